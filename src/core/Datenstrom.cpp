@@ -1,0 +1,294 @@
+#include "core/Datenstrom.h"
+
+#include <QtEndian>
+
+#include <cstring>
+#include <limits>
+
+Datenstrom::Datenstrom(QIODevice* geraet)
+    : zGeraet(geraet)
+{
+    if (zGeraet == nullptr || !zGeraet->isOpen())
+        SetzeFehler(QStringLiteral("Die Datei ist nicht geöffnet."));
+}
+
+Datenstrom::Datenstrom(const QByteArray& daten)
+    : zEigenerPuffer(std::make_unique<QBuffer>())
+    , zEigeneDaten(daten)
+{
+    zEigenerPuffer->setBuffer(&zEigeneDaten);
+    zEigenerPuffer->open(QIODevice::ReadOnly);
+    zGeraet = zEigenerPuffer.get();
+}
+
+Datenstrom::Datenstrom(QByteArray* ziel)
+    : zEigenerPuffer(std::make_unique<QBuffer>(ziel))
+{
+    zEigenerPuffer->open(QIODevice::WriteOnly | QIODevice::Append);
+    zGeraet = zEigenerPuffer.get();
+}
+
+void Datenstrom::SetzeFehler(const QString& meldung)
+{
+    if (!zFehler)
+        zMeldung = meldung;
+    zFehler = true;
+}
+
+qint64 Datenstrom::Rest() const
+{
+    if (zFehler || zGeraet == nullptr)
+        return 0;
+    return std::max<qint64>(0, zGeraet->bytesAvailable());
+}
+
+bool Datenstrom::LeseRoh(char* ziel, qint64 anzahl)
+{
+    if (zFehler)
+        return false;
+    if (anzahl < 0 || anzahl > Rest()) {
+        SetzeFehler(QStringLiteral("Die Daten sind unvollständig oder beschädigt."));
+        return false;
+    }
+    if (anzahl == 0)
+        return true;
+    if (zGeraet->read(ziel, anzahl) != anzahl) {
+        SetzeFehler(QStringLiteral("Die Daten konnten nicht gelesen werden (%1).").arg(zGeraet->errorString()));
+        return false;
+    }
+    return true;
+}
+
+qint64 Datenstrom::LeseGanzzahl(int bytes)
+{
+    uchar puffer[8] = {};
+    if (!LeseRoh(reinterpret_cast<char*>(puffer), bytes))
+        return 0;
+    switch (bytes) {
+    case 1: return static_cast<qint8>(puffer[0]);
+    case 2: return qFromBigEndian<qint16>(puffer);
+    case 4: return qFromBigEndian<qint32>(puffer);
+    default: return qFromBigEndian<qint64>(puffer);
+    }
+}
+
+qint64 Datenstrom::LeseInt8() { return LeseGanzzahl(1); }
+qint64 Datenstrom::LeseInt16() { return LeseGanzzahl(2); }
+qint64 Datenstrom::LeseInt32() { return LeseGanzzahl(4); }
+qint64 Datenstrom::LeseInt64() { return LeseGanzzahl(8); }
+
+quint8 Datenstrom::LeseUInt8()
+{
+    char c = 0;
+    if (!LeseRoh(&c, 1))
+        return 0;
+    return static_cast<quint8>(c);
+}
+
+bool Datenstrom::LeseBool()
+{
+    return LeseUInt8() != 0;
+}
+
+QByteArray Datenstrom::LeseBytes(qint64 anzahl)
+{
+    if (zFehler)
+        return {};
+    if (anzahl < 0 || anzahl > Rest()) {
+        SetzeFehler(QStringLiteral("Eine Länge in den Daten ist ungültig (%1 Bytes).").arg(anzahl));
+        return {};
+    }
+    QByteArray bytes(anzahl, Qt::Uninitialized);
+    if (!LeseRoh(bytes.data(), anzahl))
+        return {};
+    return bytes;
+}
+
+QString Datenstrom::LesePString()
+{
+    const qint64 laenge = LeseUInt8();
+    return QString::fromUtf8(LeseBytes(laenge));
+}
+
+QString Datenstrom::LeseText16()
+{
+    const qint64 laenge = LeseInt16();
+    return QString::fromUtf8(LeseBytes(laenge));
+}
+
+QColor Datenstrom::LeseFarbe()
+{
+    const qint64 r = LeseInt16();
+    const qint64 g = LeseInt16();
+    const qint64 b = LeseInt16();
+    if (zFehler)
+        return QColor(0, 0, 0);
+    return QColor(static_cast<int>(std::clamp<qint64>(r, 0, 255)),
+                  static_cast<int>(std::clamp<qint64>(g, 0, 255)),
+                  static_cast<int>(std::clamp<qint64>(b, 0, 255)));
+}
+
+float Datenstrom::LeseFloat32()
+{
+    const quint32 bits = static_cast<quint32>(LeseInt32());
+    float wert = 0;
+    std::memcpy(&wert, &bits, sizeof wert);
+    return wert;
+}
+
+double Datenstrom::LeseFloat64()
+{
+    const quint64 bits = static_cast<quint64>(LeseInt64());
+    double wert = 0;
+    std::memcpy(&wert, &bits, sizeof wert);
+    return wert;
+}
+
+qint64 Datenstrom::LeseLetzterIndex(qint64 mindestBytes)
+{
+    qint64 letzter = LeseInt16();
+    if (zFehler)
+        return -1;
+    if (letzter < -1)
+        letzter = -1;
+    if (!PruefeAnzahl(letzter + 1, mindestBytes))
+        return -1;
+    return letzter;
+}
+
+bool Datenstrom::PruefeAnzahl(qint64 anzahl, qint64 mindestBytes)
+{
+    if (zFehler)
+        return false;
+    if (anzahl < 0 || (mindestBytes > 0 && anzahl > Rest() / mindestBytes)) {
+        SetzeFehler(QStringLiteral("Eine Anzahl in den Daten ist ungültig (%1).").arg(anzahl));
+        return false;
+    }
+    return true;
+}
+
+bool Datenstrom::SchreibeRoh(const char* daten, qint64 anzahl)
+{
+    if (zFehler)
+        return false;
+    if (anzahl == 0)
+        return true;
+    if (zGeraet->write(daten, anzahl) != anzahl) {
+        SetzeFehler(QStringLiteral("Die Daten konnten nicht geschrieben werden (%1).").arg(zGeraet->errorString()));
+        return false;
+    }
+    return true;
+}
+
+bool Datenstrom::SchreibeGanzzahl(qint64 wert, int bytes, qint64 min, qint64 max, const char* name)
+{
+    if (zFehler)
+        return false;
+    if (wert < min || wert > max) {
+        SetzeFehler(QStringLiteral("Der Wert %1 passt nicht in ein Feld vom Typ %2.").arg(wert).arg(QLatin1String(name)));
+        return false;
+    }
+    uchar puffer[8];
+    switch (bytes) {
+    case 1: puffer[0] = static_cast<uchar>(static_cast<qint8>(wert)); break;
+    case 2: qToBigEndian<qint16>(static_cast<qint16>(wert), puffer); break;
+    case 4: qToBigEndian<qint32>(static_cast<qint32>(wert), puffer); break;
+    default: qToBigEndian<qint64>(wert, puffer); break;
+    }
+    return SchreibeRoh(reinterpret_cast<const char*>(puffer), bytes);
+}
+
+bool Datenstrom::SchreibeInt8(qint64 wert) { return SchreibeGanzzahl(wert, 1, -128, 127, "Int8"); }
+bool Datenstrom::SchreibeInt16(qint64 wert) { return SchreibeGanzzahl(wert, 2, -32768, 32767, "Int16"); }
+bool Datenstrom::SchreibeInt32(qint64 wert)
+{
+    return SchreibeGanzzahl(wert, 4, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), "Int32");
+}
+bool Datenstrom::SchreibeInt64(qint64 wert)
+{
+    return SchreibeGanzzahl(wert, 8, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max(), "Int64");
+}
+bool Datenstrom::SchreibeUInt8(qint64 wert)
+{
+    if (wert < 0 || wert > 255) {
+        SetzeFehler(QStringLiteral("Der Wert %1 passt nicht in ein Byte.").arg(wert));
+        return false;
+    }
+    const char c = static_cast<char>(static_cast<quint8>(wert));
+    return SchreibeRoh(&c, 1);
+}
+bool Datenstrom::SchreibeBool(bool wert) { return SchreibeUInt8(wert ? 1 : 0); }
+
+bool Datenstrom::SchreibePString(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    if (bytes.size() > 255) {
+        SetzeFehler(QStringLiteral("Der Text »%1…« ist zu lang (%2 Bytes, höchstens 255).")
+                        .arg(text.left(20)).arg(bytes.size()));
+        return false;
+    }
+    return SchreibeUInt8(bytes.size()) && SchreibeRoh(bytes.constData(), bytes.size());
+}
+
+bool Datenstrom::SchreibePStringGekuerzt(const QString& text)
+{
+    const QByteArray bytes = Utf8Gekuerzt(text, 255);
+    return SchreibeUInt8(bytes.size()) && SchreibeRoh(bytes.constData(), bytes.size());
+}
+
+bool Datenstrom::SchreibeText16(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    if (bytes.size() > 32767) {
+        SetzeFehler(QStringLiteral("Der Text »%1…« ist zu lang (%2 Bytes, höchstens 32767).")
+                        .arg(text.left(20)).arg(bytes.size()));
+        return false;
+    }
+    return SchreibeInt16(bytes.size()) && SchreibeRoh(bytes.constData(), bytes.size());
+}
+
+bool Datenstrom::SchreibeFarbe(const QColor& farbe)
+{
+    return SchreibeInt16(farbe.red()) && SchreibeInt16(farbe.green()) && SchreibeInt16(farbe.blue());
+}
+
+bool Datenstrom::SchreibeFloat32(float wert)
+{
+    quint32 bits = 0;
+    std::memcpy(&bits, &wert, sizeof wert);
+    return SchreibeInt32(static_cast<qint32>(bits));
+}
+
+bool Datenstrom::SchreibeFloat64(double wert)
+{
+    quint64 bits = 0;
+    std::memcpy(&bits, &wert, sizeof wert);
+    return SchreibeInt64(static_cast<qint64>(bits));
+}
+
+bool Datenstrom::SchreibeBytes(const QByteArray& bytes)
+{
+    return SchreibeRoh(bytes.constData(), bytes.size());
+}
+
+bool Datenstrom::SchreibeLetzterIndex(qint64 anzahl)
+{
+    if (anzahl > 32768) {
+        SetzeFehler(QStringLiteral("Eine Liste hat zu viele Einträge (%1, höchstens 32768).").arg(anzahl));
+        return false;
+    }
+    return SchreibeInt16(anzahl - 1);
+}
+
+QByteArray Datenstrom::Utf8Gekuerzt(const QString& text, qint64 maxBytes)
+{
+    QByteArray bytes = text.toUtf8();
+    if (bytes.size() <= maxBytes)
+        return bytes;
+    qint64 ende = std::max<qint64>(0, maxBytes);
+    // Step back over continuation bytes (10xxxxxx) so no character is split.
+    while (ende > 0 && (static_cast<uchar>(bytes.at(ende)) & 0xC0) == 0x80)
+        --ende;
+    bytes.truncate(ende);
+    return bytes;
+}

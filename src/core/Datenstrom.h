@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QColor>
+#include <QIODevice>
+#include <QString>
+
+#include <memory>
+
+// The binary stream of all of KUVRA's own files: big-endian integers, one-byte
+// flags, UTF-8 texts with a one-byte (PString) or signed 16-bit (Text16) length.
+//
+// Reading never goes outside the data: reading past the end, a negative length
+// or a length beyond the remaining bytes puts the stream into a sticky failed
+// state. Once failed, every further read returns a neutral value (0, false, an
+// empty text) and reads nothing. Callers test Fehler() after a record.
+//
+// Writing refuses values that do not fit their field (a text too long for its
+// length, an integer out of range) instead of wrapping them; the refusal also
+// sets the failed state, with a message that names the field's limit.
+class Datenstrom
+{
+public:
+    // A stream over an open device (reading or writing, as the device is open).
+    explicit Datenstrom(QIODevice* geraet);
+    // A stream that reads the given bytes.
+    explicit Datenstrom(const QByteArray& daten);
+    // A stream that appends to the given byte array.
+    explicit Datenstrom(QByteArray* ziel);
+
+    Datenstrom(const Datenstrom&) = delete;
+    Datenstrom& operator=(const Datenstrom&) = delete;
+
+    // State.
+    bool Fehler() const { return zFehler; }
+    bool Ok() const { return !zFehler; }
+    QString Fehlermeldung() const { return zMeldung; }
+    // Marks the stream failed; the first message is kept.
+    void SetzeFehler(const QString& meldung);
+    // Bytes left to read (0 on a failed stream).
+    qint64 Rest() const;
+    bool AmEnde() const { return Rest() <= 0; }
+    QIODevice* Geraet() const { return zGeraet; }
+
+    // Reading.
+    qint64 LeseInt8();
+    qint64 LeseInt16();
+    qint64 LeseInt32();
+    qint64 LeseInt64();
+    quint8 LeseUInt8();
+    bool LeseBool();
+    QString LesePString();
+    QString LeseText16();
+    QColor LeseFarbe();
+    float LeseFloat32();
+    double LeseFloat64();
+    QByteArray LeseBytes(qint64 anzahl);
+
+    // The Int16 last index of a stored list (count minus one; a value below -1
+    // reads as -1). The list's elements take at least mindestBytes each, so a
+    // last index the remaining data cannot hold fails the stream and gives -1.
+    qint64 LeseLetzterIndex(qint64 mindestBytes = 1);
+    // Checks a count read elsewhere against the remaining bytes in the same way;
+    // false (and failed) when the data cannot hold anzahl elements.
+    bool PruefeAnzahl(qint64 anzahl, qint64 mindestBytes = 1);
+
+    // Writing. Each returns false (and fails the stream) when the value does
+    // not fit its field or the device refuses the bytes.
+    bool SchreibeInt8(qint64 wert);
+    bool SchreibeInt16(qint64 wert);
+    bool SchreibeInt32(qint64 wert);
+    bool SchreibeInt64(qint64 wert);
+    bool SchreibeUInt8(qint64 wert);
+    bool SchreibeBool(bool wert);
+    bool SchreibePString(const QString& text);
+    // Writes a PString, cutting the text at a UTF-8 character boundary so
+    // that it fits 255 bytes, for fields whose stored form is defined as cut.
+    bool SchreibePStringGekuerzt(const QString& text);
+    bool SchreibeText16(const QString& text);
+    bool SchreibeFarbe(const QColor& farbe);
+    bool SchreibeFloat32(float wert);
+    bool SchreibeFloat64(double wert);
+    bool SchreibeBytes(const QByteArray& bytes);
+    // Writes the Int16 last index of a list of anzahl elements.
+    bool SchreibeLetzterIndex(qint64 anzahl);
+
+    // The longest prefix of text whose UTF-8 form has at most maxBytes bytes,
+    // never splitting a character.
+    static QByteArray Utf8Gekuerzt(const QString& text, qint64 maxBytes);
+
+private:
+    bool LeseRoh(char* ziel, qint64 anzahl);
+    bool SchreibeRoh(const char* daten, qint64 anzahl);
+    qint64 LeseGanzzahl(int bytes);
+    bool SchreibeGanzzahl(qint64 wert, int bytes, qint64 min, qint64 max, const char* name);
+
+    std::unique_ptr<QBuffer> zEigenerPuffer;
+    QByteArray zEigeneDaten;
+    QIODevice* zGeraet = nullptr;
+    bool zFehler = false;
+    QString zMeldung;
+};

@@ -1,0 +1,58 @@
+#include "core/Dialoge.h"
+
+#include <QDebug>
+
+namespace
+{
+// Without an installed implementation (tools, headless runs) questions take
+// their default button, so nothing blocks; messages go to the log.
+class OhneOberflaeche : public DialogSchnittstelle
+{
+public:
+    DialogKnopf Zeige(const DialogAnfrage& anfrage) override
+    {
+        qInfo().noquote() << anfrage.Nachricht << anfrage.Erklaerung;
+        return DialogKnopf::Standard;
+    }
+    void Meldung(const QString& text) override { qInfo().noquote() << text; }
+    bool TextEingeben(const TextAnfrage&, QString&) override { return false; }
+};
+
+std::shared_ptr<DialogSchnittstelle>& Installiert()
+{
+    static std::shared_ptr<DialogSchnittstelle> schnittstelle = std::make_shared<OhneOberflaeche>();
+    return schnittstelle;
+}
+} // namespace
+
+namespace Dialoge
+{
+void Setzen(std::shared_ptr<DialogSchnittstelle> schnittstelle)
+{
+    Installiert() = schnittstelle ? std::move(schnittstelle) : std::make_shared<OhneOberflaeche>();
+}
+
+DialogSchnittstelle& Aktuell()
+{
+    return *Installiert();
+}
+
+DialogKnopf Zeige(const DialogAnfrage& anfrage)
+{
+    // Hold a reference: a handler may install another implementation meanwhile.
+    const auto schnittstelle = Installiert();
+    return schnittstelle->Zeige(anfrage);
+}
+
+void Meldung(const QString& text)
+{
+    const auto schnittstelle = Installiert();
+    schnittstelle->Meldung(text);
+}
+
+bool TextEingeben(const TextAnfrage& anfrage, QString& text)
+{
+    const auto schnittstelle = Installiert();
+    return schnittstelle->TextEingeben(anfrage, text);
+}
+} // namespace Dialoge

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+// The seam through which model code asks its questions and shows its messages.
+// The program installs an implementation that shows Qt message boxes; tests
+// install a recorder that answers and collects. Model code never includes a
+// widget header, so every model operation runs headless.
+
+// The icon of a message dialog.
+enum class DialogSymbol { Hinweis, Warnung, Stopp, Frage };
+
+// A modal message dialog: title, icon, message, explanation and up to three
+// buttons. The default button is always there; the second (alternate) and the
+// cancel button only when their captions are not empty.
+struct DialogAnfrage
+{
+    QString Titel;
+    DialogSymbol Symbol = DialogSymbol::Hinweis;
+    QString Nachricht;
+    QString Erklaerung;
+    QString StandardKnopf = QStringLiteral("OK");
+    QString AlternativKnopf;
+    QString AbbrechenKnopf;
+};
+
+// Which button of a DialogAnfrage was pressed.
+enum class DialogKnopf { Standard, Alternativ, Abbrechen };
+
+// A prompt for one line of text (a password when Verdeckt is set).
+struct TextAnfrage
+{
+    QString Titel;
+    QString Nachricht;
+    QString Vorgabe;
+    bool Verdeckt = false;
+};
+
+class DialogSchnittstelle
+{
+public:
+    virtual ~DialogSchnittstelle() = default;
+    // Shows the message dialog modally and returns the pressed button.
+    virtual DialogKnopf Zeige(const DialogAnfrage& anfrage) = 0;
+    // A message box with one OK button.
+    virtual void Meldung(const QString& text) = 0;
+    // Asks for a line of text; false when the user cancelled.
+    virtual bool TextEingeben(const TextAnfrage& anfrage, QString& text) = 0;
+};
+
+namespace Dialoge
+{
+// Installs the implementation; nullptr restores the headless default, which
+// answers every question with its default button and writes messages to the log.
+void Setzen(std::shared_ptr<DialogSchnittstelle> schnittstelle);
+DialogSchnittstelle& Aktuell();
+
+DialogKnopf Zeige(const DialogAnfrage& anfrage);
+void Meldung(const QString& text);
+bool TextEingeben(const TextAnfrage& anfrage, QString& text);
+} // namespace Dialoge

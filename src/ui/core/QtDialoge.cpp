@@ -1,0 +1,65 @@
+#include "ui/core/QtDialoge.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace
+{
+QMessageBox::Icon QtSymbol(DialogSymbol symbol)
+{
+    switch (symbol) {
+    case DialogSymbol::Warnung: return QMessageBox::Warning;
+    case DialogSymbol::Stopp: return QMessageBox::Critical;
+    case DialogSymbol::Frage: return QMessageBox::Question;
+    case DialogSymbol::Hinweis: break;
+    }
+    return QMessageBox::Information;
+}
+} // namespace
+
+DialogKnopf QtDialoge::Zeige(const DialogAnfrage& anfrage)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(anfrage.Titel.isEmpty() ? QStringLiteral("KUVRA") : anfrage.Titel);
+    box.setIcon(QtSymbol(anfrage.Symbol));
+    box.setText(anfrage.Nachricht);
+    box.setInformativeText(anfrage.Erklaerung);
+    QPushButton* standard = box.addButton(anfrage.StandardKnopf, QMessageBox::AcceptRole);
+    QPushButton* alternativ = nullptr;
+    QPushButton* abbrechen = nullptr;
+    if (!anfrage.AlternativKnopf.isEmpty())
+        alternativ = box.addButton(anfrage.AlternativKnopf, QMessageBox::DestructiveRole);
+    if (!anfrage.AbbrechenKnopf.isEmpty())
+        abbrechen = box.addButton(anfrage.AbbrechenKnopf, QMessageBox::RejectRole);
+    box.setDefaultButton(standard);
+    if (abbrechen != nullptr)
+        box.setEscapeButton(abbrechen);
+    box.exec();
+    if (box.clickedButton() == alternativ && alternativ != nullptr)
+        return DialogKnopf::Alternativ;
+    if (box.clickedButton() == abbrechen && abbrechen != nullptr)
+        return DialogKnopf::Abbrechen;
+    return DialogKnopf::Standard;
+}
+
+void QtDialoge::Meldung(const QString& text)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(QStringLiteral("KUVRA"));
+    box.setText(text);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+bool QtDialoge::TextEingeben(const TextAnfrage& anfrage, QString& text)
+{
+    bool ok = false;
+    const QString eingabe = QInputDialog::getText(QApplication::activeWindow(),
+        anfrage.Titel.isEmpty() ? QStringLiteral("KUVRA") : anfrage.Titel, anfrage.Nachricht,
+        anfrage.Verdeckt ? QLineEdit::Password : QLineEdit::Normal, anfrage.Vorgabe, &ok);
+    if (ok)
+        text = eingabe;
+    return ok;
+}

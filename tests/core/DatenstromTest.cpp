@@ -1,0 +1,133 @@
+#include "core/Datenstrom.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+QByteArray Bytes(std::initializer_list<int> werte)
+{
+    QByteArray b;
+    for (int w : werte)
+        b.append(static_cast<char>(w));
+    return b;
+}
+} // namespace
+
+TEST(Datenstrom, GanzzahlenSindBigEndianMitVorzeichen)
+{
+    QByteArray daten;
+    {
+        Datenstrom s(&daten);
+        ASSERT_TRUE(s.SchreibeInt8(-2));
+        ASSERT_TRUE(s.SchreibeInt16(0x1234));
+        ASSERT_TRUE(s.SchreibeInt32(-1));
+        ASSERT_TRUE(s.SchreibeInt64(0x0102030405060708LL));
+        ASSERT_TRUE(s.SchreibeBool(true));
+    }
+    EXPECT_EQ(daten, Bytes({0xFE, 0x12, 0x34, 0xFF, 0xFF, 0xFF, 0xFF, 1, 2, 3, 4, 5, 6, 7, 8, 1}));
+
+    Datenstrom s(daten);
+    EXPECT_EQ(s.LeseInt8(), -2);
+    EXPECT_EQ(s.LeseInt16(), 0x1234);
+    EXPECT_EQ(s.LeseInt32(), -1);
+    EXPECT_EQ(s.LeseInt64(), 0x0102030405060708LL);
+    EXPECT_TRUE(s.LeseBool());
+    EXPECT_TRUE(s.Ok());
+    EXPECT_TRUE(s.AmEnde());
+}
+
+TEST(Datenstrom, TexteUndFarbeUeberlebenDenRundweg)
+{
+    QByteArray daten;
+    {
+        Datenstrom s(&daten);
+        ASSERT_TRUE(s.SchreibePString(QStringLiteral("ä")));
+        ASSERT_TRUE(s.SchreibeText16(QStringLiteral("Grüße")));
+        ASSERT_TRUE(s.SchreibeFarbe(QColor(10, 200, 255)));
+        ASSERT_TRUE(s.SchreibeFloat32(1.5f));
+    }
+    EXPECT_EQ(daten.left(3), Bytes({2, 0xC3, 0xA4}));
+    Datenstrom s(daten);
+    EXPECT_EQ(s.LesePString(), QStringLiteral("ä"));
+    EXPECT_EQ(s.LeseText16(), QStringLiteral("Grüße"));
+    EXPECT_EQ(s.LeseFarbe(), QColor(10, 200, 255));
+    EXPECT_FLOAT_EQ(s.LeseFloat32(), 1.5f);
+    EXPECT_TRUE(s.Ok());
+}
+
+TEST(Datenstrom, BeschaedigteDatenSchlagenDauerhaftFehl)
+{
+    struct Fall
+    {
+        const char* name;
+        QByteArray daten;
+        int was; // 0 Int32, 1 Text16, 2 PString, 3 letzter Index
+    };
+    const Fall faelle[] = {
+        {"abgeschnittene Zahl", Bytes({0, 1}), 0},
+        {"negative Länge", Bytes({0xFF, 0xFE, 'a'}), 1},
+        {"Länge über den Rest", Bytes({0x7F, 0xFF, 'a', 'b'}), 1},
+        {"PString über den Rest", Bytes({200, 'a'}), 2},
+        {"riesiger letzter Index", Bytes({0x7F, 0xFF, 0, 0}), 3},
+        {"leere Daten", QByteArray(), 0},
+    };
+    for (const Fall& f : faelle) {
+        Datenstrom s(f.daten);
+        switch (f.was) {
+        case 0: EXPECT_EQ(s.LeseInt32(), 0) << f.name; break;
+        case 1: EXPECT_TRUE(s.LeseText16().isEmpty()) << f.name; break;
+        case 2: EXPECT_TRUE(s.LesePString().isEmpty()) << f.name; break;
+        case 3: EXPECT_EQ(s.LeseLetzterIndex(2), -1) << f.name; break;
+        }
+        EXPECT_TRUE(s.Fehler()) << f.name;
+        EXPECT_FALSE(s.Fehlermeldung().isEmpty()) << f.name;
+        // Sticky: nothing more is read once failed.
+        EXPECT_EQ(s.LeseInt8(), 0) << f.name;
+        EXPECT_EQ(s.Rest(), 0) << f.name;
+    }
+}
+
+TEST(Datenstrom, LetzterIndexUnterMinusEinsIstLeer)
+{
+    Datenstrom s(Bytes({0xFF, 0xFE}));
+    EXPECT_EQ(s.LeseLetzterIndex(), -1);
+    EXPECT_TRUE(s.Ok());
+    Datenstrom t(Bytes({0xFF, 0xFF}));
+    EXPECT_EQ(t.LeseLetzterIndex(), -1);
+    EXPECT_TRUE(t.Ok());
+}
+
+TEST(Datenstrom, SchreiberVerweigertZuLangeTexteUndZahlen)
+{
+    QByteArray daten;
+    Datenstrom s(&daten);
+    EXPECT_FALSE(s.SchreibePString(QString(256, QLatin1Char('x'))));
+    EXPECT_TRUE(s.Fehler());
+    EXPECT_TRUE(daten.isEmpty());
+
+    QByteArray d2;
+    Datenstrom t(&d2);
+    EXPECT_FALSE(t.SchreibeInt16(40000));
+    EXPECT_FALSE(t.SchreibeText16(QString(40000, QLatin1Char('x'))));
+    EXPECT_TRUE(d2.isEmpty());
+
+    QByteArray d3;
+    Datenstrom u(&d3);
+    EXPECT_FALSE(u.SchreibeLetzterIndex(40000));
+    // Sticky: after a refusal nothing more is written.
+    EXPECT_FALSE(u.SchreibeLetzterIndex(0));
+    EXPECT_TRUE(d3.isEmpty());
+}
+
+TEST(Datenstrom, GekuerzterTextTrenntKeinZeichen)
+{
+    // 127 'ä' = 254 bytes, then one more 'ä' would cross the 255-byte limit.
+    const QString text = QString(128, QChar(0xE4));
+    EXPECT_EQ(Datenstrom::Utf8Gekuerzt(text, 255).size(), 254);
+    EXPECT_EQ(Datenstrom::Utf8Gekuerzt(QStringLiteral("abc"), 255), QByteArray("abc"));
+    QByteArray daten;
+    Datenstrom s(&daten);
+    ASSERT_TRUE(s.SchreibePStringGekuerzt(text));
+    Datenstrom r(daten);
+    EXPECT_EQ(r.LesePString(), QString(127, QChar(0xE4)));
+}

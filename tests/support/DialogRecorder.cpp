@@ -1,0 +1,43 @@
+#include "support/DialogRecorder.h"
+
+DialogKnopf DialogRecorder::Zeige(const DialogAnfrage& anfrage)
+{
+    Anfragen.append(anfrage);
+    if (Antworten.empty())
+        return DialogKnopf::Standard;
+    const DialogKnopf knopf = Antworten.front();
+    Antworten.pop_front();
+    return knopf;
+}
+
+void DialogRecorder::Meldung(const QString& text)
+{
+    Meldungen.append(text);
+}
+
+bool DialogRecorder::TextEingeben(const TextAnfrage& anfrage, QString& text)
+{
+    TextAnfragen.append(anfrage);
+    if (TextAntworten.empty())
+        return false;
+    text = TextAntworten.front();
+    TextAntworten.pop_front();
+    return true;
+}
+
+std::shared_ptr<DialogRecorder> DialogRecorder::Installieren()
+{
+    auto recorder = std::make_shared<DialogRecorder>();
+    Dialoge::Setzen(recorder);
+    return recorder;
+}
+
+DialogRecorderGuard::DialogRecorderGuard()
+    : zRecorder(DialogRecorder::Installieren())
+{
+}
+
+DialogRecorderGuard::~DialogRecorderGuard()
+{
+    Dialoge::Setzen(nullptr);
+}
