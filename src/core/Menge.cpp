@@ -1,0 +1,159 @@
+#include "core/Menge.h"
+
+#include "core/Datenstrom.h"
+
+namespace
+{
+const QString Komma = QStringLiteral(",");
+
+QString Eingerahmt(const QString& element)
+{
+    return Komma + element + Komma;
+}
+} // namespace
+
+Menge::Menge()
+    : zElemente(Komma)
+{
+}
+
+Menge::Menge(const QString& text)
+    : zElemente(Normalisiert(text))
+{
+}
+
+Menge::Menge(Datenstrom& strom, qint64 version)
+{
+    const qint64 laenge = version == 1 ? strom.LeseUInt8() : strom.LeseInt16();
+    const QByteArray bytes = strom.LeseBytes(laenge);
+    zElemente = strom.Fehler() ? Komma : Normalisiert(QString::fromUtf8(bytes));
+}
+
+QString Menge::Normalisiert(const QString& text)
+{
+    QString t = text.trimmed();
+    if (!t.endsWith(QLatin1Char(',')))
+        t.append(QLatin1Char(','));
+    if (!t.startsWith(QLatin1Char(',')))
+        t.prepend(QLatin1Char(','));
+    return t;
+}
+
+void Menge::Einfuegen(const QString& element)
+{
+    if (!Enthalten(element))
+        zElemente += element.trimmed() + Komma;
+}
+
+bool Menge::Enthalten(const QString& element) const
+{
+    return zElemente.contains(Eingerahmt(element.trimmed()), Qt::CaseInsensitive);
+}
+
+std::shared_ptr<Menge> Menge::Clone() const
+{
+    auto kopie = std::make_shared<Menge>();
+    kopie->zElemente = zElemente;
+    return kopie;
+}
+
+qint64 Menge::Anzahl() const
+{
+    // Fields between the commas, less the empty ones before the first and after the last.
+    return zElemente.count(QLatin1Char(',')) + 1 - 2;
+}
+
+void Menge::Setzen(const QString& text)
+{
+    zElemente = Normalisiert(text);
+}
+
+QString Menge::Element(qint64 i) const
+{
+    if (i < 1 || i > Anzahl())
+        return {};
+    qsizetype anfang = 0;
+    for (qint64 k = 0; k < i; ++k)
+        anfang = zElemente.indexOf(QLatin1Char(','), anfang) + 1;
+    const qsizetype ende = zElemente.indexOf(QLatin1Char(','), anfang);
+    return zElemente.mid(anfang, ende - anfang);
+}
+
+bool Menge::Leer() const
+{
+    return zElemente == Komma;
+}
+
+void Menge::Entnehmen(const QString& element)
+{
+    const QString gesucht = Eingerahmt(element.trimmed());
+    const qsizetype pos = zElemente.indexOf(gesucht, 0, Qt::CaseInsensitive);
+    if (pos >= 0)
+        zElemente.replace(pos, gesucht.size(), Komma);
+}
+
+void Menge::MengeEntnehmen(const Menge& m)
+{
+    const qint64 n = m.Anzahl();
+    for (qint64 i = 1; i <= n; ++i)
+        Entnehmen(m.Element(i));
+}
+
+void Menge::Schnitt(const Menge& m)
+{
+    QString ergebnis = Komma;
+    const qint64 n = Anzahl();
+    for (qint64 i = 1; i <= n; ++i) {
+        const QString e = Element(i);
+        if (m.Enthalten(e))
+            ergebnis += e + Komma;
+    }
+    zElemente = ergebnis;
+}
+
+void Menge::MengeEinfuegen(const Menge& m)
+{
+    const qint64 n = m.Anzahl();
+    for (qint64 i = 1; i <= n; ++i)
+        Einfuegen(m.Element(i));
+}
+
+void Menge::Leeren()
+{
+    zElemente = Komma;
+}
+
+void Menge::Einfuegen(qint64 n)
+{
+    if (!Enthalten(n))
+        zElemente += QString::number(n) + Komma;
+}
+
+bool Menge::Enthalten(qint64 n) const
+{
+    return zElemente.contains(Eingerahmt(QString::number(n)));
+}
+
+void Menge::Entnehmen(qint64 n)
+{
+    const QString gesucht = Eingerahmt(QString::number(n));
+    const qsizetype pos = zElemente.indexOf(gesucht);
+    if (pos >= 0)
+        zElemente.replace(pos, gesucht.size(), Komma);
+}
+
+bool Menge::Speichern(Datenstrom& strom) const
+{
+    const QByteArray bytes = zElemente.toUtf8();
+    if (bytes.size() > 32767) {
+        strom.SetzeFehler(QStringLiteral("Eine Menge ist zu groß zum Speichern (%1 Bytes, höchstens 32767).")
+                              .arg(bytes.size()));
+        return false;
+    }
+    return strom.SchreibeInt16(bytes.size()) && strom.SchreibeBytes(bytes);
+}
+
+QString Menge::Ausgeben() const
+{
+    return zElemente;
+}

@@ -1,0 +1,6 @@
+#include "student/Kurs.h"
+
+Kurs::Kurs()
+    : Markierung(std::make_shared<Menge>(QStringLiteral("0")))
+{
+}
