@@ -1,20 +1,49 @@
 #pragma once
 
 #include "core/Menge.h"
+#include "student/KursZusatzNoten.h"
 
 #include <QString>
 
 #include <memory>
 
-// One course of one subject of a student's course path in one half-year.
+class Datenstrom;
+
+// One course of one subject of a student in one half-year. A course knows
+// neither its subject nor its half-year; queries that need the half-year's
+// grade system take the half-year as an argument.
 class Kurs
 {
 public:
+    // A course that the student takes, without grade, carrying marking 0, with
+    // one empty additional grade per kind of the document.
     Kurs();
+    // Reads a course stored in the document format version.
+    Kurs(Datenstrom& strom, qint64 version);
 
-    bool vorhanden = false;   // the course exists in the course path
-    MengePtr Markierung;      // marking identifiers; a new course carries "0"
+    // Writes the current form (document format version 30).
+    void Speichern(Datenstrom& strom) const;
+    // A deep copy; its additional grades follow the document's current kinds.
+    std::shared_ptr<Kurs> Clone() const;
+
+    bool IstMarkiert(qint64 markierung) const;
+    // Advanced course: marking 1 or 2.
+    bool IstLK() const;
+    // The first of the Abitur markings 1 to 4 the course carries; 0 for none.
+    qint64 Abiturfach() const;
+    // The course's markings fulfil the condition, for example [1,2][3].
+    bool ErfuelltMarkierung(const QString& bedingung) const;
+    // Re-aligns the additional grades to the document's kinds, carrying every
+    // grade over by its kind's identifier.
+    void MBasisZusatzdatenGeaendert();
+
     QString Note;             // grade abbreviation in the half-year's grade system
+    MengePtr Markierung;      // marking numbers; a new course carries "0"
+    qint64 Fehl = 0;          // hours of absence
+    qint64 UnentFehl = 0;     // unexcused hours of absence
+    bool vorhanden = true;    // the student takes the course in this half-year
+    KursZusatzNotenPtr ZusatzNoten;
+    QString ZusatzInfo;
 };
 
 using KursPtr = std::shared_ptr<Kurs>;

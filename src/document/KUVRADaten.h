@@ -1,0 +1,32 @@
+#pragma once
+
+#include "settings/ProgrammEinstellungen.h"
+#include "settings/ZusatzNoten.h"
+
+#include <QString>
+
+#include <memory>
+
+class APODatei;
+
+// The open document as module-level state. The records of the model read the
+// loaded rule file, the kinds of additional grades and the program settings
+// from here; a document is read only after these are in place.
+namespace KUVRADaten
+{
+// The loaded rule file; it survives a change of document.
+extern std::shared_ptr<APODatei> APODaten;
+// The document's kinds of additional grades.
+extern ZusatzNotenPtr BasisZusatzNoten;
+// The document's program settings.
+extern ProgrammEinstellungenPtr EinstellungProgramm;
+
+// Recreates the document's records empty (program settings at their
+// defaults, no kinds of additional grades); the rule file stays.
+void Init();
+// Back to the state of a program start: no document records, no rule file.
+void Zuruecksetzen();
+
+// The document's current half-year (1 without program settings).
+qint64 AktuellesHalbjahr();
+} // namespace KUVRADaten

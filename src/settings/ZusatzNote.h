@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+// One kind of additional grade of the document. Every course carries one
+// additional grade per kind and refers to the kind by its identifier, which
+// never changes; the name is only shown.
+class ZusatzNote
+{
+public:
+    ZusatzNote(const QString& id, const QString& bezeichnung);
+
+    QString Bezeichnung;
+    QString ID;
+};
+
+using ZusatzNotePtr = std::shared_ptr<ZusatzNote>;
