@@ -1,0 +1,7 @@
+#include "rules/APOFehler.h"
+
+APOFehler::APOFehler(const QString& meldung)
+    : zMeldung(meldung)
+    , zUtf8(meldung.toStdString())
+{
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "core/Menge.h"
+
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class Datenstrom;
+class Fachgruppe;
+class Markierung;
+class MarkListe;
+class Pruefliste;
+class Berechnung;
+class Notenbereich;
+class GeRBereich;
+
+// One regulation version of a rule file: a complete rule set under one version
+// number and one name. Student records name the version they follow by its
+// number (APOVersion). Shared by reference; owned by its rule file.
+class APOGost
+{
+public:
+    // An empty version, for the rule-file tool and for fixtures built in code.
+    APOGost();
+    // Reads one regulation version; a damaged record fails the stream.
+    explicit APOGost(Datenstrom& strom);
+
+    // --- Subject groups ---
+    void FachgruppeAnfuegen(const std::shared_ptr<Fachgruppe>& gruppe);
+    // The first group with that NUMBER (not position); nullptr when none.
+    std::shared_ptr<Fachgruppe> FachgruppeZeigen(qint64 id) const;
+    qint64 FachgruppeMax() const;
+    void FachgruppeVerschieben(qint64 von, qint64 nach);
+    bool FachgruppeDoppelt(qint64 id) const;
+    void FachgruppeLoeschen(qint64 i);
+    void FachgruppenInit();
+    // Wires the group into the key subject sets by its reserved name, then
+    // appends it to zBasisFachgruppen.
+    void BasisFachgruppeAnfuegen(const std::shared_ptr<Fachgruppe>& gruppe);
+    qint64 BasisFachgruppeMax() const;
+    std::shared_ptr<Fachgruppe> BasisFachgruppeZeigen(qint64 i) const;
+
+    // --- Subject choice: the loaded rule file's answer, cut to this version ---
+    MengePtr ErlaubteFaecherImHalbjahr(qint64 h) const;
+    MengePtr ErlaubteFaecherOberstufe() const;
+    MengePtr ErlaubteFaecherQualphase() const;
+    MengePtr ErlaubteFaecherSekundar() const;
+
+    // --- Operations of the marking, check-list, formula and range records,
+    // implemented in those records' own source files (not in APOGost.cpp);
+    // the reader calls the appending ones. ---
+    // Appends to zMarkierungen and, by FachMarkierung, to zFachmarkierung or
+    // zKursmarkierung.
+    void MarkierungAnfuegen(const std::shared_ptr<Markierung>& m);
+    // The first marking with that ID; nullptr when none.
+    std::shared_ptr<Markierung> MarkierungSuchen(qint64 id) const;
+    // Appends to zPruefliste; a shown list's Id also goes into AllePruefungen.
+    void PrueflistenEintragen(const std::shared_ptr<Pruefliste>& p);
+    void MarkListeEintragen(const std::shared_ptr<MarkListe>& l);
+    void BerechnungAnfuegen(const std::shared_ptr<Berechnung>& b);
+    void NotenbereichAnfuegen(const std::shared_ptr<Notenbereich>& n);
+    void FHRNotenbereichAnfuegen(const std::shared_ptr<Notenbereich>& n);
+    void GeRBereichAnfuegen(const std::shared_ptr<GeRBereich>& g);
+
+    // --- Writing ---
+    // The whole version record in the rule-file layout (rule-file tool, tests).
+    bool Speichern(Datenstrom& strom) const;
+    // The version's section of the light-edition file: up to the formulas.
+    bool SpeichernLite(Datenstrom& strom) const;
+
+    // Fields, in the order of the regulation-version model.
+    std::vector<std::shared_ptr<Pruefliste>> zPruefliste;
+    QString APOName;
+    qint64 APOVersion = 0;
+    std::vector<std::shared_ptr<Markierung>> zMarkierungen;
+    std::vector<std::shared_ptr<MarkListe>> zMarkliste;
+    std::vector<std::shared_ptr<Fachgruppe>> zFachgruppen;
+    MengePtr APOFaecher;
+    std::vector<std::shared_ptr<Markierung>> zFachmarkierung;
+    std::vector<std::shared_ptr<Markierung>> zKursmarkierung;
+    MengePtr AllePruefungen;
+    // Task fields I, II, III and the other subjects; nullptr until a base group
+    // of the reserved name supplies the set.
+    std::array<MengePtr, 4> APOAufgabenfeld;
+    std::vector<std::shared_ptr<Berechnung>> zBerechnung;
+    std::vector<std::shared_ptr<Notenbereich>> zNotenbereich;
+    std::vector<std::shared_ptr<Fachgruppe>> zBasisFachgruppen;
+    MengePtr APOFremdsprachenFort;
+    MengePtr APOFremdsprachenNeu;
+    std::vector<std::shared_ptr<Notenbereich>> zFHRNotenbereich;
+    std::vector<std::shared_ptr<GeRBereich>> zGeRBereich;
+};
+
+using APOGostPtr = std::shared_ptr<APOGost>;
