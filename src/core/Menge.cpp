@@ -1,6 +1,7 @@
 #include "core/Menge.h"
 
 #include "core/Datenstrom.h"
+#include "core/Hilfsmittel.h"
 
 namespace
 {
@@ -31,12 +32,7 @@ Menge::Menge(Datenstrom& strom, qint64 version)
 
 QString Menge::Normalisiert(const QString& text)
 {
-    QString t = text.trimmed();
-    if (!t.endsWith(QLatin1Char(',')))
-        t.append(QLatin1Char(','));
-    if (!t.startsWith(QLatin1Char(',')))
-        t.prepend(QLatin1Char(','));
-    return t;
+    return Hilfsmittel::KommaVorneKommaHinten(text);
 }
 
 void Menge::Einfuegen(const QString& element)

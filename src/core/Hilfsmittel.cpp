@@ -1,0 +1,242 @@
+#include "core/Hilfsmittel.h"
+
+#include "core/Zufall.h"
+
+#include <QCollator>
+#include <QDesktopServices>
+
+#include <optional>
+
+namespace
+{
+// The code-unit index of the character at position p, counted from `ab` (a
+// code-unit index); the text's length when p lies at or beyond the end. A pair
+// of surrogates is one character.
+qsizetype CodeUnitIndex(const QString& s, qint64 p, qsizetype ab = 0)
+{
+    qsizetype i = ab;
+    for (qint64 k = 0; k < p && i < s.size(); ++k) {
+        const bool paar = s.at(i).isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate();
+        i += paar ? 2 : 1;
+    }
+    return i;
+}
+
+// The locale comparison of names runs once per comparison while the student
+// list looks for an insertion place; building the collator once per locale
+// keeps that cheap. All callers run on the main thread; thread_local keeps a
+// worker that ever calls it safe anyway.
+const QCollator& NamensCollator(const QLocale& locale)
+{
+    thread_local std::optional<QCollator> collator;
+    if (!collator || collator->locale() != locale) {
+        collator.emplace(locale);
+        collator->setCaseSensitivity(Qt::CaseInsensitive);
+    }
+    return *collator;
+}
+
+QUrl& Basisadresse()
+{
+    static QUrl adresse;
+    return adresse;
+}
+
+Hilfsmittel::AdressOeffner& Oeffner()
+{
+    static Hilfsmittel::AdressOeffner oeffner;
+    return oeffner;
+}
+
+bool IstWebadresse(const QUrl& url)
+{
+    const QString schema = url.scheme().toLower();
+    return url.isValid() && (schema == QLatin1String("http") || schema == QLatin1String("https"))
+           && !url.host().isEmpty();
+}
+
+const QString IDAlphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+constexpr int IDLaenge = 17;
+} // namespace
+
+namespace Hilfsmittel
+{
+bool StrToBool(const QString& text)
+{
+    return text != QLatin1String("0");
+}
+
+QString BoolToStr(bool wert)
+{
+    return wert ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+QString KommaVorneKommaHinten(const QString& text)
+{
+    QString t = text.trimmed();
+    if (!t.endsWith(QLatin1Char(',')))
+        t.append(QLatin1Char(','));
+    if (!t.startsWith(QLatin1Char(',')))
+        t.prepend(QLatin1Char(','));
+    return t;
+}
+
+QString NoSpace(const QString& text)
+{
+    QString t = text;
+    t.remove(QLatin1Char(' '));
+    return t;
+}
+
+QString Hochkomma(const QString& text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+QString VerboteneZeichenLoeschen(const QString& text)
+{
+    QString t = text;
+    t.replace(QLatin1Char(':'), QLatin1Char(' '));
+    t.replace(QLatin1Char('/'), QLatin1Char(' '));
+    t.replace(QLatin1Char('\\'), QLatin1Char(' '));
+    return t;
+}
+
+QString omit(const QString& s, qint64 p, qint64 n)
+{
+    if (n < 1)
+        return s;
+    const qsizetype anfang = CodeUnitIndex(s, qMax<qint64>(p, 0));
+    const qsizetype ende = CodeUnitIndex(s, n, anfang);
+    return s.left(anfang) + s.mid(ende);
+}
+
+QString strPos(const QString& s, qint64 p)
+{
+    if (p < 0)
+        return {};
+    const qsizetype i = CodeUnitIndex(s, p);
+    if (i >= s.size())
+        return {};
+    return s.mid(i, CodeUnitIndex(s, 1, i) - i);
+}
+
+bool NameIstKleiner(const QString& name1, const QString& vorname1, const QString& name2,
+                    const QString& vorname2, const QLocale& locale)
+{
+    const QCollator& collator = NamensCollator(locale);
+    const int namen = collator.compare(name1, name2);
+    if (namen != 0)
+        return namen < 0;
+    return collator.compare(vorname1, vorname2) <= 0;
+}
+
+qint64 RichtungsCode(const QString& wort)
+{
+    if (wort.compare(QLatin1String("links"), Qt::CaseInsensitive) == 0)
+        return 1;
+    if (wort.compare(QLatin1String("zentriert"), Qt::CaseInsensitive) == 0)
+        return 2;
+    if (wort.compare(QLatin1String("rechts"), Qt::CaseInsensitive) == 0)
+        return 3;
+    return 0;
+}
+
+QString Richtungstext(qint64 code)
+{
+    switch (code) {
+    case 0:
+    case 1:
+        return QStringLiteral("links");
+    case 2:
+        return QStringLiteral("zentriert");
+    case 3:
+        return QStringLiteral("rechts");
+    default:
+        return {};
+    }
+}
+
+QString Richtungstext(Textausrichtung ausrichtung)
+{
+    return Richtungstext(static_cast<qint64>(ausrichtung));
+}
+
+Textausrichtung RichtungsENum(qint64 code)
+{
+    switch (code) {
+    case 0:
+    case 1:
+        return Textausrichtung::Links;
+    case 2:
+        return Textausrichtung::Zentriert;
+    case 3:
+        return Textausrichtung::Rechts;
+    default:
+        return Textausrichtung::Standard;
+    }
+}
+
+QString NeueID()
+{
+    QString id;
+    id.reserve(IDLaenge);
+    for (int i = 0; i < IDLaenge; ++i)
+        id.append(IDAlphabet.at(MyRandom().InRange(0, IDAlphabet.size() - 1)));
+    return id;
+}
+
+bool SetzeHilfeBasisadresse(const QString& adresse)
+{
+    const QString text = adresse.trimmed();
+    if (text.isEmpty()) {
+        Basisadresse().clear();
+        return true;
+    }
+    QUrl url(text, QUrl::StrictMode);
+    // The topic and ".html" are appended to the address, so it must be a
+    // folder of a web server: a query or fragment would swallow the page name.
+    if (!IstWebadresse(url) || url.hasQuery() || url.hasFragment())
+        return false;
+    const QString pfad = url.path(QUrl::FullyEncoded);
+    if (!pfad.endsWith(QLatin1Char('/')))
+        url.setPath(pfad + QLatin1Char('/'), QUrl::TolerantMode);
+    Basisadresse() = url;
+    return true;
+}
+
+QUrl HilfeBasisadresse()
+{
+    return Basisadresse();
+}
+
+QUrl HilfeAdresse(const QString& thema)
+{
+    const QUrl& basis = Basisadresse();
+    if (basis.isEmpty())
+        return {};
+    const QString seite = thema.isEmpty() ? QStringLiteral("index.html") : thema + QStringLiteral(".html");
+    QUrl url = basis;
+    url.setPath(basis.path(QUrl::FullyEncoded) + QString::fromLatin1(QUrl::toPercentEncoding(seite)),
+                QUrl::TolerantMode);
+    return url;
+}
+
+void ZeigeHilfe(const QString& thema)
+{
+    const QUrl url = HilfeAdresse(thema);
+    // Only web pages are handed to the desktop: a file or program address
+    // must never be opened from here.
+    if (!IstWebadresse(url))
+        return;
+    if (Oeffner())
+        Oeffner()(url);
+    else
+        QDesktopServices::openUrl(url);
+}
+
+void SetzeAdressOeffner(AdressOeffner oeffner)
+{
+    Oeffner() = std::move(oeffner);
+}
+} // namespace Hilfsmittel

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QUrl>
+#include <QtGlobal>
+
+#include <functional>
+
+// The text alignment of drawn text, numbered like the alignment codes that
+// form objects and list templates store (1 left, 2 centred, 3 right); Standard
+// is what an unknown code turns into.
+enum class Textausrichtung { Standard = 0, Links = 1, Zentriert = 2, Rechts = 3 };
+
+// Small stateless text and identifier helpers shared by all layers. Positions
+// in a text count characters (code points), from 0 for the first one.
+namespace Hilfsmittel
+{
+// The text form of stored flags: only "0" is false, every other text (the
+// empty one included) is true, so that flags of old files without a value read
+// as set.
+bool StrToBool(const QString& text);
+QString BoolToStr(bool wert);
+
+// The normal form of a comma list (the text of a Menge): trimmed of white
+// space, with a comma in front and one behind where they are missing.
+QString KommaVorneKommaHinten(const QString& text);
+
+// The text without its blanks; tabs and line ends stay.
+QString NoSpace(const QString& text);
+
+// The text between two double quotes, as the exchange files want their
+// fields; inner quotes stay as they are.
+QString Hochkomma(const QString& text);
+
+// Replaces ":", "/" and "\" by one blank each, so that the text can name a
+// file on every platform; the length stays the same.
+QString VerboteneZeichenLoeschen(const QString& text);
+
+// The text without the n characters from position p on; a range beyond the end
+// removes only what exists. A negative position counts as 0, a count below 1
+// removes nothing.
+QString omit(const QString& s, qint64 p, qint64 n);
+
+// The character at position p, or the empty text when p lies outside the text.
+QString strPos(const QString& s, qint64 p);
+
+// Whether the first name pair sorts before the second, or is equal to it: the
+// surnames decide under the locale without regard to letter case, and only
+// when they are equal the first names do. Two equal names give true.
+bool NameIstKleiner(const QString& name1, const QString& vorname1, const QString& name2,
+                    const QString& vorname2, const QLocale& locale);
+
+// Alignment words "links", "zentriert", "rechts" and their codes 1, 2, 3 (the
+// code 0 counts as left). An unknown word gives 0, an unknown code "".
+qint64 RichtungsCode(const QString& wort);
+QString Richtungstext(qint64 code);
+QString Richtungstext(Textausrichtung ausrichtung);
+Textausrichtung RichtungsENum(qint64 code);
+
+// A new record identifier: 17 characters drawn from the letters and digits
+// with the shared random generator. Identifiers are not tested for uniqueness.
+QString NeueID();
+
+// The help pages lie under one base address, a program setting: an absolute
+// http or https address; a missing final "/" is added. Anything else (another
+// scheme, no host, a query or fragment) is refused and leaves the setting as
+// it was. Without a base address no help page is opened.
+bool SetzeHilfeBasisadresse(const QString& adresse);
+QUrl HilfeBasisadresse();
+
+// The address of the help page of a topic word: the base address followed by
+// the topic and ".html", or by "index.html" for the empty topic. The topic is
+// one path segment (a "/" in it is encoded), so it never leaves the help
+// folder. Empty when no base address is set.
+QUrl HilfeAdresse(const QString& thema);
+
+// Opens the help page of a topic in the system's web browser. Whether the page
+// exists is the browser's matter; nothing is reported.
+void ZeigeHilfe(const QString& thema);
+
+// What opens a web address; the program uses the desktop's browser, tests
+// install their own. An empty function restores the desktop's browser.
+using AdressOeffner = std::function<bool(const QUrl&)>;
+void SetzeAdressOeffner(AdressOeffner oeffner);
+} // namespace Hilfsmittel

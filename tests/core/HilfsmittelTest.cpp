@@ -1,0 +1,318 @@
+#include "core/Hilfsmittel.h"
+#include "core/Zufall.h"
+
+#include <QSet>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <vector>
+
+using namespace Hilfsmittel;
+
+namespace
+{
+// Shows texts readably in failure messages (QString has no printer of its own).
+std::string S(const QString& t)
+{
+    return '"' + t.toStdString() + '"';
+}
+
+QString U(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+} // namespace
+
+TEST(Hilfsmittel, NurNullIstFalsch)
+{
+    struct Fall { QString text; bool erwartet; };
+    const std::vector<Fall> faelle = {
+        {U("0"), false}, {U("1"), true}, {U(""), true}, {U("nein"), true},
+        {U(" 0"), true}, {U("00"), true}, {U("false"), true},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(StrToBool(f.text), f.erwartet) << S(f.text);
+    EXPECT_EQ(BoolToStr(true), U("1"));
+    EXPECT_EQ(BoolToStr(false), U("0"));
+    EXPECT_FALSE(StrToBool(BoolToStr(false)));
+    EXPECT_TRUE(StrToBool(BoolToStr(true)));
+}
+
+TEST(Hilfsmittel, KommaListenWerdenGetrimmtUndEingerahmt)
+{
+    struct Fall { QString text; QString erwartet; };
+    const std::vector<Fall> faelle = {
+        {U(""), U(",")},
+        {U(","), U(",")},
+        {U("   "), U(",")},
+        {U("a,b"), U(",a,b,")},
+        {U(",a,"), U(",a,")},
+        {U("  7,12 "), U(",7,12,")},
+        {U("\t7,12\r\n"), U(",7,12,")},
+        {U(" ,12,7, "), U(",12,7,")},
+        {U("a , b"), U(",a , b,")},
+        {U(",,"), U(",,")},
+        {U("7,"), U(",7,")},
+        {U(",7"), U(",7,")},
+        {U("\u00A07\u00A0"), U(",7,")},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(KommaVorneKommaHinten(f.text), f.erwartet) << S(f.text) << " gab " << S(KommaVorneKommaHinten(f.text));
+}
+
+TEST(Hilfsmittel, NoSpaceEntferntNurLeerzeichen)
+{
+    EXPECT_EQ(NoSpace(U(" a b  c ")), U("abc"));
+    EXPECT_EQ(NoSpace(U("a\tb\nc")), U("a\tb\nc"));
+    EXPECT_EQ(NoSpace(U("")), U(""));
+}
+
+TEST(Hilfsmittel, HochkommaSetztAnfuehrungszeichenOhneMaskierung)
+{
+    EXPECT_EQ(Hochkomma(U("Meier")), U("\"Meier\""));
+    EXPECT_EQ(Hochkomma(U("")), U("\"\""));
+    EXPECT_EQ(Hochkomma(U("a\"b")), U("\"a\"b\""));
+}
+
+TEST(Hilfsmittel, VerboteneZeichenWerdenLeerzeichenUndDieLaengeBleibt)
+{
+    struct Fall { QString text; QString erwartet; };
+    const std::vector<Fall> faelle = {
+        {U("Q1/Q2: Kurse"), U("Q1 Q2  Kurse")},
+        {U("a\\b"), U("a b")},
+        {U("::"), U("  ")},
+        {U("Liste EF"), U("Liste EF")},
+    };
+    for (const Fall& f : faelle) {
+        const QString ergebnis = VerboteneZeichenLoeschen(f.text);
+        EXPECT_EQ(ergebnis, f.erwartet) << S(f.text) << " gab " << S(ergebnis);
+        EXPECT_EQ(ergebnis.size(), f.text.size());
+    }
+}
+
+TEST(Hilfsmittel, OmitEntferntZeichenAbEinerPosition)
+{
+    struct Fall { QString s; qint64 p; qint64 n; QString erwartet; };
+    const std::vector<Fall> faelle = {
+        {U("abcdef"), 1, 2, U("adef")},
+        {U("abc"), 2, 5, U("ab")},
+        {U("abc"), 0, 1, U("bc")},
+        {U("abc"), 0, 3, U("")},
+        {U("abc"), 3, 1, U("abc")},
+        {U("abc"), 10, 1, U("abc")},
+        {U("abc"), 1, 0, U("abc")},
+        {U("abc"), 1, -2, U("abc")},
+        {U("abc"), -1, 1, U("bc")},
+        {U("abc"), 1, std::numeric_limits<qint64>::max(), U("a")},
+        {U(""), 0, 1, U("")},
+        {U("äöü"), 1, 1, U("äü")},
+        // A character beyond the 16-bit range is one character, not two.
+        {U("a\U0001F600b"), 1, 1, U("ab")},
+        {U("a\U0001F600b"), 2, 1, U("a\U0001F600")},
+    };
+    for (const Fall& f : faelle) {
+        const QString ergebnis = omit(f.s, f.p, f.n);
+        EXPECT_EQ(ergebnis, f.erwartet) << "omit(" << S(f.s) << ", " << f.p << ", " << f.n << ") gab " << S(ergebnis);
+    }
+}
+
+TEST(Hilfsmittel, StrPosLiefertEinZeichenOderNichts)
+{
+    struct Fall { QString s; qint64 p; QString erwartet; };
+    const std::vector<Fall> faelle = {
+        {U("abc"), 0, U("a")},
+        {U("abc"), 2, U("c")},
+        {U("abc"), 3, U("")},
+        {U("abc"), 100, U("")},
+        {U("abc"), -1, U("")},
+        {U(""), 0, U("")},
+        {U("Übung"), 0, U("Ü")},
+        {U("a\U0001F600b"), 1, U("\U0001F600")},
+        {U("a\U0001F600b"), 2, U("b")},
+    };
+    for (const Fall& f : faelle) {
+        const QString ergebnis = strPos(f.s, f.p);
+        EXPECT_EQ(ergebnis, f.erwartet) << "strPos(" << S(f.s) << ", " << f.p << ") gab " << S(ergebnis);
+    }
+}
+
+TEST(Hilfsmittel, NamenWerdenNachNachnameDannVornameOhneGrossKleinschreibungVerglichen)
+{
+    const QLocale de(QStringLiteral("de-DE"));
+    struct Fall { QString n1, v1, n2, v2; bool erwartet; };
+    const std::vector<Fall> faelle = {
+        {U("Meier"), U("Anna"), U("Meier"), U("Anna"), true},
+        {U("meier"), U("Bernd"), U("Meier"), U("Anna"), false},
+        {U("Meier"), U("Anna"), U("MEIER"), U("bernd"), true},
+        {U("meier"), U("anna"), U("Meier"), U("Anna"), true},
+        {U("Meier"), U("Zoe"), U("Meyer"), U("Anna"), true},
+        {U("Meyer"), U("Anna"), U("Meier"), U("Zoe"), false},
+        {U("Müller"), U("Anna"), U("Muster"), U("Anna"), true},
+        {U("Ärger"), U("Anna"), U("Zahn"), U("Anna"), true},
+        {U("Zahn"), U("Anna"), U("ärger"), U("Anna"), false},
+        {U("Becker"), U(""), U("Becker"), U("Anna"), true},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(NameIstKleiner(f.n1, f.v1, f.n2, f.v2, de), f.erwartet)
+            << S(f.n1) << " " << S(f.v1) << " vor " << S(f.n2) << " " << S(f.v2);
+    }
+}
+
+TEST(Hilfsmittel, NamensvergleichFolgtDemGebietsschema)
+{
+    // Swedish puts "Ö" after "Z", German beside "O".
+    EXPECT_TRUE(NameIstKleiner(U("Öberg"), U("A"), U("Zander"), U("A"), QLocale(QStringLiteral("de-DE"))));
+    EXPECT_FALSE(NameIstKleiner(U("Öberg"), U("A"), U("Zander"), U("A"), QLocale(QStringLiteral("sv-SE"))));
+}
+
+TEST(Hilfsmittel, AusrichtungenUndIhreCodes)
+{
+    struct Fall { qint64 code; QString wort; Textausrichtung ausrichtung; };
+    const std::vector<Fall> faelle = {
+        {0, U("links"), Textausrichtung::Links},
+        {1, U("links"), Textausrichtung::Links},
+        {2, U("zentriert"), Textausrichtung::Zentriert},
+        {3, U("rechts"), Textausrichtung::Rechts},
+        {4, U(""), Textausrichtung::Standard},
+        {-1, U(""), Textausrichtung::Standard},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(Richtungstext(f.code), f.wort) << "Code " << f.code;
+        EXPECT_EQ(RichtungsENum(f.code), f.ausrichtung) << "Code " << f.code;
+    }
+
+    struct Wort { QString wort; qint64 code; };
+    const std::vector<Wort> woerter = {
+        {U("links"), 1}, {U("zentriert"), 2}, {U("rechts"), 3}, {U("Rechts"), 3},
+        {U("mittig"), 0}, {U(""), 0}, {U(" links"), 0},
+    };
+    for (const Wort& w : woerter)
+        EXPECT_EQ(RichtungsCode(w.wort), w.code) << S(w.wort);
+
+    EXPECT_EQ(Richtungstext(Textausrichtung::Standard), U("links"));
+    EXPECT_EQ(Richtungstext(Textausrichtung::Links), U("links"));
+    EXPECT_EQ(Richtungstext(Textausrichtung::Zentriert), U("zentriert"));
+    EXPECT_EQ(Richtungstext(Textausrichtung::Rechts), U("rechts"));
+    // The word shown in a chooser turns back into the stored code.
+    for (qint64 code = 1; code <= 3; ++code)
+        EXPECT_EQ(RichtungsCode(Richtungstext(code)), code);
+}
+
+TEST(Hilfsmittel, NeueIDHatSiebzehnBuchstabenOderZiffern)
+{
+    const QString a = NeueID();
+    const QString b = NeueID();
+    for (const QString& id : {a, b}) {
+        EXPECT_EQ(id.size(), 17) << S(id);
+        for (const QChar c : id)
+            EXPECT_TRUE((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')) << S(id);
+    }
+    EXPECT_NE(a, b);
+}
+
+TEST(Hilfsmittel, NeueIDZiehtAusDemGemeinsamenZufallsgenerator)
+{
+    MyRandom().Seed(42);
+    const QString erste = NeueID();
+    MyRandom().Seed(42);
+    EXPECT_EQ(NeueID(), erste);
+
+    // Over many identifiers every one of the 62 characters turns up.
+    QSet<QChar> gesehen;
+    for (int i = 0; i < 400; ++i) {
+        for (const QChar c : NeueID())
+            gesehen.insert(c);
+    }
+    EXPECT_EQ(gesehen.size(), 62);
+}
+
+namespace
+{
+// Installs a recording address opener and a help base address for one test and
+// restores the empty setting and the desktop's browser afterwards.
+class HilfeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetzeAdressOeffner([this](const QUrl& url) {
+            geoeffnet.append(url.toString(QUrl::FullyEncoded));
+            return true;
+        });
+        ASSERT_TRUE(SetzeHilfeBasisadresse(QStringLiteral("https://hilfe.example.org/kuvra/")));
+    }
+    void TearDown() override
+    {
+        SetzeHilfeBasisadresse(QString());
+        SetzeAdressOeffner({});
+    }
+    QStringList geoeffnet;
+};
+} // namespace
+
+TEST_F(HilfeTest, LeeresThemaOeffnetDieIndexseite)
+{
+    ZeigeHilfe(QString());
+    EXPECT_EQ(geoeffnet, QStringList{QStringLiteral("https://hilfe.example.org/kuvra/index.html")});
+}
+
+TEST_F(HilfeTest, ThemaWirdZurSeiteUnterDerBasisadresse)
+{
+    ZeigeHilfe(QStringLiteral("import-csv"));
+    EXPECT_EQ(geoeffnet, QStringList{QStringLiteral("https://hilfe.example.org/kuvra/import-csv.html")});
+}
+
+TEST_F(HilfeTest, ThemaBleibtEinPfadabschnitt)
+{
+    struct Fall { QString thema; QString erwartet; };
+    const std::vector<Fall> faelle = {
+        {U("../geheim"), U("https://hilfe.example.org/kuvra/..%2Fgeheim.html")},
+        {U("//andere.example.com/x"), U("https://hilfe.example.org/kuvra/%2F%2Fandere.example.com%2Fx.html")},
+        {U("a?b#c"), U("https://hilfe.example.org/kuvra/a%3Fb%23c.html")},
+        {U(".."), U("https://hilfe.example.org/kuvra/...html")},
+        {U("ü"), U("https://hilfe.example.org/kuvra/%C3%BC.html")},
+    };
+    for (const Fall& f : faelle) {
+        const QUrl url = HilfeAdresse(f.thema);
+        EXPECT_EQ(url.toString(QUrl::FullyEncoded), f.erwartet) << S(f.thema);
+        EXPECT_EQ(url.host(), U("hilfe.example.org")) << S(f.thema);
+    }
+}
+
+TEST_F(HilfeTest, BasisadresseOhneSchraegstrichBekommtEinen)
+{
+    ASSERT_TRUE(SetzeHilfeBasisadresse(QStringLiteral("http://localhost:8080/hilfe")));
+    EXPECT_EQ(HilfeBasisadresse().toString(), U("http://localhost:8080/hilfe/"));
+    ZeigeHilfe(QStringLiteral("kurswahl"));
+    EXPECT_EQ(geoeffnet, QStringList{QStringLiteral("http://localhost:8080/hilfe/kurswahl.html")});
+
+    ASSERT_TRUE(SetzeHilfeBasisadresse(QStringLiteral("https://hilfe.example.org")));
+    EXPECT_EQ(HilfeAdresse(QString()).toString(), U("https://hilfe.example.org/index.html"));
+}
+
+TEST_F(HilfeTest, NurWebadressenWerdenAlsBasisadresseAngenommen)
+{
+    const QStringList abgelehnt = {
+        U("file:///etc/"), U("javascript:alert(1)"), U("ftp://hilfe.example.org/"), U("/usr/share/doc/"),
+        U("hilfe.example.org/"), U("https:///ohne-host/"), U("https://hilfe.example.org/?seite="),
+        U("https://hilfe.example.org/#anker"), U("mailto:hilfe@example.org"), U("http://[kaputt/"),
+    };
+    for (const QString& adresse : abgelehnt) {
+        EXPECT_FALSE(SetzeHilfeBasisadresse(adresse)) << S(adresse);
+        EXPECT_EQ(HilfeBasisadresse().toString(), U("https://hilfe.example.org/kuvra/")) << S(adresse);
+    }
+    EXPECT_TRUE(SetzeHilfeBasisadresse(U("HTTPS://Hilfe.Example.org/Kuvra/")));
+    EXPECT_EQ(HilfeAdresse(QString()).toString(), U("https://hilfe.example.org/Kuvra/index.html"));
+}
+
+TEST_F(HilfeTest, OhneBasisadresseWirdNichtsGeoeffnet)
+{
+    ASSERT_TRUE(SetzeHilfeBasisadresse(QString()));
+    EXPECT_TRUE(HilfeBasisadresse().isEmpty());
+    EXPECT_TRUE(HilfeAdresse(QStringLiteral("import-csv")).isEmpty());
+    ZeigeHilfe(QStringLiteral("import-csv"));
+    ZeigeHilfe(QString());
+    EXPECT_TRUE(geoeffnet.isEmpty()) << geoeffnet.join(u' ').toStdString();
+}
