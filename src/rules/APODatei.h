@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Menge.h"
+#include "rules/Darstellung.h"
 
 #include <QString>
 
@@ -95,7 +96,38 @@ public:
     // Replaces the first display with the same ID; nothing when none has it.
     void SetzeMarkDarstellung(const std::shared_ptr<MarkDarstellung>& d);
     qint64 MarkDarstellungMax() const;
+    // nullptr outside 0 to MarkDarstellungMax.
     std::shared_ptr<MarkDarstellung> MarkDarstellungZeigen(qint64 i) const;
+    // The first display with that ID, the stored object itself; nullptr when none.
+    std::shared_ptr<MarkDarstellung> MarkDarstellungSuchen(qint64 id) const;
+    // A copy of MarkDarstellungSuchen(id); nullptr when no display has the ID.
+    std::shared_ptr<MarkDarstellung> LiefereMarkDarstellung(qint64 id) const;
+    bool MarkDarstellungDoppelt(qint64 id) const;
+    // Removes the display at position i; nothing outside the list.
+    void MarkDarstellungLoeschen(qint64 i);
+    // The smallest identifier 0, 1, 2, ... that the marking set holds; -1 for
+    // an empty set (and for one holding no plain identifier).
+    qint64 ErsteMarkNummer(const Menge& markierungen) const;
+    // The combined display of a course's or a subject's markings.
+    Darstellung KursDarstellung(const Menge& markierungen) const;
+    Darstellung FachDarstellung(const Menge& markierungen) const;
+
+    // --- Grade systems and grades in words (implemented in APODateiNoten.cpp) ---
+    // nullptr outside 0 to NotensystemMax.
+    std::shared_ptr<Notensystem> NotensystemZeigen(qint64 i) const;
+    qint64 NotensystemMax() const;
+    // The grade system of the half-year at position i (0 the secondary stage
+    // I, HalbjahrMax() + 1 the Abitur examination); nullptr outside the list
+    // or for a half-year without grade system.
+    std::shared_ptr<Notensystem> NotensystemVonHalbjahr(qint64 i) const;
+    // Head grades between their words and digits ("gut" and "2"); the empty
+    // text for anything else.
+    static QString KopfnoteInZahl(const QString& wort);
+    static QString KopfZahlInNote(const QString& zahl);
+    // The first and the last character of a grade text as words ("2,3" gives
+    // "zwei" and "drei"); the empty text for the empty text or another character.
+    static QString WortNote(const QString& note);
+    static QString WortZehntel(const QString& note);
     // Gathers the markings of all versions into the container's catalogues;
     // called once at the end of reading.
     void AlleMarkierungenEinlesen();

@@ -2,6 +2,7 @@
 
 #include "core/Menge.h"
 
+#include <QMap>
 #include <QString>
 
 #include <array>
@@ -16,6 +17,7 @@ class Pruefliste;
 class Berechnung;
 class Notenbereich;
 class GeRBereich;
+class SprachKurs;
 
 // One regulation version of a rule file: a complete rule set under one version
 // number and one name. Student records name the version they follow by its
@@ -64,6 +66,37 @@ public:
     void NotenbereichAnfuegen(const std::shared_ptr<Notenbereich>& n);
     void FHRNotenbereichAnfuegen(const std::shared_ptr<Notenbereich>& n);
     void GeRBereichAnfuegen(const std::shared_ptr<GeRBereich>& g);
+
+    // --- Grade ranges: the Abitur final grade and the FHR grade (implemented
+    // in APOGostNoten.cpp). A total belongs to the first range of the list
+    // whose lower bound it reaches. ---
+    // The final grade of an Abitur point total; empty below every range.
+    QString LiefereEndnote(qint64 summe) const;
+    // The band of the total: "lower - upper" of its range, "< " and the lower
+    // bound of the last range below every range, empty without ranges.
+    QString LiefereNotenbereich(qint64 summe) const;
+    // nullptr outside 0 to NotenbereichMax.
+    std::shared_ptr<Notenbereich> NotenbereichZeigen(qint64 i) const;
+    qint64 NotenbereichMax() const;
+    qint64 FHRNotenbereichMax() const;
+    // nullptr outside 0 to FHRNotenbereichMax.
+    std::shared_ptr<Notenbereich> FHRNotenbereichZeigen(qint64 i) const;
+    // The FHR grade of an FHR point total; empty below every range.
+    QString LiefereFHRNote(qint64 summe) const;
+
+    // --- Language levels (implemented in APOGostGeR.cpp) ---
+    // nullptr outside 0 to GeRBereichMax.
+    std::shared_ptr<GeRBereich> GeRBereichZeigen(qint64 i) const;
+    qint64 GeRBereichMax() const;
+    // The level for the language course ("GER", default "--") and the stage
+    // codes of the deciding range as a set text ("Halbjahre", default ",").
+    // Without a course, the level of the range at position 0. Grades are
+    // valued in the loaded rule file's grade systems; a range that asks for
+    // grades while no rule file is loaded throws APOFehler.
+    QMap<QString, QString> GeRSuchen(const SprachKurs* kurs) const;
+    // Writes the level found by GeRSuchen into the course: GeR, manuell and
+    // GERHalbjahre. A level chosen by hand among the offered alternatives stays.
+    void GeREintragen(SprachKurs& kurs) const;
 
     // --- Writing ---
     // The whole version record in the rule-file layout (rule-file tool, tests).

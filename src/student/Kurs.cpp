@@ -1,6 +1,10 @@
 #include "student/Kurs.h"
 
 #include "core/Datenstrom.h"
+#include "document/KUVRADaten.h"
+#include "rules/APODatei.h"
+#include "rules/APOFehler.h"
+#include "rules/Notensystem.h"
 #include "student/Markierungsbedingung.h"
 
 Kurs::Kurs()
@@ -89,4 +93,14 @@ void Kurs::MBasisZusatzdatenGeaendert()
             element->Note = alt->Note;
     }
     ZusatzNoten = neu;
+}
+
+qint64 Kurs::Notenwert(qint64 h) const
+{
+    if (!KUVRADaten::APODaten)
+        throw APOFehler(QStringLiteral("Es ist keine APO-Datei geladen; die Note kann nicht bewertet werden."));
+    const std::shared_ptr<Notensystem> system = KUVRADaten::APODaten->NotensystemVonHalbjahr(h);
+    if (!system)
+        throw APOFehler(QStringLiteral("Das Halbjahr %1 hat in der APO-Datei kein Notensystem.").arg(h));
+    return system->KuerzelToWert(Note);
 }

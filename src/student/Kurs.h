@@ -33,6 +33,10 @@ public:
     qint64 Abiturfach() const;
     // The course's markings fulfil the condition, for example [1,2][3].
     bool ErfuelltMarkierung(const QString& bedingung) const;
+    // The value of the course's grade in the grade system that the loaded
+    // rule file gives half-year h. Throws APOFehler without a loaded rule file
+    // or when the half-year has no grade system.
+    qint64 Notenwert(qint64 h) const;
     // Re-aligns the additional grades to the document's kinds, carrying every
     // grade over by its kind's identifier.
     void MBasisZusatzdatenGeaendert();

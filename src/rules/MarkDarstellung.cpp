@@ -1,0 +1,66 @@
+#include "rules/MarkDarstellung.h"
+
+#include "core/Datenstrom.h"
+
+MarkDarstellung::MarkDarstellung(qint64 id, const QString& bezeichnung, bool fachMarkierung)
+    : ID(id)
+    , Bezeichnung(bezeichnung)
+    , FachMarkierung(fachMarkierung)
+{
+}
+
+MarkDarstellung::MarkDarstellung(qint64 id, const QString& bezeichnung)
+    : MarkDarstellung(id, bezeichnung, false)
+{
+}
+
+MarkDarstellung::MarkDarstellung(Datenstrom& strom)
+{
+    ID = strom.LeseInt16();
+    Bezeichnung = strom.LesePString();
+    FachMarkierung = strom.LeseBool();
+    FachDarstellen = strom.LeseBool();
+    FachZeichenAnzeigen = strom.LeseBool();
+    FachZeichen = strom.LesePString();
+    KurseDarstellen = strom.LeseBool();
+    KursZeichenAnzeigen = strom.LeseBool();
+    KursZeichen = strom.LesePString();
+    // The rule file keeps the order bold, bracketed, italic.
+    fett = strom.LeseBool();
+    geklammert = strom.LeseBool();
+    kursiv = strom.LeseBool();
+    unterstrichen = strom.LeseBool();
+    FarbeAnzeigen = strom.LeseBool();
+    const QColor farbe = strom.LeseFarbe();
+    if (strom.Ok())
+        Farbe = farbe;
+}
+
+bool MarkDarstellung::Speichern(Datenstrom& strom) const
+{
+    return strom.SchreibeInt16(ID) && strom.SchreibePString(Bezeichnung) && strom.SchreibeBool(FachMarkierung)
+        && strom.SchreibeBool(FachDarstellen) && strom.SchreibeBool(FachZeichenAnzeigen)
+        && strom.SchreibePString(FachZeichen) && strom.SchreibeBool(KurseDarstellen)
+        && strom.SchreibeBool(KursZeichenAnzeigen) && strom.SchreibePString(KursZeichen) && strom.SchreibeBool(fett)
+        && strom.SchreibeBool(geklammert) && strom.SchreibeBool(kursiv) && strom.SchreibeBool(unterstrichen)
+        && strom.SchreibeBool(FarbeAnzeigen) && strom.SchreibeFarbe(Farbe);
+}
+
+std::shared_ptr<MarkDarstellung> MarkDarstellung::Clone() const
+{
+    auto kopie = std::make_shared<MarkDarstellung>(ID, Bezeichnung);
+    kopie->FachMarkierung = FachMarkierung;
+    kopie->FachDarstellen = FachDarstellen;
+    kopie->KurseDarstellen = KurseDarstellen;
+    kopie->FachZeichenAnzeigen = FachZeichenAnzeigen;
+    kopie->FachZeichen = FachZeichen;
+    kopie->KursZeichenAnzeigen = KursZeichenAnzeigen;
+    kopie->KursZeichen = KursZeichen;
+    kopie->fett = fett;
+    kopie->kursiv = kursiv;
+    kopie->geklammert = geklammert;
+    kopie->unterstrichen = unterstrichen;
+    kopie->FarbeAnzeigen = FarbeAnzeigen;
+    kopie->Farbe = Farbe;
+    return kopie;
+}

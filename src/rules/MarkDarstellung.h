@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include <memory>
+
+class Datenstrom;
+
+// How one marking shows on the screen and on paper: a cell colour, a symbol
+// in front of a subject or a course, bold, italic or underlined text and a
+// course grade in brackets. The rule file holds one display per marking ID;
+// the container combines the displays of a marking set (Darstellung).
+class MarkDarstellung
+{
+public:
+    // All flags off, both symbols empty, opaque white.
+    MarkDarstellung(qint64 id, const QString& bezeichnung, bool fachMarkierung);
+    MarkDarstellung(qint64 id, const QString& bezeichnung);
+    // Reads the rule file's layout of a display. This layout is the rule
+    // file's only; the document and the forms store displays their own way.
+    explicit MarkDarstellung(Datenstrom& strom);
+
+    bool Speichern(Datenstrom& strom) const;
+    std::shared_ptr<MarkDarstellung> Clone() const;
+
+    // Fewest bytes of a stored display: ID, three empty PStrings, ten
+    // flags and the colour's three Int16.
+    static constexpr qint64 MindestBytes = 2 + 3 * 1 + 10 * 1 + 6;
+
+    bool FachDarstellen = false;
+    bool KurseDarstellen = false;
+    bool FachZeichenAnzeigen = false;
+    QString FachZeichen;
+    bool KursZeichenAnzeigen = false;
+    QString KursZeichen;
+    bool fett = false;
+    bool kursiv = false;
+    bool geklammert = false;
+    bool unterstrichen = false;
+    bool FarbeAnzeigen = false;
+    QColor Farbe = QColor(255, 255, 255);
+    qint64 ID = 0;
+    QString Bezeichnung;
+    bool FachMarkierung = false;
+};
+
+using MarkDarstellungPtr = std::shared_ptr<MarkDarstellung>;

@@ -1,0 +1,126 @@
+#include "rules/Notensystem.h"
+
+#include "core/Datenstrom.h"
+
+namespace
+{
+// The value of a grade that the system does not know: far below every real
+// value, so that sums with it miss every limit.
+constexpr qint64 UnbekannterWert = -100;
+
+bool Gleich(const QString& a, const QString& b)
+{
+    return QString::compare(a, b, Qt::CaseInsensitive) == 0;
+}
+} // namespace
+
+Notensystem::Notensystem(Datenstrom& strom)
+{
+    ID = strom.LeseInt16();
+    Bezeichnung = strom.LesePString();
+    const qint64 letzter = strom.LeseLetzterIndex(Note::MindestBytes);
+    for (qint64 i = 0; i <= letzter && strom.Ok(); ++i) {
+        auto note = std::make_shared<Note>(strom);
+        if (strom.Fehler())
+            break;
+        zNote.push_back(note);
+    }
+}
+
+bool Notensystem::Speichern(Datenstrom& strom) const
+{
+    if (!strom.SchreibeInt16(ID) || !strom.SchreibePString(Bezeichnung) || !strom.SchreibeLetzterIndex(static_cast<qint64>(zNote.size())))
+        return false;
+    for (const NotePtr& note : zNote)
+        if (!note->Speichern(strom))
+            return false;
+    return strom.Ok();
+}
+
+qint64 Notensystem::NotenMax() const
+{
+    return static_cast<qint64>(zNote.size()) - 1;
+}
+
+NotePtr Notensystem::NoteZeigen(qint64 i) const
+{
+    if (i < 0 || i > NotenMax())
+        return nullptr;
+    return zNote[static_cast<size_t>(i)];
+}
+
+QString Notensystem::NotenKuerzel(qint64 i) const
+{
+    const NotePtr note = NoteZeigen(i);
+    return note ? note->Kuerzel : QString();
+}
+
+NotePtr Notensystem::ErsteMitKuerzel(const QString& k) const
+{
+    for (const NotePtr& note : zNote)
+        if (Gleich(note->Kuerzel, k))
+            return note;
+    return nullptr;
+}
+
+QString Notensystem::KuerzelToName(const QString& k) const
+{
+    if (k.isEmpty())
+        return QStringLiteral("--");
+    const NotePtr note = ErsteMitKuerzel(k);
+    return note ? note->Bezeichnung : QStringLiteral("--");
+}
+
+qint64 Notensystem::NameToWert(const QString& n) const
+{
+    for (const NotePtr& note : zNote)
+        if (Gleich(note->Bezeichnung, n))
+            return note->AlsWert;
+    return UnbekannterWert;
+}
+
+QString Notensystem::KuerzelToPunkte(const QString& k) const
+{
+    if (k.isEmpty())
+        return QStringLiteral("--");
+    const NotePtr note = ErsteMitKuerzel(k);
+    return note ? note->Punkte : QString();
+}
+
+qint64 Notensystem::KuerzelToWert(const QString& k) const
+{
+    const NotePtr note = ErsteMitKuerzel(k);
+    return note ? note->AlsWert : UnbekannterWert;
+}
+
+qint64 Notensystem::KuerzelToWertUeberNull(const QString& k) const
+{
+    return std::max<qint64>(0, KuerzelToWert(k));
+}
+
+bool Notensystem::NoteOK(const QString& k) const
+{
+    return k.isEmpty() || ErsteMitKuerzel(k) != nullptr;
+}
+
+QString Notensystem::PunkteToNote(const QString& p) const
+{
+    if (p.isEmpty() || p == QLatin1String("--"))
+        return QString();
+    // Points below ten are written with a leading zero in some grade systems
+    // ("05"), while imports and entries may give them without it.
+    const QString mitNull = QLatin1Char('0') + p;
+    for (const NotePtr& note : zNote)
+        if (Gleich(note->Punkte, p) || Gleich(note->Punkte, mitNull))
+            return note->Kuerzel;
+    return QStringLiteral(" ");
+}
+
+QString Notensystem::WertToKuerzel(qint64 v) const
+{
+    // Among grades of equal value the last one in the list is the one meant.
+    for (qint64 i = NotenMax(); i >= 0; --i)
+        if (zNote[static_cast<size_t>(i)]->AlsWert == v)
+            return zNote[static_cast<size_t>(i)]->Kuerzel;
+    return QString();
+}
