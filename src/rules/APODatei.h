@@ -131,6 +131,18 @@ public:
     // Gathers the markings of all versions into the container's catalogues;
     // called once at the end of reading.
     void AlleMarkierungenEinlesen();
+    qint64 AlleFachMarkierungMax() const;
+    qint64 AlleKursMarkierungMax() const;
+    // Positions outside the catalogue throw std::out_of_range.
+    std::shared_ptr<Markierung> AlleFachmarkierungZeigen(qint64 i) const;
+    std::shared_ptr<Markierung> AlleKursMarkierungZeigen(qint64 i) const;
+    // The first catalogue entry with that ID; nullptr when none.
+    std::shared_ptr<Markierung> AlleMarkierungSuchen(qint64 id) const;
+    // The ID of the first catalogue entry of that name (case ignored); 0 when none.
+    qint64 AlleMarkIDSuchen(const QString& name) const;
+    // The marking condition reduced to the markings of the catalogue that are
+    // allowed in half-year h; "[0]" when nothing remains.
+    QString PruefeMarkString(const QString& bedingung, qint64 h) const;
 
     // --- Writing ---
     // The whole rule file, header included, in the layout the reader reads.

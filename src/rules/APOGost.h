@@ -10,6 +10,7 @@
 #include <vector>
 
 class Datenstrom;
+class FachDaten;
 class Fachgruppe;
 class Markierung;
 class MarkListe;
@@ -63,6 +64,73 @@ public:
     void PrueflistenEintragen(const std::shared_ptr<Pruefliste>& p);
     void MarkListeEintragen(const std::shared_ptr<MarkListe>& l);
     void BerechnungAnfuegen(const std::shared_ptr<Berechnung>& b);
+
+    // --- Markings (lookups by position throw std::out_of_range outside the
+    // list; the follow-up and superseding queries and IstFachmarkierung throw
+    // APOFehler for an identifier the version does not define) ---
+    qint64 MarkierungMax() const;
+    qint64 FachMarkMax() const;
+    qint64 KursMarkMax() const;
+    std::shared_ptr<Markierung> MarkierungZeigen(qint64 i) const;
+    std::shared_ptr<Markierung> FachMarkierungZeigen(qint64 i) const;
+    std::shared_ptr<Markierung> KursMarkierungZeigen(qint64 i) const;
+    // The first subject marking with that ID (course markings are not found).
+    std::shared_ptr<Markierung> FachMarkierungSuchen(qint64 id) const;
+    bool MarkierungDoppelt(qint64 id) const;
+    // Removes the entry from zMarkierungen only.
+    void MarkierungLoeschen(qint64 i);
+    bool IstFachmarkierung(qint64 id) const;
+    // The ID of the first marking of that name (case ignored); 0 when none.
+    qint64 MarkIDSuchen(const QString& name) const;
+    // The markings allowed in half-year h, in list order.
+    MengePtr HalbjahrMark(qint64 h) const;
+    // The marking's own sets (not copies); MarkLoesch gives a new empty set
+    // for an identifier the version does not define.
+    MengePtr MarkUeber(qint64 id) const;
+    MengePtr MarkLoesch(qint64 id) const;
+    MengePtr MarkMengeUeber(const Menge& menge) const;
+    // May marking id be set on a course of subject k in half-year h whose
+    // marking set is menge (without the set: no blocking test; with h alone:
+    // the half-year test only).
+    bool MarkierungMoeglich(qint64 id, qint64 h, const QString& kuerzel, const Menge& menge) const;
+    bool MarkierungMoeglich(qint64 id, qint64 h, const QString& kuerzel) const;
+    bool MarkierungMoeglich(qint64 id, qint64 h) const;
+    bool FachMarkierungMoeglich(qint64 id, const QString& kuerzel, const Menge& menge) const;
+    MengePtr MoeglicheMarkierungen(qint64 h, const QString& kuerzel, const Menge& menge) const;
+    MengePtr MoeglicheFachmarkierungen(const QString& kuerzel, const Menge& menge) const;
+    MengePtr FolgeMark(qint64 id, const QString& kuerzel, qint64 h) const;
+    // The base marking 0 and the follow-ups of every marking in the set.
+    MengePtr FolgeMarkZuMenge(const Menge& menge, const QString& kuerzel, qint64 h) const;
+    MengePtr FolgeFachMark(qint64 id, const QString& kuerzel) const;
+    MengePtr FolgeFachMarkZuMenge(const Menge& menge, const QString& kuerzel) const;
+    // Removes, in one walk in list order, every marking the set blocks.
+    void BlockadenEntfernen(Menge& menge) const;
+    // Drops the subject markings, and the markings of the course of half-year
+    // h, that the version does not allow for the subject.
+    void FachMarkierungAnpassen(FachDaten& fach) const;
+    void KursMarkierungAnpassen(FachDaten& fach, qint64 h) const;
+
+    // --- Marking lists ---
+    qint64 MarkListenMax() const;
+    std::shared_ptr<MarkListe> MarklisteZeigen(qint64 i) const;
+    void MarklisteLoeschen(qint64 i);
+    // The first list with that number, every goal reset for a new search;
+    // nullptr when none.
+    std::shared_ptr<MarkListe> MarkListeZeigenByID(qint64 nummer) const;
+
+    // --- Check lists and formulas ---
+    qint64 PruefListenMax() const;
+    std::shared_ptr<Pruefliste> PrueflistenZeigen(qint64 i) const;
+    void Prueflisteverschieben(qint64 von, qint64 nach);
+    // AllePruefungen stays as it is.
+    void PrueflisteLoeschen(qint64 i);
+    // The first list with that number; nullptr when none.
+    std::shared_ptr<Pruefliste> PrueflistenZeigenByID(qint64 nummer) const;
+    // The number of the first list of that name (case ignored); 0 when none.
+    qint64 PruefIDZeigenByBezeichnung(const QString& name) const;
+    // The formula of that number, counted from 1.
+    std::shared_ptr<Berechnung> BerechnungZeigen(qint64 nummer) const;
+
     void NotenbereichAnfuegen(const std::shared_ptr<Notenbereich>& n);
     void FHRNotenbereichAnfuegen(const std::shared_ptr<Notenbereich>& n);
     void GeRBereichAnfuegen(const std::shared_ptr<GeRBereich>& g);
