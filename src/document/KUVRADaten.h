@@ -20,6 +20,11 @@ extern std::shared_ptr<APODatei> APODaten;
 extern ZusatzNotenPtr BasisZusatzNoten;
 // The document's program settings.
 extern ProgrammEinstellungenPtr EinstellungProgramm;
+// The number of half-years of the document being read, from its half-years
+// section; -1 while not known. Records that store one entry per half-year
+// without a count of their own can only be read when it equals the rule
+// file's number.
+extern qint64 DokumentHalbjahrMax;
 
 // Recreates the document's records empty (program settings at their
 // defaults, no kinds of additional grades); the rule file stays.

@@ -6,24 +6,61 @@
 #include <QList>
 #include <QString>
 
-// One subject of a student's course path: one course per half-year.
+class Datenstrom;
+
+// One subject of a student's course path: the subject markings and one course
+// per half-year of the loaded rule file. The course of half-year i stands at
+// index i (1 to H); index 0 holds none.
 class FachDaten
 {
 public:
-    // halbjahrMax: the last half-year position of the loaded rule file; the
-    // subject holds courses for the positions 0 to halbjahrMax.
+    // A row for the abbreviation that takes the given set itself as its subject
+    // markings; its H half-years hold no course until KursEintragen.
+    FachDaten(const QString& kuerzel, MengePtr markierung);
+    // A row without abbreviation with a new course (not taken) for each of the
+    // half-years 1 to halbjahrMax, for code that builds rows by hand.
     explicit FachDaten(qint64 halbjahrMax = 6);
+    // Reads a row stored in the document format version. Courses beyond the
+    // loaded rule file's half-years are read and dropped; half-years that the
+    // stored row lacks get a new course that is not taken.
+    FachDaten(Datenstrom& strom, qint64 version);
 
+    void Speichern(Datenstrom& strom) const;
+    // A deep copy, sized for the loaded rule file.
+    std::shared_ptr<FachDaten> Clone() const;
+
+    void KursEintragen(qint64 h, const KursPtr& kurs);
     // The course of half-year h itself (so changes reach the student), or
-    // nullptr outside the half-years the subject holds.
+    // nullptr outside the half-years the row holds.
     KursPtr KursZeigen(qint64 h) const;
-    qint64 HalbjahrMax() const { return zKurse.size() - 1; }
+    // The last half-year the row holds.
+    qint64 HalbjahrMax() const { return zKurs.size() - 1; }
+
+    // The student takes the course of half-year h.
+    bool KursVorhanden(qint64 h) const;
+    // The student takes the course of some half-year of the set (numbers
+    // outside the row's half-years are ignored).
+    bool KursVorhanden(const Menge& halbjahre) const;
+    void KursAn(qint64 h);
+    // Grade, markings and absences of the course stay.
+    void KursAus(qint64 h);
+
+    // One of the four Abitur subjects (subject marking 1 to 4).
+    bool istAbifach() const;
+    // Weekly hours in half-year h: 0 not taken, 5 advanced course, 4 a new
+    // foreign language, 2 the abbreviations ending in -V or -P, otherwise 3.
+    qint64 Wochenstunden(qint64 h) const;
+    // The subject markings fulfil the condition; "*n" stands for a marking
+    // the subject must not carry, as in [1,*3][2].
+    bool ErfuelltFachMarkierung(const QString& bedingung) const;
+    // Re-aligns the additional grades of every course to the document's kinds.
+    void MBasisZusatzdatenGeaendert();
 
     QString Fachkuerzel;
     MengePtr Fachmarkierung;
 
 private:
-    QList<KursPtr> zKurse;
+    QList<KursPtr> zKurs;
 };
 
 using FachDatenPtr = std::shared_ptr<FachDaten>;

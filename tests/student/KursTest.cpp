@@ -1,39 +1,17 @@
 #include "student/Kurs.h"
 
+#include "AlteFormen.h"
 #include "Umgebung.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-struct AlterKurs
-{
-    bool vorhanden = true;
-    QString note;
-    QString markierung = QStringLiteral(",0,");
-    qint64 fehl = 0;
-    qint64 unentFehl = 0;
-    QString zusatzInfo;
-    QString zusatzNote;  // versions 21 to 25: the one additional grade
-};
+using AlterKurs = AlteFormen::Kurs;
 
-// Writes a course in the layout of an older document format version.
 void SchreibeAlt(Datenstrom& s, qint64 version, const AlterKurs& k)
 {
-    s.SchreibeBool(k.vorhanden);
-    s.SchreibePString(k.note);
-    const QByteArray m = k.markierung.toUtf8();
-    if (version == 1)
-        s.SchreibeUInt8(m.size());
-    else
-        s.SchreibeInt16(m.size());
-    s.SchreibeBytes(m);
-    s.SchreibeInt16(k.fehl);
-    s.SchreibeInt16(k.unentFehl);
-    if (version >= 21)
-        s.SchreibePString(k.zusatzInfo);
-    if (version >= 21 && version <= 25)
-        s.SchreibePString(k.zusatzNote);
+    AlteFormen::Schreibe(s, version, k);
 }
 
 KursPtr LiesMitWaechter(const QByteArray& daten, qint64 version)
@@ -159,12 +137,9 @@ TEST(Kurs, AlteVersionenLesenBisZumEndeIhresSatzes)
     alt.zusatzNote = QStringLiteral("gut");
     for (qint64 version : {1, 2, 20, 21, 25, 26}) {
         const QByteArray daten = Geschrieben([&](Datenstrom& s) {
-            SchreibeAlt(s, version, alt);
-            if (version >= 26) {
-                s.SchreibeInt16(1);
-                s.SchreibePString(QStringLiteral("NoteID"));
-                s.SchreibePString(QStringLiteral("gut"));
-            }
+            AlterKurs k = alt;
+            k.zusatzNoten = {{QStringLiteral("NoteID"), QStringLiteral("gut")}};
+            SchreibeAlt(s, version, k);
             s.SchreibeInt32(Waechter);
         });
         const KursPtr k = LiesMitWaechter(daten, version);

@@ -1,0 +1,78 @@
+#include "student/Fehlstunden.h"
+
+#include "core/Datenstrom.h"
+#include "document/KUVRADaten.h"
+#include "rules/APODatei.h"
+
+namespace
+{
+qint64 GeladeneHalbjahre()
+{
+    return KUVRADaten::APODaten ? std::max<qint64>(0, KUVRADaten::APODaten->HalbjahrMax()) : 0;
+}
+} // namespace
+
+Fehlstunden::Fehlstunden()
+{
+    Fehl.fill(0, GeladeneHalbjahre());
+    UFehl.fill(0, GeladeneHalbjahre());
+}
+
+Fehlstunden::Fehlstunden(Datenstrom& strom)
+    : Fehlstunden()
+{
+    Manuell = strom.LeseBool();
+    const qint64 anzahl = strom.LeseInt16();
+    if (anzahl <= 0 || !strom.PruefeAnzahl(anzahl, 4))
+        return;
+    for (qint64 j = 1; j <= anzahl && strom.Ok(); ++j) {
+        const qint64 fehl = strom.LeseInt16();
+        const qint64 unent = strom.LeseInt16();
+        FehlStundenSpeichern(fehl, j);
+        UFehlstundenSpeichern(unent, j);
+    }
+}
+
+void Fehlstunden::Speichern(Datenstrom& strom) const
+{
+    const qint64 halbjahre = GeladeneHalbjahre();
+    strom.SchreibeBool(Manuell);
+    strom.SchreibeInt16(halbjahre);
+    for (qint64 h = 1; h <= halbjahre; ++h) {
+        strom.SchreibeInt16(FehlStundenLiefern(h));
+        strom.SchreibeInt16(UFehlStundenLiefern(h));
+    }
+}
+
+std::shared_ptr<Fehlstunden> Fehlstunden::Clone() const
+{
+    auto kopie = std::make_shared<Fehlstunden>();
+    kopie->Manuell = Manuell;
+    for (qint64 h = 1; h <= kopie->Fehl.size(); ++h) {
+        kopie->FehlStundenSpeichern(FehlStundenLiefern(h), h);
+        kopie->UFehlstundenSpeichern(UFehlStundenLiefern(h), h);
+    }
+    return kopie;
+}
+
+qint64 Fehlstunden::FehlStundenLiefern(qint64 h) const
+{
+    return h >= 1 && h <= Fehl.size() ? Fehl.at(h - 1) : 0;
+}
+
+qint64 Fehlstunden::UFehlStundenLiefern(qint64 h) const
+{
+    return h >= 1 && h <= UFehl.size() ? UFehl.at(h - 1) : 0;
+}
+
+void Fehlstunden::FehlStundenSpeichern(qint64 wert, qint64 h)
+{
+    if (h >= 1 && h <= Fehl.size())
+        Fehl[h - 1] = wert;
+}
+
+void Fehlstunden::UFehlstundenSpeichern(qint64 wert, qint64 h)
+{
+    if (h >= 1 && h <= UFehl.size())
+        UFehl[h - 1] = wert;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "student/FachDaten.h"
+
+#include <QList>
+#include <QString>
+
+class Datenstrom;
+class Kursgruppe;
+class Menge;
+
+// A student's course path: the subjects of the upper stage, numbered from 0.
+// Subjects added with FachdatenEinfuegen take their place by the loaded rule
+// file's subject order; the list is never re-sorted otherwise.
+class LaufbahnDaten
+{
+public:
+    LaufbahnDaten() = default;
+    // Reads the stored form: an Int16 last index, then the subject rows.
+    LaufbahnDaten(Datenstrom& strom, qint64 version);
+
+    void Speichern(Datenstrom& strom) const;
+    // A deep copy that shares no subject, course or set with this one.
+    std::shared_ptr<LaufbahnDaten> Clone() const;
+
+    void FachdatenEinfuegen(const FachDatenPtr& fach);
+    void FachdatenAnfuegen(const FachDatenPtr& fach);
+    void FachdatenErsetzen(const FachDatenPtr& fach, qint64 index);
+    void FachdatenLoeschen(qint64 index);
+    // The subject itself, or nullptr outside 0 to FachdatenMax.
+    FachDatenPtr FachdatenZeigen(qint64 index) const;
+    // The last index; -1 when empty.
+    qint64 FachdatenMax() const { return zFachdaten.size() - 1; }
+
+    // The first subject with the abbreviation (letter case ignored).
+    FachDatenPtr FindeFachdaten(const QString& kuerzel) const;
+    bool FachSchonGewaehlt(const QString& kuerzel) const;
+    // The first subject whose subject markings hold the number.
+    FachDatenPtr FindeMarkiertesFach(qint64 markierung) const;
+    // How many subjects have an abbreviation of the set.
+    qint64 FachAnzahl(const Menge& kuerzel) const;
+    // Writes the grade into the taken course of the first subject with the
+    // abbreviation that has a course in half-year h; its index, or -1.
+    qint64 NoteAendern(const QString& kuerzel, qint64 h, const QString& note);
+    // Hours of absence of half-year h over the taken courses.
+    qint64 Fehlstunden(qint64 h) const;
+    qint64 FehlstundenUnent(qint64 h) const;
+    // The student's taken course in h of the group's subject fits the group's
+    // marking filter.
+    bool InFachKursenEnthalten(const Kursgruppe& gruppe, qint64 h) const;
+    void MBasisZusatzdatenGeaendert();
+
+private:
+    QList<FachDatenPtr> zFachdaten;
+};
+
+using LaufbahnDatenPtr = std::shared_ptr<LaufbahnDaten>;
