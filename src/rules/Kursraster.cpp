@@ -1,0 +1,292 @@
+#include "rules/Kursraster.h"
+
+#include "core/MengenOperationen.h"
+#include "rules/APOFehler.h"
+#include "rules/APOGost.h"
+#include "rules/Fachgruppe.h"
+#include "rules/Pruefungen.h"
+#include "student/FachDaten.h"
+#include "student/Kurs.h"
+#include "student/SprachKurs.h"
+
+#include <cmath>
+#include <limits>
+
+namespace
+{
+[[noreturn]] void Fehlerhaft(const QString& term)
+{
+    throw APOFehler(QStringLiteral("Der Kursfilter »%1« der APO-Datei ist fehlerhaft.").arg(term));
+}
+
+// The text before the first comma of t; the whole text when it holds none.
+QString VorKomma(const QString& t)
+{
+    const qsizetype p = t.indexOf(QLatin1Char(','));
+    return p < 0 ? t : t.left(p);
+}
+
+// The next field: the text after the first comma. A filter that ends before
+// all four fields are there is refused (rest would hand back the whole text
+// and the next field would read the previous one again).
+QString NaechstesFeld(const QString& t, const QString& term)
+{
+    if (!t.contains(QLatin1Char(',')))
+        Fehlerhaft(term);
+    return Pruefungen::rest(t);
+}
+
+bool IstZiffer(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+} // namespace
+
+Kursraster::Kursraster(const std::shared_ptr<APOGost>& apo)
+    : Halbjahre(std::make_shared<Menge>())
+    , Faecher(apo && apo->APOFaecher ? apo->APOFaecher->Clone() : std::make_shared<Menge>())
+    , zAPO(apo)
+{
+}
+
+qint64 Kursraster::TextZuZahl(const QString& text)
+{
+    qsizetype p = 0;
+    const qsizetype n = text.size();
+    while (p < n && (text.at(p) == QLatin1Char(' ') || text.at(p) == QLatin1Char('\t')))
+        ++p;
+    const qsizetype anfang = p;
+    if (p < n && (text.at(p) == QLatin1Char('+') || text.at(p) == QLatin1Char('-')))
+        ++p;
+    qsizetype ziffern = 0;
+    while (p < n && IstZiffer(text.at(p)))
+        ++p, ++ziffern;
+    if (p < n && text.at(p) == QLatin1Char('.'))
+    {
+        ++p;
+        while (p < n && IstZiffer(text.at(p)))
+            ++p, ++ziffern;
+    }
+    if (ziffern == 0)
+        return 0;
+    if (p < n && (text.at(p) == QLatin1Char('e') || text.at(p) == QLatin1Char('E')))
+    {
+        qsizetype q = p + 1;
+        if (q < n && (text.at(q) == QLatin1Char('+') || text.at(q) == QLatin1Char('-')))
+            ++q;
+        if (q < n && IstZiffer(text.at(q)))
+        {
+            while (q < n && IstZiffer(text.at(q)))
+                ++q;
+            p = q;
+        }
+    }
+    const double wert = std::trunc(text.mid(anfang, p - anfang).toDouble());
+    // Beyond the 64-bit range the value is held at its bound.
+    if (std::isnan(wert))
+        return 0;
+    if (wert >= 9.2233720368547758e18)
+        return std::numeric_limits<qint64>::max();
+    if (wert <= -9.2233720368547758e18)
+        return std::numeric_limits<qint64>::min();
+    return static_cast<qint64>(wert);
+}
+
+qint64 Kursraster::TextZuGanzzahl(const QString& text)
+{
+    QString t = text;
+    bool negativ = false;
+    if (t.startsWith(QLatin1Char('+')) || t.startsWith(QLatin1Char('-')))
+    {
+        negativ = t.startsWith(QLatin1Char('-'));
+        t.remove(0, 1);
+    }
+    const qint64 betrag = Pruefungen::LiesZahl(t);
+    return negativ ? -betrag : betrag;
+}
+
+void Kursraster::Decodiere(QString& s)
+{
+    // Work on a copy, so that a refused term leaves the caller's text and
+    // the fields as they were.
+    QString text = s;
+    if (Pruefungen::GruppenEnde(text) < 0)
+        Fehlerhaft(s);
+    QString term;
+    Pruefungen::Eingeklammert(text, term);
+
+    // Half-year field. Each end of a range is one digit.
+    QString t = term;
+    const QString h = VorKomma(t);
+    const bool keinHalbjahr = h.contains(QLatin1Char('?'));
+    qint64 von = 0;
+    qint64 bis = 0;
+    if (h.contains(QLatin1Char('-')))
+    {
+        von = TextZuZahl(h.mid(0, 1));
+        bis = TextZuZahl(h.mid(2, 1));
+    }
+    else
+        von = bis = TextZuZahl(h);
+
+    // Subject field.
+    t = NaechstesFeld(t, term);
+    MengePtr faecher = Faecher;
+    QString beschreibung = Fachbeschreibung;
+    // "?" keeps all subjects of the version.
+    if (t.startsWith(QLatin1Char('(')))
+    {
+        if (Pruefungen::GruppenEnde(t) < 0)
+            Fehlerhaft(term);
+        Pruefungen::Eingeklammert(t, beschreibung);
+    }
+    else if (!t.startsWith(QLatin1Char('?')))
+    {
+        const qint64 g = TextZuGanzzahl(VorKomma(t));
+        const auto gruppe = zAPO ? zAPO->FachgruppeZeigen(g) : nullptr;
+        if (!gruppe || !gruppe->Faecher)
+            throw APOFehler(
+                QStringLiteral("Der Kursfilter »%1« der APO-Datei nennt die Fachgruppe %2, "
+                               "die es in der APO-Version nicht gibt.")
+                    .arg(term)
+                    .arg(g));
+        faecher = faecher->Clone();
+        faecher->Schnitt(*gruppe->Faecher);
+    }
+
+    // Marking field. The walk only moves forward through t: a group that
+    // does not close, or a field that ends without the comma before the
+    // grades, is refused instead of searched for.
+    t = NaechstesFeld(t, term);
+    std::vector<MengePtr> mark;
+    std::vector<MengePtr> nichtMark;
+    if (t.startsWith(QLatin1Char('?')))
+        t = NaechstesFeld(t, term);
+    else
+    {
+        qsizetype p = 0;  // t is read from here on
+        for (;;)
+        {
+            p = t.indexOf(QLatin1Char('['), p);
+            if (p < 0)
+                Fehlerhaft(term);
+            mark.push_back(std::make_shared<Menge>());
+            nichtMark.push_back(std::make_shared<Menge>());
+            const qsizetype zu = t.indexOf(QLatin1Char(']'), p);
+            if (zu < 0)
+                Fehlerhaft(term);
+            // Items from behind the "[" or the separating "," up to the next
+            // "," or the "]".
+            do
+            {
+                ++p;
+                Menge* ziel = mark.back().get();
+                if (p < zu && t.at(p) == QLatin1Char('*'))
+                {
+                    ++p;
+                    ziel = nichtMark.back().get();
+                }
+                qsizetype ende = p;
+                while (ende < zu && t.at(ende) != QLatin1Char(','))
+                    ++ende;
+                ziel->Einfuegen(t.mid(p, ende - p));
+                p = ende;
+            } while (p < zu);
+            p = zu + 1;
+            if (p < t.size() && t.at(p) == QLatin1Char(','))
+                break;
+        }
+        t = t.mid(p + 1);
+    }
+
+    // Grade field: all that is left.
+    qint64 minNote = MinNote;
+    qint64 maxNote = MaxNote;
+    if (t.startsWith(QLatin1Char('?')))
+    {
+        minNote = -100;
+        maxNote = 100;
+    }
+    else if (!t.contains(QLatin1Char(':')))
+        minNote = maxNote = TextZuZahl(t);
+    else
+    {
+        const qsizetype p = t.indexOf(QLatin1Char(':'));
+        minNote = TextZuZahl(t.left(p));
+        maxNote = TextZuZahl(t.mid(p + 1));
+    }
+
+    if (keinHalbjahr)
+        Halbjahre->Leeren();
+    else
+        SetzeHalbjahre(von, bis);
+    Faecher = faecher;
+    Fachbeschreibung = beschreibung;
+    Mark = std::move(mark);
+    NichtMark = std::move(nichtMark);
+    MinNote = minNote;
+    MaxNote = maxNote;
+    s = text;
+}
+
+void Kursraster::SetzeHalbjahre(qint64 von, qint64 bis)
+{
+    Halbjahre->Leeren();
+    if (bis < von)
+        return;
+    for (qint64 h = von;; ++h)
+    {
+        Halbjahre->Einfuegen(h);
+        if (h == bis)
+            break;
+    }
+}
+
+bool Kursraster::KursMoeglich(const QString& kuerzel, const std::shared_ptr<Kurs>& kurs, qint64 h) const
+{
+    if (!kurs)
+        return false;
+    if (!kurs->vorhanden || !Faecher->Enthalten(kuerzel))
+        return false;
+    if (!MarkierungOK(kurs->Markierung ? *kurs->Markierung : Menge()))
+        return false;
+    return ImBereich(kurs->Notenwert(h), MinNote, MaxNote);
+}
+
+bool Kursraster::ImBereich(qint64 x, qint64 unten, qint64 oben) const
+{
+    return unten <= x && x <= oben;
+}
+
+bool Kursraster::MarkierungOK(const Menge& markierungen) const
+{
+    if (Mark.empty())
+        return true;
+    for (size_t g = 0; g < Mark.size(); ++g)
+    {
+        const bool alleDa = MengenOperationen::Teilmenge(*Mark[g], markierungen);
+        const bool keinerDa = g >= NichtMark.size()
+            || MengenOperationen::Disjunkt(*NichtMark[g], markierungen);
+        if (alleDa && keinerDa)
+            return true;
+    }
+    return false;
+}
+
+bool Kursraster::SekIKursMoeglich(const SprachKurs& kurs) const
+{
+    if (!Faecher->Enthalten(kurs.Fach))
+        return false;
+    if (Mark.empty())
+        return true;
+    const qint64 a = TextZuZahl(Mark[0]->Element(1));
+    const qint64 b = TextZuZahl(Mark[0]->Element(2));
+    return a >= kurs.SIVon && kurs.SIBis >= b;
+}
+
+bool Kursraster::FachMoeglich(const FachDaten& fach) const
+{
+    if (!Faecher->Enthalten(fach.Fachkuerzel))
+        return false;
+    return MarkierungOK(fach.Fachmarkierung ? *fach.Fachmarkierung : Menge());
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "core/Menge.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class APOGost;
+class Kurs;
+class FachDaten;
+class SprachKurs;
+
+// A course filter of the check formulas: the half-years it covers, the
+// subjects it admits, alternative groups of markings that a subject or course
+// must carry or must not carry, and the range of grade values it admits. The
+// check language builds one for each bracketed filter term, for the
+// regulation version of the student under check, lets it decode the term and
+// then asks it subject by subject or course by course. The marking grids of
+// the marking search derive from it and decode their own terms.
+//
+// A term holds four fields separated by commas, for example
+// "{3-5,12,[1][2,*4],5:15}": half-years ("?" none, "3-5" a range of single
+// digits, "2" one), subjects ("?" all, "(...)" a subject description that the
+// check language evaluates, or the number of a subject group), markings ("?"
+// none, or groups "[...]" of identifiers, "*" before one that must be absent),
+// grade values ("?" all, "10" exactly, "5:15" a range).
+class Kursraster
+{
+public:
+    explicit Kursraster(const std::shared_ptr<APOGost>& apo);
+    virtual ~Kursraster() = default;
+
+    // Decodes the first filter at the front of s and leaves in s the text
+    // that follows it; a group of alternatives ("{1,?,?,?;2,?,?,?}") gives
+    // one alternative per call and keeps the others bracketed in s.
+    // A term that does not begin with a bracketed group closed within the
+    // text, lacks a field or whose marking field ends without its groups
+    // closing is refused, as is the number of a subject group the version
+    // does not have: APOFehler is thrown and s stays unchanged. The
+    // decoding only walks forward through the term, so it ends on any text.
+    virtual void Decodiere(QString& s);
+    // Halbjahre becomes von, von + 1, ... bis (empty when bis < von).
+    virtual void SetzeHalbjahre(qint64 von, qint64 bis);
+    // The course is taken, its subject admitted, its markings fit and its
+    // grade value for half-year h lies in the range. The half-year itself is
+    // the caller's choice and not tested against Halbjahre.
+    virtual bool KursMoeglich(const QString& kuerzel, const std::shared_ptr<Kurs>& kurs,
+                              qint64 h) const;
+    virtual bool ImBereich(qint64 x, qint64 unten, qint64 oben) const;
+    // Some marking group is met: all its required markings present, none of
+    // its excluded ones; true when the filter has no marking group.
+    virtual bool MarkierungOK(const Menge& markierungen) const;
+    // A lower-secondary language course: its subject is admitted and, when the
+    // first marking group holds two classes a and b, it was begun no later
+    // than class a and taken at least up to class b.
+    virtual bool SekIKursMoeglich(const SprachKurs& kurs) const;
+    // The subject is admitted and its subject markings fit.
+    virtual bool FachMoeglich(const FachDaten& fach) const;
+
+    // Fields, in the order of the filter's record.
+    MengePtr Halbjahre;
+    MengePtr Faecher;
+    std::vector<MengePtr> Mark;
+    std::vector<MengePtr> NichtMark;
+    qint64 MinNote = -100;
+    qint64 MaxNote = 100;
+    // The content of a bracketed subject field, stored only: the check
+    // language evaluates it for the student and puts the result in Faecher.
+    QString Fachbeschreibung;
+
+    // The text-to-number reading of the half-year and grade fields: the
+    // leading decimal number of the text (sign, digits, decimal point,
+    // exponent), truncated toward zero and held within 64 bits; 0 when the
+    // text does not begin with a number.
+    static qint64 TextZuZahl(const QString& text);
+    // The integer reading of a subject-group number: an optional sign and the
+    // leading digits, held within 64 bits; 0 without digits.
+    static qint64 TextZuGanzzahl(const QString& text);
+
+protected:
+    // The regulation version the filter was built for.
+    std::shared_ptr<APOGost> zAPO;
+};
+
+using KursrasterPtr = std::shared_ptr<Kursraster>;

@@ -1,0 +1,423 @@
+#include "NotenBytes.h"
+
+#include "core/Datenstrom.h"
+#include "document/KUVRADaten.h"
+#include "rules/APODatei.h"
+#include "rules/APOFehler.h"
+#include "rules/APOGost.h"
+#include "rules/Fachgruppe.h"
+#include "rules/Halbjahr.h"
+#include "rules/Kursraster.h"
+#include "rules/Notensystem.h"
+#include "student/FachDaten.h"
+#include "student/Kurs.h"
+#include "student/SprachKurs.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace
+{
+// A regulation version with six subjects and the subject group 12 of the
+// natural sciences (one of its subjects, CH, is not a subject of the version).
+std::shared_ptr<APOGost> Version()
+{
+    auto apo = std::make_shared<APOGost>();
+    apo->APOFaecher = std::make_shared<Menge>(QStringLiteral("D,E,M,PH,BI,GE"));
+    auto gruppe = std::make_shared<Fachgruppe>(12);
+    gruppe->Faecher = std::make_shared<Menge>(QStringLiteral("M,PH,BI,CH"));
+    apo->FachgruppeAnfuegen(gruppe);
+    return apo;
+}
+
+QString Text(const Menge& m)
+{
+    return m.Ausgeben();
+}
+
+// The marking groups as text: "{1}{2}" for Mark = ({1}, {2}).
+QString Gruppen(const std::vector<MengePtr>& gruppen)
+{
+    QString text;
+    for (const auto& g : gruppen)
+        text += QLatin1Char('{') + g->Ausgeben().mid(1).chopped(1) + QLatin1Char('}');
+    return text;
+}
+
+struct DecodierFall
+{
+    const char* term;
+    const char* halbjahre;
+    const char* faecher;
+    const char* mark;
+    const char* nichtMark;
+    qint64 minNote;
+    qint64 maxNote;
+    const char* fachbeschreibung;
+    const char* rest;  // s after the call
+};
+
+void PrintTo(const DecodierFall& f, std::ostream* os)
+{
+    *os << '"' << f.term << '"';
+}
+
+class KursrasterDecodiere : public ::testing::TestWithParam<DecodierFall>
+{
+};
+
+TEST_P(KursrasterDecodiere, FuelltDieFelderUndLaesstDenTextDahinter)
+{
+    const DecodierFall& fall = GetParam();
+    Kursraster raster(Version());
+    QString s = QString::fromUtf8(fall.term);
+    raster.Decodiere(s);
+    EXPECT_EQ(Text(*raster.Halbjahre), QString::fromUtf8(fall.halbjahre));
+    EXPECT_EQ(Text(*raster.Faecher), QString::fromUtf8(fall.faecher));
+    EXPECT_EQ(Gruppen(raster.Mark), QString::fromUtf8(fall.mark));
+    EXPECT_EQ(Gruppen(raster.NichtMark), QString::fromUtf8(fall.nichtMark));
+    EXPECT_EQ(raster.MinNote, fall.minNote);
+    EXPECT_EQ(raster.MaxNote, fall.maxNote);
+    EXPECT_EQ(raster.Fachbeschreibung, QString::fromUtf8(fall.fachbeschreibung));
+    EXPECT_EQ(s, QString::fromUtf8(fall.rest));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kursraster, KursrasterDecodiere,
+    ::testing::Values(
+        DecodierFall{"{3-5,?,?,?}>2", ",3,4,5,", ",D,E,M,PH,BI,GE,", "", "", -100, 100, "", ">2"},
+        DecodierFall{"{?,12,[1][2,*4],5:15}", ",", ",M,PH,BI,", "{1}{2}", "{}{4}", 5, 15, "", ""},
+        DecodierFall{"{2,(Text mit, Komma),?,10}x", ",2,", ",D,E,M,PH,BI,GE,", "", "", 10, 10,
+                     "Text mit, Komma", "x"},
+        DecodierFall{"{1,?,?,?;2,?,?,?}", ",1,", ",D,E,M,PH,BI,GE,", "", "", -100, 100, "",
+                     "{2,?,?,?}"},
+        // each end of a range is one digit: "1-10" reads "1" and "1"
+        DecodierFall{"{1-10,?,?,?}", ",1,", ",D,E,M,PH,BI,GE,", "", "", -100, 100, "", ""},
+        // a range ending before its start names no half-year
+        DecodierFall{"{5-3,?,?,?}", ",", ",D,E,M,PH,BI,GE,", "", "", -100, 100, "", ""},
+        DecodierFall{"{4?,?,?,?}", ",", ",D,E,M,PH,BI,GE,", "", "", -100, 100, "", ""},
+        DecodierFall{"{3.7,?,?,-2.9:7.5}", ",3,", ",D,E,M,PH,BI,GE,", "", "", -2, 7, "", ""},
+        DecodierFall{"{1,?,[0],?}", ",1,", ",D,E,M,PH,BI,GE,", "{0}", "{}", -100, 100, "", ""},
+        DecodierFall{"{1,?,[],?}", ",1,", ",D,E,M,PH,BI,GE,", "{}", "{}", -100, 100, "", ""},
+        DecodierFall{"{1,?,[*3,*5,1],?}", ",1,", ",D,E,M,PH,BI,GE,", "{1}", "{3,5}", -100, 100, "",
+                     ""},
+        // text before a group's "[" is skipped
+        DecodierFall{"{1,?,[1]x[2],?}", ",1,", ",D,E,M,PH,BI,GE,", "{1}{2}", "{}{}", -100, 100, "",
+                     ""},
+        // the bracket kinds are not matched: "(" may close with "]"
+        DecodierFall{"(6,?,?,?]weiter", ",6,", ",D,E,M,PH,BI,GE,", "", "", -100, 100, "", "weiter"},
+        // an empty grade field reads as the number 0
+        DecodierFall{"{1,?,?,}", ",1,", ",D,E,M,PH,BI,GE,", "", "", 0, 0, "", ""}));
+
+TEST(Kursraster, EineGruppeMitAlternativenWirdAlternativeFuerAlternativeDecodiert)
+{
+    QString s = QStringLiteral("{1,?,?,?;2,?,?,?}rest");
+    Kursraster erstes(Version());
+    erstes.Decodiere(s);
+    EXPECT_EQ(Text(*erstes.Halbjahre), QStringLiteral(",1,"));
+    EXPECT_EQ(s, QStringLiteral("{2,?,?,?}rest"));
+    Kursraster zweites(Version());
+    zweites.Decodiere(s);
+    EXPECT_EQ(Text(*zweites.Halbjahre), QStringLiteral(",2,"));
+    EXPECT_EQ(s, QStringLiteral("rest"));
+}
+
+TEST(Kursraster, NeuerFilterHatAlleFaecherKeineGruppenUndAlleNoten)
+{
+    const auto apo = Version();
+    Kursraster raster(apo);
+    EXPECT_TRUE(raster.Halbjahre->Leer());
+    EXPECT_EQ(Text(*raster.Faecher), QStringLiteral(",D,E,M,PH,BI,GE,"));
+    EXPECT_TRUE(raster.Mark.empty());
+    EXPECT_TRUE(raster.NichtMark.empty());
+    EXPECT_EQ(raster.MinNote, -100);
+    EXPECT_EQ(raster.MaxNote, 100);
+    EXPECT_TRUE(raster.Fachbeschreibung.isEmpty());
+    raster.Faecher->Entnehmen(QStringLiteral("D"));
+    EXPECT_TRUE(apo->APOFaecher->Enthalten(QStringLiteral("D"))) << "the filter holds a copy";
+}
+
+TEST(Kursraster, SetzeHalbjahreFuelltDenBereich)
+{
+    Kursraster raster(Version());
+    raster.SetzeHalbjahre(2, 4);
+    EXPECT_EQ(Text(*raster.Halbjahre), QStringLiteral(",2,3,4,"));
+    raster.SetzeHalbjahre(3, 3);
+    EXPECT_EQ(Text(*raster.Halbjahre), QStringLiteral(",3,"));
+    raster.SetzeHalbjahre(4, 3);
+    EXPECT_EQ(Text(*raster.Halbjahre), QStringLiteral(","));
+}
+
+TEST(Kursraster, UnbekannteFachgruppeWirdGemeldetUndLaesstAllesUnveraendert)
+{
+    Kursraster raster(Version());
+    QString s = QStringLiteral("{1,13,[1],?}weiter");
+    try
+    {
+        raster.Decodiere(s);
+        FAIL() << "no failure for subject group 13";
+    }
+    catch (const APOFehler& f)
+    {
+        EXPECT_TRUE(f.Meldung().contains(QStringLiteral("Fachgruppe 13"))) << f.what();
+    }
+    EXPECT_EQ(s, QStringLiteral("{1,13,[1],?}weiter"));
+    EXPECT_TRUE(raster.Halbjahre->Leer());
+    EXPECT_EQ(Text(*raster.Faecher), QStringLiteral(",D,E,M,PH,BI,GE,"));
+    EXPECT_TRUE(raster.Mark.empty());
+}
+
+class KursrasterFehlerhaft : public ::testing::TestWithParam<const char*>
+{
+};
+
+// Malformed terms are refused with the rule-data fault, the caller's text
+// unchanged; the decoding ends on every one of them.
+TEST_P(KursrasterFehlerhaft, WirdAbgelehnt)
+{
+    Kursraster raster(Version());
+    const QString vorher = QString::fromUtf8(GetParam());
+    QString s = vorher;
+    EXPECT_THROW(raster.Decodiere(s), APOFehler);
+    EXPECT_EQ(s, vorher);
+    EXPECT_TRUE(raster.Mark.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kursraster, KursrasterFehlerhaft,
+                         ::testing::Values("",                      // no group
+                                           "3,?,?,?",               // no bracket
+                                           "{1,?,?,?",              // group never closes
+                                           "{1,(M,?,?}",            // subject description never closes
+                                           "{1}",                   // fields missing
+                                           "{1,?}",                 //
+                                           "{1,?,?}",               // no grade field
+                                           "{1,?,[1]}",             // no grade field after the groups
+                                           "{1,?,[1,2,?}",          // marking group never closes
+                                           "{1,?,1,?}",             // marking field without "["
+                                           "{1,?,[1]x,?}",          // no "," and no further "["
+                                           "{1,?,[1][2,?}"));
+
+TEST(Kursraster, LangeFehlerhafteTermeEndenRasch)
+{
+    // Texts of many thousand characters, each malformed in a way that would
+    // keep a searching reader going; they are refused after one walk.
+    const QString viele = QStringLiteral("[1,").repeated(50000);
+    const QStringList terme{QStringLiteral("{1,?,") + viele + QStringLiteral("?}"),
+                            QStringLiteral("{1,?,") + QStringLiteral("[1]x").repeated(50000) + QStringLiteral("}"),
+                            QStringLiteral("{").repeated(100000) + QStringLiteral("1,?,?,?"),
+                            QStringLiteral("{1,(") + QStringLiteral("(").repeated(100000)};
+    const auto anfang = std::chrono::steady_clock::now();
+    for (const QString& term : terme)
+    {
+        Kursraster raster(Version());
+        QString s = term;
+        EXPECT_THROW(raster.Decodiere(s), APOFehler) << term.left(20).toStdString();
+    }
+    // A generous bound that only an endless or quadratic walk exceeds.
+    EXPECT_LT(std::chrono::steady_clock::now() - anfang, std::chrono::seconds(20));
+}
+
+TEST(Kursraster, MarkierungsgruppenSindAlternativen)
+{
+    Kursraster raster(Version());
+    QString s = QStringLiteral("{?,?,[1,2][*3],?}");
+    raster.Decodiere(s);
+    EXPECT_TRUE(raster.MarkierungOK(Menge(QStringLiteral("1,2,3")))) << "meets the first group";
+    EXPECT_TRUE(raster.MarkierungOK(Menge(QStringLiteral("1")))) << "fails the first, meets the second";
+    EXPECT_FALSE(raster.MarkierungOK(Menge(QStringLiteral("3")))) << "meets neither";
+    EXPECT_TRUE(raster.MarkierungOK(Menge())) << "the empty set meets the second";
+}
+
+TEST(Kursraster, OhneMarkierungsgruppeIstJedeMarkierungRecht)
+{
+    Kursraster raster(Version());
+    EXPECT_TRUE(raster.MarkierungOK(Menge(QStringLiteral("7"))));
+    EXPECT_TRUE(raster.MarkierungOK(Menge()));
+}
+
+TEST(Kursraster, LeereGruppeVerlangtDieLeereMarkierung)
+{
+    Kursraster raster(Version());
+    QString s = QStringLiteral("{?,?,[],?}");
+    raster.Decodiere(s);
+    EXPECT_FALSE(raster.MarkierungOK(Menge(QStringLiteral("0"))));
+    Menge mitLeerem;
+    mitLeerem.Einfuegen(QString());
+    EXPECT_TRUE(raster.MarkierungOK(mitLeerem));
+}
+
+TEST(Kursraster, ImBereichSchliesstDieGrenzenEin)
+{
+    Kursraster raster(Version());
+    EXPECT_TRUE(raster.ImBereich(5, 5, 15));
+    EXPECT_TRUE(raster.ImBereich(15, 5, 15));
+    EXPECT_FALSE(raster.ImBereich(4, 5, 15));
+    EXPECT_FALSE(raster.ImBereich(16, 5, 15));
+    EXPECT_FALSE(raster.ImBereich(0, 1, 0));
+}
+
+TEST(Kursraster, FachMoeglichPrueftFachUndFachmarkierungen)
+{
+    Kursraster raster(Version());
+    QString s = QStringLiteral("{?,12,[5],?}");
+    raster.Decodiere(s);
+    FachDaten fach;
+    fach.Fachkuerzel = QStringLiteral("PH");
+    fach.Fachmarkierung = std::make_shared<Menge>(QStringLiteral("5"));
+    EXPECT_TRUE(raster.FachMoeglich(fach));
+    fach.Fachmarkierung = std::make_shared<Menge>(QStringLiteral("6"));
+    EXPECT_FALSE(raster.FachMoeglich(fach));
+    fach.Fachkuerzel = QStringLiteral("D");
+    fach.Fachmarkierung = std::make_shared<Menge>(QStringLiteral("5"));
+    EXPECT_FALSE(raster.FachMoeglich(fach)) << "D is not in subject group 12";
+}
+
+TEST(Kursraster, SekIKursMoeglichVerlangtBeginnUndDauerDerErstenGruppe)
+{
+    Kursraster raster(Version());
+    QString s = QStringLiteral("{?,?,[7,10][*9],?}");
+    raster.Decodiere(s);
+    SprachKurs kurs;
+    kurs.Fach = QStringLiteral("E");
+    kurs.SIVon = 6;
+    kurs.SIBis = 10;
+    EXPECT_TRUE(raster.SekIKursMoeglich(kurs));
+    kurs.SIVon = 8;
+    EXPECT_FALSE(raster.SekIKursMoeglich(kurs)) << "begun in class 8, later than 7";
+    kurs.SIVon = 7;
+    kurs.SIBis = 9;
+    EXPECT_FALSE(raster.SekIKursMoeglich(kurs)) << "kept only up to class 9";
+    kurs.SIBis = 10;
+    kurs.Fach = QStringLiteral("F");
+    EXPECT_FALSE(raster.SekIKursMoeglich(kurs)) << "F is no subject of the version";
+
+    Kursraster ohneGruppe(Version());
+    kurs.Fach = QStringLiteral("E");
+    kurs.SIVon = 9;
+    kurs.SIBis = 9;
+    EXPECT_TRUE(ohneGruppe.SekIKursMoeglich(kurs));
+}
+
+TEST(Kursraster, TextZuZahlLiestDieFuehrendeZahlUndSchneidetAb)
+{
+    EXPECT_EQ(Kursraster::TextZuZahl(QStringLiteral("12")), 12);
+    EXPECT_EQ(Kursraster::TextZuZahl(QStringLiteral("12abc")), 12);
+    EXPECT_EQ(Kursraster::TextZuZahl(QStringLiteral("-7.9")), -7);
+    EXPECT_EQ(Kursraster::TextZuZahl(QStringLiteral("+.5")), 0);
+    EXPECT_EQ(Kursraster::TextZuZahl(QStringLiteral("1e2")), 100);
+    EXPECT_EQ(Kursraster::TextZuZahl(QStringLiteral("1e")), 1);
+    EXPECT_EQ(Kursraster::TextZuZahl(QStringLiteral("abc")), 0);
+    EXPECT_EQ(Kursraster::TextZuZahl(QString()), 0);
+    EXPECT_EQ(Kursraster::TextZuZahl(QStringLiteral("-")), 0);
+    EXPECT_EQ(Kursraster::TextZuZahl(QStringLiteral("1e400")), std::numeric_limits<qint64>::max());
+    EXPECT_EQ(Kursraster::TextZuZahl(QStringLiteral("-99999999999999999999999")),
+              std::numeric_limits<qint64>::min());
+    EXPECT_EQ(Kursraster::TextZuGanzzahl(QStringLiteral("12,")), 12);
+    EXPECT_EQ(Kursraster::TextZuGanzzahl(QStringLiteral("-3")), -3);
+    EXPECT_EQ(Kursraster::TextZuGanzzahl(QStringLiteral("x")), 0);
+}
+// A loaded rule file whose half-years 0 to 7 grade in points; the grades
+// "15", "10", "05" and "00" have the values 15, 10, 5 and 0.
+class GeladeneRegeldatei
+{
+public:
+    GeladeneRegeldatei()
+    {
+        Datenstrom strom(NotenBytes::Notensystem(
+            1, QStringLiteral("Punkte"),
+            {{"15", "sehr gut plus", "15", 15}, {"10", "gut minus", "10", 10},
+             {"05", "ausreichend", "05", 5}, {"00", "ungenügend", "00", 0}}));
+        auto punkte = std::make_shared<Notensystem>(strom);
+        auto datei = std::make_shared<APODatei>();
+        for (int h = 0; h <= 7; ++h)
+        {
+            auto halbjahr = std::make_shared<Halbjahr>();
+            halbjahr->NotensystemID = 1;
+            halbjahr->dasNotensystem = punkte;
+            datei->zHalbjahre.push_back(halbjahr);
+        }
+        KUVRADaten::APODaten = datei;
+    }
+    ~GeladeneRegeldatei() { KUVRADaten::APODaten.reset(); }
+    GeladeneRegeldatei(const GeladeneRegeldatei&) = delete;
+    GeladeneRegeldatei& operator=(const GeladeneRegeldatei&) = delete;
+};
+
+KursPtr Kursmit(const char* note, const char* markierungen, bool vorhanden = true)
+{
+    auto kurs = std::make_shared<Kurs>();
+    kurs->Note = QString::fromUtf8(note);
+    kurs->Markierung = std::make_shared<Menge>(QString::fromUtf8(markierungen));
+    kurs->vorhanden = vorhanden;
+    return kurs;
+}
+
+struct KursFall
+{
+    const char* name;
+    const char* fach;
+    const char* note;
+    const char* markierungen;
+    bool vorhanden;
+    bool moeglich;
+};
+
+void PrintTo(const KursFall& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+class KursrasterKursMoeglich : public ::testing::TestWithParam<KursFall>
+{
+};
+
+// The filter "{?,12,[1][2,*4],5:15}": a course of subject group 12 that is an
+// advanced course (1), or carries 2 but not 4, with 5 to 15 points.
+TEST_P(KursrasterKursMoeglich, PrueftVorhandenFachMarkierungenUndNotenwert)
+{
+    const GeladeneRegeldatei regeldatei;
+    Kursraster raster(Version());
+    QString s = QStringLiteral("{?,12,[1][2,*4],5:15}");
+    raster.Decodiere(s);
+    const KursFall& fall = GetParam();
+    const KursPtr kurs = Kursmit(fall.note, fall.markierungen, fall.vorhanden);
+    EXPECT_EQ(raster.KursMoeglich(QString::fromUtf8(fall.fach), kurs, 3), fall.moeglich);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kursraster, KursrasterKursMoeglich,
+    ::testing::Values(KursFall{"LeistungskursMitZehnPunkten", "M", "10", "0,1", true, true},
+                      KursFall{"UntereGrenze", "PH", "05", "0,1", true, true},
+                      KursFall{"ObereGrenze", "BI", "15", "0,2", true, true},
+                      KursFall{"UnterDerUntergrenze", "M", "00", "0,1", true, false},
+                      KursFall{"OhneNoteIstDerWertMinusHundert", "M", "", "0,1", true, false},
+                      KursFall{"ZweiteGruppeMitAusgeschlossenerVier", "M", "10", "0,2,4", true, false},
+                      KursFall{"KeineGruppeErfuellt", "M", "10", "0,3", true, false},
+                      KursFall{"FachNichtInDerGruppe", "D", "10", "0,1", true, false},
+                      KursFall{"NichtVorhandenTrotzGuterNote", "M", "15", "0,1", false, false}));
+
+TEST(Kursraster, KursMoeglichOhneKursIstFalsch)
+{
+    Kursraster raster(Version());
+    EXPECT_FALSE(raster.KursMoeglich(QStringLiteral("M"), nullptr, 3));
+}
+
+TEST(Kursraster, KursMoeglichOhneGeladeneRegeldateiMeldetDenFehler)
+{
+    KUVRADaten::APODaten.reset();
+    Kursraster raster(Version());
+    EXPECT_THROW(raster.KursMoeglich(QStringLiteral("M"), Kursmit("10", "0"), 3), APOFehler);
+}
+
+TEST(Kursraster, MarkierungNullLaesstJedenNeuenKursZu)
+{
+    const GeladeneRegeldatei regeldatei;
+    Kursraster raster(Version());
+    QString s = QStringLiteral("{?,?,[0],?}");
+    raster.Decodiere(s);
+    auto kurs = std::make_shared<Kurs>();
+    kurs->Note = QStringLiteral("00");
+    EXPECT_TRUE(raster.KursMoeglich(QStringLiteral("GE"), kurs, 1));
+}
+} // namespace
