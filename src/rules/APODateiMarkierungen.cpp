@@ -5,6 +5,7 @@
 
 #include "rules/APOGost.h"
 #include "rules/Markierung.h"
+#include "rules/Pruefungen.h"
 
 #include <stdexcept>
 
@@ -15,18 +16,6 @@ MarkierungPtr An(const std::vector<MarkierungPtr>& liste, qint64 i)
     if (i < 0 || static_cast<size_t>(i) >= liste.size())
         throw std::out_of_range("APODatei: Position außerhalb des Markierungskatalogs");
     return liste.at(static_cast<size_t>(i));
-}
-
-qint64 LiesZahl(QString& text)
-{
-    qsizetype i = 0;
-    qint64 wert = 0;
-    while (i < text.size() && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9')) {
-        wert = wert * 10 + (text.at(i).unicode() - '0');
-        ++i;
-    }
-    text.remove(0, i);
-    return wert;
 }
 } // namespace
 
@@ -118,11 +107,11 @@ QString APODatei::PruefeMarkString(const QString& bedingung, qint64 h) const
                 r.chop(1);   // the group lost all its items
         } else if (c == QLatin1Char('*')) {
             t.remove(0, 1);
-            const qint64 n = LiesZahl(t);
+            const qint64 n = Pruefungen::LiesZahl(t);
             if (erlaubt(n))
                 r.append(QLatin1Char('*') + QString::number(n) + QLatin1Char(','));
         } else if (c.isDigit() && c.unicode() < 128) {
-            const qint64 n = LiesZahl(t);
+            const qint64 n = Pruefungen::LiesZahl(t);
             if (erlaubt(n))
                 r.append(QString::number(n) + QLatin1Char(','));
         } else {

@@ -6,6 +6,7 @@
 
 #include "core/MengenOperationen.h"
 #include "rules/APOFehler.h"
+#include "rules/Kursraster.h"
 #include "rules/Markierung.h"
 #include "rules/Regeltext.h"
 #include "student/FachDaten.h"
@@ -236,7 +237,7 @@ void APOGost::FachMarkierungAnpassen(FachDaten& fach) const
     Menge weg;
     for (qint64 i = 1; i <= s.Anzahl(); ++i) {
         const QString element = s.Element(i);
-        const MarkierungPtr m = FachMarkierungSuchen(Regeltext::Zahlwert(element));
+        const MarkierungPtr m = FachMarkierungSuchen(Kursraster::TextZuZahl(element));
         if (!m || !m->FachMoeglich(fach.Fachkuerzel))
             weg.Einfuegen(element);
     }
@@ -252,7 +253,7 @@ void APOGost::KursMarkierungAnpassen(FachDaten& fach, qint64 h) const
     Menge weg;
     for (qint64 i = 1; i <= s.Anzahl(); ++i) {
         const QString element = s.Element(i);
-        const MarkierungPtr m = MarkierungSuchen(Regeltext::Zahlwert(element));
+        const MarkierungPtr m = MarkierungSuchen(Kursraster::TextZuZahl(element));
         if (!m || !m->FachMoeglich(fach.Fachkuerzel) || !m->HalbjahrMoeglich(h))
             weg.Einfuegen(element);
     }

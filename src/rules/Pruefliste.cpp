@@ -3,6 +3,8 @@
 #include "core/Datenstrom.h"
 #include "rules/APOFehler.h"
 #include "rules/APOGost.h"
+#include "rules/Kursraster.h"
+#include "rules/Pruefungen.h"
 #include "rules/Regeltext.h"
 
 #include <stdexcept>
@@ -20,19 +22,11 @@ constexpr qsizetype SymbolEnde = 15;
 
 QString Symbol(qsizetype index)
 {
-    return index == SymbolAufruf ? QStringLiteral("PRUEFE?") : QStringLiteral("ende");
-}
-
-qint64 WelcherBefehl(QString& text)
-{
-    for (const auto& [wort, code] : {std::pair{QStringLiteral("PRUEFE?"), CodeAufruf},
-                                     std::pair{QStringLiteral("PRUEFE!"), CodeAufrufAusfuehrlich}}) {
-        if (text.startsWith(wort, Qt::CaseInsensitive)) {
-            text.remove(0, wort.size());
-            return code;
-        }
-    }
-    return text.startsWith(QStringLiteral("ende"), Qt::CaseInsensitive) ? CodeEnde : 30;
+    // The program builds the table at start-up; a tool or test that did not
+    // gets it built here, so the index is always valid.
+    if (Pruefungen::symbol.size() <= SymbolEnde)
+        Pruefungen::Init();
+    return Pruefungen::symbol.at(index);
 }
 
 PruefungPtr Endeintrag()
@@ -82,7 +76,7 @@ Pruefliste::Pruefliste(const QString& name, qint64 nummer, const Menge& listen, 
 {
     QList<qint64> offen;
     for (qint64 i = 1; i <= listen.Anzahl(); ++i)
-        Aufrufen(Regeltext::Zahlwert(listen.Element(i)), version, offen);
+        Aufrufen(Kursraster::TextZuZahl(listen.Element(i)), version, offen);
 }
 
 Pruefliste::Pruefliste(const QString& name, qint64 nummer, qint64 liste, const APOGost& version)
@@ -157,7 +151,7 @@ void Pruefliste::AufrufUeberspringen(qint64& position) const
                     .arg(Id)
                     .arg(position + 1)));
         QString text = zPruefung.at(i)->Pruefbedingung;
-        const qint64 code = WelcherBefehl(text);
+        const qint64 code = Pruefungen::WelcherBefehl(text);
         if (code == CodeAufruf || code == CodeAufrufAusfuehrlich)
             ++tiefe;
         else if (code == CodeEnde)
@@ -209,7 +203,7 @@ void Pruefliste::Erweitern(qint64 nummer, const APOGost& version, QList<qint64>&
     for (qint64 i = 0; i <= liste->PruefungMax(); ++i) {
         const PruefungPtr pruefung = liste->PruefungZeigen(i);
         QString text = pruefung->Pruefbedingung;
-        const qint64 code = WelcherBefehl(text);
+        const qint64 code = Pruefungen::WelcherBefehl(text);
         if (code == CodeAufruf || code == CodeAufrufAusfuehrlich) {
             const qsizetype zu = text.indexOf(QLatin1Char(')'));
             if (!text.startsWith(QLatin1Char('(')) || zu < 0)
@@ -217,7 +211,7 @@ void Pruefliste::Erweitern(qint64 nummer, const APOGost& version, QList<qint64>&
                     QStringLiteral("Der Aufruf »%1« in der Prüfliste %2 ist keine Listennummer in Klammern.")
                         .arg(pruefung->Pruefbedingung)
                         .arg(nummer)));
-            const qint64 gerufen = Regeltext::Zahlwert(text.mid(1, zu - 1));
+            const qint64 gerufen = Kursraster::TextZuZahl(text.mid(1, zu - 1));
             Anhaengen(pruefung);
             Erweitern(gerufen, version, offen);
             Anhaengen(Endeintrag());

@@ -6,11 +6,10 @@
 // goals and grids) on top of the check language's lexer.
 namespace Regeltext
 {
-// The number at the front of a text as the program converts texts to numbers:
-// leading blanks skipped, an optional sign, digits with an optional decimal
-// part and exponent; the value truncated toward zero. Text without a number
-// gives 0.
-qint64 Zahlwert(const QString& text);
+// Throws the rule-data fault, naming where the damaged text was found, unless
+// the text begins with an opening bracket and its first group ends within the
+// text, so that a reader of the group never runs off its end.
+void PruefeGruppe(const QString& text, const QString& wo);
 
 // The fault message for damaged rule data.
 QString Beschaedigt(const QString& grund);

@@ -61,6 +61,15 @@ TEST(Pruefliste, HauptlisteErweitertAufrufeMitEndeEintraegen)
     EXPECT_EQ(Inhalt(einzeln), Inhalt(haupt));
 }
 
+TEST(Pruefliste, AuswertenHaengtDieErweiterungOhneRahmenAn)
+{
+    APOGost apo = Version({Liste(5, {"A", "PRUEFE?(7)", "B"}), Liste(7, {"C"}, false)});
+    Pruefliste liste("Teil", 1);
+    liste.PruefungAuswerten(7, apo);
+    liste.PruefungAuswerten(5, apo);
+    EXPECT_EQ(Inhalt(liste), "701 C|501 A|502 PRUEFE?(7)|701 C|0 ende|503 B");
+}
+
 TEST(Pruefliste, MehrereListenUndMehrfachAufrufe)
 {
     APOGost apo = Version({Liste(1, {"PRUEFE!(3)", "X", "PRUEFE?(3)"}), Liste(2, {}), Liste(3, {"Y"})});

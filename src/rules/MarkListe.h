@@ -1,0 +1,44 @@
+#pragma once
+
+#include "rules/MarkElement.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class APOGost;
+class Datenstrom;
+
+// One marking list of a regulation version: the marking (mark) that the
+// marking search hands out and the goals that the marked courses must meet.
+// The search keeps its state in the goals and grids, so only one search may
+// use a list at a time; fetching the list by number resets it.
+class MarkListe
+{
+public:
+    MarkListe(const APOGost* version, qint64 nummer, qint64 mark, const QString& name);
+    // Reads one list with its goals; each goal gets the list's marking number.
+    // A damaged record leaves the stream failed; no partly read goal is kept.
+    MarkListe(const APOGost* version, Datenstrom& strom);
+
+    void MarkElementEinfuegen(const MarkElementPtr& element);
+    // Positions outside the list are the caller's fault: std::out_of_range.
+    MarkElementPtr MarkElementZeigen(qint64 i) const;
+    qint64 MarkElementMax() const { return static_cast<qint64>(zMarkElement.size()) - 1; }
+    std::shared_ptr<MarkListe> Clone() const;
+    void MarkElementVerschieben(qint64 von, qint64 nach);
+    void MarkElementLoeschen(qint64 i);
+    bool Speichern(Datenstrom& strom) const;
+
+private:
+    std::vector<MarkElementPtr> zMarkElement;
+
+public:
+    qint64 ID = 0;
+    qint64 mark = 0;
+    QString Bezeichnung;
+    const APOGost* zAPO = nullptr;
+};
+
+using MarkListePtr = std::shared_ptr<MarkListe>;
