@@ -3,6 +3,7 @@
 #include "core/Datenstrom.h"
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
+#include "rules/APOGost.h"
 #include "student/Markierungsbedingung.h"
 
 namespace
@@ -159,4 +160,138 @@ void FachDaten::MBasisZusatzdatenGeaendert()
         if (const KursPtr kurs = KursZeigen(h))
             kurs->MBasisZusatzdatenGeaendert();
     }
+}
+
+void FachDaten::KursMarkierungSetzen(qint64 h, qint64 markierung, const APOGost& apo)
+{
+    const KursPtr kurs = KursZeigen(h);
+    if (!kurs || !apo.MarkierungMoeglich(markierung, h, Fachkuerzel, *kurs->Markierung))
+        return;
+    Menge& menge = *kurs->Markierung;
+    menge.Einfuegen(markierung);
+    menge.MengeEinfuegen(*apo.FolgeMark(markierung, Fachkuerzel, h));
+    // Overridden markings go after the implied ones are in, so an implied
+    // marking that the marking also overrides does not stay.
+    menge.MengeEntnehmen(*apo.MarkUeber(markierung));
+    apo.BlockadenEntfernen(menge);
+}
+
+void FachDaten::KursMarkierungLoeschen(qint64 h, qint64 markierung, const APOGost& apo)
+{
+    const KursPtr kurs = KursZeigen(h);
+    if (!kurs)
+        return;
+    Menge& menge = *kurs->Markierung;
+    menge.Entnehmen(markierung);
+    menge.MengeEntnehmen(*apo.MarkLoesch(markierung));
+    // The 0 and the markings implied by those that remain come back.
+    const MengePtr folge = apo.FolgeMarkZuMenge(menge, Fachkuerzel, h);
+    menge.MengeEinfuegen(*folge);
+    apo.BlockadenEntfernen(menge);
+}
+
+void FachDaten::KursMarkierungSwitchen(qint64 h, qint64 markierung, const APOGost& apo)
+{
+    const KursPtr kurs = KursZeigen(h);
+    if (!kurs)
+        return;
+    if (kurs->IstMarkiert(markierung))
+        KursMarkierungLoeschen(h, markierung, apo);
+    else
+        KursMarkierungSetzen(h, markierung, apo);
+}
+
+void FachDaten::FachmarkierungSetzen(qint64 markierung, const APOGost& apo)
+{
+    if (!apo.FachMarkierungMoeglich(markierung, Fachkuerzel, *Fachmarkierung))
+        return;
+    AlleKursMarkierungenSetzen(markierung, apo);
+    if (Anzahl(markierung) == 0)
+        return;
+    Menge& menge = *Fachmarkierung;
+    menge.Einfuegen(markierung);
+    menge.MengeEinfuegen(*apo.FolgeFachMark(markierung, Fachkuerzel));
+    menge.MengeEntnehmen(*apo.MarkUeber(markierung));
+    apo.BlockadenEntfernen(menge);
+}
+
+void FachDaten::FachmarkierungLoeschen(qint64 markierung, const APOGost& apo)
+{
+    Menge& menge = *Fachmarkierung;
+    menge.Entnehmen(markierung);
+    menge.MengeEntnehmen(*apo.MarkLoesch(markierung));
+    const MengePtr folge = apo.FolgeFachMarkZuMenge(menge, Fachkuerzel);
+    menge.MengeEinfuegen(*folge);
+    apo.BlockadenEntfernen(menge);
+    AlleKursMarkierungenLoeschen(markierung, apo);
+}
+
+void FachDaten::FachmarkierungSwitchen(qint64 markierung, const APOGost& apo)
+{
+    if (Fachmarkierung->Enthalten(markierung))
+        FachmarkierungLoeschen(markierung, apo);
+    else if (apo.FachMarkierungMoeglich(markierung, Fachkuerzel, *Fachmarkierung))
+        FachmarkierungSetzen(markierung, apo);
+    // No subject marking for this subject: a marking of all courses.
+    else if (EinKursMarkiert(markierung))
+        AlleKursMarkierungenLoeschen(markierung, apo);
+    else
+        AlleKursMarkierungenSetzen(markierung, apo);
+}
+
+void FachDaten::MarkierungenAnpassen(const APOGost& apo)
+{
+    const MengePtr fach = Fachmarkierung->Clone();
+    for (qint64 i = 1; i <= fach->Anzahl(); ++i) {
+        const qint64 m = static_cast<qint64>(fach->Element(i).toDouble());
+        // Tested against the live set as the previous elements left it.
+        if (apo.FachMarkierungMoeglich(m, Fachkuerzel, *Fachmarkierung))
+            FachmarkierungSetzen(m, apo);
+        else
+            FachmarkierungLoeschen(m, apo);
+    }
+    for (qint64 h = 1; h <= HalbjahrMax(); ++h) {
+        if (!KursVorhanden(h))
+            continue;
+        // Tested against the course's markings as they stood before this pass.
+        const MengePtr vorher = KursZeigen(h)->Markierung->Clone();
+        for (qint64 i = 1; i <= vorher->Anzahl(); ++i) {
+            const qint64 m = static_cast<qint64>(vorher->Element(i).toDouble());
+            if (apo.MarkierungMoeglich(m, h, Fachkuerzel, *vorher))
+                KursMarkierungSetzen(h, m, apo);
+            else
+                KursMarkierungLoeschen(h, m, apo);
+        }
+    }
+}
+
+bool FachDaten::EinKursMarkiert(qint64 markierung) const
+{
+    return Anzahl(markierung) > 0;
+}
+
+void FachDaten::AlleKursMarkierungenSetzen(qint64 markierung, const APOGost& apo)
+{
+    for (qint64 h = 1; h <= HalbjahrMax(); ++h)
+        KursMarkierungSetzen(h, markierung, apo);
+}
+
+void FachDaten::AlleKursMarkierungenLoeschen(qint64 markierung, const APOGost& apo)
+{
+    for (qint64 h = 1; h <= HalbjahrMax(); ++h) {
+        const KursPtr kurs = KursZeigen(h);
+        if (kurs && kurs->IstMarkiert(markierung))
+            KursMarkierungLoeschen(h, markierung, apo);
+    }
+}
+
+qint64 FachDaten::Anzahl(qint64 markierung) const
+{
+    qint64 anzahl = 0;
+    for (qint64 h = 1; h <= HalbjahrMax(); ++h) {
+        const KursPtr kurs = KursZeigen(h);
+        if (kurs && kurs->IstMarkiert(markierung))
+            ++anzahl;
+    }
+    return anzahl;
 }

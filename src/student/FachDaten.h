@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+class APOGost;
 class Datenstrom;
 
 // One subject of a student's course path: the subject markings and one course
@@ -53,6 +54,22 @@ public:
     // The subject markings fulfil the condition; "*n" stands for a marking
     // the subject must not carry, as in [1,*3][2].
     bool ErfuelltFachMarkierung(const QString& bedingung) const;
+    // Markings under the rules of a regulation version. Setting adds the
+    // implied markings, removes the overridden ones and drops blocked ones; a
+    // marking the rules do not allow is not set. Deleting a course marking
+    // brings back the implied markings of those that remain, and the 0.
+    void KursMarkierungSetzen(qint64 h, qint64 markierung, const APOGost& apo);
+    void KursMarkierungLoeschen(qint64 h, qint64 markierung, const APOGost& apo);
+    void KursMarkierungSwitchen(qint64 h, qint64 markierung, const APOGost& apo);
+    // A subject marking is set only when some course can carry it; deleting
+    // it deletes it from every course that carries it.
+    void FachmarkierungSetzen(qint64 markierung, const APOGost& apo);
+    void FachmarkierungLoeschen(qint64 markierung, const APOGost& apo);
+    void FachmarkierungSwitchen(qint64 markierung, const APOGost& apo);
+    // Applies all markings again under the version (after the student's
+    // regulation version changed).
+    void MarkierungenAnpassen(const APOGost& apo);
+
     // Re-aligns the additional grades of every course to the document's kinds.
     void MBasisZusatzdatenGeaendert();
 
@@ -60,6 +77,11 @@ public:
     MengePtr Fachmarkierung;
 
 private:
+    bool EinKursMarkiert(qint64 markierung) const;
+    void AlleKursMarkierungenSetzen(qint64 markierung, const APOGost& apo);
+    void AlleKursMarkierungenLoeschen(qint64 markierung, const APOGost& apo);
+    qint64 Anzahl(qint64 markierung) const;
+
     QList<KursPtr> zKurs;
 };
 

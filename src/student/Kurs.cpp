@@ -104,3 +104,25 @@ qint64 Kurs::Notenwert(qint64 h) const
         throw APOFehler(QStringLiteral("Das Halbjahr %1 hat in der APO-Datei kein Notensystem.").arg(h));
     return system->KuerzelToWert(Note);
 }
+
+qint64 Kurs::Wert(qint64 h) const
+{
+    return std::max<qint64>(0, Notenwert(h));
+}
+
+QString Kurs::Punkte(qint64 h) const
+{
+    if (!KUVRADaten::APODaten)
+        throw APOFehler(QStringLiteral("Es ist keine APO-Datei geladen; die Note kann nicht bewertet werden."));
+    const std::shared_ptr<Notensystem> system = KUVRADaten::APODaten->NotensystemVonHalbjahr(h);
+    if (!system)
+        throw APOFehler(QStringLiteral("Das Halbjahr %1 hat in der APO-Datei kein Notensystem.").arg(h));
+    return system->KuerzelToPunkte(Note);
+}
+
+QString Kurs::Leistung(qint64 h) const
+{
+    const ProgrammEinstellungenPtr& einstellung = KUVRADaten::EinstellungProgramm;
+    const bool alsPunkte = einstellung && (h < 3 ? einstellung->PunkteEZeigen : einstellung->PunkteQZeigen);
+    return alsPunkte ? Punkte(h) : Note;
+}

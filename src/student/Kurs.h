@@ -37,6 +37,16 @@ public:
     // rule file gives half-year h. Throws APOFehler without a loaded rule file
     // or when the half-year has no grade system.
     qint64 Notenwert(qint64 h) const;
+    // Notenwert raised to 0: a course without a valid grade adds nothing to
+    // sums and averages.
+    qint64 Wert(qint64 h) const;
+    // The points text of the grade in half-year h's grade system: "--" without
+    // grade, the empty text for a grade the system does not know.
+    QString Punkte(qint64 h) const;
+    // The grade as the course-path views show it: the points text where the
+    // program settings ask for points (half-years 1 and 2, and from 3 on),
+    // else the grade itself.
+    QString Leistung(qint64 h) const;
     // Re-aligns the additional grades to the document's kinds, carrying every
     // grade over by its kind's identifier.
     void MBasisZusatzdatenGeaendert();

@@ -218,3 +218,48 @@ TEST(Kurs, KopieIstUnabhaengigUndFolgtDenAktuellenArten)
     EXPECT_FALSE(k.IstMarkiert(1));
     EXPECT_EQ(k.ZusatzNoten->ZeigeZusatzNote(1)->Note, QStringLiteral("b"));
 }
+
+TEST(Kurs, NotenwerteImNotensystemDesHalbjahrs)
+{
+    Dokumentumgebung umgebung;
+    Kurs k;
+    EXPECT_EQ(k.Notenwert(3), -100);
+    EXPECT_EQ(k.Wert(3), 0);
+    EXPECT_EQ(k.Punkte(3), QStringLiteral("--"));
+    k.Note = QStringLiteral("2-");
+    EXPECT_EQ(k.Notenwert(3), 10);
+    EXPECT_EQ(k.Wert(3), 10);
+    EXPECT_EQ(k.Punkte(3), QStringLiteral("10"));
+    k.Note = QStringLiteral("sehr gut");
+    EXPECT_EQ(k.Notenwert(3), -100);
+    EXPECT_EQ(k.Wert(3), 0);
+    EXPECT_EQ(k.Punkte(3), QString());
+}
+
+TEST(Kurs, LeistungFolgtDenPunkteEinstellungen)
+{
+    Dokumentumgebung umgebung;
+    Kurs k;
+    k.Note = QStringLiteral("1-");
+    ProgrammEinstellungen& e = *KUVRADaten::EinstellungProgramm;
+    struct Fall
+    {
+        bool punkteE;
+        bool punkteQ;
+        qint64 halbjahr;
+        const char* erwartet;
+    };
+    const Fall faelle[] = {
+        {true, false, 2, "13"}, {false, true, 2, "1-"}, {false, true, 3, "13"}, {true, false, 3, "1-"},
+    };
+    for (const Fall& f : faelle) {
+        e.PunkteEZeigen = f.punkteE;
+        e.PunkteQZeigen = f.punkteQ;
+        EXPECT_EQ(k.Leistung(f.halbjahr), QString::fromUtf8(f.erwartet)) << f.halbjahr << f.punkteE << f.punkteQ;
+    }
+    e.PunkteEZeigen = false;
+    Kurs leer;
+    EXPECT_EQ(leer.Leistung(1), QString());
+    e.PunkteEZeigen = true;
+    EXPECT_EQ(leer.Leistung(1), QStringLiteral("--"));
+}

@@ -5,6 +5,7 @@
 #include "rules/APODatei.h"
 #include "rules/Fach.h"
 #include "rules/Halbjahr.h"
+#include "rules/Notensystem.h"
 #include "settings/ZusatzNoten.h"
 
 #include <QByteArray>
@@ -12,6 +13,14 @@
 
 #include <functional>
 #include <initializer_list>
+#include <ostream>
+#include <tuple>
+
+// Failure messages show texts as texts.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 // The open document as the student records see it: program settings and the
 // kinds of additional grades, reset when the test ends.
@@ -44,6 +53,7 @@ public:
             halbjahr->ID = h;
             halbjahr->Kuerzel = h == 0 ? QStringLiteral("SI")
                                        : h > halbjahre ? QStringLiteral("Abi") : QStringLiteral("H%1").arg(h);
+            halbjahr->dasNotensystem = h == 0 ? SekISystem() : Punktesystem();
             apo->zHalbjahre.push_back(halbjahr);
         }
         for (const QString& kuerzel : faecher)
@@ -52,6 +62,46 @@ public:
         apo->AlleFremdsprachenFort->Setzen(fortgefuehrteSprachen);
         KUVRADaten::APODaten = apo;
         return apo;
+    }
+
+    // A grade system read from its stored form: abbreviation, points text and
+    // value of each grade.
+    static NotensystemPtr Notensystem_(qint64 id, const QList<std::tuple<QString, QString, qint64>>& noten)
+    {
+        QByteArray daten;
+        {
+            Datenstrom s(&daten);
+            s.SchreibeInt16(id);
+            s.SchreibePString(QStringLiteral("System %1").arg(id));
+            s.SchreibeInt16(noten.size() - 1);
+            for (const auto& [kuerzel, punkte, wert] : noten) {
+                s.SchreibePString(kuerzel);
+                s.SchreibePString(kuerzel);
+                s.SchreibePString(punkte);
+                s.SchreibeInt16(wert);
+            }
+        }
+        Datenstrom s(daten);
+        return std::make_shared<Notensystem>(s);
+    }
+
+    // The grades 1+ (15 points) down to 6 (0 points) of the upper stage.
+    static NotensystemPtr Punktesystem()
+    {
+        const char* kuerzel[] = {"1+", "1", "1-", "2+", "2", "2-", "3+", "3", "3-", "4+", "4", "4-", "5+", "5", "5-", "6"};
+        QList<std::tuple<QString, QString, qint64>> noten;
+        for (qint64 punkte = 15; punkte >= 0; --punkte)
+            noten.append({QString::fromUtf8(kuerzel[15 - punkte]), QStringLiteral("%1").arg(punkte, 2, 10, QLatin1Char('0')), punkte});
+        return Notensystem_(1, noten);
+    }
+
+    // The grades 1 to 6 of the lower secondary stage.
+    static NotensystemPtr SekISystem()
+    {
+        QList<std::tuple<QString, QString, qint64>> noten;
+        for (qint64 n = 1; n <= 6; ++n)
+            noten.append({QString::number(n), QString::number(n), 7 - n});
+        return Notensystem_(0, noten);
     }
 
     static void SetzeArten(const QStringList& artIDs)
