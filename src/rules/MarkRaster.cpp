@@ -13,8 +13,6 @@ std::shared_ptr<APOGost> OhneBesitz(const APOGost* version)
 {
     return std::shared_ptr<APOGost>(std::shared_ptr<APOGost>(), const_cast<APOGost*>(version));
 }
-
-enum class Vergleich { Mindestens, Genau, Hoechstens, Anderer };
 } // namespace
 
 MarkRaster::MarkRaster(const APOGost* version, qint64 markID)

@@ -53,6 +53,10 @@ public:
     // The error numbers of all entries, each once, in order of first appearance.
     MengePtr Fehlermenge() const;
 
+    // Every caller names its derived list so and gives it this number.
+    static QString HauptlisteName() { return QStringLiteral("Hauptliste"); }
+    static constexpr qint64 HauptlisteNummer = 9999;
+
     // The most entries a derived list may reach; rule data whose calls would
     // expand beyond it is treated as damaged.
     static constexpr qint64 MaxEintraege = 1000000;

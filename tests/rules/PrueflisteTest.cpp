@@ -48,7 +48,7 @@ QString Inhalt(const Pruefliste& liste)
 TEST(Pruefliste, HauptlisteErweitertAufrufeMitEndeEintraegen)
 {
     APOGost apo = Version({Liste(5, {"A", "PRUEFE?(7)", "B"}), Liste(7, {"C"}, false)});
-    Pruefliste haupt("Hauptliste", 9999, Menge("5"), apo);
+    Pruefliste haupt(Pruefliste::HauptlisteName(), Pruefliste::HauptlisteNummer, Menge("5"), apo);
     EXPECT_EQ(haupt.Bezeichnung, "Hauptliste");
     EXPECT_EQ(haupt.Id, 9999);
     EXPECT_FALSE(haupt.Anzeigen);
