@@ -34,4 +34,9 @@ void Zuruecksetzen();
 
 // The document's current half-year (1 without program settings).
 qint64 AktuellesHalbjahr();
+// The grade counts as a deficit in half-year h: its value in the half-year's
+// grade system lies from 0 to the limit of the program settings (half-years
+// 1 and 2, or the qualification phase 3 to 7; 0 for any other half-year).
+// The empty grade and a grade the system does not know are no deficit.
+bool DefizitNote(const QString& note, qint64 h);
 } // namespace KUVRADaten

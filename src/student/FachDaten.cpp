@@ -4,7 +4,11 @@
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
 #include "rules/APOGost.h"
+#include "rules/Kursraster.h"
+#include "rules/Pruefungen.h"
 #include "student/Markierungsbedingung.h"
+
+#include <QLocale>
 
 namespace
 {
@@ -294,4 +298,109 @@ qint64 FachDaten::Anzahl(qint64 markierung) const
             ++anzahl;
     }
     return anzahl;
+}
+
+QString FachDaten::Durchschnitt() const
+{
+    qint64 summe = 0;
+    qint64 anzahl = 0;
+    for (qint64 h = 3; h <= HalbjahrMax(); ++h) {
+        const KursPtr kurs = KursZeigen(h);
+        if (kurs && kurs->vorhanden) {
+            summe += kurs->Wert(h);
+            ++anzahl;
+        }
+    }
+    const QLocale locale;
+    QString text = locale.toString(double(summe) / double(std::max<qint64>(1, anzahl)), 'f', 2);
+    // The pattern "##.00": no digit before the separator for a whole part of 0.
+    if (text.startsWith(QLatin1Char('0') + locale.decimalPoint()))
+        text.remove(0, 1);
+    return text;
+}
+
+qint64 FachDaten::Punktsumme(const Kursraster& raster) const
+{
+    qint64 summe = 0;
+    for (qint64 h = 1; h <= HalbjahrMax(); ++h) {
+        if (!raster.Halbjahre->Enthalten(h))
+            continue;
+        const KursPtr kurs = KursZeigen(h);
+        if (kurs && raster.KursMoeglich(Fachkuerzel, kurs, h))
+            summe += kurs->Wert(h);
+    }
+    return summe;
+}
+
+float FachDaten::ErmittleZahl(const std::shared_ptr<APOGost>& apo, QString term) const
+{
+    // The program builds the keyword table at start-up; code that did not
+    // gets it built here.
+    if (Pruefungen::symbol.size() <= 10)
+        Pruefungen::Init();
+    float summe = 0;
+    QChar addition = QLatin1Char('+');
+    // Every factor and operator read shortens the term, so the loops end.
+    for (;;) {
+        float produkt = 1;
+        QChar multiplikation = QLatin1Char('*');
+        for (;;) {
+            float wert = 0;
+            if (Pruefungen::WelcheAnweisung(term) == 37) {
+                QString innen;
+                Pruefungen::Eingeklammert(term, innen);
+                Kursraster raster(apo);
+                raster.Decodiere(innen);
+                wert = float(Punktsumme(raster));
+            } else if (term.startsWith(QLatin1Char('('))) {
+                QString innen;
+                Pruefungen::Eingeklammert(term, innen);
+                wert = ErmittleZahl(apo, innen);
+            } else {
+                wert = float(Pruefungen::LiesZahl(term));
+            }
+            if (multiplikation == QLatin1Char('*'))
+                produkt *= wert;
+            else
+                produkt = float(double(produkt) / double(wert));
+            if (term.isEmpty())
+                break;
+            multiplikation = term.at(0);
+            if (multiplikation != QLatin1Char('*') && multiplikation != QLatin1Char('/'))
+                break;
+            term.remove(0, 1);
+        }
+        if (addition == QLatin1Char('+'))
+            summe += produkt;
+        else
+            summe -= produkt;
+        if (term.isEmpty())
+            break;
+        addition = term.at(0);
+        if (addition != QLatin1Char('+') && addition != QLatin1Char('-'))
+            break;
+        term.remove(0, 1);
+    }
+    return summe;
+}
+
+qint64 FachDaten::LetztesSemesterMitNote() const
+{
+    qint64 letztes = 0;
+    for (qint64 h = 1; h <= HalbjahrMax(); ++h) {
+        const KursPtr kurs = KursZeigen(h);
+        if (kurs && kurs->vorhanden && !kurs->Note.isEmpty())
+            letztes = h;
+    }
+    return letztes;
+}
+
+bool FachDaten::IstDefizitFach(const Menge& halbjahre) const
+{
+    for (qint64 h = 1; h <= HalbjahrMax(); ++h) {
+        const KursPtr kurs = KursZeigen(h);
+        if (halbjahre.Enthalten(h) && kurs && kurs->vorhanden && KUVRADaten::DefizitNote(kurs->Note, h))
+            return true;
+    }
+    return false;
 }

@@ -8,6 +8,7 @@
 
 class APOGost;
 class Datenstrom;
+class Kursraster;
 
 // One subject of a student's course path: the subject markings and one course
 // per half-year of the loaded rule file. The course of half-year i stands at
@@ -69,6 +70,24 @@ public:
     // Applies all markings again under the version (after the student's
     // regulation version changed).
     void MarkierungenAnpassen(const APOGost& apo);
+
+    // The average grade value of the taken courses of half-years 3 to H as
+    // text with two decimals in the user's locale, without a digit before the
+    // separator when the whole part is 0 (".00" without such courses). A taken
+    // course without a valid grade counts 0.
+    QString Durchschnitt() const;
+    // The sum of the grade values of the courses of the filter's half-years
+    // that the filter admits.
+    qint64 Punktsumme(const Kursraster& raster) const;
+    // The value of a numeric term of the regulation's formulas for this
+    // subject: numbers, brackets, + - * / evaluated left to right with * and /
+    // binding closer, and "punkte" followed by a course filter. The first
+    // unexpected character ends the term.
+    float ErmittleZahl(const std::shared_ptr<APOGost>& apo, QString term) const;
+    // The last half-year whose taken course has a grade; 0 for none.
+    qint64 LetztesSemesterMitNote() const;
+    // Some taken course of the half-years of the set has a deficit grade.
+    bool IstDefizitFach(const Menge& halbjahre) const;
 
     // Re-aligns the additional grades of every course to the document's kinds.
     void MBasisZusatzdatenGeaendert();
