@@ -25,6 +25,25 @@ std::shared_ptr<DialogSchnittstelle>& Installiert()
 }
 } // namespace
 
+void DialogSchnittstelle::WarnungMitZusatz(const QString& warnung, const QString& zusatz)
+{
+    Meldung(warnung + QStringLiteral("\n\n") + zusatz);
+}
+
+void DialogSchnittstelle::WarnungMitListe(const QString& warnung, const QString& ueberschriften,
+    const QList<QStringList>& zeilen)
+{
+    QStringList text{warnung, QString(), QString(ueberschriften).replace(QLatin1Char('\t'), QStringLiteral(" | "))};
+    for (const QStringList& zeile : zeilen)
+        text.append(zeile.join(QStringLiteral(" | ")));
+    Meldung(text.join(QLatin1Char('\n')));
+}
+
+qint64 DialogSchnittstelle::NeueSeite(qint64 seitenZahl)
+{
+    return seitenZahl + 1;
+}
+
 namespace Dialoge
 {
 void Setzen(std::shared_ptr<DialogSchnittstelle> schnittstelle)
@@ -54,5 +73,23 @@ bool TextEingeben(const TextAnfrage& anfrage, QString& text)
 {
     const auto schnittstelle = Installiert();
     return schnittstelle->TextEingeben(anfrage, text);
+}
+
+void WarnungMitZusatz(const QString& warnung, const QString& zusatz)
+{
+    const auto schnittstelle = Installiert();
+    schnittstelle->WarnungMitZusatz(warnung, zusatz);
+}
+
+void WarnungMitListe(const QString& warnung, const QString& ueberschriften, const QList<QStringList>& zeilen)
+{
+    const auto schnittstelle = Installiert();
+    schnittstelle->WarnungMitListe(warnung, ueberschriften, zeilen);
+}
+
+qint64 NeueSeite(qint64 seitenZahl)
+{
+    const auto schnittstelle = Installiert();
+    return schnittstelle->NeueSeite(seitenZahl);
 }
 } // namespace Dialoge

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <memory>
 
@@ -49,6 +51,17 @@ public:
     virtual void Meldung(const QString& text) = 0;
     // Asks for a line of text; false when the user cancelled.
     virtual bool TextEingeben(const TextAnfrage& anfrage, QString& text) = 0;
+    // The warning window with a scrollable extra text; returns on "OK".
+    // Without a window of its own the warning and the text go into one message.
+    virtual void WarnungMitZusatz(const QString& warnung, const QString& zusatz);
+    // The warning window with a table of affected records: headings of the
+    // three columns separated by tabs, one row of cells per record.
+    virtual void WarnungMitListe(const QString& warnung, const QString& ueberschriften,
+        const QList<QStringList>& zeilen);
+    // The new-page question of the form designer for a form of seitenZahl
+    // pages: the position of the new page (1 to seitenZahl + 1), or -1.
+    // Without a dialog the default button's answer: after the last page.
+    virtual qint64 NeueSeite(qint64 seitenZahl);
 };
 
 namespace Dialoge
@@ -61,4 +74,7 @@ DialogSchnittstelle& Aktuell();
 DialogKnopf Zeige(const DialogAnfrage& anfrage);
 void Meldung(const QString& text);
 bool TextEingeben(const TextAnfrage& anfrage, QString& text);
+void WarnungMitZusatz(const QString& warnung, const QString& zusatz);
+void WarnungMitListe(const QString& warnung, const QString& ueberschriften, const QList<QStringList>& zeilen);
+qint64 NeueSeite(qint64 seitenZahl);
 } // namespace Dialoge

@@ -1,24 +1,78 @@
 #include "document/KUVRADaten.h"
 
+#include "core/Datenmodul.h"
+#include "core/Nachrichtenzentrum.h"
 #include "rules/APODatei.h"
 #include "rules/Notensystem.h"
 
 namespace KUVRADaten
 {
+DateiPtr aktuelleDatei = std::make_shared<Datei>();
+SchuelerlistePtr alleSchueler = std::make_shared<Schuelerliste>();
 std::shared_ptr<APODatei> APODaten;
 ZusatzNotenPtr BasisZusatzNoten;
 ProgrammEinstellungenPtr EinstellungProgramm;
 qint64 DokumentHalbjahrMax = -1;
 
+namespace
+{
+// How the message centre reaches this module.
+class Nachrichten : public Datenmodul
+{
+public:
+    void DateiGeaendert() override { KUVRADaten::DateiGeaendert(); }
+    void MDatenSchuelerGeaendert(qint64 alt, qint64 neu) override { KUVRADaten::MDatenSchuelerGeaendert(alt, neu); }
+    void MDatenSchuelerLoeschen(const Menge& schueler) override { KUVRADaten::MDatenSchuelerLoeschen(schueler); }
+    void MDatenErlaubteFaecherGeaendert(const Menge& faecher) override
+    {
+        KUVRADaten::MDatenErlaubteFaecherGeaendert(faecher);
+    }
+    void MDatenListeSchuelerMengeGeaendert(const Menge& schueler, qint64 teilblockung, qint64 kursgruppe,
+        qint64 kurs) override
+    {
+        KUVRADaten::MDatenListeSchuelerMengeGeaendert(schueler, teilblockung, kursgruppe, kurs);
+    }
+    void MDatenBasisTexteGeaendert() override { KUVRADaten::MDatenBasisTexteGeaendert(); }
+    void MDatenSchuelerAPOGeaendert(const Menge& schueler) override { KUVRADaten::MDatenSchuelerAPOGeaendert(schueler); }
+    void MDatenFremdsprachenGeaendert(bool geaendert) override { KUVRADaten::MDatenFremdsprachenGeaendert(geaendert); }
+    void MDatenLehrergeaendert(const QString& alt, const QString& neu) override
+    {
+        KUVRADaten::MDatenLehrergeaendert(alt, neu);
+    }
+    void MDatenStundenplanGeaendert(const std::shared_ptr<Blockung>& blockung) override
+    {
+        KUVRADaten::MDatenStundenplanGeaendert(blockung);
+    }
+    void MDatenAPODateiGeaendert() override { KUVRADaten::MDatenAPODateiGeaendert(); }
+    void MDatenStundenzahlGeaendert() override { KUVRADaten::MDatenStundenzahlGeaendert(); }
+    void MDatenErlaubteKurseGeloescht(const Menge& faecher) override { KUVRADaten::MDatenErlaubteKurseGeloescht(faecher); }
+    void MDatenPlanAnders() override { KUVRADaten::MDatenPlanAnders(); }
+    void MDatenPlanImport() override { KUVRADaten::MDatenPlanImport(); }
+    void MDatenZusatzdatenGeaendert() override { KUVRADaten::MDatenZusatzdatenGeaendert(); }
+    void MDatenSchuelerImportiert(const Menge& schueler) override { KUVRADaten::MDatenSchuelerImportiert(schueler); }
+    void MDatenKursgruppenAnAPOAnpassen() override { KUVRADaten::MDatenKursgruppenAnAPOAnpassen(); }
+    void ListeSchuelerTextGeaendert(const QString& name, qint64 schueler, const QString& text) override
+    {
+        alleSchueler->MListeSchuelerTextGeaendert(name, schueler, text);
+    }
+    void NotenWurdenImportiert() override { alleSchueler->MNotenWurdenImportiert(); }
+};
+} // namespace
+
 void Init()
 {
+    aktuelleDatei = std::make_shared<Datei>();
+    alleSchueler = std::make_shared<Schuelerliste>();
     EinstellungProgramm = std::make_shared<ProgrammEinstellungen>();
     BasisZusatzNoten = std::make_shared<ZusatzNoten>();
     DokumentHalbjahrMax = -1;
+    Nachrichtenzentrum::SetzeDatenmodul(std::make_shared<Nachrichten>());
 }
 
 void Zuruecksetzen()
 {
+    aktuelleDatei = std::make_shared<Datei>();
+    alleSchueler = std::make_shared<Schuelerliste>();
     EinstellungProgramm.reset();
     BasisZusatzNoten.reset();
     APODaten.reset();
@@ -46,5 +100,63 @@ bool DefizitNote(const QString& note, qint64 h)
         grenze = einstellung.KursDefizitGrenzeQ;
     const qint64 wert = system->KuerzelToWert(note);
     return wert >= 0 && wert <= grenze;
+}
+
+void DateiGeaendert()
+{
+    aktuelleDatei->Geaendert = true;
+}
+
+// The blockings, the exam plans and the students' own handlers are where these
+// changes go on to; the handlers are the places that call them. The handlers
+// whose change is stored in the blockings or exam plans mark the document
+// changed themselves, since their senders do not.
+void MDatenSchuelerGeaendert(qint64, qint64) {}
+void MDatenSchuelerLoeschen(const Menge&) {}
+void MDatenErlaubteFaecherGeaendert(const Menge&) {}
+void MDatenListeSchuelerMengeGeaendert(const Menge&, qint64, qint64, qint64) {}
+void MDatenBasisTexteGeaendert() {}
+
+void MDatenSchuelerAPOGeaendert(const Menge&)
+{
+    DateiGeaendert();
+}
+
+void MDatenFremdsprachenGeaendert(bool) {}
+void MDatenLehrergeaendert(const QString&, const QString&) {}
+
+void MDatenStundenplanGeaendert(const std::shared_ptr<Blockung>&)
+{
+    DateiGeaendert();
+}
+
+void MDatenAPODateiGeaendert()
+{
+    DateiGeaendert();
+}
+
+void MDatenStundenzahlGeaendert() {}
+
+void MDatenErlaubteKurseGeloescht(const Menge&)
+{
+    DateiGeaendert();
+}
+
+void MDatenPlanAnders()
+{
+    DateiGeaendert();
+}
+
+void MDatenPlanImport()
+{
+    DateiGeaendert();
+}
+
+void MDatenZusatzdatenGeaendert() {}
+void MDatenSchuelerImportiert(const Menge&) {}
+
+void MDatenKursgruppenAnAPOAnpassen()
+{
+    DateiGeaendert();
 }
 } // namespace KUVRADaten

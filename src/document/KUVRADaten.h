@@ -1,19 +1,28 @@
 #pragma once
 
+#include "document/Datei.h"
+#include "document/Schuelerliste.h"
 #include "settings/ProgrammEinstellungen.h"
 #include "settings/ZusatzNoten.h"
 
 #include <QString>
+#include <QtGlobal>
 
 #include <memory>
 
 class APODatei;
+class Blockung;
+class Menge;
 
 // The open document as module-level state. The records of the model read the
 // loaded rule file, the kinds of additional grades and the program settings
 // from here; a document is read only after these are in place.
 namespace KUVRADaten
 {
+// The file object of the open document; there is always one.
+extern DateiPtr aktuelleDatei;
+// The document's students.
+extern SchuelerlistePtr alleSchueler;
 // The loaded rule file; it survives a change of document.
 extern std::shared_ptr<APODatei> APODaten;
 // The document's kinds of additional grades.
@@ -26,8 +35,10 @@ extern ProgrammEinstellungenPtr EinstellungProgramm;
 // file's number.
 extern qint64 DokumentHalbjahrMax;
 
-// Recreates the document's records empty (program settings at their
-// defaults, no kinds of additional grades); the rule file stays.
+// Recreates the document's records empty (a new file object, no students,
+// program settings at their defaults, no kinds of additional grades); the rule
+// file stays. Lets the message centre hand the model messages to this module
+// first.
 void Init();
 // Back to the state of a program start: no document records, no rule file.
 void Zuruecksetzen();
@@ -39,4 +50,28 @@ qint64 AktuellesHalbjahr();
 // 1 and 2, or the qualification phase 3 to 7; 0 for any other half-year).
 // The empty grade and a grade the system does not know are no deficit.
 bool DefizitNote(const QString& note, qint64 h);
+
+// Marks the open document as having unsaved changes.
+void DateiGeaendert();
+
+// The first handlers of the model messages: each passes the change on to the
+// collections that must follow it (blockings, exam plans, every student)
+// before any window hears the message.
+void MDatenSchuelerGeaendert(qint64 alt, qint64 neu);
+void MDatenSchuelerLoeschen(const Menge& schueler);
+void MDatenErlaubteFaecherGeaendert(const Menge& faecher);
+void MDatenListeSchuelerMengeGeaendert(const Menge& schueler, qint64 teilblockung, qint64 kursgruppe, qint64 kurs);
+void MDatenBasisTexteGeaendert();
+void MDatenSchuelerAPOGeaendert(const Menge& schueler);
+void MDatenFremdsprachenGeaendert(bool geaendert);
+void MDatenLehrergeaendert(const QString& alt, const QString& neu);
+void MDatenStundenplanGeaendert(const std::shared_ptr<Blockung>& blockung);
+void MDatenAPODateiGeaendert();
+void MDatenStundenzahlGeaendert();
+void MDatenErlaubteKurseGeloescht(const Menge& faecher);
+void MDatenPlanAnders();
+void MDatenPlanImport();
+void MDatenZusatzdatenGeaendert();
+void MDatenSchuelerImportiert(const Menge& schueler);
+void MDatenKursgruppenAnAPOAnpassen();
 } // namespace KUVRADaten

@@ -25,6 +25,27 @@ bool DialogRecorder::TextEingeben(const TextAnfrage& anfrage, QString& text)
     return true;
 }
 
+void DialogRecorder::WarnungMitZusatz(const QString& warnung, const QString& zusatz)
+{
+    ZusatzWarnungen.append(ZusatzWarnung{warnung, zusatz});
+}
+
+void DialogRecorder::WarnungMitListe(const QString& warnung, const QString& ueberschriften,
+    const QList<QStringList>& zeilen)
+{
+    ListenWarnungen.append(ListenWarnung{warnung, ueberschriften, zeilen});
+}
+
+qint64 DialogRecorder::NeueSeite(qint64 seitenZahl)
+{
+    SeitenAnfragen.append(seitenZahl);
+    if (SeitenAntworten.empty())
+        return seitenZahl + 1;
+    const qint64 antwort = SeitenAntworten.front();
+    SeitenAntworten.pop_front();
+    return antwort;
+}
+
 std::shared_ptr<DialogRecorder> DialogRecorder::Installieren()
 {
     auto recorder = std::make_shared<DialogRecorder>();

@@ -16,12 +16,34 @@ public:
     DialogKnopf Zeige(const DialogAnfrage& anfrage) override;
     void Meldung(const QString& text) override;
     bool TextEingeben(const TextAnfrage& anfrage, QString& text) override;
+    void WarnungMitZusatz(const QString& warnung, const QString& zusatz) override;
+    void WarnungMitListe(const QString& warnung, const QString& ueberschriften,
+        const QList<QStringList>& zeilen) override;
+    qint64 NeueSeite(qint64 seitenZahl) override;
 
     std::deque<DialogKnopf> Antworten;
     std::deque<QString> TextAntworten; // an empty deque means "cancelled"
     QList<DialogAnfrage> Anfragen;
     QList<TextAnfrage> TextAnfragen;
     QStringList Meldungen;
+
+    struct ZusatzWarnung
+    {
+        QString Warnung;
+        QString Zusatz;
+    };
+    struct ListenWarnung
+    {
+        QString Warnung;
+        QString Ueberschriften;
+        QList<QStringList> Zeilen;
+    };
+    QList<ZusatzWarnung> ZusatzWarnungen;
+    QList<ListenWarnung> ListenWarnungen;
+    // The new-page question: the page counts asked, and the answers to give
+    // (an empty deque answers with the default button: after the last page).
+    QList<qint64> SeitenAnfragen;
+    std::deque<qint64> SeitenAntworten;
 
     // Installs a fresh recorder for the current test and removes it again.
     static std::shared_ptr<DialogRecorder> Installieren();

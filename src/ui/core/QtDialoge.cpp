@@ -1,5 +1,10 @@
 #include "ui/core/QtDialoge.h"
 
+#include "core/Modales.h"
+#include "ui/core/FormularSeiteDialog.h"
+#include "ui/core/WarnDialogmitListe.h"
+#include "ui/core/WarnDialogmitZusatz.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -62,4 +67,26 @@ bool QtDialoge::TextEingeben(const TextAnfrage& anfrage, QString& text)
     if (ok)
         text = eingabe;
     return ok;
+}
+
+void QtDialoge::WarnungMitZusatz(const QString& warnung, const QString& zusatz)
+{
+    WarnDialogmitZusatz::Instanz()->Zeigen(warnung, zusatz);
+}
+
+void QtDialoge::WarnungMitListe(const QString& warnung, const QString& ueberschriften,
+    const QList<QStringList>& zeilen)
+{
+    WarnDialogmitListe::Instanz()->Zeigen(warnung, ueberschriften, zeilen);
+}
+
+qint64 QtDialoge::NeueSeite(qint64 seitenZahl)
+{
+    FormularSeiteDialog* dialog = FormularSeiteDialog::Instanz();
+    dialog->SeitenZahl = seitenZahl;
+    dialog->EditSeite->setText(QString::number(seitenZahl + 1));
+    // Whatever ends the dialog other than its two buttons counts as cancelled.
+    Modales::SeitenNummer = -1;
+    dialog->exec();
+    return Modales::SeitenNummer;
 }

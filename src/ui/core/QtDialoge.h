@@ -9,4 +9,8 @@ public:
     DialogKnopf Zeige(const DialogAnfrage& anfrage) override;
     void Meldung(const QString& text) override;
     bool TextEingeben(const TextAnfrage& anfrage, QString& text) override;
+    void WarnungMitZusatz(const QString& warnung, const QString& zusatz) override;
+    void WarnungMitListe(const QString& warnung, const QString& ueberschriften,
+        const QList<QStringList>& zeilen) override;
+    qint64 NeueSeite(qint64 seitenZahl) override;
 };

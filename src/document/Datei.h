@@ -1,0 +1,14 @@
+#pragma once
+
+#include <memory>
+
+// The file object of the open document. The data module always keeps one; it
+// is recreated with the document globals, never removed.
+class Datei
+{
+public:
+    // The document has changes that are not saved yet.
+    bool Geaendert = false;
+};
+
+using DateiPtr = std::shared_ptr<Datei>;

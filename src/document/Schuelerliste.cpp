@@ -1,0 +1,9 @@
+#include "document/Schuelerliste.h"
+
+void Schuelerliste::MListeSchuelerTextGeaendert(const QString&, qint64, const QString&)
+{
+}
+
+void Schuelerliste::MNotenWurdenImportiert()
+{
+}

@@ -1,0 +1,54 @@
+#include "ui/core/FensterMenueAnsicht.h"
+
+#include "core/FensterMenue.h"
+#include "core/Nachrichtenzentrum.h"
+
+#include <QAction>
+#include <QKeySequence>
+
+FensterMenueAnsicht::FensterMenueAnsicht(QWidget* parent)
+    : QMenu(FensterMenue::Titel, parent)
+{
+    setObjectName(FensterMenue::Titel);
+    QAction* hilfe = addAction(FensterMenue::HilfeBeschriftung);
+    hilfe->setObjectName(QStringLiteral("HilfeItem"));
+    hilfe->setShortcut(QKeySequence(FensterMenue::HilfeKurzbefehl));
+    connect(hilfe, &QAction::triggered, this, [] { Nachrichtenzentrum::Menue().HilfeWaehlen(); });
+    addSeparator()->setObjectName(QStringLiteral("FensterSeparator1"));
+
+    connect(&Nachrichtenzentrum::Menue(), &FensterMenue::Geaendert, this, &FensterMenueAnsicht::Abgleichen);
+    connect(this, &QMenu::aboutToShow, this, [] { Nachrichtenzentrum::FensterMenueEnable(); });
+    Abgleichen();
+}
+
+QAction* FensterMenueAnsicht::EintragAktion(qint64 k) const
+{
+    if (k < 0 || k >= zEintraege.size())
+        return nullptr;
+    return zEintraege.at(k);
+}
+
+void FensterMenueAnsicht::Abgleichen()
+{
+    const FensterMenue& menue = Nachrichtenzentrum::Menue();
+    while (zEintraege.size() > menue.EintragAnzahl()) {
+        QAction* aktion = zEintraege.takeLast();
+        removeAction(aktion);
+        // The action may be the one being triggered right now.
+        aktion->deleteLater();
+    }
+    while (zEintraege.size() < menue.EintragAnzahl()) {
+        const qint64 k = zEintraege.size();
+        QAction* aktion = addAction(QString());
+        aktion->setObjectName(QStringLiteral("FensterItem"));
+        aktion->setProperty("Index", k);
+        connect(aktion, &QAction::triggered, this, [k] { Nachrichtenzentrum::FensterZeigen(k); });
+        zEintraege.append(aktion);
+    }
+    for (qint64 k = 0; k < zEintraege.size(); ++k) {
+        const FensterMenueEintrag eintrag = menue.Eintrag(k);
+        // A window title is shown as it is: "&" is no mnemonic here.
+        zEintraege[k]->setText(QString(eintrag.Beschriftung).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        zEintraege[k]->setEnabled(eintrag.Aktiviert);
+    }
+}
