@@ -247,6 +247,12 @@ bool Datenstrom::SchreibeText16(const QString& text)
     return SchreibeInt16(bytes.size()) && SchreibeRoh(bytes.constData(), bytes.size());
 }
 
+bool Datenstrom::SchreibeText16Gekuerzt(const QString& text)
+{
+    const QByteArray bytes = Utf8Gekuerzt(text, 32767);
+    return SchreibeInt16(bytes.size()) && SchreibeRoh(bytes.constData(), bytes.size());
+}
+
 bool Datenstrom::SchreibeFarbe(const QColor& farbe)
 {
     return SchreibeInt16(farbe.red()) && SchreibeInt16(farbe.green()) && SchreibeInt16(farbe.blue());

@@ -78,6 +78,9 @@ public:
     // that it fits 255 bytes, for fields whose stored form is defined as cut.
     bool SchreibePStringGekuerzt(const QString& text);
     bool SchreibeText16(const QString& text);
+    // Writes a Text16, cutting the text at a UTF-8 character boundary so that
+    // it fits 32767 bytes, for fields whose stored form is defined as cut.
+    bool SchreibeText16Gekuerzt(const QString& text);
     bool SchreibeFarbe(const QColor& farbe);
     bool SchreibeFloat32(float wert);
     bool SchreibeFloat64(double wert);
