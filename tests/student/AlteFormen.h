@@ -68,3 +68,55 @@ inline void Schreibe(Datenstrom& s, qint64 version, const Fach& f)
         Schreibe(s, version, k);
 }
 } // namespace AlteFormen
+
+namespace AlteFormen
+{
+struct Sprache
+{
+    QString fach;
+    QString bereich;           // versions 1 and 2: the range set
+    qint64 von = 0;
+    qint64 bis = 0;
+    QString alteNote;          // versions 3 to 19 (the first of two from 14 on)
+    qint64 siBis = 0;          // versions 14 on
+    QString zweiteNote;        // versions 14 to 19
+    qint64 siVon = 0;          // versions 20 on
+    QList<QString> noten;      // versions 20 on: entries 0 to H
+    bool manuell = false;      // versions 4 on
+    QString geR;               // versions 3 on
+    QString gerHalbjahre = QStringLiteral(",");  // versions 20 on
+    QString sonstiges;         // versions 4 on
+};
+
+inline void Schreibe(Datenstrom& s, qint64 version, const Sprache& k)
+{
+    s.SchreibePString(k.fach);
+    if (version <= 2) {
+        Menge(s, version, k.bereich);
+        return;
+    }
+    if (version >= 20) {
+        s.SchreibeInt16(k.siVon);
+        s.SchreibeInt16(k.siBis);
+    }
+    s.SchreibeInt16(k.von);
+    s.SchreibeInt16(k.bis);
+    if (version >= 20) {
+        for (const QString& note : k.noten)
+            s.SchreibePString(note);
+    } else {
+        s.SchreibePString(k.alteNote);
+        if (version >= 14) {
+            s.SchreibeInt16(k.siBis);
+            s.SchreibePString(k.zweiteNote);
+        }
+    }
+    if (version >= 4)
+        s.SchreibeBool(k.manuell);
+    s.SchreibePString(k.geR);
+    if (version >= 20)
+        Menge(s, version, k.gerHalbjahre);
+    if (version >= 4)
+        s.SchreibePString(k.sonstiges);
+}
+} // namespace AlteFormen
