@@ -1,6 +1,6 @@
 #include "core/Nachrichtenzentrum.h"
 
-#include "core/Protokollfenster.h"
+#include "support/Nachrichtenprotokoll.h"
 
 #include <gtest/gtest.h>
 
