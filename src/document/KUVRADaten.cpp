@@ -107,9 +107,10 @@ void DateiGeaendert()
     aktuelleDatei->Geaendert = true;
 }
 
-// The blockings, the exam plans and the students' own handlers are where these
-// changes go on to; the handlers are the places that call them. The handlers
-// whose change is stored in the blockings or exam plans mark the document
+// Each handler is the one place where its change is passed on to the
+// blockings, the exam plans and the students; the document holds none of
+// these collections yet, so there is nothing to pass on. The handlers whose
+// change ends up stored in the blockings or exam plans mark the document
 // changed themselves, since their senders do not.
 void MDatenSchuelerGeaendert(qint64, qint64) {}
 void MDatenSchuelerLoeschen(const Menge&) {}
