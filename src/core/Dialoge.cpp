@@ -18,6 +18,15 @@ public:
     bool TextEingeben(const TextAnfrage&, QString&) override { return false; }
 };
 
+} // namespace
+
+bool DialogSchnittstelle::DateiOeffnen(const DateiAnfrage&, QString&)
+{
+    return false;
+}
+
+namespace
+{
 std::shared_ptr<DialogSchnittstelle>& Installiert()
 {
     static std::shared_ptr<DialogSchnittstelle> schnittstelle = std::make_shared<OhneOberflaeche>();
@@ -91,5 +100,11 @@ qint64 NeueSeite(qint64 seitenZahl)
 {
     const auto schnittstelle = Installiert();
     return schnittstelle->NeueSeite(seitenZahl);
+}
+
+bool DateiOeffnen(const DateiAnfrage& anfrage, QString& pfad)
+{
+    const auto schnittstelle = Installiert();
+    return schnittstelle->DateiOeffnen(anfrage, pfad);
 }
 } // namespace Dialoge

@@ -29,6 +29,18 @@ struct DialogAnfrage
     QString AbbrechenKnopf;
 };
 
+// The open dialog for one file: title, prompt, the folder it starts in, a
+// name filter ("KUVRA-APO (*.apo)") and the captions of its two buttons.
+struct DateiAnfrage
+{
+    QString Titel;
+    QString Nachricht;
+    QString Verzeichnis;
+    QString Filter;
+    QString OeffnenKnopf = QStringLiteral("Öffnen");
+    QString AbbrechenKnopf = QStringLiteral("Abbrechen");
+};
+
 // Which button of a DialogAnfrage was pressed.
 enum class DialogKnopf { Standard, Alternativ, Abbrechen };
 
@@ -62,6 +74,9 @@ public:
     // pages: the position of the new page (1 to seitenZahl + 1), or -1.
     // Without a dialog the default button's answer: after the last page.
     virtual qint64 NeueSeite(qint64 seitenZahl);
+    // Lets the user choose an existing file; false when nothing was chosen.
+    // Without a dialog nothing is chosen.
+    virtual bool DateiOeffnen(const DateiAnfrage& anfrage, QString& pfad);
 };
 
 namespace Dialoge
@@ -77,4 +92,5 @@ bool TextEingeben(const TextAnfrage& anfrage, QString& text);
 void WarnungMitZusatz(const QString& warnung, const QString& zusatz);
 void WarnungMitListe(const QString& warnung, const QString& ueberschriften, const QList<QStringList>& zeilen);
 qint64 NeueSeite(qint64 seitenZahl);
+bool DateiOeffnen(const DateiAnfrage& anfrage, QString& pfad);
 } // namespace Dialoge

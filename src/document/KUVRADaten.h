@@ -74,4 +74,17 @@ void MDatenPlanImport();
 void MDatenZusatzdatenGeaendert();
 void MDatenSchuelerImportiert(const Menge& schueler);
 void MDatenKursgruppenAnAPOAnpassen();
+
+// The folder "APO" of the rule files, beside the program; a test may point it
+// elsewhere (an empty text restores the folder beside the program).
+QString APOOrdner();
+void SetzeAPOOrdner(const QString& ordner);
+// The folder scan: installs, as APODaten, the rule file of format number 10
+// with the document's rule-file identifier and the highest release above 0
+// (the first one found among equal releases). Damaged files are passed over
+// and reported. True when a rule file was installed.
+bool APOLaden();
+// The rule-file chooser: the rule file the user chose, read but not
+// installed, or nothing.
+std::shared_ptr<APODatei> APOWaehlen();
 } // namespace KUVRADaten

@@ -1,9 +1,19 @@
 #include "rules/APODatei.h"
 
+#include "core/Datenstrom.h"
 #include "core/MengenOperationen.h"
+#include "rules/APOFehler.h"
 #include "rules/APOGost.h"
+#include "rules/APOListen.h"
 #include "rules/Fach.h"
 #include "rules/Halbjahr.h"
+#include "rules/MarkDarstellung.h"
+#include "rules/Markierung.h"
+#include "rules/Notensystem.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 
 namespace
 {
@@ -29,6 +39,151 @@ APODatei::APODatei()
     , AlleLKFaecher(std::make_shared<Menge>())
     , AlleMoeglichenLKFaecher(std::make_shared<Menge>())
 {
+}
+
+APODatei::APODatei(Datenstrom& strom, qint64 version, qint64 release, qint64 kennung)
+    : APODatei()
+{
+    APODateiVersion = version;
+    APODateiRelease = release;
+    APOKennung = kennung;
+    APOLand = strom.LesePString();
+
+    APOListen::Lesen(
+        strom, APOListen::FachBytes, [](Datenstrom& s) { return std::make_shared<Fach>(s); },
+        [this](const FachPtr& fach) {
+            if (fach->LK > 0) {
+                AlleMoeglichenLKFaecher->Einfuegen(fach->Kuerzel);
+            }
+            FachAnfuegen(fach);
+        });
+    APOListen::Lesen(
+        strom, APOListen::HalbjahrBytes, [](Datenstrom& s) { return std::make_shared<Halbjahr>(s); },
+        [this](const HalbjahrPtr& hj) { zHalbjahre.push_back(hj); });
+    APOListen::Lesen(
+        strom, APOListen::NotensystemBytes, [](Datenstrom& s) { return std::make_shared<Notensystem>(s); },
+        [this](const std::shared_ptr<Notensystem>& ns) { zNotensystem.push_back(ns); });
+    if (strom.Fehler()) {
+        return;
+    }
+
+    // Every half-year needs its grade system: grades are entered, checked and
+    // converted in it, and the last entry's system grades the examination. A
+    // file that lacks one is refused here rather than failing later in use.
+    for (const auto& hj : zHalbjahre) {
+        for (const auto& ns : zNotensystem) {
+            if (ns->ID == hj->NotensystemID) {
+                hj->dasNotensystem = ns;
+                break;
+            }
+        }
+        if (!hj->dasNotensystem) {
+            strom.SetzeFehler(QStringLiteral("Das Halbjahr »%1« verweist auf das Notensystem %2, "
+                                             "das die APO-Datei nicht enthält.")
+                                  .arg(hj->Bezeichnung)
+                                  .arg(hj->NotensystemID));
+            return;
+        }
+    }
+
+    APOListen::Lesen(
+        strom, APOListen::MarkDarstellungBytes,
+        [](Datenstrom& s) { return std::make_shared<MarkDarstellung>(s); },
+        [this](const std::shared_ptr<MarkDarstellung>& d) { MarkDarstellungAnfuegen(d); });
+    APOListen::Lesen(
+        strom, APOListen::APOGostBytes, [](Datenstrom& s) { return std::make_shared<APOGost>(s); },
+        [this](const APOGostPtr& apo) {
+            APO.push_back(apo);
+            AlleFremdsprachenFort->MengeEinfuegen(*apo->APOFremdsprachenFort);
+            AlleFremdsprachenNeu->MengeEinfuegen(*apo->APOFremdsprachenNeu);
+        });
+    if (strom.Ok()) {
+        AlleMarkierungenEinlesen();
+    }
+}
+
+APODateiPtr APODatei::AusDateiLesen(const QString& pfad)
+{
+    const QString name = QFileInfo(pfad).fileName();
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly)) {
+        throw APOFehler(QStringLiteral("Die APO-Datei »%1« konnte nicht geöffnet werden.").arg(name));
+    }
+    Datenstrom strom(&datei);
+    const qint64 version = strom.LeseInt16();
+    if (strom.Ok() && version != Formatnummer) {
+        throw APOFehler(QStringLiteral("Die APO-Datei »%1« hat die falsche Dateistruktur (Format %2).")
+                            .arg(name)
+                            .arg(version));
+    }
+    const qint64 release = strom.LeseInt16();
+    const qint64 kennung = strom.LeseInt16();
+    auto apo = std::make_shared<APODatei>(strom, version, release, kennung);
+    if (strom.Fehler()) {
+        throw APOFehler(BeschaedigtMeldung(name, strom.Fehlermeldung()));
+    }
+    return apo;
+}
+
+QString APODatei::BeschaedigtMeldung(const QString& dateiname, const QString& grund)
+{
+    return QStringLiteral("Die APO-Datei »%1« ist beschädigt und kann nicht gelesen werden: %2")
+        .arg(dateiname, grund);
+}
+
+void APODatei::InDateiSchreiben(const QString& pfad) const
+{
+    const QString name = QFileInfo(pfad).fileName();
+    QSaveFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly)) {
+        throw APOFehler(QStringLiteral("Die APO-Datei »%1« konnte nicht angelegt werden.").arg(name));
+    }
+    Datenstrom strom(&datei);
+    if (!Speichern(strom)) {
+        datei.cancelWriting();
+        throw APOFehler(QStringLiteral("Die APO-Datei »%1« konnte nicht geschrieben werden: %2")
+                            .arg(name, strom.Fehlermeldung()));
+    }
+    if (!datei.commit()) {
+        throw APOFehler(QStringLiteral("Die APO-Datei »%1« konnte nicht gesichert werden.").arg(name));
+    }
+}
+
+bool APODatei::Speichern(Datenstrom& strom) const
+{
+    strom.SchreibeInt16(APODateiVersion);
+    strom.SchreibeInt16(APODateiRelease);
+    strom.SchreibeInt16(APOKennung);
+    strom.SchreibePString(APOLand);
+    return strom.Ok() && APOListen::Schreiben(strom, zFaecher) && APOListen::Schreiben(strom, zHalbjahre)
+        && APOListen::Schreiben(strom, zNotensystem) && APOListen::Schreiben(strom, zDarstellung)
+        && APOListen::Schreiben(strom, APO);
+}
+
+bool APODatei::SpeichernLite(Datenstrom& strom) const
+{
+    strom.SchreibeInt16(APODateiVersion);
+    strom.SchreibeInt16(APODateiRelease);
+    strom.SchreibeInt16(APOKennung);
+    strom.SchreibePString(APOLand);
+    if (!strom.Ok() || !APOListen::Schreiben(strom, zFaecher)) {
+        return false;
+    }
+    // The light edition knows no Abitur examination: the last half-year entry
+    // is left out, and the stored last index is HalbjahrMax.
+    strom.SchreibeInt16(HalbjahrMax());
+    for (qint64 h = 0; h <= HalbjahrMax() && strom.Ok(); ++h) {
+        zHalbjahre[h]->Speichern(strom);
+    }
+    if (!strom.Ok() || !strom.SchreibeLetzterIndex(qint64(APO.size()))) {
+        return false;
+    }
+    for (const auto& apo : APO) {
+        if (!apo->SpeichernLite(strom)) {
+            return false;
+        }
+    }
+    return strom.Ok();
 }
 
 // --- Regulation versions ---
@@ -148,6 +303,27 @@ QString APODatei::HalbjahrKuerzel(qint64 i) const
     return zHalbjahre[i]->Kuerzel;
 }
 
+void APODatei::AnpassenAn(const APODatei& alt)
+{
+    for (size_t i = 0; i < zHalbjahre.size(); ++i) {
+        auto& hj = zHalbjahre[i];
+        hj->Bezeichnung = alt.HalbjahrBezeichnung(qint64(i));
+        hj->Kuerzel = alt.HalbjahrKuerzel(qint64(i));
+        // A position the old file does not have offers no subject: the school
+        // has made no choice for it yet.
+        Menge altErlaubt;
+        if (i < alt.zHalbjahre.size()) {
+            altErlaubt = *alt.zHalbjahre[i]->erlaubteFaecher;
+        }
+        hj->erlaubteFaecher = MengenOperationen::Durchschnitt(*AlleFaecher, altErlaubt);
+    }
+    AlleLKFaecher = MengenOperationen::Durchschnitt(*alt.AlleLKFaecher, *AlleMoeglichenLKFaecher);
+    // Copies, so that the new file and the old one share no display object.
+    for (const auto& d : alt.zDarstellung) {
+        SetzeMarkDarstellung(d->Clone());
+    }
+}
+
 // --- Subject choice ---
 
 MengePtr APODatei::ErlaubteFaecherImHalbjahr(qint64 h) const
@@ -228,4 +404,53 @@ qint64 APODatei::FachNummerVonKuerzel(const QString& kuerzel) const
         }
     }
     return 0;
+}
+
+MengePtr APODatei::MoeglicheFaecher(const QString& bedingung, const Menge& versionen) const
+{
+    return MoeglicheFaecherIn(bedingung, &versionen);
+}
+
+MengePtr APODatei::MoeglicheFaecher(const QString& bedingung) const
+{
+    return MoeglicheFaecherIn(bedingung, nullptr);
+}
+
+MengePtr APODatei::MoeglicheFaecherIn(const QString& bedingung, const Menge* versionen) const
+{
+    if (bedingung.isEmpty()) {
+        return ErlaubteFaecherOberstufe();
+    }
+    auto ergebnis = std::make_shared<Menge>();
+    for (const auto& apo : APO) {
+        if (versionen && !versionen->Enthalten(apo->APOVersion)) {
+            continue;
+        }
+        // Groups "[...]" follow each other directly; the first rest that does
+        // not open a group ends the condition. Every pass consumes at least
+        // the group's brackets, so the walk ends.
+        QString rest = bedingung;
+        while (rest.startsWith(QLatin1Char('['))) {
+            const qsizetype zu = rest.indexOf(QLatin1Char(']'));
+            if (zu < 0) {
+                break;   // an unclosed group offers nothing
+            }
+            auto gruppe = ErlaubteFaecherOberstufe();
+            const QStringList teile = rest.mid(1, zu - 1).split(QLatin1Char(','));
+            for (const QString& teil : teile) {
+                bool zahl = false;
+                const qint64 id = teil.toLongLong(&zahl);
+                auto markierung = zahl ? apo->MarkierungSuchen(id) : nullptr;
+                // A marking this version does not define allows no subject.
+                if (markierung) {
+                    gruppe->Schnitt(*markierung->Faecher);
+                } else {
+                    gruppe->Leeren();
+                }
+            }
+            ergebnis->MengeEinfuegen(*gruppe);
+            rest = rest.mid(zu + 1);
+        }
+    }
+    return ergebnis;
 }

@@ -15,6 +15,9 @@ class Notensystem;
 class MarkDarstellung;
 class Markierung;
 class APOGost;
+class APODatei;
+
+using APODateiPtr = std::shared_ptr<APODatei>;
 
 // One loaded rule file: the header numbers, the catalogue that all of its
 // regulation versions share (subjects, half-years, grade systems, marking
@@ -144,9 +147,20 @@ public:
     // allowed in half-year h; "[0]" when nothing remains.
     QString PruefeMarkString(const QString& bedingung, qint64 h) const;
 
+    // --- Whole files ---
+    // Reads a whole rule file (header and body) of format number 10. Throws
+    // APOFehler with a German message naming the file when it cannot be
+    // opened, has another format or is damaged.
+    static APODateiPtr AusDateiLesen(const QString& pfad);
+    // The message for a damaged rule file.
+    static QString BeschaedigtMeldung(const QString& dateiname, const QString& grund);
+    // Writes the whole rule file through a temporary file renamed into place;
+    // throws APOFehler on failure. Only the rule-file tool and tests write
+    // rule files.
+    void InDateiSchreiben(const QString& pfad) const;
+
     // --- Writing ---
     // The whole rule file, header included, in the layout the reader reads.
-    // Only the rule-file tool and tests write rule files.
     bool Speichern(Datenstrom& strom) const;
     // The regulation section of the light-edition file.
     bool SpeichernLite(Datenstrom& strom) const;
@@ -172,6 +186,7 @@ public:
 
     // The format number of every rule file this program reads.
     static constexpr qint64 Formatnummer = 10;
-};
 
-using APODateiPtr = std::shared_ptr<APODatei>;
+private:
+    MengePtr MoeglicheFaecherIn(const QString& bedingung, const Menge* versionen) const;
+};

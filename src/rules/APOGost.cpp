@@ -1,12 +1,38 @@
 #include "rules/APOGost.h"
 
+#include "core/Datenstrom.h"
+#include "document/KUVRADaten.h"
+#include "rules/APODatei.h"
+#include "rules/APOFehler.h"
+#include "rules/APOListen.h"
+#include "rules/Berechnung.h"
 #include "rules/Fachgruppe.h"
+#include "rules/GeRBereich.h"
+#include "rules/Markierung.h"
+#include "rules/Notenbereich.h"
+#include "rules/Pruefliste.h"
 
 namespace
 {
 bool TextGleich(const QString& a, const QString& b)
 {
     return QString::compare(a, b, Qt::CaseInsensitive) == 0;
+}
+
+// The version's subject queries answer from the loaded rule file, whichever
+// file the version itself came from.
+const APODatei& GeladeneAPODatei()
+{
+    if (!KUVRADaten::APODaten) {
+        throw APOFehler(QStringLiteral("Es ist keine APO-Datei geladen."));
+    }
+    return *KUVRADaten::APODaten;
+}
+
+MengePtr Geschnitten(MengePtr menge, const MengePtr& auf)
+{
+    menge->Schnitt(*auf);
+    return menge;
 }
 } // namespace
 
@@ -16,6 +42,81 @@ APOGost::APOGost()
     , APOFremdsprachenFort(std::make_shared<Menge>())
     , APOFremdsprachenNeu(std::make_shared<Menge>())
 {
+}
+
+APOGost::APOGost(Datenstrom& strom)
+    : APOGost()
+{
+    APOVersion = strom.LeseInt16();
+    APOName = strom.LesePString();
+    using namespace APOListen;
+    Lesen(
+        strom, FachgruppeBytes, [](Datenstrom& s) { return std::make_shared<Fachgruppe>(s); },
+        [this](const FachgruppePtr& g) { BasisFachgruppeAnfuegen(g); });
+    Lesen(
+        strom, FachgruppeBytes, [](Datenstrom& s) { return std::make_shared<Fachgruppe>(s); },
+        [this](const FachgruppePtr& g) { FachgruppeAnfuegen(g); });
+    Lesen(
+        strom, MarkierungBytes, [](Datenstrom& s) { return std::make_shared<Markierung>(s); },
+        [this](const std::shared_ptr<Markierung>& m) { MarkierungAnfuegen(m); });
+    Lesen(
+        strom, PrueflisteBytes, [](Datenstrom& s) { return std::make_shared<Pruefliste>(s); },
+        [this](const std::shared_ptr<Pruefliste>& p) { PrueflistenEintragen(p); });
+    if (strom.LeseLetzterIndex(MarkListeBytes) >= 0) {
+        strom.SetzeFehler(QStringLiteral("Markierungslisten kann dieser Programmstand noch nicht lesen."));
+    }
+    Lesen(
+        strom, BerechnungBytes, [](Datenstrom& s) { return std::make_shared<Berechnung>(s); },
+        [this](const std::shared_ptr<Berechnung>& b) { BerechnungAnfuegen(b); });
+    Lesen(
+        strom, NotenbereichBytes, [](Datenstrom& s) { return std::make_shared<Notenbereich>(s); },
+        [this](const std::shared_ptr<Notenbereich>& n) { NotenbereichAnfuegen(n); });
+    Lesen(
+        strom, NotenbereichBytes, [](Datenstrom& s) { return std::make_shared<Notenbereich>(s); },
+        [this](const std::shared_ptr<Notenbereich>& n) { FHRNotenbereichAnfuegen(n); });
+    Lesen(
+        strom, GeRBereichBytes, [](Datenstrom& s) { return std::make_shared<GeRBereich>(s); },
+        [this](const std::shared_ptr<GeRBereich>& g) { GeRBereichAnfuegen(g); });
+}
+
+bool APOGost::Speichern(Datenstrom& strom) const
+{
+    using APOListen::Schreiben;
+    return SpeichernLite(strom) && Schreiben(strom, zNotenbereich) && Schreiben(strom, zFHRNotenbereich)
+        && Schreiben(strom, zGeRBereich);
+}
+
+bool APOGost::SpeichernLite(Datenstrom& strom) const
+{
+    using APOListen::Schreiben;
+    strom.SchreibeInt16(APOVersion);
+    strom.SchreibePString(APOName);
+    return strom.Ok() && Schreiben(strom, zBasisFachgruppen) && Schreiben(strom, zFachgruppen)
+        && Schreiben(strom, zMarkierungen) && Schreiben(strom, zPruefliste) && strom.SchreibeLetzterIndex(0)
+        && Schreiben(strom, zBerechnung);
+}
+
+// --- Subject choice ---
+
+MengePtr APOGost::ErlaubteFaecherImHalbjahr(qint64 h) const
+{
+    return Geschnitten(GeladeneAPODatei().ErlaubteFaecherImHalbjahr(h), APOFaecher);
+}
+
+MengePtr APOGost::ErlaubteFaecherOberstufe() const
+{
+    return Geschnitten(GeladeneAPODatei().ErlaubteFaecherOberstufe(), APOFaecher);
+}
+
+MengePtr APOGost::ErlaubteFaecherQualphase() const
+{
+    return Geschnitten(GeladeneAPODatei().ErlaubteFaecherQualphase(), APOFaecher);
+}
+
+MengePtr APOGost::ErlaubteFaecherSekundar() const
+{
+    // The languages of the secondary stage I that this version lets a student continue.
+    return Geschnitten(GeladeneAPODatei().ErlaubteFaecherSekundar(), APOFremdsprachenFort);
 }
 
 // --- Subject groups ---

@@ -46,6 +46,16 @@ qint64 DialogRecorder::NeueSeite(qint64 seitenZahl)
     return antwort;
 }
 
+bool DialogRecorder::DateiOeffnen(const DateiAnfrage& anfrage, QString& pfad)
+{
+    DateiAnfragen.append(anfrage);
+    if (DateiAntworten.empty())
+        return false;
+    pfad = DateiAntworten.front();
+    DateiAntworten.pop_front();
+    return true;
+}
+
 std::shared_ptr<DialogRecorder> DialogRecorder::Installieren()
 {
     auto recorder = std::make_shared<DialogRecorder>();

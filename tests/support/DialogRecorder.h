@@ -20,11 +20,14 @@ public:
     void WarnungMitListe(const QString& warnung, const QString& ueberschriften,
         const QList<QStringList>& zeilen) override;
     qint64 NeueSeite(qint64 seitenZahl) override;
+    bool DateiOeffnen(const DateiAnfrage& anfrage, QString& pfad) override;
 
     std::deque<DialogKnopf> Antworten;
     std::deque<QString> TextAntworten; // an empty deque means "cancelled"
     QList<DialogAnfrage> Anfragen;
     QList<TextAnfrage> TextAnfragen;
+    std::deque<QString> DateiAntworten; // an empty deque means "nothing chosen"
+    QList<DateiAnfrage> DateiAnfragen;
     QStringList Meldungen;
 
     struct ZusatzWarnung

@@ -6,6 +6,7 @@
 #include "ui/core/WarnDialogmitZusatz.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -89,4 +90,19 @@ qint64 QtDialoge::NeueSeite(qint64 seitenZahl)
     Modales::SeitenNummer = -1;
     dialog->exec();
     return Modales::SeitenNummer;
+}
+
+bool QtDialoge::DateiOeffnen(const DateiAnfrage& anfrage, QString& pfad)
+{
+    QFileDialog dialog(QApplication::activeWindow(),
+        anfrage.Titel.isEmpty() ? QStringLiteral("KUVRA") : anfrage.Titel, anfrage.Verzeichnis, anfrage.Filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setLabelText(QFileDialog::LookIn, anfrage.Nachricht);
+    dialog.setLabelText(QFileDialog::Accept, anfrage.OeffnenKnopf);
+    dialog.setLabelText(QFileDialog::Reject, anfrage.AbbrechenKnopf);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    pfad = dialog.selectedFiles().first();
+    return true;
 }

@@ -13,4 +13,5 @@ public:
     void WarnungMitListe(const QString& warnung, const QString& ueberschriften,
         const QList<QStringList>& zeilen) override;
     qint64 NeueSeite(qint64 seitenZahl) override;
+    bool DateiOeffnen(const DateiAnfrage& anfrage, QString& pfad) override;
 };

@@ -1,0 +1,148 @@
+// Finding, choosing and reading the rule file of the open document.
+
+#include "document/KUVRADaten.h"
+
+#include "core/Datenstrom.h"
+#include "core/Dialoge.h"
+#include "document/BasisEinstellungen.h"
+#include "rules/APODatei.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace
+{
+// The message that the folder holds no rule file for the document's Abitur year.
+void KeineAPODatei(qint64 kennung)
+{
+    const qint64 jahr = 2000 + kennung % 100;
+    Dialoge::Meldung(QStringLiteral("Im APO-Ordner ist keine geeignete APO-Datei vorhanden.\n\n"
+                                    "Die geöffnete KUVRA-Datei benötigt eine APO-Datei für den Abiturjahrgang %1. "
+                                    "Entweder eine solche ist im APO-Ordner nicht vorhanden oder sie ist von einer "
+                                    "älteren Version.\n"
+                                    "Prüfen Sie auch, ob Sie eine Leseberechtigung für den APO-Ordner haben.")
+                         .arg(jahr));
+}
+
+QString& GesetzterAPOOrdner()
+{
+    static QString ordner;
+    return ordner;
+}
+
+// On this platform the rule-file type ("KUVRA-APO") is its extension.
+bool IstAPODatei(const QFileInfo& info)
+{
+    return info.isFile() && info.suffix().compare(QLatin1String("apo"), Qt::CaseInsensitive) == 0;
+}
+} // namespace
+
+namespace KUVRADaten
+{
+QString APOOrdner()
+{
+    if (!GesetzterAPOOrdner().isEmpty()) {
+        return GesetzterAPOOrdner();
+    }
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("APO"));
+}
+
+void SetzeAPOOrdner(const QString& ordner)
+{
+    GesetzterAPOOrdner() = ordner;
+}
+
+bool APOLaden()
+{
+    const QDir ordner(APOOrdner());
+    if (!ordner.exists()) {
+        Dialoge::Meldung(QStringLiteral("Der APO-Ordner konnte nicht gefunden werden."));
+        return false;
+    }
+
+    // The candidates are read first and only the best readable one is
+    // installed, so a damaged file neither ends the scan nor replaces the
+    // loaded rule file. The folder is visited in name order, which makes the
+    // choice among equal releases repeatable.
+    qint64 besteRelease = 0;
+    std::shared_ptr<APODatei> beste;
+    QStringList beschaedigt;
+    const QFileInfoList eintraege = ordner.entryInfoList(QDir::Files, QDir::Name);
+    for (const QFileInfo& info : eintraege) {
+        if (!IstAPODatei(info)) {
+            continue;
+        }
+        QFile datei(info.absoluteFilePath());
+        if (!datei.open(QIODevice::ReadOnly)) {
+            beschaedigt << QStringLiteral("»%1« konnte nicht geöffnet werden.").arg(info.fileName());
+            continue;
+        }
+        Datenstrom strom(&datei);
+        const qint64 version = strom.LeseInt16();
+        if (strom.Ok() && version != APODatei::Formatnummer) {
+            continue;
+        }
+        const qint64 release = strom.LeseInt16();
+        const qint64 kennung = strom.LeseInt16();
+        if (strom.Fehler()) {
+            beschaedigt << APODatei::BeschaedigtMeldung(info.fileName(), strom.Fehlermeldung());
+            continue;
+        }
+        if (kennung != BasisEinstellungen::AktuelleAPOKennung || release <= besteRelease) {
+            continue;
+        }
+        auto neu = std::make_shared<APODatei>(strom, version, release, kennung);
+        if (strom.Fehler()) {
+            beschaedigt << APODatei::BeschaedigtMeldung(info.fileName(), strom.Fehlermeldung());
+            continue;
+        }
+        beste = neu;
+        besteRelease = release;
+    }
+
+    if (!beschaedigt.isEmpty()) {
+        Dialoge::Meldung(QStringLiteral("Folgende APO-Dateien wurden übergangen:\n") + beschaedigt.join(QLatin1Char('\n')));
+    }
+    if (!beste) {
+        KeineAPODatei(BasisEinstellungen::AktuelleAPOKennung);
+        return false;
+    }
+    APODaten = beste;
+    return true;
+}
+
+std::shared_ptr<APODatei> APOWaehlen()
+{
+    DateiAnfrage anfrage;
+    anfrage.Titel = QStringLiteral("APO-Datei wählen");
+    anfrage.Nachricht = QStringLiteral("Bitte wählen Sie eine APO-Datei aus.");
+    anfrage.Verzeichnis = APOOrdner();
+    anfrage.Filter = QStringLiteral("KUVRA-APO (*.apo)");
+    QString pfad;
+    if (!Dialoge::DateiOeffnen(anfrage, pfad) || pfad.isEmpty() || !QFileInfo::exists(pfad)) {
+        return nullptr;
+    }
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly)) {
+        Dialoge::Meldung(QStringLiteral("Die gewählte APO-Datei konnte nicht geöffnet werden."));
+        return nullptr;
+    }
+    Datenstrom strom(&datei);
+    const qint64 version = strom.LeseInt16();
+    if (strom.Fehler() || version != APODatei::Formatnummer) {
+        Dialoge::Meldung(QStringLiteral("Die gewählte APO-Datei hat die falsche Dateistruktur. "
+                                        "Sie kann von diesem KUVRA-Programm nicht  geöffnet werden."));
+        return nullptr;
+    }
+    const qint64 release = strom.LeseInt16();
+    const qint64 kennung = strom.LeseInt16();
+    auto neu = std::make_shared<APODatei>(strom, version, release, kennung);
+    if (strom.Fehler()) {
+        Dialoge::Meldung(APODatei::BeschaedigtMeldung(QFileInfo(pfad).fileName(), strom.Fehlermeldung()));
+        return nullptr;
+    }
+    return neu;
+}
+} // namespace KUVRADaten
