@@ -10,6 +10,8 @@
 #include "rules/GeRBereich.h"
 #include "rules/Halbjahr.h"
 #include "rules/MarkDarstellung.h"
+#include "rules/MarkElement.h"
+#include "rules/MarkListe.h"
 #include "rules/Markierung.h"
 #include "rules/Note.h"
 #include "rules/Notenbereich.h"
@@ -290,6 +292,15 @@ Json Pruefungen(const Pruefliste& p)
     return liste;
 }
 
+Json Elemente(const MarkListe& l)
+{
+    Json liste = Json::array();
+    for (qint64 i = 0; i <= l.MarkElementMax(); ++i) {
+        liste.push_back(Json{{"zBeschreibung", T(l.MarkElementZeigen(i)->zBeschreibung)}});
+    }
+    return liste;
+}
+
 template <typename Liste, typename F>
 Json ListeAus(const Liste& liste, F&& f)
 {
@@ -409,7 +420,10 @@ Json Ausgeben(const APODatei& d)
             return Json{{"Id", p.Id}, {"Bezeichnung", T(p.Bezeichnung)}, {"Anzeigen", p.Anzeigen},
                 {"Pruefungen", Pruefungen(p)}};
         });
-        vj["Marklisten"] = Json::array();
+        vj["Marklisten"] = ListeAus(v.zMarkliste, [](const MarkListe& l) {
+            return Json{{"ID", l.ID}, {"mark", l.mark}, {"Bezeichnung", T(l.Bezeichnung)},
+                {"Elemente", Elemente(l)}};
+        });
         vj["Berechnungen"] = ListeAus(v.zBerechnung, [](const Berechnung& b) {
             return Json{{"ID", b.ID}, {"Bezeichnung", T(b.Bezeichnung)}, {"Formel", T(b.Formel)}};
         });

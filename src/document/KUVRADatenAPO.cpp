@@ -4,6 +4,7 @@
 
 #include "core/Datenstrom.h"
 #include "core/Dialoge.h"
+#include "core/Modales.h"
 #include "document/BasisEinstellungen.h"
 #include "rules/APODatei.h"
 
@@ -14,18 +15,6 @@
 
 namespace
 {
-// The message that the folder holds no rule file for the document's Abitur year.
-void KeineAPODatei(qint64 kennung)
-{
-    const qint64 jahr = 2000 + kennung % 100;
-    Dialoge::Meldung(QStringLiteral("Im APO-Ordner ist keine geeignete APO-Datei vorhanden.\n\n"
-                                    "Die geöffnete KUVRA-Datei benötigt eine APO-Datei für den Abiturjahrgang %1. "
-                                    "Entweder eine solche ist im APO-Ordner nicht vorhanden oder sie ist von einer "
-                                    "älteren Version.\n"
-                                    "Prüfen Sie auch, ob Sie eine Leseberechtigung für den APO-Ordner haben.")
-                         .arg(jahr));
-}
-
 QString& GesetzterAPOOrdner()
 {
     static QString ordner;
@@ -106,7 +95,7 @@ bool APOLaden()
         Dialoge::Meldung(QStringLiteral("Folgende APO-Dateien wurden übergangen:\n") + beschaedigt.join(QLatin1Char('\n')));
     }
     if (!beste) {
-        KeineAPODatei(BasisEinstellungen::AktuelleAPOKennung);
+        Modales::KeineAPODatei(BasisEinstellungen::AktuelleAPOKennung);
         return false;
     }
     APODaten = beste;

@@ -8,6 +8,7 @@
 #include "rules/Berechnung.h"
 #include "rules/Fachgruppe.h"
 #include "rules/GeRBereich.h"
+#include "rules/MarkListe.h"
 #include "rules/Markierung.h"
 #include "rules/Notenbereich.h"
 #include "rules/Pruefliste.h"
@@ -62,9 +63,9 @@ APOGost::APOGost(Datenstrom& strom)
     Lesen(
         strom, PrueflisteBytes, [](Datenstrom& s) { return std::make_shared<Pruefliste>(s); },
         [this](const std::shared_ptr<Pruefliste>& p) { PrueflistenEintragen(p); });
-    if (strom.LeseLetzterIndex(MarkListeBytes) >= 0) {
-        strom.SetzeFehler(QStringLiteral("Markierungslisten kann dieser Programmstand noch nicht lesen."));
-    }
+    Lesen(
+        strom, MarkListeBytes, [this](Datenstrom& s) { return std::make_shared<MarkListe>(this, s); },
+        [this](const std::shared_ptr<MarkListe>& l) { MarkListeEintragen(l); });
     Lesen(
         strom, BerechnungBytes, [](Datenstrom& s) { return std::make_shared<Berechnung>(s); },
         [this](const std::shared_ptr<Berechnung>& b) { BerechnungAnfuegen(b); });
@@ -92,7 +93,7 @@ bool APOGost::SpeichernLite(Datenstrom& strom) const
     strom.SchreibeInt16(APOVersion);
     strom.SchreibePString(APOName);
     return strom.Ok() && Schreiben(strom, zBasisFachgruppen) && Schreiben(strom, zFachgruppen)
-        && Schreiben(strom, zMarkierungen) && Schreiben(strom, zPruefliste) && strom.SchreibeLetzterIndex(0)
+        && Schreiben(strom, zMarkierungen) && Schreiben(strom, zPruefliste) && Schreiben(strom, zMarkliste)
         && Schreiben(strom, zBerechnung);
 }
 

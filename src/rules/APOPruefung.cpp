@@ -9,6 +9,8 @@
 #include "rules/GeRBereich.h"
 #include "rules/Halbjahr.h"
 #include "rules/MarkDarstellung.h"
+#include "rules/MarkElement.h"
+#include "rules/MarkListe.h"
 #include "rules/Markierung.h"
 #include "rules/Note.h"
 #include "rules/Notenbereich.h"
@@ -255,6 +257,17 @@ void Pruefer::Version(const APOGost& v, const QString& ort)
 
     Prueflisten(v, ort);
 
+    QSet<qint64> marklisten;
+    for (const auto& l : v.zMarkliste) {
+        const QString wo = QStringLiteral("%1, Markierungsliste %2").arg(ort).arg(l->ID);
+        Eindeutig(marklisten, l->ID, ort + QStringLiteral(", Markierungsliste"));
+        PString(l->Bezeichnung, wo);
+        for (qint64 i = 0; i <= l->MarkElementMax(); ++i) {
+            const QString& beschreibung = l->MarkElementZeigen(i)->zBeschreibung;
+            Text16(beschreibung, wo);
+            Klammern(beschreibung, wo);
+        }
+    }
     QSet<qint64> formeln;
     for (const auto& b : v.zBerechnung) {
         const QString wo = QStringLiteral("%1, Formel %2").arg(ort).arg(b->ID);

@@ -41,6 +41,7 @@ TEST(APODateiBeschaedigt, NegativeLaengenWerdenAbgewiesen)
     const Fall faelle[] = {
         {"Text16 einer Prüfung", QByteArray("\x00\x02\xc3\xa4", 4), QByteArray("\xff\xfe\xc3\xa4", 4)},
         {"Menge eines Halbjahres", QByteArray("\x00\x05,E,F,", 7), QByteArray("\x80\x00,E,F,", 7)},
+        {"Ziel einer Markierungsliste", QByteArray("\x00\x0f(0,1>", 7), QByteArray("\xff\xf0(0,1>", 7)},
         {"Text16 eines GeR-Bereichs", QByteArray("\x00\x02" "B2", 4), QByteArray("\xff\xff" "B2", 4)},
     };
     for (const Fall& f : faelle) {

@@ -6,6 +6,8 @@
 #include "rules/Fach.h"
 #include "rules/Fachgruppe.h"
 #include "rules/Halbjahr.h"
+#include "rules/MarkElement.h"
+#include "rules/MarkListe.h"
 #include "rules/MarkDarstellung.h"
 #include "rules/Markierung.h"
 #include "rules/Notensystem.h"
@@ -207,6 +209,21 @@ TEST(APODateiLesen, MarkierungenUndPruefListenWerdenEinsortiert)
     EXPECT_EQ(v.zPruefliste.size(), 2u);
     EXPECT_EQ(v.AllePruefungen->Ausgeben(), ",5,");
     EXPECT_EQ(datei->zAlleMarkierung.size(), 6u);
+}
+
+TEST(APODateiLesen, ElementeEinerMarkierungslisteTragenIhreNummer)
+{
+    auto datei = Lesen(Quelle());
+    ASSERT_NE(datei, nullptr);
+    const APOGost& v = *datei->APO[0];
+    ASSERT_EQ(v.zMarkliste.size(), 1u);
+    const auto& liste = *v.zMarkliste[0];
+    EXPECT_EQ(liste.zAPO, &v);
+    ASSERT_EQ(liste.MarkElementMax(), 2);
+    for (qint64 i = 0; i <= 2; ++i) {
+        EXPECT_EQ(liste.MarkElementZeigen(i)->zNummer, 4) << "Element " << i;
+        EXPECT_EQ(liste.MarkElementZeigen(i)->zAPO, &v) << "Element " << i;
+    }
 }
 
 TEST(APODateiLesen, FremdsprachenAllerVersionenWerdenVereinigt)

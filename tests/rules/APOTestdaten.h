@@ -43,7 +43,9 @@ inline Json JVersion(qint64 nummer, const char* name)
     v["Prueflisten"] = Json::array({Json{{"Id", 5}, {"Bezeichnung", "Zulassung"}, {"Anzeigen", true},
         {"Pruefungen", Json::array({Json{{"ID", 501}, {"Pruefbedingung", "ä"}, {"Fehlermeldung", "F Fehler"}},
                            Json{{"ID", 502}, {"Pruefbedingung", "wenn (x)"}, {"Fehlermeldung", "W Hinweis"}}})}}});
-    v["Marklisten"] = Json::array();
+    v["Marklisten"] = Json::array({Json{{"ID", 1}, {"mark", 4}, {"Bezeichnung", "Abiturfächer"},
+        {"Elemente", Json::array({Json{{"zBeschreibung", "(0,1>{1,?,?,?})"}}, Json{{"zBeschreibung", "(0,2>{1,?,?,?})"}},
+                         Json{{"zBeschreibung", "(0,3>{1,?,?,?})"}}})}}});
     v["Berechnungen"] = Json::array({Json{{"ID", 1}, {"Bezeichnung", "Summe"}, {"Formel", "punkte(D)"}}});
     v["Notenbereiche"] = Json::array({Json{{"Note", "1,0"}, {"UntereGrenze", 823}, {"ObereGrenze", 900}},
         Json{{"Note", "4,0"}, {"UntereGrenze", 300}, {"ObereGrenze", 300}}});
