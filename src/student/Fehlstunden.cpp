@@ -23,6 +23,7 @@ Fehlstunden::Fehlstunden(Datenstrom& strom)
 {
     Manuell = strom.LeseBool();
     const qint64 anzahl = strom.LeseInt16();
+    zGeleseneHalbjahre = anzahl;
     if (anzahl <= 0 || !strom.PruefeAnzahl(anzahl, 4))
         return;
     for (qint64 j = 1; j <= anzahl && strom.Ok(); ++j) {

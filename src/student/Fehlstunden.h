@@ -27,9 +27,17 @@ public:
     void FehlStundenSpeichern(qint64 wert, qint64 h);
     void UFehlstundenSpeichern(qint64 wert, qint64 h);
 
+    // The number of half-years the stored record held; -1 for a record not
+    // read from a stream. It tells the reader of the personal data how many
+    // half-years the document was saved with.
+    qint64 GeleseneHalbjahre() const { return zGeleseneHalbjahre; }
+
     bool Manuell = false;
     QList<qint64> Fehl;
     QList<qint64> UFehl;
+
+private:
+    qint64 zGeleseneHalbjahre = -1;
 };
 
 using FehlstundenPtr = std::shared_ptr<Fehlstunden>;

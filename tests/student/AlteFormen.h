@@ -120,3 +120,82 @@ inline void Schreibe(Datenstrom& s, qint64 version, const Sprache& k)
         s.SchreibePString(k.sonstiges);
 }
 } // namespace AlteFormen
+
+namespace AlteFormen
+{
+struct Person
+{
+    QString name = QStringLiteral("Muster");
+    QString vornamen = QStringLiteral("Anna Maria");
+    QString rufname = QStringLiteral("Anna");          // version 30
+    QString merkmal = QStringLiteral("Notiz");
+    QString ort = QStringLiteral("Ort");
+    QString strasse = QStringLiteral("Weg 1");
+    QString plz = QStringLiteral("12345");
+    QString geburtstag = QStringLiteral("1.2.2005");
+    QString geburtsort = QStringLiteral("Geburtsort");
+    QString konfession = QStringLiteral("rk");
+    bool maennlich = false;                            // versions 1 to 20
+    QString geschlecht = QStringLiteral("d");          // versions 21 on
+    QByteArray bild;
+    qint64 bildLaenge = -1;                            // -1: the photo's size
+    qint64 apoVersion = 3;
+    QString fehlermenge = QStringLiteral(",101,");
+    QString geprueftMenge = QStringLiteral(",1,");
+    QString eintritt = QStringLiteral("01.08.2021");
+    qint64 eintrittJahrgang = 2;
+    QString wiederholt = QStringLiteral(",3,");
+    QList<Sprache> sprachen;
+    bool festgestellt = true;                          // versions 29 on
+    QList<QPair<qint64, qint64>> fehlstunden = {{4, 1}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {8, 2}};
+};
+
+inline void Schreibe(Datenstrom& s, qint64 version, const Person& p)
+{
+    s.SchreibePString(p.name);
+    s.SchreibePString(p.vornamen);
+    if (version >= 30)
+        s.SchreibePString(p.rufname);
+    if (version >= 23)
+        s.SchreibeText16(p.merkmal);
+    else
+        s.SchreibePString(p.merkmal);
+    s.SchreibePString(p.ort);
+    s.SchreibePString(p.strasse);
+    s.SchreibePString(p.plz);
+    s.SchreibePString(p.geburtstag);
+    s.SchreibePString(p.geburtsort);
+    s.SchreibePString(p.konfession);
+    if (version <= 20) {
+        s.SchreibeBool(p.maennlich);
+        s.SchreibeBool(!p.maennlich);
+        s.SchreibeBool(true);
+    } else {
+        s.SchreibePString(p.geschlecht);
+    }
+    s.SchreibeInt32(p.bildLaenge >= 0 ? p.bildLaenge : p.bild.size());
+    s.SchreibeBytes(p.bild);
+    s.SchreibeInt16(p.apoVersion);
+    Menge(s, version, p.fehlermenge);
+    Menge(s, version, p.geprueftMenge);
+    s.SchreibePString(p.eintritt);
+    s.SchreibeInt16(p.eintrittJahrgang);
+    Menge(s, version, p.wiederholt);
+    s.SchreibeInt16(p.sprachen.size());
+    for (const Sprache& k : p.sprachen)
+        Schreibe(s, version, k);
+    if (version >= 29) {
+        s.SchreibeBool(p.festgestellt);
+        s.SchreibePString(QStringLiteral("TR"));
+        s.SchreibePString(QStringLiteral("B1"));
+        s.SchreibeBool(false);
+        s.SchreibePString(QStringLiteral("bestätigt"));
+    }
+    s.SchreibeBool(true);
+    s.SchreibeInt16(p.fehlstunden.size());
+    for (const auto& [fehl, unent] : p.fehlstunden) {
+        s.SchreibeInt16(fehl);
+        s.SchreibeInt16(unent);
+    }
+}
+} // namespace AlteFormen

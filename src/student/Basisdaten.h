@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/Menge.h"
+#include "student/Fehlstunden.h"
+#include "student/Fremdsprachen.h"
+#include "student/Geschlechter.h"
+#include "student/SprachFeststellung.h"
+
+#include <QImage>
+#include <QString>
+
+#include <memory>
+
+class Datenstrom;
+
+// The personal part of a student record: names, birth data, address, sex,
+// photo, the regulation version the course path is planned under, the stored
+// results of the rule checks, the entry into the upper stage, and the
+// languages, the language-level certificate and the hand-entered absences.
+class Basisdaten
+{
+public:
+    // A new record under the first regulation version of the loaded rule file.
+    Basisdaten();
+    // Reads the stored form of the document format version (1 to 30).
+    Basisdaten(Datenstrom& strom, qint64 version);
+
+    // Writes the form of version 30; anonymised, names, address, birth data,
+    // sex and photo are replaced by random sample data (the record itself
+    // stays as it is).
+    void Speichern(Datenstrom& strom, bool anonym = false) const;
+    // A deep copy; the photo is re-coded, never shared.
+    std::shared_ptr<Basisdaten> Clone() const;
+
+    // A new list holding the languages begun before the upper stage: the
+    // entries themselves, so changes through it reach the student.
+    FremdsprachenPtr LiefereSekISprachen() const;
+    // The letter rule of the sex values; false, and the sex unchanged, for a
+    // text whose first character is none of m, w, d, o.
+    bool SetzeGeschlecht(const QString& text);
+
+    // The photo as JPEG at quality 100; empty without photo.
+    static QByteArray BildAlsJPEG(const QImage& bild);
+    // The picture of the JPEG data; a null image when they do not decode.
+    static QImage BildAusJPEG(const QByteArray& daten);
+
+    qint64 APOVersion = 0;
+    QImage Bild;              // a null image: no photo
+    QString Geburtstag;
+    QString Konfession;
+    qint64 Geschlecht = Geschlechter::weiblich;
+    QString Merkmal;          // free notes ("Notizen")
+    QString Name;
+    QString Ort;
+    QString PLZ;
+    QString SekIIEintritt;    // "EintrittDatum"
+    MengePtr SekIIWiederholt;
+    QString Strasse;
+    FremdsprachenPtr Sprachen;
+    FehlstundenPtr Fehlstd;
+    QString Vornamen;
+    qint64 SekIIEintrittJahrgang = 1;
+    MengePtr Fehlermenge;
+    MengePtr GeprueftMenge;
+    QString Geburtsort;
+    SprachFeststellungPtr Feststellung;
+    QString Rufname;
+
+private:
+    // The photo's JPEG data as read (or last coded) and the picture they gave:
+    // as long as Bild is that picture, the writer and Clone use these bytes,
+    // so saving again does not re-code the photo and lose quality each time.
+    void MerkeJPEG(const QByteArray& jpeg);
+    QByteArray JPEG() const;
+
+    QByteArray zBildJPEG;
+    qint64 zBildSchluessel = 0;
+};
+
+using BasisdatenPtr = std::shared_ptr<Basisdaten>;
