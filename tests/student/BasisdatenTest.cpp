@@ -356,3 +356,22 @@ TEST_F(BasisdatenTest, SetzeGeschlecht)
     EXPECT_TRUE(b.SetzeGeschlecht(QStringLiteral("o")));
     EXPECT_EQ(b.Geschlecht, Geschlechter::ohneAngabe);
 }
+
+TEST_F(BasisdatenTest, Version20AlsFesteBytes)
+{
+    const QByteArray daten = Bytes({1, 'N', 1, 'V', 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 2, 0, 1, ',', 0, 1, ',',
+                                    0, 0, 1, 0, 1, ',', 0, 0, 0, 0, 0});
+    Datenstrom s(daten);
+    Basisdaten b(s, 20);
+    ASSERT_TRUE(s.Ok()) << s.Fehlermeldung().toStdString();
+    EXPECT_TRUE(s.AmEnde());
+    EXPECT_EQ(b.Name, QStringLiteral("N"));
+    EXPECT_EQ(b.Rufname, QStringLiteral("V"));
+    EXPECT_EQ(b.Geschlecht, Geschlechter::maennlich);
+    EXPECT_TRUE(b.Bild.isNull());
+    EXPECT_EQ(b.APOVersion, 2);
+    EXPECT_EQ(b.SekIIEintrittJahrgang, 1);
+    EXPECT_EQ(b.Sprachen->Anzahl(), 0);
+    EXPECT_FALSE(b.Fehlstd->Manuell);
+    EXPECT_EQ(b.Fehlstd->Fehl, QList<qint64>(6, 0));
+}
