@@ -87,4 +87,16 @@ bool APOLaden();
 // The rule-file chooser: the rule file the user chose, read but not
 // installed, or nothing.
 std::shared_ptr<APODatei> APOWaehlen();
+// Finds and installs the rule file that a document being read requires, once
+// its settings section has set the current rule-file numbers: the folder scan
+// for identifiers from 100 on; for the older numbering the question whether
+// to choose a new rule file, then the chooser, whose file becomes the current
+// one and marks the document changed. True when a rule file is installed;
+// gewaehlt tells that it was chosen by hand, so the defaults window opens
+// after the document has been read.
+bool APOFuerDokumentFinden(bool& gewaehlt);
+// The installed rule file has another format number or release than the
+// document was saved with: after a folder scan, the students' stored check
+// results no longer hold.
+bool APOAndersAlsDokument();
 } // namespace KUVRADaten

@@ -134,4 +134,40 @@ std::shared_ptr<APODatei> APOWaehlen()
     }
     return neu;
 }
+
+bool APOFuerDokumentFinden(bool& gewaehlt)
+{
+    gewaehlt = false;
+    if (BasisEinstellungen::AktuelleAPOKennung >= 100) {
+        return APOLaden();
+    }
+    // Identifiers below 100 belong to the older numbering, which names no
+    // Abitur year: the user picks the rule file for the year group.
+    const QString erklaerung = QStringLiteral("Sie sollten für diese Jahrgangsstufe eine neue geeignete APO-Datei wählen!\n"
+                                              "Den Schülerinnen und Schülern wird dabei automatisch eine passende "
+                                              "APO-GOSt zugeordnet.\n"
+                                              "KUVRA öffnet anschließend das Vorgabenfenster, damit Sie diese Zuordnung "
+                                              "überprüfen und gegebenfalls korrigieren können.\n\n");
+    if (!Modales::JaNein(QStringLiteral("Neue APO-Datei wählen"),
+            QStringLiteral("Soll für diese Jahrgangsstufe eine neue geeignete APO-Datei gewählt werden?"), erklaerung)) {
+        return false;
+    }
+    auto neu = APOWaehlen();
+    if (!neu) {
+        return false;
+    }
+    APODaten = neu;
+    BasisEinstellungen::AktuelleAPOKennung = neu->APOKennung;
+    BasisEinstellungen::AktuelleAPODateiRelease = neu->APODateiRelease;
+    DateiGeaendert();
+    gewaehlt = true;
+    return true;
+}
+
+bool APOAndersAlsDokument()
+{
+    return APODaten
+        && (APODaten->APODateiVersion != BasisEinstellungen::AktuelleAPODateiVersion
+            || APODaten->APODateiRelease != BasisEinstellungen::AktuelleAPODateiRelease);
+}
 } // namespace KUVRADaten

@@ -107,6 +107,51 @@ TEST_F(APOLaden, StartwerteVorDemErstenDokument)
     EXPECT_EQ(BasisEinstellungen::AktuelleAPODateiVersion, 2);
     EXPECT_EQ(BasisEinstellungen::AktuelleAPODateiRelease, 0);
     EXPECT_EQ(BasisEinstellungen::maxKlausurenProWoche, 3);
+    EXPECT_NE(BasisEinstellungen::sicherheit, nullptr);
+}
+
+TEST_F(APOLaden, DokumentMitNeuerKennungSuchtImOrdner)
+{
+    Datei("a.apo", 126, 4, "126/4");
+    BasisEinstellungen::AktuelleAPOKennung = 126;
+    BasisEinstellungen::AktuelleAPODateiVersion = 10;
+    BasisEinstellungen::AktuelleAPODateiRelease = 3;
+    bool gewaehlt = true;
+    ASSERT_TRUE(KUVRADaten::APOFuerDokumentFinden(gewaehlt));
+    EXPECT_FALSE(gewaehlt);
+    EXPECT_TRUE(rec->Anfragen.isEmpty());
+    // Saved with release 3, now release 4: the stored check results are stale.
+    EXPECT_TRUE(KUVRADaten::APOAndersAlsDokument());
+    BasisEinstellungen::AktuelleAPODateiRelease = 4;
+    EXPECT_FALSE(KUVRADaten::APOAndersAlsDokument());
+    BasisEinstellungen::AktuelleAPODateiVersion = 2;
+    EXPECT_TRUE(KUVRADaten::APOAndersAlsDokument());
+}
+
+TEST_F(APOLaden, DokumentDerAltenNumerierungFragtNachNeuerAPODatei)
+{
+    Datei("neu.apo", 126, 2, "neu");
+    BasisEinstellungen::AktuelleAPOKennung = 25;
+
+    rec->Antworten.push_back(DialogKnopf::Alternativ);   // "Nein"
+    bool gewaehlt = true;
+    EXPECT_FALSE(KUVRADaten::APOFuerDokumentFinden(gewaehlt));
+    EXPECT_FALSE(gewaehlt);
+    ASSERT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(rec->Anfragen[0].Titel, "Neue APO-Datei wählen");
+    EXPECT_EQ(rec->Anfragen[0].Nachricht, "Soll für diese Jahrgangsstufe eine neue geeignete APO-Datei gewählt werden?");
+    EXPECT_TRUE(rec->Anfragen[0].Erklaerung.endsWith("korrigieren können.\n\n"));
+    EXPECT_TRUE(rec->DateiAnfragen.isEmpty());
+    EXPECT_EQ(KUVRADaten::APODaten, nullptr);
+
+    rec->DateiAntworten.push_back(zOrdner.filePath("neu.apo"));   // "Ja", then the file
+    ASSERT_TRUE(KUVRADaten::APOFuerDokumentFinden(gewaehlt));
+    EXPECT_TRUE(gewaehlt);
+    ASSERT_NE(KUVRADaten::APODaten, nullptr);
+    EXPECT_EQ(KUVRADaten::APODaten->APOLand, "neu");
+    EXPECT_EQ(BasisEinstellungen::AktuelleAPOKennung, 126);
+    EXPECT_EQ(BasisEinstellungen::AktuelleAPODateiRelease, 2);
+    EXPECT_TRUE(KUVRADaten::aktuelleDatei->Geaendert);
 }
 
 TEST_F(APOLaden, WaehlenNimmtJedeKennungUndJedesRelease)
