@@ -11,6 +11,7 @@ DateiPtr aktuelleDatei = std::make_shared<Datei>();
 SchuelerlistePtr alleSchueler = std::make_shared<Schuelerliste>();
 std::shared_ptr<APODatei> APODaten;
 ZusatzNotenPtr BasisZusatzNoten;
+TextdatenPtr Basistexte;
 ProgrammEinstellungenPtr EinstellungProgramm;
 qint64 DokumentHalbjahrMax = -1;
 
@@ -65,6 +66,7 @@ void Init()
     alleSchueler = std::make_shared<Schuelerliste>();
     EinstellungProgramm = std::make_shared<ProgrammEinstellungen>();
     BasisZusatzNoten = std::make_shared<ZusatzNoten>();
+    Basistexte = std::make_shared<Textdaten>();
     DokumentHalbjahrMax = -1;
     Nachrichtenzentrum::SetzeDatenmodul(std::make_shared<Nachrichten>());
 }
@@ -75,6 +77,7 @@ void Zuruecksetzen()
     alleSchueler = std::make_shared<Schuelerliste>();
     EinstellungProgramm.reset();
     BasisZusatzNoten.reset();
+    Basistexte.reset();
     APODaten.reset();
     DokumentHalbjahrMax = -1;
 }

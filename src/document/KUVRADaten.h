@@ -3,6 +3,7 @@
 #include "document/Datei.h"
 #include "document/Schuelerliste.h"
 #include "settings/ProgrammEinstellungen.h"
+#include "settings/Textdaten.h"
 #include "settings/ZusatzNoten.h"
 
 #include <QString>
@@ -29,6 +30,9 @@ extern std::shared_ptr<APODatei> APODaten;
 extern ZusatzNotenPtr BasisZusatzNoten;
 // The document's program settings.
 extern ProgrammEinstellungenPtr EinstellungProgramm;
+// The document's individual text modules; every student holds one text of
+// its own per module. Read before the students.
+extern TextdatenPtr Basistexte;
 // The number of half-years of the document being read, from its half-years
 // section; -1 while not known. Records that store one entry per half-year
 // without a count of their own can only be read when it equals the rule
