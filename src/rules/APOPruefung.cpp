@@ -222,7 +222,7 @@ void Pruefer::Version(const APOGost& v, const QString& ort)
             da = da || QString::compare(g->Bezeichnung, name, Qt::CaseInsensitive) == 0;
         }
         if (!da) {
-            Fehler << QStringLiteral("%1 fehlt die Basisfachgruppe »%2«.").arg(ort, name);
+            Fehler << QStringLiteral("%1: die Basisfachgruppe »%2« fehlt.").arg(ort, name);
         }
     }
     QSet<qint64> gruppen;
@@ -251,7 +251,7 @@ void Pruefer::Version(const APOGost& v, const QString& ort)
     }
     for (qint64 id = 0; id <= 4; ++id) {
         if (!markierungen.contains(id)) {
-            Fehler << QStringLiteral("%1 fehlt die Markierung %2.").arg(ort).arg(id);
+            Fehler << QStringLiteral("%1: die Markierung %2 fehlt.").arg(ort).arg(id);
         }
     }
 

@@ -3,6 +3,7 @@
 #include "rules/APODatei.h"
 #include "rules/APOFehler.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -100,4 +101,19 @@ TEST(APODateiBeschaedigt, AusDateiLesenNenntDieDatei)
     Schreiben(pfad, Bytes(q));
     EXPECT_THROW(APODatei::AusDateiLesen(pfad), APOFehler);
     EXPECT_THROW(APODatei::AusDateiLesen(ordner.filePath(QStringLiteral("fehlt.apo"))), APOFehler);
+}
+
+TEST(APODateiSchreiben, ZuLangerTextWirdAbgewiesenUndLaesstDieAlteDateiStehen)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("a.apo"));
+    const QByteArray vorher = Bytes(Quelle());
+    Schreiben(pfad, vorher);
+    auto datei = Lesen(vorher);
+    ASSERT_NE(datei, nullptr);
+    datei->APOLand = QString(300, QLatin1Char('x'));
+    EXPECT_THROW(datei->InDateiSchreiben(pfad), APOFehler);
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), vorher);
 }

@@ -156,6 +156,25 @@ TEST(APODateiLesen, DarstellungenWerdenNachIDEinsortiert)
     EXPECT_EQ(folge.join(" | "), "Darstellung 1 | Darstellung 2 | erste 5 | zweite 5");
 }
 
+TEST(APODateiLesen, KleinsteDarstellungenAmEndeWerdenGelesen)
+{
+    // Five displays of the fewest bytes (21 each) right before an empty
+    // version list: the count check must not ask for more.
+    Json q = Quelle();
+    q["Darstellungen"] = Json::array();
+    for (qint64 id = 0; id < 5; ++id) {
+        Json d = JDarstellung(id);
+        d["Bezeichnung"] = "";
+        d["KursZeichen"] = "";
+        q["Darstellungen"].push_back(d);
+    }
+    q["Versionen"] = Json::array();
+    QString fehler;
+    auto datei = Lesen(Bytes(q), &fehler);
+    ASSERT_NE(datei, nullptr) << fehler.toStdString();
+    EXPECT_EQ(datei->zDarstellung.size(), 5u);
+}
+
 TEST(APODateiLesen, DarstellungLiestFettGeklammertKursivInDieserFolge)
 {
     struct Fall { bool fett, geklammert, kursiv; };

@@ -135,7 +135,7 @@ TEST(APOWerkzeug, PrueftVorDemSchreibenWasDieLeserVoraussetzen)
         {"doppelte Halbjahres-ID", [](Json& q) { q["Halbjahre"][1]["ID"] = 0; }, "Halbjahr 0 kommt mehrfach"},
         {"doppelte Versionsnummer", [](Json& q) { q["Versionen"].push_back(q["Versionen"][0]); }, "APO-Version 1 kommt mehrfach"},
         {"fehlendes Notensystem", [](Json& q) { q["Halbjahre"][2]["NotensystemID"] = 9; }, "Notensystem 9"},
-        {"fehlende Markierung", [](Json& q) { q["Versionen"][0]["Markierungen"].erase(3); }, "fehlt die Markierung 3"},
+        {"fehlende Markierung", [](Json& q) { q["Versionen"][0]["Markierungen"].erase(3); }, "die Markierung 3 fehlt"},
         {"fehlende Basisgruppe", [](Json& q) { q["Versionen"][0]["BasisFachgruppen"].erase(4); }, "»Sonstige«"},
         {"zu viele Prüfungen", [](Json& q) {
              Json p = Json::array();
