@@ -9,6 +9,8 @@ class Datei
 public:
     // The document has changes that are not saved yet.
     bool Geaendert = false;
+    // Identifiers were generated for students while reading.
+    bool IDsGeaendert = false;
 };
 
 using DateiPtr = std::shared_ptr<Datei>;

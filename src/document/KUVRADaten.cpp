@@ -105,6 +105,12 @@ bool DefizitNote(const QString& note, qint64 h)
     return wert >= 0 && wert <= grenze;
 }
 
+void DateiIDsGeaendert()
+{
+    if (aktuelleDatei)
+        aktuelleDatei->IDsGeaendert = true;
+}
+
 void DateiGeaendert()
 {
     aktuelleDatei->Geaendert = true;

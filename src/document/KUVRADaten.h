@@ -57,6 +57,8 @@ bool DefizitNote(const QString& note, qint64 h);
 
 // Marks the open document as having unsaved changes.
 void DateiGeaendert();
+// Identifiers were generated for students while reading.
+void DateiIDsGeaendert();
 
 // The first handlers of the model messages: each passes the change on to the
 // collections that must follow it (blockings, exam plans, every student)

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+class APOGost;
 class Datenstrom;
 class Kursgruppe;
 class Menge;
@@ -49,6 +50,12 @@ public:
     // marking filter.
     bool InFachKursenEnthalten(const Kursgruppe& gruppe, qint64 h) const;
     void MBasisZusatzdatenGeaendert();
+    // Removes every subject that the regulation version, within the
+    // document's subject offer, permits in no half-year, and switches off the
+    // taken courses of half-years in which the offer no longer permits their
+    // subject. The result holds each affected abbreviation once, in the order
+    // first met. Switched-off courses keep their grades, markings and absences.
+    MengePtr ErlaubteFaecherGeaendert(const APOGost& apo);
 
 private:
     QList<FachDatenPtr> zFachdaten;

@@ -1,0 +1,217 @@
+#pragma once
+
+#include "core/Menge.h"
+#include "student/AbiturStatistikDaten.h"
+#include "student/AbiturprognoseDaten.h"
+#include "student/Abiturdaten.h"
+#include "student/Basisdaten.h"
+#include "student/KursStatistikDaten.h"
+#include "student/LaufbahnDaten.h"
+#include "student/SchuelerTextdaten.h"
+#include "student/StundenstatistikDaten.h"
+#include "student/Zeugnisdaten.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <memory>
+
+class APOGost;
+class Datenstrom;
+class Kandidatenliste;
+class Kursgruppe;
+class Lochmuster;
+class MarkListe;
+
+// The record of one student of the open document: its identifiers, the
+// stored parts (personal data, course path, Abitur, report-card and text
+// records), four computed statistics records that are never stored, the
+// regulation version it is planned under, eight change flags and the working
+// data of the regulation checks.
+//
+// The student list owns its records; a window that edits a student works on a
+// Clone and hands it back. Operations on the parts change them in place and
+// neither mark the student changed nor send messages: the callers do that.
+// The operations are virtual so that the checks and windows can replace one
+// without touching the others.
+class Schueler
+{
+public:
+    // A new student: a new random GUID, the next free internal number of the
+    // document's student list (a record not yet in the list does not count),
+    // new personal data under the rule file's first regulation version, empty
+    // parts, every change flag but the regulation version's set.
+    Schueler();
+    // As above, under the regulation version of that number.
+    explicit Schueler(qint64 apoVersion);
+    // As above, with the given GUID (the light-edition import of a student
+    // the document does not hold yet).
+    explicit Schueler(const QString& guid);
+    // Assembles a student from its identifiers and parts, which it takes
+    // over (not copies); every change flag clear, nothing derived again.
+    Schueler(const QString& guid, const QString& bid, qint64 internID, const QString& schildKennung,
+             BasisdatenPtr basis, LaufbahnDatenPtr laufbahn, AbiturdatenPtr abitur, ZeugnisdatenPtr zeugnis,
+             SchuelerTextdatenPtr texte);
+    // Reads a student record of the document format version (1 to 30) from
+    // the student section. A damaged record fails the stream; the parts not
+    // read are left empty, so the record stays whole.
+    Schueler(Datenstrom& strom, qint64 version);
+    virtual ~Schueler();
+
+    Schueler(const Schueler&) = delete;
+    Schueler& operator=(const Schueler&) = delete;
+
+    // --- Record as a whole ---
+    // A deep copy with the same identifiers, empty statistics and every change
+    // flag clear; it shares nothing with this record.
+    virtual std::shared_ptr<Schueler> Clone() const;
+    // Name, comma, blank, call name; nothing trimmed.
+    virtual QString Name() const;
+    // The course of the subject in half-year h when the student takes it: the
+    // live course of the course path; nullptr otherwise.
+    virtual KursPtr LiefereKurs(const QString& fach, qint64 h) const;
+    // The verdict of the last Abitur analysis.
+    virtual QString PruefStatus() const;
+    // The regulation version the student is planned under; nullptr when the
+    // loaded rule file has none of the student's number.
+    virtual std::shared_ptr<APOGost> AktuelleAPO() const { return zAktuelleAPO; }
+
+    // --- Stored form ---
+    // Writes the record in format version 30; anonym writes random sample
+    // personal data instead of the real ones and leaves the record as it is.
+    // Clears every change flag. False when the stream refused a value.
+    virtual bool Speichern(Datenstrom& strom, bool anonym);
+
+    // --- Light edition ---
+    // Reads the student record of a light-edition choice file into this
+    // student. The whole record is read first; the student changes only when
+    // it was read completely, otherwise the stream is failed and the student
+    // stays as it was.
+    virtual void LiteDatenEinlesen(Datenstrom& strom);
+    // Writes the GUID, regulation version, scrambled names, languages and
+    // course path; changes nothing in the record.
+    virtual void LiteDatenSpeichern(Datenstrom& strom) const;
+
+    // --- Change flags ---
+    virtual bool Geaendert() const;
+    virtual bool IstGeaendertName() const { return zGeaendertName; }
+    virtual void GeaendertReset();
+    virtual void GeaendertBasis();
+    virtual void GeaendertName();
+    virtual void GeaendertZeugnis();
+    virtual void GeaendertTexte();
+    virtual void GeaendertZusatz();
+    virtual void GeaendertSprachen();
+    virtual void GeaendertAbitur();
+    // The course path changed in the subject: its language entry follows when
+    // it is a foreign language; Abitur subjects, oral examinations and check
+    // results follow.
+    virtual void GeaendertLaufbahn(const QString& fach);
+    // The course path changed: with true (courses or markings edited) the
+    // Abitur subjects, oral examinations and check results follow; with false
+    // (only grades or absences written) nothing more.
+    virtual void GeaendertLaufbahn(bool anders);
+    // Empties the stored check results and marks the personal data changed.
+    virtual void PruefergebnisseLoeschen();
+
+    // --- Derived data ---
+    // Abitur subjects 1 to 4 from the subject markings 1 to 4 of the course path.
+    virtual void AktualisiereAbiturDaten();
+    virtual void ErmittleMuendlichePruefung();
+    // The value of a numeric term of the check language evaluated on the
+    // student; the term is consumed.
+    virtual float ErmittleZahl(QString& term);
+    // The language list brought in line with the course path: all languages,
+    // or the entry of one subject.
+    virtual void ErmittleFremdsprachen();
+    virtual void ErmittleFremdsprachen(const QString& fach);
+
+    // --- Reactions to changes of the document ---
+    // Grades were imported: course statistics, oral examinations and languages
+    // follow; no change flag is set.
+    virtual void MNotenWurdenImportiert();
+    // A list window edited one personal-data field, named as in the lists.
+    virtual void MListeBasisDatenGeaendert(const QString& feld, const QString& wert);
+    virtual void MBasisTexteGeaendert();
+    virtual void MBasisZusatzdatenGeaendert();
+    // The document's permitted subjects changed.
+    virtual void MErlaubteFaecherGeaendert(const Menge& faecher);
+    // The advanced-course kind of these subjects left the document's offer.
+    virtual void MErlaubteKurseGeloescht(const Menge& faecher);
+    // A list window changed the report-card data of the student with that
+    // internal number; a working copy takes over a copy of them.
+    virtual void MListeZeugnisdatenGeaendert(qint64 schueler);
+    // The subjects with a course in some half-year of the set: the student's
+    // own subject rows in a new course path.
+    virtual LaufbahnDatenPtr LiefereLaufbahndatenNachHalbjahren(const Menge& halbjahre) const;
+
+    // --- Absences ---
+    // The absence hours over the half-years of the set: the hand-entered
+    // totals when the personal data say so, else the sums over the courses.
+    virtual qint64 LiefereFehlStd(const Menge& halbjahre) const;
+    virtual qint64 LiefereFehlStdUnent(const Menge& halbjahre) const;
+    // Clears the absences of the taken courses of half-year h.
+    virtual void LoescheFehlStunden(qint64 h);
+    // A working copy takes over the imported course absences of the current
+    // half-year from the stored student of the same internal number.
+    virtual void MFehlStundenImportiert();
+
+    // --- Statistics ---
+    // The weekly hours of half-year h over the taken courses.
+    virtual qint64 BerechneStundenzahl(qint64 h) const;
+    virtual void BerechneStundenStatistik();
+    // Only half-year h (1 to 6; others change nothing), then the means.
+    virtual void BerechneStundenStatistik(qint64 h);
+    virtual void MStundenzahlGeaendert();
+    virtual void BerechneKursStatistik();
+    virtual void BerechneAbiturStatistik();
+    virtual void BerechneAbiturPrognose();
+
+    // Fields, in declared order.
+    qint64 internID = 0;
+    LaufbahnDatenPtr Laufbahn;
+    AbiturdatenPtr Abitur;
+    std::shared_ptr<Lochmuster> zArbeitsmuster;
+    std::shared_ptr<Lochmuster> zOptLoesung;
+    std::shared_ptr<Kandidatenliste> zKandidatenliste;
+    std::shared_ptr<MarkListe> zMarkListe;
+    BasisdatenPtr Basis;
+    ZeugnisdatenPtr Zeugnis;
+    bool zGeaendertBasis = true;
+    bool zGeaendertLaufbahn = true;
+    bool zGeaendertAbitur = true;
+    bool zGeaendertZeugnis = true;
+    bool zGeaendertName = true;
+    std::shared_ptr<APOGost> zAktuelleAPO;
+    bool zGeaendertAPO = false;
+    SchuelerTextdatenPtr TextBausteine;
+    bool zGeaendertTexte = true;
+    QString SchildKennung;
+    StundenstatistikDatenPtr StundenStatistik;
+    AbiturStatistikDatenPtr AbiturStatistik;
+    KursStatistikDatenPtr KursStatistik;
+    AbiturprognoseDatenPtr AbiturPrognose;
+    QString GUID;
+    MengePtr zDefizite;
+    qint64 zPunkteprognose = 0;
+    bool zGeaendertZusatz = true;
+    QString BID;
+
+protected:
+    void GeaendertAlles();
+    void GeaendertAPO();
+    // The text record rebuilt for the document's current text modules; texts
+    // of modules that still exist are kept by their identifier.
+    void BasisTexteAnpassen();
+
+private:
+    // Steps common to the constructors of new students.
+    void NeuAnlegen(const QString& guid, BasisdatenPtr basis);
+    // The regulation version looked up for the personal data's number, and
+    // new, empty statistics for it.
+    void StatistikenNeu();
+    // The last index of the document's text modules; -1 without any.
+    static qint64 DokumentTextbausteineMax();
+};
+
+using SchuelerPtr = std::shared_ptr<Schueler>;

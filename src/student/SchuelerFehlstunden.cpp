@@ -1,0 +1,74 @@
+// The student's absences: sums over chosen half-years, clearing the course
+// absences of a half-year, and taking over imported absences into a copy.
+
+#include "student/Schueler.h"
+
+#include "document/KUVRADaten.h"
+#include "rules/APODatei.h"
+
+namespace
+{
+qint64 Summe(const Schueler& s, const Menge& halbjahre, bool unentschuldigt)
+{
+    const qint64 n = KUVRADaten::APODaten ? KUVRADaten::APODaten->HalbjahrMax() : 0;
+    const Fehlstunden& record = *s.Basis->Fehlstd;
+    // One source for all half-years of a call: the hand-entered totals or
+    // the sums over the courses, never a mix.
+    const bool manuell = record.Manuell;
+    qint64 summe = 0;
+    for (qint64 h = 1; h <= n; ++h) {
+        if (!halbjahre.Enthalten(h))
+            continue;
+        if (manuell)
+            summe += unentschuldigt ? record.UFehlStundenLiefern(h) : record.FehlStundenLiefern(h);
+        else
+            summe += unentschuldigt ? s.Laufbahn->FehlstundenUnent(h) : s.Laufbahn->Fehlstunden(h);
+    }
+    return summe;
+}
+} // namespace
+
+qint64 Schueler::LiefereFehlStd(const Menge& halbjahre) const
+{
+    return Summe(*this, halbjahre, false);
+}
+
+qint64 Schueler::LiefereFehlStdUnent(const Menge& halbjahre) const
+{
+    return Summe(*this, halbjahre, true);
+}
+
+void Schueler::LoescheFehlStunden(qint64 h)
+{
+    for (qint64 i = 0; i <= Laufbahn->FachdatenMax(); ++i) {
+        const FachDatenPtr f = Laufbahn->FachdatenZeigen(i);
+        const KursPtr k = f ? f->KursZeigen(h) : nullptr;
+        if (k && k->vorhanden) {
+            k->Fehl = 0;
+            k->UnentFehl = 0;
+        }
+    }
+}
+
+void Schueler::MFehlStundenImportiert()
+{
+    if (!KUVRADaten::alleSchueler)
+        return;
+    const SchuelerPtr gespeichert = KUVRADaten::alleSchueler->LiefereSchuelerbyID(internID);
+    // A new student that is not in the list yet has nothing to take over.
+    if (!gespeichert || gespeichert.get() == this)
+        return;
+    const LaufbahnDaten& quelle = *gespeichert->Laufbahn;
+    for (qint64 i = 0; i <= quelle.FachdatenMax(); ++i) {
+        const qint64 h = KUVRADaten::AktuellesHalbjahr();
+        const FachDatenPtr f = quelle.FachdatenZeigen(i);
+        if (!f || !f->KursVorhanden(h))
+            continue;
+        const KursPtr ziel = LiefereKurs(f->Fachkuerzel, h);
+        if (!ziel)
+            continue;
+        const KursPtr kurs = f->KursZeigen(h);
+        ziel->Fehl = kurs->Fehl;
+        ziel->UnentFehl = kurs->UnentFehl;
+    }
+}
