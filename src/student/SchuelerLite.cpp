@@ -6,6 +6,7 @@
 #include "student/Schueler.h"
 
 #include "core/Datenstrom.h"
+#include "document/BasisEinstellungen.h"
 #include "document/KUVRADaten.h"
 #include "document/Security.h"
 #include "rules/APODatei.h"
@@ -15,11 +16,12 @@ namespace
 // The sub-records inside a choice file always have the current form.
 constexpr qint64 LiteVersion = 30;
 
+// The application's one scrambler; the scrambling is stateless, so a plain
+// one serves as long as the application has not made its own.
 const Security& Scrambler()
 {
-    // The scrambling is stateless, so one object serves every call.
-    static const Security sicherheit;
-    return sicherheit;
+    static const Security ersatz;
+    return BasisEinstellungen::sicherheit ? *BasisEinstellungen::sicherheit : ersatz;
 }
 } // namespace
 

@@ -2,17 +2,30 @@
 
 #include "student/Schueler.h"
 
+#include "document/KUVRADaten.h"
+#include "settings/Textdaten.h"
+
 qint64 Schueler::DokumentTextbausteineMax()
 {
-    // Minimal: the document's text modules are not part of the data module
-    // yet; a student's texts are then taken as matching them.
-    return -2;
+    return KUVRADaten::Basistexte ? KUVRADaten::Basistexte->MaxBausteine() : -1;
 }
 
 void Schueler::BasisTexteAnpassen()
 {
-    // Minimal: without the document's text modules nothing can be matched,
-    // and no text of the student is dropped.
-    TextBausteine = TextBausteine->Clone();
+    // A fresh record holds one clear, empty block per current module; the
+    // student's own texts move into it by the module's identifier, so they
+    // survive renaming and moving of their module and go with a deleted one.
+    auto neu = std::make_shared<SchuelerTextdaten>();
+    for (qint64 i = 0; i <= TextBausteine->MaxBausteine(); ++i) {
+        const SchuelerTextBausteinPtr alt = TextBausteine->ZeigeBaustein(i);
+        if (!alt || !alt->Vorhanden)
+            continue;
+        const SchuelerTextBausteinPtr ziel = neu->ZeigeBausteinZurID(alt->ID);
+        if (ziel) {
+            ziel->Vorhanden = true;
+            ziel->derText = alt->derText;
+        }
+    }
+    TextBausteine = neu;
     GeaendertTexte();
 }

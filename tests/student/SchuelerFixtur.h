@@ -4,6 +4,7 @@
 #include "rules/APODatei.h"
 #include "rules/APOGost.h"
 #include "rules/Berechnung.h"
+#include "settings/Textdaten.h"
 #include "student/Schueler.h"
 
 #include "AlteFormen.h"
@@ -13,8 +14,8 @@
 #include <QStringList>
 
 // A document with a rule file of six half-years, the subjects D, E, M, PH, BI
-// and F (F a new foreign language, E a continued one), and two regulation
-// versions numbered 3 and 7.
+// and F (F a new foreign language, E a continued one), two regulation
+// versions numbered 3 and 7, and one individual text module.
 class Schuelerumgebung
 {
 public:
@@ -28,6 +29,9 @@ public:
             version->APOVersion = nummer;
             apo->APO.push_back(version);
         }
+        // One individual text module, identifier 1.
+        KUVRADaten::Basistexte->Anfuegen(
+            std::make_shared<TextBaustein>(1, QStringLiteral("Laufbahnhinweis"), QStringLiteral("Standardtext")));
     }
     ~Schuelerumgebung() = default;
 

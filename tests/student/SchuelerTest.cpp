@@ -113,7 +113,9 @@ TEST_F(SchuelerTest, CloneIstTiefUndOhneStatistikenUndFlaggen)
     s->Laufbahn->FachdatenAnfuegen(Fach(QStringLiteral("M"), {1, 2, 3}));
     s->Zeugnis->BemerkungenSpeichern(QStringLiteral("gut"), 2);
     s->Abitur->LiefereAbiturfach(1)->Kuerzel = QStringLiteral("M");
-    s->TextBausteine->Anfuegen(std::make_shared<SchuelerTextBaustein>(SchuelerTextBaustein{true, QStringLiteral("T"), 1}));
+    s->TextBausteine = std::make_shared<SchuelerTextdaten>();
+    s->TextBausteine->ZeigeBaustein(0)->Vorhanden = true;
+    s->TextBausteine->ZeigeBaustein(0)->derText = QStringLiteral("T");
     s->StundenStatistik->Stundenzahl[1] = 34;
     s->StundenStatistik->Addiere();
     s->KursStatistik->LKAnzahl = 8;
