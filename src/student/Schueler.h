@@ -123,8 +123,23 @@ public:
     virtual float ErmittleZahl(QString& term);
     // The language list brought in line with the course path: all languages,
     // or the entry of one subject.
+    //
+    // Every language subject of the course path gets an entry (appended in
+    // the order of the subject rows) and marks the languages changed; a new
+    // language that left the course path loses its entry, a continued one
+    // falls back to the lower secondary stage; entries of subjects the rule
+    // file does not count as languages stay as the user entered them.
     virtual void ErmittleFremdsprachen();
     virtual void ErmittleFremdsprachen(const QString& fach);
+    // The language list itself (the personal data's), not a copy.
+    virtual FremdsprachenPtr LiefereFremdsprachen() const;
+    // The document's lower-secondary offer lost languages: entries whose
+    // subject the regulation version no longer allows there are removed.
+    virtual void MFremdsprachenGeaendert();
+    // The confirmation text of the language-level certificate from its fixed
+    // wording, with the student's first names and name, the language and the
+    // level; it replaces what the certificate held.
+    virtual void SetzeFeststellungstext();
 
     // --- Reactions to changes of the document ---
     // Grades were imported: course statistics, oral examinations and languages
