@@ -70,6 +70,8 @@ TEST_F(SchuelerLiteTest, NeuerSchuelerUebernimmtNamenVersionSprachenUndLaufbahn)
     ASSERT_TRUE(ziel->AktuelleAPO());
     EXPECT_EQ(ziel->AktuelleAPO()->APOVersion, 7);
     EXPECT_EQ(ziel->AbiturStatistik->APO(), ziel->AktuelleAPO());
+    // The import derives the languages from the course path, as the source does.
+    quelle->ErmittleFremdsprachen();
     EXPECT_EQ(Bytes(*ziel->Basis->Sprachen), Bytes(*quelle->Basis->Sprachen));
     EXPECT_EQ(Bytes(*ziel->Laufbahn), Bytes(*quelle->Laufbahn));
     EXPECT_EQ(ziel->Abitur->LiefereAbiturfach(1)->Kuerzel, QStringLiteral("M"));
@@ -99,6 +101,8 @@ TEST_F(SchuelerLiteTest, VorhandenerSchuelerBehaeltNameUndVersion)
     EXPECT_EQ(ziel->AktuelleAPO()->APOVersion, 3);
     EXPECT_EQ(ziel->BID, QStringLiteral("B-3"));
     EXPECT_EQ(Bytes(*ziel->Laufbahn), Bytes(*quelle->Laufbahn));
+    // The import derives the languages from the course path, as the source does.
+    quelle->ErmittleFremdsprachen();
     EXPECT_EQ(Bytes(*ziel->Basis->Sprachen), Bytes(*quelle->Basis->Sprachen));
     EXPECT_EQ(ziel->Abitur->LiefereAbiturfach(1)->Kuerzel, QStringLiteral("M"));
     EXPECT_TRUE(ziel->Abitur->LiefereAbiturfach(3)->Kuerzel.isEmpty()) << "earlier Abitur results are gone";
