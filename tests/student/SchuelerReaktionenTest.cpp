@@ -155,6 +155,30 @@ TEST_F(SchuelerReaktionenTest, AlteDokumenteGleichenDieTexteAn)
     EXPECT_FALSE(gelesen.Geaendert());
 }
 
+TEST_F(SchuelerReaktionenTest, AlteDokumenteBehaltenDieTexteNochVorhandenerModule)
+{
+    // Version 4, two modules, the student holds a text for the first only.
+    KUVRADaten::Basistexte->Anfuegen(
+        std::make_shared<TextBaustein>(2, QStringLiteral("Zweites"), QStringLiteral("Standard")));
+    AlteFormen::Schueler x;
+    x.texte = {{true, QStringLiteral("Mein Text")}};
+    const QByteArray daten = Geschrieben([&](Datenstrom& w) { AlteFormen::Schreibe(w, 4, x); });
+    Datenstrom r(daten);
+    const Schueler gelesen(r, 4);
+    ASSERT_TRUE(r.Ok()) << r.Fehlermeldung().toStdString();
+    ASSERT_EQ(gelesen.TextBausteine->MaxBausteine(), 1);
+    EXPECT_TRUE(gelesen.TextBausteine->ZeigeBaustein(0)->Vorhanden);
+    EXPECT_EQ(gelesen.TextBausteine->ZeigeBaustein(0)->derText, QStringLiteral("Mein Text"));
+    EXPECT_FALSE(gelesen.TextBausteine->ZeigeBaustein(1)->Vorhanden);
+    EXPECT_EQ(gelesen.TextBausteine->ZeigeBaustein(1)->ID, 2);
+    EXPECT_FALSE(gelesen.Geaendert()) << "reading clears the flag the adaptation set";
+
+    // From version 5 on the texts are taken as stored.
+    const QByteArray neuer = Geschrieben([&](Datenstrom& w) { AlteFormen::Schreibe(w, 5, x); });
+    Datenstrom r5(neuer);
+    EXPECT_EQ(Schueler(r5, 5).TextBausteine->MaxBausteine(), 0);
+}
+
 namespace
 {
 // Regulation version 3 permits D, M and PH; the offer of the rule file
