@@ -34,6 +34,11 @@ std::shared_ptr<DialogSchnittstelle>& Installiert()
 }
 } // namespace
 
+bool DialogSchnittstelle::DateiSpeichern(const DateiAnfrage&, QString&)
+{
+    return false;
+}
+
 void DialogSchnittstelle::WarnungMitZusatz(const QString& warnung, const QString& zusatz)
 {
     Meldung(warnung + QStringLiteral("\n\n") + zusatz);
@@ -63,6 +68,12 @@ void Setzen(std::shared_ptr<DialogSchnittstelle> schnittstelle)
 DialogSchnittstelle& Aktuell()
 {
     return *Installiert();
+}
+
+bool DateiSpeichern(const DateiAnfrage& anfrage, QString& pfad)
+{
+    const std::shared_ptr<DialogSchnittstelle> schnittstelle = Installiert();
+    return schnittstelle->DateiSpeichern(anfrage, pfad);
 }
 
 DialogKnopf Zeige(const DialogAnfrage& anfrage)

@@ -31,12 +31,14 @@ struct DialogAnfrage
 
 // The open dialog for one file: title, prompt, the folder it starts in, a
 // name filter ("KUVRA-APO (*.apo)") and the captions of its two buttons.
+// The save dialog takes the same, with the name it suggests.
 struct DateiAnfrage
 {
     QString Titel;
     QString Nachricht;
     QString Verzeichnis;
     QString Filter;
+    QString VorgeschlagenerName;
     QString OeffnenKnopf = QStringLiteral("Öffnen");
     QString AbbrechenKnopf = QStringLiteral("Abbrechen");
 };
@@ -51,12 +53,18 @@ struct TextAnfrage
     QString Nachricht;
     QString Vorgabe;
     bool Verdeckt = false;
+    // The error text of a repeated prompt (a wrong password); empty the first time.
+    QString Fehler;
 };
+
 
 class DialogSchnittstelle
 {
 public:
     virtual ~DialogSchnittstelle() = default;
+    // Lets the user choose the name of a file to be written; false when
+    // nothing was chosen. Without a dialog nothing is chosen.
+    virtual bool DateiSpeichern(const DateiAnfrage& anfrage, QString& pfad);
     // Shows the message dialog modally and returns the pressed button.
     virtual DialogKnopf Zeige(const DialogAnfrage& anfrage) = 0;
     // A message box with one OK button.
@@ -85,6 +93,7 @@ namespace Dialoge
 // answers every question with its default button and writes messages to the log.
 void Setzen(std::shared_ptr<DialogSchnittstelle> schnittstelle);
 DialogSchnittstelle& Aktuell();
+bool DateiSpeichern(const DateiAnfrage& anfrage, QString& pfad);
 
 DialogKnopf Zeige(const DialogAnfrage& anfrage);
 void Meldung(const QString& text);

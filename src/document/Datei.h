@@ -1,16 +1,100 @@
 #pragma once
 
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
 #include <memory>
 
-// The file object of the open document. The data module always keeps one; it
-// is recreated with the document globals, never removed.
+class Datenstrom;
+
+// The file object of the open document: where the document lives, whether it
+// is open and changed, the format version being read and the password hash
+// read from the file. It reads and writes the document file ".kvd": the
+// format version, from version 19 the password hash, then thirteen sections
+// in a fixed order without lengths or end marker. The data module always
+// keeps one; it is recreated with the document globals, never reopened.
 class Datei
 {
 public:
+    Datei() = default;
+    virtual ~Datei() = default;
+
+    // Shows the open dialog and opens the chosen file.
+    virtual void Oeffnen();
+    // Opens and reads the given file.
+    virtual void OeffneDatei(const QString& pfad);
+    virtual bool Geoeffnet() const { return zDateiOffen; }
+    // Writes the whole document over its file; true on success, when the
+    // changed flag is cleared. A failed save leaves the previous file intact.
+    virtual bool Speichern();
+    // Asks for a location and a rule file and writes a new, empty document.
+    virtual void Neu();
+    // Writes the document to a file chosen in the save dialog; an anonymised
+    // copy leaves the open document at its file with its changed flag.
+    virtual void SpeichernUnter(bool anonym);
+    // The closing question; the object stays open when saving failed.
+    virtual void Schliessen();
+    // The file name without its ".kvd" extension, for window titles.
+    virtual QString Name() const;
+
+    // The document as the file holds it, in the current format version; an
+    // empty result with the reason in fehler when it cannot be stored.
+    QByteArray DokumentBytes(bool anonym, QString& fehler) const;
+    // Writes the document to the path through a temporary file that replaces
+    // the old one only when complete. The message on failure begins with
+    // fehlerText.
+    bool SchreibeNach(const QString& pfad, bool anonym, const QString& fehlerText) const;
+
+    qint64 Version() const { return aktuelleDateiVersion; }
+
+    // Location of the document file and its name with extension.
+    QString DateiFolderItem;
+    QString DateiName;
     // The document has changes that are not saved yet.
     bool Geaendert = false;
     // Identifiers were generated for students while reading.
     bool IDsGeaendert = false;
+
+    // The format version this program writes and the oldest it reads.
+    static constexpr qint64 kVersion = 30;
+    static constexpr qint64 kAeltesteVersion = 1;
+
+protected:
+    virtual bool DateiVersionOK();
+    // Reads the password hash (version 19 on) and asks for the password when
+    // one is stored; false when the user gave up.
+    virtual bool PasswortOK(Datenstrom& strom);
+
+    bool zDateiOffen = false;
+    qint64 aktuelleDateiVersion = kVersion;
+    QString zPasswort;
+    // The hash the keeper takes over: the stored one, or a new salted hash
+    // of the typed password when the stored one has the older unsalted form.
+    QString zUebernommenerHash;
+
+private:
+    void Laden(Datenstrom& strom);
+    // The twelve sections behind the settings, in the frame's order.
+    void RestLaden(Datenstrom& strom);
+    bool Schreiben(Datenstrom& strom, bool anonym) const;
+
+    void EinstellungenLaden(Datenstrom& strom);
+    bool EinstellungenSpeichern(Datenstrom& strom, bool anonym) const;
+    void FaecherLaden(Datenstrom& strom);
+    bool FaecherSpeichern(Datenstrom& strom) const;
+    void HalbjahreLaden(Datenstrom& strom);
+    bool HalbjahreSpeichern(Datenstrom& strom) const;
+    void DarstellungenLaden(Datenstrom& strom);
+    bool DarstellungenSpeichern(Datenstrom& strom) const;
+    void TexteLaden(Datenstrom& strom);
+    bool TexteSpeichern(Datenstrom& strom) const;
+    void FilterLaden(Datenstrom& strom);
+    bool FilterSpeichern(Datenstrom& strom) const;
+    void WennDannLaden(Datenstrom& strom);
+    bool WennDannSpeichern(Datenstrom& strom) const;
+    void ZusatzdatenLaden(Datenstrom& strom, qint64 version);
+    bool ZusatzdatenSpeichern(Datenstrom& strom) const;
 };
 
 using DateiPtr = std::shared_ptr<Datei>;

@@ -9,6 +9,17 @@ namespace KUVRADaten
 {
 DateiPtr aktuelleDatei = std::make_shared<Datei>();
 SchuelerlistePtr alleSchueler = std::make_shared<Schuelerliste>();
+BlockungenPtr alleBlockungen = std::make_shared<Blockungen>();
+TextdatenPtr Globaltexte = std::make_shared<Textdaten>();
+PortavoEinstellungenPtr EinstellungPortavo = std::make_shared<PortavoEinstellungen>();
+GesamtlisteEinstellungenPtr EinstellungGesamtliste;
+ZeugnisEinstellungenPtr EinstellungZeugnis = std::make_shared<ZeugnisEinstellungen>();
+LehrerlistePtr alleLehrer = std::make_shared<Lehrerliste>();
+KlausurplanungenPtr alleKlausurplanungen = std::make_shared<Klausurplanungen>();
+TransfertabellenPtr KonverterImport = std::make_shared<Transfertabellen>();
+TransfertabellenPtr KonverterExport = std::make_shared<Transfertabellen>();
+TransfertabellenPtr KonverterSchild = std::make_shared<Transfertabellen>();
+WennDannDatenPtr WDBausteine = std::make_shared<WennDannDaten>();
 std::shared_ptr<APODatei> APODaten;
 ZusatzNotenPtr BasisZusatzNoten;
 TextdatenPtr Basistexte;
@@ -62,9 +73,22 @@ public:
 
 void Init()
 {
+    // In this order: the overall-list default reads the current half-year
+    // from the program settings made just before it.
     aktuelleDatei = std::make_shared<Datei>();
     alleSchueler = std::make_shared<Schuelerliste>();
+    alleBlockungen = std::make_shared<Blockungen>();
+    Globaltexte = std::make_shared<Textdaten>();
     EinstellungProgramm = std::make_shared<ProgrammEinstellungen>();
+    EinstellungPortavo = std::make_shared<PortavoEinstellungen>();
+    EinstellungGesamtliste = std::make_shared<GesamtlisteEinstellungen>();
+    EinstellungZeugnis = std::make_shared<ZeugnisEinstellungen>();
+    alleLehrer = std::make_shared<Lehrerliste>();
+    alleKlausurplanungen = std::make_shared<Klausurplanungen>();
+    KonverterImport = std::make_shared<Transfertabellen>();
+    KonverterExport = std::make_shared<Transfertabellen>();
+    KonverterSchild = std::make_shared<Transfertabellen>();
+    WDBausteine = std::make_shared<WennDannDaten>();
     BasisZusatzNoten = std::make_shared<ZusatzNoten>();
     Basistexte = std::make_shared<Textdaten>();
     DokumentHalbjahrMax = -1;
@@ -75,6 +99,17 @@ void Zuruecksetzen()
 {
     aktuelleDatei = std::make_shared<Datei>();
     alleSchueler = std::make_shared<Schuelerliste>();
+    alleBlockungen = std::make_shared<Blockungen>();
+    Globaltexte = std::make_shared<Textdaten>();
+    EinstellungPortavo = std::make_shared<PortavoEinstellungen>();
+    EinstellungGesamtliste.reset();
+    EinstellungZeugnis = std::make_shared<ZeugnisEinstellungen>();
+    alleLehrer = std::make_shared<Lehrerliste>();
+    alleKlausurplanungen = std::make_shared<Klausurplanungen>();
+    KonverterImport = std::make_shared<Transfertabellen>();
+    KonverterExport = std::make_shared<Transfertabellen>();
+    KonverterSchild = std::make_shared<Transfertabellen>();
+    WDBausteine = std::make_shared<WennDannDaten>();
     EinstellungProgramm.reset();
     BasisZusatzNoten.reset();
     Basistexte.reset();
@@ -85,6 +120,11 @@ void Zuruecksetzen()
 qint64 AktuellesHalbjahr()
 {
     return EinstellungProgramm ? EinstellungProgramm->AktuellesHalbjahr : 1;
+}
+
+qint64 ErsterDialog()
+{
+    return EinstellungProgramm ? EinstellungProgramm->ErsterDialog : 1;
 }
 
 bool DefizitNote(const QString& note, qint64 h)

@@ -1,9 +1,17 @@
 #pragma once
 
+#include "blocking/Blockungen.h"
 #include "document/Datei.h"
+#include "document/Lehrerliste.h"
 #include "document/Schuelerliste.h"
+#include "exams/Klausurplanungen.h"
+#include "settings/GesamtlisteEinstellungen.h"
+#include "settings/PortavoEinstellungen.h"
 #include "settings/ProgrammEinstellungen.h"
 #include "settings/Textdaten.h"
+#include "settings/Transfertabellen.h"
+#include "settings/WennDannDaten.h"
+#include "settings/ZeugnisEinstellungen.h"
 #include "settings/ZusatzNoten.h"
 
 #include <QString>
@@ -24,6 +32,27 @@ namespace KUVRADaten
 extern DateiPtr aktuelleDatei;
 // The document's students.
 extern SchuelerlistePtr alleSchueler;
+// The document's blockings.
+extern BlockungenPtr alleBlockungen;
+// The global text modules: one text for all students.
+extern TextdatenPtr Globaltexte;
+// The settings of the school web platform.
+extern PortavoEinstellungenPtr EinstellungPortavo;
+// The document's default settings of the overall student list.
+extern GesamtlisteEinstellungenPtr EinstellungGesamtliste;
+// The report-card defaults.
+extern ZeugnisEinstellungenPtr EinstellungZeugnis;
+// The document's teachers.
+extern LehrerlistePtr alleLehrer;
+// The document's exam plans.
+extern KlausurplanungenPtr alleKlausurplanungen;
+// The transfer tables of the student import, of the general export, and of
+// the SchILD exchange (which lives in memory only).
+extern TransfertabellenPtr KonverterImport;
+extern TransfertabellenPtr KonverterExport;
+extern TransfertabellenPtr KonverterSchild;
+// The if-then text modules.
+extern WennDannDatenPtr WDBausteine;
 // The loaded rule file; it survives a change of document.
 extern std::shared_ptr<APODatei> APODaten;
 // The document's kinds of additional grades.
@@ -49,6 +78,21 @@ void Zuruecksetzen();
 
 // The document's current half-year (1 without program settings).
 qint64 AktuellesHalbjahr();
+// The student-window page shown first for an existing student.
+qint64 ErsterDialog();
+
+// The document commands. Each first closes the open document (the windows
+// may refuse, then the user is asked whether to save it), closes all windows
+// and recreates the document globals. A new or opened document that fails
+// leaves no document open and fresh, empty globals.
+void DateiNeu();
+void DateiOeffnen();
+// Opens the handed-over file; a file of another type is ignored.
+void DateiOeffnen(const QString& pfad);
+void DateiSpeichern();
+void DateiSpeichernUnter(bool anonym);
+// True when no document is open afterwards.
+bool DateiGeschlossen();
 // The grade counts as a deficit in half-year h: its value in the half-year's
 // grade system lies from 0 to the limit of the program settings (half-years
 // 1 and 2, or the qualification phase 3 to 7; 0 for any other half-year).

@@ -1,5 +1,6 @@
 #include "document/Schuelerliste.h"
 
+#include "core/Datenstrom.h"
 #include "core/Hilfsmittel.h"
 #include "document/KUVRADaten.h"
 #include "student/Schueler.h"
@@ -81,4 +82,39 @@ void Schuelerliste::LoescheSchueler(qint64 position)
         throw std::out_of_range("Schuelerliste: Position außerhalb der Liste");
     zSchueler.removeAt(position - 1);
     --zAnzahlSchueler;
+}
+
+std::shared_ptr<Schueler> Schuelerliste::Zeigen(qint64 position) const
+{
+    if (position < 1 || position > zSchueler.size())
+        return nullptr;
+    return zSchueler.at(position - 1);
+}
+
+void Schuelerliste::Laden(Datenstrom& strom, qint64 version)
+{
+    const qint64 anzahl = strom.LeseInt16();
+    // Identifiers and the internal number take at least seven bytes.
+    if (anzahl <= 0 || !strom.PruefeAnzahl(anzahl, 7))
+        return;
+    for (qint64 i = 0; i < anzahl && strom.Ok(); ++i) {
+        auto schueler = std::make_shared<Schueler>(strom, version);
+        if (strom.Ok())
+            Einfuegen(schueler);
+    }
+}
+
+bool Schuelerliste::Speichern(Datenstrom& strom, bool anonym) const
+{
+    bool ok = strom.SchreibeInt16(zSchueler.size());
+    for (qsizetype i = 0; ok && i < zSchueler.size(); ++i)
+        ok = zSchueler.at(i)->Speichern(strom, anonym);
+    return ok && strom.Ok();
+}
+
+void Schuelerliste::LoescheAllePruefergebnisse()
+{
+    for (const auto& s : zSchueler)
+        s->PruefergebnisseLoeschen();
+    KUVRADaten::DateiGeaendert();
 }

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class Datenstrom;
 class Schueler;
 class Zeugnisdaten;
 
@@ -33,6 +34,17 @@ public:
     // remove), inserts the given one at its sorted place, marks the document
     // changed and returns the new position.
     qint64 Ersetzen(qint64 position, const std::shared_ptr<Schueler>& schueler);
+    // The stored student at the position (1 to AnzahlSchueler), else nullptr.
+    std::shared_ptr<Schueler> Zeigen(qint64 position) const;
+
+    // The student section of the document file: a signed 16-bit count, then
+    // the student records, each inserted at its sorted place.
+    void Laden(Datenstrom& strom, qint64 version);
+    // Writes the count and every student in list order; anonym replaces the
+    // personal data of the written copy by random sample data.
+    bool Speichern(Datenstrom& strom, bool anonym) const;
+    // Clears every student's stored check results and marks the document changed.
+    void LoescheAllePruefergebnisse();
 
 private:
     // Sorted insertion by surname, then first names; a student goes before

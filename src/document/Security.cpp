@@ -1,6 +1,13 @@
 #include "document/Security.h"
 
+#include "document/BasisEinstellungen.h"
+
+#include <QByteArray>
+#include <QCryptographicHash>
 #include <QList>
+#include <QMessageAuthenticationCode>
+#include <QRandomGenerator>
+#include <QStringList>
 
 namespace
 {
@@ -54,4 +61,122 @@ QString Security::Verschiebe(const QString& text, qint64 vorzeichen)
         ++verschiebung;
     }
     return ergebnis;
+}
+
+
+namespace
+{
+const QString kPraefix = QStringLiteral("pbkdf2-sha256");
+constexpr int kSaltBytes = 16;
+constexpr int kHashBytes = 32;
+// Keeps a damaged or hostile hash text from making the check run for ages.
+constexpr qint64 kHoechstIterationen = 10000000;
+
+// PBKDF2 (RFC 8018) with HMAC-SHA-256, for at most one output block.
+QByteArray Pbkdf2(const QByteArray& passwort, const QByteArray& salt, qint64 iterationen)
+{
+    QMessageAuthenticationCode hmac(QCryptographicHash::Sha256, passwort);
+    QByteArray block = salt;
+    block.append(char(0)).append(char(0)).append(char(0)).append(char(1));
+    hmac.addData(block);
+    QByteArray u = hmac.result();
+    QByteArray ergebnis = u;
+    for (qint64 i = 1; i < iterationen; ++i) {
+        hmac.reset();
+        hmac.addData(u);
+        u = hmac.result();
+        for (int j = 0; j < ergebnis.size(); ++j)
+            ergebnis[j] = char(ergebnis[j] ^ u[j]);
+    }
+    return ergebnis.left(kHashBytes);
+}
+
+// Compares without an early exit, so the time taken tells nothing.
+bool GleichKonstant(const QByteArray& a, const QByteArray& b)
+{
+    if (a.size() != b.size())
+        return false;
+    unsigned char unterschied = 0;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        unterschied |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return unterschied == 0;
+}
+
+bool PasstNeuesFormat(const QString& hash, const QString& passwort)
+{
+    const QStringList teile = hash.split(QLatin1Char('$'));
+    if (teile.size() != 4 || teile.at(0) != kPraefix)
+        return false;
+    bool ok = false;
+    const qint64 iterationen = teile.at(1).toLongLong(&ok);
+    if (!ok || iterationen < 1 || iterationen > kHoechstIterationen)
+        return false;
+    const QByteArray salt = QByteArray::fromBase64(teile.at(2).toLatin1());
+    const QByteArray erwartet = QByteArray::fromBase64(teile.at(3).toLatin1());
+    if (salt.isEmpty() || erwartet.size() != kHashBytes)
+        return false;
+    return GleichKonstant(Pbkdf2(passwort.toUtf8(), salt, iterationen), erwartet);
+}
+} // namespace
+
+Security& Security::Instanz()
+{
+    // The base settings create the keeper when the application opens.
+    if (!BasisEinstellungen::sicherheit)
+        BasisEinstellungen::sicherheit = std::make_shared<Security>();
+    return *BasisEinstellungen::sicherheit;
+}
+
+void Security::PasswortMerken(const QString& hash)
+{
+    zPasswort = hash;
+}
+
+void Security::PasswortNeu(const QString& passwort)
+{
+    zPasswort = passwort.isEmpty() ? QString() : Hash(passwort);
+}
+
+bool Security::PasswortFalsch(const QString& passwort) const
+{
+    return PasswortFalsch(zPasswort, passwort);
+}
+
+bool Security::PasswortFalsch(const QString& hash, const QString& passwort)
+{
+    if (passwort.isEmpty())
+        return !hash.isEmpty();
+    if (hash.isEmpty())
+        return true;
+    if (IstAltesFormat(hash))
+        return HexIt(passwort) != hash;
+    return !PasstNeuesFormat(hash, passwort);
+}
+
+QString Security::Hash(const QString& passwort)
+{
+    QByteArray salt(kSaltBytes, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()), kSaltBytes / 4);
+    const QByteArray hash = Pbkdf2(passwort.toUtf8(), salt, kIterationen);
+    return QStringLiteral("%1$%2$%3$%4")
+        .arg(kPraefix)
+        .arg(kIterationen)
+        .arg(QString::fromLatin1(salt.toBase64()), QString::fromLatin1(hash.toBase64()));
+}
+
+QString Security::HexIt(const QString& text)
+{
+    const QByteArray digest = QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5);
+    QString ergebnis;
+    for (int i = 0; i < digest.size(); ++i) {
+        ergebnis += QStringLiteral("%1").arg(static_cast<unsigned char>(digest[i]), 2, 16, QLatin1Char('0')).toUpper();
+        if ((i + 1) % 4 == 0 && i + 1 < digest.size())
+            ergebnis += QLatin1Char('-');
+    }
+    return ergebnis;
+}
+
+bool Security::IstAltesFormat(const QString& hash)
+{
+    return !hash.startsWith(kPraefix + QLatin1Char('$'));
 }

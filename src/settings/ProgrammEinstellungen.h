@@ -1,15 +1,29 @@
 #pragma once
 
+#include "settings/Lernabschnitt.h"
+
+#include <QString>
 #include <QtGlobal>
 
+#include <array>
 #include <memory>
 
+class Datenstrom;
+
 // The document-wide program settings: the current half-year, the deficit
-// limits and whether grades are shown as points.
+// limits, whether grades are shown as points, the lessons of the school day
+// and the six learning periods.
 class ProgrammEinstellungen
 {
 public:
-    ProgrammEinstellungen() = default;
+    // The defaults of a new document, with the six standard learning periods.
+    ProgrammEinstellungen();
+    // Reads the record in the stored form of the document format version
+    // (1 to 30); what an older form lacks gets the value of a new record.
+    ProgrammEinstellungen(Datenstrom& strom, qint64 version);
+
+    // Writes the current stored form.
+    bool Speichern(Datenstrom& strom) const;
 
     qint64 AktuellesHalbjahr = 1;
     qint64 ErsterDialog = 1;
@@ -21,6 +35,19 @@ public:
     // Show grades as their points text in half-years 1 and 2, and from 3 on.
     bool PunkteEZeigen = true;
     bool PunkteQZeigen = true;
+    // The timetable week ends on Friday (else on Saturday).
+    bool PlanBisFreitag = true;
+    qint64 PlanErsteStunde = 0;
+    qint64 PlanLetzteStunde = 12;
+    // Start and end times of the lessons 0 to 12.
+    std::array<QString, 13> PlanVon;
+    std::array<QString, 13> PlanBis;
+    // Slot n (1 to 6) holds the learning period of half-year n; slot 0 stays empty.
+    std::array<LernabschnittPtr, 7> Lernabschnitte;
+
+private:
+    // Sets half-year, class and stage of period n to the standard values.
+    static void Standardabschnitt(Lernabschnitt& abschnitt, qint64 n);
 };
 
 using ProgrammEinstellungenPtr = std::shared_ptr<ProgrammEinstellungen>;

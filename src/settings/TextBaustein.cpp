@@ -1,5 +1,7 @@
 #include "settings/TextBaustein.h"
 
+#include "core/Datenstrom.h"
+
 TextBaustein::TextBaustein(qint64 id, const QString& bezeichnung, const QString& textValue)
     : Bezeichnung(bezeichnung)
     , TextValue(textValue)
@@ -7,7 +9,24 @@ TextBaustein::TextBaustein(qint64 id, const QString& bezeichnung, const QString&
 {
 }
 
+TextBaustein::TextBaustein(qint64 id, Datenstrom& strom, qint64 version)
+    : ID(id)
+{
+    Bezeichnung = strom.LesePString();
+    if (version >= 1 && version <= 5)
+        TextValue = strom.LesePString();
+    else
+        TextValue = strom.LeseText16();
+}
+
 std::shared_ptr<TextBaustein> TextBaustein::Clone() const
 {
     return std::make_shared<TextBaustein>(ID, Bezeichnung, TextValue);
+}
+
+bool TextBaustein::Speichern(Datenstrom& strom) const
+{
+    const QByteArray text = Datenstrom::Utf8Gekuerzt(TextValue, 32767);
+    return strom.SchreibePStringGekuerzt(Bezeichnung) && strom.SchreibeInt16(text.size())
+        && strom.SchreibeBytes(text);
 }

@@ -10,6 +10,11 @@ class ZusatzNoten
 {
 public:
     ZusatzNoten() = default;
+    // Reads a signed 16-bit count and that many kinds (no format version);
+    // kinds with an empty name are kept.
+    explicit ZusatzNoten(Datenstrom& strom);
+
+    bool Speichern(Datenstrom& strom) const;
 
     // The last position; -1 when there is no kind.
     qint64 MaxZusatzNoten() const { return zZusatzNoten.size() - 1; }

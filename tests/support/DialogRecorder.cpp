@@ -1,5 +1,15 @@
 #include "support/DialogRecorder.h"
 
+bool DialogRecorder::DateiSpeichern(const DateiAnfrage& anfrage, QString& pfad)
+{
+    SpeicherAnfragen.append(anfrage);
+    if (SpeicherAntworten.empty())
+        return false;
+    pfad = SpeicherAntworten.front();
+    SpeicherAntworten.pop_front();
+    return !pfad.isEmpty();
+}
+
 DialogKnopf DialogRecorder::Zeige(const DialogAnfrage& anfrage)
 {
     Anfragen.append(anfrage);

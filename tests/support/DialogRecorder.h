@@ -13,6 +13,7 @@
 class DialogRecorder : public DialogSchnittstelle
 {
 public:
+    bool DateiSpeichern(const DateiAnfrage& anfrage, QString& pfad) override;
     DialogKnopf Zeige(const DialogAnfrage& anfrage) override;
     void Meldung(const QString& text) override;
     bool TextEingeben(const TextAnfrage& anfrage, QString& text) override;
@@ -29,6 +30,10 @@ public:
     std::deque<QString> DateiAntworten; // an empty deque means "nothing chosen"
     QList<DateiAnfrage> DateiAnfragen;
     QStringList Meldungen;
+    // The save dialogs: the paths to answer with (an empty deque or an empty
+    // path means "cancelled") and the dialogs shown.
+    std::deque<QString> SpeicherAntworten;
+    QList<DateiAnfrage> SpeicherAnfragen;
 
     struct ZusatzWarnung
     {

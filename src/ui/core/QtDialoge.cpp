@@ -1,5 +1,7 @@
 #include "ui/core/QtDialoge.h"
 
+#include "ui/core/PasswortAbfrage.h"
+
 #include "core/Modales.h"
 #include "ui/core/FormularSeiteDialog.h"
 #include "ui/core/WarnDialogmitListe.h"
@@ -61,6 +63,13 @@ void QtDialoge::Meldung(const QString& text)
 
 bool QtDialoge::TextEingeben(const TextAnfrage& anfrage, QString& text)
 {
+    if (anfrage.Verdeckt) {
+        PasswortAbfrage abfrage(anfrage.Titel, anfrage.Nachricht, anfrage.Fehler, QApplication::activeWindow());
+        if (abfrage.exec() != QDialog::Accepted)
+            return false;
+        text = abfrage.Passwort();
+        return true;
+    }
     bool ok = false;
     const QString eingabe = QInputDialog::getText(QApplication::activeWindow(),
         anfrage.Titel.isEmpty() ? QStringLiteral("KUVRA") : anfrage.Titel, anfrage.Nachricht,
@@ -99,6 +108,23 @@ bool QtDialoge::DateiOeffnen(const DateiAnfrage& anfrage, QString& pfad)
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setLabelText(QFileDialog::LookIn, anfrage.Nachricht);
+    dialog.setLabelText(QFileDialog::Accept, anfrage.OeffnenKnopf);
+    dialog.setLabelText(QFileDialog::Reject, anfrage.AbbrechenKnopf);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    pfad = dialog.selectedFiles().first();
+    return true;
+}
+
+bool QtDialoge::DateiSpeichern(const DateiAnfrage& anfrage, QString& pfad)
+{
+    QFileDialog dialog(QApplication::activeWindow(),
+        anfrage.Titel.isEmpty() ? QStringLiteral("KUVRA") : anfrage.Titel, anfrage.Verzeichnis, anfrage.Filter);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("kvd"));
+    if (!anfrage.VorgeschlagenerName.isEmpty())
+        dialog.selectFile(anfrage.VorgeschlagenerName);
     dialog.setLabelText(QFileDialog::Accept, anfrage.OeffnenKnopf);
     dialog.setLabelText(QFileDialog::Reject, anfrage.AbbrechenKnopf);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

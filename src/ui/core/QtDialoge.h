@@ -14,4 +14,5 @@ public:
         const QList<QStringList>& zeilen) override;
     qint64 NeueSeite(qint64 seitenZahl) override;
     bool DateiOeffnen(const DateiAnfrage& anfrage, QString& pfad) override;
+    bool DateiSpeichern(const DateiAnfrage& anfrage, QString& pfad) override;
 };

@@ -1,0 +1,42 @@
+#include "blocking/Blockungen.h"
+
+#include "core/Datenstrom.h"
+
+void Blockungen::Laden(Datenstrom& strom, qint64 /*version*/)
+{
+    zBlockung.clear();
+    const qint64 anzahl = strom.LeseInt16();
+    if (strom.Ok() && anzahl > 0)
+        strom.SetzeFehler(QStringLiteral("Die Datei enthält Kursblockungen, die dieses KUVRA-Programm noch nicht lesen kann."));
+}
+
+bool Blockungen::Speichern(Datenstrom& strom, bool /*anonym*/) const
+{
+    if (!zBlockung.isEmpty()) {
+        strom.SetzeFehler(QStringLiteral("Kursblockungen können von diesem KUVRA-Programm noch nicht gespeichert werden."));
+        return false;
+    }
+    return strom.SchreibeInt16(0);
+}
+
+BlockungPtr Blockungen::Zeigen(qint64 position) const
+{
+    if (position < 0 || position >= zBlockung.size())
+        return nullptr;
+    return zBlockung.at(position);
+}
+
+void Blockungen::Anfuegen(const BlockungPtr& blockung)
+{
+    if (blockung)
+        zBlockung.append(blockung);
+}
+
+BlockungPtr Blockungen::AktuelleBlockung(qint64 halbjahr) const
+{
+    for (const BlockungPtr& blockung : zBlockung) {
+        if (blockung->Halbjahr == halbjahr && blockung->Aktuell)
+            return blockung;
+    }
+    return nullptr;
+}

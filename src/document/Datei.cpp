@@ -1,0 +1,638 @@
+#include "document/Datei.h"
+
+#include "blocking/Blockungen.h"
+#include "core/Datenstrom.h"
+#include "core/Dialoge.h"
+#include "core/Modales.h"
+#include "core/Nachrichtenzentrum.h"
+#include "document/BasisEinstellungen.h"
+#include "document/KUVRADaten.h"
+#include "document/Lehrerliste.h"
+#include "document/Schuelerliste.h"
+#include "document/Security.h"
+#include "exams/Klausurplanungen.h"
+#include "rules/APODatei.h"
+#include "rules/Fach.h"
+#include "rules/Halbjahr.h"
+#include "rules/MarkDarstellung.h"
+#include "settings/GesamtlisteEinstellungen.h"
+#include "settings/PortavoEinstellungen.h"
+#include "settings/ProgrammEinstellungen.h"
+#include "settings/Textdaten.h"
+#include "settings/Transfertabellen.h"
+#include "settings/WennDannDaten.h"
+#include "settings/ZeugnisEinstellungen.h"
+#include "settings/ZusatzNoten.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace
+{
+const QString kFilter = QStringLiteral("KUVRA-Datei (*.kvd)");
+
+QString NichtGeoeffnet(const QString& name)
+{
+    return QStringLiteral("Die Datei »") + name + QStringLiteral("« konnte nicht geöffnet werden!");
+}
+
+// The framework's file type of the main document is its extension.
+QString MitEndung(const QString& pfad)
+{
+    if (QFileInfo(pfad).suffix().compare(QLatin1String("kvd"), Qt::CaseInsensitive) == 0)
+        return pfad;
+    return pfad + QStringLiteral(".kvd");
+}
+} // namespace
+
+// --- Opening ---
+
+void Datei::Oeffnen()
+{
+    DateiAnfrage wahl;
+    wahl.Titel = QStringLiteral("KUVRA-Datei öffnen");
+    wahl.Nachricht = QStringLiteral("Bitte wählen Sie eine KUVRA-Datei aus.");
+    wahl.Verzeichnis = QCoreApplication::applicationDirPath();
+    wahl.Filter = kFilter;
+    QString pfad;
+    if (!Dialoge::DateiOeffnen(wahl, pfad) || pfad.isEmpty() || !QFileInfo::exists(pfad))
+        return;
+    OeffneDatei(pfad);
+}
+
+void Datei::OeffneDatei(const QString& pfad)
+{
+    const QFileInfo info(pfad);
+    DateiFolderItem = info.absoluteFilePath();
+    DateiName = info.fileName();
+    if (info.exists() && !info.isWritable())
+        Dialoge::Meldung(QStringLiteral("Die ausgewählte Datei ist schreibgeschützt. Änderungen können nicht gespeichert werden."));
+
+    QFile datei(DateiFolderItem);
+    if (!datei.open(QIODevice::ReadOnly)) {
+        Dialoge::Meldung(QStringLiteral("Die Datei kann nicht geöffnet werden."));
+        return;
+    }
+    // The whole file is read first, so that every reader works on bytes that
+    // are there and a short file fails the stream instead of the device.
+    const QByteArray daten = datei.readAll();
+    const bool lesefehler = datei.error() != QFileDevice::NoError;
+    datei.close();
+    if (lesefehler) {
+        Dialoge::Meldung(QStringLiteral("Die Datei kann nicht geöffnet werden."));
+        return;
+    }
+
+    Datenstrom strom(daten);
+    zDateiOffen = true;
+    Geaendert = false;
+    aktuelleDateiVersion = strom.LeseInt16();
+    if (strom.Fehler()) {
+        zDateiOffen = false;
+        Dialoge::Meldung(NichtGeoeffnet(DateiName) + QStringLiteral("\n\nDie Datei ist leer oder beschädigt."));
+        return;
+    }
+    Laden(strom);
+}
+
+bool Datei::DateiVersionOK()
+{
+    const qint64 v = aktuelleDateiVersion;
+    if (v > kVersion) {
+        Dialoge::Meldung(QStringLiteral("Die Datei kann von diesem KUVRA-Programm nicht bearbeitet werden. "
+                                        "Sie benötigen eine neuere KUVRA-Version!"));
+        return false;
+    }
+    if (v < kAeltesteVersion) {
+        // No program version ever wrote such a number: the file is no document.
+        Dialoge::Meldung(QStringLiteral("Die Datei hat keine gültige Versionsnummer (%1) und kann von diesem "
+                                        "KUVRA-Programm nicht bearbeitet werden.")
+                             .arg(v));
+        return false;
+    }
+    if (v < kVersion) {
+        Dialoge::Meldung(QStringLiteral("Die Datei stammt von einer älteren KUVRA-Version. Sie wird an die neue "
+                                        "Version angepasst.\n\nSie sollten die geänderte Datei unter einem neuen "
+                                        "Namen speichern, wenn Sie die alte Version aufbewahren möchten."));
+        Geaendert = true;
+    }
+    return true;
+}
+
+bool Datei::PasswortOK(Datenstrom& strom)
+{
+    zPasswort = aktuelleDateiVersion >= 19 ? strom.LesePString() : QString();
+    zUebernommenerHash = zPasswort;
+    if (strom.Fehler())
+        return false;
+    if (zPasswort.isEmpty())
+        return true;
+    TextAnfrage anfrage;
+    anfrage.Titel = QStringLiteral("Passwort");
+    anfrage.Nachricht = QStringLiteral("Geben Sie das Passwort für die Datei ein");
+    anfrage.Verdeckt = true;
+    for (;;) {
+        QString eingabe;
+        if (!Dialoge::TextEingeben(anfrage, eingabe))
+            return false;
+        if (!Security::PasswortFalsch(zPasswort, eingabe)) {
+            if (Security::IstAltesFormat(zPasswort))
+                zUebernommenerHash = Security::Hash(eingabe);
+            return true;
+        }
+        anfrage.Fehler = QStringLiteral("Das eingegebene Passwort ist nicht korrekt!");
+    }
+}
+
+void Datei::Laden(Datenstrom& strom)
+{
+    const auto ende = [this, &strom]() {
+        if (strom.Fehler()) {
+            // A file that breaks off or holds what no reader understands is
+            // not opened: its document would be incomplete, and saving it
+            // would overwrite the file with the part read.
+            zDateiOffen = false;
+            Dialoge::Meldung(NichtGeoeffnet(DateiName) + QStringLiteral("\n\nDie Datei ist unvollständig oder "
+                                                                        "beschädigt (")
+                + strom.Fehlermeldung() + QStringLiteral(")."));
+            return;
+        }
+        if (!zDateiOffen)
+            Dialoge::Meldung(NichtGeoeffnet(DateiName));
+    };
+
+    if (!DateiVersionOK()) {
+        zDateiOffen = false;
+        Dialoge::Meldung(NichtGeoeffnet(DateiName));
+        return;
+    }
+    if (!PasswortOK(strom)) {
+        if (!strom.Fehler())
+            zDateiOffen = false;
+        ende();
+        return;
+    }
+    Security::Instanz().PasswortMerken(zUebernommenerHash);
+
+    EinstellungenLaden(strom);
+    if (strom.Fehler()) {
+        ende();
+        return;
+    }
+
+    // The folder scan for the document's rule file, or for the older
+    // numbering the question and the chooser (which marks the document changed).
+    bool gewaehlt = false;
+    if (!KUVRADaten::APOFuerDokumentFinden(gewaehlt)) {
+        zDateiOffen = false;
+        ende();
+        return;
+    }
+    RestLaden(strom);
+    if (strom.Fehler()) {
+        ende();
+        return;
+    }
+    // Check results stored under another rule file no longer hold.
+    if (gewaehlt || KUVRADaten::APOAndersAlsDokument())
+        KUVRADaten::alleSchueler->LoescheAllePruefergebnisse();
+    ende();
+}
+
+void Datei::RestLaden(Datenstrom& strom)
+{
+    const qint64 v = aktuelleDateiVersion;
+    FaecherLaden(strom);
+    HalbjahreLaden(strom);
+    DarstellungenLaden(strom);
+    TexteLaden(strom);
+    FilterLaden(strom);
+    WennDannLaden(strom);
+    ZusatzdatenLaden(strom, v);
+    if (strom.Ok())
+        KUVRADaten::alleSchueler->Laden(strom, v);
+    if (strom.Ok())
+        KUVRADaten::alleBlockungen->Laden(strom, v);
+    if (strom.Ok()) {
+        auto gesamtliste = std::make_shared<GesamtlisteEinstellungen>(strom, v);
+        if (strom.Ok())
+            KUVRADaten::EinstellungGesamtliste = gesamtliste;
+    }
+    if (strom.Ok())
+        KUVRADaten::alleLehrer->Laden(strom, v);
+    if (strom.Ok())
+        KUVRADaten::alleKlausurplanungen->Laden(strom, v);
+}
+
+// --- Sections: settings ---
+
+void Datei::EinstellungenLaden(Datenstrom& strom)
+{
+    const qint64 v = aktuelleDateiVersion;
+    auto programm = std::make_shared<ProgrammEinstellungen>(strom, v);
+    if (strom.Fehler())
+        return;
+    KUVRADaten::EinstellungProgramm = programm;
+    if (v >= 24) {
+        auto portavo = std::make_shared<PortavoEinstellungen>(strom, v);
+        if (strom.Fehler())
+            return;
+        KUVRADaten::EinstellungPortavo = portavo;
+    } else {
+        KUVRADaten::EinstellungPortavo = std::make_shared<PortavoEinstellungen>();
+    }
+    const qint64 kennung = strom.LeseInt16();
+    const qint64 version = v >= 8 ? strom.LeseInt16() : BasisEinstellungen::AktuelleAPODateiVersion;
+    const qint64 release = strom.LeseInt16();
+    if (strom.Fehler())
+        return;
+    BasisEinstellungen::AktuelleAPOKennung = kennung;
+    BasisEinstellungen::AktuelleAPODateiVersion = version;
+    BasisEinstellungen::AktuelleAPODateiRelease = release;
+    auto zeugnis = std::make_shared<ZeugnisEinstellungen>(strom);
+    if (strom.Ok())
+        KUVRADaten::EinstellungZeugnis = zeugnis;
+}
+
+bool Datei::EinstellungenSpeichern(Datenstrom& strom, bool anonym) const
+{
+    const std::shared_ptr<APODatei>& apo = KUVRADaten::APODaten;
+    if (!apo) {
+        strom.SetzeFehler(QStringLiteral("Es ist keine APO-Datei geladen."));
+        return false;
+    }
+    return KUVRADaten::EinstellungProgramm->Speichern(strom)
+        && KUVRADaten::EinstellungPortavo->Speichern(strom, anonym) && strom.SchreibeInt16(apo->APOKennung)
+        && strom.SchreibeInt16(apo->APODateiVersion) && strom.SchreibeInt16(apo->APODateiRelease)
+        && KUVRADaten::EinstellungZeugnis->Speichern(strom);
+}
+
+// --- Sections: subjects, half-years, marking displays ---
+
+void Datei::FaecherLaden(Datenstrom& strom)
+{
+    if (aktuelleDateiVersion < 16 || strom.Fehler())
+        return;
+    APODatei& apo = *KUVRADaten::APODaten;
+    // Name, abbreviation and the two hour numbers.
+    const qint64 letzter = strom.LeseLetzterIndex(4);
+    for (qint64 i = 0; i <= letzter && strom.Ok(); ++i) {
+        auto fach = std::make_shared<Fach>(strom);
+        if (strom.Fehler())
+            return;
+        if (apo.AlleFaecher && apo.AlleFaecher->Enthalten(fach->Kuerzel)) {
+            apo.FachErsetzen(fach);
+            if (fach->LK > 0) {
+                if (!apo.AlleLKFaecher)
+                    apo.AlleLKFaecher = std::make_shared<Menge>();
+                apo.AlleLKFaecher->Einfuegen(fach->Kuerzel);
+            }
+        }
+    }
+}
+
+bool Datei::FaecherSpeichern(Datenstrom& strom) const
+{
+    const APODatei& apo = *KUVRADaten::APODaten;
+    bool ok = strom.SchreibeLetzterIndex(apo.FaecherMax() + 1);
+    for (qint64 i = 0; ok && i <= apo.FaecherMax(); ++i)
+        ok = apo.FachZeigen(i)->Speichern(strom);
+    return ok;
+}
+
+void Datei::HalbjahreLaden(Datenstrom& strom)
+{
+    if (strom.Fehler())
+        return;
+    const qint64 v = aktuelleDateiVersion;
+    APODatei& apo = *KUVRADaten::APODaten;
+    const qint64 n = strom.LeseInt16();
+    const qint64 m = apo.HalbjahrMax() + 1;
+    const qint64 mindestBytes = (v == 1 ? 1 : 2) + (v >= 5 ? 2 : 0);
+    if (n < 0 || !strom.PruefeAnzahl(n + 1, mindestBytes))
+        return;
+    KUVRADaten::DokumentHalbjahrMax = n;
+    for (qint64 i = 0; i <= n && strom.Ok(); ++i) {
+        auto erlaubt = std::make_shared<Menge>(strom, v);
+        QString kuerzel;
+        QString bezeichnung;
+        if (v >= 5) {
+            kuerzel = strom.LesePString();
+            bezeichnung = strom.LesePString();
+        }
+        if (strom.Fehler() || i > m || i >= qint64(apo.zHalbjahre.size()))
+            continue;
+        const std::shared_ptr<Halbjahr> halbjahr = apo.HalbjahrZeigen(i);
+        halbjahr->erlaubteFaecher = erlaubt;
+        if (v >= 5) {
+            halbjahr->Kuerzel = kuerzel;
+            halbjahr->Bezeichnung = bezeichnung;
+        }
+    }
+}
+
+bool Datei::HalbjahreSpeichern(Datenstrom& strom) const
+{
+    const APODatei& apo = *KUVRADaten::APODaten;
+    const qint64 n = apo.HalbjahrMax();
+    bool ok = strom.SchreibeInt16(n);
+    const Menge leer;
+    for (qint64 i = 0; ok && i <= n; ++i) {
+        const std::shared_ptr<Halbjahr> halbjahr = apo.HalbjahrZeigen(i);
+        ok = (halbjahr->erlaubteFaecher ? *halbjahr->erlaubteFaecher : leer).Speichern(strom)
+            && strom.SchreibePStringGekuerzt(halbjahr->Kuerzel) && strom.SchreibePStringGekuerzt(halbjahr->Bezeichnung);
+    }
+    return ok;
+}
+
+void Datei::DarstellungenLaden(Datenstrom& strom)
+{
+    if (strom.Fehler())
+        return;
+    APODatei& apo = *KUVRADaten::APODaten;
+    // Identifier, seven flags, two texts and three colour parts.
+    const qint64 letzter = strom.LeseLetzterIndex(2 + 9 + 2 + 6);
+    for (qint64 i = 0; i <= letzter && strom.Ok(); ++i) {
+        const qint64 id = strom.LeseInt16();
+        MarkDarstellung gelesen(id, QString());
+        gelesen.FachDarstellen = strom.LeseBool();
+        gelesen.FachZeichenAnzeigen = strom.LeseBool();
+        gelesen.FachZeichen = strom.LesePString();
+        gelesen.KurseDarstellen = strom.LeseBool();
+        gelesen.KursZeichenAnzeigen = strom.LeseBool();
+        gelesen.KursZeichen = strom.LesePString();
+        gelesen.fett = strom.LeseBool();
+        gelesen.kursiv = strom.LeseBool();
+        gelesen.geklammert = strom.LeseBool();
+        gelesen.unterstrichen = strom.LeseBool();
+        gelesen.FarbeAnzeigen = strom.LeseBool();
+        const qint64 rot = strom.LeseInt16();
+        const qint64 gruen = strom.LeseInt16();
+        const qint64 blau = strom.LeseInt16();
+        if (strom.Fehler())
+            return;
+        const std::shared_ptr<MarkDarstellung> d = apo.MarkDarstellungSuchen(id);
+        if (!d)
+            continue;
+        d->FachDarstellen = gelesen.FachDarstellen;
+        d->FachZeichenAnzeigen = gelesen.FachZeichenAnzeigen;
+        d->FachZeichen = gelesen.FachZeichen;
+        d->KurseDarstellen = gelesen.KurseDarstellen;
+        d->KursZeichenAnzeigen = gelesen.KursZeichenAnzeigen;
+        d->KursZeichen = gelesen.KursZeichen;
+        d->fett = gelesen.fett;
+        d->kursiv = gelesen.kursiv;
+        d->geklammert = gelesen.geklammert;
+        d->unterstrichen = gelesen.unterstrichen;
+        d->FarbeAnzeigen = gelesen.FarbeAnzeigen;
+        d->Farbe = QColor(int(rot & 0xFF), int(gruen & 0xFF), int(blau & 0xFF));
+    }
+}
+
+bool Datei::DarstellungenSpeichern(Datenstrom& strom) const
+{
+    const APODatei& apo = *KUVRADaten::APODaten;
+    bool ok = strom.SchreibeLetzterIndex(apo.MarkDarstellungMax() + 1);
+    for (qint64 i = 0; ok && i <= apo.MarkDarstellungMax(); ++i) {
+        const std::shared_ptr<MarkDarstellung> d = apo.MarkDarstellungZeigen(i);
+        ok = strom.SchreibeInt16(d->ID) && strom.SchreibeBool(d->FachDarstellen)
+            && strom.SchreibeBool(d->FachZeichenAnzeigen) && strom.SchreibePStringGekuerzt(d->FachZeichen)
+            && strom.SchreibeBool(d->KurseDarstellen) && strom.SchreibeBool(d->KursZeichenAnzeigen)
+            && strom.SchreibePStringGekuerzt(d->KursZeichen) && strom.SchreibeBool(d->fett)
+            && strom.SchreibeBool(d->kursiv) && strom.SchreibeBool(d->geklammert)
+            && strom.SchreibeBool(d->unterstrichen) && strom.SchreibeBool(d->FarbeAnzeigen)
+            && strom.SchreibeInt16(d->Farbe.red()) && strom.SchreibeInt16(d->Farbe.green())
+            && strom.SchreibeInt16(d->Farbe.blue());
+    }
+    return ok;
+}
+
+// --- Sections: texts, converters, if-then modules, additional grades ---
+
+void Datei::TexteLaden(Datenstrom& strom)
+{
+    if (strom.Fehler())
+        return;
+    const qint64 v = aktuelleDateiVersion;
+    if (v >= 14) {
+        auto global = std::make_shared<Textdaten>(strom, v);
+        if (strom.Fehler())
+            return;
+        KUVRADaten::Globaltexte = global;
+    }
+    auto basis = std::make_shared<Textdaten>(strom, v);
+    if (strom.Ok())
+        KUVRADaten::Basistexte = basis;
+}
+
+bool Datei::TexteSpeichern(Datenstrom& strom) const
+{
+    return KUVRADaten::Globaltexte->Speichern(strom) && KUVRADaten::Basistexte->Speichern(strom);
+}
+
+void Datei::FilterLaden(Datenstrom& strom)
+{
+    if (strom.Fehler())
+        return;
+    const qint64 v = aktuelleDateiVersion;
+    KUVRADaten::KonverterImport = std::make_shared<Transfertabellen>();
+    KUVRADaten::KonverterExport = std::make_shared<Transfertabellen>();
+    if (v >= 15) {
+        auto import = std::make_shared<Transfertabellen>(strom);
+        if (strom.Fehler())
+            return;
+        KUVRADaten::KonverterImport = import;
+    }
+    if (v >= 19) {
+        auto exportTabellen = std::make_shared<Transfertabellen>(strom);
+        if (strom.Ok())
+            KUVRADaten::KonverterExport = exportTabellen;
+    }
+}
+
+bool Datei::FilterSpeichern(Datenstrom& strom) const
+{
+    return KUVRADaten::KonverterImport->Speichern(strom) && KUVRADaten::KonverterExport->Speichern(strom);
+}
+
+void Datei::WennDannLaden(Datenstrom& strom)
+{
+    if (strom.Fehler())
+        return;
+    const qint64 v = aktuelleDateiVersion;
+    if (v < 19) {
+        KUVRADaten::WDBausteine = std::make_shared<WennDannDaten>();
+        return;
+    }
+    auto bausteine = std::make_shared<WennDannDaten>(strom, v);
+    if (strom.Ok())
+        KUVRADaten::WDBausteine = bausteine;
+}
+
+bool Datei::WennDannSpeichern(Datenstrom& strom) const
+{
+    return KUVRADaten::WDBausteine->Speichern(strom);
+}
+
+void Datei::ZusatzdatenLaden(Datenstrom& strom, qint64 version)
+{
+    if (strom.Fehler())
+        return;
+    if (version < 26) {
+        auto arten = std::make_shared<ZusatzNoten>();
+        arten->Anfuegen(std::make_shared<ZusatzNote>(QStringLiteral("Note")));
+        KUVRADaten::BasisZusatzNoten = arten;
+        return;
+    }
+    auto arten = std::make_shared<ZusatzNoten>(strom);
+    if (strom.Ok())
+        KUVRADaten::BasisZusatzNoten = arten;
+}
+
+bool Datei::ZusatzdatenSpeichern(Datenstrom& strom) const
+{
+    return KUVRADaten::BasisZusatzNoten->Speichern(strom);
+}
+
+// --- Writing ---
+
+bool Datei::Schreiben(Datenstrom& strom, bool anonym) const
+{
+    if (!KUVRADaten::APODaten) {
+        strom.SetzeFehler(QStringLiteral("Es ist keine APO-Datei geladen."));
+        return false;
+    }
+    return strom.SchreibeInt16(kVersion) && strom.SchreibePString(Security::Instanz().PasswortZeigen())
+        && EinstellungenSpeichern(strom, anonym) && FaecherSpeichern(strom) && HalbjahreSpeichern(strom)
+        && DarstellungenSpeichern(strom) && TexteSpeichern(strom) && FilterSpeichern(strom)
+        && WennDannSpeichern(strom) && ZusatzdatenSpeichern(strom)
+        && KUVRADaten::alleSchueler->Speichern(strom, anonym) && KUVRADaten::alleBlockungen->Speichern(strom, anonym)
+        && KUVRADaten::EinstellungGesamtliste->Speichern(strom) && KUVRADaten::alleLehrer->Speichern(strom, anonym)
+        && KUVRADaten::alleKlausurplanungen->Speichern(strom) && strom.Ok();
+}
+
+QByteArray Datei::DokumentBytes(bool anonym, QString& fehler) const
+{
+    QByteArray bytes;
+    Datenstrom strom(&bytes);
+    if (!Schreiben(strom, anonym)) {
+        fehler = strom.Fehlermeldung();
+        return QByteArray();
+    }
+    return bytes;
+}
+
+bool Datei::SchreibeNach(const QString& pfad, bool anonym, const QString& fehlerText) const
+{
+    // The document is put together in memory first: a value that does not
+    // fit its field stops the save before any file is touched.
+    QString fehler;
+    const QByteArray bytes = DokumentBytes(anonym, fehler);
+    if (bytes.isEmpty()) {
+        Dialoge::Meldung(fehlerText + QStringLiteral("\n\n(") + fehler + QStringLiteral(")"));
+        return false;
+    }
+    QSaveFile datei(pfad);
+    const bool ok = datei.open(QIODevice::WriteOnly) && datei.write(bytes) == bytes.size() && datei.commit();
+    if (!ok) {
+        Dialoge::Meldung(fehlerText + QStringLiteral("\n\n(") + datei.errorString() + QStringLiteral(" - ")
+            + QString::number(int(datei.error())) + QStringLiteral(")"));
+        datei.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+bool Datei::Speichern()
+{
+    if (!zDateiOffen || DateiFolderItem.isEmpty())
+        return false;
+    if (!SchreibeNach(DateiFolderItem, false, QStringLiteral("Die Datei konnte nicht gespeichert werden.")))
+        return false;
+    Geaendert = false;
+    return true;
+}
+
+void Datei::SpeichernUnter(bool anonym)
+{
+    if (!zDateiOffen)
+        return;
+    DateiAnfrage wahl;
+    wahl.Titel = QStringLiteral("KUVRA-Datei speichern");
+    wahl.Verzeichnis = QFileInfo(DateiFolderItem).absolutePath();
+    wahl.VorgeschlagenerName = DateiName;
+    wahl.Filter = kFilter;
+    wahl.OeffnenKnopf = QStringLiteral("Speichern");
+    QString pfad;
+    if (!Dialoge::DateiSpeichern(wahl, pfad) || pfad.isEmpty())
+        return;
+    pfad = MitEndung(pfad);
+    if (!SchreibeNach(pfad, anonym, QStringLiteral("DIe Datei konnte nicht gespeichert werden.")))
+        return;
+    if (anonym)
+        return;
+    const QFileInfo info(pfad);
+    DateiFolderItem = info.absoluteFilePath();
+    DateiName = info.fileName();
+    Geaendert = false;
+    Nachrichtenzentrum::MessageNeuerDateiName();
+}
+
+void Datei::Neu()
+{
+    DateiAnfrage wahl;
+    wahl.Titel = QStringLiteral("Neue KUVRA-Datei");
+    wahl.Verzeichnis = QCoreApplication::applicationDirPath();
+    wahl.VorgeschlagenerName = QStringLiteral("Abitur ") + QString::number(QDate::currentDate().year() + 3);
+    wahl.Filter = kFilter;
+    wahl.OeffnenKnopf = QStringLiteral("Speichern");
+    QString pfad;
+    if (!Dialoge::DateiSpeichern(wahl, pfad) || pfad.isEmpty())
+        return;
+    const QFileInfo info(MitEndung(pfad));
+    Geaendert = false;
+    DateiFolderItem = info.absoluteFilePath();
+    DateiName = info.fileName();
+    zDateiOffen = true;
+
+    const std::shared_ptr<APODatei> gewaehlt = KUVRADaten::APOWaehlen();
+    if (!gewaehlt) {
+        zDateiOffen = false;
+        Dialoge::Meldung(QStringLiteral("Es gab ein Problem beim Anlegen der Datei: Die APO-Datei konnte nicht geladen werden."));
+        return;
+    }
+    BasisEinstellungen::AktuelleAPOKennung = gewaehlt->APOKennung;
+    BasisEinstellungen::AktuelleAPODateiRelease = gewaehlt->APODateiRelease;
+    KUVRADaten::APODaten = gewaehlt;
+    // A new document is not protected by the password of the one before.
+    Security::Instanz().PasswortMerken(QString());
+    if (!Speichern())
+        zDateiOffen = false;
+}
+
+void Datei::Schliessen()
+{
+    if (!Geaendert) {
+        zDateiOffen = false;
+        return;
+    }
+    if (Modales::JaNein(QStringLiteral("Datei sichern?"), QStringLiteral("Soll die aktuell geöffnete Datei gesichert werden?"),
+            QString())) {
+        Speichern();
+        zDateiOffen = Geaendert;
+        return;
+    }
+    zDateiOffen = false;
+    Geaendert = false;
+}
+
+QString Datei::Name() const
+{
+    if (DateiName.contains(QLatin1String(".kvd")))
+        return DateiName.left(DateiName.size() - 4);
+    return DateiName;
+}

@@ -1,0 +1,89 @@
+#include "document/Lehrerliste.h"
+
+#include "core/Datenstrom.h"
+
+void Lehrerliste::Einfuegen(const LehrerPtr& lehrer)
+{
+    if (!lehrer)
+        return;
+    qsizetype i = 0;
+    // QString's operator< compares by UTF-16 code unit, case-sensitively.
+    while (i < zLehrer.size() && zLehrer.at(i)->Kurz < lehrer->Kurz)
+        ++i;
+    zLehrer.insert(i, lehrer);
+}
+
+bool Lehrerliste::Speichern(Datenstrom& strom, bool anonym) const
+{
+    if (anonym)
+        return strom.SchreibeInt16(0);
+    bool ok = strom.SchreibeInt16(zLehrer.size());
+    for (qsizetype i = 0; ok && i < zLehrer.size(); ++i)
+        ok = zLehrer.at(i)->Speichern(strom);
+    return ok;
+}
+
+LehrerPtr Lehrerliste::Zeigen(qint64 nummer) const
+{
+    if (nummer < 1 || nummer > zLehrer.size())
+        return nullptr;
+    return zLehrer.at(nummer - 1);
+}
+
+void Lehrerliste::Ersetzen(qint64 nummer, const LehrerPtr& lehrer)
+{
+    if (nummer != 0)
+        LoescheLehrer(nummer);
+    Einfuegen(lehrer);
+}
+
+void Lehrerliste::LoescheLehrer(qint64 nummer)
+{
+    if (nummer >= 1 && nummer <= zLehrer.size())
+        zLehrer.removeAt(nummer - 1);
+}
+
+void Lehrerliste::Laden(Datenstrom& strom, qint64 version)
+{
+    // Documents before version 10 keep their teachers' names in the courses;
+    // the teacher correction window builds the list from those.
+    if (version < 10)
+        return;
+    const qint64 anzahl = strom.LeseInt16();
+    if (anzahl <= 0 || !strom.PruefeAnzahl(anzahl, 2))
+        return;
+    for (qint64 i = 0; i < anzahl && strom.Ok(); ++i) {
+        auto lehrer = std::make_shared<Lehrer>(strom);
+        if (strom.Ok())
+            Einfuegen(lehrer);
+    }
+}
+
+LehrerPtr Lehrerliste::KuerzelDoppelt(const QString& kurz) const
+{
+    if (kurz.isEmpty())
+        return nullptr;
+    for (const LehrerPtr& lehrer : zLehrer) {
+        if (lehrer->Kurz == kurz)
+            return lehrer;
+    }
+    return nullptr;
+}
+
+bool Lehrerliste::KuerzelVorhanden(const QString& kurz) const
+{
+    for (const LehrerPtr& lehrer : zLehrer) {
+        if (lehrer->Kurz == kurz)
+            return true;
+    }
+    return false;
+}
+
+QString Lehrerliste::LiefereLehrerName(const QString& kurz) const
+{
+    for (const LehrerPtr& lehrer : zLehrer) {
+        if (lehrer->Kurz == kurz)
+            return lehrer->Name;
+    }
+    return QString();
+}

@@ -1,0 +1,72 @@
+#include "settings/GesamtlisteEinstellungen.h"
+
+#include "blocking/Blockungen.h"
+#include "core/Datenstrom.h"
+#include "document/KUVRADaten.h"
+
+GesamtlisteEinstellungen::GesamtlisteEinstellungen()
+    : Halbjahre(std::make_shared<Menge>())
+    , BlockHalbjahr(KUVRADaten::AktuellesHalbjahr())
+{
+    Halbjahre->Einfuegen(BlockHalbjahr);
+}
+
+GesamtlisteEinstellungen::GesamtlisteEinstellungen(Datenstrom& strom, qint64 version)
+    : Halbjahre(std::make_shared<Menge>(strom, version))
+    , Schriftgroesse(0)
+    , SchriftArt()
+{
+    NachBloecken = strom.LeseBool();
+    MitLeistung = strom.LeseBool();
+    MitMarkierungen = strom.LeseBool();
+    MitKursnummernLeistung = strom.LeseBool();
+    MitKursnummern = strom.LeseBool();
+    MitBlocknummern = strom.LeseBool();
+    if (version >= 1 && version <= 12) {
+        SchriftArt = QStringLiteral("Arial");
+        Schriftgroesse = strom.LeseInt16();
+        MitNoten = strom.LeseBool();
+    } else if (version == 13) {
+        SchriftArt = strom.LesePString();
+        Schriftgroesse = strom.LeseInt16();
+        MitNoten = strom.LeseBool();
+    } else if (version >= 14 && version <= 30) {
+        SchriftArt = strom.LesePString();
+        Schriftgroesse = strom.LeseInt16();
+        MitNoten = strom.LeseBool();
+        horizontal = strom.LeseBool();
+        vertikal = strom.LeseBool();
+    }
+    if (version >= 1 && version <= 30 && Schriftgroesse == 0)
+        Schriftgroesse = 11;
+
+    const qint64 aktuell = KUVRADaten::AktuellesHalbjahr();
+    if (Halbjahre->Leer()) {
+        Halbjahre->Einfuegen(aktuell);
+        BlockHalbjahr = aktuell;
+    } else {
+        BlockHalbjahr = Halbjahre->Element(1).toLongLong();
+        if (Halbjahre->Anzahl() > 1 && (MitBlocknummern || MitKursnummern || NachBloecken)) {
+            Halbjahre->Leeren();
+            Halbjahre->Einfuegen(BlockHalbjahr);
+        }
+    }
+    // Organisation data need a current blocking of that half-year.
+    const BlockungenPtr blockungen = KUVRADaten::alleBlockungen;
+    if (!blockungen || !blockungen->AktuellVorhanden(BlockHalbjahr)) {
+        NachBloecken = false;
+        MitKursnummern = false;
+        MitBlocknummern = false;
+    }
+}
+
+bool GesamtlisteEinstellungen::Speichern(Datenstrom& strom) const
+{
+    const Menge leer;
+    return (Halbjahre ? *Halbjahre : leer).Speichern(strom) && strom.SchreibeBool(NachBloecken)
+        && strom.SchreibeBool(MitLeistung) && strom.SchreibeBool(MitMarkierungen)
+        && strom.SchreibeBool(MitKursnummernLeistung) && strom.SchreibeBool(MitKursnummern)
+        && strom.SchreibeBool(MitBlocknummern) && strom.SchreibePStringGekuerzt(SchriftArt)
+        && strom.SchreibeInt16(Schriftgroesse) && strom.SchreibeBool(MitNoten) && strom.SchreibeBool(horizontal)
+        && strom.SchreibeBool(vertikal);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/Menge.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <memory>
+
+class Datenstrom;
+
+// What an overall student list shows and how: the half-years of its course
+// lines, performance data, organisation data of the current blocking of one
+// half-year, the font and the grid lines. The document keeps one default.
+class GesamtlisteEinstellungen
+{
+public:
+    // The document's current half-year alone, nothing extra shown, Arial 11.
+    GesamtlisteEinstellungen();
+    // Reads the overall-list section of a document of the given format version.
+    GesamtlisteEinstellungen(Datenstrom& strom, qint64 version);
+
+    bool Speichern(Datenstrom& strom) const;
+
+    MengePtr Halbjahre;
+    bool NachBloecken = false;
+    bool MitLeistung = false;
+    bool MitMarkierungen = false;
+    bool MitKursnummernLeistung = false;
+    bool MitKursnummern = false;
+    bool MitBlocknummern = false;
+    qint64 Schriftgroesse = 11;
+    bool MitNoten = false;
+    // Not stored: the first half-year of Halbjahre when read.
+    qint64 BlockHalbjahr = 1;
+    QString SchriftArt = QStringLiteral("Arial");
+    bool horizontal = false;
+    bool vertikal = false;
+};
+
+using GesamtlisteEinstellungenPtr = std::shared_ptr<GesamtlisteEinstellungen>;

@@ -1,0 +1,381 @@
+#include "DokumentTestbasis.h"
+
+#include "settings/WennDannDaten.h"
+#include "student/Basisdaten.h"
+#include "student/Schueler.h"
+
+#include <QCryptographicHash>
+
+namespace
+{
+const QString kNichtGeoeffnet = QStringLiteral("Die Datei »Abitur 2029.kvd« konnte nicht geöffnet werden!");
+
+// Fills every collection the document file holds besides students.
+void FuelleDokument()
+{
+    KUVRADaten::alleLehrer->Einfuegen(std::make_shared<Lehrer>(QStringLiteral("MUE"), QStringLiteral("Müller")));
+    KUVRADaten::alleLehrer->Einfuegen(std::make_shared<Lehrer>(QStringLiteral("ab"), QStringLiteral("Abel")));
+    KUVRADaten::Globaltexte->Anfuegen(std::make_shared<TextBaustein>(1, QStringLiteral("Schule"), QStringLiteral("Gymnasium")));
+    KUVRADaten::Basistexte->Anfuegen(std::make_shared<TextBaustein>(1, QStringLiteral("Brief"), QStringLiteral("Liebe\nGrüße")));
+    auto tabelle = std::make_shared<Transfertabelle>();
+    tabelle->Bezeichnung = QStringLiteral("Noten");
+    tabelle->ZeileAnhaengen(QStringLiteral("1*sehr gut"));
+    KUVRADaten::KonverterImport->Anfuegen(tabelle);
+    KUVRADaten::KonverterExport->Anfuegen(std::make_shared<Transfertabelle>());
+    auto baustein = std::make_shared<WennDannBaustein>();
+    baustein->Bezeichnung = QStringLiteral("Anrede");
+    baustein->WDBedingungen.first()->Vergleicher = QStringLiteral("weiblich");
+    baustein->WDBedingungen.append(std::make_shared<WennDannBedingung>(QStringLiteral("<Name>")));
+    baustein->bSonst = true;
+    KUVRADaten::WDBausteine->Anfuegen(baustein);
+    KUVRADaten::BasisZusatzNoten->Anfuegen(std::make_shared<ZusatzNote>(QStringLiteral("Mitarbeit")));
+    KUVRADaten::BasisZusatzNoten->Anfuegen(std::make_shared<ZusatzNote>(QStringLiteral("Klausur")));
+    KUVRADaten::EinstellungProgramm->AktuellesHalbjahr = 3;
+    KUVRADaten::EinstellungProgramm->PlanVon[2] = QStringLiteral("09:40");
+    KUVRADaten::EinstellungPortavo->bearerToken = QStringLiteral("geheimes-token");
+    KUVRADaten::EinstellungPortavo->bearerTermin = QStringLiteral("01.01.2099");
+    KUVRADaten::EinstellungZeugnis->DefaultBemerkungen = QStringLiteral("keine");
+    KUVRADaten::alleKlausurplanungen->zSperrtermine.append(QStringLiteral("24.12.2025"));
+}
+} // namespace
+
+TEST_F(DokumentTest, Version30SpeichernOeffnenSpeichernIstByteGleich)
+{
+    FuelleDokument();
+    const QByteArray erstes = Bytes();
+    ASSERT_TRUE(Oeffne(erstes)) << rec->Meldungen.join("\n").toStdString();
+    EXPECT_FALSE(KUVRADaten::aktuelleDatei->Geaendert);
+    EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join("\n").toStdString();
+    EXPECT_EQ(KUVRADaten::alleLehrer->AnzahlLehrer(), 2);
+    EXPECT_EQ(KUVRADaten::alleLehrer->Zeigen(1)->Kurz, "MUE");
+    EXPECT_EQ(KUVRADaten::Basistexte->ZeigeBaustein(0)->TextValue, "Liebe\nGrüße");
+    EXPECT_EQ(KUVRADaten::WDBausteine->ZeigeBaustein(0)->WDBedingungen.size(), 2);
+    EXPECT_EQ(KUVRADaten::BasisZusatzNoten->Anzahl(), 2);
+
+    // Saved in place, the file holds exactly the same bytes.
+    KUVRADaten::DateiGeaendert();
+    KUVRADaten::DateiSpeichern();
+    EXPECT_FALSE(KUVRADaten::aktuelleDatei->Geaendert);
+    EXPECT_EQ(Lies(Pfad("Abitur 2029.kvd")), erstes);
+}
+
+TEST_F(DokumentTest, AeltereVersionenOeffnenMitDenVorgabenUndSpeichernAlsVersion30)
+{
+    for (qint64 v : {1, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 18, 19, 21, 22, 23, 24, 25, 26, 27, 28, 29}) {
+        SCOPED_TRACE(v);
+        rec->Meldungen.clear();
+        ASSERT_TRUE(Oeffne(AltesDokument(v))) << rec->Meldungen.join("\n").toStdString();
+        EXPECT_TRUE(KUVRADaten::aktuelleDatei->Geaendert);
+        ASSERT_FALSE(rec->Meldungen.isEmpty());
+        EXPECT_TRUE(rec->Meldungen.first().startsWith("Die Datei stammt von einer älteren KUVRA-Version."));
+
+        EXPECT_EQ(KUVRADaten::AktuellesHalbjahr(), 2);
+        EXPECT_EQ(KUVRADaten::EinstellungProgramm->KursDefizitGrenzeEPH, v >= 17 ? 2 : 3);
+        EXPECT_EQ(KUVRADaten::EinstellungProgramm->KursDefizitGrenzeQ, v >= 9 ? 5 : 4);
+        EXPECT_EQ(KUVRADaten::EinstellungProgramm->PlanLetzteStunde, v >= 23 ? 9 : 12);
+        EXPECT_EQ(KUVRADaten::EinstellungProgramm->Lernabschnitte[3]->Klasse, v >= 26 ? "K" : "Q1");
+        EXPECT_EQ(KUVRADaten::EinstellungPortavo->mitPortavo, v >= 25);
+        EXPECT_EQ(KUVRADaten::EinstellungZeugnis->DefaultUnterricht, "Z0");
+        EXPECT_EQ(KUVRADaten::EinstellungZeugnis->DefaultSozialverhalten, "Z5");
+        EXPECT_EQ(KUVRADaten::APODaten->FachZeigen(0)->Bezeichnung, v >= 16 ? "Deutsch neu" : "Deutsch");
+        EXPECT_EQ(KUVRADaten::APODaten->AlleLKFaecher->Enthalten(QStringLiteral("D")), v >= 16);
+        EXPECT_EQ(KUVRADaten::APODaten->HalbjahrZeigen(0)->Kuerzel, v >= 5 ? "Sek" : "SI");
+        EXPECT_EQ(KUVRADaten::Globaltexte->MaxBausteine(), -1);
+        EXPECT_EQ(KUVRADaten::Basistexte->ZeigeBaustein(0)->TextValue, "Lieber");
+        EXPECT_EQ(KUVRADaten::KonverterImport->MaxTabellen(), v >= 15 ? 0 : -1);
+        EXPECT_EQ(KUVRADaten::KonverterExport->MaxTabellen(), -1);
+        EXPECT_EQ(KUVRADaten::WDBausteine->MaxBausteine(), v >= 19 ? 0 : -1);
+        if (v >= 19) {
+            EXPECT_EQ(KUVRADaten::WDBausteine->ZeigeBaustein(0)->WDBedingungen.first()->Vergleicher,
+                v <= 21 ? "weiblich" : "ist weiblich");
+        }
+        if (v < 26) {
+            ASSERT_EQ(KUVRADaten::BasisZusatzNoten->Anzahl(), 1);
+            EXPECT_EQ(KUVRADaten::BasisZusatzNoten->ZeigeZusatzNote(0)->Bezeichnung, "Note");
+            EXPECT_EQ(KUVRADaten::BasisZusatzNoten->ZeigeZusatzNote(0)->ID.size(), 17);
+        } else {
+            EXPECT_EQ(KUVRADaten::BasisZusatzNoten->Anzahl(), 0);
+        }
+        EXPECT_EQ(KUVRADaten::EinstellungGesamtliste->SchriftArt, v >= 13 ? "Helvetica" : "Arial");
+        EXPECT_EQ(KUVRADaten::EinstellungGesamtliste->Schriftgroesse, 11);
+        EXPECT_EQ(KUVRADaten::EinstellungGesamtliste->horizontal, v >= 14);
+        EXPECT_EQ(KUVRADaten::alleLehrer->AnzahlLehrer(), v >= 10 ? 1 : 0);
+        EXPECT_EQ(KUVRADaten::alleKlausurplanungen->zSperrtermine.size(), v >= 18 ? 1 : 0);
+
+        // Saved, it is a version-30 document with an empty password hash,
+        // and it reads back to the same bytes.
+        const QByteArray gespeichert = Bytes();
+        EXPECT_EQ(gespeichert.left(3), QByteArray("\x00\x1e\x00", 3));
+        ASSERT_TRUE(Oeffne(gespeichert, QStringLiteral("neu.kvd")));
+        EXPECT_FALSE(KUVRADaten::aktuelleDatei->Geaendert);
+        EXPECT_EQ(Bytes(), gespeichert);
+    }
+}
+
+TEST_F(DokumentTest, Version25BekommtBeiJedemOeffnenEineNeueKennungDerZusatznote)
+{
+    const QByteArray alt = AltesDokument(25);
+    ASSERT_TRUE(Oeffne(alt));
+    const QString erste = KUVRADaten::BasisZusatzNoten->ZeigeZusatzNote(0)->ID;
+    ASSERT_TRUE(Oeffne(alt));
+    EXPECT_NE(KUVRADaten::BasisZusatzNoten->ZeigeZusatzNote(0)->ID, erste);
+}
+
+TEST_F(DokumentTest, UnlesbareVersionenWerdenAbgewiesenOhneDokument)
+{
+    struct Fall
+    {
+        qint64 version;
+        const char* meldung;
+    };
+    for (const Fall& fall : {Fall{31, "Die Datei kann von diesem KUVRA-Programm nicht bearbeitet werden. Sie "
+                                      "benötigen eine neuere KUVRA-Version!"},
+             Fall{0, "Die Datei hat keine gültige Versionsnummer (0)"},
+             Fall{-5, "Die Datei hat keine gültige Versionsnummer (-5)"}}) {
+        SCOPED_TRACE(fall.version);
+        FuelleDokument();
+        QByteArray bytes = Bytes();
+        bytes[0] = char((fall.version >> 8) & 0xFF);
+        bytes[1] = char(fall.version & 0xFF);
+        rec->Meldungen.clear();
+        EXPECT_FALSE(Oeffne(bytes));
+        ASSERT_EQ(rec->Meldungen.size(), 2) << rec->Meldungen.join("\n").toStdString();
+        EXPECT_TRUE(rec->Meldungen.at(0).startsWith(QString::fromUtf8(fall.meldung))) << rec->Meldungen.at(0).toStdString();
+        EXPECT_EQ(rec->Meldungen.at(1), kNichtGeoeffnet);
+        EXPECT_EQ(KUVRADaten::alleLehrer->AnzahlLehrer(), 0);
+        EXPECT_EQ(KUVRADaten::AktuellesHalbjahr(), 1);
+    }
+}
+
+TEST_F(DokumentTest, AbgeschnitteneDateiLaesstNieEinDokumentOffen)
+{
+    FuelleDokument();
+    const QByteArray ganz = Bytes();
+    for (qsizetype laenge = 0; laenge < ganz.size(); ++laenge) {
+        SCOPED_TRACE(laenge);
+        rec->Meldungen.clear();
+        EXPECT_FALSE(Oeffne(ganz.left(laenge)));
+        ASSERT_FALSE(rec->Meldungen.isEmpty());
+        EXPECT_TRUE(rec->Meldungen.last().startsWith(kNichtGeoeffnet))
+            << rec->Meldungen.last().toStdString();
+        // Fresh globals: nothing of the partly read document stays reachable.
+        EXPECT_EQ(KUVRADaten::alleLehrer->AnzahlLehrer(), 0);
+        EXPECT_EQ(KUVRADaten::Basistexte->MaxBausteine(), -1);
+        EXPECT_EQ(KUVRADaten::AktuellesHalbjahr(), 1);
+        // A later save has nothing to write over the file.
+        KUVRADaten::DateiGeaendert();
+        KUVRADaten::DateiSpeichern();
+        EXPECT_EQ(Lies(Pfad("Abitur 2029.kvd")), ganz.left(laenge));
+    }
+}
+
+TEST_F(DokumentTest, ZuGrosseLaengeImTextWirdAbgewiesen)
+{
+    FuelleDokument();
+    QByteArray bytes = Bytes();
+    // The text length of the global module "Schule" points far beyond the data.
+    const qsizetype stelle = bytes.indexOf("\x06Schule") + 7;
+    ASSERT_GT(stelle, 7);
+    bytes[stelle] = char(0x7F);
+    bytes[stelle + 1] = char(0xFF);
+    EXPECT_FALSE(Oeffne(bytes));
+    ASSERT_FALSE(rec->Meldungen.isEmpty());
+    EXPECT_TRUE(rec->Meldungen.last().startsWith(kNichtGeoeffnet + "\n\nDie Datei ist unvollständig"));
+}
+
+TEST_F(DokumentTest, SchuelerWerdenSortiertGelesenUndByteGleichGespeichert)
+{
+    FuelleDokument();
+    for (const auto& [name, vorname] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"Zander", "Ute"}, {"Meier", "Anna"}, {"Ärger", "Bernd"}}) {
+        auto s = std::make_shared<Schueler>();
+        s->Basis->Name = QString::fromUtf8(name);
+        s->Basis->Vornamen = QString::fromUtf8(vorname);
+        s->Basis->Rufname = QString::fromUtf8(vorname);
+        s->Basis->Strasse = QStringLiteral("Hauptstraße 1");
+        KUVRADaten::alleSchueler->Ersetzen(0, s);
+    }
+    const QByteArray erstes = Bytes();
+    ASSERT_TRUE(Oeffne(erstes)) << rec->Meldungen.join("\n").toStdString();
+    ASSERT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 3);
+    EXPECT_EQ(KUVRADaten::alleSchueler->Zeigen(1)->Basis->Name, "Ärger");
+    EXPECT_EQ(KUVRADaten::alleSchueler->Zeigen(3)->Basis->Name, "Zander");
+    EXPECT_FALSE(KUVRADaten::aktuelleDatei->Geaendert);
+    EXPECT_EQ(Bytes(), erstes);
+
+    // The anonymised copy holds none of the real names or streets.
+    const QByteArray anonym = Bytes(true);
+    for (const char* echt : {"Zander", "Meier", "Hauptstraße"})
+        EXPECT_FALSE(anonym.contains(QByteArray(echt))) << echt;
+    EXPECT_EQ(KUVRADaten::alleSchueler->Zeigen(3)->Basis->Name, "Zander");
+
+    // A student record cut short fails the whole document.
+    EXPECT_FALSE(Oeffne(erstes.left(erstes.indexOf("Zander") + 3)));
+    EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 0);
+}
+
+TEST_F(DokumentTest, PasswortSchuetztDasDokument)
+{
+    FuelleDokument();
+    Security::Instanz().PasswortNeu(QStringLiteral("abc"));
+    const QByteArray bytes = Bytes();
+    EXPECT_TRUE(Security::Instanz().PasswortZeigen().startsWith("pbkdf2-sha256$100000$"));
+    Security::Instanz().PasswortMerken(QString());
+
+    // Cancelled: nothing opens.
+    EXPECT_FALSE(Oeffne(bytes));
+    EXPECT_EQ(rec->Meldungen.last(), kNichtGeoeffnet);
+    EXPECT_EQ(KUVRADaten::alleLehrer->AnzahlLehrer(), 0);
+
+    // Wrong, empty and differently cased passwords are refused until "abc".
+    rec->TextAnfragen.clear();
+    rec->TextAntworten = {QStringLiteral("xyz"), QString(), QStringLiteral("ABC"), QStringLiteral("abc")};
+    ASSERT_TRUE(Oeffne(bytes));
+    ASSERT_EQ(rec->TextAnfragen.size(), 4);
+    EXPECT_TRUE(rec->TextAnfragen.at(0).Verdeckt);
+    EXPECT_EQ(rec->TextAnfragen.at(0).Titel, "Passwort");
+    EXPECT_EQ(rec->TextAnfragen.at(0).Nachricht, "Geben Sie das Passwort für die Datei ein");
+    EXPECT_TRUE(rec->TextAnfragen.at(0).Fehler.isEmpty());
+    EXPECT_EQ(rec->TextAnfragen.at(3).Fehler, "Das eingegebene Passwort ist nicht korrekt!");
+    EXPECT_EQ(KUVRADaten::alleLehrer->AnzahlLehrer(), 2);
+    EXPECT_EQ(Bytes(), bytes);
+}
+
+TEST_F(DokumentTest, AlterMD5HashOeffnetUndWirdBeimSpeichernErsetzt)
+{
+    EXPECT_EQ(Security::HexIt(QStringLiteral("abc")), "90015098-3CD24FB0-D6963F7D-28E17F72");
+    Security::Instanz().PasswortMerken(Security::HexIt(QStringLiteral("abc")));
+    const QByteArray alt = Bytes();
+    Security::Instanz().PasswortMerken(QString());
+
+    rec->TextAntworten = {QStringLiteral("abc")};
+    ASSERT_TRUE(Oeffne(alt));
+    KUVRADaten::DateiGeaendert();
+    KUVRADaten::DateiSpeichern();
+    const QByteArray neu = Lies(Pfad("Abitur 2029.kvd"));
+    EXPECT_FALSE(neu.contains("90015098-3CD24FB0"));
+    EXPECT_TRUE(neu.contains("pbkdf2-sha256$100000$"));
+
+    rec->TextAntworten = {QStringLiteral("abd"), QStringLiteral("abc")};
+    ASSERT_TRUE(Oeffne(neu));
+    EXPECT_TRUE(rec->TextAntworten.empty());
+}
+
+TEST_F(DokumentTest, PasswortHashIstGesalzenUndPrueftUtf8)
+{
+    const QString a = Security::Hash(QStringLiteral("Größe"));
+    const QString b = Security::Hash(QStringLiteral("Größe"));
+    EXPECT_NE(a, b);
+    EXPECT_FALSE(Security::PasswortFalsch(a, QStringLiteral("Größe")));
+    EXPECT_TRUE(Security::PasswortFalsch(a, QStringLiteral("Grösse")));
+    EXPECT_TRUE(Security::PasswortFalsch(a, QString()));
+    EXPECT_FALSE(Security::PasswortFalsch(QString(), QString()));
+    EXPECT_TRUE(Security::PasswortFalsch(QString(), QStringLiteral("x")));
+    // A damaged hash text never matches.
+    EXPECT_TRUE(Security::PasswortFalsch(QStringLiteral("pbkdf2-sha256$x$$"), QStringLiteral("x")));
+}
+
+TEST_F(DokumentTest, AnonymeKopieOhneZugangUndOhneLehrer)
+{
+    FuelleDokument();
+    ASSERT_TRUE(Oeffne(Bytes()));
+    KUVRADaten::alleLehrer->Einfuegen(std::make_shared<Lehrer>(QStringLiteral("XY"), QStringLiteral("Xaver")));
+    KUVRADaten::DateiGeaendert();
+
+    rec->SpeicherAntworten = {Pfad("kopie")};
+    KUVRADaten::DateiSpeichernUnter(true);
+    ASSERT_EQ(rec->SpeicherAnfragen.size(), 1);
+    EXPECT_EQ(rec->SpeicherAnfragen.first().VorgeschlagenerName, "Abitur 2029.kvd");
+    // The open document stays bound to its file, changed as before.
+    EXPECT_EQ(KUVRADaten::aktuelleDatei->DateiName, "Abitur 2029.kvd");
+    EXPECT_TRUE(KUVRADaten::aktuelleDatei->Geaendert);
+    EXPECT_EQ(KUVRADaten::alleLehrer->AnzahlLehrer(), 3);
+
+    const QByteArray kopie = Lies(Pfad("kopie.kvd"));
+    ASSERT_FALSE(kopie.isEmpty());
+    for (const char* geheim : {"geheimes-token", "01.01.2099", "Müller", "MUE", "Xaver"})
+        EXPECT_FALSE(kopie.contains(QByteArray(geheim))) << geheim;
+
+    KUVRADaten::Init();
+    KUVRADaten::aktuelleDatei->OeffneDatei(Pfad("kopie.kvd"));
+    ASSERT_TRUE(KUVRADaten::aktuelleDatei->Geoeffnet());
+    EXPECT_EQ(KUVRADaten::alleLehrer->AnzahlLehrer(), 0);
+    EXPECT_TRUE(KUVRADaten::EinstellungPortavo->bearerToken.isEmpty());
+    EXPECT_EQ(KUVRADaten::Basistexte->ZeigeBaustein(0)->Bezeichnung, "Brief");
+}
+
+TEST_F(DokumentTest, SpeichernUnterNeuemNamenBindetDasDokumentDorthin)
+{
+    ASSERT_TRUE(Oeffne(Bytes()));
+    KUVRADaten::DateiGeaendert();
+    rec->SpeicherAntworten = {Pfad("Zweit.kvd")};
+    KUVRADaten::DateiSpeichernUnter(false);
+    EXPECT_EQ(KUVRADaten::aktuelleDatei->DateiName, "Zweit.kvd");
+    EXPECT_EQ(KUVRADaten::aktuelleDatei->Name(), "Zweit");
+    EXPECT_FALSE(KUVRADaten::aktuelleDatei->Geaendert);
+    EXPECT_FALSE(Lies(Pfad("Zweit.kvd")).isEmpty());
+}
+
+TEST_F(DokumentTest, ZuVieleEintraegeVerweigernDasSpeichernUndLassenDieDateiHeil)
+{
+    const QByteArray vorher = Bytes();
+    ASSERT_TRUE(Oeffne(vorher));
+    for (int i = 0; i < 32768; ++i)
+        KUVRADaten::alleLehrer->Einfuegen(std::make_shared<Lehrer>(QStringLiteral("L"), QString()));
+    KUVRADaten::DateiGeaendert();
+    rec->Meldungen.clear();
+    KUVRADaten::DateiSpeichern();
+    ASSERT_EQ(rec->Meldungen.size(), 1);
+    EXPECT_TRUE(rec->Meldungen.first().startsWith("Die Datei konnte nicht gespeichert werden.\n\n("));
+    EXPECT_TRUE(KUVRADaten::aktuelleDatei->Geaendert);
+    EXPECT_EQ(Lies(Pfad("Abitur 2029.kvd")), vorher);
+}
+
+TEST_F(DokumentTest, FehlgeschlagenesSchreibenMeldetUndAendertNichts)
+{
+    ASSERT_TRUE(Oeffne(Bytes()));
+    KUVRADaten::DateiGeaendert();
+    Schreibe(Pfad("keinordner"), "x");
+    rec->SpeicherAntworten = {Pfad("keinordner/x.kvd")};
+    rec->Meldungen.clear();
+    KUVRADaten::DateiSpeichernUnter(false);
+    ASSERT_EQ(rec->Meldungen.size(), 1);
+    EXPECT_TRUE(rec->Meldungen.first().startsWith("DIe Datei konnte nicht gespeichert werden.\n\n("));
+    EXPECT_EQ(KUVRADaten::aktuelleDatei->DateiName, "Abitur 2029.kvd");
+    EXPECT_TRUE(KUVRADaten::aktuelleDatei->Geaendert);
+}
+
+TEST_F(DokumentTest, TexteWerdenAnZeichengrenzenGekuerzt)
+{
+    KUVRADaten::Basistexte->Anfuegen(std::make_shared<TextBaustein>(1, QString(300, QChar(0xE4)), QString(20000, QChar(0xE4))));
+    ASSERT_TRUE(Oeffne(Bytes()));
+    const TextBausteinPtr b = KUVRADaten::Basistexte->ZeigeBaustein(0);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->Bezeichnung, QString(127, QChar(0xE4)));
+    EXPECT_EQ(b->TextValue, QString(16383, QChar(0xE4)));
+}
+
+TEST_F(DokumentTest, SchliessenFragtNurBeiAenderungen)
+{
+    ASSERT_TRUE(Oeffne(Bytes()));
+    EXPECT_TRUE(KUVRADaten::DateiGeschlossen());
+    EXPECT_TRUE(rec->Anfragen.isEmpty());
+
+    ASSERT_TRUE(Oeffne(Bytes()));
+    KUVRADaten::DateiGeaendert();
+    rec->Antworten = {DialogKnopf::Alternativ};
+    EXPECT_TRUE(KUVRADaten::DateiGeschlossen());
+    ASSERT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(rec->Anfragen.first().Titel, "Datei sichern?");
+    EXPECT_EQ(rec->Anfragen.first().Nachricht, "Soll die aktuell geöffnete Datei gesichert werden?");
+}
+
+TEST_F(DokumentTest, NameOhneEndung)
+{
+    Datei d;
+    for (const auto& [name, erwartet] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"Abitur 2029.kvd", "Abitur 2029"}, {"Liste", "Liste"}, {"a.kvd.alt", "a.kvd"}}) {
+        d.DateiName = QString::fromUtf8(name);
+        EXPECT_EQ(d.Name(), QString::fromUtf8(erwartet));
+    }
+}
