@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Menge.h"
 #include "student/AbiturFach.h"
 
 #include <QString>
@@ -7,6 +8,8 @@
 #include <array>
 #include <memory>
 
+class AbiturStatistikDaten;
+class AbiturprognoseDaten;
 class Datenstrom;
 class FachDaten;
 
@@ -44,6 +47,30 @@ public:
     virtual void LernleistungAnmelden(bool flag);
     // All examinations are complete, the announced learning achievement graded.
     virtual bool Abgeschlossen() const;
+    // The judgement of the examination from the totals and the forecast, both
+    // computed for this student before: passed, failed (with the rule that
+    // failed) or not complete (what is missing, the deviation examinations
+    // needed, whether the minimum and the deficit rule can still be met). Sets
+    // Status where the outcome is certain, and changes nothing else.
+    virtual QString PruefAnalyse(const AbiturStatistikDaten& statistik, const AbiturprognoseDaten& prognose);
+
+    // --- The rules that schedule oral examinations in subjects 1 to 3 ---
+    // Deviation rule: an oral examination where the written result lies at
+    // least the limit away from the course average; below it a schedule
+    // without oral grade is withdrawn.
+    virtual void SetzePruefungWegenAbweichung(qint64 grenze);
+    // Both advanced courses below the deficit limit: each that can still reach
+    // it is scheduled; the result holds those subjects.
+    virtual MengePtr SetzePruefungWegenLKRegel(qint64 grenze, const AbiturprognoseDaten& prognose);
+    // Points rule: of the weak subjects, those 1 to 3 that can still reach the
+    // limit are scheduled, but only when at most two subjects then stay below
+    // it; the result holds the subjects scheduled.
+    virtual MengePtr SetzePruefungWegenPunkteRegel(const Menge& defizite, qint64 grenze,
+                                                   const AbiturprognoseDaten& prognose);
+    // Abitur rule: an expected block total below the minimum that further
+    // examinations can still lift schedules subjects 1 to 3.
+    virtual void SetzePruefungWegenAbiturRegel(qint64 summe, qint64 minimum, const AbiturprognoseDaten& prognose);
+
     // The learning achievement's grade value, never below 0.
     virtual qint64 WertLernleistung() const;
     // Writes the stored form: always four subject entries.

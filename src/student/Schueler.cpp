@@ -289,15 +289,6 @@ void Schueler::AktualisiereAbiturDaten()
         Abitur->FachEintragen(k, Laufbahn->FindeMarkiertesFach(k));
 }
 
-void Schueler::ErmittleMuendlichePruefung()
-{
-    // The choice of the oral examinations belongs to the checking of the
-    // course path; until it is in place only the totals it passes through are
-    // computed again.
-    BerechneAbiturStatistik();
-    BerechneAbiturPrognose();
-}
-
 float Schueler::ErmittleZahl(QString& term)
 {
     // The number terms of the check language are evaluated by the checking of

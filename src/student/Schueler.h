@@ -11,6 +11,7 @@
 #include "student/StundenstatistikDaten.h"
 #include "student/Zeugnisdaten.h"
 
+#include <QDate>
 #include <QString>
 #include <QtGlobal>
 
@@ -117,7 +118,24 @@ public:
     // --- Derived data ---
     // Abitur subjects 1 to 4 from the subject markings 1 to 4 of the course path.
     virtual void AktualisiereAbiturDaten();
+    // The oral-examination choice: withdraws the schedules without oral
+    // grade, applies the deviation rule and, once every examination grade is
+    // entered, the LK, points and Abitur rules with the expected block total.
+    // Without a regulation version holding the Abitur formulas only the
+    // deviation rule applies.
     virtual void ErmittleMuendlichePruefung();
+    // The same choice in steps, keeping the weak subjects in zDefizite and the
+    // expected block total in zPunkteprognose.
+    virtual void ErmittleMuendlichePruefung2();
+    // LK step of the stepwise choice; false ends the choice.
+    virtual bool ErmittleMuendlichePruefungLK();
+    // Points step of the stepwise choice; false ends the choice.
+    virtual bool ErmittleMuendlichePruefungDefizite();
+    // The forecast window's completion of a working copy: missing course
+    // grades carried forward within each subject, the missing written grades
+    // of Abitur subjects 1 to 3 and the oral grade of subject 4 from the
+    // subject's last graded course; then the check results are cleared.
+    virtual void Prognose();
     // The value of a numeric term of the check language evaluated on the
     // student; the term is consumed.
     virtual float ErmittleZahl(QString& term);
@@ -140,6 +158,22 @@ public:
     // wording, with the student's first names and name, the language and the
     // level; it replaces what the certificate held.
     virtual void SetzeFeststellungstext();
+
+    // --- Regulation version and predicates ---
+    // Switches the student to the regulation version of that number of the
+    // loaded rule file: new totals, languages and course path adapted to the
+    // subjects it allows, markings re-applied, Abitur data derived again.
+    virtual void APOaendern(qint64 version);
+    // Today (the system's local date, or the one given) is the birthday.
+    virtual bool HatGeburtstag() const;
+    bool HatGeburtstag(const QDate& heute) const;
+    // At least 18 years old today; the 18th birthday counts as adult.
+    virtual bool IstVolljaehrig() const;
+    bool IstVolljaehrig(const QDate& heute) const;
+    // The student sits in the course group in half-year h: the group applies
+    // to the student's regulation version and the course path has a course of
+    // its subject there that meets its marking selection.
+    virtual bool InKursgruppeEnthalten(const Kursgruppe& gruppe, qint64 h) const;
 
     // --- Reactions to changes of the document ---
     // Grades were imported: course statistics, oral examinations and languages

@@ -1,0 +1,15 @@
+#include "student/FachSummen.h"
+
+#include "rules/APOFehler.h"
+#include "rules/APOGost.h"
+#include "rules/Berechnung.h"
+#include "student/Abiturformeln.h"
+#include "student/FachDaten.h"
+
+void FachSummen::Berechne(const std::shared_ptr<APOGost>& apo, const FachDaten& fach)
+{
+    if (!apo)
+        throw APOFehler(QStringLiteral("Ohne APO-Version können die Punktsummen des Fachs nicht berechnet werden."));
+    LK = Abiturformeln::Abgeschnitten(fach.ErmittleZahl(apo, apo->BerechnungZeigen(LKFormel)->Formel));
+    GK = Abiturformeln::Abgeschnitten(fach.ErmittleZahl(apo, apo->BerechnungZeigen(GKFormel)->Formel));
+}
