@@ -1,0 +1,280 @@
+// The student under check: set and number expressions of the check language.
+
+#include "rules/Pruefling.h"
+
+#include "document/KUVRADaten.h"
+#include "rules/APODatei.h"
+#include "rules/APOFehler.h"
+#include "rules/APOGost.h"
+#include "rules/Kursraster.h"
+#include "rules/Pruefungen.h"
+#include "rules/Regeltext.h"
+#include "rules/Zahlwerte.h"
+#include "student/SprachKurs.h"
+
+#include <cmath>
+
+namespace
+{
+// Codes of the statement recogniser.
+constexpr qint64 CodePunkte = 37;
+constexpr qint64 CodeAbipunkte = 38;
+
+bool BeginntMit(const QString& text, char c)
+{
+    return !text.isEmpty() && text.at(0) == QLatin1Char(c);
+}
+
+// Letters after "abipunkte" compare like every text of the program, without
+// regard to letter case.
+bool BeginntMitBuchstabe(const QString& text, char c)
+{
+    return !text.isEmpty() && text.at(0).toUpper() == QLatin1Char(c);
+}
+} // namespace
+
+Pruefling::Pruefling()
+    : Basis(std::make_shared<Pruefbasis>())
+    , Laufbahn(std::make_shared<LaufbahnDaten>())
+    , Abitur(std::make_shared<Abiturdaten>())
+{
+}
+
+Pruefling::Tiefe::Tiefe(Pruefling& p)
+    : zP(p)
+{
+    if (++zP.zTiefe > MaxTiefe) {
+        --zP.zTiefe;
+        throw APOFehler(Regeltext::Beschaedigt(
+            QStringLiteral("Eine Prüfbedingung ist tiefer als %1 Stufen geschachtelt.").arg(MaxTiefe)));
+    }
+}
+
+const std::shared_ptr<APOGost>& Pruefling::APO() const
+{
+    if (!zAktuelleAPO)
+        throw APOFehler(QStringLiteral("Für die Schülerin bzw. den Schüler ist keine APO-Version eingestellt."));
+    return zAktuelleAPO;
+}
+
+qint64 Pruefling::HalbjahrMax()
+{
+    if (!KUVRADaten::APODaten)
+        throw APOFehler(QStringLiteral("Es ist keine APO-Datei geladen."));
+    return KUVRADaten::APODaten->HalbjahrMax();
+}
+
+bool Pruefling::Element(QString& text, QString& element)
+{
+    Regeltext::PruefeGruppe(text, QStringLiteral("einer Prüfbedingung"));
+    return Pruefungen::Eingeklammert(text, element);
+}
+
+qint64 Pruefling::Zahl(QString& text)
+{
+    // The lexer holds an overlong run at the largest value; here such a run
+    // is refused, before the lexer reads it.
+    qsizetype p = 0;
+    while (p < text.size() && text.at(p) == QLatin1Char('0'))
+        ++p;
+    qsizetype ende = p;
+    while (ende < text.size() && text.at(ende) >= QLatin1Char('0') && text.at(ende) <= QLatin1Char('9'))
+        ++ende;
+    const qsizetype ziffern = ende - p;
+    if (ziffern > 19 || (ziffern == 19 && QStringView(text).mid(p, 19) > QLatin1String("9223372036854775807")))
+        throw APOFehler(Regeltext::Beschaedigt(
+            QStringLiteral("Die Zahl »%1« einer Prüfbedingung ist zu groß.").arg(text.mid(p, ziffern).left(40))));
+    return Pruefungen::LiesZahl(text);
+}
+
+qint64 Pruefling::PunktSumme(const Kursraster& raster)
+{
+    qint64 summe = 0;
+    for (qint64 h = 1; h <= 6; ++h) {
+        if (!raster.Halbjahre->Enthalten(h))
+            continue;
+        for (qint64 i = 0; i <= Laufbahn->FachdatenMax(); ++i) {
+            const FachDatenPtr fach = Laufbahn->FachdatenZeigen(i);
+            const KursPtr kurs = fach->KursZeigen(h);
+            if (raster.KursMoeglich(fach->Fachkuerzel, kurs, h))
+                summe += kurs->Wert(h);
+        }
+    }
+    return summe;
+}
+
+MengePtr Pruefling::FachMenge(Kursraster& raster)
+{
+    if (!raster.Fachbeschreibung.isEmpty()) {
+        QString beschreibung = raster.Fachbeschreibung;
+        raster.Faecher = ErmittleMenge(beschreibung);
+    }
+    if (raster.Halbjahre->Leer()) {
+        auto ergebnis = std::make_shared<Menge>();
+        for (qint64 i = 0; i <= Laufbahn->FachdatenMax(); ++i) {
+            const FachDatenPtr fach = Laufbahn->FachdatenZeigen(i);
+            if (raster.FachMoeglich(*fach))
+                ergebnis->Einfuegen(fach->Fachkuerzel);
+        }
+        return ergebnis;
+    }
+    MengePtr ergebnis = APO()->APOFaecher->Clone();
+    // A subject belongs to the result when it qualifies in every half-year of
+    // the filter; 0 stands for the lower secondary stage and its languages.
+    for (qint64 h = 0; h <= 6; ++h) {
+        if (!raster.Halbjahre->Enthalten(h))
+            continue;
+        Menge erfuellt;
+        if (h == 0) {
+            const FremdsprachenPtr& sprachen = Basis->Sprachen;
+            for (qint64 p = 1; sprachen && p <= sprachen->Anzahl(); ++p) {
+                const SprachKursPtr sprache = sprachen->ZeigeSprache(p);
+                if (sprache && raster.SekIKursMoeglich(*sprache))
+                    erfuellt.Einfuegen(sprache->Fach);
+            }
+        } else {
+            for (qint64 i = 0; i <= Laufbahn->FachdatenMax(); ++i) {
+                const FachDatenPtr fach = Laufbahn->FachdatenZeigen(i);
+                if (raster.KursMoeglich(fach->Fachkuerzel, fach->KursZeigen(h), h))
+                    erfuellt.Einfuegen(fach->Fachkuerzel);
+            }
+        }
+        ergebnis->Schnitt(erfuellt);
+    }
+    return ergebnis;
+}
+
+MengePtr Pruefling::ErmittleMenge(QString& text)
+{
+    const Tiefe tiefe(*this);
+    auto ergebnis = std::make_shared<Menge>();
+    QChar operation = QLatin1Char('+');
+    for (;;) {
+        MengePtr term = APO()->APOFaecher->Clone();
+        for (;;) {
+            MengePtr faktor;
+            if (BeginntMit(text, '(')) {
+                QString element;
+                Element(text, element);
+                faktor = ErmittleMenge(element);
+            } else {
+                Kursraster raster(APO());
+                raster.Decodiere(text);
+                faktor = FachMenge(raster);
+            }
+            term->Schnitt(*faktor);
+            if (!BeginntMit(text, '*'))
+                break;
+            text.remove(0, 1);
+        }
+        if (operation == QLatin1Char('+'))
+            ergebnis->MengeEinfuegen(*term);
+        else
+            ergebnis->MengeEntnehmen(*term);
+        if (!BeginntMit(text, '+') && !BeginntMit(text, '-'))
+            return ergebnis;
+        operation = text.at(0);
+        text.remove(0, 1);
+    }
+}
+
+float Pruefling::ErmittleZahl(QString& text)
+{
+    const Tiefe tiefe(*this);
+    float ergebnis = 0;
+    QChar operation = QLatin1Char('+');
+    // A factor that reads nothing keeps the value of the one before it.
+    float faktor = 0;
+    for (;;) {
+        float term = 1;
+        QChar faktorOperation = QLatin1Char('*');
+        for (;;) {
+            const qint64 anweisung = Pruefungen::WelcheAnweisung(text);
+            if (anweisung == CodePunkte) {
+                QString filter;
+                Element(text, filter);
+                Kursraster raster(APO());
+                raster.Decodiere(filter);
+                faktor = static_cast<float>(PunktSumme(raster));
+            } else if (anweisung == CodeAbipunkte) {
+                const bool schriftlich = BeginntMitBuchstabe(text, 'S');
+                if (schriftlich || BeginntMitBuchstabe(text, 'M')) {
+                    text.remove(0, 1);
+                    const qint64 n = Zahl(text);
+                    // The record holds the subjects 1 to 4.
+                    const AbiturFachPtr fach = Abitur && n >= 1 && n <= 4 ? Abitur->LiefereAbiturfach(n) : nullptr;
+                    if (!fach)
+                        throw APOFehler(Regeltext::Beschaedigt(
+                            QStringLiteral("Eine Prüfbedingung nennt das Abiturfach %1, das es nicht gibt.").arg(n)));
+                    faktor = static_cast<float>(schriftlich ? fach->WertSchriftlich() : fach->WertMuendlich());
+                } else if (BeginntMitBuchstabe(text, 'L')) {
+                    text.remove(0, 1);
+                    faktor = Abitur ? static_cast<float>(Abitur->WertLernleistung()) : 0.0f;
+                }
+            } else if (BeginntMit(text, '(')) {
+                QString element;
+                Element(text, element);
+                faktor = ErmittleZahl(element);
+            } else if (BeginntMit(text, '[')) {
+                QString element;
+                Element(text, element);
+                faktor = static_cast<float>(ErmittleMenge(element)->Anzahl());
+            } else {
+                faktor = static_cast<float>(Zahl(text));
+            }
+
+            // Quotients in double precision, stored in single precision: "/"
+            // rounds (halves away from zero), "\" keeps the fraction.
+            if (faktorOperation == QLatin1Char('*'))
+                term = term * faktor;
+            else if (faktorOperation == QLatin1Char('/'))
+                term = Zahlwerte::Einfach(std::round(static_cast<double>(term) / static_cast<double>(faktor)));
+            else
+                term = Zahlwerte::Einfach(static_cast<double>(term) / static_cast<double>(faktor));
+
+            if (!BeginntMit(text, '*') && !BeginntMit(text, '/') && !BeginntMit(text, '\\'))
+                break;
+            faktorOperation = text.at(0);
+            text.remove(0, 1);
+        }
+        if (operation == QLatin1Char('+'))
+            ergebnis = ergebnis + term;
+        else
+            ergebnis = ergebnis - term;
+        if (!BeginntMit(text, '+') && !BeginntMit(text, '-'))
+            return ergebnis;
+        operation = text.at(0);
+        text.remove(0, 1);
+    }
+}
+
+std::shared_ptr<SprachKurs> Pruefling::LiefereSprache(qint64 position) const
+{
+    if (position < 1 || !Basis || !Basis->Sprachen)
+        return nullptr;
+    return Basis->Sprachen->ZeigeSprache(position);
+}
+
+void Pruefling::BerechneKursStatistik()
+{
+}
+
+Pruefling::Stundenmittel Pruefling::BerechneStundenStatistik()
+{
+    double stunden[7] = {};
+    for (qint64 i = 0; i <= Laufbahn->FachdatenMax(); ++i) {
+        const FachDatenPtr fach = Laufbahn->FachdatenZeigen(i);
+        for (qint64 h = 1; h <= 6; ++h)
+            stunden[h] += static_cast<double>(fach->Wochenstunden(h));
+    }
+    Stundenmittel mittel;
+    mittel.StundenEPH = (stunden[1] + stunden[2]) / 2;
+    mittel.StundenQ1 = (stunden[3] + stunden[4]) / 2;
+    mittel.StundenQ2 = (stunden[5] + stunden[6]) / 2;
+    return mittel;
+}
+
+QString Pruefling::AbiturAnalyse()
+{
+    return QString();
+}

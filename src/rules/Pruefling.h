@@ -1,0 +1,173 @@
+#pragma once
+
+#include "core/Menge.h"
+#include "rules/Kandidatenliste.h"
+#include "rules/Lochmuster.h"
+#include "rules/MarkListe.h"
+#include "rules/Pruefbasis.h"
+#include "student/Abiturdaten.h"
+#include "student/LaufbahnDaten.h"
+
+#include <QString>
+
+#include <memory>
+
+class APOGost;
+class Kursraster;
+class MarkElement;
+class MarkRaster;
+class Pruefliste;
+class SprachKurs;
+
+// One student as the check language sees it: the course path, the Abitur
+// record, the base data with the stored check results, and the student's
+// current regulation version. It evaluates the check language on that
+// student: set and number expressions, check conditions, the marking search
+// that the conditions "mark0" and "mark+" start, check-list runs, and the
+// reading of the stored results and their texts.
+//
+// Rule texts are interpreted straight from their text on every evaluation;
+// nothing is cached. A fault of the rule data (a bracket group that does not
+// close, a digit run beyond 64 bits, a subject group, Abitur subject, marking
+// list or check list that does not exist, a missing regulation version) ends
+// the evaluation with APOFehler; a failed check is data, never an error.
+//
+// Every operation is overridable and the inner calls go through the object,
+// so that the student record can take over single operations. The hooks at
+// the end are the computations of the student record that the checks ask for
+// (course statistics, Abitur totals, weekly hours); they default to what this
+// object can determine on its own.
+class Pruefling
+{
+public:
+    Pruefling();
+    virtual ~Pruefling() = default;
+    Pruefling(const Pruefling&) = delete;
+    Pruefling& operator=(const Pruefling&) = delete;
+
+    // --- Set and number expressions ---
+    // The points of the courses of half-years 1 to 6 that the filter admits.
+    virtual qint64 PunktSumme(const Kursraster& raster);
+    // The subjects that satisfy the filter; a subject description of the
+    // filter is evaluated for this student and replaces its subjects.
+    virtual MengePtr FachMenge(Kursraster& raster);
+    // Read one expression from the front of the text and cut it, stopping in
+    // front of the first character that cannot continue it.
+    virtual MengePtr ErmittleMenge(QString& text);
+    virtual float ErmittleZahl(QString& text);
+
+    // --- Conditions and check-list runs ---
+    virtual bool BereitsGeprueft(qint64 liste) const;
+    // Whether the condition holds; "mark0" and "mark+" mark courses.
+    virtual bool Pruefe(QString bedingung);
+    // Runs the run list and records its failed checks in the base data; with
+    // the fresh-run flag the list's old codes go first and every shown list
+    // runs again.
+    virtual void Pruefen(const Pruefliste& liste, bool neu);
+    // Empties both result sets and marks the base data changed.
+    virtual void PruefergebnisseLoeschen();
+    // Removes the codes of the run list's entries; nothing else changes.
+    virtual void PruefergebnisseLoeschen(const Pruefliste& liste);
+    // Marks the base data changed.
+    virtual void GeaendertBasis();
+
+    // --- Failed-check sets and texts ---
+    // The codes recorded for the list, with those of the not shown lists it
+    // called; up to the group of the next shown list.
+    virtual MengePtr Fehlermenge(qint64 liste) const;
+    // The same without warnings and without codes whose text is empty.
+    virtual MengePtr FehlermengeOhneWarnungen(qint64 liste);
+    // The stored set itself.
+    virtual MengePtr AlleFehler() const;
+    virtual QString FehlerText(qint64 code);
+    virtual QString LiefereLaufbahnDefiziteSatz() const;
+    virtual QString LiefereBeratungslehrerSatz() const;
+
+    // --- Marking search ---
+    virtual LochmusterPtr LiefereLaufbahnmuster() const;
+    // Puts the marking of the marking list onto the courses of the most
+    // valuable choice that meets every goal that applies; true when one was
+    // found and written. From scratch the list's marking is first removed
+    // from every course.
+    virtual bool Markiere(qint64 liste, bool vonVorn);
+    virtual bool MarkierenVorbereiten(MarkElement& ziel);
+    virtual LochmusterPtr LiefereLochMuster(const MarkRaster& raster) const;
+    virtual LochmusterPtr LiefereMarkMuster(qint64 markierung) const;
+    virtual void LoesungVorbereiten(MarkElement& ziel);
+    virtual void DirektMarkieren(MarkElement& ziel);
+    virtual bool LoesungGefunden(const MarkElement& ziel) const;
+    virtual bool LoesungMoeglich(const MarkElement& ziel) const;
+    virtual void LoesungEintragen(qint64 markierung);
+    virtual void Versuche(qint64 a, qint64 rest, qint64 aktuell, qint64& bester);
+    // The foreign language at that position, counted from 1; nullptr beyond
+    // the last and below 1.
+    virtual std::shared_ptr<SprachKurs> LiefereSprache(qint64 position) const;
+
+    // --- Hooks of the student record ---
+    // Weekly hours averaged over the two half-years of each year.
+    struct Stundenmittel
+    {
+        double StundenEPH = 0;
+        double StundenQ1 = 0;
+        double StundenQ2 = 0;
+    };
+    // Recomputes the course statistics after a successful marking search;
+    // nothing here.
+    virtual void BerechneKursStatistik();
+    // The weekly hours of the course path (from the subjects' hours of each
+    // present course of half-years 1 to 6).
+    virtual Stundenmittel BerechneStundenStatistik();
+    // The Abitur analysis text of the internal check with marker 1, after the
+    // Abitur totals and forecast have been computed; empty here.
+    virtual QString AbiturAnalyse();
+
+    PruefbasisPtr Basis;
+    LaufbahnDatenPtr Laufbahn;
+    AbiturdatenPtr Abitur;
+    std::shared_ptr<APOGost> zAktuelleAPO;
+    bool zGeaendertBasis = false;
+
+    // Work fields of the marking search: neither stored nor copied.
+    MarkListePtr zMarkListe;
+    LochmusterPtr zArbeitsmuster;
+    LochmusterPtr zOptLoesung;
+    std::shared_ptr<Kandidatenliste> zKandidatenliste;
+
+    // The deepest nesting of conditions and expressions evaluated; deeper
+    // rule texts are refused, so that a damaged text cannot exhaust the stack.
+    static constexpr qint64 MaxTiefe = 200;
+
+protected:
+    // The regulation version; APOFehler when none is assigned.
+    const std::shared_ptr<APOGost>& APO() const;
+    // The last course half-year of the loaded rule file; APOFehler without one.
+    static qint64 HalbjahrMax();
+    // Records a code in the stored results and marks the base data changed.
+    void Erfassen(qint64 code);
+    // The first element of the bracket group at the front of the text
+    // (Pruefungen::Eingeklammert); a text that does not begin with a group
+    // closed within it is damaged rule data.
+    static bool Element(QString& text, QString& element);
+    // The leading decimal digits of the text, cut (Pruefungen::LiesZahl); 0
+    // without digits. A run beyond the 64-bit range is damaged rule data.
+    static qint64 Zahl(QString& text);
+
+    // Counts one level of nesting for the lifetime of the object.
+    class Tiefe
+    {
+    public:
+        explicit Tiefe(Pruefling& p);
+        ~Tiefe() { --zP.zTiefe; }
+        Tiefe(const Tiefe&) = delete;
+        Tiefe& operator=(const Tiefe&) = delete;
+
+    private:
+        Pruefling& zP;
+    };
+
+private:
+    qint64 zTiefe = 0;
+    bool zSucheLaeuft = false;
+};
+
+using PrueflingPtr = std::shared_ptr<Pruefling>;

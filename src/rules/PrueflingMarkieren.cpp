@@ -1,0 +1,290 @@
+// The student under check: the marking search. It looks for the most
+// valuable set of present courses that may carry the marking of a marking
+// list such that every goal that applies is met by one of its grids, and
+// writes the marking onto them.
+
+#include "rules/Pruefling.h"
+
+#include "rules/APOFehler.h"
+#include "rules/APOGost.h"
+#include "rules/MarkElement.h"
+#include "rules/MarkRaster.h"
+#include "rules/Regeltext.h"
+
+namespace
+{
+// The search keeps its state in the student's work fields and in the shared
+// goals and grids of the marking list; a goal condition that started a second
+// search on the same student would overwrite the first one's state.
+class Suchlauf
+{
+public:
+    explicit Suchlauf(bool& laeuft)
+        : zLaeuft(laeuft)
+    {
+        if (zLaeuft)
+            throw APOFehler(Regeltext::Beschaedigt(
+                QStringLiteral("Die Bedingung eines Markierungsziels startet selbst eine Markierung.")));
+        zLaeuft = true;
+    }
+    ~Suchlauf() { zLaeuft = false; }
+    Suchlauf(const Suchlauf&) = delete;
+    Suchlauf& operator=(const Suchlauf&) = delete;
+
+private:
+    bool& zLaeuft;
+};
+
+// The course of row i in half-year h when the student takes it.
+KursPtr VorhandenerKurs(const LaufbahnDaten& laufbahn, qint64 i, qint64 h)
+{
+    const FachDatenPtr fach = laufbahn.FachdatenZeigen(i);
+    const KursPtr kurs = fach ? fach->KursZeigen(h) : nullptr;
+    return kurs && kurs->vorhanden ? kurs : nullptr;
+}
+} // namespace
+
+LochmusterPtr Pruefling::LiefereLaufbahnmuster() const
+{
+    const qint64 halbjahre = HalbjahrMax();
+    auto muster = std::make_shared<Lochmuster>(Laufbahn->FachdatenMax(), halbjahre);
+    for (qint64 i = 0; i <= Laufbahn->FachdatenMax(); ++i)
+        for (qint64 h = 1; h <= halbjahre; ++h)
+            if (VorhandenerKurs(*Laufbahn, i, h))
+                muster->NeuesLoch(i, h);
+    return muster;
+}
+
+bool Pruefling::Markiere(qint64 liste, bool vonVorn)
+{
+    const Suchlauf lauf(zSucheLaeuft);
+    const APOGost& apo = *APO();
+    const qint64 halbjahre = HalbjahrMax();
+
+    zMarkListe = apo.MarkListeZeigenByID(liste);
+    if (!zMarkListe)
+        throw APOFehler(Regeltext::Beschaedigt(
+            QStringLiteral("Die Markierungsliste %1 gibt es in der APO-Version nicht.").arg(liste)));
+    const qint64 m = zMarkListe->mark;
+    const qint64 letztesZiel = zMarkListe->MarkElementMax();
+    if (letztesZiel < 0)
+        return false;
+
+    const qint64 letzteZeile = Laufbahn->FachdatenMax();
+    if (vonVorn) {
+        for (qint64 i = 0; i <= letzteZeile; ++i)
+            for (qint64 h = 1; h <= halbjahre; ++h)
+                if (VorhandenerKurs(*Laufbahn, i, h))
+                    Laufbahn->FachdatenZeigen(i)->KursMarkierungLoeschen(h, m, apo);
+        zArbeitsmuster = std::make_shared<Lochmuster>(letzteZeile, halbjahre);
+    } else {
+        zArbeitsmuster = LiefereMarkMuster(m);
+    }
+    zOptLoesung = std::make_shared<Lochmuster>(letzteZeile, halbjahre);
+
+    // Goals that do not apply are done; a goal that applies without any
+    // markable grid cannot be met.
+    for (qint64 z = 0; z <= letztesZiel; ++z) {
+        MarkElement& ziel = *zMarkListe->MarkElementZeigen(z);
+        if (Pruefe(ziel.Bedingung)) {
+            if (!MarkierenVorbereiten(ziel))
+                return false;
+            DirektMarkieren(ziel);
+        } else {
+            ziel.IstErledigt();
+        }
+    }
+    for (qint64 z = 0; z <= letztesZiel; ++z) {
+        MarkElement& ziel = *zMarkListe->MarkElementZeigen(z);
+        if (ziel.Erledigt())
+            continue;
+        LoesungVorbereiten(ziel);
+        if (!LoesungMoeglich(ziel))
+            return false;
+    }
+
+    bool alleGefunden = true;
+    bool offen = false;
+    for (qint64 z = 0; z <= letztesZiel; ++z) {
+        const MarkElement& ziel = *zMarkListe->MarkElementZeigen(z);
+        if (ziel.Erledigt())
+            continue;
+        offen = true;
+        if (alleGefunden)
+            alleGefunden = LoesungGefunden(ziel);
+    }
+    if (alleGefunden) {
+        zOptLoesung->Uebernehmen(*zArbeitsmuster);
+        LoesungEintragen(m);
+        if (!offen)
+            return true;
+    }
+
+    // Candidates: every present course that may carry the marking and is not
+    // chosen yet, the most valuable first; equal values by row, and within a
+    // row from the last half-year to the first.
+    zKandidatenliste = std::make_shared<Kandidatenliste>();
+    qint64 aktuell = 0;
+    qint64 rest = 0;
+    for (qint64 j = 0; j <= letzteZeile; ++j) {
+        const FachDatenPtr fach = Laufbahn->FachdatenZeigen(j);
+        for (qint64 h = halbjahre; h >= 1; --h) {
+            const KursPtr kurs = VorhandenerKurs(*Laufbahn, j, h);
+            if (!kurs)
+                continue;
+            const qint64 wert = kurs->Wert(h);
+            if (zArbeitsmuster->hatLoch(j, h))
+                aktuell += wert;
+            else if (apo.MarkierungMoeglich(m, h, fach->Fachkuerzel, *kurs->Markierung)) {
+                zKandidatenliste->Einfuegen(std::make_shared<Kandidat>(j, h, wert));
+                rest += wert;
+            }
+        }
+    }
+    qint64 bester = alleGefunden ? aktuell : -1;
+    Versuche(0, rest, aktuell, bester);
+    if (bester < 0)
+        return false;
+    LoesungEintragen(m);
+    return true;
+}
+
+bool Pruefling::MarkierenVorbereiten(MarkElement& ziel)
+{
+    bool markierbar = false;
+    for (qint64 r = 0; r <= ziel.RasterMax(); ++r) {
+        MarkRaster& raster = *ziel.ZeigeRaster(r);
+        if (!raster.Fachbeschreibung.isEmpty()) {
+            QString beschreibung = raster.Fachbeschreibung;
+            raster.Faecher = ErmittleMenge(beschreibung);
+        }
+        raster.UebernehmeLochMuster(LiefereLochMuster(raster));
+        markierbar = markierbar || raster.Markierbar;
+    }
+    return markierbar;
+}
+
+LochmusterPtr Pruefling::LiefereLochMuster(const MarkRaster& raster) const
+{
+    const APOGost& apo = *APO();
+    const qint64 halbjahre = HalbjahrMax();
+    auto muster = std::make_shared<Lochmuster>(Laufbahn->FachdatenMax(), halbjahre);
+    for (qint64 i = 0; i <= Laufbahn->FachdatenMax(); ++i) {
+        const FachDatenPtr fach = Laufbahn->FachdatenZeigen(i);
+        for (qint64 h = 1; h <= halbjahre; ++h) {
+            if (!raster.Halbjahre->Enthalten(h))
+                continue;
+            const KursPtr kurs = VorhandenerKurs(*Laufbahn, i, h);
+            if (kurs && apo.MarkierungMoeglich(raster.MarkID, h, fach->Fachkuerzel, *kurs->Markierung)
+                && raster.KursMoeglich(fach->Fachkuerzel, kurs, h))
+                muster->NeuesLoch(i, h);
+        }
+    }
+    return muster;
+}
+
+LochmusterPtr Pruefling::LiefereMarkMuster(qint64 markierung) const
+{
+    auto muster = std::make_shared<Lochmuster>(Laufbahn->FachdatenMax(), HalbjahrMax());
+    // Bounded by the pattern's own width, the course half-years of the
+    // loaded rule file.
+    for (qint64 i = 0; i <= muster->FaecherMax(); ++i)
+        for (qint64 h = 1; h <= muster->HalbjahrMax(); ++h) {
+            const KursPtr kurs = VorhandenerKurs(*Laufbahn, i, h);
+            if (kurs && kurs->IstMarkiert(markierung))
+                muster->NeuesLoch(i, h);
+        }
+    return muster;
+}
+
+void Pruefling::LoesungVorbereiten(MarkElement& ziel)
+{
+    for (qint64 r = 0; r <= ziel.RasterMax(); ++r) {
+        if (ziel.ZeigeRaster(r)->Erledigt(*zArbeitsmuster)) {
+            ziel.IstErledigt();
+            return;
+        }
+    }
+}
+
+void Pruefling::DirektMarkieren(MarkElement& ziel)
+{
+    qint64 markierbare = 0;
+    bool direkt = false;
+    qint64 index = -1;
+    for (qint64 r = 0; r <= ziel.RasterMax() && markierbare < 2; ++r) {
+        const MarkRaster& raster = *ziel.ZeigeRaster(r);
+        if (!raster.Markierbar)
+            continue;
+        ++markierbare;
+        direkt = raster.MarkierungDirektMoeglich();
+        if (direkt)
+            index = r;
+    }
+    if (markierbare == 1 && direkt) {
+        ziel.ZeigeRaster(index)->MarkiereDirekt(*zArbeitsmuster);
+        ziel.IstErledigt();
+    }
+}
+
+bool Pruefling::LoesungGefunden(const MarkElement& ziel) const
+{
+    for (qint64 r = 0; r <= ziel.RasterMax(); ++r)
+        if (ziel.ZeigeRaster(r)->BedingungErfuellt(*zArbeitsmuster))
+            return true;
+    return false;
+}
+
+bool Pruefling::LoesungMoeglich(const MarkElement& ziel) const
+{
+    for (qint64 r = 0; r <= ziel.RasterMax(); ++r)
+        if (ziel.ZeigeRaster(r)->BedingungErfuellbar(*zArbeitsmuster))
+            return true;
+    return false;
+}
+
+void Pruefling::LoesungEintragen(qint64 markierung)
+{
+    const APOGost& apo = *APO();
+    for (qint64 i = 0; i <= zOptLoesung->FaecherMax(); ++i)
+        for (qint64 h = 1; h <= zOptLoesung->HalbjahrMax(); ++h)
+            if (zOptLoesung->hatLoch(i, h) && VorhandenerKurs(*Laufbahn, i, h))
+                Laufbahn->FachdatenZeigen(i)->KursMarkierungSetzen(h, markierung, apo);
+}
+
+void Pruefling::Versuche(qint64 a, qint64 rest, qint64 aktuell, qint64& bester)
+{
+    // Even all remaining candidates cannot beat the best solution.
+    if (!(bester < rest + aktuell) || a > zKandidatenliste->Max())
+        return;
+    const Kandidat& kandidat = *zKandidatenliste->Zeigen(a);
+    zArbeitsmuster->NeuesLoch(kandidat.FachNr, kandidat.Semester);
+    qint64 neu = aktuell;
+    if (kandidat.Wert > 0) {
+        neu = aktuell + kandidat.Wert;
+        rest -= kandidat.Wert;
+    }
+
+    bool gefunden = true;
+    bool moeglich = true;
+    if (bester < neu) {
+        const qint64 letztesZiel = zMarkListe->MarkElementMax();
+        for (qint64 z = 0; z <= letztesZiel && moeglich; ++z) {
+            const MarkElement& ziel = *zMarkListe->MarkElementZeigen(z);
+            if (ziel.Erledigt())
+                continue;
+            if (gefunden)
+                gefunden = LoesungGefunden(ziel);
+            if (!gefunden)
+                moeglich = LoesungMoeglich(ziel);
+        }
+        if (gefunden) {
+            zOptLoesung->Uebernehmen(*zArbeitsmuster);
+            bester = neu;
+        }
+    }
+    if (moeglich)
+        Versuche(a + 1, rest, neu, bester);
+    zArbeitsmuster->LochSchliessen(kandidat.FachNr, kandidat.Semester);
+    Versuche(a + 1, rest, aktuell, bester);
+}
