@@ -10,6 +10,7 @@
 #include "rules/Pruefungen.h"
 #include "rules/Regeltext.h"
 #include "rules/Zahlwerte.h"
+#include "student/Schueler.h"
 #include "student/SprachKurs.h"
 
 #include <cmath>
@@ -34,9 +35,19 @@ bool BeginntMitBuchstabe(const QString& text, char c)
 } // namespace
 
 Pruefling::Pruefling()
-    : Basis(std::make_shared<Pruefbasis>())
+    : Basis(std::make_shared<Basisdaten>())
     , Laufbahn(std::make_shared<LaufbahnDaten>())
     , Abitur(std::make_shared<Abiturdaten>())
+{
+}
+
+Pruefling::Pruefling(Schueler& schueler)
+    : Basis(schueler.Basis)
+    , Laufbahn(schueler.Laufbahn)
+    , Abitur(schueler.Abitur)
+    , zAktuelleAPO(schueler.zAktuelleAPO)
+    , zGeaendertBasis(schueler.zGeaendertBasis)
+    , zSchueler(&schueler)
 {
 }
 
@@ -257,10 +268,17 @@ std::shared_ptr<SprachKurs> Pruefling::LiefereSprache(qint64 position) const
 
 void Pruefling::BerechneKursStatistik()
 {
+    if (zSchueler)
+        zSchueler->BerechneKursStatistik();
 }
 
 Pruefling::Stundenmittel Pruefling::BerechneStundenStatistik()
 {
+    if (zSchueler) {
+        zSchueler->BerechneStundenStatistik();
+        const StundenstatistikDaten& statistik = *zSchueler->StundenStatistik;
+        return {statistik.StundenEPH, statistik.StundenQ1, statistik.StundenQ2};
+    }
     double stunden[7] = {};
     for (qint64 i = 0; i <= Laufbahn->FachdatenMax(); ++i) {
         const FachDatenPtr fach = Laufbahn->FachdatenZeigen(i);
@@ -276,5 +294,9 @@ Pruefling::Stundenmittel Pruefling::BerechneStundenStatistik()
 
 QString Pruefling::AbiturAnalyse()
 {
+    if (zSchueler) {
+        zSchueler->BerechneAbiturStatistik();
+        zSchueler->BerechneAbiturPrognose();
+    }
     return QString();
 }

@@ -4,8 +4,8 @@
 #include "rules/Kandidatenliste.h"
 #include "rules/Lochmuster.h"
 #include "rules/MarkListe.h"
-#include "rules/Pruefbasis.h"
 #include "student/Abiturdaten.h"
+#include "student/Basisdaten.h"
 #include "student/LaufbahnDaten.h"
 
 #include <QString>
@@ -17,6 +17,7 @@ class Kursraster;
 class MarkElement;
 class MarkRaster;
 class Pruefliste;
+class Schueler;
 class SprachKurs;
 
 // One student as the check language sees it: the course path, the Abitur
@@ -32,15 +33,20 @@ class SprachKurs;
 // list or check list that does not exist, a missing regulation version) ends
 // the evaluation with APOFehler; a failed check is data, never an error.
 //
-// Every operation is overridable and the inner calls go through the object,
-// so that the student record can take over single operations. The hooks at
-// the end are the computations of the student record that the checks ask for
-// (course statistics, Abitur totals, weekly hours); they default to what this
-// object can determine on its own.
+// Built for a student record, it works on that record's parts and leaves its
+// results in them; the hooks at the end (course statistics, weekly hours,
+// Abitur totals) then ask the record, and the base-data change flag is the
+// record's. Built without a record, it owns empty parts, which tests and
+// tools fill, and the hooks compute what this object can on its own.
+//
+// Every operation is overridable and the inner calls go through the object.
 class Pruefling
 {
 public:
+    // Empty parts, no regulation version.
     Pruefling();
+    // The parts of the student record, shared, and its regulation version.
+    explicit Pruefling(Schueler& schueler);
     virtual ~Pruefling() = default;
     Pruefling(const Pruefling&) = delete;
     Pruefling& operator=(const Pruefling&) = delete;
@@ -111,17 +117,19 @@ public:
         double StundenQ1 = 0;
         double StundenQ2 = 0;
     };
-    // Recomputes the course statistics after a successful marking search;
-    // nothing here.
+    // Recomputes the course statistics after a successful marking search:
+    // the record's; nothing without one.
     virtual void BerechneKursStatistik();
-    // The weekly hours of the course path (from the subjects' hours of each
-    // present course of half-years 1 to 6).
+    // The weekly hours: the record's hour statistics recomputed; without a
+    // record from the subjects' hours of each present course of half-years
+    // 1 to 6.
     virtual Stundenmittel BerechneStundenStatistik();
-    // The Abitur analysis text of the internal check with marker 1, after the
-    // Abitur totals and forecast have been computed; empty here.
+    // The text of the internal check with marker 1: the record's Abitur
+    // totals and forecast are recomputed; the analysis text itself is not
+    // built yet, so the text is empty.
     virtual QString AbiturAnalyse();
 
-    PruefbasisPtr Basis;
+    BasisdatenPtr Basis;
     LaufbahnDatenPtr Laufbahn;
     AbiturdatenPtr Abitur;
     std::shared_ptr<APOGost> zAktuelleAPO;
@@ -166,6 +174,7 @@ protected:
     };
 
 private:
+    Schueler* zSchueler = nullptr;
     qint64 zTiefe = 0;
     bool zSucheLaeuft = false;
 };

@@ -8,6 +8,7 @@
 #include "rules/Pruefung.h"
 #include "rules/Pruefungen.h"
 #include "rules/Zahlwerte.h"
+#include "student/Schueler.h"
 
 namespace
 {
@@ -140,6 +141,8 @@ bool Pruefling::Pruefe(QString t)
 void Pruefling::GeaendertBasis()
 {
     zGeaendertBasis = true;
+    if (zSchueler)
+        zSchueler->GeaendertBasis();
 }
 
 void Pruefling::Erfassen(qint64 code)

@@ -2,9 +2,9 @@
 
 #include "rules/APOGost.h"
 #include "rules/Berechnung.h"
+#include "rules/Zahlwerte.h"
 #include "student/Schueler.h"
 
-#include <cmath>
 
 KursStatistikDaten::KursStatistikDaten()
 {
@@ -46,7 +46,7 @@ void KursStatistikDaten::Berechne(Schueler& schueler)
         // The evaluation consumes its text, so every formula gets a copy.
         QString text = formel->Formel;
         const float ergebnis = schueler.ErmittleZahl(text);
-        wert = std::isfinite(ergebnis) ? static_cast<qint64>(std::trunc(static_cast<double>(ergebnis))) : 0;
+        wert = Zahlwerte::Abgeschnitten(ergebnis);
     };
 
     rechne(LKAnzahlFormel, LKAnzahl);

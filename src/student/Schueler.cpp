@@ -8,6 +8,7 @@
 #include "rules/Kandidatenliste.h"
 #include "rules/Lochmuster.h"
 #include "rules/MarkListe.h"
+#include "rules/Pruefling.h"
 
 namespace
 {
@@ -291,11 +292,8 @@ void Schueler::AktualisiereAbiturDaten()
 
 float Schueler::ErmittleZahl(QString& term)
 {
-    // The number terms of the check language are evaluated by the checking of
-    // the course path; until it is in place a term counts 0. The term is
-    // consumed all the same, as every caller expects.
-    term.clear();
-    return 0.0F;
+    // The check language evaluates the term on this student's parts.
+    return Pruefling(*this).ErmittleZahl(term);
 }
 
 void Schueler::MNotenWurdenImportiert()

@@ -1,0 +1,129 @@
+// A full check-list run over 1,000 students of realistic course paths: the
+// throughput of the rule-check window.
+
+#include "../tests/rules/PrueflingFixtur.h"
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+using namespace PrueflingFixtur;
+
+namespace
+{
+// Twelve of these subjects per student; two advanced courses (marking 5).
+const QStringList Faecher{"D", "E", "M", "PH", "BI", "GE", "F", "CH", "IF", "KU", "MU", "SP", "PL", "EK", "SW", "KR"};
+
+struct Umgebung
+{
+    Umgebung()
+    {
+        Pruefungen::Init();
+        auto regeln = Regeldatei();
+        apo = Version(*regeln);
+        for (const QString& fach : Faecher) {
+            if (!apo->APOFaecher->Enthalten(fach)) {
+                regeln->FachAnfuegen(std::make_shared<Fach>(fach, fach, 5, 3));
+                apo->APOFaecher->Einfuegen(fach);
+            }
+        }
+        for (qint64 id : {0, 5, 6, 7, 8, 9})
+            apo->MarkierungSuchen(id)->Faecher->Setzen(Faecher.join(QLatin1Char(',')));
+        KUVRADaten::APODaten = regeln;
+
+        apo->AllePruefungen = std::make_shared<Menge>();
+        apo->PrueflistenEintragen(Liste(
+            1, true,
+            {
+                {"[{1-6,?,?,?}]>9", "Es müssen durchgehend mindestens zehn Fächer belegt werden."},
+                {"[{1-6,?,[5],?}]=2", "Es müssen zwei Leistungskurse belegt werden."},
+                {"[{1-6,({1,?,[5],?}),?,?}]=2", "Die Leistungskurse müssen durchgehend belegt werden."},
+                {"oder([{1-6,2,?,?}]>0;[{1-4,2,?,?}]>1)", "Eine Naturwissenschaft fehlt."},
+                {"{1-6,({?,?,[8],?}),?,?}={?,?,[8],?}", "Ein Abiturfach ist nicht durchgehend belegt."},
+                {"wenn([{3-6,?,[5],?}]>0)dann(punkte({3-6,?,[5],?})>20)", "Zu wenige Punkte in den Leistungskursen."},
+                {"PRUEFE?(2)", ""},
+                {"sprung(#q;[{3-6,?,?,0:4}]<3)", "WZu viele Defizite, die Punktsummen folgen."},
+                {"[{3-6,?,[*5],0:4}]<5", "Zu viele Defizite in den Grundkursen."},
+                {"#q:punkte({3-6,?,?,?})>150", "Zu wenige Punkte in der Qualifikationsphase."},
+                {"mark0(10)", "Die anzurechnenden Kurse lassen sich nicht wählen."},
+                {"punkte({3-6,?,[7],?})*40/(([{3-6,?,[7],?}]+0)*1)>199", "Block I ist nicht bestanden."},
+                {"INTERN", ">x2"},
+            }));
+        apo->PrueflistenEintragen(Liste(2, false,
+                                        {
+                                            {"[{3-6,?,[5],0:4}]<3", "Zu viele Defizite in den Leistungskursen."},
+                                            {"punkte({1-2,?,?,?})>100", "Zu wenige Punkte in der Einführungsphase."},
+                                            {"nicht({1-6,?,[*5],?}<{1-6,2,?,?})", "Nur Naturwissenschaften."},
+                                        }));
+        apo->PrueflistenEintragen(Liste(3, true,
+                                        {
+                                            {"abipunkteS1+abipunkteS2+abipunkteS3+abipunkteM4>19", "Abitur nicht bestanden."},
+                                            {"(abipunkteS1+abipunkteS2)\\2>4", "WLeistungskurse im Abitur schwach."},
+                                            {"und({0,?,?,?}>{?,?,?,?};[{0,?,[6,10],?}]>0)", "Eine Fremdsprache fehlt."},
+                                        }));
+        // The Abitur block: every advanced course of the qualification phase
+        // and at least 28 further courses.
+        MarkListeAnfuegen(*apo, 10, {QStringLiteral("(0,8={3-6,?,[5],?})"), QStringLiteral("(0,28>{3-6,?,[*5],?})")});
+        lauf = std::make_shared<Pruefliste>(Pruefliste::HauptlisteName(), Pruefliste::HauptlisteNummer,
+                                            Menge(QStringLiteral("1,3")), *apo);
+
+        std::mt19937 zufall(4711);
+        auto zahl = [&zufall](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); };
+        for (int s = 0; s < 1000; ++s) {
+            auto p = std::make_shared<Pruefling>();
+            p->zAktuelleAPO = apo;
+            QStringList frei = Faecher;
+            std::vector<Zeile> zeilen;
+            const int anzahl = zahl(11, 13);
+            const int lk1 = zahl(0, anzahl - 1);
+            const int lk2 = (lk1 + zahl(1, anzahl - 1)) % anzahl;
+            for (int z = 0; z < anzahl; ++z) {
+                Zeile zeile{frei.takeAt(zahl(0, static_cast<int>(frei.size()) - 1)), {}, {}, {}};
+                const bool lk = z == lk1 || z == lk2;
+                const int bis = lk || zahl(0, 3) > 0 ? 6 : 4;
+                const int niveau = zahl(3, 13);
+                for (int h = 1; h <= 6; ++h) {
+                    zeile.noten << (h <= bis ? QString::number(std::clamp(niveau + zahl(-3, 3), 0, 15)) : QStringLiteral("-"));
+                    zeile.markierungen << (lk ? QStringLiteral("0,5") : QStringLiteral("0"));
+                }
+                if (z < 4)
+                    zeile.fachmarkierung = QStringLiteral("8");
+                zeilen.push_back(zeile);
+            }
+            Laufbahn(*p, zeilen);
+            p->Basis->Sprachen->Anfuegen(Sprache(QStringLiteral("E"), 5, 10));
+            for (qint64 k = 1; k <= 4; ++k) {
+                const AbiturFachPtr fach = p->Abitur->LiefereAbiturfach(k);
+                fach->Kuerzel = zeilen.at(static_cast<size_t>(k - 1)).kuerzel;
+                fach->NoteSchriftlich = QString::number(zahl(3, 15));
+            }
+            schueler.push_back(p);
+        }
+    }
+
+    std::shared_ptr<APOGost> apo;
+    std::shared_ptr<Pruefliste> lauf;
+    std::vector<PrueflingPtr> schueler;
+};
+
+void BM_PruefungslaufTausendSchueler(benchmark::State& state)
+{
+    static Umgebung umgebung;
+    qint64 fehler = 0;
+    for (auto _ : state) {
+        for (const PrueflingPtr& p : umgebung.schueler)
+            p->Pruefen(*umgebung.lauf, true);
+        fehler = 0;
+        for (const PrueflingPtr& p : umgebung.schueler)
+            fehler += p->Basis->Fehlermenge->Anzahl();
+        benchmark::DoNotOptimize(fehler);
+    }
+    state.counters["Schueler/s"] = benchmark::Counter(static_cast<double>(umgebung.schueler.size()),
+                                                      benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["Codes"] = static_cast<double>(fehler);
+}
+} // namespace
+
+BENCHMARK(BM_PruefungslaufTausendSchueler)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,68 @@
+#include "PrueflingFixtur.h"
+
+#include "student/Schueler.h"
+
+#include <gtest/gtest.h>
+
+using namespace PrueflingFixtur;
+
+namespace
+{
+// The check language on a student record: it works on the record's parts,
+// and the record's own number evaluation goes through it.
+class PrueflingSchueler : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Pruefungen::Init();
+        apo = Version(*KUVRADaten::APODaten);
+        apo->AllePruefungen = std::make_shared<Menge>();
+        apo->PrueflistenEintragen(Liste(5, true, {{"1=1", ""}, {"1=0", ""}, {"2=2", ""}}));
+        apo->PrueflistenEintragen(Liste(7, true, {{"INTERN", ">x2"}}));
+        MarkListeAnfuegen(*apo, 22, {QStringLiteral("(0,8>{1-4,?,[5],?})")});
+        schueler = std::make_shared<Schueler>(1);
+        Pruefling teile;
+        Standardschueler(teile, apo);
+        schueler->Laufbahn = teile.Laufbahn;
+        schueler->Abitur = teile.Abitur;
+        schueler->GeaendertReset();
+    }
+
+    NotenFixtur::GeladeneDatei datei{Regeldatei()};
+    std::shared_ptr<APOGost> apo;
+    SchuelerPtr schueler;
+};
+
+TEST_F(PrueflingSchueler, LaufErgebnisseLandenImSchueler)
+{
+    ASSERT_EQ(schueler->zAktuelleAPO, apo);
+    Pruefling pruefling(*schueler);
+    pruefling.Pruefen(Pruefliste(Pruefliste::HauptlisteName(), Pruefliste::HauptlisteNummer, 5, *apo), true);
+    EXPECT_EQ(schueler->Basis->Fehlermenge->Ausgeben(), QStringLiteral(",500,502,"));
+    EXPECT_EQ(schueler->Basis->GeprueftMenge->Ausgeben(), QStringLiteral(",5,"));
+    EXPECT_TRUE(schueler->zGeaendertBasis);
+}
+
+TEST_F(PrueflingSchueler, MarkierungAnDenKursenDesSchuelers)
+{
+    EXPECT_TRUE(Pruefling(*schueler).Pruefe(QStringLiteral("mark0(22)")));
+    EXPECT_TRUE(schueler->Laufbahn->FachdatenZeigen(1)->KursZeigen(4)->IstMarkiert(Anrechnen));
+    EXPECT_FALSE(schueler->Laufbahn->FachdatenZeigen(2)->KursZeigen(1)->IstMarkiert(Anrechnen));
+}
+
+TEST_F(PrueflingSchueler, ZahlausdruckDesSchuelers)
+{
+    QString text = QStringLiteral("punkte({1-4,?,[5],?})+1<x");
+    EXPECT_FLOAT_EQ(schueler->ErmittleZahl(text), 80.0f);
+    EXPECT_EQ(text, QStringLiteral("<x"));
+}
+
+TEST_F(PrueflingSchueler, StundentextAusDerStundenstatistikDesSchuelers)
+{
+    // Five subjects of three hours in the introductory phase: 15 on average.
+    EXPECT_EQ(Pruefling(*schueler).FehlerText(701),
+              QStringLiteral("• Durchschnittlich müssen in der Einführungsphase mindestens 34 Wochenstunden belegt werden."));
+    EXPECT_DOUBLE_EQ(schueler->StundenStatistik->StundenEPH, 15.0);
+}
+} // namespace
