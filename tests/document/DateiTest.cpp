@@ -5,6 +5,7 @@
 #include "student/Schueler.h"
 
 #include <QCryptographicHash>
+#include <QDate>
 
 namespace
 {
@@ -378,4 +379,84 @@ TEST_F(DokumentTest, NameOhneEndung)
         d.DateiName = QString::fromUtf8(name);
         EXPECT_EQ(d.Name(), QString::fromUtf8(erwartet));
     }
+}
+
+TEST_F(DokumentTest, RegeldateiMitKennungUndHoechstemReleaseWirdGeladen)
+{
+    SchreibeRegeldatei(QStringLiteral("neuer.apo"), 126, 5);
+    SchreibeRegeldatei(QStringLiteral("fremd.apo"), 127, 9);
+    // Saved under release 3: the folder's release 5 is loaded, and the check
+    // results stored under release 3 are cleared, which marks the document changed.
+    const QByteArray bytes = Bytes();
+    ASSERT_TRUE(Oeffne(bytes)) << rec->Meldungen.join("\n").toStdString();
+    EXPECT_EQ(KUVRADaten::APODaten->APOKennung, 126);
+    EXPECT_EQ(KUVRADaten::APODaten->APODateiRelease, 5);
+    EXPECT_TRUE(KUVRADaten::aktuelleDatei->Geaendert);
+    EXPECT_TRUE(rec->Anfragen.isEmpty());
+    // Saved again, the document names the release it was opened with.
+    const QByteArray neu = Bytes();
+    ASSERT_TRUE(Oeffne(neu));
+    EXPECT_FALSE(KUVRADaten::aktuelleDatei->Geaendert);
+}
+
+TEST_F(DokumentTest, FehlendeRegeldateiLaesstKeinDokumentOffen)
+{
+    KUVRADaten::APODaten->APOKennung = 140;
+    const QByteArray bytes = Bytes();
+    EXPECT_FALSE(Oeffne(bytes));
+    ASSERT_FALSE(rec->Meldungen.isEmpty());
+    EXPECT_EQ(rec->Meldungen.last(), kNichtGeoeffnet);
+}
+
+TEST_F(DokumentTest, AlteKennungUnter100FragtNachEinerNeuenRegeldatei)
+{
+    KUVRADaten::APODaten->APOKennung = 99;
+    const QByteArray bytes = Bytes();
+
+    // "Nein": no document.
+    rec->Antworten = {DialogKnopf::Alternativ};
+    EXPECT_FALSE(Oeffne(bytes));
+    ASSERT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(rec->Anfragen.first().Titel, "Neue APO-Datei wählen");
+    EXPECT_EQ(rec->Anfragen.first().Nachricht, "Soll für diese Jahrgangsstufe eine neue geeignete APO-Datei gewählt werden?");
+
+    // "Ja" and a chosen rule file: the document opens under it, changed.
+    rec->Anfragen.clear();
+    rec->DateiAntworten = {zOrdner.filePath(QStringLiteral("APO/abi.apo"))};
+    ASSERT_TRUE(Oeffne(bytes)) << rec->Meldungen.join("\n").toStdString();
+    EXPECT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(KUVRADaten::APODaten->APOKennung, 126);
+    EXPECT_TRUE(KUVRADaten::aktuelleDatei->Geaendert);
+    EXPECT_EQ(BasisEinstellungen::AktuelleAPOKennung, 126);
+
+    // Identifier 100 is loaded from the folder without a question.
+    rec->Anfragen.clear();
+    KUVRADaten::APODaten->APOKennung = 100;
+    SchreibeRegeldatei(QStringLiteral("hundert.apo"), 100, 1);
+    ASSERT_TRUE(Oeffne(Bytes()));
+    EXPECT_TRUE(rec->Anfragen.isEmpty());
+}
+
+TEST_F(DokumentTest, NeuesDokumentOhneDasPasswortDesVorigen)
+{
+    Security::Instanz().PasswortNeu(QStringLiteral("alt"));
+    rec->SpeicherAntworten = {Pfad("Neu")};
+    rec->DateiAntworten = {zOrdner.filePath(QStringLiteral("APO/abi.apo"))};
+    KUVRADaten::DateiNeu();
+    ASSERT_TRUE(KUVRADaten::aktuelleDatei->Geoeffnet()) << rec->Meldungen.join("\n").toStdString();
+    ASSERT_EQ(rec->SpeicherAnfragen.size(), 1);
+    EXPECT_EQ(rec->SpeicherAnfragen.first().VorgeschlagenerName,
+        QStringLiteral("Abitur %1").arg(QDate::currentDate().year() + 3));
+    EXPECT_EQ(KUVRADaten::aktuelleDatei->DateiName, "Neu.kvd");
+    const QByteArray datei = Lies(Pfad("Neu.kvd"));
+    ASSERT_GE(datei.size(), 3);
+    EXPECT_EQ(datei.left(3), QByteArray("\x00\x1e\x00", 3));
+    EXPECT_TRUE(Security::Instanz().PasswortZeigen().isEmpty());
+
+    // Without a rule file nothing is created.
+    rec->SpeicherAntworten = {Pfad("Leer")};
+    KUVRADaten::DateiNeu();
+    EXPECT_FALSE(KUVRADaten::aktuelleDatei->Geoeffnet());
+    EXPECT_EQ(rec->Meldungen.last(), "Es gab ein Problem beim Anlegen der Datei: Die APO-Datei konnte nicht geladen werden.");
+    EXPECT_FALSE(QFile::exists(Pfad("Leer.kvd")));
 }
