@@ -188,7 +188,7 @@ TEST_F(DokumentTest, SchuelerWerdenSortiertGelesenUndByteGleichGespeichert)
 {
     FuelleDokument();
     for (const auto& [name, vorname] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"Zander", "Ute"}, {"Meier", "Anna"}, {"Ärger", "Bernd"}}) {
+             {"Zanderwick", "Ute"}, {"Meierquist", "Anna"}, {"Ärgerlof", "Bernd"}}) {
         auto s = std::make_shared<Schueler>();
         s->Basis->Name = QString::fromUtf8(name);
         s->Basis->Vornamen = QString::fromUtf8(vorname);
@@ -199,19 +199,19 @@ TEST_F(DokumentTest, SchuelerWerdenSortiertGelesenUndByteGleichGespeichert)
     const QByteArray erstes = Bytes();
     ASSERT_TRUE(Oeffne(erstes)) << rec->Meldungen.join("\n").toStdString();
     ASSERT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 3);
-    EXPECT_EQ(KUVRADaten::alleSchueler->Zeigen(1)->Basis->Name, "Ärger");
-    EXPECT_EQ(KUVRADaten::alleSchueler->Zeigen(3)->Basis->Name, "Zander");
+    EXPECT_EQ(KUVRADaten::alleSchueler->Zeigen(1)->Basis->Name, "Ärgerlof");
+    EXPECT_EQ(KUVRADaten::alleSchueler->Zeigen(3)->Basis->Name, "Zanderwick");
     EXPECT_FALSE(KUVRADaten::aktuelleDatei->Geaendert);
     EXPECT_EQ(Bytes(), erstes);
 
     // The anonymised copy holds none of the real names or streets.
     const QByteArray anonym = Bytes(true);
-    for (const char* echt : {"Zander", "Meier", "Hauptstraße"})
+    for (const char* echt : {"Zanderwick", "Meierquist", "Hauptstraße"})
         EXPECT_FALSE(anonym.contains(QByteArray(echt))) << echt;
-    EXPECT_EQ(KUVRADaten::alleSchueler->Zeigen(3)->Basis->Name, "Zander");
+    EXPECT_EQ(KUVRADaten::alleSchueler->Zeigen(3)->Basis->Name, "Zanderwick");
 
     // A student record cut short fails the whole document.
-    EXPECT_FALSE(Oeffne(erstes.left(erstes.indexOf("Zander") + 3)));
+    EXPECT_FALSE(Oeffne(erstes.left(erstes.indexOf("Zanderwick") + 3)));
     EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 0);
 }
 
