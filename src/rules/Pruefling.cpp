@@ -294,9 +294,9 @@ Pruefling::Stundenmittel Pruefling::BerechneStundenStatistik()
 
 QString Pruefling::AbiturAnalyse()
 {
-    if (zSchueler) {
-        zSchueler->BerechneAbiturStatistik();
-        zSchueler->BerechneAbiturPrognose();
-    }
-    return QString();
+    if (!zSchueler || !zSchueler->AbiturStatistik || !zSchueler->AbiturPrognose)
+        return QString();
+    zSchueler->BerechneAbiturStatistik();
+    zSchueler->BerechneAbiturPrognose();
+    return zSchueler->Abitur->PruefAnalyse(*zSchueler->AbiturStatistik, *zSchueler->AbiturPrognose);
 }

@@ -125,8 +125,8 @@ public:
     // 1 to 6.
     virtual Stundenmittel BerechneStundenStatistik();
     // The text of the internal check with marker 1: the record's Abitur
-    // totals and forecast are recomputed; the analysis text itself is not
-    // built yet, so the text is empty.
+    // totals and forecast recomputed, then the analysis of its Abitur record;
+    // empty without a record.
     virtual QString AbiturAnalyse();
 
     BasisdatenPtr Basis;

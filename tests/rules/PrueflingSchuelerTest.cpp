@@ -1,5 +1,6 @@
 #include "PrueflingFixtur.h"
 
+#include "rules/Berechnung.h"
 #include "student/Schueler.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ protected:
         apo = Version(*KUVRADaten::APODaten);
         apo->AllePruefungen = std::make_shared<Menge>();
         apo->PrueflistenEintragen(Liste(5, true, {{"1=1", ""}, {"1=0", ""}, {"2=2", ""}}));
-        apo->PrueflistenEintragen(Liste(7, true, {{"INTERN", ">x2"}}));
+        apo->PrueflistenEintragen(Liste(7, true, {{"INTERN", ">x2"}, {"INTERN", ">x1"}}));
         MarkListeAnfuegen(*apo, 22, {QStringLiteral("(0,8>{1-4,?,[5],?})")});
         schueler = std::make_shared<Schueler>(1);
         Pruefling teile;
@@ -64,5 +65,14 @@ TEST_F(PrueflingSchueler, StundentextAusDerStundenstatistikDesSchuelers)
     EXPECT_EQ(Pruefling(*schueler).FehlerText(701),
               QStringLiteral("• Durchschnittlich müssen in der Einführungsphase mindestens 34 Wochenstunden belegt werden."));
     EXPECT_DOUBLE_EQ(schueler->StundenStatistik->StundenEPH, 15.0);
+}
+TEST_F(PrueflingSchueler, AbituranalyseDesSchuelers)
+{
+    // Formulas for every number the Abitur computations address.
+    for (qint64 n = 1; n <= 120; ++n)
+        apo->BerechnungAnfuegen(std::make_shared<Berechnung>(n, QStringLiteral("F%1").arg(n), QStringLiteral("1")));
+    const QString text = Pruefling(*schueler).FehlerText(702);
+    EXPECT_FALSE(text.isEmpty());
+    EXPECT_EQ(text, schueler->Abitur->PruefAnalyse(*schueler->AbiturStatistik, *schueler->AbiturPrognose));
 }
 } // namespace
