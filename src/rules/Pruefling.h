@@ -135,7 +135,8 @@ public:
     std::shared_ptr<APOGost> zAktuelleAPO;
     bool zGeaendertBasis = false;
 
-    // Work fields of the marking search: neither stored nor copied.
+    // Work fields of the marking search: neither stored nor copied; a search
+    // for a student record leaves them in the record as well.
     MarkListePtr zMarkListe;
     LochmusterPtr zArbeitsmuster;
     LochmusterPtr zOptLoesung;

@@ -10,6 +10,7 @@
 #include "rules/MarkElement.h"
 #include "rules/MarkRaster.h"
 #include "rules/Regeltext.h"
+#include "student/Schueler.h"
 
 namespace
 {
@@ -58,6 +59,21 @@ LochmusterPtr Pruefling::LiefereLaufbahnmuster() const
 bool Pruefling::Markiere(qint64 liste, bool vonVorn)
 {
     const Suchlauf lauf(zSucheLaeuft);
+    // The student record holds the work fields of its last search.
+    struct Arbeitsfelder
+    {
+        Pruefling& p;
+        Schueler* schueler;
+        ~Arbeitsfelder()
+        {
+            if (!schueler)
+                return;
+            schueler->zMarkListe = p.zMarkListe;
+            schueler->zArbeitsmuster = p.zArbeitsmuster;
+            schueler->zOptLoesung = p.zOptLoesung;
+            schueler->zKandidatenliste = p.zKandidatenliste;
+        }
+    } const arbeitsfelder{*this, zSchueler};
     const APOGost& apo = *APO();
     const qint64 halbjahre = HalbjahrMax();
 

@@ -50,6 +50,9 @@ TEST_F(PrueflingSchueler, MarkierungAnDenKursenDesSchuelers)
     EXPECT_TRUE(Pruefling(*schueler).Pruefe(QStringLiteral("mark0(22)")));
     EXPECT_TRUE(schueler->Laufbahn->FachdatenZeigen(1)->KursZeigen(4)->IstMarkiert(Anrechnen));
     EXPECT_FALSE(schueler->Laufbahn->FachdatenZeigen(2)->KursZeigen(1)->IstMarkiert(Anrechnen));
+    ASSERT_NE(schueler->zMarkListe, nullptr);
+    EXPECT_EQ(schueler->zMarkListe->ID, 22);
+    EXPECT_EQ(schueler->zOptLoesung->KursAnzahl(), 8);
 }
 
 TEST_F(PrueflingSchueler, ZahlausdruckDesSchuelers)
