@@ -5,12 +5,11 @@
 #include "rules/APOGost.h"
 #include "rules/Fachgruppe.h"
 #include "rules/Pruefungen.h"
+#include "rules/Zahlwerte.h"
 #include "student/FachDaten.h"
 #include "student/Kurs.h"
 #include "student/SprachKurs.h"
 
-#include <cmath>
-#include <limits>
 
 namespace
 {
@@ -81,15 +80,8 @@ qint64 Kursraster::TextZuZahl(const QString& text)
             p = q;
         }
     }
-    const double wert = std::trunc(text.mid(anfang, p - anfang).toDouble());
     // Beyond the 64-bit range the value is held at its bound.
-    if (std::isnan(wert))
-        return 0;
-    if (wert >= 9.2233720368547758e18)
-        return std::numeric_limits<qint64>::max();
-    if (wert <= -9.2233720368547758e18)
-        return std::numeric_limits<qint64>::min();
-    return static_cast<qint64>(wert);
+    return Zahlwerte::Abgeschnitten(text.mid(anfang, p - anfang).toDouble());
 }
 
 qint64 Kursraster::TextZuGanzzahl(const QString& text)

@@ -3,9 +3,9 @@
 #include "rules/APOFehler.h"
 #include "rules/APOGost.h"
 #include "rules/Berechnung.h"
+#include "rules/Zahlwerte.h"
 #include "student/Schueler.h"
 
-#include <cmath>
 #include <limits>
 
 namespace Abiturformeln
@@ -34,15 +34,8 @@ qint64 Ganzzahl(const APOGost& apo, qint64 n)
 
 qint64 Abgeschnitten(double wert)
 {
-    if (std::isnan(wert))
-        return 0;
-    // 2^63 is exactly representable; every double below it converts safely.
-    constexpr double grenze = 9223372036854775808.0;
-    if (wert >= grenze)
-        return std::numeric_limits<qint64>::max();
-    if (wert <= -grenze)
-        return std::numeric_limits<qint64>::min();
-    return static_cast<qint64>(std::trunc(wert));
+    // The one conversion of the check language's results.
+    return Zahlwerte::Abgeschnitten(wert);
 }
 
 qint64 Plus(qint64 a, qint64 b)
