@@ -3,6 +3,7 @@
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
 #include "rules/APOFehler.h"
+#include "rules/Zahlwerte.h"
 #include "rules/Notensystem.h"
 
 #include <QRegularExpression>
@@ -96,7 +97,8 @@ qint64 AbiturFach::Abweichung() const
     const QRegularExpressionMatch treffer = zahl.match(text);
     const double durchschnitt = treffer.hasMatch() ? treffer.captured(0).toDouble() : 0.0;
     const double wert = static_cast<double>(AbiturNotensystem()->KuerzelToWert(NoteSchriftlich));
-    return static_cast<qint64>(std::trunc(std::fabs(wert - durchschnitt)));
+    // An average too long for a double must not overflow the conversion.
+    return Zahlwerte::Abgeschnitten(std::fabs(wert - durchschnitt));
 }
 
 QString AbiturFach::NoteMuendlich() const

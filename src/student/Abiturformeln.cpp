@@ -14,7 +14,7 @@ qint64 Auswerten(Schueler& schueler, const APOGost& apo, qint64 n)
 {
     // The evaluator consumes its text; the stored formula stays as it is.
     QString formel = apo.BerechnungZeigen(n)->Formel;
-    return Abgeschnitten(schueler.ErmittleZahl(formel));
+    return Zahlwerte::Abgeschnitten(schueler.ErmittleZahl(formel));
 }
 
 qint64 Ganzzahl(const APOGost& apo, qint64 n)
@@ -29,13 +29,7 @@ qint64 Ganzzahl(const APOGost& apo, qint64 n)
     double wert = 0;
     for (; i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'); ++i)
         wert = wert * 10 + (text[i].unicode() - '0');
-    return Abgeschnitten(negativ ? -wert : wert);
-}
-
-qint64 Abgeschnitten(double wert)
-{
-    // The one conversion of the check language's results.
-    return Zahlwerte::Abgeschnitten(wert);
+    return Zahlwerte::Abgeschnitten(negativ ? -wert : wert);
 }
 
 qint64 Plus(qint64 a, qint64 b)

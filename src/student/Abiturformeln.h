@@ -14,7 +14,9 @@ namespace Abiturformeln
 {
 // Formula n of the version evaluated on the student: a copy of its text goes
 // to the student's number-expression evaluator, and the single-precision
-// result becomes a whole number truncated toward zero. A number outside the
+// result becomes a whole number truncated toward zero (through the check
+// language's one saturating conversion, Zahlwerte::Abgeschnitten, so that a
+// quotient by zero gives a defined result). A number outside the
 // version's formulas throws std::out_of_range; evaluator faults propagate.
 qint64 Auswerten(Schueler& schueler, const APOGost& apo, qint64 n);
 
@@ -23,11 +25,6 @@ qint64 Auswerten(Schueler& schueler, const APOGost& apo, qint64 n);
 // from its leading digits (with an optional sign), and a text without leading
 // digits reads as 0.
 qint64 Ganzzahl(const APOGost& apo, qint64 n);
-
-// The whole number of a formula result: truncated toward zero, not a number
-// gives 0, and values beyond the 64-bit range, the infinite ones included,
-// are held at the nearest bound.
-qint64 Abgeschnitten(double wert);
 
 // a + b, held at the 64-bit bounds instead of overflowing: the totals add
 // formula results that may themselves have been held at a bound.

@@ -2,7 +2,10 @@
 #include "student/AbiturprognoseDaten.h"
 #include "student/Abiturdaten.h"
 
+#include "AbiturFormelFixtur.h"
 #include "Umgebung.h"
+
+#include "rules/Pruefling.h"
 
 #include "rules/Fach.h"
 
@@ -20,7 +23,7 @@ public:
         auto apo = Dokumentumgebung::SetzeRegeldatei(4);
         for (const auto& [name, kuerzel] : {std::pair{"Deutsch", "D"}, std::pair{"Englisch", "E"},
                                             std::pair{"Mathematik", "M"}, std::pair{"Physik", "PH"}})
-            apo->FachAnfuegen(std::make_shared<Fach>(QString::fromUtf8(name), QString::fromUtf8(kuerzel), 5, 3));
+            apo->FachAnfuegen(std::make_shared<class Fach>(QString::fromUtf8(name), QString::fromUtf8(kuerzel), 5, 3));
     }
     Dokumentumgebung dokument;
 };
@@ -266,4 +269,16 @@ TEST(AbiturAnalyse, OhneRegeldateiLeereNamenUndNoten)
     AbiturprognoseDaten p;
     EXPECT_EQ(a.PruefAnalyse(s, p), Offen + QStringLiteral("\nFolgende Prüfungsnoten sind noch nicht eingetragen:\n"
                                                            "1. Fach \n2. Fach \n3. Fach \n4. Fach \n"));
+}
+
+TEST(AbiturAnalyse, DieInterneProbeMitKennung1LiefertDieAnalyse)
+{
+    Schuelerumgebung u;
+    Formelversion(u.apo, {{16, "30"}, {17, "30"}, {18, "30"}, {19, "30"}});
+    Schueler s(9);
+    AlleNotenEingetragen(*s.Abitur);
+    Pruefling p(s);
+    EXPECT_EQ(p.AbiturAnalyse(), QStringLiteral("W Die Abiturprüfung ist bestanden!\nErreichte Punktsumme: 120"));
+    EXPECT_EQ(s.AbiturStatistik->Block2Summe, 120) << "the totals were computed first";
+    EXPECT_EQ(s.PruefStatus(), QStringLiteral("bestanden"));
 }

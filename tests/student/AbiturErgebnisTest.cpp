@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 
 namespace
@@ -259,4 +260,27 @@ TEST(FachSummen, LKVorGKUeberDieKurseDesFachs)
     f.Berechne(v, *Fach(QStringLiteral("D"), {3, 4}));
     EXPECT_EQ(f.LK, 2);
     EXPECT_EQ(f.GK, 21);
+}
+
+TEST(FHRStatistik, MitDerPruefspracheDesSchuelers)
+{
+    // The student's own evaluator of the check language: 597\10 keeps the
+    // fraction, 59.7, where "/" would round it.
+    Schuelerumgebung u;
+    Formelversion(u.apo, {{55, "597\\10"}, {56, "110"}, {57, "(20+10)*2"}, {58, "110"}});
+    Schueler s(9);
+    FHRStatistik f(s);
+    EXPECT_EQ(f.FHRLKPunkte[1], 59);
+    EXPECT_EQ(f.EndSumme[1], 228);
+    EXPECT_EQ(f.EndSumme[2], 230);
+}
+
+TEST(AbiturStatistik, DivisionDurchNullGibtEinenDefiniertenWert)
+{
+    Schuelerumgebung u;
+    Formelversion(u.apo, {{14, "5/0"}, {15, "0/0"}});
+    Schueler s(9);
+    s.BerechneAbiturStatistik();
+    EXPECT_EQ(s.AbiturStatistik->LKPunktSumme, std::numeric_limits<qint64>::max());
+    EXPECT_EQ(s.AbiturStatistik->GKPunktSumme, 0) << "not a number gives 0";
 }
