@@ -39,6 +39,10 @@ bool DialogSchnittstelle::DateiSpeichern(const DateiAnfrage&, QString&)
     return false;
 }
 
+void DialogSchnittstelle::Signalton()
+{
+}
+
 void DialogSchnittstelle::WarnungMitZusatz(const QString& warnung, const QString& zusatz)
 {
     Meldung(warnung + QStringLiteral("\n\n") + zusatz);
@@ -74,6 +78,12 @@ bool DateiSpeichern(const DateiAnfrage& anfrage, QString& pfad)
 {
     const std::shared_ptr<DialogSchnittstelle> schnittstelle = Installiert();
     return schnittstelle->DateiSpeichern(anfrage, pfad);
+}
+
+void Signalton()
+{
+    const std::shared_ptr<DialogSchnittstelle> schnittstelle = Installiert();
+    schnittstelle->Signalton();
 }
 
 DialogKnopf Zeige(const DialogAnfrage& anfrage)

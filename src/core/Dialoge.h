@@ -65,6 +65,8 @@ public:
     // Lets the user choose the name of a file to be written; false when
     // nothing was chosen. Without a dialog nothing is chosen.
     virtual bool DateiSpeichern(const DateiAnfrage& anfrage, QString& pfad);
+    // Sounds the system beep; without a dialog nothing happens.
+    virtual void Signalton();
     // Shows the message dialog modally and returns the pressed button.
     virtual DialogKnopf Zeige(const DialogAnfrage& anfrage) = 0;
     // A message box with one OK button.
@@ -94,6 +96,7 @@ namespace Dialoge
 void Setzen(std::shared_ptr<DialogSchnittstelle> schnittstelle);
 DialogSchnittstelle& Aktuell();
 bool DateiSpeichern(const DateiAnfrage& anfrage, QString& pfad);
+void Signalton();
 
 DialogKnopf Zeige(const DialogAnfrage& anfrage);
 void Meldung(const QString& text);

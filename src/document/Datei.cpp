@@ -163,6 +163,8 @@ void Datei::Laden(Datenstrom& strom)
         }
         if (!zDateiOffen)
             Dialoge::Meldung(NichtGeoeffnet(DateiName));
+        else if (IDsGeaendert)
+            Dialoge::Signalton(); // identifiers were generated, not a change
     };
 
     if (!DateiVersionOK()) {

@@ -460,3 +460,18 @@ TEST_F(DokumentTest, NeuesDokumentOhneDasPasswortDesVorigen)
     EXPECT_EQ(rec->Meldungen.last(), "Es gab ein Problem beim Anlegen der Datei: Die APO-Datei konnte nicht geladen werden.");
     EXPECT_FALSE(QFile::exists(Pfad("Leer.kvd")));
 }
+
+TEST_F(DokumentTest, ErzeugteKennungenGebenEinenSignaltonOhneAenderung)
+{
+    auto ohne = std::make_shared<Schueler>(QString());
+    ohne->Basis->Name = QStringLiteral("Ohnekennung");
+    KUVRADaten::alleSchueler->Ersetzen(0, ohne);
+    ASSERT_TRUE(ohne->GUID.isEmpty());
+    ASSERT_TRUE(Oeffne(Bytes()));
+    EXPECT_EQ(rec->Signaltoene, 1);
+    EXPECT_TRUE(KUVRADaten::aktuelleDatei->IDsGeaendert);
+    EXPECT_FALSE(KUVRADaten::aktuelleDatei->Geaendert);
+    EXPECT_EQ(KUVRADaten::alleSchueler->Zeigen(1)->GUID.size(), 17);
+    EXPECT_TRUE(KUVRADaten::DateiGeschlossen());
+    EXPECT_TRUE(rec->Anfragen.isEmpty());
+}

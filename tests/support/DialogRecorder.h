@@ -14,6 +14,7 @@ class DialogRecorder : public DialogSchnittstelle
 {
 public:
     bool DateiSpeichern(const DateiAnfrage& anfrage, QString& pfad) override;
+    void Signalton() override { ++Signaltoene; }
     DialogKnopf Zeige(const DialogAnfrage& anfrage) override;
     void Meldung(const QString& text) override;
     bool TextEingeben(const TextAnfrage& anfrage, QString& text) override;
@@ -34,6 +35,8 @@ public:
     // path means "cancelled") and the dialogs shown.
     std::deque<QString> SpeicherAntworten;
     QList<DateiAnfrage> SpeicherAnfragen;
+    // How often the system beep sounded.
+    int Signaltoene = 0;
 
     struct ZusatzWarnung
     {

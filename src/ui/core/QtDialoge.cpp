@@ -132,3 +132,8 @@ bool QtDialoge::DateiSpeichern(const DateiAnfrage& anfrage, QString& pfad)
     pfad = dialog.selectedFiles().first();
     return true;
 }
+
+void QtDialoge::Signalton()
+{
+    QApplication::beep();
+}

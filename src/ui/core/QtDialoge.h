@@ -15,4 +15,5 @@ public:
     qint64 NeueSeite(qint64 seitenZahl) override;
     bool DateiOeffnen(const DateiAnfrage& anfrage, QString& pfad) override;
     bool DateiSpeichern(const DateiAnfrage& anfrage, QString& pfad) override;
+    void Signalton() override;
 };
