@@ -3,6 +3,7 @@
 #include "settings/WennDannDaten.h"
 #include "student/Basisdaten.h"
 #include "student/Schueler.h"
+#include "core/Nachrichtenzentrum.h"
 
 #include <QCryptographicHash>
 #include <QDate>
@@ -474,4 +475,75 @@ TEST_F(DokumentTest, ErzeugteKennungenGebenEinenSignaltonOhneAenderung)
     EXPECT_EQ(KUVRADaten::alleSchueler->Zeigen(1)->GUID.size(), 17);
     EXPECT_TRUE(KUVRADaten::DateiGeschlossen());
     EXPECT_TRUE(rec->Anfragen.isEmpty());
+}
+
+namespace
+{
+// A window with unsaved data of its own.
+class UngesichertesFenster : public Nachrichtenempfaenger
+{
+public:
+    UngesichertesFenster() { Nachrichtenzentrum::Anmelden(this); }
+    ~UngesichertesFenster() override { Nachrichtenzentrum::Abmelden(this); }
+    QString FensterTitel() const override { return QStringLiteral("Schüler"); }
+    void FensterNachVorne() override {}
+    bool FensterSchliessen(bool) override { return false; }
+    bool MFensterGesichert() override { return false; }
+};
+} // namespace
+
+TEST_F(DokumentTest, EinFensterMitUngesichertenDatenHaeltDasDokumentOffen)
+{
+    FuelleDokument();
+    ASSERT_TRUE(Oeffne(Bytes()));
+    UngesichertesFenster fenster;
+    KUVRADaten::DateiOeffnen(Pfad("Abitur 2029.kvd"));
+    EXPECT_FALSE(KUVRADaten::DateiGeschlossen());
+    EXPECT_TRUE(KUVRADaten::aktuelleDatei->Geoeffnet());
+    EXPECT_EQ(KUVRADaten::alleLehrer->AnzahlLehrer(), 2);
+    EXPECT_TRUE(rec->Anfragen.isEmpty());
+}
+
+TEST_F(DokumentTest, FehlgeschlagenesSichernBeimSchliessenHaeltDasDokumentOffen)
+{
+    QDir(zOrdner.path()).mkpath(QStringLiteral("ordner"));
+    FuelleDokument();
+    ASSERT_TRUE(Oeffne(Bytes(), QStringLiteral("ordner/Abitur 2029.kvd")));
+    KUVRADaten::DateiGeaendert();
+    // The folder of the file is gone: saving in place cannot succeed.
+    ASSERT_TRUE(QDir(Pfad("ordner")).removeRecursively());
+    Schreibe(Pfad("ordner"), "kein Ordner");
+    rec->Meldungen.clear();
+    rec->Antworten = {DialogKnopf::Standard};
+    EXPECT_FALSE(KUVRADaten::DateiGeschlossen());
+    ASSERT_EQ(rec->Meldungen.size(), 1);
+    EXPECT_TRUE(rec->Meldungen.first().startsWith("Die Datei konnte nicht gespeichert werden.\n\n("));
+    EXPECT_TRUE(KUVRADaten::aktuelleDatei->Geoeffnet());
+    EXPECT_TRUE(KUVRADaten::aktuelleDatei->Geaendert);
+    EXPECT_EQ(KUVRADaten::alleLehrer->AnzahlLehrer(), 2);
+}
+
+TEST_F(DokumentTest, FremdeDateiWirdStillUebergangen)
+{
+    FuelleDokument();
+    ASSERT_TRUE(Oeffne(Bytes()));
+    Schreibe(Pfad("formular.kvf"), "x");
+    rec->Meldungen.clear();
+    KUVRADaten::DateiOeffnen(Pfad("formular.kvf"));
+    KUVRADaten::DateiOeffnen(QString());
+    EXPECT_TRUE(KUVRADaten::aktuelleDatei->Geoeffnet());
+    EXPECT_EQ(KUVRADaten::alleLehrer->AnzahlLehrer(), 2);
+    EXPECT_TRUE(rec->Meldungen.isEmpty());
+}
+
+TEST_F(DokumentTest, AbgebrochenerOeffnenDialogZeigtNichts)
+{
+    KUVRADaten::DateiOeffnen();
+    EXPECT_FALSE(KUVRADaten::aktuelleDatei->Geoeffnet());
+    EXPECT_EQ(rec->DateiAnfragen.size(), 1);
+    EXPECT_EQ(rec->DateiAnfragen.first().Titel, "KUVRA-Datei öffnen");
+    EXPECT_EQ(rec->DateiAnfragen.first().Nachricht, "Bitte wählen Sie eine KUVRA-Datei aus.");
+    EXPECT_TRUE(rec->Meldungen.isEmpty());
+    // The rule file of the document before stays loaded.
+    EXPECT_NE(KUVRADaten::APODaten, nullptr);
 }
