@@ -23,6 +23,8 @@ class Kandidatenliste;
 class Kursgruppe;
 class Lochmuster;
 class MarkListe;
+class Pruefliste;
+class SprachKurs;
 
 // The record of one student of the open document: its identifiers, the
 // stored parts (personal data, course path, Abitur, report-card and text
@@ -174,6 +176,27 @@ public:
     // to the student's regulation version and the course path has a course of
     // its subject there that meets its marking selection.
     virtual bool InKursgruppeEnthalten(const Kursgruppe& gruppe, qint64 h) const;
+
+    // --- Checks: the check language evaluated on this student (Pruefling) ---
+    virtual MengePtr ErmittleMenge(QString& term);
+    virtual bool Pruefe(const QString& bedingung);
+    // Runs the run list and records its failed checks in the personal data.
+    virtual void Pruefen(const Pruefliste& liste, bool neu);
+    virtual bool BereitsGeprueft(qint64 liste) const;
+    // Removes the codes of the run list's entries from the stored results.
+    virtual void PruefergebnisseLoeschen(const Pruefliste& liste);
+    // The marking search of the marking list; true when it marked.
+    virtual bool Markiere(qint64 liste, bool vonVorn);
+    virtual MengePtr Fehlermenge(qint64 liste);
+    virtual MengePtr FehlermengeOhneWarnungen(qint64 liste);
+    // The stored set of failed-check codes itself.
+    virtual MengePtr AlleFehler() const;
+    virtual QString FehlerText(qint64 code);
+    virtual QString LiefereLaufbahnDefiziteSatz();
+    virtual QString LiefereBeratungslehrerSatz();
+    virtual std::shared_ptr<Lochmuster> LiefereLaufbahnmuster();
+    // The foreign language at the position, from 1; nullptr outside.
+    virtual std::shared_ptr<SprachKurs> LiefereSprache(qint64 position) const;
 
     // --- Reactions to changes of the document ---
     // Grades were imported: course statistics, oral examinations and languages

@@ -22,6 +22,9 @@ protected:
         apo->PrueflistenEintragen(Liste(5, true, {{"1=1", ""}, {"1=0", ""}, {"2=2", ""}}));
         apo->PrueflistenEintragen(Liste(7, true, {{"INTERN", ">x2"}, {"INTERN", ">x1"}}));
         MarkListeAnfuegen(*apo, 22, {QStringLiteral("(0,8>{1-4,?,[5],?})")});
+        // Formulas for every number the Abitur computations address.
+        for (qint64 n = 1; n <= 120; ++n)
+            apo->BerechnungAnfuegen(std::make_shared<Berechnung>(n, QStringLiteral("F%1").arg(n), QStringLiteral("1")));
         schueler = std::make_shared<Schueler>(1);
         Pruefling teile;
         Standardschueler(teile, apo);
@@ -69,11 +72,29 @@ TEST_F(PrueflingSchueler, StundentextAusDerStundenstatistikDesSchuelers)
               QStringLiteral("• Durchschnittlich müssen in der Einführungsphase mindestens 34 Wochenstunden belegt werden."));
     EXPECT_DOUBLE_EQ(schueler->StundenStatistik->StundenEPH, 15.0);
 }
+TEST_F(PrueflingSchueler, PruefungenAmSchueler)
+{
+    schueler->Pruefen(Pruefliste(Pruefliste::HauptlisteName(), Pruefliste::HauptlisteNummer, Menge(QStringLiteral("5,7")), *apo),
+                      true);
+    EXPECT_EQ(schueler->AlleFehler()->Ausgeben(), QStringLiteral(",500,502,700,701,702,"));
+    EXPECT_TRUE(schueler->BereitsGeprueft(7));
+    EXPECT_EQ(schueler->Fehlermenge(5)->Ausgeben(), QStringLiteral(",502,"));
+    EXPECT_TRUE(schueler->FehlermengeOhneWarnungen(7)->Enthalten(701));
+    EXPECT_EQ(schueler->FehlerText(502), QStringLiteral("Meldung 502"));
+    schueler->PruefergebnisseLoeschen(Pruefliste(Pruefliste::HauptlisteName(), Pruefliste::HauptlisteNummer, 5, *apo));
+    EXPECT_EQ(schueler->AlleFehler()->Ausgeben(), QStringLiteral(",700,701,702,"));
+
+    EXPECT_TRUE(schueler->Pruefe(QStringLiteral("[{1-4,?,[5],?}]=2")));
+    QString term = QStringLiteral("{1-4,?,[5],?}=");
+    EXPECT_EQ(schueler->ErmittleMenge(term)->Ausgeben(), QStringLiteral(",D,E,"));
+    EXPECT_TRUE(schueler->Markiere(22, true));
+    EXPECT_EQ(schueler->LiefereLaufbahnmuster()->KursAnzahl(), 26);
+    EXPECT_EQ(schueler->LiefereLaufbahnDefiziteSatz().isEmpty(), schueler->LiefereBeratungslehrerSatz().isEmpty());
+    EXPECT_EQ(schueler->LiefereSprache(3), nullptr);
+}
+
 TEST_F(PrueflingSchueler, AbituranalyseDesSchuelers)
 {
-    // Formulas for every number the Abitur computations address.
-    for (qint64 n = 1; n <= 120; ++n)
-        apo->BerechnungAnfuegen(std::make_shared<Berechnung>(n, QStringLiteral("F%1").arg(n), QStringLiteral("1")));
     const QString text = Pruefling(*schueler).FehlerText(702);
     EXPECT_FALSE(text.isEmpty());
     EXPECT_EQ(text, schueler->Abitur->PruefAnalyse(*schueler->AbiturStatistik, *schueler->AbiturPrognose));
