@@ -5,11 +5,123 @@
 #include "rules/APOFehler.h"
 #include "rules/APOPruefung.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <set>
+
 namespace APOWerkzeug
 {
+namespace
+{
+const char* const Schluessel[] = {"APOVersion", "Kuerzel", "Id", "ID"};
+const char* const Entfernen = "$entfernen";
+
+// The key by which two lists of records are merged: the first key field that
+// every record of both lists carries and whose values are unique in the base.
+const char* ListenSchluessel(const APOJson::Json& basis, const APOJson::Json& ueber)
+{
+    for (const char* name : Schluessel) {
+        bool alle = true;
+        std::set<std::string> werte;
+        for (const auto& e : basis) {
+            alle = alle && e.is_object() && e.contains(name) && werte.insert(e[name].dump()).second;
+        }
+        for (const auto& e : ueber) {
+            alle = alle && e.is_object() && e.contains(name);
+        }
+        if (alle) {
+            return name;
+        }
+    }
+    return nullptr;
+}
+
+APOJson::Json Laden(const QString& pfad, QStringList& fehler, QStringList& kette)
+{
+    const QString voll = QFileInfo(pfad).absoluteFilePath();
+    if (kette.contains(voll)) {
+        fehler << QStringLiteral("Die Quelle »%1« ist ihre eigene Basis.").arg(pfad);
+        return nullptr;
+    }
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly)) {
+        fehler << QStringLiteral("Die Quelle »%1« konnte nicht geöffnet werden.").arg(pfad);
+        return nullptr;
+    }
+    const QByteArray text = datei.readAll();
+    APOJson::Json json;
+    try {
+        json = APOJson::Json::parse(text.constBegin(), text.constEnd());
+    } catch (const APOJson::Json::exception& e) {
+        fehler << QStringLiteral("Die Quelle »%1« ist kein gültiges JSON: %2").arg(pfad, QString::fromUtf8(e.what()));
+        return nullptr;
+    }
+    if (!json.is_object() || !json.contains("Basis")) {
+        return json;
+    }
+    if (!json["Basis"].is_string()) {
+        fehler << QStringLiteral("»Basis« in der Quelle »%1« ist kein Dateiname.").arg(pfad);
+        return nullptr;
+    }
+    const QString basisPfad =
+        QFileInfo(pfad).absoluteDir().filePath(QString::fromStdString(json["Basis"].get<std::string>()));
+    kette << voll;
+    const APOJson::Json basis = Laden(basisPfad, fehler, kette);
+    kette.removeLast();
+    if (basis.is_null()) {
+        return nullptr;
+    }
+    json.erase("Basis");
+    return Ueberlagern(basis, json);
+}
+} // namespace
+
+APOJson::Json Ueberlagern(const APOJson::Json& basis, const APOJson::Json& ueber)
+{
+    if (basis.is_object() && ueber.is_object()) {
+        APOJson::Json ergebnis = basis;
+        for (auto it = ueber.begin(); it != ueber.end(); ++it) {
+            if (it.value().is_null()) {
+                ergebnis.erase(it.key());
+            } else if (ergebnis.contains(it.key())) {
+                ergebnis[it.key()] = Ueberlagern(ergebnis[it.key()], it.value());
+            } else {
+                ergebnis[it.key()] = it.value();
+            }
+        }
+        return ergebnis;
+    }
+    const char* schluessel = basis.is_array() && ueber.is_array() ? ListenSchluessel(basis, ueber) : nullptr;
+    if (!schluessel) {
+        return ueber;
+    }
+    APOJson::Json ergebnis = basis;
+    for (const auto& e : ueber) {
+        auto gleich = [&](const APOJson::Json& b) { return b[schluessel] == e[schluessel]; };
+        auto it = std::find_if(ergebnis.begin(), ergebnis.end(), gleich);
+        const bool weg = e.contains(Entfernen) && e[Entfernen] == true;
+        if (it == ergebnis.end()) {
+            if (!weg) {
+                ergebnis.push_back(e);
+            }
+        } else if (weg) {
+            ergebnis.erase(it);
+        } else {
+            *it = Ueberlagern(*it, e);
+        }
+    }
+    return ergebnis;
+}
+
+APOJson::Json QuelleLaden(const QString& pfad, QStringList& fehler)
+{
+    QStringList kette;
+    return Laden(pfad, fehler, kette);
+}
+
 std::shared_ptr<APODatei> Uebersetzen(const APOJson::Json& quelle, QStringList& fehler)
 {
     const QByteArray bytes = APOJson::Kodieren(quelle, fehler);
@@ -56,17 +168,11 @@ std::shared_ptr<APODatei> Uebersetzen(const APOJson::Json& quelle, QStringList& 
 
 bool Kompilieren(const QString& quelle, const QString& ziel, QStringList& fehler)
 {
-    QFile datei(quelle);
-    if (!datei.open(QIODevice::ReadOnly)) {
-        fehler << QStringLiteral("Die Quelle »%1« konnte nicht geöffnet werden.").arg(quelle);
-        return false;
-    }
-    const QByteArray text = datei.readAll();
-    APOJson::Json json;
-    try {
-        json = APOJson::Json::parse(text.constBegin(), text.constEnd());
-    } catch (const APOJson::Json::exception& e) {
-        fehler << QStringLiteral("Die Quelle »%1« ist kein gültiges JSON: %2").arg(quelle, QString::fromUtf8(e.what()));
+    const APOJson::Json json = QuelleLaden(quelle, fehler);
+    if (json.is_null()) {
+        if (fehler.isEmpty()) {
+            fehler << QStringLiteral("Die Quelle »%1« ist leer.").arg(quelle);
+        }
         return false;
     }
     auto apo = Uebersetzen(json, fehler);

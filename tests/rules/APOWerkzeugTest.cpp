@@ -25,14 +25,6 @@ namespace
 const QString Quellen = QStringLiteral(KUVRA_APO_QUELLEN);
 const QString Ausgabe = QStringLiteral(KUVRA_APO_AUSGABE);
 
-Json QuelleLesen(const QString& pfad)
-{
-    QFile datei(pfad);
-    EXPECT_TRUE(datei.open(QIODevice::ReadOnly)) << pfad.toStdString();
-    const QByteArray text = datei.readAll();
-    return Json::parse(text.constBegin(), text.constEnd());
-}
-
 Json Pruefung(qint64 id, const char* bedingung)
 {
     return Json{{"ID", id}, {"Pruefbedingung", bedingung}, {"Fehlermeldung", "F Meldung"}};
@@ -52,8 +44,11 @@ TEST(APOWerkzeug, RundreiseDerMitgeliefertenQuelleGibtDieQuelleZurueck)
     const QString ziel = ordner.filePath(QStringLiteral("Abitur2027.apo"));
     QStringList fehler;
     ASSERT_TRUE(APOWerkzeug::Kompilieren(quelle, ziel, fehler)) << fehler.join('\n').toStdString();
+    // The shipped source builds on the shared base; the file gives back the
+    // source with the base laid under it.
     const Json zurueck = APOWerkzeug::Ausgeben(ziel);
-    EXPECT_EQ(zurueck, QuelleLesen(quelle)) << zurueck.dump(2);
+    QStringList ladefehler;
+    EXPECT_EQ(zurueck, APOWerkzeug::QuelleLaden(quelle, ladefehler)) << zurueck.dump(2);
 }
 
 TEST(APOWerkzeug, RundreiseDerTestquelleMitAllenRecordarten)
@@ -108,7 +103,7 @@ TEST(APOWerkzeug, MitgelieferteAPODateiBeantwortetFragenMitDenWertenDerAPO)
     EXPECT_TRUE(v->APOFaecher->Enthalten("IF"));
     ASSERT_NE(v->APOAufgabenfeld[2], nullptr);
     EXPECT_TRUE(v->APOAufgabenfeld[2]->Enthalten("CH"));
-    EXPECT_EQ(apo.zDarstellung.size(), 5u);
+    EXPECT_EQ(apo.zDarstellung.size(), 12u);
 
     struct Fall { qint64 punkte; const char* note; };
     for (const Fall f : {Fall{900, "1,0"}, Fall{823, "1,0"}, Fall{822, "1,1"}, Fall{661, "1,9"}, Fall{660, "2,0"},

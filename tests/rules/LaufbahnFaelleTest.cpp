@@ -1,0 +1,284 @@
+#include "document/BasisEinstellungen.h"
+#include "document/KUVRADaten.h"
+#include "rules/APODatei.h"
+#include "rules/APOGost.h"
+#include "rules/Notensystem.h"
+#include "rules/Pruefliste.h"
+#include "rules/Pruefling.h"
+#include "rules/Pruefungen.h"
+#include "student/AbiturFach.h"
+#include "student/FachDaten.h"
+#include "student/Kurs.h"
+#include "student/Schueler.h"
+#include "student/SprachKurs.h"
+#include "support/DialogRecorder.h"
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+// Course paths of students written from the regulation, checked against the
+// shipped rule file of every year group: each case is one student and the
+// checks that must fail, with the totals and the final grade where the case
+// is about the Abitur.
+
+namespace
+{
+const QString Ausgabe = QStringLiteral(KUVRA_APO_AUSGABE);
+
+// One subject: points per half-year EF.1 to Q2.2 (-1: not taken) and the
+// course markings per half-year.
+struct Fachzeile
+{
+    QString kuerzel;
+    std::array<int, 6> punkte;
+    std::array<const char*, 6> markierungen;
+};
+
+struct Laufbahn
+{
+    std::vector<Fachzeile> faecher;
+    struct Sprache { const char* fach; int von; int bis; };
+    std::vector<Sprache> sprachen;
+    std::array<const char*, 5> abiturfach{};  // 1 to 4
+    std::array<int, 5> schriftlich{-1, -1, -1, -1, -1};
+    std::array<int, 5> muendlich{-1, -1, -1, -1, -1};
+    int lernleistung = -1;
+
+    Fachzeile& Fach(const char* kuerzel)
+    {
+        for (auto& f : faecher)
+            if (f.kuerzel == QLatin1String(kuerzel))
+                return f;
+        ADD_FAILURE() << "kein Fach " << kuerzel;
+        return faecher.front();
+    }
+    void Q(const char* kuerzel, int punkte)
+    {
+        for (int h = 2; h < 6; ++h)
+            if (Fach(kuerzel).punkte[h] >= 0)
+                Fach(kuerzel).punkte[h] = punkte;
+    }
+};
+
+constexpr const char* G = "0";
+constexpr const char* S = "0,5";
+
+// A typical student: English and French from the lower stage; advanced
+// courses mathematics and English, biology written and history oral as the
+// third and fourth Abitur subjects; a term paper in biology.
+Laufbahn Typisch()
+{
+    Laufbahn l;
+    l.faecher = {
+        {"D", {10, 10, 10, 10, 10, 10}, {S, S, S, S, G, G}},
+        {"E", {11, 11, 11, 11, 11, 11}, {S, S, "2,5", "2,5", "2,5", "2,5"}},
+        {"F", {9, 9, 9, 9, 9, 9}, {S, S, G, G, G, G}},
+        {"KU", {10, 10, 10, 10, -1, -1}, {G, G, G, G, G, G}},
+        {"GE", {10, 10, 10, 10, 10, 10}, {G, G, "0,4,5", "0,4,5", "0,4,5", "0,4"}},
+        {"SW", {9, 9, 9, 9, 9, 9}, {G, G, G, G, G, G}},
+        {"KR", {10, 10, 10, 10, 10, 10}, {G, G, G, G, G, G}},
+        {"M", {11, 11, 11, 11, 11, 11}, {S, S, "1,5", "1,5", "1,5", "1,5"}},
+        {"BI", {12, 12, 12, 12, 12, 12}, {G, G, "0,3,5", "0,3,5,7", "0,3,5", "0,3,5"}},
+        {"CH", {7, 7, 7, 7, 7, 7}, {G, G, G, G, G, G}},
+        {"SP", {13, 13, 13, 13, 13, 13}, {G, G, G, G, G, G}},
+        {"VM", {10, 10, -1, -1, -1, -1}, {G, G, G, G, G, G}},
+    };
+    l.sprachen = {{"E", 5, 10}, {"F", 7, 10}};
+    l.abiturfach = {nullptr, "M", "E", "BI", "GE"};
+    l.schriftlich = {-1, 12, 10, 11, -1};
+    l.muendlich = {-1, -1, -1, -1, 9};
+    return l;
+}
+
+SchuelerPtr Bauen(const Laufbahn& l)
+{
+    const APODatei& datei = *KUVRADaten::APODaten;
+    auto s = std::make_shared<Schueler>(1);
+    s->Laufbahn = std::make_shared<LaufbahnDaten>();
+    for (const Fachzeile& z : l.faecher) {
+        auto fach = std::make_shared<FachDaten>(z.kuerzel, std::make_shared<Menge>());
+        for (qint64 h = 1; h <= 6; ++h) {
+            auto kurs = std::make_shared<Kurs>();
+            kurs->vorhanden = z.punkte[h - 1] >= 0;
+            if (kurs->vorhanden)
+                kurs->Note = datei.NotensystemVonHalbjahr(h)->WertToKuerzel(z.punkte[h - 1]);
+            kurs->Markierung->Setzen(QString::fromLatin1(z.markierungen[h - 1]));
+            fach->KursEintragen(h, kurs);
+        }
+        s->Laufbahn->FachdatenAnfuegen(fach);
+    }
+    for (const auto& sp : l.sprachen) {
+        auto kurs = std::make_shared<SprachKurs>(QString::fromLatin1(sp.fach));
+        kurs->SIVon = sp.von;
+        kurs->SIBis = sp.bis;
+        s->Basis->Sprachen->Anfuegen(kurs);
+    }
+    const auto abi = datei.NotensystemVonHalbjahr(7);
+    for (qint64 i = 1; i <= 4; ++i) {
+        const AbiturFachPtr fach = s->Abitur->LiefereAbiturfach(i);
+        fach->Kuerzel = QString::fromLatin1(l.abiturfach[i]);
+        if (l.schriftlich[i] >= 0)
+            fach->NoteSchriftlich = abi->WertToKuerzel(l.schriftlich[i]);
+        if (l.muendlich[i] >= 0) {
+            fach->angesetzt = true;
+            fach->SetzeMuendlicheNote(abi->WertToKuerzel(l.muendlich[i]));
+        }
+    }
+    if (l.lernleistung >= 0) {
+        s->Abitur->LernleistungAnmelden(true);
+        s->Abitur->NoteLernleistung = abi->WertToKuerzel(l.lernleistung);
+    }
+    return s;
+}
+
+struct Fall
+{
+    const char* name;
+    std::function<void(Laufbahn&)> aendern;
+    std::vector<qint64> fehler;  // failed checks with a text, in the order recorded
+    bool fhr = false;            // the check list of the vocational entitlement too
+    qint64 block1 = -1;
+    qint64 block2 = -1;
+    const char* endnote = nullptr;
+    const char* analyse = nullptr;  // beginning of the examination analysis
+    const char* status = nullptr;
+};
+
+const Fall Faelle[] = {
+    {"TypischeLaufbahn", [](Laufbahn&) {}, {}, true, 413, 210, "2,2", "W Die Abiturprüfung ist bestanden!", "bestanden"},
+    {"ReligionslehreFehlt", [](Laufbahn& l) { l.Fach("KR").kuerzel = "EK"; }, {208}},
+    {"SozialwissenschaftenInQ12Unterbrochen", [](Laufbahn& l) { l.Fach("SW").punkte[3] = -1; }, {210, 407}},
+    {"ZuWenigeFaecherInEF1", [](Laufbahn& l) { l.Fach("CH").punkte[0] = -1; l.Fach("SW").punkte[0] = -1; }, {301, 304, 701}},
+    {"ZuVieleDefiziteInDenAnzurechnendenKursen", [](Laufbahn& l) { l.Q("D", 3); l.Q("F", 3); l.Q("SW", 3); }, {804}, false, 353},
+    {"LeistungskursMitVierDefiziten", [](Laufbahn& l) { l.Q("M", 4); }, {805}, false, 367},
+    {"LeistungskurseOhneDeutschMathematikSpracheNaturwissenschaft", [](Laufbahn& l) {
+         l.Fach("M").markierungen = {S, S, "0,3,5", "0,3,5", "0,3,5", "0,3,5"};
+         l.Fach("E").markierungen = {S, S, "0,4,5", "0,4,5", "0,4,5", "0,4"};
+         l.Fach("GE").markierungen = {G, G, "1,5", "1,5,7", "1,5", "1,5"};
+         l.Fach("SW").markierungen = {G, G, "2,5", "2,5", "2,5", "2,5"};
+         l.Fach("BI").markierungen = {G, G, G, G, G, G};
+         l.abiturfach = {nullptr, "GE", "SW", "M", "E"};
+     }, {509}},
+    {"AbiturfaecherOhneSprachlichesAufgabenfeld", [](Laufbahn& l) {
+         l.Fach("E").markierungen = {S, S, S, S, G, G};
+         l.Fach("BI").markierungen = {G, G, "2,5", "2,5", "2,5", "2,5"};
+         l.Fach("CH").markierungen = {G, G, "0,3,5", "0,3,5,7", "0,3,5", "0,3,5"};
+         l.abiturfach = {nullptr, "M", "BI", "CH", "GE"};
+     }, {511, 514}},
+    {"DeutschInQ12NichtSchriftlich", [](Laufbahn& l) { l.Fach("D").markierungen[3] = G; }, {604}},
+    {"NeuEinsetzendeFremdspracheFehlt", [](Laufbahn& l) { l.sprachen = {{"E", 5, 10}, {"F", 9, 10}}; }, {204}},
+    {"ZusatzkursSozialwissenschaftenInQ2", [](Laufbahn& l) {
+         l.Fach("SW") = {"SW", {9, 9, -1, -1, 9, 9}, {G, G, G, G, "0,6", "0,6"}};
+         l.faecher.push_back({"EK", {10, 10, 10, 10, 10, 10}, {G, G, G, G, G, G}});
+     }, {}},
+    {"KeineFacharbeitOhneProjektkurs", [](Laufbahn& l) { l.Fach("BI").markierungen[3] = "0,3,5"; }, {612}},
+    {"Bestleistung", [](Laufbahn& l) {
+         for (auto& f : l.faecher)
+             l.Q(f.kuerzel.toLatin1().constData(), 15);
+         l.schriftlich = {-1, 15, 15, 15, -1};
+         l.muendlich = {-1, -1, -1, -1, 15};
+     }, {}, false, 600, 300, "1,0", "W Die Abiturprüfung ist bestanden!", "bestanden"},
+    {"AbiturbereichUnter100Punkten", [](Laufbahn& l) {
+         l.schriftlich = {-1, 2, 3, 3, -1};
+         l.muendlich = {-1, -1, -1, -1, 4};
+     }, {}, false, 413, 60, "3,0", "• Die Abiturprüfung ist nicht bestanden!", "nicht bestanden"},
+    {"BeideLeistungskurseUnter25Punkten", [](Laufbahn& l) {
+         l.schriftlich = {-1, 4, 4, 15, -1};
+         l.muendlich = {-1, -1, -1, -1, 15};
+     }, {}, false, 413, 190, "2,3", "• Die Abiturprüfung ist nicht bestanden!", "nicht bestanden"},
+    {"MuendlichePruefungImErstenFach", [](Laufbahn& l) { l.muendlich[1] = 9; }, {}, false, 413, 205, "2,2",
+     "W Die Abiturprüfung ist bestanden!", "bestanden"},
+    {"BesondereLernleistung", [](Laufbahn& l) { l.lernleistung = 12; }, {}, false, 413, 216, "2,1",
+     "W Die Abiturprüfung ist bestanden!", "bestanden"},
+    {"LeistungskurseInQ1UnterFuenfPunkten", [](Laufbahn& l) {
+         for (const char* k : {"M", "E"})
+             l.Fach(k).punkte[2] = l.Fach(k).punkte[3] = 3;
+     }, {805, 1003}, true, 360},
+};
+
+class LaufbahnFaelle : public ::testing::TestWithParam<std::tuple<qint64, Fall>>
+{
+protected:
+    void SetUp() override
+    {
+        Pruefungen::Init();
+        KUVRADaten::SetzeAPOOrdner(Ausgabe);
+        BasisEinstellungen::AktuelleAPOKennung = std::get<0>(GetParam());
+        ASSERT_TRUE(KUVRADaten::APOLaden()) << rec->Meldungen.join('\n').toStdString();
+    }
+    void TearDown() override
+    {
+        KUVRADaten::SetzeAPOOrdner(QString());
+        KUVRADaten::Zuruecksetzen();
+        BasisEinstellungen::Init();
+    }
+
+    DialogRecorderGuard rec;
+};
+
+std::string Liste(const std::vector<qint64>& codes)
+{
+    std::string text;
+    for (qint64 c : codes)
+        text += std::to_string(c) + " ";
+    return text;
+}
+} // namespace
+
+TEST_P(LaufbahnFaelle, GibtGenauDieErwartetenFehlerSummenUndNoten)
+{
+    const Fall& fall = std::get<1>(GetParam());
+    Laufbahn l = Typisch();
+    fall.aendern(l);
+    SchuelerPtr s = Bauen(l);
+    ASSERT_NE(s->zAktuelleAPO, nullptr);
+
+    Pruefling pruefling(*s);
+    const Menge listen(fall.fhr ? QStringLiteral(",1,8,10,") : QStringLiteral(",1,8,"));
+    pruefling.Pruefen(Pruefliste(Pruefliste::HauptlisteName(), Pruefliste::HauptlisteNummer, listen, *s->zAktuelleAPO),
+                      true);
+    std::vector<qint64> fehler;
+    std::string texte;
+    const MengePtr alle = pruefling.AlleFehler();
+    for (qint64 i = 1; i <= alle->Anzahl(); ++i) {
+        const qint64 code = alle->Element(i).toLongLong();
+        const QString text = pruefling.FehlerText(code);
+        if (code % 100 != 0 && !text.isEmpty()) {
+            fehler.push_back(code);
+            texte += std::to_string(code) + ": " + text.toStdString() + "\n";
+        }
+    }
+    EXPECT_EQ(Liste(fehler), Liste(fall.fehler)) << texte;
+
+    if (fall.block1 >= 0 || fall.endnote) {
+        s->BerechneAbiturStatistik();
+        const auto& st = *s->AbiturStatistik;
+        if (fall.block1 >= 0) {
+            EXPECT_EQ(st.Block1Summe, fall.block1);
+        }
+        if (fall.block2 >= 0) {
+            EXPECT_EQ(st.Block2Summe, fall.block2);
+            EXPECT_EQ(st.EndSumme, fall.block1 + fall.block2);
+        }
+        if (fall.endnote) {
+            EXPECT_EQ(st.EndNote, QString::fromUtf8(fall.endnote));
+        }
+    }
+    if (fall.analyse) {
+        s->BerechneAbiturStatistik();
+        s->BerechneAbiturPrognose();
+        const QString text = s->Abitur->PruefAnalyse(*s->AbiturStatistik, *s->AbiturPrognose);
+        EXPECT_TRUE(text.startsWith(QString::fromUtf8(fall.analyse))) << text.toStdString();
+        EXPECT_EQ(s->Abitur->Status, QString::fromUtf8(fall.status));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Jahrgaenge, LaufbahnFaelle,
+                         ::testing::Combine(::testing::Values(127, 128, 129, 130), ::testing::ValuesIn(Faelle)),
+                         [](const auto& info) {
+                             return std::string(std::get<1>(info.param).name) + "_" +
+                                    std::to_string(2000 + std::get<0>(info.param) % 100);
+                         });
