@@ -10,6 +10,7 @@
 #include "rules/Markierung.h"
 #include "rules/Pruefliste.h"
 #include "rules/Pruefung.h"
+#include "student/SprachKurs.h"
 #include "support/DialogRecorder.h"
 
 #include <QDir>
@@ -169,6 +170,43 @@ TEST_P(APORegelwerk, MarkierungenDerAPO)
     EXPECT_FALSE(apo->MarkierungMoeglich(6, 4, "GE"));
     EXPECT_FALSE(apo->MarkierungMoeglich(6, 5, "M"));
     EXPECT_FALSE(apo->MarkierungMoeglich(8, 3, "VD"));
+}
+
+TEST_P(APORegelwerk, SprachniveauNachBeginnEndeUndNotenDerSprache)
+{
+    struct Fall
+    {
+        const char* fach;
+        qint64 von;
+        qint64 bis;
+        const char* letzteNoten;  // grades of the last two half-years of the course
+        const char* ger;
+        const char* halbjahre;
+    };
+    const Fall faelle[] = {
+        {"E", 5, 16, "2-,3", "Grundkurs : B2*Leistungskurs : C1", ",15,16,"},
+        {"E", 5, 16, "5-,5-", "--", ","},
+        {"E", 5, 14, "3,3", "B1+", ",13,14,"},
+        {"E", 5, 12, "3,3", "B1", ",11,12,"},
+        {"F", 7, 16, "3,3", "Grundkurs : B1+*Leistungskurs : B2", ",15,16,"},
+        {"SN", 11, 16, "3,3", "B1", ",15,16,"},
+        {"SN", 11, 12, "4,4", "A2", ",11,12,"},
+        // Latin leads to the Latinum, not to a language level.
+        {"L", 5, 16, "3,3", "--", ","},
+    };
+    for (const Fall& f : faelle) {
+        SprachKurs kurs(QString::fromLatin1(f.fach));
+        kurs.Von = f.von;
+        kurs.Bis = f.bis;
+        kurs.Noten = QStringList(7, QString());
+        const QStringList noten = QString::fromLatin1(f.letzteNoten).split(QLatin1Char(','));
+        kurs.Noten[f.bis - 11] = noten.at(0);
+        kurs.Noten[f.bis - 10] = noten.at(1);
+        const auto ergebnis = apo->GeRSuchen(&kurs);
+        EXPECT_EQ(ergebnis.value(QStringLiteral("GER")), QString::fromUtf8(f.ger)) << f.fach << " " << f.bis;
+        EXPECT_EQ(ergebnis.value(QStringLiteral("Halbjahre")), QString::fromLatin1(f.halbjahre)) << f.fach << " " << f.bis;
+    }
+    EXPECT_EQ(apo->GeRSuchen(nullptr).value(QStringLiteral("GER")), QStringLiteral("--"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Jahrgaenge, APORegelwerk,

@@ -174,6 +174,15 @@ const Fall Faelle[] = {
          l.Fach("SW") = {"SW", {9, 9, -1, -1, 9, 9}, {G, G, G, G, "0,6", "0,6"}};
          l.faecher.push_back({"EK", {10, 10, 10, 10, 10, 10}, {G, G, G, G, G, G}});
      }, {}},
+    {"ProjektkursStattFacharbeit", [](Laufbahn& l) {
+         l.Fach("BI").markierungen[3] = "0,3,5";
+         l.faecher.push_back({"PK", {-1, -1, 10, 10, -1, -1}, {G, G, G, G, G, G}});
+     }, {}},
+    {"ZusatzkursNurInQ21", [](Laufbahn& l) {
+         l.Fach("SW") = {"SW", {9, 9, -1, -1, 9, -1}, {G, G, G, G, "0,6", G}};
+         l.faecher.push_back({"EK", {10, 10, 10, 10, 10, 10}, {G, G, G, G, G, G}});
+     }, {210, 409}},
+    {"AnzurechnenderKursMitNullPunkten", [](Laufbahn& l) { l.Fach("D").punkte[5] = 0; }, {803}},
     {"KeineFacharbeitOhneProjektkurs", [](Laufbahn& l) { l.Fach("BI").markierungen[3] = "0,3,5"; }, {612}},
     {"Bestleistung", [](Laufbahn& l) {
          for (auto& f : l.faecher)
@@ -273,6 +282,13 @@ TEST_P(LaufbahnFaelle, GibtGenauDieErwartetenFehlerSummenUndNoten)
         const QString text = s->Abitur->PruefAnalyse(*s->AbiturStatistik, *s->AbiturPrognose);
         EXPECT_TRUE(text.startsWith(QString::fromUtf8(fall.analyse))) << text.toStdString();
         EXPECT_EQ(s->Abitur->Status, QString::fromUtf8(fall.status));
+
+        // The check list of the examination shows the same analysis; a passed
+        // examination is a note, not a failed check.
+        pruefling.Pruefen(Pruefliste(Pruefliste::HauptlisteName(), Pruefliste::HauptlisteNummer, 9, *s->zAktuelleAPO), true);
+        EXPECT_EQ(pruefling.Fehlermenge(9)->Ausgeben(), QStringLiteral(",901,"));
+        EXPECT_EQ(pruefling.FehlerText(901), text);
+        EXPECT_EQ(pruefling.FehlermengeOhneWarnungen(9)->Anzahl(), fall.analyse[0] == 'W' ? 0 : 1);
     }
 }
 
