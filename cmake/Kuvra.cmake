@@ -9,13 +9,16 @@ function(kuvra_library target folder)
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# kuvra_test(<folder> [WIDGETS] [LIBS ...]): one GoogleTest executable per test folder.
-# WIDGETS gives the tests a QApplication (offscreen), otherwise a QCoreApplication.
+# kuvra_test(<folder> [WIDGETS] [MAIN <file>] [LIBS ...]): one GoogleTest executable per test folder.
+# WIDGETS gives the tests a QApplication (offscreen), otherwise a QCoreApplication;
+# MAIN names a main of its own (below tests/), such as one that builds the application object.
 function(kuvra_test folder)
-  cmake_parse_arguments(ARG "WIDGETS" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "WIDGETS" "MAIN" "LIBS" ${ARGN})
   string(REPLACE "/" "_" name ${folder})
   file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
-  if(ARG_WIDGETS)
+  if(ARG_MAIN)
+    set(main ${PROJECT_SOURCE_DIR}/tests/${ARG_MAIN})
+  elseif(ARG_WIDGETS)
     set(main ${PROJECT_SOURCE_DIR}/tests/support/MainFenster.cpp)
   else()
     set(main ${PROJECT_SOURCE_DIR}/tests/support/MainKern.cpp)

@@ -2,10 +2,18 @@
 
 #include <QMainWindow>
 
-// The program's main window while no document is open.
+class QCloseEvent;
+
+// The small window that carries the menu bar while no document window is
+// open, so that "Neu" and "Öffnen ..." can always be chosen: this desktop has
+// no menu bar of its own outside the windows. The user closing it quits the
+// program, as "Beenden" does.
 class Hauptfenster : public QMainWindow
 {
     Q_OBJECT
 public:
     explicit Hauptfenster(QWidget* parent = nullptr);
+
+protected:
+    void closeEvent(QCloseEvent* ereignis) override;
 };

@@ -1,25 +1,44 @@
-#include "app/Hauptfenster.h"
+#include "app/KUVRA.h"
+#include "core/Dateitypen.h"
 #include "core/Dialoge.h"
 #include "core/Nachrichtenzentrum.h"
-#include "document/KUVRADaten.h"
 #include "ui/core/Nachrichtenfenster.h"
 #include "ui/core/QtDialoge.h"
 
-#include <QApplication>
+#include <QFileInfo>
+#include <QStringList>
+#include <QTimer>
 
 #include <memory>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("KUVRA"));
-    QApplication::setApplicationVersion(QStringLiteral("6.15.3"));
-    Dialoge::Setzen(std::make_shared<QtDialoge>());
-    Nachrichtenzentrum::Init();
-    Nachrichtenzentrum::SetzeFensterSchliesser(&Nachrichtenfenster::AlleAnwendungsfensterSchliessen);
-    KUVRADaten::Init();
+    // The file types exist before the application object.
+    _InitFileTypes();
 
-    Hauptfenster fenster;
-    fenster.show();
+    KUVRA app(argc, argv);
+    Dialoge::Setzen(std::make_shared<QtDialoge>());
+    Nachrichtenzentrum::SetzeFensterSchliesser(&Nachrichtenfenster::AlleAnwendungsfensterSchliessen);
+
+    // A document named on the command line is what the desktop hands over
+    // when a ".kvd" file is opened with the program.
+    QString datei;
+    const QStringList argumente = QCoreApplication::arguments().mid(1);
+    for (const QString& argument : argumente) {
+        if (!argument.startsWith(QLatin1Char('-'))) {
+            datei = QFileInfo(argument).absoluteFilePath();
+            break;
+        }
+    }
+
+    // The events of the running loop: first the opening, then one document
+    // event, the handed-over file or none.
+    QTimer::singleShot(0, &app, [&app, datei] {
+        app.Opening();
+        if (datei.isEmpty())
+            app.DocumentCreated();
+        else
+            app.DocumentOpened(datei);
+    });
     return app.exec();
 }

@@ -2,6 +2,7 @@
 
 #include "core/FensterMenue.h"
 #include "core/Nachrichtenzentrum.h"
+#include "ui/core/Menuebefehle.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -42,7 +43,12 @@ void FensterMenueAnsicht::Abgleichen()
         QAction* aktion = addAction(QString());
         aktion->setObjectName(QStringLiteral("FensterItem"));
         aktion->setProperty("Index", k);
-        connect(aktion, &QAction::triggered, this, [k] { Nachrichtenzentrum::FensterZeigen(k); });
+        // The entries are bound by name like every menu item; without a
+        // binding the entry brings its window forward itself.
+        connect(aktion, &QAction::triggered, this, [k] {
+            if (!Menuebefehle::Ausfuehren(QStringLiteral("FensterItem"), k).has_value())
+                Nachrichtenzentrum::FensterZeigen(k);
+        });
         zEintraege.append(aktion);
     }
     for (qint64 k = 0; k < zEintraege.size(); ++k) {

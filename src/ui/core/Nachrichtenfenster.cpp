@@ -2,6 +2,7 @@
 
 #include "core/Nachrichtenzentrum.h"
 #include "ui/core/FensterMenueAnsicht.h"
+#include "ui/core/Menuebefehle.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,6 +44,8 @@ Nachrichtenfenster::Nachrichtenfenster(const QString& titel, QWidget* parent)
 
     zFensterMenue = new FensterMenueAnsicht(this);
     menuBar()->addMenu(zFensterMenue);
+    // The application's menus stand in front of the Window menu.
+    Menuebefehle::MenueleisteAusstatten(menuBar(), zFensterMenue->menuAction());
 
     // Every message window answers the close command, also where no menu
     // shows it.
