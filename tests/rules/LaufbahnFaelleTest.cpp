@@ -7,6 +7,8 @@
 #include "rules/Pruefling.h"
 #include "rules/Pruefungen.h"
 #include "student/AbiturFach.h"
+#include "student/FHRStatistik.h"
+#include "student/FachSummen.h"
 #include "student/FachDaten.h"
 #include "student/Kurs.h"
 #include "student/Schueler.h"
@@ -298,3 +300,95 @@ INSTANTIATE_TEST_SUITE_P(Jahrgaenge, LaufbahnFaelle,
                              return std::string(std::get<1>(info.param).name) + "_" +
                                     std::to_string(2000 + std::get<0>(info.param) % 100);
                          });
+
+namespace
+{
+class TypischeLaufbahn : public ::testing::TestWithParam<qint64>
+{
+protected:
+    void SetUp() override
+    {
+        Pruefungen::Init();
+        KUVRADaten::SetzeAPOOrdner(Ausgabe);
+        BasisEinstellungen::AktuelleAPOKennung = GetParam();
+        ASSERT_TRUE(KUVRADaten::APOLaden()) << rec->Meldungen.join('\n').toStdString();
+        s = Bauen(Typisch());
+        Pruefling pruefling(*s);
+        pruefling.Pruefen(Pruefliste(Pruefliste::HauptlisteName(), Pruefliste::HauptlisteNummer, Menge(QStringLiteral(",8,10,")),
+                                     *s->zAktuelleAPO),
+                          true);
+    }
+    void TearDown() override
+    {
+        KUVRADaten::SetzeAPOOrdner(QString());
+        KUVRADaten::Zuruecksetzen();
+        BasisEinstellungen::Init();
+    }
+
+    DialogRecorderGuard rec;
+    SchuelerPtr s;
+};
+} // namespace
+
+// The counts and sums of the admission grid, from the formulas 4 to 15, 31
+// and 54 over the 40 courses the admission check has chosen.
+TEST_P(TypischeLaufbahn, KursstatistikDerZulassung)
+{
+    s->BerechneKursStatistik();
+    const auto& k = *s->KursStatistik;
+    EXPECT_EQ(k.LKAnzahl, 8);
+    EXPECT_EQ(k.LKWertung, 8);
+    EXPECT_EQ(k.LKDefizite, 0);
+    EXPECT_EQ(k.GKAnzahl, 34);
+    EXPECT_EQ(k.GKWertung, 32);
+    EXPECT_EQ(k.GKDefizite, 0);
+    EXPECT_EQ(k.Kurse[1] + k.Kurse[2] + k.Kurse[3] + k.Kurse[4], 40);
+    EXPECT_EQ(k.LKPunktSumme, 176);
+    EXPECT_EQ(k.GKPunktSumme, 320);
+    EXPECT_EQ(k.Block1Summe, 413);
+    EXPECT_EQ(k.Ausgleich, 40);
+}
+
+// The points of one subject in the admission grid (formulas 32 and 33).
+TEST_P(TypischeLaufbahn, PunkteEinesFaches)
+{
+    struct Fall { qint64 position; qint64 lk; qint64 gk; };
+    for (const Fall f : {Fall{7, 88, 0}, Fall{0, 0, 40}, Fall{4, 0, 40}}) {
+        FachSummen summen;
+        summen.Berechne(s->zAktuelleAPO, *s->Laufbahn->FachdatenZeigen(f.position));
+        EXPECT_EQ(summen.LK, f.lk) << f.position;
+        EXPECT_EQ(summen.GK, f.gk) << f.position;
+    }
+}
+
+// The vocational entitlement after Q1, after Q1.2 and Q2.1 and after Q2:
+// four advanced courses counted twice and the eleven best basic courses with
+// two each of German and a foreign language.
+TEST_P(TypischeLaufbahn, PunkteDerFachhochschulreife)
+{
+    FHRStatistik fhr(*s);
+    for (int v = 1; v <= 3; ++v) {
+        EXPECT_EQ(fhr.FHRLKPunkte[v], 44) << v;
+        EXPECT_EQ(fhr.FHRGKPunkte[v], 118) << v;
+        EXPECT_EQ(fhr.EndSumme[v], 206) << v;
+        EXPECT_EQ(fhr.EndNote[v], QStringLiteral("2,0")) << v;
+    }
+}
+
+// Without oral grades in subjects 1 to 3 the forecast takes the best oral
+// result: (2 x written + 15) x 5 / 3, rounded; subject 4 keeps its result.
+TEST_P(TypischeLaufbahn, PrognoseDerAbiturpruefung)
+{
+    s->BerechneAbiturPrognose();
+    const auto& p = *s->AbiturPrognose;
+    EXPECT_EQ(p.AbipruefungMaximal[1], 65);
+    EXPECT_EQ(p.AbipruefungMaximal[2], 58);
+    EXPECT_EQ(p.AbipruefungMaximal[3], 62);
+    EXPECT_EQ(p.AbipruefungMaximal[4], 45);
+    EXPECT_EQ(p.AbiMaximal, 230);
+    // Oral points with which a subject reaches 25 points: 15 - 2 x written.
+    EXPECT_EQ(p.PunkteOptimal[1], -9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Jahrgaenge, TypischeLaufbahn, ::testing::Values(127, 128, 129, 130),
+                         [](const auto& info) { return std::to_string(2000 + info.param % 100); });
