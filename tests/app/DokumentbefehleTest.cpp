@@ -1,0 +1,116 @@
+#include "AppFixtur.h"
+
+#include "app/Hauptfenster.h"
+#include "document/BasisEinstellungen.h"
+#include "document/KUVRADaten.h"
+#include "document/Security.h"
+#include "rules/APOTestdaten.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace
+{
+// The document commands of the menu bar on real document files: a small
+// rule file in a folder "APO" of the test's own.
+class DokumentbefehleTest : public AppTest
+{
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        App().SetzeZustandsquelle({}); // the program's own state
+        KUVRADaten::Zuruecksetzen();
+        BasisEinstellungen::Init();
+        Security::Instanz().PasswortMerken(QString());
+        KUVRADaten::Init();
+        QDir(zOrdner.path()).mkpath(QStringLiteral("APO"));
+        KUVRADaten::SetzeAPOOrdner(zOrdner.filePath(QStringLiteral("APO")));
+        QFile regeln(Regeldatei());
+        ASSERT_TRUE(regeln.open(QIODevice::WriteOnly));
+        regeln.write(APOTestdaten::Bytes(APOTestdaten::Quelle(126, 3)));
+    }
+
+    void TearDown() override
+    {
+        KUVRADaten::SetzeAPOOrdner(QString());
+        KUVRADaten::Zuruecksetzen();
+        KUVRADaten::Init();
+        BasisEinstellungen::Init();
+        AppTest::TearDown();
+    }
+
+    QString Pfad(const QString& name) const { return zOrdner.filePath(name); }
+    QString Regeldatei() const { return zOrdner.filePath(QStringLiteral("APO/abi.apo")); }
+
+    QTemporaryDir zOrdner;
+};
+} // namespace
+
+TEST_F(DokumentbefehleTest, NeuSichernUnterUndOeffnenUeberDasMenue)
+{
+    App().initialisiert = true;
+    App().DocumentOpened(QString());
+
+    // "Neu": where to put it, then the rule file.
+    Rec->SpeicherAntworten = {Pfad(QStringLiteral("Schule"))};
+    Rec->DateiAntworten = {Regeldatei()};
+    App().Befehl(QStringLiteral("AblageNeu"));
+    ASSERT_TRUE(KUVRADaten::aktuelleDatei->Geoeffnet()) << Rec->Meldungen.join("\n").toStdString();
+    EXPECT_TRUE(QFile::exists(Pfad(QStringLiteral("Schule.kvd"))));
+    // No document window exists yet: the main window keeps the menu bar.
+    ASSERT_NE(App().HauptfensterObjekt(), nullptr);
+    EXPECT_TRUE(App().HauptfensterObjekt()->isVisible());
+    App().MenueAktualisieren();
+    EXPECT_FALSE(Aktiv(QStringLiteral("AblageSichern")));
+    EXPECT_TRUE(Aktiv(QStringLiteral("AblageSichernUnter")));
+    EXPECT_TRUE(Aktiv(QStringLiteral("DatenGesamtliste")));
+    EXPECT_TRUE(Aktiv(QStringLiteral("OrgaBlocken")));
+    EXPECT_FALSE(Aktiv(QStringLiteral("OrgaKursListen")));
+
+    // A change enables "Sichern"; saving disables it again.
+    KUVRADaten::DateiGeaendert();
+    App().MenueAktualisieren();
+    EXPECT_TRUE(Aktiv(QStringLiteral("AblageSichern")));
+    App().Befehl(QStringLiteral("AblageSichern"));
+    App().MenueAktualisieren();
+    EXPECT_FALSE(Aktiv(QStringLiteral("AblageSichern")));
+
+    // "Sichern unter ...": the document lives on under the new name.
+    Rec->SpeicherAntworten = {Pfad(QStringLiteral("Kopie"))};
+    App().Befehl(QStringLiteral("AblageSichernUnter"));
+    EXPECT_TRUE(QFile::exists(Pfad(QStringLiteral("Kopie.kvd"))));
+    EXPECT_EQ(KUVRADaten::aktuelleDatei->DateiName, QStringLiteral("Kopie.kvd"));
+
+    // "Öffnen ...": the unchanged document closes without a question, the
+    // chosen one opens.
+    Rec->Anfragen.clear();
+    Rec->DateiAntworten = {Pfad(QStringLiteral("Schule.kvd"))};
+    App().Befehl(QStringLiteral("AblageOeffnen"));
+    ASSERT_TRUE(KUVRADaten::aktuelleDatei->Geoeffnet()) << Rec->Meldungen.join("\n").toStdString();
+    EXPECT_EQ(KUVRADaten::aktuelleDatei->DateiName, QStringLiteral("Schule.kvd"));
+    EXPECT_TRUE(Rec->Anfragen.isEmpty());
+    EXPECT_TRUE(App().HauptfensterObjekt()->isVisible());
+
+    // Quitting with the document unchanged: the program ends at once.
+    App().Befehl(QStringLiteral("AblageBeenden"));
+    EXPECT_EQ(Programmenden, 1);
+}
+
+TEST_F(DokumentbefehleTest, BeendenMitAenderungenFragtUndNeinBeendetOhneZuSichern)
+{
+    App().initialisiert = true;
+    App().DocumentOpened(QString());
+    Rec->SpeicherAntworten = {Pfad(QStringLiteral("Schule"))};
+    Rec->DateiAntworten = {Regeldatei()};
+    App().Befehl(QStringLiteral("AblageNeu"));
+    ASSERT_TRUE(KUVRADaten::aktuelleDatei->Geoeffnet());
+    KUVRADaten::DateiGeaendert();
+
+    Rec->Antworten = {DialogKnopf::Alternativ}; // "Nein"
+    App().Befehl(QStringLiteral("AblageBeenden"));
+    ASSERT_EQ(Rec->Anfragen.size(), 1);
+    EXPECT_EQ(Rec->Anfragen[0].Titel, QStringLiteral("Datei sichern?"));
+    EXPECT_EQ(Programmenden, 1);
+}
