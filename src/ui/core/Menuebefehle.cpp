@@ -63,6 +63,8 @@ void Binden(QWidget* fenster, const QString& name, std::function<bool()> handler
 {
     if (fenster == nullptr)
         return;
+    // Bindings belong to the top-level window, which is what "in front" means.
+    fenster = fenster->window();
     BeobachteFenster(fenster);
     fensterBindungen[fenster].insert(Schluessel(name), [handler](qint64) { return handler(); });
 }
@@ -106,6 +108,7 @@ void BindeMenueEreignis(QWidget* fenster, std::function<void()> ereignis)
 {
     if (fenster == nullptr)
         return;
+    fenster = fenster->window();
     BeobachteFenster(fenster);
     fensterEreignisse.insert(fenster, std::move(ereignis));
 }

@@ -28,7 +28,8 @@ using Handler = std::function<bool(qint64 index)>;
 
 void BindenAnwendung(const QString& name, std::function<bool()> handler);
 void BindenAnwendungMitIndex(const QString& name, Handler handler);
-// A window's binding; it lasts as long as the window.
+// A window's binding (given the window or any of its widgets); it lasts as
+// long as the window.
 void Binden(QWidget* fenster, const QString& name, std::function<bool()> handler);
 // Removes every application binding (tests; a new application object).
 void AnwendungsbindungenLoeschen();
