@@ -61,7 +61,7 @@ APODatei::APODatei(Datenstrom& strom, qint64 version, qint64 release, qint64 ken
         strom, APOListen::HalbjahrBytes, [](Datenstrom& s) { return std::make_shared<Halbjahr>(s); },
         [this](const HalbjahrPtr& hj) { zHalbjahre.push_back(hj); });
     APOListen::Lesen(
-        strom, APOListen::NotensystemBytes, [](Datenstrom& s) { return std::make_shared<Notensystem>(s); },
+        strom, Notensystem::MindestBytes, [](Datenstrom& s) { return std::make_shared<Notensystem>(s); },
         [this](const std::shared_ptr<Notensystem>& ns) { zNotensystem.push_back(ns); });
     if (strom.Fehler()) {
         return;
@@ -87,7 +87,7 @@ APODatei::APODatei(Datenstrom& strom, qint64 version, qint64 release, qint64 ken
     }
 
     APOListen::Lesen(
-        strom, APOListen::MarkDarstellungBytes,
+        strom, MarkDarstellung::MindestBytes,
         [](Datenstrom& s) { return std::make_shared<MarkDarstellung>(s); },
         [this](const std::shared_ptr<MarkDarstellung>& d) { MarkDarstellungAnfuegen(d); });
     APOListen::Lesen(

@@ -70,13 +70,13 @@ APOGost::APOGost(Datenstrom& strom)
         strom, BerechnungBytes, [](Datenstrom& s) { return std::make_shared<Berechnung>(s); },
         [this](const std::shared_ptr<Berechnung>& b) { BerechnungAnfuegen(b); });
     Lesen(
-        strom, NotenbereichBytes, [](Datenstrom& s) { return std::make_shared<Notenbereich>(s); },
+        strom, Notenbereich::MindestBytes, [](Datenstrom& s) { return std::make_shared<Notenbereich>(s); },
         [this](const std::shared_ptr<Notenbereich>& n) { NotenbereichAnfuegen(n); });
     Lesen(
-        strom, NotenbereichBytes, [](Datenstrom& s) { return std::make_shared<Notenbereich>(s); },
+        strom, Notenbereich::MindestBytes, [](Datenstrom& s) { return std::make_shared<Notenbereich>(s); },
         [this](const std::shared_ptr<Notenbereich>& n) { FHRNotenbereichAnfuegen(n); });
     Lesen(
-        strom, GeRBereichBytes, [](Datenstrom& s) { return std::make_shared<GeRBereich>(s); },
+        strom, GeRBereich::MindestBytes, [](Datenstrom& s) { return std::make_shared<GeRBereich>(s); },
         [this](const std::shared_ptr<GeRBereich>& g) { GeRBereichAnfuegen(g); });
 }
 

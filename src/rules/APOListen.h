@@ -42,7 +42,9 @@ bool Schreiben(Datenstrom& strom, const std::vector<std::shared_ptr<T>>& liste)
 }
 
 // Fewest bytes of the records of the rule file that have no constant of their
-// own: every text empty, every list empty.
+// own: every text empty, every list empty. The records that do have one
+// (Notensystem, MarkDarstellung, Notenbereich, GeRBereich, Note) are read with
+// their MindestBytes.
 constexpr qint64 FachBytes = 1 + 1 + 1 + 1;
 constexpr qint64 HalbjahrBytes = 2 + 1 + 1 + 2 + 2;
 constexpr qint64 FachgruppeBytes = 2 + 1 + 2;
@@ -50,9 +52,5 @@ constexpr qint64 MarkierungBytes = 2 + 1 + 3 + 6 * 2;
 constexpr qint64 PrueflisteBytes = 2 + 1 + 1 + 2;
 constexpr qint64 MarkListeBytes = 2 + 2 + 1 + 2;
 constexpr qint64 BerechnungBytes = 2 + 1 + 2;
-constexpr qint64 NotensystemBytes = 2 + 1 + 2;
-constexpr qint64 MarkDarstellungBytes = 2 + 3 * 1 + 10 * 1 + 6;
-constexpr qint64 NotenbereichBytes = 1 + 2 + 2;
-constexpr qint64 GeRBereichBytes = 6 * 2;
 constexpr qint64 APOGostBytes = 2 + 1 + 9 * 2;
 } // namespace APOListen

@@ -1,6 +1,7 @@
 #include "rules/MarkListe.h"
 
 #include "core/Datenstrom.h"
+#include "rules/APOListen.h"
 
 #include <stdexcept>
 
@@ -28,12 +29,9 @@ MarkListe::MarkListe(const APOGost* version, Datenstrom& strom)
     mark = strom.LeseInt16();
     Bezeichnung = strom.LesePString();
     // A goal takes at least its text length.
-    const qint64 letzter = strom.LeseLetzterIndex(2);
-    for (qint64 i = 0; i <= letzter && strom.Ok(); ++i) {
-        auto element = std::make_shared<MarkElement>(zAPO, mark, strom);
-        if (strom.Ok())
-            MarkElementEinfuegen(element);
-    }
+    APOListen::Lesen(
+        strom, 2, [this](Datenstrom& s) { return std::make_shared<MarkElement>(zAPO, mark, s); },
+        [this](const MarkElementPtr& element) { MarkElementEinfuegen(element); });
 }
 
 void MarkListe::MarkElementEinfuegen(const MarkElementPtr& element)

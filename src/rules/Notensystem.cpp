@@ -1,6 +1,7 @@
 #include "rules/Notensystem.h"
 
 #include "core/Datenstrom.h"
+#include "rules/APOListen.h"
 
 namespace
 {
@@ -18,23 +19,14 @@ Notensystem::Notensystem(Datenstrom& strom)
 {
     ID = strom.LeseInt16();
     Bezeichnung = strom.LesePString();
-    const qint64 letzter = strom.LeseLetzterIndex(Note::MindestBytes);
-    for (qint64 i = 0; i <= letzter && strom.Ok(); ++i) {
-        auto note = std::make_shared<Note>(strom);
-        if (strom.Fehler())
-            break;
-        zNote.push_back(note);
-    }
+    APOListen::Lesen(
+        strom, Note::MindestBytes, [](Datenstrom& s) { return std::make_shared<Note>(s); },
+        [this](const NotePtr& note) { zNote.push_back(note); });
 }
 
 bool Notensystem::Speichern(Datenstrom& strom) const
 {
-    if (!strom.SchreibeInt16(ID) || !strom.SchreibePString(Bezeichnung) || !strom.SchreibeLetzterIndex(static_cast<qint64>(zNote.size())))
-        return false;
-    for (const NotePtr& note : zNote)
-        if (!note->Speichern(strom))
-            return false;
-    return strom.Ok();
+    return strom.SchreibeInt16(ID) && strom.SchreibePString(Bezeichnung) && APOListen::Schreiben(strom, zNote);
 }
 
 qint64 Notensystem::NotenMax() const

@@ -3,6 +3,7 @@
 #include "core/Datenstrom.h"
 #include "rules/APOFehler.h"
 #include "rules/APOGost.h"
+#include "rules/APOListen.h"
 #include "rules/Kursraster.h"
 #include "rules/Pruefungen.h"
 #include "rules/Regeltext.h"
@@ -62,12 +63,9 @@ Pruefliste::Pruefliste(Datenstrom& strom)
     Bezeichnung = strom.LesePString();
     Anzeigen = strom.LeseBool();
     // An entry takes at least its number and two text lengths.
-    const qint64 letzter = strom.LeseLetzterIndex(6);
-    for (qint64 i = 0; i <= letzter && strom.Ok(); ++i) {
-        auto pruefung = std::make_shared<Pruefung>(strom);
-        if (strom.Ok())
-            PruefungEintragen(pruefung);
-    }
+    APOListen::Lesen(
+        strom, 6, [](Datenstrom& s) { return std::make_shared<Pruefung>(s); },
+        [this](const PruefungPtr& pruefung) { PruefungEintragen(pruefung); });
 }
 
 Pruefliste::Pruefliste(const QString& name, qint64 nummer, const Menge& listen, const APOGost& version)

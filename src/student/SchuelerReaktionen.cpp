@@ -8,6 +8,7 @@
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
 #include "rules/APOGost.h"
+#include "rules/Zahlwerte.h"
 
 #include <QRegularExpression>
 
@@ -32,9 +33,10 @@ qint64 Zahlwert(const QString& text)
     t.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     const double wert = t.toDouble(&ok);
+    // A number beyond the 64-bit range counts as no number at all.
     if (!ok || !std::isfinite(wert) || std::fabs(wert) > 9.0e18)
         return 0;
-    return static_cast<qint64>(std::trunc(wert));
+    return Zahlwerte::Abgeschnitten(wert);
 }
 } // namespace
 
