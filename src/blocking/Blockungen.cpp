@@ -40,3 +40,27 @@ BlockungPtr Blockungen::AktuelleBlockung(qint64 halbjahr) const
     }
     return nullptr;
 }
+
+void Blockungen::ErsetzeAktuelleBlockung(const BlockungPtr& blockung)
+{
+    if (!blockung)
+        return;
+    for (BlockungPtr& b : zBlockung) {
+        if (b->Halbjahr == blockung->Halbjahr && b->Aktuell) {
+            b = blockung;
+            return;
+        }
+    }
+}
+
+void Blockungen::MSchuelerGeaendert(qint64, qint64) {}
+void Blockungen::MSchuelerLoeschen(const Menge&) {}
+void Blockungen::MSchuelerAPOGeaendert(const Menge&) {}
+void Blockungen::MLehrerGeaendert(const QString&, const QString&) {}
+void Blockungen::MErlaubteFaecherGeaendert(const Menge&, const std::shared_ptr<Klausurplanungen>&) {}
+void Blockungen::MAPODateiGeaendert() {}
+void Blockungen::MErlaubteKurseGeloescht(const Menge&) {}
+void Blockungen::MPlanAnders() {}
+void Blockungen::MSchuelerImportiert(const Menge&) {}
+void Blockungen::KursgruppenAnAPOAnpassen() {}
+void Blockungen::MListeSchuelerMengeGeaendert(const Menge&, qint64, qint64, qint64) {}

@@ -4,6 +4,7 @@
 #include "core/Nachrichtenzentrum.h"
 #include "rules/APODatei.h"
 #include "rules/Notensystem.h"
+#include "student/Schueler.h"
 
 namespace KUVRADaten
 {
@@ -145,6 +146,13 @@ bool DefizitNote(const QString& note, qint64 h)
     return wert >= 0 && wert <= grenze;
 }
 
+bool DefizitAnzeigen(const QString& note, qint64 h)
+{
+    if (EinstellungProgramm && !EinstellungProgramm->KursDefizitAnzeigen)
+        return false;
+    return DefizitNote(note, h);
+}
+
 void DateiIDsGeaendert()
 {
     if (aktuelleDatei)
@@ -157,56 +165,123 @@ void DateiGeaendert()
 }
 
 // Each handler is the one place where its change is passed on to the
-// blockings, the exam plans and the students; the document holds none of
-// these collections yet, so there is nothing to pass on. The handlers whose
-// change ends up stored in the blockings or exam plans mark the document
-// changed themselves, since their senders do not.
-void MDatenSchuelerGeaendert(qint64, qint64) {}
-void MDatenSchuelerLoeschen(const Menge&) {}
-void MDatenErlaubteFaecherGeaendert(const Menge&) {}
-void MDatenListeSchuelerMengeGeaendert(const Menge&, qint64, qint64, qint64) {}
-void MDatenBasisTexteGeaendert() {}
-
-void MDatenSchuelerAPOGeaendert(const Menge&)
+// students, the blockings and the exam plans, in that order. The handlers
+// whose change ends up stored in the blockings or exam plans mark the
+// document changed themselves, since their senders do not.
+namespace
 {
+// Every student of the list, from position 1 on.
+template <typename F>
+void JederSchueler(F f)
+{
+    for (qint64 p = 1; p <= alleSchueler->AnzahlSchueler(); ++p)
+        f(*alleSchueler->Zeigen(p));
+}
+} // namespace
+
+void MDatenSchuelerGeaendert(qint64 alt, qint64 neu)
+{
+    alleBlockungen->MSchuelerGeaendert(alt, neu);
+    alleKlausurplanungen->MSchuelerGeaendert(alt, neu);
+}
+
+void MDatenSchuelerLoeschen(const Menge& schueler)
+{
+    alleBlockungen->MSchuelerLoeschen(schueler);
+    alleKlausurplanungen->MSchuelerLoeschen(schueler);
+}
+
+void MDatenErlaubteFaecherGeaendert(const Menge& faecher)
+{
+    JederSchueler([&faecher](Schueler& s) { s.MErlaubteFaecherGeaendert(faecher); });
+    alleBlockungen->MErlaubteFaecherGeaendert(faecher, alleKlausurplanungen);
+}
+
+void MDatenListeSchuelerMengeGeaendert(const Menge& schueler, qint64 teilblockung, qint64 kursgruppe, qint64 kurs)
+{
+    alleBlockungen->MListeSchuelerMengeGeaendert(schueler, teilblockung, kursgruppe, kurs);
+    alleKlausurplanungen->MListeSchuelerMengeGeaendert(schueler, teilblockung, kursgruppe, kurs);
+}
+
+void MDatenBasisTexteGeaendert()
+{
+    alleSchueler->MBasisTexteGeaendert();
+}
+
+void MDatenSchuelerAPOGeaendert(const Menge& schueler)
+{
+    alleBlockungen->MSchuelerAPOGeaendert(schueler);
+    alleKlausurplanungen->MSchuelerAPOGeaendert();
     DateiGeaendert();
 }
 
-void MDatenFremdsprachenGeaendert(bool) {}
-void MDatenLehrergeaendert(const QString&, const QString&) {}
-
-void MDatenStundenplanGeaendert(const std::shared_ptr<Blockung>&)
+void MDatenFremdsprachenGeaendert(bool geaendert)
 {
+    if (geaendert)
+        JederSchueler([](Schueler& s) { s.MFremdsprachenGeaendert(); });
+}
+
+void MDatenLehrergeaendert(const QString& alt, const QString& neu)
+{
+    // A change of letter case alone is a change of the abbreviation.
+    if (alt.compare(neu, Qt::CaseSensitive) != 0)
+        alleBlockungen->MLehrerGeaendert(alt, neu);
+}
+
+void MDatenStundenplanGeaendert(const std::shared_ptr<Blockung>& blockung)
+{
+    alleBlockungen->ErsetzeAktuelleBlockung(blockung);
+    alleKlausurplanungen->MStundenplanGeaendert(blockung);
     DateiGeaendert();
 }
 
 void MDatenAPODateiGeaendert()
 {
+    alleBlockungen->MAPODateiGeaendert();
+    alleKlausurplanungen->MAPODateiGeaendert();
     DateiGeaendert();
 }
 
-void MDatenStundenzahlGeaendert() {}
-
-void MDatenErlaubteKurseGeloescht(const Menge&)
+void MDatenStundenzahlGeaendert()
 {
+    alleSchueler->MStundenzahlGeaendert();
+}
+
+void MDatenErlaubteKurseGeloescht(const Menge& kurse)
+{
+    JederSchueler([&kurse](Schueler& s) { s.MErlaubteKurseGeloescht(kurse); });
+    alleBlockungen->MErlaubteKurseGeloescht(kurse);
+    alleKlausurplanungen->MErlaubteKurseGeloescht();
     DateiGeaendert();
 }
 
 void MDatenPlanAnders()
 {
+    alleBlockungen->MPlanAnders();
+    alleKlausurplanungen->MPlanAnders();
     DateiGeaendert();
 }
 
 void MDatenPlanImport()
 {
+    alleKlausurplanungen->MPlanImport();
     DateiGeaendert();
 }
 
-void MDatenZusatzdatenGeaendert() {}
-void MDatenSchuelerImportiert(const Menge&) {}
+void MDatenZusatzdatenGeaendert()
+{
+    alleSchueler->MBasisZusatzdatenGeaendert();
+}
+
+void MDatenSchuelerImportiert(const Menge& schueler)
+{
+    alleBlockungen->MSchuelerImportiert(schueler);
+    alleKlausurplanungen->MSchuelerImportiert(schueler);
+}
 
 void MDatenKursgruppenAnAPOAnpassen()
 {
+    alleBlockungen->KursgruppenAnAPOAnpassen();
     DateiGeaendert();
 }
 } // namespace KUVRADaten

@@ -98,6 +98,9 @@ bool DateiGeschlossen();
 // 1 and 2, or the qualification phase 3 to 7; 0 for any other half-year).
 // The empty grade and a grade the system does not know are no deficit.
 bool DefizitNote(const QString& note, qint64 h);
+// The grade is marked as a deficit where grades are shown: deficits are to be
+// shown (program settings) and the grade is a deficit.
+bool DefizitAnzeigen(const QString& note, qint64 h);
 
 // Marks the open document as having unsaved changes.
 void DateiGeaendert();

@@ -1,56 +1,186 @@
 #pragma once
 
+#include "core/Menge.h"
+
 #include <QList>
 #include <QString>
 #include <QtGlobal>
 
 #include <memory>
 
+class Basisdaten;
 class Datenstrom;
+class Kurs;
+class LaufbahnDaten;
 class Schueler;
 class Zeugnisdaten;
 
-// The document's students, in their sorted order. Positions count from 1;
-// sets of students hold internal numbers.
+// The document's students, in ascending order of surname and then first names
+// (de-DE, letter case ignored). Positions count from 1, position 0 stands for
+// a new student; sets of students hold internal numbers as decimal texts.
+// The list sends no change messages: whoever changes it announces the change.
 class Schuelerliste
 {
 public:
-    // A list window changed one of a student's texts (by the text's name).
-    void MListeSchuelerTextGeaendert(const QString& name, qint64 schueler, const QString& text);
-    // Grades were imported; every student hears of it.
-    void MNotenWurdenImportiert();
+    Schuelerliste() = default;
+    virtual ~Schuelerliste() = default;
+
+    // --- storage, order and positions ---------------------------------------
 
     qint64 AnzahlSchueler() const { return zAnzahlSchueler; }
+    // The stored student at the position; for position 0 or a position above
+    // the count a new student (a fresh identifier and the next free internal
+    // number), which is not added. A negative position is an out-of-range
+    // error (std::out_of_range).
+    virtual std::shared_ptr<Schueler> Zeigen(qint64 position) const;
     // The lowest position whose student has the internal number; 0 for none.
-    qint64 LiefereNummerbyID(qint64 id) const;
+    virtual qint64 LiefereNummerbyID(qint64 id) const;
+    // The following and the preceding position, cyclic over the list.
+    virtual qint64 FindeNaechstenIndex(qint64 position) const;
+    virtual qint64 FindeVorherigenIndex(qint64 position) const;
     // Counting upward from the number of students + 1, the first internal
     // number no student of the list carries.
-    qint64 LIefereNeueInterneID() const;
-    // The stored student (not a copy) with the internal number; nullptr for none.
-    std::shared_ptr<Schueler> LiefereSchuelerbyID(qint64 id) const;
-    // The report-card record itself of the student with the internal number.
-    std::shared_ptr<Zeugnisdaten> LiefereZeugnisbyID(qint64 id) const;
+    virtual qint64 LIefereNeueInterneID() const;
     // Removes the student at the position (0: a new student, nothing to
     // remove), inserts the given one at its sorted place, marks the document
-    // changed and returns the new position.
-    qint64 Ersetzen(qint64 position, const std::shared_ptr<Schueler>& schueler);
-    // The stored student at the position (1 to AnzahlSchueler), else nullptr.
-    std::shared_ptr<Schueler> Zeigen(qint64 position) const;
+    // changed and returns the new position. A position above the count is an
+    // out-of-range error and leaves the list unchanged.
+    virtual qint64 Ersetzen(qint64 position, const std::shared_ptr<Schueler>& schueler);
+    // Puts the student in place of the one at the position (1 to count)
+    // without re-sorting, and marks the document changed.
+    virtual void Eintragen(qint64 position, const std::shared_ptr<Schueler>& schueler);
+    // Removes every student whose element index (position - 1) is in the set,
+    // then marks the document changed, also when nothing was removed.
+    virtual void LoescheSchuelerMenge(const Menge& indizes);
+    // The set's internal numbers of students of the list, in list order.
+    virtual MengePtr SortiereSchuelerMenge(const Menge& schueler) const;
+    // The internal numbers of all students, in list order.
+    virtual MengePtr Schuelermenge() const;
 
     // The student section of the document file: a signed 16-bit count, then
     // the student records, each inserted at its sorted place.
-    void Laden(Datenstrom& strom, qint64 version);
+    virtual void Laden(Datenstrom& strom, qint64 version);
     // Writes the count and every student in list order; anonym replaces the
     // personal data of the written copy by random sample data.
-    bool Speichern(Datenstrom& strom, bool anonym) const;
+    virtual bool Speichern(Datenstrom& strom, bool anonym) const;
+
+    // --- lookups ------------------------------------------------------------
+
+    // By position (1 to count); any other position is an out-of-range error.
+    virtual qint64 SchuelerID(qint64 position) const;
+    virtual QString LiefereSchuelerName(qint64 position) const;
+    virtual qint64 LIefereAPOID(qint64 position) const;
+    // The subjects of the student's course path with a course present in one
+    // of the half-years; for position 0 or above the count an empty path.
+    virtual std::shared_ptr<LaufbahnDaten> LiefereLaufbahndatenNachHalbjahren(qint64 position,
+                                                                               const Menge& halbjahre) const;
+
+    // By internal number; each has a fixed answer for a number no student has.
+    // A new student that is not added to the list.
+    virtual std::shared_ptr<Schueler> ZeigenbyID(qint64 id) const;
+    // The stored student (not a copy); nullptr for none.
+    virtual std::shared_ptr<Schueler> LiefereSchuelerbyID(qint64 id) const;
+    // The display name; the empty text for none.
+    virtual QString LIefereNamebyID(qint64 id) const;
+    // The regulation version; -1 for none.
+    virtual qint64 LiefereAPObyID(qint64 id) const;
+    virtual std::shared_ptr<Basisdaten> LiefereBasisdatenbyID(qint64 id) const;
+    virtual std::shared_ptr<Zeugnisdaten> LiefereZeugnisbyID(qint64 id) const;
+    // The present course of the subject in the half-year; nullptr otherwise.
+    virtual std::shared_ptr<Kurs> LiefereKursbyID(qint64 id, const QString& fach, qint64 h) const;
+    // The student writes exams in that course (marking 5 on a present course).
+    virtual bool SchuelerFachSchriftlichInHalbjahr(qint64 id, const QString& fach, qint64 h) const;
+
+    // The position of the first student whose display name begins with a
+    // letter at or after the typed text (the last position when none does);
+    // 0 for an empty list.
+    virtual qint64 SchuelerNummerZuBuchstabe(const QString& text) const;
+
+    // --- change handlers ----------------------------------------------------
+
     // Clears every student's stored check results and marks the document changed.
-    void LoescheAllePruefergebnisse();
+    virtual void LoescheAllePruefergebnisse();
+    // The document's text modules changed: every student rebuilds its own.
+    virtual void MBasisTexteGeaendert();
+    // The weekly hours changed: every student's check results no longer hold.
+    virtual void MStundenzahlGeaendert();
+    // The kinds of additional grades changed: every student rebuilds its courses' ones.
+    virtual void MBasisZusatzdatenGeaendert();
+    // Grades were imported; every student hears of it.
+    virtual void MNotenWurdenImportiert();
+    // A list window changed one of a student's texts (by the text module's
+    // name); marks the document changed when a module was set.
+    virtual void MListeSchuelerTextGeaendert(const QString& name, qint64 schueler, const QString& text);
+
+    // --- selection queries --------------------------------------------------
+    // Each gives a new set of internal numbers in list order. A student takes
+    // the subject in the half-year when the subject is in its course path and
+    // the subject's course of that half-year is present. A marking condition
+    // is a sequence of alternative groups "[a,b,*c]" whose elements must all
+    // hold ("*c": marking c is not carried); the empty text holds always.
+
+    // Students of the regulation versions taking the subject, whose course
+    // fulfils the condition; nobody for an empty set of versions.
+    virtual MengePtr LiefereSchuelerAuswahl(const QString& fach, const QString& bedingung, qint64 h,
+                                            const Menge& apoVersionen) const;
+    // Every student taking the subject whose course fulfils the condition.
+    virtual MengePtr LiefereSchuelerAuswahl(const QString& fach, const QString& bedingung, qint64 h) const;
+    // Students of the set taking the subject whose course carries the marking.
+    virtual MengePtr LiefereSchuelerAuswahl(const Menge& schueler, const QString& fach, qint64 markierung,
+                                            qint64 h) const;
+    // Students of the set taking the subject whose course fulfils the condition.
+    virtual MengePtr LiefereSchuelerAuswahl(const Menge& schueler, const QString& fach, const QString& bedingung,
+                                            qint64 h) const;
+
+    // The students meeting a condition of the student selection: a field name
+    // ("Name", "Geburtsdatum", "Summe Fehlstd", ...), an operator ("enthält",
+    // "enthält nicht", "<", "=", ">"; for "Geschlecht" the gender text) and a
+    // value. An unknown field or operator selects nobody.
+    virtual MengePtr LiefereSchuelerUnterBedingung(const QString& feld, const QString& vergleicher,
+                                                   const QString& wert) const;
+
+    // --- counts among a set of students -------------------------------------
+
+    // The subject is the third (marking 3) or fourth (marking 4) Abitur subject.
+    virtual qint64 SchuelerAnzahlDrittesFach(const Menge& schueler, const QString& fach) const;
+    virtual qint64 SchuelerAnzahlViertesFach(const Menge& schueler, const QString& fach) const;
+    // The student writes exams in the subject's present course of the half-year.
+    virtual qint64 KlausurSchueler(const Menge& schueler, const QString& fach, qint64 h) const;
+    // The student has exactly that gender (Geschlechter::Geschlechtstyp).
+    virtual qint64 SchuelerMitGeschlecht(qint64 geschlecht, const Menge& schueler) const;
+
+    // --- matching by name and identifiers -----------------------------------
+    // Letter case is ignored, nothing else is normalised; the first match in
+    // list order wins. An empty identifier never matches; the name keys never
+    // match when surname and first names are both empty.
+
+    virtual qint64 LiefereNummerbyKennung(const QString& kennung) const;
+    // Another student (internal number differing) with the SchILD identifier.
+    virtual std::shared_ptr<Schueler> KennungDoppelt(qint64 id, const QString& kennung) const;
+    virtual qint64 LiefereNummerbyNamenSchluessel(const QString& name, const QString& vornamen,
+                                                  const QString& geburtstag) const;
+    virtual qint64 LiefereNummerbyNamenSchluessel(const QString& name, const QString& vornamen) const;
+    virtual std::shared_ptr<Schueler> LiefereSchuelerbyBID(const QString& bid) const;
+    virtual std::shared_ptr<Schueler> LiefereSchuelerbyGUID(const QString& guid) const;
+    virtual std::shared_ptr<Schueler> LiefereSchuelerbyName(const QString& name, const QString& vornamen,
+                                                            const QString& geburtstag) const;
+    virtual std::shared_ptr<Schueler> LiefereSchuelerbyName(const QString& name, const QString& vornamen) const;
 
 private:
     // Sorted insertion by surname, then first names; a student goes before
     // every student with an equal key. Returns the position.
     qint64 Einfuegen(const std::shared_ptr<Schueler>& schueler);
     void LoescheSchueler(qint64 position);
+    // The stored student at a position from 1 to the count; any other
+    // position is an out-of-range error.
+    const std::shared_ptr<Schueler>& Stelle(qint64 position) const;
+    // The position of the first student matching the name key; 0 for none.
+    qint64 NamenSuche(const QString& name, const QString& vornamen, const QString* geburtstag) const;
+
+    // The comparisons of LiefereSchuelerUnterBedingung.
+    static bool Vergleich(const QString& feld, const QString& vergleicher, const QString& wert);
+    static bool Vergleich(qint64 feld, const QString& vergleicher, qint64 wert);
+    static bool Vergleich(const QString& a, const QString& b);
 
     QList<std::shared_ptr<Schueler>> zSchueler;
     qint64 zAnzahlSchueler = 0;

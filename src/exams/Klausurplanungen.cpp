@@ -30,3 +30,14 @@ bool Klausurplanungen::Speichern(Datenstrom& strom) const
         ok = strom.SchreibePStringGekuerzt(zSperrtermine.at(i));
     return ok;
 }
+
+void Klausurplanungen::MSchuelerGeaendert(qint64, qint64) {}
+void Klausurplanungen::MSchuelerLoeschen(const Menge&) {}
+void Klausurplanungen::MAPODateiGeaendert() {}
+void Klausurplanungen::MSchuelerImportiert(const Menge&) {}
+void Klausurplanungen::MSchuelerAPOGeaendert() {}
+void Klausurplanungen::MListeSchuelerMengeGeaendert(const Menge&, qint64, qint64, qint64) {}
+void Klausurplanungen::MStundenplanGeaendert(const std::shared_ptr<Blockung>&) {}
+void Klausurplanungen::MErlaubteKurseGeloescht() {}
+void Klausurplanungen::MPlanAnders() {}
+void Klausurplanungen::MPlanImport() {}

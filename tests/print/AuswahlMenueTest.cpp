@@ -82,7 +82,7 @@ public:
     Regeldatei& operator=(const Regeldatei&) = delete;
 };
 
-KursDatenPtr Kurs(const QString& bloecke, const QString& schueler)
+KursDatenPtr KursMit(const QString& bloecke, const QString& schueler)
 {
     auto k = std::make_shared<KursDaten>();
     k->Bloecke->Setzen(bloecke);
@@ -128,9 +128,9 @@ TEST(AbiturNotenMenue, OhneRegeldateiBleibtDasMenueLeer)
 TEST(KursNummernMenue, ZeigtNurDieKurseDesBlocksMitIhrerNummerUndSchuelerzahl)
 {
     Kursgruppe gruppe(QStringLiteral("M"), QString());
-    gruppe.KursAnfuegen(Kurs(QStringLiteral("1,2"), QStringLiteral("11,12,13")));
-    gruppe.KursAnfuegen(Kurs(QStringLiteral("3"), QStringLiteral("14")));
-    gruppe.KursAnfuegen(Kurs(QStringLiteral("2"), QString()));
+    gruppe.KursAnfuegen(KursMit(QStringLiteral("1,2"), QStringLiteral("11,12,13")));
+    gruppe.KursAnfuegen(KursMit(QStringLiteral("3"), QStringLiteral("14")));
+    gruppe.KursAnfuegen(KursMit(QStringLiteral("2"), QString()));
     KursNummernMenue m(gruppe, 2);
     EXPECT_EQ(Texte(m), QStringList({QStringLiteral("Kurs Nr.1 - 3 Schüler*innen"),
                                      QStringLiteral("Kurs Nr.3 - 0 Schüler*innen")}));
@@ -144,7 +144,7 @@ TEST(KursNummernMenue, ZweistelligeZahlenOhneFuehrendeNullen)
     for (int i = 1; i <= 18; ++i)
         schueler << QString::number(100 + i);
     for (int i = 1; i <= 10; ++i)
-        gruppe.KursAnfuegen(Kurs(QStringLiteral("7"), i == 10 ? schueler.join(',') : QString()));
+        gruppe.KursAnfuegen(KursMit(QStringLiteral("7"), i == 10 ? schueler.join(',') : QString()));
     KursNummernMenue m(gruppe, 7);
     ASSERT_EQ(m.actions().size(), 10);
     EXPECT_EQ(m.actions().last()->text(), QStringLiteral("Kurs Nr.10 - 18 Schüler*innen"));
@@ -157,7 +157,7 @@ TEST(KursNummernMenue, LeereGruppeOderFremderBlockGibtKeinenEintrag)
     Kursgruppe leer;
     EXPECT_TRUE(KursNummernMenue(leer, 1).actions().isEmpty());
     Kursgruppe gruppe;
-    gruppe.KursAnfuegen(Kurs(QStringLiteral("1"), QStringLiteral("5")));
+    gruppe.KursAnfuegen(KursMit(QStringLiteral("1"), QStringLiteral("5")));
     EXPECT_TRUE(KursNummernMenue(gruppe, 12).actions().isEmpty());
     // Block 1 is not found inside block 12's number.
     EXPECT_EQ(KursNummernMenue(gruppe, 1).actions().size(), 1);

@@ -43,7 +43,7 @@ struct Kursdaten
                          QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("10")};
 };
 
-SprachKurs Kurs(const Kursdaten& d)
+SprachKurs SprachKursAus(const Kursdaten& d)
 {
     SprachKurs k(6);
     k.Fach = d.fach;
@@ -129,7 +129,7 @@ TEST(GeRSuche, FindetDenErstenPassendenBereichDerSeineGrenzeErreicht)
     };
     for (const Fall& f : faelle) {
         const APOGost apo = Version(f.bereiche);
-        const SprachKurs kurs = Kurs(f.kurs);
+        const SprachKurs kurs = SprachKursAus(f.kurs);
         const QMap<QString, QString> ergebnis = apo.GeRSuchen(&kurs);
         EXPECT_EQ(ergebnis.size(), 2) << f.was;
         EXPECT_EQ(ergebnis.value(QStringLiteral("GER")), f.ger)
@@ -153,7 +153,7 @@ TEST(GeRSuche, OhneKursGiltDerBereichAnPositionNull)
 TEST(GeRSuche, NotenBrauchenEineGeladeneAPODatei)
 {
     KUVRADaten::APODaten.reset();
-    const SprachKurs kurs = Kurs(Kursdaten{});
+    const SprachKurs kurs = SprachKursAus(Kursdaten{});
     // A range without half-years needs no grades.
     EXPECT_EQ(Version({{QStringLiteral("E"), 7, 16, QStringLiteral(","), 0, QStringLiteral("B1")}})
                   .GeRSuchen(&kurs)
@@ -203,7 +203,7 @@ TEST(GeRSuche, EintragenSchreibtStufeHandwahlUndHalbjahre)
     };
     for (const Fall& f : faelle) {
         const APOGost apo = Version({{QStringLiteral("E"), 7, 16, f.halbjahre, 0, f.ger}});
-        SprachKurs kurs = Kurs(Kursdaten{});
+        SprachKurs kurs = SprachKursAus(Kursdaten{});
         kurs.GeR = f.vorherGeR;
         kurs.manuell = f.vorherManuell;
         kurs.GERHalbjahre->Setzen(QStringLiteral("11,12"));
@@ -218,7 +218,7 @@ TEST(GeRSuche, EinKursOhnePassendenBereichBekommtStrichStrich)
 {
     NotenFixtur::GeladeneDatei geladen(NotenFixtur::Standard());
     const APOGost apo = Version({{QStringLiteral("F"), 7, 16, QStringLiteral(","), 0, QStringLiteral("B1")}});
-    SprachKurs kurs = Kurs(Kursdaten{});
+    SprachKurs kurs = SprachKursAus(Kursdaten{});
     kurs.GeR = QStringLiteral("B2");
     kurs.manuell = true;
     kurs.GERHalbjahre->Setzen(QStringLiteral("15"));
