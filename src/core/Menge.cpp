@@ -3,14 +3,54 @@
 #include "core/Datenstrom.h"
 #include "core/Hilfsmittel.h"
 
+#include <QVarLengthArray>
+
+#include <charconv>
+
 namespace
 {
 const QString Komma = QStringLiteral(",");
 
-QString Eingerahmt(const QString& element)
+// The decimal digits of a number, as QString::number writes them, without a
+// text on the heap.
+struct Ziffern
 {
-    return Komma + element + Komma;
-}
+    explicit Ziffern(qint64 n)
+        : laenge(std::to_chars(zeichen, zeichen + sizeof zeichen, n).ptr - zeichen)
+    {
+    }
+    QLatin1String Text() const { return QLatin1String(zeichen, laenge); }
+
+    char zeichen[24];
+    qsizetype laenge;
+};
+
+// An element enclosed in its two commas, the form membership and removal look
+// for. It is built on the stack: membership is asked for every course of
+// every check, and a heap text for each question cost more than the search.
+class Eingerahmt
+{
+public:
+    explicit Eingerahmt(QStringView element)
+    {
+        zZeichen.reserve(element.size() + 2);
+        zZeichen.append(QLatin1Char(','));
+        zZeichen.append(element.data(), element.size());
+        zZeichen.append(QLatin1Char(','));
+    }
+    explicit Eingerahmt(qint64 n)
+    {
+        const Ziffern ziffern(n);
+        zZeichen.append(QLatin1Char(','));
+        for (char c : QByteArrayView(ziffern.zeichen, ziffern.laenge))
+            zZeichen.append(QLatin1Char(c));
+        zZeichen.append(QLatin1Char(','));
+    }
+    QStringView Text() const { return QStringView(zZeichen.constData(), zZeichen.size()); }
+
+private:
+    QVarLengthArray<QChar, 64> zZeichen;
+};
 } // namespace
 
 Menge::Menge()
@@ -37,13 +77,15 @@ QString Menge::Normalisiert(const QString& text)
 
 void Menge::Einfuegen(const QString& element)
 {
-    if (!Enthalten(element))
-        zElemente += element.trimmed() + Komma;
+    if (!Enthalten(element)) {
+        zElemente += QStringView(element).trimmed();
+        zElemente += QLatin1Char(',');
+    }
 }
 
 bool Menge::Enthalten(const QString& element) const
 {
-    return zElemente.contains(Eingerahmt(element.trimmed()), Qt::CaseInsensitive);
+    return zElemente.contains(Eingerahmt(QStringView(element).trimmed()).Text(), Qt::CaseInsensitive);
 }
 
 std::shared_ptr<Menge> Menge::Clone() const
@@ -82,7 +124,8 @@ bool Menge::Leer() const
 
 void Menge::Entnehmen(const QString& element)
 {
-    const QString gesucht = Eingerahmt(element.trimmed());
+    const Eingerahmt eingerahmt(QStringView(element).trimmed());
+    const QStringView gesucht = eingerahmt.Text();
     const qsizetype pos = zElemente.indexOf(gesucht, 0, Qt::CaseInsensitive);
     if (pos >= 0)
         zElemente.replace(pos, gesucht.size(), Komma);
@@ -101,8 +144,10 @@ void Menge::Schnitt(const Menge& m)
     const qint64 n = Anzahl();
     for (qint64 i = 1; i <= n; ++i) {
         const QString e = Element(i);
-        if (m.Enthalten(e))
-            ergebnis += e + Komma;
+        if (m.Enthalten(e)) {
+            ergebnis += e;
+            ergebnis += QLatin1Char(',');
+        }
     }
     zElemente = ergebnis;
 }
@@ -121,18 +166,21 @@ void Menge::Leeren()
 
 void Menge::Einfuegen(qint64 n)
 {
-    if (!Enthalten(n))
-        zElemente += QString::number(n) + Komma;
+    if (!Enthalten(n)) {
+        zElemente += Ziffern(n).Text();
+        zElemente += QLatin1Char(',');
+    }
 }
 
 bool Menge::Enthalten(qint64 n) const
 {
-    return zElemente.contains(Eingerahmt(QString::number(n)));
+    return zElemente.contains(Eingerahmt(n).Text());
 }
 
 void Menge::Entnehmen(qint64 n)
 {
-    const QString gesucht = Eingerahmt(QString::number(n));
+    const Eingerahmt eingerahmt(n);
+    const QStringView gesucht = eingerahmt.Text();
     const qsizetype pos = zElemente.indexOf(gesucht);
     if (pos >= 0)
         zElemente.replace(pos, gesucht.size(), Komma);
