@@ -2,13 +2,27 @@
 
 #include "core/Datenstrom.h"
 
+#include <algorithm>
+
+namespace
+{
+// Abbreviations sort case-sensitively by Unicode code point, a shorter text
+// before every longer one that begins with it. Comparing UTF-16 code units
+// would put characters beyond U+FFFF before those from U+E000 on.
+bool KuerzelKleiner(const QString& a, const QString& b)
+{
+    const auto ua = a.toUcs4();
+    const auto ub = b.toUcs4();
+    return std::lexicographical_compare(ua.begin(), ua.end(), ub.begin(), ub.end());
+}
+} // namespace
+
 void Lehrerliste::Einfuegen(const LehrerPtr& lehrer)
 {
     if (!lehrer)
         return;
     qsizetype i = 0;
-    // QString's operator< compares by UTF-16 code unit, case-sensitively.
-    while (i < zLehrer.size() && zLehrer.at(i)->Kurz < lehrer->Kurz)
+    while (i < zLehrer.size() && KuerzelKleiner(zLehrer.at(i)->Kurz, lehrer->Kurz))
         ++i;
     zLehrer.insert(i, lehrer);
 }

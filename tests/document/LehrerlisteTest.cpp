@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 namespace
 {
 QString Kuerzel(const Lehrerliste& liste)
@@ -101,4 +105,33 @@ TEST(Lehrerliste, AnonymeKopieEnthaeltKeineLehrer)
     Datenstrom a(&anonym);
     ASSERT_TRUE(liste.Speichern(a, true));
     EXPECT_EQ(anonym, QByteArray("\x00\x00", 2));
+}
+
+TEST(Lehrerliste, JedeEinfuegeordnungGibtDieselbeOrdnung)
+{
+    std::vector<const char*> kuerzel = {"AB", "ab", "ac"};
+    std::sort(kuerzel.begin(), kuerzel.end(), [](const char* a, const char* b) { return std::strcmp(a, b) < 0; });
+    do {
+        Lehrerliste liste;
+        for (const char* k : kuerzel)
+            liste.Einfuegen(L(k));
+        EXPECT_EQ(Kuerzel(liste), "AB,ab,ac") << kuerzel[0] << " " << kuerzel[1] << " " << kuerzel[2];
+    } while (std::next_permutation(kuerzel.begin(), kuerzel.end(),
+                                   [](const char* a, const char* b) { return std::strcmp(a, b) < 0; }));
+}
+
+TEST(Lehrerliste, KuerzelNachCodepunktAuchJenseitsDerBasisebene)
+{
+    // U+FF21 (fullwidth A) comes before U+1F600, although the latter's first
+    // UTF-16 unit is smaller.
+    const QString breit = QString(QChar(0xFF21));
+    const QString jenseits = QString::fromUcs4(U"\U0001F600", 1);
+    Lehrerliste liste;
+    liste.Einfuegen(std::make_shared<Lehrer>(jenseits, QString()));
+    liste.Einfuegen(std::make_shared<Lehrer>(breit, QString()));
+    liste.Einfuegen(std::make_shared<Lehrer>(QStringLiteral("z"), QString()));
+    ASSERT_EQ(liste.AnzahlLehrer(), 3);
+    EXPECT_EQ(liste.Zeigen(1)->Kurz, "z");
+    EXPECT_EQ(liste.Zeigen(2)->Kurz, breit);
+    EXPECT_EQ(liste.Zeigen(3)->Kurz, jenseits);
 }

@@ -1,0 +1,585 @@
+#include "document/Schuelerliste.h"
+
+#include "student/SchuelerFixtur.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace
+{
+// A document with the rule file of the student tests, an empty student list
+// and the document not changed.
+class SchuelerlisteTest : public ::testing::Test
+{
+protected:
+    Schuelerliste& Liste() { return *KUVRADaten::alleSchueler; }
+
+    // A student with the name key and the internal number, not yet in the list.
+    static SchuelerPtr Neu(const QString& name, const QString& vornamen, qint64 id)
+    {
+        auto s = std::make_shared<Schueler>();
+        s->Basis->Name = name;
+        s->Basis->Vornamen = vornamen;
+        s->Basis->Rufname = vornamen;
+        s->internID = id;
+        return s;
+    }
+
+    SchuelerPtr Dazu(const QString& name, const QString& vornamen, qint64 id)
+    {
+        SchuelerPtr s = Neu(name, vornamen, id);
+        Liste().Ersetzen(0, s);
+        return s;
+    }
+
+    // "surname vornamen" of every position, joined by "|".
+    QString Namen()
+    {
+        QStringList n;
+        for (qint64 p = 1; p <= Liste().AnzahlSchueler(); ++p)
+            n << Liste().Zeigen(p)->Basis->Name + QLatin1Char(' ') + Liste().Zeigen(p)->Basis->Vornamen;
+        return n.join(QLatin1Char('|'));
+    }
+
+    static bool Geaendert() { return KUVRADaten::aktuelleDatei->Geaendert; }
+    static void Unveraendert() { KUVRADaten::aktuelleDatei->Geaendert = false; }
+
+    Schuelerumgebung umgebung;
+};
+
+std::string Text(const MengePtr& m)
+{
+    return m ? m->Ausgeben().toStdString() : std::string("<none>");
+}
+} // namespace
+
+// --- storage, order and positions ----------------------------------------------
+
+TEST_F(SchuelerlisteTest, LeereListe)
+{
+    EXPECT_EQ(Liste().AnzahlSchueler(), 0);
+    EXPECT_TRUE(Liste().Schuelermenge()->Leer());
+    EXPECT_EQ(Liste().LIefereNeueInterneID(), 1);
+    EXPECT_EQ(Liste().SchuelerNummerZuBuchstabe(QStringLiteral("b")), 0);
+    EXPECT_EQ(Liste().Ersetzen(0, Neu(QStringLiteral("Adam"), QStringLiteral("Eva"), 1)), 1);
+}
+
+TEST_F(SchuelerlisteTest, SortiertNachNachnameUndVornamenOhneGrossKlein)
+{
+    Dazu(QStringLiteral("Meier"), QStringLiteral("Anna"), 1);
+    Dazu(QStringLiteral("Zander"), QStringLiteral("Ben"), 2);
+    Dazu(QStringLiteral("Ärger"), QStringLiteral("Carl"), 3);
+    Dazu(QStringLiteral("Meier"), QStringLiteral("Bert"), 4);
+    EXPECT_EQ(Namen(), "Ärger Carl|Meier Anna|Meier Bert|Zander Ben");
+    // An equal key (letter case ignored) goes in front of the existing student.
+    EXPECT_EQ(Liste().Ersetzen(0, Neu(QStringLiteral("meier"), QStringLiteral("Anna"), 5)), 2);
+    EXPECT_EQ(Liste().Zeigen(2)->internID, 5);
+    EXPECT_EQ(Liste().Zeigen(3)->internID, 1);
+}
+
+TEST_F(SchuelerlisteTest, ZeigenAusserhalbGibtEinenNeuenSchueler)
+{
+    Dazu(QStringLiteral("Adam"), QStringLiteral("Eva"), 1);
+    Dazu(QStringLiteral("Becker"), QStringLiteral("Max"), 2);
+    for (qint64 p : {0, 3}) {
+        const SchuelerPtr neu = Liste().Zeigen(p);
+        ASSERT_NE(neu, nullptr) << p;
+        EXPECT_GE(neu->internID, 3) << p;
+        EXPECT_EQ(Liste().LiefereNummerbyID(neu->internID), 0) << p;
+    }
+    EXPECT_EQ(Liste().AnzahlSchueler(), 2);
+    EXPECT_THROW(Liste().Zeigen(-1), std::out_of_range);
+}
+
+TEST_F(SchuelerlisteTest, ErsetzenSortiertNeuEinUndMarkiertDasDokument)
+{
+    for (const auto& [name, id] : {std::pair{"A", 1}, {"B", 2}, {"C", 3}, {"D", 4}})
+        Dazu(QString::fromUtf8(name), QString(), id);
+    Unveraendert();
+    // Unchanged unique key: the same position.
+    EXPECT_EQ(Liste().Ersetzen(2, Liste().Zeigen(2)), 2);
+    EXPECT_TRUE(Geaendert());
+    // A key that now sorts last: the count, the students behind move forward.
+    const SchuelerPtr b = Liste().Zeigen(2);
+    b->Basis->Name = QStringLiteral("Z");
+    EXPECT_EQ(Liste().Ersetzen(2, b), 4);
+    EXPECT_EQ(Namen(), "A |C |D |Z ");
+    EXPECT_THROW(Liste().Ersetzen(5, Neu(QStringLiteral("E"), QString(), 9)), std::out_of_range);
+    EXPECT_EQ(Liste().AnzahlSchueler(), 4) << "unchanged after the failed replacement";
+}
+
+TEST_F(SchuelerlisteTest, EintragenErsetztOhneUmzusortieren)
+{
+    Dazu(QStringLiteral("A"), QString(), 1);
+    Dazu(QStringLiteral("B"), QString(), 2);
+    Unveraendert();
+    Liste().Eintragen(1, Neu(QStringLiteral("Z"), QString(), 1));
+    EXPECT_EQ(Namen(), "Z |B ");
+    EXPECT_TRUE(Geaendert());
+    EXPECT_THROW(Liste().Eintragen(3, Neu(QStringLiteral("X"), QString(), 7)), std::out_of_range);
+    EXPECT_THROW(Liste().Eintragen(0, Neu(QStringLiteral("X"), QString(), 7)), std::out_of_range);
+    EXPECT_EQ(Liste().AnzahlSchueler(), 2);
+}
+
+TEST_F(SchuelerlisteTest, NaechsterUndVorherigerZyklisch)
+{
+    Dazu(QStringLiteral("A"), QString(), 1);
+    EXPECT_EQ(Liste().FindeNaechstenIndex(1), 1);
+    EXPECT_EQ(Liste().FindeVorherigenIndex(1), 1);
+    Dazu(QStringLiteral("B"), QString(), 2);
+    Dazu(QStringLiteral("C"), QString(), 3);
+    EXPECT_EQ(Liste().FindeNaechstenIndex(3), 1);
+    EXPECT_EQ(Liste().FindeNaechstenIndex(1), 2);
+    EXPECT_EQ(Liste().FindeVorherigenIndex(1), 3);
+    EXPECT_EQ(Liste().FindeVorherigenIndex(3), 2);
+}
+
+TEST_F(SchuelerlisteTest, PositionenNachDemLoeschenEinerMenge)
+{
+    struct Fall
+    {
+        const char* indizes;
+        const char* bleiben;
+    };
+    const Fall faelle[] = {
+        {"0,2", "B|D"},
+        {"", "A|B|C|D"},
+        {"3", "A|B|C"},
+        {"0,1,2,3", ""},
+        {"2,0", "B|D"},
+        {"9,-1,4", "A|B|C|D"},
+        {"1,2", "A|D"},
+    };
+    for (const Fall& f : faelle) {
+        KUVRADaten::alleSchueler = std::make_shared<Schuelerliste>();
+        for (const auto& [name, id] : {std::pair{"A", 1}, {"B", 2}, {"C", 3}, {"D", 4}})
+            Dazu(QString::fromUtf8(name), QString(), id);
+        Unveraendert();
+        Liste().LoescheSchuelerMenge(Menge(QString::fromUtf8(f.indizes)));
+        QStringList namen;
+        for (qint64 p = 1; p <= Liste().AnzahlSchueler(); ++p)
+            namen << Liste().Zeigen(p)->Basis->Name;
+        EXPECT_EQ(namen.join(QLatin1Char('|')), QString::fromUtf8(f.bleiben)) << f.indizes;
+        EXPECT_TRUE(Geaendert()) << "marked changed also when nothing was removed: " << f.indizes;
+    }
+}
+
+TEST_F(SchuelerlisteTest, NeueInterneNummer)
+{
+    struct Fall
+    {
+        std::vector<qint64> ids;
+        qint64 neu;
+    };
+    const Fall faelle[] = {{{}, 1}, {{4, 5, 6}, 7}, {{1, 2, 5}, 4}, {{1, 2, 3}, 4}, {{2}, 3}, {{2, 3}, 4}, {{3}, 2}};
+    for (const Fall& f : faelle) {
+        KUVRADaten::alleSchueler = std::make_shared<Schuelerliste>();
+        for (qint64 id : f.ids)
+            Dazu(QStringLiteral("N%1").arg(id), QString(), id);
+        EXPECT_EQ(Liste().LIefereNeueInterneID(), f.neu) << f.ids.size();
+    }
+    // The number of a deleted student is handed out again.
+    KUVRADaten::alleSchueler = std::make_shared<Schuelerliste>();
+    for (qint64 id : {1, 2, 3})
+        Dazu(QStringLiteral("N%1").arg(id), QString(), id);
+    Liste().LoescheSchuelerMenge(Menge(QStringLiteral("2")));
+    EXPECT_EQ(Liste().LIefereNeueInterneID(), 3);
+}
+
+TEST_F(SchuelerlisteTest, MengenInListenordnung)
+{
+    Dazu(QStringLiteral("Adam"), QString(), 3);
+    Dazu(QStringLiteral("Zander"), QString(), 7);
+    Dazu(QStringLiteral("Becker"), QString(), 5);
+    const Menge gegeben(QStringLiteral("7,3,99"));
+    EXPECT_EQ(Text(Liste().SortiereSchuelerMenge(gegeben)), ",3,7,");
+    EXPECT_EQ(gegeben.Ausgeben(), ",7,3,99,") << "the given set stays";
+    EXPECT_EQ(Text(Liste().Schuelermenge()), ",3,5,7,");
+}
+
+// --- lookups ------------------------------------------------------------------------
+
+TEST_F(SchuelerlisteTest, BuchstabensprungZumErstenPassendenNachnamen)
+{
+    Dazu(QStringLiteral("Adam"), QString(), 1);
+    Dazu(QStringLiteral("Becker"), QString(), 2);
+    Dazu(QStringLiteral("Zander"), QString(), 3);
+    struct Fall
+    {
+        const char* taste;
+        qint64 position;
+    };
+    for (const Fall& f : {Fall{"b", 2}, {"B", 2}, {"c", 3}, {"z", 3}, {"a", 1}, {"", 1}, {"Ä", 2}})
+        EXPECT_EQ(Liste().SchuelerNummerZuBuchstabe(QString::fromUtf8(f.taste)), f.position) << f.taste;
+
+    KUVRADaten::alleSchueler = std::make_shared<Schuelerliste>();
+    Dazu(QStringLiteral("Adam"), QString(), 1);
+    Dazu(QStringLiteral("Arndt"), QString(), 2);
+    Dazu(QStringLiteral("Becker"), QString(), 3);
+    EXPECT_EQ(Liste().SchuelerNummerZuBuchstabe(QStringLiteral("x")), 3) << "none at or after x: the last position";
+}
+
+TEST_F(SchuelerlisteTest, LookupsNachPosition)
+{
+    const SchuelerPtr s = Dazu(QStringLiteral("Adam"), QStringLiteral("Eva Maria"), 12);
+    s->Basis->Rufname = QStringLiteral("Eva");
+    s->Basis->APOVersion = 7;
+    s->Laufbahn->FachdatenAnfuegen(Fach(QStringLiteral("D"), {1, 2}));
+    s->Laufbahn->FachdatenAnfuegen(Fach(QStringLiteral("M"), {3}));
+    EXPECT_EQ(Liste().SchuelerID(1), 12);
+    EXPECT_EQ(Liste().LiefereSchuelerName(1), "Adam, Eva");
+    EXPECT_EQ(Liste().LIefereAPOID(1), 7);
+    const LaufbahnDatenPtr l = Liste().LiefereLaufbahndatenNachHalbjahren(1, Menge(QStringLiteral("2")));
+    ASSERT_EQ(l->FachdatenMax(), 0);
+    EXPECT_EQ(l->FachdatenZeigen(0)->Fachkuerzel, "D");
+    EXPECT_EQ(Liste().LiefereLaufbahndatenNachHalbjahren(0, Menge(QStringLiteral("1,2,3")))->FachdatenMax(), -1);
+    EXPECT_THROW(Liste().SchuelerID(0), std::out_of_range);
+    EXPECT_THROW(Liste().LiefereSchuelerName(0), std::out_of_range);
+    EXPECT_THROW(Liste().LIefereAPOID(2), std::out_of_range);
+}
+
+TEST_F(SchuelerlisteTest, LookupsNachInternerNummer)
+{
+    const SchuelerPtr s = Dazu(QStringLiteral("Adam"), QStringLiteral("Eva"), 12);
+    s->Basis->APOVersion = 3;
+    s->Laufbahn->FachdatenAnfuegen(Fach(QStringLiteral("D"), {1, 2}));
+    s->Laufbahn->FachdatenZeigen(0)->KursZeigen(2)->Markierung->Einfuegen(5);
+    s->Laufbahn->FachdatenZeigen(0)->KursZeigen(3)->Markierung->Einfuegen(5);  // not taken
+
+    EXPECT_EQ(Liste().ZeigenbyID(12), s);
+    EXPECT_EQ(Liste().LiefereSchuelerbyID(12), s);
+    EXPECT_EQ(Liste().LIefereNamebyID(12), "Adam, Eva");
+    EXPECT_EQ(Liste().LiefereAPObyID(12), 3);
+    EXPECT_EQ(Liste().LiefereBasisdatenbyID(12), s->Basis);
+    EXPECT_EQ(Liste().LiefereZeugnisbyID(12), s->Zeugnis);
+    EXPECT_EQ(Liste().LiefereKursbyID(12, QStringLiteral("D"), 1), s->Laufbahn->FachdatenZeigen(0)->KursZeigen(1));
+    EXPECT_TRUE(Liste().SchuelerFachSchriftlichInHalbjahr(12, QStringLiteral("D"), 2));
+    EXPECT_FALSE(Liste().SchuelerFachSchriftlichInHalbjahr(12, QStringLiteral("D"), 1)) << "no marking 5";
+    EXPECT_FALSE(Liste().SchuelerFachSchriftlichInHalbjahr(12, QStringLiteral("D"), 3)) << "course not taken";
+    EXPECT_FALSE(Liste().SchuelerFachSchriftlichInHalbjahr(12, QStringLiteral("M"), 2)) << "no such subject";
+    EXPECT_EQ(Liste().LiefereKursbyID(12, QStringLiteral("D"), 3), nullptr);
+
+    // A number no student has.
+    EXPECT_EQ(Liste().LiefereSchuelerbyID(99), nullptr);
+    EXPECT_EQ(Liste().LIefereNamebyID(99), "");
+    EXPECT_EQ(Liste().LiefereAPObyID(99), -1);
+    EXPECT_EQ(Liste().LiefereBasisdatenbyID(99), nullptr);
+    EXPECT_EQ(Liste().LiefereZeugnisbyID(99), nullptr);
+    EXPECT_EQ(Liste().LiefereKursbyID(99, QStringLiteral("D"), 1), nullptr);
+    EXPECT_FALSE(Liste().SchuelerFachSchriftlichInHalbjahr(99, QStringLiteral("D"), 2));
+    const SchuelerPtr neu = Liste().ZeigenbyID(99);
+    ASSERT_NE(neu, nullptr);
+    EXPECT_EQ(Liste().LiefereNummerbyID(neu->internID), 0);
+    EXPECT_EQ(Liste().AnzahlSchueler(), 1);
+}
+
+// --- change handlers --------------------------------------------------------------------
+
+TEST_F(SchuelerlisteTest, TextEinesSchuelersNachModulname)
+{
+    KUVRADaten::Basistexte->Anfuegen(
+        std::make_shared<TextBaustein>(2, QStringLiteral("Bemerkung"), QStringLiteral("Standard")));
+    const SchuelerPtr s = Dazu(QStringLiteral("Adam"), QStringLiteral("Eva"), 12);
+    s->MBasisTexteGeaendert();
+    ASSERT_NE(s->TextBausteine->ZeigeBaustein(1), nullptr);
+    EXPECT_FALSE(s->TextBausteine->ZeigeBaustein(1)->Vorhanden);
+    Unveraendert();
+
+    Liste().MListeSchuelerTextGeaendert(QStringLiteral("BEMERKUNG"), 12, QStringLiteral("Neu"));
+    EXPECT_TRUE(s->TextBausteine->ZeigeBaustein(1)->Vorhanden);
+    EXPECT_EQ(s->TextBausteine->ZeigeBaustein(1)->derText, "Neu");
+    EXPECT_TRUE(Geaendert());
+
+    Unveraendert();
+    Liste().MListeSchuelerTextGeaendert(QStringLiteral("Unbekannt"), 12, QStringLiteral("X"));
+    Liste().MListeSchuelerTextGeaendert(QStringLiteral("Bemerkung"), 99, QStringLiteral("X"));
+    EXPECT_FALSE(Geaendert());
+    EXPECT_EQ(s->TextBausteine->ZeigeBaustein(1)->derText, "Neu");
+}
+
+TEST_F(SchuelerlisteTest, PruefergebnisseAllerSchuelerLoeschen)
+{
+    Unveraendert();
+    Liste().LoescheAllePruefergebnisse();
+    EXPECT_TRUE(Geaendert()) << "also for the empty list";
+    const SchuelerPtr s = Dazu(QStringLiteral("Adam"), QStringLiteral("Eva"), 12);
+    s->Basis->Fehlermenge->Einfuegen(4);
+    s->Basis->GeprueftMenge->Einfuegen(1);
+    Liste().LoescheAllePruefergebnisse();
+    EXPECT_TRUE(s->Basis->Fehlermenge->Leer());
+    EXPECT_TRUE(s->Basis->GeprueftMenge->Leer());
+}
+
+// --- selection queries ---------------------------------------------------------------------
+
+TEST_F(SchuelerlisteTest, Markierungsbedingungen)
+{
+    struct Fall
+    {
+        const char* bedingung;
+        const char* markierung;  // the course's markings; nullptr: course not taken
+        bool gewaehlt;
+    };
+    const Fall faelle[] = {
+        {"", "", true},
+        {"", nullptr, false},
+        {"[]", "3", true},
+        {"[]", nullptr, false},
+        {"[*5]", nullptr, false},
+        {"[*5]", "1", true},
+        {"[*5]", "5", false},
+        {"[1][2]", "2", true},
+        {"[1,2]", "2", false},
+        {"[1,2]", "1,2", true},
+        {"[1, 2]", "1,2", true},
+        {"[1][2][3]", "3", true},
+        {"[1][2][3]", "4", false},
+        {"[1,*5]", "1,3", true},
+        {"[1,*5]", "1,5", false},
+        {"1", "1", false},
+        {" [1]", "1", false},
+        {"[1]x", "1", true},
+        {"[1]x", "2", false},
+        {"x[1]", "1", false},
+        {"[1,,5]", "1", true},
+        {"[,5]", "", true},
+        {"[,5]", "3", true},
+        // A group without its closing bracket runs to the end of the text;
+        // the evaluation ends in every case.
+        {"[1", "1", true},
+        {"[1", "2", false},
+        {"[2][1", "1", true},
+        {"[", "", true},
+        {"[*", "1", true},
+        {"[[[", "1", false},
+    };
+    for (const Fall& f : faelle) {
+        KUVRADaten::alleSchueler = std::make_shared<Schuelerliste>();
+        const SchuelerPtr s = Dazu(QStringLiteral("Adam"), QStringLiteral("Eva"), 12);
+        const FachDatenPtr d = Fach(QStringLiteral("D"), {1, 2});
+        if (!f.markierung)
+            d->KursZeigen(2)->vorhanden = false;
+        d->KursZeigen(2)->Markierung->Setzen(QString::fromUtf8(f.markierung ? f.markierung : "1,2,3,5"));
+        s->Laufbahn->FachdatenAnfuegen(d);
+        const QString bedingung = QString::fromUtf8(f.bedingung);
+        s->Basis->APOVersion = 3;
+        const std::string erwartet = f.gewaehlt ? ",12," : ",";
+        EXPECT_EQ(Text(Liste().LiefereSchuelerAuswahl(QStringLiteral("D"), bedingung, 2)), erwartet)
+            << "condition " << f.bedingung << " on " << (f.markierung ? f.markierung : "(not taken)");
+        EXPECT_EQ(Text(Liste().LiefereSchuelerAuswahl(QStringLiteral("D"), bedingung, 2, Menge(QStringLiteral("3")))),
+                  erwartet)
+            << "with versions, condition " << f.bedingung;
+        EXPECT_EQ(Text(Liste().LiefereSchuelerAuswahl(Menge(QStringLiteral("12")), QStringLiteral("D"), bedingung, 2)),
+                  erwartet)
+            << "with students, condition " << f.bedingung;
+    }
+}
+
+class AuswahlTest : public SchuelerlisteTest
+{
+protected:
+    // Students 7 (Zander, version 3) and 3 (Adam, version 7) take D in
+    // half-year 2 with marking 5; 4 (Becker, version 3) has D without the
+    // course of half-year 2, whose stored course carries marking 5; 9
+    // (Dorn) has no D.
+    void SetUp() override
+    {
+        struct Zeile
+        {
+            const char* name;
+            qint64 id;
+            qint64 version;
+            bool belegt;
+        };
+        for (const Zeile& z : {Zeile{"Zander", 7, 3, true}, {"Adam", 3, 7, true}, {"Becker", 4, 3, false}}) {
+            const SchuelerPtr s = Dazu(QString::fromUtf8(z.name), QString(), z.id);
+            s->Basis->APOVersion = z.version;
+            const FachDatenPtr d = Fach(QStringLiteral("D"), {1, 2});
+            d->KursZeigen(2)->vorhanden = z.belegt;
+            d->KursZeigen(2)->Markierung->Einfuegen(5);
+            s->Laufbahn->FachdatenAnfuegen(d);
+        }
+        Dazu(QStringLiteral("Dorn"), QString(), 9)->Laufbahn->FachdatenAnfuegen(Fach(QStringLiteral("M"), {2}));
+        Unveraendert();
+    }
+};
+
+TEST_F(AuswahlTest, NachVersionenSchuelernUndMarkierung)
+{
+    const QString d = QStringLiteral("D");
+    EXPECT_EQ(Text(Liste().LiefereSchuelerAuswahl(d, QString(), 2, Menge())), ",") << "no versions, nobody";
+    EXPECT_EQ(Text(Liste().LiefereSchuelerAuswahl(d, QString(), 2, Menge(QStringLiteral("3")))), ",7,");
+    EXPECT_EQ(Text(Liste().LiefereSchuelerAuswahl(d, QString(), 2, Menge(QStringLiteral("7,3")))), ",3,7,");
+    EXPECT_EQ(Text(Liste().LiefereSchuelerAuswahl(d, QStringLiteral("[5]"), 2)), ",3,7,");
+    EXPECT_EQ(Text(Liste().LiefereSchuelerAuswahl(d, QStringLiteral("[5]"), 1)), ",");
+    // The set's order and numbers of no student do not matter.
+    EXPECT_EQ(Text(Liste().LiefereSchuelerAuswahl(Menge(QStringLiteral("7,3,99")), d, QString(), 2)), ",3,7,");
+    EXPECT_EQ(Text(Liste().LiefereSchuelerAuswahl(Menge(), d, QString(), 2)), ",");
+    EXPECT_EQ(Text(Liste().LiefereSchuelerAuswahl(Menge(QStringLiteral("7,4,9")), d, 5, 2)), ",7,")
+        << "the course of 4 carries 5 but is not taken";
+    EXPECT_EQ(Text(Liste().LiefereSchuelerAuswahl(Menge(QStringLiteral("7,3")), d, 3, 2)), ",");
+    EXPECT_FALSE(Geaendert()) << "the queries change nothing";
+}
+
+TEST_F(AuswahlTest, Zaehlungen)
+{
+    // Adam's D is the third and the fourth Abitur subject, Zander's the third;
+    // Becker's D is the fourth, without a course in half-year 2.
+    Liste().LiefereSchuelerbyID(3)->Laufbahn->FindeFachdaten(QStringLiteral("D"))->Fachmarkierung->Setzen(
+        QStringLiteral("3,4"));
+    Liste().LiefereSchuelerbyID(7)->Laufbahn->FindeFachdaten(QStringLiteral("D"))->Fachmarkierung->Setzen(
+        QStringLiteral("3"));
+    Liste().LiefereSchuelerbyID(4)->Laufbahn->FindeFachdaten(QStringLiteral("D"))->Fachmarkierung->Setzen(
+        QStringLiteral("4"));
+    Liste().LiefereSchuelerbyID(3)->Basis->Geschlecht = Geschlechter::maennlich;
+    Liste().LiefereSchuelerbyID(4)->Basis->Geschlecht = Geschlechter::divers;
+    Liste().LiefereSchuelerbyID(9)->Basis->Geschlecht = Geschlechter::ohneAngabe;
+
+    const Menge alle(QStringLiteral("3,4,7,9,99"));
+    const QString d = QStringLiteral("D");
+    EXPECT_EQ(Liste().SchuelerAnzahlDrittesFach(alle, d), 2);
+    EXPECT_EQ(Liste().SchuelerAnzahlViertesFach(alle, d), 2);
+    EXPECT_EQ(Liste().SchuelerAnzahlViertesFach(Menge(QStringLiteral("3,7")), d), 1);
+    EXPECT_EQ(Liste().SchuelerAnzahlDrittesFach(Menge(), d), 0);
+    EXPECT_EQ(Liste().KlausurSchueler(alle, d, 2), 2) << "not 4, whose course is not taken";
+    EXPECT_EQ(Liste().KlausurSchueler(alle, d, 1), 0);
+    EXPECT_EQ(Liste().SchuelerMitGeschlecht(Geschlechter::weiblich, alle), 1);
+    EXPECT_EQ(Liste().SchuelerMitGeschlecht(Geschlechter::maennlich, alle), 1);
+    EXPECT_EQ(Liste().SchuelerMitGeschlecht(Geschlechter::divers, alle), 1);
+    EXPECT_EQ(Liste().SchuelerMitGeschlecht(Geschlechter::ohneAngabe, alle), 1);
+    // A deleted student no longer counts.
+    Liste().LoescheSchuelerMenge(Menge(QStringLiteral("0")));
+    EXPECT_EQ(Liste().SchuelerAnzahlDrittesFach(alle, d), 1);
+}
+
+// --- students under a condition ---------------------------------------------------------------
+
+TEST_F(SchuelerlisteTest, SchuelerUnterBedingung)
+{
+    struct Person
+    {
+        const char* name;
+        qint64 id;
+        const char* geburtstag;
+        qint64 geschlecht;
+        const char* notizen;
+        std::vector<qint64> fehl;  // hours of absence in half-years 1, 2, 3
+    };
+    const Person personen[] = {
+        {"Adam", 1, "24.05.2007", Geschlechter::weiblich, "Chor und Theater", {4, 4, 3}},
+        {"Becker", 2, "01.01.2008", Geschlechter::maennlich, "", {4, 4, 2}},
+        {"Cramer", 3, "31.12.2007", Geschlechter::weiblich, "Theater", {0, 0, 0}},
+        {"Dorn", 4, "", Geschlechter::divers, "Sport", {20, 0, 0}},
+    };
+    for (const Person& p : personen) {
+        const SchuelerPtr s = Dazu(QString::fromUtf8(p.name), QStringLiteral("Vor") + QString::fromUtf8(p.name), p.id);
+        s->Basis->Geburtstag = QString::fromUtf8(p.geburtstag);
+        s->Basis->Geschlecht = p.geschlecht;
+        s->Basis->Merkmal = QString::fromUtf8(p.notizen);
+        const FachDatenPtr d = Fach(QStringLiteral("D"), {1, 2, 3});
+        for (qint64 h = 1; h <= 3; ++h) {
+            d->KursZeigen(h)->Fehl = p.fehl.at(h - 1);
+            d->KursZeigen(h)->UnentFehl = h == 1 ? p.fehl.at(0) : 0;
+        }
+        s->Laufbahn->FachdatenAnfuegen(d);
+    }
+    Unveraendert();
+
+    struct Fall
+    {
+        const char* feld;
+        const char* vergleicher;
+        const char* wert;
+        const char* erwartet;
+    };
+    const Fall faelle[] = {
+        {"Summe Fehlstd", ">", "10", ",1,4,"},
+        {"Summe Fehlstd", "=", "10", ",2,"},
+        {"Summe Fehlstd", ">", "10,5", ",1,4,"},
+        {"Summe Fehlstd", "<", "abc", ","},
+        {"Summe Fehlstd", "=", "abc", ",3,"},
+        {"Summe Fehlstd", "enthält", "1", ","},
+        {"Summe Fehlstd(unent)", ">", "4", ",4,"},
+        {"Geburtsdatum", "<", "01.01.2008", ",1,3,"},
+        {"Geburtsdatum", "=", "1.1.2008", ",2,"},
+        {"Geburtsdatum", ">", "31.12.2007", ",2,"},
+        {"Geburtsdatum", "enthält", "2007", ","},
+        {"Geburtsdatum", "<", "kein Datum", ","},
+        {"Notizen", "enthält", "theater", ",1,3,"},
+        {"Notizen", "enthält nicht", "Theater", ",2,4,"},
+        {"Name", "=", "becker", ",2,"},
+        {"Name", "<", "C", ",1,2,"},
+        {"Name", ">", "C", ",3,4,"},
+        {"Name", "gleich", "Adam", ","},
+        {"Vorname", "=", "VorCramer", ",3,"},
+        {"Vornamen", "=", "VorCramer", ",3,"},
+        {"Geschlecht", "weiblich", "egal", ",1,3,"},
+        {"Geschlecht", "divers", "", ",4,"},
+        {"Geschlecht", "weiblichx", "", ","},
+        {"volljährig", "=", "1", ","},
+    };
+    for (const Fall& f : faelle) {
+        const MengePtr m = Liste().LiefereSchuelerUnterBedingung(QString::fromUtf8(f.feld),
+                                                                 QString::fromUtf8(f.vergleicher), QString::fromUtf8(f.wert));
+        EXPECT_EQ(Text(m), f.erwartet) << f.feld << " " << f.vergleicher << " " << f.wert;
+    }
+    EXPECT_FALSE(Geaendert());
+}
+
+// --- matching by name and identifiers ---------------------------------------------------------------
+
+TEST_F(SchuelerlisteTest, AbgleichNachKennungenUndNamen)
+{
+    for (const auto& s : {Liste().LiefereNummerbyKennung(QString()), Liste().LiefereNummerbyNamenSchluessel(
+                                                                          QStringLiteral("A"), QStringLiteral("B"))})
+        EXPECT_EQ(s, 0) << "empty list";
+    EXPECT_EQ(Liste().LiefereSchuelerbyGUID(QStringLiteral("X")), nullptr);
+
+    const SchuelerPtr a = Dazu(QStringLiteral("Müller"), QStringLiteral("Anna"), 1);
+    a->SchildKennung = QStringLiteral("4711");
+    a->Basis->Geburtstag = QStringLiteral("05.03.2007");
+    a->BID = QStringLiteral("b-1");
+    const SchuelerPtr b = Dazu(QStringLiteral("Zorn"), QStringLiteral("Udo"), 2);
+    b->SchildKennung = QStringLiteral("4711");
+    const SchuelerPtr c = Dazu(QString(), QStringLiteral("Anna"), 3);
+    const SchuelerPtr leer = Dazu(QString(), QString(), 4);
+    const SchuelerPtr d = Dazu(QStringLiteral("Müller"), QStringLiteral("Anna"), 5);  // stands before a
+    d->Basis->Geburtstag = QStringLiteral("05.03.2007");
+
+    // Identifiers.
+    EXPECT_EQ(Liste().LiefereNummerbyKennung(QString()), 0) << "students without an identifier exist";
+    EXPECT_EQ(Liste().LiefereNummerbyKennung(QStringLiteral("4711")), Liste().LiefereNummerbyID(1));
+    EXPECT_EQ(Liste().KennungDoppelt(1, QStringLiteral("4711")), b);
+    EXPECT_EQ(Liste().KennungDoppelt(2, QStringLiteral("4711")), a);
+    b->SchildKennung = QStringLiteral("0815");
+    EXPECT_EQ(Liste().KennungDoppelt(1, QStringLiteral("4711")), nullptr) << "the student itself is never reported";
+    EXPECT_EQ(Liste().KennungDoppelt(9, QString()), nullptr);
+    EXPECT_EQ(Liste().LiefereSchuelerbyBID(QStringLiteral("B-1")), a);
+    EXPECT_EQ(Liste().LiefereSchuelerbyBID(QString()), nullptr);
+    EXPECT_EQ(Liste().LiefereSchuelerbyGUID(c->GUID.toLower()), c);
+    EXPECT_EQ(Liste().LiefereSchuelerbyGUID(QString()), nullptr);
+
+    // Names: the lower position of two equal keys, letter case ignored, nothing trimmed.
+    const qint64 posD = Liste().LiefereNummerbyID(5);
+    EXPECT_EQ(Liste().LiefereNummerbyNamenSchluessel(QStringLiteral("müller"), QStringLiteral("anna")), posD);
+    EXPECT_EQ(Liste().LiefereSchuelerbyName(QStringLiteral("müller"), QStringLiteral("anna")), d);
+    EXPECT_EQ(Liste().LiefereNummerbyNamenSchluessel(QStringLiteral("Müller"), QStringLiteral("Anna"),
+                                                     QStringLiteral("05.03.2007")),
+              posD);
+    EXPECT_EQ(Liste().LiefereSchuelerbyName(QStringLiteral("Müller"), QStringLiteral("Anna"), QStringLiteral("05.03.2007")),
+              d);
+    EXPECT_EQ(Liste().LiefereNummerbyNamenSchluessel(QStringLiteral("Müller"), QStringLiteral("Anna"),
+                                                     QStringLiteral("5.3.2007")),
+              0);
+    EXPECT_EQ(Liste().LiefereNummerbyNamenSchluessel(QStringLiteral(" Müller"), QStringLiteral("Anna")), 0);
+    EXPECT_EQ(Liste().LiefereNummerbyNamenSchluessel(QStringLiteral("Mueller"), QStringLiteral("Anna")), 0);
+    EXPECT_EQ(Liste().LiefereSchuelerbyName(QString(), QString()), nullptr) << "student 4 has both empty";
+    EXPECT_EQ(Liste().LiefereNummerbyNamenSchluessel(QString(), QString(), QString()), 0);
+    EXPECT_EQ(Liste().LiefereSchuelerbyName(QString(), QStringLiteral("Anna")), c);
+
+    // A student found is the list's own record.
+    Liste().LiefereSchuelerbyBID(QStringLiteral("b-1"))->Basis->Ort = QStringLiteral("Köln");
+    EXPECT_EQ(Liste().Zeigen(Liste().LiefereNummerbyID(1))->Basis->Ort, "Köln");
+    EXPECT_NE(leer, nullptr);
+}
