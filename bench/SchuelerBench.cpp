@@ -13,6 +13,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "Jahrgangsdaten.h"
+
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -22,32 +24,7 @@
 // school holds them.
 namespace
 {
-const QStringList Faecher = {"D", "E", "F", "L", "M", "PH", "CH", "BI", "GE", "EK", "KR", "SP"};
-constexpr qint64 Halbjahre = 6;
-constexpr qint64 Anzahl = 1000;
-
-// The grades 1+ to 6 of the upper stage, read from their stored form.
-NotensystemPtr Punktesystem()
-{
-    static const char* kuerzel[] = {"1+", "1", "1-", "2+", "2", "2-", "3+", "3", "3-",
-                                    "4+", "4", "4-", "5+", "5", "5-", "6"};
-    QByteArray daten;
-    {
-        Datenstrom s(&daten);
-        s.SchreibeInt16(1);
-        s.SchreibePString(QStringLiteral("Punkte"));
-        s.SchreibeInt16(15);
-        for (qint64 punkte = 15; punkte >= 0; --punkte) {
-            const QString k = QString::fromUtf8(kuerzel[15 - punkte]);
-            s.SchreibePString(k);
-            s.SchreibePString(k);
-            s.SchreibePString(QStringLiteral("%1").arg(punkte, 2, 10, QLatin1Char('0')));
-            s.SchreibeInt16(punkte);
-        }
-    }
-    Datenstrom s(daten);
-    return std::make_shared<Notensystem>(s);
-}
+using namespace Jahrgangsdaten;
 
 void DokumentAnlegen()
 {
@@ -71,44 +48,6 @@ void DokumentAnlegen()
     for (qint64 id = 1; id <= 3; ++id)
         KUVRADaten::Basistexte->Anfuegen(std::make_shared<TextBaustein>(id, QStringLiteral("Modul %1").arg(id),
                                                                         QStringLiteral("Standardtext")));
-}
-
-SchuelerPtr Beispielschueler(qint64 i)
-{
-    static const char* noten[] = {"1+", "1", "2+", "2", "2-", "3+", "3", "3-", "4+", "4"};
-    auto s = std::make_shared<Schueler>();
-    s->internID = i;
-    s->SchildKennung = QStringLiteral("S-%1").arg(i);
-    s->BID = QStringLiteral("B-%1").arg(i);
-    s->Basis->Name = QStringLiteral("Nachname%1").arg(i);
-    s->Basis->Vornamen = QStringLiteral("Vorname Zweitname");
-    s->Basis->Rufname = QStringLiteral("Vorname");
-    s->Basis->Ort = QStringLiteral("Köln");
-    s->Basis->Strasse = QStringLiteral("Hauptstraße %1").arg(i % 90);
-    s->Basis->PLZ = QStringLiteral("50667");
-    s->Basis->Geburtstag = QStringLiteral("03.04.2007");
-    s->Basis->Fehlermenge->Setzen(QStringLiteral("101,205,310"));
-    s->Basis->GeprueftMenge->Setzen(QStringLiteral("1,2,3"));
-    for (qsizetype f = 0; f < Faecher.size(); ++f) {
-        auto fach = std::make_shared<FachDaten>(Halbjahre);
-        fach->Fachkuerzel = Faecher.at(f);
-        if (f < 4)
-            fach->Fachmarkierung->Einfuegen(f + 1);
-        for (qint64 h = 1; h <= Halbjahre; ++h) {
-            const KursPtr k = fach->KursZeigen(h);
-            k->Note = QString::fromUtf8(noten[(i + f + h) % 10]);
-            k->Fehl = (i + h) % 7;
-            k->UnentFehl = (i + f) % 2;
-            if (f < 2 && h >= 3)
-                k->Markierung->Setzen(QStringLiteral("1"));
-        }
-        s->Laufbahn->FachdatenAnfuegen(fach);
-    }
-    s->AktualisiereAbiturDaten();
-    s->Zeugnis->BemerkungenSpeichern(QStringLiteral("Nimmt regelmäßig an der AG teil."), 1);
-    s->TextBausteine->ZeigeBaustein(0)->Vorhanden = true;
-    s->TextBausteine->ZeigeBaustein(0)->derText = QStringLiteral("Eigener Text zur Laufbahn");
-    return s;
 }
 
 std::vector<SchuelerPtr> Jahrgang()

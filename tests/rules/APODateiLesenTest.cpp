@@ -27,15 +27,21 @@ QString Kuerzel(const std::vector<std::shared_ptr<Fach>>& faecher)
     return k.join(QLatin1Char(' '));
 }
 
+// The head of a rule file of format 10: format, release, key and state.
+void Dateikopf(Datenstrom& s)
+{
+    s.SchreibeInt16(10);
+    s.SchreibeInt16(1);
+    s.SchreibeInt16(126);
+    s.SchreibePString(QStringLiteral("NRW"));
+}
+
 // A rule file of format 10 whose lists all store the given last index.
 QByteArray LeereDatei(qint64 letzterIndex)
 {
     QByteArray bytes;
     Datenstrom s(&bytes);
-    s.SchreibeInt16(10);
-    s.SchreibeInt16(1);
-    s.SchreibeInt16(126);
-    s.SchreibePString(QStringLiteral("NRW"));
+    Dateikopf(s);
     for (int i = 0; i < 5; ++i)
         s.SchreibeInt16(letzterIndex);
     return bytes;
@@ -45,10 +51,7 @@ QByteArray VersionOhneListen(qint64 letzterIndex)
 {
     QByteArray bytes;
     Datenstrom s(&bytes);
-    s.SchreibeInt16(10);
-    s.SchreibeInt16(1);
-    s.SchreibeInt16(126);
-    s.SchreibePString(QStringLiteral("NRW"));
+    Dateikopf(s);
     for (int i = 0; i < 4; ++i)
         s.SchreibeInt16(-1);
     s.SchreibeInt16(0);   // one version

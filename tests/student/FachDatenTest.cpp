@@ -15,10 +15,6 @@ FachDatenPtr NeuesFach(const QString& kuerzel, const QString& markierung = QStri
     return fach;
 }
 
-QByteArray Gespeichert(const FachDaten& f)
-{
-    return Geschrieben([&](Datenstrom& s) { f.Speichern(s); });
-}
 } // namespace
 
 TEST(FachDaten, NeueZeileHatKeinenKursBisZumEintragen)

@@ -23,10 +23,6 @@ QStringList Faecher(const Fremdsprachen& l)
     return faecher;
 }
 
-QByteArray Gespeichert(const Fremdsprachen& l)
-{
-    return Geschrieben([&](Datenstrom& s) { l.Speichern(s); });
-}
 } // namespace
 
 TEST(Fremdsprachen, EintragOhneFachWirdGelesenUndVerworfen)

@@ -33,10 +33,6 @@ QStringList Faecher(const LaufbahnDaten& l)
     return faecher;
 }
 
-QByteArray Gespeichert(const LaufbahnDaten& l)
-{
-    return Geschrieben([&](Datenstrom& s) { l.Speichern(s); });
-}
 } // namespace
 
 TEST(LaufbahnDaten, LeereLaufbahn)

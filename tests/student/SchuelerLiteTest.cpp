@@ -39,15 +39,7 @@ protected:
     Schuelerumgebung umgebung;
 };
 
-QByteArray Bytes(const Fremdsprachen& f)
-{
-    return Geschrieben([&](Datenstrom& w) { f.Speichern(w); });
-}
 
-QByteArray Bytes(const LaufbahnDaten& l)
-{
-    return Geschrieben([&](Datenstrom& w) { l.Speichern(w); });
-}
 } // namespace
 
 TEST_F(SchuelerLiteTest, NeuerSchuelerUebernimmtNamenVersionSprachenUndLaufbahn)
@@ -72,8 +64,8 @@ TEST_F(SchuelerLiteTest, NeuerSchuelerUebernimmtNamenVersionSprachenUndLaufbahn)
     EXPECT_EQ(ziel->AbiturStatistik->APO(), ziel->AktuelleAPO());
     // The import derives the languages from the course path, as the source does.
     quelle->ErmittleFremdsprachen();
-    EXPECT_EQ(Bytes(*ziel->Basis->Sprachen), Bytes(*quelle->Basis->Sprachen));
-    EXPECT_EQ(Bytes(*ziel->Laufbahn), Bytes(*quelle->Laufbahn));
+    EXPECT_EQ(Gespeichert(*ziel->Basis->Sprachen), Gespeichert(*quelle->Basis->Sprachen));
+    EXPECT_EQ(Gespeichert(*ziel->Laufbahn), Gespeichert(*quelle->Laufbahn));
     EXPECT_EQ(ziel->Abitur->LiefereAbiturfach(1)->Kuerzel, QStringLiteral("M"));
     EXPECT_TRUE(ziel->zGeaendertBasis);
 }
@@ -100,10 +92,10 @@ TEST_F(SchuelerLiteTest, VorhandenerSchuelerBehaeltNameUndVersion)
     EXPECT_EQ(ziel->Basis->APOVersion, 3);
     EXPECT_EQ(ziel->AktuelleAPO()->APOVersion, 3);
     EXPECT_EQ(ziel->BID, QStringLiteral("B-3"));
-    EXPECT_EQ(Bytes(*ziel->Laufbahn), Bytes(*quelle->Laufbahn));
+    EXPECT_EQ(Gespeichert(*ziel->Laufbahn), Gespeichert(*quelle->Laufbahn));
     // The import derives the languages from the course path, as the source does.
     quelle->ErmittleFremdsprachen();
-    EXPECT_EQ(Bytes(*ziel->Basis->Sprachen), Bytes(*quelle->Basis->Sprachen));
+    EXPECT_EQ(Gespeichert(*ziel->Basis->Sprachen), Gespeichert(*quelle->Basis->Sprachen));
     EXPECT_EQ(ziel->Abitur->LiefereAbiturfach(1)->Kuerzel, QStringLiteral("M"));
     EXPECT_TRUE(ziel->Abitur->LiefereAbiturfach(3)->Kuerzel.isEmpty()) << "earlier Abitur results are gone";
     EXPECT_EQ(ziel->Zeugnis->BemerkungenLiefern(1), QStringLiteral("bleibt"));

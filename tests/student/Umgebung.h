@@ -122,6 +122,13 @@ inline QByteArray Geschrieben(const std::function<void(Datenstrom&)>& schreiber)
     return daten;
 }
 
+// The stored form of a record, written by its own writer.
+template <typename T>
+QByteArray Gespeichert(const T& record)
+{
+    return Geschrieben([&](Datenstrom& s) { record.Speichern(s); });
+}
+
 inline QByteArray Bytes(std::initializer_list<int> werte)
 {
     QByteArray b;
