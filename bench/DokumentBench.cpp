@@ -165,12 +165,5 @@ BENCHMARK(DokumentSpeichern)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    MyRandom().Seed(1);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Jahrgangsdaten::BenchmarksAusfuehren(argc, argv);
 }

@@ -5,10 +5,14 @@
 // school holds them, and the upper stage's grade system they are graded in.
 
 #include "core/Datenstrom.h"
+#include "core/Zufall.h"
 #include "rules/Notensystem.h"
 #include "student/Schueler.h"
 
+#include <QCoreApplication>
 #include <QStringList>
+
+#include <benchmark/benchmark.h>
 
 namespace Jahrgangsdaten
 {
@@ -76,5 +80,19 @@ inline SchuelerPtr Beispielschueler(qint64 i)
     s->TextBausteine->ZeigeBaustein(0)->Vorhanden = true;
     s->TextBausteine->ZeigeBaustein(0)->derText = QStringLiteral("Eigener Text zur Laufbahn");
     return s;
+}
+
+// Runs the registered benchmarks inside an application object, with the
+// shared random generator seeded so that every run scrambles alike.
+inline int BenchmarksAusfuehren(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    MyRandom().Seed(1);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 } // namespace Jahrgangsdaten

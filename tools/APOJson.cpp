@@ -89,24 +89,25 @@ public:
 
     void PString(const Json& objekt, const char* name, const QString& ort)
     {
-        const QString text = TextVon(objekt, name, ort);
-        if (text.toUtf8().size() > 255) {
-            Fehler(ort + QLatin1Char('.') + QLatin1String(name), QStringLiteral("ist länger als 255 Bytes"));
-            zStrom.SchreibePString(QString());
-            return;
-        }
-        zStrom.SchreibePString(text);
+        Text(objekt, name, ort, 255, &Datenstrom::SchreibePString);
     }
 
     void Text16(const Json& objekt, const char* name, const QString& ort)
     {
-        const QString text = TextVon(objekt, name, ort);
-        if (text.toUtf8().size() > 32767) {
-            Fehler(ort + QLatin1Char('.') + QLatin1String(name), QStringLiteral("ist länger als 32767 Bytes"));
-            zStrom.SchreibeText16(QString());
-            return;
+        Text(objekt, name, ort, 32767, &Datenstrom::SchreibeText16);
+    }
+
+    // A text of at most hoechstens UTF-8 bytes; a longer one is reported and
+    // written empty, so that the rest of the file keeps its layout.
+    void Text(const Json& objekt, const char* name, const QString& ort, qsizetype hoechstens,
+              bool (Datenstrom::*schreibe)(const QString&))
+    {
+        QString text = TextVon(objekt, name, ort);
+        if (text.toUtf8().size() > hoechstens) {
+            Fehler(ort + QLatin1Char('.') + QLatin1String(name), QStringLiteral("ist länger als %1 Bytes").arg(hoechstens));
+            text.clear();
         }
-        zStrom.SchreibeText16(text);
+        (zStrom.*schreibe)(text);
     }
 
     // A set: an array of its elements, each non-empty, without commas and
