@@ -1,29 +1,27 @@
 #include "settings/Textdaten.h"
 
 #include "core/Datenstrom.h"
+#include "settings/Anzahllisten.h"
 
 #include <algorithm>
 
 Textdaten::Textdaten(Datenstrom& strom, qint64 version)
 {
-    const qint64 anzahl = strom.LeseInt16();
-    // Name length and text length (one byte in the oldest form).
+    // Name length and text length (one byte in the oldest form); a module
+    // is numbered by its stored position, and one without a name is dropped.
     const qint64 mindestBytes = (version >= 1 && version <= 5) ? 2 : 3;
-    if (anzahl <= 0 || !strom.PruefeAnzahl(anzahl, mindestBytes))
-        return;
-    for (qint64 k = 1; k <= anzahl && strom.Ok(); ++k) {
-        auto baustein = std::make_shared<TextBaustein>(k, strom, version);
-        if (strom.Ok() && !baustein->Bezeichnung.isEmpty())
-            Anfuegen(baustein);
-    }
+    Anzahllisten::Lesen(
+        strom, mindestBytes,
+        [version](Datenstrom& s, qint64 nummer) { return std::make_shared<TextBaustein>(nummer, s, version); },
+        [this](const TextBausteinPtr& baustein) {
+            if (!baustein->Bezeichnung.isEmpty())
+                Anfuegen(baustein);
+        });
 }
 
 bool Textdaten::Speichern(Datenstrom& strom) const
 {
-    bool ok = strom.SchreibeInt16(zBausteine.size());
-    for (qsizetype i = 0; ok && i < zBausteine.size(); ++i)
-        ok = zBausteine.at(i)->Speichern(strom);
-    return ok;
+    return Anzahllisten::Schreiben(strom, zBausteine);
 }
 
 TextBausteinPtr Textdaten::ZeigeBaustein(qint64 i) const

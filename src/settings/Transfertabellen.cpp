@@ -1,6 +1,7 @@
 #include "settings/Transfertabellen.h"
 
 #include "core/Datenstrom.h"
+#include "settings/Anzahllisten.h"
 
 namespace
 {
@@ -10,22 +11,14 @@ constexpr qint64 kMindestBytesTabelle = 1 + 2 + 2 + 1;
 
 Transfertabellen::Transfertabellen(Datenstrom& strom)
 {
-    const qint64 anzahl = strom.LeseInt16();
-    if (anzahl <= 0 || !strom.PruefeAnzahl(anzahl, kMindestBytesTabelle))
-        return;
-    for (qint64 i = 0; i < anzahl && strom.Ok(); ++i) {
-        auto tabelle = std::make_shared<Transfertabelle>(strom);
-        if (strom.Ok())
-            zTabellen.append(tabelle);
-    }
+    Anzahllisten::Lesen(
+        strom, kMindestBytesTabelle, [](Datenstrom& s, qint64) { return std::make_shared<Transfertabelle>(s); },
+        [this](const TransfertabellePtr& tabelle) { zTabellen.append(tabelle); });
 }
 
 bool Transfertabellen::Speichern(Datenstrom& strom) const
 {
-    bool ok = strom.SchreibeInt16(zTabellen.size());
-    for (qsizetype i = 0; ok && i < zTabellen.size(); ++i)
-        ok = zTabellen.at(i)->Speichern(strom);
-    return ok;
+    return Anzahllisten::Schreiben(strom, zTabellen);
 }
 
 void Transfertabellen::Anfuegen(const TransfertabellePtr& tabelle)

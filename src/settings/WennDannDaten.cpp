@@ -1,26 +1,23 @@
 #include "settings/WennDannDaten.h"
 
 #include "core/Datenstrom.h"
+#include "settings/Anzahllisten.h"
 
 WennDannDaten::WennDannDaten(Datenstrom& strom, qint64 version)
 {
-    const qint64 anzahl = strom.LeseInt16();
-    // Name, the condition's texts or index, the flag and two texts.
-    if (anzahl <= 0 || !strom.PruefeAnzahl(anzahl, 6))
-        return;
-    for (qint64 k = 0; k < anzahl && strom.Ok(); ++k) {
-        auto baustein = std::make_shared<WennDannBaustein>(strom, version);
-        if (strom.Ok() && !baustein->Bezeichnung.isEmpty())
-            zWDBausteine.append(baustein);
-    }
+    // A module takes at least its name, the condition's texts or index, the
+    // flag and two texts; modules without a name are dropped.
+    Anzahllisten::Lesen(
+        strom, 6, [version](Datenstrom& s, qint64) { return std::make_shared<WennDannBaustein>(s, version); },
+        [this](const WennDannBausteinPtr& baustein) {
+            if (!baustein->Bezeichnung.isEmpty())
+                zWDBausteine.append(baustein);
+        });
 }
 
 bool WennDannDaten::Speichern(Datenstrom& strom) const
 {
-    bool ok = strom.SchreibeInt16(zWDBausteine.size());
-    for (qsizetype i = 0; ok && i < zWDBausteine.size(); ++i)
-        ok = zWDBausteine.at(i)->Speichern(strom);
-    return ok;
+    return Anzahllisten::Schreiben(strom, zWDBausteine);
 }
 
 void WennDannDaten::Anfuegen(const WennDannBausteinPtr& baustein)
