@@ -17,7 +17,10 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QSettings>
+#include <QTranslator>
 
 #include <cxxabi.h>
 
@@ -59,6 +62,14 @@ KUVRA::KUVRA(int& argc, char** argv)
     setOrganizationName(QStringLiteral("KUVRA"));
     setApplicationName(QStringLiteral("KUVRA"));
     setApplicationVersion(Version());
+    // The program speaks German whatever the desktop's language: numbers and
+    // dates in German form, and Qt's own dialogs (file chooser, input boxes)
+    // with German captions where the translations are installed.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    auto* uebersetzer = new QTranslator(this);
+    if (uebersetzer->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(uebersetzer);
     // The program ends on "Beenden" only, not when its last window closes:
     // without a document window the main window carries the menu bar.
     setQuitOnLastWindowClosed(false);
