@@ -5,6 +5,7 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <charconv>
 
 namespace
@@ -51,6 +52,37 @@ public:
 private:
     QVarLengthArray<QChar, 64> zZeichen;
 };
+
+bool NurAscii(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+char16_t Klein(char16_t c)
+{
+    return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c;
+}
+
+// Where gesucht first stands in text, letter case ignored, exactly as
+// QString::indexOf finds it. The general search folds every character through
+// the Unicode tables and dominated the checks; for texts of ASCII only, as sets
+// of subjects and numbers are, folding is the step from A-Z to a-z, and the
+// search compares directly.
+qsizetype PositionOhneGrossschreibung(QStringView text, QStringView gesucht)
+{
+    if (!NurAscii(text) || !NurAscii(gesucht))
+        return text.indexOf(gesucht, 0, Qt::CaseInsensitive);
+    const qsizetype n = text.size();
+    const qsizetype m = gesucht.size();
+    for (qsizetype p = 0; p + m <= n; ++p) {
+        qsizetype k = 0;
+        while (k < m && Klein(text[p + k].unicode()) == Klein(gesucht[k].unicode()))
+            ++k;
+        if (k == m)
+            return p;
+    }
+    return -1;
+}
 } // namespace
 
 Menge::Menge()
@@ -85,7 +117,7 @@ void Menge::Einfuegen(const QString& element)
 
 bool Menge::Enthalten(const QString& element) const
 {
-    return zElemente.contains(Eingerahmt(QStringView(element).trimmed()).Text(), Qt::CaseInsensitive);
+    return PositionOhneGrossschreibung(zElemente, Eingerahmt(QStringView(element).trimmed()).Text()) >= 0;
 }
 
 std::shared_ptr<Menge> Menge::Clone() const
@@ -126,7 +158,7 @@ void Menge::Entnehmen(const QString& element)
 {
     const Eingerahmt eingerahmt(QStringView(element).trimmed());
     const QStringView gesucht = eingerahmt.Text();
-    const qsizetype pos = zElemente.indexOf(gesucht, 0, Qt::CaseInsensitive);
+    const qsizetype pos = PositionOhneGrossschreibung(zElemente, gesucht);
     if (pos >= 0)
         zElemente.replace(pos, gesucht.size(), Komma);
 }

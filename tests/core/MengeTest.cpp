@@ -41,6 +41,27 @@ TEST(Menge, ElementWirdNieInEinemAnderenGefunden)
     EXPECT_FALSE(s.Enthalten(qint64(7)));
 }
 
+// Letter case is ignored as text equality ignores it, for ASCII letters and
+// beyond them alike; removal takes the first element that matches.
+TEST(Menge, GrossUndKleinschreibungZaehltNicht)
+{
+    Menge m(QStringLiteral(",Ph,sw,Äk,"));
+    EXPECT_TRUE(m.Enthalten(QStringLiteral("PH")));
+    EXPECT_TRUE(m.Enthalten(QStringLiteral("SW")));
+    EXPECT_TRUE(m.Enthalten(QStringLiteral("äK")));
+    EXPECT_FALSE(m.Enthalten(QStringLiteral("P")));
+    m.Entnehmen(QStringLiteral("äk"));
+    EXPECT_EQ(m.Ausgeben(), QStringLiteral(",Ph,sw,"));
+    m.Entnehmen(QStringLiteral("pH"));
+    EXPECT_EQ(m.Ausgeben(), QStringLiteral(",sw,"));
+    // The Kelvin sign folds to k, so a set that holds it holds k.
+    Menge kelvin(QStringLiteral(",") + QChar(0x212A) + QStringLiteral(","));
+    EXPECT_TRUE(kelvin.Enthalten(QStringLiteral("k")));
+    Menge zweimal(QStringLiteral(",a,A,"));
+    zweimal.Entnehmen(QStringLiteral("A"));
+    EXPECT_EQ(zweimal.Ausgeben(), QStringLiteral(",A,"));
+}
+
 TEST(Menge, LeeresElement)
 {
     Menge m;
