@@ -142,10 +142,20 @@ QString Menge::Element(qint64 i) const
 {
     if (i < 1 || i > Anzahl())
         return {};
+    // The commas are looked for directly: sets are short, and a call into the
+    // general search for every comma cost more than the scan.
+    const QStringView text(zElemente);
+    const auto komma = [&text](qsizetype von) {
+        for (qsizetype p = von; p < text.size(); ++p) {
+            if (text[p] == u',')
+                return p;
+        }
+        return qsizetype(-1);
+    };
     qsizetype anfang = 0;
     for (qint64 k = 0; k < i; ++k)
-        anfang = zElemente.indexOf(QLatin1Char(','), anfang) + 1;
-    const qsizetype ende = zElemente.indexOf(QLatin1Char(','), anfang);
+        anfang = komma(anfang) + 1;
+    const qsizetype ende = komma(anfang);
     return zElemente.mid(anfang, ende - anfang);
 }
 

@@ -9,9 +9,11 @@ namespace
 // value, so that sums with it miss every limit.
 constexpr qint64 UnbekannterWert = -100;
 
+// Letter case is folded one UTF-16 unit for one, so texts of different
+// lengths never compare equal; the length test spares most comparisons.
 bool Gleich(const QString& a, const QString& b)
 {
-    return QString::compare(a, b, Qt::CaseInsensitive) == 0;
+    return a.size() == b.size() && QString::compare(a, b, Qt::CaseInsensitive) == 0;
 }
 } // namespace
 
