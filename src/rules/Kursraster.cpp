@@ -81,7 +81,7 @@ qint64 Kursraster::TextZuZahl(const QString& text)
         }
     }
     // Beyond the 64-bit range the value is held at its bound.
-    return Zahlwerte::Abgeschnitten(text.mid(anfang, p - anfang).toDouble());
+    return Zahlwerte::TextAbgeschnitten(text.mid(anfang, p - anfang));
 }
 
 qint64 Kursraster::TextZuGanzzahl(const QString& text)

@@ -15,12 +15,6 @@
 
 namespace
 {
-// A stored code read back as a number.
-qint64 Code(const QString& element)
-{
-    return Zahlwerte::Abgeschnitten(element.toDouble());
-}
-
 // The names of the subjects with a deficit course in the qualification
 // phase, in course-path order.
 QStringList Defizitfaecher(const LaufbahnDaten& laufbahn)
@@ -43,12 +37,12 @@ MengePtr Pruefling::Fehlermenge(qint64 liste) const
     const Menge& gezeigt = *APO()->AllePruefungen;
     const qint64 anzahl = alle.Anzahl();
     qint64 i = 1;
-    while (i <= anzahl && Code(alle.Element(i)) / 100 != liste)
+    while (i <= anzahl && Zahlwerte::TextAbgeschnitten(alle.Element(i)) / 100 != liste)
         ++i;
     // The list's own codes and those of the lists it called that are not
     // shown; a shown list's code starts that list's group.
     for (++i; i <= anzahl; ++i) {
-        const qint64 code = Code(alle.Element(i));
+        const qint64 code = Zahlwerte::TextAbgeschnitten(alle.Element(i));
         const qint64 h = code / 100;
         if (h != liste && gezeigt.Enthalten(h))
             break;
@@ -62,7 +56,7 @@ MengePtr Pruefling::FehlermengeOhneWarnungen(qint64 liste)
     auto ergebnis = std::make_shared<Menge>();
     const MengePtr codes = Fehlermenge(liste);
     for (qint64 i = 1; i <= codes->Anzahl(); ++i) {
-        const qint64 code = Code(codes->Element(i));
+        const qint64 code = Zahlwerte::TextAbgeschnitten(codes->Element(i));
         const QString text = FehlerText(code);
         if (!text.isEmpty() && !Pruefungen::IstWarnung(text))
             ergebnis->Einfuegen(code);

@@ -18,6 +18,11 @@ qint64 Abgeschnitten(double wert)
     return static_cast<qint64>(std::trunc(wert));
 }
 
+qint64 TextAbgeschnitten(const QString& text)
+{
+    return Abgeschnitten(text.toDouble());
+}
+
 float Einfach(double wert)
 {
     constexpr double groesste = std::numeric_limits<float>::max();

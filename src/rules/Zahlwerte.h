@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QString>
 
 // The conversions of the check language's single-precision results. A
 // quotient by zero is infinite or not a number; these conversions give every
@@ -12,6 +12,10 @@ namespace Zahlwerte
 // values beyond the 64-bit range, the infinite ones included, are held at the
 // nearest bound.
 qint64 Abgeschnitten(double wert);
+
+// A set element or stored code read back as a whole number: the text's value
+// as a decimal number, truncated as above; a text that is no number gives 0.
+qint64 TextAbgeschnitten(const QString& text);
 
 // The value in single precision; a finite value beyond its range becomes the
 // infinite value of its sign, as the arithmetic of the language does.

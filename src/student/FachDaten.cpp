@@ -248,7 +248,7 @@ void FachDaten::MarkierungenAnpassen(const APOGost& apo)
 {
     const MengePtr fach = Fachmarkierung->Clone();
     for (qint64 i = 1; i <= fach->Anzahl(); ++i) {
-        const qint64 m = Zahlwerte::Abgeschnitten(fach->Element(i).toDouble());
+        const qint64 m = Zahlwerte::TextAbgeschnitten(fach->Element(i));
         // Tested against the live set as the previous elements left it.
         if (apo.FachMarkierungMoeglich(m, Fachkuerzel, *Fachmarkierung))
             FachmarkierungSetzen(m, apo);
@@ -261,7 +261,7 @@ void FachDaten::MarkierungenAnpassen(const APOGost& apo)
         // Tested against the course's markings as they stood before this pass.
         const MengePtr vorher = KursZeigen(h)->Markierung->Clone();
         for (qint64 i = 1; i <= vorher->Anzahl(); ++i) {
-            const qint64 m = Zahlwerte::Abgeschnitten(vorher->Element(i).toDouble());
+            const qint64 m = Zahlwerte::TextAbgeschnitten(vorher->Element(i));
             if (apo.MarkierungMoeglich(m, h, Fachkuerzel, *vorher))
                 KursMarkierungSetzen(h, m, apo);
             else
