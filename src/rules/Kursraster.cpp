@@ -254,12 +254,12 @@ bool Kursraster::MarkierungOK(const Menge& markierungen) const
 {
     if (Mark.empty())
         return true;
+    // The excluded markings are looked at only where all required ones are there.
     for (size_t g = 0; g < Mark.size(); ++g)
     {
-        const bool alleDa = MengenOperationen::Teilmenge(*Mark[g], markierungen);
-        const bool keinerDa = g >= NichtMark.size()
-            || MengenOperationen::Disjunkt(*NichtMark[g], markierungen);
-        if (alleDa && keinerDa)
+        if (!MengenOperationen::Teilmenge(*Mark[g], markierungen))
+            continue;
+        if (g >= NichtMark.size() || MengenOperationen::Disjunkt(*NichtMark[g], markierungen))
             return true;
     }
     return false;

@@ -73,6 +73,10 @@ bool Markierung::Speichern(Datenstrom& strom) const
 
 bool Markierung::Blockiert(const Menge& m) const
 {
+    // Most markings block none; an empty set meets no set, and the walk over
+    // m is spared.
+    if (Blockade->Leer())
+        return false;
     return !MengenOperationen::Disjunkt(m, *Blockade);
 }
 
