@@ -3,10 +3,10 @@
 #include "app/Hauptfenster.h"
 #include "document/BasisEinstellungen.h"
 #include "document/KUVRADaten.h"
+#include "document/FrischeDokumentdaten.h"
 #include "document/Security.h"
 #include "rules/APOTestdaten.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -21,12 +21,7 @@ protected:
     {
         AppTest::SetUp();
         App().SetzeZustandsquelle({}); // the program's own state
-        KUVRADaten::Zuruecksetzen();
-        BasisEinstellungen::Init();
-        Security::Instanz().PasswortMerken(QString());
-        KUVRADaten::Init();
-        QDir(zOrdner.path()).mkpath(QStringLiteral("APO"));
-        KUVRADaten::SetzeAPOOrdner(zOrdner.filePath(QStringLiteral("APO")));
+        FrischeDokumentdaten(zOrdner);
         QFile regeln(Regeldatei());
         ASSERT_TRUE(regeln.open(QIODevice::WriteOnly));
         regeln.write(APOTestdaten::Bytes(APOTestdaten::Quelle(126, 3)));

@@ -5,6 +5,7 @@
 // format versions as those program versions stored them.
 
 #include "core/Datenstrom.h"
+#include "document/FrischeDokumentdaten.h"
 #include "document/BasisEinstellungen.h"
 #include "document/KUVRADaten.h"
 #include "document/Security.h"
@@ -29,12 +30,7 @@ class DokumentTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        KUVRADaten::Zuruecksetzen();
-        BasisEinstellungen::Init();
-        Security::Instanz().PasswortMerken(QString());
-        KUVRADaten::Init();
-        QDir(zOrdner.path()).mkpath(QStringLiteral("APO"));
-        KUVRADaten::SetzeAPOOrdner(zOrdner.filePath(QStringLiteral("APO")));
+        FrischeDokumentdaten(zOrdner);
         SchreibeRegeldatei(QStringLiteral("abi.apo"), 126, 3);
         KUVRADaten::APODaten = APOTestdaten::Lesen(APOTestdaten::Quelle(126, 3));
         BasisEinstellungen::AktuelleAPOKennung = 126;

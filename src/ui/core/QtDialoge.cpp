@@ -25,6 +25,24 @@ QMessageBox::Icon QtSymbol(DialogSymbol symbol)
     }
     return QMessageBox::Information;
 }
+
+// The file box's title: the request's own, the program name where it has none.
+QString DateiTitel(const DateiAnfrage& anfrage)
+{
+    return anfrage.Titel.isEmpty() ? QStringLiteral("KUVRA") : anfrage.Titel;
+}
+
+// Runs the prepared file box with the request's button captions; the chosen
+// path where the user accepted one.
+bool DateiWaehlen(QFileDialog& dialog, const DateiAnfrage& anfrage, QString& pfad)
+{
+    dialog.setLabelText(QFileDialog::Accept, anfrage.OeffnenKnopf);
+    dialog.setLabelText(QFileDialog::Reject, anfrage.AbbrechenKnopf);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    pfad = dialog.selectedFiles().first();
+    return true;
+}
 } // namespace
 
 DialogKnopf QtDialoge::Zeige(const DialogAnfrage& anfrage)
@@ -103,34 +121,22 @@ qint64 QtDialoge::NeueSeite(qint64 seitenZahl)
 
 bool QtDialoge::DateiOeffnen(const DateiAnfrage& anfrage, QString& pfad)
 {
-    QFileDialog dialog(QApplication::activeWindow(),
-        anfrage.Titel.isEmpty() ? QStringLiteral("KUVRA") : anfrage.Titel, anfrage.Verzeichnis, anfrage.Filter);
+    QFileDialog dialog(QApplication::activeWindow(), DateiTitel(anfrage), anfrage.Verzeichnis, anfrage.Filter);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setLabelText(QFileDialog::LookIn, anfrage.Nachricht);
-    dialog.setLabelText(QFileDialog::Accept, anfrage.OeffnenKnopf);
-    dialog.setLabelText(QFileDialog::Reject, anfrage.AbbrechenKnopf);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return false;
-    pfad = dialog.selectedFiles().first();
-    return true;
+    return DateiWaehlen(dialog, anfrage, pfad);
 }
 
 bool QtDialoge::DateiSpeichern(const DateiAnfrage& anfrage, QString& pfad)
 {
-    QFileDialog dialog(QApplication::activeWindow(),
-        anfrage.Titel.isEmpty() ? QStringLiteral("KUVRA") : anfrage.Titel, anfrage.Verzeichnis, anfrage.Filter);
+    QFileDialog dialog(QApplication::activeWindow(), DateiTitel(anfrage), anfrage.Verzeichnis, anfrage.Filter);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("kvd"));
     if (!anfrage.VorgeschlagenerName.isEmpty())
         dialog.selectFile(anfrage.VorgeschlagenerName);
-    dialog.setLabelText(QFileDialog::Accept, anfrage.OeffnenKnopf);
-    dialog.setLabelText(QFileDialog::Reject, anfrage.AbbrechenKnopf);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return false;
-    pfad = dialog.selectedFiles().first();
-    return true;
+    return DateiWaehlen(dialog, anfrage, pfad);
 }
 
 void QtDialoge::Signalton()
