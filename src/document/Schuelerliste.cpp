@@ -9,6 +9,8 @@
 #include <QCollator>
 #include <QLocale>
 
+#include <algorithm>
+
 #include <stdexcept>
 
 namespace
@@ -19,6 +21,14 @@ QCollator NamensOrdnung()
     QCollator c(QLocale(QLocale::German, QLocale::Germany));
     c.setCaseSensitivity(Qt::CaseInsensitive);
     return c;
+}
+
+// Whether the new student goes in front of the one in the list: the name
+// key of Einfuegen, an equal key going in front.
+bool GehtVor(const Schueler& neu, const Schueler& vorhanden, const QLocale& deutsch)
+{
+    return Hilfsmittel::NameIstKleiner(neu.Basis->Name, neu.Basis->Vornamen, vorhanden.Basis->Name,
+                                       vorhanden.Basis->Vornamen, deutsch);
 }
 } // namespace
 
@@ -118,11 +128,8 @@ MengePtr Schuelerliste::Schuelermenge() const
 qint64 Schuelerliste::Einfuegen(const std::shared_ptr<Schueler>& schueler)
 {
     const QLocale deutsch(QLocale::German, QLocale::Germany);
-    const QString& name = schueler->Basis->Name;
-    const QString& vornamen = schueler->Basis->Vornamen;
     for (qint64 i = 0; i < zSchueler.size(); ++i) {
-        const Basisdaten& b = *zSchueler.at(i)->Basis;
-        if (Hilfsmittel::NameIstKleiner(name, vornamen, b.Name, b.Vornamen, deutsch)) {
+        if (GehtVor(*schueler, *zSchueler.at(i), deutsch)) {
             zSchueler.insert(i, schueler);
             ++zAnzahlSchueler;
             return i + 1;
@@ -148,10 +155,25 @@ void Schuelerliste::Laden(Datenstrom& strom, qint64 version)
     // Identifiers and the internal number take at least seven bytes.
     if (anzahl <= 0 || !strom.PruefeAnzahl(anzahl, 7))
         return;
+    // Read into an empty list, the list stays in name order as Einfuegen
+    // builds it, so the place Einfuegen's scan finds (in front of the first
+    // student the new one goes in front of) is found by halving instead.
+    // A list that was not empty may be out of order (Eintragen does not
+    // sort) and gets the scan itself.
+    const bool geordnet = zSchueler.isEmpty();
+    const QLocale deutsch(QLocale::German, QLocale::Germany);
     for (qint64 i = 0; i < anzahl && strom.Ok(); ++i) {
         auto schueler = std::make_shared<Schueler>(strom, version);
-        if (strom.Ok())
+        if (!strom.Ok())
+            break;
+        if (!geordnet) {
             Einfuegen(schueler);
+            continue;
+        }
+        const auto stelle = std::partition_point(zSchueler.cbegin(), zSchueler.cend(),
+            [&](const std::shared_ptr<Schueler>& vorhanden) { return !GehtVor(*schueler, *vorhanden, deutsch); });
+        zSchueler.insert(stelle - zSchueler.cbegin(), schueler);
+        ++zAnzahlSchueler;
     }
 }
 

@@ -1,10 +1,14 @@
 #include "document/Schuelerliste.h"
 
+#include "core/Datenstrom.h"
+#include "document/Datei.h"
+
 #include "student/SchuelerFixtur.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 namespace
 {
@@ -76,6 +80,37 @@ TEST_F(SchuelerlisteTest, SortiertNachNachnameUndVornamenOhneGrossKlein)
     EXPECT_EQ(Liste().Ersetzen(0, Neu(QStringLiteral("meier"), QStringLiteral("Anna"), 5)), 2);
     EXPECT_EQ(Liste().Zeigen(2)->internID, 5);
     EXPECT_EQ(Liste().Zeigen(3)->internID, 1);
+}
+
+// A stored list in any order is read into the order that inserting its
+// students one by one gives, equal keys (letter case ignored) included.
+TEST_F(SchuelerlisteTest, LadenOrdnetWieEinfuegenEinzeln)
+{
+    const std::vector<SchuelerPtr> gespeichert = {
+        Neu(QStringLiteral("Meier"), QStringLiteral("Bert"), 1), Neu(QStringLiteral("Zander"), QStringLiteral("Ben"), 2),
+        Neu(QStringLiteral("meier"), QStringLiteral("Anna"), 3), Neu(QStringLiteral("Ärger"), QStringLiteral("Carl"), 4),
+        Neu(QStringLiteral("Meier"), QStringLiteral("Anna"), 5), Neu(QStringLiteral("Adam"), QString(), 6),
+        Neu(QStringLiteral("MEIER"), QStringLiteral("bert"), 7)};
+    QByteArray bytes;
+    Datenstrom schreiben(&bytes);
+    schreiben.SchreibeInt16(static_cast<qint64>(gespeichert.size()));
+    for (const SchuelerPtr& s : gespeichert)
+        ASSERT_TRUE(s->Speichern(schreiben, false));
+    const auto ids = [](const Schuelerliste& liste) {
+        QStringList n;
+        for (qint64 p = 1; p <= liste.AnzahlSchueler(); ++p)
+            n << QString::number(liste.SchuelerID(p));
+        return n.join(QLatin1Char('|')).toStdString();
+    };
+    for (const SchuelerPtr& s : gespeichert)
+        Liste().Ersetzen(0, s);
+    EXPECT_EQ(ids(Liste()), "6|4|5|3|7|1|2");
+
+    Schuelerliste gelesen;
+    Datenstrom lesen(bytes);
+    gelesen.Laden(lesen, Datei::kVersion);
+    ASSERT_TRUE(lesen.Ok()) << lesen.Fehlermeldung().toStdString();
+    EXPECT_EQ(ids(gelesen), ids(Liste()));
 }
 
 TEST_F(SchuelerlisteTest, ZeigenAusserhalbGibtEinenNeuenSchueler)
