@@ -15,6 +15,16 @@ bool KuerzelKleiner(const QString& a, const QString& b)
     const auto ub = b.toUcs4();
     return std::lexicographical_compare(ua.begin(), ua.end(), ub.begin(), ub.end());
 }
+
+// The first teacher with exactly this abbreviation, none where there is none.
+LehrerPtr MitKuerzel(const QList<LehrerPtr>& liste, const QString& kurz)
+{
+    for (const LehrerPtr& lehrer : liste) {
+        if (lehrer->Kurz == kurz)
+            return lehrer;
+    }
+    return nullptr;
+}
 } // namespace
 
 void Lehrerliste::Einfuegen(const LehrerPtr& lehrer)
@@ -77,27 +87,16 @@ LehrerPtr Lehrerliste::KuerzelDoppelt(const QString& kurz) const
 {
     if (kurz.isEmpty())
         return nullptr;
-    for (const LehrerPtr& lehrer : zLehrer) {
-        if (lehrer->Kurz == kurz)
-            return lehrer;
-    }
-    return nullptr;
+    return MitKuerzel(zLehrer, kurz);
 }
 
 bool Lehrerliste::KuerzelVorhanden(const QString& kurz) const
 {
-    for (const LehrerPtr& lehrer : zLehrer) {
-        if (lehrer->Kurz == kurz)
-            return true;
-    }
-    return false;
+    return MitKuerzel(zLehrer, kurz) != nullptr;
 }
 
 QString Lehrerliste::LiefereLehrerName(const QString& kurz) const
 {
-    for (const LehrerPtr& lehrer : zLehrer) {
-        if (lehrer->Kurz == kurz)
-            return lehrer->Name;
-    }
-    return QString();
+    const LehrerPtr lehrer = MitKuerzel(zLehrer, kurz);
+    return lehrer ? lehrer->Name : QString();
 }
