@@ -38,39 +38,39 @@ bool DateiGeschlossen()
     return !datei->Geoeffnet();
 }
 
-void DateiOeffnen()
+namespace
+{
+// A new or opened document replaces the open one only once that is closed:
+// then its windows close, the globals start afresh and the action fills
+// them; a failed action leaves nothing of it reachable.
+template <typename Aktion>
+void InFrischemDokument(Aktion aktion)
 {
     if (!DateiGeschlossen())
         return;
     Nachrichtenzentrum::AlleFensterSchliessen();
     Init();
     const DateiPtr datei = aktuelleDatei;
-    datei->Oeffnen();
+    aktion(*datei);
     NachFehlschlag();
+}
+} // namespace
+
+void DateiOeffnen()
+{
+    InFrischemDokument([](Datei& datei) { datei.Oeffnen(); });
 }
 
 void DateiOeffnen(const QString& pfad)
 {
     if (pfad.isEmpty() || !IstDokument(pfad))
         return;
-    if (!DateiGeschlossen())
-        return;
-    Nachrichtenzentrum::AlleFensterSchliessen();
-    Init();
-    const DateiPtr datei = aktuelleDatei;
-    datei->OeffneDatei(pfad);
-    NachFehlschlag();
+    InFrischemDokument([&pfad](Datei& datei) { datei.OeffneDatei(pfad); });
 }
 
 void DateiNeu()
 {
-    if (!DateiGeschlossen())
-        return;
-    Nachrichtenzentrum::AlleFensterSchliessen();
-    Init();
-    const DateiPtr datei = aktuelleDatei;
-    datei->Neu();
-    NachFehlschlag();
+    InFrischemDokument([](Datei& datei) { datei.Neu(); });
 }
 
 void DateiSpeichern()
