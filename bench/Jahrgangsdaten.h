@@ -6,7 +6,14 @@
 
 #include "core/Datenstrom.h"
 #include "core/Zufall.h"
+#include "document/KUVRADaten.h"
+#include "rules/APODatei.h"
+#include "rules/APOGost.h"
+#include "rules/Fach.h"
+#include "rules/Halbjahr.h"
 #include "rules/Notensystem.h"
+#include "settings/TextBaustein.h"
+#include "settings/Textdaten.h"
 #include "student/Schueler.h"
 
 #include <QCoreApplication>
@@ -41,6 +48,37 @@ inline NotensystemPtr Punktesystem()
     }
     Datenstrom s(daten);
     return std::make_shared<Notensystem>(s);
+}
+
+// Fresh document globals with a rule file of the year group's subjects and
+// half-years, and three text modules.
+inline void DokumentAnlegen()
+{
+    KUVRADaten::Zuruecksetzen();
+    KUVRADaten::Init();
+    auto apo = std::make_shared<APODatei>();
+    apo->APOKennung = 126;
+    apo->APODateiRelease = 1;
+    apo->zNotensystem.push_back(Punktesystem());
+    const NotensystemPtr system = apo->zNotensystem.front();
+    for (qint64 h = 0; h <= Halbjahre + 1; ++h) {
+        auto halbjahr = std::make_shared<Halbjahr>();
+        halbjahr->ID = h;
+        halbjahr->Kuerzel = QStringLiteral("H%1").arg(h);
+        halbjahr->NotensystemID = system->ID;
+        halbjahr->dasNotensystem = system;
+        halbjahr->erlaubteFaecher = std::make_shared<Menge>(QStringLiteral(",") + Faecher.join(QLatin1Char(',')) + QStringLiteral(","));
+        apo->zHalbjahre.push_back(halbjahr);
+    }
+    for (const QString& f : Faecher)
+        apo->FachAnfuegen(std::make_shared<Fach>(f, f, 5, 3));
+    auto version = std::make_shared<APOGost>();
+    version->APOVersion = 1;
+    apo->APO.push_back(version);
+    KUVRADaten::APODaten = apo;
+    for (qint64 id = 1; id <= 3; ++id)
+        KUVRADaten::Basistexte->Anfuegen(std::make_shared<TextBaustein>(id, QStringLiteral("Modul %1").arg(id),
+                                                                        QStringLiteral("Standardtext")));
 }
 
 // Student i of the year group, with grades, absences, markings and texts.

@@ -26,30 +26,6 @@ namespace
 {
 using namespace Jahrgangsdaten;
 
-void DokumentAnlegen()
-{
-    KUVRADaten::Zuruecksetzen();
-    KUVRADaten::Init();
-    auto apo = std::make_shared<APODatei>();
-    const NotensystemPtr system = Punktesystem();
-    for (qint64 h = 0; h <= Halbjahre + 1; ++h) {
-        auto halbjahr = std::make_shared<Halbjahr>();
-        halbjahr->ID = h;
-        halbjahr->Kuerzel = QStringLiteral("H%1").arg(h);
-        halbjahr->dasNotensystem = system;
-        apo->zHalbjahre.push_back(halbjahr);
-    }
-    for (const QString& f : Faecher)
-        apo->FachAnfuegen(std::make_shared<Fach>(f, f, 5, 3));
-    auto version = std::make_shared<APOGost>();
-    version->APOVersion = 1;
-    apo->APO.push_back(version);
-    KUVRADaten::APODaten = apo;
-    for (qint64 id = 1; id <= 3; ++id)
-        KUVRADaten::Basistexte->Anfuegen(std::make_shared<TextBaustein>(id, QStringLiteral("Modul %1").arg(id),
-                                                                        QStringLiteral("Standardtext")));
-}
-
 std::vector<SchuelerPtr> Jahrgang()
 {
     std::vector<SchuelerPtr> alle;
