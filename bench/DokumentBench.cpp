@@ -76,7 +76,8 @@ struct Dokument
         for (qint64 i = 1; i <= Anzahl; ++i)
             KUVRADaten::alleSchueler->Ersetzen(0, Beispielschueler(i));
         for (int i = 0; i < 150; ++i)
-            KUVRADaten::alleLehrer->Einfuegen(std::make_shared<Lehrer>(QStringLiteral("L%1").arg(i), QStringLiteral("Lehrkraft %1").arg(i)));
+            KUVRADaten::alleLehrer->Einfuegen(
+                std::make_shared<Lehrer>(QStringLiteral("L%1").arg(i), QStringLiteral("Lehrkraft %1").arg(i)));
         for (int i = 0; i < 50; ++i) {
             auto baustein = std::make_shared<WennDannBaustein>();
             baustein->Bezeichnung = QStringLiteral("Baustein %1").arg(i);

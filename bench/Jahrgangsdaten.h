@@ -30,8 +30,8 @@ constexpr qint64 Anzahl = 1000;
 // The grades 1+ to 6 of the upper stage, read from their stored form.
 inline NotensystemPtr Punktesystem()
 {
-    static const char* kuerzel[] = {"1+", "1", "1-", "2+", "2", "2-", "3+", "3", "3-",
-                                    "4+", "4", "4-", "5+", "5", "5-", "6"};
+    static const char* kuerzel[] = {"1+", "1",  "1-", "2+", "2",  "2-", "3+", "3",
+                                    "3-", "4+", "4",  "4-", "5+", "5",  "5-", "6"};
     QByteArray daten;
     {
         Datenstrom s(&daten);
@@ -67,7 +67,8 @@ inline void DokumentAnlegen()
         halbjahr->Kuerzel = QStringLiteral("H%1").arg(h);
         halbjahr->NotensystemID = system->ID;
         halbjahr->dasNotensystem = system;
-        halbjahr->erlaubteFaecher = std::make_shared<Menge>(QStringLiteral(",") + Faecher.join(QLatin1Char(',')) + QStringLiteral(","));
+        halbjahr->erlaubteFaecher =
+            std::make_shared<Menge>(QStringLiteral(",") + Faecher.join(QLatin1Char(',')) + QStringLiteral(","));
         apo->zHalbjahre.push_back(halbjahr);
     }
     for (const QString& f : Faecher)
@@ -77,8 +78,8 @@ inline void DokumentAnlegen()
     apo->APO.push_back(version);
     KUVRADaten::APODaten = apo;
     for (qint64 id = 1; id <= 3; ++id)
-        KUVRADaten::Basistexte->Anfuegen(std::make_shared<TextBaustein>(id, QStringLiteral("Modul %1").arg(id),
-                                                                        QStringLiteral("Standardtext")));
+        KUVRADaten::Basistexte->Anfuegen(
+            std::make_shared<TextBaustein>(id, QStringLiteral("Modul %1").arg(id), QStringLiteral("Standardtext")));
 }
 
 // Student i of the year group, with grades, absences, markings and texts.

@@ -12,7 +12,7 @@ using namespace PrueflingFixtur;
 namespace
 {
 // Twelve of these subjects per student; two advanced courses (marking 5).
-const QStringList Faecher{"D", "E", "M", "PH", "BI", "GE", "F", "CH", "IF", "KU", "MU", "SP", "PL", "EK", "SW", "KR"};
+const QStringList Faecher {"D", "E", "M", "PH", "BI", "GE", "F", "CH", "IF", "KU", "MU", "SP", "PL", "EK", "SW", "KR"};
 
 struct Umgebung
 {
@@ -55,12 +55,13 @@ struct Umgebung
                                             {"punkte({1-2,?,?,?})>100", "Zu wenige Punkte in der Einführungsphase."},
                                             {"nicht({1-6,?,[*5],?}<{1-6,2,?,?})", "Nur Naturwissenschaften."},
                                         }));
-        apo->PrueflistenEintragen(Liste(3, true,
-                                        {
-                                            {"abipunkteS1+abipunkteS2+abipunkteS3+abipunkteM4>19", "Abitur nicht bestanden."},
-                                            {"(abipunkteS1+abipunkteS2)\\2>4", "WLeistungskurse im Abitur schwach."},
-                                            {"und({0,?,?,?}>{?,?,?,?};[{0,?,[6,10],?}]>0)", "Eine Fremdsprache fehlt."},
-                                        }));
+        apo->PrueflistenEintragen(
+            Liste(3, true,
+                  {
+                      {"abipunkteS1+abipunkteS2+abipunkteS3+abipunkteM4>19", "Abitur nicht bestanden."},
+                      {"(abipunkteS1+abipunkteS2)\\2>4", "WLeistungskurse im Abitur schwach."},
+                      {"und({0,?,?,?}>{?,?,?,?};[{0,?,[6,10],?}]>0)", "Eine Fremdsprache fehlt."},
+                  }));
         // The Abitur block: every advanced course of the qualification phase
         // and at least 28 further courses.
         MarkListeAnfuegen(*apo, 10, {QStringLiteral("(0,8={3-6,?,[5],?})"), QStringLiteral("(0,28>{3-6,?,[*5],?})")});
@@ -78,12 +79,13 @@ struct Umgebung
             const int lk1 = zahl(0, anzahl - 1);
             const int lk2 = (lk1 + zahl(1, anzahl - 1)) % anzahl;
             for (int z = 0; z < anzahl; ++z) {
-                Zeile zeile{frei.takeAt(zahl(0, static_cast<int>(frei.size()) - 1)), {}, {}, {}};
+                Zeile zeile {frei.takeAt(zahl(0, static_cast<int>(frei.size()) - 1)), {}, {}, {}};
                 const bool lk = z == lk1 || z == lk2;
                 const int bis = lk || zahl(0, 3) > 0 ? 6 : 4;
                 const int niveau = zahl(3, 13);
                 for (int h = 1; h <= 6; ++h) {
-                    zeile.noten << (h <= bis ? QString::number(std::clamp(niveau + zahl(-3, 3), 0, 15)) : QStringLiteral("-"));
+                    zeile.noten << (h <= bis ? QString::number(std::clamp(niveau + zahl(-3, 3), 0, 15))
+                                             : QStringLiteral("-"));
                     zeile.markierungen << (lk ? QStringLiteral("0,5") : QStringLiteral("0"));
                 }
                 if (z < 4)

@@ -104,7 +104,8 @@ public:
     {
         QString text = TextVon(objekt, name, ort);
         if (text.toUtf8().size() > hoechstens) {
-            Fehler(ort + QLatin1Char('.') + QLatin1String(name), QStringLiteral("ist länger als %1 Bytes").arg(hoechstens));
+            Fehler(ort + QLatin1Char('.') + QLatin1String(name),
+                   QStringLiteral("ist länger als %1 Bytes").arg(hoechstens));
             text.clear();
         }
         (zStrom.*schreibe)(text);
@@ -136,7 +137,7 @@ public:
             }
         }
         const Menge menge(elemente.isEmpty() ? QStringLiteral(",")
-                                              : QLatin1Char(',') + elemente.join(QLatin1Char(',')) + QLatin1Char(','));
+                                             : QLatin1Char(',') + elemente.join(QLatin1Char(',')) + QLatin1Char(','));
         if (menge.Ausgeben().toUtf8().size() > 32767) {
             Fehler(wo, QStringLiteral("ist länger als 32767 Bytes"));
             Menge().Speichern(zStrom);
@@ -146,7 +147,7 @@ public:
     }
 
     void Liste(const Json& objekt, const char* name, const QString& ort,
-        const std::function<void(const Json&, const QString&)>& record)
+               const std::function<void(const Json&, const QString&)>& record)
     {
         const QString wo = ort + QLatin1Char('.') + QLatin1String(name);
         const Json* wert = Feld(objekt, name, ort);
@@ -274,12 +275,12 @@ std::string T(const QString& text)
 
 Json GruppeAus(const ::Fachgruppe& g)
 {
-    return Json{{"ID", g.ID}, {"Bezeichnung", T(g.Bezeichnung)}, {"Faecher", SetAus(g.Faecher)}};
+    return Json {{"ID", g.ID}, {"Bezeichnung", T(g.Bezeichnung)}, {"Faecher", SetAus(g.Faecher)}};
 }
 
 Json BereichAus(const ::Notenbereich& n)
 {
-    return Json{{"Note", T(n.Note)}, {"UntereGrenze", n.UntereGrenze}, {"ObereGrenze", n.ObereGrenze}};
+    return Json {{"Note", T(n.Note)}, {"UntereGrenze", n.UntereGrenze}, {"ObereGrenze", n.ObereGrenze}};
 }
 
 Json Pruefungen(const Pruefliste& p)
@@ -288,7 +289,7 @@ Json Pruefungen(const Pruefliste& p)
     for (qint64 k = 0; k <= p.PruefungMax(); ++k) {
         const auto e = p.PruefungZeigen(k);
         liste.push_back(
-            Json{{"ID", e->ID}, {"Pruefbedingung", T(e->Pruefbedingung)}, {"Fehlermeldung", T(e->Fehlermeldung)}});
+            Json {{"ID", e->ID}, {"Pruefbedingung", T(e->Pruefbedingung)}, {"Fehlermeldung", T(e->Fehlermeldung)}});
     }
     return liste;
 }
@@ -297,7 +298,7 @@ Json Elemente(const MarkListe& l)
 {
     Json liste = Json::array();
     for (qint64 i = 0; i <= l.MarkElementMax(); ++i) {
-        liste.push_back(Json{{"zBeschreibung", T(l.MarkElementZeigen(i)->zBeschreibung)}});
+        liste.push_back(Json {{"zBeschreibung", T(l.MarkElementZeigen(i)->zBeschreibung)}});
     }
     return liste;
 }
@@ -383,27 +384,40 @@ Json Ausgeben(const APODatei& d)
     j["Kennung"] = d.APOKennung;
     j["Land"] = T(d.APOLand);
     j["Faecher"] = ListeAus(d.zFaecher, [](const Fach& f) {
-        return Json{{"Bezeichnung", T(f.Bezeichnung)}, {"Kuerzel", T(f.Kuerzel)}, {"LK", f.LK}, {"GK", f.GK}};
+        return Json {{"Bezeichnung", T(f.Bezeichnung)}, {"Kuerzel", T(f.Kuerzel)}, {"LK", f.LK}, {"GK", f.GK}};
     });
     j["Halbjahre"] = ListeAus(d.zHalbjahre, [](const Halbjahr& h) {
-        return Json{{"ID", h.ID}, {"Bezeichnung", T(h.Bezeichnung)}, {"Kuerzel", T(h.Kuerzel)},
-            {"erlaubteFaecher", SetAus(h.erlaubteFaecher)}, {"NotensystemID", h.NotensystemID}};
+        return Json {{"ID", h.ID},
+                     {"Bezeichnung", T(h.Bezeichnung)},
+                     {"Kuerzel", T(h.Kuerzel)},
+                     {"erlaubteFaecher", SetAus(h.erlaubteFaecher)},
+                     {"NotensystemID", h.NotensystemID}};
     });
     j["Notensysteme"] = ListeAus(d.zNotensystem, [](const Notensystem& n) {
-        return Json{{"ID", n.ID}, {"Bezeichnung", T(n.Bezeichnung)},
-            {"Noten", ListeAus(n.zNote, [](const Note& g) {
-                 return Json{{"Kuerzel", T(g.Kuerzel)}, {"Bezeichnung", T(g.Bezeichnung)}, {"Punkte", T(g.Punkte)},
-                     {"AlsWert", g.AlsWert}};
-             })}};
+        return Json {{"ID", n.ID}, {"Bezeichnung", T(n.Bezeichnung)}, {"Noten", ListeAus(n.zNote, [](const Note& g) {
+                                                                           return Json {
+                                                                               {"Kuerzel", T(g.Kuerzel)},
+                                                                               {"Bezeichnung", T(g.Bezeichnung)},
+                                                                               {"Punkte", T(g.Punkte)},
+                                                                               {"AlsWert", g.AlsWert}};
+                                                                       })}};
     });
     j["Darstellungen"] = ListeAus(d.zDarstellung, [](const MarkDarstellung& m) {
-        return Json{{"ID", m.ID}, {"Bezeichnung", T(m.Bezeichnung)}, {"FachMarkierung", m.FachMarkierung},
-            {"FachDarstellen", m.FachDarstellen}, {"FachZeichenAnzeigen", m.FachZeichenAnzeigen},
-            {"FachZeichen", T(m.FachZeichen)}, {"KurseDarstellen", m.KurseDarstellen},
-            {"KursZeichenAnzeigen", m.KursZeichenAnzeigen}, {"KursZeichen", T(m.KursZeichen)}, {"fett", m.fett},
-            {"geklammert", m.geklammert}, {"kursiv", m.kursiv}, {"unterstrichen", m.unterstrichen},
-            {"FarbeAnzeigen", m.FarbeAnzeigen},
-            {"Farbe", Json::array({m.Farbe.red(), m.Farbe.green(), m.Farbe.blue()})}};
+        return Json {{"ID", m.ID},
+                     {"Bezeichnung", T(m.Bezeichnung)},
+                     {"FachMarkierung", m.FachMarkierung},
+                     {"FachDarstellen", m.FachDarstellen},
+                     {"FachZeichenAnzeigen", m.FachZeichenAnzeigen},
+                     {"FachZeichen", T(m.FachZeichen)},
+                     {"KurseDarstellen", m.KurseDarstellen},
+                     {"KursZeichenAnzeigen", m.KursZeichenAnzeigen},
+                     {"KursZeichen", T(m.KursZeichen)},
+                     {"fett", m.fett},
+                     {"geklammert", m.geklammert},
+                     {"kursiv", m.kursiv},
+                     {"unterstrichen", m.unterstrichen},
+                     {"FarbeAnzeigen", m.FarbeAnzeigen},
+                     {"Farbe", Json::array({m.Farbe.red(), m.Farbe.green(), m.Farbe.blue()})}};
     });
     j["Versionen"] = ListeAus(d.APO, [](const APOGost& v) {
         Json vj;
@@ -412,27 +426,35 @@ Json Ausgeben(const APODatei& d)
         vj["BasisFachgruppen"] = ListeAus(v.zBasisFachgruppen, GruppeAus);
         vj["Fachgruppen"] = ListeAus(v.zFachgruppen, GruppeAus);
         vj["Markierungen"] = ListeAus(v.zMarkierungen, [](const Markierung& m) {
-            return Json{{"ID", m.ID}, {"Bezeichnung", T(m.Bezeichnung)}, {"FachMarkierung", m.FachMarkierung},
-                {"manuell", m.manuell}, {"Sichtbar", m.Sichtbar}, {"Faecher", SetAus(m.Faecher)},
-                {"Halbjahre", SetAus(m.Halbjahre)}, {"Folge", SetAus(m.Folge)}, {"Blockade", SetAus(m.Blockade)},
-                {"loesch", SetAus(m.loesch)}, {"Ueber", SetAus(m.Ueber)}};
+            return Json {{"ID", m.ID},
+                         {"Bezeichnung", T(m.Bezeichnung)},
+                         {"FachMarkierung", m.FachMarkierung},
+                         {"manuell", m.manuell},
+                         {"Sichtbar", m.Sichtbar},
+                         {"Faecher", SetAus(m.Faecher)},
+                         {"Halbjahre", SetAus(m.Halbjahre)},
+                         {"Folge", SetAus(m.Folge)},
+                         {"Blockade", SetAus(m.Blockade)},
+                         {"loesch", SetAus(m.loesch)},
+                         {"Ueber", SetAus(m.Ueber)}};
         });
         vj["Prueflisten"] = ListeAus(v.zPruefliste, [](const Pruefliste& p) {
-            return Json{{"Id", p.Id}, {"Bezeichnung", T(p.Bezeichnung)}, {"Anzeigen", p.Anzeigen},
-                {"Pruefungen", Pruefungen(p)}};
+            return Json {{"Id", p.Id},
+                         {"Bezeichnung", T(p.Bezeichnung)},
+                         {"Anzeigen", p.Anzeigen},
+                         {"Pruefungen", Pruefungen(p)}};
         });
         vj["Marklisten"] = ListeAus(v.zMarkliste, [](const MarkListe& l) {
-            return Json{{"ID", l.ID}, {"mark", l.mark}, {"Bezeichnung", T(l.Bezeichnung)},
-                {"Elemente", Elemente(l)}};
+            return Json {{"ID", l.ID}, {"mark", l.mark}, {"Bezeichnung", T(l.Bezeichnung)}, {"Elemente", Elemente(l)}};
         });
         vj["Berechnungen"] = ListeAus(v.zBerechnung, [](const Berechnung& b) {
-            return Json{{"ID", b.ID}, {"Bezeichnung", T(b.Bezeichnung)}, {"Formel", T(b.Formel)}};
+            return Json {{"ID", b.ID}, {"Bezeichnung", T(b.Bezeichnung)}, {"Formel", T(b.Formel)}};
         });
         vj["Notenbereiche"] = ListeAus(v.zNotenbereich, BereichAus);
         vj["FHRNotenbereiche"] = ListeAus(v.zFHRNotenbereich, BereichAus);
         vj["GeRBereiche"] = ListeAus(v.zGeRBereich, [](const GeRBereich& g) {
-            return Json{{"Faecher", SetAus(g.Faecher)}, {"VonMin", g.VonMin}, {"Bis", g.Bis},
-                {"Halbjahre", SetAus(g.Halbjahre)}, {"Grenze", g.Grenze}, {"GeR", T(g.GeR)}};
+            return Json {{"Faecher", SetAus(g.Faecher)},     {"VonMin", g.VonMin}, {"Bis", g.Bis},
+                         {"Halbjahre", SetAus(g.Halbjahre)}, {"Grenze", g.Grenze}, {"GeR", T(g.GeR)}};
         });
         return vj;
     });

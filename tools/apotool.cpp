@@ -40,8 +40,8 @@ int main(int argc, char** argv)
                 return 0;
             }
             QSaveFile ziel(a[3]);
-            if (!ziel.open(QIODevice::WriteOnly) || ziel.write(text.data(), qint64(text.size())) != qint64(text.size())
-                || !ziel.commit()) {
+            if (!ziel.open(QIODevice::WriteOnly) ||
+                ziel.write(text.data(), qint64(text.size())) != qint64(text.size()) || !ziel.commit()) {
                 return Fehler({QStringLiteral("»%1« konnte nicht geschrieben werden.").arg(a[3])});
             }
             return 0;
@@ -50,5 +50,5 @@ int main(int argc, char** argv)
         }
     }
     return Fehler({QStringLiteral("Aufruf: apotool kompilieren <quelle.json> <ziel.apo>"),
-        QStringLiteral("        apotool ausgeben <datei.apo> [<ziel.json>]")});
+                   QStringLiteral("        apotool ausgeben <datei.apo> [<ziel.json>]")});
 }

@@ -15,7 +15,7 @@ Hauptfenster::Hauptfenster(QWidget* parent)
 
     auto* hinweis = new QLabel(QStringLiteral("Keine Datei geöffnet.\nIm Menü „Ablage“ legen Sie mit „Neu“ eine "
                                               "Datei an oder öffnen mit „Öffnen ...“ eine vorhandene."),
-        this);
+                               this);
     hinweis->setAlignment(Qt::AlignCenter);
     hinweis->setMargin(24);
     setCentralWidget(hinweis);

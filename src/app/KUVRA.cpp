@@ -126,8 +126,8 @@ QString KUVRA::VersionsZeile() const
 
 QString KUVRA::CopyrightHinweis() const
 {
-    return Copyright() + QLatin1Char('\n') + QStringLiteral("Alle Rechte vorbehalten.") + QLatin1Char('\n')
-        + QStringLiteral("Urheberrechtlich geschützt.");
+    return Copyright() + QLatin1Char('\n') + QStringLiteral("Alle Rechte vorbehalten.") + QLatin1Char('\n') +
+        QStringLiteral("Urheberrechtlich geschützt.");
 }
 
 QString KUVRA::Schulname() const

@@ -29,8 +29,9 @@ const QString kBeenden = QStringLiteral("AblageBeenden");
 // The plain edit items are served by the focused control.
 bool IstEinfachesEdit(const QString& name)
 {
-    static const QStringList namen{QStringLiteral("EditUndo"), QStringLiteral("EditCut"), QStringLiteral("EditCopy"),
-        QStringLiteral("EditPaste"), QStringLiteral("EditClear"), QStringLiteral("EditSelectAll")};
+    static const QStringList namen {QStringLiteral("EditUndo"),  QStringLiteral("EditCut"),
+                                    QStringLiteral("EditCopy"),  QStringLiteral("EditPaste"),
+                                    QStringLiteral("EditClear"), QStringLiteral("EditSelectAll")};
     return namen.contains(name);
 }
 
@@ -172,8 +173,8 @@ void KUVRA::ApplicationAddMenuHandlers()
     binde("AblageNeu", &KUVRA::_AblageNeu_Action);
     binde("AblageOeffnen", &KUVRA::_AblageOeffnen_Action);
     binde("BearbeitenVorgaben", &KUVRA::_BearbeitenVorgaben_Action);
-    Menuebefehle::BindenAnwendungMitIndex(
-        QStringLiteral("FensterItem"), [](qint64 index) { return App()._FensterItem_Action(index); });
+    Menuebefehle::BindenAnwendungMitIndex(QStringLiteral("FensterItem"),
+                                          [](qint64 index) { return App()._FensterItem_Action(index); });
     binde("DatenPruefen", &KUVRA::_DatenPruefen_Action);
     binde("OrgaBlocken", &KUVRA::_OrgaBlocken_Action);
     binde("DatenGesamtliste", &KUVRA::_DatenGesamtliste_Action);
@@ -241,26 +242,29 @@ void KUVRA::MenuBarSelected()
     const MenueZustand zustand = Zustand();
     if (zustand.DokumentGeoeffnet) {
         Aktiviere(QStringLiteral("AblageSichern"), zustand.Geaendert);
-        for (const char* name : {"AblageSichernUnter", "AblageDatenAustausch", "AblageImportieren", "ImportKUVRA",
-                 "ImportCSV", "ImportSchild", "AblageExportieren", "ExportAllgemein", "ExportSchild", "AblageKUVRAlite",
-                 "KUVRAliteEinlesen", "KUVRAliteVorbereiten", "AblageNotenlisten", "NotenlistenVorbereiten",
-                 "NotenlistenEinlesen", "AblageFormular", "AblageListen", "AblageDrucken2", "DruckenFormular"})
+        for (const char* name :
+             {"AblageSichernUnter", "AblageDatenAustausch", "AblageImportieren", "ImportKUVRA", "ImportCSV",
+              "ImportSchild", "AblageExportieren", "ExportAllgemein", "ExportSchild", "AblageKUVRAlite",
+              "KUVRAliteEinlesen", "KUVRAliteVorbereiten", "AblageNotenlisten", "NotenlistenVorbereiten",
+              "NotenlistenEinlesen", "AblageFormular", "AblageListen", "AblageDrucken2", "DruckenFormular"})
             Aktiviere(QLatin1String(name), true);
         Aktiviere(QStringLiteral("DruckenKursliste"), zustand.AktuelleBlockung);
         Aktiviere(QStringLiteral("DruckenStundenplan"), zustand.AktuelleBlockung);
         for (const char* name : {"DruckenJahrgangsliste", "BearbeitenVorgaben", "DatenGesamtliste",
-                 "DatenJahrgangslisten", "DatenEingeben", "DatenPruefen", "DatenVorgaben"})
+                                 "DatenJahrgangslisten", "DatenEingeben", "DatenPruefen", "DatenVorgaben"})
             Aktiviere(QLatin1String(name), true);
         Aktiviere(QStringLiteral("OrgaKursListen"), zustand.AktuelleBlockung);
         Aktiviere(QStringLiteral("OrgaUebersicht"), zustand.AktuelleBlockung);
         for (const char* name : {"OrgaBlocken", "OrgaLehrer", "OrgaStundenplan", "OrgaKlausurplanung"})
             Aktiviere(QLatin1String(name), !zustand.OrganisationsfensterGeoeffnet);
     } else {
-        for (const char* name : {"AblageSichern", "AblageSichernUnter", "AblageDatenAustausch", "AblageImportieren",
-                 "AblageExportieren", "AblageKUVRAlite", "AblageNotenlisten", "AblageFormular", "AblageListen",
-                 "AblageDrucken", "AblageDrucken2", "BearbeitenVorgaben", "DatenGesamtliste", "DatenJahrgangslisten",
-                 "DatenEingeben", "DatenPruefen", "DatenVorgaben", "OrgaKursListen", "OrgaUebersicht", "OrgaBlocken",
-                 "OrgaLehrer", "OrgaStundenplan", "OrgaKlausurplanung"})
+        for (const char* name :
+             {"AblageSichern",     "AblageSichernUnter",   "AblageDatenAustausch", "AblageImportieren",
+              "AblageExportieren", "AblageKUVRAlite",      "AblageNotenlisten",    "AblageFormular",
+              "AblageListen",      "AblageDrucken",        "AblageDrucken2",       "BearbeitenVorgaben",
+              "DatenGesamtliste",  "DatenJahrgangslisten", "DatenEingeben",        "DatenPruefen",
+              "DatenVorgaben",     "OrgaKursListen",       "OrgaUebersicht",       "OrgaBlocken",
+              "OrgaLehrer",        "OrgaStundenplan",      "OrgaKlausurplanung"})
             Aktiviere(QLatin1String(name), false);
     }
     Nachrichtenzentrum::FensterMenueEnable();
@@ -451,7 +455,8 @@ bool KUVRA::_AblageSichernUnter_Action()
     // Anonymised saving is offered only with Option and Control held.
     bool anonym = false;
     if (OptionUndControl()) {
-        anonym = Modales::JaNein(QStringLiteral("Namen austauschen?"),
+        anonym = Modales::JaNein(
+            QStringLiteral("Namen austauschen?"),
             QStringLiteral("Sollen die persönlichen Daten der Schülerinnen und Schüler sowie der Lehrerinnen und "
                            "Lehrer vor dem Speichern durch zufällig erzeugte Daten ersetzt werden?"),
             QStringLiteral("Die Leistungsdaten werden nicht geändert.\nBeachten Sie, dass die Texte in den "

@@ -56,7 +56,7 @@ QMenu* Menue::NeuesMenue(const QString& name, const QString& titel)
 }
 
 QAction* Menue::Neu(const QString& eltern, const QString& name, bool autoEnabled, const QString& text, bool sichtbar,
-    const QString& kurzbefehl, Art art)
+                    const QString& kurzbefehl, Art art)
 {
     QMenu* elternMenue = zMenueNachName.value(eltern);
     Q_ASSERT(elternMenue != nullptr);
@@ -254,8 +254,11 @@ void Menue::Ausstatten(QMenuBar* leiste, QAction* vor) const
 
 namespace MenueEintraege
 {
-#define KUVRA_MENUE_EINTRAG(n) \
-    QAction* n() { return Menue::Instanz().Eintrag(QStringLiteral(#n)); }
+#define KUVRA_MENUE_EINTRAG(n)                               \
+    QAction* n()                                             \
+    {                                                        \
+        return Menue::Instanz().Eintrag(QStringLiteral(#n)); \
+    }
 KUVRA_MENUE_EINTRAG(EditMenu)
 KUVRA_MENUE_EINTRAG(EditCopySpezial)
 KUVRA_MENUE_EINTRAG(BearbeitenVorgaben)

@@ -70,8 +70,8 @@ private:
 
     QMenu* NeuesMenue(const QString& name, const QString& titel);
     // Builds one item and appends it at the end of its parent menu.
-    QAction* Neu(const QString& eltern, const QString& name, bool autoEnabled, const QString& text,
-        bool sichtbar, const QString& kurzbefehl, Art art = Art::Eintrag);
+    QAction* Neu(const QString& eltern, const QString& name, bool autoEnabled, const QString& text, bool sichtbar,
+                 const QString& kurzbefehl, Art art = Art::Eintrag);
 
     QList<QMenu*> zMenues; // the four shared menus
     QHash<QString, QMenu*> zMenueNachName;

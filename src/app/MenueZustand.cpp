@@ -11,8 +11,8 @@ MenueZustand MenueZustand::AusModell()
         zustand.Geaendert = KUVRADaten::aktuelleDatei->Geaendert;
     }
     // A blocking marked current whose half-year is the current one.
-    zustand.AktuelleBlockung = KUVRADaten::alleBlockungen
-        && KUVRADaten::alleBlockungen->AktuellVorhanden(KUVRADaten::AktuellesHalbjahr());
+    zustand.AktuelleBlockung =
+        KUVRADaten::alleBlockungen && KUVRADaten::alleBlockungen->AktuellVorhanden(KUVRADaten::AktuellesHalbjahr());
     zustand.OrganisationsfensterGeoeffnet = Nachrichtenzentrum::MessageOrganisationsfensterGeoeffnet();
     return zustand;
 }

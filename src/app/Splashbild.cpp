@@ -47,7 +47,7 @@ QPixmap Zeichnen()
     QPainterPath pfad;
     pfad.moveTo(links + zelle / 2, oben + 3 * (zelle + abstand) + zelle / 2);
     pfad.cubicTo(links + 1.5 * (zelle + abstand), oben + 2 * (zelle + abstand), links + 2.5 * (zelle + abstand),
-        oben + (zelle + abstand), links + 4 * (zelle + abstand) + zelle / 2, oben + zelle / 2);
+                 oben + (zelle + abstand), links + 4 * (zelle + abstand) + zelle / 2, oben + zelle / 2);
     p.setPen(QPen(QColor(255, 255, 255, 200), 2.2, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     p.drawPath(pfad);

@@ -7,13 +7,15 @@ void Blockungen::Laden(Datenstrom& strom, qint64 /*version*/)
     zBlockung.clear();
     const qint64 anzahl = strom.LeseInt16();
     if (strom.Ok() && anzahl > 0)
-        strom.SetzeFehler(QStringLiteral("Die Datei enthält Kursblockungen, die dieses KUVRA-Programm noch nicht lesen kann."));
+        strom.SetzeFehler(
+            QStringLiteral("Die Datei enthält Kursblockungen, die dieses KUVRA-Programm noch nicht lesen kann."));
 }
 
 bool Blockungen::Speichern(Datenstrom& strom, bool /*anonym*/) const
 {
     if (!zBlockung.isEmpty()) {
-        strom.SetzeFehler(QStringLiteral("Kursblockungen können von diesem KUVRA-Programm noch nicht gespeichert werden."));
+        strom.SetzeFehler(
+            QStringLiteral("Kursblockungen können von diesem KUVRA-Programm noch nicht gespeichert werden."));
         return false;
     }
     return strom.SchreibeInt16(0);
@@ -53,14 +55,14 @@ void Blockungen::ErsetzeAktuelleBlockung(const BlockungPtr& blockung)
     }
 }
 
-void Blockungen::MSchuelerGeaendert(qint64, qint64) {}
-void Blockungen::MSchuelerLoeschen(const Menge&) {}
-void Blockungen::MSchuelerAPOGeaendert(const Menge&) {}
-void Blockungen::MLehrerGeaendert(const QString&, const QString&) {}
-void Blockungen::MErlaubteFaecherGeaendert(const Menge&, const std::shared_ptr<Klausurplanungen>&) {}
-void Blockungen::MAPODateiGeaendert() {}
-void Blockungen::MErlaubteKurseGeloescht(const Menge&) {}
-void Blockungen::MPlanAnders() {}
-void Blockungen::MSchuelerImportiert(const Menge&) {}
-void Blockungen::KursgruppenAnAPOAnpassen() {}
-void Blockungen::MListeSchuelerMengeGeaendert(const Menge&, qint64, qint64, qint64) {}
+void Blockungen::MSchuelerGeaendert(qint64, qint64) { }
+void Blockungen::MSchuelerLoeschen(const Menge&) { }
+void Blockungen::MSchuelerAPOGeaendert(const Menge&) { }
+void Blockungen::MLehrerGeaendert(const QString&, const QString&) { }
+void Blockungen::MErlaubteFaecherGeaendert(const Menge&, const std::shared_ptr<Klausurplanungen>&) { }
+void Blockungen::MAPODateiGeaendert() { }
+void Blockungen::MErlaubteKurseGeloescht(const Menge&) { }
+void Blockungen::MPlanAnders() { }
+void Blockungen::MSchuelerImportiert(const Menge&) { }
+void Blockungen::KursgruppenAnAPOAnpassen() { }
+void Blockungen::MListeSchuelerMengeGeaendert(const Menge&, qint64, qint64, qint64) { }

@@ -97,7 +97,8 @@ QString Filter(std::initializer_list<DateitypPtr> liste)
             for (const QString& endung : typ->Endungen())
                 muster.append(QStringLiteral("*.") + endung);
         }
-        eintraege.append(namen.join(QStringLiteral(", ")) + QStringLiteral(" (") + muster.join(QLatin1Char(' ')) + QLatin1Char(')'));
+        eintraege.append(namen.join(QStringLiteral(", ")) + QStringLiteral(" (") + muster.join(QLatin1Char(' ')) +
+                         QLatin1Char(')'));
     }
     for (const DateitypPtr& typ : vorhanden)
         eintraege.append(typ->Namensfilter());
@@ -122,96 +123,150 @@ void _InitFileTypes()
 
 namespace GraphikTypen
 {
-DateitypPtr ImageJpeg() { return Typ("GraphikTypen.ImageJpeg"); }
-DateitypPtr ImagePng() { return Typ("GraphikTypen.ImagePng"); }
+DateitypPtr ImageJpeg()
+{
+    return Typ("GraphikTypen.ImageJpeg");
+}
+DateitypPtr ImagePng()
+{
+    return Typ("GraphikTypen.ImagePng");
+}
 
 void _Initialize()
 {
     Bauen({"GraphikTypen.ImageJpeg", QStringLiteral("image/jpeg"), QStringLiteral(".jfif;.jpe;.jpeg;.jpg"),
-        QStringLiteral("JPEG"), QString(), true, QStringLiteral("public.image"), QStringLiteral("public.jpeg")});
+           QStringLiteral("JPEG"), QString(), true, QStringLiteral("public.image"), QStringLiteral("public.jpeg")});
     Bauen({"GraphikTypen.ImagePng", QStringLiteral("image/png"), QStringLiteral(".png"), QStringLiteral("PNGf"),
-        QString(), true, QStringLiteral("public.image"), QStringLiteral("public.png")});
+           QString(), true, QStringLiteral("public.image"), QStringLiteral("public.png")});
 }
 } // namespace GraphikTypen
 
 namespace TextTypen
 {
-DateitypPtr TextPlain() { return Typ("TextTypen.TextPlain"); }
-DateitypPtr TextRichtext() { return Typ("TextTypen.TextRichtext"); }
-DateitypPtr TextCSV() { return Typ("TextTypen.TextCSV"); }
-DateitypPtr TextDAT() { return Typ("TextTypen.TextDAT"); }
+DateitypPtr TextPlain()
+{
+    return Typ("TextTypen.TextPlain");
+}
+DateitypPtr TextRichtext()
+{
+    return Typ("TextTypen.TextRichtext");
+}
+DateitypPtr TextCSV()
+{
+    return Typ("TextTypen.TextCSV");
+}
+DateitypPtr TextDAT()
+{
+    return Typ("TextTypen.TextDAT");
+}
 
 void _Initialize()
 {
     Bauen({"TextTypen.TextPlain", QStringLiteral("text/plain"),
-        QStringLiteral(".asc;.ascii;.bas;.c;.class;.cp;.cpp;.h;.hp;.hpp;.i3;.java;.m2;.m3;.mak;.text;.txt"),
-        QStringLiteral("TEXT"), QString(), true, QStringLiteral("public.content"), QStringLiteral("public.text")});
-    Bauen({"TextTypen.TextRichtext", QStringLiteral("text/richtext"), QStringLiteral(".rtx;.rtf"), QStringLiteral("TEXT"),
-        QString(), true, QStringLiteral("public.text"), QStringLiteral("public.rtf")});
+           QStringLiteral(".asc;.ascii;.bas;.c;.class;.cp;.cpp;.h;.hp;.hpp;.i3;.java;.m2;.m3;.mak;.text;.txt"),
+           QStringLiteral("TEXT"), QString(), true, QStringLiteral("public.content"), QStringLiteral("public.text")});
+    Bauen({"TextTypen.TextRichtext", QStringLiteral("text/richtext"), QStringLiteral(".rtx;.rtf"),
+           QStringLiteral("TEXT"), QString(), true, QStringLiteral("public.text"), QStringLiteral("public.rtf")});
     Bauen({"TextTypen.TextCSV", QStringLiteral("text/comma-separated-values"), QStringLiteral(".csv"),
-        QStringLiteral("TEXT"), QString(), true, QString(), std::nullopt});
+           QStringLiteral("TEXT"), QString(), true, QString(), std::nullopt});
     Bauen({"TextTypen.TextDAT", QStringLiteral("text/dat"), QStringLiteral(".dat"), QStringLiteral("TEXT"), QString(),
-        true, QString(), std::nullopt});
+           true, QString(), std::nullopt});
 }
 } // namespace TextTypen
 
 namespace FileTypeGruppe
 {
-DateitypPtr ICSDatei() { return Typ("FileTypeGruppe.ICSDatei"); }
+DateitypPtr ICSDatei()
+{
+    return Typ("FileTypeGruppe.ICSDatei");
+}
 
 void _Initialize()
 {
     Bauen({"FileTypeGruppe.ICSDatei", QStringLiteral("ICS-Datei"), QStringLiteral(".ics"), QString(), QString(), true,
-        QString(), std::nullopt});
+           QString(), std::nullopt});
 }
 } // namespace FileTypeGruppe
 
 namespace Listentypen
 {
-DateitypPtr Gesamtliste() { return Typ("Listentypen.Gesamtliste"); }
-DateitypPtr Kursliste() { return Typ("Listentypen.Kursliste"); }
-DateitypPtr TabellenDatei() { return Typ("Listentypen.TabellenDatei"); }
+DateitypPtr Gesamtliste()
+{
+    return Typ("Listentypen.Gesamtliste");
+}
+DateitypPtr Kursliste()
+{
+    return Typ("Listentypen.Kursliste");
+}
+DateitypPtr TabellenDatei()
+{
+    return Typ("Listentypen.TabellenDatei");
+}
 
 void _Initialize()
 {
     Bauen({"Listentypen.Gesamtliste", QStringLiteral("KUVRA-Gesamtliste"), QStringLiteral(".kgl"),
-        QStringLiteral("kvgl"), QStringLiteral("kvz4"), false, Eigen(), Kennung(".KUVRA.Gesamtliste")});
+           QStringLiteral("kvgl"), QStringLiteral("kvz4"), false, Eigen(), Kennung(".KUVRA.Gesamtliste")});
     Bauen({"Listentypen.Kursliste", QStringLiteral("KUVRA-Kursliste"), QStringLiteral(".kkl"), QStringLiteral("kvkl"),
-        QStringLiteral("kvz4"), false, Eigen(), Kennung(".KUVRA.Kursliste")});
+           QStringLiteral("kvz4"), false, Eigen(), Kennung(".KUVRA.Kursliste")});
     Bauen({"Listentypen.TabellenDatei", QStringLiteral("KUVRA-Tabellen"), QStringLiteral(".kvt"),
-        QStringLiteral("kvta"), QStringLiteral("kvza"), false, Eigen(), Kennung(".KUVRA.Tabellen")});
+           QStringLiteral("kvta"), QStringLiteral("kvza"), false, Eigen(), Kennung(".KUVRA.Tabellen")});
 }
 } // namespace Listentypen
 
 namespace KUVRADateien
 {
-DateitypPtr KUVRADatei() { return Typ("KUVRADateien.KUVRADatei"); }
-DateitypPtr FormularDatei() { return Typ("KUVRADateien.FormularDatei"); }
-DateitypPtr APODatei() { return Typ("KUVRADateien.APODatei"); }
-DateitypPtr KUVRAlite() { return Typ("KUVRADateien.KUVRAlite"); }
-DateitypPtr KUVRANoten() { return Typ("KUVRADateien.KUVRANoten"); }
-DateitypPtr NotenErgebnis() { return Typ("KUVRADateien.NotenErgebnis"); }
-DateitypPtr Exportschema() { return Typ("KUVRADateien.Exportschema"); }
-DateitypPtr WahlDatei() { return Typ("KUVRADateien.WahlDatei"); }
+DateitypPtr KUVRADatei()
+{
+    return Typ("KUVRADateien.KUVRADatei");
+}
+DateitypPtr FormularDatei()
+{
+    return Typ("KUVRADateien.FormularDatei");
+}
+DateitypPtr APODatei()
+{
+    return Typ("KUVRADateien.APODatei");
+}
+DateitypPtr KUVRAlite()
+{
+    return Typ("KUVRADateien.KUVRAlite");
+}
+DateitypPtr KUVRANoten()
+{
+    return Typ("KUVRADateien.KUVRANoten");
+}
+DateitypPtr NotenErgebnis()
+{
+    return Typ("KUVRADateien.NotenErgebnis");
+}
+DateitypPtr Exportschema()
+{
+    return Typ("KUVRADateien.Exportschema");
+}
+DateitypPtr WahlDatei()
+{
+    return Typ("KUVRADateien.WahlDatei");
+}
 
 void _Initialize()
 {
     Bauen({"KUVRADateien.KUVRADatei", QStringLiteral("KUVRA-Datei"), QStringLiteral(".kvd"), QStringLiteral("kvd4"),
-        QStringLiteral("kvz4"), false, Eigen(), Kennung(".KUVRA.Datei")});
+           QStringLiteral("kvz4"), false, Eigen(), Kennung(".KUVRA.Datei")});
     Bauen({"KUVRADateien.FormularDatei", QStringLiteral("KUVRA-Formular"), QStringLiteral(".kvf"),
-        QStringLiteral("kvfo"), QStringLiteral("kvz4"), false, Eigen(), Kennung(".KUVRA.Formular")});
+           QStringLiteral("kvfo"), QStringLiteral("kvz4"), false, Eigen(), Kennung(".KUVRA.Formular")});
     // The rule file is read only; it declares neither an identifier nor a parent.
     Bauen({"KUVRADateien.APODatei", QStringLiteral("KUVRA-APO"), QStringLiteral(".apo"), QStringLiteral("kAPO"),
-        QStringLiteral("kvzT"), true, QString(), std::nullopt});
+           QStringLiteral("kvzT"), true, QString(), std::nullopt});
     Bauen({"KUVRADateien.KUVRAlite", QStringLiteral("KUVRAlite-Datei"), QStringLiteral(".kvl"), QStringLiteral("kvli"),
-        QStringLiteral("kvzl"), false, Eigen(), Kennung(".KUVRAlite-datei")});
+           QStringLiteral("kvzl"), false, Eigen(), Kennung(".KUVRAlite-datei")});
     Bauen({"KUVRADateien.KUVRANoten", QStringLiteral("KUVRA-Notendatei"), QStringLiteral(".kvn"),
-        QStringLiteral("kvno"), QStringLiteral("kvz4"), false, Eigen(), Kennung(".KUVRA-notendatei")});
+           QStringLiteral("kvno"), QStringLiteral("kvz4"), false, Eigen(), Kennung(".KUVRA-notendatei")});
     Bauen({"KUVRADateien.NotenErgebnis", QStringLiteral("KUVRANoten-Ergebnis"), QStringLiteral(".kve"),
-        QStringLiteral("kvne"), QStringLiteral("kvzn"), false, Eigen(), Kennung(".kuvranoten-ergebnis")});
+           QStringLiteral("kvne"), QStringLiteral("kvzn"), false, Eigen(), Kennung(".kuvranoten-ergebnis")});
     Bauen({"KUVRADateien.Exportschema", QStringLiteral("KUVRA-Exportschema"), QStringLiteral(".kvx"),
-        QStringLiteral("kvex"), QString(), false, Eigen(), Kennung(".KUVRA.Exportschema")});
+           QStringLiteral("kvex"), QString(), false, Eigen(), Kennung(".KUVRA.Exportschema")});
     Bauen({"KUVRADateien.WahlDatei", QStringLiteral("KUVRAlite-WahlDatei"), QStringLiteral(".kvw"),
-        QStringLiteral("kvlw"), QString(), false, Eigen(), Kennung(".KUVRAlite-WahlDatei")});
+           QStringLiteral("kvlw"), QString(), false, Eigen(), Kennung(".KUVRAlite-WahlDatei")});
 }
 } // namespace KUVRADateien

@@ -27,7 +27,8 @@ public:
     virtual void MDatenSchuelerGeaendert(qint64 alt, qint64 neu) = 0;
     virtual void MDatenSchuelerLoeschen(const Menge& schueler) = 0;
     virtual void MDatenErlaubteFaecherGeaendert(const Menge& faecher) = 0;
-    virtual void MDatenListeSchuelerMengeGeaendert(const Menge& schueler, qint64 teilblockung, qint64 kursgruppe, qint64 kurs) = 0;
+    virtual void MDatenListeSchuelerMengeGeaendert(const Menge& schueler, qint64 teilblockung, qint64 kursgruppe,
+                                                   qint64 kurs) = 0;
     virtual void MDatenBasisTexteGeaendert() = 0;
     virtual void MDatenSchuelerAPOGeaendert(const Menge& schueler) = 0;
     virtual void MDatenFremdsprachenGeaendert(bool geaendert) = 0;

@@ -72,10 +72,22 @@ qint64 Datenstrom::LeseGanzzahl(int bytes)
     }
 }
 
-qint64 Datenstrom::LeseInt8() { return LeseGanzzahl(1); }
-qint64 Datenstrom::LeseInt16() { return LeseGanzzahl(2); }
-qint64 Datenstrom::LeseInt32() { return LeseGanzzahl(4); }
-qint64 Datenstrom::LeseInt64() { return LeseGanzzahl(8); }
+qint64 Datenstrom::LeseInt8()
+{
+    return LeseGanzzahl(1);
+}
+qint64 Datenstrom::LeseInt16()
+{
+    return LeseGanzzahl(2);
+}
+qint64 Datenstrom::LeseInt32()
+{
+    return LeseGanzzahl(4);
+}
+qint64 Datenstrom::LeseInt64()
+{
+    return LeseGanzzahl(8);
+}
 
 quint8 Datenstrom::LeseUInt8()
 {
@@ -123,8 +135,7 @@ QColor Datenstrom::LeseFarbe()
     const qint64 b = LeseInt16();
     if (zFehler)
         return QColor(0, 0, 0);
-    return QColor(static_cast<int>(std::clamp<qint64>(r, 0, 255)),
-                  static_cast<int>(std::clamp<qint64>(g, 0, 255)),
+    return QColor(static_cast<int>(std::clamp<qint64>(r, 0, 255)), static_cast<int>(std::clamp<qint64>(g, 0, 255)),
                   static_cast<int>(std::clamp<qint64>(b, 0, 255)));
 }
 
@@ -185,7 +196,8 @@ bool Datenstrom::SchreibeGanzzahl(qint64 wert, int bytes, qint64 min, qint64 max
     if (zFehler)
         return false;
     if (wert < min || wert > max) {
-        SetzeFehler(QStringLiteral("Der Wert %1 passt nicht in ein Feld vom Typ %2.").arg(wert).arg(QLatin1String(name)));
+        SetzeFehler(
+            QStringLiteral("Der Wert %1 passt nicht in ein Feld vom Typ %2.").arg(wert).arg(QLatin1String(name)));
         return false;
     }
     uchar puffer[8];
@@ -198,8 +210,14 @@ bool Datenstrom::SchreibeGanzzahl(qint64 wert, int bytes, qint64 min, qint64 max
     return SchreibeRoh(reinterpret_cast<const char*>(puffer), bytes);
 }
 
-bool Datenstrom::SchreibeInt8(qint64 wert) { return SchreibeGanzzahl(wert, 1, -128, 127, "Int8"); }
-bool Datenstrom::SchreibeInt16(qint64 wert) { return SchreibeGanzzahl(wert, 2, -32768, 32767, "Int16"); }
+bool Datenstrom::SchreibeInt8(qint64 wert)
+{
+    return SchreibeGanzzahl(wert, 1, -128, 127, "Int8");
+}
+bool Datenstrom::SchreibeInt16(qint64 wert)
+{
+    return SchreibeGanzzahl(wert, 2, -32768, 32767, "Int16");
+}
 bool Datenstrom::SchreibeInt32(qint64 wert)
 {
     return SchreibeGanzzahl(wert, 4, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), "Int32");
@@ -217,14 +235,18 @@ bool Datenstrom::SchreibeUInt8(qint64 wert)
     const char c = static_cast<char>(static_cast<quint8>(wert));
     return SchreibeRoh(&c, 1);
 }
-bool Datenstrom::SchreibeBool(bool wert) { return SchreibeUInt8(wert ? 1 : 0); }
+bool Datenstrom::SchreibeBool(bool wert)
+{
+    return SchreibeUInt8(wert ? 1 : 0);
+}
 
 bool Datenstrom::SchreibePString(const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
     if (bytes.size() > 255) {
         SetzeFehler(QStringLiteral("Der Text »%1…« ist zu lang (%2 Bytes, höchstens 255).")
-                        .arg(text.left(20)).arg(bytes.size()));
+                        .arg(text.left(20))
+                        .arg(bytes.size()));
         return false;
     }
     return SchreibeUInt8(bytes.size()) && SchreibeRoh(bytes.constData(), bytes.size());
@@ -241,7 +263,8 @@ bool Datenstrom::SchreibeText16(const QString& text)
     const QByteArray bytes = text.toUtf8();
     if (bytes.size() > 32767) {
         SetzeFehler(QStringLiteral("Der Text »%1…« ist zu lang (%2 Bytes, höchstens 32767).")
-                        .arg(text.left(20)).arg(bytes.size()));
+                        .arg(text.left(20))
+                        .arg(bytes.size()));
         return false;
     }
     return SchreibeInt16(bytes.size()) && SchreibeRoh(bytes.constData(), bytes.size());

@@ -39,9 +39,7 @@ bool DialogSchnittstelle::DateiSpeichern(const DateiAnfrage&, QString&)
     return false;
 }
 
-void DialogSchnittstelle::Signalton()
-{
-}
+void DialogSchnittstelle::Signalton() { }
 
 void DialogSchnittstelle::WarnungMitZusatz(const QString& warnung, const QString& zusatz)
 {
@@ -49,9 +47,9 @@ void DialogSchnittstelle::WarnungMitZusatz(const QString& warnung, const QString
 }
 
 void DialogSchnittstelle::WarnungMitListe(const QString& warnung, const QString& ueberschriften,
-    const QList<QStringList>& zeilen)
+                                          const QList<QStringList>& zeilen)
 {
-    QStringList text{warnung, QString(), QString(ueberschriften).replace(QLatin1Char('\t'), QStringLiteral(" | "))};
+    QStringList text {warnung, QString(), QString(ueberschriften).replace(QLatin1Char('\t'), QStringLiteral(" | "))};
     for (const QStringList& zeile : zeilen)
         text.append(zeile.join(QStringLiteral(" | ")));
     Meldung(text.join(QLatin1Char('\n')));

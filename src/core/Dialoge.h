@@ -57,7 +57,6 @@ struct TextAnfrage
     QString Fehler;
 };
 
-
 class DialogSchnittstelle
 {
 public:
@@ -79,7 +78,7 @@ public:
     // The warning window with a table of affected records: headings of the
     // three columns separated by tabs, one row of cells per record.
     virtual void WarnungMitListe(const QString& warnung, const QString& ueberschriften,
-        const QList<QStringList>& zeilen);
+                                 const QList<QStringList>& zeilen);
     // The new-page question of the form designer for a form of seitenZahl
     // pages: the position of the new page (1 to seitenZahl + 1), or -1.
     // Without a dialog the default button's answer: after the last page.

@@ -2,7 +2,7 @@
 
 FensterMenue::FensterMenue()
 {
-    zEintraege.append(FensterMenueEintrag{});
+    zEintraege.append(FensterMenueEintrag {});
 }
 
 qint64 FensterMenue::Anzahl() const
@@ -18,7 +18,7 @@ qint64 FensterMenue::EintragAnzahl() const
 FensterMenueEintrag FensterMenue::Eintrag(qint64 k) const
 {
     if (k < 0 || k >= zEintraege.size())
-        return FensterMenueEintrag{};
+        return FensterMenueEintrag {};
     return zEintraege.at(k);
 }
 
@@ -74,7 +74,7 @@ void FensterMenue::EntferneAn(qint64 position)
 void FensterMenue::Zuruecksetzen()
 {
     zEintraege.clear();
-    zEintraege.append(FensterMenueEintrag{});
+    zEintraege.append(FensterMenueEintrag {});
     emit Geaendert();
 }
 

@@ -51,8 +51,8 @@ Hilfsmittel::AdressOeffner& Oeffner()
 bool IstWebadresse(const QUrl& url)
 {
     const QString schema = url.scheme().toLower();
-    return url.isValid() && (schema == QLatin1String("http") || schema == QLatin1String("https"))
-           && !url.host().isEmpty();
+    return url.isValid() && (schema == QLatin1String("http") || schema == QLatin1String("https")) &&
+        !url.host().isEmpty();
 }
 
 const QString IDAlphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
@@ -121,8 +121,8 @@ QString strPos(const QString& s, qint64 p)
     return s.mid(i, CodeUnitIndex(s, 1, i) - i);
 }
 
-bool NameIstKleiner(const QString& name1, const QString& vorname1, const QString& name2,
-                    const QString& vorname2, const QLocale& locale)
+bool NameIstKleiner(const QString& name1, const QString& vorname1, const QString& name2, const QString& vorname2,
+                    const QLocale& locale)
 {
     const QCollator& collator = NamensCollator(locale);
     const int namen = collator.compare(name1, name2);
@@ -146,14 +146,10 @@ QString Richtungstext(qint64 code)
 {
     switch (code) {
     case 0:
-    case 1:
-        return QStringLiteral("links");
-    case 2:
-        return QStringLiteral("zentriert");
-    case 3:
-        return QStringLiteral("rechts");
-    default:
-        return {};
+    case 1: return QStringLiteral("links");
+    case 2: return QStringLiteral("zentriert");
+    case 3: return QStringLiteral("rechts");
+    default: return {};
     }
 }
 
@@ -166,14 +162,10 @@ Textausrichtung RichtungsENum(qint64 code)
 {
     switch (code) {
     case 0:
-    case 1:
-        return Textausrichtung::Links;
-    case 2:
-        return Textausrichtung::Zentriert;
-    case 3:
-        return Textausrichtung::Rechts;
-    default:
-        return Textausrichtung::Standard;
+    case 1: return Textausrichtung::Links;
+    case 2: return Textausrichtung::Zentriert;
+    case 3: return Textausrichtung::Rechts;
+    default: return Textausrichtung::Standard;
     }
 }
 

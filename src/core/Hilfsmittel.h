@@ -48,8 +48,8 @@ QString strPos(const QString& s, qint64 p);
 // Whether the first name pair sorts before the second, or is equal to it: the
 // surnames decide under the locale without regard to letter case, and only
 // when they are equal the first names do. Two equal names give true.
-bool NameIstKleiner(const QString& name1, const QString& vorname1, const QString& name2,
-                    const QString& vorname2, const QLocale& locale);
+bool NameIstKleiner(const QString& name1, const QString& vorname1, const QString& name2, const QString& vorname2,
+                    const QLocale& locale);
 
 // Alignment words "links", "zentriert", "rechts" and their codes 1, 2, 3 (the
 // code 0 counts as left). An unknown word gives 0, an unknown code "".

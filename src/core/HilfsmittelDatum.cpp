@@ -118,8 +118,8 @@ QString ZahlAlsZweistelligerString(qint64 n)
 QString ErzeugeStringAusDateTime(const QDateTime& d)
 {
     const QDate datum = LokalesDatum(d, "ErzeugeStringAusDateTime");
-    return ZahlAlsZweistelligerString(datum.day()) + u'.' + ZahlAlsZweistelligerString(datum.month()) + u'.'
-           + QString::number(datum.year());
+    return ZahlAlsZweistelligerString(datum.day()) + u'.' + ZahlAlsZweistelligerString(datum.month()) + u'.' +
+        QString::number(datum.year());
 }
 
 QDateTime ErzeugeDateTimeAusString(const QString& s)
@@ -139,8 +139,8 @@ QString ErzeugeDatumStringAusString(const QString& s)
 QString ErzeugeISOStringAusDateTime(const QDateTime& d)
 {
     const QDate datum = LokalesDatum(d, "ErzeugeISOStringAusDateTime");
-    return QString::number(datum.year()) + u'-' + ZahlAlsZweistelligerString(datum.month()) + u'-'
-           + ZahlAlsZweistelligerString(datum.day());
+    return QString::number(datum.year()) + u'-' + ZahlAlsZweistelligerString(datum.month()) + u'-' +
+        ZahlAlsZweistelligerString(datum.day());
 }
 
 QDateTime ErzeugeDateTimeAusISOString(const QString& s)
@@ -165,8 +165,8 @@ QString ErzeugeStringAusISOTime(const QString& s)
 QString ErzeugeICSStringAusDateTime(const QDateTime& d)
 {
     const QDate datum = LokalesDatum(d, "ErzeugeICSStringAusDateTime");
-    return QString::number(datum.year()) + ZahlAlsZweistelligerString(datum.month())
-           + ZahlAlsZweistelligerString(datum.day());
+    return QString::number(datum.year()) + ZahlAlsZweistelligerString(datum.month()) +
+        ZahlAlsZweistelligerString(datum.day());
 }
 
 int Wochentag(const QDateTime& d)

@@ -11,17 +11,17 @@ namespace
 {
 // The entries are numbered from 1 by the draw that selects them.
 const std::array<QString, 21> kVornamen = {
-    QStringLiteral("Daniel"), QStringLiteral("Torsten"), QStringLiteral("Christa"),   QStringLiteral("Boris"),
-    QStringLiteral("Sebastian"), QStringLiteral("Helena"), QStringLiteral("Thomas"), QStringLiteral("Sonja"),
-    QStringLiteral("Esther"), QStringLiteral("Tine"),    QStringLiteral("Petra"),     QStringLiteral("Rolf"),
-    QStringLiteral("Frank"),  QStringLiteral("Ralf"),    QStringLiteral("Jan"),       QStringLiteral("Janine"),
-    QStringLiteral("Bernd"),  QStringLiteral("Christian"), QStringLiteral("Ingrid"),  QStringLiteral("Karl"),
+    QStringLiteral("Daniel"),    QStringLiteral("Torsten"),   QStringLiteral("Christa"), QStringLiteral("Boris"),
+    QStringLiteral("Sebastian"), QStringLiteral("Helena"),    QStringLiteral("Thomas"),  QStringLiteral("Sonja"),
+    QStringLiteral("Esther"),    QStringLiteral("Tine"),      QStringLiteral("Petra"),   QStringLiteral("Rolf"),
+    QStringLiteral("Frank"),     QStringLiteral("Ralf"),      QStringLiteral("Jan"),     QStringLiteral("Janine"),
+    QStringLiteral("Bernd"),     QStringLiteral("Christian"), QStringLiteral("Ingrid"),  QStringLiteral("Karl"),
     QStringLiteral("Elke")};
 
 // The first names that count as male; the others of the list count as female.
 const std::array<QString, 12> kMaennlicheVornamen = {
-    QStringLiteral("Daniel"), QStringLiteral("Torsten"), QStringLiteral("Boris"), QStringLiteral("Sebastian"),
-    QStringLiteral("Thomas"), QStringLiteral("Rolf"),    QStringLiteral("Frank"), QStringLiteral("Ralf"),
+    QStringLiteral("Daniel"), QStringLiteral("Torsten"), QStringLiteral("Boris"),     QStringLiteral("Sebastian"),
+    QStringLiteral("Thomas"), QStringLiteral("Rolf"),    QStringLiteral("Frank"),     QStringLiteral("Ralf"),
     QStringLiteral("Jan"),    QStringLiteral("Bernd"),   QStringLiteral("Christian"), QStringLiteral("Karl")};
 
 const std::array<QString, 20> kNamensStaemme = {
@@ -32,15 +32,14 @@ const std::array<QString, 20> kNamensStaemme = {
     QStringLiteral("Frei"),  QStringLiteral("Kot"),    QStringLiteral("Kur"),   QStringLiteral("Or")};
 
 const std::array<QString, 20> kNamensEndungen = {
-    QStringLiteral("schewski"), QStringLiteral("owitz"),  QStringLiteral("manski"),   QStringLiteral("hausen"),
-    QStringLiteral("hoven"),    QStringLiteral("gruber"), QStringLiteral("huber"),    QStringLiteral("hansen"),
-    QStringLiteral("berger"),   QStringLiteral("burger"), QStringLiteral("mann"),     QStringLiteral("ewski"),
-    QStringLiteral("schinski"), QStringLiteral("bürger"), QStringLiteral("len"),      QStringLiteral("lowski"),
-    QStringLiteral("ova"),      QStringLiteral("bracht"), QStringLiteral("land"),     QStringLiteral("rat")};
+    QStringLiteral("schewski"), QStringLiteral("owitz"),  QStringLiteral("manski"), QStringLiteral("hausen"),
+    QStringLiteral("hoven"),    QStringLiteral("gruber"), QStringLiteral("huber"),  QStringLiteral("hansen"),
+    QStringLiteral("berger"),   QStringLiteral("burger"), QStringLiteral("mann"),   QStringLiteral("ewski"),
+    QStringLiteral("schinski"), QStringLiteral("bürger"), QStringLiteral("len"),    QStringLiteral("lowski"),
+    QStringLiteral("ova"),      QStringLiteral("bracht"), QStringLiteral("land"),   QStringLiteral("rat")};
 
-const std::array<QString, 6> kOrte = {QStringLiteral("Kralsfeld"), QStringLiteral("Arnsberg"),
-                                      QStringLiteral("Bochum"),    QStringLiteral("Bottrop"),
-                                      QStringLiteral("Köln"),      QStringLiteral("Kamen")};
+const std::array<QString, 6> kOrte = {QStringLiteral("Kralsfeld"), QStringLiteral("Arnsberg"), QStringLiteral("Bochum"),
+                                      QStringLiteral("Bottrop"),   QStringLiteral("Köln"),     QStringLiteral("Kamen")};
 
 // "Arnsberg" of the town list has no postcode, and "Lünen" is never drawn as a
 // town; both stay as the list has always been, a drawn "Arnsberg" simply gets

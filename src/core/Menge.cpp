@@ -232,8 +232,8 @@ bool Menge::Speichern(Datenstrom& strom) const
 {
     const QByteArray bytes = zElemente.toUtf8();
     if (bytes.size() > 32767) {
-        strom.SetzeFehler(QStringLiteral("Eine Menge ist zu groß zum Speichern (%1 Bytes, höchstens 32767).")
-                              .arg(bytes.size()));
+        strom.SetzeFehler(
+            QStringLiteral("Eine Menge ist zu groß zum Speichern (%1 Bytes, höchstens 32767).").arg(bytes.size()));
         return false;
     }
     return strom.SchreibeInt16(bytes.size()) && strom.SchreibeBytes(bytes);

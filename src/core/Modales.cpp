@@ -12,7 +12,7 @@ namespace
 constexpr DialogSymbol FrageSymbol = DialogSymbol::Frage;
 
 DialogKnopf FrageMitZweiKnoepfen(const QString& titel, const QString& nachricht, const QString& erklaerung,
-    const QString& standard, const QString& alternativ)
+                                 const QString& standard, const QString& alternativ)
 {
     DialogAnfrage anfrage;
     anfrage.Titel = titel;
@@ -27,14 +27,14 @@ DialogKnopf FrageMitZweiKnoepfen(const QString& titel, const QString& nachricht,
 
 bool JaNein(const QString& titel, const QString& nachricht, const QString& erklaerung)
 {
-    return FrageMitZweiKnoepfen(titel, nachricht, erklaerung, QStringLiteral("Ja"), QStringLiteral("Nein"))
-        == DialogKnopf::Standard;
+    return FrageMitZweiKnoepfen(titel, nachricht, erklaerung, QStringLiteral("Ja"), QStringLiteral("Nein")) ==
+        DialogKnopf::Standard;
 }
 
 bool NeinJa(const QString& titel, const QString& nachricht, const QString& erklaerung)
 {
-    return FrageMitZweiKnoepfen(titel, nachricht, erklaerung, QStringLiteral("Nein"), QStringLiteral("Ja"))
-        == DialogKnopf::Standard;
+    return FrageMitZweiKnoepfen(titel, nachricht, erklaerung, QStringLiteral("Nein"), QStringLiteral("Ja")) ==
+        DialogKnopf::Standard;
 }
 
 qint64 NurAusgewaehlte()

@@ -46,17 +46,20 @@ public:
     virtual void MSchuelerLoeschen(const Menge& schueler);
     virtual void MErlaubteFaecherGeaendert(const Menge& faecher);
     virtual void MListeFachNoteGeaendert(qint64 schueler, const QString& fach, qint64 halbjahr, const QString& note);
-    virtual void MListeSchuelerMengeGeaendert(const Menge& schueler, qint64 teilblockung, qint64 kursgruppe, qint64 kurs);
+    virtual void MListeSchuelerMengeGeaendert(const Menge& schueler, qint64 teilblockung, qint64 kursgruppe,
+                                              qint64 kurs);
     virtual void MDarstellungenGeaendert();
     virtual void MListenGeaendert();
     virtual void MBasisTexteGeaendert();
     virtual void MListeSchuelerTextGeaendert(const QString& name, qint64 schueler, const QString& text);
     virtual void MListeBasisdatenGeaendert(qint64 schueler, const QString& feld, const QString& wert);
-    virtual void MListeAbiturdatenGeaendert(qint64 schueler, const QString& feld, const std::shared_ptr<AbiturFach>& fach);
+    virtual void MListeAbiturdatenGeaendert(qint64 schueler, const QString& feld,
+                                            const std::shared_ptr<AbiturFach>& fach);
     virtual void MGeprueft(const Menge& schueler);
     virtual void MZeugnisVorgabenGeaendert();
     virtual void MSchuelerAPOGeaendert(const Menge& schueler);
-    virtual void MListeKursFehlGeaendert(qint64 schueler, const QString& fach, qint64 halbjahr, const std::shared_ptr<Kurs>& kurs);
+    virtual void MListeKursFehlGeaendert(qint64 schueler, const QString& fach, qint64 halbjahr,
+                                         const std::shared_ptr<Kurs>& kurs);
     virtual void MDefizitAnzeigeGeaendert();
     virtual bool MFensterGesichert();
     virtual void MNeueHalbjahrBezeichnung();

@@ -49,8 +49,7 @@ qint64 PositionVon(const Nachrichtenempfaenger* fenster)
 bool NochAngemeldet(const Anmeldung& anmeldung)
 {
     const auto& liste = Z().Fenster;
-    return std::any_of(liste.begin(), liste.end(),
-        [&](const Anmeldung& a) { return a.Nummer == anmeldung.Nummer; });
+    return std::any_of(liste.begin(), liste.end(), [&](const Anmeldung& a) { return a.Nummer == anmeldung.Nummer; });
 }
 
 // The windows to be told, the last registered first. Taken once when the
@@ -100,7 +99,7 @@ void Anmelden(Nachrichtenempfaenger* fenster)
     if (fenster == nullptr || PositionVon(fenster) >= 0)
         return;
     auto& liste = Z().Fenster;
-    liste.push_back(Anmeldung{fenster, ++Z().LetzteNummer});
+    liste.push_back(Anmeldung {fenster, ++Z().LetzteNummer});
     fenster->FensterIndex = static_cast<qint64>(liste.size()) - 1;
     const QString titel = fenster->FensterTitel();
     FensterMenue& menue = Menue();
@@ -283,7 +282,8 @@ void MessageErlaubteFaecherGeaendert(const Menge& faecher)
 
 void MessageListeFachNoteGeaendert(qint64 schueler, const QString& fach, qint64 halbjahr, const QString& note)
 {
-    AnAlleFenster([&](Nachrichtenempfaenger& fenster) { fenster.MListeFachNoteGeaendert(schueler, fach, halbjahr, note); });
+    AnAlleFenster(
+        [&](Nachrichtenempfaenger& fenster) { fenster.MListeFachNoteGeaendert(schueler, fach, halbjahr, note); });
 }
 
 void MessageListeSchuelerMengeGeaendert(const Menge& schueler, qint64 teilblockung, qint64 kursgruppe, qint64 kurs)
@@ -291,7 +291,9 @@ void MessageListeSchuelerMengeGeaendert(const Menge& schueler, qint64 teilblocku
     const auto modul = DatenmodulHalten();
     if (modul)
         modul->MDatenListeSchuelerMengeGeaendert(schueler, teilblockung, kursgruppe, kurs);
-    AnAlleFenster([&](Nachrichtenempfaenger& fenster) { fenster.MListeSchuelerMengeGeaendert(schueler, teilblockung, kursgruppe, kurs); });
+    AnAlleFenster([&](Nachrichtenempfaenger& fenster) {
+        fenster.MListeSchuelerMengeGeaendert(schueler, teilblockung, kursgruppe, kurs);
+    });
 }
 
 void MessageDarstellungenGeaendert()
@@ -356,9 +358,11 @@ void MessageSchuelerAPOGeaendert(const Menge& schueler)
     AnAlleFenster([&](Nachrichtenempfaenger& fenster) { fenster.MSchuelerAPOGeaendert(schueler); });
 }
 
-void MessageListeKursFehlGeaendert(qint64 schueler, const QString& fach, qint64 halbjahr, const std::shared_ptr<Kurs>& kurs)
+void MessageListeKursFehlGeaendert(qint64 schueler, const QString& fach, qint64 halbjahr,
+                                   const std::shared_ptr<Kurs>& kurs)
 {
-    AnAlleFenster([&](Nachrichtenempfaenger& fenster) { fenster.MListeKursFehlGeaendert(schueler, fach, halbjahr, kurs); });
+    AnAlleFenster(
+        [&](Nachrichtenempfaenger& fenster) { fenster.MListeKursFehlGeaendert(schueler, fach, halbjahr, kurs); });
 }
 
 void MessageDefizitAnzeigeGeaendert()
@@ -501,7 +505,8 @@ void MessageLeistungsAnzeigeGeaendert()
 
 void MessageListeKursInfoGeaendert(qint64 schueler, const QString& fach, qint64 halbjahr, const QString& text)
 {
-    AnAlleFenster([&](Nachrichtenempfaenger& fenster) { fenster.MListeKursInfoGeaendert(schueler, fach, halbjahr, text); });
+    AnAlleFenster(
+        [&](Nachrichtenempfaenger& fenster) { fenster.MListeKursInfoGeaendert(schueler, fach, halbjahr, text); });
 }
 
 void MessageWDBausteineImportiert()
@@ -514,7 +519,8 @@ void MessageWDBausteineImportiert()
 
 void MessageListeZusatznoteGeaendert(qint64 schueler, const QString& fach, qint64 halbjahr, const QString& text)
 {
-    AnAlleFenster([&](Nachrichtenempfaenger& fenster) { fenster.MListeZusatznoteGeaendert(schueler, fach, halbjahr, text); });
+    AnAlleFenster(
+        [&](Nachrichtenempfaenger& fenster) { fenster.MListeZusatznoteGeaendert(schueler, fach, halbjahr, text); });
 }
 
 void MessageErlaubteKurseGeloescht(const Menge& faecher)

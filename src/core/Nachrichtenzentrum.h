@@ -79,7 +79,8 @@ void MessageListeAbiturdatenGeaendert(qint64 schueler, const QString& feld, cons
 void MessageGeprueft(const Menge& schueler);
 void MessageZeugnisVorgabenGeaendert();
 void MessageSchuelerAPOGeaendert(const Menge& schueler);
-void MessageListeKursFehlGeaendert(qint64 schueler, const QString& fach, qint64 halbjahr, const std::shared_ptr<Kurs>& kurs);
+void MessageListeKursFehlGeaendert(qint64 schueler, const QString& fach, qint64 halbjahr,
+                                   const std::shared_ptr<Kurs>& kurs);
 void MessageDefizitAnzeigeGeaendert();
 // Question: are all windows saved? The first window that says no ends it.
 bool MessageFensterGesichert();

@@ -13,37 +13,26 @@ std::optional<QStringConverter::Encoding> QtKodierung(TextEncoding kodierung)
 {
     switch (kodierung) {
     case TextEncoding::Keine:
-    case TextEncoding::UTF8:
-        return QStringConverter::Utf8;
+    case TextEncoding::UTF8: return QStringConverter::Utf8;
     case TextEncoding::UTF16:
-    case TextEncoding::UTF16BE:
-        return QStringConverter::Utf16BE;
-    case TextEncoding::UTF16LE:
-        return QStringConverter::Utf16LE;
-    case TextEncoding::ISOLatin1:
-        return QStringConverter::Latin1;
-    default:
-        return std::nullopt;
+    case TextEncoding::UTF16BE: return QStringConverter::Utf16BE;
+    case TextEncoding::UTF16LE: return QStringConverter::Utf16LE;
+    case TextEncoding::ISOLatin1: return QStringConverter::Latin1;
+    default: return std::nullopt;
     }
 }
 
 const char* CodecName(TextEncoding kodierung)
 {
     switch (kodierung) {
-    case TextEncoding::ASCII:
-        return "US-ASCII";
+    case TextEncoding::ASCII: return "US-ASCII";
     case TextEncoding::WindowsANSI:
-    case TextEncoding::WindowsLatin1:
-        return "windows-1252";
+    case TextEncoding::WindowsLatin1: return "windows-1252";
     case TextEncoding::MacRoman:
-    case TextEncoding::MacRomanLatin1:
-        return "macintosh";
-    case TextEncoding::MacCentralEurRoman:
-        return "x-mac-centraleurroman";
-    case TextEncoding::DOSLatin1:
-        return "IBM850";
-    default:
-        return nullptr;
+    case TextEncoding::MacRomanLatin1: return "macintosh";
+    case TextEncoding::MacCentralEurRoman: return "x-mac-centraleurroman";
+    case TextEncoding::DOSLatin1: return "IBM850";
+    default: return nullptr;
     }
 }
 
@@ -178,30 +167,19 @@ bool IstGueltig(const QByteArray& bytes, TextEncoding quelle)
 QString InternetName(TextEncoding kodierung)
 {
     switch (kodierung) {
-    case TextEncoding::Keine:
-        return {};
-    case TextEncoding::UTF8:
-        return QStringLiteral("UTF-8");
-    case TextEncoding::UTF16:
-        return QStringLiteral("UTF-16");
-    case TextEncoding::UTF16LE:
-        return QStringLiteral("UTF-16LE");
-    case TextEncoding::UTF16BE:
-        return QStringLiteral("UTF-16BE");
-    case TextEncoding::ASCII:
-        return QStringLiteral("US-ASCII");
-    case TextEncoding::ISOLatin1:
-        return QStringLiteral("ISO-8859-1");
+    case TextEncoding::Keine: return {};
+    case TextEncoding::UTF8: return QStringLiteral("UTF-8");
+    case TextEncoding::UTF16: return QStringLiteral("UTF-16");
+    case TextEncoding::UTF16LE: return QStringLiteral("UTF-16LE");
+    case TextEncoding::UTF16BE: return QStringLiteral("UTF-16BE");
+    case TextEncoding::ASCII: return QStringLiteral("US-ASCII");
+    case TextEncoding::ISOLatin1: return QStringLiteral("ISO-8859-1");
     case TextEncoding::WindowsANSI:
-    case TextEncoding::WindowsLatin1:
-        return QStringLiteral("windows-1252");
+    case TextEncoding::WindowsLatin1: return QStringLiteral("windows-1252");
     case TextEncoding::MacRoman:
-    case TextEncoding::MacRomanLatin1:
-        return QStringLiteral("macintosh");
-    case TextEncoding::MacCentralEurRoman:
-        return QStringLiteral("x-mac-ce");
-    case TextEncoding::DOSLatin1:
-        return QStringLiteral("IBM850");
+    case TextEncoding::MacRomanLatin1: return QStringLiteral("macintosh");
+    case TextEncoding::MacCentralEurRoman: return QStringLiteral("x-mac-ce");
+    case TextEncoding::DOSLatin1: return QStringLiteral("IBM850");
     }
     return {};
 }
@@ -217,10 +195,11 @@ std::optional<TextEncoding> VonInternetName(const QString& name)
 
 QList<TextEncoding> AlleKodierungen()
 {
-    return {TextEncoding::UTF8,          TextEncoding::UTF16,     TextEncoding::UTF16LE,
-            TextEncoding::UTF16BE,       TextEncoding::ASCII,     TextEncoding::ISOLatin1,
-            TextEncoding::WindowsANSI,   TextEncoding::WindowsLatin1,
-            TextEncoding::MacRoman,      TextEncoding::MacCentralEurRoman,
+    return {TextEncoding::UTF8,           TextEncoding::UTF16,
+            TextEncoding::UTF16LE,        TextEncoding::UTF16BE,
+            TextEncoding::ASCII,          TextEncoding::ISOLatin1,
+            TextEncoding::WindowsANSI,    TextEncoding::WindowsLatin1,
+            TextEncoding::MacRoman,       TextEncoding::MacCentralEurRoman,
             TextEncoding::MacRomanLatin1, TextEncoding::DOSLatin1};
 }
 } // namespace TextKodierung

@@ -22,7 +22,7 @@ enum class TextEncoding {
     MacRoman,
     MacCentralEurRoman,
     MacRomanLatin1, // converted as Mac Roman
-    DOSLatin1, // DOS code page 850
+    DOSLatin1,      // DOS code page 850
 };
 
 // Conversion of texts into and out of those encodings. A character that the

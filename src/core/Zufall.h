@@ -14,7 +14,7 @@ public:
     void Seed(quint64 saat);
 
 private:
-    std::mt19937_64 zGenerator{std::random_device{}()};
+    std::mt19937_64 zGenerator {std::random_device {}()};
 };
 
 // The shared generator of the application.

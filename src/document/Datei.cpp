@@ -70,7 +70,8 @@ void Datei::OeffneDatei(const QString& pfad)
     DateiFolderItem = info.absoluteFilePath();
     DateiName = info.fileName();
     if (info.exists() && !info.isWritable())
-        Dialoge::Meldung(QStringLiteral("Die ausgewählte Datei ist schreibgeschützt. Änderungen können nicht gespeichert werden."));
+        Dialoge::Meldung(
+            QStringLiteral("Die ausgewählte Datei ist schreibgeschützt. Änderungen können nicht gespeichert werden."));
 
     QFile datei(DateiFolderItem);
     if (!datei.open(QIODevice::ReadOnly)) {
@@ -156,9 +157,10 @@ void Datei::Laden(Datenstrom& strom)
             // not opened: its document would be incomplete, and saving it
             // would overwrite the file with the part read.
             zDateiOffen = false;
-            Dialoge::Meldung(NichtGeoeffnet(DateiName) + QStringLiteral("\n\nDie Datei ist unvollständig oder "
-                                                                        "beschädigt (")
-                + strom.Fehlermeldung() + QStringLiteral(")."));
+            Dialoge::Meldung(NichtGeoeffnet(DateiName) +
+                             QStringLiteral("\n\nDie Datei ist unvollständig oder "
+                                            "beschädigt (") +
+                             strom.Fehlermeldung() + QStringLiteral(")."));
             return;
         }
         if (!zDateiOffen)
@@ -267,10 +269,10 @@ bool Datei::EinstellungenSpeichern(Datenstrom& strom, bool anonym) const
         strom.SetzeFehler(QStringLiteral("Es ist keine APO-Datei geladen."));
         return false;
     }
-    return KUVRADaten::EinstellungProgramm->Speichern(strom)
-        && KUVRADaten::EinstellungPortavo->Speichern(strom, anonym) && strom.SchreibeInt16(apo->APOKennung)
-        && strom.SchreibeInt16(apo->APODateiVersion) && strom.SchreibeInt16(apo->APODateiRelease)
-        && KUVRADaten::EinstellungZeugnis->Speichern(strom);
+    return KUVRADaten::EinstellungProgramm->Speichern(strom) &&
+        KUVRADaten::EinstellungPortavo->Speichern(strom, anonym) && strom.SchreibeInt16(apo->APOKennung) &&
+        strom.SchreibeInt16(apo->APODateiVersion) && strom.SchreibeInt16(apo->APODateiRelease) &&
+        KUVRADaten::EinstellungZeugnis->Speichern(strom);
 }
 
 // --- Sections: subjects, half-years, marking displays ---
@@ -345,8 +347,8 @@ bool Datei::HalbjahreSpeichern(Datenstrom& strom) const
     const Menge leer;
     for (qint64 i = 0; ok && i <= n; ++i) {
         const std::shared_ptr<Halbjahr> halbjahr = apo.HalbjahrZeigen(i);
-        ok = (halbjahr->erlaubteFaecher ? *halbjahr->erlaubteFaecher : leer).Speichern(strom)
-            && strom.SchreibePStringGekuerzt(halbjahr->Kuerzel) && strom.SchreibePStringGekuerzt(halbjahr->Bezeichnung);
+        ok = (halbjahr->erlaubteFaecher ? *halbjahr->erlaubteFaecher : leer).Speichern(strom) &&
+            strom.SchreibePStringGekuerzt(halbjahr->Kuerzel) && strom.SchreibePStringGekuerzt(halbjahr->Bezeichnung);
     }
     return ok;
 }
@@ -401,14 +403,14 @@ bool Datei::DarstellungenSpeichern(Datenstrom& strom) const
     bool ok = strom.SchreibeLetzterIndex(apo.MarkDarstellungMax() + 1);
     for (qint64 i = 0; ok && i <= apo.MarkDarstellungMax(); ++i) {
         const std::shared_ptr<MarkDarstellung> d = apo.MarkDarstellungZeigen(i);
-        ok = strom.SchreibeInt16(d->ID) && strom.SchreibeBool(d->FachDarstellen)
-            && strom.SchreibeBool(d->FachZeichenAnzeigen) && strom.SchreibePStringGekuerzt(d->FachZeichen)
-            && strom.SchreibeBool(d->KurseDarstellen) && strom.SchreibeBool(d->KursZeichenAnzeigen)
-            && strom.SchreibePStringGekuerzt(d->KursZeichen) && strom.SchreibeBool(d->fett)
-            && strom.SchreibeBool(d->kursiv) && strom.SchreibeBool(d->geklammert)
-            && strom.SchreibeBool(d->unterstrichen) && strom.SchreibeBool(d->FarbeAnzeigen)
-            && strom.SchreibeInt16(d->Farbe.red()) && strom.SchreibeInt16(d->Farbe.green())
-            && strom.SchreibeInt16(d->Farbe.blue());
+        ok = strom.SchreibeInt16(d->ID) && strom.SchreibeBool(d->FachDarstellen) &&
+            strom.SchreibeBool(d->FachZeichenAnzeigen) && strom.SchreibePStringGekuerzt(d->FachZeichen) &&
+            strom.SchreibeBool(d->KurseDarstellen) && strom.SchreibeBool(d->KursZeichenAnzeigen) &&
+            strom.SchreibePStringGekuerzt(d->KursZeichen) && strom.SchreibeBool(d->fett) &&
+            strom.SchreibeBool(d->kursiv) && strom.SchreibeBool(d->geklammert) &&
+            strom.SchreibeBool(d->unterstrichen) && strom.SchreibeBool(d->FarbeAnzeigen) &&
+            strom.SchreibeInt16(d->Farbe.red()) && strom.SchreibeInt16(d->Farbe.green()) &&
+            strom.SchreibeInt16(d->Farbe.blue());
     }
     return ok;
 }
@@ -508,13 +510,13 @@ bool Datei::Schreiben(Datenstrom& strom, bool anonym) const
         strom.SetzeFehler(QStringLiteral("Es ist keine APO-Datei geladen."));
         return false;
     }
-    return strom.SchreibeInt16(kVersion) && strom.SchreibePString(Security::Instanz().PasswortZeigen())
-        && EinstellungenSpeichern(strom, anonym) && FaecherSpeichern(strom) && HalbjahreSpeichern(strom)
-        && DarstellungenSpeichern(strom) && TexteSpeichern(strom) && FilterSpeichern(strom)
-        && WennDannSpeichern(strom) && ZusatzdatenSpeichern(strom)
-        && KUVRADaten::alleSchueler->Speichern(strom, anonym) && KUVRADaten::alleBlockungen->Speichern(strom, anonym)
-        && KUVRADaten::EinstellungGesamtliste->Speichern(strom) && KUVRADaten::alleLehrer->Speichern(strom, anonym)
-        && KUVRADaten::alleKlausurplanungen->Speichern(strom) && strom.Ok();
+    return strom.SchreibeInt16(kVersion) && strom.SchreibePString(Security::Instanz().PasswortZeigen()) &&
+        EinstellungenSpeichern(strom, anonym) && FaecherSpeichern(strom) && HalbjahreSpeichern(strom) &&
+        DarstellungenSpeichern(strom) && TexteSpeichern(strom) && FilterSpeichern(strom) && WennDannSpeichern(strom) &&
+        ZusatzdatenSpeichern(strom) && KUVRADaten::alleSchueler->Speichern(strom, anonym) &&
+        KUVRADaten::alleBlockungen->Speichern(strom, anonym) && KUVRADaten::EinstellungGesamtliste->Speichern(strom) &&
+        KUVRADaten::alleLehrer->Speichern(strom, anonym) && KUVRADaten::alleKlausurplanungen->Speichern(strom) &&
+        strom.Ok();
 }
 
 QByteArray Datei::DokumentBytes(bool anonym, QString& fehler) const
@@ -541,8 +543,8 @@ bool Datei::SchreibeNach(const QString& pfad, bool anonym, const QString& fehler
     QSaveFile datei(pfad);
     const bool ok = datei.open(QIODevice::WriteOnly) && datei.write(bytes) == bytes.size() && datei.commit();
     if (!ok) {
-        Dialoge::Meldung(fehlerText + QStringLiteral("\n\n(") + datei.errorString() + QStringLiteral(" - ")
-            + QString::number(int(datei.error())) + QStringLiteral(")"));
+        Dialoge::Meldung(fehlerText + QStringLiteral("\n\n(") + datei.errorString() + QStringLiteral(" - ") +
+                         QString::number(int(datei.error())) + QStringLiteral(")"));
         datei.cancelWriting();
         return false;
     }
@@ -604,7 +606,8 @@ void Datei::Neu()
     const std::shared_ptr<APODatei> gewaehlt = KUVRADaten::APOWaehlen();
     if (!gewaehlt) {
         zDateiOffen = false;
-        Dialoge::Meldung(QStringLiteral("Es gab ein Problem beim Anlegen der Datei: Die APO-Datei konnte nicht geladen werden."));
+        Dialoge::Meldung(
+            QStringLiteral("Es gab ein Problem beim Anlegen der Datei: Die APO-Datei konnte nicht geladen werden."));
         return;
     }
     BasisEinstellungen::AktuelleAPOKennung = gewaehlt->APOKennung;
@@ -622,8 +625,8 @@ void Datei::Schliessen()
         zDateiOffen = false;
         return;
     }
-    if (Modales::JaNein(QStringLiteral("Datei sichern?"), QStringLiteral("Soll die aktuell geöffnete Datei gesichert werden?"),
-            QString())) {
+    if (Modales::JaNein(QStringLiteral("Datei sichern?"),
+                        QStringLiteral("Soll die aktuell geöffnete Datei gesichert werden?"), QString())) {
         Speichern();
         zDateiOffen = Geaendert;
         return;

@@ -41,12 +41,15 @@ public:
         KUVRADaten::MDatenErlaubteFaecherGeaendert(faecher);
     }
     void MDatenListeSchuelerMengeGeaendert(const Menge& schueler, qint64 teilblockung, qint64 kursgruppe,
-        qint64 kurs) override
+                                           qint64 kurs) override
     {
         KUVRADaten::MDatenListeSchuelerMengeGeaendert(schueler, teilblockung, kursgruppe, kurs);
     }
     void MDatenBasisTexteGeaendert() override { KUVRADaten::MDatenBasisTexteGeaendert(); }
-    void MDatenSchuelerAPOGeaendert(const Menge& schueler) override { KUVRADaten::MDatenSchuelerAPOGeaendert(schueler); }
+    void MDatenSchuelerAPOGeaendert(const Menge& schueler) override
+    {
+        KUVRADaten::MDatenSchuelerAPOGeaendert(schueler);
+    }
     void MDatenFremdsprachenGeaendert(bool geaendert) override { KUVRADaten::MDatenFremdsprachenGeaendert(geaendert); }
     void MDatenLehrergeaendert(const QString& alt, const QString& neu) override
     {
@@ -58,7 +61,10 @@ public:
     }
     void MDatenAPODateiGeaendert() override { KUVRADaten::MDatenAPODateiGeaendert(); }
     void MDatenStundenzahlGeaendert() override { KUVRADaten::MDatenStundenzahlGeaendert(); }
-    void MDatenErlaubteKurseGeloescht(const Menge& faecher) override { KUVRADaten::MDatenErlaubteKurseGeloescht(faecher); }
+    void MDatenErlaubteKurseGeloescht(const Menge& faecher) override
+    {
+        KUVRADaten::MDatenErlaubteKurseGeloescht(faecher);
+    }
     void MDatenPlanAnders() override { KUVRADaten::MDatenPlanAnders(); }
     void MDatenPlanImport() override { KUVRADaten::MDatenPlanImport(); }
     void MDatenZusatzdatenGeaendert() override { KUVRADaten::MDatenZusatzdatenGeaendert(); }

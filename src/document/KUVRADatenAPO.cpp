@@ -92,7 +92,8 @@ bool APOLaden()
     }
 
     if (!beschaedigt.isEmpty()) {
-        Dialoge::Meldung(QStringLiteral("Folgende APO-Dateien wurden übergangen:\n") + beschaedigt.join(QLatin1Char('\n')));
+        Dialoge::Meldung(QStringLiteral("Folgende APO-Dateien wurden übergangen:\n") +
+                         beschaedigt.join(QLatin1Char('\n')));
     }
     if (!beste) {
         Modales::KeineAPODatei(BasisEinstellungen::AktuelleAPOKennung);
@@ -143,13 +144,15 @@ bool APOFuerDokumentFinden(bool& gewaehlt)
     }
     // Identifiers below 100 belong to the older numbering, which names no
     // Abitur year: the user picks the rule file for the year group.
-    const QString erklaerung = QStringLiteral("Sie sollten für diese Jahrgangsstufe eine neue geeignete APO-Datei wählen!\n"
-                                              "Den Schülerinnen und Schülern wird dabei automatisch eine passende "
-                                              "APO-GOSt zugeordnet.\n"
-                                              "KUVRA öffnet anschließend das Vorgabenfenster, damit Sie diese Zuordnung "
-                                              "überprüfen und gegebenfalls korrigieren können.\n\n");
+    const QString erklaerung =
+        QStringLiteral("Sie sollten für diese Jahrgangsstufe eine neue geeignete APO-Datei wählen!\n"
+                       "Den Schülerinnen und Schülern wird dabei automatisch eine passende "
+                       "APO-GOSt zugeordnet.\n"
+                       "KUVRA öffnet anschließend das Vorgabenfenster, damit Sie diese Zuordnung "
+                       "überprüfen und gegebenfalls korrigieren können.\n\n");
     if (!Modales::JaNein(QStringLiteral("Neue APO-Datei wählen"),
-            QStringLiteral("Soll für diese Jahrgangsstufe eine neue geeignete APO-Datei gewählt werden?"), erklaerung)) {
+                         QStringLiteral("Soll für diese Jahrgangsstufe eine neue geeignete APO-Datei gewählt werden?"),
+                         erklaerung)) {
         return false;
     }
     auto neu = APOWaehlen();
@@ -166,8 +169,8 @@ bool APOFuerDokumentFinden(bool& gewaehlt)
 
 bool APOAndersAlsDokument()
 {
-    return APODaten
-        && (APODaten->APODateiVersion != BasisEinstellungen::AktuelleAPODateiVersion
-            || APODaten->APODateiRelease != BasisEinstellungen::AktuelleAPODateiRelease);
+    return APODaten &&
+        (APODaten->APODateiVersion != BasisEinstellungen::AktuelleAPODateiVersion ||
+         APODaten->APODateiRelease != BasisEinstellungen::AktuelleAPODateiRelease);
 }
 } // namespace KUVRADaten

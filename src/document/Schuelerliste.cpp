@@ -170,8 +170,10 @@ void Schuelerliste::Laden(Datenstrom& strom, qint64 version)
             Einfuegen(schueler);
             continue;
         }
-        const auto stelle = std::partition_point(zSchueler.cbegin(), zSchueler.cend(),
-            [&](const std::shared_ptr<Schueler>& vorhanden) { return !GehtVor(*schueler, *vorhanden, deutsch); });
+        const auto stelle =
+            std::partition_point(zSchueler.cbegin(), zSchueler.cend(), [&](const std::shared_ptr<Schueler>& vorhanden) {
+                return !GehtVor(*schueler, *vorhanden, deutsch);
+            });
         zSchueler.insert(stelle - zSchueler.cbegin(), schueler);
         ++zAnzahlSchueler;
     }
@@ -203,7 +205,7 @@ qint64 Schuelerliste::LIefereAPOID(qint64 position) const
 }
 
 std::shared_ptr<LaufbahnDaten> Schuelerliste::LiefereLaufbahndatenNachHalbjahren(qint64 position,
-                                                                                  const Menge& halbjahre) const
+                                                                                 const Menge& halbjahre) const
 {
     return Zeigen(position)->LiefereLaufbahndatenNachHalbjahren(halbjahre);
 }

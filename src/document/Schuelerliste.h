@@ -73,7 +73,7 @@ public:
     // The subjects of the student's course path with a course present in one
     // of the half-years; for position 0 or above the count an empty path.
     virtual std::shared_ptr<LaufbahnDaten> LiefereLaufbahndatenNachHalbjahren(qint64 position,
-                                                                               const Menge& halbjahre) const;
+                                                                              const Menge& halbjahre) const;
 
     // By internal number; each has a fixed answer for a number no student has.
     // A new student that is not added to the list.

@@ -111,8 +111,8 @@ MengePtr Schuelerliste::LiefereSchuelerAuswahl(const Menge& schueler, const QStr
     return ergebnis;
 }
 
-MengePtr Schuelerliste::LiefereSchuelerAuswahl(const Menge& schueler, const QString& fach,
-                                               const QString& bedingung, qint64 h) const
+MengePtr Schuelerliste::LiefereSchuelerAuswahl(const Menge& schueler, const QString& fach, const QString& bedingung,
+                                               qint64 h) const
 {
     auto ergebnis = std::make_shared<Menge>();
     for (const auto& s : zSchueler)
@@ -190,9 +190,7 @@ MengePtr Schuelerliste::LiefereSchuelerUnterBedingung(const QString& feld, const
             treffer = Vergleich(text, vergleicher, wert);
             break;
         }
-        case Art::Geschlecht:
-            treffer = Vergleich(Geschlechter::ToString(b.Geschlecht), vergleicher);
-            break;
+        case Art::Geschlecht: treffer = Vergleich(Geschlechter::ToString(b.Geschlecht), vergleicher); break;
         case Art::Datum: {
             // A student without a valid date, or a value that is no valid
             // date, does not meet the condition.
@@ -216,8 +214,7 @@ MengePtr Schuelerliste::LiefereSchuelerUnterBedingung(const QString& feld, const
             treffer = Vergleich(summe, vergleicher, wertZahl);
             break;
         }
-        case Art::Unbekannt:
-            break;
+        case Art::Unbekannt: break;
         }
         if (treffer)
             ergebnis->Einfuegen(s->internID);

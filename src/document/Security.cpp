@@ -63,7 +63,6 @@ QString Security::Verschiebe(const QString& text, qint64 vorzeichen)
     return ergebnis;
 }
 
-
 namespace
 {
 const QString kPraefix = QStringLiteral("pbkdf2-sha256");

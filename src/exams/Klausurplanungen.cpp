@@ -11,7 +11,8 @@ void Klausurplanungen::Laden(Datenstrom& strom, qint64 version)
     Aktuell = strom.LeseInt16();
     const qint64 anzahl = strom.LeseInt16();
     if (strom.Ok() && anzahl > 0) {
-        strom.SetzeFehler(QStringLiteral("Die Datei enthält Klausurplanungen, die dieses KUVRA-Programm noch nicht lesen kann."));
+        strom.SetzeFehler(
+            QStringLiteral("Die Datei enthält Klausurplanungen, die dieses KUVRA-Programm noch nicht lesen kann."));
         return;
     }
     if (version < 18)
@@ -31,13 +32,13 @@ bool Klausurplanungen::Speichern(Datenstrom& strom) const
     return ok;
 }
 
-void Klausurplanungen::MSchuelerGeaendert(qint64, qint64) {}
-void Klausurplanungen::MSchuelerLoeschen(const Menge&) {}
-void Klausurplanungen::MAPODateiGeaendert() {}
-void Klausurplanungen::MSchuelerImportiert(const Menge&) {}
-void Klausurplanungen::MSchuelerAPOGeaendert() {}
-void Klausurplanungen::MListeSchuelerMengeGeaendert(const Menge&, qint64, qint64, qint64) {}
-void Klausurplanungen::MStundenplanGeaendert(const std::shared_ptr<Blockung>&) {}
-void Klausurplanungen::MErlaubteKurseGeloescht() {}
-void Klausurplanungen::MPlanAnders() {}
-void Klausurplanungen::MPlanImport() {}
+void Klausurplanungen::MSchuelerGeaendert(qint64, qint64) { }
+void Klausurplanungen::MSchuelerLoeschen(const Menge&) { }
+void Klausurplanungen::MAPODateiGeaendert() { }
+void Klausurplanungen::MSchuelerImportiert(const Menge&) { }
+void Klausurplanungen::MSchuelerAPOGeaendert() { }
+void Klausurplanungen::MListeSchuelerMengeGeaendert(const Menge&, qint64, qint64, qint64) { }
+void Klausurplanungen::MStundenplanGeaendert(const std::shared_ptr<Blockung>&) { }
+void Klausurplanungen::MErlaubteKurseGeloescht() { }
+void Klausurplanungen::MPlanAnders() { }
+void Klausurplanungen::MPlanImport() { }

@@ -87,8 +87,7 @@ APODatei::APODatei(Datenstrom& strom, qint64 version, qint64 release, qint64 ken
     }
 
     APOListen::Lesen(
-        strom, MarkDarstellung::MindestBytes,
-        [](Datenstrom& s) { return std::make_shared<MarkDarstellung>(s); },
+        strom, MarkDarstellung::MindestBytes, [](Datenstrom& s) { return std::make_shared<MarkDarstellung>(s); },
         [this](const std::shared_ptr<MarkDarstellung>& d) { MarkDarstellungAnfuegen(d); });
     APOListen::Lesen(
         strom, APOListen::APOGostBytes, [](Datenstrom& s) { return std::make_shared<APOGost>(s); },
@@ -112,9 +111,8 @@ APODateiPtr APODatei::AusDateiLesen(const QString& pfad)
     Datenstrom strom(&datei);
     const qint64 version = strom.LeseInt16();
     if (strom.Ok() && version != Formatnummer) {
-        throw APOFehler(QStringLiteral("Die APO-Datei »%1« hat die falsche Dateistruktur (Format %2).")
-                            .arg(name)
-                            .arg(version));
+        throw APOFehler(
+            QStringLiteral("Die APO-Datei »%1« hat die falsche Dateistruktur (Format %2).").arg(name).arg(version));
     }
     const qint64 release = strom.LeseInt16();
     const qint64 kennung = strom.LeseInt16();
@@ -127,8 +125,7 @@ APODateiPtr APODatei::AusDateiLesen(const QString& pfad)
 
 QString APODatei::BeschaedigtMeldung(const QString& dateiname, const QString& grund)
 {
-    return QStringLiteral("Die APO-Datei »%1« ist beschädigt und kann nicht gelesen werden: %2")
-        .arg(dateiname, grund);
+    return QStringLiteral("Die APO-Datei »%1« ist beschädigt und kann nicht gelesen werden: %2").arg(dateiname, grund);
 }
 
 void APODatei::InDateiSchreiben(const QString& pfad) const
@@ -141,8 +138,8 @@ void APODatei::InDateiSchreiben(const QString& pfad) const
     Datenstrom strom(&datei);
     if (!Speichern(strom)) {
         datei.cancelWriting();
-        throw APOFehler(QStringLiteral("Die APO-Datei »%1« konnte nicht geschrieben werden: %2")
-                            .arg(name, strom.Fehlermeldung()));
+        throw APOFehler(
+            QStringLiteral("Die APO-Datei »%1« konnte nicht geschrieben werden: %2").arg(name, strom.Fehlermeldung()));
     }
     if (!datei.commit()) {
         throw APOFehler(QStringLiteral("Die APO-Datei »%1« konnte nicht gesichert werden.").arg(name));
@@ -155,9 +152,9 @@ bool APODatei::Speichern(Datenstrom& strom) const
     strom.SchreibeInt16(APODateiRelease);
     strom.SchreibeInt16(APOKennung);
     strom.SchreibePString(APOLand);
-    return strom.Ok() && APOListen::Schreiben(strom, zFaecher) && APOListen::Schreiben(strom, zHalbjahre)
-        && APOListen::Schreiben(strom, zNotensystem) && APOListen::Schreiben(strom, zDarstellung)
-        && APOListen::Schreiben(strom, APO);
+    return strom.Ok() && APOListen::Schreiben(strom, zFaecher) && APOListen::Schreiben(strom, zHalbjahre) &&
+        APOListen::Schreiben(strom, zNotensystem) && APOListen::Schreiben(strom, zDarstellung) &&
+        APOListen::Schreiben(strom, APO);
 }
 
 bool APODatei::SpeichernLite(Datenstrom& strom) const
@@ -433,7 +430,7 @@ MengePtr APODatei::MoeglicheFaecherIn(const QString& bedingung, const Menge* ver
         while (rest.startsWith(QLatin1Char('['))) {
             const qsizetype zu = rest.indexOf(QLatin1Char(']'));
             if (zu < 0) {
-                break;   // an unclosed group offers nothing
+                break; // an unclosed group offers nothing
             }
             auto gruppe = ErlaubteFaecherOberstufe();
             const QStringList teile = rest.mid(1, zu - 1).split(QLatin1Char(','));

@@ -168,7 +168,7 @@ public:
     // Fields, in the order of the rule-file model.
     qint64 APOKennung = 0;
     std::vector<std::shared_ptr<Halbjahr>> zHalbjahre;
-    std::vector<std::shared_ptr<MarkDarstellung>> zDarstellung;   // sorted by ID
+    std::vector<std::shared_ptr<MarkDarstellung>> zDarstellung; // sorted by ID
     std::vector<std::shared_ptr<Notensystem>> zNotensystem;
     std::vector<std::shared_ptr<APOGost>> APO;
     qint64 APODateiRelease = 0;

@@ -104,7 +104,7 @@ QString APODatei::PruefeMarkString(const QString& bedingung, qint64 h) const
             if (r.endsWith(QLatin1Char(',')))
                 r.back() = QLatin1Char(']');
             else if (r.endsWith(QLatin1Char('[')))
-                r.chop(1);   // the group lost all its items
+                r.chop(1); // the group lost all its items
         } else if (c == QLatin1Char('*')) {
             t.remove(0, 1);
             const qint64 n = Pruefungen::LiesZahl(t);

@@ -25,7 +25,7 @@ const std::array<std::pair<const char*, const char*>, 4> Kopfnoten = {{
 
 QString Ziffernwort(QChar c, QChar hoechste)
 {
-    static const char* const Woerter[] = {"null", "eins", "zwei", "drei", "vier",
+    static const char* const Woerter[] = {"null", "eins",  "zwei",   "drei", "vier",
                                           "fünf", "sechs", "sieben", "acht", "neun"};
     if (c < QLatin1Char('0') || c > hoechste)
         return QString();

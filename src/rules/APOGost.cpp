@@ -83,8 +83,8 @@ APOGost::APOGost(Datenstrom& strom)
 bool APOGost::Speichern(Datenstrom& strom) const
 {
     using APOListen::Schreiben;
-    return SpeichernLite(strom) && Schreiben(strom, zNotenbereich) && Schreiben(strom, zFHRNotenbereich)
-        && Schreiben(strom, zGeRBereich);
+    return SpeichernLite(strom) && Schreiben(strom, zNotenbereich) && Schreiben(strom, zFHRNotenbereich) &&
+        Schreiben(strom, zGeRBereich);
 }
 
 bool APOGost::SpeichernLite(Datenstrom& strom) const
@@ -92,9 +92,9 @@ bool APOGost::SpeichernLite(Datenstrom& strom) const
     using APOListen::Schreiben;
     strom.SchreibeInt16(APOVersion);
     strom.SchreibePString(APOName);
-    return strom.Ok() && Schreiben(strom, zBasisFachgruppen) && Schreiben(strom, zFachgruppen)
-        && Schreiben(strom, zMarkierungen) && Schreiben(strom, zPruefliste) && Schreiben(strom, zMarkliste)
-        && Schreiben(strom, zBerechnung);
+    return strom.Ok() && Schreiben(strom, zBasisFachgruppen) && Schreiben(strom, zFachgruppen) &&
+        Schreiben(strom, zMarkierungen) && Schreiben(strom, zPruefliste) && Schreiben(strom, zMarkliste) &&
+        Schreiben(strom, zBerechnung);
 }
 
 // --- Subject choice ---

@@ -101,7 +101,7 @@ qint64 APOGost::GeRBereichMax() const
 
 QMap<QString, QString> APOGost::GeRSuchen(const SprachKurs* kurs) const
 {
-    QMap<QString, QString> ergebnis{{SchluesselGeR, QStringLiteral("--")}, {SchluesselHalbjahre, QStringLiteral(",")}};
+    QMap<QString, QString> ergebnis {{SchluesselGeR, QStringLiteral("--")}, {SchluesselHalbjahre, QStringLiteral(",")}};
     if (!kurs) {
         // The range at position 0 only supplies the level asked for without
         // a course; a version without ranges leaves the default.

@@ -58,16 +58,40 @@ void APOGost::MarkierungAnfuegen(const std::shared_ptr<Markierung>& m)
         zKursmarkierung.push_back(m);
 }
 
-qint64 APOGost::MarkierungMax() const { return Letzte(zMarkierungen); }
-qint64 APOGost::FachMarkMax() const { return Letzte(zFachmarkierung); }
-qint64 APOGost::KursMarkMax() const { return Letzte(zKursmarkierung); }
+qint64 APOGost::MarkierungMax() const
+{
+    return Letzte(zMarkierungen);
+}
+qint64 APOGost::FachMarkMax() const
+{
+    return Letzte(zFachmarkierung);
+}
+qint64 APOGost::KursMarkMax() const
+{
+    return Letzte(zKursmarkierung);
+}
 
-std::shared_ptr<Markierung> APOGost::MarkierungZeigen(qint64 i) const { return An(zMarkierungen, i); }
-std::shared_ptr<Markierung> APOGost::FachMarkierungZeigen(qint64 i) const { return An(zFachmarkierung, i); }
-std::shared_ptr<Markierung> APOGost::KursMarkierungZeigen(qint64 i) const { return An(zKursmarkierung, i); }
+std::shared_ptr<Markierung> APOGost::MarkierungZeigen(qint64 i) const
+{
+    return An(zMarkierungen, i);
+}
+std::shared_ptr<Markierung> APOGost::FachMarkierungZeigen(qint64 i) const
+{
+    return An(zFachmarkierung, i);
+}
+std::shared_ptr<Markierung> APOGost::KursMarkierungZeigen(qint64 i) const
+{
+    return An(zKursmarkierung, i);
+}
 
-std::shared_ptr<Markierung> APOGost::MarkierungSuchen(qint64 id) const { return Suche(zMarkierungen, id); }
-std::shared_ptr<Markierung> APOGost::FachMarkierungSuchen(qint64 id) const { return Suche(zFachmarkierung, id); }
+std::shared_ptr<Markierung> APOGost::MarkierungSuchen(qint64 id) const
+{
+    return Suche(zMarkierungen, id);
+}
+std::shared_ptr<Markierung> APOGost::FachMarkierungSuchen(qint64 id) const
+{
+    return Suche(zFachmarkierung, id);
+}
 
 bool APOGost::MarkierungDoppelt(qint64 id) const
 {

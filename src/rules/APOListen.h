@@ -2,7 +2,6 @@
 
 #include "core/Datenstrom.h"
 
-
 #include <memory>
 #include <vector>
 

@@ -27,12 +27,8 @@ namespace APOPruefung
 namespace
 {
 const QStringList ReservierteBasisgruppen = {
-    QStringLiteral("alle Fächer"),
-    QStringLiteral("Aufgabenfeld I"),
-    QStringLiteral("Aufgabenfeld II"),
-    QStringLiteral("Aufgabenfeld III"),
-    QStringLiteral("Sonstige"),
-    QStringLiteral("Fremdsprache fortgeführt"),
+    QStringLiteral("alle Fächer"),      QStringLiteral("Aufgabenfeld I"), QStringLiteral("Aufgabenfeld II"),
+    QStringLiteral("Aufgabenfeld III"), QStringLiteral("Sonstige"),       QStringLiteral("Fremdsprache fortgeführt"),
     QStringLiteral("Fremdsprache neu"),
 };
 
@@ -150,7 +146,8 @@ void Pruefer::Prueflisten(const APOGost& v, const QString& ort)
         PString(p->Bezeichnung, wo);
         // Error numbers are list number × 100 + position from 1, held in 16 bits.
         if (p->PruefungMax() + 1 > 99) {
-            Fehler << QStringLiteral("%1 hat %2 Einträge, höchstens 99 sind möglich.").arg(wo).arg(p->PruefungMax() + 1);
+            Fehler
+                << QStringLiteral("%1 hat %2 Einträge, höchstens 99 sind möglich.").arg(wo).arg(p->PruefungMax() + 1);
         }
         if (p->Id < 1 || p->Id * 100 + 99 > 32767) {
             Fehler << QStringLiteral("%1: die Listennummer muss zwischen 1 und 326 liegen, damit die Fehlernummern "
@@ -161,7 +158,10 @@ void Pruefer::Prueflisten(const APOGost& v, const QString& ort)
             const auto& e = *p->PruefungZeigen(k);
             const QString ewo = QStringLiteral("%1, Eintrag %2").arg(wo).arg(k + 1);
             if (e.ID != p->Id * 100 + k + 1) {
-                Fehler << QStringLiteral("%1 hat die Fehlernummer %2 statt %3.").arg(ewo).arg(e.ID).arg(p->Id * 100 + k + 1);
+                Fehler << QStringLiteral("%1 hat die Fehlernummer %2 statt %3.")
+                              .arg(ewo)
+                              .arg(e.ID)
+                              .arg(p->Id * 100 + k + 1);
             }
             Text16(e.Pruefbedingung, ewo);
             Text16(e.Fehlermeldung, ewo);
@@ -177,12 +177,15 @@ void Pruefer::Prueflisten(const APOGost& v, const QString& ort)
     for (auto it = aufrufe.cbegin(); it != aufrufe.cend(); ++it) {
         for (qint64 ziel : it.value()) {
             if (!nummern.contains(ziel)) {
-                Fehler << QStringLiteral("%1, Prüfliste %2 ruft die fehlende Prüfliste %3 auf.").arg(ort).arg(it.key()).arg(ziel);
+                Fehler << QStringLiteral("%1, Prüfliste %2 ruft die fehlende Prüfliste %3 auf.")
+                              .arg(ort)
+                              .arg(it.key())
+                              .arg(ziel);
             }
         }
     }
     // A call cycle would make the expansion of a check list endless.
-    QHash<qint64, int> zustand;   // 1 being visited, 2 done
+    QHash<qint64, int> zustand; // 1 being visited, 2 done
     QSet<qint64> gemeldet;
     std::function<void(qint64, QList<qint64>&)> besuche = [&](qint64 liste, QList<qint64>& pfad) {
         zustand[liste] = 1;
@@ -195,7 +198,8 @@ void Pruefer::Prueflisten(const APOGost& v, const QString& ort)
                     kette << QString::number(n);
                 }
                 kette << QString::number(ziel);
-                Fehler << QStringLiteral("%1: die Prüflisten rufen sich im Kreis auf (%2).").arg(ort, kette.join(QStringLiteral(" → ")));
+                Fehler << QStringLiteral("%1: die Prüflisten rufen sich im Kreis auf (%2).")
+                              .arg(ort, kette.join(QStringLiteral(" → ")));
             } else if (zustand.value(ziel) == 0 && nummern.contains(ziel)) {
                 besuche(ziel, pfad);
             }
@@ -290,7 +294,8 @@ QStringList Pruefen(const APODatei& d)
 {
     Pruefer p;
     if (d.APODateiVersion != APODatei::Formatnummer) {
-        p.Fehler << QStringLiteral("Die Formatnummer ist %1 statt %2.").arg(d.APODateiVersion).arg(APODatei::Formatnummer);
+        p.Fehler
+            << QStringLiteral("Die Formatnummer ist %1 statt %2.").arg(d.APODateiVersion).arg(APODatei::Formatnummer);
     }
     // A release of 0 or less is never chosen by the folder scan.
     if (d.APODateiRelease < 1 || d.APODateiRelease > 32767) {

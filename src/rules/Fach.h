@@ -22,8 +22,8 @@ public:
 
     QString Bezeichnung;
     QString Kuerzel;
-    qint64 GK = 0;   // weekly hours as a basic course
-    qint64 LK = 0;   // weekly hours as an advanced course; 0: no advanced course
+    qint64 GK = 0; // weekly hours as a basic course
+    qint64 LK = 0; // weekly hours as an advanced course; 0: no advanced course
 };
 
 using FachPtr = std::shared_ptr<Fach>;

@@ -31,8 +31,8 @@ GeRBereich::GeRBereich(const Menge& faecher, qint64 vonMin, qint64 bis, const Me
 
 bool GeRBereich::Speichern(Datenstrom& strom) const
 {
-    return Faecher->Speichern(strom) && strom.SchreibeInt16(VonMin) && strom.SchreibeInt16(Bis)
-        && Halbjahre->Speichern(strom) && strom.SchreibeInt16(Grenze) && strom.SchreibeText16(GeR);
+    return Faecher->Speichern(strom) && strom.SchreibeInt16(VonMin) && strom.SchreibeInt16(Bis) &&
+        Halbjahre->Speichern(strom) && strom.SchreibeInt16(Grenze) && strom.SchreibeText16(GeR);
 }
 
 std::shared_ptr<GeRBereich> GeRBereich::Clone() const

@@ -21,7 +21,7 @@ public:
 
     bool Speichern(Datenstrom& strom) const;
 
-    MengePtr erlaubteFaecher;   // abbreviations of the subjects allowed here
+    MengePtr erlaubteFaecher; // abbreviations of the subjects allowed here
     QString Kuerzel;
     QString Bezeichnung;
     qint64 ID = 0;

@@ -10,7 +10,6 @@
 #include "student/Kurs.h"
 #include "student/SprachKurs.h"
 
-
 namespace
 {
 [[noreturn]] void Fehlerhaft(const QString& term)
@@ -60,21 +59,18 @@ qint64 Kursraster::TextZuZahl(const QString& text)
     qsizetype ziffern = 0;
     while (p < n && IstZiffer(text.at(p)))
         ++p, ++ziffern;
-    if (p < n && text.at(p) == QLatin1Char('.'))
-    {
+    if (p < n && text.at(p) == QLatin1Char('.')) {
         ++p;
         while (p < n && IstZiffer(text.at(p)))
             ++p, ++ziffern;
     }
     if (ziffern == 0)
         return 0;
-    if (p < n && (text.at(p) == QLatin1Char('e') || text.at(p) == QLatin1Char('E')))
-    {
+    if (p < n && (text.at(p) == QLatin1Char('e') || text.at(p) == QLatin1Char('E'))) {
         qsizetype q = p + 1;
         if (q < n && (text.at(q) == QLatin1Char('+') || text.at(q) == QLatin1Char('-')))
             ++q;
-        if (q < n && IstZiffer(text.at(q)))
-        {
+        if (q < n && IstZiffer(text.at(q))) {
             while (q < n && IstZiffer(text.at(q)))
                 ++q;
             p = q;
@@ -88,8 +84,7 @@ qint64 Kursraster::TextZuGanzzahl(const QString& text)
 {
     QString t = text;
     bool negativ = false;
-    if (t.startsWith(QLatin1Char('+')) || t.startsWith(QLatin1Char('-')))
-    {
+    if (t.startsWith(QLatin1Char('+')) || t.startsWith(QLatin1Char('-'))) {
         negativ = t.startsWith(QLatin1Char('-'));
         t.remove(0, 1);
     }
@@ -113,12 +108,10 @@ void Kursraster::Decodiere(QString& s)
     const bool keinHalbjahr = h.contains(QLatin1Char('?'));
     qint64 von = 0;
     qint64 bis = 0;
-    if (h.contains(QLatin1Char('-')))
-    {
+    if (h.contains(QLatin1Char('-'))) {
         von = TextZuZahl(h.mid(0, 1));
         bis = TextZuZahl(h.mid(2, 1));
-    }
-    else
+    } else
         von = bis = TextZuZahl(h);
 
     // Subject field.
@@ -126,22 +119,18 @@ void Kursraster::Decodiere(QString& s)
     MengePtr faecher = Faecher;
     QString beschreibung = Fachbeschreibung;
     // "?" keeps all subjects of the version.
-    if (t.startsWith(QLatin1Char('(')))
-    {
+    if (t.startsWith(QLatin1Char('('))) {
         if (Pruefungen::GruppenEnde(t) < 0)
             Fehlerhaft(term);
         Pruefungen::Eingeklammert(t, beschreibung);
-    }
-    else if (!t.startsWith(QLatin1Char('?')))
-    {
+    } else if (!t.startsWith(QLatin1Char('?'))) {
         const qint64 g = TextZuGanzzahl(VorKomma(t));
         const auto gruppe = zAPO ? zAPO->FachgruppeZeigen(g) : nullptr;
         if (!gruppe || !gruppe->Faecher)
-            throw APOFehler(
-                QStringLiteral("Der Kursfilter »%1« der APO-Datei nennt die Fachgruppe %2, "
-                               "die es in der APO-Version nicht gibt.")
-                    .arg(term)
-                    .arg(g));
+            throw APOFehler(QStringLiteral("Der Kursfilter »%1« der APO-Datei nennt die Fachgruppe %2, "
+                                           "die es in der APO-Version nicht gibt.")
+                                .arg(term)
+                                .arg(g));
         faecher = faecher->Clone();
         faecher->Schnitt(*gruppe->Faecher);
     }
@@ -154,11 +143,9 @@ void Kursraster::Decodiere(QString& s)
     std::vector<MengePtr> nichtMark;
     if (t.startsWith(QLatin1Char('?')))
         t = NaechstesFeld(t, term);
-    else
-    {
-        qsizetype p = 0;  // t is read from here on
-        for (;;)
-        {
+    else {
+        qsizetype p = 0; // t is read from here on
+        for (;;) {
             p = t.indexOf(QLatin1Char('['), p);
             if (p < 0)
                 Fehlerhaft(term);
@@ -169,12 +156,10 @@ void Kursraster::Decodiere(QString& s)
                 Fehlerhaft(term);
             // Items from behind the "[" or the separating "," up to the next
             // "," or the "]".
-            do
-            {
+            do {
                 ++p;
                 Menge* ziel = mark.back().get();
-                if (p < zu && t.at(p) == QLatin1Char('*'))
-                {
+                if (p < zu && t.at(p) == QLatin1Char('*')) {
                     ++p;
                     ziel = nichtMark.back().get();
                 }
@@ -194,15 +179,12 @@ void Kursraster::Decodiere(QString& s)
     // Grade field: all that is left.
     qint64 minNote = MinNote;
     qint64 maxNote = MaxNote;
-    if (t.startsWith(QLatin1Char('?')))
-    {
+    if (t.startsWith(QLatin1Char('?'))) {
         minNote = -100;
         maxNote = 100;
-    }
-    else if (!t.contains(QLatin1Char(':')))
+    } else if (!t.contains(QLatin1Char(':')))
         minNote = maxNote = TextZuZahl(t);
-    else
-    {
+    else {
         const qsizetype p = t.indexOf(QLatin1Char(':'));
         minNote = TextZuZahl(t.left(p));
         maxNote = TextZuZahl(t.mid(p + 1));
@@ -226,8 +208,7 @@ void Kursraster::SetzeHalbjahre(qint64 von, qint64 bis)
     Halbjahre->Leeren();
     if (bis < von)
         return;
-    for (qint64 h = von;; ++h)
-    {
+    for (qint64 h = von;; ++h) {
         Halbjahre->Einfuegen(h);
         if (h == bis)
             break;
@@ -255,8 +236,7 @@ bool Kursraster::MarkierungOK(const Menge& markierungen) const
     if (Mark.empty())
         return true;
     // The excluded markings are looked at only where all required ones are there.
-    for (size_t g = 0; g < Mark.size(); ++g)
-    {
+    for (size_t g = 0; g < Mark.size(); ++g) {
         if (!MengenOperationen::Teilmenge(*Mark[g], markierungen))
             continue;
         if (g >= NichtMark.size() || MengenOperationen::Disjunkt(*NichtMark[g], markierungen))

@@ -46,8 +46,7 @@ public:
     // The course is taken, its subject admitted, its markings fit and its
     // grade value for half-year h lies in the range. The half-year itself is
     // the caller's choice and not tested against Halbjahre.
-    virtual bool KursMoeglich(const QString& kuerzel, const std::shared_ptr<Kurs>& kurs,
-                              qint64 h) const;
+    virtual bool KursMoeglich(const QString& kuerzel, const std::shared_ptr<Kurs>& kurs, qint64 h) const;
     virtual bool ImBereich(qint64 x, qint64 unten, qint64 oben) const;
     // Some marking group is met: all its required markings present, none of
     // its excluded ones; true when the filter has no marking group.

@@ -25,8 +25,7 @@ void Lochmuster::NeuesLoch(qint64 zeile, qint64 spalte)
     if (!ImMuster(zeile, spalte))
         return;
     auto zelle = zMuster[static_cast<size_t>(zeile * (zHalbjahrMax + 1) + spalte)];
-    if (!zelle)
-    {
+    if (!zelle) {
         zelle = true;
         ++zKurszahlen[static_cast<size_t>(zeile)];
     }
@@ -37,8 +36,7 @@ void Lochmuster::LochSchliessen(qint64 zeile, qint64 spalte)
     if (!ImMuster(zeile, spalte))
         return;
     auto zelle = zMuster[static_cast<size_t>(zeile * (zHalbjahrMax + 1) + spalte)];
-    if (zelle)
-    {
+    if (zelle) {
         zelle = false;
         --zKurszahlen[static_cast<size_t>(zeile)];
     }
@@ -46,8 +44,7 @@ void Lochmuster::LochSchliessen(qint64 zeile, qint64 spalte)
 
 bool Lochmuster::hatLoch(qint64 zeile, qint64 spalte) const
 {
-    return ImMuster(zeile, spalte)
-        && zMuster[static_cast<size_t>(zeile * (zHalbjahrMax + 1) + spalte)];
+    return ImMuster(zeile, spalte) && zMuster[static_cast<size_t>(zeile * (zHalbjahrMax + 1) + spalte)];
 }
 
 qint64 Lochmuster::KursAnzahl() const
@@ -61,10 +58,8 @@ qint64 Lochmuster::KursAnzahl() const
 bool Lochmuster::PruefeFachzahl(qint64 f, qint64 k)
 {
     qint64 gezaehlt = 0;
-    for (qint64 i = 0; i <= zFaecherMax; ++i)
-    {
-        if (zKurszahlen[static_cast<size_t>(i)] >= k)
-        {
+    for (qint64 i = 0; i <= zFaecherMax; ++i) {
+        if (zKurszahlen[static_cast<size_t>(i)] >= k) {
             ++gezaehlt;
             continue;
         }
@@ -101,8 +96,7 @@ qint64 Lochmuster::GemeinsamGesamt(const Lochmuster& anderes) const
 std::shared_ptr<Lochmuster> Lochmuster::Mische(const Lochmuster& anderes) const
 {
     auto ergebnis = std::make_shared<Lochmuster>(zFaecherMax, zHalbjahrMax);
-    for (qint64 i = 0; i <= zFaecherMax; ++i)
-    {
+    for (qint64 i = 0; i <= zFaecherMax; ++i) {
         if (zKurszahlen[static_cast<size_t>(i)] <= 0)
             continue;
         for (qint64 j = 1; j <= zHalbjahrMax; ++j)
@@ -115,8 +109,7 @@ std::shared_ptr<Lochmuster> Lochmuster::Mische(const Lochmuster& anderes) const
 bool Lochmuster::FachzahlGroesserErledigt(const Lochmuster& anderes, qint64 f, qint64 k) const
 {
     qint64 gezaehlt = 0;
-    for (qint64 i = 0; i <= zFaecherMax; ++i)
-    {
+    for (qint64 i = 0; i <= zFaecherMax; ++i) {
         const qint64 gemeinsam = zKurszahlen[static_cast<size_t>(i)] >= k ? Gemeinsam(anderes, i) : 0;
         if (gemeinsam >= k)
             ++gezaehlt;
@@ -127,8 +120,7 @@ bool Lochmuster::FachzahlGroesserErledigt(const Lochmuster& anderes, qint64 f, q
 bool Lochmuster::FachzahlGleichErledigt(const Lochmuster& anderes, qint64 f, qint64 k) const
 {
     qint64 gezaehlt = 0;
-    for (qint64 i = 0; i <= zFaecherMax; ++i)
-    {
+    for (qint64 i = 0; i <= zFaecherMax; ++i) {
         const qint64 gemeinsam = zKurszahlen[static_cast<size_t>(i)] == k ? Gemeinsam(anderes, i) : 0;
         if (gemeinsam == k)
             ++gezaehlt;
@@ -139,8 +131,7 @@ bool Lochmuster::FachzahlGleichErledigt(const Lochmuster& anderes, qint64 f, qin
 bool Lochmuster::FachzahlKleinerErfuellt(const Lochmuster& anderes, qint64 f, qint64 k) const
 {
     qint64 gezaehlt = 0;
-    for (qint64 i = 0; i <= zFaecherMax; ++i)
-    {
+    for (qint64 i = 0; i <= zFaecherMax; ++i) {
         const qint64 gemeinsam = zKurszahlen[static_cast<size_t>(i)] >= k ? Gemeinsam(anderes, i) : 0;
         if (gemeinsam <= k)
             ++gezaehlt;
@@ -151,8 +142,7 @@ bool Lochmuster::FachzahlKleinerErfuellt(const Lochmuster& anderes, qint64 f, qi
 bool Lochmuster::FachzahlGleichErfuellt(const Lochmuster& anderes, qint64 f, qint64 k) const
 {
     qint64 gezaehlt = 0;
-    for (qint64 i = 0; i <= zFaecherMax; ++i)
-    {
+    for (qint64 i = 0; i <= zFaecherMax; ++i) {
         const qint64 gemeinsam = zKurszahlen[static_cast<size_t>(i)] >= k ? Gemeinsam(anderes, i) : 0;
         if (gemeinsam == k)
             ++gezaehlt;
@@ -183,8 +173,7 @@ bool Lochmuster::KurszahlGleichErfuellt(const Lochmuster& anderes, qint64 k) con
 bool Lochmuster::FachzahlDirektMoeglich(qint64 f, qint64 k) const
 {
     qint64 gezaehlt = 0;
-    for (qint64 i = 0; i <= zFaecherMax; ++i)
-    {
+    for (qint64 i = 0; i <= zFaecherMax; ++i) {
         const qint64 anzahl = zKurszahlen[static_cast<size_t>(i)];
         if (anzahl > k)
             return false;
@@ -196,8 +185,7 @@ bool Lochmuster::FachzahlDirektMoeglich(qint64 f, qint64 k) const
 
 void Lochmuster::MarkiereDirekt(Lochmuster& anderes) const
 {
-    for (qint64 i = 0; i <= zFaecherMax; ++i)
-    {
+    for (qint64 i = 0; i <= zFaecherMax; ++i) {
         if (zKurszahlen[static_cast<size_t>(i)] <= 0)
             continue;
         for (qint64 j = 1; j <= zHalbjahrMax; ++j)
@@ -208,10 +196,8 @@ void Lochmuster::MarkiereDirekt(Lochmuster& anderes) const
 
 void Lochmuster::Uebernehmen(const Lochmuster& anderes)
 {
-    for (qint64 i = 0; i <= zFaecherMax; ++i)
-    {
-        for (qint64 j = 1; j <= zHalbjahrMax; ++j)
-        {
+    for (qint64 i = 0; i <= zFaecherMax; ++i) {
+        for (qint64 j = 1; j <= zHalbjahrMax; ++j) {
             if (anderes.hatLoch(i, j))
                 NeuesLoch(i, j);
             else

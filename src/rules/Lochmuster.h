@@ -59,17 +59,17 @@ public:
     virtual bool FachzahlGleichErledigt(const Lochmuster& anderes, qint64 f, qint64 k) const;
     virtual bool FachzahlKleinerErfuellt(const Lochmuster& anderes, qint64 f, qint64 k) const;
     // Course counts over the total common hole count T.
-    virtual bool KurszahlGroesserErledigt(const Lochmuster& anderes, qint64 k) const;  // T >= k
+    virtual bool KurszahlGroesserErledigt(const Lochmuster& anderes, qint64 k) const; // T >= k
     // The receiver has exactly k holes and the other pattern has all of them.
     virtual bool KurszahlGleichErledigt(const Lochmuster& anderes, qint64 k) const;
-    virtual bool KurszahlKleinerErfuellt(const Lochmuster& anderes, qint64 k) const;   // T <= k
+    virtual bool KurszahlKleinerErfuellt(const Lochmuster& anderes, qint64 k) const; // T <= k
     // True when no row has more than k holes and exactly f rows have k, so
     // that every hole can be chosen without a search.
     virtual bool FachzahlDirektMoeglich(qint64 f, qint64 k) const;
     // Sets every hole of the receiver in the other pattern.
     virtual void MarkiereDirekt(Lochmuster& anderes) const;
     virtual bool FachzahlGleichErfuellt(const Lochmuster& anderes, qint64 f, qint64 k) const;
-    virtual bool KurszahlGleichErfuellt(const Lochmuster& anderes, qint64 k) const;    // T = k
+    virtual bool KurszahlGleichErfuellt(const Lochmuster& anderes, qint64 k) const; // T = k
     // Makes the receiver, over its own rows and columns, a copy of the other.
     virtual void Uebernehmen(const Lochmuster& anderes);
     // "1 " for a hole and "0 " for none, row after row, column after column.

@@ -38,12 +38,12 @@ MarkDarstellung::MarkDarstellung(Datenstrom& strom)
 
 bool MarkDarstellung::Speichern(Datenstrom& strom) const
 {
-    return strom.SchreibeInt16(ID) && strom.SchreibePString(Bezeichnung) && strom.SchreibeBool(FachMarkierung)
-        && strom.SchreibeBool(FachDarstellen) && strom.SchreibeBool(FachZeichenAnzeigen)
-        && strom.SchreibePString(FachZeichen) && strom.SchreibeBool(KurseDarstellen)
-        && strom.SchreibeBool(KursZeichenAnzeigen) && strom.SchreibePString(KursZeichen) && strom.SchreibeBool(fett)
-        && strom.SchreibeBool(geklammert) && strom.SchreibeBool(kursiv) && strom.SchreibeBool(unterstrichen)
-        && strom.SchreibeBool(FarbeAnzeigen) && strom.SchreibeFarbe(Farbe);
+    return strom.SchreibeInt16(ID) && strom.SchreibePString(Bezeichnung) && strom.SchreibeBool(FachMarkierung) &&
+        strom.SchreibeBool(FachDarstellen) && strom.SchreibeBool(FachZeichenAnzeigen) &&
+        strom.SchreibePString(FachZeichen) && strom.SchreibeBool(KurseDarstellen) &&
+        strom.SchreibeBool(KursZeichenAnzeigen) && strom.SchreibePString(KursZeichen) && strom.SchreibeBool(fett) &&
+        strom.SchreibeBool(geklammert) && strom.SchreibeBool(kursiv) && strom.SchreibeBool(unterstrichen) &&
+        strom.SchreibeBool(FarbeAnzeigen) && strom.SchreibeFarbe(Farbe);
 }
 
 std::shared_ptr<MarkDarstellung> MarkDarstellung::Clone() const

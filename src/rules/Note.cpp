@@ -14,6 +14,6 @@ Note::Note(Datenstrom& strom)
 
 bool Note::Speichern(Datenstrom& strom) const
 {
-    return strom.SchreibePString(Kuerzel) && strom.SchreibePString(Bezeichnung)
-        && strom.SchreibePString(Punkte) && strom.SchreibeInt16(AlsWert);
+    return strom.SchreibePString(Kuerzel) && strom.SchreibePString(Bezeichnung) && strom.SchreibePString(Punkte) &&
+        strom.SchreibeInt16(AlsWert);
 }

@@ -80,20 +80,20 @@ QString Pruefling::FehlerText(qint64 code)
         return QString();
     const QString& text = pruefung->Fehlermeldung;
     switch (Pruefungen::InternKennung(text)) {
-    case 1:
-        return AbiturAnalyse();
+    case 1: return AbiturAnalyse();
     case 2:
         if (BerechneStundenStatistik().StundenEPH < 34)
-            return QStringLiteral("• Durchschnittlich müssen in der Einführungsphase mindestens 34 Wochenstunden belegt werden.");
+            return QStringLiteral(
+                "• Durchschnittlich müssen in der Einführungsphase mindestens 34 Wochenstunden belegt werden.");
         return QString();
     case 3: {
         const Stundenmittel mittel = BerechneStundenStatistik();
         if (mittel.StundenQ1 + mittel.StundenQ2 < 68)
-            return QStringLiteral("• Durchschnittlich müssen in der Qualifikationsphase der gymnasialen Oberstufe mindestens 34 Stunden belegt werden.");
+            return QStringLiteral("• Durchschnittlich müssen in der Qualifikationsphase der gymnasialen Oberstufe "
+                                  "mindestens 34 Stunden belegt werden.");
         return QString();
     }
-    default:
-        return text;
+    default: return text;
     }
 }
 
@@ -102,8 +102,8 @@ QString Pruefling::LiefereLaufbahnDefiziteSatz() const
     const QStringList namen = Defizitfaecher(*Laufbahn);
     if (namen.isEmpty())
         return QString();
-    QString satz = QStringLiteral(
-        "Ihre Schullaufbahn weist folgende Defizite auf, durch die die Zulassung zur Abiturprüfung gefährdet sein kann:");
+    QString satz = QStringLiteral("Ihre Schullaufbahn weist folgende Defizite auf, durch die die Zulassung zur "
+                                  "Abiturprüfung gefährdet sein kann:");
     satz += QStringLiteral("\n\n");
     if (namen.size() == 1)
         return satz + QStringLiteral("Kurse unter 5 Punkten im Fach ") + namen.first();

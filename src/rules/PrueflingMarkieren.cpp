@@ -73,7 +73,7 @@ bool Pruefling::Markiere(qint64 liste, bool vonVorn)
             schueler->zOptLoesung = p.zOptLoesung;
             schueler->zKandidatenliste = p.zKandidatenliste;
         }
-    } const arbeitsfelder{*this, zSchueler};
+    } const arbeitsfelder {*this, zSchueler};
     const APOGost& apo = *APO();
     const qint64 halbjahre = HalbjahrMax();
 
@@ -191,8 +191,8 @@ LochmusterPtr Pruefling::LiefereLochMuster(const MarkRaster& raster) const
             if (!raster.Halbjahre->Enthalten(h))
                 continue;
             const KursPtr kurs = VorhandenerKurs(*Laufbahn, i, h);
-            if (kurs && apo.MarkierungMoeglich(raster.MarkID, h, fach->Fachkuerzel, *kurs->Markierung)
-                && raster.KursMoeglich(fach->Fachkuerzel, kurs, h))
+            if (kurs && apo.MarkierungMoeglich(raster.MarkID, h, fach->Fachkuerzel, *kurs->Markierung) &&
+                raster.KursMoeglich(fach->Fachkuerzel, kurs, h))
                 muster->NeuesLoch(i, h);
         }
     }

@@ -204,8 +204,7 @@ void Pruefling::Pruefen(const Pruefliste& liste, bool neu)
             else
                 Erfassen(pruefung->ID);
             break;
-        case CodeEnde:
-            break;
+        case CodeEnde: break;
         case CodeSprung: {
             if (springen)
                 break;

@@ -4,7 +4,7 @@
 
 namespace Pruefungen
 {
-QStringList symbol{QString()};
+QStringList symbol {QString()};
 
 qint64 ersteBedingung = 0;
 qint64 maxBedingung = 0;
@@ -55,22 +55,19 @@ void Init()
 void SymboltabelleAnlegen()
 {
     symbol.clear();
-    symbol << QStringLiteral("pommes")                       // 0: filler, never matched
-           << QStringLiteral("wenn") << QStringLiteral("oder") << QStringLiteral("und")
-           << QStringLiteral("mark0") << QStringLiteral("mark+") << QStringLiteral("mark-")
-           << QStringLiteral("nicht")                        // 1-7: conditions
-           << QStringLiteral("dann")                         // 8: connective of "wenn"
-           << QStringLiteral("punkte") << QStringLiteral("abipunkte")  // 9-10: statements
+    symbol << QStringLiteral("pommes") // 0: filler, never matched
+           << QStringLiteral("wenn") << QStringLiteral("oder") << QStringLiteral("und") << QStringLiteral("mark0")
+           << QStringLiteral("mark+") << QStringLiteral("mark-") << QStringLiteral("nicht") // 1-7: conditions
+           << QStringLiteral("dann")                                                        // 8: connective of "wenn"
+           << QStringLiteral("punkte") << QStringLiteral("abipunkte")                       // 9-10: statements
            << QStringLiteral("PRUEFE?") << QStringLiteral("PRUEFE!") << QStringLiteral("INTERN")
-           << QStringLiteral("sprung") << QStringLiteral("ende");     // 11-15: commands
+           << QStringLiteral("sprung") << QStringLiteral("ende"); // 11-15: commands
 }
 
 qint64 WelcheBedingung(QString& text)
 {
-    for (qint64 i = 1; i <= 7; ++i)
-    {
-        if (BeginntMit(text, i))
-        {
+    for (qint64 i = 1; i <= 7; ++i) {
+        if (BeginntMit(text, i)) {
             Schneide(text, i);
             return i + 19;
         }
@@ -83,13 +80,11 @@ qint64 WelcheBedingung(QString& text)
 
 qint64 WelcheAnweisung(QString& text)
 {
-    if (BeginntMit(text, 9))
-    {
+    if (BeginntMit(text, 9)) {
         Schneide(text, 9);
         return 37;
     }
-    if (BeginntMit(text, 10))
-    {
+    if (BeginntMit(text, 10)) {
         Schneide(text, 10);
         return 38;
     }
@@ -99,10 +94,8 @@ qint64 WelcheAnweisung(QString& text)
 qint64 WelcherBefehl(QString& text)
 {
     static const qint64 codes[] = {32, 33, 34, 35};
-    for (qint64 i = 11; i <= 14; ++i)
-    {
-        if (BeginntMit(text, i))
-        {
+    for (qint64 i = 11; i <= 14; ++i) {
+        if (BeginntMit(text, i)) {
             Schneide(text, i);
             return codes[i - 11];
         }
@@ -118,8 +111,7 @@ qsizetype GruppenEnde(const QString& text)
     if (text.isEmpty() || !IstOeffnend(text.at(0)))
         return -1;
     qint64 tiefe = 1;
-    for (qsizetype p = 1; p < text.size(); ++p)
-    {
+    for (qsizetype p = 1; p < text.size(); ++p) {
         const QChar c = text.at(p);
         if (IstOeffnend(c))
             ++tiefe;
@@ -135,8 +127,7 @@ qsizetype GruppenEnde(const QString& text)
 
 bool Eingeklammert(QString& text, QString& element)
 {
-    if (text.isEmpty() || !IstOeffnend(text.at(0)))
-    {
+    if (text.isEmpty() || !IstOeffnend(text.at(0))) {
         // No group where one belongs: take nothing, but move on by one
         // character so that a reader looping over the text still ends.
         element.clear();
@@ -144,16 +135,14 @@ bool Eingeklammert(QString& text, QString& element)
         return true;
     }
     const qsizetype p = GruppenEnde(text);
-    if (p < 0)
-    {
+    if (p < 0) {
         // The group never closes: its element runs to the end of the text.
         element = text.mid(1);
         text.clear();
         return true;
     }
     element = text.mid(1, p - 1);
-    if (text.at(p) == QLatin1Char(';'))
-    {
+    if (text.at(p) == QLatin1Char(';')) {
         text = text.left(1) + text.mid(p + 1);
         return false;
     }
@@ -166,8 +155,7 @@ qint64 LiesZahl(QString& text)
     constexpr qint64 grenze = std::numeric_limits<qint64>::max();
     qint64 wert = 0;
     qsizetype p = 0;
-    while (p < text.size() && text.at(p) >= QLatin1Char('0') && text.at(p) <= QLatin1Char('9'))
-    {
+    while (p < text.size() && text.at(p) >= QLatin1Char('0') && text.at(p) <= QLatin1Char('9')) {
         const qint64 ziffer = text.at(p).unicode() - '0';
         wert = wert > (grenze - ziffer) / 10 ? grenze : wert * 10 + ziffer;
         ++p;

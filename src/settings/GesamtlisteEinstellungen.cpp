@@ -63,10 +63,10 @@ GesamtlisteEinstellungen::GesamtlisteEinstellungen(Datenstrom& strom, qint64 ver
 bool GesamtlisteEinstellungen::Speichern(Datenstrom& strom) const
 {
     const Menge leer;
-    return (Halbjahre ? *Halbjahre : leer).Speichern(strom) && strom.SchreibeBool(NachBloecken)
-        && strom.SchreibeBool(MitLeistung) && strom.SchreibeBool(MitMarkierungen)
-        && strom.SchreibeBool(MitKursnummernLeistung) && strom.SchreibeBool(MitKursnummern)
-        && strom.SchreibeBool(MitBlocknummern) && strom.SchreibePStringGekuerzt(SchriftArt)
-        && strom.SchreibeInt16(Schriftgroesse) && strom.SchreibeBool(MitNoten) && strom.SchreibeBool(horizontal)
-        && strom.SchreibeBool(vertikal);
+    return (Halbjahre ? *Halbjahre : leer).Speichern(strom) && strom.SchreibeBool(NachBloecken) &&
+        strom.SchreibeBool(MitLeistung) && strom.SchreibeBool(MitMarkierungen) &&
+        strom.SchreibeBool(MitKursnummernLeistung) && strom.SchreibeBool(MitKursnummern) &&
+        strom.SchreibeBool(MitBlocknummern) && strom.SchreibePStringGekuerzt(SchriftArt) &&
+        strom.SchreibeInt16(Schriftgroesse) && strom.SchreibeBool(MitNoten) && strom.SchreibeBool(horizontal) &&
+        strom.SchreibeBool(vertikal);
 }

@@ -32,8 +32,8 @@ Lernabschnitt::Lernabschnitt(Datenstrom& strom, qint64 version)
 
 bool Lernabschnitt::Speichern(Datenstrom& strom) const
 {
-    return strom.SchreibeInt16(Schuljahr) && strom.SchreibePStringGekuerzt(ID)
-        && strom.SchreibePStringGekuerzt(Bezeichnung) && strom.SchreibePStringGekuerzt(Klasse)
-        && strom.SchreibePStringGekuerzt(Stufe) && strom.SchreibeInt16(Halbjahr)
-        && strom.SchreibePStringGekuerzt(gueltigAb) && strom.SchreibePStringGekuerzt(gueltigBis);
+    return strom.SchreibeInt16(Schuljahr) && strom.SchreibePStringGekuerzt(ID) &&
+        strom.SchreibePStringGekuerzt(Bezeichnung) && strom.SchreibePStringGekuerzt(Klasse) &&
+        strom.SchreibePStringGekuerzt(Stufe) && strom.SchreibeInt16(Halbjahr) &&
+        strom.SchreibePStringGekuerzt(gueltigAb) && strom.SchreibePStringGekuerzt(gueltigBis);
 }

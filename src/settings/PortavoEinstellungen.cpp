@@ -58,8 +58,8 @@ PortavoEinstellungen::PortavoEinstellungen(Datenstrom& strom, qint64 version)
 
 bool PortavoEinstellungen::Speichern(Datenstrom& strom, bool ohneZugang) const
 {
-    return strom.SchreibeBool(mitPortavo) && strom.SchreibePStringGekuerzt(zServer)
-        && strom.SchreibePStringGekuerzt(ohneZugang ? QString() : bearerToken)
-        && strom.SchreibePStringGekuerzt(ohneZugang ? QString() : bearerTermin)
-        && strom.SchreibePStringGekuerzt(SchulKuerzel) && strom.SchreibePStringGekuerzt(SchulName);
+    return strom.SchreibeBool(mitPortavo) && strom.SchreibePStringGekuerzt(zServer) &&
+        strom.SchreibePStringGekuerzt(ohneZugang ? QString() : bearerToken) &&
+        strom.SchreibePStringGekuerzt(ohneZugang ? QString() : bearerTermin) &&
+        strom.SchreibePStringGekuerzt(SchulKuerzel) && strom.SchreibePStringGekuerzt(SchulName);
 }

@@ -65,11 +65,11 @@ ProgrammEinstellungen::ProgrammEinstellungen(Datenstrom& strom, qint64 version)
 
 bool ProgrammEinstellungen::Speichern(Datenstrom& strom) const
 {
-    bool ok = strom.SchreibeInt16(AktuellesHalbjahr) && strom.SchreibeInt16(ErsterDialog)
-        && strom.SchreibeInt16(KursDefizitGrenzeEPH) && strom.SchreibeInt16(KursDefizitGrenzeQ)
-        && strom.SchreibeBool(KursDefizitAnzeigen) && strom.SchreibeBool(PunkteEZeigen)
-        && strom.SchreibeBool(PunkteQZeigen) && strom.SchreibeBool(PlanBisFreitag)
-        && strom.SchreibeInt16(PlanErsteStunde) && strom.SchreibeInt16(PlanLetzteStunde);
+    bool ok = strom.SchreibeInt16(AktuellesHalbjahr) && strom.SchreibeInt16(ErsterDialog) &&
+        strom.SchreibeInt16(KursDefizitGrenzeEPH) && strom.SchreibeInt16(KursDefizitGrenzeQ) &&
+        strom.SchreibeBool(KursDefizitAnzeigen) && strom.SchreibeBool(PunkteEZeigen) &&
+        strom.SchreibeBool(PunkteQZeigen) && strom.SchreibeBool(PlanBisFreitag) &&
+        strom.SchreibeInt16(PlanErsteStunde) && strom.SchreibeInt16(PlanLetzteStunde);
     for (int i = 0; ok && i <= 12; ++i)
         ok = strom.SchreibePStringGekuerzt(PlanVon[i]) && strom.SchreibePStringGekuerzt(PlanBis[i]);
     for (qint64 n = 1; ok && n <= 6; ++n) {

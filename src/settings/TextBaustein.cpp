@@ -27,6 +27,5 @@ std::shared_ptr<TextBaustein> TextBaustein::Clone() const
 bool TextBaustein::Speichern(Datenstrom& strom) const
 {
     const QByteArray text = Datenstrom::Utf8Gekuerzt(TextValue, 32767);
-    return strom.SchreibePStringGekuerzt(Bezeichnung) && strom.SchreibeInt16(text.size())
-        && strom.SchreibeBytes(text);
+    return strom.SchreibePStringGekuerzt(Bezeichnung) && strom.SchreibeInt16(text.size()) && strom.SchreibeBytes(text);
 }

@@ -3,7 +3,7 @@
 #include "core/Datenstrom.h"
 
 Transfertabelle::Transfertabelle()
-    : zDaten{QStringLiteral("Eingabe*Ergebnis")}
+    : zDaten {QStringLiteral("Eingabe*Ergebnis")}
     , Bezeichnung(QStringLiteral("Neuer Konverter"))
 {
 }
@@ -27,9 +27,9 @@ Transfertabelle::Transfertabelle(Datenstrom& strom)
 bool Transfertabelle::Speichern(Datenstrom& strom) const
 {
     // The stored row count always matches the row texts that follow.
-    const QStringList zeilen = zDaten.isEmpty() ? QStringList{QString()} : zDaten;
-    bool ok = strom.SchreibePStringGekuerzt(Bezeichnung) && strom.SchreibeInt16(EingabeSpaltenZahl)
-        && strom.SchreibeInt16(zeilen.size() - 1);
+    const QStringList zeilen = zDaten.isEmpty() ? QStringList {QString()} : zDaten;
+    bool ok = strom.SchreibePStringGekuerzt(Bezeichnung) && strom.SchreibeInt16(EingabeSpaltenZahl) &&
+        strom.SchreibeInt16(zeilen.size() - 1);
     for (qsizetype i = 0; ok && i < zeilen.size(); ++i)
         ok = strom.SchreibePStringGekuerzt(zeilen.at(i));
     return ok;

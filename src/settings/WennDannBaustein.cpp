@@ -34,6 +34,6 @@ bool WennDannBaustein::Speichern(Datenstrom& strom) const
     bool ok = strom.SchreibePStringGekuerzt(Bezeichnung) && strom.SchreibeLetzterIndex(WDBedingungen.size());
     for (qsizetype i = 0; ok && i < WDBedingungen.size(); ++i)
         ok = WDBedingungen.at(i)->Speichern(strom);
-    return ok && strom.SchreibeBool(bSonst) && strom.SchreibePStringGekuerzt(SonstString)
-        && strom.SchreibePStringGekuerzt(InhaltTyp);
+    return ok && strom.SchreibeBool(bSonst) && strom.SchreibePStringGekuerzt(SonstString) &&
+        strom.SchreibePStringGekuerzt(InhaltTyp);
 }

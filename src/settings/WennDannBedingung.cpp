@@ -23,6 +23,6 @@ WennDannBedingung::WennDannBedingung(Datenstrom& strom, qint64 version)
 
 bool WennDannBedingung::Speichern(Datenstrom& strom) const
 {
-    return strom.SchreibePStringGekuerzt(Inhalt) && strom.SchreibePStringGekuerzt(Vergleicher)
-        && strom.SchreibePStringGekuerzt(Wert) && strom.SchreibePStringGekuerzt(DannString);
+    return strom.SchreibePStringGekuerzt(Inhalt) && strom.SchreibePStringGekuerzt(Vergleicher) &&
+        strom.SchreibePStringGekuerzt(Wert) && strom.SchreibePStringGekuerzt(DannString);
 }

@@ -14,7 +14,7 @@ ZeugnisEinstellungen::ZeugnisEinstellungen(Datenstrom& strom)
 
 bool ZeugnisEinstellungen::Speichern(Datenstrom& strom) const
 {
-    return strom.SchreibePStringGekuerzt(DefaultUnterricht) && strom.SchreibePStringGekuerzt(DefaultBemerkungen)
-        && strom.SchreibePStringGekuerzt(DefaultEngagement) && strom.SchreibePStringGekuerzt(DefaultLeistung)
-        && strom.SchreibePStringGekuerzt(DefaultSorgfalt) && strom.SchreibePStringGekuerzt(DefaultSozialverhalten);
+    return strom.SchreibePStringGekuerzt(DefaultUnterricht) && strom.SchreibePStringGekuerzt(DefaultBemerkungen) &&
+        strom.SchreibePStringGekuerzt(DefaultEngagement) && strom.SchreibePStringGekuerzt(DefaultLeistung) &&
+        strom.SchreibePStringGekuerzt(DefaultSorgfalt) && strom.SchreibePStringGekuerzt(DefaultSozialverhalten);
 }

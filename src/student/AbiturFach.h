@@ -68,13 +68,13 @@ public:
     static std::shared_ptr<Notensystem> AbiturNotensystem();
 
     // Fields, in declaration order.
-    QString Kuerzel;            // subject abbreviation; empty: no subject assigned
-    QString NoteDurchschnitt;   // the subject's course average as text; not stored
-    bool angesetzt = false;     // an oral examination is scheduled
-    bool freiwillig = false;    // the student volunteered for an oral examination
-    QString NoteSchriftlich;    // written grade abbreviation
-    qint64 Nummer = 0;          // 1 to 4, the position; not stored
-    QString Note132;            // points text of the course of half-year 6; not stored
+    QString Kuerzel;          // subject abbreviation; empty: no subject assigned
+    QString NoteDurchschnitt; // the subject's course average as text; not stored
+    bool angesetzt = false;   // an oral examination is scheduled
+    bool freiwillig = false;  // the student volunteered for an oral examination
+    QString NoteSchriftlich;  // written grade abbreviation
+    qint64 Nummer = 0;        // 1 to 4, the position; not stored
+    QString Note132;          // points text of the course of half-year 6; not stored
 
 private:
     QString zNoteMuendlich;

@@ -43,12 +43,12 @@ public:
     std::shared_ptr<APOGost> APO() const { return zAPO; }
 
     // Fields, in declared order.
-    std::array<qint64, 5> AbiZwischen{};
-    std::array<qint64, 5> AbiZwischenFormel{};
-    std::array<qint64, 5> AbiZwischenLLFormel{};
-    std::array<qint64, 5> AbiGesamt{};
-    std::array<qint64, 4> AbiPruefungFormel{};
-    std::array<qint64, 4> AbiPruefungLLFormel{};
+    std::array<qint64, 5> AbiZwischen {};
+    std::array<qint64, 5> AbiZwischenFormel {};
+    std::array<qint64, 5> AbiZwischenLLFormel {};
+    std::array<qint64, 5> AbiGesamt {};
+    std::array<qint64, 4> AbiPruefungFormel {};
+    std::array<qint64, 4> AbiPruefungLLFormel {};
     qint64 AbiLL = 0;
     qint64 AbiLLFormel = 0;
     qint64 AbiZwischenSumme = 0;

@@ -136,9 +136,7 @@ std::shared_ptr<Abiturdaten> Abiturdaten::Clone() const
     return kopie;
 }
 
-void Abiturdaten::Prognose()
-{
-}
+void Abiturdaten::Prognose() { }
 
 AbiturFachPtr Abiturdaten::FindeAbiturfach(const QString& kuerzel) const
 {

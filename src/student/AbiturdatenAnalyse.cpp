@@ -53,7 +53,7 @@ QString Abiturdaten::PruefAnalyse(const AbiturStatistikDaten& statistik, const A
     for (qint64 i = 1; i <= 4; ++i)
         if (statistik.AbiGesamt[i] < statistik.Defizitgrenze)
             schwach.Einfuegen(i);
-    const bool beideLK = schwach.Enthalten(qint64{1}) && schwach.Enthalten(qint64{2});
+    const bool beideLK = schwach.Enthalten(qint64 {1}) && schwach.Enthalten(qint64 {2});
     const qint64 anzahlSchwach = schwach.Anzahl();
     auto fach = [this](qint64 i) { return LiefereAbiturfach(i); };
     auto name = [&](qint64 i) { return benennung.Name(*fach(i)); };
@@ -67,11 +67,12 @@ QString Abiturdaten::PruefAnalyse(const AbiturStatistikDaten& statistik, const A
         if (beideLK) {
             Status = NichtBestanden;
             return verloren + QStringLiteral("In beiden Leistungskursen wurden keine ") + d +
-                   QStringLiteral(" Punkte erreicht.") + NL;
+                QStringLiteral(" Punkte erreicht.") + NL;
         }
         if (anzahlSchwach == 3) {
             Status = NichtBestanden;
-            return verloren + QStringLiteral("Nur in einem Prüfungsfach sind ") + d + QStringLiteral(" Punkte erreicht.");
+            return verloren + QStringLiteral("Nur in einem Prüfungsfach sind ") + d +
+                QStringLiteral(" Punkte erreicht.");
         }
         if (anzahlSchwach == 4) {
             Status = NichtBestanden;
@@ -79,7 +80,7 @@ QString Abiturdaten::PruefAnalyse(const AbiturStatistikDaten& statistik, const A
         }
         Status = QStringLiteral("bestanden");
         return QStringLiteral("W Die Abiturprüfung ist bestanden!") + NL + QStringLiteral("Erreichte Punktsumme: ") +
-               QString::number(statistik.Block2Summe);
+            QString::number(statistik.Block2Summe);
     }
 
     QString t = QStringLiteral("• Die Abiturprüfung ist noch nicht abgeschlossen.") + NL;
@@ -100,15 +101,15 @@ QString Abiturdaten::PruefAnalyse(const AbiturStatistikDaten& statistik, const A
             abweichung << QString::number(i) + QStringLiteral(". Fach ") + name(i);
     if (!abweichung.isEmpty())
         t += NL + QStringLiteral("Abweichungsprüfungen sind in folgenden Fächern notwendig:") + NL +
-             abweichung.join(QStringLiteral(", ")) + NL;
+            abweichung.join(QStringLiteral(", ")) + NL;
 
     if (statistik.Block2Summe < statistik.Minimum) {
         t += NL + QStringLiteral("Im Abiturbereich müssen mindestens ") + QString::number(statistik.Minimum) +
-             QStringLiteral(" Punkte erreicht werden.") + NL;
+            QStringLiteral(" Punkte erreicht werden.") + NL;
         if (prognose.AbiMaximal < statistik.Minimum) {
             t += QStringLiteral("Durch weitere Prüfungen können maximal ") + QString::number(prognose.AbiMaximal) +
-                 QStringLiteral(" Punkte erreicht werden.") + NL + QStringLiteral("Die Abiturprüfung ist nicht bestanden!") +
-                 NL;
+                QStringLiteral(" Punkte erreicht werden.") + NL +
+                QStringLiteral("Die Abiturprüfung ist nicht bestanden!") + NL;
             Status = NichtBestanden;
         } else {
             t += QStringLiteral("Durch die ausstehenden Prüfungen kann diese Punktzahl noch erreicht werden.") + NL;
@@ -120,7 +121,7 @@ QString Abiturdaten::PruefAnalyse(const AbiturStatistikDaten& statistik, const A
         if (anzahlSchwach != 3)
             return t;
         t += NL + QStringLiteral("In zwei Prüfungsfächern müssen jeweils mindestens ") + d +
-             QStringLiteral(" Punkte erreicht werden.") + NL;
+            QStringLiteral(" Punkte erreicht werden.") + NL;
         bool moeglich = false;
         for (qint64 i = 1; i <= 3; ++i) {
             const QString im = QStringLiteral("Im ") + QString::number(i) + QStringLiteral(". Fach ") + name(i);
@@ -130,7 +131,7 @@ QString Abiturdaten::PruefAnalyse(const AbiturStatistikDaten& statistik, const A
                 t += im + QStringLiteral(" ist die Prüfung bereits abgeschlossen.") + NL;
             else if (prognose.PunkteOptimal[i] < Unerreichbar) {
                 t += QStringLiteral("Im Fach ") + name(i) + QStringLiteral(" müsste dafür mindestens die Note ") +
-                     benennung.Note(prognose.PunkteOptimal[i]) + QStringLiteral(" erreicht werden.") + NL;
+                    benennung.Note(prognose.PunkteOptimal[i]) + QStringLiteral(" erreicht werden.") + NL;
                 moeglich = true;
             } else
                 t += im + QStringLiteral(" kann die erforderliche Punktzahl nicht mehr erreicht werden.") + NL;
@@ -149,14 +150,14 @@ QString Abiturdaten::PruefAnalyse(const AbiturStatistikDaten& statistik, const A
             z += QStringLiteral(" ist die Prüfung bereits abgeschlossen.");
         else if (prognose.PunkteOptimal[i] < Unerreichbar) {
             z += QStringLiteral(" müsste dafür mindestens die Note ") + benennung.Note(prognose.PunkteOptimal[i]) +
-                 QStringLiteral(" erreicht werden.");
+                QStringLiteral(" erreicht werden.");
             ++moeglich;
         } else
             z += QStringLiteral(" kann die erforderliche Punktzahl nicht mehr erreicht werden.");
         return z + NL;
     };
-    t += NL + QStringLiteral("Mindestens in einem Leistungsfach müssen ") + d + QStringLiteral(" Punkte erreicht werden.") +
-         NL;
+    t += NL + QStringLiteral("Mindestens in einem Leistungsfach müssen ") + d +
+        QStringLiteral(" Punkte erreicht werden.") + NL;
     t += zeile(1);
     t += zeile(2);
     t += NL;
@@ -168,7 +169,7 @@ QString Abiturdaten::PruefAnalyse(const AbiturStatistikDaten& statistik, const A
     if (anzahlSchwach < 4)
         return t;
     t += QStringLiteral("Insgesamt müssen in zwei Prüfungsfächern jeweils mindestens ") + d +
-         QStringLiteral(" Punkte erreicht werden.") + NL;
+        QStringLiteral(" Punkte erreicht werden.") + NL;
     t += zeile(3);
     if (moeglich >= 2)
         return t;

@@ -29,17 +29,17 @@ public:
     virtual void Berechne(Schueler& schueler);
 
     // Fields, in declared order.
-    std::array<qint64, 5> AbipruefungMaximal{};
-    std::array<qint64, 5> AbipruefungMaximalFormel{};
-    std::array<qint64, 4> AbipruefungOptimal{};
-    std::array<qint64, 4> PunkteOptimalFormel{};
-    std::array<qint64, 5> AbiPruefungMaximalLLFormel{};
-    std::array<qint64, 5> AbiPruefungFormel{};
-    std::array<qint64, 5> AbiPruefungLLFormel{};
-    std::array<qint64, 4> PunkteOptimal{};
-    std::array<qint64, 4> PunkteOptimalLLFormel{};
-    std::array<qint64, 4> AbiPruefungOptimalFormel{};
-    std::array<qint64, 4> AbiPruefungOptimalLLFormel{};
+    std::array<qint64, 5> AbipruefungMaximal {};
+    std::array<qint64, 5> AbipruefungMaximalFormel {};
+    std::array<qint64, 4> AbipruefungOptimal {};
+    std::array<qint64, 4> PunkteOptimalFormel {};
+    std::array<qint64, 5> AbiPruefungMaximalLLFormel {};
+    std::array<qint64, 5> AbiPruefungFormel {};
+    std::array<qint64, 5> AbiPruefungLLFormel {};
+    std::array<qint64, 4> PunkteOptimal {};
+    std::array<qint64, 4> PunkteOptimalLLFormel {};
+    std::array<qint64, 4> AbiPruefungOptimalFormel {};
+    std::array<qint64, 4> AbiPruefungOptimalLLFormel {};
     qint64 AbiMaximal = 0;
     qint64 AbiLLFormel = 0;
 

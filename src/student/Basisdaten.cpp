@@ -109,8 +109,8 @@ void Basisdaten::Speichern(Datenstrom& strom, bool anonym) const
         strom.SchreibePStringGekuerzt(Geschlechter::Buchstabe(Geschlecht));
         const QByteArray jpeg = JPEG();
         if (!Bild.isNull() && jpeg.isEmpty())
-            strom.SetzeFehler(QStringLiteral("Das Foto von »%1, %2« konnte nicht als JPEG gespeichert werden.")
-                                  .arg(Name, Vornamen));
+            strom.SetzeFehler(
+                QStringLiteral("Das Foto von »%1, %2« konnte nicht als JPEG gespeichert werden.").arg(Name, Vornamen));
         strom.SchreibeInt32(jpeg.size());
         strom.SchreibeBytes(jpeg);
     } else {
@@ -120,9 +120,9 @@ void Basisdaten::Speichern(Datenstrom& strom, bool anonym) const
         const QString vorname = Hilfsmittel::RandVorname();
         const QString ort = Hilfsmittel::RandOrt();
         const QString plz = Hilfsmittel::RandPLZ(ort);
-        const QString geburtstag =
-            Geburtstag.isEmpty() ? QString()
-                                 : Hilfsmittel::RandDatum(static_cast<int>(KUVRADaten::AktuellesHalbjahr()));
+        const QString geburtstag = Geburtstag.isEmpty()
+            ? QString()
+            : Hilfsmittel::RandDatum(static_cast<int>(KUVRADaten::AktuellesHalbjahr()));
         const QString geburtsort = Hilfsmittel::RandOrt();
         const QString geschlecht = Hilfsmittel::RandGeschlecht(vorname);
         strom.SchreibePStringGekuerzt(name);

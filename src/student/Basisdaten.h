@@ -45,15 +45,15 @@ public:
     static QImage BildAusJPEG(const QByteArray& daten);
 
     qint64 APOVersion = 0;
-    QImage Bild;              // a null image: no photo
+    QImage Bild; // a null image: no photo
     QString Geburtstag;
     QString Konfession;
     qint64 Geschlecht = Geschlechter::weiblich;
-    QString Merkmal;          // free notes ("Notizen")
+    QString Merkmal; // free notes ("Notizen")
     QString Name;
     QString Ort;
     QString PLZ;
-    QString SekIIEintritt;    // "EintrittDatum"
+    QString SekIIEintritt; // "EintrittDatum"
     MengePtr SekIIWiederholt;
     QString Strasse;
     FremdsprachenPtr Sprachen;

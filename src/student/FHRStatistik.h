@@ -29,12 +29,12 @@ public:
     virtual void Berechne(Schueler& schueler);
 
     // Fields, in declared order.
-    std::array<qint64, 4> FHRLKPunkte{};
-    std::array<qint64, 4> EndSumme{};
+    std::array<qint64, 4> FHRLKPunkte {};
+    std::array<qint64, 4> EndSumme {};
     std::array<QString, 4> EndNote;
-    std::array<qint64, 4> FHRGKPunkte{};
-    std::array<qint64, 4> FHRGKFormel{};
-    std::array<qint64, 4> FHRLKFormel{};
+    std::array<qint64, 4> FHRGKPunkte {};
+    std::array<qint64, 4> FHRGKFormel {};
+    std::array<qint64, 4> FHRLKFormel {};
 
 private:
     void FormelInit();

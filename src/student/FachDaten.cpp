@@ -148,8 +148,8 @@ qint64 FachDaten::Wochenstunden(qint64 h) const
         return 5;
     if (KUVRADaten::APODaten && KUVRADaten::APODaten->FachIstNeueFremdsprache(Fachkuerzel))
         return 4;
-    if (Fachkuerzel.endsWith(QLatin1String("-V"), Qt::CaseInsensitive)
-        || Fachkuerzel.endsWith(QLatin1String("-P"), Qt::CaseInsensitive))
+    if (Fachkuerzel.endsWith(QLatin1String("-V"), Qt::CaseInsensitive) ||
+        Fachkuerzel.endsWith(QLatin1String("-P"), Qt::CaseInsensitive))
         return 2;
     return 3;
 }

@@ -5,8 +5,7 @@
 // The sex of a student and its texts, letters and codes.
 namespace Geschlechter
 {
-enum Geschlechtstyp : qint64
-{
+enum Geschlechtstyp : qint64 {
     maennlich = 0,
     weiblich = 1,
     divers = 2,

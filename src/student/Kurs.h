@@ -51,11 +51,11 @@ public:
     // grade over by its kind's identifier.
     void MBasisZusatzdatenGeaendert();
 
-    QString Note;             // grade abbreviation in the half-year's grade system
-    MengePtr Markierung;      // marking numbers; a new course carries "0"
-    qint64 Fehl = 0;          // hours of absence
-    qint64 UnentFehl = 0;     // unexcused hours of absence
-    bool vorhanden = true;    // the student takes the course in this half-year
+    QString Note;          // grade abbreviation in the half-year's grade system
+    MengePtr Markierung;   // marking numbers; a new course carries "0"
+    qint64 Fehl = 0;       // hours of absence
+    qint64 UnentFehl = 0;  // unexcused hours of absence
+    bool vorhanden = true; // the student takes the course in this half-year
     KursZusatzNotenPtr ZusatzNoten;
     QString ZusatzInfo;
 };

@@ -5,7 +5,6 @@
 #include "rules/Zahlwerte.h"
 #include "student/Schueler.h"
 
-
 KursStatistikDaten::KursStatistikDaten()
 {
     FormelInit();

@@ -35,8 +35,8 @@ public:
     qint64 GKDefizite = 0;
     qint64 GKWertung = 0;
     qint64 GKAnzahl = 0;
-    std::array<qint64, 5> Kurse{};
-    std::array<qint64, 5> KurseFormel{};
+    std::array<qint64, 5> Kurse {};
+    std::array<qint64, 5> KurseFormel {};
     qint64 LKAnzahlFormel = 0;
     qint64 LKWertungFormel = 0;
     qint64 LKDefiziteFormel = 0;

@@ -59,15 +59,15 @@ void Schueler::NeuAnlegen(const QString& guid, BasisdatenPtr basis)
 Schueler::Schueler(const QString& guid, const QString& bid, qint64 id, const QString& schildKennung,
                    BasisdatenPtr basis, LaufbahnDatenPtr laufbahn, AbiturdatenPtr abitur, ZeugnisdatenPtr zeugnis,
                    SchuelerTextdatenPtr texte)
-    : internID(id),
-      Laufbahn(laufbahn ? std::move(laufbahn) : std::make_shared<LaufbahnDaten>()),
-      Abitur(abitur ? std::move(abitur) : std::make_shared<Abiturdaten>()),
-      Basis(basis ? std::move(basis) : std::make_shared<Basisdaten>()),
-      Zeugnis(zeugnis ? std::move(zeugnis) : std::make_shared<Zeugnisdaten>()),
-      TextBausteine(texte ? std::move(texte) : std::make_shared<SchuelerTextdaten>()),
-      SchildKennung(schildKennung),
-      GUID(guid),
-      BID(bid)
+    : internID(id)
+    , Laufbahn(laufbahn ? std::move(laufbahn) : std::make_shared<LaufbahnDaten>())
+    , Abitur(abitur ? std::move(abitur) : std::make_shared<Abiturdaten>())
+    , Basis(basis ? std::move(basis) : std::make_shared<Basisdaten>())
+    , Zeugnis(zeugnis ? std::move(zeugnis) : std::make_shared<Zeugnisdaten>())
+    , TextBausteine(texte ? std::move(texte) : std::make_shared<SchuelerTextdaten>())
+    , SchildKennung(schildKennung)
+    , GUID(guid)
+    , BID(bid)
 {
     StatistikenNeu();
     GeaendertReset();
@@ -105,8 +105,8 @@ Schueler::Schueler(Datenstrom& strom, qint64 version)
     Abitur = strom.Ok() ? std::make_shared<Abiturdaten>(strom) : std::make_shared<Abiturdaten>();
     AktualisiereAbiturDaten();
     Zeugnis = strom.Ok() ? std::make_shared<Zeugnisdaten>(strom, version) : std::make_shared<Zeugnisdaten>();
-    TextBausteine = strom.Ok() ? std::make_shared<SchuelerTextdaten>(strom, version)
-                               : std::make_shared<SchuelerTextdaten>();
+    TextBausteine =
+        strom.Ok() ? std::make_shared<SchuelerTextdaten>(strom, version) : std::make_shared<SchuelerTextdaten>();
 
     // Documents before version 5 did not keep the students' texts in step
     // with the document's text modules.
@@ -180,7 +180,7 @@ bool Schueler::Speichern(Datenstrom& strom, bool anonym)
 bool Schueler::Geaendert() const
 {
     return zGeaendertAPO || zGeaendertBasis || zGeaendertLaufbahn || zGeaendertAbitur || zGeaendertZeugnis ||
-           zGeaendertName || zGeaendertTexte || zGeaendertZusatz;
+        zGeaendertName || zGeaendertTexte || zGeaendertZusatz;
 }
 
 void Schueler::GeaendertAlles()

@@ -27,7 +27,6 @@ Sprachmengen GeladeneSprachmengen()
     return mengen;
 }
 
-
 // The level of the entry under the student's regulation version.
 void GeREintragen(const Schueler& schueler, SprachKurs& sprache)
 {

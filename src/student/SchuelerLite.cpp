@@ -30,7 +30,7 @@ void Schueler::LiteDatenEinlesen(Datenstrom& strom)
     // The file comes from outside: everything is read into temporary objects
     // first, and the student changes only when the record was read whole.
     const bool neu = strom.LeseBool();
-    strom.LesePString();  // the GUID: the caller found or made the student by it
+    strom.LesePString(); // the GUID: the caller found or made the student by it
     const qint64 apoVersion = strom.LeseInt16();
     const QString name = strom.LesePString();
     const QString vornamen = strom.LesePString();

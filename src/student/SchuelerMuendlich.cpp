@@ -68,7 +68,7 @@ void Schueler::ErmittleMuendlichePruefung()
     qint64 t = 0;
 
     // Both advanced courses below the limit: one of them must be lifted.
-    if (w.Enthalten(qint64{1}) && w.Enthalten(qint64{2})) {
+    if (w.Enthalten(qint64 {1}) && w.Enthalten(qint64 {2})) {
         const MengePtr p = Abitur->SetzePruefungWegenLKRegel(g, *AbiturPrognose);
         if (p->Leer()) {
             weiter = false;
@@ -89,7 +89,7 @@ void Schueler::ErmittleMuendlichePruefung()
             weiter = false;
         } else {
             BerechneAbiturStatistik();
-            std::array<qint64, 3> gewinne{};
+            std::array<qint64, 3> gewinne {};
             for (qint64 i = 1; i <= 3; ++i)
                 gewinne[i - 1] = p->Enthalten(i) ? Gewinn(*this, i, AbiturStatistik->AbiGesamt[i]) : Unhebbar;
             std::sort(gewinne.begin(), gewinne.end());
@@ -101,7 +101,7 @@ void Schueler::ErmittleMuendlichePruefung()
             else
                 // With both LK subjects among the three the LK step already
                 // lifted one of them.
-                x = w.Enthalten(qint64{1}) && w.Enthalten(qint64{2}) ? t : gewinne[0];
+                x = w.Enthalten(qint64 {1}) && w.Enthalten(qint64 {2}) ? t : gewinne[0];
             summe = Abiturformeln::Plus(AbiturStatistik->Block2Summe, x);
         }
     }
@@ -134,7 +134,7 @@ bool Schueler::ErmittleMuendlichePruefungLK()
     BerechneAbiturPrognose();
     if (!zDefizite)
         zDefizite = std::make_shared<Menge>();
-    if (!(zDefizite->Enthalten(qint64{1}) && zDefizite->Enthalten(qint64{2})))
+    if (!(zDefizite->Enthalten(qint64 {1}) && zDefizite->Enthalten(qint64 {2})))
         return true;
     const MengePtr p = Abitur->SetzePruefungWegenLKRegel(AbiturStatistik->Defizitgrenze, *AbiturPrognose);
     if (p->Leer())

@@ -28,7 +28,7 @@ public:
 
     bool Vorhanden = false;
     QString derText;
-    qint64 ID = 0;   // the identifier of the document's text module
+    qint64 ID = 0; // the identifier of the document's text module
 };
 
 using SchuelerTextBausteinPtr = std::shared_ptr<SchuelerTextBaustein>;

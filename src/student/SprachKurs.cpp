@@ -104,8 +104,8 @@ SprachKurs::SprachKurs(Datenstrom& strom, qint64 version, qint64 apoVersion)
         return;
     }
     Fach = LeseAltenText(strom, version);
-    IstNeueSprache = KUVRADaten::APODaten && KUVRADaten::APODaten->AlleFremdsprachenNeu
-                     && KUVRADaten::APODaten->AlleFremdsprachenNeu->Enthalten(Fach);
+    IstNeueSprache = KUVRADaten::APODaten && KUVRADaten::APODaten->AlleFremdsprachenNeu &&
+        KUVRADaten::APODaten->AlleFremdsprachenNeu->Enthalten(Fach);
 
     const auto neuAnpassen = [this] {
         SIVon = 0;
@@ -240,13 +240,34 @@ std::shared_ptr<SprachKurs> SprachKurs::Clone() const
     return kopie;
 }
 
-QString SprachKurs::VonKlasse() const { return Stufe(Von, true); }
-QString SprachKurs::BisKlasse() const { return Stufe(Bis, true); }
-QString SprachKurs::VonKlasseKurz() const { return Stufe(Von, false); }
-QString SprachKurs::BisKlasseKurz() const { return Stufe(Bis, false); }
-QString SprachKurs::VonSIKlasse() const { return SIVon == 0 ? QString() : QStringLiteral("Klasse %1").arg(SIVon); }
-QString SprachKurs::BisSIKlasse() const { return SIBis == 0 ? QString() : QStringLiteral("Klasse %1").arg(SIBis); }
-QString SprachKurs::BisSIKlasseKurz() const { return SIBis == 0 ? QString() : QString::number(SIBis); }
+QString SprachKurs::VonKlasse() const
+{
+    return Stufe(Von, true);
+}
+QString SprachKurs::BisKlasse() const
+{
+    return Stufe(Bis, true);
+}
+QString SprachKurs::VonKlasseKurz() const
+{
+    return Stufe(Von, false);
+}
+QString SprachKurs::BisKlasseKurz() const
+{
+    return Stufe(Bis, false);
+}
+QString SprachKurs::VonSIKlasse() const
+{
+    return SIVon == 0 ? QString() : QStringLiteral("Klasse %1").arg(SIVon);
+}
+QString SprachKurs::BisSIKlasse() const
+{
+    return SIBis == 0 ? QString() : QStringLiteral("Klasse %1").arg(SIBis);
+}
+QString SprachKurs::BisSIKlasseKurz() const
+{
+    return SIBis == 0 ? QString() : QString::number(SIBis);
+}
 
 QString SprachKurs::SINote() const
 {

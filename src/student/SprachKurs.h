@@ -55,13 +55,13 @@ public:
     QString Fach;
     qint64 Von = 0;
     qint64 Bis = 0;
-    QString GeR;              // language level reached; "manuell" while chosen by hand
+    QString GeR; // language level reached; "manuell" while chosen by hand
     bool manuell = false;
     QString Sonstiges;
     qint64 SIBis = 0;
     bool IstNeueSprache = false;
     QStringList Noten;
-    MengePtr GERHalbjahre;    // half-years on which the level rests
+    MengePtr GERHalbjahre; // half-years on which the level rests
     qint64 SIVon = 0;
 
 private:

@@ -22,7 +22,7 @@ public:
     // Element h (1 to 6) holds the weekly hours of half-year h; element 0 is
     // never used. The six half-years are those of the regulation's upper
     // stage, whatever the loaded rule file counts.
-    std::array<qint64, 7> Stundenzahl{};
+    std::array<qint64, 7> Stundenzahl {};
     double StundenEPH = 0;  // introductory phase: half-years 1 and 2
     double StundenQ1 = 0;   // first qualification year: half-years 3 and 4
     double StundenQ2 = 0;   // second qualification year: half-years 5 and 6

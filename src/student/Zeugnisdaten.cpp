@@ -13,11 +13,10 @@ namespace
 // from the order of the fields.
 using Feld = Zeugnisdaten::Eintraege Zeugnisdaten::*;
 constexpr std::array<Feld, 10> Gruppenfolge = {
-    &Zeugnisdaten::Ausserunterricht, &Zeugnisdaten::Bemerkungen,
-    &Zeugnisdaten::Unterrichtsveranstaltungen, &Zeugnisdaten::Konflikt,
-    &Zeugnisdaten::Kooperation, &Zeugnisdaten::Leistung,
-    &Zeugnisdaten::Selbststaendigkeit, &Zeugnisdaten::Sorgfalt,
-    &Zeugnisdaten::Sozialverhalten, &Zeugnisdaten::Verantwortung,
+    &Zeugnisdaten::Ausserunterricht,   &Zeugnisdaten::Bemerkungen, &Zeugnisdaten::Unterrichtsveranstaltungen,
+    &Zeugnisdaten::Konflikt,           &Zeugnisdaten::Kooperation, &Zeugnisdaten::Leistung,
+    &Zeugnisdaten::Selbststaendigkeit, &Zeugnisdaten::Sorgfalt,    &Zeugnisdaten::Sozialverhalten,
+    &Zeugnisdaten::Verantwortung,
 };
 
 qsizetype Index(qint64 h)
@@ -100,23 +99,83 @@ void Zeugnisdaten::SetzeKopfnote(Eintraege& feld, qint64 h, const QString& wort)
     Setze(feld, h, APODatei::KopfnoteInZahl(wort));
 }
 
-QString Zeugnisdaten::AusserunterrichtLiefern(qint64 h) const { return Lies(Ausserunterricht, h); }
-QString Zeugnisdaten::KonfliktLiefern(qint64 h) const { return LiesKopfnote(Konflikt, h); }
-QString Zeugnisdaten::KooperationLiefern(qint64 h) const { return LiesKopfnote(Kooperation, h); }
-QString Zeugnisdaten::LeistungLiefern(qint64 h) const { return LiesKopfnote(Leistung, h); }
-QString Zeugnisdaten::SelbststaendigkeitLiefern(qint64 h) const { return LiesKopfnote(Selbststaendigkeit, h); }
-QString Zeugnisdaten::SorgfaltLiefern(qint64 h) const { return LiesKopfnote(Sorgfalt, h); }
-QString Zeugnisdaten::UnterrichtsveranstaltungLiefern(qint64 h) const { return Lies(Unterrichtsveranstaltungen, h); }
-QString Zeugnisdaten::VerantwortungLiefern(qint64 h) const { return LiesKopfnote(Verantwortung, h); }
-void Zeugnisdaten::AusserunterrichtSpeichern(const QString& text, qint64 h) { Setze(Ausserunterricht, h, text); }
-QString Zeugnisdaten::BemerkungenLiefern(qint64 h) const { return Lies(Bemerkungen, h); }
-void Zeugnisdaten::BemerkungenSpeichern(const QString& text, qint64 h) { Setze(Bemerkungen, h, text); }
-void Zeugnisdaten::KonfliktSpeichern(const QString& wort, qint64 h) { SetzeKopfnote(Konflikt, h, wort); }
-void Zeugnisdaten::KooperationSpeichern(const QString& wort, qint64 h) { SetzeKopfnote(Kooperation, h, wort); }
-void Zeugnisdaten::LeistungSpeichern(const QString& wort, qint64 h) { SetzeKopfnote(Leistung, h, wort); }
-void Zeugnisdaten::SelbststaendigkeitSpeichern(const QString& wort, qint64 h) { SetzeKopfnote(Selbststaendigkeit, h, wort); }
-void Zeugnisdaten::SorgfaltSpeichern(const QString& wort, qint64 h) { SetzeKopfnote(Sorgfalt, h, wort); }
-void Zeugnisdaten::UnterrichtsveranstaltungSpeichern(const QString& text, qint64 h) { Setze(Unterrichtsveranstaltungen, h, text); }
-void Zeugnisdaten::VerantwortungSpeichern(const QString& wort, qint64 h) { SetzeKopfnote(Verantwortung, h, wort); }
-QString Zeugnisdaten::SozialverhaltenLiefern(qint64 h) const { return LiesKopfnote(Sozialverhalten, h); }
-void Zeugnisdaten::SozialverhaltenSpeichern(const QString& wort, qint64 h) { SetzeKopfnote(Sozialverhalten, h, wort); }
+QString Zeugnisdaten::AusserunterrichtLiefern(qint64 h) const
+{
+    return Lies(Ausserunterricht, h);
+}
+QString Zeugnisdaten::KonfliktLiefern(qint64 h) const
+{
+    return LiesKopfnote(Konflikt, h);
+}
+QString Zeugnisdaten::KooperationLiefern(qint64 h) const
+{
+    return LiesKopfnote(Kooperation, h);
+}
+QString Zeugnisdaten::LeistungLiefern(qint64 h) const
+{
+    return LiesKopfnote(Leistung, h);
+}
+QString Zeugnisdaten::SelbststaendigkeitLiefern(qint64 h) const
+{
+    return LiesKopfnote(Selbststaendigkeit, h);
+}
+QString Zeugnisdaten::SorgfaltLiefern(qint64 h) const
+{
+    return LiesKopfnote(Sorgfalt, h);
+}
+QString Zeugnisdaten::UnterrichtsveranstaltungLiefern(qint64 h) const
+{
+    return Lies(Unterrichtsveranstaltungen, h);
+}
+QString Zeugnisdaten::VerantwortungLiefern(qint64 h) const
+{
+    return LiesKopfnote(Verantwortung, h);
+}
+void Zeugnisdaten::AusserunterrichtSpeichern(const QString& text, qint64 h)
+{
+    Setze(Ausserunterricht, h, text);
+}
+QString Zeugnisdaten::BemerkungenLiefern(qint64 h) const
+{
+    return Lies(Bemerkungen, h);
+}
+void Zeugnisdaten::BemerkungenSpeichern(const QString& text, qint64 h)
+{
+    Setze(Bemerkungen, h, text);
+}
+void Zeugnisdaten::KonfliktSpeichern(const QString& wort, qint64 h)
+{
+    SetzeKopfnote(Konflikt, h, wort);
+}
+void Zeugnisdaten::KooperationSpeichern(const QString& wort, qint64 h)
+{
+    SetzeKopfnote(Kooperation, h, wort);
+}
+void Zeugnisdaten::LeistungSpeichern(const QString& wort, qint64 h)
+{
+    SetzeKopfnote(Leistung, h, wort);
+}
+void Zeugnisdaten::SelbststaendigkeitSpeichern(const QString& wort, qint64 h)
+{
+    SetzeKopfnote(Selbststaendigkeit, h, wort);
+}
+void Zeugnisdaten::SorgfaltSpeichern(const QString& wort, qint64 h)
+{
+    SetzeKopfnote(Sorgfalt, h, wort);
+}
+void Zeugnisdaten::UnterrichtsveranstaltungSpeichern(const QString& text, qint64 h)
+{
+    Setze(Unterrichtsveranstaltungen, h, text);
+}
+void Zeugnisdaten::VerantwortungSpeichern(const QString& wort, qint64 h)
+{
+    SetzeKopfnote(Verantwortung, h, wort);
+}
+QString Zeugnisdaten::SozialverhaltenLiefern(qint64 h) const
+{
+    return LiesKopfnote(Sozialverhalten, h);
+}
+void Zeugnisdaten::SozialverhaltenSpeichern(const QString& wort, qint64 h)
+{
+    SetzeKopfnote(Sozialverhalten, h, wort);
+}

@@ -16,8 +16,7 @@ const QString kNichtVerfuegbar = QStringLiteral("Diese Funktion ist noch nicht v
 const QString kFehler = QStringLiteral("Ein unbekannter Fehler ist aufgetreten.");
 
 struct Testfehler
-{
-};
+{ };
 
 // An object whose event handler fails.
 class Stoerer : public QObject
@@ -26,7 +25,7 @@ public:
     bool event(QEvent* ereignis) override
     {
         if (ereignis->type() == QEvent::User)
-            throw Testfehler{};
+            throw Testfehler {};
         return QObject::event(ereignis);
     }
 };
@@ -40,16 +39,21 @@ void Aktiviere(QWidget& fenster)
 } // namespace
 
 class BefehlsverteilungTest : public AppTest
-{
-};
+{ };
 
 TEST_F(BefehlsverteilungTest, DasVordersteFensterBedientSeinenNamenZuerst)
 {
     Dokumentfenster a(QStringLiteral("A"));
     Dokumentfenster b(QStringLiteral("B"));
     QStringList gerufen;
-    Menuebefehle::Binden(&a, QStringLiteral("ablagedrucken"), [&] { gerufen.append("A"); return true; });
-    Menuebefehle::Binden(&b, QStringLiteral("AblageDrucken"), [&] { gerufen.append("B"); return true; });
+    Menuebefehle::Binden(&a, QStringLiteral("ablagedrucken"), [&] {
+        gerufen.append("A");
+        return true;
+    });
+    Menuebefehle::Binden(&b, QStringLiteral("AblageDrucken"), [&] {
+        gerufen.append("B");
+        return true;
+    });
 
     Aktiviere(a);
     Eintrag(QStringLiteral("AblageDrucken"))->setEnabled(true);
@@ -57,7 +61,7 @@ TEST_F(BefehlsverteilungTest, DasVordersteFensterBedientSeinenNamenZuerst)
     Aktiviere(b);
     Eintrag(QStringLiteral("AblageDrucken"))->setEnabled(true);
     Eintrag(QStringLiteral("AblageDrucken"))->trigger();
-    EXPECT_EQ(gerufen, (QStringList{"A", "B"}));
+    EXPECT_EQ(gerufen, (QStringList {"A", "B"}));
 }
 
 TEST_F(BefehlsverteilungTest, DieAnwendungBedientWasDasFensterNichtBindet)
@@ -68,7 +72,7 @@ TEST_F(BefehlsverteilungTest, DieAnwendungBedientWasDasFensterNichtBindet)
     EXPECT_TRUE(Menuebefehle::Gebunden(QStringLiteral("KUVRAliteVorbereiten"), &a));
     EXPECT_TRUE(Menuebefehle::Gebunden(QStringLiteral("KUVRAliteEinlesen"), &a));
     App().Befehl(QStringLiteral("KUVRAliteVorbereiten"));
-    EXPECT_EQ(Rec->Meldungen, QStringList{kNichtVerfuegbar});
+    EXPECT_EQ(Rec->Meldungen, QStringList {kNichtVerfuegbar});
     // "Drucken ..." has no application handler: nothing happens.
     App().Befehl(QStringLiteral("AblageDrucken"));
     EXPECT_EQ(Rec->Meldungen.size(), 1);
@@ -89,28 +93,49 @@ TEST_F(BefehlsverteilungTest, DieBindungEinesFenstersEndetMitIhm)
 
 TEST_F(BefehlsverteilungTest, BefehleOhneFensterMeldenDassSieNochNichtVerfuegbarSind)
 {
-    for (const char* name : {"AblageFormular", "BearbeitenVorgaben", "DatenPruefen", "OrgaBlocken",
-             "DatenGesamtliste", "DatenEingeben", "OrgaKursListen", "DruckenFormular", "DruckenKursliste",
-             "AblageListen", "DruckenJahrgangsliste", "DatenJahrgangslisten", "OrgaUebersicht", "ExportSchild",
-             "OrgaKlausurplanung", "KUVRAliteEinlesen", "ImportCSV", "ImportSchild", "ImportKUVRA", "ExportAllgemein",
-             "NotenlistenVorbereiten", "NotenlistenEinlesen", "OrgaLehrer", "OrgaStundenplan", "DatenVorgaben",
-             "AblageDatenAustausch", "DruckenKlausuren"}) {
+    for (const char* name : {"AblageFormular",
+                             "BearbeitenVorgaben",
+                             "DatenPruefen",
+                             "OrgaBlocken",
+                             "DatenGesamtliste",
+                             "DatenEingeben",
+                             "OrgaKursListen",
+                             "DruckenFormular",
+                             "DruckenKursliste",
+                             "AblageListen",
+                             "DruckenJahrgangsliste",
+                             "DatenJahrgangslisten",
+                             "OrgaUebersicht",
+                             "ExportSchild",
+                             "OrgaKlausurplanung",
+                             "KUVRAliteEinlesen",
+                             "ImportCSV",
+                             "ImportSchild",
+                             "ImportKUVRA",
+                             "ExportAllgemein",
+                             "NotenlistenVorbereiten",
+                             "NotenlistenEinlesen",
+                             "OrgaLehrer",
+                             "OrgaStundenplan",
+                             "DatenVorgaben",
+                             "AblageDatenAustausch",
+                             "DruckenKlausuren"}) {
         Rec->Meldungen.clear();
         App().Befehl(QLatin1String(name));
-        EXPECT_EQ(Rec->Meldungen, QStringList{kNichtVerfuegbar}) << name;
+        EXPECT_EQ(Rec->Meldungen, QStringList {kNichtVerfuegbar}) << name;
     }
 }
 
 TEST_F(BefehlsverteilungTest, StundenplaeneDruckenOhneAktuelleBlockungSagtEsSo)
 {
     App().Befehl(QStringLiteral("DruckenStundenplan"));
-    EXPECT_EQ(Rec->Meldungen, QStringList{"Im aktuellen Halbjahr existiert noch kein Stundenplan."});
+    EXPECT_EQ(Rec->Meldungen, QStringList {"Im aktuellen Halbjahr existiert noch kein Stundenplan."});
 }
 
 TEST_F(BefehlsverteilungTest, SichernUnterFragtNurMitOptionUndControlNachDemAnonymisieren)
 {
     for (Qt::KeyboardModifiers tasten : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::AltModifier),
-             Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+                                         Qt::KeyboardModifiers(Qt::ControlModifier)}) {
         Tasten = tasten;
         App().Befehl(QStringLiteral("AblageSichernUnter"));
     }
@@ -155,9 +180,8 @@ TEST_F(BefehlsverteilungTest, EinFehlerImBefehlWirdGemeldetUndDasProgrammLaeuftW
 {
     Dokumentfenster fenster(QStringLiteral("A"));
     Aktiviere(fenster);
-    Menuebefehle::Binden(&fenster, QStringLiteral("AblageDrucken"), []() -> bool {
-        throw std::runtime_error("kaputt");
-    });
+    Menuebefehle::Binden(&fenster, QStringLiteral("AblageDrucken"),
+                         []() -> bool { throw std::runtime_error("kaputt"); });
     QAction* drucken = Eintrag(QStringLiteral("AblageDrucken"));
     drucken->setEnabled(true);
     drucken->trigger();

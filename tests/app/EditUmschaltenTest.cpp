@@ -9,7 +9,7 @@
 
 namespace
 {
-const QStringList Paare{"EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"};
+const QStringList Paare {"EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"};
 
 // A list that switches the edit menu while it has the focus, as the overall
 // list does, and binds copy, delete and select-all.
@@ -51,8 +51,7 @@ public:
 } // namespace
 
 class EditUmschaltenTest : public AppTest
-{
-};
+{ };
 
 TEST_F(EditUmschaltenTest, UmschaltenTauschtJedesPaarBeiGleicherBeschriftung)
 {
@@ -94,7 +93,7 @@ TEST_F(EditUmschaltenTest, DerFokusInDerListeZeigtDieVariantenUndNurDieGebundene
 
     // "Alles auswählen" by its shortcut runs the window's own handler.
     QTest::keyClick(fenster.Liste, Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(fenster.Gewaehlt, QStringList{"EditSelectAllSpezial"});
+    EXPECT_EQ(fenster.Gewaehlt, QStringList {"EditSelectAllSpezial"});
 
     // Into the text field: the plain items again, the field's own select-all.
     fenster.Feld->setFocus();
@@ -106,5 +105,5 @@ TEST_F(EditUmschaltenTest, DerFokusInDerListeZeigtDieVariantenUndNurDieGebundene
     fenster.Feld->deselect();
     QTest::keyClick(fenster.Feld, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(fenster.Feld->selectedText(), QStringLiteral("Text"));
-    EXPECT_EQ(fenster.Gewaehlt, QStringList{"EditSelectAllSpezial"});
+    EXPECT_EQ(fenster.Gewaehlt, QStringList {"EditSelectAllSpezial"});
 }

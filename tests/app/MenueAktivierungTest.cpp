@@ -19,14 +19,13 @@ QStringList Aktive()
 } // namespace
 
 class MenueAktivierungTest : public AppTest
-{
-};
+{ };
 
 TEST_F(MenueAktivierungTest, OhneDokumentSindNurUeberNeuOeffnenBeendenUndKlausurenWaehlbar)
 {
     App().MenueAktualisieren();
     // "Klausuren..." is bound, but its sub-menu "Drucken" cannot be opened.
-    EXPECT_EQ(Aktive(), (QStringList{"KUVRAMenu", "AblageNeu", "AblageOeffnen", "DruckenKlausuren", "AblageBeenden"}));
+    EXPECT_EQ(Aktive(), (QStringList {"KUVRAMenu", "AblageNeu", "AblageOeffnen", "DruckenKlausuren", "AblageBeenden"}));
     EXPECT_FALSE(Aktiv(QStringLiteral("AblageDrucken2")));
     for (QAction* titel : Menue::Instanz().Titel())
         EXPECT_TRUE(titel->isEnabled());
@@ -46,13 +45,15 @@ TEST_F(MenueAktivierungTest, MitDokumentSindDieDokumentbefehleWaehlbar)
 {
     Zustand.DokumentGeoeffnet = true;
     App().MenueAktualisieren();
-    for (const char* name : {"AblageSichernUnter", "AblageDatenAustausch", "AblageImportieren", "ImportKUVRA",
-             "ImportCSV", "ImportSchild", "AblageExportieren", "ExportAllgemein", "ExportSchild", "AblageKUVRAlite",
-             "KUVRAliteVorbereiten", "KUVRAliteEinlesen", "AblageNotenlisten", "NotenlistenVorbereiten",
-             "NotenlistenEinlesen", "AblageFormular", "AblageListen", "AblageDrucken2", "DruckenFormular",
-             "DruckenJahrgangsliste", "DruckenKlausuren", "BearbeitenVorgaben", "DatenGesamtliste",
-             "DatenJahrgangslisten", "DatenEingeben", "DatenPruefen", "DatenVorgaben", "OrgaBlocken", "OrgaLehrer",
-             "OrgaStundenplan", "OrgaKlausurplanung"})
+    for (const char* name :
+         {"AblageSichernUnter", "AblageDatenAustausch",   "AblageImportieren",    "ImportKUVRA",
+          "ImportCSV",          "ImportSchild",           "AblageExportieren",    "ExportAllgemein",
+          "ExportSchild",       "AblageKUVRAlite",        "KUVRAliteVorbereiten", "KUVRAliteEinlesen",
+          "AblageNotenlisten",  "NotenlistenVorbereiten", "NotenlistenEinlesen",  "AblageFormular",
+          "AblageListen",       "AblageDrucken2",         "DruckenFormular",      "DruckenJahrgangsliste",
+          "DruckenKlausuren",   "BearbeitenVorgaben",     "DatenGesamtliste",     "DatenJahrgangslisten",
+          "DatenEingeben",      "DatenPruefen",           "DatenVorgaben",        "OrgaBlocken",
+          "OrgaLehrer",         "OrgaStundenplan",        "OrgaKlausurplanung"})
         EXPECT_TRUE(Aktiv(QLatin1String(name))) << name;
     // Only windows serve "Drucken ..."; with none in front it stays disabled.
     EXPECT_FALSE(Aktiv(QStringLiteral("AblageDrucken")));
@@ -60,7 +61,7 @@ TEST_F(MenueAktivierungTest, MitDokumentSindDieDokumentbefehleWaehlbar)
 
 TEST_F(MenueAktivierungTest, KurslistenUebersichtUndStundenplaeneBrauchenDieAktuelleBlockung)
 {
-    const QStringList blockungsabhaengig{"DruckenKursliste", "DruckenStundenplan", "OrgaKursListen", "OrgaUebersicht"};
+    const QStringList blockungsabhaengig {"DruckenKursliste", "DruckenStundenplan", "OrgaKursListen", "OrgaUebersicht"};
     Zustand.DokumentGeoeffnet = true;
     App().MenueAktualisieren();
     for (const QString& name : blockungsabhaengig)

@@ -22,8 +22,8 @@ QStringList Beschreibe(const QMenu* menue)
     for (const QAction* a : menue->actions()) {
         zeilen.append(QStringLiteral("%1|%2|%3|%4")
                           .arg(a->objectName(), a->isSeparator() ? QStringLiteral("-") : a->text(),
-                              a->shortcut().toString(QKeySequence::PortableText),
-                              a->isVisible() ? QStringLiteral("ja") : QStringLiteral("nein")));
+                               a->shortcut().toString(QKeySequence::PortableText),
+                               a->isVisible() ? QStringLiteral("ja") : QStringLiteral("nein")));
     }
     return zeilen;
 }
@@ -34,7 +34,7 @@ QStringList Erwartet(std::initializer_list<Zeile> zeilen)
     for (const Zeile& z : zeilen) {
         ergebnis.append(QStringLiteral("%1|%2|%3|%4")
                             .arg(QString::fromUtf8(z.Name), QString::fromUtf8(z.Text), QString::fromUtf8(z.Kurzbefehl),
-                                z.Sichtbar ? QStringLiteral("ja") : QStringLiteral("nein")));
+                                 z.Sichtbar ? QStringLiteral("ja") : QStringLiteral("nein")));
     }
     return ergebnis;
 }
@@ -54,71 +54,96 @@ QStringList Titel(QMenuBar* leiste)
 } // namespace
 
 class MenueleisteTest : public AppTest
-{
-};
+{ };
 
 TEST_F(MenueleisteTest, AblageHaeltDieEintraegeMitKurzbefehlenUndUntermenues)
 {
     EXPECT_EQ(Beschreibe(Menue_("Ablage")),
-        Erwartet({{"KUVRAMenu", "Über KUVRA ...", "", true}, {"AblageNeu", "Neu", "Ctrl+N", true},
-            {"AblageOeffnen", "Öffnen ...", "Ctrl+O", true}, {"AblageSichern", "Sichern", "Ctrl+S", true},
-            {"AblageSichernUnter", "Sichern unter ...", "Ctrl+Shift+S", true}, {"AblageSeparator1", "-", "", true},
-            {"AblageDatenAustausch", "Datenaustausch", "Ctrl+D", true}, {"AblageImportieren", "Importieren", "", true},
-            {"AblageExportieren", "Exportieren", "", true}, {"AblageKUVRAlite", "KUVRAlite", "", true},
-            {"AblageNotenlisten", "Notenlisten", "", true}, {"AblageSeparator2", "-", "", true},
-            {"AblageFormular", "Formulare", "Ctrl+F", true}, {"AblageListen", "Listen", "Ctrl+L", true},
-            {"AblageSeparator3", "-", "", true}, {"AblageDrucken", "Drucken ...", "Ctrl+P", true},
-            {"AblageDrucken2", "Drucken", "", true}, {"AblageSeparator4", "-", "", true},
-            {"AblageBeenden", "Beenden", "Ctrl+Q", true}}));
+              Erwartet({{"KUVRAMenu", "Über KUVRA ...", "", true},
+                        {"AblageNeu", "Neu", "Ctrl+N", true},
+                        {"AblageOeffnen", "Öffnen ...", "Ctrl+O", true},
+                        {"AblageSichern", "Sichern", "Ctrl+S", true},
+                        {"AblageSichernUnter", "Sichern unter ...", "Ctrl+Shift+S", true},
+                        {"AblageSeparator1", "-", "", true},
+                        {"AblageDatenAustausch", "Datenaustausch", "Ctrl+D", true},
+                        {"AblageImportieren", "Importieren", "", true},
+                        {"AblageExportieren", "Exportieren", "", true},
+                        {"AblageKUVRAlite", "KUVRAlite", "", true},
+                        {"AblageNotenlisten", "Notenlisten", "", true},
+                        {"AblageSeparator2", "-", "", true},
+                        {"AblageFormular", "Formulare", "Ctrl+F", true},
+                        {"AblageListen", "Listen", "Ctrl+L", true},
+                        {"AblageSeparator3", "-", "", true},
+                        {"AblageDrucken", "Drucken ...", "Ctrl+P", true},
+                        {"AblageDrucken2", "Drucken", "", true},
+                        {"AblageSeparator4", "-", "", true},
+                        {"AblageBeenden", "Beenden", "Ctrl+Q", true}}));
     EXPECT_EQ(Beschreibe(Menue_("AblageImportieren")),
-        Erwartet({{"ImportKUVRA", "KUVRA-Daten", "", true}, {"ImportCSV", "CSV-Daten", "", true},
-            {"ImportSchild", "Schild-Daten", "", true}}));
+              Erwartet({{"ImportKUVRA", "KUVRA-Daten", "", true},
+                        {"ImportCSV", "CSV-Daten", "", true},
+                        {"ImportSchild", "Schild-Daten", "", true}}));
     EXPECT_EQ(Beschreibe(Menue_("AblageExportieren")),
-        Erwartet({{"ExportAllgemein", "Allgemein", "", true}, {"ExportSchild", "Schild/ASDPC", "", true}}));
-    EXPECT_EQ(Beschreibe(Menue_("AblageKUVRAlite")),
+              Erwartet({{"ExportAllgemein", "Allgemein", "", true}, {"ExportSchild", "Schild/ASDPC", "", true}}));
+    EXPECT_EQ(
+        Beschreibe(Menue_("AblageKUVRAlite")),
         Erwartet({{"KUVRAliteVorbereiten", "vorbereiten", "", true}, {"KUVRAliteEinlesen", "einlesen", "", true}}));
-    EXPECT_EQ(Beschreibe(Menue_("AblageNotenlisten")),
+    EXPECT_EQ(
+        Beschreibe(Menue_("AblageNotenlisten")),
         Erwartet({{"NotenlistenVorbereiten", "vorbereiten", "", true}, {"NotenlistenEinlesen", "einlesen", "", true}}));
     EXPECT_EQ(Beschreibe(Menue_("AblageDrucken2")),
-        Erwartet({{"DruckenFormular", "Formulare...", "", true}, {"DruckenKursliste", "Kurslisten...", "", true},
-            {"DruckenJahrgangsliste", "Jahrgangslisten...", "", true},
-            {"DruckenStundenplan", "Stundenpläne...", "", true}, {"DruckenKlausuren", "Klausuren...", "", true}}));
+              Erwartet({{"DruckenFormular", "Formulare...", "", true},
+                        {"DruckenKursliste", "Kurslisten...", "", true},
+                        {"DruckenJahrgangsliste", "Jahrgangslisten...", "", true},
+                        {"DruckenStundenplan", "Stundenpläne...", "", true},
+                        {"DruckenKlausuren", "Klausuren...", "", true}}));
 }
 
 TEST_F(MenueleisteTest, BearbeitenZeigtZuBeginnNurDieEinfachenEintraege)
 {
     EXPECT_EQ(Beschreibe(Menue_("EditMenu")),
-        Erwartet({{"EditUndo", "Widerrufen", "Ctrl+Z", true}, {"BearbeitenSeparator1", "-", "", true},
-            {"EditCut", "Ausschneiden", "Ctrl+X", true}, {"EditCutSpezial", "Ausschneiden", "Ctrl+X", false},
-            {"EditCopy", "Kopieren", "Ctrl+C", true}, {"EditCopySpezial", "Kopieren", "Ctrl+C", false},
-            {"EditPaste", "Einfügen", "Ctrl+V", true}, {"EditPasteSpezial", "Einfügen", "Ctrl+V", false},
-            {"EditClear", "Löschen", "", true}, {"EditClearSpezial", "Löschen", "", false},
-            {"EditSelectAll", "Alles auswählen", "Ctrl+A", true},
-            {"EditSelectAllSpezial", "Alles auswählen", "Ctrl+A", false}, {"BearbeitenSeparator2", "-", "", true},
-            {"BearbeitenVorgaben", "Einstellungen", "Ctrl+,", true}}));
+              Erwartet({{"EditUndo", "Widerrufen", "Ctrl+Z", true},
+                        {"BearbeitenSeparator1", "-", "", true},
+                        {"EditCut", "Ausschneiden", "Ctrl+X", true},
+                        {"EditCutSpezial", "Ausschneiden", "Ctrl+X", false},
+                        {"EditCopy", "Kopieren", "Ctrl+C", true},
+                        {"EditCopySpezial", "Kopieren", "Ctrl+C", false},
+                        {"EditPaste", "Einfügen", "Ctrl+V", true},
+                        {"EditPasteSpezial", "Einfügen", "Ctrl+V", false},
+                        {"EditClear", "Löschen", "", true},
+                        {"EditClearSpezial", "Löschen", "", false},
+                        {"EditSelectAll", "Alles auswählen", "Ctrl+A", true},
+                        {"EditSelectAllSpezial", "Alles auswählen", "Ctrl+A", false},
+                        {"BearbeitenSeparator2", "-", "", true},
+                        {"BearbeitenVorgaben", "Einstellungen", "Ctrl+,", true}}));
 }
 
 TEST_F(MenueleisteTest, SchuelerUndOrganisationHaltenIhreEintraege)
 {
     EXPECT_EQ(Beschreibe(Menue_("Daten")),
-        Erwartet({{"DatenGesamtliste", "Gesamtliste", "Ctrl+G", true},
-            {"DatenJahrgangslisten", "Jahrgangslisten...", "Ctrl+J", true}, {"DatenSeparator1", "-", "", true},
-            {"DatenEingeben", "Neu", "Ctrl+E", true}, {"DatenPruefen", "Prüfen", "", true},
-            {"Datenseparator2", "-", "", true}, {"DatenVorgaben", "Vorgaben", "", true}}));
+              Erwartet({{"DatenGesamtliste", "Gesamtliste", "Ctrl+G", true},
+                        {"DatenJahrgangslisten", "Jahrgangslisten...", "Ctrl+J", true},
+                        {"DatenSeparator1", "-", "", true},
+                        {"DatenEingeben", "Neu", "Ctrl+E", true},
+                        {"DatenPruefen", "Prüfen", "", true},
+                        {"Datenseparator2", "-", "", true},
+                        {"DatenVorgaben", "Vorgaben", "", true}}));
     // "Kurslisten ..." with a blank here, "Kurslisten..." without under "Drucken".
     EXPECT_EQ(Beschreibe(Menue_("Organisation")),
-        Erwartet({{"OrgaKursListen", "Kurslisten ...", "Ctrl+K", true}, {"OrgaUebersicht", "Übersicht", "Ctrl+U", true},
-            {"OrgaSeparator1", "-", "", true}, {"OrgaBlocken", "Blocken", "Ctrl+B", true},
-            {"OrgaLehrer", "Lehrer", "", true}, {"OrgaStundenplan", "Stundenplan", "", true},
-            {"OrgaSeparator2", "-", "", true}, {"OrgaKlausurplanung", "Klausurplanung", "", true}}));
+              Erwartet({{"OrgaKursListen", "Kurslisten ...", "Ctrl+K", true},
+                        {"OrgaUebersicht", "Übersicht", "Ctrl+U", true},
+                        {"OrgaSeparator1", "-", "", true},
+                        {"OrgaBlocken", "Blocken", "Ctrl+B", true},
+                        {"OrgaLehrer", "Lehrer", "", true},
+                        {"OrgaStundenplan", "Stundenplan", "", true},
+                        {"OrgaSeparator2", "-", "", true},
+                        {"OrgaKlausurplanung", "Klausurplanung", "", true}}));
 }
 
 TEST_F(MenueleisteTest, DasHauptfensterTraegtDieFuenfMenues)
 {
     Hauptfenster fenster;
     EXPECT_EQ(fenster.windowTitle(), QStringLiteral("KUVRA"));
-    EXPECT_EQ(Titel(fenster.menuBar()),
-        (QStringList{"Ablage", "Bearbeiten", "Schüler", "Organisation", "Fenster"}));
+    EXPECT_EQ(Titel(fenster.menuBar()), (QStringList {"Ablage", "Bearbeiten", "Schüler", "Organisation", "Fenster"}));
     auto* fenstermenue = fenster.menuBar()->findChild<FensterMenueAnsicht*>();
     ASSERT_NE(fenstermenue, nullptr);
     // "Hilfe", a separator and the entry of no window, disabled.
@@ -137,7 +162,7 @@ TEST_F(MenueleisteTest, JedesDokumentfensterZeigtDieselbenEintraegeVorSeinemFens
     Dokumentfenster a(QStringLiteral("Gesamtliste"));
     Dokumentfenster b(QStringLiteral("Lehrer"));
     for (Dokumentfenster* w : {&a, &b}) {
-        EXPECT_EQ(Titel(w->menuBar()), (QStringList{"Ablage", "Bearbeiten", "Schüler", "Organisation", "Fenster"}));
+        EXPECT_EQ(Titel(w->menuBar()), (QStringList {"Ablage", "Bearbeiten", "Schüler", "Organisation", "Fenster"}));
         // The same items, not copies: enabling and switching reach every window.
         EXPECT_EQ(w->menuBar()->actions().first(), Eintrag(QStringLiteral("Ablage")));
         EXPECT_EQ(w->menuBar()->actions().last(), w->Fenstermenue()->menuAction());
@@ -156,9 +181,11 @@ TEST_F(MenueleisteTest, DieSonderartenStehenAnIhremPlatzMitIhrenRollen)
 
 TEST_F(MenueleisteTest, AutoEnabledFolgtDerTabelle)
 {
-    const QStringList automatisch{"KUVRAMenu", "AblageNeu", "AblageOeffnen", "AblageDatenAustausch",
-        "DruckenKlausuren", "AblageBeenden", "EditUndo", "EditCut", "EditCutSpezial", "EditCopy", "EditCopySpezial",
-        "EditPaste", "EditPasteSpezial", "EditClear", "EditClearSpezial", "EditSelectAll", "EditSelectAllSpezial"};
+    const QStringList automatisch {"KUVRAMenu",           "AblageNeu",     "AblageOeffnen",    "AblageDatenAustausch",
+                                   "DruckenKlausuren",    "AblageBeenden", "EditUndo",         "EditCut",
+                                   "EditCutSpezial",      "EditCopy",      "EditCopySpezial",  "EditPaste",
+                                   "EditPasteSpezial",    "EditClear",     "EditClearSpezial", "EditSelectAll",
+                                   "EditSelectAllSpezial"};
     for (const QAction* a : Menue::Instanz().Eintraege())
         EXPECT_EQ(Menue::AutoEnabled(a), automatisch.contains(a->objectName())) << a->objectName().toStdString();
 }
@@ -169,6 +196,6 @@ TEST_F(MenueleisteTest, DieZugriffeFindenIhreEintraege)
     EXPECT_EQ(MenueEintraege::DruckenStundenplan()->text(), QStringLiteral("Stundenpläne..."));
     EXPECT_EQ(MenueEintraege::EditMenu()->text(), QStringLiteral("Bearbeiten"));
     EXPECT_EQ(Menue::Instanz().Child(QStringLiteral("EditMenu"), QStringLiteral("EditCut"))->text(),
-        QStringLiteral("Ausschneiden"));
+              QStringLiteral("Ausschneiden"));
     EXPECT_EQ(Menue::Instanz().Child(QStringLiteral("Ablage"), QStringLiteral("ImportCSV")), nullptr);
 }

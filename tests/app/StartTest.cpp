@@ -59,8 +59,7 @@ int OffeneAboutboxen()
 } // namespace
 
 class StartTest : public AppTest
-{
-};
+{ };
 
 TEST_F(StartTest, DieVersionsdatenStimmen)
 {

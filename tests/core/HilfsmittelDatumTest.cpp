@@ -107,9 +107,15 @@ TEST(HilfsmittelDatum, DatumstextWirdNormalisiertUndVor1900Verworfen)
         const char* text;
         const char* erwartet;
     } faelle[] = {
-        {"5.3.2023", "05.03.2023"}, {"05.03.2023", "05.03.2023"}, {"1.1.1900", "01.01.1900"},
-        {"5.3.23", ""},             {"1.1.1899", ""},             {"31.12.1899", ""},
-        {"31.02.2023", ""},         {"", ""},                     {"heute", ""},
+        {"5.3.2023", "05.03.2023"},
+        {"05.03.2023", "05.03.2023"},
+        {"1.1.1900", "01.01.1900"},
+        {"5.3.23", ""},
+        {"1.1.1899", ""},
+        {"31.12.1899", ""},
+        {"31.02.2023", ""},
+        {"", ""},
+        {"heute", ""},
     };
     for (const auto& f : faelle)
         EXPECT_EQ(ErzeugeDatumStringAusString(QString::fromLatin1(f.text)), QString::fromLatin1(f.erwartet))
@@ -161,9 +167,10 @@ TEST(HilfsmittelDatum, Wochentagsnamen)
         const char* lang;
         const char* kurz;
     } faelle[] = {
-        {0, "", ""},           {1, "Sonntag", "SO"}, {2, "Montag", "MO"},  {3, "Dienstag", "DI"},
-        {4, "Mittwoch", "MI"}, {5, "Donnerstag", "DO"}, {6, "Freitag", "FR"}, {7, "Samstag", "SA"},
-        {8, "", ""},           {-1, "", ""},
+        {0, "", ""},           {1, "Sonntag", "SO"},  {2, "Montag", "MO"},
+        {3, "Dienstag", "DI"}, {4, "Mittwoch", "MI"}, {5, "Donnerstag", "DO"},
+        {6, "Freitag", "FR"},  {7, "Samstag", "SA"},  {8, "", ""},
+        {-1, "", ""},
     };
     for (const auto& f : faelle) {
         EXPECT_EQ(WochentagLang(f.nummer), QString::fromLatin1(f.lang)) << "Nummer " << f.nummer;
@@ -188,27 +195,16 @@ TEST(HilfsmittelDatum, KalenderwocheDerJahreswechsel)
         QDate datum;
         int woche;
     } faelle[] = {
-        {QDate(2024, 1, 1), 1},    // a Monday
-        {QDate(2024, 1, 7), 1},    // a Sunday ends its week
-        {QDate(2024, 1, 8), 2},
-        {QDate(2024, 12, 29), 52},
-        {QDate(2024, 12, 30), 53}, // week 1 of 2025 by ISO 8601
-        {QDate(2024, 12, 31), 53},
-        {QDate(2021, 1, 1), 53},   // a Friday, before week 1
-        {QDate(2021, 1, 3), 53},
-        {QDate(2021, 1, 4), 1},
-        {QDate(2020, 12, 28), 53},
-        {QDate(2020, 12, 31), 53},
-        {QDate(2022, 1, 1), 53},   // week 52 by ISO 8601
-        {QDate(2022, 1, 2), 53},
-        {QDate(2022, 1, 3), 1},
-        {QDate(2023, 1, 1), 53},   // a Sunday
-        {QDate(2023, 1, 2), 1},
-        {QDate(2025, 12, 29), 53},
-        {QDate(2025, 12, 31), 53},
-        {QDate(2026, 1, 1), 1},    // a Thursday: week 1 began on 29 December
-        {QDate(2000, 12, 31), 52},
-        {QDate(2023, 6, 15), 24},
+        {QDate(2024, 1, 1), 1},                                                          // a Monday
+        {QDate(2024, 1, 7), 1},                                                          // a Sunday ends its week
+        {QDate(2024, 1, 8), 2},    {QDate(2024, 12, 29), 52}, {QDate(2024, 12, 30), 53}, // week 1 of 2025 by ISO 8601
+        {QDate(2024, 12, 31), 53}, {QDate(2021, 1, 1), 53},                              // a Friday, before week 1
+        {QDate(2021, 1, 3), 53},   {QDate(2021, 1, 4), 1},    {QDate(2020, 12, 28), 53},
+        {QDate(2020, 12, 31), 53}, {QDate(2022, 1, 1), 53},                            // week 52 by ISO 8601
+        {QDate(2022, 1, 2), 53},   {QDate(2022, 1, 3), 1},    {QDate(2023, 1, 1), 53}, // a Sunday
+        {QDate(2023, 1, 2), 1},    {QDate(2025, 12, 29), 53}, {QDate(2025, 12, 31), 53},
+        {QDate(2026, 1, 1), 1}, // a Thursday: week 1 began on 29 December
+        {QDate(2000, 12, 31), 52}, {QDate(2023, 6, 15), 24},
     };
     for (const auto& f : faelle)
         EXPECT_EQ(Kalenderwoche(f.datum.startOfDay()), f.woche) << f.datum.toString(Qt::ISODate).toStdString();
@@ -266,8 +262,8 @@ TEST(HilfsmittelDatum, NeueEndzeitOhneUmbruchUmMitternacht)
         qint64 minuten;
         const char* ende;
     } faelle[] = {
-        {"08:15", 90, "09:45"}, {"08:00", 90, "09:30"}, {"23:50", 20, "24:10"}, {"23:30", 45, "24:15"},
-        {"08:05", 0, "08:05"},  {"8:5", 0, "08:05"},    {"", 90, ""},           {"09:00", -30, "08:30"},
+        {"08:15", 90, "09:45"},  {"08:00", 90, "09:30"},  {"23:50", 20, "24:10"}, {"23:30", 45, "24:15"},
+        {"08:05", 0, "08:05"},   {"8:5", 0, "08:05"},     {"", 90, ""},           {"09:00", -30, "08:30"},
         {"00:10", -30, "00:--"}, {"00:00", -90, "--:--"},
     };
     for (const auto& f : faelle)

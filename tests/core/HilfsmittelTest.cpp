@@ -27,9 +27,13 @@ QString U(const char* utf8)
 
 TEST(Hilfsmittel, NurNullIstFalsch)
 {
-    struct Fall { QString text; bool erwartet; };
+    struct Fall
+    {
+        QString text;
+        bool erwartet;
+    };
     const std::vector<Fall> faelle = {
-        {U("0"), false}, {U("1"), true}, {U(""), true}, {U("nein"), true},
+        {U("0"), false}, {U("1"), true},  {U(""), true},      {U("nein"), true},
         {U(" 0"), true}, {U("00"), true}, {U("false"), true},
     };
     for (const Fall& f : faelle)
@@ -42,7 +46,11 @@ TEST(Hilfsmittel, NurNullIstFalsch)
 
 TEST(Hilfsmittel, KommaListenWerdenGetrimmtUndEingerahmt)
 {
-    struct Fall { QString text; QString erwartet; };
+    struct Fall
+    {
+        QString text;
+        QString erwartet;
+    };
     const std::vector<Fall> faelle = {
         {U(""), U(",")},
         {U(","), U(",")},
@@ -59,7 +67,8 @@ TEST(Hilfsmittel, KommaListenWerdenGetrimmtUndEingerahmt)
         {U("\u00A07\u00A0"), U(",7,")},
     };
     for (const Fall& f : faelle)
-        EXPECT_EQ(KommaVorneKommaHinten(f.text), f.erwartet) << S(f.text) << " gab " << S(KommaVorneKommaHinten(f.text));
+        EXPECT_EQ(KommaVorneKommaHinten(f.text), f.erwartet)
+            << S(f.text) << " gab " << S(KommaVorneKommaHinten(f.text));
 }
 
 TEST(Hilfsmittel, NoSpaceEntferntNurLeerzeichen)
@@ -78,7 +87,11 @@ TEST(Hilfsmittel, HochkommaSetztAnfuehrungszeichenOhneMaskierung)
 
 TEST(Hilfsmittel, VerboteneZeichenWerdenLeerzeichenUndDieLaengeBleibt)
 {
-    struct Fall { QString text; QString erwartet; };
+    struct Fall
+    {
+        QString text;
+        QString erwartet;
+    };
     const std::vector<Fall> faelle = {
         {U("Q1/Q2: Kurse"), U("Q1 Q2  Kurse")},
         {U("a\\b"), U("a b")},
@@ -94,7 +107,13 @@ TEST(Hilfsmittel, VerboteneZeichenWerdenLeerzeichenUndDieLaengeBleibt)
 
 TEST(Hilfsmittel, OmitEntferntZeichenAbEinerPosition)
 {
-    struct Fall { QString s; qint64 p; qint64 n; QString erwartet; };
+    struct Fall
+    {
+        QString s;
+        qint64 p;
+        qint64 n;
+        QString erwartet;
+    };
     const std::vector<Fall> faelle = {
         {U("abcdef"), 1, 2, U("adef")},
         {U("abc"), 2, 5, U("ab")},
@@ -120,16 +139,17 @@ TEST(Hilfsmittel, OmitEntferntZeichenAbEinerPosition)
 
 TEST(Hilfsmittel, StrPosLiefertEinZeichenOderNichts)
 {
-    struct Fall { QString s; qint64 p; QString erwartet; };
+    struct Fall
+    {
+        QString s;
+        qint64 p;
+        QString erwartet;
+    };
     const std::vector<Fall> faelle = {
-        {U("abc"), 0, U("a")},
-        {U("abc"), 2, U("c")},
-        {U("abc"), 3, U("")},
-        {U("abc"), 100, U("")},
-        {U("abc"), -1, U("")},
-        {U(""), 0, U("")},
-        {U("Übung"), 0, U("Ü")},
-        {U("a\U0001F600b"), 1, U("\U0001F600")},
+        {U("abc"), 0, U("a")},          {U("abc"), 2, U("c")},
+        {U("abc"), 3, U("")},           {U("abc"), 100, U("")},
+        {U("abc"), -1, U("")},          {U(""), 0, U("")},
+        {U("Übung"), 0, U("Ü")},        {U("a\U0001F600b"), 1, U("\U0001F600")},
         {U("a\U0001F600b"), 2, U("b")},
     };
     for (const Fall& f : faelle) {
@@ -141,18 +161,17 @@ TEST(Hilfsmittel, StrPosLiefertEinZeichenOderNichts)
 TEST(Hilfsmittel, NamenWerdenNachNachnameDannVornameOhneGrossKleinschreibungVerglichen)
 {
     const QLocale de(QStringLiteral("de-DE"));
-    struct Fall { QString n1, v1, n2, v2; bool erwartet; };
+    struct Fall
+    {
+        QString n1, v1, n2, v2;
+        bool erwartet;
+    };
     const std::vector<Fall> faelle = {
-        {U("Meier"), U("Anna"), U("Meier"), U("Anna"), true},
-        {U("meier"), U("Bernd"), U("Meier"), U("Anna"), false},
-        {U("Meier"), U("Anna"), U("MEIER"), U("bernd"), true},
-        {U("meier"), U("anna"), U("Meier"), U("Anna"), true},
-        {U("Meier"), U("Zoe"), U("Meyer"), U("Anna"), true},
-        {U("Meyer"), U("Anna"), U("Meier"), U("Zoe"), false},
-        {U("Müller"), U("Anna"), U("Muster"), U("Anna"), true},
-        {U("Ärger"), U("Anna"), U("Zahn"), U("Anna"), true},
-        {U("Zahn"), U("Anna"), U("ärger"), U("Anna"), false},
-        {U("Becker"), U(""), U("Becker"), U("Anna"), true},
+        {U("Meier"), U("Anna"), U("Meier"), U("Anna"), true},   {U("meier"), U("Bernd"), U("Meier"), U("Anna"), false},
+        {U("Meier"), U("Anna"), U("MEIER"), U("bernd"), true},  {U("meier"), U("anna"), U("Meier"), U("Anna"), true},
+        {U("Meier"), U("Zoe"), U("Meyer"), U("Anna"), true},    {U("Meyer"), U("Anna"), U("Meier"), U("Zoe"), false},
+        {U("Müller"), U("Anna"), U("Muster"), U("Anna"), true}, {U("Ärger"), U("Anna"), U("Zahn"), U("Anna"), true},
+        {U("Zahn"), U("Anna"), U("ärger"), U("Anna"), false},   {U("Becker"), U(""), U("Becker"), U("Anna"), true},
     };
     for (const Fall& f : faelle) {
         EXPECT_EQ(NameIstKleiner(f.n1, f.v1, f.n2, f.v2, de), f.erwartet)
@@ -169,24 +188,30 @@ TEST(Hilfsmittel, NamensvergleichFolgtDemGebietsschema)
 
 TEST(Hilfsmittel, AusrichtungenUndIhreCodes)
 {
-    struct Fall { qint64 code; QString wort; Textausrichtung ausrichtung; };
+    struct Fall
+    {
+        qint64 code;
+        QString wort;
+        Textausrichtung ausrichtung;
+    };
     const std::vector<Fall> faelle = {
-        {0, U("links"), Textausrichtung::Links},
-        {1, U("links"), Textausrichtung::Links},
-        {2, U("zentriert"), Textausrichtung::Zentriert},
-        {3, U("rechts"), Textausrichtung::Rechts},
-        {4, U(""), Textausrichtung::Standard},
-        {-1, U(""), Textausrichtung::Standard},
+        {0, U("links"), Textausrichtung::Links},         {1, U("links"), Textausrichtung::Links},
+        {2, U("zentriert"), Textausrichtung::Zentriert}, {3, U("rechts"), Textausrichtung::Rechts},
+        {4, U(""), Textausrichtung::Standard},           {-1, U(""), Textausrichtung::Standard},
     };
     for (const Fall& f : faelle) {
         EXPECT_EQ(Richtungstext(f.code), f.wort) << "Code " << f.code;
         EXPECT_EQ(RichtungsENum(f.code), f.ausrichtung) << "Code " << f.code;
     }
 
-    struct Wort { QString wort; qint64 code; };
+    struct Wort
+    {
+        QString wort;
+        qint64 code;
+    };
     const std::vector<Wort> woerter = {
-        {U("links"), 1}, {U("zentriert"), 2}, {U("rechts"), 3}, {U("Rechts"), 3},
-        {U("mittig"), 0}, {U(""), 0}, {U(" links"), 0},
+        {U("links"), 1},  {U("zentriert"), 2}, {U("rechts"), 3}, {U("Rechts"), 3},
+        {U("mittig"), 0}, {U(""), 0},          {U(" links"), 0},
     };
     for (const Wort& w : woerter)
         EXPECT_EQ(RichtungsCode(w.wort), w.code) << S(w.wort);
@@ -255,18 +280,22 @@ protected:
 TEST_F(HilfeTest, LeeresThemaOeffnetDieIndexseite)
 {
     ZeigeHilfe(QString());
-    EXPECT_EQ(geoeffnet, QStringList{QStringLiteral("https://hilfe.example.org/kuvra/index.html")});
+    EXPECT_EQ(geoeffnet, QStringList {QStringLiteral("https://hilfe.example.org/kuvra/index.html")});
 }
 
 TEST_F(HilfeTest, ThemaWirdZurSeiteUnterDerBasisadresse)
 {
     ZeigeHilfe(QStringLiteral("import-csv"));
-    EXPECT_EQ(geoeffnet, QStringList{QStringLiteral("https://hilfe.example.org/kuvra/import-csv.html")});
+    EXPECT_EQ(geoeffnet, QStringList {QStringLiteral("https://hilfe.example.org/kuvra/import-csv.html")});
 }
 
 TEST_F(HilfeTest, ThemaBleibtEinPfadabschnitt)
 {
-    struct Fall { QString thema; QString erwartet; };
+    struct Fall
+    {
+        QString thema;
+        QString erwartet;
+    };
     const std::vector<Fall> faelle = {
         {U("../geheim"), U("https://hilfe.example.org/kuvra/..%2Fgeheim.html")},
         {U("//andere.example.com/x"), U("https://hilfe.example.org/kuvra/%2F%2Fandere.example.com%2Fx.html")},
@@ -286,7 +315,7 @@ TEST_F(HilfeTest, BasisadresseOhneSchraegstrichBekommtEinen)
     ASSERT_TRUE(SetzeHilfeBasisadresse(QStringLiteral("http://localhost:8080/hilfe")));
     EXPECT_EQ(HilfeBasisadresse().toString(), U("http://localhost:8080/hilfe/"));
     ZeigeHilfe(QStringLiteral("kurswahl"));
-    EXPECT_EQ(geoeffnet, QStringList{QStringLiteral("http://localhost:8080/hilfe/kurswahl.html")});
+    EXPECT_EQ(geoeffnet, QStringList {QStringLiteral("http://localhost:8080/hilfe/kurswahl.html")});
 
     ASSERT_TRUE(SetzeHilfeBasisadresse(QStringLiteral("https://hilfe.example.org")));
     EXPECT_EQ(HilfeAdresse(QString()).toString(), U("https://hilfe.example.org/index.html"));
@@ -295,9 +324,16 @@ TEST_F(HilfeTest, BasisadresseOhneSchraegstrichBekommtEinen)
 TEST_F(HilfeTest, NurWebadressenWerdenAlsBasisadresseAngenommen)
 {
     const QStringList abgelehnt = {
-        U("file:///etc/"), U("javascript:alert(1)"), U("ftp://hilfe.example.org/"), U("/usr/share/doc/"),
-        U("hilfe.example.org/"), U("https:///ohne-host/"), U("https://hilfe.example.org/?seite="),
-        U("https://hilfe.example.org/#anker"), U("mailto:hilfe@example.org"), U("http://[kaputt/"),
+        U("file:///etc/"),
+        U("javascript:alert(1)"),
+        U("ftp://hilfe.example.org/"),
+        U("/usr/share/doc/"),
+        U("hilfe.example.org/"),
+        U("https:///ohne-host/"),
+        U("https://hilfe.example.org/?seite="),
+        U("https://hilfe.example.org/#anker"),
+        U("mailto:hilfe@example.org"),
+        U("http://[kaputt/"),
     };
     for (const QString& adresse : abgelehnt) {
         EXPECT_FALSE(SetzeHilfeBasisadresse(adresse)) << S(adresse);

@@ -13,17 +13,17 @@ using namespace Hilfsmittel;
 
 namespace
 {
-const QStringList kVornamen = {
-    QStringLiteral("Daniel"), QStringLiteral("Torsten"), QStringLiteral("Christa"),   QStringLiteral("Boris"),
-    QStringLiteral("Sebastian"), QStringLiteral("Helena"), QStringLiteral("Thomas"), QStringLiteral("Sonja"),
-    QStringLiteral("Esther"), QStringLiteral("Tine"),    QStringLiteral("Petra"),     QStringLiteral("Rolf"),
-    QStringLiteral("Frank"),  QStringLiteral("Ralf"),    QStringLiteral("Jan"),       QStringLiteral("Janine"),
-    QStringLiteral("Bernd"),  QStringLiteral("Christian"), QStringLiteral("Ingrid"),  QStringLiteral("Karl"),
-    QStringLiteral("Elke")};
-const QStringList kMaennlich = {
-    QStringLiteral("Daniel"), QStringLiteral("Torsten"), QStringLiteral("Boris"), QStringLiteral("Sebastian"),
-    QStringLiteral("Thomas"), QStringLiteral("Rolf"),    QStringLiteral("Frank"), QStringLiteral("Ralf"),
-    QStringLiteral("Jan"),    QStringLiteral("Bernd"),   QStringLiteral("Christian"), QStringLiteral("Karl")};
+const QStringList kVornamen = {QStringLiteral("Daniel"), QStringLiteral("Torsten"),   QStringLiteral("Christa"),
+                               QStringLiteral("Boris"),  QStringLiteral("Sebastian"), QStringLiteral("Helena"),
+                               QStringLiteral("Thomas"), QStringLiteral("Sonja"),     QStringLiteral("Esther"),
+                               QStringLiteral("Tine"),   QStringLiteral("Petra"),     QStringLiteral("Rolf"),
+                               QStringLiteral("Frank"),  QStringLiteral("Ralf"),      QStringLiteral("Jan"),
+                               QStringLiteral("Janine"), QStringLiteral("Bernd"),     QStringLiteral("Christian"),
+                               QStringLiteral("Ingrid"), QStringLiteral("Karl"),      QStringLiteral("Elke")};
+const QStringList kMaennlich = {QStringLiteral("Daniel"),    QStringLiteral("Torsten"),   QStringLiteral("Boris"),
+                                QStringLiteral("Sebastian"), QStringLiteral("Thomas"),    QStringLiteral("Rolf"),
+                                QStringLiteral("Frank"),     QStringLiteral("Ralf"),      QStringLiteral("Jan"),
+                                QStringLiteral("Bernd"),     QStringLiteral("Christian"), QStringLiteral("Karl")};
 const QStringList kStaemme = {
     QStringLiteral("Meier"), QStringLiteral("Müller"), QStringLiteral("Peter"), QStringLiteral("Schmidt"),
     QStringLiteral("Ulk"),   QStringLiteral("Mort"),   QStringLiteral("Olf"),   QStringLiteral("Dreh"),
@@ -31,11 +31,11 @@ const QStringList kStaemme = {
     QStringLiteral("Tank"),  QStringLiteral("Berg"),   QStringLiteral("Brom"),  QStringLiteral("Katt"),
     QStringLiteral("Frei"),  QStringLiteral("Kot"),    QStringLiteral("Kur"),   QStringLiteral("Or")};
 const QStringList kEndungen = {
-    QStringLiteral("schewski"), QStringLiteral("owitz"),  QStringLiteral("manski"),   QStringLiteral("hausen"),
-    QStringLiteral("hoven"),    QStringLiteral("gruber"), QStringLiteral("huber"),    QStringLiteral("hansen"),
-    QStringLiteral("berger"),   QStringLiteral("burger"), QStringLiteral("mann"),     QStringLiteral("ewski"),
-    QStringLiteral("schinski"), QStringLiteral("bürger"), QStringLiteral("len"),      QStringLiteral("lowski"),
-    QStringLiteral("ova"),      QStringLiteral("bracht"), QStringLiteral("land"),     QStringLiteral("rat")};
+    QStringLiteral("schewski"), QStringLiteral("owitz"),  QStringLiteral("manski"), QStringLiteral("hausen"),
+    QStringLiteral("hoven"),    QStringLiteral("gruber"), QStringLiteral("huber"),  QStringLiteral("hansen"),
+    QStringLiteral("berger"),   QStringLiteral("burger"), QStringLiteral("mann"),   QStringLiteral("ewski"),
+    QStringLiteral("schinski"), QStringLiteral("bürger"), QStringLiteral("len"),    QStringLiteral("lowski"),
+    QStringLiteral("ova"),      QStringLiteral("bracht"), QStringLiteral("land"),   QStringLiteral("rat")};
 const QStringList kOrte = {QStringLiteral("Kralsfeld"), QStringLiteral("Arnsberg"), QStringLiteral("Bochum"),
                            QStringLiteral("Bottrop"),   QStringLiteral("Köln"),     QStringLiteral("Kamen")};
 
@@ -74,7 +74,7 @@ TEST(HilfsmittelZufallsdaten, RandIntBleibtInDenGrenzenUndTrifftJedeZahl)
         ASSERT_TRUE(z >= 1 && z <= 6) << z;
         gesehen.insert(z);
     }
-    EXPECT_EQ(gesehen, (QSet<qint64>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(gesehen, (QSet<qint64> {1, 2, 3, 4, 5, 6}));
     for (int i = 0; i < kZuege; ++i) {
         const qint64 z = RandInt(-3, 3);
         ASSERT_TRUE(z >= -3 && z <= 3) << z;
@@ -144,11 +144,16 @@ TEST(HilfsmittelZufallsdaten, PostleitzahlDerOrte)
         QString ort;
         QString plz;
     } faelle[] = {
-        {QStringLiteral("Kralsfeld"), QStringLiteral("45219")}, {QStringLiteral("Lünen"), QStringLiteral("44533")},
-        {QStringLiteral("Bochum"), QStringLiteral("44892")},    {QStringLiteral("Bottrop"), QStringLiteral("46243")},
-        {QStringLiteral("Köln"), QStringLiteral("51063")},      {QStringLiteral("Kamen"), QStringLiteral("59174")},
-        {QStringLiteral("köln"), QStringLiteral("51063")},      {QStringLiteral("Arnsberg"), QString()},
-        {QStringLiteral("Berlin"), QString()},                  {QString(), QString()},
+        {QStringLiteral("Kralsfeld"), QStringLiteral("45219")},
+        {QStringLiteral("Lünen"), QStringLiteral("44533")},
+        {QStringLiteral("Bochum"), QStringLiteral("44892")},
+        {QStringLiteral("Bottrop"), QStringLiteral("46243")},
+        {QStringLiteral("Köln"), QStringLiteral("51063")},
+        {QStringLiteral("Kamen"), QStringLiteral("59174")},
+        {QStringLiteral("köln"), QStringLiteral("51063")},
+        {QStringLiteral("Arnsberg"), QString()},
+        {QStringLiteral("Berlin"), QString()},
+        {QString(), QString()},
         {QStringLiteral("Kralsfeld "), QString()},
     };
     for (const auto& f : faelle)
@@ -165,8 +170,10 @@ TEST(HilfsmittelZufallsdaten, GeschlechtFolgtDemVornamen)
         QString name;
         QString geschlecht;
     } faelle[] = {
-        {QStringLiteral("Torsten"), QStringLiteral("m")}, {QStringLiteral("torsten"), QStringLiteral("m")},
-        {QStringLiteral("Elke"), QStringLiteral("w")},    {QStringLiteral("Hans"), QStringLiteral("w")},
+        {QStringLiteral("Torsten"), QStringLiteral("m")},
+        {QStringLiteral("torsten"), QStringLiteral("m")},
+        {QStringLiteral("Elke"), QStringLiteral("w")},
+        {QStringLiteral("Hans"), QStringLiteral("w")},
         {QString(), QStringLiteral("w")},
     };
     for (const auto& f : faelle)
@@ -221,8 +228,8 @@ TEST(HilfsmittelZufallsdaten, GeburtsjahrHaengtVomAktuellenHalbjahrAb)
             const QString d = RandDatum(f.halbjahr);
             const int jahrNachher = QDate::currentDate().year();
             const QString jahr = d.section(u'.', 2);
-            EXPECT_TRUE(jahr == QString::number(jahrVorher - f.jahreZurueck)
-                        || jahr == QString::number(jahrNachher - f.jahreZurueck))
+            EXPECT_TRUE(jahr == QString::number(jahrVorher - f.jahreZurueck) ||
+                        jahr == QString::number(jahrNachher - f.jahreZurueck))
                 << "Halbjahr " << f.halbjahr << " gab " << d.toStdString();
         }
     }

@@ -181,7 +181,9 @@ TEST(Menge, GespeicherteForm)
 
 TEST(Menge, LesenMitVersionEinsUndZwei)
 {
-    Datenstrom v1(QByteArray("\x03" "1,2", 4));
+    Datenstrom v1(QByteArray("\x03"
+                             "1,2",
+                             4));
     EXPECT_EQ(Menge(v1, 1).Ausgeben(), QStringLiteral(",1,2,"));
     EXPECT_TRUE(v1.Ok());
     Datenstrom v2(QByteArray("\x00\x00", 2));

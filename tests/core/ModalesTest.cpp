@@ -53,14 +53,15 @@ TEST(Modales, NurAusgewaehlteLiefertEinsZweiOderNull)
         DialogKnopf Knopf;
         qint64 Ergebnis;
     };
-    for (const Fall& fall : {Fall{DialogKnopf::Standard, 1}, Fall{DialogKnopf::Abbrechen, 2},
-             Fall{DialogKnopf::Alternativ, 0}}) {
+    for (const Fall& fall :
+         {Fall {DialogKnopf::Standard, 1}, Fall {DialogKnopf::Abbrechen, 2}, Fall {DialogKnopf::Alternativ, 0}}) {
         DialogRecorderGuard rec;
         rec->Antworten = {fall.Knopf};
         EXPECT_EQ(Modales::NurAusgewaehlte(), fall.Ergebnis);
         const DialogAnfrage& anfrage = rec->Anfragen.first();
         EXPECT_EQ(anfrage.Titel, "Gesamtliste drucken");
-        EXPECT_EQ(anfrage.Nachricht,
+        EXPECT_EQ(
+            anfrage.Nachricht,
             "Sollen nur die ausgewählten oder alle Schülerinnen oder Schüler aus der Gesamtliste gedruckt werden?");
         EXPECT_TRUE(anfrage.Erklaerung.isEmpty());
         EXPECT_EQ(anfrage.StandardKnopf, "nur ausgewählte Schüler*innen");
@@ -81,7 +82,7 @@ TEST(Modales, NeueSeiteDialogGibtDiePositionOderMinusEinsZurueck)
     EXPECT_EQ(Modales::NeueSeiteDialog(3), 4);
     // The default button inserts after the last page.
     EXPECT_EQ(Modales::NeueSeiteDialog(3), 4);
-    EXPECT_EQ(rec->SeitenAnfragen, (QList<qint64>{3, 3, 3, 3}));
+    EXPECT_EQ(rec->SeitenAnfragen, (QList<qint64> {3, 3, 3, 3}));
 }
 
 TEST(Modales, NeueSeiteDialogLaesstKeinePositionAusserhalbDerFormularseitenDurch)
@@ -99,11 +100,11 @@ TEST(Modales, KeineAPODateiNenntDenAbiturjahrgang)
         Modales::KeineAPODatei(kennung);
         ASSERT_EQ(rec->Meldungen.size(), 1);
         EXPECT_EQ(rec->Meldungen.first(),
-            "Im APO-Ordner ist keine geeignete APO-Datei vorhanden.\n"
-            "\n"
-            "Die geöffnete KUVRA-Datei benötigt eine APO-Datei für den Abiturjahrgang 2026. Entweder eine solche "
-            "ist im APO-Ordner nicht vorhanden oder sie ist von einer älteren Version.\n"
-            "Prüfen Sie auch, ob Sie eine Leseberechtigung für den APO-Ordner haben.")
+                  "Im APO-Ordner ist keine geeignete APO-Datei vorhanden.\n"
+                  "\n"
+                  "Die geöffnete KUVRA-Datei benötigt eine APO-Datei für den Abiturjahrgang 2026. Entweder eine solche "
+                  "ist im APO-Ordner nicht vorhanden oder sie ist von einer älteren Version.\n"
+                  "Prüfen Sie auch, ob Sie eine Leseberechtigung für den APO-Ordner haben.")
             << "Kennung " << kennung;
     }
     EXPECT_TRUE(Modales::KeineAPODateiText(100).contains("Abiturjahrgang 2000."));
@@ -114,7 +115,7 @@ TEST(Modales, WarnungmitTextZeigtWarnungUndZusatz)
     DialogRecorderGuard rec;
     Modales::WarnungmitText("Folgende Schülerinnen oder Schüler des Klausurblocks würden mehr als drei Klausuren "
                             "in dieser Woche schreiben:",
-        "Meier, Anna\nSchulz, Ben");
+                            "Meier, Anna\nSchulz, Ben");
     ASSERT_EQ(rec->ZusatzWarnungen.size(), 1);
     EXPECT_TRUE(rec->ZusatzWarnungen.first().Warnung.startsWith("Folgende"));
     EXPECT_EQ(rec->ZusatzWarnungen.first().Zusatz, "Meier, Anna\nSchulz, Ben");

@@ -73,98 +73,169 @@ const std::vector<Nachricht>& AlleNachrichten()
 {
     static const std::vector<Nachricht> nachrichten = {
         {"NeuesHalbjahr", [] { NZ::MessageNeuesHalbjahr(); }, {}, "MNeuesHalbjahr()"},
-        {"SchuelerGeaendert", [] { NZ::MessageSchuelerGeaendert(0, 3); }, {"MDatenSchuelerGeaendert(0,3)"},
-            "MSchuelerGeaendert(0,3)"},
+        {"SchuelerGeaendert",
+         [] { NZ::MessageSchuelerGeaendert(0, 3); },
+         {"MDatenSchuelerGeaendert(0,3)"},
+         "MSchuelerGeaendert(0,3)"},
         {"BlockungGeaendert", [] { NZ::MessageBlockungGeaendert(beispielMenge); }, {}, "MBlockungGeaendert(,4,7,)"},
-        {"SchuelerLoeschen", [] { NZ::MessageSchuelerLoeschen(beispielMenge); }, {"MDatenSchuelerLoeschen(,4,7,)"},
-            "MSchuelerLoeschen(,4,7,)"},
-        {"ErlaubteFaecherGeaendert", [] { NZ::MessageErlaubteFaecherGeaendert(beispielMenge); },
-            {"MDatenErlaubteFaecherGeaendert(,4,7,)"}, "MErlaubteFaecherGeaendert(,4,7,)"},
-        {"ListeFachNoteGeaendert", [] { NZ::MessageListeFachNoteGeaendert(12, "M", 3, "2+"); }, {},
-            "MListeFachNoteGeaendert(12,M,3,2+)"},
-        {"ListeSchuelerMengeGeaendert", [] { NZ::MessageListeSchuelerMengeGeaendert(beispielMenge, 1, 2, 3); },
-            {"MDatenListeSchuelerMengeGeaendert(,4,7,,1,2,3)"}, "MListeSchuelerMengeGeaendert(,4,7,,1,2,3)"},
+        {"SchuelerLoeschen",
+         [] { NZ::MessageSchuelerLoeschen(beispielMenge); },
+         {"MDatenSchuelerLoeschen(,4,7,)"},
+         "MSchuelerLoeschen(,4,7,)"},
+        {"ErlaubteFaecherGeaendert",
+         [] { NZ::MessageErlaubteFaecherGeaendert(beispielMenge); },
+         {"MDatenErlaubteFaecherGeaendert(,4,7,)"},
+         "MErlaubteFaecherGeaendert(,4,7,)"},
+        {"ListeFachNoteGeaendert",
+         [] { NZ::MessageListeFachNoteGeaendert(12, "M", 3, "2+"); },
+         {},
+         "MListeFachNoteGeaendert(12,M,3,2+)"},
+        {"ListeSchuelerMengeGeaendert",
+         [] { NZ::MessageListeSchuelerMengeGeaendert(beispielMenge, 1, 2, 3); },
+         {"MDatenListeSchuelerMengeGeaendert(,4,7,,1,2,3)"},
+         "MListeSchuelerMengeGeaendert(,4,7,,1,2,3)"},
         {"DarstellungenGeaendert", [] { NZ::MessageDarstellungenGeaendert(); }, {}, "MDarstellungenGeaendert()"},
         {"ListenGeaendert", [] { NZ::MessageListenGeaendert(); }, {}, "MListenGeaendert()"},
-        {"BasisTexteGeaendert", [] { NZ::MessageBasisTexteGeaendert(); },
-            {"MDatenBasisTexteGeaendert", "DateiGeaendert"}, "MBasisTexteGeaendert()"},
-        {"ListeSchuelerTextGeaendert", [] { NZ::MessageListeSchuelerTextGeaendert("Bemerkung", 12, "gut"); },
-            {"Schuelerliste.MListeSchuelerTextGeaendert(Bemerkung,12,gut)"},
-            "MListeSchuelerTextGeaendert(Bemerkung,12,gut)"},
-        {"ListeBasisDatenGeaendert", [] { NZ::MessageListeBasisDatenGeaendert(12, "Ort", "Köln"); }, {},
-            "MListeBasisdatenGeaendert(12,Ort,Köln)"},
-        {"ListeAbiturdatenGeaendert", [] { NZ::MessageListeAbiturdatenGeaendert(12, "Note", nullptr); },
-            {"DateiGeaendert"}, "MListeAbiturdatenGeaendert(12,Note,null)"},
+        {"BasisTexteGeaendert",
+         [] { NZ::MessageBasisTexteGeaendert(); },
+         {"MDatenBasisTexteGeaendert", "DateiGeaendert"},
+         "MBasisTexteGeaendert()"},
+        {"ListeSchuelerTextGeaendert",
+         [] { NZ::MessageListeSchuelerTextGeaendert("Bemerkung", 12, "gut"); },
+         {"Schuelerliste.MListeSchuelerTextGeaendert(Bemerkung,12,gut)"},
+         "MListeSchuelerTextGeaendert(Bemerkung,12,gut)"},
+        {"ListeBasisDatenGeaendert",
+         [] { NZ::MessageListeBasisDatenGeaendert(12, "Ort", "Köln"); },
+         {},
+         "MListeBasisdatenGeaendert(12,Ort,Köln)"},
+        {"ListeAbiturdatenGeaendert",
+         [] { NZ::MessageListeAbiturdatenGeaendert(12, "Note", nullptr); },
+         {"DateiGeaendert"},
+         "MListeAbiturdatenGeaendert(12,Note,null)"},
         {"Geprueft", [] { NZ::MessageGeprueft(beispielMenge); }, {}, "MGeprueft(,4,7,)"},
-        {"ZeugnisVorgabenGeaendert", [] { NZ::MessageZeugnisVorgabenGeaendert(); }, {"DateiGeaendert"},
-            "MZeugnisVorgabenGeaendert()"},
-        {"SchuelerAPOGeaendert", [] { NZ::MessageSchuelerAPOGeaendert(beispielMenge); },
-            {"MDatenSchuelerAPOGeaendert(,4,7,)"}, "MSchuelerAPOGeaendert(,4,7,)"},
-        {"ListeKursFehlGeaendert", [] { NZ::MessageListeKursFehlGeaendert(12, "D", 4, nullptr); }, {},
-            "MListeKursFehlGeaendert(12,D,4,null)"},
+        {"ZeugnisVorgabenGeaendert",
+         [] { NZ::MessageZeugnisVorgabenGeaendert(); },
+         {"DateiGeaendert"},
+         "MZeugnisVorgabenGeaendert()"},
+        {"SchuelerAPOGeaendert",
+         [] { NZ::MessageSchuelerAPOGeaendert(beispielMenge); },
+         {"MDatenSchuelerAPOGeaendert(,4,7,)"},
+         "MSchuelerAPOGeaendert(,4,7,)"},
+        {"ListeKursFehlGeaendert",
+         [] { NZ::MessageListeKursFehlGeaendert(12, "D", 4, nullptr); },
+         {},
+         "MListeKursFehlGeaendert(12,D,4,null)"},
         {"DefizitAnzeigeGeaendert", [] { NZ::MessageDefizitAnzeigeGeaendert(); }, {}, "MDefizitAnzeigeGeaendert()"},
         {"FensterGesichert", [] { NZ::MessageFensterGesichert(); }, {}, "MFensterGesichert()"},
         {"NeueHalbjahrBezeichnung", [] { NZ::MessageNeueHalbjahrBezeichnung(); }, {}, "MNeueHalbjahrBezeichnung()"},
-        {"FremdsprachenGeaendert", [] { NZ::MessageFremdsprachenGeaendert(true); },
-            {"MDatenFremdsprachenGeaendert(true)"}, "MFremdsprachenGeaendert(true)"},
+        {"FremdsprachenGeaendert",
+         [] { NZ::MessageFremdsprachenGeaendert(true); },
+         {"MDatenFremdsprachenGeaendert(true)"},
+         "MFremdsprachenGeaendert(true)"},
         {"NeueKennungen", [] { NZ::MessageNeueKennungen(); }, {"DateiGeaendert"}, "MNeueKennungen()"},
-        {"NotenWurdenImportiert", [] { NZ::MessageNotenWurdenImportiert(5); },
-            {"Schuelerliste.MNotenWurdenImportiert"}, "MNotenWurdenImportiert(5)"},
+        {"NotenWurdenImportiert",
+         [] { NZ::MessageNotenWurdenImportiert(5); },
+         {"Schuelerliste.MNotenWurdenImportiert"},
+         "MNotenWurdenImportiert(5)"},
         {"NotenImportGeplant", [] { NZ::MessageNotenImportGeplant(); }, {}, "MNotenImportGeplant()"},
-        {"AbiturNotenWurdenImportiert", [] { NZ::MessageAbiturNotenWurdenImportiert(); }, {},
-            "MAbiturNotenWurdenImportiert()"},
-        {"ListeLernleistungGeaendert", [] { NZ::MessageListeLernleistungGeaendert(12, "Thema"); },
-            {"DateiGeaendert"}, "MListeLernleistungGeaendert(12,Thema)"},
-        {"APODateiGeaendert", [] { NZ::MessageAPODateiGeaendert(); }, {"MDatenAPODateiGeaendert"},
-            "MAPODateiGeaendert()"},
-        {"ListeZeugnisDatenGeaendert", [] { NZ::MessageListeZeugnisDatenGeaendert(12); }, {},
-            "MListeZeugnisdatenGeaendert(12)"},
-        {"LehrerGeaendert", [] { NZ::MessageLehrerGeaendert("MUE", "MÜL"); }, {"MDatenLehrergeaendert(MUE,MÜL)"},
-            "MLehrergeaendert(MUE,MÜL)"},
+        {"AbiturNotenWurdenImportiert",
+         [] { NZ::MessageAbiturNotenWurdenImportiert(); },
+         {},
+         "MAbiturNotenWurdenImportiert()"},
+        {"ListeLernleistungGeaendert",
+         [] { NZ::MessageListeLernleistungGeaendert(12, "Thema"); },
+         {"DateiGeaendert"},
+         "MListeLernleistungGeaendert(12,Thema)"},
+        {"APODateiGeaendert",
+         [] { NZ::MessageAPODateiGeaendert(); },
+         {"MDatenAPODateiGeaendert"},
+         "MAPODateiGeaendert()"},
+        {"ListeZeugnisDatenGeaendert",
+         [] { NZ::MessageListeZeugnisDatenGeaendert(12); },
+         {},
+         "MListeZeugnisdatenGeaendert(12)"},
+        {"LehrerGeaendert",
+         [] { NZ::MessageLehrerGeaendert("MUE", "MÜL"); },
+         {"MDatenLehrergeaendert(MUE,MÜL)"},
+         "MLehrergeaendert(MUE,MÜL)"},
         {"KurslehrerGeaendert", [] { NZ::MessageKurslehrerGeaendert(); }, {}, "MKurslehrerGeaendert()"},
-        {"StundenplanGeaendert", [] { NZ::StundenplanGeaendertZustellen(nullptr, 3); },
-            {"MDatenStundenplanGeaendert(null)"}, "MStundenplanGeaendert(3)"},
-        {"GlobaleTexteGeaendert", [] { NZ::MessageGlobaleTexteGeaendert(); }, {"DateiGeaendert"},
-            "MGlobaleTexteGeaendert()"},
-        {"OrganisationsfensterGeoeffnet", [] { NZ::MessageOrganisationsfensterGeoeffnet(); }, {},
-            "MOrganisationsfensterGeoeffnet()"},
-        {"KlausurplanungGeaendert", [] { NZ::MessageKlausurplanungGeaendert(); }, {"DateiGeaendert"},
-            "MKlausurplanungGeaendert()"},
+        {"StundenplanGeaendert",
+         [] { NZ::StundenplanGeaendertZustellen(nullptr, 3); },
+         {"MDatenStundenplanGeaendert(null)"},
+         "MStundenplanGeaendert(3)"},
+        {"GlobaleTexteGeaendert",
+         [] { NZ::MessageGlobaleTexteGeaendert(); },
+         {"DateiGeaendert"},
+         "MGlobaleTexteGeaendert()"},
+        {"OrganisationsfensterGeoeffnet",
+         [] { NZ::MessageOrganisationsfensterGeoeffnet(); },
+         {},
+         "MOrganisationsfensterGeoeffnet()"},
+        {"KlausurplanungGeaendert",
+         [] { NZ::MessageKlausurplanungGeaendert(); },
+         {"DateiGeaendert"},
+         "MKlausurplanungGeaendert()"},
         {"PrueffensterGeschlossen", [] { NZ::MessagePrueffensterGeschlossen(); }, {}, "MPrueffensterGeschlossen()"},
-        {"ExportFilterImportiert", [] { NZ::MessageExportFilterImportiert(); }, {"DateiGeaendert"},
-            "MExportFilterImportiert()"},
-        {"StundenzahlGeaendert", [] { NZ::MessageStundenzahlGeaendert(); },
-            {"MDatenStundenzahlGeaendert", "DateiGeaendert"}, "MStundenzahlGeaendert()"},
-        {"ImportFilterImportiert", [] { NZ::MessageImportFilterImportiert(); }, {"DateiGeaendert"},
-            "MImportFilterImportiert()"},
-        {"WDBausteineGeaendert", [] { NZ::MessageWDBausteineGeaendert(); }, {"DateiGeaendert"},
-            "MWDBausteineGeaendert()"},
-        {"LeistungsAnzeigeGeaendert", [] { NZ::MessageLeistungsAnzeigeGeaendert(); }, {},
-            "MLeistungsAnzeigeGeaendert()"},
-        {"ListeKursInfoGeaendert", [] { NZ::MessageListeKursInfoGeaendert(12, "E", 2, "Info"); }, {},
-            "MListeKursInfoGeaendert(12,E,2,Info)"},
-        {"WDBausteineImportiert", [] { NZ::MessageWDBausteineImportiert(); }, {"DateiGeaendert"},
-            "MWDBausteineImportiert()"},
-        {"ListeZusatznoteGeaendert", [] { NZ::MessageListeZusatznoteGeaendert(12, "E", 2, "1"); }, {},
-            "MListeZusatznoteGeaendert(12,E,2,1)"},
+        {"ExportFilterImportiert",
+         [] { NZ::MessageExportFilterImportiert(); },
+         {"DateiGeaendert"},
+         "MExportFilterImportiert()"},
+        {"StundenzahlGeaendert",
+         [] { NZ::MessageStundenzahlGeaendert(); },
+         {"MDatenStundenzahlGeaendert", "DateiGeaendert"},
+         "MStundenzahlGeaendert()"},
+        {"ImportFilterImportiert",
+         [] { NZ::MessageImportFilterImportiert(); },
+         {"DateiGeaendert"},
+         "MImportFilterImportiert()"},
+        {"WDBausteineGeaendert",
+         [] { NZ::MessageWDBausteineGeaendert(); },
+         {"DateiGeaendert"},
+         "MWDBausteineGeaendert()"},
+        {"LeistungsAnzeigeGeaendert",
+         [] { NZ::MessageLeistungsAnzeigeGeaendert(); },
+         {},
+         "MLeistungsAnzeigeGeaendert()"},
+        {"ListeKursInfoGeaendert",
+         [] { NZ::MessageListeKursInfoGeaendert(12, "E", 2, "Info"); },
+         {},
+         "MListeKursInfoGeaendert(12,E,2,Info)"},
+        {"WDBausteineImportiert",
+         [] { NZ::MessageWDBausteineImportiert(); },
+         {"DateiGeaendert"},
+         "MWDBausteineImportiert()"},
+        {"ListeZusatznoteGeaendert",
+         [] { NZ::MessageListeZusatznoteGeaendert(12, "E", 2, "1"); },
+         {},
+         "MListeZusatznoteGeaendert(12,E,2,1)"},
         {"NotenImportMoeglich", [] { NZ::MessageNotenImportMoeglich(); }, {}, "MNotenImportMoeglich()"},
-        {"ErlaubteKurseGeloescht", [] { NZ::MessageErlaubteKurseGeloescht(beispielMenge); },
-            {"MDatenErlaubteKurseGeloescht(,4,7,)"}, "MErlaubteKurseGeloescht(,4,7,)"},
+        {"ErlaubteKurseGeloescht",
+         [] { NZ::MessageErlaubteKurseGeloescht(beispielMenge); },
+         {"MDatenErlaubteKurseGeloescht(,4,7,)"},
+         "MErlaubteKurseGeloescht(,4,7,)"},
         {"NeuerDateiName", [] { NZ::MessageNeuerDateiName(); }, {}, "MNeuerDateiName()"},
         {"PlanAnders", [] { NZ::MessagePlanAnders(); }, {"MDatenPlanAnders"}, "MPlanAnders()"},
         {"PlanImport", [] { NZ::MessagePlanImport(); }, {"MDatenPlanImport"}, "MPlanImport()"},
         {"PlanVersionenAnders", [] { NZ::MessagePlanVersionenAnders(4); }, {}, "MPlanVersionenAnders(4)"},
         {"NeueLernabschnitte", [] { NZ::MessageNeueLernabschnitte(); }, {}, "MNeueLernabschnitte()"},
-        {"ZusatzdatenGeaendert", [] { NZ::MessageZusatzdatenGeaendert(); },
-            {"MDatenZusatzdatenGeaendert", "DateiGeaendert"}, "MZusatzdatenGeaendert()"},
+        {"ZusatzdatenGeaendert",
+         [] { NZ::MessageZusatzdatenGeaendert(); },
+         {"MDatenZusatzdatenGeaendert", "DateiGeaendert"},
+         "MZusatzdatenGeaendert()"},
         {"PortavoAnders", [] { NZ::MessagePortavoAnders(); }, {"DateiGeaendert"}, "MPortavoAnders()"},
-        {"FehlStundenImportiert", [] { NZ::MessageFehlStundenImportiert(); }, {"DateiGeaendert"},
-            "MFehlStundenImportiert()"},
+        {"FehlStundenImportiert",
+         [] { NZ::MessageFehlStundenImportiert(); },
+         {"DateiGeaendert"},
+         "MFehlStundenImportiert()"},
         {"ImportSchuelerID", [] { NZ::MessageImportSchuelerID(); }, {"DateiGeaendert"}, "MImportSchuelerID()"},
-        {"SchuelerImportiert", [] { NZ::MessageSchuelerImportiert(beispielMenge); },
-            {"MDatenSchuelerImportiert(,4,7,)"}, "MSchuelerImportiert(,4,7,)"},
-        {"KursgruppenAnAPOAnpassen", [] { NZ::MessageKursgruppenAnAPOAnpassen(); },
-            {"MDatenKursgruppenAnAPOAnpassen"}, "MKursgruppenAnAPOAnpassen()"},
+        {"SchuelerImportiert",
+         [] { NZ::MessageSchuelerImportiert(beispielMenge); },
+         {"MDatenSchuelerImportiert(,4,7,)"},
+         "MSchuelerImportiert(,4,7,)"},
+        {"KursgruppenAnAPOAnpassen",
+         [] { NZ::MessageKursgruppenAnAPOAnpassen(); },
+         {"MDatenKursgruppenAnAPOAnpassen"},
+         "MKursgruppenAnAPOAnpassen()"},
     };
     return nachrichten;
 }
@@ -180,8 +251,8 @@ TEST_F(NachrichtenzentrumTest, JedeNachrichtErreichtErstDasDatenmodulDannDieFens
         QStringList erwartet = nachricht.Datenmodul;
         for (const char* name : {"C", "B", "A"})
             erwartet.append(QString::fromLatin1(name) + QLatin1Char(':') + nachricht.Empfaenger);
-        EXPECT_EQ(protokoll.Eintraege, erwartet) << "Message" << nachricht.Name << ": "
-                                                 << protokoll.Eintraege.join(" | ").toStdString();
+        EXPECT_EQ(protokoll.Eintraege, erwartet)
+            << "Message" << nachricht.Name << ": " << protokoll.Eintraege.join(" | ").toStdString();
     }
 }
 
@@ -194,11 +265,14 @@ TEST_F(NachrichtenzentrumTest, GenauSechzehnNachrichtenMarkierenDasDokumentAlsGe
         if (protokoll.Eintraege.contains(QStringLiteral("DateiGeaendert")))
             markierend.append(QString::fromLatin1(nachricht.Name));
     }
-    const QStringList erwartet = {"BasisTexteGeaendert", "ListeAbiturdatenGeaendert", "ZeugnisVorgabenGeaendert",
-        "NeueKennungen", "ListeLernleistungGeaendert", "GlobaleTexteGeaendert", "KlausurplanungGeaendert",
-        "ExportFilterImportiert", "StundenzahlGeaendert", "ImportFilterImportiert", "WDBausteineGeaendert",
-        "WDBausteineImportiert", "ZusatzdatenGeaendert", "PortavoAnders", "FehlStundenImportiert",
-        "ImportSchuelerID"};
+    const QStringList erwartet = {"BasisTexteGeaendert",        "ListeAbiturdatenGeaendert",
+                                  "ZeugnisVorgabenGeaendert",   "NeueKennungen",
+                                  "ListeLernleistungGeaendert", "GlobaleTexteGeaendert",
+                                  "KlausurplanungGeaendert",    "ExportFilterImportiert",
+                                  "StundenzahlGeaendert",       "ImportFilterImportiert",
+                                  "WDBausteineGeaendert",       "WDBausteineImportiert",
+                                  "ZusatzdatenGeaendert",       "PortavoAnders",
+                                  "FehlStundenImportiert",      "ImportSchuelerID"};
     EXPECT_EQ(markierend, erwartet) << markierend.join(", ").toStdString();
 }
 
@@ -207,7 +281,7 @@ TEST_F(NachrichtenzentrumTest, OhneFensterLaufenDatenmodulUndGeaendertFlagTrotzd
     NZ::MessageStundenzahlGeaendert();
     NZ::MessageSchuelerGeaendert(2, 5);
     EXPECT_EQ(protokoll.Eintraege,
-        (QStringList{"MDatenStundenzahlGeaendert", "DateiGeaendert", "MDatenSchuelerGeaendert(2,5)"}));
+              (QStringList {"MDatenStundenzahlGeaendert", "DateiGeaendert", "MDatenSchuelerGeaendert(2,5)"}));
 }
 
 TEST_F(NachrichtenzentrumTest, OhneFensterSindDieFragenNeutralBeantwortet)
@@ -222,7 +296,7 @@ TEST_F(NachrichtenzentrumTest, FensterGesichertEndetBeimErstenNein)
     OeffneABC();
     fenster[1]->Gesichert = false;
     EXPECT_FALSE(NZ::MessageFensterGesichert());
-    EXPECT_EQ(protokoll.Eintraege, (QStringList{"C:MFensterGesichert()", "B:MFensterGesichert()"}));
+    EXPECT_EQ(protokoll.Eintraege, (QStringList {"C:MFensterGesichert()", "B:MFensterGesichert()"}));
 }
 
 TEST_F(NachrichtenzentrumTest, NotenImportMoeglichFragtAlleUndVerknuepftMitUnd)
@@ -231,7 +305,7 @@ TEST_F(NachrichtenzentrumTest, NotenImportMoeglichFragtAlleUndVerknuepftMitUnd)
     fenster[1]->ImportMoeglich = false;
     EXPECT_FALSE(NZ::MessageNotenImportMoeglich());
     EXPECT_EQ(protokoll.Eintraege,
-        (QStringList{"C:MNotenImportMoeglich()", "B:MNotenImportMoeglich()", "A:MNotenImportMoeglich()"}));
+              (QStringList {"C:MNotenImportMoeglich()", "B:MNotenImportMoeglich()", "A:MNotenImportMoeglich()"}));
 
     fenster[1]->ImportMoeglich = true;
     EXPECT_TRUE(NZ::MessageNotenImportMoeglich());
@@ -245,7 +319,7 @@ TEST_F(NachrichtenzentrumTest, OrganisationsfensterEndetBeimErstenJa)
     fenster[1]->Organisation = true;
     EXPECT_TRUE(NZ::MessageOrganisationsfensterGeoeffnet());
     EXPECT_EQ(protokoll.Eintraege,
-        (QStringList{"C:MOrganisationsfensterGeoeffnet()", "B:MOrganisationsfensterGeoeffnet()"}));
+              (QStringList {"C:MOrganisationsfensterGeoeffnet()", "B:MOrganisationsfensterGeoeffnet()"}));
 }
 
 TEST_F(NachrichtenzentrumTest, UebergehenSchlucktGenauDasEigeneEcho)
@@ -255,24 +329,25 @@ TEST_F(NachrichtenzentrumTest, UebergehenSchlucktGenauDasEigeneEcho)
         f->MitUebergehen = true;
     Protokollfenster& b = *fenster[1];
     b.Senden([] { NZ::MessageSchuelerGeaendert(3, 3); });
-    EXPECT_EQ(protokoll.Eintraege, (QStringList{"MDatenSchuelerGeaendert(3,3)", "C:MSchuelerGeaendert(3,3)",
-                                       "B:übergangen:MSchuelerGeaendert", "A:MSchuelerGeaendert(3,3)"}));
+    EXPECT_EQ(protokoll.Eintraege,
+              (QStringList {"MDatenSchuelerGeaendert(3,3)", "C:MSchuelerGeaendert(3,3)",
+                            "B:übergangen:MSchuelerGeaendert", "A:MSchuelerGeaendert(3,3)"}));
     EXPECT_FALSE(b.Uebergehen());
 
     protokoll.Eintraege.clear();
     NZ::MessageNeuesHalbjahr();
-    EXPECT_EQ(protokoll.Eintraege, (QStringList{"C:MNeuesHalbjahr()", "B:MNeuesHalbjahr()", "A:MNeuesHalbjahr()"}));
+    EXPECT_EQ(protokoll.Eintraege, (QStringList {"C:MNeuesHalbjahr()", "B:MNeuesHalbjahr()", "A:MNeuesHalbjahr()"}));
 }
 
 TEST_F(NachrichtenzentrumTest, AnmeldungNummeriertUndBeschriftetDasFenstermenue)
 {
-    EXPECT_EQ(MenueBeschriftungen(), (QStringList{"Hilfe", "-", "kein Fenster"}));
+    EXPECT_EQ(MenueBeschriftungen(), (QStringList {"Hilfe", "-", "kein Fenster"}));
     Oeffne(QStringLiteral("A"));
     // The first window takes over the "kein Fenster" entry.
-    EXPECT_EQ(MenueBeschriftungen(), (QStringList{"Hilfe", "-", "A"}));
+    EXPECT_EQ(MenueBeschriftungen(), (QStringList {"Hilfe", "-", "A"}));
     Oeffne(QStringLiteral("B"));
     Oeffne(QStringLiteral("C"));
-    EXPECT_EQ(MenueBeschriftungen(), (QStringList{"Hilfe", "-", "A", "B", "C"}));
+    EXPECT_EQ(MenueBeschriftungen(), (QStringList {"Hilfe", "-", "A", "B", "C"}));
     for (qint64 i = 0; i < 3; ++i) {
         EXPECT_EQ(fenster[i]->FensterIndex, i);
         EXPECT_EQ(NZ::Menue().Eintrag(i).Index, i);
@@ -289,19 +364,19 @@ TEST_F(NachrichtenzentrumTest, SchliesstBRuecktCAufPositionEinsUndDasLetzteMenue
     EXPECT_EQ(a.FensterIndex, 0);
     EXPECT_EQ(b.FensterIndex, -1);
     EXPECT_EQ(c.FensterIndex, 1);
-    EXPECT_EQ(MenueBeschriftungen(), (QStringList{"Hilfe", "-", "A", "C"}));
+    EXPECT_EQ(MenueBeschriftungen(), (QStringList {"Hilfe", "-", "A", "C"}));
     EXPECT_EQ(NZ::Fenster(1), &c);
 
     NZ::MessageNeuesHalbjahr();
-    EXPECT_EQ(protokoll.Eintraege, (QStringList{"C:MNeuesHalbjahr()", "A:MNeuesHalbjahr()"}));
+    EXPECT_EQ(protokoll.Eintraege, (QStringList {"C:MNeuesHalbjahr()", "A:MNeuesHalbjahr()"}));
 
     // Captions move forward and are not read again from the windows.
     c.Name = QStringLiteral("C neu");
     NZ::Abmelden(&a);
     EXPECT_EQ(c.FensterIndex, 0);
-    EXPECT_EQ(MenueBeschriftungen(), (QStringList{"Hilfe", "-", "C"}));
+    EXPECT_EQ(MenueBeschriftungen(), (QStringList {"Hilfe", "-", "C"}));
     NZ::FensterTitelAendern(0);
-    EXPECT_EQ(MenueBeschriftungen(), (QStringList{"Hilfe", "-", "C neu"}));
+    EXPECT_EQ(MenueBeschriftungen(), (QStringList {"Hilfe", "-", "C neu"}));
 }
 
 TEST_F(NachrichtenzentrumTest, EinSpaeterAngemeldetesFensterBehaeltSeinePosition)
@@ -312,7 +387,7 @@ TEST_F(NachrichtenzentrumTest, EinSpaeterAngemeldetesFensterBehaeltSeinePosition
     EXPECT_EQ(fenster[2]->FensterIndex, 1);
     NZ::Abmelden(fenster[3].get());
     EXPECT_EQ(fenster[2]->FensterIndex, 1);
-    EXPECT_EQ(MenueBeschriftungen(), (QStringList{"Hilfe", "-", "B", "C"}));
+    EXPECT_EQ(MenueBeschriftungen(), (QStringList {"Hilfe", "-", "B", "C"}));
 }
 
 TEST_F(NachrichtenzentrumTest, NachDemLetztenFensterBleibtKeinFensterUndWirdDeaktiviert)
@@ -329,7 +404,7 @@ TEST_F(NachrichtenzentrumTest, NachDemLetztenFensterBleibtKeinFensterUndWirdDeak
     EXPECT_TRUE(NZ::Menue().Eintrag(0).Aktiviert);
 
     NZ::Abmelden(&a);
-    EXPECT_EQ(MenueBeschriftungen(), (QStringList{"Hilfe", "-", "kein Fenster"}));
+    EXPECT_EQ(MenueBeschriftungen(), (QStringList {"Hilfe", "-", "kein Fenster"}));
     NZ::FensterMenueEnable();
     EXPECT_FALSE(NZ::Menue().Eintrag(0).Aktiviert);
 }
@@ -350,7 +425,7 @@ TEST_F(NachrichtenzentrumTest, ZweitesAbmeldenEntferntKeinAnderesFenster)
     EXPECT_EQ(NZ::AnzahlFenster(), 2);
     EXPECT_EQ(fenster[0]->FensterIndex, 0);
     EXPECT_EQ(fenster[2]->FensterIndex, 1);
-    EXPECT_EQ(MenueBeschriftungen(), (QStringList{"Hilfe", "-", "A", "C"}));
+    EXPECT_EQ(MenueBeschriftungen(), (QStringList {"Hilfe", "-", "A", "C"}));
 }
 
 TEST_F(NachrichtenzentrumTest, AbmeldenPrueftDassDasFensterAnSeinerPositionSteht)
@@ -363,8 +438,7 @@ TEST_F(NachrichtenzentrumTest, AbmeldenPrueftDassDasFensterAnSeinerPositionSteht
     EXPECT_EQ(NZ::AnzahlFenster(), 2);
     EXPECT_EQ(NZ::Fenster(0), fenster[0].get());
     EXPECT_EQ(NZ::Fenster(1), fenster[1].get());
-    EXPECT_EQ(MenueBeschriftungen(), (QStringList{"Hilfe", "-", "A", "B"}));
-
+    EXPECT_EQ(MenueBeschriftungen(), (QStringList {"Hilfe", "-", "A", "B"}));
 }
 
 TEST_F(NachrichtenzentrumTest, EinNichtAngemeldetesFensterAbzumeldenAendertNichts)
@@ -378,7 +452,7 @@ TEST_F(NachrichtenzentrumTest, EinNichtAngemeldetesFensterAbzumeldenAendertNicht
     NZ::Abmelden(&fremd);
     EXPECT_EQ(NZ::AnzahlFenster(), 3);
     EXPECT_EQ(NZ::Fenster(1), fenster[1].get());
-    EXPECT_EQ(MenueBeschriftungen(), (QStringList{"Hilfe", "-", "A", "B", "C"}));
+    EXPECT_EQ(MenueBeschriftungen(), (QStringList {"Hilfe", "-", "A", "B", "C"}));
 }
 
 TEST_F(NachrichtenzentrumTest, EinZerstoertesFensterVerlaesstDieRegistrierung)
@@ -388,7 +462,7 @@ TEST_F(NachrichtenzentrumTest, EinZerstoertesFensterVerlaesstDieRegistrierung)
     EXPECT_EQ(NZ::AnzahlFenster(), 2);
     EXPECT_EQ(fenster[1]->FensterIndex, 1);
     NZ::MessageNeuesHalbjahr();
-    EXPECT_EQ(protokoll.Eintraege, (QStringList{"C:MNeuesHalbjahr()", "A:MNeuesHalbjahr()"}));
+    EXPECT_EQ(protokoll.Eintraege, (QStringList {"C:MNeuesHalbjahr()", "A:MNeuesHalbjahr()"}));
 }
 
 TEST_F(NachrichtenzentrumTest, EinWaehrendDerZustellungGeoeffnetesFensterHoertDieseNachrichtNicht)
@@ -399,7 +473,7 @@ TEST_F(NachrichtenzentrumTest, EinWaehrendDerZustellungGeoeffnetesFensterHoertDi
             Oeffne(QStringLiteral("D"));
     };
     NZ::MessageNeuesHalbjahr();
-    EXPECT_EQ(protokoll.Eintraege, (QStringList{"C:MNeuesHalbjahr()", "B:MNeuesHalbjahr()", "A:MNeuesHalbjahr()"}));
+    EXPECT_EQ(protokoll.Eintraege, (QStringList {"C:MNeuesHalbjahr()", "B:MNeuesHalbjahr()", "A:MNeuesHalbjahr()"}));
     protokoll.Eintraege.clear();
     NZ::MessageNeuesHalbjahr();
     EXPECT_EQ(protokoll.Eintraege.first(), QStringLiteral("D:MNeuesHalbjahr()"));
@@ -411,7 +485,7 @@ TEST_F(NachrichtenzentrumTest, EinFensterDasSichImHandlerSchliesstHaeltDieZustel
     Protokollfenster& c = *fenster[2];
     c.Bei = [&c](const QString&) { c.FensterSchliessen(false); };
     NZ::MessageNeuesHalbjahr();
-    EXPECT_EQ(protokoll.Eintraege, (QStringList{"C:MNeuesHalbjahr()", "B:MNeuesHalbjahr()", "A:MNeuesHalbjahr()"}));
+    EXPECT_EQ(protokoll.Eintraege, (QStringList {"C:MNeuesHalbjahr()", "B:MNeuesHalbjahr()", "A:MNeuesHalbjahr()"}));
 }
 
 TEST_F(NachrichtenzentrumTest, SchliesstEinHandlerWeitereFensterWirdKeinesUebersprungenOderWiederholt)
@@ -424,7 +498,7 @@ TEST_F(NachrichtenzentrumTest, SchliesstEinHandlerWeitereFensterWirdKeinesUebers
     // nor D told twice.
     d.Bei = [&b](const QString&) { b.FensterSchliessen(false); };
     NZ::MessageNeuesHalbjahr();
-    EXPECT_EQ(protokoll.Eintraege, (QStringList{"D:MNeuesHalbjahr()", "C:MNeuesHalbjahr()", "A:MNeuesHalbjahr()"}));
+    EXPECT_EQ(protokoll.Eintraege, (QStringList {"D:MNeuesHalbjahr()", "C:MNeuesHalbjahr()", "A:MNeuesHalbjahr()"}));
 
     // C closes itself and A: nothing is left to tell, and nothing overruns.
     protokoll.Eintraege.clear();
@@ -436,7 +510,7 @@ TEST_F(NachrichtenzentrumTest, SchliesstEinHandlerWeitereFensterWirdKeinesUebers
         a.FensterSchliessen(false);
     };
     NZ::MessageNeuesHalbjahr();
-    EXPECT_EQ(protokoll.Eintraege, (QStringList{"D:MNeuesHalbjahr()", "C:MNeuesHalbjahr()"}));
+    EXPECT_EQ(protokoll.Eintraege, (QStringList {"D:MNeuesHalbjahr()", "C:MNeuesHalbjahr()"}));
     EXPECT_EQ(NZ::AnzahlFenster(), 1);
     EXPECT_EQ(d.FensterIndex, 0);
 }
@@ -450,8 +524,8 @@ TEST_F(NachrichtenzentrumTest, EinVerschachtelterSenderLiestDieRegistrierungNeu)
     };
     NZ::MessageNeuesHalbjahr();
     EXPECT_EQ(protokoll.Eintraege,
-        (QStringList{"C:MNeuesHalbjahr()", "C:MNeueLernabschnitte()", "B:MNeueLernabschnitte()",
-            "A:MNeueLernabschnitte()", "B:MNeuesHalbjahr()", "A:MNeuesHalbjahr()"}));
+              (QStringList {"C:MNeuesHalbjahr()", "C:MNeueLernabschnitte()", "B:MNeueLernabschnitte()",
+                            "A:MNeueLernabschnitte()", "B:MNeuesHalbjahr()", "A:MNeuesHalbjahr()"}));
 }
 
 TEST_F(NachrichtenzentrumTest, EinFehlerImHandlerBeendetDieZustellungUndErreichtDenSender)
@@ -459,8 +533,9 @@ TEST_F(NachrichtenzentrumTest, EinFehlerImHandlerBeendetDieZustellungUndErreicht
     OeffneABC();
     fenster[1]->Bei = [](const QString&) { throw std::runtime_error("Fehler im Fenster"); };
     EXPECT_THROW(NZ::MessageBasisTexteGeaendert(), std::runtime_error);
-    EXPECT_EQ(protokoll.Eintraege, (QStringList{"MDatenBasisTexteGeaendert", "DateiGeaendert",
-                                       "C:MBasisTexteGeaendert()", "B:MBasisTexteGeaendert()"}));
+    EXPECT_EQ(protokoll.Eintraege,
+              (QStringList {"MDatenBasisTexteGeaendert", "DateiGeaendert", "C:MBasisTexteGeaendert()",
+                            "B:MBasisTexteGeaendert()"}));
 }
 
 TEST_F(NachrichtenzentrumTest, FensterZeigenHoltDasFensterDerPositionNachVorne)
@@ -482,7 +557,7 @@ TEST_F(NachrichtenzentrumTest, AlleFensterSchliessenEndetAuchWennEinFensterVerwe
     EXPECT_EQ(NZ::AnzahlFenster(), 0);
     for (auto& f : fenster)
         EXPECT_TRUE(f->Geschlossen) << f->Name.toStdString();
-    EXPECT_EQ(MenueBeschriftungen(), (QStringList{"Hilfe", "-", "kein Fenster"}));
+    EXPECT_EQ(MenueBeschriftungen(), (QStringList {"Hilfe", "-", "kein Fenster"}));
 }
 
 namespace

@@ -31,7 +31,12 @@ std::string S(const QString& t)
 
 TEST(TextKodierung, TexteWerdenInDieZielkodierungUmgesetztUndZurueckgelesen)
 {
-    struct Fall { TextEncoding kodierung; QString text; QByteArray bytes; };
+    struct Fall
+    {
+        TextEncoding kodierung;
+        QString text;
+        QByteArray bytes;
+    };
     const std::vector<Fall> faelle = {
         {TextEncoding::UTF8, U("Größe €"), H("47 72 c3 b6 c3 9f 65 20 e2 82 ac")},
         {TextEncoding::Keine, U("ä"), H("c3 a4")},
@@ -51,7 +56,8 @@ TEST(TextKodierung, TexteWerdenInDieZielkodierungUmgesetztUndZurueckgelesen)
     };
     for (const Fall& f : faelle) {
         const QByteArray bytes = KonvertiereEncoding(f.text, f.kodierung);
-        EXPECT_EQ(bytes, f.bytes) << InternetName(f.kodierung).toStdString() << " " << S(f.text) << " gab " << Hex(bytes);
+        EXPECT_EQ(bytes, f.bytes) << InternetName(f.kodierung).toStdString() << " " << S(f.text) << " gab "
+                                  << Hex(bytes);
         EXPECT_EQ(Dekodiere(f.bytes, f.kodierung), f.text) << InternetName(f.kodierung).toStdString();
         EXPECT_TRUE(IstGueltig(f.bytes, f.kodierung)) << InternetName(f.kodierung).toStdString();
     }
@@ -59,7 +65,12 @@ TEST(TextKodierung, TexteWerdenInDieZielkodierungUmgesetztUndZurueckgelesen)
 
 TEST(TextKodierung, NichtDarstellbareZeichenWerdenFragezeichen)
 {
-    struct Fall { TextEncoding kodierung; QString text; QByteArray bytes; };
+    struct Fall
+    {
+        TextEncoding kodierung;
+        QString text;
+        QByteArray bytes;
+    };
     const std::vector<Fall> faelle = {
         {TextEncoding::ASCII, U("Jürgen"), QByteArray("J?rgen")},
         {TextEncoding::ISOLatin1, U("5 €"), QByteArray("5 ?")},
@@ -69,7 +80,8 @@ TEST(TextKodierung, NichtDarstellbareZeichenWerdenFragezeichen)
     };
     for (const Fall& f : faelle) {
         const QByteArray bytes = KonvertiereEncoding(f.text, f.kodierung);
-        EXPECT_EQ(bytes, f.bytes) << InternetName(f.kodierung).toStdString() << " " << S(f.text) << " gab " << Hex(bytes);
+        EXPECT_EQ(bytes, f.bytes) << InternetName(f.kodierung).toStdString() << " " << S(f.text) << " gab "
+                                  << Hex(bytes);
     }
 }
 
@@ -111,7 +123,11 @@ TEST(TextKodierung, BytesMitErklaerterKodierungWerdenUmgesetzt)
 
 TEST(TextKodierung, Utf16FolgtDerByteReihenfolgeMarke)
 {
-    struct Fall { QByteArray bytes; QString text; };
+    struct Fall
+    {
+        QByteArray bytes;
+        QString text;
+    };
     const std::vector<Fall> faelle = {
         {H("fe ff 00 41 00 e4"), U("Aä")},
         {H("ff fe 41 00 e4 00"), U("Aä")},
@@ -133,20 +149,19 @@ TEST(TextKodierung, Utf16FolgtDerByteReihenfolgeMarke)
 
 TEST(TextKodierung, UngueltigeBytesWerdenErkannt)
 {
-    struct Fall { TextEncoding kodierung; QByteArray bytes; bool gueltig; };
+    struct Fall
+    {
+        TextEncoding kodierung;
+        QByteArray bytes;
+        bool gueltig;
+    };
     const std::vector<Fall> faelle = {
-        {TextEncoding::UTF8, H("ff"), false},
-        {TextEncoding::UTF8, H("c3"), false},
-        {TextEncoding::UTF8, H("c3 a4"), true},
-        {TextEncoding::Keine, H("e4"), false},
-        {TextEncoding::UTF16BE, H("00 41 00"), false},
-        {TextEncoding::UTF16, H("d8 3d"), false},
-        {TextEncoding::ASCII, H("41 e4"), false},
-        {TextEncoding::ASCII, H("41 7f"), true},
-        {TextEncoding::ISOLatin1, H("e4 ff"), true},
-        {TextEncoding::WindowsLatin1, H("e4"), true},
-        {TextEncoding::MacRoman, H("8a"), true},
-        {TextEncoding::DOSLatin1, H("84"), true},
+        {TextEncoding::UTF8, H("ff"), false},          {TextEncoding::UTF8, H("c3"), false},
+        {TextEncoding::UTF8, H("c3 a4"), true},        {TextEncoding::Keine, H("e4"), false},
+        {TextEncoding::UTF16BE, H("00 41 00"), false}, {TextEncoding::UTF16, H("d8 3d"), false},
+        {TextEncoding::ASCII, H("41 e4"), false},      {TextEncoding::ASCII, H("41 7f"), true},
+        {TextEncoding::ISOLatin1, H("e4 ff"), true},   {TextEncoding::WindowsLatin1, H("e4"), true},
+        {TextEncoding::MacRoman, H("8a"), true},       {TextEncoding::DOSLatin1, H("84"), true},
     };
     for (const Fall& f : faelle) {
         EXPECT_EQ(IstGueltig(f.bytes, f.kodierung), f.gueltig)
@@ -161,7 +176,11 @@ TEST(TextKodierung, UngueltigeBytesWerdenErkannt)
 
 TEST(TextKodierung, InternetNamenSindFestUndFindenIhreKodierung)
 {
-    struct Fall { TextEncoding kodierung; QString name; };
+    struct Fall
+    {
+        TextEncoding kodierung;
+        QString name;
+    };
     const std::vector<Fall> faelle = {
         {TextEncoding::UTF8, U("UTF-8")},
         {TextEncoding::UTF16, U("UTF-16")},

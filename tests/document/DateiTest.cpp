@@ -17,8 +17,10 @@ void FuelleDokument()
 {
     KUVRADaten::alleLehrer->Einfuegen(std::make_shared<Lehrer>(QStringLiteral("MUE"), QStringLiteral("Müller")));
     KUVRADaten::alleLehrer->Einfuegen(std::make_shared<Lehrer>(QStringLiteral("ab"), QStringLiteral("Abel")));
-    KUVRADaten::Globaltexte->Anfuegen(std::make_shared<TextBaustein>(1, QStringLiteral("Schule"), QStringLiteral("Gymnasium")));
-    KUVRADaten::Basistexte->Anfuegen(std::make_shared<TextBaustein>(1, QStringLiteral("Brief"), QStringLiteral("Liebe\nGrüße")));
+    KUVRADaten::Globaltexte->Anfuegen(
+        std::make_shared<TextBaustein>(1, QStringLiteral("Schule"), QStringLiteral("Gymnasium")));
+    KUVRADaten::Basistexte->Anfuegen(
+        std::make_shared<TextBaustein>(1, QStringLiteral("Brief"), QStringLiteral("Liebe\nGrüße")));
     auto tabelle = std::make_shared<Transfertabelle>();
     tabelle->Bezeichnung = QStringLiteral("Noten");
     tabelle->ZeileAnhaengen(QStringLiteral("1*sehr gut"));
@@ -89,7 +91,7 @@ TEST_F(DokumentTest, AeltereVersionenOeffnenMitDenVorgabenUndSpeichernAlsVersion
         EXPECT_EQ(KUVRADaten::WDBausteine->MaxBausteine(), v >= 19 ? 0 : -1);
         if (v >= 19) {
             EXPECT_EQ(KUVRADaten::WDBausteine->ZeigeBaustein(0)->WDBedingungen.first()->Vergleicher,
-                v <= 21 ? "weiblich" : "ist weiblich");
+                      v <= 21 ? "weiblich" : "ist weiblich");
         }
         if (v < 26) {
             ASSERT_EQ(KUVRADaten::BasisZusatzNoten->Anzahl(), 1);
@@ -130,10 +132,11 @@ TEST_F(DokumentTest, UnlesbareVersionenWerdenAbgewiesenOhneDokument)
         qint64 version;
         const char* meldung;
     };
-    for (const Fall& fall : {Fall{31, "Die Datei kann von diesem KUVRA-Programm nicht bearbeitet werden. Sie "
-                                      "benötigen eine neuere KUVRA-Version!"},
-             Fall{0, "Die Datei hat keine gültige Versionsnummer (0)"},
-             Fall{-5, "Die Datei hat keine gültige Versionsnummer (-5)"}}) {
+    for (const Fall& fall : {Fall {31,
+                                   "Die Datei kann von diesem KUVRA-Programm nicht bearbeitet werden. Sie "
+                                   "benötigen eine neuere KUVRA-Version!"},
+                             Fall {0, "Die Datei hat keine gültige Versionsnummer (0)"},
+                             Fall {-5, "Die Datei hat keine gültige Versionsnummer (-5)"}}) {
         SCOPED_TRACE(fall.version);
         FuelleDokument();
         QByteArray bytes = Bytes();
@@ -142,7 +145,8 @@ TEST_F(DokumentTest, UnlesbareVersionenWerdenAbgewiesenOhneDokument)
         rec->Meldungen.clear();
         EXPECT_FALSE(Oeffne(bytes));
         ASSERT_EQ(rec->Meldungen.size(), 2) << rec->Meldungen.join("\n").toStdString();
-        EXPECT_TRUE(rec->Meldungen.at(0).startsWith(QString::fromUtf8(fall.meldung))) << rec->Meldungen.at(0).toStdString();
+        EXPECT_TRUE(rec->Meldungen.at(0).startsWith(QString::fromUtf8(fall.meldung)))
+            << rec->Meldungen.at(0).toStdString();
         EXPECT_EQ(rec->Meldungen.at(1), kNichtGeoeffnet);
         EXPECT_EQ(KUVRADaten::alleLehrer->AnzahlLehrer(), 0);
         EXPECT_EQ(KUVRADaten::AktuellesHalbjahr(), 1);
@@ -158,8 +162,7 @@ TEST_F(DokumentTest, AbgeschnitteneDateiLaesstNieEinDokumentOffen)
         rec->Meldungen.clear();
         EXPECT_FALSE(Oeffne(ganz.left(laenge)));
         ASSERT_FALSE(rec->Meldungen.isEmpty());
-        EXPECT_TRUE(rec->Meldungen.last().startsWith(kNichtGeoeffnet))
-            << rec->Meldungen.last().toStdString();
+        EXPECT_TRUE(rec->Meldungen.last().startsWith(kNichtGeoeffnet)) << rec->Meldungen.last().toStdString();
         // Fresh globals: nothing of the partly read document stays reachable.
         EXPECT_EQ(KUVRADaten::alleLehrer->AnzahlLehrer(), 0);
         EXPECT_EQ(KUVRADaten::Basistexte->MaxBausteine(), -1);
@@ -188,7 +191,7 @@ TEST_F(DokumentTest, ZuGrosseLaengeImTextWirdAbgewiesen)
 TEST_F(DokumentTest, SchuelerWerdenSortiertGelesenUndByteGleichGespeichert)
 {
     FuelleDokument();
-    for (const auto& [name, vorname] : std::initializer_list<std::pair<const char*, const char*>>{
+    for (const auto& [name, vorname] : std::initializer_list<std::pair<const char*, const char*>> {
              {"Zanderwick", "Ute"}, {"Meierquist", "Anna"}, {"Ärgerlof", "Bernd"}}) {
         auto s = std::make_shared<Schueler>();
         s->Basis->Name = QString::fromUtf8(name);
@@ -349,7 +352,8 @@ TEST_F(DokumentTest, FehlgeschlagenesSchreibenMeldetUndAendertNichts)
 
 TEST_F(DokumentTest, TexteWerdenAnZeichengrenzenGekuerzt)
 {
-    KUVRADaten::Basistexte->Anfuegen(std::make_shared<TextBaustein>(1, QString(300, QChar(0xE4)), QString(20000, QChar(0xE4))));
+    KUVRADaten::Basistexte->Anfuegen(
+        std::make_shared<TextBaustein>(1, QString(300, QChar(0xE4)), QString(20000, QChar(0xE4))));
     ASSERT_TRUE(Oeffne(Bytes()));
     const TextBausteinPtr b = KUVRADaten::Basistexte->ZeigeBaustein(0);
     ASSERT_NE(b, nullptr);
@@ -375,7 +379,7 @@ TEST_F(DokumentTest, SchliessenFragtNurBeiAenderungen)
 TEST_F(DokumentTest, NameOhneEndung)
 {
     Datei d;
-    for (const auto& [name, erwartet] : std::initializer_list<std::pair<const char*, const char*>>{
+    for (const auto& [name, erwartet] : std::initializer_list<std::pair<const char*, const char*>> {
              {"Abitur 2029.kvd", "Abitur 2029"}, {"Liste", "Liste"}, {"a.kvd.alt", "a.kvd"}}) {
         d.DateiName = QString::fromUtf8(name);
         EXPECT_EQ(d.Name(), QString::fromUtf8(erwartet));
@@ -419,7 +423,8 @@ TEST_F(DokumentTest, AlteKennungUnter100FragtNachEinerNeuenRegeldatei)
     EXPECT_FALSE(Oeffne(bytes));
     ASSERT_EQ(rec->Anfragen.size(), 1);
     EXPECT_EQ(rec->Anfragen.first().Titel, "Neue APO-Datei wählen");
-    EXPECT_EQ(rec->Anfragen.first().Nachricht, "Soll für diese Jahrgangsstufe eine neue geeignete APO-Datei gewählt werden?");
+    EXPECT_EQ(rec->Anfragen.first().Nachricht,
+              "Soll für diese Jahrgangsstufe eine neue geeignete APO-Datei gewählt werden?");
 
     // "Ja" and a chosen rule file: the document opens under it, changed.
     rec->Anfragen.clear();
@@ -447,7 +452,7 @@ TEST_F(DokumentTest, NeuesDokumentOhneDasPasswortDesVorigen)
     ASSERT_TRUE(KUVRADaten::aktuelleDatei->Geoeffnet()) << rec->Meldungen.join("\n").toStdString();
     ASSERT_EQ(rec->SpeicherAnfragen.size(), 1);
     EXPECT_EQ(rec->SpeicherAnfragen.first().VorgeschlagenerName,
-        QStringLiteral("Abitur %1").arg(QDate::currentDate().year() + 3));
+              QStringLiteral("Abitur %1").arg(QDate::currentDate().year() + 3));
     EXPECT_EQ(KUVRADaten::aktuelleDatei->DateiName, "Neu.kvd");
     const QByteArray datei = Lies(Pfad("Neu.kvd"));
     ASSERT_GE(datei.size(), 3);
@@ -458,7 +463,8 @@ TEST_F(DokumentTest, NeuesDokumentOhneDasPasswortDesVorigen)
     rec->SpeicherAntworten = {Pfad("Leer")};
     KUVRADaten::DateiNeu();
     EXPECT_FALSE(KUVRADaten::aktuelleDatei->Geoeffnet());
-    EXPECT_EQ(rec->Meldungen.last(), "Es gab ein Problem beim Anlegen der Datei: Die APO-Datei konnte nicht geladen werden.");
+    EXPECT_EQ(rec->Meldungen.last(),
+              "Es gab ein Problem beim Anlegen der Datei: Die APO-Datei konnte nicht geladen werden.");
     EXPECT_FALSE(QFile::exists(Pfad("Leer.kvd")));
 }
 
@@ -486,7 +492,7 @@ public:
     UngesichertesFenster() { Nachrichtenzentrum::Anmelden(this); }
     ~UngesichertesFenster() override { Nachrichtenzentrum::Abmelden(this); }
     QString FensterTitel() const override { return QStringLiteral("Schüler"); }
-    void FensterNachVorne() override {}
+    void FensterNachVorne() override { }
     bool FensterSchliessen(bool) override { return false; }
     bool MFensterGesichert() override { return false; }
 };

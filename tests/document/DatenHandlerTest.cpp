@@ -36,7 +36,7 @@ public:
     void MErlaubteFaecherGeaendert(const Menge& m, const std::shared_ptr<Klausurplanungen>& p) override
     {
         protokoll << "B.MErlaubteFaecherGeaendert(" + m.Ausgeben() +
-                         (p == KUVRADaten::alleKlausurplanungen ? ",plaene)" : ",fremd)");
+                (p == KUVRADaten::alleKlausurplanungen ? ",plaene)" : ",fremd)");
     }
     void MAPODateiGeaendert() override { protokoll << "B.MAPODateiGeaendert"; }
     void MErlaubteKurseGeloescht(const Menge& m) override
@@ -48,7 +48,8 @@ public:
     void KursgruppenAnAPOAnpassen() override { protokoll << "B.KursgruppenAnAPOAnpassen"; }
     void MListeSchuelerMengeGeaendert(const Menge& m, qint64 t, qint64 g, qint64 k) override
     {
-        protokoll << QStringLiteral("B.MListeSchuelerMengeGeaendert(%1,%2,%3,%4)").arg(m.Ausgeben()).arg(t).arg(g).arg(k);
+        protokoll
+            << QStringLiteral("B.MListeSchuelerMengeGeaendert(%1,%2,%3,%4)").arg(m.Ausgeben()).arg(t).arg(g).arg(k);
     }
 };
 
@@ -65,7 +66,8 @@ public:
     void MSchuelerAPOGeaendert() override { protokoll << "K.MSchuelerAPOGeaendert"; }
     void MListeSchuelerMengeGeaendert(const Menge& m, qint64 t, qint64 g, qint64 k) override
     {
-        protokoll << QStringLiteral("K.MListeSchuelerMengeGeaendert(%1,%2,%3,%4)").arg(m.Ausgeben()).arg(t).arg(g).arg(k);
+        protokoll
+            << QStringLiteral("K.MListeSchuelerMengeGeaendert(%1,%2,%3,%4)").arg(m.Ausgeben()).arg(t).arg(g).arg(k);
     }
     void MStundenplanGeaendert(const std::shared_ptr<Blockung>& b) override
     {
@@ -101,7 +103,7 @@ protected:
     void SetUp() override
     {
         // Two students, internal numbers 2 (Adam) and 1 (Zander), in list order.
-        for (const auto& [name, id] : {std::pair{"Zander", 1}, {"Adam", 2}}) {
+        for (const auto& [name, id] : {std::pair {"Zander", 1}, {"Adam", 2}}) {
             auto s = std::make_shared<ProtokollSchueler>();
             s->Basis->Name = QString::fromUtf8(name);
             s->internID = id;
@@ -133,43 +135,75 @@ TEST_F(DatenHandlerTest, ReichenJedeNachrichtInDerFestenOrdnungWeiter)
     auto blockung = std::make_shared<Blockung>();
     blockung->Halbjahr = 3;
     const Fall faelle[] = {
-        {"SchuelerGeaendert", [] { MDatenSchuelerGeaendert(0, 2); },
-         {"B.MSchuelerGeaendert(0,2)", "K.MSchuelerGeaendert(0,2)"}, false},
-        {"SchuelerLoeschen", [&] { MDatenSchuelerLoeschen(m); },
-         {"B.MSchuelerLoeschen(,1,2,)", "K.MSchuelerLoeschen(,1,2,)"}, false},
-        {"ErlaubteFaecherGeaendert", [] { MDatenErlaubteFaecherGeaendert(Menge(QStringLiteral("D,M"))); },
+        {"SchuelerGeaendert",
+         [] { MDatenSchuelerGeaendert(0, 2); },
+         {"B.MSchuelerGeaendert(0,2)", "K.MSchuelerGeaendert(0,2)"},
+         false},
+        {"SchuelerLoeschen",
+         [&] { MDatenSchuelerLoeschen(m); },
+         {"B.MSchuelerLoeschen(,1,2,)", "K.MSchuelerLoeschen(,1,2,)"},
+         false},
+        {"ErlaubteFaecherGeaendert",
+         [] { MDatenErlaubteFaecherGeaendert(Menge(QStringLiteral("D,M"))); },
          {"S2.MErlaubteFaecherGeaendert(,D,M,)", "S1.MErlaubteFaecherGeaendert(,D,M,)",
           "B.MErlaubteFaecherGeaendert(,D,M,,plaene)"},
          false},
-        {"ListeSchuelerMengeGeaendert", [&] { MDatenListeSchuelerMengeGeaendert(m, 1, 2, 3); },
-         {"B.MListeSchuelerMengeGeaendert(,1,2,,1,2,3)", "K.MListeSchuelerMengeGeaendert(,1,2,,1,2,3)"}, false},
-        {"SchuelerAPOGeaendert", [&] { MDatenSchuelerAPOGeaendert(m); },
-         {"B.MSchuelerAPOGeaendert(,1,2,)", "K.MSchuelerAPOGeaendert"}, true},
-        {"FremdsprachenGeaendert(true)", [] { MDatenFremdsprachenGeaendert(true); },
-         {"S2.MFremdsprachenGeaendert", "S1.MFremdsprachenGeaendert"}, false},
+        {"ListeSchuelerMengeGeaendert",
+         [&] { MDatenListeSchuelerMengeGeaendert(m, 1, 2, 3); },
+         {"B.MListeSchuelerMengeGeaendert(,1,2,,1,2,3)", "K.MListeSchuelerMengeGeaendert(,1,2,,1,2,3)"},
+         false},
+        {"SchuelerAPOGeaendert",
+         [&] { MDatenSchuelerAPOGeaendert(m); },
+         {"B.MSchuelerAPOGeaendert(,1,2,)", "K.MSchuelerAPOGeaendert"},
+         true},
+        {"FremdsprachenGeaendert(true)",
+         [] { MDatenFremdsprachenGeaendert(true); },
+         {"S2.MFremdsprachenGeaendert", "S1.MFremdsprachenGeaendert"},
+         false},
         {"FremdsprachenGeaendert(false)", [] { MDatenFremdsprachenGeaendert(false); }, {}, false},
-        {"BasisTexteGeaendert", [] { MDatenBasisTexteGeaendert(); },
-         {"S2.MBasisTexteGeaendert", "S1.MBasisTexteGeaendert"}, false},
-        {"Lehrergeaendert", [] { MDatenLehrergeaendert(QStringLiteral("MUE"), QStringLiteral("MEI")); },
-         {"B.MLehrerGeaendert(MUE,MEI)"}, false},
-        {"Lehrergeaendert nur Gross/Klein", [] { MDatenLehrergeaendert(QStringLiteral("MUE"), QStringLiteral("Mue")); },
-         {"B.MLehrerGeaendert(MUE,Mue)"}, false},
-        {"Lehrergeaendert gleich", [] { MDatenLehrergeaendert(QStringLiteral("MUE"), QStringLiteral("MUE")); }, {}, false},
-        {"APODateiGeaendert", [] { MDatenAPODateiGeaendert(); }, {"B.MAPODateiGeaendert", "K.MAPODateiGeaendert"}, true},
-        {"StundenplanGeaendert", [&] { MDatenStundenplanGeaendert(blockung); },
-         {"B.ErsetzeAktuelleBlockung(3)", "K.MStundenplanGeaendert(3)"}, true},
-        {"StundenzahlGeaendert", [] { MDatenStundenzahlGeaendert(); },
-         {"S2.MStundenzahlGeaendert", "S1.MStundenzahlGeaendert"}, false},
-        {"ErlaubteKurseGeloescht", [] { MDatenErlaubteKurseGeloescht(Menge(QStringLiteral("PH"))); },
+        {"BasisTexteGeaendert",
+         [] { MDatenBasisTexteGeaendert(); },
+         {"S2.MBasisTexteGeaendert", "S1.MBasisTexteGeaendert"},
+         false},
+        {"Lehrergeaendert",
+         [] { MDatenLehrergeaendert(QStringLiteral("MUE"), QStringLiteral("MEI")); },
+         {"B.MLehrerGeaendert(MUE,MEI)"},
+         false},
+        {"Lehrergeaendert nur Gross/Klein",
+         [] { MDatenLehrergeaendert(QStringLiteral("MUE"), QStringLiteral("Mue")); },
+         {"B.MLehrerGeaendert(MUE,Mue)"},
+         false},
+        {"Lehrergeaendert gleich",
+         [] { MDatenLehrergeaendert(QStringLiteral("MUE"), QStringLiteral("MUE")); },
+         {},
+         false},
+        {"APODateiGeaendert",
+         [] { MDatenAPODateiGeaendert(); },
+         {"B.MAPODateiGeaendert", "K.MAPODateiGeaendert"},
+         true},
+        {"StundenplanGeaendert",
+         [&] { MDatenStundenplanGeaendert(blockung); },
+         {"B.ErsetzeAktuelleBlockung(3)", "K.MStundenplanGeaendert(3)"},
+         true},
+        {"StundenzahlGeaendert",
+         [] { MDatenStundenzahlGeaendert(); },
+         {"S2.MStundenzahlGeaendert", "S1.MStundenzahlGeaendert"},
+         false},
+        {"ErlaubteKurseGeloescht",
+         [] { MDatenErlaubteKurseGeloescht(Menge(QStringLiteral("PH"))); },
          {"S2.MErlaubteKurseGeloescht(,PH,)", "S1.MErlaubteKurseGeloescht(,PH,)", "B.MErlaubteKurseGeloescht(,PH,)",
           "K.MErlaubteKurseGeloescht"},
          true},
         {"PlanAnders", [] { MDatenPlanAnders(); }, {"B.MPlanAnders", "K.MPlanAnders"}, true},
         {"PlanImport", [] { MDatenPlanImport(); }, {"K.MPlanImport"}, true},
-        {"ZusatzdatenGeaendert", [] { MDatenZusatzdatenGeaendert(); },
-         {"S2.MBasisZusatzdatenGeaendert", "S1.MBasisZusatzdatenGeaendert"}, false},
-        {"SchuelerImportiert", [&] { MDatenSchuelerImportiert(m); },
-         {"B.MSchuelerImportiert(,1,2,)", "K.MSchuelerImportiert(,1,2,)"}, false},
+        {"ZusatzdatenGeaendert",
+         [] { MDatenZusatzdatenGeaendert(); },
+         {"S2.MBasisZusatzdatenGeaendert", "S1.MBasisZusatzdatenGeaendert"},
+         false},
+        {"SchuelerImportiert",
+         [&] { MDatenSchuelerImportiert(m); },
+         {"B.MSchuelerImportiert(,1,2,)", "K.MSchuelerImportiert(,1,2,)"},
+         false},
         {"KursgruppenAnAPOAnpassen", [] { MDatenKursgruppenAnAPOAnpassen(); }, {"B.KursgruppenAnAPOAnpassen"}, true},
     };
     for (const Fall& f : faelle) {
@@ -241,8 +275,10 @@ TEST(DatenHandler, DefizitNachDerGrenzeDesHalbjahrs)
         {"6", 6, true},  {"6", 7, true},   {"", 2, false},  {"7", 2, false},
     };
     for (const Fall& f : faelle) {
-        EXPECT_EQ(KUVRADaten::DefizitNote(QString::fromUtf8(f.note), f.halbjahr), f.defizit) << f.note << " in " << f.halbjahr;
-        EXPECT_EQ(KUVRADaten::DefizitAnzeigen(QString::fromUtf8(f.note), f.halbjahr), f.defizit) << f.note << " in " << f.halbjahr;
+        EXPECT_EQ(KUVRADaten::DefizitNote(QString::fromUtf8(f.note), f.halbjahr), f.defizit)
+            << f.note << " in " << f.halbjahr;
+        EXPECT_EQ(KUVRADaten::DefizitAnzeigen(QString::fromUtf8(f.note), f.halbjahr), f.defizit)
+            << f.note << " in " << f.halbjahr;
     }
     KUVRADaten::EinstellungProgramm->KursDefizitAnzeigen = false;
     EXPECT_FALSE(KUVRADaten::DefizitAnzeigen(QStringLiteral("6"), 2));

@@ -49,7 +49,8 @@ protected:
     // A small rule file of the identifier and release in the folder "APO".
     void SchreibeRegeldatei(const QString& name, qint64 kennung, qint64 release)
     {
-        Schreibe(zOrdner.filePath(QStringLiteral("APO/") + name), APOTestdaten::Bytes(APOTestdaten::Quelle(kennung, release)));
+        Schreibe(zOrdner.filePath(QStringLiteral("APO/") + name),
+                 APOTestdaten::Bytes(APOTestdaten::Quelle(kennung, release)));
     }
 
     static void Schreibe(const QString& pfad, const QByteArray& bytes)

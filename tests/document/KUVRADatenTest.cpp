@@ -17,7 +17,7 @@ class Stundenplanfenster : public Nachrichtenempfaenger
 public:
     Stundenplanfenster() { Nachrichtenzentrum::Anmelden(this); }
     QString FensterTitel() const override { return QStringLiteral("Stundenplan"); }
-    void FensterNachVorne() override {}
+    void FensterNachVorne() override { }
     bool FensterSchliessen(bool) override
     {
         Nachrichtenzentrum::Abmelden(this);

@@ -86,11 +86,13 @@ TEST_F(SchuelerlisteTest, SortiertNachNachnameUndVornamenOhneGrossKlein)
 // students one by one gives, equal keys (letter case ignored) included.
 TEST_F(SchuelerlisteTest, LadenOrdnetWieEinfuegenEinzeln)
 {
-    const std::vector<SchuelerPtr> gespeichert = {
-        Neu(QStringLiteral("Meier"), QStringLiteral("Bert"), 1), Neu(QStringLiteral("Zander"), QStringLiteral("Ben"), 2),
-        Neu(QStringLiteral("meier"), QStringLiteral("Anna"), 3), Neu(QStringLiteral("Ärger"), QStringLiteral("Carl"), 4),
-        Neu(QStringLiteral("Meier"), QStringLiteral("Anna"), 5), Neu(QStringLiteral("Adam"), QString(), 6),
-        Neu(QStringLiteral("MEIER"), QStringLiteral("bert"), 7)};
+    const std::vector<SchuelerPtr> gespeichert = {Neu(QStringLiteral("Meier"), QStringLiteral("Bert"), 1),
+                                                  Neu(QStringLiteral("Zander"), QStringLiteral("Ben"), 2),
+                                                  Neu(QStringLiteral("meier"), QStringLiteral("Anna"), 3),
+                                                  Neu(QStringLiteral("Ärger"), QStringLiteral("Carl"), 4),
+                                                  Neu(QStringLiteral("Meier"), QStringLiteral("Anna"), 5),
+                                                  Neu(QStringLiteral("Adam"), QString(), 6),
+                                                  Neu(QStringLiteral("MEIER"), QStringLiteral("bert"), 7)};
     QByteArray bytes;
     Datenstrom schreiben(&bytes);
     schreiben.SchreibeInt16(static_cast<qint64>(gespeichert.size()));
@@ -129,7 +131,7 @@ TEST_F(SchuelerlisteTest, ZeigenAusserhalbGibtEinenNeuenSchueler)
 
 TEST_F(SchuelerlisteTest, ErsetzenSortiertNeuEinUndMarkiertDasDokument)
 {
-    for (const auto& [name, id] : {std::pair{"A", 1}, {"B", 2}, {"C", 3}, {"D", 4}})
+    for (const auto& [name, id] : {std::pair {"A", 1}, {"B", 2}, {"C", 3}, {"D", 4}})
         Dazu(QString::fromUtf8(name), QString(), id);
     Unveraendert();
     // Unchanged unique key: the same position.
@@ -178,17 +180,12 @@ TEST_F(SchuelerlisteTest, PositionenNachDemLoeschenEinerMenge)
         const char* bleiben;
     };
     const Fall faelle[] = {
-        {"0,2", "B|D"},
-        {"", "A|B|C|D"},
-        {"3", "A|B|C"},
-        {"0,1,2,3", ""},
-        {"2,0", "B|D"},
-        {"9,-1,4", "A|B|C|D"},
-        {"1,2", "A|D"},
+        {"0,2", "B|D"}, {"", "A|B|C|D"},       {"3", "A|B|C"}, {"0,1,2,3", ""},
+        {"2,0", "B|D"}, {"9,-1,4", "A|B|C|D"}, {"1,2", "A|D"},
     };
     for (const Fall& f : faelle) {
         KUVRADaten::alleSchueler = std::make_shared<Schuelerliste>();
-        for (const auto& [name, id] : {std::pair{"A", 1}, {"B", 2}, {"C", 3}, {"D", 4}})
+        for (const auto& [name, id] : {std::pair {"A", 1}, {"B", 2}, {"C", 3}, {"D", 4}})
             Dazu(QString::fromUtf8(name), QString(), id);
         Unveraendert();
         Liste().LoescheSchuelerMenge(Menge(QString::fromUtf8(f.indizes)));
@@ -245,7 +242,7 @@ TEST_F(SchuelerlisteTest, BuchstabensprungZumErstenPassendenNachnamen)
         const char* taste;
         qint64 position;
     };
-    for (const Fall& f : {Fall{"b", 2}, {"B", 2}, {"c", 3}, {"z", 3}, {"a", 1}, {"", 1}, {"Ä", 2}})
+    for (const Fall& f : {Fall {"b", 2}, {"B", 2}, {"c", 3}, {"z", 3}, {"a", 1}, {"", 1}, {"Ä", 2}})
         EXPECT_EQ(Liste().SchuelerNummerZuBuchstabe(QString::fromUtf8(f.taste)), f.position) << f.taste;
 
     KUVRADaten::alleSchueler = std::make_shared<Schuelerliste>();
@@ -280,7 +277,7 @@ TEST_F(SchuelerlisteTest, LookupsNachInternerNummer)
     s->Basis->APOVersion = 3;
     s->Laufbahn->FachdatenAnfuegen(Fach(QStringLiteral("D"), {1, 2}));
     s->Laufbahn->FachdatenZeigen(0)->KursZeigen(2)->Markierung->Einfuegen(5);
-    s->Laufbahn->FachdatenZeigen(0)->KursZeigen(3)->Markierung->Einfuegen(5);  // not taken
+    s->Laufbahn->FachdatenZeigen(0)->KursZeigen(3)->Markierung->Einfuegen(5); // not taken
 
     EXPECT_EQ(Liste().ZeigenbyID(12), s);
     EXPECT_EQ(Liste().LiefereSchuelerbyID(12), s);
@@ -353,7 +350,7 @@ TEST_F(SchuelerlisteTest, Markierungsbedingungen)
     struct Fall
     {
         const char* bedingung;
-        const char* markierung;  // the course's markings; nullptr: course not taken
+        const char* markierung; // the course's markings; nullptr: course not taken
         bool gewaehlt;
     };
     const Fall faelle[] = {
@@ -427,7 +424,7 @@ protected:
             qint64 version;
             bool belegt;
         };
-        for (const Zeile& z : {Zeile{"Zander", 7, 3, true}, {"Adam", 3, 7, true}, {"Becker", 4, 3, false}}) {
+        for (const Zeile& z : {Zeile {"Zander", 7, 3, true}, {"Adam", 3, 7, true}, {"Becker", 4, 3, false}}) {
             const SchuelerPtr s = Dazu(QString::fromUtf8(z.name), QString(), z.id);
             s->Basis->APOVersion = z.version;
             const FachDatenPtr d = Fach(QStringLiteral("D"), {1, 2});
@@ -461,12 +458,18 @@ TEST_F(AuswahlTest, Zaehlungen)
 {
     // Adam's D is the third and the fourth Abitur subject, Zander's the third;
     // Becker's D is the fourth, without a course in half-year 2.
-    Liste().LiefereSchuelerbyID(3)->Laufbahn->FindeFachdaten(QStringLiteral("D"))->Fachmarkierung->Setzen(
-        QStringLiteral("3,4"));
-    Liste().LiefereSchuelerbyID(7)->Laufbahn->FindeFachdaten(QStringLiteral("D"))->Fachmarkierung->Setzen(
-        QStringLiteral("3"));
-    Liste().LiefereSchuelerbyID(4)->Laufbahn->FindeFachdaten(QStringLiteral("D"))->Fachmarkierung->Setzen(
-        QStringLiteral("4"));
+    Liste()
+        .LiefereSchuelerbyID(3)
+        ->Laufbahn->FindeFachdaten(QStringLiteral("D"))
+        ->Fachmarkierung->Setzen(QStringLiteral("3,4"));
+    Liste()
+        .LiefereSchuelerbyID(7)
+        ->Laufbahn->FindeFachdaten(QStringLiteral("D"))
+        ->Fachmarkierung->Setzen(QStringLiteral("3"));
+    Liste()
+        .LiefereSchuelerbyID(4)
+        ->Laufbahn->FindeFachdaten(QStringLiteral("D"))
+        ->Fachmarkierung->Setzen(QStringLiteral("4"));
     Liste().LiefereSchuelerbyID(3)->Basis->Geschlecht = Geschlechter::maennlich;
     Liste().LiefereSchuelerbyID(4)->Basis->Geschlecht = Geschlechter::divers;
     Liste().LiefereSchuelerbyID(9)->Basis->Geschlecht = Geschlechter::ohneAngabe;
@@ -499,7 +502,7 @@ TEST_F(SchuelerlisteTest, SchuelerUnterBedingung)
         const char* geburtstag;
         qint64 geschlecht;
         const char* notizen;
-        std::vector<qint64> fehl;  // hours of absence in half-years 1, 2, 3
+        std::vector<qint64> fehl; // hours of absence in half-years 1, 2, 3
     };
     const Person personen[] = {
         {"Adam", 1, "24.05.2007", Geschlechter::weiblich, "Chor und Theater", {4, 4, 3}},
@@ -555,8 +558,8 @@ TEST_F(SchuelerlisteTest, SchuelerUnterBedingung)
         {"volljährig", "=", "1", ","},
     };
     for (const Fall& f : faelle) {
-        const MengePtr m = Liste().LiefereSchuelerUnterBedingung(QString::fromUtf8(f.feld),
-                                                                 QString::fromUtf8(f.vergleicher), QString::fromUtf8(f.wert));
+        const MengePtr m = Liste().LiefereSchuelerUnterBedingung(
+            QString::fromUtf8(f.feld), QString::fromUtf8(f.vergleicher), QString::fromUtf8(f.wert));
         EXPECT_EQ(Text(m), f.erwartet) << f.feld << " " << f.vergleicher << " " << f.wert;
     }
     EXPECT_FALSE(Geaendert());
@@ -566,8 +569,8 @@ TEST_F(SchuelerlisteTest, SchuelerUnterBedingung)
 
 TEST_F(SchuelerlisteTest, AbgleichNachKennungenUndNamen)
 {
-    for (const auto& s : {Liste().LiefereNummerbyKennung(QString()), Liste().LiefereNummerbyNamenSchluessel(
-                                                                          QStringLiteral("A"), QStringLiteral("B"))})
+    for (const auto& s : {Liste().LiefereNummerbyKennung(QString()),
+                          Liste().LiefereNummerbyNamenSchluessel(QStringLiteral("A"), QStringLiteral("B"))})
         EXPECT_EQ(s, 0) << "empty list";
     EXPECT_EQ(Liste().LiefereSchuelerbyGUID(QStringLiteral("X")), nullptr);
 
@@ -579,7 +582,7 @@ TEST_F(SchuelerlisteTest, AbgleichNachKennungenUndNamen)
     b->SchildKennung = QStringLiteral("4711");
     const SchuelerPtr c = Dazu(QString(), QStringLiteral("Anna"), 3);
     const SchuelerPtr leer = Dazu(QString(), QString(), 4);
-    const SchuelerPtr d = Dazu(QStringLiteral("Müller"), QStringLiteral("Anna"), 5);  // stands before a
+    const SchuelerPtr d = Dazu(QStringLiteral("Müller"), QStringLiteral("Anna"), 5); // stands before a
     d->Basis->Geburtstag = QStringLiteral("05.03.2007");
 
     // Identifiers.
@@ -602,8 +605,9 @@ TEST_F(SchuelerlisteTest, AbgleichNachKennungenUndNamen)
     EXPECT_EQ(Liste().LiefereNummerbyNamenSchluessel(QStringLiteral("Müller"), QStringLiteral("Anna"),
                                                      QStringLiteral("05.03.2007")),
               posD);
-    EXPECT_EQ(Liste().LiefereSchuelerbyName(QStringLiteral("Müller"), QStringLiteral("Anna"), QStringLiteral("05.03.2007")),
-              d);
+    EXPECT_EQ(
+        Liste().LiefereSchuelerbyName(QStringLiteral("Müller"), QStringLiteral("Anna"), QStringLiteral("05.03.2007")),
+        d);
     EXPECT_EQ(Liste().LiefereNummerbyNamenSchluessel(QStringLiteral("Müller"), QStringLiteral("Anna"),
                                                      QStringLiteral("5.3.2007")),
               0);

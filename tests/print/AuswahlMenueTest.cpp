@@ -132,8 +132,9 @@ TEST(KursNummernMenue, ZeigtNurDieKurseDesBlocksMitIhrerNummerUndSchuelerzahl)
     gruppe.KursAnfuegen(KursMit(QStringLiteral("3"), QStringLiteral("14")));
     gruppe.KursAnfuegen(KursMit(QStringLiteral("2"), QString()));
     KursNummernMenue m(gruppe, 2);
-    EXPECT_EQ(Texte(m), QStringList({QStringLiteral("Kurs Nr.1 - 3 Schüler*innen"),
-                                     QStringLiteral("Kurs Nr.3 - 0 Schüler*innen")}));
+    EXPECT_EQ(
+        Texte(m),
+        QStringList({QStringLiteral("Kurs Nr.1 - 3 Schüler*innen"), QStringLiteral("Kurs Nr.3 - 0 Schüler*innen")}));
     EXPECT_TRUE(Markiert(m).isEmpty());
 }
 

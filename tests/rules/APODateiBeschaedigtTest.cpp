@@ -30,7 +30,8 @@ TEST(APODateiBeschaedigt, JedeAbgeschnitteneDateiScheitertMitMeldung)
     // Every cut, at every field boundary and inside every field.
     for (qsizetype n = 0; n < ganz.size(); ++n) {
         QString fehler;
-        EXPECT_EQ(Lesen(ganz.left(n), &fehler), nullptr) << "abgeschnitten nach " << n << " von " << ganz.size() << " Bytes";
+        EXPECT_EQ(Lesen(ganz.left(n), &fehler), nullptr)
+            << "abgeschnitten nach " << n << " von " << ganz.size() << " Bytes";
         EXPECT_FALSE(fehler.isEmpty()) << "abgeschnitten nach " << n;
     }
 }
@@ -38,12 +39,22 @@ TEST(APODateiBeschaedigt, JedeAbgeschnitteneDateiScheitertMitMeldung)
 TEST(APODateiBeschaedigt, NegativeLaengenWerdenAbgewiesen)
 {
     const QByteArray ganz = Bytes(Quelle());
-    struct Fall { const char* was; QByteArray muster, durch; };
+    struct Fall
+    {
+        const char* was;
+        QByteArray muster, durch;
+    };
     const Fall faelle[] = {
         {"Text16 einer Prüfung", QByteArray("\x00\x02\xc3\xa4", 4), QByteArray("\xff\xfe\xc3\xa4", 4)},
         {"Menge eines Halbjahres", QByteArray("\x00\x05,E,F,", 7), QByteArray("\x80\x00,E,F,", 7)},
         {"Ziel einer Markierungsliste", QByteArray("\x00\x0f(0,1>", 7), QByteArray("\xff\xf0(0,1>", 7)},
-        {"Text16 eines GeR-Bereichs", QByteArray("\x00\x02" "B2", 4), QByteArray("\xff\xff" "B2", 4)},
+        {"Text16 eines GeR-Bereichs",
+         QByteArray("\x00\x02"
+                    "B2",
+                    4),
+         QByteArray("\xff\xff"
+                    "B2",
+                    4)},
     };
     for (const Fall& f : faelle) {
         QString fehler;
@@ -75,10 +86,10 @@ TEST(APODateiBeschaedigt, RiesigeAnzahlenWerdenVorDemAnlegenAbgewiesen)
     Json q = Quelle();
     q["Versionen"][0]["Markierungen"] = Json::array();
     QByteArray bytes = Bytes(q);
-    const QByteArray vorher = QByteArray("\x00\x00\x00\x07", 4);   // one group, its ID 7
+    const QByteArray vorher = QByteArray("\x00\x00\x00\x07", 4); // one group, its ID 7
     const qsizetype gruppe = bytes.indexOf(vorher);
     ASSERT_GE(gruppe, 0);
-    const qsizetype markierungen = gruppe + 4 + 1 + 8 + 2 + 5;   // name "Sprachen", set ",D,E,"
+    const qsizetype markierungen = gruppe + 4 + 1 + 8 + 2 + 5; // name "Sprachen", set ",D,E,"
     ASSERT_EQ(bytes.mid(markierungen, 2), QByteArray("\xff\xff", 2));
     bytes.replace(markierungen, 2, QByteArray("\x7f\xff", 2));
     EXPECT_EQ(Lesen(bytes), nullptr);

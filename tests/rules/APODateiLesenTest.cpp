@@ -54,7 +54,7 @@ QByteArray VersionOhneListen(qint64 letzterIndex)
     Dateikopf(s);
     for (int i = 0; i < 4; ++i)
         s.SchreibeInt16(-1);
-    s.SchreibeInt16(0);   // one version
+    s.SchreibeInt16(0); // one version
     s.SchreibeInt16(3);
     s.SchreibePString(QStringLiteral("leer"));
     for (int i = 0; i < 9; ++i)
@@ -108,10 +108,10 @@ TEST(APODateiLesen, VersionOhneEintraegeHatVierLeereAufgabenfelder)
 TEST(APODateiLesen, FaecherLesenLKVorGKUndSammelnKuerzel)
 {
     Json q = Quelle();
-    q["Faecher"] = Json::array({Json{{"Bezeichnung", "Deutsch"}, {"Kuerzel", "D"}, {"LK", 5}, {"GK", 3}},
-        Json{{"Bezeichnung", "Sport"}, {"Kuerzel", "SP"}, {"LK", 0}, {"GK", 3}},
-        Json{{"Bezeichnung", "Alt"}, {"Kuerzel", "AL"}, {"LK", -1}, {"GK", 2}},
-        Json{{"Bezeichnung", "Deutsch 2"}, {"Kuerzel", "D"}, {"LK", 4}, {"GK", 2}}});
+    q["Faecher"] = Json::array({Json {{"Bezeichnung", "Deutsch"}, {"Kuerzel", "D"}, {"LK", 5}, {"GK", 3}},
+                                Json {{"Bezeichnung", "Sport"}, {"Kuerzel", "SP"}, {"LK", 0}, {"GK", 3}},
+                                Json {{"Bezeichnung", "Alt"}, {"Kuerzel", "AL"}, {"LK", -1}, {"GK", 2}},
+                                Json {{"Bezeichnung", "Deutsch 2"}, {"Kuerzel", "D"}, {"LK", 4}, {"GK", 2}}});
     auto datei = Lesen(q);
     ASSERT_NE(datei, nullptr);
     EXPECT_EQ(datei->zFaecher[0]->LK, 5);
@@ -125,9 +125,9 @@ TEST(APODateiLesen, FaecherLesenLKVorGKUndSammelnKuerzel)
 TEST(APODateiLesen, HalbjahrNimmtDasErsteNotensystemSeinerID)
 {
     Json q = Quelle();
-    q["Notensysteme"] = Json::array({Json{{"ID", 1}, {"Bezeichnung", "erstes"}, {"Noten", Json::array()}},
-        Json{{"ID", 2}, {"Bezeichnung", "zweites"}, {"Noten", Json::array()}},
-        Json{{"ID", 1}, {"Bezeichnung", "drittes"}, {"Noten", Json::array()}}});
+    q["Notensysteme"] = Json::array({Json {{"ID", 1}, {"Bezeichnung", "erstes"}, {"Noten", Json::array()}},
+                                     Json {{"ID", 2}, {"Bezeichnung", "zweites"}, {"Noten", Json::array()}},
+                                     Json {{"ID", 1}, {"Bezeichnung", "drittes"}, {"Noten", Json::array()}}});
     auto datei = Lesen(q);
     ASSERT_NE(datei, nullptr);
     ASSERT_NE(datei->zHalbjahre[0]->dasNotensystem, nullptr);
@@ -180,8 +180,11 @@ TEST(APODateiLesen, KleinsteDarstellungenAmEndeWerdenGelesen)
 
 TEST(APODateiLesen, DarstellungLiestFettGeklammertKursivInDieserFolge)
 {
-    struct Fall { bool fett, geklammert, kursiv; };
-    for (const Fall f : {Fall{true, false, false}, Fall{false, true, false}, Fall{false, false, true}}) {
+    struct Fall
+    {
+        bool fett, geklammert, kursiv;
+    };
+    for (const Fall f : {Fall {true, false, false}, Fall {false, true, false}, Fall {false, false, true}}) {
         Json q = Quelle();
         q["Darstellungen"] = Json::array({JDarstellung(1)});
         q["Darstellungen"][0]["fett"] = f.fett;
@@ -199,8 +202,9 @@ TEST(APODateiLesen, DarstellungLiestFettGeklammertKursivInDieserFolge)
 TEST(APODateiLesen, ReservierteBasisgruppenLiefernDieMengenDerVersion)
 {
     Json q = Quelle();
-    q["Versionen"][0]["BasisFachgruppen"] = Json::array({JGruppe("Aufgabenfeld II", {"GE"}), JGruppe("Sonstige", {"SP"}),
-        JGruppe("alle Fächer", {"D"}), JGruppe("ALLE FÄCHER", {"D", "M"}), JGruppe("Profil", {"X"})});
+    q["Versionen"][0]["BasisFachgruppen"] =
+        Json::array({JGruppe("Aufgabenfeld II", {"GE"}), JGruppe("Sonstige", {"SP"}), JGruppe("alle Fächer", {"D"}),
+                     JGruppe("ALLE FÄCHER", {"D", "M"}), JGruppe("Profil", {"X"})});
     auto datei = Lesen(q);
     ASSERT_NE(datei, nullptr);
     const APOGost& v = *datei->APO[0];
@@ -220,7 +224,7 @@ TEST(APODateiLesen, MarkierungenUndPruefListenWerdenEinsortiert)
     Json q = Quelle();
     q["Versionen"][0]["Markierungen"].push_back(JMarkierung(20, true));
     q["Versionen"][0]["Prueflisten"].push_back(
-        Json{{"Id", 6}, {"Bezeichnung", "intern"}, {"Anzeigen", false}, {"Pruefungen", Json::array()}});
+        Json {{"Id", 6}, {"Bezeichnung", "intern"}, {"Anzeigen", false}, {"Pruefungen", Json::array()}});
     auto datei = Lesen(q);
     ASSERT_NE(datei, nullptr);
     const APOGost& v = *datei->APO[0];
@@ -294,8 +298,8 @@ TEST(APODateiSpeichernLite, LaesstPruefungshalbjahrNotensystemeUndBereicheWeg)
 {
     auto mit = Lesen(Quelle());
     Json ohneQ = Quelle();
-    ohneQ["Notensysteme"] = Json::array({Json{{"ID", 1}, {"Bezeichnung", "x"}, {"Noten", Json::array()}},
-        Json{{"ID", 2}, {"Bezeichnung", "y"}, {"Noten", Json::array()}}});
+    ohneQ["Notensysteme"] = Json::array({Json {{"ID", 1}, {"Bezeichnung", "x"}, {"Noten", Json::array()}},
+                                         Json {{"ID", 2}, {"Bezeichnung", "y"}, {"Noten", Json::array()}}});
     ohneQ["Darstellungen"] = Json::array();
     ohneQ["Versionen"][0]["Notenbereiche"] = Json::array();
     ohneQ["Versionen"][0]["FHRNotenbereiche"] = Json::array();
@@ -323,7 +327,7 @@ TEST(APODateiSpeichernLite, LaesstPruefungshalbjahrNotensystemeUndBereicheWeg)
     Halbjahr h1(lesen);
     Halbjahr h2(lesen);
     EXPECT_EQ(h2.Kuerzel, "EF.2");
-    EXPECT_EQ(lesen.LeseInt16(), 0);   // one version follows
+    EXPECT_EQ(lesen.LeseInt16(), 0); // one version follows
     // The version's section ends after its formulas.
     QByteArray version;
     Datenstrom sv(&version);

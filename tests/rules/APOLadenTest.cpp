@@ -73,7 +73,7 @@ TEST_F(APOLaden, FehlenderOrdnerWirdGemeldet)
 {
     KUVRADaten::SetzeAPOOrdner(zOrdner.filePath("gibtsnicht"));
     EXPECT_FALSE(KUVRADaten::APOLaden());
-    EXPECT_EQ(rec->Meldungen, QStringList{"Der APO-Ordner konnte nicht gefunden werden."});
+    EXPECT_EQ(rec->Meldungen, QStringList {"Der APO-Ordner konnte nicht gefunden werden."});
 }
 
 TEST_F(APOLaden, BeschaedigteDateiWirdUebergangenUndGemeldet)
@@ -133,18 +133,19 @@ TEST_F(APOLaden, DokumentDerAltenNumerierungFragtNachNeuerAPODatei)
     Datei("neu.apo", 126, 2, "neu");
     BasisEinstellungen::AktuelleAPOKennung = 25;
 
-    rec->Antworten.push_back(DialogKnopf::Alternativ);   // "Nein"
+    rec->Antworten.push_back(DialogKnopf::Alternativ); // "Nein"
     bool gewaehlt = true;
     EXPECT_FALSE(KUVRADaten::APOFuerDokumentFinden(gewaehlt));
     EXPECT_FALSE(gewaehlt);
     ASSERT_EQ(rec->Anfragen.size(), 1);
     EXPECT_EQ(rec->Anfragen[0].Titel, "Neue APO-Datei wählen");
-    EXPECT_EQ(rec->Anfragen[0].Nachricht, "Soll für diese Jahrgangsstufe eine neue geeignete APO-Datei gewählt werden?");
+    EXPECT_EQ(rec->Anfragen[0].Nachricht,
+              "Soll für diese Jahrgangsstufe eine neue geeignete APO-Datei gewählt werden?");
     EXPECT_TRUE(rec->Anfragen[0].Erklaerung.endsWith("korrigieren können.\n\n"));
     EXPECT_TRUE(rec->DateiAnfragen.isEmpty());
     EXPECT_EQ(KUVRADaten::APODaten, nullptr);
 
-    rec->DateiAntworten.push_back(zOrdner.filePath("neu.apo"));   // "Ja", then the file
+    rec->DateiAntworten.push_back(zOrdner.filePath("neu.apo")); // "Ja", then the file
     ASSERT_TRUE(KUVRADaten::APOFuerDokumentFinden(gewaehlt));
     EXPECT_TRUE(gewaehlt);
     ASSERT_NE(KUVRADaten::APODaten, nullptr);
@@ -161,7 +162,7 @@ TEST_F(APOLaden, WaehlenNimmtJedeKennungUndJedesRelease)
     auto gewaehlt = KUVRADaten::APOWaehlen();
     ASSERT_NE(gewaehlt, nullptr);
     EXPECT_EQ(gewaehlt->APOKennung, 25);
-    EXPECT_EQ(KUVRADaten::APODaten, nullptr);   // the caller installs it
+    EXPECT_EQ(KUVRADaten::APODaten, nullptr); // the caller installs it
     ASSERT_EQ(rec->DateiAnfragen.size(), 1);
     EXPECT_EQ(rec->DateiAnfragen[0].Titel, "APO-Datei wählen");
     EXPECT_EQ(rec->DateiAnfragen[0].Nachricht, "Bitte wählen Sie eine APO-Datei aus.");
@@ -173,12 +174,17 @@ TEST_F(APOLaden, WaehlenOhneGueltigeWahlGibtNichts)
 {
     Datei("neun.apo", 126, 1, "neun", 9);
     Schreiben(zOrdner.filePath("kaputt.apo"), Bytes(Quelle()).left(30));
-    struct Fall { QString antwort; QString meldung; };
+    struct Fall
+    {
+        QString antwort;
+        QString meldung;
+    };
     const Fall faelle[] = {
         {QString(), QString()},
         {zOrdner.filePath("fehlt.apo"), QString()},
-        {zOrdner.filePath("neun.apo"), "Die gewählte APO-Datei hat die falsche Dateistruktur. Sie kann von diesem "
-                                       "KUVRA-Programm nicht  geöffnet werden."},
+        {zOrdner.filePath("neun.apo"),
+         "Die gewählte APO-Datei hat die falsche Dateistruktur. Sie kann von diesem "
+         "KUVRA-Programm nicht  geöffnet werden."},
         {zOrdner.filePath("kaputt.apo"), "»kaputt.apo«"},
     };
     for (const Fall& f : faelle) {

@@ -156,9 +156,14 @@ TEST_P(APORegelwerk, JedePrueflisteIstErreichbarUndJedeMarkierungslisteDa)
 
 TEST_P(APORegelwerk, MarkierungenDerAPO)
 {
-    struct Fall { qint64 id; const char* name; };
-    for (const Fall f : {Fall{0, "Grundkurs"}, Fall{1, "1. Abiturfach (Leistungskurs)"}, Fall{4, "4. Abiturfach (mündlich)"},
-             Fall{5, "schriftlich"}, Fall{6, "Zusatzkurs"}, Fall{7, "Facharbeit"}, Fall{8, "angerechnet (Zulassung)"}}) {
+    struct Fall
+    {
+        qint64 id;
+        const char* name;
+    };
+    for (const Fall f : {Fall {0, "Grundkurs"}, Fall {1, "1. Abiturfach (Leistungskurs)"},
+                         Fall {4, "4. Abiturfach (mündlich)"}, Fall {5, "schriftlich"}, Fall {6, "Zusatzkurs"},
+                         Fall {7, "Facharbeit"}, Fall {8, "angerechnet (Zulassung)"}}) {
         ASSERT_NE(apo->MarkierungSuchen(f.id), nullptr) << f.id;
         EXPECT_EQ(apo->MarkierungSuchen(f.id)->Bezeichnung, QString::fromUtf8(f.name));
     }
@@ -179,7 +184,7 @@ TEST_P(APORegelwerk, SprachniveauNachBeginnEndeUndNotenDerSprache)
         const char* fach;
         qint64 von;
         qint64 bis;
-        const char* letzteNoten;  // grades of the last two half-years of the course
+        const char* letzteNoten; // grades of the last two half-years of the course
         const char* ger;
         const char* halbjahre;
     };
@@ -204,11 +209,13 @@ TEST_P(APORegelwerk, SprachniveauNachBeginnEndeUndNotenDerSprache)
         kurs.Noten[f.bis - 10] = noten.at(1);
         const auto ergebnis = apo->GeRSuchen(&kurs);
         EXPECT_EQ(ergebnis.value(QStringLiteral("GER")), QString::fromUtf8(f.ger)) << f.fach << " " << f.bis;
-        EXPECT_EQ(ergebnis.value(QStringLiteral("Halbjahre")), QString::fromLatin1(f.halbjahre)) << f.fach << " " << f.bis;
+        EXPECT_EQ(ergebnis.value(QStringLiteral("Halbjahre")), QString::fromLatin1(f.halbjahre))
+            << f.fach << " " << f.bis;
     }
     EXPECT_EQ(apo->GeRSuchen(nullptr).value(QStringLiteral("GER")), QStringLiteral("--"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Jahrgaenge, APORegelwerk,
-                         ::testing::Values(Jahrgang{127, 2027}, Jahrgang{128, 2028}, Jahrgang{129, 2029}, Jahrgang{130, 2030}),
+                         ::testing::Values(Jahrgang {127, 2027}, Jahrgang {128, 2028}, Jahrgang {129, 2029},
+                                           Jahrgang {130, 2030}),
                          [](const auto& info) { return std::to_string(info.param.jahr); });

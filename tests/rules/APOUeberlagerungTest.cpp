@@ -15,7 +15,8 @@ TEST(APOUeberlagerung, ObjekteWerdenFeldweiseZusammengefuehrt)
 {
     const Json basis = Json::parse(R"({"a": 1, "b": {"x": 1, "y": 2}, "c": 3})");
     const Json ueber = Json::parse(R"({"b": {"y": 5, "z": 6}, "c": null, "d": 4})");
-    EXPECT_EQ(APOWerkzeug::Ueberlagern(basis, ueber), Json::parse(R"({"a": 1, "b": {"x": 1, "y": 5, "z": 6}, "d": 4})"));
+    EXPECT_EQ(APOWerkzeug::Ueberlagern(basis, ueber),
+              Json::parse(R"({"a": 1, "b": {"x": 1, "y": 5, "z": 6}, "d": 4})"));
 }
 
 TEST(APOUeberlagerung, ListenVonRecordsWerdenUeberIhrenSchluesselZusammengefuehrt)
@@ -30,19 +31,22 @@ TEST(APOUeberlagerung, ListenVonRecordsWerdenUeberIhrenSchluesselZusammengefuehr
     const Fall faelle[] = {
         {"Record geändert", R"([{"ID": 1, "n": "a"}, {"ID": 2, "n": "b"}])", R"([{"ID": 2, "n": "c"}])",
          R"([{"ID": 1, "n": "a"}, {"ID": 2, "n": "c"}])"},
-        {"Record angefügt", R"([{"ID": 1, "n": "a"}])", R"([{"ID": 3, "n": "c"}])", R"([{"ID": 1, "n": "a"}, {"ID": 3, "n": "c"}])"},
+        {"Record angefügt", R"([{"ID": 1, "n": "a"}])", R"([{"ID": 3, "n": "c"}])",
+         R"([{"ID": 1, "n": "a"}, {"ID": 3, "n": "c"}])"},
         {"Record entfernt", R"([{"Id": 1}, {"Id": 2}])", R"([{"Id": 1, "$entfernen": true}])", R"([{"Id": 2}])"},
         {"Version über ihre Nummer", R"([{"APOVersion": 1, "ID": 7, "APOName": "x", "L": [1]}])",
          R"([{"APOVersion": 1, "APOName": "y"}])", R"([{"APOVersion": 1, "ID": 7, "APOName": "y", "L": [1]}])"},
-        {"Fach über sein Kürzel", R"([{"Kuerzel": "D", "LK": 5}, {"Kuerzel": "E", "LK": 5}])", R"([{"Kuerzel": "E", "LK": 0}])",
-         R"([{"Kuerzel": "D", "LK": 5}, {"Kuerzel": "E", "LK": 0}])"},
+        {"Fach über sein Kürzel", R"([{"Kuerzel": "D", "LK": 5}, {"Kuerzel": "E", "LK": 5}])",
+         R"([{"Kuerzel": "E", "LK": 0}])", R"([{"Kuerzel": "D", "LK": 5}, {"Kuerzel": "E", "LK": 0}])"},
         // The base groups all carry ID 0: no key, the list is replaced.
-        {"doppelter Schlüssel", R"([{"ID": 0, "n": "a"}, {"ID": 0, "n": "b"}])", R"([{"ID": 0, "n": "c"}])", R"([{"ID": 0, "n": "c"}])"},
+        {"doppelter Schlüssel", R"([{"ID": 0, "n": "a"}, {"ID": 0, "n": "b"}])", R"([{"ID": 0, "n": "c"}])",
+         R"([{"ID": 0, "n": "c"}])"},
         {"Menge", R"(["D", "E"])", R"(["M"])", R"(["M"])"},
         {"Liste ohne Schlüssel", R"([{"Note": "1,0"}])", R"([{"Note": "2,0"}])", R"([{"Note": "2,0"}])"},
     };
     for (const Fall& f : faelle)
-        EXPECT_EQ(APOWerkzeug::Ueberlagern(Json::parse(f.basis), Json::parse(f.ueber)), Json::parse(f.ergebnis)) << f.was;
+        EXPECT_EQ(APOWerkzeug::Ueberlagern(Json::parse(f.basis), Json::parse(f.ueber)), Json::parse(f.ergebnis))
+            << f.was;
 }
 
 TEST(APOUeberlagerung, QuelleMitBasisWirdAlsGanzeUebersetzt)
@@ -74,8 +78,12 @@ TEST(APOUeberlagerung, FehlendeOderKreisendeBasisWirdGemeldet)
     Schreiben(a, R"({"Basis": "b.json"})");
     Schreiben(b, R"({"Basis": "a.json"})");
     Schreiben(c, R"({"Basis": "fehlt.json"})");
-    struct Fall { QString quelle; const char* meldung; };
-    for (const Fall& f : {Fall{a, "ihre eigene Basis"}, Fall{c, "konnte nicht geöffnet werden"}}) {
+    struct Fall
+    {
+        QString quelle;
+        const char* meldung;
+    };
+    for (const Fall& f : {Fall {a, "ihre eigene Basis"}, Fall {c, "konnte nicht geöffnet werden"}}) {
         QStringList fehler;
         EXPECT_FALSE(APOWerkzeug::Kompilieren(f.quelle, ordner.filePath(QStringLiteral("x.apo")), fehler));
         EXPECT_TRUE(fehler.join('\n').contains(QString::fromUtf8(f.meldung))) << fehler.join('\n').toStdString();

@@ -27,13 +27,15 @@ const QString Ausgabe = QStringLiteral(KUVRA_APO_AUSGABE);
 
 Json Pruefung(qint64 id, const char* bedingung)
 {
-    return Json{{"ID", id}, {"Pruefbedingung", bedingung}, {"Fehlermeldung", "F Meldung"}};
+    return Json {{"ID", id}, {"Pruefbedingung", bedingung}, {"Fehlermeldung", "F Meldung"}};
 }
 
 Json Liste(qint64 id, Json pruefungen)
 {
-    return Json{{"Id", id}, {"Bezeichnung", "Liste " + std::to_string(id)}, {"Anzeigen", true},
-        {"Pruefungen", std::move(pruefungen)}};
+    return Json {{"Id", id},
+                 {"Bezeichnung", "Liste " + std::to_string(id)},
+                 {"Anzeigen", true},
+                 {"Pruefungen", std::move(pruefungen)}};
 }
 } // namespace
 
@@ -105,9 +107,13 @@ TEST(APOWerkzeug, MitgelieferteAPODateiBeantwortetFragenMitDenWertenDerAPO)
     EXPECT_TRUE(v->APOAufgabenfeld[2]->Enthalten("CH"));
     EXPECT_EQ(apo.zDarstellung.size(), 12u);
 
-    struct Fall { qint64 punkte; const char* note; };
-    for (const Fall f : {Fall{900, "1,0"}, Fall{823, "1,0"}, Fall{822, "1,1"}, Fall{661, "1,9"}, Fall{660, "2,0"},
-             Fall{463, "3,0"}, Fall{301, "3,9"}, Fall{300, "4,0"}, Fall{299, ""}})
+    struct Fall
+    {
+        qint64 punkte;
+        const char* note;
+    };
+    for (const Fall f : {Fall {900, "1,0"}, Fall {823, "1,0"}, Fall {822, "1,1"}, Fall {661, "1,9"}, Fall {660, "2,0"},
+                         Fall {463, "3,0"}, Fall {301, "3,9"}, Fall {300, "4,0"}, Fall {299, ""}})
         EXPECT_EQ(v->LiefereEndnote(f.punkte), f.note) << f.punkte;
 
     KUVRADaten::SetzeAPOOrdner(QString());
@@ -120,7 +126,12 @@ TEST(APOWerkzeug, PrueftVorDemSchreibenWasDieLeserVoraussetzen)
     QStringList fehler;
     ASSERT_NE(APOWerkzeug::Uebersetzen(Quelle(), fehler), nullptr) << fehler.join('\n').toStdString();
 
-    struct Fall { const char* was; std::function<void(Json&)> aendern; const char* meldung; };
+    struct Fall
+    {
+        const char* was;
+        std::function<void(Json&)> aendern;
+        const char* meldung;
+    };
     const std::string lang(256, 'x');
     const Fall faelle[] = {
         {"Formatnummer", [](Json& q) { q["Format"] = 9; }, "Formatnummer"},
@@ -128,35 +139,56 @@ TEST(APOWerkzeug, PrueftVorDemSchreibenWasDieLeserVoraussetzen)
         {"alte Kennung", [](Json& q) { q["Kennung"] = 99; }, "Kennung 99"},
         {"doppeltes Fachkürzel", [](Json& q) { q["Faecher"][1]["Kuerzel"] = "d"; }, "»d« kommt mehrfach"},
         {"doppelte Halbjahres-ID", [](Json& q) { q["Halbjahre"][1]["ID"] = 0; }, "Halbjahr 0 kommt mehrfach"},
-        {"doppelte Versionsnummer", [](Json& q) { q["Versionen"].push_back(q["Versionen"][0]); }, "APO-Version 1 kommt mehrfach"},
+        {"doppelte Versionsnummer", [](Json& q) { q["Versionen"].push_back(q["Versionen"][0]); },
+         "APO-Version 1 kommt mehrfach"},
         {"fehlendes Notensystem", [](Json& q) { q["Halbjahre"][2]["NotensystemID"] = 9; }, "Notensystem 9"},
         {"fehlende Markierung", [](Json& q) { q["Versionen"][0]["Markierungen"].erase(3); }, "die Markierung 3 fehlt"},
         {"fehlende Basisgruppe", [](Json& q) { q["Versionen"][0]["BasisFachgruppen"].erase(4); }, "»Sonstige«"},
-        {"zu viele Prüfungen", [](Json& q) {
+        {"zu viele Prüfungen",
+         [](Json& q) {
              Json p = Json::array();
              for (int k = 1; k <= 100; ++k)
                  p.push_back(Pruefung(k <= 99 ? 300 + k : 0, "x"));
              q["Versionen"][0]["Prueflisten"].push_back(Liste(3, p));
-         }, "höchstens 99"},
-        {"Listennummer zu groß", [](Json& q) { q["Versionen"][0]["Prueflisten"].push_back(Liste(400, Json::array())); }, "326"},
-        {"falsche Fehlernummer", [](Json& q) { q["Versionen"][0]["Prueflisten"][0]["Pruefungen"][1]["ID"] = 509; }, "Fehlernummer 509"},
-        {"fehlende aufgerufene Liste", [](Json& q) { q["Versionen"][0]["Prueflisten"].push_back(Liste(6, {Pruefung(601, "PRUEFE?(9)")})); }, "fehlende Prüfliste 9"},
-        {"Aufrufkreis", [](Json& q) {
+         },
+         "höchstens 99"},
+        {"Listennummer zu groß", [](Json& q) { q["Versionen"][0]["Prueflisten"].push_back(Liste(400, Json::array())); },
+         "326"},
+        {"falsche Fehlernummer", [](Json& q) { q["Versionen"][0]["Prueflisten"][0]["Pruefungen"][1]["ID"] = 509; },
+         "Fehlernummer 509"},
+        {"fehlende aufgerufene Liste",
+         [](Json& q) { q["Versionen"][0]["Prueflisten"].push_back(Liste(6, {Pruefung(601, "PRUEFE?(9)")})); },
+         "fehlende Prüfliste 9"},
+        {"Aufrufkreis",
+         [](Json& q) {
              auto& l = q["Versionen"][0]["Prueflisten"];
              l.push_back(Liste(6, {Pruefung(601, "PRUEFE!(7)")}));
              l.push_back(Liste(7, {Pruefung(701, "PRUEFE?(6)")}));
-         }, "im Kreis auf (6 → 7 → 6)"},
-        {"Aufruf ohne Nummer", [](Json& q) { q["Versionen"][0]["Prueflisten"].push_back(Liste(6, {Pruefung(601, "PRUEFE?x")})); }, "keine Listennummer"},
-        {"offene Klammer", [](Json& q) { q["Versionen"][0]["Prueflisten"][0]["Pruefungen"][1]["Pruefbedingung"] = "wenn ((x)"; }, "unausgeglichene Klammern"},
-        {"überzählige Klammer", [](Json& q) { q["Versionen"][0]["Berechnungen"][0]["Formel"] = "a)(b"; }, "unausgeglichene Klammern"},
+         },
+         "im Kreis auf (6 → 7 → 6)"},
+        {"Aufruf ohne Nummer",
+         [](Json& q) { q["Versionen"][0]["Prueflisten"].push_back(Liste(6, {Pruefung(601, "PRUEFE?x")})); },
+         "keine Listennummer"},
+        {"offene Klammer",
+         [](Json& q) { q["Versionen"][0]["Prueflisten"][0]["Pruefungen"][1]["Pruefbedingung"] = "wenn ((x)"; },
+         "unausgeglichene Klammern"},
+        {"überzählige Klammer", [](Json& q) { q["Versionen"][0]["Berechnungen"][0]["Formel"] = "a)(b"; },
+         "unausgeglichene Klammern"},
         {"zu langer Text", [lang](Json& q) { q["Faecher"][0]["Bezeichnung"] = lang; }, "länger als 255 Bytes"},
         {"Zahl zu groß", [](Json& q) { q["Halbjahre"][0]["ID"] = 40000; }, "passt nicht in 16 Bit"},
         {"Stunden zu groß", [](Json& q) { q["Faecher"][0]["LK"] = 200; }, "passt nicht in 8 Bit"},
         {"fehlendes Feld", [](Json& q) { q["Faecher"][0].erase("GK"); }, "APO.Faecher[0].GK fehlt"},
         {"Menge mit Komma", [](Json& q) { q["Halbjahre"][0]["erlaubteFaecher"] = {"E,F"}; }, "kein gültiges Element"},
-        {"Notenbereiche nicht absteigend", [](Json& q) { q["Versionen"][0]["Notenbereiche"][1]["UntereGrenze"] = 850; q["Versionen"][0]["Notenbereiche"][1]["ObereGrenze"] = 860; }, "nicht absteigend"},
-        {"untere über oberer Grenze", [](Json& q) { q["Versionen"][0]["FHRNotenbereiche"][0]["UntereGrenze"] = 99; }, "untere Grenze 99"},
-        {"Darstellungen ungeordnet", [](Json& q) { std::swap(q["Darstellungen"][0], q["Darstellungen"][1]); }, "aufsteigender Folge"},
+        {"Notenbereiche nicht absteigend",
+         [](Json& q) {
+             q["Versionen"][0]["Notenbereiche"][1]["UntereGrenze"] = 850;
+             q["Versionen"][0]["Notenbereiche"][1]["ObereGrenze"] = 860;
+         },
+         "nicht absteigend"},
+        {"untere über oberer Grenze", [](Json& q) { q["Versionen"][0]["FHRNotenbereiche"][0]["UntereGrenze"] = 99; },
+         "untere Grenze 99"},
+        {"Darstellungen ungeordnet", [](Json& q) { std::swap(q["Darstellungen"][0], q["Darstellungen"][1]); },
+         "aufsteigender Folge"},
     };
     for (const Fall& f : faelle) {
         Json q = Quelle();

@@ -20,11 +20,12 @@ namespace
 Json AchtHalbjahre()
 {
     Json q = Quelle();
-    q["Faecher"].push_back(Json{{"Bezeichnung", "Nur Sek I"}, {"Kuerzel", "SI"}, {"LK", 0}, {"GK", 3}});
-    q["Faecher"].push_back(Json{{"Bezeichnung", "Nur Abitur"}, {"Kuerzel", "AB"}, {"LK", 0}, {"GK", 3}});
+    q["Faecher"].push_back(Json {{"Bezeichnung", "Nur Sek I"}, {"Kuerzel", "SI"}, {"LK", 0}, {"GK", 3}});
+    q["Faecher"].push_back(Json {{"Bezeichnung", "Nur Abitur"}, {"Kuerzel", "AB"}, {"LK", 0}, {"GK", 3}});
     q["Halbjahre"] = Json::array({JHalbjahr(0, "SI", {"E", "F", "SI"}, 1), JHalbjahr(1, "EF.1", {"D", "E"}, 2),
-        JHalbjahr(2, "EF.2", {"D", "M"}, 2), JHalbjahr(3, "Q1.1", {"M", "F"}, 2), JHalbjahr(4, "Q1.2", {"E"}, 2),
-        JHalbjahr(5, "Q2.1", {"D"}, 2), JHalbjahr(6, "Q2.2", {"D", "M", "E"}, 2), JHalbjahr(7, "Abi", {"AB"}, 2)});
+                                  JHalbjahr(2, "EF.2", {"D", "M"}, 2), JHalbjahr(3, "Q1.1", {"M", "F"}, 2),
+                                  JHalbjahr(4, "Q1.2", {"E"}, 2), JHalbjahr(5, "Q2.1", {"D"}, 2),
+                                  JHalbjahr(6, "Q2.2", {"D", "M", "E"}, 2), JHalbjahr(7, "Abi", {"AB"}, 2)});
     return q;
 }
 
@@ -36,7 +37,11 @@ QString Text(const MengePtr& menge)
 class MitGeladenerDatei : public ::testing::Test
 {
 protected:
-    void SetUp() override { KUVRADaten::APODaten = Lesen(AchtHalbjahre()); ASSERT_NE(KUVRADaten::APODaten, nullptr); }
+    void SetUp() override
+    {
+        KUVRADaten::APODaten = Lesen(AchtHalbjahre());
+        ASSERT_NE(KUVRADaten::APODaten, nullptr);
+    }
     void TearDown() override { KUVRADaten::Zuruecksetzen(); }
     APODatei& Datei() { return *KUVRADaten::APODaten; }
 };
@@ -56,7 +61,7 @@ TEST(Halbjahre, AchtEintraegeGebenHalbjahrMaxSechs)
 TEST(Faecher, ErsetzenTrifftNurDasErsteGleicheKuerzel)
 {
     Json q = Quelle();
-    q["Faecher"].push_back(Json{{"Bezeichnung", "Deutsch 2"}, {"Kuerzel", "D"}, {"LK", 5}, {"GK", 3}});
+    q["Faecher"].push_back(Json {{"Bezeichnung", "Deutsch 2"}, {"Kuerzel", "D"}, {"LK", 5}, {"GK", 3}});
     auto datei = Lesen(q);
     ASSERT_NE(datei, nullptr);
     auto schule = std::make_shared<Fach>("Deutsch", "d", 0, 4);
@@ -84,7 +89,7 @@ TEST(Faecher, VerschiebenZaehltInDerGekuerztenListe)
 {
     auto datei = Lesen(Quelle());
     ASSERT_NE(datei, nullptr);
-    datei->FachVerschieben(0, 3);   // D M E F -> M E F D
+    datei->FachVerschieben(0, 3); // D M E F -> M E F D
     QStringList k;
     for (qint64 i = 0; i <= datei->FaecherMax(); ++i)
         k << datei->FachZeigen(i)->Kuerzel;
@@ -122,9 +127,9 @@ TEST(AnpassenAn, UebernimmtHalbjahreLeistungskurseUndDarstellungen)
     alt->AlleLKFaecher->Setzen(",E,D,F,");
 
     Json neuQ = AchtHalbjahre();
-    neuQ["Faecher"][3]["LK"] = 0;   // F: no advanced course in the new file
+    neuQ["Faecher"][3]["LK"] = 0; // F: no advanced course in the new file
     neuQ["Faecher"][2]["LK"] = 5;
-    neuQ["Faecher"].erase(0);       // D is gone in the new file
+    neuQ["Faecher"].erase(0); // D is gone in the new file
     auto neu = Lesen(neuQ);
     ASSERT_NE(neu, nullptr);
     neu->AnpassenAn(*alt);
@@ -172,13 +177,19 @@ TEST(Faecherwahl, FachStundenNachMarkierungen)
 {
     auto datei = Lesen(Quelle());
     ASSERT_NE(datei, nullptr);
-    struct Fall { const char* kuerzel; const char* markierungen; qint64 stunden; };
+    struct Fall
+    {
+        const char* kuerzel;
+        const char* markierungen;
+        qint64 stunden;
+    };
     const Fall faelle[] = {
         {"D", ",0,", 3}, {"D", ",1,", 5}, {"D", ",2,", 5}, {"D", ",0,1,", 3}, {"D", ",1,0,", 3},
-        {"D", ",3,", 0}, {"D", ",", 0}, {"d", ",0,", 3}, {"X", ",0,", 0}, {"F", ",1,", 0},
+        {"D", ",3,", 0}, {"D", ",", 0},   {"d", ",0,", 3}, {"X", ",0,", 0},   {"F", ",1,", 0},
     };
     for (const Fall& f : faelle)
-        EXPECT_EQ(datei->FachStunden(f.kuerzel, Menge(f.markierungen)), f.stunden) << f.kuerzel << " " << f.markierungen;
+        EXPECT_EQ(datei->FachStunden(f.kuerzel, Menge(f.markierungen)), f.stunden)
+            << f.kuerzel << " " << f.markierungen;
 }
 
 TEST(Faecherwahl, KuerzelNachschlagen)
@@ -208,18 +219,16 @@ TEST(Faecherwahl, MoeglicheFaecherNachMarkierungsbedingung)
     q["Versionen"].push_back(v2);
     auto datei = Lesen(q);
     ASSERT_NE(datei, nullptr);
-    struct Fall { const char* bedingung; const char* versionen; const char* ergebnis; };
+    struct Fall
+    {
+        const char* bedingung;
+        const char* versionen;
+        const char* ergebnis;
+    };
     const Fall faelle[] = {
-        {"", ",", ",D,E,M,F,"},
-        {"[1][2]", ",1,", ",D,M,E,"},
-        {"[1,2]", ",1,", ",M,"},
-        {"[1] [2]", ",1,", ",D,M,"},
-        {"[1]", ",1,2,", ",D,M,F,"},
-        {"[1]", ",7,", ","},
-        {"1]", ",1,", ","},
-        {"[99]", ",1,", ","},
-        {"[1][99]", ",1,", ",D,M,"},
-        {"[1", ",1,", ","},
+        {"", ",", ",D,E,M,F,"},      {"[1][2]", ",1,", ",D,M,E,"}, {"[1,2]", ",1,", ",M,"}, {"[1] [2]", ",1,", ",D,M,"},
+        {"[1]", ",1,2,", ",D,M,F,"}, {"[1]", ",7,", ","},          {"1]", ",1,", ","},      {"[99]", ",1,", ","},
+        {"[1][99]", ",1,", ",D,M,"}, {"[1", ",1,", ","},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(Text(datei->MoeglicheFaecher(f.bedingung, Menge(f.versionen))), f.ergebnis) << f.bedingung;

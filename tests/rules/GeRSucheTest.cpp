@@ -39,7 +39,7 @@ struct Kursdaten
     qint64 bis = 16;
     qint64 siBis = 10;
     // Grade abbreviations at positions 0 (lower secondary) to 6.
-    QStringList noten = {QStringLiteral("2"), QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("10"),
+    QStringList noten = {QStringLiteral("2"),  QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("10"),
                          QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("10")};
 };
 
@@ -73,59 +73,107 @@ TEST(GeRSuche, FindetDenErstenPassendenBereichDerSeineGrenzeErreicht)
         QString ger;
         QString halbjahre;
     };
-    const Bereich ohneNoten{QStringLiteral("E,F"), 7, 16, QStringLiteral(","), 0, QStringLiteral("B1")};
+    const Bereich ohneNoten {QStringLiteral("E,F"), 7, 16, QStringLiteral(","), 0, QStringLiteral("B1")};
     // Half-years 15 and 16 carry 10 points each: 20.
-    const Bereich zwanzig{QStringLiteral("E"), 7, 16, QStringLiteral("15,16"), 20, QStringLiteral("B2")};
+    const Bereich zwanzig {QStringLiteral("E"), 7, 16, QStringLiteral("15,16"), 20, QStringLiteral("B2")};
     const Fall faelle[] = {
-        {"nur der Bereich ohne Kurs", {}, Kursdaten{}, QStringLiteral("--"), QStringLiteral(",")},
-        {"ohne Halbjahre", {ohneNoten}, Kursdaten{}, QStringLiteral("B1"), QStringLiteral(",")},
-        {"Summe gleich Grenze", {zwanzig}, Kursdaten{}, QStringLiteral("B2"), QStringLiteral(",15,16,")},
-        {"Summe unter Grenze", {{QStringLiteral("E"), 7, 16, QStringLiteral("15,16"), 21, QStringLiteral("C1")}},
-         Kursdaten{}, QStringLiteral("--"), QStringLiteral(",")},
+        {"nur der Bereich ohne Kurs", {}, Kursdaten {}, QStringLiteral("--"), QStringLiteral(",")},
+        {"ohne Halbjahre", {ohneNoten}, Kursdaten {}, QStringLiteral("B1"), QStringLiteral(",")},
+        {"Summe gleich Grenze", {zwanzig}, Kursdaten {}, QStringLiteral("B2"), QStringLiteral(",15,16,")},
+        {"Summe unter Grenze",
+         {{QStringLiteral("E"), 7, 16, QStringLiteral("15,16"), 21, QStringLiteral("C1")}},
+         Kursdaten {},
+         QStringLiteral("--"),
+         QStringLiteral(",")},
         {"verfehlte Grenze, dann Bereich ohne Halbjahre",
-         {{QStringLiteral("E"), 7, 16, QStringLiteral("15,16"), 21, QStringLiteral("C1")}, ohneNoten}, Kursdaten{},
-         QStringLiteral("B1"), QStringLiteral(",")},
-        {"zwei erreichen ihre Grenze: der fruehere", {zwanzig, ohneNoten}, Kursdaten{}, QStringLiteral("B2"),
+         {{QStringLiteral("E"), 7, 16, QStringLiteral("15,16"), 21, QStringLiteral("C1")}, ohneNoten},
+         Kursdaten {},
+         QStringLiteral("B1"),
+         QStringLiteral(",")},
+        {"zwei erreichen ihre Grenze: der fruehere",
+         {zwanzig, ohneNoten},
+         Kursdaten {},
+         QStringLiteral("B2"),
          QStringLiteral(",15,16,")},
-        {"Fach nicht im Bereich", {ohneNoten}, Mit([](Kursdaten& k) { k.fach = QStringLiteral("L"); }),
-         QStringLiteral("--"), QStringLiteral(",")},
-        {"Fach ohne Gross/Klein", {ohneNoten}, Mit([](Kursdaten& k) { k.fach = QStringLiteral("f"); }),
-         QStringLiteral("B1"), QStringLiteral(",")},
-        {"Beginn nach VonMin", {ohneNoten}, Mit([](Kursdaten& k) { k.von = 8; }), QStringLiteral("--"),
+        {"Fach nicht im Bereich",
+         {ohneNoten},
+         Mit([](Kursdaten& k) { k.fach = QStringLiteral("L"); }),
+         QStringLiteral("--"),
          QStringLiteral(",")},
-        {"Beginn in VonMin", {ohneNoten}, Mit([](Kursdaten& k) { k.von = 7; }), QStringLiteral("B1"),
+        {"Fach ohne Gross/Klein",
+         {ohneNoten},
+         Mit([](Kursdaten& k) { k.fach = QStringLiteral("f"); }),
+         QStringLiteral("B1"),
          QStringLiteral(",")},
-        {"Beginn nicht gesetzt", {ohneNoten}, Mit([](Kursdaten& k) { k.von = 0; }), QStringLiteral("B1"),
+        {"Beginn nach VonMin",
+         {ohneNoten},
+         Mit([](Kursdaten& k) { k.von = 8; }),
+         QStringLiteral("--"),
          QStringLiteral(",")},
-        {"Ende eins frueher", {ohneNoten}, Mit([](Kursdaten& k) { k.bis = 15; }), QStringLiteral("--"),
+        {"Beginn in VonMin",
+         {ohneNoten},
+         Mit([](Kursdaten& k) { k.von = 7; }),
+         QStringLiteral("B1"),
          QStringLiteral(",")},
-        {"Ende eins spaeter", {ohneNoten}, Mit([](Kursdaten& k) { k.bis = 17; }), QStringLiteral("--"),
+        {"Beginn nicht gesetzt",
+         {ohneNoten},
+         Mit([](Kursdaten& k) { k.von = 0; }),
+         QStringLiteral("B1"),
+         QStringLiteral(",")},
+        {"Ende eins frueher",
+         {ohneNoten},
+         Mit([](Kursdaten& k) { k.bis = 15; }),
+         QStringLiteral("--"),
+         QStringLiteral(",")},
+        {"Ende eins spaeter",
+         {ohneNoten},
+         Mit([](Kursdaten& k) { k.bis = 17; }),
+         QStringLiteral("--"),
          QStringLiteral(",")},
         // Lower-secondary grade "2" is worth 5; the code 10 equals SIBis.
         {"Code gleich SIBis zaehlt die Note der Sekundarstufe I",
-         {{QStringLiteral("E"), 7, 16, QStringLiteral("10,16"), 15, QStringLiteral("A2")}}, Kursdaten{},
-         QStringLiteral("A2"), QStringLiteral(",10,16,")},
+         {{QStringLiteral("E"), 7, 16, QStringLiteral("10,16"), 15, QStringLiteral("A2")}},
+         Kursdaten {},
+         QStringLiteral("A2"),
+         QStringLiteral(",10,16,")},
         {"Code gleich SIBis knapp verfehlt",
-         {{QStringLiteral("E"), 7, 16, QStringLiteral("10,16"), 16, QStringLiteral("A2")}}, Kursdaten{},
-         QStringLiteral("--"), QStringLiteral(",")},
+         {{QStringLiteral("E"), 7, 16, QStringLiteral("10,16"), 16, QStringLiteral("A2")}},
+         Kursdaten {},
+         QStringLiteral("--"),
+         QStringLiteral(",")},
         {"Code bis 10 ungleich SIBis zaehlt nichts",
          {{QStringLiteral("E"), 7, 16, QStringLiteral("9,16"), 10, QStringLiteral("A2")}},
-         Mit([](Kursdaten& k) { k.noten[0] = QStringLiteral("1"); }), QStringLiteral("A2"), QStringLiteral(",9,16,")},
+         Mit([](Kursdaten& k) { k.noten[0] = QStringLiteral("1"); }),
+         QStringLiteral("A2"),
+         QStringLiteral(",9,16,")},
         {"Code bis 10 ungleich SIBis, Grenze darueber",
-         {{QStringLiteral("E"), 7, 16, QStringLiteral("9,16"), 11, QStringLiteral("A2")}}, Kursdaten{},
-         QStringLiteral("--"), QStringLiteral(",")},
+         {{QStringLiteral("E"), 7, 16, QStringLiteral("9,16"), 11, QStringLiteral("A2")}},
+         Kursdaten {},
+         QStringLiteral("--"),
+         QStringLiteral(",")},
         // An empty grade counts -100: 10 - 100.
-        {"leere Note zaehlt -100", {{QStringLiteral("E"), 7, 16, QStringLiteral("15,16"), -90, QStringLiteral("A1")}},
-         Mit([](Kursdaten& k) { k.noten[5] = QString(); }), QStringLiteral("A1"), QStringLiteral(",15,16,")},
+        {"leere Note zaehlt -100",
+         {{QStringLiteral("E"), 7, 16, QStringLiteral("15,16"), -90, QStringLiteral("A1")}},
+         Mit([](Kursdaten& k) { k.noten[5] = QString(); }),
+         QStringLiteral("A1"),
+         QStringLiteral(",15,16,")},
         {"leere Note verfehlt die Grenze",
          {{QStringLiteral("E"), 7, 16, QStringLiteral("15,16"), -89, QStringLiteral("A1")}},
-         Mit([](Kursdaten& k) { k.noten[5] = QString(); }), QStringLiteral("--"), QStringLiteral(",")},
+         Mit([](Kursdaten& k) { k.noten[5] = QString(); }),
+         QStringLiteral("--"),
+         QStringLiteral(",")},
         // Rule data beyond its limits: a half-year past the list, and a code
         // that is no number, value nothing usable but end the search cleanly.
-        {"Halbjahr jenseits der Liste", {{QStringLiteral("E"), 7, 16, QStringLiteral("25"), -100, QStringLiteral("X")}},
-         Kursdaten{}, QStringLiteral("X"), QStringLiteral(",25,")},
-        {"Code ohne Zahl", {{QStringLiteral("E"), 7, 16, QStringLiteral("abc,16"), 10, QStringLiteral("Y")}},
-         Kursdaten{}, QStringLiteral("Y"), QStringLiteral(",abc,16,")},
+        {"Halbjahr jenseits der Liste",
+         {{QStringLiteral("E"), 7, 16, QStringLiteral("25"), -100, QStringLiteral("X")}},
+         Kursdaten {},
+         QStringLiteral("X"),
+         QStringLiteral(",25,")},
+        {"Code ohne Zahl",
+         {{QStringLiteral("E"), 7, 16, QStringLiteral("abc,16"), 10, QStringLiteral("Y")}},
+         Kursdaten {},
+         QStringLiteral("Y"),
+         QStringLiteral(",abc,16,")},
     };
     for (const Fall& f : faelle) {
         const APOGost apo = Version(f.bereiche);
@@ -153,7 +201,7 @@ TEST(GeRSuche, OhneKursGiltDerBereichAnPositionNull)
 TEST(GeRSuche, NotenBrauchenEineGeladeneAPODatei)
 {
     KUVRADaten::APODaten.reset();
-    const SprachKurs kurs = SprachKursAus(Kursdaten{});
+    const SprachKurs kurs = SprachKursAus(Kursdaten {});
     // A range without half-years needs no grades.
     EXPECT_EQ(Version({{QStringLiteral("E"), 7, 16, QStringLiteral(","), 0, QStringLiteral("B1")}})
                   .GeRSuchen(&kurs)
@@ -170,8 +218,8 @@ TEST(GeRSuche, EintragenSchreibtStufeHandwahlUndHalbjahre)
     struct Fall
     {
         const char* was;
-        QString ger;           // the deciding range's level text
-        QString halbjahre;     // its stages
+        QString ger;       // the deciding range's level text
+        QString halbjahre; // its stages
         QString vorherGeR;
         bool vorherManuell;
         QString nachherGeR;
@@ -203,7 +251,7 @@ TEST(GeRSuche, EintragenSchreibtStufeHandwahlUndHalbjahre)
     };
     for (const Fall& f : faelle) {
         const APOGost apo = Version({{QStringLiteral("E"), 7, 16, f.halbjahre, 0, f.ger}});
-        SprachKurs kurs = SprachKursAus(Kursdaten{});
+        SprachKurs kurs = SprachKursAus(Kursdaten {});
         kurs.GeR = f.vorherGeR;
         kurs.manuell = f.vorherManuell;
         kurs.GERHalbjahre->Setzen(QStringLiteral("11,12"));
@@ -218,7 +266,7 @@ TEST(GeRSuche, EinKursOhnePassendenBereichBekommtStrichStrich)
 {
     NotenFixtur::GeladeneDatei geladen(NotenFixtur::Standard());
     const APOGost apo = Version({{QStringLiteral("F"), 7, 16, QStringLiteral(","), 0, QStringLiteral("B1")}});
-    SprachKurs kurs = SprachKursAus(Kursdaten{});
+    SprachKurs kurs = SprachKursAus(Kursdaten {});
     kurs.GeR = QStringLiteral("B2");
     kurs.manuell = true;
     kurs.GERHalbjahre->Setzen(QStringLiteral("15"));

@@ -55,7 +55,7 @@ struct DecodierFall
     qint64 minNote;
     qint64 maxNote;
     const char* fachbeschreibung;
-    const char* rest;  // s after the call
+    const char* rest; // s after the call
 };
 
 void PrintTo(const DecodierFall& f, std::ostream* os)
@@ -64,8 +64,7 @@ void PrintTo(const DecodierFall& f, std::ostream* os)
 }
 
 class KursrasterDecodiere : public ::testing::TestWithParam<DecodierFall>
-{
-};
+{ };
 
 TEST_P(KursrasterDecodiere, FuelltDieFelderUndLaesstDenTextDahinter)
 {
@@ -85,30 +84,26 @@ TEST_P(KursrasterDecodiere, FuelltDieFelderUndLaesstDenTextDahinter)
 
 INSTANTIATE_TEST_SUITE_P(
     Kursraster, KursrasterDecodiere,
-    ::testing::Values(
-        DecodierFall{"{3-5,?,?,?}>2", ",3,4,5,", ",D,E,M,PH,BI,GE,", "", "", -100, 100, "", ">2"},
-        DecodierFall{"{?,12,[1][2,*4],5:15}", ",", ",M,PH,BI,", "{1}{2}", "{}{4}", 5, 15, "", ""},
-        DecodierFall{"{2,(Text mit, Komma),?,10}x", ",2,", ",D,E,M,PH,BI,GE,", "", "", 10, 10,
-                     "Text mit, Komma", "x"},
-        DecodierFall{"{1,?,?,?;2,?,?,?}", ",1,", ",D,E,M,PH,BI,GE,", "", "", -100, 100, "",
-                     "{2,?,?,?}"},
-        // each end of a range is one digit: "1-10" reads "1" and "1"
-        DecodierFall{"{1-10,?,?,?}", ",1,", ",D,E,M,PH,BI,GE,", "", "", -100, 100, "", ""},
-        // a range ending before its start names no half-year
-        DecodierFall{"{5-3,?,?,?}", ",", ",D,E,M,PH,BI,GE,", "", "", -100, 100, "", ""},
-        DecodierFall{"{4?,?,?,?}", ",", ",D,E,M,PH,BI,GE,", "", "", -100, 100, "", ""},
-        DecodierFall{"{3.7,?,?,-2.9:7.5}", ",3,", ",D,E,M,PH,BI,GE,", "", "", -2, 7, "", ""},
-        DecodierFall{"{1,?,[0],?}", ",1,", ",D,E,M,PH,BI,GE,", "{0}", "{}", -100, 100, "", ""},
-        DecodierFall{"{1,?,[],?}", ",1,", ",D,E,M,PH,BI,GE,", "{}", "{}", -100, 100, "", ""},
-        DecodierFall{"{1,?,[*3,*5,1],?}", ",1,", ",D,E,M,PH,BI,GE,", "{1}", "{3,5}", -100, 100, "",
-                     ""},
-        // text before a group's "[" is skipped
-        DecodierFall{"{1,?,[1]x[2],?}", ",1,", ",D,E,M,PH,BI,GE,", "{1}{2}", "{}{}", -100, 100, "",
-                     ""},
-        // the bracket kinds are not matched: "(" may close with "]"
-        DecodierFall{"(6,?,?,?]weiter", ",6,", ",D,E,M,PH,BI,GE,", "", "", -100, 100, "", "weiter"},
-        // an empty grade field reads as the number 0
-        DecodierFall{"{1,?,?,}", ",1,", ",D,E,M,PH,BI,GE,", "", "", 0, 0, "", ""}));
+    ::testing::Values(DecodierFall {"{3-5,?,?,?}>2", ",3,4,5,", ",D,E,M,PH,BI,GE,", "", "", -100, 100, "", ">2"},
+                      DecodierFall {"{?,12,[1][2,*4],5:15}", ",", ",M,PH,BI,", "{1}{2}", "{}{4}", 5, 15, "", ""},
+                      DecodierFall {"{2,(Text mit, Komma),?,10}x", ",2,", ",D,E,M,PH,BI,GE,", "", "", 10, 10,
+                                    "Text mit, Komma", "x"},
+                      DecodierFall {"{1,?,?,?;2,?,?,?}", ",1,", ",D,E,M,PH,BI,GE,", "", "", -100, 100, "", "{2,?,?,?}"},
+                      // each end of a range is one digit: "1-10" reads "1" and "1"
+                      DecodierFall {"{1-10,?,?,?}", ",1,", ",D,E,M,PH,BI,GE,", "", "", -100, 100, "", ""},
+                      // a range ending before its start names no half-year
+                      DecodierFall {"{5-3,?,?,?}", ",", ",D,E,M,PH,BI,GE,", "", "", -100, 100, "", ""},
+                      DecodierFall {"{4?,?,?,?}", ",", ",D,E,M,PH,BI,GE,", "", "", -100, 100, "", ""},
+                      DecodierFall {"{3.7,?,?,-2.9:7.5}", ",3,", ",D,E,M,PH,BI,GE,", "", "", -2, 7, "", ""},
+                      DecodierFall {"{1,?,[0],?}", ",1,", ",D,E,M,PH,BI,GE,", "{0}", "{}", -100, 100, "", ""},
+                      DecodierFall {"{1,?,[],?}", ",1,", ",D,E,M,PH,BI,GE,", "{}", "{}", -100, 100, "", ""},
+                      DecodierFall {"{1,?,[*3,*5,1],?}", ",1,", ",D,E,M,PH,BI,GE,", "{1}", "{3,5}", -100, 100, "", ""},
+                      // text before a group's "[" is skipped
+                      DecodierFall {"{1,?,[1]x[2],?}", ",1,", ",D,E,M,PH,BI,GE,", "{1}{2}", "{}{}", -100, 100, "", ""},
+                      // the bracket kinds are not matched: "(" may close with "]"
+                      DecodierFall {"(6,?,?,?]weiter", ",6,", ",D,E,M,PH,BI,GE,", "", "", -100, 100, "", "weiter"},
+                      // an empty grade field reads as the number 0
+                      DecodierFall {"{1,?,?,}", ",1,", ",D,E,M,PH,BI,GE,", "", "", 0, 0, "", ""}));
 
 TEST(Kursraster, EineGruppeMitAlternativenWirdAlternativeFuerAlternativeDecodiert)
 {
@@ -153,13 +148,10 @@ TEST(Kursraster, UnbekannteFachgruppeWirdGemeldetUndLaesstAllesUnveraendert)
 {
     Kursraster raster(Version());
     QString s = QStringLiteral("{1,13,[1],?}weiter");
-    try
-    {
+    try {
         raster.Decodiere(s);
         FAIL() << "no failure for subject group 13";
-    }
-    catch (const APOFehler& f)
-    {
+    } catch (const APOFehler& f) {
         EXPECT_TRUE(f.Meldung().contains(QStringLiteral("Fachgruppe 13"))) << f.what();
     }
     EXPECT_EQ(s, QStringLiteral("{1,13,[1],?}weiter"));
@@ -169,8 +161,7 @@ TEST(Kursraster, UnbekannteFachgruppeWirdGemeldetUndLaesstAllesUnveraendert)
 }
 
 class KursrasterFehlerhaft : public ::testing::TestWithParam<const char*>
-{
-};
+{ };
 
 // Malformed terms are refused with the rule-data fault, the caller's text
 // unchanged; the decoding ends on every one of them.
@@ -185,17 +176,17 @@ TEST_P(KursrasterFehlerhaft, WirdAbgelehnt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kursraster, KursrasterFehlerhaft,
-                         ::testing::Values("",                      // no group
-                                           "3,?,?,?",               // no bracket
-                                           "{1,?,?,?",              // group never closes
-                                           "{1,(M,?,?}",            // subject description never closes
-                                           "{1}",                   // fields missing
-                                           "{1,?}",                 //
-                                           "{1,?,?}",               // no grade field
-                                           "{1,?,[1]}",             // no grade field after the groups
-                                           "{1,?,[1,2,?}",          // marking group never closes
-                                           "{1,?,1,?}",             // marking field without "["
-                                           "{1,?,[1]x,?}",          // no "," and no further "["
+                         ::testing::Values("",             // no group
+                                           "3,?,?,?",      // no bracket
+                                           "{1,?,?,?",     // group never closes
+                                           "{1,(M,?,?}",   // subject description never closes
+                                           "{1}",          // fields missing
+                                           "{1,?}",        //
+                                           "{1,?,?}",      // no grade field
+                                           "{1,?,[1]}",    // no grade field after the groups
+                                           "{1,?,[1,2,?}", // marking group never closes
+                                           "{1,?,1,?}",    // marking field without "["
+                                           "{1,?,[1]x,?}", // no "," and no further "["
                                            "{1,?,[1][2,?}"));
 
 TEST(Kursraster, LangeFehlerhafteTermeEndenRasch)
@@ -203,13 +194,12 @@ TEST(Kursraster, LangeFehlerhafteTermeEndenRasch)
     // Texts of many thousand characters, each malformed in a way that would
     // keep a searching reader going; they are refused after one walk.
     const QString viele = QStringLiteral("[1,").repeated(50000);
-    const QStringList terme{QStringLiteral("{1,?,") + viele + QStringLiteral("?}"),
-                            QStringLiteral("{1,?,") + QStringLiteral("[1]x").repeated(50000) + QStringLiteral("}"),
-                            QStringLiteral("{").repeated(100000) + QStringLiteral("1,?,?,?"),
-                            QStringLiteral("{1,(") + QStringLiteral("(").repeated(100000)};
+    const QStringList terme {QStringLiteral("{1,?,") + viele + QStringLiteral("?}"),
+                             QStringLiteral("{1,?,") + QStringLiteral("[1]x").repeated(50000) + QStringLiteral("}"),
+                             QStringLiteral("{").repeated(100000) + QStringLiteral("1,?,?,?"),
+                             QStringLiteral("{1,(") + QStringLiteral("(").repeated(100000)};
     const auto anfang = std::chrono::steady_clock::now();
-    for (const QString& term : terme)
-    {
+    for (const QString& term : terme) {
         Kursraster raster(Version());
         QString s = term;
         EXPECT_THROW(raster.Decodiere(s), APOFehler) << term.left(20).toStdString();
@@ -311,8 +301,7 @@ TEST(Kursraster, TextZuZahlLiestDieFuehrendeZahlUndSchneidetAb)
     EXPECT_EQ(Kursraster::TextZuZahl(QString()), 0);
     EXPECT_EQ(Kursraster::TextZuZahl(QStringLiteral("-")), 0);
     EXPECT_EQ(Kursraster::TextZuZahl(QStringLiteral("1e400")), std::numeric_limits<qint64>::max());
-    EXPECT_EQ(Kursraster::TextZuZahl(QStringLiteral("-99999999999999999999999")),
-              std::numeric_limits<qint64>::min());
+    EXPECT_EQ(Kursraster::TextZuZahl(QStringLiteral("-99999999999999999999999")), std::numeric_limits<qint64>::min());
     EXPECT_EQ(Kursraster::TextZuGanzzahl(QStringLiteral("12,")), 12);
     EXPECT_EQ(Kursraster::TextZuGanzzahl(QStringLiteral("-3")), -3);
     EXPECT_EQ(Kursraster::TextZuGanzzahl(QStringLiteral("x")), 0);
@@ -324,14 +313,14 @@ class GeladeneRegeldatei
 public:
     GeladeneRegeldatei()
     {
-        Datenstrom strom(NotenBytes::Notensystem(
-            1, QStringLiteral("Punkte"),
-            {{"15", "sehr gut plus", "15", 15}, {"10", "gut minus", "10", 10},
-             {"05", "ausreichend", "05", 5}, {"00", "ungenügend", "00", 0}}));
+        Datenstrom strom(NotenBytes::Notensystem(1, QStringLiteral("Punkte"),
+                                                 {{"15", "sehr gut plus", "15", 15},
+                                                  {"10", "gut minus", "10", 10},
+                                                  {"05", "ausreichend", "05", 5},
+                                                  {"00", "ungenügend", "00", 0}}));
         auto punkte = std::make_shared<Notensystem>(strom);
         auto datei = std::make_shared<APODatei>();
-        for (int h = 0; h <= 7; ++h)
-        {
+        for (int h = 0; h <= 7; ++h) {
             auto halbjahr = std::make_shared<Halbjahr>();
             halbjahr->NotensystemID = 1;
             halbjahr->dasNotensystem = punkte;
@@ -369,8 +358,7 @@ void PrintTo(const KursFall& f, std::ostream* os)
 }
 
 class KursrasterKursMoeglich : public ::testing::TestWithParam<KursFall>
-{
-};
+{ };
 
 // The filter "{?,12,[1][2,*4],5:15}": a course of subject group 12 that is an
 // advanced course (1), or carries 2 but not 4, with 5 to 15 points.
@@ -385,17 +373,17 @@ TEST_P(KursrasterKursMoeglich, PrueftVorhandenFachMarkierungenUndNotenwert)
     EXPECT_EQ(raster.KursMoeglich(QString::fromUtf8(fall.fach), kurs, 3), fall.moeglich);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kursraster, KursrasterKursMoeglich,
-    ::testing::Values(KursFall{"LeistungskursMitZehnPunkten", "M", "10", "0,1", true, true},
-                      KursFall{"UntereGrenze", "PH", "05", "0,1", true, true},
-                      KursFall{"ObereGrenze", "BI", "15", "0,2", true, true},
-                      KursFall{"UnterDerUntergrenze", "M", "00", "0,1", true, false},
-                      KursFall{"OhneNoteIstDerWertMinusHundert", "M", "", "0,1", true, false},
-                      KursFall{"ZweiteGruppeMitAusgeschlossenerVier", "M", "10", "0,2,4", true, false},
-                      KursFall{"KeineGruppeErfuellt", "M", "10", "0,3", true, false},
-                      KursFall{"FachNichtInDerGruppe", "D", "10", "0,1", true, false},
-                      KursFall{"NichtVorhandenTrotzGuterNote", "M", "15", "0,1", false, false}));
+INSTANTIATE_TEST_SUITE_P(Kursraster, KursrasterKursMoeglich,
+                         ::testing::Values(KursFall {"LeistungskursMitZehnPunkten", "M", "10", "0,1", true, true},
+                                           KursFall {"UntereGrenze", "PH", "05", "0,1", true, true},
+                                           KursFall {"ObereGrenze", "BI", "15", "0,2", true, true},
+                                           KursFall {"UnterDerUntergrenze", "M", "00", "0,1", true, false},
+                                           KursFall {"OhneNoteIstDerWertMinusHundert", "M", "", "0,1", true, false},
+                                           KursFall {"ZweiteGruppeMitAusgeschlossenerVier", "M", "10", "0,2,4", true,
+                                                     false},
+                                           KursFall {"KeineGruppeErfuellt", "M", "10", "0,3", true, false},
+                                           KursFall {"FachNichtInDerGruppe", "D", "10", "0,1", true, false},
+                                           KursFall {"NichtVorhandenTrotzGuterNote", "M", "15", "0,1", false, false}));
 
 TEST(Kursraster, KursMoeglichOhneKursIstFalsch)
 {

@@ -42,11 +42,16 @@ struct Fachzeile
 struct Laufbahn
 {
     std::vector<Fachzeile> faecher;
-    struct Sprache { const char* fach; int von; int bis; };
+    struct Sprache
+    {
+        const char* fach;
+        int von;
+        int bis;
+    };
     std::vector<Sprache> sprachen;
-    std::array<const char*, 5> abiturfach{};  // 1 to 4
-    std::array<int, 5> schriftlich{-1, -1, -1, -1, -1};
-    std::array<int, 5> muendlich{-1, -1, -1, -1, -1};
+    std::array<const char*, 5> abiturfach {}; // 1 to 4
+    std::array<int, 5> schriftlich {-1, -1, -1, -1, -1};
+    std::array<int, 5> muendlich {-1, -1, -1, -1, -1};
     int lernleistung = -1;
 
     Fachzeile& Fach(const char* kuerzel)
@@ -140,74 +145,151 @@ struct Fall
 {
     const char* name;
     std::function<void(Laufbahn&)> aendern;
-    std::vector<qint64> fehler;  // failed checks with a text, in the order recorded
-    bool fhr = false;            // the check list of the vocational entitlement too
+    std::vector<qint64> fehler; // failed checks with a text, in the order recorded
+    bool fhr = false;           // the check list of the vocational entitlement too
     qint64 block1 = -1;
     qint64 block2 = -1;
     const char* endnote = nullptr;
-    const char* analyse = nullptr;  // beginning of the examination analysis
+    const char* analyse = nullptr; // beginning of the examination analysis
     const char* status = nullptr;
 };
 
 const Fall Faelle[] = {
-    {"TypischeLaufbahn", [](Laufbahn&) {}, {}, true, 413, 210, "2,2", "W Die Abiturprüfung ist bestanden!", "bestanden"},
+    {"TypischeLaufbahn",
+     [](Laufbahn&) {},
+     {},
+     true,
+     413,
+     210,
+     "2,2",
+     "W Die Abiturprüfung ist bestanden!",
+     "bestanden"},
     {"ReligionslehreFehlt", [](Laufbahn& l) { l.Fach("KR").kuerzel = "EK"; }, {208}},
     {"SozialwissenschaftenInQ12Unterbrochen", [](Laufbahn& l) { l.Fach("SW").punkte[3] = -1; }, {210, 407}},
-    {"ZuWenigeFaecherInEF1", [](Laufbahn& l) { l.Fach("CH").punkte[0] = -1; l.Fach("SW").punkte[0] = -1; }, {301, 304, 701}},
-    {"ZuVieleDefiziteInDenAnzurechnendenKursen", [](Laufbahn& l) { l.Q("D", 3); l.Q("F", 3); l.Q("SW", 3); }, {804}, false, 353},
+    {"ZuWenigeFaecherInEF1",
+     [](Laufbahn& l) {
+         l.Fach("CH").punkte[0] = -1;
+         l.Fach("SW").punkte[0] = -1;
+     },
+     {301, 304, 701}},
+    {"ZuVieleDefiziteInDenAnzurechnendenKursen",
+     [](Laufbahn& l) {
+         l.Q("D", 3);
+         l.Q("F", 3);
+         l.Q("SW", 3);
+     },
+     {804},
+     false,
+     353},
     {"LeistungskursMitVierDefiziten", [](Laufbahn& l) { l.Q("M", 4); }, {805}, false, 367},
-    {"LeistungskurseOhneDeutschMathematikSpracheNaturwissenschaft", [](Laufbahn& l) {
+    {"LeistungskurseOhneDeutschMathematikSpracheNaturwissenschaft",
+     [](Laufbahn& l) {
          l.Fach("M").markierungen = {S, S, "0,3,5", "0,3,5", "0,3,5", "0,3,5"};
          l.Fach("E").markierungen = {S, S, "0,4,5", "0,4,5", "0,4,5", "0,4"};
          l.Fach("GE").markierungen = {G, G, "1,5", "1,5,7", "1,5", "1,5"};
          l.Fach("SW").markierungen = {G, G, "2,5", "2,5", "2,5", "2,5"};
          l.Fach("BI").markierungen = {G, G, G, G, G, G};
          l.abiturfach = {nullptr, "GE", "SW", "M", "E"};
-     }, {509}},
-    {"AbiturfaecherOhneSprachlichesAufgabenfeld", [](Laufbahn& l) {
+     },
+     {509}},
+    {"AbiturfaecherOhneSprachlichesAufgabenfeld",
+     [](Laufbahn& l) {
          l.Fach("E").markierungen = {S, S, S, S, G, G};
          l.Fach("BI").markierungen = {G, G, "2,5", "2,5", "2,5", "2,5"};
          l.Fach("CH").markierungen = {G, G, "0,3,5", "0,3,5,7", "0,3,5", "0,3,5"};
          l.abiturfach = {nullptr, "M", "BI", "CH", "GE"};
-     }, {511, 514}},
+     },
+     {511, 514}},
     {"DeutschInQ12NichtSchriftlich", [](Laufbahn& l) { l.Fach("D").markierungen[3] = G; }, {604}},
-    {"NeuEinsetzendeFremdspracheFehlt", [](Laufbahn& l) { l.sprachen = {{"E", 5, 10}, {"F", 9, 10}}; }, {204}},
-    {"ZusatzkursSozialwissenschaftenInQ2", [](Laufbahn& l) {
+    {"NeuEinsetzendeFremdspracheFehlt",
+     [](Laufbahn& l) {
+         l.sprachen = {{"E", 5, 10}, {"F", 9, 10}};
+     },
+     {204}},
+    {"ZusatzkursSozialwissenschaftenInQ2",
+     [](Laufbahn& l) {
          l.Fach("SW") = {"SW", {9, 9, -1, -1, 9, 9}, {G, G, G, G, "0,6", "0,6"}};
          l.faecher.push_back({"EK", {10, 10, 10, 10, 10, 10}, {G, G, G, G, G, G}});
-     }, {}},
-    {"ProjektkursStattFacharbeit", [](Laufbahn& l) {
+     },
+     {}},
+    {"ProjektkursStattFacharbeit",
+     [](Laufbahn& l) {
          l.Fach("BI").markierungen[3] = "0,3,5";
          l.faecher.push_back({"PK", {-1, -1, 10, 10, -1, -1}, {G, G, G, G, G, G}});
-     }, {}},
-    {"ZusatzkursNurInQ21", [](Laufbahn& l) {
+     },
+     {}},
+    {"ZusatzkursNurInQ21",
+     [](Laufbahn& l) {
          l.Fach("SW") = {"SW", {9, 9, -1, -1, 9, -1}, {G, G, G, G, "0,6", G}};
          l.faecher.push_back({"EK", {10, 10, 10, 10, 10, 10}, {G, G, G, G, G, G}});
-     }, {210, 409}},
+     },
+     {210, 409}},
     {"AnzurechnenderKursMitNullPunkten", [](Laufbahn& l) { l.Fach("D").punkte[5] = 0; }, {803}},
     {"KeineFacharbeitOhneProjektkurs", [](Laufbahn& l) { l.Fach("BI").markierungen[3] = "0,3,5"; }, {612}},
-    {"Bestleistung", [](Laufbahn& l) {
+    {"Bestleistung",
+     [](Laufbahn& l) {
          for (auto& f : l.faecher)
              l.Q(f.kuerzel.toLatin1().constData(), 15);
          l.schriftlich = {-1, 15, 15, 15, -1};
          l.muendlich = {-1, -1, -1, -1, 15};
-     }, {}, false, 600, 300, "1,0", "W Die Abiturprüfung ist bestanden!", "bestanden"},
-    {"AbiturbereichUnter100Punkten", [](Laufbahn& l) {
+     },
+     {},
+     false,
+     600,
+     300,
+     "1,0",
+     "W Die Abiturprüfung ist bestanden!",
+     "bestanden"},
+    {"AbiturbereichUnter100Punkten",
+     [](Laufbahn& l) {
          l.schriftlich = {-1, 2, 3, 3, -1};
          l.muendlich = {-1, -1, -1, -1, 4};
-     }, {}, false, 413, 60, "3,0", "• Die Abiturprüfung ist nicht bestanden!", "nicht bestanden"},
-    {"BeideLeistungskurseUnter25Punkten", [](Laufbahn& l) {
+     },
+     {},
+     false,
+     413,
+     60,
+     "3,0",
+     "• Die Abiturprüfung ist nicht bestanden!",
+     "nicht bestanden"},
+    {"BeideLeistungskurseUnter25Punkten",
+     [](Laufbahn& l) {
          l.schriftlich = {-1, 4, 4, 15, -1};
          l.muendlich = {-1, -1, -1, -1, 15};
-     }, {}, false, 413, 190, "2,3", "• Die Abiturprüfung ist nicht bestanden!", "nicht bestanden"},
-    {"MuendlichePruefungImErstenFach", [](Laufbahn& l) { l.muendlich[1] = 9; }, {}, false, 413, 205, "2,2",
-     "W Die Abiturprüfung ist bestanden!", "bestanden"},
-    {"BesondereLernleistung", [](Laufbahn& l) { l.lernleistung = 12; }, {}, false, 413, 216, "2,1",
-     "W Die Abiturprüfung ist bestanden!", "bestanden"},
-    {"LeistungskurseInQ1UnterFuenfPunkten", [](Laufbahn& l) {
+     },
+     {},
+     false,
+     413,
+     190,
+     "2,3",
+     "• Die Abiturprüfung ist nicht bestanden!",
+     "nicht bestanden"},
+    {"MuendlichePruefungImErstenFach",
+     [](Laufbahn& l) { l.muendlich[1] = 9; },
+     {},
+     false,
+     413,
+     205,
+     "2,2",
+     "W Die Abiturprüfung ist bestanden!",
+     "bestanden"},
+    {"BesondereLernleistung",
+     [](Laufbahn& l) { l.lernleistung = 12; },
+     {},
+     false,
+     413,
+     216,
+     "2,1",
+     "W Die Abiturprüfung ist bestanden!",
+     "bestanden"},
+    {"LeistungskurseInQ1UnterFuenfPunkten",
+     [](Laufbahn& l) {
          for (const char* k : {"M", "E"})
              l.Fach(k).punkte[2] = l.Fach(k).punkte[3] = 3;
-     }, {805, 1003}, true, 360},
+     },
+     {805, 1003},
+     true,
+     360},
 };
 
 class LaufbahnFaelle : public ::testing::TestWithParam<std::tuple<qint64, Fall>>
@@ -287,7 +369,8 @@ TEST_P(LaufbahnFaelle, GibtGenauDieErwartetenFehlerSummenUndNoten)
 
         // The check list of the examination shows the same analysis; a passed
         // examination is a note, not a failed check.
-        pruefling.Pruefen(Pruefliste(Pruefliste::HauptlisteName(), Pruefliste::HauptlisteNummer, 9, *s->zAktuelleAPO), true);
+        pruefling.Pruefen(Pruefliste(Pruefliste::HauptlisteName(), Pruefliste::HauptlisteNummer, 9, *s->zAktuelleAPO),
+                          true);
         EXPECT_EQ(pruefling.Fehlermenge(9)->Ausgeben(), QStringLiteral(",901,"));
         EXPECT_EQ(pruefling.FehlerText(901), text);
         EXPECT_EQ(pruefling.FehlermengeOhneWarnungen(9)->Anzahl(), fall.analyse[0] == 'W' ? 0 : 1);
@@ -298,7 +381,7 @@ INSTANTIATE_TEST_SUITE_P(Jahrgaenge, LaufbahnFaelle,
                          ::testing::Combine(::testing::Values(127, 128, 129, 130), ::testing::ValuesIn(Faelle)),
                          [](const auto& info) {
                              return std::string(std::get<1>(info.param).name) + "_" +
-                                    std::to_string(2000 + std::get<0>(info.param) % 100);
+                                 std::to_string(2000 + std::get<0>(info.param) % 100);
                          });
 
 namespace
@@ -314,8 +397,8 @@ protected:
         ASSERT_TRUE(KUVRADaten::APOLaden()) << rec->Meldungen.join('\n').toStdString();
         s = Bauen(Typisch());
         Pruefling pruefling(*s);
-        pruefling.Pruefen(Pruefliste(Pruefliste::HauptlisteName(), Pruefliste::HauptlisteNummer, Menge(QStringLiteral(",8,10,")),
-                                     *s->zAktuelleAPO),
+        pruefling.Pruefen(Pruefliste(Pruefliste::HauptlisteName(), Pruefliste::HauptlisteNummer,
+                                     Menge(QStringLiteral(",8,10,")), *s->zAktuelleAPO),
                           true);
     }
     void TearDown() override
@@ -352,8 +435,13 @@ TEST_P(TypischeLaufbahn, KursstatistikDerZulassung)
 // The points of one subject in the admission grid (formulas 32 and 33).
 TEST_P(TypischeLaufbahn, PunkteEinesFaches)
 {
-    struct Fall { qint64 position; qint64 lk; qint64 gk; };
-    for (const Fall f : {Fall{7, 88, 0}, Fall{0, 0, 40}, Fall{4, 0, 40}}) {
+    struct Fall
+    {
+        qint64 position;
+        qint64 lk;
+        qint64 gk;
+    };
+    for (const Fall f : {Fall {7, 88, 0}, Fall {0, 0, 40}, Fall {4, 0, 40}}) {
         FachSummen summen;
         summen.Berechne(s->zAktuelleAPO, *s->Laufbahn->FachdatenZeigen(f.position));
         EXPECT_EQ(summen.LK, f.lk) << f.position;

@@ -22,8 +22,7 @@ Lochmuster Muster(qint64 h, const std::vector<const char*>& zeilen)
 std::vector<std::string> Zeilen(const Lochmuster& m)
 {
     std::vector<std::string> zeilen;
-    for (qint64 i = 0; i <= m.FaecherMax(); ++i)
-    {
+    for (qint64 i = 0; i <= m.FaecherMax(); ++i) {
         std::string z;
         for (qint64 j = 1; j <= m.HalbjahrMax(); ++j)
             z += m.hatLoch(i, j) ? '1' : '.';
@@ -63,9 +62,8 @@ TEST(Lochmuster, LochZweimalSetzenZaehltEinmalSchliessenOhneLochZaehltNichts)
 TEST(Lochmuster, ZellenAusserhalbDesMustersHabenKeinLochUndBleibenUnveraendert)
 {
     Lochmuster m(1, 3);
-    for (const auto& [zeile, spalte] : std::vector<std::pair<qint64, qint64>>{
-             {-1, 1}, {2, 1}, {0, 0}, {0, 4}, {0, -1}, {100, 100}})
-    {
+    for (const auto& [zeile, spalte] :
+         std::vector<std::pair<qint64, qint64>> {{-1, 1}, {2, 1}, {0, 0}, {0, 4}, {0, -1}, {100, 100}}) {
         m.NeuesLoch(zeile, spalte);
         EXPECT_FALSE(m.hatLoch(zeile, spalte)) << zeile << "," << spalte;
     }
@@ -95,7 +93,7 @@ TEST(Lochmuster, PruefeFachzahlLeertZeilenMitZuWenigLoechern)
 {
     Lochmuster a = Muster(6, {"111...", "1.....", "1111.."});
     EXPECT_TRUE(a.PruefeFachzahl(2, 3));
-    EXPECT_EQ(Zeilen(a), (std::vector<std::string>{"111...", "......", "1111.."}));
+    EXPECT_EQ(Zeilen(a), (std::vector<std::string> {"111...", "......", "1111.."}));
     EXPECT_EQ(a.KursAnzahl(), 7);
     EXPECT_EQ(a.Kurszahl(0), 3);
     EXPECT_EQ(a.Kurszahl(1), 0);
@@ -103,7 +101,7 @@ TEST(Lochmuster, PruefeFachzahlLeertZeilenMitZuWenigLoechern)
 
     Lochmuster b = Muster(6, {"111...", "1.....", "1111.."});
     EXPECT_FALSE(b.PruefeFachzahl(3, 3)) << "two rows keep three holes, three are asked";
-    EXPECT_EQ(Zeilen(b), (std::vector<std::string>{"111...", "......", "1111.."}));
+    EXPECT_EQ(Zeilen(b), (std::vector<std::string> {"111...", "......", "1111.."}));
 
     Lochmuster c = Muster(6, {"111...", "1.....", "1111.."});
     EXPECT_FALSE(c.PruefeFachzahl(1, 5));
@@ -127,13 +125,13 @@ TEST(Lochmuster, MischeIstDerDurchschnittMitDenZeilenDesEmpfaengers)
     const Lochmuster p = Muster(6, {"111...", "......", ".1.1.1"});
     const Lochmuster q = Muster(6, {".11..1", "111111", "...1.."});
     const auto r = p.Mische(q);
-    EXPECT_EQ(Zeilen(*r), (std::vector<std::string>{".11...", "......", "...1.."}));
+    EXPECT_EQ(Zeilen(*r), (std::vector<std::string> {".11...", "......", "...1.."}));
     EXPECT_EQ(r->KursAnzahl(), 3);
-    EXPECT_EQ(Zeilen(p), (std::vector<std::string>{"111...", "......", ".1.1.1"}));
+    EXPECT_EQ(Zeilen(p), (std::vector<std::string> {"111...", "......", ".1.1.1"}));
 
     // An other pattern with fewer rows has no holes in the rows it lacks.
     const Lochmuster kurz = Muster(6, {"111111"});
-    EXPECT_EQ(Zeilen(*p.Mische(kurz)), (std::vector<std::string>{"111...", "......", "......"}));
+    EXPECT_EQ(Zeilen(*p.Mische(kurz)), (std::vector<std::string> {"111...", "......", "......"}));
 }
 
 // One row of the subject-count table: receiver, other, F, K and the four results.
@@ -156,8 +154,7 @@ void PrintTo(const FachzahlFall& f, std::ostream* os)
 }
 
 class FachzahlPraedikate : public ::testing::TestWithParam<FachzahlFall>
-{
-};
+{ };
 
 TEST_P(FachzahlPraedikate, ZaehlenDieZeilenNachIhrenGemeinsamenLoechern)
 {
@@ -175,51 +172,60 @@ TEST_P(FachzahlPraedikate, ZaehlenDieZeilenNachIhrenGemeinsamenLoechern)
 // Worked by hand. For every row: c, the receiver's hole count, and g, the
 // common count with the other pattern (taken as 0 where c fails the row
 // condition: c >= K, for FachzahlGleichErledigt c = K).
-INSTANTIATE_TEST_SUITE_P(
-    Lochmuster, FachzahlPraedikate,
-    ::testing::Values(
-        // c = 2, 3, 1; g = 2, 2, 1
-        FachzahlFall{"ZweiGewaehlteVonDreienMitKZwei",
-                     {"11....", "111...", "1....."},
-                     {"11....", "11....", "1....."},
-                     2, 2,
-                     true,   // g >= 2 in rows 0, 1
-                     false,  // only row 0 has c = 2 and g = 2
-                     true,   // rows 0, 1: c >= 2, g = 2
-                     true},  // rows 0, 1 (g = 2) and row 2 (c < 2, taken 0)
-        FachzahlFall{"EinFachReichtFuerFEins",
-                     {"11....", "111...", "1....."},
-                     {"11....", "11....", "1....."},
-                     1, 2, true, true, true, true},
-        // c = 3, 3; g = 3, 1
-        FachzahlFall{"MehrAlsKGemeinsam",
-                     {"111...", "...111"},
-                     {"111...", "...1.."},
-                     2, 2,
-                     false,   // only row 0 has g >= 2
-                     false,   // no row has c = 2: both taken 0
-                     false,   // g = 3 and 1, neither is 2
-                     false},  // only row 1 has g <= 2
-        // c = 0, 1, 3; the other pattern is full: g = -, -, 3
-        FachzahlFall{"WenigerAlsKLoecherZaehltBeiHoechstens",
-                     {"......", "1.....", "111..."},
-                     {"111111", "111111", "111111"},
-                     2, 2,
-                     false,  // only row 2
-                     false,  // no row has c = 2
-                     false,  // row 2 has g = 3
-                     true},  // rows 0 and 1 taken 0 <= 2; row 2 not
-        // c = 2, 0, 1; g = 0, 0, 1; with K = 0 every row meets c >= 0
-        FachzahlFall{"KNull",
-                     {"11....", "......", "1....."},
-                     {"......", "111111", "1....."},
-                     3, 0,
-                     true,    // every g >= 0
-                     true,    // row 1 has c = 0, g = 0; rows 0 and 2 are taken 0 = 0
-                     false,   // g = 0 only in rows 0, 1
-                     false},  // g <= 0 only in rows 0, 1
-        FachzahlFall{"KeineZeilen", {}, {}, 0, 1, true, true, true, true},
-        FachzahlFall{"KeineZeilenAberEinFachVerlangt", {}, {}, 1, 1, false, false, false, false}));
+INSTANTIATE_TEST_SUITE_P(Lochmuster, FachzahlPraedikate,
+                         ::testing::Values(
+                             // c = 2, 3, 1; g = 2, 2, 1
+                             FachzahlFall {"ZweiGewaehlteVonDreienMitKZwei",
+                                           {"11....", "111...", "1....."},
+                                           {"11....", "11....", "1....."},
+                                           2,
+                                           2,
+                                           true,  // g >= 2 in rows 0, 1
+                                           false, // only row 0 has c = 2 and g = 2
+                                           true,  // rows 0, 1: c >= 2, g = 2
+                                           true}, // rows 0, 1 (g = 2) and row 2 (c < 2, taken 0)
+                             FachzahlFall {"EinFachReichtFuerFEins",
+                                           {"11....", "111...", "1....."},
+                                           {"11....", "11....", "1....."},
+                                           1,
+                                           2,
+                                           true,
+                                           true,
+                                           true,
+                                           true},
+                             // c = 3, 3; g = 3, 1
+                             FachzahlFall {"MehrAlsKGemeinsam",
+                                           {"111...", "...111"},
+                                           {"111...", "...1.."},
+                                           2,
+                                           2,
+                                           false,  // only row 0 has g >= 2
+                                           false,  // no row has c = 2: both taken 0
+                                           false,  // g = 3 and 1, neither is 2
+                                           false}, // only row 1 has g <= 2
+                             // c = 0, 1, 3; the other pattern is full: g = -, -, 3
+                             FachzahlFall {"WenigerAlsKLoecherZaehltBeiHoechstens",
+                                           {"......", "1.....", "111..."},
+                                           {"111111", "111111", "111111"},
+                                           2,
+                                           2,
+                                           false, // only row 2
+                                           false, // no row has c = 2
+                                           false, // row 2 has g = 3
+                                           true}, // rows 0 and 1 taken 0 <= 2; row 2 not
+                             // c = 2, 0, 1; g = 0, 0, 1; with K = 0 every row meets c >= 0
+                             FachzahlFall {"KNull",
+                                           {"11....", "......", "1....."},
+                                           {"......", "111111", "1....."},
+                                           3,
+                                           0,
+                                           true,   // every g >= 0
+                                           true,   // row 1 has c = 0, g = 0; rows 0 and 2 are taken 0 = 0
+                                           false,  // g = 0 only in rows 0, 1
+                                           false}, // g <= 0 only in rows 0, 1
+                             FachzahlFall {"KeineZeilen", {}, {}, 0, 1, true, true, true, true},
+                             FachzahlFall {
+                                 "KeineZeilenAberEinFachVerlangt", {}, {}, 1, 1, false, false, false, false}));
 
 struct KurszahlFall
 {
@@ -239,8 +245,7 @@ void PrintTo(const KurszahlFall& f, std::ostream* os)
 }
 
 class KurszahlPraedikate : public ::testing::TestWithParam<KurszahlFall>
-{
-};
+{ };
 
 TEST_P(KurszahlPraedikate, VergleichenDieGemeinsamenLoecherInsgesamt)
 {
@@ -258,18 +263,15 @@ INSTANTIATE_TEST_SUITE_P(
     Lochmuster, KurszahlPraedikate,
     ::testing::Values(
         // 3 holes, T = 2
-        KurszahlFall{"DreiLoecherZweiGewaehlt", {"11....", "...1.."}, {"11....", "......"}, 2,
-                     true, false, true, true},
+        KurszahlFall {
+            "DreiLoecherZweiGewaehlt", {"11....", "...1.."}, {"11....", "......"}, 2, true, false, true, true},
         // 2 holes, T = 2
-        KurszahlFall{"AlleLoecherGewaehlt", {"11....", "......"}, {"111...", "111..."}, 2,
-                     true, true, true, true},
+        KurszahlFall {"AlleLoecherGewaehlt", {"11....", "......"}, {"111...", "111..."}, 2, true, true, true, true},
         // 3 holes, T = 1
-        KurszahlFall{"ZuWenigGewaehlt", {"11....", "...1.."}, {"1.....", "1....."}, 2,
-                     false, false, false, true},
+        KurszahlFall {"ZuWenigGewaehlt", {"11....", "...1.."}, {"1.....", "1....."}, 2, false, false, false, true},
         // 4 holes, T = 4
-        KurszahlFall{"MehrAlsKGewaehlt", {"1111..", "......"}, {"111111", "......"}, 2,
-                     true, false, false, false},
-        KurszahlFall{"LeeresMusterKNull", {"......"}, {"111111"}, 0, true, true, true, true}));
+        KurszahlFall {"MehrAlsKGewaehlt", {"1111..", "......"}, {"111111", "......"}, 2, true, false, false, false},
+        KurszahlFall {"LeeresMusterKNull", {"......"}, {"111111"}, 0, true, true, true, true}));
 
 TEST(Lochmuster, FachzahlDirektMoeglichVerlangtGenauFZeilenMitKUndKeineMitMehr)
 {
@@ -289,17 +291,17 @@ TEST(Lochmuster, MarkiereDirektSetztDieLoecherDesEmpfaengersImAnderen)
     const Lochmuster p = Muster(6, {"11....", "......", "...1.1"});
     Lochmuster m = Muster(6, {".1..1.", "1.....", "......"});
     p.MarkiereDirekt(m);
-    EXPECT_EQ(Zeilen(m), (std::vector<std::string>{"11..1.", "1.....", "...1.1"}));
+    EXPECT_EQ(Zeilen(m), (std::vector<std::string> {"11..1.", "1.....", "...1.1"}));
     EXPECT_EQ(m.KursAnzahl(), 6) << "the existing hole at row 0, column 2 counts once";
     EXPECT_EQ(m.Kurszahl(0), 3);
-    EXPECT_EQ(Zeilen(p), (std::vector<std::string>{"11....", "......", "...1.1"}));
+    EXPECT_EQ(Zeilen(p), (std::vector<std::string> {"11....", "......", "...1.1"}));
 }
 
 TEST(Lochmuster, UebernehmenMachtDenEmpfaengerZurKopie)
 {
     Lochmuster p = Muster(6, {"111111", "1.1.1."});
     p.Uebernehmen(Muster(6, {".1....", "....11"}));
-    EXPECT_EQ(Zeilen(p), (std::vector<std::string>{".1....", "....11"}));
+    EXPECT_EQ(Zeilen(p), (std::vector<std::string> {".1....", "....11"}));
     EXPECT_EQ(p.KursAnzahl(), 3);
     EXPECT_EQ(p.Kurszahl(1), 2);
 

@@ -43,7 +43,7 @@ TEST(MarkDarstellungListe, AnfuegenOrdnetNachIDUndBehaeltGleicheInIhrerReihenfol
     const auto zweite5 = Anzeige(5, QStringLiteral("zweite"));
     for (const auto& d : {erste5, Anzeige(2), zweite5, Anzeige(9), Anzeige(1)})
         datei.MarkDarstellungAnfuegen(d);
-    EXPECT_EQ(Kennungen(datei), (std::vector<qint64>{1, 2, 5, 5, 9}));
+    EXPECT_EQ(Kennungen(datei), (std::vector<qint64> {1, 2, 5, 5, 9}));
     EXPECT_EQ(datei.MarkDarstellungZeigen(2), erste5);
     EXPECT_EQ(datei.MarkDarstellungZeigen(3), zweite5);
     // The search hands out the stored object, the first of equal IDs.
@@ -67,7 +67,7 @@ TEST(MarkDarstellungListe, SetzenErsetztNurDieErsteMitGleicherID)
 
     // An ID without display changes nothing, the length neither.
     datei.SetzeMarkDarstellung(Anzeige(7));
-    EXPECT_EQ(Kennungen(datei), (std::vector<qint64>{2, 5, 5}));
+    EXPECT_EQ(Kennungen(datei), (std::vector<qint64> {2, 5, 5}));
 }
 
 TEST(MarkDarstellungListe, PositionenAusserhalbDerListe)

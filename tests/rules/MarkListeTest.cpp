@@ -59,7 +59,7 @@ TEST(MarkElement, BedingungUndMehrereRaster)
     {
         const char* text;
         const char* bedingung;
-        std::vector<std::tuple<qint64, qint64, QString, QString>> raster;   // F, K, comparison, half-years
+        std::vector<std::tuple<qint64, qint64, QString, QString>> raster; // F, K, comparison, half-years
     };
     const Fall faelle[] = {
         {"wenn({M}={M})dann(2,1={1-2,12,[1],?})(0,3<{?,?,?,?})", "{M}={M}", {{2, 1, "=", ",1,2,"}, {0, 3, "<", ","}}},
@@ -87,15 +87,15 @@ TEST(MarkElement, BeschaedigteZieltexteWerdenInBeschraenkterZeitAbgewiesen)
 {
     auto apo = Version();
     const char* faelle[] = {
-        "(0,2>{3-5,?,?,?}",             // bracket never closes
-        "(0,2>{3-5,?,?,?})x",           // text after the last group outside brackets
-        "(0,2>{3-5,?,?,?}))",           // a stray closing bracket
-        "wenn",                         // condition without its group
-        "wenn((A)dann(0,1>{1,?,?,?})",  // condition group never closes
-        "(0,2>)",                       // grid without its filter
-        "(0,2>{3-5,?,?})",              // filter without its grade field
-        "(0,2>{3-5,99,?,?})",           // unknown subject group
-        "(0,1>{1,?,[1,?})",             // marking group never closes
+        "(0,2>{3-5,?,?,?}",            // bracket never closes
+        "(0,2>{3-5,?,?,?})x",          // text after the last group outside brackets
+        "(0,2>{3-5,?,?,?}))",          // a stray closing bracket
+        "wenn",                        // condition without its group
+        "wenn((A)dann(0,1>{1,?,?,?})", // condition group never closes
+        "(0,2>)",                      // grid without its filter
+        "(0,2>{3-5,?,?})",             // filter without its grade field
+        "(0,2>{3-5,99,?,?})",          // unknown subject group
+        "(0,1>{1,?,[1,?})",            // marking group never closes
         ";",
     };
     for (const char* text : faelle) {
@@ -129,7 +129,12 @@ TEST(MarkListe, GespeicherteFormGibtJedemZielDieMarkierungsnummer)
     QByteArray bytes;
     Datenstrom schreiben(&bytes);
     ASSERT_TRUE(liste.Speichern(schreiben));
-    EXPECT_TRUE(bytes.startsWith(QByteArray::fromHex("0003" "0004" "0546c3bc6e66" "0002" "000f") + "(0,1>{1,?,?,?})"));
+    EXPECT_TRUE(bytes.startsWith(QByteArray::fromHex("0003"
+                                                     "0004"
+                                                     "0546c3bc6e66"
+                                                     "0002"
+                                                     "000f") +
+                                 "(0,1>{1,?,?,?})"));
 
     Datenstrom lesen(bytes);
     MarkListe gelesen(apo.get(), lesen);
@@ -149,7 +154,9 @@ TEST(MarkListe, GespeicherteFormGibtJedemZielDieMarkierungsnummer)
 TEST(MarkListe, BeschaedigteGespeicherteFormSchlaegtMitGrundFehl)
 {
     auto apo = Version();
-    const QByteArray kopf = QByteArray::fromHex("0003" "0004" "00");
+    const QByteArray kopf = QByteArray::fromHex("0003"
+                                                "0004"
+                                                "00");
     const QByteArray kaputt = "(0,1>{1,?,?,?}";
     struct Fall
     {
@@ -159,7 +166,11 @@ TEST(MarkListe, BeschaedigteGespeicherteFormSchlaegtMitGrundFehl)
     const Fall faelle[] = {
         {"Ziel mit offener Klammer", kopf + QByteArray::fromHex("0000") + QByteArray::fromHex("000e") + kaputt},
         {"zu viele Ziele", kopf + QByteArray::fromHex("0100") + QByteArray::fromHex("0000")},
-        {"Ziel abgeschnitten", kopf + QByteArray::fromHex("0000" "0020") + "(0"},
+        {"Ziel abgeschnitten",
+         kopf +
+             QByteArray::fromHex("0000"
+                                 "0020") +
+             "(0"},
     };
     for (const auto& f : faelle) {
         Datenstrom lesen(f.bytes);
@@ -169,7 +180,8 @@ TEST(MarkListe, BeschaedigteGespeicherteFormSchlaegtMitGrundFehl)
     }
     Datenstrom lesen(faelle[0].bytes);
     MarkListe gelesen(apo.get(), lesen);
-    EXPECT_TRUE(lesen.Fehlermeldung().startsWith("Die Regeldaten sind beschädigt.")) << lesen.Fehlermeldung().toStdString();
+    EXPECT_TRUE(lesen.Fehlermeldung().startsWith("Die Regeldaten sind beschädigt."))
+        << lesen.Fehlermeldung().toStdString();
     // -1 and -2 both read as an empty list.
     for (const char* index : {"ffff", "fffe"}) {
         Datenstrom leer(kopf + QByteArray::fromHex(index));

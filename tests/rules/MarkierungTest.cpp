@@ -46,7 +46,10 @@ APOGostPtr Version(std::initializer_list<Def> defs)
     return apo;
 }
 
-QString Text(const MengePtr& m) { return m->Ausgeben(); }
+QString Text(const MengePtr& m)
+{
+    return m->Ausgeben();
+}
 
 // Installs a loaded rule file whose school offers the given advanced courses.
 class GeladeneAPO : public ::testing::Test
@@ -88,10 +91,14 @@ TEST(Markierung, GespeicherteFormStehtInDerReihenfolgeDerDatei)
     QByteArray bytes;
     Datenstrom schreiben(&bytes);
     ASSERT_TRUE(m.Speichern(schreiben));
-    const QByteArray erwartet = QByteArray::fromHex("000c" "02c384" "01" "00" "01") + QByteArray::fromHex("0003") + ",a,"
-                                + QByteArray::fromHex("0003") + ",b," + QByteArray::fromHex("0003") + ",c,"
-                                + QByteArray::fromHex("0003") + ",d," + QByteArray::fromHex("0003") + ",e,"
-                                + QByteArray::fromHex("0003") + ",f,";
+    const QByteArray erwartet = QByteArray::fromHex("000c"
+                                                    "02c384"
+                                                    "01"
+                                                    "00"
+                                                    "01") +
+        QByteArray::fromHex("0003") + ",a," + QByteArray::fromHex("0003") + ",b," + QByteArray::fromHex("0003") +
+        ",c," + QByteArray::fromHex("0003") + ",d," + QByteArray::fromHex("0003") + ",e," +
+        QByteArray::fromHex("0003") + ",f,";
     EXPECT_EQ(bytes.toHex(), erwartet.toHex());
 
     Datenstrom lesen(bytes);
@@ -152,8 +159,8 @@ TEST_F(GeladeneAPO, LeistungskursmarkierungenFolgenDemAngebotDerSchule)
     auto m1 = Mk({.id = 1, .faecher = "M,D"});
     auto m3 = Mk({.id = 3, .faecher = "M,D"});
     EXPECT_TRUE(m1->FachMoeglich("M"));
-    EXPECT_FALSE(m1->FachMoeglich("D"));   // allowed by the marking, not offered
-    EXPECT_FALSE(m1->FachMoeglich("E"));   // offered, not allowed by the marking
+    EXPECT_FALSE(m1->FachMoeglich("D")); // allowed by the marking, not offered
+    EXPECT_FALSE(m1->FachMoeglich("E")); // offered, not allowed by the marking
     EXPECT_TRUE(m3->FachMoeglich("D"));
     KUVRADaten::APODaten->AlleLKFaecher->Leeren();
     EXPECT_FALSE(m1->FachMoeglich("M"));
@@ -203,7 +210,7 @@ TEST(APOGostMarkierungen, ListenNachArtGetrennt)
     EXPECT_FALSE(apo->IstFachmarkierung(6));
     apo->MarkierungLoeschen(0);
     EXPECT_EQ(apo->MarkierungMax(), 1);
-    EXPECT_EQ(apo->FachMarkMax(), 1);   // stays in the subject list
+    EXPECT_EQ(apo->FachMarkMax(), 1); // stays in the subject list
 }
 
 TEST(APOGostMarkierungen, UndefinierteKennungIstEinFehlerDerRegeldaten)
@@ -229,7 +236,7 @@ TEST_F(GeladeneAPO, MarkierungMoeglichPrueftInDerRichtigenReihenfolge)
         bool mitMenge, erwartet;
     };
     const Fall faelle[] = {
-        {5, 3, "M", "0", true, true},   {5, 2, "M", "0", true, false}, {5, 3, "E", "0", true, false},
+        {5, 3, "M", "0", true, true},    {5, 2, "M", "0", true, false},   {5, 3, "E", "0", true, false},
         {5, 3, "M", "0,8", true, false}, {5, 3, "M", "0,8", false, true}, {6, 3, "M", "", true, false},
         {9, 3, "M", "", true, false},
     };
@@ -244,7 +251,7 @@ TEST_F(GeladeneAPO, MarkierungMoeglichPrueftInDerRichtigenReihenfolge)
     // Subject markings: no half-year test, only the subject list is searched.
     EXPECT_TRUE(apo->FachMarkierungMoeglich(6, "M", Menge()));
     EXPECT_FALSE(apo->FachMarkierungMoeglich(6, "M", Menge("8")));
-    EXPECT_FALSE(apo->FachMarkierungMoeglich(5, "M", Menge()));   // a course marking
+    EXPECT_FALSE(apo->FachMarkierungMoeglich(5, "M", Menge())); // a course marking
     EXPECT_EQ(Text(apo->MoeglicheMarkierungen(3, "M", Menge("0"))), ",5,8,");
     EXPECT_EQ(Text(apo->MoeglicheMarkierungen(3, "M", Menge("8"))), ",8,");
     EXPECT_EQ(Text(apo->MoeglicheFachmarkierungen("M", Menge())), ",6,");
@@ -335,7 +342,8 @@ TEST_F(GeladeneAPO, AnpassenEntferntWasDieVersionNichtErlaubt)
 TEST(APODateiMarkierungen, KatalogNimmtDieErsteDefinitionJeKennung)
 {
     APODatei datei;
-    datei.APO.push_back(Version({{.id = 3, .name = "Kurs A"}, {.id = 7, .fach = true, .name = "Fach A"},
+    datei.APO.push_back(Version({{.id = 3, .name = "Kurs A"},
+                                 {.id = 7, .fach = true, .name = "Fach A"},
                                  {.id = 3, .fach = true, .name = "Fach drei"}}));
     datei.APO.push_back(Version({{.id = 7, .name = "Kurs B"}, {.id = 8, .name = "Kurs acht"}}));
     datei.AlleMarkierungenEinlesen();
@@ -345,27 +353,29 @@ TEST(APODateiMarkierungen, KatalogNimmtDieErsteDefinitionJeKennung)
     EXPECT_EQ(datei.AlleFachmarkierungZeigen(1)->Bezeichnung, "Fach drei");
     EXPECT_EQ(datei.AlleKursMarkierungZeigen(0)->Bezeichnung, "Kurs acht");
     EXPECT_EQ(datei.AlleMarkierungSuchen(7)->Bezeichnung, "Fach A");
-    EXPECT_EQ(datei.AlleMarkierungSuchen(7), datei.APO[0]->MarkierungSuchen(7));   // no copy
+    EXPECT_EQ(datei.AlleMarkierungSuchen(7), datei.APO[0]->MarkierungSuchen(7)); // no copy
     EXPECT_EQ(datei.AlleMarkierungSuchen(3)->Bezeichnung, "Fach drei");
     EXPECT_EQ(datei.AlleMarkierungSuchen(4), nullptr);
     EXPECT_EQ(datei.AlleMarkIDSuchen("Kurs B"), 0);
     EXPECT_EQ(datei.AlleMarkIDSuchen("kurs ACHT"), 8);
     EXPECT_THROW(datei.AlleKursMarkierungZeigen(1), std::out_of_range);
-    datei.AlleMarkierungenEinlesen();   // built anew, not doubled
+    datei.AlleMarkierungenEinlesen(); // built anew, not doubled
     EXPECT_EQ(datei.zAlleMarkierung.size(), 3u);
 }
 
 TEST(APODateiMarkierungen, PruefeMarkStringNormalisiertFuerEinHalbjahr)
 {
     APODatei datei;
-    datei.APO.push_back(Version({{.id = 1, .halbjahre = "3"}, {.id = 2, .halbjahre = "3"}, {.id = 9, .halbjahre = "4"},
-                                 {.id = 7, .halbjahre = "3"}, {.id = 0, .halbjahre = "3"}}));
+    datei.APO.push_back(Version({{.id = 1, .halbjahre = "3"},
+                                 {.id = 2, .halbjahre = "3"},
+                                 {.id = 9, .halbjahre = "4"},
+                                 {.id = 7, .halbjahre = "3"},
+                                 {.id = 0, .halbjahre = "3"}}));
     datei.AlleMarkierungenEinlesen();
     const std::pair<QString, QString> faelle[] = {
-        {"[1,9][2]", "[1][2]"}, {"[9]", "[0]"},     {"[*9,2]", "[2]"},   {"[1,*2]", "[1,*2]"},
-        {"[007]", "[7]"},       {"[]", "[0]"},      {"", "[0]"},         {"[9][9,*9]", "[0]"},
-        {"[5]", "[0]"},         {"]", "[0]"},       {"[1]]", "[1]"},     {"[1,x2]", "[1,2]"},
-        {"[*]", "[*0]"},        {"[1", "[1,"},      {"[1][9]", "[1]"},
+        {"[1,9][2]", "[1][2]"}, {"[9]", "[0]"},      {"[*9,2]", "[2]"},    {"[1,*2]", "[1,*2]"}, {"[007]", "[7]"},
+        {"[]", "[0]"},          {"", "[0]"},         {"[9][9,*9]", "[0]"}, {"[5]", "[0]"},       {"]", "[0]"},
+        {"[1]]", "[1]"},        {"[1,x2]", "[1,2]"}, {"[*]", "[*0]"},      {"[1", "[1,"},        {"[1][9]", "[1]"},
     };
     for (const auto& [eingabe, erwartet] : faelle)
         EXPECT_EQ(datei.PruefeMarkString(eingabe, 3), erwartet) << "Eingabe " << eingabe.toStdString();

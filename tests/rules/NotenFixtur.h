@@ -54,12 +54,13 @@ inline std::shared_ptr<APODatei> Standard()
 {
     auto datei = std::make_shared<APODatei>();
     using N = NotenBytes::NoteDaten;
-    const auto sek1 = System(1, {N{QStringLiteral("1"), QStringLiteral("sehr gut"), QStringLiteral("15"), 6},
-                                 N{QStringLiteral("2"), QStringLiteral("gut"), QStringLiteral("12"), 5},
-                                 N{QStringLiteral("3"), QStringLiteral("befriedigend"), QStringLiteral("09"), 4},
-                                 N{QStringLiteral("4"), QStringLiteral("ausreichend"), QStringLiteral("06"), 3},
-                                 N{QStringLiteral("5"), QStringLiteral("mangelhaft"), QStringLiteral("03"), 2},
-                                 N{QStringLiteral("6"), QStringLiteral("ungenügend"), QStringLiteral("00"), 1}});
+    const auto sek1 = System(1,
+                             {N {QStringLiteral("1"), QStringLiteral("sehr gut"), QStringLiteral("15"), 6},
+                              N {QStringLiteral("2"), QStringLiteral("gut"), QStringLiteral("12"), 5},
+                              N {QStringLiteral("3"), QStringLiteral("befriedigend"), QStringLiteral("09"), 4},
+                              N {QStringLiteral("4"), QStringLiteral("ausreichend"), QStringLiteral("06"), 3},
+                              N {QStringLiteral("5"), QStringLiteral("mangelhaft"), QStringLiteral("03"), 2},
+                              N {QStringLiteral("6"), QStringLiteral("ungenügend"), QStringLiteral("00"), 1}});
     const auto punkte = Punkte(2);
     datei->zNotensystem = {sek1, punkte};
     HalbjahrAnfuegen(*datei, sek1, 0);

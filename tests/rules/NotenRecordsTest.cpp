@@ -94,7 +94,7 @@ TEST(NotenRecords, RundwegeSindByteGenau)
         {"GeRBereich langer Text", NotenBytes::GeRBereich(QStringLiteral(",L,"), 7, 12, QStringLiteral(","), 0, lang),
          Rundweg<GeRBereich>},
         {"MarkDarstellung voll", NotenBytes::MarkDarstellung(VollerDarstellungssatz()), Rundweg<MarkDarstellung>},
-        {"MarkDarstellung leer", NotenBytes::MarkDarstellung(DarstellungDaten{}), Rundweg<MarkDarstellung>},
+        {"MarkDarstellung leer", NotenBytes::MarkDarstellung(DarstellungDaten {}), Rundweg<MarkDarstellung>},
     };
     for (const Fall& f : faelle) {
         bool ok = false;
@@ -118,7 +118,7 @@ TEST(NotenRecords, MindestgroessenSindDieKleinstenGespeichertenSaetze)
     EXPECT_EQ(NotenBytes::Note({}).size(), Note::MindestBytes);
     EXPECT_EQ(NotenBytes::Notenbereich({}, 0, 0).size(), Notenbereich::MindestBytes);
     EXPECT_EQ(NotenBytes::GeRBereich({}, 0, 0, {}, 0, {}).size(), GeRBereich::MindestBytes);
-    EXPECT_EQ(NotenBytes::MarkDarstellung(DarstellungDaten{}).size(), MarkDarstellung::MindestBytes);
+    EXPECT_EQ(NotenBytes::MarkDarstellung(DarstellungDaten {}).size(), MarkDarstellung::MindestBytes);
 }
 
 TEST(NotenRecords, NotenbereichLiestNoteUndGrenzen)
@@ -217,8 +217,8 @@ TEST(NotenRecords, NeueDarstellungIstWeissUndOhneStil)
     EXPECT_EQ(m.ID, 4);
     EXPECT_EQ(m.Bezeichnung, QStringLiteral("Abifach 4"));
     EXPECT_FALSE(m.FachMarkierung);
-    EXPECT_FALSE(m.FachDarstellen || m.KurseDarstellen || m.FachZeichenAnzeigen || m.KursZeichenAnzeigen || m.fett
-                 || m.kursiv || m.geklammert || m.unterstrichen || m.FarbeAnzeigen);
+    EXPECT_FALSE(m.FachDarstellen || m.KurseDarstellen || m.FachZeichenAnzeigen || m.KursZeichenAnzeigen || m.fett ||
+                 m.kursiv || m.geklammert || m.unterstrichen || m.FarbeAnzeigen);
     EXPECT_EQ(m.FachZeichen, QString());
     EXPECT_EQ(m.KursZeichen, QString());
     EXPECT_EQ(m.Farbe, QColor(255, 255, 255));

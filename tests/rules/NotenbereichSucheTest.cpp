@@ -65,8 +65,11 @@ TEST(Notenbereiche, FHRNoteMitNegativerGrenze)
         QString note;
     };
     const Fall faelle[] = {
-        {900, QStringLiteral("1,0")}, {800, QStringLiteral("1,0")}, {799, QStringLiteral("3,2")},
-        {-20, QStringLiteral("3,2")}, {-21, QString()},
+        {900, QStringLiteral("1,0")},
+        {800, QStringLiteral("1,0")},
+        {799, QStringLiteral("3,2")},
+        {-20, QStringLiteral("3,2")},
+        {-21, QString()},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(S(apo.LiefereFHRNote(f.summe)), S(f.note)) << f.summe;

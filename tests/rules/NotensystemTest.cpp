@@ -16,13 +16,13 @@ QByteArray PunkteSystem()
 {
     return NotenBytes::Notensystem(
         3, QStringLiteral("Punkte"),
-        {NoteDaten{QStringLiteral("1+"), QStringLiteral("sehr gut plus"), QStringLiteral("15"), 15},
-         NoteDaten{QStringLiteral("1"), QStringLiteral("sehr gut"), QStringLiteral("14"), 14},
-         NoteDaten{QStringLiteral("4-"), QStringLiteral("ausreichend minus"), QStringLiteral("05"), 5},
-         NoteDaten{QStringLiteral("6"), QStringLiteral("ungenügend"), QStringLiteral("00"), 0},
-         NoteDaten{QStringLiteral("at"), QStringLiteral("attestiert"), QStringLiteral("AT"), -3},
-         NoteDaten{QStringLiteral("1"), QStringLiteral("doppelt"), QStringLiteral("99"), 99},
-         NoteDaten{QStringLiteral("E1"), QStringLiteral("gleicher Wert"), QStringLiteral("14b"), 14}});
+        {NoteDaten {QStringLiteral("1+"), QStringLiteral("sehr gut plus"), QStringLiteral("15"), 15},
+         NoteDaten {QStringLiteral("1"), QStringLiteral("sehr gut"), QStringLiteral("14"), 14},
+         NoteDaten {QStringLiteral("4-"), QStringLiteral("ausreichend minus"), QStringLiteral("05"), 5},
+         NoteDaten {QStringLiteral("6"), QStringLiteral("ungenügend"), QStringLiteral("00"), 0},
+         NoteDaten {QStringLiteral("at"), QStringLiteral("attestiert"), QStringLiteral("AT"), -3},
+         NoteDaten {QStringLiteral("1"), QStringLiteral("doppelt"), QStringLiteral("99"), 99},
+         NoteDaten {QStringLiteral("E1"), QStringLiteral("gleicher Wert"), QStringLiteral("14b"), 14}});
 }
 
 Notensystem Lies(const QByteArray& daten)
@@ -136,10 +136,10 @@ TEST(Notensystem, NoteOKNimmtDasLeereUndBekannteKuerzelAn)
 
 TEST(Notensystem, EinLeeresKuerzelIstEineNoteWieJedeAndere)
 {
-    const Notensystem n = Lies(NotenBytes::Notensystem(
-        1, QStringLiteral("mit leer"),
-        {NoteDaten{QString(), QStringLiteral("keine Note"), QStringLiteral(""), 0},
-         NoteDaten{QStringLiteral("1"), QStringLiteral("sehr gut"), QStringLiteral("1"), 1}}));
+    const Notensystem n = Lies(
+        NotenBytes::Notensystem(1, QStringLiteral("mit leer"),
+                                {NoteDaten {QString(), QStringLiteral("keine Note"), QStringLiteral(""), 0},
+                                 NoteDaten {QStringLiteral("1"), QStringLiteral("sehr gut"), QStringLiteral("1"), 1}}));
     EXPECT_EQ(n.KuerzelToWert(QString()), 0);
     // Name and points of the empty abbreviation stay "--" all the same.
     EXPECT_EQ(n.KuerzelToName(QString()), QStringLiteral("--"));

@@ -23,15 +23,15 @@ protected:
         Standardschueler(schueler, Version(*KUVRADaten::APODaten));
     }
 
-    NotenFixtur::GeladeneDatei datei{Regeldatei()};
+    NotenFixtur::GeladeneDatei datei {Regeldatei()};
     Pruefling schueler;
 };
 
 struct MengenFall
 {
     const char* ausdruck;
-    const char* menge;  // as stored, ",D,E,"
-    const char* rest;   // what the evaluation leaves of the text
+    const char* menge; // as stored, ",D,E,"
+    const char* rest;  // what the evaluation leaves of the text
 };
 
 TEST_F(PrueflingAusdruck, MengenausdrueckeErgebenIhreFaecher)

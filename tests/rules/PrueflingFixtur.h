@@ -54,7 +54,7 @@ inline PruefungPtr Eintrag(qint64 id, const QString& bedingung, const QString& m
 
 // A stored check list: entry k of the texts gets the ID nummer x 100 + k.
 inline std::shared_ptr<Pruefliste> Liste(qint64 nummer, bool anzeigen,
-                                        const std::vector<std::pair<QString, QString>>& eintraege)
+                                         const std::vector<std::pair<QString, QString>>& eintraege)
 {
     auto liste = std::make_shared<Pruefliste>(QStringLiteral("Liste %1").arg(nummer), nummer);
     liste->Anzeigen = anzeigen;
@@ -70,8 +70,8 @@ inline std::shared_ptr<Pruefliste> Liste(qint64 nummer, bool anzeigen,
 inline std::shared_ptr<APODatei> Regeldatei()
 {
     auto datei = NotenFixtur::Standard();
-    const QStringList kuerzel{"D", "E", "M", "PH", "BI", "GE", "F"};
-    const QStringList namen{"Deutsch", "Englisch", "Mathematik", "Physik", "Biologie", "Geschichte", "Französisch"};
+    const QStringList kuerzel {"D", "E", "M", "PH", "BI", "GE", "F"};
+    const QStringList namen {"Deutsch", "Englisch", "Mathematik", "Physik", "Biologie", "Geschichte", "Französisch"};
     for (qsizetype i = 0; i < kuerzel.size(); ++i)
         datei->FachAnfuegen(std::make_shared<Fach>(namen.at(i), kuerzel.at(i), 5, 3));
 
@@ -113,7 +113,7 @@ struct Zeile
 {
     QString kuerzel;
     QStringList noten;
-    QStringList markierungen;  // one set text per half-year; empty: "0"
+    QStringList markierungen; // one set text per half-year; empty: "0"
     QString fachmarkierung;
 };
 
@@ -159,13 +159,14 @@ inline SprachKursPtr Sprache(const QString& fach, qint64 von, qint64 bis)
 inline void Standardschueler(Pruefling& p, const std::shared_ptr<APOGost>& apo)
 {
     p.zAktuelleAPO = apo;
-    Laufbahn(p, {
-                    {"D", {"10", "11", "12", "12", "13", "13"}, {"0,5", "0,5", "0,5", "0,5"}, "8"},
-                    {"E", {"8", "8", "9", "9", "9", "9"}, {"0,5,6", "0,5", "0,5", "0,5", "0,5", "0,5"}, ""},
-                    {"M", {"3", "5", "4", "6", "7", "8"}, {}, "8,9"},
-                    {"PH", {"9", "9"}, {}, ""},
-                    {"GE", {"", "", "", "", "", ""}, {}, ""},
-                });
+    Laufbahn(p,
+             {
+                 {"D", {"10", "11", "12", "12", "13", "13"}, {"0,5", "0,5", "0,5", "0,5"}, "8"},
+                 {"E", {"8", "8", "9", "9", "9", "9"}, {"0,5,6", "0,5", "0,5", "0,5", "0,5", "0,5"}, ""},
+                 {"M", {"3", "5", "4", "6", "7", "8"}, {}, "8,9"},
+                 {"PH", {"9", "9"}, {}, ""},
+                 {"GE", {"", "", "", "", "", ""}, {}, ""},
+             });
     p.Basis->Sprachen->Anfuegen(Sprache(QStringLiteral("E"), 5, 10));
     p.Basis->Sprachen->Anfuegen(Sprache(QStringLiteral("F"), 7, 9));
     const AbiturFachPtr eins = p.Abitur->LiefereAbiturfach(1);

@@ -43,7 +43,7 @@ protected:
 
     void Liste(qint64 nummer, const QStringList& ziele) { MarkListeAnfuegen(*apo, nummer, ziele); }
 
-    NotenFixtur::GeladeneDatei datei{Regeldatei()};
+    NotenFixtur::GeladeneDatei datei {Regeldatei()};
     std::shared_ptr<APOGost> apo;
     Pruefling schueler;
 };
@@ -88,8 +88,9 @@ TEST_F(PrueflingMarkieren, ZweiMarkierbareRasterWerdenGesucht)
     EXPECT_TRUE(schueler.Markiere(23, true));
     ASSERT_NE(schueler.zKandidatenliste, nullptr);
     // Every course of positive value belongs to the best choice; GE has no grades.
-    EXPECT_EQ(Markiert(schueler), QStringLiteral("0:1 0:2 0:3 0:4 0:5 0:6 1:1 1:2 1:3 1:4 1:5 1:6 "
-                                                 "2:1 2:2 2:3 2:4 2:5 2:6 3:1 3:2"));
+    EXPECT_EQ(Markiert(schueler),
+              QStringLiteral("0:1 0:2 0:3 0:4 0:5 0:6 1:1 1:2 1:3 1:4 1:5 1:6 "
+                             "2:1 2:2 2:3 2:4 2:5 2:6 3:1 3:2"));
 }
 
 TEST_F(PrueflingMarkieren, OhneNotenGiltDieErsteLoesung)
@@ -119,7 +120,8 @@ TEST_F(PrueflingMarkieren, GleichwertigeLoesungenNachKandidatenfolge)
 TEST_F(PrueflingMarkieren, VorhandeneMarkierungAusserhalbDerRaster)
 {
     Liste(26, {QStringLiteral("(0,1={1-2,?,?,?})")});
-    Laufbahn(schueler, {{"D", {"10", "10"}, {}, ""}, {"M", {"-", "-", "-", "-", "-", ""}, {"", "", "", "", "", "0,7"}, ""}});
+    Laufbahn(schueler,
+             {{"D", {"10", "10"}, {}, ""}, {"M", {"-", "-", "-", "-", "-", ""}, {"", "", "", "", "", "0,7"}, ""}});
     EXPECT_TRUE(schueler.Markiere(26, false));
     EXPECT_EQ(Markiert(schueler), QStringLiteral("0:2 1:6"));
     EXPECT_TRUE(schueler.Pruefe(QStringLiteral("mark+(26)")));
@@ -174,8 +176,8 @@ struct Kurs_
     qint64 zeile;
     qint64 h;
     qint64 wert;
-    bool fuenf;      // carries marking 5
-    bool markiert;   // carries marking 7 before the search
+    bool fuenf;    // carries marking 5
+    bool markiert; // carries marking 7 before the search
 };
 
 struct Raster_
@@ -185,8 +187,8 @@ struct Raster_
     char vergleich;
     qint64 von;
     qint64 bis;
-    bool gruppe;     // subject group 2 only
-    int mark;        // 0 "?", 1 "[5]", 2 "[*5]"
+    bool gruppe; // subject group 2 only
+    int mark;    // 0 "?", 1 "[5]", 2 "[*5]"
 };
 
 struct Ziel_
@@ -219,8 +221,7 @@ QString Text(const Ziel_& ziel)
 class Aufzaehlung
 {
 public:
-    Aufzaehlung(const std::vector<Kurs_>& kurse, const std::vector<QString>& faecher,
-                const std::vector<Ziel_>& ziele)
+    Aufzaehlung(const std::vector<Kurs_>& kurse, const std::vector<QString>& faecher, const std::vector<Ziel_>& ziele)
         : zKurse(kurse)
         , zFaecher(faecher)
         , zZiele(ziele)
@@ -431,7 +432,7 @@ TEST_F(PrueflingMarkieren, SucheStimmtMitVollstaendigerAufzaehlungUeberein)
 {
     std::mt19937 zufall(20261218);
     auto zahl = [&zufall](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); };
-    const QStringList faecherAuswahl{"D", "E", "M", "PH", "BI"};
+    const QStringList faecherAuswahl {"D", "E", "M", "PH", "BI"};
     qint64 geloest = 0;
     qint64 gesucht = 0;
     for (int fall = 0; fall < 400; ++fall) {
@@ -448,13 +449,15 @@ TEST_F(PrueflingMarkieren, SucheStimmtMitVollstaendigerAufzaehlungUeberein)
             const int zeilenzahl = zahl(3, 4);
             for (int z = 0; z < zeilenzahl; ++z) {
                 const QString fach = frei.takeAt(zahl(0, static_cast<int>(frei.size()) - 1));
-                Zeile zeile{fach, {}, {}, {}};
+                Zeile zeile {fach, {}, {}, {}};
                 for (qint64 h = 1; h <= 6; ++h) {
                     const bool da = zahl(0, 99) < 40;
                     const int wert = zahl(0, 3) * 5;
                     const bool fuenf = zahl(0, 1) == 1;
                     const bool markiert = da && zahl(0, 99) < 20;
-                    zeile.noten << (!da ? QStringLiteral("-") : wert == 0 && zahl(0, 1) ? QString() : QString::number(wert));
+                    zeile.noten << (!da                           ? QStringLiteral("-")
+                                        : wert == 0 && zahl(0, 1) ? QString()
+                                                                  : QString::number(wert));
                     QString mark = QStringLiteral("0");
                     if (fuenf)
                         mark += QStringLiteral(",5");
@@ -472,10 +475,10 @@ TEST_F(PrueflingMarkieren, SucheStimmtMitVollstaendigerAufzaehlungUeberein)
         std::vector<Ziel_> ziele;
         const int zielzahl = zahl(1, 3);
         for (int z = 0; z < zielzahl; ++z) {
-            Ziel_ ziel{zahl(0, 9) > 0, {}};
+            Ziel_ ziel {zahl(0, 9) > 0, {}};
             const int rasterzahl = zahl(1, 2);
             for (int r = 0; r < rasterzahl; ++r) {
-                Raster_ raster{};
+                Raster_ raster {};
                 raster.f = zahl(0, 3) == 0 ? zahl(1, 2) : 0;
                 raster.k = zahl(1, 3);
                 const char vergleiche[] = {'>', '=', '<'};
@@ -507,7 +510,8 @@ TEST_F(PrueflingMarkieren, SucheStimmtMitVollstaendigerAufzaehlungUeberein)
             QStringList ist = Markiert(schueler).split(QLatin1Char(' '), Qt::SkipEmptyParts);
             std::sort(ist.begin(), ist.end());
             std::ostringstream fallText;
-            fallText << "Fall " << fall << (vonVorn ? " mark0 " : " mark+ ") << texte.join(QLatin1Char(' ')).toStdString()
+            fallText << "Fall " << fall << (vonVorn ? " mark0 " : " mark+ ")
+                     << texte.join(QLatin1Char(' ')).toStdString()
                      << "\n  Kurse (Zeile:Halbjahr=Wert, 5 markiert 5, * markiert 7):";
             for (const Kurs_& k : kurse)
                 fallText << ' ' << faecher[static_cast<size_t>(k.zeile)].toStdString() << k.zeile << ':' << k.h << '='

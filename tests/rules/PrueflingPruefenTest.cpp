@@ -28,17 +28,17 @@ protected:
         apo->PrueflistenEintragen(Liste(12, false, {{"1=0", ""}, {"2=2", ""}}));
         apo->PrueflistenEintragen(Liste(8, true,
                                         {
-                                            {"sprung(#a;1=0)", ""},  // 801 fails: recorded, jump
-                                            {"1=0", ""},             // 802 passed over
-                                            {"PRUEFE?(12)", ""},     // 803 block passed over
-                                            {"#a:2=3", ""},          // 804 target: evaluated, fails
-                                            {"sprung(#b;1=1)", ""},  // 805 holds: no jump
-                                            {"1=0", ""},             // 806 fails
-                                            {"sprung(#c)", ""},      // 807 jumps unconditionally
-                                            {"1=0", ""},             // 808 passed over
-                                            {"#c:", ""},             // 809 target without condition
-                                            {"#d:1=0", ""},          // 810 labelled entry, fails
-                                            {"INTERN", ""},          // 811 always recorded
+                                            {"sprung(#a;1=0)", ""}, // 801 fails: recorded, jump
+                                            {"1=0", ""},            // 802 passed over
+                                            {"PRUEFE?(12)", ""},    // 803 block passed over
+                                            {"#a:2=3", ""},         // 804 target: evaluated, fails
+                                            {"sprung(#b;1=1)", ""}, // 805 holds: no jump
+                                            {"1=0", ""},            // 806 fails
+                                            {"sprung(#c)", ""},     // 807 jumps unconditionally
+                                            {"1=0", ""},            // 808 passed over
+                                            {"#c:", ""},            // 809 target without condition
+                                            {"#d:1=0", ""},         // 810 labelled entry, fails
+                                            {"INTERN", ""},         // 811 always recorded
                                         }));
         apo->PrueflistenEintragen(Liste(9, true, {{"sprung(#z)", ""}, {"INTERN", ""}, {"1=0", ""}}));
         Standardschueler(schueler, apo);
@@ -55,7 +55,7 @@ protected:
     QString Fehler() const { return schueler.Basis->Fehlermenge->Ausgeben(); }
     QString Geprueft() const { return schueler.Basis->GeprueftMenge->Ausgeben(); }
 
-    NotenFixtur::GeladeneDatei datei{Regeldatei()};
+    NotenFixtur::GeladeneDatei datei {Regeldatei()};
     std::shared_ptr<APOGost> apo;
     Pruefling schueler;
 };
@@ -226,10 +226,12 @@ TEST_F(PrueflingFehler, StundentexteMitStrengenGrenzen)
     EXPECT_EQ(s.FehlerText(704), QString());
     s.stunden.StundenEPH = 33.5;
     s.stunden.StundenQ2 = 33.5;
-    EXPECT_EQ(s.FehlerText(703),
-              QStringLiteral("• Durchschnittlich müssen in der Einführungsphase mindestens 34 Wochenstunden belegt werden."));
-    EXPECT_EQ(s.FehlerText(704), QStringLiteral("• Durchschnittlich müssen in der Qualifikationsphase der "
-                                                "gymnasialen Oberstufe mindestens 34 Stunden belegt werden."));
+    EXPECT_EQ(
+        s.FehlerText(703),
+        QStringLiteral("• Durchschnittlich müssen in der Einführungsphase mindestens 34 Wochenstunden belegt werden."));
+    EXPECT_EQ(s.FehlerText(704),
+              QStringLiteral("• Durchschnittlich müssen in der Qualifikationsphase der "
+                             "gymnasialen Oberstufe mindestens 34 Stunden belegt werden."));
 
     s.stunden.StundenEPH = 34.0;
     s.Basis->Fehlermenge->Setzen(QStringLiteral("700,701,702,703,706"));
@@ -251,17 +253,20 @@ TEST_F(PrueflingFehler, StundenAusDerLaufbahn)
 
 TEST_F(PrueflingFehler, DefizitUndBeratungssaetze)
 {
-    const QString kopf = QStringLiteral(
-        "Ihre Schullaufbahn weist folgende Defizite auf, durch die die Zulassung zur Abiturprüfung gefährdet sein kann:\n\n");
+    const QString kopf = QStringLiteral("Ihre Schullaufbahn weist folgende Defizite auf, durch die die Zulassung zur "
+                                        "Abiturprüfung gefährdet sein kann:\n\n");
     const QString beratung =
         QStringLiteral("Sie werden gebeten, mit Ihrer Beratungslehrerin bzw. Ihrem Beratungslehrer zu sprechen.");
 
     // M has 4 points in half-year 3.
-    EXPECT_EQ(schueler.LiefereLaufbahnDefiziteSatz(), kopf + QStringLiteral("Kurse unter 5 Punkten im Fach Mathematik"));
+    EXPECT_EQ(schueler.LiefereLaufbahnDefiziteSatz(),
+              kopf + QStringLiteral("Kurse unter 5 Punkten im Fach Mathematik"));
     EXPECT_EQ(schueler.LiefereBeratungslehrerSatz(), beratung);
 
-    Laufbahn(schueler, {{"PH", {"9", "9", "9", "2"}, {}, ""}, {"D", {"9", "9", "9", "9", "9", "9"}, {}, ""},
-                        {"E", {"9", "9", "9", "9", "9", "0"}, {}, ""}});
+    Laufbahn(schueler,
+             {{"PH", {"9", "9", "9", "2"}, {}, ""},
+              {"D", {"9", "9", "9", "9", "9", "9"}, {}, ""},
+              {"E", {"9", "9", "9", "9", "9", "0"}, {}, ""}});
     EXPECT_EQ(schueler.LiefereLaufbahnDefiziteSatz(),
               kopf + QStringLiteral("Kurse unter 5 Punkten in den Fächern Physik, Englisch"));
 

@@ -33,7 +33,7 @@ protected:
         schueler->GeaendertReset();
     }
 
-    NotenFixtur::GeladeneDatei datei{Regeldatei()};
+    NotenFixtur::GeladeneDatei datei {Regeldatei()};
     std::shared_ptr<APOGost> apo;
     SchuelerPtr schueler;
 };
@@ -68,14 +68,16 @@ TEST_F(PrueflingSchueler, ZahlausdruckDesSchuelers)
 TEST_F(PrueflingSchueler, StundentextAusDerStundenstatistikDesSchuelers)
 {
     // Five subjects of three hours in the introductory phase: 15 on average.
-    EXPECT_EQ(Pruefling(*schueler).FehlerText(701),
-              QStringLiteral("• Durchschnittlich müssen in der Einführungsphase mindestens 34 Wochenstunden belegt werden."));
+    EXPECT_EQ(
+        Pruefling(*schueler).FehlerText(701),
+        QStringLiteral("• Durchschnittlich müssen in der Einführungsphase mindestens 34 Wochenstunden belegt werden."));
     EXPECT_DOUBLE_EQ(schueler->StundenStatistik->StundenEPH, 15.0);
 }
 TEST_F(PrueflingSchueler, PruefungenAmSchueler)
 {
-    schueler->Pruefen(Pruefliste(Pruefliste::HauptlisteName(), Pruefliste::HauptlisteNummer, Menge(QStringLiteral("5,7")), *apo),
-                      true);
+    schueler->Pruefen(
+        Pruefliste(Pruefliste::HauptlisteName(), Pruefliste::HauptlisteNummer, Menge(QStringLiteral("5,7")), *apo),
+        true);
     EXPECT_EQ(schueler->AlleFehler()->Ausgeben(), QStringLiteral(",500,502,700,701,702,"));
     EXPECT_TRUE(schueler->BereitsGeprueft(7));
     EXPECT_EQ(schueler->Fehlermenge(5)->Ausgeben(), QStringLiteral(",502,"));

@@ -74,8 +74,9 @@ TEST(Pruefliste, MehrereListenUndMehrfachAufrufe)
 {
     APOGost apo = Version({Liste(1, {"PRUEFE!(3)", "X", "PRUEFE?(3)"}), Liste(2, {}), Liste(3, {"Y"})});
     Pruefliste haupt("Hauptliste", 9999, Menge("2,1"), apo);
-    EXPECT_EQ(Inhalt(haupt),
-              "200 PRUEFE?(2)|0 ende|100 PRUEFE?(1)|101 PRUEFE!(3)|301 Y|0 ende|102 X|103 PRUEFE?(3)|301 Y|0 ende|0 ende");
+    EXPECT_EQ(
+        Inhalt(haupt),
+        "200 PRUEFE?(2)|0 ende|100 PRUEFE?(1)|101 PRUEFE!(3)|301 Y|0 ende|102 X|103 PRUEFE?(3)|301 Y|0 ende|0 ende");
     EXPECT_EQ(haupt.Fehlermenge()->Ausgeben(), ",200,0,100,101,301,102,103,");
 }
 
@@ -93,8 +94,9 @@ TEST(Pruefliste, AufrufUeberspringenLandetVorDemPassendenEnde)
 {
     APOGost apo = Version({Liste(1, {"PRUEFE?(2)", "A", "PRUEFE?(3)"}), Liste(2, {"PRUEFE?(3)", "B"}), Liste(3, {})});
     Pruefliste haupt("Hauptliste", 9999, 1, apo);
-    ASSERT_EQ(Inhalt(haupt), "100 PRUEFE?(1)|101 PRUEFE?(2)|201 PRUEFE?(3)|0 ende|202 B|0 ende|102 A|103 PRUEFE?(3)|0 "
-                             "ende|0 ende");
+    ASSERT_EQ(Inhalt(haupt),
+              "100 PRUEFE?(1)|101 PRUEFE?(2)|201 PRUEFE?(3)|0 ende|202 B|0 ende|102 A|103 PRUEFE?(3)|0 "
+              "ende|0 ende");
     const std::pair<qint64, qint64> faelle[] = {{0, 8}, {1, 4}, {2, 2}, {7, 7}};
     for (const auto& [von, nach] : faelle) {
         qint64 position = von;
@@ -145,7 +147,8 @@ TEST(Pruefliste, ExponentielleErweiterungEndetInBeschraenkterZeit)
     APOGost apo;
     for (qint64 n = 1; n <= 30; ++n) {
         if (n < 30)
-            apo.PrueflistenEintragen(Liste(n, {QStringLiteral("PRUEFE?(%1)").arg(n + 1), QStringLiteral("PRUEFE?(%1)").arg(n + 1)}));
+            apo.PrueflistenEintragen(
+                Liste(n, {QStringLiteral("PRUEFE?(%1)").arg(n + 1), QStringLiteral("PRUEFE?(%1)").arg(n + 1)}));
         else
             apo.PrueflistenEintragen(Liste(n, {"A"}));
     }
@@ -156,7 +159,8 @@ TEST(Pruefliste, ExponentielleErweiterungEndetInBeschraenkterZeit)
 
 TEST(Pruefliste, VersionFuehrtListenUndAllePruefungen)
 {
-    APOGost apo = Version({Liste(5, {"A"}, true, "Zulassung"), Liste(6, {}, false, "Teil"), Liste(7, {}, true, "zulassung")});
+    APOGost apo =
+        Version({Liste(5, {"A"}, true, "Zulassung"), Liste(6, {}, false, "Teil"), Liste(7, {}, true, "zulassung")});
     EXPECT_EQ(apo.PruefListenMax(), 2);
     EXPECT_EQ(apo.AllePruefungen->Ausgeben(), ",5,7,");
     EXPECT_EQ(apo.PrueflistenZeigen(0)->Id, 5);
@@ -202,7 +206,15 @@ TEST(Pruefliste, GespeicherteFormUndUtf8Laengen)
     QByteArray bytes;
     Datenstrom schreiben(&bytes);
     ASSERT_TRUE(liste.Speichern(schreiben));
-    EXPECT_EQ(bytes.toHex(), QByteArray::fromHex("000c" "055072c3bc66" "01" "0000" "04b1" "0002c3a4" "0003572078").toHex());
+    EXPECT_EQ(bytes.toHex(),
+              QByteArray::fromHex("000c"
+                                  "055072c3bc66"
+                                  "01"
+                                  "0000"
+                                  "04b1"
+                                  "0002c3a4"
+                                  "0003572078")
+                  .toHex());
 
     Datenstrom lesen(bytes);
     Pruefliste gelesen(lesen);
@@ -219,7 +231,9 @@ TEST(Pruefliste, GespeicherteFormUndUtf8Laengen)
 
 TEST(Pruefliste, BeschaedigteGespeicherteFormSchlaegtFehl)
 {
-    const QByteArray kopf = QByteArray::fromHex("000c" "00" "01");
+    const QByteArray kopf = QByteArray::fromHex("000c"
+                                                "00"
+                                                "01");
     struct Fall
     {
         const char* was;
@@ -230,9 +244,29 @@ TEST(Pruefliste, BeschaedigteGespeicherteFormSchlaegtFehl)
         {"leere Liste -1", kopf + QByteArray::fromHex("ffff"), -1},
         {"Letzter Index -2 liest leer", kopf + QByteArray::fromHex("fffe"), -1},
         {"zu viele Einträge", kopf + QByteArray::fromHex("7fff") + QByteArray(20, '\0'), -2},
-        {"Text länger als die Daten", kopf + QByteArray::fromHex("0000" "0001" "0010" "41"), -2},
-        {"negative Textlänge", kopf + QByteArray::fromHex("0000" "0001" "ffff" "0000"), -2},
-        {"zweiter Eintrag abgeschnitten", kopf + QByteArray::fromHex("0001" "0001" "0000" "0000" "0002" "00"), -2},
+        {"Text länger als die Daten",
+         kopf +
+             QByteArray::fromHex("0000"
+                                 "0001"
+                                 "0010"
+                                 "41"),
+         -2},
+        {"negative Textlänge",
+         kopf +
+             QByteArray::fromHex("0000"
+                                 "0001"
+                                 "ffff"
+                                 "0000"),
+         -2},
+        {"zweiter Eintrag abgeschnitten",
+         kopf +
+             QByteArray::fromHex("0001"
+                                 "0001"
+                                 "0000"
+                                 "0000"
+                                 "0002"
+                                 "00"),
+         -2},
     };
     for (const auto& f : faelle) {
         Datenstrom lesen(f.bytes);
@@ -253,7 +287,11 @@ TEST(Berechnung, GespeicherteFormUndVersion)
     Datenstrom schreiben(&bytes);
     ASSERT_TRUE(b.Speichern(schreiben));
     const QByteArray formel = QStringLiteral("punkte{1-4,?,?,?}ä").toUtf8();
-    EXPECT_EQ(bytes.toHex(), (QByteArray::fromHex("0003" "05") + "Summe" + QByteArray::fromHex("0013") + formel).toHex());
+    EXPECT_EQ(bytes.toHex(),
+              (QByteArray::fromHex("0003"
+                                   "05") +
+               "Summe" + QByteArray::fromHex("0013") + formel)
+                  .toHex());
     Datenstrom lesen(bytes);
     Berechnung gelesen(lesen);
     EXPECT_TRUE(lesen.Ok());

@@ -16,7 +16,7 @@ struct LexerFall
 {
     const char* text;
     qint64 code;
-    const char* rest;  // the text after the call
+    const char* rest; // the text after the call
 };
 
 void PrintTo(const LexerFall& f, std::ostream* os)
@@ -32,9 +32,8 @@ QString T(const char* s)
 
 TEST_F(PruefungenTest, TabelleHaeltDieSechzehnSchluesselwoerterAnIhrenPlaetzen)
 {
-    const QStringList erwartet{"pommes", "wenn", "oder", "und", "mark0", "mark+", "mark-", "nicht",
-                               "dann", "punkte", "abipunkte", "PRUEFE?", "PRUEFE!", "INTERN",
-                               "sprung", "ende"};
+    const QStringList erwartet {"pommes", "wenn",   "oder",      "und",     "mark0",   "mark+",  "mark-",  "nicht",
+                                "dann",   "punkte", "abipunkte", "PRUEFE?", "PRUEFE!", "INTERN", "sprung", "ende"};
     EXPECT_EQ(Pruefungen::symbol, erwartet);
     EXPECT_EQ(Pruefungen::ersteBedingung, 1);
     EXPECT_EQ(Pruefungen::maxBedingung, 7);
@@ -47,8 +46,7 @@ TEST_F(PruefungenTest, TabelleHaeltDieSechzehnSchluesselwoerterAnIhrenPlaetzen)
 }
 
 class WelcheBedingungFall : public PruefungenTest, public ::testing::WithParamInterface<LexerFall>
-{
-};
+{ };
 
 TEST_P(WelcheBedingungFall, LiefertDenCodeUndSchneidetNurDasSchluesselwort)
 {
@@ -57,28 +55,20 @@ TEST_P(WelcheBedingungFall, LiefertDenCodeUndSchneidetNurDasSchluesselwort)
     EXPECT_EQ(text, T(GetParam().rest));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pruefungen, WelcheBedingungFall,
-    ::testing::Values(LexerFall{"wenn(1=1)dann(2=2)", 20, "(1=1)dann(2=2)"},
-                      LexerFall{"oder[x]", 21, "[x]"},
-                      LexerFall{"und[x]", 22, "[x]"},
-                      LexerFall{"mark0(3)", 23, "(3)"},
-                      LexerFall{"mark+(3)", 24, "(3)"},
-                      LexerFall{"mark-(3)", 25, "(3)"},
-                      LexerFall{"nichtx", 26, "x"},
-                      LexerFall{"NICHT(1=1)", 26, "(1=1)"},
-                      LexerFall{"((({1}={2})))", 27, "((({1}={2})))"},
-                      LexerFall{"{1}={1}", 27, "{1}={1}"},
-                      LexerFall{"[{1}]", 28, "[{1}]"},
-                      LexerFall{"", 28, ""},
-                      LexerFall{"(((", 28, "((("},
-                      LexerFall{"3>2", 28, "3>2"},
-                      LexerFall{"(wenn", 28, "(wenn"},
-                      LexerFall{"xwenn", 28, "xwenn"}));
+INSTANTIATE_TEST_SUITE_P(Pruefungen, WelcheBedingungFall,
+                         ::testing::Values(LexerFall {"wenn(1=1)dann(2=2)", 20, "(1=1)dann(2=2)"},
+                                           LexerFall {"oder[x]", 21, "[x]"}, LexerFall {"und[x]", 22, "[x]"},
+                                           LexerFall {"mark0(3)", 23, "(3)"}, LexerFall {"mark+(3)", 24, "(3)"},
+                                           LexerFall {"mark-(3)", 25, "(3)"}, LexerFall {"nichtx", 26, "x"},
+                                           LexerFall {"NICHT(1=1)", 26, "(1=1)"},
+                                           LexerFall {"((({1}={2})))", 27, "((({1}={2})))"},
+                                           LexerFall {"{1}={1}", 27, "{1}={1}"}, LexerFall {"[{1}]", 28, "[{1}]"},
+                                           LexerFall {"", 28, ""}, LexerFall {"(((", 28, "((("},
+                                           LexerFall {"3>2", 28, "3>2"}, LexerFall {"(wenn", 28, "(wenn"},
+                                           LexerFall {"xwenn", 28, "xwenn"}));
 
 class WelcheAnweisungFall : public PruefungenTest, public ::testing::WithParamInterface<LexerFall>
-{
-};
+{ };
 
 TEST_P(WelcheAnweisungFall, LiefertDenCodeUndSchneidetNurDasSchluesselwort)
 {
@@ -88,17 +78,13 @@ TEST_P(WelcheAnweisungFall, LiefertDenCodeUndSchneidetNurDasSchluesselwort)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pruefungen, WelcheAnweisungFall,
-                         ::testing::Values(LexerFall{"abipunkte{1,?,?,?}", 38, "{1,?,?,?}"},
-                                           LexerFall{"punkte{1,?,?,?}", 37, "{1,?,?,?}"},
-                                           LexerFall{"punkte", 37, ""},
-                                           LexerFall{"Punkte(", 37, "("},
-                                           LexerFall{"xpunkte", 36, "xpunkte"},
-                                           LexerFall{"abipunkt", 36, "abipunkt"},
-                                           LexerFall{"", 36, ""}));
+                         ::testing::Values(LexerFall {"abipunkte{1,?,?,?}", 38, "{1,?,?,?}"},
+                                           LexerFall {"punkte{1,?,?,?}", 37, "{1,?,?,?}"}, LexerFall {"punkte", 37, ""},
+                                           LexerFall {"Punkte(", 37, "("}, LexerFall {"xpunkte", 36, "xpunkte"},
+                                           LexerFall {"abipunkt", 36, "abipunkt"}, LexerFall {"", 36, ""}));
 
 class WelcherBefehlFall : public PruefungenTest, public ::testing::WithParamInterface<LexerFall>
-{
-};
+{ };
 
 TEST_P(WelcherBefehlFall, LiefertDenCodeUndSchneidetDasSchluesselwortAusserEnde)
 {
@@ -108,22 +94,17 @@ TEST_P(WelcherBefehlFall, LiefertDenCodeUndSchneidetDasSchluesselwortAusserEnde)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pruefungen, WelcherBefehlFall,
-                         ::testing::Values(LexerFall{"ende", 31, "ende"},
-                                           LexerFall{"endex", 31, "endex"},
-                                           LexerFall{"PRUEFE?(12)", 32, "(12)"},
-                                           LexerFall{"PRUEFE!(12)", 33, "(12)"},
-                                           LexerFall{"INTERN>a2", 34, ">a2"},
-                                           LexerFall{"sprung(3)", 35, "(3)"},
-                                           LexerFall{"PRUEFE", 30, "PRUEFE"},
-                                           LexerFall{"xende", 30, "xende"},
-                                           LexerFall{" ende", 30, " ende"},
-                                           LexerFall{"wenn", 30, "wenn"},
-                                           LexerFall{"", 30, ""}));
+                         ::testing::Values(LexerFall {"ende", 31, "ende"}, LexerFall {"endex", 31, "endex"},
+                                           LexerFall {"PRUEFE?(12)", 32, "(12)"}, LexerFall {"PRUEFE!(12)", 33, "(12)"},
+                                           LexerFall {"INTERN>a2", 34, ">a2"}, LexerFall {"sprung(3)", 35, "(3)"},
+                                           LexerFall {"PRUEFE", 30, "PRUEFE"}, LexerFall {"xende", 30, "xende"},
+                                           LexerFall {" ende", 30, " ende"}, LexerFall {"wenn", 30, "wenn"},
+                                           LexerFall {"", 30, ""}));
 
 TEST(PruefungenVorInit, ErkenntKeinSchluesselwortUndSchneidetNichts)
 {
     const QStringList gesichert = Pruefungen::symbol;
-    Pruefungen::symbol = QStringList{QString()};
+    Pruefungen::symbol = QStringList {QString()};
     QString text = QStringLiteral("wennPRUEFE?punkte");
     EXPECT_EQ(Pruefungen::WelcheBedingung(text), 28);
     EXPECT_EQ(Pruefungen::WelcherBefehl(text), 30);
@@ -135,8 +116,8 @@ TEST(PruefungenVorInit, ErkenntKeinSchluesselwortUndSchneidetNichts)
 struct KlammerFall
 {
     const char* text;
-    std::vector<const char*> elemente;  // the elements of the successive calls
-    const char* rest;                   // the text after the last call
+    std::vector<const char*> elemente; // the elements of the successive calls
+    const char* rest;                  // the text after the last call
 };
 
 void PrintTo(const KlammerFall& f, std::ostream* os)
@@ -145,8 +126,7 @@ void PrintTo(const KlammerFall& f, std::ostream* os)
 }
 
 class EingeklammertFall : public PruefungenTest, public ::testing::WithParamInterface<KlammerFall>
-{
-};
+{ };
 
 // Calls Eingeklammert as the readers do, until it reports the group closed;
 // every call but the last must report more elements to follow.
@@ -154,8 +134,7 @@ TEST_P(EingeklammertFall, LiefertDieElementeNacheinander)
 {
     const KlammerFall& fall = GetParam();
     QString text = T(fall.text);
-    for (size_t i = 0; i < fall.elemente.size(); ++i)
-    {
+    for (size_t i = 0; i < fall.elemente.size(); ++i) {
         QString element = QStringLiteral("alt");
         const bool geschlossen = Pruefungen::Eingeklammert(text, element);
         EXPECT_EQ(element, T(fall.elemente[i])) << "call " << i + 1;
@@ -166,26 +145,20 @@ TEST_P(EingeklammertFall, LiefertDieElementeNacheinander)
     EXPECT_EQ(text, T(fall.rest));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pruefungen, EingeklammertFall,
-    ::testing::Values(
-        KlammerFall{"{a;b;c}weiter", {"a", "b", "c"}, "weiter"},
-        KlammerFall{"(1]x", {"1"}, "x"},
-        KlammerFall{"[}x", {""}, "x"},
-        KlammerFall{"{}", {""}, ""},
-        // a ";" inside a nested group keeps the nested group whole
-        KlammerFall{"{(a;b);[c;d]}z", {"(a;b)", "[c;d]"}, "z"},
-        // mixed kinds nest alike
-        KlammerFall{"([{x}]}y)", {"[{x}]"}, "y)"},
-        KlammerFall{"{1,?,?,?;2,?,?,?}", {"1,?,?,?", "2,?,?,?"}, ""},
-        KlammerFall{"{;}", {"", ""}, ""},
-        // malformed: the walk ends with the text
-        KlammerFall{"{abc", {"abc"}, ""},
-        KlammerFall{"{a;(b", {"a", "(b"}, ""},
-        KlammerFall{"((((", {"((("}, ""},
-        KlammerFall{"abc", {""}, "bc"},
-        KlammerFall{")x", {""}, "x"},
-        KlammerFall{"", {""}, ""}));
+INSTANTIATE_TEST_SUITE_P(Pruefungen, EingeklammertFall,
+                         ::testing::Values(KlammerFall {"{a;b;c}weiter", {"a", "b", "c"}, "weiter"},
+                                           KlammerFall {"(1]x", {"1"}, "x"}, KlammerFall {"[}x", {""}, "x"},
+                                           KlammerFall {"{}", {""}, ""},
+                                           // a ";" inside a nested group keeps the nested group whole
+                                           KlammerFall {"{(a;b);[c;d]}z", {"(a;b)", "[c;d]"}, "z"},
+                                           // mixed kinds nest alike
+                                           KlammerFall {"([{x}]}y)", {"[{x}]"}, "y)"},
+                                           KlammerFall {"{1,?,?,?;2,?,?,?}", {"1,?,?,?", "2,?,?,?"}, ""},
+                                           KlammerFall {"{;}", {"", ""}, ""},
+                                           // malformed: the walk ends with the text
+                                           KlammerFall {"{abc", {"abc"}, ""}, KlammerFall {"{a;(b", {"a", "(b"}, ""},
+                                           KlammerFall {"((((", {"((("}, ""}, KlammerFall {"abc", {""}, "bc"},
+                                           KlammerFall {")x", {""}, "x"}, KlammerFall {"", {""}, ""}));
 
 TEST_F(PruefungenTest, EinSemikolonLaesstDieOeffnendeKlammerVorDenRestlichenElementen)
 {
@@ -211,14 +184,12 @@ TEST_F(PruefungenTest, UngeschlosseneGruppenEndenAuchBeiLangenTexten)
 {
     // A reader that loops until the group is closed ends after at most one
     // call per character, whatever the text holds.
-    for (const QString& muster : {QStringLiteral("("), QStringLiteral("{;"), QStringLiteral("x"),
-                                  QStringLiteral(")"), QStringLiteral("[a;")})
-    {
+    for (const QString& muster :
+         {QStringLiteral("("), QStringLiteral("{;"), QStringLiteral("x"), QStringLiteral(")"), QStringLiteral("[a;")}) {
         QString text = muster.repeated(20000);
         QString element;
         qint64 aufrufe = 0;
-        while (!Pruefungen::Eingeklammert(text, element))
-        {
+        while (!Pruefungen::Eingeklammert(text, element)) {
             ++aufrufe;
             ASSERT_LE(aufrufe, 40000) << muster.toStdString();
         }
@@ -239,8 +210,7 @@ void PrintTo(const ZahlFall& f, std::ostream* os)
 }
 
 class LiesZahlFall : public ::testing::TestWithParam<ZahlFall>
-{
-};
+{ };
 
 TEST_P(LiesZahlFall, SchneidetDieZiffernUndLiefertIhrenWert)
 {
@@ -251,14 +221,13 @@ TEST_P(LiesZahlFall, SchneidetDieZiffernUndLiefertIhrenWert)
 
 INSTANTIATE_TEST_SUITE_P(
     Pruefungen, LiesZahlFall,
-    ::testing::Values(ZahlFall{"007a", 7, "a"}, ZahlFall{"a12", 0, "a12"}, ZahlFall{"12", 12, ""},
-                      ZahlFall{"", 0, ""}, ZahlFall{"-3", 0, "-3"}, ZahlFall{"3.5", 3, ".5"},
-                      ZahlFall{"9223372036854775807x", std::numeric_limits<qint64>::max(), "x"},
+    ::testing::Values(ZahlFall {"007a", 7, "a"}, ZahlFall {"a12", 0, "a12"}, ZahlFall {"12", 12, ""},
+                      ZahlFall {"", 0, ""}, ZahlFall {"-3", 0, "-3"}, ZahlFall {"3.5", 3, ".5"},
+                      ZahlFall {"9223372036854775807x", std::numeric_limits<qint64>::max(), "x"},
                       // too long for 64 bits: the run is cut whole, the value saturates
-                      ZahlFall{"9223372036854775808", std::numeric_limits<qint64>::max(), ""},
-                      ZahlFall{"99999999999999999999999999999999;", std::numeric_limits<qint64>::max(),
-                               ";"},
-                      ZahlFall{"000000000000000000000000000000042", 42, ""}));
+                      ZahlFall {"9223372036854775808", std::numeric_limits<qint64>::max(), ""},
+                      ZahlFall {"99999999999999999999999999999999;", std::numeric_limits<qint64>::max(), ";"},
+                      ZahlFall {"000000000000000000000000000000042", 42, ""}));
 
 TEST(Pruefungen, RestIstDerTextNachDemErstenKomma)
 {

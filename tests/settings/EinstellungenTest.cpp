@@ -68,7 +68,13 @@ TEST(ZeugnisEinstellungen, GespeicherteReihenfolgeIstNichtDieDeklarierte)
     z.DefaultLeistung = QStringLiteral("3");
     z.DefaultEngagement = QStringLiteral("E");
     z.DefaultBemerkungen = QStringLiteral("B");
-    EXPECT_EQ(Geschrieben(z), QByteArray("\x01U\x01" "B\x01" "E\x01" "3\x01" "2\x01" "1"));
+    EXPECT_EQ(Geschrieben(z),
+              QByteArray("\x01U\x01"
+                         "B\x01"
+                         "E\x01"
+                         "3\x01"
+                         "2\x01"
+                         "1"));
     EXPECT_EQ(Geschrieben(ZeugnisEinstellungen()).size(), 6);
 }
 

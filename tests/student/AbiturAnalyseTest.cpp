@@ -21,8 +21,8 @@ public:
     Analyseumgebung()
     {
         auto apo = Dokumentumgebung::SetzeRegeldatei(4);
-        for (const auto& [name, kuerzel] : {std::pair{"Deutsch", "D"}, std::pair{"Englisch", "E"},
-                                            std::pair{"Mathematik", "M"}, std::pair{"Physik", "PH"}})
+        for (const auto& [name, kuerzel] : {std::pair {"Deutsch", "D"}, std::pair {"Englisch", "E"},
+                                            std::pair {"Mathematik", "M"}, std::pair {"Physik", "PH"}})
             apo->FachAnfuegen(std::make_shared<class Fach>(QString::fromUtf8(name), QString::fromUtf8(kuerzel), 5, 3));
     }
     Dokumentumgebung dokument;
@@ -62,7 +62,7 @@ struct Pruefung
     QString Analyse() { return abitur.PruefAnalyse(statistik, prognose); }
 
     Abiturdaten abitur;
-    AbiturStatistikDaten statistik{nullptr};
+    AbiturStatistikDaten statistik {nullptr};
     AbiturprognoseDaten prognose;
 };
 
@@ -91,7 +91,8 @@ TEST(AbiturAnalyse, AbgeschlossenDieTexteDerReihenfolgeNach)
         {{1, 2, 3},
          "• Die Abiturprüfung ist nicht bestanden!\nIn beiden Leistungskursen wurden keine 25 Punkte erreicht.\n",
          "nicht bestanden"},
-        {{2, 3, 4}, "• Die Abiturprüfung ist nicht bestanden!\nNur in einem Prüfungsfach sind 25 Punkte erreicht.",
+        {{2, 3, 4},
+         "• Die Abiturprüfung ist nicht bestanden!\nNur in einem Prüfungsfach sind 25 Punkte erreicht.",
          "nicht bestanden"},
     };
     for (const auto& f : faelle) {
@@ -118,8 +119,10 @@ TEST(AbiturAnalyse, FehlendeNotenZuerstDieLernleistung)
     p.abitur.Status = QStringLiteral("bestanden");
     p.abitur.LernleistungAnmelden(true);
     p.abitur.LiefereAbiturfach(3)->NoteSchriftlich.clear();
-    EXPECT_EQ(p.Analyse(), Offen + QStringLiteral("\nFolgende Prüfungsnoten sind noch nicht eingetragen:\n"
-                                                  "Note für die besondere Lernleistung\n3. Fach Mathematik\n"));
+    EXPECT_EQ(p.Analyse(),
+              Offen +
+                  QStringLiteral("\nFolgende Prüfungsnoten sind noch nicht eingetragen:\n"
+                                 "Note für die besondere Lernleistung\n3. Fach Mathematik\n"));
     EXPECT_EQ(p.abitur.Status, QStringLiteral("bestanden")) << "an open examination keeps the last verdict";
 }
 
@@ -134,8 +137,10 @@ TEST(AbiturAnalyse, AbweichungspruefungenInEinerZeile)
     p.Offen(1);
     p.Offen(2);
     // Subject 3 is complete, subject 4 is never listed.
-    EXPECT_EQ(p.Analyse(), Offen + QStringLiteral("\nAbweichungsprüfungen sind in folgenden Fächern notwendig:\n"
-                                                  "1. Fach Deutsch, 2. Fach Englisch\n"));
+    EXPECT_EQ(p.Analyse(),
+              Offen +
+                  QStringLiteral("\nAbweichungsprüfungen sind in folgenden Fächern notwendig:\n"
+                                 "1. Fach Deutsch, 2. Fach Englisch\n"));
     p.statistik.Abweichung = 8;
     EXPECT_EQ(p.Analyse(), Offen);
 }
@@ -148,9 +153,11 @@ TEST(AbiturAnalyse, MinimumNochErreichbar)
     p.statistik.Block2Summe = 99;
     p.prognose.AbiMaximal = 100;
     p.statistik.Minimum = 100;
-    EXPECT_EQ(p.Analyse(), Offen + QStringLiteral("\nIm Abiturbereich müssen mindestens 100 Punkte erreicht werden.\n"
-                                                  "Durch die ausstehenden Prüfungen kann diese Punktzahl noch "
-                                                  "erreicht werden.\n"));
+    EXPECT_EQ(p.Analyse(),
+              Offen +
+                  QStringLiteral("\nIm Abiturbereich müssen mindestens 100 Punkte erreicht werden.\n"
+                                 "Durch die ausstehenden Prüfungen kann diese Punktzahl noch "
+                                 "erreicht werden.\n"));
     EXPECT_EQ(p.abitur.Status, QString());
 }
 
@@ -164,15 +171,17 @@ TEST(AbiturAnalyse, MinimumUnerreichbarUndDanachDieDefizitregel)
     p.prognose.AbiMaximal = 99;
     p.Schwach({1, 3, 4});
     p.prognose.PunkteOptimal = {0, 15, 10, 16};
-    EXPECT_EQ(p.Analyse(), Offen + QStringLiteral("\nIm Abiturbereich müssen mindestens 100 Punkte erreicht werden.\n"
-                                                  "Durch weitere Prüfungen können maximal 99 Punkte erreicht werden.\n"
-                                                  "Die Abiturprüfung ist nicht bestanden!\n"
-                                                  "\nIn zwei Prüfungsfächern müssen jeweils mindestens 25 Punkte "
-                                                  "erreicht werden.\n"
-                                                  "Im Fach Deutsch müsste dafür mindestens die Note 1+ erreicht werden.\n"
-                                                  "Im 2. Fach Englisch ist die erforderliche Punktzahl bereits erreicht.\n"
-                                                  "Im 3. Fach Mathematik kann die erforderliche Punktzahl nicht mehr "
-                                                  "erreicht werden.\n"));
+    EXPECT_EQ(p.Analyse(),
+              Offen +
+                  QStringLiteral("\nIm Abiturbereich müssen mindestens 100 Punkte erreicht werden.\n"
+                                 "Durch weitere Prüfungen können maximal 99 Punkte erreicht werden.\n"
+                                 "Die Abiturprüfung ist nicht bestanden!\n"
+                                 "\nIn zwei Prüfungsfächern müssen jeweils mindestens 25 Punkte "
+                                 "erreicht werden.\n"
+                                 "Im Fach Deutsch müsste dafür mindestens die Note 1+ erreicht werden.\n"
+                                 "Im 2. Fach Englisch ist die erforderliche Punktzahl bereits erreicht.\n"
+                                 "Im 3. Fach Mathematik kann die erforderliche Punktzahl nicht mehr "
+                                 "erreicht werden.\n"));
     EXPECT_EQ(p.abitur.Status, QStringLiteral("nicht bestanden"));
 }
 
@@ -184,14 +193,16 @@ TEST(AbiturAnalyse, DreiSchwacheKeinerHebbar)
     p.Offen(3);
     p.Schwach({1, 3, 4});
     p.prognose.PunkteOptimal = {0, 1, 1, 16};
-    EXPECT_EQ(p.Analyse(), Offen + QStringLiteral("\nIn zwei Prüfungsfächern müssen jeweils mindestens 25 Punkte "
-                                                  "erreicht werden.\n"
-                                                  "Im 1. Fach Deutsch ist die Prüfung bereits abgeschlossen.\n"
-                                                  "Im 2. Fach Englisch ist die erforderliche Punktzahl bereits erreicht.\n"
-                                                  "Im 3. Fach Mathematik kann die erforderliche Punktzahl nicht mehr "
-                                                  "erreicht werden.\n"
-                                                  "\nDie Bedingung kann demnach nicht mehr erfüllt werden.\n"
-                                                  "Die Abiturprüfung ist nicht bestanden!.\n"));
+    EXPECT_EQ(p.Analyse(),
+              Offen +
+                  QStringLiteral("\nIn zwei Prüfungsfächern müssen jeweils mindestens 25 Punkte "
+                                 "erreicht werden.\n"
+                                 "Im 1. Fach Deutsch ist die Prüfung bereits abgeschlossen.\n"
+                                 "Im 2. Fach Englisch ist die erforderliche Punktzahl bereits erreicht.\n"
+                                 "Im 3. Fach Mathematik kann die erforderliche Punktzahl nicht mehr "
+                                 "erreicht werden.\n"
+                                 "\nDie Bedingung kann demnach nicht mehr erfüllt werden.\n"
+                                 "Die Abiturprüfung ist nicht bestanden!.\n"));
     EXPECT_EQ(p.abitur.Status, QStringLiteral("nicht bestanden"));
 }
 
@@ -204,12 +215,14 @@ TEST(AbiturAnalyse, BeideLKSchwachEinesNochMoeglich)
     p.Schwach({1, 2});
     p.prognose.PunkteOptimal = {0, 8, 16, 0};
     // The needed grade comes from the Abitur grade system at position 5.
-    EXPECT_EQ(p.Analyse(), Offen + QStringLiteral("\nMindestens in einem Leistungsfach müssen 25 Punkte erreicht "
-                                                  "werden.\n"
-                                                  "Im 1. Fach Deutsch müsste dafür mindestens die Note 3 erreicht "
-                                                  "werden.\n"
-                                                  "Im 2. Fach Englisch kann die erforderliche Punktzahl nicht mehr "
-                                                  "erreicht werden.\n\n"));
+    EXPECT_EQ(p.Analyse(),
+              Offen +
+                  QStringLiteral("\nMindestens in einem Leistungsfach müssen 25 Punkte erreicht "
+                                 "werden.\n"
+                                 "Im 1. Fach Deutsch müsste dafür mindestens die Note 3 erreicht "
+                                 "werden.\n"
+                                 "Im 2. Fach Englisch kann die erforderliche Punktzahl nicht mehr "
+                                 "erreicht werden.\n\n"));
     EXPECT_EQ(p.abitur.Status, QString());
 }
 
@@ -220,13 +233,15 @@ TEST(AbiturAnalyse, BeideLKSchwachKeinesMoeglich)
     p.Offen(2);
     p.Schwach({1, 2});
     p.prognose.PunkteOptimal = {0, 3, 16, 0};
-    EXPECT_EQ(p.Analyse(), Offen + QStringLiteral("\nMindestens in einem Leistungsfach müssen 25 Punkte erreicht "
-                                                  "werden.\n"
-                                                  "Im 1. Fach Deutsch ist die Prüfung bereits abgeschlossen.\n"
-                                                  "Im 2. Fach Englisch kann die erforderliche Punktzahl nicht mehr "
-                                                  "erreicht werden.\n\n"
-                                                  "Die Bedingung kann demnach nicht mehr erfüllt werden.\n"
-                                                  "Die Abiturprüfung ist nicht bestanden!"));
+    EXPECT_EQ(p.Analyse(),
+              Offen +
+                  QStringLiteral("\nMindestens in einem Leistungsfach müssen 25 Punkte erreicht "
+                                 "werden.\n"
+                                 "Im 1. Fach Deutsch ist die Prüfung bereits abgeschlossen.\n"
+                                 "Im 2. Fach Englisch kann die erforderliche Punktzahl nicht mehr "
+                                 "erreicht werden.\n\n"
+                                 "Die Bedingung kann demnach nicht mehr erfüllt werden.\n"
+                                 "Die Abiturprüfung ist nicht bestanden!"));
     EXPECT_EQ(p.abitur.Status, QStringLiteral("nicht bestanden"));
 }
 
@@ -239,18 +254,20 @@ TEST(AbiturAnalyse, VierSchwacheNurEinLKMoeglichIstVerloren)
     p.Offen(3);
     p.Schwach({1, 2, 3, 4});
     p.prognose.PunkteOptimal = {0, 15, 16, 16};
-    EXPECT_EQ(p.Analyse(), Offen + QStringLiteral("\nMindestens in einem Leistungsfach müssen 25 Punkte erreicht "
-                                                  "werden.\n"
-                                                  "Im 1. Fach Deutsch müsste dafür mindestens die Note 1+ erreicht "
-                                                  "werden.\n"
-                                                  "Im 2. Fach Englisch kann die erforderliche Punktzahl nicht mehr "
-                                                  "erreicht werden.\n\n"
-                                                  "Insgesamt müssen in zwei Prüfungsfächern jeweils mindestens 25 "
-                                                  "Punkte erreicht werden.\n"
-                                                  "Im 3. Fach Mathematik kann die erforderliche Punktzahl nicht mehr "
-                                                  "erreicht werden.\n"
-                                                  "Die Bedingung kann demnach nicht mehr erfüllt werden.\n"
-                                                  "Die Abiturprüfung ist nicht bestanden!"));
+    EXPECT_EQ(p.Analyse(),
+              Offen +
+                  QStringLiteral("\nMindestens in einem Leistungsfach müssen 25 Punkte erreicht "
+                                 "werden.\n"
+                                 "Im 1. Fach Deutsch müsste dafür mindestens die Note 1+ erreicht "
+                                 "werden.\n"
+                                 "Im 2. Fach Englisch kann die erforderliche Punktzahl nicht mehr "
+                                 "erreicht werden.\n\n"
+                                 "Insgesamt müssen in zwei Prüfungsfächern jeweils mindestens 25 "
+                                 "Punkte erreicht werden.\n"
+                                 "Im 3. Fach Mathematik kann die erforderliche Punktzahl nicht mehr "
+                                 "erreicht werden.\n"
+                                 "Die Bedingung kann demnach nicht mehr erfüllt werden.\n"
+                                 "Die Abiturprüfung ist nicht bestanden!"));
     EXPECT_EQ(p.abitur.Status, QStringLiteral("nicht bestanden"));
 
     p.abitur.Status.clear();
@@ -267,8 +284,10 @@ TEST(AbiturAnalyse, OhneRegeldateiLeereNamenUndNoten)
     a.LiefereAbiturfach(1)->Kuerzel = QStringLiteral("D");
     AbiturStatistikDaten s(nullptr);
     AbiturprognoseDaten p;
-    EXPECT_EQ(a.PruefAnalyse(s, p), Offen + QStringLiteral("\nFolgende Prüfungsnoten sind noch nicht eingetragen:\n"
-                                                           "1. Fach \n2. Fach \n3. Fach \n4. Fach \n"));
+    EXPECT_EQ(a.PruefAnalyse(s, p),
+              Offen +
+                  QStringLiteral("\nFolgende Prüfungsnoten sind noch nicht eingetragen:\n"
+                                 "1. Fach \n2. Fach \n3. Fach \n4. Fach \n"));
 }
 
 TEST(AbiturAnalyse, DieInterneProbeMitKennung1LiefertDieAnalyse)

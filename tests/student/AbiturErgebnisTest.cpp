@@ -16,7 +16,7 @@ namespace
 {
 // Per subject 1 to 4 distinct results, so a wrong formula shows at once.
 const std::map<qint64, QString> Ergebnisformeln = {
-    {14, "37.9"}, {15, "-0.5"}, {16, "40"}, {17, "41"}, {18, "42"}, {19, "43"}, {20, "50"}, {21, "51"}, {22, "52"},
+    {14, "37.9"}, {15, "-0.5"}, {16, "40"}, {17, "41"}, {18, "42"}, {19, "43"}, {20, "50"}, {21, "51"},  {22, "52"},
     {23, "53"},   {24, "60"},   {25, "61"}, {26, "62"}, {27, "70"}, {28, "71"}, {29, "72"}, {30, "5.9"}, {31, "300"},
 };
 } // namespace
@@ -144,7 +144,7 @@ TEST(AbiturStatistik, OhneRegelversionScheitertDieBerechnungOhneAenderung)
     EXPECT_THROW(s.BerechneAbiturStatistik(), APOFehler);
     EXPECT_EQ(s.AbiturStatistik->Block2Summe, 77);
     EXPECT_THROW(s.BerechneAbiturPrognose(), APOFehler);
-    EXPECT_THROW(FHRStatistik{s}, APOFehler);
+    EXPECT_THROW(FHRStatistik {s}, APOFehler);
 }
 
 TEST(AbiturStatistik, EineFehlendeFormelScheitertBeiIhremSchritt)
@@ -158,8 +158,18 @@ TEST(AbiturStatistik, EineFehlendeFormelScheitertBeiIhremSchritt)
 TEST(AbiturPrognose, OhneMuendlicheNotenDieFormelnDesHoechstenErgebnisses)
 {
     Schuelerumgebung u;
-    Formelversion(u.apo, {{30, "4"},  {34, "31"}, {35, "32"}, {36, "33"}, {52, "34.99"}, {40, "14.99"},
-                          {41, "12"}, {42, "16"}, {46, "26"}, {47, "27"}, {48, "28"}});
+    Formelversion(u.apo,
+                  {{30, "4"},
+                   {34, "31"},
+                   {35, "32"},
+                   {36, "33"},
+                   {52, "34.99"},
+                   {40, "14.99"},
+                   {41, "12"},
+                   {42, "16"},
+                   {46, "26"},
+                   {47, "27"},
+                   {48, "28"}});
     Formelschueler s(9);
     s.BerechneAbiturPrognose();
     const AbiturprognoseDaten& p = *s.AbiturPrognose;
@@ -176,8 +186,17 @@ TEST(AbiturPrognose, OhneMuendlicheNotenDieFormelnDesHoechstenErgebnisses)
 TEST(AbiturPrognose, EingetrageneMuendlicheNotenGebenDasErgebnis)
 {
     Schuelerumgebung u;
-    Formelversion(u.apo, {{24, "41"}, {25, "42"}, {26, "43"}, {19, "44"}, {27, "51"}, {28, "52"}, {29, "53"},
-                          {23, "54"}, {40, "99"}, {46, "99"}});
+    Formelversion(u.apo,
+                  {{24, "41"},
+                   {25, "42"},
+                   {26, "43"},
+                   {19, "44"},
+                   {27, "51"},
+                   {28, "52"},
+                   {29, "53"},
+                   {23, "54"},
+                   {40, "99"},
+                   {46, "99"}});
     Formelschueler s(9);
     const QStringList noten = {"1+", "3", "nicht", "2"};
     for (qint64 k = 1; k <= 4; ++k) {

@@ -92,9 +92,9 @@ TEST(Abiturdaten, SchriftlichePunkteUndWerte)
         QString punkte;
         qint64 wert;
     };
-    for (const Fall& fall : {Fall{QString(), QStringLiteral("--"), 0}, Fall{QStringLiteral("X"), QString(), 0},
-                             Fall{QStringLiteral("2+"), QStringLiteral("12"), 12},
-                             Fall{QStringLiteral("6"), QStringLiteral("00"), 0}}) {
+    for (const Fall& fall :
+         {Fall {QString(), QStringLiteral("--"), 0}, Fall {QStringLiteral("X"), QString(), 0},
+          Fall {QStringLiteral("2+"), QStringLiteral("12"), 12}, Fall {QStringLiteral("6"), QStringLiteral("00"), 0}}) {
         f.NoteSchriftlich = fall.note;
         EXPECT_EQ(f.PunkteSchriftlich(), fall.punkte) << fall.note.toStdString();
         EXPECT_EQ(f.WertSchriftlich(), fall.wert) << fall.note.toStdString();
@@ -130,9 +130,10 @@ TEST(Abiturdaten, AbweichungVomKursdurchschnitt)
         qint64 abweichung;
     };
     // Without written grade the value is -100.
-    for (const Fall& fall : {Fall{QString(), QStringLiteral("8,5"), 108}, Fall{QStringLiteral("1"), QStringLiteral("8.5"), 5},
-                             Fall{QStringLiteral("4"), QStringLiteral("12,75"), 7}, Fall{QStringLiteral("1"), QStringLiteral("abc"), 14},
-                             Fall{QStringLiteral("3"), QStringLiteral(",50"), 7}, Fall{QStringLiteral("3"), QString(), 8}}) {
+    for (const Fall& fall :
+         {Fall {QString(), QStringLiteral("8,5"), 108}, Fall {QStringLiteral("1"), QStringLiteral("8.5"), 5},
+          Fall {QStringLiteral("4"), QStringLiteral("12,75"), 7}, Fall {QStringLiteral("1"), QStringLiteral("abc"), 14},
+          Fall {QStringLiteral("3"), QStringLiteral(",50"), 7}, Fall {QStringLiteral("3"), QString(), 8}}) {
         AbiturFach f(1);
         f.NoteSchriftlich = fall.schriftlich;
         f.NoteDurchschnitt = fall.durchschnitt;
@@ -245,7 +246,8 @@ TEST(Abiturdaten, FachEintragenBehaeltOderVerwirftDieErgebnisse)
 {
     Dokumentumgebung umgebung;
     Abiturdaten a;
-    const auto mathe = Laufbahnfach(QStringLiteral("M"), {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("2-")});
+    const auto mathe = Laufbahnfach(
+        QStringLiteral("M"), {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("2-")});
     a.FachEintragen(1, mathe);
     const AbiturFachPtr f = a.LiefereAbiturfach(1);
     EXPECT_EQ(f->Kuerzel, QStringLiteral("M"));
@@ -311,11 +313,8 @@ TEST(Abiturdaten, GespeicherteFormAlsFesteBytes)
     a.LiefereAbiturfach(2)->SetzeMuendlicheNote(QStringLiteral("3"));
     // Held without oral examination: not written.
     a.LiefereAbiturfach(3)->SetzeMuendlicheNote(QStringLiteral("4"));
-    const QByteArray erwartet = Bytes({1, 1, '2', 0, 4,
-                                       1, 'M', 0, 0, 2, '1', '-', 0,
-                                       0, 0, 1, 0, 1, '3',
-                                       0, 0, 0, 0, 0,
-                                       0, 1, 0, 0, 0});
+    const QByteArray erwartet =
+        Bytes({1, 1, '2', 0, 4, 1, 'M', 0, 0, 2, '1', '-', 0, 0, 0, 1, 0, 1, '3', 0, 0, 0, 0, 0, 0, 1, 0, 0, 0});
     EXPECT_EQ(Geschrieben([&](Datenstrom& s) { a.Speichern(s); }), erwartet);
 }
 
@@ -373,7 +372,7 @@ TEST(Abiturdaten, AnzahlDerGespeichertenFaecherUngleichVier)
         qint64 anzahl;
         qsizetype eintraege;
     };
-    for (const Fall& fall : {Fall{6, 6}, Fall{4, 4}, Fall{2, 2}, Fall{0, 0}, Fall{-1, 0}}) {
+    for (const Fall& fall : {Fall {6, 6}, Fall {4, 4}, Fall {2, 2}, Fall {0, 0}, Fall {-1, 0}}) {
         const QByteArray daten = Gespeichert(false, QString(), fall.anzahl, sechs.mid(0, fall.eintraege));
         Datenstrom s(daten);
         Abiturdaten a(s);
@@ -441,9 +440,9 @@ TEST(Abiturdaten, KopieIstTiefUndNimmtStatusUndKursangabenMit)
 TEST(Abiturdaten, AbgeschnitteneDatenScheiternSauber)
 {
     Dokumentumgebung umgebung;
-    QList<Eintrag> vier(4, Eintrag{QStringLiteral("M"), true, false, QStringLiteral("2"), QStringLiteral("3")});
+    QList<Eintrag> vier(4, Eintrag {QStringLiteral("M"), true, false, QStringLiteral("2"), QStringLiteral("3")});
     QByteArray daten = Gespeichert(true, QStringLiteral("1"), 4, vier);
-    daten.chop(4);  // no sentinel
+    daten.chop(4); // no sentinel
     for (qsizetype laenge = 0; laenge < daten.size(); ++laenge) {
         Datenstrom s(daten.left(laenge));
         Abiturdaten a(s);

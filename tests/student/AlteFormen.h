@@ -27,8 +27,8 @@ struct Kurs
     qint64 fehl = 0;
     qint64 unentFehl = 0;
     QString zusatzInfo;
-    QString zusatzNote;                       // versions 21 to 25: the one additional grade
-    QList<QPair<QString, QString>> zusatzNoten;  // versions 26 on: kind identifier and grade
+    QString zusatzNote;                         // versions 21 to 25: the one additional grade
+    QList<QPair<QString, QString>> zusatzNoten; // versions 26 on: kind identifier and grade
 };
 
 inline void Schreibe(Datenstrom& s, qint64 version, const Kurs& k)
@@ -56,7 +56,7 @@ struct Fach
     QString kuerzel;
     QString markierung = QStringLiteral(",");
     QList<Kurs> kurse;
-    qint64 anzahl = -1;  // the stored course count; -1: the number of courses
+    qint64 anzahl = -1; // the stored course count; -1: the number of courses
 };
 
 inline void Schreibe(Datenstrom& s, qint64 version, const Fach& f)
@@ -74,18 +74,18 @@ namespace AlteFormen
 struct Sprache
 {
     QString fach;
-    QString bereich;           // versions 1 and 2: the range set
+    QString bereich; // versions 1 and 2: the range set
     qint64 von = 0;
     qint64 bis = 0;
-    QString alteNote;          // versions 3 to 19 (the first of two from 14 on)
-    qint64 siBis = 0;          // versions 14 on
-    QString zweiteNote;        // versions 14 to 19
-    qint64 siVon = 0;          // versions 20 on
-    QList<QString> noten;      // versions 20 on: entries 0 to H
-    bool manuell = false;      // versions 4 on
-    QString geR;               // versions 3 on
-    QString gerHalbjahre = QStringLiteral(",");  // versions 20 on
-    QString sonstiges;         // versions 4 on
+    QString alteNote;                           // versions 3 to 19 (the first of two from 14 on)
+    qint64 siBis = 0;                           // versions 14 on
+    QString zweiteNote;                         // versions 14 to 19
+    qint64 siVon = 0;                           // versions 20 on
+    QList<QString> noten;                       // versions 20 on: entries 0 to H
+    bool manuell = false;                       // versions 4 on
+    QString geR;                                // versions 3 on
+    QString gerHalbjahre = QStringLiteral(","); // versions 20 on
+    QString sonstiges;                          // versions 4 on
 };
 
 inline void Schreibe(Datenstrom& s, qint64 version, const Sprache& k)
@@ -127,7 +127,7 @@ struct Person
 {
     QString name = QStringLiteral("Muster");
     QString vornamen = QStringLiteral("Anna Maria");
-    QString rufname = QStringLiteral("Anna");          // version 30
+    QString rufname = QStringLiteral("Anna"); // version 30
     QString merkmal = QStringLiteral("Notiz");
     QString ort = QStringLiteral("Ort");
     QString strasse = QStringLiteral("Weg 1");
@@ -135,10 +135,10 @@ struct Person
     QString geburtstag = QStringLiteral("1.2.2005");
     QString geburtsort = QStringLiteral("Geburtsort");
     QString konfession = QStringLiteral("rk");
-    bool maennlich = false;                            // versions 1 to 20
-    QString geschlecht = QStringLiteral("d");          // versions 21 on
+    bool maennlich = false;                   // versions 1 to 20
+    QString geschlecht = QStringLiteral("d"); // versions 21 on
     QByteArray bild;
-    qint64 bildLaenge = -1;                            // -1: the photo's size
+    qint64 bildLaenge = -1; // -1: the photo's size
     qint64 apoVersion = 3;
     QString fehlermenge = QStringLiteral(",101,");
     QString geprueftMenge = QStringLiteral(",1,");
@@ -146,7 +146,7 @@ struct Person
     qint64 eintrittJahrgang = 2;
     QString wiederholt = QStringLiteral(",3,");
     QList<Sprache> sprachen;
-    bool festgestellt = true;                          // versions 29 on
+    bool festgestellt = true; // versions 29 on
     QList<QPair<qint64, qint64>> fehlstunden = {{4, 1}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {8, 2}};
 };
 

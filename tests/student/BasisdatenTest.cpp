@@ -180,7 +180,7 @@ TEST_F(BasisdatenTest, UnlesbaresFotoGibtKeinBild)
 TEST_F(BasisdatenTest, VersionsgrenzenDerFelder)
 {
     AlteFormen::Person p;
-    p.sprachen = {AlteFormen::Sprache{}};
+    p.sprachen = {AlteFormen::Sprache {}};
     p.sprachen[0].fach = QStringLiteral("E");
     p.sprachen[0].bereich = QStringLiteral(",5,9,");
     p.sprachen[0].von = 5;
@@ -195,8 +195,8 @@ TEST_F(BasisdatenTest, VersionsgrenzenDerFelder)
         EXPECT_EQ(b->Merkmal, QStringLiteral("Notiz")) << version;
         EXPECT_EQ(b->Geburtstag, QStringLiteral("01.02.2005")) << version;
         EXPECT_EQ(b->Konfession, QStringLiteral("rk"));
-        const qint64 geschlecht = version <= 20 ? (p.maennlich ? Geschlechter::maennlich : Geschlechter::weiblich)
-                                                : Geschlechter::divers;
+        const qint64 geschlecht =
+            version <= 20 ? (p.maennlich ? Geschlechter::maennlich : Geschlechter::weiblich) : Geschlechter::divers;
         EXPECT_EQ(b->Geschlecht, geschlecht) << version;
         EXPECT_EQ(b->APOVersion, 3);
         EXPECT_EQ(b->Fehlermenge->Ausgeben(), QStringLiteral(",101,")) << version;
@@ -222,9 +222,9 @@ TEST_F(BasisdatenTest, GeschlechtAusAltenFormen)
         qint64 erwartet;
     };
     const Fall faelle[] = {
-        {20, true, "", Geschlechter::maennlich}, {20, false, "", Geschlechter::weiblich},
-        {21, false, "d", Geschlechter::divers},  {21, false, "x", Geschlechter::maennlich},
-        {30, false, "", Geschlechter::maennlich}, {30, false, "W", Geschlechter::weiblich},
+        {20, true, "", Geschlechter::maennlich},    {20, false, "", Geschlechter::weiblich},
+        {21, false, "d", Geschlechter::divers},     {21, false, "x", Geschlechter::maennlich},
+        {30, false, "", Geschlechter::maennlich},   {30, false, "W", Geschlechter::weiblich},
         {30, false, "o", Geschlechter::ohneAngabe},
     };
     for (const Fall& f : faelle) {
@@ -359,8 +359,8 @@ TEST_F(BasisdatenTest, SetzeGeschlecht)
 
 TEST_F(BasisdatenTest, Version20AlsFesteBytes)
 {
-    const QByteArray daten = Bytes({1, 'N', 1, 'V', 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 2, 0, 1, ',', 0, 1, ',',
-                                    0, 0, 1, 0, 1, ',', 0, 0, 0, 0, 0});
+    const QByteArray daten = Bytes({1, 'N', 1, 'V', 0, 0, 0,   0, 0, 0, 0, 1, 0,   0, 0, 0, 0, 0, 0,
+                                    2, 0,   1, ',', 0, 1, ',', 0, 0, 1, 0, 1, ',', 0, 0, 0, 0, 0});
     Datenstrom s(daten);
     Basisdaten b(s, 20);
     ASSERT_TRUE(s.Ok()) << s.Fehlermeldung().toStdString();

@@ -61,8 +61,7 @@ TEST(FachDaten, FesteBytesEinerZeileMitEinemHalbjahr)
     Dokumentumgebung umgebung({}, 1);
     // "D", subject markings ",", one course: taken, no grade, ",0,", 0, 0,
     // no info, no additional grades.
-    const QByteArray daten =
-        Bytes({1, 'D', 0, 1, ',', 0, 1, 1, 0, 0, 3, ',', '0', ',', 0, 0, 0, 0, 0, 0, 0});
+    const QByteArray daten = Bytes({1, 'D', 0, 1, ',', 0, 1, 1, 0, 0, 3, ',', '0', ',', 0, 0, 0, 0, 0, 0, 0});
     Datenstrom s(daten);
     FachDaten f(s, 30);
     ASSERT_TRUE(s.Ok());
@@ -80,7 +79,7 @@ TEST(FachDaten, GespeicherteKursanzahlUngleichDenHalbjahren)
         qint64 gespeichert;
         qint64 version;
     };
-    for (const Fall fall : {Fall{8, 30}, Fall{8, 1}, Fall{4, 20}, Fall{0, 30}, Fall{-3, 30}}) {
+    for (const Fall fall : {Fall {8, 30}, Fall {8, 1}, Fall {4, 20}, Fall {0, 30}, Fall {-3, 30}}) {
         AlteFormen::Fach alt;
         alt.kuerzel = QStringLiteral("E");
         for (qint64 i = 1; i <= fall.gespeichert; ++i) {
@@ -153,9 +152,9 @@ TEST(FachDaten, Wochenstunden)
         qint64 stunden;
     };
     const Fall faelle[] = {
-        {"D", "0,2", true, 5},   {"S8", "0,2", true, 5}, {"S8", "0", true, 4}, {"SP-P", "0", true, 2},
-        {"KU-v", "0", true, 2},  {"SP-P", "0,1", true, 5}, {"SP-P", "0", false, 0}, {"M", "0", true, 3},
-        {"P", "0", true, 3},
+        {"D", "0,2", true, 5},   {"S8", "0,2", true, 5}, {"S8", "0", true, 4},
+        {"SP-P", "0", true, 2},  {"KU-v", "0", true, 2}, {"SP-P", "0,1", true, 5},
+        {"SP-P", "0", false, 0}, {"M", "0", true, 3},    {"P", "0", true, 3},
     };
     for (const Fall& f : faelle) {
         const FachDatenPtr fach = NeuesFach(QString::fromUtf8(f.kuerzel));
@@ -184,9 +183,9 @@ TEST(FachDaten, FachmarkierungsbedingungMitAusschluss)
         bool erfuellt;
     };
     const Fall faelle[] = {
-        {"", true},         {"1", false},     {"[]", true},     {"[1,2]", false}, {"[2][1]", true},
-        {"[*4]", true},     {"[*1]", false},  {"[1,*3]", true}, {"[1,,2]", true}, {" [1]", false},
-        {"[01]", false},    {"[+1]", false},  {"[ 1 ]", true},  {"[2", false},
+        {"", true},      {"1", false},    {"[]", true},     {"[1,2]", false}, {"[2][1]", true},
+        {"[*4]", true},  {"[*1]", false}, {"[1,*3]", true}, {"[1,,2]", true}, {" [1]", false},
+        {"[01]", false}, {"[+1]", false}, {"[ 1 ]", true},  {"[2", false},
     };
     for (const Fall& fall : faelle)
         EXPECT_EQ(f->ErfuelltFachMarkierung(QString::fromUtf8(fall.bedingung)), fall.erfuellt) << fall.bedingung;

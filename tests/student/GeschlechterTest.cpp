@@ -30,12 +30,18 @@ TEST(Geschlechter, BuchstabenregelSiehtNurDasErsteZeichen)
         qint64 wert;
     };
     const Fall faelle[] = {
-        {"Divers", true, Geschlechter::divers},    {"d", true, Geschlechter::divers},
-        {"dxyz", true, Geschlechter::divers},      {"M", true, Geschlechter::maennlich},
-        {"männlich", true, Geschlechter::maennlich}, {"weiblich", true, Geschlechter::weiblich},
-        {"W", true, Geschlechter::weiblich},       {"ohne Angabe", true, Geschlechter::ohneAngabe},
-        {"O", true, Geschlechter::ohneAngabe},     {"x", false, 99},
-        {" m", false, 99},                         {"", false, 99},
+        {"Divers", true, Geschlechter::divers},
+        {"d", true, Geschlechter::divers},
+        {"dxyz", true, Geschlechter::divers},
+        {"M", true, Geschlechter::maennlich},
+        {"männlich", true, Geschlechter::maennlich},
+        {"weiblich", true, Geschlechter::weiblich},
+        {"W", true, Geschlechter::weiblich},
+        {"ohne Angabe", true, Geschlechter::ohneAngabe},
+        {"O", true, Geschlechter::ohneAngabe},
+        {"x", false, 99},
+        {" m", false, 99},
+        {"", false, 99},
     };
     for (const Fall& f : faelle) {
         qint64 wert = 99;

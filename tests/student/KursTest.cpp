@@ -64,9 +64,9 @@ TEST(Kurs, MarkierungsbedingungNachGruppen)
         bool erfuellt;
     };
     const Fall faelle[] = {
-        {"", true},       {"[]", true},      {"[1,2]", false}, {"[1][2]", true}, {"[2][1]", true},
-        {"1", false},     {"[1,,2]", true},  {"[2,,1]", false}, {" [1]", false}, {"[1]x[2]", true},
-        {"[*2]", false},  {"[0,1]", true},   {"[1", true},      {"[2", false},
+        {"", true},      {"[]", true},     {"[1,2]", false},  {"[1][2]", true}, {"[2][1]", true},
+        {"1", false},    {"[1,,2]", true}, {"[2,,1]", false}, {" [1]", false},  {"[1]x[2]", true},
+        {"[*2]", false}, {"[0,1]", true},  {"[1", true},      {"[2", false},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(k.ErfuelltMarkierung(QString::fromUtf8(f.bedingung)), f.erfuellt) << "condition " << f.bedingung;
@@ -250,7 +250,10 @@ TEST(Kurs, LeistungFolgtDenPunkteEinstellungen)
         const char* erwartet;
     };
     const Fall faelle[] = {
-        {true, false, 2, "13"}, {false, true, 2, "1-"}, {false, true, 3, "13"}, {true, false, 3, "1-"},
+        {true, false, 2, "13"},
+        {false, true, 2, "1-"},
+        {false, true, 3, "13"},
+        {true, false, 3, "1-"},
     };
     for (const Fall& f : faelle) {
         e.PunkteEZeigen = f.punkteE;

@@ -90,7 +90,7 @@ TEST(KursZusatzNoten, GeaenderteArtenRichtenJedenKursNeuAus)
     };
     for (const Fall& f : faelle) {
         Kurs kopie = k;
-        kopie.ZusatzNoten = k.ZusatzNoten;  // the course's own list, re-aligned below
+        kopie.ZusatzNoten = k.ZusatzNoten; // the course's own list, re-aligned below
         Dokumentumgebung::SetzeArten(f.arten);
         kopie.MBasisZusatzdatenGeaendert();
         EXPECT_EQ(IDs(*kopie.ZusatzNoten), f.erwartet) << f.name;

@@ -176,7 +176,7 @@ TEST(LaufbahnDaten, KursgruppenfilterAufMarkierungenNullUndDrei)
         bool enthalten;
     };
     const Fall faelle[] = {
-        {"[1][3]", true}, {"[*1,3]", true}, {"[1,*3]", false}, {"[]", true}, {"", true},
+        {"[1][3]", true}, {"[*1,3]", true},  {"[1,*3]", false},  {"[]", true},    {"", true},
         {"x[3]", false},  {"[3]x[1]", true}, {"[1]x[3]", false}, {"[0,3]", true}, {"[*0]", false},
     };
     for (const Fall& f : faelle) {

@@ -110,9 +110,9 @@ namespace
 // needed oral points (46 to 48) and the minimum (64) as given.
 struct Wahl
 {
-    std::array<qint64, 5> ergebnis;  // 1 to 4
-    std::array<qint64, 4> maximal;   // 1 to 3
-    std::array<qint64, 4> optimal;   // 1 to 3
+    std::array<qint64, 5> ergebnis; // 1 to 4
+    std::array<qint64, 4> maximal;  // 1 to 3
+    std::array<qint64, 4> optimal;  // 1 to 3
     qint64 minimum;
 };
 
@@ -140,7 +140,7 @@ TEST(MuendlichePruefungWahl, BeideLKSchwachKleinsterGewinnZaehlt)
     // Weak {1, 2}, both liftable with gains 7 and 4; block total 100, so the
     // expected total is 104: the Abitur rule schedules subject 3 only below a
     // minimum of 105.
-    const Wahl w{{0, 20, 20, 30, 30}, {0, 25, 25, 99}, {0, 27, 24, 0}, 104};
+    const Wahl w {{0, 20, 20, 30, 30}, {0, 25, 25, 99}, {0, 27, 24, 0}, 104};
     EXPECT_EQ(Waehle(w), QStringLiteral("1101"));
     Wahl hoeher = w;
     hoeher.minimum = 105;
@@ -149,14 +149,14 @@ TEST(MuendlichePruefungWahl, BeideLKSchwachKleinsterGewinnZaehlt)
 
 TEST(MuendlichePruefungWahl, BeideLKSchwachUndKeinerHebbarEndetDieWahl)
 {
-    const Wahl w{{0, 20, 20, 30, 30}, {0, 24, 24, 99}, {0, 27, 24, 0}, 500};
+    const Wahl w {{0, 20, 20, 30, 30}, {0, 24, 24, 99}, {0, 27, 24, 0}, 500};
     EXPECT_EQ(Waehle(w), QStringLiteral("0001")) << "no points step and no Abitur rule";
 }
 
 TEST(MuendlichePruefungWahl, DreiSchwacheOhneBeideLKKleinsterGewinn)
 {
     // Weak {1, 3, 4}, P = {1, 3} with gains 9 and 5: expected total 90 + 5.
-    const Wahl w{{0, 20, 30, 20, 20}, {0, 25, 99, 25}, {0, 29, 0, 25}, 95};
+    const Wahl w {{0, 20, 30, 20, 20}, {0, 25, 99, 25}, {0, 29, 0, 25}, 95};
     EXPECT_EQ(Waehle(w), QStringLiteral("1011"));
     Wahl hoeher = w;
     hoeher.minimum = 96;
@@ -168,7 +168,7 @@ TEST(MuendlichePruefungWahl, VierSchwacheZaehlenLKGewinnUndDenNaechsten)
     // Weak {1, 2, 3, 4}; the LK rule lifts subject 1 only (t = 5); the points
     // rule gives P = {1, 3}: gains 5, 8, 300, the first equals t, so the
     // expected total is 80 + 5 + 8 = 93.
-    const Wahl w{{0, 20, 20, 20, 20}, {0, 25, 24, 25}, {0, 25, 0, 28}, 93};
+    const Wahl w {{0, 20, 20, 20, 20}, {0, 25, 24, 25}, {0, 25, 0, 28}, 93};
     EXPECT_EQ(Waehle(w), QStringLiteral("1011"));
     Wahl hoeher = w;
     hoeher.minimum = 94;
@@ -204,9 +204,9 @@ TEST(MuendlichePruefungWahl, OhneAbiturformelnNurDieAbweichungsregel)
 TEST(MuendlichePruefungWahl, StufenformNimmtDasGewaehlteLKAusDenDefiziten)
 {
     Schuelerumgebung u;
-    std::map<qint64, QString> f = {{16, "20"}, {17, "20"}, {18, "20"}, {19, "30"}, {24, "20"}, {25, "20"},
-                                   {26, "20"}, {34, "25"}, {35, "25"}, {36, "25"}, {46, "26"}, {47, "26"},
-                                   {48, "29"}, {52, "100"}, {64, "500"}};
+    std::map<qint64, QString> f = {{16, "20"}, {17, "20"}, {18, "20"}, {19, "30"},  {24, "20"},
+                                   {25, "20"}, {26, "20"}, {34, "25"}, {35, "25"},  {36, "25"},
+                                   {46, "26"}, {47, "26"}, {48, "29"}, {52, "100"}, {64, "500"}};
     Formelversion(u.apo, f);
     Formelschueler s(9);
     AlleNotenEingetragen(*s.Abitur);

@@ -80,8 +80,7 @@ TEST_F(SchuelerFehlstundenTest, ImportierteFehlstundenInDieArbeitskopie)
     EXPECT_EQ(kopie->Laufbahn->FachdatenZeigen(0)->KursZeigen(3)->Fehl, 5);
     EXPECT_EQ(kopie->Laufbahn->FachdatenZeigen(0)->KursZeigen(3)->Note, QStringLiteral("4")) << "grades stay";
     EXPECT_EQ(kopie->Laufbahn->FachdatenZeigen(0)->KursZeigen(2)->Fehl, 77) << "other half-years stay";
-    EXPECT_EQ(kopie->Laufbahn->FachdatenZeigen(1)->KursZeigen(3)->Fehl, 10)
-        << "the copy's course is not taken: kept";
+    EXPECT_EQ(kopie->Laufbahn->FachdatenZeigen(1)->KursZeigen(3)->Fehl, 10) << "the copy's course is not taken: kept";
     EXPECT_EQ(kopie->Laufbahn->FachdatenZeigen(2)->KursZeigen(3)->Fehl, 8) << "only the copy has PH";
     EXPECT_FALSE(kopie->Geaendert());
 }

@@ -21,8 +21,9 @@ class Schuelerumgebung
 public:
     Schuelerumgebung()
     {
-        apo = Dokumentumgebung::SetzeRegeldatei(6, {QStringLiteral("D"), QStringLiteral("E"), QStringLiteral("M"),
-                                                    QStringLiteral("PH"), QStringLiteral("BI"), QStringLiteral("F")},
+        apo = Dokumentumgebung::SetzeRegeldatei(6,
+                                                {QStringLiteral("D"), QStringLiteral("E"), QStringLiteral("M"),
+                                                 QStringLiteral("PH"), QStringLiteral("BI"), QStringLiteral("F")},
                                                 QStringLiteral("F"), QStringLiteral("E"));
         for (qint64 nummer : {3, 7}) {
             auto version = std::make_shared<APOGost>();
@@ -60,16 +61,16 @@ namespace AlteFormen
 {
 struct Schueler
 {
-    QString guid = QStringLiteral("ABCDEFGHIJKLMNOPQ");  // versions 24 on
-    QString bid = QStringLiteral("B-17");                // versions 27 on
+    QString guid = QStringLiteral("ABCDEFGHIJKLMNOPQ"); // versions 24 on
+    QString bid = QStringLiteral("B-17");               // versions 27 on
     qint64 internID = 42;
-    QString schild = QStringLiteral("S-0042");           // versions 7 on
+    QString schild = QStringLiteral("S-0042"); // versions 7 on
     Person person;
     QList<Fach> faecher;
     // Abitur: the four subjects' abbreviations and written grades.
     QStringList abiFaecher = {QString(), QString(), QString(), QString()};
     QStringList abiNoten = {QString(), QString(), QString(), QString()};
-    QString bemerkung1 = QStringLiteral("Bemerkung");  // report card, half-year 1
+    QString bemerkung1 = QStringLiteral("Bemerkung"); // report card, half-year 1
     QList<QPair<bool, QString>> texte = {{true, QStringLiteral("Eigener Text")}};
 };
 

@@ -15,7 +15,7 @@ protected:
     // umlauts, the language E and a course path of M (Abitur subject 1) and D.
     static SchuelerPtr Quelle()
     {
-        auto s = std::make_shared<Schueler>(qint64{7});
+        auto s = std::make_shared<Schueler>(qint64 {7});
         s->Basis->Name = QStringLiteral("Größe");
         s->Basis->Vornamen = QStringLiteral("Jürgen Ömer");
         auto e = std::make_shared<SprachKurs>(QStringLiteral("E"));
@@ -38,7 +38,6 @@ protected:
 
     Schuelerumgebung umgebung;
 };
-
 
 } // namespace
 
@@ -132,7 +131,7 @@ TEST_F(SchuelerLiteTest, SchreibenAendertNichts)
 TEST_F(SchuelerLiteTest, UnvollstaendigerSatzLaesstDenSchuelerUnveraendert)
 {
     const QByteArray daten = Datei(*Quelle(), true);
-    const qsizetype ganz = daten.size() - 4;  // without the sentinel
+    const qsizetype ganz = daten.size() - 4; // without the sentinel
     for (qsizetype laenge = 0; laenge < ganz; ++laenge) {
         SchuelerPtr ziel = Schueler().Clone();
         ziel->Basis->Name = QStringLiteral("Bleibt");

@@ -32,9 +32,10 @@ TEST(SchuelerPraedikate, VolljaehrigUndGeburtstagAmEingesetztenTag)
     };
     for (const auto& f : faelle) {
         s.Basis->Geburtstag = QString::fromLatin1(f.geburtstag);
-        EXPECT_EQ(s.IstVolljaehrig(f.heute), f.volljaehrig) << f.geburtstag << " on " << f.heute.toString().toStdString();
-        EXPECT_EQ(s.HatGeburtstag(f.heute), f.geburtstagHeute) << f.geburtstag << " on "
-                                                               << f.heute.toString().toStdString();
+        EXPECT_EQ(s.IstVolljaehrig(f.heute), f.volljaehrig)
+            << f.geburtstag << " on " << f.heute.toString().toStdString();
+        EXPECT_EQ(s.HatGeburtstag(f.heute), f.geburtstagHeute)
+            << f.geburtstag << " on " << f.heute.toString().toStdString();
     }
     s.Basis->Geburtstag = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
     EXPECT_TRUE(s.HatGeburtstag());

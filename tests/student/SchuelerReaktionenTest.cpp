@@ -192,7 +192,7 @@ protected:
         apo->APOFaecher->Setzen(QStringLiteral("D,M,PH,BI"));
         for (qint64 h = 1; h <= 6; ++h)
             umgebung.apo->zHalbjahre[h]->erlaubteFaecher->Setzen(h <= 4 ? QStringLiteral("D,M,PH,E")
-                                                                           : QStringLiteral("D,M,E"));
+                                                                        : QStringLiteral("D,M,E"));
     }
     std::shared_ptr<APOGost> apo;
 };
@@ -202,9 +202,9 @@ TEST_F(ErlaubteFaecherTest, NichtMehrErlaubteFaecherUndKurseFallenWeg)
 {
     LaufbahnDaten l;
     l.FachdatenAnfuegen(Fach(QStringLiteral("D"), {1, 2, 3, 4, 5, 6}));
-    l.FachdatenAnfuegen(Fach(QStringLiteral("E"), {1, 2}));    // not a subject of the version
+    l.FachdatenAnfuegen(Fach(QStringLiteral("E"), {1, 2})); // not a subject of the version
     l.FachdatenAnfuegen(Fach(QStringLiteral("PH"), {1, 2, 3, 4, 5, 6}));
-    l.FachdatenAnfuegen(Fach(QStringLiteral("BI"), {1}));      // in no half-year's offer
+    l.FachdatenAnfuegen(Fach(QStringLiteral("BI"), {1})); // in no half-year's offer
     l.FachdatenAnfuegen(Fach(QStringLiteral("M"), {1, 2, 3, 4}));
     const MengePtr r = l.ErlaubteFaecherGeaendert(*apo);
     EXPECT_EQ(r->Ausgeben(), QStringLiteral(",BI,E,PH,"));
@@ -222,7 +222,7 @@ TEST_F(ErlaubteFaecherTest, LaufbahnInnerhalbDesAngebotsBleibt)
     LaufbahnDaten l;
     EXPECT_TRUE(l.ErlaubteFaecherGeaendert(*apo)->Leer());
     l.FachdatenAnfuegen(Fach(QStringLiteral("D"), {1, 2, 3, 4, 5, 6}));
-    l.FachdatenAnfuegen(Fach(QStringLiteral("PH"), {1, 2}));  // 5 and 6 not taken
+    l.FachdatenAnfuegen(Fach(QStringLiteral("PH"), {1, 2})); // 5 and 6 not taken
     EXPECT_TRUE(l.ErlaubteFaecherGeaendert(*apo)->Leer());
     EXPECT_EQ(l.FachdatenMax(), 1);
 }
@@ -277,7 +277,7 @@ TEST_F(ErlaubteFaecherTest, GeloeschteLKArtOhneBetroffenesFachLoeschtNurPrueferg
     const FachDatenPtr d = Fach(QStringLiteral("D"), {3}, 1);
     d->KursZeigen(3)->Markierung->Setzen(QStringLiteral("1"));
     s->Laufbahn->FachdatenAnfuegen(d);
-    s->Abitur->LiefereAbiturfach(2)->Kuerzel = QStringLiteral("X");  // would go if determined again
+    s->Abitur->LiefereAbiturfach(2)->Kuerzel = QStringLiteral("X"); // would go if determined again
     s->Basis->Fehlermenge->Setzen(QStringLiteral("101"));
     s->MErlaubteKurseGeloescht(Menge(QStringLiteral("M")));
     EXPECT_EQ(d->KursZeigen(3)->Markierung->Ausgeben(), QStringLiteral(",1,"));

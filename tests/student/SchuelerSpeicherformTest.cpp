@@ -140,7 +140,7 @@ TEST_F(SchuelerSpeicherformTest, Version30GibtJedesByteWieder)
     AlteFormen::Schueler x = Beispiel();
     x.abiFaecher = {QStringLiteral("M"), QString(), QString(), QString()};
     x.abiNoten = {QStringLiteral("1"), QString(), QString(), QString()};
-    x.person.geburtstag = QStringLiteral("01.02.2005");  // as the reader normalises it
+    x.person.geburtstag = QStringLiteral("01.02.2005"); // as the reader normalises it
     const QByteArray daten = Geschrieben([&](Datenstrom& s) { AlteFormen::Schreibe(s, 30, x); });
     Datenstrom s(daten);
     Schueler gelesen(s, 30);
@@ -183,7 +183,7 @@ TEST_F(SchuelerSpeicherformTest, AnonymisiertSchreibtDieselbenKennungen)
 TEST_F(SchuelerSpeicherformTest, InterneNummerMitDenUnteren32Bit)
 {
     Schueler s;
-    s.internID = (qint64{1} << 32) + 5;
+    s.internID = (qint64 {1} << 32) + 5;
     const QByteArray daten = Geschrieben([&](Datenstrom& w) { EXPECT_TRUE(s.Speichern(w, false)); });
     Datenstrom r(daten);
     const Schueler gelesen(r, 30);
@@ -201,8 +201,7 @@ TEST_F(SchuelerSpeicherformTest, BeschaedigterSatzScheitertSauber)
         Datenstrom s(daten.left(laenge));
         const Schueler gelesen(s, 30);
         EXPECT_TRUE(s.Fehler()) << "cut at " << laenge;
-        EXPECT_TRUE(gelesen.Basis && gelesen.Laufbahn && gelesen.Abitur && gelesen.Zeugnis &&
-                    gelesen.TextBausteine)
+        EXPECT_TRUE(gelesen.Basis && gelesen.Laufbahn && gelesen.Abitur && gelesen.Zeugnis && gelesen.TextBausteine)
             << "cut at " << laenge;
         EXPECT_FALSE(KUVRADaten::aktuelleDatei->IDsGeaendert) << "cut at " << laenge;
     }

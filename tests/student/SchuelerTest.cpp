@@ -29,8 +29,7 @@ struct IDFall
 };
 
 class NeueInterneIDTest : public SchuelerTest, public ::testing::WithParamInterface<IDFall>
-{
-};
+{ };
 } // namespace
 
 TEST_P(NeueInterneIDTest, SucheBeginntBeiDerSchuelerzahlPlusEins)
@@ -44,15 +43,16 @@ TEST_P(NeueInterneIDTest, SucheBeginntBeiDerSchuelerzahlPlusEins)
 }
 
 INSTANTIATE_TEST_SUITE_P(Listen, NeueInterneIDTest,
-                         ::testing::Values(IDFall{{}, 1}, IDFall{{1, 2, 4}, 5}, IDFall{{4, 5, 6}, 7},
-                                           IDFall{{1, 2, 5}, 4}));
+                         ::testing::Values(IDFall {{}, 1}, IDFall {{1, 2, 4}, 5}, IDFall {{4, 5, 6}, 7},
+                                           IDFall {{1, 2, 5}, 4}));
 
 TEST_F(SchuelerTest, NeuerSchuelerHatFrischeKennungenUndAlleFlaggenAusserAPO)
 {
     const Schueler s;
     EXPECT_EQ(s.GUID.size(), 17);
     for (QChar c : s.GUID)
-        EXPECT_TRUE((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')) << int(c.unicode());
+        EXPECT_TRUE((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9'))
+            << int(c.unicode());
     EXPECT_TRUE(s.BID.isEmpty());
     EXPECT_TRUE(s.SchildKennung.isEmpty());
     EXPECT_TRUE(s.Geaendert());
@@ -69,13 +69,13 @@ TEST_F(SchuelerTest, NeuerSchuelerHatFrischeKennungenUndAlleFlaggenAusserAPO)
 
 TEST_F(SchuelerTest, KonstruktorMitNummerUndMitGUID)
 {
-    const Schueler mitNummer(qint64{7});
+    const Schueler mitNummer(qint64 {7});
     EXPECT_EQ(mitNummer.Basis->APOVersion, 7);
     ASSERT_TRUE(mitNummer.AktuelleAPO());
     EXPECT_EQ(mitNummer.AktuelleAPO()->APOVersion, 7);
     EXPECT_EQ(mitNummer.AbiturStatistik->APO(), mitNummer.AktuelleAPO());
 
-    const Schueler unbekannt(qint64{99});
+    const Schueler unbekannt(qint64 {99});
     EXPECT_EQ(unbekannt.AktuelleAPO(), nullptr) << "no version 99 in the rule file";
 
     const Schueler mitGUID(QStringLiteral("GUIDAUSDERWAHL123"));

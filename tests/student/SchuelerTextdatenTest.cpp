@@ -15,7 +15,8 @@ void SetzeModule(std::initializer_list<qint64> ids)
 {
     auto module = std::make_shared<Textdaten>();
     for (qint64 id : ids)
-        module->Anfuegen(std::make_shared<TextBaustein>(id, QStringLiteral("Modul %1").arg(id), QStringLiteral("Standard")));
+        module->Anfuegen(
+            std::make_shared<TextBaustein>(id, QStringLiteral("Modul %1").arg(id), QStringLiteral("Standard")));
     KUVRADaten::Basistexte = module;
 }
 
@@ -75,7 +76,7 @@ TEST(SchuelerTextdaten, NeuerSatzHatEinenLeerenBlockJeModul)
     Dokumentumgebung umgebung;
     SetzeModule({1, 3, 4});
     SchuelerTextdaten t;
-    EXPECT_EQ(IDs(t), (QList<qint64>{1, 3, 4}));
+    EXPECT_EQ(IDs(t), (QList<qint64> {1, 3, 4}));
     for (qint64 i = 0; i <= 2; ++i) {
         EXPECT_FALSE(t.ZeigeBaustein(i)->Vorhanden);
         EXPECT_EQ(t.ZeigeBaustein(i)->derText, QString());
@@ -86,13 +87,14 @@ TEST(SchuelerTextdaten, BloeckeOhneModulWerdenGelesenUndVerworfen)
 {
     Dokumentumgebung umgebung;
     SetzeModule({1, 3});
-    const QByteArray daten = AlteForm(30, {{true, QStringLiteral("A")}, {true, QStringLiteral("B")}, {false, QStringLiteral("C")}});
+    const QByteArray daten =
+        AlteForm(30, {{true, QStringLiteral("A")}, {true, QStringLiteral("B")}, {false, QStringLiteral("C")}});
     Datenstrom s(daten);
     SchuelerTextdaten t(s, 30);
     EXPECT_EQ(s.LeseInt32(), Waechter);
     ASSERT_TRUE(s.Ok());
-    EXPECT_EQ(IDs(t), (QList<qint64>{1, 3}));
-    EXPECT_EQ(Texte(t), (QStringList{QStringLiteral("A"), QStringLiteral("C")}));
+    EXPECT_EQ(IDs(t), (QList<qint64> {1, 3}));
+    EXPECT_EQ(Texte(t), (QStringList {QStringLiteral("A"), QStringLiteral("C")}));
     EXPECT_TRUE(t.ZeigeBaustein(0)->Vorhanden);
     EXPECT_FALSE(t.ZeigeBaustein(1)->Vorhanden);
 }
@@ -120,7 +122,7 @@ TEST(SchuelerTextdaten, Version5MitEinbytelaengenWirdNeuMitZweibytelaengenGeschr
     Datenstrom s(alt);
     SchuelerTextdaten t(s, 5);
     EXPECT_EQ(s.LeseInt32(), Waechter);
-    EXPECT_EQ(Texte(t), (QStringList{QStringLiteral("ä"), QStringLiteral("x")}));
+    EXPECT_EQ(Texte(t), (QStringList {QStringLiteral("ä"), QStringLiteral("x")}));
     EXPECT_EQ(Geschrieben([&](Datenstrom& w) { t.Speichern(w); }), Bytes({0, 2, 1, 0, 2, 0xC3, 0xA4, 0, 0, 1, 'x'}));
 }
 
@@ -128,7 +130,8 @@ TEST(SchuelerTextdaten, AlleVersionsgrenzen)
 {
     Dokumentumgebung umgebung;
     SetzeModule({1, 2, 3});
-    const QList<Block> bloecke = {{true, QStringLiteral("Erster Text")}, {false, QStringLiteral("verborgen")},
+    const QList<Block> bloecke = {{true, QStringLiteral("Erster Text")},
+                                  {false, QStringLiteral("verborgen")},
                                   {true, QStringLiteral("Dritter\nmit Zeilenumbruch")}};
     for (qint64 version : {1, 4, 5, 6, 7, 29, 30, 0, 31}) {
         const bool mitText = version >= 1 && version <= 30;
@@ -149,7 +152,8 @@ TEST(SchuelerTextdaten, Version30RundwegBytegenau)
 {
     Dokumentumgebung umgebung;
     SetzeModule({1, 2, 3});
-    const QByteArray daten = AlteForm(30, {{true, QStringLiteral("eins")}, {false, QStringLiteral("zwei")}, {true, QString()}}, false);
+    const QByteArray daten =
+        AlteForm(30, {{true, QStringLiteral("eins")}, {false, QStringLiteral("zwei")}, {true, QString()}}, false);
     Datenstrom s(daten);
     SchuelerTextdaten t(s, 30);
     ASSERT_TRUE(s.AmEnde());
@@ -167,9 +171,9 @@ TEST(SchuelerTextdaten, KopieFolgtDenAktuellenModulen)
     t.ZeigeBaustein(1)->derText = QStringLiteral("verborgen");
     SetzeModule({5, 7, 9});
     const auto kopie = t.Clone();
-    EXPECT_EQ(IDs(*kopie), (QList<qint64>{5, 7, 9}));
+    EXPECT_EQ(IDs(*kopie), (QList<qint64> {5, 7, 9}));
     EXPECT_TRUE(kopie->ZeigeBaustein(0)->Vorhanden);
-    EXPECT_EQ(Texte(*kopie), (QStringList{QStringLiteral("eigen"), QStringLiteral("verborgen"), QString()}));
+    EXPECT_EQ(Texte(*kopie), (QStringList {QStringLiteral("eigen"), QStringLiteral("verborgen"), QString()}));
     EXPECT_FALSE(kopie->ZeigeBaustein(2)->Vorhanden);
     kopie->ZeigeBaustein(0)->derText = QStringLiteral("anders");
     EXPECT_EQ(t.ZeigeBaustein(0)->derText, QStringLiteral("eigen"));
@@ -183,7 +187,7 @@ TEST(SchuelerTextdaten, KopieVerliertKeineUeberzaehligenBloecke)
     t.ZeigeBaustein(1)->derText = QStringLiteral("zweiter");
     SetzeModule({1});
     const auto kopie = t.Clone();
-    EXPECT_EQ(IDs(*kopie), (QList<qint64>{1, 2}));
+    EXPECT_EQ(IDs(*kopie), (QList<qint64> {1, 2}));
     EXPECT_EQ(kopie->ZeigeBaustein(1)->derText, QStringLiteral("zweiter"));
 }
 
@@ -195,17 +199,17 @@ TEST(SchuelerTextdaten, VerschiebenLoeschenAnfuegen)
     for (const char* text : {"A", "B", "C"})
         t.Anfuegen(std::make_shared<SchuelerTextBaustein>(t.MaxBausteine() + 2, false, QString::fromUtf8(text)));
     t.Verschieben(1, 1);
-    EXPECT_EQ(Texte(t), (QStringList{"A", "B", "C"}));
+    EXPECT_EQ(Texte(t), (QStringList {"A", "B", "C"}));
     t.Verschieben(0, 2);
-    EXPECT_EQ(Texte(t), (QStringList{"B", "C", "A"}));
+    EXPECT_EQ(Texte(t), (QStringList {"B", "C", "A"}));
     t.Verschieben(2, 0);
-    EXPECT_EQ(Texte(t), (QStringList{"A", "B", "C"}));
+    EXPECT_EQ(Texte(t), (QStringList {"A", "B", "C"}));
     t.Loeschen(1);
-    EXPECT_EQ(Texte(t), (QStringList{"A", "C"}));
+    EXPECT_EQ(Texte(t), (QStringList {"A", "C"}));
     EXPECT_THROW(t.Loeschen(2), std::out_of_range);
     EXPECT_THROW(t.Verschieben(0, 2), std::out_of_range);
     EXPECT_THROW(t.Verschieben(-1, 0), std::out_of_range);
-    EXPECT_EQ(Texte(t), (QStringList{"A", "C"}));
+    EXPECT_EQ(Texte(t), (QStringList {"A", "C"}));
 }
 
 TEST(SchuelerTextdaten, BausteinZurID)

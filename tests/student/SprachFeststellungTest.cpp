@@ -36,7 +36,7 @@ TEST(SprachFeststellung, Version29UndRundweg)
 TEST(SprachFeststellung, LangerBestaetigungstextWirdAnZeichengrenzeGekuerzt)
 {
     SprachFeststellung f;
-    f.Ergebnis = QString(200, QLatin1Char('a')) + QString(40, QChar(0x00E4));  // 200 + 80 bytes
+    f.Ergebnis = QString(200, QLatin1Char('a')) + QString(40, QChar(0x00E4)); // 200 + 80 bytes
     const QByteArray daten = Geschrieben([&](Datenstrom& s) { f.Speichern(s); });
     Datenstrom s(daten);
     SprachFeststellung gelesen(s, 30);

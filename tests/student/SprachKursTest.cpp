@@ -88,7 +88,8 @@ TEST_F(SprachKursTest, Version30AlsFesteBytes)
     Dokumentumgebung::SetzeRegeldatei(1, {}, {}, QStringLiteral("E"));
     // "E", SIVon 5, SIBis 9, Von 5, Bis 11, grades "2" and "", manual, "A2",
     // half-years ",1,", remark "".
-    const QByteArray daten = Bytes({1, 'E', 0, 5, 0, 9, 0, 5, 0, 11, 1, '2', 0, 1, 2, 'A', '2', 0, 3, ',', '1', ',', 0});
+    const QByteArray daten =
+        Bytes({1, 'E', 0, 5, 0, 9, 0, 5, 0, 11, 1, '2', 0, 1, 2, 'A', '2', 0, 3, ',', '1', ',', 0});
     Datenstrom s(daten);
     SprachKurs k(s, 30, 1);
     ASSERT_TRUE(s.Ok());
@@ -132,13 +133,13 @@ TEST_F(SprachKursTest, Versionen1Und2LesenDieBereichsmenge)
         const char* fach;
         const char* bereich;
         qint64 apoVersion;
-        const char* erwartet;  // SIVon SIBis Von Bis
+        const char* erwartet; // SIVon SIBis Von Bis
     };
     const Fall faelle[] = {
-        {2, "E", ",5,9,", 1, "5 9 5 9"},     {2, "E", ",5,", 1, "5 5 5 5"},    {2, "E", ",", 1, "0 0 0 0"},
-        {2, "E", ",5,12,", 1, "5 5 5 12"},   {1, "E", ",18,", 2, "6 6 6 6"},   {1, "E", ",18,", 1, "7 7 7 7"},
-        {2, "E", ",17,9,", 1, "5 9 5 9"},    {2, "E", ",19,", 2, "8 8 8 8"},   {2, "E", ",19,", 3, "9 9 9 9"},
-        {2, "E", ",9,5,", 1, "9 9 9 9"},     {2, "S0", ",5,9,", 1, "0 0 11 11"}, {1, "S0", ",11,14,", 1, "0 0 11 14"},
+        {2, "E", ",5,9,", 1, "5 9 5 9"},   {2, "E", ",5,", 1, "5 5 5 5"},      {2, "E", ",", 1, "0 0 0 0"},
+        {2, "E", ",5,12,", 1, "5 5 5 12"}, {1, "E", ",18,", 2, "6 6 6 6"},     {1, "E", ",18,", 1, "7 7 7 7"},
+        {2, "E", ",17,9,", 1, "5 9 5 9"},  {2, "E", ",19,", 2, "8 8 8 8"},     {2, "E", ",19,", 3, "9 9 9 9"},
+        {2, "E", ",9,5,", 1, "9 9 9 9"},   {2, "S0", ",5,9,", 1, "0 0 11 11"}, {1, "S0", ",11,14,", 1, "0 0 11 14"},
     };
     for (const Fall& f : faelle) {
         AlteFormen::Sprache alt;
@@ -165,9 +166,9 @@ TEST_F(SprachKursTest, Versionen3Bis13MitAlterNote)
         const char* siNote;
     };
     const Fall faelle[] = {
-        {8, "E", 5, 9, "2-", "5 9 5 9", "2"},     {8, "E", 5, 9, "x2", "5 9 5 9", ""},
-        {8, "E", 5, 14, "2-", "5 5 5 14", ""},    {3, "E", 6, 4, "3", "6 6 6 6", "3"},
-        {13, "S0", 5, 9, "2", "0 0 11 11", ""},   {4, "S0", 11, 16, "2", "0 0 11 16", ""},
+        {8, "E", 5, 9, "2-", "5 9 5 9", "2"},   {8, "E", 5, 9, "x2", "5 9 5 9", ""},
+        {8, "E", 5, 14, "2-", "5 5 5 14", ""},  {3, "E", 6, 4, "3", "6 6 6 6", "3"},
+        {13, "S0", 5, 9, "2", "0 0 11 11", ""}, {4, "S0", 11, 16, "2", "0 0 11 16", ""},
     };
     for (const Fall& f : faelle) {
         AlteFormen::Sprache alt;
@@ -200,7 +201,7 @@ TEST_F(SprachKursTest, Versionen14Bis19MitGespeichertemSIBis)
         const char* erwartet;
     };
     const Fall faelle[] = {
-        {16, "E", 5, 9, 10, "5 10 5 10"}, {14, "E", 5, 9, 7, "5 9 5 9"},  {19, "E", 5, 14, 9, "5 9 5 14"},
+        {16, "E", 5, 9, 10, "5 10 5 10"}, {14, "E", 5, 9, 7, "5 9 5 9"},    {19, "E", 5, 14, 9, "5 9 5 14"},
         {19, "E", 7, 14, 3, "7 7 7 14"},  {14, "L0", 5, 9, 9, "0 0 11 11"},
     };
     for (const Fall& f : faelle) {
@@ -266,7 +267,8 @@ TEST_F(SprachKursTest, Bereichstexte)
         const char* lang;
         const char* kurz;
     };
-    const Fall faelle[] = {{0, "", ""}, {10, "Klasse 10", "10"}, {11, "H1", "H1"}, {16, "H6", "H6"}, {17, "Abi", "Abi"}, {18, "", ""}};
+    const Fall faelle[] = {{0, "", ""},      {10, "Klasse 10", "10"}, {11, "H1", "H1"},
+                           {16, "H6", "H6"}, {17, "Abi", "Abi"},      {18, "", ""}};
     for (const Fall& f : faelle) {
         k.Von = f.wert;
         k.Bis = f.wert;

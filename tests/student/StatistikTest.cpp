@@ -15,8 +15,7 @@ struct MittelFall
 };
 
 class StundenMittelTest : public ::testing::TestWithParam<MittelFall>
-{
-};
+{ };
 
 // A student whose number terms are plain decimal numbers, so that the
 // formulas of a test regulation version give the values a test wants.
@@ -43,8 +42,8 @@ protected:
     {
         const std::shared_ptr<APOGost> apo = umgebung.apo->LiefereAktuelleAPO(3);
         for (qint64 n = 1; n <= 54; ++n)
-            apo->BerechnungAnfuegen(std::make_shared<Berechnung>(
-                n, QStringLiteral("F%1").arg(n), eigene.value(n, QStringLiteral("%1.7").arg(n))));
+            apo->BerechnungAnfuegen(std::make_shared<Berechnung>(n, QStringLiteral("F%1").arg(n),
+                                                                 eigene.value(n, QStringLiteral("%1.7").arg(n))));
         return apo;
     }
 
@@ -63,12 +62,11 @@ TEST_P(StundenMittelTest, MittelDerSchuljahre)
     EXPECT_DOUBLE_EQ(d.StundenAlle, GetParam().alle);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, StundenMittelTest,
-    ::testing::Values(MittelFall{{0, 34, 34, 34, 34, 33, 33}, 34.0, 34.0, 33.0, 101.0},
-                      MittelFall{{0, 33, 34, 0, 0, 0, 0}, 33.5, 0.0, 0.0, 33.5},
-                      MittelFall{{0, 0, 0, 0, 0, 0, 0}, 0.0, 0.0, 0.0, 0.0},
-                      MittelFall{{99, 0, 0, 0, 35, 0, 0}, 0.0, 17.5, 0.0, 17.5}));
+INSTANTIATE_TEST_SUITE_P(Faelle, StundenMittelTest,
+                         ::testing::Values(MittelFall {{0, 34, 34, 34, 34, 33, 33}, 34.0, 34.0, 33.0, 101.0},
+                                           MittelFall {{0, 33, 34, 0, 0, 0, 0}, 33.5, 0.0, 0.0, 33.5},
+                                           MittelFall {{0, 0, 0, 0, 0, 0, 0}, 0.0, 0.0, 0.0, 0.0},
+                                           MittelFall {{99, 0, 0, 0, 35, 0, 0}, 0.0, 17.5, 0.0, 17.5}));
 
 TEST(StatistikRecords, NeueSaetzeHaltenNullUndDieFormelnummern)
 {
@@ -81,14 +79,14 @@ TEST(StatistikRecords, NeueSaetzeHaltenNullUndDieFormelnummern)
     EXPECT_EQ(k.LKAnzahl + k.LKWertung + k.LKDefizite + k.GKAnzahl + k.GKWertung + k.GKDefizite + k.LKPunktSumme +
                   k.GKPunktSumme + k.Block1Summe + k.Ausgleich,
               0);
-    EXPECT_EQ(k.Kurse, (std::array<qint64, 5>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(k.Kurse, (std::array<qint64, 5> {0, 0, 0, 0, 0}));
     EXPECT_EQ(k.LKAnzahlFormel, 8);
     EXPECT_EQ(k.LKWertungFormel, 9);
     EXPECT_EQ(k.LKDefiziteFormel, 10);
     EXPECT_EQ(k.GKAnzahlFormel, 11);
     EXPECT_EQ(k.GKWertungFormel, 12);
     EXPECT_EQ(k.GKDefiziteFormel, 13);
-    EXPECT_EQ(k.KurseFormel, (std::array<qint64, 5>{0, 4, 5, 6, 7}));
+    EXPECT_EQ(k.KurseFormel, (std::array<qint64, 5> {0, 4, 5, 6, 7}));
     EXPECT_EQ(k.LKPunktSummeFormel, 14);
     EXPECT_EQ(k.GKPunktSummeFormel, 15);
     EXPECT_EQ(k.Block1SummeFormel, 31);
@@ -103,7 +101,7 @@ TEST_F(StatistikTest, StundenzahlZaehltNurBelegteKurse)
     s.Laufbahn->FachdatenAnfuegen(Fach(QStringLiteral("M"), {1, 2, 3}));
     const FachDatenPtr lk = Fach(QStringLiteral("D"), {3});
     lk->KursZeigen(3)->Markierung->Setzen(QStringLiteral("1"));
-    lk->KursZeigen(4)->Markierung->Setzen(QStringLiteral("1"));  // not taken in 4
+    lk->KursZeigen(4)->Markierung->Setzen(QStringLiteral("1")); // not taken in 4
     s.Laufbahn->FachdatenAnfuegen(lk);
     const FachDatenPtr beide = Fach(QStringLiteral("PH"), {1});
     beide->KursZeigen(1)->Markierung->Setzen(QStringLiteral("0,2"));
@@ -111,7 +109,7 @@ TEST_F(StatistikTest, StundenzahlZaehltNurBelegteKurse)
     const FachDatenPtr ohne = Fach(QStringLiteral("BI"), {2});
     ohne->KursZeigen(2)->Markierung->Setzen(QStringLiteral("3"));
     s.Laufbahn->FachdatenAnfuegen(ohne);
-    s.Laufbahn->FachdatenAnfuegen(Fach(QStringLiteral("XY"), {1}));  // not in the rule file
+    s.Laufbahn->FachdatenAnfuegen(Fach(QStringLiteral("XY"), {1})); // not in the rule file
 
     EXPECT_EQ(s.BerechneStundenzahl(1), 3 + 3) << "M, and PH with 0 and 2 counts basic hours";
     EXPECT_EQ(s.BerechneStundenzahl(2), 3) << "BI without 0, 1, 2 adds nothing";
@@ -134,7 +132,7 @@ TEST_F(StatistikTest, EinzelnesHalbjahrLaesstDieAnderenStehen)
     EXPECT_EQ(s.StundenStatistik->Stundenzahl[3], 0);
     EXPECT_DOUBLE_EQ(s.StundenStatistik->StundenQ1, 1.5);
     EXPECT_DOUBLE_EQ(s.StundenStatistik->StundenEPH, 0.0);
-    s.BerechneStundenStatistik(7);  // outside the six half-years: nothing
+    s.BerechneStundenStatistik(7); // outside the six half-years: nothing
     EXPECT_DOUBLE_EQ(s.StundenStatistik->StundenAlle, 1.5);
 
     const SchuelerPtr kopie = s.Clone();
@@ -163,7 +161,7 @@ TEST_F(StatistikTest, KursstatistikNimmtJedeFormelNachIhrerNummerUndSchneidetAb)
     EXPECT_EQ(k.GKAnzahl, 11);
     EXPECT_EQ(k.GKWertung, 12);
     EXPECT_EQ(k.GKDefizite, 13);
-    EXPECT_EQ(k.Kurse, (std::array<qint64, 5>{0, 4, 5, 6, 7}));
+    EXPECT_EQ(k.Kurse, (std::array<qint64, 5> {0, 4, 5, 6, 7}));
     EXPECT_EQ(k.LKPunktSumme, 12);
     EXPECT_EQ(k.GKPunktSumme, -3);
     EXPECT_EQ(k.Block1Summe, 0) << "-0.5 truncates towards zero";
@@ -192,7 +190,7 @@ TEST_F(StatistikTest, OhneRegelversionOderFormelBleibtDerWert)
     EXPECT_EQ(s.KursStatistik->LKAnzahl, 4);
     EXPECT_EQ(s.aufrufe, 0);
 
-    ZahlSchueler ohne(qint64{99});
+    ZahlSchueler ohne(qint64 {99});
     ohne.BerechneKursStatistik();
     EXPECT_EQ(ohne.aufrufe, 0);
 }

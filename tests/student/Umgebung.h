@@ -52,7 +52,8 @@ public:
             auto halbjahr = std::make_shared<Halbjahr>();
             halbjahr->ID = h;
             halbjahr->Kuerzel = h == 0 ? QStringLiteral("SI")
-                                       : h > halbjahre ? QStringLiteral("Abi") : QStringLiteral("H%1").arg(h);
+                : h > halbjahre        ? QStringLiteral("Abi")
+                                       : QStringLiteral("H%1").arg(h);
             halbjahr->dasNotensystem = h == 0 ? SekISystem() : Punktesystem();
             apo->zHalbjahre.push_back(halbjahr);
         }
@@ -88,10 +89,12 @@ public:
     // The grades 1+ (15 points) down to 6 (0 points) of the upper stage.
     static NotensystemPtr Punktesystem()
     {
-        const char* kuerzel[] = {"1+", "1", "1-", "2+", "2", "2-", "3+", "3", "3-", "4+", "4", "4-", "5+", "5", "5-", "6"};
+        const char* kuerzel[] = {"1+", "1",  "1-", "2+", "2",  "2-", "3+", "3",
+                                 "3-", "4+", "4",  "4-", "5+", "5",  "5-", "6"};
         QList<std::tuple<QString, QString, qint64>> noten;
         for (qint64 punkte = 15; punkte >= 0; --punkte)
-            noten.append({QString::fromUtf8(kuerzel[15 - punkte]), QStringLiteral("%1").arg(punkte, 2, 10, QLatin1Char('0')), punkte});
+            noten.append({QString::fromUtf8(kuerzel[15 - punkte]),
+                          QStringLiteral("%1").arg(punkte, 2, 10, QLatin1Char('0')), punkte});
         return Notensystem_(1, noten);
     }
 

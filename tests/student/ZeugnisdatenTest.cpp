@@ -12,9 +12,9 @@ using Feld = Zeugnisdaten::Eintraege Zeugnisdaten::*;
 
 // The ten fields in the order of a stored half-year group.
 const std::array<Feld, 10> Gruppe = {
-    &Zeugnisdaten::Ausserunterricht, &Zeugnisdaten::Bemerkungen, &Zeugnisdaten::Unterrichtsveranstaltungen,
-    &Zeugnisdaten::Konflikt,         &Zeugnisdaten::Kooperation, &Zeugnisdaten::Leistung,
-    &Zeugnisdaten::Selbststaendigkeit, &Zeugnisdaten::Sorgfalt, &Zeugnisdaten::Sozialverhalten,
+    &Zeugnisdaten::Ausserunterricht,   &Zeugnisdaten::Bemerkungen, &Zeugnisdaten::Unterrichtsveranstaltungen,
+    &Zeugnisdaten::Konflikt,           &Zeugnisdaten::Kooperation, &Zeugnisdaten::Leistung,
+    &Zeugnisdaten::Selbststaendigkeit, &Zeugnisdaten::Sorgfalt,    &Zeugnisdaten::Sozialverhalten,
     &Zeugnisdaten::Verantwortung,
 };
 
@@ -195,13 +195,13 @@ TEST(Zeugnisdaten, GruppenfolgeAlsFesteBytes)
     z.Sorgfalt[0] = QStringLiteral("h");
     z.Sozialverhalten[0] = QStringLiteral("i");
     z.Verantwortung[0] = QStringLiteral("j");
-    const QByteArray erwartet = Bytes({0, 1, 0, 1, 'a', 0, 1, 'b', 0, 1, 'c', 0, 1, 'd', 0, 1, 'e',
-                                       0, 1, 'f', 0, 1, 'g', 0, 1, 'h', 0, 1, 'i', 0, 1, 'j'});
+    const QByteArray erwartet = Bytes({0,   1, 0, 1,   'a', 0, 1,   'b', 0, 1,   'c', 0, 1,   'd', 0, 1,
+                                       'e', 0, 1, 'f', 0,   1, 'g', 0,   1, 'h', 0,   1, 'i', 0,   1, 'j'});
     EXPECT_EQ(Geschrieben([&](Datenstrom& s) { z.Speichern(s); }), erwartet);
 
     // The same group with one-byte lengths, as version 4 stored it.
-    const QByteArray alt = Bytes({0, 1, 1, 'a', 1, 'b', 1, 'c', 1, 'd', 1, 'e', 1, 'f', 1, 'g', 1, 'h', 1, 'i',
-                                  1, 'j', 0x5A, 0x17, 0xC0, 0xDE});
+    const QByteArray alt = Bytes(
+        {0, 1, 1, 'a', 1, 'b', 1, 'c', 1, 'd', 1, 'e', 1, 'f', 1, 'g', 1, 'h', 1, 'i', 1, 'j', 0x5A, 0x17, 0xC0, 0xDE});
     Datenstrom s(alt);
     Zeugnisdaten gelesen(s, 4);
     EXPECT_EQ(s.LeseInt32(), Waechter);
@@ -258,7 +258,7 @@ TEST(Zeugnisdaten, GespeicherteHalbjahreUngleichDerRegeldatei)
         qint64 behalten;
     };
     // A rule file with eight half-years keeps the record's six and drops the rest.
-    for (const Fall& fall : {Fall{4, 6, 4}, Fall{6, 4, 4}, Fall{6, 0, 0}, Fall{8, 8, 6}, Fall{6, -3, 0}}) {
+    for (const Fall& fall : {Fall {4, 6, 4}, Fall {6, 4, 4}, Fall {6, 0, 0}, Fall {8, 8, 6}, Fall {6, -3, 0}}) {
         Dokumentumgebung umgebung({}, fall.regelHalbjahre);
         const QByteArray daten = AlteForm(30, fall.gespeichert);
         Datenstrom s(daten);
@@ -304,7 +304,7 @@ TEST(Zeugnisdaten, ZuLangerTextWirdAnEinerZeichengrenzeGekuerzt)
 {
     Dokumentumgebung umgebung({}, 1);
     Zeugnisdaten z;
-    z.Bemerkungen[0] = QString(20000, QChar(0xE4));  // 40000 bytes in UTF-8
+    z.Bemerkungen[0] = QString(20000, QChar(0xE4)); // 40000 bytes in UTF-8
     const QByteArray daten = Geschrieben([&](Datenstrom& s) { z.Speichern(s); });
     Datenstrom s(daten);
     Zeugnisdaten gelesen(s, 30);

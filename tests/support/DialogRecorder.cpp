@@ -37,13 +37,13 @@ bool DialogRecorder::TextEingeben(const TextAnfrage& anfrage, QString& text)
 
 void DialogRecorder::WarnungMitZusatz(const QString& warnung, const QString& zusatz)
 {
-    ZusatzWarnungen.append(ZusatzWarnung{warnung, zusatz});
+    ZusatzWarnungen.append(ZusatzWarnung {warnung, zusatz});
 }
 
 void DialogRecorder::WarnungMitListe(const QString& warnung, const QString& ueberschriften,
-    const QList<QStringList>& zeilen)
+                                     const QList<QStringList>& zeilen)
 {
-    ListenWarnungen.append(ListenWarnung{warnung, ueberschriften, zeilen});
+    ListenWarnungen.append(ListenWarnung {warnung, ueberschriften, zeilen});
 }
 
 qint64 DialogRecorder::NeueSeite(qint64 seitenZahl)

@@ -20,7 +20,7 @@ public:
     bool TextEingeben(const TextAnfrage& anfrage, QString& text) override;
     void WarnungMitZusatz(const QString& warnung, const QString& zusatz) override;
     void WarnungMitListe(const QString& warnung, const QString& ueberschriften,
-        const QList<QStringList>& zeilen) override;
+                         const QList<QStringList>& zeilen) override;
     qint64 NeueSeite(qint64 seitenZahl) override;
     bool DateiOeffnen(const DateiAnfrage& anfrage, QString& pfad) override;
 

@@ -68,22 +68,62 @@ public:
     }
 
     void MNeuesHalbjahr() override { Schreibe(QStringLiteral("MNeuesHalbjahr"), {}); }
-    void MSchuelerGeaendert(qint64 alt, qint64 neu) override { Schreibe(QStringLiteral("MSchuelerGeaendert"), {QString::number(alt), QString::number(neu)}); }
-    void MBlockungGeaendert(const Menge& halbjahre) override { Schreibe(QStringLiteral("MBlockungGeaendert"), {halbjahre.Ausgeben()}); }
-    void MSchuelerLoeschen(const Menge& schueler) override { Schreibe(QStringLiteral("MSchuelerLoeschen"), {schueler.Ausgeben()}); }
-    void MErlaubteFaecherGeaendert(const Menge& faecher) override { Schreibe(QStringLiteral("MErlaubteFaecherGeaendert"), {faecher.Ausgeben()}); }
-    void MListeFachNoteGeaendert(qint64 schueler, const QString& fach, qint64 halbjahr, const QString& note) override { Schreibe(QStringLiteral("MListeFachNoteGeaendert"), {QString::number(schueler), fach, QString::number(halbjahr), note}); }
-    void MListeSchuelerMengeGeaendert(const Menge& schueler, qint64 teilblockung, qint64 kursgruppe, qint64 kurs) override { Schreibe(QStringLiteral("MListeSchuelerMengeGeaendert"), {schueler.Ausgeben(), QString::number(teilblockung), QString::number(kursgruppe), QString::number(kurs)}); }
+    void MSchuelerGeaendert(qint64 alt, qint64 neu) override
+    {
+        Schreibe(QStringLiteral("MSchuelerGeaendert"), {QString::number(alt), QString::number(neu)});
+    }
+    void MBlockungGeaendert(const Menge& halbjahre) override
+    {
+        Schreibe(QStringLiteral("MBlockungGeaendert"), {halbjahre.Ausgeben()});
+    }
+    void MSchuelerLoeschen(const Menge& schueler) override
+    {
+        Schreibe(QStringLiteral("MSchuelerLoeschen"), {schueler.Ausgeben()});
+    }
+    void MErlaubteFaecherGeaendert(const Menge& faecher) override
+    {
+        Schreibe(QStringLiteral("MErlaubteFaecherGeaendert"), {faecher.Ausgeben()});
+    }
+    void MListeFachNoteGeaendert(qint64 schueler, const QString& fach, qint64 halbjahr, const QString& note) override
+    {
+        Schreibe(QStringLiteral("MListeFachNoteGeaendert"),
+                 {QString::number(schueler), fach, QString::number(halbjahr), note});
+    }
+    void MListeSchuelerMengeGeaendert(const Menge& schueler, qint64 teilblockung, qint64 kursgruppe,
+                                      qint64 kurs) override
+    {
+        Schreibe(
+            QStringLiteral("MListeSchuelerMengeGeaendert"),
+            {schueler.Ausgeben(), QString::number(teilblockung), QString::number(kursgruppe), QString::number(kurs)});
+    }
     void MDarstellungenGeaendert() override { Schreibe(QStringLiteral("MDarstellungenGeaendert"), {}); }
     void MListenGeaendert() override { Schreibe(QStringLiteral("MListenGeaendert"), {}); }
     void MBasisTexteGeaendert() override { Schreibe(QStringLiteral("MBasisTexteGeaendert"), {}); }
-    void MListeSchuelerTextGeaendert(const QString& name, qint64 schueler, const QString& text) override { Schreibe(QStringLiteral("MListeSchuelerTextGeaendert"), {name, QString::number(schueler), text}); }
-    void MListeBasisdatenGeaendert(qint64 schueler, const QString& feld, const QString& wert) override { Schreibe(QStringLiteral("MListeBasisdatenGeaendert"), {QString::number(schueler), feld, wert}); }
-    void MListeAbiturdatenGeaendert(qint64 schueler, const QString& feld, const std::shared_ptr<AbiturFach>& fach) override { Schreibe(QStringLiteral("MListeAbiturdatenGeaendert"), {QString::number(schueler), feld, Zeiger(fach.get())}); }
+    void MListeSchuelerTextGeaendert(const QString& name, qint64 schueler, const QString& text) override
+    {
+        Schreibe(QStringLiteral("MListeSchuelerTextGeaendert"), {name, QString::number(schueler), text});
+    }
+    void MListeBasisdatenGeaendert(qint64 schueler, const QString& feld, const QString& wert) override
+    {
+        Schreibe(QStringLiteral("MListeBasisdatenGeaendert"), {QString::number(schueler), feld, wert});
+    }
+    void MListeAbiturdatenGeaendert(qint64 schueler, const QString& feld,
+                                    const std::shared_ptr<AbiturFach>& fach) override
+    {
+        Schreibe(QStringLiteral("MListeAbiturdatenGeaendert"), {QString::number(schueler), feld, Zeiger(fach.get())});
+    }
     void MGeprueft(const Menge& schueler) override { Schreibe(QStringLiteral("MGeprueft"), {schueler.Ausgeben()}); }
     void MZeugnisVorgabenGeaendert() override { Schreibe(QStringLiteral("MZeugnisVorgabenGeaendert"), {}); }
-    void MSchuelerAPOGeaendert(const Menge& schueler) override { Schreibe(QStringLiteral("MSchuelerAPOGeaendert"), {schueler.Ausgeben()}); }
-    void MListeKursFehlGeaendert(qint64 schueler, const QString& fach, qint64 halbjahr, const std::shared_ptr<Kurs>& kurs) override { Schreibe(QStringLiteral("MListeKursFehlGeaendert"), {QString::number(schueler), fach, QString::number(halbjahr), Zeiger(kurs.get())}); }
+    void MSchuelerAPOGeaendert(const Menge& schueler) override
+    {
+        Schreibe(QStringLiteral("MSchuelerAPOGeaendert"), {schueler.Ausgeben()});
+    }
+    void MListeKursFehlGeaendert(qint64 schueler, const QString& fach, qint64 halbjahr,
+                                 const std::shared_ptr<Kurs>& kurs) override
+    {
+        Schreibe(QStringLiteral("MListeKursFehlGeaendert"),
+                 {QString::number(schueler), fach, QString::number(halbjahr), Zeiger(kurs.get())});
+    }
     void MDefizitAnzeigeGeaendert() override { Schreibe(QStringLiteral("MDefizitAnzeigeGeaendert"), {}); }
     bool MFensterGesichert() override
     {
@@ -91,17 +131,35 @@ public:
         return Gesichert;
     }
     void MNeueHalbjahrBezeichnung() override { Schreibe(QStringLiteral("MNeueHalbjahrBezeichnung"), {}); }
-    void MFremdsprachenGeaendert(bool geaendert) override { Schreibe(QStringLiteral("MFremdsprachenGeaendert"), {QString::fromLatin1(geaendert ? "true" : "false")}); }
+    void MFremdsprachenGeaendert(bool geaendert) override
+    {
+        Schreibe(QStringLiteral("MFremdsprachenGeaendert"), {QString::fromLatin1(geaendert ? "true" : "false")});
+    }
     void MNeueKennungen() override { Schreibe(QStringLiteral("MNeueKennungen"), {}); }
-    void MNotenWurdenImportiert(qint64 halbjahr) override { Schreibe(QStringLiteral("MNotenWurdenImportiert"), {QString::number(halbjahr)}); }
+    void MNotenWurdenImportiert(qint64 halbjahr) override
+    {
+        Schreibe(QStringLiteral("MNotenWurdenImportiert"), {QString::number(halbjahr)});
+    }
     void MNotenImportGeplant() override { Schreibe(QStringLiteral("MNotenImportGeplant"), {}); }
     void MAbiturNotenWurdenImportiert() override { Schreibe(QStringLiteral("MAbiturNotenWurdenImportiert"), {}); }
-    void MListeLernleistungGeaendert(qint64 schueler, const QString& text) override { Schreibe(QStringLiteral("MListeLernleistungGeaendert"), {QString::number(schueler), text}); }
+    void MListeLernleistungGeaendert(qint64 schueler, const QString& text) override
+    {
+        Schreibe(QStringLiteral("MListeLernleistungGeaendert"), {QString::number(schueler), text});
+    }
     void MAPODateiGeaendert() override { Schreibe(QStringLiteral("MAPODateiGeaendert"), {}); }
-    void MListeZeugnisdatenGeaendert(qint64 schueler) override { Schreibe(QStringLiteral("MListeZeugnisdatenGeaendert"), {QString::number(schueler)}); }
-    void MLehrergeaendert(const QString& alt, const QString& neu) override { Schreibe(QStringLiteral("MLehrergeaendert"), {alt, neu}); }
+    void MListeZeugnisdatenGeaendert(qint64 schueler) override
+    {
+        Schreibe(QStringLiteral("MListeZeugnisdatenGeaendert"), {QString::number(schueler)});
+    }
+    void MLehrergeaendert(const QString& alt, const QString& neu) override
+    {
+        Schreibe(QStringLiteral("MLehrergeaendert"), {alt, neu});
+    }
     void MKurslehrerGeaendert() override { Schreibe(QStringLiteral("MKurslehrerGeaendert"), {}); }
-    void MStundenplanGeaendert(qint64 halbjahr) override { Schreibe(QStringLiteral("MStundenplanGeaendert"), {QString::number(halbjahr)}); }
+    void MStundenplanGeaendert(qint64 halbjahr) override
+    {
+        Schreibe(QStringLiteral("MStundenplanGeaendert"), {QString::number(halbjahr)});
+    }
     void MGlobaleTexteGeaendert() override { Schreibe(QStringLiteral("MGlobaleTexteGeaendert"), {}); }
     bool MOrganisationsfensterGeoeffnet() override
     {
@@ -115,25 +173,42 @@ public:
     void MImportFilterImportiert() override { Schreibe(QStringLiteral("MImportFilterImportiert"), {}); }
     void MWDBausteineGeaendert() override { Schreibe(QStringLiteral("MWDBausteineGeaendert"), {}); }
     void MLeistungsAnzeigeGeaendert() override { Schreibe(QStringLiteral("MLeistungsAnzeigeGeaendert"), {}); }
-    void MListeKursInfoGeaendert(qint64 schueler, const QString& fach, qint64 halbjahr, const QString& text) override { Schreibe(QStringLiteral("MListeKursInfoGeaendert"), {QString::number(schueler), fach, QString::number(halbjahr), text}); }
+    void MListeKursInfoGeaendert(qint64 schueler, const QString& fach, qint64 halbjahr, const QString& text) override
+    {
+        Schreibe(QStringLiteral("MListeKursInfoGeaendert"),
+                 {QString::number(schueler), fach, QString::number(halbjahr), text});
+    }
     void MWDBausteineImportiert() override { Schreibe(QStringLiteral("MWDBausteineImportiert"), {}); }
-    void MListeZusatznoteGeaendert(qint64 schueler, const QString& fach, qint64 halbjahr, const QString& text) override { Schreibe(QStringLiteral("MListeZusatznoteGeaendert"), {QString::number(schueler), fach, QString::number(halbjahr), text}); }
+    void MListeZusatznoteGeaendert(qint64 schueler, const QString& fach, qint64 halbjahr, const QString& text) override
+    {
+        Schreibe(QStringLiteral("MListeZusatznoteGeaendert"),
+                 {QString::number(schueler), fach, QString::number(halbjahr), text});
+    }
     bool MNotenImportMoeglich() override
     {
         Schreibe(QStringLiteral("MNotenImportMoeglich"), {});
         return ImportMoeglich;
     }
-    void MErlaubteKurseGeloescht(const Menge& faecher) override { Schreibe(QStringLiteral("MErlaubteKurseGeloescht"), {faecher.Ausgeben()}); }
+    void MErlaubteKurseGeloescht(const Menge& faecher) override
+    {
+        Schreibe(QStringLiteral("MErlaubteKurseGeloescht"), {faecher.Ausgeben()});
+    }
     void MNeuerDateiName() override { Schreibe(QStringLiteral("MNeuerDateiName"), {}); }
     void MPlanAnders() override { Schreibe(QStringLiteral("MPlanAnders"), {}); }
     void MPlanImport() override { Schreibe(QStringLiteral("MPlanImport"), {}); }
-    void MPlanVersionenAnders(qint64 halbjahr) override { Schreibe(QStringLiteral("MPlanVersionenAnders"), {QString::number(halbjahr)}); }
+    void MPlanVersionenAnders(qint64 halbjahr) override
+    {
+        Schreibe(QStringLiteral("MPlanVersionenAnders"), {QString::number(halbjahr)});
+    }
     void MNeueLernabschnitte() override { Schreibe(QStringLiteral("MNeueLernabschnitte"), {}); }
     void MZusatzdatenGeaendert() override { Schreibe(QStringLiteral("MZusatzdatenGeaendert"), {}); }
     void MPortavoAnders() override { Schreibe(QStringLiteral("MPortavoAnders"), {}); }
     void MFehlStundenImportiert() override { Schreibe(QStringLiteral("MFehlStundenImportiert"), {}); }
     void MImportSchuelerID() override { Schreibe(QStringLiteral("MImportSchuelerID"), {}); }
-    void MSchuelerImportiert(const Menge& schueler) override { Schreibe(QStringLiteral("MSchuelerImportiert"), {schueler.Ausgeben()}); }
+    void MSchuelerImportiert(const Menge& schueler) override
+    {
+        Schreibe(QStringLiteral("MSchuelerImportiert"), {schueler.Ausgeben()});
+    }
     void MKursgruppenAnAPOAnpassen() override { Schreibe(QStringLiteral("MKursgruppenAnAPOAnpassen"), {}); }
 
 private:
@@ -143,8 +218,8 @@ private:
             zProtokoll.Schreiben(Name + QStringLiteral(":übergangen:") + empfaenger);
             return;
         }
-        zProtokoll.Schreiben(Name + QLatin1Char(':') + empfaenger + QLatin1Char('(')
-            + argumente.join(QLatin1Char(',')) + QLatin1Char(')'));
+        zProtokoll.Schreiben(Name + QLatin1Char(':') + empfaenger + QLatin1Char('(') +
+                             argumente.join(QLatin1Char(',')) + QLatin1Char(')'));
         if (Bei)
             Bei(empfaenger);
     }
@@ -166,7 +241,10 @@ public:
     {
         Schreibe(QStringLiteral("MDatenSchuelerGeaendert"), {QString::number(alt), QString::number(neu)});
     }
-    void MDatenSchuelerLoeschen(const Menge& m) override { Schreibe(QStringLiteral("MDatenSchuelerLoeschen"), {m.Ausgeben()}); }
+    void MDatenSchuelerLoeschen(const Menge& m) override
+    {
+        Schreibe(QStringLiteral("MDatenSchuelerLoeschen"), {m.Ausgeben()});
+    }
     void MDatenErlaubteFaecherGeaendert(const Menge& m) override
     {
         Schreibe(QStringLiteral("MDatenErlaubteFaecherGeaendert"), {m.Ausgeben()});
@@ -174,7 +252,7 @@ public:
     void MDatenListeSchuelerMengeGeaendert(const Menge& m, qint64 t, qint64 g, qint64 k) override
     {
         Schreibe(QStringLiteral("MDatenListeSchuelerMengeGeaendert"),
-            {m.Ausgeben(), QString::number(t), QString::number(g), QString::number(k)});
+                 {m.Ausgeben(), QString::number(t), QString::number(g), QString::number(k)});
     }
     void MDatenBasisTexteGeaendert() override { Schreibe(QStringLiteral("MDatenBasisTexteGeaendert"), {}); }
     void MDatenSchuelerAPOGeaendert(const Menge& m) override
@@ -216,9 +294,8 @@ public:
 private:
     void Schreibe(const QString& name, const QStringList& argumente)
     {
-        zProtokoll.Schreiben(argumente.isEmpty() ? name
-                                                 : name + QLatin1Char('(') + argumente.join(QLatin1Char(','))
-                + QLatin1Char(')'));
+        zProtokoll.Schreiben(
+            argumente.isEmpty() ? name : name + QLatin1Char('(') + argumente.join(QLatin1Char(',')) + QLatin1Char(')'));
     }
 
     Protokoll& zProtokoll;

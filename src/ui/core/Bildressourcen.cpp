@@ -30,7 +30,7 @@ QPixmap ToolHilfe()
 struct Ablage
 {
     QHash<QString, QPixmap> bilder;
-    QHash<QString, std::function<QPixmap()>> zeichner{{QStringLiteral("ToolHilfe.png"), &ToolHilfe}};
+    QHash<QString, std::function<QPixmap()>> zeichner {{QStringLiteral("ToolHilfe.png"), &ToolHilfe}};
     QHash<QString, qint64> gelesen;
 };
 

@@ -36,7 +36,8 @@ FormularSeiteDialog::FormularSeiteDialog()
     EditSeite->setObjectName(QStringLiteral("EditSeite"));
     EditSeite->setGeometry(66, 36, 36, 22);
     // At most two digits; a refused keystroke sounds the beep.
-    EditSeite->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), EditSeite));
+    EditSeite->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), EditSeite));
     connect(EditSeite, &QLineEdit::inputRejected, this, [] { QApplication::beep(); });
 
     auto* neu = new QLabel(QStringLiteral("neu einfügen."), this);
@@ -82,6 +83,4 @@ void FormularSeiteDialog::done(int ergebnis)
     QDialog::done(ergebnis);
 }
 
-void FormularSeiteDialog::reject()
-{
-}
+void FormularSeiteDialog::reject() { }

@@ -89,9 +89,9 @@ bool QtDialoge::TextEingeben(const TextAnfrage& anfrage, QString& text)
         return true;
     }
     bool ok = false;
-    const QString eingabe = QInputDialog::getText(QApplication::activeWindow(),
-        anfrage.Titel.isEmpty() ? QStringLiteral("KUVRA") : anfrage.Titel, anfrage.Nachricht,
-        anfrage.Verdeckt ? QLineEdit::Password : QLineEdit::Normal, anfrage.Vorgabe, &ok);
+    const QString eingabe = QInputDialog::getText(
+        QApplication::activeWindow(), anfrage.Titel.isEmpty() ? QStringLiteral("KUVRA") : anfrage.Titel,
+        anfrage.Nachricht, anfrage.Verdeckt ? QLineEdit::Password : QLineEdit::Normal, anfrage.Vorgabe, &ok);
     if (ok)
         text = eingabe;
     return ok;
@@ -102,8 +102,7 @@ void QtDialoge::WarnungMitZusatz(const QString& warnung, const QString& zusatz)
     WarnDialogmitZusatz::Instanz()->Zeigen(warnung, zusatz);
 }
 
-void QtDialoge::WarnungMitListe(const QString& warnung, const QString& ueberschriften,
-    const QList<QStringList>& zeilen)
+void QtDialoge::WarnungMitListe(const QString& warnung, const QString& ueberschriften, const QList<QStringList>& zeilen)
 {
     WarnDialogmitListe::Instanz()->Zeigen(warnung, ueberschriften, zeilen);
 }

@@ -68,8 +68,7 @@ void WarnDialogmitListe::ZeileHinzufuegen(const QStringList& zellen)
     zeile->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
 }
 
-void WarnDialogmitListe::Zeigen(const QString& warnung, const QString& ueberschriften,
-    const QList<QStringList>& zeilen)
+void WarnDialogmitListe::Zeigen(const QString& warnung, const QString& ueberschriften, const QList<QStringList>& zeilen)
 {
     Warntext->setText(warnung);
     SetzeUeberschriften(ueberschriften);
@@ -85,9 +84,7 @@ void WarnDialogmitListe::done(int ergebnis)
     QDialog::done(ergebnis);
 }
 
-void WarnDialogmitListe::reject()
-{
-}
+void WarnDialogmitListe::reject() { }
 
 void WarnDialogmitListe::resizeEvent(QResizeEvent* ereignis)
 {

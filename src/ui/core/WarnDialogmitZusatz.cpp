@@ -55,6 +55,4 @@ void WarnDialogmitZusatz::done(int ergebnis)
     QDialog::done(ergebnis);
 }
 
-void WarnDialogmitZusatz::reject()
-{
-}
+void WarnDialogmitZusatz::reject() { }

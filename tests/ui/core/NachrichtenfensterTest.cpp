@@ -142,9 +142,9 @@ TEST_F(NachrichtenfensterTest, JedesFensterZeigtDasFenstermenueMitAllenRegistrie
     EXPECT_EQ(a->FensterIndex, 0);
     EXPECT_EQ(b->FensterIndex, 1);
     EXPECT_EQ(c->FensterIndex, 2);
-    for (QMainWindow* fenster : {static_cast<QMainWindow*>(a), static_cast<QMainWindow*>(b),
-             static_cast<QMainWindow*>(c)})
-        EXPECT_EQ(Menueeintraege(fenster), (QStringList{"Hilfe", "-", "A", "B", "C"}));
+    for (QMainWindow* fenster :
+         {static_cast<QMainWindow*>(a), static_cast<QMainWindow*>(b), static_cast<QMainWindow*>(c)})
+        EXPECT_EQ(Menueeintraege(fenster), (QStringList {"Hilfe", "-", "A", "B", "C"}));
 
     QAction* hilfe = a->Fenstermenue()->actions().first();
     EXPECT_EQ(hilfe->objectName(), "HilfeItem");
@@ -161,8 +161,8 @@ TEST_F(NachrichtenfensterTest, SchliesstBRuecktCNachUndDieMenuesFolgen)
     EXPECT_TRUE(b->close());
     EXPECT_EQ(a->FensterIndex, 0);
     EXPECT_EQ(c->FensterIndex, 1);
-    EXPECT_EQ(Menueeintraege(a), (QStringList{"Hilfe", "-", "A", "C"}));
-    EXPECT_EQ(Menueeintraege(c), (QStringList{"Hilfe", "-", "A", "C"}));
+    EXPECT_EQ(Menueeintraege(a), (QStringList {"Hilfe", "-", "A", "C"}));
+    EXPECT_EQ(Menueeintraege(c), (QStringList {"Hilfe", "-", "A", "C"}));
 
     // A second close event of the closed window deregisters nobody else.
     ASSERT_FALSE(b.isNull());
@@ -183,20 +183,22 @@ TEST_F(NachrichtenfensterTest, ZustellungErreichtDatenmodulFlagUndFensterInDiese
     NZ::SetzeDatenmodul(std::make_shared<Protokollmodul>(protokoll));
 
     NZ::MessageSchuelerGeaendert(0, 4);
-    EXPECT_EQ(protokoll.Eintraege, (QStringList{"MDatenSchuelerGeaendert(0,4)", "C:MSchuelerGeaendert(0,4)",
-                                       "B:MSchuelerGeaendert(0,4)", "A:MSchuelerGeaendert(0,4)"}));
+    EXPECT_EQ(protokoll.Eintraege,
+              (QStringList {"MDatenSchuelerGeaendert(0,4)", "C:MSchuelerGeaendert(0,4)", "B:MSchuelerGeaendert(0,4)",
+                            "A:MSchuelerGeaendert(0,4)"}));
 
     protokoll.Eintraege.clear();
     NZ::MessageNeuesHalbjahr();
-    EXPECT_EQ(protokoll.Eintraege, (QStringList{"C:MNeuesHalbjahr", "B:MNeuesHalbjahr", "A:MNeuesHalbjahr"}));
+    EXPECT_EQ(protokoll.Eintraege, (QStringList {"C:MNeuesHalbjahr", "B:MNeuesHalbjahr", "A:MNeuesHalbjahr"}));
 
     // With the document's own data module, the windows find the document
     // already marked changed.
     KUVRADaten::Init();
     protokoll.Eintraege.clear();
     NZ::MessageBasisTexteGeaendert();
-    EXPECT_EQ(protokoll.Eintraege, (QStringList{"C:MBasisTexteGeaendert geaendert=ja",
-                                       "B:MBasisTexteGeaendert geaendert=ja", "A:MBasisTexteGeaendert geaendert=ja"}));
+    EXPECT_EQ(protokoll.Eintraege,
+              (QStringList {"C:MBasisTexteGeaendert geaendert=ja", "B:MBasisTexteGeaendert geaendert=ja",
+                            "A:MBasisTexteGeaendert geaendert=ja"}));
     (void)a;
 }
 
@@ -207,10 +209,10 @@ TEST_F(NachrichtenfensterTest, DasUebergehenFlagSchlucktNurDasEigeneEcho)
     Oeffne("C");
     b->SendeSchuelerGeaendert(2, 2);
     EXPECT_EQ(protokoll.Eintraege,
-        (QStringList{"C:MSchuelerGeaendert(2,2)", "B:übergangen", "A:MSchuelerGeaendert(2,2)"}));
+              (QStringList {"C:MSchuelerGeaendert(2,2)", "B:übergangen", "A:MSchuelerGeaendert(2,2)"}));
     protokoll.Eintraege.clear();
     NZ::MessageNeuesHalbjahr();
-    EXPECT_EQ(protokoll.Eintraege, (QStringList{"C:MNeuesHalbjahr", "B:MNeuesHalbjahr", "A:MNeuesHalbjahr"}));
+    EXPECT_EQ(protokoll.Eintraege, (QStringList {"C:MNeuesHalbjahr", "B:MNeuesHalbjahr", "A:MNeuesHalbjahr"}));
 }
 
 TEST_F(NachrichtenfensterTest, EinFensterOhneEigeneEmpfaengerAntwortetNeutral)
@@ -221,7 +223,7 @@ TEST_F(NachrichtenfensterTest, EinFensterOhneEigeneEmpfaengerAntwortetNeutral)
     EXPECT_FALSE(NZ::MessageOrganisationsfensterGeoeffnet());
     EXPECT_TRUE(NZ::MessageNotenImportMoeglich());
     NZ::MessageSchuelerGeaendert(1, 2);
-    EXPECT_EQ(Menueeintraege(leer), (QStringList{"Hilfe", "-", "Import"}));
+    EXPECT_EQ(Menueeintraege(leer), (QStringList {"Hilfe", "-", "Import"}));
 }
 
 TEST_F(NachrichtenfensterTest, FensterGesichertFragtVomLetztenZumErstenBisZumErstenNein)
@@ -231,7 +233,7 @@ TEST_F(NachrichtenfensterTest, FensterGesichertFragtVomLetztenZumErstenBisZumErs
     Oeffne("C");
     b->Gesichert = false;
     EXPECT_FALSE(NZ::MessageFensterGesichert());
-    EXPECT_EQ(protokoll.Eintraege, (QStringList{"C:MFensterGesichert", "B:MFensterGesichert"}));
+    EXPECT_EQ(protokoll.Eintraege, (QStringList {"C:MFensterGesichert", "B:MFensterGesichert"}));
 }
 
 TEST_F(NachrichtenfensterTest, AblageSchliessenSchliesstUndMeldetNichtBehandelt)
@@ -288,7 +290,7 @@ TEST_F(NachrichtenfensterTest, EinFensterDasSichImHandlerSchliesstLaesstDieUebri
     Testfenster* c = Oeffne("C");
     c->Bei = [c] { c->close(); };
     NZ::MessageNeuesHalbjahr();
-    EXPECT_EQ(protokoll.Eintraege, (QStringList{"C:MNeuesHalbjahr", "B:MNeuesHalbjahr", "A:MNeuesHalbjahr"}));
+    EXPECT_EQ(protokoll.Eintraege, (QStringList {"C:MNeuesHalbjahr", "B:MNeuesHalbjahr", "A:MNeuesHalbjahr"}));
     EXPECT_EQ(NZ::AnzahlFenster(), 2);
 }
 

@@ -94,8 +94,8 @@ TEST(WarnDialogmitListe, ZeigtUeberschriftenUndZeilenUndBeimZweitenMalNurDieNeue
         dialog->OkButton->click();
     });
     Dialoge::WarnungMitListe("2 Schüler*innen sind unbekannt.\nSie werden übergangen.", "Name\tVornamen\tGeburtsdatum",
-        {{"Meier", "Anna", "01.02.2007"}, {"Schulz", "Ben", "02.03.2008"}});
-    EXPECT_EQ(ersteUeberschriften, (QStringList{"Name", "Vornamen", "Geburtsdatum"}));
+                             {{"Meier", "Anna", "01.02.2007"}, {"Schulz", "Ben", "02.03.2008"}});
+    EXPECT_EQ(ersteUeberschriften, (QStringList {"Name", "Vornamen", "Geburtsdatum"}));
     EXPECT_EQ(ersteZeilen, 2);
     Aufraeumen();
 
