@@ -115,7 +115,7 @@ public:
     Darstellung KursDarstellung(const Menge& markierungen) const;
     Darstellung FachDarstellung(const Menge& markierungen) const;
 
-    // --- Grade systems and grades in words (implemented in APODateiNoten.cpp) ---
+    // --- Grade systems and grades in words (implemented in APODatei_Noten.cpp) ---
     // nullptr outside 0 to NotensystemMax.
     std::shared_ptr<Notensystem> NotensystemZeigen(qint64 i) const;
     qint64 NotensystemMax() const;

@@ -136,7 +136,7 @@ public:
     void GeRBereichAnfuegen(const std::shared_ptr<GeRBereich>& g);
 
     // --- Grade ranges: the Abitur final grade and the FHR grade (implemented
-    // in APOGostNoten.cpp). A total belongs to the first range of the list
+    // in APOGost_Noten.cpp). A total belongs to the first range of the list
     // whose lower bound it reaches. ---
     // The final grade of an Abitur point total; empty below every range.
     QString LiefereEndnote(qint64 summe) const;
@@ -152,7 +152,7 @@ public:
     // The FHR grade of an FHR point total; empty below every range.
     QString LiefereFHRNote(qint64 summe) const;
 
-    // --- Language levels (implemented in APOGostGeR.cpp) ---
+    // --- Language levels (implemented in APOGost_GeR.cpp) ---
     // nullptr outside 0 to GeRBereichMax.
     std::shared_ptr<GeRBereich> GeRBereichZeigen(qint64 i) const;
     qint64 GeRBereichMax() const;
