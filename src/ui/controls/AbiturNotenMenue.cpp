@@ -1,4 +1,4 @@
-#include "print/AbiturNotenMenue.h"
+#include "ui/controls/AbiturNotenMenue.h"
 
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"

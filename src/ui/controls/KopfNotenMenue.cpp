@@ -1,4 +1,4 @@
-#include "print/KopfNotenMenue.h"
+#include "ui/controls/KopfNotenMenue.h"
 
 KopfNotenMenue::KopfNotenMenue(QWidget* parent)
     : QMenu(parent)

@@ -1,6 +1,6 @@
-#include "print/AbiturNotenMenue.h"
-#include "print/KopfNotenMenue.h"
-#include "print/KursNummernMenue.h"
+#include "ui/controls/AbiturNotenMenue.h"
+#include "ui/controls/KopfNotenMenue.h"
+#include "ui/controls/KursNummernMenue.h"
 
 #include "blocking/Kursgruppe.h"
 #include "core/Datenstrom.h"

@@ -1,4 +1,4 @@
-#include "print/KursNummernMenue.h"
+#include "ui/controls/KursNummernMenue.h"
 
 #include "blocking/Kursgruppe.h"
 
