@@ -1,7 +1,7 @@
 // A full check-list run over 1,000 students of realistic course paths: the
 // throughput of the rule-check window.
 
-#include "../tests/rules/PrueflingFixtur.h"
+#include "student/PrueflingFixtur.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,7 +29,7 @@ struct Umgebung
         }
         for (qint64 id : {0, 5, 6, 7, 8, 9})
             apo->MarkierungSuchen(id)->Faecher->Setzen(Faecher.join(QLatin1Char(',')));
-        KUVRADaten::APODaten = regeln;
+        APOHalter::APODaten = regeln;
 
         apo->AllePruefungen = std::make_shared<Menge>();
         apo->PrueflistenEintragen(Liste(
