@@ -165,6 +165,43 @@ const Fall Faelle[] = {
      "W Die Abiturprüfung ist bestanden!",
      "bestanden"},
     {"ReligionslehreFehlt", [](Laufbahn& l) { l.Fach("KR").kuerzel = "EK"; }, {208}},
+    // Religion, or philosophy in its place, half-year by half-year from EF.1
+    // to Q1.2; a change of confession or to philosophy is no new start.
+    {"ReligionNurBisQ12",
+     [](Laufbahn& l) {
+         l.Fach("KR").punkte[4] = l.Fach("KR").punkte[5] = -1;
+         l.faecher.push_back({"EK", {10, 10, 10, 10, 10, 10}, {G, G, G, G, G, G}});
+     },
+     {}},
+    {"ReligionNurInDerEinfuehrungsphase",
+     [](Laufbahn& l) {
+         for (int h = 2; h < 6; ++h)
+             l.Fach("KR").punkte[h] = -1;
+         l.faecher.push_back({"EK", {10, 10, 10, 10, 10, 10}, {G, G, G, G, G, G}});
+     },
+     {208}},
+    {"WechselDerReligionslehreInQ12",
+     [](Laufbahn& l) {
+         l.Fach("KR").punkte[3] = l.Fach("KR").punkte[4] = l.Fach("KR").punkte[5] = -1;
+         l.faecher.push_back({"ER", {-1, -1, -1, 10, 10, 10}, {G, G, G, G, G, G}});
+     },
+     {}},
+    {"PhilosophieStattReligionAbQ11",
+     [](Laufbahn& l) {
+         l.Fach("KR") = {"KR", {10, 10, -1, -1, -1, -1}, {G, G, G, G, G, G}};
+         l.faecher.push_back({"PL", {-1, -1, 10, 10, 10, 10}, {G, G, G, G, G, G}});
+     },
+     {}},
+    {"PhilosophieNebenReligionNeuBegonnen",
+     [](Laufbahn& l) {
+         l.faecher.push_back({"PL", {-1, -1, 10, 10, 10, 10}, {G, G, G, G, G, G}});
+     },
+     {412}},
+    {"ZweiReligionskurseInEinemHalbjahr",
+     [](Laufbahn& l) {
+         l.faecher.push_back({"ER", {10, -1, -1, -1, -1, -1}, {G, G, G, G, G, G}});
+     },
+     {413}},
     {"SozialwissenschaftenInQ12Unterbrochen", [](Laufbahn& l) { l.Fach("SW").punkte[3] = -1; }, {210, 407}},
     {"ZuWenigeFaecherInEF1",
      [](Laufbahn& l) {
