@@ -100,6 +100,28 @@ Laufbahn Typisch()
     return l;
 }
 
+// No continued language beyond EF: Spanish, begun in EF, is the continuous
+// language and the third Abitur subject; biology is the second advanced course.
+void NeueFremdspracheDurchgehend(Laufbahn& l)
+{
+    l.Fach("E") = {"E", {11, 11, -1, -1, -1, -1}, {S, S, G, G, G, G}};
+    l.Fach("F") = {"F", {9, 9, -1, -1, -1, -1}, {S, S, G, G, G, G}};
+    l.faecher.push_back({"SN", {10, 10, 10, 10, 10, 10}, {S, S, "0,3,5", "0,3,5,7", "0,3,5", "0,3,5"}});
+    l.faecher.push_back({"EK", {10, 10, 10, 10, 10, 10}, {G, G, G, G, G, G}});
+    l.Fach("BI").markierungen = {G, G, "2,5", "2,5", "2,5", "2,5"};
+    l.abiturfach = {nullptr, "M", "BI", "SN", "GE"};
+}
+
+// English is no Abitur subject but written as given; German is the third
+// Abitur subject and biology the second advanced course.
+void OhneSprachlichenLeistungskurs(Laufbahn& l, const std::array<const char*, 6>& englisch)
+{
+    l.Fach("E").markierungen = englisch;
+    l.Fach("D").markierungen = {S, S, "0,3,5", "0,3,5", "0,3,5", "0,3,5"};
+    l.Fach("BI").markierungen = {G, G, "2,5", "2,5,7", "2,5", "2,5"};
+    l.abiturfach = {nullptr, "M", "BI", "D", "GE"};
+}
+
 SchuelerPtr Bauen(const Laufbahn& l)
 {
     const APODatei& datei = *KUVRADaten::APODaten;
@@ -231,18 +253,77 @@ const Fall Faelle[] = {
      {509}},
     {"AbiturfaecherOhneSprachlichesAufgabenfeld",
      [](Laufbahn& l) {
-         l.Fach("E").markierungen = {S, S, S, S, G, G};
+         l.Fach("E").markierungen = {S, S, S, S, S, G};
          l.Fach("BI").markierungen = {G, G, "2,5", "2,5", "2,5", "2,5"};
          l.Fach("CH").markierungen = {G, G, "0,3,5", "0,3,5,7", "0,3,5", "0,3,5"};
          l.abiturfach = {nullptr, "M", "BI", "CH", "GE"};
      },
      {511, 514}},
     {"DeutschInQ12NichtSchriftlich", [](Laufbahn& l) { l.Fach("D").markierungen[3] = G; }, {604}},
+    // Foreign languages: the continuous one may be a new language beside a
+    // continued one in EF; every language course of EF is written; a new
+    // language is written from EF.1 to Q2.1; a second language begun in
+    // class 8 or 9 may replace the new one when it is written in EF.
     {"NeuEinsetzendeFremdspracheFehlt",
      [](Laufbahn& l) {
          l.sprachen = {{"E", 5, 10}, {"F", 9, 10}};
+         l.Fach("F") = {"EK", {10, 10, 10, 10, 10, 10}, {G, G, G, G, G, G}};
      },
      {204}},
+    {"SpaeteZweiteFremdspracheSchriftlichInDerEinfuehrungsphase",
+     [](Laufbahn& l) {
+         l.sprachen = {{"E", 5, 10}, {"F", 9, 10}};
+     },
+     {}},
+    {"FortgefuehrteFremdspracheNurEinJahrGelernt",
+     [](Laufbahn& l) {
+         l.sprachen = {{"E", 5, 10}, {"F", 10, 10}};
+     },
+     {204, 303}},
+    {"NeueFremdspracheAlsDurchgehendeNebenFortgefuehrterInDerEinfuehrungsphase",
+     [](Laufbahn& l) { NeueFremdspracheDurchgehend(l); },
+     {}},
+    {"NeueFremdspracheDurchgehendOhneFortgefuehrteInEF2",
+     [](Laufbahn& l) {
+         NeueFremdspracheDurchgehend(l);
+         l.Fach("E").punkte[1] = -1;
+         l.Fach("F").punkte[1] = -1;
+     },
+     {203, 603}},
+    {"FremdspracheInEF2Muendlich", [](Laufbahn& l) { l.Fach("F").markierungen[1] = G; }, {305}},
+    {"KeineFortgefuehrteFremdspracheInDerEinfuehrungsphaseSchriftlich",
+     [](Laufbahn& l) {
+         NeueFremdspracheDurchgehend(l);
+         l.Fach("E").markierungen = {G, G, G, G, G, G};
+         l.Fach("F").markierungen = {G, G, G, G, G, G};
+     },
+     {305, 603}},
+    {"FremdspracheBisQ21Schriftlich",
+     [](Laufbahn& l) {
+         OhneSprachlichenLeistungskurs(l, {S, S, "0,5", "0,5", "0,5", G});
+     },
+     {}},
+    {"KeineFremdspracheBisQ21Schriftlich",
+     [](Laufbahn& l) {
+         OhneSprachlichenLeistungskurs(l, {S, S, "0,5", "0,5", G, G});
+     },
+     {606}},
+    {"NeueFremdspracheBisQ21Schriftlich",
+     [](Laufbahn& l) {
+         l.faecher.push_back({"SN", {10, 10, 10, 10, 10, 10}, {S, S, S, S, S, G}});
+     },
+     {}},
+    {"NeueFremdspracheInQ21Muendlich",
+     [](Laufbahn& l) {
+         l.faecher.push_back({"SN", {10, 10, 10, 10, 10, 10}, {S, S, S, S, G, G}});
+     },
+     {613}},
+    {"NeueFremdspracheBereitsGelernt",
+     [](Laufbahn& l) {
+         l.faecher.push_back({"SN", {10, 10, 10, 10, 10, 10}, {S, S, S, S, S, G}});
+         l.sprachen.push_back({"S", 8, 10});
+     },
+     {306}},
     {"ZusatzkursSozialwissenschaftenInQ2",
      [](Laufbahn& l) {
          l.Fach("SW") = {"SW", {9, 9, -1, -1, 9, 9}, {G, G, G, G, "0,6", "0,6"}};
