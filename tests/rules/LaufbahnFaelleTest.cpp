@@ -75,12 +75,13 @@ constexpr const char* S = "0,5";
 
 // A typical student: English and French from the lower stage; advanced
 // courses mathematics and English, biology written and history oral as the
-// third and fourth Abitur subjects; a term paper in biology.
+// third and fourth Abitur subjects; German written up to Q2.1; a term paper
+// in biology.
 Laufbahn Typisch()
 {
     Laufbahn l;
     l.faecher = {
-        {"D", {10, 10, 10, 10, 10, 10}, {S, S, S, S, G, G}},
+        {"D", {10, 10, 10, 10, 10, 10}, {S, S, S, S, S, G}},
         {"E", {11, 11, 11, 11, 11, 11}, {S, S, "2,5", "2,5", "2,5", "2,5"}},
         {"F", {9, 9, 9, 9, 9, 9}, {S, S, G, G, G, G}},
         {"KU", {10, 10, 10, 10, -1, -1}, {G, G, G, G, G, G}},
@@ -120,6 +121,17 @@ void OhneSprachlichenLeistungskurs(Laufbahn& l, const std::array<const char*, 6>
     l.Fach("D").markierungen = {S, S, "0,3,5", "0,3,5", "0,3,5", "0,3,5"};
     l.Fach("BI").markierungen = {G, G, "2,5", "2,5,7", "2,5", "2,5"};
     l.abiturfach = {nullptr, "M", "BI", "D", "GE"};
+}
+
+// Mathematik is no Abitur subject but written as given; English is the first
+// advanced course, biology the second, German the third Abitur subject.
+void OhneMathematikLeistungskurs(Laufbahn& l, const std::array<const char*, 6>& mathematik)
+{
+    l.Fach("M").markierungen = mathematik;
+    l.Fach("E").markierungen = {S, S, "1,5", "1,5", "1,5", "1,5"};
+    l.Fach("D").markierungen = {S, S, "0,3,5", "0,3,5", "0,3,5", "0,3,5"};
+    l.Fach("BI").markierungen = {G, G, "2,5", "2,5,7", "2,5", "2,5"};
+    l.abiturfach = {nullptr, "E", "BI", "D", "GE"};
 }
 
 SchuelerPtr Bauen(const Laufbahn& l)
@@ -259,7 +271,22 @@ const Fall Faelle[] = {
          l.abiturfach = {nullptr, "M", "BI", "CH", "GE"};
      },
      {511, 514}},
+    // Deutsch and Mathematik written up to Q2.1; in Q2.2 only the first three
+    // Abitur subjects are written, the fourth is oral.
     {"DeutschInQ12NichtSchriftlich", [](Laufbahn& l) { l.Fach("D").markierungen[3] = G; }, {604}},
+    {"DeutschInQ21NichtSchriftlich", [](Laufbahn& l) { l.Fach("D").markierungen[4] = G; }, {604}},
+    {"MathematikOhneLeistungskursBisQ21Schriftlich",
+     [](Laufbahn& l) {
+         OhneMathematikLeistungskurs(l, {S, S, S, S, S, G});
+     },
+     {}},
+    {"MathematikOhneLeistungskursInQ21NichtSchriftlich",
+     [](Laufbahn& l) {
+         OhneMathematikLeistungskurs(l, {S, S, S, S, G, G});
+     },
+     {605}},
+    {"NichtAbiturfachInQ22Schriftlich", [](Laufbahn& l) { l.Fach("D").markierungen[5] = S; }, {614}},
+    {"ViertesAbiturfachInQ22Schriftlich", [](Laufbahn& l) { l.Fach("GE").markierungen[5] = "0,4,5"; }, {614, 615}},
     // Foreign languages: the continuous one may be a new language beside a
     // continued one in EF; every language course of EF is written; a new
     // language is written from EF.1 to Q2.1; a second language begun in
