@@ -236,13 +236,74 @@ const Fall Faelle[] = {
          l.faecher.push_back({"ER", {10, -1, -1, -1, -1, -1}, {G, G, G, G, G, G}});
      },
      {413}},
+    // Art or music from EF.1 to Q1.2, or after art or music in EF one of
+    // Literatur, the instrumental- and the vocal-practical course in two
+    // consecutive half-years of Q, and only one of these three. Without two
+    // courses of one of these subjects in Q there is no admission.
+    {"LiteraturInQ2StattKunstInQ1",
+     [](Laufbahn& l) {
+         l.Fach("KU").punkte = {10, 10, -1, -1, -1, -1};
+         l.faecher.push_back({"LI", {-1, -1, -1, -1, 10, 10}, {G, G, G, G, G, G}});
+     },
+     {}},
+    {"InstrumentalpraktischerKursInQ12UndQ21",
+     [](Laufbahn& l) {
+         l.Fach("KU").punkte = {10, 10, -1, -1, -1, -1};
+         l.faecher.push_back({"IP", {-1, -1, -1, 10, 10, -1}, {G, G, G, G, G, G}});
+     },
+     {}},
+    {"KunstNurInDerEinfuehrungsphase",
+     [](Laufbahn& l) {
+         l.Fach("KU").punkte = {10, 10, -1, -1, -1, -1};
+         l.faecher.push_back({"EK", {10, 10, 10, 10, 10, 10}, {G, G, G, G, G, G}});
+     },
+     {206, 801, 802, 806}},
+    {"LiteraturInQ11UndQ21",
+     [](Laufbahn& l) {
+         l.Fach("KU").punkte = {10, 10, -1, -1, -1, -1};
+         l.faecher.push_back({"LI", {-1, -1, 10, -1, 10, -1}, {G, G, G, G, G, G}});
+         l.faecher.push_back({"EK", {10, 10, 10, 10, 10, 10}, {G, G, G, G, G, G}});
+     },
+     {206, 411}},
+    {"VokalpraktischerKursInDreiHalbjahren",
+     [](Laufbahn& l) {
+         l.faecher.push_back({"VP", {-1, -1, 10, 10, 10, -1}, {G, G, G, G, G, G}});
+     },
+     {411}},
+    {"LiteraturUndVokalpraktischerKurs",
+     [](Laufbahn& l) {
+         l.faecher.push_back({"LI", {-1, -1, 10, 10, -1, -1}, {G, G, G, G, G, G}});
+         l.faecher.push_back({"VP", {-1, -1, -1, -1, 10, 10}, {G, G, G, G, G, G}});
+     },
+     {414}},
+    {"LiteraturInDerEinfuehrungsphase",
+     [](Laufbahn& l) {
+         l.faecher.push_back({"LI", {10, 10, -1, -1, -1, -1}, {G, G, G, G, G, G}});
+     },
+     {307}},
+    // Two languages written up to Q2.1, or two sciences (Technik among them)
+    // of which one is written from Q1.1 to Q2.1.
+    {"TechnikAlsZweitesNaturwissenschaftlichesFach", [](Laufbahn& l) { l.Fach("CH").kuerzel = "TC"; }, {}},
+    {"ZweiteFremdspracheBisQ21SchriftlichStattZweiterNaturwissenschaft",
+     [](Laufbahn& l) {
+         l.Fach("CH").punkte = {7, 7, 7, 7, -1, -1};
+         l.Fach("F").markierungen = {S, S, S, S, S, G};
+         l.faecher.push_back({"EK", {10, 10, 10, 10, 10, 10}, {G, G, G, G, G, G}});
+     },
+     {}},
+    {"WederZweiFremdsprachenNochZweiNaturwissenschaften",
+     [](Laufbahn& l) {
+         l.Fach("CH").punkte = {7, 7, 7, 7, -1, -1};
+         l.faecher.push_back({"EK", {10, 10, 10, 10, 10, 10}, {G, G, G, G, G, G}});
+     },
+     {212}},
     {"SozialwissenschaftenInQ12Unterbrochen", [](Laufbahn& l) { l.Fach("SW").punkte[3] = -1; }, {210, 407}},
     {"ZuWenigeFaecherInEF1",
      [](Laufbahn& l) {
          l.Fach("CH").punkte[0] = -1;
          l.Fach("SW").punkte[0] = -1;
      },
-     {301, 304, 701}},
+     {212, 301, 304, 701}},
     {"ZuVieleDefiziteInDenAnzurechnendenKursen",
      [](Laufbahn& l) {
          l.Q("D", 3);
@@ -259,7 +320,7 @@ const Fall Faelle[] = {
          l.Fach("E").markierungen = {S, S, "0,4,5", "0,4,5", "0,4,5", "0,4"};
          l.Fach("GE").markierungen = {G, G, "1,5", "1,5,7", "1,5", "1,5"};
          l.Fach("SW").markierungen = {G, G, "2,5", "2,5", "2,5", "2,5"};
-         l.Fach("BI").markierungen = {G, G, G, G, G, G};
+         l.Fach("BI").markierungen = {G, G, S, S, S, G};
          l.abiturfach = {nullptr, "GE", "SW", "M", "E"};
      },
      {509}},
