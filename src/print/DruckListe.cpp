@@ -42,7 +42,6 @@ qint64 Abgeschnitten(double wert)
 DruckListe::DruckListe(QWidget* parent)
     : QTableWidget(parent)
 {
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
     GitterlinienStilSetzen(0);
 }
 
