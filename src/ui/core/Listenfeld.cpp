@@ -69,7 +69,7 @@ void Listenfeld::SetzeAuswahl(Auswahl art)
     switch (art) {
     case Auswahl::Keine: setSelectionMode(QAbstractItemView::NoSelection); break;
     case Auswahl::Einzeln: setSelectionMode(QAbstractItemView::SingleSelection); break;
-    case Auswahl::Mehrfach: setSelectionMode(QAbstractItemView::MultiSelection); break;
+    case Auswahl::Mehrfach: setSelectionMode(QAbstractItemView::ExtendedSelection); break;
     }
 }
 
@@ -152,8 +152,9 @@ void Listenfeld::ZeileAuswaehlen(qint64 zeile)
 {
     if (!zModell || !selectionModel() || zeile < 0 || zeile >= zModell->Zeilenzahl())
         return;
-    const auto art = selectionMode() == QAbstractItemView::MultiSelection ? QItemSelectionModel::Select
-                                                                          : QItemSelectionModel::ClearAndSelect;
+    // In a list of several selectable rows the row joins the selection.
+    const auto art = selectionMode() == QAbstractItemView::SingleSelection ? QItemSelectionModel::ClearAndSelect
+                                                                           : QItemSelectionModel::Select;
     selectionModel()->select(zModell->index(int(zeile), 0), art | QItemSelectionModel::Rows);
 }
 
