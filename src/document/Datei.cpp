@@ -222,7 +222,10 @@ void Datei::RestLaden(Datenstrom& strom)
     if (strom.Ok())
         KUVRADaten::alleBlockungen->Laden(strom, v);
     if (strom.Ok()) {
-        auto gesamtliste = std::make_shared<GesamtlisteEinstellungen>(strom, v);
+        const BlockungenPtr blockungen = KUVRADaten::alleBlockungen;
+        auto gesamtliste = std::make_shared<GesamtlisteEinstellungen>(
+            strom, v, KUVRADaten::AktuellesHalbjahr(),
+            [&blockungen](qint64 h) { return blockungen && blockungen->AktuellVorhanden(h); });
         if (strom.Ok())
             KUVRADaten::EinstellungGesamtliste = gesamtliste;
     }
