@@ -36,6 +36,11 @@ const std::shared_ptr<Modul>& Modulzeiger()
     static const std::shared_ptr<Modul> modul = std::make_shared<Modul>();
     return modul;
 }
+
+// The document's records exist from the program's start, so the student
+// records read them from then on; Init installs the module again, together
+// with its place in the message centre.
+const bool ZugangEingerichtet = (Dokumentzugang::Setzen(Modulzeiger()), true);
 } // namespace
 
 Modul& Instanz()
