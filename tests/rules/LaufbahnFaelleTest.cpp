@@ -75,8 +75,8 @@ constexpr const char* S = "0,5";
 
 // A typical student: English and French from the lower stage; advanced
 // courses mathematics and English, biology written and history oral as the
-// third and fourth Abitur subjects; German written up to Q2.1; a term paper
-// in biology.
+// third and fourth Abitur subjects; German written up to Q2.1, history and
+// biology written in EF; a term paper in biology.
 Laufbahn Typisch()
 {
     Laufbahn l;
@@ -85,11 +85,11 @@ Laufbahn Typisch()
         {"E", {11, 11, 11, 11, 11, 11}, {S, S, "2,5", "2,5", "2,5", "2,5"}},
         {"F", {9, 9, 9, 9, 9, 9}, {S, S, G, G, G, G}},
         {"KU", {10, 10, 10, 10, -1, -1}, {G, G, G, G, G, G}},
-        {"GE", {10, 10, 10, 10, 10, 10}, {G, G, "0,4,5", "0,4,5", "0,4,5", "0,4"}},
+        {"GE", {10, 10, 10, 10, 10, 10}, {S, S, "0,4,5", "0,4,5", "0,4,5", "0,4"}},
         {"SW", {9, 9, 9, 9, 9, 9}, {G, G, G, G, G, G}},
         {"KR", {10, 10, 10, 10, 10, 10}, {G, G, G, G, G, G}},
         {"M", {11, 11, 11, 11, 11, 11}, {S, S, "1,5", "1,5", "1,5", "1,5"}},
-        {"BI", {12, 12, 12, 12, 12, 12}, {G, G, "0,3,5", "0,3,5,7", "0,3,5", "0,3,5"}},
+        {"BI", {12, 12, 12, 12, 12, 12}, {S, S, "0,3,5", "0,3,5,7", "0,3,5", "0,3,5"}},
         {"CH", {7, 7, 7, 7, 7, 7}, {G, G, G, G, G, G}},
         {"SP", {13, 13, 13, 13, 13, 13}, {G, G, G, G, G, G}},
         {"VM", {10, 10, -1, -1, -1, -1}, {G, G, G, G, G, G}},
@@ -109,7 +109,7 @@ void NeueFremdspracheDurchgehend(Laufbahn& l)
     l.Fach("F") = {"F", {9, 9, -1, -1, -1, -1}, {S, S, G, G, G, G}};
     l.faecher.push_back({"SN", {10, 10, 10, 10, 10, 10}, {S, S, "0,3,5", "0,3,5,7", "0,3,5", "0,3,5"}});
     l.faecher.push_back({"EK", {10, 10, 10, 10, 10, 10}, {G, G, G, G, G, G}});
-    l.Fach("BI").markierungen = {G, G, "2,5", "2,5", "2,5", "2,5"};
+    l.Fach("BI").markierungen = {S, S, "2,5", "2,5", "2,5", "2,5"};
     l.abiturfach = {nullptr, "M", "BI", "SN", "GE"};
 }
 
@@ -119,7 +119,7 @@ void OhneSprachlichenLeistungskurs(Laufbahn& l, const std::array<const char*, 6>
 {
     l.Fach("E").markierungen = englisch;
     l.Fach("D").markierungen = {S, S, "0,3,5", "0,3,5", "0,3,5", "0,3,5"};
-    l.Fach("BI").markierungen = {G, G, "2,5", "2,5,7", "2,5", "2,5"};
+    l.Fach("BI").markierungen = {S, S, "2,5", "2,5,7", "2,5", "2,5"};
     l.abiturfach = {nullptr, "M", "BI", "D", "GE"};
 }
 
@@ -130,8 +130,15 @@ void OhneMathematikLeistungskurs(Laufbahn& l, const std::array<const char*, 6>& 
     l.Fach("M").markierungen = mathematik;
     l.Fach("E").markierungen = {S, S, "1,5", "1,5", "1,5", "1,5"};
     l.Fach("D").markierungen = {S, S, "0,3,5", "0,3,5", "0,3,5", "0,3,5"};
-    l.Fach("BI").markierungen = {G, G, "2,5", "2,5,7", "2,5", "2,5"};
+    l.Fach("BI").markierungen = {S, S, "2,5", "2,5,7", "2,5", "2,5"};
     l.abiturfach = {nullptr, "E", "BI", "D", "GE"};
+}
+
+// History is no Abitur subject and oral in Q; religion ends after EF.
+void OhneGeschichteAlsAbiturfach(Laufbahn& l)
+{
+    l.Fach("GE").markierungen = {S, S, G, G, G, G};
+    l.Fach("KR").punkte = {10, 10, -1, -1, -1, -1};
 }
 
 SchuelerPtr Bauen(const Laufbahn& l)
@@ -318,16 +325,16 @@ const Fall Faelle[] = {
      [](Laufbahn& l) {
          l.Fach("M").markierungen = {S, S, "0,3,5", "0,3,5", "0,3,5", "0,3,5"};
          l.Fach("E").markierungen = {S, S, "0,4,5", "0,4,5", "0,4,5", "0,4"};
-         l.Fach("GE").markierungen = {G, G, "1,5", "1,5,7", "1,5", "1,5"};
+         l.Fach("GE").markierungen = {S, S, "1,5", "1,5,7", "1,5", "1,5"};
          l.Fach("SW").markierungen = {G, G, "2,5", "2,5", "2,5", "2,5"};
-         l.Fach("BI").markierungen = {G, G, S, S, S, G};
+         l.Fach("BI").markierungen = {S, S, S, S, S, G};
          l.abiturfach = {nullptr, "GE", "SW", "M", "E"};
      },
      {509}},
     {"AbiturfaecherOhneSprachlichesAufgabenfeld",
      [](Laufbahn& l) {
          l.Fach("E").markierungen = {S, S, S, S, S, G};
-         l.Fach("BI").markierungen = {G, G, "2,5", "2,5", "2,5", "2,5"};
+         l.Fach("BI").markierungen = {S, S, "2,5", "2,5", "2,5", "2,5"};
          l.Fach("CH").markierungen = {G, G, "0,3,5", "0,3,5,7", "0,3,5", "0,3,5"};
          l.abiturfach = {nullptr, "M", "BI", "CH", "GE"};
      },
@@ -418,6 +425,62 @@ const Fall Faelle[] = {
          l.faecher.push_back({"EK", {10, 10, 10, 10, 10, 10}, {G, G, G, G, G, G}});
      },
      {}},
+    // A social and a classical science written in EF; a social science or
+    // religion written from Q1.1 to Q2.1.
+    {"GesellschaftswissenschaftInEF2Muendlich", [](Laufbahn& l) { l.Fach("GE").markierungen[1] = G; }, {308}},
+    {"NaturwissenschaftInEF1Muendlich", [](Laufbahn& l) { l.Fach("BI").markierungen[0] = G; }, {309}},
+    {"PhilosophieAbQ11AlsViertesAbiturfach",
+     [](Laufbahn& l) {
+         OhneGeschichteAlsAbiturfach(l);
+         l.faecher.push_back({"PL", {-1, -1, 10, 10, 10, 10}, {G, G, "0,4,5", "0,4,5", "0,4,5", "0,4"}});
+         l.abiturfach[4] = "PL";
+     },
+     {}},
+    {"KeineGesellschaftswissenschaftBisQ21Schriftlich",
+     [](Laufbahn& l) {
+         OhneGeschichteAlsAbiturfach(l);
+         l.faecher.push_back({"ER", {-1, -1, 10, 10, 10, 10}, {G, G, "0,4,5", "0,4,5", "0,4,5", "0,4"}});
+         l.abiturfach[4] = "ER";
+     },
+     {616}},
+    // Zusatzkurse after a half-year without the subject; at most four
+    // Vertiefungskurse in EF and two in Q; project courses in two consecutive
+    // half-years of Q.
+    {"ZusatzkursNachGrundkursInQ12",
+     [](Laufbahn& l) { l.Fach("SW").markierungen = {G, G, G, G, "0,6", "0,6"}; },
+     {415}},
+    {"FuenfVertiefungskurseInDerEinfuehrungsphase",
+     [](Laufbahn& l) {
+         l.faecher.push_back({"VD", {10, 10, -1, -1, -1, -1}, {G, G, G, G, G, G}});
+         l.faecher.push_back({"VE", {10, -1, -1, -1, -1, -1}, {G, G, G, G, G, G}});
+     },
+     {311}},
+    {"DreiVertiefungskurseInDerQualifikationsphase",
+     [](Laufbahn& l) {
+         l.faecher.push_back({"VD", {-1, -1, 10, 10, -1, -1}, {G, G, G, G, G, G}});
+         l.faecher.push_back({"VE", {-1, -1, 10, -1, -1, -1}, {G, G, G, G, G, G}});
+     },
+     {417}},
+    {"ProjektkursInQ21UndQ22",
+     [](Laufbahn& l) {
+         l.faecher.push_back({"PK", {-1, -1, -1, -1, 10, 10}, {G, G, G, G, G, G}});
+     },
+     {}},
+    {"ProjektkursNurInQ22",
+     [](Laufbahn& l) {
+         l.faecher.push_back({"PK", {-1, -1, -1, -1, -1, 10}, {G, G, G, G, G, G}});
+     },
+     {410}},
+    {"ProjektkursNurInQ11",
+     [](Laufbahn& l) {
+         l.faecher.push_back({"PK", {-1, -1, 10, -1, -1, -1}, {G, G, G, G, G, G}});
+     },
+     {416}},
+    {"ProjektkursInDerEinfuehrungsphase",
+     [](Laufbahn& l) {
+         l.faecher.push_back({"PK", {10, 10, -1, -1, -1, -1}, {G, G, G, G, G, G}});
+     },
+     {310}},
     {"ProjektkursStattFacharbeit",
      [](Laufbahn& l) {
          l.Fach("BI").markierungen[3] = "0,3,5";
