@@ -493,7 +493,10 @@ const Fall Faelle[] = {
          l.faecher.push_back({"EK", {10, 10, 10, 10, 10, 10}, {G, G, G, G, G, G}});
      },
      {210, 409}},
-    {"AnzurechnenderKursMitNullPunkten", [](Laufbahn& l) { l.Fach("D").punkte[5] = 0; }, {803}},
+    // A course of Q with 0 points counts as not taken.
+    {"AnzurechnenderKursMitNullPunkten", [](Laufbahn& l) { l.Fach("D").punkte[5] = 0; }, {201, 803}},
+    {"NullPunkteInEinemKursOhneBelegungspflicht", [](Laufbahn& l) { l.Fach("F").punkte[5] = 0; }, {}},
+    {"SportInQ21MitNullPunkten", [](Laufbahn& l) { l.Fach("SP").punkte[4] = 0; }, {213, 408}},
     {"KeineFacharbeitOhneProjektkurs", [](Laufbahn& l) { l.Fach("BI").markierungen[3] = "0,3,5"; }, {612}},
     {"Bestleistung",
      [](Laufbahn& l) {
