@@ -200,12 +200,13 @@ const Fall Faelle[] = {
      [](Laufbahn&) {},
      {},
      true,
-     413,
+     418,
      210,
-     "2,2",
+     "2,1",
      "W Die Abiturprüfung ist bestanden!",
      "bestanden"},
-    {"ReligionslehreFehlt", [](Laufbahn& l) { l.Fach("KR").kuerzel = "EK"; }, {208}},
+    // Without religion or philosophy in Q there is no admission either.
+    {"ReligionslehreFehlt", [](Laufbahn& l) { l.Fach("KR").kuerzel = "EK"; }, {208, 801, 802, 806}},
     // Religion, or philosophy in its place, half-year by half-year from EF.1
     // to Q1.2; a change of confession or to philosophy is no new start.
     {"ReligionNurBisQ12",
@@ -220,7 +221,7 @@ const Fall Faelle[] = {
              l.Fach("KR").punkte[h] = -1;
          l.faecher.push_back({"EK", {10, 10, 10, 10, 10, 10}, {G, G, G, G, G, G}});
      },
-     {208}},
+     {208, 801, 802, 806}},
     {"WechselDerReligionslehreInQ12",
      [](Laufbahn& l) {
          l.Fach("KR").punkte[3] = l.Fach("KR").punkte[4] = l.Fach("KR").punkte[5] = -1;
@@ -303,7 +304,7 @@ const Fall Faelle[] = {
          l.Fach("CH").punkte = {7, 7, 7, 7, -1, -1};
          l.faecher.push_back({"EK", {10, 10, 10, 10, 10, 10}, {G, G, G, G, G, G}});
      },
-     {212}},
+     {212, 801, 802, 806}},
     {"SozialwissenschaftenInQ12Unterbrochen", [](Laufbahn& l) { l.Fach("SW").punkte[3] = -1; }, {210, 407}},
     {"ZuWenigeFaecherInEF1",
      [](Laufbahn& l) {
@@ -311,16 +312,59 @@ const Fall Faelle[] = {
          l.Fach("SW").punkte[0] = -1;
      },
      {212, 301, 304, 701}},
+    // Block I: 35 to 40 counted courses, E_I = round(40 P / (K + 8)) with the
+    // points of advanced courses doubled, at most 8 deficits and at most 7
+    // below 38 courses. The typical student's best choice is 40 courses with
+    // Sport in all four half-years: every course but chemistry in Q1.
     {"ZuVieleDefiziteInDenAnzurechnendenKursen",
+     [](Laufbahn& l) {
+         l.Q("D", 3);
+         l.Q("BI", 3);
+         l.Q("KR", 3);
+     },
+     {804},
+     false,
+     348},
+    // Deficits in D and two SW courses must be counted; of the other deficits
+    // in F and SW two more: 38 courses with 8 deficits.
+    {"DefiziteAusserhalbDerPflichtkurseBleibenUnterDerGrenze",
      [](Laufbahn& l) {
          l.Q("D", 3);
          l.Q("F", 3);
          l.Q("SW", 3);
      },
-     {804},
+     {},
      false,
-     353},
-    {"LeistungskursMitVierDefiziten", [](Laufbahn& l) { l.Q("M", 4); }, {805}, false, 367},
+     372},
+    // Courses of 0 points count for the hours but are never counted.
+    {"SechsunddreissigAnrechenbareKurse",
+     [](Laufbahn& l) {
+         l.Fach("F").punkte = {9, 9, 0, 0, 0, 0};
+         l.Fach("SW").punkte = {9, 9, 9, 9, 0, 0};
+     },
+     {},
+     false,
+     420},
+    {"SiebenunddreissigKurseMitAchtDefiziten",
+     [](Laufbahn& l) {
+         l.Fach("F").punkte = {9, 9, 0, 0, 0, 0};
+         l.Fach("SW").punkte = {9, 9, 9, 9, 9, 0};
+         l.Q("D", 4);
+         l.Q("GE", 4);
+     },
+     {807},
+     false,
+     376},
+    // The two courses of the project course are counted together or not at
+    // all: 15 and 1 points are worth less than two courses of 9 points.
+    {"ProjektkursNurPaarweiseAngerechnet",
+     [](Laufbahn& l) {
+         l.faecher.push_back({"PK", {-1, -1, -1, -1, 15, 1}, {G, G, G, G, G, G}});
+     },
+     {},
+     false,
+     418},
+    {"LeistungskursMitVierDefiziten", [](Laufbahn& l) { l.Q("M", 4); }, {805}, false, 372},
     {"LeistungskurseOhneDeutschMathematikSpracheNaturwissenschaft",
      [](Laufbahn& l) {
          l.Fach("M").markierungen = {S, S, "0,3,5", "0,3,5", "0,3,5", "0,3,5"};
@@ -374,7 +418,7 @@ const Fall Faelle[] = {
      [](Laufbahn& l) {
          l.sprachen = {{"E", 5, 10}, {"F", 10, 10}};
      },
-     {204, 303}},
+     {204, 303, 801, 802, 806}},
     {"NeueFremdspracheAlsDurchgehendeNebenFortgefuehrterInDerEinfuehrungsphase",
      [](Laufbahn& l) { NeueFremdspracheDurchgehend(l); },
      {}},
@@ -492,7 +536,7 @@ const Fall Faelle[] = {
          l.Fach("SW") = {"SW", {9, 9, -1, -1, 9, -1}, {G, G, G, G, "0,6", G}};
          l.faecher.push_back({"EK", {10, 10, 10, 10, 10, 10}, {G, G, G, G, G, G}});
      },
-     {210, 409}},
+     {210, 409, 801, 802, 806}},
     // A course of Q with 0 points counts as not taken.
     {"AnzurechnenderKursMitNullPunkten", [](Laufbahn& l) { l.Fach("D").punkte[5] = 0; }, {201, 803}},
     {"NullPunkteInEinemKursOhneBelegungspflicht", [](Laufbahn& l) { l.Fach("F").punkte[5] = 0; }, {}},
@@ -519,7 +563,7 @@ const Fall Faelle[] = {
      },
      {},
      false,
-     413,
+     418,
      60,
      "3,0",
      "• Die Abiturprüfung ist nicht bestanden!",
@@ -531,16 +575,16 @@ const Fall Faelle[] = {
      },
      {},
      false,
-     413,
+     418,
      190,
-     "2,3",
+     "2,2",
      "• Die Abiturprüfung ist nicht bestanden!",
      "nicht bestanden"},
     {"MuendlichePruefungImErstenFach",
      [](Laufbahn& l) { l.muendlich[1] = 9; },
      {},
      false,
-     413,
+     418,
      205,
      "2,2",
      "W Die Abiturprüfung ist bestanden!",
@@ -549,7 +593,7 @@ const Fall Faelle[] = {
      [](Laufbahn& l) { l.lernleistung = 12; },
      {},
      false,
-     413,
+     418,
      216,
      "2,1",
      "W Die Abiturprüfung ist bestanden!",
@@ -561,7 +605,7 @@ const Fall Faelle[] = {
      },
      {805, 1003},
      true,
-     360},
+     365},
 };
 
 class LaufbahnFaelle : public ::testing::TestWithParam<std::tuple<qint64, Fall>>
@@ -699,8 +743,8 @@ TEST_P(TypischeLaufbahn, KursstatistikDerZulassung)
     EXPECT_EQ(k.GKDefizite, 0);
     EXPECT_EQ(k.Kurse[1] + k.Kurse[2] + k.Kurse[3] + k.Kurse[4], 40);
     EXPECT_EQ(k.LKPunktSumme, 176);
-    EXPECT_EQ(k.GKPunktSumme, 320);
-    EXPECT_EQ(k.Block1Summe, 413);
+    EXPECT_EQ(k.GKPunktSumme, 326);
+    EXPECT_EQ(k.Block1Summe, 418);
     EXPECT_EQ(k.Ausgleich, 40);
 }
 
