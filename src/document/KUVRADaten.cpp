@@ -1,5 +1,6 @@
 #include "document/KUVRADaten.h"
 
+#include "blocking/BlockungsUmgebung.h"
 #include "core/Datenmodul.h"
 #include "core/Nachrichtenzentrum.h"
 #include "rules/APODatei.h"
@@ -76,6 +77,40 @@ public:
     }
     void NotenWurdenImportiert() override { alleSchueler->MNotenWurdenImportiert(); }
 };
+
+// How the blocking records reach the document.
+class Blockungsdaten : public BlockungsUmgebung
+{
+public:
+    qint64 AnzahlSchueler() const override { return alleSchueler->AnzahlSchueler(); }
+    qint64 SchuelerID(qint64 position) const override { return alleSchueler->SchuelerID(position); }
+    MengePtr SchuelerAuswahl(const QString& fach, const QString& markAuswahl, qint64 halbjahr,
+                             const Menge& apoVersionen) const override
+    {
+        return alleSchueler->LiefereSchuelerAuswahl(fach, markAuswahl, halbjahr, apoVersionen);
+    }
+    QString LehrerName(const QString& kuerzel) const override
+    {
+        return alleLehrer ? alleLehrer->LiefereLehrerName(kuerzel) : QString();
+    }
+    qint64 FachNummer(const QString& fach) const override
+    {
+        return APODaten ? APODaten->FachNummerVonKuerzel(fach) : 0;
+    }
+    bool IstNeueFremdsprache(const QString& fach) const override
+    {
+        return APODaten && APODaten->FachIstNeueFremdsprache(fach);
+    }
+    QString PruefeMarkString(const QString& markAuswahl, qint64 halbjahr) const override
+    {
+        return APODaten ? APODaten->PruefeMarkString(markAuswahl, halbjahr) : markAuswahl;
+    }
+    MengePtr ErlaubteFaecherImHalbjahr(qint64 halbjahr) const override
+    {
+        return APODaten ? APODaten->ErlaubteFaecherImHalbjahr(halbjahr) : std::make_shared<Menge>();
+    }
+    qint64 AktuellesHalbjahr() const override { return KUVRADaten::AktuellesHalbjahr(); }
+};
 } // namespace
 
 void Init()
@@ -100,6 +135,7 @@ void Init()
     Basistexte = std::make_shared<Textdaten>();
     DokumentHalbjahrMax = -1;
     Nachrichtenzentrum::SetzeDatenmodul(std::make_shared<Nachrichten>());
+    BlockungsUmgebung::Setzen(std::make_shared<Blockungsdaten>());
 }
 
 void Zuruecksetzen()
