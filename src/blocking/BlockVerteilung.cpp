@@ -4,6 +4,8 @@
 #include "core/Datenstrom.h"
 #include "core/Hilfsmittel.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 BlockVerteilung::BlockVerteilung(qint64 anzahl)
@@ -53,13 +55,27 @@ void BlockVerteilung::KursEintragen(KursDaten& kurs)
         if (!Gueltig(b))
             continue;
         BlockInfo& block = Block(b);
-        // The course's students are few and the block's many: asking the
-        // block for each course student takes out the same students.
-        for (const QString& schueler : Blockmengen::Elemente(*kurs.Schueler)) {
-            if (block.Schueler->Enthalten(schueler))
-                kurs.Schueler->Entnehmen(schueler);
+        // The course's students already in the block leave the course, the
+        // others join the block. A block holds hundreds of students, so it is
+        // read once into a hash instead of being searched for every student.
+        QSet<QString> imBlock;
+        for (const QString& s : Blockmengen::Elemente(*block.Schueler))
+            imBlock.insert(s.trimmed().toLower());
+        QString behalten;
+        bool entnommen = false;
+        for (const QString& s : Blockmengen::Elemente(*kurs.Schueler)) {
+            const QString schluessel = s.trimmed().toLower();
+            if (imBlock.contains(schluessel)) {
+                entnommen = true;
+                continue;
+            }
+            imBlock.insert(schluessel);
+            behalten += s.trimmed() + QLatin1Char(',');
         }
-        block.Schueler->MengeEinfuegen(*kurs.Schueler);
+        if (entnommen)
+            kurs.Schueler->Setzen(QLatin1Char(',') + behalten);
+        if (!behalten.isEmpty())
+            block.Schueler->Setzen(block.Schueler->Ausgeben() + behalten);
         ++block.Kurszahl;
         MaximaleKurszahl = std::max(MaximaleKurszahl, block.Kurszahl);
     }

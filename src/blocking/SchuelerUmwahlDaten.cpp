@@ -1,5 +1,7 @@
 #include "blocking/SchuelerUmwahlDaten.h"
 
+#include <algorithm>
+
 SchuelerUmwahlDaten::SchuelerUmwahlDaten(qint64 id, const Umwahlgrundlage& grundlage)
     : SchuelerID(id)
     , FreieBloecke(grundlage.Blockzahl)
@@ -109,18 +111,18 @@ bool SchuelerUmwahlDaten::Moeglich(size_t index)
     const SchuelerFachInformation& fach = zFachInfoListe[index];
     if (fach.Gesetzt)
         return Moeglich(index + 1);
+    // Two candidates in the same blocks leave the same rest to place: once
+    // one has failed, the other fails too and is not tried.
+    std::vector<const std::vector<qint64>*> versucht;
     for (qint64 k = SucheNaechstenKurs(0, fach); k > 0; k = SucheNaechstenKurs(k, fach)) {
-        // A block may stand twice in a course's set; it is marked once and
-        // freed once, as the occupancy array holds flags, not counts.
-        std::vector<qint64> markiert;
-        for (qint64 b : *fach.Bloecke[static_cast<size_t>(k)]) {
-            if (!zBlockBesetzt[static_cast<size_t>(b)]) {
-                zBlockBesetzt[static_cast<size_t>(b)] = true;
-                markiert.push_back(b);
-            }
-        }
+        const std::vector<qint64>& bloecke = *fach.Bloecke[static_cast<size_t>(k)];
+        if (std::any_of(versucht.begin(), versucht.end(), [&](const auto* v) { return *v == bloecke; }))
+            continue;
+        versucht.push_back(&bloecke);
+        for (qint64 b : bloecke)
+            zBlockBesetzt[static_cast<size_t>(b)] = true;
         const bool r = Moeglich(index + 1);
-        for (qint64 b : markiert)
+        for (qint64 b : bloecke)
             zBlockBesetzt[static_cast<size_t>(b)] = false;
         if (r)
             return true;

@@ -20,6 +20,7 @@ public:
     {
         bool NeuVerteilen = true;
         qint64 BlockAnzahl = 0;
+        // Ascending, each once.
         std::vector<qint64> Bloecke;
     };
     struct Gruppe

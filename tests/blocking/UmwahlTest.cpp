@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <random>
+
 namespace
 {
 // A course for the part-blockings of these tests.
@@ -144,4 +148,100 @@ TEST(Umwahl, AlleSchuelerInListenfolge)
     EXPECT_EQ(t.Umwahlen->Ausgeben(), ",1,");
     t.UmwahlenEintragen();
     EXPECT_EQ(t.Umwahlen->Ausgeben(), ",9,1,") << "back from the kept check";
+}
+
+namespace
+{
+// Whether some choice of one course per subject of student 1 keeps all
+// courses in pairwise distinct blocks, tried over every combination; with
+// the collision and count tests in front, as the check makes them.
+bool MussUmwaehlenDurchprobiert(const Teilblockung& t)
+{
+    std::vector<std::vector<std::vector<qint64>>> wahl;
+    qint64 frei = t.Blockzahl;
+    qint64 noetig = 0;
+    std::vector<bool> fest(static_cast<size_t>(t.Blockzahl + 1), false);
+    const auto bloecke = [](const KursDaten& k) {
+        std::vector<qint64> b;
+        for (qint64 i = 1; i <= k.Bloecke->Anzahl(); ++i)
+            b.push_back(k.Bloecke->Element(i).toLongLong());
+        return b;
+    };
+    for (qint64 j = 0; j <= t.KursgruppenMax(); ++j) {
+        const KursgruppePtr g = t.KursgruppeZeigen(j);
+        if (!g->FachSchueler->Enthalten(1))
+            continue;
+        qint64 p = g->Kurszahl() == 1 ? 1 : g->KursdesSchuelers(1);
+        if (p > 0 && g->Kurszahl() > 1 && g->ZeigeKurs(p)->NeuVerteilen)
+            p = 0;
+        if (p > 0) {
+            for (qint64 b : bloecke(*g->ZeigeKurs(p))) {
+                if (fest[static_cast<size_t>(b)])
+                    return true;
+                fest[static_cast<size_t>(b)] = true;
+                --frei;
+            }
+            noetig += g->ZeigeKurs(p)->BlockAnzahl - g->ZeigeKurs(p)->Bloecke->Anzahl();
+            continue;
+        }
+        noetig += g->Blockzahl;
+        std::vector<std::vector<qint64>> kandidaten;
+        for (qint64 k = 1; k <= g->Kurszahl(); ++k) {
+            if (g->ZeigeKurs(k)->NeuVerteilen)
+                kandidaten.push_back(bloecke(*g->ZeigeKurs(k)));
+        }
+        wahl.push_back(kandidaten);
+    }
+    if (frei < noetig)
+        return true;
+    std::function<bool(size_t, std::vector<bool>&)> probiere = [&](size_t i, std::vector<bool>& belegt) {
+        if (i == wahl.size())
+            return true;
+        for (const std::vector<qint64>& kandidat : wahl[i]) {
+            if (std::any_of(kandidat.begin(), kandidat.end(), [&](qint64 b) { return belegt[static_cast<size_t>(b)]; }))
+                continue;
+            std::vector<bool> weiter = belegt;
+            for (qint64 b : kandidat)
+                weiter[static_cast<size_t>(b)] = true;
+            if (probiere(i + 1, weiter))
+                return true;
+        }
+        return false;
+    };
+    return !probiere(0, fest);
+}
+} // namespace
+
+TEST(Umwahl, GleichDemDurchprobierenAllerWahlen)
+{
+    UmgebungGuard u;
+    std::mt19937 zufall(7);
+    const auto wuerfel = [&](int n) { return static_cast<int>(zufall() % static_cast<unsigned>(n)); };
+    int muessen = 0;
+    for (int fall = 0; fall < 3000; ++fall) {
+        Teilblockung t(QStringLiteral("T"), 1, 4);
+        const int gruppen = 1 + wuerfel(4);
+        for (int j = 0; j < gruppen; ++j) {
+            auto g = std::make_shared<Kursgruppe>(
+                QStringLiteral("F%1").arg(j), QStringLiteral("GK"), QString(), QString(), std::make_shared<Menge>(), 1,
+                std::make_shared<Menge>(wuerfel(5) ? QStringLiteral("1") : QString()), 4);
+            g->Blockzahl = 1 + (wuerfel(6) == 0);
+            const int kurse = wuerfel(4);
+            for (int k = 0; k < kurse; ++k) {
+                auto kurs = std::make_shared<KursDaten>(1 + wuerfel(2), g->Fach);
+                for (int b = 0; b < wuerfel(3); ++b)
+                    kurs->Bloecke->Einfuegen(1 + wuerfel(4));
+                kurs->NeuVerteilen = wuerfel(3) != 0;
+                if (wuerfel(3) == 0)
+                    kurs->Schueler->Einfuegen(1);
+                g->KursAnfuegen(kurs);
+            }
+            t.Kursgruppenliste->Anfuegen(g);
+        }
+        const bool erwartet = MussUmwaehlenDurchprobiert(t);
+        muessen += erwartet;
+        ASSERT_EQ(MussUmwaehlen(t), erwartet) << "case " << fall;
+    }
+    EXPECT_GT(muessen, 300) << "the cases reach both answers";
+    EXPECT_LT(muessen, 2700);
 }
