@@ -14,15 +14,17 @@
 
 // The blockings of a year group.
 //
-// Course changes: a part-blocking of 12 blocks with the year group's twelve
-// subjects in 90 courses (7 or 8 per subject, each in one block, every third
-// course closed for redistribution) for 450 students, each taking ten of the
-// subjects and sitting in one course of each. ErmittleUmwahlenNeu decides
-// every student once; the reference beside it corrects every student on his
-// own (ErmittleUmwahlEinesSchuelers), reading the part-blocking anew each time.
+// Course changes: a part-blocking of 11 blocks with the year group's twelve
+// subjects in 90 courses (7 or 8 per subject, each in one block, the courses
+// of a subject in three blocks, every third course closed for
+// redistribution) for 450 students, each taking ten of the subjects and
+// sitting in one course of each; about one in eight must change.
+// ErmittleUmwahlenNeu decides every student once; the reference beside it
+// corrects every student on his own (ErmittleUmwahlEinesSchuelers), reading
+// the part-blocking anew each time.
 //
 // Documents: the 1000 students of the year group with a blocking for each of
-// the half-years 3 to 6 (12 subjects, 120 courses with two timetable entries
+// the half-years 3 to 6 (12 subjects, 120 courses with a timetable entry
 // and a teacher each), opened and saved; the reference is the same document
 // without blockings.
 namespace
