@@ -1,5 +1,6 @@
 #include "document/KUVRADaten.h"
 
+#include "blocking/BlockungsUmgebung.h"
 #include "core/Nachrichtenzentrum.h"
 #include "document/BasisEinstellungen.h"
 #include "document/Security.h"
@@ -41,6 +42,40 @@ const std::shared_ptr<Modul>& Modulzeiger()
 // records read them from then on; Init installs the module again, together
 // with its place in the message centre.
 const bool ZugangEingerichtet = (Dokumentzugang::Setzen(Modulzeiger()), true);
+
+// How the blocking records reach the document.
+class Blockungsdaten : public BlockungsUmgebung
+{
+public:
+    qint64 AnzahlSchueler() const override { return alleSchueler->AnzahlSchueler(); }
+    qint64 SchuelerID(qint64 position) const override { return alleSchueler->SchuelerID(position); }
+    MengePtr SchuelerAuswahl(const QString& fach, const QString& markAuswahl, qint64 halbjahr,
+                             const Menge& apoVersionen) const override
+    {
+        return alleSchueler->LiefereSchuelerAuswahl(fach, markAuswahl, halbjahr, apoVersionen);
+    }
+    QString LehrerName(const QString& kuerzel) const override
+    {
+        return alleLehrer ? alleLehrer->LiefereLehrerName(kuerzel) : QString();
+    }
+    qint64 FachNummer(const QString& fach) const override
+    {
+        return APODaten ? APODaten->FachNummerVonKuerzel(fach) : 0;
+    }
+    bool IstNeueFremdsprache(const QString& fach) const override
+    {
+        return APODaten && APODaten->FachIstNeueFremdsprache(fach);
+    }
+    QString PruefeMarkString(const QString& markAuswahl, qint64 halbjahr) const override
+    {
+        return APODaten ? APODaten->PruefeMarkString(markAuswahl, halbjahr) : markAuswahl;
+    }
+    MengePtr ErlaubteFaecherImHalbjahr(qint64 halbjahr) const override
+    {
+        return APODaten ? APODaten->ErlaubteFaecherImHalbjahr(halbjahr) : std::make_shared<Menge>();
+    }
+    qint64 AktuellesHalbjahr() const override { return KUVRADaten::AktuellesHalbjahr(); }
+};
 } // namespace
 
 Modul& Instanz()
@@ -53,6 +88,7 @@ void Init()
     Dokument = Dokumentdaten::Neu();
     Nachrichtenzentrum::SetzeDatenmodul(Modulzeiger());
     Dokumentzugang::Setzen(Modulzeiger());
+    BlockungsUmgebung::Setzen(std::make_shared<Blockungsdaten>());
 }
 
 void Zuruecksetzen()

@@ -4,8 +4,9 @@
 
 #include "FuzzUmgebung.h"
 
+#include "document/KUVRADaten.h"
 #include "rules/APOFehler.h"
-#include "rules/PrueflingFixtur.h"
+#include "student/PrueflingFixtur.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
 {

@@ -5,7 +5,7 @@
 
 #include "APOWerkzeug.h"
 #include "document/DokumentTestbasis.h"
-#include "rules/PrueflingFixtur.h"
+#include "student/PrueflingFixtur.h"
 #include "rules/Berechnung.h"
 #include "student/Basisdaten.h"
 #include "student/Schueler.h"
