@@ -184,9 +184,11 @@ TEST(Prueftextfeld, LeerenEntferntAllesMitDenKennungen)
 TEST(StyledTextfeld, LaeufeInIhremStilAmEnde)
 {
     StyledTextfeld feld;
-    feld.TextAnfuegen(QStringLiteral("alt"), QStringLiteral("Arial"), 10, false, false, false, QColor::fromRgb(0x000000));
+    feld.TextAnfuegen(QStringLiteral("alt"), QStringLiteral("Arial"), 10, false, false, false,
+                      QColor::fromRgb(0x000000));
     feld.Leeren();
-    feld.TextAnfuegen(QStringLiteral("Rot"), QStringLiteral("Arial"), 14, true, false, false, QColor::fromRgb(0xFF0000));
+    feld.TextAnfuegen(QStringLiteral("Rot"), QStringLiteral("Arial"), 14, true, false, false,
+                      QColor::fromRgb(0xFF0000));
     // The insertion point does not matter: runs are appended.
     QTextCursor c = feld.textCursor();
     c.movePosition(QTextCursor::Start);
