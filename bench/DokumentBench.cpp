@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -25,13 +26,18 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
-// Opening and saving a whole document: 1000 students with six half-years and
-// twelve subjects each, 150 teachers, text and if-then modules. Reports the
-// time per open or save and the process's peak resident memory.
+// Opening and saving a whole document of 1,000, 5,000 and 20,000 students with
+// six half-years and twelve subjects each, 150 teachers, text and if-then
+// modules, beside what the same bytes cost as plain file input and output:
+// reading the file into memory, and writing it atomically (QSaveFile, synced
+// to the disk on commit). Opening reports the memory the open document holds
+// per student; both report the process's peak resident memory.
 namespace
 {
 using namespace Jahrgangsdaten;
@@ -52,6 +58,12 @@ double SpitzenspeicherMiB()
     return kib / 1024.0;
 }
 
+// The bytes the allocator has handed out and not taken back.
+double BelegteBytes()
+{
+    return static_cast<double>(mallinfo2().uordblks);
+}
+
 // The document as a file in a temporary folder with its rule file in "APO".
 struct Dokument
 {
@@ -59,7 +71,7 @@ struct Dokument
     QString pfad;
     qint64 bytes = 0;
 
-    Dokument()
+    explicit Dokument(qint64 anzahl)
     {
         DokumentAnlegen();
         BasisEinstellungen::Init();
@@ -73,7 +85,7 @@ struct Dokument
             if (datei.open(QIODevice::WriteOnly))
                 datei.write(regeln);
         }
-        for (qint64 i = 1; i <= Anzahl; ++i)
+        for (qint64 i = 1; i <= anzahl; ++i)
             KUVRADaten::alleSchueler->Ersetzen(0, Beispielschueler(i));
         for (int i = 0; i < 150; ++i)
             KUVRADaten::alleLehrer->Einfuegen(
@@ -94,26 +106,56 @@ struct Dokument
     }
 };
 
+QByteArray DateiInhalt(const QString& pfad)
+{
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+}
+
 void DokumentOeffnen(benchmark::State& state)
 {
-    Dokument dokument;
+    const qint64 anzahl = state.range(0);
+    Dokument dokument(anzahl);
     for (auto _ : state) {
         KUVRADaten::Init();
         KUVRADaten::aktuelleDatei->OeffneDatei(dokument.pfad);
-        if (!KUVRADaten::aktuelleDatei->Geoeffnet() || KUVRADaten::alleSchueler->AnzahlSchueler() != Anzahl) {
+        if (!KUVRADaten::aktuelleDatei->Geoeffnet() || KUVRADaten::alleSchueler->AnzahlSchueler() != anzahl) {
             state.SkipWithError("Das Dokument ließ sich nicht öffnen.");
             break;
         }
     }
-    state.SetItemsProcessed(state.iterations() * Anzahl);
+    // The memory of one open document: what opening adds to empty globals.
+    KUVRADaten::Init();
+    const double vorher = BelegteBytes();
+    KUVRADaten::aktuelleDatei->OeffneDatei(dokument.pfad);
+    const double nachher = BelegteBytes();
+    state.SetItemsProcessed(state.iterations() * anzahl);
     state.SetBytesProcessed(state.iterations() * dokument.bytes);
     state.counters["Dateigroesse KiB"] = static_cast<double>(dokument.bytes) / 1024.0;
+    state.counters["KiB je Schueler"] = (nachher - vorher) / 1024.0 / static_cast<double>(anzahl);
     state.counters["Spitzenspeicher MiB"] = SpitzenspeicherMiB();
+}
+
+// Reading the same bytes into memory, the least opening can cost.
+void DateiLesenRoh(benchmark::State& state)
+{
+    Dokument dokument(state.range(0));
+    for (auto _ : state) {
+        const QByteArray daten = DateiInhalt(dokument.pfad);
+        if (daten.size() != dokument.bytes) {
+            state.SkipWithError("Die Datei ließ sich nicht lesen.");
+            break;
+        }
+        benchmark::DoNotOptimize(daten.constData());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetBytesProcessed(state.iterations() * dokument.bytes);
 }
 
 void DokumentSpeichern(benchmark::State& state)
 {
-    Dokument dokument;
+    const qint64 anzahl = state.range(0);
+    Dokument dokument(anzahl);
     KUVRADaten::Init();
     KUVRADaten::aktuelleDatei->OeffneDatei(dokument.pfad);
     if (!KUVRADaten::aktuelleDatei->Geoeffnet()) {
@@ -126,14 +168,33 @@ void DokumentSpeichern(benchmark::State& state)
             break;
         }
     }
-    state.SetItemsProcessed(state.iterations() * Anzahl);
+    state.SetItemsProcessed(state.iterations() * anzahl);
     state.SetBytesProcessed(state.iterations() * dokument.bytes);
     state.counters["Spitzenspeicher MiB"] = SpitzenspeicherMiB();
 }
+
+// Writing the same bytes atomically, as saving does: a temporary file synced
+// on commit and renamed over the document, the least saving can cost.
+void DateiSchreibenRoh(benchmark::State& state)
+{
+    Dokument dokument(state.range(0));
+    const QByteArray daten = DateiInhalt(dokument.pfad);
+    for (auto _ : state) {
+        QSaveFile datei(dokument.pfad);
+        if (!datei.open(QIODevice::WriteOnly) || datei.write(daten) != daten.size() || !datei.commit()) {
+            state.SkipWithError("Die Datei ließ sich nicht schreiben.");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetBytesProcessed(state.iterations() * dokument.bytes);
+}
 } // namespace
 
-BENCHMARK(DokumentOeffnen)->Unit(benchmark::kMillisecond);
-BENCHMARK(DokumentSpeichern)->Unit(benchmark::kMillisecond);
+BENCHMARK(DokumentOeffnen)->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(5000)->Arg(20000);
+BENCHMARK(DateiLesenRoh)->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(5000)->Arg(20000);
+BENCHMARK(DokumentSpeichern)->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(5000)->Arg(20000);
+BENCHMARK(DateiSchreibenRoh)->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(5000)->Arg(20000);
 
 int main(int argc, char** argv)
 {

@@ -1,10 +1,19 @@
-// A full check-list run over 1,000 students of realistic course paths: the
-// throughput of the rule-check window.
+// Full check-list runs: the throughput of the rule-check window. One run
+// checks 1,000 students of realistic course paths against a small rule set
+// built in code; the others check the year group of Jahrgangsdaten.h against
+// the lists "Laufbahn" and "Zulassung" of the shipped rule file.
 
-#include "../tests/rules/PrueflingFixtur.h"
+#include "student/PrueflingFixtur.h"
+
+#include "document/BasisEinstellungen.h"
+#include "student/AbiturFach.h"
+#include "student/Schueler.h"
+
+#include "Jahrgangsdaten.h"
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <random>
 
 using namespace PrueflingFixtur;
@@ -29,7 +38,7 @@ struct Umgebung
         }
         for (qint64 id : {0, 5, 6, 7, 8, 9})
             apo->MarkierungSuchen(id)->Faecher->Setzen(Faecher.join(QLatin1Char(',')));
-        KUVRADaten::APODaten = regeln;
+        APOHalter::APODaten = regeln;
 
         apo->AllePruefungen = std::make_shared<Menge>();
         apo->PrueflistenEintragen(Liste(
@@ -126,6 +135,126 @@ void BM_PruefungslaufTausendSchueler(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(BM_PruefungslaufTausendSchueler)->Unit(benchmark::kMillisecond);
+namespace
+{
+// The year group's subjects, with art and social science added as the
+// regulation demands them: advanced courses, written and oral Abitur subjects
+// vary from student to student, the points from course to course.
+struct Abiturwahl
+{
+    std::array<const char*, 4> faecher; // advanced courses first, then the third and fourth Abitur subject
+};
+const Abiturwahl Wahlen[] = {
+    {{"M", "E", "BI", "GE"}}, {{"D", "E", "M", "EK"}},  {{"E", "BI", "D", "GE"}},
+    {{"M", "PH", "E", "GE"}}, {{"D", "BI", "M", "EK"}}, {{"E", "GE", "M", "BI"}},
+};
 
-BENCHMARK_MAIN();
+SchuelerPtr Regelschueler(qint64 i)
+{
+    const APODatei& datei = *KUVRADaten::APODaten;
+    const Abiturwahl& wahl = Wahlen[i % std::size(Wahlen)];
+    auto s = std::make_shared<Schueler>(1);
+    s->Basis->Name = QStringLiteral("Nachname%1").arg(i);
+    s->Basis->Vornamen = QStringLiteral("Vorname");
+    s->Laufbahn = std::make_shared<LaufbahnDaten>();
+    const QStringList faecher = Jahrgangsdaten::Faecher + QStringList {QStringLiteral("KU"), QStringLiteral("SW")};
+    for (qsizetype f = 0; f < faecher.size(); ++f) {
+        const QString kuerzel = faecher.at(f);
+        const auto rolle = std::find(wahl.faecher.begin(), wahl.faecher.end(), kuerzel) - wahl.faecher.begin();
+        auto fach = std::make_shared<FachDaten>(kuerzel, std::make_shared<Menge>());
+        // Latin ends after the introductory phase for two students in three, art after Q1.
+        qint64 bis = Jahrgangsdaten::Halbjahre;
+        if (kuerzel == QLatin1String("L") && i % 3 != 0)
+            bis = 2;
+        if (kuerzel == QLatin1String("KU"))
+            bis = 4;
+        const bool schriftlichEF = kuerzel == QLatin1String("D") || kuerzel == QLatin1String("M") ||
+            kuerzel == QLatin1String("E") || kuerzel == QLatin1String("BI");
+        for (qint64 h = 1; h <= Jahrgangsdaten::Halbjahre; ++h) {
+            auto kurs = std::make_shared<Kurs>();
+            kurs->vorhanden = h <= bis;
+            if (kurs->vorhanden)
+                kurs->Note = datei.NotensystemVonHalbjahr(h)->WertToKuerzel(6 + (i + 3 * f + h) % 9);
+            QString markierung = QStringLiteral("0");
+            if (h <= 2) {
+                if (schriftlichEF)
+                    markierung = QStringLiteral("0,5");
+            } else if (rolle < 2) {
+                markierung = QStringLiteral("%1,5").arg(rolle + 1);
+            } else if (rolle == 2) {
+                markierung = QStringLiteral("0,3,5");
+            } else if (rolle == 3) {
+                markierung = h < 6 ? QStringLiteral("0,4,5") : QStringLiteral("0,4");
+            } else if (h <= 4 && kuerzel == QLatin1String("E")) {
+                markierung = QStringLiteral("0,5");
+            }
+            kurs->Markierung->Setzen(markierung);
+            fach->KursEintragen(h, kurs);
+        }
+        s->Laufbahn->FachdatenAnfuegen(fach);
+    }
+    for (const auto& [fach, von] : {std::pair {"E", 5}, std::pair {"F", 7}, std::pair {"L", 7}}) {
+        auto kurs = std::make_shared<SprachKurs>(QString::fromLatin1(fach));
+        kurs->SIVon = von;
+        kurs->SIBis = 10;
+        s->Basis->Sprachen->Anfuegen(kurs);
+    }
+    const auto abi = datei.NotensystemVonHalbjahr(7);
+    for (qint64 k = 1; k <= 4; ++k) {
+        const AbiturFachPtr fach = s->Abitur->LiefereAbiturfach(k);
+        fach->Kuerzel = QString::fromLatin1(wahl.faecher.at(static_cast<size_t>(k - 1)));
+        fach->NoteSchriftlich = abi->WertToKuerzel(4 + (i + k) % 11);
+    }
+    return s;
+}
+
+// The shipped rule file of the year group 2027, from the build's "APO" folder.
+struct Regelumgebung
+{
+    Regelumgebung()
+    {
+        Pruefungen::Init();
+        BasisEinstellungen::Init();
+        KUVRADaten::SetzeAPOOrdner(QStringLiteral(KUVRA_APO_AUSGABE));
+        BasisEinstellungen::AktuelleAPOKennung = 127;
+        geladen = KUVRADaten::APOLaden();
+    }
+    bool geladen = false;
+};
+
+void BM_PruefungslaufRegeldatei(benchmark::State& state)
+{
+    static Regelumgebung umgebung;
+    if (!umgebung.geladen) {
+        state.SkipWithError("Die Regeldatei Abitur2027.apo ließ sich nicht laden.");
+        return;
+    }
+    std::vector<SchuelerPtr> schueler;
+    for (qint64 i = 1; i <= state.range(0); ++i)
+        schueler.push_back(Regelschueler(i));
+    const Menge listen(QStringLiteral(",1,8,"));
+    const Pruefliste lauf(Pruefliste::HauptlisteName(), Pruefliste::HauptlisteNummer, listen,
+                          *schueler.front()->zAktuelleAPO);
+    qint64 fehler = 0;
+    for (auto _ : state) {
+        fehler = 0;
+        for (const SchuelerPtr& s : schueler) {
+            Pruefling pruefling(*s);
+            pruefling.Pruefen(lauf, true);
+            fehler += pruefling.AlleFehler()->Anzahl();
+        }
+        benchmark::DoNotOptimize(fehler);
+    }
+    state.counters["Schueler/s"] =
+        benchmark::Counter(static_cast<double>(schueler.size()), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["Fehler je Schueler"] = static_cast<double>(fehler) / static_cast<double>(schueler.size());
+}
+} // namespace
+
+BENCHMARK(BM_PruefungslaufTausendSchueler)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PruefungslaufRegeldatei)->Unit(benchmark::kMillisecond)->Arg(200)->Arg(1000);
+
+int main(int argc, char** argv)
+{
+    return Jahrgangsdaten::BenchmarksAusfuehren(argc, argv);
+}

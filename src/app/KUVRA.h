@@ -69,7 +69,8 @@ public:
     void Opening();
     void DocumentOpened(const QString& datei);
 
-    // The menu commands, bound by name.
+    // The menu commands: one-line forwarders to the handlers that their
+    // owners bind by name (the shell's Anwendungsbefehle, the areas' Binden()).
     bool _AblageFormular_Action();
     bool _AblageNeu_Action();
     bool _AblageOeffnen_Action();
@@ -119,7 +120,8 @@ public:
     // Shows the splash screen once per run.
     void Starten();
 
-    // Binds the application's handlers to the item names.
+    // Binds the handlers to the item names: the shell's own
+    // (Anwendungsbefehle::Binden), then the Binden() of every area.
     static void ApplicationAddMenuHandlers();
 
     // The platform's part of the menu bar: brings every item's enabled state
@@ -159,11 +161,10 @@ public:
     // The type name of the exception being handled (inside a catch block).
     static QString AktuellerFehlertyp();
 
-private:
-    void NochNichtVerfuegbar();
     // The Option and Control keys are both held.
     bool OptionUndControl() const;
 
+private:
     Stufe zStufe = Stufe::Final;
     bool zBeendet = false;
     QPointer<Hauptfenster> zHauptfenster;

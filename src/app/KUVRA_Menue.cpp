@@ -1,14 +1,11 @@
-// The application object's menu commands, the enabling of the menu bar and
-// the switching of the edit menu.
+// The dispatch of the menu commands and their binding, the enabling of the
+// menu bar, the switching of the edit menu and the forwarders of the
+// application's command operations.
 #include "app/KUVRA.h"
 
+#include "app/Anwendungsbefehle.h"
 #include "app/Menue.h"
-#include "app/UeberKUVRA.h"
-#include "core/Dialoge.h"
-#include "core/Hilfsmittel.h"
-#include "core/Modales.h"
 #include "core/Nachrichtenzentrum.h"
-#include "document/KUVRADaten.h"
 #include "ui/core/Menuebefehle.h"
 
 #include <QAction>
@@ -166,47 +163,9 @@ void KUVRA::Befehl(const QString& name, qint64 index)
 
 void KUVRA::ApplicationAddMenuHandlers()
 {
-    auto binde = [](const char* name, bool (KUVRA::*handler)()) {
-        Menuebefehle::BindenAnwendung(QLatin1String(name), [handler] { return (App().*handler)(); });
-    };
-    binde("AblageFormular", &KUVRA::_AblageFormular_Action);
-    binde("AblageNeu", &KUVRA::_AblageNeu_Action);
-    binde("AblageOeffnen", &KUVRA::_AblageOeffnen_Action);
-    binde("BearbeitenVorgaben", &KUVRA::_BearbeitenVorgaben_Action);
-    Menuebefehle::BindenAnwendungMitIndex(QStringLiteral("FensterItem"),
-                                          [](qint64 index) { return App()._FensterItem_Action(index); });
-    binde("DatenPruefen", &KUVRA::_DatenPruefen_Action);
-    binde("OrgaBlocken", &KUVRA::_OrgaBlocken_Action);
-    binde("DatenGesamtliste", &KUVRA::_DatenGesamtliste_Action);
-    binde("DatenEingeben", &KUVRA::_DatenEingeben_Action);
-    binde("OrgaKursListen", &KUVRA::_OrgaKursListen_Action);
-    binde("DruckenFormular", &KUVRA::_DruckenFormular_Action);
-    binde("DruckenKursliste", &KUVRA::_DruckenKursliste_Action);
-    binde("AblageListen", &KUVRA::_AblageListen_Action);
-    binde("DruckenJahrgangsliste", &KUVRA::_DruckenJahrgangsliste_Action);
-    binde("DatenJahrgangslisten", &KUVRA::_DatenJahrgangslisten_Action);
-    binde("OrgaUebersicht", &KUVRA::_OrgaUebersicht_Action);
-    binde("KUVRAlitevorbereiten", &KUVRA::_KUVRAlitevorbereiten_Action);
-    binde("ExportSchild", &KUVRA::_ExportSchild_Action);
-    binde("OrgaKlausurplanung", &KUVRA::_OrgaKlausurplanung_Action);
-    binde("KUVRAliteeinlesen", &KUVRA::_KUVRAliteeinlesen_Action);
-    binde("AblageSichernUnter", &KUVRA::_AblageSichernUnter_Action);
-    binde("AblageSichern", &KUVRA::_AblageSichern_Action);
-    binde("AblageBeenden", &KUVRA::_AblageBeenden_Action);
-    binde("ImportCSV", &KUVRA::_ImportCSV_Action);
-    binde("ImportSchild", &KUVRA::_ImportSchild_Action);
-    binde("ImportKUVRA", &KUVRA::_ImportKUVRA_Action);
-    binde("DruckenStundenplan", &KUVRA::_DruckenStundenplan_Action);
-    binde("ExportAllgemein", &KUVRA::_ExportAllgemein_Action);
-    binde("KUVRAMenu", &KUVRA::_KUVRAMenu_Action);
-    binde("NotenlistenVorbereiten", &KUVRA::_NotenlistenVorbereiten_Action);
-    binde("NotenlistenEinlesen", &KUVRA::_NotenlistenEinlesen_Action);
-    binde("HilfeItem", &KUVRA::_HilfeItem_Action);
-    binde("OrgaLehrer", &KUVRA::_OrgaLehrer_Action);
-    binde("OrgaStundenplan", &KUVRA::_OrgaStundenplan_Action);
-    binde("DatenVorgaben", &KUVRA::_DatenVorgaben_Action);
-    binde("AblageDatenAustausch", &KUVRA::_AblageDatenAustausch_Action);
-    binde("DruckenKlausuren", &KUVRA::_DruckenKlausuren_Action);
+    // The shell's own commands and the placeholders first, then one Binden()
+    // per area of the user interface (src/ui/<area>), each called once.
+    Anwendungsbefehle::Binden();
 }
 
 // ---- enabling ----------------------------------------------------------------
@@ -322,249 +281,190 @@ void KUVRA::EditUmschalten(bool spezial)
 }
 
 // ---- the commands ------------------------------------------------------------
-
-void KUVRA::NochNichtVerfuegbar()
-{
-    Dialoge::Meldung(QStringLiteral("Diese Funktion ist noch nicht verfügbar."));
-}
+// One-line forwarders to the handlers of the commands' owners (see
+// Anwendungsbefehle for how an area takes a command over).
 
 bool KUVRA::_AblageFormular_Action()
 {
-    NochNichtVerfuegbar(); // the form designer
-    return true;
+    return Anwendungsbefehle::NochNichtVerfuegbar();
 }
 
 bool KUVRA::_AblageNeu_Action()
 {
-    KUVRADaten::DateiNeu();
-    return true;
+    return Anwendungsbefehle::AblageNeu();
 }
 
 bool KUVRA::_AblageOeffnen_Action()
 {
-    KUVRADaten::DateiOeffnen();
-    return true;
+    return Anwendungsbefehle::AblageOeffnen();
 }
 
 bool KUVRA::_BearbeitenVorgaben_Action()
 {
-    NochNichtVerfuegbar(); // the program settings window
-    return true;
+    return Anwendungsbefehle::NochNichtVerfuegbar();
 }
 
 bool KUVRA::_FensterItem_Action(qint64 index)
 {
-    Nachrichtenzentrum::FensterZeigen(index);
-    return false;
+    return Anwendungsbefehle::FensterItem(index);
 }
 
 bool KUVRA::_DatenPruefen_Action()
 {
-    NochNichtVerfuegbar(); // the check settings window
-    return true;
+    return Anwendungsbefehle::NochNichtVerfuegbar();
 }
 
 bool KUVRA::_OrgaBlocken_Action()
 {
-    NochNichtVerfuegbar(); // the blocking window
-    return true;
+    return Anwendungsbefehle::NochNichtVerfuegbar();
 }
 
 bool KUVRA::_DatenGesamtliste_Action()
 {
-    // With Option the overall-list settings dialog, without it a new overall
-    // student list; neither exists yet.
-    NochNichtVerfuegbar();
-    return true;
+    return Anwendungsbefehle::NochNichtVerfuegbar();
 }
 
 bool KUVRA::_DatenEingeben_Action()
 {
-    NochNichtVerfuegbar(); // the student window for a new student
-    return true;
+    return Anwendungsbefehle::NochNichtVerfuegbar();
 }
 
 bool KUVRA::_OrgaKursListen_Action()
 {
-    NochNichtVerfuegbar(); // the list templates and the course-list dialog
-    return true;
+    return Anwendungsbefehle::NochNichtVerfuegbar();
 }
 
 bool KUVRA::_DruckenFormular_Action()
 {
-    NochNichtVerfuegbar(); // the form print window
-    return true;
+    return Anwendungsbefehle::NochNichtVerfuegbar();
 }
 
 bool KUVRA::_DruckenKursliste_Action()
 {
-    NochNichtVerfuegbar(); // the list templates and the course-list dialog
-    return true;
+    return Anwendungsbefehle::NochNichtVerfuegbar();
 }
 
 bool KUVRA::_AblageListen_Action()
 {
-    NochNichtVerfuegbar(); // the list template editor
-    return true;
+    return Anwendungsbefehle::NochNichtVerfuegbar();
 }
 
 bool KUVRA::_DruckenJahrgangsliste_Action()
 {
-    NochNichtVerfuegbar(); // the list templates and the year-group-list dialog
-    return true;
+    return Anwendungsbefehle::NochNichtVerfuegbar();
 }
 
 bool KUVRA::_DatenJahrgangslisten_Action()
 {
-    NochNichtVerfuegbar(); // the list templates and the year-group-list dialog
-    return true;
+    return Anwendungsbefehle::NochNichtVerfuegbar();
 }
 
 bool KUVRA::_OrgaUebersicht_Action()
 {
-    NochNichtVerfuegbar(); // the blocking overview window
-    return true;
+    return Anwendungsbefehle::NochNichtVerfuegbar();
 }
 
 bool KUVRA::_KUVRAlitevorbereiten_Action()
 {
-    NochNichtVerfuegbar(); // the window preparing the light edition's file
-    return true;
+    return Anwendungsbefehle::NochNichtVerfuegbar();
 }
 
 bool KUVRA::_ExportSchild_Action()
 {
-    NochNichtVerfuegbar(); // the SchILD and ASDPC export window
-    return true;
+    return Anwendungsbefehle::NochNichtVerfuegbar();
 }
 
 bool KUVRA::_OrgaKlausurplanung_Action()
 {
-    NochNichtVerfuegbar(); // the exam-planning window
-    return true;
+    return Anwendungsbefehle::NochNichtVerfuegbar();
 }
 
 bool KUVRA::_KUVRAliteeinlesen_Action()
 {
-    NochNichtVerfuegbar(); // the window reading the light edition's choice files
-    return true;
+    return Anwendungsbefehle::NochNichtVerfuegbar();
 }
 
 bool KUVRA::_AblageSichernUnter_Action()
 {
-    // Anonymised saving is offered only with Option and Control held.
-    bool anonym = false;
-    if (OptionUndControl()) {
-        anonym = Modales::JaNein(
-            QStringLiteral("Namen austauschen?"),
-            QStringLiteral("Sollen die persönlichen Daten der Schülerinnen und Schüler sowie der Lehrerinnen und "
-                           "Lehrer vor dem Speichern durch zufällig erzeugte Daten ersetzt werden?"),
-            QStringLiteral("Die Leistungsdaten werden nicht geändert.\nBeachten Sie, dass die Texte in den "
-                           "Textbausteinen nicht anonymisiert werden."));
-    }
-    KUVRADaten::DateiSpeichernUnter(anonym);
-    return true;
+    return Anwendungsbefehle::AblageSichernUnter();
 }
 
 bool KUVRA::_AblageSichern_Action()
 {
-    KUVRADaten::DateiSpeichern();
-    return true;
+    return Anwendungsbefehle::AblageSichern();
 }
 
 bool KUVRA::_AblageBeenden_Action()
 {
-    // Not handled: the quitting itself follows (Beenden).
-    return false;
+    return Anwendungsbefehle::AblageBeenden();
 }
 
 bool KUVRA::_ImportCSV_Action()
 {
-    NochNichtVerfuegbar(); // the CSV student import window
-    return true;
+    return Anwendungsbefehle::NochNichtVerfuegbar();
 }
 
 bool KUVRA::_ImportSchild_Action()
 {
-    NochNichtVerfuegbar(); // the SchILD import window
-    return true;
+    return Anwendungsbefehle::NochNichtVerfuegbar();
 }
 
 bool KUVRA::_ImportKUVRA_Action()
 {
-    NochNichtVerfuegbar(); // the window importing from another document
-    return true;
+    return Anwendungsbefehle::NochNichtVerfuegbar();
 }
 
 bool KUVRA::_DruckenStundenplan_Action()
 {
-    if (!Zustand().AktuelleBlockung) {
-        Dialoge::Meldung(QStringLiteral("Im aktuellen Halbjahr existiert noch kein Stundenplan."));
-        return true;
-    }
-    NochNichtVerfuegbar(); // the timetable print dialog
-    return true;
+    return Anwendungsbefehle::DruckenStundenplan();
 }
 
 bool KUVRA::_ExportAllgemein_Action()
 {
-    NochNichtVerfuegbar(); // the general export window
-    return true;
+    return Anwendungsbefehle::NochNichtVerfuegbar();
 }
 
 bool KUVRA::_KUVRAMenu_Action()
 {
-    UeberKUVRA* box = UeberKUVRA::Instanz();
-    box->show();
-    box->raise();
-    box->activateWindow();
-    return true;
+    return Anwendungsbefehle::KUVRAMenu();
 }
 
 bool KUVRA::_NotenlistenVorbereiten_Action()
 {
-    NochNichtVerfuegbar(); // the window preparing grade files
-    return true;
+    return Anwendungsbefehle::NochNichtVerfuegbar();
 }
 
 bool KUVRA::_NotenlistenEinlesen_Action()
 {
-    NochNichtVerfuegbar(); // the window reading grade-result files
-    return true;
+    return Anwendungsbefehle::NochNichtVerfuegbar();
 }
 
 bool KUVRA::_HilfeItem_Action()
 {
-    Hilfsmittel::ZeigeHilfe(QString());
-    return true;
+    return Anwendungsbefehle::HilfeItem();
 }
 
 bool KUVRA::_OrgaLehrer_Action()
 {
-    NochNichtVerfuegbar(); // the teachers window
-    return true;
+    return Anwendungsbefehle::NochNichtVerfuegbar();
 }
 
 bool KUVRA::_OrgaStundenplan_Action()
 {
-    NochNichtVerfuegbar(); // the timetable window
-    return true;
+    return Anwendungsbefehle::NochNichtVerfuegbar();
 }
 
 bool KUVRA::_DatenVorgaben_Action()
 {
-    NochNichtVerfuegbar(); // the defaults window
-    return true;
+    return Anwendungsbefehle::NochNichtVerfuegbar();
 }
 
 bool KUVRA::_AblageDatenAustausch_Action()
 {
-    NochNichtVerfuegbar(); // the data-exchange window
-    return true;
+    return Anwendungsbefehle::NochNichtVerfuegbar();
 }
 
 bool KUVRA::_DruckenKlausuren_Action()
 {
-    NochNichtVerfuegbar(); // the exam-plan print dialog
-    return true;
+    return Anwendungsbefehle::NochNichtVerfuegbar();
 }

@@ -5,6 +5,20 @@
 #include <cstring>
 #include <limits>
 
+namespace
+{
+// Bytes that are no UTF-8 decode to U+FFFD, three bytes each when written
+// again. Such a text is cut at a character boundary to the field's limit, so
+// that every text read fits its field again and a document that opens saves.
+QString AlsText(const QByteArray& bytes, qint64 maxBytes)
+{
+    QString text = QString::fromUtf8(bytes);
+    if (!bytes.isValidUtf8())
+        text = QString::fromUtf8(Datenstrom::Utf8Gekuerzt(text, maxBytes));
+    return text;
+}
+} // namespace
+
 Datenstrom::Datenstrom(QIODevice* geraet)
     : zGeraet(geraet)
 {
@@ -119,13 +133,13 @@ QByteArray Datenstrom::LeseBytes(qint64 anzahl)
 QString Datenstrom::LesePString()
 {
     const qint64 laenge = LeseUInt8();
-    return QString::fromUtf8(LeseBytes(laenge));
+    return AlsText(LeseBytes(laenge), 255);
 }
 
 QString Datenstrom::LeseText16()
 {
     const qint64 laenge = LeseInt16();
-    return QString::fromUtf8(LeseBytes(laenge));
+    return AlsText(LeseBytes(laenge), 32767);
 }
 
 QColor Datenstrom::LeseFarbe()

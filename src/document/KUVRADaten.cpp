@@ -21,7 +21,6 @@ TransfertabellenPtr KonverterImport = std::make_shared<Transfertabellen>();
 TransfertabellenPtr KonverterExport = std::make_shared<Transfertabellen>();
 TransfertabellenPtr KonverterSchild = std::make_shared<Transfertabellen>();
 WennDannDatenPtr WDBausteine = std::make_shared<WennDannDaten>();
-std::shared_ptr<APODatei> APODaten;
 ZusatzNotenPtr BasisZusatzNoten;
 TextdatenPtr Basistexte;
 ProgrammEinstellungenPtr EinstellungProgramm;

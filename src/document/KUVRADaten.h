@@ -5,6 +5,7 @@
 #include "document/Lehrerliste.h"
 #include "document/Schuelerliste.h"
 #include "exams/Klausurplanungen.h"
+#include "rules/APOHalter.h"
 #include "settings/GesamtlisteEinstellungen.h"
 #include "settings/PortavoEinstellungen.h"
 #include "settings/ProgrammEinstellungen.h"
@@ -53,8 +54,9 @@ extern TransfertabellenPtr KonverterExport;
 extern TransfertabellenPtr KonverterSchild;
 // The if-then text modules.
 extern WennDannDatenPtr WDBausteine;
-// The loaded rule file; it survives a change of document.
-extern std::shared_ptr<APODatei> APODaten;
+// The loaded rule file; it survives a change of document. The data module's
+// name for the one holder of the rules layer.
+inline std::shared_ptr<APODatei>& APODaten = APOHalter::APODaten;
 // The document's kinds of additional grades.
 extern ZusatzNotenPtr BasisZusatzNoten;
 // The document's program settings.

@@ -78,8 +78,16 @@ void Lehrerliste::Laden(Datenstrom& strom, qint64 version)
         return;
     for (qint64 i = 0; i < anzahl && strom.Ok(); ++i) {
         auto lehrer = std::make_shared<Lehrer>(strom);
-        if (strom.Ok())
-            Einfuegen(lehrer);
+        if (!strom.Ok())
+            break;
+        // Behind the teachers of the same abbreviation, unlike Einfuegen: the
+        // list keeps the file's order among them, so an unchanged document
+        // saves to the same bytes.
+        const auto stelle = std::upper_bound(zLehrer.cbegin(), zLehrer.cend(), lehrer,
+                                             [](const LehrerPtr& neu, const LehrerPtr& vorhanden) {
+                                                 return KuerzelKleiner(neu->Kurz, vorhanden->Kurz);
+                                             });
+        zLehrer.insert(stelle, lehrer);
     }
 }
 

@@ -155,25 +155,23 @@ void Schuelerliste::Laden(Datenstrom& strom, qint64 version)
     // Identifiers and the internal number take at least seven bytes.
     if (anzahl <= 0 || !strom.PruefeAnzahl(anzahl, 7))
         return;
-    // Read into an empty list, the list stays in name order as Einfuegen
-    // builds it, so the place Einfuegen's scan finds (in front of the first
-    // student the new one goes in front of) is found by halving instead.
-    // A list that was not empty may be out of order (Eintragen does not
-    // sort) and gets the scan itself.
+    // Each student read goes behind the students of the same name, unlike
+    // Einfuegen, which puts a new one in front of them: so the list keeps the
+    // file's order among equal names and an unchanged document saves to the
+    // same bytes. Read into an empty list, the list stays in name order, so
+    // the place is found by halving. A list that was not empty may be out of
+    // order (Eintragen does not sort) and gets a scan.
     const bool geordnet = zSchueler.isEmpty();
     const QLocale deutsch(QLocale::German, QLocale::Germany);
     for (qint64 i = 0; i < anzahl && strom.Ok(); ++i) {
         auto schueler = std::make_shared<Schueler>(strom, version);
         if (!strom.Ok())
             break;
-        if (!geordnet) {
-            Einfuegen(schueler);
-            continue;
-        }
-        const auto stelle =
-            std::partition_point(zSchueler.cbegin(), zSchueler.cend(), [&](const std::shared_ptr<Schueler>& vorhanden) {
-                return !GehtVor(*schueler, *vorhanden, deutsch);
-            });
+        const auto davor = [&](const std::shared_ptr<Schueler>& vorhanden) {
+            return GehtVor(*vorhanden, *schueler, deutsch);
+        };
+        const auto stelle = geordnet ? std::partition_point(zSchueler.cbegin(), zSchueler.cend(), davor)
+                                     : std::find_if_not(zSchueler.cbegin(), zSchueler.cend(), davor);
         zSchueler.insert(stelle - zSchueler.cbegin(), schueler);
         ++zAnzahlSchueler;
     }

@@ -1,15 +1,15 @@
 #include "rules/APOGost.h"
 
 #include "core/Datenstrom.h"
-#include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
 #include "rules/APOFehler.h"
+#include "rules/APOHalter.h"
 #include "rules/APOListen.h"
 #include "rules/Berechnung.h"
 #include "rules/Fachgruppe.h"
 #include "rules/GeRBereich.h"
-#include "rules/MarkListe.h"
 #include "rules/Markierung.h"
+#include "rules/MarkListe.h"
 #include "rules/Notenbereich.h"
 #include "rules/Pruefliste.h"
 
@@ -24,10 +24,10 @@ bool TextGleich(const QString& a, const QString& b)
 // file the version itself came from.
 const APODatei& GeladeneAPODatei()
 {
-    if (!KUVRADaten::APODaten) {
+    if (!APOHalter::APODaten) {
         throw APOFehler(QStringLiteral("Es ist keine APO-Datei geladen."));
     }
-    return *KUVRADaten::APODaten;
+    return *APOHalter::APODaten;
 }
 
 MengePtr Geschnitten(MengePtr menge, const MengePtr& auf)

@@ -10,7 +10,6 @@
 #include <vector>
 
 class Datenstrom;
-class FachDaten;
 class Fachgruppe;
 class Markierung;
 class MarkListe;
@@ -18,7 +17,6 @@ class Pruefliste;
 class Berechnung;
 class Notenbereich;
 class GeRBereich;
-class SprachKurs;
 
 // One regulation version of a rule file: a complete rule set under one version
 // number and one name. Student records name the version they follow by its
@@ -105,10 +103,6 @@ public:
     MengePtr FolgeFachMarkZuMenge(const Menge& menge, const QString& kuerzel) const;
     // Removes, in one walk in list order, every marking the set blocks.
     void BlockadenEntfernen(Menge& menge) const;
-    // Drops the subject markings, and the markings of the course of half-year
-    // h, that the version does not allow for the subject.
-    void FachMarkierungAnpassen(FachDaten& fach) const;
-    void KursMarkierungAnpassen(FachDaten& fach, qint64 h) const;
 
     // --- Marking lists ---
     qint64 MarkListenMax() const;
@@ -156,15 +150,6 @@ public:
     // nullptr outside 0 to GeRBereichMax.
     std::shared_ptr<GeRBereich> GeRBereichZeigen(qint64 i) const;
     qint64 GeRBereichMax() const;
-    // The level for the language course ("GER", default "--") and the stage
-    // codes of the deciding range as a set text ("Halbjahre", default ",").
-    // Without a course, the level of the range at position 0. Grades are
-    // valued in the loaded rule file's grade systems; a range that asks for
-    // grades while no rule file is loaded throws APOFehler.
-    QMap<QString, QString> GeRSuchen(const SprachKurs* kurs) const;
-    // Writes the level found by GeRSuchen into the course: GeR, manuell and
-    // GERHalbjahre. A level chosen by hand among the offered alternatives stays.
-    void GeREintragen(SprachKurs& kurs) const;
 
     // --- Writing ---
     // The whole version record in the rule-file layout (rule-file tool, tests).

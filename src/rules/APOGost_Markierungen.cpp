@@ -1,6 +1,6 @@
 // The markings and marking lists of a regulation version: the lists and
 // lookups, the rule queries that decide whether a marking may be set and what
-// follows from it, and the adaptation of a subject's markings to the version.
+// follows from it.
 
 #include "rules/APOGost.h"
 
@@ -9,7 +9,6 @@
 #include "rules/Kursraster.h"
 #include "rules/Markierung.h"
 #include "rules/Regeltext.h"
-#include "student/FachDaten.h"
 
 #include <stdexcept>
 
@@ -249,37 +248,4 @@ void APOGost::BlockadenEntfernen(Menge& menge) const
         if (p->Blockiert(menge))
             menge.Entnehmen(p->ID);
     }
-}
-
-// --- Adaptation to the version ---
-
-void APOGost::FachMarkierungAnpassen(FachDaten& fach) const
-{
-    if (!fach.Fachmarkierung)
-        return;
-    Menge& s = *fach.Fachmarkierung;
-    Menge weg;
-    for (qint64 i = 1; i <= s.Anzahl(); ++i) {
-        const QString element = s.Element(i);
-        const MarkierungPtr m = FachMarkierungSuchen(Kursraster::TextZuZahl(element));
-        if (!m || !m->FachMoeglich(fach.Fachkuerzel))
-            weg.Einfuegen(element);
-    }
-    s.MengeEntnehmen(weg);
-}
-
-void APOGost::KursMarkierungAnpassen(FachDaten& fach, qint64 h) const
-{
-    const KursPtr kurs = fach.KursZeigen(h);
-    if (!kurs || !kurs->Markierung)
-        return;
-    Menge& s = *kurs->Markierung;
-    Menge weg;
-    for (qint64 i = 1; i <= s.Anzahl(); ++i) {
-        const QString element = s.Element(i);
-        const MarkierungPtr m = MarkierungSuchen(Kursraster::TextZuZahl(element));
-        if (!m || !m->FachMoeglich(fach.Fachkuerzel) || !m->HalbjahrMoeglich(h))
-            weg.Einfuegen(element);
-    }
-    s.MengeEntnehmen(weg);
 }

@@ -6,9 +6,6 @@
 #include "rules/Fachgruppe.h"
 #include "rules/Pruefungen.h"
 #include "rules/Zahlwerte.h"
-#include "student/FachDaten.h"
-#include "student/Kurs.h"
-#include "student/SprachKurs.h"
 
 namespace
 {
@@ -215,17 +212,6 @@ void Kursraster::SetzeHalbjahre(qint64 von, qint64 bis)
     }
 }
 
-bool Kursraster::KursMoeglich(const QString& kuerzel, const std::shared_ptr<Kurs>& kurs, qint64 h) const
-{
-    if (!kurs)
-        return false;
-    if (!kurs->vorhanden || !Faecher->Enthalten(kuerzel))
-        return false;
-    if (!MarkierungOK(kurs->Markierung ? *kurs->Markierung : Menge()))
-        return false;
-    return ImBereich(kurs->Notenwert(h), MinNote, MaxNote);
-}
-
 bool Kursraster::ImBereich(qint64 x, qint64 unten, qint64 oben) const
 {
     return unten <= x && x <= oben;
@@ -243,22 +229,4 @@ bool Kursraster::MarkierungOK(const Menge& markierungen) const
             return true;
     }
     return false;
-}
-
-bool Kursraster::SekIKursMoeglich(const SprachKurs& kurs) const
-{
-    if (!Faecher->Enthalten(kurs.Fach))
-        return false;
-    if (Mark.empty())
-        return true;
-    const qint64 a = TextZuZahl(Mark[0]->Element(1));
-    const qint64 b = TextZuZahl(Mark[0]->Element(2));
-    return a >= kurs.SIVon && kurs.SIBis >= b;
-}
-
-bool Kursraster::FachMoeglich(const FachDaten& fach) const
-{
-    if (!Faecher->Enthalten(fach.Fachkuerzel))
-        return false;
-    return MarkierungOK(fach.Fachmarkierung ? *fach.Fachmarkierung : Menge());
 }

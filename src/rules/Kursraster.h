@@ -8,9 +8,6 @@
 #include <vector>
 
 class APOGost;
-class Kurs;
-class FachDaten;
-class SprachKurs;
 
 // A course filter of the check formulas: the half-years it covers, the
 // subjects it admits, alternative groups of markings that a subject or course
@@ -43,20 +40,10 @@ public:
     virtual void Decodiere(QString& s);
     // Halbjahre becomes von, von + 1, ... bis (empty when bis < von).
     virtual void SetzeHalbjahre(qint64 von, qint64 bis);
-    // The course is taken, its subject admitted, its markings fit and its
-    // grade value for half-year h lies in the range. The half-year itself is
-    // the caller's choice and not tested against Halbjahre.
-    virtual bool KursMoeglich(const QString& kuerzel, const std::shared_ptr<Kurs>& kurs, qint64 h) const;
     virtual bool ImBereich(qint64 x, qint64 unten, qint64 oben) const;
     // Some marking group is met: all its required markings present, none of
     // its excluded ones; true when the filter has no marking group.
     virtual bool MarkierungOK(const Menge& markierungen) const;
-    // A lower-secondary language course: its subject is admitted and, when the
-    // first marking group holds two classes a and b, it was begun no later
-    // than class a and taken at least up to class b.
-    virtual bool SekIKursMoeglich(const SprachKurs& kurs) const;
-    // The subject is admitted and its subject markings fit.
-    virtual bool FachMoeglich(const FachDaten& fach) const;
 
     // Fields, in the order of the filter's record.
     MengePtr Halbjahre;

@@ -2,9 +2,9 @@
 
 #include "core/Datenstrom.h"
 #include "core/MengenOperationen.h"
-#include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
 #include "rules/APOFehler.h"
+#include "rules/APOHalter.h"
 
 namespace
 {
@@ -94,7 +94,7 @@ bool Markierung::FachMoeglich(const QString& kuerzel) const
     // The two advanced-course markings follow the school's offer of advanced
     // courses, which the document lays over the loaded rule file, whatever
     // version the marking belongs to.
-    const auto& apo = KUVRADaten::APODaten;
+    const auto& apo = APOHalter::APODaten;
     if (!apo || !apo->AlleLKFaecher)
         throw APOFehler(QStringLiteral("Es ist keine APO-Datei geladen."));
     return apo->AlleLKFaecher->Enthalten(kuerzel);

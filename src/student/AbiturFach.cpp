@@ -3,8 +3,9 @@
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
 #include "rules/APOFehler.h"
-#include "rules/Zahlwerte.h"
+#include "rules/APOHalter.h"
 #include "rules/Notensystem.h"
+#include "rules/Zahlwerte.h"
 
 #include <QRegularExpression>
 
@@ -18,10 +19,10 @@ AbiturFach::AbiturFach(qint64 nummer)
 
 std::shared_ptr<Notensystem> AbiturFach::AbiturNotensystem()
 {
-    if (!KUVRADaten::APODaten)
+    if (!APOHalter::APODaten)
         throw APOFehler(QStringLiteral("Es ist keine APO-Datei geladen; die Abiturnote kann nicht bewertet werden."));
-    const qint64 abitur = KUVRADaten::APODaten->HalbjahrMax() + 1;
-    std::shared_ptr<Notensystem> system = KUVRADaten::APODaten->NotensystemVonHalbjahr(abitur);
+    const qint64 abitur = APOHalter::APODaten->HalbjahrMax() + 1;
+    std::shared_ptr<Notensystem> system = APOHalter::APODaten->NotensystemVonHalbjahr(abitur);
     if (!system)
         throw APOFehler(QStringLiteral("Die APO-Datei hat kein Notensystem für das Abitur."));
     return system;

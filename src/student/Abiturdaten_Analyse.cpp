@@ -6,9 +6,10 @@
 
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
+#include "rules/APOHalter.h"
 #include "rules/Notensystem.h"
-#include "student/AbiturStatistikDaten.h"
 #include "student/AbiturprognoseDaten.h"
+#include "student/AbiturStatistikDaten.h"
 
 #include <QStringList>
 
@@ -24,7 +25,7 @@ class Benennung
 {
 public:
     Benennung()
-        : zAPO(KUVRADaten::APODaten)
+        : zAPO(APOHalter::APODaten)
     {
         // The needed grade is named in the grade system that rates the Abitur
         // examinations: the one of the half-year position after the last

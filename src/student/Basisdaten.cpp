@@ -6,6 +6,7 @@
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
 #include "rules/APOGost.h"
+#include "rules/APOHalter.h"
 
 #include <QBuffer>
 
@@ -13,7 +14,7 @@ namespace
 {
 qint64 GeladeneHalbjahre()
 {
-    return KUVRADaten::APODaten ? std::max<qint64>(0, KUVRADaten::APODaten->HalbjahrMax()) : 0;
+    return APOHalter::APODaten ? std::max<qint64>(0, APOHalter::APODaten->HalbjahrMax()) : 0;
 }
 } // namespace
 
@@ -25,7 +26,7 @@ Basisdaten::Basisdaten()
     , GeprueftMenge(std::make_shared<Menge>())
     , Feststellung(std::make_shared<SprachFeststellung>())
 {
-    const APODateiPtr& apo = KUVRADaten::APODaten;
+    const APODateiPtr& apo = APOHalter::APODaten;
     if (apo && !apo->APO.empty() && apo->APO.front())
         APOVersion = apo->APO.front()->APOVersion;
 }

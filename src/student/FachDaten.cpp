@@ -4,10 +4,12 @@
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
 #include "rules/APOGost.h"
+#include "rules/APOHalter.h"
 #include "rules/Kursraster.h"
 #include "rules/Pruefungen.h"
 #include "rules/Zahlwerte.h"
 #include "student/Markierungsbedingung.h"
+#include "student/Regelanwendung.h"
 
 #include <QLocale>
 
@@ -15,7 +17,7 @@ namespace
 {
 qint64 GeladeneHalbjahre()
 {
-    return KUVRADaten::APODaten ? std::max<qint64>(0, KUVRADaten::APODaten->HalbjahrMax()) : 0;
+    return APOHalter::APODaten ? std::max<qint64>(0, APOHalter::APODaten->HalbjahrMax()) : 0;
 }
 
 KursPtr NichtBelegterKurs()
@@ -146,7 +148,7 @@ qint64 FachDaten::Wochenstunden(qint64 h) const
         return 0;
     if (KursZeigen(h)->IstLK())
         return 5;
-    if (KUVRADaten::APODaten && KUVRADaten::APODaten->FachIstNeueFremdsprache(Fachkuerzel))
+    if (APOHalter::APODaten && APOHalter::APODaten->FachIstNeueFremdsprache(Fachkuerzel))
         return 4;
     if (Fachkuerzel.endsWith(QLatin1String("-V"), Qt::CaseInsensitive) ||
         Fachkuerzel.endsWith(QLatin1String("-P"), Qt::CaseInsensitive))
@@ -327,7 +329,7 @@ qint64 FachDaten::Punktsumme(const Kursraster& raster) const
         if (!raster.Halbjahre->Enthalten(h))
             continue;
         const KursPtr kurs = KursZeigen(h);
-        if (kurs && raster.KursMoeglich(Fachkuerzel, kurs, h))
+        if (kurs && Regelanwendung::KursMoeglich(raster, Fachkuerzel, kurs, h))
             summe += kurs->Wert(h);
     }
     return summe;

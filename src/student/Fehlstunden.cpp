@@ -3,12 +3,13 @@
 #include "core/Datenstrom.h"
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
+#include "rules/APOHalter.h"
 
 namespace
 {
 qint64 GeladeneHalbjahre()
 {
-    return KUVRADaten::APODaten ? std::max<qint64>(0, KUVRADaten::APODaten->HalbjahrMax()) : 0;
+    return APOHalter::APODaten ? std::max<qint64>(0, APOHalter::APODaten->HalbjahrMax()) : 0;
 }
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
 #include "rules/APOFehler.h"
+#include "rules/APOHalter.h"
 #include "rules/Notensystem.h"
 #include "student/Markierungsbedingung.h"
 
@@ -97,9 +98,9 @@ void Kurs::MBasisZusatzdatenGeaendert()
 
 qint64 Kurs::Notenwert(qint64 h) const
 {
-    if (!KUVRADaten::APODaten)
+    if (!APOHalter::APODaten)
         throw APOFehler(QStringLiteral("Es ist keine APO-Datei geladen; die Note kann nicht bewertet werden."));
-    const std::shared_ptr<Notensystem> system = KUVRADaten::APODaten->NotensystemVonHalbjahr(h);
+    const std::shared_ptr<Notensystem> system = APOHalter::APODaten->NotensystemVonHalbjahr(h);
     if (!system)
         throw APOFehler(QStringLiteral("Das Halbjahr %1 hat in der APO-Datei kein Notensystem.").arg(h));
     return system->KuerzelToWert(Note);
@@ -112,9 +113,9 @@ qint64 Kurs::Wert(qint64 h) const
 
 QString Kurs::Punkte(qint64 h) const
 {
-    if (!KUVRADaten::APODaten)
+    if (!APOHalter::APODaten)
         throw APOFehler(QStringLiteral("Es ist keine APO-Datei geladen; die Note kann nicht bewertet werden."));
-    const std::shared_ptr<Notensystem> system = KUVRADaten::APODaten->NotensystemVonHalbjahr(h);
+    const std::shared_ptr<Notensystem> system = APOHalter::APODaten->NotensystemVonHalbjahr(h);
     if (!system)
         throw APOFehler(QStringLiteral("Das Halbjahr %1 hat in der APO-Datei kein Notensystem.").arg(h));
     return system->KuerzelToPunkte(Note);

@@ -5,6 +5,7 @@
 #include "core/Menge.h"
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
+#include "rules/APOHalter.h"
 #include "rules/Fach.h"
 #include "student/Markierungsbedingung.h"
 
@@ -54,7 +55,7 @@ void LaufbahnDaten::FachdatenEinfuegen(const FachDatenPtr& fach)
     // Walk the rule file's subjects and the course path side by side: i passes
     // every existing subject met in rule-file order, until the walk meets the
     // new subject's abbreviation or has passed all existing subjects.
-    const APODateiPtr& apo = KUVRADaten::APODaten;
+    const APODateiPtr& apo = APOHalter::APODaten;
     const qint64 faecherMax = apo ? apo->FaecherMax() : -1;
     qint64 i = 0;
     bool gefunden = false;

@@ -4,6 +4,7 @@
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
 #include "rules/APOGost.h"
+#include "rules/APOHalter.h"
 
 MengePtr LaufbahnDaten::ErlaubteFaecherGeaendert(const APOGost& apo)
 {
@@ -17,7 +18,7 @@ MengePtr LaufbahnDaten::ErlaubteFaecherGeaendert(const APOGost& apo)
             FachdatenLoeschen(n);
         }
     }
-    const qint64 halbjahre = KUVRADaten::APODaten ? KUVRADaten::APODaten->HalbjahrMax() : 0;
+    const qint64 halbjahre = APOHalter::APODaten ? APOHalter::APODaten->HalbjahrMax() : 0;
     for (qint64 h = 1; h <= halbjahre; ++h) {
         const MengePtr erlaubt = apo.ErlaubteFaecherImHalbjahr(h);
         for (const FachDatenPtr& f : zFachdaten) {

@@ -5,16 +5,17 @@
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
 #include "rules/APOGost.h"
+#include "rules/APOHalter.h"
 #include "rules/Kandidatenliste.h"
 #include "rules/Lochmuster.h"
 #include "rules/MarkListe.h"
-#include "rules/Pruefling.h"
+#include "student/Pruefling.h"
 
 namespace
 {
 std::shared_ptr<APOGost> RegelversionZu(qint64 nummer)
 {
-    return KUVRADaten::APODaten ? KUVRADaten::APODaten->LiefereAktuelleAPO(nummer) : nullptr;
+    return APOHalter::APODaten ? APOHalter::APODaten->LiefereAktuelleAPO(nummer) : nullptr;
 }
 
 qint64 NeueInterneID()
@@ -255,7 +256,7 @@ void Schueler::GeaendertAbitur()
 void Schueler::GeaendertLaufbahn(const QString& fach)
 {
     zGeaendertLaufbahn = true;
-    const auto& apo = KUVRADaten::APODaten;
+    const auto& apo = APOHalter::APODaten;
     if (apo && (apo->FachIstFremdsprache(fach) || apo->FachIstNeueFremdsprache(fach)))
         ErmittleFremdsprachen(fach);
     AktualisiereAbiturDaten();
@@ -307,7 +308,7 @@ void Schueler::MNotenWurdenImportiert()
 
 qint64 Schueler::BerechneStundenzahl(qint64 h) const
 {
-    const auto& apo = KUVRADaten::APODaten;
+    const auto& apo = APOHalter::APODaten;
     if (!apo)
         return 0;
     const qint64 max = Laufbahn->FachdatenMax();

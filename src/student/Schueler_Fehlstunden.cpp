@@ -5,12 +5,13 @@
 
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
+#include "rules/APOHalter.h"
 
 namespace
 {
 qint64 Summe(const Schueler& s, const Menge& halbjahre, bool unentschuldigt)
 {
-    const qint64 n = KUVRADaten::APODaten ? KUVRADaten::APODaten->HalbjahrMax() : 0;
+    const qint64 n = APOHalter::APODaten ? APOHalter::APODaten->HalbjahrMax() : 0;
     const Fehlstunden& record = *s.Basis->Fehlstd;
     // One source for all half-years of a call: the hand-entered totals or
     // the sums over the courses, never a mix.

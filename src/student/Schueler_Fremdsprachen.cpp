@@ -6,6 +6,8 @@
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
 #include "rules/APOGost.h"
+#include "rules/APOHalter.h"
+#include "student/Regelanwendung.h"
 
 namespace
 {
@@ -19,7 +21,7 @@ struct Sprachmengen
 Sprachmengen GeladeneSprachmengen()
 {
     Sprachmengen mengen;
-    const APODateiPtr& apo = KUVRADaten::APODaten;
+    const APODateiPtr& apo = APOHalter::APODaten;
     if (apo && apo->AlleFremdsprachenNeu)
         mengen.neu = apo->AlleFremdsprachenNeu;
     if (apo && apo->AlleFremdsprachenFort)
@@ -31,7 +33,7 @@ Sprachmengen GeladeneSprachmengen()
 void GeREintragen(const Schueler& schueler, SprachKurs& sprache)
 {
     if (schueler.zAktuelleAPO)
-        schueler.zAktuelleAPO->GeREintragen(sprache);
+        Regelanwendung::GeREintragen(*schueler.zAktuelleAPO, sprache);
 }
 
 // The entry of the subject row's language taken from the row again, or made
@@ -67,7 +69,7 @@ FremdsprachenPtr Schueler::LiefereFremdsprachen() const
 
 void Schueler::ErmittleFremdsprachen()
 {
-    if (!KUVRADaten::APODaten)
+    if (!APOHalter::APODaten)
         return;
     const Sprachmengen mengen = GeladeneSprachmengen();
     Fremdsprachen& sprachen = *Basis->Sprachen;
@@ -97,7 +99,7 @@ void Schueler::ErmittleFremdsprachen()
 
 void Schueler::ErmittleFremdsprachen(const QString& fach)
 {
-    const APODateiPtr& apo = KUVRADaten::APODaten;
+    const APODateiPtr& apo = APOHalter::APODaten;
     if (!apo)
         return;
     Fremdsprachen& sprachen = *Basis->Sprachen;

@@ -10,6 +10,7 @@
 #include "document/KUVRADaten.h"
 #include "document/Security.h"
 #include "rules/APODatei.h"
+#include "rules/APOHalter.h"
 
 namespace
 {
@@ -49,7 +50,7 @@ void Schueler::LiteDatenEinlesen(Datenstrom& strom)
 
     if (neu) {
         Basis->APOVersion = apoVersion;
-        zAktuelleAPO = KUVRADaten::APODaten ? KUVRADaten::APODaten->LiefereAktuelleAPO(apoVersion) : nullptr;
+        zAktuelleAPO = APOHalter::APODaten ? APOHalter::APODaten->LiefereAktuelleAPO(apoVersion) : nullptr;
         AbiturStatistik = std::make_shared<AbiturStatistikDaten>(zAktuelleAPO);
         Basis->Name = Scrambler().DeChiffre(name);
         Basis->Vornamen = Scrambler().DeChiffre(vornamen);

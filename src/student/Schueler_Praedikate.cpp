@@ -6,6 +6,7 @@
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
 #include "rules/APOGost.h"
+#include "rules/APOHalter.h"
 
 #include <QStringList>
 
@@ -42,7 +43,7 @@ bool Geburtsdatum(const QString& text, Datum& d)
 void Schueler::APOaendern(qint64 version)
 {
     Basis->APOVersion = version;
-    zAktuelleAPO = KUVRADaten::APODaten ? KUVRADaten::APODaten->LiefereAktuelleAPO(version) : nullptr;
+    zAktuelleAPO = APOHalter::APODaten ? APOHalter::APODaten->LiefereAktuelleAPO(version) : nullptr;
     GeaendertAPO();
     AbiturStatistik = std::make_shared<AbiturStatistikDaten>(zAktuelleAPO);
     // A number the loaded rule file does not hold leaves the student without

@@ -4,10 +4,11 @@
 
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
+#include "rules/APOHalter.h"
 
 void Schueler::Prognose()
 {
-    const qint64 halbjahre = KUVRADaten::APODaten ? KUVRADaten::APODaten->HalbjahrMax() : 0;
+    const qint64 halbjahre = APOHalter::APODaten ? APOHalter::APODaten->HalbjahrMax() : 0;
     for (qint64 n = 0; n <= Laufbahn->FachdatenMax(); ++n) {
         const FachDatenPtr fach = Laufbahn->FachdatenZeigen(n);
         // Grades flow forward within one subject only; half-years without a

@@ -3,7 +3,7 @@
 
 #include "student/Schueler.h"
 
-#include "rules/Pruefling.h"
+#include "student/Pruefling.h"
 #include "student/SprachKurs.h"
 
 MengePtr Schueler::ErmittleMenge(QString& term)

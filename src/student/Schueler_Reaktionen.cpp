@@ -8,7 +8,9 @@
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
 #include "rules/APOGost.h"
+#include "rules/APOHalter.h"
 #include "rules/Zahlwerte.h"
+#include "student/Regelanwendung.h"
 
 #include <QRegularExpression>
 
@@ -99,7 +101,7 @@ void Schueler::MErlaubteFaecherGeaendert(const Menge& faecher)
     const MengePtr betroffen = Laufbahn->ErlaubteFaecherGeaendert(*zAktuelleAPO);
     if (betroffen->Leer())
         return;
-    const auto& apo = KUVRADaten::APODaten;
+    const auto& apo = APOHalter::APODaten;
     for (qint64 i = 1; i <= betroffen->Anzahl(); ++i) {
         const QString fach = betroffen->Element(i);
         if (apo && (apo->FachIstFremdsprache(fach) || apo->FachIstNeueFremdsprache(fach)))
@@ -115,14 +117,14 @@ void Schueler::MErlaubteKurseGeloescht(const Menge& faecher)
     // Without a regulation version no marking can be checked, so none is
     // taken away.
     if (apo) {
-        const qint64 halbjahre = KUVRADaten::APODaten ? KUVRADaten::APODaten->HalbjahrMax() : 0;
+        const qint64 halbjahre = APOHalter::APODaten ? APOHalter::APODaten->HalbjahrMax() : 0;
         for (qint64 n = Laufbahn->FachdatenMax(); n >= 0; --n) {
             const FachDatenPtr f = Laufbahn->FachdatenZeigen(n);
             if (!f || !faecher.Enthalten(f->Fachkuerzel))
                 continue;
-            apo->FachMarkierungAnpassen(*f);
+            Regelanwendung::FachMarkierungAnpassen(*apo, *f);
             for (qint64 h = 1; h <= halbjahre; ++h) {
-                apo->KursMarkierungAnpassen(*f, h);
+                Regelanwendung::KursMarkierungAnpassen(*apo, *f, h);
                 f->KursMarkierungSetzen(h, 0, *apo);
             }
             geaendert = true;

@@ -3,6 +3,7 @@
 #include "core/Datenstrom.h"
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
+#include "rules/APOHalter.h"
 #include "rules/Notensystem.h"
 #include "student/Abiturdaten.h"
 #include "student/FachDaten.h"
@@ -11,7 +12,7 @@ namespace
 {
 qint64 GeladeneHalbjahre()
 {
-    return KUVRADaten::APODaten ? std::max<qint64>(0, KUVRADaten::APODaten->HalbjahrMax()) : 0;
+    return APOHalter::APODaten ? std::max<qint64>(0, APOHalter::APODaten->HalbjahrMax()) : 0;
 }
 
 QStringList LeereNoten(qint64 halbjahrMax)
@@ -51,12 +52,12 @@ QString Stufe(qint64 wert, bool lang)
         return {};
     if (wert <= 10)
         return lang ? QStringLiteral("Klasse %1").arg(wert) : QString::number(wert);
-    return KUVRADaten::APODaten ? KUVRADaten::APODaten->HalbjahrKuerzel(wert - 10) : QString();
+    return APOHalter::APODaten ? APOHalter::APODaten->HalbjahrKuerzel(wert - 10) : QString();
 }
 
 NotensystemPtr NotensystemVon(qint64 h)
 {
-    return KUVRADaten::APODaten ? KUVRADaten::APODaten->NotensystemVonHalbjahr(h) : nullptr;
+    return APOHalter::APODaten ? APOHalter::APODaten->NotensystemVonHalbjahr(h) : nullptr;
 }
 } // namespace
 
@@ -104,8 +105,8 @@ SprachKurs::SprachKurs(Datenstrom& strom, qint64 version, qint64 apoVersion)
         return;
     }
     Fach = LeseAltenText(strom, version);
-    IstNeueSprache = KUVRADaten::APODaten && KUVRADaten::APODaten->AlleFremdsprachenNeu &&
-        KUVRADaten::APODaten->AlleFremdsprachenNeu->Enthalten(Fach);
+    IstNeueSprache = APOHalter::APODaten && APOHalter::APODaten->AlleFremdsprachenNeu &&
+        APOHalter::APODaten->AlleFremdsprachenNeu->Enthalten(Fach);
 
     const auto neuAnpassen = [this] {
         SIVon = 0;

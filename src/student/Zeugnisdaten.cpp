@@ -3,6 +3,7 @@
 #include "core/Datenstrom.h"
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
+#include "rules/APOHalter.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -55,9 +56,9 @@ qint64 Zeugnisdaten::GenutzteHalbjahre()
     // The record has room for six half-years; a rule file with more of them
     // must not make the writer or the reader reach past the arrays. Without a
     // rule file nothing is dropped.
-    if (!KUVRADaten::APODaten)
+    if (!APOHalter::APODaten)
         return Halbjahre;
-    return std::clamp<qint64>(KUVRADaten::APODaten->HalbjahrMax(), 0, Halbjahre);
+    return std::clamp<qint64>(APOHalter::APODaten->HalbjahrMax(), 0, Halbjahre);
 }
 
 void Zeugnisdaten::Speichern(Datenstrom& strom) const

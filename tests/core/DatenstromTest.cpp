@@ -1,5 +1,7 @@
 #include "core/Datenstrom.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -130,4 +132,77 @@ TEST(Datenstrom, GekuerzterTextTrenntKeinZeichen)
     ASSERT_TRUE(s.SchreibePStringGekuerzt(text));
     Datenstrom r(daten);
     EXPECT_EQ(r.LesePString(), QString(127, QChar(0xE4)));
+}
+
+// Every text a reader accepts can be written back into its field: bytes that
+// are no UTF-8 grow when decoded (U+FFFD is three bytes), so the reader cuts
+// such a text at a character boundary to the field's limit. Written again,
+// the text gives the same bytes every time.
+TEST(Datenstrom, GelesenerTextPasstWiederInSeinFeld)
+{
+    struct Feld
+    {
+        const char* name;
+        qint64 grenze;
+        QString (Datenstrom::*lesen)();
+        bool (Datenstrom::*schreiben)(const QString&);
+    };
+    const Feld felder[] = {
+        {"PString", 255, &Datenstrom::LesePString, &Datenstrom::SchreibePString},
+        {"Text16", 32767, &Datenstrom::LeseText16, &Datenstrom::SchreibeText16},
+    };
+    struct Inhalt
+    {
+        const char* name;
+        std::function<QByteArray(qint64)> bytes;
+        bool unveraendert;
+    };
+    const Inhalt inhalte[] = {
+        {"Latin-1", [](qint64 n) { return QByteArray(n, '\xE4'); }, false},
+        {"abgeschnittenes Zeichen am Ende", [](qint64 n) { return QByteArray(n - 1, 'a') + QByteArray("\xC3"); },
+         false},
+        {"gemischt",
+         [](qint64 n) {
+             QByteArray b;
+             while (b.size() + 4 <= n)
+                 b += QByteArray("\xE2\x82\xAC\xFF");
+             return b + QByteArray(n - b.size(), 'x');
+         },
+         false},
+        {"gültiges UTF-8 bis zur Grenze",
+         [](qint64 n) { return QByteArray(n % 3, 'x') + QString(n / 3, QChar(0x20AC)).toUtf8(); }, true},
+    };
+    for (const Feld& feld : felder) {
+        for (const Inhalt& inhalt : inhalte) {
+            const QByteArray roh = inhalt.bytes(feld.grenze);
+            ASSERT_LE(roh.size(), feld.grenze);
+            QByteArray gespeichert;
+            {
+                Datenstrom s(&gespeichert);
+                if (feld.grenze == 255)
+                    s.SchreibeUInt8(roh.size());
+                else
+                    s.SchreibeInt16(roh.size());
+                s.SchreibeBytes(roh);
+            }
+            Datenstrom lesen(gespeichert);
+            const QString text = (lesen.*feld.lesen)();
+            ASSERT_TRUE(lesen.Ok()) << feld.name << ", " << inhalt.name;
+            EXPECT_LE(text.toUtf8().size(), feld.grenze) << feld.name << ", " << inhalt.name;
+            if (inhalt.unveraendert) {
+                EXPECT_EQ(text.toUtf8(), roh) << feld.name << ", " << inhalt.name;
+            }
+
+            QByteArray erstes;
+            Datenstrom s1(&erstes);
+            EXPECT_TRUE((s1.*feld.schreiben)(text))
+                << feld.name << ", " << inhalt.name << ": " << s1.Fehlermeldung().toStdString();
+            Datenstrom wieder(erstes);
+            const QString zweiterText = (wieder.*feld.lesen)();
+            QByteArray zweites;
+            Datenstrom s2(&zweites);
+            EXPECT_TRUE((s2.*feld.schreiben)(zweiterText));
+            EXPECT_EQ(zweites, erstes) << feld.name << ", " << inhalt.name;
+        }
+    }
 }

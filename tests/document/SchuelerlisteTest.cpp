@@ -82,9 +82,10 @@ TEST_F(SchuelerlisteTest, SortiertNachNachnameUndVornamenOhneGrossKlein)
     EXPECT_EQ(Liste().Zeigen(3)->internID, 1);
 }
 
-// A stored list in any order is read into the order that inserting its
-// students one by one gives, equal keys (letter case ignored) included.
-TEST_F(SchuelerlisteTest, LadenOrdnetWieEinfuegenEinzeln)
+// A stored list in any order is read into name order; students of equal
+// names (letter case ignored) keep the file's order, where inserting them one
+// by one puts each in front of the equal ones.
+TEST_F(SchuelerlisteTest, LadenOrdnetNachNamenInDerReihenfolgeDerDatei)
 {
     const std::vector<SchuelerPtr> gespeichert = {Neu(QStringLiteral("Meier"), QStringLiteral("Bert"), 1),
                                                   Neu(QStringLiteral("Zander"), QStringLiteral("Ben"), 2),
@@ -112,7 +113,7 @@ TEST_F(SchuelerlisteTest, LadenOrdnetWieEinfuegenEinzeln)
     Datenstrom lesen(bytes);
     gelesen.Laden(lesen, Datei::kVersion);
     ASSERT_TRUE(lesen.Ok()) << lesen.Fehlermeldung().toStdString();
-    EXPECT_EQ(ids(gelesen), ids(Liste()));
+    EXPECT_EQ(ids(gelesen), "6|4|3|5|1|7|2");
 }
 
 TEST_F(SchuelerlisteTest, ZeigenAusserhalbGibtEinenNeuenSchueler)

@@ -1,9 +1,9 @@
 #include "APOTestdaten.h"
 
-#include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
 #include "rules/APOFehler.h"
 #include "rules/APOGost.h"
+#include "rules/APOHalter.h"
 #include "rules/Fach.h"
 #include "rules/Fachgruppe.h"
 #include "rules/Halbjahr.h"
@@ -39,11 +39,11 @@ class MitGeladenerDatei : public ::testing::Test
 protected:
     void SetUp() override
     {
-        KUVRADaten::APODaten = Lesen(AchtHalbjahre());
-        ASSERT_NE(KUVRADaten::APODaten, nullptr);
+        APOHalter::APODaten = Lesen(AchtHalbjahre());
+        ASSERT_NE(APOHalter::APODaten, nullptr);
     }
-    void TearDown() override { KUVRADaten::Zuruecksetzen(); }
-    APODatei& Datei() { return *KUVRADaten::APODaten; }
+    void TearDown() override { APOHalter::APODaten.reset(); }
+    APODatei& Datei() { return *APOHalter::APODaten; }
 };
 } // namespace
 
@@ -249,7 +249,7 @@ TEST_F(MitGeladenerDatei, VersionSchneidetDieAntwortDerGeladenenDatei)
 
 TEST(Faecherwahl, VersionOhneGeladeneDateiScheitertMitMeldung)
 {
-    KUVRADaten::Zuruecksetzen();
+    APOHalter::APODaten.reset();
     auto datei = Lesen(Quelle());
     ASSERT_NE(datei, nullptr);
     EXPECT_THROW(datei->APO[0]->ErlaubteFaecherOberstufe(), APOFehler);

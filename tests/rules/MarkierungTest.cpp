@@ -1,10 +1,9 @@
 #include "core/Datenstrom.h"
-#include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
 #include "rules/APOFehler.h"
 #include "rules/APOGost.h"
+#include "rules/APOHalter.h"
 #include "rules/Markierung.h"
-#include "student/FachDaten.h"
 
 #include <gtest/gtest.h>
 
@@ -57,10 +56,10 @@ class GeladeneAPO : public ::testing::Test
 protected:
     void SetUp() override
     {
-        KUVRADaten::APODaten = std::make_shared<APODatei>();
-        KUVRADaten::APODaten->AlleLKFaecher->Setzen(QStringLiteral("M,E"));
+        APOHalter::APODaten = std::make_shared<APODatei>();
+        APOHalter::APODaten->AlleLKFaecher->Setzen(QStringLiteral("M,E"));
     }
-    void TearDown() override { KUVRADaten::Zuruecksetzen(); }
+    void TearDown() override { APOHalter::APODaten.reset(); }
 };
 } // namespace
 
@@ -162,14 +161,14 @@ TEST_F(GeladeneAPO, LeistungskursmarkierungenFolgenDemAngebotDerSchule)
     EXPECT_FALSE(m1->FachMoeglich("D")); // allowed by the marking, not offered
     EXPECT_FALSE(m1->FachMoeglich("E")); // offered, not allowed by the marking
     EXPECT_TRUE(m3->FachMoeglich("D"));
-    KUVRADaten::APODaten->AlleLKFaecher->Leeren();
+    APOHalter::APODaten->AlleLKFaecher->Leeren();
     EXPECT_FALSE(m1->FachMoeglich("M"));
     EXPECT_TRUE(m3->FachMoeglich("M"));
 }
 
 TEST(Markierung, LeistungskursmarkierungOhneGeladeneAPOIstEinFehler)
 {
-    KUVRADaten::Zuruecksetzen();
+    APOHalter::APODaten.reset();
     auto m1 = Mk({.id = 1, .faecher = "M"});
     EXPECT_THROW(m1->FachMoeglich("M"), APOFehler);
     EXPECT_FALSE(m1->FachMoeglich("D"));
@@ -313,30 +312,6 @@ TEST(APOGostMarkierungen, BlockadenEntfernenEinDurchlaufInListenreihenfolge)
         apo->BlockadenEntfernen(m);
         EXPECT_EQ(m.Ausgeben(), f.erwartet) << "aus " << f.menge.toStdString();
     }
-}
-
-TEST_F(GeladeneAPO, AnpassenEntferntWasDieVersionNichtErlaubt)
-{
-    auto apo = Version({{.id = 0, .faecher = "M", .halbjahre = "1,2"},
-                        {.id = 5, .faecher = "M", .halbjahre = "1"},
-                        {.id = 6, .fach = true, .faecher = "M"},
-                        {.id = 7, .fach = true, .faecher = "D"}});
-    FachDaten fach(6);
-    fach.Fachkuerzel = "M";
-    fach.Fachmarkierung->Setzen("6,5,7,99");
-    apo->FachMarkierungAnpassen(fach);
-    // 5 is a course marking, 7 not for M, 99 unknown.
-    EXPECT_EQ(fach.Fachmarkierung->Ausgeben(), ",6,");
-
-    fach.KursZeigen(1)->Markierung->Setzen("0,5,6,7,99");
-    apo->KursMarkierungAnpassen(fach, 1);
-    EXPECT_EQ(fach.KursZeigen(1)->Markierung->Ausgeben(), ",0,5,6,");
-    fach.KursZeigen(3)->Markierung->Setzen("0,5,6");
-    apo->KursMarkierungAnpassen(fach, 3);
-    // Neither 0 nor 5 is allowed in half-year 3; the base marking is not put back.
-    EXPECT_EQ(fach.KursZeigen(3)->Markierung->Ausgeben(), ",6,");
-    // A half-year the subject does not hold changes nothing.
-    apo->KursMarkierungAnpassen(fach, 40);
 }
 
 TEST(APODateiMarkierungen, KatalogNimmtDieErsteDefinitionJeKennung)

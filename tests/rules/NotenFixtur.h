@@ -6,8 +6,8 @@
 #include "NotenBytes.h"
 
 #include "core/Datenstrom.h"
-#include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
+#include "rules/APOHalter.h"
 #include "rules/Halbjahr.h"
 #include "rules/Notensystem.h"
 
@@ -73,8 +73,8 @@ inline std::shared_ptr<APODatei> Standard()
 class GeladeneDatei
 {
 public:
-    explicit GeladeneDatei(std::shared_ptr<APODatei> datei) { KUVRADaten::APODaten = std::move(datei); }
-    ~GeladeneDatei() { KUVRADaten::APODaten.reset(); }
+    explicit GeladeneDatei(std::shared_ptr<APODatei> datei) { APOHalter::APODaten = std::move(datei); }
+    ~GeladeneDatei() { APOHalter::APODaten.reset(); }
     GeladeneDatei(const GeladeneDatei&) = delete;
     GeladeneDatei& operator=(const GeladeneDatei&) = delete;
 };

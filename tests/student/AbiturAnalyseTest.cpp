@@ -1,11 +1,11 @@
-#include "student/AbiturStatistikDaten.h"
-#include "student/AbiturprognoseDaten.h"
 #include "student/Abiturdaten.h"
+#include "student/AbiturprognoseDaten.h"
+#include "student/AbiturStatistikDaten.h"
 
 #include "AbiturFormelFixtur.h"
 #include "Umgebung.h"
 
-#include "rules/Pruefling.h"
+#include "student/Pruefling.h"
 
 #include "rules/Fach.h"
 

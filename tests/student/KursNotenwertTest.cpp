@@ -36,7 +36,7 @@ TEST(KursNotenwert, OhneAPODateiOderNotensystemErreichtDerFehlerDenAufrufer)
 {
     Kurs kurs;
     kurs.Note = QStringLiteral("10");
-    KUVRADaten::APODaten.reset();
+    APOHalter::APODaten.reset();
     EXPECT_THROW(kurs.Notenwert(1), APOFehler);
 
     auto datei = NotenFixtur::Standard();

@@ -11,9 +11,12 @@ class QMenuBar;
 class QWidget;
 
 // Menu commands reach their code through the item's name. The application
-// binds its handlers once at start-up; a window binds its own handlers for the
-// few items whose command depends on the window in front ("Drucken ...", the
-// window-handled edit variants) when it is built, and they end with it.
+// binds its handlers once at start-up: each area of the user interface
+// (src/ui/<area>) binds the commands it serves in one Binden() of its own,
+// which the application calls once, after binding its own commands. A
+// window binds its own handlers for the few items whose command depends on
+// the window in front ("Drucken ...", the window-handled edit variants) when
+// it is built, and they end with it.
 // Choosing an item runs the frontmost window's handler for that name if the
 // window binds it, else the application's. Names are compared without regard
 // to letter case.

@@ -1,4 +1,4 @@
-#include "APOTestdaten.h"
+#include "rules/APOTestdaten.h"
 #include "APOWerkzeug.h"
 
 #include "document/BasisEinstellungen.h"

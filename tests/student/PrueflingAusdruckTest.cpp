@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         Pruefungen::Init();
-        Standardschueler(schueler, Version(*KUVRADaten::APODaten));
+        Standardschueler(schueler, Version(*APOHalter::APODaten));
     }
 
     NotenFixtur::GeladeneDatei datei {Regeldatei()};

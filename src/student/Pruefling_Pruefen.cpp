@@ -1,6 +1,6 @@
 // The student under check: check conditions and check-list runs.
 
-#include "rules/Pruefling.h"
+#include "student/Pruefling.h"
 
 #include "core/MengenOperationen.h"
 #include "rules/APOGost.h"

@@ -4,13 +4,13 @@
 #include "rules/APOGost.h"
 #include "rules/Notensystem.h"
 #include "rules/Pruefliste.h"
-#include "rules/Pruefling.h"
 #include "rules/Pruefungen.h"
 #include "student/AbiturFach.h"
-#include "student/FHRStatistik.h"
-#include "student/FachSummen.h"
 #include "student/FachDaten.h"
+#include "student/FachSummen.h"
+#include "student/FHRStatistik.h"
 #include "student/Kurs.h"
+#include "student/Pruefling.h"
 #include "student/Schueler.h"
 #include "student/SprachKurs.h"
 #include "support/DialogRecorder.h"
@@ -75,12 +75,13 @@ constexpr const char* S = "0,5";
 
 // A typical student: English and French from the lower stage; advanced
 // courses mathematics and English, biology written and history oral as the
-// third and fourth Abitur subjects; a term paper in biology.
+// third and fourth Abitur subjects; German written up to Q2.1; a term paper
+// in biology.
 Laufbahn Typisch()
 {
     Laufbahn l;
     l.faecher = {
-        {"D", {10, 10, 10, 10, 10, 10}, {S, S, S, S, G, G}},
+        {"D", {10, 10, 10, 10, 10, 10}, {S, S, S, S, S, G}},
         {"E", {11, 11, 11, 11, 11, 11}, {S, S, "2,5", "2,5", "2,5", "2,5"}},
         {"F", {9, 9, 9, 9, 9, 9}, {S, S, G, G, G, G}},
         {"KU", {10, 10, 10, 10, -1, -1}, {G, G, G, G, G, G}},
@@ -98,6 +99,39 @@ Laufbahn Typisch()
     l.schriftlich = {-1, 12, 10, 11, -1};
     l.muendlich = {-1, -1, -1, -1, 9};
     return l;
+}
+
+// No continued language beyond EF: Spanish, begun in EF, is the continuous
+// language and the third Abitur subject; biology is the second advanced course.
+void NeueFremdspracheDurchgehend(Laufbahn& l)
+{
+    l.Fach("E") = {"E", {11, 11, -1, -1, -1, -1}, {S, S, G, G, G, G}};
+    l.Fach("F") = {"F", {9, 9, -1, -1, -1, -1}, {S, S, G, G, G, G}};
+    l.faecher.push_back({"SN", {10, 10, 10, 10, 10, 10}, {S, S, "0,3,5", "0,3,5,7", "0,3,5", "0,3,5"}});
+    l.faecher.push_back({"EK", {10, 10, 10, 10, 10, 10}, {G, G, G, G, G, G}});
+    l.Fach("BI").markierungen = {G, G, "2,5", "2,5", "2,5", "2,5"};
+    l.abiturfach = {nullptr, "M", "BI", "SN", "GE"};
+}
+
+// English is no Abitur subject but written as given; German is the third
+// Abitur subject and biology the second advanced course.
+void OhneSprachlichenLeistungskurs(Laufbahn& l, const std::array<const char*, 6>& englisch)
+{
+    l.Fach("E").markierungen = englisch;
+    l.Fach("D").markierungen = {S, S, "0,3,5", "0,3,5", "0,3,5", "0,3,5"};
+    l.Fach("BI").markierungen = {G, G, "2,5", "2,5,7", "2,5", "2,5"};
+    l.abiturfach = {nullptr, "M", "BI", "D", "GE"};
+}
+
+// Mathematik is no Abitur subject but written as given; English is the first
+// advanced course, biology the second, German the third Abitur subject.
+void OhneMathematikLeistungskurs(Laufbahn& l, const std::array<const char*, 6>& mathematik)
+{
+    l.Fach("M").markierungen = mathematik;
+    l.Fach("E").markierungen = {S, S, "1,5", "1,5", "1,5", "1,5"};
+    l.Fach("D").markierungen = {S, S, "0,3,5", "0,3,5", "0,3,5", "0,3,5"};
+    l.Fach("BI").markierungen = {G, G, "2,5", "2,5,7", "2,5", "2,5"};
+    l.abiturfach = {nullptr, "E", "BI", "D", "GE"};
 }
 
 SchuelerPtr Bauen(const Laufbahn& l)
@@ -165,13 +199,111 @@ const Fall Faelle[] = {
      "W Die Abiturprüfung ist bestanden!",
      "bestanden"},
     {"ReligionslehreFehlt", [](Laufbahn& l) { l.Fach("KR").kuerzel = "EK"; }, {208}},
+    // Religion, or philosophy in its place, half-year by half-year from EF.1
+    // to Q1.2; a change of confession or to philosophy is no new start.
+    {"ReligionNurBisQ12",
+     [](Laufbahn& l) {
+         l.Fach("KR").punkte[4] = l.Fach("KR").punkte[5] = -1;
+         l.faecher.push_back({"EK", {10, 10, 10, 10, 10, 10}, {G, G, G, G, G, G}});
+     },
+     {}},
+    {"ReligionNurInDerEinfuehrungsphase",
+     [](Laufbahn& l) {
+         for (int h = 2; h < 6; ++h)
+             l.Fach("KR").punkte[h] = -1;
+         l.faecher.push_back({"EK", {10, 10, 10, 10, 10, 10}, {G, G, G, G, G, G}});
+     },
+     {208}},
+    {"WechselDerReligionslehreInQ12",
+     [](Laufbahn& l) {
+         l.Fach("KR").punkte[3] = l.Fach("KR").punkte[4] = l.Fach("KR").punkte[5] = -1;
+         l.faecher.push_back({"ER", {-1, -1, -1, 10, 10, 10}, {G, G, G, G, G, G}});
+     },
+     {}},
+    {"PhilosophieStattReligionAbQ11",
+     [](Laufbahn& l) {
+         l.Fach("KR") = {"KR", {10, 10, -1, -1, -1, -1}, {G, G, G, G, G, G}};
+         l.faecher.push_back({"PL", {-1, -1, 10, 10, 10, 10}, {G, G, G, G, G, G}});
+     },
+     {}},
+    {"PhilosophieNebenReligionNeuBegonnen",
+     [](Laufbahn& l) {
+         l.faecher.push_back({"PL", {-1, -1, 10, 10, 10, 10}, {G, G, G, G, G, G}});
+     },
+     {412}},
+    {"ZweiReligionskurseInEinemHalbjahr",
+     [](Laufbahn& l) {
+         l.faecher.push_back({"ER", {10, -1, -1, -1, -1, -1}, {G, G, G, G, G, G}});
+     },
+     {413}},
+    // Art or music from EF.1 to Q1.2, or after art or music in EF one of
+    // Literatur, the instrumental- and the vocal-practical course in two
+    // consecutive half-years of Q, and only one of these three. Without two
+    // courses of one of these subjects in Q there is no admission.
+    {"LiteraturInQ2StattKunstInQ1",
+     [](Laufbahn& l) {
+         l.Fach("KU").punkte = {10, 10, -1, -1, -1, -1};
+         l.faecher.push_back({"LI", {-1, -1, -1, -1, 10, 10}, {G, G, G, G, G, G}});
+     },
+     {}},
+    {"InstrumentalpraktischerKursInQ12UndQ21",
+     [](Laufbahn& l) {
+         l.Fach("KU").punkte = {10, 10, -1, -1, -1, -1};
+         l.faecher.push_back({"IP", {-1, -1, -1, 10, 10, -1}, {G, G, G, G, G, G}});
+     },
+     {}},
+    {"KunstNurInDerEinfuehrungsphase",
+     [](Laufbahn& l) {
+         l.Fach("KU").punkte = {10, 10, -1, -1, -1, -1};
+         l.faecher.push_back({"EK", {10, 10, 10, 10, 10, 10}, {G, G, G, G, G, G}});
+     },
+     {206, 801, 802, 806}},
+    {"LiteraturInQ11UndQ21",
+     [](Laufbahn& l) {
+         l.Fach("KU").punkte = {10, 10, -1, -1, -1, -1};
+         l.faecher.push_back({"LI", {-1, -1, 10, -1, 10, -1}, {G, G, G, G, G, G}});
+         l.faecher.push_back({"EK", {10, 10, 10, 10, 10, 10}, {G, G, G, G, G, G}});
+     },
+     {206, 411}},
+    {"VokalpraktischerKursInDreiHalbjahren",
+     [](Laufbahn& l) {
+         l.faecher.push_back({"VP", {-1, -1, 10, 10, 10, -1}, {G, G, G, G, G, G}});
+     },
+     {411}},
+    {"LiteraturUndVokalpraktischerKurs",
+     [](Laufbahn& l) {
+         l.faecher.push_back({"LI", {-1, -1, 10, 10, -1, -1}, {G, G, G, G, G, G}});
+         l.faecher.push_back({"VP", {-1, -1, -1, -1, 10, 10}, {G, G, G, G, G, G}});
+     },
+     {414}},
+    {"LiteraturInDerEinfuehrungsphase",
+     [](Laufbahn& l) {
+         l.faecher.push_back({"LI", {10, 10, -1, -1, -1, -1}, {G, G, G, G, G, G}});
+     },
+     {307}},
+    // Two languages written up to Q2.1, or two sciences (Technik among them)
+    // of which one is written from Q1.1 to Q2.1.
+    {"TechnikAlsZweitesNaturwissenschaftlichesFach", [](Laufbahn& l) { l.Fach("CH").kuerzel = "TC"; }, {}},
+    {"ZweiteFremdspracheBisQ21SchriftlichStattZweiterNaturwissenschaft",
+     [](Laufbahn& l) {
+         l.Fach("CH").punkte = {7, 7, 7, 7, -1, -1};
+         l.Fach("F").markierungen = {S, S, S, S, S, G};
+         l.faecher.push_back({"EK", {10, 10, 10, 10, 10, 10}, {G, G, G, G, G, G}});
+     },
+     {}},
+    {"WederZweiFremdsprachenNochZweiNaturwissenschaften",
+     [](Laufbahn& l) {
+         l.Fach("CH").punkte = {7, 7, 7, 7, -1, -1};
+         l.faecher.push_back({"EK", {10, 10, 10, 10, 10, 10}, {G, G, G, G, G, G}});
+     },
+     {212}},
     {"SozialwissenschaftenInQ12Unterbrochen", [](Laufbahn& l) { l.Fach("SW").punkte[3] = -1; }, {210, 407}},
     {"ZuWenigeFaecherInEF1",
      [](Laufbahn& l) {
          l.Fach("CH").punkte[0] = -1;
          l.Fach("SW").punkte[0] = -1;
      },
-     {301, 304, 701}},
+     {212, 301, 304, 701}},
     {"ZuVieleDefiziteInDenAnzurechnendenKursen",
      [](Laufbahn& l) {
          l.Q("D", 3);
@@ -188,24 +320,98 @@ const Fall Faelle[] = {
          l.Fach("E").markierungen = {S, S, "0,4,5", "0,4,5", "0,4,5", "0,4"};
          l.Fach("GE").markierungen = {G, G, "1,5", "1,5,7", "1,5", "1,5"};
          l.Fach("SW").markierungen = {G, G, "2,5", "2,5", "2,5", "2,5"};
-         l.Fach("BI").markierungen = {G, G, G, G, G, G};
+         l.Fach("BI").markierungen = {G, G, S, S, S, G};
          l.abiturfach = {nullptr, "GE", "SW", "M", "E"};
      },
      {509}},
     {"AbiturfaecherOhneSprachlichesAufgabenfeld",
      [](Laufbahn& l) {
-         l.Fach("E").markierungen = {S, S, S, S, G, G};
+         l.Fach("E").markierungen = {S, S, S, S, S, G};
          l.Fach("BI").markierungen = {G, G, "2,5", "2,5", "2,5", "2,5"};
          l.Fach("CH").markierungen = {G, G, "0,3,5", "0,3,5,7", "0,3,5", "0,3,5"};
          l.abiturfach = {nullptr, "M", "BI", "CH", "GE"};
      },
      {511, 514}},
+    // Deutsch and Mathematik written up to Q2.1; in Q2.2 only the first three
+    // Abitur subjects are written, the fourth is oral.
     {"DeutschInQ12NichtSchriftlich", [](Laufbahn& l) { l.Fach("D").markierungen[3] = G; }, {604}},
+    {"DeutschInQ21NichtSchriftlich", [](Laufbahn& l) { l.Fach("D").markierungen[4] = G; }, {604}},
+    {"MathematikOhneLeistungskursBisQ21Schriftlich",
+     [](Laufbahn& l) {
+         OhneMathematikLeistungskurs(l, {S, S, S, S, S, G});
+     },
+     {}},
+    {"MathematikOhneLeistungskursInQ21NichtSchriftlich",
+     [](Laufbahn& l) {
+         OhneMathematikLeistungskurs(l, {S, S, S, S, G, G});
+     },
+     {605}},
+    {"NichtAbiturfachInQ22Schriftlich", [](Laufbahn& l) { l.Fach("D").markierungen[5] = S; }, {614}},
+    {"ViertesAbiturfachInQ22Schriftlich", [](Laufbahn& l) { l.Fach("GE").markierungen[5] = "0,4,5"; }, {614, 615}},
+    // Foreign languages: the continuous one may be a new language beside a
+    // continued one in EF; every language course of EF is written; a new
+    // language is written from EF.1 to Q2.1; a second language begun in
+    // class 8 or 9 may replace the new one when it is written in EF.
     {"NeuEinsetzendeFremdspracheFehlt",
      [](Laufbahn& l) {
          l.sprachen = {{"E", 5, 10}, {"F", 9, 10}};
+         l.Fach("F") = {"EK", {10, 10, 10, 10, 10, 10}, {G, G, G, G, G, G}};
      },
      {204}},
+    {"SpaeteZweiteFremdspracheSchriftlichInDerEinfuehrungsphase",
+     [](Laufbahn& l) {
+         l.sprachen = {{"E", 5, 10}, {"F", 9, 10}};
+     },
+     {}},
+    {"FortgefuehrteFremdspracheNurEinJahrGelernt",
+     [](Laufbahn& l) {
+         l.sprachen = {{"E", 5, 10}, {"F", 10, 10}};
+     },
+     {204, 303}},
+    {"NeueFremdspracheAlsDurchgehendeNebenFortgefuehrterInDerEinfuehrungsphase",
+     [](Laufbahn& l) { NeueFremdspracheDurchgehend(l); },
+     {}},
+    {"NeueFremdspracheDurchgehendOhneFortgefuehrteInEF2",
+     [](Laufbahn& l) {
+         NeueFremdspracheDurchgehend(l);
+         l.Fach("E").punkte[1] = -1;
+         l.Fach("F").punkte[1] = -1;
+     },
+     {203, 603}},
+    {"FremdspracheInEF2Muendlich", [](Laufbahn& l) { l.Fach("F").markierungen[1] = G; }, {305}},
+    {"KeineFortgefuehrteFremdspracheInDerEinfuehrungsphaseSchriftlich",
+     [](Laufbahn& l) {
+         NeueFremdspracheDurchgehend(l);
+         l.Fach("E").markierungen = {G, G, G, G, G, G};
+         l.Fach("F").markierungen = {G, G, G, G, G, G};
+     },
+     {305, 603}},
+    {"FremdspracheBisQ21Schriftlich",
+     [](Laufbahn& l) {
+         OhneSprachlichenLeistungskurs(l, {S, S, "0,5", "0,5", "0,5", G});
+     },
+     {}},
+    {"KeineFremdspracheBisQ21Schriftlich",
+     [](Laufbahn& l) {
+         OhneSprachlichenLeistungskurs(l, {S, S, "0,5", "0,5", G, G});
+     },
+     {606}},
+    {"NeueFremdspracheBisQ21Schriftlich",
+     [](Laufbahn& l) {
+         l.faecher.push_back({"SN", {10, 10, 10, 10, 10, 10}, {S, S, S, S, S, G}});
+     },
+     {}},
+    {"NeueFremdspracheInQ21Muendlich",
+     [](Laufbahn& l) {
+         l.faecher.push_back({"SN", {10, 10, 10, 10, 10, 10}, {S, S, S, S, G, G}});
+     },
+     {613}},
+    {"NeueFremdspracheBereitsGelernt",
+     [](Laufbahn& l) {
+         l.faecher.push_back({"SN", {10, 10, 10, 10, 10, 10}, {S, S, S, S, S, G}});
+         l.sprachen.push_back({"S", 8, 10});
+     },
+     {306}},
     {"ZusatzkursSozialwissenschaftenInQ2",
      [](Laufbahn& l) {
          l.Fach("SW") = {"SW", {9, 9, -1, -1, 9, 9}, {G, G, G, G, "0,6", "0,6"}};

@@ -3,13 +3,14 @@
 // list such that every goal that applies is met by one of its grids, and
 // writes the marking onto them.
 
-#include "rules/Pruefling.h"
+#include "student/Pruefling.h"
 
 #include "rules/APOFehler.h"
 #include "rules/APOGost.h"
 #include "rules/MarkElement.h"
 #include "rules/MarkRaster.h"
 #include "rules/Regeltext.h"
+#include "student/Regelanwendung.h"
 #include "student/Schueler.h"
 
 namespace
@@ -192,7 +193,7 @@ LochmusterPtr Pruefling::LiefereLochMuster(const MarkRaster& raster) const
                 continue;
             const KursPtr kurs = VorhandenerKurs(*Laufbahn, i, h);
             if (kurs && apo.MarkierungMoeglich(raster.MarkID, h, fach->Fachkuerzel, *kurs->Markierung) &&
-                raster.KursMoeglich(fach->Fachkuerzel, kurs, h))
+                Regelanwendung::KursMoeglich(raster, fach->Fachkuerzel, kurs, h))
                 muster->NeuesLoch(i, h);
         }
     }

@@ -3,7 +3,7 @@
 // A regulation version and students built in code for the tests of the check
 // language, and for the benchmark of check-list runs.
 
-#include "NotenFixtur.h"
+#include "rules/NotenFixtur.h"
 
 #include "core/Menge.h"
 #include "rules/APODatei.h"
@@ -11,14 +11,14 @@
 #include "rules/Fach.h"
 #include "rules/Fachgruppe.h"
 #include "rules/MarkElement.h"
-#include "rules/MarkListe.h"
 #include "rules/Markierung.h"
+#include "rules/MarkListe.h"
 #include "rules/Pruefliste.h"
-#include "rules/Pruefling.h"
 #include "rules/Pruefung.h"
 #include "rules/Pruefungen.h"
 #include "student/FachDaten.h"
 #include "student/Kurs.h"
+#include "student/Pruefling.h"
 #include "student/SprachKurs.h"
 
 #include <QStringList>

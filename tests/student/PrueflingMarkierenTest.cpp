@@ -37,7 +37,7 @@ protected:
     void SetUp() override
     {
         Pruefungen::Init();
-        apo = Version(*KUVRADaten::APODaten);
+        apo = Version(*APOHalter::APODaten);
         Standardschueler(schueler, apo);
     }
 

@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         Pruefungen::Init();
-        apo = Version(*KUVRADaten::APODaten);
+        apo = Version(*APOHalter::APODaten);
         apo->AllePruefungen = std::make_shared<Menge>();
         apo->PrueflistenEintragen(Liste(5, true, {{"1=1", ""}, {"1=0", ""}, {"2=2", ""}}));
         apo->PrueflistenEintragen(

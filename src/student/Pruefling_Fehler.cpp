@@ -1,11 +1,12 @@
 // The student under check: the failed-check sets of the stored results and
 // their texts, and the sentences on the deficits of the qualification phase.
 
-#include "rules/Pruefling.h"
+#include "student/Pruefling.h"
 
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
 #include "rules/APOGost.h"
+#include "rules/APOHalter.h"
 #include "rules/Pruefliste.h"
 #include "rules/Pruefung.h"
 #include "rules/Pruefungen.h"
@@ -24,7 +25,7 @@ QStringList Defizitfaecher(const LaufbahnDaten& laufbahn)
     for (qint64 i = 0; i <= laufbahn.FachdatenMax(); ++i) {
         const FachDatenPtr fach = laufbahn.FachdatenZeigen(i);
         if (fach->IstDefizitFach(qualifikationsphase))
-            namen << (KUVRADaten::APODaten ? KUVRADaten::APODaten->FachNameVonKuerzel(fach->Fachkuerzel) : QString());
+            namen << (APOHalter::APODaten ? APOHalter::APODaten->FachNameVonKuerzel(fach->Fachkuerzel) : QString());
     }
     return namen;
 }

@@ -1,15 +1,17 @@
 // The student under check: set and number expressions of the check language.
 
-#include "rules/Pruefling.h"
+#include "student/Pruefling.h"
 
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
 #include "rules/APOFehler.h"
 #include "rules/APOGost.h"
+#include "rules/APOHalter.h"
 #include "rules/Kursraster.h"
 #include "rules/Pruefungen.h"
 #include "rules/Regeltext.h"
 #include "rules/Zahlwerte.h"
+#include "student/Regelanwendung.h"
 #include "student/Schueler.h"
 #include "student/SprachKurs.h"
 
@@ -70,9 +72,9 @@ const std::shared_ptr<APOGost>& Pruefling::APO() const
 
 qint64 Pruefling::HalbjahrMax()
 {
-    if (!KUVRADaten::APODaten)
+    if (!APOHalter::APODaten)
         throw APOFehler(QStringLiteral("Es ist keine APO-Datei geladen."));
-    return KUVRADaten::APODaten->HalbjahrMax();
+    return APOHalter::APODaten->HalbjahrMax();
 }
 
 bool Pruefling::Element(QString& text, QString& element)
@@ -107,7 +109,7 @@ qint64 Pruefling::PunktSumme(const Kursraster& raster)
         for (qint64 i = 0; i <= Laufbahn->FachdatenMax(); ++i) {
             const FachDatenPtr fach = Laufbahn->FachdatenZeigen(i);
             const KursPtr kurs = fach->KursZeigen(h);
-            if (raster.KursMoeglich(fach->Fachkuerzel, kurs, h))
+            if (Regelanwendung::KursMoeglich(raster, fach->Fachkuerzel, kurs, h))
                 summe += kurs->Wert(h);
         }
     }
@@ -124,7 +126,7 @@ MengePtr Pruefling::FachMenge(Kursraster& raster)
         auto ergebnis = std::make_shared<Menge>();
         for (qint64 i = 0; i <= Laufbahn->FachdatenMax(); ++i) {
             const FachDatenPtr fach = Laufbahn->FachdatenZeigen(i);
-            if (raster.FachMoeglich(*fach))
+            if (Regelanwendung::FachMoeglich(raster, *fach))
                 ergebnis->Einfuegen(fach->Fachkuerzel);
         }
         return ergebnis;
@@ -140,13 +142,13 @@ MengePtr Pruefling::FachMenge(Kursraster& raster)
             const FremdsprachenPtr& sprachen = Basis->Sprachen;
             for (qint64 p = 1; sprachen && p <= sprachen->Anzahl(); ++p) {
                 const SprachKursPtr sprache = sprachen->ZeigeSprache(p);
-                if (sprache && raster.SekIKursMoeglich(*sprache))
+                if (sprache && Regelanwendung::SekIKursMoeglich(raster, *sprache))
                     erfuellt.Einfuegen(sprache->Fach);
             }
         } else {
             for (qint64 i = 0; i <= Laufbahn->FachdatenMax(); ++i) {
                 const FachDatenPtr fach = Laufbahn->FachdatenZeigen(i);
-                if (raster.KursMoeglich(fach->Fachkuerzel, fach->KursZeigen(h), h))
+                if (Regelanwendung::KursMoeglich(raster, fach->Fachkuerzel, fach->KursZeigen(h), h))
                     erfuellt.Einfuegen(fach->Fachkuerzel);
             }
         }

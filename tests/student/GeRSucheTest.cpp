@@ -1,8 +1,9 @@
-#include "NotenFixtur.h"
+#include "rules/NotenFixtur.h"
 
 #include "rules/APOFehler.h"
 #include "rules/APOGost.h"
 #include "rules/GeRBereich.h"
+#include "student/Regelanwendung.h"
 #include "student/SprachKurs.h"
 
 #include <gtest/gtest.h>
@@ -178,7 +179,7 @@ TEST(GeRSuche, FindetDenErstenPassendenBereichDerSeineGrenzeErreicht)
     for (const Fall& f : faelle) {
         const APOGost apo = Version(f.bereiche);
         const SprachKurs kurs = SprachKursAus(f.kurs);
-        const QMap<QString, QString> ergebnis = apo.GeRSuchen(&kurs);
+        const QMap<QString, QString> ergebnis = Regelanwendung::GeRSuchen(apo, &kurs);
         EXPECT_EQ(ergebnis.size(), 2) << f.was;
         EXPECT_EQ(ergebnis.value(QStringLiteral("GER")), f.ger)
             << f.was << ": " << ergebnis.value(QStringLiteral("GER")).toStdString();
@@ -190,25 +191,25 @@ TEST(GeRSuche, FindetDenErstenPassendenBereichDerSeineGrenzeErreicht)
 TEST(GeRSuche, OhneKursGiltDerBereichAnPositionNull)
 {
     const APOGost apo = Version({{QStringLiteral("E"), 7, 16, QStringLiteral(","), 0, QStringLiteral("B1")}});
-    const auto ergebnis = apo.GeRSuchen(nullptr);
+    const auto ergebnis = Regelanwendung::GeRSuchen(apo, nullptr);
     EXPECT_EQ(ergebnis.value(QStringLiteral("GER")), QStringLiteral("ohne Kurs"));
     EXPECT_EQ(ergebnis.value(QStringLiteral("Halbjahre")), QStringLiteral(","));
-    const auto leer = APOGost().GeRSuchen(nullptr);
+    const auto leer = Regelanwendung::GeRSuchen(APOGost(), nullptr);
     EXPECT_EQ(leer.value(QStringLiteral("GER")), QStringLiteral("--"));
     EXPECT_EQ(leer.value(QStringLiteral("Halbjahre")), QStringLiteral(","));
 }
 
 TEST(GeRSuche, NotenBrauchenEineGeladeneAPODatei)
 {
-    KUVRADaten::APODaten.reset();
+    APOHalter::APODaten.reset();
     const SprachKurs kurs = SprachKursAus(Kursdaten {});
     // A range without half-years needs no grades.
-    EXPECT_EQ(Version({{QStringLiteral("E"), 7, 16, QStringLiteral(","), 0, QStringLiteral("B1")}})
-                  .GeRSuchen(&kurs)
+    EXPECT_EQ(Regelanwendung::GeRSuchen(
+                  Version({{QStringLiteral("E"), 7, 16, QStringLiteral(","), 0, QStringLiteral("B1")}}), &kurs)
                   .value(QStringLiteral("GER")),
               QStringLiteral("B1"));
     const APOGost mitNoten = Version({{QStringLiteral("E"), 7, 16, QStringLiteral("15"), 0, QStringLiteral("B2")}});
-    EXPECT_THROW(mitNoten.GeRSuchen(&kurs), APOFehler);
+    EXPECT_THROW(Regelanwendung::GeRSuchen(mitNoten, &kurs), APOFehler);
 }
 
 TEST(GeRSuche, EintragenSchreibtStufeHandwahlUndHalbjahre)
@@ -255,7 +256,7 @@ TEST(GeRSuche, EintragenSchreibtStufeHandwahlUndHalbjahre)
         kurs.GeR = f.vorherGeR;
         kurs.manuell = f.vorherManuell;
         kurs.GERHalbjahre->Setzen(QStringLiteral("11,12"));
-        apo.GeREintragen(kurs);
+        Regelanwendung::GeREintragen(apo, kurs);
         EXPECT_EQ(kurs.GeR, f.nachherGeR) << f.was << ": " << kurs.GeR.toStdString();
         EXPECT_EQ(kurs.manuell, f.nachherManuell) << f.was;
         EXPECT_EQ(kurs.GERHalbjahre->Ausgeben(), f.nachherHalbjahre) << f.was;
@@ -270,7 +271,7 @@ TEST(GeRSuche, EinKursOhnePassendenBereichBekommtStrichStrich)
     kurs.GeR = QStringLiteral("B2");
     kurs.manuell = true;
     kurs.GERHalbjahre->Setzen(QStringLiteral("15"));
-    apo.GeREintragen(kurs);
+    Regelanwendung::GeREintragen(apo, kurs);
     EXPECT_EQ(kurs.GeR, QStringLiteral("--"));
     EXPECT_FALSE(kurs.manuell);
     EXPECT_EQ(kurs.GERHalbjahre->Ausgeben(), QStringLiteral(","));

@@ -1,4 +1,4 @@
-#include "APOTestdaten.h"
+#include "rules/APOTestdaten.h"
 
 #include "document/BasisEinstellungen.h"
 #include "document/KUVRADaten.h"

@@ -6,10 +6,11 @@
 #include "rules/APOGost.h"
 #include "rules/Berechnung.h"
 #include "rules/GeRBereich.h"
-#include "rules/MarkListe.h"
 #include "rules/Markierung.h"
+#include "rules/MarkListe.h"
 #include "rules/Pruefliste.h"
 #include "rules/Pruefung.h"
+#include "student/Regelanwendung.h"
 #include "student/SprachKurs.h"
 #include "support/DialogRecorder.h"
 
@@ -207,12 +208,12 @@ TEST_P(APORegelwerk, SprachniveauNachBeginnEndeUndNotenDerSprache)
         const QStringList noten = QString::fromLatin1(f.letzteNoten).split(QLatin1Char(','));
         kurs.Noten[f.bis - 11] = noten.at(0);
         kurs.Noten[f.bis - 10] = noten.at(1);
-        const auto ergebnis = apo->GeRSuchen(&kurs);
+        const auto ergebnis = Regelanwendung::GeRSuchen(*apo, &kurs);
         EXPECT_EQ(ergebnis.value(QStringLiteral("GER")), QString::fromUtf8(f.ger)) << f.fach << " " << f.bis;
         EXPECT_EQ(ergebnis.value(QStringLiteral("Halbjahre")), QString::fromLatin1(f.halbjahre))
             << f.fach << " " << f.bis;
     }
-    EXPECT_EQ(apo->GeRSuchen(nullptr).value(QStringLiteral("GER")), QStringLiteral("--"));
+    EXPECT_EQ(Regelanwendung::GeRSuchen(*apo, nullptr).value(QStringLiteral("GER")), QStringLiteral("--"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Jahrgaenge, APORegelwerk,

@@ -1,0 +1,145 @@
+#include "app/Anwendungsbefehle.h"
+
+#include "app/KUVRA.h"
+#include "app/UeberKUVRA.h"
+#include "core/Dialoge.h"
+#include "core/Hilfsmittel.h"
+#include "core/Modales.h"
+#include "core/Nachrichtenzentrum.h"
+#include "document/KUVRADaten.h"
+#include "ui/core/Menuebefehle.h"
+
+#include <QString>
+
+namespace
+{
+// The commands whose area has no window yet, with the window each opens.
+constexpr const char* kPlatzhalter[] = {
+    "AblageFormular",         // the form designer
+    "BearbeitenVorgaben",     // the program settings window
+    "DatenPruefen",           // the check settings window
+    "OrgaBlocken",            // the blocking window
+    "DatenGesamtliste",       // with Option the overall-list settings, else a new overall student list
+    "DatenEingeben",          // the student window for a new student
+    "OrgaKursListen",         // the list templates and the course-list dialog
+    "DruckenFormular",        // the form print window
+    "DruckenKursliste",       // the list templates and the course-list dialog
+    "AblageListen",           // the list template editor
+    "DruckenJahrgangsliste",  // the list templates and the year-group-list dialog
+    "DatenJahrgangslisten",   // the list templates and the year-group-list dialog
+    "OrgaUebersicht",         // the blocking overview window
+    "KUVRAlitevorbereiten",   // the window preparing the light edition's file
+    "ExportSchild",           // the SchILD and ASDPC export window
+    "OrgaKlausurplanung",     // the exam-planning window
+    "KUVRAliteeinlesen",      // the window reading the light edition's choice files
+    "ImportCSV",              // the CSV student import window
+    "ImportSchild",           // the SchILD import window
+    "ImportKUVRA",            // the window importing from another document
+    "ExportAllgemein",        // the general export window
+    "NotenlistenVorbereiten", // the window preparing grade files
+    "NotenlistenEinlesen",    // the window reading grade-result files
+    "OrgaLehrer",             // the teachers window
+    "OrgaStundenplan",        // the timetable window
+    "DatenVorgaben",          // the defaults window
+    "AblageDatenAustausch",   // the data-exchange window
+    "DruckenKlausuren",       // the exam-plan print dialog
+};
+
+void Binde(const char* name, bool (*handler)())
+{
+    Menuebefehle::BindenAnwendung(QLatin1String(name), handler);
+}
+} // namespace
+
+namespace Anwendungsbefehle
+{
+void Binden()
+{
+    Binde("AblageNeu", &AblageNeu);
+    Binde("AblageOeffnen", &AblageOeffnen);
+    Binde("AblageSichern", &AblageSichern);
+    Binde("AblageSichernUnter", &AblageSichernUnter);
+    Binde("AblageBeenden", &AblageBeenden);
+    Menuebefehle::BindenAnwendungMitIndex(QStringLiteral("FensterItem"), &FensterItem);
+    Binde("KUVRAMenu", &KUVRAMenu);
+    Binde("HilfeItem", &HilfeItem);
+    Binde("DruckenStundenplan", &DruckenStundenplan);
+    for (const char* name : kPlatzhalter)
+        Binde(name, &NochNichtVerfuegbar);
+}
+
+bool AblageNeu()
+{
+    KUVRADaten::DateiNeu();
+    return true;
+}
+
+bool AblageOeffnen()
+{
+    KUVRADaten::DateiOeffnen();
+    return true;
+}
+
+bool AblageSichern()
+{
+    KUVRADaten::DateiSpeichern();
+    return true;
+}
+
+bool AblageSichernUnter()
+{
+    // Anonymised saving is offered only with Option and Control held.
+    bool anonym = false;
+    if (App().OptionUndControl()) {
+        anonym = Modales::JaNein(
+            QStringLiteral("Namen austauschen?"),
+            QStringLiteral("Sollen die persönlichen Daten der Schülerinnen und Schüler sowie der Lehrerinnen und "
+                           "Lehrer vor dem Speichern durch zufällig erzeugte Daten ersetzt werden?"),
+            QStringLiteral("Die Leistungsdaten werden nicht geändert.\nBeachten Sie, dass die Texte in den "
+                           "Textbausteinen nicht anonymisiert werden."));
+    }
+    KUVRADaten::DateiSpeichernUnter(anonym);
+    return true;
+}
+
+bool AblageBeenden()
+{
+    return false;
+}
+
+bool FensterItem(qint64 index)
+{
+    Nachrichtenzentrum::FensterZeigen(index);
+    return false;
+}
+
+bool KUVRAMenu()
+{
+    UeberKUVRA* box = UeberKUVRA::Instanz();
+    box->show();
+    box->raise();
+    box->activateWindow();
+    return true;
+}
+
+bool HilfeItem()
+{
+    Hilfsmittel::ZeigeHilfe(QString());
+    return true;
+}
+
+bool NochNichtVerfuegbar()
+{
+    Dialoge::Meldung(QStringLiteral("Diese Funktion ist noch nicht verfügbar."));
+    return true;
+}
+
+bool DruckenStundenplan()
+{
+    if (!App().Zustand().AktuelleBlockung) {
+        Dialoge::Meldung(QStringLiteral("Im aktuellen Halbjahr existiert noch kein Stundenplan."));
+        return true;
+    }
+    return NochNichtVerfuegbar();
+}
+} // namespace Anwendungsbefehle

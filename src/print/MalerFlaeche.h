@@ -1,0 +1,77 @@
+#pragma once
+
+#include "print/DruckFlaeche.h"
+
+#include <QFont>
+#include <QString>
+
+#include <memory>
+
+class QPrinter;
+
+// The print surface on a Qt painter: the painter of a print job on a printer,
+// or a caller's painter over a picture (the preview). Fonts are set in pixels
+// of the device, that is in its units; texts are drawn on their baseline.
+class MalerFlaeche : public DruckFlaeche
+{
+public:
+    // Starts a print job on the printer. A job that prints into a PDF file
+    // writes a temporary file beside it and renames it into place when the job
+    // ends, so a failed print leaves an earlier file as it was. Returns nullptr
+    // after a German message when the job cannot be started.
+    static std::unique_ptr<MalerFlaeche> FuerDrucker(QPrinter& drucker);
+
+    // Draws with the caller's painter; the surface neither owns nor ends it.
+    // One page only, no page range.
+    explicit MalerFlaeche(QPainter& maler);
+
+    // Ends the job if it is still open.
+    ~MalerFlaeche() override;
+    MalerFlaeche(const MalerFlaeche&) = delete;
+    MalerFlaeche& operator=(const MalerFlaeche&) = delete;
+
+    // Ends the print job: the printer hands it on, a PDF file is put in place.
+    // A failure is reported with a German message; the result tells whether
+    // the job was completed. Later calls do nothing and return true.
+    bool Abschliessen();
+
+    void FarbeSetzen(const QColor& farbe) override;
+    void SchriftnameSetzen(const QString& name) override;
+    void SchriftgroesseSetzen(qint64 einheiten) override;
+    void StilSetzen(bool fett, bool kursiv, bool unterstrichen) override;
+    void StiftbreiteSetzen(double breite) override;
+
+    void TextZeichnen(const QString& text, double x, double y) override;
+    void TextZeichnenGekuerzt(const QString& text, double x, double y, double breite) override;
+    void LinieZeichnen(double x1, double y1, double x2, double y2) override;
+    void RechteckZeichnen(double x, double y, double breite, double hoehe) override;
+    void RechteckFuellen(double x, double y, double breite, double hoehe) override;
+    void BildZeichnen(const QImage& bild, double x, double y, double breite, double hoehe) override;
+
+    double TextBreite(const QString& text) const override;
+    double TextHoehe() const override;
+    double FontAscent() const override;
+
+    void NaechsteSeite() override;
+    qint64 ErsteSeite() const override;
+    qint64 LetzteSeite() const override;
+
+    QPainter* Maler() override { return zMaler; }
+
+private:
+    MalerFlaeche(QPrinter& drucker, std::unique_ptr<QPainter> maler, const QString& ziel, const QString& zwischendatei);
+
+    void SchriftAnwenden();
+
+    QPrinter* zDrucker = nullptr;
+    std::unique_ptr<QPainter> zEigenerMaler;
+    QPainter* zMaler = nullptr;
+    // The PDF file the user chose and the temporary file the job writes.
+    QString zZiel;
+    QString zZwischendatei;
+    bool zAbgeschlossen = false;
+
+    QColor zFarbe = Qt::black;
+    QFont zSchrift;
+    double zStiftbreite = 0.2;
+};

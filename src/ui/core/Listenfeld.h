@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QTableView>
+#include <QtGlobal>
+
+class ListenDelegate;
+class ListenModell;
+class ListenZeichner;
+
+// A list box whose cells the window paints: a table view over a ListenModell
+// with a ListenDelegate that calls the window's hooks (ListenZeichner). Rows
+// and columns count from 0; columns in the window's numbering, hidden ones
+// included (ListenModell).
+//
+// Events: a press in a cell goes to the window's CellPressed first (which may
+// consume it); a press on the open/closed mark of an expandable row, and
+// ZeileUmklappen, open or close it (ZeileAufgeklappt/ZeileZugeklappt). A press
+// in a check-box column ticks or clears the box, and one in an editable column
+// opens the cell's editor, as ZelleBearbeiten does; the editor reports each
+// change of its text (ZellTextGeaendert), and both end in ZelleBearbeitet. A
+// double-click reports its cell (DoppelKlick), a press on a column heading its
+// column (UeberschriftGedrueckt; the list never sorts itself), and
+// AuswahlGeaendert follows every change of the selected rows.
+class Listenfeld : public QTableView
+{
+    Q_OBJECT
+public:
+    enum class Auswahl { Keine, Einzeln, Mehrfach };
+
+    explicit Listenfeld(QWidget* parent = nullptr);
+
+    // The model stays the caller's (or its parent's); the view does not own it.
+    void SetzeModell(ListenModell* modell);
+    ListenModell* Modell() const { return zModell; }
+    void SetzeZeichner(ListenZeichner* zeichner);
+    ListenDelegate* Delegat() const { return zDelegat; }
+
+    // Presentation, as a window's layout gives it.
+    void SetzeUeberschriftZeigen(bool zeigen);
+    void SetzeGitter(bool waagerecht, bool senkrecht);
+    void SetzeZeilenhoehe(int hoehe);
+    void SetzeAuswahl(Auswahl art);
+    void SetzeAufklappbar(bool aufklappbar);
+    // Column widths over all columns, hidden ones included, separated by ",":
+    // points ("30"), a share of the list's width ("100%") or "*" for an equal
+    // share of what is left. Missing entries count as "*".
+    void SetzeSpaltenbreiten(const QString& breiten);
+
+    // The first selected row, -1 when none; whether a row is selected; all
+    // selected rows in ascending order.
+    qint64 AusgewaehlteZeile() const;
+    bool ZeileAusgewaehlt(qint64 zeile) const;
+    QList<qint64> AusgewaehlteZeilen() const;
+    void ZeileAuswaehlen(qint64 zeile);
+    void AuswahlAufheben();
+
+    // Opens the editor of a cell of a visible column; false when there is none.
+    bool ZelleBearbeiten(qint64 zeile, qint64 spalte);
+    void ZeileUmklappen(qint64 zeile);
+
+    // The rectangle of a cell in viewport coordinates (empty for a hidden one).
+    QRect ZellRechteck(qint64 zeile, qint64 spalte) const;
+
+signals:
+    void DoppelKlick(qint64 zeile, qint64 spalte);
+    void UeberschriftGedrueckt(qint64 spalte);
+    void ZelleBearbeitet(qint64 zeile, qint64 spalte);
+    void ZellTextGeaendert(qint64 zeile, qint64 spalte);
+    void AuswahlGeaendert();
+    void ZeileAufgeklappt(qint64 zeile);
+    void ZeileZugeklappt(qint64 zeile);
+
+protected:
+    void mousePressEvent(QMouseEvent* ereignis) override;
+    void mouseDoubleClickEvent(QMouseEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hinweis) override;
+    void commitData(QWidget* editor) override;
+    void selectionChanged(const QItemSelection& ausgewaehlt, const QItemSelection& abgewaehlt) override;
+
+private:
+    void BreitenAnwenden();
+
+    ListenModell* zModell = nullptr;
+    ListenDelegate* zDelegat = nullptr;
+    ListenZeichner* zZeichner = nullptr;
+    QStringList zBreiten;
+    // The cell whose editor is open (-1 when none).
+    qint64 zEditZeile = -1;
+    qint64 zEditSpalte = -1;
+};

@@ -1,0 +1,263 @@
+#include "DruckFixtur.h"
+
+#include "support/DialogRecorder.h"
+
+#include "core/HilfsmittelDatum.h"
+#include "print/DruckListe.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTableWidgetItem>
+#include <QTemporaryDir>
+
+// Printing to PDF, read back with poppler's pdfinfo, pdftotext and pdftoppm.
+namespace
+{
+QString Werkzeug(const QString& name)
+{
+    const QString pfad = QStandardPaths::findExecutable(name);
+    if (pfad.isEmpty())
+        ADD_FAILURE() << name.toStdString() << " fehlt (Paket poppler-utils, scripts/setup)";
+    return pfad;
+}
+
+QString Ausgabe(const QString& werkzeug, const QStringList& argumente)
+{
+    QProcess prozess;
+    prozess.start(Werkzeug(werkzeug), argumente);
+    if (!prozess.waitForFinished(60'000) || prozess.exitCode() != 0) {
+        ADD_FAILURE() << werkzeug.toStdString() << " " << argumente.join(u' ').toStdString() << ": "
+                      << prozess.readAllStandardError().toStdString();
+        return QString();
+    }
+    return QString::fromUtf8(prozess.readAllStandardOutput());
+}
+
+int Seitenzahl(const QString& pdf)
+{
+    const QRegularExpressionMatch treffer =
+        QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
+            .match(Ausgabe(QStringLiteral("pdfinfo"), {pdf}));
+    return treffer.hasMatch() ? treffer.captured(1).toInt() : -1;
+}
+
+QString SeitenText(const QString& pdf, int seite)
+{
+    return Ausgabe(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-f"), QString::number(seite), QStringLiteral("-l"), QString::number(seite),
+                    QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+}
+
+// Each text occurs in the text, one after the other.
+::testing::AssertionResult InReihenfolge(const QString& text, const QStringList& teile)
+{
+    qsizetype ab = 0;
+    for (const QString& teil : teile) {
+        const qsizetype stelle = text.indexOf(teil, ab);
+        if (stelle < 0)
+            return ::testing::AssertionFailure() << "\"" << teil.toStdString() << "\" fehlt ab Stelle " << ab;
+        ab = stelle + teil.size();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+class DruckPdfTest : public DruckFixtur
+{
+protected:
+    void SetUp() override
+    {
+        DruckFixtur::SetUp();
+        ASSERT_TRUE(ordner.isValid());
+        pdf = ordner.filePath(QStringLiteral("Druck.pdf"));
+        Dialoge->Malen = true;
+        // A4 with Qt's default margins, printed at 300 dpi.
+        Dialoge->Einrichten = [](QPrinter& p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setResolution(300);
+            p.setPageSize(QPageSize(QPageSize::A4));
+        };
+        Dialoge->Auswaehlen = [this](QPrinter& p) { p.setOutputFileName(pdf); };
+    }
+
+    DruckListenVorlage Vorlage() const
+    {
+        DruckListenVorlage vorlage;
+        vorlage.Spalten = {{140, 1, QStringLiteral("Name")},
+                           {120, 1, QStringLiteral("Vorname")},
+                           {60, 2, QStringLiteral("Kurs")},
+                           {40, 3, QStringLiteral("Punkte")}};
+        vorlage.Schriftart = QStringLiteral("Arial");
+        vorlage.Schriftgroesse = 10;
+        vorlage.ReihenHoehe = 14;
+        return vorlage;
+    }
+    void Fuellen(DruckListe& liste, const DruckListenVorlage& vorlage, int zeilen)
+    {
+        liste.VorlageEinrichten(vorlage);
+        liste.MarkierungsfarbeInit(0, liste.columnCount() - 2);
+        liste.setRowCount(zeilen);
+        for (int r = 0; r < zeilen; ++r) {
+            const QStringList zellen {QString::number(r), QStringLiteral("Schüler%1").arg(r + 1, 3, 10, QChar(u'0')),
+                                      QStringLiteral("Vorname%1").arg(r + 1), QStringLiteral("M-LK1"),
+                                      QString::number(r % 16)};
+            for (int c = 0; c < zellen.size(); ++c)
+                liste.setItem(r, c, new QTableWidgetItem(zellen[c]));
+            for (int c = 0; c < 4; ++c)
+                liste.MarkierungsfarbeSetzen(r, c, r % 10 == 0 ? QColor(0xFFEE99) : QColor(Qt::white));
+        }
+    }
+    // How many rows the list puts on a page of this printer: a page ends
+    // after the row below which the next one would reach the usable height.
+    static qint64 ZeilenJeBlatt(const Drucker& drucker)
+    {
+        const qint64 f = drucker.VerResPoint(10);
+        const qint64 s = drucker.VerResPoint(14);
+        const qint64 boden = static_cast<qint64>(1.5 * f) + s + drucker.HorResPoint(5);
+        qint64 zeilen = 1;
+        while (drucker.DruckHoehe() > boden + (zeilen + 1) * s)
+            ++zeilen;
+        return zeilen;
+    }
+
+    QTemporaryDir ordner;
+    QString pdf;
+};
+
+TEST_F(DruckPdfTest, ListeVonHundertzwanzigZeilen)
+{
+    Drucker drucker;
+    Starten(drucker);
+    DruckListe liste;
+    const DruckListenVorlage vorlage = Vorlage();
+    Fuellen(liste, vorlage, 120);
+    liste.DruckeDich(drucker, vorlage, QStringLiteral("Kursliste M-LK1"), true);
+    const qint64 jeBlatt = ZeilenJeBlatt(drucker);
+    drucker.Drucken();
+
+    const int seiten = static_cast<int>((120 + jeBlatt - 1) / jeBlatt);
+    ASSERT_GT(seiten, 1);
+    EXPECT_EQ(Seitenzahl(pdf), seiten);
+    const QString datum = Hilfsmittel::ErzeugeStringAusDateTime(QDateTime::currentDateTime());
+    const QString ersteSeite = SeitenText(pdf, 1);
+    EXPECT_TRUE(
+        InReihenfolge(ersteSeite,
+                      {QStringLiteral("Kursliste M-LK1 - ") + datum, QStringLiteral("Name"), QStringLiteral("Vorname"),
+                       QStringLiteral("Kurs"), QStringLiteral("Schüler001"), QStringLiteral("Vorname1")}));
+    EXPECT_FALSE(ersteSeite.contains(QStringLiteral("Seite")));
+    for (int seite = 2; seite <= seiten; ++seite) {
+        const QString text = SeitenText(pdf, seite);
+        const int ersteZeile = static_cast<int>((seite - 1) * jeBlatt) + 1;
+        EXPECT_TRUE(
+            InReihenfolge(text,
+                          {QStringLiteral("Kursliste M-LK1"), QStringLiteral("Seite%1").arg(seite),
+                           QStringLiteral("Name"), QStringLiteral("Schüler%1").arg(ersteZeile, 3, 10, QChar(u'0'))}))
+            << "Seite " << seite;
+    }
+    EXPECT_TRUE(SeitenText(pdf, seiten).contains(QStringLiteral("Schüler120")));
+
+    // Page 1 as a picture, for a look by hand: KUVRA_DRUCK_ANSICHT names where
+    // the picture (and the PDF beside it, with ".pdf" added) are kept.
+    const QString bild = ordner.filePath(QStringLiteral("Seite1"));
+    Ausgabe(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-singlefile"),
+             QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf, bild});
+    EXPECT_GT(QFileInfo(bild + QStringLiteral(".png")).size(), 1000);
+    if (const QString ansicht = qEnvironmentVariable("KUVRA_DRUCK_ANSICHT"); !ansicht.isEmpty()) {
+        QFile::remove(ansicht);
+        QFile::copy(bild + QStringLiteral(".png"), ansicht);
+        QFile::remove(ansicht + QStringLiteral(".pdf"));
+        QFile::copy(pdf, ansicht + QStringLiteral(".pdf"));
+    }
+}
+
+TEST_F(DruckPdfTest, SeitenbereichUndZweiterAuftragMitDerselbenEinrichtung)
+{
+    Drucker drucker;
+    DruckListe liste;
+    const DruckListenVorlage vorlage = Vorlage();
+    Fuellen(liste, vorlage, 120);
+    Dialoge->Auswaehlen = [this](QPrinter& p) {
+        p.setOutputFileName(pdf);
+        p.setPrintRange(QPrinter::PageRange);
+        p.setFromTo(2, 2);
+    };
+    Starten(drucker);
+    liste.DruckeDich(drucker, vorlage, QStringLiteral("Jahrgang"), false);
+    const qint64 jeBlatt = ZeilenJeBlatt(drucker);
+    drucker.Drucken();
+    EXPECT_EQ(Seitenzahl(pdf), 1);
+    const QString text = SeitenText(pdf, 1);
+    EXPECT_TRUE(
+        InReihenfolge(text,
+                      {QStringLiteral("Jahrgang"), QStringLiteral("Schüler%1").arg(jeBlatt + 1, 3, 10, QChar(u'0')),
+                       QStringLiteral("Schüler%1").arg(2 * jeBlatt, 3, 10, QChar(u'0'))}));
+    EXPECT_FALSE(text.contains(QStringLiteral("Seite")));
+
+    // The next job of the same page printer offers the setup of the first:
+    // the page setup is only confirmed, the print dialog keeps its file.
+    Dialoge->Einrichten = nullptr;
+    Dialoge->Auswaehlen = [](QPrinter& p) { p.setPrintRange(QPrinter::AllPages); };
+    Starten(drucker);
+    EXPECT_EQ(drucker.VerResPoint(20), 83);
+    liste.DruckeDich(drucker, vorlage, QStringLiteral("Jahrgang"), false);
+    drucker.Drucken();
+    EXPECT_EQ(Seitenzahl(pdf), static_cast<int>((120 + jeBlatt - 1) / jeBlatt));
+}
+
+TEST_F(DruckPdfTest, FliesstextUeberMehrereSeiten_ZuBreiterTextEndetMitAuslassung)
+{
+    Drucker drucker;
+    Starten(drucker);
+    drucker.TextSchreibenMitBreite(QStringLiteral("Ein viel zu langer Text für die schmale Spalte"), 0, 100, 300,
+                                   Qt::black, QStringLiteral("Arial"), drucker.VerResPoint(10), false, false, false, 1);
+    drucker.DruckTextStarten();
+    drucker.Zeilenvorschub(20);
+    QStringList absaetze;
+    for (int i = 1; i <= 60; ++i) {
+        absaetze << QStringLiteral("Absatz%1").arg(i);
+        drucker.DruckTextAnfuegen(QStringLiteral("Absatz%1 prüft den Umbruch von Zeilen und Seiten, mit Wörtern, die "
+                                                 "über die Breite der Seite hinaus reichen.")
+                                      .arg(i),
+                                  QStringLiteral("Arial"), 12, i % 2 == 0, false, false, Qt::black, 1);
+        drucker.Zeilenvorschub(12);
+    }
+    drucker.Drucken();
+
+    EXPECT_GE(Seitenzahl(pdf), 2);
+    const QString text = Ausgabe(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    EXPECT_TRUE(InReihenfolge(text, absaetze));
+    EXPECT_TRUE(text.contains(QStringLiteral("…"))) << text.left(200).toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("schmale Spalte")));
+}
+
+TEST_F(DruckPdfTest, NichtSchreibbareDateiMeldetUndDruecktNicht)
+{
+    DialogRecorderGuard meldungen;
+    const QString alt = ordner.filePath(QStringLiteral("alt.pdf"));
+    Dialoge->Auswaehlen = [&](QPrinter& p) { p.setOutputFileName(ordner.filePath(QStringLiteral("fehlt/neu.pdf"))); };
+    Drucker drucker;
+    EXPECT_TRUE(drucker.DruckerEingestellt());
+    EXPECT_FALSE(drucker.DruckGraphikErmittelt());
+    EXPECT_EQ(drucker.ZeigeDruckGrafik(), nullptr);
+    ASSERT_EQ(meldungen->Meldungen.size(), 1);
+    EXPECT_TRUE(meldungen->Meldungen[0].startsWith(QStringLiteral("Die Datei „")));
+    EXPECT_TRUE(meldungen->Meldungen[0].endsWith(QStringLiteral("neu.pdf“ konnte nicht geschrieben werden.")));
+
+    // A file printed over is replaced as a whole, and no temporary file stays.
+    Dialoge->Auswaehlen = [&](QPrinter& p) { p.setOutputFileName(alt); };
+    for (const QString& titel : {QStringLiteral("Erster Druck"), QStringLiteral("Zweiter Druck")}) {
+        Starten(drucker);
+        drucker.TextSchreiben(titel, 100, 100, Qt::black, QStringLiteral("Arial"), 50, false, false, false);
+        drucker.Drucken();
+    }
+    const QString text = Ausgabe(QStringLiteral("pdftotext"), {alt, QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("Zweiter Druck")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Erster Druck")));
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+} // namespace
