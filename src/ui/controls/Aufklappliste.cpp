@@ -2,46 +2,45 @@
 
 #include "ui/controls/Steuerbilder.h"
 #include "ui/core/Bildressourcen.h"
+#include "ui/core/ListenModell.h"
 
-#include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyledItemDelegate>
 
 namespace
 {
-// Headings show the bar with their disclosure mark and the bold title;
-// placeholder rows are left empty for the owner's content.
-class AufklappDelegate : public QStyledItemDelegate
+enum Spalte { Marke, Titel, Anzahl, Schluessel, Zustand };
+
+// The table over the accordion's rows; the number, key and state are hidden
+// columns.
+class AufklappTabelle : public ListenModell
 {
 public:
-    AufklappDelegate(const AufklappZeilen& zeilen, QObject* parent)
-        : QStyledItemDelegate(parent)
+    AufklappTabelle(const AufklappZeilen& zeilen, QObject* parent)
+        : ListenModell({{QString()}, {QString()}, {QString(), true}, {QString(), true}, {QString(), true}}, parent)
         , zZeilen(zeilen)
     {
     }
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    qint64 Zeilenzahl() const override { return zZeilen.Anzahl(); }
+
+    QString Text(qint64 zeile, qint64 spalte) const override
     {
-        const AufklappZeile zeile = zZeilen.Zeile(index.row());
-        if (!zeile.IstUeberschrift())
-            return;
-        painter->save();
-        painter->setClipRect(option.rect);
-        if (index.column() == 0) {
-            painter->drawPixmap(option.rect.topLeft(),
-                                Bildressourcen::Bild(zeile.IstOffen() ? QStringLiteral("LEISTEAUF.JPG")
-                                                                      : QStringLiteral("LEISTEZU.JPG")));
-        } else {
-            painter->drawPixmap(option.rect.topLeft(), Bildressourcen::Bild(QStringLiteral("LEISTE1.JPG")));
-            QFont fett = option.font;
-            fett.setBold(true);
-            painter->setFont(fett);
-            painter->setPen(Qt::black);
-            painter->drawText(option.rect.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                              option.fontMetrics.elidedText(zeile.Titel, Qt::ElideRight, option.rect.width() - 4));
+        const AufklappZeile z = zZeilen.Zeile(zeile);
+        if (!z.IstUeberschrift())
+            return {};
+        switch (spalte) {
+        case Titel: return z.Titel;
+        case Anzahl: return QString::number(z.Anzahl);
+        case Schluessel: return z.Schluessel;
+        case Zustand: return z.Zustand;
+        default: return {};
         }
-        painter->restore();
+    }
+
+    bool Fett(qint64 zeile, qint64 spalte) const override
+    {
+        return spalte == Titel && zZeilen.Zeile(zeile).IstUeberschrift();
     }
 
 private:
@@ -55,42 +54,36 @@ Aufklappliste::Aufklappliste(QWidget* parent)
 }
 
 Aufklappliste::Aufklappliste(bool einzel, QWidget* parent)
-    : QTableWidget(parent)
+    : Listenfeld(parent)
     , zZeilen(einzel)
+    , zTabelle(new AufklappTabelle(zZeilen, this))
 {
     Steuerbilder::Registrieren();
-    setColumnCount(2);
-    horizontalHeader()->hide();
-    verticalHeader()->hide();
-    horizontalHeader()->setMinimumSectionSize(1);
-    horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
-    horizontalHeader()->resizeSection(0, 30);
-    horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setMinimumSectionSize(1);
-    setShowGrid(false);
+    SetzeModell(zTabelle);
+    SetzeZeichner(this);
+    SetzeUeberschriftZeigen(false);
+    SetzeAuswahl(Auswahl::Keine);
+    SetzeSpaltenbreiten(QStringLiteral("30,*,0,0,0"));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // A one-point border: the first row starts one point below the top edge.
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
     setFocusPolicy(Qt::NoFocus);
-    setItemDelegate(new AufklappDelegate(zZeilen, this));
     SetzeZeilenhoehe(20);
 }
 
 void Aufklappliste::SetzeZeilenhoehe(qint64 hoehe)
 {
     zZeilen.SetzeZeilenhoehe(hoehe);
-    verticalHeader()->setDefaultSectionSize(static_cast<int>(hoehe));
+    Listenfeld::SetzeZeilenhoehe(static_cast<int>(hoehe));
 }
 
-void Aufklappliste::Melden(const QList<AufklappEreignis>& ereignisse)
+template <class Aenderung>
+void Aufklappliste::Aendern(Aenderung&& aenderung)
 {
-    setRowCount(static_cast<int>(zZeilen.Anzahl()));
-    viewport()->update();
+    QList<AufklappEreignis> ereignisse;
+    zTabelle->Neuaufbau([&] { ereignisse = aenderung(); });
     for (const AufklappEreignis& e : ereignisse) {
         if (e.art == AufklappEreignis::Art::Eintragen)
             emit InhalteEintragen(e.Zeile, e.Oben, e.Schluessel);
@@ -101,23 +94,25 @@ void Aufklappliste::Melden(const QList<AufklappEreignis>& ereignisse)
 
 void Aufklappliste::Reset()
 {
-    zZeilen.Reset();
-    Melden({});
+    Aendern([this] {
+        zZeilen.Reset();
+        return QList<AufklappEreignis>();
+    });
 }
 
 void Aufklappliste::NeueZeile(const QString& titel, qint64 anzahl, const QString& schluessel, bool offen)
 {
-    Melden(zZeilen.NeueZeile(titel, anzahl, schluessel, offen));
+    Aendern([&] { return zZeilen.NeueZeile(titel, anzahl, schluessel, offen); });
 }
 
 void Aufklappliste::Aufklappen(qint64 r)
 {
-    Melden(zZeilen.Aufklappen(r));
+    Aendern([&] { return zZeilen.Aufklappen(r); });
 }
 
 void Aufklappliste::Zuklappen(qint64 r)
 {
-    Melden(zZeilen.Zuklappen(r));
+    Aendern([&] { return zZeilen.Zuklappen(r); });
 }
 
 void Aufklappliste::UpdateHoehe()
@@ -127,23 +122,50 @@ void Aufklappliste::UpdateHoehe()
 
 void Aufklappliste::KorrigiereZeile(const QString& schluessel, qint64 anzahl)
 {
-    zZeilen.KorrigiereZeile(schluessel, anzahl);
-    setRowCount(static_cast<int>(zZeilen.Anzahl()));
+    Aendern([&] {
+        zZeilen.KorrigiereZeile(schluessel, anzahl);
+        return QList<AufklappEreignis>();
+    });
+}
+
+bool Aufklappliste::PaintCellBackground(QPainter& g, qint64 zeile, qint64 spalte, const QRect& rechteck, QStyle::State)
+{
+    // Headings show the bar with their disclosure mark; placeholder rows stay
+    // empty for the owner's content. The list's own background never shows.
+    const AufklappZeile z = zZeilen.Zeile(zeile);
+    if (!z.IstUeberschrift())
+        return true;
+    const QString bild = spalte == Marke
+        ? (z.IstOffen() ? QStringLiteral("LEISTEAUF.JPG") : QStringLiteral("LEISTEZU.JPG"))
+        : QStringLiteral("LEISTE1.JPG");
+    g.setClipRect(rechteck);
+    g.drawPixmap(rechteck.topLeft(), Bildressourcen::Bild(bild));
+    return true;
+}
+
+bool Aufklappliste::PaintCellText(QPainter& g, qint64, qint64, const QRect&, QStyle::State)
+{
+    g.setPen(Qt::black);
+    return false;
+}
+
+bool Aufklappliste::CellPressed(qint64 zeile, qint64, const QPoint&)
+{
+    // Every press is claimed, so rows are never selected or edited.
+    Aendern([&] { return zZeilen.Klick(zeile); });
+    return true;
 }
 
 void Aufklappliste::mousePressEvent(QMouseEvent* ereignis)
 {
-    // Every press is claimed, so rows are never selected or edited.
     ereignis->accept();
-    if (ereignis->button() != Qt::LeftButton)
-        return;
-    const QModelIndex zelle = indexAt(ereignis->position().toPoint());
-    if (zelle.isValid())
-        Melden(zZeilen.Klick(zelle.row()));
+    if (ereignis->button() == Qt::LeftButton)
+        Listenfeld::mousePressEvent(ereignis);
 }
 
 void Aufklappliste::mouseDoubleClickEvent(QMouseEvent* ereignis)
 {
+    // The second press of a double click is a click of its own.
     mousePressEvent(ereignis);
 }
 

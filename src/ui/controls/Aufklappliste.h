@@ -1,8 +1,10 @@
 #pragma once
 
 #include "ui/controls/AufklappZeilen.h"
+#include "ui/core/ListenZeichner.h"
+#include "ui/core/Listenfeld.h"
 
-#include <QTableWidget>
+class ListenModell;
 
 // An accordion list: its rows are section headings that a click opens and
 // closes. It shows no content of its own: an opening section gets empty
@@ -10,7 +12,11 @@
 // hears InhalteEintragen; InhalteLoeschen tells it to hide the content again.
 // The owner keeps the list as tall as its rows (UpdateHoehe); the list never
 // scrolls and never selects a row. Any number of sections may be open.
-class Aufklappliste : public QTableWidget
+//
+// Columns: 0 the disclosure mark (30 points), 1 the title, and hidden the
+// number of content rows, the key and the state ("auf", "zu", empty for a
+// placeholder row).
+class Aufklappliste : public Listenfeld, private ListenZeichner
 {
     Q_OBJECT
 
@@ -44,8 +50,16 @@ protected:
     void wheelEvent(QWheelEvent* ereignis) override;
 
 private:
-    // Brings the rows of the view up to the model, then tells the owner.
-    void Melden(const QList<AufklappEreignis>& ereignisse);
+    bool PaintCellBackground(QPainter& g, qint64 zeile, qint64 spalte, const QRect& rechteck,
+                             QStyle::State zustand) override;
+    bool PaintCellText(QPainter& g, qint64 zeile, qint64 spalte, const QRect& rechteck, QStyle::State zustand) override;
+    bool CellPressed(qint64 zeile, qint64 spalte, const QPoint& punkt) override;
+
+    // Runs the change of the rows under the table model's announcement, then
+    // tells the owner what happened.
+    template <class Aenderung>
+    void Aendern(Aenderung&& aenderung);
 
     AufklappZeilen zZeilen;
+    ListenModell* zTabelle;
 };

@@ -2,7 +2,9 @@
 #include "ui/controls/AufklapplisteEinzel.h"
 
 #include "ui/core/Bildressourcen.h"
+#include "ui/core/ListenModell.h"
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -175,8 +177,14 @@ protected:
 TEST_F(AufklapplisteTest, KlickOeffnetUndSchliesstMitDenSignalen)
 {
     Aufklappliste liste;
+    QAbstractItemModelTester pruefer(liste.model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     Aufbauen(liste);
     EXPECT_EQ(liste.height(), 3 * 20 + 2);
+    // The state lies in the hidden columns, as roles of each cell.
+    EXPECT_EQ(liste.model()->columnCount(), 2);
+    EXPECT_EQ(liste.model()->index(0, 1).data().toString(), QStringLiteral("Allgemein"));
+    EXPECT_EQ(liste.model()->index(0, 0).data(ListenModell::SpaltenRolle(4)).toString(), QStringLiteral("zu"));
+    EXPECT_EQ(liste.model()->index(0, 0).data(ListenModell::SpaltenRolle(3)).toString(), QStringLiteral("abt01"));
     QSignalSpy ein(&liste, &Aufklappliste::InhalteEintragen);
     QSignalSpy aus(&liste, &Aufklappliste::InhalteLoeschen);
     QObject::connect(&liste, &Aufklappliste::InhalteEintragen, &liste, [&liste] { liste.UpdateHoehe(); });
@@ -184,7 +192,7 @@ TEST_F(AufklapplisteTest, KlickOeffnetUndSchliesstMitDenSignalen)
     ASSERT_EQ(ein.count(), 1);
     EXPECT_EQ(ein.at(0), QVariantList({qint64(0), qint64(21), QStringLiteral("abt01")}));
     // The owner's handler already sees the new rows.
-    EXPECT_EQ(liste.rowCount(), 5);
+    EXPECT_EQ(liste.model()->rowCount(), 5);
     EXPECT_EQ(liste.height(), 5 * 20 + 2);
     // The first placeholder row lies where the event says.
     EXPECT_EQ(liste.visualRect(liste.model()->index(1, 1)).top() + liste.frameWidth(), 21);
@@ -213,7 +221,7 @@ TEST_F(AufklapplisteTest, EinzelHaeltHoechstensEinenAbschnittOffen)
     EXPECT_EQ(aus.count(), 1);
     ASSERT_EQ(ein.count(), 2);
     EXPECT_EQ(ein.at(1), QVariantList({qint64(2), qint64(61), QStringLiteral("abt03")}));
-    EXPECT_EQ(liste.rowCount(), 6);
+    EXPECT_EQ(liste.model()->rowCount(), 6);
     liste.Reset();
     liste.UpdateHoehe();
     EXPECT_EQ(liste.height(), 2);
@@ -225,7 +233,7 @@ TEST_F(AufklapplisteTest, DasRadRolltNieUndDieBilderSindGezeichnet)
     Aufbauen(liste);
     liste.Aufklappen(0);
     liste.Aufklappen(4);
-    ASSERT_EQ(liste.rowCount(), 8);
+    ASSERT_EQ(liste.model()->rowCount(), 8);
     QWheelEvent rad(QPointF(20, 20), liste.mapToGlobal(QPointF(20, 20)), {}, QPoint(0, -120), Qt::NoButton, {},
                     Qt::NoScrollPhase, false);
     QApplication::sendEvent(liste.viewport(), &rad);
