@@ -1,57 +1,55 @@
 #include "ui/controls/AuswahlListbox.h"
 
 #include "ui/controls/Bearbeitensperre.h"
+#include "ui/core/ListenModell.h"
 
 #include <QAction>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyledItemDelegate>
 
 #include <algorithm>
 
 namespace
 {
-// Cells are yellow when chosen or inside the drag's rectangle, else white;
-// the text is black and centred.
-class AuswahlDelegate : public QStyledItemDelegate
+// The table over the grid's cells, all columns centred.
+class AuswahlTabelle : public ListenModell
 {
 public:
-    AuswahlDelegate(const AuswahlRaster& raster, QObject* parent)
-        : QStyledItemDelegate(parent)
+    AuswahlTabelle(const AuswahlRaster& raster, QObject* parent)
+        : ListenModell(Spalten(raster.Spalten()), parent)
         , zRaster(raster)
     {
     }
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        const bool gelb = zRaster.Hervorgehoben(index.row(), index.column());
-        painter->fillRect(option.rect, gelb ? QColor::fromRgb(0xFFFF00) : QColor(Qt::white));
-        painter->setPen(Qt::black);
-        painter->setFont(option.font);
-        painter->drawText(option.rect, Qt::AlignCenter, zRaster.Text(index.row(), index.column()));
-    }
+    qint64 Zeilenzahl() const override { return zRaster.Zeilen(); }
+    QString Text(qint64 zeile, qint64 spalte) const override { return zRaster.Text(zeile, spalte); }
 
 private:
+    static QList<ListenSpalte> Spalten(qint64 anzahl)
+    {
+        QList<ListenSpalte> spalten;
+        for (qint64 i = 0; i < anzahl; ++i)
+            spalten.append({QString(), false, Qt::AlignCenter});
+        return spalten;
+    }
+
     const AuswahlRaster& zRaster;
 };
 } // namespace
 
 AuswahlListbox::AuswahlListbox(QWidget* parent)
-    : QTableWidget(parent)
+    : Listenfeld(parent)
 {
-    horizontalHeader()->hide();
-    verticalHeader()->hide();
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setMinimumSectionSize(1);
+    SetzeZeichner(this);
+    SetzeUeberschriftZeigen(false);
+    SetzeGitter(true, true);
+    SetzeAuswahl(Auswahl::Keine);
+    SetzeSpaltenbreiten(QStringLiteral("*"));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameShape(QFrame::NoFrame);
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
     setFocusPolicy(Qt::StrongFocus);
-    setItemDelegate(new AuswahlDelegate(zRaster, this));
     SetzeSpaltenzahl(1);
 
     zLeeren = new QAction(QStringLiteral("Auswahl leeren"), this);
@@ -72,13 +70,16 @@ void AuswahlListbox::SetzeAuswahlMenge(MengePtr menge)
 
 void AuswahlListbox::SetzeSpaltenzahl(qint64 spalten)
 {
+    ListenModell* alt = zTabelle;
     zRaster.SetzeSpalten(spalten);
-    setColumnCount(static_cast<int>(zRaster.Spalten()));
+    zTabelle = new AuswahlTabelle(zRaster, this);
+    SetzeModell(zTabelle);
+    delete alt;
 }
 
 void AuswahlListbox::SetzeZeilenhoehe(qint64 hoehe)
 {
-    verticalHeader()->setDefaultSectionSize(static_cast<int>(hoehe));
+    Listenfeld::SetzeZeilenhoehe(static_cast<int>(hoehe));
 }
 
 qint64 AuswahlListbox::Zeilenhoehe() const
@@ -98,17 +99,8 @@ void AuswahlListbox::NotenEintragen()
 
 void AuswahlListbox::Eintragen(const QStringList& eintraege)
 {
-    zRaster.Fuellen(eintraege);
+    zTabelle->Neuaufbau([&] { zRaster.Fuellen(eintraege); });
     const qint64 zeilen = zRaster.Zeilen();
-    setRowCount(static_cast<int>(zeilen));
-    for (qint64 r = 0; r < zeilen; ++r) {
-        for (qint64 c = 0; c < zRaster.Spalten(); ++c) {
-            auto* zelle = new QTableWidgetItem(zRaster.Text(r, c));
-            zelle->setTextAlignment(Qt::AlignCenter);
-            zelle->setFlags(Qt::ItemIsEnabled);
-            setItem(static_cast<int>(r), static_cast<int>(c), zelle);
-        }
-    }
     if (zeilen > 0)
         setFixedHeight(static_cast<int>(zeilen * Zeilenhoehe()));
     viewport()->update();
@@ -116,15 +108,29 @@ void AuswahlListbox::Eintragen(const QStringList& eintraege)
 
 std::pair<qint64, qint64> AuswahlListbox::Zelle(const QPoint& punkt) const
 {
-    if (rowCount() == 0)
+    if (zRaster.Zeilen() == 0)
         return {-1, -1};
     qint64 reihe = rowAt(punkt.y());
     if (reihe < 0)
-        reihe = punkt.y() < 0 ? 0 : rowCount() - 1;
+        reihe = punkt.y() < 0 ? 0 : zRaster.Zeilen() - 1;
     qint64 spalte = columnAt(punkt.x());
     if (spalte < 0)
-        spalte = punkt.x() < 0 ? 0 : columnCount() - 1;
+        spalte = punkt.x() < 0 ? 0 : zRaster.Spalten() - 1;
     return {reihe, spalte};
+}
+
+bool AuswahlListbox::PaintCellBackground(QPainter& g, qint64 zeile, qint64 spalte, const QRect& rechteck, QStyle::State)
+{
+    // Chosen cells and the rectangle of a drag under way are yellow.
+    if (zeile < zRaster.Zeilen())
+        g.fillRect(rechteck, zRaster.Hervorgehoben(zeile, spalte) ? QColor::fromRgb(0xFFFF00) : QColor(Qt::white));
+    return true;
+}
+
+bool AuswahlListbox::PaintCellText(QPainter& g, qint64, qint64, const QRect&, QStyle::State)
+{
+    g.setPen(Qt::black);
+    return false;
 }
 
 void AuswahlListbox::mousePressEvent(QMouseEvent* ereignis)

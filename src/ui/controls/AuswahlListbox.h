@@ -1,9 +1,10 @@
 #pragma once
 
 #include "ui/controls/AuswahlRaster.h"
+#include "ui/core/ListenZeichner.h"
+#include "ui/core/Listenfeld.h"
 
-#include <QTableWidget>
-
+class ListenModell;
 class QAction;
 
 // The grid from which the user picks subjects or grades into a set: a click
@@ -15,7 +16,7 @@ class QAction;
 //
 // The grid is exactly as tall as its rows and never scrolls; the owner sets
 // the number of columns and the row height before filling it.
-class AuswahlListbox : public QTableWidget
+class AuswahlListbox : public Listenfeld, private ListenZeichner
 {
     Q_OBJECT
 
@@ -54,10 +55,16 @@ protected:
     void wheelEvent(QWheelEvent* ereignis) override;
 
 private:
+    bool PaintCellBackground(QPainter& g, qint64 zeile, qint64 spalte, const QRect& rechteck,
+                             QStyle::State zustand) override;
+    bool PaintCellText(QPainter& g, qint64 zeile, qint64 spalte, const QRect& rechteck, QStyle::State zustand) override;
+
     // The cell under a point of the viewport, the nearest cell for a point
     // beside the rows or columns.
     std::pair<qint64, qint64> Zelle(const QPoint& punkt) const;
 
     AuswahlRaster zRaster;
+    // The table over the grid's cells; a new one for each number of columns.
+    ListenModell* zTabelle = nullptr;
     QAction* zLeeren = nullptr;
 };

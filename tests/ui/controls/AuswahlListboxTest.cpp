@@ -5,6 +5,7 @@
 
 #include "ui/core/Menuebefehle.h"
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
@@ -144,13 +145,15 @@ protected:
 
 TEST_F(AuswahlListboxTest, SoHochWieSeineZeilen)
 {
-    EXPECT_EQ(grid.rowCount(), 3);
+    QAbstractItemModelTester pruefer(grid.model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_EQ(grid.model()->columnCount(), 6);
+    EXPECT_EQ(grid.model()->rowCount(), 3);
     EXPECT_EQ(grid.height(), 3 * 18);
-    EXPECT_EQ(grid.item(2, 0)->text(), QStringLiteral("Sp"));
-    EXPECT_EQ(grid.item(2, 1)->text(), QString());
+    EXPECT_EQ(grid.model()->index(2, 0).data().toString(), QStringLiteral("Sp"));
+    EXPECT_EQ(grid.model()->index(2, 1).data().toString(), QString());
     // No items: the grid keeps its height.
     grid.Eintragen({});
-    EXPECT_EQ(grid.rowCount(), 0);
+    EXPECT_EQ(grid.model()->rowCount(), 0);
     EXPECT_EQ(grid.height(), 3 * 18);
 }
 
