@@ -117,7 +117,8 @@ std::optional<QString> Prueftextfeld::KennungBei(const QPoint& punkt) const
 void Prueftextfeld::mouseReleaseEvent(QMouseEvent* ereignis)
 {
     QTextEdit::mouseReleaseEvent(ereignis);
-    if (ereignis->button() != Qt::LeftButton)
+    // A drag that selects text is no click on the line.
+    if (ereignis->button() != Qt::LeftButton || textCursor().hasSelection())
         return;
     if (const auto kennung = KennungBei(ereignis->position().toPoint()))
         emit SchuelerAngeklickt(*kennung);

@@ -144,6 +144,12 @@ TEST(Prueftextfeld, KlickAufDieNamenszeileMeldetDenSchueler)
     const QRect meldung = feld.cursorRect(QTextCursor(feld.document()->findBlockByNumber(3)));
     QTest::mouseClick(feld.viewport(), Qt::LeftButton, {}, meldung.center() + QPoint(10, 0));
     EXPECT_EQ(spy.count(), 1);
+    // Selecting text by a drag that ends on the name line opens no student.
+    QTest::mousePress(feld.viewport(), Qt::LeftButton, {}, meldung.center() + QPoint(30, 0));
+    QTest::mouseMove(feld.viewport(), name.center() + QPoint(10, 0));
+    QTest::mouseRelease(feld.viewport(), Qt::LeftButton, {}, name.center() + QPoint(10, 0));
+    EXPECT_TRUE(feld.textCursor().hasSelection());
+    EXPECT_EQ(spy.count(), 1);
 }
 
 TEST(Prueftextfeld, AufDunklerPaletteZeigtSichKeineKennung)
