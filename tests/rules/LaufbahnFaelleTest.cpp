@@ -573,6 +573,12 @@ const Fall Faelle[] = {
          l.faecher.push_back({"VE", {10, -1, -1, -1, -1, -1}, {G, G, G, G, G, G}});
      },
      {311}},
+    {"VertiefungskursEinesAnderenFachesZaehltMit",
+     [](Laufbahn& l) {
+         l.faecher.push_back({"VX", {10, 10, -1, -1, -1, -1}, {G, G, G, G, G, G}});
+         l.faecher.push_back({"VD", {10, -1, -1, -1, -1, -1}, {G, G, G, G, G, G}});
+     },
+     {311}},
     {"DreiVertiefungskurseInDerQualifikationsphase",
      [](Laufbahn& l) {
          l.faecher.push_back({"VD", {-1, -1, 10, 10, -1, -1}, {G, G, G, G, G, G}});
