@@ -172,6 +172,16 @@ void FranzoesischAlsDrittesAbiturfach(Laufbahn& l, const char* zweites)
     l.abiturfach = {nullptr, "E", zweites, "F", "GE"};
 }
 
+// Religion is the fourth Abitur subject; history ends after Q2.1 and social
+// sciences after Q1.2.
+void OhneDurchgehendeGesellschaftswissenschaft(Laufbahn& l)
+{
+    l.Fach("KR").markierungen = {G, G, "0,4,5", "0,4,5", "0,4,5", "0,4"};
+    l.Fach("GE") = {"GE", {10, 10, 10, 10, 10, -1}, {S, S, G, G, G, G}};
+    l.Fach("SW").punkte = {9, 9, 9, 9, -1, -1};
+    l.abiturfach[4] = "KR";
+}
+
 SchuelerPtr Bauen(const Laufbahn& l)
 {
     const APODatei& datei = *KUVRADaten::APODaten;
@@ -545,6 +555,20 @@ const Fall Faelle[] = {
      {}},
     // A social and a classical science written in EF; a social science or
     // religion written from Q1.1 to Q2.1.
+    // A social science taken throughout, philosophy included; without one
+    // there is no admission either.
+    {"PhilosophieAlsDurchgehendeGesellschaftswissenschaft",
+     [](Laufbahn& l) {
+         OhneDurchgehendeGesellschaftswissenschaft(l);
+         l.faecher.push_back({"PL", {10, 10, 10, 10, 10, 10}, {G, G, G, G, G, G}});
+     },
+     {}},
+    {"KeineGesellschaftswissenschaftDurchgehend",
+     [](Laufbahn& l) {
+         OhneDurchgehendeGesellschaftswissenschaft(l);
+         l.faecher.push_back({"IF", {10, 10, 10, 10, 10, 10}, {G, G, G, G, G, G}});
+     },
+     {207, 801, 802, 806}},
     {"GesellschaftswissenschaftInEF2Muendlich", [](Laufbahn& l) { l.Fach("GE").markierungen[1] = G; }, {308}},
     {"NaturwissenschaftInEF1Muendlich", [](Laufbahn& l) { l.Fach("BI").markierungen[0] = G; }, {309}},
     {"PhilosophieAbQ11AlsViertesAbiturfach",
