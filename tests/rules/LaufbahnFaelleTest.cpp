@@ -541,6 +541,11 @@ const Fall Faelle[] = {
          l.Fach("E").kuerzel = "L";
      },
      {312}},
+    {"LateinFuerDasLatinumNichtInDerEinfuehrungsphase",
+     [](Laufbahn& l) {
+         l.sprachen.push_back({"L", 7, 10});
+     },
+     {313}},
     {"LateinFuerDasLatinumNichtBisQ22",
      [](Laufbahn& l) {
          l.sprachen = {{"E", 5, 10}, {"F", 7, 10}, {"L", 9, 10}};
