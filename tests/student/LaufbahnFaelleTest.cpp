@@ -141,6 +141,47 @@ void OhneGeschichteAlsAbiturfach(Laufbahn& l)
     l.Fach("KR").punkte = {10, 10, -1, -1, -1, -1};
 }
 
+// Sport as the Abitur subject with the given markings in Q1.1 to Q2.1 (the
+// fourth is oral in Q2.2); `fach`, written from Q1.1 to Q2.2, is the third
+// Abitur subject when Sport is the fourth and the reverse; biology is a
+// written basic course.
+void SportAlsAbiturfach(Laufbahn& l, const char* fach, const char* sport)
+{
+    const bool viertes = QLatin1String(sport) == QLatin1String("0,4");
+    const char* sportQ = viertes ? "0,4,5" : "0,3,5";
+    const char* sportQ22 = viertes ? "0,4" : "0,3,5";
+    l.Fach("SP").markierungen = {G, G, sportQ, sportQ, sportQ, sportQ22};
+    const char* fachQ = viertes ? "0,3,5" : "0,4,5";
+    const char* fachQ22 = viertes ? "0,3,5" : "0,4";
+    l.Fach("GE").markierungen = {S, S, "0,5", "0,5", "0,5", G};
+    l.Fach(fach).markierungen = {S, S, fachQ, fachQ, fachQ, fachQ22};
+    l.Fach("BI").markierungen = {S, S, "0,5", "0,5,7", "0,5", G};
+    l.abiturfach = {nullptr, "M", "E", viertes ? fach : "SP", viertes ? "SP" : fach};
+}
+
+// French as the third Abitur subject beside English as the first advanced
+// course; `zweites` is the second.
+void FranzoesischAlsDrittesAbiturfach(Laufbahn& l, const char* zweites)
+{
+    l.Fach("E").markierungen = {S, S, "1,5", "1,5", "1,5", "1,5"};
+    l.Fach("F").markierungen = {S, S, "0,3,5", "0,3,5", "0,3,5", "0,3,5"};
+    l.Fach("M").markierungen = {S, S, S, S, S, G};
+    l.Fach("BI").markierungen = {S, S, "0,5", "0,5,7", "0,5", G};
+    l.Fach(zweites).markierungen = {S,     S,    "2,5", QLatin1String(zweites) == QLatin1String("BI") ? "2,5,7" : "2,5",
+                                    "2,5", "2,5"};
+    l.abiturfach = {nullptr, "E", zweites, "F", "GE"};
+}
+
+// Religion is the fourth Abitur subject; history ends after Q2.1 and social
+// sciences after Q1.2.
+void OhneDurchgehendeGesellschaftswissenschaft(Laufbahn& l)
+{
+    l.Fach("KR").markierungen = {G, G, "0,4,5", "0,4,5", "0,4,5", "0,4"};
+    l.Fach("GE") = {"GE", {10, 10, 10, 10, 10, -1}, {S, S, G, G, G, G}};
+    l.Fach("SW").punkte = {9, 9, 9, 9, -1, -1};
+    l.abiturfach[4] = "KR";
+}
+
 SchuelerPtr Bauen(const Laufbahn& l)
 {
     const APODatei& datei = *KUVRADaten::APODaten;
@@ -342,7 +383,7 @@ const Fall Faelle[] = {
          l.Fach("F").punkte = {9, 9, 0, 0, 0, 0};
          l.Fach("SW").punkte = {9, 9, 9, 9, 0, 0};
      },
-     {},
+     {403, 404, 418},
      false,
      420},
     {"SiebenunddreissigKurseMitAchtDefiziten",
@@ -352,7 +393,7 @@ const Fall Faelle[] = {
          l.Q("D", 4);
          l.Q("GE", 4);
      },
-     {807},
+     {404, 418, 807},
      false,
      376},
     // The two courses of the project course are counted together or not at
@@ -375,6 +416,27 @@ const Fall Faelle[] = {
          l.abiturfach = {nullptr, "GE", "SW", "M", "E"};
      },
      {509}},
+    // The first advanced course is Deutsch, Mathematik, a continued language
+    // or a classical science; Sport is only the second or fourth Abitur
+    // subject and not beside religion; two languages need a third subject
+    // of Deutsch, Mathematik and languages.
+    {"ErstesLeistungskursfachGeschichte",
+     [](Laufbahn& l) {
+         l.Fach("GE").markierungen = {S, S, "1,5", "1,5", "1,5", "1,5"};
+         l.Fach("M").markierungen = {S, S, "2,5", "2,5", "2,5", "2,5"};
+         l.Fach("E").markierungen = {S, S, "0,4,5", "0,4,5", "0,4,5", "0,4"};
+         l.abiturfach = {nullptr, "GE", "M", "BI", "E"};
+     },
+     {509}},
+    {"SportAlsViertesAbiturfach", [](Laufbahn& l) { SportAlsAbiturfach(l, "GE", "0,4"); }, {515}},
+    {"SportAlsDrittesAbiturfach", [](Laufbahn& l) { SportAlsAbiturfach(l, "GE", "0,3"); }, {515, 516}},
+    {"ReligionUndSportAlsAbiturfaecher", [](Laufbahn& l) { SportAlsAbiturfach(l, "KR", "0,4"); }, {515, 517}},
+    {"ZweiFremdsprachenMitMathematikAlsAbiturfaecher",
+     [](Laufbahn& l) { FranzoesischAlsDrittesAbiturfach(l, "M"); },
+     {}},
+    {"ZweiFremdsprachenOhneDrittesFachDeutschMathematikFremdsprache",
+     [](Laufbahn& l) { FranzoesischAlsDrittesAbiturfach(l, "BI"); },
+     {518}},
     {"AbiturfaecherOhneSprachlichesAufgabenfeld",
      [](Laufbahn& l) {
          l.Fach("E").markierungen = {S, S, S, S, S, G};
@@ -463,6 +525,33 @@ const Fall Faelle[] = {
          l.sprachen.push_back({"S", 8, 10});
      },
      {306}},
+    // At least 7 basic courses beside the advanced courses in each half-year
+    // of Q; a course of 0 points does not count.
+    {"SiebenGrundkurseInQ22", [](Laufbahn& l) { l.Fach("F").punkte[5] = -1; }, {}},
+    {"SechsGrundkurseInQ22",
+     [](Laufbahn& l) {
+         l.Fach("F").punkte[5] = -1;
+         l.Fach("SW").punkte[5] = 0;
+     },
+     {404}},
+    // Hints: no English in the lower stage; Latin for the Latinum.
+    {"KeinEnglischInDerSekundarstufeI",
+     [](Laufbahn& l) {
+         l.sprachen = {{"F", 5, 10}, {"L", 7, 10}};
+         l.Fach("E").kuerzel = "L";
+     },
+     {312}},
+    {"LateinFuerDasLatinumNichtInDerEinfuehrungsphase",
+     [](Laufbahn& l) {
+         l.sprachen.push_back({"L", 7, 10});
+     },
+     {313}},
+    {"LateinFuerDasLatinumNichtBisQ22",
+     [](Laufbahn& l) {
+         l.sprachen = {{"E", 5, 10}, {"F", 7, 10}, {"L", 9, 10}};
+         l.faecher.push_back({"L", {10, 10, 10, 10, -1, -1}, {S, S, G, G, G, G}});
+     },
+     {314}},
     {"ZusatzkursSozialwissenschaftenInQ2",
      [](Laufbahn& l) {
          l.Fach("SW") = {"SW", {9, 9, -1, -1, 9, 9}, {G, G, G, G, "0,6", "0,6"}};
@@ -471,6 +560,20 @@ const Fall Faelle[] = {
      {}},
     // A social and a classical science written in EF; a social science or
     // religion written from Q1.1 to Q2.1.
+    // A social science taken throughout, philosophy included; without one
+    // there is no admission either.
+    {"PhilosophieAlsDurchgehendeGesellschaftswissenschaft",
+     [](Laufbahn& l) {
+         OhneDurchgehendeGesellschaftswissenschaft(l);
+         l.faecher.push_back({"PL", {10, 10, 10, 10, 10, 10}, {G, G, G, G, G, G}});
+     },
+     {}},
+    {"KeineGesellschaftswissenschaftDurchgehend",
+     [](Laufbahn& l) {
+         OhneDurchgehendeGesellschaftswissenschaft(l);
+         l.faecher.push_back({"IF", {10, 10, 10, 10, 10, 10}, {G, G, G, G, G, G}});
+     },
+     {207, 801, 802, 806}},
     {"GesellschaftswissenschaftInEF2Muendlich", [](Laufbahn& l) { l.Fach("GE").markierungen[1] = G; }, {308}},
     {"NaturwissenschaftInEF1Muendlich", [](Laufbahn& l) { l.Fach("BI").markierungen[0] = G; }, {309}},
     {"PhilosophieAbQ11AlsViertesAbiturfach",
@@ -497,6 +600,12 @@ const Fall Faelle[] = {
      [](Laufbahn& l) {
          l.faecher.push_back({"VD", {10, 10, -1, -1, -1, -1}, {G, G, G, G, G, G}});
          l.faecher.push_back({"VE", {10, -1, -1, -1, -1, -1}, {G, G, G, G, G, G}});
+     },
+     {311}},
+    {"VertiefungskursEinesAnderenFachesZaehltMit",
+     [](Laufbahn& l) {
+         l.faecher.push_back({"VX", {10, 10, -1, -1, -1, -1}, {G, G, G, G, G, G}});
+         l.faecher.push_back({"VD", {10, -1, -1, -1, -1, -1}, {G, G, G, G, G, G}});
      },
      {311}},
     {"DreiVertiefungskurseInDerQualifikationsphase",
