@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstring>
 #include <random>
 
 using namespace PrueflingFixtur;
@@ -162,9 +163,18 @@ SchuelerPtr Regelschueler(qint64 i)
         const QString kuerzel = faecher.at(f);
         const auto rolle = std::find(wahl.faecher.begin(), wahl.faecher.end(), kuerzel) - wahl.faecher.begin();
         auto fach = std::make_shared<FachDaten>(kuerzel, std::make_shared<Menge>());
-        // Latin ends after the introductory phase for two students in three, art after Q1.
+        // Ten subjects and art in Q1 go on into the qualification phase, as
+        // with most students: one of physics, chemistry and geography (the
+        // Abitur subject where there is one), Latin never.
+        const auto inWahl = [&wahl](const char* k) {
+            return std::find_if(wahl.faecher.begin(), wahl.faecher.end(),
+                                [k](const char* w) { return std::strcmp(w, k) == 0; }) != wahl.faecher.end();
+        };
+        const char* zusatz = inWahl("PH") ? "PH" : inWahl("EK") ? "EK" : i % 2 ? "PH" : "CH";
         qint64 bis = Jahrgangsdaten::Halbjahre;
-        if (kuerzel == QLatin1String("L") && i % 3 != 0)
+        if (kuerzel == QLatin1String("L") ||
+            ((kuerzel == QLatin1String("PH") || kuerzel == QLatin1String("CH") || kuerzel == QLatin1String("EK")) &&
+             kuerzel != QLatin1String(zusatz)))
             bis = 2;
         if (kuerzel == QLatin1String("KU"))
             bis = 4;
@@ -252,7 +262,7 @@ void BM_PruefungslaufRegeldatei(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_PruefungslaufTausendSchueler)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PruefungslaufRegeldatei)->Unit(benchmark::kMillisecond)->Arg(200)->Arg(1000);
+BENCHMARK(BM_PruefungslaufRegeldatei)->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(5000);
 
 int main(int argc, char** argv)
 {

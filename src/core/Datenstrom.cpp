@@ -2,18 +2,47 @@
 
 #include <QtEndian>
 
+#include <array>
 #include <cstring>
 #include <limits>
+
+// Short texts read before, by their bytes: a direct-mapped table, so that a
+// lookup costs one hash and one comparison and the table never grows.
+struct Datenstrom::Textspeicher
+{
+    static constexpr qint64 kMaxBytes = 16;
+    struct Eintrag
+    {
+        char bytes[kMaxBytes];
+        qint64 laenge = -1;
+        QString text;
+    };
+    std::array<Eintrag, 256> eintraege;
+
+    QString Text(const char* bytes, qint64 laenge)
+    {
+        quint32 h = 2166136261u;
+        for (qint64 i = 0; i < laenge; ++i)
+            h = (h ^ static_cast<uchar>(bytes[i])) * 16777619u;
+        Eintrag& e = eintraege[(h ^ (h >> 8) ^ (h >> 16)) & 0xFF];
+        if (e.laenge != laenge || std::memcmp(e.bytes, bytes, static_cast<size_t>(laenge)) != 0) {
+            std::memcpy(e.bytes, bytes, static_cast<size_t>(laenge));
+            e.laenge = laenge;
+            e.text = QString::fromUtf8(QByteArrayView(bytes, laenge));
+        }
+        return e.text;
+    }
+};
 
 namespace
 {
 // Bytes that are no UTF-8 decode to U+FFFD, three bytes each when written
 // again. Such a text is cut at a character boundary to the field's limit, so
 // that every text read fits its field again and a document that opens saves.
-QString AlsText(const QByteArray& bytes, qint64 maxBytes)
+// A text read from valid UTF-8 of at most maxBytes never needs the cut.
+QString ImFeld(QString text, qint64 maxBytes)
 {
-    QString text = QString::fromUtf8(bytes);
-    if (!bytes.isValidUtf8())
+    if (text.contains(QChar::ReplacementCharacter) && text.toUtf8().size() > maxBytes)
         text = QString::fromUtf8(Datenstrom::Utf8Gekuerzt(text, maxBytes));
     return text;
 }
@@ -27,20 +56,18 @@ Datenstrom::Datenstrom(QIODevice* geraet)
 }
 
 Datenstrom::Datenstrom(const QByteArray& daten)
-    : zEigenerPuffer(std::make_unique<QBuffer>())
-    , zEigeneDaten(daten)
+    : zEigeneDaten(daten)
+    , zImSpeicher(true)
 {
-    zEigenerPuffer->setBuffer(&zEigeneDaten);
-    zEigenerPuffer->open(QIODevice::ReadOnly);
-    zGeraet = zEigenerPuffer.get();
 }
 
 Datenstrom::Datenstrom(QByteArray* ziel)
-    : zEigenerPuffer(std::make_unique<QBuffer>(ziel))
+    : zZiel(ziel != nullptr ? ziel : &zEigeneDaten)
+    , zImSpeicher(true)
 {
-    zEigenerPuffer->open(QIODevice::WriteOnly | QIODevice::Append);
-    zGeraet = zEigenerPuffer.get();
 }
+
+Datenstrom::~Datenstrom() = default;
 
 void Datenstrom::SetzeFehler(const QString& meldung)
 {
@@ -51,7 +78,11 @@ void Datenstrom::SetzeFehler(const QString& meldung)
 
 qint64 Datenstrom::Rest() const
 {
-    if (zFehler || zGeraet == nullptr)
+    if (zFehler)
+        return 0;
+    if (zImSpeicher)
+        return zZiel != nullptr ? 0 : zEigeneDaten.size() - zPosition;
+    if (zGeraet == nullptr)
         return 0;
     return std::max<qint64>(0, zGeraet->bytesAvailable());
 }
@@ -66,11 +97,29 @@ bool Datenstrom::LeseRoh(char* ziel, qint64 anzahl)
     }
     if (anzahl == 0)
         return true;
+    if (zImSpeicher) {
+        std::memcpy(ziel, zEigeneDaten.constData() + zPosition, static_cast<size_t>(anzahl));
+        zPosition += anzahl;
+        return true;
+    }
     if (zGeraet->read(ziel, anzahl) != anzahl) {
         SetzeFehler(QStringLiteral("Die Daten konnten nicht gelesen werden (%1).").arg(zGeraet->errorString()));
         return false;
     }
     return true;
+}
+
+const char* Datenstrom::Ansicht(qint64 anzahl)
+{
+    if (zFehler)
+        return nullptr;
+    if (anzahl < 0 || anzahl > Rest()) {
+        SetzeFehler(QStringLiteral("Eine Länge in den Daten ist ungültig (%1 Bytes).").arg(anzahl));
+        return nullptr;
+    }
+    const char* daten = zEigeneDaten.constData() + zPosition;
+    zPosition += anzahl;
+    return daten;
 }
 
 qint64 Datenstrom::LeseGanzzahl(int bytes)
@@ -130,16 +179,31 @@ QByteArray Datenstrom::LeseBytes(qint64 anzahl)
     return bytes;
 }
 
+QString Datenstrom::LeseUtf8(qint64 laenge)
+{
+    if (!zImSpeicher || zZiel != nullptr || laenge == 0)
+        return QString::fromUtf8(LeseBytes(laenge));
+    const char* bytes = Ansicht(laenge);
+    if (bytes == nullptr)
+        return QString::fromUtf8(QByteArray());
+    if (laenge <= Textspeicher::kMaxBytes) {
+        if (!zTexte)
+            zTexte = std::make_unique<Textspeicher>();
+        return zTexte->Text(bytes, laenge);
+    }
+    return QString::fromUtf8(QByteArrayView(bytes, laenge));
+}
+
 QString Datenstrom::LesePString()
 {
     const qint64 laenge = LeseUInt8();
-    return AlsText(LeseBytes(laenge), 255);
+    return ImFeld(LeseUtf8(laenge), 255);
 }
 
 QString Datenstrom::LeseText16()
 {
     const qint64 laenge = LeseInt16();
-    return AlsText(LeseBytes(laenge), 32767);
+    return ImFeld(LeseUtf8(laenge), 32767);
 }
 
 QColor Datenstrom::LeseFarbe()
@@ -198,6 +262,14 @@ bool Datenstrom::SchreibeRoh(const char* daten, qint64 anzahl)
         return false;
     if (anzahl == 0)
         return true;
+    if (zImSpeicher) {
+        if (zZiel == nullptr) {
+            SetzeFehler(QStringLiteral("Die Daten konnten nicht geschrieben werden (Der Datenstrom liest nur)."));
+            return false;
+        }
+        zZiel->append(daten, anzahl);
+        return true;
+    }
     if (zGeraet->write(daten, anzahl) != anzahl) {
         SetzeFehler(QStringLiteral("Die Daten konnten nicht geschrieben werden (%1).").arg(zGeraet->errorString()));
         return false;
@@ -254,8 +326,33 @@ bool Datenstrom::SchreibeBool(bool wert)
     return SchreibeUInt8(wert ? 1 : 0);
 }
 
+bool Datenstrom::SchreibeAscii(QStringView text, int laengenBytes, qint64 maxBytes)
+{
+    if (zFehler || !zImSpeicher || zZiel == nullptr || text.size() > maxBytes)
+        return false;
+    const qsizetype anfang = zZiel->size();
+    zZiel->resize(anfang + laengenBytes + text.size());
+    uchar* ziel = reinterpret_cast<uchar*>(zZiel->data()) + anfang;
+    uchar* zeichen = ziel + laengenBytes;
+    const char16_t* quelle = text.utf16();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (quelle[i] >= 0x80) {
+            zZiel->truncate(anfang);
+            return false;
+        }
+        zeichen[i] = static_cast<uchar>(quelle[i]);
+    }
+    if (laengenBytes == 1)
+        ziel[0] = static_cast<uchar>(text.size());
+    else
+        qToBigEndian<qint16>(static_cast<qint16>(text.size()), ziel);
+    return true;
+}
+
 bool Datenstrom::SchreibePString(const QString& text)
 {
+    if (SchreibeAscii(text, 1, 255))
+        return true;
     const QByteArray bytes = text.toUtf8();
     if (bytes.size() > 255) {
         SetzeFehler(QStringLiteral("Der Text »%1…« ist zu lang (%2 Bytes, höchstens 255).")
@@ -268,12 +365,16 @@ bool Datenstrom::SchreibePString(const QString& text)
 
 bool Datenstrom::SchreibePStringGekuerzt(const QString& text)
 {
+    if (SchreibeAscii(text, 1, 255))
+        return true;
     const QByteArray bytes = Utf8Gekuerzt(text, 255);
     return SchreibeUInt8(bytes.size()) && SchreibeRoh(bytes.constData(), bytes.size());
 }
 
 bool Datenstrom::SchreibeText16(const QString& text)
 {
+    if (SchreibeAscii(text, 2, 32767))
+        return true;
     const QByteArray bytes = text.toUtf8();
     if (bytes.size() > 32767) {
         SetzeFehler(QStringLiteral("Der Text »%1…« ist zu lang (%2 Bytes, höchstens 32767).")
@@ -286,6 +387,8 @@ bool Datenstrom::SchreibeText16(const QString& text)
 
 bool Datenstrom::SchreibeText16Gekuerzt(const QString& text)
 {
+    if (SchreibeAscii(text, 2, 32767))
+        return true;
     const QByteArray bytes = Utf8Gekuerzt(text, 32767);
     return SchreibeInt16(bytes.size()) && SchreibeRoh(bytes.constData(), bytes.size());
 }

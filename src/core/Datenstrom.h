@@ -19,6 +19,11 @@
 // Writing refuses values that do not fit their field (a text too long for its
 // length, an integer out of range) instead of wrapping them; the refusal also
 // sets the failed state, with a message that names the field's limit.
+//
+// A stream over bytes in memory reads and writes them directly, without a
+// device in between: documents are read whole and put together whole. Short
+// texts read from such a stream share one copy with their equals read before
+// (the marking ",0," of every course, a grade), as texts share their data.
 class Datenstrom
 {
 public:
@@ -29,6 +34,7 @@ public:
     // A stream that appends to the given byte array.
     explicit Datenstrom(QByteArray* ziel);
 
+    ~Datenstrom();
     Datenstrom(const Datenstrom&) = delete;
     Datenstrom& operator=(const Datenstrom&) = delete;
 
@@ -41,6 +47,7 @@ public:
     // Bytes left to read (0 on a failed stream).
     qint64 Rest() const;
     bool AmEnde() const { return Rest() <= 0; }
+    // The device of a stream over a device; nullptr for a stream over bytes.
     QIODevice* Geraet() const { return zGeraet; }
 
     // Reading.
@@ -61,6 +68,10 @@ public:
     // reads as -1). The list's elements take at least mindestBytes each, so a
     // last index the remaining data cannot hold fails the stream and gives -1.
     qint64 LeseLetzterIndex(qint64 mindestBytes = 1);
+    // A text of the given byte length, decoded from UTF-8, as PString and
+    // Text16 read it after their length; a length the data cannot hold fails
+    // the stream as LeseBytes does.
+    QString LeseUtf8(qint64 laenge);
     // Checks a count read elsewhere against the remaining bytes in the same way;
     // false (and failed) when the data cannot hold anzahl elements.
     bool PruefeAnzahl(qint64 anzahl, qint64 mindestBytes = 1);
@@ -94,13 +105,25 @@ public:
 
 private:
     bool LeseRoh(char* ziel, qint64 anzahl);
+    // The next anzahl bytes of a stream over bytes, consumed; nullptr (and
+    // failed) when they are not there.
+    const char* Ansicht(qint64 anzahl);
     bool SchreibeRoh(const char* daten, qint64 anzahl);
+    // Writes a length field of the given width and a text of ASCII only, its
+    // own UTF-8 form, straight into the bytes of a stream over memory. False,
+    // with nothing written, for any other text, stream or a text beyond maxBytes.
+    bool SchreibeAscii(QStringView text, int laengenBytes, qint64 maxBytes);
     qint64 LeseGanzzahl(int bytes);
     bool SchreibeGanzzahl(qint64 wert, int bytes, qint64 min, qint64 max, const char* name);
 
-    std::unique_ptr<QBuffer> zEigenerPuffer;
-    QByteArray zEigeneDaten;
+    struct Textspeicher;
+
+    QByteArray zEigeneDaten;     // the bytes a reading stream over memory reads
+    QByteArray* zZiel = nullptr; // the bytes a writing stream over memory appends to
+    bool zImSpeicher = false;    // reads zEigeneDaten or writes zZiel, no device
+    qint64 zPosition = 0;        // the next byte of zEigeneDaten to read
     QIODevice* zGeraet = nullptr;
     bool zFehler = false;
     QString zMeldung;
+    std::unique_ptr<Textspeicher> zTexte; // short texts read before, shared by their equals
 };

@@ -108,8 +108,8 @@ Menge::Menge(const QString& text)
 Menge::Menge(Datenstrom& strom, qint64 version)
 {
     const qint64 laenge = version == 1 ? strom.LeseUInt8() : strom.LeseInt16();
-    const QByteArray bytes = strom.LeseBytes(laenge);
-    zElemente = strom.Fehler() ? Komma : Normalisiert(QString::fromUtf8(bytes));
+    const QString text = strom.LeseUtf8(laenge);
+    zElemente = strom.Fehler() ? Komma : Normalisiert(text);
 }
 
 QString Menge::Normalisiert(const QString& text)

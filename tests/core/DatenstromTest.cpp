@@ -206,3 +206,60 @@ TEST(Datenstrom, GelesenerTextPasstWiederInSeinFeld)
         }
     }
 }
+
+// Texts of ASCII only go straight into the bytes, all others through their
+// UTF-8 form: both give the stored form of a length and the UTF-8 bytes, and
+// a text too long is refused or cut alike.
+TEST(Datenstrom, TexteAllerArtenGebenDieGespeicherteForm)
+{
+    const QString texte[] = {QString(),
+                             QStringLiteral("abc"),
+                             QStringLiteral("äbc"),
+                             QString(255, QLatin1Char('x')),
+                             QString(256, QLatin1Char('x')),
+                             QString(300, QChar(0xE4)),
+                             QStringLiteral("a\u00e4")};
+    for (const QString& text : texte) {
+        const QByteArray utf8 = text.toUtf8();
+        QByteArray p, t, pk, tk;
+        Datenstrom sp(&p), st(&t), spk(&pk), stk(&tk);
+        EXPECT_EQ(sp.SchreibePString(text), utf8.size() <= 255);
+        EXPECT_TRUE(st.SchreibeText16(text));
+        EXPECT_TRUE(spk.SchreibePStringGekuerzt(text));
+        EXPECT_TRUE(stk.SchreibeText16Gekuerzt(text));
+        const QByteArray gekuerzt = Datenstrom::Utf8Gekuerzt(text, 255);
+        EXPECT_EQ(p, utf8.size() <= 255 ? char(utf8.size()) + utf8 : QByteArray());
+        EXPECT_EQ(t, QByteArray(1, char(utf8.size() >> 8)) + char(utf8.size() & 0xFF) + utf8);
+        EXPECT_EQ(pk, char(gekuerzt.size()) + gekuerzt);
+        EXPECT_EQ(tk, t);
+        Datenstrom r(t);
+        EXPECT_EQ(r.LeseText16(), text);
+        EXPECT_TRUE(r.AmEnde());
+    }
+}
+
+// A stream over bytes in memory only reads or only writes; the other way
+// fails it, and it stays failed.
+TEST(Datenstrom, SpeicherstromLiestOderSchreibt)
+{
+    QByteArray ziel;
+    Datenstrom schreiben(&ziel);
+    EXPECT_EQ(schreiben.Rest(), 0);
+    EXPECT_EQ(schreiben.LeseInt16(), 0);
+    EXPECT_TRUE(schreiben.Fehler());
+    EXPECT_FALSE(schreiben.SchreibeInt16(1));
+    EXPECT_TRUE(ziel.isEmpty());
+
+    Datenstrom lesen(QByteArray("\x00\x02", 2));
+    EXPECT_FALSE(lesen.SchreibeInt16(1));
+    EXPECT_TRUE(lesen.Fehler());
+    EXPECT_EQ(lesen.LeseInt16(), 0);
+
+    // Short texts read alike share their data and stay each their own.
+    Datenstrom zwei(QByteArray("\x03,0,\x03,0,", 8));
+    QString a = zwei.LesePString();
+    const QString b = zwei.LesePString();
+    EXPECT_TRUE(zwei.Ok());
+    a += QLatin1Char('x');
+    EXPECT_EQ(b, QStringLiteral(",0,"));
+}

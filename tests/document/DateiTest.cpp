@@ -2,7 +2,11 @@
 
 #include "settings/WennDannDaten.h"
 #include "student/Basisdaten.h"
+#include "student/FachDaten.h"
+#include "student/Kurs.h"
+#include "student/LaufbahnDaten.h"
 #include "student/Schueler.h"
+#include "student/Zeugnisdaten.h"
 #include "core/Nachrichtenzentrum.h"
 
 #include <QCryptographicHash>
@@ -552,4 +556,68 @@ TEST_F(DokumentTest, AbgebrochenerOeffnenDialogZeigtNichts)
     EXPECT_TRUE(rec->Meldungen.isEmpty());
     // The rule file of the document before stays loaded.
     EXPECT_NE(KUVRADaten::APODaten, nullptr);
+}
+
+namespace
+{
+// A year group of 1,000 students with six half-years of twelve subjects:
+// names beyond ASCII, empty and set grades, markings, absences, additional
+// grades and remarks, one remark longer than a PString holds.
+void FuelleJahrgang()
+{
+    const QStringList faecher = {"D", "E", "F", "L", "M", "PH", "CH", "BI", "GE", "EK", "KR", "SP"};
+    const QStringList noten = {"", "15", "12", "09", "05", "00", "ä1"};
+    for (qint64 i = 1; i <= 1000; ++i) {
+        auto s = std::make_shared<Schueler>(QStringLiteral("guid-%1").arg(i));
+        s->Basis->Name = QStringLiteral("Nächname%1").arg(i);
+        s->Basis->Vornamen = i % 3 ? QStringLiteral("Jörg Peter") : QString();
+        s->Basis->Ort = QStringLiteral("Köln");
+        s->Basis->Fehlermenge->Setzen(QStringLiteral("101,205"));
+        for (qsizetype f = 0; f < faecher.size(); ++f) {
+            auto fach = std::make_shared<FachDaten>(6);
+            fach->Fachkuerzel = faecher.at(f);
+            for (qint64 h = 1; h <= 6; ++h) {
+                const KursPtr k = fach->KursZeigen(h);
+                k->Note = noten.at((i + f + h) % noten.size());
+                k->vorhanden = (i + f * h) % 5 != 0;
+                k->Fehl = (i + h) % 7;
+                if (f < 3)
+                    k->Markierung->Setzen(QStringLiteral("0,5"));
+                if (f == 0)
+                    k->ZusatzInfo = QStringLiteral("Kurs %1").arg(h);
+                if (const KursZusatzNotePtr z = k->ZusatzNoten->ZeigeZusatzNote(0))
+                    z->Note = noten.at(h % noten.size());
+            }
+            s->Laufbahn->FachdatenAnfuegen(fach);
+        }
+        s->Zeugnis->BemerkungenSpeichern(i == 7 ? QString(300, QChar(0x00E4)) : QStringLiteral("Nimmt teil."), 1);
+        KUVRADaten::alleSchueler->Ersetzen(0, s);
+    }
+}
+} // namespace
+
+// A large document, opened and saved again, gives its bytes back unchanged,
+// and the texts that many courses share after reading are still each course's
+// own: changing one course changes no other.
+TEST_F(DokumentTest, TausendSchuelerBleibenBeimOeffnenUndSpeichernByteGleich)
+{
+    FuelleDokument();
+    FuelleJahrgang();
+    const QByteArray erstes = Bytes();
+    ASSERT_TRUE(Oeffne(erstes)) << rec->Meldungen.join("\n").toStdString();
+    ASSERT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 1000);
+    EXPECT_EQ(Bytes(), erstes);
+
+    const auto kurs = [](qint64 schueler) {
+        const FachDatenPtr fach = KUVRADaten::alleSchueler->Zeigen(schueler)->Laufbahn->FachdatenZeigen(0);
+        return fach ? fach->KursZeigen(1) : KursPtr();
+    };
+    const KursPtr a = kurs(1);
+    const KursPtr b = kurs(2);
+    ASSERT_TRUE(a && b);
+    ASSERT_EQ(a->Markierung->Ausgeben(), b->Markierung->Ausgeben());
+    a->Markierung->Einfuegen(qint64(7));
+    a->Note += QStringLiteral("x");
+    EXPECT_EQ(b->Markierung->Ausgeben(), QStringLiteral(",0,5,"));
+    EXPECT_NE(a->Note, b->Note);
 }
