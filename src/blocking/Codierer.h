@@ -58,6 +58,18 @@ public:
     qint64 NeueVariableOR(qint64 a, qint64 b);
     qint64 NeueVariableAND(qint64 a, qint64 b);
 
+    // Limits on how many literals of a list are true (the list is not changed).
+    void KlauselAtMostOne(const std::vector<qint64>& liste);
+    void KlauselExactlyOne(const std::vector<qint64>& liste);
+    void KlauselAtLeastOne(const std::vector<qint64>& liste);
+    void KlauselAtMostGenerisch(const std::vector<qint64>& liste, qint64 k);
+    void KlauselExactlyGenerisch(const std::vector<qint64>& liste, qint64 k);
+    void KlauselAtLeastGenerisch(const std::vector<qint64>& liste, qint64 k);
+    // Fills the list with varFALSE up to a power of two and replaces it by
+    // its sorted list: entry j is true exactly when at least j + 1 of the
+    // inputs are true.
+    void BitonicSort(std::vector<qint64>& liste);
+
     // The clause at index i (from 0) as DIMACS line, without line end.
     QString ZeigeKlausel(qint64 i) const;
     qint64 MaxKlausel() const { return zKlauselzahl - 1; }
@@ -87,6 +99,15 @@ public:
 private:
     void Anhaengen(qint64 literal);
     void KlauselEnde();
+
+    void KlauselAtLeastNetwork(const std::vector<qint64>& liste, qint64 k);
+    void KlauselAtMostNetwork(const std::vector<qint64>& liste, qint64 k);
+    void KlauselExactlyNetwork(const std::vector<qint64>& liste, qint64 k);
+    void FillFalseUntilPowerTwo(std::vector<qint64>& liste);
+    void BitonicSortPowerTwo(std::vector<qint64>& liste);
+    void BitonicSortSpiral(std::vector<qint64>& liste, size_t block);
+    void BitonicSortDifference(std::vector<qint64>& liste, size_t block);
+    void BitonicComparator(std::vector<qint64>& liste, size_t i, size_t j);
 
     Vorzeichenquelle zNegativ;
     qint64 zVars = 0;
