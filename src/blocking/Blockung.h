@@ -1,17 +1,68 @@
 #pragma once
 
+#include "blocking/KursDatenliste.h"
+#include "blocking/Teilblockung.h"
+
+#include <QString>
 #include <QtGlobal>
 
 #include <memory>
+#include <vector>
 
-// One course blocking of a half-year.
+class Datenstrom;
+
+// One named course organisation of a half-year: its part-blockings
+// (positions from 0), whether it is the half-year's active blocking, and its
+// timetable plan versions.
 class Blockung
 {
 public:
-    // The half-year the blocking belongs to.
-    qint64 Halbjahr = 0;
-    // The blocking is the active one of its half-year.
+    // A new blocking without part-blockings, inactive, with one plan version.
+    explicit Blockung(const QString& bezeichnung = QString(), qint64 halbjahr = 0);
+    // Reads a blocking; documents before format version 24 have one plan version.
+    Blockung(Datenstrom& strom, qint64 version);
+
+    bool Speichern(Datenstrom& strom, bool anonym) const;
+    // A deep copy with the same name, active flag and plan fields.
+    std::shared_ptr<Blockung> Clone() const;
+    // A template: named + " Kopie", inactive, one plan version, the
+    // part-blockings' templates (new block identifiers).
+    std::shared_ptr<Blockung> Vorlage() const;
+
+    void TeilBlockungAnfuegen(const TeilblockungPtr& teilblockung);
+    qint64 TeilBlockungMax() const { return static_cast<qint64>(zTeilBlockung.size()) - 1; }
+    // The part-blocking at the position; nullptr outside 0 to TeilBlockungMax.
+    TeilblockungPtr TeilBlockungZeigen(qint64 position) const;
+    void TeilBlockungLoeschen(qint64 position);
+    void TeilblockungSetzen(qint64 position, const TeilblockungPtr& teilblockung);
+    // Moves the part-blocking so that it ends at position nach.
+    void TeilBlockungVerschieben(qint64 von, qint64 nach);
+    // The first part-blocking of the name (letter case ignored), or nullptr.
+    TeilblockungPtr TeilblockungZeigen(const QString& bezeichnung) const;
+    // Its position, -1 when no part-blocking has the name.
+    qint64 TeilblockungNummer(const QString& bezeichnung) const;
+
+    // Moves the blocking to another half-year and makes it inactive; the
+    // course groups follow the subjects the rule file allows there.
+    void HalbjahrAendern(qint64 halbjahr);
+    void KursgruppenlistenSortieren();
+
+    // Gathers every course of every part-blocking, naming each subject, "-",
+    // course kind and number (M-GK2), for the lookups below.
+    void SammleAlleKurse();
+    KursDatenPtr LiefereKursDatenZurBezeichnung(const QString& bezeichnung) const;
+    KursDatenPtr LiefereKursDatenByID(const QString& id) const;
+
+    QString Bezeichnung;
     bool Aktuell = false;
+    qint64 Halbjahr = 0;
+    qint64 PlanVersionen = 1;
+    // With two plan versions: version 1 holds in the even calendar weeks.
+    bool Plan1GeradeWochen = true;
+
+private:
+    std::vector<TeilblockungPtr> zTeilBlockung;
+    KursDatenlistePtr zAlleKursDaten;
 };
 
 using BlockungPtr = std::shared_ptr<Blockung>;

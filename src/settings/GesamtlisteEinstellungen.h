@@ -5,6 +5,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
 #include <memory>
 
 class Datenstrom;
@@ -16,9 +17,13 @@ class GesamtlisteEinstellungen
 {
 public:
     // The document's current half-year alone, nothing extra shown, Arial 11.
-    GesamtlisteEinstellungen();
-    // Reads the overall-list section of a document of the given format version.
-    GesamtlisteEinstellungen(Datenstrom& strom, qint64 version);
+    explicit GesamtlisteEinstellungen(qint64 aktuellesHalbjahr);
+    // Reads the overall-list section of a document of the given format
+    // version. An empty set of half-years becomes the document's current
+    // half-year; the organisation data stay on only where the document has
+    // a current blocking of the block half-year (the question handed in).
+    GesamtlisteEinstellungen(Datenstrom& strom, qint64 version, qint64 aktuellesHalbjahr,
+                             const std::function<bool(qint64)>& aktuelleBlockungVorhanden);
 
     bool Speichern(Datenstrom& strom) const;
 
