@@ -1,5 +1,10 @@
 #include "blocking/CNFTeilblockung.h"
 #include "blocking/Codierer.h"
+#include "blocking/MAPKursInBlock.h"
+#include "blocking/MAPKursMitKurs.h"
+#include "blocking/MAPKursSchueler.h"
+#include "blocking/MAPSchuelerInKurs.h"
+#include "blocking/MAPSchuelerUmwahlen.h"
 #include "blocking/SATSolver.h"
 #include "blocking/Teilblockung.h"
 
@@ -400,6 +405,71 @@ TEST(SATModell, ANestedPairAndTheNumberingOfTheVariables)
     EXPECT_EQ(ta.replace('-', ""), tb.replace('-', ""));
     const QString zeile = a.codierer->ZeigeKlausel(1);
     EXPECT_TRUE(zeile.contains(QRegularExpression(QStringLiteral("^-?2 -?3 0$")))) << zeile.toStdString();
+}
+
+// The maps hand out their literals in the fixed order: x course after course
+// and block after block, p row after row with the diagonal, u per student,
+// then the seats student after student.
+TEST(SATModell, TheMapsNumberTheirLiteralsInTheFixedOrder)
+{
+    UmgebungGuard u;
+    const TeilblockungPtr t =
+        Bauen(3, {G({7, 8}, 1, {K()}), G({7}, 2, {K(), K(), K()}), G({}, 1, {K()}), G({7, 8, 9, 10, 11}, 1, {K()})});
+    Codierer c([] { return false; });
+    const MAPKursInBlock x(c, *t, 6);
+    EXPECT_EQ(x.ZeigeVariable(1, 1), 2);
+    EXPECT_EQ(x.ZeigeVariable(6, 3), 19);
+    const MAPKursMitKurs p(c, 6);
+    EXPECT_EQ(p.ZeigeVariable(1, 1), 20);
+    EXPECT_EQ(p.ZeigeVariable(6, 6), 55);
+    MAPSchuelerUmwahlen umwahlen(c, 6);
+    EXPECT_EQ(umwahlen.ZeigeVariable(1), 56);
+    EXPECT_EQ(umwahlen.ZeigeVariable(6), 61);
+    const MAPSchuelerInKurs y(c, *t, {7, 8, 9, 10, 11, 12});
+    const MAPSchuelerKurse& sieben = y.ZeigeSchuelerKurse(1);
+    ASSERT_EQ(sieben.Kurszahl(), 5);
+    EXPECT_EQ(sieben.ZeigeVariable(1, 1), 63);
+    EXPECT_EQ(sieben.ZeigeVariable(1, 2), 64) << "the second of three parallel courses";
+    EXPECT_EQ(sieben.ZeigeGlobaleKursNummer(5), 6);
+    EXPECT_EQ(sieben.ZeigeVariable(2, 1), 0) << "no subject student of group 2";
+    EXPECT_EQ(y.ZeigeVariable(2, 0, 1), 67);
+    EXPECT_EQ(y.ZeigeSchuelerKurse(6).Kurszahl(), 0) << "a student of no group has no seat";
+    EXPECT_EQ(c.AnzahlVariable(), 71);
+    const MAPKursSchueler listen(c, *t, y, 6);
+    EXPECT_EQ(listen.ZeigeSchuelerListe(1).MaxZahl(), 1);
+    EXPECT_EQ(listen.ZeigeSchuelerListe(2).MaxZahl(), 0);
+    EXPECT_EQ(listen.ZeigeSchuelerListe(5).MaxZahl(), 0);
+    EXPECT_EQ(listen.ZeigeSchuelerListe(5).ZeigeVariable(0), c.varFALSE()) << "a group without subject students";
+    EXPECT_EQ(listen.ZeigeSchuelerListe(6).MaxZahl(), 7) << "five subject students fill up to eight";
+
+    const qint64 vorher = c.MaxKlausel();
+    umwahlen.Codieren(-1);
+    umwahlen.Codieren(6);
+    EXPECT_EQ(c.MaxKlausel(), vorher) << "no limit, and a limit at the student count, add nothing";
+    umwahlen.Codieren(0);
+    EXPECT_EQ(c.MaxKlausel(), vorher + 6);
+    EXPECT_EQ(c.ZeigeKlausel(vorher + 1), QStringLiteral("-56 0"));
+}
+
+// The solver gets the literals; the exported text loads the same clauses and
+// gives the same model.
+TEST(SATModell, TheTextAndTheLiteralsGiveTheSameModel)
+{
+    UmgebungGuard u;
+    for (quint64 saat = 1; saat <= 20; ++saat) {
+        const Zufallsblockung z = Zufaellig(saat, false);
+        u->Schueler = z.liste;
+        Codierer c;
+        const CNFTeilblockung modell(*z.t, c, z.umwahlen, z.differenz, z.obergrenze);
+        SATSolver literale;
+        const int antwort = c.Loesen(literale);
+        SATSolver text;
+        ASSERT_EQ(text.ParseString(QByteArrayView(c.DIMACS())), QString());
+        ASSERT_EQ(text.Sat(), antwort);
+        ASSERT_EQ(text.MaxVar(), literale.MaxVar());
+        for (int i = 1; i <= literale.MaxVar(); ++i)
+            ASSERT_EQ(text.Deref(i), literale.Deref(i)) << "seed " << saat << ", variable " << i;
+    }
 }
 
 TEST(SATModell, AnOverLargePartBlockingIsRefusedBeforeAnythingIsBuilt)
