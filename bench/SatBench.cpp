@@ -15,8 +15,8 @@
 
 // The SAT route on a year group with a planted solution: 150 students, 90
 // courses in 12 blocks. German, mathematics and English (six courses each)
-// are taken by everybody, 24 electives of three courses by the students the
-// plant gives them. Every student gets eleven courses in eleven different
+// are taken by everybody, 36 electives of two courses by at most 32 students
+// each, as the plant gives them. Every student gets ten courses in ten different
 // blocks of the planted blocking, courses filled evenly up to at most 29,
 // so the clause set is satisfiable under the window's size limit with no
 // course change. "Blocken" computes a new blocking and distribution,
@@ -28,9 +28,12 @@ constexpr int Schuelerzahl = 150;
 constexpr int Blockzahl = 12;
 constexpr int Grundfaecher = 3;
 constexpr int Grundkurse = 6;
-constexpr int Wahlfaecher = 24;
-constexpr int Wahlkurse = 3;
-constexpr int Faecher = 11;
+constexpr int Wahlfaecher = 36;
+constexpr int Wahlkurse = 2;
+constexpr int Faecher = 10;
+// An elective takes at most this many students, so that its seat lists fill
+// up to 32 entries.
+constexpr int Wahlhoechstzahl = 32;
 constexpr qint64 Obergrenze = 29;
 // The goal for encoding and solving together.
 constexpr double ZielSekunden = 2.0;
@@ -93,6 +96,8 @@ Pflanzung Pflanzen(bool bloeckeBehalten)
         for (const int g : reihenfolge) {
             if (faecher == Faecher)
                 break;
+            if (g >= Grundfaecher && fachSchueler[static_cast<size_t>(g)].size() >= Wahlhoechstzahl)
+                continue;
             // The emptiest course of the group in a free block.
             int bester = -1;
             for (const int k : kurseDerGruppe[static_cast<size_t>(g)]) {
