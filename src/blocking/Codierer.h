@@ -54,7 +54,8 @@ public:
     void KlauselNichtBeideWahr(qint64 a, qint64 b);
     // a equals b.
     void KlauselEqual(qint64 a, qint64 b);
-    // A new literal that is true exactly when a or b (and b) is true.
+    // A new literal that is true exactly when a or b (NeueVariableOR), or a and
+    // b (NeueVariableAND), is true; both directions are encoded.
     qint64 NeueVariableOR(qint64 a, qint64 b);
     qint64 NeueVariableAND(qint64 a, qint64 b);
 
