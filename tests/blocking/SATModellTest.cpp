@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <bit>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -405,6 +407,174 @@ TEST(SATModell, ANestedPairAndTheNumberingOfTheVariables)
     EXPECT_EQ(ta.replace('-', ""), tb.replace('-', ""));
     const QString zeile = a.codierer->ZeigeKlausel(1);
     EXPECT_TRUE(zeile.contains(QRegularExpression(QStringLiteral("^-?2 -?3 0$")))) << zeile.toStdString();
+}
+
+// Whether any blocking and distribution meets every rule, found by trying
+// all of them: the block sets of the courses, then per student a change or
+// one course of each of his groups.
+bool LoesbarDurchProbieren(const Teilblockung& t, const Zahlen& liste, qint64 umwahlen, qint64 differenz,
+                           qint64 obergrenze)
+{
+    struct Kurs
+    {
+        qint64 gruppe;
+        KursDatenPtr daten;
+        std::vector<unsigned> moeglich; // block sets as bit masks
+    };
+    std::vector<Kurs> kurse;
+    for (qint64 g = 0; g <= t.KursgruppenMax(); ++g) {
+        const KursgruppePtr gruppe = t.KursgruppeZeigen(g);
+        for (qint64 j = 1; j <= gruppe->Kurszahl(); ++j) {
+            Kurs k {g, gruppe->ZeigeKurs(j), {}};
+            unsigned fest = 0, gesperrt = 0;
+            for (const qint64 b : Elemente(*k.daten->Bloecke))
+                fest |= 1u << (b - 1);
+            for (const qint64 b : Elemente(*k.daten->GesperrteBloecke))
+                gesperrt |= 1u << (b - 1);
+            for (unsigned m = 0; m < (1u << t.Blockzahl); ++m)
+                if (std::popcount(m) == gruppe->Blockzahl && (m & fest) == fest && (m & gesperrt) == 0)
+                    k.moeglich.push_back(m);
+            kurse.push_back(std::move(k));
+        }
+    }
+    // Per student the possible seatings: a set of course indexes, or a change.
+    struct Sitz
+    {
+        std::vector<size_t> kurse;
+        bool wechsel;
+    };
+    std::vector<std::vector<Sitz>> optionen;
+    for (const qint64 s : liste) {
+        std::vector<Sitz> moeglich {{{}, false}};
+        bool mitGruppe = false;
+        for (qint64 g = 0; g <= t.KursgruppenMax(); ++g) {
+            if (!t.KursgruppeZeigen(g)->FachSchueler->Enthalten(s))
+                continue;
+            mitGruppe = true;
+            std::vector<Sitz> weiter;
+            for (const Sitz& teil : moeglich)
+                for (size_t k = 0; k < kurse.size(); ++k)
+                    if (kurse[k].gruppe == g) {
+                        Sitz neu = teil;
+                        neu.kurse.push_back(k);
+                        weiter.push_back(neu);
+                    }
+            moeglich = weiter;
+        }
+        if (mitGruppe)
+            moeglich.push_back({{}, true});
+        optionen.push_back(moeglich);
+    }
+
+    std::vector<unsigned> bloecke(kurse.size());
+    std::vector<size_t> wahl(liste.size());
+    const std::function<bool(size_t)> schueler = [&](size_t i) -> bool {
+        if (i < liste.size()) {
+            for (size_t o = 0; o < optionen[i].size(); ++o) {
+                wahl[i] = o;
+                if (schueler(i + 1))
+                    return true;
+            }
+            return false;
+        }
+        qint64 wechsler = 0;
+        std::vector<qint64> groesse(kurse.size(), 0);
+        for (size_t s = 0; s < liste.size(); ++s) {
+            const Sitz& sitz = optionen[s][wahl[s]];
+            wechsler += sitz.wechsel;
+            for (size_t a = 0; a < sitz.kurse.size(); ++a) {
+                ++groesse[sitz.kurse[a]];
+                for (size_t b = a + 1; b < sitz.kurse.size(); ++b)
+                    if (bloecke[sitz.kurse[a]] & bloecke[sitz.kurse[b]])
+                        return false;
+            }
+        }
+        if (umwahlen >= 0 && wechsler > umwahlen)
+            return false;
+        for (size_t k = 0; k < kurse.size(); ++k) {
+            const qint64 grenze = kurse[k].daten->MaxSchueler >= 0 ? kurse[k].daten->MaxSchueler : obergrenze;
+            if (grenze >= 0 && groesse[k] > grenze)
+                return false;
+            for (const qint64 id : Elemente(*kurse[k].daten->Schueler)) {
+                const auto stelle = std::find(liste.begin(), liste.end(), id) - liste.begin();
+                if (stelle == static_cast<qint64>(liste.size()) ||
+                    !t.KursgruppeZeigen(kurse[k].gruppe)->FachSchueler->Enthalten(id))
+                    continue;
+                const Sitz& sitz = optionen[static_cast<size_t>(stelle)][wahl[static_cast<size_t>(stelle)]];
+                if (std::find(sitz.kurse.begin(), sitz.kurse.end(), k) == sitz.kurse.end())
+                    return false;
+            }
+            for (size_t l = 0; l < kurse.size(); ++l)
+                if (differenz >= 0 && l != k && kurse[l].gruppe == kurse[k].gruppe && kurse[k].daten->MaxSchueler < 0 &&
+                    kurse[l].daten->MaxSchueler < 0 && groesse[k] - groesse[l] > differenz)
+                    return false;
+        }
+        return true;
+    };
+    const std::function<bool(size_t)> blockwahl = [&](size_t k) -> bool {
+        if (k == kurse.size())
+            return schueler(0);
+        for (const unsigned m : kurse[k].moeglich) {
+            // Courses that meet are nested.
+            bool geschachtelt = true;
+            for (size_t l = 0; l < k && geschachtelt; ++l) {
+                const unsigned schnitt = m & bloecke[l];
+                geschachtelt = schnitt == 0 || schnitt == m || schnitt == bloecke[l];
+            }
+            if (!geschachtelt)
+                continue;
+            bloecke[k] = m;
+            if (blockwahl(k + 1))
+                return true;
+        }
+        return false;
+    };
+    return blockwahl(0);
+}
+
+TEST(SATModell, TheSolverFindsAModelExactlyWhenTryingAllFindsOne)
+{
+    UmgebungGuard u;
+    int loesbar = 0;
+    int unloesbar = 0;
+    for (quint64 saat = 1; saat <= 150; ++saat) {
+        std::mt19937_64 z(saat * 7919);
+        const auto wurf = [&z](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(z); };
+        const qint64 b = wurf(2, 3);
+        const Zahlen liste {1, 2, 3};
+        std::vector<GruppeAngabe> gruppen;
+        for (int g = 0, n = wurf(1, 2); g < n; ++g) {
+            GruppeAngabe gruppe;
+            gruppe.blockzahl = wurf(1, 10) > 8 ? 2 : 1;
+            for (const qint64 s : liste)
+                if (wurf(0, 3) > 0)
+                    gruppe.fachSchueler.push_back(s);
+            for (int k = 0, m = wurf(1, 2); k < m; ++k) {
+                KursAngabe kurs;
+                if (wurf(0, 3) == 0)
+                    kurs.bloecke.push_back(wurf(1, static_cast<int>(b)));
+                if (wurf(0, 3) == 0)
+                    kurs.gesperrt.push_back(wurf(1, static_cast<int>(b)));
+                if (wurf(0, 4) == 0)
+                    kurs.schueler.push_back(wurf(1, 3));
+                if (wurf(0, 4) == 0)
+                    kurs.maxSchueler = wurf(0, 2);
+                gruppe.kurse.push_back(kurs);
+            }
+            gruppen.push_back(gruppe);
+        }
+        const TeilblockungPtr t = Bauen(b, gruppen);
+        u->Schueler = liste;
+        const qint64 umwahlen = wurf(-1, 2);
+        const qint64 differenz = wurf(-1, 1);
+        const qint64 obergrenze = wurf(0, 3) == 0 ? -1 : wurf(0, 3);
+        const bool erwartet = LoesbarDurchProbieren(*t, liste, umwahlen, differenz, obergrenze);
+        const Lauf lauf = Rechnen(*t, umwahlen, differenz, obergrenze, saat);
+        EXPECT_EQ(lauf.antwort, erwartet ? 10 : 20) << "seed " << saat;
+        (erwartet ? loesbar : unloesbar)++;
+    }
+    EXPECT_GT(loesbar, 30);
+    EXPECT_GT(unloesbar, 30);
 }
 
 // The maps hand out their literals in the fixed order: x course after course
