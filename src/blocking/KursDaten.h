@@ -71,7 +71,6 @@ public:
     QString Fach;
 
 private:
-    friend class Kursgruppe;
     QString LehrerKuerzel;
     MengePtr BesteBloecke;
 };

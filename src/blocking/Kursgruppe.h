@@ -18,8 +18,8 @@ class Kursgruppe
 {
 public:
     Kursgruppe();
-    // A group of a subject with a marking filter and no regulation version
-    // (the form the student checks are tested with).
+    // A group of a subject with a marking filter, admitting no regulation
+    // version yet and without subject students.
     Kursgruppe(const QString& fach, const QString& markAuswahl);
     // A new group; its subject students are determined at once.
     Kursgruppe(const QString& fach, const QString& kursArt, const QString& kursBezeichnung, const QString& markAuswahl,

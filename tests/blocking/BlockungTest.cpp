@@ -218,3 +218,33 @@ TEST(Blockungen, BeschaedigterAbschnittLiestNichts)
     alle.Laden(s, 30);
     EXPECT_TRUE(s.Fehler());
 }
+
+TEST(Blockungen, VerfaelschteZahlenBringenDasLesenNichtZuFall)
+{
+    UmgebungGuard u;
+    u->Schueler = {1, 2, 3};
+    // Every two bytes of the section in turn turned into the largest and the
+    // smallest 16-bit number: counts, lengths, block numbers and half-years
+    // beyond any sense. Reading either fails or gives a collection that
+    // saves again.
+    for (qint64 v : {21, 30}) {
+        const QByteArray ganz = AlteBlockungen::Abschnitt(v);
+        for (qsizetype stelle = 0; stelle + 1 < ganz.size(); ++stelle) {
+            for (const char* wert : {"\x7f\xff", "\x80\x00"}) {
+                QByteArray bytes = ganz;
+                bytes[stelle] = wert[0];
+                bytes[stelle + 1] = wert[1];
+                Blockungen alle;
+                Datenstrom s(bytes);
+                alle.Laden(s, v);
+                if (s.Fehler()) {
+                    EXPECT_EQ(alle.MaxBlockung(), -1);
+                    continue;
+                }
+                QByteArray neu;
+                Datenstrom z(&neu);
+                alle.Speichern(z, false);
+            }
+        }
+    }
+}
