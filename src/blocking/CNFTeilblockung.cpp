@@ -4,7 +4,6 @@
 #include "blocking/Codierer.h"
 #include "blocking/Teilblockung.h"
 
-#include <bit>
 #include <cmath>
 
 namespace
@@ -33,21 +32,21 @@ CNFTeilblockung::Umfang CNFTeilblockung::Abschaetzen(const Teilblockung& teilblo
     const double s = static_cast<double>(schuelerzahl);
     double n = 0;
     double sitze = 0;
-    double gruppenSitze = 0;
     double festgelegt = 0;
     for (qint64 g = 0; g <= teilblockung.KursgruppenMax(); ++g) {
         const KursgruppePtr gruppe = teilblockung.KursgruppeZeigen(g);
         const double kurse = static_cast<double>(gruppe->Kurszahl());
-        const double fach = std::min(static_cast<double>(gruppe->FachSchueler->Anzahl()), s);
+        // Every position of the student list whose number is a subject
+        // student gets a seat; a list holding a number twice gives it two.
+        const double plaetze = s;
         n += kurse;
-        sitze += kurse * fach;
-        gruppenSitze += fach * (kurse + 1);
+        sitze += kurse * plaetze;
         // Seat lists with their networks, size differences, size limits.
-        u.variablen += kurse * 2 * Vergleicher(fach);
-        u.klauseln += kurse * (6 * Vergleicher(fach) + Gefuellt(fach)) + kurse * kurse * Gefuellt(fach);
+        u.variablen += kurse * 2 * Vergleicher(plaetze);
+        u.klauseln += kurse * (6 * Vergleicher(plaetze) + Gefuellt(plaetze)) + kurse * kurse * Gefuellt(plaetze);
         // One course per group for every subject student.
-        u.variablen += fach * kurse;
-        u.klauseln += fach * (4 * (kurse + 1) + 1);
+        u.variablen += plaetze * kurse;
+        u.klauseln += plaetze * (4 * (kurse + 1) + 1);
         for (qint64 j = 1; j <= gruppe->Kurszahl(); ++j) {
             const KursDatenPtr kurs = gruppe->ZeigeKurs(j);
             festgelegt += static_cast<double>(kurs->Schueler->Anzahl() + kurs->Bloecke->Anzahl() +
@@ -60,10 +59,10 @@ CNFTeilblockung::Umfang CNFTeilblockung::Abschaetzen(const Teilblockung& teilblo
     // Blocks per course, the change limit.
     u.variablen += n * (2 * Vergleicher(b) + b) + 2 * Vergleicher(s) + s;
     u.klauseln += n * (6 * Vergleicher(b) + Gefuellt(b) + 4 * b + 1) + 6 * Vergleicher(s) + Gefuellt(s) + 4 * s;
-    // Course pairs, and the conflicts of a student's seats: his seats number
-    // at most all seats of his groups.
+    // Course pairs, and the conflicts of a student's seats: one per pair of
+    // his at most N seats.
     u.klauseln += n * (n - 1) / 2 * (2 + 3 * b);
-    u.klauseln += s > 0 ? gruppenSitze * gruppenSitze / s / 2 : 0;
+    u.klauseln += sitze * n / 2;
     return u;
 }
 

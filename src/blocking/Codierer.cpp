@@ -23,14 +23,12 @@ Codierer::Codierer(Vorzeichenquelle negativ)
     Klausel(zVarTRUE);
 }
 
-void Codierer::Reservieren(qint64 variablen, qint64 klauseln)
+void Codierer::UmfangPruefen(qint64 variablen, qint64 klauseln) const
 {
     if (variablen < 0 || klauseln < 0 || variablen > Hoechstzahl - zVars || klauseln > Hoechstzahl - zKlauselzahl)
         throw KodierungZuGross(QStringLiteral("Die Klauselmenge wäre zu groß: höchstens %1 Variablen und %1 Klauseln "
                                               "sind möglich.")
                                    .arg(Hoechstzahl));
-    // At most three literals and the closing 0 per clause.
-    zLiterale.reserve(zLiterale.size() + static_cast<size_t>(klauseln) * 4);
 }
 
 qint64 Codierer::NeueVariable()

@@ -42,9 +42,9 @@ public:
     // The greatest number of variables and of clauses a store can hold: the
     // solver counts both in int.
     static constexpr qint64 Hoechstzahl = 2147483647;
-    // Makes room for that many further variables and clauses, or throws
-    // KodierungZuGross when the store would pass Hoechstzahl.
-    void Reservieren(qint64 variablen, qint64 klauseln);
+    // Throws KodierungZuGross when that many further variables and clauses
+    // would take the store past Hoechstzahl.
+    void UmfangPruefen(qint64 variablen, qint64 klauseln) const;
 
     qint64 NeueVariable();
     void Klausel(qint64 a);

@@ -138,17 +138,17 @@ TEST(Codierer, TheSameInputIsSatisfiableWhateverTheSigns)
     }
 }
 
-TEST(Codierer, ReservingBeyondTheSolversRangeIsRefusedWithAMessage)
+TEST(Codierer, ASizeBeyondTheSolversRangeIsRefusedWithAMessage)
 {
     Codierer c(Vorzeichen({}));
-    EXPECT_NO_THROW(c.Reservieren(1000, 1000));
+    EXPECT_NO_THROW(c.UmfangPruefen(1000, 1000));
     try {
-        c.Reservieren(Codierer::Hoechstzahl, 1);
+        c.UmfangPruefen(Codierer::Hoechstzahl, 1);
         FAIL() << "no refusal";
     } catch (const KodierungZuGross& fehler) {
         EXPECT_TRUE(fehler.Meldung().startsWith(QStringLiteral("Die Klauselmenge wäre zu groß"))) << fehler.what();
     }
-    EXPECT_THROW(c.Reservieren(1, Codierer::Hoechstzahl), KodierungZuGross);
+    EXPECT_THROW(c.UmfangPruefen(1, Codierer::Hoechstzahl), KodierungZuGross);
     EXPECT_EQ(c.AnzahlVariable(), 1);
 }
 

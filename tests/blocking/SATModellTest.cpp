@@ -250,6 +250,9 @@ TEST(SATModell, EveryModelOfRandomPartBlockingsKeepsAllRules)
         u->Schueler = z.liste;
         const Lauf lauf = Rechnen(*z.t, z.umwahlen, z.differenz, z.obergrenze, saat);
         ASSERT_EQ(lauf.modell->Fehler(), QString());
+        const CNFTeilblockung::Umfang umfang = CNFTeilblockung::Abschaetzen(*z.t, static_cast<qint64>(z.liste.size()));
+        EXPECT_LE(static_cast<double>(lauf.codierer->AnzahlVariable()), umfang.variablen) << "seed " << saat;
+        EXPECT_LE(static_cast<double>(lauf.codierer->MaxKlausel() + 1), umfang.klauseln) << "seed " << saat;
         ASSERT_TRUE(lauf.antwort == 10 || lauf.antwort == 20);
         if (lauf.antwort == 20) {
             ++unloesbar;
