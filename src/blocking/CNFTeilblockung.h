@@ -1,0 +1,87 @@
+#pragma once
+
+#include "blocking/MAPKursInBlock.h"
+#include "blocking/MAPKursMitKurs.h"
+#include "blocking/MAPKursSchueler.h"
+#include "blocking/MAPSchuelerInKurs.h"
+#include "blocking/MAPSchuelerUmwahlen.h"
+#include "core/Menge.h"
+
+#include <QHash>
+#include <QString>
+#include <QtGlobal>
+
+#include <memory>
+#include <vector>
+
+class Codierer;
+class Teilblockung;
+
+// The SAT model of a part-blocking: its courses, blocks and students become
+// a clause set in the store, under the limits on course changes, on the size
+// difference of parallel courses and on course sizes (-1: no limit), with
+// what the prepared copy already holds pinned: its students in their
+// courses, its courses in their blocks and out of their locked blocks. A
+// model found by the solver is read back as every course's blocks and
+// students and the students who must change.
+//
+// The students are those of the document's student list, numbered by their
+// position in it. The model reads the part-blocking and changes nothing in it.
+//
+// A part-blocking whose clause set would outgrow the solver's int range is
+// refused before anything is allocated: Fehler then holds the message and the
+// store keeps only what it held.
+class CNFTeilblockung
+{
+public:
+    CNFTeilblockung(const Teilblockung& teilblockung, Codierer& codierer, qint64 maxUmwahlen, qint64 maxDifferenz,
+                    qint64 maxKursteilnehmer);
+
+    // Empty when the clause set was built, otherwise why it was refused.
+    QString Fehler() const { return zFehler; }
+
+    // After a run that found a model: the course's blocks (ascending) and
+    // students (in student-list order), and the students who must change.
+    MengePtr ZeigeBloecke(qint64 g, qint64 j) const;
+    MengePtr ZeigeSchueler(qint64 g, qint64 j) const;
+    MengePtr ZeigeUmwahlen() const;
+
+    qint64 GlobaleKurszahl() const { return zGlobaleKurszahl; }
+    qint64 Schuelerzahl() const { return static_cast<qint64>(zSchuelerIDs.size()); }
+
+    // Estimates of the variables and clauses the part-blocking needs, at
+    // least as large as what the construction adds.
+    struct Umfang
+    {
+        double variablen = 0;
+        double klauseln = 0;
+    };
+    static Umfang Abschaetzen(const Teilblockung& teilblockung, qint64 schuelerzahl);
+
+private:
+    void Codieren();
+    void KursDifferenzen(qint64 d);
+    void KursObergrenze(qint64 m);
+    void FixiereSchuelerinKursen();
+    void FixiereKurseInBloecken();
+    void FixiereKurseInBloeckenGesperrt();
+    qint64 GlobaleKursnummer(qint64 g, qint64 j) const;
+    qint64 Blockzahl(qint64 c) const;
+
+    std::unique_ptr<MAPKursMitKurs> zKursMitKurs;
+    qint64 zGlobaleKurszahl = 0;
+    Codierer& zCodierer;
+    std::unique_ptr<MAPKursInBlock> zKursInBlock;
+    std::unique_ptr<MAPSchuelerInKurs> zSchuelerInKurs;
+    const Teilblockung& zTeilblockung;
+    std::unique_ptr<MAPSchuelerUmwahlen> zUmwahlen;
+    std::unique_ptr<MAPKursSchueler> zKursSchueler;
+
+    // The student list: internal numbers by position, and the first position
+    // of every internal number.
+    std::vector<qint64> zSchuelerIDs;
+    QHash<qint64, qint64> zSchuelerNummer;
+    // The global number of the first course of every group, minus one.
+    std::vector<qint64> zKursanfang;
+    QString zFehler;
+};

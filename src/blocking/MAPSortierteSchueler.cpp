@@ -1,0 +1,8 @@
+#include "blocking/MAPSortierteSchueler.h"
+
+#include "blocking/Codierer.h"
+
+void MAPSortierteSchueler::Sortiere(Codierer& codierer)
+{
+    codierer.BitonicSort(zSchuelerListe);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <atomic>
+#include <memory>
+#include <span>
+
+namespace CaDiCaL
+{
+class Solver;
+}
+
+// Our wrapper over the CaDiCaL solver: one instance solves one problem once.
+// The problem arrives either as DIMACS CNF text (ParseString, for exports and
+// tests) or as a flat list of literals (Klauseln, the way the blocking run
+// hands its clause store over without building the text). Both check the
+// whole input before the solver sees any of it, so a refused input leaves the
+// solver empty.
+//
+// Stoppen may be called from another thread while Sat runs; the solver polls
+// the flag and Sat then returns 0.
+class SATSolver
+{
+public:
+    SATSolver();
+    ~SATSolver();
+    SATSolver(const SATSolver&) = delete;
+    SATSolver& operator=(const SATSolver&) = delete;
+
+    // Loads a DIMACS CNF text: comment lines ("c ..."), the header
+    // "p cnf V C", then C clauses of literals ended by 0. The header's counts,
+    // every literal against V and the clause count are checked. Returns the
+    // empty text when the problem was loaded, otherwise a German message.
+    QString ParseString(QByteArrayView text);
+    QString ParseString(const QString& text);
+
+    // Loads clauses given as literals, each clause ended by 0, over the
+    // variables 1 to maxVar. Returns the empty text or a German message.
+    QString Klauseln(std::span<const int> literale, int maxVar);
+
+    // Assumes the literal for the next Sat only (a variable from 1 to MaxVar);
+    // false for a literal outside that range.
+    bool Annahme(int literal);
+    // 10 satisfiable, 20 unsatisfiable, 0 when stopped or undecided. May be
+    // called again, with other assumptions, on the same clauses.
+    int Sat();
+    // The highest variable of the loaded problem.
+    int MaxVar() const { return zMaxVar; }
+    // After Sat gave 10: positive when variable i is true in the model,
+    // negative when false; 0 outside 1 to MaxVar or without a model.
+    int Deref(int i) const;
+
+    void Stoppen() { zStopp.store(true, std::memory_order_relaxed); }
+    bool Gestoppt() const { return zStopp.load(std::memory_order_relaxed); }
+
+private:
+    class Abbruch;
+    QString Laden(std::span<const int> literale, int maxVar);
+
+    std::unique_ptr<CaDiCaL::Solver> zSolver;
+    std::unique_ptr<Abbruch> zAbbruch;
+    std::atomic<bool> zStopp {false};
+    int zMaxVar = 0;
+    int zErgebnis = 0;
+    bool zGeladen = false;
+};

@@ -1,0 +1,205 @@
+#include "blocking/Codierer.h"
+#include "blocking/SATSolver.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include <bit>
+#include <random>
+#include <utility>
+#include <vector>
+
+namespace
+{
+
+enum class Grenze { Hoechstens, Mindestens, Genau };
+
+const char* Name(Grenze grenze)
+{
+    switch (grenze) {
+    case Grenze::Hoechstens: return "hoechstens";
+    case Grenze::Mindestens: return "mindestens";
+    case Grenze::Genau: return "genau";
+    }
+    return "";
+}
+
+bool Erlaubt(Grenze grenze, int wahr, int k)
+{
+    switch (grenze) {
+    case Grenze::Hoechstens: return wahr <= k;
+    case Grenze::Mindestens: return wahr >= k;
+    case Grenze::Genau: return wahr == k;
+    }
+    return false;
+}
+
+// The store's literals with every input fixed by an assumption.
+int Loesen(SATSolver& solver, const std::vector<qint64>& eingaben, unsigned belegung)
+{
+    for (size_t i = 0; i < eingaben.size(); ++i)
+        solver.Annahme(static_cast<int>((belegung >> i) & 1 ? eingaben[i] : -eingaben[i]));
+    return solver.Sat();
+}
+
+bool Wert(const SATSolver& solver, qint64 literal)
+{
+    const int wert = solver.Deref(static_cast<int>(literal > 0 ? literal : -literal));
+    return literal > 0 ? wert > 0 : wert < 0;
+}
+
+// Every limit of at most, at least and exactly k over n <= 8 literals admits
+// exactly the assignments of the inputs it should, whatever the signs drawn.
+TEST(Kardinalitaet, EveryLimitAdmitsExactlyTheAssignmentsItShouldForUpToEightLiterals)
+{
+    std::mt19937_64 zufall(40);
+    for (int n = 0; n <= 8; ++n) {
+        for (int k = 0; k <= n + 1; ++k) {
+            for (const Grenze grenze : {Grenze::Hoechstens, Grenze::Mindestens, Grenze::Genau}) {
+                Codierer c([&zufall] { return (zufall() & 1) != 0; });
+                std::vector<qint64> eingaben;
+                for (int i = 0; i < n; ++i)
+                    eingaben.push_back(c.NeueVariable());
+                const std::vector<qint64> kopie = eingaben;
+                switch (grenze) {
+                case Grenze::Hoechstens: c.KlauselAtMostGenerisch(eingaben, k); break;
+                case Grenze::Mindestens: c.KlauselAtLeastGenerisch(eingaben, k); break;
+                case Grenze::Genau: c.KlauselExactlyGenerisch(eingaben, k); break;
+                }
+                ASSERT_EQ(eingaben, kopie) << "the caller's list stays unchanged";
+                SATSolver solver;
+                ASSERT_EQ(solver.Klauseln(c.Literale(), static_cast<int>(c.AnzahlVariable())), QString());
+                for (unsigned belegung = 0; belegung < (1u << n); ++belegung) {
+                    const bool erlaubt = Erlaubt(grenze, std::popcount(belegung), k);
+                    ASSERT_EQ(Loesen(solver, eingaben, belegung), erlaubt ? 10 : 20)
+                        << Name(grenze) << " " << k << " of " << n << ", assignment " << belegung;
+                }
+            }
+        }
+    }
+}
+
+TEST(Kardinalitaet, TheSortedListHoldsAtPositionJWhetherMoreThanJInputsAreTrue)
+{
+    std::mt19937_64 zufall(7);
+    for (int n = 0; n <= 8; ++n) {
+        Codierer c([&zufall] { return (zufall() & 1) != 0; });
+        std::vector<qint64> eingaben;
+        for (int i = 0; i < n; ++i)
+            eingaben.push_back(c.NeueVariable());
+        std::vector<qint64> sortiert = eingaben;
+        c.BitonicSort(sortiert);
+        ASSERT_EQ(sortiert.size(), std::bit_ceil(static_cast<size_t>(std::max(n, 1))));
+        SATSolver solver;
+        ASSERT_EQ(solver.Klauseln(c.Literale(), static_cast<int>(c.AnzahlVariable())), QString());
+        for (unsigned belegung = 0; belegung < (1u << n); ++belegung) {
+            ASSERT_EQ(Loesen(solver, eingaben, belegung), 10);
+            for (size_t j = 0; j < sortiert.size(); ++j)
+                ASSERT_EQ(Wert(solver, sortiert[j]), std::popcount(belegung) >= static_cast<int>(j) + 1)
+                    << "n " << n << ", assignment " << belegung << ", entry " << j;
+        }
+    }
+}
+
+TEST(Kardinalitaet, NetworksHaveTheirComparatorCountsWithTwoVariablesAndSixClausesEach)
+{
+    const std::pair<int, int> groessen[] = {{0, 0},  {1, 0},  {2, 1},   {3, 6},   {4, 6},
+                                            {5, 24}, {8, 24}, {16, 80}, {32, 240}};
+    for (const auto& [n, vergleicher] : groessen) {
+        Codierer c([] { return false; });
+        std::vector<qint64> liste;
+        for (int i = 0; i < n; ++i)
+            liste.push_back(c.NeueVariable());
+        const qint64 variablen = c.AnzahlVariable();
+        const qint64 klauseln = c.MaxKlausel();
+        c.BitonicSort(liste);
+        EXPECT_EQ(c.AnzahlVariable() - variablen, 2 * vergleicher) << n;
+        EXPECT_EQ(c.MaxKlausel() - klauseln, 6 * vergleicher) << n;
+    }
+}
+
+// Follows the network through its clauses: the third clause of a comparator
+// is (x, y, -or), so its first two literals name the entries compared.
+TEST(Kardinalitaet, TheComparatorsOfEightEntriesRunInTheirStageOrder)
+{
+    Codierer c([] { return false; });
+    std::vector<qint64> liste;
+    for (int i = 0; i < 8; ++i)
+        liste.push_back(c.NeueVariable());
+    std::vector<qint64> stand = liste;
+    const qint64 anfang = c.MaxKlausel() + 1;
+    c.BitonicSort(liste);
+    std::vector<std::pair<int, int>> paare;
+    for (qint64 v = 0; v < 24; ++v) {
+        const QStringList oder = c.ZeigeKlausel(anfang + 6 * v + 2).split(' ');
+        const QStringList und = c.ZeigeKlausel(anfang + 6 * v + 5).split(' ');
+        const auto stelle = [&stand](qint64 literal) {
+            return static_cast<int>(std::find(stand.begin(), stand.end(), literal) - stand.begin());
+        };
+        const int i = stelle(oder[0].toLongLong());
+        const int j = stelle(oder[1].toLongLong());
+        paare.emplace_back(i, j);
+        stand[static_cast<size_t>(i)] = -oder[2].toLongLong();
+        stand[static_cast<size_t>(j)] = und[2].toLongLong();
+    }
+    const std::vector<std::pair<int, int>> erwartet {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {0, 3}, {1, 2}, {4, 7}, {5, 6},
+                                                     {0, 1}, {2, 3}, {4, 5}, {6, 7}, {0, 7}, {1, 6}, {2, 5}, {3, 4},
+                                                     {0, 2}, {1, 3}, {4, 6}, {5, 7}, {0, 1}, {2, 3}, {4, 5}, {6, 7}};
+    EXPECT_EQ(paare, erwartet);
+    EXPECT_EQ(stand, liste);
+}
+
+TEST(Kardinalitaet, SmallListsTakeTheirShortEncodings)
+{
+    Codierer c([] { return false; });
+    const qint64 a = c.NeueVariable();
+    const qint64 b = c.NeueVariable();
+    const auto neu = [&c](auto schritt) {
+        const qint64 vorher = c.MaxKlausel();
+        schritt();
+        QStringList zeilen;
+        for (qint64 i = vorher + 1; i <= c.MaxKlausel(); ++i)
+            zeilen << c.ZeigeKlausel(i);
+        return zeilen;
+    };
+    EXPECT_EQ(neu([&] { c.KlauselAtMostOne({}); }), QStringList());
+    EXPECT_EQ(neu([&] { c.KlauselAtMostOne({a}); }), QStringList());
+    EXPECT_EQ(neu([&] { c.KlauselAtMostOne({a, b}); }), (QStringList {"-2 -3 0", "-2 4 0", "-3 4 0", "2 3 -4 0"}));
+    EXPECT_EQ(neu([&] { c.KlauselExactlyOne({a}); }), QStringList {"2 0"});
+    EXPECT_EQ(neu([&] { c.KlauselAtLeastOne({a, b}); }), (QStringList {"-2 5 0", "-3 5 0", "2 3 -5 0", "5 0"}));
+    EXPECT_EQ(neu([&] { c.KlauselAtMostGenerisch({a, b}, 2); }), QStringList());
+    EXPECT_EQ(neu([&] { c.KlauselAtMostGenerisch({a, b}, 0); }), (QStringList {"-2 0", "-3 0"}));
+    EXPECT_EQ(neu([&] { c.KlauselAtLeastGenerisch({a, b}, 2); }), (QStringList {"2 0", "3 0"}));
+    EXPECT_EQ(neu([&] { c.KlauselExactlyGenerisch({}, 0); }), QStringList());
+    EXPECT_EQ(neu([&] { c.KlauselExactlyGenerisch({}, 1); }), QStringList {"-1 0"});
+}
+
+TEST(Kardinalitaet, AnEmptyExactlyOneIsUnsatisfiable)
+{
+    Codierer c;
+    c.KlauselExactlyOne({});
+    SATSolver solver;
+    EXPECT_EQ(c.Loesen(solver), 20);
+    EXPECT_FALSE(c.IstGeloest());
+}
+
+TEST(Kardinalitaet, FiveLiteralsUnderAtMostTwoArePaddedToEight)
+{
+    Codierer c;
+    std::vector<qint64> liste;
+    for (int i = 0; i < 5; ++i)
+        liste.push_back(c.NeueVariable());
+    const qint64 klauseln = c.MaxKlausel();
+    c.KlauselAtMostGenerisch(liste, 2);
+    EXPECT_EQ(c.AnzahlVariable(), 6 + 48);
+    EXPECT_EQ(c.MaxKlausel() - klauseln, 144 + 6) << "24 comparators and the entries 2 to 7 forbidden";
+
+    Codierer drei;
+    std::vector<qint64> kurz {drei.NeueVariable(), drei.NeueVariable(), drei.NeueVariable()};
+    const qint64 vorher = drei.MaxKlausel();
+    drei.KlauselExactlyGenerisch(kurz, 3);
+    EXPECT_EQ(drei.MaxKlausel() - vorher, 36 + 4) << "filled up to four, entries 0 to 2 true and 3 false";
+}
+
+} // namespace
