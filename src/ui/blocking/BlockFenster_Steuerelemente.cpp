@@ -397,6 +397,43 @@ void BlockFenster::_CreateControls2()
         Platzieren(Knopf(seite, QStringLiteral("Weiter")), "WeiterDijkstra", Platz(593, 478, 63, 22), L | B);
     e.WeiterDijkstra->setEnabled(false);
     e.WeiterDijkstra->setVisible(false);
+
+    // The side column beside the panel, on no page.
+    e.Umwahlliste = Platzieren(new Listenfeld(zInhalt), "Umwahlliste", Platz(816, 78, 164, 361), T | R | B);
+    Spalten(e.Umwahlliste, {QString(), QString(), QString()}, QStringLiteral("0,30,*"));
+    e.Umwahlliste->SetzeUeberschriftZeigen(false);
+    e.Umwahlliste->SetzeAuswahl(Listenfeld::Auswahl::Einzeln);
+    e.Umwahlliste->SetzeZeilenhoehe(18);
+    e.Umwahlliste->SetzeGitter(true, true);
+    Bildlauf(e.Umwahlliste, Qt::ScrollBarAsNeeded, Qt::ScrollBarAlwaysOff);
+    zUmwahlAnsicht = new QButtonGroup(this);
+    const QString ansichten[3] = {QStringLiteral("Umwahlen"), QStringLiteral("nicht verteilte Schüler"),
+                                  QStringLiteral("alle Schüler")};
+    for (int i = 0; i < 3; ++i) {
+        auto* knopf = new QRadioButton(ansichten[i], zInhalt);
+        knopf->setFont(Systemschrift());
+        knopf->setProperty("Index", i);
+        Platzieren(knopf, "RadioButtonUmwahl", Platz(817, 446 + 24 * i, 164, 20), R | B);
+        zUmwahlAnsicht->addButton(knopf, i);
+        e.RadioButtonUmwahl.push_back(knopf);
+    }
+    e.RadioButtonUmwahl[0]->setChecked(true);
+    e.LabelSchuelerzahl = Platzieren(Beschriftung(zInhalt, QString(), Systemschrift(true)), "LabelSchuelerzahl",
+                                     Platz(929, 46, 52, 20), T | R);
+    e.LabelSchuelerzahl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
-void BlockFenster::_CreateControls3() { }
+void BlockFenster::_CreateControls3()
+{
+    e.LabelSchuelerzahlText = Platzieren(Beschriftung(zInhalt, QStringLiteral("Schüler pro Kurs:")),
+                                         "LabelSchuelerzahlText", Platz(817, 46, 118, 20), T | R);
+    e.CheckBoxNurTeilblockung = Platzieren(new QCheckBox(QStringLiteral("nur Teilblockung"), zInhalt),
+                                           "CheckBoxNurTeilblockung", Platz(817, 20, 164, 20), T | R);
+    e.CheckBoxNurTeilblockung->setFont(Systemschrift());
+    e.CheckBoxNurTeilblockung->setChecked(true);
+
+    e.ToolbarWerkzeuge = new ToolbarVorlage(this);
+    e.ToolbarWerkzeuge->setObjectName(QStringLiteral("ToolbarWerkzeuge"));
+    e.ToolbarWerkzeuge->setFloatable(false);
+    addToolBar(Qt::TopToolBarArea, e.ToolbarWerkzeuge);
+}

@@ -68,6 +68,9 @@ const K::Kanten LT = K::Links | K::Oben;
 const K::Kanten LB = K::Links | K::Unten;
 const K::Kanten LTB = K::Links | K::Oben | K::Unten;
 const K::Kanten LTR = K::Links | K::Oben | K::Rechts;
+const K::Kanten TR = K::Oben | K::Rechts;
+const K::Kanten RB = K::Rechts | K::Unten;
+const K::Kanten TRB = K::Oben | K::Rechts | K::Unten;
 const K::Kanten KEINE = {};
 
 // Every control of the design, in creation order, at its window rectangle.
@@ -159,6 +162,13 @@ const std::vector<Soll>& Entwurf()
         {EINZELN(ToolbarSeparator1), {1, 0, 1000, 4}, LTR},
         {EINZELN(ButtonVerteilenAutomat), {680, 474, 75, 22}, LB},
         {EINZELN(WeiterDijkstra), {593, 478, 63, 22}, LB},
+        {EINZELN(Umwahlliste), {816, 78, 164, 361}, TRB},
+        {MITGLIED(RadioButtonUmwahl, 0), {817, 446, 164, 20}, RB},
+        {MITGLIED(RadioButtonUmwahl, 1), {817, 470, 164, 20}, RB},
+        {MITGLIED(RadioButtonUmwahl, 2), {817, 494, 164, 20}, RB},
+        {EINZELN(LabelSchuelerzahl), {929, 46, 52, 20}, TR},
+        {EINZELN(LabelSchuelerzahlText), {817, 46, 118, 20}, TR},
+        {EINZELN(CheckBoxNurTeilblockung), {817, 20, 164, 20}, TR},
     };
     return soll;
 }
@@ -195,7 +205,7 @@ protected:
 TEST_F(BlockFensterTest, JedesSteuerelementStehtBeiEntwurfsgroesseAnSeinemPlatz)
 {
     EXPECT_EQ(f->Inhalt()->size(), QSize(1000, 536));
-    EXPECT_EQ(Entwurf().size(), 85u);
+    EXPECT_EQ(Entwurf().size(), 92u);
     for (const Soll& s : Entwurf()) {
         QWidget* w = s.zugriff(*f);
         ASSERT_NE(w, nullptr) << s.name;
@@ -234,6 +244,8 @@ TEST_F(BlockFensterTest, EinNeuesFensterZeigtBlockungenUndReichtDieGewaehlteSeit
     EXPECT_EQ(f->Seitenwechsel, QList<qint64> {3});
     EXPECT_TRUE(f->ButtonVerteilenStart()->isVisible());
     EXPECT_FALSE(f->ButtonBlockungNeu()->isVisible());
+    // The side column belongs to no page.
+    EXPECT_TRUE(f->Umwahlliste()->isVisible());
 }
 
 TEST_F(BlockFensterTest, HoeherGewordenWachsenUndRueckenDieGebundenenKanten)
@@ -272,6 +284,19 @@ TEST_F(BlockFensterTest, HoeherGewordenWachsenUndRueckenDieGebundenenKanten)
 
     // Students page: nothing follows.
     EXPECT_EQ(Platz(f->ListBoxSchuelerKurse(0)), QRect(93, 83, 80, 40));
+}
+
+TEST_F(BlockFensterTest, BreiterUndHoeherRueckenDieSeitenspalte)
+{
+    Vergroessern(100, 50);
+    EXPECT_EQ(Platz(f->Panel()), QRect(20, 0, 885, 566));
+    EXPECT_EQ(Platz(f->Umwahlliste()), QRect(916, 78, 164, 411));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Platz(f->RadioButtonUmwahl(i)), QRect(917, 496 + 24 * i, 164, 20)) << i;
+    EXPECT_EQ(Platz(f->CheckBoxNurTeilblockung()).topLeft(), QPoint(917, 20));
+    EXPECT_EQ(Platz(f->LabelSchuelerzahl()).topLeft(), QPoint(1029, 46));
+    EXPECT_EQ(Platz(f->LabelSchuelerzahlText()).topLeft(), QPoint(917, 46));
+    EXPECT_EQ(Platz(f->ListboxBlockenErgebnis()).width(), 718);
 }
 
 TEST_F(BlockFensterTest, BreiterAendertNichtsAufUebersichtUndKursen)
@@ -318,7 +343,36 @@ TEST_F(BlockFensterTest, ErgebnisrasterHatZehnLeereUeberschriften)
     EXPECT_EQ(z->headerData(11, Qt::Horizontal).toString(), QString());
     // Hidden columns carry data only.
     EXPECT_EQ(f->ListBoxVerteilenKurse()->Modell()->columnCount(), 4);
+    EXPECT_EQ(f->Umwahlliste()->Modell()->columnCount(), 2);
     EXPECT_EQ(f->ListBoxKurse()->Modell()->columnCount(), 6);
+}
+
+TEST_F(BlockFensterTest, SeitenspalteBeginntMitUmwahlenUndNurTeilblockung)
+{
+    EXPECT_TRUE(f->RadioButtonUmwahl(0)->isChecked());
+    EXPECT_TRUE(f->CheckBoxNurTeilblockung()->isChecked());
+    EXPECT_EQ(f->CheckBoxNurTeilblockung()->text(), "nur Teilblockung");
+    EXPECT_EQ(f->RadioButtonUmwahl(1)->text(), "nicht verteilte Schüler");
+    EXPECT_EQ(f->LabelSchuelerzahlText()->text(), "Schüler pro Kurs:");
+    EXPECT_TRUE(f->LabelSchuelerzahl()->text().isEmpty());
+
+    auto gewaehlt = [&] {
+        int n = 0;
+        for (int i = 0; i < 3; ++i)
+            n += f->RadioButtonUmwahl(i)->isChecked() ? 1 : 0;
+        return n;
+    };
+    QTest::mouseClick(f->RadioButtonUmwahl(2), Qt::LeftButton);
+    EXPECT_TRUE(f->RadioButtonUmwahl(2)->isChecked());
+    EXPECT_FALSE(f->RadioButtonUmwahl(0)->isChecked());
+    EXPECT_EQ(gewaehlt(), 1);
+    QTest::mouseClick(f->RadioButtonUmwahl(2), Qt::LeftButton);
+    EXPECT_EQ(gewaehlt(), 1);
+
+    // The toolbar brings its help button.
+    ToolbarVorlage* t = f->ToolbarWerkzeuge();
+    ASSERT_EQ(t->Count(), 1);
+    EXPECT_EQ(t->ButtonAt(0), t->ToolItemHilfe);
 }
 
 TEST_F(BlockFensterTest, EingabefelderHaltenIhreGrenzen)
