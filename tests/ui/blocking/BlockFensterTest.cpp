@@ -406,3 +406,18 @@ TEST_F(BlockFensterTest, EingabefelderHaltenIhreGrenzen)
     EXPECT_EQ(f->StaticBlockInfoKurse()->text(), "Blockung (Halbjahr) - Teilblockung - Blockzahl");
     EXPECT_EQ(f->StaticBlockInfoSchueler()->text(), "Blockung (Halbjahr)");
 }
+
+// KUVRA_FENSTER_ANSICHT=/tmp/blocken build/tests/test_ui_blocking keeps a
+// picture of every page ("/tmp/blocken-1.png" to "-5.png"), for a look by
+// hand under a real X server.
+TEST_F(BlockFensterTest, BilderDerSeitenFuerEinenBlickVonHand)
+{
+    const QString ziel = qEnvironmentVariable("KUVRA_FENSTER_ANSICHT");
+    if (ziel.isEmpty())
+        GTEST_SKIP() << "KUVRA_FENSTER_ANSICHT not set";
+    for (int seite = 0; seite < 5; ++seite) {
+        f->Panel()->SetzeSelectedPanelIndex(seite);
+        QTest::qWait(50);
+        EXPECT_TRUE(f->grab().save(QStringLiteral("%1-%2.png").arg(ziel).arg(seite + 1)));
+    }
+}
