@@ -132,6 +132,8 @@ TEST_F(DokumentbefehleTest, BlockenOeffnetDasEineBlockungsfenster)
     EXPECT_TRUE(fenster->isVisible());
     EXPECT_EQ(fenster->windowTitle(), QStringLiteral("Blocken"));
     EXPECT_EQ(fenster->Panel()->SelectedPanelIndex(), 0);
+    // The menu bar and the toolbar lie outside the design's content area.
+    EXPECT_EQ(fenster->Inhalt()->size(), QSize(BlockFenster::Designbreite, BlockFenster::Designhoehe));
     EXPECT_TRUE(Rec->Meldungen.isEmpty()) << Rec->Meldungen.join("\n").toStdString();
 
     // While it is open the command is off; asked again, the same window.

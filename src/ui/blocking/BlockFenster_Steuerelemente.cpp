@@ -238,6 +238,8 @@ void BlockFenster::_CreateControls1()
     e.ListBoxKurse->SetzeGitter(false, true);
     e.ListBoxKurse->SetzeAuswahl(Listenfeld::Auswahl::Mehrfach);
     Bildlauf(e.ListBoxKurse, Qt::ScrollBarAlwaysOn, Qt::ScrollBarAlwaysOff);
+    // The course list comes first in its group's keyboard order.
+    setTabOrder(e.ListBoxKurse, e.ListBoxBloecke);
 
     // Page 3, "Blocken".
     seite = Seite(3);
