@@ -6,6 +6,7 @@
 #include "app/Anwendungsbefehle.h"
 #include "app/Menue.h"
 #include "core/Nachrichtenzentrum.h"
+#include "ui/blocking/Blockungsbefehle.h"
 #include "ui/core/Menuebefehle.h"
 
 #include <QAction>
@@ -166,6 +167,7 @@ void KUVRA::ApplicationAddMenuHandlers()
     // The shell's own commands and the placeholders first, then one Binden()
     // per area of the user interface (src/ui/<area>), each called once.
     Anwendungsbefehle::Binden();
+    Blockungsbefehle::Binden();
 }
 
 // ---- enabling ----------------------------------------------------------------
@@ -316,7 +318,7 @@ bool KUVRA::_DatenPruefen_Action()
 
 bool KUVRA::_OrgaBlocken_Action()
 {
-    return Anwendungsbefehle::NochNichtVerfuegbar();
+    return Blockungsbefehle::OrgaBlocken();
 }
 
 bool KUVRA::_DatenGesamtliste_Action()

@@ -96,7 +96,6 @@ TEST_F(BefehlsverteilungTest, BefehleOhneFensterMeldenDassSieNochNichtVerfuegbar
     for (const char* name : {"AblageFormular",
                              "BearbeitenVorgaben",
                              "DatenPruefen",
-                             "OrgaBlocken",
                              "DatenGesamtliste",
                              "DatenEingeben",
                              "OrgaKursListen",

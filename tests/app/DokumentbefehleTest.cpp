@@ -6,8 +6,12 @@
 #include "document/FrischeDokumentdaten.h"
 #include "document/Security.h"
 #include "rules/APOTestdaten.h"
+#include "ui/blocking/BlockFenster.h"
+#include "ui/core/Einzelfenster.h"
+#include "ui/core/Seitenpanel.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
 
 namespace
@@ -108,4 +112,39 @@ TEST_F(DokumentbefehleTest, BeendenMitAenderungenFragtUndNeinBeendetOhneZuSicher
     ASSERT_EQ(Rec->Anfragen.size(), 1);
     EXPECT_EQ(Rec->Anfragen[0].Titel, QStringLiteral("Datei sichern?"));
     EXPECT_EQ(Programmenden, 1);
+}
+
+TEST_F(DokumentbefehleTest, BlockenOeffnetDasEineBlockungsfenster)
+{
+    App().initialisiert = true;
+    App().DocumentOpened(QString());
+    // Without a document nothing opens.
+    App().Befehl(QStringLiteral("OrgaBlocken"));
+    EXPECT_EQ(Einzelfenster<BlockFenster>::Vorhanden(), nullptr);
+
+    Rec->SpeicherAntworten = {Pfad(QStringLiteral("Schule"))};
+    Rec->DateiAntworten = {Regeldatei()};
+    App().Befehl(QStringLiteral("AblageNeu"));
+    ASSERT_TRUE(KUVRADaten::aktuelleDatei->Geoeffnet());
+    App().Befehl(QStringLiteral("OrgaBlocken"));
+    QPointer<BlockFenster> fenster = Einzelfenster<BlockFenster>::Vorhanden();
+    ASSERT_NE(fenster, nullptr);
+    EXPECT_TRUE(fenster->isVisible());
+    EXPECT_EQ(fenster->windowTitle(), QStringLiteral("Blocken"));
+    EXPECT_EQ(fenster->Panel()->SelectedPanelIndex(), 0);
+    // The menu bar and the toolbar lie outside the design's content area.
+    EXPECT_EQ(fenster->Inhalt()->size(), QSize(BlockFenster::Designbreite, BlockFenster::Designhoehe));
+    EXPECT_TRUE(Rec->Meldungen.isEmpty()) << Rec->Meldungen.join("\n").toStdString();
+
+    // While it is open the command is off; asked again, the same window.
+    App().MenueAktualisieren();
+    EXPECT_FALSE(Aktiv(QStringLiteral("OrgaBlocken")));
+    App().Befehl(QStringLiteral("OrgaBlocken"));
+    EXPECT_EQ(Einzelfenster<BlockFenster>::Vorhanden(), fenster.data());
+
+    fenster->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(fenster.isNull());
+    App().MenueAktualisieren();
+    EXPECT_TRUE(Aktiv(QStringLiteral("OrgaBlocken")));
 }

@@ -1,0 +1,262 @@
+#pragma once
+
+#include "ui/core/Kantenanker.h"
+#include "ui/core/Nachrichtenfenster.h"
+
+#include <QRect>
+#include <QString>
+#include <QtGlobal>
+
+#include <vector>
+
+class AuswahlListbox;
+class Listeninhalt;
+class Listenfeld;
+class MarkierungenListbox;
+class QButtonGroup;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class Seitenpanel;
+class SourceList;
+class ToolbarVorlage;
+
+// The window in which all course blockings of the open document are edited:
+// a page panel with the five pages "Blockungen", "Kurse", "Blocken",
+// "Verteilen" and "Schüler", a column beside it with the course-change list,
+// and the toolbar. At most one is open (Einzelfenster<BlockFenster>).
+//
+// The window is laid out from design data: every control has its place in
+// window coordinates (the content area's top-left corner is 0, 0; the toolbar
+// and menu bar lie outside it), its locked edges and its properties, and the
+// controls are created in one fixed order, a parent before its children. A
+// failure while one is created ends the creation there and leaves the
+// constructor. Every control is reached through the accessor of its name;
+// members of a control set by their index from 0.
+class BlockFenster : public Nachrichtenfenster
+{
+    Q_OBJECT
+public:
+    static constexpr int Designbreite = 1000;
+    static constexpr int Designhoehe = 536;
+    static constexpr int Hoechstmass = 32000;
+
+    BlockFenster();
+    ~BlockFenster() override;
+
+    // The content area below the toolbar, in whose coordinates the design
+    // places the controls.
+    QWidget* Inhalt() const { return zInhalt; }
+    // A control's rectangle in window coordinates.
+    QRect Fensterrechteck(const QWidget* steuerelement) const;
+    // The locked edges a control was created with.
+    Kantenanker::Kanten Kanten(const QWidget* steuerelement) const;
+
+    bool MOrganisationsfensterGeoeffnet() override;
+
+    // The accessors, in creation order.
+    Seitenpanel* Panel() const { return e.Panel; }
+    QGroupBox* GroupBlockung() const { return e.GroupBlockung; }
+    QPushButton* ButtonBlockungNeu() const { return e.ButtonBlockungNeu; }
+    QPushButton* ButtonBlockungKopie() const { return e.ButtonBlockungKopie; }
+    QPushButton* ButtonBlockungLoeschen() const { return e.ButtonBlockungLoeschen; }
+    QGroupBox* GroupAktuelleBlockungen() const { return e.GroupAktuelleBlockungen; }
+    QLineEdit* EditAktBlock(qint64 index) const { return Mitglied(e.EditAktBlock, index); }
+    QLabel* StaticHalbjahr(qint64 index) const { return Mitglied(e.StaticHalbjahr, index); }
+    Listenfeld* ListBoxBlockung() const { return e.ListBoxBlockung; }
+    QGroupBox* Groupeigenschaften() const { return e.Groupeigenschaften; }
+    QLabel* StaticBlockBezeichnung() const { return e.StaticBlockBezeichnung; }
+    QGroupBox* GroupHalbjahre() const { return e.GroupHalbjahre; }
+    QRadioButton* RadioHalbjahr(qint64 index) const { return Mitglied(e.RadioHalbjahr, index); }
+    QLineEdit* EditBlockBezeichnung() const { return e.EditBlockBezeichnung; }
+    QPushButton* ButtonBlockungAendern() const { return e.ButtonBlockungAendern; }
+    QGroupBox* GroupTeilBlockung() const { return e.GroupTeilBlockung; }
+    Listenfeld* ListBoxTeilBlockung() const { return e.ListBoxTeilBlockung; }
+    QLabel* StaticteilBlockBezeichnung() const { return e.StaticteilBlockBezeichnung; }
+    QLineEdit* EditTeilBlockBezeichnung() const { return e.EditTeilBlockBezeichnung; }
+    QLabel* StaticTeilBlockAnzahl() const { return e.StaticTeilBlockAnzahl; }
+    QLineEdit* EditTeilBlockAnzahl() const { return e.EditTeilBlockAnzahl; }
+    QPushButton* ButtonTeilBlockungNeu() const { return e.ButtonTeilBlockungNeu; }
+    QPushButton* ButtonTeilBlockungLoeschen() const { return e.ButtonTeilBlockungLoeschen; }
+    QLabel* StaticBlockInfoKurse() const { return e.StaticBlockInfoKurse; }
+    QGroupBox* GroupDefinieren() const { return e.GroupDefinieren; }
+    QLabel* StaticBezeichnung() const { return e.StaticBezeichnung; }
+    QLineEdit* EditBezeichnung() const { return e.EditBezeichnung; }
+    QLabel* StaticKuerzel() const { return e.StaticKuerzel; }
+    QLineEdit* EditKuerzel() const { return e.EditKuerzel; }
+    QLabel* StaticBloecke() const { return e.StaticBloecke; }
+    QLineEdit* EditBlockzahl() const { return e.EditBlockzahl; }
+    QLabel* StaticFaecher() const { return e.StaticFaecher; }
+    AuswahlListbox* ListBoxFaecher() const { return e.ListBoxFaecher; }
+    QLabel* StaticMarkierungen() const { return e.StaticMarkierungen; }
+    MarkierungenListbox* ListBoxMarkierung() const { return e.ListBoxMarkierung; }
+    QLabel* StaticAPO() const { return e.StaticAPO; }
+    Listenfeld* ListBoxAPO() const { return e.ListBoxAPO; }
+    QPushButton* ButtonKurseNeu() const { return e.ButtonKurseNeu; }
+    QPushButton* ButtonKurseLoeschen() const { return e.ButtonKurseLoeschen; }
+    QGroupBox* GroupEinstellen() const { return e.GroupEinstellen; }
+    QLabel* StaticFreieBloecke() const { return e.StaticFreieBloecke; }
+    Listenfeld* ListBoxBloecke() const { return e.ListBoxBloecke; }
+    Listenfeld* ListBoxKurse() const { return e.ListBoxKurse; }
+    QLabel* StaticBlockInfoBlocken() const { return e.StaticBlockInfoBlocken; }
+    QLabel* StaticBlockenKurse() const { return e.StaticBlockenKurse; }
+    SourceList* ListBoxBlockenKurse() const { return e.ListBoxBlockenKurse; }
+    QLabel* StaticBlockenBloecke() const { return e.StaticBlockenBloecke; }
+    QLabel* StaticBlockInfoVerteilen() const { return e.StaticBlockInfoVerteilen; }
+    Listenfeld* ListBoxVerteilenKurse() const { return e.ListBoxVerteilenKurse; }
+    Listenfeld* ListBoxVerteilenSchueler() const { return e.ListBoxVerteilenSchueler; }
+    QLabel* StaticTextLehrer() const { return e.StaticTextLehrer; }
+    QLineEdit* EditLehrer() const { return e.EditLehrer; }
+    QPushButton* ButtonKurseAendern() const { return e.ButtonKurseAendern; }
+    QPushButton* ButtonVerteilenStart() const { return e.ButtonVerteilenStart; }
+    QPushButton* BlockungNeu() const { return e.BlockungNeu; }
+    QPushButton* BlockungRechnen() const { return e.BlockungRechnen; }
+    QPushButton* BlockungManuell() const { return e.BlockungManuell; }
+    Listenfeld* ListBoxVerteilenZahlen() const { return e.ListBoxVerteilenZahlen; }
+    Listenfeld* ListBoxSchuelerFaecher(qint64 index) const { return Mitglied(e.ListBoxSchuelerFaecher, index); }
+    Listenfeld* ListBoxSchuelerKurse(qint64 index) const { return Mitglied(e.ListBoxSchuelerKurse, index); }
+    Listenfeld* ListBoxSchuelerBloecke(qint64 index) const { return Mitglied(e.ListBoxSchuelerBloecke, index); }
+    QLabel* StaticBlockInfoSchueler() const { return e.StaticBlockInfoSchueler; }
+    QPushButton* ButtonVerteilenLeeren() const { return e.ButtonVerteilenLeeren; }
+    QLabel* Zeitfeld() const { return e.Zeitfeld; }
+    Listenfeld* ListboxBlockenErgebnis() const { return e.ListboxBlockenErgebnis; }
+    QPushButton* BlockungSolver() const { return e.BlockungSolver; }
+    QPushButton* BlockungDijkstra() const { return e.BlockungDijkstra; }
+    QFrame* ToolbarSeparator1() const { return e.ToolbarSeparator1; }
+    QPushButton* ButtonVerteilenAutomat() const { return e.ButtonVerteilenAutomat; }
+    QPushButton* WeiterDijkstra() const { return e.WeiterDijkstra; }
+    Listenfeld* Umwahlliste() const { return e.Umwahlliste; }
+    QCheckBox* CheckBoxNurTeilblockung() const { return e.CheckBoxNurTeilblockung; }
+
+    // The number of members of a control set as far as they exist.
+    qint64 AnzahlListBoxSchueler() const { return qint64(e.ListBoxSchuelerFaecher.size()); }
+
+protected:
+    // The page switch, handed the selected page counted from 0; what it
+    // shows belongs to the window's logic.
+    virtual void PanelWechseln(qint64 seite);
+
+    // The accessors the window's own operations use.
+    QRadioButton* RadioButtonUmwahl(qint64 index) const { return Mitglied(e.RadioButtonUmwahl, index); }
+    QLabel* LabelSchuelerzahl() const { return e.LabelSchuelerzahl; }
+    QLabel* LabelSchuelerzahlText() const { return e.LabelSchuelerzahlText; }
+    ToolbarVorlage* ToolbarWerkzeuge() const { return e.ToolbarWerkzeuge; }
+
+private:
+    // Applies the window's own properties.
+    void _Layout();
+    // The four runs of the fixed creation order.
+    void CreateControls();
+    void _CreateControls0();
+    void _CreateControls1();
+    void _CreateControls2();
+    void _CreateControls3();
+
+    void Panel_PanelChanged(Seitenpanel* panel);
+
+    // A member of a control set; nullptr for an index that no member bears.
+    template <class W>
+    static W* Mitglied(const std::vector<W*>& satz, qint64 index)
+    {
+        return index >= 0 && index < qint64(satz.size()) ? satz[size_t(index)] : nullptr;
+    }
+
+    // Puts a created control in its place: named, at its window rectangle
+    // inside its parent, with its locked edges.
+    template <class W>
+    W* Platzieren(W* steuerelement, const char* name, const QRect& fenster, Kantenanker::Kanten kanten = {})
+    {
+        PlatzierenIn(steuerelement, name, fenster, kanten);
+        return steuerelement;
+    }
+    void PlatzierenIn(QWidget* steuerelement, const char* name, const QRect& fenster, Kantenanker::Kanten kanten);
+    QWidget* Seite(qint64 seite) const;
+
+    QWidget* zInhalt = nullptr;
+    Kantenanker* zAnker = nullptr;
+
+    struct Steuerelemente
+    {
+        Seitenpanel* Panel = nullptr;
+        QGroupBox* GroupBlockung = nullptr;
+        QPushButton* ButtonBlockungNeu = nullptr;
+        QPushButton* ButtonBlockungKopie = nullptr;
+        QPushButton* ButtonBlockungLoeschen = nullptr;
+        QGroupBox* GroupAktuelleBlockungen = nullptr;
+        std::vector<QLineEdit*> EditAktBlock;
+        std::vector<QLabel*> StaticHalbjahr;
+        Listenfeld* ListBoxBlockung = nullptr;
+        QGroupBox* Groupeigenschaften = nullptr;
+        QLabel* StaticBlockBezeichnung = nullptr;
+        QGroupBox* GroupHalbjahre = nullptr;
+        std::vector<QRadioButton*> RadioHalbjahr;
+        QLineEdit* EditBlockBezeichnung = nullptr;
+        QPushButton* ButtonBlockungAendern = nullptr;
+        QGroupBox* GroupTeilBlockung = nullptr;
+        Listenfeld* ListBoxTeilBlockung = nullptr;
+        QLabel* StaticteilBlockBezeichnung = nullptr;
+        QLineEdit* EditTeilBlockBezeichnung = nullptr;
+        QLabel* StaticTeilBlockAnzahl = nullptr;
+        QLineEdit* EditTeilBlockAnzahl = nullptr;
+        QPushButton* ButtonTeilBlockungNeu = nullptr;
+        QPushButton* ButtonTeilBlockungLoeschen = nullptr;
+        QLabel* StaticBlockInfoKurse = nullptr;
+        QGroupBox* GroupDefinieren = nullptr;
+        QLabel* StaticBezeichnung = nullptr;
+        QLineEdit* EditBezeichnung = nullptr;
+        QLabel* StaticKuerzel = nullptr;
+        QLineEdit* EditKuerzel = nullptr;
+        QLabel* StaticBloecke = nullptr;
+        QLineEdit* EditBlockzahl = nullptr;
+        QLabel* StaticFaecher = nullptr;
+        AuswahlListbox* ListBoxFaecher = nullptr;
+        QLabel* StaticMarkierungen = nullptr;
+        MarkierungenListbox* ListBoxMarkierung = nullptr;
+        QLabel* StaticAPO = nullptr;
+        Listenfeld* ListBoxAPO = nullptr;
+        QPushButton* ButtonKurseNeu = nullptr;
+        QPushButton* ButtonKurseLoeschen = nullptr;
+        QGroupBox* GroupEinstellen = nullptr;
+        QLabel* StaticFreieBloecke = nullptr;
+        Listenfeld* ListBoxBloecke = nullptr;
+        Listenfeld* ListBoxKurse = nullptr;
+        QLabel* StaticBlockInfoBlocken = nullptr;
+        QLabel* StaticBlockenKurse = nullptr;
+        SourceList* ListBoxBlockenKurse = nullptr;
+        QLabel* StaticBlockenBloecke = nullptr;
+        QLabel* StaticBlockInfoVerteilen = nullptr;
+        Listenfeld* ListBoxVerteilenKurse = nullptr;
+        Listenfeld* ListBoxVerteilenSchueler = nullptr;
+        QLabel* StaticTextLehrer = nullptr;
+        QLineEdit* EditLehrer = nullptr;
+        QPushButton* ButtonKurseAendern = nullptr;
+        QPushButton* ButtonVerteilenStart = nullptr;
+        QPushButton* BlockungNeu = nullptr;
+        QPushButton* BlockungRechnen = nullptr;
+        QPushButton* BlockungManuell = nullptr;
+        Listenfeld* ListBoxVerteilenZahlen = nullptr;
+        std::vector<Listenfeld*> ListBoxSchuelerFaecher;
+        std::vector<Listenfeld*> ListBoxSchuelerKurse;
+        std::vector<Listenfeld*> ListBoxSchuelerBloecke;
+        QLabel* StaticBlockInfoSchueler = nullptr;
+        QPushButton* ButtonVerteilenLeeren = nullptr;
+        QLabel* Zeitfeld = nullptr;
+        Listenfeld* ListboxBlockenErgebnis = nullptr;
+        QPushButton* BlockungSolver = nullptr;
+        QPushButton* BlockungDijkstra = nullptr;
+        QFrame* ToolbarSeparator1 = nullptr;
+        QPushButton* ButtonVerteilenAutomat = nullptr;
+        QPushButton* WeiterDijkstra = nullptr;
+        Listenfeld* Umwahlliste = nullptr;
+        std::vector<QRadioButton*> RadioButtonUmwahl;
+        QLabel* LabelSchuelerzahl = nullptr;
+        QLabel* LabelSchuelerzahlText = nullptr;
+        QCheckBox* CheckBoxNurTeilblockung = nullptr;
+        ToolbarVorlage* ToolbarWerkzeuge = nullptr;
+    } e;
+    QButtonGroup* zUmwahlAnsicht = nullptr;
+};

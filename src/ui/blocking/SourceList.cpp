@@ -1,0 +1,6 @@
+#include "ui/blocking/SourceList.h"
+
+SourceList::SourceList(QWidget* parent)
+    : Listenfeld(parent)
+{
+}
