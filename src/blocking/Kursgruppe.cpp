@@ -2,6 +2,7 @@
 
 Kursgruppe::Kursgruppe()
     : APOMenge(std::make_shared<Menge>())
+    , FachSchueler(std::make_shared<Menge>())
 {
 }
 
@@ -9,6 +10,7 @@ Kursgruppe::Kursgruppe(const QString& fach, const QString& markAuswahl)
     : Fach(fach)
     , MarkAuswahl(markAuswahl)
     , APOMenge(std::make_shared<Menge>())
+    , FachSchueler(std::make_shared<Menge>())
 {
 }
 
@@ -28,4 +30,13 @@ void Kursgruppe::KursAnfuegen(const KursDatenPtr& kurs)
 {
     if (kurs)
         zKurse.push_back(kurs);
+}
+
+bool Kursgruppe::SchuelerInBlock(qint64 schueler, qint64 block) const
+{
+    for (const KursDatenPtr& kurs : zKurse) {
+        if (kurs->Bloecke->Enthalten(block) && kurs->Schueler->Enthalten(schueler))
+            return true;
+    }
+    return false;
 }

@@ -21,6 +21,8 @@ public:
     // Course i, counted from 1; nullptr outside 1 to Kurszahl.
     KursDatenPtr ZeigeKurs(qint64 i) const;
     void KursAnfuegen(const KursDatenPtr& kurs);
+    // Some course of the group lies in the block and holds the student.
+    bool SchuelerInBlock(qint64 schueler, qint64 block) const;
 
     QString Fach;
     // Empty (every course of the subject), or groups in square brackets of
@@ -29,6 +31,10 @@ public:
     QString MarkAuswahl;
     // The numbers of the regulation versions the group applies to.
     MengePtr APOMenge;
+    // The internal numbers of the students who take the subject in this group.
+    MengePtr FachSchueler;
+    // The number of blocks each course of the group must lie in.
+    qint64 Blockzahl = 1;
 
 private:
     std::vector<KursDatenPtr> zKurse;
