@@ -266,6 +266,7 @@ void KUVRA::HauptfensterAbgleichen()
     if (Nachrichtenzentrum::AnzahlFenster() == 0) {
         if (zHauptfenster.isNull())
             zHauptfenster = new class Hauptfenster();
+        zHauptfenster->Aktualisieren();
         zHauptfenster->show();
         zHauptfenster->raise();
         zHauptfenster->activateWindow();

@@ -1,6 +1,11 @@
 #include "AppFixtur.h"
 
 #include "app/Hauptfenster.h"
+#include "core/Nachrichtenempfaenger.h"
+#include "core/Nachrichtenzentrum.h"
+#include "ui/core/Nachrichtenfenster.h"
+
+#include <QApplication>
 #include "document/BasisEinstellungen.h"
 #include "document/KUVRADaten.h"
 #include "document/FrischeDokumentdaten.h"
@@ -38,6 +43,12 @@ protected:
 
     QString Pfad(const QString& name) const { return zOrdner.filePath(name); }
     QString Regeldatei() const { return zOrdner.filePath(QStringLiteral("APO/abi.apo")); }
+    // The title of the first registered window.
+    static QString FensterTitel()
+    {
+        Nachrichtenempfaenger* fenster = Nachrichtenzentrum::Fenster(0);
+        return fenster ? fenster->FensterTitel() : QString();
+    }
 
     QTemporaryDir zOrdner;
 };
@@ -54,9 +65,12 @@ TEST_F(DokumentbefehleTest, NeuSichernUnterUndOeffnenUeberDasMenue)
     App().Befehl(QStringLiteral("AblageNeu"));
     ASSERT_TRUE(KUVRADaten::aktuelleDatei->Geoeffnet()) << Rec->Meldungen.join("\n").toStdString();
     EXPECT_TRUE(QFile::exists(Pfad(QStringLiteral("Schule.kvd"))));
-    // No document window exists yet: the main window keeps the menu bar.
+    // The new document shows its overall list, whose title names it; the
+    // main window steps back.
+    ASSERT_EQ(Nachrichtenzentrum::AnzahlFenster(), 1);
+    EXPECT_TRUE(FensterTitel().startsWith(QStringLiteral("Schule - Gesamtliste"))) << FensterTitel().toStdString();
     ASSERT_NE(App().HauptfensterObjekt(), nullptr);
-    EXPECT_TRUE(App().HauptfensterObjekt()->isVisible());
+    EXPECT_FALSE(App().HauptfensterObjekt()->isVisible());
     App().MenueAktualisieren();
     EXPECT_FALSE(Aktiv(QStringLiteral("AblageSichern")));
     EXPECT_TRUE(Aktiv(QStringLiteral("AblageSichernUnter")));
@@ -86,7 +100,19 @@ TEST_F(DokumentbefehleTest, NeuSichernUnterUndOeffnenUeberDasMenue)
     ASSERT_TRUE(KUVRADaten::aktuelleDatei->Geoeffnet()) << Rec->Meldungen.join("\n").toStdString();
     EXPECT_EQ(KUVRADaten::aktuelleDatei->DateiName, QStringLiteral("Schule.kvd"));
     EXPECT_TRUE(Rec->Anfragen.isEmpty());
-    EXPECT_TRUE(App().HauptfensterObjekt()->isVisible());
+    ASSERT_EQ(Nachrichtenzentrum::AnzahlFenster(), 1);
+    EXPECT_TRUE(FensterTitel().startsWith(QStringLiteral("Schule - Gesamtliste"))) << FensterTitel().toStdString();
+
+    // With the list closed, the main window names the open document.
+    for (QWidget* fenster : QApplication::topLevelWidgets()) {
+        if (qobject_cast<Nachrichtenfenster*>(fenster))
+            fenster->close();
+    }
+    EXPECT_EQ(Nachrichtenzentrum::AnzahlFenster(), 0);
+    App().HauptfensterAbgleichen();
+    ASSERT_TRUE(App().HauptfensterObjekt()->isVisible());
+    EXPECT_TRUE(App().HauptfensterObjekt()->Hinweis().contains(QStringLiteral("„Schule“")))
+        << App().HauptfensterObjekt()->Hinweis().toStdString();
 
     // Quitting with the document unchanged: the program ends at once.
     App().Befehl(QStringLiteral("AblageBeenden"));

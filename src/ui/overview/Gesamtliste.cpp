@@ -1,0 +1,658 @@
+#include "ui/overview/Gesamtliste.h"
+
+#include "core/Dialoge.h"
+#include "core/Menge.h"
+#include "core/Modales.h"
+#include "core/Nachrichtenzentrum.h"
+#include "document/KUVRADaten.h"
+#include "student/LaufbahnDaten.h"
+#include "ui/core/ListenModell.h"
+#include "ui/core/ListenZeichner.h"
+#include "ui/core/Listenfeld.h"
+#include "ui/core/Menuebefehle.h"
+#include "print/Drucker.h"
+#include "ui/overview/GesamtlisteDruck.h"
+#include "ui/overview/GesamtlisteZeichnen.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+// The main list's model: one row per row of data, no cell texts.
+class GesamtlistenModell : public ListenModell
+{
+public:
+    GesamtlistenModell(const GesamtlisteInhalt& inhalt, qint64 spalten)
+        : ListenModell(Spalten(spalten))
+        , zInhalt(inhalt)
+    {
+    }
+    qint64 Zeilenzahl() const override { return zZeilen; }
+    QString Text(qint64, qint64) const override { return QString(); }
+    // The rows follow the row data when the window rebuilds them.
+    void ZeilenUebernehmen()
+    {
+        Neuaufbau([this] { zZeilen = zInhalt.Zeilenzahl(); });
+    }
+
+private:
+    static QList<ListenSpalte> Spalten(qint64 anzahl) { return QList<ListenSpalte>(std::max<qint64>(1, anzahl)); }
+    const GesamtlisteInhalt& zInhalt;
+    qint64 zZeilen = 0;
+};
+
+// The window's hooks into its three lists.
+class GesamtlistenZeichner : public ListenZeichner
+{
+public:
+    GesamtlistenZeichner(Gesamtliste& fenster, bool kopf)
+        : zFenster(fenster)
+        , zKopf(kopf)
+    {
+    }
+    bool PaintCellBackground(QPainter& g, qint64 zeile, qint64 spalte, const QRect& rechteck, QStyle::State) override
+    {
+        if (zKopf)
+            return false;
+        GesamtlisteZeichnen::Hintergrund(g, rechteck, spalte, zFenster.zListe->ZeileAusgewaehlt(zeile));
+        return true;
+    }
+    bool PaintCellText(QPainter& g, qint64 zeile, qint64 spalte, const QRect& rechteck, QStyle::State) override
+    {
+        if (zKopf)
+            return false;
+        if (zFenster.bSchuelerLoeschen)
+            return true;
+        GesamtlisteZeichnen::Zelle(g, rechteck, zFenster.zInhalt, zeile, spalte);
+        // A table view draws both grids or none; one direction is drawn here.
+        const GesamtlisteEinstellungen& e = zFenster.zInhalt.Einstellung;
+        if (e.horizontal != e.vertikal) {
+            g.save();
+            g.setPen(QColor(160, 160, 160));
+            if (e.horizontal)
+                g.drawLine(rechteck.bottomLeft(), rechteck.bottomRight());
+            else
+                g.drawLine(rechteck.topRight(), rechteck.bottomRight());
+            g.restore();
+        }
+        return true;
+    }
+    bool CellPressed(qint64 zeile, qint64, const QPoint&) override
+    {
+        if (!zKopf) {
+            zFenster.activeRow = zeile;
+            return false;
+        }
+        // A header row never shows as selected: a click deselects the students.
+        zFenster.AlleDeselektieren();
+        zFenster.zListe->setFocus();
+        return true;
+    }
+
+private:
+    Gesamtliste& zFenster;
+    bool zKopf;
+};
+
+namespace
+{
+Gesamtliste::Oeffner& AktuellerOeffner()
+{
+    static Gesamtliste::Oeffner oeffner;
+    return oeffner;
+}
+
+QString Dokumentname()
+{
+    return KUVRADaten::aktuelleDatei ? KUVRADaten::aktuelleDatei->Name() : QString();
+}
+
+void Kopfliste(Listenfeld* liste)
+{
+    liste->SetzeUeberschriftZeigen(false);
+    liste->SetzeZeilenhoehe(15);
+    liste->SetzeAuswahl(Listenfeld::Auswahl::Keine);
+    liste->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    liste->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    liste->setFocusPolicy(Qt::NoFocus);
+    liste->setShowGrid(true);
+}
+} // namespace
+
+void Gesamtliste::SetzeOeffner(Oeffner oeffner)
+{
+    AktuellerOeffner() = std::move(oeffner);
+}
+
+void Gesamtliste::Oeffnen(Ziel ziel, qint64 position)
+{
+    if (AktuellerOeffner())
+        AktuellerOeffner()(ziel, position);
+    else
+        Dialoge::Meldung(QStringLiteral("Diese Funktion ist noch nicht verfügbar."));
+}
+
+Gesamtliste::Gesamtliste()
+    : Gesamtliste(KUVRADaten::EinstellungGesamtliste ? *KUVRADaten::EinstellungGesamtliste : GesamtlisteEinstellungen())
+{
+}
+
+// The title is set before the base registers the window, so that its
+// Window-menu entry carries it.
+Gesamtliste::Gesamtliste(const GesamtlisteEinstellungen& einstellung)
+    : Nachrichtenfenster([&einstellung] {
+        GesamtlisteInhalt titel;
+        titel.Einstellung = einstellung;
+        return titel.Titel(Dokumentname());
+    }())
+{
+    zInhalt.Einstellung = einstellung;
+    bSchuelerLoeschen = false;
+    Steuerelemente();
+    AddMenuHandlers();
+    DatenHolen();
+    ErmittleBlockungsdaten();
+    FensterEinrichten();
+    show();
+    UpdateFenster();
+}
+
+Gesamtliste::~Gesamtliste()
+{
+    // The lists let go of the models and hooks before these go.
+    for (Listenfeld* liste : {zListe, zUeberschrift1, zUeberschrift2}) {
+        liste->SetzeZeichner(nullptr);
+        liste->SetzeModell(nullptr);
+    }
+}
+
+void Gesamtliste::Steuerelemente()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setMinimumSize(150, 64);
+    resize(700, 642);
+    zFlaeche = new QWidget(this);
+    setCentralWidget(zFlaeche);
+
+    zUeberschrift1 = new Listenfeld(zFlaeche);
+    zListe = new Listenfeld(zFlaeche);
+    zScrollBarX = new QScrollBar(Qt::Horizontal, zFlaeche);
+    zBevelEinstellen = new QPushButton(QStringLiteral("Einstellen"), zFlaeche);
+    zUeberschrift2 = new Listenfeld(zFlaeche);
+    zUeberschrift1->setObjectName(QStringLiteral("Ueberschrift1"));
+    zListe->setObjectName(QStringLiteral("Liste"));
+    zScrollBarX->setObjectName(QStringLiteral("ScrollBarX"));
+    zBevelEinstellen->setObjectName(QStringLiteral("BevelEinstellen"));
+    zUeberschrift2->setObjectName(QStringLiteral("Ueberschrift2"));
+
+    zZeichner = std::make_unique<GesamtlistenZeichner>(*this, false);
+    zKopfZeichner = std::make_unique<GesamtlistenZeichner>(*this, true);
+    Kopfliste(zUeberschrift1);
+    Kopfliste(zUeberschrift2);
+    zUeberschrift1->SetzeZeichner(zKopfZeichner.get());
+    zUeberschrift2->SetzeZeichner(zKopfZeichner.get());
+
+    zListe->SetzeUeberschriftZeigen(false);
+    zListe->SetzeZeichner(zZeichner.get());
+    zListe->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    zListe->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    zListe->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    zListe->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    zListe->installEventFilter(this);
+    zListe->viewport()->installEventFilter(this);
+    connect(zListe, &Listenfeld::DoppelKlick, this, [this](qint64, qint64) { DoppelKlick(); });
+
+    zScrollBarX->setRange(0, 100);
+    zScrollBarX->setSingleStep(10);
+    zScrollBarX->setPageStep(50);
+    zScrollBarX->setTracking(false);
+    connect(zScrollBarX, &QScrollBar::valueChanged, this, &Gesamtliste::Rollen);
+    zBevelEinstellen->setFocusPolicy(Qt::NoFocus);
+    connect(zBevelEinstellen, &QPushButton::clicked, this, &Gesamtliste::BevelEinstellen_Pressed);
+
+    for (QWidget* w :
+         {static_cast<QWidget*>(zUeberschrift1), static_cast<QWidget*>(zListe), static_cast<QWidget*>(zScrollBarX),
+          static_cast<QWidget*>(zBevelEinstellen), static_cast<QWidget*>(zUeberschrift2)})
+        w->setVisible(false);
+    Anordnen();
+}
+
+void Gesamtliste::Anordnen()
+{
+    if (!zFlaeche)
+        return;
+    const int b = zFlaeche->width();
+    const int h = zFlaeche->height();
+    zUeberschrift1->setGeometry(0, 0, b, 20);
+    zUeberschrift2->setGeometry(0, 19, b, 20);
+    zListe->setGeometry(0, 38, b, std::max(0, h - 38 - 16));
+    zBevelEinstellen->setGeometry(0, h - 16, 75, 16);
+    zScrollBarX->setGeometry(76, h - 16, std::max(0, b - 76 - 16), 16);
+}
+
+void Gesamtliste::resizeEvent(QResizeEvent* ereignis)
+{
+    Nachrichtenfenster::resizeEvent(ereignis);
+    Anordnen();
+    RollbalkenEinstellen();
+}
+
+// --- refresh cycle ----------------------------------------------------------
+
+void Gesamtliste::Einstellen(const GesamtlisteEinstellungen& einstellung)
+{
+    zInhalt.Einstellung.Laden(einstellung);
+    TitelEintragen();
+    DatenHolen();
+    ErmittleBlockungsdaten();
+    FensterEinrichten();
+    UpdateFenster();
+}
+
+void Gesamtliste::TitelEintragen()
+{
+    setWindowTitle(zInhalt.Titel(Dokumentname()));
+}
+
+void Gesamtliste::DatenHolen()
+{
+    zInhalt.DatenHolen();
+}
+
+void Gesamtliste::ErmittleBlockungsdaten()
+{
+    zInhalt.ErmittleBlockungsdaten();
+}
+
+void Gesamtliste::FensterEinrichten()
+{
+    zInhalt.FensterEinrichten();
+    const QFont schrift = zInhalt.Schrift();
+    zListe->setFont(schrift);
+    zModell = std::make_unique<GesamtlistenModell>(zInhalt, zInhalt.Datenspalten + 1);
+    zModell->ZeilenUebernehmen();
+    zListe->SetzeModell(zModell.get());
+    zListe->SetzeSpaltenbreiten(zInhalt.Spaltenbreiten);
+    zListe->SetzeZeilenhoehe(static_cast<int>(zInhalt.Reihenhoehe));
+    const GesamtlisteEinstellungen& e = zInhalt.Einstellung;
+    zListe->SetzeGitter(e.horizontal, e.vertikal);
+    FensterMasse();
+}
+
+void Gesamtliste::ZeichneUeberschrift()
+{
+    const GesamtlisteEinstellungen& e = zInhalt.Einstellung;
+    QFont schrift(e.SchriftArt);
+    schrift.setPixelSize(11);
+    const auto mitte = Qt::AlignCenter;
+    QList<ListenSpalte> oben;
+    QList<ListenSpalte> unten;
+    QStringList textOben;
+    QStringList textUnten;
+    QStringList breitenOben;
+    QStringList breitenUnten;
+    const QString erste = QString::number(zInhalt.zBreiteErsteSpalte);
+    const QString spalte = QString::number(zInhalt.zSpaltenbreite);
+    oben.append({QString(), false, mitte});
+    unten.append({QString(), false, mitte});
+    textOben << QString();
+    textUnten << QStringLiteral("Name");
+    breitenOben << erste;
+    breitenUnten << erste;
+    bool obenZeigen = zUeberschrift1->isVisible();
+    if (e.Halbjahre->Leer()) {
+        // Both header lists are one column as wide as the name column.
+    } else if (!e.NachBloecken) {
+        unten.append({QString(), false, mitte});
+        textUnten << QStringLiteral("Kurse");
+        breitenUnten << QStringLiteral("*");
+        obenZeigen = false;
+    } else {
+        // Without a blocking the block view shows as for one without
+        // part-blockings.
+        const Blockung* b = zInhalt.zBlockung.get();
+        const qint64 max = b ? b->TeilBlockungMax() : -1;
+        for (qint64 p = 0; p <= max; ++p) {
+            const TeilblockungPtr teil = b->TeilBlockungZeigen(p);
+            oben.append({QString(), false, mitte});
+            textOben << teil->Bezeichnung;
+            breitenOben << QString::number(teil->Blockzahl * zInhalt.zSpaltenbreite);
+            for (qint64 l = 1; l <= teil->Blockzahl; ++l) {
+                unten.append({QString(), false, mitte});
+                textUnten << teil->BlockBezeichnung(l);
+                breitenUnten << spalte;
+            }
+        }
+        for (qint64 u = 0; u < zInhalt.zAnzahlUngeblockteFaecher; ++u) {
+            unten.append({QString(), false, mitte});
+            textUnten << QString();
+            breitenUnten << spalte;
+        }
+        if (zInhalt.zAnzahlUngeblockteFaecher > 0) {
+            oben.append({QString(), false, mitte});
+            textOben << QStringLiteral("nicht geblockt");
+        }
+        breitenOben << QStringLiteral("*");
+        breitenUnten << QStringLiteral("*");
+        // The rest of the width, so the last real column keeps its width.
+        oben.append({QString(), false, mitte});
+        textOben << QString();
+        unten.append({QString(), false, mitte});
+        textUnten << QString();
+        obenZeigen = true;
+    }
+    zKopf1 = std::make_unique<Listeninhalt>(oben);
+    zKopf2 = std::make_unique<Listeninhalt>(unten);
+    zKopf1->NeueZeile(textOben);
+    zKopf2->NeueZeile(textUnten);
+    for (Listenfeld* liste : {zUeberschrift1, zUeberschrift2}) {
+        liste->setFont(schrift);
+        liste->SetzeModell(liste == zUeberschrift1 ? zKopf1.get() : zKopf2.get());
+        liste->SetzeSpaltenbreiten((liste == zUeberschrift1 ? breitenOben : breitenUnten).join(QStringLiteral(", ")));
+    }
+    zUeberschrift1->setProperty("zeigen", obenZeigen);
+}
+
+void Gesamtliste::UpdateFenster()
+{
+    ZeichneUeberschrift();
+    zModell->ZeilenUebernehmen();
+    zListe->setVisible(true);
+    zUeberschrift1->setVisible(zInhalt.Einstellung.NachBloecken && zUeberschrift1->property("zeigen").toBool());
+    zUeberschrift2->setVisible(true);
+    zBevelEinstellen->setVisible(true);
+    zScrollBarX->setVisible(true);
+    Rollen(zScrollBarX->value());
+    zListe->setFocus();
+}
+
+void Gesamtliste::FensterMasse()
+{
+    const qint64 n = KUVRADaten::alleSchueler ? KUVRADaten::alleSchueler->AnzahlSchueler() : 0;
+    const int rahmen = height() - zFlaeche->height();
+    const qint64 maxBreite = std::max<qint64>(minimumWidth(), zInhalt.zBreitederListe);
+    const qint64 maxHoehe = std::max<qint64>(
+        minimumHeight(), n * zInhalt.Reihenhoehe + 20 + 20 + 16 + 2 + 2 * zListe->frameWidth() + rahmen);
+    setMaximumSize(static_cast<int>(std::min<qint64>(maxBreite, 32000)),
+                   static_cast<int>(std::min<qint64>(maxHoehe, 32000)));
+    const QScreen* bildschirm = QGuiApplication::primaryScreen();
+    const QRect frei = bildschirm ? bildschirm->availableGeometry() : QRect(0, 0, 1600, 1000);
+    const qint64 breite = std::min<qint64>(maxBreite, frei.right() + 1 - x());
+    const qint64 hoehe = std::min<qint64>(frei.bottom() + 1 - y(), maxHoehe);
+    resize(static_cast<int>(std::max<qint64>(minimumWidth(), breite)),
+           static_cast<int>(std::max<qint64>(minimumHeight(), hoehe)));
+}
+
+void Gesamtliste::RollbalkenEinstellen()
+{
+    if (!zScrollBarX)
+        return;
+    const int maximum = std::max<int>(0, static_cast<int>(zInhalt.zBreitederListe) - width());
+    zScrollBarX->blockSignals(true);
+    zScrollBarX->setRange(0, maximum);
+    zScrollBarX->setValue(0);
+    zScrollBarX->setSingleStep(std::max(1, maximum / 10));
+    zScrollBarX->setPageStep(std::max(1, maximum / 4));
+    zScrollBarX->blockSignals(false);
+    Rollen(0);
+}
+
+void Gesamtliste::Rollen(int wert)
+{
+    for (Listenfeld* liste : {zListe, zUeberschrift1, zUeberschrift2})
+        liste->horizontalScrollBar()->setValue(wert);
+}
+
+void Gesamtliste::ZeileNeuZeichnen(qint64 zeile)
+{
+    if (zeile >= 0 && zeile < zModell->Zeilenzahl())
+        zModell->ZeileGeaendert(zeile);
+}
+
+void Gesamtliste::AllesNeuZeichnen()
+{
+    zModell->AllesGeaendert();
+    zListe->viewport()->update();
+}
+
+void Gesamtliste::BevelEinstellen_Pressed()
+{
+    // The settings dialog of the overall list is still to come.
+    Dialoge::Meldung(QStringLiteral("Diese Funktion ist noch nicht verfügbar."));
+}
+
+// --- selection, keys and commands ------------------------------------------
+
+void Gesamtliste::AddMenuHandlers()
+{
+    Menuebefehle::Binden(this, QStringLiteral("AblageDrucken"), [this] { return Drucken(); });
+    Menuebefehle::Binden(this, QStringLiteral("EditCopySpezial"), [this] { return KopierenSpezial(); });
+    Menuebefehle::Binden(this, QStringLiteral("EditClearSpezial"), [this] {
+        LoescheMarkierteSchueler();
+        return true;
+    });
+    Menuebefehle::Binden(this, QStringLiteral("EditSelectAllSpezial"), [this] {
+        AlleAuswaehlen();
+        return true;
+    });
+    Menuebefehle::Binden(this, QStringLiteral("AblageSchliessen"), [this] { return AblageSchliessen(); });
+    Menuebefehle::BindeMenueEreignis(this, [this] { MenueEinstellen(); });
+}
+
+void Gesamtliste::MenueEinstellen()
+{
+    const auto setze = [](const char* name, bool an) {
+        if (QAction* a = Menuebefehle::Eintrag(QLatin1String(name)))
+            a->setEnabled(an);
+    };
+    setze("AblageDrucken", true);
+    if (zListe->hasFocus()) {
+        const bool auswahl = !zListe->AusgewaehlteZeilen().isEmpty();
+        setze("EditClearSpezial", auswahl);
+        setze("EditCopySpezial", auswahl);
+        setze("EditSelectAllSpezial", true);
+    }
+}
+
+void Gesamtliste::AlleAuswaehlen()
+{
+    if (zModell->Zeilenzahl() > 0)
+        zListe->selectAll();
+}
+
+void Gesamtliste::AlleDeselektieren()
+{
+    zListe->AuswahlAufheben();
+}
+
+bool Gesamtliste::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (objekt == zListe) {
+        switch (ereignis->type()) {
+        case QEvent::KeyPress: return ListeTaste(*static_cast<QKeyEvent*>(ereignis));
+        case QEvent::FocusIn: Menuebefehle::EditUmschalten(true); break;
+        case QEvent::FocusOut: Menuebefehle::EditUmschalten(false); break;
+        default: break;
+        }
+    } else if (objekt == zListe->viewport() && ereignis->type() == QEvent::Wheel) {
+        const auto* rad = static_cast<QWheelEvent*>(ereignis);
+        const QPoint winkel = rad->angleDelta();
+        if (winkel.y() != 0) {
+            const int oben = zListe->rowAt(0) < 0 ? 0 : zListe->rowAt(0);
+            const int ziel = std::clamp(oben - winkel.y() / 40, 0, std::max(0, int(zModell->Zeilenzahl()) - 1));
+            zListe->verticalScrollBar()->setValue(zListe->verticalScrollBar()->minimum() + ziel);
+            if (zModell->Zeilenzahl() > 0)
+                zListe->scrollTo(zModell->index(ziel, 0), QAbstractItemView::PositionAtTop);
+        }
+        if (winkel.x() != 0)
+            zScrollBarX->setValue(zScrollBarX->value() - winkel.x() / 4);
+        return true;
+    }
+    return Nachrichtenfenster::eventFilter(objekt, ereignis);
+}
+
+bool Gesamtliste::ListeTaste(QKeyEvent& taste)
+{
+    const QList<qint64> auswahl = zListe->AusgewaehlteZeilen();
+    const qint64 zeilen = zModell->Zeilenzahl();
+    const qint64 schueler = KUVRADaten::alleSchueler ? KUVRADaten::alleSchueler->AnzahlSchueler() : 0;
+    // activeRow may lie past the last row after a deletion: such a row is
+    // never addressed.
+    const bool gueltig = activeRow >= 0 && activeRow < zeilen;
+    switch (taste.key()) {
+    case Qt::Key_Return:
+        if (auswahl.size() == 1 && gueltig && activeRow < schueler)
+            Oeffnen(Ziel::Schuelerfenster, activeRow + 1);
+        return true;
+    case Qt::Key_Up:
+        if (auswahl.size() == 1 && gueltig && activeRow > 0) {
+            zListe->selectionModel()->select(zModell->index(int(activeRow), 0),
+                                             QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+            --activeRow;
+            zListe->selectionModel()->select(zModell->index(int(activeRow), 0),
+                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+        return true;
+    case Qt::Key_Down:
+        if (auswahl.size() == 1 && gueltig && activeRow < zeilen - 1) {
+            zListe->selectionModel()->select(zModell->index(int(activeRow), 0),
+                                             QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+            ++activeRow;
+            zListe->selectionModel()->select(zModell->index(int(activeRow), 0),
+                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+        return true;
+    default: BuchstabenSuche(taste.text()); return true;
+    }
+}
+
+void Gesamtliste::keyPressEvent(QKeyEvent* ereignis)
+{
+    BuchstabenSuche(ereignis->text());
+    ereignis->accept();
+}
+
+void Gesamtliste::BuchstabenSuche(const QString& text)
+{
+    if (text.isEmpty() || !text.at(0).isPrint() || !KUVRADaten::alleSchueler)
+        return;
+    const qint64 p = KUVRADaten::alleSchueler->SchuelerNummerZuBuchstabe(text.left(1));
+    if (p > 0 && p <= zModell->Zeilenzahl())
+        zListe->scrollTo(zModell->index(int(p - 1), 0), QAbstractItemView::PositionAtTop);
+}
+
+void Gesamtliste::DoppelKlick()
+{
+    const qint64 r = zListe->AusgewaehlteZeile();
+    if (r < 0 || r >= zModell->Zeilenzahl())
+        return;
+    const bool option = QGuiApplication::keyboardModifiers().testFlag(Qt::AltModifier);
+    Oeffnen(option ? Ziel::Prognosefenster : Ziel::Schuelerfenster, r + 1);
+}
+
+void Gesamtliste::LoescheMarkierteSchueler()
+{
+    if (!Modales::JaNein(QStringLiteral("Schüler löschen?"),
+                         QStringLiteral("Sollen die ausgewählten Schülerinnen oder Schüler aus der Datei gelöscht "
+                                        "werden?"),
+                         QString()))
+        return;
+    bSchuelerLoeschen = true;
+    Menge zeilen;
+    Menge ids;
+    for (qint64 i : zListe->AusgewaehlteZeilen()) {
+        if (!zInhalt.ZeileGueltig(i) || i >= KUVRADaten::alleSchueler->AnzahlSchueler())
+            continue;
+        ids.Einfuegen(KUVRADaten::alleSchueler->SchuelerID(i + 1));
+        zeilen.Einfuegen(i);
+    }
+    for (qint64 n = zInhalt.Zeilenzahl() - 1; n >= 0; --n) {
+        if (!zeilen.Enthalten(n))
+            continue;
+        zInhalt.DatenArray.erase(zInhalt.DatenArray.begin() + n);
+        if (zInhalt.Einstellung.NachBloecken && zInhalt.zAnzahlUngeblockteFaecher > 0 &&
+            n < static_cast<qint64>(zInhalt.UngeblockteDatenArray.size()))
+            zInhalt.UngeblockteDatenArray.erase(zInhalt.UngeblockteDatenArray.begin() + n);
+    }
+    if (!ids.Leer()) {
+        KUVRADaten::alleSchueler->LoescheSchuelerMenge(zeilen);
+        zNachrichtUebergehen = true;
+        Nachrichtenzentrum::MessageSchuelerLoeschen(ids);
+    }
+    FensterEinrichten();
+    UpdateFenster();
+    bSchuelerLoeschen = false;
+}
+
+bool Gesamtliste::KopierenSpezial()
+{
+    const QList<qint64> zeilen = zListe->AusgewaehlteZeilen();
+    if (zeilen.isEmpty())
+        return true;
+    const QString text = zInhalt.Kopieren(zeilen);
+    QGuiApplication::clipboard()->setText(text);
+    return true;
+}
+
+// --- the area's commands ----------------------------------------------------
+
+namespace Gesamtlistenbefehle
+{
+void Binden(std::function<bool()> optionGedrueckt)
+{
+    Menuebefehle::BindenAnwendung(QStringLiteral("DatenGesamtliste"),
+                                  [optionGedrueckt] { return DatenGesamtliste(optionGedrueckt && optionGedrueckt()); });
+}
+
+bool DatenGesamtliste(bool option)
+{
+    if (option) {
+        // The settings dialog of the overall list is still to come.
+        Dialoge::Meldung(QStringLiteral("Diese Funktion ist noch nicht verfügbar."));
+        return true;
+    }
+    new Gesamtliste();
+    return true;
+}
+
+void NachDemOeffnen()
+{
+    new Gesamtliste();
+}
+} // namespace Gesamtlistenbefehle
+
+// --- printing ---------------------------------------------------------------
+
+bool Gesamtliste::Drucken()
+{
+    QList<qint64> zeilen = zListe->AusgewaehlteZeilen();
+    if (!zeilen.isEmpty()) {
+        const qint64 antwort = Modales::NurAusgewaehlte();
+        if (antwort == 0)
+            return false;
+        if (antwort == 2)
+            zeilen.clear();
+    }
+    if (zeilen.isEmpty()) {
+        for (qint64 r = 0; r < zModell->Zeilenzahl(); ++r)
+            zeilen.append(r);
+    }
+    Drucker drucker;
+    if (!drucker.DruckerEingestellt() || !drucker.DruckGraphikErmittelt())
+        return false;
+    GesamtlisteDruck druck(zInhalt, windowTitle());
+    druck.Drucken(drucker, zeilen);
+    return false;
+}
