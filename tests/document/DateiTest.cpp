@@ -558,8 +558,9 @@ TEST_F(DokumentTest, UnlesbareDateiWirdAlsUnlesbarGemeldetNichtAlsSchreibgeschue
     rec->Meldungen.clear();
     KUVRADaten::DateiOeffnen(pfad);
     EXPECT_FALSE(KUVRADaten::aktuelleDatei->Geoeffnet());
-    EXPECT_EQ(rec->Meldungen, QStringList({"Die Datei »gesperrt.kvd« konnte nicht geöffnet werden!\n\nDie Datei "
-                                           "kann nicht gelesen werden."}));
+    EXPECT_EQ(rec->Meldungen,
+              QStringList({"Die Datei »gesperrt.kvd« konnte nicht geöffnet werden!\n\nDie Datei "
+                           "kann nicht gelesen werden."}));
 }
 
 TEST_F(DokumentTest, AbgebrochenerOeffnenDialogZeigtNichts)

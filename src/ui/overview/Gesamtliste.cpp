@@ -246,6 +246,7 @@ void Gesamtliste::resizeEvent(QResizeEvent* ereignis)
 {
     Nachrichtenfenster::resizeEvent(ereignis);
     Anordnen();
+    KopfBreitenAnwenden();
     RollbalkenEinstellen();
 }
 
@@ -281,9 +282,11 @@ void Gesamtliste::FensterEinrichten()
     zInhalt.FensterEinrichten();
     const QFont schrift = zInhalt.Schrift();
     zListe->setFont(schrift);
-    zModell = std::make_unique<GesamtlistenModell>(zInhalt, zInhalt.Datenspalten + 1);
-    zModell->ZeilenUebernehmen();
-    zListe->SetzeModell(zModell.get());
+    // The list lets go of the old model before it goes.
+    auto modell = std::make_unique<GesamtlistenModell>(zInhalt, zInhalt.Datenspalten + 1);
+    modell->ZeilenUebernehmen();
+    zListe->SetzeModell(modell.get());
+    zModell = std::move(modell);
     zListe->SetzeSpaltenbreiten(zInhalt.Spaltenbreiten);
     zListe->SetzeZeilenhoehe(static_cast<int>(zInhalt.Reihenhoehe));
     const GesamtlisteEinstellungen& e = zInhalt.Einstellung;
@@ -353,16 +356,41 @@ void Gesamtliste::ZeichneUeberschrift()
         textUnten << QString();
         obenZeigen = true;
     }
-    zKopf1 = std::make_unique<Listeninhalt>(oben);
-    zKopf2 = std::make_unique<Listeninhalt>(unten);
-    zKopf1->NeueZeile(textOben);
-    zKopf2->NeueZeile(textUnten);
-    for (Listenfeld* liste : {zUeberschrift1, zUeberschrift2}) {
-        liste->setFont(schrift);
-        liste->SetzeModell(liste == zUeberschrift1 ? zKopf1.get() : zKopf2.get());
-        liste->SetzeSpaltenbreiten((liste == zUeberschrift1 ? breitenOben : breitenUnten).join(QStringLiteral(", ")));
-    }
+    auto kopf1 = std::make_unique<Listeninhalt>(oben);
+    auto kopf2 = std::make_unique<Listeninhalt>(unten);
+    kopf1->NeueZeile(textOben);
+    kopf2->NeueZeile(textUnten);
+    zUeberschrift1->setFont(schrift);
+    zUeberschrift2->setFont(schrift);
+    zUeberschrift1->SetzeModell(kopf1.get());
+    zUeberschrift2->SetzeModell(kopf2.get());
+    zKopf1 = std::move(kopf1);
+    zKopf2 = std::move(kopf2);
+    zBreitenOben = breitenOben;
+    zBreitenUnten = breitenUnten;
+    KopfBreitenAnwenden();
     zUeberschrift1->setProperty("zeigen", obenZeigen);
+}
+
+// The last header column ("*") takes the rest of the list's width, and at
+// least the rest of the visible width, so that the headers scroll sideways
+// with the list and a centred heading stays over its columns.
+void Gesamtliste::KopfBreitenAnwenden()
+{
+    const auto anwenden = [this](Listenfeld* liste, QStringList breiten) {
+        qint64 fest = 0;
+        for (const QString& b : breiten)
+            fest += b.toLongLong();
+        const qint64 rest =
+            std::max<qint64>(zInhalt.zBreitederListe - 16 - fest, qint64(liste->viewport()->width()) - fest);
+        for (QString& b : breiten) {
+            if (b == QLatin1String("*"))
+                b = QString::number(std::max<qint64>(0, rest));
+        }
+        liste->SetzeSpaltenbreiten(breiten.join(QStringLiteral(", ")));
+    };
+    anwenden(zUeberschrift1, zBreitenOben);
+    anwenden(zUeberschrift2, zBreitenUnten);
 }
 
 void Gesamtliste::UpdateFenster()

@@ -4,6 +4,7 @@
 #include "ui/overview/GesamtlisteInhalt.h"
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <functional>
@@ -107,6 +108,7 @@ private:
     void AddMenuHandlers();
     void MenueEinstellen();
     void Anordnen();
+    void KopfBreitenAnwenden();
     void ZeileNeuZeichnen(qint64 zeile);
     void AllesNeuZeichnen();
     // The row refresh of the student at the position (1 from).
@@ -130,6 +132,8 @@ private:
     std::unique_ptr<Listeninhalt> zKopf2;
     std::unique_ptr<GesamtlistenZeichner> zZeichner;
     std::unique_ptr<GesamtlistenZeichner> zKopfZeichner;
+    QStringList zBreitenOben;
+    QStringList zBreitenUnten;
 };
 
 // The commands of the overall list's area.
