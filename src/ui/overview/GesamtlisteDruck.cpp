@@ -256,7 +256,8 @@ void GesamtlisteDruck::DruckeListe(Drucker& d, qint64 r, qint64 c)
                     }
                 }
                 const QColor farbe = KUVRADaten::DefizitAnzeigen(kurs->Note, j) ? kRot : kSchwarz;
-                d.TextSchreiben(e.MitNoten ? kurs->Note : kurs->Punkte(j), x0 + o, y, farbe, f, g, false, false, false);
+                d.TextSchreiben(GesamtlisteInhalt::Wert(*kurs, j, e.MitNoten), x0 + o, y, farbe, f, g, false, false,
+                                false);
             }
         }
     }
@@ -340,6 +341,6 @@ void GesamtlisteDruck::BlockZweiteZeile(Drucker& d, qint64 x, qint64 y, const Fa
         }
     }
     const QColor farbe = KUVRADaten::DefizitAnzeigen(kurs->Note, h) ? kRot : kSchwarz;
-    d.TextSchreiben(QStringLiteral(" ") + (e.MitNoten ? kurs->Note : kurs->Punkte(h)), x, y, farbe, f, g, false, false,
-                    false);
+    d.TextSchreiben(QStringLiteral(" ") + (GesamtlisteInhalt::Wert(*kurs, h, e.MitNoten)), x, y, farbe, f, g, false,
+                    false, false);
 }

@@ -62,6 +62,17 @@ QFont GesamtlisteInhalt::Schrift() const
     return schrift;
 }
 
+QString GesamtlisteInhalt::Wert(const Kurs& kurs, qint64 h, bool noten)
+{
+    if (noten)
+        return kurs.Note;
+    try {
+        return kurs.Punkte(h);
+    } catch (const std::exception&) {
+        return QString();
+    }
+}
+
 QList<qint64> GesamtlisteInhalt::HalbjahreAufsteigend() const
 {
     QList<qint64> halbjahre;
@@ -302,7 +313,7 @@ QString GesamtlisteInhalt::KopierWert(const FachDaten& fach, qint64 h) const
     const KursPtr kurs = fach.KursZeigen(h);
     if (!kurs || !kurs->vorhanden)
         return QString();
-    QString wert = Feld(Einstellung.MitNoten ? kurs->Note : kurs->Punkte(h));
+    QString wert = Feld(Wert(*kurs, h, Einstellung.MitNoten));
     if (Einstellung.MitMarkierungen) {
         const Darstellung d = KursDarstellung(kurs.get());
         if (d.geklammert)

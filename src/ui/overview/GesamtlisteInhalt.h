@@ -12,6 +12,7 @@
 
 class Blockung;
 class FachDaten;
+class Kurs;
 class LaufbahnDaten;
 
 // What the overall student list shows, without widgets: the window's own
@@ -83,6 +84,10 @@ public:
     // The student's course number and "(" block names ")" as the settings
     // ask for them; the empty text without a blocking.
     QString Nummern(qint64 id, const QString& kuerzel) const;
+
+    // The performance value of a course: the grade as entered, or its points
+    // in the half-year's grade system (empty when the rule file has none).
+    static QString Wert(const Kurs& kurs, qint64 h, bool noten);
 
     // The chosen half-years in ascending order (1 to the rule file's last).
     QList<qint64> HalbjahreAufsteigend() const;

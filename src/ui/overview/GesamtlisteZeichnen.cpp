@@ -149,7 +149,7 @@ void HalbjahrKurs(QPainter& g, Stift& s, const QRect& zelle, const GesamtlisteIn
         }
         s.Stil(false, false, false);
         const QColor farbe = KUVRADaten::DefizitAnzeigen(kurs->Note, hj) ? kRot : kSchwarz;
-        s.Text(xv, y, e.MitNoten ? kurs->Note : kurs->Punkte(hj), farbe);
+        s.Text(xv, y, GesamtlisteInhalt::Wert(*kurs, hj, e.MitNoten), farbe);
     }
 }
 
@@ -209,7 +209,7 @@ void BlockZweiteZeile(QPainter& g, Stift& s, const QRect& zelle, const Gesamtlis
     }
     const QColor farbe = KUVRADaten::DefizitAnzeigen(kurs->Note, hj) ? kRot : kSchwarz;
     s.Stil(false, false, false);
-    s.Text(xv, y, QStringLiteral(" ") + (e.MitNoten ? kurs->Note : kurs->Punkte(hj)), farbe);
+    s.Text(xv, y, QStringLiteral(" ") + (GesamtlisteInhalt::Wert(*kurs, hj, e.MitNoten)), farbe);
 }
 } // namespace
 

@@ -142,6 +142,19 @@ protected:
         return g;
     }
 
+    // A marking display shown on courses: its sign, brackets and colour.
+    static void MarkierungZeigen(qint64 id, const QString& zeichen, bool geklammert, const QColor& farbe = Qt::white)
+    {
+        auto d = std::make_shared<MarkDarstellung>(id, QStringLiteral("Markierung"));
+        d->KurseDarstellen = true;
+        d->KursZeichenAnzeigen = !zeichen.isEmpty();
+        d->KursZeichen = zeichen;
+        d->geklammert = geklammert;
+        d->FarbeAnzeigen = farbe != QColor(Qt::white);
+        d->Farbe = farbe;
+        KUVRADaten::APODaten->MarkDarstellungAnfuegen(d);
+    }
+
     Dokumentumgebung dokument;
     DialogRecorderGuard rec;
     QList<QPair<Gesamtliste::Ziel, qint64>> Geoeffnet;
