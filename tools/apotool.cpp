@@ -39,8 +39,10 @@ int main(int argc, char** argv)
                 std::cout << text;
                 return 0;
             }
+            // Unbuffered: QSaveFile misses a write that fails while its
+            // buffer is flushed at commit.
             QSaveFile ziel(a[3]);
-            if (!ziel.open(QIODevice::WriteOnly) ||
+            if (!ziel.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
                 ziel.write(text.data(), qint64(text.size())) != qint64(text.size()) || !ziel.commit()) {
                 return Fehler({QStringLiteral("»%1« konnte nicht geschrieben werden.").arg(a[3])});
             }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "blocking/KursDatenliste.h"
 #include "blocking/Teilblockung.h"
 
 #include <QString>
@@ -8,24 +9,55 @@
 #include <memory>
 #include <vector>
 
+class Datenstrom;
 class Menge;
 
-// One course blocking of a half-year: its part-blockings (positions from 0)
-// and whether it is the half-year's active blocking.
+// One named course organisation of a half-year: its part-blockings
+// (positions from 0), whether it is the half-year's active blocking, and its
+// timetable plan versions.
 class Blockung
 {
 public:
-    // A new blocking without part-blockings, inactive.
+    // A new blocking without part-blockings, inactive, with one plan version.
     explicit Blockung(const QString& bezeichnung = QString(), qint64 halbjahr = 0);
+    // Reads a blocking; documents before format version 24 have one plan version.
+    Blockung(Datenstrom& strom, qint64 version);
+
+    bool Speichern(Datenstrom& strom, bool anonym) const;
+    // A deep copy with the same name, active flag and plan fields.
+    std::shared_ptr<Blockung> Clone() const;
+    // A template: named + " Kopie", inactive, one plan version, the
+    // part-blockings' templates (new block identifiers).
+    std::shared_ptr<Blockung> Vorlage() const;
 
     void TeilBlockungAnfuegen(const TeilblockungPtr& teilblockung);
     qint64 TeilBlockungMax() const { return static_cast<qint64>(zTeilBlockung.size()) - 1; }
     // The part-blocking at the position; nullptr outside 0 to TeilBlockungMax.
     TeilblockungPtr TeilBlockungZeigen(qint64 position) const;
+    void TeilBlockungLoeschen(qint64 position);
+    void TeilblockungSetzen(qint64 position, const TeilblockungPtr& teilblockung);
+    // Moves the part-blocking so that it ends at position nach.
+    void TeilBlockungVerschieben(qint64 von, qint64 nach);
+    // The first part-blocking of the name (letter case ignored), or nullptr.
+    TeilblockungPtr TeilblockungZeigen(const QString& bezeichnung) const;
+    // Its position, -1 when no part-blocking has the name.
+    qint64 TeilblockungNummer(const QString& bezeichnung) const;
 
-    // The student's course in the subject: the first course, through the
-    // part-blockings and their groups of the subject in order, that holds the
-    // student. Its number within its group as text, or the empty text.
+    // Moves the blocking to another half-year and makes it inactive; the
+    // course groups follow the subjects the rule file allows there.
+    void HalbjahrAendern(qint64 halbjahr);
+    void KursgruppenlistenSortieren();
+
+    // Gathers every course of every part-blocking, naming each subject, "-",
+    // course kind and number (M-GK2), for the lookups below.
+    void SammleAlleKurse();
+    KursDatenPtr LiefereKursDatenZurBezeichnung(const QString& bezeichnung) const;
+    KursDatenPtr LiefereKursDatenByID(const QString& id) const;
+
+    // The lists' questions (Blockung_Abfragen.cpp). The student's course in
+    // the subject: the first course, through the part-blockings and their
+    // groups of the subject in order, that holds the student; its number
+    // within its group as text, or the empty text.
     QString LiefereKursnummer(qint64 schueler, const QString& fach) const;
     // The names of that course's blocks joined by ",", or the empty text.
     QString LiefereBlockBezeichnung(qint64 schueler, const QString& fach) const;
@@ -36,13 +68,15 @@ public:
     qint64 LiefereMaxUngeblockteFaecher(const Menge& zeilen) const;
 
     QString Bezeichnung;
-    // The half-year the blocking belongs to.
-    qint64 Halbjahr = 0;
-    // The blocking is the active one of its half-year.
     bool Aktuell = false;
+    qint64 Halbjahr = 0;
+    qint64 PlanVersionen = 1;
+    // With two plan versions: version 1 holds in the even calendar weeks.
+    bool Plan1GeradeWochen = true;
 
 private:
     std::vector<TeilblockungPtr> zTeilBlockung;
+    KursDatenlistePtr zAlleKursDaten;
 };
 
 using BlockungPtr = std::shared_ptr<Blockung>;

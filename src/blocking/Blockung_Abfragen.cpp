@@ -4,8 +4,8 @@
 
 #include "blocking/Blockung.h"
 
+#include "blocking/BlockungsUmgebung.h"
 #include "core/Menge.h"
-#include "document/KUVRADaten.h"
 
 #include <algorithm>
 
@@ -56,16 +56,14 @@ QString Blockung::LiefereBlockBezeichnung(qint64 schueler, const QString& fach) 
 
 qint64 Blockung::LiefereMaxUngeblockteFaecher(const Menge& zeilen) const
 {
-    const SchuelerlistePtr& liste = KUVRADaten::alleSchueler;
-    if (!liste)
-        return 0;
+    const BlockungsUmgebung& liste = BlockungsUmgebung::Aktuell();
     qint64 maximum = 0;
     for (qint64 e = 1; e <= zeilen.Anzahl(); ++e) {
         bool ok = false;
         const qint64 zeile = zeilen.Element(e).toLongLong(&ok);
-        if (!ok || zeile < 0 || zeile >= liste->AnzahlSchueler())
+        if (!ok || zeile < 0 || zeile >= liste.AnzahlSchueler())
             continue;
-        const qint64 id = liste->SchuelerID(zeile + 1);
+        const qint64 id = liste.SchuelerID(zeile + 1);
         qint64 anzahl = 0;
         for (qint64 p = 0; p <= TeilBlockungMax(); ++p) {
             const TeilblockungPtr teil = TeilBlockungZeigen(p);
@@ -88,4 +86,13 @@ qint64 Blockung::LiefereMaxUngeblockteFaecher(const Menge& zeilen) const
         maximum = std::max(maximum, anzahl);
     }
     return maximum;
+}
+
+bool Kursgruppe::SchuelerInBlock(qint64 schueler, qint64 block) const
+{
+    for (const KursDatenPtr& kurs : zKurse) {
+        if (kurs && kurs->Bloecke->Enthalten(block) && kurs->Schueler->Enthalten(schueler))
+            return true;
+    }
+    return false;
 }

@@ -1,24 +1,91 @@
 #include "blocking/Blockungen.h"
 
+#include "blocking/BlockungsUmgebung.h"
 #include "core/Datenstrom.h"
 
-void Blockungen::Laden(Datenstrom& strom, qint64 /*version*/)
+#include <algorithm>
+
+void Blockungen::Laden(Datenstrom& strom, qint64 version)
 {
     zBlockung.clear();
     const qint64 anzahl = strom.LeseInt16();
-    if (strom.Ok() && anzahl > 0)
-        strom.SetzeFehler(
-            QStringLiteral("Die Datei enthält Kursblockungen, die dieses KUVRA-Programm noch nicht lesen kann."));
+    // A blocking takes at least 5 bytes (name, half-year, flag, count).
+    if (anzahl <= 0 || !strom.PruefeAnzahl(anzahl, 5))
+        return;
+    for (qint64 i = 0; i < anzahl && strom.Ok(); ++i)
+        zBlockung.append(std::make_shared<Blockung>(strom, version));
+    if (strom.Fehler())
+        zBlockung.clear();
 }
 
-bool Blockungen::Speichern(Datenstrom& strom, bool /*anonym*/) const
+bool Blockungen::Speichern(Datenstrom& strom, bool anonym) const
 {
-    if (!zBlockung.isEmpty()) {
-        strom.SetzeFehler(
-            QStringLiteral("Kursblockungen können von diesem KUVRA-Programm noch nicht gespeichert werden."));
-        return false;
-    }
-    return strom.SchreibeInt16(0);
+    bool ok = strom.SchreibeInt16(zBlockung.size());
+    for (const BlockungPtr& blockung : zBlockung)
+        ok = ok && blockung->Speichern(strom, anonym);
+    return ok;
+}
+
+void Blockungen::Loeschen(qint64 position)
+{
+    if (position >= 0 && position < zBlockung.size())
+        zBlockung.removeAt(position);
+}
+
+void Blockungen::BlockungVerschieben(qint64 von, qint64 nach)
+{
+    if (von < 0 || von >= zBlockung.size())
+        return;
+    const BlockungPtr blockung = zBlockung.takeAt(von);
+    zBlockung.insert(std::clamp<qint64>(nach, 0, zBlockung.size()), blockung);
+}
+
+void Blockungen::Kopieren(qint64 position)
+{
+    const BlockungPtr quelle = Zeigen(position);
+    if (!quelle)
+        return;
+    const BlockungPtr kopie = quelle->Clone();
+    kopie->Bezeichnung = quelle->Bezeichnung + QStringLiteral(" Kopie");
+    kopie->Aktuell = false;
+    zBlockung.append(kopie);
+}
+
+bool Blockungen::NameVorhanden(const QString& name) const
+{
+    return std::any_of(zBlockung.begin(), zBlockung.end(), [&name](const BlockungPtr& b) {
+        return b->Bezeichnung.compare(name, Qt::CaseInsensitive) == 0;
+    });
+}
+
+std::shared_ptr<Blockungen> Blockungen::Clone() const
+{
+    auto kopie = std::make_shared<Blockungen>();
+    for (const BlockungPtr& blockung : zBlockung)
+        kopie->zBlockung.append(blockung->Clone());
+    return kopie;
+}
+
+bool Blockungen::AktuellVorhanden() const
+{
+    return std::any_of(zBlockung.begin(), zBlockung.end(), [](const BlockungPtr& b) { return b->Aktuell; });
+}
+
+BlockungPtr Blockungen::Aktuell() const
+{
+    return AktuelleBlockung(BlockungsUmgebung::Aktuell().AktuellesHalbjahr());
+}
+
+void Blockungen::KursgruppenlistenSortieren()
+{
+    for (const BlockungPtr& blockung : zBlockung)
+        blockung->KursgruppenlistenSortieren();
+}
+
+void Blockungen::SammleAlleKurse()
+{
+    for (const BlockungPtr& blockung : zBlockung)
+        blockung->SammleAlleKurse();
 }
 
 BlockungPtr Blockungen::Zeigen(qint64 position) const

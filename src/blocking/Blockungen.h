@@ -20,28 +20,44 @@ public:
     virtual ~Blockungen() = default;
 
     // Reads the blockings section of the document file (a signed 16-bit count,
-    // then the blockings). Stored blockings cannot be read yet: a section that
-    // holds any fails the stream with a message instead of being misread.
+    // then the blockings), replacing the content. A damaged section fails the
+    // stream and leaves the collection empty.
     void Laden(Datenstrom& strom, qint64 version);
     // Writes the blockings section; anonym writes the courses without their
     // teachers' abbreviations.
     bool Speichern(Datenstrom& strom, bool anonym) const;
 
     qint64 MaxBlockung() const { return zBlockung.size() - 1; }
+    // The blocking at the position; nullptr outside 0 to MaxBlockung.
     BlockungPtr Zeigen(qint64 position) const;
     void Anfuegen(const BlockungPtr& blockung);
+    void Loeschen(qint64 position);
+    // Moves the blocking so that it ends at position nach.
+    void BlockungVerschieben(qint64 von, qint64 nach);
+    // Appends a deep copy named + " Kopie", inactive.
+    void Kopieren(qint64 position);
+    // True when a blocking has the name, letter case ignored.
+    bool NameVorhanden(const QString& name) const;
+    // A deep copy of every blocking, active flags kept.
+    std::shared_ptr<Blockungen> Clone() const;
     // The first blocking of that half-year marked as active, or nullptr.
     BlockungPtr AktuelleBlockung(qint64 halbjahr) const;
     bool AktuellVorhanden(qint64 halbjahr) const { return AktuelleBlockung(halbjahr) != nullptr; }
+    // True when any blocking is active.
+    bool AktuellVorhanden() const;
+    // The active blocking of the document's current half-year, or nullptr.
+    BlockungPtr Aktuell() const;
+    void KursgruppenlistenSortieren();
+    void SammleAlleKurse();
 
     // Puts the blocking in place of the first blocking of its half-year that
     // is marked as active; without such a blocking nothing changes.
     virtual void ErsetzeAktuelleBlockung(const BlockungPtr& blockung);
 
     // The changes of the document that the blockings follow, passed on by the
-    // data module before any window hears of them. A blocking holds no
-    // courses and no students yet, so there is nothing in it to adjust; the
-    // operations are the places where its courses will follow.
+    // data module before any window hears of them. The blockings do not
+    // follow them yet: their courses keep what they hold until the handlers
+    // that adjust them are in place.
     virtual void MSchuelerGeaendert(qint64 alt, qint64 neu);
     virtual void MSchuelerLoeschen(const Menge& schueler);
     virtual void MSchuelerAPOGeaendert(const Menge& schueler);

@@ -1,24 +1,222 @@
 #include "blocking/Teilblockung.h"
 
+#include "blocking/Blockmengen.h"
+#include "blocking/SchuelerUmwahlDaten.h"
+#include "blocking/Umwahlgrundlage.h"
+#include "core/Datenstrom.h"
+
+#include <algorithm>
+
 Teilblockung::Teilblockung(const QString& bezeichnung, qint64 halbjahr, qint64 blockzahl)
     : Blockzahl(blockzahl)
     , Bezeichnung(bezeichnung)
-    , Halbjahr(halbjahr)
+    , AktuelleBlockVerteilung(std::make_shared<BlockVerteilung>(blockzahl))
+    , Umwahlen(std::make_shared<Menge>())
     , Kursgruppenliste(std::make_shared<::Kursgruppenliste>())
+    , Halbjahr(halbjahr)
 {
-    for (qint64 b = 1; b <= blockzahl; ++b)
-        zBlockNamen.append(QString::number(b));
+}
+
+Teilblockung::Teilblockung(const QString& bezeichnung, qint64 halbjahr, qint64 blockzahl,
+                           const BlockVerteilungPtr& verteilung, const MengePtr& umwahlen,
+                           const KursgruppenlistePtr& kursgruppen)
+    : Blockzahl(blockzahl)
+    , Bezeichnung(bezeichnung)
+    , AktuelleBlockVerteilung(verteilung ? verteilung : std::make_shared<BlockVerteilung>(blockzahl))
+    , Umwahlen(umwahlen ? umwahlen : std::make_shared<Menge>())
+    , Kursgruppenliste(kursgruppen ? kursgruppen : std::make_shared<::Kursgruppenliste>())
+    , Halbjahr(halbjahr)
+{
+}
+
+Teilblockung::Teilblockung(qint64 halbjahr, Datenstrom& strom, qint64 version)
+    : Halbjahr(halbjahr)
+{
+    Bezeichnung = strom.LesePString();
+    Blockzahl = strom.LeseInt16();
+    Umwahlen = std::make_shared<Menge>(strom, version);
+    Kursgruppenliste = std::make_shared<::Kursgruppenliste>(halbjahr, strom, version);
+    if (strom.Fehler()) {
+        AktuelleBlockVerteilung = std::make_shared<BlockVerteilung>(0);
+        return;
+    }
+    // Every later step indexes blocks by these numbers: the occupancy, the
+    // course-change check, the distribution of students.
+    for (qint64 j = 0; j <= KursgruppenMax(); ++j) {
+        const KursgruppePtr gruppe = KursgruppeZeigen(j);
+        for (qint64 k = 1; k <= gruppe->Kurszahl(); ++k) {
+            const KursDatenPtr kurs = gruppe->ZeigeKurs(k);
+            Blockmengen::AufBloeckeBegrenzen(*kurs->Bloecke, Blockzahl);
+            Blockmengen::AufBloeckeBegrenzen(*kurs->GesperrteBloecke, Blockzahl);
+        }
+    }
+    if (version >= 1 && version <= 21) {
+        AktuelleBlockVerteilung = std::make_shared<BlockVerteilung>(Blockzahl);
+        ErmittleUmwahlenNeu();
+    } else {
+        AktuelleBlockVerteilung = std::make_shared<BlockVerteilung>(strom, version);
+        if (strom.Fehler())
+            return;
+        // Written together with the block count; a distribution of another
+        // size is damage, and the blocks follow the count.
+        if (AktuelleBlockVerteilung->BlockZahl() != std::max<qint64>(Blockzahl, 0))
+            AktuelleBlockVerteilung->SetzeBlockZahl(Blockzahl);
+        if (version == 22)
+            ErmittleUmwahlenNeu();
+    }
+    AlleKurseEintragen();
+}
+
+bool Teilblockung::Speichern(Datenstrom& strom, bool anonym) const
+{
+    return strom.SchreibePString(Bezeichnung) && strom.SchreibeInt16(static_cast<qint16>(Blockzahl)) &&
+        Umwahlen->Speichern(strom) && Kursgruppenliste->Speichern(strom, anonym) &&
+        AktuelleBlockVerteilung->Speichern(strom);
+}
+
+std::shared_ptr<Teilblockung> Teilblockung::Clone() const
+{
+    return std::make_shared<Teilblockung>(Bezeichnung, Halbjahr, Blockzahl, AktuelleBlockVerteilung->Clone(),
+                                          Umwahlen->Clone(), Kursgruppenliste->Clone());
+}
+
+std::shared_ptr<Teilblockung> Teilblockung::Vorlage() const
+{
+    return std::make_shared<Teilblockung>(Bezeichnung, Halbjahr, Blockzahl, AktuelleBlockVerteilung->Vorlage(),
+                                          Umwahlen->Clone(), Kursgruppenliste->Vorlage());
+}
+
+void Teilblockung::AlleKurseEintragen()
+{
+    for (qint64 j = 0; j <= KursgruppenMax(); ++j) {
+        const KursgruppePtr gruppe = KursgruppeZeigen(j);
+        for (qint64 k = 1; k <= gruppe->Kurszahl(); ++k)
+            AktuelleBlockVerteilung->KursEintragen(*gruppe->ZeigeKurs(k));
+    }
+}
+
+void Teilblockung::SetzeBlockZahl(qint64 anzahl)
+{
+    AktuelleBlockVerteilung->SetzeBlockZahl(anzahl);
+    Blockzahl = anzahl;
+    Kursgruppenliste->SetzeBlockzahl(anzahl);
 }
 
 QString Teilblockung::BlockBezeichnung(qint64 block) const
 {
-    if (block < 1 || block > zBlockNamen.size())
-        return QString();
-    return zBlockNamen.at(block - 1);
+    const BlockInfoPtr info = AktuelleBlockVerteilung->BlockInformation(block);
+    return info ? info->Bezeichnung : QString();
 }
 
 void Teilblockung::BlockBezeichnungSetzen(qint64 block, const QString& bezeichnung)
 {
-    if (block >= 1 && block <= zBlockNamen.size())
-        zBlockNamen[block - 1] = bezeichnung;
+    if (const BlockInfoPtr info = AktuelleBlockVerteilung->BlockInformation(block))
+        info->Bezeichnung = bezeichnung;
+}
+
+QString Teilblockung::BlockID(qint64 block) const
+{
+    const BlockInfoPtr info = AktuelleBlockVerteilung->BlockInformation(block);
+    return info ? info->ID : QString();
+}
+
+void Teilblockung::KursInBlockEintragen(const KursDaten& kurs, qint64 block)
+{
+    AktuelleBlockVerteilung->KursInBlockEintragen(kurs, block);
+}
+
+void Teilblockung::KursAusBlockEntnehmen(const KursDaten& kurs, qint64 block)
+{
+    AktuelleBlockVerteilung->KursAusBlockEntnehmen(kurs, block);
+}
+
+void Teilblockung::SchuelerAusBlockEntnehmen(const Menge& schueler, qint64 block)
+{
+    AktuelleBlockVerteilung->SchuelerAusBlockEntnehmen(schueler, block);
+}
+
+void Teilblockung::SchuelerInBloeckeEinfuegen(qint64 schueler, const Menge& bloecke)
+{
+    for (const QString& e : Blockmengen::Elemente(bloecke)) {
+        if (const MengePtr imBlock = SchuelerImBlock(Blockmengen::Zahl(e)))
+            imBlock->Einfuegen(schueler);
+    }
+}
+
+void Teilblockung::SchuelerAusBloeckenEntnehmen(qint64 schueler, const Menge& bloecke)
+{
+    for (const QString& e : Blockmengen::Elemente(bloecke)) {
+        if (const MengePtr imBlock = SchuelerImBlock(Blockmengen::Zahl(e)))
+            imBlock->Entnehmen(schueler);
+    }
+}
+
+void Teilblockung::SchuelerMengeInBlockEinfuegen(const Menge& schueler, qint64 block)
+{
+    if (const MengePtr imBlock = SchuelerImBlock(block))
+        imBlock->MengeEinfuegen(schueler);
+}
+
+void Teilblockung::SchuelerMengeAusBlockEntnehmen(const Menge& schueler, qint64 block)
+{
+    if (const MengePtr imBlock = SchuelerImBlock(block))
+        imBlock->MengeEntnehmen(schueler);
+}
+
+void Teilblockung::ErmittleUmwahlenNeu()
+{
+    zSchuelerUmwahlen = std::make_shared<UmwahlRechner>(*this);
+    Umwahlen = zSchuelerUmwahlen->ZeigeUmwahlen();
+}
+
+void Teilblockung::UmwahlenEintragen()
+{
+    // Without a kept check (a new, copied or read part-blocking) there is no
+    // result to take over; the set stays.
+    if (zSchuelerUmwahlen)
+        Umwahlen = zSchuelerUmwahlen->ZeigeUmwahlen();
+}
+
+void Teilblockung::ErmittleUmwahlEinesSchuelers(qint64 schueler)
+{
+    const SchuelerUmwahlDaten daten(schueler, Umwahlgrundlage(*this));
+    if (daten.MussUmwaehlen) {
+        Umwahlen->Einfuegen(schueler);
+    } else {
+        Umwahlen->Entnehmen(schueler);
+    }
+}
+
+bool Teilblockung::SchuelerInBloeckenMoeglich(qint64 schueler, const Menge& bloecke) const
+{
+    for (const QString& e : Blockmengen::Elemente(bloecke)) {
+        const MengePtr imBlock = SchuelerImBlock(Blockmengen::Zahl(e));
+        if (imBlock && imBlock->Enthalten(schueler))
+            return false;
+    }
+    return true;
+}
+
+MengePtr Teilblockung::ZeigeNichtVerteilteSchueler() const
+{
+    auto schueler = std::make_shared<Menge>();
+    for (qint64 j = 0; j <= KursgruppenMax(); ++j)
+        schueler->MengeEinfuegen(*KursgruppeZeigen(j)->ZeigeRestSchueler());
+    return schueler;
+}
+
+void Teilblockung::HalbjahrAendern(qint64 halbjahr, const Menge& faecher)
+{
+    Halbjahr = halbjahr;
+    qint64 i = 0;
+    while (i <= KursgruppenMax()) {
+        const KursgruppePtr gruppe = KursgruppeZeigen(i);
+        if (faecher.Enthalten(gruppe->Fach)) {
+            gruppe->HalbjahrAendern(halbjahr);
+            ++i;
+        } else {
+            Kursgruppenliste->Loeschen(i);
+        }
+    }
+    ErmittleUmwahlenNeu();
 }

@@ -1,32 +1,93 @@
 #pragma once
 
+#include "blocking/BlockVerteilung.h"
 #include "blocking/Kursgruppenliste.h"
+#include "blocking/UmwahlRechner.h"
+#include "core/Menge.h"
 
 #include <QString>
-#include <QStringList>
 #include <QtGlobal>
 
 #include <memory>
 
-// One independent block problem of a blocking: its blocks (numbered from 1)
-// with their names, and its course groups.
+class Datenstrom;
+
+// One independent block problem of a blocking: its blocks (numbered from 1),
+// its course groups, the occupancy of its blocks and the students who must
+// change a course choice under the present blocks.
 class Teilblockung
 {
 public:
     // A new, empty part-blocking with blocks named "1" to the count.
     Teilblockung(const QString& bezeichnung, qint64 halbjahr, qint64 blockzahl);
+    // Takes the objects as they are (the copies use it).
+    Teilblockung(const QString& bezeichnung, qint64 halbjahr, qint64 blockzahl, const BlockVerteilungPtr& verteilung,
+                 const MengePtr& umwahlen, const KursgruppenlistePtr& kursgruppen);
+    // Reads a part-blocking of the blocking's half-year. Block numbers
+    // outside 1 to the block count are dropped from every course's blocks and
+    // locked blocks; the occupancy is rebuilt from the courses.
+    Teilblockung(qint64 halbjahr, Datenstrom& strom, qint64 version);
 
-    // The name of block 1 to Blockzahl; the empty text outside.
+    bool Speichern(Datenstrom& strom, bool anonym) const;
+    std::shared_ptr<Teilblockung> Clone() const;
+    // The copy for a blocking made from another one: new block identifiers,
+    // the course groups' template copies.
+    std::shared_ptr<Teilblockung> Vorlage() const;
+
+    // The group at the position (from 0); nullptr outside the list.
+    KursgruppePtr KursgruppeZeigen(qint64 position) const { return Kursgruppenliste->LiefereKursgruppe(position); }
+    qint64 KursgruppenMax() const { return Kursgruppenliste->MaxKursgruppe(); }
+    // Distribution first, then the count, then the groups, which drop the
+    // blocks above a lowered count from their courses.
+    void SetzeBlockZahl(qint64 anzahl);
     QString BlockBezeichnung(qint64 block) const;
     void BlockBezeichnungSetzen(qint64 block, const QString& bezeichnung);
+    QString BlockID(qint64 block) const;
+    qint64 MaximaleKursZahlInBloecken() const { return AktuelleBlockVerteilung->MaximaleKurszahl; }
+
+    // Passed on to the block distribution.
+    void KursEintragen(KursDaten& kurs) { AktuelleBlockVerteilung->KursEintragen(kurs); }
+    void KursEntnehmen(const KursDaten& kurs) { AktuelleBlockVerteilung->KursEntnehmen(kurs); }
+    void KursInBlockEintragen(const KursDaten& kurs, qint64 block);
+    void KursAusBlockEntnehmen(const KursDaten& kurs, qint64 block);
+    void SchuelerAusBlockEntnehmen(const Menge& schueler, qint64 block);
+    MengePtr SchuelerImBlock(qint64 block) const { return AktuelleBlockVerteilung->SchuelerImBlock(block); }
+
+    // The student in or out of the student sets of the blocks of the set.
+    void SchuelerInBloeckeEinfuegen(qint64 schueler, const Menge& bloecke);
+    void SchuelerAusBloeckenEntnehmen(qint64 schueler, const Menge& bloecke);
+    void SchuelerMengeInBlockEinfuegen(const Menge& schueler, qint64 block);
+    void SchuelerMengeAusBlockEntnehmen(const Menge& schueler, qint64 block);
+
+    // The course changes: determined anew for every student with a new
+    // check, which is kept; taken over again from the kept check; corrected
+    // for one student.
+    void ErmittleUmwahlenNeu();
+    void UmwahlenEintragen();
+    void ErmittleUmwahlEinesSchuelers(qint64 schueler);
+    // True when the student sits in none of the blocks of the set (true for
+    // the empty set).
+    bool SchuelerInBloeckenMoeglich(qint64 schueler, const Menge& bloecke) const;
+    // The students who take a subject of the part-blocking and sit in none
+    // of its courses.
+    MengePtr ZeigeNichtVerteilteSchueler() const;
+
+    // Keeps the groups of the allowed subjects (adapted to the half-year),
+    // deletes the others and determines the course changes anew.
+    void HalbjahrAendern(qint64 halbjahr, const Menge& faecher);
 
     qint64 Blockzahl = 0;
     QString Bezeichnung;
-    qint64 Halbjahr = 0;
+    BlockVerteilungPtr AktuelleBlockVerteilung;
+    MengePtr Umwahlen;
     KursgruppenlistePtr Kursgruppenliste;
+    qint64 Halbjahr = 0;
 
 private:
-    QStringList zBlockNamen;
+    // Enters every course of every group into the distribution, in order.
+    void AlleKurseEintragen();
+
+    UmwahlRechnerPtr zSchuelerUmwahlen;
 };
 
 using TeilblockungPtr = std::shared_ptr<Teilblockung>;

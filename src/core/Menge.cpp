@@ -2,6 +2,7 @@
 
 #include "core/Datenstrom.h"
 #include "core/Hilfsmittel.h"
+#include "core/MengeText.h"
 
 #include <QVarLengthArray>
 
@@ -27,8 +28,7 @@ struct Ziffern
 };
 
 // An element enclosed in its two commas, the form membership and removal look
-// for. It is built on the stack: membership is asked for every course of
-// every check, and a heap text for each question cost more than the search.
+// for when the element holds commas itself. It is built on the stack.
 class Eingerahmt
 {
 public:
@@ -39,49 +39,59 @@ public:
         zZeichen.append(element.data(), element.size());
         zZeichen.append(QLatin1Char(','));
     }
-    explicit Eingerahmt(qint64 n)
-    {
-        const Ziffern ziffern(n);
-        zZeichen.append(QLatin1Char(','));
-        for (char c : QByteArrayView(ziffern.zeichen, ziffern.laenge))
-            zZeichen.append(QLatin1Char(c));
-        zZeichen.append(QLatin1Char(','));
-    }
     QStringView Text() const { return QStringView(zZeichen.constData(), zZeichen.size()); }
 
 private:
     QVarLengthArray<QChar, 64> zZeichen;
 };
 
-bool NurAscii(QStringView text)
-{
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
-}
-
-char16_t Klein(char16_t c)
-{
-    return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c;
-}
-
 // Where gesucht first stands in text, letter case ignored, exactly as
-// QString::indexOf finds it. The general search folds every character through
-// the Unicode tables and dominated the checks; for texts of ASCII only, as sets
-// of subjects and numbers are, folding is the step from A-Z to a-z, and the
-// search compares directly.
+// QString::indexOf finds it; for an element that holds commas itself, which
+// may stand for several elements in a row. Texts of ASCII only compare by
+// folding A-Z to a-z.
 qsizetype PositionOhneGrossschreibung(QStringView text, QStringView gesucht)
 {
-    if (!NurAscii(text) || !NurAscii(gesucht))
+    if (!MengeText::NurAscii(text) || !MengeText::NurAscii(gesucht))
         return text.indexOf(gesucht, 0, Qt::CaseInsensitive);
     const qsizetype n = text.size();
     const qsizetype m = gesucht.size();
     for (qsizetype p = 0; p + m <= n; ++p) {
         qsizetype k = 0;
-        while (k < m && Klein(text[p + k].unicode()) == Klein(gesucht[k].unicode()))
+        while (k < m && MengeText::Klein(text[p + k].unicode()) == MengeText::Klein(gesucht[k].unicode()))
             ++k;
         if (k == m)
             return p;
     }
     return -1;
+}
+
+// Where the first element equal to gesucht (a text without commas) begins, -1
+// when there is none.
+qsizetype ElementPosition(QStringView text, QStringView gesucht)
+{
+    qsizetype position = -1;
+    MengeText::JedesElement(text, [&](QStringView e) {
+        if (!MengeText::Gleich(e, gesucht))
+            return false;
+        position = e.data() - text.data();
+        return true;
+    });
+    return position;
+}
+
+// The same for a number, compared exactly.
+qsizetype ZahlPosition(QStringView text, qint64 n)
+{
+    const Ziffern ziffern(n);
+    const QLatin1String gesucht = ziffern.Text();
+    qsizetype position = -1;
+    MengeText::JedesElement(text, [&](QStringView e) {
+        if (e != gesucht)
+            return false;
+        position = e.data() - text.data();
+        return true;
+    });
+    return position;
 }
 } // namespace
 
@@ -117,7 +127,10 @@ void Menge::Einfuegen(const QString& element)
 
 bool Menge::Enthalten(const QString& element) const
 {
-    return PositionOhneGrossschreibung(zElemente, Eingerahmt(QStringView(element).trimmed()).Text()) >= 0;
+    const QStringView gesucht = QStringView(element).trimmed();
+    if (gesucht.contains(QLatin1Char(',')))
+        return PositionOhneGrossschreibung(zElemente, Eingerahmt(gesucht).Text()) >= 0;
+    return ElementPosition(zElemente, gesucht) >= 0;
 }
 
 std::shared_ptr<Menge> Menge::Clone() const
@@ -140,23 +153,17 @@ void Menge::Setzen(const QString& text)
 
 QString Menge::Element(qint64 i) const
 {
-    if (i < 1 || i > Anzahl())
+    if (i < 1)
         return {};
-    // The commas are looked for directly: sets are short, and a call into the
-    // general search for every comma cost more than the scan.
-    const QStringView text(zElemente);
-    const auto komma = [&text](qsizetype von) {
-        for (qsizetype p = von; p < text.size(); ++p) {
-            if (text[p] == u',')
-                return p;
-        }
-        return qsizetype(-1);
-    };
-    qsizetype anfang = 0;
-    for (qint64 k = 0; k < i; ++k)
-        anfang = komma(anfang) + 1;
-    const qsizetype ende = komma(anfang);
-    return zElemente.mid(anfang, ende - anfang);
+    QStringView gefunden;
+    qint64 k = 0;
+    MengeText::JedesElement(zElemente, [&](QStringView e) {
+        if (++k < i)
+            return false;
+        gefunden = e;
+        return true;
+    });
+    return gefunden.toString();
 }
 
 bool Menge::Leer() const
@@ -166,39 +173,107 @@ bool Menge::Leer() const
 
 void Menge::Entnehmen(const QString& element)
 {
-    const Eingerahmt eingerahmt(QStringView(element).trimmed());
-    const QStringView gesucht = eingerahmt.Text();
-    const qsizetype pos = PositionOhneGrossschreibung(zElemente, gesucht);
+    const QStringView gesucht = QStringView(element).trimmed();
+    if (gesucht.contains(QLatin1Char(','))) {
+        const Eingerahmt eingerahmt(gesucht);
+        const qsizetype pos = PositionOhneGrossschreibung(zElemente, eingerahmt.Text());
+        if (pos >= 0)
+            zElemente.replace(pos, eingerahmt.Text().size(), Komma);
+        return;
+    }
+    const qsizetype pos = ElementPosition(zElemente, gesucht);
     if (pos >= 0)
-        zElemente.replace(pos, gesucht.size(), Komma);
+        zElemente.remove(pos, gesucht.size() + 1);
 }
 
 void Menge::MengeEntnehmen(const Menge& m)
 {
-    const qint64 n = m.Anzahl();
-    for (qint64 i = 1; i <= n; ++i)
-        Entnehmen(m.Element(i));
-}
-
-void Menge::Schnitt(const Menge& m)
-{
-    QString ergebnis = Komma;
-    const qint64 n = Anzahl();
-    for (qint64 i = 1; i <= n; ++i) {
-        const QString e = Element(i);
-        if (m.Enthalten(e)) {
-            ergebnis += e;
+    if (&m == this) {
+        // Taking a set from itself removes, one after the other, the element
+        // that is at the place of the step at that moment.
+        const qint64 n = Anzahl();
+        for (qint64 i = 1; i <= n; ++i)
+            Entnehmen(Element(i));
+        return;
+    }
+    // Each element of m takes the first element equal to it that is still
+    // there; the text is put together once at the end.
+    const QString text = zElemente;
+    struct Teil
+    {
+        QStringView element;
+        bool entnommen = false;
+    };
+    QVarLengthArray<Teil, 32> teile;
+    MengeText::JedesElement(text, [&teile](QStringView e) {
+        teile.append({e, false});
+        return false;
+    });
+    bool geaendert = false;
+    MengeText::JedesElement(m.zElemente, [&](QStringView e) {
+        const QStringView gesucht = e.trimmed();
+        for (Teil& t : teile) {
+            if (!t.entnommen && MengeText::Gleich(t.element, gesucht)) {
+                t.entnommen = true;
+                geaendert = true;
+                break;
+            }
+        }
+        return false;
+    });
+    if (!geaendert)
+        return;
+    QString ergebnis;
+    ergebnis.reserve(text.size());
+    ergebnis += QLatin1Char(',');
+    for (const Teil& t : teile) {
+        if (!t.entnommen) {
+            ergebnis += t.element;
             ergebnis += QLatin1Char(',');
         }
     }
     zElemente = ergebnis;
 }
 
+void Menge::Schnitt(const Menge& m)
+{
+    const QString andere = m.zElemente;
+    MengeText::Verzeichnis verzeichnis;
+    MengeText::Verzeichnen(verzeichnis, andere);
+    QString ergebnis;
+    ergebnis.reserve(zElemente.size());
+    ergebnis += QLatin1Char(',');
+    MengeText::JedesElement(zElemente, [&](QStringView e) {
+        if (verzeichnis.Enthaelt(e.trimmed())) {
+            ergebnis += e;
+            ergebnis += QLatin1Char(',');
+        }
+        return false;
+    });
+    if (ergebnis.size() != zElemente.size())
+        zElemente = ergebnis;
+}
+
 void Menge::MengeEinfuegen(const Menge& m)
 {
-    const qint64 n = m.Anzahl();
-    for (qint64 i = 1; i <= n; ++i)
-        Einfuegen(m.Element(i));
+    // Views into these two texts stay valid while the new elements are
+    // gathered; the set's text is extended once at the end.
+    const QString alt = zElemente;
+    const QString quelle = m.zElemente;
+    MengeText::Verzeichnis verzeichnis;
+    MengeText::Verzeichnen(verzeichnis, alt);
+    QString neu;
+    MengeText::JedesElement(quelle, [&](QStringView e) {
+        const QStringView element = e.trimmed();
+        if (!verzeichnis.Enthaelt(element)) {
+            verzeichnis.Hinzufuegen(element);
+            neu += element;
+            neu += QLatin1Char(',');
+        }
+        return false;
+    });
+    if (!neu.isEmpty())
+        zElemente += neu;
 }
 
 void Menge::Leeren()
@@ -216,16 +291,14 @@ void Menge::Einfuegen(qint64 n)
 
 bool Menge::Enthalten(qint64 n) const
 {
-    return zElemente.contains(Eingerahmt(n).Text());
+    return ZahlPosition(zElemente, n) >= 0;
 }
 
 void Menge::Entnehmen(qint64 n)
 {
-    const Eingerahmt eingerahmt(n);
-    const QStringView gesucht = eingerahmt.Text();
-    const qsizetype pos = zElemente.indexOf(gesucht);
+    const qsizetype pos = ZahlPosition(zElemente, n);
     if (pos >= 0)
-        zElemente.replace(pos, gesucht.size(), Komma);
+        zElemente.remove(pos, Ziffern(n).laenge + 1);
 }
 
 bool Menge::Speichern(Datenstrom& strom) const

@@ -15,8 +15,10 @@ class Datenstrom;
 // its two enclosing commas, so 7 is never found inside 17; they ignore letter
 // case, as text equality does throughout the program.
 //
-// The operations are virtual and call each other through the object, so that
-// derived sets (a course's timetable entries) can replace single operations.
+// Every operation reads the text in one pass, with views into it: no element
+// is copied on the way, and operations on two sets gather their result before
+// the text is set once. The operations stay virtual for derived sets; the
+// set operations work on the texts of both sets directly.
 class Menge
 {
 public:

@@ -1,19 +1,44 @@
 #include "core/MengenOperationen.h"
 
+#include "core/MengeText.h"
+
 namespace MengenOperationen
 {
 namespace
 {
+// The elements of a whose membership in b is as asked, trimmed, each once, in
+// the order of a. Both texts are walked once; views into them stay valid
+// while the result is gathered.
 std::shared_ptr<Menge> Auswahl(const Menge& a, const Menge& b, bool enthalten)
 {
-    auto ergebnis = std::make_shared<Menge>();
-    const qint64 n = a.Anzahl();
-    for (qint64 i = 1; i <= n; ++i) {
-        const QString e = a.Element(i);
-        if (b.Enthalten(e) == enthalten)
-            ergebnis->Einfuegen(e);
-    }
-    return ergebnis;
+    const QString textA = a.Ausgeben();
+    const QString textB = b.Ausgeben();
+    MengeText::Verzeichnis inB;
+    MengeText::Verzeichnen(inB, textB);
+    MengeText::Verzeichnis aufgenommen;
+    QString ergebnis;
+    ergebnis.reserve(textA.size());
+    ergebnis += QLatin1Char(',');
+    MengeText::JedesElement(textA, [&](QStringView e) {
+        const QStringView element = e.trimmed();
+        if (inB.Enthaelt(element) == enthalten && !aufgenommen.Enthaelt(element)) {
+            aufgenommen.Hinzufuegen(element);
+            ergebnis += element;
+            ergebnis += QLatin1Char(',');
+        }
+        return false;
+    });
+    return std::make_shared<Menge>(ergebnis);
+}
+
+// True when b contains each element of a (gefordert) or none of them.
+bool JedesElementIn(const Menge& a, const Menge& b, bool gefordert)
+{
+    const QString textA = a.Ausgeben();
+    const QString textB = b.Ausgeben();
+    MengeText::Verzeichnis inB;
+    MengeText::Verzeichnen(inB, textB);
+    return !MengeText::JedesElement(textA, [&](QStringView e) { return inB.Enthaelt(e.trimmed()) != gefordert; });
 }
 } // namespace
 
@@ -29,12 +54,7 @@ std::shared_ptr<Menge> Differenz(const Menge& a, const Menge& b)
 
 bool Teilmenge(const Menge& a, const Menge& b)
 {
-    const qint64 n = a.Anzahl();
-    for (qint64 i = 1; i <= n; ++i) {
-        if (!b.Enthalten(a.Element(i)))
-            return false;
-    }
-    return true;
+    return JedesElementIn(a, b, true);
 }
 
 bool Gleich(const Menge& a, const Menge& b)
@@ -44,11 +64,6 @@ bool Gleich(const Menge& a, const Menge& b)
 
 bool Disjunkt(const Menge& a, const Menge& b)
 {
-    const qint64 n = a.Anzahl();
-    for (qint64 i = 1; i <= n; ++i) {
-        if (b.Enthalten(a.Element(i)))
-            return false;
-    }
-    return true;
+    return JedesElementIn(a, b, false);
 }
 } // namespace MengenOperationen

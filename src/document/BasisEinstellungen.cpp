@@ -4,18 +4,10 @@
 
 namespace BasisEinstellungen
 {
-qint64 AktuelleAPOKennung = 1;
-qint64 AktuelleAPODateiRelease = 0;
-qint64 AktuelleAPODateiVersion = 2;
-qint64 maxKlausurenProWoche = 3;
-std::shared_ptr<Security> sicherheit;
+Basiswerte Werte;
 
 void Init()
 {
-    AktuelleAPOKennung = 1;
-    AktuelleAPODateiRelease = 0;
-    AktuelleAPODateiVersion = 2;
-    maxKlausurenProWoche = 3;
-    sicherheit = std::make_shared<Security>();
+    Werte = Basiswerte {.sicherheit = std::make_shared<Security>()};
 }
 } // namespace BasisEinstellungen

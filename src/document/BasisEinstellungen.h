@@ -12,16 +12,28 @@ class Security;
 // overwrites identifier and release.
 namespace BasisEinstellungen
 {
-// Identifier of the rule file the open document requires.
-extern qint64 AktuelleAPOKennung;
-// Release of the rule file the open document was saved with.
-extern qint64 AktuelleAPODateiRelease;
-// Format number of the rule file the open document was saved with.
-extern qint64 AktuelleAPODateiVersion;
-// The most exams one student may have in one calendar week.
-extern qint64 maxKlausurenProWoche;
-// The document-password service of the data module.
-extern std::shared_ptr<Security> sicherheit;
+// The base settings, one field each.
+struct Basiswerte
+{
+    // Identifier of the rule file the open document requires.
+    qint64 AktuelleAPOKennung = 1;
+    // Release of the rule file the open document was saved with.
+    qint64 AktuelleAPODateiRelease = 0;
+    // Format number of the rule file the open document was saved with.
+    qint64 AktuelleAPODateiVersion = 2;
+    // The most exams one student may have in one calendar week.
+    qint64 maxKlausurenProWoche = 3;
+    // The document-password service of the data module (none before Init).
+    std::shared_ptr<Security> sicherheit;
+};
+
+extern Basiswerte Werte;
+
+inline qint64& AktuelleAPOKennung = Werte.AktuelleAPOKennung;
+inline qint64& AktuelleAPODateiRelease = Werte.AktuelleAPODateiRelease;
+inline qint64& AktuelleAPODateiVersion = Werte.AktuelleAPODateiVersion;
+inline qint64& maxKlausurenProWoche = Werte.maxKlausurenProWoche;
+inline std::shared_ptr<Security>& sicherheit = Werte.sicherheit;
 
 // The start values before the first document: identifier 1, release 0,
 // format number 2, at most 3 exams a week, a new password service.

@@ -1,6 +1,7 @@
 #include "document/Datei.h"
 
 #include "blocking/Blockungen.h"
+#include "core/Dateifehler.h"
 #include "core/Datenstrom.h"
 #include "core/Dialoge.h"
 #include "core/Modales.h"
@@ -30,6 +31,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <cerrno>
 
 namespace
 {
@@ -227,7 +230,10 @@ void Datei::RestLaden(Datenstrom& strom)
     if (strom.Ok())
         KUVRADaten::alleBlockungen->Laden(strom, v);
     if (strom.Ok()) {
-        auto gesamtliste = std::make_shared<GesamtlisteEinstellungen>(strom, v);
+        const BlockungenPtr blockungen = KUVRADaten::alleBlockungen;
+        auto gesamtliste = std::make_shared<GesamtlisteEinstellungen>(
+            strom, v, KUVRADaten::AktuellesHalbjahr(),
+            [&blockungen](qint64 h) { return blockungen && blockungen->AktuellVorhanden(h); });
         if (strom.Ok())
             KUVRADaten::EinstellungGesamtliste = gesamtliste;
     }
@@ -545,12 +551,25 @@ bool Datei::SchreibeNach(const QString& pfad, bool anonym, const QString& fehler
         Dialoge::Meldung(fehlerText + QStringLiteral("\n\n(") + fehler + QStringLiteral(")"));
         return false;
     }
+    // Unbuffered, so that a write that does not fit fails at once: QSaveFile
+    // misses a failure while its buffer is flushed at commit and would put a
+    // short file in place of the old one. The system's error number is taken
+    // right after the step that failed, as Qt's text is often "Unknown error".
     QSaveFile datei(pfad);
-    const bool ok = datei.open(QIODevice::WriteOnly) && datei.write(bytes) == bytes.size() && datei.commit();
+    int fehlernummer = 0;
+    const auto schritt = [&fehlernummer](auto&& tun) {
+        errno = 0;
+        const bool gelungen = tun();
+        if (!gelungen)
+            fehlernummer = errno;
+        return gelungen;
+    };
+    const bool ok = schritt([&] { return datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered); }) &&
+        schritt([&] { return datei.write(bytes) == bytes.size(); }) && schritt([&] { return datei.commit(); });
     if (!ok) {
-        Dialoge::Meldung(fehlerText + QStringLiteral("\n\n(") + datei.errorString() + QStringLiteral(" - ") +
-                         QString::number(int(datei.error())) + QStringLiteral(")"));
+        const QString ursache = Dateifehler::Ursache(fehlernummer, datei.error(), datei.errorString());
         datei.cancelWriting();
+        Dialoge::Meldung(fehlerText + QStringLiteral("\n\n(") + ursache + QStringLiteral(")"));
         return false;
     }
     return true;

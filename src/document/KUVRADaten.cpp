@@ -1,126 +1,100 @@
 #include "document/KUVRADaten.h"
 
-#include "core/Datenmodul.h"
+#include "blocking/BlockungsUmgebung.h"
 #include "core/Nachrichtenzentrum.h"
+#include "document/BasisEinstellungen.h"
+#include "document/Security.h"
 #include "rules/APODatei.h"
 #include "rules/Notensystem.h"
 #include "student/Schueler.h"
 
 namespace KUVRADaten
 {
-DateiPtr aktuelleDatei = std::make_shared<Datei>();
-SchuelerlistePtr alleSchueler = std::make_shared<Schuelerliste>();
-BlockungenPtr alleBlockungen = std::make_shared<Blockungen>();
-TextdatenPtr Globaltexte = std::make_shared<Textdaten>();
-PortavoEinstellungenPtr EinstellungPortavo = std::make_shared<PortavoEinstellungen>();
-GesamtlisteEinstellungenPtr EinstellungGesamtliste;
-ZeugnisEinstellungenPtr EinstellungZeugnis = std::make_shared<ZeugnisEinstellungen>();
-LehrerlistePtr alleLehrer = std::make_shared<Lehrerliste>();
-KlausurplanungenPtr alleKlausurplanungen = std::make_shared<Klausurplanungen>();
-TransfertabellenPtr KonverterImport = std::make_shared<Transfertabellen>();
-TransfertabellenPtr KonverterExport = std::make_shared<Transfertabellen>();
-TransfertabellenPtr KonverterSchild = std::make_shared<Transfertabellen>();
-WennDannDatenPtr WDBausteine = std::make_shared<WennDannDaten>();
-ZusatzNotenPtr BasisZusatzNoten;
-TextdatenPtr Basistexte;
-ProgrammEinstellungenPtr EinstellungProgramm;
-qint64 DokumentHalbjahrMax = -1;
+Dokumentdaten Dokument;
+
+Dokumentdaten Dokumentdaten::Neu()
+{
+    Dokumentdaten neu;
+    neu.EinstellungProgramm = std::make_shared<ProgrammEinstellungen>();
+    neu.EinstellungGesamtliste = std::make_shared<GesamtlisteEinstellungen>(neu.EinstellungProgramm->AktuellesHalbjahr);
+    neu.BasisZusatzNoten = std::make_shared<ZusatzNoten>();
+    neu.Basistexte = std::make_shared<Textdaten>();
+    return neu;
+}
 
 namespace
 {
-// How the message centre reaches this module.
-class Nachrichten : public Datenmodul
+// The application's one scrambler; the scrambling is stateless, so a plain
+// one serves as long as the application has not made its own.
+const Security& Scrambler()
+{
+    static const Security ersatz;
+    return BasisEinstellungen::sicherheit ? *BasisEinstellungen::sicherheit : ersatz;
+}
+
+const std::shared_ptr<Modul>& Modulzeiger()
+{
+    static const std::shared_ptr<Modul> modul = std::make_shared<Modul>();
+    return modul;
+}
+
+// The document's records exist from the program's start, so the student
+// records read them from then on; Init installs the module again, together
+// with its place in the message centre.
+const bool ZugangEingerichtet = (Dokumentzugang::Setzen(Modulzeiger()), true);
+
+// How the blocking records reach the document.
+class Blockungsdaten : public BlockungsUmgebung
 {
 public:
-    void DateiGeaendert() override { KUVRADaten::DateiGeaendert(); }
-    void MDatenSchuelerGeaendert(qint64 alt, qint64 neu) override { KUVRADaten::MDatenSchuelerGeaendert(alt, neu); }
-    void MDatenSchuelerLoeschen(const Menge& schueler) override { KUVRADaten::MDatenSchuelerLoeschen(schueler); }
-    void MDatenErlaubteFaecherGeaendert(const Menge& faecher) override
+    qint64 AnzahlSchueler() const override { return alleSchueler->AnzahlSchueler(); }
+    qint64 SchuelerID(qint64 position) const override { return alleSchueler->SchuelerID(position); }
+    MengePtr SchuelerAuswahl(const QString& fach, const QString& markAuswahl, qint64 halbjahr,
+                             const Menge& apoVersionen) const override
     {
-        KUVRADaten::MDatenErlaubteFaecherGeaendert(faecher);
+        return alleSchueler->LiefereSchuelerAuswahl(fach, markAuswahl, halbjahr, apoVersionen);
     }
-    void MDatenListeSchuelerMengeGeaendert(const Menge& schueler, qint64 teilblockung, qint64 kursgruppe,
-                                           qint64 kurs) override
+    QString LehrerName(const QString& kuerzel) const override
     {
-        KUVRADaten::MDatenListeSchuelerMengeGeaendert(schueler, teilblockung, kursgruppe, kurs);
+        return alleLehrer ? alleLehrer->LiefereLehrerName(kuerzel) : QString();
     }
-    void MDatenBasisTexteGeaendert() override { KUVRADaten::MDatenBasisTexteGeaendert(); }
-    void MDatenSchuelerAPOGeaendert(const Menge& schueler) override
+    qint64 FachNummer(const QString& fach) const override
     {
-        KUVRADaten::MDatenSchuelerAPOGeaendert(schueler);
+        return APODaten ? APODaten->FachNummerVonKuerzel(fach) : 0;
     }
-    void MDatenFremdsprachenGeaendert(bool geaendert) override { KUVRADaten::MDatenFremdsprachenGeaendert(geaendert); }
-    void MDatenLehrergeaendert(const QString& alt, const QString& neu) override
+    bool IstNeueFremdsprache(const QString& fach) const override
     {
-        KUVRADaten::MDatenLehrergeaendert(alt, neu);
+        return APODaten && APODaten->FachIstNeueFremdsprache(fach);
     }
-    void MDatenStundenplanGeaendert(const std::shared_ptr<Blockung>& blockung) override
+    QString PruefeMarkString(const QString& markAuswahl, qint64 halbjahr) const override
     {
-        KUVRADaten::MDatenStundenplanGeaendert(blockung);
+        return APODaten ? APODaten->PruefeMarkString(markAuswahl, halbjahr) : markAuswahl;
     }
-    void MDatenAPODateiGeaendert() override { KUVRADaten::MDatenAPODateiGeaendert(); }
-    void MDatenStundenzahlGeaendert() override { KUVRADaten::MDatenStundenzahlGeaendert(); }
-    void MDatenErlaubteKurseGeloescht(const Menge& faecher) override
+    MengePtr ErlaubteFaecherImHalbjahr(qint64 halbjahr) const override
     {
-        KUVRADaten::MDatenErlaubteKurseGeloescht(faecher);
+        return APODaten ? APODaten->ErlaubteFaecherImHalbjahr(halbjahr) : std::make_shared<Menge>();
     }
-    void MDatenPlanAnders() override { KUVRADaten::MDatenPlanAnders(); }
-    void MDatenPlanImport() override { KUVRADaten::MDatenPlanImport(); }
-    void MDatenZusatzdatenGeaendert() override { KUVRADaten::MDatenZusatzdatenGeaendert(); }
-    void MDatenSchuelerImportiert(const Menge& schueler) override { KUVRADaten::MDatenSchuelerImportiert(schueler); }
-    void MDatenKursgruppenAnAPOAnpassen() override { KUVRADaten::MDatenKursgruppenAnAPOAnpassen(); }
-    void ListeSchuelerTextGeaendert(const QString& name, qint64 schueler, const QString& text) override
-    {
-        alleSchueler->MListeSchuelerTextGeaendert(name, schueler, text);
-    }
-    void NotenWurdenImportiert() override { alleSchueler->MNotenWurdenImportiert(); }
+    qint64 AktuellesHalbjahr() const override { return KUVRADaten::AktuellesHalbjahr(); }
 };
 } // namespace
 
+Modul& Instanz()
+{
+    return *Modulzeiger();
+}
+
 void Init()
 {
-    // In this order: the overall-list default reads the current half-year
-    // from the program settings made just before it.
-    aktuelleDatei = std::make_shared<Datei>();
-    alleSchueler = std::make_shared<Schuelerliste>();
-    alleBlockungen = std::make_shared<Blockungen>();
-    Globaltexte = std::make_shared<Textdaten>();
-    EinstellungProgramm = std::make_shared<ProgrammEinstellungen>();
-    EinstellungPortavo = std::make_shared<PortavoEinstellungen>();
-    EinstellungGesamtliste = std::make_shared<GesamtlisteEinstellungen>();
-    EinstellungZeugnis = std::make_shared<ZeugnisEinstellungen>();
-    alleLehrer = std::make_shared<Lehrerliste>();
-    alleKlausurplanungen = std::make_shared<Klausurplanungen>();
-    KonverterImport = std::make_shared<Transfertabellen>();
-    KonverterExport = std::make_shared<Transfertabellen>();
-    KonverterSchild = std::make_shared<Transfertabellen>();
-    WDBausteine = std::make_shared<WennDannDaten>();
-    BasisZusatzNoten = std::make_shared<ZusatzNoten>();
-    Basistexte = std::make_shared<Textdaten>();
-    DokumentHalbjahrMax = -1;
-    Nachrichtenzentrum::SetzeDatenmodul(std::make_shared<Nachrichten>());
+    Dokument = Dokumentdaten::Neu();
+    Nachrichtenzentrum::SetzeDatenmodul(Modulzeiger());
+    Dokumentzugang::Setzen(Modulzeiger());
+    BlockungsUmgebung::Setzen(std::make_shared<Blockungsdaten>());
 }
 
 void Zuruecksetzen()
 {
-    aktuelleDatei = std::make_shared<Datei>();
-    alleSchueler = std::make_shared<Schuelerliste>();
-    alleBlockungen = std::make_shared<Blockungen>();
-    Globaltexte = std::make_shared<Textdaten>();
-    EinstellungPortavo = std::make_shared<PortavoEinstellungen>();
-    EinstellungGesamtliste.reset();
-    EinstellungZeugnis = std::make_shared<ZeugnisEinstellungen>();
-    alleLehrer = std::make_shared<Lehrerliste>();
-    alleKlausurplanungen = std::make_shared<Klausurplanungen>();
-    KonverterImport = std::make_shared<Transfertabellen>();
-    KonverterExport = std::make_shared<Transfertabellen>();
-    KonverterSchild = std::make_shared<Transfertabellen>();
-    WDBausteine = std::make_shared<WennDannDaten>();
-    EinstellungProgramm.reset();
-    BasisZusatzNoten.reset();
-    Basistexte.reset();
+    Dokument = Dokumentdaten();
     APODaten.reset();
-    DokumentHalbjahrMax = -1;
 }
 
 qint64 AktuellesHalbjahr()
@@ -135,20 +109,7 @@ qint64 ErsterDialog()
 
 bool DefizitNote(const QString& note, qint64 h)
 {
-    if (note.isEmpty() || !APODaten)
-        return false;
-    const NotensystemPtr system = APODaten->NotensystemVonHalbjahr(h);
-    if (!system)
-        return false;
-    const ProgrammEinstellungen standard;
-    const ProgrammEinstellungen& einstellung = EinstellungProgramm ? *EinstellungProgramm : standard;
-    qint64 grenze = 0;
-    if (h == 1 || h == 2)
-        grenze = einstellung.KursDefizitGrenzeEPH;
-    else if (h >= 3 && h <= 7)
-        grenze = einstellung.KursDefizitGrenzeQ;
-    const qint64 wert = system->KuerzelToWert(note);
-    return wert >= 0 && wert <= grenze;
+    return Instanz().DefizitNote(note, h);
 }
 
 bool DefizitAnzeigen(const QString& note, qint64 h)
@@ -184,75 +145,76 @@ void JederSchueler(F f)
 }
 } // namespace
 
-void MDatenSchuelerGeaendert(qint64 alt, qint64 neu)
+void Modul::MDatenSchuelerGeaendert(qint64 alt, qint64 neu)
 {
     alleBlockungen->MSchuelerGeaendert(alt, neu);
     alleKlausurplanungen->MSchuelerGeaendert(alt, neu);
 }
 
-void MDatenSchuelerLoeschen(const Menge& schueler)
+void Modul::MDatenSchuelerLoeschen(const Menge& schueler)
 {
     alleBlockungen->MSchuelerLoeschen(schueler);
     alleKlausurplanungen->MSchuelerLoeschen(schueler);
 }
 
-void MDatenErlaubteFaecherGeaendert(const Menge& faecher)
+void Modul::MDatenErlaubteFaecherGeaendert(const Menge& faecher)
 {
     JederSchueler([&faecher](Schueler& s) { s.MErlaubteFaecherGeaendert(faecher); });
     alleBlockungen->MErlaubteFaecherGeaendert(faecher, alleKlausurplanungen);
 }
 
-void MDatenListeSchuelerMengeGeaendert(const Menge& schueler, qint64 teilblockung, qint64 kursgruppe, qint64 kurs)
+void Modul::MDatenListeSchuelerMengeGeaendert(const Menge& schueler, qint64 teilblockung, qint64 kursgruppe,
+                                              qint64 kurs)
 {
     alleBlockungen->MListeSchuelerMengeGeaendert(schueler, teilblockung, kursgruppe, kurs);
     alleKlausurplanungen->MListeSchuelerMengeGeaendert(schueler, teilblockung, kursgruppe, kurs);
 }
 
-void MDatenBasisTexteGeaendert()
+void Modul::MDatenBasisTexteGeaendert()
 {
     alleSchueler->MBasisTexteGeaendert();
 }
 
-void MDatenSchuelerAPOGeaendert(const Menge& schueler)
+void Modul::MDatenSchuelerAPOGeaendert(const Menge& schueler)
 {
     alleBlockungen->MSchuelerAPOGeaendert(schueler);
     alleKlausurplanungen->MSchuelerAPOGeaendert();
     DateiGeaendert();
 }
 
-void MDatenFremdsprachenGeaendert(bool geaendert)
+void Modul::MDatenFremdsprachenGeaendert(bool geaendert)
 {
     if (geaendert)
         JederSchueler([](Schueler& s) { s.MFremdsprachenGeaendert(); });
 }
 
-void MDatenLehrergeaendert(const QString& alt, const QString& neu)
+void Modul::MDatenLehrergeaendert(const QString& alt, const QString& neu)
 {
     // A change of letter case alone is a change of the abbreviation.
     if (alt.compare(neu, Qt::CaseSensitive) != 0)
         alleBlockungen->MLehrerGeaendert(alt, neu);
 }
 
-void MDatenStundenplanGeaendert(const std::shared_ptr<Blockung>& blockung)
+void Modul::MDatenStundenplanGeaendert(const std::shared_ptr<Blockung>& blockung)
 {
     alleBlockungen->ErsetzeAktuelleBlockung(blockung);
     alleKlausurplanungen->MStundenplanGeaendert(blockung);
     DateiGeaendert();
 }
 
-void MDatenAPODateiGeaendert()
+void Modul::MDatenAPODateiGeaendert()
 {
     alleBlockungen->MAPODateiGeaendert();
     alleKlausurplanungen->MAPODateiGeaendert();
     DateiGeaendert();
 }
 
-void MDatenStundenzahlGeaendert()
+void Modul::MDatenStundenzahlGeaendert()
 {
     alleSchueler->MStundenzahlGeaendert();
 }
 
-void MDatenErlaubteKurseGeloescht(const Menge& kurse)
+void Modul::MDatenErlaubteKurseGeloescht(const Menge& kurse)
 {
     JederSchueler([&kurse](Schueler& s) { s.MErlaubteKurseGeloescht(kurse); });
     alleBlockungen->MErlaubteKurseGeloescht(kurse);
@@ -260,33 +222,99 @@ void MDatenErlaubteKurseGeloescht(const Menge& kurse)
     DateiGeaendert();
 }
 
-void MDatenPlanAnders()
+void Modul::MDatenPlanAnders()
 {
     alleBlockungen->MPlanAnders();
     alleKlausurplanungen->MPlanAnders();
     DateiGeaendert();
 }
 
-void MDatenPlanImport()
+void Modul::MDatenPlanImport()
 {
     alleKlausurplanungen->MPlanImport();
     DateiGeaendert();
 }
 
-void MDatenZusatzdatenGeaendert()
+void Modul::MDatenZusatzdatenGeaendert()
 {
     alleSchueler->MBasisZusatzdatenGeaendert();
 }
 
-void MDatenSchuelerImportiert(const Menge& schueler)
+void Modul::MDatenSchuelerImportiert(const Menge& schueler)
 {
     alleBlockungen->MSchuelerImportiert(schueler);
     alleKlausurplanungen->MSchuelerImportiert(schueler);
 }
 
-void MDatenKursgruppenAnAPOAnpassen()
+void Modul::MDatenKursgruppenAnAPOAnpassen()
 {
     alleBlockungen->KursgruppenAnAPOAnpassen();
     DateiGeaendert();
+}
+void Modul::DateiGeaendert()
+{
+    KUVRADaten::DateiGeaendert();
+}
+
+void Modul::ListeSchuelerTextGeaendert(const QString& name, qint64 schueler, const QString& text)
+{
+    alleSchueler->MListeSchuelerTextGeaendert(name, schueler, text);
+}
+
+void Modul::NotenWurdenImportiert()
+{
+    alleSchueler->MNotenWurdenImportiert();
+}
+
+// --- What the student records read ---
+
+qint64 Modul::DokumentHalbjahrMax() const
+{
+    return KUVRADaten::Dokument.DokumentHalbjahrMax;
+}
+
+TextdatenPtr Modul::Basistexte() const
+{
+    return KUVRADaten::Dokument.Basistexte;
+}
+
+ZusatzNotenPtr Modul::BasisZusatzNoten() const
+{
+    return KUVRADaten::Dokument.BasisZusatzNoten;
+}
+
+ProgrammEinstellungenPtr Modul::EinstellungProgramm() const
+{
+    return KUVRADaten::Dokument.EinstellungProgramm;
+}
+
+qint64 Modul::NeueInterneID()
+{
+    return alleSchueler ? alleSchueler->LIefereNeueInterneID() : 1;
+}
+
+SchuelerPtr Modul::GespeicherterSchueler(qint64 internID) const
+{
+    return alleSchueler ? alleSchueler->LiefereSchuelerbyID(internID) : nullptr;
+}
+
+ZeugnisdatenPtr Modul::GespeicherteZeugnisdaten(qint64 internID) const
+{
+    return alleSchueler ? alleSchueler->LiefereZeugnisbyID(internID) : nullptr;
+}
+
+void Modul::IDsGeaendert()
+{
+    DateiIDsGeaendert();
+}
+
+QString Modul::Chiffre(const QString& text) const
+{
+    return Scrambler().Chiffre(text);
+}
+
+QString Modul::DeChiffre(const QString& text) const
+{
+    return Scrambler().DeChiffre(text);
 }
 } // namespace KUVRADaten

@@ -131,8 +131,10 @@ QString APODatei::BeschaedigtMeldung(const QString& dateiname, const QString& gr
 void APODatei::InDateiSchreiben(const QString& pfad) const
 {
     const QString name = QFileInfo(pfad).fileName();
+    // Unbuffered: QSaveFile misses a write that fails while its buffer is
+    // flushed at commit, and would put a short file in place of the old one.
     QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly)) {
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         throw APOFehler(QStringLiteral("Die APO-Datei »%1« konnte nicht angelegt werden.").arg(name));
     }
     Datenstrom strom(&datei);

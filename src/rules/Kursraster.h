@@ -14,8 +14,10 @@ class APOGost;
 // must carry or must not carry, and the range of grade values it admits. The
 // check language builds one for each bracketed filter term, for the
 // regulation version of the student under check, lets it decode the term and
-// then asks it subject by subject or course by course. The marking grids of
-// the marking search derive from it and decode their own terms.
+// then asks it subject by subject or course by course (the questions that
+// take a student's records are Regelanwendung's, in the student layer). The
+// marking grids of the marking search derive from it and decode their own
+// terms.
 //
 // A term holds four fields separated by commas, for example
 // "{3-5,12,[1][2,*4],5:15}": half-years ("?" none, "3-5" a range of single

@@ -1,18 +1,17 @@
 #include "settings/GesamtlisteEinstellungen.h"
 
-#include "blocking/Blockungen.h"
 #include "core/Datenstrom.h"
 #include "core/Dialoge.h"
-#include "document/KUVRADaten.h"
 
-GesamtlisteEinstellungen::GesamtlisteEinstellungen()
+GesamtlisteEinstellungen::GesamtlisteEinstellungen(qint64 aktuellesHalbjahr)
     : Halbjahre(std::make_shared<Menge>())
-    , BlockHalbjahr(KUVRADaten::AktuellesHalbjahr())
+    , BlockHalbjahr(aktuellesHalbjahr)
 {
     Halbjahre->Einfuegen(BlockHalbjahr);
 }
 
-GesamtlisteEinstellungen::GesamtlisteEinstellungen(Datenstrom& strom, qint64 version)
+GesamtlisteEinstellungen::GesamtlisteEinstellungen(Datenstrom& strom, qint64 version, qint64 aktuellesHalbjahr,
+                                                   const std::function<bool(qint64)>& aktuelleBlockungVorhanden)
     : Halbjahre(std::make_shared<Menge>(strom, version))
     , Schriftgroesse(0)
     , SchriftArt()
@@ -41,7 +40,7 @@ GesamtlisteEinstellungen::GesamtlisteEinstellungen(Datenstrom& strom, qint64 ver
     if (version >= 1 && version <= 30 && Schriftgroesse == 0)
         Schriftgroesse = 11;
 
-    const qint64 aktuell = KUVRADaten::AktuellesHalbjahr();
+    const qint64 aktuell = aktuellesHalbjahr;
     if (Halbjahre->Leer()) {
         Halbjahre->Einfuegen(aktuell);
         BlockHalbjahr = aktuell;
@@ -53,8 +52,7 @@ GesamtlisteEinstellungen::GesamtlisteEinstellungen(Datenstrom& strom, qint64 ver
         }
     }
     // Organisation data need a current blocking of that half-year.
-    const BlockungenPtr blockungen = KUVRADaten::alleBlockungen;
-    if (!blockungen || !blockungen->AktuellVorhanden(BlockHalbjahr)) {
+    if (!aktuelleBlockungVorhanden || !aktuelleBlockungVorhanden(BlockHalbjahr)) {
         NachBloecken = false;
         MitKursnummern = false;
         MitBlocknummern = false;
@@ -104,9 +102,9 @@ void GesamtlisteEinstellungen::Laden(const GesamtlisteEinstellungen& andere)
     vertikal = andere.vertikal;
 }
 
-bool GesamtlisteEinstellungen::OrgadatenMoeglich()
+bool GesamtlisteEinstellungen::OrgadatenMoeglich(const std::function<bool(qint64)>& aktuelleBlockungVorhanden)
 {
-    const bool vorhanden = KUVRADaten::alleBlockungen && KUVRADaten::alleBlockungen->AktuellVorhanden(BlockHalbjahr);
+    const bool vorhanden = aktuelleBlockungVorhanden && aktuelleBlockungVorhanden(BlockHalbjahr);
     if (vorhanden || !(NachBloecken || MitKursnummern || MitBlocknummern))
         return true;
     Dialoge::Meldung(QStringLiteral("Da für das gewählte Halbjahr keine aktuelle Blockung existiert, können in der "

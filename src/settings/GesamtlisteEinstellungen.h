@@ -5,6 +5,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
 #include <memory>
 
 class Datenstrom;
@@ -16,9 +17,16 @@ class GesamtlisteEinstellungen
 {
 public:
     // The document's current half-year alone, nothing extra shown, Arial 11.
-    GesamtlisteEinstellungen();
-    // Reads the overall-list section of a document of the given format version.
-    GesamtlisteEinstellungen(Datenstrom& strom, qint64 version);
+    explicit GesamtlisteEinstellungen(qint64 aktuellesHalbjahr);
+    // Reads the overall-list section of a document of the given format
+    // version. An empty set of half-years becomes the document's current
+    // half-year; the organisation data stay on only where the document has
+    // a current blocking of the block half-year (the question handed in).
+    GesamtlisteEinstellungen(Datenstrom& strom, qint64 version, qint64 aktuellesHalbjahr,
+                             const std::function<bool(qint64)>& aktuelleBlockungVorhanden);
+
+    bool Speichern(Datenstrom& strom) const;
+
     // A copy of every field, with a half-year set of its own.
     GesamtlisteEinstellungen(const GesamtlisteEinstellungen& andere);
     GesamtlisteEinstellungen& operator=(const GesamtlisteEinstellungen& andere);
@@ -27,12 +35,10 @@ public:
     // keeps its object and takes the other's elements.
     void Laden(const GesamtlisteEinstellungen& andere);
     // Organisation data (block view, course and block numbers) need a current
-    // blocking of BlockHalbjahr. Without one, and with any of them switched
-    // on, the user is told so, the three are switched off and the answer is
-    // false; otherwise nothing changes.
-    bool OrgadatenMoeglich();
-
-    bool Speichern(Datenstrom& strom) const;
+    // blocking of BlockHalbjahr (the question handed in). Without one, and
+    // with any of them switched on, the user is told so, the three are
+    // switched off and the answer is false; otherwise nothing changes.
+    bool OrgadatenMoeglich(const std::function<bool(qint64)>& aktuelleBlockungVorhanden);
 
     MengePtr Halbjahre;
     bool NachBloecken = false;

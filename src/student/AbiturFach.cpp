@@ -1,6 +1,5 @@
 #include "student/AbiturFach.h"
 
-#include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
 #include "rules/APOFehler.h"
 #include "rules/APOHalter.h"

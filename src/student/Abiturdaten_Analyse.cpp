@@ -4,7 +4,6 @@
 // itself.
 #include "student/Abiturdaten.h"
 
-#include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
 #include "rules/APOHalter.h"
 #include "rules/Notensystem.h"

@@ -3,10 +3,10 @@
 #include "core/Datenstrom.h"
 #include "core/HilfsmittelDatum.h"
 #include "core/HilfsmittelZufallsdaten.h"
-#include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
 #include "rules/APOGost.h"
 #include "rules/APOHalter.h"
+#include "student/Dokumentzugang.h"
 
 #include <QBuffer>
 
@@ -123,7 +123,7 @@ void Basisdaten::Speichern(Datenstrom& strom, bool anonym) const
         const QString plz = Hilfsmittel::RandPLZ(ort);
         const QString geburtstag = Geburtstag.isEmpty()
             ? QString()
-            : Hilfsmittel::RandDatum(static_cast<int>(KUVRADaten::AktuellesHalbjahr()));
+            : Hilfsmittel::RandDatum(static_cast<int>(Dokumentzugang::Dokument().AktuellesHalbjahr()));
         const QString geburtsort = Hilfsmittel::RandOrt();
         const QString geschlecht = Hilfsmittel::RandGeschlecht(vorname);
         strom.SchreibePStringGekuerzt(name);

@@ -1,13 +1,13 @@
 #include "student/FachDaten.h"
 
 #include "core/Datenstrom.h"
-#include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
 #include "rules/APOGost.h"
 #include "rules/APOHalter.h"
 #include "rules/Kursraster.h"
 #include "rules/Pruefungen.h"
 #include "rules/Zahlwerte.h"
+#include "student/Dokumentzugang.h"
 #include "student/Markierungsbedingung.h"
 #include "student/Regelanwendung.h"
 
@@ -402,7 +402,7 @@ bool FachDaten::IstDefizitFach(const Menge& halbjahre) const
 {
     for (qint64 h = 1; h <= HalbjahrMax(); ++h) {
         const KursPtr kurs = KursZeigen(h);
-        if (halbjahre.Enthalten(h) && kurs && kurs->vorhanden && KUVRADaten::DefizitNote(kurs->Note, h))
+        if (halbjahre.Enthalten(h) && kurs && kurs->vorhanden && Dokumentzugang::Dokument().DefizitNote(kurs->Note, h))
             return true;
     }
     return false;

@@ -1,7 +1,6 @@
 #include "student/Fehlstunden.h"
 
 #include "core/Datenstrom.h"
-#include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
 #include "rules/APOHalter.h"
 

@@ -1,11 +1,12 @@
 #include "student/Kurs.h"
 
 #include "core/Datenstrom.h"
-#include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
 #include "rules/APOFehler.h"
 #include "rules/APOHalter.h"
 #include "rules/Notensystem.h"
+#include "settings/ProgrammEinstellungen.h"
+#include "student/Dokumentzugang.h"
 #include "student/Markierungsbedingung.h"
 
 Kurs::Kurs()
@@ -123,7 +124,7 @@ QString Kurs::Punkte(qint64 h) const
 
 QString Kurs::Leistung(qint64 h) const
 {
-    const ProgrammEinstellungenPtr& einstellung = KUVRADaten::EinstellungProgramm;
+    const ProgrammEinstellungenPtr einstellung = Dokumentzugang::Dokument().EinstellungProgramm();
     const bool alsPunkte = einstellung && (h < 3 ? einstellung->PunkteEZeigen : einstellung->PunkteQZeigen);
     return alsPunkte ? Punkte(h) : Note;
 }

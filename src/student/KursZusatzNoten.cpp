@@ -1,11 +1,12 @@
 #include "student/KursZusatzNoten.h"
 
 #include "core/Datenstrom.h"
-#include "document/KUVRADaten.h"
+#include "settings/ZusatzNoten.h"
+#include "student/Dokumentzugang.h"
 
 KursZusatzNoten::KursZusatzNoten()
 {
-    const ZusatzNotenPtr& arten = KUVRADaten::BasisZusatzNoten;
+    const ZusatzNotenPtr arten = Dokumentzugang::Dokument().BasisZusatzNoten();
     if (!arten)
         return;
     for (qint64 i = 0; i <= arten->MaxZusatzNoten(); ++i)

@@ -3,7 +3,6 @@
 #include "blocking/Kursgruppe.h"
 #include "core/Datenstrom.h"
 #include "core/Menge.h"
-#include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
 #include "rules/APOHalter.h"
 #include "rules/Fach.h"

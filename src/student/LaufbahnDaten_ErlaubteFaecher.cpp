@@ -1,7 +1,6 @@
 #include "student/LaufbahnDaten.h"
 
 #include "core/Menge.h"
-#include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
 #include "rules/APOGost.h"
 #include "rules/APOHalter.h"

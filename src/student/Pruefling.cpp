@@ -2,7 +2,6 @@
 
 #include "student/Pruefling.h"
 
-#include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
 #include "rules/APOFehler.h"
 #include "rules/APOGost.h"

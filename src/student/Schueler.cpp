@@ -2,13 +2,13 @@
 
 #include "core/Datenstrom.h"
 #include "core/Hilfsmittel.h"
-#include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
 #include "rules/APOGost.h"
 #include "rules/APOHalter.h"
 #include "rules/Kandidatenliste.h"
 #include "rules/Lochmuster.h"
 #include "rules/MarkListe.h"
+#include "student/Dokumentzugang.h"
 #include "student/Pruefling.h"
 
 namespace
@@ -20,7 +20,7 @@ std::shared_ptr<APOGost> RegelversionZu(qint64 nummer)
 
 qint64 NeueInterneID()
 {
-    return KUVRADaten::alleSchueler ? KUVRADaten::alleSchueler->LIefereNeueInterneID() : 1;
+    return Dokumentzugang::Dokument().NeueInterneID();
 }
 } // namespace
 
@@ -118,7 +118,7 @@ Schueler::Schueler(Datenstrom& strom, qint64 version)
     GeaendertReset();
 
     if (neueGUIDGemeldet && strom.Ok())
-        KUVRADaten::DateiIDsGeaendert();
+        Dokumentzugang::Dokument().IDsGeaendert();
 }
 
 Schueler::~Schueler() = default;

@@ -1,8 +1,8 @@
 #include "student/SchuelerTextdaten.h"
 
 #include "core/Datenstrom.h"
-#include "document/KUVRADaten.h"
 #include "settings/Textdaten.h"
+#include "student/Dokumentzugang.h"
 
 #include <stdexcept>
 
@@ -17,7 +17,7 @@ void PruefePosition(qint64 i, qsizetype anzahl)
 
 SchuelerTextdaten::SchuelerTextdaten()
 {
-    const TextdatenPtr& module = KUVRADaten::Basistexte;
+    const TextdatenPtr module = Dokumentzugang::Dokument().Basistexte();
     if (!module)
         return;
     for (qint64 i = 0; i <= module->MaxBausteine(); ++i)
@@ -29,7 +29,7 @@ SchuelerTextdaten::SchuelerTextdaten(Datenstrom& strom, qint64 version)
     const qint64 anzahl = strom.LeseInt16();
     if (anzahl <= 0 || !strom.PruefeAnzahl(anzahl, SchuelerTextBaustein::MindestBytes(version)))
         return;
-    const TextdatenPtr& module = KUVRADaten::Basistexte;
+    const TextdatenPtr module = Dokumentzugang::Dokument().Basistexte();
     for (qint64 i = 1; i <= anzahl && strom.Ok(); ++i) {
         // The document's modules got their stored positions from 1 as
         // identifiers, and both lists are stored in the same order; a module

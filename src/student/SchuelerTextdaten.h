@@ -9,7 +9,7 @@
 class Datenstrom;
 
 // A student's texts for the document's individual text modules
-// (KUVRADaten::Basistexte): block i belongs to module i, carries its
+// (the document's Basistexte): block i belongs to module i, carries its
 // identifier, and says whether the student's own text replaces the module's.
 // The callers keep the blocks in step with the modules; the record has no
 // more blocks than the document has modules.

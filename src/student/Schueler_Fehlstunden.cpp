@@ -3,9 +3,9 @@
 
 #include "student/Schueler.h"
 
-#include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
 #include "rules/APOHalter.h"
+#include "student/Dokumentzugang.h"
 
 namespace
 {
@@ -53,15 +53,13 @@ void Schueler::LoescheFehlStunden(qint64 h)
 
 void Schueler::MFehlStundenImportiert()
 {
-    if (!KUVRADaten::alleSchueler)
-        return;
-    const SchuelerPtr gespeichert = KUVRADaten::alleSchueler->LiefereSchuelerbyID(internID);
+    const SchuelerPtr gespeichert = Dokumentzugang::Dokument().GespeicherterSchueler(internID);
     // A new student that is not in the list yet has nothing to take over.
     if (!gespeichert || gespeichert.get() == this)
         return;
     const LaufbahnDaten& quelle = *gespeichert->Laufbahn;
     for (qint64 i = 0; i <= quelle.FachdatenMax(); ++i) {
-        const qint64 h = KUVRADaten::AktuellesHalbjahr();
+        const qint64 h = Dokumentzugang::Dokument().AktuellesHalbjahr();
         const FachDatenPtr f = quelle.FachdatenZeigen(i);
         if (!f || !f->KursVorhanden(h))
             continue;

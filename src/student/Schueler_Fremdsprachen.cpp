@@ -3,7 +3,6 @@
 
 #include "student/Schueler.h"
 
-#include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
 #include "rules/APOGost.h"
 #include "rules/APOHalter.h"

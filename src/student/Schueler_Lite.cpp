@@ -6,24 +6,15 @@
 #include "student/Schueler.h"
 
 #include "core/Datenstrom.h"
-#include "document/BasisEinstellungen.h"
-#include "document/KUVRADaten.h"
-#include "document/Security.h"
 #include "rules/APODatei.h"
 #include "rules/APOHalter.h"
+#include "student/Dokumentzugang.h"
 
 namespace
 {
 // The sub-records inside a choice file always have the current form.
 constexpr qint64 LiteVersion = 30;
 
-// The application's one scrambler; the scrambling is stateless, so a plain
-// one serves as long as the application has not made its own.
-const Security& Scrambler()
-{
-    static const Security ersatz;
-    return BasisEinstellungen::sicherheit ? *BasisEinstellungen::sicherheit : ersatz;
-}
 } // namespace
 
 void Schueler::LiteDatenEinlesen(Datenstrom& strom)
@@ -52,8 +43,8 @@ void Schueler::LiteDatenEinlesen(Datenstrom& strom)
         Basis->APOVersion = apoVersion;
         zAktuelleAPO = APOHalter::APODaten ? APOHalter::APODaten->LiefereAktuelleAPO(apoVersion) : nullptr;
         AbiturStatistik = std::make_shared<AbiturStatistikDaten>(zAktuelleAPO);
-        Basis->Name = Scrambler().DeChiffre(name);
-        Basis->Vornamen = Scrambler().DeChiffre(vornamen);
+        Basis->Name = Dokumentzugang::Dokument().DeChiffre(name);
+        Basis->Vornamen = Dokumentzugang::Dokument().DeChiffre(vornamen);
     }
     Basis->Sprachen = sprachen;
     if (neu)
@@ -72,8 +63,8 @@ void Schueler::LiteDatenSpeichern(Datenstrom& strom) const
     strom.SchreibeInt16(Basis->APOVersion);
     // Scrambled characters may take more UTF-8 bytes than the plain ones;
     // the short-text field keeps what fits.
-    strom.SchreibePStringGekuerzt(Scrambler().Chiffre(Basis->Name));
-    strom.SchreibePStringGekuerzt(Scrambler().Chiffre(Basis->Vornamen));
+    strom.SchreibePStringGekuerzt(Dokumentzugang::Dokument().Chiffre(Basis->Name));
+    strom.SchreibePStringGekuerzt(Dokumentzugang::Dokument().Chiffre(Basis->Vornamen));
     Basis->Sprachen->Speichern(strom);
     Laufbahn->Speichern(strom);
 }

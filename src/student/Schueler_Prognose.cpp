@@ -2,7 +2,6 @@
 // as the latest known ones. The copy is never handed back to the list.
 #include "student/Schueler.h"
 
-#include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
 #include "rules/APOHalter.h"
 

@@ -5,11 +5,11 @@
 
 #include "student/Schueler.h"
 
-#include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
 #include "rules/APOGost.h"
 #include "rules/APOHalter.h"
 #include "rules/Zahlwerte.h"
+#include "student/Dokumentzugang.h"
 #include "student/Regelanwendung.h"
 
 #include <QRegularExpression>
@@ -74,7 +74,7 @@ void Schueler::MListeBasisDatenGeaendert(const QString& feld, const QString& wer
     const QChar ziffer = feld.at(p + 1);
     qint64 h = ziffer.isDigit() ? ziffer.digitValue() : 0;
     if (h <= 0)
-        h = KUVRADaten::AktuellesHalbjahr();
+        h = Dokumentzugang::Dokument().AktuellesHalbjahr();
     const QString basis = feld.left(p);
     // A half-year the absence record does not hold stores nothing.
     if (Gleich(basis, QStringLiteral("Manuell Fehlstd")))
@@ -139,9 +139,7 @@ void Schueler::MErlaubteKurseGeloescht(const Menge& faecher)
 
 void Schueler::MListeZeugnisdatenGeaendert(qint64 schueler)
 {
-    if (!KUVRADaten::alleSchueler)
-        return;
-    const ZeugnisdatenPtr z = KUVRADaten::alleSchueler->LiefereZeugnisbyID(schueler);
+    const ZeugnisdatenPtr z = Dokumentzugang::Dokument().GespeicherteZeugnisdaten(schueler);
     if (z)
         Zeugnis = z->Clone();
 }

@@ -2,12 +2,13 @@
 
 #include "student/Schueler.h"
 
-#include "document/KUVRADaten.h"
 #include "settings/Textdaten.h"
+#include "student/Dokumentzugang.h"
 
 qint64 Schueler::DokumentTextbausteineMax()
 {
-    return KUVRADaten::Basistexte ? KUVRADaten::Basistexte->MaxBausteine() : -1;
+    const TextdatenPtr module = Dokumentzugang::Dokument().Basistexte();
+    return module ? module->MaxBausteine() : -1;
 }
 
 void Schueler::BasisTexteAnpassen()

@@ -1,11 +1,11 @@
 #include "student/SprachKurs.h"
 
 #include "core/Datenstrom.h"
-#include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
 #include "rules/APOHalter.h"
 #include "rules/Notensystem.h"
 #include "student/Abiturdaten.h"
+#include "student/Dokumentzugang.h"
 #include "student/FachDaten.h"
 
 namespace
@@ -96,11 +96,12 @@ SprachKurs::SprachKurs(Datenstrom& strom, qint64 version, qint64 apoVersion)
     const qint64 halbjahre = GeladeneHalbjahre();
     // The record keeps no count of its grade texts: it can only be read with
     // a rule file of as many half-years as the one it was written with.
-    if (version >= 20 && KUVRADaten::DokumentHalbjahrMax >= 0 && KUVRADaten::DokumentHalbjahrMax != halbjahre) {
+    const qint64 dokumentHalbjahre = Dokumentzugang::Dokument().DokumentHalbjahrMax();
+    if (version >= 20 && dokumentHalbjahre >= 0 && dokumentHalbjahre != halbjahre) {
         strom.SetzeFehler(QStringLiteral("Die Sprachenfolgen des Dokuments wurden mit %1 Halbjahren gespeichert, "
                                          "die geladene APO-Datei hat %2 Halbjahre. Das Dokument kann mit dieser "
                                          "APO-Datei nicht gelesen werden.")
-                              .arg(KUVRADaten::DokumentHalbjahrMax)
+                              .arg(dokumentHalbjahre)
                               .arg(halbjahre));
         return;
     }

@@ -1,9 +1,9 @@
 #include "student/Zeugnisdaten.h"
 
 #include "core/Datenstrom.h"
-#include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
 #include "rules/APOHalter.h"
+#include "student/Dokumentzugang.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -81,7 +81,7 @@ QString Zeugnisdaten::Lies(const Eintraege& feld, qint64 h)
 {
     // Half-year 0 is the document's current half-year.
     if (h == 0)
-        h = KUVRADaten::AktuellesHalbjahr();
+        h = Dokumentzugang::Dokument().AktuellesHalbjahr();
     return feld[Index(h)];
 }
 

@@ -2,7 +2,12 @@
 #include "core/Menge.h"
 #include "core/MengenOperationen.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
 
 using namespace MengenOperationen;
 
@@ -207,4 +212,242 @@ TEST(Menge, ZuGrosseMengeWirdNichtGeschrieben)
     Datenstrom s(&daten);
     EXPECT_FALSE(m.Speichern(s));
     EXPECT_TRUE(daten.isEmpty());
+}
+
+namespace
+{
+// The set as its text, in the plainest form: every element found by cutting
+// the text at its commas, membership as a search for the element enclosed in
+// commas with letter case ignored, every operation element by element.
+struct Referenz
+{
+    QString text = QStringLiteral(",");
+
+    static QString Normalisiert(const QString& t)
+    {
+        QString n = t.trimmed();
+        if (!n.endsWith(QLatin1Char(',')))
+            n.append(QLatin1Char(','));
+        if (!n.startsWith(QLatin1Char(',')))
+            n.prepend(QLatin1Char(','));
+        return n;
+    }
+    static QString Gerahmt(const QString& e) { return QLatin1Char(',') + e.trimmed() + QLatin1Char(','); }
+
+    qint64 Anzahl() const { return text.count(QLatin1Char(',')) - 1; }
+    QString Element(qint64 i) const
+    {
+        if (i < 1 || i > Anzahl())
+            return {};
+        return text.split(QLatin1Char(',')).at(i);
+    }
+    bool Enthalten(const QString& e) const { return text.contains(Gerahmt(e), Qt::CaseInsensitive); }
+    bool Enthalten(qint64 n) const { return text.contains(QStringLiteral(",%1,").arg(n)); }
+    void Einfuegen(const QString& e)
+    {
+        if (!Enthalten(e))
+            text += e.trimmed() + QLatin1Char(',');
+    }
+    void Einfuegen(qint64 n)
+    {
+        if (!Enthalten(n))
+            text += QString::number(n) + QLatin1Char(',');
+    }
+    void Entnehmen(const QString& e)
+    {
+        const QString g = Gerahmt(e);
+        const qsizetype pos = text.indexOf(g, 0, Qt::CaseInsensitive);
+        if (pos >= 0)
+            text.replace(pos, g.size(), QStringLiteral(","));
+    }
+    void Entnehmen(qint64 n)
+    {
+        const QString g = QStringLiteral(",%1,").arg(n);
+        const qsizetype pos = text.indexOf(g);
+        if (pos >= 0)
+            text.replace(pos, g.size(), QStringLiteral(","));
+    }
+    void MengeEntnehmen(const Referenz& m)
+    {
+        const qint64 n = m.Anzahl();
+        for (qint64 i = 1; i <= n; ++i)
+            Entnehmen(m.Element(i));
+    }
+    void MengeEinfuegen(const Referenz& m)
+    {
+        const qint64 n = m.Anzahl();
+        for (qint64 i = 1; i <= n; ++i)
+            Einfuegen(m.Element(i));
+    }
+    void Schnitt(const Referenz& m)
+    {
+        QString ergebnis = QStringLiteral(",");
+        for (qint64 i = 1; i <= Anzahl(); ++i) {
+            if (m.Enthalten(Element(i)))
+                ergebnis += Element(i) + QLatin1Char(',');
+        }
+        text = ergebnis;
+    }
+    QString Auswahl(const Referenz& b, bool enthalten) const
+    {
+        Referenz ergebnis;
+        for (qint64 i = 1; i <= Anzahl(); ++i) {
+            if (b.Enthalten(Element(i)) == enthalten)
+                ergebnis.Einfuegen(Element(i));
+        }
+        return ergebnis.text;
+    }
+    bool Teilmenge(const Referenz& b) const
+    {
+        for (qint64 i = 1; i <= Anzahl(); ++i) {
+            if (!b.Enthalten(Element(i)))
+                return false;
+        }
+        return true;
+    }
+    bool Disjunkt(const Referenz& b) const
+    {
+        for (qint64 i = 1; i <= Anzahl(); ++i) {
+            if (b.Enthalten(Element(i)))
+                return false;
+        }
+        return true;
+    }
+};
+
+// Elements as sets hold them, and the cases that make matching hard: letter
+// case inside and beyond ASCII, the Kelvin sign that folds to k, characters
+// beyond the 16-bit range, blanks around and inside, empty elements and
+// elements that hold commas.
+QString ZufallsElement(std::mt19937& zufall, bool nurAscii = false)
+{
+    static const QStringList teile = {
+        QStringLiteral("7"),
+        QStringLiteral("17"),
+        QStringLiteral("-3"),
+        QStringLiteral("M"),
+        QStringLiteral("m"),
+        QStringLiteral("PH"),
+        QStringLiteral("pH"),
+        QStringLiteral("k"),
+        QStringLiteral("K"),
+        QStringLiteral("ä"),
+        QStringLiteral("Ä"),
+        QStringLiteral("ß"),
+        QString(QChar(0x212A)),
+        QStringLiteral(" "),
+        QStringLiteral(""),
+        QStringLiteral(","),
+        QString::fromUcs4(U"\U00010400"),
+        QString::fromUcs4(U"\U00010428"),
+        QStringLiteral("Ab"),
+        QStringLiteral("aB"),
+    };
+    std::uniform_int_distribution<int> teil(0, static_cast<int>(teile.size()) - 1);
+    QString e;
+    const int laenge = std::uniform_int_distribution<int>(0, 3)(zufall);
+    for (int i = 0; i < laenge; ++i) {
+        QString t = teile.at(teil(zufall));
+        while (nurAscii && std::any_of(t.begin(), t.end(), [](QChar c) { return c.unicode() >= 0x80; }))
+            t = teile.at(teil(zufall));
+        // Commas only now and then, as in a list set as a whole.
+        if (t == QStringLiteral(",") && zufall() % 4 != 0)
+            t = QStringLiteral("x");
+        e += t;
+    }
+    return e;
+}
+
+QString ZufallsText(std::mt19937& zufall)
+{
+    // Large sets of ASCII only are searched through a hash of their elements.
+    const bool nurAscii = zufall() % 2 == 0;
+    QStringList elemente;
+    const int anzahl = std::uniform_int_distribution<int>(0, zufall() % 3 == 0 ? 60 : 8)(zufall);
+    for (int i = 0; i < anzahl; ++i)
+        elemente << (zufall() % 2 ? QString::number(zufall() % 40) : ZufallsElement(zufall, nurAscii));
+    QString text = elemente.join(QLatin1Char(','));
+    if (zufall() % 2)
+        text = QLatin1Char(',') + text + QLatin1Char(',');
+    return text;
+}
+} // namespace
+
+// Random sequences of every operation on three sets, among them a set with
+// itself, give the same texts and answers as the plain form above.
+TEST(Menge, GleichesErgebnisWieDieSchlichteForm)
+{
+    std::mt19937 zufall(20271);
+    for (int lauf = 0; lauf < 400; ++lauf) {
+        Menge m[3];
+        Referenz r[3];
+        for (int k = 0; k < 3; ++k) {
+            const QString text = ZufallsText(zufall);
+            m[k].Setzen(text);
+            r[k].text = Referenz::Normalisiert(text);
+        }
+        for (int schritt = 0; schritt < 40; ++schritt) {
+            const int a = static_cast<int>(zufall() % 3);
+            const int b = static_cast<int>(zufall() % 3);
+            const QString e =
+                zufall() % 3 == 0 ? r[b].Element(1 + zufall() % (r[b].Anzahl() + 1)) : ZufallsElement(zufall);
+            const qint64 n = static_cast<qint64>(zufall() % 40) - 2;
+            const int art = static_cast<int>(zufall() % 16);
+            switch (art) {
+            case 0:
+                m[a].Einfuegen(e);
+                r[a].Einfuegen(e);
+                break;
+            case 1:
+                m[a].Einfuegen(n);
+                r[a].Einfuegen(n);
+                break;
+            case 2:
+                m[a].Entnehmen(e);
+                r[a].Entnehmen(e);
+                break;
+            case 3:
+                m[a].Entnehmen(n);
+                r[a].Entnehmen(n);
+                break;
+            case 4:
+                m[a].MengeEinfuegen(m[b]);
+                r[a].MengeEinfuegen(r[b]);
+                break;
+            case 5:
+                m[a].MengeEntnehmen(m[b]);
+                r[a].MengeEntnehmen(r[b]);
+                break;
+            case 6:
+                m[a].Schnitt(m[b]);
+                r[a].Schnitt(r[b]);
+                break;
+            case 7: {
+                const QString text = ZufallsText(zufall);
+                m[a].Setzen(text);
+                r[a].text = Referenz::Normalisiert(text);
+                break;
+            }
+            case 8:
+                ASSERT_EQ(m[a].Enthalten(e), r[a].Enthalten(e)) << e.toStdString() << " in " << r[a].text.toStdString();
+                break;
+            case 9: ASSERT_EQ(m[a].Enthalten(n), r[a].Enthalten(n)); break;
+            case 10: {
+                const qint64 i = static_cast<qint64>(zufall() % (r[a].Anzahl() + 3)) - 1;
+                ASSERT_EQ(m[a].Element(i), r[a].Element(i));
+                break;
+            }
+            case 11: ASSERT_EQ(Durchschnitt(m[a], m[b])->Ausgeben(), r[a].Auswahl(r[b], true)); break;
+            case 12: ASSERT_EQ(Differenz(m[a], m[b])->Ausgeben(), r[a].Auswahl(r[b], false)); break;
+            case 13: ASSERT_EQ(Teilmenge(m[a], m[b]), r[a].Teilmenge(r[b])); break;
+            case 14: ASSERT_EQ(Disjunkt(m[a], m[b]), r[a].Disjunkt(r[b])); break;
+            default:
+                ASSERT_EQ(Gleich(m[a], m[b]), r[a].Teilmenge(r[b]) && r[b].Teilmenge(r[a]));
+                ASSERT_EQ(m[a].Leer(), r[a].text == QStringLiteral(","));
+                break;
+            }
+            ASSERT_EQ(m[a].Ausgeben(), r[a].text) << "Lauf " << lauf << ", Schritt " << schritt << ", Art " << art;
+            ASSERT_EQ(m[a].Anzahl(), r[a].Anzahl());
+        }
+    }
 }

@@ -157,17 +157,21 @@ TEST(APOWerkzeug, PrueftVorDemSchreibenWasDieLeserVoraussetzen)
         {"falsche Fehlernummer", [](Json& q) { q["Versionen"][0]["Prueflisten"][0]["Pruefungen"][1]["ID"] = 509; },
          "Fehlernummer 509"},
         {"fehlende aufgerufene Liste",
-         [](Json& q) { q["Versionen"][0]["Prueflisten"].push_back(Liste(6, {Pruefung(601, "PRUEFE?(9)")})); },
+         [](Json& q) {
+             q["Versionen"][0]["Prueflisten"].push_back(Liste(6, Json::array({Pruefung(601, "PRUEFE?(9)")})));
+         },
          "fehlende Prüfliste 9"},
         {"Aufrufkreis",
          [](Json& q) {
              auto& l = q["Versionen"][0]["Prueflisten"];
-             l.push_back(Liste(6, {Pruefung(601, "PRUEFE!(7)")}));
-             l.push_back(Liste(7, {Pruefung(701, "PRUEFE?(6)")}));
+             l.push_back(Liste(6, Json::array({Pruefung(601, "PRUEFE!(7)")})));
+             l.push_back(Liste(7, Json::array({Pruefung(701, "PRUEFE?(6)")})));
          },
          "im Kreis auf (6 → 7 → 6)"},
         {"Aufruf ohne Nummer",
-         [](Json& q) { q["Versionen"][0]["Prueflisten"].push_back(Liste(6, {Pruefung(601, "PRUEFE?x")})); },
+         [](Json& q) {
+             q["Versionen"][0]["Prueflisten"].push_back(Liste(6, Json::array({Pruefung(601, "PRUEFE?x")})));
+         },
          "keine Listennummer"},
         {"offene Klammer",
          [](Json& q) { q["Versionen"][0]["Prueflisten"][0]["Pruefungen"][1]["Pruefbedingung"] = "wenn ((x)"; },

@@ -36,8 +36,12 @@ QString Text(const Menge& m)
 QString Gruppen(const std::vector<MengePtr>& gruppen)
 {
     QString text;
-    for (const auto& g : gruppen)
-        text += QLatin1Char('{') + g->Ausgeben().mid(1).chopped(1) + QLatin1Char('}');
+    for (const auto& g : gruppen) {
+        // The set's text without its enclosing commas ("," for the empty set).
+        QString innen = g->Ausgeben().mid(1);
+        innen.chop(1);
+        text += QLatin1Char('{') + innen + QLatin1Char('}');
+    }
     return text;
 }
 

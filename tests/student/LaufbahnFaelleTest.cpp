@@ -75,8 +75,8 @@ constexpr const char* S = "0,5";
 
 // A typical student: English and French from the lower stage; advanced
 // courses mathematics and English, biology written and history oral as the
-// third and fourth Abitur subjects; German written up to Q2.1; a term paper
-// in biology.
+// third and fourth Abitur subjects; German written up to Q2.1, history and
+// biology written in EF; a term paper in biology.
 Laufbahn Typisch()
 {
     Laufbahn l;
@@ -85,11 +85,11 @@ Laufbahn Typisch()
         {"E", {11, 11, 11, 11, 11, 11}, {S, S, "2,5", "2,5", "2,5", "2,5"}},
         {"F", {9, 9, 9, 9, 9, 9}, {S, S, G, G, G, G}},
         {"KU", {10, 10, 10, 10, -1, -1}, {G, G, G, G, G, G}},
-        {"GE", {10, 10, 10, 10, 10, 10}, {G, G, "0,4,5", "0,4,5", "0,4,5", "0,4"}},
+        {"GE", {10, 10, 10, 10, 10, 10}, {S, S, "0,4,5", "0,4,5", "0,4,5", "0,4"}},
         {"SW", {9, 9, 9, 9, 9, 9}, {G, G, G, G, G, G}},
         {"KR", {10, 10, 10, 10, 10, 10}, {G, G, G, G, G, G}},
         {"M", {11, 11, 11, 11, 11, 11}, {S, S, "1,5", "1,5", "1,5", "1,5"}},
-        {"BI", {12, 12, 12, 12, 12, 12}, {G, G, "0,3,5", "0,3,5,7", "0,3,5", "0,3,5"}},
+        {"BI", {12, 12, 12, 12, 12, 12}, {S, S, "0,3,5", "0,3,5,7", "0,3,5", "0,3,5"}},
         {"CH", {7, 7, 7, 7, 7, 7}, {G, G, G, G, G, G}},
         {"SP", {13, 13, 13, 13, 13, 13}, {G, G, G, G, G, G}},
         {"VM", {10, 10, -1, -1, -1, -1}, {G, G, G, G, G, G}},
@@ -109,7 +109,7 @@ void NeueFremdspracheDurchgehend(Laufbahn& l)
     l.Fach("F") = {"F", {9, 9, -1, -1, -1, -1}, {S, S, G, G, G, G}};
     l.faecher.push_back({"SN", {10, 10, 10, 10, 10, 10}, {S, S, "0,3,5", "0,3,5,7", "0,3,5", "0,3,5"}});
     l.faecher.push_back({"EK", {10, 10, 10, 10, 10, 10}, {G, G, G, G, G, G}});
-    l.Fach("BI").markierungen = {G, G, "2,5", "2,5", "2,5", "2,5"};
+    l.Fach("BI").markierungen = {S, S, "2,5", "2,5", "2,5", "2,5"};
     l.abiturfach = {nullptr, "M", "BI", "SN", "GE"};
 }
 
@@ -119,7 +119,7 @@ void OhneSprachlichenLeistungskurs(Laufbahn& l, const std::array<const char*, 6>
 {
     l.Fach("E").markierungen = englisch;
     l.Fach("D").markierungen = {S, S, "0,3,5", "0,3,5", "0,3,5", "0,3,5"};
-    l.Fach("BI").markierungen = {G, G, "2,5", "2,5,7", "2,5", "2,5"};
+    l.Fach("BI").markierungen = {S, S, "2,5", "2,5,7", "2,5", "2,5"};
     l.abiturfach = {nullptr, "M", "BI", "D", "GE"};
 }
 
@@ -130,8 +130,56 @@ void OhneMathematikLeistungskurs(Laufbahn& l, const std::array<const char*, 6>& 
     l.Fach("M").markierungen = mathematik;
     l.Fach("E").markierungen = {S, S, "1,5", "1,5", "1,5", "1,5"};
     l.Fach("D").markierungen = {S, S, "0,3,5", "0,3,5", "0,3,5", "0,3,5"};
-    l.Fach("BI").markierungen = {G, G, "2,5", "2,5,7", "2,5", "2,5"};
+    l.Fach("BI").markierungen = {S, S, "2,5", "2,5,7", "2,5", "2,5"};
     l.abiturfach = {nullptr, "E", "BI", "D", "GE"};
+}
+
+// History is no Abitur subject and oral in Q; religion ends after EF.
+void OhneGeschichteAlsAbiturfach(Laufbahn& l)
+{
+    l.Fach("GE").markierungen = {S, S, G, G, G, G};
+    l.Fach("KR").punkte = {10, 10, -1, -1, -1, -1};
+}
+
+// Sport as the Abitur subject with the given markings in Q1.1 to Q2.1 (the
+// fourth is oral in Q2.2); `fach`, written from Q1.1 to Q2.2, is the third
+// Abitur subject when Sport is the fourth and the reverse; biology is a
+// written basic course.
+void SportAlsAbiturfach(Laufbahn& l, const char* fach, const char* sport)
+{
+    const bool viertes = QLatin1String(sport) == QLatin1String("0,4");
+    const char* sportQ = viertes ? "0,4,5" : "0,3,5";
+    const char* sportQ22 = viertes ? "0,4" : "0,3,5";
+    l.Fach("SP").markierungen = {G, G, sportQ, sportQ, sportQ, sportQ22};
+    const char* fachQ = viertes ? "0,3,5" : "0,4,5";
+    const char* fachQ22 = viertes ? "0,3,5" : "0,4";
+    l.Fach("GE").markierungen = {S, S, "0,5", "0,5", "0,5", G};
+    l.Fach(fach).markierungen = {S, S, fachQ, fachQ, fachQ, fachQ22};
+    l.Fach("BI").markierungen = {S, S, "0,5", "0,5,7", "0,5", G};
+    l.abiturfach = {nullptr, "M", "E", viertes ? fach : "SP", viertes ? "SP" : fach};
+}
+
+// French as the third Abitur subject beside English as the first advanced
+// course; `zweites` is the second.
+void FranzoesischAlsDrittesAbiturfach(Laufbahn& l, const char* zweites)
+{
+    l.Fach("E").markierungen = {S, S, "1,5", "1,5", "1,5", "1,5"};
+    l.Fach("F").markierungen = {S, S, "0,3,5", "0,3,5", "0,3,5", "0,3,5"};
+    l.Fach("M").markierungen = {S, S, S, S, S, G};
+    l.Fach("BI").markierungen = {S, S, "0,5", "0,5,7", "0,5", G};
+    l.Fach(zweites).markierungen = {S,     S,    "2,5", QLatin1String(zweites) == QLatin1String("BI") ? "2,5,7" : "2,5",
+                                    "2,5", "2,5"};
+    l.abiturfach = {nullptr, "E", zweites, "F", "GE"};
+}
+
+// Religion is the fourth Abitur subject; history ends after Q2.1 and social
+// sciences after Q1.2.
+void OhneDurchgehendeGesellschaftswissenschaft(Laufbahn& l)
+{
+    l.Fach("KR").markierungen = {G, G, "0,4,5", "0,4,5", "0,4,5", "0,4"};
+    l.Fach("GE") = {"GE", {10, 10, 10, 10, 10, -1}, {S, S, G, G, G, G}};
+    l.Fach("SW").punkte = {9, 9, 9, 9, -1, -1};
+    l.abiturfach[4] = "KR";
 }
 
 SchuelerPtr Bauen(const Laufbahn& l)
@@ -193,12 +241,13 @@ const Fall Faelle[] = {
      [](Laufbahn&) {},
      {},
      true,
-     413,
+     418,
      210,
-     "2,2",
+     "2,1",
      "W Die Abiturprüfung ist bestanden!",
      "bestanden"},
-    {"ReligionslehreFehlt", [](Laufbahn& l) { l.Fach("KR").kuerzel = "EK"; }, {208}},
+    // Without religion or philosophy in Q there is no admission either.
+    {"ReligionslehreFehlt", [](Laufbahn& l) { l.Fach("KR").kuerzel = "EK"; }, {208, 801, 802, 806}},
     // Religion, or philosophy in its place, half-year by half-year from EF.1
     // to Q1.2; a change of confession or to philosophy is no new start.
     {"ReligionNurBisQ12",
@@ -213,7 +262,7 @@ const Fall Faelle[] = {
              l.Fach("KR").punkte[h] = -1;
          l.faecher.push_back({"EK", {10, 10, 10, 10, 10, 10}, {G, G, G, G, G, G}});
      },
-     {208}},
+     {208, 801, 802, 806}},
     {"WechselDerReligionslehreInQ12",
      [](Laufbahn& l) {
          l.Fach("KR").punkte[3] = l.Fach("KR").punkte[4] = l.Fach("KR").punkte[5] = -1;
@@ -296,7 +345,7 @@ const Fall Faelle[] = {
          l.Fach("CH").punkte = {7, 7, 7, 7, -1, -1};
          l.faecher.push_back({"EK", {10, 10, 10, 10, 10, 10}, {G, G, G, G, G, G}});
      },
-     {212}},
+     {212, 801, 802, 806}},
     {"SozialwissenschaftenInQ12Unterbrochen", [](Laufbahn& l) { l.Fach("SW").punkte[3] = -1; }, {210, 407}},
     {"ZuWenigeFaecherInEF1",
      [](Laufbahn& l) {
@@ -304,30 +353,94 @@ const Fall Faelle[] = {
          l.Fach("SW").punkte[0] = -1;
      },
      {212, 301, 304, 701}},
+    // Block I: 35 to 40 counted courses, E_I = round(40 P / (K + 8)) with the
+    // points of advanced courses doubled, at most 8 deficits and at most 7
+    // below 38 courses. The typical student's best choice is 40 courses with
+    // Sport in all four half-years: every course but chemistry in Q1.
     {"ZuVieleDefiziteInDenAnzurechnendenKursen",
+     [](Laufbahn& l) {
+         l.Q("D", 3);
+         l.Q("BI", 3);
+         l.Q("KR", 3);
+     },
+     {804},
+     false,
+     348},
+    // Deficits in D and two SW courses must be counted; of the other deficits
+    // in F and SW two more: 38 courses with 8 deficits.
+    {"DefiziteAusserhalbDerPflichtkurseBleibenUnterDerGrenze",
      [](Laufbahn& l) {
          l.Q("D", 3);
          l.Q("F", 3);
          l.Q("SW", 3);
      },
-     {804},
+     {},
      false,
-     353},
-    {"LeistungskursMitVierDefiziten", [](Laufbahn& l) { l.Q("M", 4); }, {805}, false, 367},
+     372},
+    // Courses of 0 points count for the hours but are never counted.
+    {"SechsunddreissigAnrechenbareKurse",
+     [](Laufbahn& l) {
+         l.Fach("F").punkte = {9, 9, 0, 0, 0, 0};
+         l.Fach("SW").punkte = {9, 9, 9, 9, 0, 0};
+     },
+     {403, 404, 418},
+     false,
+     420},
+    {"SiebenunddreissigKurseMitAchtDefiziten",
+     [](Laufbahn& l) {
+         l.Fach("F").punkte = {9, 9, 0, 0, 0, 0};
+         l.Fach("SW").punkte = {9, 9, 9, 9, 9, 0};
+         l.Q("D", 4);
+         l.Q("GE", 4);
+     },
+     {404, 418, 807},
+     false,
+     376},
+    // The two courses of the project course are counted together or not at
+    // all: 15 and 1 points are worth less than two courses of 9 points.
+    {"ProjektkursNurPaarweiseAngerechnet",
+     [](Laufbahn& l) {
+         l.faecher.push_back({"PK", {-1, -1, -1, -1, 15, 1}, {G, G, G, G, G, G}});
+     },
+     {},
+     false,
+     418},
+    {"LeistungskursMitVierDefiziten", [](Laufbahn& l) { l.Q("M", 4); }, {805}, false, 372},
     {"LeistungskurseOhneDeutschMathematikSpracheNaturwissenschaft",
      [](Laufbahn& l) {
          l.Fach("M").markierungen = {S, S, "0,3,5", "0,3,5", "0,3,5", "0,3,5"};
          l.Fach("E").markierungen = {S, S, "0,4,5", "0,4,5", "0,4,5", "0,4"};
-         l.Fach("GE").markierungen = {G, G, "1,5", "1,5,7", "1,5", "1,5"};
+         l.Fach("GE").markierungen = {S, S, "1,5", "1,5,7", "1,5", "1,5"};
          l.Fach("SW").markierungen = {G, G, "2,5", "2,5", "2,5", "2,5"};
-         l.Fach("BI").markierungen = {G, G, S, S, S, G};
+         l.Fach("BI").markierungen = {S, S, S, S, S, G};
          l.abiturfach = {nullptr, "GE", "SW", "M", "E"};
      },
      {509}},
+    // The first advanced course is Deutsch, Mathematik, a continued language
+    // or a classical science; Sport is only the second or fourth Abitur
+    // subject and not beside religion; two languages need a third subject
+    // of Deutsch, Mathematik and languages.
+    {"ErstesLeistungskursfachGeschichte",
+     [](Laufbahn& l) {
+         l.Fach("GE").markierungen = {S, S, "1,5", "1,5", "1,5", "1,5"};
+         l.Fach("M").markierungen = {S, S, "2,5", "2,5", "2,5", "2,5"};
+         l.Fach("E").markierungen = {S, S, "0,4,5", "0,4,5", "0,4,5", "0,4"};
+         l.abiturfach = {nullptr, "GE", "M", "BI", "E"};
+     },
+     {509}},
+    {"SportAlsViertesAbiturfach", [](Laufbahn& l) { SportAlsAbiturfach(l, "GE", "0,4"); }, {515}},
+    {"SportAlsDrittesAbiturfach", [](Laufbahn& l) { SportAlsAbiturfach(l, "GE", "0,3"); }, {515, 516}},
+    {"ReligionUndSportAlsAbiturfaecher", [](Laufbahn& l) { SportAlsAbiturfach(l, "KR", "0,4"); }, {515, 517}},
+    {"ZweiFremdsprachenMitMathematikAlsAbiturfaecher",
+     [](Laufbahn& l) { FranzoesischAlsDrittesAbiturfach(l, "M"); },
+     {}},
+    {"ZweiFremdsprachenOhneDrittesFachDeutschMathematikFremdsprache",
+     [](Laufbahn& l) { FranzoesischAlsDrittesAbiturfach(l, "BI"); },
+     {518}},
     {"AbiturfaecherOhneSprachlichesAufgabenfeld",
      [](Laufbahn& l) {
          l.Fach("E").markierungen = {S, S, S, S, S, G};
-         l.Fach("BI").markierungen = {G, G, "2,5", "2,5", "2,5", "2,5"};
+         l.Fach("BI").markierungen = {S, S, "2,5", "2,5", "2,5", "2,5"};
          l.Fach("CH").markierungen = {G, G, "0,3,5", "0,3,5,7", "0,3,5", "0,3,5"};
          l.abiturfach = {nullptr, "M", "BI", "CH", "GE"};
      },
@@ -367,7 +480,7 @@ const Fall Faelle[] = {
      [](Laufbahn& l) {
          l.sprachen = {{"E", 5, 10}, {"F", 10, 10}};
      },
-     {204, 303}},
+     {204, 303, 801, 802, 806}},
     {"NeueFremdspracheAlsDurchgehendeNebenFortgefuehrterInDerEinfuehrungsphase",
      [](Laufbahn& l) { NeueFremdspracheDurchgehend(l); },
      {}},
@@ -412,12 +525,115 @@ const Fall Faelle[] = {
          l.sprachen.push_back({"S", 8, 10});
      },
      {306}},
+    // At least 7 basic courses beside the advanced courses in each half-year
+    // of Q; a course of 0 points does not count.
+    {"SiebenGrundkurseInQ22", [](Laufbahn& l) { l.Fach("F").punkte[5] = -1; }, {}},
+    {"SechsGrundkurseInQ22",
+     [](Laufbahn& l) {
+         l.Fach("F").punkte[5] = -1;
+         l.Fach("SW").punkte[5] = 0;
+     },
+     {404}},
+    // Hints: no English in the lower stage; Latin for the Latinum.
+    {"KeinEnglischInDerSekundarstufeI",
+     [](Laufbahn& l) {
+         l.sprachen = {{"F", 5, 10}, {"L", 7, 10}};
+         l.Fach("E").kuerzel = "L";
+     },
+     {312}},
+    {"LateinFuerDasLatinumNichtInDerEinfuehrungsphase",
+     [](Laufbahn& l) {
+         l.sprachen.push_back({"L", 7, 10});
+     },
+     {313}},
+    {"LateinFuerDasLatinumNichtBisQ22",
+     [](Laufbahn& l) {
+         l.sprachen = {{"E", 5, 10}, {"F", 7, 10}, {"L", 9, 10}};
+         l.faecher.push_back({"L", {10, 10, 10, 10, -1, -1}, {S, S, G, G, G, G}});
+     },
+     {314}},
     {"ZusatzkursSozialwissenschaftenInQ2",
      [](Laufbahn& l) {
          l.Fach("SW") = {"SW", {9, 9, -1, -1, 9, 9}, {G, G, G, G, "0,6", "0,6"}};
          l.faecher.push_back({"EK", {10, 10, 10, 10, 10, 10}, {G, G, G, G, G, G}});
      },
      {}},
+    // A social and a classical science written in EF; a social science or
+    // religion written from Q1.1 to Q2.1.
+    // A social science taken throughout, philosophy included; without one
+    // there is no admission either.
+    {"PhilosophieAlsDurchgehendeGesellschaftswissenschaft",
+     [](Laufbahn& l) {
+         OhneDurchgehendeGesellschaftswissenschaft(l);
+         l.faecher.push_back({"PL", {10, 10, 10, 10, 10, 10}, {G, G, G, G, G, G}});
+     },
+     {}},
+    {"KeineGesellschaftswissenschaftDurchgehend",
+     [](Laufbahn& l) {
+         OhneDurchgehendeGesellschaftswissenschaft(l);
+         l.faecher.push_back({"IF", {10, 10, 10, 10, 10, 10}, {G, G, G, G, G, G}});
+     },
+     {207, 801, 802, 806}},
+    {"GesellschaftswissenschaftInEF2Muendlich", [](Laufbahn& l) { l.Fach("GE").markierungen[1] = G; }, {308}},
+    {"NaturwissenschaftInEF1Muendlich", [](Laufbahn& l) { l.Fach("BI").markierungen[0] = G; }, {309}},
+    {"PhilosophieAbQ11AlsViertesAbiturfach",
+     [](Laufbahn& l) {
+         OhneGeschichteAlsAbiturfach(l);
+         l.faecher.push_back({"PL", {-1, -1, 10, 10, 10, 10}, {G, G, "0,4,5", "0,4,5", "0,4,5", "0,4"}});
+         l.abiturfach[4] = "PL";
+     },
+     {}},
+    {"KeineGesellschaftswissenschaftBisQ21Schriftlich",
+     [](Laufbahn& l) {
+         OhneGeschichteAlsAbiturfach(l);
+         l.faecher.push_back({"ER", {-1, -1, 10, 10, 10, 10}, {G, G, "0,4,5", "0,4,5", "0,4,5", "0,4"}});
+         l.abiturfach[4] = "ER";
+     },
+     {616}},
+    // Zusatzkurse after a half-year without the subject; at most four
+    // Vertiefungskurse in EF and two in Q; project courses in two consecutive
+    // half-years of Q.
+    {"ZusatzkursNachGrundkursInQ12",
+     [](Laufbahn& l) { l.Fach("SW").markierungen = {G, G, G, G, "0,6", "0,6"}; },
+     {415}},
+    {"FuenfVertiefungskurseInDerEinfuehrungsphase",
+     [](Laufbahn& l) {
+         l.faecher.push_back({"VD", {10, 10, -1, -1, -1, -1}, {G, G, G, G, G, G}});
+         l.faecher.push_back({"VE", {10, -1, -1, -1, -1, -1}, {G, G, G, G, G, G}});
+     },
+     {311}},
+    {"VertiefungskursEinesAnderenFachesZaehltMit",
+     [](Laufbahn& l) {
+         l.faecher.push_back({"VX", {10, 10, -1, -1, -1, -1}, {G, G, G, G, G, G}});
+         l.faecher.push_back({"VD", {10, -1, -1, -1, -1, -1}, {G, G, G, G, G, G}});
+     },
+     {311}},
+    {"DreiVertiefungskurseInDerQualifikationsphase",
+     [](Laufbahn& l) {
+         l.faecher.push_back({"VD", {-1, -1, 10, 10, -1, -1}, {G, G, G, G, G, G}});
+         l.faecher.push_back({"VE", {-1, -1, 10, -1, -1, -1}, {G, G, G, G, G, G}});
+     },
+     {417}},
+    {"ProjektkursInQ21UndQ22",
+     [](Laufbahn& l) {
+         l.faecher.push_back({"PK", {-1, -1, -1, -1, 10, 10}, {G, G, G, G, G, G}});
+     },
+     {}},
+    {"ProjektkursNurInQ22",
+     [](Laufbahn& l) {
+         l.faecher.push_back({"PK", {-1, -1, -1, -1, -1, 10}, {G, G, G, G, G, G}});
+     },
+     {410}},
+    {"ProjektkursNurInQ11",
+     [](Laufbahn& l) {
+         l.faecher.push_back({"PK", {-1, -1, 10, -1, -1, -1}, {G, G, G, G, G, G}});
+     },
+     {416}},
+    {"ProjektkursInDerEinfuehrungsphase",
+     [](Laufbahn& l) {
+         l.faecher.push_back({"PK", {10, 10, -1, -1, -1, -1}, {G, G, G, G, G, G}});
+     },
+     {310}},
     {"ProjektkursStattFacharbeit",
      [](Laufbahn& l) {
          l.Fach("BI").markierungen[3] = "0,3,5";
@@ -429,8 +645,11 @@ const Fall Faelle[] = {
          l.Fach("SW") = {"SW", {9, 9, -1, -1, 9, -1}, {G, G, G, G, "0,6", G}};
          l.faecher.push_back({"EK", {10, 10, 10, 10, 10, 10}, {G, G, G, G, G, G}});
      },
-     {210, 409}},
-    {"AnzurechnenderKursMitNullPunkten", [](Laufbahn& l) { l.Fach("D").punkte[5] = 0; }, {803}},
+     {210, 409, 801, 802, 806}},
+    // A course of Q with 0 points counts as not taken.
+    {"AnzurechnenderKursMitNullPunkten", [](Laufbahn& l) { l.Fach("D").punkte[5] = 0; }, {201, 803}},
+    {"NullPunkteInEinemKursOhneBelegungspflicht", [](Laufbahn& l) { l.Fach("F").punkte[5] = 0; }, {}},
+    {"SportInQ21MitNullPunkten", [](Laufbahn& l) { l.Fach("SP").punkte[4] = 0; }, {213, 408}},
     {"KeineFacharbeitOhneProjektkurs", [](Laufbahn& l) { l.Fach("BI").markierungen[3] = "0,3,5"; }, {612}},
     {"Bestleistung",
      [](Laufbahn& l) {
@@ -453,7 +672,7 @@ const Fall Faelle[] = {
      },
      {},
      false,
-     413,
+     418,
      60,
      "3,0",
      "• Die Abiturprüfung ist nicht bestanden!",
@@ -465,16 +684,16 @@ const Fall Faelle[] = {
      },
      {},
      false,
-     413,
+     418,
      190,
-     "2,3",
+     "2,2",
      "• Die Abiturprüfung ist nicht bestanden!",
      "nicht bestanden"},
     {"MuendlichePruefungImErstenFach",
      [](Laufbahn& l) { l.muendlich[1] = 9; },
      {},
      false,
-     413,
+     418,
      205,
      "2,2",
      "W Die Abiturprüfung ist bestanden!",
@@ -483,7 +702,7 @@ const Fall Faelle[] = {
      [](Laufbahn& l) { l.lernleistung = 12; },
      {},
      false,
-     413,
+     418,
      216,
      "2,1",
      "W Die Abiturprüfung ist bestanden!",
@@ -495,7 +714,7 @@ const Fall Faelle[] = {
      },
      {805, 1003},
      true,
-     360},
+     365},
 };
 
 class LaufbahnFaelle : public ::testing::TestWithParam<std::tuple<qint64, Fall>>
@@ -633,8 +852,8 @@ TEST_P(TypischeLaufbahn, KursstatistikDerZulassung)
     EXPECT_EQ(k.GKDefizite, 0);
     EXPECT_EQ(k.Kurse[1] + k.Kurse[2] + k.Kurse[3] + k.Kurse[4], 40);
     EXPECT_EQ(k.LKPunktSumme, 176);
-    EXPECT_EQ(k.GKPunktSumme, 320);
-    EXPECT_EQ(k.Block1Summe, 413);
+    EXPECT_EQ(k.GKPunktSumme, 326);
+    EXPECT_EQ(k.Block1Summe, 418);
     EXPECT_EQ(k.Ausgleich, 40);
 }
 

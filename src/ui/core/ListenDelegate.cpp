@@ -76,7 +76,15 @@ void ListenDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
     const bool markiert = (opt.state & QStyle::State_Selected) && !hintergrund;
     painter->setPen(opt.palette.color(markiert ? QPalette::HighlightedText : QPalette::Text));
     const bool text = zZeichner && zZeichner->PaintCellText(*painter, zeile, spalte, zelle, opt.state);
-    if (!text) {
+    if (!text && modell->SpalteBeschreibung(spalte).Typ == ListenSpalte::Art::Ankreuzfeld) {
+        QStyleOptionViewItem kasten = opt;
+        kasten.rect = QStyle::alignedRect(
+            opt.direction, opt.displayAlignment,
+            stil->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, widget).size(), textfeld);
+        kasten.state = (opt.state & ~QStyle::State_HasFocus) |
+            (index.data(Qt::CheckStateRole).toInt() == Qt::Checked ? QStyle::State_On : QStyle::State_Off);
+        stil->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &kasten, painter, widget);
+    } else if (!text) {
         const QString gezeigt = painter->fontMetrics().elidedText(opt.text, Qt::ElideRight, textfeld.width());
         painter->drawText(textfeld, int(opt.displayAlignment), gezeigt);
     }
@@ -101,6 +109,11 @@ QWidget* ListenDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
         connect(feld, &QLineEdit::textEdited, selbst,
                 [selbst, zeile, spalte] { emit selbst->ZellTextGeaendert(zeile, spalte); });
     return editor;
+}
+
+bool ListenDelegate::editorEvent(QEvent*, QAbstractItemModel*, const QStyleOptionViewItem&, const QModelIndex&)
+{
+    return false;
 }
 
 bool ListenDelegate::eventFilter(QObject* objekt, QEvent* ereignis)

@@ -10,8 +10,8 @@ class ListenZeichner;
 // included, unless the hook drew it), then, in the first visible column of a
 // list with expandable rows, the row's indentation and its open or closed
 // mark, then the text (PaintCellText; the list's own in the painter's pen
-// unless the hook drew it). The hooks get the row, the window's column and the
-// cell's rectangle.
+// unless the hook drew it; in a check-box column the check box). The hooks get
+// the row, the window's column and the cell's rectangle.
 //
 // In-place editing: a key typed into a cell's editor goes to the window's
 // CellKeyDown first, and a change of the editor's text is reported
@@ -34,6 +34,10 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // Clicks and keys on a cell are the list's (Listenfeld): the delegate
+    // ticks no check box of its own accord.
+    bool editorEvent(QEvent* ereignis, QAbstractItemModel* modell, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override;
 
 signals:
     void ZellTextGeaendert(qint64 zeile, qint64 spalte);

@@ -28,6 +28,16 @@ bool ListenModell::TextSetzen(qint64, qint64, const QString&)
     return false;
 }
 
+bool ListenModell::Angekreuzt(qint64, qint64) const
+{
+    return false;
+}
+
+bool ListenModell::AnkreuzenSetzen(qint64, qint64, bool)
+{
+    return false;
+}
+
 qint64 ListenModell::Tiefe(qint64) const
 {
     return 0;
@@ -122,6 +132,10 @@ QVariant ListenModell::data(const QModelIndex& index, int role) const
         }
         return {};
     case Qt::TextAlignmentRole: return QVariant::fromValue(zSpalten.at(spalte).Ausrichtung);
+    case Qt::CheckStateRole:
+        if (zSpalten.at(spalte).Typ != ListenSpalte::Art::Ankreuzfeld)
+            return {};
+        return Angekreuzt(zeile, spalte) ? Qt::Checked : Qt::Unchecked;
     case TiefeRolle: return Tiefe(zeile);
     case AufklappbarRolle: return Aufklappbar(zeile);
     case AufgeklapptRolle: return Aufgeklappt(zeile);
@@ -134,9 +148,18 @@ QVariant ListenModell::data(const QModelIndex& index, int role) const
 
 bool ListenModell::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (role != Qt::EditRole || !index.isValid() || !checkIndex(index, CheckIndexOption::IndexIsValid))
+    if (!index.isValid() || !checkIndex(index, CheckIndexOption::IndexIsValid))
         return false;
     const qint64 spalte = Spalte(index.column());
+    if (role == Qt::CheckStateRole) {
+        if (zSpalten.at(spalte).Typ != ListenSpalte::Art::Ankreuzfeld ||
+            !AnkreuzenSetzen(index.row(), spalte, value.value<Qt::CheckState>() == Qt::Checked))
+            return false;
+        emit dataChanged(index, index, {Qt::CheckStateRole});
+        return true;
+    }
+    if (role != Qt::EditRole)
+        return false;
     if (!Bearbeitbar(index.row(), spalte) || !TextSetzen(index.row(), spalte, value.toString()))
         return false;
     emit dataChanged(index, index);
@@ -148,8 +171,11 @@ Qt::ItemFlags ListenModell::flags(const QModelIndex& index) const
     if (!index.isValid() || !checkIndex(index, CheckIndexOption::IndexIsValid))
         return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
-    if (Bearbeitbar(index.row(), Spalte(index.column())))
+    const qint64 spalte = Spalte(index.column());
+    if (Bearbeitbar(index.row(), spalte))
         f |= Qt::ItemIsEditable;
+    if (zSpalten.at(spalte).Typ == ListenSpalte::Art::Ankreuzfeld)
+        f |= Qt::ItemIsUserCheckable;
     return f;
 }
 
@@ -175,6 +201,7 @@ Listeninhalt::Zeile Listeninhalt::NeueZeileMit(const QStringList& texte, bool au
     while (z.texte.size() < Spaltenzahl())
         z.texte << QString();
     z.fett.assign(size_t(Spaltenzahl()), false);
+    z.angekreuzt.assign(size_t(Spaltenzahl()), false);
     z.tiefe = tiefe;
     z.aufklappbar = aufklappbar;
     return z;
@@ -253,7 +280,7 @@ bool Listeninhalt::Fett(qint64 zeile, qint64 spalte) const
 
 bool Listeninhalt::Bearbeitbar(qint64 zeile, qint64 spalte) const
 {
-    return GueltigeZelle(zeile, spalte);
+    return GueltigeZelle(zeile, spalte) && SpalteBeschreibung(spalte).Typ != ListenSpalte::Art::Ankreuzfeld;
 }
 
 bool Listeninhalt::TextSetzen(qint64 zeile, qint64 spalte, const QString& text)
@@ -262,6 +289,27 @@ bool Listeninhalt::TextSetzen(qint64 zeile, qint64 spalte, const QString& text)
         return false;
     zZeilen[size_t(zeile)].texte[spalte] = text;
     return true;
+}
+
+bool Listeninhalt::Angekreuzt(qint64 zeile, qint64 spalte) const
+{
+    return GueltigeZelle(zeile, spalte) && zZeilen[size_t(zeile)].angekreuzt[size_t(spalte)];
+}
+
+bool Listeninhalt::AnkreuzenSetzen(qint64 zeile, qint64 spalte, bool angekreuzt)
+{
+    if (!GueltigeZelle(zeile, spalte))
+        return false;
+    zZeilen[size_t(zeile)].angekreuzt[size_t(spalte)] = angekreuzt;
+    return true;
+}
+
+void Listeninhalt::SetzeAngekreuzt(qint64 zeile, qint64 spalte, bool angekreuzt)
+{
+    if (!GueltigeZelle(zeile, spalte) || Angekreuzt(zeile, spalte) == angekreuzt)
+        return;
+    AnkreuzenSetzen(zeile, spalte, angekreuzt);
+    ZelleGeaendert(zeile, spalte);
 }
 
 qint64 Listeninhalt::Tiefe(qint64 zeile) const

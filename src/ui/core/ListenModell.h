@@ -10,13 +10,16 @@
 
 // One column of a list box: its heading, whether it is hidden (a column of
 // width 0 that carries data for the window, such as a student's internal
-// number or the index that ties the row to its model object) and the
-// alignment of its texts.
+// number or the index that ties the row to its model object), the alignment
+// of its texts, and its kind: a text column, a text column that a click opens
+// for editing, or a column of check boxes that a click ticks or clears.
 struct ListenSpalte
 {
+    enum class Art { Text, Bearbeitbar, Ankreuzfeld };
     QString Ueberschrift;
     bool Versteckt = false;
     Qt::Alignment Ausrichtung = Qt::AlignLeft | Qt::AlignVCenter;
+    Art Typ = Art::Text;
 };
 
 // The base of every table model under a list box. The columns are set once,
@@ -59,6 +62,10 @@ public:
     // text back and answers whether it was taken.
     virtual bool Bearbeitbar(qint64 zeile, qint64 spalte) const;
     virtual bool TextSetzen(qint64 zeile, qint64 spalte, const QString& text);
+    // The check boxes of the check-box columns; AnkreuzenSetzen answers
+    // whether the new state was taken.
+    virtual bool Angekreuzt(qint64 zeile, qint64 spalte) const;
+    virtual bool AnkreuzenSetzen(qint64 zeile, qint64 spalte, bool angekreuzt);
 
     virtual qint64 Tiefe(qint64 zeile) const;
     virtual bool Aufklappbar(qint64 zeile) const;
@@ -153,6 +160,10 @@ public:
     bool Fett(qint64 zeile, qint64 spalte) const override;
     bool Bearbeitbar(qint64 zeile, qint64 spalte) const override;
     bool TextSetzen(qint64 zeile, qint64 spalte, const QString& text) override;
+    bool Angekreuzt(qint64 zeile, qint64 spalte) const override;
+    bool AnkreuzenSetzen(qint64 zeile, qint64 spalte, bool angekreuzt) override;
+    // Ticks or clears a check box as the window's own change (announced).
+    void SetzeAngekreuzt(qint64 zeile, qint64 spalte, bool angekreuzt);
 
     qint64 Tiefe(qint64 zeile) const override;
     bool Aufklappbar(qint64 zeile) const override;
@@ -165,6 +176,7 @@ private:
     {
         QStringList texte;
         std::vector<bool> fett;
+        std::vector<bool> angekreuzt;
         qint64 tiefe = 0;
         bool aufklappbar = false;
         bool aufgeklappt = false;

@@ -16,7 +16,11 @@ Listenfeld::Listenfeld(QWidget* parent)
     setItemDelegate(zDelegat);
     verticalHeader()->hide();
     horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setSectionsClickable(true);
+    connect(horizontalHeader(), &QHeaderView::sectionPressed, this, [this](int ansichtsspalte) {
+        if (zModell)
+            emit UeberschriftGedrueckt(zModell->Spalte(ansichtsspalte));
+    });
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -69,7 +73,7 @@ void Listenfeld::SetzeAuswahl(Auswahl art)
     switch (art) {
     case Auswahl::Keine: setSelectionMode(QAbstractItemView::NoSelection); break;
     case Auswahl::Einzeln: setSelectionMode(QAbstractItemView::SingleSelection); break;
-    case Auswahl::Mehrfach: setSelectionMode(QAbstractItemView::MultiSelection); break;
+    case Auswahl::Mehrfach: setSelectionMode(QAbstractItemView::ExtendedSelection); break;
     }
 }
 
@@ -152,8 +156,9 @@ void Listenfeld::ZeileAuswaehlen(qint64 zeile)
 {
     if (!zModell || !selectionModel() || zeile < 0 || zeile >= zModell->Zeilenzahl())
         return;
-    const auto art = selectionMode() == QAbstractItemView::MultiSelection ? QItemSelectionModel::Select
-                                                                          : QItemSelectionModel::ClearAndSelect;
+    // In a list of several selectable rows the row joins the selection.
+    const auto art = selectionMode() == QAbstractItemView::SingleSelection ? QItemSelectionModel::ClearAndSelect
+                                                                           : QItemSelectionModel::Select;
     selectionModel()->select(zModell->index(int(zeile), 0), art | QItemSelectionModel::Rows);
 }
 
@@ -197,24 +202,35 @@ QRect Listenfeld::ZellRechteck(qint64 zeile, qint64 spalte) const
 
 void Listenfeld::mousePressEvent(QMouseEvent* ereignis)
 {
-    const QModelIndex index = indexAt(ereignis->position().toPoint());
-    if (zModell && index.isValid()) {
-        const qint64 zeile = index.row();
-        const QRect zelle = visualRect(index);
-        if (zZeichner &&
-            zZeichner->CellPressed(zeile, zModell->Spalte(index.column()),
-                                   ereignis->position().toPoint() - zelle.topLeft())) {
-            ereignis->accept();
-            return;
-        }
-        if (zModell->Aufklappbar(zeile) &&
-            zDelegat->Klappmarke(index, zelle).contains(ereignis->position().toPoint())) {
-            zModell->Umklappen(zeile);
-            ereignis->accept();
-            return;
-        }
+    const QPoint punkt = ereignis->position().toPoint();
+    const QModelIndex index = indexAt(punkt);
+    if (!zModell || !index.isValid())
+        return QTableView::mousePressEvent(ereignis);
+    const qint64 zeile = index.row();
+    const qint64 spalte = zModell->Spalte(index.column());
+    const QRect zelle = visualRect(index);
+    if (zZeichner && zZeichner->CellPressed(zeile, spalte, punkt - zelle.topLeft())) {
+        ereignis->accept();
+        return;
+    }
+    if (zModell->Aufklappbar(zeile) && zDelegat->Klappmarke(index, zelle).contains(punkt)) {
+        zModell->Umklappen(zeile);
+        ereignis->accept();
+        return;
     }
     QTableView::mousePressEvent(ereignis);
+    if (ereignis->button() != Qt::LeftButton)
+        return;
+    switch (zModell->SpalteBeschreibung(spalte).Typ) {
+    case ListenSpalte::Art::Ankreuzfeld: {
+        const bool an = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        if (zModell->setData(index, an ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole))
+            emit ZelleBearbeitet(zeile, spalte);
+        break;
+    }
+    case ListenSpalte::Art::Bearbeitbar: ZelleBearbeiten(zeile, spalte); break;
+    case ListenSpalte::Art::Text: break;
+    }
 }
 
 void Listenfeld::mouseDoubleClickEvent(QMouseEvent* ereignis)

@@ -16,11 +16,13 @@ class ListenZeichner;
 //
 // Events: a press in a cell goes to the window's CellPressed first (which may
 // consume it); a press on the open/closed mark of an expandable row, and
-// ZeileUmklappen, open or close it (ZeileAufgeklappt/ZeileZugeklappt); a
-// double-click reports its cell (DoppelKlick); an edit opened by the window
-// with ZelleBearbeiten reports each change of its text (ZellTextGeaendert) and
-// its end (ZelleBearbeitet); AuswahlGeaendert follows every change of the
-// selected rows. The list opens no editor by itself.
+// ZeileUmklappen, open or close it (ZeileAufgeklappt/ZeileZugeklappt). A press
+// in a check-box column ticks or clears the box, and one in an editable column
+// opens the cell's editor, as ZelleBearbeiten does; the editor reports each
+// change of its text (ZellTextGeaendert), and both end in ZelleBearbeitet. A
+// double-click reports its cell (DoppelKlick), a press on a column heading its
+// column (UeberschriftGedrueckt; the list never sorts itself), and
+// AuswahlGeaendert follows every change of the selected rows.
 class Listenfeld : public QTableView
 {
     Q_OBJECT
@@ -63,6 +65,7 @@ public:
 
 signals:
     void DoppelKlick(qint64 zeile, qint64 spalte);
+    void UeberschriftGedrueckt(qint64 spalte);
     void ZelleBearbeitet(qint64 zeile, qint64 spalte);
     void ZellTextGeaendert(qint64 zeile, qint64 spalte);
     void AuswahlGeaendert();

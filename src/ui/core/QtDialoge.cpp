@@ -132,7 +132,6 @@ bool QtDialoge::DateiSpeichern(const DateiAnfrage& anfrage, QString& pfad)
     QFileDialog dialog(QApplication::activeWindow(), DateiTitel(anfrage), anfrage.Verzeichnis, anfrage.Filter);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("kvd"));
     if (!anfrage.VorgeschlagenerName.isEmpty())
         dialog.selectFile(anfrage.VorgeschlagenerName);
     return DateiWaehlen(dialog, anfrage, pfad);

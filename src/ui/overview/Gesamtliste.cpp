@@ -145,7 +145,8 @@ void Gesamtliste::Oeffnen(Ziel ziel, qint64 position)
 }
 
 Gesamtliste::Gesamtliste()
-    : Gesamtliste(KUVRADaten::EinstellungGesamtliste ? *KUVRADaten::EinstellungGesamtliste : GesamtlisteEinstellungen())
+    : Gesamtliste(KUVRADaten::EinstellungGesamtliste ? *KUVRADaten::EinstellungGesamtliste
+                                                     : GesamtlisteEinstellungen(KUVRADaten::AktuellesHalbjahr()))
 {
 }
 

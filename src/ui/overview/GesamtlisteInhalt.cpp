@@ -53,7 +53,10 @@ QString Feld(QString text)
 }
 } // namespace
 
-GesamtlisteInhalt::GesamtlisteInhalt() = default;
+GesamtlisteInhalt::GesamtlisteInhalt()
+    : Einstellung(1)
+{
+}
 
 QFont GesamtlisteInhalt::Schrift() const
 {

@@ -53,7 +53,8 @@ void Gesamtliste::MBlockungGeaendert(const Menge&)
     // Without a current blocking the check switches the organisation data off
     // (and says so); the blocking data are fetched anew in either case, so
     // that no blocking the document no longer holds stays referenced.
-    zInhalt.Einstellung.OrgadatenMoeglich();
+    zInhalt.Einstellung.OrgadatenMoeglich(
+        [](qint64 h) { return KUVRADaten::alleBlockungen && KUVRADaten::alleBlockungen->AktuellVorhanden(h); });
     ErmittleBlockungsdaten();
     FensterEinrichten();
     UpdateFenster();

@@ -4,6 +4,7 @@
 #include "ui/core/Listenfeld.h"
 
 #include <QAbstractItemModelTester>
+#include <QHeaderView>
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -389,4 +390,46 @@ TEST(Listenfeld, BearbeitenMeldetTastenAenderungenUndDasEnde)
     ASSERT_EQ(beendet.size(), 1);
     EXPECT_EQ(beendet.at(0), (QList<QVariant> {qint64(1), qint64(1)}));
     EXPECT_EQ(modell.Zelle(1, 1), QStringLiteral("13"));
+}
+
+TEST(Listenfeld, EinKlickKreuztAnOeffnetDenEditorOderMeldetDieUeberschrift)
+{
+    using Art = ListenSpalte::Art;
+    Listeninhalt modell(
+        {{"Baustein"}, {"", false, Qt::AlignCenter, Art::Ankreuzfeld}, {"Text", false, {}, Art::Bearbeitbar}});
+    QAbstractItemModelTester pruefer(&modell, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    modell.NeueZeile({"Bemerkung", "", "gut"});
+    modell.NeueZeile({"Versetzung", "", ""});
+    modell.SetzeAngekreuzt(1, 1, true);
+    Listenfeld liste;
+    liste.SetzeModell(&modell);
+    liste.resize(400, 200);
+    liste.SetzeSpaltenbreiten(QStringLiteral("150,25,*"));
+    liste.show();
+    QSignalSpy beendet(&liste, &Listenfeld::ZelleBearbeitet);
+    QSignalSpy ueberschrift(&liste, &Listenfeld::UeberschriftGedrueckt);
+
+    EXPECT_EQ(modell.index(1, 1).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_FALSE(modell.index(0, 0).data(Qt::CheckStateRole).isValid());
+    QTest::mouseClick(liste.viewport(), Qt::LeftButton, {}, Mitte(liste, 0, 1));
+    QTest::mouseClick(liste.viewport(), Qt::LeftButton, {}, Mitte(liste, 1, 1));
+    EXPECT_TRUE(modell.Angekreuzt(0, 1));
+    EXPECT_FALSE(modell.Angekreuzt(1, 1));
+    ASSERT_EQ(beendet.size(), 2);
+    EXPECT_EQ(beendet.at(0), (QList<QVariant> {qint64(0), qint64(1)}));
+    EXPECT_EQ(liste.AusgewaehlteZeile(), 1); // the press selects the row as well
+
+    // A text column opens nothing; an editable one its editor.
+    QTest::mouseClick(liste.viewport(), Qt::LeftButton, {}, Mitte(liste, 0, 0));
+    EXPECT_EQ(liste.viewport()->findChild<QLineEdit*>(), nullptr);
+    QTest::mouseClick(liste.viewport(), Qt::LeftButton, {}, Mitte(liste, 0, 2));
+    auto* feld = liste.viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(feld, nullptr);
+    EXPECT_EQ(feld->text(), QStringLiteral("gut"));
+
+    QHeaderView* kopf = liste.horizontalHeader();
+    QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {},
+                      QPoint(kopf->sectionViewportPosition(2) + 5, kopf->height() / 2));
+    ASSERT_EQ(ueberschrift.size(), 1);
+    EXPECT_EQ(ueberschrift.at(0).at(0).toLongLong(), 2);
 }

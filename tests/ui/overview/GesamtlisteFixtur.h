@@ -103,7 +103,7 @@ protected:
 
     static GesamtlisteEinstellungen Einstellung(const QList<qint64>& halbjahre)
     {
-        GesamtlisteEinstellungen e;
+        GesamtlisteEinstellungen e(1);
         e.Halbjahre->Leeren();
         for (qint64 h : halbjahre)
             e.Halbjahre->Einfuegen(h);

@@ -183,15 +183,16 @@ TEST_F(GesamtlisteInhaltTest, EinFachDerGruppeOhnePassendesFachImPfadPiepstUndFe
 
 TEST_F(GesamtlisteInhaltTest, DieEinstellungenPruefenObEsOrganisationsdatenGibt)
 {
+    const auto vorhanden = [](qint64 h) { return KUVRADaten::alleBlockungen->AktuellVorhanden(h); };
     GesamtlisteEinstellungen e = Einstellung({1});
-    EXPECT_TRUE(e.OrgadatenMoeglich());
+    EXPECT_TRUE(e.OrgadatenMoeglich(vorhanden));
     e.MitKursnummern = true;
-    EXPECT_FALSE(e.OrgadatenMoeglich());
+    EXPECT_FALSE(e.OrgadatenMoeglich(vorhanden));
     EXPECT_FALSE(e.MitKursnummern);
     EXPECT_EQ(rec->Meldungen.size(), 1);
     Blockung1({1});
     e.NachBloecken = true;
-    EXPECT_TRUE(e.OrgadatenMoeglich());
+    EXPECT_TRUE(e.OrgadatenMoeglich(vorhanden));
     EXPECT_TRUE(e.NachBloecken);
     // The copy has its own half-year set.
     GesamtlisteEinstellungen kopie(e);

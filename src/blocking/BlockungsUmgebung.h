@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/Menge.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <memory>
+
+// What the blocking records need of the open document: its students, its
+// teachers, its loaded rule file and its current half-year. The blocking
+// records sit below the document layer and reach it only through this
+// interface; the data module installs its implementation when it recreates the
+// document (KUVRADaten::Init), tests install a small fake.
+//
+// Students are named by their internal numbers throughout; positions in the
+// student list count from 1.
+class BlockungsUmgebung
+{
+public:
+    virtual ~BlockungsUmgebung() = default;
+
+    // The number of students in the document's student list.
+    virtual qint64 AnzahlSchueler() const = 0;
+    // The internal number of the student at a list position (from 1).
+    virtual qint64 SchuelerID(qint64 position) const = 0;
+    // The students, in list order, whose regulation version is in apoVersionen
+    // and who take the subject in the half-year with a course the marking
+    // filter admits; nobody for an empty set of versions.
+    virtual MengePtr SchuelerAuswahl(const QString& fach, const QString& markAuswahl, qint64 halbjahr,
+                                     const Menge& apoVersionen) const = 0;
+
+    // The name of the first teacher whose abbreviation equals the text with
+    // letter case counting; empty when none does.
+    virtual QString LehrerName(const QString& kuerzel) const = 0;
+
+    // The position (from 0) of the subject in the loaded rule file's subject
+    // list, letter case ignored; 0 when the rule file does not know it.
+    virtual qint64 FachNummer(const QString& fach) const = 0;
+    // True when the rule file counts the subject as a newly started foreign language.
+    virtual bool IstNeueFremdsprache(const QString& fach) const = 0;
+    // The marking filter rewritten for a half-year by the rule file.
+    virtual QString PruefeMarkString(const QString& markAuswahl, qint64 halbjahr) const = 0;
+    // The subjects the rule file allows in a half-year.
+    virtual MengePtr ErlaubteFaecherImHalbjahr(qint64 halbjahr) const = 0;
+
+    // The document's current half-year.
+    virtual qint64 AktuellesHalbjahr() const = 0;
+
+    // The installed environment; an empty one (no students, no teachers, no
+    // rule file) until one is installed.
+    static const BlockungsUmgebung& Aktuell();
+    // Installs the environment; nullptr goes back to the empty one.
+    static void Setzen(std::shared_ptr<BlockungsUmgebung> umgebung);
+};

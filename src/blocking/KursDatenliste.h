@@ -1,0 +1,29 @@
+#pragma once
+
+#include "blocking/KursDaten.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+// The courses of one blocking as its last collection gathered them:
+// references in the order of part-blockings, groups and courses.
+class KursDatenliste
+{
+public:
+    void Anfuegen(const KursDatenPtr& kurs);
+    // The first course whose identifier equals the text, letter case ignored.
+    KursDatenPtr LiefereKursDatenByID(const QString& id) const;
+    // The first course whose designation equals the text, letter case ignored.
+    KursDatenPtr LiefereKursDatenzurBezeichnung(const QString& bezeichnung) const;
+    // Empties the timetable of every course.
+    void LoeschePlandaten();
+
+    qint64 Anzahl() const { return static_cast<qint64>(zKursDatenListe.size()); }
+
+private:
+    std::vector<KursDatenPtr> zKursDatenListe;
+};
+
+using KursDatenlistePtr = std::shared_ptr<KursDatenliste>;

@@ -1,0 +1,6 @@
+#include "ui/controls/AufklapplisteEinzel.h"
+
+AufklapplisteEinzel::AufklapplisteEinzel(QWidget* parent)
+    : Aufklappliste(true, parent)
+{
+}

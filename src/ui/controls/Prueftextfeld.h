@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QTextCharFormat>
+#include <QTextEdit>
+#include <QtGlobal>
+
+#include <optional>
+
+class QTextBlock;
+
+// The read-only text area of check results: headings of the check lists run,
+// one line per student and the check messages coloured by kind (hints green,
+// failures dark red). Windows clear it and rebuild the whole text top to
+// bottom, one call per heading, name, message or gap; every call inserts at
+// the insertion point in the style it sets and leaves the insertion point
+// behind the new text.
+//
+// A student line knows its student's identifier without showing it: the
+// identifier lies in the line's block data, never in the text, so it shows on
+// no palette and never goes along when the text is copied. A click on the line
+// reports the student.
+class Prueftextfeld : public QTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit Prueftextfeld(QWidget* parent = nullptr);
+
+    void Absatz();
+    void FehlerAnzeigen(const QString& meldung);
+    void Zeilenvorschub();
+    // The entry is name + "(" + identifier + ")"; the line shows "• " and the
+    // name. An entry without "(" shows whole and carries no identifier.
+    void NamenAnzeigen(const QString& eintrag);
+    void Leeren();
+    void PruefungAnzeigen(const QString& ueberschrift);
+
+    // The identifier of the student whose line the block is; none for
+    // every other line.
+    static std::optional<QString> Kennung(const QTextBlock& block);
+    // The identifier of the student line at a point of the viewport.
+    std::optional<QString> KennungBei(const QPoint& punkt) const;
+
+signals:
+    // A student line was clicked; the identifier as the entry gave it.
+    void SchuelerAngeklickt(const QString& kennung);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* ereignis) override;
+
+private:
+    void Einfuegen(const QString& text);
+
+    // The style of the next insertion, as the operations set it.
+    QTextCharFormat zFormat;
+};

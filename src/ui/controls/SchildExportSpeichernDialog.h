@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ui/controls/Dateidialog.h"
+
+// The save dialog of the files of the SchILD export: the caller gives the
+// name filter (of ".dat" or plain text, Dateidialog::FilterVon) unchanged and
+// the file name, with or without extension.
+class SchildExportSpeichernDialog : public Dateidialog
+{
+    Q_OBJECT
+
+public:
+    SchildExportSpeichernDialog(const QString& filter, const QString& name, QWidget* parent = nullptr);
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The layers of the source tree and the include edges they allow. Every
+// folder of src/ belongs to one layer; a file may include its own folder and
+// the folders of lower layers, never a higher one nor another folder of its
+// own layer. Lower to higher:
+//   core; rules; the records of settings, blocking and exams; student;
+//   document; the engines over the document (every other folder of src/);
+//   print; ui/core and the shared controls (ui/controls, which may use
+//   ui/core); the areas ui/<area> (another area only through the header of
+//   its opener, a name ending in "Oeffner.h"); app.
+namespace Schichten
+{
+// The layer of a folder of src/ ("core", "ui/core", "ui/schueler", ...),
+// counted from 0 for core.
+int Ebene(const QString& ordner);
+
+// Whether a file of folder von may include the file datei of folder nach.
+bool Erlaubt(const QString& von, const QString& nach, const QString& datei);
+
+// The folder of src/ that holds the file at this path relative to src/
+// ("student/Schueler.cpp" gives "student", "ui/core/X.h" gives "ui/core");
+// empty for a file directly in src/.
+QString Ordner(const QString& relativerPfad);
+
+// Reads every .h and .cpp file under the folder and gives one line
+// "<file>:<line>: <from> -> <to>" per include of a folder of src/ that the
+// layers do not allow; empty when every edge is allowed. A folder that cannot
+// be read gives one line saying so.
+QStringList Verstoesse(const QString& srcOrdner);
+} // namespace Schichten

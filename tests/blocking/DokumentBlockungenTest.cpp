@@ -1,0 +1,106 @@
+// Documents with blockings: opened, saved and damaged through the document file.
+
+#include "document/DokumentTestbasis.h"
+
+#include "AlteBlockungen.h"
+#include "blocking/Blockungen.h"
+#include "document/Lehrer.h"
+
+namespace
+{
+// The document's blockings: two blockings of half-year 3 with three
+// part-blockings, locked blocks, timetable entries and the teacher MUE.
+void FuelleBlockungen()
+{
+    KUVRADaten::alleLehrer->Einfuegen(std::make_shared<Lehrer>(QStringLiteral("MUE"), QStringLiteral("Müller")));
+    const QByteArray abschnitt = AlteBlockungen::Abschnitt(30);
+    Datenstrom s(abschnitt);
+    KUVRADaten::alleBlockungen->Laden(s, 30);
+    ASSERT_TRUE(s.Ok());
+    const BlockungPtr erste = KUVRADaten::alleBlockungen->Zeigen(0);
+    const TeilblockungPtr zweite = erste->TeilBlockungZeigen(0)->Clone();
+    zweite->Bezeichnung = QStringLiteral("2. Teilblockung");
+    zweite->KursgruppeZeigen(1)->ZeigeKurs(1)->Plan->Eintragen(
+        StundenplanDaten(2, 1, 5, 6, QStringLiteral("R 12"), QString()));
+    erste->TeilBlockungAnfuegen(zweite);
+}
+
+QByteArray Abschnitt()
+{
+    QByteArray bytes;
+    Datenstrom s(&bytes);
+    KUVRADaten::alleBlockungen->Speichern(s, false);
+    return bytes;
+}
+
+// An older document with the section of its version in place of the empty one.
+QByteArray AltesDokumentMitBlockungen(qint64 v)
+{
+    QByteArray bytes = AltesDokument(v);
+    // Students and blockings, both empty, then the overall list's ",2,".
+    const qsizetype stelle = bytes.indexOf(QByteArray("\0\0\0\0\0\x03,2,", 9));
+    EXPECT_GT(stelle, 0);
+    bytes.replace(stelle + 2, 2, AlteBlockungen::Abschnitt(v));
+    return bytes;
+}
+} // namespace
+
+TEST_F(DokumentTest, BlockungenOeffnenUndByteGleichSpeichern)
+{
+    FuelleBlockungen();
+    const QByteArray erstes = Bytes();
+    ASSERT_TRUE(Oeffne(erstes)) << rec->Meldungen.join("\n").toStdString();
+    EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join("\n").toStdString();
+    ASSERT_EQ(KUVRADaten::alleBlockungen->MaxBlockung(), 1);
+    const BlockungPtr erste = KUVRADaten::alleBlockungen->Zeigen(0);
+    EXPECT_EQ(erste->TeilBlockungMax(), 1);
+    EXPECT_EQ(erste->TeilBlockungZeigen(1)->Bezeichnung, "2. Teilblockung");
+    EXPECT_EQ(KUVRADaten::alleBlockungen->AktuelleBlockung(3), erste);
+    const KursDatenPtr d = erste->TeilBlockungZeigen(0)->KursgruppeZeigen(0)->ZeigeKurs(1);
+    EXPECT_EQ(d->LiefereLehrerName(), "Müller") << "the teacher list is read after the blockings";
+
+    KUVRADaten::DateiGeaendert();
+    KUVRADaten::DateiSpeichern();
+    EXPECT_FALSE(KUVRADaten::aktuelleDatei->Geaendert);
+    EXPECT_EQ(Lies(Pfad("Abitur 2029.kvd")), erstes);
+
+    // An anonymised copy has no teacher abbreviations, all else as it was.
+    QString fehler;
+    const QByteArray anonym = KUVRADaten::aktuelleDatei->DokumentBytes(true, fehler);
+    ASSERT_FALSE(anonym.isEmpty()) << fehler.toStdString();
+    EXPECT_FALSE(anonym.contains("MUE"));
+    ASSERT_TRUE(Oeffne(anonym, QStringLiteral("kopie.kvd")));
+    const BlockungPtr kopie = KUVRADaten::alleBlockungen->Zeigen(0);
+    EXPECT_EQ(kopie->TeilBlockungZeigen(0)->KursgruppeZeigen(0)->ZeigeKurs(1)->LiefereLehrerKuerzel(), "");
+    EXPECT_EQ(kopie->TeilBlockungZeigen(1)->KursgruppeZeigen(1)->ZeigeKurs(1)->Plan->ZeigeRaum(2, 1, 5, 6), "R 12");
+    EXPECT_EQ(kopie->TeilBlockungZeigen(0)->KursgruppeZeigen(2)->ZeigeKurs(2)->GesperrteBloecke->Ausgeben(), ",3,");
+}
+
+TEST_F(DokumentTest, AeltereDokumenteMitBlockungenOeffnen)
+{
+    for (qint64 v : {21, 22, 23, 24}) {
+        SCOPED_TRACE(v);
+        ASSERT_TRUE(Oeffne(AltesDokumentMitBlockungen(v))) << rec->Meldungen.join("\n").toStdString();
+        ASSERT_EQ(KUVRADaten::alleBlockungen->MaxBlockung(), 1);
+        const TeilblockungPtr t = KUVRADaten::alleBlockungen->Zeigen(0)->TeilBlockungZeigen(0);
+        // The document has no students: a fresh determination finds nobody.
+        EXPECT_EQ(t->Umwahlen->Ausgeben(), v <= 22 ? "," : ",77,");
+        EXPECT_EQ(t->KursgruppeZeigen(2)->ZeigeKurs(1)->Bloecke->Ausgeben(), ",1,");
+    }
+}
+
+TEST_F(DokumentTest, AbgeschnittenerBlockungsabschnittOeffnetNie)
+{
+    FuelleBlockungen();
+    const QByteArray ganz = Bytes();
+    const QByteArray abschnitt = Abschnitt();
+    const qsizetype anfang = ganz.indexOf(abschnitt);
+    ASSERT_GT(anfang, 0);
+    for (qsizetype laenge = anfang; laenge < anfang + abschnitt.size(); ++laenge) {
+        SCOPED_TRACE(laenge - anfang);
+        rec->Meldungen.clear();
+        EXPECT_FALSE(Oeffne(ganz.left(laenge)));
+        EXPECT_FALSE(rec->Meldungen.isEmpty());
+        EXPECT_EQ(KUVRADaten::alleBlockungen->MaxBlockung(), -1);
+    }
+}

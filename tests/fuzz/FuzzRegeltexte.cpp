@@ -1,0 +1,35 @@
+// The rule texts of a rule file, evaluated for a student: the first byte
+// chooses a check condition, a set expression, a number expression or a
+// marking goal; the rest is the text in UTF-8.
+
+#include "FuzzUmgebung.h"
+
+#include "document/KUVRADaten.h"
+#include "rules/APOFehler.h"
+#include "student/PrueflingFixtur.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
+{
+    FuzzUmgebung::Vorbereiten();
+    if (groesse < 1)
+        return 0;
+    static const std::shared_ptr<APODatei> datei = PrueflingFixtur::Regeldatei();
+    const std::shared_ptr<APODatei> vorher = KUVRADaten::APODaten;
+    KUVRADaten::APODaten = datei;
+    QString text = QString::fromUtf8(reinterpret_cast<const char*>(daten) + 1, static_cast<qsizetype>(groesse - 1));
+    try {
+        Pruefling schueler;
+        PrueflingFixtur::Standardschueler(schueler, PrueflingFixtur::Version(*datei));
+        switch (daten[0] % 4) {
+        case 0: schueler.Pruefe(text); break;
+        case 1: schueler.ErmittleMenge(text); break;
+        case 2: schueler.ErmittleZahl(text); break;
+        default: MarkElement(PrueflingFixtur::Version(*datei).get(), PrueflingFixtur::Anrechnen, text); break;
+        }
+    } catch (const APOFehler&) {
+        // A damaged rule text is reported with the place it was found.
+    }
+    KUVRADaten::APODaten = vorher;
+    FuzzUmgebung::Vergessen();
+    return 0;
+}

@@ -1,0 +1,30 @@
+// The stored student: a signed 16-bit format version, then the student
+// record as the document holds it; read, and written again when it was read.
+
+#include "FuzzUmgebung.h"
+
+#include "core/Datenstrom.h"
+#include "rules/APOFehler.h"
+#include "student/Schueler.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
+{
+    FuzzUmgebung::Vorbereiten();
+    Datenstrom strom(FuzzUmgebung::Bytes(daten, groesse));
+    const qint64 version = strom.LeseInt16();
+    if (strom.Fehler() || version < 1 || version > 30)
+        return 0;
+    try {
+        Schueler schueler(strom, version);
+        if (strom.Ok()) {
+            QByteArray bytes;
+            Datenstrom schreiben(&bytes);
+            schueler.Speichern(schreiben, false);
+            schueler.Speichern(schreiben, true);
+        }
+    } catch (const APOFehler&) {
+        // Reported as the document reader reports it.
+    }
+    FuzzUmgebung::Vergessen();
+    return 0;
+}
