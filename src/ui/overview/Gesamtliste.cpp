@@ -410,7 +410,8 @@ void Gesamtliste::UpdateFenster()
 void Gesamtliste::FensterMasse()
 {
     const qint64 n = KUVRADaten::alleSchueler ? KUVRADaten::alleSchueler->AnzahlSchueler() : 0;
-    const int rahmen = height() - zFlaeche->height();
+    // The window's own menu bar stands above the controls.
+    const int rahmen = menuBar()->isVisible() || !isVisible() ? menuBar()->sizeHint().height() : 0;
     const qint64 maxBreite = std::max<qint64>(minimumWidth(), zInhalt.zBreitederListe);
     const qint64 maxHoehe = std::max<qint64>(
         minimumHeight(), n * zInhalt.Reihenhoehe + 20 + 20 + 16 + 2 + 2 * zListe->frameWidth() + rahmen);
