@@ -71,6 +71,16 @@ TEST_F(DokumentbefehleTest, NeuSichernUnterUndOeffnenUeberDasMenue)
     EXPECT_TRUE(FensterTitel().startsWith(QStringLiteral("Schule - Gesamtliste"))) << FensterTitel().toStdString();
     ASSERT_NE(App().HauptfensterObjekt(), nullptr);
     EXPECT_FALSE(App().HauptfensterObjekt()->isVisible());
+    // "Gesamtliste" opens one more each time; with Option it would open the
+    // settings dialog, which is still to come.
+    App().Befehl(QStringLiteral("DatenGesamtliste"));
+    EXPECT_EQ(Nachrichtenzentrum::AnzahlFenster(), 2);
+    App().SetzeTastenquelle([] { return Qt::KeyboardModifiers(Qt::AltModifier); });
+    Rec->Meldungen.clear();
+    App().Befehl(QStringLiteral("DatenGesamtliste"));
+    App().SetzeTastenquelle({});
+    EXPECT_EQ(Nachrichtenzentrum::AnzahlFenster(), 2);
+    EXPECT_EQ(Rec->Meldungen, QStringList({QStringLiteral("Diese Funktion ist noch nicht verfügbar.")}));
     App().MenueAktualisieren();
     EXPECT_FALSE(Aktiv(QStringLiteral("AblageSichern")));
     EXPECT_TRUE(Aktiv(QStringLiteral("AblageSichernUnter")));

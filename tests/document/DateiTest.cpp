@@ -529,6 +529,20 @@ TEST_F(DokumentTest, FehlgeschlagenesSichernBeimSchliessenHaeltDasDokumentOffen)
     EXPECT_EQ(KUVRADaten::alleLehrer->AnzahlLehrer(), 2);
 }
 
+TEST_F(DokumentTest, NurEinGeoeffnetesDokumentZeigtSeinHauptfenster)
+{
+    FuelleDokument();
+    const QByteArray bytes = Bytes();
+    int gezeigt = 0;
+    KUVRADaten::SetzeNachDemOeffnen([&gezeigt] { ++gezeigt; });
+    EXPECT_TRUE(Oeffne(bytes));
+    EXPECT_EQ(gezeigt, 1);
+    Oeffne(QByteArray("kaputt"), QStringLiteral("kaputt.kvd"));
+    KUVRADaten::DateiOeffnen(Pfad("fehlt.kvd"));
+    EXPECT_EQ(gezeigt, 1);
+    KUVRADaten::SetzeNachDemOeffnen({});
+}
+
 TEST_F(DokumentTest, FremdeOderFehlendeDateiWirdMitNamenGemeldetUndDasDokumentBleibt)
 {
     FuelleDokument();

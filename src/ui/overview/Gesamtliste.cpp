@@ -211,6 +211,7 @@ void Gesamtliste::Steuerelemente()
     zListe->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     zListe->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     zListe->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    zListe->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     zListe->installEventFilter(this);
     zListe->viewport()->installEventFilter(this);
     connect(zListe, &Listenfeld::DoppelKlick, this, [this](qint64, qint64) { DoppelKlick(); });
@@ -519,13 +520,12 @@ bool Gesamtliste::eventFilter(QObject* objekt, QEvent* ereignis)
     } else if (objekt == zListe->viewport() && ereignis->type() == QEvent::Wheel) {
         const auto* rad = static_cast<QWheelEvent*>(ereignis);
         const QPoint winkel = rad->angleDelta();
-        if (winkel.y() != 0) {
-            const int oben = zListe->rowAt(0) < 0 ? 0 : zListe->rowAt(0);
-            const int ziel = std::clamp(oben - winkel.y() / 40, 0, std::max(0, int(zModell->Zeilenzahl()) - 1));
-            zListe->verticalScrollBar()->setValue(zListe->verticalScrollBar()->minimum() + ziel);
-            if (zModell->Zeilenzahl() > 0)
-                zListe->scrollTo(zModell->index(ziel, 0), QAbstractItemView::PositionAtTop);
-        }
+        // Three rows per notch of the wheel; the list keeps the top row
+        // within its rows (it scrolls by rows), the scroll bar its value
+        // within its range.
+        QScrollBar* senkrecht = zListe->verticalScrollBar();
+        if (winkel.y() != 0)
+            senkrecht->setValue(senkrecht->value() - winkel.y() / 40);
         if (winkel.x() != 0)
             zScrollBarX->setValue(zScrollBarX->value() - winkel.x() / 4);
         return true;

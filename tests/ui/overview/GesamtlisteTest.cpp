@@ -2,6 +2,7 @@
 
 #include "ui/core/ListenModell.h"
 #include "ui/core/Listenfeld.h"
+#include "core/FensterMenue.h"
 #include "ui/core/Menuebefehle.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace
 {
@@ -287,4 +289,99 @@ TEST_F(GesamtlisteTest, DieGroesseFolgtDerListeUndDerRollbalkenSchiebtAlleDrei)
     QCoreApplication::processEvents();
     EXPECT_EQ(f->ScrollBarX()->value(), 0);
     EXPECT_EQ(f->Liste()->horizontalScrollBar()->value(), 0);
+}
+
+TEST_F(GesamtlisteTest, BlockansichtKoepfeNennenTeilblockungenBloeckeUndNichtGeblockt)
+{
+    BlockungPtr b = Blockung1({3, 2});
+    b->TeilBlockungZeigen(1)->BlockBezeichnungSetzen(2, QStringLiteral("Mi"));
+    Dazu("Albers", "Anna", 1, {Fach("D", {1}), Fach("M", {1})});
+    Gruppe(b, 0, "D", "1", {{"1", "1"}});
+    Gruppe(b, 0, "M", "1", {{"2", ""}});
+    GesamtlisteEinstellungen e = Einstellung({1});
+    e.NachBloecken = true;
+    auto* f = new Gesamtliste(e);
+    const ListenModell* oben = f->Ueberschrift1()->Modell();
+    const ListenModell* unten = f->Ueberschrift2()->Modell();
+    EXPECT_TRUE(f->Ueberschrift1()->isVisible());
+    EXPECT_EQ(oben->Text(0, 0), QString());
+    EXPECT_EQ(oben->Text(0, 1), QStringLiteral("Schiene 1"));
+    EXPECT_EQ(oben->Text(0, 2), QStringLiteral("Schiene 2"));
+    EXPECT_EQ(oben->Text(0, 3), QStringLiteral("nicht geblockt"));
+    QStringList namen;
+    for (qint64 c = 0; c <= 5; ++c)
+        namen << unten->Text(0, c);
+    EXPECT_EQ(namen, QStringList({"Name", "1", "2", "3", "1", "Mi"}));
+    // The part-blockings' headings are as wide as their blocks.
+    EXPECT_EQ(f->Ueberschrift1()->columnWidth(1), 3 * f->Inhalt().zSpaltenbreite);
+    EXPECT_EQ(f->Ueberschrift1()->columnWidth(2), 2 * f->Inhalt().zSpaltenbreite);
+    EXPECT_EQ(f->Liste()->Modell()->Spaltenzahl(), 1 + 5 + 1);
+}
+
+TEST_F(GesamtlisteTest, DasMausradRolltZeilenUndSeitwaerts)
+{
+    VieleSchueler(40);
+    auto* f = new Gesamtliste(Einstellung({1}));
+    f->resize(200, 300);
+    QCoreApplication::processEvents();
+    const auto rad = [f](QPoint winkel) {
+        QWheelEvent ereignis(QPointF(10, 10), QPointF(10, 10), QPoint(), winkel, Qt::NoButton, Qt::NoModifier,
+                             Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(f->Liste()->viewport(), &ereignis);
+    };
+    rad(QPoint(0, -120));
+    EXPECT_EQ(ObersteZeile(f->Liste()), 3);
+    rad(QPoint(0, 1200));
+    EXPECT_EQ(ObersteZeile(f->Liste()), 0);
+    rad(QPoint(-40, 0));
+    EXPECT_EQ(f->ScrollBarX()->value(), std::min(10, f->ScrollBarX()->maximum()));
+    EXPECT_EQ(f->Liste()->horizontalScrollBar()->value(), f->ScrollBarX()->value());
+}
+
+TEST_F(GesamtlisteTest, EinVerschobenerSchuelerZiehtSeinenEintragMit)
+{
+    VieleSchueler(5);
+    auto* f = new Gesamtliste(Einstellung({1}));
+    // Student 5 renamed to the front of the list.
+    auto s = KUVRADaten::alleSchueler->Zeigen(5);
+    s->Basis->Name = QStringLiteral("Aaa");
+    s->Laufbahn->FachdatenAnfuegen(Fach("PH", {1}));
+    const qint64 neu = KUVRADaten::alleSchueler->Ersetzen(5, s);
+    ASSERT_EQ(neu, 1);
+    QSignalSpy neuaufbau(f->Liste()->Modell(), &QAbstractItemModel::modelReset);
+    Nachrichtenzentrum::MessageSchuelerGeaendert(5, 1);
+    EXPECT_EQ(f->Liste()->Modell()->Zeilenzahl(), 5);
+    EXPECT_EQ(f->Inhalt().DatenArray[0]->FachdatenMax(), 2);
+    EXPECT_EQ(f->Inhalt().DatenArray[4]->FachdatenMax(), 1);
+    EXPECT_EQ(f->Inhalt().Datenspalten, 3);
+}
+
+TEST_F(GesamtlisteTest, NachrichtenAusserhalbDerGezeigtenHalbjahreAendernNichts)
+{
+    VieleSchueler(3);
+    GesamtlisteEinstellungen e = Einstellung({1, 2});
+    e.MitLeistung = true;
+    auto* f = new Gesamtliste(e);
+    QSignalSpy neuaufbau(f->Liste()->Modell(), &QAbstractItemModel::modelReset);
+    QSignalSpy geaendert(f->Liste()->Modell(), &QAbstractItemModel::dataChanged);
+    const auto* altesModell = f->Liste()->Modell();
+    Nachrichtenzentrum::MessageNotenWurdenImportiert(3);
+    Menge fuenfSechs(QStringLiteral("5,6"));
+    Nachrichtenzentrum::MessageErlaubteFaecherGeaendert(fuenfSechs);
+    Nachrichtenzentrum::MessageStundenplanGeaendert(std::make_shared<Blockung>(QStringLiteral("Q1"), 3));
+    EXPECT_EQ(f->Liste()->Modell(), altesModell) << "no new layout";
+    EXPECT_EQ(neuaufbau.size(), 0);
+    EXPECT_EQ(geaendert.size(), 0);
+    // Grades of a shown half-year rebuild the list.
+    Nachrichtenzentrum::MessageNotenWurdenImportiert(2);
+    EXPECT_NE(f->Liste()->Modell(), altesModell);
+}
+
+TEST_F(GesamtlisteTest, EinNeuerDateinameGibtFensterUndFenstermenueDenNeuenTitel)
+{
+    auto* f = new Gesamtliste(Einstellung({1}));
+    KUVRADaten::aktuelleDatei->DateiName = QStringLiteral("Jahrgang 2030.kvd");
+    Nachrichtenzentrum::MessageNeuerDateiName();
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Jahrgang 2030 - Gesamtliste - H1"));
+    EXPECT_EQ(Nachrichtenzentrum::Menue().Eintrag(f->FensterIndex).Beschriftung, f->windowTitle());
 }
