@@ -3,13 +3,19 @@
 #include "app/Hauptfenster.h"
 #include "core/Nachrichtenempfaenger.h"
 #include "core/Nachrichtenzentrum.h"
+#include "ui/core/ListenModell.h"
+#include "ui/core/Listenfeld.h"
 #include "ui/core/Nachrichtenfenster.h"
+#include "ui/overview/Gesamtliste.h"
+
+#include <QTest>
 
 #include <QApplication>
 #include "document/BasisEinstellungen.h"
 #include "document/KUVRADaten.h"
 #include "document/FrischeDokumentdaten.h"
 #include "document/Security.h"
+#include "student/Schueler.h"
 #include "rules/APOTestdaten.h"
 
 #include <QFile>
@@ -80,6 +86,27 @@ TEST_F(DokumentbefehleTest, NeuSichernUnterUndOeffnenUeberDasMenue)
     App().Befehl(QStringLiteral("DatenGesamtliste"));
     App().SetzeTastenquelle({});
     EXPECT_EQ(Nachrichtenzentrum::AnzahlFenster(), 2);
+
+    // The list in front: printing is enabled, and with the focus in the list
+    // and every row selected, deleting and copying too.
+    auto* liste = dynamic_cast<Gesamtliste*>(Nachrichtenzentrum::Fenster(1));
+    ASSERT_NE(liste, nullptr);
+    liste->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(liste));
+    liste->Liste()->setFocus();
+    App().MenueAktualisieren();
+    EXPECT_TRUE(Aktiv(QStringLiteral("AblageDrucken")));
+    EXPECT_FALSE(Aktiv(QStringLiteral("EditClearSpezial")));
+    EXPECT_TRUE(Aktiv(QStringLiteral("EditSelectAllSpezial")));
+    const qint64 neu = KUVRADaten::alleSchueler->Ersetzen(0, std::make_shared<Schueler>());
+    Nachrichtenzentrum::MessageSchuelerGeaendert(0, neu);
+    ASSERT_EQ(liste->Liste()->Modell()->Zeilenzahl(), 1);
+    liste->Liste()->setFocus();
+    App().Befehl(QStringLiteral("EditSelectAllSpezial"));
+    App().MenueAktualisieren();
+    EXPECT_TRUE(Aktiv(QStringLiteral("EditClearSpezial")));
+    EXPECT_TRUE(Aktiv(QStringLiteral("EditCopySpezial")));
+    KUVRADaten::aktuelleDatei->Geaendert = false;
     EXPECT_EQ(Rec->Meldungen, QStringList({QStringLiteral("Diese Funktion ist noch nicht verfügbar.")}));
     App().MenueAktualisieren();
     EXPECT_FALSE(Aktiv(QStringLiteral("AblageSichern")));
