@@ -284,11 +284,15 @@ void Gesamtliste::FensterEinrichten()
     zInhalt.FensterEinrichten();
     const QFont schrift = zInhalt.Schrift();
     zListe->setFont(schrift);
-    // The list lets go of the old model before it goes.
-    auto modell = std::make_unique<GesamtlistenModell>(zInhalt, zInhalt.Datenspalten + 1);
-    modell->ZeilenUebernehmen();
-    zListe->SetzeModell(modell.get());
-    zModell = std::move(modell);
+    // A new model only for another number of columns, so that a new layout
+    // alone keeps the rows and their selection; the list lets go of the old
+    // model before it goes.
+    if (!zModell || zModell->Spaltenzahl() != zInhalt.Datenspalten + 1) {
+        auto modell = std::make_unique<GesamtlistenModell>(zInhalt, zInhalt.Datenspalten + 1);
+        modell->ZeilenUebernehmen();
+        zListe->SetzeModell(modell.get());
+        zModell = std::move(modell);
+    }
     zListe->SetzeSpaltenbreiten(zInhalt.Spaltenbreiten);
     zListe->SetzeZeilenhoehe(static_cast<int>(zInhalt.Reihenhoehe));
     const GesamtlisteEinstellungen& e = zInhalt.Einstellung;

@@ -364,17 +364,24 @@ TEST_F(GesamtlisteTest, NachrichtenAusserhalbDerGezeigtenHalbjahreAendernNichts)
     auto* f = new Gesamtliste(e);
     QSignalSpy neuaufbau(f->Liste()->Modell(), &QAbstractItemModel::modelReset);
     QSignalSpy geaendert(f->Liste()->Modell(), &QAbstractItemModel::dataChanged);
-    const auto* altesModell = f->Liste()->Modell();
+    Klick(f->Liste(), 1);
     Nachrichtenzentrum::MessageNotenWurdenImportiert(3);
     Menge fuenfSechs(QStringLiteral("5,6"));
     Nachrichtenzentrum::MessageErlaubteFaecherGeaendert(fuenfSechs);
     Nachrichtenzentrum::MessageStundenplanGeaendert(std::make_shared<Blockung>(QStringLiteral("Q1"), 3));
-    EXPECT_EQ(f->Liste()->Modell(), altesModell) << "no new layout";
     EXPECT_EQ(neuaufbau.size(), 0);
     EXPECT_EQ(geaendert.size(), 0);
-    // Grades of a shown half-year rebuild the list.
+    // Allowed subjects of a shown half-year: new row data and layout, every
+    // row repainted, the rows and their selection kept.
+    Menge zwei(QStringLiteral("2"));
+    Nachrichtenzentrum::MessageErlaubteFaecherGeaendert(zwei);
+    EXPECT_EQ(neuaufbau.size(), 0);
+    EXPECT_EQ(geaendert.size(), 1);
+    EXPECT_EQ(f->Liste()->AusgewaehlteZeilen(), QList<qint64>({1}));
+    // Grades of a shown half-year rebuild the rows.
     Nachrichtenzentrum::MessageNotenWurdenImportiert(2);
-    EXPECT_NE(f->Liste()->Modell(), altesModell);
+    EXPECT_EQ(neuaufbau.size(), 1);
+    EXPECT_TRUE(f->Liste()->AusgewaehlteZeilen().isEmpty());
 }
 
 TEST_F(GesamtlisteTest, EinNeuerDateinameGibtFensterUndFenstermenueDenNeuenTitel)
