@@ -22,6 +22,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPalette>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -208,6 +209,12 @@ void Gesamtliste::Steuerelemente()
     zListe->SetzeUeberschriftZeigen(false);
     zListe->SetzeZeichner(zZeichner.get());
     zListe->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Selected rows show only the window's own green: the view's row
+    // highlight, drawn before the cells, stays transparent.
+    QPalette farben = zListe->palette();
+    for (QPalette::ColorGroup gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        farben.setColor(gruppe, QPalette::Highlight, Qt::transparent);
+    zListe->setPalette(farben);
     zListe->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     zListe->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     zListe->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);

@@ -116,3 +116,20 @@ TEST_F(GesamtlisteZeichnenTest, WaehrendDesLoeschensZeichnetDasFensterNichts)
     EXPECT_EQ(Dunkel(waehrend), 0);
     f->bSchuelerLoeschen = false;
 }
+
+TEST_F(GesamtlisteZeichnenTest, EineAusgewaehlteZeileZeigtNurDasEigeneGruen)
+{
+    VieleSchueler(3);
+    auto* f = new Gesamtliste(Einstellung({1}));
+    f->resize(400, 200);
+    f->Liste()->ZeileAuswaehlen(1);
+    const QImage bild = f->Liste()->viewport()->grab().toImage();
+    EXPECT_GT(Pixel(bild, QColor(0, 200, 0)), 0);
+    int blau = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) {
+            const QColor c = bild.pixelColor(x, y);
+            blau += c.blue() > 150 && c.red() < 120 ? 1 : 0;
+        }
+    EXPECT_EQ(blau, 0) << "the view's own highlight";
+}
