@@ -327,14 +327,12 @@ void Gesamtliste::ZeichneUeberschrift()
     textUnten << QStringLiteral("Name");
     breitenOben << erste;
     breitenUnten << erste;
-    bool obenZeigen = zUeberschrift1->isVisible();
     if (e.Halbjahre->Leer()) {
         // Both header lists are one column as wide as the name column.
     } else if (!e.NachBloecken) {
         unten.append({QString(), false, mitte});
         textUnten << QStringLiteral("Kurse");
         breitenUnten << QStringLiteral("*");
-        obenZeigen = false;
     } else {
         // Without a blocking the block view shows as for one without
         // part-blockings.
@@ -367,7 +365,6 @@ void Gesamtliste::ZeichneUeberschrift()
         textOben << QString();
         unten.append({QString(), false, mitte});
         textUnten << QString();
-        obenZeigen = true;
     }
     auto kopf1 = std::make_unique<Listeninhalt>(oben);
     auto kopf2 = std::make_unique<Listeninhalt>(unten);
@@ -382,7 +379,6 @@ void Gesamtliste::ZeichneUeberschrift()
     zBreitenOben = breitenOben;
     zBreitenUnten = breitenUnten;
     KopfBreitenAnwenden();
-    zUeberschrift1->setProperty("zeigen", obenZeigen);
 }
 
 // The last header column ("*") takes the rest of the list's width, and at
@@ -411,7 +407,7 @@ void Gesamtliste::UpdateFenster()
     ZeichneUeberschrift();
     zModell->ZeilenUebernehmen();
     zListe->setVisible(true);
-    zUeberschrift1->setVisible(zInhalt.Einstellung.NachBloecken && zUeberschrift1->property("zeigen").toBool());
+    zUeberschrift1->setVisible(zInhalt.Einstellung.NachBloecken);
     zUeberschrift2->setVisible(true);
     zBevelEinstellen->setVisible(true);
     zScrollBarX->setVisible(true);
