@@ -564,6 +564,15 @@ TEST_F(DokumentTest, UnlesbareDateiWirdAlsUnlesbarGemeldetNichtAlsSchreibgeschue
 {
     FuelleDokument();
     const QByteArray bytes = Bytes();
+    // What cannot be read as a file (here a folder of that name) is named.
+    ASSERT_TRUE(QDir(Pfad(QString())).mkdir(QStringLiteral("ordner.kvd")));
+    rec->Meldungen.clear();
+    KUVRADaten::aktuelleDatei->OeffneDatei(Pfad("ordner.kvd"));
+    EXPECT_FALSE(KUVRADaten::aktuelleDatei->Geoeffnet());
+    EXPECT_EQ(rec->Meldungen,
+              QStringList({"Die Datei »ordner.kvd« konnte nicht geöffnet werden!\n\nDie Datei "
+                           "kann nicht gelesen werden."}));
+
     const QString pfad = Pfad("gesperrt.kvd");
     Schreibe(pfad, bytes);
     ASSERT_TRUE(QFile::setPermissions(pfad, QFileDevice::WriteOwner));
