@@ -89,7 +89,6 @@ Gesamtliste::~Gesamtliste()
 
 void Gesamtliste::Steuerelemente()
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(150, 64);
     resize(700, 642);
     zFlaeche = new QWidget(this);
