@@ -2,6 +2,7 @@
 
 #include "app/KUVRA.h"
 #include "app/Menue.h"
+#include "document/KUVRADaten.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -13,13 +14,32 @@ Hauptfenster::Hauptfenster(QWidget* parent)
     setWindowTitle(QStringLiteral("KUVRA"));
     Menue::Instanz().Ausstatten(menuBar(), nullptr);
 
-    auto* hinweis = new QLabel(QStringLiteral("Keine Datei geöffnet.\nIm Menü „Ablage“ legen Sie mit „Neu“ eine "
-                                              "Datei an oder öffnen mit „Öffnen ...“ eine vorhandene."),
-                               this);
-    hinweis->setAlignment(Qt::AlignCenter);
-    hinweis->setMargin(24);
-    setCentralWidget(hinweis);
+    zHinweis = new QLabel(this);
+    zHinweis->setAlignment(Qt::AlignCenter);
+    zHinweis->setMargin(24);
+    setCentralWidget(zHinweis);
+    Aktualisieren();
     resize(520, 180);
+}
+
+void Hauptfenster::Aktualisieren()
+{
+    const DateiPtr& datei = KUVRADaten::aktuelleDatei;
+    if (datei && datei->Geoeffnet()) {
+        setWindowTitle(QStringLiteral("KUVRA - ") + datei->Name());
+        zHinweis->setText(QStringLiteral("Geöffnet ist die Datei „") + datei->Name() +
+                          QStringLiteral("“.\nIm Menü „Schüler“ zeigt „Gesamtliste“ ihre Schülerinnen und "
+                                         "Schüler."));
+    } else {
+        setWindowTitle(QStringLiteral("KUVRA"));
+        zHinweis->setText(QStringLiteral("Keine Datei geöffnet.\nIm Menü „Ablage“ legen Sie mit „Neu“ eine "
+                                         "Datei an oder öffnen mit „Öffnen ...“ eine vorhandene."));
+    }
+}
+
+QString Hauptfenster::Hinweis() const
+{
+    return zHinweis->text();
 }
 
 void Hauptfenster::closeEvent(QCloseEvent* ereignis)

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 class QCloseEvent;
+class QLabel;
 
 // The small window that carries the menu bar while no document window is
 // open, so that "Neu" and "Öffnen ..." can always be chosen: this desktop has
@@ -14,6 +15,13 @@ class Hauptfenster : public QMainWindow
 public:
     explicit Hauptfenster(QWidget* parent = nullptr);
 
+    // The text names the open document, or says that none is open.
+    void Aktualisieren();
+    QString Hinweis() const;
+
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
+
+private:
+    QLabel* zHinweis = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "app/KUVRA.h"
+#include "ui/overview/Gesamtliste.h"
 
 #include "app/Hauptfenster.h"
 #include "app/Menue.h"
@@ -96,6 +97,8 @@ KUVRA::~KUVRA()
 {
     delete zHauptfenster.data();
     Menuebefehle::AnwendungsbindungenLoeschen();
+    KUVRADaten::SetzeNachDemOeffnen({});
+    Gesamtliste::SetzeOeffner({});
     Menuebefehle::SetzeEditUmschalter({});
     Menuebefehle::SetzeMenueleistenAusstattung({});
     Menuebefehle::SetzeEintragssuche({});
@@ -266,6 +269,7 @@ void KUVRA::HauptfensterAbgleichen()
     if (Nachrichtenzentrum::AnzahlFenster() == 0) {
         if (zHauptfenster.isNull())
             zHauptfenster = new class Hauptfenster();
+        zHauptfenster->Aktualisieren();
         zHauptfenster->show();
         zHauptfenster->raise();
         zHauptfenster->activateWindow();

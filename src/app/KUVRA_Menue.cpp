@@ -2,6 +2,8 @@
 // menu bar, the switching of the edit menu and the forwarders of the
 // application's command operations.
 #include "app/KUVRA.h"
+#include "document/KUVRADaten.h"
+#include "ui/overview/Gesamtliste.h"
 
 #include "app/Anwendungsbefehle.h"
 #include "app/Menue.h"
@@ -168,6 +170,11 @@ void KUVRA::ApplicationAddMenuHandlers()
     // per area of the user interface (src/ui/<area>), each called once.
     Anwendungsbefehle::Binden();
     Blockungsbefehle::Binden();
+    Gesamtlistenbefehle::Binden([] { return App().Tasten().testFlag(Qt::AltModifier); });
+    // Every opened or created document shows its overall list; the rows open
+    // the student and forecast windows, which are still to come.
+    KUVRADaten::SetzeNachDemOeffnen(&Gesamtlistenbefehle::NachDemOeffnen);
+    Gesamtliste::SetzeOeffner([](Gesamtliste::Ziel, qint64) { Anwendungsbefehle::NochNichtVerfuegbar(); });
 }
 
 // ---- enabling ----------------------------------------------------------------
@@ -323,7 +330,7 @@ bool KUVRA::_OrgaBlocken_Action()
 
 bool KUVRA::_DatenGesamtliste_Action()
 {
-    return Anwendungsbefehle::NochNichtVerfuegbar();
+    return Gesamtlistenbefehle::DatenGesamtliste(Tasten().testFlag(Qt::AltModifier));
 }
 
 bool KUVRA::_DatenEingeben_Action()

@@ -10,6 +10,7 @@
 #include <vector>
 
 class Datenstrom;
+class Menge;
 
 // One named course organisation of a half-year: its part-blockings
 // (positions from 0), whether it is the half-year's active blocking, and its
@@ -52,6 +53,19 @@ public:
     void SammleAlleKurse();
     KursDatenPtr LiefereKursDatenZurBezeichnung(const QString& bezeichnung) const;
     KursDatenPtr LiefereKursDatenByID(const QString& id) const;
+
+    // The lists' questions (Blockung_Abfragen.cpp). The student's course in
+    // the subject: the first course, through the part-blockings and their
+    // groups of the subject in order, that holds the student; its number
+    // within its group as text, or the empty text.
+    QString LiefereKursnummer(qint64 schueler, const QString& fach) const;
+    // The names of that course's blocks joined by ",", or the empty text.
+    QString LiefereBlockBezeichnung(qint64 schueler, const QString& fach) const;
+    // Over the students of the list rows (row r is position r + 1 of the
+    // document's student list), the largest number of course groups that
+    // take the student but do not place him: no course holds him, or the
+    // first that does lies in another number of blocks than the group asks.
+    qint64 LiefereMaxUngeblockteFaecher(const Menge& zeilen) const;
 
     QString Bezeichnung;
     bool Aktuell = false;

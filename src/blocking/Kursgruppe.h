@@ -42,6 +42,9 @@ public:
     KursDatenPtr ZeigeKurs(qint64 k) const;
     // Appends a course as it is.
     void KursAnfuegen(const KursDatenPtr& kurs);
+    // Some course of the group lies in the block and holds the student
+    // (Blockung_Abfragen.cpp).
+    bool SchuelerInBlock(qint64 schueler, qint64 block) const;
     // Adds new courses at the end or drops the last ones.
     void AendereKurszahl(qint64 anzahl);
     // Removes course k; the later ones move up.

@@ -38,11 +38,6 @@ namespace
 {
 const QString kFilter = QStringLiteral("KUVRA-Datei (*.kvd)");
 
-QString NichtGeoeffnet(const QString& name)
-{
-    return QStringLiteral("Die Datei »") + name + QStringLiteral("« konnte nicht geöffnet werden!");
-}
-
 // The framework's file type of the main document is its extension.
 QString MitEndung(const QString& pfad)
 {
@@ -53,6 +48,11 @@ QString MitEndung(const QString& pfad)
 } // namespace
 
 // --- Opening ---
+
+QString Datei::NichtGeoeffnet(const QString& name)
+{
+    return QStringLiteral("Die Datei »") + name + QStringLiteral("« konnte nicht geöffnet werden!");
+}
 
 void Datei::Oeffnen()
 {
@@ -72,13 +72,18 @@ void Datei::OeffneDatei(const QString& pfad)
     const QFileInfo info(pfad);
     DateiFolderItem = info.absoluteFilePath();
     DateiName = info.fileName();
+    // A file that cannot be read is reported as such, not as write-protected.
+    if (info.exists() && !info.isReadable()) {
+        Dialoge::Meldung(NichtGeoeffnet(DateiName) + QStringLiteral("\n\nDie Datei kann nicht gelesen werden."));
+        return;
+    }
     if (info.exists() && !info.isWritable())
         Dialoge::Meldung(
             QStringLiteral("Die ausgewählte Datei ist schreibgeschützt. Änderungen können nicht gespeichert werden."));
 
     QFile datei(DateiFolderItem);
     if (!datei.open(QIODevice::ReadOnly)) {
-        Dialoge::Meldung(QStringLiteral("Die Datei kann nicht geöffnet werden."));
+        Dialoge::Meldung(NichtGeoeffnet(DateiName) + QStringLiteral("\n\nDie Datei kann nicht gelesen werden."));
         return;
     }
     // The whole file is read first, so that every reader works on bytes that

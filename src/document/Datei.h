@@ -37,6 +37,8 @@ public:
     virtual void Schliessen();
     // The file name without its ".kvd" extension, for window titles.
     virtual QString Name() const;
+    // The open command's failure message for the file name.
+    static QString NichtGeoeffnet(const QString& name);
 
     // The document as the file holds it, in the current format version; an
     // empty result with the reason in fehler when it cannot be stored.

@@ -20,6 +20,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
 #include <memory>
 
 class APODatei;
@@ -132,6 +134,9 @@ void DateiOeffnen();
 void DateiOeffnen(const QString& pfad);
 void DateiSpeichern();
 void DateiSpeichernUnter(bool anonym);
+// What follows a document that was opened or created: the application shows
+// its main window on it. An empty function removes it.
+void SetzeNachDemOeffnen(std::function<void()> aktion);
 // True when no document is open afterwards.
 bool DateiGeschlossen();
 // The grade counts as a deficit in half-year h: its value in the half-year's

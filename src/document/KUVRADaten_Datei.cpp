@@ -3,6 +3,7 @@
 
 #include "document/KUVRADaten.h"
 
+#include "core/Dialoge.h"
 #include "core/Nachrichtenzentrum.h"
 
 #include <QFileInfo>
@@ -25,7 +26,18 @@ bool IstDokument(const QString& pfad)
     const QFileInfo info(pfad);
     return info.isFile() && info.suffix().compare(QLatin1String("kvd"), Qt::CaseInsensitive) == 0;
 }
+
+std::function<void()>& NachDemOeffnen()
+{
+    static std::function<void()> aktion;
+    return aktion;
+}
 } // namespace
+
+void SetzeNachDemOeffnen(std::function<void()> aktion)
+{
+    NachDemOeffnen() = std::move(aktion);
+}
 
 bool DateiGeschlossen()
 {
@@ -53,6 +65,8 @@ void InFrischemDokument(Aktion aktion)
     const DateiPtr datei = aktuelleDatei;
     aktion(*datei);
     NachFehlschlag();
+    if (datei == aktuelleDatei && datei->Geoeffnet() && NachDemOeffnen())
+        NachDemOeffnen()();
 }
 } // namespace
 
@@ -63,8 +77,17 @@ void DateiOeffnen()
 
 void DateiOeffnen(const QString& pfad)
 {
-    if (pfad.isEmpty() || !IstDokument(pfad))
+    if (pfad.isEmpty())
         return;
+    // A handed-over file that is missing or no document is named, not passed
+    // over in silence.
+    if (!IstDokument(pfad)) {
+        const QFileInfo info(pfad);
+        Dialoge::Meldung(Datei::NichtGeoeffnet(info.fileName()) +
+                         (info.exists() ? QStringLiteral("\n\nDie Datei ist keine KUVRA-Datei.")
+                                        : QStringLiteral("\n\nDie Datei existiert nicht.")));
+        return;
+    }
     InFrischemDokument([&pfad](Datei& datei) { datei.OeffneDatei(pfad); });
 }
 

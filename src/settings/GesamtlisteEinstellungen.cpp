@@ -1,6 +1,7 @@
 #include "settings/GesamtlisteEinstellungen.h"
 
 #include "core/Datenstrom.h"
+#include "core/Dialoge.h"
 
 GesamtlisteEinstellungen::GesamtlisteEinstellungen(qint64 aktuellesHalbjahr)
     : Halbjahre(std::make_shared<Menge>())
@@ -67,4 +68,49 @@ bool GesamtlisteEinstellungen::Speichern(Datenstrom& strom) const
         strom.SchreibeBool(MitBlocknummern) && strom.SchreibePStringGekuerzt(SchriftArt) &&
         strom.SchreibeInt16(Schriftgroesse) && strom.SchreibeBool(MitNoten) && strom.SchreibeBool(horizontal) &&
         strom.SchreibeBool(vertikal);
+}
+
+GesamtlisteEinstellungen::GesamtlisteEinstellungen(const GesamtlisteEinstellungen& andere)
+    : Halbjahre(std::make_shared<Menge>())
+{
+    Laden(andere);
+}
+
+GesamtlisteEinstellungen& GesamtlisteEinstellungen::operator=(const GesamtlisteEinstellungen& andere)
+{
+    if (this != &andere)
+        Laden(andere);
+    return *this;
+}
+
+void GesamtlisteEinstellungen::Laden(const GesamtlisteEinstellungen& andere)
+{
+    if (!Halbjahre)
+        Halbjahre = std::make_shared<Menge>();
+    Halbjahre->Setzen(andere.Halbjahre ? andere.Halbjahre->Ausgeben() : QString());
+    NachBloecken = andere.NachBloecken;
+    MitLeistung = andere.MitLeistung;
+    MitMarkierungen = andere.MitMarkierungen;
+    MitKursnummernLeistung = andere.MitKursnummernLeistung;
+    MitKursnummern = andere.MitKursnummern;
+    MitBlocknummern = andere.MitBlocknummern;
+    Schriftgroesse = andere.Schriftgroesse;
+    MitNoten = andere.MitNoten;
+    BlockHalbjahr = andere.BlockHalbjahr;
+    SchriftArt = andere.SchriftArt;
+    horizontal = andere.horizontal;
+    vertikal = andere.vertikal;
+}
+
+bool GesamtlisteEinstellungen::OrgadatenMoeglich(const std::function<bool(qint64)>& aktuelleBlockungVorhanden)
+{
+    const bool vorhanden = aktuelleBlockungVorhanden && aktuelleBlockungVorhanden(BlockHalbjahr);
+    if (vorhanden || !(NachBloecken || MitKursnummern || MitBlocknummern))
+        return true;
+    Dialoge::Meldung(QStringLiteral("Da für das gewählte Halbjahr keine aktuelle Blockung existiert, können in der "
+                                    "Gesamtliste keine Organisationsdaten angezeigt werden."));
+    NachBloecken = false;
+    MitKursnummern = false;
+    MitBlocknummern = false;
+    return false;
 }

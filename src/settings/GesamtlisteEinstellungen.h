@@ -27,6 +27,19 @@ public:
 
     bool Speichern(Datenstrom& strom) const;
 
+    // A copy of every field, with a half-year set of its own.
+    GesamtlisteEinstellungen(const GesamtlisteEinstellungen& andere);
+    GesamtlisteEinstellungen& operator=(const GesamtlisteEinstellungen& andere);
+
+    // Copies every field of the other record into this one; the half-year set
+    // keeps its object and takes the other's elements.
+    void Laden(const GesamtlisteEinstellungen& andere);
+    // Organisation data (block view, course and block numbers) need a current
+    // blocking of BlockHalbjahr (the question handed in). Without one, and
+    // with any of them switched on, the user is told so, the three are
+    // switched off and the answer is false; otherwise nothing changes.
+    bool OrgadatenMoeglich(const std::function<bool(qint64)>& aktuelleBlockungVorhanden);
+
     MengePtr Halbjahre;
     bool NachBloecken = false;
     bool MitLeistung = false;

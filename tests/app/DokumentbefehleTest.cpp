@@ -1,10 +1,21 @@
 #include "AppFixtur.h"
 
 #include "app/Hauptfenster.h"
+#include "core/Nachrichtenempfaenger.h"
+#include "core/Nachrichtenzentrum.h"
+#include "ui/core/ListenModell.h"
+#include "ui/core/Listenfeld.h"
+#include "ui/core/Nachrichtenfenster.h"
+#include "ui/overview/Gesamtliste.h"
+
+#include <QTest>
+
+#include <QApplication>
 #include "document/BasisEinstellungen.h"
 #include "document/KUVRADaten.h"
 #include "document/FrischeDokumentdaten.h"
 #include "document/Security.h"
+#include "student/Schueler.h"
 #include "rules/APOTestdaten.h"
 #include "ui/blocking/BlockFenster.h"
 #include "ui/core/Einzelfenster.h"
@@ -42,6 +53,12 @@ protected:
 
     QString Pfad(const QString& name) const { return zOrdner.filePath(name); }
     QString Regeldatei() const { return zOrdner.filePath(QStringLiteral("APO/abi.apo")); }
+    // The title of the first registered window.
+    static QString FensterTitel()
+    {
+        Nachrichtenempfaenger* fenster = Nachrichtenzentrum::Fenster(0);
+        return fenster ? fenster->FensterTitel() : QString();
+    }
 
     QTemporaryDir zOrdner;
 };
@@ -58,9 +75,43 @@ TEST_F(DokumentbefehleTest, NeuSichernUnterUndOeffnenUeberDasMenue)
     App().Befehl(QStringLiteral("AblageNeu"));
     ASSERT_TRUE(KUVRADaten::aktuelleDatei->Geoeffnet()) << Rec->Meldungen.join("\n").toStdString();
     EXPECT_TRUE(QFile::exists(Pfad(QStringLiteral("Schule.kvd"))));
-    // No document window exists yet: the main window keeps the menu bar.
+    // The new document shows its overall list, whose title names it; the
+    // main window steps back.
+    ASSERT_EQ(Nachrichtenzentrum::AnzahlFenster(), 1);
+    EXPECT_TRUE(FensterTitel().startsWith(QStringLiteral("Schule - Gesamtliste"))) << FensterTitel().toStdString();
     ASSERT_NE(App().HauptfensterObjekt(), nullptr);
-    EXPECT_TRUE(App().HauptfensterObjekt()->isVisible());
+    EXPECT_FALSE(App().HauptfensterObjekt()->isVisible());
+    // "Gesamtliste" opens one more each time; with Option it would open the
+    // settings dialog, which is still to come.
+    App().Befehl(QStringLiteral("DatenGesamtliste"));
+    EXPECT_EQ(Nachrichtenzentrum::AnzahlFenster(), 2);
+    App().SetzeTastenquelle([] { return Qt::KeyboardModifiers(Qt::AltModifier); });
+    Rec->Meldungen.clear();
+    App().Befehl(QStringLiteral("DatenGesamtliste"));
+    App().SetzeTastenquelle({});
+    EXPECT_EQ(Nachrichtenzentrum::AnzahlFenster(), 2);
+
+    // The list in front: printing is enabled, and with the focus in the list
+    // and every row selected, deleting and copying too.
+    auto* liste = dynamic_cast<Gesamtliste*>(Nachrichtenzentrum::Fenster(1));
+    ASSERT_NE(liste, nullptr);
+    liste->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(liste));
+    liste->Liste()->setFocus();
+    App().MenueAktualisieren();
+    EXPECT_TRUE(Aktiv(QStringLiteral("AblageDrucken")));
+    EXPECT_FALSE(Aktiv(QStringLiteral("EditClearSpezial")));
+    EXPECT_TRUE(Aktiv(QStringLiteral("EditSelectAllSpezial")));
+    const qint64 neu = KUVRADaten::alleSchueler->Ersetzen(0, std::make_shared<Schueler>());
+    Nachrichtenzentrum::MessageSchuelerGeaendert(0, neu);
+    ASSERT_EQ(liste->Liste()->Modell()->Zeilenzahl(), 1);
+    liste->Liste()->setFocus();
+    App().Befehl(QStringLiteral("EditSelectAllSpezial"));
+    App().MenueAktualisieren();
+    EXPECT_TRUE(Aktiv(QStringLiteral("EditClearSpezial")));
+    EXPECT_TRUE(Aktiv(QStringLiteral("EditCopySpezial")));
+    KUVRADaten::aktuelleDatei->Geaendert = false;
+    EXPECT_EQ(Rec->Meldungen, QStringList({QStringLiteral("Diese Funktion ist noch nicht verfügbar.")}));
     App().MenueAktualisieren();
     EXPECT_FALSE(Aktiv(QStringLiteral("AblageSichern")));
     EXPECT_TRUE(Aktiv(QStringLiteral("AblageSichernUnter")));
@@ -90,7 +141,19 @@ TEST_F(DokumentbefehleTest, NeuSichernUnterUndOeffnenUeberDasMenue)
     ASSERT_TRUE(KUVRADaten::aktuelleDatei->Geoeffnet()) << Rec->Meldungen.join("\n").toStdString();
     EXPECT_EQ(KUVRADaten::aktuelleDatei->DateiName, QStringLiteral("Schule.kvd"));
     EXPECT_TRUE(Rec->Anfragen.isEmpty());
-    EXPECT_TRUE(App().HauptfensterObjekt()->isVisible());
+    ASSERT_EQ(Nachrichtenzentrum::AnzahlFenster(), 1);
+    EXPECT_TRUE(FensterTitel().startsWith(QStringLiteral("Schule - Gesamtliste"))) << FensterTitel().toStdString();
+
+    // With the list closed, the main window names the open document.
+    for (QWidget* fenster : QApplication::topLevelWidgets()) {
+        if (qobject_cast<Nachrichtenfenster*>(fenster))
+            fenster->close();
+    }
+    EXPECT_EQ(Nachrichtenzentrum::AnzahlFenster(), 0);
+    App().HauptfensterAbgleichen();
+    ASSERT_TRUE(App().HauptfensterObjekt()->isVisible());
+    EXPECT_TRUE(App().HauptfensterObjekt()->Hinweis().contains(QStringLiteral("„Schule“")))
+        << App().HauptfensterObjekt()->Hinweis().toStdString();
 
     // Quitting with the document unchanged: the program ends at once.
     App().Befehl(QStringLiteral("AblageBeenden"));

@@ -101,11 +101,17 @@ TEST_F(StartTest, DerSplashKommtEinmalJeLaufVorDemDokument)
 
     // Later documents come without a splash screen or dialog; a file of
     // another of the program's types, or a missing one, is not opened, and
-    // nothing is said.
+    // the open command's message names it.
     KlickeSplash([&splashes](SplashScreen*) { ++splashes; }, 5);
     App().DocumentOpened(Testdatei(ordner, QStringLiteral("Zeugnis.kvf")));
     App().DocumentOpened(ordner.filePath(QStringLiteral("fehlt.kvd")));
-    EXPECT_TRUE(Rec->Meldungen.isEmpty());
+    EXPECT_EQ(Rec->Meldungen,
+              QStringList({QStringLiteral("Die Datei »Zeugnis.kvf« konnte nicht geöffnet werden!\n\nDie Datei ist "
+                                          "keine KUVRA-Datei."),
+                           QStringLiteral("Die Datei »fehlt.kvd« konnte nicht geöffnet werden!\n\nDie Datei "
+                                          "existiert nicht.")}));
+    EXPECT_FALSE(KUVRADaten::aktuelleDatei->Geoeffnet());
+    Rec->Meldungen.clear();
     // A damaged document is reported, and no document is open.
     App().DocumentOpened(Testdatei(ordner, QStringLiteral("Schule.KVD")));
     EXPECT_EQ(Rec->Meldungen.size(), 1);

@@ -533,17 +533,61 @@ TEST_F(DokumentTest, FehlgeschlagenesSichernBeimSchliessenHaeltDasDokumentOffen)
     EXPECT_EQ(KUVRADaten::alleLehrer->AnzahlLehrer(), 2);
 }
 
-TEST_F(DokumentTest, FremdeDateiWirdStillUebergangen)
+TEST_F(DokumentTest, NurEinGeoeffnetesDokumentZeigtSeinHauptfenster)
+{
+    FuelleDokument();
+    const QByteArray bytes = Bytes();
+    int gezeigt = 0;
+    KUVRADaten::SetzeNachDemOeffnen([&gezeigt] { ++gezeigt; });
+    EXPECT_TRUE(Oeffne(bytes));
+    EXPECT_EQ(gezeigt, 1);
+    Oeffne(QByteArray("kaputt"), QStringLiteral("kaputt.kvd"));
+    KUVRADaten::DateiOeffnen(Pfad("fehlt.kvd"));
+    EXPECT_EQ(gezeigt, 1);
+    KUVRADaten::SetzeNachDemOeffnen({});
+}
+
+TEST_F(DokumentTest, FremdeOderFehlendeDateiWirdMitNamenGemeldetUndDasDokumentBleibt)
 {
     FuelleDokument();
     ASSERT_TRUE(Oeffne(Bytes()));
     Schreibe(Pfad("formular.kvf"), "x");
     rec->Meldungen.clear();
     KUVRADaten::DateiOeffnen(Pfad("formular.kvf"));
+    KUVRADaten::DateiOeffnen(Pfad("fehlt.kvd"));
     KUVRADaten::DateiOeffnen(QString());
     EXPECT_TRUE(KUVRADaten::aktuelleDatei->Geoeffnet());
     EXPECT_EQ(KUVRADaten::alleLehrer->AnzahlLehrer(), 2);
-    EXPECT_TRUE(rec->Meldungen.isEmpty());
+    EXPECT_EQ(rec->Meldungen,
+              QStringList({"Die Datei »formular.kvf« konnte nicht geöffnet werden!\n\nDie Datei ist keine "
+                           "KUVRA-Datei.",
+                           "Die Datei »fehlt.kvd« konnte nicht geöffnet werden!\n\nDie Datei existiert nicht."}));
+}
+
+TEST_F(DokumentTest, UnlesbareDateiWirdAlsUnlesbarGemeldetNichtAlsSchreibgeschuetzt)
+{
+    FuelleDokument();
+    const QByteArray bytes = Bytes();
+    // What cannot be read as a file (here a folder of that name) is named.
+    ASSERT_TRUE(QDir(Pfad(QString())).mkdir(QStringLiteral("ordner.kvd")));
+    rec->Meldungen.clear();
+    KUVRADaten::aktuelleDatei->OeffneDatei(Pfad("ordner.kvd"));
+    EXPECT_FALSE(KUVRADaten::aktuelleDatei->Geoeffnet());
+    EXPECT_EQ(rec->Meldungen,
+              QStringList({"Die Datei »ordner.kvd« konnte nicht geöffnet werden!\n\nDie Datei "
+                           "kann nicht gelesen werden."}));
+
+    const QString pfad = Pfad("gesperrt.kvd");
+    Schreibe(pfad, bytes);
+    ASSERT_TRUE(QFile::setPermissions(pfad, QFileDevice::WriteOwner));
+    if (QFileInfo(pfad).isReadable())
+        GTEST_SKIP() << "the account reads every file (root)";
+    rec->Meldungen.clear();
+    KUVRADaten::DateiOeffnen(pfad);
+    EXPECT_FALSE(KUVRADaten::aktuelleDatei->Geoeffnet());
+    EXPECT_EQ(rec->Meldungen,
+              QStringList({"Die Datei »gesperrt.kvd« konnte nicht geöffnet werden!\n\nDie Datei "
+                           "kann nicht gelesen werden."}));
 }
 
 TEST_F(DokumentTest, AbgebrochenerOeffnenDialogZeigtNichts)

@@ -1,0 +1,244 @@
+// The overall list's commands: selection, keys, the opener, deleting,
+// copying and printing, and the commands of the area.
+
+#include "ui/overview/Gesamtliste.h"
+
+#include "core/Dialoge.h"
+#include "core/Menge.h"
+#include "core/Modales.h"
+#include "core/Nachrichtenzentrum.h"
+#include "document/KUVRADaten.h"
+#include "print/Drucker.h"
+#include "ui/core/Menuebefehle.h"
+#include "ui/overview/GesamtlisteDruck.h"
+#include "ui/overview/Gesamtliste_Intern.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+// --- selection, keys and commands ------------------------------------------
+
+void Gesamtliste::AddMenuHandlers()
+{
+    Menuebefehle::Binden(this, QStringLiteral("AblageDrucken"), [this] { return Drucken(); });
+    Menuebefehle::Binden(this, QStringLiteral("EditCopySpezial"), [this] { return KopierenSpezial(); });
+    Menuebefehle::Binden(this, QStringLiteral("EditClearSpezial"), [this] {
+        LoescheMarkierteSchueler();
+        return true;
+    });
+    Menuebefehle::Binden(this, QStringLiteral("EditSelectAllSpezial"), [this] {
+        AlleAuswaehlen();
+        return true;
+    });
+    Menuebefehle::Binden(this, QStringLiteral("AblageSchliessen"), [this] { return AblageSchliessen(); });
+    Menuebefehle::BindeMenueEreignis(this, [this] { MenueEinstellen(); });
+}
+
+void Gesamtliste::MenueEinstellen()
+{
+    const auto setze = [](const char* name, bool an) {
+        if (QAction* a = Menuebefehle::Eintrag(QLatin1String(name)))
+            a->setEnabled(an);
+    };
+    setze("AblageDrucken", true);
+    if (zListe->hasFocus()) {
+        const bool auswahl = !zListe->AusgewaehlteZeilen().isEmpty();
+        setze("EditClearSpezial", auswahl);
+        setze("EditCopySpezial", auswahl);
+        setze("EditSelectAllSpezial", true);
+    }
+}
+
+void Gesamtliste::AlleAuswaehlen()
+{
+    if (zModell->Zeilenzahl() > 0)
+        zListe->selectAll();
+}
+
+void Gesamtliste::AlleDeselektieren()
+{
+    zListe->AuswahlAufheben();
+}
+
+bool Gesamtliste::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (objekt == zListe) {
+        switch (ereignis->type()) {
+        case QEvent::KeyPress: return ListeTaste(*static_cast<QKeyEvent*>(ereignis));
+        case QEvent::FocusIn: Menuebefehle::EditUmschalten(true); break;
+        case QEvent::FocusOut: Menuebefehle::EditUmschalten(false); break;
+        default: break;
+        }
+    } else if (objekt == zListe->viewport() && ereignis->type() == QEvent::Wheel) {
+        const auto* rad = static_cast<QWheelEvent*>(ereignis);
+        const QPoint winkel = rad->angleDelta();
+        // Three rows per notch of the wheel; the list keeps the top row
+        // within its rows (it scrolls by rows), the scroll bar its value
+        // within its range.
+        QScrollBar* senkrecht = zListe->verticalScrollBar();
+        if (winkel.y() != 0)
+            senkrecht->setValue(senkrecht->value() - winkel.y() / 40);
+        if (winkel.x() != 0)
+            zScrollBarX->setValue(zScrollBarX->value() - winkel.x() / 4);
+        return true;
+    }
+    return Nachrichtenfenster::eventFilter(objekt, ereignis);
+}
+
+bool Gesamtliste::ListeTaste(QKeyEvent& taste)
+{
+    const QList<qint64> auswahl = zListe->AusgewaehlteZeilen();
+    const qint64 zeilen = zModell->Zeilenzahl();
+    const qint64 schueler = KUVRADaten::alleSchueler ? KUVRADaten::alleSchueler->AnzahlSchueler() : 0;
+    // activeRow may lie past the last row after a deletion: such a row is
+    // never addressed.
+    const bool gueltig = activeRow >= 0 && activeRow < zeilen;
+    switch (taste.key()) {
+    case Qt::Key_Return:
+        if (auswahl.size() == 1 && gueltig && activeRow < schueler)
+            Oeffnen(Ziel::Schuelerfenster, activeRow + 1);
+        return true;
+    case Qt::Key_Up:
+        if (auswahl.size() == 1 && gueltig && activeRow > 0) {
+            zListe->selectionModel()->select(zModell->index(int(activeRow), 0),
+                                             QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+            --activeRow;
+            zListe->selectionModel()->select(zModell->index(int(activeRow), 0),
+                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+        return true;
+    case Qt::Key_Down:
+        if (auswahl.size() == 1 && gueltig && activeRow < zeilen - 1) {
+            zListe->selectionModel()->select(zModell->index(int(activeRow), 0),
+                                             QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+            ++activeRow;
+            zListe->selectionModel()->select(zModell->index(int(activeRow), 0),
+                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+        return true;
+    default: BuchstabenSuche(taste.text()); return true;
+    }
+}
+
+void Gesamtliste::keyPressEvent(QKeyEvent* ereignis)
+{
+    BuchstabenSuche(ereignis->text());
+    ereignis->accept();
+}
+
+void Gesamtliste::BuchstabenSuche(const QString& text)
+{
+    if (text.isEmpty() || !text.at(0).isPrint() || !KUVRADaten::alleSchueler)
+        return;
+    const qint64 p = KUVRADaten::alleSchueler->SchuelerNummerZuBuchstabe(text.left(1));
+    if (p > 0 && p <= zModell->Zeilenzahl())
+        zListe->scrollTo(zModell->index(int(p - 1), 0), QAbstractItemView::PositionAtTop);
+}
+
+void Gesamtliste::DoppelKlick()
+{
+    const qint64 r = zListe->AusgewaehlteZeile();
+    if (r < 0 || r >= zModell->Zeilenzahl())
+        return;
+    const bool option = QGuiApplication::keyboardModifiers().testFlag(Qt::AltModifier);
+    Oeffnen(option ? Ziel::Prognosefenster : Ziel::Schuelerfenster, r + 1);
+}
+
+void Gesamtliste::LoescheMarkierteSchueler()
+{
+    if (!Modales::JaNein(QStringLiteral("Schüler löschen?"),
+                         QStringLiteral("Sollen die ausgewählten Schülerinnen oder Schüler aus der Datei gelöscht "
+                                        "werden?"),
+                         QString()))
+        return;
+    bSchuelerLoeschen = true;
+    Menge zeilen;
+    Menge ids;
+    for (qint64 i : zListe->AusgewaehlteZeilen()) {
+        if (!zInhalt.ZeileGueltig(i) || i >= KUVRADaten::alleSchueler->AnzahlSchueler())
+            continue;
+        ids.Einfuegen(KUVRADaten::alleSchueler->SchuelerID(i + 1));
+        zeilen.Einfuegen(i);
+    }
+    for (qint64 n = zInhalt.Zeilenzahl() - 1; n >= 0; --n) {
+        if (!zeilen.Enthalten(n))
+            continue;
+        zInhalt.DatenArray.erase(zInhalt.DatenArray.begin() + n);
+        if (zInhalt.Einstellung.NachBloecken && zInhalt.zAnzahlUngeblockteFaecher > 0 &&
+            n < static_cast<qint64>(zInhalt.UngeblockteDatenArray.size()))
+            zInhalt.UngeblockteDatenArray.erase(zInhalt.UngeblockteDatenArray.begin() + n);
+    }
+    if (!ids.Leer()) {
+        KUVRADaten::alleSchueler->LoescheSchuelerMenge(zeilen);
+        zNachrichtUebergehen = true;
+        Nachrichtenzentrum::MessageSchuelerLoeschen(ids);
+    }
+    FensterEinrichten();
+    UpdateFenster();
+    bSchuelerLoeschen = false;
+}
+
+bool Gesamtliste::KopierenSpezial()
+{
+    const QList<qint64> zeilen = zListe->AusgewaehlteZeilen();
+    if (zeilen.isEmpty())
+        return true;
+    const QString text = zInhalt.Kopieren(zeilen);
+    QGuiApplication::clipboard()->setText(text);
+    return true;
+}
+
+// --- the area's commands ----------------------------------------------------
+
+namespace Gesamtlistenbefehle
+{
+void Binden(std::function<bool()> optionGedrueckt)
+{
+    Menuebefehle::BindenAnwendung(QStringLiteral("DatenGesamtliste"),
+                                  [optionGedrueckt] { return DatenGesamtliste(optionGedrueckt && optionGedrueckt()); });
+}
+
+bool DatenGesamtliste(bool option)
+{
+    if (option) {
+        // The settings dialog of the overall list is still to come.
+        Dialoge::Meldung(QStringLiteral("Diese Funktion ist noch nicht verfügbar."));
+        return true;
+    }
+    new Gesamtliste();
+    return true;
+}
+
+void NachDemOeffnen()
+{
+    new Gesamtliste();
+}
+} // namespace Gesamtlistenbefehle
+
+// --- printing ---------------------------------------------------------------
+
+bool Gesamtliste::Drucken()
+{
+    QList<qint64> zeilen = zListe->AusgewaehlteZeilen();
+    if (!zeilen.isEmpty()) {
+        const qint64 antwort = Modales::NurAusgewaehlte();
+        if (antwort == 0)
+            return false;
+        if (antwort == 2)
+            zeilen.clear();
+    }
+    if (zeilen.isEmpty()) {
+        for (qint64 r = 0; r < zModell->Zeilenzahl(); ++r)
+            zeilen.append(r);
+    }
+    Drucker drucker;
+    if (!drucker.DruckerEingestellt() || !drucker.DruckGraphikErmittelt())
+        return false;
+    GesamtlisteDruck druck(zInhalt, windowTitle());
+    druck.Drucken(drucker, zeilen);
+    return false;
+}
