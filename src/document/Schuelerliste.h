@@ -9,6 +9,8 @@
 #include <memory>
 
 class Basisdaten;
+class QJsonArray;
+class QJsonValue;
 class Datenstrom;
 class Kurs;
 class LaufbahnDaten;
@@ -165,6 +167,19 @@ public:
     virtual std::shared_ptr<Schueler> LiefereSchuelerbyName(const QString& name, const QString& vornamen,
                                                             const QString& geburtstag) const;
     virtual std::shared_ptr<Schueler> LiefereSchuelerbyName(const QString& name, const QString& vornamen) const;
+
+    // --- exchange with the web platform and Velko ----------------------------
+    // The replies are outside input: a value of another kind than the one
+    // described, a missing key or a date without its three parts raises
+    // AustauschFehler.
+
+    // Gives every student found by surname, first names and birth date (the
+    // platform's "yyyy-mm-dd" turned into "dd.mm.yyyy") the platform's "_id"
+    // as BID, and lists the platform students the document does not know in
+    // one warning. Marks the document changed only when it fails after
+    // identifiers were stored; after a normal return the caller does.
+    virtual void JSONImportSchuelerID(const QJsonArray& schueler);
+    virtual void JSONImportSchuelerID(const QJsonValue& schueler);
 
 private:
     // Sorted insertion by surname, then first names; a student goes before
