@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Menge.h"
+#include "document/FehlstundenSicherung.h"
 
 #include <QList>
 #include <QString>
@@ -9,6 +10,7 @@
 #include <memory>
 
 class Basisdaten;
+class QDateTime;
 class QJsonArray;
 class QJsonValue;
 class Datenstrom;
@@ -180,6 +182,20 @@ public:
     // identifiers were stored; after a normal return the caller does.
     virtual void JSONImportSchuelerID(const QJsonArray& schueler);
     virtual void JSONImportSchuelerID(const QJsonValue& schueler);
+    // Clears Fehl and UnentFehl of every present course of the half-year.
+    virtual void LoescheAlleFehlstunden(qint64 h);
+    // Books one page of absence records dated from ab to bis (both included)
+    // onto the students' present courses of the half-year, one hour each,
+    // unexcused unless the status is "entschuldigt"; "beurlaubt" books
+    // nothing. The whole page is resolved before its first hour is booked, so
+    // a failing page books nothing.
+    virtual void JSONFehlStundenImport(const QJsonArray& fehlstunden, qint64 h, const QDateTime& ab,
+                                       const QDateTime& bis);
+    virtual void JSONFehlStundenImport(const QJsonValue& fehlstunden, qint64 h, const QDateTime& ab,
+                                       const QDateTime& bis);
+    // The absence counts of every course of the half-year, and putting them back.
+    virtual FehlstundenSicherung SichereFehlstunden(qint64 h) const;
+    virtual void StelleFehlstundenWieder(const FehlstundenSicherung& sicherung);
 
 private:
     // Sorted insertion by surname, then first names; a student goes before

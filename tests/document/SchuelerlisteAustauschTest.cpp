@@ -1,5 +1,11 @@
 #include "document/Schuelerliste.h"
 
+#include "blocking/Blockung.h"
+#include "blocking/Blockungen.h"
+#include "blocking/KursDaten.h"
+#include "blocking/Kursgruppe.h"
+#include "blocking/Kursgruppenliste.h"
+#include "blocking/Teilblockung.h"
 #include "document/AustauschFehler.h"
 #include "document/Datei.h"
 #include "settings/ProgrammEinstellungen.h"
@@ -7,11 +13,15 @@
 
 #include "student/SchuelerFixtur.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
+
+#include <ctime>
 
 namespace
 {
@@ -167,4 +177,291 @@ TEST_F(SchuelerIDTest, FehlerhafteAntwortBrichtAbUndBehaeltDieFruherenKennungen)
     // A reply whose list is no array at all.
     EXPECT_THROW(Liste().JSONImportSchuelerID(QJsonValue(QJsonObject())), AustauschFehler);
     EXPECT_THROW(Liste().JSONImportSchuelerID(QJsonValue()), AustauschFehler);
+}
+
+// --- absences -------------------------------------------------------------------------
+
+namespace
+{
+// Half-year 3 is current and has a current blocking with the courses DK1 (D),
+// MK1 (M) and PHK1 (PH). Anna (BID "b1") takes D and M in half-year 3 and PH
+// only in 4; Ben (BID "b2") takes D in 3.
+class FehlstundenImportTest : public SchuelerlisteAustauschTest
+{
+protected:
+    FehlstundenImportTest()
+    {
+        KUVRADaten::EinstellungProgramm->AktuellesHalbjahr = 3;
+        auto blockung = std::make_shared<Blockung>(QStringLiteral("Q1"), 3);
+        blockung->Aktuell = true;
+        auto teil = std::make_shared<Teilblockung>(QStringLiteral("Teil"), 3, 4);
+        for (const char* fach : {"D", "M", "PH"}) {
+            auto gruppe = std::make_shared<Kursgruppe>(QString::fromUtf8(fach), QStringLiteral(","));
+            gruppe->KursAnfuegen(std::make_shared<KursDaten>(QString::fromUtf8(fach) + QStringLiteral("K1"), 1,
+                                                             QString::fromUtf8(fach)));
+            teil->Kursgruppenliste->Anfuegen(gruppe);
+        }
+        blockung->TeilBlockungAnfuegen(teil);
+        KUVRADaten::alleBlockungen->Anfuegen(std::make_shared<Blockung>(QStringLiteral("alt"), 3));
+        KUVRADaten::alleBlockungen->Anfuegen(blockung);
+
+        anna = Dazu(QStringLiteral("Arndt"), QStringLiteral("Anna"), QString(), 1, QStringLiteral("b1"));
+        anna->Laufbahn->FachdatenAnfuegen(Fach(QStringLiteral("D"), {1, 2, 3, 4}));
+        anna->Laufbahn->FachdatenAnfuegen(Fach(QStringLiteral("M"), {3}));
+        anna->Laufbahn->FachdatenAnfuegen(Fach(QStringLiteral("PH"), {4}));
+        ben = Dazu(QStringLiteral("Brandt"), QStringLiteral("Ben"), QString(), 2, QStringLiteral("b2"));
+        ben->Laufbahn->FachdatenAnfuegen(Fach(QStringLiteral("D"), {3}));
+        Unveraendert();
+    }
+
+    static QDateTime Tag(int tag) { return QDate(2024, 5, tag).startOfDay(); }
+
+    // Books the page for 13 to 17 May 2024 in half-year 3.
+    void Buche(const QJsonArray& seite, QDateTime ab = Tag(13), QDateTime bis = Tag(17))
+    {
+        Liste().JSONFehlStundenImport(seite, 3, ab, bis);
+    }
+
+    // "Fehl/UnentFehl" of the student's course of the subject in half-year h.
+    static std::string Stand(const SchuelerPtr& s, const char* fach, qint64 h = 3)
+    {
+        const KursPtr k = s->Laufbahn->FindeFachdaten(QString::fromUtf8(fach))->KursZeigen(h);
+        return std::to_string(k->Fehl) + "/" + std::to_string(k->UnentFehl);
+    }
+
+    SchuelerPtr anna, ben;
+};
+
+// One record of Anna's D course on 15 May 2024 with the given excuse entry
+// (a JSON member text with its leading comma, or nothing).
+QJsonArray Eintrag(const QString& datum, const QString& bid, const QString& kurs, const QString& entschuldigung)
+{
+    const QString text =
+        QStringLiteral(R"([{"datum":"%1","schueler":{"_id":"%2"},"stundeneintrag":{"kurs":{"kursID":"%3"}}%4}])")
+            .arg(datum, bid, kurs, entschuldigung);
+    return Array(text.toUtf8().constData());
+}
+} // namespace
+
+TEST_F(FehlstundenImportTest, BuchungNachEntschuldigungsstatus)
+{
+    struct Fall
+    {
+        const char* name;
+        const char* entschuldigung;
+        const char* stand;
+    };
+    const Fall faelle[] = {
+        {"ohne Entschuldigung", "", "1/1"},
+        {"Entschuldigung ohne Status", R"(,"fehlstundenEntschuldigung":{})", "1/1"},
+        {"unentschuldigt", R"(,"fehlstundenEntschuldigung":{"status":"unentschuldigt"})", "1/1"},
+        {"entschuldigt", R"(,"fehlstundenEntschuldigung":{"status":"entschuldigt"})", "1/0"},
+        {"Entschuldigt groß", R"(,"fehlstundenEntschuldigung":{"status":"Entschuldigt"})", "1/0"},
+        {"beurlaubt", R"(,"fehlstundenEntschuldigung":{"status":"beurlaubt"})", "0/0"},
+        {"unbekannter Status", R"(,"fehlstundenEntschuldigung":{"status":"krank"})", "1/1"},
+        {"Status null", R"(,"fehlstundenEntschuldigung":{"status":null})", "1/1"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Liste().LoescheAlleFehlstunden(3);
+        Buche(Eintrag(QStringLiteral("2024-05-15"), QStringLiteral("b1"), QStringLiteral("DK1"),
+                      QString::fromUtf8(fall.entschuldigung)));
+        EXPECT_EQ(Stand(anna, "D"), fall.stand);
+        EXPECT_EQ(Stand(ben, "D"), "0/0");
+    }
+    EXPECT_FALSE(Geaendert()) << "the exchange window's message marks the document";
+}
+
+TEST_F(FehlstundenImportTest, WelcheEintraegeGebuchtWerden)
+{
+    struct Fall
+    {
+        const char* name;
+        const char* json;
+        const char* annaD;
+        const char* annaM;
+        const char* benD;
+    };
+    const Fall faelle[] = {
+        {"erster und letzter Tag zählen",
+         R"([{"datum":"2024-05-13","schueler":{"_id":"b1"},"stundeneintrag":{"kurs":{"kursID":"DK1"}}},
+             {"datum":"2024-05-17T10:15:00Z","schueler":{"_id":"b1"},"stundeneintrag":{"kurs":{"kursID":"DK1"}}}])",
+         "2/2", "0/0", "0/0"},
+        {"vor und nach dem Zeitraum braucht nichts weiter", R"([{"datum":"2024-05-12"},{"datum":"2024-05-18"}])", "0/0",
+         "0/0", "0/0"},
+        {"Datum mit Punkten und ohne Datum", R"([{"datum":"15.05.2024"},{"datum":""},{"datum":"2024-02-30"}])", "0/0",
+         "0/0", "0/0"},
+        {"unbekannte oder leere Kennung braucht keine Stunde",
+         R"([{"datum":"2024-05-15","schueler":{"_id":"zz"}},{"datum":"2024-05-15","schueler":{"_id":""}},
+             {"datum":"2024-05-15","schueler":{"_id":"b2"},"stundeneintrag":{"kurs":{"kursID":"DK1"}}}])",
+         "0/0", "0/0", "1/1"},
+        {"zwei gleiche Einträge zählen zweimal",
+         R"([{"datum":"2024-05-15","schueler":{"_id":"b1"},"stundeneintrag":{"kurs":{"kursID":"MK1"}}},
+             {"datum":"2024-05-15","schueler":{"_id":"b1"},"stundeneintrag":{"kurs":{"kursID":"MK1"}}}])",
+         "0/0", "2/2", "0/0"},
+        {"ein Fach ohne Kurs im Halbjahr oder ohne Fach bekommt nichts",
+         R"([{"datum":"2024-05-15","schueler":{"_id":"b1"},"stundeneintrag":{"kurs":{"kursID":"PHK1"}}},
+             {"datum":"2024-05-15","schueler":{"_id":"b2"},"stundeneintrag":{"kurs":{"kursID":"MK1"}}},
+             {"datum":"2024-05-16","schueler":{"_id":"B1"},"stundeneintrag":{"kurs":{"kursID":"dk1"}}}])",
+         "1/1", "0/0", "0/0"},
+        {"Beurlaubung braucht keine Stunde",
+         R"([{"datum":"2024-05-15","schueler":{"_id":"b1"},"fehlstundenEntschuldigung":{"status":"beurlaubt"}}])",
+         "0/0", "0/0", "0/0"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Liste().LoescheAlleFehlstunden(3);
+        Buche(Array(fall.json));
+        EXPECT_EQ(Stand(anna, "D"), fall.annaD);
+        EXPECT_EQ(Stand(anna, "M"), fall.annaM);
+        EXPECT_EQ(Stand(ben, "D"), fall.benD);
+    }
+}
+
+TEST_F(FehlstundenImportTest, GleicheBIDBuchtBeimErstenInDerListe)
+{
+    ben->BID = QStringLiteral("b1");
+    Liste().LoescheAlleFehlstunden(3);
+    Buche(Eintrag(QStringLiteral("2024-05-15"), QStringLiteral("b1"), QStringLiteral("DK1"), QString()));
+    EXPECT_EQ(Stand(anna, "D"), "1/1");
+    EXPECT_EQ(Stand(ben, "D"), "0/0");
+}
+
+TEST_F(FehlstundenImportTest, LoeschenLaesstAndereHalbjahreUndNichtBelegteKurseStehen)
+{
+    for (const auto& [fach, h] : {std::pair {"D", 3}, {"D", 4}, {"M", 3}, {"M", 4}, {"PH", 3}}) {
+        const KursPtr k = anna->Laufbahn->FindeFachdaten(QString::fromUtf8(fach))->KursZeigen(h);
+        k->Fehl = 7;
+        k->UnentFehl = 2;
+    }
+    Liste().LoescheAlleFehlstunden(3);
+    EXPECT_EQ(Stand(anna, "D", 3), "0/0");
+    EXPECT_EQ(Stand(anna, "M", 3), "0/0");
+    EXPECT_EQ(Stand(anna, "D", 4), "7/2");
+    EXPECT_EQ(Stand(anna, "M", 4), "7/2") << "M is not taken in half-year 4";
+    EXPECT_EQ(Stand(anna, "PH", 3), "7/2") << "PH is not taken in half-year 3";
+    EXPECT_FALSE(Geaendert());
+}
+
+TEST_F(FehlstundenImportTest, FehlerhafteSeiteBuchtNichtsUndDasHalbjahrKommtZurueck)
+{
+    for (const KursPtr& k : {anna->LiefereKurs(QStringLiteral("D"), 3), ben->LiefereKurs(QStringLiteral("D"), 3)}) {
+        k->Fehl = 9;
+        k->UnentFehl = 4;
+    }
+    const QDateTime ab = Tag(13);
+    const QDateTime bis = Tag(17);
+
+    // The exchange window's run: snapshot, clear, pages, restore on failure.
+    const FehlstundenSicherung sicherung = Liste().SichereFehlstunden(3);
+    EXPECT_EQ(sicherung.Halbjahr(), 3);
+    Liste().LoescheAlleFehlstunden(3);
+    Buche(Eintrag(QStringLiteral("2024-05-14"), QStringLiteral("b2"), QStringLiteral("DK1"), QString()), ab, bis);
+    EXPECT_EQ(Stand(ben, "D"), "1/1");
+    const QJsonArray zweite = Array(R"([
+        {"datum":"2024-05-15","schueler":{"_id":"b1"},"stundeneintrag":{"kurs":{"kursID":"DK1"}}},
+        {"datum":"2024-05-15","schueler":{"_id":"b1"},"stundeneintrag":{"kurs":{"kursID":"FREMD"}}}])");
+    try {
+        Buche(zweite, ab, bis);
+        ADD_FAILURE() << "no failure";
+    } catch (const AustauschFehler& f) {
+        EXPECT_EQ(f.Nummer(), AustauschFehler::UnbekannterKurs);
+        EXPECT_TRUE(f.Meldung().contains("FREMD")) << f.Meldung().toStdString();
+    }
+    EXPECT_EQ(Stand(anna, "D"), "0/0") << "the failing page books nothing";
+    Liste().StelleFehlstundenWieder(sicherung);
+    EXPECT_EQ(Stand(anna, "D"), "9/4");
+    EXPECT_EQ(Stand(ben, "D"), "9/4");
+    EXPECT_EQ(Stand(anna, "M"), "0/0");
+}
+
+TEST_F(FehlstundenImportTest, FehlerhafteEintraegeWerdenGemeldet)
+{
+    struct Fall
+    {
+        const char* name;
+        const char* json;
+        AustauschFehler::Art art;
+    };
+    const Fall faelle[] = {
+        {"Element ist kein Objekt", R"([null])", AustauschFehler::KeinObjekt},
+        {"ohne Datum", R"([{"schueler":{"_id":"b1"}}])", AustauschFehler::SchluesselFehlt},
+        {"Schüler ist kein Objekt", R"([{"datum":"2024-05-15","schueler":"b1"}])", AustauschFehler::KeinObjekt},
+        {"Entschuldigung ist null",
+         R"([{"datum":"2024-05-15","schueler":{"_id":"b1"},"fehlstundenEntschuldigung":null,
+              "stundeneintrag":{"kurs":{"kursID":"DK1"}}}])",
+         AustauschFehler::KeinObjekt},
+        {"ohne Stundeneintrag", R"([{"datum":"2024-05-15","schueler":{"_id":"b1"}}])",
+         AustauschFehler::SchluesselFehlt},
+        {"Kurs ist eine Liste", R"([{"datum":"2024-05-15","schueler":{"_id":"b1"},"stundeneintrag":{"kurs":[]}}])",
+         AustauschFehler::KeinObjekt},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Liste().LoescheAlleFehlstunden(3);
+        try {
+            Buche(Array(fall.json));
+            ADD_FAILURE() << "no failure";
+        } catch (const AustauschFehler& f) {
+            EXPECT_EQ(f.Nummer(), fall.art) << f.Meldung().toStdString();
+        }
+        EXPECT_EQ(Stand(anna, "D"), "0/0");
+    }
+    EXPECT_THROW(Liste().JSONFehlStundenImport(QJsonValue(QStringLiteral("x")), 3, Tag(13), Tag(17)), AustauschFehler);
+
+    // Without a current blocking a record fails only once it looks for its course.
+    KUVRADaten::alleBlockungen = std::make_shared<Blockungen>();
+    Buche(Array(R"([{"datum":"2024-05-20"},{"datum":"2024-05-15","schueler":{"_id":"zz"}}])"));
+    try {
+        Buche(Eintrag(QStringLiteral("2024-05-15"), QStringLiteral("b1"), QStringLiteral("DK1"), QString()));
+        ADD_FAILURE() << "no failure";
+    } catch (const AustauschFehler& f) {
+        EXPECT_EQ(f.Nummer(), AustauschFehler::KeineBlockung);
+    }
+}
+
+namespace
+{
+// Sets the computer's time zone for the lifetime of the guard.
+class Zeitzone
+{
+public:
+    explicit Zeitzone(const char* zone)
+        : zAlt(qgetenv("TZ"))
+        , zHatteAlt(qEnvironmentVariableIsSet("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~Zeitzone()
+    {
+        if (zHatteAlt)
+            qputenv("TZ", zAlt);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    QByteArray zAlt;
+    bool zHatteAlt;
+};
+} // namespace
+
+TEST_F(FehlstundenImportTest, UhrzeitUndZoneDesDatumsZaehlenNicht)
+{
+    for (const auto& [zone, versatz] :
+         {std::pair {"America/New_York", -4 * 3600}, {"Pacific/Auckland", 12 * 3600}, {"UTC", 0}}) {
+        SCOPED_TRACE(zone);
+        const Zeitzone z(zone);
+        ASSERT_EQ(Tag(17).offsetFromUtc(), versatz) << "the zone took effect";
+        const QJsonArray seite =
+            Eintrag(QStringLiteral("2024-05-17T22:00:00Z"), QStringLiteral("b1"), QStringLiteral("DK1"), QString());
+        Liste().LoescheAlleFehlstunden(3);
+        Buche(seite, Tag(17), Tag(17));
+        EXPECT_EQ(Stand(anna, "D"), "1/1");
+        Buche(seite, Tag(18), Tag(18));
+        Buche(seite, Tag(16), Tag(16));
+        EXPECT_EQ(Stand(anna, "D"), "1/1");
+    }
 }
