@@ -7,6 +7,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <memory>
 
 class Basisdaten;
@@ -196,6 +198,9 @@ public:
     // The absence counts of every course of the half-year, and putting them back.
     virtual FehlstundenSicherung SichereFehlstunden(qint64 h) const;
     virtual void StelleFehlstundenWieder(const FehlstundenSicherung& sicherung);
+    // The students for Velko: the class and stage of the current half-year's
+    // learning section and every student in list order, all values texts.
+    virtual nlohmann::ordered_json AlsJSON2Velko() const;
 
 private:
     // Sorted insertion by surname, then first names; a student goes before

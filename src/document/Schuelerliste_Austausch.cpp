@@ -1,6 +1,6 @@
 // The student data exchanged with the school web platform and with Velko:
 // the platform's student identifiers and absence records taken over from its
-// parsed replies.
+// parsed replies, and the students JSON for Velko.
 
 #include "document/Schuelerliste.h"
 
@@ -11,6 +11,8 @@
 #include "core/HilfsmittelDatum.h"
 #include "document/AustauschFehler.h"
 #include "document/KUVRADaten.h"
+#include "settings/Lernabschnitt.h"
+#include "settings/ProgrammEinstellungen.h"
 #include "student/Schueler.h"
 
 #include <QDateTime>
@@ -18,6 +20,8 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QVariant>
+
+#include <nlohmann/json.hpp>
 
 #include <vector>
 
@@ -97,6 +101,10 @@ QString Geburtsdatum(const QString& iso, qsizetype index)
     return teile.at(2) + u'.' + teile.at(1) + u'.' + teile.at(0);
 }
 
+std::string Utf8(const QString& text)
+{
+    return text.toStdString();
+}
 } // namespace
 
 // --- student identifiers ------------------------------------------------------------
@@ -236,4 +244,32 @@ void Schuelerliste::JSONFehlStundenImport(const QJsonArray& fehlstunden, qint64 
         if (buchung.unentschuldigt)
             ++buchung.kurs->UnentFehl;
     }
+}
+
+// --- Velko ----------------------------------------------------------------------------
+
+nlohmann::ordered_json Schuelerliste::AlsJSON2Velko() const
+{
+    nlohmann::ordered_json ergebnis = nlohmann::ordered_json::object();
+    const qint64 h = KUVRADaten::AktuellesHalbjahr();
+    const ProgrammEinstellungenPtr einstellung = KUVRADaten::EinstellungProgramm;
+    const LernabschnittPtr abschnitt = einstellung && h >= 1 && h < qint64(einstellung->Lernabschnitte.size())
+        ? einstellung->Lernabschnitte[h]
+        : nullptr;
+    ergebnis["Klasse"] = Utf8(abschnitt ? abschnitt->Klasse : QString());
+    ergebnis["stufe"] = Utf8(abschnitt ? abschnitt->Stufe : QString());
+    // An array from the start, so that a list without students gives [].
+    nlohmann::ordered_json liste = nlohmann::ordered_json::array();
+    for (const std::shared_ptr<Schueler>& s : zSchueler) {
+        nlohmann::ordered_json eintrag = nlohmann::ordered_json::object();
+        eintrag["kennung"] = Utf8(s->GUID);
+        eintrag["Name"] = Utf8(s->Basis->Name);
+        eintrag["Vorname"] = Utf8(s->Basis->Vornamen);
+        eintrag["Rufname"] = Utf8(s->Basis->Rufname);
+        eintrag["Geburtsdatum"] = Utf8(s->Basis->Geburtstag);
+        eintrag["Schildkennung"] = Utf8(s->SchildKennung);
+        liste.push_back(std::move(eintrag));
+    }
+    ergebnis["Schueler"] = std::move(liste);
+    return ergebnis;
 }

@@ -8,6 +8,7 @@
 #include "blocking/Teilblockung.h"
 #include "document/AustauschFehler.h"
 #include "document/Datei.h"
+#include "settings/Lernabschnitt.h"
 #include "settings/ProgrammEinstellungen.h"
 #include "support/DialogRecorder.h"
 
@@ -19,9 +20,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <optional>
 
 namespace
 {
@@ -464,4 +468,43 @@ TEST_F(FehlstundenImportTest, UhrzeitUndZoneDesDatumsZaehlenNicht)
         Buche(seite, Tag(16), Tag(16));
         EXPECT_EQ(Stand(anna, "D"), "1/1");
     }
+}
+
+// --- Velko ----------------------------------------------------------------------------
+
+TEST_F(SchuelerlisteAustauschTest, VelkoOhneSchuelerHatEineLeereListe)
+{
+    EXPECT_EQ(Liste().AlsJSON2Velko().dump(), R"({"Klasse":"EF","stufe":"11","Schueler":[]})")
+        << "the defaults of the first learning section";
+}
+
+TEST_F(SchuelerlisteAustauschTest, VelkoInDerReihenfolgeUndAlsTexte)
+{
+    ProgrammEinstellungen& einstellung = *KUVRADaten::EinstellungProgramm;
+    einstellung.AktuellesHalbjahr = 3;
+    einstellung.Lernabschnitte[3]->Klasse = QStringLiteral("Q1a");
+    einstellung.Lernabschnitte[3]->Stufe = QStringLiteral("Q1");
+    const SchuelerPtr z = Dazu(QStringLiteral("Zöller"), QStringLiteral("Jana Maria"), QStringLiteral("05.03.2007"), 1,
+                               QStringLiteral("nicht-exportiert"));
+    z->Basis->Rufname = QStringLiteral("Jana");
+    z->SchildKennung = QStringLiteral("0042");
+    z->GUID = QStringLiteral("AAAAAAAAAAAAAAAAA");
+    const SchuelerPtr a = Dazu(QStringLiteral("Adam"), QStringLiteral("Eva"), QString(), 2);
+    a->GUID = QStringLiteral("BBBBBBBBBBBBBBBBB");
+
+    const std::string erwartet = R"({"Klasse":"Q1a","stufe":"Q1","Schueler":[)"
+                                 R"({"kennung":"BBBBBBBBBBBBBBBBB","Name":"Adam","Vorname":"Eva","Rufname":"",)"
+                                 R"("Geburtsdatum":"","Schildkennung":""},)"
+                                 R"({"kennung":"AAAAAAAAAAAAAAAAA","Name":"Zöller","Vorname":"Jana Maria",)"
+                                 R"("Rufname":"Jana","Geburtsdatum":"05.03.2007","Schildkennung":"0042"}]})";
+    EXPECT_EQ(Liste().AlsJSON2Velko().dump(), erwartet);
+
+    // Another half-year changes the class and stage and nothing else.
+    einstellung.AktuellesHalbjahr = 4;
+    einstellung.Lernabschnitte[4]->Klasse = QStringLiteral("Q1b");
+    einstellung.Lernabschnitte[4]->Stufe = QStringLiteral("Q1.2");
+    const nlohmann::ordered_json anders = Liste().AlsJSON2Velko();
+    EXPECT_EQ(anders["Klasse"], "Q1b");
+    EXPECT_EQ(anders["stufe"], "Q1.2");
+    EXPECT_EQ(anders["Schueler"], nlohmann::ordered_json::parse(erwartet)["Schueler"]);
 }
