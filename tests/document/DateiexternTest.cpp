@@ -73,6 +73,7 @@ protected:
         zEigen = Bytes();
         zHash = Security::Instanz().PasswortZeigen();
         zAPO = KUVRADaten::APODaten;
+        zHalbjahrMax = KUVRADaten::DokumentHalbjahrMax;
         rec->Meldungen.clear();
         rec->TextAnfragen.clear();
     }
@@ -84,6 +85,7 @@ protected:
         EXPECT_EQ(Bytes(), zEigen);
         EXPECT_EQ(Security::Instanz().PasswortZeigen(), zHash);
         EXPECT_EQ(KUVRADaten::APODaten, zAPO);
+        EXPECT_EQ(KUVRADaten::DokumentHalbjahrMax, zHalbjahrMax);
         EXPECT_EQ(BasisEinstellungen::AktuelleAPOKennung, 126);
         EXPECT_EQ(BasisEinstellungen::AktuelleAPODateiRelease, 3);
         EXPECT_EQ(BasisEinstellungen::AktuelleAPODateiVersion, 10);
@@ -117,6 +119,7 @@ protected:
     QByteArray zEigen;
     QString zHash;
     std::shared_ptr<APODatei> zAPO;
+    qint64 zHalbjahrMax = -1;
 };
 } // namespace
 
