@@ -27,6 +27,11 @@ public:
     Dateiextern();
 
     void OeffneDatei(const QString& pfad) override;
+    // The base's writers would put the open document's data into this file:
+    // here they write nothing, and saving answers false.
+    bool Speichern() override { return false; }
+    void SpeichernUnter(bool) override { }
+    void Neu() override { }
 
     // Filled once the file was read completely; the three collections exist
     // from the start, the others are none until then.

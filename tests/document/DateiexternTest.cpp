@@ -91,7 +91,7 @@ protected:
         EXPECT_EQ(BasisEinstellungen::AktuelleAPODateiVersion, 10);
     }
 
-    std::shared_ptr<Dateiextern> Lies(const QByteArray& bytes, const QString& name = QStringLiteral("Andere.kvd"))
+    std::shared_ptr<Dateiextern> LiesAndere(const QByteArray& bytes, const QString& name = QStringLiteral("Andere.kvd"))
     {
         Schreibe(Pfad(name), bytes);
         auto andere = std::make_shared<Dateiextern>();
@@ -159,6 +159,11 @@ TEST_F(DateiexternTest, LiestBisZuDenSchuelernUndLaesstDasOffeneDokumentStehen)
     EXPECT_EQ(d.meinKonverterExport->MaxTabellen(), -1);
     EXPECT_EQ(d.meineWDBausteine->ZeigeBaustein(0)->Bezeichnung, "Anrede");
     EXPECT_EQ(d.meineBasisZusatzNoten->Anzahl(), 2);
+    // Nothing is ever written to the other file.
+    EXPECT_FALSE(d.Speichern());
+    d.SpeichernUnter(false);
+    EXPECT_EQ(Lies(Pfad(QStringLiteral("Andere.kvd"))), andere);
+    EXPECT_TRUE(rec->SpeicherAnfragen.isEmpty());
 
     // Clearing the check results marks the open document changed; its data stay.
     EXPECT_TRUE(KUVRADaten::aktuelleDatei->Geaendert);
@@ -182,7 +187,7 @@ TEST_F(DateiexternTest, AeltereVersionenOhneUmwandlungsmeldung)
         SCOPED_TRACE(v);
         rec->Meldungen.clear();
         KUVRADaten::aktuelleDatei->Geaendert = false;
-        const std::shared_ptr<Dateiextern> d = Lies(AltesDokument(v));
+        const std::shared_ptr<Dateiextern> d = LiesAndere(AltesDokument(v));
         ASSERT_TRUE(d->Geoeffnet()) << rec->Meldungen.join("\n").toStdString();
         EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join("\n").toStdString();
         EXPECT_FALSE(d->Geaendert);
@@ -227,7 +232,7 @@ TEST_F(DateiexternTest, UnbekannteVersionenWerdenAbgewiesen)
         QByteArray bytes = AltesDokument(30);
         bytes[0] = char((fall.version >> 8) & 0xFF);
         bytes[1] = char(fall.version & 0xFF);
-        const std::shared_ptr<Dateiextern> d = Lies(bytes, QStringLiteral("Neuer.kvd"));
+        const std::shared_ptr<Dateiextern> d = LiesAndere(bytes, QStringLiteral("Neuer.kvd"));
         WieNeu(*d);
         const QStringList erwartet = {fall.meldung,
                                       QStringLiteral("Die Datei »Neuer.kvd« konnte nicht geöffnet werden!")};
@@ -244,7 +249,7 @@ TEST_F(DateiexternTest, EigenesPasswortDerAnderenDatei)
     OeffneEigenes();
 
     // Cancelled: not opened.
-    const std::shared_ptr<Dateiextern> abgebrochen = Lies(andere);
+    const std::shared_ptr<Dateiextern> abgebrochen = LiesAndere(andere);
     ASSERT_EQ(rec->TextAnfragen.size(), 1);
     EXPECT_TRUE(rec->TextAnfragen.first().Verdeckt);
     WieNeu(*abgebrochen);
@@ -256,7 +261,7 @@ TEST_F(DateiexternTest, EigenesPasswortDerAnderenDatei)
     // keeper still holds the open document's hash.
     rec->Meldungen.clear();
     rec->TextAntworten = {QStringLiteral("offen"), QStringLiteral("geheim")};
-    const std::shared_ptr<Dateiextern> d = Lies(andere);
+    const std::shared_ptr<Dateiextern> d = LiesAndere(andere);
     ASSERT_TRUE(d->Geoeffnet()) << rec->Meldungen.join("\n").toStdString();
     EXPECT_EQ(d->meineSchueler->AnzahlSchueler(), 2);
     EigenesUnveraendert();
@@ -271,7 +276,7 @@ TEST_F(DateiexternTest, AbgeschnittenHinterDenSchuelernReichtAbgeschnittenDavorN
     OeffneEigenes();
     const bool idsVorher = KUVRADaten::aktuelleDatei->IDsGeaendert;
 
-    const std::shared_ptr<Dateiextern> ganz = Lies(bisSchueler);
+    const std::shared_ptr<Dateiextern> ganz = LiesAndere(bisSchueler);
     ASSERT_TRUE(ganz->Geoeffnet()) << rec->Meldungen.join("\n").toStdString();
     EXPECT_EQ(ganz->meineSchueler->AnzahlSchueler(), 2);
 
@@ -279,7 +284,7 @@ TEST_F(DateiexternTest, AbgeschnittenHinterDenSchuelernReichtAbgeschnittenDavorN
         SCOPED_TRACE(laenge);
         rec->Meldungen.clear();
         KUVRADaten::aktuelleDatei->Geaendert = false;
-        const std::shared_ptr<Dateiextern> d = Lies(bisSchueler.left(laenge));
+        const std::shared_ptr<Dateiextern> d = LiesAndere(bisSchueler.left(laenge));
         WieNeu(*d);
         ASSERT_FALSE(rec->Meldungen.isEmpty());
         EXPECT_TRUE(rec->Meldungen.last().startsWith("Die Datei »Andere.kvd« konnte nicht geöffnet werden!"))
