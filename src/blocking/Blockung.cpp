@@ -148,5 +148,17 @@ KursDatenPtr Blockung::LiefereKursDatenZurBezeichnung(const QString& bezeichnung
 
 KursDatenPtr Blockung::LiefereKursDatenByID(const QString& id) const
 {
-    return zAlleKursDaten ? zAlleKursDaten->LiefereKursDatenByID(id) : nullptr;
+    // Walks the blocking itself rather than the gathered list: the absences
+    // import asks a blocking that was read or edited since it last gathered.
+    for (const TeilblockungPtr& teil : zTeilBlockung) {
+        for (qint64 j = 0; j <= teil->KursgruppenMax(); ++j) {
+            const KursgruppePtr gruppe = teil->KursgruppeZeigen(j);
+            for (qint64 k = 1; gruppe && k <= gruppe->Kurszahl(); ++k) {
+                const KursDatenPtr kurs = gruppe->ZeigeKurs(k);
+                if (kurs && kurs->ID.compare(id, Qt::CaseInsensitive) == 0)
+                    return kurs;
+            }
+        }
+    }
+    return nullptr;
 }

@@ -49,9 +49,12 @@ public:
     void KursgruppenlistenSortieren();
 
     // Gathers every course of every part-blocking, naming each subject, "-",
-    // course kind and number (M-GK2), for the lookups below.
+    // course kind and number (M-GK2), for the lookup by designation.
     void SammleAlleKurse();
     KursDatenPtr LiefereKursDatenZurBezeichnung(const QString& bezeichnung) const;
+    // The first course, over the part-blockings, their course groups and
+    // their courses in order, whose identifier equals the text (letter case
+    // ignored); found without gathering first.
     KursDatenPtr LiefereKursDatenByID(const QString& id) const;
 
     // The lists' questions (Blockung_Abfragen.cpp). The student's course in

@@ -1,14 +1,20 @@
 #pragma once
 
 #include "core/Menge.h"
+#include "document/FehlstundenSicherung.h"
 
 #include <QList>
 #include <QString>
 #include <QtGlobal>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <memory>
 
 class Basisdaten;
+class QDateTime;
+class QJsonArray;
+class QJsonValue;
 class Datenstrom;
 class Kurs;
 class LaufbahnDaten;
@@ -165,6 +171,36 @@ public:
     virtual std::shared_ptr<Schueler> LiefereSchuelerbyName(const QString& name, const QString& vornamen,
                                                             const QString& geburtstag) const;
     virtual std::shared_ptr<Schueler> LiefereSchuelerbyName(const QString& name, const QString& vornamen) const;
+
+    // --- exchange with the web platform and Velko ----------------------------
+    // The replies are outside input: a value of another kind than the one
+    // described, a missing key or a date without its three parts raises
+    // AustauschFehler.
+
+    // Gives every student found by surname, first names and birth date (the
+    // platform's "yyyy-mm-dd" turned into "dd.mm.yyyy") the platform's "_id"
+    // as BID, and lists the platform students the document does not know in
+    // one warning. Marks the document changed only when it fails after
+    // identifiers were stored; after a normal return the caller does.
+    virtual void JSONImportSchuelerID(const QJsonArray& schueler);
+    virtual void JSONImportSchuelerID(const QJsonValue& schueler);
+    // Clears Fehl and UnentFehl of every present course of the half-year.
+    virtual void LoescheAlleFehlstunden(qint64 h);
+    // Books one page of absence records dated from ab to bis (both included)
+    // onto the students' present courses of the half-year, one hour each,
+    // unexcused unless the status is "entschuldigt"; "beurlaubt" books
+    // nothing. The whole page is resolved before its first hour is booked, so
+    // a failing page books nothing.
+    virtual void JSONFehlStundenImport(const QJsonArray& fehlstunden, qint64 h, const QDateTime& ab,
+                                       const QDateTime& bis);
+    virtual void JSONFehlStundenImport(const QJsonValue& fehlstunden, qint64 h, const QDateTime& ab,
+                                       const QDateTime& bis);
+    // The absence counts of every course of the half-year, and putting them back.
+    virtual FehlstundenSicherung SichereFehlstunden(qint64 h) const;
+    virtual void StelleFehlstundenWieder(const FehlstundenSicherung& sicherung);
+    // The students for Velko: the class and stage of the current half-year's
+    // learning section and every student in list order, all values texts.
+    virtual nlohmann::ordered_json AlsJSON2Velko() const;
 
 private:
     // Sorted insertion by surname, then first names; a student goes before

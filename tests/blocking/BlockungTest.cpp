@@ -198,6 +198,23 @@ TEST(Blockungen, AbschnittAlterFormatversionen)
     EXPECT_EQ(erste->LiefereKursDatenZurBezeichnung(QStringLiteral("M-GK3")), nullptr);
 }
 
+// The absences import asks a blocking just read, which has gathered nothing.
+TEST(Blockung, KursNachKennungOhneSammeln)
+{
+    UmgebungGuard u;
+    u->Schueler = {1, 2, 3};
+    const Blockungen alle = Gelesen(AlteBlockungen::Abschnitt(24), 24);
+    const BlockungPtr erste = alle.Zeigen(0);
+    for (qsizetype i = 0; i < 4; ++i) {
+        const KursDatenPtr kurs = erste->LiefereKursDatenByID(AlteBlockungen::KursIDs[i].toLower());
+        ASSERT_NE(kurs, nullptr) << i;
+        EXPECT_EQ(kurs->ID, AlteBlockungen::KursIDs[i]);
+        EXPECT_EQ(kurs->Fach, QString(AlteBlockungen::KursIDs[i].at(0))) << i;
+    }
+    EXPECT_EQ(erste->LiefereKursDatenByID(QStringLiteral("XXXXXXXXXXXXXXXX1")), nullptr);
+    EXPECT_EQ(erste->LiefereKursDatenByID(QString()), nullptr);
+}
+
 TEST(Blockungen, BeschaedigterAbschnittLiestNichts)
 {
     UmgebungGuard u;

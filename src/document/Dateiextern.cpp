@@ -1,0 +1,302 @@
+#include "document/Dateiextern.h"
+
+#include "core/Datenstrom.h"
+#include "core/Dialoge.h"
+#include "core/Menge.h"
+#include "document/KUVRADaten.h"
+#include "rules/Fach.h"
+#include "settings/PortavoEinstellungen.h"
+#include "settings/ProgrammEinstellungen.h"
+#include "settings/ZeugnisEinstellungen.h"
+#include "settings/ZusatzNote.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <exception>
+
+namespace
+{
+QString NichtGeoeffnet(const QString& name)
+{
+    return QStringLiteral("Die Datei »") + name + QStringLiteral("« konnte nicht geöffnet werden!");
+}
+
+// Sets a value of the open document for the time of a read and puts the old
+// one back, however the read ends.
+class Vorlaeufig
+{
+public:
+    Vorlaeufig(qint64& ziel, qint64 wert)
+        : zZiel(ziel)
+        , zAlt(ziel)
+    {
+        zZiel = wert;
+    }
+    ~Vorlaeufig() { zZiel = zAlt; }
+    Vorlaeufig(const Vorlaeufig&) = delete;
+    Vorlaeufig& operator=(const Vorlaeufig&) = delete;
+
+private:
+    qint64& zZiel;
+    qint64 zAlt;
+};
+} // namespace
+
+Dateiextern::Dateiextern()
+{
+    FelderLeeren();
+}
+
+void Dateiextern::FelderLeeren()
+{
+    meineBasistexte = std::make_shared<Textdaten>();
+    meineSchueler = std::make_shared<Schuelerliste>();
+    meineGlobalTexte = std::make_shared<Textdaten>();
+    meinKonverterImport.reset();
+    meinKonverterExport.reset();
+    meineWDBausteine.reset();
+    meineBasisZusatzNoten.reset();
+}
+
+void Dateiextern::OeffneDatei(const QString& pfad)
+{
+    const QFileInfo info(pfad);
+    DateiFolderItem = info.absoluteFilePath();
+    DateiName = info.fileName();
+    if (info.exists() && !info.isWritable())
+        Dialoge::Meldung(
+            QStringLiteral("Die ausgewählte Datei ist schreibgeschützt. Änderungen können nicht gespeichert werden."));
+
+    QFile datei(DateiFolderItem);
+    if (!datei.open(QIODevice::ReadOnly)) {
+        Dialoge::Meldung(QStringLiteral("Die Datei kann nicht geöffnet werden."));
+        return;
+    }
+    const QByteArray daten = datei.readAll();
+    const bool lesefehler = datei.error() != QFileDevice::NoError;
+    datei.close();
+    if (lesefehler) {
+        Dialoge::Meldung(QStringLiteral("Die Datei kann nicht geöffnet werden."));
+        return;
+    }
+
+    Datenstrom strom(daten);
+    zDateiOffen = true;
+    Geaendert = false;
+    aktuelleDateiVersion = strom.LeseInt16();
+    if (strom.Fehler()) {
+        zDateiOffen = false;
+        Dialoge::Meldung(NichtGeoeffnet(DateiName) + QStringLiteral("\n\nDie Datei ist leer oder beschädigt."));
+        return;
+    }
+    Laden(strom);
+}
+
+bool Dateiextern::DateiVersionOK()
+{
+    const qint64 v = aktuelleDateiVersion;
+    if (v > kVersion) {
+        Dialoge::Meldung(QStringLiteral("Die Datei kann von diesem KUVRA-Programm nicht bearbeitet werden. "
+                                        "Sie benötigen eine neuere KUVRA-Version!"));
+        return false;
+    }
+    if (v < kAeltesteVersion) {
+        // No program version ever wrote such a number: the file is no document.
+        Dialoge::Meldung(QStringLiteral("Die Datei hat keine gültige Versionsnummer (%1) und kann von diesem "
+                                        "KUVRA-Programm nicht bearbeitet werden.")
+                             .arg(v));
+        return false;
+    }
+    return true;
+}
+
+void Dateiextern::Laden(Datenstrom& strom)
+{
+    // The password hash stays in this object: the keeper holds the open
+    // document's, which the next save of that document writes.
+    if (!DateiVersionOK() || !PasswortOK(strom)) {
+        zDateiOffen = false;
+        if (strom.Fehler())
+            Dialoge::Meldung(NichtGeoeffnet(DateiName) +
+                             QStringLiteral("\n\nDie Datei ist unvollständig oder "
+                                            "beschädigt (") +
+                             strom.Fehlermeldung() + QStringLiteral(")."));
+        else
+            Dialoge::Meldung(NichtGeoeffnet(DateiName));
+        return;
+    }
+
+    // The student records tell the open document's file object when they
+    // make identifiers; a read that fails leaves no trace of them there.
+    const DateiPtr offen = KUVRADaten::aktuelleDatei;
+    const bool idsVorher = offen && offen->IDsGeaendert;
+    QString fehler;
+    try {
+        const qint64 v = aktuelleDateiVersion;
+        EinstellungenLaden(strom);
+        FaecherLaden(strom);
+        HalbjahreLaden(strom);
+        DarstellungenLaden(strom);
+        TexteLaden(strom);
+        FilterLaden(strom);
+        WennDannLaden(strom);
+        ZusatzdatenLaden(strom, v);
+        if (strom.Ok()) {
+            // The language records of the students keep one grade per
+            // half-year without a count: they are read with this file's
+            // number of half-years, not with the open document's.
+            const Vorlaeufig halbjahre(KUVRADaten::DokumentHalbjahrMax, zHalbjahrMax);
+            meineSchueler->Laden(strom, v);
+        }
+        if (strom.Fehler())
+            fehler = strom.Fehlermeldung();
+    } catch (const std::exception& e) {
+        fehler = QString::fromUtf8(e.what());
+    }
+    if (!fehler.isEmpty()) {
+        zDateiOffen = false;
+        FelderLeeren();
+        if (offen)
+            offen->IDsGeaendert = idsVorher;
+        Dialoge::Meldung(NichtGeoeffnet(DateiName) +
+                         QStringLiteral("\n\nDie Datei ist unvollständig oder beschädigt (") + fehler +
+                         QStringLiteral(")."));
+        return;
+    }
+    // The checks of the other document ran under its own rule file.
+    meineSchueler->LoescheAllePruefergebnisse();
+}
+
+// --- Sections: read into this object, or read and dropped ---
+
+void Dateiextern::EinstellungenLaden(Datenstrom& strom)
+{
+    const qint64 v = aktuelleDateiVersion;
+    // The other document's settings and rule-file numbers are of no use to
+    // the import; they are read past, and no rule file is needed for it.
+    ProgrammEinstellungen programm(strom, v);
+    if (strom.Ok() && v >= 24)
+        PortavoEinstellungen portavo(strom, v);
+    strom.LeseInt16();
+    if (v >= 8)
+        strom.LeseInt16();
+    strom.LeseInt16();
+    if (strom.Ok())
+        ZeugnisEinstellungen zeugnis(strom);
+}
+
+void Dateiextern::FaecherLaden(Datenstrom& strom)
+{
+    if (aktuelleDateiVersion < 16 || strom.Fehler())
+        return;
+    const qint64 letzter = strom.LeseLetzterIndex(4);
+    for (qint64 i = 0; i <= letzter && strom.Ok(); ++i)
+        Fach fach(strom);
+}
+
+void Dateiextern::HalbjahreLaden(Datenstrom& strom)
+{
+    if (strom.Fehler())
+        return;
+    const qint64 v = aktuelleDateiVersion;
+    const qint64 n = strom.LeseInt16();
+    const qint64 mindestBytes = (v == 1 ? 1 : 2) + (v >= 5 ? 2 : 0);
+    if (n < 0 || !strom.PruefeAnzahl(n + 1, mindestBytes))
+        return;
+    zHalbjahrMax = n;
+    for (qint64 i = 0; i <= n && strom.Ok(); ++i) {
+        Menge erlaubt(strom, v);
+        if (v >= 5) {
+            strom.LesePString();
+            strom.LesePString();
+        }
+    }
+}
+
+void Dateiextern::DarstellungenLaden(Datenstrom& strom)
+{
+    if (strom.Fehler())
+        return;
+    // Identifier, seven flags, two texts and three colour parts.
+    const qint64 letzter = strom.LeseLetzterIndex(2 + 9 + 2 + 6);
+    for (qint64 i = 0; i <= letzter && strom.Ok(); ++i) {
+        strom.LeseInt16();
+        strom.LeseBool();
+        strom.LeseBool();
+        strom.LesePString();
+        strom.LeseBool();
+        strom.LeseBool();
+        strom.LesePString();
+        for (int b = 0; b < 5; ++b)
+            strom.LeseBool();
+        for (int f = 0; f < 3; ++f)
+            strom.LeseInt16();
+    }
+}
+
+void Dateiextern::TexteLaden(Datenstrom& strom)
+{
+    if (strom.Fehler())
+        return;
+    const qint64 v = aktuelleDateiVersion;
+    if (v >= 14) {
+        auto global = std::make_shared<Textdaten>(strom, v);
+        if (strom.Fehler())
+            return;
+        meineGlobalTexte = global;
+    }
+    auto basis = std::make_shared<Textdaten>(strom, v);
+    if (strom.Ok())
+        meineBasistexte = basis;
+}
+
+void Dateiextern::FilterLaden(Datenstrom& strom)
+{
+    if (strom.Fehler())
+        return;
+    const qint64 v = aktuelleDateiVersion;
+    meinKonverterImport = std::make_shared<Transfertabellen>();
+    meinKonverterExport = std::make_shared<Transfertabellen>();
+    if (v >= 15) {
+        auto import = std::make_shared<Transfertabellen>(strom);
+        if (strom.Fehler())
+            return;
+        meinKonverterImport = import;
+    }
+    if (v >= 19) {
+        auto exportTabellen = std::make_shared<Transfertabellen>(strom);
+        if (strom.Ok())
+            meinKonverterExport = exportTabellen;
+    }
+}
+
+void Dateiextern::WennDannLaden(Datenstrom& strom)
+{
+    if (strom.Fehler())
+        return;
+    const qint64 v = aktuelleDateiVersion;
+    if (v < 19) {
+        meineWDBausteine = std::make_shared<WennDannDaten>();
+        return;
+    }
+    auto bausteine = std::make_shared<WennDannDaten>(strom, v);
+    if (strom.Ok())
+        meineWDBausteine = bausteine;
+}
+
+void Dateiextern::ZusatzdatenLaden(Datenstrom& strom, qint64 version)
+{
+    if (strom.Fehler())
+        return;
+    if (version < 26) {
+        // Documents before the kinds of additional grades knew one grade.
+        auto arten = std::make_shared<ZusatzNoten>();
+        arten->Anfuegen(std::make_shared<ZusatzNote>(QStringLiteral("Note")));
+        meineBasisZusatzNoten = arten;
+        return;
+    }
+    auto arten = std::make_shared<ZusatzNoten>(strom);
+    if (strom.Ok())
+        meineBasisZusatzNoten = arten;
+}
