@@ -17,11 +17,6 @@
 
 namespace
 {
-QString NichtGeoeffnet(const QString& name)
-{
-    return QStringLiteral("Die Datei »") + name + QStringLiteral("« konnte nicht geöffnet werden!");
-}
-
 // Sets a value of the open document for the time of a read and puts the old
 // one back, however the read ends.
 class Vorlaeufig
