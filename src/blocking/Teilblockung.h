@@ -13,6 +13,7 @@
 #include <memory>
 
 class Datenstrom;
+class SchuelerVerteilung;
 
 // One independent block problem of a blocking: its blocks (numbered from 1),
 // its course groups, the occupancy of its blocks and the students who must
@@ -124,6 +125,20 @@ public:
     // "Mit den Vorgaben ist eine Blockverteilung des Faches … nicht möglich."
     static QString KeineBlockverteilung(const QString& fach);
 
+    // The distribution of students (Teilblockung_Verteilung.cpp):
+    // occupancy rebuilt, single-course groups filled, every student prepared.
+    void VerteilungVorbereiten();
+    // The first part of it: occupancy and single-course groups, and a new
+    // run whose students are not prepared yet (a job prepares them one by one).
+    void VerteilungAnlegen();
+    // Distributes the prepared students one after another; nothing without a
+    // preparation.
+    void VerteilungStarten();
+    // Empties the redistributable courses and rebuilds the occupancy.
+    void VerteilungLeeren();
+    // The run of the last preparation; nullptr before one.
+    std::shared_ptr<SchuelerVerteilung> Verteilung() const { return zSchuelerVerteilung; }
+
     // The heuristic's work list, the estimates and the bound of its run;
     // working state, neither stored nor copied.
     BlockgruppenListePtr BlockListe = std::make_shared<BlockgruppenListe>();
@@ -142,6 +157,7 @@ private:
     void AlleKurseEintragen();
 
     UmwahlRechnerPtr zSchuelerUmwahlen;
+    std::shared_ptr<SchuelerVerteilung> zSchuelerVerteilung;
 };
 
 using TeilblockungPtr = std::shared_ptr<Teilblockung>;
