@@ -96,6 +96,18 @@ TEST(Verteilung, SettledForcedAndClashingCourses)
     EXPECT_FALSE(b->ZeigeKurs(1)->Schueler->Enthalten(1));
     EXPECT_EQ(b->KursdesSchuelers(1), 2);
 
+    // C's forced course strikes B's course in block 4; the scan does not go
+    // back, so B's last course is left to the search.
+    Teilblockung abc(QStringLiteral("T"), 1, 4);
+    Gruppe(abc, "A", "1", {{"1"}, {"2"}});
+    const KursgruppePtr bb = Gruppe(abc, "B", "1", {{"3"}, {"4"}});
+    const KursgruppePtr cc = Gruppe(abc, "C", "1", {{"1", false}, {"4"}});
+    abc.VerteilungVorbereiten();
+    EXPECT_EQ(cc->KursdesSchuelers(1), 2);
+    EXPECT_EQ(bb->KursdesSchuelers(1), 0);
+    abc.VerteilungStarten();
+    EXPECT_EQ(bb->KursdesSchuelers(1), 1);
+
     // A course without given blocks is forced and passed over cleanly.
     Teilblockung ohne(QStringLiteral("T"), 1, 2);
     const KursgruppePtr f = Gruppe(ohne, "D", "1", {{"", false}, {""}});
