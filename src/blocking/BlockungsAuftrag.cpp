@@ -19,7 +19,7 @@ bool BlockungsAuftrag::Schritt()
     if (!zVorbereitet) {
         // The copy has no work list; preparing it refills the list by rating
         // and rebuilds the occupancy, as the blocking page does for the original.
-        zKopie = zOriginal->Clone();
+        zKopie = zOriginal->Arbeitskopie();
         zKopie->BlockungVorbereiten();
         zKopie->BlockungStarten();
         for (qint64 j = 0; j <= zKopie->BlockListe->MaxKursgruppe(); ++j) {

@@ -122,6 +122,11 @@ public:
     bool FachsucheWeiter(Fachsuche& suche);
     // Commits the best trial and enters the group's courses into the occupancy.
     void FachsucheAbschliessen(Fachsuche& suche);
+    // A copy for a job that works in place of this part-blocking: Clone,
+    // with each group's students-per-course estimate carried over (a plain
+    // copy starts it at 0), so the job's trials weigh the blocks as a run on
+    // this part-blocking would.
+    std::shared_ptr<Teilblockung> Arbeitskopie() const;
     // "Mit den Vorgaben ist eine Blockverteilung des Faches … nicht möglich."
     static QString KeineBlockverteilung(const QString& fach);
 

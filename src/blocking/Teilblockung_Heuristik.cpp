@@ -9,6 +9,14 @@ QString Teilblockung::KeineBlockverteilung(const QString& fach)
         QStringLiteral(" nicht möglich.");
 }
 
+std::shared_ptr<Teilblockung> Teilblockung::Arbeitskopie() const
+{
+    std::shared_ptr<Teilblockung> kopie = Clone();
+    for (qint64 j = 0; j <= KursgruppenMax(); ++j)
+        kopie->KursgruppeZeigen(j)->SchuelerzahlProKurs = KursgruppeZeigen(j)->SchuelerzahlProKurs;
+    return kopie;
+}
+
 void Teilblockung::BlockungVorbereiten()
 {
     AktuelleBlockVerteilung->Zuruecksetzen();

@@ -20,7 +20,7 @@ bool VerteilungsAuftrag::Schritt()
     if (!zOriginal)
         return false;
     if (!zKopie) {
-        zKopie = zOriginal->Clone();
+        zKopie = zOriginal->Arbeitskopie();
         zKopie->VerteilungAnlegen();
         zGesamt = 1 + 2 * zKopie->Verteilung()->Anzahl();
         SetzeStand(1);

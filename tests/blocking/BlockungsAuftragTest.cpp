@@ -12,14 +12,14 @@
 
 namespace
 {
-// A year group of 30 students in five subjects over six blocks: courses of
+// A year group of 30 students in five subjects over five blocks: courses of
 // one and two blocks, no course placed, nobody distributed.
 TeilblockungPtr Jahrgang(TestUmgebung& u)
 {
     u.Schueler.clear();
     for (qint64 i = 1; i <= 30; ++i)
         u.Schueler.push_back(i);
-    auto t = std::make_shared<Teilblockung>(QStringLiteral("1. Teilblockung"), 1, 6);
+    auto t = std::make_shared<Teilblockung>(QStringLiteral("1. Teilblockung"), 1, 5);
     const struct
     {
         const char* fach;
@@ -44,6 +44,18 @@ TeilblockungPtr Jahrgang(TestUmgebung& u)
 QByteArray Bytes(const Teilblockung& t)
 {
     return Gespeichert([&](Datenstrom& s) { t.Speichern(s, false); });
+}
+
+// The same part-blocking read back from its stored form: the course
+// identifiers and the students-per-course estimates as in the original (a
+// Clone would start the estimates at 0), for the synchronous run beside a job.
+TeilblockungPtr Gelesen(const Teilblockung& t)
+{
+    const QByteArray bytes = Bytes(t);
+    Datenstrom s(bytes);
+    auto gelesen = std::make_shared<Teilblockung>(t.Halbjahr, s, 30);
+    gelesen->Umwahlen = t.Umwahlen->Clone();
+    return gelesen;
 }
 
 // Runs the job through the event loop; abbrechenNach > 0 cancels it after
@@ -71,7 +83,7 @@ TEST(BlockungsAuftrag, TheJobBlocksAsTheSynchronousRunDoes)
     const TeilblockungPtr original = Jahrgang(*u.u);
     const QByteArray vorher = Bytes(*original);
 
-    const TeilblockungPtr synchron = original->Clone();
+    const TeilblockungPtr synchron = Gelesen(*original);
     synchron->BlockungVorbereiten();
     synchron->BlockungStarten();
     while (synchron->BlockeEinFach()) {
@@ -88,6 +100,8 @@ TEST(BlockungsAuftrag, TheJobBlocksAsTheSynchronousRunDoes)
 
     const TeilblockungPtr ergebnis = blockung->TeilBlockungZeigen(0);
     EXPECT_EQ(ergebnis, auftrag.Arbeitskopie()) << "the copy takes the original's place";
+    EXPECT_GT(original->KursgruppeZeigen(0)->SchuelerzahlProKurs, 0);
+    EXPECT_EQ(ergebnis->KursgruppeZeigen(0)->SchuelerzahlProKurs, original->KursgruppeZeigen(0)->SchuelerzahlProKurs);
     EXPECT_EQ(Bytes(*ergebnis), Bytes(*synchron));
     EXPECT_EQ(Text(ergebnis->Umwahlen), Text(synchron->Umwahlen));
     EXPECT_EQ(Belegung(*ergebnis), Belegung(*synchron));
@@ -98,7 +112,7 @@ TEST(BlockungsAuftrag, OneStepBlocksTheFirstOpenGroup)
 {
     UmgebungGuard u;
     const TeilblockungPtr original = Jahrgang(*u.u);
-    const TeilblockungPtr synchron = original->Clone();
+    const TeilblockungPtr synchron = Gelesen(*original);
     synchron->BlockungVorbereiten();
     synchron->BlockungStarten();
     ASSERT_TRUE(synchron->BlockeEinFach());
@@ -137,11 +151,11 @@ TEST(BlockungsAuftrag, ASubjectWithoutATrialIsReportedOnceAtTheEnd)
     UmgebungGuard u;
     DialogRecorderGuard rec;
     const TeilblockungPtr original = Jahrgang(*u.u);
-    // BI needs two blocks; locking five of six leaves its courses too few.
+    // BI needs two blocks; with every block locked its courses find none.
     const KursgruppePtr bi = original->KursgruppeZeigen(4);
     for (qint64 b = 1; b <= 5; ++b)
         bi->SperreBlock(b);
-    const TeilblockungPtr synchron = original->Clone();
+    const TeilblockungPtr synchron = Gelesen(*original);
     synchron->BlockungVorbereiten();
     synchron->BlockungStarten();
     while (synchron->BlockeEinFach()) {
@@ -165,7 +179,7 @@ TEST(VerteilungsAuftrag, TheJobDistributesAsTheSynchronousRunDoes)
     original->BlockungStarten();
     while (original->BlockeEinFach()) {
     }
-    const TeilblockungPtr synchron = original->Clone();
+    const TeilblockungPtr synchron = Gelesen(*original);
     synchron->VerteilungVorbereiten();
     synchron->VerteilungStarten();
     ASSERT_FALSE(synchron->KursgruppeZeigen(0)->ZeigeKurs(1)->Schueler->Leer());
