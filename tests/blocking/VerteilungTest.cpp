@@ -1,3 +1,4 @@
+#include "blocking/SchuelerFachKursVerteilung.h"
 #include "blocking/SchuelerVerteilung.h"
 #include "blocking/Teilblockung.h"
 #include "support/DialogRecorder.h"
@@ -161,4 +162,26 @@ TEST(Verteilung, ASearchOutOfStepsKeepsTheFixedCoursesAndIsNamed)
     ASSERT_EQ(rec->Meldungen.size(), 1);
     EXPECT_TRUE(rec->Meldungen.first().contains(QStringLiteral("1.000.000"))) << rec->Meldungen.first().toStdString();
     EXPECT_TRUE(rec->Meldungen.first().endsWith(QStringLiteral("\n1")));
+}
+
+TEST(Verteilung, CandidateListsInGroupOrderOrWithChosenGroupsFirst)
+{
+    UmgebungGuard u;
+    u->Schueler = {1};
+    Teilblockung t(QStringLiteral("T"), 1, 4);
+    Gruppe(t, "D", "1", {{"1"}, {"2"}});
+    Gruppe(t, "E", "1", {{"3,4"}}, 2);
+    Gruppe(t, "M", "1", {{"3"}});
+    Gruppe(t, "PH", "2", {{"4"}});
+    auto liste = [](const SchuelerFachKursVerteilung& v) {
+        std::string text;
+        for (const SchuelerKursInfo& k : v.Kursliste())
+            text += std::to_string(k.FachNr) + "." + std::to_string(k.KursNr) + ":" + std::to_string(k.BlockNr) + " ";
+        return text;
+    };
+    SchuelerFachKursVerteilung v(1, t);
+    v.DatenEintragen();
+    EXPECT_EQ(liste(v), "0.1:1 0.2:2 1.1:3 1.1:4 2.1:3 ") << "PH is not his subject";
+    v.DatenEintragen1(Menge(QStringLiteral("1,2")));
+    EXPECT_EQ(liste(v), "2.1:3 1.1:3 1.1:4 0.1:1 0.2:2 ");
 }
