@@ -50,7 +50,12 @@ std::shared_ptr<BlockVerteilung> BlockVerteilung::Vorlage() const
 
 void BlockVerteilung::KursEintragen(KursDaten& kurs)
 {
-    for (const QString& element : Blockmengen::Elemente(*kurs.Bloecke)) {
+    KursInBloeckeEintragen(kurs, *kurs.Bloecke);
+}
+
+void BlockVerteilung::KursInBloeckeEintragen(KursDaten& kurs, const Menge& bloecke)
+{
+    for (const QString& element : Blockmengen::Elemente(bloecke)) {
         const qint64 b = Blockmengen::Zahl(element);
         if (!Gueltig(b))
             continue;

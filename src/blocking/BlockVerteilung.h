@@ -35,6 +35,9 @@ public:
     // Enters the course into every block of its block set; students already
     // in such a block leave the course first.
     void KursEintragen(KursDaten& kurs);
+    // The same for the blocks of the set only (the blocks a course has just
+    // been given, when it stands in the others already).
+    void KursInBloeckeEintragen(KursDaten& kurs, const Menge& bloecke);
     void KursEntnehmen(const KursDaten& kurs);
     void KursInBlockEintragen(const KursDaten& kurs, qint64 block);
     void KursAusBlockEntnehmen(const KursDaten& kurs, qint64 block);

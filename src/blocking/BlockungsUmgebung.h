@@ -24,6 +24,9 @@ public:
     virtual qint64 AnzahlSchueler() const = 0;
     // The internal number of the student at a list position (from 1).
     virtual qint64 SchuelerID(qint64 position) const = 0;
+    // The name of the student with the internal number, for messages that
+    // name students; the number itself where the document has no name.
+    virtual QString SchuelerName(qint64 id) const { return QString::number(id); }
     // The students, in list order, whose regulation version is in apoVersionen
     // and who take the subject in the half-year with a course the marking
     // filter admits; nobody for an empty set of versions.

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class Blockdaten;
 class Datenstrom;
 class Teilblockung;
 
@@ -42,6 +43,35 @@ public:
     // Prepares the course for the automatic blocking (blocks and timetable
     // emptied) and distribution (students of a redistributable course emptied).
     void AUTBlockung(bool blockung, bool verteilung);
+
+    // Block trials of the heuristic blocking (KursDaten_Blockversuch.cpp).
+    // Locks the block; false, changing nothing, when the course lies in it.
+    bool SperreBlock(qint64 block);
+    void EntsperreBlock(qint64 block);
+    bool IstBlockGesperrt(qint64 block) const;
+    // Students times blocks, plus 10000 for every lock and every block
+    // beyond the first: what makes a course hard to place.
+    qint64 Bewertung() const;
+    // Empties the trial and the best trial.
+    void BlockungVorbereiten();
+    // The first trial: the blocks still missing, taken from the front of the
+    // block order; false when the order holds too few free, unlocked blocks.
+    bool ErsterBlockversuch(const Blockdaten& daten, qint64 maximum);
+    // The next trial: the window one position further on, after the previous
+    // trial's blocks have left the course and lowered their estimates.
+    bool NaechsterBlockversuch(Blockdaten& daten, qint64 maximum, qint64 schuelerProKurs);
+    void MerkeBlockversuch();
+    // Puts the best trial in place of the last one, estimates included.
+    void BlockungSetzen(Blockdaten& daten, qint64 schuelerProKurs);
+    void VerteilenVorbereiten() { }
+    // Clears blocks, trials, timetable and, when redistributable, students;
+    // the locks stay.
+    void BlockungNeu();
+    // Exactly as many placed blocks as the course occupies.
+    bool IstGeblockt() const;
+    // Empties the students when the course may be redistributed.
+    void VerteilungLeeren();
+    MengePtr LiefereBesteBloecke() const { return BesteBloecke; }
 
     // The course's students (internal numbers).
     MengePtr Schueler;

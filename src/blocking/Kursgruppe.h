@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+class Blockdaten;
 class Datenstrom;
 
 // One subject in one course kind inside a part-blocking: its subject students
@@ -70,6 +71,30 @@ public:
     // An advanced-course group: its filter holds "[1]" or "[2]".
     bool IstLK() const;
     qint64 Wochenstunden() const;
+
+    // Block trials of the heuristic blocking (Kursgruppe_Blockversuch.cpp).
+    // Locks the block in every course; false, changing nothing, when some
+    // course lies in it.
+    bool SperreBlock(qint64 block);
+    void EntsperreBlock(qint64 block);
+    // Every course has the block locked; false without courses.
+    bool IstBlockGesperrt(qint64 block) const;
+    // Sets Bewertung, the key of the heuristic's work list.
+    void Bewerte();
+    // The first trial of every course in turn, each raising the estimates of
+    // its blocks; false at the first course without a trial.
+    bool ErsterBlockVersuch(Blockdaten& daten);
+    // The next trial, an odometer over the courses whose last course turns
+    // fastest; false when the trials are exhausted.
+    bool NaechsterBlockVersuch(Blockdaten& daten);
+    void MerkeBlockversuch();
+    void BlockungSetzen(Blockdaten& daten);
+    // Every course has its full number of blocks; true without courses.
+    bool IstGeblockt() const;
+    // An upper bound of the group's trials: per course the ways to choose
+    // its missing blocks among MaxBlockZahl, multiplied; saturated at the
+    // largest 64-bit number.
+    qint64 Blockversuchsgrenze() const;
 
     QString Fach;
     QString KursArt;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "blocking/BlockVerteilung.h"
+#include "blocking/Blockdaten.h"
+#include "blocking/BlockgruppenListe.h"
 #include "blocking/Kursgruppenliste.h"
 #include "blocking/UmwahlRechner.h"
 #include "core/Menge.h"
@@ -11,6 +13,7 @@
 #include <memory>
 
 class Datenstrom;
+class SchuelerVerteilung;
 
 // One independent block problem of a blocking: its blocks (numbered from 1),
 // its course groups, the occupancy of its blocks and the students who must
@@ -76,6 +79,77 @@ public:
     // deletes the others and determines the course changes anew.
     void HalbjahrAendern(qint64 halbjahr, const Menge& faecher);
 
+    // The heuristic blocking (Teilblockung_Heuristik.cpp). A run is one
+    // preparation, then BlockungStarten, then BlockeEinFach as often as
+    // wanted.
+    //
+    // Occupancy rebuilt from the courses' blocks, trials cleared, work list
+    // filled by rating.
+    void BlockungVorbereiten();
+    // The same, every course first losing its blocks and timetable and, when
+    // redistributable, its students.
+    void BlockungNeu();
+    // Cursor to the start, bound = present course changes, fresh estimates
+    // from the placed blocks.
+    void BlockungStarten();
+    // Blocks the next group not yet completely placed; false when none is
+    // left or when it cannot be blocked.
+    bool BlockeEinFach();
+    // Blocks the group at the position of the work list: keeps the trial that
+    // leaves the fewest students who must change; false, after the message,
+    // when the group has not even a first trial.
+    bool FachGeblockt(qint64 position);
+    // Prepares a copy for the automatic blocking: blocks and/or
+    // redistributable students cleared, work list in list order.
+    void AUTBlockung(bool neueBlockung, bool neueVerteilung);
+
+    // One group's search, kept between its trials so that a cooperative job
+    // can make one trial per slice; FachGeblockt runs the same steps at once.
+    struct Fachsuche
+    {
+        KursgruppePtr Gruppe;
+        // The fewest course changes of a trial so far.
+        qint64 Beste = 0;
+        // The trials made, the first included.
+        qint64 Versuche = 0;
+    };
+    // The first trial of the group at the position; false after the message.
+    // Given fehlfach, the subject goes there instead of into a message (a
+    // job shows it once its timer has stopped).
+    bool FachsucheBeginnen(qint64 position, Fachsuche& suche, QString* fehlfach = nullptr);
+    // One further trial; false, without a trial, once the best trial needs
+    // no more changes than the bound or the trials are exhausted.
+    bool FachsucheWeiter(Fachsuche& suche);
+    // Commits the best trial and enters the group's courses into the occupancy.
+    void FachsucheAbschliessen(Fachsuche& suche);
+    // A copy for a job that works in place of this part-blocking: Clone,
+    // with each group's students-per-course estimate carried over (a plain
+    // copy starts it at 0), so the job's trials weigh the blocks as a run on
+    // this part-blocking would.
+    std::shared_ptr<Teilblockung> Arbeitskopie() const;
+    // "Mit den Vorgaben ist eine Blockverteilung des Faches … nicht möglich."
+    static QString KeineBlockverteilung(const QString& fach);
+
+    // The distribution of students (Teilblockung_Verteilung.cpp):
+    // occupancy rebuilt, single-course groups filled, every student prepared.
+    void VerteilungVorbereiten();
+    // The first part of it: occupancy and single-course groups, and a new
+    // run whose students are not prepared yet (a job prepares them one by one).
+    void VerteilungAnlegen();
+    // Distributes the prepared students one after another; nothing without a
+    // preparation.
+    void VerteilungStarten();
+    // Empties the redistributable courses and rebuilds the occupancy.
+    void VerteilungLeeren();
+    // The run of the last preparation; nullptr before one.
+    std::shared_ptr<SchuelerVerteilung> Verteilung() const { return zSchuelerVerteilung; }
+
+    // The heuristic's work list, the estimates and the bound of its run;
+    // working state, neither stored nor copied.
+    BlockgruppenListePtr BlockListe = std::make_shared<BlockgruppenListe>();
+    Blockdaten ztempBlockDaten;
+    qint64 zBesteUmwahlZahl = 0;
+
     qint64 Blockzahl = 0;
     QString Bezeichnung;
     BlockVerteilungPtr AktuelleBlockVerteilung;
@@ -88,6 +162,7 @@ private:
     void AlleKurseEintragen();
 
     UmwahlRechnerPtr zSchuelerUmwahlen;
+    std::shared_ptr<SchuelerVerteilung> zSchuelerVerteilung;
 };
 
 using TeilblockungPtr = std::shared_ptr<Teilblockung>;

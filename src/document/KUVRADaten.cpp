@@ -49,6 +49,11 @@ class Blockungsdaten : public BlockungsUmgebung
 public:
     qint64 AnzahlSchueler() const override { return alleSchueler->AnzahlSchueler(); }
     qint64 SchuelerID(qint64 position) const override { return alleSchueler->SchuelerID(position); }
+    QString SchuelerName(qint64 id) const override
+    {
+        const QString name = alleSchueler->LIefereNamebyID(id);
+        return name.isEmpty() ? QString::number(id) : name;
+    }
     MengePtr SchuelerAuswahl(const QString& fach, const QString& markAuswahl, qint64 halbjahr,
                              const Menge& apoVersionen) const override
     {

@@ -4,7 +4,9 @@
 
 #include "AlteBlockungen.h"
 #include "blocking/Blockungen.h"
+#include "blocking/BlockungsUmgebung.h"
 #include "document/Lehrer.h"
+#include "student/Schueler.h"
 
 namespace
 {
@@ -103,4 +105,16 @@ TEST_F(DokumentTest, AbgeschnittenerBlockungsabschnittOeffnetNie)
         EXPECT_FALSE(rec->Meldungen.isEmpty());
         EXPECT_EQ(KUVRADaten::alleBlockungen->MaxBlockung(), -1);
     }
+}
+
+TEST_F(DokumentTest, DieBlockungenNennenSchuelerBeimNamen)
+{
+    auto s = std::make_shared<Schueler>();
+    s->Basis->Name = QStringLiteral("Meier");
+    s->Basis->Rufname = QStringLiteral("Anna");
+    KUVRADaten::alleSchueler->Ersetzen(0, s);
+    const qint64 id = KUVRADaten::alleSchueler->SchuelerID(1);
+    EXPECT_EQ(BlockungsUmgebung::Aktuell().SchuelerName(id), "Meier, Anna");
+    EXPECT_EQ(BlockungsUmgebung::Aktuell().SchuelerName(id + 1000), QString::number(id + 1000))
+        << "a student the document does not know is named by his number";
 }
