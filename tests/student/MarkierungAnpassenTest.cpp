@@ -5,45 +5,15 @@
 #include "student/FachDaten.h"
 #include "student/Regelanwendung.h"
 
+#include "rules/MarkierungFixtur.h"
+
 #include <gtest/gtest.h>
 
 namespace
 {
-struct Def
-{
-    qint64 id;
-    bool fach = false;
-    QString faecher = QStringLiteral("M,D,E");
-    QString halbjahre = QStringLiteral("1,2,3,4,5,6");
-    QString folge = {};
-    QString blockade = {};
-    QString ueber = {};
-    QString loesch = {};
-    QString name = {};
-};
-
-MarkierungPtr Mk(const Def& d)
-{
-    auto m = std::make_shared<Markierung>();
-    m->ID = d.id;
-    m->FachMarkierung = d.fach;
-    m->Bezeichnung = d.name.isEmpty() ? QStringLiteral("Markierung %1").arg(d.id) : d.name;
-    m->Faecher->Setzen(d.faecher);
-    m->Halbjahre->Setzen(d.halbjahre);
-    m->Folge->Setzen(d.folge);
-    m->Blockade->Setzen(d.blockade);
-    m->Ueber->Setzen(d.ueber);
-    m->loesch->Setzen(d.loesch);
-    return m;
-}
-
-APOGostPtr Version(std::initializer_list<Def> defs)
-{
-    auto apo = std::make_shared<APOGost>();
-    for (const auto& d : defs)
-        apo->MarkierungAnfuegen(Mk(d));
-    return apo;
-}
+using MarkierungFixtur::Def;
+using MarkierungFixtur::Mk;
+using MarkierungFixtur::Version;
 
 // Installs a loaded rule file whose school offers the given advanced courses.
 class GeladeneAPO : public ::testing::Test
