@@ -175,6 +175,26 @@ protected:
     };
 
 private:
+    // A goal of the running marking search that has a single grid over the
+    // course count of its pattern: every solution holds at least mindestens
+    // and at most hoechstens (-1: no cap) chosen courses of that pattern.
+    // The search prunes by them: with the cap, the best remaining candidates
+    // it admits bound the value any completion can reach; with the minimum,
+    // the remaining candidates must still be able to supply it.
+    struct Zaehlgrenze
+    {
+        std::vector<bool> imRaster; // per candidate position
+        std::vector<qint64> danach; // candidates of the pattern from a position on
+        qint64 gewaehlt = 0;        // chosen courses of the pattern, the working pattern's
+        qint64 mindestens = 0;
+        qint64 hoechstens = -1;
+    };
+    void ZaehlgrenzenAnlegen();
+    // Whether a completion of the current choice by candidates from
+    // position a on can be a solution better than bester.
+    bool Lohnend(qint64 a, qint64 aktuell, qint64 bester) const;
+
+    std::vector<Zaehlgrenze> zZaehlgrenzen;
     Schueler* zSchueler = nullptr;
     qint64 zTiefe = 0;
     bool zSucheLaeuft = false;

@@ -159,7 +159,9 @@ bool Pruefling::Markiere(qint64 liste, bool vonVorn)
         }
     }
     qint64 bester = alleGefunden ? aktuell : -1;
+    ZaehlgrenzenAnlegen();
     Versuche(0, rest, aktuell, bester);
+    zZaehlgrenzen.clear();
     if (bester < 0)
         return false;
     LoesungEintragen(m);
@@ -269,13 +271,100 @@ void Pruefling::LoesungEintragen(qint64 markierung)
                 Laufbahn->FachdatenZeigen(i)->KursMarkierungSetzen(h, markierung, apo);
 }
 
+void Pruefling::ZaehlgrenzenAnlegen()
+{
+    zZaehlgrenzen.clear();
+    const qint64 letzter = zKandidatenliste->Max();
+    for (qint64 z = 0; z <= zMarkListe->MarkElementMax(); ++z) {
+        const MarkElement& ziel = *zMarkListe->MarkElementZeigen(z);
+        if (ziel.Erledigt())
+            continue;
+        // Only a grid that alone can meet the goal bounds every solution.
+        MarkRasterPtr einziges;
+        qint64 markierbare = 0;
+        for (qint64 r = 0; r <= ziel.RasterMax(); ++r) {
+            if (ziel.ZeigeRaster(r)->Markierbar) {
+                einziges = ziel.ZeigeRaster(r);
+                ++markierbare;
+            }
+        }
+        if (markierbare != 1 || einziges->zFachZahl > 0 || !einziges->zLochmuster)
+            continue;
+        const MarkRaster& raster = *einziges;
+        Zaehlgrenze grenze;
+        if (raster.zKursVergleich == QLatin1String("<"))
+            grenze.hoechstens = raster.zKurszahl;
+        else if (raster.zKursVergleich == QLatin1String("="))
+            grenze.mindestens = grenze.hoechstens = raster.zKurszahl;
+        else if (raster.zKursVergleich == QLatin1String(">"))
+            grenze.mindestens = raster.zKurszahl;
+        else
+            continue;
+        const Lochmuster& muster = *raster.zLochmuster;
+        for (qint64 i = 0; i <= muster.FaecherMax(); ++i)
+            for (qint64 h = 1; h <= muster.HalbjahrMax(); ++h)
+                if (muster.hatLoch(i, h) && zArbeitsmuster->hatLoch(i, h))
+                    ++grenze.gewaehlt;
+        grenze.imRaster.resize(static_cast<size_t>(letzter + 1));
+        grenze.danach.assign(static_cast<size_t>(letzter + 2), 0);
+        for (qint64 a = letzter; a >= 0; --a) {
+            const Kandidat& k = *zKandidatenliste->Zeigen(a);
+            const bool drin = muster.hatLoch(k.FachNr, k.Semester);
+            grenze.imRaster[static_cast<size_t>(a)] = drin;
+            grenze.danach[static_cast<size_t>(a)] = grenze.danach[static_cast<size_t>(a + 1)] + (drin ? 1 : 0);
+        }
+        zZaehlgrenzen.push_back(std::move(grenze));
+    }
+}
+
+bool Pruefling::Lohnend(qint64 a, qint64 aktuell, qint64 bester) const
+{
+    const qint64 letzter = zKandidatenliste->Max();
+    for (const Zaehlgrenze& grenze : zZaehlgrenzen) {
+        if (grenze.gewaehlt + grenze.danach[static_cast<size_t>(a)] < grenze.mindestens)
+            return false;
+        if (grenze.hoechstens < 0)
+            continue;
+        qint64 frei = grenze.hoechstens - grenze.gewaehlt;
+        if (frei < 0)
+            return false;
+        // The candidates stand by value, the highest first: the first free
+        // ones of the pattern are its best.
+        qint64 erreichbar = aktuell;
+        for (qint64 i = a; i <= letzter && bester >= erreichbar; ++i) {
+            const qint64 wert = zKandidatenliste->Zeigen(i)->Wert;
+            if (wert <= 0)
+                continue;
+            if (!grenze.imRaster[static_cast<size_t>(i)])
+                erreichbar += wert;
+            else if (frei > 0) {
+                erreichbar += wert;
+                --frei;
+            }
+        }
+        if (!(bester < erreichbar))
+            return false;
+    }
+    return true;
+}
+
 void Pruefling::Versuche(qint64 a, qint64 rest, qint64 aktuell, qint64& bester)
 {
     // Even all remaining candidates cannot beat the best solution.
     if (!(bester < rest + aktuell) || a > zKandidatenliste->Max())
         return;
+    // Nor can the best of them that the count bounds admit; or no completion
+    // can meet a bound at all.
+    if (!Lohnend(a, aktuell, bester))
+        return;
     const Kandidat& kandidat = *zKandidatenliste->Zeigen(a);
+    const auto zaehlen = [this, a](qint64 schritt) {
+        for (Zaehlgrenze& grenze : zZaehlgrenzen)
+            if (grenze.imRaster[static_cast<size_t>(a)])
+                grenze.gewaehlt += schritt;
+    };
     zArbeitsmuster->NeuesLoch(kandidat.FachNr, kandidat.Semester);
+    zaehlen(1);
     qint64 neu = aktuell;
     if (kandidat.Wert > 0) {
         neu = aktuell + kandidat.Wert;
@@ -303,5 +392,6 @@ void Pruefling::Versuche(qint64 a, qint64 rest, qint64 aktuell, qint64& bester)
     if (moeglich)
         Versuche(a + 1, rest, neu, bester);
     zArbeitsmuster->LochSchliessen(kandidat.FachNr, kandidat.Semester);
+    zaehlen(-1);
     Versuche(a + 1, rest, aktuell, bester);
 }

@@ -2,6 +2,7 @@
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
 #include "rules/APOGost.h"
+#include "rules/Kandidat.h"
 #include "rules/Kandidatenliste.h"
 #include "rules/MarkElement.h"
 #include "rules/MarkListe.h"
@@ -200,6 +201,48 @@ QString Ergebnis(Schueler& s, Pruefling& p)
         .arg(Streuwert(markierungen), 16, 16, QLatin1Char('0'));
 }
 
+// The marking search as it was before the count bounds: it prunes only by the
+// sum of all remaining candidates.
+class UngeschrankterPruefling : public Pruefling
+{
+public:
+    using Pruefling::Pruefling;
+
+    void Versuche(qint64 a, qint64 rest, qint64 aktuell, qint64& bester) override
+    {
+        if (!(bester < rest + aktuell) || a > zKandidatenliste->Max())
+            return;
+        const Kandidat& kandidat = *zKandidatenliste->Zeigen(a);
+        zArbeitsmuster->NeuesLoch(kandidat.FachNr, kandidat.Semester);
+        qint64 neu = aktuell;
+        if (kandidat.Wert > 0) {
+            neu = aktuell + kandidat.Wert;
+            rest -= kandidat.Wert;
+        }
+        bool gefunden = true;
+        bool moeglich = true;
+        if (bester < neu) {
+            for (qint64 z = 0; z <= zMarkListe->MarkElementMax() && moeglich; ++z) {
+                const MarkElement& ziel = *zMarkListe->MarkElementZeigen(z);
+                if (ziel.Erledigt())
+                    continue;
+                if (gefunden)
+                    gefunden = LoesungGefunden(ziel);
+                if (!gefunden)
+                    moeglich = LoesungMoeglich(ziel);
+            }
+            if (gefunden) {
+                zOptLoesung->Uebernehmen(*zArbeitsmuster);
+                bester = neu;
+            }
+        }
+        if (moeglich)
+            Versuche(a + 1, rest, neu, bester);
+        zArbeitsmuster->LochSchliessen(kandidat.FachNr, kandidat.Semester);
+        Versuche(a + 1, rest, aktuell, bester);
+    }
+};
+
 // The shipped rule files and how many students each one checks.
 struct Jahrgang
 {
@@ -267,4 +310,103 @@ TEST_F(PrueflingDifferenz, DISABLED_Aufzeichnen)
     for (const QString& e : ergebnisse)
         std::printf("    \"%s\",\n", e.toLatin1().constData());
     std::printf("ERGEBNISSE-ENDE\n");
+}
+
+// The same students through the search with and without the count bounds.
+TEST_F(PrueflingDifferenz, MarkierungssucheWieOhneSchranken)
+{
+    Laden(127);
+    Wuerfel neu(4711);
+    Wuerfel alt(4711);
+    qint64 markiert = 0;
+    for (int i = 0; i < 60; ++i) {
+        const SchuelerPtr a = Zufallsschueler(neu);
+        const SchuelerPtr b = Zufallsschueler(alt);
+        const Pruefliste lauf(Pruefliste::HauptlisteName(), Pruefliste::HauptlisteNummer,
+                              Menge(QStringLiteral(",1,8,")), *a->zAktuelleAPO);
+        Pruefling p(*a);
+        p.Pruefen(lauf, true);
+        UngeschrankterPruefling q(*b);
+        q.Pruefen(lauf, true);
+        EXPECT_EQ(Ergebnis(*a, p), Ergebnis(*b, q)) << "Schüler " << i;
+        markiert += p.AlleFehler()->Enthalten(801) ? 0 : 1;
+    }
+    // Enough of them pass the marking for the comparison to mean something.
+    EXPECT_GT(markiert, 15);
+}
+
+// Fifteen subjects through the qualification phase, 58 courses there: the
+// search chooses the 40 best it may count, the written and advanced courses
+// among them.
+TEST_F(PrueflingDifferenz, VieleKurseDerQualifikationsphaseEndenBald)
+{
+    Laden(127);
+    const APODatei& datei = *KUVRADaten::APODaten;
+    const QStringList faecher {"D", "M", "E", "F", "L", "GE", "SW", "KR", "BI", "CH", "PH", "IF", "KU", "MU", "SP"};
+    auto s = std::make_shared<Schueler>(1);
+    s->Laufbahn = std::make_shared<LaufbahnDaten>();
+    for (qsizetype f = 0; f < faecher.size(); ++f) {
+        auto fach = std::make_shared<FachDaten>(faecher.at(f), std::make_shared<Menge>());
+        for (qint64 h = 1; h <= 6; ++h) {
+            auto kurs = std::make_shared<Kurs>();
+            // Art and music end one half-year early: 58 courses in Q1 and Q2.
+            kurs->vorhanden = h < 6 || (faecher.at(f) != QLatin1String("KU") && faecher.at(f) != QLatin1String("MU"));
+            kurs->Note = datei.NotensystemVonHalbjahr(h)->WertToKuerzel(5 + (3 * f + h) % 10);
+            QString markierung = h <= 2 ? QStringLiteral("0,5") : QStringLiteral("0");
+            if (h > 2 && f < 2)
+                markierung = QStringLiteral("%1,5").arg(f + 1);
+            else if (h > 2 && f == 2)
+                markierung = QStringLiteral("0,3,5");
+            else if (h > 2 && f == 5)
+                markierung = h < 6 ? QStringLiteral("0,4,5") : QStringLiteral("0,4");
+            kurs->Markierung->Setzen(markierung);
+            fach->KursEintragen(h, kurs);
+        }
+        s->Laufbahn->FachdatenAnfuegen(fach);
+    }
+    for (const auto& [fach, von] : {std::pair {"E", 5}, std::pair {"F", 7}, std::pair {"L", 7}}) {
+        auto kurs = std::make_shared<SprachKurs>(QString::fromLatin1(fach));
+        kurs->SIVon = von;
+        kurs->SIBis = 10;
+        s->Basis->Sprachen->Anfuegen(kurs);
+    }
+    const auto abi = datei.NotensystemVonHalbjahr(7);
+    for (qint64 k = 1; k <= 4; ++k) {
+        const AbiturFachPtr fach = s->Abitur->LiefereAbiturfach(k);
+        fach->Kuerzel = faecher.at(std::array {0, 1, 2, 5}[static_cast<size_t>(k - 1)]);
+        fach->NoteSchriftlich = abi->WertToKuerzel(10);
+    }
+    qint64 qKurse = 0;
+    for (qint64 i = 0; i <= s->Laufbahn->FachdatenMax(); ++i)
+        for (qint64 h = 3; h <= 6; ++h)
+            qKurse += s->Laufbahn->FachdatenZeigen(i)->KursZeigen(h)->vorhanden ? 1 : 0;
+    ASSERT_EQ(qKurse, 58);
+
+    const Pruefliste lauf(Pruefliste::HauptlisteName(), Pruefliste::HauptlisteNummer, Menge(QStringLiteral(",8,")),
+                          *s->zAktuelleAPO);
+    Pruefling p(*s);
+    p.Pruefen(lauf, true);
+    EXPECT_FALSE(p.AlleFehler()->Enthalten(801)) << p.AlleFehler()->Ausgeben().toStdString();
+    qint64 angerechnet = 0;
+    qint64 punkte = 0;
+    for (qint64 i = 0; i <= s->Laufbahn->FachdatenMax(); ++i) {
+        const FachDatenPtr fach = s->Laufbahn->FachdatenZeigen(i);
+        for (qint64 h = 3; h <= 6; ++h) {
+            const KursPtr kurs = fach->KursZeigen(h);
+            if (!kurs->IstMarkiert(8))
+                continue;
+            ++angerechnet;
+            punkte += kurs->Wert(h);
+        }
+        // The advanced and the written Abitur courses always count.
+        if (i < 3 || i == 5) {
+            for (qint64 h = 3; h <= 6; ++h)
+                EXPECT_TRUE(fach->KursZeigen(h)->IstMarkiert(8)) << fach->Fachkuerzel.toStdString() << h;
+        }
+    }
+    EXPECT_EQ(angerechnet, 40);
+    EXPECT_EQ(s->KursStatistik->Kurse[1] + s->KursStatistik->Kurse[2] + s->KursStatistik->Kurse[3] +
+                  s->KursStatistik->Kurse[4],
+              40);
+    EXPECT_GT(punkte, 40 * 5);
 }
