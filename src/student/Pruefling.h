@@ -188,6 +188,10 @@ private:
         qint64 gewaehlt = 0;        // chosen courses of the pattern, the working pattern's
         qint64 mindestens = 0;
         qint64 hoechstens = -1;
+        // The goal is met: what its grid's BedingungErfuellt answers.
+        bool Erfuellt() const { return gewaehlt >= mindestens && (hoechstens < 0 || gewaehlt <= hoechstens); }
+        // The goal can still be met: what its grid's BedingungErfuellbar answers.
+        bool Erfuellbar() const { return hoechstens < 0 || gewaehlt <= hoechstens; }
     };
     void ZaehlgrenzenAnlegen();
     // Whether a completion of the current choice by candidates from
@@ -195,6 +199,8 @@ private:
     bool Lohnend(qint64 a, qint64 aktuell, qint64 bester) const;
 
     std::vector<Zaehlgrenze> zZaehlgrenzen;
+    // Per goal of the marking list the position of its count bound; -1 none.
+    std::vector<qint64> zZielGrenze;
     Schueler* zSchueler = nullptr;
     qint64 zTiefe = 0;
     bool zSucheLaeuft = false;

@@ -162,6 +162,7 @@ bool Pruefling::Markiere(qint64 liste, bool vonVorn)
     ZaehlgrenzenAnlegen();
     Versuche(0, rest, aktuell, bester);
     zZaehlgrenzen.clear();
+    zZielGrenze.clear();
     if (bester < 0)
         return false;
     LoesungEintragen(m);
@@ -274,6 +275,7 @@ void Pruefling::LoesungEintragen(qint64 markierung)
 void Pruefling::ZaehlgrenzenAnlegen()
 {
     zZaehlgrenzen.clear();
+    zZielGrenze.assign(static_cast<size_t>(zMarkListe->MarkElementMax() + 1), -1);
     const qint64 letzter = zKandidatenliste->Max();
     for (qint64 z = 0; z <= zMarkListe->MarkElementMax(); ++z) {
         const MarkElement& ziel = *zMarkListe->MarkElementZeigen(z);
@@ -313,6 +315,7 @@ void Pruefling::ZaehlgrenzenAnlegen()
             grenze.imRaster[static_cast<size_t>(a)] = drin;
             grenze.danach[static_cast<size_t>(a)] = grenze.danach[static_cast<size_t>(a + 1)] + (drin ? 1 : 0);
         }
+        zZielGrenze[static_cast<size_t>(z)] = static_cast<qint64>(zZaehlgrenzen.size());
         zZaehlgrenzen.push_back(std::move(grenze));
     }
 }
@@ -374,15 +377,20 @@ void Pruefling::Versuche(qint64 a, qint64 rest, qint64 aktuell, qint64& bester)
     bool gefunden = true;
     bool moeglich = true;
     if (bester < neu) {
+        // A goal with a count bound is answered from its count, which the
+        // search keeps: the same answer as its grid's, without walking the
+        // patterns.
         const qint64 letztesZiel = zMarkListe->MarkElementMax();
         for (qint64 z = 0; z <= letztesZiel && moeglich; ++z) {
             const MarkElement& ziel = *zMarkListe->MarkElementZeigen(z);
             if (ziel.Erledigt())
                 continue;
+            const qint64 g = static_cast<size_t>(z) < zZielGrenze.size() ? zZielGrenze[static_cast<size_t>(z)] : -1;
+            const Zaehlgrenze* grenze = g >= 0 ? &zZaehlgrenzen[static_cast<size_t>(g)] : nullptr;
             if (gefunden)
-                gefunden = LoesungGefunden(ziel);
+                gefunden = grenze ? grenze->Erfuellt() : LoesungGefunden(ziel);
             if (!gefunden)
-                moeglich = LoesungMoeglich(ziel);
+                moeglich = grenze ? grenze->Erfuellbar() : LoesungMoeglich(ziel);
         }
         if (gefunden) {
             zOptLoesung->Uebernehmen(*zArbeitsmuster);
