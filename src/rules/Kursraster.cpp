@@ -3,6 +3,7 @@
 #include "core/MengenOperationen.h"
 #include "rules/APOFehler.h"
 #include "rules/APOGost.h"
+#include "core/MengeText.h"
 #include "rules/Fachgruppe.h"
 #include "rules/Pruefungen.h"
 #include "rules/Zahlwerte.h"
@@ -229,4 +230,131 @@ bool Kursraster::MarkierungOK(const Menge& markierungen) const
             return true;
     }
     return false;
+}
+
+// --- The filters of a version, decoded once ---
+
+Kursrastercache& APOGost::Filtercache() const
+{
+    if (!zFiltercache.cache)
+        zFiltercache.cache = std::make_shared<Kursrastercache>();
+    return *zFiltercache.cache;
+}
+
+namespace
+{
+// The version seen by the filters it holds: they live inside it, so they must
+// not own it.
+std::shared_ptr<APOGost> OhneBesitz(const APOGost& apo)
+{
+    return std::shared_ptr<APOGost>(std::shared_ptr<APOGost>(), const_cast<APOGost*>(&apo));
+}
+
+bool GleicherText(const QString& a, const QString& b)
+{
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+} // namespace
+
+bool Kursrastercache::Unveraendert(const APOGost& apo) const
+{
+    const QString faecher = apo.APOFaecher ? apo.APOFaecher->Ausgeben() : QString();
+    if (!GleicherText(faecher, zFaecherText) || apo.zFachgruppen.size() != zGruppen.size())
+        return false;
+    for (size_t g = 0; g < zGruppen.size(); ++g) {
+        const Fachgruppe* gruppe = apo.zFachgruppen[g].get();
+        if (gruppe != zGruppen[g].first)
+            return false;
+        const QString text = gruppe && gruppe->Faecher ? gruppe->Faecher->Ausgeben() : QString();
+        if (!GleicherText(text, zGruppen[g].second))
+            return false;
+    }
+    return true;
+}
+
+void Kursrastercache::Aufbauen(const APOGost& apo)
+{
+    ++zStand;
+    zFilter.clear();
+    zFaecher.clear();
+    zIndex.clear();
+    zAlle.reset();
+    zGruppen.clear();
+    zFaecherText = apo.APOFaecher ? apo.APOFaecher->Ausgeben() : QString();
+    for (const auto& gruppe : apo.zFachgruppen)
+        zGruppen.emplace_back(gruppe.get(), gruppe && gruppe->Faecher ? gruppe->Faecher->Ausgeben() : QString());
+    zGebaut = true;
+    zNutzbar = false;
+    if (!apo.APOFaecher)
+        return;
+    bool gut = true;
+    MengeText::JedesElement(zFaecherText, [&](QStringView e) {
+        if (e.isEmpty() || e.trimmed().size() != e.size() || !MengeText::NurAscii(e) || zFaecher.size() >= MaxFaecher ||
+            zIndex.contains(e.toString().toLower())) {
+            gut = false;
+            return true;
+        }
+        zIndex.insert(e.toString().toLower(), static_cast<qint64>(zFaecher.size()));
+        zFaecher.push_back(e.toString());
+        return false;
+    });
+    if (!gut) {
+        zFaecher.clear();
+        return;
+    }
+    for (size_t p = 0; p < zFaecher.size(); ++p)
+        zAlle.set(p);
+    zNutzbar = true;
+}
+
+bool Kursrastercache::Bereit(const APOGost& apo)
+{
+    if (!zGebaut || !Unveraendert(apo))
+        Aufbauen(apo);
+    return zNutzbar;
+}
+
+qint64 Kursrastercache::Position(QStringView kuerzel) const
+{
+    // The subjects are ASCII: an ASCII text matches by its small letters.
+    if (MengeText::NurAscii(kuerzel))
+        return zIndex.value(kuerzel.toString().toLower(), -1);
+    for (size_t p = 0; p < zFaecher.size(); ++p)
+        if (MengeText::Gleich(zFaecher[p], kuerzel))
+            return static_cast<qint64>(p);
+    return -1;
+}
+
+std::shared_ptr<const Kursrastercache::Filter> Kursrastercache::Decodiere(const APOGost& apo, QString& s)
+{
+    const qsizetype ende = Pruefungen::GruppenEnde(s);
+    const QString term = ende < 0 ? s : s.left(ende + 1);
+    if (ende >= 0) {
+        const auto gefunden = zFilter.constFind(term);
+        if (gefunden != zFilter.constEnd()) {
+            const std::shared_ptr<const Filter>& filter = *gefunden;
+            if (filter->vorsatz.isEmpty())
+                s.remove(0, ende + 1);
+            else
+                s.replace(0, ende + 1, filter->vorsatz);
+            return filter;
+        }
+    }
+    auto filter = std::make_shared<Filter>(OhneBesitz(apo));
+    QString rest = s;
+    filter->raster.Decodiere(rest);
+    const Kursraster& r = filter->raster;
+    for (size_t p = 0; p < zFaecher.size(); ++p)
+        if (r.Faecher->Enthalten(zFaecher[p]))
+            filter->faecher.set(p);
+    filter->ohneHalbjahr = r.Halbjahre->Leer();
+    for (qint64 h = 0; h < 7; ++h)
+        filter->halbjahr[static_cast<size_t>(h)] = r.Halbjahre->Enthalten(h);
+    const QStringView danach = QStringView(s).mid(ende + 1);
+    if (ende >= 0 && QStringView(rest).endsWith(danach)) {
+        filter->vorsatz = rest.left(rest.size() - danach.size());
+        zFilter.insert(term, filter);
+    }
+    s = rest;
+    return filter;
 }

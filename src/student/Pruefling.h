@@ -2,6 +2,7 @@
 
 #include "core/Menge.h"
 #include "rules/Kandidatenliste.h"
+#include "rules/Kursraster.h"
 #include "rules/Lochmuster.h"
 #include "rules/MarkListe.h"
 #include "student/Abiturdaten.h"
@@ -27,8 +28,13 @@ class SprachKurs;
 // that the conditions "mark0" and "mark+" start, check-list runs, and the
 // reading of the stored results and their texts.
 //
-// Rule texts are interpreted straight from their text on every evaluation;
-// nothing is cached. A fault of the rule data (a bracket group that does not
+// Rule texts are read from their text on every evaluation, but the course
+// filters in them are decoded once per regulation version (Kursrastercache)
+// and the subject sets of an evaluation are held as bits over the version's
+// subject list; the results are those of the texts, element order included.
+// Where the version's subject list or a subject of the student cannot be
+// held that way, the evaluation works on the texts (FachMenge and
+// PunktSumme, which stay for callers of their own). A fault of the rule data (a bracket group that does not
 // close, a digit run beyond 64 bits, a subject group, Abitur subject, marking
 // list or check list that does not exist, a missing regulation version) ends
 // the evaluation with APOFehler; a failed check is data, never an error.
@@ -175,6 +181,32 @@ protected:
     };
 
 private:
+    using Fachbits = Kursrastercache::Fachbits;
+    using Filter = Kursrastercache::Filter;
+    // At an outermost evaluation: the version's filter cache, when it and
+    // the student's subjects allow bits, with the subjects' positions;
+    // nullptr otherwise.
+    void CacheVorbereiten();
+    // ErmittleMenge on bits; with the order, the positions in the order the
+    // text form of the result holds them.
+    Fachbits MengeBits(QString& text, std::vector<size_t>* reihenfolge);
+    // FachMenge and PunktSumme for a decoded filter.
+    Fachbits FilterBits(const Filter& filter);
+    qint64 FilterPunkte(const Filter& filter);
+    // Regelanwendung::KursMoeglich with the admitted subjects as bits.
+    bool KursZugelassen(const Kursraster& raster, const Fachbits& faecher, qint64 position, const KursPtr& kurs,
+                        qint64 h) const;
+
+    struct Fachposition
+    {
+        QString kuerzel;
+        qint64 position = -1;
+    };
+    Kursrastercache* zCache = nullptr;
+    quint64 zCacheStand = 0;
+    std::vector<Fachposition> zZeilen;
+    std::vector<Fachposition> zSprachen;
+
     // A goal of the running marking search that has a single grid over the
     // course count of its pattern: every solution holds at least mindestens
     // and at most hoechstens (-1: no cap) chosen courses of that pattern.

@@ -65,6 +65,8 @@ bool Pruefling::Pruefe(QString t)
 {
     if (t.isEmpty())
         return true;
+    if (zTiefe == 0)
+        CacheVorbereiten();
     const Tiefe tiefe(*this);
     const qint64 code = Pruefungen::WelcheBedingung(t);
     switch (code) {
@@ -108,6 +110,18 @@ bool Pruefling::Pruefe(QString t)
         return gefunden;
     }
     case CodeMengen: {
+        if (zCache) {
+            const Fachbits links = MengeBits(t, nullptr);
+            const QChar op = Operator(t);
+            const Fachbits rechts = MengeBits(t, nullptr);
+            if (op == QLatin1Char('<'))
+                return (links & ~rechts).none();
+            if (op == QLatin1Char('='))
+                return links == rechts;
+            if (op == QLatin1Char('>'))
+                return (rechts & ~links).none();
+            return false;
+        }
         const MengePtr links = ErmittleMenge(t);
         const QChar op = Operator(t);
         const MengePtr rechts = ErmittleMenge(t);
