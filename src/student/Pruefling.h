@@ -233,6 +233,8 @@ private:
     std::vector<Zaehlgrenze> zZaehlgrenzen;
     // Per goal of the marking list the position of its count bound; -1 none.
     std::vector<qint64> zZielGrenze;
+    // The goals of the marking list, held for the search's inner loop.
+    std::vector<const MarkElement*> zZiele;
     Schueler* zSchueler = nullptr;
     qint64 zTiefe = 0;
     bool zSucheLaeuft = false;

@@ -10,7 +10,6 @@
 #include "rules/MarkElement.h"
 #include "rules/MarkRaster.h"
 #include "rules/Regeltext.h"
-#include "student/Regelanwendung.h"
 #include "student/Schueler.h"
 
 namespace
@@ -163,6 +162,7 @@ bool Pruefling::Markiere(qint64 liste, bool vonVorn)
     Versuche(0, rest, aktuell, bester);
     zZaehlgrenzen.clear();
     zZielGrenze.clear();
+    zZiele.clear();
     if (bester < 0)
         return false;
     LoesungEintragen(m);
@@ -189,14 +189,22 @@ LochmusterPtr Pruefling::LiefereLochMuster(const MarkRaster& raster) const
     const APOGost& apo = *APO();
     const qint64 halbjahre = HalbjahrMax();
     auto muster = std::make_shared<Lochmuster>(Laufbahn->FachdatenMax(), halbjahre);
+    std::vector<bool> halbjahr(static_cast<size_t>(std::max<qint64>(halbjahre + 1, 1)));
+    for (qint64 h = 1; h <= halbjahre; ++h)
+        halbjahr[static_cast<size_t>(h)] = raster.Halbjahre->Enthalten(h);
+    // What Regelanwendung::KursMoeglich asks, with the subject asked once
+    // per row; the marking's own test, the dearest, last.
     for (qint64 i = 0; i <= Laufbahn->FachdatenMax(); ++i) {
         const FachDatenPtr fach = Laufbahn->FachdatenZeigen(i);
+        if (!raster.Faecher->Enthalten(fach->Fachkuerzel))
+            continue;
         for (qint64 h = 1; h <= halbjahre; ++h) {
-            if (!raster.Halbjahre->Enthalten(h))
+            if (!halbjahr[static_cast<size_t>(h)])
                 continue;
             const KursPtr kurs = VorhandenerKurs(*Laufbahn, i, h);
-            if (kurs && apo.MarkierungMoeglich(raster.MarkID, h, fach->Fachkuerzel, *kurs->Markierung) &&
-                Regelanwendung::KursMoeglich(raster, fach->Fachkuerzel, kurs, h))
+            if (kurs && raster.MarkierungOK(kurs->Markierung ? *kurs->Markierung : Menge()) &&
+                raster.ImBereich(kurs->Notenwert(h), raster.MinNote, raster.MaxNote) &&
+                apo.MarkierungMoeglich(raster.MarkID, h, fach->Fachkuerzel, *kurs->Markierung))
                 muster->NeuesLoch(i, h);
         }
     }
@@ -276,6 +284,9 @@ void Pruefling::ZaehlgrenzenAnlegen()
 {
     zZaehlgrenzen.clear();
     zZielGrenze.assign(static_cast<size_t>(zMarkListe->MarkElementMax() + 1), -1);
+    zZiele.clear();
+    for (qint64 z = 0; z <= zMarkListe->MarkElementMax(); ++z)
+        zZiele.push_back(zMarkListe->MarkElementZeigen(z).get());
     const qint64 letzter = zKandidatenliste->Max();
     for (qint64 z = 0; z <= zMarkListe->MarkElementMax(); ++z) {
         const MarkElement& ziel = *zMarkListe->MarkElementZeigen(z);
@@ -331,6 +342,10 @@ bool Pruefling::Lohnend(qint64 a, qint64 aktuell, qint64 bester) const
         qint64 frei = grenze.hoechstens - grenze.gewaehlt;
         if (frei < 0)
             return false;
+        // A cap that all remaining candidates of its pattern fit under
+        // bounds nothing beyond the sum of all of them.
+        if (frei >= grenze.danach[static_cast<size_t>(a)])
+            continue;
         // The candidates stand by value, the highest first: the first free
         // ones of the pattern are its best.
         qint64 erreichbar = aktuell;
@@ -381,8 +396,9 @@ void Pruefling::Versuche(qint64 a, qint64 rest, qint64 aktuell, qint64& bester)
         // search keeps: the same answer as its grid's, without walking the
         // patterns.
         const qint64 letztesZiel = zMarkListe->MarkElementMax();
+        const bool gehalten = zZiele.size() == static_cast<size_t>(letztesZiel + 1);
         for (qint64 z = 0; z <= letztesZiel && moeglich; ++z) {
-            const MarkElement& ziel = *zMarkListe->MarkElementZeigen(z);
+            const MarkElement& ziel = gehalten ? *zZiele[static_cast<size_t>(z)] : *zMarkListe->MarkElementZeigen(z);
             if (ziel.Erledigt())
                 continue;
             const qint64 g = static_cast<size_t>(z) < zZielGrenze.size() ? zZielGrenze[static_cast<size_t>(z)] : -1;
