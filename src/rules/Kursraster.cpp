@@ -309,6 +309,7 @@ void Kursrastercache::Aufbauen(const APOGost& apo)
 
 bool Kursrastercache::Bereit(const APOGost& apo)
 {
+    const QMutexLocker sperre(&zSperre);
     if (!zGebaut || !Unveraendert(apo))
         Aufbauen(apo);
     return zNutzbar;
@@ -316,6 +317,7 @@ bool Kursrastercache::Bereit(const APOGost& apo)
 
 qint64 Kursrastercache::Position(QStringView kuerzel) const
 {
+    const QMutexLocker sperre(&zSperre);
     // The subjects are ASCII: an ASCII text matches by its small letters.
     if (MengeText::NurAscii(kuerzel))
         return zIndex.value(kuerzel.toString().toLower(), -1);
@@ -329,6 +331,7 @@ std::shared_ptr<const Kursrastercache::Filter> Kursrastercache::Decodiere(const 
 {
     const qsizetype ende = Pruefungen::GruppenEnde(s);
     const QString term = ende < 0 ? s : s.left(ende + 1);
+    QMutexLocker sperre(&zSperre);
     if (ende >= 0) {
         const auto gefunden = zFilter.constFind(term);
         if (gefunden != zFilter.constEnd()) {
@@ -340,10 +343,25 @@ std::shared_ptr<const Kursrastercache::Filter> Kursrastercache::Decodiere(const 
             return filter;
         }
     }
+    sperre.unlock();
     auto filter = std::make_shared<Filter>(OhneBesitz(apo));
     QString rest = s;
     filter->raster.Decodiere(rest);
     const Kursraster& r = filter->raster;
+    const auto elemente = [](const std::vector<MengePtr>& gruppen) {
+        std::vector<std::vector<QString>> liste;
+        for (const MengePtr& gruppe : gruppen) {
+            std::vector<QString> texte;
+            MengeText::JedesElement(gruppe->Ausgeben(), [&texte](QStringView e) {
+                texte.push_back(e.trimmed().toString());
+                return false;
+            });
+            liste.push_back(std::move(texte));
+        }
+        return liste;
+    };
+    filter->mark = elemente(r.Mark);
+    filter->nichtMark = elemente(r.NichtMark);
     for (size_t p = 0; p < zFaecher.size(); ++p)
         if (r.Faecher->Enthalten(zFaecher[p]))
             filter->faecher.set(p);
@@ -353,8 +371,28 @@ std::shared_ptr<const Kursrastercache::Filter> Kursrastercache::Decodiere(const 
     const QStringView danach = QStringView(s).mid(ende + 1);
     if (ende >= 0 && QStringView(rest).endsWith(danach)) {
         filter->vorsatz = rest.left(rest.size() - danach.size());
+        sperre.relock();
         zFilter.insert(term, filter);
     }
     s = rest;
     return filter;
+}
+
+bool Kursrastercache::Filter::MarkierungOK(const QString& markierungen) const
+{
+    if (mark.empty())
+        return true;
+    const auto enthalten = [&markierungen](const QString& element) {
+        return MengeText::JedesElement(markierungen,
+                                       [&element](QStringView e) { return MengeText::Gleich(e, element); });
+    };
+    // As Kursraster::MarkierungOK: the excluded markings are looked at only
+    // where all required ones are there.
+    for (size_t g = 0; g < mark.size(); ++g) {
+        if (!std::all_of(mark[g].begin(), mark[g].end(), enthalten))
+            continue;
+        if (g >= nichtMark.size() || std::none_of(nichtMark[g].begin(), nichtMark[g].end(), enthalten))
+            return true;
+    }
+    return false;
 }

@@ -3,6 +3,7 @@
 #include "core/Menge.h"
 
 #include <QHash>
+#include <QMutex>
 #include <QString>
 
 #include <array>
@@ -111,6 +112,13 @@ public:
         // What the decoding leaves in front of the text that follows the
         // term: "" or, within a group of alternatives, the opening bracket.
         QString vorsatz;
+        // The elements of raster.Mark and raster.NichtMark, trimmed as the
+        // set operations compare them.
+        std::vector<std::vector<QString>> mark;
+        std::vector<std::vector<QString>> nichtMark;
+
+        // raster.MarkierungOK(markierungen), without building sets.
+        bool MarkierungOK(const QString& markierungen) const;
     };
 
     // Whether the cache may be used for the version; refreshed first when
@@ -134,6 +142,8 @@ private:
     void Aufbauen(const APOGost& apo);
     bool Unveraendert(const APOGost& apo) const;
 
+    // The cache serves every thread that checks students of its version.
+    mutable QMutex zSperre;
     bool zGebaut = false;
     quint64 zStand = 0;
     bool zNutzbar = false;

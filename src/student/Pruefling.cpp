@@ -362,13 +362,14 @@ Pruefling::Fachbits Pruefling::MengeBits(QString& text, std::vector<size_t>* rei
     }
 }
 
-bool Pruefling::KursZugelassen(const Kursraster& raster, const Fachbits& faecher, qint64 position, const KursPtr& kurs,
+bool Pruefling::KursZugelassen(const Filter& filter, const Fachbits& faecher, qint64 position, const KursPtr& kurs,
                                qint64 h) const
 {
     if (!kurs || !kurs->vorhanden || position < 0 || !faecher.test(static_cast<size_t>(position)))
         return false;
-    if (!raster.MarkierungOK(kurs->Markierung ? *kurs->Markierung : Menge()))
+    if (!filter.MarkierungOK(kurs->Markierung ? kurs->Markierung->Ausgeben() : QString()))
         return false;
+    const Kursraster& raster = filter.raster;
     return raster.ImBereich(kurs->Notenwert(h), raster.MinNote, raster.MaxNote);
 }
 
@@ -388,7 +389,7 @@ Pruefling::Fachbits Pruefling::FilterBits(const Filter& filter)
             if (p < 0 || !zugelassen.test(static_cast<size_t>(p)))
                 continue;
             const FachDatenPtr fach = Laufbahn->FachdatenZeigen(i);
-            if (raster.MarkierungOK(fach->Fachmarkierung ? *fach->Fachmarkierung : Menge()))
+            if (filter.MarkierungOK(fach->Fachmarkierung ? fach->Fachmarkierung->Ausgeben() : QString()))
                 ergebnis.set(static_cast<size_t>(p));
         }
         return ergebnis;
@@ -418,7 +419,7 @@ Pruefling::Fachbits Pruefling::FilterBits(const Filter& filter)
         } else {
             for (qint64 i = 0; i < zeilen; ++i) {
                 const qint64 p = zZeilen[static_cast<size_t>(i)].position;
-                if (KursZugelassen(raster, zugelassen, p, Laufbahn->FachdatenZeigen(i)->KursZeigen(h), h))
+                if (KursZugelassen(filter, zugelassen, p, Laufbahn->FachdatenZeigen(i)->KursZeigen(h), h))
                     erfuellt.set(static_cast<size_t>(p));
             }
         }
@@ -436,7 +437,7 @@ qint64 Pruefling::FilterPunkte(const Filter& filter)
             continue;
         for (qint64 i = 0; i < zeilen; ++i) {
             const KursPtr kurs = Laufbahn->FachdatenZeigen(i)->KursZeigen(h);
-            if (KursZugelassen(filter.raster, filter.faecher, zZeilen[static_cast<size_t>(i)].position, kurs, h))
+            if (KursZugelassen(filter, filter.faecher, zZeilen[static_cast<size_t>(i)].position, kurs, h))
                 summe += kurs->Wert(h);
         }
     }

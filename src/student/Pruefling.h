@@ -194,7 +194,7 @@ private:
     Fachbits FilterBits(const Filter& filter);
     qint64 FilterPunkte(const Filter& filter);
     // Regelanwendung::KursMoeglich with the admitted subjects as bits.
-    bool KursZugelassen(const Kursraster& raster, const Fachbits& faecher, qint64 position, const KursPtr& kurs,
+    bool KursZugelassen(const Filter& filter, const Fachbits& faecher, qint64 position, const KursPtr& kurs,
                         qint64 h) const;
 
     struct Fachposition

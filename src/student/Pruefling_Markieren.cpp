@@ -392,21 +392,29 @@ void Pruefling::Versuche(qint64 a, qint64 rest, qint64 aktuell, qint64& bester)
     bool gefunden = true;
     bool moeglich = true;
     if (bester < neu) {
-        // A goal with a count bound is answered from its count, which the
-        // search keeps: the same answer as its grid's, without walking the
-        // patterns.
+        // The choice is a solution when every goal is met, and worth going
+        // on with when every goal can still be met; a met goal can always
+        // still be met, so the goals may be asked in any order. A goal with
+        // a count bound is answered from its count, which the search keeps
+        // (the same answer as its grid's), and asked first; the others walk
+        // the patterns, and only as far as the answer is still open.
         const qint64 letztesZiel = zMarkListe->MarkElementMax();
         const bool gehalten = zZiele.size() == static_cast<size_t>(letztesZiel + 1);
-        for (qint64 z = 0; z <= letztesZiel && moeglich; ++z) {
-            const MarkElement& ziel = gehalten ? *zZiele[static_cast<size_t>(z)] : *zMarkListe->MarkElementZeigen(z);
-            if (ziel.Erledigt())
-                continue;
-            const qint64 g = static_cast<size_t>(z) < zZielGrenze.size() ? zZielGrenze[static_cast<size_t>(z)] : -1;
-            const Zaehlgrenze* grenze = g >= 0 ? &zZaehlgrenzen[static_cast<size_t>(g)] : nullptr;
-            if (gefunden)
-                gefunden = grenze ? grenze->Erfuellt() : LoesungGefunden(ziel);
-            if (!gefunden)
-                moeglich = grenze ? grenze->Erfuellbar() : LoesungMoeglich(ziel);
+        for (int runde = 0; runde < 2 && moeglich; ++runde) {
+            for (qint64 z = 0; z <= letztesZiel && moeglich; ++z) {
+                const MarkElement& ziel =
+                    gehalten ? *zZiele[static_cast<size_t>(z)] : *zMarkListe->MarkElementZeigen(z);
+                if (ziel.Erledigt())
+                    continue;
+                const qint64 g = static_cast<size_t>(z) < zZielGrenze.size() ? zZielGrenze[static_cast<size_t>(z)] : -1;
+                if ((g >= 0) != (runde == 0))
+                    continue;
+                const Zaehlgrenze* grenze = g >= 0 ? &zZaehlgrenzen[static_cast<size_t>(g)] : nullptr;
+                if (gefunden)
+                    gefunden = grenze ? grenze->Erfuellt() : LoesungGefunden(ziel);
+                if (!gefunden)
+                    moeglich = grenze ? grenze->Erfuellbar() : LoesungMoeglich(ziel);
+            }
         }
         if (gefunden) {
             zOptLoesung->Uebernehmen(*zArbeitsmuster);
