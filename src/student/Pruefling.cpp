@@ -15,6 +15,7 @@
 #include "student/SprachKurs.h"
 
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -158,7 +159,7 @@ MengePtr Pruefling::FachMenge(Kursraster& raster)
 
 MengePtr Pruefling::ErmittleMenge(QString& text)
 {
-    if (zTiefe == 0)
+    if (zTiefe == 0 && !zImLauf)
         CacheVorbereiten();
     if (zCache) {
         std::vector<size_t> reihenfolge;
@@ -204,7 +205,7 @@ MengePtr Pruefling::ErmittleMenge(QString& text)
 
 float Pruefling::ErmittleZahl(QString& text)
 {
-    if (zTiefe == 0)
+    if (zTiefe == 0 && !zImLauf)
         CacheVorbereiten();
     const Tiefe tiefe(*this);
     float ergebnis = 0;
@@ -321,6 +322,7 @@ void Pruefling::CacheVorbereiten()
             return;
     }
     zSprachen.resize(static_cast<size_t>(anzahl));
+    zNoten.assign(static_cast<size_t>(zeilen * 8), std::numeric_limits<qint64>::min());
     zCache = &cache;
 }
 
@@ -362,15 +364,27 @@ Pruefling::Fachbits Pruefling::MengeBits(QString& text, std::vector<size_t>* rei
     }
 }
 
-bool Pruefling::KursZugelassen(const Filter& filter, const Fachbits& faecher, qint64 position, const KursPtr& kurs,
-                               qint64 h) const
+qint64 Pruefling::Notenwert(qint64 zeile, const Kurs& kurs, qint64 h)
 {
+    const qint64 i = zeile * 8 + h;
+    if (h < 0 || h > 7 || i < 0 || i >= static_cast<qint64>(zNoten.size()))
+        return kurs.Notenwert(h);
+    qint64& wert = zNoten[static_cast<size_t>(i)];
+    if (wert == std::numeric_limits<qint64>::min())
+        wert = kurs.Notenwert(h);
+    return wert;
+}
+
+bool Pruefling::KursZugelassen(const Filter& filter, const Fachbits& faecher, qint64 zeile, const KursPtr& kurs,
+                               qint64 h)
+{
+    const qint64 position = zZeilen[static_cast<size_t>(zeile)].position;
     if (!kurs || !kurs->vorhanden || position < 0 || !faecher.test(static_cast<size_t>(position)))
         return false;
     if (!filter.MarkierungOK(kurs->Markierung ? kurs->Markierung->Ausgeben() : QString()))
         return false;
     const Kursraster& raster = filter.raster;
-    return raster.ImBereich(kurs->Notenwert(h), raster.MinNote, raster.MaxNote);
+    return raster.ImBereich(Notenwert(zeile, *kurs, h), raster.MinNote, raster.MaxNote);
 }
 
 Pruefling::Fachbits Pruefling::FilterBits(const Filter& filter)
@@ -419,7 +433,7 @@ Pruefling::Fachbits Pruefling::FilterBits(const Filter& filter)
         } else {
             for (qint64 i = 0; i < zeilen; ++i) {
                 const qint64 p = zZeilen[static_cast<size_t>(i)].position;
-                if (KursZugelassen(filter, zugelassen, p, Laufbahn->FachdatenZeigen(i)->KursZeigen(h), h))
+                if (KursZugelassen(filter, zugelassen, i, Laufbahn->FachdatenZeigen(i)->KursZeigen(h), h))
                     erfuellt.set(static_cast<size_t>(p));
             }
         }
@@ -437,8 +451,9 @@ qint64 Pruefling::FilterPunkte(const Filter& filter)
             continue;
         for (qint64 i = 0; i < zeilen; ++i) {
             const KursPtr kurs = Laufbahn->FachdatenZeigen(i)->KursZeigen(h);
-            if (KursZugelassen(filter, filter.faecher, zZeilen[static_cast<size_t>(i)].position, kurs, h))
-                summe += kurs->Wert(h);
+            // Kurs::Wert: the grade value, no less than 0.
+            if (KursZugelassen(filter, filter.faecher, i, kurs, h))
+                summe += std::max<qint64>(0, Notenwert(i, *kurs, h));
         }
     }
     return summe;

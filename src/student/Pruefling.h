@@ -194,8 +194,10 @@ private:
     Fachbits FilterBits(const Filter& filter);
     qint64 FilterPunkte(const Filter& filter);
     // Regelanwendung::KursMoeglich with the admitted subjects as bits.
-    bool KursZugelassen(const Filter& filter, const Fachbits& faecher, qint64 position, const KursPtr& kurs,
-                        qint64 h) const;
+    bool KursZugelassen(const Filter& filter, const Fachbits& faecher, qint64 zeile, const KursPtr& kurs, qint64 h);
+    // Kurs::Notenwert of the course of that row, computed once per
+    // outermost evaluation or check run.
+    qint64 Notenwert(qint64 zeile, const Kurs& kurs, qint64 h);
 
     struct Fachposition
     {
@@ -206,6 +208,9 @@ private:
     quint64 zCacheStand = 0;
     std::vector<Fachposition> zZeilen;
     std::vector<Fachposition> zSprachen;
+    std::vector<qint64> zNoten;
+    // A check run prepares the cache once for all its checks.
+    bool zImLauf = false;
 
     // A goal of the running marking search that has a single grid over the
     // course count of its pattern: every solution holds at least mindestens
@@ -233,8 +238,11 @@ private:
     std::vector<Zaehlgrenze> zZaehlgrenzen;
     // Per goal of the marking list the position of its count bound; -1 none.
     std::vector<qint64> zZielGrenze;
-    // The goals of the marking list, held for the search's inner loop.
-    std::vector<const MarkElement*> zZiele;
+    // The open goals of the marking list for the search's inner loop: those
+    // with a count bound (and its position) and the others.
+    std::vector<std::pair<const MarkElement*, size_t>> zZaehlziele;
+    std::vector<const MarkElement*> zMusterziele;
+    bool zZieleGehalten = false;
     Schueler* zSchueler = nullptr;
     qint64 zTiefe = 0;
     bool zSucheLaeuft = false;

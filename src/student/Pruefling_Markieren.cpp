@@ -162,7 +162,9 @@ bool Pruefling::Markiere(qint64 liste, bool vonVorn)
     Versuche(0, rest, aktuell, bester);
     zZaehlgrenzen.clear();
     zZielGrenze.clear();
-    zZiele.clear();
+    zZaehlziele.clear();
+    zMusterziele.clear();
+    zZieleGehalten = false;
     if (bester < 0)
         return false;
     LoesungEintragen(m);
@@ -284,9 +286,8 @@ void Pruefling::ZaehlgrenzenAnlegen()
 {
     zZaehlgrenzen.clear();
     zZielGrenze.assign(static_cast<size_t>(zMarkListe->MarkElementMax() + 1), -1);
-    zZiele.clear();
-    for (qint64 z = 0; z <= zMarkListe->MarkElementMax(); ++z)
-        zZiele.push_back(zMarkListe->MarkElementZeigen(z).get());
+    zZaehlziele.clear();
+    zMusterziele.clear();
     const qint64 letzter = zKandidatenliste->Max();
     for (qint64 z = 0; z <= zMarkListe->MarkElementMax(); ++z) {
         const MarkElement& ziel = *zMarkListe->MarkElementZeigen(z);
@@ -329,6 +330,17 @@ void Pruefling::ZaehlgrenzenAnlegen()
         zZielGrenze[static_cast<size_t>(z)] = static_cast<qint64>(zZaehlgrenzen.size());
         zZaehlgrenzen.push_back(std::move(grenze));
     }
+    for (qint64 z = 0; z <= zMarkListe->MarkElementMax(); ++z) {
+        const MarkElement* ziel = zMarkListe->MarkElementZeigen(z).get();
+        if (ziel->Erledigt())
+            continue;
+        const qint64 g = zZielGrenze[static_cast<size_t>(z)];
+        if (g >= 0)
+            zZaehlziele.emplace_back(ziel, static_cast<size_t>(g));
+        else
+            zMusterziele.push_back(ziel);
+    }
+    zZieleGehalten = true;
 }
 
 bool Pruefling::Lohnend(qint64 a, qint64 aktuell, qint64 bester) const
@@ -398,22 +410,30 @@ void Pruefling::Versuche(qint64 a, qint64 rest, qint64 aktuell, qint64& bester)
         // a count bound is answered from its count, which the search keeps
         // (the same answer as its grid's), and asked first; the others walk
         // the patterns, and only as far as the answer is still open.
-        const qint64 letztesZiel = zMarkListe->MarkElementMax();
-        const bool gehalten = zZiele.size() == static_cast<size_t>(letztesZiel + 1);
-        for (int runde = 0; runde < 2 && moeglich; ++runde) {
+        if (zZieleGehalten) {
+            for (const auto& [ziel, g] : zZaehlziele) {
+                const Zaehlgrenze& grenze = zZaehlgrenzen[g];
+                if (gefunden)
+                    gefunden = grenze.Erfuellt();
+                if (!gefunden && !(moeglich = grenze.Erfuellbar()))
+                    break;
+            }
+            for (size_t z = 0; z < zMusterziele.size() && moeglich; ++z) {
+                if (gefunden)
+                    gefunden = LoesungGefunden(*zMusterziele[z]);
+                if (!gefunden)
+                    moeglich = LoesungMoeglich(*zMusterziele[z]);
+            }
+        } else {
+            const qint64 letztesZiel = zMarkListe->MarkElementMax();
             for (qint64 z = 0; z <= letztesZiel && moeglich; ++z) {
-                const MarkElement& ziel =
-                    gehalten ? *zZiele[static_cast<size_t>(z)] : *zMarkListe->MarkElementZeigen(z);
+                const MarkElement& ziel = *zMarkListe->MarkElementZeigen(z);
                 if (ziel.Erledigt())
                     continue;
-                const qint64 g = static_cast<size_t>(z) < zZielGrenze.size() ? zZielGrenze[static_cast<size_t>(z)] : -1;
-                if ((g >= 0) != (runde == 0))
-                    continue;
-                const Zaehlgrenze* grenze = g >= 0 ? &zZaehlgrenzen[static_cast<size_t>(g)] : nullptr;
                 if (gefunden)
-                    gefunden = grenze ? grenze->Erfuellt() : LoesungGefunden(ziel);
+                    gefunden = LoesungGefunden(ziel);
                 if (!gefunden)
-                    moeglich = grenze ? grenze->Erfuellbar() : LoesungMoeglich(ziel);
+                    moeglich = LoesungMoeglich(ziel);
             }
         }
         if (gefunden) {

@@ -65,7 +65,7 @@ bool Pruefling::Pruefe(QString t)
 {
     if (t.isEmpty())
         return true;
-    if (zTiefe == 0)
+    if (zTiefe == 0 && !zImLauf)
         CacheVorbereiten();
     const Tiefe tiefe(*this);
     const qint64 code = Pruefungen::WelcheBedingung(t);
@@ -179,6 +179,16 @@ void Pruefling::PruefergebnisseLoeschen(const Pruefliste& liste)
 
 void Pruefling::Pruefen(const Pruefliste& liste, bool neu)
 {
+    // Neither the version nor the subjects change during the run: the cache
+    // is prepared once for all its checks.
+    CacheVorbereiten();
+    struct Lauf
+    {
+        bool& imLauf;
+        const bool vorher;
+        ~Lauf() { imLauf = vorher; }
+    } const lauf {zImLauf, zImLauf};
+    zImLauf = true;
     const qint64 letzte = liste.PruefungMax();
     if (neu)
         PruefergebnisseLoeschen(liste);
