@@ -323,6 +323,15 @@ void Pruefling::CacheVorbereiten()
     }
     zSprachen.resize(static_cast<size_t>(anzahl));
     zNoten.assign(static_cast<size_t>(zeilen * 8), std::numeric_limits<qint64>::min());
+    // The rows and courses, which stay in place while the evaluation runs.
+    zKurse.assign(static_cast<size_t>(zeilen * 8), nullptr);
+    zFaecher.assign(static_cast<size_t>(zeilen), nullptr);
+    for (qint64 i = 0; i < zeilen; ++i) {
+        const FachDatenPtr fach = Laufbahn->FachdatenZeigen(i);
+        zFaecher[static_cast<size_t>(i)] = fach.get();
+        for (qint64 h = 0; h < 8; ++h)
+            zKurse[static_cast<size_t>(i * 8 + h)] = fach->KursZeigen(h).get();
+    }
     zCache = &cache;
 }
 
@@ -375,8 +384,7 @@ qint64 Pruefling::Notenwert(qint64 zeile, const Kurs& kurs, qint64 h)
     return wert;
 }
 
-bool Pruefling::KursZugelassen(const Filter& filter, const Fachbits& faecher, qint64 zeile, const KursPtr& kurs,
-                               qint64 h)
+bool Pruefling::KursZugelassen(const Filter& filter, const Fachbits& faecher, qint64 zeile, const Kurs* kurs, qint64 h)
 {
     const qint64 position = zZeilen[static_cast<size_t>(zeile)].position;
     if (!kurs || !kurs->vorhanden || position < 0 || !faecher.test(static_cast<size_t>(position)))
@@ -402,7 +410,7 @@ Pruefling::Fachbits Pruefling::FilterBits(const Filter& filter)
             const qint64 p = zZeilen[static_cast<size_t>(i)].position;
             if (p < 0 || !zugelassen.test(static_cast<size_t>(p)))
                 continue;
-            const FachDatenPtr fach = Laufbahn->FachdatenZeigen(i);
+            const FachDaten* fach = zFaecher[static_cast<size_t>(i)];
             if (filter.MarkierungOK(fach->Fachmarkierung ? fach->Fachmarkierung->Ausgeben() : QString()))
                 ergebnis.set(static_cast<size_t>(p));
         }
@@ -433,7 +441,7 @@ Pruefling::Fachbits Pruefling::FilterBits(const Filter& filter)
         } else {
             for (qint64 i = 0; i < zeilen; ++i) {
                 const qint64 p = zZeilen[static_cast<size_t>(i)].position;
-                if (KursZugelassen(filter, zugelassen, i, Laufbahn->FachdatenZeigen(i)->KursZeigen(h), h))
+                if (KursZugelassen(filter, zugelassen, i, KursVon(i, h), h))
                     erfuellt.set(static_cast<size_t>(p));
             }
         }
@@ -450,7 +458,7 @@ qint64 Pruefling::FilterPunkte(const Filter& filter)
         if (!filter.halbjahr[static_cast<size_t>(h)])
             continue;
         for (qint64 i = 0; i < zeilen; ++i) {
-            const KursPtr kurs = Laufbahn->FachdatenZeigen(i)->KursZeigen(h);
+            const Kurs* kurs = KursVon(i, h);
             // Kurs::Wert: the grade value, no less than 0.
             if (KursZugelassen(filter, filter.faecher, i, kurs, h))
                 summe += std::max<qint64>(0, Notenwert(i, *kurs, h));

@@ -194,7 +194,10 @@ private:
     Fachbits FilterBits(const Filter& filter);
     qint64 FilterPunkte(const Filter& filter);
     // Regelanwendung::KursMoeglich with the admitted subjects as bits.
-    bool KursZugelassen(const Filter& filter, const Fachbits& faecher, qint64 zeile, const KursPtr& kurs, qint64 h);
+    bool KursZugelassen(const Filter& filter, const Fachbits& faecher, qint64 zeile, const Kurs* kurs, qint64 h);
+    // The course of the row in half-year h (0 to 7), as FachDaten::KursZeigen
+    // gives it, from the table of the evaluation.
+    const Kurs* KursVon(qint64 zeile, qint64 h) const { return zKurse[static_cast<size_t>(zeile * 8 + h)]; }
     // Kurs::Notenwert of the course of that row, computed once per
     // outermost evaluation or check run.
     qint64 Notenwert(qint64 zeile, const Kurs& kurs, qint64 h);
@@ -209,6 +212,8 @@ private:
     std::vector<Fachposition> zZeilen;
     std::vector<Fachposition> zSprachen;
     std::vector<qint64> zNoten;
+    std::vector<const Kurs*> zKurse;
+    std::vector<const FachDaten*> zFaecher;
     // A check run prepares the cache once for all its checks.
     bool zImLauf = false;
 
