@@ -283,6 +283,9 @@ float Pruefling::ErmittleZahl(QString& text)
 void Pruefling::CacheVorbereiten()
 {
     zCache = nullptr;
+    zNoten.clear();
+    zKurse.clear();
+    zFaecher.clear();
     if (!zAktuelleAPO || !Laufbahn)
         return;
     Kursrastercache& cache = zAktuelleAPO->Filtercache();
@@ -373,7 +376,7 @@ Pruefling::Fachbits Pruefling::MengeBits(QString& text, std::vector<size_t>* rei
     }
 }
 
-qint64 Pruefling::Notenwert(qint64 zeile, const Kurs& kurs, qint64 h)
+qint64 Pruefling::Notenwert(qint64 zeile, const Kurs& kurs, qint64 h) const
 {
     const qint64 i = zeile * 8 + h;
     if (h < 0 || h > 7 || i < 0 || i >= static_cast<qint64>(zNoten.size()))

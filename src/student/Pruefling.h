@@ -200,7 +200,7 @@ private:
     const Kurs* KursVon(qint64 zeile, qint64 h) const { return zKurse[static_cast<size_t>(zeile * 8 + h)]; }
     // Kurs::Notenwert of the course of that row, computed once per
     // outermost evaluation or check run.
-    qint64 Notenwert(qint64 zeile, const Kurs& kurs, qint64 h);
+    qint64 Notenwert(qint64 zeile, const Kurs& kurs, qint64 h) const;
 
     struct Fachposition
     {
@@ -211,7 +211,7 @@ private:
     quint64 zCacheStand = 0;
     std::vector<Fachposition> zZeilen;
     std::vector<Fachposition> zSprachen;
-    std::vector<qint64> zNoten;
+    mutable std::vector<qint64> zNoten;
     std::vector<const Kurs*> zKurse;
     std::vector<const FachDaten*> zFaecher;
     // A check run prepares the cache once for all its checks.

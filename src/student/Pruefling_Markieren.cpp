@@ -59,6 +59,10 @@ LochmusterPtr Pruefling::LiefereLaufbahnmuster() const
 bool Pruefling::Markiere(qint64 liste, bool vonVorn)
 {
     const Suchlauf lauf(zSucheLaeuft);
+    // The grade values of the evaluation's table: read afresh for a search
+    // of its own.
+    if (zTiefe == 0 && !zImLauf)
+        CacheVorbereiten();
     // The student record holds the work fields of its last search.
     struct Arbeitsfelder
     {
@@ -148,7 +152,8 @@ bool Pruefling::Markiere(qint64 liste, bool vonVorn)
             const KursPtr kurs = VorhandenerKurs(*Laufbahn, j, h);
             if (!kurs)
                 continue;
-            const qint64 wert = kurs->Wert(h);
+            // Kurs::Wert: the grade value, no less than 0.
+            const qint64 wert = std::max<qint64>(0, Notenwert(j, *kurs, h));
             if (zArbeitsmuster->hatLoch(j, h))
                 aktuell += wert;
             else if (apo.MarkierungMoeglich(m, h, fach->Fachkuerzel, *kurs->Markierung)) {
@@ -205,7 +210,7 @@ LochmusterPtr Pruefling::LiefereLochMuster(const MarkRaster& raster) const
                 continue;
             const KursPtr kurs = VorhandenerKurs(*Laufbahn, i, h);
             if (kurs && raster.MarkierungOK(kurs->Markierung ? *kurs->Markierung : Menge()) &&
-                raster.ImBereich(kurs->Notenwert(h), raster.MinNote, raster.MaxNote) &&
+                raster.ImBereich(Notenwert(i, *kurs, h), raster.MinNote, raster.MaxNote) &&
                 apo.MarkierungMoeglich(raster.MarkID, h, fach->Fachkuerzel, *kurs->Markierung))
                 muster->NeuesLoch(i, h);
         }
