@@ -227,7 +227,13 @@ private:
     {
         std::vector<bool> imRaster; // per candidate position
         std::vector<qint64> danach; // candidates of the pattern from a position on
-        qint64 gewaehlt = 0;        // chosen courses of the pattern, the working pattern's
+        // For the cap: the candidates of value above 0 in the pattern before
+        // a position, the prefix sums of their values, and the sum of the
+        // values outside the pattern from a position on.
+        std::vector<qint64> rang;
+        std::vector<qint64> summeIn;
+        std::vector<qint64> summeAusser;
+        qint64 gewaehlt = 0; // chosen courses of the pattern, the working pattern's
         qint64 mindestens = 0;
         qint64 hoechstens = -1;
         // The goal is met: what its grid's BedingungErfuellt answers.

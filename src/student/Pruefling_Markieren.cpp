@@ -326,11 +326,24 @@ void Pruefling::ZaehlgrenzenAnlegen()
                     ++grenze.gewaehlt;
         grenze.imRaster.resize(static_cast<size_t>(letzter + 1));
         grenze.danach.assign(static_cast<size_t>(letzter + 2), 0);
+        grenze.summeAusser.assign(static_cast<size_t>(letzter + 2), 0);
         for (qint64 a = letzter; a >= 0; --a) {
             const Kandidat& k = *zKandidatenliste->Zeigen(a);
             const bool drin = muster.hatLoch(k.FachNr, k.Semester);
-            grenze.imRaster[static_cast<size_t>(a)] = drin;
-            grenze.danach[static_cast<size_t>(a)] = grenze.danach[static_cast<size_t>(a + 1)] + (drin ? 1 : 0);
+            const auto i = static_cast<size_t>(a);
+            grenze.imRaster[i] = drin;
+            grenze.danach[i] = grenze.danach[i + 1] + (drin ? 1 : 0);
+            grenze.summeAusser[i] = grenze.summeAusser[i + 1] + (!drin && k.Wert > 0 ? k.Wert : 0);
+        }
+        grenze.rang.assign(static_cast<size_t>(letzter + 2), 0);
+        grenze.summeIn.assign(1, 0);
+        for (qint64 a = 0; a <= letzter; ++a) {
+            const Kandidat& k = *zKandidatenliste->Zeigen(a);
+            const auto i = static_cast<size_t>(a);
+            const bool zaehlt = grenze.imRaster[i] && k.Wert > 0;
+            grenze.rang[i + 1] = grenze.rang[i] + (zaehlt ? 1 : 0);
+            if (zaehlt)
+                grenze.summeIn.push_back(grenze.summeIn.back() + k.Wert);
         }
         zZielGrenze[static_cast<size_t>(z)] = static_cast<qint64>(zZaehlgrenzen.size());
         zZaehlgrenzen.push_back(std::move(grenze));
@@ -350,33 +363,25 @@ void Pruefling::ZaehlgrenzenAnlegen()
 
 bool Pruefling::Lohnend(qint64 a, qint64 aktuell, qint64 bester) const
 {
-    const qint64 letzter = zKandidatenliste->Max();
+    const auto i = static_cast<size_t>(a);
     for (const Zaehlgrenze& grenze : zZaehlgrenzen) {
-        if (grenze.gewaehlt + grenze.danach[static_cast<size_t>(a)] < grenze.mindestens)
+        if (grenze.gewaehlt + grenze.danach[i] < grenze.mindestens)
             return false;
         if (grenze.hoechstens < 0)
             continue;
-        qint64 frei = grenze.hoechstens - grenze.gewaehlt;
+        const qint64 frei = grenze.hoechstens - grenze.gewaehlt;
         if (frei < 0)
             return false;
         // A cap that all remaining candidates of its pattern fit under
         // bounds nothing beyond the sum of all of them.
-        if (frei >= grenze.danach[static_cast<size_t>(a)])
+        if (frei >= grenze.danach[i])
             continue;
         // The candidates stand by value, the highest first: the first free
-        // ones of the pattern are its best.
-        qint64 erreichbar = aktuell;
-        for (qint64 i = a; i <= letzter && bester >= erreichbar; ++i) {
-            const qint64 wert = zKandidatenliste->Zeigen(i)->Wert;
-            if (wert <= 0)
-                continue;
-            if (!grenze.imRaster[static_cast<size_t>(i)])
-                erreichbar += wert;
-            else if (frei > 0) {
-                erreichbar += wert;
-                --frei;
-            }
-        }
+        // ones of the pattern (of value above 0) are its best.
+        const qint64 von = grenze.rang[i];
+        const qint64 bis = std::min<qint64>(von + frei, static_cast<qint64>(grenze.summeIn.size()) - 1);
+        const qint64 erreichbar = aktuell + grenze.summeAusser[i] + grenze.summeIn[static_cast<size_t>(bis)] -
+            grenze.summeIn[static_cast<size_t>(von)];
         if (!(bester < erreichbar))
             return false;
     }

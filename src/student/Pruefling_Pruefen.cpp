@@ -174,7 +174,14 @@ void Pruefling::PruefergebnisseLoeschen()
 
 void Pruefling::PruefergebnisseLoeschen(const Pruefliste& liste)
 {
-    Basis->Fehlermenge->MengeEntnehmen(*liste.Fehlermenge());
+    // The codes of liste.Fehlermenge() as one text: removal asks membership
+    // only, so a code named twice does no harm.
+    QString codes(QStringLiteral(","));
+    for (qint64 i = 0; i <= liste.PruefungMax(); ++i) {
+        codes += QString::number(liste.PruefungZeigen(i)->ID);
+        codes += QLatin1Char(',');
+    }
+    Basis->Fehlermenge->MengeEntnehmen(Menge(codes));
 }
 
 void Pruefling::Pruefen(const Pruefliste& liste, bool neu)
