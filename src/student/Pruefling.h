@@ -246,6 +246,13 @@ private:
     // position a on can be a solution better than bester.
     bool Lohnend(qint64 a, qint64 aktuell, qint64 bester) const;
 
+    // APOGost::MarkierungMoeglich for the course of a row, asked once per
+    // marking search: the course markings do not change while it prepares.
+    bool MarkierungMoeglich(const APOGost& apo, qint64 markierung, qint64 zeile, qint64 h, const FachDaten& fach,
+                            const Kurs& kurs) const;
+    mutable std::vector<signed char> zMarkierbar;
+    mutable qint64 zMarkierbarFuer = -1;
+
     std::vector<Zaehlgrenze> zZaehlgrenzen;
     // Per goal of the marking list the position of its count bound; -1 none.
     std::vector<qint64> zZielGrenze;

@@ -101,6 +101,13 @@ bool Pruefling::Markiere(qint64 liste, bool vonVorn)
         zArbeitsmuster = LiefereMarkMuster(m);
     }
     zOptLoesung = std::make_shared<Lochmuster>(letzteZeile, halbjahre);
+    zMarkierbar.assign(static_cast<size_t>((letzteZeile + 1) * (halbjahre + 1)), -1);
+    zMarkierbarFuer = m;
+    struct Vergessen
+    {
+        std::vector<signed char>& markierbar;
+        ~Vergessen() { markierbar.clear(); }
+    } const vergessen {zMarkierbar};
 
     // Goals that do not apply are done; a goal that applies without any
     // markable grid cannot be met.
@@ -156,7 +163,7 @@ bool Pruefling::Markiere(qint64 liste, bool vonVorn)
             const qint64 wert = std::max<qint64>(0, Notenwert(j, *kurs, h));
             if (zArbeitsmuster->hatLoch(j, h))
                 aktuell += wert;
-            else if (apo.MarkierungMoeglich(m, h, fach->Fachkuerzel, *kurs->Markierung)) {
+            else if (MarkierungMoeglich(apo, m, j, h, *fach, *kurs)) {
                 zKandidatenliste->Einfuegen(std::make_shared<Kandidat>(j, h, wert));
                 rest += wert;
             }
@@ -191,6 +198,20 @@ bool Pruefling::MarkierenVorbereiten(MarkElement& ziel)
     return markierbar;
 }
 
+bool Pruefling::MarkierungMoeglich(const APOGost& apo, qint64 markierung, qint64 zeile, qint64 h, const FachDaten& fach,
+                                   const Kurs& kurs) const
+{
+    const qint64 breite = HalbjahrMax() + 1;
+    const qint64 i = zeile * breite + h;
+    if (!zSucheLaeuft || markierung != zMarkierbarFuer || h < 0 || h >= breite || i < 0 ||
+        i >= static_cast<qint64>(zMarkierbar.size()))
+        return apo.MarkierungMoeglich(markierung, h, fach.Fachkuerzel, *kurs.Markierung);
+    signed char& wert = zMarkierbar[static_cast<size_t>(i)];
+    if (wert < 0)
+        wert = apo.MarkierungMoeglich(markierung, h, fach.Fachkuerzel, *kurs.Markierung) ? 1 : 0;
+    return wert == 1;
+}
+
 LochmusterPtr Pruefling::LiefereLochMuster(const MarkRaster& raster) const
 {
     const APOGost& apo = *APO();
@@ -211,7 +232,7 @@ LochmusterPtr Pruefling::LiefereLochMuster(const MarkRaster& raster) const
             const KursPtr kurs = VorhandenerKurs(*Laufbahn, i, h);
             if (kurs && raster.MarkierungOK(kurs->Markierung ? *kurs->Markierung : Menge()) &&
                 raster.ImBereich(Notenwert(i, *kurs, h), raster.MinNote, raster.MaxNote) &&
-                apo.MarkierungMoeglich(raster.MarkID, h, fach->Fachkuerzel, *kurs->Markierung))
+                MarkierungMoeglich(apo, raster.MarkID, i, h, *fach, *kurs))
                 muster->NeuesLoch(i, h);
         }
     }
@@ -280,6 +301,8 @@ bool Pruefling::LoesungMoeglich(const MarkElement& ziel) const
 
 void Pruefling::LoesungEintragen(qint64 markierung)
 {
+    // The course markings change: what was asked of them is asked again.
+    std::fill(zMarkierbar.begin(), zMarkierbar.end(), static_cast<signed char>(-1));
     const APOGost& apo = *APO();
     for (qint64 i = 0; i <= zOptLoesung->FaecherMax(); ++i)
         for (qint64 h = 1; h <= zOptLoesung->HalbjahrMax(); ++h)
