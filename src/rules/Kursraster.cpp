@@ -250,6 +250,21 @@ std::shared_ptr<APOGost> OhneBesitz(const APOGost& apo)
     return std::shared_ptr<APOGost>(std::shared_ptr<APOGost>(), const_cast<APOGost*>(&apo));
 }
 
+// The marking number 0 to 63 that the text is in its plain form (digits, no
+// leading zero); -1 for any other text.
+int Markierungsnummer(QStringView e)
+{
+    if (e.isEmpty() || e.size() > 2 || (e.size() == 2 && e.at(0) == QLatin1Char('0')))
+        return -1;
+    int n = 0;
+    for (const QChar c : e) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return -1;
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    return n < 64 ? n : -1;
+}
+
 bool GleicherText(const QString& a, const QString& b)
 {
     return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
@@ -362,6 +377,20 @@ std::shared_ptr<const Kursrastercache::Filter> Kursrastercache::Decodiere(const 
     };
     filter->mark = elemente(r.Mark);
     filter->nichtMark = elemente(r.NichtMark);
+    filter->alsBits = filter->mark.size() == filter->nichtMark.size();
+    const auto bits = [&filter](const std::vector<QString>& gruppe) {
+        quint64 b = 0;
+        for (const QString& e : gruppe) {
+            const int n = Markierungsnummer(e);
+            if (n < 0)
+                filter->alsBits = false;
+            else
+                b |= quint64(1) << n;
+        }
+        return b;
+    };
+    for (size_t g = 0; g < filter->mark.size() && filter->alsBits; ++g)
+        filter->bits.emplace_back(bits(filter->mark[g]), bits(filter->nichtMark[g]));
     for (size_t p = 0; p < zFaecher.size(); ++p)
         if (r.Faecher->Enthalten(zFaecher[p]))
             filter->faecher.set(p);
@@ -382,6 +411,21 @@ bool Kursrastercache::Filter::MarkierungOK(const QString& markierungen) const
 {
     if (mark.empty())
         return true;
+    if (alsBits) {
+        // A plain number matches an element of the text only when the
+        // element is that number in the same plain form.
+        quint64 vorhanden = 0;
+        MengeText::JedesElement(markierungen, [&vorhanden](QStringView e) {
+            const int n = Markierungsnummer(e);
+            if (n >= 0)
+                vorhanden |= quint64(1) << n;
+            return false;
+        });
+        for (const auto& [gefordert, ausgeschlossen] : bits)
+            if ((gefordert & ~vorhanden) == 0 && (ausgeschlossen & vorhanden) == 0)
+                return true;
+        return false;
+    }
     const auto enthalten = [&markierungen](const QString& element) {
         return MengeText::JedesElement(markierungen,
                                        [&element](QStringView e) { return MengeText::Gleich(e, element); });

@@ -117,6 +117,11 @@ public:
         std::vector<std::vector<QString>> mark;
         std::vector<std::vector<QString>> nichtMark;
 
+        // Where every element of the groups is a marking number 0 to 63 in
+        // its plain form, the groups as bits (required, excluded).
+        bool alsBits = false;
+        std::vector<std::pair<quint64, quint64>> bits;
+
         // raster.MarkierungOK(markierungen), without building sets.
         bool MarkierungOK(const QString& markierungen) const;
     };
