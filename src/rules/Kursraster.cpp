@@ -265,6 +265,23 @@ int Markierungsnummer(QStringView e)
     return n < 64 ? n : -1;
 }
 
+// The letters of a short ASCII text, folded to small letters, packed into a
+// number with the length in the top byte; 0 for a text that is empty, longer
+// than 7 or not ASCII.
+quint64 Kurzschluessel(QStringView text)
+{
+    if (text.isEmpty() || text.size() > 7)
+        return 0;
+    quint64 schluessel = quint64(text.size()) << 56;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c >= 0x80)
+            return 0;
+        schluessel |= quint64(MengeText::Klein(c)) << (8 * i);
+    }
+    return schluessel;
+}
+
 bool GleicherText(const QString& a, const QString& b)
 {
     return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
@@ -293,6 +310,7 @@ void Kursrastercache::Aufbauen(const APOGost& apo)
     zFilter.clear();
     zFaecher.clear();
     zIndex.clear();
+    zKurzIndex.clear();
     zAlle.reset();
     zGruppen.clear();
     zFaecherText = apo.APOFaecher ? apo.APOFaecher->Ausgeben() : QString();
@@ -310,6 +328,8 @@ void Kursrastercache::Aufbauen(const APOGost& apo)
             return true;
         }
         zIndex.insert(e.toString().toLower(), static_cast<qint64>(zFaecher.size()));
+        if (const quint64 kurz = Kurzschluessel(e))
+            zKurzIndex.insert(kurz, static_cast<qint64>(zFaecher.size()));
         zFaecher.push_back(e.toString());
         return false;
     });
@@ -334,6 +354,8 @@ qint64 Kursrastercache::Position(QStringView kuerzel) const
 {
     const QMutexLocker sperre(&zSperre);
     // The subjects are ASCII: an ASCII text matches by its small letters.
+    if (const quint64 kurz = Kurzschluessel(kuerzel))
+        return zKurzIndex.value(kurz, -1);
     if (MengeText::NurAscii(kuerzel))
         return zIndex.value(kuerzel.toString().toLower(), -1);
     for (size_t p = 0; p < zFaecher.size(); ++p)

@@ -157,8 +157,10 @@ private:
     QString zFaecherText;
     std::vector<std::pair<const void*, QString>> zGruppen;
     std::vector<QString> zFaecher;
-    // Position by the element in small letters.
+    // Position by the element in small letters; short elements also by
+    // their letters packed into a number.
     QHash<QString, qint64> zIndex;
+    QHash<quint64, qint64> zKurzIndex;
     Fachbits zAlle;
     QHash<QString, std::shared_ptr<const Filter>> zFilter;
 };
