@@ -17,6 +17,7 @@ class Pruefliste;
 class Berechnung;
 class Notenbereich;
 class GeRBereich;
+class Kursrastercache;
 
 // One regulation version of a rule file: a complete rule set under one version
 // number and one name. Student records name the version they follow by its
@@ -178,6 +179,21 @@ public:
     MengePtr APOFremdsprachenNeu;
     std::vector<std::shared_ptr<Notenbereich>> zFHRNotenbereich;
     std::vector<std::shared_ptr<GeRBereich>> zGeRBereich;
+
+    // The course filters of the version's rule texts, decoded once for every
+    // student the version checks (see Kursrastercache); built at first use.
+    // A copied version builds its own.
+    Kursrastercache& Filtercache() const;
+
+private:
+    struct Cachehalter
+    {
+        Cachehalter() = default;
+        Cachehalter(const Cachehalter&) { }
+        Cachehalter& operator=(const Cachehalter&) { return *this; }
+        std::shared_ptr<Kursrastercache> cache;
+    };
+    mutable Cachehalter zFiltercache;
 };
 
 using APOGostPtr = std::shared_ptr<APOGost>;

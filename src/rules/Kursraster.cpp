@@ -3,6 +3,7 @@
 #include "core/MengenOperationen.h"
 #include "rules/APOFehler.h"
 #include "rules/APOGost.h"
+#include "core/MengeText.h"
 #include "rules/Fachgruppe.h"
 #include "rules/Pruefungen.h"
 #include "rules/Zahlwerte.h"
@@ -226,6 +227,237 @@ bool Kursraster::MarkierungOK(const Menge& markierungen) const
         if (!MengenOperationen::Teilmenge(*Mark[g], markierungen))
             continue;
         if (g >= NichtMark.size() || MengenOperationen::Disjunkt(*NichtMark[g], markierungen))
+            return true;
+    }
+    return false;
+}
+
+// --- The filters of a version, decoded once ---
+
+Kursrastercache& APOGost::Filtercache() const
+{
+    if (!zFiltercache.cache)
+        zFiltercache.cache = std::make_shared<Kursrastercache>();
+    return *zFiltercache.cache;
+}
+
+namespace
+{
+// The version seen by the filters it holds: they live inside it, so they must
+// not own it.
+std::shared_ptr<APOGost> OhneBesitz(const APOGost& apo)
+{
+    return std::shared_ptr<APOGost>(std::shared_ptr<APOGost>(), const_cast<APOGost*>(&apo));
+}
+
+// The marking number 0 to 63 that the text is in its plain form (digits, no
+// leading zero); -1 for any other text.
+int Markierungsnummer(QStringView e)
+{
+    if (e.isEmpty() || e.size() > 2 || (e.size() == 2 && e.at(0) == QLatin1Char('0')))
+        return -1;
+    int n = 0;
+    for (const QChar c : e) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return -1;
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    return n < 64 ? n : -1;
+}
+
+// The letters of a short ASCII text, folded to small letters, packed into a
+// number with the length in the top byte; 0 for a text that is empty, longer
+// than 7 or not ASCII.
+quint64 Kurzschluessel(QStringView text)
+{
+    if (text.isEmpty() || text.size() > 7)
+        return 0;
+    quint64 schluessel = quint64(text.size()) << 56;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c >= 0x80)
+            return 0;
+        schluessel |= quint64(MengeText::Klein(c)) << (8 * i);
+    }
+    return schluessel;
+}
+
+bool GleicherText(const QString& a, const QString& b)
+{
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+} // namespace
+
+bool Kursrastercache::Unveraendert(const APOGost& apo) const
+{
+    const QString faecher = apo.APOFaecher ? apo.APOFaecher->Ausgeben() : QString();
+    if (!GleicherText(faecher, zFaecherText) || apo.zFachgruppen.size() != zGruppen.size())
+        return false;
+    for (size_t g = 0; g < zGruppen.size(); ++g) {
+        const Fachgruppe* gruppe = apo.zFachgruppen[g].get();
+        if (gruppe != zGruppen[g].first)
+            return false;
+        const QString text = gruppe && gruppe->Faecher ? gruppe->Faecher->Ausgeben() : QString();
+        if (!GleicherText(text, zGruppen[g].second))
+            return false;
+    }
+    return true;
+}
+
+void Kursrastercache::Aufbauen(const APOGost& apo)
+{
+    ++zStand;
+    zFilter.clear();
+    zFaecher.clear();
+    zIndex.clear();
+    zKurzIndex.clear();
+    zAlle.reset();
+    zGruppen.clear();
+    zFaecherText = apo.APOFaecher ? apo.APOFaecher->Ausgeben() : QString();
+    for (const auto& gruppe : apo.zFachgruppen)
+        zGruppen.emplace_back(gruppe.get(), gruppe && gruppe->Faecher ? gruppe->Faecher->Ausgeben() : QString());
+    zGebaut = true;
+    zNutzbar = false;
+    if (!apo.APOFaecher)
+        return;
+    bool gut = true;
+    MengeText::JedesElement(zFaecherText, [&](QStringView e) {
+        if (e.isEmpty() || e.trimmed().size() != e.size() || !MengeText::NurAscii(e) || zFaecher.size() >= MaxFaecher ||
+            zIndex.contains(e.toString().toLower())) {
+            gut = false;
+            return true;
+        }
+        zIndex.insert(e.toString().toLower(), static_cast<qint64>(zFaecher.size()));
+        if (const quint64 kurz = Kurzschluessel(e))
+            zKurzIndex.insert(kurz, static_cast<qint64>(zFaecher.size()));
+        zFaecher.push_back(e.toString());
+        return false;
+    });
+    if (!gut) {
+        zFaecher.clear();
+        return;
+    }
+    for (size_t p = 0; p < zFaecher.size(); ++p)
+        zAlle.set(p);
+    zNutzbar = true;
+}
+
+bool Kursrastercache::Bereit(const APOGost& apo)
+{
+    const QMutexLocker sperre(&zSperre);
+    if (!zGebaut || !Unveraendert(apo))
+        Aufbauen(apo);
+    return zNutzbar;
+}
+
+qint64 Kursrastercache::Position(QStringView kuerzel) const
+{
+    const QMutexLocker sperre(&zSperre);
+    // The subjects are ASCII: an ASCII text matches by its small letters.
+    if (const quint64 kurz = Kurzschluessel(kuerzel))
+        return zKurzIndex.value(kurz, -1);
+    if (MengeText::NurAscii(kuerzel))
+        return zIndex.value(kuerzel.toString().toLower(), -1);
+    for (size_t p = 0; p < zFaecher.size(); ++p)
+        if (MengeText::Gleich(zFaecher[p], kuerzel))
+            return static_cast<qint64>(p);
+    return -1;
+}
+
+std::shared_ptr<const Kursrastercache::Filter> Kursrastercache::Decodiere(const APOGost& apo, QString& s)
+{
+    const qsizetype ende = Pruefungen::GruppenEnde(s);
+    const QString term = ende < 0 ? s : s.left(ende + 1);
+    QMutexLocker sperre(&zSperre);
+    if (ende >= 0) {
+        const auto gefunden = zFilter.constFind(term);
+        if (gefunden != zFilter.constEnd()) {
+            const std::shared_ptr<const Filter>& filter = *gefunden;
+            if (filter->vorsatz.isEmpty())
+                s.remove(0, ende + 1);
+            else
+                s.replace(0, ende + 1, filter->vorsatz);
+            return filter;
+        }
+    }
+    sperre.unlock();
+    auto filter = std::make_shared<Filter>(OhneBesitz(apo));
+    QString rest = s;
+    filter->raster.Decodiere(rest);
+    const Kursraster& r = filter->raster;
+    const auto elemente = [](const std::vector<MengePtr>& gruppen) {
+        std::vector<std::vector<QString>> liste;
+        for (const MengePtr& gruppe : gruppen) {
+            std::vector<QString> texte;
+            MengeText::JedesElement(gruppe->Ausgeben(), [&texte](QStringView e) {
+                texte.push_back(e.trimmed().toString());
+                return false;
+            });
+            liste.push_back(std::move(texte));
+        }
+        return liste;
+    };
+    filter->mark = elemente(r.Mark);
+    filter->nichtMark = elemente(r.NichtMark);
+    filter->alsBits = filter->mark.size() == filter->nichtMark.size();
+    const auto bits = [&filter](const std::vector<QString>& gruppe) {
+        quint64 b = 0;
+        for (const QString& e : gruppe) {
+            const int n = Markierungsnummer(e);
+            if (n < 0)
+                filter->alsBits = false;
+            else
+                b |= quint64(1) << n;
+        }
+        return b;
+    };
+    for (size_t g = 0; g < filter->mark.size() && filter->alsBits; ++g)
+        filter->bits.emplace_back(bits(filter->mark[g]), bits(filter->nichtMark[g]));
+    for (size_t p = 0; p < zFaecher.size(); ++p)
+        if (r.Faecher->Enthalten(zFaecher[p]))
+            filter->faecher.set(p);
+    filter->ohneHalbjahr = r.Halbjahre->Leer();
+    for (qint64 h = 0; h < 7; ++h)
+        filter->halbjahr[static_cast<size_t>(h)] = r.Halbjahre->Enthalten(h);
+    const QStringView danach = QStringView(s).mid(ende + 1);
+    if (ende >= 0 && QStringView(rest).endsWith(danach)) {
+        filter->vorsatz = rest.left(rest.size() - danach.size());
+        sperre.relock();
+        zFilter.insert(term, filter);
+    }
+    s = rest;
+    return filter;
+}
+
+bool Kursrastercache::Filter::MarkierungOK(const QString& markierungen) const
+{
+    if (mark.empty())
+        return true;
+    if (alsBits) {
+        // A plain number matches an element of the text only when the
+        // element is that number in the same plain form.
+        quint64 vorhanden = 0;
+        MengeText::JedesElement(markierungen, [&vorhanden](QStringView e) {
+            const int n = Markierungsnummer(e);
+            if (n >= 0)
+                vorhanden |= quint64(1) << n;
+            return false;
+        });
+        for (const auto& [gefordert, ausgeschlossen] : bits)
+            if ((gefordert & ~vorhanden) == 0 && (ausgeschlossen & vorhanden) == 0)
+                return true;
+        return false;
+    }
+    const auto enthalten = [&markierungen](const QString& element) {
+        return MengeText::JedesElement(markierungen,
+                                       [&element](QStringView e) { return MengeText::Gleich(e, element); });
+    };
+    // As Kursraster::MarkierungOK: the excluded markings are looked at only
+    // where all required ones are there.
+    for (size_t g = 0; g < mark.size(); ++g) {
+        if (!std::all_of(mark[g].begin(), mark[g].end(), enthalten))
+            continue;
+        if (g >= nichtMark.size() || std::none_of(nichtMark[g].begin(), nichtMark[g].end(), enthalten))
             return true;
     }
     return false;

@@ -2,8 +2,12 @@
 
 #include "core/Menge.h"
 
+#include <QHash>
+#include <QMutex>
 #include <QString>
 
+#include <array>
+#include <bitset>
 #include <memory>
 #include <vector>
 
@@ -73,3 +77,90 @@ protected:
 };
 
 using KursrasterPtr = std::shared_ptr<Kursraster>;
+
+// The course filters of one regulation version, decoded once and kept for
+// every student the version checks, with the subjects each admits as bits
+// over the version's subject list (bit p: element p of APOFaecher). The
+// check language asks it for the filter at the front of a rule text instead
+// of decoding the text again.
+//
+// The cache belongs to its version and goes with it when the rule file is
+// replaced. A filter depends only on its text, the version's subject list and
+// its subject groups; Bereit compares those with the state the cache was built
+// on and starts afresh when one of them changed. Subject lists that bits
+// cannot stand for with the same results as the texts (more than MaxFaecher
+// elements, elements that are empty, untrimmed, beyond ASCII or occur twice)
+// leave the cache unused: Bereit is false and the language works on texts.
+class Kursrastercache
+{
+public:
+    static constexpr size_t MaxFaecher = 256;
+    using Fachbits = std::bitset<MaxFaecher>;
+
+    struct Filter
+    {
+        explicit Filter(const std::shared_ptr<APOGost>& apo)
+            : raster(apo)
+        {
+        }
+        Kursraster raster;
+        // raster.Faecher as bits.
+        Fachbits faecher;
+        // raster.Halbjahre->Enthalten(h) for h = 0 to 6.
+        std::array<bool, 7> halbjahr {};
+        bool ohneHalbjahr = true;
+        // What the decoding leaves in front of the text that follows the
+        // term: "" or, within a group of alternatives, the opening bracket.
+        QString vorsatz;
+        // The elements of raster.Mark and raster.NichtMark, trimmed as the
+        // set operations compare them.
+        std::vector<std::vector<QString>> mark;
+        std::vector<std::vector<QString>> nichtMark;
+
+        // Where every element of the groups is a marking number 0 to 63 in
+        // its plain form, the groups as bits (required, excluded).
+        bool alsBits = false;
+        std::vector<std::pair<quint64, quint64>> bits;
+
+        // raster.MarkierungOK(markierungen), without building sets.
+        bool MarkierungOK(const QString& markierungen) const;
+    };
+
+    // Whether the cache may be used for the version; refreshed first when
+    // the version's subjects or groups changed.
+    bool Bereit(const APOGost& apo);
+    // The position of the subject in the version's subject list, as a set
+    // of the list finds it; -1 when it is not there.
+    qint64 Position(QStringView kuerzel) const;
+    const QString& Fach(size_t p) const { return zFaecher[p]; }
+    size_t Anzahl() const { return zFaecher.size(); }
+    // Every subject of the version.
+    const Fachbits& Alle() const { return zAlle; }
+    // Counts the rebuilds: positions found before a rebuild may have changed.
+    quint64 Stand() const { return zStand; }
+    // The filter at the front of s, as Kursraster::Decodiere reads it from
+    // there, and s cut the same way; a damaged term throws as Decodiere does
+    // and leaves s unchanged.
+    std::shared_ptr<const Filter> Decodiere(const APOGost& apo, QString& s);
+
+private:
+    void Aufbauen(const APOGost& apo);
+    bool Unveraendert(const APOGost& apo) const;
+
+    // The cache serves every thread that checks students of its version.
+    mutable QMutex zSperre;
+    bool zGebaut = false;
+    quint64 zStand = 0;
+    bool zNutzbar = false;
+    // The state the cache was built on: the texts of the subject list and of
+    // every group's subjects, with the groups themselves.
+    QString zFaecherText;
+    std::vector<std::pair<const void*, QString>> zGruppen;
+    std::vector<QString> zFaecher;
+    // Position by the element in small letters; short elements also by
+    // their letters packed into a number.
+    QHash<QString, qint64> zIndex;
+    QHash<quint64, qint64> zKurzIndex;
+    Fachbits zAlle;
+    QHash<QString, std::shared_ptr<const Filter>> zFilter;
+};

@@ -15,6 +15,7 @@
 #include "student/SprachKurs.h"
 
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -158,6 +159,18 @@ MengePtr Pruefling::FachMenge(Kursraster& raster)
 
 MengePtr Pruefling::ErmittleMenge(QString& text)
 {
+    if (zTiefe == 0 && !zImLauf)
+        CacheVorbereiten();
+    if (zCache) {
+        std::vector<size_t> reihenfolge;
+        MengeBits(text, &reihenfolge);
+        QString elemente(QStringLiteral(","));
+        for (const size_t p : reihenfolge) {
+            elemente += zCache->Fach(p);
+            elemente += QLatin1Char(',');
+        }
+        return std::make_shared<Menge>(elemente);
+    }
     const Tiefe tiefe(*this);
     auto ergebnis = std::make_shared<Menge>();
     QChar operation = QLatin1Char('+');
@@ -192,6 +205,8 @@ MengePtr Pruefling::ErmittleMenge(QString& text)
 
 float Pruefling::ErmittleZahl(QString& text)
 {
+    if (zTiefe == 0 && !zImLauf)
+        CacheVorbereiten();
     const Tiefe tiefe(*this);
     float ergebnis = 0;
     QChar operation = QLatin1Char('+');
@@ -205,9 +220,13 @@ float Pruefling::ErmittleZahl(QString& text)
             if (anweisung == CodePunkte) {
                 QString filter;
                 Element(text, filter);
-                Kursraster raster(APO());
-                raster.Decodiere(filter);
-                faktor = static_cast<float>(PunktSumme(raster));
+                if (zCache) {
+                    faktor = static_cast<float>(FilterPunkte(*zCache->Decodiere(*APO(), filter)));
+                } else {
+                    Kursraster raster(APO());
+                    raster.Decodiere(filter);
+                    faktor = static_cast<float>(PunktSumme(raster));
+                }
             } else if (anweisung == CodeAbipunkte) {
                 const bool schriftlich = BeginntMitBuchstabe(text, 'S');
                 if (schriftlich || BeginntMitBuchstabe(text, 'M')) {
@@ -230,7 +249,8 @@ float Pruefling::ErmittleZahl(QString& text)
             } else if (BeginntMit(text, '[')) {
                 QString element;
                 Element(text, element);
-                faktor = static_cast<float>(ErmittleMenge(element)->Anzahl());
+                faktor =
+                    static_cast<float>(zCache ? MengeBits(element, nullptr).count() : ErmittleMenge(element)->Anzahl());
             } else {
                 faktor = static_cast<float>(Zahl(text));
             }
@@ -258,6 +278,196 @@ float Pruefling::ErmittleZahl(QString& text)
         operation = text.at(0);
         text.remove(0, 1);
     }
+}
+
+void Pruefling::CacheVorbereiten()
+{
+    zCache = nullptr;
+    zNoten.clear();
+    zKurse.clear();
+    zFaecher.clear();
+    if (!zAktuelleAPO || !Laufbahn)
+        return;
+    Kursrastercache& cache = zAktuelleAPO->Filtercache();
+    if (!cache.Bereit(*zAktuelleAPO))
+        return;
+    if (cache.Stand() != zCacheStand) {
+        zZeilen.clear();
+        zSprachen.clear();
+        zCacheStand = cache.Stand();
+    }
+    // A subject is held by its position when a set finds it as that element
+    // and nowhere else: no commas in it, no blanks around it.
+    const auto finden = [&cache](std::vector<Fachposition>& liste, size_t i, const QString& kuerzel) {
+        if (i >= liste.size())
+            liste.resize(i + 1);
+        Fachposition& eintrag = liste[i];
+        if (eintrag.kuerzel.isNull() || eintrag.kuerzel != kuerzel) {
+            if (kuerzel.contains(QLatin1Char(',')) || kuerzel.trimmed().size() != kuerzel.size())
+                return false;
+            eintrag.kuerzel = kuerzel.isNull() ? QStringLiteral("") : kuerzel;
+            eintrag.position = cache.Position(kuerzel);
+        }
+        return true;
+    };
+    const qint64 zeilen = Laufbahn->FachdatenMax() + 1;
+    for (qint64 i = 0; i < zeilen; ++i) {
+        const FachDatenPtr fach = Laufbahn->FachdatenZeigen(i);
+        if (!fach || !finden(zZeilen, static_cast<size_t>(i), fach->Fachkuerzel))
+            return;
+    }
+    zZeilen.resize(static_cast<size_t>(zeilen));
+    const FremdsprachenPtr& sprachen = Basis ? Basis->Sprachen : nullptr;
+    const qint64 anzahl = sprachen ? sprachen->Anzahl() : 0;
+    for (qint64 p = 1; p <= anzahl; ++p) {
+        const SprachKursPtr sprache = sprachen->ZeigeSprache(p);
+        if (sprache && !finden(zSprachen, static_cast<size_t>(p - 1), sprache->Fach))
+            return;
+    }
+    zSprachen.resize(static_cast<size_t>(anzahl));
+    zNoten.assign(static_cast<size_t>(zeilen * 8), std::numeric_limits<qint64>::min());
+    // The rows and courses, which stay in place while the evaluation runs.
+    zKurse.assign(static_cast<size_t>(zeilen * 8), nullptr);
+    zFaecher.assign(static_cast<size_t>(zeilen), nullptr);
+    for (qint64 i = 0; i < zeilen; ++i) {
+        const FachDatenPtr fach = Laufbahn->FachdatenZeigen(i);
+        zFaecher[static_cast<size_t>(i)] = fach.get();
+        for (qint64 h = 0; h < 8; ++h)
+            zKurse[static_cast<size_t>(i * 8 + h)] = fach->KursZeigen(h).get();
+    }
+    zCache = &cache;
+}
+
+Pruefling::Fachbits Pruefling::MengeBits(QString& text, std::vector<size_t>* reihenfolge)
+{
+    const Tiefe tiefe(*this);
+    Fachbits ergebnis;
+    QChar operation = QLatin1Char('+');
+    for (;;) {
+        Fachbits term = zCache->Alle();
+        for (;;) {
+            if (BeginntMit(text, '(')) {
+                QString element;
+                Element(text, element);
+                term &= MengeBits(element, nullptr);
+            } else {
+                term &= FilterBits(*zCache->Decodiere(*APO(), text));
+            }
+            if (!BeginntMit(text, '*'))
+                break;
+            text.remove(0, 1);
+        }
+        if (operation == QLatin1Char('+')) {
+            // New elements go behind the others, in the order of the subject list.
+            if (reihenfolge)
+                for (size_t p = 0; p < zCache->Anzahl(); ++p)
+                    if (term.test(p) && !ergebnis.test(p))
+                        reihenfolge->push_back(p);
+            ergebnis |= term;
+        } else {
+            if (reihenfolge)
+                std::erase_if(*reihenfolge, [&term](size_t p) { return term.test(p); });
+            ergebnis &= ~term;
+        }
+        if (!BeginntMit(text, '+') && !BeginntMit(text, '-'))
+            return ergebnis;
+        operation = text.at(0);
+        text.remove(0, 1);
+    }
+}
+
+qint64 Pruefling::Notenwert(qint64 zeile, const Kurs& kurs, qint64 h) const
+{
+    const qint64 i = zeile * 8 + h;
+    if (h < 0 || h > 7 || i < 0 || i >= static_cast<qint64>(zNoten.size()))
+        return kurs.Notenwert(h);
+    qint64& wert = zNoten[static_cast<size_t>(i)];
+    if (wert == std::numeric_limits<qint64>::min())
+        wert = kurs.Notenwert(h);
+    return wert;
+}
+
+bool Pruefling::KursZugelassen(const Filter& filter, const Fachbits& faecher, qint64 zeile, const Kurs* kurs, qint64 h)
+{
+    const qint64 position = zZeilen[static_cast<size_t>(zeile)].position;
+    if (!kurs || !kurs->vorhanden || position < 0 || !faecher.test(static_cast<size_t>(position)))
+        return false;
+    if (!filter.MarkierungOK(kurs->Markierung ? kurs->Markierung->Ausgeben() : QString()))
+        return false;
+    const Kursraster& raster = filter.raster;
+    return raster.ImBereich(Notenwert(zeile, *kurs, h), raster.MinNote, raster.MaxNote);
+}
+
+Pruefling::Fachbits Pruefling::FilterBits(const Filter& filter)
+{
+    const Kursraster& raster = filter.raster;
+    Fachbits zugelassen = filter.faecher;
+    if (!raster.Fachbeschreibung.isEmpty()) {
+        QString beschreibung = raster.Fachbeschreibung;
+        zugelassen = MengeBits(beschreibung, nullptr);
+    }
+    const qint64 zeilen = static_cast<qint64>(zZeilen.size());
+    if (filter.ohneHalbjahr) {
+        Fachbits ergebnis;
+        for (qint64 i = 0; i < zeilen; ++i) {
+            const qint64 p = zZeilen[static_cast<size_t>(i)].position;
+            if (p < 0 || !zugelassen.test(static_cast<size_t>(p)))
+                continue;
+            const FachDaten* fach = zFaecher[static_cast<size_t>(i)];
+            if (filter.MarkierungOK(fach->Fachmarkierung ? fach->Fachmarkierung->Ausgeben() : QString()))
+                ergebnis.set(static_cast<size_t>(p));
+        }
+        return ergebnis;
+    }
+    Fachbits ergebnis = zCache->Alle();
+    for (qint64 h = 0; h <= 6; ++h) {
+        if (!filter.halbjahr[static_cast<size_t>(h)])
+            continue;
+        Fachbits erfuellt;
+        if (h == 0) {
+            const FremdsprachenPtr& sprachen = Basis->Sprachen;
+            for (qint64 p = 1; sprachen && p <= sprachen->Anzahl(); ++p) {
+                const SprachKursPtr sprache = sprachen->ZeigeSprache(p);
+                if (!sprache)
+                    continue;
+                const qint64 position = zSprachen[static_cast<size_t>(p - 1)].position;
+                if (position < 0 || !zugelassen.test(static_cast<size_t>(position)))
+                    continue;
+                if (!raster.Mark.empty()) {
+                    const qint64 a = raster.TextZuZahl(raster.Mark[0]->Element(1));
+                    const qint64 b = raster.TextZuZahl(raster.Mark[0]->Element(2));
+                    if (!(a >= sprache->SIVon && sprache->SIBis >= b))
+                        continue;
+                }
+                erfuellt.set(static_cast<size_t>(position));
+            }
+        } else {
+            for (qint64 i = 0; i < zeilen; ++i) {
+                const qint64 p = zZeilen[static_cast<size_t>(i)].position;
+                if (KursZugelassen(filter, zugelassen, i, KursVon(i, h), h))
+                    erfuellt.set(static_cast<size_t>(p));
+            }
+        }
+        ergebnis &= erfuellt;
+    }
+    return ergebnis;
+}
+
+qint64 Pruefling::FilterPunkte(const Filter& filter)
+{
+    qint64 summe = 0;
+    const qint64 zeilen = static_cast<qint64>(zZeilen.size());
+    for (qint64 h = 1; h <= 6; ++h) {
+        if (!filter.halbjahr[static_cast<size_t>(h)])
+            continue;
+        for (qint64 i = 0; i < zeilen; ++i) {
+            const Kurs* kurs = KursVon(i, h);
+            // Kurs::Wert: the grade value, no less than 0.
+            if (KursZugelassen(filter, filter.faecher, i, kurs, h))
+                summe += std::max<qint64>(0, Notenwert(i, *kurs, h));
+        }
+    }
+    return summe;
 }
 
 std::shared_ptr<SprachKurs> Pruefling::LiefereSprache(qint64 position) const

@@ -2,6 +2,7 @@
 
 #include "core/Menge.h"
 #include "rules/Kandidatenliste.h"
+#include "rules/Kursraster.h"
 #include "rules/Lochmuster.h"
 #include "rules/MarkListe.h"
 #include "student/Abiturdaten.h"
@@ -27,8 +28,13 @@ class SprachKurs;
 // that the conditions "mark0" and "mark+" start, check-list runs, and the
 // reading of the stored results and their texts.
 //
-// Rule texts are interpreted straight from their text on every evaluation;
-// nothing is cached. A fault of the rule data (a bracket group that does not
+// Rule texts are read from their text on every evaluation, but the course
+// filters in them are decoded once per regulation version (Kursrastercache)
+// and the subject sets of an evaluation are held as bits over the version's
+// subject list; the results are those of the texts, element order included.
+// Where the version's subject list or a subject of the student cannot be
+// held that way, the evaluation works on the texts (FachMenge and
+// PunktSumme, which stay for callers of their own). A fault of the rule data (a bracket group that does not
 // close, a digit run beyond 64 bits, a subject group, Abitur subject, marking
 // list or check list that does not exist, a missing regulation version) ends
 // the evaluation with APOFehler; a failed check is data, never an error.
@@ -175,6 +181,86 @@ protected:
     };
 
 private:
+    using Fachbits = Kursrastercache::Fachbits;
+    using Filter = Kursrastercache::Filter;
+    // At an outermost evaluation: the version's filter cache, when it and
+    // the student's subjects allow bits, with the subjects' positions;
+    // nullptr otherwise.
+    void CacheVorbereiten();
+    // ErmittleMenge on bits; with the order, the positions in the order the
+    // text form of the result holds them.
+    Fachbits MengeBits(QString& text, std::vector<size_t>* reihenfolge);
+    // FachMenge and PunktSumme for a decoded filter.
+    Fachbits FilterBits(const Filter& filter);
+    qint64 FilterPunkte(const Filter& filter);
+    // Regelanwendung::KursMoeglich with the admitted subjects as bits.
+    bool KursZugelassen(const Filter& filter, const Fachbits& faecher, qint64 zeile, const Kurs* kurs, qint64 h);
+    // The course of the row in half-year h (0 to 7), as FachDaten::KursZeigen
+    // gives it, from the table of the evaluation.
+    const Kurs* KursVon(qint64 zeile, qint64 h) const { return zKurse[static_cast<size_t>(zeile * 8 + h)]; }
+    // Kurs::Notenwert of the course of that row, computed once per
+    // outermost evaluation or check run.
+    qint64 Notenwert(qint64 zeile, const Kurs& kurs, qint64 h) const;
+
+    struct Fachposition
+    {
+        QString kuerzel;
+        qint64 position = -1;
+    };
+    Kursrastercache* zCache = nullptr;
+    quint64 zCacheStand = 0;
+    std::vector<Fachposition> zZeilen;
+    std::vector<Fachposition> zSprachen;
+    mutable std::vector<qint64> zNoten;
+    std::vector<const Kurs*> zKurse;
+    std::vector<const FachDaten*> zFaecher;
+    // A check run prepares the cache once for all its checks.
+    bool zImLauf = false;
+
+    // A goal of the running marking search that has a single grid over the
+    // course count of its pattern: every solution holds at least mindestens
+    // and at most hoechstens (-1: no cap) chosen courses of that pattern.
+    // The search prunes by them: with the cap, the best remaining candidates
+    // it admits bound the value any completion can reach; with the minimum,
+    // the remaining candidates must still be able to supply it.
+    struct Zaehlgrenze
+    {
+        std::vector<bool> imRaster; // per candidate position
+        std::vector<qint64> danach; // candidates of the pattern from a position on
+        // For the cap: the candidates of value above 0 in the pattern before
+        // a position, the prefix sums of their values, and the sum of the
+        // values outside the pattern from a position on.
+        std::vector<qint64> rang;
+        std::vector<qint64> summeIn;
+        std::vector<qint64> summeAusser;
+        qint64 gewaehlt = 0; // chosen courses of the pattern, the working pattern's
+        qint64 mindestens = 0;
+        qint64 hoechstens = -1;
+        // The goal is met: what its grid's BedingungErfuellt answers.
+        bool Erfuellt() const { return gewaehlt >= mindestens && (hoechstens < 0 || gewaehlt <= hoechstens); }
+        // The goal can still be met: what its grid's BedingungErfuellbar answers.
+        bool Erfuellbar() const { return hoechstens < 0 || gewaehlt <= hoechstens; }
+    };
+    void ZaehlgrenzenAnlegen();
+    // Whether a completion of the current choice by candidates from
+    // position a on can be a solution better than bester.
+    bool Lohnend(qint64 a, qint64 aktuell, qint64 bester) const;
+
+    // APOGost::MarkierungMoeglich for the course of a row, asked once per
+    // marking search: the course markings do not change while it prepares.
+    bool MarkierungMoeglich(const APOGost& apo, qint64 markierung, qint64 zeile, qint64 h, const FachDaten& fach,
+                            const Kurs& kurs) const;
+    mutable std::vector<signed char> zMarkierbar;
+    mutable qint64 zMarkierbarFuer = -1;
+
+    std::vector<Zaehlgrenze> zZaehlgrenzen;
+    // Per goal of the marking list the position of its count bound; -1 none.
+    std::vector<qint64> zZielGrenze;
+    // The open goals of the marking list for the search's inner loop: those
+    // with a count bound (and its position) and the others.
+    std::vector<std::pair<const MarkElement*, size_t>> zZaehlziele;
+    std::vector<const MarkElement*> zMusterziele;
+    bool zZieleGehalten = false;
     Schueler* zSchueler = nullptr;
     qint64 zTiefe = 0;
     bool zSucheLaeuft = false;

@@ -10,7 +10,6 @@
 #include "rules/MarkElement.h"
 #include "rules/MarkRaster.h"
 #include "rules/Regeltext.h"
-#include "student/Regelanwendung.h"
 #include "student/Schueler.h"
 
 namespace
@@ -60,6 +59,10 @@ LochmusterPtr Pruefling::LiefereLaufbahnmuster() const
 bool Pruefling::Markiere(qint64 liste, bool vonVorn)
 {
     const Suchlauf lauf(zSucheLaeuft);
+    // The grade values of the evaluation's table: read afresh for a search
+    // of its own.
+    if (zTiefe == 0 && !zImLauf)
+        CacheVorbereiten();
     // The student record holds the work fields of its last search.
     struct Arbeitsfelder
     {
@@ -98,6 +101,13 @@ bool Pruefling::Markiere(qint64 liste, bool vonVorn)
         zArbeitsmuster = LiefereMarkMuster(m);
     }
     zOptLoesung = std::make_shared<Lochmuster>(letzteZeile, halbjahre);
+    zMarkierbar.assign(static_cast<size_t>((letzteZeile + 1) * (halbjahre + 1)), -1);
+    zMarkierbarFuer = m;
+    struct Vergessen
+    {
+        std::vector<signed char>& markierbar;
+        ~Vergessen() { markierbar.clear(); }
+    } const vergessen {zMarkierbar};
 
     // Goals that do not apply are done; a goal that applies without any
     // markable grid cannot be met.
@@ -149,17 +159,24 @@ bool Pruefling::Markiere(qint64 liste, bool vonVorn)
             const KursPtr kurs = VorhandenerKurs(*Laufbahn, j, h);
             if (!kurs)
                 continue;
-            const qint64 wert = kurs->Wert(h);
+            // Kurs::Wert: the grade value, no less than 0.
+            const qint64 wert = std::max<qint64>(0, Notenwert(j, *kurs, h));
             if (zArbeitsmuster->hatLoch(j, h))
                 aktuell += wert;
-            else if (apo.MarkierungMoeglich(m, h, fach->Fachkuerzel, *kurs->Markierung)) {
+            else if (MarkierungMoeglich(apo, m, j, h, *fach, *kurs)) {
                 zKandidatenliste->Einfuegen(std::make_shared<Kandidat>(j, h, wert));
                 rest += wert;
             }
         }
     }
     qint64 bester = alleGefunden ? aktuell : -1;
+    ZaehlgrenzenAnlegen();
     Versuche(0, rest, aktuell, bester);
+    zZaehlgrenzen.clear();
+    zZielGrenze.clear();
+    zZaehlziele.clear();
+    zMusterziele.clear();
+    zZieleGehalten = false;
     if (bester < 0)
         return false;
     LoesungEintragen(m);
@@ -181,19 +198,41 @@ bool Pruefling::MarkierenVorbereiten(MarkElement& ziel)
     return markierbar;
 }
 
+bool Pruefling::MarkierungMoeglich(const APOGost& apo, qint64 markierung, qint64 zeile, qint64 h, const FachDaten& fach,
+                                   const Kurs& kurs) const
+{
+    const qint64 breite = HalbjahrMax() + 1;
+    const qint64 i = zeile * breite + h;
+    if (!zSucheLaeuft || markierung != zMarkierbarFuer || h < 0 || h >= breite || i < 0 ||
+        i >= static_cast<qint64>(zMarkierbar.size()))
+        return apo.MarkierungMoeglich(markierung, h, fach.Fachkuerzel, *kurs.Markierung);
+    signed char& wert = zMarkierbar[static_cast<size_t>(i)];
+    if (wert < 0)
+        wert = apo.MarkierungMoeglich(markierung, h, fach.Fachkuerzel, *kurs.Markierung) ? 1 : 0;
+    return wert == 1;
+}
+
 LochmusterPtr Pruefling::LiefereLochMuster(const MarkRaster& raster) const
 {
     const APOGost& apo = *APO();
     const qint64 halbjahre = HalbjahrMax();
     auto muster = std::make_shared<Lochmuster>(Laufbahn->FachdatenMax(), halbjahre);
+    std::vector<bool> halbjahr(static_cast<size_t>(std::max<qint64>(halbjahre + 1, 1)));
+    for (qint64 h = 1; h <= halbjahre; ++h)
+        halbjahr[static_cast<size_t>(h)] = raster.Halbjahre->Enthalten(h);
+    // What Regelanwendung::KursMoeglich asks, with the subject asked once
+    // per row; the marking's own test, the dearest, last.
     for (qint64 i = 0; i <= Laufbahn->FachdatenMax(); ++i) {
         const FachDatenPtr fach = Laufbahn->FachdatenZeigen(i);
+        if (!raster.Faecher->Enthalten(fach->Fachkuerzel))
+            continue;
         for (qint64 h = 1; h <= halbjahre; ++h) {
-            if (!raster.Halbjahre->Enthalten(h))
+            if (!halbjahr[static_cast<size_t>(h)])
                 continue;
             const KursPtr kurs = VorhandenerKurs(*Laufbahn, i, h);
-            if (kurs && apo.MarkierungMoeglich(raster.MarkID, h, fach->Fachkuerzel, *kurs->Markierung) &&
-                Regelanwendung::KursMoeglich(raster, fach->Fachkuerzel, kurs, h))
+            if (kurs && raster.MarkierungOK(kurs->Markierung ? *kurs->Markierung : Menge()) &&
+                raster.ImBereich(Notenwert(i, *kurs, h), raster.MinNote, raster.MaxNote) &&
+                MarkierungMoeglich(apo, raster.MarkID, i, h, *fach, *kurs))
                 muster->NeuesLoch(i, h);
         }
     }
@@ -262,6 +301,8 @@ bool Pruefling::LoesungMoeglich(const MarkElement& ziel) const
 
 void Pruefling::LoesungEintragen(qint64 markierung)
 {
+    // The course markings change: what was asked of them is asked again.
+    std::fill(zMarkierbar.begin(), zMarkierbar.end(), static_cast<signed char>(-1));
     const APOGost& apo = *APO();
     for (qint64 i = 0; i <= zOptLoesung->FaecherMax(); ++i)
         for (qint64 h = 1; h <= zOptLoesung->HalbjahrMax(); ++h)
@@ -269,13 +310,124 @@ void Pruefling::LoesungEintragen(qint64 markierung)
                 Laufbahn->FachdatenZeigen(i)->KursMarkierungSetzen(h, markierung, apo);
 }
 
+void Pruefling::ZaehlgrenzenAnlegen()
+{
+    zZaehlgrenzen.clear();
+    zZielGrenze.assign(static_cast<size_t>(zMarkListe->MarkElementMax() + 1), -1);
+    zZaehlziele.clear();
+    zMusterziele.clear();
+    const qint64 letzter = zKandidatenliste->Max();
+    for (qint64 z = 0; z <= zMarkListe->MarkElementMax(); ++z) {
+        const MarkElement& ziel = *zMarkListe->MarkElementZeigen(z);
+        if (ziel.Erledigt())
+            continue;
+        // Only a grid that alone can meet the goal bounds every solution.
+        MarkRasterPtr einziges;
+        qint64 markierbare = 0;
+        for (qint64 r = 0; r <= ziel.RasterMax(); ++r) {
+            if (ziel.ZeigeRaster(r)->Markierbar) {
+                einziges = ziel.ZeigeRaster(r);
+                ++markierbare;
+            }
+        }
+        if (markierbare != 1 || einziges->zFachZahl > 0 || !einziges->zLochmuster)
+            continue;
+        const MarkRaster& raster = *einziges;
+        Zaehlgrenze grenze;
+        if (raster.zKursVergleich == QLatin1String("<"))
+            grenze.hoechstens = raster.zKurszahl;
+        else if (raster.zKursVergleich == QLatin1String("="))
+            grenze.mindestens = grenze.hoechstens = raster.zKurszahl;
+        else if (raster.zKursVergleich == QLatin1String(">"))
+            grenze.mindestens = raster.zKurszahl;
+        else
+            continue;
+        const Lochmuster& muster = *raster.zLochmuster;
+        for (qint64 i = 0; i <= muster.FaecherMax(); ++i)
+            for (qint64 h = 1; h <= muster.HalbjahrMax(); ++h)
+                if (muster.hatLoch(i, h) && zArbeitsmuster->hatLoch(i, h))
+                    ++grenze.gewaehlt;
+        grenze.imRaster.resize(static_cast<size_t>(letzter + 1));
+        grenze.danach.assign(static_cast<size_t>(letzter + 2), 0);
+        grenze.summeAusser.assign(static_cast<size_t>(letzter + 2), 0);
+        for (qint64 a = letzter; a >= 0; --a) {
+            const Kandidat& k = *zKandidatenliste->Zeigen(a);
+            const bool drin = muster.hatLoch(k.FachNr, k.Semester);
+            const auto i = static_cast<size_t>(a);
+            grenze.imRaster[i] = drin;
+            grenze.danach[i] = grenze.danach[i + 1] + (drin ? 1 : 0);
+            grenze.summeAusser[i] = grenze.summeAusser[i + 1] + (!drin && k.Wert > 0 ? k.Wert : 0);
+        }
+        grenze.rang.assign(static_cast<size_t>(letzter + 2), 0);
+        grenze.summeIn.assign(1, 0);
+        for (qint64 a = 0; a <= letzter; ++a) {
+            const Kandidat& k = *zKandidatenliste->Zeigen(a);
+            const auto i = static_cast<size_t>(a);
+            const bool zaehlt = grenze.imRaster[i] && k.Wert > 0;
+            grenze.rang[i + 1] = grenze.rang[i] + (zaehlt ? 1 : 0);
+            if (zaehlt)
+                grenze.summeIn.push_back(grenze.summeIn.back() + k.Wert);
+        }
+        zZielGrenze[static_cast<size_t>(z)] = static_cast<qint64>(zZaehlgrenzen.size());
+        zZaehlgrenzen.push_back(std::move(grenze));
+    }
+    for (qint64 z = 0; z <= zMarkListe->MarkElementMax(); ++z) {
+        const MarkElement* ziel = zMarkListe->MarkElementZeigen(z).get();
+        if (ziel->Erledigt())
+            continue;
+        const qint64 g = zZielGrenze[static_cast<size_t>(z)];
+        if (g >= 0)
+            zZaehlziele.emplace_back(ziel, static_cast<size_t>(g));
+        else
+            zMusterziele.push_back(ziel);
+    }
+    zZieleGehalten = true;
+}
+
+bool Pruefling::Lohnend(qint64 a, qint64 aktuell, qint64 bester) const
+{
+    const auto i = static_cast<size_t>(a);
+    for (const Zaehlgrenze& grenze : zZaehlgrenzen) {
+        if (grenze.gewaehlt + grenze.danach[i] < grenze.mindestens)
+            return false;
+        if (grenze.hoechstens < 0)
+            continue;
+        const qint64 frei = grenze.hoechstens - grenze.gewaehlt;
+        if (frei < 0)
+            return false;
+        // A cap that all remaining candidates of its pattern fit under
+        // bounds nothing beyond the sum of all of them.
+        if (frei >= grenze.danach[i])
+            continue;
+        // The candidates stand by value, the highest first: the first free
+        // ones of the pattern (of value above 0) are its best.
+        const qint64 von = grenze.rang[i];
+        const qint64 bis = std::min<qint64>(von + frei, static_cast<qint64>(grenze.summeIn.size()) - 1);
+        const qint64 erreichbar = aktuell + grenze.summeAusser[i] + grenze.summeIn[static_cast<size_t>(bis)] -
+            grenze.summeIn[static_cast<size_t>(von)];
+        if (!(bester < erreichbar))
+            return false;
+    }
+    return true;
+}
+
 void Pruefling::Versuche(qint64 a, qint64 rest, qint64 aktuell, qint64& bester)
 {
     // Even all remaining candidates cannot beat the best solution.
     if (!(bester < rest + aktuell) || a > zKandidatenliste->Max())
         return;
+    // Nor can the best of them that the count bounds admit; or no completion
+    // can meet a bound at all.
+    if (!Lohnend(a, aktuell, bester))
+        return;
     const Kandidat& kandidat = *zKandidatenliste->Zeigen(a);
+    const auto zaehlen = [this, a](qint64 schritt) {
+        for (Zaehlgrenze& grenze : zZaehlgrenzen)
+            if (grenze.imRaster[static_cast<size_t>(a)])
+                grenze.gewaehlt += schritt;
+    };
     zArbeitsmuster->NeuesLoch(kandidat.FachNr, kandidat.Semester);
+    zaehlen(1);
     qint64 neu = aktuell;
     if (kandidat.Wert > 0) {
         neu = aktuell + kandidat.Wert;
@@ -285,15 +437,37 @@ void Pruefling::Versuche(qint64 a, qint64 rest, qint64 aktuell, qint64& bester)
     bool gefunden = true;
     bool moeglich = true;
     if (bester < neu) {
-        const qint64 letztesZiel = zMarkListe->MarkElementMax();
-        for (qint64 z = 0; z <= letztesZiel && moeglich; ++z) {
-            const MarkElement& ziel = *zMarkListe->MarkElementZeigen(z);
-            if (ziel.Erledigt())
-                continue;
-            if (gefunden)
-                gefunden = LoesungGefunden(ziel);
-            if (!gefunden)
-                moeglich = LoesungMoeglich(ziel);
+        // The choice is a solution when every goal is met, and worth going
+        // on with when every goal can still be met; a met goal can always
+        // still be met, so the goals may be asked in any order. A goal with
+        // a count bound is answered from its count, which the search keeps
+        // (the same answer as its grid's), and asked first; the others walk
+        // the patterns, and only as far as the answer is still open.
+        if (zZieleGehalten) {
+            for (const auto& [ziel, g] : zZaehlziele) {
+                const Zaehlgrenze& grenze = zZaehlgrenzen[g];
+                if (gefunden)
+                    gefunden = grenze.Erfuellt();
+                if (!gefunden && !(moeglich = grenze.Erfuellbar()))
+                    break;
+            }
+            for (size_t z = 0; z < zMusterziele.size() && moeglich; ++z) {
+                if (gefunden)
+                    gefunden = LoesungGefunden(*zMusterziele[z]);
+                if (!gefunden)
+                    moeglich = LoesungMoeglich(*zMusterziele[z]);
+            }
+        } else {
+            const qint64 letztesZiel = zMarkListe->MarkElementMax();
+            for (qint64 z = 0; z <= letztesZiel && moeglich; ++z) {
+                const MarkElement& ziel = *zMarkListe->MarkElementZeigen(z);
+                if (ziel.Erledigt())
+                    continue;
+                if (gefunden)
+                    gefunden = LoesungGefunden(ziel);
+                if (!gefunden)
+                    moeglich = LoesungMoeglich(ziel);
+            }
         }
         if (gefunden) {
             zOptLoesung->Uebernehmen(*zArbeitsmuster);
@@ -303,5 +477,6 @@ void Pruefling::Versuche(qint64 a, qint64 rest, qint64 aktuell, qint64& bester)
     if (moeglich)
         Versuche(a + 1, rest, neu, bester);
     zArbeitsmuster->LochSchliessen(kandidat.FachNr, kandidat.Semester);
+    zaehlen(-1);
     Versuche(a + 1, rest, aktuell, bester);
 }

@@ -65,6 +65,8 @@ bool Pruefling::Pruefe(QString t)
 {
     if (t.isEmpty())
         return true;
+    if (zTiefe == 0 && !zImLauf)
+        CacheVorbereiten();
     const Tiefe tiefe(*this);
     const qint64 code = Pruefungen::WelcheBedingung(t);
     switch (code) {
@@ -108,6 +110,18 @@ bool Pruefling::Pruefe(QString t)
         return gefunden;
     }
     case CodeMengen: {
+        if (zCache) {
+            const Fachbits links = MengeBits(t, nullptr);
+            const QChar op = Operator(t);
+            const Fachbits rechts = MengeBits(t, nullptr);
+            if (op == QLatin1Char('<'))
+                return (links & ~rechts).none();
+            if (op == QLatin1Char('='))
+                return links == rechts;
+            if (op == QLatin1Char('>'))
+                return (rechts & ~links).none();
+            return false;
+        }
         const MengePtr links = ErmittleMenge(t);
         const QChar op = Operator(t);
         const MengePtr rechts = ErmittleMenge(t);
@@ -160,11 +174,28 @@ void Pruefling::PruefergebnisseLoeschen()
 
 void Pruefling::PruefergebnisseLoeschen(const Pruefliste& liste)
 {
-    Basis->Fehlermenge->MengeEntnehmen(*liste.Fehlermenge());
+    // The codes of liste.Fehlermenge() as one text: removal asks membership
+    // only, so a code named twice does no harm.
+    QString codes(QStringLiteral(","));
+    for (qint64 i = 0; i <= liste.PruefungMax(); ++i) {
+        codes += QString::number(liste.PruefungZeigen(i)->ID);
+        codes += QLatin1Char(',');
+    }
+    Basis->Fehlermenge->MengeEntnehmen(Menge(codes));
 }
 
 void Pruefling::Pruefen(const Pruefliste& liste, bool neu)
 {
+    // Neither the version nor the subjects change during the run: the cache
+    // is prepared once for all its checks.
+    CacheVorbereiten();
+    struct Lauf
+    {
+        bool& imLauf;
+        const bool vorher;
+        ~Lauf() { imLauf = vorher; }
+    } const lauf {zImLauf, zImLauf};
+    zImLauf = true;
     const qint64 letzte = liste.PruefungMax();
     if (neu)
         PruefergebnisseLoeschen(liste);

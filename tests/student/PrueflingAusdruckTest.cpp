@@ -1,6 +1,8 @@
 #include "PrueflingFixtur.h"
 
 #include "rules/APOFehler.h"
+#include "rules/APOGost.h"
+#include "rules/Fachgruppe.h"
 #include "rules/Kursraster.h"
 #include "rules/Zahlwerte.h"
 
@@ -76,6 +78,32 @@ struct ZahlFall
     double wert;
     const char* rest;
 };
+
+// The filters a version keeps decoded follow every change of its subject
+// list and of its subject groups; a subject list that the bits cannot stand
+// for (an element twice) is read as text.
+TEST_F(PrueflingAusdruck, GemerkteFilterFolgenDerVersion)
+{
+    APOGost& apo = *schueler.zAktuelleAPO;
+    const auto menge = [this](const char* ausdruck) {
+        QString text = QString::fromUtf8(ausdruck);
+        return schueler.ErmittleMenge(text)->Ausgeben().toStdString();
+    };
+    EXPECT_EQ(menge("{4-6,2,?,5:15}"), ",M,");
+    apo.FachgruppeZeigen(2)->Faecher->Setzen(QStringLiteral("D,M,PH"));
+    EXPECT_EQ(menge("{4-6,2,?,5:15}"), ",D,M,");
+    auto ersatz = std::make_shared<Fachgruppe>(2);
+    ersatz->Faecher = std::make_shared<Menge>(QStringLiteral("E"));
+    apo.zFachgruppen.front() = ersatz;
+    EXPECT_EQ(menge("{4-6,2,?,5:15}"), ",E,");
+    EXPECT_EQ(menge("{4-6,?,?,5:15}"), ",D,E,M,");
+    apo.APOFaecher->Entnehmen(QStringLiteral("E"));
+    EXPECT_EQ(menge("{4-6,2,?,5:15}"), ",");
+    EXPECT_EQ(menge("{4-6,?,?,5:15}"), ",D,M,");
+    apo.APOFaecher->Setzen(QStringLiteral("D,E,M,PH,BI,GE,F,e"));
+    EXPECT_TRUE(Menge(QString::fromStdString(menge("{4-6,2,?,5:15}"))).Enthalten(QStringLiteral("E")));
+    EXPECT_EQ(menge("{4-6,?,[5],5:15}"), ",E,");
+}
 
 TEST_F(PrueflingAusdruck, ZahlausdrueckeErgebenIhrenWert)
 {
