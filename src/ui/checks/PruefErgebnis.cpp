@@ -3,12 +3,43 @@
 #include "core/Menge.h"
 #include "document/KUVRADaten.h"
 #include "document/Schuelerliste.h"
+#include "rules/Pruefliste.h"
+#include "rules/Pruefung.h"
 #include "rules/Pruefungen.h"
 #include "student/Schueler.h"
 
 namespace PruefErgebnis
 {
-QList<Eintrag> Ermitteln(const Menge& schueler, qint64 pruefungsID, bool hinweise)
+QList<qint64> Listen(const Pruefliste& lauf, qint64 pruefungsID)
+{
+    QList<qint64> listen {pruefungsID};
+    for (qint64 i = 0; i <= lauf.PruefungMax(); ++i) {
+        const PruefungPtr eintrag = lauf.PruefungZeigen(i);
+        const qint64 liste = eintrag ? eintrag->ID / 100 : 0;
+        if (liste > 0 && !listen.contains(liste))
+            listen.append(liste);
+    }
+    return listen;
+}
+
+QList<qint64> Codes(const Menge& alle, qint64 pruefungsID, const QList<qint64>& listen)
+{
+    QList<qint64> codes;
+    const qint64 anzahl = alle.Anzahl();
+    qint64 i = 1;
+    const auto code = [&alle](qint64 j) { return static_cast<qint64>(alle.Element(j).toDouble()); };
+    while (i <= anzahl && code(i) / 100 != pruefungsID)
+        ++i;
+    for (++i; i <= anzahl; ++i) {
+        const qint64 c = code(i);
+        if (!listen.contains(c / 100))
+            break;
+        codes.append(c);
+    }
+    return codes;
+}
+
+QList<Eintrag> Ermitteln(const Menge& schueler, qint64 pruefungsID, const QList<qint64>& listen, bool hinweise)
 {
     QList<Eintrag> eintraege;
     const Schuelerliste& liste = *KUVRADaten::alleSchueler;
@@ -20,12 +51,7 @@ QList<Eintrag> Ermitteln(const Menge& schueler, qint64 pruefungsID, bool hinweis
         Eintrag eintrag;
         eintrag.internID = s->internID;
         eintrag.name = s->Name();
-        const MengePtr codes = s->Fehlermenge(pruefungsID);
-        for (qint64 j = 1; j <= codes->Anzahl(); ++j) {
-            bool zahl = false;
-            const qint64 code = static_cast<qint64>(codes->Element(j).toDouble(&zahl));
-            if (!zahl)
-                continue;
+        for (const qint64 code : Codes(*s->AlleFehler(), pruefungsID, listen)) {
             const QString meldung = s->FehlerText(code);
             if (meldung.isEmpty() || (!hinweise && Pruefungen::IstWarnung(meldung)))
                 continue;

@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 class Menge;
+class Pruefliste;
 
 // What the listing and the print of a check run show, without widgets: the
 // run's students in the order of the student list, each with the messages of
@@ -21,5 +22,9 @@ struct Eintrag
     QStringList meldungen;
 };
 
-QList<Eintrag> Ermitteln(const Menge& schueler, qint64 pruefungsID, bool hinweise);
+// The lists whose entries the run's derived list holds, the run list first.
+QList<qint64> Listen(const Pruefliste& lauf, qint64 pruefungsID);
+// The run's codes among the student's recorded ones, in recorded order.
+QList<qint64> Codes(const Menge& alle, qint64 pruefungsID, const QList<qint64>& listen);
+QList<Eintrag> Ermitteln(const Menge& schueler, qint64 pruefungsID, const QList<qint64>& listen, bool hinweise);
 } // namespace PruefErgebnis

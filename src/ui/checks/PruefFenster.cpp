@@ -9,6 +9,7 @@
 #include "rules/APOGost.h"
 #include "rules/Pruefliste.h"
 #include "student/Schueler.h"
+#include "ui/checks/PruefErgebnis.h"
 #include "ui/checks/Pruefdurchlauf.h"
 #include "ui/controls/Prueftextfeld.h"
 #include "ui/core/Menuebefehle.h"
@@ -63,6 +64,7 @@ PruefFenster::PruefFenster(qint64 pruefungsID, MengePtr schueler, std::shared_pt
         try {
             zPruefliste = std::make_shared<Pruefliste>(Pruefliste::HauptlisteName(), Pruefliste::HauptlisteNummer,
                                                        zPruefungsID, *zAPO);
+            zListen = PruefErgebnis::Listen(*zPruefliste, zPruefungsID);
         } catch (const std::exception& e) {
             fehler = QString::fromUtf8(e.what());
         }

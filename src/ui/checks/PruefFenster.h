@@ -100,6 +100,8 @@ private:
     MengePtr zSchuelerMenge;
     qint64 zPruefungsID = 0;
     std::shared_ptr<const Pruefliste> zPruefliste;
+    // The lists the run reaches (the chosen one first), for the listing.
+    QList<qint64> zListen;
     std::shared_ptr<APOGost> zAPO;
     bool zEintragen = true;
 

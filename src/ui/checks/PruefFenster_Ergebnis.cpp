@@ -32,7 +32,8 @@ void PruefFenster::ErgebnisZeigen()
 {
     zTextfeldGefuellt = false;
     zTextFeld->Leeren();
-    const auto eintraege = PruefErgebnis::Ermitteln(*zSchuelerMenge, zPruefungsID, zCheckBoxMitWarnung->isChecked());
+    const auto eintraege =
+        PruefErgebnis::Ermitteln(*zSchuelerMenge, zPruefungsID, zListen, zCheckBoxMitWarnung->isChecked());
     for (const PruefErgebnis::Eintrag& e : eintraege) {
         // The number goes with the name line but is never shown.
         zTextFeld->NamenAnzeigen(e.name + QLatin1Char('(') + QString::number(e.internID) + QLatin1Char(')'));
@@ -51,7 +52,8 @@ void PruefFenster::ErgebnisZeigen()
 void PruefFenster::ErgebnisDrucken(Drucker& drucker)
 {
     drucker.DruckTextStarten();
-    const auto eintraege = PruefErgebnis::Ermitteln(*zSchuelerMenge, zPruefungsID, zCheckBoxMitWarnung->isChecked());
+    const auto eintraege =
+        PruefErgebnis::Ermitteln(*zSchuelerMenge, zPruefungsID, zListen, zCheckBoxMitWarnung->isChecked());
     for (const PruefErgebnis::Eintrag& e : eintraege) {
         drucker.DruckTextAnfuegen(QStringLiteral("• ") + e.name, Schrift, 12, true, false, false, Schwarz, 1);
         drucker.Zeilenvorschub(3);

@@ -56,7 +56,7 @@ TEST_F(PruefErgebnisTest, JederSchuelerMitNamenzeileMeldungenUndLeerzeileInListe
     Neu(QStringLiteral("Gamma"));
     PruefFenster* fenster = Lauf(Satz({b, a}));
     const QString block = QStringLiteral(" \nEin Fehler der Laufbahn.\n \nEin Hinweis zur Laufbahn.\n \nEin Fehler im "
-                                         "Teil.\n \n\n");
+                                         "Teil.\n \nEin Fehler der Sprachen.\n \n\n");
     EXPECT_EQ(fenster->TextFeld()->toPlainText(),
               QStringLiteral("• Alpha, Vor\n") + block + QStringLiteral("• Beta, Vor\n") + block);
     // Each name line knows its student without showing the number.
@@ -77,8 +77,9 @@ TEST_F(PruefErgebnisTest, StartcodesUndLeereMeldungenGebenKeineZeile)
     const qint64 a = Neu(QStringLiteral("Alpha"));
     // The start code of list 1, a start code of a called list (entry 0), an
     // unknown entry and one error.
-    Von(a)->Basis->Fehlermenge->Setzen(QStringLiteral("100,300,199,101"));
-    const auto eintraege = PruefErgebnis::Ermitteln(*Satz({a}), 1, true);
+    // The codes of a later run of list 8 do not belong to it.
+    Von(a)->Basis->Fehlermenge->Setzen(QStringLiteral("100,300,199,101,800,801,102"));
+    const auto eintraege = PruefErgebnis::Ermitteln(*Satz({a}), 1, {1, 3}, true);
     ASSERT_EQ(eintraege.size(), 1);
     EXPECT_EQ(eintraege.front().meldungen, QStringList {QStringLiteral("F Ein Fehler der Laufbahn.")});
 }

@@ -48,13 +48,15 @@ protected:
         apo->APOName = QStringLiteral("APO-GOSt");
         apo->AllePruefungen = std::make_shared<Menge>();
         using PrueflingFixtur::Liste;
-        // List 1 "Laufbahn": one error, one hint, a call of list 3; list 2 a
-        // part of it in the tree; list 3 not offered, so its results count
-        // for the list that calls it; list 4 a plain list without "/".
+        // List 1 "Laufbahn": one error, one hint, calls of lists 3 and 2; list
+        // 2 a part of it, offered on its own in the tree; list 3 not offered,
+        // so its results count for the list that calls it; list 4 a plain
+        // list without "/".
         auto laufbahn = Liste(1, true,
                               {{"1=0", QStringLiteral("F Ein Fehler der Laufbahn.")},
                                {"1=0", QStringLiteral("W Ein Hinweis zur Laufbahn.")},
                                {"PRUEFE?(3)", QString()},
+                               {"PRUEFE?(2)", QString()},
                                {"1=1", QStringLiteral("F Nie gemeldet.")}});
         laufbahn->Bezeichnung = QStringLiteral("Laufbahn");
         apo->PrueflistenEintragen(laufbahn);
