@@ -17,7 +17,6 @@ namespace
 constexpr const char* kPlatzhalter[] = {
     "AblageFormular",         // the form designer
     "BearbeitenVorgaben",     // the program settings window
-    "DatenPruefen",           // the check settings window
     "OrgaBlocken",            // the blocking window
     "DatenGesamtliste",       // with Option the overall-list settings, else a new overall student list
     "DatenEingeben",          // the student window for a new student

@@ -6,6 +6,7 @@
 #include "app/Anwendungsbefehle.h"
 #include "app/Menue.h"
 #include "core/Nachrichtenzentrum.h"
+#include "ui/checks/Pruefbefehle.h"
 #include "ui/core/Menuebefehle.h"
 
 #include <QAction>
@@ -166,6 +167,7 @@ void KUVRA::ApplicationAddMenuHandlers()
     // The shell's own commands and the placeholders first, then one Binden()
     // per area of the user interface (src/ui/<area>), each called once.
     Anwendungsbefehle::Binden();
+    Pruefbefehle::Binden();
 }
 
 // ---- enabling ----------------------------------------------------------------
@@ -311,7 +313,7 @@ bool KUVRA::_FensterItem_Action(qint64 index)
 
 bool KUVRA::_DatenPruefen_Action()
 {
-    return Anwendungsbefehle::NochNichtVerfuegbar();
+    return Pruefbefehle::DatenPruefen();
 }
 
 bool KUVRA::_OrgaBlocken_Action()
