@@ -5,6 +5,7 @@
 #include "app/Menue.h"
 #include "app/SplashScreen.h"
 #include "app/Splashbild.h"
+#include "core/Pruefsemaphore.h"
 #include "core/Dialoge.h"
 #include "core/FensterMenue.h"
 #include "core/Nachrichtenzentrum.h"
@@ -193,7 +194,7 @@ bool KUVRA::CancelClosing()
 void KUVRA::Opening()
 {
     MyRandom = &::MyRandom();
-    PruefungsSemaphore = std::make_unique<QSemaphore>(1);
+    PruefungsSemaphore = &Pruefsemaphore();
     BasisEinstellungen::Init();
     Nachrichtenzentrum::Init();
     Pruefungen::Init();

@@ -59,7 +59,7 @@ public:
     // The shared random-number generator (from Opening on).
     Zufall* MyRandom = nullptr;
     // Taken by the rule check around each student (from Opening on).
-    std::unique_ptr<QSemaphore> PruefungsSemaphore;
+    QSemaphore* PruefungsSemaphore = nullptr;
 
     // The application's events.
     bool UnhandledException(const QString& typName);

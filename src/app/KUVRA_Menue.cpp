@@ -9,6 +9,7 @@
 #include "app/Menue.h"
 #include "core/Nachrichtenzentrum.h"
 #include "ui/blocking/Blockungsbefehle.h"
+#include "ui/checks/Pruefbefehle.h"
 #include "ui/core/Menuebefehle.h"
 
 #include <QAction>
@@ -175,6 +176,7 @@ void KUVRA::ApplicationAddMenuHandlers()
     // the student and forecast windows, which are still to come.
     KUVRADaten::SetzeNachDemOeffnen(&Gesamtlistenbefehle::NachDemOeffnen);
     Gesamtliste::SetzeOeffner([](Gesamtliste::Ziel, qint64) { Anwendungsbefehle::NochNichtVerfuegbar(); });
+    Pruefbefehle::Binden();
 }
 
 // ---- enabling ----------------------------------------------------------------
@@ -320,7 +322,7 @@ bool KUVRA::_FensterItem_Action(qint64 index)
 
 bool KUVRA::_DatenPruefen_Action()
 {
-    return Anwendungsbefehle::NochNichtVerfuegbar();
+    return Pruefbefehle::DatenPruefen();
 }
 
 bool KUVRA::_OrgaBlocken_Action()

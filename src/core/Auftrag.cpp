@@ -37,6 +37,14 @@ Auftrag::Ende Auftrag::BisZumEnde()
     return zErgebnis;
 }
 
+bool Auftrag::NaechsteScheibe()
+{
+    if (zBeendet)
+        return false;
+    zLaeuft = true;
+    return EineScheibe();
+}
+
 void Auftrag::Abschliessen(Ende) { }
 
 void Auftrag::Scheibe()

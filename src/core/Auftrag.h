@@ -34,6 +34,9 @@ public:
     // Runs every remaining slice at once, without the event loop (for runs
     // whose caller waits, and for tests). Returns how the run ended.
     Ende BisZumEnde();
+    // Runs one slice now, without the event loop (tests and benchmarks drive
+    // a run slice by slice). False once the run has ended.
+    bool NaechsteScheibe();
 
     bool Laeuft() const { return zLaeuft; }
     bool Beendet() const { return zBeendet; }

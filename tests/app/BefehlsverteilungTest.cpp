@@ -1,6 +1,7 @@
 #include "AppFixtur.h"
 
 #include "core/Hilfsmittel.h"
+#include "ui/checks/PruefEinstellungen.h"
 #include "ui/core/FensterMenueAnsicht.h"
 #include "ui/core/Menuebefehle.h"
 
@@ -93,15 +94,18 @@ TEST_F(BefehlsverteilungTest, DieBindungEinesFenstersEndetMitIhm)
 
 TEST_F(BefehlsverteilungTest, BefehleOhneFensterMeldenDassSieNochNichtVerfuegbarSind)
 {
-    for (const char* name : {"AblageFormular",         "BearbeitenVorgaben",  "DatenPruefen",
-                             "DatenEingeben",          "OrgaKursListen",      "DruckenFormular",
-                             "DruckenKursliste",       "AblageListen",        "DruckenJahrgangsliste",
-                             "DatenJahrgangslisten",   "OrgaUebersicht",      "ExportSchild",
-                             "OrgaKlausurplanung",     "KUVRAliteEinlesen",   "ImportCSV",
-                             "ImportSchild",           "ImportKUVRA",         "ExportAllgemein",
-                             "NotenlistenVorbereiten", "NotenlistenEinlesen", "OrgaLehrer",
-                             "OrgaStundenplan",        "DatenVorgaben",       "AblageDatenAustausch",
-                             "DruckenKlausuren"}) {
+    for (const char* name : {"AblageFormular",       "BearbeitenVorgaben",
+                             "DatenEingeben",        "OrgaKursListen",
+                             "DruckenFormular",      "DruckenKursliste",
+                             "AblageListen",         "DruckenJahrgangsliste",
+                             "DatenJahrgangslisten", "OrgaUebersicht",
+                             "ExportSchild",         "OrgaKlausurplanung",
+                             "KUVRAliteEinlesen",    "ImportCSV",
+                             "ImportSchild",         "ImportKUVRA",
+                             "ExportAllgemein",      "NotenlistenVorbereiten",
+                             "NotenlistenEinlesen",  "OrgaLehrer",
+                             "OrgaStundenplan",      "DatenVorgaben",
+                             "AblageDatenAustausch", "DruckenKlausuren"}) {
         Rec->Meldungen.clear();
         App().Befehl(QLatin1String(name));
         EXPECT_EQ(Rec->Meldungen, QStringList {kNichtVerfuegbar}) << name;
@@ -191,4 +195,18 @@ TEST_F(BefehlsverteilungTest, EinFehlerInEinemEreignisEndetInNotify)
     EXPECT_TRUE(QTest::qWaitFor([&weiter] { return weiter; }));
     ASSERT_EQ(Rec->Meldungen.size(), 2);
     EXPECT_EQ(Rec->Meldungen[1], kFehler + QStringLiteral("\n\nstd::logic_error"));
+}
+
+TEST_F(BefehlsverteilungTest, PruefenZeigtDieEinePruefeinstellung)
+{
+    App().Befehl(QStringLiteral("DatenPruefen"));
+    EXPECT_TRUE(Rec->Meldungen.isEmpty());
+    QPointer<PruefEinstellungen> fenster = PruefEinstellungen::Offen();
+    ASSERT_FALSE(fenster.isNull());
+    EXPECT_TRUE(fenster->isVisible());
+    App().Befehl(QStringLiteral("DatenPruefen"));
+    EXPECT_EQ(PruefEinstellungen::Offen(), fenster.data());
+    fenster->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(fenster.isNull());
 }

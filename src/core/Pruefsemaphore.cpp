@@ -1,0 +1,7 @@
+#include "core/Pruefsemaphore.h"
+
+QSemaphore& Pruefsemaphore()
+{
+    static QSemaphore semaphore(1);
+    return semaphore;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+class Menge;
+class Pruefliste;
+
+// What the listing and the print of a check run show, without widgets: the
+// run's students in the order of the student list, each with the messages of
+// the checks it failed for the run's list (codes of called lists included).
+// Messages keep their two-character marker; codes without a message (the
+// start codes of called lists) and, without hints, the hints are left out.
+namespace PruefErgebnis
+{
+struct Eintrag
+{
+    qint64 internID = 0;
+    QString name;
+    QStringList meldungen;
+};
+
+// The lists whose entries the run's derived list holds, the run list first.
+QList<qint64> Listen(const Pruefliste& lauf, qint64 pruefungsID);
+// The run's codes among the student's recorded ones, in recorded order.
+QList<qint64> Codes(const Menge& alle, qint64 pruefungsID, const QList<qint64>& listen);
+QList<Eintrag> Ermitteln(const Menge& schueler, qint64 pruefungsID, const QList<qint64>& listen, bool hinweise);
+} // namespace PruefErgebnis

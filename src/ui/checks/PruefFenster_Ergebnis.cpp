@@ -1,0 +1,112 @@
+// The output side of the check-run window: the listing in the result field,
+// its print, the special copy and opening a student from a name line.
+
+#include "ui/checks/PruefFenster.h"
+
+#include "core/Dialoge.h"
+#include "document/KUVRADaten.h"
+#include "document/Schuelerliste.h"
+#include "print/Drucker.h"
+#include "rules/Pruefungen.h"
+#include "ui/checks/PruefErgebnis.h"
+#include "ui/controls/Prueftextfeld.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QColor>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+
+namespace
+{
+const QColor Schwarz = QColor::fromRgb(0, 0, 0);
+const QColor Gruen = QColor::fromRgb(0, 127, 0);
+const QColor Rot = QColor::fromRgb(190, 0, 0);
+const QString Schrift = QStringLiteral("System");
+} // namespace
+
+void PruefFenster::ErgebnisZeigen()
+{
+    zTextfeldGefuellt = false;
+    zTextFeld->Leeren();
+    const auto eintraege =
+        PruefErgebnis::Ermitteln(*zSchuelerMenge, zPruefungsID, zListen, zCheckBoxMitWarnung->isChecked());
+    for (const PruefErgebnis::Eintrag& e : eintraege) {
+        // The number goes with the name line but is never shown.
+        zTextFeld->NamenAnzeigen(e.name + QLatin1Char('(') + QString::number(e.internID) + QLatin1Char(')'));
+        zTextFeld->Absatz();
+        for (const QString& meldung : e.meldungen) {
+            zTextFeld->FehlerAnzeigen(meldung);
+            zTextFeld->Absatz();
+        }
+        zTextFeld->Zeilenvorschub();
+    }
+    zTextfeldGefuellt = true;
+    zTextFeld->moveCursor(QTextCursor::Start);
+    zTextFeld->verticalScrollBar()->setValue(0);
+}
+
+void PruefFenster::ErgebnisDrucken(Drucker& drucker)
+{
+    drucker.DruckTextStarten();
+    const auto eintraege =
+        PruefErgebnis::Ermitteln(*zSchuelerMenge, zPruefungsID, zListen, zCheckBoxMitWarnung->isChecked());
+    for (const PruefErgebnis::Eintrag& e : eintraege) {
+        drucker.DruckTextAnfuegen(QStringLiteral("• ") + e.name, Schrift, 12, true, false, false, Schwarz, 1);
+        drucker.Zeilenvorschub(3);
+        for (const QString& meldung : e.meldungen) {
+            drucker.DruckTextAnfuegen(meldung.mid(2), Schrift, 12, false, false, false,
+                                      Pruefungen::IstWarnung(meldung) ? Gruen : Rot, 1);
+            drucker.Zeilenvorschub(3);
+        }
+        drucker.Zeilenvorschub(12);
+    }
+}
+
+bool PruefFenster::AblageDrucken()
+{
+    Drucker drucker;
+    if (!drucker.DruckerEingestellt())
+        return true;
+    if (!drucker.DruckGraphikErmittelt())
+        return true;
+    ErgebnisDrucken(drucker);
+    drucker.Drucken();
+    return true;
+}
+
+bool PruefFenster::EditCopySpezial()
+{
+    // The students' numbers live in the name lines' block data, never in the
+    // text, so the selected text goes as it stands, only without tabs.
+    QString text = zTextFeld->textCursor().selection().toPlainText();
+    text.remove(QLatin1Char('\t'));
+    QApplication::clipboard()->setText(text);
+    return true;
+}
+
+void PruefFenster::SchuelerAngeklickt(const QString& kennung)
+{
+    // While the first listing is built, a click opens nothing.
+    if (!zTextfeldGefuellt)
+        return;
+    // The bullet and the name of the clicked line stay selected.
+    QTextCursor c = zTextFeld->textCursor();
+    c.movePosition(QTextCursor::StartOfBlock);
+    c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    zTextFeld->setTextCursor(c);
+    bool zahl = false;
+    const qint64 id = kennung.toLongLong(&zahl);
+    const qint64 position = zahl ? KUVRADaten::alleSchueler->LiefereNummerbyID(id) : 0;
+    // A student who left the list meanwhile has no window to open.
+    if (position < 1)
+        return;
+    const SchuelerOeffner& oeffner = SchuelerOeffnerAktuell();
+    if (oeffner)
+        oeffner(position);
+    else
+        Dialoge::Meldung(QStringLiteral("Diese Funktion ist noch nicht verfügbar."));
+}

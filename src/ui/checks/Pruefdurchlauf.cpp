@@ -1,0 +1,67 @@
+#include "ui/checks/Pruefdurchlauf.h"
+
+#include "document/KUVRADaten.h"
+#include "document/Schuelerliste.h"
+#include "rules/Pruefliste.h"
+#include "student/Schueler.h"
+
+#include <QSemaphore>
+
+namespace
+{
+// Gives the slot back however the check ends.
+class Slot
+{
+public:
+    explicit Slot(QSemaphore& semaphore)
+        : zSemaphore(semaphore)
+    {
+    }
+    ~Slot() { zSemaphore.release(); }
+    Slot(const Slot&) = delete;
+    Slot& operator=(const Slot&) = delete;
+
+private:
+    QSemaphore& zSemaphore;
+};
+} // namespace
+
+Pruefdurchlauf::Pruefdurchlauf(MengePtr schueler, std::shared_ptr<const Pruefliste> liste, QSemaphore& semaphore,
+                               QObject* eltern)
+    : Auftrag(eltern)
+    , zSchueler(std::move(schueler))
+    , zListe(std::move(liste))
+    , zSemaphore(semaphore)
+{
+    const MengePtr sortiert = KUVRADaten::alleSchueler->SortiereSchuelerMenge(*zSchueler);
+    for (qint64 i = 1; i <= sortiert->Anzahl(); ++i) {
+        bool zahl = false;
+        const qint64 id = sortiert->Element(i).toLongLong(&zahl);
+        if (zahl)
+            zReihenfolge.append(id);
+    }
+}
+
+bool Pruefdurchlauf::Schritt()
+{
+    while (zPosition < zReihenfolge.size()) {
+        const qint64 id = zReihenfolge.at(zPosition);
+        const std::shared_ptr<Schueler> schueler = KUVRADaten::alleSchueler->LiefereSchuelerbyID(id);
+        if (!schueler || !zSchueler->Enthalten(id)) {
+            // Left the set or the list since the run began: counted, not checked.
+            SetzeStand(++zPosition);
+            continue;
+        }
+        if (!zSemaphore.tryAcquire())
+            return true;
+        {
+            const Slot slot(zSemaphore);
+            schueler->Pruefen(*zListe, true);
+        }
+        ++zGeprueft;
+        SetzeStand(++zPosition);
+        emit SchuelerGeprueft(id);
+        return zPosition < zReihenfolge.size();
+    }
+    return false;
+}
