@@ -221,3 +221,13 @@ TEST_F(PruefErgebnisTest, DasErgebnisfeldSchaltetDasBearbeitenMenueUmUndGibtKopi
     Menuebefehle::SetzeEditUmschalter(nullptr);
     Menuebefehle::SetzeEintragssuche(nullptr);
 }
+
+TEST_F(PruefErgebnisTest, EinNameMitKlammernBleibtGanzUndOeffnetSeinenSchueler)
+{
+    const qint64 a = Neu(QStringLiteral("Meyer (geb. Schulz)"));
+    PruefFenster* fenster = Lauf(Satz({a}));
+    EXPECT_TRUE(fenster->TextFeld()->toPlainText().startsWith(QStringLiteral("• Meyer (geb. Schulz), Vor\n")));
+    EXPECT_EQ(Prueftextfeld::Kennung(fenster->TextFeld()->document()->firstBlock()), QString::number(a));
+    emit fenster->TextFeld()->SchuelerAngeklickt(QString::number(a));
+    EXPECT_EQ(geoeffnet, QList<qint64> {1});
+}
