@@ -1,13 +1,19 @@
 // Full check-list runs: the throughput of the rule-check window. One run
 // checks 1,000 students of realistic course paths against a small rule set
 // built in code; the others check the year group of Jahrgangsdaten.h against
-// the lists "Laufbahn" and "Zulassung" of the shipped rule file.
+// the lists "Laufbahn" and "Zulassung" of the shipped rule file; the last two
+// check the same year group in the document's student list against
+// "Laufbahn", directly and slice by slice through the check-run job, so the
+// job's own share shows beside the direct check.
 
 #include "student/PrueflingFixtur.h"
 
+#include "core/Pruefsemaphore.h"
 #include "document/BasisEinstellungen.h"
+#include "document/Schuelerliste.h"
 #include "student/AbiturFach.h"
 #include "student/Schueler.h"
+#include "ui/checks/Pruefdurchlauf.h"
 
 #include "Jahrgangsdaten.h"
 
@@ -259,8 +265,71 @@ void BM_PruefungslaufRegeldatei(benchmark::State& state)
         benchmark::Counter(static_cast<double>(schueler.size()), benchmark::Counter::kIsIterationInvariantRate);
     state.counters["Fehler je Schueler"] = static_cast<double>(fehler) / static_cast<double>(schueler.size());
 }
+// The year group entered in the document's student list, and "Laufbahn" as
+// the check-run window derives it.
+struct Dokumentumgebung
+{
+    Dokumentumgebung()
+    {
+        if (!regeln.geladen)
+            return;
+        KUVRADaten::alleSchueler = std::make_shared<Schuelerliste>();
+        for (qint64 i = 1; i <= Jahrgangsdaten::Anzahl; ++i) {
+            const SchuelerPtr s = Regelschueler(i);
+            menge->Einfuegen(s->internID);
+            KUVRADaten::alleSchueler->Ersetzen(0, s);
+        }
+        lauf = std::make_shared<Pruefliste>(Pruefliste::HauptlisteName(), Pruefliste::HauptlisteNummer, 1,
+                                            *KUVRADaten::alleSchueler->Zeigen(1)->zAktuelleAPO);
+    }
+    Regelumgebung regeln;
+    MengePtr menge = std::make_shared<Menge>();
+    std::shared_ptr<const Pruefliste> lauf;
+};
+
+Dokumentumgebung& Dokument()
+{
+    static Dokumentumgebung umgebung;
+    return umgebung;
+}
+
+void BM_LaufbahnDirekt(benchmark::State& state)
+{
+    Dokumentumgebung& umgebung = Dokument();
+    if (!umgebung.lauf) {
+        state.SkipWithError("Die Regeldatei Abitur2027.apo ließ sich nicht laden.");
+        return;
+    }
+    const Schuelerliste& liste = *KUVRADaten::alleSchueler;
+    for (auto _ : state) {
+        for (qint64 i = 1; i <= liste.AnzahlSchueler(); ++i)
+            liste.Zeigen(i)->Pruefen(*umgebung.lauf, true);
+    }
+    state.counters["Schueler/s"] =
+        benchmark::Counter(static_cast<double>(liste.AnzahlSchueler()), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BM_LaufbahnPruefdurchlauf(benchmark::State& state)
+{
+    Dokumentumgebung& umgebung = Dokument();
+    if (!umgebung.lauf) {
+        state.SkipWithError("Die Regeldatei Abitur2027.apo ließ sich nicht laden.");
+        return;
+    }
+    qint64 geprueft = 0;
+    for (auto _ : state) {
+        Pruefdurchlauf durchlauf(umgebung.menge, umgebung.lauf, Pruefsemaphore());
+        while (durchlauf.NaechsteScheibe()) {
+        }
+        geprueft = durchlauf.Geprueft();
+    }
+    state.counters["Schueler/s"] =
+        benchmark::Counter(static_cast<double>(geprueft), benchmark::Counter::kIsIterationInvariantRate);
+}
 } // namespace
 
+BENCHMARK(BM_LaufbahnDirekt)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LaufbahnPruefdurchlauf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PruefungslaufTausendSchueler)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PruefungslaufRegeldatei)->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(5000);
 

@@ -11,6 +11,7 @@
 #include "ui/core/Menuebefehle.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
@@ -36,7 +37,10 @@ QPointer<PruefEinstellungen>& Instanzzeiger()
 QGroupBox* Gruppe(const QString& titel, QWidget* eltern)
 {
     auto* box = new QGroupBox(titel, eltern);
-    box->setFont(QFont(QStringLiteral("Arial"), 12));
+    // Arial 12 on the layout's 72-dpi grid.
+    QFont schrift(QStringLiteral("Arial"));
+    schrift.setPixelSize(12);
+    box->setFont(schrift);
     return box;
 }
 } // namespace
@@ -67,19 +71,21 @@ PruefEinstellungen::PruefEinstellungen(QWidget* parent)
     auto* linksSpalte = new QVBoxLayout(links);
     zPop = new QComboBox(links);
     zPop->setObjectName(QStringLiteral("popAktuelleAPO"));
-    zPop->setFont(QFont());
+    zPop->setFont(QApplication::font());
     linksSpalte->addWidget(zPop);
     zSchuelerListe = new QListWidget(links);
     zSchuelerListe->setObjectName(QStringLiteral("PruefSchuelerListe"));
-    zSchuelerListe->setFont(QFont());
+    zSchuelerListe->setFont(QApplication::font());
     zSchuelerListe->setSelectionMode(QAbstractItemView::ExtendedSelection);
     zSchuelerListe->setUniformItemSizes(true);
-    zSchuelerListe->setStyleSheet(QStringLiteral("QListWidget::item { height: 18px; border-bottom: 1px solid "
-                                                 "#dddddd; }"));
+    // Rows of 18 pixels with a horizontal grid line under each.
+    zSchuelerListe->setStyleSheet(QStringLiteral(
+        "QListWidget::item { height: 17px; border-bottom: 1px solid #dddddd; }"
+        "QListWidget::item:selected { background: palette(highlight); color: palette(highlighted-text); }"));
     linksSpalte->addWidget(zSchuelerListe, 1);
     zAlle = new QPushButton(QStringLiteral("alle auswählen"), links);
     zAlle->setObjectName(QStringLiteral("PushAlle"));
-    zAlle->setFont(QFont());
+    zAlle->setFont(QApplication::font());
     zAlle->setAutoDefault(false);
     linksSpalte->addWidget(zAlle);
 
@@ -89,7 +95,7 @@ PruefEinstellungen::PruefEinstellungen(QWidget* parent)
     auto* rechtsSpalte = new QVBoxLayout(rechts);
     zPruefungen = new QTreeWidget(rechts);
     zPruefungen->setObjectName(QStringLiteral("PruefungenListe"));
-    zPruefungen->setFont(QFont());
+    zPruefungen->setFont(QApplication::font());
     zPruefungen->setColumnCount(1);
     zPruefungen->setHeaderHidden(true);
     zPruefungen->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -97,7 +103,7 @@ PruefEinstellungen::PruefEinstellungen(QWidget* parent)
     rechtsSpalte->addWidget(zPruefungen, 1);
     zMitWarnung = new QCheckBox(QStringLiteral("Hinweise zeigen"), rechts);
     zMitWarnung->setObjectName(QStringLiteral("CheckBoxMitWarnung"));
-    zMitWarnung->setFont(QFont());
+    zMitWarnung->setFont(QApplication::font());
     zMitWarnung->setChecked(true);
     rechtsSpalte->addWidget(zMitWarnung);
 
@@ -181,7 +187,6 @@ void PruefEinstellungen::ErzeugePruefSchuelerListe()
             continue;
         auto* zeile = new QListWidgetItem(s->Name(), zSchuelerListe);
         zeile->setData(SchuelerRolle, s->internID);
-        zeile->setSizeHint(QSize(0, 18));
     }
 }
 
@@ -205,7 +210,6 @@ void PruefEinstellungen::ErzeugePruefungenListe()
             // A plain row; the current group stays current.
             auto* zeile = new QTreeWidgetItem(zPruefungen, {name});
             zeile->setData(0, KennungRolle, QString::number(liste->Id));
-            zeile->setSizeHint(0, QSize(0, 15));
             continue;
         }
         const QString gruppentext = name.left(strich);
@@ -214,7 +218,6 @@ void PruefEinstellungen::ErzeugePruefungenListe()
         if (!gruppe || gruppe->text(0) != gruppentext) {
             gruppe = new QTreeWidgetItem(zPruefungen, {gruppentext});
             gruppe->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
-            gruppe->setSizeHint(0, QSize(0, 15));
             texte.Leeren();
             kennungen.Leeren();
         }
@@ -241,7 +244,6 @@ void PruefEinstellungen::GruppeAufgeklappt(QTreeWidgetItem* zeile)
     for (qint64 i = 1; i <= texte.Anzahl(); ++i) {
         auto* kind = new QTreeWidgetItem(zeile, {texte.Element(i)});
         kind->setData(0, KennungRolle, kennungen.Element(i));
-        kind->setSizeHint(0, QSize(0, 15));
     }
 }
 

@@ -130,8 +130,10 @@ PruefFenster::PruefFenster(qint64 pruefungsID, MengePtr schueler, std::shared_pt
 
 PruefFenster::~PruefFenster()
 {
-    if (zDurchlauf)
-        zDurchlauf->Abbrechen();
+    if (Pruefdurchlauf* lauf = zDurchlauf) {
+        zDurchlauf = nullptr;
+        lauf->Abbrechen();
+    }
 }
 
 void PruefFenster::Pruefen()

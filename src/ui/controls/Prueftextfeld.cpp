@@ -71,7 +71,8 @@ void Prueftextfeld::Absatz()
 
 void Prueftextfeld::NamenAnzeigen(const QString& eintrag)
 {
-    const qsizetype k = eintrag.indexOf(QLatin1Char('('));
+    // The identifier follows the last "(", so a name may hold brackets itself.
+    const qsizetype k = eintrag.lastIndexOf(QLatin1Char('('));
     zFormat.setForeground(Schwarz);
     zFormat.setFontPointSize(12);
     zFormat.setFontWeight(QFont::Bold);

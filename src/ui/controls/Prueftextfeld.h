@@ -30,7 +30,8 @@ public:
     void FehlerAnzeigen(const QString& meldung);
     void Zeilenvorschub();
     // The entry is name + "(" + identifier + ")"; the line shows "• " and the
-    // name. An entry without "(" shows whole and carries no identifier.
+    // name, which may hold brackets itself (the identifier follows the last
+    // "("). An entry without "(" shows whole and carries no identifier.
     void NamenAnzeigen(const QString& eintrag);
     void Leeren();
     void PruefungAnzeigen(const QString& ueberschrift);

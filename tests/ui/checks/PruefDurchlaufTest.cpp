@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <memory>
+#include <stdexcept>
 
 // The check run: slices over the members in list order, the semaphore's turn
 // taking, members leaving during the run and the window's end of run.
@@ -250,4 +251,39 @@ TEST_F(PruefDurchlaufTest, EinzelnePrueffungenAufNachrichtenOhneBalken)
     fenster->MAPODateiGeaendert();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(beobachter.isNull());
+}
+
+namespace
+{
+// A student whose check fails.
+class Kaputt : public Schueler
+{
+public:
+    Kaputt()
+        : Schueler(qint64 {1})
+    {
+    }
+    void Pruefen(const Pruefliste&, bool) override { throw std::runtime_error("Die Prüfung ist gescheitert."); }
+};
+} // namespace
+
+TEST_F(PruefDurchlaufTest, EinGescheiterterSchuelerBeendetDenLaufOhneSeinEnde)
+{
+    const qint64 a = Neu(QStringLiteral("A"));
+    auto kaputt = std::make_shared<Kaputt>();
+    kaputt->Basis->Name = QStringLiteral("B");
+    KUVRADaten::alleSchueler->Ersetzen(0, kaputt);
+    const qint64 c = Neu(QStringLiteral("C"));
+    PruefFenster* fenster = nullptr;
+    Zeuge zeuge(fenster);
+    fenster = new PruefFenster(1, Satz({a, kaputt->internID, c}), apo, true);
+    QSignalSpy geprueft(fenster->Durchlauf(), &Pruefdurchlauf::SchuelerGeprueft);
+    fenster->Durchlauf()->BisZumEnde();
+    EXPECT_EQ(dialoge->Meldungen, QStringList {QStringLiteral("Die Prüfung ist gescheitert.")});
+    EXPECT_EQ(geprueft.size(), 1);
+    EXPECT_EQ(Pruefsemaphore().available(), 1);
+    EXPECT_TRUE(fenster->ProgressBalken()->isVisible());
+    EXPECT_EQ(fenster->ProgressBalken()->value(), 1);
+    EXPECT_EQ(zeuge.Anzahl, 0);
+    EXPECT_TRUE(Von(c)->Fehlermenge(1)->Leer());
 }

@@ -5,6 +5,7 @@
 #include "ui/controls/Prueftextfeld.h"
 #include "ui/core/Menuebefehle.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QPrinter>
@@ -185,4 +186,48 @@ TEST_F(PruefErgebnisTest, AbgebrocheneSeiteneinrichtungDrucktNichts)
     EXPECT_EQ(druck->Seitendialoge, 1);
     EXPECT_EQ(druck->Druckdialoge, 0);
     TestDruckDialoge::Entfernen();
+}
+
+TEST_F(PruefErgebnisTest, DasErgebnisfeldSchaltetDasBearbeitenMenueUmUndGibtKopierenNachAuswahlFrei)
+{
+    QList<bool> umgeschaltet;
+    Menuebefehle::SetzeEditUmschalter([&](bool spezial) { umgeschaltet.append(spezial); });
+    QAction kopieren;
+    QAction drucken;
+    Menuebefehle::SetzeEintragssuche([&](const QString& name) -> QAction* {
+        if (name == QLatin1String("EditCopySpezial"))
+            return &kopieren;
+        if (name == QLatin1String("AblageDrucken"))
+            return &drucken;
+        return nullptr;
+    });
+    const qint64 a = Neu(QStringLiteral("Alpha"));
+    PruefFenster* fenster = Lauf(Satz({a}));
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster));
+    fenster->TextFeld()->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(umgeschaltet, QList<bool> {true});
+    drucken.setEnabled(false);
+    Menuebefehle::FensterMenueEreignis(fenster);
+    EXPECT_TRUE(drucken.isEnabled());
+    EXPECT_FALSE(kopieren.isEnabled());
+    fenster->TextFeld()->selectAll();
+    Menuebefehle::FensterMenueEreignis(fenster);
+    EXPECT_TRUE(kopieren.isEnabled());
+    fenster->CheckBoxMitWarnung()->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(umgeschaltet, (QList<bool> {true, false}));
+    Menuebefehle::SetzeEditUmschalter(nullptr);
+    Menuebefehle::SetzeEintragssuche(nullptr);
+}
+
+TEST_F(PruefErgebnisTest, EinNameMitKlammernBleibtGanzUndOeffnetSeinenSchueler)
+{
+    const qint64 a = Neu(QStringLiteral("Meyer (geb. Schulz)"));
+    PruefFenster* fenster = Lauf(Satz({a}));
+    EXPECT_TRUE(fenster->TextFeld()->toPlainText().startsWith(QStringLiteral("• Meyer (geb. Schulz), Vor\n")));
+    EXPECT_EQ(Prueftextfeld::Kennung(fenster->TextFeld()->document()->firstBlock()), QString::number(a));
+    emit fenster->TextFeld()->SchuelerAngeklickt(QString::number(a));
+    EXPECT_EQ(geoeffnet, QList<qint64> {1});
 }
