@@ -254,6 +254,8 @@ private:
     mutable qint64 zMarkierbarFuer = -1;
 
     std::vector<Zaehlgrenze> zZaehlgrenzen;
+    // The candidates of the search, held by value for its inner loop.
+    std::vector<Kandidat> zKandidaten;
     // Per candidate position the bounds whose pattern holds the candidate.
     std::vector<std::vector<size_t>> zGrenzenVon;
     // Per goal of the marking list the position of its count bound; -1 none.

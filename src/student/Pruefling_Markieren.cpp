@@ -177,6 +177,7 @@ bool Pruefling::Markiere(qint64 liste, bool vonVorn)
     zZaehlziele.clear();
     zMusterziele.clear();
     zGrenzenVon.clear();
+    zKandidaten.clear();
     zZieleGehalten = false;
     if (bester < 0)
         return false;
@@ -382,6 +383,9 @@ void Pruefling::ZaehlgrenzenAnlegen()
         else
             zMusterziele.push_back(ziel);
     }
+    zKandidaten.clear();
+    for (qint64 a = 0; a <= letzter; ++a)
+        zKandidaten.push_back(*zKandidatenliste->Zeigen(a));
     zGrenzenVon.assign(static_cast<size_t>(letzter + 1), {});
     for (size_t g = 0; g < zZaehlgrenzen.size(); ++g)
         for (size_t a = 0; a < zGrenzenVon.size(); ++a)
@@ -426,7 +430,8 @@ void Pruefling::Versuche(qint64 a, qint64 rest, qint64 aktuell, qint64& bester)
     // can meet a bound at all.
     if (!Lohnend(a, aktuell, bester))
         return;
-    const Kandidat& kandidat = *zKandidatenliste->Zeigen(a);
+    const KandidatPtr gezeigt = zZieleGehalten ? nullptr : zKandidatenliste->Zeigen(a);
+    const Kandidat& kandidat = gezeigt ? *gezeigt : zKandidaten[static_cast<size_t>(a)];
     const auto zaehlen = [this, a](qint64 schritt) {
         if (static_cast<size_t>(a) < zGrenzenVon.size())
             for (const size_t g : zGrenzenVon[static_cast<size_t>(a)])
