@@ -236,6 +236,9 @@ bool Kursraster::MarkierungOK(const Menge& markierungen) const
 
 Kursrastercache& APOGost::Filtercache() const
 {
+    // The check thread and the window may ask for it first at once.
+    static QMutex anlegen;
+    const QMutexLocker sperre(&anlegen);
     if (!zFiltercache.cache)
         zFiltercache.cache = std::make_shared<Kursrastercache>();
     return *zFiltercache.cache;

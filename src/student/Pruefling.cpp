@@ -392,7 +392,8 @@ bool Pruefling::KursZugelassen(const Filter& filter, const Fachbits& faecher, qi
     const qint64 position = zZeilen[static_cast<size_t>(zeile)].position;
     if (!kurs || !kurs->vorhanden || position < 0 || !faecher.test(static_cast<size_t>(position)))
         return false;
-    if (!filter.MarkierungOK(kurs->Markierung ? kurs->Markierung->Ausgeben() : QString()))
+    // A filter without marking groups admits every marking.
+    if (!filter.mark.empty() && !filter.MarkierungOK(kurs->Markierung ? kurs->Markierung->Ausgeben() : QString()))
         return false;
     const Kursraster& raster = filter.raster;
     return raster.ImBereich(Notenwert(zeile, *kurs, h), raster.MinNote, raster.MaxNote);
@@ -414,7 +415,8 @@ Pruefling::Fachbits Pruefling::FilterBits(const Filter& filter)
             if (p < 0 || !zugelassen.test(static_cast<size_t>(p)))
                 continue;
             const FachDaten* fach = zFaecher[static_cast<size_t>(i)];
-            if (filter.MarkierungOK(fach->Fachmarkierung ? fach->Fachmarkierung->Ausgeben() : QString()))
+            if (filter.mark.empty() ||
+                filter.MarkierungOK(fach->Fachmarkierung ? fach->Fachmarkierung->Ausgeben() : QString()))
                 ergebnis.set(static_cast<size_t>(p));
         }
         return ergebnis;

@@ -225,8 +225,8 @@ private:
     // the remaining candidates must still be able to supply it.
     struct Zaehlgrenze
     {
-        std::vector<bool> imRaster; // per candidate position
-        std::vector<qint64> danach; // candidates of the pattern from a position on
+        std::vector<unsigned char> imRaster; // per candidate position: 1 in the pattern
+        std::vector<qint64> danach;          // candidates of the pattern from a position on
         // For the cap: the candidates of value above 0 in the pattern before
         // a position, the prefix sums of their values, and the sum of the
         // values outside the pattern from a position on.
@@ -254,6 +254,10 @@ private:
     mutable qint64 zMarkierbarFuer = -1;
 
     std::vector<Zaehlgrenze> zZaehlgrenzen;
+    // The candidates of the search, held by value for its inner loop.
+    std::vector<Kandidat> zKandidaten;
+    // Per candidate position the bounds whose pattern holds the candidate.
+    std::vector<std::vector<size_t>> zGrenzenVon;
     // Per goal of the marking list the position of its count bound; -1 none.
     std::vector<qint64> zZielGrenze;
     // The open goals of the marking list for the search's inner loop: those

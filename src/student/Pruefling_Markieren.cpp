@@ -176,6 +176,8 @@ bool Pruefling::Markiere(qint64 liste, bool vonVorn)
     zZielGrenze.clear();
     zZaehlziele.clear();
     zMusterziele.clear();
+    zGrenzenVon.clear();
+    zKandidaten.clear();
     zZieleGehalten = false;
     if (bester < 0)
         return false;
@@ -354,7 +356,7 @@ void Pruefling::ZaehlgrenzenAnlegen()
             const Kandidat& k = *zKandidatenliste->Zeigen(a);
             const bool drin = muster.hatLoch(k.FachNr, k.Semester);
             const auto i = static_cast<size_t>(a);
-            grenze.imRaster[i] = drin;
+            grenze.imRaster[i] = drin ? 1 : 0;
             grenze.danach[i] = grenze.danach[i + 1] + (drin ? 1 : 0);
             grenze.summeAusser[i] = grenze.summeAusser[i + 1] + (!drin && k.Wert > 0 ? k.Wert : 0);
         }
@@ -381,6 +383,14 @@ void Pruefling::ZaehlgrenzenAnlegen()
         else
             zMusterziele.push_back(ziel);
     }
+    zKandidaten.clear();
+    for (qint64 a = 0; a <= letzter; ++a)
+        zKandidaten.push_back(*zKandidatenliste->Zeigen(a));
+    zGrenzenVon.assign(static_cast<size_t>(letzter + 1), {});
+    for (size_t g = 0; g < zZaehlgrenzen.size(); ++g)
+        for (size_t a = 0; a < zGrenzenVon.size(); ++a)
+            if (zZaehlgrenzen[g].imRaster[a])
+                zGrenzenVon[a].push_back(g);
     zZieleGehalten = true;
 }
 
@@ -420,11 +430,12 @@ void Pruefling::Versuche(qint64 a, qint64 rest, qint64 aktuell, qint64& bester)
     // can meet a bound at all.
     if (!Lohnend(a, aktuell, bester))
         return;
-    const Kandidat& kandidat = *zKandidatenliste->Zeigen(a);
+    const KandidatPtr gezeigt = zZieleGehalten ? nullptr : zKandidatenliste->Zeigen(a);
+    const Kandidat& kandidat = gezeigt ? *gezeigt : zKandidaten[static_cast<size_t>(a)];
     const auto zaehlen = [this, a](qint64 schritt) {
-        for (Zaehlgrenze& grenze : zZaehlgrenzen)
-            if (grenze.imRaster[static_cast<size_t>(a)])
-                grenze.gewaehlt += schritt;
+        if (static_cast<size_t>(a) < zGrenzenVon.size())
+            for (const size_t g : zGrenzenVon[static_cast<size_t>(a)])
+                zZaehlgrenzen[g].gewaehlt += schritt;
     };
     zArbeitsmuster->NeuesLoch(kandidat.FachNr, kandidat.Semester);
     zaehlen(1);
