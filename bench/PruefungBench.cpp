@@ -7,6 +7,7 @@
 // job's own share shows beside the direct check.
 
 #include "student/PrueflingFixtur.h"
+#include "student/Regelschueler.h"
 
 #include "core/Pruefsemaphore.h"
 #include "document/BasisEinstellungen.h"
@@ -144,85 +145,6 @@ void BM_PruefungslaufTausendSchueler(benchmark::State& state)
 
 namespace
 {
-// The year group's subjects, with art and social science added as the
-// regulation demands them: advanced courses, written and oral Abitur subjects
-// vary from student to student, the points from course to course.
-struct Abiturwahl
-{
-    std::array<const char*, 4> faecher; // advanced courses first, then the third and fourth Abitur subject
-};
-const Abiturwahl Wahlen[] = {
-    {{"M", "E", "BI", "GE"}}, {{"D", "E", "M", "EK"}},  {{"E", "BI", "D", "GE"}},
-    {{"M", "PH", "E", "GE"}}, {{"D", "BI", "M", "EK"}}, {{"E", "GE", "M", "BI"}},
-};
-
-SchuelerPtr Regelschueler(qint64 i)
-{
-    const APODatei& datei = *KUVRADaten::APODaten;
-    const Abiturwahl& wahl = Wahlen[i % std::size(Wahlen)];
-    auto s = std::make_shared<Schueler>(1);
-    s->Basis->Name = QStringLiteral("Nachname%1").arg(i);
-    s->Basis->Vornamen = QStringLiteral("Vorname");
-    s->Laufbahn = std::make_shared<LaufbahnDaten>();
-    const QStringList faecher = Jahrgangsdaten::Faecher + QStringList {QStringLiteral("KU"), QStringLiteral("SW")};
-    for (qsizetype f = 0; f < faecher.size(); ++f) {
-        const QString kuerzel = faecher.at(f);
-        const auto rolle = std::find(wahl.faecher.begin(), wahl.faecher.end(), kuerzel) - wahl.faecher.begin();
-        auto fach = std::make_shared<FachDaten>(kuerzel, std::make_shared<Menge>());
-        // Ten subjects and art in Q1 go on into the qualification phase, as
-        // with most students: one of physics, chemistry and geography (the
-        // Abitur subject where there is one), Latin never.
-        const auto inWahl = [&wahl](const char* k) {
-            return std::find_if(wahl.faecher.begin(), wahl.faecher.end(),
-                                [k](const char* w) { return std::strcmp(w, k) == 0; }) != wahl.faecher.end();
-        };
-        const char* zusatz = inWahl("PH") ? "PH" : inWahl("EK") ? "EK" : i % 2 ? "PH" : "CH";
-        qint64 bis = Jahrgangsdaten::Halbjahre;
-        if (kuerzel == QLatin1String("L") ||
-            ((kuerzel == QLatin1String("PH") || kuerzel == QLatin1String("CH") || kuerzel == QLatin1String("EK")) &&
-             kuerzel != QLatin1String(zusatz)))
-            bis = 2;
-        if (kuerzel == QLatin1String("KU"))
-            bis = 4;
-        const bool schriftlichEF = kuerzel == QLatin1String("D") || kuerzel == QLatin1String("M") ||
-            kuerzel == QLatin1String("E") || kuerzel == QLatin1String("BI");
-        for (qint64 h = 1; h <= Jahrgangsdaten::Halbjahre; ++h) {
-            auto kurs = std::make_shared<Kurs>();
-            kurs->vorhanden = h <= bis;
-            if (kurs->vorhanden)
-                kurs->Note = datei.NotensystemVonHalbjahr(h)->WertToKuerzel(6 + (i + 3 * f + h) % 9);
-            QString markierung = QStringLiteral("0");
-            if (h <= 2) {
-                if (schriftlichEF)
-                    markierung = QStringLiteral("0,5");
-            } else if (rolle < 2) {
-                markierung = QStringLiteral("%1,5").arg(rolle + 1);
-            } else if (rolle == 2) {
-                markierung = QStringLiteral("0,3,5");
-            } else if (rolle == 3) {
-                markierung = h < 6 ? QStringLiteral("0,4,5") : QStringLiteral("0,4");
-            } else if (h <= 4 && kuerzel == QLatin1String("E")) {
-                markierung = QStringLiteral("0,5");
-            }
-            kurs->Markierung->Setzen(markierung);
-            fach->KursEintragen(h, kurs);
-        }
-        s->Laufbahn->FachdatenAnfuegen(fach);
-    }
-    for (const auto& [fach, von] : {std::pair {"E", 5}, std::pair {"F", 7}, std::pair {"L", 7}}) {
-        auto kurs = std::make_shared<SprachKurs>(QString::fromLatin1(fach));
-        kurs->SIVon = von;
-        kurs->SIBis = 10;
-        s->Basis->Sprachen->Anfuegen(kurs);
-    }
-    const auto abi = datei.NotensystemVonHalbjahr(7);
-    for (qint64 k = 1; k <= 4; ++k) {
-        const AbiturFachPtr fach = s->Abitur->LiefereAbiturfach(k);
-        fach->Kuerzel = QString::fromLatin1(wahl.faecher.at(static_cast<size_t>(k - 1)));
-        fach->NoteSchriftlich = abi->WertToKuerzel(4 + (i + k) % 11);
-    }
-    return s;
-}
 
 // The shipped rule file of the year group 2027, from the build's "APO" folder.
 struct Regelumgebung
@@ -247,7 +169,7 @@ void BM_PruefungslaufRegeldatei(benchmark::State& state)
     }
     std::vector<SchuelerPtr> schueler;
     for (qint64 i = 1; i <= state.range(0); ++i)
-        schueler.push_back(Regelschueler(i));
+        schueler.push_back(Regelschueler::Neu(i));
     const Menge listen(QStringLiteral(",1,8,"));
     const Pruefliste lauf(Pruefliste::HauptlisteName(), Pruefliste::HauptlisteNummer, listen,
                           *schueler.front()->zAktuelleAPO);
@@ -275,7 +197,7 @@ struct Dokumentumgebung
             return;
         KUVRADaten::alleSchueler = std::make_shared<Schuelerliste>();
         for (qint64 i = 1; i <= Jahrgangsdaten::Anzahl; ++i) {
-            const SchuelerPtr s = Regelschueler(i);
+            const SchuelerPtr s = Regelschueler::Neu(i);
             menge->Einfuegen(s->internID);
             KUVRADaten::alleSchueler->Ersetzen(0, s);
         }
