@@ -21,8 +21,9 @@ BlockSolver::BlockSolver(Codierer& codierer, QWidget* parent)
     zMeldung->setObjectName(QStringLiteral("LabelMeldung"));
     zMeldung->setGeometry(20, 20, 350, 33);
     zMeldung->setAlignment(Qt::AlignCenter);
+    // The design measures in pixels, its 18 points included.
     QFont schrift = zMeldung->font();
-    schrift.setPointSize(18);
+    schrift.setPixelSize(18);
     zMeldung->setFont(schrift);
     QPalette farben = zMeldung->palette();
     farben.setColor(QPalette::WindowText, Qt::black);
@@ -88,6 +89,8 @@ void BlockSolver::Fertig(const SATErgebnis& ergebnis)
 {
     if (!ergebnis.Meldung.isEmpty()) {
         zMeldung->setText(ergebnis.Meldung);
+        // A long refusal does not fit the line; the whole text stays at hand.
+        zMeldung->setToolTip(ergebnis.Meldung);
     } else if (ergebnis.Antwort == 10) {
         ergebnis.Eintragen(zCodierer);
         Sprachausgabe::Sprechen(Loesungstext());

@@ -131,8 +131,9 @@ VorgabenDialog::VorgabenDialog(Teilblockung& teilblockung, const Entwurf& entwur
     zUeberschrift->setObjectName(QStringLiteral("LabelUeberschrift"));
     zUeberschrift->setGeometry(20, 20, 590, 33);
     zUeberschrift->setAlignment(Qt::AlignCenter);
+    // The design measures in pixels, its 18 points included.
     QFont gross = zUeberschrift->font();
-    gross.setPointSize(18);
+    gross.setPixelSize(18);
     zUeberschrift->setFont(gross);
     zAnker->Binden(zUeberschrift, Kantenanker::Links | Kantenanker::Oben | Kantenanker::Rechts);
 
@@ -307,10 +308,11 @@ void VorgabenDialog::PushButtonAbbruch_Pressed()
 
 bool VorgabenDialog::PaintCellBackground(QPainter& g, qint64 zeile, qint64 spalte, const QRect& rechteck, QStyle::State)
 {
-    // Only the "max" cells have a background: red when the check marked
-    // them. No cell shows a selection highlight.
-    if (spalte == VorgabenKursModell::SpalteMax && zeile < zModell->Zeilenzahl())
-        g.fillRect(rechteck, zModell->Markiert(zeile) ? QColor(0xFF, 0, 0) : QColor(0xFF, 0xFF, 0xFF));
+    // The "max" cells are red when the check marked them; every other cell
+    // is white. No cell shows a selection highlight.
+    const bool rot =
+        spalte == VorgabenKursModell::SpalteMax && zeile < zModell->Zeilenzahl() && zModell->Markiert(zeile);
+    g.fillRect(rechteck, rot ? QColor(0xFF, 0, 0) : QColor(0xFF, 0xFF, 0xFF));
     return true;
 }
 

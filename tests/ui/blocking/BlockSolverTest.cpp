@@ -197,3 +197,23 @@ TEST_F(BlockSolverTest, TheModalEntryAnswersWhetherTheStoreWasSolved)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(BlockSolverTest, BilderFuerEinenBlickVonHand)
+{
+    const QString ziel = qEnvironmentVariable("KUVRA_FENSTER_ANSICHT");
+    if (ziel.isEmpty())
+        GTEST_SKIP() << "KUVRA_FENSTER_ANSICHT not set";
+    Codierer c;
+    BlockSolver fenster(c);
+    fenster.show();
+    QTest::qWait(50);
+    EXPECT_TRUE(fenster.grab().save(ziel + QStringLiteral("-blocksolver.png")));
+    Rechnen(fenster);
+    QTest::qWait(50);
+    EXPECT_TRUE(fenster.grab().save(ziel + QStringLiteral("-blocksolver-fertig.png")));
+}
+
+} // namespace

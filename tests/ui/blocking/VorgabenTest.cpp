@@ -359,3 +359,33 @@ TEST(VerteilungsVorgaben, MarksOverfullGroupsAsTheBlockingDialogDoes)
 }
 
 } // namespace
+
+namespace
+{
+
+// Pictures of both constraint dialogs and of the solver window for a look by
+// hand under a real X server: KUVRA_FENSTER_ANSICHT names the file prefix.
+TEST(VorgabenAnsicht, BilderDerDialogeFuerEinenBlickVonHand)
+{
+    const QString ziel = qEnvironmentVariable("KUVRA_FENSTER_ANSICHT");
+    if (ziel.isEmpty())
+        GTEST_SKIP() << "KUVRA_FENSTER_ANSICHT not set";
+    Teilblockung t(QStringLiteral("T"), 1, 4);
+    Gruppe(t, QStringLiteral("D"), 50, {20, 25});
+    Gruppe(t, QStringLiteral("E"), 90, {-1, -1, -1});
+    Gruppe(t, QStringLiteral("M"), 40, {-1, -1});
+    BlockVorgaben b(t, 0, 3, 29, true, true);
+    b.show();
+    QTest::qWait(50);
+    EXPECT_TRUE(b.grab().save(ziel + QStringLiteral("-blockvorgaben.png")));
+    QTest::mouseClick(b.PushButtonStart(), Qt::LeftButton);
+    b.ListBoxKurse()->ZeileAuswaehlen(1);
+    QTest::qWait(50);
+    EXPECT_TRUE(b.grab().save(ziel + QStringLiteral("-blockvorgaben-geprueft.png")));
+    VerteilungsVorgaben v(t, 3, -1, false);
+    v.show();
+    QTest::qWait(50);
+    EXPECT_TRUE(v.grab().save(ziel + QStringLiteral("-verteilungsvorgaben.png")));
+}
+
+} // namespace
