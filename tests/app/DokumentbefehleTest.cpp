@@ -20,6 +20,10 @@
 #include "ui/blocking/BlockFenster.h"
 #include "ui/core/Einzelfenster.h"
 #include "ui/core/Seitenpanel.h"
+#include "ui/student/DatenSeite.h"
+#include "ui/student/Schuelerfenster.h"
+
+#include <QLineEdit>
 
 #include <QFile>
 #include <QPointer>
@@ -210,4 +214,41 @@ TEST_F(DokumentbefehleTest, BlockenOeffnetDasEineBlockungsfenster)
     EXPECT_TRUE(fenster.isNull());
     App().MenueAktualisieren();
     EXPECT_TRUE(Aktiv(QStringLiteral("OrgaBlocken")));
+}
+
+TEST_F(DokumentbefehleTest, NeuerSchuelerUeberDasMenueErscheintInDerGesamtliste)
+{
+    App().initialisiert = true;
+    App().DocumentOpened(QString());
+    Rec->SpeicherAntworten = {Pfad(QStringLiteral("Schule"))};
+    Rec->DateiAntworten = {Regeldatei()};
+    App().Befehl(QStringLiteral("AblageNeu"));
+    ASSERT_EQ(Nachrichtenzentrum::AnzahlFenster(), 1);
+    auto* liste = dynamic_cast<Gesamtliste*>(Nachrichtenzentrum::Fenster(0));
+    ASSERT_NE(liste, nullptr);
+    const qint64 zeilen = liste->Liste()->Modell()->Zeilenzahl();
+
+    // "Schüler › Neu", a name typed, "Sichern".
+    App().Befehl(QStringLiteral("DatenEingeben"));
+    ASSERT_EQ(Nachrichtenzentrum::AnzahlFenster(), 2) << Rec->Meldungen.join("\n").toStdString();
+    auto* fenster = dynamic_cast<Schuelerfenster*>(Nachrichtenzentrum::Fenster(1));
+    ASSERT_NE(fenster, nullptr);
+    QTest::keyClicks(fenster->Daten()->EditName(), QStringLiteral("Albers"));
+    QTest::keyClicks(fenster->Daten()->EditKennung(), QStringLiteral("4711"));
+    fenster->zToolSichern->trigger();
+    EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 1);
+    EXPECT_EQ(liste->Liste()->Modell()->Zeilenzahl(), zeilen + 1);
+    EXPECT_EQ(liste->Inhalt().SchuelerName(zeilen), QStringLiteral("Albers, "));
+    EXPECT_FALSE(fenster->zToolSichern->isEnabled());
+    EXPECT_TRUE(KUVRADaten::aktuelleDatei->Geaendert);
+
+    // Return on the row opens the student in a window of its own.
+    liste->Liste()->selectRow(int(zeilen));
+    liste->activeRow = zeilen;
+    QTest::keyClick(liste->Liste(), Qt::Key_Return);
+    ASSERT_EQ(Nachrichtenzentrum::AnzahlFenster(), 3);
+    auto* zweites = dynamic_cast<Schuelerfenster*>(Nachrichtenzentrum::Fenster(2));
+    ASSERT_NE(zweites, nullptr);
+    EXPECT_EQ(zweites->windowTitle(), QStringLiteral("Schüler: Albers, "));
+    EXPECT_EQ(zweites->Steuerung().zIndex, 1);
 }
