@@ -28,6 +28,8 @@
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QDialog>
 
 namespace
 {
@@ -85,14 +87,22 @@ TEST_F(DokumentbefehleTest, NeuSichernUnterUndOeffnenUeberDasMenue)
     EXPECT_TRUE(FensterTitel().startsWith(QStringLiteral("Schule - Gesamtliste"))) << FensterTitel().toStdString();
     ASSERT_NE(App().HauptfensterObjekt(), nullptr);
     EXPECT_FALSE(App().HauptfensterObjekt()->isVisible());
-    // "Gesamtliste" opens one more each time; with Option it would open the
-    // settings dialog, which is still to come.
+    // "Gesamtliste" opens one more each time; with Option it opens the
+    // settings dialog, here cancelled.
     App().Befehl(QStringLiteral("DatenGesamtliste"));
     EXPECT_EQ(Nachrichtenzentrum::AnzahlFenster(), 2);
     App().SetzeTastenquelle([] { return Qt::KeyboardModifiers(Qt::AltModifier); });
     Rec->Meldungen.clear();
+    QString dialogTitel;
+    QTimer::singleShot(0, [&dialogTitel] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            dialogTitel = dialog->windowTitle();
+            dialog->reject();
+        }
+    });
     App().Befehl(QStringLiteral("DatenGesamtliste"));
     App().SetzeTastenquelle({});
+    EXPECT_EQ(dialogTitel, QStringLiteral("Gesamtliste - Einstellen"));
     EXPECT_EQ(Nachrichtenzentrum::AnzahlFenster(), 2);
 
     // The list in front: printing is enabled, and with the focus in the list
@@ -115,7 +125,7 @@ TEST_F(DokumentbefehleTest, NeuSichernUnterUndOeffnenUeberDasMenue)
     EXPECT_TRUE(Aktiv(QStringLiteral("EditClearSpezial")));
     EXPECT_TRUE(Aktiv(QStringLiteral("EditCopySpezial")));
     KUVRADaten::aktuelleDatei->Geaendert = false;
-    EXPECT_EQ(Rec->Meldungen, QStringList({QStringLiteral("Diese Funktion ist noch nicht verfügbar.")}));
+    EXPECT_TRUE(Rec->Meldungen.isEmpty());
     App().MenueAktualisieren();
     EXPECT_FALSE(Aktiv(QStringLiteral("AblageSichern")));
     EXPECT_TRUE(Aktiv(QStringLiteral("AblageSichernUnter")));
