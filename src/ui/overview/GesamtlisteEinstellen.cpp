@@ -69,8 +69,9 @@ void GesamtlisteEinstellen::Aufbauen()
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(423, 492);
+    // The layout's sizes are screen points of 1/72 inch, one pixel each.
     QFont arial(QStringLiteral("Arial"));
-    arial.setPointSize(12);
+    arial.setPixelSize(12);
     setFont(arial);
     const QPoint o(0, 0);
 

@@ -3,16 +3,22 @@
 #include "student/Basisdaten.h"
 #include "student/Schueler.h"
 
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 
 namespace
 {
+// The layout gives places from the window's content area; the page begins
+// inside the tab panel (20, 20) below its tab bar.
+constexpr int kSeiteLinks = 21;
+constexpr int kSeiteOben = 44;
+
 template <class W>
 W* Platzieren(W* w, const char* name, int x, int y, int breite, int hoehe)
 {
     w->setObjectName(QLatin1String(name));
-    w->setGeometry(x, y, breite, hoehe);
+    w->setGeometry(x - kSeiteLinks, y - kSeiteOben, breite, hoehe);
     return w;
 }
 } // namespace
@@ -20,7 +26,10 @@ W* Platzieren(W* w, const char* name, int x, int y, int breite, int hoehe)
 DatenSeite::DatenSeite(const bool& initLaeuft, QWidget* parent)
     : SchuelerSeite(QStringLiteral("Daten"), initLaeuft, parent)
 {
-    // Places as in the window's layout, from the top-left corner of the page.
+    // Sizes are screen points of 1/72 inch, one pixel each.
+    QFont schrift = font();
+    schrift.setPixelSize(12);
+    setFont(schrift);
     Platzieren(new QLabel(QStringLiteral("Name"), this), "DStaticName", 41, 60, 80, 15);
     zEditName = Platzieren(new QLineEdit(this), "EditName", 41, 75, 350, 25);
     Platzieren(new QLabel(QStringLiteral("Vornamen"), this), "DStaticVorname", 41, 100, 80, 15);

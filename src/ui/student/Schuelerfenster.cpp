@@ -12,8 +12,10 @@
 #include "ui/student/DatenSeite.h"
 #include "ui/student/SchuelerSeite.h"
 
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace
@@ -90,6 +92,12 @@ void Schuelerfenster::Aufbauen()
     zPanel = new QTabWidget(inhalt);
     zPanel->setObjectName(QStringLiteral("Panel"));
     zPanel->setGeometry(20, 20, 772, 547);
+    // All twelve captions fit the panel's width without scroll buttons.
+    QFont reiter = zPanel->font();
+    reiter.setPixelSize(11);
+    zPanel->tabBar()->setFont(reiter);
+    zPanel->tabBar()->setElideMode(Qt::ElideNone);
+    zPanel->setUsesScrollButtons(false);
     for (qint64 i = 0; i < SchuelerfensterSteuerung::Seitenzahl; ++i) {
         SchuelerSeite* seite = nullptr;
         if (i == SchuelerfensterSteuerung::Daten) {
