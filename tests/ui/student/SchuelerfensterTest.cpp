@@ -170,3 +170,39 @@ TEST_F(SchuelerfensterTest, FremdeNoteWirdUebernommenUndEigeneAenderungenBleiben
     EXPECT_EQ(f->Steuerung().derSchueler->Basis->Vornamen, QStringLiteral("Vera"));
     EXPECT_TRUE(f->zToolSichern->isEnabled());
 }
+
+TEST_F(SchuelerfensterTest, AltZeigtAufDerLaufbahnDieZweiteBedeutungDerWerkzeuge)
+{
+    VieleSchueler(1);
+    auto* f = Schuelerfenster::Oeffnen(1);
+    f->Panel()->setCurrentIndex(SchuelerfensterSteuerung::Texte);
+    QTest::keyClick(f, Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(f->zToolLoeschen->text(), QStringLiteral("Löschen"));
+    f->Panel()->setCurrentIndex(SchuelerfensterSteuerung::Laufbahn);
+    f->zToolLoeschen->trigger();
+    QTest::keyClick(f, Qt::Key_A);
+    EXPECT_EQ(f->zToolLoeschen->text(), QStringLiteral("Löschen"));
+    QTest::keyClick(f, Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(f->zToolLoeschen->text(), QStringLiteral("Rückgängig"));
+    f->zToolNoten->trigger();
+    QTest::keyClick(f, Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(f->zToolNoten->text(), QStringLiteral("Löschen"));
+}
+
+TEST_F(SchuelerfensterTest, SchliessenMitAenderungenFragtUndBleibtBeiNein)
+{
+    VieleSchueler(1);
+    QPointer<Schuelerfenster> f = Schuelerfenster::Oeffnen(1);
+    f->Daten()->EditName()->setText(QStringLiteral("Anders"));
+    f->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(f.isNull());
+    ASSERT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(rec->Anfragen[0].Titel, QStringLiteral("Sichern"));
+    rec->Antworten = {DialogKnopf::Alternativ};
+    f->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(f.isNull());
+    EXPECT_EQ(NameAn(1), QStringLiteral("Name01"));
+    EXPECT_EQ(Nachrichtenzentrum::AnzahlFenster(), 0);
+}
