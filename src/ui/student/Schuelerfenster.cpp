@@ -9,8 +9,19 @@
 #include "document/KUVRADaten.h"
 #include "student/Schueler.h"
 #include "ui/core/ToolbarVorlage.h"
+#include "ui/student/AbiturSeite.h"
 #include "ui/student/DatenSeite.h"
+#include "ui/student/FehlstundenSeite.h"
+#include "ui/student/KlausurSeite.h"
+#include "ui/student/KurseSeite.h"
+#include "ui/student/LaufbahnSeite.h"
+#include "ui/student/PlanSeite.h"
+#include "ui/student/PruefenSeite.h"
 #include "ui/student/SchuelerSeite.h"
+#include "ui/student/SprachenSeite.h"
+#include "ui/student/TexteSeite.h"
+#include "ui/student/ZeugnisSeite.h"
+#include "ui/student/ZulassungSeite.h"
 
 #include <QFont>
 #include <QLabel>
@@ -98,14 +109,20 @@ void Schuelerfenster::Aufbauen()
     zPanel->tabBar()->setFont(reiter);
     zPanel->tabBar()->setElideMode(Qt::ElideNone);
     zPanel->setUsesScrollButtons(false);
-    for (qint64 i = 0; i < SchuelerfensterSteuerung::Seitenzahl; ++i) {
-        SchuelerSeite* seite = nullptr;
-        if (i == SchuelerfensterSteuerung::Daten) {
-            zDaten = new DatenSeite(InitLaeuft);
-            seite = zDaten;
-        } else {
-            seite = new SchuelerSeite(SchuelerfensterSteuerung::Titel(i), InitLaeuft);
-        }
+    zDaten = new DatenSeite(InitLaeuft);
+    const QList<SchuelerSeite*> seiten {zDaten,
+                                        new LaufbahnSeite(InitLaeuft),
+                                        new KurseSeite(InitLaeuft),
+                                        new ZulassungSeite(InitLaeuft),
+                                        new AbiturSeite(InitLaeuft),
+                                        new PruefenSeite(InitLaeuft),
+                                        new TexteSeite(InitLaeuft),
+                                        new FehlstundenSeite(InitLaeuft),
+                                        new PlanSeite(InitLaeuft),
+                                        new KlausurSeite(InitLaeuft),
+                                        new ZeugnisSeite(InitLaeuft),
+                                        new SprachenSeite(InitLaeuft)};
+    for (SchuelerSeite* seite : seiten) {
         connect(seite, &SchuelerSeite::Geaendert, this, &Schuelerfenster::Geaendert);
         zSeiten.append(seite);
         zPanel->addTab(seite, seite->Titel());
