@@ -17,7 +17,6 @@ namespace
 constexpr const char* kPlatzhalter[] = {
     "AblageFormular",         // the form designer
     "BearbeitenVorgaben",     // the program settings window
-    "DatenEingeben",          // the student window for a new student
     "OrgaKursListen",         // the list templates and the course-list dialog
     "DruckenFormular",        // the form print window
     "DruckenKursliste",       // the list templates and the course-list dialog

@@ -9,7 +9,10 @@
 #include "app/Menue.h"
 #include "core/Nachrichtenzentrum.h"
 #include "ui/blocking/Blockungsbefehle.h"
+#include "ui/checks/PruefFenster.h"
 #include "ui/checks/Pruefbefehle.h"
+#include "ui/student/SchuelerfensterOeffner.h"
+#include "ui/student/Schuelerfensterbefehle.h"
 #include "ui/core/Menuebefehle.h"
 
 #include <QAction>
@@ -172,11 +175,19 @@ void KUVRA::ApplicationAddMenuHandlers()
     Anwendungsbefehle::Binden();
     Blockungsbefehle::Binden();
     Gesamtlistenbefehle::Binden([] { return App().Tasten().testFlag(Qt::AltModifier); });
-    // Every opened or created document shows its overall list; the rows open
-    // the student and forecast windows, which are still to come.
+    // Every opened or created document shows its overall list.
     KUVRADaten::SetzeNachDemOeffnen(&Gesamtlistenbefehle::NachDemOeffnen);
-    Gesamtliste::SetzeOeffner([](Gesamtliste::Ziel, qint64) { Anwendungsbefehle::NochNichtVerfuegbar(); });
+    Schuelerfensterbefehle::Binden();
+    // The overall list opens student windows; the forecast window is still to come.
+    Gesamtliste::SetzeOeffner([](Gesamtliste::Ziel ziel, qint64 position) {
+        if (ziel == Gesamtliste::Ziel::Schuelerfenster)
+            SchuelerfensterOeffner::Oeffnen(position);
+        else
+            Anwendungsbefehle::NochNichtVerfuegbar();
+    });
     Pruefbefehle::Binden();
+    // A click on a student in a check run's results opens his window.
+    PruefFenster::SetzeSchuelerOeffner([](qint64 position) { SchuelerfensterOeffner::Oeffnen(position); });
 }
 
 // ---- enabling ----------------------------------------------------------------
@@ -337,7 +348,7 @@ bool KUVRA::_DatenGesamtliste_Action()
 
 bool KUVRA::_DatenEingeben_Action()
 {
-    return Anwendungsbefehle::NochNichtVerfuegbar();
+    return Schuelerfensterbefehle::DatenEingeben();
 }
 
 bool KUVRA::_OrgaKursListen_Action()

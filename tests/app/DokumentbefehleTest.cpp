@@ -20,10 +20,16 @@
 #include "ui/blocking/BlockFenster.h"
 #include "ui/core/Einzelfenster.h"
 #include "ui/core/Seitenpanel.h"
+#include "ui/student/DatenSeite.h"
+#include "ui/student/Schuelerfenster.h"
+
+#include <QLineEdit>
 
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QDialog>
 
 namespace
 {
@@ -81,14 +87,22 @@ TEST_F(DokumentbefehleTest, NeuSichernUnterUndOeffnenUeberDasMenue)
     EXPECT_TRUE(FensterTitel().startsWith(QStringLiteral("Schule - Gesamtliste"))) << FensterTitel().toStdString();
     ASSERT_NE(App().HauptfensterObjekt(), nullptr);
     EXPECT_FALSE(App().HauptfensterObjekt()->isVisible());
-    // "Gesamtliste" opens one more each time; with Option it would open the
-    // settings dialog, which is still to come.
+    // "Gesamtliste" opens one more each time; with Option it opens the
+    // settings dialog, here cancelled.
     App().Befehl(QStringLiteral("DatenGesamtliste"));
     EXPECT_EQ(Nachrichtenzentrum::AnzahlFenster(), 2);
     App().SetzeTastenquelle([] { return Qt::KeyboardModifiers(Qt::AltModifier); });
     Rec->Meldungen.clear();
+    QString dialogTitel;
+    QTimer::singleShot(0, [&dialogTitel] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            dialogTitel = dialog->windowTitle();
+            dialog->reject();
+        }
+    });
     App().Befehl(QStringLiteral("DatenGesamtliste"));
     App().SetzeTastenquelle({});
+    EXPECT_EQ(dialogTitel, QStringLiteral("Gesamtliste - Einstellen"));
     EXPECT_EQ(Nachrichtenzentrum::AnzahlFenster(), 2);
 
     // The list in front: printing is enabled, and with the focus in the list
@@ -111,7 +125,7 @@ TEST_F(DokumentbefehleTest, NeuSichernUnterUndOeffnenUeberDasMenue)
     EXPECT_TRUE(Aktiv(QStringLiteral("EditClearSpezial")));
     EXPECT_TRUE(Aktiv(QStringLiteral("EditCopySpezial")));
     KUVRADaten::aktuelleDatei->Geaendert = false;
-    EXPECT_EQ(Rec->Meldungen, QStringList({QStringLiteral("Diese Funktion ist noch nicht verfügbar.")}));
+    EXPECT_TRUE(Rec->Meldungen.isEmpty());
     App().MenueAktualisieren();
     EXPECT_FALSE(Aktiv(QStringLiteral("AblageSichern")));
     EXPECT_TRUE(Aktiv(QStringLiteral("AblageSichernUnter")));
@@ -210,4 +224,41 @@ TEST_F(DokumentbefehleTest, BlockenOeffnetDasEineBlockungsfenster)
     EXPECT_TRUE(fenster.isNull());
     App().MenueAktualisieren();
     EXPECT_TRUE(Aktiv(QStringLiteral("OrgaBlocken")));
+}
+
+TEST_F(DokumentbefehleTest, NeuerSchuelerUeberDasMenueErscheintInDerGesamtliste)
+{
+    App().initialisiert = true;
+    App().DocumentOpened(QString());
+    Rec->SpeicherAntworten = {Pfad(QStringLiteral("Schule"))};
+    Rec->DateiAntworten = {Regeldatei()};
+    App().Befehl(QStringLiteral("AblageNeu"));
+    ASSERT_EQ(Nachrichtenzentrum::AnzahlFenster(), 1);
+    auto* liste = dynamic_cast<Gesamtliste*>(Nachrichtenzentrum::Fenster(0));
+    ASSERT_NE(liste, nullptr);
+    const qint64 zeilen = liste->Liste()->Modell()->Zeilenzahl();
+
+    // "Schüler › Neu", a name typed, "Sichern".
+    App().Befehl(QStringLiteral("DatenEingeben"));
+    ASSERT_EQ(Nachrichtenzentrum::AnzahlFenster(), 2) << Rec->Meldungen.join("\n").toStdString();
+    auto* fenster = dynamic_cast<Schuelerfenster*>(Nachrichtenzentrum::Fenster(1));
+    ASSERT_NE(fenster, nullptr);
+    QTest::keyClicks(fenster->Daten()->EditName(), QStringLiteral("Albers"));
+    QTest::keyClicks(fenster->Daten()->EditKennung(), QStringLiteral("4711"));
+    fenster->zToolSichern->trigger();
+    EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 1);
+    EXPECT_EQ(liste->Liste()->Modell()->Zeilenzahl(), zeilen + 1);
+    EXPECT_EQ(liste->Inhalt().SchuelerName(zeilen), QStringLiteral("Albers, "));
+    EXPECT_FALSE(fenster->zToolSichern->isEnabled());
+    EXPECT_TRUE(KUVRADaten::aktuelleDatei->Geaendert);
+
+    // Return on the row opens the student in a window of its own.
+    liste->Liste()->selectRow(int(zeilen));
+    liste->activeRow = zeilen;
+    QTest::keyClick(liste->Liste(), Qt::Key_Return);
+    ASSERT_EQ(Nachrichtenzentrum::AnzahlFenster(), 3);
+    auto* zweites = dynamic_cast<Schuelerfenster*>(Nachrichtenzentrum::Fenster(2));
+    ASSERT_NE(zweites, nullptr);
+    EXPECT_EQ(zweites->windowTitle(), QStringLiteral("Schüler: Albers, "));
+    EXPECT_EQ(zweites->Steuerung().zIndex, 1);
 }

@@ -1,4 +1,5 @@
 #include "ui/overview/Gesamtliste.h"
+#include "ui/overview/GesamtlisteEinstellen.h"
 
 #include "core/Dialoge.h"
 #include "document/KUVRADaten.h"
@@ -373,6 +374,6 @@ void Gesamtliste::AllesNeuZeichnen()
 
 void Gesamtliste::BevelEinstellen_Pressed()
 {
-    // The settings dialog of the overall list is still to come.
-    Dialoge::Meldung(QStringLiteral("Diese Funktion ist noch nicht verfügbar."));
+    GesamtlisteEinstellen dialog(zInhalt.Einstellung, this);
+    dialog.exec();
 }

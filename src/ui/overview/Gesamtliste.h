@@ -142,7 +142,7 @@ namespace Gesamtlistenbefehle
 // Binds "DatenGesamtliste"; optionGedrueckt tells whether the Option key is held.
 void Binden(std::function<bool()> optionGedrueckt);
 // The menu command: a new overall list each time; with Option the settings
-// dialog, which is not there yet.
+// dialog on the document default.
 bool DatenGesamtliste(bool option);
 // Opens one overall list on the document just opened or created.
 void NachDemOeffnen();

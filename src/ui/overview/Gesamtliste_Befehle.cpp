@@ -11,6 +11,7 @@
 #include "print/Drucker.h"
 #include "ui/core/Menuebefehle.h"
 #include "ui/overview/GesamtlisteDruck.h"
+#include "ui/overview/GesamtlisteEinstellen.h"
 #include "ui/overview/Gesamtliste_Intern.h"
 
 #include <QAction>
@@ -205,8 +206,9 @@ void Binden(std::function<bool()> optionGedrueckt)
 bool DatenGesamtliste(bool option)
 {
     if (option) {
-        // The settings dialog of the overall list is still to come.
-        Dialoge::Meldung(QStringLiteral("Diese Funktion ist noch nicht verfügbar."));
+        // With Option: the settings dialog on the document default.
+        GesamtlisteEinstellen dialog;
+        dialog.exec();
         return true;
     }
     new Gesamtliste();

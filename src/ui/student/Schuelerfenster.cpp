@@ -1,0 +1,304 @@
+// The student window's frame: construction, the tabs and the switch between
+// them, the title, saving and moving on, and the closing questions.
+
+#include "ui/student/Schuelerfenster.h"
+
+#include "blocking/Blockungen.h"
+#include "core/Dialoge.h"
+#include "core/Nachrichtenzentrum.h"
+#include "document/KUVRADaten.h"
+#include "student/Schueler.h"
+#include "ui/core/ToolbarVorlage.h"
+#include "ui/student/AbiturSeite.h"
+#include "ui/student/DatenSeite.h"
+#include "ui/student/FehlstundenSeite.h"
+#include "ui/student/KlausurSeite.h"
+#include "ui/student/KurseSeite.h"
+#include "ui/student/LaufbahnSeite.h"
+#include "ui/student/PlanSeite.h"
+#include "ui/student/PruefenSeite.h"
+#include "ui/student/SchuelerSeite.h"
+#include "ui/student/SprachenSeite.h"
+#include "ui/student/TexteSeite.h"
+#include "ui/student/ZeugnisSeite.h"
+#include "ui/student/ZulassungSeite.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace
+{
+bool AktuelleBlockungVorhanden()
+{
+    return KUVRADaten::alleBlockungen && KUVRADaten::alleBlockungen->Aktuell() != nullptr;
+}
+} // namespace
+
+Schuelerfenster* Schuelerfenster::Oeffnen(qint64 position)
+{
+    if (!KUVRADaten::alleSchueler || position < 0 || position > KUVRADaten::alleSchueler->AnzahlSchueler())
+        return nullptr;
+    auto steuerung = std::make_unique<SchuelerfensterSteuerung>(position);
+    if (!steuerung->RegelversionVorhanden()) {
+        // Refused before the window is built, so neither a window nor a
+        // Window-menu entry is left.
+        Dialoge::Meldung(QStringLiteral("Die APO-Datei enthält nicht die APO-Version, die dieser Schüler für seine "
+                                        "Laufbahn benötigt.\nSie sollten das Programm beenden und mit einer neueren "
+                                        "APO-Version neu starten!"));
+        return nullptr;
+    }
+    return new Schuelerfenster(std::move(steuerung));
+}
+
+Schuelerfenster::Schuelerfenster(std::unique_ptr<SchuelerfensterSteuerung> steuerung)
+    : Nachrichtenfenster(QStringLiteral(" Schülerfenster"))
+    , zSteuerung(std::move(steuerung))
+{
+    zSteuerung->Senden = [this](qint64 alt, qint64 neu) {
+        zNachrichtUebergehen = true;
+        Nachrichtenzentrum::MessageSchuelerGeaendert(alt, neu);
+        // A window that received nothing (no other windows) keeps no stale flag.
+        zNachrichtUebergehen = false;
+    };
+    Aufbauen();
+    ToolbarInit();
+    AddMenuHandlers();
+
+    qint64 erste = SchuelerfensterSteuerung::Daten;
+    if (zSteuerung->zIndex != 0) {
+        erste = KUVRADaten::ErsterDialog();
+        if (erste < 0 || erste >= SchuelerfensterSteuerung::Seitenzahl)
+            erste = SchuelerfensterSteuerung::Daten;
+        if (erste == SchuelerfensterSteuerung::Plan && !AktuelleBlockungVorhanden())
+            erste = SchuelerfensterSteuerung::Daten;
+    }
+    zDaten->KennungBearbeitbar(zSteuerung->zIndex == 0);
+    // The personal-data fields show the copy whatever tab comes first: the
+    // name fields and the messages write into them.
+    SeiteZeigen(SchuelerfensterSteuerung::Daten);
+    if (erste != SchuelerfensterSteuerung::Daten)
+        zPanel->setCurrentIndex(int(erste));
+    if (zPanel->currentIndex() == SchuelerfensterSteuerung::Daten)
+        ToolAnpassen();
+    TitelAendern();
+    zSteuerung->zTextGeaendert = false;
+    ToolSichernAnpassen();
+    show();
+}
+
+Schuelerfenster::~Schuelerfenster() = default;
+
+void Schuelerfenster::Aufbauen()
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMinimizeButtonHint);
+    auto* inhalt = new QWidget(this);
+    inhalt->setObjectName(QStringLiteral("Inhalt"));
+    inhalt->setFixedSize(812, 594);
+    setCentralWidget(inhalt);
+
+    zPanel = new QTabWidget(inhalt);
+    zPanel->setObjectName(QStringLiteral("Panel"));
+    zPanel->setGeometry(20, 20, 772, 547);
+    // All twelve captions fit the panel's width without scroll buttons.
+    QFont reiter = zPanel->font();
+    reiter.setPixelSize(11);
+    zPanel->tabBar()->setFont(reiter);
+    zPanel->tabBar()->setElideMode(Qt::ElideNone);
+    zPanel->setUsesScrollButtons(false);
+    zDaten = new DatenSeite(InitLaeuft);
+    const QList<SchuelerSeite*> seiten {zDaten,
+                                        new LaufbahnSeite(InitLaeuft),
+                                        new KurseSeite(InitLaeuft),
+                                        new ZulassungSeite(InitLaeuft),
+                                        new AbiturSeite(InitLaeuft),
+                                        new PruefenSeite(InitLaeuft),
+                                        new TexteSeite(InitLaeuft),
+                                        new FehlstundenSeite(InitLaeuft),
+                                        new PlanSeite(InitLaeuft),
+                                        new KlausurSeite(InitLaeuft),
+                                        new ZeugnisSeite(InitLaeuft),
+                                        new SprachenSeite(InitLaeuft)};
+    for (SchuelerSeite* seite : seiten) {
+        connect(seite, &SchuelerSeite::Geaendert, this, &Schuelerfenster::Geaendert);
+        zSeiten.append(seite);
+        zPanel->addTab(seite, seite->Titel());
+    }
+    connect(zPanel, &QTabWidget::currentChanged, this, &Schuelerfenster::Panel_PanelChanged);
+
+    zStatusLabel = new QLabel(inhalt);
+    zStatusLabel->setObjectName(QStringLiteral("StatusLabel"));
+    zStatusLabel->setGeometry(20, 564, 730, 20);
+}
+
+SchuelerSeite* Schuelerfenster::Seite(qint64 index) const
+{
+    return index >= 0 && index < zSeiten.size() ? zSeiten.at(index) : nullptr;
+}
+
+void Schuelerfenster::TitelAendern()
+{
+    setWindowTitle(QStringLiteral("Schüler: ") + zSteuerung->derSchueler->Name());
+    if (FensterIndex >= 0)
+        Nachrichtenzentrum::FensterTitelAendern(FensterIndex);
+}
+
+void Schuelerfenster::Geaendert(bool name)
+{
+    if (name)
+        TitelAendern();
+    ToolSichernAnpassen();
+}
+
+void Schuelerfenster::SeiteZeigen(qint64 t)
+{
+    Schueler& s = *zSteuerung->derSchueler;
+    // The statistics a tab shows are computed on the copy first.
+    switch (t) {
+    case SchuelerfensterSteuerung::Laufbahn: s.BerechneStundenStatistik(); break;
+    case SchuelerfensterSteuerung::Zulassung: s.BerechneKursStatistik(); break;
+    case SchuelerfensterSteuerung::Abitur:
+        s.AktualisiereAbiturDaten();
+        s.ErmittleMuendlichePruefung();
+        break;
+    case SchuelerfensterSteuerung::Pruefen: s.ErmittleMuendlichePruefung(); break;
+    default: break;
+    }
+    if (SchuelerSeite* seite = Seite(t)) {
+        InitLaeuft = true;
+        seite->Zeigen(s);
+        InitLaeuft = false;
+    }
+}
+
+void Schuelerfenster::Panel_PanelChanged(int t)
+{
+    if (zSchaltetUm)
+        return;
+    const qint64 p = zSteuerung->aktPanel;
+    if (t == p)
+        return;
+    SchuelerSeite* verlassen = Seite(p);
+    if (verlassen && !verlassen->Uebernehmen()) {
+        // The page refused its pending input: it stays shown.
+        zSchaltetUm = true;
+        zPanel->setCurrentIndex(int(p));
+        zSchaltetUm = false;
+        return;
+    }
+    if (t == SchuelerfensterSteuerung::Plan && !AktuelleBlockungVorhanden()) {
+        // The timetable needs a current blocking; the tab left comes back.
+        zSchaltetUm = true;
+        zPanel->setCurrentIndex(int(p));
+        zSchaltetUm = false;
+        return;
+    }
+    SeiteZeigen(t);
+    zSteuerung->aktPanel = t;
+    ToolAnpassen();
+}
+
+void Schuelerfenster::SchuelerWechseln()
+{
+    if (!zSteuerung->RegelversionVorhanden()) {
+        Dialoge::Meldung(QStringLiteral("Die APO-Datei enthält nicht die APO-Version, die dieser Schüler für seine "
+                                        "Laufbahn benötigt.\nSie sollten das Programm beenden und mit einer neueren "
+                                        "APO-Version neu starten!"));
+        OhneFrageSchliessen();
+        return;
+    }
+    zDaten->KennungBearbeitbar(zSteuerung->zIndex == 0);
+    TitelAendern();
+    // The Daten tab's fields always show the copy; the shown tab is refreshed in place.
+    if (zSteuerung->aktPanel != SchuelerfensterSteuerung::Daten)
+        SeiteZeigen(SchuelerfensterSteuerung::Daten);
+    SeiteZeigen(zSteuerung->aktPanel);
+    zSteuerung->zTextGeaendert = false;
+    ToolSichernAnpassen();
+}
+
+void Schuelerfenster::ToolSichernAnpassen()
+{
+    if (zToolSichern)
+        zToolSichern->setEnabled(zSteuerung->UngesicherteAenderungen());
+}
+
+bool Schuelerfenster::EingabenUebernehmen()
+{
+    SchuelerSeite* seite = Seite(zSteuerung->aktPanel);
+    if (seite && !seite->Uebernehmen())
+        return false;
+    zDaten->EditName()->setFocus();
+    return true;
+}
+
+void Schuelerfenster::Sichern()
+{
+    if (!EingabenUebernehmen())
+        return;
+    if (zSteuerung->Sichern()) {
+        // A stored student keeps its identifier.
+        zDaten->KennungBearbeitbar(zSteuerung->zIndex == 0);
+        TitelAendern();
+    }
+    ToolSichernAnpassen();
+}
+
+void Schuelerfenster::Voriger()
+{
+    if (EingabenUebernehmen() && zSteuerung->Wechseln(false))
+        SchuelerWechseln();
+    ToolSichernAnpassen();
+}
+
+void Schuelerfenster::Naechster()
+{
+    if (EingabenUebernehmen() && zSteuerung->Wechseln(true))
+        SchuelerWechseln();
+    ToolSichernAnpassen();
+}
+
+void Schuelerfenster::OhneFrageSchliessen()
+{
+    zSteuerung->zTextGeaendert = false;
+    zSteuerung->derSchueler->GeaendertReset();
+    FensterSchliessen(true);
+}
+
+bool Schuelerfenster::Event_CancelClosing(bool anwendungWirdBeendet)
+{
+    if (anwendungWirdBeendet)
+        return false;
+    if (SchuelerSeite* seite = Seite(zSteuerung->aktPanel))
+        seite->Uebernehmen();
+    return zSteuerung->SchliessenAbbrechen(false);
+}
+
+void Schuelerfenster::MSchuelerGeaendert(qint64 alt, qint64 neu)
+{
+    if (NachrichtUebergehen())
+        return;
+    if (zSteuerung->SchuelerGeaendert(alt, neu) == SchuelerfensterSteuerung::Folge::Schliessen) {
+        // Stored by another window: unsaved edits are not dropped unasked.
+        zSteuerung->VorDemSchliessen();
+        OhneFrageSchliessen();
+    }
+}
+
+void Schuelerfenster::MSchuelerLoeschen(const Menge& schueler)
+{
+    if (zSteuerung->SchuelerGeloescht(schueler) == SchuelerfensterSteuerung::Folge::Schliessen)
+        OhneFrageSchliessen();
+}
+
+bool Schuelerfenster::MFensterGesichert()
+{
+    if (SchuelerSeite* seite = Seite(zSteuerung->aktPanel))
+        seite->Uebernehmen();
+    const bool gesichert = zSteuerung->FensterGesichert();
+    ToolSichernAnpassen();
+    return gesichert;
+}

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "ui/core/Nachrichtenfenster.h"
+#include "ui/student/SchuelerfensterSteuerung.h"
+
+#include <QList>
+#include <QtGlobal>
+
+#include <memory>
+
+class DatenSeite;
+class QAction;
+class QActionGroup;
+class QKeyEvent;
+class QLabel;
+class QTabWidget;
+class SchuelerSeite;
+class ToolbarVorlage;
+
+// The student window: one student of the document's student list, or a new
+// student, on a working copy with twelve tabs, a toolbar with the four grid
+// tools, previous and next, printing and saving. The rules (position, tools,
+// saving, navigation) are those of its SchuelerfensterSteuerung; the window
+// shows them and wires the controls. Each opening makes a new window, also
+// for a student already shown in another one.
+class Schuelerfenster : public Nachrichtenfenster
+{
+    Q_OBJECT
+public:
+    // Opens a window on the student at the position (from 1), or on a new
+    // student for 0. A student whose rule version the loaded rule file lacks
+    // is refused with a message and no window is left: nullptr then.
+    static Schuelerfenster* Oeffnen(qint64 position);
+    ~Schuelerfenster() override;
+
+    SchuelerfensterSteuerung& Steuerung() { return *zSteuerung; }
+    QTabWidget* Panel() const { return zPanel; }
+    ToolbarVorlage* ToolbarWerkzeuge() const { return zToolbar; }
+    DatenSeite* Daten() const { return zDaten; }
+    SchuelerSeite* Seite(qint64 index) const;
+    QLabel* StatusLabel() const { return zStatusLabel; }
+
+    // The toolbar items.
+    QAction* zToolZurueck = nullptr;
+    QAction* zToolVor = nullptr;
+    QAction* zToolText = nullptr;
+    QAction* zToolNoten = nullptr;
+    QAction* zToolMarkieren = nullptr;
+    QAction* zToolLoeschen = nullptr;
+    QAction* zToolDrucken = nullptr;
+    QAction* zToolSichern = nullptr;
+
+    // Set while the window fills controls itself; change handlers ignore it.
+    bool InitLaeuft = false;
+
+    // "Schüler: " and the copy's name, also in the Window menu.
+    void TitelAendern();
+    // Shows the student now held by the controller.
+    void SchuelerWechseln();
+    void ToolSichernAnpassen();
+    void ToolAnpassen();
+    void ToolSetzen(qint64 werkzeug);
+    // The tool items' request; false when pending input refuses it.
+    bool ToolWechseln(qint64 werkzeug);
+    void CursorEinstellen();
+
+    // The toolbar's actions and the menu command "Drucken ...".
+    void Sichern();
+    void Voriger();
+    void Naechster();
+    bool Drucken();
+
+    void MSchuelerGeaendert(qint64 alt, qint64 neu) override;
+    void MSchuelerLoeschen(const Menge& schueler) override;
+    bool MFensterGesichert() override;
+    void MNeuesHalbjahr() override;
+    void MBlockungGeaendert(const Menge& halbjahre) override;
+    void MErlaubteFaecherGeaendert(const Menge& halbjahre) override;
+    void MListeFachNoteGeaendert(qint64 schueler, const QString& fach, qint64 halbjahr, const QString& note) override;
+    void MListeBasisdatenGeaendert(qint64 schueler, const QString& feld, const QString& wert) override;
+    void MSchuelerAPOGeaendert(const Menge& schueler) override;
+    void MFremdsprachenGeaendert(bool geaendert) override;
+    void MNeueKennungen() override;
+    void MNotenImportGeplant() override;
+    void MListeLernleistungGeaendert(qint64 schueler, const QString& text) override;
+    void MAPODateiGeaendert() override;
+    void MListeZeugnisdatenGeaendert(qint64 schueler) override;
+    void MStundenzahlGeaendert() override;
+    bool MNotenImportMoeglich() override;
+    void MErlaubteKurseGeloescht(const Menge& faecher) override;
+    void MImportSchuelerID() override;
+    void MSchuelerImportiert(const Menge& schueler) override;
+
+protected:
+    bool Event_CancelClosing(bool anwendungWirdBeendet) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
+
+private:
+    explicit Schuelerfenster(std::unique_ptr<SchuelerfensterSteuerung> steuerung);
+
+    void Aufbauen();
+    void ToolbarInit();
+    void AddMenuHandlers();
+    void Panel_PanelChanged(int t);
+    void ToolbarWerkzeuge_Pressed(QAction* item);
+    // What a tab runs when it is shown, and the refresh in place.
+    void SeiteZeigen(qint64 t);
+    // Takes pending input of the shown tab into the copy and moves the focus
+    // to the surname, so that a field being edited gives up its input.
+    bool EingabenUebernehmen();
+    // Closes the window without asking, its edits dropped.
+    void OhneFrageSchliessen();
+    void Geaendert(bool name);
+    // Whether a message that changes the course data rebuilds the tab.
+    bool KursdatenSeite(qint64 t) const;
+
+    std::unique_ptr<SchuelerfensterSteuerung> zSteuerung;
+    QTabWidget* zPanel = nullptr;
+    ToolbarVorlage* zToolbar = nullptr;
+    QActionGroup* zWerkzeuge = nullptr;
+    QLabel* zStatusLabel = nullptr;
+    DatenSeite* zDaten = nullptr;
+    QList<SchuelerSeite*> zSeiten;
+    bool zSchaltetUm = false;
+};

@@ -1,0 +1,248 @@
+#include "ui/student/SchuelerfensterSteuerung.h"
+
+#include "core/Dialoge.h"
+#include "core/Menge.h"
+#include "core/Modales.h"
+#include "document/KUVRADaten.h"
+#include "document/Schuelerliste.h"
+#include "student/Schueler.h"
+
+namespace
+{
+const QString kKennungTitel = QStringLiteral("Fehlende Kennung");
+const QString kKennungFrage = QStringLiteral("Sollen die Daten des Schülers gesichert werden?");
+const QString kKennungGrund = QStringLiteral("Sie haben dem Schüler keine Kennung zugewiesen. Das ist ein wichtiges "
+                                             "Identifikationsmerkmal und sollte keinesfalls fehlen.");
+
+Schuelerliste& Liste()
+{
+    return *KUVRADaten::alleSchueler;
+}
+
+bool Gueltig(qint64 position)
+{
+    return position >= 1 && position <= Liste().AnzahlSchueler();
+}
+} // namespace
+
+QString SchuelerfensterSteuerung::Titel(qint64 seite)
+{
+    static const char* const titel[Seitenzahl] = {"Daten", "Laufbahn", "Kurse", "Zulassung", "Abitur",  "Prüfen",
+                                                  "Texte", "Fehlstd",  "Plan",  "Klausur",   "Zeugnis", "Sprachen"};
+    return seite >= 0 && seite < Seitenzahl ? QString::fromUtf8(titel[seite]) : QString();
+}
+
+QString SchuelerfensterSteuerung::Hilfethema(qint64 seite)
+{
+    static const char* const themen[Seitenzahl] = {"schueler-daten",     "schueler-laufbahn",    "",
+                                                   "schueler-zulassung", "schueler-abitur",      "schueler-pruefen",
+                                                   "schueler-texte",     "schueler-fehlstunden", "schueler-plan",
+                                                   "schueler-klausur",   "schueler-zeugnis",     "schueler-sprachen"};
+    return seite >= 0 && seite < Seitenzahl ? QString::fromLatin1(themen[seite]) : QString();
+}
+
+bool SchuelerfensterSteuerung::Druckbar(qint64 seite)
+{
+    return seite == Laufbahn || seite == Zulassung || seite == Pruefen || seite == Plan || seite == Klausur;
+}
+
+SchuelerfensterSteuerung::Werkzeugzustand SchuelerfensterSteuerung::Zustand(qint64 seite, bool planDruckbar)
+{
+    Werkzeugzustand z;
+    switch (seite) {
+    case Daten:
+    case Zeugnis:
+    case Sprachen: z.Text = z.Loeschen = true; break;
+    case Laufbahn:
+    case Zulassung: z.Text = z.Noten = z.Markieren = z.Loeschen = z.Drucken = true; break;
+    case Kurse: z.Setzt = false; break;
+    case Abitur: z.Text = z.Noten = z.Loeschen = true; break;
+    case Pruefen: z.Text = z.Drucken = true; break;
+    case Texte:
+    case Fehlstd: z.Text = true; break;
+    case Plan: z.Drucken = planDruckbar; break;
+    case Klausur: z.Drucken = true; break;
+    default: z.Setzt = false; break;
+    }
+    return z;
+}
+
+SchuelerfensterSteuerung::SchuelerfensterSteuerung(qint64 position)
+{
+    if (position != 0 && Gueltig(position)) {
+        zIndex = position;
+        derSchueler = Liste().Zeigen(position)->Clone();
+    } else {
+        derSchueler = std::make_shared<Schueler>();
+    }
+    WerkzeugInit();
+}
+
+SchuelerfensterSteuerung::~SchuelerfensterSteuerung() = default;
+
+bool SchuelerfensterSteuerung::RegelversionVorhanden() const
+{
+    return derSchueler->AktuelleAPO() != nullptr;
+}
+
+bool SchuelerfensterSteuerung::UngesicherteAenderungen() const
+{
+    return zTextGeaendert || derSchueler->Geaendert();
+}
+
+void SchuelerfensterSteuerung::WerkzeugInit()
+{
+    zToolAktuell = {Text, Markieren, Text, Markieren, Noten, Text, Text, Text, KeinWerkzeug, KeinWerkzeug, Text, Text};
+}
+
+void SchuelerfensterSteuerung::ToolSetzen(qint64 werkzeug)
+{
+    if (aktPanel >= 0 && aktPanel < Seitenzahl)
+        zToolAktuell[static_cast<size_t>(aktPanel)] = werkzeug;
+    zAktuellesTool = werkzeug;
+}
+
+bool SchuelerfensterSteuerung::KennungPruefen(Aktion aktion)
+{
+    if (derSchueler->SchildKennung.isEmpty()) {
+        // Moving on ends the explanation with a blank, as it always did.
+        const QString grund = aktion == Aktion::Sichern ? kKennungGrund : kKennungGrund + QLatin1Char(' ');
+        return Modales::JaNein(kKennungTitel, kKennungFrage, grund);
+    }
+    const std::shared_ptr<Schueler> anderer = Liste().KennungDoppelt(derSchueler->internID, derSchueler->SchildKennung);
+    if (!anderer)
+        return true;
+    QString text =
+        QStringLiteral("Die Kennungen von %1 und %2 sind identisch!").arg(derSchueler->Name(), anderer->Name());
+    if (aktion == Aktion::Sichern)
+        text += QStringLiteral(" Sie müssen eine andere Kennung vergeben.");
+    Dialoge::Meldung(text);
+    return false;
+}
+
+qint64 SchuelerfensterSteuerung::GeprueftePosition() const
+{
+    if (zIndex == 0)
+        return 0;
+    if (Gueltig(zIndex) && Liste().SchuelerID(zIndex) == derSchueler->internID)
+        return zIndex;
+    return Liste().LiefereNummerbyID(derSchueler->internID);
+}
+
+qint64 SchuelerfensterSteuerung::Zurueckschreiben(const std::shared_ptr<Schueler>& r)
+{
+    if (zIndex == 0 || derSchueler->IstGeaendertName())
+        return Liste().Ersetzen(zIndex, r);
+    Liste().Eintragen(zIndex, r);
+    return zIndex;
+}
+
+bool SchuelerfensterSteuerung::Sichern()
+{
+    if (zIndex == 0 && !KennungPruefen(Aktion::Sichern))
+        return false;
+    if (!derSchueler->Geaendert())
+        return false;
+    // A position that no longer holds the window's student is never replaced.
+    zIndex = GeprueftePosition();
+    const qint64 p = Zurueckschreiben(derSchueler->Clone());
+    if (Senden)
+        Senden(zIndex, p);
+    zIndex = p;
+    derSchueler->GeaendertReset();
+    return true;
+}
+
+bool SchuelerfensterSteuerung::Wechseln(bool naechster)
+{
+    if (zIndex == 0 && !KennungPruefen(Aktion::Wechseln))
+        return false;
+    zIndex = GeprueftePosition();
+    qint64 p = zIndex;
+    if (derSchueler->Geaendert()) {
+        p = Zurueckschreiben(derSchueler);
+        derSchueler->GeaendertReset();
+        if (Senden)
+            Senden(zIndex, p);
+    }
+    if (zIndex == 0 || Liste().AnzahlSchueler() == 0) {
+        zIndex = 0;
+        derSchueler = std::make_shared<Schueler>();
+        zTextGeaendert = false;
+        return true;
+    }
+    if (naechster && p <= zIndex)
+        zIndex = Liste().FindeNaechstenIndex(zIndex);
+    else if (!naechster && zIndex <= p)
+        zIndex = Liste().FindeVorherigenIndex(zIndex);
+    // The students behind a student that moved forward moved up by one; the
+    // position may then lie one past the end.
+    if (!Gueltig(zIndex))
+        zIndex = naechster ? 1 : Liste().AnzahlSchueler();
+    derSchueler = Liste().Zeigen(zIndex)->Clone();
+    zTextGeaendert = false;
+    return true;
+}
+
+SchuelerfensterSteuerung::Folge SchuelerfensterSteuerung::SchuelerGeaendert(qint64 alt, qint64 neu)
+{
+    if (Gueltig(neu) && Liste().SchuelerID(neu) == derSchueler->internID)
+        return Folge::Schliessen;
+    if (zIndex != 0) {
+        if (alt != 0 && alt < zIndex)
+            --zIndex;
+        if (neu <= zIndex)
+            ++zIndex;
+        zIndex = GeprueftePosition();
+    }
+    return Folge::Bleiben;
+}
+
+SchuelerfensterSteuerung::Folge SchuelerfensterSteuerung::SchuelerGeloescht(const Menge& ids)
+{
+    if (ids.Enthalten(derSchueler->internID))
+        return Folge::Schliessen;
+    if (zIndex != 0)
+        zIndex = Liste().LiefereNummerbyID(derSchueler->internID);
+    return Folge::Bleiben;
+}
+
+void SchuelerfensterSteuerung::VorDemSchliessen()
+{
+    if (UngesicherteAenderungen() &&
+        Modales::JaNein(
+            QStringLiteral("Sichern"),
+            QStringLiteral("Die geänderten Daten von %1 wurden noch nicht gesichert.").arg(derSchueler->Name()),
+            kKennungFrage)) {
+        Sichern();
+    }
+    zTextGeaendert = false;
+    derSchueler->GeaendertReset();
+}
+
+bool SchuelerfensterSteuerung::SchliessenAbbrechen(bool anwendungWirdBeendet)
+{
+    if (anwendungWirdBeendet || !derSchueler->Geaendert())
+        return false;
+    return Modales::NeinJa(
+        QStringLiteral("Sichern"),
+        QStringLiteral("Die geänderten Daten von %1 wurden noch nicht gesichert. Soll das "
+                       "Schülerfenster dennoch geschlossen werden?")
+            .arg(derSchueler->Name()),
+        QStringLiteral("Wenn Sie das Fenster schließen, werden die geänderten Daten nicht gesichert."));
+}
+
+bool SchuelerfensterSteuerung::FensterGesichert()
+{
+    if (!derSchueler->Geaendert())
+        return true;
+    if (Modales::NeinJa(QStringLiteral("Sichern"),
+                        QStringLiteral("Die geänderten Daten von %1 wurden noch nicht gesichert.\nSoll die Datei "
+                                       "dennoch geschlossen werden?")
+                            .arg(derSchueler->Name()),
+                        QStringLiteral("Sie können das Schließen der Datei hier abbrechen und zuvor die Daten im "
+                                       "Schülerfenster speichern.")))
+        return false;
+    derSchueler->GeaendertReset();
+    return true;
+}

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class Menge;
+class Schueler;
+
+// The rules of a student window without its widgets: the working copy and
+// its position in the student list, the tool of each tab, saving, moving to
+// the previous or next student and the bookkeeping of the position when
+// other windows store or delete students. The window shows what this holds;
+// the tests drive it headless.
+class SchuelerfensterSteuerung
+{
+public:
+    static constexpr qint64 Seitenzahl = 12;
+    // The tabs by their 0-based index.
+    enum Seite : qint64 {
+        Daten,
+        Laufbahn,
+        Kurse,
+        Zulassung,
+        Abitur,
+        Pruefen,
+        Texte,
+        Fehlstd,
+        Plan,
+        Klausur,
+        Zeugnis,
+        Sprachen
+    };
+    // The grid tools; KeinWerkzeug presses no tool button.
+    enum Werkzeug : qint64 { KeinWerkzeug = -1, Text = 0, Noten = 1, Markieren = 2, Loeschen = 3 };
+
+    // The caption and the help topic of a tab; an empty topic for a tab without help.
+    static QString Titel(qint64 seite);
+    static QString Hilfethema(qint64 seite);
+    // Whether the tab prints (the print command and the toolbar item).
+    static bool Druckbar(qint64 seite);
+
+    // Which tool items a tab enables; Setzt is false for a tab that leaves
+    // the states of the tab shown before.
+    struct Werkzeugzustand
+    {
+        bool Setzt = true;
+        bool Text = false;
+        bool Noten = false;
+        bool Markieren = false;
+        bool Loeschen = false;
+        bool Drucken = false;
+    };
+    // The states of the tab; planDruckbar tells whether the timetable tab
+    // can print (a current blocking of the current half-year exists).
+    static Werkzeugzustand Zustand(qint64 seite, bool planDruckbar);
+
+    // On a copy of the student at the position (from 1), or on a new
+    // student for position 0.
+    explicit SchuelerfensterSteuerung(qint64 position);
+    ~SchuelerfensterSteuerung();
+    SchuelerfensterSteuerung(const SchuelerfensterSteuerung&) = delete;
+    SchuelerfensterSteuerung& operator=(const SchuelerfensterSteuerung&) = delete;
+
+    // The working copy; never the record the student list holds.
+    std::shared_ptr<Schueler> derSchueler;
+    // The position in the student list (from 1); 0 for a new student.
+    qint64 zIndex = 0;
+    // The tab shown (while a switch runs: the tab being left).
+    qint64 aktPanel = Daten;
+    qint64 zAktuellesTool = Text;
+    std::array<qint64, Seitenzahl> zToolAktuell {};
+    // The inline text editor holds an edit that is not in the copy yet.
+    bool zTextGeaendert = false;
+
+    // Whether the copy's rule version is in the loaded rule file.
+    bool RegelversionVorhanden() const;
+    // The working copy or the text editor holds unsaved edits.
+    bool UngesicherteAenderungen() const;
+
+    // Sends the student-changed message with the window's skip flag set; the
+    // window installs it.
+    std::function<void(qint64 alt, qint64 neu)> Senden;
+
+    // The tools of each tab at the start.
+    void WerkzeugInit();
+    // Makes the tool current and remembers it for the tab shown.
+    void ToolSetzen(qint64 werkzeug);
+
+    // "Sichern": true when the copy was written back.
+    bool Sichern();
+    // "Voriger" and "Nächster": true when the window shows another student
+    // (a listed one, or a fresh new one after a new student was stored).
+    bool Wechseln(bool naechster);
+
+    // What the window does after a student-changed or student-deleted
+    // message: stay, or close (its student was stored or deleted elsewhere).
+    enum class Folge { Bleiben, Schliessen };
+    Folge SchuelerGeaendert(qint64 alt, qint64 neu);
+    Folge SchuelerGeloescht(const Menge& ids);
+
+    // Before the window closes by itself because its student was stored
+    // elsewhere or students were imported: a copy with unsaved edits asks
+    // whether to store them, and stores them on "Ja". Afterwards nothing
+    // counts as unsaved.
+    void VorDemSchliessen();
+    // The closing question of the window: true keeps it open.
+    bool SchliessenAbbrechen(bool anwendungWirdBeendet);
+    // The question before the document closes: true lets it close.
+    bool FensterGesichert();
+
+private:
+    enum class Aktion { Sichern, Wechseln };
+    bool KennungPruefen(Aktion aktion);
+    // Writes r back at the window's position; returns the new position.
+    qint64 Zurueckschreiben(const std::shared_ptr<Schueler>& r);
+    // The window's position checked against the list: the position of its
+    // student, 0 when the list does not hold it.
+    qint64 GeprueftePosition() const;
+};

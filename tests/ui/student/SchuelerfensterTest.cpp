@@ -1,0 +1,208 @@
+#include "SchuelerfensterFixtur.h"
+
+#include "core/Menge.h"
+#include "ui/core/ToolbarVorlage.h"
+#include "ui/student/DatenSeite.h"
+#include "ui/student/Schuelerfenster.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTabWidget>
+#include <QTest>
+
+namespace
+{
+QStringList Beschriftungen(ToolbarVorlage* leiste)
+{
+    QStringList texte;
+    for (qint64 i = 0; i < leiste->Count(); ++i)
+        texte << (leiste->ButtonAt(i)->isSeparator() ? QStringLiteral("|") : leiste->ButtonAt(i)->text());
+    return texte;
+}
+} // namespace
+
+TEST_F(SchuelerfensterTest, EinNeuerSchuelerOeffnetAufDatenMitTextwerkzeug)
+{
+    auto* f = Schuelerfenster::Oeffnen(0);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Schüler: , "));
+    EXPECT_EQ(Nachrichtenzentrum::AnzahlFenster(), 1);
+    EXPECT_EQ(f->Panel()->count(), 12);
+    EXPECT_EQ(f->Panel()->tabText(0), QStringLiteral("Daten"));
+    EXPECT_EQ(f->Panel()->tabText(11), QStringLiteral("Sprachen"));
+    EXPECT_EQ(f->Panel()->geometry(), QRect(20, 20, 772, 547));
+    EXPECT_EQ(Beschriftungen(f->ToolbarWerkzeuge()),
+              QStringList({"Voriger", "Nächster", "|", "Text", "Noten", "Markieren", "Löschen", "|", "Drucken", "|",
+                           "Sichern", "", "Hilfe"}));
+    EXPECT_TRUE(f->zToolText->isChecked());
+    EXPECT_FALSE(f->zToolNoten->isEnabled());
+    EXPECT_FALSE(f->zToolMarkieren->isEnabled());
+    EXPECT_FALSE(f->zToolDrucken->isEnabled());
+    // A new student counts as changed until it is saved; its identifier is typed.
+    EXPECT_TRUE(f->zToolSichern->isEnabled());
+    EXPECT_TRUE(f->Daten()->EditKennung()->isEnabled());
+}
+
+TEST_F(SchuelerfensterTest, JedeSeiteBehaeltIhrWerkzeug)
+{
+    VieleSchueler(1);
+    auto* f = Schuelerfenster::Oeffnen(1);
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(f->zToolSichern->isEnabled());
+    EXPECT_FALSE(f->Daten()->EditKennung()->isEnabled());
+    f->Panel()->setCurrentIndex(SchuelerfensterSteuerung::Laufbahn);
+    EXPECT_TRUE(f->zToolMarkieren->isChecked());
+    EXPECT_TRUE(f->zToolDrucken->isEnabled());
+    f->zToolNoten->trigger();
+    EXPECT_TRUE(f->zToolNoten->isChecked());
+    EXPECT_FALSE(f->zToolMarkieren->isChecked());
+    f->Panel()->setCurrentIndex(SchuelerfensterSteuerung::Abitur);
+    EXPECT_TRUE(f->zToolNoten->isChecked());
+    f->Panel()->setCurrentIndex(SchuelerfensterSteuerung::Klausur);
+    for (QAction* a : {f->zToolText, f->zToolNoten, f->zToolMarkieren, f->zToolLoeschen}) {
+        EXPECT_FALSE(a->isChecked()) << a->text().toStdString();
+        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+    }
+    f->Panel()->setCurrentIndex(SchuelerfensterSteuerung::Laufbahn);
+    EXPECT_TRUE(f->zToolNoten->isChecked());
+    EXPECT_EQ(f->Steuerung().zAktuellesTool, SchuelerfensterSteuerung::Noten);
+    // Clicking the current tool leaves it pressed.
+    f->zToolNoten->trigger();
+    EXPECT_TRUE(f->zToolNoten->isChecked());
+    // The timetable needs a current blocking: the tab left comes back.
+    f->Panel()->setCurrentIndex(SchuelerfensterSteuerung::Plan);
+    EXPECT_EQ(f->Panel()->currentIndex(), SchuelerfensterSteuerung::Laufbahn);
+}
+
+TEST_F(SchuelerfensterTest, EinNameWirdGetipptGesichertUndImTitelGezeigt)
+{
+    VieleSchueler(2);
+    auto* f = Schuelerfenster::Oeffnen(0);
+    ASSERT_NE(f, nullptr);
+    QTest::keyClicks(f->Daten()->EditName(), QStringLiteral("Name01a"));
+    QTest::keyClicks(f->Daten()->EditRufname(), QStringLiteral("Ute"));
+    QTest::keyClicks(f->Daten()->EditKennung(), QStringLiteral("K7"));
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Schüler: Name01a, Ute"));
+    EXPECT_EQ(Nachrichtenzentrum::Fenster(0)->FensterTitel(), f->windowTitle());
+    f->zToolSichern->trigger();
+    EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 3);
+    EXPECT_EQ(NameAn(2), QStringLiteral("Name01a"));
+    EXPECT_EQ(KUVRADaten::alleSchueler->Zeigen(2)->SchildKennung, QStringLiteral("K7"));
+    EXPECT_FALSE(f->zToolSichern->isEnabled());
+    EXPECT_EQ(f->Steuerung().zIndex, 2);
+    EXPECT_FALSE(f->Daten()->EditKennung()->isEnabled());
+    // Moving on shows the next student's name without marking it changed.
+    f->zToolVor->trigger();
+    EXPECT_EQ(f->Daten()->EditName()->text(), QStringLiteral("Name02"));
+    EXPECT_FALSE(f->zToolSichern->isEnabled());
+}
+
+TEST_F(SchuelerfensterTest, ZweiFensterEinesSchuelers)
+{
+    VieleSchueler(3);
+    QPointer<Schuelerfenster> a = Schuelerfenster::Oeffnen(2);
+    QPointer<Schuelerfenster> b = Schuelerfenster::Oeffnen(2);
+    a->Daten()->EditName()->setText(QStringLiteral("Name02x"));
+    a->Sichern();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The unchanged other window closes without a question.
+    EXPECT_TRUE(b.isNull());
+    EXPECT_TRUE(rec->Anfragen.isEmpty());
+    ASSERT_FALSE(a.isNull());
+
+    // With unsaved edits it asks whether to store them first.
+    QPointer<Schuelerfenster> c = Schuelerfenster::Oeffnen(2);
+    c->Daten()->EditVorname()->setText(QStringLiteral("Carla"));
+    a->Daten()->EditName()->setText(QStringLiteral("Name02y"));
+    rec->Antworten = {DialogKnopf::Alternativ};
+    a->Sichern();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(c.isNull());
+    ASSERT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(rec->Anfragen[0].Nachricht,
+              QStringLiteral("Die geänderten Daten von Name02x, Vorname wurden noch nicht gesichert."));
+    EXPECT_EQ(rec->Anfragen[0].Erklaerung, QStringLiteral("Sollen die Daten des Schülers gesichert werden?"));
+    EXPECT_EQ(KUVRADaten::alleSchueler->Zeigen(2)->Basis->Name, QStringLiteral("Name02y"));
+}
+
+TEST_F(SchuelerfensterTest, ImportSchliesstFensterUndFragtNurBeiAenderungen)
+{
+    VieleSchueler(2);
+    QPointer<Schuelerfenster> sauber = Schuelerfenster::Oeffnen(1);
+    QPointer<Schuelerfenster> geaendert = Schuelerfenster::Oeffnen(2);
+    geaendert->Daten()->EditVorname()->setText(QStringLiteral("Gerd"));
+    // The grade-import question: the unchanged window closes, the changed one says no.
+    EXPECT_FALSE(Nachrichtenzentrum::MessageNotenImportMoeglich());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(sauber.isNull());
+    ASSERT_FALSE(geaendert.isNull());
+    // The default answer "Ja" stores the edits before the window closes.
+    Nachrichtenzentrum::MessageSchuelerImportiert(Menge());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(geaendert.isNull());
+    EXPECT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(KUVRADaten::alleSchueler->Zeigen(2)->Basis->Vornamen, QStringLiteral("Gerd"));
+    EXPECT_EQ(Nachrichtenzentrum::AnzahlFenster(), 0);
+}
+
+TEST_F(SchuelerfensterTest, OhneRegelversionBleibtKeinFenster)
+{
+    Dazu(QStringLiteral("Alt"), 1, QString(), 99);
+    EXPECT_EQ(Schuelerfenster::Oeffnen(1), nullptr);
+    ASSERT_EQ(rec->Meldungen.size(), 1);
+    EXPECT_EQ(rec->Meldungen[0],
+              QStringLiteral("Die APO-Datei enthält nicht die APO-Version, die dieser Schüler "
+                             "für seine Laufbahn benötigt.\nSie sollten das Programm beenden "
+                             "und mit einer neueren APO-Version neu starten!"));
+    EXPECT_EQ(Nachrichtenzentrum::AnzahlFenster(), 0);
+}
+
+TEST_F(SchuelerfensterTest, FremdeNoteWirdUebernommenUndEigeneAenderungenBleiben)
+{
+    VieleSchueler(1);
+    auto* f = Schuelerfenster::Oeffnen(1);
+    f->Daten()->EditVorname()->setText(QStringLiteral("Vera"));
+    const qint64 id = f->Steuerung().derSchueler->internID;
+    Nachrichtenzentrum::MessageListeBasisDatenGeaendert(id, QStringLiteral("Ort"), QStringLiteral("Bonn"));
+    Nachrichtenzentrum::MessageListeBasisDatenGeaendert(id + 1, QStringLiteral("Ort"), QStringLiteral("Köln"));
+    EXPECT_EQ(f->Steuerung().derSchueler->Basis->Ort, QStringLiteral("Bonn"));
+    EXPECT_EQ(f->Steuerung().derSchueler->Basis->Vornamen, QStringLiteral("Vera"));
+    EXPECT_TRUE(f->zToolSichern->isEnabled());
+}
+
+TEST_F(SchuelerfensterTest, AltZeigtAufDerLaufbahnDieZweiteBedeutungDerWerkzeuge)
+{
+    VieleSchueler(1);
+    auto* f = Schuelerfenster::Oeffnen(1);
+    f->Panel()->setCurrentIndex(SchuelerfensterSteuerung::Texte);
+    QTest::keyClick(f, Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(f->zToolLoeschen->text(), QStringLiteral("Löschen"));
+    f->Panel()->setCurrentIndex(SchuelerfensterSteuerung::Laufbahn);
+    f->zToolLoeschen->trigger();
+    QTest::keyClick(f, Qt::Key_A);
+    EXPECT_EQ(f->zToolLoeschen->text(), QStringLiteral("Löschen"));
+    QTest::keyClick(f, Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(f->zToolLoeschen->text(), QStringLiteral("Rückgängig"));
+    f->zToolNoten->trigger();
+    QTest::keyClick(f, Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(f->zToolNoten->text(), QStringLiteral("Löschen"));
+}
+
+TEST_F(SchuelerfensterTest, SchliessenMitAenderungenFragtUndBleibtBeiNein)
+{
+    VieleSchueler(1);
+    QPointer<Schuelerfenster> f = Schuelerfenster::Oeffnen(1);
+    f->Daten()->EditName()->setText(QStringLiteral("Anders"));
+    f->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(f.isNull());
+    ASSERT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(rec->Anfragen[0].Titel, QStringLiteral("Sichern"));
+    rec->Antworten = {DialogKnopf::Alternativ};
+    f->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(f.isNull());
+    EXPECT_EQ(NameAn(1), QStringLiteral("Name01"));
+    EXPECT_EQ(Nachrichtenzentrum::AnzahlFenster(), 0);
+}
