@@ -67,12 +67,17 @@ public:
     // The plan check of every plan.
     void Pruefen();
 
-    // Structural changes of the active blocking of half-year h.
-    void TeilblockungLoeschen(qint64 h, qint64 t);
-    void KursgruppeLoeschen(qint64 h, qint64 t, qint64 g);
-    void KursLoeschen(qint64 h, qint64 t, qint64 g, qint64 k);
-    void SetzeKurszahl(qint64 h, qint64 t, qint64 g, qint64 n);
-    void TeilblockungVerschieben(qint64 h, qint64 a, qint64 b);
+    // Structural changes of the active blocking of half-year h, called after
+    // the blocking changed its lists with the same numbers (part-blocking t
+    // and course group g from 0, course k from 1): the exam courses that name
+    // removed entries leave the half-year's plans, the others are renumbered.
+    virtual void TeilblockungLoeschen(qint64 h, qint64 t);
+    virtual void KursgruppeLoeschen(qint64 h, qint64 t, qint64 g);
+    virtual void KursLoeschen(qint64 h, qint64 t, qint64 g, qint64 k);
+    // Only courses 1 to n remain in course group g.
+    virtual void SetzeKurszahl(qint64 h, qint64 t, qint64 g, qint64 n);
+    // Part-blocking a was moved to position b.
+    virtual void TeilblockungVerschieben(qint64 h, qint64 a, qint64 b);
 
     // The changes of the document that the exam plans follow, passed on by
     // the data module before any window hears of them.
