@@ -266,3 +266,38 @@ TEST_F(KlausurTest, SchreibendeSchuelerGanzUndEinzeln)
     ohneKurse->ErmittleSchuelermengen();
     EXPECT_TRUE(ohneKurse->KlausurschuelerMenge.Leer());
 }
+
+TEST_F(KlausurTest, AktualisierungFuerEinenSchueler)
+{
+    u->NeuerKurs(0, 0, 1, "M", ",1,2,3,");
+    u->NeuerKurs(0, 1, 1, "D", ",1,");
+    u->Schreiber = {1, 2};
+    u->EinzelSchreiber = {3, 9};
+    Klausurplanungen plaene;
+    auto plan = std::make_shared<Klausurplanung>();
+    auto block = Block("A");
+    block->Einfuegen(Kurs(0, 0, 1));
+    block->Einfuegen(Kurs(0, 1, 1));
+    plan->Einfuegen(block);
+    plaene.Einfuegen(plan);
+
+    std::map<qint64, std::unique_ptr<Schueler>> alle;
+    const auto schueler = [&alle](qint64 id) -> const Schueler& {
+        auto& s = alle[id];
+        s = std::make_unique<Schueler>(QStringLiteral("guid%1").arg(id));
+        s->internID = id;
+        return *s;
+    };
+    plaene.ErmittleSchuelermengen(schueler(3));
+    EXPECT_EQ(block->Zeigen(0)->Klausurschueler.Ausgeben(), ",1,2,3,");
+    // Not among the course's students: nothing changes.
+    plaene.ErmittleSchuelermengen(schueler(9));
+    EXPECT_EQ(block->Zeigen(0)->Klausurschueler.Ausgeben(), ",1,2,3,");
+    // A writer of the whole recompute who does not fit the update; the
+    // course left without writers stays in its block.
+    plaene.ErmittleSchuelermengen(schueler(1));
+    EXPECT_EQ(block->Zeigen(0)->Klausurschueler.Ausgeben(), ",2,3,");
+    EXPECT_TRUE(block->Zeigen(1)->Klausurschueler.Leer());
+    EXPECT_EQ(block->Anzahl(), 2);
+    EXPECT_EQ(block->KlausurschuelerMenge.Ausgeben(), ",2,3,");
+}

@@ -7,6 +7,7 @@
 #include "core/Datenstrom.h"
 #include "exams/KlausurUmgebung.h"
 #include "exams/Klausurplanungen.h"
+#include "student/Schueler.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -35,6 +36,11 @@ public:
         return true;
     }
     bool SchreibtKlausur(qint64 id, const QString&, qint64) const override { return Schreiber.count(id) > 0; }
+    bool SchreibtKlausur(const Schueler& schueler, const QString&, const QString&, qint64) const override
+    {
+        return EinzelSchreiber.count(SchuelerID(schueler)) > 0;
+    }
+    qint64 SchuelerID(const Schueler& schueler) const override { return schueler.internID; }
     QString PlanVon(qint64 stunde) const override { return Von.value(stunde); }
     QString PlanBis(qint64 stunde) const override { return Bis.value(stunde); }
     qint64 AktuellesHalbjahr() const override { return Halbjahr; }
@@ -73,6 +79,8 @@ public:
     std::map<qint64, std::shared_ptr<Blockung>> Blockungen;
     std::map<std::tuple<qint64, qint64, qint64>, KlausurKursQuelle> Kurse;
     std::set<qint64> Schreiber;
+    // The students who write by the update for one student.
+    std::set<qint64> EinzelSchreiber;
     QStringList Von;
     QStringList Bis;
     qint64 Halbjahr = 3;
