@@ -229,3 +229,24 @@ TEST_F(KlausurTest, NachrichtenFolgen)
     plaene.MSchuelerGeaendert(1, 1);
     EXPECT_EQ(block->Anzahl(), 0);
 }
+
+TEST_F(KlausurTest, WochengrenzeKommtAusDenEinstellungen)
+{
+    // With a limit of two the check, the query for a new date and the query
+    // for a block follow the same value.
+    u->Grenze = 2;
+    Klausurplanung plan;
+    plan.Einfuegen(BlockMit(",1,", Tag(2025, 3, 10), 1));
+    plan.Einfuegen(BlockMit(",1,", Tag(2025, 3, 11), 2));
+    plan.Einfuegen(BlockMit(",1,2,", Tag(2025, 3, 12), 3));
+    plan.Aktuell = -1;
+    Klausurtermin vorschlag;
+    vorschlag.Gesetzt = true;
+    vorschlag.Datum = Tag(2025, 3, 13);
+    EXPECT_EQ(plan.ProblemschuelerVierKlausuren(Menge(",1,2,"), vorschlag).Ausgeben(), ",1,");
+    EXPECT_EQ(plan.ProblemschuelerDreiKlausuren(2).Ausgeben(), ",1,");
+    plan.PruefenVierKlausuren();
+    EXPECT_FALSE(plan.ZeigeKlausurBlock(0)->Termin->Gesetzt);
+    EXPECT_TRUE(plan.ZeigeKlausurBlock(1)->Termin->Gesetzt);
+    EXPECT_TRUE(plan.ZeigeKlausurBlock(2)->Termin->Gesetzt);
+}

@@ -48,6 +48,7 @@ public:
     {
         return halbjahr >= 1 && halbjahr <= 6 ? QStringLiteral("H%1").arg(halbjahr) : QString();
     }
+    qint64 MaxKlausurenProWoche() const override { return Grenze; }
     qint64 BlockungsHalbjahr(const Blockung& blockung) const override { return blockung.Halbjahr; }
     qint64 PlanVersion(const Blockung&, qint64 kalenderwoche) const override
     {
@@ -84,6 +85,7 @@ public:
     QStringList Von;
     QStringList Bis;
     qint64 Halbjahr = 3;
+    qint64 Grenze = 3;
     bool ZweiVersionen = false;
     std::vector<std::tuple<qint64, qint64, qint64, KlausurStundenKurs>> Plan;
 };
