@@ -213,6 +213,10 @@ void Datei::Laden(Datenstrom& strom)
     if (gewaehlt || KUVRADaten::APOAndersAlsDokument())
         KUVRADaten::alleSchueler->LoescheAllePruefergebnisse();
     ende();
+    // Exam courses whose course the blocking no longer holds were dropped.
+    const QString hinweis = KUVRADaten::alleKlausurplanungen->LadeHinweis();
+    if (zDateiOffen && !hinweis.isEmpty())
+        Dialoge::Meldung(hinweis);
 }
 
 void Datei::RestLaden(Datenstrom& strom)

@@ -1,11 +1,19 @@
 #include "document/KUVRADaten.h"
 
+#include "blocking/Blockung.h"
+#include "blocking/Blockungen.h"
 #include "blocking/BlockungsUmgebung.h"
+#include "blocking/KursDaten.h"
+#include "blocking/Kursgruppe.h"
+#include "blocking/Stundenplan.h"
+#include "blocking/Teilblockung.h"
 #include "core/Nachrichtenzentrum.h"
 #include "document/BasisEinstellungen.h"
 #include "document/Security.h"
+#include "exams/KlausurUmgebung.h"
 #include "rules/APODatei.h"
 #include "rules/Notensystem.h"
+#include "student/Kurs.h"
 #include "student/Schueler.h"
 
 namespace KUVRADaten
@@ -81,6 +89,98 @@ public:
     }
     qint64 AktuellesHalbjahr() const override { return KUVRADaten::AktuellesHalbjahr(); }
 };
+
+// How the exam plans reach the document.
+class Klausurdaten : public KlausurUmgebung
+{
+public:
+    std::shared_ptr<Blockung> AktuelleBlockung(const std::shared_ptr<Blockungen>& blockungen,
+                                               qint64 halbjahr) const override
+    {
+        const BlockungenPtr& quelle = blockungen ? blockungen : alleBlockungen;
+        return quelle ? quelle->AktuelleBlockung(halbjahr) : nullptr;
+    }
+    bool Kurs(const Blockung& blockung, qint64 t, qint64 g, qint64 k, KlausurKursQuelle& quelle) const override
+    {
+        const TeilblockungPtr teil = blockung.TeilBlockungZeigen(t);
+        if (!teil || !teil->Kursgruppenliste)
+            return false;
+        const KursgruppePtr gruppe = teil->KursgruppeZeigen(g);
+        if (!gruppe)
+            return false;
+        const KursDatenPtr kurs = gruppe->ZeigeKurs(k);
+        if (!kurs)
+            return false;
+        quelle.Fach = gruppe->Fach;
+        quelle.KursArt = gruppe->KursArt;
+        quelle.MarkAuswahl = gruppe->MarkAuswahl;
+        quelle.ID = kurs->ID;
+        quelle.Lehrer = kurs->LiefereLehrerName();
+        quelle.Schueler = kurs->Schueler ? *kurs->Schueler : Menge();
+        return true;
+    }
+    bool SchreibtKlausur(qint64 id, const QString& fach, qint64 halbjahr) const override
+    {
+        return alleSchueler && alleSchueler->SchuelerFachSchriftlichInHalbjahr(id, fach, halbjahr);
+    }
+    bool SchreibtKlausur(const Schueler& schueler, const QString& fach, const QString& markAuswahl,
+                         qint64 halbjahr) const override
+    {
+        const KursPtr kurs = schueler.LiefereKurs(fach, halbjahr);
+        return kurs && kurs->ErfuelltMarkierung(markAuswahl) && kurs->IstMarkiert(5);
+    }
+    qint64 SchuelerID(const Schueler& schueler) const override { return schueler.internID; }
+    QString PlanVon(qint64 stunde) const override
+    {
+        return EinstellungProgramm && stunde >= 0 && stunde < 13 ? EinstellungProgramm->PlanVon.at(stunde) : QString();
+    }
+    QString PlanBis(qint64 stunde) const override
+    {
+        return EinstellungProgramm && stunde >= 0 && stunde < 13 ? EinstellungProgramm->PlanBis.at(stunde) : QString();
+    }
+    qint64 AktuellesHalbjahr() const override { return KUVRADaten::AktuellesHalbjahr(); }
+    QString HalbjahrKuerzel(qint64 halbjahr) const override
+    {
+        return APODaten ? APODaten->HalbjahrKuerzel(halbjahr) : QString();
+    }
+    qint64 MaxKlausurenProWoche() const override { return BasisEinstellungen::maxKlausurenProWoche; }
+    qint64 BlockungsHalbjahr(const Blockung& blockung) const override { return blockung.Halbjahr; }
+    qint64 PlanVersion(const Blockung& blockung, qint64 kalenderwoche) const override
+    {
+        // With two versions version 1 holds in the even weeks when
+        // Plan1GeradeWochen is set, in the odd ones otherwise.
+        if (blockung.PlanVersionen != 2)
+            return 1;
+        const bool ungerade = kalenderwoche % 2 != 0;
+        return ungerade == blockung.Plan1GeradeWochen ? 2 : 1;
+    }
+    std::vector<KlausurStundenKurs> KurseInStunde(const Blockung& blockung, qint64 version, qint64 tag,
+                                                  qint64 stunde) const override
+    {
+        std::vector<KlausurStundenKurs> ergebnis;
+        for (qint64 t = 0; t <= blockung.TeilBlockungMax(); ++t) {
+            const TeilblockungPtr teil = blockung.TeilBlockungZeigen(t);
+            if (!teil || !teil->Kursgruppenliste)
+                continue;
+            for (qint64 g = 0; g <= teil->KursgruppenMax(); ++g) {
+                const KursgruppePtr gruppe = teil->KursgruppeZeigen(g);
+                if (!gruppe)
+                    continue;
+                for (qint64 k = 1; k <= gruppe->Kurszahl(); ++k) {
+                    const KursDatenPtr kurs = gruppe->ZeigeKurs(k);
+                    if (!kurs || !kurs->Plan)
+                        continue;
+                    for (qint64 i = 1; i <= kurs->Plan->Anzahl(); ++i) {
+                        const StundenplanDaten eintrag = kurs->Plan->ZeigePlandaten(i);
+                        if (eintrag.Version == version && eintrag.Tag == tag && eintrag.Stunde == stunde)
+                            ergebnis.push_back({kurs->ID, kurs->Schueler ? *kurs->Schueler : Menge()});
+                    }
+                }
+            }
+        }
+        return ergebnis;
+    }
+};
 } // namespace
 
 Modul& Instanz()
@@ -94,6 +194,7 @@ void Init()
     Nachrichtenzentrum::SetzeDatenmodul(Modulzeiger());
     Dokumentzugang::Setzen(Modulzeiger());
     BlockungsUmgebung::Setzen(std::make_shared<Blockungsdaten>());
+    KlausurUmgebung::Setzen(std::make_shared<Klausurdaten>());
 }
 
 void Zuruecksetzen()

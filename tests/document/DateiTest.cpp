@@ -43,7 +43,7 @@ void FuelleDokument()
     KUVRADaten::EinstellungPortavo->bearerToken = QStringLiteral("geheimes-token");
     KUVRADaten::EinstellungPortavo->bearerTermin = QStringLiteral("01.01.2099");
     KUVRADaten::EinstellungZeugnis->DefaultBemerkungen = QStringLiteral("keine");
-    KUVRADaten::alleKlausurplanungen->zSperrtermine.append(QStringLiteral("24.12.2025"));
+    KUVRADaten::alleKlausurplanungen->SperrterminSetzen(QDateTime(QDate(2025, 12, 24), QTime(0, 0)));
 }
 } // namespace
 
@@ -108,7 +108,7 @@ TEST_F(DokumentTest, AeltereVersionenOeffnenMitDenVorgabenUndSpeichernAlsVersion
         EXPECT_EQ(KUVRADaten::EinstellungGesamtliste->Schriftgroesse, 11);
         EXPECT_EQ(KUVRADaten::EinstellungGesamtliste->horizontal, v >= 14);
         EXPECT_EQ(KUVRADaten::alleLehrer->AnzahlLehrer(), v >= 10 ? 1 : 0);
-        EXPECT_EQ(KUVRADaten::alleKlausurplanungen->zSperrtermine.size(), v >= 18 ? 1 : 0);
+        EXPECT_EQ(KUVRADaten::alleKlausurplanungen->SperrterminMax(), v >= 18 ? 0 : -1);
 
         // Saved, it is a version-30 document with an empty password hash,
         // and it reads back to the same bytes.
