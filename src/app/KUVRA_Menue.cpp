@@ -9,6 +9,7 @@
 #include "app/Menue.h"
 #include "core/Nachrichtenzentrum.h"
 #include "ui/blocking/Blockungsbefehle.h"
+#include "ui/teachers/Lehrerbefehle.h"
 #include "ui/core/Menuebefehle.h"
 
 #include <QAction>
@@ -170,6 +171,7 @@ void KUVRA::ApplicationAddMenuHandlers()
     // per area of the user interface (src/ui/<area>), each called once.
     Anwendungsbefehle::Binden();
     Blockungsbefehle::Binden();
+    Lehrerbefehle::Binden();
     Gesamtlistenbefehle::Binden([] { return App().Tasten().testFlag(Qt::AltModifier); });
     // Every opened or created document shows its overall list; the rows open
     // the student and forecast windows, which are still to come.
@@ -455,7 +457,7 @@ bool KUVRA::_HilfeItem_Action()
 
 bool KUVRA::_OrgaLehrer_Action()
 {
-    return Anwendungsbefehle::NochNichtVerfuegbar();
+    return Lehrerbefehle::OrgaLehrer();
 }
 
 bool KUVRA::_OrgaStundenplan_Action()

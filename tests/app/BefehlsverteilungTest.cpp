@@ -93,15 +93,14 @@ TEST_F(BefehlsverteilungTest, DieBindungEinesFenstersEndetMitIhm)
 
 TEST_F(BefehlsverteilungTest, BefehleOhneFensterMeldenDassSieNochNichtVerfuegbarSind)
 {
-    for (const char* name : {"AblageFormular",         "BearbeitenVorgaben",  "DatenPruefen",
-                             "DatenEingeben",          "OrgaKursListen",      "DruckenFormular",
-                             "DruckenKursliste",       "AblageListen",        "DruckenJahrgangsliste",
-                             "DatenJahrgangslisten",   "OrgaUebersicht",      "ExportSchild",
-                             "OrgaKlausurplanung",     "KUVRAliteEinlesen",   "ImportCSV",
-                             "ImportSchild",           "ImportKUVRA",         "ExportAllgemein",
-                             "NotenlistenVorbereiten", "NotenlistenEinlesen", "OrgaLehrer",
-                             "OrgaStundenplan",        "DatenVorgaben",       "AblageDatenAustausch",
-                             "DruckenKlausuren"}) {
+    for (const char* name : {"AblageFormular",         "BearbeitenVorgaben",   "DatenPruefen",
+                             "DatenEingeben",          "OrgaKursListen",       "DruckenFormular",
+                             "DruckenKursliste",       "AblageListen",         "DruckenJahrgangsliste",
+                             "DatenJahrgangslisten",   "OrgaUebersicht",       "ExportSchild",
+                             "OrgaKlausurplanung",     "KUVRAliteEinlesen",    "ImportCSV",
+                             "ImportSchild",           "ImportKUVRA",          "ExportAllgemein",
+                             "NotenlistenVorbereiten", "NotenlistenEinlesen",  "OrgaStundenplan",
+                             "DatenVorgaben",          "AblageDatenAustausch", "DruckenKlausuren"}) {
         Rec->Meldungen.clear();
         App().Befehl(QLatin1String(name));
         EXPECT_EQ(Rec->Meldungen, QStringList {kNichtVerfuegbar}) << name;
@@ -171,7 +170,7 @@ TEST_F(BefehlsverteilungTest, EinFehlerImBefehlWirdGemeldetUndDasProgrammLaeuftW
     EXPECT_EQ(Rec->Meldungen[0], kFehler + QStringLiteral("\n\nstd::runtime_error"));
 
     // The program goes on: the next command runs.
-    App().Befehl(QStringLiteral("OrgaLehrer"));
+    App().Befehl(QStringLiteral("OrgaStundenplan"));
     EXPECT_EQ(Rec->Meldungen.size(), 2);
     EXPECT_EQ(Rec->Meldungen[1], kNichtVerfuegbar);
 }
