@@ -3,6 +3,7 @@
 #include "document/KUVRADaten.h"
 #include "ui/core/Einzelfenster.h"
 #include "ui/core/Menuebefehle.h"
+#include "ui/teachers/LehrerAnpassenFenster.h"
 #include "ui/teachers/Lehrerfenster.h"
 
 namespace Lehrerbefehle
@@ -10,6 +11,7 @@ namespace Lehrerbefehle
 void Binden()
 {
     Menuebefehle::BindenAnwendung(QStringLiteral("OrgaLehrer"), &OrgaLehrer);
+    LehrerAnpassenFenster::Installieren();
 }
 
 bool OrgaLehrer()

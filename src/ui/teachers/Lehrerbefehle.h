@@ -1,6 +1,7 @@
 #pragma once
 
-// The menu commands of the teachers area, bound once at start-up.
+// The menu commands of the teachers area, bound once at start-up; binding
+// also installs the teacher correction that opening an old document runs.
 namespace Lehrerbefehle
 {
 void Binden();

@@ -63,7 +63,8 @@ W* Platz(W* w, int x, int y, int b, int h)
 QFont Arial(int punkte, bool fett = false)
 {
     QFont f(QStringLiteral("Arial"));
-    f.setPointSize(punkte);
+    // The design measures in points of 72 per inch: one point is one pixel.
+    f.setPixelSize(punkte);
     f.setBold(fett);
     return f;
 }
@@ -193,7 +194,7 @@ Lehrerfenster::Lehrerfenster()
     ListBoxLehrer->setHeaderHidden(true);
     ListBoxLehrer->setRootIsDecorated(false);
     ListBoxLehrer->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    Spaltenbreiten(ListBoxLehrer, {70, 280});
+    Spaltenbreiten(ListBoxLehrer, {70, 260});
     ListBoxLehrer->installEventFilter(this);
 
     GroupBoxTrenner = Platz(new QGroupBox(QStringLiteral("Trennzeichen"), lehrer), 403, 37, 223, 72);
@@ -247,7 +248,7 @@ Lehrerfenster::Lehrerfenster()
     ListBoxLehrerKurse->setColumnCount(4);
     ListBoxLehrerKurse->setHeaderLabels(
         {QStringLiteral("Bezeichnung"), QString(), QStringLiteral("Lehrer"), QString()});
-    Spaltenbreiten(ListBoxLehrerKurse, {100, 0, 250, 0});
+    Spaltenbreiten(ListBoxLehrerKurse, {100, 0, 230, 0});
     ListBoxLehrerKurse->setToolTip(QStringLiteral("Kurse der ausgewählten Teilblockung"));
     ListBoxLehrerKurse->setAcceptDrops(true);
     ListBoxLehrerKurse->setDragDropMode(QAbstractItemView::DropOnly);

@@ -109,6 +109,8 @@ public:
     void Schritt(bool vor);
     void FeldAblegen(qint64 eintrag, const QMimeData* daten);
     void ToolbarAnpassen();
+    // Enables or disables the import controls, then the toolbar.
+    void ImportAktivieren(bool an);
     // Page "Kurse".
     void UpdateLehrerKurse();
     void UpdateLehrerliste1();
@@ -166,7 +168,6 @@ private:
     void UpdateSchluessel();
     void UpdateLehrerzahl();
     void LehrerWechseln();
-    void ImportAktivieren(bool an);
     bool FeldTaste(qint64 eintrag, QKeyEvent* ereignis);
     void HeaderGeaendert(bool an);
     void AuswahlGeaendert();
