@@ -4,6 +4,7 @@
 #include "blocking/Kursgruppe.h"
 #include "blocking/Kursgruppenliste.h"
 #include "blocking/Teilblockung.h"
+#include "core/Dateitypen.h"
 #include "core/Nachrichtenzentrum.h"
 #include "core/TextKodierung.h"
 #include "document/KUVRADaten.h"
@@ -17,6 +18,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QLabel>
 #include <QMimeData>
@@ -399,4 +402,37 @@ TEST_F(LehrerfensterTest, NoActiveBlockingReturnsToTeacherPage)
               QStringList {QStringLiteral(
                   "Für dieses Halbjahr existiert keine Blockung! Deshalb sind keine Kurse eingerichtet.")});
 }
+// The open command: a file through the typed dialog, and a file that cannot be read.
+TEST_F(LehrerfensterTest, OpenThroughTheDialog)
+{
+    Oeffnen();
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("lehrer.csv"));
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(TextKodierung::KonvertiereEncoding(QStringLiteral("MÜ;Müller\r\nAB;Meier"), TextEncoding::UTF8));
+    datei.close();
+    TextTypen::_Initialize();
+    rec->DateiAntworten.push_back(pfad);
+    f->zToolOeffnen->trigger();
+    ASSERT_EQ(rec->DateiAnfragen.size(), 1);
+    EXPECT_TRUE(rec->DateiAnfragen[0].Filter.contains(QStringLiteral("*.csv")));
+    EXPECT_TRUE(rec->DateiAnfragen[0].Filter.contains(QStringLiteral("*.dat")));
+    EXPECT_EQ(f->LabelLehrerzahl->text(), QStringLiteral("2 Datensätze"));
+    ASSERT_EQ(f->Datenbox->topLevelItemCount(), 2);
+    EXPECT_EQ(f->Datenbox->topLevelItem(1)->text(1), QStringLiteral("Müller"));
+    EXPECT_TRUE(f->zToolImport->isEnabled());
+    EXPECT_TRUE(f->zToolVor->isEnabled());
+    EXPECT_TRUE(f->Datenbox->isEnabled());
+
+    rec->Meldungen.clear();
+    const QString fehlt = ordner.filePath(QStringLiteral("fehlt.csv"));
+    rec->DateiAntworten.push_back(fehlt);
+    f->zToolOeffnen->trigger();
+    ASSERT_EQ(rec->Meldungen.size(), 1);
+    EXPECT_TRUE(rec->Meldungen[0].contains(fehlt));
+    // The loaded file stays.
+    EXPECT_EQ(f->LabelLehrerzahl->text(), QStringLiteral("2 Datensätze"));
+}
+
 } // namespace
