@@ -58,6 +58,11 @@ LehrerAnpassenFenster::LehrerAnpassenFenster(QWidget* parent)
     ListBoxLehrer->setColumnWidth(1, 70);
     ListBoxLehrer->setRootIsDecorated(false);
     ListBoxLehrer->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Black texts, in selected rows too.
+    QPalette schwarz = ListBoxLehrer->palette();
+    schwarz.setColor(QPalette::HighlightedText, Qt::black);
+    schwarz.setColor(QPalette::Text, Qt::black);
+    ListBoxLehrer->setPalette(schwarz);
     auto* erklaerung = new QLabel(
         QStringLiteral("Diese Lehrernamen hat KUVRA beim Öffnen der alten Dateiversion bei den Kursen in den "
                        "Blockungen gefunden. \n\nDa in der neuen Dateiversion die Lehrer über Kürzel und Namen "

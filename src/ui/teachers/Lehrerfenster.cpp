@@ -69,6 +69,15 @@ QFont Arial(int punkte, bool fett = false)
     return f;
 }
 
+// The teacher lists draw their texts in black, in selected rows too.
+void SchwarzeSchrift(QTreeWidget* liste)
+{
+    QPalette p = liste->palette();
+    p.setColor(QPalette::HighlightedText, Qt::black);
+    p.setColor(QPalette::Text, Qt::black);
+    liste->setPalette(p);
+}
+
 void Spaltenbreiten(QTreeWidget* liste, const QList<int>& breiten)
 {
     for (int i = 0; i < breiten.size(); ++i) {
@@ -196,6 +205,7 @@ Lehrerfenster::Lehrerfenster()
     ListBoxLehrer->setSelectionMode(QAbstractItemView::ExtendedSelection);
     Spaltenbreiten(ListBoxLehrer, {70, 260});
     ListBoxLehrer->installEventFilter(this);
+    SchwarzeSchrift(ListBoxLehrer);
 
     GroupBoxTrenner = Platz(new QGroupBox(QStringLiteral("Trennzeichen"), lehrer), 403, 37, 223, 72);
     GroupBoxTrenner->setFont(Arial(9));
@@ -259,6 +269,7 @@ Lehrerfenster::Lehrerfenster()
                            383, 99, 350, 449);
     ListBoxLehrer1->setColumnCount(2);
     Spaltenbreiten(ListBoxLehrer1, {70, 270});
+    SchwarzeSchrift(ListBoxLehrer1);
 
     for (QWidget* w :
          std::initializer_list<QWidget*> {GroupBoxTrenner, CheckHeader, PopupEncoding, Datenbox, LabelLehrerzahl,

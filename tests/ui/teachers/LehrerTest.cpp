@@ -33,6 +33,22 @@
 
 namespace
 {
+// A window that counts the teacher messages it hears.
+class Hoerer : public Nachrichtenempfaenger
+{
+public:
+    Hoerer() { Nachrichtenzentrum::Anmelden(this); }
+    ~Hoerer() override { Nachrichtenzentrum::Abmelden(this); }
+    QString FensterTitel() const override { return QStringLiteral("Hörer"); }
+    void FensterNachVorne() override { }
+    bool FensterSchliessen(bool) override { return true; }
+    void MKurslehrerGeaendert() override { ++Kurslehrer; }
+    void MLehrergeaendert(const QString& alt, const QString& neu) override { Lehrer << alt + QLatin1Char('>') + neu; }
+
+    int Kurslehrer = 0;
+    QStringList Lehrer;
+};
+
 // A document with teachers and an active blocking of the current half-year
 // whose courses carry abbreviations.
 class Lehrerdokument : public ::testing::Test
@@ -138,7 +154,9 @@ TEST_F(LehrerverwaltungTest, ChangeAndDeleteRewriteCoursesOfEveryBlockingExactly
     EXPECT_EQ(Kuerzel(), (QStringList {QStringLiteral("XY"), QStringLiteral("ab")}));
 
     // Deleting ab empties only the courses of ab.
+    Hoerer hoerer;
     Lehrerverwaltung::Loeschen({2});
+    EXPECT_EQ(hoerer.Lehrer, QStringList {QStringLiteral("ab>")});
     EXPECT_EQ(Kurs(b1, 0, 2), QString());
     EXPECT_EQ(Kurs(b1, 0, 1), QStringLiteral("XY"));
     EXPECT_EQ(Kuerzel(), QStringList {QStringLiteral("XY")});
@@ -379,6 +397,7 @@ TEST_F(LehrerfensterTest, CoursePageAndDrops)
         EXPECT_FALSE(a->isEnabled());
 
     KUVRADaten::aktuelleDatei->Geaendert = false;
+    Hoerer hoerer;
     // On a group row nothing happens.
     f->KursAblegen(Ziehdaten(QStringLiteral("kuvra.kurslehrer"), QStringLiteral("2")).get(), gruppe);
     EXPECT_FALSE(Geaendert());
@@ -387,10 +406,12 @@ TEST_F(LehrerfensterTest, CoursePageAndDrops)
     EXPECT_EQ(Kurs(b, 0, 1), QStringLiteral("AB"));
     EXPECT_EQ(gruppe->child(1)->text(2), QStringLiteral("Schulz"));
     EXPECT_TRUE(Geaendert());
+    EXPECT_EQ(hoerer.Kurslehrer, 1);
     // The teacher the course has already: unchanged.
     KUVRADaten::aktuelleDatei->Geaendert = false;
     f->KursAblegen(Ziehdaten(QStringLiteral("kuvra.kurslehrer"), QStringLiteral("1")).get(), gruppe->child(0));
     EXPECT_FALSE(Geaendert());
+    EXPECT_EQ(hoerer.Kurslehrer, 1);
 }
 
 TEST_F(LehrerfensterTest, NoActiveBlockingReturnsToTeacherPage)
