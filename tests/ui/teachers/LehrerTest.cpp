@@ -5,6 +5,7 @@
 #include "blocking/Kursgruppenliste.h"
 #include "blocking/Teilblockung.h"
 #include "core/Dateitypen.h"
+#include "core/Hilfsmittel.h"
 #include "core/Nachrichtenzentrum.h"
 #include "core/TextKodierung.h"
 #include "document/KUVRADaten.h"
