@@ -13,6 +13,7 @@
 #include "ui/checks/Pruefbefehle.h"
 #include "ui/student/SchuelerfensterOeffner.h"
 #include "ui/student/Schuelerfensterbefehle.h"
+#include "ui/teachers/Lehrerbefehle.h"
 #include "ui/core/Menuebefehle.h"
 
 #include <QAction>
@@ -174,6 +175,7 @@ void KUVRA::ApplicationAddMenuHandlers()
     // per area of the user interface (src/ui/<area>), each called once.
     Anwendungsbefehle::Binden();
     Blockungsbefehle::Binden();
+    Lehrerbefehle::Binden();
     Gesamtlistenbefehle::Binden([] { return App().Tasten().testFlag(Qt::AltModifier); });
     // Every opened or created document shows its overall list.
     KUVRADaten::SetzeNachDemOeffnen(&Gesamtlistenbefehle::NachDemOeffnen);
@@ -468,7 +470,7 @@ bool KUVRA::_HilfeItem_Action()
 
 bool KUVRA::_OrgaLehrer_Action()
 {
-    return Anwendungsbefehle::NochNichtVerfuegbar();
+    return Lehrerbefehle::OrgaLehrer();
 }
 
 bool KUVRA::_OrgaStundenplan_Action()

@@ -1,6 +1,7 @@
 #include "document/Lehrerliste.h"
 
 #include "core/Datenstrom.h"
+#include "document/Lehreranpassung.h"
 
 #include <algorithm>
 
@@ -70,9 +71,11 @@ void Lehrerliste::LoescheLehrer(qint64 nummer)
 void Lehrerliste::Laden(Datenstrom& strom, qint64 version)
 {
     // Documents before version 10 keep their teachers' names in the courses;
-    // the teacher correction window builds the list from those.
-    if (version < 10)
+    // the teacher correction builds the list from those.
+    if (version < 10) {
+        Lehreranpassung::Ausfuehren();
         return;
+    }
     const qint64 anzahl = strom.LeseInt16();
     if (anzahl <= 0 || !strom.PruefeAnzahl(anzahl, 2))
         return;
