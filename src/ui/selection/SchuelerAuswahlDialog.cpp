@@ -1,0 +1,339 @@
+#include "ui/selection/SchuelerAuswahlDialog.h"
+
+#include "document/Bedingungen.h"
+#include "document/KUVRADaten.h"
+#include "document/Schuelerliste.h"
+#include "forms/Auswahlliste.h"
+#include "rules/APODatei.h"
+#include "ui/controls/BedingungenListbox.h"
+#include "ui/controls/MarkierungenListbox.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace
+{
+constexpr int kHoehe = 636;
+constexpr int kBreiteGebaut = 900;
+constexpr int kBreiteSchueler = 893;
+constexpr int kBreiteKurse = 537;
+const QColor kGruen(0x00, 0xC8, 0x00);
+
+// Rows of the student list: a selected row filled green, the text in black,
+// never the style's own selection highlight.
+class GruenZeichner : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem o = option;
+        initStyleOption(&o, index);
+        if (o.state & QStyle::State_Selected)
+            painter->fillRect(o.rect, kGruen);
+        o.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
+        o.backgroundBrush = Qt::NoBrush;
+        o.palette.setColor(QPalette::Text, Qt::black);
+        QStyledItemDelegate::paint(painter, o, index);
+    }
+};
+
+QString Zahltext(qint64 n)
+{
+    return QString::number(n) + QStringLiteral(" Schüler*innen ausgewählt ");
+}
+
+QFont Arial(int punkte)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(punkte);
+    return f;
+}
+} // namespace
+
+SchuelerAuswahlDialog::SchuelerAuswahlDialog(QWidget* eltern)
+    : QDialog(eltern)
+{
+    CreateControls();
+    if (KUVRADaten::APODaten && !KUVRADaten::APODaten->APO.empty())
+        zAktuelleAPO = KUVRADaten::APODaten->APO.front();
+    ErzeugeSchuelerListe();
+    zMengeSchueler = KUVRADaten::alleSchueler->Schuelermenge();
+    SchuelerMengeAnzeigen(*zMengeSchueler);
+    zBedingungen = std::make_unique<AlleBedingungen>();
+    zBedingungen->Anpassen(*zMengeSchueler);
+    aktBedingungsBlock = 1;
+    aktBedingung = 1;
+}
+
+SchuelerAuswahlDialog::~SchuelerAuswahlDialog() = default;
+
+void SchuelerAuswahlDialog::CreateControls()
+{
+    setWindowTitle(QStringLiteral("Schüler auswählen..."));
+    setFixedSize(kBreiteGebaut, kHoehe);
+
+    zTabPanel = new QTabWidget(this);
+    zTabPanel->setGeometry(20, 12, 860, 605);
+    zTabPanel->setFont(Arial(13));
+    zTabPanel->addTab(new QWidget, QStringLiteral("Schülerauswahl"));
+    zTabPanel->addTab(new QWidget, QStringLiteral("Kursauswahl"));
+    zTabPanel->tabBar()->installEventFilter(this);
+
+    // Every control lies on the window itself, above the tab panel, and is
+    // shown with its page.
+    const auto platz = [this](QWidget* w, int seite, int x, int y, int b, int h) {
+        w->setParent(this);
+        w->setGeometry(x, y, b, h);
+        (seite == 0 ? zSeite0 : zSeite1).append(w);
+        return w;
+    };
+    const auto ueberschrift = [&](const QString& text, int seite, int x, int y, int b) {
+        auto* l = new QLabel(text);
+        l->setAlignment(Qt::AlignCenter);
+        platz(l, seite, x, y, b, 20);
+    };
+    const auto knopf = [&](const QString& text, int seite, int x, int y, int b, int h) {
+        auto* k = new QPushButton(text);
+        k->setAutoDefault(false);
+        platz(k, seite, x, y, b, h);
+        return k;
+    };
+
+    zKursliste2 = new QTreeWidget;
+    zKursliste2->setHeaderHidden(true);
+    zKursliste2->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    zKursliste2->setFont(Arial(12));
+    platz(zKursliste2, 1, 39, 72, 176, 497);
+
+    zBedingungsliste = new BedingungenListbox;
+    zBedingungsliste->setFont(Arial(10));
+    platz(zBedingungsliste, 0, 32, 71, 204, 497);
+
+    zSchuelerListe = new QListWidget;
+    zSchuelerListe->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    zSchuelerListe->setFont(Arial(12));
+    zSchuelerListe->setItemDelegate(new GruenZeichner(zSchuelerListe));
+    zSchuelerListe->viewport()->installEventFilter(this);
+    zSchuelerListe->installEventFilter(this);
+    platz(zSchuelerListe, 0, 261, 71, 200, 497);
+    connect(zSchuelerListe, &QListWidget::itemSelectionChanged, this,
+            &SchuelerAuswahlDialog::SDAListe1_SelectionChanged);
+
+    zSTcounter = new QLabel(QStringLiteral("0"));
+    zSTcounter->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    platz(zSTcounter, 1, 40, 571, 40, 20);
+    platz(new QLabel(QStringLiteral("gewählte Kurse")), 1, 89, 571, 126, 20);
+
+    zMarkierungen = new MarkierungenListbox;
+    platz(zMarkierungen, 1, 227, 72, 270, 275);
+
+    zSchuelerwahlOK = knopf(QStringLiteral("OK"), 0, 768, 581, 100, 20);
+    zKurswahlOK = knopf(QStringLiteral("OK"), 1, 760, 581, 100, 20);
+    zAbbrechen2 = knopf(QStringLiteral("Abbrechen"), 1, 644, 581, 100, 20);
+    zAbbrechen1 = knopf(QStringLiteral("Abbrechen"), 0, 652, 581, 100, 20);
+    for (QPushButton* k : {zSchuelerwahlOK, zKurswahlOK, zAbbrechen2, zAbbrechen1})
+        zRechts.append({k, k->x()});
+    connect(zSchuelerwahlOK, &QPushButton::clicked, this, &SchuelerAuswahlDialog::SchuelerwahlOK_Pressed);
+    connect(zAbbrechen1, &QPushButton::clicked, this, &SchuelerAuswahlDialog::Abbrechen1_Pressed);
+    connect(zAbbrechen2, &QPushButton::clicked, this, &SchuelerAuswahlDialog::Abbrechen2_Pressed);
+
+    zInhaltsliste = new QTreeWidget;
+    zInhaltsliste->setHeaderHidden(true);
+    zInhaltsliste->setFont(Arial(10));
+    zInhaltsliste->setEnabled(false);
+    platz(zInhaltsliste, 0, 682, 183, 188, 384);
+
+    auto* rahmen = new QFrame;
+    rahmen->setStyleSheet(QStringLiteral("background: white; border: 1px solid black;"));
+    platz(rahmen, 0, 682, 71, 188, 20);
+
+    zKursliste1 = new QTreeWidget;
+    zKursliste1->setHeaderHidden(true);
+    zKursliste1->setSelectionMode(QAbstractItemView::SingleSelection);
+    zKursliste1->setFont(Arial(12));
+    platz(zKursliste1, 0, 470, 72, 205, 497);
+
+    zSchuelerzahl = new QLabel(QStringLiteral("0 Schüler ausgewählt "));
+    platz(zSchuelerzahl, 0, 261, 574, 197, 20);
+
+    ueberschrift(QStringLiteral("Auswahl"), 0, 32, 50, 204);
+    ueberschrift(QStringLiteral("Schülerinnen oder Schüler"), 0, 261, 50, 200);
+    ueberschrift(QStringLiteral("Kurse"), 0, 473, 50, 160);
+
+    zEditWert = new QLineEdit;
+    platz(zEditWert, 0, 682, 117, 188, 22);
+
+    zBevelVergleicher = new QToolButton;
+    zBevelVergleicher->setText(QStringLiteral("Vergleich"));
+    zBevelVergleicher->setPopupMode(QToolButton::InstantPopup);
+    zBevelVergleicher->setMenu(new QMenu(zBevelVergleicher));
+    platz(zBevelVergleicher, 0, 682, 94, 188, 22);
+
+    zBedingungOK = knopf(QStringLiteral("OK"), 0, 824, 142, 46, 20);
+    zBedingungOK->setFont(Arial(12));
+
+    zStaticInhalt = new QLabel(QStringLiteral("Inhalt"));
+    zStaticInhalt->setAlignment(Qt::AlignCenter);
+    platz(zStaticInhalt, 0, 682, 70, 188, 22);
+
+    ueberschrift(QStringLiteral("Bedingung"), 0, 682, 49, 188);
+    ueberschrift(QStringLiteral("Kurse"), 1, 40, 50, 175);
+    ueberschrift(QStringLiteral("Eigenschaften"), 1, 227, 50, 270);
+
+    connect(zTabPanel, &QTabWidget::currentChanged, this, &SchuelerAuswahlDialog::TabPanel1_PanelChanged);
+    ZeigeSeite(0);
+}
+
+void SchuelerAuswahlDialog::ErmittleAuswahl(std::shared_ptr<Auswahlliste> liste)
+{
+    zSchuelerAuswahl = std::move(liste);
+    zNurSchueler = false;
+}
+
+void SchuelerAuswahlDialog::ErmittleAuswahlSchueler(std::shared_ptr<Auswahlliste> liste)
+{
+    zSchuelerAuswahl = std::move(liste);
+    zNurSchueler = true;
+}
+
+MengePtr SchuelerAuswahlDialog::ZeigeMenge() const
+{
+    return zBedingungen->SchuelerWahl();
+}
+
+// --- pages and width ------------------------------------------------------------
+
+void SchuelerAuswahlDialog::ZeigeSeite(int seite)
+{
+    for (QWidget* w : zSeite0) {
+        w->setVisible(seite == 0);
+        w->raise();
+    }
+    for (QWidget* w : zSeite1) {
+        w->setVisible(seite == 1);
+        w->raise();
+    }
+}
+
+void SchuelerAuswahlDialog::SetzeBreite(int breite)
+{
+    setFixedSize(breite, kHoehe);
+    zTabPanel->resize(breite - 40, zTabPanel->height());
+    for (const auto& [w, links] : zRechts)
+        w->move(links - (kBreiteGebaut - breite), w->y());
+}
+
+void SchuelerAuswahlDialog::TabPanel1_PanelChanged(int seite)
+{
+    if (zNurSchueler && seite == 1) {
+        zTabPanel->setCurrentIndex(0);
+        return; // the change back sets the width
+    }
+    if (seite != 0 && seite != 1)
+        return;
+    ZeigeSeite(seite);
+    SetzeBreite(seite == 0 ? kBreiteSchueler : kBreiteKurse);
+    (seite == 0 ? zSchuelerwahlOK : zKurswahlOK)->setDefault(true);
+    (seite == 0 ? zKurswahlOK : zSchuelerwahlOK)->setDefault(false);
+}
+
+bool SchuelerAuswahlDialog::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    const QEvent::Type typ = ereignis->type();
+    const bool druck = typ == QEvent::MouseButtonPress || typ == QEvent::MouseButtonDblClick;
+    // In students-only mode the tabs take no press.
+    if (objekt == zTabPanel->tabBar() && druck)
+        return zNurSchueler;
+    if (objekt == zSchuelerListe->viewport() && druck)
+        return SDAListe1_CellPressed();
+    // Keys change the selection as clicks do: the same gate.
+    if (objekt == zSchuelerListe && typ == QEvent::KeyPress)
+        return SDAListe1_CellPressed();
+    return QDialog::eventFilter(objekt, ereignis);
+}
+
+// --- the student list -----------------------------------------------------------
+
+void SchuelerAuswahlDialog::ErzeugeSchuelerListe()
+{
+    zSchuelerListe->clear();
+    const Schuelerliste& liste = *KUVRADaten::alleSchueler;
+    for (qint64 i = 1; i <= liste.AnzahlSchueler(); ++i) {
+        auto* zeile = new QListWidgetItem(liste.LiefereSchuelerName(i));
+        zeile->setData(Qt::UserRole, QString::number(liste.SchuelerID(i)));
+        zSchuelerListe->addItem(zeile);
+    }
+}
+
+void SchuelerAuswahlDialog::SchuelerMengeAnzeigen(const Menge& m)
+{
+    zAnzeigen = true;
+    for (int r = 0; r < zSchuelerListe->count(); ++r) {
+        QListWidgetItem* zeile = zSchuelerListe->item(r);
+        zeile->setSelected(m.Enthalten(zeile->data(Qt::UserRole).toString()));
+    }
+    zSchuelerzahl->setText(Zahltext(m.Anzahl()));
+    zAnzeigen = false;
+    zSchuelerListe->viewport()->update();
+}
+
+void SchuelerAuswahlDialog::SchuelerMengeEinlesen(Menge& m)
+{
+    m.Leeren();
+    for (int r = 0; r < zSchuelerListe->count(); ++r)
+        if (zSchuelerListe->item(r)->isSelected())
+            m.Einfuegen(zSchuelerListe->item(r)->data(Qt::UserRole).toString());
+    zSchuelerzahl->setText(Zahltext(m.Anzahl()));
+}
+
+std::shared_ptr<Bedingung> SchuelerAuswahlDialog::AktuelleBedingung() const
+{
+    return zBedingungen->LiefereBlock(aktBedingungsBlock)->LiefereBedingung(aktBedingung);
+}
+
+bool SchuelerAuswahlDialog::SDAListe1_CellPressed() const
+{
+    // Only the manual condition in the condition view takes a pick.
+    return !AktuelleBedingung()->manuell || nurBlock || alle;
+}
+
+void SchuelerAuswahlDialog::SDAListe1_SelectionChanged()
+{
+    if (!zAnzeigen && zBedingungen)
+        SchuelerMengeEinlesen(*AktuelleBedingung()->Schueler);
+    zSchuelerListe->viewport()->update();
+}
+
+// --- ending ---------------------------------------------------------------------
+
+void SchuelerAuswahlDialog::SchuelerwahlOK_Pressed()
+{
+    if (zSchuelerAuswahl)
+        zSchuelerAuswahl->NeueMenge(QString(), KUVRADaten::alleSchueler->SortiereSchuelerMenge(*ZeigeMenge()));
+    accept();
+}
+
+void SchuelerAuswahlDialog::Abbrechen1_Pressed()
+{
+    if (zSchuelerAuswahl)
+        zSchuelerAuswahl->NeueMenge(QString(), std::make_shared<Menge>());
+    reject();
+}
+
+void SchuelerAuswahlDialog::Abbrechen2_Pressed()
+{
+    reject();
+}

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "core/Menge.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class AlleBedingungen;
+class APOGost;
+class Auswahlliste;
+class Bedingung;
+class BedingungenListbox;
+class MarkierungenListbox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+class QTreeWidget;
+class QWidget;
+
+// The modal student selection. The page "Schülerauswahl" describes students
+// by blocks of conditions and a direct pick in the student list; the page
+// "Kursauswahl" (locked when the caller wants one set of students) chooses
+// courses. The dialog is built afresh for every selection and keeps nothing
+// of a student beyond its run: its rows and sets come from the student list
+// when it is built. Places are in points from the content area's top left;
+// the width follows the page (893 on "Schülerauswahl", 537 on "Kursauswahl").
+class SchuelerAuswahlDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit SchuelerAuswahlDialog(QWidget* eltern = nullptr);
+    ~SchuelerAuswahlDialog() override;
+
+    // The result container and the mode: a print selection, or one set of
+    // students (the page "Kursauswahl" locked).
+    void ErmittleAuswahl(std::shared_ptr<Auswahlliste> liste);
+    void ErmittleAuswahlSchueler(std::shared_ptr<Auswahlliste> liste);
+
+    // The union of the blocks in block order, not sorted.
+    MengePtr ZeigeMenge() const;
+    AlleBedingungen& Bedingungen() { return *zBedingungen; }
+
+    // The current condition (block and condition from 1) and the views.
+    qint64 aktBedingungsBlock = 1;
+    qint64 aktBedingung = 1;
+    bool nurBlock = false;
+    bool alle = false;
+
+    // Shows the set as the selection of the student list, with its count.
+    void SchuelerMengeAnzeigen(const Menge& m);
+
+    // The controls, by the names of the layout.
+    QTabWidget* TabPanel1() const { return zTabPanel; }
+    QListWidget* SDAListe1() const { return zSchuelerListe; }
+    QLabel* STSchuelerzahl() const { return zSchuelerzahl; }
+    BedingungenListbox* ListBoxBedingung() const { return zBedingungsliste; }
+    MarkierungenListbox* ListBoxMarkierung() const { return zMarkierungen; }
+    QTreeWidget* LBKursListe(qint64 index) const { return index == 1 ? zKursliste1 : zKursliste2; }
+    QTreeWidget* Inhaltsliste() const { return zInhaltsliste; }
+    QPushButton* SchuelerwahlOK() const { return zSchuelerwahlOK; }
+    QPushButton* Abbrechen1() const { return zAbbrechen1; }
+    QPushButton* KurswahlOK() const { return zKurswahlOK; }
+    QPushButton* Abbrechen2() const { return zAbbrechen2; }
+    QPushButton* BedingungOK() const { return zBedingungOK; }
+    QLabel* StaticInhalt() const { return zStaticInhalt; }
+    QToolButton* BevelVergleicher() const { return zBevelVergleicher; }
+    QLineEdit* EditWert() const { return zEditWert; }
+    QLabel* STcounter() const { return zSTcounter; }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    void CreateControls();
+    void ErzeugeSchuelerListe();
+    void SchuelerMengeEinlesen(Menge& m);
+    void SetzeBreite(int breite);
+    void TabPanel1_PanelChanged(int seite);
+    bool SDAListe1_CellPressed() const;
+    void SDAListe1_SelectionChanged();
+    void SchuelerwahlOK_Pressed();
+    void Abbrechen1_Pressed();
+    void Abbrechen2_Pressed();
+    std::shared_ptr<Bedingung> AktuelleBedingung() const;
+    void ZeigeSeite(int seite);
+
+    std::shared_ptr<Auswahlliste> zSchuelerAuswahl;
+    std::unique_ptr<AlleBedingungen> zBedingungen;
+    std::shared_ptr<const APOGost> zAktuelleAPO;
+    MengePtr zMengeSchueler;
+    bool zAnzeigen = false;
+    bool zNurSchueler = false;
+
+    QTabWidget* zTabPanel = nullptr;
+    QList<QWidget*> zSeite0;
+    QList<QWidget*> zSeite1;
+    // Controls anchored to the right edge with their left place at width 900.
+    QList<QPair<QWidget*, int>> zRechts;
+    QListWidget* zSchuelerListe = nullptr;
+    QLabel* zSchuelerzahl = nullptr;
+    BedingungenListbox* zBedingungsliste = nullptr;
+    MarkierungenListbox* zMarkierungen = nullptr;
+    QTreeWidget* zKursliste1 = nullptr;
+    QTreeWidget* zKursliste2 = nullptr;
+    QTreeWidget* zInhaltsliste = nullptr;
+    QPushButton* zSchuelerwahlOK = nullptr;
+    QPushButton* zAbbrechen1 = nullptr;
+    QPushButton* zKurswahlOK = nullptr;
+    QPushButton* zAbbrechen2 = nullptr;
+    QPushButton* zBedingungOK = nullptr;
+    QLabel* zStaticInhalt = nullptr;
+    QToolButton* zBevelVergleicher = nullptr;
+    QLineEdit* zEditWert = nullptr;
+    QLabel* zSTcounter = nullptr;
+};

@@ -1,0 +1,186 @@
+#include "ui/selection/SchuelerAuswahlDialog.h"
+
+#include "document/Bedingungen.h"
+#include "forms/Auswahlliste.h"
+#include "ui/selection/Auswahlen.h"
+
+#include "student/SchuelerFixtur.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace
+{
+// A document with four students; list order by name: Adam 3, Cramer 1,
+// Dorn 4, Zorn 2.
+class SchuelerAuswahlTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const std::pair<const char*, qint64> namen[] = {{"Cramer", 1}, {"Zorn", 2}, {"Adam", 3}, {"Dorn", 4}};
+        for (const auto& [name, id] : namen) {
+            auto s = std::make_shared<Schueler>();
+            s->Basis->Name = QString::fromUtf8(name);
+            s->Basis->Rufname = QStringLiteral("Kim");
+            s->internID = id;
+            KUVRADaten::alleSchueler->Ersetzen(0, s);
+        }
+    }
+
+    // Runs the action on the open selection dialog once its modal run began.
+    static void Bediene(std::function<void(SchuelerAuswahlDialog&)> aktion)
+    {
+        QTimer::singleShot(0, [aktion = std::move(aktion)] {
+            auto* d = qobject_cast<SchuelerAuswahlDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            aktion(*d);
+        });
+    }
+
+    static void Klick(QListWidget* liste, int zeile, Qt::KeyboardModifiers tasten = Qt::NoModifier)
+    {
+        const QRect r = liste->visualItemRect(liste->item(zeile));
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, tasten, r.center());
+    }
+
+    static int Ausgewaehlt(const QListWidget* liste) { return static_cast<int>(liste->selectedItems().size()); }
+
+    Schuelerumgebung umgebung;
+};
+
+std::string Text(const MengePtr& m)
+{
+    return m ? m->Ausgeben().toStdString() : std::string("<none>");
+}
+} // namespace
+
+TEST_F(SchuelerAuswahlTest, BreiteFolgtDerSeite)
+{
+    SchuelerAuswahlDialog d;
+    d.ErmittleAuswahl(std::make_shared<Auswahlliste>());
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Schüler auswählen..."));
+    EXPECT_EQ(d.size(), QSize(900, 636));
+    d.TabPanel1()->setCurrentIndex(1);
+    EXPECT_EQ(d.width(), 537);
+    EXPECT_EQ(d.TabPanel1()->geometry().right() + 1, 517);
+    EXPECT_EQ(d.KurswahlOK()->x(), 397);
+    EXPECT_EQ(d.KurswahlOK()->geometry().right() + 1, 497);
+    EXPECT_EQ(d.Abbrechen2()->x(), 281);
+    EXPECT_EQ(d.Abbrechen2()->geometry().right() + 1, 381);
+    EXPECT_FALSE(d.SDAListe1()->isVisibleTo(&d));
+    d.TabPanel1()->setCurrentIndex(0);
+    EXPECT_EQ(d.size(), QSize(893, 636));
+    EXPECT_EQ(d.Abbrechen1()->x(), 645);
+    EXPECT_EQ(d.SchuelerwahlOK()->x(), 761);
+    EXPECT_EQ(d.StaticInhalt()->x(), 682);
+}
+
+TEST_F(SchuelerAuswahlTest, NurSchuelerSperrtDieKursauswahl)
+{
+    SchuelerAuswahlDialog d;
+    d.ErmittleAuswahlSchueler(std::make_shared<Auswahlliste>());
+    d.show();
+    QTabBar* reiter = d.TabPanel1()->tabBar();
+    QTest::mouseClick(reiter, Qt::LeftButton, Qt::NoModifier, reiter->tabRect(1).center());
+    EXPECT_EQ(d.TabPanel1()->currentIndex(), 0);
+    d.TabPanel1()->setCurrentIndex(1); // as the keyboard would
+    EXPECT_EQ(d.TabPanel1()->currentIndex(), 0);
+    EXPECT_EQ(d.width(), 893);
+}
+
+TEST_F(SchuelerAuswahlTest, FrischerDialogWaehltAlle)
+{
+    SchuelerAuswahlDialog d;
+    EXPECT_EQ(d.SDAListe1()->count(), 4);
+    EXPECT_EQ(d.SDAListe1()->item(0)->data(Qt::UserRole).toString(), QStringLiteral("3"));
+    EXPECT_EQ(Ausgewaehlt(d.SDAListe1()), 4);
+    EXPECT_EQ(d.STSchuelerzahl()->text(), QStringLiteral("4 Schüler*innen ausgewählt "));
+    EXPECT_EQ(d.Bedingungen().BlockAnzahl(), 1);
+    EXPECT_EQ(Text(d.ZeigeMenge()), ",3,1,4,2,");
+    EXPECT_FALSE(d.Inhaltsliste()->isEnabled());
+
+    KUVRADaten::alleSchueler->LoescheSchuelerMenge(Menge(QStringLiteral("0,1,2,3")));
+    SchuelerAuswahlDialog leer;
+    EXPECT_EQ(leer.SDAListe1()->count(), 0);
+    EXPECT_EQ(leer.STSchuelerzahl()->text(), QStringLiteral("0 Schüler*innen ausgewählt "));
+}
+
+TEST_F(SchuelerAuswahlTest, AbbrechenGibtDieVereinbartenErgebnisse)
+{
+    Bediene([](SchuelerAuswahlDialog& d) { d.Abbrechen1()->click(); });
+    const MengePtr m = Auswahlen::SchuelerAuswahl();
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(m->Leer());
+
+    Bediene([](SchuelerAuswahlDialog& d) { d.reject(); }); // the close button
+    const MengePtr geschlossen = Auswahlen::SchuelerAuswahl();
+    ASSERT_NE(geschlossen, nullptr);
+    EXPECT_TRUE(geschlossen->Leer());
+
+    Bediene([](SchuelerAuswahlDialog& d) { d.Abbrechen1()->click(); });
+    const auto eins = Auswahlen::Auswahl();
+    ASSERT_EQ(eins->Maxzahl(), 0);
+    EXPECT_TRUE(eins->ZeigeMenge(0)->Leer());
+    EXPECT_TRUE(eins->ZeigeKursBeschreibung(0).isEmpty());
+
+    Bediene([](SchuelerAuswahlDialog& d) {
+        d.TabPanel1()->setCurrentIndex(1);
+        d.Abbrechen2()->click();
+    });
+    EXPECT_TRUE(Auswahlen::Auswahl()->Leer());
+}
+
+TEST_F(SchuelerAuswahlTest, DreiVonHandGewaehlt)
+{
+    Bediene([](SchuelerAuswahlDialog& d) {
+        QListWidget* liste = d.SDAListe1();
+        Klick(liste, 3);                      // Zorn alone
+        Klick(liste, 0, Qt::ControlModifier); // Adam
+        Klick(liste, 1, Qt::ControlModifier); // Cramer
+        EXPECT_EQ(d.STSchuelerzahl()->text(), QStringLiteral("3 Schüler*innen ausgewählt "));
+        EXPECT_EQ(Text(d.Bedingungen().LiefereBlock(1)->LiefereBedingung(1)->Schueler), ",3,1,2,");
+        d.SchuelerwahlOK()->click();
+    });
+    EXPECT_EQ(Text(Auswahlen::SchuelerAuswahl()), ",3,1,2,") << "in list order";
+
+    // The next selection starts again from everyone.
+    Bediene([](SchuelerAuswahlDialog& d) {
+        EXPECT_EQ(Ausgewaehlt(d.SDAListe1()), 4);
+        d.SchuelerwahlOK()->click();
+    });
+    const auto alle = Auswahlen::Auswahl();
+    ASSERT_EQ(alle->Maxzahl(), 0);
+    EXPECT_EQ(Text(alle->ZeigeMenge(0)), ",3,1,4,2,");
+}
+
+TEST_F(SchuelerAuswahlTest, NurDieManuelleBedingungNimmtEineWahl)
+{
+    SchuelerAuswahlDialog d;
+    d.show();
+    d.alle = true;
+    Klick(d.SDAListe1(), 2);
+    EXPECT_EQ(Ausgewaehlt(d.SDAListe1()), 4) << "the all view only displays";
+    d.alle = false;
+    d.Bedingungen().LiefereBlock(1)->LiefereBedingung(2)->Schueler->Setzen(QStringLiteral(",1,"));
+    d.aktBedingung = 2; // the placeholder: not manual
+    Klick(d.SDAListe1(), 2);
+    EXPECT_EQ(Ausgewaehlt(d.SDAListe1()), 4);
+    EXPECT_EQ(Text(d.Bedingungen().LiefereBlock(1)->LiefereBedingung(2)->Schueler), ",1,");
+    // Showing a set writes into no condition.
+    d.aktBedingung = 1;
+    d.SchuelerMengeAnzeigen(Menge(QStringLiteral(",4,")));
+    EXPECT_EQ(Ausgewaehlt(d.SDAListe1()), 1);
+    EXPECT_EQ(Text(d.Bedingungen().LiefereBlock(1)->LiefereBedingung(1)->Schueler), ",3,1,4,2,");
+}
