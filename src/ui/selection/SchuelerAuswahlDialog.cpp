@@ -7,8 +7,10 @@
 #include "rules/APODatei.h"
 #include "ui/controls/BedingungenListbox.h"
 #include "ui/controls/MarkierungenListbox.h"
+#include "ui/core/ListenModell.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,8 +76,11 @@ SchuelerAuswahlDialog::SchuelerAuswahlDialog(QWidget* eltern)
     SchuelerMengeAnzeigen(*zMengeSchueler);
     zBedingungen = std::make_unique<AlleBedingungen>();
     zBedingungen->Anpassen(*zMengeSchueler);
-    aktBedingungsBlock = 1;
-    aktBedingung = 1;
+    zBedingungsliste->aktBedingung = 1;
+    zBedingungsliste->aktBedingungsBlock = 1;
+    zBedingungsliste->aktZeile = 0;
+    UpdateBedingungsliste();
+    BedingungAnzeigen(1, 1);
 }
 
 SchuelerAuswahlDialog::~SchuelerAuswahlDialog() = default;
@@ -120,6 +125,8 @@ void SchuelerAuswahlDialog::CreateControls()
 
     zBedingungsliste = new BedingungenListbox;
     zBedingungsliste->setFont(Arial(10));
+    zBedingungsliste->SetzeZeilenhoehe(16);
+    zBedingungsliste->viewport()->installEventFilter(this);
     platz(zBedingungsliste, 0, 32, 71, 204, 497);
 
     zSchuelerListe = new QListWidget;
@@ -257,6 +264,15 @@ bool SchuelerAuswahlDialog::eventFilter(QObject* objekt, QEvent* ereignis)
     // In students-only mode the tabs take no press.
     if (objekt == zTabPanel->tabBar() && druck)
         return zNurSchueler;
+    if (objekt == zBedingungsliste->viewport() && druck) {
+        // The list never selects natively; the painting shows the state.
+        const auto* maus = static_cast<QMouseEvent*>(ereignis);
+        const QModelIndex index = zBedingungsliste->indexAt(maus->position().toPoint());
+        if (typ == QEvent::MouseButtonPress && index.isValid())
+            ListBoxBedingung_CellPressed(index.row(), zBedingungsliste->Inhalt()->Spalte(index.column()),
+                                         maus->modifiers().testFlag(Qt::AltModifier));
+        return true;
+    }
     if (objekt == zSchuelerListe->viewport() && druck)
         return SDAListe1_CellPressed();
     // Keys change the selection as clicks do: the same gate.
@@ -301,13 +317,14 @@ void SchuelerAuswahlDialog::SchuelerMengeEinlesen(Menge& m)
 
 std::shared_ptr<Bedingung> SchuelerAuswahlDialog::AktuelleBedingung() const
 {
-    return zBedingungen->LiefereBlock(aktBedingungsBlock)->LiefereBedingung(aktBedingung);
+    return zBedingungen->LiefereBlock(zBedingungsliste->aktBedingungsBlock)
+        ->LiefereBedingung(zBedingungsliste->aktBedingung);
 }
 
 bool SchuelerAuswahlDialog::SDAListe1_CellPressed() const
 {
     // Only the manual condition in the condition view takes a pick.
-    return !AktuelleBedingung()->manuell || nurBlock || alle;
+    return !AktuelleBedingung()->manuell || zBedingungsliste->nurBlock || zBedingungsliste->alle;
 }
 
 void SchuelerAuswahlDialog::SDAListe1_SelectionChanged()
@@ -315,6 +332,103 @@ void SchuelerAuswahlDialog::SDAListe1_SelectionChanged()
     if (!zAnzeigen && zBedingungen)
         SchuelerMengeEinlesen(*AktuelleBedingung()->Schueler);
     zSchuelerListe->viewport()->update();
+}
+
+// --- the condition list ---------------------------------------------------------
+
+void SchuelerAuswahlDialog::UpdateBedingungsliste()
+{
+    Listeninhalt& inhalt = *zBedingungsliste->Inhalt();
+    inhalt.AllesLoeschen();
+    for (qint64 i = 1; i <= zBedingungen->BlockAnzahl(); ++i) {
+        const BedingungsblockPtr block = zBedingungen->LiefereBlock(i);
+        for (qint64 j = 1; j <= block->BedingungsAnzahl(); ++j) {
+            const BedingungPtr b = block->LiefereBedingung(j);
+            const QString text = b->manuell
+                ? QStringLiteral("Manuell")
+                : b->Inhaltstyp + QLatin1Char(' ') + b->Vergleicher + QLatin1Char(' ') + b->Wert;
+            inhalt.NeueZeile(
+                {QString(), j == 1 ? QString() : QStringLiteral("und"), text, QString::number(i), QString::number(j)});
+        }
+        inhalt.NeueZeile({QString(), QStringLiteral("oder"), QString(), QString(), QString()});
+    }
+    zBedingungsliste->viewport()->update();
+}
+
+void SchuelerAuswahlDialog::ListBoxBedingung_CellPressed(qint64 zeile, qint64 spalte, bool alt)
+{
+    const Listeninhalt& inhalt = *zBedingungsliste->Inhalt();
+    const bool trenner = inhalt.Zelle(zeile, 1).compare(QStringLiteral("oder"), Qt::CaseInsensitive) == 0;
+    const qint64 b = static_cast<qint64>(inhalt.Zelle(zeile, 3).toDouble());
+    const qint64 c = static_cast<qint64>(inhalt.Zelle(zeile, 4).toDouble());
+    BedingungenListbox& l = *zBedingungsliste;
+    if (alt) {
+        if (!trenner && spalte == 1) {
+            zBedingungen->LoescheBlock(b);
+            l.nurBlock = false;
+            l.aktBedingungsBlock = 1;
+            l.aktBedingung = 2;
+            l.aktZeile = 1;
+            l.alle = false;
+            BedingungAnzeigen(1, 2);
+        } else if (!trenner && spalte == 2) {
+            zBedingungen->LoescheBedingung(b, c);
+            l.nurBlock = false;
+            l.alle = false;
+            l.aktZeile = zeile;
+            l.aktBedingung = c;
+            l.aktBedingungsBlock = b;
+            BedingungAnzeigen(b, c);
+        }
+    } else if (spalte == 0 || (spalte == 1 && !trenner)) {
+        l.aktZeile = zeile;
+        // A separator row names no condition: the current one stays.
+        if (!trenner) {
+            l.aktBedingung = c;
+            l.aktBedingungsBlock = b;
+        }
+        l.nurBlock = spalte == 1;
+        l.alle = spalte == 0;
+        SchuelerMengeAnzeigen(l.alle ? *zBedingungen->SchuelerWahl()
+                                     : *zBedingungen->LiefereBlock(b)->LiefereSchuelerMenge());
+        EditorLeeren();
+    } else if (spalte == 2 && !trenner) {
+        l.aktZeile = zeile;
+        l.aktBedingung = c;
+        l.aktBedingungsBlock = b;
+        l.nurBlock = false;
+        l.alle = false;
+        BedingungAnzeigen(b, c);
+    } else if (spalte == 2 && trenner) {
+        zBedingungen->NeuerBlock();
+    }
+    UpdateBedingungsliste();
+}
+
+void SchuelerAuswahlDialog::BedingungAnzeigen(qint64 b, qint64 c)
+{
+    const BedingungPtr bedingung = zBedingungen->LiefereBlock(b)->LiefereBedingung(c);
+    zStaticInhalt->setText(bedingung->Inhaltstyp.isEmpty() ? QStringLiteral("Inhalt") : bedingung->Inhaltstyp);
+    zBevelVergleicher->setText(bedingung->Vergleicher.isEmpty() ? QStringLiteral("Vergleich") : bedingung->Vergleicher);
+    zEditWert->setText(bedingung->Wert);
+    BedingungEnabled(!bedingung->manuell);
+    SchuelerMengeAnzeigen(*bedingung->Schueler);
+}
+
+void SchuelerAuswahlDialog::EditorLeeren()
+{
+    zStaticInhalt->setText(QStringLiteral("Inhalt"));
+    zBevelVergleicher->setText(QString());
+    zEditWert->clear();
+    BedingungEnabled(false);
+    zKursliste1->clearSelection();
+}
+
+void SchuelerAuswahlDialog::BedingungEnabled(bool an)
+{
+    for (QWidget* w : std::initializer_list<QWidget*> {zStaticInhalt, zBevelVergleicher, zEditWert, zBedingungOK,
+                                                       zInhaltsliste, zKursliste1})
+        w->setEnabled(an);
 }
 
 // --- ending ---------------------------------------------------------------------

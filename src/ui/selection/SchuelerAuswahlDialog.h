@@ -45,11 +45,12 @@ public:
     MengePtr ZeigeMenge() const;
     AlleBedingungen& Bedingungen() { return *zBedingungen; }
 
-    // The current condition (block and condition from 1) and the views.
-    qint64 aktBedingungsBlock = 1;
-    qint64 aktBedingung = 1;
-    bool nurBlock = false;
-    bool alle = false;
+    // Rebuilds the condition list from the conditions; the current
+    // condition and the view (held by the list) stay.
+    void UpdateBedingungsliste();
+    // Makes condition c of block b current in the condition view: the
+    // student list shows its set, the editor its texts.
+    void BedingungAnzeigen(qint64 b, qint64 c);
 
     // Shows the set as the selection of the student list, with its count.
     void SchuelerMengeAnzeigen(const Menge& m);
@@ -82,6 +83,9 @@ private:
     void SetzeBreite(int breite);
     void TabPanel1_PanelChanged(int seite);
     bool SDAListe1_CellPressed() const;
+    void ListBoxBedingung_CellPressed(qint64 zeile, qint64 spalte, bool alt);
+    void EditorLeeren();
+    void BedingungEnabled(bool an);
     void SDAListe1_SelectionChanged();
     void SchuelerwahlOK_Pressed();
     void Abbrechen1_Pressed();

@@ -2,6 +2,8 @@
 
 #include "document/Bedingungen.h"
 #include "forms/Auswahlliste.h"
+#include "ui/controls/BedingungenListbox.h"
+#include "ui/core/ListenModell.h"
 #include "ui/selection/Auswahlen.h"
 
 #include "student/SchuelerFixtur.h"
@@ -53,6 +55,25 @@ protected:
     {
         const QRect r = liste->visualItemRect(liste->item(zeile));
         QTest::mouseClick(liste->viewport(), Qt::LeftButton, tasten, r.center());
+    }
+
+    static void Zelle(BedingungenListbox* liste, qint64 zeile, qint64 spalte,
+                      Qt::KeyboardModifiers tasten = Qt::NoModifier)
+    {
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, tasten, liste->ZellRechteck(zeile, spalte).center());
+    }
+
+    // The rows of the condition list: columns 1 to 4 joined by "/", rows by "|".
+    static QString Zeilen(const BedingungenListbox* liste)
+    {
+        QStringList zeilen;
+        for (qint64 z = 0; z < liste->Inhalt()->Zeilenzahl(); ++z) {
+            QStringList zellen;
+            for (qint64 s = 1; s <= 4; ++s)
+                zellen << liste->Inhalt()->Zelle(z, s);
+            zeilen << zellen.join(QLatin1Char('/'));
+        }
+        return zeilen.join(QLatin1Char('|'));
     }
 
     static int Ausgewaehlt(const QListWidget* liste) { return static_cast<int>(liste->selectedItems().size()); }
@@ -169,18 +190,61 @@ TEST_F(SchuelerAuswahlTest, NurDieManuelleBedingungNimmtEineWahl)
 {
     SchuelerAuswahlDialog d;
     d.show();
-    d.alle = true;
+    d.ListBoxBedingung()->alle = true;
     Klick(d.SDAListe1(), 2);
     EXPECT_EQ(Ausgewaehlt(d.SDAListe1()), 4) << "the all view only displays";
-    d.alle = false;
+    d.ListBoxBedingung()->alle = false;
     d.Bedingungen().LiefereBlock(1)->LiefereBedingung(2)->Schueler->Setzen(QStringLiteral(",1,"));
-    d.aktBedingung = 2; // the placeholder: not manual
+    d.ListBoxBedingung()->aktBedingung = 2; // the placeholder: not manual
     Klick(d.SDAListe1(), 2);
     EXPECT_EQ(Ausgewaehlt(d.SDAListe1()), 4);
     EXPECT_EQ(Text(d.Bedingungen().LiefereBlock(1)->LiefereBedingung(2)->Schueler), ",1,");
     // Showing a set writes into no condition.
-    d.aktBedingung = 1;
+    d.ListBoxBedingung()->aktBedingung = 1;
     d.SchuelerMengeAnzeigen(Menge(QStringLiteral(",4,")));
     EXPECT_EQ(Ausgewaehlt(d.SDAListe1()), 1);
     EXPECT_EQ(Text(d.Bedingungen().LiefereBlock(1)->LiefereBedingung(1)->Schueler), ",3,1,4,2,");
+}
+
+TEST_F(SchuelerAuswahlTest, BedingungslisteMitIhrenDreiAnsichten)
+{
+    SchuelerAuswahlDialog d;
+    d.show();
+    BedingungenListbox* liste = d.ListBoxBedingung();
+    EXPECT_EQ(Zeilen(liste), QStringLiteral("/Manuell/1/1|und/  /1/2|oder///"));
+    EXPECT_EQ(liste->aktZeile, 0);
+
+    // Column 2 of "oder" appends a block; the current row stays.
+    Zelle(liste, 2, 2);
+    EXPECT_EQ(Zeilen(liste), QStringLiteral("/Manuell/1/1|und/  /1/2|oder///|/Manuell/2/1|und/  /2/2|oder///"));
+    EXPECT_EQ(liste->aktZeile, 0);
+
+    // Block 2's manual pick: Adam only; then the views of block 1, block 2, all.
+    Zelle(liste, 3, 2);
+    EXPECT_EQ(liste->aktBedingungsBlock, 2);
+    Klick(d.SDAListe1(), 0);
+    EXPECT_EQ(Ausgewaehlt(d.SDAListe1()), 1);
+    Zelle(liste, 1, 1);
+    EXPECT_TRUE(liste->nurBlock);
+    EXPECT_EQ(Ausgewaehlt(d.SDAListe1()), 4);
+    Zelle(liste, 4, 1);
+    EXPECT_EQ(Ausgewaehlt(d.SDAListe1()), 1);
+    EXPECT_FALSE(d.StaticInhalt()->isEnabled()) << "the block view disables the editor";
+    Klick(d.SDAListe1(), 2);
+    EXPECT_EQ(Ausgewaehlt(d.SDAListe1()), 1) << "the block view only displays";
+    Zelle(liste, 5, 0);
+    EXPECT_TRUE(liste->alle);
+    EXPECT_EQ(d.STSchuelerzahl()->text(), QStringLiteral("4 Schüler*innen ausgewählt "));
+
+    // Alt on "Manuell" deletes nothing; Alt on column 1 deletes the block.
+    Zelle(liste, 0, 2, Qt::AltModifier);
+    EXPECT_EQ(d.Bedingungen().LiefereBlock(1)->BedingungsAnzahl(), 2);
+    EXPECT_FALSE(liste->alle);
+    Zelle(liste, 0, 1, Qt::AltModifier);
+    EXPECT_EQ(Zeilen(liste), QStringLiteral("/Manuell/1/1|und/  /1/2|oder///"));
+    EXPECT_EQ(Text(d.ZeigeMenge()), ",3,") << "block 2 moved up";
+    EXPECT_EQ(liste->aktBedingungsBlock, 1);
+    EXPECT_EQ(liste->aktBedingung, 2);
+    EXPECT_EQ(liste->aktZeile, 1);
+    EXPECT_EQ(liste->selectionModel()->selectedRows().size(), 0) << "never a native selection";
 }
