@@ -4,12 +4,20 @@
 #include "document/KUVRADaten.h"
 #include "document/Schuelerliste.h"
 #include "forms/Auswahlliste.h"
+#include "forms/FormularBausteine.h"
+#include "rules/APOGost.h"
+#include "rules/Pruefliste.h"
 #include "rules/APODatei.h"
 #include "ui/controls/BedingungenListbox.h"
 #include "ui/controls/MarkierungenListbox.h"
 #include "ui/core/ListenModell.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEvent>
+#include <QEventLoop>
+#include <QMimeData>
+#include <QProgressDialog>
 #include <QMouseEvent>
 #include <QFrame>
 #include <QLabel>
@@ -23,6 +31,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <functional>
 
 namespace
 {
@@ -57,6 +67,53 @@ QString Zahltext(qint64 n)
     return QString::number(n) + QStringLiteral(" Schüler*innen ausgewählt ");
 }
 
+// The content tree: a field row or a check-list row leaves as its content
+// code; category and group rows cannot be dragged.
+class Inhaltsbaum : public QTreeWidget
+{
+public:
+    std::function<QString(QTreeWidgetItem*)> Code;
+
+protected:
+    QStringList mimeTypes() const override { return {SchuelerAuswahlDialog::Bausteintyp()}; }
+    QMimeData* mimeData(const QList<QTreeWidgetItem*>& zeilen) const override
+    {
+        const QString code = zeilen.isEmpty() || !Code ? QString() : Code(zeilen.front());
+        if (code.isEmpty())
+            return nullptr;
+        auto* daten = new QMimeData;
+        daten->setData(SchuelerAuswahlDialog::Bausteintyp(), code.toUtf8());
+        return daten;
+    }
+};
+
+// The content box: takes only a dropped content code.
+class Inhaltsfeld : public QLabel
+{
+public:
+    explicit Inhaltsfeld(const QString& text)
+        : QLabel(text)
+    {
+        setAcceptDrops(true);
+    }
+    std::function<void(const QString&)> Abgelegt;
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* e) override
+    {
+        if (e->mimeData()->hasFormat(SchuelerAuswahlDialog::Bausteintyp()))
+            e->acceptProposedAction();
+    }
+    void dropEvent(QDropEvent* e) override
+    {
+        if (!e->mimeData()->hasFormat(SchuelerAuswahlDialog::Bausteintyp()))
+            return;
+        e->acceptProposedAction();
+        if (Abgelegt)
+            Abgelegt(QString::fromUtf8(e->mimeData()->data(SchuelerAuswahlDialog::Bausteintyp())));
+    }
+};
+
 QFont Arial(int punkte)
 {
     QFont f(QStringLiteral("Arial"));
@@ -75,6 +132,7 @@ SchuelerAuswahlDialog::SchuelerAuswahlDialog(QWidget* eltern)
     zMengeSchueler = KUVRADaten::alleSchueler->Schuelermenge();
     SchuelerMengeAnzeigen(*zMengeSchueler);
     zBedingungen = std::make_unique<AlleBedingungen>();
+    Zeigen(QStringLiteral("2,8"));
     zBedingungen->Anpassen(*zMengeSchueler);
     zBedingungsliste->aktBedingung = 1;
     zBedingungsliste->aktBedingungsBlock = 1;
@@ -157,7 +215,23 @@ void SchuelerAuswahlDialog::CreateControls()
     connect(zAbbrechen1, &QPushButton::clicked, this, &SchuelerAuswahlDialog::Abbrechen1_Pressed);
     connect(zAbbrechen2, &QPushButton::clicked, this, &SchuelerAuswahlDialog::Abbrechen2_Pressed);
 
-    zInhaltsliste = new QTreeWidget;
+    auto* baum = new Inhaltsbaum;
+    baum->Code = [this](QTreeWidgetItem* zeile) {
+        const qint64 art = zeile->data(0, kSpalte1).toLongLong();
+        const qint64 id = zeile->data(0, kSpalte2).toLongLong();
+        if (art == 2)
+            return QLatin1Char('<') + zeile->text(0) + QLatin1Char('>');
+        if (art == 8 && id != 0 && zAktuelleAPO)
+            if (const auto liste = zAktuelleAPO->PrueflistenZeigenByID(id))
+                return QStringLiteral("<P:") + liste->Bezeichnung + QLatin1Char('>');
+        return QString();
+    };
+    baum->setDragEnabled(true);
+    baum->setDragDropMode(QAbstractItemView::DragOnly);
+    baum->setSelectionMode(QAbstractItemView::SingleSelection);
+    baum->setStyleSheet(QStringLiteral("QTreeView::item:selected { background: transparent; color: black; }"));
+    connect(baum, &QTreeWidget::itemPressed, this, [this](QTreeWidgetItem* zeile) { Inhaltsliste_CellPressed(zeile); });
+    zInhaltsliste = baum;
     zInhaltsliste->setHeaderHidden(true);
     zInhaltsliste->setFont(Arial(10));
     zInhaltsliste->setEnabled(false);
@@ -190,9 +264,12 @@ void SchuelerAuswahlDialog::CreateControls()
     platz(zBevelVergleicher, 0, 682, 94, 188, 22);
 
     zBedingungOK = knopf(QStringLiteral("OK"), 0, 824, 142, 46, 20);
+    connect(zBedingungOK, &QPushButton::clicked, this, &SchuelerAuswahlDialog::BedingungOK_Pressed);
     zBedingungOK->setFont(Arial(12));
 
-    zStaticInhalt = new QLabel(QStringLiteral("Inhalt"));
+    auto* feld = new Inhaltsfeld(QStringLiteral("Inhalt"));
+    feld->Abgelegt = [this](const QString& code) { EditorFuellen(code); };
+    zStaticInhalt = feld;
     zStaticInhalt->setAlignment(Qt::AlignCenter);
     platz(zStaticInhalt, 0, 682, 70, 188, 22);
 
@@ -408,11 +485,171 @@ void SchuelerAuswahlDialog::ListBoxBedingung_CellPressed(qint64 zeile, qint64 sp
 void SchuelerAuswahlDialog::BedingungAnzeigen(qint64 b, qint64 c)
 {
     const BedingungPtr bedingung = zBedingungen->LiefereBlock(b)->LiefereBedingung(c);
-    zStaticInhalt->setText(bedingung->Inhaltstyp.isEmpty() ? QStringLiteral("Inhalt") : bedingung->Inhaltstyp);
-    zBevelVergleicher->setText(bedingung->Vergleicher.isEmpty() ? QStringLiteral("Vergleich") : bedingung->Vergleicher);
-    zEditWert->setText(bedingung->Wert);
-    BedingungEnabled(!bedingung->manuell);
     SchuelerMengeAnzeigen(*bedingung->Schueler);
+    BedingungEnabled(!bedingung->manuell);
+    if (bedingung->manuell || bedingung->Kurswahl || bedingung->Inhaltstyp.isEmpty()) {
+        zStaticInhalt->setText(QStringLiteral("Inhalt"));
+        VergleichsMenue({}, QString());
+        zEditWert->clear();
+        zKursliste1->clearSelection();
+        return;
+    }
+    zStaticInhalt->setText(bedingung->Inhaltstyp);
+    const Vergleicher v = FormularBausteine::ZeigeVergleicher(bedingung->Inhaltstyp);
+    QStringList eintraege;
+    for (qint64 i = 1; v.hatMenu && i <= v.MenuItems.Anzahl(); ++i)
+        eintraege << v.MenuItems.Element(i);
+    VergleichsMenue(eintraege, bedingung->Vergleicher);
+    zBevelVergleicher->setText(bedingung->Vergleicher);
+    zEditWert->setText(bedingung->Wert);
+}
+
+// --- the content tree and the editor --------------------------------------------
+
+void SchuelerAuswahlDialog::Zeigen(const QString& rubriken)
+{
+    zRubriken.Setzen(rubriken);
+    ErzeugeInhaltsListe();
+}
+
+void SchuelerAuswahlDialog::ErzeugeInhaltsListe()
+{
+    zInhaltsliste->clear();
+    const auto zeile = [](QTreeWidgetItem* eltern, const QString& text, qint64 art, qint64 id) {
+        auto* z = new QTreeWidgetItem(eltern, {text});
+        z->setData(0, kSpalte1, art);
+        z->setData(0, kSpalte2, id);
+        return z;
+    };
+    for (qint64 i = 1; i <= zRubriken.Anzahl(); ++i) {
+        const qint64 n = static_cast<qint64>(zRubriken.Element(i).toDouble());
+        auto* rubrik = new QTreeWidgetItem(zInhaltsliste, {FormularBausteine::RubrikUeberschrift(n)});
+        QFont fett = rubrik->font(0);
+        fett.setBold(true);
+        rubrik->setFont(0, fett);
+        rubrik->setData(0, kSpalte1, 0);
+        rubrik->setData(0, kSpalte2, n);
+        if (n == 8) {
+            // The shown check lists; "Gruppe/Teil" names gather under one group row.
+            QTreeWidgetItem* gruppe = nullptr;
+            for (qint64 k = 0; zAktuelleAPO && k <= zAktuelleAPO->PruefListenMax(); ++k) {
+                const auto liste = zAktuelleAPO->PrueflistenZeigen(k);
+                if (!liste || !liste->Anzeigen)
+                    continue;
+                const QStringList teile = liste->Bezeichnung.split(QLatin1Char('/'));
+                if (teile.size() == 1) {
+                    zeile(rubrik, liste->Bezeichnung, 8, liste->Id);
+                    continue;
+                }
+                if (!gruppe || gruppe->text(0).compare(teile.front(), Qt::CaseInsensitive) != 0)
+                    gruppe = zeile(rubrik, teile.front(), 8, 0);
+                zeile(gruppe, teile.at(1), 8, liste->Id);
+            }
+        } else {
+            const Menge inhalte(FormularBausteine::RubrikInhalte(n));
+            for (qint64 j = 1; j <= inhalte.Anzahl(); ++j) {
+                const qint64 m = static_cast<qint64>(inhalte.Element(j).toDouble());
+                zeile(rubrik, FormularBausteine::DatenBezeichnung(m), n, m);
+            }
+        }
+        rubrik->setExpanded(true);
+    }
+}
+
+bool SchuelerAuswahlDialog::Inhaltsliste_CellPressed(QTreeWidgetItem* zeile)
+{
+    const qint64 art = zeile->data(0, kSpalte1).toLongLong();
+    const qint64 id = zeile->data(0, kSpalte2).toLongLong();
+    QString code;
+    if (art == 0 || (art == 8 && id == 0))
+        return false;
+    if (art == 2)
+        code = QLatin1Char('<') + zeile->text(0) + QLatin1Char('>');
+    else if (art == 8 && zAktuelleAPO)
+        if (const auto liste = zAktuelleAPO->PrueflistenZeigenByID(id))
+            code = QStringLiteral("<P:") + liste->Bezeichnung + QLatin1Char('>');
+    EditorFuellen(code);
+    return true;
+}
+
+void SchuelerAuswahlDialog::EditorFuellen(const QString& code)
+{
+    zStaticInhalt->setText(code);
+    zEditWert->clear();
+    const Vergleicher v = FormularBausteine::ZeigeVergleicher(code);
+    QStringList eintraege;
+    for (qint64 i = 1; v.hatMenu && i <= v.MenuItems.Anzahl(); ++i)
+        eintraege << v.MenuItems.Element(i);
+    const QString vorgabe = eintraege.value(v.MenuWert);
+    VergleichsMenue(eintraege, vorgabe);
+    zBevelVergleicher->setText(vorgabe);
+    zEditWert->setVisible(v.mitWert);
+}
+
+void SchuelerAuswahlDialog::VergleichsMenue(const QStringList& eintraege, const QString& gewaehlt)
+{
+    QMenu* menue = zBevelVergleicher->menu();
+    menue->clear();
+    for (const QString& e : eintraege) {
+        QAction* a = menue->addAction(e);
+        a->setCheckable(true);
+        a->setChecked(e.compare(gewaehlt, Qt::CaseInsensitive) == 0);
+        connect(a, &QAction::triggered, this, [this, a] { BevelVergleicher_MenuSelected(a); });
+    }
+    zBevelVergleicher->setPopupMode(eintraege.isEmpty() ? QToolButton::DelayedPopup : QToolButton::InstantPopup);
+    if (eintraege.isEmpty())
+        zBevelVergleicher->setText(QString());
+}
+
+void SchuelerAuswahlDialog::BevelVergleicher_MenuSelected(QAction* eintrag)
+{
+    zBevelVergleicher->setText(eintrag->text());
+    for (QAction* a : zBevelVergleicher->menu()->actions())
+        a->setChecked(a == eintrag);
+}
+
+void SchuelerAuswahlDialog::BedingungOK_Pressed()
+{
+    const qint64 b = zBedingungsliste->aktBedingungsBlock;
+    const qint64 c = zBedingungsliste->aktBedingung;
+    const BedingungsblockPtr block = zBedingungen->LiefereBlock(b);
+    const BedingungPtr bedingung = block->LiefereBedingung(c);
+    const Bedingung vorher = *bedingung;
+    bedingung->Inhaltstyp = zStaticInhalt->text();
+    bedingung->Vergleicher = zBevelVergleicher->text();
+    bedingung->Wert = zEditWert->text();
+    if (bedingung->IstPruefbedingung()) {
+        // The checks run as a cooperative job with its progress and a cancel;
+        // a cancelled or failed run leaves the condition as it was.
+        Bedingungspruefung lauf(bedingung->InnererCode().mid(2), bedingung->Vergleicher, zAktuelleAPO);
+        QProgressDialog fortschritt(QStringLiteral("Prüfe ..."), QStringLiteral("Abbrechen"), 0,
+                                    static_cast<int>(lauf.Anzahl()), this);
+        fortschritt.setWindowModality(Qt::WindowModal);
+        fortschritt.setMinimumDuration(300);
+        QEventLoop warten;
+        connect(&lauf, &Auftrag::Fortschritt, &fortschritt,
+                [&fortschritt](qint64 stand) { fortschritt.setValue(static_cast<int>(stand)); });
+        connect(&fortschritt, &QProgressDialog::canceled, &lauf, &Auftrag::Abbrechen);
+        connect(&lauf, &Auftrag::Fertig, &warten, &QEventLoop::quit);
+        zPruefung = &lauf;
+        lauf.Starten();
+        if (!lauf.Beendet())
+            warten.exec();
+        zPruefung = nullptr;
+        fortschritt.reset();
+        if (!lauf.Ergebnis()) {
+            *bedingung = vorher;
+            BedingungAnzeigen(b, c);
+            return;
+        }
+        bedingung->Schueler = lauf.Ergebnis();
+    } else {
+        bedingung->ErzeugeSchuelerMenge(zAktuelleAPO);
+    }
+    if (block->BedingungsAnzahl() == c)
+        block->NeueBedingung();
+    BedingungAnzeigen(b, c);
+    UpdateBedingungsliste();
 }
 
 void SchuelerAuswahlDialog::EditorLeeren()

@@ -10,8 +10,10 @@ class AlleBedingungen;
 class APOGost;
 class Auswahlliste;
 class Bedingung;
+class Bedingungspruefung;
 class BedingungenListbox;
 class MarkierungenListbox;
+class QAction;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -19,6 +21,7 @@ class QPushButton;
 class QTabWidget;
 class QToolButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 class QWidget;
 
 // The modal student selection. The page "Schülerauswahl" describes students
@@ -33,6 +36,12 @@ class SchuelerAuswahlDialog : public QDialog
     Q_OBJECT
 
 public:
+    // The drag type of a content code (UTF-8) from the content tree.
+    static QString Bausteintyp() { return QStringLiteral("kuvra.auswahlbaustein"); }
+    // The hidden columns of the content tree, as data roles of column 0.
+    static constexpr int kSpalte1 = Qt::UserRole + 1;
+    static constexpr int kSpalte2 = Qt::UserRole + 2;
+
     explicit SchuelerAuswahlDialog(QWidget* eltern = nullptr);
     ~SchuelerAuswahlDialog() override;
 
@@ -72,6 +81,7 @@ public:
     QToolButton* BevelVergleicher() const { return zBevelVergleicher; }
     QLineEdit* EditWert() const { return zEditWert; }
     QLabel* STcounter() const { return zSTcounter; }
+    Bedingungspruefung* LaufendePruefung() const { return zPruefung; }
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -85,6 +95,13 @@ private:
     bool SDAListe1_CellPressed() const;
     void ListBoxBedingung_CellPressed(qint64 zeile, qint64 spalte, bool alt);
     void EditorLeeren();
+    void Zeigen(const QString& rubriken);
+    void ErzeugeInhaltsListe();
+    bool Inhaltsliste_CellPressed(QTreeWidgetItem* zeile);
+    void EditorFuellen(const QString& code);
+    void BevelVergleicher_MenuSelected(QAction* eintrag);
+    void VergleichsMenue(const QStringList& eintraege, const QString& gewaehlt);
+    void BedingungOK_Pressed();
     void BedingungEnabled(bool an);
     void SDAListe1_SelectionChanged();
     void SchuelerwahlOK_Pressed();
@@ -97,6 +114,9 @@ private:
     std::unique_ptr<AlleBedingungen> zBedingungen;
     std::shared_ptr<const APOGost> zAktuelleAPO;
     MengePtr zMengeSchueler;
+    Menge zRubriken;
+    // The check run of a check-list condition while it runs (tests cancel it).
+    Bedingungspruefung* zPruefung = nullptr;
     bool zAnzeigen = false;
     bool zNurSchueler = false;
 

@@ -1,6 +1,9 @@
 #include "ui/selection/SchuelerAuswahlDialog.h"
 
 #include "document/Bedingungen.h"
+#include "rules/Pruefliste.h"
+#include "rules/Pruefung.h"
+#include "rules/Pruefungen.h"
 #include "forms/Auswahlliste.h"
 #include "ui/controls/BedingungenListbox.h"
 #include "ui/core/ListenModell.h"
@@ -8,7 +11,13 @@
 
 #include "student/SchuelerFixtur.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QToolButton>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -247,4 +256,108 @@ TEST_F(SchuelerAuswahlTest, BedingungslisteMitIhrenDreiAnsichten)
     EXPECT_EQ(liste->aktBedingung, 2);
     EXPECT_EQ(liste->aktZeile, 1);
     EXPECT_EQ(liste->selectionModel()->selectedRows().size(), 0) << "never a native selection";
+}
+
+namespace
+{
+QTreeWidgetItem* Finde(QTreeWidget* baum, const QString& text)
+{
+    const auto treffer = baum->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    return treffer.isEmpty() ? nullptr : treffer.front();
+}
+
+// Drops the mime data of the tree's row on the content box, as a drag ends.
+void Ziehe(SchuelerAuswahlDialog& d, QTreeWidgetItem* zeile)
+{
+    QTreeWidget* baum = d.Inhaltsliste();
+    const QModelIndex index = baum->indexFromItem(zeile);
+    std::unique_ptr<QMimeData> daten(baum->model()->mimeData({index}));
+    ASSERT_NE(daten, nullptr);
+    ASSERT_TRUE(daten->hasFormat(SchuelerAuswahlDialog::Bausteintyp()));
+    const QPoint mitte = d.StaticInhalt()->rect().center();
+    QDragEnterEvent hinein(mitte, Qt::CopyAction, daten.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(d.StaticInhalt(), &hinein);
+    ASSERT_TRUE(hinein.isAccepted());
+    QDropEvent ablegen(QPointF(mitte), Qt::CopyAction, daten.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(d.StaticInhalt(), &ablegen);
+}
+
+void Waehle(SchuelerAuswahlDialog& d, const QString& vergleich)
+{
+    for (QAction* a : d.BevelVergleicher()->menu()->actions())
+        if (a->text() == vergleich)
+            a->trigger();
+}
+} // namespace
+
+TEST_F(SchuelerAuswahlTest, FeldZiehenVergleichUndWertBestaetigen)
+{
+    Bediene([](SchuelerAuswahlDialog& d) {
+        QTreeWidget* baum = d.Inhaltsliste();
+        ASSERT_EQ(baum->topLevelItemCount(), 2);
+        EXPECT_EQ(baum->topLevelItem(0)->text(0), QStringLiteral("Personaldaten"));
+        EXPECT_EQ(baum->topLevelItem(0)->childCount(), 14);
+        EXPECT_EQ(baum->topLevelItem(1)->text(0), QStringLiteral("Prüfergebnisse"));
+        std::unique_ptr<QMimeData> keine(baum->model()->mimeData({baum->indexFromItem(baum->topLevelItem(0))}));
+        EXPECT_EQ(keine, nullptr) << "a category row is not dragged";
+
+        // The placeholder of block 1 becomes current; the editor opens.
+        Zelle(d.ListBoxBedingung(), 1, 2);
+        EXPECT_TRUE(d.StaticInhalt()->isEnabled());
+        Ziehe(d, Finde(baum, QStringLiteral("Name")));
+        EXPECT_EQ(d.StaticInhalt()->text(), QStringLiteral("<Name>"));
+        EXPECT_EQ(d.BevelVergleicher()->text(), QStringLiteral("enthält"));
+        EXPECT_EQ(d.BevelVergleicher()->menu()->actions().size(), 5);
+        Waehle(d, QStringLiteral("<"));
+        EXPECT_EQ(d.BevelVergleicher()->text(), QStringLiteral("<"));
+        QTest::keyClicks(d.EditWert(), QStringLiteral("D"));
+        d.BedingungOK()->click();
+
+        EXPECT_EQ(Zeilen(d.ListBoxBedingung()), QStringLiteral("/Manuell/1/1|und/<Name> < D/1/2|und/  /1/3|oder///"));
+        EXPECT_EQ(d.STSchuelerzahl()->text(), QStringLiteral("2 Schüler*innen ausgewählt "));
+        EXPECT_EQ(Ausgewaehlt(d.SDAListe1()), 2);
+        d.SchuelerwahlOK()->click();
+    });
+    EXPECT_EQ(Text(Auswahlen::SchuelerAuswahl()), ",3,1,") << "Adam and Cramer";
+}
+
+TEST_F(SchuelerAuswahlTest, PruefbedingungLaeuftAlsAuftragUndLaesstSichAbbrechen)
+{
+    Pruefungen::Init();
+    const auto apo = KUVRADaten::APODaten->APO.front();
+    apo->AllePruefungen = std::make_shared<Menge>();
+    auto liste = std::make_shared<Pruefliste>(QStringLiteral("Immer"), 5);
+    liste->Anzeigen = true;
+    auto pruefung = std::make_shared<Pruefung>(501);
+    pruefung->Pruefbedingung = QStringLiteral("1=0");
+    pruefung->Fehlermeldung = QStringLiteral("schlägt fehl");
+    liste->PruefungEintragen(pruefung);
+    apo->PrueflistenEintragen(liste);
+    for (qint64 i = 1; i <= KUVRADaten::alleSchueler->AnzahlSchueler(); ++i)
+        KUVRADaten::alleSchueler->Zeigen(i)->zAktuelleAPO = apo;
+
+    SchuelerAuswahlDialog d;
+    d.show();
+    Zelle(d.ListBoxBedingung(), 1, 2);
+    Ziehe(d, Finde(d.Inhaltsliste(), QStringLiteral("Immer")));
+    EXPECT_EQ(d.StaticInhalt()->text(), QStringLiteral("<P:Immer>"));
+    EXPECT_FALSE(d.EditWert()->isVisibleTo(&d));
+    Waehle(d, QStringLiteral("fehlerhaft"));
+
+    // Cancelled: no condition is added.
+    QTimer::singleShot(0, &d, [&d] {
+        ASSERT_NE(d.LaufendePruefung(), nullptr);
+        d.LaufendePruefung()->Abbrechen();
+    });
+    d.BedingungOK()->click();
+    EXPECT_EQ(Zeilen(d.ListBoxBedingung()), QStringLiteral("/Manuell/1/1|und/  /1/2|oder///"));
+    EXPECT_EQ(d.LaufendePruefung(), nullptr);
+
+    Ziehe(d, Finde(d.Inhaltsliste(), QStringLiteral("Immer")));
+    Waehle(d, QStringLiteral("fehlerhaft"));
+    d.BedingungOK()->click();
+    EXPECT_EQ(Zeilen(d.ListBoxBedingung()),
+              QStringLiteral("/Manuell/1/1|und/<P:Immer> fehlerhaft /1/2|und/  /1/3|oder///"));
+    EXPECT_EQ(Text(d.ZeigeMenge()), ",3,1,4,2,");
+    EXPECT_TRUE(KUVRADaten::alleSchueler->LiefereSchuelerbyID(2)->BereitsGeprueft(5));
 }
