@@ -1,5 +1,10 @@
 #include "ui/selection/SchuelerAuswahlDialog.h"
 
+#include "blocking/Blockung.h"
+#include "blocking/Blockungen.h"
+#include "blocking/KursDaten.h"
+#include "blocking/Kursgruppe.h"
+#include "blocking/Teilblockung.h"
 #include "document/Bedingungen.h"
 #include "document/KUVRADaten.h"
 #include "document/Schuelerliste.h"
@@ -126,6 +131,7 @@ SchuelerAuswahlDialog::SchuelerAuswahlDialog(QWidget* eltern)
     : QDialog(eltern)
 {
     CreateControls();
+    zBlockung = KUVRADaten::alleBlockungen ? KUVRADaten::alleBlockungen->Aktuell() : nullptr;
     if (KUVRADaten::APODaten && !KUVRADaten::APODaten->APO.empty())
         zAktuelleAPO = KUVRADaten::APODaten->APO.front();
     ErzeugeSchuelerListe();
@@ -133,6 +139,8 @@ SchuelerAuswahlDialog::SchuelerAuswahlDialog(QWidget* eltern)
     SchuelerMengeAnzeigen(*zMengeSchueler);
     zBedingungen = std::make_unique<AlleBedingungen>();
     Zeigen(QStringLiteral("2,8"));
+    ErzeugeKurslisten();
+    zKursliste1->clearSelection();
     zBedingungen->Anpassen(*zMengeSchueler);
     zBedingungsliste->aktBedingung = 1;
     zBedingungsliste->aktBedingungsBlock = 1;
@@ -278,6 +286,10 @@ void SchuelerAuswahlDialog::CreateControls()
     ueberschrift(QStringLiteral("Eigenschaften"), 1, 227, 50, 270);
 
     connect(zTabPanel, &QTabWidget::currentChanged, this, &SchuelerAuswahlDialog::TabPanel1_PanelChanged);
+    for (QTreeWidget* baum : {zKursliste1, zKursliste2}) {
+        connect(baum, &QTreeWidget::itemExpanded, this, &SchuelerAuswahlDialog::LBKursListe_RowExpanded);
+        connect(baum, &QTreeWidget::itemCollapsed, this, &SchuelerAuswahlDialog::LBKursListe_RowCollapsed);
+    }
     ZeigeSeite(0);
 }
 
@@ -502,6 +514,80 @@ void SchuelerAuswahlDialog::BedingungAnzeigen(qint64 b, qint64 c)
     VergleichsMenue(eintraege, bedingung->Vergleicher);
     zBevelVergleicher->setText(bedingung->Vergleicher);
     zEditWert->setText(bedingung->Wert);
+}
+
+// --- the course trees -----------------------------------------------------------
+
+void SchuelerAuswahlDialog::ErzeugeKurslisten()
+{
+    for (QTreeWidget* baum : {zKursliste1, zKursliste2}) {
+        baum->setEnabled(true);
+        baum->clear();
+        if (!zBlockung) {
+            baum->setEnabled(false);
+            baum->setRootIsDecorated(false);
+            auto* zeile = new QTreeWidgetItem(baum, {QStringLiteral("keine aktuelle Blockung")});
+            zeile->setTextAlignment(0, Qt::AlignCenter);
+            continue;
+        }
+        baum->setRootIsDecorated(true);
+        for (qint64 k = 0; k <= zBlockung->TeilBlockungMax(); ++k) {
+            const TeilblockungPtr teil = zBlockung->TeilBlockungZeigen(k);
+            auto* zeile = new QTreeWidgetItem(baum, {teil ? teil->Bezeichnung : QString()});
+            QFont fett = zeile->font(0);
+            fett.setBold(true);
+            zeile->setFont(0, fett);
+            zeile->setData(0, kTeil, k);
+            zeile->setData(0, kArt, 0);
+            zeile->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+        }
+        for (int k = baum->topLevelItemCount() - 1; k >= 0; --k)
+            baum->topLevelItem(k)->setExpanded(true);
+    }
+}
+
+void SchuelerAuswahlDialog::LBKursListe_RowExpanded(QTreeWidgetItem* zeile)
+{
+    if (!zBlockung)
+        return;
+    const qint64 k = zeile->data(0, kTeil).toLongLong();
+    const TeilblockungPtr teil = zBlockung->TeilBlockungZeigen(k);
+    if (!teil)
+        return;
+    // The rows are made from the model at every expansion.
+    qDeleteAll(zeile->takeChildren());
+    if (zeile->data(0, kArt).toLongLong() == 0) {
+        for (qint64 g = 0; g <= teil->KursgruppenMax(); ++g) {
+            const KursgruppePtr gruppe = teil->KursgruppeZeigen(g);
+            if (!gruppe)
+                continue;
+            auto* kind = new QTreeWidgetItem(zeile, {gruppe->Fach + QLatin1Char(' ') + gruppe->KursArt});
+            kind->setData(0, kTeil, k);
+            kind->setData(0, kArt, 1);
+            kind->setData(0, kGruppe, g);
+            kind->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+        }
+        return;
+    }
+    const qint64 g = zeile->data(0, kGruppe).toLongLong();
+    const KursgruppePtr gruppe = teil->KursgruppeZeigen(g);
+    for (qint64 n = 1; gruppe && n <= gruppe->Kurszahl(); ++n) {
+        QString text = gruppe->Fach + QLatin1Char(' ') + gruppe->KursArt + QLatin1Char(' ') + QString::number(n);
+        const KursDatenPtr kurs = gruppe->ZeigeKurs(n);
+        const QString lehrer = kurs ? kurs->LiefereLehrerName() : QString();
+        if (!lehrer.isEmpty())
+            text += QStringLiteral(" (") + lehrer + QLatin1Char(')');
+        auto* kind = new QTreeWidgetItem(zeile, {text});
+        kind->setData(0, kTeil, k);
+        kind->setData(0, kArt, 2);
+        kind->setData(0, kGruppe, g);
+        kind->setData(0, kKurs, n);
+    }
+}
+
+void SchuelerAuswahlDialog::LBKursListe_RowCollapsed(QTreeWidgetItem* zeile)
+{
+    qDeleteAll(zeile->takeChildren());
 }
 
 // --- the content tree and the editor --------------------------------------------

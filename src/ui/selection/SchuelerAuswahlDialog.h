@@ -10,6 +10,7 @@ class AlleBedingungen;
 class APOGost;
 class Auswahlliste;
 class Bedingung;
+class Blockung;
 class Bedingungspruefung;
 class BedingungenListbox;
 class MarkierungenListbox;
@@ -36,6 +37,14 @@ class SchuelerAuswahlDialog : public QDialog
     Q_OBJECT
 
 public:
+    // The rows of the course trees: the part-blocking k, the kind (0 part-
+    // blocking, 1 course group, 2 course), the course group g and the course n,
+    // as data roles of column 0.
+    static constexpr int kTeil = Qt::UserRole + 11;
+    static constexpr int kArt = Qt::UserRole + 12;
+    static constexpr int kGruppe = Qt::UserRole + 14;
+    static constexpr int kKurs = Qt::UserRole + 15;
+
     // The drag type of a content code (UTF-8) from the content tree.
     static QString Bausteintyp() { return QStringLiteral("kuvra.auswahlbaustein"); }
     // The hidden columns of the content tree, as data roles of column 0.
@@ -96,6 +105,9 @@ private:
     void ListBoxBedingung_CellPressed(qint64 zeile, qint64 spalte, bool alt);
     void EditorLeeren();
     void Zeigen(const QString& rubriken);
+    void ErzeugeKurslisten();
+    void LBKursListe_RowExpanded(QTreeWidgetItem* zeile);
+    void LBKursListe_RowCollapsed(QTreeWidgetItem* zeile);
     void ErzeugeInhaltsListe();
     bool Inhaltsliste_CellPressed(QTreeWidgetItem* zeile);
     void EditorFuellen(const QString& code);
@@ -113,6 +125,7 @@ private:
     std::shared_ptr<Auswahlliste> zSchuelerAuswahl;
     std::unique_ptr<AlleBedingungen> zBedingungen;
     std::shared_ptr<const APOGost> zAktuelleAPO;
+    std::shared_ptr<const Blockung> zBlockung;
     MengePtr zMengeSchueler;
     Menge zRubriken;
     // The check run of a check-list condition while it runs (tests cancel it).

@@ -361,3 +361,16 @@ TEST_F(SchuelerAuswahlTest, PruefbedingungLaeuftAlsAuftragUndLaesstSichAbbrechen
     EXPECT_EQ(Text(d.ZeigeMenge()), ",3,1,4,2,");
     EXPECT_TRUE(KUVRADaten::alleSchueler->LiefereSchuelerbyID(2)->BereitsGeprueft(5));
 }
+
+TEST_F(SchuelerAuswahlTest, OhneAktuelleBlockungEineGesperrteZeile)
+{
+    SchuelerAuswahlDialog d;
+    for (qint64 i : {1, 2}) {
+        QTreeWidget* baum = d.LBKursListe(i);
+        ASSERT_EQ(baum->topLevelItemCount(), 1);
+        EXPECT_EQ(baum->topLevelItem(0)->text(0), QStringLiteral("keine aktuelle Blockung"));
+        EXPECT_FALSE(baum->isEnabled());
+    }
+    EXPECT_EQ(d.LBKursListe(1)->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_EQ(d.LBKursListe(2)->selectionMode(), QAbstractItemView::ExtendedSelection);
+}
