@@ -5,6 +5,7 @@
 #include "blocking/KursDaten.h"
 #include "blocking/Kursgruppe.h"
 #include "blocking/Teilblockung.h"
+#include "core/MengenOperationen.h"
 #include "document/Bedingungen.h"
 #include "document/KUVRADaten.h"
 #include "document/Schuelerliste.h"
@@ -36,6 +37,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <functional>
 
@@ -221,6 +223,7 @@ void SchuelerAuswahlDialog::CreateControls()
         zRechts.append({k, k->x()});
     connect(zSchuelerwahlOK, &QPushButton::clicked, this, &SchuelerAuswahlDialog::SchuelerwahlOK_Pressed);
     connect(zAbbrechen1, &QPushButton::clicked, this, &SchuelerAuswahlDialog::Abbrechen1_Pressed);
+    connect(zKurswahlOK, &QPushButton::clicked, this, &SchuelerAuswahlDialog::KurswahlOK_Pressed);
     connect(zAbbrechen2, &QPushButton::clicked, this, &SchuelerAuswahlDialog::Abbrechen2_Pressed);
 
     auto* baum = new Inhaltsbaum;
@@ -588,6 +591,60 @@ void SchuelerAuswahlDialog::LBKursListe_RowExpanded(QTreeWidgetItem* zeile)
 void SchuelerAuswahlDialog::LBKursListe_RowCollapsed(QTreeWidgetItem* zeile)
 {
     qDeleteAll(zeile->takeChildren());
+}
+
+void SchuelerAuswahlDialog::KurswahlOK_Pressed()
+{
+    const QString bedingung = zMarkierungen->MarkString();
+    if (zBlockung) {
+        // Each course once, at the place of its topmost chosen row: a part-
+        // blocking or course group taken whole passes over its chosen children.
+        Menge ganzeTeile;
+        QList<Menge> ganzeGruppen(zBlockung->TeilBlockungMax() + 1);
+        for (QTreeWidgetItemIterator it(zKursliste2); *it; ++it) {
+            QTreeWidgetItem* zeile = *it;
+            if (!zeile->isSelected())
+                continue;
+            const qint64 art = zeile->data(0, kArt).toLongLong();
+            const qint64 k = zeile->data(0, kTeil).toLongLong();
+            const qint64 g = zeile->data(0, kGruppe).toLongLong();
+            const TeilblockungPtr teil = zBlockung->TeilBlockungZeigen(k);
+            if (!teil || k >= ganzeGruppen.size())
+                continue;
+            if (art == 0) {
+                ganzeTeile.Einfuegen(k);
+                for (qint64 gg = 0; gg <= teil->KursgruppenMax(); ++gg)
+                    for (qint64 n = 1; teil->KursgruppeZeigen(gg) && n <= teil->KursgruppeZeigen(gg)->Kurszahl(); ++n)
+                        FuegeMengeEin(k, gg, n, bedingung);
+            } else if (art == 1 && !ganzeTeile.Enthalten(k)) {
+                ganzeGruppen[k].Einfuegen(g);
+                for (qint64 n = 1; teil->KursgruppeZeigen(g) && n <= teil->KursgruppeZeigen(g)->Kurszahl(); ++n)
+                    FuegeMengeEin(k, g, n, bedingung);
+            } else if (art == 2 && !ganzeTeile.Enthalten(k) && !ganzeGruppen.at(k).Enthalten(g)) {
+                FuegeMengeEin(k, g, zeile->data(0, kKurs).toLongLong(), bedingung);
+            }
+        }
+    }
+    accept();
+}
+
+void SchuelerAuswahlDialog::FuegeMengeEin(qint64 k, qint64 g, qint64 n, const QString& bedingung)
+{
+    const TeilblockungPtr teil = zBlockung->TeilBlockungZeigen(k);
+    const KursgruppePtr gruppe = teil ? teil->KursgruppeZeigen(g) : nullptr;
+    const KursDatenPtr kurs = gruppe ? gruppe->ZeigeKurs(n) : nullptr;
+    if (!kurs || !zSchuelerAuswahl)
+        return;
+    QString beschreibung = gruppe->Fach + QLatin1Char(' ') + QString::number(n) + QLatin1Char(' ') + gruppe->KursArt;
+    const QString lehrer = kurs->LiefereLehrerName();
+    if (!lehrer.isEmpty())
+        beschreibung += QStringLiteral(" (") + lehrer + QLatin1Char(')');
+    MengePtr menge = kurs->Schueler ? kurs->Schueler->Clone() : std::make_shared<Menge>();
+    const Schuelerliste& alle = *KUVRADaten::alleSchueler;
+    if (!bedingung.isEmpty())
+        menge = MengenOperationen::Durchschnitt(
+            *menge, *alle.LiefereSchuelerAuswahl(gruppe->Fach, bedingung, KUVRADaten::AktuellesHalbjahr()));
+    zSchuelerAuswahl->NeueMenge(beschreibung, alle.SortiereSchuelerMenge(*menge));
 }
 
 // --- the content tree and the editor --------------------------------------------

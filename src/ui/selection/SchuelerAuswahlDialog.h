@@ -108,6 +108,8 @@ private:
     void ErzeugeKurslisten();
     void LBKursListe_RowExpanded(QTreeWidgetItem* zeile);
     void LBKursListe_RowCollapsed(QTreeWidgetItem* zeile);
+    void KurswahlOK_Pressed();
+    void FuegeMengeEin(qint64 k, qint64 g, qint64 n, const QString& bedingung);
     void ErzeugeInhaltsListe();
     bool Inhaltsliste_CellPressed(QTreeWidgetItem* zeile);
     void EditorFuellen(const QString& code);

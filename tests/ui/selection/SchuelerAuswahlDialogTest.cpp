@@ -1,5 +1,10 @@
 #include "ui/selection/SchuelerAuswahlDialog.h"
 
+#include "blocking/Blockung.h"
+#include "blocking/Blockungen.h"
+#include "blocking/KursDaten.h"
+#include "blocking/Kursgruppe.h"
+#include "blocking/Teilblockung.h"
 #include "document/Bedingungen.h"
 #include "rules/Pruefliste.h"
 #include "rules/Pruefung.h"
@@ -373,4 +378,82 @@ TEST_F(SchuelerAuswahlTest, OhneAktuelleBlockungEineGesperrteZeile)
     }
     EXPECT_EQ(d.LBKursListe(1)->selectionMode(), QAbstractItemView::SingleSelection);
     EXPECT_EQ(d.LBKursListe(2)->selectionMode(), QAbstractItemView::ExtendedSelection);
+}
+
+namespace
+{
+// The current blocking: part-blocking "GK" with D GK (courses 1 {2,3,1}
+// and 2 {4}) and M GK (course 1 {1,2}).
+void Blockung_()
+{
+    const qint64 h = KUVRADaten::AktuellesHalbjahr();
+    auto blockung = std::make_shared<Blockung>(QStringLiteral("Plan"), h);
+    blockung->Aktuell = true;
+    auto teil = std::make_shared<Teilblockung>(QStringLiteral("GK"), h, 2);
+    const auto gruppe = [&](const QString& fach, const QStringList& kurse) {
+        auto g = std::make_shared<Kursgruppe>();
+        g->Fach = fach;
+        g->KursArt = QStringLiteral("GK");
+        for (const QString& schueler : kurse) {
+            auto k = std::make_shared<KursDaten>(2, fach);
+            k->Schueler = std::make_shared<Menge>(schueler);
+            g->KursAnfuegen(k);
+        }
+        teil->Kursgruppenliste->Anfuegen(g);
+    };
+    gruppe(QStringLiteral("D"), {QStringLiteral(",2,3,1,"), QStringLiteral(",4,")});
+    gruppe(QStringLiteral("M"), {QStringLiteral(",1,2,")});
+    blockung->TeilBlockungAnfuegen(teil);
+    KUVRADaten::alleBlockungen->Anfuegen(blockung);
+}
+} // namespace
+
+TEST_F(SchuelerAuswahlTest, KursweiseGruppenInDerFolgeDesBaums)
+{
+    Blockung_();
+    Bediene([](SchuelerAuswahlDialog& d) {
+        d.TabPanel1()->setCurrentIndex(1);
+        QTreeWidget* baum = d.LBKursListe(2);
+        ASSERT_TRUE(baum->isEnabled());
+        ASSERT_EQ(baum->topLevelItemCount(), 1);
+        QTreeWidgetItem* teil = baum->topLevelItem(0);
+        EXPECT_TRUE(teil->isExpanded());
+        ASSERT_EQ(teil->childCount(), 2);
+        EXPECT_EQ(teil->child(0)->text(0), QStringLiteral("D GK"));
+        EXPECT_EQ(teil->child(0)->childCount(), 0) << "course rows come with the expansion";
+        teil->child(1)->setExpanded(true);
+        teil->child(0)->setExpanded(true);
+        ASSERT_EQ(teil->child(0)->childCount(), 2);
+        EXPECT_EQ(teil->child(0)->child(1)->text(0), QStringLiteral("D GK 2"));
+        // Chosen bottom-up: the groups still follow the tree.
+        teil->child(1)->child(0)->setSelected(true);
+        teil->child(0)->child(0)->setSelected(true);
+        d.KurswahlOK()->click();
+    });
+    const auto zwei = Auswahlen::Auswahl();
+    ASSERT_EQ(zwei->Maxzahl(), 1);
+    EXPECT_EQ(zwei->ZeigeKursBeschreibung(0), QStringLiteral("D 1 GK"));
+    EXPECT_EQ(Text(zwei->ZeigeMenge(0)), ",3,1,2,") << "in list order";
+    EXPECT_EQ(zwei->ZeigeKursBeschreibung(1), QStringLiteral("M 1 GK"));
+
+    // A part-blocking row: one group per course, its chosen children passed over.
+    Bediene([](SchuelerAuswahlDialog& d) {
+        d.TabPanel1()->setCurrentIndex(1);
+        QTreeWidgetItem* teil = d.LBKursListe(2)->topLevelItem(0);
+        teil->setSelected(true);
+        teil->child(0)->setSelected(true);
+        d.KurswahlOK()->click();
+    });
+    const auto alle = Auswahlen::Auswahl();
+    ASSERT_EQ(alle->Maxzahl(), 2);
+    EXPECT_EQ(alle->ZeigeKursBeschreibung(1), QStringLiteral("D 2 GK"));
+    EXPECT_EQ(Text(alle->ZeigeMenge(1)), ",4,");
+    EXPECT_EQ(alle->ZeigeKursBeschreibung(2), QStringLiteral("M 1 GK"));
+
+    // No course chosen: no group.
+    Bediene([](SchuelerAuswahlDialog& d) {
+        d.TabPanel1()->setCurrentIndex(1);
+        d.KurswahlOK()->click();
+    });
+    EXPECT_TRUE(Auswahlen::Auswahl()->Leer());
 }
