@@ -142,7 +142,7 @@ SchuelerAuswahlDialog::SchuelerAuswahlDialog(QWidget* eltern)
     zBedingungen = std::make_unique<AlleBedingungen>();
     Zeigen(QStringLiteral("2,8"));
     ErzeugeKurslisten();
-    zKursliste1->clearSelection();
+    DeselektiereKursliste();
     zBedingungen->Anpassen(*zMengeSchueler);
     zBedingungsliste->aktBedingung = 1;
     zBedingungsliste->aktBedingungsBlock = 1;
@@ -293,6 +293,9 @@ void SchuelerAuswahlDialog::CreateControls()
         connect(baum, &QTreeWidget::itemExpanded, this, &SchuelerAuswahlDialog::LBKursListe_RowExpanded);
         connect(baum, &QTreeWidget::itemCollapsed, this, &SchuelerAuswahlDialog::LBKursListe_RowCollapsed);
     }
+    connect(zKursliste1, &QTreeWidget::itemSelectionChanged, this, [this] { LBKursListe_SelectionChanged(1); });
+    connect(zKursliste2, &QTreeWidget::itemSelectionChanged, this, [this] { LBKursListe_SelectionChanged(2); });
+    zKursliste1->viewport()->installEventFilter(this);
     ZeigeSeite(0);
 }
 
@@ -353,6 +356,9 @@ bool SchuelerAuswahlDialog::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     const QEvent::Type typ = ereignis->type();
     const bool druck = typ == QEvent::MouseButtonPress || typ == QEvent::MouseButtonDblClick;
+    // Only presses and keys are looked at; the controls may not all exist yet.
+    if ((!druck && typ != QEvent::KeyPress) || !zKursliste1 || !zBedingungen)
+        return QDialog::eventFilter(objekt, ereignis);
     // In students-only mode the tabs take no press.
     if (objekt == zTabPanel->tabBar() && druck)
         return zNurSchueler;
@@ -365,6 +371,10 @@ bool SchuelerAuswahlDialog::eventFilter(QObject* objekt, QEvent* ereignis)
                                          maus->modifiers().testFlag(Qt::AltModifier));
         return true;
     }
+    // Course tree 1 takes a pick only for a condition other than the manual
+    // one, in the condition view.
+    if (objekt == zKursliste1->viewport() && druck)
+        return zBedingungsliste->alle || zBedingungsliste->nurBlock || AktuelleBedingung()->manuell;
     if (objekt == zSchuelerListe->viewport() && druck)
         return SDAListe1_CellPressed();
     // Keys change the selection as clicks do: the same gate.
@@ -506,7 +516,10 @@ void SchuelerAuswahlDialog::BedingungAnzeigen(qint64 b, qint64 c)
         zStaticInhalt->setText(QStringLiteral("Inhalt"));
         VergleichsMenue({}, QString());
         zEditWert->clear();
-        zKursliste1->clearSelection();
+        if (bedingung->Kurswahl)
+            SelektiereKursliste(bedingung->Inhaltstyp);
+        else
+            DeselektiereKursliste();
         return;
     }
     zStaticInhalt->setText(bedingung->Inhaltstyp);
@@ -591,6 +604,105 @@ void SchuelerAuswahlDialog::LBKursListe_RowExpanded(QTreeWidgetItem* zeile)
 void SchuelerAuswahlDialog::LBKursListe_RowCollapsed(QTreeWidgetItem* zeile)
 {
     qDeleteAll(zeile->takeChildren());
+}
+
+void SchuelerAuswahlDialog::SammleSchueler(QTreeWidgetItem* zeile)
+{
+    zMengeSchueler->Leeren();
+    const TeilblockungPtr teil =
+        zBlockung ? zBlockung->TeilBlockungZeigen(zeile->data(0, kTeil).toLongLong()) : nullptr;
+    if (teil) {
+        const qint64 art = zeile->data(0, kArt).toLongLong();
+        const KursgruppePtr gruppe = teil->KursgruppeZeigen(zeile->data(0, kGruppe).toLongLong());
+        if (art == 0) {
+            for (qint64 g = 0; g <= teil->KursgruppenMax(); ++g)
+                if (const KursgruppePtr gg = teil->KursgruppeZeigen(g); gg && gg->FachSchueler)
+                    zMengeSchueler->MengeEinfuegen(*gg->FachSchueler);
+        } else if (art == 1 && gruppe && gruppe->FachSchueler) {
+            zMengeSchueler->MengeEinfuegen(*gruppe->FachSchueler);
+        } else if (art == 2 && gruppe) {
+            const KursDatenPtr kurs = gruppe->ZeigeKurs(zeile->data(0, kKurs).toLongLong());
+            if (kurs && kurs->Schueler)
+                zMengeSchueler->MengeEinfuegen(*kurs->Schueler);
+        }
+    }
+    SchuelerMengeAnzeigen(*zMengeSchueler);
+}
+
+void SchuelerAuswahlDialog::LBKursListe_SelectionChanged(qint64 index)
+{
+    if (!zBlockung)
+        return;
+    QTreeWidget* baum = LBKursListe(index);
+    QTreeWidgetItem* oberste = nullptr;
+    for (QTreeWidgetItemIterator it(baum, QTreeWidgetItemIterator::Selected); *it && !oberste; ++it)
+        oberste = *it;
+    if (index == 2) {
+        zSTcounter->setText(QString::number(AuswahlAuswerten()));
+        if (oberste)
+            SammleSchueler(oberste);
+        return;
+    }
+    if (zKursAnzeigen || !oberste)
+        return;
+    SammleSchueler(oberste);
+    const qint64 b = zBedingungsliste->aktBedingungsBlock;
+    const qint64 c = zBedingungsliste->aktBedingung;
+    const BedingungsblockPtr block = zBedingungen->LiefereBlock(b);
+    const BedingungPtr bedingung = block->LiefereBedingung(c);
+    bedingung->Schueler = zMengeSchueler->Clone();
+    bedingung->Inhaltstyp = oberste->text(0);
+    bedingung->Vergleicher.clear();
+    bedingung->Wert.clear();
+    bedingung->Kurswahl = true;
+    if (block->BedingungsAnzahl() == c)
+        block->NeueBedingung();
+    UpdateBedingungsliste();
+}
+
+qint64 SchuelerAuswahlDialog::AuswahlAuswerten() const
+{
+    if (!zBlockung)
+        return 0;
+    Menge ganzeTeile;
+    QList<Menge> gezaehlt(zBlockung->TeilBlockungMax() + 1);
+    qint64 summe = 0;
+    for (QTreeWidgetItemIterator it(zKursliste2, QTreeWidgetItemIterator::Selected); *it; ++it) {
+        const qint64 art = (*it)->data(0, kArt).toLongLong();
+        const qint64 k = (*it)->data(0, kTeil).toLongLong();
+        const qint64 g = (*it)->data(0, kGruppe).toLongLong();
+        const TeilblockungPtr teil = zBlockung->TeilBlockungZeigen(k);
+        if (!teil || k >= gezaehlt.size())
+            continue;
+        if (art == 0) {
+            ganzeTeile.Einfuegen(k);
+            for (qint64 gg = 0; gg <= teil->KursgruppenMax(); ++gg)
+                summe += teil->KursgruppeZeigen(gg) ? teil->KursgruppeZeigen(gg)->Kurszahl() : 0;
+        } else if (art == 1 && !ganzeTeile.Enthalten(k)) {
+            gezaehlt[k].Einfuegen(g);
+            summe += teil->KursgruppeZeigen(g) ? teil->KursgruppeZeigen(g)->Kurszahl() : 0;
+        } else if (art == 2 && !ganzeTeile.Enthalten(k) && !gezaehlt.at(k).Enthalten(g)) {
+            ++summe;
+        }
+    }
+    return summe;
+}
+
+void SchuelerAuswahlDialog::DeselektiereKursliste()
+{
+    zKursAnzeigen = true;
+    zKursliste1->clearSelection();
+    zKursAnzeigen = false;
+    zKursliste1->viewport()->update();
+}
+
+void SchuelerAuswahlDialog::SelektiereKursliste(const QString& text)
+{
+    zKursAnzeigen = true;
+    for (QTreeWidgetItemIterator it(zKursliste1); *it; ++it)
+        (*it)->setSelected((*it)->text(0).compare(text, Qt::CaseInsensitive) == 0);
+    zKursAnzeigen = false;
+    zKursliste1->viewport()->update();
 }
 
 void SchuelerAuswahlDialog::KurswahlOK_Pressed()
@@ -801,7 +913,7 @@ void SchuelerAuswahlDialog::EditorLeeren()
     zBevelVergleicher->setText(QString());
     zEditWert->clear();
     BedingungEnabled(false);
-    zKursliste1->clearSelection();
+    DeselektiereKursliste();
 }
 
 void SchuelerAuswahlDialog::BedingungEnabled(bool an)

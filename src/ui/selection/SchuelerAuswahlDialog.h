@@ -109,6 +109,11 @@ private:
     void LBKursListe_RowExpanded(QTreeWidgetItem* zeile);
     void LBKursListe_RowCollapsed(QTreeWidgetItem* zeile);
     void KurswahlOK_Pressed();
+    void SammleSchueler(QTreeWidgetItem* zeile);
+    void LBKursListe_SelectionChanged(qint64 index);
+    qint64 AuswahlAuswerten() const;
+    void DeselektiereKursliste();
+    void SelektiereKursliste(const QString& text);
     void FuegeMengeEin(qint64 k, qint64 g, qint64 n, const QString& bedingung);
     void ErzeugeInhaltsListe();
     bool Inhaltsliste_CellPressed(QTreeWidgetItem* zeile);
@@ -133,6 +138,7 @@ private:
     // The check run of a check-list condition while it runs (tests cancel it).
     Bedingungspruefung* zPruefung = nullptr;
     bool zAnzeigen = false;
+    bool zKursAnzeigen = false;
     bool zNurSchueler = false;
 
     QTabWidget* zTabPanel = nullptr;

@@ -393,10 +393,12 @@ void Blockung_()
     const auto gruppe = [&](const QString& fach, const QStringList& kurse) {
         auto g = std::make_shared<Kursgruppe>();
         g->Fach = fach;
+        g->FachSchueler = std::make_shared<Menge>();
         g->KursArt = QStringLiteral("GK");
         for (const QString& schueler : kurse) {
             auto k = std::make_shared<KursDaten>(2, fach);
             k->Schueler = std::make_shared<Menge>(schueler);
+            g->FachSchueler->MengeEinfuegen(*k->Schueler);
             g->KursAnfuegen(k);
         }
         teil->Kursgruppenliste->Anfuegen(g);
@@ -456,4 +458,40 @@ TEST_F(SchuelerAuswahlTest, KursweiseGruppenInDerFolgeDesBaums)
         d.KurswahlOK()->click();
     });
     EXPECT_TRUE(Auswahlen::Auswahl()->Leer());
+}
+
+TEST_F(SchuelerAuswahlTest, KursAlsBedingungUndGezaehlteKurse)
+{
+    Blockung_();
+    SchuelerAuswahlDialog d;
+    d.show();
+    QTreeWidget* baum = d.LBKursListe(1);
+    QTreeWidgetItem* mathe = baum->topLevelItem(0)->child(1);
+    // The manual condition is current: the tree takes no pick.
+    QTest::mouseClick(baum->viewport(), Qt::LeftButton, Qt::NoModifier, baum->visualItemRect(mathe).center());
+    EXPECT_FALSE(mathe->isSelected());
+    EXPECT_EQ(Zeilen(d.ListBoxBedingung()), QStringLiteral("/Manuell/1/1|und/  /1/2|oder///"));
+
+    Zelle(d.ListBoxBedingung(), 1, 2);
+    QTest::mouseClick(baum->viewport(), Qt::LeftButton, Qt::NoModifier, baum->visualItemRect(mathe).center());
+    EXPECT_TRUE(mathe->isSelected());
+    EXPECT_EQ(Zeilen(d.ListBoxBedingung()), QStringLiteral("/Manuell/1/1|und/M GK  /1/2|und/  /1/3|oder///"));
+    EXPECT_EQ(Text(d.ZeigeMenge()), ",1,2,");
+    EXPECT_TRUE(d.Bedingungen().LiefereBlock(1)->LiefereBedingung(2)->Kurswahl);
+
+    // Back on the manual condition the course row is cleared; on the course
+    // condition it is chosen again without rewriting the condition.
+    Zelle(d.ListBoxBedingung(), 0, 2);
+    EXPECT_FALSE(mathe->isSelected());
+    Zelle(d.ListBoxBedingung(), 1, 2);
+    EXPECT_TRUE(mathe->isSelected());
+    EXPECT_EQ(d.Bedingungen().LiefereBlock(1)->BedingungsAnzahl(), 3);
+
+    // Page 2 counts the chosen courses, a part-blocking with all of its own.
+    d.TabPanel1()->setCurrentIndex(1);
+    QTreeWidgetItem* teil = d.LBKursListe(2)->topLevelItem(0);
+    teil->child(0)->setSelected(true);
+    EXPECT_EQ(d.STcounter()->text(), QStringLiteral("2"));
+    teil->setSelected(true);
+    EXPECT_EQ(d.STcounter()->text(), QStringLiteral("3"));
 }
