@@ -15,9 +15,12 @@
 #include "rules/Pruefliste.h"
 #include "rules/APODatei.h"
 #include "ui/controls/BedingungenListbox.h"
+#include "ui/controls/MarkMenue.h"
 #include "ui/controls/MarkierungenListbox.h"
 #include "ui/core/ListenModell.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEvent>
@@ -214,6 +217,17 @@ void SchuelerAuswahlDialog::CreateControls()
 
     zMarkierungen = new MarkierungenListbox;
     platz(zMarkierungen, 1, 227, 72, 270, 275);
+    // The markings of the current half-year; with Control held their negations.
+    connect(zMarkierungen, &MarkierungenListbox::MenueOeffnen, this, [this] {
+        MarkMenue menue(this);
+        menue.AlleMarkAnpassen(KUVRADaten::AktuellesHalbjahr(),
+                               QApplication::keyboardModifiers().testFlag(Qt::ControlModifier));
+        QString gewaehlt;
+        connect(&menue, &QMenu::triggered, &menue, [&gewaehlt](QAction* a) { gewaehlt = a->text(); });
+        menue.exec(QCursor::pos());
+        if (!gewaehlt.isEmpty())
+            zMarkierungen->MarkierungEintragen(gewaehlt);
+    });
 
     zSchuelerwahlOK = knopf(QStringLiteral("OK"), 0, 768, 581, 100, 20);
     zKurswahlOK = knopf(QStringLiteral("OK"), 1, 760, 581, 100, 20);

@@ -15,8 +15,13 @@
 #include "ui/controls/MarkierungenListbox.h"
 #include "ui/controls/Regelwerk.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -78,4 +83,27 @@ TEST(SchuelerAuswahlKurse, MarkierungsfilterLaesstNurDieKursteilnehmerMitDerMark
     EXPECT_EQ(Text(liste->ZeigeMenge(0)), ",1,3,") << "only marking 3, in list order";
     EXPECT_EQ(liste->ZeigeKursBeschreibung(1), QStringLiteral("M 1 GK"));
     EXPECT_EQ(Text(liste->ZeigeMenge(1)), ",") << "no M course carries marking 3";
+}
+
+TEST(SchuelerAuswahlKurse, MarkierungAusDemMenue)
+{
+    Regelwerk::Fixture regeln({QStringLiteral("D")});
+    SchuelerAuswahlDialog d;
+    d.show();
+    d.TabPanel1()->setCurrentIndex(1);
+    MarkierungenListbox* liste = d.ListBoxMarkierung();
+    QStringList angeboten;
+    QTimer::singleShot(0, [&angeboten] {
+        auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menue, nullptr);
+        for (QAction* a : menue->actions()) {
+            angeboten << a->text();
+            if (a->text() == QStringLiteral("Abi3"))
+                a->trigger();
+        }
+        menue->close();
+    });
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->ZellRechteck(0, 1).center());
+    EXPECT_TRUE(angeboten.contains(QStringLiteral("Abi3"))) << angeboten.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(liste->MarkString(), QStringLiteral("[3]"));
 }
