@@ -10,6 +10,7 @@
 #include <vector>
 
 class Datenstrom;
+class Klausurplanungen;
 class Menge;
 
 // One named course organisation of a half-year: its part-blockings
@@ -69,6 +70,23 @@ public:
     // take the student but do not place him: no course holds him, or the
     // first that does lies in another number of blocks than the group asks.
     qint64 LiefereMaxUngeblockteFaecher(const Menge& zeilen) const;
+
+    // Following the document (Blockung_Reaktionen.cpp): each is passed to
+    // every part-blocking in order, with the blocking's half-year where the
+    // part-blocking needs it.
+    void MSchuelerGeaendert(qint64 alt, qint64 neu);
+    void MSchuelerLoeschen(const Menge& schueler);
+    void MSchuelerAPOGeaendert(const Menge& schueler);
+    void MLehrerGeaendert(const QString& alt, const QString& neu);
+    // Acts only when the half-years hold the blocking's; removed groups are
+    // reported to the exam plans only by the active blocking, since the exam
+    // courses name groups by their positions in it.
+    void MErlaubteFaecherGeaendert(const Menge& halbjahre, Klausurplanungen* plaene);
+    void MAPODateiGeaendert();
+    void MErlaubteKurseGeloescht(const Menge& faecher);
+    void MSchuelerImportiert(const Menge& schueler);
+    void KursgruppenAnAPOAnpassen();
+    void MPlanAnders();
 
     QString Bezeichnung;
     bool Aktuell = false;

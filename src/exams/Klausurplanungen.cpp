@@ -41,4 +41,5 @@ void Klausurplanungen::MListeSchuelerMengeGeaendert(const Menge&, qint64, qint64
 void Klausurplanungen::MStundenplanGeaendert(const std::shared_ptr<Blockung>&) { }
 void Klausurplanungen::MErlaubteKurseGeloescht() { }
 void Klausurplanungen::MPlanAnders() { }
+void Klausurplanungen::KursgruppeLoeschen(qint64, qint64, qint64) { }
 void Klausurplanungen::MPlanImport() { }

@@ -40,6 +40,10 @@ public:
     virtual void MStundenplanGeaendert(const std::shared_ptr<Blockung>& blockung);
     virtual void MErlaubteKurseGeloescht();
     virtual void MPlanAnders();
+    // A course group of a half-year's active blocking was removed: the exam
+    // courses of that group (part-blocking and group positions, from 0) leave
+    // the half-year's plans and the later groups of the part-blocking move up.
+    virtual void KursgruppeLoeschen(qint64 halbjahr, qint64 teilblockung, qint64 kursgruppe);
     // An imported timetable asks nothing of the exam plans.
     virtual void MPlanImport();
 
