@@ -52,19 +52,34 @@ public:
     // Gathers every course of every part-blocking, naming each subject, "-",
     // course kind and number (M-GK2), for the lookup by designation.
     void SammleAlleKurse();
+    // The first gathered course whose designation equals the text (letter
+    // case ignored); nullptr before the first gathering.
     KursDatenPtr LiefereKursDatenZurBezeichnung(const QString& bezeichnung) const;
+    // Gathers, reconciles every course's teacher abbreviation with the
+    // teacher list and marks the document changed.
+    void KuerzelPruefen();
     // The first course, over the part-blockings, their course groups and
     // their courses in order, whose identifier equals the text (letter case
     // ignored); found without gathering first.
     KursDatenPtr LiefereKursDatenByID(const QString& id) const;
 
-    // The lists' questions (Blockung_Abfragen.cpp). The student's course in
-    // the subject: the first course, through the part-blockings and their
-    // groups of the subject in order, that holds the student; its number
-    // within its group as text, or the empty text.
+    // The lists' questions (Blockung_Abfragen.cpp); a miss gives nullptr or
+    // the empty text. The student's course in the subject (letter case
+    // ignored): the first course, through the part-blockings and their
+    // groups of the subject in order, that holds the student.
+    KursDatenPtr LiefereKursDaten(qint64 schueler, const QString& fach) const;
+    // That course's number within its group as text.
     QString LiefereKursnummer(qint64 schueler, const QString& fach) const;
-    // The names of that course's blocks joined by ",", or the empty text.
+    // That course's block numbers joined by "," in set order ("3,5").
+    QString LiefereBlocknummer(qint64 schueler, const QString& fach) const;
+    // The names of that course's blocks joined by ",".
     QString LiefereBlockBezeichnung(qint64 schueler, const QString& fach) const;
+    // The label of the last course of the subject that holds the student:
+    // the subject as passed, then with the flags the separator and the
+    // course kind, the separator and the number, and "(" blocks ")"
+    // (M_GK_2(3,5); MGK2 with an empty separator).
+    QString LiefereKursBezeichnung(qint64 schueler, const QString& fach, bool mitKursart, bool mitNummer,
+                                   bool mitBloecken, const QString& trenner) const;
     // Over the students of the list rows (row r is position r + 1 of the
     // document's student list), the largest number of course groups that
     // take the student but do not place him: no course holds him, or the

@@ -88,6 +88,12 @@ void Blockungen::SammleAlleKurse()
         blockung->SammleAlleKurse();
 }
 
+void Blockungen::KuerzelPruefen()
+{
+    for (const BlockungPtr& blockung : zBlockung)
+        blockung->KuerzelPruefen();
+}
+
 BlockungPtr Blockungen::Zeigen(qint64 position) const
 {
     if (position < 0 || position >= zBlockung.size())

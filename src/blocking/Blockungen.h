@@ -49,6 +49,9 @@ public:
     BlockungPtr Aktuell() const;
     void KursgruppenlistenSortieren();
     void SammleAlleKurse();
+    // Every blocking in order reconciles its teachers (and marks the
+    // document changed).
+    void KuerzelPruefen();
 
     // Puts the blocking in place of the first blocking of its half-year that
     // is marked as active; without such a blocking nothing changes.

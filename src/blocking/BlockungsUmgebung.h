@@ -58,6 +58,13 @@ public:
     // letter case counting; empty when none does.
     virtual QString LehrerName(const QString& kuerzel) const = 0;
 
+    // The abbreviation as the teacher list holds it: the first teacher's
+    // whose abbreviation equals the text, letter case ignored; without one, a
+    // new teacher with the abbreviation and an empty name joins the list.
+    virtual QString LehrerKuerzelAbgleichen(const QString& kuerzel) const { return kuerzel; }
+    // Marks the open document changed.
+    virtual void DateiGeaendert() const { }
+
     // The position (from 0) of the subject in the loaded rule file's subject
     // list, letter case ignored; 0 when the rule file does not know it.
     virtual qint64 FachNummer(const QString& fach) const = 0;

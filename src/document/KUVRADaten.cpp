@@ -69,6 +69,23 @@ public:
     {
         return alleLehrer ? alleLehrer->LiefereLehrerName(kuerzel) : QString();
     }
+    QString LehrerKuerzelAbgleichen(const QString& kuerzel) const override
+    {
+        if (!alleLehrer)
+            return kuerzel;
+        for (qint64 n = 1; n <= alleLehrer->AnzahlLehrer(); ++n) {
+            const LehrerPtr lehrer = alleLehrer->Zeigen(n);
+            if (lehrer->Kurz.compare(kuerzel, Qt::CaseInsensitive) == 0)
+                return lehrer->Kurz;
+        }
+        alleLehrer->Einfuegen(std::make_shared<Lehrer>(kuerzel, QString()));
+        return kuerzel;
+    }
+    void DateiGeaendert() const override
+    {
+        if (aktuelleDatei)
+            KUVRADaten::DateiGeaendert();
+    }
     qint64 FachNummer(const QString& fach) const override
     {
         return APODaten ? APODaten->FachNummerVonKuerzel(fach) : 0;
