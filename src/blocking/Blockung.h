@@ -103,6 +103,24 @@ public:
     void KursgruppenAnAPOAnpassen();
     void MPlanAnders();
 
+    // Timetable plan versions (Blockung_Plan.cpp). The version that holds in
+    // the calendar week: 1 unless there are two versions, then 1 in the even
+    // weeks exactly when Plan1GeradeWochen (week 0 is even, -3 odd).
+    qint64 PlanVersion(qint64 kalenderwoche) const;
+    // With one version and given version 1: a second version, every course
+    // receiving a copy of each of its version-1 entries; Plan1GeradeWochen
+    // set. Anything else changes nothing, so a blocking keeps one or two
+    // versions.
+    void ErzeugeNeuePlanVersion(qint64 version);
+    // With two versions: the version's entries leave every course, those of
+    // the later version move down. A version that does not exist, or the
+    // last one left, is not deleted.
+    void LoeschePlanVersion(qint64 version);
+    // The student's timetable: the entries of every course that holds him, of
+    // every version, each with the course information "D GK 2 (R12)"; the
+    // courses themselves stay as they are.
+    StundenplanPtr LieferePlan(qint64 schueler) const;
+
     QString Bezeichnung;
     bool Aktuell = false;
     qint64 Halbjahr = 0;

@@ -53,6 +53,10 @@ public:
     // document changed).
     void KuerzelPruefen();
 
+    // The text of a set with only its elements of exactly three "*"-separated
+    // parts left, in their order.
+    static QString PlanChecken(const QString& text);
+
     // Puts the blocking in place of the first blocking of its half-year that
     // is marked as active; without such a blocking nothing changes.
     virtual void ErsetzeAktuelleBlockung(const BlockungPtr& blockung);
