@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+class BlockungsDruck;
 class Datenstrom;
 class Klausurplanungen;
 class Menge;
@@ -121,12 +122,28 @@ public:
     // courses themselves stay as they are.
     StundenplanPtr LieferePlan(qint64 schueler) const;
 
+    // The printout (Blockung_Drucken.cpp): the heading on every page, then
+    // per part-blocking its blocks, its students who must change and its
+    // course groups with one line per course.
+    void DruckenUebersicht(BlockungsDruck& drucker);
+    void DruckenKopf(BlockungsDruck& drucker);
+    // A new page with its heading once the cursor is below the break line.
+    void NeueSeiteCheck(BlockungsDruck& drucker);
+    void DruckenBlockung(BlockungsDruck& drucker, const Teilblockung& teil);
+    void DruckenUmwahl(BlockungsDruck& drucker, const Teilblockung& teil);
+    void DruckenKurse(BlockungsDruck& drucker, const Teilblockung& teil);
+
     QString Bezeichnung;
     bool Aktuell = false;
     qint64 Halbjahr = 0;
     qint64 PlanVersionen = 1;
     // With two plan versions: version 1 holds in the even calendar weeks.
     bool Plan1GeradeWochen = true;
+
+    // Print state, only meaningful while a print runs: the baseline of the
+    // last line in printer units and the page number from 1.
+    qint64 zDruckCursor = 0;
+    qint64 zDruckSeite = 1;
 
 private:
     std::vector<TeilblockungPtr> zTeilBlockung;
