@@ -146,6 +146,13 @@ KursDatenPtr Blockung::LiefereKursDatenZurBezeichnung(const QString& bezeichnung
     return zAlleKursDaten ? zAlleKursDaten->LiefereKursDatenzurBezeichnung(bezeichnung) : nullptr;
 }
 
+void Blockung::KuerzelPruefen()
+{
+    SammleAlleKurse();
+    zAlleKursDaten->KuerzelPruefen();
+    BlockungsUmgebung::Aktuell().DateiGeaendert();
+}
+
 KursDatenPtr Blockung::LiefereKursDatenByID(const QString& id) const
 {
     // Walks the blocking itself rather than the gathered list: the absences

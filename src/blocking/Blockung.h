@@ -9,7 +9,9 @@
 #include <memory>
 #include <vector>
 
+class BlockungsDruck;
 class Datenstrom;
+class Klausurplanungen;
 class Menge;
 
 // One named course organisation of a half-year: its part-blockings
@@ -51,24 +53,85 @@ public:
     // Gathers every course of every part-blocking, naming each subject, "-",
     // course kind and number (M-GK2), for the lookup by designation.
     void SammleAlleKurse();
+    // The first gathered course whose designation equals the text (letter
+    // case ignored); nullptr before the first gathering.
     KursDatenPtr LiefereKursDatenZurBezeichnung(const QString& bezeichnung) const;
+    // Gathers, reconciles every course's teacher abbreviation with the
+    // teacher list and marks the document changed.
+    void KuerzelPruefen();
     // The first course, over the part-blockings, their course groups and
     // their courses in order, whose identifier equals the text (letter case
     // ignored); found without gathering first.
     KursDatenPtr LiefereKursDatenByID(const QString& id) const;
 
-    // The lists' questions (Blockung_Abfragen.cpp). The student's course in
-    // the subject: the first course, through the part-blockings and their
-    // groups of the subject in order, that holds the student; its number
-    // within its group as text, or the empty text.
+    // The lists' questions (Blockung_Abfragen.cpp); a miss gives nullptr or
+    // the empty text. The student's course in the subject (letter case
+    // ignored): the first course, through the part-blockings and their
+    // groups of the subject in order, that holds the student.
+    KursDatenPtr LiefereKursDaten(qint64 schueler, const QString& fach) const;
+    // That course's number within its group as text.
     QString LiefereKursnummer(qint64 schueler, const QString& fach) const;
-    // The names of that course's blocks joined by ",", or the empty text.
+    // That course's block numbers joined by "," in set order ("3,5").
+    QString LiefereBlocknummer(qint64 schueler, const QString& fach) const;
+    // The names of that course's blocks joined by ",".
     QString LiefereBlockBezeichnung(qint64 schueler, const QString& fach) const;
+    // The label of the last course of the subject that holds the student:
+    // the subject as passed, then with the flags the separator and the
+    // course kind, the separator and the number, and "(" blocks ")"
+    // (M_GK_2(3,5); MGK2 with an empty separator).
+    QString LiefereKursBezeichnung(qint64 schueler, const QString& fach, bool mitKursart, bool mitNummer,
+                                   bool mitBloecken, const QString& trenner) const;
     // Over the students of the list rows (row r is position r + 1 of the
     // document's student list), the largest number of course groups that
     // take the student but do not place him: no course holds him, or the
     // first that does lies in another number of blocks than the group asks.
     qint64 LiefereMaxUngeblockteFaecher(const Menge& zeilen) const;
+
+    // Following the document (Blockung_Reaktionen.cpp): each is passed to
+    // every part-blocking in order, with the blocking's half-year where the
+    // part-blocking needs it.
+    void MSchuelerGeaendert(qint64 alt, qint64 neu);
+    void MSchuelerLoeschen(const Menge& schueler);
+    void MSchuelerAPOGeaendert(const Menge& schueler);
+    void MLehrerGeaendert(const QString& alt, const QString& neu);
+    // Acts only when the half-years hold the blocking's; removed groups are
+    // reported to the exam plans only by the active blocking, since the exam
+    // courses name groups by their positions in it.
+    void MErlaubteFaecherGeaendert(const Menge& halbjahre, Klausurplanungen* plaene);
+    void MAPODateiGeaendert();
+    void MErlaubteKurseGeloescht(const Menge& faecher);
+    void MSchuelerImportiert(const Menge& schueler);
+    void KursgruppenAnAPOAnpassen();
+    void MPlanAnders();
+
+    // Timetable plan versions (Blockung_Plan.cpp). The version that holds in
+    // the calendar week: 1 unless there are two versions, then 1 in the even
+    // weeks exactly when Plan1GeradeWochen (week 0 is even, -3 odd).
+    qint64 PlanVersion(qint64 kalenderwoche) const;
+    // With one version and given version 1: a second version, every course
+    // receiving a copy of each of its version-1 entries; Plan1GeradeWochen
+    // set. Anything else changes nothing, so a blocking keeps one or two
+    // versions.
+    void ErzeugeNeuePlanVersion(qint64 version);
+    // With two versions: the version's entries leave every course, those of
+    // the later version move down. A version that does not exist, or the
+    // last one left, is not deleted.
+    void LoeschePlanVersion(qint64 version);
+    // The student's timetable: the entries of every course that holds him, of
+    // every version, each with the course information "D GK 2 (R12)"; the
+    // courses themselves stay as they are.
+    StundenplanPtr LieferePlan(qint64 schueler) const;
+
+    // The printout (Blockung_Drucken.cpp): the heading on every page, then
+    // per part-blocking its blocks, its students who must change and its
+    // course groups with one line per course.
+    void DruckenUebersicht(BlockungsDruck& drucker);
+    void DruckenKopf(BlockungsDruck& drucker);
+    // A new page with its heading once the cursor is below the break line.
+    void NeueSeiteCheck(BlockungsDruck& drucker);
+    void DruckenBlockung(BlockungsDruck& drucker, const Teilblockung& teil);
+    void DruckenUmwahl(BlockungsDruck& drucker, const Teilblockung& teil);
+    void DruckenKurse(BlockungsDruck& drucker, const Teilblockung& teil);
 
     QString Bezeichnung;
     bool Aktuell = false;
@@ -76,6 +139,11 @@ public:
     qint64 PlanVersionen = 1;
     // With two plan versions: version 1 holds in the even calendar weeks.
     bool Plan1GeradeWochen = true;
+
+    // Print state, only meaningful while a print runs: the baseline of the
+    // last line in printer units and the page number from 1.
+    qint64 zDruckCursor = 0;
+    qint64 zDruckSeite = 1;
 
 private:
     std::vector<TeilblockungPtr> zTeilBlockung;

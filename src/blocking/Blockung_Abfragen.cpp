@@ -1,6 +1,6 @@
-// The read-only questions the lists ask of a blocking: a student's course
-// number and blocks in a subject, and how many of his course groups leave him
-// unplaced.
+// The read-only questions the rest of the program asks of a blocking: a
+// student's course in a subject with its number, blocks and labels, and how
+// many of his course groups leave him unplaced.
 
 #include "blocking/Blockung.h"
 
@@ -14,28 +14,76 @@ namespace
 struct Fundstelle
 {
     TeilblockungPtr teil;
+    KursgruppePtr gruppe;
     KursDatenPtr kurs;
     qint64 nummer = 0;
 };
 
-Fundstelle FindeKurs(const Blockung& blockung, qint64 schueler, const QString& fach)
+// Calls treffer(fundstelle) for every course of the subject (letter case
+// ignored) that holds the student, in search order, until it returns false.
+template <typename Treffer>
+void DurchsucheKurse(const Blockung& blockung, qint64 schueler, const QString& fach, Treffer treffer)
 {
     for (qint64 p = 0; p <= blockung.TeilBlockungMax(); ++p) {
         const TeilblockungPtr teil = blockung.TeilBlockungZeigen(p);
         for (qint64 g = 0; g <= teil->Kursgruppenliste->MaxKursgruppe(); ++g) {
             const KursgruppePtr gruppe = teil->Kursgruppenliste->LiefereKursgruppe(g);
-            if (!gruppe || gruppe->Fach != fach)
+            if (!gruppe || gruppe->Fach.compare(fach, Qt::CaseInsensitive) != 0)
                 continue;
             for (qint64 k = 1; k <= gruppe->Kurszahl(); ++k) {
                 const KursDatenPtr kurs = gruppe->ZeigeKurs(k);
-                if (kurs && kurs->Schueler->Enthalten(schueler))
-                    return {teil, kurs, k};
+                if (kurs && kurs->Schueler->Enthalten(schueler) && !treffer(Fundstelle {teil, gruppe, kurs, k}))
+                    return;
             }
         }
     }
-    return {};
+}
+
+Fundstelle FindeKurs(const Blockung& blockung, qint64 schueler, const QString& fach)
+{
+    Fundstelle erste;
+    DurchsucheKurse(blockung, schueler, fach, [&erste](const Fundstelle& f) {
+        erste = f;
+        return false;
+    });
+    return erste;
+}
+
+// The elements of the set joined by "," in set order.
+QString Aufzaehlung(const Menge& menge)
+{
+    const QString text = menge.Ausgeben();
+    return text.size() > 2 ? text.mid(1, text.size() - 2) : QString();
 }
 } // namespace
+
+KursDatenPtr Blockung::LiefereKursDaten(qint64 schueler, const QString& fach) const
+{
+    return FindeKurs(*this, schueler, fach).kurs;
+}
+
+QString Blockung::LiefereBlocknummer(qint64 schueler, const QString& fach) const
+{
+    const KursDatenPtr kurs = LiefereKursDaten(schueler, fach);
+    return kurs ? Aufzaehlung(*kurs->Bloecke) : QString();
+}
+
+QString Blockung::LiefereKursBezeichnung(qint64 schueler, const QString& fach, bool mitKursart, bool mitNummer,
+                                         bool mitBloecken, const QString& trenner) const
+{
+    QString bezeichnung;
+    DurchsucheKurse(*this, schueler, fach, [&](const Fundstelle& f) {
+        bezeichnung = fach;
+        if (mitKursart)
+            bezeichnung += trenner + f.gruppe->KursArt;
+        if (mitNummer)
+            bezeichnung += trenner + QString::number(f.nummer);
+        if (mitBloecken)
+            bezeichnung += QLatin1Char('(') + Aufzaehlung(*f.kurs->Bloecke) + QLatin1Char(')');
+        return true;
+    });
+    return bezeichnung;
+}
 
 QString Blockung::LiefereKursnummer(qint64 schueler, const QString& fach) const
 {

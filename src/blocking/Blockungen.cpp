@@ -88,6 +88,12 @@ void Blockungen::SammleAlleKurse()
         blockung->SammleAlleKurse();
 }
 
+void Blockungen::KuerzelPruefen()
+{
+    for (const BlockungPtr& blockung : zBlockung)
+        blockung->KuerzelPruefen();
+}
+
 BlockungPtr Blockungen::Zeigen(qint64 position) const
 {
     if (position < 0 || position >= zBlockung.size())
@@ -121,15 +127,3 @@ void Blockungen::ErsetzeAktuelleBlockung(const BlockungPtr& blockung)
         }
     }
 }
-
-void Blockungen::MSchuelerGeaendert(qint64, qint64) { }
-void Blockungen::MSchuelerLoeschen(const Menge&) { }
-void Blockungen::MSchuelerAPOGeaendert(const Menge&) { }
-void Blockungen::MLehrerGeaendert(const QString&, const QString&) { }
-void Blockungen::MErlaubteFaecherGeaendert(const Menge&, const std::shared_ptr<Klausurplanungen>&) { }
-void Blockungen::MAPODateiGeaendert() { }
-void Blockungen::MErlaubteKurseGeloescht(const Menge&) { }
-void Blockungen::MPlanAnders() { }
-void Blockungen::MSchuelerImportiert(const Menge&) { }
-void Blockungen::KursgruppenAnAPOAnpassen() { }
-void Blockungen::MListeSchuelerMengeGeaendert(const Menge&, qint64, qint64, qint64) { }

@@ -49,15 +49,22 @@ public:
     BlockungPtr Aktuell() const;
     void KursgruppenlistenSortieren();
     void SammleAlleKurse();
+    // Every blocking in order reconciles its teachers (and marks the
+    // document changed).
+    void KuerzelPruefen();
+
+    // The text of a set with only its elements of exactly three "*"-separated
+    // parts left, in their order.
+    static QString PlanChecken(const QString& text);
 
     // Puts the blocking in place of the first blocking of its half-year that
     // is marked as active; without such a blocking nothing changes.
     virtual void ErsetzeAktuelleBlockung(const BlockungPtr& blockung);
 
     // The changes of the document that the blockings follow, passed on by the
-    // data module before any window hears of them. The blockings do not
-    // follow them yet: their courses keep what they hold until the handlers
-    // that adjust them are in place.
+    // data module (and by the blocking window to its working copy) before any
+    // window hears of them. Each goes to every blocking in order, active or
+    // not (Blockungen_Reaktionen.cpp); none asks, shows or marks anything.
     virtual void MSchuelerGeaendert(qint64 alt, qint64 neu);
     virtual void MSchuelerLoeschen(const Menge& schueler);
     virtual void MSchuelerAPOGeaendert(const Menge& schueler);
@@ -68,7 +75,10 @@ public:
     virtual void MPlanAnders();
     virtual void MSchuelerImportiert(const Menge& schueler);
     virtual void KursgruppenAnAPOAnpassen();
-    // Takes the students out of one course of the current blocking.
+    // Takes the students out of one course (part-blocking and group from 0,
+    // course from 1) of the current half-year's active blocking and out of
+    // that course's blocks; they stay subject students. Without an active
+    // blocking, or for positions that name no course, nothing changes.
     virtual void MListeSchuelerMengeGeaendert(const Menge& schueler, qint64 teilblockung, qint64 kursgruppe,
                                               qint64 kurs);
 

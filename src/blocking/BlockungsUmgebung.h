@@ -7,6 +7,9 @@
 
 #include <memory>
 
+class Klausurplanungen;
+class Kursgruppe;
+
 // What the blocking records need of the open document: its students, its
 // teachers, its loaded rule file and its current half-year. The blocking
 // records sit below the document layer and reach it only through this
@@ -33,9 +36,34 @@ public:
     virtual MengePtr SchuelerAuswahl(const QString& fach, const QString& markAuswahl, qint64 halbjahr,
                                      const Menge& apoVersionen) const = 0;
 
+    // True when the student list holds a student with the internal number.
+    virtual bool SchuelerVorhanden(qint64 id) const
+    {
+        (void)id;
+        return false;
+    }
+    // True when the student with the internal number belongs to the group in
+    // the half-year: the group admits his regulation version and his course
+    // path holds its subject there with a course the marking filter admits.
+    // False for a number that names no student.
+    virtual bool SchuelerInKursgruppe(qint64 id, const Kursgruppe& gruppe, qint64 halbjahr) const
+    {
+        (void)id;
+        (void)gruppe;
+        (void)halbjahr;
+        return false;
+    }
+
     // The name of the first teacher whose abbreviation equals the text with
     // letter case counting; empty when none does.
     virtual QString LehrerName(const QString& kuerzel) const = 0;
+
+    // The abbreviation as the teacher list holds it: the first teacher's
+    // whose abbreviation equals the text, letter case ignored; without one, a
+    // new teacher with the abbreviation and an empty name joins the list.
+    virtual QString LehrerKuerzelAbgleichen(const QString& kuerzel) const { return kuerzel; }
+    // Marks the open document changed.
+    virtual void DateiGeaendert() const { }
 
     // The position (from 0) of the subject in the loaded rule file's subject
     // list, letter case ignored; 0 when the rule file does not know it.
@@ -46,6 +74,30 @@ public:
     virtual QString PruefeMarkString(const QString& markAuswahl, qint64 halbjahr) const = 0;
     // The subjects the rule file allows in a half-year.
     virtual MengePtr ErlaubteFaecherImHalbjahr(qint64 halbjahr) const = 0;
+    // The numbers of every regulation version of the loaded rule file.
+    virtual MengePtr APOVersionen() const { return std::make_shared<Menge>(); }
+
+    // Tells the exam plans that the course group at the positions (both from
+    // 0) of a half-year's part-blocking was removed. The blockings hand the
+    // exam plans on without knowing them; the data module knows their type.
+    virtual void KursgruppeLoeschen(Klausurplanungen& plaene, qint64 halbjahr, qint64 teilblockung,
+                                    qint64 kursgruppe) const
+    {
+        (void)plaene;
+        (void)halbjahr;
+        (void)teilblockung;
+        (void)kursgruppe;
+    }
+
+    // What the timetable settings allow: whether the week ends on Friday
+    // (no day 6), and the first and last lesson of the day.
+    struct Planrahmen
+    {
+        bool BisFreitag = true;
+        qint64 ErsteStunde = 0;
+        qint64 LetzteStunde = 12;
+    };
+    virtual Planrahmen Stundenplanrahmen() const { return {}; }
 
     // The document's current half-year.
     virtual qint64 AktuellesHalbjahr() const = 0;

@@ -1,5 +1,7 @@
 #include "blocking/KursDatenliste.h"
 
+#include "blocking/BlockungsUmgebung.h"
+
 void KursDatenliste::Anfuegen(const KursDatenPtr& kurs)
 {
     if (kurs)
@@ -28,4 +30,14 @@ void KursDatenliste::LoeschePlandaten()
 {
     for (const KursDatenPtr& kurs : zKursDatenListe)
         kurs->Plan->Leeren();
+}
+
+void KursDatenliste::KuerzelPruefen()
+{
+    const BlockungsUmgebung& umgebung = BlockungsUmgebung::Aktuell();
+    for (const KursDatenPtr& kurs : zKursDatenListe) {
+        const QString kuerzel = kurs->LiefereLehrerKuerzel();
+        if (!kuerzel.isEmpty())
+            kurs->SetzeLehrerKuerzel(umgebung.LehrerKuerzelAbgleichen(kuerzel));
+    }
 }

@@ -17,6 +17,9 @@ public:
     KursDatenPtr LiefereKursDatenByID(const QString& id) const;
     // The first course whose designation equals the text, letter case ignored.
     KursDatenPtr LiefereKursDatenzurBezeichnung(const QString& bezeichnung) const;
+    // Every course with a teacher abbreviation takes it as the teacher list
+    // holds it; an abbreviation no teacher has adds a teacher.
+    void KuerzelPruefen();
     // Empties the timetable of every course.
     void LoeschePlandaten();
 

@@ -13,6 +13,7 @@
 #include <memory>
 
 class Datenstrom;
+class Klausurplanungen;
 class SchuelerVerteilung;
 
 // One independent block problem of a blocking: its blocks (numbered from 1),
@@ -78,6 +79,36 @@ public:
     // Keeps the groups of the allowed subjects (adapted to the half-year),
     // deletes the others and determines the course changes anew.
     void HalbjahrAendern(qint64 halbjahr, const Menge& faecher);
+
+    // Following the document (Teilblockung_Reaktionen.cpp). None of them asks,
+    // shows or marks anything; positions outside the student list and numbers
+    // that name no student change nothing.
+    //
+    // The student saved from list position alt (0: new in the list) to neu:
+    // a new student joins the groups he belongs to without a course; any
+    // other is sorted in again. The course changes are determined anew.
+    void MSchuelerGeaendert(qint64 alt, qint64 neu, qint64 halbjahr);
+    // Every student of the set sorted in again, then the course changes once.
+    void MSchuelerImportiert(const Menge& schueler, qint64 halbjahr);
+    // The students leave the course changes, the groups, courses and blocks.
+    void MSchuelerLoeschen(const Menge& schueler);
+    // Both rebuild the subject students of every group from the student list,
+    // the occupancy, the work list and the course changes.
+    void MSchuelerAPOGeaendert(const Menge& schueler);
+    void MAPODateiGeaendert();
+    // Removes, from the last group to the first, the groups of subjects the
+    // rule file no longer allows in the half-year; each removal is reported
+    // to the exam plans when given (position is this part-blocking's).
+    void MErlaubteFaecherGeaendert(qint64 position, qint64 halbjahr, Klausurplanungen* plaene);
+    // The groups of the subjects recompute their subject students and enter
+    // their courses again; then the course changes are determined anew.
+    void MErlaubteKurseGeloescht(const Menge& faecher);
+    // Courses with the old abbreviation (letter case ignored) get the new one.
+    void MLehrerGeaendert(const QString& alt, const QString& neu);
+    // Every group admits every regulation version of the rule file.
+    void KursgruppenAnAPOAnpassen();
+    // Removes the timetable entries the timetable settings exclude.
+    void MPlanAnders();
 
     // The heuristic blocking (Teilblockung_Heuristik.cpp). A run is one
     // preparation, then BlockungStarten, then BlockeEinFach as often as
@@ -160,6 +191,12 @@ public:
 private:
     // Enters every course of every group into the distribution, in order.
     void AlleKurseEintragen();
+    // Brings the student's membership of every group in line with his
+    // course path; a student who leaves a group leaves its courses and their
+    // blocks, one who joins it gets no course.
+    void SchuelerNeuEinsortieren(qint64 schueler, qint64 halbjahr);
+    // Subject students, occupancy, work list and course changes anew.
+    void Neuaufbau();
 
     UmwahlRechnerPtr zSchuelerUmwahlen;
     std::shared_ptr<SchuelerVerteilung> zSchuelerVerteilung;

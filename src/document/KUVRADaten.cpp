@@ -67,9 +67,32 @@ public:
     {
         return alleSchueler->LiefereSchuelerAuswahl(fach, markAuswahl, halbjahr, apoVersionen);
     }
+    bool SchuelerVorhanden(qint64 id) const override { return alleSchueler->LiefereSchuelerbyID(id) != nullptr; }
+    bool SchuelerInKursgruppe(qint64 id, const Kursgruppe& gruppe, qint64 halbjahr) const override
+    {
+        const std::shared_ptr<Schueler> schueler = alleSchueler->LiefereSchuelerbyID(id);
+        return schueler && schueler->InKursgruppeEnthalten(gruppe, halbjahr);
+    }
     QString LehrerName(const QString& kuerzel) const override
     {
         return alleLehrer ? alleLehrer->LiefereLehrerName(kuerzel) : QString();
+    }
+    QString LehrerKuerzelAbgleichen(const QString& kuerzel) const override
+    {
+        if (!alleLehrer)
+            return kuerzel;
+        for (qint64 n = 1; n <= alleLehrer->AnzahlLehrer(); ++n) {
+            const LehrerPtr lehrer = alleLehrer->Zeigen(n);
+            if (lehrer->Kurz.compare(kuerzel, Qt::CaseInsensitive) == 0)
+                return lehrer->Kurz;
+        }
+        alleLehrer->Einfuegen(std::make_shared<Lehrer>(kuerzel, QString()));
+        return kuerzel;
+    }
+    void DateiGeaendert() const override
+    {
+        if (aktuelleDatei)
+            KUVRADaten::DateiGeaendert();
     }
     qint64 FachNummer(const QString& fach) const override
     {
@@ -86,6 +109,26 @@ public:
     MengePtr ErlaubteFaecherImHalbjahr(qint64 halbjahr) const override
     {
         return APODaten ? APODaten->ErlaubteFaecherImHalbjahr(halbjahr) : std::make_shared<Menge>();
+    }
+    MengePtr APOVersionen() const override
+    {
+        const MengePtr versionen = APODaten ? APODaten->LiefereAPOVersionMenge() : nullptr;
+        return versionen ? versionen : std::make_shared<Menge>();
+    }
+    void KursgruppeLoeschen(Klausurplanungen& plaene, qint64 halbjahr, qint64 teilblockung,
+                            qint64 kursgruppe) const override
+    {
+        plaene.KursgruppeLoeschen(halbjahr, teilblockung, kursgruppe);
+    }
+    Planrahmen Stundenplanrahmen() const override
+    {
+        Planrahmen rahmen;
+        if (EinstellungProgramm) {
+            rahmen.BisFreitag = EinstellungProgramm->PlanBisFreitag;
+            rahmen.ErsteStunde = EinstellungProgramm->PlanErsteStunde;
+            rahmen.LetzteStunde = EinstellungProgramm->PlanLetzteStunde;
+        }
+        return rahmen;
     }
     qint64 AktuellesHalbjahr() const override { return KUVRADaten::AktuellesHalbjahr(); }
 };

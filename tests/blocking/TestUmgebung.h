@@ -5,6 +5,7 @@
 // subject order. Installed for the lifetime of the guard.
 
 #include "blocking/BlockungsUmgebung.h"
+#include "blocking/Kursgruppe.h"
 #include "core/Datenstrom.h"
 #include "core/Menge.h"
 
@@ -13,6 +14,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
 #include <ostream>
 #include <vector>
 
@@ -30,8 +32,29 @@ public:
     {
         if (apoVersionen.Leer())
             return std::make_shared<Menge>();
-        return std::make_shared<Menge>(Auswahl.value(fach.toUpper()));
+        if (Belegung.isEmpty())
+            return std::make_shared<Menge>(Auswahl.value(fach.toUpper()));
+        auto auswahl = std::make_shared<Menge>();
+        for (const qint64 id : Schueler) {
+            if (Belegt(id, fach, apoVersionen))
+                auswahl->Einfuegen(id);
+        }
+        return auswahl;
     }
+    bool SchuelerVorhanden(qint64 id) const override
+    {
+        return std::find(Schueler.begin(), Schueler.end(), id) != Schueler.end();
+    }
+    bool SchuelerInKursgruppe(qint64 id, const Kursgruppe& gruppe, qint64) const override
+    {
+        return SchuelerVorhanden(id) && Belegt(id, gruppe.Fach, *gruppe.APOMenge);
+    }
+    MengePtr APOVersionen() const override { return std::make_shared<Menge>(Versionen); }
+    void KursgruppeLoeschen(Klausurplanungen&, qint64 halbjahr, qint64 teil, qint64 gruppe) const override
+    {
+        Gemeldet.push_back(QStringLiteral("%1/%2/%3").arg(halbjahr).arg(teil).arg(gruppe));
+    }
+    Planrahmen Stundenplanrahmen() const override { return Rahmen; }
     QString LehrerName(const QString& kuerzel) const override { return Lehrer.value(kuerzel); }
     qint64 FachNummer(const QString& fach) const override
     {
@@ -52,7 +75,20 @@ public:
     }
     qint64 AktuellesHalbjahr() const override { return Halbjahr; }
 
+    // With course paths given (Belegung), a student belongs to a group when
+    // his version (APO, default 3) is admitted and he takes its subject.
+    bool Belegt(qint64 id, const QString& fach, const Menge& apoVersionen) const
+    {
+        return apoVersionen.Enthalten(APO.value(id, QStringLiteral("3"))) &&
+            Belegung.value(id).contains(fach, Qt::CaseInsensitive);
+    }
+
     std::vector<qint64> Schueler;
+    QMap<qint64, QStringList> Belegung;
+    QMap<qint64, QString> APO;
+    QString Versionen = QStringLiteral(",3,");
+    mutable QStringList Gemeldet;
+    Planrahmen Rahmen;
     // Subject (upper case) -> comma list of its students.
     QMap<QString, QString> Auswahl;
     QMap<QString, QString> Lehrer;
