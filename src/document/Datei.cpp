@@ -69,13 +69,24 @@ void Datei::Oeffnen()
 
 void Datei::OeffneDatei(const QString& pfad)
 {
+    QByteArray daten;
+    if (!DateiLesen(pfad, daten))
+        return;
+    Datenstrom strom(daten);
+    if (!KopfLesen(strom))
+        return;
+    Laden(strom);
+}
+
+bool Datei::DateiLesen(const QString& pfad, QByteArray& daten)
+{
     const QFileInfo info(pfad);
     DateiFolderItem = info.absoluteFilePath();
     DateiName = info.fileName();
     // A file that cannot be read is reported as such, not as write-protected.
     if (info.exists() && !info.isReadable()) {
         Dialoge::Meldung(NichtGeoeffnet(DateiName) + QStringLiteral("\n\nDie Datei kann nicht gelesen werden."));
-        return;
+        return false;
     }
     if (info.exists() && !info.isWritable())
         Dialoge::Meldung(
@@ -84,31 +95,34 @@ void Datei::OeffneDatei(const QString& pfad)
     QFile datei(DateiFolderItem);
     if (!datei.open(QIODevice::ReadOnly)) {
         Dialoge::Meldung(NichtGeoeffnet(DateiName) + QStringLiteral("\n\nDie Datei kann nicht gelesen werden."));
-        return;
+        return false;
     }
     // The whole file is read first, so that every reader works on bytes that
     // are there and a short file fails the stream instead of the device.
-    const QByteArray daten = datei.readAll();
+    daten = datei.readAll();
     const bool lesefehler = datei.error() != QFileDevice::NoError;
     datei.close();
     if (lesefehler) {
         Dialoge::Meldung(QStringLiteral("Die Datei kann nicht geöffnet werden."));
-        return;
+        return false;
     }
+    return true;
+}
 
-    Datenstrom strom(daten);
+bool Datei::KopfLesen(Datenstrom& strom)
+{
     zDateiOffen = true;
     Geaendert = false;
     aktuelleDateiVersion = strom.LeseInt16();
     if (strom.Fehler()) {
         zDateiOffen = false;
         Dialoge::Meldung(NichtGeoeffnet(DateiName) + QStringLiteral("\n\nDie Datei ist leer oder beschädigt."));
-        return;
+        return false;
     }
-    Laden(strom);
+    return true;
 }
 
-bool Datei::DateiVersionOK()
+bool Datei::VersionImBereich() const
 {
     const qint64 v = aktuelleDateiVersion;
     if (v > kVersion) {
@@ -123,6 +137,14 @@ bool Datei::DateiVersionOK()
                              .arg(v));
         return false;
     }
+    return true;
+}
+
+bool Datei::DateiVersionOK()
+{
+    if (!VersionImBereich())
+        return false;
+    const qint64 v = aktuelleDateiVersion;
     if (v < kVersion) {
         Dialoge::Meldung(QStringLiteral("Die Datei stammt von einer älteren KUVRA-Version. Sie wird an die neue "
                                         "Version angepasst.\n\nSie sollten die geänderte Datei unter einem neuen "

@@ -64,6 +64,15 @@ public:
 
 protected:
     virtual bool DateiVersionOK();
+    // The format version lies between the oldest this program reads and the
+    // one it writes; otherwise the reason is shown.
+    bool VersionImBereich() const;
+    // Reads the whole file and takes its location and name; false, with the
+    // reason shown, when it cannot be read.
+    bool DateiLesen(const QString& pfad, QByteArray& daten);
+    // Reads the format version at the head of the file; false, with the
+    // reason shown, when the file is empty or damaged.
+    bool KopfLesen(Datenstrom& strom);
     // Reads the password hash (version 19 on) and asks for the password when
     // one is stored; false when the user gave up.
     virtual bool PasswortOK(Datenstrom& strom);

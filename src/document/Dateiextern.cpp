@@ -56,54 +56,18 @@ void Dateiextern::FelderLeeren()
 
 void Dateiextern::OeffneDatei(const QString& pfad)
 {
-    const QFileInfo info(pfad);
-    DateiFolderItem = info.absoluteFilePath();
-    DateiName = info.fileName();
-    if (info.exists() && !info.isWritable())
-        Dialoge::Meldung(
-            QStringLiteral("Die ausgewählte Datei ist schreibgeschützt. Änderungen können nicht gespeichert werden."));
-
-    QFile datei(DateiFolderItem);
-    if (!datei.open(QIODevice::ReadOnly)) {
-        Dialoge::Meldung(QStringLiteral("Die Datei kann nicht geöffnet werden."));
+    QByteArray daten;
+    if (!DateiLesen(pfad, daten))
         return;
-    }
-    const QByteArray daten = datei.readAll();
-    const bool lesefehler = datei.error() != QFileDevice::NoError;
-    datei.close();
-    if (lesefehler) {
-        Dialoge::Meldung(QStringLiteral("Die Datei kann nicht geöffnet werden."));
-        return;
-    }
-
     Datenstrom strom(daten);
-    zDateiOffen = true;
-    Geaendert = false;
-    aktuelleDateiVersion = strom.LeseInt16();
-    if (strom.Fehler()) {
-        zDateiOffen = false;
-        Dialoge::Meldung(NichtGeoeffnet(DateiName) + QStringLiteral("\n\nDie Datei ist leer oder beschädigt."));
+    if (!KopfLesen(strom))
         return;
-    }
     Laden(strom);
 }
 
 bool Dateiextern::DateiVersionOK()
 {
-    const qint64 v = aktuelleDateiVersion;
-    if (v > kVersion) {
-        Dialoge::Meldung(QStringLiteral("Die Datei kann von diesem KUVRA-Programm nicht bearbeitet werden. "
-                                        "Sie benötigen eine neuere KUVRA-Version!"));
-        return false;
-    }
-    if (v < kAeltesteVersion) {
-        // No program version ever wrote such a number: the file is no document.
-        Dialoge::Meldung(QStringLiteral("Die Datei hat keine gültige Versionsnummer (%1) und kann von diesem "
-                                        "KUVRA-Programm nicht bearbeitet werden.")
-                             .arg(v));
-        return false;
-    }
-    return true;
+    return VersionImBereich();
 }
 
 void Dateiextern::Laden(Datenstrom& strom)
