@@ -1,4 +1,5 @@
 // A blocking's overview printed to PDF and read back with poppler.
+#include "support/PdfLeser.h"
 #include "DruckFixtur.h"
 
 #include "blocking/Blockung.h"
@@ -15,16 +16,7 @@
 
 namespace
 {
-QString Poppler(const QString& werkzeug, const QStringList& argumente)
-{
-    QProcess prozess;
-    prozess.start(QStandardPaths::findExecutable(werkzeug), argumente);
-    if (!prozess.waitForFinished(60'000) || prozess.exitCode() != 0) {
-        ADD_FAILURE() << werkzeug.toStdString() << " fehlt oder scheitert (poppler-utils, scripts/setup)";
-        return QString();
-    }
-    return QString::fromUtf8(prozess.readAllStandardOutput());
-}
+const auto& Poppler = PdfLeser::Ausgabe;
 
 class BlockungDruckPdfTest : public DruckFixtur
 {

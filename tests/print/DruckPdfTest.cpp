@@ -1,6 +1,7 @@
 #include "DruckFixtur.h"
 
 #include "support/DialogRecorder.h"
+#include "support/PdfLeser.h"
 
 #include "core/HilfsmittelDatum.h"
 #include "print/DruckListe.h"
@@ -18,40 +19,9 @@
 // Printing to PDF, read back with poppler's pdfinfo, pdftotext and pdftoppm.
 namespace
 {
-QString Werkzeug(const QString& name)
-{
-    const QString pfad = QStandardPaths::findExecutable(name);
-    if (pfad.isEmpty())
-        ADD_FAILURE() << name.toStdString() << " fehlt (Paket poppler-utils, scripts/setup)";
-    return pfad;
-}
-
-QString Ausgabe(const QString& werkzeug, const QStringList& argumente)
-{
-    QProcess prozess;
-    prozess.start(Werkzeug(werkzeug), argumente);
-    if (!prozess.waitForFinished(60'000) || prozess.exitCode() != 0) {
-        ADD_FAILURE() << werkzeug.toStdString() << " " << argumente.join(u' ').toStdString() << ": "
-                      << prozess.readAllStandardError().toStdString();
-        return QString();
-    }
-    return QString::fromUtf8(prozess.readAllStandardOutput());
-}
-
-int Seitenzahl(const QString& pdf)
-{
-    const QRegularExpressionMatch treffer =
-        QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
-            .match(Ausgabe(QStringLiteral("pdfinfo"), {pdf}));
-    return treffer.hasMatch() ? treffer.captured(1).toInt() : -1;
-}
-
-QString SeitenText(const QString& pdf, int seite)
-{
-    return Ausgabe(QStringLiteral("pdftotext"),
-                   {QStringLiteral("-f"), QString::number(seite), QStringLiteral("-l"), QString::number(seite),
-                    QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-}
+using PdfLeser::Ausgabe;
+using PdfLeser::SeitenText;
+using PdfLeser::Seitenzahl;
 
 // Each text occurs in the text, one after the other.
 ::testing::AssertionResult InReihenfolge(const QString& text, const QStringList& teile)

@@ -1,3 +1,4 @@
+#include "support/PdfLeser.h"
 #include "Prueffixtur.h"
 
 #include "print/Aufzeichnung.h"
@@ -18,24 +19,7 @@
 // The listing of a run in the result field, its print, the special copy and
 // opening a student from a name line.
 
-namespace
-{
-QString Ausgabe(const QString& werkzeug, const QStringList& argumente)
-{
-    const QString pfad = QStandardPaths::findExecutable(werkzeug);
-    if (pfad.isEmpty()) {
-        ADD_FAILURE() << werkzeug.toStdString() << " fehlt (Paket poppler-utils)";
-        return QString();
-    }
-    QProcess prozess;
-    prozess.start(pfad, argumente);
-    if (!prozess.waitForFinished(60'000) || prozess.exitCode() != 0) {
-        ADD_FAILURE() << werkzeug.toStdString() << ": " << prozess.readAllStandardError().toStdString();
-        return QString();
-    }
-    return QString::fromUtf8(prozess.readAllStandardOutput());
-}
-} // namespace
+using PdfLeser::Ausgabe;
 
 class PruefErgebnisTest : public Prueffixtur
 {

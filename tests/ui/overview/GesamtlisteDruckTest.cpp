@@ -1,3 +1,4 @@
+#include "support/PdfLeser.h"
 #include "GesamtlisteFixtur.h"
 
 #include "print/Aufzeichnung.h"
@@ -15,36 +16,8 @@
 // The printed list, to PDF and read back with poppler's pdfinfo and pdftotext.
 namespace
 {
-QString Ausgabe(const QString& werkzeug, const QStringList& argumente)
-{
-    const QString pfad = QStandardPaths::findExecutable(werkzeug);
-    if (pfad.isEmpty()) {
-        ADD_FAILURE() << werkzeug.toStdString() << " fehlt (Paket poppler-utils)";
-        return QString();
-    }
-    QProcess prozess;
-    prozess.start(pfad, argumente);
-    if (!prozess.waitForFinished(60'000) || prozess.exitCode() != 0) {
-        ADD_FAILURE() << werkzeug.toStdString() << ": " << prozess.readAllStandardError().toStdString();
-        return QString();
-    }
-    return QString::fromUtf8(prozess.readAllStandardOutput());
-}
-
-int Seitenzahl(const QString& pdf)
-{
-    const QRegularExpressionMatch treffer =
-        QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
-            .match(Ausgabe(QStringLiteral("pdfinfo"), {pdf}));
-    return treffer.hasMatch() ? treffer.captured(1).toInt() : -1;
-}
-
-QString Seite(const QString& pdf, int seite)
-{
-    return Ausgabe(QStringLiteral("pdftotext"),
-                   {QStringLiteral("-f"), QString::number(seite), QStringLiteral("-l"), QString::number(seite),
-                    QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-}
+using PdfLeser::Seitenzahl;
+const auto& Seite = PdfLeser::SeitenText;
 
 // The running numbers of the students printed on the page.
 QList<int> Nummern(const QString& text)
