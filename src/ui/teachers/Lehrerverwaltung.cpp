@@ -19,13 +19,10 @@ namespace
 {
 const QString kLeer = QStringLiteral("Das Kürzel darf nicht leer sein.");
 
-// The announcement of a changed or deleted abbreviation. The courses follow
-// here by the exact comparison; the blockings' own handler then finds no
-// course left with the old abbreviation.
+// The announcement of a changed or deleted abbreviation; the courses of every
+// blocking follow in the blockings' own handler, by the exact comparison.
 void Melden(const QString& alt, const QString& neu)
 {
-    if (alt.compare(neu, Qt::CaseSensitive) != 0 && KUVRADaten::alleBlockungen)
-        KurseUmschreiben(*KUVRADaten::alleBlockungen, alt, neu);
     Nachrichtenzentrum::MessageLehrerGeaendert(alt, neu);
 }
 } // namespace
@@ -102,30 +99,6 @@ void Loeschen(QList<qint64> nummern)
     }
     if (entfernt > 0)
         KUVRADaten::DateiGeaendert();
-}
-
-void KurseUmschreiben(const Blockungen& blockungen, const QString& alt, const QString& neu)
-{
-    for (qint64 b = 0; b <= blockungen.MaxBlockung(); ++b) {
-        const BlockungPtr blockung = blockungen.Zeigen(b);
-        if (!blockung)
-            continue;
-        for (qint64 t = 0; t <= blockung->TeilBlockungMax(); ++t) {
-            const TeilblockungPtr teil = blockung->TeilBlockungZeigen(t);
-            if (!teil)
-                continue;
-            for (qint64 g = 0; g <= teil->KursgruppenMax(); ++g) {
-                const KursgruppePtr gruppe = teil->KursgruppeZeigen(g);
-                if (!gruppe)
-                    continue;
-                for (qint64 k = 1; k <= gruppe->Kurszahl(); ++k) {
-                    const KursDatenPtr kurs = gruppe->ZeigeKurs(k);
-                    if (kurs && kurs->LiefereLehrerKuerzel().compare(alt, Qt::CaseSensitive) == 0)
-                        kurs->SetzeLehrerKuerzel(neu);
-                }
-            }
-        }
-    }
 }
 
 bool KurslehrerSetzen(KursDaten& kurs, const Lehrer& lehrer)

@@ -30,9 +30,6 @@ bool Aendern(qint64 nummer, const QString& kurz, const QString& name);
 // empty new abbreviation; marks the document changed once.
 void Loeschen(QList<qint64> nummern);
 
-// Every course of every blocking whose abbreviation is exactly alt gets neu.
-void KurseUmschreiben(const Blockungen& blockungen, const QString& alt, const QString& neu);
-
 // Gives the course the teacher; false (and nothing changes) when the course
 // already carries that abbreviation, in any letter case.
 bool KurslehrerSetzen(KursDaten& kurs, const Lehrer& lehrer);
