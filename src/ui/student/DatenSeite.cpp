@@ -316,6 +316,36 @@ void DatenSeite::Zeigen(Schueler& schueler)
         zEditName->setFocus();
 }
 
+void DatenSeite::BasisfeldZeigen(const QString& feld)
+{
+    if (!zSchueler)
+        return;
+    const Basisdaten& b = *zSchueler->Basis;
+    const std::pair<const char*, std::pair<QLineEdit*, const QString*>> felder[] = {
+        {"Postleitzahl", {zEditPLZ, &b.PLZ}},
+        {"Ort", {zEditOrt, &b.Ort}},
+        {"Straße", {zEditStrasse, &b.Strasse}},
+        {"Geburtsdatum", {zEditGeburtsdatum, &b.Geburtstag}},
+        {"Geburtsort", {zEditGeburtsort, &b.Geburtsort}},
+        {"Konfession", {zEditKonfession, &b.Konfession}},
+        {"EintrittDatum", {zEditEintrittDatum, &b.SekIIEintritt}},
+    };
+    // The copy holds the new value already and is marked by the window.
+    zFuellt = true;
+    if (feld == QLatin1String("Notizen")) {
+        zEditMerkmal->setPlainText(b.Merkmal);
+    } else if (feld == QLatin1String("Geschlecht")) {
+        zButGeschlecht->setText(Geschlechter::ToString(b.Geschlecht));
+    } else {
+        for (const auto& [name, ziel] : felder)
+            if (feld == QString::fromUtf8(name))
+                ziel.first->setText(*ziel.second);
+    }
+    if (feld == QLatin1String("Geburtsdatum"))
+        zCheckVolljaehrig->setChecked(zSteuerung.Volljaehrig(*zSchueler));
+    zFuellt = false;
+}
+
 bool DatenSeite::Uebernehmen()
 {
     if (!zSchueler)

@@ -46,6 +46,11 @@ public:
     std::function<qint64()> AktuellesWerkzeug;
     std::function<void(qint64)> WerkzeugSetzen;
 
+    // Shows again the one field of the copy that a list window changed,
+    // named as the list names it ("Ort", "Geburtsdatum", "Geschlecht", ...);
+    // other names show nothing.
+    void BasisfeldZeigen(const QString& feld);
+
     // The identifier is typed only for a new student, which has no place in
     // the list yet.
     void KennungBearbeitbar(bool bearbeitbar);
