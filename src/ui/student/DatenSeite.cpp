@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QUrl>
 
 namespace
@@ -41,6 +42,9 @@ W* Platzieren(W* w, const char* name, int x, int y, int breite, int hoehe, int l
     w->setGeometry(x - links, y - oben, breite, hoehe);
     return w;
 }
+
+// The notes are stored with a 16-bit length of their UTF-8 bytes.
+constexpr qsizetype kMerkmalBytes = 32767;
 
 QFont Arial(int punkte)
 {
@@ -365,8 +369,13 @@ QLineEdit* DatenSeite::Datumsfeldwidget(Datumsfeld feld) const
 
 bool DatenSeite::eventFilter(QObject* objekt, QEvent* ereignis)
 {
-    if (ereignis->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(ereignis)->reason() != Qt::PopupFocusReason) {
-        // A context menu takes the focus only for a moment: not a leaving.
+    if (ereignis->type() != QEvent::FocusOut)
+        return SchuelerSeite::eventFilter(objekt, ereignis);
+    // A context menu takes the focus only for a moment, and another window
+    // takes it only from the whole window: neither leaves the field, whose
+    // text stays pending until the field is left or the copy saved.
+    const Qt::FocusReason grund = static_cast<QFocusEvent*>(ereignis)->reason();
+    if (grund != Qt::PopupFocusReason && grund != Qt::ActiveWindowFocusReason) {
         if (objekt == zEditGeburtsdatum)
             Datum_FocusLost(Datumsfeld::Geburtstag);
         else if (objekt == zEditEintrittDatum)
@@ -498,7 +507,18 @@ void DatenSeite::EditMerkmal_TextChanged()
 {
     if (Fuellt() || !zSchueler)
         return;
-    zSchueler->Basis->Merkmal = zEditMerkmal->toPlainText();
+    const QString text = zEditMerkmal->toPlainText();
+    if (text.toUtf8().size() > kMerkmalBytes) {
+        // More than the record stores: the edit is refused, not cut off
+        // unseen when the document is saved.
+        Dialoge::Signalton();
+        zFuellt = true;
+        zEditMerkmal->setPlainText(zSchueler->Basis->Merkmal);
+        zEditMerkmal->moveCursor(QTextCursor::End);
+        zFuellt = false;
+        return;
+    }
+    zSchueler->Basis->Merkmal = text;
     zSchueler->GeaendertBasis();
     emit Geaendert(false);
 }

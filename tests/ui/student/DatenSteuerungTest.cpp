@@ -64,3 +64,19 @@ TEST_F(DatenTest, ListenfensterAenderungenErscheinenAufDerSeite)
     Nachrichtenzentrum::MessageListeBasisDatenGeaendert(9, QStringLiteral("Ort"), QStringLiteral("Bonn"));
     EXPECT_TRUE(d->EditOrt()->text().isEmpty());
 }
+
+TEST_F(DatenTest, NotizenUeberDerSpeichergrenzeWerdenAbgewiesen)
+{
+    VieleSchueler(1);
+    Schuelerfenster* f = Offen(1);
+    ASSERT_NE(f, nullptr);
+    QPlainTextEdit* notizen = f->Daten()->EditMerkmal();
+    notizen->setPlainText(QString(32767, QLatin1Char('a')));
+    EXPECT_EQ(f->Steuerung().derSchueler->Basis->Merkmal.size(), 32767);
+    EXPECT_EQ(rec->Signaltoene, 0);
+    // One more byte, here half of an umlaut's two, is refused with a beep.
+    notizen->setPlainText(QString(32766, QLatin1Char('a')) + QStringLiteral("ä"));
+    EXPECT_EQ(rec->Signaltoene, 1);
+    EXPECT_EQ(notizen->toPlainText().size(), 32767);
+    EXPECT_EQ(f->Steuerung().derSchueler->Basis->Merkmal, QString(32767, QLatin1Char('a')));
+}
