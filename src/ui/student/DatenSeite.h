@@ -1,36 +1,155 @@
 #pragma once
 
+#include "ui/student/DatenSteuerung.h"
 #include "ui/student/SchuelerSeite.h"
 
-class QLabel;
-class QLineEdit;
+#include <QCheckBox>
+#include <QPointer>
+#include <QSize>
 
-// The tab "Daten" as far as the frame needs it: the names and the SchILD
-// identifier of the student. The other personal data join it later.
+#include <array>
+#include <functional>
+
+class Basisdaten;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QImage;
+class QMimeData;
+class QPainter;
+class QPlainTextEdit;
+class QPushButton;
+class WinBildBearbeitung;
+
+// The tab "Daten": the personal data of the student (names, address, birth,
+// the adult box, denomination, SchILD identifier, gender, regulation
+// version, entry into the upper stage and repeated half-years), the free
+// notes and the photo with its editor. Every edit goes into the working copy
+// at once, a date or the year group of entry when its field is left; the
+// rules are those of its DatenSteuerung.
 class DatenSeite : public SchuelerSeite
 {
     Q_OBJECT
 public:
     DatenSeite(const bool& initLaeuft, QWidget* parent = nullptr);
+    ~DatenSeite() override;
 
+    // Fills every control from the copy (the window runs it with its
+    // InitLaeuft set) and gives the surname field the focus.
     void Zeigen(Schueler& schueler) override;
+    // Applies a date or year group typed but not yet left.
+    bool Uebernehmen() override;
 
-    QLineEdit* EditName() const { return zEditName; }
-    QLineEdit* EditVorname() const { return zEditVorname; }
-    QLineEdit* EditRufname() const { return zEditRufname; }
-    QLineEdit* EditKennung() const { return zEditKennung; }
+    DatenSteuerung& Steuerung() { return zSteuerung; }
+
+    // The window's grid tool and its tool change, for the eraser on the photo.
+    std::function<qint64()> AktuellesWerkzeug;
+    std::function<void(qint64)> WerkzeugSetzen;
+
+    // Shows again the one field of the copy that a list window changed,
+    // named as the list names it ("Ort", "Geburtsdatum", "Geschlecht", ...);
+    // other names show nothing.
+    void BasisfeldZeigen(const QString& feld);
 
     // The identifier is typed only for a new student, which has no place in
     // the list yet.
     void KennungBearbeitbar(bool bearbeitbar);
 
-private:
-    void Namensfeld_TextChanged();
-    void EditKennung_TextChanged(const QString& text);
+    QLineEdit* EditName() const { return zEditName; }
+    QLineEdit* EditVorname() const { return zEditVorname; }
+    QLineEdit* EditRufname() const { return zEditRufname; }
+    QLineEdit* EditStrasse() const { return zEditStrasse; }
+    QLineEdit* EditPLZ() const { return zEditPLZ; }
+    QLineEdit* EditOrt() const { return zEditOrt; }
+    QLineEdit* EditGeburtsdatum() const { return zEditGeburtsdatum; }
+    QLineEdit* EditGeburtsort() const { return zEditGeburtsort; }
+    QCheckBox* CheckVolljaehrig() const { return zCheckVolljaehrig; }
+    QLineEdit* EditKonfession() const { return zEditKonfession; }
+    QComboBox* popAktuelleAPO() const { return zPopAPO; }
+    QGroupBox* GroupSekII() const { return zGroupSekII; }
+    QLineEdit* EditEintrittDatum() const { return zEditEintrittDatum; }
+    QLineEdit* EditEintrittHalbjahr() const { return zEditEintrittHalbjahr; }
+    QGroupBox* GroupHalbjahre() const { return zGroupHalbjahre; }
+    // The box of half-year i (1 to 6); nullptr for any other number.
+    QCheckBox* CheckHalbjahr(qint64 i) const;
+    QLineEdit* EditKennung() const { return zEditKennung; }
+    QPushButton* butGeschlecht() const { return zButGeschlecht; }
+    QPlainTextEdit* EditMerkmal() const { return zEditMerkmal; }
+    QWidget* SchuelerFoto() const { return zSchuelerFoto; }
 
+    // The open photo editor, or nullptr.
+    WinBildBearbeitung* zBildBearbeitung() const;
+    // The editor ends (after "OK" or "Abbrechen"): the photo is drawn again,
+    // the editor forgotten and the save tool adjusted.
+    void BildBearbeitet();
+    // Closes an open editor without storing (the window closes or moves on).
+    void BildBearbeitungSchliessen();
+
+    // What the photo's events do.
+    void SchuelerFoto_Paint(QPainter& p, const QSize& groesse) const;
+    void SchuelerFoto_MouseEnter();
+    void SchuelerFoto_MouseUp();
+    void SchuelerFoto_DoublePressed();
+    void SchuelerFoto_DropObject(const QMimeData* daten);
+
+    // A member of the set of repeated-half-year boxes, told apart by its number.
+    class Halbjahrbox : public QCheckBox
+    {
+    public:
+        Halbjahrbox(qint64 index, QWidget* eltern)
+            : QCheckBox(eltern)
+            , Index(index)
+        {
+        }
+        const qint64 Index;
+    };
+
+private:
+    using Datumsfeld = DatenSteuerung::Datumsfeld;
+
+    void Aufbauen();
+    void Tabulatorfolge();
+    void GroupHalbjahre_Opening();
+    void Textfeld_TextChanged(QLineEdit* feld, QString Basisdaten::*ziel, bool name);
+    void EditKennung_TextChanged(const QString& text);
+    void Datum_TextChanged(Datumsfeld feld, const QString& text);
+    void Datum_FocusLost(Datumsfeld feld);
+    void EditEintrittHalbjahr_FocusLost();
+    void EditEintrittHalbjahr_ConstructContextualMenu(const QPoint& ort);
+    void CheckHalbjahr_ValueChanged(Halbjahrbox* box);
+    void butGeschlecht_MouseDown();
+    void butGeschlecht_MenuSelected(const QString& text);
+    void popAktuelleAPO_SelectionChanged(int zeile);
+    void EditMerkmal_TextChanged();
+    void EditorOeffnen(const QImage& bild);
+    // True while the page itself writes into its controls.
+    bool Fuellt() const { return InitLaeuft() || zFuellt; }
+    QLineEdit* Datumsfeldwidget(Datumsfeld feld) const;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+    DatenSteuerung zSteuerung;
     Schueler* zSchueler = nullptr;
+    bool zFuellt = false;
+    QPointer<WinBildBearbeitung> zEditor;
+
     QLineEdit* zEditName = nullptr;
     QLineEdit* zEditVorname = nullptr;
     QLineEdit* zEditRufname = nullptr;
+    QLineEdit* zEditStrasse = nullptr;
+    QLineEdit* zEditPLZ = nullptr;
+    QLineEdit* zEditOrt = nullptr;
+    QLineEdit* zEditGeburtsdatum = nullptr;
+    QLineEdit* zEditGeburtsort = nullptr;
+    QCheckBox* zCheckVolljaehrig = nullptr;
+    QLineEdit* zEditKonfession = nullptr;
+    QComboBox* zPopAPO = nullptr;
+    QGroupBox* zGroupSekII = nullptr;
+    QLineEdit* zEditEintrittDatum = nullptr;
+    QLineEdit* zEditEintrittHalbjahr = nullptr;
+    QGroupBox* zGroupHalbjahre = nullptr;
+    std::array<Halbjahrbox*, 6> zCheckHalbjahr {};
     QLineEdit* zEditKennung = nullptr;
+    QPushButton* zButGeschlecht = nullptr;
+    QPlainTextEdit* zEditMerkmal = nullptr;
+    QWidget* zSchuelerFoto = nullptr;
 };

@@ -110,6 +110,8 @@ void Schuelerfenster::Aufbauen()
     zPanel->tabBar()->setElideMode(Qt::ElideNone);
     zPanel->setUsesScrollButtons(false);
     zDaten = new DatenSeite(InitLaeuft);
+    zDaten->AktuellesWerkzeug = [this] { return zSteuerung->zAktuellesTool; };
+    zDaten->WerkzeugSetzen = [this](qint64 werkzeug) { ToolSetzen(werkzeug); };
     const QList<SchuelerSeite*> seiten {zDaten,
                                         new LaufbahnSeite(InitLaeuft),
                                         new KurseSeite(InitLaeuft),
@@ -274,7 +276,11 @@ bool Schuelerfenster::Event_CancelClosing(bool anwendungWirdBeendet)
         return false;
     if (SchuelerSeite* seite = Seite(zSteuerung->aktPanel))
         seite->Uebernehmen();
-    return zSteuerung->SchliessenAbbrechen(false);
+    if (zSteuerung->SchliessenAbbrechen(false))
+        return true;
+    // An open photo editor closes with the window; nothing is stored.
+    zDaten->BildBearbeitungSchliessen();
+    return false;
 }
 
 void Schuelerfenster::MSchuelerGeaendert(qint64 alt, qint64 neu)

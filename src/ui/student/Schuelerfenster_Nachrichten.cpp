@@ -101,6 +101,7 @@ void Schuelerfenster::MListeBasisdatenGeaendert(qint64 schueler, const QString& 
                                        QStringLiteral("Geburtsort"), QStringLiteral("Konfession")};
     if (markiert.contains(feld))
         s.GeaendertBasis();
+    zDaten->BasisfeldZeigen(feld);
     ToolSichernAnpassen();
     if (zSteuerung->aktPanel == S::Fehlstd && feld.startsWith(QLatin1String("Manuell")))
         SeiteZeigen(S::Fehlstd);

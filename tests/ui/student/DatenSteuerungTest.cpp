@@ -1,0 +1,82 @@
+#include "DatenFixtur.h"
+
+#include "student/Geschlechter.h"
+#include "ui/student/DatenSteuerung.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+TEST_F(DatenTest, GleicheKuerzelGebenDemLetztenHalbjahrDenVorzug)
+{
+    KUVRADaten::APODaten->HalbjahrZeigen(3)->Kuerzel = QStringLiteral("H2");
+    Schueler s;
+    EXPECT_EQ(DatenSteuerung::HalbjahrKuerzel(), QStringList({"H1", "H2", "H2", "H4", "H5", "H6"}));
+    s.GeaendertReset();
+    EXPECT_TRUE(DatenSteuerung::EintrittHalbjahrVerlassen(s, QStringLiteral("H2")));
+    EXPECT_EQ(s.Basis->SekIIEintrittJahrgang, 3);
+    EXPECT_TRUE(s.Geaendert());
+    s.GeaendertReset();
+    // The stored half-year's own abbreviation, or none at all, changes nothing.
+    EXPECT_FALSE(DatenSteuerung::EintrittHalbjahrVerlassen(s, QStringLiteral("H2")));
+    EXPECT_FALSE(DatenSteuerung::EintrittHalbjahrVerlassen(s, QStringLiteral("h7")));
+    EXPECT_FALSE(s.Geaendert());
+    EXPECT_EQ(DatenSteuerung::EintrittHalbjahrText(s), QStringLiteral("H2"));
+}
+
+TEST_F(DatenTest, EinGespeichertesAltesDatumBleibtBeimVerlassenStehen)
+{
+    // A date a document brought in another form, or no date at all, does not
+    // trap the focus when the field is merely passed.
+    Schueler s;
+    s.Basis->Geburtstag = QStringLiteral("31.02.2005");
+    s.GeaendertReset();
+    using F = DatenSteuerung::Datumsfeld;
+    const auto ende = DatenSteuerung::DatumVerlassen(s, F::Geburtstag, QStringLiteral("31.02.2005"));
+    EXPECT_TRUE(ende.Angenommen);
+    EXPECT_EQ(s.Basis->Geburtstag, QStringLiteral("31.02.2005"));
+    EXPECT_EQ(rec->Signaltoene, 0);
+    EXPECT_FALSE(s.Geaendert());
+    const auto neu = DatenSteuerung::DatumVerlassen(s, F::Geburtstag, QStringLiteral("28.2.2005"));
+    EXPECT_TRUE(neu.Angenommen);
+    EXPECT_EQ(neu.Anzeige, QStringLiteral("28.02.2005"));
+}
+
+TEST_F(DatenTest, ListenfensterAenderungenErscheinenAufDerSeite)
+{
+    VieleSchueler(1);
+    Schuelerfenster* f = Offen(1);
+    ASSERT_NE(f, nullptr);
+    f->Daten()->Steuerung().Heute = [] { return QDate(2026, 1, 1); };
+    DatenSeite* d = f->Daten();
+    Nachrichtenzentrum::MessageListeBasisDatenGeaendert(1, QStringLiteral("Geburtsdatum"),
+                                                        QStringLiteral("01.01.2000"));
+    EXPECT_EQ(d->EditGeburtsdatum()->text(), QStringLiteral("01.01.2000"));
+    EXPECT_TRUE(d->CheckVolljaehrig()->isChecked());
+    EXPECT_FALSE(f->zToolSichern->isEnabled());
+    Nachrichtenzentrum::MessageListeBasisDatenGeaendert(1, QStringLiteral("Geschlecht"), QStringLiteral("m"));
+    EXPECT_EQ(d->butGeschlecht()->text(), QStringLiteral("männlich"));
+    Nachrichtenzentrum::MessageListeBasisDatenGeaendert(1, QStringLiteral("Straße"), QStringLiteral("Weg 2"));
+    Nachrichtenzentrum::MessageListeBasisDatenGeaendert(1, QStringLiteral("Notizen"), QStringLiteral("a\nb"));
+    EXPECT_EQ(d->EditStrasse()->text(), QStringLiteral("Weg 2"));
+    EXPECT_EQ(d->EditMerkmal()->toPlainText(), QStringLiteral("a\nb"));
+    EXPECT_TRUE(f->zToolSichern->isEnabled());
+    // Another student's change shows nothing here.
+    Nachrichtenzentrum::MessageListeBasisDatenGeaendert(9, QStringLiteral("Ort"), QStringLiteral("Bonn"));
+    EXPECT_TRUE(d->EditOrt()->text().isEmpty());
+}
+
+TEST_F(DatenTest, NotizenUeberDerSpeichergrenzeWerdenAbgewiesen)
+{
+    VieleSchueler(1);
+    Schuelerfenster* f = Offen(1);
+    ASSERT_NE(f, nullptr);
+    QPlainTextEdit* notizen = f->Daten()->EditMerkmal();
+    notizen->setPlainText(QString(32767, QLatin1Char('a')));
+    EXPECT_EQ(f->Steuerung().derSchueler->Basis->Merkmal.size(), 32767);
+    EXPECT_EQ(rec->Signaltoene, 0);
+    // One more byte, here half of an umlaut's two, is refused with a beep.
+    notizen->setPlainText(QString(32766, QLatin1Char('a')) + QStringLiteral("ä"));
+    EXPECT_EQ(rec->Signaltoene, 1);
+    EXPECT_EQ(notizen->toPlainText().size(), 32767);
+    EXPECT_EQ(f->Steuerung().derSchueler->Basis->Merkmal, QString(32767, QLatin1Char('a')));
+}
