@@ -269,10 +269,17 @@ bool FehlstundenSeite::eventFilter(QObject* objekt, QEvent* ereignis)
     return SchuelerSeite::eventFilter(objekt, ereignis);
 }
 
+void FehlstundenSeite::Bearbeiten(qint64 zeile, qint64 spalte)
+{
+    // Editing a cell selects no row.
+    zFehlListe->ZelleBearbeiten(zeile, spalte);
+    zFehlListe->AuswahlAufheben();
+}
+
 bool FehlstundenSeite::FehlListe_CellPressed(qint64 zeile, qint64 spalte)
 {
     if (VorhandenerKurs(zeile, spalte))
-        zFehlListe->ZelleBearbeiten(zeile, spalte);
+        Bearbeiten(zeile, spalte);
     // Clicks never select rows.
     return true;
 }
@@ -297,7 +304,7 @@ bool FehlstundenSeite::FehlListe_CellKeyDown(qint64 zeile, qint64 spalte, const 
         emit Geaendert(false);
     }
     if (spalte % 2 == 1) {
-        zFehlListe->ZelleBearbeiten(zeile, spalte + 1);
+        Bearbeiten(zeile, spalte + 1);
         return true;
     }
     const qint64 letzteZeile = zModell->Zeilenzahl() - 1;
@@ -311,7 +318,7 @@ bool FehlstundenSeite::FehlListe_CellKeyDown(qint64 zeile, qint64 spalte, const 
             s = s + 2 > kLetzteSpalte ? 1 : s + 2;
         }
         if (VorhandenerKurs(z, s)) {
-            zFehlListe->ZelleBearbeiten(z, s);
+            Bearbeiten(z, s);
             return true;
         }
     }

@@ -56,6 +56,7 @@ private:
     // The course of the row in the half-year of the column when it is taken.
     std::shared_ptr<Kurs> VorhandenerKurs(qint64 zeile, qint64 spalte) const;
     QString Zellentext(qint64 zeile, qint64 spalte) const;
+    void Bearbeiten(qint64 zeile, qint64 spalte);
     bool FehlListe_CellPressed(qint64 zeile, qint64 spalte);
     bool FehlListe_CellKeyDown(qint64 zeile, qint64 spalte, const QKeyEvent& taste);
     bool FehlListe_CellAction(qint64 zeile, qint64 spalte, const QString& text);

@@ -64,7 +64,11 @@ void SpaeterBearbeiten(Listenfeld* liste, qint64 zeile, qint64 spalte)
     QTimer::singleShot(0, liste, [ziel, zeile, spalte] {
         if (!ziel || !ziel->isVisible() || OffenerEditor(*ziel))
             return;
+        // A list whose editing selects no row stays without selection.
+        const bool ohneAuswahl = ziel->AusgewaehlteZeilen().isEmpty();
         ziel->ZelleBearbeiten(zeile, spalte);
+        if (ohneAuswahl)
+            ziel->AuswahlAufheben();
     });
 }
 } // namespace Seitenlayout
