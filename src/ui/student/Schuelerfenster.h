@@ -90,6 +90,11 @@ public:
     void MErlaubteKurseGeloescht(const Menge& faecher) override;
     void MImportSchuelerID() override;
     void MSchuelerImportiert(const Menge& schueler) override;
+    void MListeKursFehlGeaendert(qint64 schueler, const QString& fach, qint64 halbjahr,
+                                 const std::shared_ptr<Kurs>& kurs) override;
+    void MFehlStundenImportiert() override;
+    void MZusatzdatenGeaendert() override;
+    void MNeueHalbjahrBezeichnung() override;
 
 protected:
     bool Event_CancelClosing(bool anwendungWirdBeendet) override;

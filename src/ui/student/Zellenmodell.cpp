@@ -1,0 +1,74 @@
+#include "ui/student/Zellenmodell.h"
+
+#include "ui/core/Listenfeld.h"
+
+#include <QAbstractItemDelegate>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+
+#include <limits>
+
+namespace Seitenlayout
+{
+QFont Schrift(const QString& familie, int groesse, bool fett)
+{
+    QFont schrift;
+    if (!familie.isEmpty())
+        schrift.setFamily(familie);
+    schrift.setPixelSize(groesse);
+    schrift.setBold(fett);
+    return schrift;
+}
+
+qint64 GanzeZahl(const QString& text)
+{
+    const QString t = text.trimmed();
+    qsizetype i = 0;
+    bool negativ = false;
+    if (i < t.size() && (t.at(i) == u'-' || t.at(i) == u'+')) {
+        negativ = t.at(i) == u'-';
+        ++i;
+    }
+    constexpr qint64 grenze = std::numeric_limits<qint64>::max() / 10 - 1;
+    qint64 wert = 0;
+    for (; i < t.size() && t.at(i).isDigit(); ++i) {
+        // Overlong digit strings stay at the largest value.
+        if (wert < grenze)
+            wert = wert * 10 + t.at(i).digitValue();
+    }
+    return negativ ? -wert : wert;
+}
+
+QLineEdit* OffenerEditor(const Listenfeld& liste)
+{
+    for (QLineEdit* feld : liste.viewport()->findChildren<QLineEdit*>())
+        if (feld->isVisible())
+            return feld;
+    return nullptr;
+}
+
+void EditorBeenden(Listenfeld& liste)
+{
+    QLineEdit* editor = OffenerEditor(liste);
+    if (!editor)
+        return;
+    QAbstractItemDelegate* delegat = liste.itemDelegate();
+    emit delegat->commitData(editor);
+    emit delegat->closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+void SpaeterBearbeiten(Listenfeld* liste, qint64 zeile, qint64 spalte)
+{
+    QPointer<Listenfeld> ziel(liste);
+    QTimer::singleShot(0, liste, [ziel, zeile, spalte] {
+        if (!ziel || !ziel->isVisible() || OffenerEditor(*ziel))
+            return;
+        // A list whose editing selects no row stays without selection.
+        const bool ohneAuswahl = ziel->AusgewaehlteZeilen().isEmpty();
+        ziel->ZelleBearbeiten(zeile, spalte);
+        if (ohneAuswahl)
+            ziel->AuswahlAufheben();
+    });
+}
+} // namespace Seitenlayout

@@ -1,0 +1,198 @@
+#include "KursdatenFixtur.h"
+
+#include "student/Fehlstunden.h"
+#include "ui/student/FehlstundenSeite.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+namespace
+{
+FehlstundenSeite* Seite(Schuelerfenster* f)
+{
+    return qobject_cast<FehlstundenSeite*>(f->Seite(SchuelerfensterSteuerung::Fehlstd));
+}
+
+QStringList Summen(FehlstundenSeite* seite)
+{
+    QStringList texte;
+    for (qint64 h = 1; h <= 6; ++h)
+        texte << seite->EditFehl(h)->text() << seite->EditUFehl(h)->text();
+    return texte;
+}
+
+using Ort = QPair<qint64, qint64>;
+} // namespace
+
+TEST_F(KursdatenTest, FehlstundenGitterPrueftUnentschuldigteGegenGesamt)
+{
+    const FachDatenPtr d = Fach("D", {1, 2});
+    d->KursZeigen(1)->Fehl = 10;
+    d->KursZeigen(1)->UnentFehl = 4;
+    Schueler({d, Fach("M", {1, 2, 4})});
+    auto* f = Oeffnen(SchuelerfensterSteuerung::Fehlstd);
+    ASSERT_NE(f, nullptr);
+    FehlstundenSeite* seite = Seite(f);
+    Listenfeld* liste = seite->FehlListe();
+    EXPECT_EQ(seite->BevFehlHalbjahr(1)->text(), QStringLiteral("H1"));
+    EXPECT_EQ(seite->BevFehlHalbjahr(6)->text(), QStringLiteral("H6"));
+    EXPECT_EQ(liste->model()->rowCount(), 2);
+    EXPECT_EQ(Zelle(liste, 0, 1), QStringLiteral("10"));
+    EXPECT_EQ(Zelle(liste, 0, 2), QStringLiteral("4"));
+    // No course of D in half-year 3: empty cells that open no editor.
+    EXPECT_EQ(Zelle(liste, 0, 5), QString());
+    EXPECT_FALSE(liste->model()->flags(liste->model()->index(0, 5)).testFlag(Qt::ItemIsEditable));
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->ZellRechteck(0, 5).center());
+    EXPECT_EQ(OffeneZelle(liste), (Ort(-1, -1)));
+    EXPECT_TRUE(liste->AusgewaehlteZeilen().isEmpty());
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->ZellRechteck(0, 1).center());
+    EXPECT_EQ(OffeneZelle(liste), (Ort(0, 1)));
+    EXPECT_TRUE(liste->AusgewaehlteZeilen().isEmpty());
+    QTest::keyClick(Seitenlayout::OffenerEditor(*liste), Qt::Key_Escape);
+
+    const KursPtr k = Kopie(f)->Laufbahn->FachdatenZeigen(0)->KursZeigen(1);
+    Tippen(liste, 0, 1, QStringLiteral("3"));
+    EXPECT_EQ(rec->Signaltoene, 1);
+    EXPECT_EQ(k->Fehl, 10);
+    EXPECT_EQ(Zelle(liste, 0, 1), QStringLiteral("10"));
+    EXPECT_EQ(OffeneZelle(liste), (Ort(0, 1)));
+    EXPECT_FALSE(f->zToolSichern->isEnabled());
+    QTest::keyClick(Seitenlayout::OffenerEditor(*liste), Qt::Key_Escape);
+    Tippen(liste, 0, 1, QStringLiteral("4"));
+    EXPECT_EQ(k->Fehl, 4);
+    EXPECT_TRUE(f->zToolSichern->isEnabled());
+    // The computed sum follows at once.
+    EXPECT_EQ(seite->EditFehl(1)->text(), QStringLiteral("4"));
+    Tippen(liste, 0, 2, QStringLiteral("5"));
+    EXPECT_EQ(rec->Signaltoene, 2);
+    EXPECT_EQ(k->UnentFehl, 4);
+}
+
+TEST_F(KursdatenTest, TabLaeuftDurchDieHalbjahreUndVonSechsZuEins)
+{
+    Schueler({Fach("D", {2, 6}), Fach("M", {1, 6}), Fach("E", {1})});
+    auto* f = Oeffnen(SchuelerfensterSteuerung::Fehlstd);
+    ASSERT_NE(f, nullptr);
+    Listenfeld* liste = Seite(f)->FehlListe();
+    const auto tab = [liste] {
+        QTest::keyClick(Seitenlayout::OffenerEditor(*liste), Qt::Key_Tab);
+        KursdatenTest::Warten();
+        return OffeneZelle(liste);
+    };
+    ASSERT_TRUE(liste->ZelleBearbeiten(1, 1));
+    EXPECT_EQ(tab(), Ort(1, 2));
+    EXPECT_EQ(tab(), Ort(2, 1));
+    EXPECT_EQ(tab(), Ort(2, 2));
+    EXPECT_EQ(tab(), Ort(0, 3));
+    // The last half-year-6 course goes on to the first half-year-1 course.
+    ASSERT_TRUE(liste->ZelleBearbeiten(1, 12));
+    EXPECT_EQ(tab(), Ort(1, 1));
+    // A refused entry keeps its cell.
+    ASSERT_TRUE(liste->ZelleBearbeiten(1, 2));
+    Seitenlayout::OffenerEditor(*liste)->setText(QStringLiteral("3"));
+    EXPECT_EQ(tab(), Ort(1, 2));
+    EXPECT_EQ(rec->Signaltoene, 1);
+}
+
+TEST_F(KursdatenTest, SummenBerechnetOderVonHand)
+{
+    const FachDatenPtr d = Fach("D", {2, 3});
+    d->KursZeigen(2)->Fehl = 6;
+    d->KursZeigen(2)->UnentFehl = 2;
+    d->KursZeigen(3)->Fehl = 5;
+    d->KursZeigen(3)->UnentFehl = 1;
+    const FachDatenPtr m = Fach("M", {3});
+    m->KursZeigen(3)->Fehl = 7;
+    m->KursZeigen(3)->UnentFehl = 3;
+    Schueler({d, m});
+    auto* f = Oeffnen(SchuelerfensterSteuerung::Fehlstd);
+    ASSERT_NE(f, nullptr);
+    FehlstundenSeite* seite = Seite(f);
+    const Fehlstunden& fehl = *Kopie(f)->Basis->Fehlstd;
+    EXPECT_EQ(Summen(seite), QStringList({"0", "0", "6", "2", "12", "4", "0", "0", "0", "0", "0", "0"}));
+    for (qint64 h = 1; h <= 6; ++h)
+        EXPECT_TRUE(seite->EditFehl(h)->isReadOnly() && seite->EditUFehl(h)->isReadOnly());
+    EXPECT_FALSE(f->zToolSichern->isEnabled());
+
+    seite->CheckFehlSumme()->click();
+    EXPECT_TRUE(fehl.Manuell);
+    EXPECT_TRUE(f->zToolSichern->isEnabled());
+    EXPECT_EQ(Summen(seite), QStringList(12, QStringLiteral("0")));
+    EXPECT_FALSE(seite->EditFehl(1)->isReadOnly());
+    seite->EditFehl(1)->clear();
+    QTest::keyClick(seite->EditFehl(1), Qt::Key_1);
+    EXPECT_EQ(fehl.FehlStundenLiefern(1), 1);
+    QTest::keyClick(seite->EditFehl(1), Qt::Key_2);
+    EXPECT_EQ(fehl.FehlStundenLiefern(1), 12);
+    // Unexcused above the total is no fault here.
+    seite->EditUFehl(1)->setText(QStringLiteral("20"));
+    EXPECT_EQ(fehl.UFehlStundenLiefern(1), 20);
+    // The Option-click takes the computed sum.
+    QTest::mouseClick(seite->EditUFehl(3), Qt::LeftButton, Qt::AltModifier);
+    EXPECT_EQ(seite->EditUFehl(3)->text(), QStringLiteral("4"));
+    EXPECT_EQ(fehl.UFehlStundenLiefern(3), 4);
+    QTest::mouseClick(seite->EditFehl(3), Qt::LeftButton);
+    EXPECT_EQ(fehl.FehlStundenLiefern(3), 0);
+    // An edit in the grid leaves the manual sums as they are.
+    Tippen(seite->FehlListe(), 0, 3, QStringLiteral("8"));
+    EXPECT_EQ(seite->EditFehl(2)->text(), QStringLiteral("0"));
+
+    seite->CheckFehlSumme()->click();
+    EXPECT_EQ(seite->EditFehl(2)->text(), QStringLiteral("8"));
+    EXPECT_TRUE(seite->EditFehl(1)->isReadOnly());
+    seite->CheckFehlSumme()->click();
+    EXPECT_EQ(seite->EditFehl(1)->text(), QStringLiteral("12"));
+    EXPECT_EQ(seite->EditUFehl(1)->text(), QStringLiteral("20"));
+    EXPECT_EQ(seite->EditUFehl(3)->text(), QStringLiteral("4"));
+}
+
+TEST_F(KursdatenTest, FehlstundenAusListenfensterUndImport)
+{
+    const FachDatenPtr d = Fach("D", {1});
+    d->KursZeigen(1)->Fehl = 2;
+    const qint64 p = Schueler({d});
+    auto* f = Oeffnen(SchuelerfensterSteuerung::Fehlstd, p);
+    ASSERT_NE(f, nullptr);
+    auto kurs = std::make_shared<Kurs>();
+    kurs->Fehl = 9;
+    kurs->UnentFehl = 3;
+    // Another student, a subject the copy lacks: nothing changes.
+    const qint64 id = Kopie(f)->internID;
+    Nachrichtenzentrum::MessageListeKursFehlGeaendert(id + 1, QStringLiteral("D"), 1, kurs);
+    Nachrichtenzentrum::MessageListeKursFehlGeaendert(id, QStringLiteral("M"), 1, kurs);
+    EXPECT_FALSE(f->zToolSichern->isEnabled());
+    EXPECT_EQ(Zelle(Seite(f)->FehlListe(), 0, 1), QStringLiteral("2"));
+    Nachrichtenzentrum::MessageListeKursFehlGeaendert(id, QStringLiteral("D"), 1, kurs);
+    EXPECT_TRUE(f->zToolSichern->isEnabled());
+    EXPECT_EQ(Zelle(Seite(f)->FehlListe(), 0, 1), QStringLiteral("9"));
+    EXPECT_EQ(Seite(f)->EditUFehl(1)->text(), QStringLiteral("3"));
+
+    // Imported into the stored student: the copy takes over the current half-year.
+    f->Panel()->setCurrentIndex(SchuelerfensterSteuerung::Laufbahn);
+    const auto gespeichert = KUVRADaten::alleSchueler->Zeigen(p);
+    gespeichert->Laufbahn->FachdatenZeigen(0)->KursZeigen(1)->Fehl = 30;
+    Nachrichtenzentrum::MessageFehlStundenImportiert();
+    f->Panel()->setCurrentIndex(SchuelerfensterSteuerung::Fehlstd);
+    EXPECT_EQ(Zelle(Seite(f)->FehlListe(), 0, 1), QStringLiteral("30"));
+}
+
+TEST_F(KursdatenTest, TabFolgeDerSummenzeile)
+{
+    Schueler({});
+    auto* f = Oeffnen(SchuelerfensterSteuerung::Fehlstd);
+    ASSERT_NE(f, nullptr);
+    FehlstundenSeite* seite = Seite(f);
+    QWidget* w = seite->EditFehl(1);
+    QStringList folge;
+    for (int i = 0; i < 13; ++i) {
+        folge << w->objectName() + QString::number(w->property("Index").toLongLong());
+        w = w->nextInFocusChain();
+        while (w && w->focusPolicy() == Qt::NoFocus)
+            w = w->nextInFocusChain();
+    }
+    QStringList erwartet;
+    for (int h = 1; h <= 6; ++h)
+        erwartet << QStringLiteral("EditFehl%1").arg(h) << QStringLiteral("EditUFehl%1").arg(h);
+    erwartet << QStringLiteral("CheckFehlSumme0");
+    EXPECT_EQ(folge, erwartet);
+}
