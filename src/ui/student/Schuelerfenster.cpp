@@ -64,6 +64,8 @@ Schuelerfenster::Schuelerfenster(std::unique_ptr<SchuelerfensterSteuerung> steue
         zNachrichtUebergehen = false;
     };
     Aufbauen();
+    // The copy equals the stored student: the plans' own writers hold.
+    zKlausur->PlaeneErneuern(nullptr);
     ToolbarInit();
     AddMenuHandlers();
 
@@ -110,6 +112,8 @@ void Schuelerfenster::Aufbauen()
     zPanel->tabBar()->setElideMode(Qt::ElideNone);
     zPanel->setUsesScrollButtons(false);
     zDaten = new DatenSeite(InitLaeuft);
+    zPlan = new PlanSeite(InitLaeuft);
+    zKlausur = new KlausurSeite(InitLaeuft);
     const QList<SchuelerSeite*> seiten {zDaten,
                                         new LaufbahnSeite(InitLaeuft),
                                         new KurseSeite(InitLaeuft),
@@ -118,8 +122,8 @@ void Schuelerfenster::Aufbauen()
                                         new PruefenSeite(InitLaeuft),
                                         new TexteSeite(InitLaeuft),
                                         new FehlstundenSeite(InitLaeuft),
-                                        new PlanSeite(InitLaeuft),
-                                        new KlausurSeite(InitLaeuft),
+                                        zPlan,
+                                        zKlausur,
                                         new ZeugnisSeite(InitLaeuft),
                                         new SprachenSeite(InitLaeuft)};
     for (SchuelerSeite* seite : seiten) {
@@ -196,6 +200,8 @@ void Schuelerfenster::Panel_PanelChanged(int t)
         zSchaltetUm = false;
         return;
     }
+    if (t == SchuelerfensterSteuerung::Plan)
+        zPlan->PlanVersionSetzen();
     SeiteZeigen(t);
     zSteuerung->aktPanel = t;
     ToolAnpassen();
@@ -212,6 +218,7 @@ void Schuelerfenster::SchuelerWechseln()
     }
     zDaten->KennungBearbeitbar(zSteuerung->zIndex == 0);
     TitelAendern();
+    KlausurplanungenErneuern();
     // The Daten tab's fields always show the copy; the shown tab is refreshed in place.
     if (zSteuerung->aktPanel != SchuelerfensterSteuerung::Daten)
         SeiteZeigen(SchuelerfensterSteuerung::Daten);
