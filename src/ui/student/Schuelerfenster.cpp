@@ -64,6 +64,8 @@ Schuelerfenster::Schuelerfenster(std::unique_ptr<SchuelerfensterSteuerung> steue
         zNachrichtUebergehen = false;
     };
     Aufbauen();
+    // The copy equals the stored student: the plans' own writers hold.
+    zKlausur->PlaeneErneuern(nullptr);
     ToolbarInit();
     AddMenuHandlers();
 
@@ -112,6 +114,8 @@ void Schuelerfenster::Aufbauen()
     zDaten = new DatenSeite(InitLaeuft);
     zDaten->AktuellesWerkzeug = [this] { return zSteuerung->zAktuellesTool; };
     zDaten->WerkzeugSetzen = [this](qint64 werkzeug) { ToolSetzen(werkzeug); };
+    zPlan = new PlanSeite(InitLaeuft);
+    zKlausur = new KlausurSeite(InitLaeuft);
     const QList<SchuelerSeite*> seiten {zDaten,
                                         new LaufbahnSeite(InitLaeuft),
                                         new KurseSeite(InitLaeuft),
@@ -120,8 +124,8 @@ void Schuelerfenster::Aufbauen()
                                         new PruefenSeite(InitLaeuft),
                                         new TexteSeite(InitLaeuft),
                                         new FehlstundenSeite(InitLaeuft),
-                                        new PlanSeite(InitLaeuft),
-                                        new KlausurSeite(InitLaeuft),
+                                        zPlan,
+                                        zKlausur,
                                         new ZeugnisSeite(InitLaeuft),
                                         new SprachenSeite(InitLaeuft)};
     for (SchuelerSeite* seite : seiten) {
@@ -198,6 +202,8 @@ void Schuelerfenster::Panel_PanelChanged(int t)
         zSchaltetUm = false;
         return;
     }
+    if (t == SchuelerfensterSteuerung::Plan)
+        zPlan->PlanVersionSetzen();
     SeiteZeigen(t);
     zSteuerung->aktPanel = t;
     ToolAnpassen();
@@ -214,6 +220,7 @@ void Schuelerfenster::SchuelerWechseln()
     }
     zDaten->KennungBearbeitbar(zSteuerung->zIndex == 0);
     TitelAendern();
+    KlausurplanungenErneuern();
     // The Daten tab's fields always show the copy; the shown tab is refreshed in place.
     if (zSteuerung->aktPanel != SchuelerfensterSteuerung::Daten)
         SeiteZeigen(SchuelerfensterSteuerung::Daten);

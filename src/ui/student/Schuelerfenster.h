@@ -9,6 +9,8 @@
 #include <memory>
 
 class DatenSeite;
+class KlausurSeite;
+class PlanSeite;
 class QAction;
 class QActionGroup;
 class QKeyEvent;
@@ -37,6 +39,8 @@ public:
     QTabWidget* Panel() const { return zPanel; }
     ToolbarVorlage* ToolbarWerkzeuge() const { return zToolbar; }
     DatenSeite* Daten() const { return zDaten; }
+    PlanSeite* Plan() const { return zPlan; }
+    KlausurSeite* Klausur() const { return zKlausur; }
     SchuelerSeite* Seite(qint64 index) const;
     QLabel* StatusLabel() const { return zStatusLabel; }
 
@@ -96,6 +100,24 @@ public:
     void MZusatzdatenGeaendert() override;
     void MNeueHalbjahrBezeichnung() override;
 
+    // The timetable and exam tabs (Schuelerfenster_PlanKlausur.cpp).
+    // The guard of the course-path and admission grids, after they changed
+    // a marking of the copy: false (after a message) when the change gives
+    // the student a conflict in a future exam plan; the grid then takes the
+    // change back and calls KlausurschuelerErmitteln.
+    bool KlausurplanungOK();
+    void KlausurschuelerErmitteln();
+    void MKlausurplanungGeaendert() override;
+    void MListeSchuelerMengeGeaendert(const Menge& schueler, qint64 teilblockung, qint64 kursgruppe,
+                                      qint64 kurs) override;
+    void MStundenplanGeaendert(qint64 halbjahr) override;
+    void MPlanAnders() override;
+    void MPlanImport() override;
+    void MPlanVersionenAnders(qint64 halbjahr) override;
+    void MNeueHalbjahrBezeichnung() override;
+    void MLehrergeaendert(const QString& alt, const QString& neu) override;
+    void MKurslehrerGeaendert() override;
+
 protected:
     bool Event_CancelClosing(bool anwendungWirdBeendet) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
@@ -118,6 +140,8 @@ private:
     void Geaendert(bool name);
     // Whether a message that changes the course data rebuilds the tab.
     bool KursdatenSeite(qint64 t) const;
+    // New copies of the future exam plans, recomputed for the working copy.
+    void KlausurplanungenErneuern();
 
     std::unique_ptr<SchuelerfensterSteuerung> zSteuerung;
     QTabWidget* zPanel = nullptr;
@@ -125,6 +149,8 @@ private:
     QActionGroup* zWerkzeuge = nullptr;
     QLabel* zStatusLabel = nullptr;
     DatenSeite* zDaten = nullptr;
+    PlanSeite* zPlan = nullptr;
+    KlausurSeite* zKlausur = nullptr;
     QList<SchuelerSeite*> zSeiten;
     bool zSchaltetUm = false;
 };

@@ -53,6 +53,7 @@ void Schuelerfenster::MNeuesHalbjahr()
 
 void Schuelerfenster::MBlockungGeaendert(const Menge& halbjahre)
 {
+    KlausurplanungenErneuern();
     const qint64 t = zSteuerung->aktPanel;
     if ((t == S::Plan && halbjahre.Enthalten(KUVRADaten::AktuellesHalbjahr())) || t == S::Klausur)
         SeiteZeigen(t);
@@ -61,6 +62,7 @@ void Schuelerfenster::MBlockungGeaendert(const Menge& halbjahre)
 void Schuelerfenster::MErlaubteFaecherGeaendert(const Menge& halbjahre)
 {
     zSteuerung->derSchueler->MErlaubteFaecherGeaendert(halbjahre);
+    KlausurplanungenErneuern();
     ToolSichernAnpassen();
     const qint64 t = zSteuerung->aktPanel;
     if (KursdatenSeite(t))
@@ -116,6 +118,7 @@ void Schuelerfenster::MSchuelerAPOGeaendert(const Menge& schueler)
     if (!gespeichert || gespeichert->Basis->APOVersion == s.Basis->APOVersion)
         return;
     s.APOaendern(gespeichert->Basis->APOVersion);
+    KlausurplanungenErneuern();
     SeiteZeigen(zSteuerung->aktPanel);
 }
 
@@ -166,6 +169,7 @@ void Schuelerfenster::MAPODateiGeaendert()
         s.APOaendern(gespeichert->Basis->APOVersion);
     else
         s.PruefergebnisseLoeschen();
+    KlausurplanungenErneuern();
     ToolSichernAnpassen();
     SeiteZeigen(zSteuerung->aktPanel);
 }
@@ -198,6 +202,7 @@ bool Schuelerfenster::MNotenImportMoeglich()
 void Schuelerfenster::MErlaubteKurseGeloescht(const Menge& faecher)
 {
     zSteuerung->derSchueler->MErlaubteKurseGeloescht(faecher);
+    KlausurplanungenErneuern();
     if (KursdatenSeite(zSteuerung->aktPanel))
         SeiteZeigen(zSteuerung->aktPanel);
 }

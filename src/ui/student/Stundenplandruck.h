@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/student/Stundenplanraster.h"
+
+#include <QString>
+#include <QtGlobal>
+
+class Blockung;
+class Drucker;
+
+// The printed weekly timetable of one student on the printer's current page:
+// a title line, then per plan version of the blocking one grid of lessons by
+// weekdays whose cells hold the three lines of the timetable tab. With two
+// versions the second grid stands 40 points below the first, each labelled
+// with the calendar weeks it holds in. The page is not ended here.
+namespace Stundenplandruck
+{
+// kopf: the title without the part for two versions ("Stundenplan für
+// Albers, Anna -  EF.1"). Without a blocking nothing is drawn.
+void Drucken(Drucker& drucker, const Blockung* blockung, qint64 schueler, const QString& kopf,
+             const Stundenplanraster::Bereich& bereich);
+
+// The title of the student window's print: surname, first names and the
+// long name of the document's current half-year.
+QString Titel(const QString& name, const QString& vornamen);
+} // namespace Stundenplandruck
