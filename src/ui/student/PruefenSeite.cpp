@@ -85,7 +85,11 @@ PruefenSeite::PruefenSeite(const bool& initLaeuft, QWidget* parent)
     setTabOrder(zAuswahl, zStart);
     setTabOrder(zStart, zMitWarnung);
 
-    connect(zAuswahl, &QTreeWidget::itemPressed, this, [this](QTreeWidgetItem* zeile) { zAktiveZeile = zeile; });
+    // The list selects before it reports the press: the selection rule runs again then.
+    connect(zAuswahl, &QTreeWidget::itemPressed, this, [this](QTreeWidgetItem* zeile) {
+        zAktiveZeile = zeile;
+        SelectionChanged();
+    });
     connect(zAuswahl, &QTreeWidget::itemSelectionChanged, this, &PruefenSeite::SelectionChanged);
     connect(zAuswahl, &QTreeWidget::itemDoubleClicked, this, &PruefenSeite::DoublePressed);
     connect(zAuswahl, &QTreeWidget::itemExpanded, this, &PruefenSeite::RowExpanded);
