@@ -16,6 +16,7 @@
 #include "ui/student/KurseSeite.h"
 #include "ui/student/LaufbahnSeite.h"
 #include "ui/student/PlanSeite.h"
+#include "ui/student/PruefFensterEinzel.h"
 #include "ui/student/PruefenSeite.h"
 #include "ui/student/SchuelerSeite.h"
 #include "ui/student/SprachenSeite.h"
@@ -91,7 +92,12 @@ Schuelerfenster::Schuelerfenster(std::unique_ptr<SchuelerfensterSteuerung> steue
     show();
 }
 
-Schuelerfenster::~Schuelerfenster() = default;
+Schuelerfenster::~Schuelerfenster()
+{
+    // The check window checks this window's copy: it does not outlive it.
+    if (zPrueffenster && !zPrueffenster->Geschlossen())
+        zPrueffenster->close();
+}
 
 void Schuelerfenster::Aufbauen()
 {
@@ -134,6 +140,7 @@ void Schuelerfenster::Aufbauen()
         zPanel->addTab(seite, seite->Titel());
     }
     connect(zPanel, &QTabWidget::currentChanged, this, &Schuelerfenster::Panel_PanelChanged);
+    SeitenVerbinden();
 
     zStatusLabel = new QLabel(inhalt);
     zStatusLabel->setObjectName(QStringLiteral("StatusLabel"));
@@ -156,6 +163,7 @@ void Schuelerfenster::Geaendert(bool name)
 {
     if (name)
         TitelAendern();
+    PrueffensterAktualisieren();
     ToolSichernAnpassen();
 }
 
@@ -221,6 +229,7 @@ void Schuelerfenster::SchuelerWechseln()
     zDaten->KennungBearbeitbar(zSteuerung->zIndex == 0);
     TitelAendern();
     KlausurplanungenErneuern();
+    PrueffensterNeuerSchueler();
     // The Daten tab's fields always show the copy; the shown tab is refreshed in place.
     if (zSteuerung->aktPanel != SchuelerfensterSteuerung::Daten)
         SeiteZeigen(SchuelerfensterSteuerung::Daten);

@@ -4,6 +4,7 @@
 #include "ui/student/SchuelerfensterSteuerung.h"
 
 #include <QList>
+#include <QPointer>
 #include <QtGlobal>
 
 #include <memory>
@@ -11,6 +12,7 @@
 class DatenSeite;
 class KlausurSeite;
 class PlanSeite;
+class PruefFensterEinzel;
 class QAction;
 class QActionGroup;
 class QKeyEvent;
@@ -114,9 +116,25 @@ public:
     void MPlanAnders() override;
     void MPlanImport() override;
     void MPlanVersionenAnders(qint64 halbjahr) override;
-    void MNeueHalbjahrBezeichnung() override;
     void MLehrergeaendert(const QString& alt, const QString& neu) override;
     void MKurslehrerGeaendert() override;
+    void MListeAbiturdatenGeaendert(qint64 schueler, const QString& feld,
+                                    const std::shared_ptr<AbiturFach>& fach) override;
+    void MPrueffensterGeschlossen() override;
+
+    // The coupled single-student check window, nullptr while none is open.
+    QPointer<PruefFensterEinzel> zPrueffenster;
+    // The button of the "Prüfen" tab: opens the check window beside this one
+    // (only once a list was checked) or closes it.
+    void BevelPrueffenster_Pressed(bool gedrueckt);
+    // After a check run on the "Prüfen" tab: the check window takes its lists.
+    void PrueffensterAnpassen();
+    // After a change of the copy: the check window checks again.
+    void PrueffensterAktualisieren();
+    // After another student was loaded: the check window follows it.
+    void PrueffensterNeuerSchueler();
+    // When the rules it was built on change: the check window closes.
+    void PrueffensterSchliessen();
 
 protected:
     bool Event_CancelClosing(bool anwendungWirdBeendet) override;
@@ -126,6 +144,8 @@ private:
     explicit Schuelerfenster(std::unique_ptr<SchuelerfensterSteuerung> steuerung);
 
     void Aufbauen();
+    // Wires the Abitur and checking tabs to the window's tool and check window.
+    void SeitenVerbinden();
     void ToolbarInit();
     void AddMenuHandlers();
     void Panel_PanelChanged(int t);

@@ -55,6 +55,7 @@ void Schuelerfenster::MNeueHalbjahrBezeichnung()
 {
     if (auto* fehlstunden = qobject_cast<FehlstundenSeite*>(Seite(S::Fehlstd)))
         fehlstunden->HalbjahrBeschriftungen();
-    if (zSteuerung->aktPanel == S::Sprachen)
-        SeiteZeigen(S::Sprachen);
+    // The languages and exam tabs show half-year names in their texts.
+    if (zSteuerung->aktPanel == S::Sprachen || zSteuerung->aktPanel == S::Klausur)
+        SeiteZeigen(zSteuerung->aktPanel);
 }

@@ -15,6 +15,7 @@
 #include "student/LaufbahnDaten.h"
 #include "student/Schueler.h"
 #include "ui/student/DatenSeite.h"
+#include "ui/student/PruefenSeite.h"
 
 #include <QLineEdit>
 #include <QTabWidget>
@@ -63,6 +64,7 @@ void Schuelerfenster::MErlaubteFaecherGeaendert(const Menge& halbjahre)
 {
     zSteuerung->derSchueler->MErlaubteFaecherGeaendert(halbjahre);
     KlausurplanungenErneuern();
+    PrueffensterAktualisieren();
     ToolSichernAnpassen();
     const qint64 t = zSteuerung->aktPanel;
     if (KursdatenSeite(t))
@@ -82,6 +84,7 @@ void Schuelerfenster::MListeFachNoteGeaendert(qint64 schueler, const QString& fa
         return;
     const qint64 zeile = s.Laufbahn->NoteAendern(fach, halbjahr, note);
     s.GeaendertLaufbahn(fach);
+    PrueffensterAktualisieren();
     ToolSichernAnpassen();
     const qint64 t = zSteuerung->aktPanel;
     if (zeile < 0 && t == S::Laufbahn)
@@ -119,6 +122,8 @@ void Schuelerfenster::MSchuelerAPOGeaendert(const Menge& schueler)
         return;
     s.APOaendern(gespeichert->Basis->APOVersion);
     KlausurplanungenErneuern();
+    // The check window's lists were built in the old version.
+    PrueffensterSchliessen();
     SeiteZeigen(zSteuerung->aktPanel);
 }
 
@@ -127,9 +132,16 @@ void Schuelerfenster::MFremdsprachenGeaendert(bool geaendert)
     if (!geaendert)
         return;
     zSteuerung->derSchueler->MFremdsprachenGeaendert();
+    PrueffensterAktualisieren();
     ToolSichernAnpassen();
-    if (Zeigt(zSteuerung->aktPanel, {S::Pruefen, S::Sprachen}))
+    auto* pruefen = qobject_cast<PruefenSeite*>(Seite(S::Pruefen));
+    if (zSteuerung->aktPanel == S::Pruefen && pruefen) {
+        // The lists chosen on the tab are checked again at once.
+        pruefen->AuswahlPruefen();
+        pruefen->UpdatePruefErgebnisse();
+    } else if (zSteuerung->aktPanel == S::Sprachen) {
         SeiteZeigen(zSteuerung->aktPanel);
+    }
 }
 
 void Schuelerfenster::MNeueKennungen()
@@ -155,6 +167,7 @@ void Schuelerfenster::MListeLernleistungGeaendert(qint64 schueler, const QString
         return;
     s.Abitur->NoteLernleistung = text;
     s.GeaendertAbitur();
+    PrueffensterAktualisieren();
     ToolSichernAnpassen();
     if (Zeigt(zSteuerung->aktPanel, {S::Abitur, S::Pruefen}))
         SeiteZeigen(zSteuerung->aktPanel);
@@ -170,6 +183,8 @@ void Schuelerfenster::MAPODateiGeaendert()
     else
         s.PruefergebnisseLoeschen();
     KlausurplanungenErneuern();
+    // The check window's lists were built from the old rule file.
+    PrueffensterSchliessen();
     ToolSichernAnpassen();
     SeiteZeigen(zSteuerung->aktPanel);
 }
@@ -187,6 +202,7 @@ void Schuelerfenster::MListeZeugnisdatenGeaendert(qint64 schueler)
 void Schuelerfenster::MStundenzahlGeaendert()
 {
     zSteuerung->derSchueler->MStundenzahlGeaendert();
+    PrueffensterAktualisieren();
     if (Zeigt(zSteuerung->aktPanel, {S::Laufbahn, S::Zulassung, S::Pruefen}))
         SeiteZeigen(zSteuerung->aktPanel);
 }
@@ -203,6 +219,7 @@ void Schuelerfenster::MErlaubteKurseGeloescht(const Menge& faecher)
 {
     zSteuerung->derSchueler->MErlaubteKurseGeloescht(faecher);
     KlausurplanungenErneuern();
+    PrueffensterAktualisieren();
     if (KursdatenSeite(zSteuerung->aktPanel))
         SeiteZeigen(zSteuerung->aktPanel);
 }

@@ -81,12 +81,6 @@ void Schuelerfenster::MPlanVersionenAnders(qint64 halbjahr)
     }
 }
 
-void Schuelerfenster::MNeueHalbjahrBezeichnung()
-{
-    if (zSteuerung->aktPanel == S::Klausur)
-        SeiteZeigen(S::Klausur);
-}
-
 void Schuelerfenster::MLehrergeaendert(const QString&, const QString&)
 {
     const qint64 t = zSteuerung->aktPanel;

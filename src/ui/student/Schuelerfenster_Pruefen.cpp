@@ -1,0 +1,127 @@
+// The student window's Abitur and checking tabs as far as the frame holds
+// them: the grid tool of the Abitur tab, the coupled single-student check
+// window and the Abitur grades that a list window changed in the document.
+
+#include "ui/student/Schuelerfenster.h"
+
+#include "core/Menge.h"
+#include "student/AbiturFach.h"
+#include "student/Basisdaten.h"
+#include "student/Schueler.h"
+#include "ui/student/AbiturSeite.h"
+#include "ui/student/PruefFensterEinzel.h"
+#include "ui/student/PruefenSeite.h"
+
+#include <QCheckBox>
+#include <QTabWidget>
+
+namespace
+{
+using S = SchuelerfensterSteuerung;
+
+// The size the check window opens at.
+constexpr qint64 PrueffensterBreite = 421;
+constexpr qint64 PrueffensterHoehe = 443;
+} // namespace
+
+void Schuelerfenster::SeitenVerbinden()
+{
+    if (auto* abitur = qobject_cast<AbiturSeite*>(Seite(S::Abitur)))
+        abitur->WerkzeugQuelle = [this] { return zSteuerung->zAktuellesTool; };
+    if (auto* pruefen = qobject_cast<PruefenSeite*>(Seite(S::Pruefen))) {
+        connect(pruefen, &PruefenSeite::PruefungGelaufen, this, [this] {
+            PrueffensterAnpassen();
+            ToolSichernAnpassen();
+        });
+        connect(pruefen, &PruefenSeite::PrueffensterGedrueckt, this, &Schuelerfenster::BevelPrueffenster_Pressed);
+    }
+}
+
+void Schuelerfenster::BevelPrueffenster_Pressed(bool gedrueckt)
+{
+    auto* pruefen = qobject_cast<PruefenSeite*>(Seite(S::Pruefen));
+    if (!gedrueckt) {
+        PrueffensterSchliessen();
+        return;
+    }
+    const std::shared_ptr<Schueler>& s = zSteuerung->derSchueler;
+    if (zPrueffenster || !s->Basis->GeprueftMenge || s->Basis->GeprueftMenge->Leer()) {
+        // Nothing checked yet: the button springs back, nothing opens.
+        if (pruefen)
+            pruefen->PrueffensterZustand(!zPrueffenster.isNull());
+        return;
+    }
+    const QRect rahmen = frameGeometry();
+    const bool hinweise = pruefen ? pruefen->CheckBoxMitWarnung()->isChecked() : true;
+    zPrueffenster = new PruefFensterEinzel(s, rahmen.x() + rahmen.width(), rahmen.y(), PrueffensterBreite,
+                                           PrueffensterHoehe, hinweise);
+    if (pruefen)
+        pruefen->PrueffensterZustand(true);
+}
+
+void Schuelerfenster::PrueffensterAnpassen()
+{
+    const Schueler& s = *zSteuerung->derSchueler;
+    if (!zPrueffenster || zPrueffenster->Geschlossen() || !s.Basis->GeprueftMenge || s.Basis->GeprueftMenge->Leer())
+        return;
+    auto* pruefen = qobject_cast<PruefenSeite*>(Seite(S::Pruefen));
+    zPrueffenster->Anpassen(*s.Basis->GeprueftMenge->Clone(),
+                            pruefen ? pruefen->CheckBoxMitWarnung()->isChecked() : true);
+}
+
+void Schuelerfenster::PrueffensterAktualisieren()
+{
+    if (zPrueffenster && !zPrueffenster->Geschlossen())
+        zPrueffenster->Pruefen();
+}
+
+void Schuelerfenster::PrueffensterNeuerSchueler()
+{
+    if (!zPrueffenster || zPrueffenster->Geschlossen())
+        return;
+    zPrueffenster->NeuerSchueler(zSteuerung->derSchueler);
+    zPrueffenster->Pruefen();
+}
+
+void Schuelerfenster::PrueffensterSchliessen()
+{
+    if (zPrueffenster && !zPrueffenster->Geschlossen())
+        zPrueffenster->close();
+    zPrueffenster = nullptr;
+    if (auto* pruefen = qobject_cast<PruefenSeite*>(Seite(S::Pruefen)))
+        pruefen->PrueffensterZustand(false);
+}
+
+void Schuelerfenster::MPrueffensterGeschlossen()
+{
+    // Every window hears of every check window closing; only the owner of
+    // the one that closed forgets it.
+    if (zPrueffenster && zPrueffenster->Geschlossen()) {
+        zPrueffenster = nullptr;
+        if (auto* pruefen = qobject_cast<PruefenSeite*>(Seite(S::Pruefen)))
+            pruefen->PrueffensterZustand(false);
+    }
+}
+
+void Schuelerfenster::MListeAbiturdatenGeaendert(qint64 schueler, const QString& feld,
+                                                 const std::shared_ptr<AbiturFach>& fach)
+{
+    Schueler& s = *zSteuerung->derSchueler;
+    if (schueler != s.internID || !fach || fach->Nummer < 1 || fach->Nummer > 4)
+        return;
+    AbiturFach& eigenes = *s.Abitur->LiefereAbiturfach(fach->Nummer);
+    if (eigenes.Kuerzel.compare(fach->Kuerzel, Qt::CaseInsensitive) != 0)
+        return;
+    if (feld == QLatin1String("schriftliche Note(kurz)") || feld == QLatin1String("schriftliche Punkte") ||
+        feld == QLatin1String("schriftliche Punkte(kurz)"))
+        eigenes.NoteSchriftlich = fach->NoteSchriftlich;
+    else if (feld == QLatin1String("mündliche Note(kurz)") || feld == QLatin1String("mündliche Punkte") ||
+             feld == QLatin1String("mündliche Punkte(kurz)"))
+        eigenes.SetzeMuendlicheNote(fach->NoteMuendlich());
+    s.GeaendertAbitur();
+    PrueffensterAktualisieren();
+    ToolSichernAnpassen();
+    const qint64 t = zSteuerung->aktPanel;
+    if (t == S::Abitur || t == S::Pruefen)
+        SeiteZeigen(t);
+}
