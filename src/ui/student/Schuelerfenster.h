@@ -90,6 +90,11 @@ public:
     void MErlaubteKurseGeloescht(const Menge& faecher) override;
     void MImportSchuelerID() override;
     void MSchuelerImportiert(const Menge& schueler) override;
+    // The course-path and admission tabs (Schuelerfenster_Laufbahn.cpp).
+    void MDarstellungenGeaendert() override;
+    void MDefizitAnzeigeGeaendert() override;
+    void MLeistungsAnzeigeGeaendert() override;
+    void MNeueHalbjahrBezeichnung() override;
 
 protected:
     bool Event_CancelClosing(bool anwendungWirdBeendet) override;
