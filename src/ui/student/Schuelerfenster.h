@@ -135,6 +135,10 @@ public:
     void PrueffensterNeuerSchueler();
     // When the rules it was built on change: the check window closes.
     void PrueffensterSchliessen();
+    // The course-path and admission tabs (Schuelerfenster_Laufbahn.cpp).
+    void MDarstellungenGeaendert() override;
+    void MDefizitAnzeigeGeaendert() override;
+    void MLeistungsAnzeigeGeaendert() override;
 
 protected:
     bool Event_CancelClosing(bool anwendungWirdBeendet) override;

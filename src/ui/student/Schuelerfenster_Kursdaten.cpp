@@ -6,7 +6,9 @@
 #include "student/Kurs.h"
 #include "student/Schueler.h"
 #include "ui/student/FehlstundenSeite.h"
+#include "ui/student/LaufbahnSeite.h"
 #include "ui/student/KurseSeite.h"
+#include "ui/student/ZulassungSeite.h"
 
 namespace
 {
@@ -53,6 +55,8 @@ void Schuelerfenster::MZusatzdatenGeaendert()
 
 void Schuelerfenster::MNeueHalbjahrBezeichnung()
 {
+    static_cast<LaufbahnSeite*>(Seite(S::Laufbahn))->Tafel()->HalbjahreBeschriften();
+    static_cast<ZulassungSeite*>(Seite(S::Zulassung))->Tafel()->HalbjahreBeschriften();
     if (auto* fehlstunden = qobject_cast<FehlstundenSeite*>(Seite(S::Fehlstd)))
         fehlstunden->HalbjahrBeschriftungen();
     // The languages and exam tabs show half-year names in their texts.
