@@ -29,6 +29,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -89,12 +90,17 @@ Klausurfenster::Klausurfenster()
     zSteuerung.UpdateKlausurplanung();
     zDrucker = std::make_unique<Drucker>();
 
-    const int werkzeuge = ToolbarWerkzeuge->sizeHint().height();
     setFixedWidth(kBreite);
-    setMinimumHeight(kMinHoehe + werkzeuge);
     setMaximumHeight(32000);
-    resize(kBreite, kHoehe + werkzeuge);
+    resize(kBreite, kHoehe);
     show();
+    // The sizes of the design are those of the content area: the menu bar and
+    // the toolbar come on top.
+    if (layout())
+        layout()->activate();
+    const int rand = height() - centralWidget()->height();
+    setMinimumHeight(kMinHoehe + rand);
+    resize(kBreite, kHoehe + rand);
 }
 
 Klausurfenster::~Klausurfenster() = default;
@@ -521,7 +527,7 @@ void Klausurfenster::EditBlock_Aktion(bool editModus)
 void Klausurfenster::BevelFach_MenuSelected(const QString& text)
 {
     BevelFach->setText(text);
-    zSteuerung.Z.zFach = text == QLatin1String("alle Fächer") ? QString() : text.section(QStringLiteral(" - "), 0, 0);
+    zSteuerung.Z.zFach = text == QStringLiteral("alle Fächer") ? QString() : text.section(QStringLiteral(" - "), 0, 0);
     zSteuerung.UpdateKurslisteNeu();
 }
 
