@@ -26,7 +26,6 @@ constexpr const char* kPlatzhalter[] = {
     "OrgaUebersicht",         // the blocking overview window
     "KUVRAlitevorbereiten",   // the window preparing the light edition's file
     "ExportSchild",           // the SchILD and ASDPC export window
-    "OrgaKlausurplanung",     // the exam-planning window
     "KUVRAliteeinlesen",      // the window reading the light edition's choice files
     "ImportCSV",              // the CSV student import window
     "ImportSchild",           // the SchILD import window

@@ -13,6 +13,7 @@
 #include "ui/checks/Pruefbefehle.h"
 #include "ui/student/SchuelerfensterOeffner.h"
 #include "ui/student/Schuelerfensterbefehle.h"
+#include "ui/exams/Klausurbefehle.h"
 #include "ui/teachers/Lehrerbefehle.h"
 #include "ui/core/Menuebefehle.h"
 
@@ -176,6 +177,7 @@ void KUVRA::ApplicationAddMenuHandlers()
     Anwendungsbefehle::Binden();
     Blockungsbefehle::Binden();
     Lehrerbefehle::Binden();
+    Klausurbefehle::Binden();
     Gesamtlistenbefehle::Binden([] { return App().Tasten().testFlag(Qt::AltModifier); });
     // Every opened or created document shows its overall list.
     KUVRADaten::SetzeNachDemOeffnen(&Gesamtlistenbefehle::NachDemOeffnen);
@@ -400,7 +402,7 @@ bool KUVRA::_ExportSchild_Action()
 
 bool KUVRA::_OrgaKlausurplanung_Action()
 {
-    return Anwendungsbefehle::NochNichtVerfuegbar();
+    return Klausurbefehle::OrgaKlausurplanung();
 }
 
 bool KUVRA::_KUVRAliteeinlesen_Action()

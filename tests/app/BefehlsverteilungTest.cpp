@@ -104,7 +104,6 @@ TEST_F(BefehlsverteilungTest, BefehleOhneFensterMeldenDassSieNochNichtVerfuegbar
                              "DatenJahrgangslisten",
                              "OrgaUebersicht",
                              "ExportSchild",
-                             "OrgaKlausurplanung",
                              "KUVRAliteEinlesen",
                              "ImportCSV",
                              "ImportSchild",
