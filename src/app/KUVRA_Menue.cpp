@@ -14,6 +14,7 @@
 #include "ui/student/SchuelerfensterOeffner.h"
 #include "ui/student/Schuelerfensterbefehle.h"
 #include "ui/teachers/Lehrerbefehle.h"
+#include "ui/timetable/Stundenplanbefehle.h"
 #include "ui/core/Menuebefehle.h"
 
 #include <QAction>
@@ -176,6 +177,7 @@ void KUVRA::ApplicationAddMenuHandlers()
     Anwendungsbefehle::Binden();
     Blockungsbefehle::Binden();
     Lehrerbefehle::Binden();
+    Stundenplanbefehle::Binden();
     Gesamtlistenbefehle::Binden([] { return App().Tasten().testFlag(Qt::AltModifier); });
     // Every opened or created document shows its overall list.
     KUVRADaten::SetzeNachDemOeffnen(&Gesamtlistenbefehle::NachDemOeffnen);
@@ -475,7 +477,7 @@ bool KUVRA::_OrgaLehrer_Action()
 
 bool KUVRA::_OrgaStundenplan_Action()
 {
-    return Anwendungsbefehle::NochNichtVerfuegbar();
+    return Stundenplanbefehle::OrgaStundenplan();
 }
 
 bool KUVRA::_DatenVorgaben_Action()
