@@ -15,6 +15,7 @@
 #include "ui/student/Schuelerfensterbefehle.h"
 #include "ui/exams/Klausurbefehle.h"
 #include "ui/teachers/Lehrerbefehle.h"
+#include "ui/timetable/Stundenplanbefehle.h"
 #include "ui/core/Menuebefehle.h"
 
 #include <QAction>
@@ -178,6 +179,7 @@ void KUVRA::ApplicationAddMenuHandlers()
     Blockungsbefehle::Binden();
     Lehrerbefehle::Binden();
     Klausurbefehle::Binden();
+    Stundenplanbefehle::Binden();
     Gesamtlistenbefehle::Binden([] { return App().Tasten().testFlag(Qt::AltModifier); });
     // Every opened or created document shows its overall list.
     KUVRADaten::SetzeNachDemOeffnen(&Gesamtlistenbefehle::NachDemOeffnen);
@@ -477,7 +479,7 @@ bool KUVRA::_OrgaLehrer_Action()
 
 bool KUVRA::_OrgaStundenplan_Action()
 {
-    return Anwendungsbefehle::NochNichtVerfuegbar();
+    return Stundenplanbefehle::OrgaStundenplan();
 }
 
 bool KUVRA::_DatenVorgaben_Action()

@@ -17,6 +17,7 @@ TEST_F(BefehlsbindungTest, DieBefehlsoperationenTunWasDerMenuenameTut)
     };
     const Fall faelle[] = {
         {"OrgaLehrer", [] { return App()._OrgaLehrer_Action(); }},
+        {"OrgaStundenplan", [] { return App()._OrgaStundenplan_Action(); }},
         {"DruckenKlausuren", [] { return App()._DruckenKlausuren_Action(); }},
         {"DruckenStundenplan", [] { return App()._DruckenStundenplan_Action(); }},
         {"AblageBeenden", [] { return App()._AblageBeenden_Action(); }},

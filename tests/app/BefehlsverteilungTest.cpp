@@ -111,7 +111,6 @@ TEST_F(BefehlsverteilungTest, BefehleOhneFensterMeldenDassSieNochNichtVerfuegbar
                              "ExportAllgemein",
                              "NotenlistenVorbereiten",
                              "NotenlistenEinlesen",
-                             "OrgaStundenplan",
                              "DatenVorgaben",
                              "AblageDatenAustausch",
                              "DruckenKlausuren"}) {
@@ -184,7 +183,7 @@ TEST_F(BefehlsverteilungTest, EinFehlerImBefehlWirdGemeldetUndDasProgrammLaeuftW
     EXPECT_EQ(Rec->Meldungen[0], kFehler + QStringLiteral("\n\nstd::runtime_error"));
 
     // The program goes on: the next command runs.
-    App().Befehl(QStringLiteral("OrgaStundenplan"));
+    App().Befehl(QStringLiteral("DatenVorgaben"));
     EXPECT_EQ(Rec->Meldungen.size(), 2);
     EXPECT_EQ(Rec->Meldungen[1], kNichtVerfuegbar);
 }

@@ -1,0 +1,389 @@
+#include "Planfixtur.h"
+
+#include "core/Nachrichtenzentrum.h"
+#include "ui/core/Einzelfenster.h"
+#include "ui/core/ToolbarVorlage.h"
+#include "ui/timetable/Stundenplanbefehle.h"
+#include "ui/timetable/Stundenplanfenster.h"
+#include "ui/timetable/Stundenplansteuerelemente.h"
+
+#include <QAbstractItemModelTester>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMimeData>
+#include <QPointer>
+#include <QTest>
+
+namespace
+{
+QStringList Eintraege(const QComboBox* box)
+{
+    QStringList texte;
+    for (int i = 0; i < box->count(); ++i)
+        texte << box->itemText(i);
+    return texte;
+}
+
+class FensterTest : public Planfixtur
+{
+protected:
+    void TearDown() override
+    {
+        if (f)
+            f->FensterSchliessen(true);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Planfixtur::TearDown();
+    }
+    Stundenplanfenster* Oeffnen()
+    {
+        f = new Stundenplanfenster();
+        f->show();
+        return f;
+    }
+    // The list row of a path of row texts.
+    QTreeWidgetItem* Zeile(const QStringList& pfad)
+    {
+        QTreeWidgetItem* zeile = nullptr;
+        for (const QString& text : pfad) {
+            const int n = zeile ? zeile->childCount() : f->ListBoxAktBlockung->topLevelItemCount();
+            QTreeWidgetItem* gefunden = nullptr;
+            for (int i = 0; i < n && !gefunden; ++i) {
+                QTreeWidgetItem* kind = zeile ? zeile->child(i) : f->ListBoxAktBlockung->topLevelItem(i);
+                if (kind->text(0) == text)
+                    gefunden = kind;
+            }
+            if (!gefunden)
+                return nullptr;
+            zeile = gefunden;
+            zeile->setExpanded(true);
+        }
+        return zeile;
+    }
+    // Drops the row's drag payload on the centre of the grid cell.
+    void Ablegen(QTreeWidgetItem* zeile, qint64 tag, qint64 gridzeile)
+    {
+        std::unique_ptr<QMimeData> daten(f->ListBoxAktBlockung->Nutzlast(zeile));
+        ASSERT_TRUE(daten);
+        const QPoint punkt = f->ListBoxPlan->ZellRechteck(gridzeile, tag).center();
+        QWidget* ziel = f->ListBoxPlan->viewport();
+        QDragEnterEvent hinein(punkt, Qt::CopyAction, daten.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(ziel, &hinein);
+        ASSERT_TRUE(hinein.isAccepted());
+        QDropEvent ab(punkt, Qt::CopyAction, daten.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(ziel, &ab);
+    }
+    void Klick(qint64 tag, qint64 gridzeile)
+    {
+        QTest::mouseClick(f->ListBoxPlan->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          f->ListBoxPlan->ZellRechteck(gridzeile, tag).center());
+    }
+
+    QPointer<Stundenplanfenster> f;
+};
+
+TEST_F(FensterTest, OpensOnACopyOfTheActiveBlockingOfTheCurrentHalfYear)
+{
+    const BlockungPtr b = Blockung();
+    Oeffnen();
+    ASSERT_TRUE(f->zBlockung);
+    EXPECT_NE(f->zBlockung, b);
+    EXPECT_EQ(f->zAktBlockSemester, 1);
+    EXPECT_EQ(f->StaticBlockInfoPlan->text(), QStringLiteral("Grundblockung - EF.1 - Version 1"));
+    EXPECT_EQ(f->popAktuellesSemester->currentText(), QStringLiteral("EF.1"));
+    EXPECT_EQ(Eintraege(f->popAktuellesSemester).size(), 6);
+    EXPECT_EQ(Eintraege(f->PopupVersion), QStringList {QStringLiteral("Version 1")});
+    EXPECT_FALSE(f->zToolSichern->isEnabled());
+    EXPECT_TRUE(Nachrichtenzentrum::MessageOrganisationsfensterGeoeffnet());
+    // Default settings: lessons 0 to 12, Monday to Friday.
+    EXPECT_EQ(f->width(), 834);
+    EXPECT_EQ(f->minimumWidth(), f->maximumWidth());
+    EXPECT_TRUE(f->ListBoxPlan->isColumnHidden(6));
+    const QAbstractItemModel* m = f->ListBoxPlan->model();
+    QAbstractItemModelTester pruefer(const_cast<QAbstractItemModel*>(m),
+                                     QAbstractItemModelTester::FailureReportingMode::Warning);
+    ASSERT_EQ(m->rowCount(), 13);
+    EXPECT_EQ(m->index(0, 0).data().toString(), QStringLiteral("0"));
+    EXPECT_EQ(m->index(12, 0).data().toString(), QStringLiteral("12"));
+    EXPECT_EQ(m->headerData(2, Qt::Horizontal).toString(), QStringLiteral(" Dienstag"));
+    // The list: the part-blocking open with its blocks, the blocks closed.
+    ASSERT_EQ(f->ListBoxAktBlockung->topLevelItemCount(), 1);
+    QTreeWidgetItem* teil = f->ListBoxAktBlockung->topLevelItem(0);
+    EXPECT_EQ(teil->text(0), QStringLiteral("Schiene"));
+    EXPECT_TRUE(teil->isExpanded());
+    ASSERT_EQ(teil->childCount(), 4);
+    EXPECT_EQ(teil->child(2)->text(0), QStringLiteral("Block 3"));
+    EXPECT_FALSE(teil->child(2)->isExpanded());
+    teil->child(3)->setExpanded(true);
+    ASSERT_EQ(teil->child(3)->childCount(), 1);
+    EXPECT_EQ(teil->child(3)->child(0)->text(0), QStringLiteral("M LK 1"));
+    teil->child(3)->setExpanded(false);
+    EXPECT_EQ(teil->child(3)->childCount(), 0);
+}
+
+TEST_F(FensterTest, TheSettingsGiveWidthAndRows)
+{
+    Blockung();
+    KUVRADaten::EinstellungProgramm->PlanBisFreitag = false;
+    KUVRADaten::EinstellungProgramm->PlanErsteStunde = 1;
+    KUVRADaten::EinstellungProgramm->PlanLetzteStunde = 8;
+    Oeffnen();
+    EXPECT_EQ(f->width(), 947);
+    EXPECT_EQ(f->ListBoxPlan->width(), 726);
+    EXPECT_FALSE(f->ListBoxPlan->isColumnHidden(6));
+    EXPECT_EQ(f->ListBoxAktBlockung->x(), 766);
+    EXPECT_EQ(f->popAktuellesSemester->x(), 766);
+    const int kopf = f->ListBoxPlan->horizontalHeader()->sizeHint().height() + 2 * f->ListBoxPlan->frameWidth() - 1;
+    EXPECT_EQ(f->ListBoxPlan->height(), kopf + 225);
+    EXPECT_EQ(f->ListBoxPlan->model()->rowCount(), 8);
+    EXPECT_EQ(f->ListBoxPlan->model()->index(0, 0).data().toString(), QStringLiteral("1"));
+
+    KUVRADaten::EinstellungProgramm->PlanErsteStunde = 6;
+    KUVRADaten::EinstellungProgramm->PlanLetzteStunde = 5;
+    f->MPlanAnders();
+    EXPECT_EQ(f->ListBoxPlan->model()->rowCount(), 0);
+}
+
+TEST_F(FensterTest, AHalfYearWithoutBlockingIsRefusedAndAnotherOneLoaded)
+{
+    Blockung(1);
+    auto zweite = Blockung(2);
+    zweite->Bezeichnung = QStringLiteral("Zweite");
+    Oeffnen();
+    f->popAktuellesSemester->setCurrentIndex(2);
+    EXPECT_EQ(rec->Meldungen,
+              QStringList {QStringLiteral("Im gewählten Halbjahr Q1.1 ist noch keine Blockung festgelegt!")});
+    EXPECT_EQ(f->popAktuellesSemester->currentIndex(), 0);
+    EXPECT_EQ(f->zAktBlockSemester, 1);
+
+    // A changed plan is offered for saving before the change of half-year.
+    f->StundeSetzen(1, 1, true, QStringLiteral("0*3"));
+    ASSERT_TRUE(f->zGeaendert);
+    rec->Antworten.push_back(DialogKnopf::Alternativ);
+    f->popAktuellesSemester->setCurrentIndex(1);
+    ASSERT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(rec->Anfragen[0].Titel, QStringLiteral("Stundenplan sichern?"));
+    EXPECT_EQ(rec->Anfragen[0].Nachricht,
+              QStringLiteral("Soll der geänderte Stundenplan für EF.1 gespeichert werden?"));
+    EXPECT_EQ(f->zAktBlockSemester, 2);
+    EXPECT_FALSE(f->zGeaendert);
+    EXPECT_EQ(f->StaticBlockInfoPlan->text(), QStringLiteral("Zweite - EF.2 - Version 1"));
+    // "Nein": the document's blocking kept its empty plan.
+    EXPECT_EQ(Plan(KUVRADaten::alleBlockungen->AktuelleBlockung(1), 0, 1), QStringLiteral(","));
+}
+
+TEST_F(FensterTest, TheMenuCommandAsksWhenTheCurrentHalfYearHasNoBlocking)
+{
+    KUVRADaten::aktuelleDatei = std::make_shared<OffeneDatei>();
+    Blockung(3);
+    rec->Antworten.push_back(DialogKnopf::Alternativ);
+    Stundenplanbefehle::OrgaStundenplan();
+    ASSERT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(rec->Anfragen[0].Titel, QStringLiteral("Stundenplanfenster öffnen?"));
+    EXPECT_EQ(rec->Anfragen[0].Erklaerung, QStringLiteral("Für das aktuelle Halbjahr ist keine Blockung festgelegt."));
+    EXPECT_EQ(Einzelfenster<Stundenplanfenster>::Vorhanden(), nullptr);
+
+    Stundenplanbefehle::OrgaStundenplan();
+    f = Einzelfenster<Stundenplanfenster>::Vorhanden();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->zAktBlockSemester, 3);
+    EXPECT_EQ(f->popAktuellesSemester->currentText(), QStringLiteral("Q1.1"));
+}
+
+TEST_F(FensterTest, WithoutAnyBlockingTheWindowStaysEmpty)
+{
+    Oeffnen();
+    EXPECT_FALSE(f->zBlockung);
+    EXPECT_EQ(f->zAktBlockSemester, 0);
+    EXPECT_EQ(f->popAktuellesSemester->currentIndex(), -1);
+    EXPECT_EQ(f->StaticBlockInfoPlan->text(), QStringLiteral("Blockung (Halbjahr)"));
+    EXPECT_EQ(f->ListBoxPlan->model()->rowCount(), 0);
+    // The tools still switch; the plan has nothing to empty.
+    f->zToolWerkzeugSetzen->trigger();
+    EXPECT_TRUE(f->zStundenSetzen);
+    f->zToolLoeschen->trigger();
+    EXPECT_FALSE(f->zToolSichern->isEnabled());
+}
+
+TEST_F(FensterTest, ToolsAreExclusiveAndPlanLoeschenAsksFirst)
+{
+    const BlockungPtr b = Blockung();
+    Oeffnen();
+    f->zToolWerkzeugSetzen->trigger();
+    EXPECT_TRUE(f->zStundenSetzen);
+    EXPECT_TRUE(f->zToolWerkzeugSetzen->isChecked());
+    f->zToolWerkzeugSetzen->trigger();
+    EXPECT_FALSE(f->zStundenSetzen || f->zRaumEintragen || f->zStundenLoeschen);
+    EXPECT_FALSE(f->zToolWerkzeugSetzen->isChecked());
+
+    f->zToolWerkzeugRadieren->trigger();
+    f->zToolWerkzeugRaum->trigger();
+    EXPECT_TRUE(f->zRaumEintragen);
+    EXPECT_FALSE(f->zStundenLoeschen);
+    EXPECT_TRUE(f->zToolWerkzeugRaum->isChecked());
+    EXPECT_FALSE(f->zToolWerkzeugRadieren->isChecked());
+
+    f->StundeSetzen(2, 4, true, QStringLiteral("0*3"));
+    f->Geaendert(false);
+    f->zToolPlan->trigger();
+    EXPECT_EQ(f->zToolPlan->text(), QStringLiteral("Blöcke"));
+    EXPECT_EQ(f->ListBoxPlan->verticalHeader()->defaultSectionSize(), 62);
+
+    rec->Antworten.push_back(DialogKnopf::Alternativ);
+    f->zToolLoeschen->trigger();
+    ASSERT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(rec->Anfragen[0].Titel, QStringLiteral("Plan löschen?"));
+    EXPECT_EQ(rec->Anfragen[0].Nachricht, QStringLiteral("Soll der Stundenplan komplett entleert werden?"));
+    EXPECT_EQ(Plan(f->zBlockung, 0, 1), QStringLiteral(",1*3*2*4**,"));
+    EXPECT_FALSE(f->zToolSichern->isEnabled());
+
+    f->zToolLoeschen->trigger();
+    EXPECT_EQ(Plan(f->zBlockung, 0, 1), QStringLiteral(","));
+    EXPECT_TRUE(f->zRaster.Zellmarken(4, 2).Leer());
+    EXPECT_FALSE(f->zPlanKomplett);
+    EXPECT_EQ(f->zToolPlan->text(), QStringLiteral("Kurse"));
+    EXPECT_EQ(f->ListBoxPlan->verticalHeader()->defaultSectionSize(), 28);
+    EXPECT_TRUE(f->zToolSichern->isEnabled());
+}
+
+TEST_F(FensterTest, ASecondVersionStartsAsACopyAndCanBeDeleted)
+{
+    Blockung();
+    Oeffnen();
+    f->StundeSetzen(2, 4, true, QStringLiteral("0*3"));
+    f->zRaster.zAuswahlMenge.Leeren();
+    f->Geaendert(false);
+    EXPECT_TRUE(f->zMenueNeueVersion->isEnabled());
+    EXPECT_FALSE(f->zMenueVersionLoeschen->isEnabled());
+    f->zMenueNeueVersion->trigger();
+    EXPECT_EQ(Eintraege(f->PopupVersion), (QStringList {QStringLiteral("Version 1"), QStringLiteral("Version 2")}));
+    EXPECT_EQ(f->PopupVersion->currentIndex(), 1);
+    EXPECT_EQ(f->zPlanVersion, 2);
+    EXPECT_EQ(f->StaticBlockInfoPlan->text(), QStringLiteral("Grundblockung - EF.1 - Version 2"));
+    EXPECT_EQ(f->zRaster.Zellmarken(4, 2).Ausgeben(), QStringLiteral(",3*0*0*1,3*0*0*2,"));
+    EXPECT_FALSE(f->zMenueNeueVersion->isEnabled());
+    EXPECT_TRUE(f->zMenueVersionLoeschen->isEnabled());
+    EXPECT_TRUE(f->zToolSichern->isEnabled());
+
+    // Version 2 gets a lesson of its own, then version 1 is deleted.
+    f->StundeSetzen(5, 1, true, QStringLiteral("0*3"));
+    f->PopupVersion->setCurrentIndex(0);
+    EXPECT_EQ(f->zPlanVersion, 1);
+    EXPECT_TRUE(f->zRaster.Zellmarken(1, 5).Leer());
+    f->zMenueVersionLoeschen->trigger();
+    EXPECT_EQ(Eintraege(f->PopupVersion), QStringList {QStringLiteral("Version 1")});
+    EXPECT_EQ(f->zBlockung->PlanVersionen, 1);
+    EXPECT_EQ(f->zRaster.Zellmarken(1, 5).Ausgeben(), QStringLiteral(",3*0*0*1,3*0*0*2,"));
+    EXPECT_FALSE(f->zMenueVersionLoeschen->isEnabled());
+    EXPECT_TRUE(f->zMenueNeueVersion->isEnabled());
+}
+
+TEST_F(FensterTest, DragClickEraseAndSave)
+{
+    const BlockungPtr b = Blockung();
+    KUVRADaten::aktuelleDatei->Geaendert = false;
+    Oeffnen();
+    QTreeWidgetItem* block = Zeile({QStringLiteral("Schiene"), QStringLiteral("Block 3")});
+    QTreeWidgetItem* kurs = Zeile({QStringLiteral("Schiene"), QStringLiteral("Block 4"), QStringLiteral("M LK 1")});
+    ASSERT_TRUE(block && kurs);
+    std::unique_ptr<QMimeData> nutzlast(f->ListBoxAktBlockung->Nutzlast(kurs));
+    EXPECT_EQ(nutzlast->data(Plantypen::Kurs), QByteArray("0*4*1*1"));
+    EXPECT_FALSE(nutzlast->hasFormat(Plantypen::Block));
+    EXPECT_EQ(f->ListBoxAktBlockung->Nutzlast(f->ListBoxAktBlockung->topLevelItem(0)), nullptr);
+
+    Ablegen(block, 2, 4); // Tuesday, lesson 4
+    Ablegen(kurs, 3, 1);  // Wednesday, lesson 1
+    EXPECT_EQ(Plan(f->zBlockung, 0, 1), QStringLiteral(",1*3*2*4**,"));
+    EXPECT_EQ(Plan(f->zBlockung, 1, 1), QStringLiteral(",1*4*3*1**,"));
+    EXPECT_EQ(f->zRaster.zAuswahlMenge.Ausgeben(), QStringLiteral(",(3,1),"));
+    EXPECT_TRUE(f->zToolSichern->isEnabled());
+    // Dropped on the lesson column nothing happens.
+    Ablegen(block, 0, 6);
+    EXPECT_EQ(Plan(f->zBlockung, 0, 1), QStringLiteral(",1*3*2*4**,"));
+
+    // Set by click: a course row selected, the tool on.
+    f->zToolWerkzeugSetzen->trigger();
+    QTreeWidgetItem* d3 = Zeile({QStringLiteral("Schiene"), QStringLiteral("Block 1"), QStringLiteral("D GK 3")});
+    ASSERT_TRUE(d3);
+    f->ListBoxAktBlockung->setCurrentItem(d3);
+    Klick(5, 2);
+    EXPECT_EQ(Plan(f->zBlockung, 0, 3), QStringLiteral(",1*1*5*2**,"));
+    EXPECT_EQ(f->zRaster.zAuswahlMenge.Ausgeben(), QStringLiteral(",(5,2),"));
+
+    // Erase Tuesday lesson 4.
+    f->zToolWerkzeugRadieren->trigger();
+    Klick(2, 4);
+    EXPECT_EQ(Plan(f->zBlockung, 0, 1), QStringLiteral(","));
+    EXPECT_EQ(Plan(f->zBlockung, 0, 2), QStringLiteral(","));
+
+    f->zToolSichern->trigger();
+    EXPECT_FALSE(f->zToolSichern->isEnabled());
+    EXPECT_TRUE(rec->Anfragen.isEmpty());
+    const BlockungPtr dokument = KUVRADaten::alleBlockungen->AktuelleBlockung(1);
+    ASSERT_TRUE(dokument);
+    EXPECT_NE(dokument, b);
+    EXPECT_NE(dokument, f->zBlockung);
+    EXPECT_TRUE(KUVRADaten::aktuelleDatei->Geaendert);
+    EXPECT_EQ(Plan(dokument, 1, 1), QStringLiteral(",1*4*3*1**,"));
+
+    // A later edit stays in the window until the next save.
+    f->zToolWerkzeugSetzen->trigger();
+    Klick(1, 1);
+    EXPECT_EQ(Plan(f->zBlockung, 0, 3), QStringLiteral(",1*1*5*2**,1*1*1*1**,"));
+    EXPECT_EQ(Plan(dokument, 0, 3), QStringLiteral(",1*1*5*2**,"));
+
+    // Closing asks once; "Ja" saves.
+    f->close();
+    ASSERT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(rec->Anfragen[0].Titel, QStringLiteral("Stundenplan sichern?"));
+    EXPECT_EQ(Plan(KUVRADaten::alleBlockungen->AktuelleBlockung(1), 0, 3), QStringLiteral(",1*1*5*2**,1*1*1*1**,"));
+}
+
+TEST_F(FensterTest, TheDocumentsCloseQuestionComesOnce)
+{
+    Blockung();
+    Oeffnen();
+    f->StundeSetzen(2, 4, true, QStringLiteral("0*3"));
+    rec->Antworten.push_back(DialogKnopf::Alternativ);
+    EXPECT_TRUE(Nachrichtenzentrum::MessageFensterGesichert());
+    ASSERT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(
+        rec->Anfragen[0].Nachricht,
+        QStringLiteral("Soll der geänderte Stundenplan für EF.1 vor dem Schließen der Datei gespeichert werden?"));
+    EXPECT_FALSE(f->zGeaendert);
+    EXPECT_EQ(Plan(KUVRADaten::alleBlockungen->AktuelleBlockung(1), 0, 1), QStringLiteral(","));
+    f->close();
+    EXPECT_EQ(rec->Anfragen.size(), 1);
+}
+
+TEST_F(FensterTest, AnImportedPlanReplacesTheCopy)
+{
+    const BlockungPtr b = Blockung();
+    b->PlanVersionen = 2;
+    Oeffnen();
+    f->PopupVersion->setCurrentIndex(1);
+    EXPECT_EQ(f->zPlanVersion, 2);
+    Kurs(b, 0, 1)->Plan->Eintragen(StundenplanDaten(1, 3, 1, 1, QString(), QString()));
+    f->MPlanImport();
+    EXPECT_EQ(f->zPlanVersion, 1);
+    EXPECT_EQ(Eintraege(f->PopupVersion).size(), 2);
+    EXPECT_EQ(f->zRaster.Zellmarken(1, 1).Ausgeben(), QStringLiteral(",3*0*0*1,"));
+}
+
+TEST_F(FensterTest, PaintingFillsOnlyHighlightedCells)
+{
+    Blockung();
+    Oeffnen();
+    f->StundeSetzen(2, 4, true, QStringLiteral("0*3"));
+    QImage bild(f->ListBoxPlan->size(), QImage::Format_ARGB32);
+    bild.fill(Qt::white);
+    f->ListBoxPlan->render(&bild);
+    const QRect gelb = f->ListBoxPlan->ZellRechteck(4, 2).translated(f->ListBoxPlan->viewport()->pos());
+    const QRect weiss = f->ListBoxPlan->ZellRechteck(4, 3).translated(f->ListBoxPlan->viewport()->pos());
+    EXPECT_EQ(bild.pixelColor(gelb.right() - 3, gelb.bottom() - 3), QColor(0xFF, 0xFF, 0x00));
+    EXPECT_EQ(bild.pixelColor(weiss.right() - 3, weiss.bottom() - 3), QColor(Qt::white));
+}
+} // namespace
