@@ -23,7 +23,13 @@
 #include "ui/student/DatenSeite.h"
 #include "ui/student/Schuelerfenster.h"
 
+#include <QDropEvent>
+#include <QPushButton>
 #include <QLineEdit>
+#include <QMimeData>
+#include "blocking/Blockungen.h"
+#include "ui/blocking/BlockungslistenModell.h"
+#include <QAction>
 
 #include <QFile>
 #include <QPointer>
@@ -224,6 +230,51 @@ TEST_F(DokumentbefehleTest, BlockenOeffnetDasEineBlockungsfenster)
     EXPECT_TRUE(fenster.isNull());
     App().MenueAktualisieren();
     EXPECT_TRUE(Aktiv(QStringLiteral("OrgaBlocken")));
+}
+
+TEST_F(DokumentbefehleTest, BlockungAnlegenAktuellMachenSichernUndWiederOeffnen)
+{
+    App().initialisiert = true;
+    App().DocumentOpened(QString());
+    Rec->SpeicherAntworten = {Pfad(QStringLiteral("Schule"))};
+    Rec->DateiAntworten = {Regeldatei()};
+    App().Befehl(QStringLiteral("AblageNeu"));
+    ASSERT_TRUE(KUVRADaten::aktuelleDatei->Geoeffnet());
+    const qint64 halbjahr = KUVRADaten::AktuellesHalbjahr();
+
+    App().Befehl(QStringLiteral("OrgaBlocken"));
+    QPointer<BlockFenster> fenster = Einzelfenster<BlockFenster>::Vorhanden();
+    ASSERT_NE(fenster, nullptr);
+    QTest::mouseClick(fenster->ButtonBlockungNeu(), Qt::LeftButton);
+    // The row dragged with the Option key onto the slot of its half-year.
+    QMimeData* daten = fenster->Blockungsliste()->Ziehdaten(0, Qt::AltModifier);
+    QLineEdit* slot = fenster->EditAktBlock(halbjahr - 1);
+    QDragEnterEvent hinein(QPoint(5, 5), Qt::CopyAction, daten, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(slot, &hinein);
+    QDropEvent ablage(QPointF(5, 5), Qt::CopyAction, daten, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(slot, &ablage);
+    delete daten;
+    EXPECT_EQ(slot->text(), QStringLiteral("Neue Blockung"));
+    ASSERT_TRUE(fenster->ToolSichern()->isEnabled());
+    fenster->ToolSichern()->trigger();
+    EXPECT_FALSE(fenster->ToolSichern()->isEnabled());
+    ASSERT_NE(KUVRADaten::alleBlockungen->Aktuell(), nullptr);
+    EXPECT_EQ(KUVRADaten::alleBlockungen->Aktuell()->Bezeichnung, QStringLiteral("Neue Blockung"));
+    EXPECT_TRUE(KUVRADaten::aktuelleDatei->Geaendert);
+
+    fenster->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(fenster.isNull());
+    EXPECT_TRUE(Rec->Anfragen.isEmpty());
+    App().MenueAktualisieren();
+    App().Befehl(QStringLiteral("OrgaBlocken"));
+    fenster = Einzelfenster<BlockFenster>::Vorhanden();
+    ASSERT_NE(fenster, nullptr);
+    EXPECT_EQ(fenster->EditAktBlock(halbjahr - 1)->text(), QStringLiteral("Neue Blockung"));
+    EXPECT_EQ(fenster->EditBlockBezeichnung()->text(), QStringLiteral("Neue Blockung"));
+    EXPECT_FALSE(fenster->ToolSichern()->isEnabled());
+    fenster->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(DokumentbefehleTest, NeuerSchuelerUeberDasMenueErscheintInDerGesamtliste)

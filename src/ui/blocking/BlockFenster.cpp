@@ -1,10 +1,18 @@
 #include "ui/blocking/BlockFenster.h"
 
+#include "blocking/Blockung.h"
+#include "ui/blocking/BlockSteuerung.h"
+#include "ui/blocking/BlockungslistenModell.h"
 #include "ui/blocking/SourceList.h"
+#include "ui/blocking/TeilblockungslistenModell.h"
+#include "ui/core/Listenfeld.h"
 #include "ui/core/Seitenpanel.h"
 #include "ui/core/ToolbarVorlage.h"
 
+#include <QCheckBox>
+#include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 
 BlockFenster::BlockFenster()
     : Nachrichtenfenster(QStringLiteral("Blocken"))
@@ -12,6 +20,11 @@ BlockFenster::BlockFenster()
 {
     _Layout();
     CreateControls();
+    zBlockSpalten = e.ListBoxBloecke->Modell() ? e.ListBoxBloecke->Modell()->Spaltenzahl() : 0;
+    UebersichtEinrichten();
+    ToolbarInit();
+    AddMenuHandlers();
+    BlockungenEintragen();
     // The window opens at its design size, which is also its least size.
     layout()->activate();
     resize(minimumSize());
@@ -62,7 +75,77 @@ bool BlockFenster::MOrganisationsfensterGeoeffnet()
     return true;
 }
 
-void BlockFenster::PanelWechseln(qint64) { }
+QString BlockFenster::BlockInfo(bool mitBlockzahl) const
+{
+    const BlockSteuerung& s = *zSteuerung;
+    QString text = s.zBlockung->Bezeichnung + QStringLiteral(" (") +
+        BlockSteuerung::HalbjahrKuerzel(s.zBlockung->Halbjahr) + QStringLiteral(") - ");
+    if (s.zTeilblockung) {
+        text += s.zTeilblockung->Bezeichnung;
+        if (mitBlockzahl)
+            text += QStringLiteral(" - ") + QString::number(s.zTeilblockung->Blockzahl) + QStringLiteral(" Blöcke");
+    }
+    return text;
+}
+
+void BlockFenster::PanelWechseln(qint64 seite)
+{
+    const bool vorher = zEintragen;
+    zEintragen = true;
+    const BlockSteuerung& s = *zSteuerung;
+    if (seite == 0) {
+        TeilblockungWechseln(s.zAktTeilblockung);
+        e.CheckBoxNurTeilblockung->setVisible(true);
+        UpdateUmwahlliste(false);
+    } else if (seite >= 1 && seite <= 4 && !s.zBlockung) {
+        // The other pages show the selected blocking; without one the
+        // overview comes back, silently.
+        e.Panel->SetzeSelectedPanelIndex(0);
+        if (e.Panel->SelectedPanelIndex() == 0)
+            PanelWechseln(0);
+    } else if (seite == 1) {
+        e.StaticBlockInfoKurse->setText(BlockInfo(true));
+        BlockZahlfuerKurseVoreinstellen();
+        UpdateKurseTeilblockung();
+        e.CheckBoxNurTeilblockung->setVisible(true);
+        UpdateUmwahlliste(false);
+    } else if (seite == 2) {
+        e.StaticBlockInfoBlocken->setText(BlockInfo(true));
+        if (s.zTeilblockung)
+            s.zTeilblockung->BlockungVorbereiten();
+        BlocklisteErzeugen();
+        BlockdatenEintragen();
+        KursListeEintragen();
+        e.CheckBoxNurTeilblockung->setVisible(true);
+        UpdateUmwahlliste(false);
+    } else if (seite == 3) {
+        UpdateVerteilliste();
+        e.StaticBlockInfoVerteilen->setText(BlockInfo(false));
+        UpdateVerteilenKurse();
+        e.CheckBoxNurTeilblockung->setVisible(true);
+        UpdateUmwahlliste(false);
+    } else if (seite == 4) {
+        e.CheckBoxNurTeilblockung->setVisible(false);
+        UpdateUmwahlliste(true);
+        OrganisationsdatenEintragen();
+    }
+    SchuelerzahlEintragen();
+    zEintragen = vorher;
+}
+
+void BlockFenster::SchuelerzahlEintragen()
+{
+    const bool nurTeil = e.CheckBoxNurTeilblockung->isVisibleTo(this) && e.CheckBoxNurTeilblockung->isChecked();
+    e.LabelSchuelerzahl->setText(zSteuerung->SchuelerDurchschnitt(nurTeil));
+}
+
+void BlockFenster::UpdateUmwahlliste(bool)
+{
+    if (!zSteuerung->zBlockung) {
+        if (auto* inhalt = qobject_cast<Listeninhalt*>(e.Umwahlliste->Modell()))
+            inhalt->AllesLoeschen();
+    }
+}
 
 void BlockFenster::Panel_PanelChanged(Seitenpanel* panel)
 {

@@ -7,9 +7,16 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <memory>
 #include <vector>
 
 class AuswahlListbox;
+class BlockSteuerung;
+class Blockung;
+class BlockungslistenModell;
+class QAction;
+class QMimeData;
+class TeilblockungslistenModell;
 class Listeninhalt;
 class Listenfeld;
 class MarkierungenListbox;
@@ -37,6 +44,11 @@ class ToolbarVorlage;
 // failure while one is created ends the creation there and leaves the
 // constructor. Every control is reached through the accessor of its name;
 // members of a control set by their index from 0.
+//
+// The window edits working copies of all blockings and exam plans, which its
+// controller BlockSteuerung owns with the selection and the changed state;
+// the window shows them and hands the user's commands to it. Only "Sichern"
+// (or the question on closing) writes them back into the document.
 class BlockFenster : public Nachrichtenfenster
 {
     Q_OBJECT
@@ -57,6 +69,59 @@ public:
     Kantenanker::Kanten Kanten(const QWidget* steuerelement) const;
 
     bool MOrganisationsfensterGeoeffnet() override;
+    bool MFensterGesichert() override;
+    void MListeSchuelerMengeGeaendert(const Menge& schueler, qint64 teilblockung, qint64 kursgruppe,
+                                      qint64 kurs) override;
+    void MNeueHalbjahrBezeichnung() override;
+    void MErlaubteFaecherGeaendert(const Menge& halbjahre) override;
+    void MAPODateiGeaendert() override;
+    void MErlaubteKurseGeloescht(const Menge& faecher) override;
+    void MSchuelerImportiert(const Menge& schueler) override;
+
+    // The working copies, the selection and the changed state.
+    BlockSteuerung& Steuerung() const { return *zSteuerung; }
+    BlockungslistenModell* Blockungsliste() const { return zBlockungsliste; }
+    TeilblockungslistenModell* Teilblockungsliste() const { return zTeilblockungsliste; }
+
+    // The overview page shown from the controller's state: the lists, the
+    // slots, the fields of the selected blocking and part-blocking.
+    void BlockungenEintragen();
+    void TeilBlockungenEintragen();
+    void TeilblockungWechseln(qint64 i);
+    // The selected blocking's row and the six slots written again.
+    void BlockungAendern();
+    // The selected part-blocking's row written again.
+    void TeilBlockungAendern();
+
+    // The toolbar's commands and the print command "Drucken ...".
+    QAction* ToolSichern() const { return zToolSichern; }
+    QAction* ToolUebersicht() const { return zToolUebersicht; }
+    void ToolbarPressed(QAction* item);
+    bool _AblageDrucken_Action();
+    // The help topic of a page; empty for an index that is no page.
+    static QString Hilfethema(qint64 seite);
+
+    // What the toolbar's "Übersicht" opens on the selected blocking; the
+    // blocking overview window installs itself here.
+    using UebersichtOeffner = void (*)(const std::shared_ptr<Blockung>& blockung);
+    static void SetzeUebersichtOeffner(UebersichtOeffner oeffner);
+
+    // The handlers of the overview page's controls; the controls call them.
+    void ListBoxBlockung_SelectionChanged();
+    void ListBoxBlockung_DoublePressed();
+    void ListBoxBlockung_ColumnSorted(qint64 spalte);
+    void ListBoxBlockung_DragReorderRows(qint64 von, qint64 nach);
+    void EditAktBlock_DropObject(qint64 slot, const QMimeData* daten);
+    void ButtonBlockungNeu_Pressed();
+    void ButtonBlockungKopie_Pressed();
+    void ButtonBlockungLoeschen_Pressed();
+    void ButtonBlockungAendern_Pressed();
+    void ListBoxTeilBlockung_SelectionChanged();
+    void ListBoxTeilBlockung_DragReorderRows(qint64 von, qint64 nach);
+    void EditTeilBlockBezeichnung_TextChanged();
+    void EditTeilBlockAnzahl_FocusLost();
+    void ButtonTeilBlockungNeu_Pressed();
+    void ButtonTeilBlockungLoeschen_Pressed();
 
     // The accessors, in creation order.
     Seitenpanel* Panel() const { return e.Panel; }
@@ -135,10 +200,29 @@ public:
     // The number of members of a control set as far as they exist.
     qint64 AnzahlListBoxSchueler() const { return qint64(e.ListBoxSchuelerFaecher.size()); }
 
-protected:
-    // The page switch, handed the selected page counted from 0; what it
-    // shows belongs to the window's logic.
+    // The page switch, handed the selected page counted from 0. The pages
+    // other than the overview need a selected blocking, else the overview
+    // is shown.
     virtual void PanelWechseln(qint64 seite);
+
+protected:
+    bool Event_CancelClosing(bool anwendungWirdBeendet) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+    // The fillers of the pages that the page switch and the message
+    // reactions call; the courses, blocking, distribution and students pages
+    // fill their lists in them.
+    virtual void BlockZahlfuerKurseVoreinstellen() { }
+    virtual void UpdateKurseTeilblockung() { }
+    virtual void BlocklisteErzeugen() { }
+    virtual void BlockdatenEintragen() { }
+    virtual void KursListeEintragen() { }
+    virtual void UpdateVerteilliste() { }
+    virtual void UpdateVerteilenKurse() { }
+    virtual void UpdateVerteilenZahlen() { }
+    virtual void OrganisationsdatenEintragen() { }
+    // The course-change list beside the pages; without a blocking it is empty.
+    virtual void UpdateUmwahlliste(bool alle);
 
     // The accessors the window's own operations use.
     QRadioButton* RadioButtonUmwahl(qint64 index) const { return Mitglied(e.RadioButtonUmwahl, index); }
@@ -157,6 +241,19 @@ private:
     void _CreateControls3();
 
     void Panel_PanelChanged(Seitenpanel* panel);
+
+    // The controller, the models and the wiring of the overview page.
+    void UebersichtEinrichten();
+    void ToolbarInit();
+    void AddMenuHandlers();
+    void MenueEinstellen();
+    // The info text of the courses and blocking pages.
+    QString BlockInfo(bool mitBlockzahl) const;
+    void SchuelerzahlEintragen();
+    void AktBlockEintragen();
+    void HalbjahrTexteEintragen();
+    // The redraw after a change message: the shown page filled again.
+    void SeiteNeuZeigen();
 
     // A member of a control set; nullptr for an index that no member bears.
     template <class W>
@@ -259,4 +356,17 @@ private:
         ToolbarVorlage* ToolbarWerkzeuge = nullptr;
     } e;
     QButtonGroup* zUmwahlAnsicht = nullptr;
+
+    std::unique_ptr<BlockSteuerung> zSteuerung;
+    BlockungslistenModell* zBlockungsliste = nullptr;
+    TeilblockungslistenModell* zTeilblockungsliste = nullptr;
+    QAction* zToolSichern = nullptr;
+    QAction* zToolUebersicht = nullptr;
+    // True while the window fills its own controls: their handlers stay idle.
+    bool zEintragen = false;
+    // The column the blockings were last sorted by, and its direction.
+    qint64 zSortSpalte = -1;
+    bool zSortAufsteigend = true;
+    // The most columns of the courses page's block grid, as laid out.
+    qint64 zBlockSpalten = 0;
 };

@@ -369,10 +369,16 @@ TEST_F(BlockFensterTest, SeitenspalteBeginntMitUmwahlenUndNurTeilblockung)
     QTest::mouseClick(f->RadioButtonUmwahl(2), Qt::LeftButton);
     EXPECT_EQ(gewaehlt(), 1);
 
-    // The toolbar brings its help button.
+    // "Sichern" (off), "Übersicht" (on), a stretching space, then help.
     ToolbarVorlage* t = f->ToolbarWerkzeuge();
-    ASSERT_EQ(t->Count(), 1);
-    EXPECT_EQ(t->ButtonAt(0), t->ToolItemHilfe);
+    ASSERT_EQ(t->Count(), 4);
+    EXPECT_EQ(t->ButtonAt(0)->objectName(), "ToolItemSIchern");
+    EXPECT_EQ(t->ButtonAt(0)->text(), "Sichern");
+    EXPECT_FALSE(t->ButtonAt(0)->isEnabled());
+    EXPECT_EQ(t->ButtonAt(1)->objectName(), "ToolItemUebersicht");
+    EXPECT_EQ(t->ButtonAt(1)->text(), "Übersicht");
+    EXPECT_TRUE(t->ButtonAt(1)->isEnabled());
+    EXPECT_EQ(t->ButtonAt(3), t->ToolItemHilfe);
 }
 
 TEST_F(BlockFensterTest, EingabefelderHaltenIhreGrenzen)
@@ -397,8 +403,10 @@ TEST_F(BlockFensterTest, EingabefelderHaltenIhreGrenzen)
     EXPECT_FALSE(f->ButtonKurseAendern()->isEnabled());
     EXPECT_FALSE(f->ListBoxBloecke()->isEnabled());
     for (int i = 0; i < 6; ++i) {
-        EXPECT_FALSE(f->EditAktBlock(i)->isEnabled()) << i;
+        // The slots take drops, so they stay enabled, but take no typing.
+        EXPECT_TRUE(f->EditAktBlock(i)->isEnabled()) << i;
         EXPECT_TRUE(f->EditAktBlock(i)->isReadOnly()) << i;
+        EXPECT_TRUE(f->EditAktBlock(i)->acceptDrops()) << i;
         EXPECT_FALSE(f->RadioHalbjahr(i)->isChecked()) << i;
         EXPECT_EQ(f->StaticHalbjahr(i)->text(), QString::number(i + 1));
         EXPECT_EQ(f->RadioHalbjahr(i)->property("Index").toInt(), i);

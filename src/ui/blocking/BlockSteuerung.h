@@ -1,0 +1,157 @@
+#pragma once
+
+#include "blocking/Blockungen.h"
+#include "core/Menge.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+#include <memory>
+
+class Klausurplanungen;
+
+// What the blocking window does without its widgets: it owns the working
+// copies of all blockings and exam plans, the selection every page shows, the
+// change tracking, saving back into the document, the commands of the
+// overview page and the reactions to the document's change messages. The
+// window wires its controls to these operations and shows their state; every
+// question and message goes through the dialog seam, so the whole of it runs
+// headless in tests.
+//
+// Numbering: blockings and part-blockings from 0 (-1 for none), half-years
+// from 1 to 6.
+class BlockSteuerung
+{
+public:
+    // Takes deep copies of the document's blockings and of its exam plans,
+    // bound to the copied blockings, and selects the starting blocking.
+    BlockSteuerung();
+
+    // --- selection ---
+    // The current blocking of the document's current half-year, otherwise the
+    // first blocking; with its part-blocking 0. Nothing without blockings.
+    void StartAuswahl();
+    // Blocking i with its part-blocking 0; an index outside the list changes
+    // nothing.
+    void BlockungWaehlen(qint64 i);
+    // Part-blocking i of the selected blocking.
+    void TeilblockungWaehlen(qint64 i);
+
+    // --- change tracking ---
+    // Called after every change of the copies: the window holds unsaved work,
+    // and a change of the current blocking of its half-year records that
+    // half-year for the message sent on saving.
+    void Geaendert();
+    void GeaendertReset();
+    // Told whenever the changed state may have changed: whether "Sichern" is on.
+    std::function<void(bool)> SichernZustand;
+
+    // --- saving and closing ---
+    // Hands fresh copies of the working copies to the document, after the
+    // exam plans have gathered their students and run their check; marks the
+    // document changed and announces the changed half-years. What the check
+    // took out of the plans is listed in a warning afterwards.
+    void Zurueckschreiben();
+    // The write-back when there is something to save, then the changed state
+    // is cleared.
+    void Sichern();
+    // The window closes: unless the program quits, unsaved work brings the
+    // question whether to save it first.
+    void Schliessen(bool anwendungWirdBeendet);
+    // The question of a closing document or program; always true.
+    bool FensterGesichert();
+
+    // --- blockings of the overview page ---
+    // A new blocking of the current half-year, "Neue Blockung" made unique,
+    // with one part-blocking "1. Teilblockung" of one block; selected.
+    void BlockungNeu();
+    // A copy of the selected blocking at the end, selected with the same
+    // part-blocking position.
+    void BlockungKopieren();
+    // Asks, then deletes the selected blocking (with the exam plans of its
+    // half-year when it was current there) and selects afresh; true when
+    // deleted.
+    bool BlockungLoeschen();
+    // Applies the chosen half-year (after a question) and the typed name
+    // (made unique with a counter). False when the half-year was refused, so
+    // the window chooses the blocking's own half-year again.
+    bool BlockungAendern(qint64 halbjahr, const QString& name);
+    // Makes blocking i the current blocking of its half-year; a half-year
+    // with exam plans asks first (frage is the question's wording). True when
+    // the flags changed.
+    bool AktuellMachen(qint64 i, const QString& frage);
+    bool DoppelKlick(qint64 i);
+    // A drop of "kuvra.blockunginslot" data on slot i (0 to 5, half-year
+    // i + 1); a blocking of another half-year is refused with a message.
+    bool SlotAblegen(qint64 slot, const QString& daten);
+    // The data of that drag: the blocking's position, "*", its half-year.
+    static QString SlotDaten(qint64 i, qint64 halbjahr);
+    // Moves the blocking from one position to another (of the list without
+    // it) and selects it there.
+    void BlockungVerschieben(qint64 von, qint64 nach);
+    // Puts the blockings in the order of a column of the list: 1 the name,
+    // 2 the half-year number; the selected blocking stays selected. Neither a
+    // change nor marked as one.
+    void BlockungenSortieren(qint64 spalte, bool aufsteigend);
+
+    // --- part-blockings ---
+    void TeilblockungNeu();
+    // Asks, then deletes the selected part-blocking; the last one stays.
+    bool TeilblockungLoeschen();
+    void TeilblockungVerschieben(qint64 von, qint64 nach);
+    void TeilblockungBenennen(const QString& name);
+    // The block-count field left: Uebernommen when the count changed,
+    // Zurueckgesetzt when the field must show the present count again.
+    enum class Eingabe { Keine, Uebernommen, Zurueckgesetzt };
+    Eingabe BlockzahlEingeben(const QString& text);
+
+    // The average number of students per course over the selected
+    // part-blocking or over all part-blockings of the blocking; empty without
+    // a blocking or a course.
+    QString SchuelerDurchschnitt(bool nurTeilblockung) const;
+
+    // --- the document's change messages, mirrored on the copies ---
+    // Neuaufbau: the copies were taken from the document afresh and the
+    // window shows the overview page again; SeiteNeu: the shown page is
+    // filled again.
+    enum class Reaktion { Nichts, SeiteNeu, Neuaufbau };
+    Reaktion MListeSchuelerMengeGeaendert(const Menge& schueler, qint64 teilblockung, qint64 kursgruppe, qint64 kurs);
+    Reaktion MErlaubteFaecherGeaendert(const Menge& halbjahre);
+    Reaktion MAPODateiGeaendert();
+    Reaktion MErlaubteKurseGeloescht(const Menge& faecher);
+    Reaktion MSchuelerImportiert(const Menge& schueler);
+
+    // --- helpers ---
+    // The short name of half-year h in the loaded rule file; empty beyond its
+    // half-years or without a rule file.
+    static QString HalbjahrKuerzel(qint64 h);
+    // The leading number of a text, truncated towards zero; 0 when the text
+    // does not begin with one.
+    static qint64 Zahlwert(const QString& text);
+    // The wanted name, or with 1, 2, ... appended when a blocking has it.
+    static QString FreierName(const Blockungen& blockungen, const QString& wunsch);
+
+    // The most blocks of a part-blocking: its count is stored in 16 bits.
+    static constexpr qint64 MaxBlockzahl = 32767;
+
+    BlockungenPtr zAlleBlockungen;
+    std::shared_ptr<Klausurplanungen> zAlleKlausurplanungen;
+    BlockungPtr zBlockung;
+    TeilblockungPtr zTeilblockung;
+    qint64 zAktBlockung = -1;
+    qint64 zAktTeilblockung = -1;
+    bool zGeaendertAllgemein = false;
+    Menge zGeaenderteSemester;
+
+    // The last values of the solver's constraint dialogs.
+    qint64 zAutUmwahlen = 0;
+    qint64 zAutDifferenz = 3;
+    qint64 zAutMaxKurs = 29;
+    bool zAutBlockungNeu = true;
+    bool zAutVerteilungNeu = true;
+
+private:
+    void KopienNehmen();
+    bool Plaene(qint64 halbjahr) const;
+};
