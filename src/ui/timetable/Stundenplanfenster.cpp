@@ -18,7 +18,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
-#include <QResizeEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
@@ -172,11 +171,6 @@ void Stundenplanfenster::HoeheFestlegen()
     } else {
         setFixedHeight(Rahmenhoehe() + Stundenplanmasse::Fensterhoehe);
     }
-}
-
-void Stundenplanfenster::resizeEvent(QResizeEvent* ereignis)
-{
-    Nachrichtenfenster::resizeEvent(ereignis);
 }
 
 // --- Half-years and versions ---

@@ -117,7 +117,6 @@ public:
 
 protected:
     bool Event_CancelClosing(bool anwendungWirdBeendet) override;
-    void resizeEvent(QResizeEvent* ereignis) override;
 
 private:
     void ToolbarInit();
