@@ -142,5 +142,6 @@ private:
     Rastermodell* zModell = nullptr;
     Kantenanker* zAnker = nullptr;
     QMenu* zVersionsmenue = nullptr;
+    // On while the constructor runs: the content has its design height then.
     bool zAufbau = false;
 };

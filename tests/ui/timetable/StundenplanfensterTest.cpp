@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QMimeData>
 #include <QPointer>
 #include <QTest>
@@ -391,6 +392,85 @@ TEST_F(FensterTest, PaintingFillsOnlyHighlightedCells)
     EXPECT_EQ(bild.pixelColor(gelb.right() - 3, gelb.bottom() - 3), QColor(0xFF, 0xFF, 0x00));
     EXPECT_EQ(bild.pixelColor(weiss.right() - 3, weiss.bottom() - 3), QColor(Qt::white));
 }
+TEST_F(FensterTest, TheBlockViewKeepsItsHeightTheCourseViewFollowsTheUser)
+{
+    Blockung();
+    KUVRADaten::EinstellungProgramm->PlanErsteStunde = 1;
+    KUVRADaten::EinstellungProgramm->PlanLetzteStunde = 8;
+    Oeffnen();
+    QCoreApplication::processEvents();
+    const int hoehe = f->height();
+    EXPECT_EQ(f->centralWidget()->height(), 450);
+    f->resize(f->width(), hoehe + 200);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->height(), hoehe);
+
+    // In the course view the user makes the window 250 high; new settings
+    // then give a grid that ends 20 above the bottom edge.
+    f->zToolPlan->trigger();
+    f->resize(f->width(), hoehe - 200);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(f->centralWidget()->height(), 250);
+    f->MPlanAnders();
+    EXPECT_EQ(f->ListBoxPlan->height(), 190);
+    f->ListBoxPlan->verticalScrollBar()->setValue(f->ListBoxPlan->verticalScrollBar()->maximum());
+
+    f->zToolPlan->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->height(), hoehe);
+    EXPECT_EQ(f->ListBoxPlan->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(f->ListBoxPlan->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+TEST_F(FensterTest, RenamedHalfYearsRefillThePopUpWithoutAQuestion)
+{
+    Blockung(2);
+    Oeffnen();
+    f->StundeSetzen(1, 1, true, QStringLiteral("0*3"));
+    KUVRADaten::APODaten->zHalbjahre[2]->Kuerzel = QStringLiteral("10/2");
+    f->MNeueHalbjahrBezeichnung();
+    EXPECT_EQ(f->popAktuellesSemester->currentIndex(), 1);
+    EXPECT_EQ(f->popAktuellesSemester->currentText(), QStringLiteral("10/2"));
+    EXPECT_TRUE(rec->Anfragen.isEmpty());
+    EXPECT_TRUE(f->zGeaendert);
+}
+
+TEST_F(FensterTest, TheListHighlightsTheLessonsOfItsRows)
+{
+    const BlockungPtr b = Blockung();
+    Kurs(b, 0, 1)->Plan->Eintragen(StundenplanDaten(1, 3, 2, 4, QString(), QString()));
+    Kurs(b, 1, 1)->Plan->Eintragen(StundenplanDaten(1, 4, 5, 5, QString(), QString()));
+    Oeffnen();
+    QTreeWidgetItem* teil = Zeile({QStringLiteral("Schiene")});
+    QTreeWidgetItem* block3 = Zeile({QStringLiteral("Schiene"), QStringLiteral("Block 3")});
+    f->ListBoxAktBlockung->setCurrentItem(block3);
+    EXPECT_EQ(f->zRaster.zAuswahlMenge.Ausgeben(), QStringLiteral(",(2,4),"));
+    EXPECT_EQ(f->zAktRow, 3);
+    // A part-blocking row keeps the highlight.
+    f->ListBoxAktBlockung->setCurrentItem(teil);
+    EXPECT_EQ(f->zRaster.zAuswahlMenge.Ausgeben(), QStringLiteral(",(2,4),"));
+    EXPECT_EQ(f->zAktRow, 0);
+    // Dragging another row shows its lessons first.
+    QTreeWidgetItem* m = Zeile({QStringLiteral("Schiene"), QStringLiteral("Block 4"), QStringLiteral("M LK 1")});
+    delete f->ListBoxAktBlockung_DragRow(m);
+    EXPECT_EQ(f->zRaster.zAuswahlMenge.Ausgeben(), QStringLiteral(",(5,5),"));
+    EXPECT_EQ(f->zAktRow, 0);
+    // A Control-click on a part-blocking row neither selects nor opens anything.
+    f->ListBoxAktBlockung->clearSelection();
+    QTest::mouseClick(f->ListBoxAktBlockung->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      f->ListBoxAktBlockung->visualItemRect(teil).center());
+    EXPECT_TRUE(f->ListBoxAktBlockung->selectedItems().isEmpty());
+    // A double click opens and closes a block row.
+    QTreeWidgetItem* block1 = Zeile({QStringLiteral("Schiene"), QStringLiteral("Block 1")});
+    block1->setExpanded(false);
+    f->ListBoxAktBlockung->setCurrentItem(block1);
+    f->ListBoxAktBlockung_DoublePressed();
+    EXPECT_TRUE(block1->isExpanded());
+    EXPECT_EQ(block1->childCount(), 1);
+    f->ListBoxAktBlockung_DoublePressed();
+    EXPECT_EQ(block1->childCount(), 0);
+}
+
 // --- The room dialog ---
 
 TEST_F(FensterTest, AGridClickWithTheRoomToolOpensTheDialogOfTheLesson)
