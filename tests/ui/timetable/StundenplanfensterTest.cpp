@@ -304,6 +304,8 @@ TEST_F(FensterTest, DragClickEraseAndSave)
     Ablegen(kurs, 3, 1);  // Wednesday, lesson 1
     EXPECT_EQ(Plan(f->zBlockung, 0, 1), QStringLiteral(",1*3*2*4**,"));
     EXPECT_EQ(Plan(f->zBlockung, 1, 1), QStringLiteral(",1*4*3*1**,"));
+    EXPECT_EQ(f->ListBoxPlan->model()->index(4, 2).data(Rastermodell::MarkenRolle).toString(),
+              QStringLiteral(",3*0*0*1,3*0*0*2,"));
     EXPECT_EQ(f->zRaster.zAuswahlMenge.Ausgeben(), QStringLiteral(",(3,1),"));
     EXPECT_TRUE(f->zToolSichern->isEnabled());
     // Dropped on the lesson column nothing happens.
