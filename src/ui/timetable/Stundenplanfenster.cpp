@@ -3,13 +3,13 @@
 #include "ui/timetable/Stundenplanfenster.h"
 
 #include "blocking/Blockungen.h"
+#include "core/Dialoge.h"
 #include "core/Modales.h"
 #include "core/Nachrichtenzentrum.h"
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
 #include "settings/ProgrammEinstellungen.h"
 #include "ui/core/Kantenanker.h"
-#include "core/Dialoge.h"
 #include "ui/core/ToolbarVorlage.h"
 #include "ui/timetable/Stundenplanmasse.h"
 #include "ui/timetable/Stundenplansteuerelemente.h"
@@ -18,8 +18,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
-#include <QResizeEvent>
-#include <QScrollBar>
 #include <QSignalBlocker>
 
 namespace
@@ -172,11 +170,6 @@ void Stundenplanfenster::HoeheFestlegen()
     } else {
         setFixedHeight(Rahmenhoehe() + Stundenplanmasse::Fensterhoehe);
     }
-}
-
-void Stundenplanfenster::resizeEvent(QResizeEvent* ereignis)
-{
-    Nachrichtenfenster::resizeEvent(ereignis);
 }
 
 // --- Half-years and versions ---

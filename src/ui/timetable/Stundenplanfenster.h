@@ -117,7 +117,6 @@ public:
 
 protected:
     bool Event_CancelClosing(bool anwendungWirdBeendet) override;
-    void resizeEvent(QResizeEvent* ereignis) override;
 
 private:
     void ToolbarInit();
@@ -143,5 +142,6 @@ private:
     Rastermodell* zModell = nullptr;
     Kantenanker* zAnker = nullptr;
     QMenu* zVersionsmenue = nullptr;
+    // On while the constructor runs: the content has its design height then.
     bool zAufbau = false;
 };

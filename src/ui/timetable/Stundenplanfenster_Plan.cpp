@@ -6,6 +6,7 @@
 #include "blocking/KursDaten.h"
 #include "blocking/Kursgruppe.h"
 #include "blocking/Teilblockung.h"
+#include "ui/timetable/Raumfenster.h"
 #include "ui/timetable/Stundenplansteuerelemente.h"
 
 #include <QApplication>
@@ -340,6 +341,12 @@ bool Stundenplanfenster::ListBoxAktBlockung_CellPressed(QTreeWidgetItem* zeile)
 
 // --- Rooms ---
 
-void Stundenplanfenster::RaumdialogEinerStunde(qint64, qint64) { }
+void Stundenplanfenster::RaumdialogEinerStunde(qint64 tag, qint64 stunde)
+{
+    Raumfenster::Zeige(*this, zPlanVersion, zBlockung, tag, stunde);
+}
 
-void Stundenplanfenster::RaumdialogAllerStunden(qint64, qint64, qint64, qint64) { }
+void Stundenplanfenster::RaumdialogAllerStunden(qint64 teil, qint64 block, qint64 gruppe, qint64 kurs)
+{
+    Raumfenster::ZeigeAlle(*this, zPlanVersion, zBlockung, teil, block, gruppe, kurs);
+}

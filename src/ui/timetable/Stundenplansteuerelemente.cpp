@@ -43,6 +43,13 @@ QString Rastermodell::Text(qint64 zeile, qint64 spalte) const
     return spalte == 0 ? QString::number(zeile + zRaster.zErsteStunde) : QString();
 }
 
+QVariant Rastermodell::data(const QModelIndex& index, int role) const
+{
+    if (role == MarkenRolle && index.isValid() && index.column() > 0)
+        return zRaster.Zellmarken(index.row(), index.column()).Ausgeben();
+    return ListenModell::data(index, role);
+}
+
 Stundenplangitter::Stundenplangitter(QWidget* parent)
     : Listenfeld(parent)
 {

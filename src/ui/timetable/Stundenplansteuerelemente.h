@@ -21,14 +21,18 @@ inline const QString Kurs = QStringLiteral("kuvra.plankurs");
 } // namespace Plantypen
 
 // The grid's table model: one row per lesson, column 0 the lesson number, the
-// day cells without text (the window draws them from the cell marks).
+// day cells without text; each day cell holds its set of marks (MarkenRolle),
+// from which the window draws it.
 class Rastermodell : public ListenModell
 {
     Q_OBJECT
 public:
+    static constexpr int MarkenRolle = TiefeRolle + 8;
+
     Rastermodell(const Stundenplanraster& raster, QObject* parent);
     qint64 Zeilenzahl() const override;
     QString Text(qint64 zeile, qint64 spalte) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
     const Stundenplanraster& zRaster;

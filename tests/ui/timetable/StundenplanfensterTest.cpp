@@ -2,7 +2,10 @@
 
 #include "core/Nachrichtenzentrum.h"
 #include "ui/core/Einzelfenster.h"
+#include "ui/core/Listenfeld.h"
+#include "ui/core/ModalerDialog.h"
 #include "ui/core/ToolbarVorlage.h"
+#include "ui/timetable/Raumfenster.h"
 #include "ui/timetable/Stundenplanbefehle.h"
 #include "ui/timetable/Stundenplanfenster.h"
 #include "ui/timetable/Stundenplansteuerelemente.h"
@@ -14,6 +17,9 @@
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QMimeData>
 #include <QPointer>
 #include <QTest>
@@ -298,6 +304,8 @@ TEST_F(FensterTest, DragClickEraseAndSave)
     Ablegen(kurs, 3, 1);  // Wednesday, lesson 1
     EXPECT_EQ(Plan(f->zBlockung, 0, 1), QStringLiteral(",1*3*2*4**,"));
     EXPECT_EQ(Plan(f->zBlockung, 1, 1), QStringLiteral(",1*4*3*1**,"));
+    EXPECT_EQ(f->ListBoxPlan->model()->index(4, 2).data(Rastermodell::MarkenRolle).toString(),
+              QStringLiteral(",3*0*0*1,3*0*0*2,"));
     EXPECT_EQ(f->zRaster.zAuswahlMenge.Ausgeben(), QStringLiteral(",(3,1),"));
     EXPECT_TRUE(f->zToolSichern->isEnabled());
     // Dropped on the lesson column nothing happens.
@@ -385,5 +393,202 @@ TEST_F(FensterTest, PaintingFillsOnlyHighlightedCells)
     const QRect weiss = f->ListBoxPlan->ZellRechteck(4, 3).translated(f->ListBoxPlan->viewport()->pos());
     EXPECT_EQ(bild.pixelColor(gelb.right() - 3, gelb.bottom() - 3), QColor(0xFF, 0xFF, 0x00));
     EXPECT_EQ(bild.pixelColor(weiss.right() - 3, weiss.bottom() - 3), QColor(Qt::white));
+}
+TEST_F(FensterTest, TheBlockViewKeepsItsHeightTheCourseViewFollowsTheUser)
+{
+    Blockung();
+    KUVRADaten::EinstellungProgramm->PlanErsteStunde = 1;
+    KUVRADaten::EinstellungProgramm->PlanLetzteStunde = 8;
+    Oeffnen();
+    QCoreApplication::processEvents();
+    const int hoehe = f->height();
+    EXPECT_EQ(f->centralWidget()->height(), 450);
+    f->resize(f->width(), hoehe + 200);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->height(), hoehe);
+
+    // In the course view the user makes the window 250 high; new settings
+    // then give a grid that ends 20 above the bottom edge.
+    f->zToolPlan->trigger();
+    f->resize(f->width(), hoehe - 200);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(f->centralWidget()->height(), 250);
+    f->MPlanAnders();
+    EXPECT_EQ(f->ListBoxPlan->height(), 190);
+    f->ListBoxPlan->verticalScrollBar()->setValue(f->ListBoxPlan->verticalScrollBar()->maximum());
+
+    f->zToolPlan->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->height(), hoehe);
+    EXPECT_EQ(f->ListBoxPlan->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(f->ListBoxPlan->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+TEST_F(FensterTest, RenamedHalfYearsRefillThePopUpWithoutAQuestion)
+{
+    Blockung(2);
+    Oeffnen();
+    f->StundeSetzen(1, 1, true, QStringLiteral("0*3"));
+    KUVRADaten::APODaten->zHalbjahre[2]->Kuerzel = QStringLiteral("10/2");
+    f->MNeueHalbjahrBezeichnung();
+    EXPECT_EQ(f->popAktuellesSemester->currentIndex(), 1);
+    EXPECT_EQ(f->popAktuellesSemester->currentText(), QStringLiteral("10/2"));
+    EXPECT_TRUE(rec->Anfragen.isEmpty());
+    EXPECT_TRUE(f->zGeaendert);
+}
+
+TEST_F(FensterTest, TheListHighlightsTheLessonsOfItsRows)
+{
+    const BlockungPtr b = Blockung();
+    Kurs(b, 0, 1)->Plan->Eintragen(StundenplanDaten(1, 3, 2, 4, QString(), QString()));
+    Kurs(b, 1, 1)->Plan->Eintragen(StundenplanDaten(1, 4, 5, 5, QString(), QString()));
+    Oeffnen();
+    QTreeWidgetItem* teil = Zeile({QStringLiteral("Schiene")});
+    QTreeWidgetItem* block3 = Zeile({QStringLiteral("Schiene"), QStringLiteral("Block 3")});
+    f->ListBoxAktBlockung->setCurrentItem(block3);
+    EXPECT_EQ(f->zRaster.zAuswahlMenge.Ausgeben(), QStringLiteral(",(2,4),"));
+    EXPECT_EQ(f->zAktRow, 3);
+    // A part-blocking row keeps the highlight.
+    f->ListBoxAktBlockung->setCurrentItem(teil);
+    EXPECT_EQ(f->zRaster.zAuswahlMenge.Ausgeben(), QStringLiteral(",(2,4),"));
+    EXPECT_EQ(f->zAktRow, 0);
+    // Dragging another row shows its lessons first.
+    QTreeWidgetItem* m = Zeile({QStringLiteral("Schiene"), QStringLiteral("Block 4"), QStringLiteral("M LK 1")});
+    delete f->ListBoxAktBlockung_DragRow(m);
+    EXPECT_EQ(f->zRaster.zAuswahlMenge.Ausgeben(), QStringLiteral(",(5,5),"));
+    EXPECT_EQ(f->zAktRow, 0);
+    // A Control-click on a part-blocking row neither selects nor opens anything.
+    f->ListBoxAktBlockung->clearSelection();
+    QTest::mouseClick(f->ListBoxAktBlockung->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      f->ListBoxAktBlockung->visualItemRect(teil).center());
+    EXPECT_TRUE(f->ListBoxAktBlockung->selectedItems().isEmpty());
+    // A double click opens and closes a block row.
+    QTreeWidgetItem* block1 = Zeile({QStringLiteral("Schiene"), QStringLiteral("Block 1")});
+    block1->setExpanded(false);
+    f->ListBoxAktBlockung->setCurrentItem(block1);
+    f->ListBoxAktBlockung_DoublePressed();
+    EXPECT_TRUE(block1->isExpanded());
+    EXPECT_EQ(block1->childCount(), 1);
+    f->ListBoxAktBlockung_DoublePressed();
+    EXPECT_EQ(block1->childCount(), 0);
+}
+
+// --- The room dialog ---
+
+TEST_F(FensterTest, AGridClickWithTheRoomToolOpensTheDialogOfTheLesson)
+{
+    Blockung();
+    Oeffnen();
+    f->StundeSetzen(2, 4, true, QStringLiteral("0*3"));
+    Kurs(f->zBlockung, 0, 1)->Plan->SetzeRaum(1, 3, 2, 4, QStringLiteral("104"));
+    f->Geaendert(false);
+    f->zToolWerkzeugRaum->trigger();
+
+    QString ueberschrift;
+    QStringList zeilen;
+    bool okAnfangs = true;
+    bool okNachMarke = false;
+    ImNaechstenDialog([&](QWidget* w) {
+        auto* d = qobject_cast<Raumfenster*>(w);
+        ASSERT_TRUE(d);
+        ueberschrift = d->LabelUeberschrift->text();
+        const QAbstractItemModel* m = d->Raumliste->model();
+        for (int r = 0; r < m->rowCount(); ++r)
+            zeilen << m->index(r, 0).data().toString() + QLatin1Char('|') + m->index(r, 1).data().toString();
+        okAnfangs = d->PushOK->isEnabled();
+        // Marking and unmarking with the Alt key.
+        const QPoint zelle = d->Raumliste->ZellRechteck(1, 5).center();
+        QTest::mouseClick(d->Raumliste->viewport(), Qt::LeftButton, Qt::AltModifier, zelle);
+        EXPECT_TRUE(d->Tabelle().Zeilen[1].Markiert);
+        QTest::mouseClick(d->Raumliste->viewport(), Qt::LeftButton, Qt::AltModifier, zelle);
+        EXPECT_FALSE(d->Tabelle().Zeilen[1].Markiert);
+        okNachMarke = d->PushOK->isEnabled();
+        d->PushOK->click();
+    });
+    Klick(2, 4);
+    EXPECT_EQ(ueberschrift, QStringLiteral("Version 1 - Dienstag, 4. Stunde"));
+    EXPECT_EQ(zeilen, (QStringList {QStringLiteral("D GK 1 - Meier|104"), QStringLiteral("D GK 2 - Schulz|")}));
+    EXPECT_FALSE(okAnfangs);
+    EXPECT_TRUE(okNachMarke);
+    EXPECT_EQ(Plan(f->zBlockung, 0, 1), QStringLiteral(",1*3*2*4*104*,"));
+    EXPECT_EQ(Plan(f->zBlockung, 0, 2), QStringLiteral(",1*3*2*4**,"));
+    EXPECT_TRUE(f->zToolSichern->isEnabled());
+}
+
+TEST_F(FensterTest, TheRoomCellRefusesStarAndComma)
+{
+    Blockung();
+    Oeffnen();
+    f->StundeSetzen(2, 4, true, QStringLiteral("0*3"));
+    f->zToolWerkzeugRaum->trigger();
+    ImNaechstenDialog([&](QWidget* w) {
+        auto* d = qobject_cast<Raumfenster*>(w);
+        ASSERT_TRUE(d);
+        ASSERT_TRUE(d->Raumliste->ZelleBearbeiten(0, 6));
+        auto* feld = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(feld);
+        QTest::keyClicks(feld, QStringLiteral("1*0,4"));
+        EXPECT_EQ(feld->text(), QStringLiteral("104"));
+        EXPECT_EQ(rec->Signaltoene, 2);
+        // Tab goes on to the room of the next row, taking the text along.
+        QTest::keyClick(feld, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(d->Raumliste->currentIndex().row(), 1);
+        EXPECT_EQ(d->Tabelle().Zeilen[0].Raum, QStringLiteral("104"));
+        EXPECT_TRUE(d->PushOK->isEnabled());
+        d->PushOK->click();
+    });
+    Klick(2, 4);
+    EXPECT_EQ(Plan(f->zBlockung, 0, 1), QStringLiteral(",1*3*2*4*104*,"));
+    f->zPlanKomplett = true;
+    EXPECT_EQ(f->zRaster.Zellzeilen(4, 2, true).value(1).Text, QStringLiteral("D GK 1 (104)"));
+}
+
+TEST_F(FensterTest, NoDialogForACellWithoutLessonsOfTheShownVersion)
+{
+    const BlockungPtr b = Blockung();
+    Kurs(b, 0, 1)->Plan->Eintragen(StundenplanDaten(2, 3, 2, 4, QString(), QString()));
+    b->PlanVersionen = 2;
+    Oeffnen();
+    f->zToolWerkzeugRaum->trigger();
+    bool gezeigt = false;
+    ImNaechstenDialog(
+        [&](QWidget* w) {
+            gezeigt = true;
+            qobject_cast<QDialog*>(w)->reject();
+        },
+        20);
+    EXPECT_TRUE(f->ListBoxPlan_CellPressed(4, 2));
+    QTest::qWait(300);
+    EXPECT_FALSE(gezeigt);
+    EXPECT_FALSE(f->zToolSichern->isEnabled());
+}
+
+TEST_F(FensterTest, AControlClickOnABlockRowOpensAllItsLessonsAndCancelChangesNothing)
+{
+    Blockung();
+    Oeffnen();
+    f->StundeSetzen(2, 4, true, QStringLiteral("0*3"));
+    f->Geaendert(false);
+    QTreeWidgetItem* block = Zeile({QStringLiteral("Schiene"), QStringLiteral("Block 3")});
+    ASSERT_TRUE(block);
+    f->ListBoxAktBlockung->clearSelection();
+    QString ueberschrift;
+    int zeilen = -1;
+    ImNaechstenDialog([&](QWidget* w) {
+        auto* d = qobject_cast<Raumfenster*>(w);
+        ASSERT_TRUE(d);
+        ueberschrift = d->LabelUeberschrift->text();
+        zeilen = d->Raumliste->model()->rowCount();
+        d->PushAbbrechen->click();
+    });
+    QTest::mouseClick(f->ListBoxAktBlockung->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      f->ListBoxAktBlockung->visualItemRect(block).center());
+    EXPECT_EQ(ueberschrift, QStringLiteral("Version 1 - alle Stunden für Schiene Block 3"));
+    EXPECT_EQ(zeilen, 2);
+    // The row is not selected, its lessons are highlighted.
+    EXPECT_TRUE(f->ListBoxAktBlockung->selectedItems().isEmpty());
+    EXPECT_EQ(f->zRaster.zAuswahlMenge.Ausgeben(), QStringLiteral(",(2,4),"));
+    EXPECT_FALSE(f->zToolSichern->isEnabled());
 }
 } // namespace
