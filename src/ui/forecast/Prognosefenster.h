@@ -118,6 +118,19 @@ public:
     void MSchuelerAPOGeaendert(const Menge& schueler) override;
     void MAPODateiGeaendert() override;
     void MPrueffensterGeschlossen() override;
+    // Changes made elsewhere that the copy takes over as well, and changes
+    // of the display.
+    void MListeFachNoteGeaendert(qint64 schueler, const QString& fach, qint64 halbjahr, const QString& note) override;
+    void MDarstellungenGeaendert() override;
+    void MErlaubteFaecherGeaendert(const Menge& faecher) override;
+    void MDefizitAnzeigeGeaendert() override;
+    void MNeueHalbjahrBezeichnung() override;
+    void MFremdsprachenGeaendert(bool geaendert) override;
+    void MStundenzahlGeaendert() override;
+    void MErlaubteKurseGeloescht(const Menge& faecher) override;
+    void MListeAbiturdatenGeaendert(qint64 schueler, const QString& feld,
+                                    const std::shared_ptr<AbiturFach>& fach) override;
+    void MListeLernleistungGeaendert(qint64 schueler, const QString& text) override;
 
 protected:
     bool Event_CancelClosing(bool anwendungWirdBeendet) override;

@@ -7,7 +7,10 @@
 #include "core/Menge.h"
 #include "document/KUVRADaten.h"
 #include "document/Schuelerliste.h"
+#include "student/AbiturFach.h"
+#include "student/Abiturdaten.h"
 #include "student/Basisdaten.h"
+#include "student/LaufbahnDaten.h"
 #include "student/Schueler.h"
 #include "ui/forecast/Prognoseposition.h"
 #include "ui/student/LaufbahnTafelOeffner.h"
@@ -101,6 +104,122 @@ void Prognosefenster::MAPODateiGeaendert()
     LaufbahnTab()->HalbjahreBeschriften();
     ZulassungTab()->HalbjahreBeschriften();
     SeiteZeigen(aktPanel, Anlass::Nachricht);
+}
+
+// --- Changes made elsewhere ---
+
+void Prognosefenster::MListeFachNoteGeaendert(qint64 schueler, const QString& fach, qint64 halbjahr,
+                                              const QString& note)
+{
+    Schueler& s = *derSchueler;
+    if (schueler != s.internID)
+        return;
+    const qint64 zeile = s.Laufbahn->NoteAendern(fach, halbjahr, note);
+    s.GeaendertLaufbahn(fach);
+    if (zeile < 0)
+        return;
+    switch (aktPanel) {
+    case Laufbahn: zLaufbahn->Neuzeichnen(); break;
+    case Zulassung:
+    case Abitur: SeiteZeigen(aktPanel, Anlass::NeueKopie); break;
+    case Pruefen:
+        SeiteZeigen(aktPanel, Anlass::Umschalten);
+        PrueffensterAktualisieren();
+        break;
+    default: break;
+    }
+}
+
+void Prognosefenster::MDarstellungenGeaendert()
+{
+    if (LaufbahnTafel* tafel = Tafel(aktPanel))
+        tafel->Neuzeichnen();
+}
+
+void Prognosefenster::MErlaubteFaecherGeaendert(const Menge& faecher)
+{
+    derSchueler->MErlaubteFaecherGeaendert(faecher);
+    SeiteZeigen(aktPanel, Anlass::Umschalten);
+    if (aktPanel == Pruefen)
+        PrueffensterAktualisieren();
+}
+
+void Prognosefenster::MDefizitAnzeigeGeaendert()
+{
+    if (LaufbahnTafel* tafel = Tafel(aktPanel))
+        tafel->Neuzeichnen();
+    else if (aktPanel == Abitur)
+        UpdateAbiturDaten();
+}
+
+void Prognosefenster::MNeueHalbjahrBezeichnung()
+{
+    zLaufbahn->HalbjahreBeschriften();
+    zZulassung->HalbjahreBeschriften();
+}
+
+void Prognosefenster::MFremdsprachenGeaendert(bool geaendert)
+{
+    if (!geaendert)
+        return;
+    derSchueler->MFremdsprachenGeaendert();
+    // The lists chosen on "Prüfen" are checked again at once.
+    if (aktPanel == Pruefen)
+        zPruefen->AuswahlPruefen();
+}
+
+void Prognosefenster::MStundenzahlGeaendert()
+{
+    derSchueler->MStundenzahlGeaendert();
+    PrueffensterAktualisieren();
+    if (aktPanel == Laufbahn) {
+        derSchueler->BerechneStundenStatistik();
+        zLaufbahn->ZeigeStundenStatistik();
+    } else if (aktPanel == Pruefen) {
+        SeiteZeigen(aktPanel, Anlass::Umschalten);
+    }
+}
+
+void Prognosefenster::MErlaubteKurseGeloescht(const Menge& faecher)
+{
+    derSchueler->MErlaubteKurseGeloescht(faecher);
+    SeiteZeigen(aktPanel, Anlass::Umschalten);
+    PrueffensterAktualisieren();
+}
+
+void Prognosefenster::MListeAbiturdatenGeaendert(qint64 schueler, const QString& feld,
+                                                 const std::shared_ptr<AbiturFach>& fach)
+{
+    Schueler& s = *derSchueler;
+    if (schueler != s.internID || !fach || fach->Nummer < 1 || fach->Nummer > 4)
+        return;
+    // The grade reaches the copy only where the copy has the same subject
+    // in that place.
+    AbiturFach& eigenes = *s.Abitur->LiefereAbiturfach(fach->Nummer);
+    if (eigenes.Kuerzel.compare(fach->Kuerzel, Qt::CaseInsensitive) != 0)
+        return;
+    if (feld == QLatin1String("schriftliche Note(kurz)") || feld == QLatin1String("schriftliche Punkte") ||
+        feld == QLatin1String("schriftliche Punkte(kurz)"))
+        eigenes.NoteSchriftlich = fach->NoteSchriftlich;
+    else if (feld == QLatin1String("mündliche Note(kurz)") || feld == QLatin1String("mündliche Punkte") ||
+             feld == QLatin1String("mündliche Punkte(kurz)"))
+        eigenes.SetzeMuendlicheNote(fach->NoteMuendlich());
+    s.GeaendertAbitur();
+    PrueffensterAktualisieren();
+    if (aktPanel == Abitur || aktPanel == Pruefen)
+        SeiteZeigen(aktPanel, Anlass::NeueKopie);
+}
+
+void Prognosefenster::MListeLernleistungGeaendert(qint64 schueler, const QString& text)
+{
+    Schueler& s = *derSchueler;
+    if (schueler != s.internID)
+        return;
+    s.Abitur->NoteLernleistung = text;
+    s.GeaendertAbitur();
+    PrueffensterAktualisieren();
+    if (aktPanel == Abitur || aktPanel == Pruefen)
+        SeiteZeigen(aktPanel, Anlass::NeueKopie);
 }
 
 // --- The coupled check window ---

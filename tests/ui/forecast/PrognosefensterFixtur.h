@@ -11,6 +11,7 @@
 #include "ui/forecast/Prognosefenster.h"
 #include "ui/student/LaufbahnTafelOeffner.h"
 
+#include <QLocale>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -30,6 +31,8 @@ protected:
     void SetUp() override
     {
         RegeldateiFixtur::SetUp();
+        // The figures read as the program writes them for its users.
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         KUVRADaten::aktuelleDatei = std::make_shared<OffeneDatei>();
         Eintragen(1, QStringLiteral("Albers"));
         Eintragen(2, QStringLiteral("Berger"));
@@ -41,6 +44,7 @@ protected:
     {
         protokollfenster.reset();
         RegeldateiFixtur::TearDown();
+        QLocale::setDefault(QLocale::c());
     }
 
     static Schueler& Gespeichert(qint64 position) { return *KUVRADaten::alleSchueler->Zeigen(position); }
