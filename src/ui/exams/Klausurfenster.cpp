@@ -15,6 +15,7 @@
 #include "ui/core/Entwurf.h"
 #include "ui/core/Kantenanker.h"
 #include "ui/core/ListenModell.h"
+#include "ui/core/Menuebefehle.h"
 #include "ui/core/Listenfeld.h"
 #include "ui/core/ToolbarVorlage.h"
 #include "ui/exams/Editierknopf.h"
@@ -89,6 +90,12 @@ Klausurfenster::Klausurfenster()
     HalbjahreFuellen();
     zSteuerung.UpdateKlausurplanung();
     zDrucker = std::make_unique<Drucker>();
+    // Nothing of the two lists can be copied.
+    Menuebefehle::BindeMenueEreignis(this, [this] {
+        if (LBKursListe->hasFocus() || LBKlausurkurse->hasFocus())
+            if (QAction* kopieren = Menuebefehle::Eintrag(QStringLiteral("EditCopy")))
+                kopieren->setEnabled(false);
+    });
 
     setFixedWidth(kBreite);
     setMaximumHeight(32000);
@@ -129,6 +136,8 @@ void Klausurfenster::ControlsErzeugen()
     LBKlausurkurse->SetzeUeberschriftZeigen(false);
     LBKlausurkurse->SetzeGitter(false, false);
     LBKlausurkurse->SetzeAuswahl(Listenfeld::Auswahl::Einzeln);
+    LBKlausurkurse->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    LBKlausurkurse->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     LBStundenplan = Platz(new Listenfeld(inhalt), 558, 96, 510, 225, "LBStundenplan");
     {
@@ -334,6 +343,7 @@ void Klausurfenster::HalbjahreFuellen()
         return;
     for (qint64 i = 1; i <= apo->HalbjahrMax(); ++i)
         popAktuellesSemester->addItem(apo->HalbjahrKuerzel(i));
+    popAktuellesSemester->setCurrentIndex(int(KUVRADaten::AktuellesHalbjahr() - 1));
 }
 
 QString Klausurfenster::Waehlen(const QStringList& eintraege, const QPoint& punkt)
