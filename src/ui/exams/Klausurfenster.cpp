@@ -160,7 +160,7 @@ void Klausurfenster::ControlsErzeugen()
     LBStundenplan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     LBStundenplan->setToolTip(
         QStringLiteral("Durch einen Mausklick auf die gewünschte Stelle im Stundenplan legen Sie fest, wann die "
-                       "Klausur geschrieben werden soll. \rWählen Sie zuvor die passende Kalenderwoche!\rDurch "
+                       "Klausur geschrieben werden soll. \nWählen Sie zuvor die passende Kalenderwoche!\nDurch "
                        "Mausklick können Sie die gesetzten Stunden auch wieder löschen.  "));
 
     LabelKurse = Platz(Beschriftung(inhalt, QStringLiteral("Kurse")), 24, 43, 100, 20, "LabelKurse");
@@ -445,11 +445,15 @@ void Klausurfenster::ToolbarWerkzeuge_Pressed(QAction* item)
     } else if (name == QLatin1String("ToolItemBlockLoeschen")) {
         zSteuerung.BlockLoeschen();
     } else if (name == QLatin1String("ToolItemExport")) {
-        // The calendar file itself is written by the export of the exam
-        // overview; the times are tested here first.
+        // The calendar file itself comes with the exam overview; the times
+        // are tested first.
         if (!zSteuerung.EingabeVollstaendig())
             Dialoge::Meldung(QStringLiteral("Die Zeitangaben fehlen oder sind fehlerhaft.\nMöglicherweise fehlen diese "
                                             "Zeitangaben bereits in den Programmeinstellungen."));
+        else
+            Dialoge::Meldung(QStringLiteral("Diese Funktion ist noch nicht verfügbar."));
+    } else if (name == QLatin1String("ToolItemDrucken") || name == QLatin1String("ToolItemDetails")) {
+        Dialoge::Meldung(QStringLiteral("Diese Funktion ist noch nicht verfügbar."));
     } else if (name == QLatin1String("ToolItemHilfe")) {
         Hilfsmittel::ZeigeHilfe(QStringLiteral("klausuren"));
     }
@@ -566,6 +570,11 @@ void Klausurfenster::BevelFachNeu()
 }
 
 // --- Lists ---
+
+void Klausurfenster::KurslisteAbbau()
+{
+    zKursbaum->Abbau();
+}
 
 void Klausurfenster::KurslisteNeu()
 {

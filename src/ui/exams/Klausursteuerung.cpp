@@ -85,6 +85,7 @@ void Klausursteuerung::BlockdatumFolgen()
 
 void Klausursteuerung::UpdateKurslisteNeu()
 {
+    Ansicht().KurslisteAbbau();
     zKursbaum.clear();
     if (Z.zBlockung && Z.zAktuelleKlausurplanung) {
         for (qint64 j = 0; j <= Z.zBlockung->TeilBlockungMax(); ++j) {

@@ -61,6 +61,8 @@ class Klausuransicht
 {
 public:
     virtual ~Klausuransicht() = default;
+    // Before and after the tree's rows are rebuilt.
+    virtual void KurslisteAbbau() { }
     virtual void KurslisteNeu() { }
     virtual void KurslisteVorhanden() { }
     virtual void KlausurkurseNeu() { }

@@ -28,9 +28,13 @@ const Kursknoten* Kursbaummodell::Knoten(const QModelIndex& index) const
     return index.isValid() ? static_cast<const Kursknoten*>(index.internalPointer()) : nullptr;
 }
 
-void Kursbaummodell::Neuaufbau()
+void Kursbaummodell::Abbau()
 {
     beginResetModel();
+}
+
+void Kursbaummodell::Neuaufbau()
+{
     endResetModel();
 }
 

@@ -31,7 +31,9 @@ public:
 
     // The row behind an index; nullptr for the root.
     const Kursknoten* Knoten(const QModelIndex& index) const;
-    // After the controller rebuilt its tree, and after it rated the courses anew.
+    // Around the controller's rebuild of its tree, and after it rated the
+    // courses anew.
+    void Abbau();
     void Neuaufbau();
     void ZustaendeGeaendert();
     // The background of a row: white, or by the rating of a course row.

@@ -358,3 +358,34 @@ TEST_F(KlausurfensterTest, KontextmenueUndFachfilterDesBaums)
     EXPECT_TRUE(f->CheckProblem->isChecked());
     EXPECT_TRUE(f->RadioBlockBetroffen->isChecked());
 }
+
+TEST_F(KlausurfensterTest, DasLoeschenDerEinzigenPlanungFuehrtZumLeerenZustand)
+{
+    Klausurhoerer hoerer;
+    Klausurfenster* f = Oeffnen();
+    ASSERT_TRUE(f);
+    // A course without times in a dated block stops the calendar export.
+    Ablegen(f->zKursbaum, Zeile(f->zKursbaum, QStringLiteral("PH GK 1 (1 von 1)")), f->LBKlausurkurse);
+    f->Steuerung().Z.zAktuellerKlausurblock->Termin->Gesetzt = true;
+    f->zToolExport->trigger();
+    ASSERT_EQ(rec->Meldungen.size(), 1);
+    EXPECT_EQ(rec->Meldungen[0],
+              QStringLiteral("Die Zeitangaben fehlen oder sind fehlerhaft.\nMöglicherweise fehlen "
+                             "diese Zeitangaben bereits in den Programmeinstellungen."));
+    // "Nein" keeps the plan, "Ja" deletes it.
+    rec->Antworten.push_back(DialogKnopf::Alternativ);
+    f->zToolPlanungenLoeschen->trigger();
+    EXPECT_EQ(KUVRADaten::alleKlausurplanungen->MaxPlanung(), 0);
+    const int vorher = hoerer.Meldungen;
+    KUVRADaten::aktuelleDatei->Geaendert = false;
+    f->zToolPlanungenLoeschen->trigger();
+    EXPECT_EQ(KUVRADaten::alleKlausurplanungen->MaxPlanung(), -1);
+    EXPECT_EQ(hoerer.Meldungen, vorher + 1);
+    EXPECT_TRUE(Geaendert());
+    EXPECT_FALSE(f->zToolPlanungenLoeschen->isEnabled());
+    EXPECT_TRUE(f->zToolPlanungenNeu->isEnabled());
+    EXPECT_FALSE(f->EditPlanung->isEnabled());
+    EXPECT_EQ(f->EditKlausurPlanung->text(), QStringLiteral("keine Klausurplanungen vorhanden"));
+    EXPECT_EQ(f->zKursbaum->rowCount(), 0);
+    EXPECT_EQ(f->zKlausurkurse->Zeilenzahl(), 0);
+}
