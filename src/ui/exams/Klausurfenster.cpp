@@ -579,7 +579,7 @@ void Klausurfenster::KurslisteAbbau()
 void Klausurfenster::KurslisteNeu()
 {
     zKursbaum->Neuaufbau();
-    LBKursListe->expandAll();
+    LBKursListe->AllesAufklappen();
 }
 
 void Klausurfenster::KurslisteVorhanden()

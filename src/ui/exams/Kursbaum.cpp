@@ -38,6 +38,27 @@ void Kursbaummodell::Neuaufbau()
     endResetModel();
 }
 
+void Kursbaummodell::KinderNeu(const QModelIndex& index)
+{
+    auto* knoten = const_cast<Kursknoten*>(Knoten(index));
+    if (!knoten)
+        return;
+    if (!knoten->Kinder.empty()) {
+        beginRemoveRows(index, 0, int(knoten->Kinder.size()) - 1);
+        knoten->Kinder.clear();
+        endRemoveRows();
+    }
+    Kursknoten neu = *knoten;
+    zSteuerung.KinderBauen(neu);
+    knoten->Kursgruppe = neu.Kursgruppe;
+    if (!neu.Kinder.empty()) {
+        beginInsertRows(index, 0, int(neu.Kinder.size()) - 1);
+        knoten->Kinder = std::move(neu.Kinder);
+        Klausursteuerung::Elternsetzen(*knoten);
+        endInsertRows();
+    }
+}
+
 void Kursbaummodell::ZustaendeGeaendert()
 {
     Geaendert({});
@@ -187,6 +208,27 @@ Kursbaumansicht::Kursbaumansicht(Klausursteuerung& steuerung, QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setUniformRowHeights(false);
+    connect(this, &QTreeView::expanded, this, &Kursbaumansicht::Aufgeklappt);
+}
+
+void Kursbaumansicht::AllesAufklappen()
+{
+    zSelbst = true;
+    expandAll();
+    zSelbst = false;
+}
+
+void Kursbaumansicht::Aufgeklappt(const QModelIndex& index)
+{
+    auto* modell = qobject_cast<Kursbaummodell*>(model());
+    if (zSelbst || !modell)
+        return;
+    modell->KinderNeu(index);
+    // A part-blocking opens with all its blocks open.
+    zSelbst = true;
+    for (int i = 0; i < modell->rowCount(index); ++i)
+        expand(modell->index(i, 0, index));
+    zSelbst = false;
 }
 
 bool Kursbaumansicht::ZeileDruecken(const QModelIndex& index)

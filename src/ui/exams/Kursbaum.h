@@ -35,6 +35,8 @@ public:
     // courses anew.
     void Abbau();
     void Neuaufbau();
+    // The children of an opened row, built anew from the blocking and the plan.
+    void KinderNeu(const QModelIndex& index);
     void ZustaendeGeaendert();
     // The background of a row: white, or by the rating of a course row.
     static QColor Hintergrund(const Kursknoten& knoten);
@@ -80,6 +82,8 @@ public:
     bool ZeileDruecken(const QModelIndex& index);
     // The context menu of the row at a point of the viewport.
     void Kontextmenue(const QPoint& punkt);
+    // Opens every row of a freshly built tree without building them again.
+    void AllesAufklappen();
 
 protected:
     void mousePressEvent(QMouseEvent* ereignis) override;
@@ -90,5 +94,9 @@ protected:
     void dropEvent(QDropEvent* ereignis) override;
 
 private:
+    void Aufgeklappt(const QModelIndex& index);
+
     Klausursteuerung& zSteuerung;
+    // While the window opens rows itself, they are not built again.
+    bool zSelbst = false;
 };

@@ -389,3 +389,29 @@ TEST_F(KlausurfensterTest, DasLoeschenDerEinzigenPlanungFuehrtZumLeerenZustand)
     EXPECT_EQ(f->zKursbaum->rowCount(), 0);
     EXPECT_EQ(f->zKlausurkurse->Zeilenzahl(), 0);
 }
+
+TEST_F(KlausurfensterTest, EinWiederGeoeffneterZeitblockBautSeineKurseNeu)
+{
+    Klausurfenster* f = Oeffnen();
+    ASSERT_TRUE(f);
+    QAbstractItemModelTester pruefer(f->zKursbaum, QAbstractItemModelTester::FailureReportingMode::Warning);
+    plan->ZeigeKlausurBlock(0)->Einfuegen(std::make_shared<Klausurkurs>(3, 0, 4, 1, blockung));
+    f->Steuerung().UpdateKurslisteVorhanden();
+    // Rated anew in place, the planned course stays, light red.
+    const QModelIndex ph = Zeile(f->zKursbaum, QStringLiteral("PH GK 1 (1 von 1)"));
+    ASSERT_TRUE(ph.isValid());
+    EXPECT_EQ(ph.data(Kursbaummodell::ZustandRolle).toLongLong(), 2);
+    const QModelIndex block2 = Zeile(f->zKursbaum, QStringLiteral("Block 2"));
+    f->LBKursListe->collapse(block2);
+    f->LBKursListe->expand(block2);
+    EXPECT_FALSE(Zeile(f->zKursbaum, QStringLiteral("PH GK 1 (1 von 1)")).isValid());
+    EXPECT_TRUE(Zeile(f->zKursbaum, QStringLiteral("D GK 1 (3 von 3)")).isValid());
+    // A folder row opens and closes on a press; its blocks open with it.
+    const QModelIndex teil = f->zKursbaum->index(0, 0);
+    EXPECT_TRUE(f->LBKursListe->ZeileDruecken(teil));
+    EXPECT_FALSE(f->LBKursListe->isExpanded(teil));
+    EXPECT_TRUE(f->LBKursListe->ZeileDruecken(teil));
+    EXPECT_TRUE(f->LBKursListe->isExpanded(teil));
+    EXPECT_TRUE(f->LBKursListe->isExpanded(f->zKursbaum->index(1, 0, f->zKursbaum->index(0, 0))));
+    EXPECT_EQ(f->zKursbaum->rowCount(f->zKursbaum->index(0, 0)), 4);
+}
