@@ -61,6 +61,16 @@ QLabel* Beschriftung(QWidget* eltern, const QString& text, bool fett = false)
     return l;
 }
 
+// Empties a menu whose entry may be the one being chosen right now: the
+// entries go only when control is back in the event loop.
+void Leeren(QMenu* menue)
+{
+    for (QAction* a : menue->actions()) {
+        menue->removeAction(a);
+        a->deleteLater();
+    }
+}
+
 QLineEdit* Namensfeld(QWidget* eltern)
 {
     auto* e = new QLineEdit(eltern);
@@ -397,7 +407,7 @@ void Klausurfenster::AnzeigenEnablen(bool an)
 void Klausurfenster::PlanMenueNeu()
 {
     QMenu* m = zToolPlanungen->menu();
-    m->clear();
+    Leeren(m);
     const auto& alle = *KUVRADaten::alleKlausurplanungen;
     if (alle.MaxPlanung() < 0) {
         EditKlausurPlanung->setText(QStringLiteral("keine Klausurplanungen vorhanden"));
@@ -415,7 +425,7 @@ void Klausurfenster::PlanMenueNeu()
 void Klausurfenster::BlockMenueNeu()
 {
     QMenu* m = zToolBloecke->menu();
-    m->clear();
+    Leeren(m);
     const KlausurplanungPtr& plan = zSteuerung.Z.zAktuelleKlausurplanung;
     if (!plan)
         return;
@@ -551,7 +561,7 @@ void Klausurfenster::BevelFachNeu()
     if (!plan)
         return;
     QMenu* m = BevelFach->menu();
-    m->clear();
+    Leeren(m);
     QAction* alle = m->addAction(QStringLiteral("alle Fächer"));
     alle->setCheckable(true);
     alle->setChecked(true);

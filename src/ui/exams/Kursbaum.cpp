@@ -182,6 +182,9 @@ QMimeData* Kursbaummodell::mimeData(const QModelIndexList& indexes) const
 void KursbaumDelegat::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     painter->save();
+    // A tree locked during a name edit fades.
+    if (!(option.state & QStyle::State_Enabled))
+        painter->setOpacity(0.5);
     // The row's colour covers the whole cell; the selection is not drawn.
     painter->fillRect(option.rect, index.data(Qt::BackgroundRole).value<QColor>());
     QFont f = option.font;
