@@ -8,6 +8,7 @@
 #include "core/Nachrichtenzentrum.h"
 #include "document/KUVRADaten.h"
 #include "ui/core/Menuebefehle.h"
+#include "ui/student/Schuelerfensterbefehle.h"
 
 #include <QString>
 
@@ -37,7 +38,6 @@ constexpr const char* kPlatzhalter[] = {
     "OrgaStundenplan",        // the timetable window
     "DatenVorgaben",          // the defaults window
     "AblageDatenAustausch",   // the data-exchange window
-    "DruckenKlausuren",       // the exam-plan print dialog
 };
 
 void Binde(const char* name, bool (*handler)())
@@ -135,6 +135,6 @@ bool DruckenStundenplan()
         Dialoge::Meldung(QStringLiteral("Im aktuellen Halbjahr existiert noch kein Stundenplan."));
         return true;
     }
-    return NochNichtVerfuegbar();
+    return Schuelerfensterbefehle::DruckenStundenplan();
 }
 } // namespace Anwendungsbefehle
