@@ -50,6 +50,9 @@ SchuelerDruckDialog::SchuelerDruckDialog(const QString& titel)
     zSDAListe->setGeometry(16, 26, 169, 497);
     zSchueler = Entwurf::Spalten(zSDAListe, {QString(), QString()}, QStringLiteral("0,100%"));
     zSDAListe->SetzeUeberschriftZeigen(false);
+    // Rows as high as the course tree's, so that both lists read alike.
+    zSDAListe->SetzeZeilenhoehe(16);
+    zSDAListe->SetzeGitter(false, false);
     zSDAListe->SetzeAuswahl(Listenfeld::Auswahl::Mehrfach);
     zSDAListe->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     zSDAListe->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
