@@ -250,6 +250,10 @@ TEST_F(DruckDialogTest, KlausurseitenLaufenUeberUndDerNaechsteBeginntNeu)
     ASSERT_GE(anfaenge.size(), 4);
     EXPECT_EQ(anfaenge[0], QStringLiteral("Klausuren von Albers, Vorname"));
     EXPECT_TRUE(anfaenge[1].startsWith(QStringLiteral("B")));
+    QStringList albers;
+    for (const Aufruf& a : prot.AufSeite(1))
+        albers << a.text.trimmed();
+    EXPECT_EQ(albers.mid(1, 3), QStringList({"Klausuren (H1)", "B2 (noch ohne Termin)", "M LK 1"}));
     EXPECT_EQ(anfaenge[anfaenge.size() - 2], QStringLiteral("Klausuren von Bergmann, Vorname"));
     EXPECT_EQ(anfaenge.last(), QStringLiteral("Klausuren von Celik, Vorname"));
     QStringList bergmann;
