@@ -8,6 +8,7 @@
 #include "core/Nachrichtenzentrum.h"
 #include "document/KUVRADaten.h"
 #include "ui/core/Menuebefehle.h"
+#include "ui/student/Schuelerfensterbefehle.h"
 
 #include <QString>
 
@@ -35,7 +36,6 @@ constexpr const char* kPlatzhalter[] = {
     "NotenlistenEinlesen",    // the window reading grade-result files
     "DatenVorgaben",          // the defaults window
     "AblageDatenAustausch",   // the data-exchange window
-    "DruckenKlausuren",       // the exam-plan print dialog
 };
 
 void Binde(const char* name, bool (*handler)())
@@ -133,6 +133,6 @@ bool DruckenStundenplan()
         Dialoge::Meldung(QStringLiteral("Im aktuellen Halbjahr existiert noch kein Stundenplan."));
         return true;
     }
-    return NochNichtVerfuegbar();
+    return Schuelerfensterbefehle::DruckenStundenplan();
 }
 } // namespace Anwendungsbefehle

@@ -494,5 +494,5 @@ bool KUVRA::_AblageDatenAustausch_Action()
 
 bool KUVRA::_DruckenKlausuren_Action()
 {
-    return Anwendungsbefehle::NochNichtVerfuegbar();
+    return Schuelerfensterbefehle::DruckenKlausuren();
 }
