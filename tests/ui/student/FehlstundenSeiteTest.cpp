@@ -176,12 +176,16 @@ TEST_F(KursdatenTest, FehlstundenAusListenfensterUndImport)
     EXPECT_EQ(Zelle(Seite(f)->FehlListe(), 0, 1), QStringLiteral("30"));
 }
 
-TEST_F(KursdatenTest, TabFolgeDerSummenzeile)
+TEST_F(KursdatenTest, NeuerSchuelerMitBerechnetenSummenUndTabFolge)
 {
-    Schueler({});
-    auto* f = Oeffnen(SchuelerfensterSteuerung::Fehlstd);
+    auto* f = Schuelerfenster::Oeffnen(0);
     ASSERT_NE(f, nullptr);
+    f->Panel()->setCurrentIndex(SchuelerfensterSteuerung::Fehlstd);
     FehlstundenSeite* seite = Seite(f);
+    EXPECT_EQ(seite->FehlListe()->model()->rowCount(), 0);
+    EXPECT_FALSE(seite->CheckFehlSumme()->isChecked());
+    EXPECT_EQ(Summen(seite), QStringList(12, QStringLiteral("0")));
+    EXPECT_TRUE(seite->EditUFehl(6)->isReadOnly());
     QWidget* w = seite->EditFehl(1);
     QStringList folge;
     for (int i = 0; i < 13; ++i) {
