@@ -1,8 +1,10 @@
 #include "KursdatenFixtur.h"
 
+#include "rules/Halbjahr.h"
 #include "student/Fehlstunden.h"
 #include "ui/student/FehlstundenSeite.h"
 
+#include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QPushButton>
 
@@ -34,8 +36,12 @@ TEST_F(KursdatenTest, FehlstundenGitterPrueftUnentschuldigteGegenGesamt)
     ASSERT_NE(f, nullptr);
     FehlstundenSeite* seite = Seite(f);
     Listenfeld* liste = seite->FehlListe();
+    QAbstractItemModelTester pruefer(liste->model(), QAbstractItemModelTester::FailureReportingMode::Warning);
     EXPECT_EQ(seite->BevFehlHalbjahr(1)->text(), QStringLiteral("H1"));
     EXPECT_EQ(seite->BevFehlHalbjahr(6)->text(), QStringLiteral("H6"));
+    KUVRADaten::APODaten->zHalbjahre.at(1)->Kuerzel = QStringLiteral("EF.1");
+    Nachrichtenzentrum::MessageNeueHalbjahrBezeichnung();
+    EXPECT_EQ(seite->BevFehlHalbjahr(1)->text(), QStringLiteral("EF.1"));
     EXPECT_EQ(liste->model()->rowCount(), 2);
     EXPECT_EQ(Zelle(liste, 0, 1), QStringLiteral("10"));
     EXPECT_EQ(Zelle(liste, 0, 2), QStringLiteral("4"));
