@@ -135,7 +135,8 @@ void BlockFenster::MenueEinstellen()
     if (QAction* drucken = Menuebefehle::Eintrag(QStringLiteral("AblageDrucken")))
         drucken->setEnabled(true);
     // The two lists of the overview offer nothing to copy.
-    if (e.ListBoxBlockung->hasFocus() || e.ListBoxTeilBlockung->hasFocus()) {
+    if (e.ListBoxBlockung->hasFocus() || e.ListBoxTeilBlockung->hasFocus() || e.ListBoxKurse->hasFocus() ||
+        e.ListBoxAPO->hasFocus()) {
         if (QAction* kopieren = Menuebefehle::Eintrag(QStringLiteral("EditCopy")))
             kopieren->setEnabled(false);
     }
