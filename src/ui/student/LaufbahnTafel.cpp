@@ -14,6 +14,7 @@
 #include "ui/student/LaufbahnEingabefeld.h"
 #include "ui/student/LaufbahnListe.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -207,7 +208,11 @@ void LaufbahnTafel::Aufbauen()
     zEingabe->setFont(Entwurf::Schrift(QStringLiteral("Arial"), 12));
     zEingabe->TabGedrueckt = [this](bool rueckwaerts) { Tab(rueckwaerts); };
     zEingabe->ReturnGedrueckt = [this] { ManuelleEingabeAus(); };
-    zEingabe->FokusVerloren = [this] { ManuelleEingabeAus(); };
+    zEingabe->FokusVerloren = [this] {
+        // A press on the grid ends the entry itself, once.
+        if (QApplication::focusWidget() != zListe)
+            ManuelleEingabeAus();
+    };
 
     connect(zBevFach, &QToolButton::clicked, this, [this] { BevFach_Pressed(); });
     connect(zBevFach, &QWidget::customContextMenuRequested, this, [this](const QPoint& punkt) {

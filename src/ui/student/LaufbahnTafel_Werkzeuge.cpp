@@ -239,8 +239,8 @@ void LaufbahnTafel::NeueFaecherEintragen(const Menge& codes)
 
 void LaufbahnTafel::BevFach_Pressed()
 {
-    // A pending entry ends first; a refused one keeps the palette shut.
-    if (!ManuelleEingabeAus())
+    // An open entry ends first; a refused one keeps the palette shut.
+    if (zEingabe->isVisible() && !ManuelleEingabeAus())
         return;
     const QRect fenster = window()->geometry();
     const QPoint knopf = zBevFach->mapTo(window(), QPoint(0, 0));
