@@ -68,7 +68,14 @@ QFrame* Linie(QWidget* eltern, bool waagerecht)
 {
     auto* linie = new QFrame(eltern);
     linie->setFrameShape(waagerecht ? QFrame::HLine : QFrame::VLine);
-    linie->setFrameShadow(QFrame::Sunken);
+    // The 1-point vertical lines are drawn plain: a sunken line that thin
+    // would hide the grid's own line beneath it.
+    linie->setFrameShadow(waagerecht ? QFrame::Sunken : QFrame::Plain);
+    if (!waagerecht) {
+        QPalette p = linie->palette();
+        p.setColor(QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+        linie->setPalette(p);
+    }
     linie->setAttribute(Qt::WA_TransparentForMouseEvents);
     return linie;
 }
