@@ -6,6 +6,7 @@
 #include "ui/controls/AbiturNotenMenue.h"
 #include "ui/controls/Prueftextfeld.h"
 #include "ui/student/AbiturAnzeige.h"
+#include "ui/student/Seitenmenue.h"
 #include "ui/student/Seitenplatz.h"
 
 #include <QCheckBox>
@@ -14,7 +15,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QScrollBar>
@@ -22,12 +22,6 @@
 namespace
 {
 using Seitenplatz::Setzen;
-
-AbiturSeite::Menueauswahl& Auswahl()
-{
-    static AbiturSeite::Menueauswahl auswahl;
-    return auswahl;
-}
 
 QFont Schrift(int groesse, bool fett = false, const QString& name = QString())
 {
@@ -87,11 +81,6 @@ void FeldSetzen(QLineEdit* feld, const AbiturAnzeige::Feld& inhalt)
     feld->setEnabled(inhalt.aktiv);
 }
 } // namespace
-
-void AbiturSeite::SetzeMenueauswahl(Menueauswahl auswahl)
-{
-    Auswahl() = std::move(auswahl);
-}
 
 AbiturSeite::AbiturSeite(const bool& initLaeuft, QWidget* parent)
     : SchuelerSeite(QStringLiteral("Abitur"), initLaeuft, parent)
@@ -345,14 +334,7 @@ void AbiturSeite::NachWerkzeug(QLineEdit* feld, const QString& aktuell, const QP
     case 0: feld->setFocus(Qt::MouseFocusReason); break;
     case 1: {
         AbiturNotenMenue menue(aktuell, this);
-        const Menueauswahl& auswahl = Auswahl();
-        std::optional<QString> gewaehlt;
-        if (auswahl) {
-            gewaehlt = auswahl(menue, wo);
-        } else if (QAction* eintrag = menue.exec(wo)) {
-            gewaehlt = eintrag->text();
-        }
-        if (gewaehlt)
+        if (const std::optional<QString> gewaehlt = Seitenmenue::Zeigen(menue, wo))
             feld->setText(*gewaehlt);
         break;
     }

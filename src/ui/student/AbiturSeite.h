@@ -6,7 +6,6 @@
 
 #include <array>
 #include <functional>
-#include <optional>
 
 class AbiturAnzeige;
 class Prueftextfeld;
@@ -14,7 +13,6 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QMenu;
 
 // A member of a control set: a control of its kind that knows its index in
 // the set. On the Abitur page member i serves examination subject i + 1.
@@ -58,11 +56,6 @@ public:
     // The owner's current grid tool (0 "Text", 1 "Noten", 2 "Markieren",
     // 3 "Löschen"); "Text" while none is installed.
     std::function<qint64()> WerkzeugQuelle;
-
-    // How a pick menu is shown: the chosen entry's text, or none when
-    // dismissed. The program pops the menu up; tests answer themselves.
-    using Menueauswahl = std::function<std::optional<QString>(QMenu& menue, const QPoint& wo)>;
-    static void SetzeMenueauswahl(Menueauswahl auswahl);
 
     // The controls, by set and index.
     std::array<QLabel*, 4> AbiNr {};

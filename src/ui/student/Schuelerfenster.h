@@ -95,6 +95,7 @@ public:
     void MListeAbiturdatenGeaendert(qint64 schueler, const QString& feld,
                                     const std::shared_ptr<AbiturFach>& fach) override;
     void MPrueffensterGeschlossen() override;
+    void MZeugnisVorgabenGeaendert() override;
 
     // The coupled single-student check window, nullptr while none is open.
     QPointer<PruefFensterEinzel> zPrueffenster;

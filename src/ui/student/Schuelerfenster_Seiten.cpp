@@ -1,6 +1,7 @@
-// The student window's Abitur and checking tabs as far as the frame holds
-// them: the grid tool of the Abitur tab, the coupled single-student check
-// window and the Abitur grades that a list window changed in the document.
+// The student window's Abitur, checking and report-card tabs as far as the
+// frame holds them: the grid tool of the tabs that use it, the coupled
+// single-student check window, the Abitur grades that a list window changed
+// in the document and the changed report-card defaults.
 
 #include "ui/student/Schuelerfenster.h"
 
@@ -11,6 +12,7 @@
 #include "ui/student/AbiturSeite.h"
 #include "ui/student/PruefFensterEinzel.h"
 #include "ui/student/PruefenSeite.h"
+#include "ui/student/ZeugnisSeite.h"
 
 #include <QCheckBox>
 #include <QTabWidget>
@@ -28,6 +30,8 @@ void Schuelerfenster::SeitenVerbinden()
 {
     if (auto* abitur = qobject_cast<AbiturSeite*>(Seite(S::Abitur)))
         abitur->WerkzeugQuelle = [this] { return zSteuerung->zAktuellesTool; };
+    if (auto* zeugnis = qobject_cast<ZeugnisSeite*>(Seite(S::Zeugnis)))
+        zeugnis->WerkzeugQuelle = [this] { return zSteuerung->zAktuellesTool; };
     if (auto* pruefen = qobject_cast<PruefenSeite*>(Seite(S::Pruefen))) {
         connect(pruefen, &PruefenSeite::PruefungGelaufen, this, [this] {
             PrueffensterAnpassen();
@@ -124,4 +128,11 @@ void Schuelerfenster::MListeAbiturdatenGeaendert(qint64 schueler, const QString&
     const qint64 t = zSteuerung->aktPanel;
     if (t == S::Abitur || t == S::Pruefen)
         SeiteZeigen(t);
+}
+
+void Schuelerfenster::MZeugnisVorgabenGeaendert()
+{
+    // The italic defaults follow; a hidden tab shows them when it is next chosen.
+    if (zSteuerung->aktPanel == S::Zeugnis)
+        SeiteZeigen(S::Zeugnis);
 }
