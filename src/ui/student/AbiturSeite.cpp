@@ -312,26 +312,22 @@ bool AbiturSeite::eventFilter(QObject* objekt, QEvent* ereignis)
         return SchuelerSeite::eventFilter(objekt, ereignis);
     const QPoint wo = static_cast<QMouseEvent*>(ereignis)->globalPosition().toPoint();
     const Abiturdaten& abitur = *zSchueler->Abitur;
-    if (feld == LLNote) {
-        NachWerkzeug(feld, abitur.NoteLernleistung, wo);
-        return true;
-    }
+    if (feld == LLNote)
+        return NachWerkzeug(feld, abitur.NoteLernleistung, wo);
     const qint64 index = IndexVon(feld);
     const AbiturFach& fach = *abitur.LiefereAbiturfach(index + 1);
-    if (feld->objectName() == QLatin1String("AbiNoteSchriftlich")) {
-        NachWerkzeug(feld, fach.NoteSchriftlich, wo);
-        return true;
-    }
+    if (feld->objectName() == QLatin1String("AbiNoteSchriftlich"))
+        return NachWerkzeug(feld, fach.NoteSchriftlich, wo);
     if (!fach.WirdGeprueft())
         return false; // no oral examination: the press goes on as usual
-    NachWerkzeug(feld, fach.NoteMuendlich(), wo);
-    return true;
+    return NachWerkzeug(feld, fach.NoteMuendlich(), wo);
 }
 
-void AbiturSeite::NachWerkzeug(QLineEdit* feld, const QString& aktuell, const QPoint& wo)
+bool AbiturSeite::NachWerkzeug(QLineEdit* feld, const QString& aktuell, const QPoint& wo)
 {
     switch (Werkzeug()) {
-    case 0: feld->setFocus(Qt::MouseFocusReason); break;
+    // "Text": the field takes the focus and the caret lands where clicked.
+    case 0: return false;
     case 1: {
         AbiturNotenMenue menue(aktuell, this);
         if (const std::optional<QString> gewaehlt = Seitenmenue::Zeigen(menue, wo))
@@ -341,6 +337,7 @@ void AbiturSeite::NachWerkzeug(QLineEdit* feld, const QString& aktuell, const QP
     case 3: feld->setText(QString()); break;
     default: break;
     }
+    return true;
 }
 
 void AbiturSeite::NoteGeaendert(QLineEdit* feld, qint64 index, bool muendlich)

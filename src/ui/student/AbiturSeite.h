@@ -91,8 +91,9 @@ private:
     void Anwenden(const AbiturAnzeige& anzeige);
     bool Ruht() const;
     qint64 Werkzeug() const;
-    // Algorithm of a press in a grade field that accepts it, by tool.
-    void NachWerkzeug(QLineEdit* feld, const QString& aktuell, const QPoint& wo);
+    // A press in a grade field that accepts it, by tool; true when the press
+    // is consumed.
+    bool NachWerkzeug(QLineEdit* feld, const QString& aktuell, const QPoint& wo);
     void NoteGeaendert(QLineEdit* feld, qint64 index, bool muendlich);
     void FreiwilligGeaendert(qint64 index, bool wert);
     void LernleistungGeaendert(bool wert);
