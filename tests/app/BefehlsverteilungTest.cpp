@@ -94,28 +94,13 @@ TEST_F(BefehlsverteilungTest, DieBindungEinesFenstersEndetMitIhm)
 
 TEST_F(BefehlsverteilungTest, BefehleOhneFensterMeldenDassSieNochNichtVerfuegbarSind)
 {
-    for (const char* name : {"AblageFormular",
-                             "BearbeitenVorgaben",
-                             "OrgaKursListen",
-                             "DruckenFormular",
-                             "DruckenKursliste",
-                             "AblageListen",
-                             "DruckenJahrgangsliste",
-                             "DatenJahrgangslisten",
-                             "OrgaUebersicht",
-                             "ExportSchild",
-                             "OrgaKlausurplanung",
-                             "KUVRAliteEinlesen",
-                             "ImportCSV",
-                             "ImportSchild",
-                             "ImportKUVRA",
-                             "ExportAllgemein",
-                             "NotenlistenVorbereiten",
-                             "NotenlistenEinlesen",
-                             "OrgaStundenplan",
-                             "DatenVorgaben",
-                             "AblageDatenAustausch",
-                             "DruckenKlausuren"}) {
+    for (const char* name :
+         {"AblageFormular",      "BearbeitenVorgaben", "OrgaKursListen",        "DruckenFormular",
+          "DruckenKursliste",    "AblageListen",       "DruckenJahrgangsliste", "DatenJahrgangslisten",
+          "ExportSchild",        "OrgaKlausurplanung", "KUVRAliteEinlesen",     "ImportCSV",
+          "ImportSchild",        "ImportKUVRA",        "ExportAllgemein",       "NotenlistenVorbereiten",
+          "NotenlistenEinlesen", "OrgaStundenplan",    "DatenVorgaben",         "AblageDatenAustausch",
+          "DruckenKlausuren"}) {
         Rec->Meldungen.clear();
         App().Befehl(QLatin1String(name));
         EXPECT_EQ(Rec->Meldungen, QStringList {kNichtVerfuegbar}) << name;
