@@ -389,7 +389,7 @@ bool KUVRA::_DatenJahrgangslisten_Action()
 
 bool KUVRA::_OrgaUebersicht_Action()
 {
-    return Anwendungsbefehle::NochNichtVerfuegbar();
+    return Blockungsbefehle::OrgaUebersicht();
 }
 
 bool KUVRA::_KUVRAlitevorbereiten_Action()

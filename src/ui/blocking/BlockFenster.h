@@ -104,11 +104,6 @@ public:
     // The help topic of a page; empty for an index that is no page.
     static QString Hilfethema(qint64 seite);
 
-    // What the toolbar's "Übersicht" opens on the selected blocking; the
-    // blocking overview window installs itself here.
-    using UebersichtOeffner = void (*)(const std::shared_ptr<Blockung>& blockung);
-    static void SetzeUebersichtOeffner(UebersichtOeffner oeffner);
-
     // The courses page (BlockFenster_Kurse.cpp).
     KursgruppenlistenModell* Kursgruppenliste() const { return zKursliste; }
     Listeninhalt* APOListe() const { return zAPOListe; }
