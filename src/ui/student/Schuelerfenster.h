@@ -151,7 +151,7 @@ private:
     explicit Schuelerfenster(std::unique_ptr<SchuelerfensterSteuerung> steuerung);
 
     void Aufbauen();
-    // Wires the Abitur and checking tabs to the window's tool and check window.
+    // Wires the Abitur, checking, report-card and texts tabs to the window.
     void SeitenVerbinden();
     void ToolbarInit();
     void AddMenuHandlers();

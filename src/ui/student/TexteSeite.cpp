@@ -234,13 +234,19 @@ TexteSeite::TexteSeite(const bool& initLaeuft, QWidget* parent)
 void TexteSeite::resizeEvent(QResizeEvent* ereignis)
 {
     SchuelerSeite::resizeEvent(ereignis);
-    // The list keeps its distances to all four edges of the page.
-    if (!zGrundgroesse.isValid()) {
-        zGrundgroesse = ereignis->size();
+    // The list keeps its distances to all four edges of the page, measured
+    // when the page is first shown in its laid-out size.
+    if (!zGrundgroesse.isValid())
         return;
-    }
     const QSize zuwachs = ereignis->size() - zGrundgroesse;
     ListBoxBausteine->resize(qMax(0, Platz.width() + zuwachs.width()), qMax(0, Platz.height() + zuwachs.height()));
+}
+
+void TexteSeite::showEvent(QShowEvent* ereignis)
+{
+    SchuelerSeite::showEvent(ereignis);
+    if (!zGrundgroesse.isValid())
+        zGrundgroesse = size();
 }
 
 void TexteSeite::hideEvent(QHideEvent* ereignis)

@@ -83,6 +83,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* ereignis) override;
+    void showEvent(QShowEvent* ereignis) override;
     void hideEvent(QHideEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
@@ -98,6 +99,6 @@ private:
     // The row open when the edit last ended without leaving the tab; the
     // next fill while the tab stays shown opens it again.
     qint64 zWiederOeffnen = -1;
-    // The page's size when the list had its laid-out size.
+    // The page's size when it was first shown, with the list in its laid-out size.
     QSize zGrundgroesse;
 };

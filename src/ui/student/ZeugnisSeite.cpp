@@ -238,10 +238,15 @@ void ZeugnisSeite::Zeigen(Schueler& schueler)
     zFuellt = false;
     if (zNeuGezeigt) {
         zNeuGezeigt = false;
-        const qint64 aktuell = KUVRADaten::AktuellesHalbjahr();
-        if (aktuell >= 1 && aktuell <= Halbjahre)
-            HalbjahrPanel->setCurrentIndex(int(aktuell - 1));
+        AktuellesHalbjahrWaehlen();
     }
+}
+
+void ZeugnisSeite::AktuellesHalbjahrWaehlen()
+{
+    const qint64 aktuell = KUVRADaten::AktuellesHalbjahr();
+    if (aktuell >= 1 && aktuell <= Halbjahre)
+        HalbjahrPanel->setCurrentIndex(int(aktuell - 1));
 }
 
 void ZeugnisSeite::hideEvent(QHideEvent* ereignis)

@@ -34,6 +34,9 @@ public:
     // defaults; a page shown anew turns to the document's current half-year.
     void Zeigen(Schueler& schueler) override;
 
+    // Turns to the page of the document's current half-year.
+    void AktuellesHalbjahrWaehlen();
+
     // The owner's current grid tool; "Text" while none is installed.
     std::function<qint64()> WerkzeugQuelle;
 
