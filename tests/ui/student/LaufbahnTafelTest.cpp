@@ -293,3 +293,13 @@ TEST_F(Tafel, RundgangDurchLaufbahnUndZulassung)
     EXPECT_EQ(f->Panel()->currentIndex(), SchuelerfensterSteuerung::Daten);
     EXPECT_EQ(kopie->Laufbahn->FachdatenZeigen(0)->KursZeigen(3)->Note, QStringLiteral("2"));
 }
+
+// A host without the course-content box (the forecast window): Control
+// changes nothing, the tool acts.
+TEST_F(Tafel, OhneKursinhaltWirktControlWieEinKlick)
+{
+    auto t = Neu(LaufbahnTafel::Art::Laufbahn, S::Loeschen);
+    Klick(*t, 0, 2, Qt::ControlModifier);
+    EXPECT_FALSE(KursVon(0, 2)->vorhanden);
+    EXPECT_EQ(t->OffenerKursinhalt(), nullptr);
+}
