@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScopedValueRollback>
 #include <QTextEdit>
 
@@ -342,6 +343,16 @@ bool Kursinhalt::eventFilter(QObject* objekt, QEvent* ereignis)
             FeldVerlassen(objekt);
     }
     return QWidget::eventFilter(objekt, ereignis);
+}
+
+void Kursinhalt::paintEvent(QPaintEvent* ereignis)
+{
+    QWidget::paintEvent(ereignis);
+    // The box has no frame of its own; a thin outline sets it off from the
+    // grid it lies on.
+    QPainter g(this);
+    g.setPen(QColor(0x80, 0x80, 0x80));
+    g.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void Kursinhalt::closeEvent(QCloseEvent* ereignis)
