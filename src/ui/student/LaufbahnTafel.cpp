@@ -319,8 +319,8 @@ void LaufbahnTafel::HalbjahreBeschriften()
 void LaufbahnTafel::Zeigen(Schueler& schueler)
 {
     EingabeVerwerfen();
-    zSteuerung.SetzeSchueler(&schueler);
-    UpdateListe();
+    // The rows change with the copy: inside the table's reset.
+    zModell->Neuaufbau([&] { zSteuerung.SetzeSchueler(&schueler); });
     UpdateLines();
     if (zSteuerung.Raster() == Art::Laufbahn)
         ZeigeStundenStatistik();

@@ -14,6 +14,7 @@
 #include "ui/student/Schuelerfenster.h"
 #include "ui/student/ZulassungSeite.h"
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -175,6 +176,7 @@ TEST_F(Tafel, WochenstundenUndKursstatistik)
 TEST_F(Tafel, PaletteFuegtEinUndFrischtEinmalAuf)
 {
     auto t = Neu(LaufbahnTafel::Art::Laufbahn, S::Text);
+    QAbstractItemModelTester tester(t->Liste()->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     QSignalSpy geaendert(t.get(), &LaufbahnTafel::Geaendert);
     QSignalSpy neu(t->Liste()->model(), &QAbstractItemModel::modelReset);
     const auto waehlen = [](FaecherPalette& p, const QStringList& codes, bool ok) {
@@ -197,6 +199,12 @@ TEST_F(Tafel, PaletteFuegtEinUndFrischtEinmalAuf)
     EXPECT_EQ(neu.count(), 1);
     EXPECT_EQ(geaendert.count(), 1);
     EXPECT_EQ(FachAn(2)->Fachkuerzel, QStringLiteral("GE"));
+    // Deleting a subject shortens the table by one row.
+    zWerkzeug = S::Loeschen;
+    Klick(*t, 2, 0);
+    EXPECT_EQ(t->Liste()->model()->rowCount(), 6);
+    t->Zeigen(*schueler);
+    EXPECT_EQ(t->Liste()->model()->rowCount(), 6);
 }
 
 TEST(FaecherPalette, HoeheNachZeilenUndNurZweiKnoepfeBeenden)
