@@ -16,6 +16,7 @@
 
 #include <QCloseEvent>
 #include <QFocusEvent>
+#include <QAbstractItemDelegate>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -366,6 +367,9 @@ void Kursinhalt::closeEvent(QCloseEvent* ereignis)
     // was typed, as a click on another field would.
     if (QWidget* fokus = focusWidget())
         FeldVerlassen(fokus);
+    // So does an additional grade whose in-place edit is still open.
+    if (auto* editor = zZusatzNoten->viewport()->findChild<QLineEdit*>())
+        emit zZusatzNoten->itemDelegate()->commitData(editor);
     if (zNoteAnders) {
         zSchueler.GeaendertLaufbahn(zFach);
         emit Geschlossen(true);
