@@ -142,6 +142,18 @@ TEST_F(Tafel, EingabefeldOeffnetPrueftUndSpringt)
     QTest::keyClick(feld, Qt::Key_Backtab);
     EXPECT_EQ(std::pair(e->aktRow, e->aktColumn), std::pair(qint64(3), qint64(6)));
     EXPECT_EQ(feld->text(), QString()) << "PH is ungraded";
+
+    // Shown again on the same copy (another window changed it), the entry
+    // being typed stays; on another copy it is dropped.
+    QTest::keyClicks(feld, QStringLiteral("1"));
+    t->Zeigen(*schueler);
+    EXPECT_TRUE(feld->isVisible());
+    EXPECT_EQ(feld->text(), QStringLiteral("1"));
+    EXPECT_TRUE(e->Neu);
+    const SchuelerPtr andere = schueler->Clone();
+    t->Zeigen(*andere);
+    EXPECT_FALSE(feld->isVisible());
+    EXPECT_EQ(KursVon(3, 6)->Note, QString());
 }
 
 TEST_F(Tafel, WochenstundenUndKursstatistik)
