@@ -16,9 +16,11 @@
 
 #include <QCloseEvent>
 #include <QFocusEvent>
+#include <QAbstractItemDelegate>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScopedValueRollback>
 #include <QTextEdit>
 
@@ -344,6 +346,16 @@ bool Kursinhalt::eventFilter(QObject* objekt, QEvent* ereignis)
     return QWidget::eventFilter(objekt, ereignis);
 }
 
+void Kursinhalt::paintEvent(QPaintEvent* ereignis)
+{
+    QWidget::paintEvent(ereignis);
+    // The box has no frame of its own; a thin outline sets it off from the
+    // grid it lies on.
+    QPainter g(this);
+    g.setPen(QColor(0x80, 0x80, 0x80));
+    g.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
 void Kursinhalt::closeEvent(QCloseEvent* ereignis)
 {
     // The box never refuses to close; it is reported once.
@@ -355,6 +367,9 @@ void Kursinhalt::closeEvent(QCloseEvent* ereignis)
     // was typed, as a click on another field would.
     if (QWidget* fokus = focusWidget())
         FeldVerlassen(fokus);
+    // So does an additional grade whose in-place edit is still open.
+    if (auto* editor = zZusatzNoten->viewport()->findChild<QLineEdit*>())
+        emit zZusatzNoten->itemDelegate()->commitData(editor);
     if (zNoteAnders) {
         zSchueler.GeaendertLaufbahn(zFach);
         emit Geschlossen(true);

@@ -318,9 +318,20 @@ void LaufbahnTafel::HalbjahreBeschriften()
 
 void LaufbahnTafel::Zeigen(Schueler& schueler)
 {
+    // The same copy shown again (a message of another window changed it):
+    // an entry being typed stays open where its cell still takes one.
+    const bool offen = zSteuerung.Schuelerdaten() == &schueler && zEingabe->isVisible();
+    const std::pair<qint64, qint64> zelle {zEingabe->aktRow, zEingabe->aktColumn};
+    const QString text = zEingabe->text();
+    const bool neu = zEingabe->Neu;
     EingabeVerwerfen();
-    zSteuerung.SetzeSchueler(&schueler);
-    UpdateListe();
+    // The rows change with the copy: inside the table's reset.
+    zModell->Neuaufbau([&] { zSteuerung.SetzeSchueler(&schueler); });
+    if (offen && zSteuerung.Eingabeort(zelle.first, zelle.second) == zelle) {
+        ManuelleEingabeAn(zelle.first, zelle.second);
+        zEingabe->setText(text);
+        zEingabe->Neu = neu;
+    }
     UpdateLines();
     if (zSteuerung.Raster() == Art::Laufbahn)
         ZeigeStundenStatistik();

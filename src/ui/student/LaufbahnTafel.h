@@ -60,7 +60,8 @@ public:
     std::function<std::optional<QString>(const QList<MenueEintrag>&)> Menuewahl;
     std::function<bool(const QString&)> Kontextwahl;
     std::function<void(FaecherPalette&)> Palettenwahl;
-    // A Control-press on a taken course opens the course-content box.
+    // A Control-press on a taken course opens the course-content box; unset,
+    // a Control-press acts with the tool like any other.
     bool KursinhaltErlaubt = false;
     Kursinhalt* OffenerKursinhalt() const;
     // The box closed after a change; grade tells whether the grade did.

@@ -27,7 +27,9 @@ bool LaufbahnTafel::CellPressed(qint64 zeile, qint64 spalte, const QPoint&)
 
 void LaufbahnTafel::Druecken(qint64 zeile, qint64 spalte, Qt::KeyboardModifiers tasten, bool alternative)
 {
-    const bool control = tasten.testFlag(Qt::ControlModifier);
+    // Where no course-content box is offered (the forecast window), Control
+    // has no meaning of its own: the press acts with the tool.
+    const bool control = KursinhaltErlaubt && tasten.testFlag(Qt::ControlModifier);
     const bool option = alternative || tasten.testFlag(Qt::AltModifier);
     const qint64 werkzeug = Werkzeug ? Werkzeug() : -1;
     const LaufbahnRasterSteuerung::Folgen folgen = zSteuerung.Druecken(zeile, spalte, werkzeug, option, control, *this);
@@ -42,7 +44,7 @@ void LaufbahnTafel::FolgenAnwenden(const LaufbahnRasterSteuerung::Folgen& folgen
         return;
     }
     if (folgen.Kursinhalt) {
-        if (!KursinhaltErlaubt || !zSteuerung.Schuelerdaten())
+        if (!zSteuerung.Schuelerdaten())
             return;
         // The box opens with its top-left corner at the cell's top-right one.
         const QRect zelle = zListe->ZellRechteck(zeile, spalte);

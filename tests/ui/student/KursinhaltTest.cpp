@@ -195,6 +195,20 @@ TEST_F(KursinhaltTest, WeitereNotenNurAusDemNotensystem)
     EXPECT_EQ(liste->viewport()->findChildren<QLineEdit*>().size(), 0);
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->ZellRechteck(0, 1).center());
     EXPECT_EQ(liste->viewport()->findChildren<QLineEdit*>().size(), 1);
+    // An edit still open when the box closes is kept.
+    {
+        auto offen = Box(0, 3);
+        offen->show();
+        Listenfeld* l = offen->ListboxZusatzNoten();
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->ZellRechteck(1, 1).center());
+        auto* editor = l->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        editor->setText(QStringLiteral("2+"));
+        QSignalSpy geschlossen(offen.get(), &Kursinhalt::Geschlossen);
+        offen->close();
+        EXPECT_EQ(KursVon(0, 3)->ZusatzNoten->ZeigeZusatzNote(1)->Note, QStringLiteral("2+"));
+        EXPECT_EQ(geschlossen.count(), 1);
+    }
     inhalt->SetzeZelle(0, 1, QStringLiteral("1-"));
     box->ZusatzNoteBearbeitet(0);
     EXPECT_EQ(KursVon(0, 2)->ZusatzNoten->ZeigeZusatzNote(0)->Note, QStringLiteral("1-"));

@@ -14,6 +14,7 @@
 #include "ui/student/Schuelerfenster.h"
 #include "ui/student/ZulassungSeite.h"
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -141,6 +142,18 @@ TEST_F(Tafel, EingabefeldOeffnetPrueftUndSpringt)
     QTest::keyClick(feld, Qt::Key_Backtab);
     EXPECT_EQ(std::pair(e->aktRow, e->aktColumn), std::pair(qint64(3), qint64(6)));
     EXPECT_EQ(feld->text(), QString()) << "PH is ungraded";
+
+    // Shown again on the same copy (another window changed it), the entry
+    // being typed stays; on another copy it is dropped.
+    QTest::keyClicks(feld, QStringLiteral("1"));
+    t->Zeigen(*schueler);
+    EXPECT_TRUE(feld->isVisible());
+    EXPECT_EQ(feld->text(), QStringLiteral("1"));
+    EXPECT_TRUE(e->Neu);
+    const SchuelerPtr andere = schueler->Clone();
+    t->Zeigen(*andere);
+    EXPECT_FALSE(feld->isVisible());
+    EXPECT_EQ(KursVon(3, 6)->Note, QString());
 }
 
 TEST_F(Tafel, WochenstundenUndKursstatistik)
@@ -175,6 +188,7 @@ TEST_F(Tafel, WochenstundenUndKursstatistik)
 TEST_F(Tafel, PaletteFuegtEinUndFrischtEinmalAuf)
 {
     auto t = Neu(LaufbahnTafel::Art::Laufbahn, S::Text);
+    QAbstractItemModelTester tester(t->Liste()->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     QSignalSpy geaendert(t.get(), &LaufbahnTafel::Geaendert);
     QSignalSpy neu(t->Liste()->model(), &QAbstractItemModel::modelReset);
     const auto waehlen = [](FaecherPalette& p, const QStringList& codes, bool ok) {
@@ -197,6 +211,12 @@ TEST_F(Tafel, PaletteFuegtEinUndFrischtEinmalAuf)
     EXPECT_EQ(neu.count(), 1);
     EXPECT_EQ(geaendert.count(), 1);
     EXPECT_EQ(FachAn(2)->Fachkuerzel, QStringLiteral("GE"));
+    // Deleting a subject shortens the table by one row.
+    zWerkzeug = S::Loeschen;
+    Klick(*t, 2, 0);
+    EXPECT_EQ(t->Liste()->model()->rowCount(), 6);
+    t->Zeigen(*schueler);
+    EXPECT_EQ(t->Liste()->model()->rowCount(), 6);
 }
 
 TEST(FaecherPalette, HoeheNachZeilenUndNurZweiKnoepfeBeenden)
@@ -292,4 +312,14 @@ TEST_F(Tafel, RundgangDurchLaufbahnUndZulassung)
     f->Panel()->setCurrentIndex(SchuelerfensterSteuerung::Daten);
     EXPECT_EQ(f->Panel()->currentIndex(), SchuelerfensterSteuerung::Daten);
     EXPECT_EQ(kopie->Laufbahn->FachdatenZeigen(0)->KursZeigen(3)->Note, QStringLiteral("2"));
+}
+
+// A host without the course-content box (the forecast window): Control
+// changes nothing, the tool acts.
+TEST_F(Tafel, OhneKursinhaltWirktControlWieEinKlick)
+{
+    auto t = Neu(LaufbahnTafel::Art::Laufbahn, S::Loeschen);
+    Klick(*t, 0, 2, Qt::ControlModifier);
+    EXPECT_FALSE(KursVon(0, 2)->vorhanden);
+    EXPECT_EQ(t->OffenerKursinhalt(), nullptr);
 }
