@@ -8,6 +8,7 @@
 #include "core/Nachrichtenzentrum.h"
 #include "document/KUVRADaten.h"
 #include "ui/core/Menuebefehle.h"
+#include "ui/student/Schuelerfensterbefehle.h"
 
 #include <QString>
 
@@ -23,7 +24,6 @@ constexpr const char* kPlatzhalter[] = {
     "AblageListen",           // the list template editor
     "DruckenJahrgangsliste",  // the list templates and the year-group-list dialog
     "DatenJahrgangslisten",   // the list templates and the year-group-list dialog
-    "OrgaUebersicht",         // the blocking overview window
     "KUVRAlitevorbereiten",   // the window preparing the light edition's file
     "ExportSchild",           // the SchILD and ASDPC export window
     "KUVRAliteeinlesen",      // the window reading the light edition's choice files
@@ -35,7 +35,6 @@ constexpr const char* kPlatzhalter[] = {
     "NotenlistenEinlesen",    // the window reading grade-result files
     "DatenVorgaben",          // the defaults window
     "AblageDatenAustausch",   // the data-exchange window
-    "DruckenKlausuren",       // the exam-plan print dialog
 };
 
 void Binde(const char* name, bool (*handler)())
@@ -133,6 +132,6 @@ bool DruckenStundenplan()
         Dialoge::Meldung(QStringLiteral("Im aktuellen Halbjahr existiert noch kein Stundenplan."));
         return true;
     }
-    return NochNichtVerfuegbar();
+    return Schuelerfensterbefehle::DruckenStundenplan();
 }
 } // namespace Anwendungsbefehle

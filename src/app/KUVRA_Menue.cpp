@@ -390,7 +390,7 @@ bool KUVRA::_DatenJahrgangslisten_Action()
 
 bool KUVRA::_OrgaUebersicht_Action()
 {
-    return Anwendungsbefehle::NochNichtVerfuegbar();
+    return Blockungsbefehle::OrgaUebersicht();
 }
 
 bool KUVRA::_KUVRAlitevorbereiten_Action()
@@ -495,5 +495,5 @@ bool KUVRA::_AblageDatenAustausch_Action()
 
 bool KUVRA::_DruckenKlausuren_Action()
 {
-    return Anwendungsbefehle::NochNichtVerfuegbar();
+    return Schuelerfensterbefehle::DruckenKlausuren();
 }

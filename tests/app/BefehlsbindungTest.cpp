@@ -27,6 +27,9 @@ TEST_F(BefehlsbindungTest, DieBefehlsoperationenTunWasDerMenuenameTut)
         const std::optional<bool> gebunden = Menuebefehle::Ausfuehren(QLatin1String(fall.name), nullptr);
         const QStringList ueberMenue = Rec->Meldungen;
         Rec->Meldungen.clear();
+        // A dialog opened by the menu is built again by the operation.
+        Nachrichtenzentrum::RegistrierteFensterSchliessen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_TRUE(gebunden.has_value()) << fall.name;
         EXPECT_EQ(fall.operation(), *gebunden) << fall.name;
         EXPECT_EQ(Rec->Meldungen, ueberMenue) << fall.name;

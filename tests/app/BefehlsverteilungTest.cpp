@@ -4,6 +4,8 @@
 #include "ui/checks/PruefEinstellungen.h"
 #include "ui/core/FensterMenueAnsicht.h"
 #include "ui/core/Menuebefehle.h"
+#include "ui/student/KlausurplanDrucken.h"
+#include "ui/student/StundenplanDrucken.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -94,26 +96,11 @@ TEST_F(BefehlsverteilungTest, DieBindungEinesFenstersEndetMitIhm)
 
 TEST_F(BefehlsverteilungTest, BefehleOhneFensterMeldenDassSieNochNichtVerfuegbarSind)
 {
-    for (const char* name : {"AblageFormular",
-                             "BearbeitenVorgaben",
-                             "OrgaKursListen",
-                             "DruckenFormular",
-                             "DruckenKursliste",
-                             "AblageListen",
-                             "DruckenJahrgangsliste",
-                             "DatenJahrgangslisten",
-                             "OrgaUebersicht",
-                             "ExportSchild",
-                             "KUVRAliteEinlesen",
-                             "ImportCSV",
-                             "ImportSchild",
-                             "ImportKUVRA",
-                             "ExportAllgemein",
-                             "NotenlistenVorbereiten",
-                             "NotenlistenEinlesen",
-                             "DatenVorgaben",
-                             "AblageDatenAustausch",
-                             "DruckenKlausuren"}) {
+    for (const char* name :
+         {"AblageFormular", "BearbeitenVorgaben", "OrgaKursListen", "DruckenFormular", "DruckenKursliste",
+          "AblageListen", "DruckenJahrgangsliste", "DatenJahrgangslisten", "ExportSchild", "KUVRAliteEinlesen",
+          "ImportCSV", "ImportSchild", "ImportKUVRA", "ExportAllgemein", "NotenlistenVorbereiten",
+          "NotenlistenEinlesen", "DatenVorgaben", "AblageDatenAustausch"}) {
         Rec->Meldungen.clear();
         App().Befehl(QLatin1String(name));
         EXPECT_EQ(Rec->Meldungen, QStringList {kNichtVerfuegbar}) << name;
@@ -124,6 +111,22 @@ TEST_F(BefehlsverteilungTest, StundenplaeneDruckenOhneAktuelleBlockungSagtEsSo)
 {
     App().Befehl(QStringLiteral("DruckenStundenplan"));
     EXPECT_EQ(Rec->Meldungen, QStringList {"Im aktuellen Halbjahr existiert noch kein Stundenplan."});
+}
+
+TEST_F(BefehlsverteilungTest, DieDruckdialogeOeffnenJeEinmal)
+{
+    Zustand.AktuelleBlockung = true;
+    for (const char* name : {"DruckenStundenplan", "DruckenKlausuren", "DruckenStundenplan", "DruckenKlausuren"})
+        App().Befehl(QLatin1String(name));
+    int stundenplaene = 0;
+    int klausuren = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        stundenplaene += qobject_cast<StundenplanDrucken*>(w) && w->isVisible() ? 1 : 0;
+        klausuren += qobject_cast<KlausurplanDrucken*>(w) && w->isVisible() ? 1 : 0;
+    }
+    EXPECT_EQ(stundenplaene, 1);
+    EXPECT_EQ(klausuren, 1);
+    EXPECT_FALSE(Rec->Meldungen.contains(kNichtVerfuegbar));
 }
 
 TEST_F(BefehlsverteilungTest, SichernUnterFragtNurMitOptionUndControlNachDemAnonymisieren)

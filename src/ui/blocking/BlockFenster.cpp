@@ -22,6 +22,7 @@ BlockFenster::BlockFenster()
     CreateControls();
     zBlockSpalten = e.ListBoxBloecke->Modell() ? e.ListBoxBloecke->Modell()->Spaltenzahl() : 0;
     UebersichtEinrichten();
+    KurseEinrichten();
     ToolbarInit();
     AddMenuHandlers();
     BlockungenEintragen();
@@ -29,6 +30,8 @@ BlockFenster::BlockFenster()
     layout()->activate();
     resize(minimumSize());
 }
+
+#include "ui/blocking/Rueckrufzeichner.h"
 
 BlockFenster::~BlockFenster() = default;
 
@@ -104,9 +107,7 @@ void BlockFenster::PanelWechseln(qint64 seite)
         if (e.Panel->SelectedPanelIndex() == 0)
             PanelWechseln(0);
     } else if (seite == 1) {
-        e.StaticBlockInfoKurse->setText(BlockInfo(true));
-        BlockZahlfuerKurseVoreinstellen();
-        UpdateKurseTeilblockung();
+        KursseiteZeigen();
         e.CheckBoxNurTeilblockung->setVisible(true);
         UpdateUmwahlliste(false);
     } else if (seite == 2) {

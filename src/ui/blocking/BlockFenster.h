@@ -14,6 +14,9 @@ class AuswahlListbox;
 class BlockSteuerung;
 class Blockung;
 class BlockungslistenModell;
+class KursgruppenlistenModell;
+class QMenu;
+class Rueckrufzeichner;
 class QAction;
 class QMimeData;
 class TeilblockungslistenModell;
@@ -101,10 +104,32 @@ public:
     // The help topic of a page; empty for an index that is no page.
     static QString Hilfethema(qint64 seite);
 
-    // What the toolbar's "Übersicht" opens on the selected blocking; the
-    // blocking overview window installs itself here.
-    using UebersichtOeffner = void (*)(const std::shared_ptr<Blockung>& blockung);
-    static void SetzeUebersichtOeffner(UebersichtOeffner oeffner);
+    // The courses page (BlockFenster_Kurse.cpp).
+    KursgruppenlistenModell* Kursgruppenliste() const { return zKursliste; }
+    Listeninhalt* APOListe() const { return zAPOListe; }
+    Listeninhalt* Blockraster() const { return zBlockraster; }
+    // The selected rows of the course-group list as groups and courses.
+    QList<std::pair<qint64, qint64>> AusgewaehlteKurszeilen() const;
+    void ListBoxKurse_CellAction(qint64 zeile, qint64 spalte);
+    bool ListBoxKurse_CellKeyDown(qint64 zeile, qint64 spalte, int taste);
+    void ListBoxKurse_DoublePressed();
+    void ListBoxKurse_SelectionChanged();
+    void ListBoxKurse_ColumnSorted(qint64 spalte);
+    void ListBoxFaecher_Uebernehmen();
+    void ListBoxMarkierung_MenueOeffnen();
+    void ButtonKurseNeu_Pressed();
+    void ButtonKurseLoeschen_Pressed();
+    void EditBlockzahl_TextChanged();
+    void ListBoxBloecke_CellPressed(qint64 zeile, qint64 spalte);
+    // The block grid laid out for the selected part-blocking.
+    void BlockrasterAnlegen();
+    // The info line's menu of part-blockings, and a choice from it.
+    void BlockInfoMenueFuellen(QMenu& menue) const;
+    void BlockInfoGewaehlt(const QString& name);
+    // How a pop-up menu is shown and answered: the chosen action or nullptr.
+    // Tests put a choice of their own here.
+    using Menuewahl = QAction* (*)(QMenu& menue);
+    static void SetzeMenuewahl(Menuewahl wahl);
 
     // The handlers of the overview page's controls; the controls call them.
     void ListBoxBlockung_SelectionChanged();
@@ -212,8 +237,8 @@ protected:
     // The fillers of the pages that the page switch and the message
     // reactions call; the courses, blocking, distribution and students pages
     // fill their lists in them.
-    virtual void BlockZahlfuerKurseVoreinstellen() { }
-    virtual void UpdateKurseTeilblockung() { }
+    virtual void BlockZahlfuerKurseVoreinstellen();
+    virtual void UpdateKurseTeilblockung();
     virtual void BlocklisteErzeugen() { }
     virtual void BlockdatenEintragen() { }
     virtual void KursListeEintragen() { }
@@ -254,6 +279,12 @@ private:
     void HalbjahrTexteEintragen();
     // The redraw after a change message: the shown page filled again.
     void SeiteNeuZeigen();
+    void KurseEinrichten();
+    void KursseiteZeigen();
+    void DefinitionZuruecksetzen();
+    // Opens the cell editor of the course count (column 3) or the maximum (7).
+    void KurszelleOeffnen(qint64 zeile, qint64 spalte);
+    static QAction* MenueZeigen(QMenu& menue);
 
     // A member of a control set; nullptr for an index that no member bears.
     template <class W>
@@ -369,4 +400,10 @@ private:
     bool zSortAufsteigend = true;
     // The most columns of the courses page's block grid, as laid out.
     qint64 zBlockSpalten = 0;
+    KursgruppenlistenModell* zKursliste = nullptr;
+    Listeninhalt* zAPOListe = nullptr;
+    Listeninhalt* zBlockraster = nullptr;
+    std::unique_ptr<Rueckrufzeichner> zKurszeichner;
+    std::unique_ptr<Rueckrufzeichner> zAPOZeichner;
+    std::unique_ptr<Rueckrufzeichner> zRasterzeichner;
 };

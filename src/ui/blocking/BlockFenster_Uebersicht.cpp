@@ -22,6 +22,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace
 {
@@ -137,6 +138,8 @@ bool BlockFenster::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     if (objekt == e.EditTeilBlockAnzahl && ereignis->type() == QEvent::FocusOut)
         EditTeilBlockAnzahl_FocusLost();
+    if (objekt == e.EditBlockzahl && ereignis->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, e.EditBlockzahl, [feld = e.EditBlockzahl] { feld->selectAll(); });
     for (size_t i = 0; i < e.EditAktBlock.size(); ++i) {
         if (objekt != e.EditAktBlock[i])
             continue;

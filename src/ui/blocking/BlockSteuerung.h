@@ -122,6 +122,53 @@ public:
     Reaktion MErlaubteKurseGeloescht(const Menge& faecher);
     Reaktion MSchuelerImportiert(const Menge& schueler);
 
+    // --- the courses page (BlockSteuerung_Kurse.cpp) ---
+    // A row of the course-group list: the group's position (from 0) and the
+    // course's number (from 1), 0 for the group's own row.
+    struct Kurszeile
+    {
+        qint64 Gruppe = 0;
+        qint64 Kurs = 0;
+    };
+    KursgruppePtr Gruppe(qint64 g) const;
+    KursDatenPtr Kurs(qint64 g, qint64 k) const;
+    // A new number of parallel courses for group g (at least 1): dropped
+    // courses leave their blocks and, in a half-year's current blocking with
+    // exam plans, the plans. True when the number changed.
+    bool KurszahlSetzen(qint64 g, qint64 anzahl);
+    // The largest number of students of course k of group g; -1 for none.
+    bool MaxSchuelerSetzen(qint64 g, qint64 k, qint64 hoechstens);
+    // What the selected rows have in common, for the definition controls.
+    struct Definition
+    {
+        QString Bezeichnung;
+        QString Kuerzel;
+        QString Bedingung;
+        qint64 Bloecke = -1;
+        Menge Faecher;
+        Menge Versionen;
+        qint64 Ausgewaehlt = 0;
+    };
+    Definition DefinitionAus(const QList<Kurszeile>& zeilen) const;
+    // One group with one course per subject that can carry the condition in
+    // the versions; refused with a message without a condition or a version.
+    bool KursgruppenNeu(const Menge& faecher, const QString& kuerzel, const QString& bezeichnung,
+                        const QString& bedingung, const Menge& versionen, qint64 bloecke);
+    // Asks, then deletes the groups and courses of the rows with their exam
+    // courses; false after "Nein".
+    bool KursgruppenLoeschen(const QList<Kurszeile>& zeilen);
+    // The blocks-per-course field's text: false when it must read "1" again.
+    bool BlockzahlPruefen(const QString& text) const;
+    // Whether block n is locked for the row's group (every course) or course.
+    bool Gesperrt(const Kurszeile& zeile, qint64 n) const;
+    // Locks or unlocks block n for the row; a course in the block leaves it
+    // after a question. Herausgenommen: courses left their block.
+    enum class Sperre { Nichts, Geaendert, Herausgenommen };
+    Sperre SperreUmschalten(const Kurszeile& zeile, qint64 n);
+    // The part-blocking of the name (the first one) becomes the selected
+    // one; false when it already is.
+    bool TeilblockungWechselnNach(const QString& name);
+
     // --- helpers ---
     // The short name of half-year h in the loaded rule file; empty beyond its
     // half-years or without a rule file.
@@ -154,4 +201,7 @@ public:
 private:
     void KopienNehmen();
     bool Plaene(qint64 halbjahr) const;
+    // The selected blocking is current and its half-year has exam plans.
+    bool KlausurenBetroffen() const;
+    void AusBlockNehmen(KursDaten& kurs, qint64 n);
 };

@@ -15,6 +15,7 @@
 #include "ui/core/Entwurf.h"
 #include "ui/core/Kantenanker.h"
 #include "ui/core/ListenModell.h"
+#include "ui/core/Menuebefehle.h"
 #include "ui/core/Listenfeld.h"
 #include "ui/core/ToolbarVorlage.h"
 #include "ui/exams/Editierknopf.h"
@@ -60,6 +61,16 @@ QLabel* Beschriftung(QWidget* eltern, const QString& text, bool fett = false)
     return l;
 }
 
+// Empties a menu whose entry may be the one being chosen right now: the
+// entries go only when control is back in the event loop.
+void Leeren(QMenu* menue)
+{
+    for (QAction* a : menue->actions()) {
+        menue->removeAction(a);
+        a->deleteLater();
+    }
+}
+
 QLineEdit* Namensfeld(QWidget* eltern)
 {
     auto* e = new QLineEdit(eltern);
@@ -89,6 +100,12 @@ Klausurfenster::Klausurfenster()
     HalbjahreFuellen();
     zSteuerung.UpdateKlausurplanung();
     zDrucker = std::make_unique<Drucker>();
+    // Nothing of the two lists can be copied.
+    Menuebefehle::BindeMenueEreignis(this, [this] {
+        if (LBKursListe->hasFocus() || LBKlausurkurse->hasFocus())
+            if (QAction* kopieren = Menuebefehle::Eintrag(QStringLiteral("EditCopy")))
+                kopieren->setEnabled(false);
+    });
 
     setFixedWidth(kBreite);
     setMaximumHeight(32000);
@@ -129,6 +146,8 @@ void Klausurfenster::ControlsErzeugen()
     LBKlausurkurse->SetzeUeberschriftZeigen(false);
     LBKlausurkurse->SetzeGitter(false, false);
     LBKlausurkurse->SetzeAuswahl(Listenfeld::Auswahl::Einzeln);
+    LBKlausurkurse->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    LBKlausurkurse->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     LBStundenplan = Platz(new Listenfeld(inhalt), 558, 96, 510, 225, "LBStundenplan");
     {
@@ -151,7 +170,7 @@ void Klausurfenster::ControlsErzeugen()
     LBStundenplan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     LBStundenplan->setToolTip(
         QStringLiteral("Durch einen Mausklick auf die gewünschte Stelle im Stundenplan legen Sie fest, wann die "
-                       "Klausur geschrieben werden soll. \rWählen Sie zuvor die passende Kalenderwoche!\rDurch "
+                       "Klausur geschrieben werden soll. \nWählen Sie zuvor die passende Kalenderwoche!\nDurch "
                        "Mausklick können Sie die gesetzten Stunden auch wieder löschen.  "));
 
     LabelKurse = Platz(Beschriftung(inhalt, QStringLiteral("Kurse")), 24, 43, 100, 20, "LabelKurse");
@@ -334,6 +353,7 @@ void Klausurfenster::HalbjahreFuellen()
         return;
     for (qint64 i = 1; i <= apo->HalbjahrMax(); ++i)
         popAktuellesSemester->addItem(apo->HalbjahrKuerzel(i));
+    popAktuellesSemester->setCurrentIndex(int(KUVRADaten::AktuellesHalbjahr() - 1));
 }
 
 QString Klausurfenster::Waehlen(const QStringList& eintraege, const QPoint& punkt)
@@ -387,7 +407,7 @@ void Klausurfenster::AnzeigenEnablen(bool an)
 void Klausurfenster::PlanMenueNeu()
 {
     QMenu* m = zToolPlanungen->menu();
-    m->clear();
+    Leeren(m);
     const auto& alle = *KUVRADaten::alleKlausurplanungen;
     if (alle.MaxPlanung() < 0) {
         EditKlausurPlanung->setText(QStringLiteral("keine Klausurplanungen vorhanden"));
@@ -405,7 +425,7 @@ void Klausurfenster::PlanMenueNeu()
 void Klausurfenster::BlockMenueNeu()
 {
     QMenu* m = zToolBloecke->menu();
-    m->clear();
+    Leeren(m);
     const KlausurplanungPtr& plan = zSteuerung.Z.zAktuelleKlausurplanung;
     if (!plan)
         return;
@@ -435,11 +455,15 @@ void Klausurfenster::ToolbarWerkzeuge_Pressed(QAction* item)
     } else if (name == QLatin1String("ToolItemBlockLoeschen")) {
         zSteuerung.BlockLoeschen();
     } else if (name == QLatin1String("ToolItemExport")) {
-        // The calendar file itself is written by the export of the exam
-        // overview; the times are tested here first.
+        // The calendar file itself comes with the exam overview; the times
+        // are tested first.
         if (!zSteuerung.EingabeVollstaendig())
             Dialoge::Meldung(QStringLiteral("Die Zeitangaben fehlen oder sind fehlerhaft.\nMöglicherweise fehlen diese "
                                             "Zeitangaben bereits in den Programmeinstellungen."));
+        else
+            Dialoge::Meldung(QStringLiteral("Diese Funktion ist noch nicht verfügbar."));
+    } else if (name == QLatin1String("ToolItemDrucken") || name == QLatin1String("ToolItemDetails")) {
+        Dialoge::Meldung(QStringLiteral("Diese Funktion ist noch nicht verfügbar."));
     } else if (name == QLatin1String("ToolItemHilfe")) {
         Hilfsmittel::ZeigeHilfe(QStringLiteral("klausuren"));
     }
@@ -537,7 +561,7 @@ void Klausurfenster::BevelFachNeu()
     if (!plan)
         return;
     QMenu* m = BevelFach->menu();
-    m->clear();
+    Leeren(m);
     QAction* alle = m->addAction(QStringLiteral("alle Fächer"));
     alle->setCheckable(true);
     alle->setChecked(true);
@@ -557,10 +581,15 @@ void Klausurfenster::BevelFachNeu()
 
 // --- Lists ---
 
+void Klausurfenster::KurslisteAbbau()
+{
+    zKursbaum->Abbau();
+}
+
 void Klausurfenster::KurslisteNeu()
 {
     zKursbaum->Neuaufbau();
-    LBKursListe->expandAll();
+    LBKursListe->AllesAufklappen();
 }
 
 void Klausurfenster::KurslisteVorhanden()

@@ -70,6 +70,7 @@ public:
     void MSchuelerImportiert(const Menge& schueler) override;
 
     // The controller's views.
+    void KurslisteAbbau() override;
     void KurslisteNeu() override;
     void KurslisteVorhanden() override;
     void KlausurkurseNeu() override;

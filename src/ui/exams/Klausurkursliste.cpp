@@ -106,8 +106,9 @@ void Klausurkursliste::dropEvent(QDropEvent* ereignis)
             return;
         const QModelIndex ziel = indexAt(ereignis->position().toPoint());
         const qint64 nach = ziel.isValid() ? ziel.row() : model()->rowCount() - 1;
-        const qint64 von = daten->data(Klausursteuerung::TypKursAusBlock).toLongLong();
-        if (zSteuerung.KursVerschieben(von, nach))
+        bool zahl = false;
+        const qint64 von = daten->data(Klausursteuerung::TypKursAusBlock).toLongLong(&zahl);
+        if (zahl && zSteuerung.KursVerschieben(von, nach))
             ZeileAuswaehlen(nach);
         return;
     }

@@ -21,14 +21,6 @@ const QString Klausursteuerung::TypKursAusBlock = QStringLiteral("kuvra.kursausk
 
 namespace
 {
-void Elternsetzen(Kursknoten& knoten)
-{
-    for (Kursknoten& kind : knoten.Kinder) {
-        kind.Eltern = &knoten;
-        Elternsetzen(kind);
-    }
-}
-
 bool Zahl(const QString& text, qint64& zahl)
 {
     bool ok = false;
@@ -44,6 +36,26 @@ Klausursteuerung::Klausursteuerung(Klausuransicht* ansicht, const QDateTime& jet
     Z.zPlanungsdatum = jetzt;
     if (KUVRADaten::alleKlausurplanungen)
         Z.zAktuelleKlausurplanung = KUVRADaten::alleKlausurplanungen->ZeigeAktuellePlanung();
+}
+
+void Klausursteuerung::Elternsetzen(Kursknoten& knoten)
+{
+    for (Kursknoten& kind : knoten.Kinder) {
+        kind.Eltern = &knoten;
+        Elternsetzen(kind);
+    }
+}
+
+void Klausursteuerung::KinderBauen(Kursknoten& knoten)
+{
+    knoten.Kinder.clear();
+    if (!Z.zBlockung || !Z.zAktuelleKlausurplanung || !Z.zBlockung->TeilBlockungZeigen(knoten.Teilblockung))
+        return;
+    if (knoten.Typ == Kursknoten::Teilblockungszeile)
+        KursbaumFuellen(knoten);
+    else if (knoten.Typ == Kursknoten::Blockzeile)
+        KurseFuellen(knoten);
+    Elternsetzen(knoten);
 }
 
 // --- Refresh ---
@@ -85,6 +97,7 @@ void Klausursteuerung::BlockdatumFolgen()
 
 void Klausursteuerung::UpdateKurslisteNeu()
 {
+    Ansicht().KurslisteAbbau();
     zKursbaum.clear();
     if (Z.zBlockung && Z.zAktuelleKlausurplanung) {
         for (qint64 j = 0; j <= Z.zBlockung->TeilBlockungMax(); ++j) {

@@ -61,6 +61,8 @@ class Klausuransicht
 {
 public:
     virtual ~Klausuransicht() = default;
+    // Before and after the tree's rows are rebuilt.
+    virtual void KurslisteAbbau() { }
     virtual void KurslisteNeu() { }
     virtual void KurslisteVorhanden() { }
     virtual void KlausurkurseNeu() { }
@@ -111,6 +113,11 @@ public:
     // numbers name none).
     Menge Schreiber(qint64 teilblockung, qint64 kursgruppe, qint64 kurs) const;
     const std::vector<Kursknoten>& Kursbaum() const { return zKursbaum; }
+    // Builds the children of a part-blocking or block row afresh into its
+    // Kinder (the row's own cells as they are); used when a row is opened.
+    void KinderBauen(Kursknoten& knoten);
+    // Points the children's parent at the row, through every level.
+    static void Elternsetzen(Kursknoten& knoten);
     // The course label "D GK 2 (18 von 22)".
     static QString KursText(const QString& fach, const QString& kursArt, qint64 kurs, qint64 schreiber,
                             qint64 schueler);

@@ -28,10 +28,35 @@ const Kursknoten* Kursbaummodell::Knoten(const QModelIndex& index) const
     return index.isValid() ? static_cast<const Kursknoten*>(index.internalPointer()) : nullptr;
 }
 
-void Kursbaummodell::Neuaufbau()
+void Kursbaummodell::Abbau()
 {
     beginResetModel();
+}
+
+void Kursbaummodell::Neuaufbau()
+{
     endResetModel();
+}
+
+void Kursbaummodell::KinderNeu(const QModelIndex& index)
+{
+    auto* knoten = const_cast<Kursknoten*>(Knoten(index));
+    if (!knoten)
+        return;
+    if (!knoten->Kinder.empty()) {
+        beginRemoveRows(index, 0, int(knoten->Kinder.size()) - 1);
+        knoten->Kinder.clear();
+        endRemoveRows();
+    }
+    Kursknoten neu = *knoten;
+    zSteuerung.KinderBauen(neu);
+    knoten->Kursgruppe = neu.Kursgruppe;
+    if (!neu.Kinder.empty()) {
+        beginInsertRows(index, 0, int(neu.Kinder.size()) - 1);
+        knoten->Kinder = std::move(neu.Kinder);
+        Klausursteuerung::Elternsetzen(*knoten);
+        endInsertRows();
+    }
 }
 
 void Kursbaummodell::ZustaendeGeaendert()
@@ -157,6 +182,9 @@ QMimeData* Kursbaummodell::mimeData(const QModelIndexList& indexes) const
 void KursbaumDelegat::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     painter->save();
+    // A tree locked during a name edit fades.
+    if (!(option.state & QStyle::State_Enabled))
+        painter->setOpacity(0.5);
     // The row's colour covers the whole cell; the selection is not drawn.
     painter->fillRect(option.rect, index.data(Qt::BackgroundRole).value<QColor>());
     QFont f = option.font;
@@ -183,6 +211,27 @@ Kursbaumansicht::Kursbaumansicht(Klausursteuerung& steuerung, QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setUniformRowHeights(false);
+    connect(this, &QTreeView::expanded, this, &Kursbaumansicht::Aufgeklappt);
+}
+
+void Kursbaumansicht::AllesAufklappen()
+{
+    zSelbst = true;
+    expandAll();
+    zSelbst = false;
+}
+
+void Kursbaumansicht::Aufgeklappt(const QModelIndex& index)
+{
+    auto* modell = qobject_cast<Kursbaummodell*>(model());
+    if (zSelbst || !modell)
+        return;
+    modell->KinderNeu(index);
+    // A part-blocking opens with all its blocks open.
+    zSelbst = true;
+    for (int i = 0; i < modell->rowCount(index); ++i)
+        expand(modell->index(i, 0, index));
+    zSelbst = false;
 }
 
 bool Kursbaumansicht::ZeileDruecken(const QModelIndex& index)

@@ -31,8 +31,12 @@ public:
 
     // The row behind an index; nullptr for the root.
     const Kursknoten* Knoten(const QModelIndex& index) const;
-    // After the controller rebuilt its tree, and after it rated the courses anew.
+    // Around the controller's rebuild of its tree, and after it rated the
+    // courses anew.
+    void Abbau();
     void Neuaufbau();
+    // The children of an opened row, built anew from the blocking and the plan.
+    void KinderNeu(const QModelIndex& index);
     void ZustaendeGeaendert();
     // The background of a row: white, or by the rating of a course row.
     static QColor Hintergrund(const Kursknoten& knoten);
@@ -78,6 +82,8 @@ public:
     bool ZeileDruecken(const QModelIndex& index);
     // The context menu of the row at a point of the viewport.
     void Kontextmenue(const QPoint& punkt);
+    // Opens every row of a freshly built tree without building them again.
+    void AllesAufklappen();
 
 protected:
     void mousePressEvent(QMouseEvent* ereignis) override;
@@ -88,5 +94,9 @@ protected:
     void dropEvent(QDropEvent* ereignis) override;
 
 private:
+    void Aufgeklappt(const QModelIndex& index);
+
     Klausursteuerung& zSteuerung;
+    // While the window opens rows itself, they are not built again.
+    bool zSelbst = false;
 };

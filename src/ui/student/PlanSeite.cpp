@@ -128,9 +128,10 @@ QString PlanSeite::Zelle(qint64 zeile, qint64 tag) const
 
 void PlanSeite::Drucken(Drucker& drucker, Schueler& schueler)
 {
-    Stundenplandruck::Drucken(drucker, AktuelleBlockung(), schueler.internID,
-                              Stundenplandruck::Titel(schueler.Basis->Name, schueler.Basis->Vornamen),
-                              Stundenplanraster::DokumentBereich());
+    Stundenplandruck::Drucken(
+        drucker, AktuelleBlockung(), schueler.internID,
+        Stundenplandruck::Titel(schueler.Basis->Name + QStringLiteral(", ") + schueler.Basis->Vornamen),
+        Stundenplanraster::DokumentBereich());
 }
 
 bool PlanSeite::PaintCellBackground(QPainter& g, qint64 zeile, qint64 spalte, const QRect& rechteck, QStyle::State)

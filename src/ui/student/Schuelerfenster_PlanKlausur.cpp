@@ -41,9 +41,10 @@ void Schuelerfenster::MListeSchuelerMengeGeaendert(const Menge& schueler, qint64
 {
     if (!schueler.Enthalten(zSteuerung->derSchueler->internID))
         return;
+    // The copies follow on every tab: a guard asked later on the course-path
+    // grid must not count the course the student has just left.
+    KlausurplanungenErneuern();
     const qint64 t = zSteuerung->aktPanel;
-    if (t == S::Klausur)
-        KlausurplanungenErneuern();
     if (t == S::Plan || t == S::Klausur)
         SeiteZeigen(t);
 }

@@ -2,20 +2,40 @@
 
 #include "document/KUVRADaten.h"
 #include "document/Schuelerliste.h"
+#include "ui/core/Einzelfenster.h"
 #include "ui/core/Menuebefehle.h"
+#include "ui/student/KlausurplanDrucken.h"
 #include "ui/student/Schuelerfenster.h"
 #include "ui/student/SchuelerfensterOeffner.h"
+#include "ui/student/StundenplanDrucken.h"
 
 namespace Schuelerfensterbefehle
 {
 void Binden()
 {
     Menuebefehle::BindenAnwendung(QStringLiteral("DatenEingeben"), &DatenEingeben);
+    Menuebefehle::BindenAnwendung(QStringLiteral("DruckenKlausuren"), &DruckenKlausuren);
 }
 
 bool DatenEingeben()
 {
     Schuelerfenster::Oeffnen(0);
+    return true;
+}
+
+bool DruckenStundenplan()
+{
+    StundenplanDrucken* dialog = Einzelfenster<StundenplanDrucken>::Holen();
+    dialog->show();
+    dialog->FensterNachVorne();
+    return true;
+}
+
+bool DruckenKlausuren()
+{
+    KlausurplanDrucken* dialog = Einzelfenster<KlausurplanDrucken>::Holen();
+    dialog->show();
+    dialog->FensterNachVorne();
     return true;
 }
 } // namespace Schuelerfensterbefehle

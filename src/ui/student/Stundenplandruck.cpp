@@ -83,17 +83,23 @@ void Beschriftung(Drucker& d, const QString& text, qint64 oben)
 
 namespace Stundenplandruck
 {
-QString Titel(const QString& name, const QString& vornamen)
+QString Titel(const QString& name)
 {
     const qint64 halbjahr = KUVRADaten::AktuellesHalbjahr();
     const QString bezeichnung = KUVRADaten::APODaten ? KUVRADaten::APODaten->HalbjahrBezeichnung(halbjahr) : QString();
-    return QStringLiteral("Stundenplan für ") + name + QStringLiteral(", ") + vornamen + QStringLiteral(" -  ") +
-        bezeichnung;
+    return QStringLiteral("Stundenplan für ") + name + QStringLiteral(" -  ") + bezeichnung;
 }
 
 void Drucken(Drucker& drucker, const Blockung* blockung, qint64 schueler, const QString& kopf,
              const Stundenplanraster::Bereich& bereich)
 {
+    Drucken(drucker, blockung, blockung, schueler, kopf, bereich, true);
+}
+
+void Drucken(Drucker& drucker, const Blockung* versionen, const Blockung* eintraege, qint64 schueler,
+             const QString& kopf, const Stundenplanraster::Bereich& bereich, bool leerNachRaum)
+{
+    const Blockung* blockung = versionen;
     if (blockung == nullptr)
         return;
     drucker.DruckTextStarten();
@@ -110,13 +116,13 @@ void Drucken(Drucker& drucker, const Blockung* blockung, qint64 schueler, const 
                      gerade ? QStringLiteral("Version 1 (gerade Wochen)")
                             : QStringLiteral("Version 1 (ungerade Wochen)"),
                      kErsteOben);
-    Raster(drucker, Stundenplanraster(blockung, schueler, 1, bereich), kErsteOben);
+    Raster(drucker, Stundenplanraster(eintraege, schueler, 1, bereich, leerNachRaum), kErsteOben);
     if (!zwei)
         return;
     const qint64 zweiteOben = kErsteOben + kKopfHoehe + bereich.Zeilen() * kZeilenHoehe + kAbstand;
     Beschriftung(drucker,
                  gerade ? QStringLiteral("Version 2 (ungerade Wochen)") : QStringLiteral("Version 2 (gerade Wochen)"),
                  zweiteOben);
-    Raster(drucker, Stundenplanraster(blockung, schueler, 2, bereich), zweiteOben);
+    Raster(drucker, Stundenplanraster(eintraege, schueler, 2, bereich, leerNachRaum), zweiteOben);
 }
 } // namespace Stundenplandruck

@@ -19,8 +19,14 @@ namespace Stundenplandruck
 // Albers, Anna -  EF.1"). Without a blocking nothing is drawn.
 void Drucken(Drucker& drucker, const Blockung* blockung, qint64 schueler, const QString& kopf,
              const Stundenplanraster::Bereich& bereich);
+// The same with the versions and week rule of one blocking and the entries of
+// another (the batch dialog keeps the blocking it was built with, the entries
+// are the document's current ones); no blank after a room's bracket.
+void Drucken(Drucker& drucker, const Blockung* versionen, const Blockung* eintraege, qint64 schueler,
+             const QString& kopf, const Stundenplanraster::Bereich& bereich, bool leerNachRaum);
 
-// The title of the student window's print: surname, first names and the
-// long name of the document's current half-year.
-QString Titel(const QString& name, const QString& vornamen);
+// The title: "Stundenplan für ", the name and the long name of the
+// document's current half-year. The student window names the student by
+// surname and first names, the batch print by surname and call name.
+QString Titel(const QString& name);
 } // namespace Stundenplandruck

@@ -20,7 +20,8 @@ Stundenplanraster::Bereich Stundenplanraster::DokumentBereich()
     return bereich;
 }
 
-Stundenplanraster::Stundenplanraster(const Blockung* blockung, qint64 schueler, qint64 version, const Bereich& bereich)
+Stundenplanraster::Stundenplanraster(const Blockung* blockung, qint64 schueler, qint64 version, const Bereich& bereich,
+                                     bool leerNachRaum)
     : zBereich(bereich)
     , zZellen(static_cast<size_t>(bereich.Zeilen() * bereich.Tage))
 {
@@ -43,7 +44,7 @@ Stundenplanraster::Stundenplanraster(const Blockung* blockung, qint64 schueler, 
                         continue;
                     const qint64 zeile = eintrag.Stunde - bereich.ErsteStunde;
                     zZellen[static_cast<size_t>(zeile * bereich.Tage + eintrag.Tag - 1)] =
-                        Zellentext(*teil, *gruppe, n, *kurs, eintrag);
+                        Zellentext(*teil, *gruppe, n, *kurs, eintrag, leerNachRaum);
                 }
             }
         }
@@ -58,11 +59,11 @@ QString Stundenplanraster::Zelle(qint64 zeile, qint64 tag) const
 }
 
 QString Stundenplanraster::Zellentext(const Teilblockung& teil, const Kursgruppe& gruppe, qint64 nummer,
-                                      const KursDaten& kurs, const StundenplanDaten& eintrag)
+                                      const KursDaten& kurs, const StundenplanDaten& eintrag, bool leerNachRaum)
 {
     QString kurszeile = gruppe.Fach + QLatin1Char(' ') + gruppe.KursArt + QLatin1Char(' ') + QString::number(nummer);
     if (!eintrag.Raum.isEmpty())
-        kurszeile += QStringLiteral(" (") + eintrag.Raum + QStringLiteral(") ");
+        kurszeile += QStringLiteral(" (") + eintrag.Raum + (leerNachRaum ? QStringLiteral(") ") : QStringLiteral(")"));
     return teil.Bezeichnung + QLatin1Char(' ') + teil.BlockBezeichnung(eintrag.BlockNr) + QLatin1Char('*') + kurszeile +
         QLatin1Char('*') + kurs.LiefereLehrerName();
 }

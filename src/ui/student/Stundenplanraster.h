@@ -36,8 +36,11 @@ public:
     // The range of the document's program settings.
     static Bereich DokumentBereich();
 
-    // The student's lessons of the version; without a blocking every cell is empty.
-    Stundenplanraster(const Blockung* blockung, qint64 schueler, qint64 version, const Bereich& bereich);
+    // The student's lessons of the version; without a blocking every cell is
+    // empty. leerNachRaum: the course line ends with a blank after the room's
+    // bracket, as the student window writes it; the batch print writes none.
+    Stundenplanraster(const Blockung* blockung, qint64 schueler, qint64 version, const Bereich& bereich,
+                      bool leerNachRaum = true);
 
     const Bereich& Umfang() const { return zBereich; }
     // Row from 0 (lesson − ErsteStunde), day 1 (Monday) to Tage; "" outside.
@@ -45,7 +48,7 @@ public:
 
     // The cell text of one timetable entry of course number nummer (from 1) of the group.
     static QString Zellentext(const Teilblockung& teil, const Kursgruppe& gruppe, qint64 nummer, const KursDaten& kurs,
-                              const StundenplanDaten& eintrag);
+                              const StundenplanDaten& eintrag, bool leerNachRaum = true);
     // The three fields of a cell text; missing ones are empty.
     static QStringList Felder(const QString& zelle);
     // The course of a cell without its room: the second field up to " (".

@@ -358,3 +358,60 @@ TEST_F(KlausurfensterTest, KontextmenueUndFachfilterDesBaums)
     EXPECT_TRUE(f->CheckProblem->isChecked());
     EXPECT_TRUE(f->RadioBlockBetroffen->isChecked());
 }
+
+TEST_F(KlausurfensterTest, DasLoeschenDerEinzigenPlanungFuehrtZumLeerenZustand)
+{
+    Klausurhoerer hoerer;
+    Klausurfenster* f = Oeffnen();
+    ASSERT_TRUE(f);
+    // A course without times in a dated block stops the calendar export.
+    Ablegen(f->zKursbaum, Zeile(f->zKursbaum, QStringLiteral("PH GK 1 (1 von 1)")), f->LBKlausurkurse);
+    f->Steuerung().Z.zAktuellerKlausurblock->Termin->Gesetzt = true;
+    f->zToolExport->trigger();
+    ASSERT_EQ(rec->Meldungen.size(), 1);
+    EXPECT_EQ(rec->Meldungen[0],
+              QStringLiteral("Die Zeitangaben fehlen oder sind fehlerhaft.\nMöglicherweise fehlen "
+                             "diese Zeitangaben bereits in den Programmeinstellungen."));
+    // "Nein" keeps the plan, "Ja" deletes it.
+    rec->Antworten.push_back(DialogKnopf::Alternativ);
+    f->zToolPlanungenLoeschen->trigger();
+    EXPECT_EQ(KUVRADaten::alleKlausurplanungen->MaxPlanung(), 0);
+    const int vorher = hoerer.Meldungen;
+    KUVRADaten::aktuelleDatei->Geaendert = false;
+    f->zToolPlanungenLoeschen->trigger();
+    EXPECT_EQ(KUVRADaten::alleKlausurplanungen->MaxPlanung(), -1);
+    EXPECT_EQ(hoerer.Meldungen, vorher + 1);
+    EXPECT_TRUE(Geaendert());
+    EXPECT_FALSE(f->zToolPlanungenLoeschen->isEnabled());
+    EXPECT_TRUE(f->zToolPlanungenNeu->isEnabled());
+    EXPECT_FALSE(f->EditPlanung->isEnabled());
+    EXPECT_EQ(f->EditKlausurPlanung->text(), QStringLiteral("keine Klausurplanungen vorhanden"));
+    EXPECT_EQ(f->zKursbaum->rowCount(), 0);
+    EXPECT_EQ(f->zKlausurkurse->Zeilenzahl(), 0);
+}
+
+TEST_F(KlausurfensterTest, EinWiederGeoeffneterZeitblockBautSeineKurseNeu)
+{
+    Klausurfenster* f = Oeffnen();
+    ASSERT_TRUE(f);
+    QAbstractItemModelTester pruefer(f->zKursbaum, QAbstractItemModelTester::FailureReportingMode::Warning);
+    plan->ZeigeKlausurBlock(0)->Einfuegen(std::make_shared<Klausurkurs>(3, 0, 4, 1, blockung));
+    f->Steuerung().UpdateKurslisteVorhanden();
+    // Rated anew in place, the planned course stays, light red.
+    const QModelIndex ph = Zeile(f->zKursbaum, QStringLiteral("PH GK 1 (1 von 1)"));
+    ASSERT_TRUE(ph.isValid());
+    EXPECT_EQ(ph.data(Kursbaummodell::ZustandRolle).toLongLong(), 2);
+    const QModelIndex block2 = Zeile(f->zKursbaum, QStringLiteral("Block 2"));
+    f->LBKursListe->collapse(block2);
+    f->LBKursListe->expand(block2);
+    EXPECT_FALSE(Zeile(f->zKursbaum, QStringLiteral("PH GK 1 (1 von 1)")).isValid());
+    EXPECT_TRUE(Zeile(f->zKursbaum, QStringLiteral("D GK 1 (3 von 3)")).isValid());
+    // A folder row opens and closes on a press; its blocks open with it.
+    const QModelIndex teil = f->zKursbaum->index(0, 0);
+    EXPECT_TRUE(f->LBKursListe->ZeileDruecken(teil));
+    EXPECT_FALSE(f->LBKursListe->isExpanded(teil));
+    EXPECT_TRUE(f->LBKursListe->ZeileDruecken(teil));
+    EXPECT_TRUE(f->LBKursListe->isExpanded(teil));
+    EXPECT_TRUE(f->LBKursListe->isExpanded(f->zKursbaum->index(1, 0, f->zKursbaum->index(0, 0))));
+    EXPECT_EQ(f->zKursbaum->rowCount(f->zKursbaum->index(0, 0)), 4);
+}

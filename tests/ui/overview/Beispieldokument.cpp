@@ -8,9 +8,11 @@
 #include "blocking/Blockungen.h"
 #include "blocking/Kursgruppe.h"
 #include "blocking/Kursgruppenliste.h"
+#include "blocking/Stundenplan.h"
 #include "blocking/Teilblockung.h"
 #include "document/BasisEinstellungen.h"
 #include "document/KUVRADaten.h"
+#include "exams/Klausurplanungen.h"
 #include "rules/APODatei.h"
 #include "student/FachDaten.h"
 #include "student/Kurs.h"
@@ -59,6 +61,9 @@ TEST(Beispieldokument, Schreiben)
                 kurs->Note = noten[(i + k + h) % noten.size()];
                 if (k < 2 && h == 3)
                     kurs->Markierung->Setzen(QStringLiteral("1"));
+                // Written in half-year 1, for the exam planning.
+                if (k < 5 && h == 1)
+                    kurs->Markierung->Setzen(QStringLiteral("5"));
             }
             s->Laufbahn->FachdatenAnfuegen(f);
         }
@@ -78,6 +83,13 @@ TEST(Beispieldokument, Schreiben)
         for (qint64 block : bloecke) {
             auto k = std::make_shared<KursDaten>(1, fach);
             k->Bloecke->Einfuegen(block);
+            // Two lessons a week per block: Monday and Wednesday for block 1,
+            // Tuesday and Thursday for 2, Friday for 3.
+            const QList<QPair<qint64, qint64>> stunden = block == 1 ? QList<QPair<qint64, qint64>> {{1, 1}, {3, 3}}
+                : block == 2                                        ? QList<QPair<qint64, qint64>> {{2, 3}, {4, 1}}
+                                                                    : QList<QPair<qint64, qint64>> {{5, 2}, {5, 3}};
+            for (const auto& [tag, stunde] : stunden)
+                k->Plan->Eintragen(StundenplanDaten(1, block, tag, stunde, QString(), QString()));
             g->KursAnfuegen(k);
         }
         teil->Kursgruppenliste->Anfuegen(g);
@@ -100,6 +112,29 @@ TEST(Beispieldokument, Schreiben)
         }
     }
     KUVRADaten::alleBlockungen->Anfuegen(b);
+
+    // An exam plan of half-year 1: a block on Tuesday, lessons 2 to 4, another
+    // on Thursday, and a blocked Friday of that week.
+    auto plan = std::make_shared<Klausurplanung>();
+    plan->Semester = 1;
+    plan->Bezeichnung = QStringLiteral("Klausuren EF.1");
+    const QDate dienstag = QDate::currentDate().addDays(2 - QDate::currentDate().dayOfWeek());
+    const auto block = [&](const QString& name, const QDate& tag, qint64 erste, qint64 letzte,
+                           const QList<QList<qint64>>& kurse) {
+        auto k = std::make_shared<Klausurblock>();
+        k->Bezeichnung = name;
+        k->Termin->Datum = QDateTime(tag, QTime(0, 0));
+        k->Termin->Gesetzt = true;
+        k->Termin->ErsteStunde = erste;
+        k->Termin->LetzteStunde = letzte;
+        for (const auto& n : kurse)
+            k->Einfuegen(std::make_shared<Klausurkurs>(1, n[0], n[1], n[2], b));
+        plan->Einfuegen(k);
+    };
+    block(QStringLiteral("Zweiter Klausurblock"), dienstag.addDays(2), 5, 6, {{0, 1, 1}});
+    block(QStringLiteral("Erster Klausurblock"), dienstag, 2, 4, {{0, 0, 1}, {1, 0, 1}});
+    KUVRADaten::alleKlausurplanungen->Einfuegen(plan);
+    KUVRADaten::alleKlausurplanungen->SperrterminSetzen(QDateTime(dienstag.addDays(3), QTime(0, 0)));
 
     auto& e = *KUVRADaten::EinstellungGesamtliste;
     // Half-year view: two half-years with performance and markings. Block

@@ -197,3 +197,23 @@ TEST_F(PlanKlausurTest, DruckDerKlausurenAlsPdf)
     EXPECT_TRUE(zweite.contains(QStringLiteral("Block30 (noch ohne Termin)")));
     EXPECT_FALSE(zweite.contains(QStringLiteral("Klausuren von")));
 }
+
+TEST_F(PlanKlausurTest, EinKursOhneDenSchuelerZaehltAuchAufAnderenReiternNichtMehr)
+{
+    const KursgruppePtr m = Gruppe(QStringLiteral("M"), QStringLiteral("LK"), {",1,"});
+    Fach(1, QStringLiteral("M"), true);
+    const KlausurplanungPtr plan = Plan(QStringLiteral("Klausuren"));
+    Block(*plan, QStringLiteral("B1"), NaechsteWoche(0), 3, 4, {0});
+    auto* f = Schuelerfenster::Oeffnen(1);
+    ASSERT_NE(f, nullptr);
+    f->Panel()->setCurrentIndex(S::Laufbahn);
+    // The course list takes the student out of M LK 1: the data module
+    // passes it to the blockings and the exam plans, then to the windows.
+    const Menge raus(QStringLiteral(",1,"));
+    KUVRADaten::alleBlockungen->MListeSchuelerMengeGeaendert(raus, 0, 0, 1);
+    KUVRADaten::alleKlausurplanungen->MListeSchuelerMengeGeaendert(raus, 0, 0, 1);
+    f->MListeSchuelerMengeGeaendert(raus, 0, 0, 1);
+    ASSERT_FALSE(m->ZeigeKurs(1)->Schueler->Enthalten(1));
+    f->Panel()->setCurrentIndex(S::Klausur);
+    EXPECT_EQ(f->Klausur()->TextKlausuren()->toPlainText(), QStringLiteral("Klausuren (H1)\n\n"));
+}
