@@ -5,6 +5,9 @@
 #include "student/FachDaten.h"
 #include "student/Kurs.h"
 #include "student/LaufbahnDaten.h"
+#include "rules/APODatei.h"
+#include "rules/APOGost.h"
+#include "rules/Fach.h"
 #include "student/Schueler.h"
 #include "ui/core/ToolbarVorlage.h"
 #include "ui/forecast/Prognoseposition.h"
@@ -254,4 +257,48 @@ TEST(Prognoseposition, FolgtDenAnderenSchuelern)
     for (const Fall& f : faelle)
         EXPECT_EQ(Prognoseposition::NachAenderung(f.index, f.alt, f.neu), f.erwartet)
             << f.index << " " << f.alt << "->" << f.neu;
+}
+
+TEST_F(PrognosefensterTest, DieGitterwerkzeugeAufDerKopie)
+{
+    Prognosefenster* f = P::Oeffnen(1);
+    ASSERT_NE(f, nullptr);
+    LaufbahnTafel* tafel = f->LaufbahnTab();
+    Schueler& s = *f->derSchueler;
+
+    // The grade already checked, chosen again, still counts as a change:
+    // the copy's check results go.
+    s.Basis->GeprueftMenge = std::make_shared<Menge>(QStringLiteral("1"));
+    f->ToolWechseln(P::Noten);
+    tafel->Menuewahl = [](const QList<MenueEintrag>& eintraege) -> std::optional<QString> {
+        for (const MenueEintrag& e : eintraege)
+            if (e.Haken)
+                return e.Text;
+        return std::nullopt;
+    };
+    const QString note = s.Laufbahn->FachdatenZeigen(0)->KursZeigen(1)->Note;
+    Zelle(tafel, 0, 1);
+    EXPECT_EQ(s.Laufbahn->FachdatenZeigen(0)->KursZeigen(1)->Note, note);
+    EXPECT_TRUE(s.Basis->GeprueftMenge->Leer());
+
+    // Erasing a subject keeps the empty last row.
+    f->ToolWechseln(P::Loeschen);
+    const qint64 faecher = Fachzahl(*f);
+    Zelle(tafel, 0, 0);
+    EXPECT_EQ(Fachzahl(*f), faecher - 1);
+    EXPECT_EQ(tafel->Liste()->model()->rowCount(), faecher);
+    EXPECT_EQ(tafel->Steuerung().Fach(faecher - 1), nullptr);
+
+    // The admission grid's subject menu: the qualification phase's subjects
+    // of the copy's regulation version, in the rule file's order.
+    QStringList erwartet;
+    const MengePtr erlaubt = s.AktuelleAPO()->ErlaubteFaecherQualphase();
+    for (qint64 i = 0; i <= KUVRADaten::APODaten->FaecherMax(); ++i) {
+        const auto fach = KUVRADaten::APODaten->FachZeigen(i);
+        if (erlaubt->Enthalten(fach->Kuerzel))
+            erwartet << fach->Kuerzel + QStringLiteral(" - ") + fach->Bezeichnung;
+    }
+    EXPECT_FALSE(erwartet.isEmpty());
+    Reiter(*f, P::Zulassung);
+    EXPECT_EQ(f->ZulassungTab()->Steuerung().FachMenue(), erwartet);
 }
