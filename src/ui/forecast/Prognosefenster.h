@@ -149,6 +149,8 @@ private:
     static std::shared_ptr<Schueler> Kopie(qint64 position);
 
     void Aufbauen();
+    // Places the Abitur page's controls as the forecast layout has them.
+    void AbiturEinrichten();
     void ToolbarInit();
     void WerkzeugInit();
     void AddMenuHandlers();
