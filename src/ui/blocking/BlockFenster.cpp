@@ -23,6 +23,7 @@ BlockFenster::BlockFenster()
     zBlockSpalten = e.ListBoxBloecke->Modell() ? e.ListBoxBloecke->Modell()->Spaltenzahl() : 0;
     UebersichtEinrichten();
     KurseEinrichten();
+    BlockenEinrichten();
     ToolbarInit();
     AddMenuHandlers();
     BlockungenEintragen();

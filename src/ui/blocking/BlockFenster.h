@@ -131,6 +131,14 @@ public:
     using Menuewahl = QAction* (*)(QMenu& menue);
     static void SetzeMenuewahl(Menuewahl wahl);
 
+    // The blocking page's course list (BlockFenster_Blocken.cpp): the drag
+    // data of a row, a heading moved onto a row, dropped data.
+    QMimeData* ListBoxBlockenKurse_DragRow(qint64 zeile);
+    void ListBoxBlockenKurse_DragReorderRows(qint64 von, qint64 nach);
+    bool ListBoxBlockenKurse_DropObject(const QMimeData* daten);
+    static const QString KursInBlockungFormat;
+    static const QString KursAusBlockungFormat;
+
     // The handlers of the overview page's controls; the controls call them.
     void ListBoxBlockung_SelectionChanged();
     void ListBoxBlockung_DoublePressed();
@@ -241,7 +249,9 @@ protected:
     virtual void UpdateKurseTeilblockung();
     virtual void BlocklisteErzeugen() { }
     virtual void BlockdatenEintragen() { }
-    virtual void KursListeEintragen() { }
+    virtual void BlockdatenUpdate(qint64 /*block*/) { }
+    virtual void BlockListeAnpassen() { }
+    virtual void KursListeEintragen();
     virtual void UpdateVerteilliste() { }
     virtual void UpdateVerteilenKurse() { }
     virtual void UpdateVerteilenZahlen() { }
@@ -280,6 +290,7 @@ private:
     // The redraw after a change message: the shown page filled again.
     void SeiteNeuZeigen();
     void KurseEinrichten();
+    void BlockenEinrichten();
     void KursseiteZeigen();
     void DefinitionZuruecksetzen();
     // Opens the cell editor of the course count (column 3) or the maximum (7).
@@ -406,4 +417,5 @@ private:
     std::unique_ptr<Rueckrufzeichner> zKurszeichner;
     std::unique_ptr<Rueckrufzeichner> zAPOZeichner;
     std::unique_ptr<Rueckrufzeichner> zRasterzeichner;
+    std::unique_ptr<Rueckrufzeichner> zQuellzeichner;
 };

@@ -169,6 +169,34 @@ public:
     // one; false when it already is.
     bool TeilblockungWechselnNach(const QString& name);
 
+    // --- the blocking page's course list (BlockSteuerung_Blocken.cpp) ---
+    // One row: a group's heading (KursNr 0) or one of its courses that still
+    // lacks blocks, by the group's position in the work list (FachNr).
+    struct Quelleintrag
+    {
+        QString Name;
+        qint64 FachNr = 0;
+        qint64 KursNr = 0;
+    };
+    QList<Quelleintrag> Kursliste() const;
+    // The data of "kuvra.kursinblockung": position in the work list, "*",
+    // course number.
+    static QString KursInBlockungDaten(qint64 fachNr, qint64 kursNr);
+    // A drag from the list begins: the blocks the course may not go to (its
+    // locked blocks, then those it lies in) become zGesperrteBloecke; a
+    // heading leaves the set empty.
+    void ZiehenBeginnen(qint64 fachNr, qint64 kursNr);
+    // The heading of the group at position von dropped on a row of the group
+    // at position nach: the heuristic's work list takes the new order.
+    void KursgruppeVerschieben(qint64 von, qint64 nach);
+    // A course dragged out of a block ("kuvra.kursausblockung": group index,
+    // course, block) leaves that block; false for data that names none.
+    bool KursAusBlockungAblegen(const QString& daten);
+    // After a drop: the set of forbidden blocks is emptied, and the course
+    // changes are computed anew when a course left its block.
+    void AblageBeenden(bool entnommen);
+    Menge zGesperrteBloecke;
+
     // --- helpers ---
     // The short name of half-year h in the loaded rule file; empty beyond its
     // half-years or without a rule file.

@@ -17,6 +17,7 @@
 #include "support/DialogRecorder.h"
 #include "ui/blocking/BlockSteuerung.h"
 #include "ui/blocking/KursgruppenlistenModell.h"
+#include "ui/blocking/SourceList.h"
 #include "ui/controls/AuswahlListbox.h"
 #include "ui/controls/MarkierungenListbox.h"
 #include "ui/core/Listenfeld.h"
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -466,5 +468,54 @@ TEST_F(BlockFensterKurseTest, DasMenueDerInfozeileWechseltDieTeilblockung)
     EXPECT_EQ(Liste().Zeilenzahl(), 0);
     EXPECT_EQ(f->ListBoxBloecke()->width() - 2 * f->ListBoxBloecke()->frameWidth(), 120);
     EXPECT_FALSE(f->Steuerung().zGeaendertAllgemein);
+}
+} // namespace
+
+namespace
+{
+// The walk of the courses and blocking pages: two groups defined, a
+// block locked, a course into a block (as the result grid enters it) and
+// dropped back onto the course list.
+TEST_F(BlockFensterKurseTest, RundgangZweiGruppenSperreUndEinKursHinUndZurueck)
+{
+    auto b = std::make_shared<Blockung>(QStringLiteral("Rundgang"), 3);
+    b->TeilBlockungAnfuegen(std::make_shared<Teilblockung>(QStringLiteral("Schiene"), 3, 5));
+    KUVRADaten::alleBlockungen->Anfuegen(b);
+    Oeffnen();
+    MarkierungenListbox* m = f->ListBoxMarkierung();
+    Menge versionen;
+    for (qint64 z = 0; z < f->APOListe()->Zeilenzahl(); ++z)
+        versionen.Einfuegen(f->APOListe()->Zelle(z, 2));
+    m->ZeileAuswaehlen(0);
+    f->ListBoxMarkierung_MenueOeffnen();
+    const MengePtr moeglich = KUVRADaten::APODaten->MoeglicheFaecher(m->MarkString(), versionen);
+    ASSERT_GE(moeglich->Anzahl(), 2);
+    f->ListBoxFaecher()->AuswahlMenge()->Einfuegen(moeglich->Element(1));
+    f->ListBoxFaecher()->AuswahlMenge()->Einfuegen(moeglich->Element(2));
+    f->EditKuerzel()->setText(QStringLiteral("GK"));
+    QTest::mouseClick(f->ButtonKurseNeu(), Qt::LeftButton);
+    ASSERT_EQ(Teil().KursgruppenMax(), 1);
+    ASSERT_EQ(Liste().Zeilenzahl(), 2);
+
+    // Block 5 locked for the first group.
+    f->ListBoxKurse()->ZeileAuswaehlen(0);
+    f->ListBoxBloecke_CellPressed(0, 4);
+    EXPECT_TRUE(Teil().KursgruppeZeigen(0)->IstBlockGesperrt(5));
+
+    // The blocking page lists both groups' courses.
+    f->Panel()->SetzeSelectedPanelIndex(2);
+    SourceList& quelle = *f->ListBoxBlockenKurse();
+    ASSERT_EQ(quelle.Anzahl(), 4);
+    const KursDatenPtr kurs = Teil().KursgruppeZeigen(1)->ZeigeKurs(1);
+    kurs->Bloecke->Einfuegen(2);
+    Teil().KursInBlockEintragen(*kurs, 2);
+    f->PanelWechseln(2);
+    EXPECT_EQ(quelle.Anzahl(), 3);
+    QMimeData zurueck;
+    zurueck.setData(BlockFenster::KursAusBlockungFormat, "1*1*2");
+    EXPECT_TRUE(f->ListBoxBlockenKurse_DropObject(&zurueck));
+    EXPECT_EQ(quelle.Anzahl(), 4);
+    EXPECT_TRUE(kurs->Bloecke->Leer());
+    EXPECT_TRUE(f->ToolSichern()->isEnabled());
 }
 } // namespace
