@@ -4,12 +4,14 @@
 #include "core/Hilfsmittel.h"
 #include "core/Nachrichtenzentrum.h"
 #include "document/KUVRADaten.h"
+#include "exams/Klausurkalender.h"
 #include "exams/Klausurplanungen.h"
 #include "print/Drucker.h"
 #include "rules/APODatei.h"
 #include "rules/Fach.h"
 #include "settings/ProgrammEinstellungen.h"
 #include "ui/controls/EinfacherKnopf.h"
+#include "ui/controls/ICSSpeichernDialog.h"
 #include "ui/controls/StyledTextfeld.h"
 #include "ui/core/Bildressourcen.h"
 #include "ui/core/Entwurf.h"
@@ -464,13 +466,12 @@ void Klausurfenster::ToolbarWerkzeuge_Pressed(QAction* item)
     } else if (name == QLatin1String("ToolItemBlockLoeschen")) {
         zSteuerung.BlockLoeschen();
     } else if (name == QLatin1String("ToolItemExport")) {
-        // The calendar file itself comes with the exam overview; the times
-        // are tested first.
+        // The times are tested before the file is asked for.
         if (!zSteuerung.EingabeVollstaendig())
             Dialoge::Meldung(QStringLiteral("Die Zeitangaben fehlen oder sind fehlerhaft.\nMöglicherweise fehlen diese "
                                             "Zeitangaben bereits in den Programmeinstellungen."));
         else
-            Dialoge::Meldung(QStringLiteral("Diese Funktion ist noch nicht verfügbar."));
+            ICSExport();
     } else if (name == QLatin1String("ToolItemDrucken")) {
         Drucken();
     } else if (name == QLatin1String("ToolItemDetails")) {
@@ -687,6 +688,21 @@ void Klausurfenster::TextZeigen(const QString& titel, const TextMitStil& text)
         TextBox->TextAnfuegen(r.Text, r.Schrift, r.Groesse, r.Fett, r.Kursiv, r.Unterstrichen, r.Farbe);
     }
     TextBox->verticalScrollBar()->setValue(0);
+}
+
+void Klausurfenster::ICSExport()
+{
+    const KlausurplanungPtr plan = zSteuerung.Z.zAktuelleKlausurplanung;
+    if (!plan)
+        return;
+    // The stamp is the day the export was started.
+    const QDate heute = QDate::currentDate();
+    const std::optional<QString> pfad = ICSSpeichernDialog(this).ShowModal();
+    if (!pfad)
+        return;
+    QString fehler;
+    if (!Klausurkalender::Schreiben(*pfad, *plan, heute, fehler))
+        Dialoge::Meldung(fehler);
 }
 
 void Klausurfenster::Drucken()

@@ -106,6 +106,9 @@ public:
     void TextKlausurblockListen();
     // Prints what the panel shows, after the page-setup and print dialogs.
     void Drucken();
+    // Writes the dated exams of the plan into the iCalendar file chosen in
+    // the save dialog.
+    void ICSExport();
 
     // The week grid's painting and clicks.
     bool PaintCellBackground(QPainter& g, qint64 zeile, qint64 spalte, const QRect& rechteck,
