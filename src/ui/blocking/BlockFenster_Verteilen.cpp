@@ -22,6 +22,7 @@
 #include "ui/core/Listenfeld.h"
 #include "ui/core/Menuebefehle.h"
 #include "ui/core/Seitenpanel.h"
+#include "ui/core/ToolbarVorlage.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -662,7 +663,12 @@ void BlockFenster::ButtonVerteilenStart_Pressed()
     zVerteilFortschritt = new QProgressDialog(QStringLiteral("Die Schülerinnen und Schüler werden verteilt …"),
                                               QStringLiteral("Abbrechen"), 0, int(auftrag->Gesamt()), this);
     zVerteilFortschritt->setWindowTitle(QStringLiteral("Verteilen"));
-    zVerteilFortschritt->setWindowModality(Qt::WindowModal);
+    // Not modal: a modal dialog runs the event loop inside setValue, and
+    // the job's next slice would start inside the one reporting. The window
+    // takes no input while the run goes on.
+    zVerteilFortschritt->setWindowModality(Qt::NonModal);
+    zInhalt->setEnabled(false);
+    e.ToolbarWerkzeuge->setEnabled(false);
     zVerteilFortschritt->setMinimumDuration(500);
     zVerteilFortschritt->setAutoClose(false);
     zVerteilFortschritt->setAutoReset(false);
@@ -679,6 +685,8 @@ void BlockFenster::VerteilungBeendet()
 {
     VerteilungsAuftrag* auftrag = zVerteilAuftrag;
     zVerteilAuftrag = nullptr;
+    zInhalt->setEnabled(true);
+    e.ToolbarWerkzeuge->setEnabled(true);
     if (zVerteilFortschritt) {
         zVerteilFortschritt->hide();
         zVerteilFortschritt->deleteLater();
