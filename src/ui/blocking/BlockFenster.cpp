@@ -3,6 +3,7 @@
 #include "blocking/Blockung.h"
 #include "ui/blocking/BlockSteuerung.h"
 #include "ui/blocking/BlockungslistenModell.h"
+#include "ui/blocking/Hakenzeichner.h"
 #include "ui/blocking/SourceList.h"
 #include "ui/blocking/TeilblockungslistenModell.h"
 #include "ui/core/Listenfeld.h"
@@ -26,6 +27,7 @@ BlockFenster::BlockFenster()
     BlockenEinrichten();
     ToolbarInit();
     AddMenuHandlers();
+    VerteilenEinrichten();
     BlockungenEintragen();
     // The window opens at its design size, which is also its least size.
     layout()->activate();

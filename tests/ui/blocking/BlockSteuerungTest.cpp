@@ -14,6 +14,8 @@
 #include "exams/Klausurplanungen.h"
 #include "support/DialogRecorder.h"
 
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -627,10 +629,12 @@ TEST_F(BlockSteuerungTest, SchuelerProKurs)
 {
     Blockung(QStringLiteral("A"), 3, false, 2);
     BlockSteuerung s;
-    EXPECT_EQ(s.SchuelerDurchschnitt(true), "0.0");
+    // "##.0": no digit before the separator that the value does not have.
+    const QString punkt = QLocale().decimalPoint();
+    EXPECT_EQ(s.SchuelerDurchschnitt(true), punkt + "0");
     s.zBlockung->TeilBlockungZeigen(0)->KursgruppeZeigen(0)->FachSchueler->Setzen(QStringLiteral(",1,2,3,4,5,6,"));
-    EXPECT_EQ(s.SchuelerDurchschnitt(true), "3.0");
-    EXPECT_EQ(s.SchuelerDurchschnitt(false), "1.5");
+    EXPECT_EQ(s.SchuelerDurchschnitt(true), "3" + punkt + "0");
+    EXPECT_EQ(s.SchuelerDurchschnitt(false), "1" + punkt + "5");
     s.TeilblockungNeu();
     EXPECT_EQ(s.SchuelerDurchschnitt(true), "");
 }
