@@ -238,8 +238,13 @@ public:
     // is shown.
     virtual void PanelWechseln(qint64 seite);
 
+    // The result grid and the counts grid follow the panel's width (only
+    // while a part-blocking is selected).
+    void Event_Resizing();
+
 protected:
     bool Event_CancelClosing(bool anwendungWirdBeendet) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
     // The fillers of the pages that the page switch and the message

@@ -393,3 +393,18 @@ TEST_F(BlockFensterUebersichtTest, KurslistenJaZeigtDieUebersichtMitDenKopienDes
     EXPECT_EQ(f->StaticBlockInfoVerteilen()->text(), "A () - 1. Teilblockung");
 }
 } // namespace
+
+namespace
+{
+TEST_F(BlockFensterUebersichtTest, ErgebnisUndZahlenrasterFolgenDerBreiteDesPanels)
+{
+    const BlockungPtr b = Blockung(QStringLiteral("A"), 3, true);
+    b->TeilBlockungZeigen(0)->SetzeBlockZahl(4);
+    Oeffnen();
+    f->resize(f->size() + QSize(100, 0));
+    QTest::qWait(20);
+    const int p = f->Panel()->width();
+    EXPECT_EQ(f->ListboxBlockenErgebnis()->width(), std::min(4 * 60, p - 185) + 18);
+    EXPECT_EQ(f->ListBoxVerteilenZahlen()->width(), std::min(16 * 30 + 45, p - 525) + 18);
+}
+} // namespace
