@@ -174,7 +174,11 @@ TEST_F(BlockFensterUebersichtTest, NeuSichernUndDieAuswahlBleibt)
 {
     Blockung(QStringLiteral("A"), 3, true);
     Oeffnen();
+    QAbstractItemModelTester blockungen(Blockungen(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester teile(f->Teilblockungsliste(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     QTest::mouseClick(f->ButtonBlockungNeu(), Qt::LeftButton);
+    QTest::mouseClick(f->ButtonTeilBlockungNeu(), Qt::LeftButton);
+    QTest::mouseClick(f->ButtonTeilBlockungLoeschen(), Qt::LeftButton);
     EXPECT_TRUE(f->ToolSichern()->isEnabled());
     ASSERT_EQ(Blockungen()->rowCount(), 2);
     EXPECT_EQ(f->ListBoxBlockung()->AusgewaehlteZeile(), 1);
