@@ -294,9 +294,13 @@ public:
     qint64 MaxBlocklisten() const { return zMaxBlocklisten; }
     void OrganisationsdatenAendern(qint64 i, qint64 zeile, qint64 spalte, const QString& text);
     bool ListBoxSchuelerKurse_CellPressed(qint64 i, qint64 zeile, qint64 spalte);
+    // The result grid and the counts grid follow the panel's width (only
+    // while a part-blocking is selected).
+    void Event_Resizing();
 
 protected:
     bool Event_CancelClosing(bool anwendungWirdBeendet) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
     // The fillers of the pages that the page switch and the message

@@ -76,11 +76,13 @@ void BlockFenster::BlockenEinrichten()
 void BlockFenster::KursListeEintragen()
 {
     SourceList* liste = e.ListBoxBlockenKurse;
-    liste->Leeren();
-    for (const BlockSteuerung::Quelleintrag& q : zSteuerung->Kursliste())
-        liste->AddItem(std::make_shared<SourceListItemBlockenKurse>(
-            q.Name, q.KursNr == 0 ? SourceListItem::Heading : SourceListItem::Entry, q.FachNr, q.KursNr));
-    liste->Inhalt()->Neu();
+    const QList<BlockSteuerung::Quelleintrag> eintraege = zSteuerung->Kursliste();
+    liste->Inhalt()->Neuaufbau([&] {
+        liste->Leeren();
+        for (const BlockSteuerung::Quelleintrag& q : eintraege)
+            liste->AddItem(std::make_shared<SourceListItemBlockenKurse>(
+                q.Name, q.KursNr == 0 ? SourceListItem::Heading : SourceListItem::Entry, q.FachNr, q.KursNr));
+    });
 }
 
 QMimeData* BlockFenster::ListBoxBlockenKurse_DragRow(qint64 zeile)

@@ -18,6 +18,7 @@
 #include "ui/blocking/SourceListModell.h"
 #include "ui/core/Seitenpanel.h"
 
+#include <QAbstractItemModelTester>
 #include <QMimeData>
 #include <QPointer>
 #include <QTest>
@@ -112,6 +113,7 @@ TEST_F(BlockFensterBlockenTest, JedeGruppeMitIhrenNochNichtGeblocktenKursen)
 
 TEST_F(BlockFensterBlockenTest, EinKursZweierBloeckeBleibtBisZumZweitenUndKommtZurueck)
 {
+    QAbstractItemModelTester tester(Liste().Inhalt(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     const KursDatenPtr d = Kurs(QStringLiteral("D"), 1);
     d->Bloecke->Setzen(QStringLiteral(",1,"));
     Teil().KursInBlockEintragen(*d, 1);

@@ -519,3 +519,52 @@ TEST_F(BlockFensterKurseTest, RundgangZweiGruppenSperreUndEinKursHinUndZurueck)
     EXPECT_TRUE(f->ToolSichern()->isEnabled());
 }
 } // namespace
+
+namespace
+{
+TEST_F(BlockFensterKurseTest, TabSpringtZurNaechstenKurszahlUndUeberOffeneKurseHinweg)
+{
+    const BlockungPtr b = Dokument(4, 2);
+    auto d = std::make_shared<Kursgruppe>(QStringLiteral("D"), QString());
+    d->KursArt = QStringLiteral("GK");
+    d->KursAnfuegen(std::make_shared<KursDaten>());
+    b->TeilBlockungZeigen(0)->Kursgruppenliste->Anfuegen(d);
+    Oeffnen();
+    Liste().Aufklappen(0);
+    ASSERT_EQ(Liste().Zeilenzahl(), 4);
+    const auto tab = [&](qint64 zeile, qint64 spalte) {
+        // The cell a Tab has opened before is open already.
+        f->ListBoxKurse()->ZelleBearbeiten(zeile, spalte);
+        QCoreApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        return qint64(f->ListBoxKurse()->currentIndex().row());
+    };
+    // The open group's course rows are skipped; the last group wraps to row 0.
+    EXPECT_EQ(tab(0, 3), 3);
+    EXPECT_EQ(tab(3, 3), 0);
+    // In the maximum column the next course row, wrapping.
+    EXPECT_EQ(tab(1, 7), 2);
+    EXPECT_EQ(tab(2, 7), 1);
+}
+
+TEST_F(BlockFensterKurseTest, DieErsteSpalteSortiertNachDerFaecherfolgeDerRegeldatei)
+{
+    const BlockungPtr b = Dokument(4, 1);
+    for (const char* fach : {"D", "SP"}) {
+        auto g = std::make_shared<Kursgruppe>(QString::fromLatin1(fach), QString());
+        g->KursAnfuegen(std::make_shared<KursDaten>());
+        b->TeilBlockungZeigen(0)->Kursgruppenliste->Anfuegen(g);
+    }
+    Oeffnen();
+    f->ListBoxKurse_ColumnSorted(0);
+    QList<qint64> folge;
+    for (qint64 z = 0; z < Liste().Zeilenzahl(); ++z)
+        folge << KUVRADaten::APODaten->FachNummerVonKuerzel(Teil().KursgruppeZeigen(Liste().Zahl(z, 1))->Fach);
+    EXPECT_TRUE(std::is_sorted(folge.begin(), folge.end()));
+    // The keys stay with their groups.
+    EXPECT_EQ(Teil().KursgruppeZeigen(Liste().Zahl(0, 1))->Fach + " ",
+              Liste().Zelle(0, 0).left(Teil().KursgruppeZeigen(Liste().Zahl(0, 1))->Fach.size() + 1));
+}
+} // namespace
