@@ -24,6 +24,7 @@
 #include "ui/exams/Klausurkursliste.h"
 #include "ui/exams/Klausurtexte.h"
 #include "ui/exams/Kursbaum.h"
+#include "ui/exams/TerminExport.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -475,7 +476,7 @@ void Klausurfenster::ToolbarWerkzeuge_Pressed(QAction* item)
     } else if (name == QLatin1String("ToolItemDrucken")) {
         Drucken();
     } else if (name == QLatin1String("ToolItemDetails")) {
-        Dialoge::Meldung(QStringLiteral("Diese Funktion ist noch nicht verfügbar."));
+        Detailplanung();
     } else if (name == QLatin1String("ToolItemHilfe")) {
         Hilfsmittel::ZeigeHilfe(QStringLiteral("klausuren"));
     }
@@ -703,6 +704,14 @@ void Klausurfenster::ICSExport()
     QString fehler;
     if (!Klausurkalender::Schreiben(*pfad, *plan, heute, fehler))
         Dialoge::Meldung(fehler);
+}
+
+void Klausurfenster::Detailplanung()
+{
+    if (const KlausurplanungPtr plan = zSteuerung.Z.zAktuelleKlausurplanung) {
+        TerminExport details(this);
+        details.ZeigeKlausurPlanung(plan);
+    }
 }
 
 void Klausurfenster::Drucken()
