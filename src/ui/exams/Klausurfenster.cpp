@@ -853,21 +853,26 @@ void Klausurfenster::MErlaubteKurseGeloescht(const Menge&)
         zSteuerung.UpdateKlausurplanung();
 }
 
+// The affected courses of the text panel follow the timetable too.
 void Klausurfenster::MPlanAnders()
 {
     zSteuerung.UpdateStundenplan();
+    UpdateText();
 }
 
 void Klausurfenster::MPlanImport()
 {
     zSteuerung.UpdateStundenplan();
+    UpdateText();
 }
 
 void Klausurfenster::MPlanVersionenAnders(qint64 halbjahr)
 {
     const KlausurplanungPtr& plan = zSteuerung.Z.zAktuelleKlausurplanung;
-    if (plan && plan->Semester == halbjahr)
+    if (plan && plan->Semester == halbjahr) {
         zSteuerung.UpdateStundenplan();
+        UpdateText();
+    }
 }
 
 void Klausurfenster::MSchuelerImportiert(const Menge&)
