@@ -24,6 +24,7 @@
 #include "ui/exams/Klausurkursliste.h"
 #include "ui/exams/Klausurtexte.h"
 #include "ui/exams/Kursbaum.h"
+#include "ui/exams/TerminExport.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -475,7 +476,7 @@ void Klausurfenster::ToolbarWerkzeuge_Pressed(QAction* item)
     } else if (name == QLatin1String("ToolItemDrucken")) {
         Drucken();
     } else if (name == QLatin1String("ToolItemDetails")) {
-        Dialoge::Meldung(QStringLiteral("Diese Funktion ist noch nicht verfügbar."));
+        Detailplanung();
     } else if (name == QLatin1String("ToolItemHilfe")) {
         Hilfsmittel::ZeigeHilfe(QStringLiteral("klausuren"));
     }
@@ -705,6 +706,14 @@ void Klausurfenster::ICSExport()
         Dialoge::Meldung(fehler);
 }
 
+void Klausurfenster::Detailplanung()
+{
+    if (const KlausurplanungPtr plan = zSteuerung.Z.zAktuelleKlausurplanung) {
+        TerminExport details(this);
+        details.ZeigeKlausurPlanung(plan);
+    }
+}
+
 void Klausurfenster::Drucken()
 {
     // Without a plan there is nothing to print, and no dialog is shown.
@@ -844,21 +853,26 @@ void Klausurfenster::MErlaubteKurseGeloescht(const Menge&)
         zSteuerung.UpdateKlausurplanung();
 }
 
+// The affected courses of the text panel follow the timetable too.
 void Klausurfenster::MPlanAnders()
 {
     zSteuerung.UpdateStundenplan();
+    UpdateText();
 }
 
 void Klausurfenster::MPlanImport()
 {
     zSteuerung.UpdateStundenplan();
+    UpdateText();
 }
 
 void Klausurfenster::MPlanVersionenAnders(qint64 halbjahr)
 {
     const KlausurplanungPtr& plan = zSteuerung.Z.zAktuelleKlausurplanung;
-    if (plan && plan->Semester == halbjahr)
+    if (plan && plan->Semester == halbjahr) {
         zSteuerung.UpdateStundenplan();
+        UpdateText();
+    }
 }
 
 void Klausurfenster::MSchuelerImportiert(const Menge&)

@@ -109,6 +109,8 @@ public:
     // Writes the dated exams of the plan into the iCalendar file chosen in
     // the save dialog.
     void ICSExport();
+    // "Detailplanung": the modal table of the plan's exam courses.
+    void Detailplanung();
 
     // The week grid's painting and clicks.
     bool PaintCellBackground(QPainter& g, qint64 zeile, qint64 spalte, const QRect& rechteck,

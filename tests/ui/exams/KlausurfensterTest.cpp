@@ -3,6 +3,8 @@
 
 #include "ui/exams/Klausurfixtur.h"
 
+#include "support/IcalLeser.h"
+
 #include "ui/controls/EinfacherKnopf.h"
 #include "ui/controls/StyledTextfeld.h"
 #include "ui/core/Einzelfenster.h"
@@ -440,6 +442,9 @@ TEST_F(KlausurfensterTest, DerKalenderExportSchreibtDieGewaehlteDatei)
     EXPECT_TRUE(text.contains("DTSTART;TZID=Europe/Berlin:20250304T110000\r\n")) << text.toStdString();
     EXPECT_TRUE(text.contains("DTEND;TZID=Europe/Berlin:20250304T124500\r\n"));
     EXPECT_EQ(text.count("BEGIN:VEVENT"), 1);
+    const IcalLeser::Gelesen gelesen = IcalLeser::Lesen(text);
+    EXPECT_EQ(gelesen.Fehler, 0);
+    EXPECT_EQ(gelesen.Beginn, QStringList {QStringLiteral("20250304T110000")});
     EXPECT_TRUE(rec->Meldungen.isEmpty());
     EXPECT_FALSE(Geaendert());
     // A file that cannot be written is named in the message.

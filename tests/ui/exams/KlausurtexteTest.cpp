@@ -6,6 +6,7 @@
 
 #include "print/Aufzeichnung.h"
 
+#include "core/HilfsmittelDatum.h"
 #include "print/Drucker.h"
 #include "ui/exams/Klausursteuerung.h"
 #include "ui/exams/Klausurtexte.h"
@@ -214,6 +215,17 @@ TEST_F(KlausurtexteTest, DreiKlausurenInDerWocheWerdenGenanntAuchImBlockAllein)
     EXPECT_EQ(Klausurtexte::ProblemSchuelerText(Menge(QStringLiteral(",5,99,2,"))),
               QStringLiteral("Name2, Vor2\nName5, Vor5\n\n"));
     EXPECT_EQ(Klausurtexte::ProblemSchuelerText(Menge()), QStringLiteral("\n"));
+
+    // 1 January 2027 is a Friday: the Sunday-based week of Tuesday 2 March is
+    // 10, one more than its calendar week 9.
+    ASSERT_EQ(Hilfsmittel::Kalenderwoche(QDateTime(QDate(2027, 3, 2), QTime(0, 0))), 9);
+    plan->zKlausurblock.clear();
+    mathe = Mathe(QDate(2027, 3, 2));
+    DatierterBlock(QStringLiteral("Englisch"), QDate(2027, 3, 3), 1, 1, {{0, 1, 1}});
+    DatierterBlock(QStringLiteral("Deutsch"), QDate(2027, 3, 5), 1, 1, {{0, 0, 2}});
+    Aktuell(mathe);
+    EXPECT_TRUE(
+        Klausurtexte(z).TextKlausurblock(false, true).ZeigeText().contains(QStringLiteral("in der 10. Kalenderwoche")));
 }
 
 TEST_F(KlausurtexteTest, DieZeitplanversionFolgtDerKalenderwoche)

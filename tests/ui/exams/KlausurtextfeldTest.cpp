@@ -257,3 +257,15 @@ TEST_F(KlausurtextfeldTest, DieListenDerPlanungDruckenJedenBetroffenenKursAufEin
     EXPECT_TRUE(PdfLeser::SeitenText(pdf, 1).contains(QStringLiteral("Mathe am Dienstag, 04.03.2025 3.- 4. Stunde")));
     EXPECT_TRUE(PdfLeser::SeitenText(pdf, 2).contains(QStringLiteral("E GK 1 -")));
 }
+
+TEST_F(KlausurtextfeldTest, EinGeaenderterStundenplanErneuertDieListen)
+{
+    Planung();
+    Klausurfenster* f = Oeffnen();
+    f->TabPanelText->setCurrentIndex(1);
+    EXPECT_TRUE(Text(f).contains(QStringLiteral("D GK 2 - ")));
+    ASSERT_TRUE(KursVon(0, 2)->Plan->Loeschen(1, 1, 2, 3));
+    Nachrichtenzentrum::MessagePlanAnders();
+    EXPECT_FALSE(Text(f).contains(QStringLiteral("D GK 2 - ")));
+    EXPECT_TRUE(Text(f).contains(QStringLiteral("E GK 1 - ")));
+}
