@@ -130,6 +130,7 @@ void BlockFenster::MenueEinstellen()
         if (QAction* kopieren = Menuebefehle::Eintrag(QStringLiteral("EditCopy")))
             kopieren->setEnabled(false);
     }
+    VerteilenMenueEinstellen();
 }
 
 bool BlockFenster::_AblageDrucken_Action()
