@@ -34,6 +34,7 @@
 #include <QPainter>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -144,6 +145,8 @@ void BlockFenster::VerteilenEinrichten()
         QMetaObject::invokeMethod(
             this, [this, zeile, daten] { ListBoxVerteilenKurse_DropObjectOnRow(zeile, daten); }, Qt::QueuedConnection);
     };
+    // Rows of the student list's height, so both lists read alike.
+    kurse->SetzeZeilenhoehe(20);
     kurse->setDragEnabled(true);
     kurse->setAcceptDrops(true);
     kurse->setDragDropMode(QAbstractItemView::DragDrop);
@@ -323,6 +326,8 @@ void BlockFenster::VerteilKurszahlSetzen(qint64 zeile, qint64 anzahl)
     GruppeNeuListen(zeile, [&] { zSteuerung->VerteilKurszahlSetzen(g, anzahl); });
     if (const KursgruppePtr gruppe = zSteuerung->VerteilGruppe(g))
         zVerteilKurse->SetzeAngekreuzt(zeile, VerteilKursModell::Neu, gruppe->NeuVerteilen());
+    // The table of course sizes gets the group's new columns at once.
+    UpdateVerteilliste();
 }
 
 bool BlockFenster::ListBoxVerteilenKurse_KeyDown(const QString& taste)
@@ -336,8 +341,18 @@ bool BlockFenster::ListBoxVerteilenKurse_KeyDown(const QString& taste)
 
 bool BlockFenster::ListBoxVerteilenKurse_CellPressed(qint64 zeile, qint64 spalte)
 {
+    if (spalte != VerteilKursModell::Kurse)
+        return false;
     // The "Kurse" cell of a course row opens no editor.
-    return spalte == VerteilKursModell::Kurse && IstKurszeile(zeile);
+    if (IstKurszeile(zeile))
+        return true;
+    // The group's editor opens with its number selected, so the digit typed
+    // replaces it.
+    QTimer::singleShot(0, this, [this] {
+        for (QLineEdit* feld : e.ListBoxVerteilenKurse->viewport()->findChildren<QLineEdit*>())
+            feld->selectAll();
+    });
+    return false;
 }
 
 void BlockFenster::ListBoxVerteilenKurse_CellTextChanged(qint64 zeile, qint64 spalte)

@@ -326,3 +326,31 @@ TEST_F(SchuelerSeiteTest, NachrichtenErreichenKopienUndSeite)
     EXPECT_EQ(w->VerteilenZahlenliste()->Zelle(0, 1), "1");
 }
 } // namespace
+
+namespace
+{
+// For a look by hand: KUVRA_FENSTER_ANSICHT=/tmp/ansicht writes
+// /tmp/ansicht-schueler.png of a student across two part-blockings.
+TEST_F(SchuelerSeiteTest, BildDerSeiteFuerEinenBlickVonHand)
+{
+    const QString ziel = qEnvironmentVariable("KUVRA_FENSTER_ANSICHT");
+    if (ziel.isEmpty())
+        GTEST_SKIP() << "KUVRA_FENSTER_ANSICHT not set";
+    auto b = std::make_shared<Blockung>(QStringLiteral("Planung EF.1"), 1);
+    TeilblockungPtr t0 = std::make_shared<Teilblockung>(QStringLiteral("Grundkurse"), 1, 5);
+    TeilblockungPtr t1 = std::make_shared<Teilblockung>(QStringLiteral("Wahlkurse"), 1, 0);
+    b->TeilBlockungAnfuegen(t0);
+    b->TeilBlockungAnfuegen(t1);
+    Gruppe(t0, QStringLiteral("D"), {Kurs(QStringLiteral("2,5"), 18, true), Kurs(QStringLiteral("2,3"), 17, false)});
+    Gruppe(t0, QStringLiteral("M"), {Kurs(QStringLiteral("1"), 20, false), Kurs(QStringLiteral("4"), 16, true)});
+    Gruppe(t0, QStringLiteral("E"), {Kurs(QStringLiteral("3"), 21, false), Kurs(QStringLiteral("1"), 19, false)});
+    Gruppe(t1, QStringLiteral("SP"),
+           {Kurs(QString(), 12, false), Kurs(QString(), 14, true), Kurs(QString(), 9, false)});
+    Gruppe(t1, QStringLiteral("KR"), {Kurs(QString(), 15, false)});
+    t0->BlockungVorbereiten();
+    KUVRADaten::alleBlockungen->Anfuegen(b);
+    Zeigen(0, 1);
+    QTest::qWait(50);
+    EXPECT_TRUE(w->grab().save(ziel + QStringLiteral("-schueler.png")));
+}
+} // namespace

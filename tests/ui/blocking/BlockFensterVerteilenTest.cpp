@@ -319,6 +319,8 @@ TEST_F(VerteilenTest, KurszahlUndNeuMarken)
     EXPECT_EQ(Kurse().Zelle(0, VerteilKursModell::Kurse), "5");
     EXPECT_EQ(Kurse().Zelle(5, VerteilKursModell::Bezeichnung), "D GK 5");
     EXPECT_EQ(Kurse().Zelle(6, VerteilKursModell::Bezeichnung), "M GK");
+    EXPECT_EQ(w->VerteilenZahlenliste()->Spaltenzahl(), 6) << "the table follows at once";
+    EXPECT_TRUE(w->ToolSichern()->isEnabled()) << "a new number of courses is to be saved";
     QTest::keyClick(w->ListBoxVerteilenKurse(), Qt::Key_0);
     EXPECT_EQ(Teil()->KursgruppeZeigen(0)->Kurszahl(), 0);
     EXPECT_EQ(Kurse().Zelle(1, VerteilKursModell::Bezeichnung), "M GK");
