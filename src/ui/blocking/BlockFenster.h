@@ -432,7 +432,7 @@ private:
     template <class Aenderung>
     void GruppeNeuListen(qint64 zeile, Aenderung&& aenderung);
     void VerteilKurszahlSetzen(qint64 zeile, qint64 anzahl);
-    void VerteilZahlenBreite();
+    void VerteilZahlenBreite(bool groessenwechsel);
     void VerteilungBeendet();
     void SchuelerlistenAnlegen();
     void SchuelerlistenEinrichten(qint64 i);

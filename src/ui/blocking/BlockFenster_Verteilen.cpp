@@ -220,7 +220,7 @@ void BlockFenster::VerteilenEinrichten()
     // The table of course sizes follows the panel's width.
     e.Panel->installEventFilter(new Ereignisfilter(e.Panel, [this](QEvent* ereignis) {
         if (ereignis->type() == QEvent::Resize)
-            VerteilZahlenBreite();
+            VerteilZahlenBreite(true);
         return false;
     }));
 
@@ -597,18 +597,21 @@ void BlockFenster::UpdateVerteilliste()
     tabelle->SetzeSpaltenbreiten(breiten.join(QLatin1Char(',')));
     delete alt;
     tabelle->setProperty("kuvraGefuellt", true);
-    VerteilZahlenBreite();
+    VerteilZahlenBreite(false);
     ListBoxVerteilenZahlen_SelectionChanged();
 }
 
-void BlockFenster::VerteilZahlenBreite()
+void BlockFenster::VerteilZahlenBreite(bool groessenwechsel)
 {
     Listenfeld* tabelle = e.ListBoxVerteilenZahlen;
     // Until the page is first filled the table keeps its design width.
     if (!tabelle->Modell() || !tabelle->property("kuvraGefuellt").toBool())
         return;
-    const qint64 kurse = tabelle->Modell()->Spaltenzahl() - 1;
-    const int breite = int(std::min<qint64>(70 + 30 * kurse, e.Panel->width() - 525)) + 18;
+    // Filled, the table is as wide as its columns; a resize of the window
+    // measures 30 points a column and 45 for the rest.
+    const qint64 spalten = tabelle->Modell()->Spaltenzahl();
+    const qint64 soll = groessenwechsel ? 30 * spalten + 45 : 70 + 30 * (spalten - 1);
+    const int breite = int(std::min<qint64>(soll, e.Panel->width() - 525)) + 18;
     tabelle->resize(std::max(breite, 18), tabelle->height());
 }
 

@@ -169,6 +169,9 @@ TEST_F(SchuelerSeiteTest, DreiergruppenWachsenUndWerdenVersteckt)
     EXPECT_EQ(Sichtbar(), 7);
     EXPECT_EQ(w->ListBoxSchuelerKurse(6)->property("Index").toLongLong(), 6);
     EXPECT_EQ(w->StaticBlockInfoSchueler()->text(), "Sieben () - Albers, Anna");
+    // New half-year names rewrite the label in a form of their own.
+    w->MNeueHalbjahrBezeichnung();
+    EXPECT_EQ(w->StaticBlockInfoSchueler()->text(), "Sieben -    -   Albers, Anna");
     // No student: every triple hidden, the label names the blocking only.
     Zeigen(2, -1);
     EXPECT_EQ(Sichtbar(), 0);
