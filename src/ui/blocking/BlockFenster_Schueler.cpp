@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPainter>
 
@@ -56,9 +57,12 @@ Listeninhalt* NeuesModell(Listenfeld* liste, qint64 spalten, bool mittig)
         breiten << QStringLiteral("40");
     }
     ListenModell* alt = liste->Modell();
+    QItemSelectionModel* auswahl = liste->selectionModel();
     auto* inhalt = new Listeninhalt(s, liste);
     liste->SetzeModell(inhalt);
     liste->SetzeSpaltenbreiten(breiten.join(QLatin1Char(',')));
+    // The fill runs for every student shown: nothing of the old model stays.
+    delete auswahl;
     delete alt;
     return inhalt;
 }
@@ -278,7 +282,8 @@ bool BlockFenster::ListBoxSchuelerKurse_CellPressed(qint64 i, qint64 zeile, qint
             n = spalte + 1;
     } else {
         KursNummernMenue menue(*g, spalte + 1, this);
-        if (QAction* gewaehlt = PopupZeigen(menue)) {
+        // A block without a course of the group offers nothing to choose.
+        if (QAction* gewaehlt = menue.actions().isEmpty() ? nullptr : PopupZeigen(menue)) {
             // "Kurs Nr.<n> - ...": the number stands after the eight letters.
             n = BlockSteuerung::Zahlwert(gewaehlt->text().mid(8).section(QLatin1Char('-'), 0, 0));
         }

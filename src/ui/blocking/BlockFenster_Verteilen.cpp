@@ -27,6 +27,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QEvent>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -87,6 +88,17 @@ Listeninhalt* ModellVon(const Listenfeld* liste)
     return qobject_cast<Listeninhalt*>(liste->Modell());
 }
 
+// Puts a model under the list in place of its old one, which goes with its
+// selection.
+void ModellTauschen(Listenfeld* liste, ListenModell* modell)
+{
+    ListenModell* alt = liste->Modell();
+    QItemSelectionModel* auswahl = liste->selectionModel();
+    liste->SetzeModell(modell);
+    delete auswahl;
+    delete alt;
+}
+
 QString Zahl(qint64 n)
 {
     return QString::number(n);
@@ -129,15 +141,10 @@ Listeninhalt* BlockFenster::VerteilenZahlenliste() const
 
 void BlockFenster::VerteilenEinrichten()
 {
-    BlockSteuerung& s = *zSteuerung;
     Listenfeld* kurse = e.ListBoxVerteilenKurse;
-    {
-        ListenModell* alt = kurse->Modell();
-        zVerteilKurse = new VerteilKursModell(kurse);
-        kurse->SetzeModell(zVerteilKurse);
-        kurse->SetzeSpaltenbreiten(QStringLiteral("90,0,55,50,0,40"));
-        delete alt;
-    }
+    zVerteilKurse = new VerteilKursModell(kurse);
+    ModellTauschen(kurse, zVerteilKurse);
+    kurse->SetzeSpaltenbreiten(QStringLiteral("90,0,55,50,0,40"));
     zVerteilKurse->Ziehen = [this](qint64 zeile) { return ListBoxVerteilenKurse_DragRow(zeile); };
     // A drop is answered once the drag has ended, so its messages do not
     // open inside the drag.
@@ -237,7 +244,6 @@ void BlockFenster::VerteilenEinrichten()
     });
 
     SchuelerlistenEinrichten(0);
-    (void)s;
 }
 
 void BlockFenster::VerteilenMenueEinstellen()
@@ -584,7 +590,6 @@ void BlockFenster::UpdateVerteilliste()
         breiten << (j == 0 ? QStringLiteral("70") : QStringLiteral("30"));
     }
     Listenfeld* tabelle = e.ListBoxVerteilenZahlen;
-    ListenModell* alt = tabelle->Modell();
     auto* inhalt = new Listeninhalt(spalten, tabelle);
     for (qint64 g = 0; t && g <= t->KursgruppenMax(); ++g) {
         const KursgruppePtr gruppe = t->KursgruppeZeigen(g);
@@ -593,9 +598,8 @@ void BlockFenster::UpdateVerteilliste()
             zeile << Zahl(gruppe->ZeigeKurs(k)->Schueler->Anzahl());
         inhalt->NeueZeile(zeile);
     }
-    tabelle->SetzeModell(inhalt);
+    ModellTauschen(tabelle, inhalt);
     tabelle->SetzeSpaltenbreiten(breiten.join(QLatin1Char(',')));
-    delete alt;
     tabelle->setProperty("kuvraGefuellt", true);
     VerteilZahlenBreite(false);
     ListBoxVerteilenZahlen_SelectionChanged();
