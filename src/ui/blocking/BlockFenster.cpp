@@ -3,7 +3,6 @@
 #include "blocking/Blockung.h"
 #include "ui/blocking/BlockSteuerung.h"
 #include "ui/blocking/BlockungslistenModell.h"
-#include "ui/blocking/Hakenzeichner.h"
 #include "ui/blocking/SourceList.h"
 #include "ui/blocking/TeilblockungslistenModell.h"
 #include "ui/core/Listenfeld.h"
@@ -14,6 +13,9 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QTimer>
+
+#include <algorithm>
 
 BlockFenster::BlockFenster()
     : Nachrichtenfenster(QStringLiteral("Blocken"))
@@ -23,6 +25,8 @@ BlockFenster::BlockFenster()
     CreateControls();
     zBlockSpalten = e.ListBoxBloecke->Modell() ? e.ListBoxBloecke->Modell()->Spaltenzahl() : 0;
     UebersichtEinrichten();
+    KurseEinrichten();
+    BlockenEinrichten();
     ToolbarInit();
     AddMenuHandlers();
     VerteilenEinrichten();
@@ -31,6 +35,8 @@ BlockFenster::BlockFenster()
     layout()->activate();
     resize(minimumSize());
 }
+
+#include "ui/blocking/Rueckrufzeichner.h"
 
 BlockFenster::~BlockFenster() = default;
 
@@ -106,9 +112,7 @@ void BlockFenster::PanelWechseln(qint64 seite)
         if (e.Panel->SelectedPanelIndex() == 0)
             PanelWechseln(0);
     } else if (seite == 1) {
-        e.StaticBlockInfoKurse->setText(BlockInfo(true));
-        BlockZahlfuerKurseVoreinstellen();
-        UpdateKurseTeilblockung();
+        KursseiteZeigen();
         e.CheckBoxNurTeilblockung->setVisible(true);
         UpdateUmwahlliste(false);
     } else if (seite == 2) {
@@ -147,6 +151,26 @@ void BlockFenster::UpdateUmwahlliste(bool)
         if (auto* inhalt = qobject_cast<Listeninhalt*>(e.Umwahlliste->Modell()))
             inhalt->AllesLoeschen();
     }
+}
+
+void BlockFenster::resizeEvent(QResizeEvent* ereignis)
+{
+    Nachrichtenfenster::resizeEvent(ereignis);
+    // After the locked edges have followed the new size.
+    QTimer::singleShot(0, this, &BlockFenster::Event_Resizing);
+}
+
+void BlockFenster::Event_Resizing()
+{
+    const TeilblockungPtr t = zSteuerung ? zSteuerung->zTeilblockung : nullptr;
+    if (!t)
+        return;
+    const qint64 breite = e.Panel->width();
+    e.ListboxBlockenErgebnis->resize(int(std::min<qint64>(t->Blockzahl * 60, breite - 185) + 18),
+                                     e.ListboxBlockenErgebnis->height());
+    const qint64 spalten = e.ListBoxVerteilenZahlen->Modell() ? e.ListBoxVerteilenZahlen->Modell()->Spaltenzahl() : 0;
+    e.ListBoxVerteilenZahlen->resize(int(std::min<qint64>(spalten * 30 + 45, breite - 525) + 18),
+                                     e.ListBoxVerteilenZahlen->height());
 }
 
 void BlockFenster::Panel_PanelChanged(Seitenpanel* panel)

@@ -12,7 +12,6 @@
 
 class AuswahlListbox;
 class Codierer;
-class Hakenzeichner;
 class QMenu;
 class QProgressDialog;
 class Teilblockung;
@@ -23,6 +22,9 @@ struct VorgabenErgebnis;
 class BlockSteuerung;
 class Blockung;
 class BlockungslistenModell;
+class KursgruppenlistenModell;
+class QMenu;
+class Rueckrufzeichner;
 class QAction;
 class QMimeData;
 class TeilblockungslistenModell;
@@ -113,10 +115,40 @@ public:
     // The help topic of a page; empty for an index that is no page.
     static QString Hilfethema(qint64 seite);
 
-    // What the toolbar's "Übersicht" opens on the selected blocking; the
-    // blocking overview window installs itself here.
-    using UebersichtOeffner = void (*)(const std::shared_ptr<Blockung>& blockung);
-    static void SetzeUebersichtOeffner(UebersichtOeffner oeffner);
+    // The courses page (BlockFenster_Kurse.cpp).
+    KursgruppenlistenModell* Kursgruppenliste() const { return zKursliste; }
+    Listeninhalt* APOListe() const { return zAPOListe; }
+    Listeninhalt* Blockraster() const { return zBlockraster; }
+    // The selected rows of the course-group list as groups and courses.
+    QList<std::pair<qint64, qint64>> AusgewaehlteKurszeilen() const;
+    void ListBoxKurse_CellAction(qint64 zeile, qint64 spalte);
+    bool ListBoxKurse_CellKeyDown(qint64 zeile, qint64 spalte, int taste);
+    void ListBoxKurse_DoublePressed();
+    void ListBoxKurse_SelectionChanged();
+    void ListBoxKurse_ColumnSorted(qint64 spalte);
+    void ListBoxFaecher_Uebernehmen();
+    void ListBoxMarkierung_MenueOeffnen();
+    void ButtonKurseNeu_Pressed();
+    void ButtonKurseLoeschen_Pressed();
+    void EditBlockzahl_TextChanged();
+    void ListBoxBloecke_CellPressed(qint64 zeile, qint64 spalte);
+    // The block grid laid out for the selected part-blocking.
+    void BlockrasterAnlegen();
+    // The info line's menu of part-blockings, and a choice from it.
+    void BlockInfoMenueFuellen(QMenu& menue) const;
+    void BlockInfoGewaehlt(const QString& name);
+    // How a pop-up menu is shown and answered: the chosen action or nullptr.
+    // Tests put a choice of their own here.
+    using Menuewahl = QAction* (*)(QMenu& menue);
+    static void SetzeMenuewahl(Menuewahl wahl);
+
+    // The blocking page's course list (BlockFenster_Blocken.cpp): the drag
+    // data of a row, a heading moved onto a row, dropped data.
+    QMimeData* ListBoxBlockenKurse_DragRow(qint64 zeile);
+    void ListBoxBlockenKurse_DragReorderRows(qint64 von, qint64 nach);
+    bool ListBoxBlockenKurse_DropObject(const QMimeData* daten);
+    static const QString KursInBlockungFormat;
+    static const QString KursAusBlockungFormat;
 
     // The handlers of the overview page's controls; the controls call them.
     void ListBoxBlockung_SelectionChanged();
@@ -247,33 +279,37 @@ public:
     void StaticBlockInfoVerteilen_Gewaehlt(const QString& name);
     // The heuristic run still going (its progress window open).
     bool VerteilungLaeuft() const;
-    // What stands in for the modal steps in tests: the limits dialog, the
-    // solver window and the choice in a pop-up menu.
+    // What stands in for the modal steps in tests: the limits dialog and
+    // the solver window (pop-up menus answer through SetzeMenuewahl).
     using Verteilvorgaben = VorgabenErgebnis (*)(Teilblockung& teilblockung, const SATVorgaben& vorgaben,
                                                  QWidget* eltern);
     using Verteilsolver = bool (*)(Codierer& codierer, QWidget* eltern);
-    using Popupwahl = QAction* (*)(QMenu& menue);
     static void SetzeVerteilvorgaben(Verteilvorgaben abfrage);
     static void SetzeVerteilsolver(Verteilsolver solver);
-    static void SetzePopupwahl(Popupwahl wahl);
 
     // The students page (BlockFenster_Schueler.cpp).
     qint64 MaxBlocklisten() const { return zMaxBlocklisten; }
     void OrganisationsdatenAendern(qint64 i, qint64 zeile, qint64 spalte, const QString& text);
     bool ListBoxSchuelerKurse_CellPressed(qint64 i, qint64 zeile, qint64 spalte);
+    // The result grid and the counts grid follow the panel's width (only
+    // while a part-blocking is selected).
+    void Event_Resizing();
 
 protected:
     bool Event_CancelClosing(bool anwendungWirdBeendet) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
     // The fillers of the pages that the page switch and the message
     // reactions call; the courses, blocking, distribution and students pages
     // fill their lists in them.
-    virtual void BlockZahlfuerKurseVoreinstellen() { }
-    virtual void UpdateKurseTeilblockung() { }
+    virtual void BlockZahlfuerKurseVoreinstellen();
+    virtual void UpdateKurseTeilblockung();
     virtual void BlocklisteErzeugen() { }
     virtual void BlockdatenEintragen() { }
-    virtual void KursListeEintragen() { }
+    virtual void BlockdatenUpdate(qint64 /*block*/) { }
+    virtual void BlockListeAnpassen() { }
+    virtual void KursListeEintragen();
     virtual void UpdateVerteilliste();
     virtual void UpdateVerteilenKurse();
     virtual void UpdateVerteilenZahlen();
@@ -311,6 +347,13 @@ private:
     void HalbjahrTexteEintragen();
     // The redraw after a change message: the shown page filled again.
     void SeiteNeuZeigen();
+    void KurseEinrichten();
+    void BlockenEinrichten();
+    void KursseiteZeigen();
+    void DefinitionZuruecksetzen();
+    // Opens the cell editor of the course count (column 3) or the maximum (7).
+    void KurszelleOeffnen(qint64 zeile, qint64 spalte);
+    static QAction* MenueZeigen(QMenu& menue);
 
     // A member of a control set; nullptr for an index that no member bears.
     template <class W>
@@ -432,7 +475,7 @@ private:
     template <class Aenderung>
     void GruppeNeuListen(qint64 zeile, Aenderung&& aenderung);
     void VerteilKurszahlSetzen(qint64 zeile, qint64 anzahl);
-    void VerteilZahlenBreite(bool groessenwechsel);
+    void VerteilZahlenBreite();
     void VerteilungBeendet();
     void SchuelerlistenAnlegen();
     void SchuelerlistenEinrichten(qint64 i);
@@ -440,9 +483,8 @@ private:
     bool SchuelerFachGelb(qint64 i, qint64 zeile) const;
     bool SchuelerKursGelb(qint64 i, qint64 zeile, qint64 spalte) const;
     bool SchuelerBlockGelb(qint64 i, qint64 spalte) const;
-    static QAction* PopupZeigen(QMenu& menue);
     VerteilKursModell* zVerteilKurse = nullptr;
-    std::vector<std::unique_ptr<Hakenzeichner>> zVerteilZeichner;
+    std::vector<std::unique_ptr<Rueckrufzeichner>> zVerteilZeichner;
     QProgressDialog* zVerteilFortschritt = nullptr;
     VerteilungsAuftrag* zVerteilAuftrag = nullptr;
     qint64 zVerteilSortSpalte = -1;
@@ -455,4 +497,11 @@ private:
     bool zSortAufsteigend = true;
     // The most columns of the courses page's block grid, as laid out.
     qint64 zBlockSpalten = 0;
+    KursgruppenlistenModell* zKursliste = nullptr;
+    Listeninhalt* zAPOListe = nullptr;
+    Listeninhalt* zBlockraster = nullptr;
+    std::unique_ptr<Rueckrufzeichner> zKurszeichner;
+    std::unique_ptr<Rueckrufzeichner> zAPOZeichner;
+    std::unique_ptr<Rueckrufzeichner> zRasterzeichner;
+    std::unique_ptr<Rueckrufzeichner> zQuellzeichner;
 };

@@ -9,6 +9,7 @@
 #include "print/BlockungsDrucker.h"
 #include "print/Drucker.h"
 #include "ui/blocking/BlockSteuerung.h"
+#include "ui/blocking/BlockungsUebersicht.h"
 #include "ui/core/Bildressourcen.h"
 #include "ui/core/Listenfeld.h"
 #include "ui/core/Menuebefehle.h"
@@ -25,12 +26,6 @@
 
 namespace
 {
-BlockFenster::UebersichtOeffner& Oeffner()
-{
-    static BlockFenster::UebersichtOeffner oeffner = nullptr;
-    return oeffner;
-}
-
 QPixmap Bild(void (*zeichnung)(QPainter&))
 {
     QPixmap bild(32, 32);
@@ -71,11 +66,6 @@ void BilderRegistrieren()
 }
 } // namespace
 
-void BlockFenster::SetzeUebersichtOeffner(UebersichtOeffner oeffner)
-{
-    Oeffner() = oeffner;
-}
-
 void BlockFenster::ToolbarInit()
 {
     BilderRegistrieren();
@@ -113,8 +103,8 @@ void BlockFenster::ToolbarPressed(QAction* item)
     const QString name = item ? item->objectName() : QString();
     const auto ist = [&name](const char* n) { return name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0; };
     if (ist("ToolItemUebersicht")) {
-        if (zSteuerung->zBlockung && Oeffner())
-            Oeffner()(zSteuerung->zBlockung);
+        // Every press opens one more overview, on the working copy.
+        BlockungsUebersicht::Oeffnen(zSteuerung->zBlockung);
     } else if (ist("ToolItemSichern")) {
         zSteuerung->Sichern();
     } else if (ist("ToolItemHilfe")) {
@@ -136,7 +126,8 @@ void BlockFenster::MenueEinstellen()
     if (QAction* drucken = Menuebefehle::Eintrag(QStringLiteral("AblageDrucken")))
         drucken->setEnabled(true);
     // The two lists of the overview offer nothing to copy.
-    if (e.ListBoxBlockung->hasFocus() || e.ListBoxTeilBlockung->hasFocus()) {
+    if (e.ListBoxBlockung->hasFocus() || e.ListBoxTeilBlockung->hasFocus() || e.ListBoxKurse->hasFocus() ||
+        e.ListBoxAPO->hasFocus()) {
         if (QAction* kopieren = Menuebefehle::Eintrag(QStringLiteral("EditCopy")))
             kopieren->setEnabled(false);
     }

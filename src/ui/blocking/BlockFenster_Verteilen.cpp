@@ -16,7 +16,7 @@
 #include "rules/APODatei.h"
 #include "ui/blocking/BlockSolver.h"
 #include "ui/blocking/BlockSteuerung.h"
-#include "ui/blocking/Hakenzeichner.h"
+#include "ui/blocking/Rueckrufzeichner.h"
 #include "ui/blocking/VerteilKursModell.h"
 #include "ui/blocking/VerteilungsVorgaben.h"
 #include "ui/core/Listenfeld.h"
@@ -35,7 +35,6 @@
 #include <QPainter>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -51,12 +50,6 @@ BlockFenster::Verteilsolver& Solver()
 {
     static BlockFenster::Verteilsolver solver = &BlockSolver::Rechnen;
     return solver;
-}
-
-BlockFenster::Popupwahl& Wahl()
-{
-    static BlockFenster::Popupwahl wahl = nullptr;
-    return wahl;
 }
 
 const QColor kWeiss(255, 255, 255);
@@ -115,18 +108,6 @@ void BlockFenster::SetzeVerteilsolver(Verteilsolver solver)
     Solver() = solver ? solver : &BlockSolver::Rechnen;
 }
 
-void BlockFenster::SetzePopupwahl(Popupwahl wahl)
-{
-    Wahl() = wahl;
-}
-
-QAction* BlockFenster::PopupZeigen(QMenu& menue)
-{
-    if (Wahl())
-        return Wahl()(menue);
-    return menue.exec(QCursor::pos());
-}
-
 Listeninhalt* BlockFenster::VerteilenSchuelerliste() const
 {
     return ModellVon(e.ListBoxVerteilenSchueler);
@@ -168,10 +149,13 @@ void BlockFenster::VerteilenEinrichten()
             [this](qint64 spalte) { ListBoxVerteilenKurse_HeaderPressed(spalte); });
     connect(kurse, &Listenfeld::DoppelKlick, this, [this] { ListBoxVerteilenKurse_DoublePressed(); });
     {
-        auto zeichner = std::make_unique<Hakenzeichner>();
+        auto zeichner = std::make_unique<Rueckrufzeichner>();
         zeichner->Gedrueckt = [this](qint64 zeile, qint64 spalte, const QPoint&) {
             return ListBoxVerteilenKurse_CellPressed(zeile, spalte);
         };
+        // The group's editor opens with its number selected, so the digit
+        // typed replaces it.
+        zeichner->EditorGeoeffnet = [](qint64, qint64, QLineEdit& editor) { editor.selectAll(); };
         kurse->SetzeZeichner(zeichner.get());
         zVerteilZeichner.push_back(std::move(zeichner));
     }
@@ -183,7 +167,7 @@ void BlockFenster::VerteilenEinrichten()
 
     Listenfeld* schueler = e.ListBoxVerteilenSchueler;
     {
-        auto zeichner = std::make_unique<Hakenzeichner>();
+        auto zeichner = std::make_unique<Rueckrufzeichner>();
         zeichner->Hintergrund = [this](QPainter& g, qint64 zeile, qint64, const QRect& r, QStyle::State) {
             const Listeninhalt* liste = VerteilenSchuelerliste();
             if (zeile >= liste->Zeilenzahl())
@@ -224,13 +208,6 @@ void BlockFenster::VerteilenEinrichten()
 
     connect(e.ListBoxVerteilenZahlen, &Listenfeld::AuswahlGeaendert, this,
             &BlockFenster::ListBoxVerteilenZahlen_SelectionChanged);
-    // The table of course sizes follows the panel's width.
-    e.Panel->installEventFilter(new Ereignisfilter(e.Panel, [this](QEvent* ereignis) {
-        if (ereignis->type() == QEvent::Resize)
-            VerteilZahlenBreite(true);
-        return false;
-    }));
-
     connect(e.ButtonVerteilenStart, &QPushButton::clicked, this, &BlockFenster::ButtonVerteilenStart_Pressed);
     connect(e.ButtonVerteilenLeeren, &QPushButton::clicked, this, &BlockFenster::ButtonVerteilenLeeren_Pressed);
     connect(e.ButtonVerteilenAutomat, &QPushButton::clicked, this, &BlockFenster::ButtonVerteilenAutomat_Pressed);
@@ -239,7 +216,7 @@ void BlockFenster::VerteilenEinrichten()
     connect(e.StaticBlockInfoVerteilen, &QWidget::customContextMenuRequested, this, [this] {
         QMenu menue(this);
         StaticBlockInfoVerteilen_MenueFuellen(menue);
-        if (QAction* gewaehlt = PopupZeigen(menue))
+        if (QAction* gewaehlt = MenueZeigen(menue))
             StaticBlockInfoVerteilen_Gewaehlt(gewaehlt->text());
     });
 
@@ -347,18 +324,8 @@ bool BlockFenster::ListBoxVerteilenKurse_KeyDown(const QString& taste)
 
 bool BlockFenster::ListBoxVerteilenKurse_CellPressed(qint64 zeile, qint64 spalte)
 {
-    if (spalte != VerteilKursModell::Kurse)
-        return false;
     // The "Kurse" cell of a course row opens no editor.
-    if (IstKurszeile(zeile))
-        return true;
-    // The group's editor opens with its number selected, so the digit typed
-    // replaces it.
-    QTimer::singleShot(0, this, [this] {
-        for (QLineEdit* feld : e.ListBoxVerteilenKurse->viewport()->findChildren<QLineEdit*>())
-            feld->selectAll();
-    });
-    return false;
+    return spalte == VerteilKursModell::Kurse && IstKurszeile(zeile);
 }
 
 void BlockFenster::ListBoxVerteilenKurse_CellTextChanged(qint64 zeile, qint64 spalte)
@@ -601,21 +568,20 @@ void BlockFenster::UpdateVerteilliste()
     ModellTauschen(tabelle, inhalt);
     tabelle->SetzeSpaltenbreiten(breiten.join(QLatin1Char(',')));
     tabelle->setProperty("kuvraGefuellt", true);
-    VerteilZahlenBreite(false);
+    VerteilZahlenBreite();
     ListBoxVerteilenZahlen_SelectionChanged();
 }
 
-void BlockFenster::VerteilZahlenBreite(bool groessenwechsel)
+void BlockFenster::VerteilZahlenBreite()
 {
     Listenfeld* tabelle = e.ListBoxVerteilenZahlen;
     // Until the page is first filled the table keeps its design width.
     if (!tabelle->Modell() || !tabelle->property("kuvraGefuellt").toBool())
         return;
     // Filled, the table is as wide as its columns; a resize of the window
-    // measures 30 points a column and 45 for the rest.
+    // measures it by its own rule (Event_Resizing).
     const qint64 spalten = tabelle->Modell()->Spaltenzahl();
-    const qint64 soll = groessenwechsel ? 30 * spalten + 45 : 70 + 30 * (spalten - 1);
-    const int breite = int(std::min<qint64>(soll, e.Panel->width() - 525)) + 18;
+    const int breite = int(std::min<qint64>(70 + 30 * (spalten - 1), e.Panel->width() - 525)) + 18;
     tabelle->resize(std::max(breite, 18), tabelle->height());
 }
 

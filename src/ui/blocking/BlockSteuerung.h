@@ -194,6 +194,81 @@ public:
     Reaktion MErlaubteKurseGeloescht(const Menge& faecher);
     Reaktion MSchuelerImportiert(const Menge& schueler);
 
+    // --- the courses page (BlockSteuerung_Kurse.cpp) ---
+    // A row of the course-group list: the group's position (from 0) and the
+    // course's number (from 1), 0 for the group's own row.
+    struct Kurszeile
+    {
+        qint64 Gruppe = 0;
+        qint64 Kurs = 0;
+    };
+    KursgruppePtr Gruppe(qint64 g) const;
+    KursDatenPtr Kurs(qint64 g, qint64 k) const;
+    // A new number of parallel courses for group g (at least 1): dropped
+    // courses leave their blocks and, in a half-year's current blocking with
+    // exam plans, the plans. True when the number changed.
+    bool KurszahlSetzen(qint64 g, qint64 anzahl);
+    // The largest number of students of course k of group g; -1 for none.
+    bool MaxSchuelerSetzen(qint64 g, qint64 k, qint64 hoechstens);
+    // What the selected rows have in common, for the definition controls.
+    struct Definition
+    {
+        QString Bezeichnung;
+        QString Kuerzel;
+        QString Bedingung;
+        qint64 Bloecke = -1;
+        Menge Faecher;
+        Menge Versionen;
+        qint64 Ausgewaehlt = 0;
+    };
+    Definition DefinitionAus(const QList<Kurszeile>& zeilen) const;
+    // One group with one course per subject that can carry the condition in
+    // the versions; refused with a message without a condition or a version.
+    bool KursgruppenNeu(const Menge& faecher, const QString& kuerzel, const QString& bezeichnung,
+                        const QString& bedingung, const Menge& versionen, qint64 bloecke);
+    // Asks, then deletes the groups and courses of the rows with their exam
+    // courses; false after "Nein".
+    bool KursgruppenLoeschen(const QList<Kurszeile>& zeilen);
+    // The blocks-per-course field's text: false when it must read "1" again.
+    bool BlockzahlPruefen(const QString& text) const;
+    // Whether block n is locked for the row's group (every course) or course.
+    bool Gesperrt(const Kurszeile& zeile, qint64 n) const;
+    // Locks or unlocks block n for the row; a course in the block leaves it
+    // after a question. Herausgenommen: courses left their block.
+    enum class Sperre { Nichts, Geaendert, Herausgenommen };
+    Sperre SperreUmschalten(const Kurszeile& zeile, qint64 n);
+    // The part-blocking of the name (the first one) becomes the selected
+    // one; false when it already is.
+    bool TeilblockungWechselnNach(const QString& name);
+
+    // --- the blocking page's course list (BlockSteuerung_Blocken.cpp) ---
+    // One row: a group's heading (KursNr 0) or one of its courses that still
+    // lacks blocks, by the group's position in the work list (FachNr).
+    struct Quelleintrag
+    {
+        QString Name;
+        qint64 FachNr = 0;
+        qint64 KursNr = 0;
+    };
+    QList<Quelleintrag> Kursliste() const;
+    // The data of "kuvra.kursinblockung": position in the work list, "*",
+    // course number.
+    static QString KursInBlockungDaten(qint64 fachNr, qint64 kursNr);
+    // A drag from the list begins: the blocks the course may not go to (its
+    // locked blocks, then those it lies in) become zGesperrteBloecke; a
+    // heading leaves the set empty.
+    void ZiehenBeginnen(qint64 fachNr, qint64 kursNr);
+    // The heading of the group at position von dropped on a row of the group
+    // at position nach: the heuristic's work list takes the new order.
+    void KursgruppeVerschieben(qint64 von, qint64 nach);
+    // A course dragged out of a block ("kuvra.kursausblockung": group index,
+    // course, block) leaves that block; false for data that names none.
+    bool KursAusBlockungAblegen(const QString& daten);
+    // After a drop: the set of forbidden blocks is emptied, and the course
+    // changes are computed anew when a course left its block.
+    void AblageBeenden(bool entnommen);
+    Menge zGesperrteBloecke;
+
     // --- helpers ---
     // The short name of half-year h in the loaded rule file; empty beyond its
     // half-years or without a rule file.
@@ -226,4 +301,7 @@ public:
 private:
     void KopienNehmen();
     bool Plaene(qint64 halbjahr) const;
+    // The selected blocking is current and its half-year has exam plans.
+    bool KlausurenBetroffen() const;
+    void AusBlockNehmen(KursDaten& kurs, qint64 n);
 };

@@ -105,9 +105,12 @@ QWidget* ListenDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
     // Qt builds editors through a const operation; the report is a signal of
     // the delegate all the same.
     auto* selbst = const_cast<ListenDelegate*>(this);
-    if (auto* feld = qobject_cast<QLineEdit*>(editor))
+    if (auto* feld = qobject_cast<QLineEdit*>(editor)) {
         connect(feld, &QLineEdit::textEdited, selbst,
                 [selbst, zeile, spalte] { emit selbst->ZellTextGeaendert(zeile, spalte); });
+        if (zZeichner)
+            zZeichner->CellEditorOpened(zeile, spalte, *feld);
+    }
     return editor;
 }
 

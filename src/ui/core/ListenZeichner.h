@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 class QKeyEvent;
+class QLineEdit;
 class QPainter;
 
 // The window's hooks into one of its list boxes (Listenfeld): the painting of
@@ -45,4 +46,8 @@ public:
     // A key typed into the editor of a cell; true consumes it, so the editor
     // never sees it.
     virtual bool CellKeyDown(qint64 /*zeile*/, qint64 /*spalte*/, const QKeyEvent& /*taste*/) { return false; }
+
+    // The editor of a cell has just been made: the hook may give it an entry
+    // mask or a selection.
+    virtual void CellEditorOpened(qint64 /*zeile*/, qint64 /*spalte*/, QLineEdit& /*editor*/) { }
 };

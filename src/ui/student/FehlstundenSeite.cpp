@@ -67,7 +67,7 @@ FehlstundenSeite::FehlstundenSeite(const bool& initLaeuft, QWidget* parent)
     zFehlListe->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     zFehlListe->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     zFehlListe->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    zFehlListe->SetzeSpaltenbreiten(QStringLiteral("238,35,35,35,35,35,35,35,35,35,35,35,35"));
+    zFehlListe->SetzeSpaltenbreiten(QStringLiteral("239,35,35,35,35,35,35,35,35,35,35,35,35"));
     zFehlListe->setFocusPolicy(Qt::ClickFocus);
     zZeichner->Hintergrund = [this](QPainter& g, qint64 zeile, qint64 spalte, const QRect& r, QStyle::State) {
         return FehlListe_PaintCellBackground(g, zeile, spalte, r);
@@ -82,6 +82,10 @@ FehlstundenSeite::FehlstundenSeite(const bool& initLaeuft, QWidget* parent)
         return FehlListe_CellKeyDown(zeile, spalte, taste);
     };
     zFehlListe->SetzeZeichner(zZeichner.get());
+    // Digits are not filtered while typing; the end of the edit reads the number.
+    auto* delegat = new Zellendelegat(false, zFehlListe);
+    delegat->SetzeZeichner(zZeichner.get());
+    zFehlListe->setItemDelegate(delegat);
     connect(zFehlListe, &Listenfeld::ZelleBearbeitet, this, [this] { emit Geaendert(false); });
 
     zBevFehlFach = Platzieren(Kopfknopf(this, QStringLiteral("Fach")), "BevFehlFach", 41, 56, 240, 22);
@@ -123,6 +127,8 @@ FehlstundenSeite::FehlstundenSeite(const bool& initLaeuft, QWidget* parent)
 FehlstundenSeite::~FehlstundenSeite()
 {
     zFehlListe->SetzeZeichner(nullptr);
+    if (auto* delegat = qobject_cast<ListenDelegate*>(zFehlListe->itemDelegate()))
+        delegat->SetzeZeichner(nullptr);
 }
 
 QLineEdit* FehlstundenSeite::EditFehl(qint64 h) const

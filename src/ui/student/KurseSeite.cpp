@@ -20,7 +20,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
-#include <QRegularExpressionValidator>
 
 #include <algorithm>
 
@@ -43,21 +42,6 @@ qint64 Artenzahl()
     return KUVRADaten::BasisZusatzNoten ? KUVRADaten::BasisZusatzNoten->MaxZusatzNoten() + 1 : 0;
 }
 
-// The absence columns take signed whole numbers only.
-class ZahlenDelegat : public ListenDelegate
-{
-public:
-    using ListenDelegate::ListenDelegate;
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QWidget* editor = ListenDelegate::createEditor(parent, option, index);
-        if (auto* feld = qobject_cast<QLineEdit*>(editor))
-            feld->setValidator(
-                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d{0,12}")), feld));
-        return editor;
-    }
-};
-
 void ListeEinrichten(Listenfeld* liste)
 {
     liste->setFont(Seitenlayout::Schrift(QStringLiteral("Arial"), 12));
@@ -66,7 +50,6 @@ void ListeEinrichten(Listenfeld* liste)
     liste->horizontalHeader()->setFixedHeight(kKopfhoehe);
     liste->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     liste->SetzeGitter(false, true);
-    liste->setShowGrid(true);
     liste->SetzeAuswahl(Listenfeld::Auswahl::Einzeln);
     liste->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     liste->setFocusPolicy(Qt::ClickFocus);
@@ -97,12 +80,25 @@ KurseSeite::KurseSeite(const bool& initLaeuft, QWidget* parent)
     zKursdatenliste = Platzieren(new Listenfeld(this), "Kursdatenliste", 251, kListeOben, 522, 420);
     ListeEinrichten(zKursdatenliste);
     zKursdatenliste->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    auto* zahlen = new ZahlenDelegat(zKursdatenliste);
-    zahlen->SetzeZeichner(zKursZeichner.get());
-    zKursdatenliste->setItemDelegateForColumn(int(kFehl), zahlen);
-    zKursdatenliste->setItemDelegateForColumn(int(kUnentFehl), zahlen);
+    zZahlenDelegat = new Zellendelegat(true, zKursdatenliste);
+    zTextDelegat = new Zellendelegat(false, zKursdatenliste);
+    zZahlenDelegat->SetzeZeichner(zKursZeichner.get());
+    zTextDelegat->SetzeZeichner(zKursZeichner.get());
     zKursZeichner->Vordergrund = [this](QPainter& g, qint64 zeile, qint64 spalte, const QRect&, QStyle::State) {
         return Kursdatenliste_PaintCellText(g, zeile, spalte);
+    };
+    zKursZeichner->Hintergrund = [this](QPainter& g, qint64, qint64, const QRect& r, QStyle::State zustand) {
+        // The vertical grid lines only; the selected row in a light tint, so
+        // that the red of deficits stays readable.
+        const QPalette& farben = zKursdatenliste->palette();
+        g.fillRect(r,
+                   zustand.testFlag(QStyle::State_Selected) ? farben.highlight().color().lighter(180)
+                                                            : farben.base().color());
+        g.save();
+        g.setPen(QColor(0xC0, 0xC0, 0xC0));
+        g.drawLine(r.topRight(), r.bottomRight());
+        g.restore();
+        return true;
     };
     zKursZeichner->Taste = [this](qint64 zeile, qint64 spalte, const QKeyEvent& taste) {
         return Kursdatenliste_CellKeyDown(zeile, spalte, taste);
@@ -131,6 +127,8 @@ KurseSeite::~KurseSeite()
     // The views go before the models and painters they use.
     zKursdatenliste->SetzeModell(nullptr);
     zKursdatenliste->SetzeZeichner(nullptr);
+    zZahlenDelegat->SetzeZeichner(nullptr);
+    zTextDelegat->SetzeZeichner(nullptr);
     zKurseliste->SetzeZeichner(nullptr);
 }
 
@@ -185,6 +183,9 @@ void KurseSeite::KurslistenInit()
     };
     zKursdatenliste->SetzeModell(modell.get());
     zKursModell = std::move(modell);
+    for (qint64 s = 0; s < Spaltenzahl(); ++s)
+        zKursdatenliste->setItemDelegateForColumn(int(s),
+                                                  s == kFehl || s == kUnentFehl ? zZahlenDelegat : zTextDelegat);
 
     QStringList breiten;
     for (qint64 s = 0; s + 1 < Spaltenzahl(); ++s)

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class ListenDelegate;
 class Listenfeld;
 class Notensystem;
 class QComboBox;
@@ -74,6 +75,8 @@ private:
     std::unique_ptr<Zellenmodell> zKursModell;
     std::unique_ptr<Zellenzeichner> zFachZeichner;
     std::unique_ptr<Zellenzeichner> zKursZeichner;
+    ListenDelegate* zZahlenDelegat = nullptr;
+    ListenDelegate* zTextDelegat = nullptr;
     // Set while the page fills its own controls.
     bool zFuellt = false;
 };

@@ -130,7 +130,7 @@ void SprachKnopf::paintEvent(QPaintEvent*)
     p.setPen(isEnabled() ? QColor(Qt::black) : palette().color(QPalette::Disabled, QPalette::ButtonText));
     const Qt::Alignment ausrichtung = (zZentriert ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
     if (zZentriert)
-        feld = rect().adjusted(1, 0, -1, 0);
+        feld = rect().adjusted(1, 0, zMenueStil == 1 ? -9 : -1, 0);
     p.drawText(feld, int(ausrichtung), fontMetrics().elidedText(text(), Qt::ElideRight, feld.width()));
 
     if (zMenueStil == 1) {

@@ -74,6 +74,18 @@ QPixmap GelbIcon()
     return bild;
 }
 
+} // namespace
+
+// The levels offered without a language: those of the version's first
+// range; none for a version without ranges.
+QString SprachenSeite::Stufenliste(const APOGost& version)
+{
+    return version.GeRBereichMax() < 0 ? QString()
+                                       : Regelanwendung::GeRSuchen(version, nullptr).value(QStringLiteral("GER"));
+}
+
+namespace
+{
 // The number after the first blank of a class item ("Klasse 7" gives 7).
 qint64 KlasseVonEintrag(const QString& text)
 {
@@ -115,6 +127,8 @@ void SprachenSeite::ZeilenAufbauen(QGroupBox* gruppe)
         auto* k = new SprachKnopf(i, gruppe);
         k->setObjectName(QLatin1String(name));
         k->setGeometry(links - kGruppeLinks, ZeilenOben(i) - kGruppeOben, breite, 22);
+        // The system font, not the group box's.
+        k->setFont(Seitenlayout::Schrift(QString(), 12));
         satz.append(k);
         return k;
     };
@@ -163,6 +177,7 @@ void SprachenSeite::ZeilenAufbauen(QGroupBox* gruppe)
         modell->Zelle = [this, i](qint64, qint64 spalte) { return Punkte(i, spalte); };
         auto* punkte = new Listenfeld(gruppe);
         punkte->setObjectName(QStringLiteral("ListboxNoten"));
+        punkte->setFont(Seitenlayout::Schrift(QString(), 12));
         punkte->setGeometry(363 - kGruppeLinks, ZeilenOben(i) - kGruppeOben, 150, 22);
         punkte->SetzeModell(modell);
         punkte->SetzeUeberschriftZeigen(false);
@@ -559,7 +574,7 @@ bool SprachenSeite::GeR_MouseDown(SprachKnopf& knopf, Qt::KeyboardModifiers tast
         return false;
     };
     if (tasten.testFlag(Qt::ControlModifier)) {
-        const QString alle = Regelanwendung::GeRSuchen(*version, nullptr).value(QStringLiteral("GER"));
+        const QString alle = Stufenliste(*version);
         if (!alle.isEmpty())
             return menue(alle);
         knopf.SetzeMenueStil(0);

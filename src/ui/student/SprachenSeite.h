@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class APOGost;
 class Listenfeld;
 class QCheckBox;
 class QGroupBox;
@@ -61,6 +62,8 @@ public:
 
     void UpdateFremdsprachen();
     void UpdateFeststellung();
+
+    static QString Stufenliste(const APOGost& version);
 
 private:
     void ZeilenAufbauen(QGroupBox* gruppe);

@@ -5,7 +5,6 @@
 
 #include "forms/TextMitStil.h"
 #include "student/Basisdaten.h"
-#include "student/Regelanwendung.h"
 #include "student/Schueler.h"
 #include "ui/student/SprachKnopf.h"
 #include "ui/student/Zellenmodell.h"
@@ -139,8 +138,7 @@ void SprachenSeite::TextFieldFach_TextChanged()
 bool SprachenSeite::GeR1_MouseDown(SprachKnopf& knopf)
 {
     const auto version = zSchueler ? zSchueler->AktuelleAPO() : nullptr;
-    const QString stufen =
-        version ? Regelanwendung::GeRSuchen(*version, nullptr).value(QStringLiteral("GER")) : QString();
+    const QString stufen = version ? Stufenliste(*version) : QString();
     if (stufen.isEmpty()) {
         knopf.SetzeMenueStil(0);
         return false;

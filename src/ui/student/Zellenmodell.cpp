@@ -5,9 +5,29 @@
 #include <QAbstractItemDelegate>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpressionValidator>
 #include <QTimer>
 
 #include <limits>
+
+Zellendelegat::Zellendelegat(bool zahlen, QObject* parent)
+    : ListenDelegate(parent)
+    , zZahlen(zahlen)
+{
+}
+
+QWidget* Zellendelegat::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                     const QModelIndex& index) const
+{
+    QWidget* editor = ListenDelegate::createEditor(parent, option, index);
+    if (auto* feld = qobject_cast<QLineEdit*>(editor)) {
+        feld->setAlignment(index.data(Qt::TextAlignmentRole).value<Qt::Alignment>());
+        if (zZahlen)
+            feld->setValidator(
+                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d{0,12}")), feld));
+    }
+    return editor;
+}
 
 namespace Seitenlayout
 {

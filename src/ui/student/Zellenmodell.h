@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/core/ListenDelegate.h"
 #include "ui/core/ListenModell.h"
 #include "ui/core/ListenZeichner.h"
 
@@ -64,6 +65,19 @@ public:
     }
     bool CellPressed(qint64 z, qint64 s, const QPoint& p) override { return Gedrueckt && Gedrueckt(z, s, p); }
     bool CellKeyDown(qint64 z, qint64 s, const QKeyEvent& t) override { return Taste && Taste(z, s, t); }
+};
+
+// The cell editors of these lists stand aligned as their column; with
+// zahlen they take signed whole numbers only.
+class Zellendelegat : public ListenDelegate
+{
+    Q_OBJECT
+public:
+    Zellendelegat(bool zahlen, QObject* parent);
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    bool zZahlen;
 };
 
 // What the pages of the courses, absences and languages tabs share.

@@ -97,7 +97,7 @@ protected:
     void TearDown() override
     {
         delete w;
-        BlockFenster::SetzePopupwahl(nullptr);
+        BlockFenster::SetzeMenuewahl(nullptr);
         KUVRADaten::Zuruecksetzen();
     }
 
@@ -270,12 +270,12 @@ TEST_F(SchuelerSeiteTest, BlockmodusGelbFettUndKurswahlImMenue)
     EXPECT_EQ(Farbe(w->ListBoxSchuelerFaecher(0), 0, 0), kGelb);
 
     // A dismissed menu changes nothing.
-    BlockFenster::SetzePopupwahl(&KeineWahl);
+    BlockFenster::SetzeMenuewahl(&KeineWahl);
     w->ListBoxSchuelerKurse_CellPressed(0, 0, 1);
     EXPECT_EQ(d->KursdesSchuelers(1), 1);
     // Course 2 of block 2: out of German 1, into German 2, and out of
     // mathematics, which shares block 3 with it.
-    BlockFenster::SetzePopupwahl(&WahlZwei);
+    BlockFenster::SetzeMenuewahl(&WahlZwei);
     w->ListBoxSchuelerKurse_CellPressed(0, 0, 1);
     EXPECT_EQ(d->KursdesSchuelers(1), 2);
     EXPECT_EQ(m->KursdesSchuelers(1), 0);

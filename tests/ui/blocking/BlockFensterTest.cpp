@@ -387,8 +387,11 @@ TEST_F(BlockFensterTest, EingabefelderHaltenIhreGrenzen)
     f->EditKuerzel()->setFocus();
     QTest::keyClicks(f->EditKuerzel(), "GKX");
     EXPECT_EQ(f->EditKuerzel()->text(), "GK");
-    QTest::keyClicks(f->EditBlockzahl(), "23");
-    EXPECT_EQ(f->EditBlockzahl()->text(), "2");
+    // The blocks per course start at "1" and take one character.
+    EXPECT_EQ(f->EditBlockzahl()->text(), "1");
+    f->EditBlockzahl()->clear();
+    QTest::keyClicks(f->EditBlockzahl(), "12");
+    EXPECT_EQ(f->EditBlockzahl()->text(), "1");
     const QString lang(80, QLatin1Char('x'));
     QTest::keyClicks(f->EditBezeichnung(), lang);
     EXPECT_EQ(f->EditBezeichnung()->text(), lang);

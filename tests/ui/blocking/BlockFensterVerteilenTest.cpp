@@ -98,7 +98,7 @@ protected:
     }
     void TearDown() override
     {
-        BlockFenster::SetzePopupwahl(nullptr);
+        BlockFenster::SetzeMenuewahl(nullptr);
         BlockFenster::SetzeVerteilvorgaben(nullptr);
         BlockFenster::SetzeVerteilsolver(nullptr);
         KUVRADaten::Zuruecksetzen();

@@ -1,8 +1,10 @@
 #include "KursdatenFixtur.h"
 
+#include "rules/Halbjahr.h"
 #include "student/Fehlstunden.h"
 #include "ui/student/FehlstundenSeite.h"
 
+#include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QPushButton>
 
@@ -34,8 +36,12 @@ TEST_F(KursdatenTest, FehlstundenGitterPrueftUnentschuldigteGegenGesamt)
     ASSERT_NE(f, nullptr);
     FehlstundenSeite* seite = Seite(f);
     Listenfeld* liste = seite->FehlListe();
+    QAbstractItemModelTester pruefer(liste->model(), QAbstractItemModelTester::FailureReportingMode::Warning);
     EXPECT_EQ(seite->BevFehlHalbjahr(1)->text(), QStringLiteral("H1"));
     EXPECT_EQ(seite->BevFehlHalbjahr(6)->text(), QStringLiteral("H6"));
+    KUVRADaten::APODaten->zHalbjahre.at(1)->Kuerzel = QStringLiteral("EF.1");
+    Nachrichtenzentrum::MessageNeueHalbjahrBezeichnung();
+    EXPECT_EQ(seite->BevFehlHalbjahr(1)->text(), QStringLiteral("EF.1"));
     EXPECT_EQ(liste->model()->rowCount(), 2);
     EXPECT_EQ(Zelle(liste, 0, 1), QStringLiteral("10"));
     EXPECT_EQ(Zelle(liste, 0, 2), QStringLiteral("4"));
@@ -176,12 +182,16 @@ TEST_F(KursdatenTest, FehlstundenAusListenfensterUndImport)
     EXPECT_EQ(Zelle(Seite(f)->FehlListe(), 0, 1), QStringLiteral("30"));
 }
 
-TEST_F(KursdatenTest, TabFolgeDerSummenzeile)
+TEST_F(KursdatenTest, NeuerSchuelerMitBerechnetenSummenUndTabFolge)
 {
-    Schueler({});
-    auto* f = Oeffnen(SchuelerfensterSteuerung::Fehlstd);
+    auto* f = Schuelerfenster::Oeffnen(0);
     ASSERT_NE(f, nullptr);
+    f->Panel()->setCurrentIndex(SchuelerfensterSteuerung::Fehlstd);
     FehlstundenSeite* seite = Seite(f);
+    EXPECT_EQ(seite->FehlListe()->model()->rowCount(), 0);
+    EXPECT_FALSE(seite->CheckFehlSumme()->isChecked());
+    EXPECT_EQ(Summen(seite), QStringList(12, QStringLiteral("0")));
+    EXPECT_TRUE(seite->EditUFehl(6)->isReadOnly());
     QWidget* w = seite->EditFehl(1);
     QStringList folge;
     for (int i = 0; i < 13; ++i) {

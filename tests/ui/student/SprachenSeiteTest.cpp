@@ -44,6 +44,8 @@ protected:
             std::make_shared<GeRBereich>(Menge(), 0, 0, Menge(), 0, QStringLiteral("A2*B1**B2")));
         version->GeRBereichAnfuegen(std::make_shared<GeRBereich>(
             Menge(QStringLiteral("E")), 5, 16, Menge(QStringLiteral("11,13")), 0, QStringLiteral("B2")));
+        version->GeRBereichAnfuegen(std::make_shared<GeRBereich>(Menge(QStringLiteral("F")), 5, 10, Menge(), 0,
+                                                                 QStringLiteral("Stufe A : A2*Stufe B : B1")));
         apo->APO.push_back(version);
     }
 
@@ -204,6 +206,27 @@ TEST_F(SprachenTest, StufenHalbjahreGruenUndStufenmenue)
     EXPECT_EQ(kopie->GeR, QStringLiteral("B2"));
     EXPECT_FALSE(kopie->manuell);
     EXPECT_EQ(f->Steuerung().zAktuellesTool, S::Text);
+}
+
+TEST_F(SprachenTest, GekennzeichneteStufenZurWahl)
+{
+    auto* f = MitSprachen({Sprache(QStringLiteral("F"), 5, 7, 0)});
+    ASSERT_NE(f, nullptr);
+    SprachenSeite* seite = Seite(f);
+    const SprachKursPtr fr = f->Steuerung().derSchueler->LiefereSprache(1);
+    // The end class 10 lets the regulation offer two labelled levels.
+    Waehlen(seite->SpracheBis(1), QStringLiteral("Klasse 10"));
+    EXPECT_EQ(fr->GeR, QStringLiteral("manuell"));
+    EXPECT_TRUE(fr->manuell);
+    EXPECT_EQ(seite->GeR(1)->MenueStil(), 1);
+    EXPECT_EQ(Druecken(seite->GeR(1)), QStringList({"Stufe A : A2", "Stufe B : B1"}));
+    Waehlen(seite->GeR(1), QStringLiteral("Stufe B : B1"));
+    EXPECT_EQ(fr->GeR, QStringLiteral("B1"));
+    EXPECT_TRUE(fr->manuell);
+    EXPECT_EQ(seite->GeR(1)->text(), QStringLiteral("B1"));
+    // A new grade keeps the level while it is one of the alternatives.
+    Waehlen(seite->SprachNote(1), QStringLiteral("2"));
+    EXPECT_EQ(fr->GeR, QStringLiteral("B1"));
 }
 
 TEST_F(SprachenTest, ZertifikateNurFuerDieAltenSprachen)
