@@ -3,7 +3,6 @@
 #include "blocking/Blockung.h"
 #include "ui/blocking/BlockSteuerung.h"
 #include "ui/blocking/BlockungslistenModell.h"
-#include "ui/blocking/Hakenzeichner.h"
 #include "ui/blocking/SourceList.h"
 #include "ui/blocking/TeilblockungslistenModell.h"
 #include "ui/core/Listenfeld.h"

@@ -12,7 +12,6 @@
 
 class AuswahlListbox;
 class Codierer;
-class Hakenzeichner;
 class QMenu;
 class QProgressDialog;
 class Teilblockung;
@@ -280,15 +279,13 @@ public:
     void StaticBlockInfoVerteilen_Gewaehlt(const QString& name);
     // The heuristic run still going (its progress window open).
     bool VerteilungLaeuft() const;
-    // What stands in for the modal steps in tests: the limits dialog, the
-    // solver window and the choice in a pop-up menu.
+    // What stands in for the modal steps in tests: the limits dialog and
+    // the solver window (pop-up menus answer through SetzeMenuewahl).
     using Verteilvorgaben = VorgabenErgebnis (*)(Teilblockung& teilblockung, const SATVorgaben& vorgaben,
                                                  QWidget* eltern);
     using Verteilsolver = bool (*)(Codierer& codierer, QWidget* eltern);
-    using Popupwahl = QAction* (*)(QMenu& menue);
     static void SetzeVerteilvorgaben(Verteilvorgaben abfrage);
     static void SetzeVerteilsolver(Verteilsolver solver);
-    static void SetzePopupwahl(Popupwahl wahl);
 
     // The students page (BlockFenster_Schueler.cpp).
     qint64 MaxBlocklisten() const { return zMaxBlocklisten; }
@@ -486,9 +483,8 @@ private:
     bool SchuelerFachGelb(qint64 i, qint64 zeile) const;
     bool SchuelerKursGelb(qint64 i, qint64 zeile, qint64 spalte) const;
     bool SchuelerBlockGelb(qint64 i, qint64 spalte) const;
-    static QAction* PopupZeigen(QMenu& menue);
     VerteilKursModell* zVerteilKurse = nullptr;
-    std::vector<std::unique_ptr<Hakenzeichner>> zVerteilZeichner;
+    std::vector<std::unique_ptr<Rueckrufzeichner>> zVerteilZeichner;
     QProgressDialog* zVerteilFortschritt = nullptr;
     VerteilungsAuftrag* zVerteilAuftrag = nullptr;
     qint64 zVerteilSortSpalte = -1;

@@ -5,6 +5,7 @@
 #include "blocking/Blockung.h"
 #include "core/Hilfsmittel.h"
 #include "document/KUVRADaten.h"
+#include "document/Schuelerliste.h"
 #include "print/BlockungsDrucker.h"
 #include "print/Drucker.h"
 #include "ui/blocking/BlockSteuerung.h"
@@ -204,6 +205,8 @@ void BlockFenster::MNeueHalbjahrBezeichnung()
         QLabel* info[] = {e.StaticBlockInfoKurse, e.StaticBlockInfoBlocken, e.StaticBlockInfoVerteilen};
         info[seite - 1]->setText(text);
     } else if (seite == 4) {
+        if (s.zAktSchuelerID != -1)
+            text += QStringLiteral("   -   ") + KUVRADaten::alleSchueler->LIefereNamebyID(s.zAktSchuelerID);
         e.StaticBlockInfoSchueler->setText(text);
     }
 }
