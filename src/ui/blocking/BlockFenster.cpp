@@ -23,6 +23,8 @@ BlockFenster::BlockFenster()
     zBlockSpalten = e.ListBoxBloecke->Modell() ? e.ListBoxBloecke->Modell()->Spaltenzahl() : 0;
     UebersichtEinrichten();
     KurseEinrichten();
+    BlockenEinrichten();
+    UmwahllisteEinrichten();
     ToolbarInit();
     AddMenuHandlers();
     BlockungenEintragen();
@@ -138,14 +140,6 @@ void BlockFenster::SchuelerzahlEintragen()
 {
     const bool nurTeil = e.CheckBoxNurTeilblockung->isVisibleTo(this) && e.CheckBoxNurTeilblockung->isChecked();
     e.LabelSchuelerzahl->setText(zSteuerung->SchuelerDurchschnitt(nurTeil));
-}
-
-void BlockFenster::UpdateUmwahlliste(bool)
-{
-    if (!zSteuerung->zBlockung) {
-        if (auto* inhalt = qobject_cast<Listeninhalt*>(e.Umwahlliste->Modell()))
-            inhalt->AllesLoeschen();
-    }
 }
 
 void BlockFenster::Panel_PanelChanged(Seitenpanel* panel)

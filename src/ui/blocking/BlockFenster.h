@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Menge.h"
 #include "ui/core/Kantenanker.h"
 #include "ui/core/Nachrichtenfenster.h"
 
@@ -12,6 +13,10 @@
 
 class AuswahlListbox;
 class BlockSteuerung;
+class BlockrasterModell;
+class BlockungsAuftrag;
+class QDrag;
+class QProgressDialog;
 class Blockung;
 class BlockungslistenModell;
 class KursgruppenlistenModell;
@@ -136,6 +141,42 @@ public:
     using Menuewahl = QAction* (*)(QMenu& menue);
     static void SetzeMenuewahl(Menuewahl wahl);
 
+    // The blocking page (BlockFenster_Blocken.cpp): the block grid, its
+    // drags and the blocking runs.
+    BlockrasterModell* Blockraster_Ergebnis() const { return zBlockergebnis; }
+    void BlockdatenUpdate(qint64 b);
+    void BlockListeAnpassen();
+    void ErgebnisZeigen();
+    void BlockungNeu_Pressed();
+    void BlockungManuell_Pressed();
+    void BlockungRechnen_Pressed();
+    void BlockungSolver_Pressed();
+    bool ListboxBlockenErgebnis_CellPressed(qint64 zeile, qint64 spalte);
+    void ListboxBlockenErgebnis_CellAction(qint64 zeile, qint64 spalte);
+    bool ListboxBlockenErgebnis_CellKeyDown(qint64 zeile, qint64 spalte, int taste);
+    void ListboxBlockenErgebnis_DragEnter();
+    void ListboxBlockenErgebnis_DragOver(const QPoint& punkt, const QMimeData* daten);
+    void ListboxBlockenErgebnis_DragExit();
+    void ListboxBlockenErgebnis_DropObject(const QMimeData* daten);
+    // The drag state the grid paints.
+    const Menge& GesperrteBloecke() const { return zGesperrteBloecke; }
+    qint64 AktDropOverBlockNr() const { return zAktDropOverBlockNr; }
+    bool AktDropOvermoeglich() const { return zAktDropOvermoeglich; }
+    bool Over() const { return zOver; }
+    // The heuristic run in progress and its progress window; nullptr between runs.
+    BlockungsAuftrag* LaufenderAuftrag() const;
+    QProgressDialog* Fortschrittsanzeige() const { return zFortschritt; }
+    // How a drag of a course cell is run: by default QDrag::exec. Tests put
+    // their own here, which gets the prepared drag.
+    using Ziehstart = void (*)(QDrag& ziehen);
+    static void SetzeZiehstart(Ziehstart start);
+    // The course-change list (BlockFenster_Umwahlliste.cpp).
+    Listeninhalt* Umwahlinhalt() const { return zUmwahlinhalt; }
+    void Umwahlliste_CellPressed(qint64 zeile);
+    void Umwahlliste_SelectionChanged();
+    // "Ändern" of the courses page.
+    void ButtonKurseAendern_Pressed();
+
     // The handlers of the overview page's controls; the controls call them.
     void ListBoxBlockung_SelectionChanged();
     void ListBoxBlockung_DoublePressed();
@@ -244,8 +285,8 @@ protected:
     // fill their lists in them.
     virtual void BlockZahlfuerKurseVoreinstellen();
     virtual void UpdateKurseTeilblockung();
-    virtual void BlocklisteErzeugen() { }
-    virtual void BlockdatenEintragen() { }
+    virtual void BlocklisteErzeugen();
+    virtual void BlockdatenEintragen();
     virtual void KursListeEintragen() { }
     virtual void UpdateVerteilliste() { }
     virtual void UpdateVerteilenKurse() { }
@@ -411,4 +452,25 @@ private:
     std::unique_ptr<Rueckrufzeichner> zKurszeichner;
     std::unique_ptr<Rueckrufzeichner> zAPOZeichner;
     std::unique_ptr<Rueckrufzeichner> zRasterzeichner;
+
+    // The blocking page and the course-change list.
+    void BlockenEinrichten();
+    void UmwahllisteEinrichten();
+    // The page refresh after a run: source list, row count, every column.
+    void BlockenSeiteAuffrischen();
+    void HeuristikStarten(bool einzeln);
+    void BlockrasterNeuZeichnen();
+    // min(blocks × 60, panel width − 185) + 18.
+    void BlockrasterBreiteSetzen();
+    BlockrasterModell* zBlockergebnis = nullptr;
+    std::unique_ptr<Rueckrufzeichner> zErgebniszeichner;
+    std::unique_ptr<QObject> zRasterfilter;
+    Menge zGesperrteBloecke;
+    qint64 zAktDropOverBlockNr = 0;
+    bool zAktDropOvermoeglich = false;
+    bool zOver = false;
+    BlockungsAuftrag* zAuftrag = nullptr;
+    QProgressDialog* zFortschritt = nullptr;
+    Listeninhalt* zUmwahlinhalt = nullptr;
+    std::unique_ptr<Rueckrufzeichner> zUmwahlzeichner;
 };
