@@ -85,6 +85,9 @@ public:
     void MAPODateiGeaendert() override;
     void MErlaubteKurseGeloescht(const Menge& faecher) override;
     void MSchuelerImportiert(const Menge& schueler) override;
+    // Every course group of the copies admits every rule version now; the
+    // page shown and the course-change list follow (BlockFenster_Aendern.cpp).
+    void MKursgruppenAnAPOAnpassen() override;
 
     // The working copies, the selection and the changed state.
     BlockSteuerung& Steuerung() const { return *zSteuerung; }

@@ -7,6 +7,7 @@
 #include "ui/blocking/KursgruppenlistenModell.h"
 #include "ui/controls/MarkierungenListbox.h"
 #include "ui/core/Listenfeld.h"
+#include "ui/core/Seitenpanel.h"
 
 #include <QLineEdit>
 
@@ -58,4 +59,26 @@ void BlockFenster::ButtonKurseAendern_Pressed()
         SchuelerzahlEintragen();
     }
     zEintragen = vorher;
+}
+
+void BlockFenster::MKursgruppenAnAPOAnpassen()
+{
+    BlockSteuerung& s = *zSteuerung;
+    s.zAlleBlockungen->KursgruppenAnAPOAnpassen();
+    if (!s.zBlockung)
+        return;
+    switch (e.Panel->SelectedPanelIndex()) {
+    case 1: UpdateKurseTeilblockung(); break;
+    case 2:
+        BlockListeAnpassen();
+        BlockdatenEintragen();
+        break;
+    case 3:
+        UpdateVerteilenKurse();
+        UpdateVerteilenZahlen();
+        break;
+    case 4: OrganisationsdatenEintragen(); break;
+    default: break;
+    }
+    UpdateUmwahlliste(true);
 }

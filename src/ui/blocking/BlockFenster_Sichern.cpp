@@ -140,6 +140,11 @@ void BlockFenster::MenueEinstellen()
         if (QAction* kopieren = Menuebefehle::Eintrag(QStringLiteral("EditCopy")))
             kopieren->setEnabled(false);
     }
+    // Nor do the block grid and the course-change list.
+    if (e.ListboxBlockenErgebnis->hasFocus() || e.Umwahlliste->hasFocus()) {
+        if (QAction* kopieren = Menuebefehle::Eintrag(QStringLiteral("EditCopy")))
+            kopieren->setEnabled(false);
+    }
 }
 
 bool BlockFenster::_AblageDrucken_Action()

@@ -12,6 +12,7 @@
 #include "blocking/Kursgruppenliste.h"
 #include "blocking/Stundenplan.h"
 #include "blocking/Teilblockung.h"
+#include "core/MengenOperationen.h"
 #include "document/BasisEinstellungen.h"
 #include "document/KUVRADaten.h"
 #include "document/Schuelerliste.h"
@@ -533,13 +534,15 @@ TEST_F(BlockFensterBlockenTest, DieHeuristikGehtDieArbeitslisteDurch)
 class Automat
 {
 public:
-    explicit Automat(const QString& umwahlen)
+    explicit Automat(const QString& umwahlen, const QString& maximum = QString())
     {
         zTakt.setInterval(5);
-        QObject::connect(&zTakt, &QTimer::timeout, [this, umwahlen] {
+        QObject::connect(&zTakt, &QTimer::timeout, [this, umwahlen, maximum] {
             QWidget* w = QApplication::activeModalWidget();
             if (auto* v = qobject_cast<BlockVorgaben*>(w)) {
                 v->TextFieldUmwahlen()->setText(umwahlen);
+                if (!maximum.isEmpty())
+                    v->KursModell()->TextSetzen(0, 1, maximum);
                 ++Vorgaben;
                 v->PushButtonStart()->click();
             } else if (auto* s = qobject_cast<BlockSolver*>(w)) {
@@ -609,6 +612,36 @@ TEST_F(BlockFensterBlockenTest, UnloesbareVorgabenAendernNichts)
     EXPECT_EQ(S().zTeilblockung, vorher);
     EXPECT_EQ(S().zBlockung->TeilBlockungZeigen(0), vorher);
     EXPECT_TRUE(Kurs(0, 1).Bloecke->Leer());
+    EXPECT_FALSE(S().zGeaendertAllgemein);
+}
+
+TEST_F(BlockFensterBlockenTest, HoechstzahlenDesDialogsSindEineAenderung)
+{
+    Schuelerliste(1);
+    const TeilblockungPtr t = Dokument(1);
+    Gruppe(*t, "M", "1", {{}});
+    Gruppe(*t, "E", "1", {{}});
+    Oeffnen();
+    const TeilblockungPtr vorher = S().zTeilblockung;
+    {
+        Automat automat(QStringLiteral("0"), QStringLiteral("5"));
+        f->BlockungSolver()->click();
+    }
+    EXPECT_FALSE(S().zCodierer->IstGeloest());
+    EXPECT_EQ(S().zTeilblockung, vorher);
+    EXPECT_EQ(Kurs(0, 1).MaxSchueler, 5);
+    // Closing asks, so the maximum is not saved unannounced.
+    EXPECT_TRUE(S().zGeaendertAllgemein);
+}
+
+TEST_F(BlockFensterBlockenTest, KursgruppenNehmenAlleVersionenAuf)
+{
+    const TeilblockungPtr t = Dokument(2);
+    Gruppe(*t, "M", "1", {{}})->APOMenge->Leeren();
+    Oeffnen();
+    f->MKursgruppenAnAPOAnpassen();
+    EXPECT_TRUE(MengenOperationen::Gleich(*Teil().KursgruppeZeigen(0)->APOMenge,
+                                          *KUVRADaten::APODaten->LiefereAPOVersionMenge()));
     EXPECT_FALSE(S().zGeaendertAllgemein);
 }
 
