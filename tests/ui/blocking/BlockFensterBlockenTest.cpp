@@ -16,6 +16,7 @@
 #include "document/BasisEinstellungen.h"
 #include "document/KUVRADaten.h"
 #include "document/Schuelerliste.h"
+#include "exams/Klausurplanungen.h"
 #include "rules/APODatei.h"
 #include "student/Basisdaten.h"
 #include "student/Schueler.h"
@@ -714,6 +715,22 @@ TEST_F(BlockFensterBlockenTest, EinKlickFuehrtZurSchuelerseite)
     EXPECT_EQ(S().zAktSchuelerID, 2);
 }
 
+TEST_F(BlockFensterBlockenTest, AufDerSchuelerseiteVerschwindetEinNichtMehrGelisteterSchueler)
+{
+    Schuelerliste(5);
+    const TeilblockungPtr t = Dokument(2);
+    t->Umwahlen->Setzen(QStringLiteral(",2,4,"));
+    Oeffnen();
+    S().zAktSchuelerID = 4;
+    f->Panel()->SetzeSelectedPanelIndex(4);
+    EXPECT_EQ(f->Umwahlliste()->AusgewaehlteZeile(), 1);
+    Teil().Umwahlen->Setzen(QStringLiteral(",2,"));
+    f->findChildren<QRadioButton*>(QStringLiteral("RadioButtonUmwahl"))[1]->click();
+    f->findChildren<QRadioButton*>(QStringLiteral("RadioButtonUmwahl"))[0]->click();
+    EXPECT_EQ(f->Umwahlinhalt()->Zeilenzahl(), 1);
+    EXPECT_EQ(S().zAktSchuelerID, -1);
+}
+
 // --- "Ändern" on the courses page ---------------------------------------------------
 
 class KurseAendernTest : public BlockFensterBlockenTest
@@ -792,6 +809,41 @@ TEST_F(KurseAendernTest, NurDieBlockzahlLaesstDieSchuelerDerGruppe)
     EXPECT_EQ(e->FachSchueler->Ausgeben(), ",1,2,");
     EXPECT_FALSE(Teil().Umwahlen->Enthalten(99));
     EXPECT_TRUE(S().zGeaendertAllgemein);
+}
+
+TEST_F(KurseAendernTest, OhneVersionBehaeltJaDieEintraege)
+{
+    Vorbereiten();
+    f->ListBoxKurse()->ZeileAuswaehlen(0);
+    Felder("LK", "Neu", "1");
+    for (qint64 z = 0; z < f->APOListe()->Zeilenzahl(); ++z)
+        f->APOListe()->SetzeAngekreuzt(z, 0, false);
+    f->ButtonKurseAendern()->click();
+    ASSERT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(rec->Anfragen[0].Titel, "APO auswählen");
+    EXPECT_EQ(Teil().KursgruppeZeigen(0)->KursArt, "GK");
+    EXPECT_FALSE(S().zGeaendertAllgemein);
+    // "Nein": the group admits no version and so has no students.
+    rec->Antworten.push_back(DialogKnopf::Alternativ);
+    f->ButtonKurseAendern()->click();
+    EXPECT_EQ(Teil().KursgruppeZeigen(0)->KursArt, "LK");
+    EXPECT_TRUE(Teil().KursgruppeZeigen(0)->APOMenge->Leer());
+    EXPECT_TRUE(Teil().KursgruppeZeigen(0)->FachSchueler->Leer());
+    EXPECT_EQ(Liste().Zelle(0, 2), "0");
+}
+
+TEST_F(KurseAendernTest, MitKlausurplanungKommtDerHinweisVorJederAenderung)
+{
+    auto plan = std::make_shared<Klausurplanung>();
+    plan->Semester = 3;
+    KUVRADaten::alleKlausurplanungen->Einfuegen(plan);
+    Vorbereiten();
+    f->ListBoxKurse()->ZeileAuswaehlen(0);
+    Felder("GK", "", "1");
+    f->ButtonKurseAendern()->click();
+    ASSERT_EQ(rec->Meldungen.size(), 1);
+    EXPECT_TRUE(rec->Meldungen[0].startsWith("Bei Änderungen, die die Schülerzahlen betreffen"));
+    EXPECT_TRUE(rec->Meldungen[0].endsWith(BlockSteuerung::HalbjahrKuerzel(3) + " automatisch angepasst werden."));
 }
 
 TEST_F(KurseAendernTest, OhneMarkierungAendertSichNichts)
