@@ -530,24 +530,29 @@ TEST_F(BlockFensterBlockenTest, DieHeuristikGehtDieArbeitslisteDurch)
     EXPECT_FALSE(Teil().KursgruppeZeigen(3)->IstGeblockt());
 }
 
-// Answers the two modal windows of "Automatik": the limits (with the
-// upper course size given) and the solver, which is started and closed.
+// Answers the two modal windows of "Automatik": the limits (with the limit
+// on course changes and a first course maximum given) and the solver, which
+// is started and closed; or one of them is cancelled.
 class Automat
 {
 public:
-    explicit Automat(const QString& umwahlen, const QString& maximum = QString())
+    enum class Weg { Loesen, VorgabenAbbrechen, SolverAbbrechen };
+    explicit Automat(const QString& umwahlen, const QString& maximum = QString(), Weg weg = Weg::Loesen)
     {
         zTakt.setInterval(5);
-        QObject::connect(&zTakt, &QTimer::timeout, [this, umwahlen, maximum] {
+        QObject::connect(&zTakt, &QTimer::timeout, [this, umwahlen, maximum, weg] {
             QWidget* w = QApplication::activeModalWidget();
             if (auto* v = qobject_cast<BlockVorgaben*>(w)) {
                 v->TextFieldUmwahlen()->setText(umwahlen);
                 if (!maximum.isEmpty())
                     v->KursModell()->TextSetzen(0, 1, maximum);
                 ++Vorgaben;
-                v->PushButtonStart()->click();
+                (weg == Weg::VorgabenAbbrechen ? v->PushButtonAbbruch() : v->PushButtonStart())->click();
             } else if (auto* s = qobject_cast<BlockSolver*>(w)) {
-                if (s->PushButtonOK()->isVisible())
+                ++Solver;
+                if (weg == Weg::SolverAbbrechen)
+                    s->PushButtonAbbrechen()->click();
+                else if (s->PushButtonOK()->isVisible())
                     s->PushButtonOK()->click();
                 else if (s->PushButtonStart()->isEnabled())
                     s->PushButtonStart()->click();
@@ -556,6 +561,7 @@ public:
         zTakt.start();
     }
     int Vorgaben = 0;
+    int Solver = 0;
 
 private:
     QTimer zTakt;
@@ -613,6 +619,33 @@ TEST_F(BlockFensterBlockenTest, UnloesbareVorgabenAendernNichts)
     EXPECT_EQ(S().zTeilblockung, vorher);
     EXPECT_EQ(S().zBlockung->TeilBlockungZeigen(0), vorher);
     EXPECT_TRUE(Kurs(0, 1).Bloecke->Leer());
+    EXPECT_FALSE(S().zGeaendertAllgemein);
+}
+
+TEST_F(BlockFensterBlockenTest, AbgebrocheneAutomatikAendertNichts)
+{
+    Schuelerliste(3);
+    const TeilblockungPtr t = Dokument(2);
+    Gruppe(*t, "M", "1,2,3", {{}, {}});
+    Oeffnen();
+    const TeilblockungPtr vorher = S().zTeilblockung;
+    {
+        Automat automat(QStringLiteral("4"), QString(), Automat::Weg::VorgabenAbbrechen);
+        f->BlockungSolver()->click();
+        EXPECT_EQ(automat.Solver, 0);
+    }
+    // The limits keep their values when the dialog is cancelled.
+    EXPECT_EQ(S().zAutUmwahlen, 0);
+    EXPECT_EQ(S().zCodierer, nullptr);
+    {
+        Automat automat(QStringLiteral("4"), QString(), Automat::Weg::SolverAbbrechen);
+        f->BlockungSolver()->click();
+        EXPECT_EQ(automat.Solver, 1);
+    }
+    EXPECT_EQ(S().zAutUmwahlen, 4);
+    ASSERT_NE(S().zCodierer, nullptr);
+    EXPECT_FALSE(S().zCodierer->IstGeloest());
+    EXPECT_EQ(S().zTeilblockung, vorher);
     EXPECT_FALSE(S().zGeaendertAllgemein);
 }
 
