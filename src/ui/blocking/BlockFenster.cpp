@@ -23,7 +23,7 @@ BlockFenster::BlockFenster()
     zBlockSpalten = e.ListBoxBloecke->Modell() ? e.ListBoxBloecke->Modell()->Spaltenzahl() : 0;
     UebersichtEinrichten();
     KurseEinrichten();
-    BlockenEinrichten();
+    BlockrasterEinrichten();
     UmwahllisteEinrichten();
     ToolbarInit();
     AddMenuHandlers();

@@ -144,7 +144,7 @@ public:
     using Menuewahl = QAction* (*)(QMenu& menue);
     static void SetzeMenuewahl(Menuewahl wahl);
 
-    // The blocking page (BlockFenster_Blocken.cpp): the block grid, its
+    // The blocking page (BlockFenster_Blockraster.cpp): the block grid, its
     // drags and the blocking runs.
     BlockrasterModell* Blockraster_Ergebnis() const { return zBlockergebnis; }
     void BlockdatenUpdate(qint64 b);
@@ -457,7 +457,7 @@ private:
     std::unique_ptr<Rueckrufzeichner> zRasterzeichner;
 
     // The blocking page and the course-change list.
-    void BlockenEinrichten();
+    void BlockrasterEinrichten();
     void UmwahllisteEinrichten();
     // The page refresh after a run: source list, row count, every column.
     void BlockenSeiteAuffrischen();

@@ -172,7 +172,7 @@ public:
     // one; false when it already is.
     bool TeilblockungWechselnNach(const QString& name);
 
-    // --- the blocking page (BlockSteuerung_Blocken.cpp) ---
+    // --- the blocking page (BlockSteuerung_Blockraster.cpp) ---
     // The course of a drag from the course source list: group position in
     // the part-blocking's work list, course number from 1.
     KursDatenPtr BlockKurs(qint64 g, qint64 k) const;
@@ -207,14 +207,14 @@ public:
     // part-blocking; false when the store holds no solution.
     bool ErgebnisUebernehmen();
 
-    // --- the course-change list (BlockSteuerung_Blocken.cpp) ---
+    // --- the course-change list (BlockSteuerung_Blockraster.cpp) ---
     // The students of a view: 0 those who must change a course choice, 1
     // those not distributed, 2 every student of the document; the first two
     // over the part-blocking or over every part-blocking of the blocking.
     // Empty without a blocking.
     Menge Umwahlmenge(qint64 ansicht, bool nurTeilblockung) const;
 
-    // --- changing course groups (BlockSteuerung_Blocken.cpp) ---
+    // --- changing course groups (BlockSteuerung_Blockraster.cpp) ---
     // "Ändern" of the courses page on the groups at the positions: course
     // kind and name as typed, the marking condition and the rule versions
     // (the groups' students determined anew when either differs), and the

@@ -91,7 +91,7 @@ BlockungsAuftrag* BlockFenster::LaufenderAuftrag() const
     return zAuftrag;
 }
 
-void BlockFenster::BlockenEinrichten()
+void BlockFenster::BlockrasterEinrichten()
 {
     Listenfeld* raster = e.ListboxBlockenErgebnis;
     zBlockergebnis = new BlockrasterModell(10, raster, false);

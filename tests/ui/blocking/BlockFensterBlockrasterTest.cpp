@@ -85,7 +85,7 @@ struct K
     const char* gesperrt = "";
 };
 
-class BlockFensterBlockenTest : public ::testing::Test
+class BlockFensterBlockrasterTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -262,7 +262,7 @@ TEST(BlockrasterModell, GroesseUndFarben)
             << "row " << c.zeile << " block " << c.block << " drop " << c.drop;
 }
 
-TEST_F(BlockFensterBlockenTest, DasRasterZeigtNamenZahlenUndKurse)
+TEST_F(BlockFensterBlockrasterTest, DasRasterZeigtNamenZahlenUndKurse)
 {
     Vier();
     Oeffnen();
@@ -290,7 +290,7 @@ TEST_F(BlockFensterBlockenTest, DasRasterZeigtNamenZahlenUndKurse)
     EXPECT_FALSE(S().zGeaendertAllgemein);
 }
 
-TEST_F(BlockFensterBlockenTest, DieBreiteFolgtDemPanel)
+TEST_F(BlockFensterBlockrasterTest, DieBreiteFolgtDemPanel)
 {
     Dokument(12);
     Oeffnen();
@@ -301,7 +301,7 @@ TEST_F(BlockFensterBlockenTest, DieBreiteFolgtDemPanel)
     EXPECT_EQ(f->ListboxBlockenErgebnis()->width(), 633);
 }
 
-TEST_F(BlockFensterBlockenTest, BlocknamenWerdenAmOrtBearbeitet)
+TEST_F(BlockFensterBlockrasterTest, BlocknamenWerdenAmOrtBearbeitet)
 {
     Vier();
     Oeffnen();
@@ -334,7 +334,7 @@ TEST_F(BlockFensterBlockenTest, BlocknamenWerdenAmOrtBearbeitet)
     EXPECT_EQ(f->ListboxBlockenErgebnis()->currentIndex().row(), 0);
 }
 
-TEST_F(BlockFensterBlockenTest, ZahlenUndLeereZellenStartenNichts)
+TEST_F(BlockFensterBlockrasterTest, ZahlenUndLeereZellenStartenNichts)
 {
     Vier();
     Oeffnen();
@@ -346,7 +346,7 @@ TEST_F(BlockFensterBlockenTest, ZahlenUndLeereZellenStartenNichts)
     EXPECT_FALSE(S().zGeaendertAllgemein);
 }
 
-TEST_F(BlockFensterBlockenTest, EinKursWirdZwischenBloeckenGezogen)
+TEST_F(BlockFensterBlockrasterTest, EinKursWirdZwischenBloeckenGezogen)
 {
     Vier();
     Oeffnen();
@@ -380,7 +380,7 @@ TEST_F(BlockFensterBlockenTest, EinKursWirdZwischenBloeckenGezogen)
         EXPECT_EQ(Farbe(b), kWeiss) << b;
 }
 
-TEST_F(BlockFensterBlockenTest, GesperrteUndBelegteBloeckeWeisenAb)
+TEST_F(BlockFensterBlockrasterTest, GesperrteUndBelegteBloeckeWeisenAb)
 {
     const TeilblockungPtr t = Dokument(7);
     Gruppe(*t, "M", "1,2", {{"3,5", "1", "2"}});
@@ -420,7 +420,7 @@ TEST_F(BlockFensterBlockenTest, GesperrteUndBelegteBloeckeWeisenAb)
     EXPECT_EQ(f->AktDropOverBlockNr(), 0);
 }
 
-TEST_F(BlockFensterBlockenTest, EinKursAusDerQuellisteWirdGesetzt)
+TEST_F(BlockFensterBlockrasterTest, EinKursAusDerQuellisteWirdGesetzt)
 {
     Vier();
     Oeffnen();
@@ -440,7 +440,7 @@ TEST_F(BlockFensterBlockenTest, EinKursAusDerQuellisteWirdGesetzt)
     EXPECT_TRUE(S().zGeaendertAllgemein);
 }
 
-TEST_F(BlockFensterBlockenTest, NeueBlockungFragtZuerst)
+TEST_F(BlockFensterBlockrasterTest, NeueBlockungFragtZuerst)
 {
     Vier();
     Oeffnen();
@@ -457,7 +457,7 @@ TEST_F(BlockFensterBlockenTest, NeueBlockungFragtZuerst)
     EXPECT_TRUE(S().zGeaendertAllgemein);
 }
 
-TEST_F(BlockFensterBlockenTest, OhneKursgruppenSetztDieHeuristikNichts)
+TEST_F(BlockFensterBlockrasterTest, OhneKursgruppenSetztDieHeuristikNichts)
 {
     Dokument(3);
     Oeffnen();
@@ -471,7 +471,7 @@ TEST_F(BlockFensterBlockenTest, OhneKursgruppenSetztDieHeuristikNichts)
     EXPECT_TRUE(rec->Meldungen.isEmpty());
 }
 
-TEST_F(BlockFensterBlockenTest, AlleSetzenLaesstSichAbbrechenUndWiederholen)
+TEST_F(BlockFensterBlockrasterTest, AlleSetzenLaesstSichAbbrechenUndWiederholen)
 {
     Schuelerliste(6);
     const TeilblockungPtr t = Dokument(4);
@@ -503,7 +503,7 @@ TEST_F(BlockFensterBlockenTest, AlleSetzenLaesstSichAbbrechenUndWiederholen)
     EXPECT_TRUE(S().zGeaendertAllgemein);
 }
 
-TEST_F(BlockFensterBlockenTest, DieHeuristikGehtDieArbeitslisteDurch)
+TEST_F(BlockFensterBlockrasterTest, DieHeuristikGehtDieArbeitslisteDurch)
 {
     const TeilblockungPtr t = Dokument(3);
     Gruppe(*t, "M", "1,2", {{"1", "1"}});
@@ -567,7 +567,7 @@ private:
     QTimer zTakt;
 };
 
-TEST_F(BlockFensterBlockenTest, AutomatikSetztJedenSchuelerInEinenKursJeGruppe)
+TEST_F(BlockFensterBlockrasterTest, AutomatikSetztJedenSchuelerInEinenKursJeGruppe)
 {
     Schuelerliste(3);
     const TeilblockungPtr t = Dokument(2);
@@ -600,7 +600,7 @@ TEST_F(BlockFensterBlockenTest, AutomatikSetztJedenSchuelerInEinenKursJeGruppe)
     EXPECT_EQ(Raster().Zeilenzahl(), Teil().MaximaleKursZahlInBloecken() + 2);
 }
 
-TEST_F(BlockFensterBlockenTest, UnloesbareVorgabenAendernNichts)
+TEST_F(BlockFensterBlockrasterTest, UnloesbareVorgabenAendernNichts)
 {
     // One block for two groups of the same student: he must change, and no
     // change is allowed.
@@ -622,7 +622,7 @@ TEST_F(BlockFensterBlockenTest, UnloesbareVorgabenAendernNichts)
     EXPECT_FALSE(S().zGeaendertAllgemein);
 }
 
-TEST_F(BlockFensterBlockenTest, AbgebrocheneAutomatikAendertNichts)
+TEST_F(BlockFensterBlockrasterTest, AbgebrocheneAutomatikAendertNichts)
 {
     Schuelerliste(3);
     const TeilblockungPtr t = Dokument(2);
@@ -649,7 +649,7 @@ TEST_F(BlockFensterBlockenTest, AbgebrocheneAutomatikAendertNichts)
     EXPECT_FALSE(S().zGeaendertAllgemein);
 }
 
-TEST_F(BlockFensterBlockenTest, HoechstzahlenDesDialogsSindEineAenderung)
+TEST_F(BlockFensterBlockrasterTest, HoechstzahlenDesDialogsSindEineAenderung)
 {
     Schuelerliste(1);
     const TeilblockungPtr t = Dokument(1);
@@ -668,7 +668,7 @@ TEST_F(BlockFensterBlockenTest, HoechstzahlenDesDialogsSindEineAenderung)
     EXPECT_TRUE(S().zGeaendertAllgemein);
 }
 
-TEST_F(BlockFensterBlockenTest, KursgruppenNehmenAlleVersionenAuf)
+TEST_F(BlockFensterBlockrasterTest, KursgruppenNehmenAlleVersionenAuf)
 {
     const TeilblockungPtr t = Dokument(2);
     Gruppe(*t, "M", "1", {{}})->APOMenge->Leeren();
@@ -679,7 +679,7 @@ TEST_F(BlockFensterBlockenTest, KursgruppenNehmenAlleVersionenAuf)
     EXPECT_FALSE(S().zGeaendertAllgemein);
 }
 
-TEST_F(BlockFensterBlockenTest, OhneBlockungIstDieUmwahllisteLeer)
+TEST_F(BlockFensterBlockrasterTest, OhneBlockungIstDieUmwahllisteLeer)
 {
     Schuelerliste(3);
     Oeffnen(0);
@@ -689,7 +689,7 @@ TEST_F(BlockFensterBlockenTest, OhneBlockungIstDieUmwahllisteLeer)
     }
 }
 
-TEST_F(BlockFensterBlockenTest, DieUmwahllisteZeigtIhreDreiAnsichten)
+TEST_F(BlockFensterBlockrasterTest, DieUmwahllisteZeigtIhreDreiAnsichten)
 {
     Schuelerliste(30);
     const TeilblockungPtr t = Dokument(2);
@@ -730,7 +730,7 @@ TEST_F(BlockFensterBlockenTest, DieUmwahllisteZeigtIhreDreiAnsichten)
     EXPECT_EQ(f->Umwahlliste()->verticalScrollBar()->value(), 6);
 }
 
-TEST_F(BlockFensterBlockenTest, EinKlickFuehrtZurSchuelerseite)
+TEST_F(BlockFensterBlockrasterTest, EinKlickFuehrtZurSchuelerseite)
 {
     Schuelerliste(5);
     const TeilblockungPtr t = Dokument(2);
@@ -748,7 +748,7 @@ TEST_F(BlockFensterBlockenTest, EinKlickFuehrtZurSchuelerseite)
     EXPECT_EQ(S().zAktSchuelerID, 2);
 }
 
-TEST_F(BlockFensterBlockenTest, AufDerSchuelerseiteVerschwindetEinNichtMehrGelisteterSchueler)
+TEST_F(BlockFensterBlockrasterTest, AufDerSchuelerseiteVerschwindetEinNichtMehrGelisteterSchueler)
 {
     Schuelerliste(5);
     const TeilblockungPtr t = Dokument(2);
@@ -766,7 +766,7 @@ TEST_F(BlockFensterBlockenTest, AufDerSchuelerseiteVerschwindetEinNichtMehrGelis
 
 // --- "Ändern" on the courses page ---------------------------------------------------
 
-class KurseAendernTest : public BlockFensterBlockenTest
+class KurseAendernTest : public BlockFensterBlockrasterTest
 {
 protected:
     void Vorbereiten()
