@@ -491,3 +491,10 @@ void BlockFenster::ErgebnisZeigen()
     BlockdatenEintragen();
     UpdateUmwahlliste(false);
 }
+
+const Menge& BlockFenster::GesperrteBloecke() const
+{
+    // The course source list and the block grid share one set, so a drag
+    // from either colours the forbidden columns alike.
+    return zSteuerung->zGesperrteBloecke;
+}

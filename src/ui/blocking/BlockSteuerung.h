@@ -356,13 +356,6 @@ public:
     bool zAutBlockungNeu = true;
     bool zAutVerteilungNeu = true;
 
-    // The student the students page shows (internal number); -1 for none.
-    qint64 zAktSchuelerID = -1;
-    // The work objects of the last automatic run.
-    TeilblockungPtr zTeilblockungNeu;
-    std::shared_ptr<Codierer> zCodierer;
-    std::shared_ptr<CNFTeilblockung> zCNFTeilblockung;
-
 private:
     void KopienNehmen();
     bool Plaene(qint64 halbjahr) const;
