@@ -1,4 +1,15 @@
+#include "PlanKlausurFixtur.h"
 #include "RegeldateiFixtur.h"
+
+#include "rules/Markierung.h"
+#include "settings/TextBaustein.h"
+#include "settings/Textdaten.h"
+#include "student/SchuelerTextBaustein.h"
+#include "student/SchuelerTextdaten.h"
+#include "ui/student/DatenSeite.h"
+#include "ui/student/TexteSeite.h"
+#include "ui/student/LaufbahnSeite.h"
+#include "ui/student/LaufbahnTafel.h"
 
 #include "rules/APOGost.h"
 #include "rules/Pruefliste.h"
@@ -14,6 +25,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -111,4 +124,104 @@ TEST_F(Zusammenspiel, EineNoteDesKursreitersErreichtPruefreiterUndPrueffenster)
     EXPECT_TRUE(tab.contains(QStringLiteral("Deutsch muss von EF.1 bis Q2.2 durchgehend belegt werden")))
         << tab.toStdString();
     EXPECT_EQ(Zeilen(tab), Zeilen(p->TextFeld()->toPlainText()));
+}
+
+// The exam-plan guard asked by the real course-path grid of the window.
+class ZusammenspielKlausur : public PlanKlausurTest
+{ };
+
+TEST_F(ZusammenspielKlausur, DasRasterFragtDenWaechterUndNimmtDieMarkierungZurueck)
+{
+    const auto version = KUVRADaten::APODaten->APO.front();
+    auto schriftlich = std::make_shared<Markierung>();
+    schriftlich->ID = 5;
+    schriftlich->Bezeichnung = QStringLiteral("schriftlich");
+    schriftlich->Sichtbar = true;
+    schriftlich->manuell = true;
+    schriftlich->Faecher->Setzen(QStringLiteral("M,D,E,PH"));
+    schriftlich->Halbjahre->Setzen(QStringLiteral("1,2,3,4,5,6"));
+    version->MarkierungAnfuegen(schriftlich);
+    KUVRADaten::APODaten->AlleMarkierungenEinlesen();
+    const QStringList faecher = {"M", "D", "E", "PH"};
+    for (const QString& fach : faecher)
+        Gruppe(fach, QStringLiteral("GK"), {",1,"});
+    for (const QString& fach : faecher)
+        Fach(1, fach, fach != QLatin1String("PH"));
+    const KlausurplanungPtr plan = Plan(QStringLiteral("Klausuren"));
+    for (qint64 g = 0; g < faecher.size(); ++g)
+        Block(*plan, QStringLiteral("B%1").arg(g + 1), NaechsteWoche(int(g)), 1, 2, {g});
+
+    auto* f = Schuelerfenster::Oeffnen(1);
+    ASSERT_NE(f, nullptr);
+    f->Panel()->setCurrentIndex(SchuelerfensterSteuerung::Laufbahn);
+    f->ToolSetzen(SchuelerfensterSteuerung::Markieren);
+    LaufbahnTafel* tafel = static_cast<LaufbahnSeite*>(f->Seite(SchuelerfensterSteuerung::Laufbahn))->Tafel();
+    tafel->Menuewahl = [](const QList<MenueEintrag>&) { return std::optional<QString>(QStringLiteral("schriftlich")); };
+    const qint64 zeile = 3;
+    ASSERT_EQ(tafel->Steuerung().Fach(zeile)->Fachkuerzel, QStringLiteral("PH"));
+    const KursPtr ph = f->Steuerung().derSchueler->Laufbahn->FindeFachdaten(QStringLiteral("PH"))->KursZeigen(halbjahr);
+    const QString vorher = ph->Markierung->Ausgeben();
+    QTest::mouseClick(tafel->Liste()->viewport(), Qt::LeftButton, {},
+                      tafel->Liste()->ZellRechteck(zeile, halbjahr).center());
+    EXPECT_EQ(rec->Meldungen,
+              QStringList {QStringLiteral("Für H1 existiert eine Klausurplanung. Durch die Änderung der "
+                                          "Kurseigenschaften müsste der Schüler vier Klausuren in einer "
+                                          "Woche schreiben.")});
+    const KursPtr nachher =
+        f->Steuerung().derSchueler->Laufbahn->FindeFachdaten(QStringLiteral("PH"))->KursZeigen(halbjahr);
+    EXPECT_EQ(nachher->Markierung->Ausgeben(), vorher);
+    EXPECT_FALSE(f->zToolSichern->isEnabled());
+    EXPECT_FALSE(f->Steuerung().derSchueler->Geaendert());
+}
+
+TEST_F(Zusammenspiel, EinOffenerTextGehtMitWennEinAnderesFensterDenSchuelerSichert)
+{
+    auto module = std::make_shared<Textdaten>();
+    module->Anfuegen(std::make_shared<TextBaustein>(1, QStringLiteral("Gutachten"), QStringLiteral("Standard")));
+    KUVRADaten::Basistexte = module;
+    const qint64 position = Eintragen(0, QStringLiteral("Arslan"));
+    QPointer<Schuelerfenster> a = Schuelerfenster::Oeffnen(position);
+    QPointer<Schuelerfenster> b = Schuelerfenster::Oeffnen(position);
+    ASSERT_TRUE(a && b);
+    auto* texte = Seite<TexteSeite>(b, S::Texte);
+    texte->ListBoxBausteine->topLevelItem(0)->setCheckState(1, Qt::Unchecked);
+    b->Steuerung().derSchueler->GeaendertReset();
+    texte->ManuelleTextEingabeAn(0, 2);
+    QTest::keyClicks(texte->TextEingabe, QStringLiteral("Gut"));
+    ASSERT_TRUE(b->zToolSichern->isEnabled());
+
+    // Another window stores the student: the open text is part of the edits
+    // the question offers to store, and "Ja" stores it.
+    a->Daten()->EditVorname()->setText(QStringLiteral("Ayla"));
+    a->Sichern();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(b.isNull());
+    ASSERT_EQ(dialoge->Anfragen.size(), 1);
+    const auto gespeichert = KUVRADaten::alleSchueler->Zeigen(position);
+    EXPECT_TRUE(gespeichert->TextBausteine->ZeigeBaustein(0)->Vorhanden);
+    EXPECT_EQ(gespeichert->TextBausteine->ZeigeBaustein(0)->derText, QStringLiteral("Gut"));
+}
+
+TEST_F(Zusammenspiel, ZweiFensterEinesSchuelersUndDasZweiteSichertAufDieFrage)
+{
+    const qint64 position = Eintragen(0, QStringLiteral("Arslan"));
+    QPointer<Schuelerfenster> a = Schuelerfenster::Oeffnen(position);
+    QPointer<Schuelerfenster> b = Schuelerfenster::Oeffnen(position);
+    ASSERT_TRUE(a && b);
+    b->Daten()->EditVorname()->setText(QStringLiteral("Berta"));
+    a->Daten()->EditName()->setText(QStringLiteral("Arslanova"));
+    // "Sichern" in the first window; the second asks and stores on "Ja".
+    a->Sichern();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // One question, for the second window only: the first window's own save
+    // is never offered for saving again, and it does not store its copy back
+    // over the one just stored on "Ja".
+    ASSERT_EQ(dialoge->Anfragen.size(), 1);
+    EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 1);
+    const auto gespeichert = KUVRADaten::alleSchueler->Zeigen(1);
+    EXPECT_EQ(gespeichert->Basis->Name, QStringLiteral("Arslan"));
+    EXPECT_EQ(gespeichert->Basis->Vornamen, QStringLiteral("Berta"));
+    // Neither window keeps a copy other than the stored one.
+    EXPECT_TRUE(b.isNull());
+    EXPECT_TRUE(a.isNull());
 }
