@@ -354,13 +354,16 @@ TEST_F(KlausursteuerungTest, DatierenUndDieEinzigeStundeWiederWegnehmen)
     EXPECT_EQ(s.Z.zPlanungsdatum.date(), kDienstag.addDays(1));
     EXPECT_EQ(s.Stundenplan()[4][6], "X");
     EXPECT_EQ(hoerer.Meldungen, 1);
+    KUVRADaten::aktuelleDatei->Geaendert = false;
     s.RasterGedrueckt(4, 5);
     EXPECT_FALSE(block->Termin->Gesetzt);
     EXPECT_EQ(block->Zeigen(0)->KlausurVon, "");
     EXPECT_EQ(block->Zeigen(0)->Dauer, 0);
     EXPECT_EQ(s.Stundenplan()[4][6], "");
-    // Taking the only lesson off sends nothing.
-    EXPECT_EQ(hoerer.Meldungen, 1);
+    // Taking the only lesson off changes the stored plan like any dating:
+    // the document is changed and the other windows are told.
+    EXPECT_EQ(hoerer.Meldungen, 2);
+    EXPECT_TRUE(Geaendert());
     EXPECT_TRUE(rec->ZusatzWarnungen.isEmpty());
 }
 
@@ -378,7 +381,12 @@ TEST_F(KlausursteuerungTest, KonflikteWarnenUndLassenBlockUndZeitenWieSieWaren)
     DatierterBlock(QStringLiteral("Donnerstag"), kDienstag.addDays(2), 2, 2, {{0, 0, 2}});
     Klausursteuerung& s = Neu();
     const auto vorher = block->Termin;
+    Klausurhoerer hoerer;
+    KUVRADaten::aktuelleDatei->Geaendert = false;
     s.RasterGedrueckt(3, 5); // Wednesday
+    // A refused date changes nothing: no message, the document unchanged.
+    EXPECT_EQ(hoerer.Meldungen, 0);
+    EXPECT_FALSE(Geaendert());
     ASSERT_EQ(rec->ZusatzWarnungen.size(), 1);
     EXPECT_EQ(rec->ZusatzWarnungen[0].Warnung,
               QStringLiteral("An diesem Tag schreiben folgende Schülerinnen oder "
