@@ -192,11 +192,13 @@ TEST_F(KlausursteuerungTest, HerausziehenUndVerschiebenImBlock)
     for (const char* k : {"0*0*1*", "0*2*1*", "0*4*1*"})
         ASSERT_TRUE(s.KursAblegen(Klausursteuerung::TypKurs, QLatin1String(k), s.Zielstand())) << k;
     KUVRADaten::aktuelleDatei->Geaendert = false;
-    // The last row to the top: no message, the document is not changed.
+    // The last row to the top: no message, but the stored order changed, so
+    // the document is changed.
     ASSERT_TRUE(s.KursVerschieben(2, 0));
     EXPECT_EQ(s.Klausurkurse()[0][1], QStringLiteral("PH GK 1 (1 von 1)"));
     EXPECT_EQ(s.Klausurkurse()[0][0], QStringLiteral("1"));
-    EXPECT_FALSE(Geaendert());
+    EXPECT_TRUE(Geaendert());
+    KUVRADaten::aktuelleDatei->Geaendert = false;
     EXPECT_EQ(hoerer.Meldungen, 3);
     // The second of three rows dragged onto the tree.
     ASSERT_TRUE(s.KursEntfernen(QStringLiteral("1"), s.Zielstand()));
