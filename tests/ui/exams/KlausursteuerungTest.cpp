@@ -439,7 +439,10 @@ TEST_F(KlausursteuerungTest, NeuePlanungenUndBloeckeUndIhrLoeschen)
     Klausurhoerer hoerer;
     Klausursteuerung& s = Neu();
     s.NeuePlanung();
-    EXPECT_FALSE(Geaendert());
+    // The new plan is stored with the document before its name is confirmed,
+    // but announced only with the name.
+    EXPECT_TRUE(Geaendert());
+    EXPECT_EQ(hoerer.Meldungen, 0);
     const KlausurplanungPtr neu = s.Z.zAktuelleKlausurplanung;
     EXPECT_EQ(KUVRADaten::alleKlausurplanungen->ZeigeAktuellePlanung(), neu);
     EXPECT_EQ(neu->ZeigeKlausurBlock(0)->Bezeichnung, "Erster Klausurblock");
@@ -487,8 +490,10 @@ TEST_F(KlausursteuerungTest, NamenVonPlanungenUndBloecken)
     ASSERT_TRUE(s.PlanungBenennen(QStringLiteral("Abitur"), 3));
     EXPECT_EQ(hoerer.Meldungen, 1);
     EXPECT_TRUE(Geaendert());
+    KUVRADaten::aktuelleDatei->Geaendert = false;
     s.PlanungDuplizieren();
     EXPECT_EQ(s.Z.zAktuelleKlausurplanung->Bezeichnung, "Abitur Kopie");
+    EXPECT_TRUE(Geaendert());
     EXPECT_FALSE(s.PlanungBenennen(QStringLiteral("ABITUR"), 3));
     EXPECT_EQ(rec->Meldungen.last(),
               QStringLiteral("Eine Klausurplanung mit diesem Namen existiert in dem Halbjahr "
