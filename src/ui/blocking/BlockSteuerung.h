@@ -128,8 +128,10 @@ public:
     void NeuVerteilenSetzen(qint64 g, qint64 k, bool neu);
     // The same mark for every course of the part-blocking (the heading "neu").
     void NeuVerteilenAlleSetzen(bool neu);
-    // A new number of parallel courses for group g (0 to 9); dropped courses
-    // leave their blocks first. True when the number changed.
+    // A new number of parallel courses for group g (0 to 9), as on the
+    // courses page, where 0 is not offered: dropped courses leave their
+    // blocks and the exam plans, and the change is marked. True when the
+    // number changed.
     bool VerteilKurszahlSetzen(qint64 g, qint64 anzahl);
     // Empties the courses open for a new distribution in the groups given
     // and rebuilds the blocks' students. Nothing without a group.

@@ -76,16 +76,18 @@ bool BlockSteuerung::VerteilKurszahlSetzen(qint64 g, qint64 anzahl)
     const KursgruppePtr gruppe = VerteilGruppe(g);
     if (!gruppe || anzahl < 0 || anzahl > 9 || anzahl == gruppe->Kurszahl())
         return false;
-    // A dropped course takes its students out of its blocks, so the blocks
-    // count no student who sits in no course there.
-    for (qint64 k = gruppe->Kurszahl(); k > anzahl; --k)
-        zTeilblockung->KursEntnehmen(*gruppe->ZeigeKurs(k));
-    gruppe->AendereKurszahl(anzahl);
-    // The exam courses of the current blocking name courses by number.
-    if (zBlockung->Aktuell && Plaene(zBlockung->Halbjahr))
-        zAlleKlausurplanungen->SetzeKurszahl(zBlockung->Halbjahr, zAktTeilblockung, g, anzahl);
-    // A new number of courses is work to be saved like any other.
+    if (anzahl >= 1)
+        return KurszahlSetzen(g, anzahl);
+    // The key 0 on a group's row leaves it without courses, which the courses
+    // page never does; the courses leave their blocks and the exam plans as
+    // there.
     Geaendert();
+    for (qint64 k = 1; k <= gruppe->Kurszahl(); ++k)
+        zTeilblockung->KursEntnehmen(*gruppe->ZeigeKurs(k));
+    if (KlausurenBetroffen())
+        zAlleKlausurplanungen->SetzeKurszahl(zBlockung->Halbjahr, zAktTeilblockung, g, 0);
+    gruppe->AendereKurszahl(0);
+    zTeilblockung->ErmittleUmwahlenNeu();
     return true;
 }
 
