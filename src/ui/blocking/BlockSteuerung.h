@@ -180,7 +180,7 @@ public:
     // The course changes of part-blocking i determined anew.
     void UmwahlenNeu(qint64 i);
 
-    // --- student messages, on the copies (27.110) ---
+    // --- student messages, on the copies ---
     void MSchuelerGeaendert(qint64 alt, qint64 neu);
     void MSchuelerLoeschen(const Menge& schueler);
     void MSchuelerAPOGeaendert(const Menge& schueler);
