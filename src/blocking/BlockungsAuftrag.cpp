@@ -3,6 +3,8 @@
 #include "blocking/SichereZahl.h"
 #include "core/Dialoge.h"
 
+#include <vector>
+
 BlockungsAuftrag::BlockungsAuftrag(const BlockungPtr& blockung, qint64 position, Art art, QObject* eltern)
     : Auftrag(eltern)
     , zBlockung(blockung)
@@ -21,6 +23,7 @@ bool BlockungsAuftrag::Schritt()
         // and rebuilds the occupancy, as the blocking page does for the original.
         zKopie = zOriginal->Arbeitskopie();
         zKopie->BlockungVorbereiten();
+        WorklisteUebernehmen();
         zKopie->BlockungStarten();
         for (qint64 j = 0; j <= zKopie->BlockListe->MaxKursgruppe(); ++j) {
             if (!zKopie->BlockListe->LiefereKursgruppe(j)->IstGeblockt())
@@ -51,6 +54,30 @@ bool BlockungsAuftrag::Schritt()
         return false;
     }
     return true;
+}
+
+void BlockungsAuftrag::WorklisteUebernehmen()
+{
+    // The blocking page lets the user put the groups of the work list in an
+    // order of his own; a run blocks them in that order, as one on the
+    // original would. An original without a complete work list leaves the
+    // copy's order by rating.
+    const BlockgruppenListe& liste = *zOriginal->BlockListe;
+    if (liste.MaxKursgruppe() < 0 || liste.MaxKursgruppe() != zOriginal->KursgruppenMax())
+        return;
+    std::vector<KursgruppePtr> ordnung;
+    for (qint64 j = 0; j <= liste.MaxKursgruppe(); ++j) {
+        const KursgruppePtr gruppe = liste.LiefereKursgruppe(j);
+        qint64 i = 0;
+        while (i <= zOriginal->KursgruppenMax() && zOriginal->KursgruppeZeigen(i) != gruppe)
+            ++i;
+        if (i > zOriginal->KursgruppenMax())
+            return;
+        ordnung.push_back(zKopie->KursgruppeZeigen(i));
+    }
+    zKopie->BlockListe->Leeren();
+    for (const KursgruppePtr& gruppe : ordnung)
+        zKopie->BlockListe->Anfuegen(gruppe);
 }
 
 void BlockungsAuftrag::Abschliessen(Ende ende)

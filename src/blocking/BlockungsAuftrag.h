@@ -41,6 +41,9 @@ protected:
     void Abschliessen(Ende ende) override;
 
 private:
+    // The copy's work list in the order of the original's.
+    void WorklisteUebernehmen();
+
     BlockungPtr zBlockung;
     qint64 zPosition = 0;
     Art zArt;

@@ -126,6 +126,33 @@ TEST(BlockungsAuftrag, OneStepBlocksTheFirstOpenGroup)
     EXPECT_EQ(Bytes(*blockung->TeilBlockungZeigen(0)), Bytes(*synchron));
 }
 
+TEST(BlockungsAuftrag, OneStepFollowsTheOrderTheUserGaveTheWorkList)
+{
+    UmgebungGuard u;
+    const TeilblockungPtr original = Jahrgang(*u.u);
+    original->BlockungVorbereiten();
+    // The last group by rating is put first.
+    const KursgruppePtr letzte = original->BlockListe->LiefereKursgruppe(original->BlockListe->MaxKursgruppe());
+    std::vector<KursgruppePtr> ordnung {letzte};
+    for (qint64 j = 0; j < original->BlockListe->MaxKursgruppe(); ++j)
+        ordnung.push_back(original->BlockListe->LiefereKursgruppe(j));
+    original->BlockListe->Leeren();
+    for (const KursgruppePtr& g : ordnung)
+        original->BlockListe->Anfuegen(g);
+
+    auto blockung = std::make_shared<Blockung>(QStringLiteral("Q1"), 1);
+    blockung->TeilBlockungAnfuegen(original);
+    BlockungsAuftrag auftrag(blockung, 0, BlockungsAuftrag::Art::EinSchritt);
+    ASSERT_EQ(auftrag.BisZumEnde(), Auftrag::Ende::Fertig);
+    const TeilblockungPtr ergebnis = blockung->TeilBlockungZeigen(0);
+    for (qint64 g = 0; g <= ergebnis->KursgruppenMax(); ++g) {
+        const bool erste = original->KursgruppeZeigen(g) == letzte;
+        EXPECT_EQ(ergebnis->KursgruppeZeigen(g)->IstGeblockt(), erste) << g;
+    }
+    // The copy's work list keeps that order too.
+    EXPECT_EQ(ergebnis->BlockListe->LiefereKursgruppe(0)->Fach, letzte->Fach);
+}
+
 TEST(BlockungsAuftrag, CancellingAfterTheFirstSliceLeavesThePartBlockingAsItWas)
 {
     UmgebungGuard u;

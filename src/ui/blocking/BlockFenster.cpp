@@ -27,6 +27,8 @@ BlockFenster::BlockFenster()
     UebersichtEinrichten();
     KurseEinrichten();
     BlockenEinrichten();
+    BlockrasterEinrichten();
+    UmwahllisteEinrichten();
     ToolbarInit();
     AddMenuHandlers();
     VerteilenEinrichten();
@@ -145,14 +147,6 @@ void BlockFenster::SchuelerzahlEintragen()
     e.LabelSchuelerzahl->setText(zSteuerung->SchuelerDurchschnitt(nurTeil));
 }
 
-void BlockFenster::UpdateUmwahlliste(bool)
-{
-    if (!zSteuerung->zBlockung) {
-        if (auto* inhalt = qobject_cast<Listeninhalt*>(e.Umwahlliste->Modell()))
-            inhalt->AllesLoeschen();
-    }
-}
-
 void BlockFenster::resizeEvent(QResizeEvent* ereignis)
 {
     Nachrichtenfenster::resizeEvent(ereignis);
@@ -165,9 +159,8 @@ void BlockFenster::Event_Resizing()
     const TeilblockungPtr t = zSteuerung ? zSteuerung->zTeilblockung : nullptr;
     if (!t)
         return;
+    // The block grid follows the panel through its own resize filter.
     const qint64 breite = e.Panel->width();
-    e.ListboxBlockenErgebnis->resize(int(std::min<qint64>(t->Blockzahl * 60, breite - 185) + 18),
-                                     e.ListboxBlockenErgebnis->height());
     const qint64 spalten = e.ListBoxVerteilenZahlen->Modell() ? e.ListBoxVerteilenZahlen->Modell()->Spaltenzahl() : 0;
     e.ListBoxVerteilenZahlen->resize(int(std::min<qint64>(spalten * 30 + 45, breite - 525) + 18),
                                      e.ListBoxVerteilenZahlen->height());

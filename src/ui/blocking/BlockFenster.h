@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Menge.h"
 #include "ui/core/Kantenanker.h"
 #include "ui/core/Nachrichtenfenster.h"
 
@@ -20,6 +21,10 @@ class VerteilungsAuftrag;
 struct SATVorgaben;
 struct VorgabenErgebnis;
 class BlockSteuerung;
+class BlockrasterModell;
+class BlockungsAuftrag;
+class QDrag;
+class QProgressDialog;
 class Blockung;
 class BlockungslistenModell;
 class KursgruppenlistenModell;
@@ -91,6 +96,9 @@ public:
     void MSchuelerGeaendert(qint64 alt, qint64 neu) override;
     void MSchuelerLoeschen(const Menge& schueler) override;
     void MSchuelerAPOGeaendert(const Menge& schueler) override;
+    // Every course group of the copies admits every rule version now; the
+    // page shown and the course-change list follow (BlockFenster_Aendern.cpp).
+    void MKursgruppenAnAPOAnpassen() override;
 
     // The working copies, the selection and the changed state.
     BlockSteuerung& Steuerung() const { return *zSteuerung; }
@@ -149,6 +157,41 @@ public:
     bool ListBoxBlockenKurse_DropObject(const QMimeData* daten);
     static const QString KursInBlockungFormat;
     static const QString KursAusBlockungFormat;
+    // The blocking page (BlockFenster_Blockraster.cpp): the block grid, its
+    // drags and the blocking runs.
+    BlockrasterModell* Blockraster_Ergebnis() const { return zBlockergebnis; }
+    void BlockdatenUpdate(qint64 b);
+    void BlockListeAnpassen();
+    void ErgebnisZeigen();
+    void BlockungNeu_Pressed();
+    void BlockungManuell_Pressed();
+    void BlockungRechnen_Pressed();
+    void BlockungSolver_Pressed();
+    bool ListboxBlockenErgebnis_CellPressed(qint64 zeile, qint64 spalte);
+    void ListboxBlockenErgebnis_CellAction(qint64 zeile, qint64 spalte);
+    bool ListboxBlockenErgebnis_CellKeyDown(qint64 zeile, qint64 spalte, int taste);
+    void ListboxBlockenErgebnis_DragEnter();
+    void ListboxBlockenErgebnis_DragOver(const QPoint& punkt, const QMimeData* daten);
+    void ListboxBlockenErgebnis_DragExit();
+    void ListboxBlockenErgebnis_DropObject(const QMimeData* daten);
+    // The drag state the grid paints.
+    const Menge& GesperrteBloecke() const;
+    qint64 AktDropOverBlockNr() const { return zAktDropOverBlockNr; }
+    bool AktDropOvermoeglich() const { return zAktDropOvermoeglich; }
+    bool Over() const { return zOver; }
+    // The heuristic run in progress and its progress window; nullptr between runs.
+    BlockungsAuftrag* LaufenderAuftrag() const;
+    QProgressDialog* Fortschrittsanzeige() const { return zFortschritt; }
+    // How a drag of a course cell is run: by default QDrag::exec. Tests put
+    // their own here, which gets the prepared drag.
+    using Ziehstart = void (*)(QDrag& ziehen);
+    static void SetzeZiehstart(Ziehstart start);
+    // The course-change list (BlockFenster_Umwahlliste.cpp).
+    Listeninhalt* Umwahlinhalt() const { return zUmwahlinhalt; }
+    void Umwahlliste_CellPressed(qint64 zeile);
+    void Umwahlliste_SelectionChanged();
+    // "Ändern" of the courses page.
+    void ButtonKurseAendern_Pressed();
 
     // The handlers of the overview page's controls; the controls call them.
     void ListBoxBlockung_SelectionChanged();
@@ -305,10 +348,8 @@ protected:
     // fill their lists in them.
     virtual void BlockZahlfuerKurseVoreinstellen();
     virtual void UpdateKurseTeilblockung();
-    virtual void BlocklisteErzeugen() { }
-    virtual void BlockdatenEintragen() { }
-    virtual void BlockdatenUpdate(qint64 /*block*/) { }
-    virtual void BlockListeAnpassen() { }
+    virtual void BlocklisteErzeugen();
+    virtual void BlockdatenEintragen();
     virtual void KursListeEintragen();
     virtual void UpdateVerteilliste();
     virtual void UpdateVerteilenKurse();
@@ -504,4 +545,24 @@ private:
     std::unique_ptr<Rueckrufzeichner> zAPOZeichner;
     std::unique_ptr<Rueckrufzeichner> zRasterzeichner;
     std::unique_ptr<Rueckrufzeichner> zQuellzeichner;
+
+    // The blocking page and the course-change list.
+    void BlockrasterEinrichten();
+    void UmwahllisteEinrichten();
+    // The page refresh after a run: source list, row count, every column.
+    void BlockenSeiteAuffrischen();
+    void HeuristikStarten(bool einzeln);
+    void BlockrasterNeuZeichnen();
+    // min(blocks × 60, panel width − 185) + 18.
+    void BlockrasterBreiteSetzen();
+    BlockrasterModell* zBlockergebnis = nullptr;
+    std::unique_ptr<Rueckrufzeichner> zErgebniszeichner;
+    std::unique_ptr<QObject> zRasterfilter;
+    qint64 zAktDropOverBlockNr = 0;
+    bool zAktDropOvermoeglich = false;
+    bool zOver = false;
+    BlockungsAuftrag* zAuftrag = nullptr;
+    QProgressDialog* zFortschritt = nullptr;
+    Listeninhalt* zUmwahlinhalt = nullptr;
+    std::unique_ptr<Rueckrufzeichner> zUmwahlzeichner;
 };

@@ -132,6 +132,11 @@ void BlockFenster::MenueEinstellen()
             kopieren->setEnabled(false);
     }
     VerteilenMenueEinstellen();
+    // Nor do the block grid and the course-change list.
+    if (e.ListboxBlockenErgebnis->hasFocus() || e.Umwahlliste->hasFocus()) {
+        if (QAction* kopieren = Menuebefehle::Eintrag(QStringLiteral("EditCopy")))
+            kopieren->setEnabled(false);
+    }
 }
 
 bool BlockFenster::_AblageDrucken_Action()

@@ -270,6 +270,64 @@ public:
     // changes are computed anew when a course left its block.
     void AblageBeenden(bool entnommen);
     Menge zGesperrteBloecke;
+    // --- the blocking page (BlockSteuerung_Blockraster.cpp) ---
+    // The course of a drag from the course source list: group position in
+    // the part-blocking's work list, course number from 1.
+    KursDatenPtr BlockKurs(qint64 g, qint64 k) const;
+    // A course fits block b when none of its students is already in it.
+    bool KursPasst(const KursDaten& kurs, qint64 b) const;
+    // A drop on the block grid: Gesetzt when the course went into block b,
+    // Unpassend (after the message) when its students clash with the block's.
+    enum class Ablage { Nichts, Gesetzt, Unpassend };
+    // Course k of group g (course-group list) from block d into block b.
+    Ablage KursVerschieben(qint64 g, qint64 k, qint64 d, qint64 b);
+    // Course k of group g (work list) into block b.
+    Ablage KursSetzen(qint64 g, qint64 k, qint64 b);
+    // Block b (from 1) takes the name as typed; marked changed in any case.
+    void BlockBenennen(qint64 b, const QString& name);
+    // "Neue Blockung": asks; after "Ja" the part-blocking loses its blocking
+    // and its redistributable students and the course changes are
+    // determined anew. False after "Nein".
+    bool BlockungNeuErstellen();
+    // The part-blocking a finished heuristic job put in place becomes the
+    // one shown. Einzeln: the course changes stay as the job left them;
+    // otherwise they are taken from the last check (determined anew without
+    // one, as when the run placed no group). Marked changed; a cancelled
+    // job changes nothing.
+    void HeuristikUebernehmen(bool fertig, bool einzeln, qint64 geblockt);
+    // "Automatik": the dialog's limits are kept; a solved SAT model is
+    // entered into a prepared copy of the part-blocking. Vorbereiten builds
+    // the copy, the clause store and the encoding; false (after the
+    // message) when the encoding was refused.
+    bool AutomatikVorbereiten(qint64 maxUmwahlen, qint64 maxDifferenz, qint64 maxKurs, bool neueBlockung,
+                              bool neueVerteilung);
+    // Reads the solved model into the copy and puts the copy in place of the
+    // part-blocking; false when the store holds no solution.
+    bool ErgebnisUebernehmen();
+
+    // --- the course-change list (BlockSteuerung_Blockraster.cpp) ---
+    // The students of a view: 0 those who must change a course choice, 1
+    // those not distributed, 2 every student of the document; the first two
+    // over the part-blocking or over every part-blocking of the blocking.
+    // Empty without a blocking.
+    Menge Umwahlmenge(qint64 ansicht, bool nurTeilblockung) const;
+
+    // --- changing course groups (BlockSteuerung_Blockraster.cpp) ---
+    // "Ändern" of the courses page on the groups at the positions: course
+    // kind and name as typed, the marking condition and the rule versions
+    // (the groups' students determined anew when either differs), and the
+    // block count unless the field is empty. Refused with a message without
+    // a marking; without a version after the question whether to keep the
+    // entries. True when versions, marking or block count of a group changed.
+    struct Gruppenaenderung
+    {
+        QString Kuerzel;
+        QString Bezeichnung;
+        QString Markierung;
+        Menge Versionen;
+        QString Blockzahl;
+    };
+    bool KursgruppenAendern(const QList<qint64>& gruppen, const Gruppenaenderung& aenderung);
 
     // --- helpers ---
     // The short name of half-year h in the loaded rule file; empty beyond its

@@ -26,6 +26,8 @@
 #include <QMenu>
 #include <QTest>
 
+#include <QRadioButton>
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -117,6 +119,9 @@ protected:
             w = new BlockFenster();
             w->show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+            // The course-change list is the students page's navigator: a
+            // student it does not list is not shown, so it lists everyone.
+            w->findChildren<QRadioButton*>(QStringLiteral("RadioButtonUmwahl"))[2]->setChecked(true);
         }
         w->Steuerung().BlockungWaehlen(blockung);
         w->Steuerung().zAktSchuelerID = schueler;
