@@ -163,9 +163,6 @@ public:
     // form) on course k of group g: every student who may go there joins it;
     // one message for those who may not. The number of students placed.
     qint64 KursSchuelerAblegen(qint64 g, qint64 k, const QString& daten);
-    // Told after every determination of the course changes by the pages,
-    // for the course-change list beside them.
-    std::function<void()> UmwahlenGeaendert;
 
     // --- the students page ---
     // The shown student (-1 for none) and his view of the selected blocking.

@@ -56,8 +56,6 @@ void BlockSteuerung::NeuVerteilenSetzen(qint64 g, qint64 k, bool neu)
     else if (const KursDatenPtr kurs = gruppe->ZeigeKurs(k))
         kurs->NeuVerteilen = neu;
     zTeilblockung->ErmittleUmwahlenNeu();
-    if (UmwahlenGeaendert)
-        UmwahlenGeaendert();
 }
 
 void BlockSteuerung::NeuVerteilenAlleSetzen(bool neu)
@@ -67,8 +65,6 @@ void BlockSteuerung::NeuVerteilenAlleSetzen(bool neu)
     for (qint64 g = 0; g <= zTeilblockung->KursgruppenMax(); ++g)
         zTeilblockung->KursgruppeZeigen(g)->SetzeNeuVerteilen(neu);
     zTeilblockung->ErmittleUmwahlenNeu();
-    if (UmwahlenGeaendert)
-        UmwahlenGeaendert();
 }
 
 bool BlockSteuerung::VerteilKurszahlSetzen(qint64 g, qint64 anzahl)
@@ -128,8 +124,6 @@ void BlockSteuerung::VerteilungUebernehmen(const VerteilungsAuftrag& auftrag)
         return;
     zTeilblockung = neu;
     Geaendert();
-    if (UmwahlenGeaendert)
-        UmwahlenGeaendert();
 }
 
 void BlockSteuerung::VerteilungsVorgabenUebernehmen(qint64 maxDifferenz, qint64 maxKursteilnehmer, bool neueVerteilung)
@@ -173,8 +167,6 @@ void BlockSteuerung::VerteilErgebnisZeigen()
     t.Umwahlen = zCNFTeilblockung->ZeigeUmwahlen();
     zTeilblockung = zTeilblockungNeu;
     zBlockung->TeilblockungSetzen(zAktTeilblockung, zTeilblockungNeu);
-    if (UmwahlenGeaendert)
-        UmwahlenGeaendert();
 }
 
 BlockSteuerung::Klick BlockSteuerung::SchuelerKlicken(qint64 g, qint64 k, qint64 id, const QString& name)
@@ -203,8 +195,6 @@ BlockSteuerung::Klick BlockSteuerung::SchuelerKlicken(qint64 g, qint64 k, qint64
         }
     }
     t.ErmittleUmwahlenNeu();
-    if (UmwahlenGeaendert)
-        UmwahlenGeaendert();
     if (!vorher && t.Umwahlen->Enthalten(id))
         Dialoge::Meldung(QStringLiteral("Bei dieser Verteilung muss ") + name + QStringLiteral(" umwählen!"));
     return art;
@@ -240,8 +230,6 @@ qint64 BlockSteuerung::KursSchuelerAblegen(qint64 g, qint64 k, const QString& da
                                         "bereits in einem anderen Kurs des Blockes oder haben das Fach des "
                                         "Zielkurses nicht gewählt."));
     t.ErmittleUmwahlenNeu();
-    if (UmwahlenGeaendert)
-        UmwahlenGeaendert();
     return eingefuegt;
 }
 
@@ -311,8 +299,6 @@ void BlockSteuerung::UmwahlenNeu(qint64 i)
     if (!t)
         return;
     t->ErmittleUmwahlenNeu();
-    if (UmwahlenGeaendert)
-        UmwahlenGeaendert();
 }
 
 // --- student messages ---------------------------------------------------------------
