@@ -404,7 +404,7 @@ void BlockFenster::MSchuelerAPOGeaendert(const Menge& schueler)
     switch (e.Panel->SelectedPanelIndex()) {
     case 1: UpdateKurseTeilblockung(); break;
     case 2:
-        BlocklisteErzeugen();
+        BlockListeAnpassen();
         BlockdatenEintragen();
         break;
     case 3:
