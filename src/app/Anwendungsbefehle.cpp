@@ -24,7 +24,6 @@ constexpr const char* kPlatzhalter[] = {
     "AblageListen",           // the list template editor
     "DruckenJahrgangsliste",  // the list templates and the year-group-list dialog
     "DatenJahrgangslisten",   // the list templates and the year-group-list dialog
-    "OrgaUebersicht",         // the blocking overview window
     "KUVRAlitevorbereiten",   // the window preparing the light edition's file
     "ExportSchild",           // the SchILD and ASDPC export window
     "KUVRAliteeinlesen",      // the window reading the light edition's choice files

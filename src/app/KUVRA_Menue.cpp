@@ -15,6 +15,7 @@
 #include "ui/student/Schuelerfensterbefehle.h"
 #include "ui/exams/Klausurbefehle.h"
 #include "ui/teachers/Lehrerbefehle.h"
+#include "ui/forecast/PrognosefensterOeffner.h"
 #include "ui/timetable/Stundenplanbefehle.h"
 #include "ui/core/Menuebefehle.h"
 
@@ -184,12 +185,12 @@ void KUVRA::ApplicationAddMenuHandlers()
     // Every opened or created document shows its overall list.
     KUVRADaten::SetzeNachDemOeffnen(&Gesamtlistenbefehle::NachDemOeffnen);
     Schuelerfensterbefehle::Binden();
-    // The overall list opens student windows; the forecast window is still to come.
+    // The overall list opens student windows, and forecast windows with Option.
     Gesamtliste::SetzeOeffner([](Gesamtliste::Ziel ziel, qint64 position) {
         if (ziel == Gesamtliste::Ziel::Schuelerfenster)
             SchuelerfensterOeffner::Oeffnen(position);
         else
-            Anwendungsbefehle::NochNichtVerfuegbar();
+            PrognosefensterOeffner::Oeffnen(position);
     });
     Pruefbefehle::Binden();
     // A click on a student in a check run's results opens his window.
@@ -389,7 +390,7 @@ bool KUVRA::_DatenJahrgangslisten_Action()
 
 bool KUVRA::_OrgaUebersicht_Action()
 {
-    return Anwendungsbefehle::NochNichtVerfuegbar();
+    return Blockungsbefehle::OrgaUebersicht();
 }
 
 bool KUVRA::_KUVRAlitevorbereiten_Action()

@@ -1,5 +1,7 @@
 #include "blocking/BlockgruppenListe.h"
 
+#include <algorithm>
+
 void BlockgruppenListe::Leeren()
 {
     Kursgruppenliste::Leeren();
@@ -29,4 +31,14 @@ qint64 BlockgruppenListe::LiefereNaechsteKursgruppe()
         ++zAktPos;
     }
     return -1;
+}
+
+void BlockgruppenListe::Verschieben(qint64 von, qint64 nach)
+{
+    if (von < 0 || von > MaxKursgruppe() || nach < 0)
+        return;
+    const KursgruppePtr gruppe = zKursgruppenListe[size_t(von)];
+    zKursgruppenListe.erase(zKursgruppenListe.begin() + von);
+    nach = std::min<qint64>(nach, qint64(zKursgruppenListe.size()));
+    zKursgruppenListe.insert(zKursgruppenListe.begin() + nach, gruppe);
 }

@@ -96,25 +96,11 @@ TEST_F(BefehlsverteilungTest, DieBindungEinesFenstersEndetMitIhm)
 
 TEST_F(BefehlsverteilungTest, BefehleOhneFensterMeldenDassSieNochNichtVerfuegbarSind)
 {
-    for (const char* name : {"AblageFormular",
-                             "BearbeitenVorgaben",
-                             "OrgaKursListen",
-                             "DruckenFormular",
-                             "DruckenKursliste",
-                             "AblageListen",
-                             "DruckenJahrgangsliste",
-                             "DatenJahrgangslisten",
-                             "OrgaUebersicht",
-                             "ExportSchild",
-                             "KUVRAliteEinlesen",
-                             "ImportCSV",
-                             "ImportSchild",
-                             "ImportKUVRA",
-                             "ExportAllgemein",
-                             "NotenlistenVorbereiten",
-                             "NotenlistenEinlesen",
-                             "DatenVorgaben",
-                             "AblageDatenAustausch"}) {
+    for (const char* name :
+         {"AblageFormular", "BearbeitenVorgaben", "OrgaKursListen", "DruckenFormular", "DruckenKursliste",
+          "AblageListen", "DruckenJahrgangsliste", "DatenJahrgangslisten", "ExportSchild", "KUVRAliteEinlesen",
+          "ImportCSV", "ImportSchild", "ImportKUVRA", "ExportAllgemein", "NotenlistenVorbereiten",
+          "NotenlistenEinlesen", "DatenVorgaben", "AblageDatenAustausch"}) {
         Rec->Meldungen.clear();
         App().Befehl(QLatin1String(name));
         EXPECT_EQ(Rec->Meldungen, QStringList {kNichtVerfuegbar}) << name;

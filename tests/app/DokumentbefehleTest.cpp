@@ -29,6 +29,7 @@
 #include <QMimeData>
 #include "blocking/Blockungen.h"
 #include "ui/blocking/BlockungslistenModell.h"
+#include "ui/blocking/BlockungsUebersicht.h"
 #include <QAction>
 
 #include <QFile>
@@ -261,6 +262,17 @@ TEST_F(DokumentbefehleTest, BlockungAnlegenAktuellMachenSichernUndWiederOeffnen)
     ASSERT_NE(KUVRADaten::alleBlockungen->Aktuell(), nullptr);
     EXPECT_EQ(KUVRADaten::alleBlockungen->Aktuell()->Bezeichnung, QStringLiteral("Neue Blockung"));
     EXPECT_TRUE(KUVRADaten::aktuelleDatei->Geaendert);
+    // "Organisation › Übersicht" shows the saved current blocking.
+    App().Befehl(QStringLiteral("OrgaUebersicht"));
+    BlockungsUebersicht* uebersicht = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* u = qobject_cast<BlockungsUebersicht*>(w); u && u->isVisible())
+            uebersicht = u;
+    }
+    ASSERT_NE(uebersicht, nullptr);
+    EXPECT_EQ(uebersicht->windowTitle(), QStringLiteral("Übersicht Neue Blockung"));
+    EXPECT_EQ(uebersicht->Angezeigt(), KUVRADaten::alleBlockungen->Aktuell());
+    uebersicht->close();
 
     fenster->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -118,3 +118,25 @@ TEST(BlockgruppenListe, CursorSkipsPlacedGroupsAndOnlyMovesForward)
     EXPECT_EQ(liste.AktuellePosition(), -1);
     EXPECT_EQ(Text(erste->ZeigeKurs(1)->Bloecke), ",1,") << "emptying the list leaves the groups alone";
 }
+
+TEST(BlockgruppenListe, VerschiebenZaehltDasZielNachDemHerausnehmen)
+{
+    UmgebungGuard u;
+    struct Fall
+    {
+        qint64 von;
+        qint64 nach;
+        const char* folge;
+    } faelle[] = {{0, 2, "BCAD"}, {3, 1, "ADBC"}, {1, 1, "ABCD"}, {2, 9, "ABDC"}, {5, 0, "ABCD"}, {-1, 0, "ABCD"}};
+    for (const Fall& f : faelle) {
+        BlockgruppenListe liste;
+        for (const char* fach : {"A", "B", "C", "D"}) {
+            liste.Anfuegen(std::make_shared<Kursgruppe>(QString::fromLatin1(fach), QString()));
+        }
+        liste.Verschieben(f.von, f.nach);
+        QString folge;
+        for (qint64 i = 0; i <= liste.MaxKursgruppe(); ++i)
+            folge += liste.LiefereKursgruppe(i)->Fach;
+        EXPECT_EQ(folge, QString::fromLatin1(f.folge)) << f.von << ">" << f.nach;
+    }
+}

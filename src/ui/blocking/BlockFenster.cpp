@@ -3,6 +3,7 @@
 #include "blocking/Blockung.h"
 #include "ui/blocking/BlockSteuerung.h"
 #include "ui/blocking/BlockungslistenModell.h"
+#include "ui/blocking/Hakenzeichner.h"
 #include "ui/blocking/SourceList.h"
 #include "ui/blocking/TeilblockungslistenModell.h"
 #include "ui/core/Listenfeld.h"
@@ -13,6 +14,9 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QTimer>
+
+#include <algorithm>
 
 BlockFenster::BlockFenster()
     : Nachrichtenfenster(QStringLiteral("Blocken"))
@@ -23,10 +27,12 @@ BlockFenster::BlockFenster()
     zBlockSpalten = e.ListBoxBloecke->Modell() ? e.ListBoxBloecke->Modell()->Spaltenzahl() : 0;
     UebersichtEinrichten();
     KurseEinrichten();
+    BlockenEinrichten();
     BlockrasterEinrichten();
     UmwahllisteEinrichten();
     ToolbarInit();
     AddMenuHandlers();
+    VerteilenEinrichten();
     BlockungenEintragen();
     // The window opens at its design size, which is also its least size.
     layout()->activate();
@@ -140,6 +146,26 @@ void BlockFenster::SchuelerzahlEintragen()
 {
     const bool nurTeil = e.CheckBoxNurTeilblockung->isVisibleTo(this) && e.CheckBoxNurTeilblockung->isChecked();
     e.LabelSchuelerzahl->setText(zSteuerung->SchuelerDurchschnitt(nurTeil));
+}
+
+void BlockFenster::resizeEvent(QResizeEvent* ereignis)
+{
+    Nachrichtenfenster::resizeEvent(ereignis);
+    // After the locked edges have followed the new size.
+    QTimer::singleShot(0, this, &BlockFenster::Event_Resizing);
+}
+
+void BlockFenster::Event_Resizing()
+{
+    const TeilblockungPtr t = zSteuerung ? zSteuerung->zTeilblockung : nullptr;
+    if (!t)
+        return;
+    const qint64 breite = e.Panel->width();
+    e.ListboxBlockenErgebnis->resize(int(std::min<qint64>(t->Blockzahl * 60, breite - 185) + 18),
+                                     e.ListboxBlockenErgebnis->height());
+    const qint64 spalten = e.ListBoxVerteilenZahlen->Modell() ? e.ListBoxVerteilenZahlen->Modell()->Spaltenzahl() : 0;
+    e.ListBoxVerteilenZahlen->resize(int(std::min<qint64>(spalten * 30 + 45, breite - 525) + 18),
+                                     e.ListBoxVerteilenZahlen->height());
 }
 
 void BlockFenster::Panel_PanelChanged(Seitenpanel* panel)

@@ -12,6 +12,15 @@
 #include <vector>
 
 class AuswahlListbox;
+class Codierer;
+class Hakenzeichner;
+class QMenu;
+class QProgressDialog;
+class Teilblockung;
+class VerteilKursModell;
+class VerteilungsAuftrag;
+struct SATVorgaben;
+struct VorgabenErgebnis;
 class BlockSteuerung;
 class BlockrasterModell;
 class BlockungsAuftrag;
@@ -85,6 +94,9 @@ public:
     void MAPODateiGeaendert() override;
     void MErlaubteKurseGeloescht(const Menge& faecher) override;
     void MSchuelerImportiert(const Menge& schueler) override;
+    void MSchuelerGeaendert(qint64 alt, qint64 neu) override;
+    void MSchuelerLoeschen(const Menge& schueler) override;
+    void MSchuelerAPOGeaendert(const Menge& schueler) override;
     // Every course group of the copies admits every rule version now; the
     // page shown and the course-change list follow (BlockFenster_Aendern.cpp).
     void MKursgruppenAnAPOAnpassen() override;
@@ -111,11 +123,6 @@ public:
     bool _AblageDrucken_Action();
     // The help topic of a page; empty for an index that is no page.
     static QString Hilfethema(qint64 seite);
-
-    // What the toolbar's "Übersicht" opens on the selected blocking; the
-    // blocking overview window installs itself here.
-    using UebersichtOeffner = void (*)(const std::shared_ptr<Blockung>& blockung);
-    static void SetzeUebersichtOeffner(UebersichtOeffner oeffner);
 
     // The courses page (BlockFenster_Kurse.cpp).
     KursgruppenlistenModell* Kursgruppenliste() const { return zKursliste; }
@@ -144,11 +151,17 @@ public:
     using Menuewahl = QAction* (*)(QMenu& menue);
     static void SetzeMenuewahl(Menuewahl wahl);
 
+    // The blocking page's course list (BlockFenster_Blocken.cpp): the drag
+    // data of a row, a heading moved onto a row, dropped data.
+    QMimeData* ListBoxBlockenKurse_DragRow(qint64 zeile);
+    void ListBoxBlockenKurse_DragReorderRows(qint64 von, qint64 nach);
+    bool ListBoxBlockenKurse_DropObject(const QMimeData* daten);
+    static const QString KursInBlockungFormat;
+    static const QString KursAusBlockungFormat;
+
     // The blocking page (BlockFenster_Blockraster.cpp): the block grid, its
     // drags and the blocking runs.
     BlockrasterModell* Blockraster_Ergebnis() const { return zBlockergebnis; }
-    void BlockdatenUpdate(qint64 b);
-    void BlockListeAnpassen();
     void ErgebnisZeigen();
     void BlockungNeu_Pressed();
     void BlockungManuell_Pressed();
@@ -162,7 +175,7 @@ public:
     void ListboxBlockenErgebnis_DragExit();
     void ListboxBlockenErgebnis_DropObject(const QMimeData* daten);
     // The drag state the grid paints.
-    const Menge& GesperrteBloecke() const { return zGesperrteBloecke; }
+    const Menge& GesperrteBloecke() const;
     qint64 AktDropOverBlockNr() const { return zAktDropOverBlockNr; }
     bool AktDropOvermoeglich() const { return zAktDropOvermoeglich; }
     bool Over() const { return zOver; }
@@ -279,8 +292,57 @@ public:
     // is shown.
     virtual void PanelWechseln(qint64 seite);
 
+    // The distribution page (BlockFenster_Verteilen.cpp): the course list
+    // with its group and course rows, the student list of the selected row,
+    // the course sizes, the runs and the placing of students by hand.
+    VerteilKursModell* VerteilenKursliste() const { return zVerteilKurse; }
+    Listeninhalt* VerteilenSchuelerliste() const;
+    Listeninhalt* VerteilenZahlenliste() const;
+    // Fills the student list and the teacher field for the selected row.
+    void UpdateVerteilenSchueler();
+    void ListBoxVerteilenKurse_SelectionChanged();
+    void ListBoxVerteilenKurse_RowExpanded(qint64 zeile);
+    void ListBoxVerteilenKurse_CellAction(qint64 zeile, qint64 spalte);
+    void ListBoxVerteilenKurse_CellTextChanged(qint64 zeile, qint64 spalte);
+    bool ListBoxVerteilenKurse_CellPressed(qint64 zeile, qint64 spalte);
+    bool ListBoxVerteilenKurse_KeyDown(const QString& taste);
+    bool ListBoxVerteilenKurse_HeaderPressed(qint64 spalte);
+    void ListBoxVerteilenKurse_DoublePressed();
+    // The drag of a course row's students (empty for a group row) and their
+    // drop on a course row.
+    QString ListBoxVerteilenKurse_DragRow(qint64 zeile) const;
+    void ListBoxVerteilenKurse_DropObjectOnRow(qint64 zeile, const QString& daten);
+    bool ListBoxVerteilenSchueler_CellPressed(qint64 zeile, qint64 spalte);
+    void ListBoxVerteilenZahlen_SelectionChanged();
+    void ButtonVerteilenStart_Pressed();
+    void ButtonVerteilenLeeren_Pressed();
+    void ButtonVerteilenAutomat_Pressed();
+    // The info line's menu of part-blockings, and a choice from it.
+    void StaticBlockInfoVerteilen_MenueFuellen(QMenu& menue) const;
+    void StaticBlockInfoVerteilen_Gewaehlt(const QString& name);
+    // The heuristic run still going (its progress window open).
+    bool VerteilungLaeuft() const;
+    // What stands in for the modal steps in tests: the limits dialog, the
+    // solver window and the choice in a pop-up menu.
+    using Verteilvorgaben = VorgabenErgebnis (*)(Teilblockung& teilblockung, const SATVorgaben& vorgaben,
+                                                 QWidget* eltern);
+    using Verteilsolver = bool (*)(Codierer& codierer, QWidget* eltern);
+    using Popupwahl = QAction* (*)(QMenu& menue);
+    static void SetzeVerteilvorgaben(Verteilvorgaben abfrage);
+    static void SetzeVerteilsolver(Verteilsolver solver);
+    static void SetzePopupwahl(Popupwahl wahl);
+
+    // The students page (BlockFenster_Schueler.cpp).
+    qint64 MaxBlocklisten() const { return zMaxBlocklisten; }
+    void OrganisationsdatenAendern(qint64 i, qint64 zeile, qint64 spalte, const QString& text);
+    bool ListBoxSchuelerKurse_CellPressed(qint64 i, qint64 zeile, qint64 spalte);
+    // The result grid and the counts grid follow the panel's width (only
+    // while a part-blocking is selected).
+    void Event_Resizing();
+
 protected:
     bool Event_CancelClosing(bool anwendungWirdBeendet) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
     // The fillers of the pages that the page switch and the message
@@ -290,11 +352,13 @@ protected:
     virtual void UpdateKurseTeilblockung();
     virtual void BlocklisteErzeugen();
     virtual void BlockdatenEintragen();
-    virtual void KursListeEintragen() { }
-    virtual void UpdateVerteilliste() { }
-    virtual void UpdateVerteilenKurse() { }
-    virtual void UpdateVerteilenZahlen() { }
-    virtual void OrganisationsdatenEintragen() { }
+    virtual void BlockdatenUpdate(qint64 block);
+    virtual void BlockListeAnpassen();
+    virtual void KursListeEintragen();
+    virtual void UpdateVerteilliste();
+    virtual void UpdateVerteilenKurse();
+    virtual void UpdateVerteilenZahlen();
+    virtual void OrganisationsdatenEintragen();
     // The course-change list beside the pages; without a blocking it is empty.
     virtual void UpdateUmwahlliste(bool alle);
 
@@ -329,6 +393,7 @@ private:
     // The redraw after a change message: the shown page filled again.
     void SeiteNeuZeigen();
     void KurseEinrichten();
+    void BlockenEinrichten();
     void KursseiteZeigen();
     void DefinitionZuruecksetzen();
     // Opens the cell editor of the course count (column 3) or the maximum (7).
@@ -442,6 +507,35 @@ private:
     TeilblockungslistenModell* zTeilblockungsliste = nullptr;
     QAction* zToolSichern = nullptr;
     QAction* zToolUebersicht = nullptr;
+
+    // The distribution and students pages.
+    void VerteilenEinrichten();
+    void VerteilenMenueEinstellen();
+    // The course list's row: its group's position and its course number (0
+    // for a group row).
+    qint64 VerteilGruppeVon(qint64 zeile) const;
+    qint64 VerteilKursVon(qint64 zeile) const;
+    bool IstKurszeile(qint64 zeile) const;
+    // The group row's courses listed again around a change of the group.
+    template <class Aenderung>
+    void GruppeNeuListen(qint64 zeile, Aenderung&& aenderung);
+    void VerteilKurszahlSetzen(qint64 zeile, qint64 anzahl);
+    void VerteilZahlenBreite();
+    void VerteilungBeendet();
+    void SchuelerlistenAnlegen();
+    void SchuelerlistenEinrichten(qint64 i);
+    QString KursZelle(qint64 i, qint64 zeile, qint64 kurs) const;
+    bool SchuelerFachGelb(qint64 i, qint64 zeile) const;
+    bool SchuelerKursGelb(qint64 i, qint64 zeile, qint64 spalte) const;
+    bool SchuelerBlockGelb(qint64 i, qint64 spalte) const;
+    static QAction* PopupZeigen(QMenu& menue);
+    VerteilKursModell* zVerteilKurse = nullptr;
+    std::vector<std::unique_ptr<Hakenzeichner>> zVerteilZeichner;
+    QProgressDialog* zVerteilFortschritt = nullptr;
+    VerteilungsAuftrag* zVerteilAuftrag = nullptr;
+    qint64 zVerteilSortSpalte = -1;
+    bool zVerteilSortAufsteigend = true;
+    qint64 zMaxBlocklisten = 0;
     // True while the window fills its own controls: their handlers stay idle.
     bool zEintragen = false;
     // The column the blockings were last sorted by, and its direction.
@@ -455,6 +549,7 @@ private:
     std::unique_ptr<Rueckrufzeichner> zKurszeichner;
     std::unique_ptr<Rueckrufzeichner> zAPOZeichner;
     std::unique_ptr<Rueckrufzeichner> zRasterzeichner;
+    std::unique_ptr<Rueckrufzeichner> zQuellzeichner;
 
     // The blocking page and the course-change list.
     void BlockrasterEinrichten();
@@ -463,12 +558,9 @@ private:
     void BlockenSeiteAuffrischen();
     void HeuristikStarten(bool einzeln);
     void BlockrasterNeuZeichnen();
-    // min(blocks × 60, panel width − 185) + 18.
-    void BlockrasterBreiteSetzen();
     BlockrasterModell* zBlockergebnis = nullptr;
     std::unique_ptr<Rueckrufzeichner> zErgebniszeichner;
     std::unique_ptr<QObject> zRasterfilter;
-    Menge zGesperrteBloecke;
     qint64 zAktDropOverBlockNr = 0;
     bool zAktDropOvermoeglich = false;
     bool zOver = false;

@@ -16,6 +16,7 @@
 #include "ui/blocking/Rueckrufzeichner.h"
 #include "ui/core/Listenfeld.h"
 #include "ui/core/Seitenpanel.h"
+#include "ui/core/ToolbarVorlage.h"
 
 #include <QCheckBox>
 #include <QDrag>
@@ -36,9 +37,6 @@
 
 namespace
 {
-const QString kInBlockung = QStringLiteral("kuvra.kursinblockung");
-const QString kAusBlockung = QStringLiteral("kuvra.kursausblockung");
-
 BlockFenster::Ziehstart& Start()
 {
     static BlockFenster::Ziehstart start = nullptr;
@@ -91,6 +89,11 @@ BlockungsAuftrag* BlockFenster::LaufenderAuftrag() const
     return zAuftrag;
 }
 
+const Menge& BlockFenster::GesperrteBloecke() const
+{
+    return zSteuerung->zGesperrteBloecke;
+}
+
 void BlockFenster::BlockrasterEinrichten()
 {
     Listenfeld* raster = e.ListboxBlockenErgebnis;
@@ -109,7 +112,7 @@ void BlockFenster::BlockrasterEinrichten()
     zErgebniszeichner = std::make_unique<Rueckrufzeichner>();
     zErgebniszeichner->Hintergrund = [this](QPainter& g, qint64 zeile, qint64 spalte, const QRect& r, QStyle::State) {
         const BlockrasterModell::Ziehzustand zustand {zAktDropOverBlockNr, zAktDropOvermoeglich, zOver,
-                                                      &zGesperrteBloecke};
+                                                      &zSteuerung->zGesperrteBloecke};
         g.fillRect(r, BlockrasterModell::Hintergrund(zeile, spalte + 1, zustand));
         return true;
     };
@@ -126,18 +129,12 @@ void BlockFenster::BlockrasterEinrichten()
     raster->SetzeZeichner(zErgebniszeichner.get());
     connect(raster, &Listenfeld::ZelleBearbeitet, this, &BlockFenster::ListboxBlockenErgebnis_CellAction);
 
-    zRasterfilter = std::make_unique<Ereignisfilter>([this](QObject* objekt, QEvent* ereignis) {
-        if (objekt == e.Panel) {
-            // The grid follows the panel's width on every resize, once the
-            // locked edges have moved it with the window.
-            if (ereignis->type() == QEvent::Resize)
-                QMetaObject::invokeMethod(this, &BlockFenster::BlockrasterBreiteSetzen, Qt::QueuedConnection);
-            return false;
-        }
+    zRasterfilter = std::make_unique<Ereignisfilter>([this](QObject*, QEvent* ereignis) {
         switch (ereignis->type()) {
         case QEvent::DragEnter: {
             auto* ziehen = static_cast<QDragEnterEvent*>(ereignis);
-            if (!ziehen->mimeData()->hasFormat(kInBlockung) && !ziehen->mimeData()->hasFormat(kAusBlockung)) {
+            if (!ziehen->mimeData()->hasFormat(BlockFenster::KursInBlockungFormat) &&
+                !ziehen->mimeData()->hasFormat(BlockFenster::KursAusBlockungFormat)) {
                 ziehen->ignore();
                 return true;
             }
@@ -164,7 +161,6 @@ void BlockFenster::BlockrasterEinrichten()
         }
     });
     raster->viewport()->installEventFilter(zRasterfilter.get());
-    e.Panel->installEventFilter(zRasterfilter.get());
 
     connect(e.BlockungNeu, &QPushButton::clicked, this, &BlockFenster::BlockungNeu_Pressed);
     connect(e.BlockungManuell, &QPushButton::clicked, this, &BlockFenster::BlockungManuell_Pressed);
@@ -194,7 +190,7 @@ void BlockFenster::BlocklisteErzeugen()
     delete altAuswahl;
     delete alt;
     zBlockergebnis = neu;
-    BlockrasterBreiteSetzen();
+    Event_Resizing();
     BlockListeAnpassen();
     if (t) {
         for (qint64 b = 1; b <= n; ++b)
@@ -224,15 +220,6 @@ void BlockFenster::BlockListeAnpassen()
                                      BlockrasterModell::Hoehe(kopfhoehe, zBlockergebnis->Zeilenzahl()));
 }
 
-void BlockFenster::BlockrasterBreiteSetzen()
-{
-    // Before a part-blocking was shown the grid keeps its design width.
-    if (!zSteuerung->zTeilblockung || !zBlockergebnis->MitUeberschriften())
-        return;
-    e.ListboxBlockenErgebnis->resize(BlockrasterModell::Breite(zBlockergebnis->Bloecke(), e.Panel->width()),
-                                     e.ListboxBlockenErgebnis->height());
-}
-
 void BlockFenster::BlockrasterNeuZeichnen()
 {
     e.ListboxBlockenErgebnis->viewport()->update();
@@ -258,11 +245,12 @@ bool BlockFenster::ListboxBlockenErgebnis_CellPressed(qint64 zeile, qint64 spalt
         return true;
     const qint64 d = spalte + 1;
     auto* daten = new QMimeData();
-    daten->setData(kAusBlockung, QStringLiteral("%1*%2*%3").arg(g).arg(k).arg(d).toLatin1());
-    zGesperrteBloecke.Leeren();
-    zGesperrteBloecke.MengeEinfuegen(*kurs->GesperrteBloecke);
-    zGesperrteBloecke.MengeEinfuegen(*kurs->Bloecke);
-    zGesperrteBloecke.Entnehmen(d);
+    daten->setData(BlockFenster::KursAusBlockungFormat, QStringLiteral("%1*%2*%3").arg(g).arg(k).arg(d).toLatin1());
+    Menge& gesperrt = zSteuerung->zGesperrteBloecke;
+    gesperrt.Leeren();
+    gesperrt.MengeEinfuegen(*kurs->GesperrteBloecke);
+    gesperrt.MengeEinfuegen(*kurs->Bloecke);
+    gesperrt.Entnehmen(d);
     zOver = true;
     BlockrasterNeuZeichnen();
 
@@ -323,11 +311,11 @@ void BlockFenster::ListboxBlockenErgebnis_DragOver(const QPoint& punkt, const QM
     if (b < 1 || b > zBlockergebnis->Bloecke()) {
         zAktDropOvermoeglich = false;
         zAktDropOverBlockNr = 0;
-    } else if (const std::vector<qint64> in = Felder(daten, kInBlockung, 2); !in.empty()) {
+    } else if (const std::vector<qint64> in = Felder(daten, BlockFenster::KursInBlockungFormat, 2); !in.empty()) {
         const KursDatenPtr kurs = zSteuerung->BlockKurs(in[0], in[1]);
         zAktDropOvermoeglich = kurs && zSteuerung->KursPasst(*kurs, b);
         zAktDropOverBlockNr = b;
-    } else if (const std::vector<qint64> aus = Felder(daten, kAusBlockung, 3); !aus.empty()) {
+    } else if (const std::vector<qint64> aus = Felder(daten, BlockFenster::KursAusBlockungFormat, 3); !aus.empty()) {
         if (aus[2] == b) {
             zAktDropOverBlockNr = 0;
         } else {
@@ -344,8 +332,9 @@ void BlockFenster::ListboxBlockenErgebnis_DropObject(const QMimeData* daten)
     BlockSteuerung& s = *zSteuerung;
     const qint64 b = zAktDropOverBlockNr;
     bool gesetzt = false;
-    if (s.zTeilblockung && b >= 1 && b <= zBlockergebnis->Bloecke() && !zGesperrteBloecke.Enthalten(b)) {
-        if (const std::vector<qint64> aus = Felder(daten, kAusBlockung, 3); !aus.empty() && aus[2] != b) {
+    if (s.zTeilblockung && b >= 1 && b <= zBlockergebnis->Bloecke() && !s.zGesperrteBloecke.Enthalten(b)) {
+        if (const std::vector<qint64> aus = Felder(daten, BlockFenster::KursAusBlockungFormat, 3);
+            !aus.empty() && aus[2] != b) {
             if (s.KursVerschieben(aus[0], aus[1], aus[2], b) == BlockSteuerung::Ablage::Gesetzt) {
                 BlockListeAnpassen();
                 BlockdatenUpdate(b);
@@ -353,7 +342,7 @@ void BlockFenster::ListboxBlockenErgebnis_DropObject(const QMimeData* daten)
                 gesetzt = true;
             }
         }
-        if (const std::vector<qint64> in = Felder(daten, kInBlockung, 2); !in.empty()) {
+        if (const std::vector<qint64> in = Felder(daten, BlockFenster::KursInBlockungFormat, 2); !in.empty()) {
             if (s.KursSetzen(in[0], in[1], b) == BlockSteuerung::Ablage::Gesetzt) {
                 KursListeEintragen();
                 BlockListeAnpassen();
@@ -366,7 +355,7 @@ void BlockFenster::ListboxBlockenErgebnis_DropObject(const QMimeData* daten)
         s.zTeilblockung->ErmittleUmwahlenNeu();
         UpdateUmwahlliste(false);
     }
-    zGesperrteBloecke.Leeren();
+    s.zGesperrteBloecke.Leeren();
     zAktDropOvermoeglich = false;
     zAktDropOverBlockNr = 0;
     // The drag is over: the locked blocks are not shown red any longer.
@@ -409,7 +398,12 @@ void BlockFenster::HeuristikStarten(bool einzeln)
                                        QStringLiteral("Abbrechen"), 0, kSkala, this);
     zFortschritt->setObjectName(QStringLiteral("Blockungsfortschritt"));
     zFortschritt->setWindowTitle(QStringLiteral("Blocken"));
-    zFortschritt->setWindowModality(Qt::WindowModal);
+    // Not modal: a modal progress dialog runs the event loop inside
+    // setValue, and the job's next slice would start inside the one
+    // reporting. The window takes no input while the run goes on.
+    zFortschritt->setWindowModality(Qt::NonModal);
+    zInhalt->setEnabled(false);
+    e.ToolbarWerkzeuge->setEnabled(false);
     zFortschritt->setAutoClose(false);
     zFortschritt->setAutoReset(false);
     zFortschritt->setMinimumDuration(0);
@@ -443,6 +437,8 @@ void BlockFenster::HeuristikStarten(bool einzeln)
         }
         zAuftrag = nullptr;
         auftrag->deleteLater();
+        zInhalt->setEnabled(true);
+        e.ToolbarWerkzeuge->setEnabled(true);
         if (ende == Auftrag::Ende::Fehler)
             Dialoge::Meldung(auftrag->Fehlertext());
         // A cancelled or failed run has left the part-blocking as it was.

@@ -11,6 +11,7 @@
 #include "rules/APODatei.h"
 #include "rules/APOGost.h"
 #include "ui/blocking/BlockSteuerung.h"
+#include "ui/blocking/Fuellwaechter.h"
 #include "ui/blocking/KursgruppenlistenModell.h"
 #include "ui/blocking/Rueckrufzeichner.h"
 #include "ui/controls/AuswahlListbox.h"
@@ -63,24 +64,6 @@ int Oben(const QWidget* w, const QWidget* inhalt)
     return w->mapTo(inhalt, QPoint()).y();
 }
 
-// Guards a flag for the length of a block.
-class Fuellen
-{
-public:
-    explicit Fuellen(bool& flag)
-        : zFlag(flag)
-        , zVorher(flag)
-    {
-        zFlag = true;
-    }
-    ~Fuellen() { zFlag = zVorher; }
-    Fuellen(const Fuellen&) = delete;
-    Fuellen& operator=(const Fuellen&) = delete;
-
-private:
-    bool& zFlag;
-    bool zVorher;
-};
 } // namespace
 
 void BlockFenster::SetzeMenuewahl(Menuewahl wahl)
@@ -216,13 +199,13 @@ void BlockFenster::KurseEinrichten()
 
 void BlockFenster::BlockZahlfuerKurseVoreinstellen()
 {
-    Fuellen f(zEintragen);
+    Fuellwaechter f(zEintragen);
     e.EditBlockzahl->setText(QStringLiteral("1"));
 }
 
 void BlockFenster::UpdateKurseTeilblockung()
 {
-    Fuellen f(zEintragen);
+    Fuellwaechter f(zEintragen);
     zKursliste->Fuellen(zSteuerung->zTeilblockung.get());
 }
 
@@ -383,7 +366,7 @@ void BlockFenster::ListBoxKurse_ColumnSorted(qint64 spalte)
         return BlockSteuerung::Zahlwert(KursgruppenlistenModell::Gruppenzeile(*gruppe, g).value(int(spalte)));
     };
     std::stable_sort(gruppen.begin(), gruppen.end(), [&](qint64 a, qint64 b) { return wert(a) < wert(b); });
-    Fuellen f(zEintragen);
+    Fuellwaechter f(zEintragen);
     zKursliste->AllesLoeschen();
     for (const qint64 g : gruppen)
         zKursliste->NeueZeile(KursgruppenlistenModell::Gruppenzeile(*s.Gruppe(g), g), true);
@@ -393,7 +376,7 @@ void BlockFenster::ListBoxKurse_SelectionChanged()
 {
     if (zEintragen)
         return;
-    Fuellen f(zEintragen);
+    Fuellwaechter f(zEintragen);
     QList<BlockSteuerung::Kurszeile> zeilen;
     for (const auto& [g, k] : AusgewaehlteKurszeilen())
         zeilen.append({g, k});
@@ -422,7 +405,7 @@ void BlockFenster::ListBoxFaecher_Uebernehmen()
 {
     // The definition now describes new groups: the list lets go of its rows
     // without loading the definition from them.
-    Fuellen f(zEintragen);
+    Fuellwaechter f(zEintragen);
     e.ListBoxKurse->AuswahlAufheben();
 }
 
@@ -442,14 +425,14 @@ void BlockFenster::EditBlockzahl_TextChanged()
     if (zEintragen)
         return;
     if (!zSteuerung->BlockzahlPruefen(e.EditBlockzahl->text())) {
-        Fuellen f(zEintragen);
+        Fuellwaechter f(zEintragen);
         e.EditBlockzahl->setText(QStringLiteral("1"));
     }
 }
 
 void BlockFenster::DefinitionZuruecksetzen()
 {
-    Fuellen f(zEintragen);
+    Fuellwaechter f(zEintragen);
     e.EditBezeichnung->clear();
     e.EditKuerzel->clear();
     e.EditBlockzahl->setText(QStringLiteral("1"));

@@ -8,6 +8,7 @@
 #include "print/BlockungsDrucker.h"
 #include "print/Drucker.h"
 #include "ui/blocking/BlockSteuerung.h"
+#include "ui/blocking/BlockungsUebersicht.h"
 #include "ui/core/Bildressourcen.h"
 #include "ui/core/Listenfeld.h"
 #include "ui/core/Menuebefehle.h"
@@ -24,12 +25,6 @@
 
 namespace
 {
-BlockFenster::UebersichtOeffner& Oeffner()
-{
-    static BlockFenster::UebersichtOeffner oeffner = nullptr;
-    return oeffner;
-}
-
 QPixmap Bild(void (*zeichnung)(QPainter&))
 {
     QPixmap bild(32, 32);
@@ -70,11 +65,6 @@ void BilderRegistrieren()
 }
 } // namespace
 
-void BlockFenster::SetzeUebersichtOeffner(UebersichtOeffner oeffner)
-{
-    Oeffner() = oeffner;
-}
-
 void BlockFenster::ToolbarInit()
 {
     BilderRegistrieren();
@@ -112,8 +102,8 @@ void BlockFenster::ToolbarPressed(QAction* item)
     const QString name = item ? item->objectName() : QString();
     const auto ist = [&name](const char* n) { return name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0; };
     if (ist("ToolItemUebersicht")) {
-        if (zSteuerung->zBlockung && Oeffner())
-            Oeffner()(zSteuerung->zBlockung);
+        // Every press opens one more overview, on the working copy.
+        BlockungsUebersicht::Oeffnen(zSteuerung->zBlockung);
     } else if (ist("ToolItemSichern")) {
         zSteuerung->Sichern();
     } else if (ist("ToolItemHilfe")) {
@@ -145,6 +135,7 @@ void BlockFenster::MenueEinstellen()
         if (QAction* kopieren = Menuebefehle::Eintrag(QStringLiteral("EditCopy")))
             kopieren->setEnabled(false);
     }
+    VerteilenMenueEinstellen();
 }
 
 bool BlockFenster::_AblageDrucken_Action()

@@ -6,6 +6,7 @@
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
 #include "ui/blocking/BlockSteuerung.h"
+#include "ui/blocking/Fuellwaechter.h"
 #include "ui/blocking/BlockungslistenModell.h"
 #include "ui/blocking/TeilblockungslistenModell.h"
 #include "ui/core/Listenfeld.h"
@@ -47,24 +48,6 @@ void ZiehenEinrichten(Listenfeld* liste)
     liste->setDropIndicatorShown(true);
 }
 
-// Guards a flag for the length of a block.
-class Fuellen
-{
-public:
-    explicit Fuellen(bool& flag)
-        : zFlag(flag)
-        , zVorher(flag)
-    {
-        zFlag = true;
-    }
-    ~Fuellen() { zFlag = zVorher; }
-    Fuellen(const Fuellen&) = delete;
-    Fuellen& operator=(const Fuellen&) = delete;
-
-private:
-    bool& zFlag;
-    bool zVorher;
-};
 } // namespace
 
 void BlockFenster::UebersichtEinrichten()
@@ -183,7 +166,7 @@ void BlockFenster::AktBlockEintragen()
 
 void BlockFenster::BlockungenEintragen()
 {
-    Fuellen f(zEintragen);
+    Fuellwaechter f(zEintragen);
     const BlockSteuerung& s = *zSteuerung;
     zBlockungsliste->Neuaufbau([] {});
     AktBlockEintragen();
@@ -211,13 +194,13 @@ void BlockFenster::BlockungenEintragen()
 
 void BlockFenster::TeilBlockungenEintragen()
 {
-    Fuellen f(zEintragen);
+    Fuellwaechter f(zEintragen);
     zTeilblockungsliste->Neuaufbau([] {});
 }
 
 void BlockFenster::TeilblockungWechseln(qint64 i)
 {
-    Fuellen f(zEintragen);
+    Fuellwaechter f(zEintragen);
     BlockSteuerung& s = *zSteuerung;
     s.TeilblockungWaehlen(i);
     const bool da = s.zTeilblockung != nullptr;
@@ -260,7 +243,7 @@ void BlockFenster::ListBoxBlockung_SelectionChanged()
         return;
     if (zeile < 0) {
         // The user cannot empty the selection.
-        Fuellen f(zEintragen);
+        Fuellwaechter f(zEintragen);
         e.ListBoxBlockung->ZeileAuswaehlen(s.zAktBlockung);
         return;
     }
@@ -338,7 +321,7 @@ void BlockFenster::ButtonBlockungAendern_Pressed()
     }
     const bool angenommen = s.BlockungAendern(halbjahr, e.EditBlockBezeichnung->text());
     if (!angenommen && alt >= 1 && alt <= 6) {
-        Fuellen f(zEintragen);
+        Fuellwaechter f(zEintragen);
         e.RadioHalbjahr[size_t(alt - 1)]->setChecked(true);
     }
     // The name field keeps what was typed; the row shows the name taken.
@@ -360,7 +343,7 @@ void BlockFenster::ListBoxTeilBlockung_SelectionChanged()
     if (zeile == s.zAktTeilblockung)
         return;
     if (zeile < 0) {
-        Fuellen f(zEintragen);
+        Fuellwaechter f(zEintragen);
         e.ListBoxTeilBlockung->ZeileAuswaehlen(s.zAktTeilblockung);
         return;
     }
@@ -394,13 +377,13 @@ void BlockFenster::EditTeilBlockAnzahl_FocusLost()
     {
         // The message box takes the focus from the field; that second focus
         // loss must not ask again.
-        Fuellen f(zEintragen);
+        Fuellwaechter f(zEintragen);
         ergebnis = zSteuerung->BlockzahlEingeben(e.EditTeilBlockAnzahl->text());
     }
     if (ergebnis == BlockSteuerung::Eingabe::Keine)
         return;
     {
-        Fuellen f(zEintragen);
+        Fuellwaechter f(zEintragen);
         e.EditTeilBlockAnzahl->setText(QString::number(zSteuerung->zTeilblockung->Blockzahl));
     }
     if (ergebnis == BlockSteuerung::Eingabe::Uebernommen) {

@@ -3,6 +3,7 @@
 #include "core/Dialoge.h"
 #include "core/Modales.h"
 #include "core/Nachrichtenzentrum.h"
+#include "core/Zahlformat.h"
 #include "document/KUVRADaten.h"
 #include "exams/Klausurplanungen.h"
 #include "rules/APODatei.h"
@@ -532,7 +533,7 @@ QString BlockSteuerung::SchuelerDurchschnitt(bool nurTeilblockung) const
     }
     if (kurse == 0)
         return {};
-    return QString::number(double(schueler) / double(kurse), 'f', 1);
+    return Zahlformat::Formatieren(double(schueler) / double(kurse), QStringLiteral("##.0"));
 }
 
 // --- messages ------------------------------------------------------------------------

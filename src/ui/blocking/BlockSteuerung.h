@@ -9,10 +9,14 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 class CNFTeilblockung;
 class Codierer;
 class Klausurplanungen;
+class OrganisationsDaten;
+class QObject;
+class VerteilungsAuftrag;
 
 // What the blocking window does without its widgets: it owns the working
 // copies of all blockings and exam plans, the selection every page shows, the
@@ -114,6 +118,71 @@ public:
     // a blocking or a course.
     QString SchuelerDurchschnitt(bool nurTeilblockung) const;
 
+    // --- the distribution page (BlockSteuerung_Verteilen.cpp) ---
+    // Course groups by their position in the selected part-blocking's list
+    // (from 0), courses by their number in the group (from 1).
+    KursgruppePtr VerteilGruppe(qint64 g) const;
+    KursDatenPtr VerteilKurs(qint64 g, qint64 k) const;
+    // The mark "neu" of course k of group g, or of every course of the group
+    // for k 0; marks the window changed and determines the course changes.
+    void NeuVerteilenSetzen(qint64 g, qint64 k, bool neu);
+    // The same mark for every course of the part-blocking (the heading "neu").
+    void NeuVerteilenAlleSetzen(bool neu);
+    // A new number of parallel courses for group g (0 to 9); dropped courses
+    // leave their blocks first. True when the number changed.
+    bool VerteilKurszahlSetzen(qint64 g, qint64 anzahl);
+    // Empties the courses open for a new distribution in the groups given
+    // and rebuilds the blocks' students. Nothing without a group.
+    bool VerteilungLeeren(const QList<qint64>& gruppen);
+    // The heuristic distribution of the selected part-blocking as a job; it
+    // puts its copy in the part-blocking's place only when it finishes, and
+    // VerteilungUebernehmen then selects that copy and marks the change.
+    VerteilungsAuftrag* VerteilungsAuftragAnlegen(QObject* eltern);
+    void VerteilungUebernehmen(const VerteilungsAuftrag& auftrag);
+    // The automatic distribution: the confirmed limits taken over (the limit
+    // on course changes is the number of students who must change now), a
+    // prepared copy encoded; the refusal of the encoding, empty when done.
+    void VerteilungsVorgabenUebernehmen(qint64 maxDifferenz, qint64 maxKursteilnehmer, bool neueVerteilung);
+    QString VerteilungCodieren();
+    // The solved copy's blocks, students and course changes read back from
+    // the model; the copy takes the part-blocking's place.
+    void VerteilErgebnisZeigen();
+    std::shared_ptr<Teilblockung> zTeilblockungNeu;
+    std::shared_ptr<Codierer> zCodierer;
+    std::shared_ptr<CNFTeilblockung> zCNFTeilblockung;
+
+    // A press on student id (named name) while course k of group g is
+    // selected: out of the course when in it, into it when in no course of
+    // the group and free in its blocks; refusals and a new course change
+    // are told in messages.
+    enum class Klick { Nichts, Hinein, Heraus, BlockBelegt };
+    Klick SchuelerKlicken(qint64 g, qint64 k, qint64 id, const QString& name);
+    // A drop of "kuvra.kursschueler" data (a course's student set in text
+    // form) on course k of group g: every student who may go there joins it;
+    // one message for those who may not. The number of students placed.
+    qint64 KursSchuelerAblegen(qint64 g, qint64 k, const QString& daten);
+    // Told after every determination of the course changes by the pages,
+    // for the course-change list beside them.
+    std::function<void()> UmwahlenGeaendert;
+
+    // --- the students page ---
+    // The shown student (-1 for none) and his view of the selected blocking.
+    qint64 zAktSchuelerID = -1;
+    std::shared_ptr<OrganisationsDaten> zOrganisationsDaten;
+    void OrganisationsdatenWechseln();
+    // The shown student's course in row zeile of part-blocking i set to
+    // course n: out of his old course of the group, into n unless it was
+    // his; with blocks also out of every other course of the part-blocking
+    // that shares a block with n. The changed courses as (row, course).
+    QList<std::pair<qint64, qint64>> SchuelerKursSetzen(qint64 i, qint64 zeile, qint64 n);
+    // The course changes of part-blocking i determined anew.
+    void UmwahlenNeu(qint64 i);
+
+    // --- student messages, on the copies (27.110) ---
+    void MSchuelerGeaendert(qint64 alt, qint64 neu);
+    void MSchuelerLoeschen(const Menge& schueler);
+    void MSchuelerAPOGeaendert(const Menge& schueler);
+
     // --- the document's change messages, mirrored on the copies ---
     // Neuaufbau: the copies were taken from the document afresh and the
     // window shows the overview page again; SeiteNeu: the shown page is
@@ -171,6 +240,34 @@ public:
     // The part-blocking of the name (the first one) becomes the selected
     // one; false when it already is.
     bool TeilblockungWechselnNach(const QString& name);
+
+    // --- the blocking page's course list (BlockSteuerung_Blocken.cpp) ---
+    // One row: a group's heading (KursNr 0) or one of its courses that still
+    // lacks blocks, by the group's position in the work list (FachNr).
+    struct Quelleintrag
+    {
+        QString Name;
+        qint64 FachNr = 0;
+        qint64 KursNr = 0;
+    };
+    QList<Quelleintrag> Kursliste() const;
+    // The data of "kuvra.kursinblockung": position in the work list, "*",
+    // course number.
+    static QString KursInBlockungDaten(qint64 fachNr, qint64 kursNr);
+    // A drag from the list begins: the blocks the course may not go to (its
+    // locked blocks, then those it lies in) become zGesperrteBloecke; a
+    // heading leaves the set empty.
+    void ZiehenBeginnen(qint64 fachNr, qint64 kursNr);
+    // The heading of the group at position von dropped on a row of the group
+    // at position nach: the heuristic's work list takes the new order.
+    void KursgruppeVerschieben(qint64 von, qint64 nach);
+    // A course dragged out of a block ("kuvra.kursausblockung": group index,
+    // course, block) leaves that block; false for data that names none.
+    bool KursAusBlockungAblegen(const QString& daten);
+    // After a drop: the set of forbidden blocks is emptied, and the course
+    // changes are computed anew when a course left its block.
+    void AblageBeenden(bool entnommen);
+    Menge zGesperrteBloecke;
 
     // --- the blocking page (BlockSteuerung_Blockraster.cpp) ---
     // The course of a drag from the course source list: group position in
@@ -259,13 +356,6 @@ public:
     qint64 zAutMaxKurs = 29;
     bool zAutBlockungNeu = true;
     bool zAutVerteilungNeu = true;
-
-    // The student the students page shows (internal number); -1 for none.
-    qint64 zAktSchuelerID = -1;
-    // The work objects of the last automatic run.
-    TeilblockungPtr zTeilblockungNeu;
-    std::shared_ptr<Codierer> zCodierer;
-    std::shared_ptr<CNFTeilblockung> zCNFTeilblockung;
 
 private:
     void KopienNehmen();

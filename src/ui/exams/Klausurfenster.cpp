@@ -4,12 +4,14 @@
 #include "core/Hilfsmittel.h"
 #include "core/Nachrichtenzentrum.h"
 #include "document/KUVRADaten.h"
+#include "exams/Klausurkalender.h"
 #include "exams/Klausurplanungen.h"
 #include "print/Drucker.h"
 #include "rules/APODatei.h"
 #include "rules/Fach.h"
 #include "settings/ProgrammEinstellungen.h"
 #include "ui/controls/EinfacherKnopf.h"
+#include "ui/controls/ICSSpeichernDialog.h"
 #include "ui/controls/StyledTextfeld.h"
 #include "ui/core/Bildressourcen.h"
 #include "ui/core/Entwurf.h"
@@ -20,7 +22,9 @@
 #include "ui/core/ToolbarVorlage.h"
 #include "ui/exams/Editierknopf.h"
 #include "ui/exams/Klausurkursliste.h"
+#include "ui/exams/Klausurtexte.h"
 #include "ui/exams/Kursbaum.h"
+#include "ui/exams/TerminExport.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -35,6 +39,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QWidgetAction>
@@ -272,17 +277,24 @@ void Klausurfenster::ControlsErzeugen()
         if (!an)
             return;
         CheckProblem->show();
-        UpdateText();
+        TextKlausurplanung();
     });
     connect(RadioKlausurblock, &QRadioButton::toggled, this, [this](bool an) {
         if (!an)
             return;
         CheckProblem->hide();
-        UpdateText();
+        TextKlausurblock();
     });
-    for (QAbstractButton* b :
-         std::initializer_list<QAbstractButton*> {CheckKurse, CheckProblem, RadioPlanungBetroffen, RadioBlockBetroffen})
-        connect(b, &QAbstractButton::toggled, this, [this] { UpdateText(); });
+    for (QCheckBox* b : {CheckKurse, CheckProblem})
+        connect(b, &QCheckBox::toggled, this, [this] { TextUebersicht(); });
+    connect(RadioPlanungBetroffen, &QRadioButton::toggled, this, [this](bool an) {
+        if (an)
+            TextKlausurplanungListen();
+    });
+    connect(RadioBlockBetroffen, &QRadioButton::toggled, this, [this](bool an) {
+        if (an)
+            TextKlausurblockListen();
+    });
 }
 
 void Klausurfenster::ToolbarInit()
@@ -455,15 +467,16 @@ void Klausurfenster::ToolbarWerkzeuge_Pressed(QAction* item)
     } else if (name == QLatin1String("ToolItemBlockLoeschen")) {
         zSteuerung.BlockLoeschen();
     } else if (name == QLatin1String("ToolItemExport")) {
-        // The calendar file itself comes with the exam overview; the times
-        // are tested first.
+        // The times are tested before the file is asked for.
         if (!zSteuerung.EingabeVollstaendig())
             Dialoge::Meldung(QStringLiteral("Die Zeitangaben fehlen oder sind fehlerhaft.\nMöglicherweise fehlen diese "
                                             "Zeitangaben bereits in den Programmeinstellungen."));
         else
-            Dialoge::Meldung(QStringLiteral("Diese Funktion ist noch nicht verfügbar."));
-    } else if (name == QLatin1String("ToolItemDrucken") || name == QLatin1String("ToolItemDetails")) {
-        Dialoge::Meldung(QStringLiteral("Diese Funktion ist noch nicht verfügbar."));
+            ICSExport();
+    } else if (name == QLatin1String("ToolItemDrucken")) {
+        Drucken();
+    } else if (name == QLatin1String("ToolItemDetails")) {
+        Detailplanung();
     } else if (name == QLatin1String("ToolItemHilfe")) {
         Hilfsmittel::ZeigeHilfe(QStringLiteral("klausuren"));
     }
@@ -620,8 +633,108 @@ void Klausurfenster::TextNeu()
 
 void Klausurfenster::UpdateText()
 {
-    // The overview texts of the plan and of its blocks come with the exam
-    // overview; until then the text area stays empty.
+    if (TabPanelText->currentIndex() == 0)
+        TextUebersicht();
+    else
+        TextKurslisten();
+}
+
+void Klausurfenster::TextUebersicht()
+{
+    if (RadioKlausurplanung->isChecked())
+        TextKlausurplanung();
+    else
+        TextKlausurblock();
+}
+
+void Klausurfenster::TextKurslisten()
+{
+    if (RadioPlanungBetroffen->isChecked())
+        TextKlausurplanungListen();
+    else
+        TextKlausurblockListen();
+}
+
+void Klausurfenster::TextKlausurplanung()
+{
+    TextZeigen(QStringLiteral("Übersicht über die gesamte Klausurplanung"),
+               Klausurtexte(zSteuerung.Z).TextKlausurplanung(CheckKurse->isChecked(), CheckProblem->isChecked()));
+}
+
+void Klausurfenster::TextKlausurblock()
+{
+    // The hidden "Problemschüler" keeps the value last given in the plan view.
+    TextZeigen(QStringLiteral("Übersicht über den aktuellen Klausurblock"),
+               Klausurtexte(zSteuerung.Z).TextKlausurblock(CheckKurse->isChecked(), CheckProblem->isChecked()));
+}
+
+void Klausurfenster::TextKlausurplanungListen()
+{
+    TextZeigen(QStringLiteral("Durch die Klausurplanung betroffene Kurse"),
+               Klausurtexte(zSteuerung.Z).TextKlausurplanungListen());
+}
+
+void Klausurfenster::TextKlausurblockListen()
+{
+    TextZeigen(QStringLiteral("Durch den aktuellen Klausurblock betroffene Kurse"),
+               Klausurtexte(zSteuerung.Z).TextKlausurblockListen());
+}
+
+void Klausurfenster::TextZeigen(const QString& titel, const TextMitStil& text)
+{
+    LabelPlanung->setText(titel);
+    TextBox->Leeren();
+    for (qint64 i = 0; i <= text.MaxRun(); ++i) {
+        const Stilrun& r = text.ZeigeRun(i);
+        TextBox->TextAnfuegen(r.Text, r.Schrift, r.Groesse, r.Fett, r.Kursiv, r.Unterstrichen, r.Farbe);
+    }
+    TextBox->verticalScrollBar()->setValue(0);
+}
+
+void Klausurfenster::ICSExport()
+{
+    const KlausurplanungPtr plan = zSteuerung.Z.zAktuelleKlausurplanung;
+    if (!plan)
+        return;
+    // The stamp is the day the export was started.
+    const QDate heute = QDate::currentDate();
+    const std::optional<QString> pfad = ICSSpeichernDialog(this).ShowModal();
+    if (!pfad)
+        return;
+    QString fehler;
+    if (!Klausurkalender::Schreiben(*pfad, *plan, heute, fehler))
+        Dialoge::Meldung(fehler);
+}
+
+void Klausurfenster::Detailplanung()
+{
+    if (const KlausurplanungPtr plan = zSteuerung.Z.zAktuelleKlausurplanung) {
+        TerminExport details(this);
+        details.ZeigeKlausurPlanung(plan);
+    }
+}
+
+void Klausurfenster::Drucken()
+{
+    // Without a plan there is nothing to print, and no dialog is shown.
+    if (!zSteuerung.Z.zAktuelleKlausurplanung)
+        return;
+    if (!zDrucker->DruckerEingestellt() || !zDrucker->DruckGraphikErmittelt())
+        return;
+    const Klausurtexte texte(zSteuerung.Z);
+    const bool kurse = CheckKurse->isChecked();
+    const bool problem = CheckProblem->isChecked();
+    if (TabPanelText->currentIndex() == 0) {
+        if (RadioKlausurplanung->isChecked())
+            texte.DruckKlausurplanung(*zDrucker, kurse, problem);
+        else
+            texte.DruckKlausurblock(*zDrucker, kurse, problem);
+    } else if (RadioPlanungBetroffen->isChecked()) {
+        texte.DruckKlausurplanungListen(*zDrucker);
+    } else {
+        texte.DruckKlausurblockListen(*zDrucker);
+    }
+    zDrucker->Drucken();
 }
 
 bool Klausurfenster::PaintCellBackground(QPainter& g, qint64 zeile, qint64 spalte, const QRect& rechteck, QStyle::State)
@@ -740,21 +853,26 @@ void Klausurfenster::MErlaubteKurseGeloescht(const Menge&)
         zSteuerung.UpdateKlausurplanung();
 }
 
+// The affected courses of the text panel follow the timetable too.
 void Klausurfenster::MPlanAnders()
 {
     zSteuerung.UpdateStundenplan();
+    UpdateText();
 }
 
 void Klausurfenster::MPlanImport()
 {
     zSteuerung.UpdateStundenplan();
+    UpdateText();
 }
 
 void Klausurfenster::MPlanVersionenAnders(qint64 halbjahr)
 {
     const KlausurplanungPtr& plan = zSteuerung.Z.zAktuelleKlausurplanung;
-    if (plan && plan->Semester == halbjahr)
+    if (plan && plan->Semester == halbjahr) {
         zSteuerung.UpdateStundenplan();
+        UpdateText();
+    }
 }
 
 void Klausurfenster::MSchuelerImportiert(const Menge&)

@@ -11,6 +11,7 @@
 #include <memory>
 
 class Drucker;
+class TextMitStil;
 class EinfacherKnopf;
 class Editierknopf;
 class Kantenanker;
@@ -93,7 +94,23 @@ public:
     void BlockBezeichnungAendern(bool editModus);
     void EditBlock_Aktion(bool editModus);
     void BevelFach_MenuSelected(const QString& text);
+
+    // The text panel: the overview (tab "Übersicht") or the lists of the
+    // affected courses (tab "Kurse"), of the plan or of its current block.
     void UpdateText();
+    void TextUebersicht();
+    void TextKurslisten();
+    void TextKlausurplanung();
+    void TextKlausurblock();
+    void TextKlausurplanungListen();
+    void TextKlausurblockListen();
+    // Prints what the panel shows, after the page-setup and print dialogs.
+    void Drucken();
+    // Writes the dated exams of the plan into the iCalendar file chosen in
+    // the save dialog.
+    void ICSExport();
+    // "Detailplanung": the modal table of the plan's exam courses.
+    void Detailplanung();
 
     // The week grid's painting and clicks.
     bool PaintCellBackground(QPainter& g, qint64 zeile, qint64 spalte, const QRect& rechteck,
@@ -153,6 +170,8 @@ private:
     void ToolbarInit();
     void HalbjahreFuellen();
     QString Waehlen(const QStringList& eintraege, const QPoint& punkt);
+    // Sets the caption, replaces the panel's text by the runs and scrolls to the top.
+    void TextZeigen(const QString& titel, const TextMitStil& text);
 
     Klausursteuerung zSteuerung;
     Kantenanker* zAnker = nullptr;

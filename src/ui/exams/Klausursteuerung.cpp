@@ -11,6 +11,7 @@
 #include "document/KUVRADaten.h"
 #include "document/Schuelerliste.h"
 #include "exams/Klausurplanungen.h"
+#include "ui/exams/Klausurtexte.h"
 #include "student/Schueler.h"
 
 #include <algorithm>
@@ -419,12 +420,5 @@ void Klausursteuerung::UpdateKlausurkurse()
 
 QString Klausursteuerung::ProblemSchuelerText(const Menge& schueler)
 {
-    QString text;
-    if (KUVRADaten::alleSchueler)
-        for (qint64 p = 1; p <= KUVRADaten::alleSchueler->AnzahlSchueler(); ++p) {
-            const auto s = KUVRADaten::alleSchueler->Zeigen(p);
-            if (s && schueler.Enthalten(s->internID))
-                text += s->Name() + QLatin1Char('\n');
-        }
-    return text + QLatin1Char('\n');
+    return Klausurtexte::ProblemSchuelerText(schueler);
 }

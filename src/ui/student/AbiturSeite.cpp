@@ -6,6 +6,7 @@
 #include "ui/controls/AbiturNotenMenue.h"
 #include "ui/controls/Prueftextfeld.h"
 #include "ui/student/AbiturAnzeige.h"
+#include "ui/student/Seitenmenue.h"
 #include "ui/student/Seitenplatz.h"
 
 #include <QCheckBox>
@@ -14,7 +15,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QScrollBar>
@@ -22,12 +22,6 @@
 namespace
 {
 using Seitenplatz::Setzen;
-
-AbiturSeite::Menueauswahl& Auswahl()
-{
-    static AbiturSeite::Menueauswahl auswahl;
-    return auswahl;
-}
 
 QFont Schrift(int groesse, bool fett = false, const QString& name = QString())
 {
@@ -87,11 +81,6 @@ void FeldSetzen(QLineEdit* feld, const AbiturAnzeige::Feld& inhalt)
     feld->setEnabled(inhalt.aktiv);
 }
 } // namespace
-
-void AbiturSeite::SetzeMenueauswahl(Menueauswahl auswahl)
-{
-    Auswahl() = std::move(auswahl);
-}
 
 AbiturSeite::AbiturSeite(const bool& initLaeuft, QWidget* parent)
     : SchuelerSeite(QStringLiteral("Abitur"), initLaeuft, parent)
@@ -323,42 +312,32 @@ bool AbiturSeite::eventFilter(QObject* objekt, QEvent* ereignis)
         return SchuelerSeite::eventFilter(objekt, ereignis);
     const QPoint wo = static_cast<QMouseEvent*>(ereignis)->globalPosition().toPoint();
     const Abiturdaten& abitur = *zSchueler->Abitur;
-    if (feld == LLNote) {
-        NachWerkzeug(feld, abitur.NoteLernleistung, wo);
-        return true;
-    }
+    if (feld == LLNote)
+        return NachWerkzeug(feld, abitur.NoteLernleistung, wo);
     const qint64 index = IndexVon(feld);
     const AbiturFach& fach = *abitur.LiefereAbiturfach(index + 1);
-    if (feld->objectName() == QLatin1String("AbiNoteSchriftlich")) {
-        NachWerkzeug(feld, fach.NoteSchriftlich, wo);
-        return true;
-    }
+    if (feld->objectName() == QLatin1String("AbiNoteSchriftlich"))
+        return NachWerkzeug(feld, fach.NoteSchriftlich, wo);
     if (!fach.WirdGeprueft())
         return false; // no oral examination: the press goes on as usual
-    NachWerkzeug(feld, fach.NoteMuendlich(), wo);
-    return true;
+    return NachWerkzeug(feld, fach.NoteMuendlich(), wo);
 }
 
-void AbiturSeite::NachWerkzeug(QLineEdit* feld, const QString& aktuell, const QPoint& wo)
+bool AbiturSeite::NachWerkzeug(QLineEdit* feld, const QString& aktuell, const QPoint& wo)
 {
     switch (Werkzeug()) {
-    case 0: feld->setFocus(Qt::MouseFocusReason); break;
+    // "Text": the field takes the focus and the caret lands where clicked.
+    case 0: return false;
     case 1: {
         AbiturNotenMenue menue(aktuell, this);
-        const Menueauswahl& auswahl = Auswahl();
-        std::optional<QString> gewaehlt;
-        if (auswahl) {
-            gewaehlt = auswahl(menue, wo);
-        } else if (QAction* eintrag = menue.exec(wo)) {
-            gewaehlt = eintrag->text();
-        }
-        if (gewaehlt)
+        if (const std::optional<QString> gewaehlt = Seitenmenue::Zeigen(menue, wo))
             feld->setText(*gewaehlt);
         break;
     }
     case 3: feld->setText(QString()); break;
     default: break;
     }
+    return true;
 }
 
 void AbiturSeite::NoteGeaendert(QLineEdit* feld, qint64 index, bool muendlich)

@@ -6,7 +6,6 @@
 
 #include <array>
 #include <functional>
-#include <optional>
 
 class AbiturAnzeige;
 class Prueftextfeld;
@@ -14,7 +13,6 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QMenu;
 
 // A member of a control set: a control of its kind that knows its index in
 // the set. On the Abitur page member i serves examination subject i + 1.
@@ -59,11 +57,6 @@ public:
     // 3 "Löschen"); "Text" while none is installed.
     std::function<qint64()> WerkzeugQuelle;
 
-    // How a pick menu is shown: the chosen entry's text, or none when
-    // dismissed. The program pops the menu up; tests answer themselves.
-    using Menueauswahl = std::function<std::optional<QString>(QMenu& menue, const QPoint& wo)>;
-    static void SetzeMenueauswahl(Menueauswahl auswahl);
-
     // The controls, by set and index.
     std::array<QLabel*, 4> AbiNr {};
     std::array<QLabel*, 4> AbiFach {};
@@ -98,8 +91,9 @@ private:
     void Anwenden(const AbiturAnzeige& anzeige);
     bool Ruht() const;
     qint64 Werkzeug() const;
-    // Algorithm of a press in a grade field that accepts it, by tool.
-    void NachWerkzeug(QLineEdit* feld, const QString& aktuell, const QPoint& wo);
+    // A press in a grade field that accepts it, by tool; true when the press
+    // is consumed.
+    bool NachWerkzeug(QLineEdit* feld, const QString& aktuell, const QPoint& wo);
     void NoteGeaendert(QLineEdit* feld, qint64 index, bool muendlich);
     void FreiwilligGeaendert(qint64 index, bool wert);
     void LernleistungGeaendert(bool wert);

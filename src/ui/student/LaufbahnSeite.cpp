@@ -1,5 +1,6 @@
 #include "ui/student/LaufbahnSeite.h"
 
+#include "ui/student/LaufbahnDruck.h"
 #include "ui/student/Schuelerfenster.h"
 
 namespace
@@ -18,6 +19,7 @@ LaufbahnTafel* LaufbahnSeite::TafelEinrichten(SchuelerSeite* seite, LaufbahnTafe
 {
     auto* tafel = new LaufbahnTafel(art, kSeitenursprung, seite);
     tafel->setGeometry(0, 0, 772, 547);
+    tafel->KursinhaltErlaubt = true;
     tafel->Werkzeug = [seite] {
         Schuelerfenster* f = Fenster(seite);
         return f ? f->Steuerung().zAktuellesTool : qint64(SchuelerfensterSteuerung::KeinWerkzeug);
@@ -53,4 +55,9 @@ void LaufbahnSeite::Zeigen(Schueler& schueler)
 bool LaufbahnSeite::Uebernehmen()
 {
     return zTafel->ManuelleEingabeAus();
+}
+
+void LaufbahnSeite::Drucken(Drucker& drucker, Schueler& schueler)
+{
+    LaufbahnDruck::DruckeLaufbahn(drucker, schueler);
 }

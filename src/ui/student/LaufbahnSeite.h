@@ -17,6 +17,7 @@ public:
     void Zeigen(Schueler& schueler) override;
     // Ends a pending in-grid entry; false when its value is refused.
     bool Uebernehmen() override;
+    void Drucken(Drucker& drucker, Schueler& schueler) override;
 
     // Places a panel of the kind on a tab page of the student window and
     // ties it to the window's tool, cursor, exam-plan guard and change path.

@@ -14,6 +14,7 @@
 #include "ui/student/LaufbahnEingabefeld.h"
 #include "ui/student/LaufbahnListe.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -67,7 +68,14 @@ QFrame* Linie(QWidget* eltern, bool waagerecht)
 {
     auto* linie = new QFrame(eltern);
     linie->setFrameShape(waagerecht ? QFrame::HLine : QFrame::VLine);
-    linie->setFrameShadow(QFrame::Sunken);
+    // The 1-point vertical lines are drawn plain: a sunken line that thin
+    // would hide the grid's own line beneath it.
+    linie->setFrameShadow(waagerecht ? QFrame::Sunken : QFrame::Plain);
+    if (!waagerecht) {
+        QPalette p = linie->palette();
+        p.setColor(QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+        linie->setPalette(p);
+    }
     linie->setAttribute(Qt::WA_TransparentForMouseEvents);
     return linie;
 }
@@ -207,7 +215,11 @@ void LaufbahnTafel::Aufbauen()
     zEingabe->setFont(Entwurf::Schrift(QStringLiteral("Arial"), 12));
     zEingabe->TabGedrueckt = [this](bool rueckwaerts) { Tab(rueckwaerts); };
     zEingabe->ReturnGedrueckt = [this] { ManuelleEingabeAus(); };
-    zEingabe->FokusVerloren = [this] { ManuelleEingabeAus(); };
+    zEingabe->FokusVerloren = [this] {
+        // A press on the grid ends the entry itself, once.
+        if (QApplication::focusWidget() != zListe)
+            ManuelleEingabeAus();
+    };
 
     connect(zBevFach, &QToolButton::clicked, this, [this] { BevFach_Pressed(); });
     connect(zBevFach, &QWidget::customContextMenuRequested, this, [this](const QPoint& punkt) {
@@ -306,9 +318,20 @@ void LaufbahnTafel::HalbjahreBeschriften()
 
 void LaufbahnTafel::Zeigen(Schueler& schueler)
 {
+    // The same copy shown again (a message of another window changed it):
+    // an entry being typed stays open where its cell still takes one.
+    const bool offen = zSteuerung.Schuelerdaten() == &schueler && zEingabe->isVisible();
+    const std::pair<qint64, qint64> zelle {zEingabe->aktRow, zEingabe->aktColumn};
+    const QString text = zEingabe->text();
+    const bool neu = zEingabe->Neu;
     EingabeVerwerfen();
-    zSteuerung.SetzeSchueler(&schueler);
-    UpdateListe();
+    // The rows change with the copy: inside the table's reset.
+    zModell->Neuaufbau([&] { zSteuerung.SetzeSchueler(&schueler); });
+    if (offen && zSteuerung.Eingabeort(zelle.first, zelle.second) == zelle) {
+        ManuelleEingabeAn(zelle.first, zelle.second);
+        zEingabe->setText(text);
+        zEingabe->Neu = neu;
+    }
     UpdateLines();
     if (zSteuerung.Raster() == Art::Laufbahn)
         ZeigeStundenStatistik();

@@ -6,12 +6,14 @@
 
 #include <QList>
 #include <QPoint>
+#include <QPointer>
 #include <QWidget>
 #include <QtGlobal>
 
 #include <functional>
 
 class FaecherPalette;
+class Kursinhalt;
 class Listenfeld;
 class Listeninhalt;
 class ListenModell;
@@ -58,6 +60,12 @@ public:
     std::function<std::optional<QString>(const QList<MenueEintrag>&)> Menuewahl;
     std::function<bool(const QString&)> Kontextwahl;
     std::function<void(FaecherPalette&)> Palettenwahl;
+    // A Control-press on a taken course opens the course-content box; unset,
+    // a Control-press acts with the tool like any other.
+    bool KursinhaltErlaubt = false;
+    Kursinhalt* OffenerKursinhalt() const;
+    // The box closed after a change; grade tells whether the grade did.
+    void KursinhaltGeaendert(bool note);
 
     LaufbahnRasterSteuerung& Steuerung() { return zSteuerung; }
     Listenfeld* Liste() const;
@@ -102,9 +110,6 @@ public:
 signals:
     // The working copy changed: the host enables "Sichern" and re-checks.
     void Geaendert();
-    // A Control-press asks for the course-content box of a taken course;
-    // position: the screen point right of the pressed cell.
-    void KursinhaltGewuenscht(FachDatenPtr fach, qint64 halbjahr, QPoint position);
 
 private:
     friend class LaufbahnListe;
@@ -145,6 +150,7 @@ private:
     Listeninhalt* zKursstatistik = nullptr;
     QLineEdit* zEditBlockI = nullptr;
     // The modifiers and button of the press being handled.
+    QPointer<Kursinhalt> zKursinhalt;
     Qt::KeyboardModifiers zTasten;
     bool zBeendet = false;
 };

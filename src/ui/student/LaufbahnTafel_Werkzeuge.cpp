@@ -8,6 +8,7 @@
 #include "student/Schueler.h"
 #include "ui/core/ListenModell.h"
 #include "ui/student/FaecherPalette.h"
+#include "ui/student/Kursinhalt.h"
 #include "ui/student/LaufbahnEingabefeld.h"
 #include "ui/student/LaufbahnListe.h"
 
@@ -26,7 +27,9 @@ bool LaufbahnTafel::CellPressed(qint64 zeile, qint64 spalte, const QPoint&)
 
 void LaufbahnTafel::Druecken(qint64 zeile, qint64 spalte, Qt::KeyboardModifiers tasten, bool alternative)
 {
-    const bool control = tasten.testFlag(Qt::ControlModifier);
+    // Where no course-content box is offered (the forecast window), Control
+    // has no meaning of its own: the press acts with the tool.
+    const bool control = KursinhaltErlaubt && tasten.testFlag(Qt::ControlModifier);
     const bool option = alternative || tasten.testFlag(Qt::AltModifier);
     const qint64 werkzeug = Werkzeug ? Werkzeug() : -1;
     const LaufbahnRasterSteuerung::Folgen folgen = zSteuerung.Druecken(zeile, spalte, werkzeug, option, control, *this);
@@ -41,10 +44,17 @@ void LaufbahnTafel::FolgenAnwenden(const LaufbahnRasterSteuerung::Folgen& folgen
         return;
     }
     if (folgen.Kursinhalt) {
+        if (!zSteuerung.Schuelerdaten())
+            return;
         // The box opens with its top-left corner at the cell's top-right one.
         const QRect zelle = zListe->ZellRechteck(zeile, spalte);
-        emit KursinhaltGewuenscht(zSteuerung.Fach(zeile), zSteuerung.Halbjahr(spalte),
-                                  zListe->viewport()->mapToGlobal(zelle.topRight() + QPoint(1, 0)));
+        const QPoint ecke = zListe->viewport()->mapToGlobal(zelle.topRight() + QPoint(1, 0));
+        if (zKursinhalt)
+            zKursinhalt->close();
+        zKursinhalt = new Kursinhalt(*zSteuerung.Schuelerdaten(), zSteuerung.Fach(zeile), zSteuerung.Halbjahr(spalte),
+                                     ecke, this);
+        connect(zKursinhalt, &Kursinhalt::Geschlossen, this, &LaufbahnTafel::KursinhaltGeaendert);
+        zKursinhalt->show();
         return;
     }
     if (folgen.Zeilenzahl)
@@ -59,6 +69,21 @@ void LaufbahnTafel::FolgenAnwenden(const LaufbahnRasterSteuerung::Folgen& folgen
         ZeigeKursStatistik();
     if (folgen.Geaendert)
         emit Geaendert();
+}
+
+Kursinhalt* LaufbahnTafel::OffenerKursinhalt() const
+{
+    return zKursinhalt;
+}
+
+void LaufbahnTafel::KursinhaltGeaendert(bool note)
+{
+    if (note) {
+        ZeileNeuzeichnen(zSteuerung.activeRow);
+        if (zSteuerung.Raster() == Art::Zulassung)
+            ZeigeKursStatistik();
+    }
+    emit Geaendert();
 }
 
 std::optional<QString> LaufbahnTafel::MenueWaehlen(const QList<MenueEintrag>& eintraege)
@@ -239,8 +264,8 @@ void LaufbahnTafel::NeueFaecherEintragen(const Menge& codes)
 
 void LaufbahnTafel::BevFach_Pressed()
 {
-    // A pending entry ends first; a refused one keeps the palette shut.
-    if (!ManuelleEingabeAus())
+    // An open entry ends first; a refused one keeps the palette shut.
+    if (zEingabe->isVisible() && !ManuelleEingabeAus())
         return;
     const QRect fenster = window()->geometry();
     const QPoint knopf = zBevFach->mapTo(window(), QPoint(0, 0));

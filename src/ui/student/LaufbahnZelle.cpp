@@ -48,7 +48,9 @@ LaufbahnZelle LaufbahnZelle::KursZelle(const FachDaten& fach, qint64 h)
     StilUebernehmen(zelle, d);
     if (KUVRADaten::DefizitAnzeigen(kurs->Note, h))
         zelle.Textfarbe = QColor(255, 0, 0);
-    zelle.Text = kurs->Leistung(h);
+    zelle.Leistung = kurs->Leistung(h);
+    zelle.geklammert = d.geklammert;
+    zelle.Text = zelle.Leistung;
     if (d.geklammert)
         zelle.Text = QLatin1Char('(') + zelle.Text + QLatin1Char(')');
     return zelle;

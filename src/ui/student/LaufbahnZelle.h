@@ -30,6 +30,10 @@ struct LaufbahnZelle
     QString Text;
     // Subject only: the rule file's name of the abbreviation.
     QString Name;
+    // Course only: the performance without brackets, and whether the
+    // marking display asks for them (the printout brackets symbol and value).
+    QString Leistung;
+    bool geklammert = false;
     bool fett = false;
     bool kursiv = false;
     bool unterstrichen = false;

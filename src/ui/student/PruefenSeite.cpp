@@ -15,8 +15,10 @@
 #include <QCheckBox>
 #include <QFont>
 #include <QHeaderView>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTextCursor>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -33,6 +35,26 @@ QFont Arial12()
     schrift.setPixelSize(12);
     return schrift;
 }
+
+// A checked list row shows its green background also while it is
+// selected: the colour tells the results, and it wins over the highlight.
+class GeprueftDelegat : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* maler, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QVariant hinten = index.data(Qt::BackgroundRole);
+        if (!hinten.canConvert<QBrush>() || hinten.value<QBrush>().style() == Qt::NoBrush) {
+            QStyledItemDelegate::paint(maler, option, index);
+            return;
+        }
+        QStyleOptionViewItem ohneAuswahl = option;
+        ohneAuswahl.state &= ~QStyle::State_Selected;
+        maler->fillRect(option.rect, hinten.value<QBrush>());
+        QStyledItemDelegate::paint(maler, ohneAuswahl, index);
+    }
+};
 
 QList<QTreeWidgetItem*> AlleZeilen(QTreeWidget* baum)
 {
@@ -67,6 +89,7 @@ PruefenSeite::PruefenSeite(const bool& initLaeuft, QWidget* parent)
     zAuswahl->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     zAuswahl->setDragEnabled(false);
     zAuswahl->setExpandsOnDoubleClick(false);
+    zAuswahl->setItemDelegate(new GeprueftDelegat(zAuswahl));
     Bearbeitensperre::Einrichten(zAuswahl);
 
     zStart = Setzen(new QPushButton(QStringLiteral("Prüfen"), this), "butPruefungStart", 575, 504, 193, 24);

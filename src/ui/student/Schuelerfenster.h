@@ -121,6 +121,9 @@ public:
     void MListeAbiturdatenGeaendert(qint64 schueler, const QString& feld,
                                     const std::shared_ptr<AbiturFach>& fach) override;
     void MPrueffensterGeschlossen() override;
+    void MZeugnisVorgabenGeaendert() override;
+    void MBasisTexteGeaendert() override;
+    void MListeSchuelerTextGeaendert(const QString& name, qint64 schueler, const QString& text) override;
 
     // The coupled single-student check window, nullptr while none is open.
     QPointer<PruefFensterEinzel> zPrueffenster;
@@ -148,7 +151,7 @@ private:
     explicit Schuelerfenster(std::unique_ptr<SchuelerfensterSteuerung> steuerung);
 
     void Aufbauen();
-    // Wires the Abitur and checking tabs to the window's tool and check window.
+    // Wires the Abitur, checking, report-card and texts tabs to the window.
     void SeitenVerbinden();
     void ToolbarInit();
     void AddMenuHandlers();

@@ -16,6 +16,7 @@
 #include "student/Schueler.h"
 #include "ui/student/DatenSeite.h"
 #include "ui/student/PruefenSeite.h"
+#include "ui/student/ZeugnisSeite.h"
 
 #include <QLineEdit>
 #include <QTabWidget>
@@ -49,6 +50,8 @@ void Schuelerfenster::MNeuesHalbjahr()
             zPanel->setCurrentIndex(S::Laufbahn);
     } else if (t == S::Zeugnis) {
         SeiteZeigen(t);
+        if (auto* zeugnis = qobject_cast<ZeugnisSeite*>(Seite(S::Zeugnis)))
+            zeugnis->AktuellesHalbjahrWaehlen();
     }
 }
 

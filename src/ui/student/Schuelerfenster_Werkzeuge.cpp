@@ -11,6 +11,7 @@
 #include "ui/core/Bildressourcen.h"
 #include "ui/core/Menuebefehle.h"
 #include "ui/core/ToolbarVorlage.h"
+#include "ui/student/LaufbahnTafelOeffner.h"
 #include "ui/student/SchuelerSeite.h"
 
 #include <QAction>
@@ -345,4 +346,9 @@ bool Schuelerfenster::Drucken()
         return false;
     Seite(seite)->Drucken(drucker, *zSteuerung->derSchueler);
     return false;
+}
+
+void LaufbahnTafelOeffner::WerkzeugbilderRegistrieren()
+{
+    Registrieren();
 }

@@ -397,11 +397,7 @@ void WinBildBearbeitung::Verwerfen()
 
 void WinBildBearbeitung::Beenden()
 {
-    if (!zBeendet) {
-        zBeendet = true;
-        if (zSeite)
-            zSeite->BildBearbeitet();
-    }
+    // The tab hears of it in closeEvent, just before the window goes.
     close();
 }
 
@@ -428,7 +424,9 @@ void WinBildBearbeitung::keyPressEvent(QKeyEvent* ereignis)
 
 void WinBildBearbeitung::closeEvent(QCloseEvent* ereignis)
 {
-    // Closed by the desktop (there is no close button): as "Abbrechen".
+    // Every end passes here: "OK", "Abbrechen", the student window, and the
+    // desktop's close command (there is no close button), which counts as
+    // "Abbrechen".
     if (!zBeendet) {
         zBeendet = true;
         if (zSeite)

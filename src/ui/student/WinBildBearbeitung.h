@@ -100,7 +100,7 @@ protected:
 private:
     friend class Bearbeitungsflaeche;
     void Aufbauen();
-    // Tells the tab once that the editor ends, then closes.
+    // Closes the editor; closing tells the tab once that it ended.
     void Beenden();
     void NeuesBild(const QImage& bild);
     void StaticZoom_MouseDown();

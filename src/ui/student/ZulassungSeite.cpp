@@ -1,5 +1,6 @@
 #include "ui/student/ZulassungSeite.h"
 
+#include "ui/student/LaufbahnDruck.h"
 #include "ui/student/LaufbahnSeite.h"
 
 ZulassungSeite::ZulassungSeite(const bool& initLaeuft, QWidget* parent)
@@ -16,4 +17,9 @@ void ZulassungSeite::Zeigen(Schueler& schueler)
 bool ZulassungSeite::Uebernehmen()
 {
     return zTafel->ManuelleEingabeAus();
+}
+
+void ZulassungSeite::Drucken(Drucker& drucker, Schueler& schueler)
+{
+    LaufbahnDruck::DruckeZulassung(drucker, schueler);
 }

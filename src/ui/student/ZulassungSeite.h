@@ -17,6 +17,7 @@ public:
 
     void Zeigen(Schueler& schueler) override;
     bool Uebernehmen() override;
+    void Drucken(Drucker& drucker, Schueler& schueler) override;
 
 private:
     LaufbahnTafel* zTafel = nullptr;

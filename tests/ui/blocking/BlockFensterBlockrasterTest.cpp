@@ -486,12 +486,15 @@ TEST_F(BlockFensterBlockrasterTest, AlleSetzenLaesstSichAbbrechenUndWiederholen)
     ASSERT_NE(anzeige, nullptr);
     EXPECT_TRUE(anzeige->isVisible());
     EXPECT_EQ(anzeige->findChild<QPushButton*>()->text(), "Abbrechen");
+    // The window takes no input while the run goes on.
+    EXPECT_FALSE(f->Inhalt()->isEnabled());
     anzeige->findChild<QPushButton*>()->click();
     QTRY_VERIFY(f->LaufenderAuftrag() == nullptr);
     EXPECT_EQ(S().zTeilblockung.get(), vorher);
     EXPECT_EQ(S().zBlockung->TeilBlockungZeigen(0).get(), vorher);
     EXPECT_EQ(Kurs(0, 1).Bloecke->Ausgeben(), ",");
     EXPECT_FALSE(S().zGeaendertAllgemein);
+    EXPECT_TRUE(f->Inhalt()->isEnabled());
 
     f->BlockungRechnen()->click();
     QTRY_VERIFY_WITH_TIMEOUT(f->LaufenderAuftrag() == nullptr, 20000);

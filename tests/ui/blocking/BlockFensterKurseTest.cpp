@@ -17,6 +17,7 @@
 #include "support/DialogRecorder.h"
 #include "ui/blocking/BlockSteuerung.h"
 #include "ui/blocking/KursgruppenlistenModell.h"
+#include "ui/blocking/SourceList.h"
 #include "ui/controls/AuswahlListbox.h"
 #include "ui/controls/MarkierungenListbox.h"
 #include "ui/core/Listenfeld.h"
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -466,5 +468,103 @@ TEST_F(BlockFensterKurseTest, DasMenueDerInfozeileWechseltDieTeilblockung)
     EXPECT_EQ(Liste().Zeilenzahl(), 0);
     EXPECT_EQ(f->ListBoxBloecke()->width() - 2 * f->ListBoxBloecke()->frameWidth(), 120);
     EXPECT_FALSE(f->Steuerung().zGeaendertAllgemein);
+}
+} // namespace
+
+namespace
+{
+// The walk of the courses and blocking pages: two groups defined, a
+// block locked, a course into a block (as the result grid enters it) and
+// dropped back onto the course list.
+TEST_F(BlockFensterKurseTest, RundgangZweiGruppenSperreUndEinKursHinUndZurueck)
+{
+    auto b = std::make_shared<Blockung>(QStringLiteral("Rundgang"), 3);
+    b->TeilBlockungAnfuegen(std::make_shared<Teilblockung>(QStringLiteral("Schiene"), 3, 5));
+    KUVRADaten::alleBlockungen->Anfuegen(b);
+    Oeffnen();
+    MarkierungenListbox* m = f->ListBoxMarkierung();
+    Menge versionen;
+    for (qint64 z = 0; z < f->APOListe()->Zeilenzahl(); ++z)
+        versionen.Einfuegen(f->APOListe()->Zelle(z, 2));
+    m->ZeileAuswaehlen(0);
+    f->ListBoxMarkierung_MenueOeffnen();
+    const MengePtr moeglich = KUVRADaten::APODaten->MoeglicheFaecher(m->MarkString(), versionen);
+    ASSERT_GE(moeglich->Anzahl(), 2);
+    f->ListBoxFaecher()->AuswahlMenge()->Einfuegen(moeglich->Element(1));
+    f->ListBoxFaecher()->AuswahlMenge()->Einfuegen(moeglich->Element(2));
+    f->EditKuerzel()->setText(QStringLiteral("GK"));
+    QTest::mouseClick(f->ButtonKurseNeu(), Qt::LeftButton);
+    ASSERT_EQ(Teil().KursgruppenMax(), 1);
+    ASSERT_EQ(Liste().Zeilenzahl(), 2);
+
+    // Block 5 locked for the first group.
+    f->ListBoxKurse()->ZeileAuswaehlen(0);
+    f->ListBoxBloecke_CellPressed(0, 4);
+    EXPECT_TRUE(Teil().KursgruppeZeigen(0)->IstBlockGesperrt(5));
+
+    // The blocking page lists both groups' courses.
+    f->Panel()->SetzeSelectedPanelIndex(2);
+    SourceList& quelle = *f->ListBoxBlockenKurse();
+    ASSERT_EQ(quelle.Anzahl(), 4);
+    const KursDatenPtr kurs = Teil().KursgruppeZeigen(1)->ZeigeKurs(1);
+    kurs->Bloecke->Einfuegen(2);
+    Teil().KursInBlockEintragen(*kurs, 2);
+    f->PanelWechseln(2);
+    EXPECT_EQ(quelle.Anzahl(), 3);
+    QMimeData zurueck;
+    zurueck.setData(BlockFenster::KursAusBlockungFormat, "1*1*2");
+    EXPECT_TRUE(f->ListBoxBlockenKurse_DropObject(&zurueck));
+    EXPECT_EQ(quelle.Anzahl(), 4);
+    EXPECT_TRUE(kurs->Bloecke->Leer());
+    EXPECT_TRUE(f->ToolSichern()->isEnabled());
+}
+} // namespace
+
+namespace
+{
+TEST_F(BlockFensterKurseTest, TabSpringtZurNaechstenKurszahlUndUeberOffeneKurseHinweg)
+{
+    const BlockungPtr b = Dokument(4, 2);
+    auto d = std::make_shared<Kursgruppe>(QStringLiteral("D"), QString());
+    d->KursArt = QStringLiteral("GK");
+    d->KursAnfuegen(std::make_shared<KursDaten>());
+    b->TeilBlockungZeigen(0)->Kursgruppenliste->Anfuegen(d);
+    Oeffnen();
+    Liste().Aufklappen(0);
+    ASSERT_EQ(Liste().Zeilenzahl(), 4);
+    const auto tab = [&](qint64 zeile, qint64 spalte) {
+        // The cell a Tab has opened before is open already.
+        f->ListBoxKurse()->ZelleBearbeiten(zeile, spalte);
+        QCoreApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        return qint64(f->ListBoxKurse()->currentIndex().row());
+    };
+    // The open group's course rows are skipped; the last group wraps to row 0.
+    EXPECT_EQ(tab(0, 3), 3);
+    EXPECT_EQ(tab(3, 3), 0);
+    // In the maximum column the next course row, wrapping.
+    EXPECT_EQ(tab(1, 7), 2);
+    EXPECT_EQ(tab(2, 7), 1);
+}
+
+TEST_F(BlockFensterKurseTest, DieErsteSpalteSortiertNachDerFaecherfolgeDerRegeldatei)
+{
+    const BlockungPtr b = Dokument(4, 1);
+    for (const char* fach : {"D", "SP"}) {
+        auto g = std::make_shared<Kursgruppe>(QString::fromLatin1(fach), QString());
+        g->KursAnfuegen(std::make_shared<KursDaten>());
+        b->TeilBlockungZeigen(0)->Kursgruppenliste->Anfuegen(g);
+    }
+    Oeffnen();
+    f->ListBoxKurse_ColumnSorted(0);
+    QList<qint64> folge;
+    for (qint64 z = 0; z < Liste().Zeilenzahl(); ++z)
+        folge << KUVRADaten::APODaten->FachNummerVonKuerzel(Teil().KursgruppeZeigen(Liste().Zahl(z, 1))->Fach);
+    EXPECT_TRUE(std::is_sorted(folge.begin(), folge.end()));
+    // The keys stay with their groups.
+    EXPECT_EQ(Teil().KursgruppeZeigen(Liste().Zahl(0, 1))->Fach + " ",
+              Liste().Zelle(0, 0).left(Teil().KursgruppeZeigen(Liste().Zahl(0, 1))->Fach.size() + 1));
 }
 } // namespace

@@ -174,7 +174,11 @@ TEST_F(BlockFensterUebersichtTest, NeuSichernUndDieAuswahlBleibt)
 {
     Blockung(QStringLiteral("A"), 3, true);
     Oeffnen();
+    QAbstractItemModelTester blockungen(Blockungen(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester teile(f->Teilblockungsliste(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     QTest::mouseClick(f->ButtonBlockungNeu(), Qt::LeftButton);
+    QTest::mouseClick(f->ButtonTeilBlockungNeu(), Qt::LeftButton);
+    QTest::mouseClick(f->ButtonTeilBlockungLoeschen(), Qt::LeftButton);
     EXPECT_TRUE(f->ToolSichern()->isEnabled());
     ASSERT_EQ(Blockungen()->rowCount(), 2);
     EXPECT_EQ(f->ListBoxBlockung()->AusgewaehlteZeile(), 1);
@@ -391,5 +395,20 @@ TEST_F(BlockFensterUebersichtTest, KurslistenJaZeigtDieUebersichtMitDenKopienDes
     f->Panel()->SetzeSelectedPanelIndex(3);
     EXPECT_TRUE(f->CheckBoxNurTeilblockung()->isVisibleTo(f));
     EXPECT_EQ(f->StaticBlockInfoVerteilen()->text(), "A () - 1. Teilblockung");
+}
+} // namespace
+
+namespace
+{
+TEST_F(BlockFensterUebersichtTest, ErgebnisUndZahlenrasterFolgenDerBreiteDesPanels)
+{
+    const BlockungPtr b = Blockung(QStringLiteral("A"), 3, true);
+    b->TeilBlockungZeigen(0)->SetzeBlockZahl(4);
+    Oeffnen();
+    f->resize(f->size() + QSize(100, 0));
+    QTest::qWait(20);
+    const int p = f->Panel()->width();
+    EXPECT_EQ(f->ListboxBlockenErgebnis()->width(), std::min(4 * 60, p - 185) + 18);
+    EXPECT_EQ(f->ListBoxVerteilenZahlen()->width(), std::min(16 * 30 + 45, p - 525) + 18);
 }
 } // namespace

@@ -14,6 +14,8 @@
 #include "exams/Klausurplanungen.h"
 #include "support/DialogRecorder.h"
 
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -627,11 +629,69 @@ TEST_F(BlockSteuerungTest, SchuelerProKurs)
 {
     Blockung(QStringLiteral("A"), 3, false, 2);
     BlockSteuerung s;
-    EXPECT_EQ(s.SchuelerDurchschnitt(true), "0.0");
+    // "##.0": no digit before the separator that the value does not have.
+    const QString punkt = QLocale().decimalPoint();
+    EXPECT_EQ(s.SchuelerDurchschnitt(true), punkt + "0");
     s.zBlockung->TeilBlockungZeigen(0)->KursgruppeZeigen(0)->FachSchueler->Setzen(QStringLiteral(",1,2,3,4,5,6,"));
-    EXPECT_EQ(s.SchuelerDurchschnitt(true), "3.0");
-    EXPECT_EQ(s.SchuelerDurchschnitt(false), "1.5");
+    EXPECT_EQ(s.SchuelerDurchschnitt(true), "3" + punkt + "0");
+    EXPECT_EQ(s.SchuelerDurchschnitt(false), "1" + punkt + "5");
     s.TeilblockungNeu();
     EXPECT_EQ(s.SchuelerDurchschnitt(true), "");
+}
+} // namespace
+
+namespace
+{
+// --- the courses page's locks and groups ---
+
+TEST_F(BlockSteuerungTest, GruppensperrenSperrenJedenKursUndNehmenNurDieBelegtenHeraus)
+{
+    Blockung(QStringLiteral("A"), 3, false);
+    BlockSteuerung s;
+    const KursgruppePtr g = s.Gruppe(0);
+    const BlockSteuerung::Kurszeile gruppe {0, 0};
+    // One of two courses locked: the group is not; a click locks both.
+    g->ZeigeKurs(1)->SperreBlock(1);
+    EXPECT_FALSE(s.Gesperrt(gruppe, 1));
+    EXPECT_EQ(s.SperreUmschalten(gruppe, 1), BlockSteuerung::Sperre::Geaendert);
+    EXPECT_TRUE(s.Gesperrt(gruppe, 1));
+    EXPECT_EQ(s.SperreUmschalten(gruppe, 1), BlockSteuerung::Sperre::Geaendert);
+    EXPECT_FALSE(g->ZeigeKurs(2)->IstBlockGesperrt(1));
+    // A course in block 2: the question; "Ja" locks both and takes out only it.
+    g->ZeigeKurs(2)->Bloecke->Einfuegen(2);
+    s.zTeilblockung->KursInBlockEintragen(*g->ZeigeKurs(2), 2);
+    EXPECT_EQ(s.SperreUmschalten(gruppe, 2), BlockSteuerung::Sperre::Herausgenommen);
+    EXPECT_EQ(rec->Anfragen.last().Nachricht, "Sollen diese Kurse aus dem Block entfernt werden?");
+    EXPECT_EQ(rec->Anfragen.last().Erklaerung, "Mindestens ein Kurs des Faches befindet sich bereits im Block 2!");
+    EXPECT_TRUE(g->IstBlockGesperrt(2));
+    EXPECT_TRUE(g->ZeigeKurs(2)->Bloecke->Leer());
+    // A group without courses cannot lock.
+    g->AendereKurszahl(0);
+    EXPECT_EQ(s.SperreUmschalten(gruppe, 1), BlockSteuerung::Sperre::Nichts);
+    ASSERT_EQ(rec->Meldungen.size(), 1);
+    EXPECT_EQ(rec->Meldungen.last(),
+              "Für das Fach existieren noch keine Kurse. Somit ist eine Sperrung von Blöcken nicht sinnvoll.");
+}
+
+TEST_F(BlockSteuerungTest, DieDefinitionZeigtWasDieGruppenTeilen)
+{
+    Blockung(QStringLiteral("A"), 3, false);
+    BlockSteuerung s;
+    auto zweite = std::make_shared<Kursgruppe>(QStringLiteral("D"), QString());
+    zweite->KursArt = QStringLiteral("GK");
+    s.zTeilblockung->Kursgruppenliste->Anfuegen(zweite);
+    s.Gruppe(0)->KursBezeichnung = QStringLiteral("Mathe");
+    s.Gruppe(0)->APOMenge->Setzen(QStringLiteral(",1,2,"));
+    zweite->APOMenge->Setzen(QStringLiteral(",2,3,"));
+    const BlockSteuerung::Definition d = s.DefinitionAus({{0, 0}, {1, 0}, {1, 1}});
+    EXPECT_EQ(d.Ausgewaehlt, 3);
+    EXPECT_EQ(d.Bezeichnung, "");
+    EXPECT_EQ(d.Kuerzel, "GK");
+    EXPECT_EQ(d.Bloecke, 1);
+    EXPECT_EQ(d.Versionen.Ausgeben(), ",2,");
+    EXPECT_EQ(d.Faecher.Ausgeben(), ",M,D,");
+    const BlockSteuerung::Definition keine = s.DefinitionAus({});
+    EXPECT_EQ(keine.Bloecke, -1);
+    EXPECT_TRUE(keine.Faecher.Leer());
 }
 } // namespace

@@ -3,6 +3,8 @@
 
 #include "ui/exams/Klausurfixtur.h"
 
+#include "support/IcalLeser.h"
+
 #include "ui/controls/EinfacherKnopf.h"
 #include "ui/controls/StyledTextfeld.h"
 #include "ui/core/Einzelfenster.h"
@@ -26,6 +28,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -414,4 +417,40 @@ TEST_F(KlausurfensterTest, EinWiederGeoeffneterZeitblockBautSeineKurseNeu)
     EXPECT_TRUE(f->LBKursListe->isExpanded(teil));
     EXPECT_TRUE(f->LBKursListe->isExpanded(f->zKursbaum->index(1, 0, f->zKursbaum->index(0, 0))));
     EXPECT_EQ(f->zKursbaum->rowCount(f->zKursbaum->index(0, 0)), 4);
+}
+
+TEST_F(KlausurfensterTest, DerKalenderExportSchreibtDieGewaehlteDatei)
+{
+    DatierterBlock(QStringLiteral("Mathe"), QDate(2025, 3, 4), 3, 4, {{0, 2, 1}});
+    Klausurfenster* f = Oeffnen();
+    ASSERT_TRUE(f);
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString pfad = ordner.filePath(QStringLiteral("Klausurtermine.ics"));
+    // Cancelled: no file, no message.
+    f->zToolExport->trigger();
+    ASSERT_EQ(rec->SpeicherAnfragen.size(), 1);
+    EXPECT_EQ(rec->SpeicherAnfragen[0].Titel, QStringLiteral("ICS-Datei speichern"));
+    EXPECT_EQ(rec->SpeicherAnfragen[0].VorgeschlagenerName, QStringLiteral("Klausurtermine"));
+    EXPECT_FALSE(QFile::exists(pfad));
+    rec->SpeicherAntworten = {pfad};
+    f->zToolExport->trigger();
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QByteArray text = datei.readAll();
+    EXPECT_TRUE(text.startsWith("BEGIN:VCALENDAR\r\n"));
+    EXPECT_TRUE(text.contains("DTSTART;TZID=Europe/Berlin:20250304T110000\r\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("DTEND;TZID=Europe/Berlin:20250304T124500\r\n"));
+    EXPECT_EQ(text.count("BEGIN:VEVENT"), 1);
+    const IcalLeser::Gelesen gelesen = IcalLeser::Lesen(text);
+    EXPECT_EQ(gelesen.Fehler, 0);
+    EXPECT_EQ(gelesen.Beginn, QStringList {QStringLiteral("20250304T110000")});
+    EXPECT_TRUE(rec->Meldungen.isEmpty());
+    EXPECT_FALSE(Geaendert());
+    // A file that cannot be written is named in the message.
+    const QString falsch = ordner.filePath(QStringLiteral("fehlt/x.ics"));
+    rec->SpeicherAntworten = {falsch};
+    f->zToolExport->trigger();
+    ASSERT_EQ(rec->Meldungen.size(), 1);
+    EXPECT_TRUE(rec->Meldungen[0].contains(QDir::toNativeSeparators(falsch))) << rec->Meldungen[0].toStdString();
 }

@@ -6,6 +6,7 @@
 #include "student/AbiturFach.h"
 #include "ui/controls/Prueftextfeld.h"
 #include "ui/student/AbiturSeite.h"
+#include "ui/student/Seitenmenue.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -38,7 +39,7 @@ protected:
     void TearDown() override
     {
         seite.reset();
-        AbiturSeite::SetzeMenueauswahl(nullptr);
+        Seitenmenue::Setzen(nullptr);
         RegeldateiFixtur::TearDown();
     }
     AbiturFach& Fach(qint64 k) { return *s->Abitur->LiefereAbiturfach(k); }
@@ -214,7 +215,7 @@ TEST_F(AbiturSeiteTest, DieWerkzeugeWirkenAufKlicksInDieNotenfelder)
     QLineEdit* feld = seite->AbiNoteSchriftlich.at(0);
     const QString vorher = Fach(1).NoteSchriftlich;
     QStringList angeboten;
-    AbiturSeite::SetzeMenueauswahl([&](QMenu& menue, const QPoint&) -> std::optional<QString> {
+    Seitenmenue::Setzen([&](QMenu& menue, const QPoint&) -> std::optional<QString> {
         for (QAction* a : menue.actions())
             if (a->isChecked())
                 angeboten << a->text();

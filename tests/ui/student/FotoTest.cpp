@@ -319,6 +319,8 @@ TEST_F(DatenTest, GeburtstagUndFotoWerdenGesichertUndWiedergezeigt)
     Fallenlassen(f->Daten()->SchuelerFoto(), &bild);
     WinBildBearbeitung* e = f->Daten()->zBildBearbeitung();
     ASSERT_NE(e, nullptr);
+    // Framed one point further right: the first column is the new photo's fill.
+    QTest::keyClick(e, Qt::Key_Right);
     QTest::keyClick(e, Qt::Key_Return);
     EXPECT_EQ(f->Daten()->zBildBearbeitung(), nullptr);
     ASSERT_TRUE(f->zToolSichern->isEnabled());
@@ -337,6 +339,7 @@ TEST_F(DatenTest, GeburtstagUndFotoWerdenGesichertUndWiedergezeigt)
     const QImage foto = Gezeichnet(g->Daten());
     EXPECT_TRUE(Rot(foto.pixel(10, 80)));
     EXPECT_TRUE(Blau(foto.pixel(110, 80)));
+    EXPECT_GT(qGreen(gespeichert->Basis->Bild.pixel(0, 80)), 200);
 }
 
 TEST_F(DatenTest, SchliessenDesFenstersSchliesstDenEditor)

@@ -14,6 +14,7 @@
 #include "student/Basisdaten.h"
 #include "student/Schueler.h"
 #include "ui/controls/Prueftextfeld.h"
+#include "ui/student/PruefFensterEinzel.h"
 #include "ui/student/PruefenSeite.h"
 
 #include <QCheckBox>
@@ -215,4 +216,84 @@ TEST_F(PruefenSeiteTest, DerDruckZeigtDieGespeichertenErgebnisse)
     const double zeile = dialoge->Aufgezeichnet->Hoehe;
     EXPECT_NEAR(texte.at(4).y - texte.at(3).y, zeile + double(masse.VerResPoint(13)), 2.0);
     TestDruckDialoge::Entfernen();
+}
+
+// A student whose check, the first time, hears of a change and asks the
+// check window to check again meanwhile.
+class UnruhigerSchueler : public Schueler
+{
+public:
+    using Schueler::Schueler;
+    void Pruefen(const Pruefliste& liste, bool neu) override
+    {
+        ++Laeufe;
+        Tiefe = std::max(Tiefe, ++Offen);
+        if (Laeufe == 1 && Fenster)
+            Fenster->Pruefen();
+        Schueler::Pruefen(liste, neu);
+        --Offen;
+    }
+    PruefFensterEinzel* Fenster = nullptr;
+    int Laeufe = 0;
+    int Offen = 0;
+    int Tiefe = 0;
+};
+
+TEST_F(PruefenSeiteTest, DasPrueffensterZeigtDieGeprueftenListenUndFolgtDerKopie)
+{
+    Menge listen;
+    listen.Einfuegen(20);
+    listen.Einfuegen(30);
+    seite->Pruefen(listen);
+    auto* p = new PruefFensterEinzel(s, 100, 50, 421, 443, true);
+    EXPECT_EQ(p->windowTitle(), QStringLiteral("Prüfergebnisse: Arslan, Lea"));
+    EXPECT_EQ(p->geometry(), QRect(100, 50, 421, 443));
+    EXPECT_EQ(p->CheckBoxMitWarnung()->geometry(), QRect(13, 417, 139, 20));
+    const QString mit = p->TextFeld()->toPlainText();
+    EXPECT_EQ(mit,
+              QStringLiteral("Laufbahn/Sprachen\n \nZweite Sprache fehlt.\n \nLatinum möglich.\n \n"
+                             "Laufbahn/Klausuren\n \n"));
+    // Without hints the "W" message goes, without a new check.
+    const QString fehler = s->Basis->Fehlermenge->Ausgeben();
+    p->CheckBoxMitWarnung()->setChecked(false);
+    EXPECT_FALSE(p->TextFeld()->toPlainText().contains(QStringLiteral("Latinum")));
+    p->CheckBoxMitWarnung()->setChecked(true);
+    EXPECT_EQ(p->TextFeld()->toPlainText(), mit);
+    EXPECT_EQ(s->Basis->Fehlermenge->Ausgeben(), fehler);
+
+    // Another copy: the same lists, the new name; the check follows the owner's call.
+    auto andere = std::make_shared<Schueler>(1);
+    andere->Basis->Name = QStringLiteral("Becker");
+    andere->Basis->Rufname = QStringLiteral("Tom");
+    p->NeuerSchueler(andere);
+    EXPECT_EQ(p->windowTitle(), QStringLiteral("Prüfergebnisse: Becker, Tom"));
+    EXPECT_TRUE(andere->Basis->GeprueftMenge->Leer());
+    p->Pruefen();
+    EXPECT_EQ(andere->Basis->GeprueftMenge->Ausgeben(), QStringLiteral(",20,30,"));
+    // A copy its owner gave up is never checked.
+    andere->PruefergebnisseLoeschen();
+    andere.reset();
+    p->Pruefen();
+    EXPECT_TRUE(p->TextFeld()->toPlainText().isEmpty());
+
+    QSignalSpy zu(p, &QObject::destroyed);
+    p->close();
+    EXPECT_TRUE(p->Geschlossen());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(zu.size(), 1);
+}
+
+TEST_F(PruefenSeiteTest, EinePruefungWaehrendDerPruefungWirdDanachNachgeholt)
+{
+    auto unruhig = std::make_shared<UnruhigerSchueler>(1);
+    unruhig->Basis->GeprueftMenge->Einfuegen(20);
+    auto* p = new PruefFensterEinzel(unruhig, 0, 0, 421, 443, true);
+    unruhig->Laeufe = 0;
+    unruhig->Tiefe = 0;
+    unruhig->PruefergebnisseLoeschen();
+    unruhig->Fenster = p;
+    p->Pruefen();
+    EXPECT_EQ(unruhig->Laeufe, 2);
+    EXPECT_EQ(unruhig->Tiefe, 1);
+    p->close();
 }

@@ -8,6 +8,7 @@
 #include "student/LaufbahnDaten.h"
 #include "ui/controls/Prueftextfeld.h"
 #include "ui/student/AbiturSeite.h"
+#include "ui/student/Seitenmenue.h"
 #include "ui/student/PruefFensterEinzel.h"
 #include "ui/student/PruefenSeite.h"
 #include "ui/student/Schuelerfenster.h"
@@ -29,7 +30,7 @@ class PrueffensterTest : public RegeldateiFixtur
 protected:
     void TearDown() override
     {
-        AbiturSeite::SetzeMenueauswahl(nullptr);
+        Seitenmenue::Setzen(nullptr);
         RegeldateiFixtur::TearDown();
     }
 
@@ -186,7 +187,7 @@ TEST_F(PrueffensterTest, EineNoteAusDerKurslisteErreichtDieKopie)
 
 TEST_F(PrueffensterTest, RundgangNotenEingebenLaufbahnPruefenUndDrucken)
 {
-    AbiturSeite::SetzeMenueauswahl([](QMenu&, const QPoint&) { return std::optional<QString>(); });
+    Seitenmenue::Setzen([](QMenu&, const QPoint&) { return std::optional<QString>(); });
     Schuelerfenster* f = Schuelerfenster::Oeffnen(Eintragen(2, QStringLiteral("Schmidt")));
     ASSERT_NE(f, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f));

@@ -1,16 +1,24 @@
-// The student window's Abitur and checking tabs as far as the frame holds
-// them: the grid tool of the Abitur tab, the coupled single-student check
-// window and the Abitur grades that a list window changed in the document.
+// The student window's Abitur, checking, report-card and texts tabs as far
+// as the frame holds them: the grid tool of the tabs that use it, the
+// coupled single-student check window, the Abitur grades and texts that a
+// list window changed in the document, the changed report-card defaults and
+// text modules.
 
 #include "ui/student/Schuelerfenster.h"
 
 #include "core/Menge.h"
+#include "document/KUVRADaten.h"
 #include "student/AbiturFach.h"
 #include "student/Basisdaten.h"
 #include "student/Schueler.h"
 #include "ui/student/AbiturSeite.h"
 #include "ui/student/PruefFensterEinzel.h"
+#include "settings/Textdaten.h"
+#include "student/SchuelerTextBaustein.h"
+#include "student/SchuelerTextdaten.h"
 #include "ui/student/PruefenSeite.h"
+#include "ui/student/TexteSeite.h"
+#include "ui/student/ZeugnisSeite.h"
 
 #include <QCheckBox>
 #include <QTabWidget>
@@ -28,6 +36,15 @@ void Schuelerfenster::SeitenVerbinden()
 {
     if (auto* abitur = qobject_cast<AbiturSeite*>(Seite(S::Abitur)))
         abitur->WerkzeugQuelle = [this] { return zSteuerung->zAktuellesTool; };
+    if (auto* zeugnis = qobject_cast<ZeugnisSeite*>(Seite(S::Zeugnis)))
+        zeugnis->WerkzeugQuelle = [this] { return zSteuerung->zAktuellesTool; };
+    if (auto* texte = qobject_cast<TexteSeite*>(Seite(S::Texte))) {
+        // An edit open in the texts tab counts as unsaved until it is stored.
+        connect(texte, &TexteSeite::TextGeaendert, this, [this](bool offen) {
+            zSteuerung->zTextGeaendert = offen;
+            ToolSichernAnpassen();
+        });
+    }
     if (auto* pruefen = qobject_cast<PruefenSeite*>(Seite(S::Pruefen))) {
         connect(pruefen, &PruefenSeite::PruefungGelaufen, this, [this] {
             PrueffensterAnpassen();
@@ -124,4 +141,54 @@ void Schuelerfenster::MListeAbiturdatenGeaendert(qint64 schueler, const QString&
     const qint64 t = zSteuerung->aktPanel;
     if (t == S::Abitur || t == S::Pruefen)
         SeiteZeigen(t);
+}
+
+void Schuelerfenster::MZeugnisVorgabenGeaendert()
+{
+    // The italic defaults follow; a hidden tab shows them when it is next chosen.
+    if (zSteuerung->aktPanel == S::Zeugnis)
+        SeiteZeigen(S::Zeugnis);
+}
+
+void Schuelerfenster::MBasisTexteGeaendert()
+{
+    auto* texte = qobject_cast<TexteSeite*>(Seite(S::Texte));
+    const bool gezeigt = zSteuerung->aktPanel == S::Texte && texte;
+    // A pending edit goes into the copy before the entries are re-aligned.
+    if (gezeigt)
+        texte->ManuelleTextEingabeAus();
+    zSteuerung->derSchueler->MBasisTexteGeaendert();
+    ToolSichernAnpassen();
+    if (gezeigt)
+        texte->BausteineEintragen();
+}
+
+void Schuelerfenster::MListeSchuelerTextGeaendert(const QString& name, qint64 schueler, const QString& text)
+{
+    auto* texte = qobject_cast<TexteSeite*>(Seite(S::Texte));
+    const bool gezeigt = zSteuerung->aktPanel == S::Texte && texte;
+    const qint64 zeile = gezeigt ? texte->AktuelleBausteinNr() : -1;
+    if (gezeigt)
+        texte->ManuelleTextEingabeAus();
+    Schueler& s = *zSteuerung->derSchueler;
+    if (schueler != s.internID)
+        return;
+    const Textdaten* module = KUVRADaten::Basistexte.get();
+    for (qint64 i = 0; module && i <= module->MaxBausteine(); ++i) {
+        if (module->Bezeichnung(i).compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        const SchuelerTextBausteinPtr eintrag = s.TextBausteine->ZeigeBaustein(i);
+        if (!eintrag)
+            break;
+        eintrag->Vorhanden = true;
+        eintrag->derText = text;
+        s.GeaendertTexte();
+        ToolSichernAnpassen();
+        if (gezeigt)
+            texte->TextVonListe(i, text);
+        return;
+    }
+    // No module of that name: the edit open before goes on unchanged.
+    if (gezeigt && zeile >= 0)
+        texte->ManuelleTextEingabeAn(zeile, 2);
 }

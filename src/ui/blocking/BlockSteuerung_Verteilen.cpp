@@ -1,0 +1,336 @@
+// The distribution and students pages of the blocking window without their
+// widgets: the marks for a new distribution, the course counts, the runs, the
+// placing of students by hand, one student's courses across a blocking and
+// the student messages on the working copies.
+#include "ui/blocking/BlockSteuerung.h"
+
+#include "blocking/Blockung.h"
+#include "blocking/CNFTeilblockung.h"
+#include "blocking/Codierer.h"
+#include "blocking/KursDaten.h"
+#include "blocking/Kursgruppe.h"
+#include "blocking/OrganisationsDaten.h"
+#include "blocking/Teilblockung.h"
+#include "blocking/VerteilungsAuftrag.h"
+#include "core/Dialoge.h"
+#include "core/MengenOperationen.h"
+#include "exams/Klausurplanungen.h"
+
+namespace
+{
+// The student leaves the students of those blocks of the set in which no
+// other course of the part-blocking still holds him: a student who sits in
+// two courses of one block keeps his place there when he leaves one of them.
+void AusBloeckenNehmen(Teilblockung& t, qint64 id, const Menge& bloecke)
+{
+    for (qint64 i = 1; i <= bloecke.Anzahl(); ++i) {
+        const qint64 block = bloecke.Element(i).toLongLong();
+        bool bleibt = false;
+        for (qint64 g = 0; g <= t.KursgruppenMax() && !bleibt; ++g)
+            bleibt = t.KursgruppeZeigen(g)->SchuelerInBlock(id, block);
+        if (!bleibt)
+            t.SchuelerAusBloeckenEntnehmen(id, Menge(QString::number(block)));
+    }
+}
+} // namespace
+
+KursgruppePtr BlockSteuerung::VerteilGruppe(qint64 g) const
+{
+    return zTeilblockung ? zTeilblockung->KursgruppeZeigen(g) : nullptr;
+}
+
+KursDatenPtr BlockSteuerung::VerteilKurs(qint64 g, qint64 k) const
+{
+    const KursgruppePtr gruppe = VerteilGruppe(g);
+    return gruppe ? gruppe->ZeigeKurs(k) : nullptr;
+}
+
+void BlockSteuerung::NeuVerteilenSetzen(qint64 g, qint64 k, bool neu)
+{
+    const KursgruppePtr gruppe = VerteilGruppe(g);
+    if (!gruppe)
+        return;
+    Geaendert();
+    if (k == 0)
+        gruppe->SetzeNeuVerteilen(neu);
+    else if (const KursDatenPtr kurs = gruppe->ZeigeKurs(k))
+        kurs->NeuVerteilen = neu;
+    zTeilblockung->ErmittleUmwahlenNeu();
+    if (UmwahlenGeaendert)
+        UmwahlenGeaendert();
+}
+
+void BlockSteuerung::NeuVerteilenAlleSetzen(bool neu)
+{
+    if (!zTeilblockung)
+        return;
+    for (qint64 g = 0; g <= zTeilblockung->KursgruppenMax(); ++g)
+        zTeilblockung->KursgruppeZeigen(g)->SetzeNeuVerteilen(neu);
+    zTeilblockung->ErmittleUmwahlenNeu();
+    if (UmwahlenGeaendert)
+        UmwahlenGeaendert();
+}
+
+bool BlockSteuerung::VerteilKurszahlSetzen(qint64 g, qint64 anzahl)
+{
+    const KursgruppePtr gruppe = VerteilGruppe(g);
+    if (!gruppe || anzahl < 0 || anzahl > 9 || anzahl == gruppe->Kurszahl())
+        return false;
+    // A dropped course takes its students out of its blocks, so the blocks
+    // count no student who sits in no course there.
+    for (qint64 k = gruppe->Kurszahl(); k > anzahl; --k)
+        zTeilblockung->KursEntnehmen(*gruppe->ZeigeKurs(k));
+    gruppe->AendereKurszahl(anzahl);
+    // The exam courses of the current blocking name courses by number.
+    if (zBlockung->Aktuell && Plaene(zBlockung->Halbjahr))
+        zAlleKlausurplanungen->SetzeKurszahl(zBlockung->Halbjahr, zAktTeilblockung, g, anzahl);
+    // A new number of courses is work to be saved like any other.
+    Geaendert();
+    return true;
+}
+
+bool BlockSteuerung::VerteilungLeeren(const QList<qint64>& gruppen)
+{
+    if (!zTeilblockung || gruppen.isEmpty())
+        return false;
+    Teilblockung& t = *zTeilblockung;
+    for (const qint64 g : gruppen) {
+        const KursgruppePtr gruppe = t.KursgruppeZeigen(g);
+        for (qint64 k = 1; gruppe && k <= gruppe->Kurszahl(); ++k)
+            gruppe->ZeigeKurs(k)->VerteilungLeeren();
+    }
+    t.AktuelleBlockVerteilung->Zuruecksetzen();
+    for (qint64 g = 0; g <= t.KursgruppenMax(); ++g) {
+        const KursgruppePtr gruppe = t.KursgruppeZeigen(g);
+        for (qint64 k = 1; k <= gruppe->Kurszahl(); ++k)
+            t.KursEintragen(*gruppe->ZeigeKurs(k));
+    }
+    Geaendert();
+    return true;
+}
+
+VerteilungsAuftrag* BlockSteuerung::VerteilungsAuftragAnlegen(QObject* eltern)
+{
+    if (!zBlockung || !zTeilblockung)
+        return nullptr;
+    return new VerteilungsAuftrag(zBlockung, zAktTeilblockung, eltern);
+}
+
+void BlockSteuerung::VerteilungUebernehmen(const VerteilungsAuftrag& auftrag)
+{
+    if (auftrag.Ergebnis() != Auftrag::Ende::Fertig || !zBlockung)
+        return;
+    // The job has put its copy in the part-blocking's place.
+    const TeilblockungPtr neu = zBlockung->TeilBlockungZeigen(zAktTeilblockung);
+    if (!neu || neu != auftrag.Arbeitskopie())
+        return;
+    zTeilblockung = neu;
+    Geaendert();
+    if (UmwahlenGeaendert)
+        UmwahlenGeaendert();
+}
+
+void BlockSteuerung::VerteilungsVorgabenUebernehmen(qint64 maxDifferenz, qint64 maxKursteilnehmer, bool neueVerteilung)
+{
+    zAutUmwahlen = zTeilblockung ? zTeilblockung->Umwahlen->Anzahl() : 0;
+    zAutDifferenz = maxDifferenz;
+    zAutMaxKurs = maxKursteilnehmer;
+    zAutBlockungNeu = false;
+    zAutVerteilungNeu = neueVerteilung;
+}
+
+QString BlockSteuerung::VerteilungCodieren()
+{
+    if (!zTeilblockung)
+        return QString();
+    // The encoding refers to the copy and the store; it goes first.
+    zCNFTeilblockung.reset();
+    zTeilblockungNeu = zTeilblockung->Clone();
+    zTeilblockungNeu->AUTBlockung(zAutBlockungNeu, zAutVerteilungNeu);
+    zCodierer = std::make_shared<Codierer>();
+    zCNFTeilblockung =
+        std::make_shared<CNFTeilblockung>(*zTeilblockungNeu, *zCodierer, zAutUmwahlen, zAutDifferenz, zAutMaxKurs);
+    return zCNFTeilblockung->Fehler();
+}
+
+void BlockSteuerung::VerteilErgebnisZeigen()
+{
+    if (!zTeilblockungNeu || !zCNFTeilblockung || !zCodierer || !zCodierer->IstGeloest() || !zBlockung)
+        return;
+    Teilblockung& t = *zTeilblockungNeu;
+    t.AktuelleBlockVerteilung->Zuruecksetzen();
+    for (qint64 g = 0; g <= t.KursgruppenMax(); ++g) {
+        const KursgruppePtr gruppe = t.KursgruppeZeigen(g);
+        for (qint64 k = 1; k <= gruppe->Kurszahl(); ++k) {
+            const KursDatenPtr kurs = gruppe->ZeigeKurs(k);
+            kurs->Bloecke = zCNFTeilblockung->ZeigeBloecke(g, k);
+            kurs->Schueler = zCNFTeilblockung->ZeigeSchueler(g, k);
+            t.KursEintragen(*kurs);
+        }
+    }
+    t.Umwahlen = zCNFTeilblockung->ZeigeUmwahlen();
+    zTeilblockung = zTeilblockungNeu;
+    zBlockung->TeilblockungSetzen(zAktTeilblockung, zTeilblockungNeu);
+    if (UmwahlenGeaendert)
+        UmwahlenGeaendert();
+}
+
+BlockSteuerung::Klick BlockSteuerung::SchuelerKlicken(qint64 g, qint64 k, qint64 id, const QString& name)
+{
+    const KursgruppePtr gruppe = VerteilGruppe(g);
+    const KursDatenPtr kurs = gruppe ? gruppe->ZeigeKurs(k) : nullptr;
+    if (!kurs)
+        return Klick::Nichts;
+    Teilblockung& t = *zTeilblockung;
+    const bool vorher = t.Umwahlen->Enthalten(id);
+    Klick art = Klick::Nichts;
+    if (kurs->Schueler->Enthalten(id)) {
+        kurs->Schueler->Entnehmen(id);
+        Geaendert();
+        AusBloeckenNehmen(t, id, *kurs->Bloecke);
+        art = Klick::Heraus;
+    } else if (gruppe->ZeigeRestSchueler()->Enthalten(id)) {
+        if (t.SchuelerInBloeckenMoeglich(id, *kurs->Bloecke)) {
+            kurs->Schueler->Einfuegen(id);
+            Geaendert();
+            t.SchuelerInBloeckeEinfuegen(id, *kurs->Bloecke);
+            art = Klick::Hinein;
+        } else {
+            Dialoge::Meldung(name + QStringLiteral(" ist bereits in einem anderen Kurs des Blockes."));
+            art = Klick::BlockBelegt;
+        }
+    }
+    t.ErmittleUmwahlenNeu();
+    if (UmwahlenGeaendert)
+        UmwahlenGeaendert();
+    if (!vorher && t.Umwahlen->Enthalten(id))
+        Dialoge::Meldung(QStringLiteral("Bei dieser Verteilung muss ") + name + QStringLiteral(" umwählen!"));
+    return art;
+}
+
+qint64 BlockSteuerung::KursSchuelerAblegen(qint64 g, qint64 k, const QString& daten)
+{
+    const KursgruppePtr gruppe = VerteilGruppe(g);
+    const KursDatenPtr kurs = gruppe ? gruppe->ZeigeKurs(k) : nullptr;
+    if (!kurs)
+        return 0;
+    Teilblockung& t = *zTeilblockung;
+    const Menge gezogen(daten);
+    const MengePtr rest = gruppe->ZeigeRestSchueler();
+    Menge abgewiesen;
+    qint64 eingefuegt = 0;
+    for (qint64 i = 1; i <= gezogen.Anzahl(); ++i) {
+        bool ok = false;
+        const qint64 id = gezogen.Element(i).toLongLong(&ok);
+        if (!ok)
+            continue;
+        if (rest->Enthalten(id) && t.SchuelerInBloeckenMoeglich(id, *kurs->Bloecke)) {
+            kurs->Schueler->Einfuegen(id);
+            Geaendert();
+            t.SchuelerInBloeckeEinfuegen(id, *kurs->Bloecke);
+            ++eingefuegt;
+        } else if (!kurs->Schueler->Enthalten(id)) {
+            abgewiesen.Einfuegen(id);
+        }
+    }
+    if (!abgewiesen.Leer())
+        Dialoge::Meldung(QStringLiteral("Nicht alle Schülerinnen oder Schüler konnten eingefügt werden. Einige sind "
+                                        "bereits in einem anderen Kurs des Blockes oder haben das Fach des "
+                                        "Zielkurses nicht gewählt."));
+    t.ErmittleUmwahlenNeu();
+    if (UmwahlenGeaendert)
+        UmwahlenGeaendert();
+    return eingefuegt;
+}
+
+// --- the students page ------------------------------------------------------------
+
+void BlockSteuerung::OrganisationsdatenWechseln()
+{
+    if (zAktSchuelerID == -1 || !zBlockung) {
+        zOrganisationsDaten.reset();
+        return;
+    }
+    zOrganisationsDaten = std::make_shared<OrganisationsDaten>(zAktSchuelerID, *zBlockung);
+}
+
+QList<std::pair<qint64, qint64>> BlockSteuerung::SchuelerKursSetzen(qint64 i, qint64 zeile, qint64 n)
+{
+    QList<std::pair<qint64, qint64>> geaendert;
+    if (!zOrganisationsDaten || !zBlockung)
+        return geaendert;
+    const SchuelerTeilBlockungPtr v = zOrganisationsDaten->TeilBlockungZeigen(i);
+    const TeilblockungPtr t = zBlockung->TeilBlockungZeigen(i);
+    const KursgruppePtr gruppe = v ? v->KursgruppeZeigen(zeile) : nullptr;
+    if (!gruppe || !t || n < 1 || n > gruppe->Kurszahl())
+        return geaendert;
+    const qint64 id = zAktSchuelerID;
+    const qint64 alt = gruppe->KursdesSchuelers(id);
+    // The blocks' students follow the courses, so the distribution page and
+    // the block grid count the student where he now sits.
+    if (alt > 0) {
+        const KursDatenPtr kurs = gruppe->ZeigeKurs(alt);
+        kurs->Schueler->Entnehmen(id);
+        AusBloeckenNehmen(*t, id, *kurs->Bloecke);
+        geaendert.append({zeile, alt});
+        Geaendert();
+    }
+    if (n == alt)
+        return geaendert;
+    const KursDatenPtr neu = gruppe->ZeigeKurs(n);
+    neu->Schueler->Einfuegen(id);
+    Geaendert();
+    geaendert.append({zeile, n});
+    if (v->Blockzahl > 0) {
+        // A course of another subject in one of the new course's blocks
+        // would put the student twice in that block: he leaves it.
+        for (qint64 r = 0; r <= v->KursgruppeMax(); ++r) {
+            if (r == zeile)
+                continue;
+            const KursgruppePtr andere = v->KursgruppeZeigen(r);
+            const qint64 b = andere->KursdesSchuelers(id);
+            if (b <= 0)
+                continue;
+            const KursDatenPtr kurs = andere->ZeigeKurs(b);
+            if (MengenOperationen::Disjunkt(*kurs->Bloecke, *neu->Bloecke))
+                continue;
+            kurs->Schueler->Entnehmen(id);
+            AusBloeckenNehmen(*t, id, *kurs->Bloecke);
+            geaendert.append({r, b});
+        }
+    }
+    t->SchuelerInBloeckeEinfuegen(id, *neu->Bloecke);
+    return geaendert;
+}
+
+void BlockSteuerung::UmwahlenNeu(qint64 i)
+{
+    const TeilblockungPtr t = zBlockung ? zBlockung->TeilBlockungZeigen(i) : nullptr;
+    if (!t)
+        return;
+    t->ErmittleUmwahlenNeu();
+    if (UmwahlenGeaendert)
+        UmwahlenGeaendert();
+}
+
+// --- student messages ---------------------------------------------------------------
+
+void BlockSteuerung::MSchuelerGeaendert(qint64 alt, qint64 neu)
+{
+    zAlleBlockungen->MSchuelerGeaendert(alt, neu);
+    zAlleKlausurplanungen->MSchuelerGeaendert(alt, neu);
+}
+
+void BlockSteuerung::MSchuelerLoeschen(const Menge& schueler)
+{
+    zAlleBlockungen->MSchuelerLoeschen(schueler);
+    // The exam plans derive their students from the blockings; they follow
+    // the deletion too, so a saved copy names no deleted student.
+    zAlleKlausurplanungen->MSchuelerLoeschen(schueler);
+}
+
+void BlockSteuerung::MSchuelerAPOGeaendert(const Menge& schueler)
+{
+    zAlleBlockungen->MSchuelerAPOGeaendert(schueler);
+    zAlleKlausurplanungen->MSchuelerAPOGeaendert();
+}

@@ -1,0 +1,179 @@
+// The forecast window's toolbar: previous and next, the four grid tools
+// remembered per tab, printing and help; the cursor of the current tool and
+// the print command of the shown tab.
+
+#include "ui/forecast/Prognosefenster.h"
+
+#include "core/Hilfsmittel.h"
+#include "print/Drucker.h"
+#include "ui/core/Bildressourcen.h"
+#include "ui/core/Menuebefehle.h"
+#include "ui/core/ToolbarVorlage.h"
+#include "ui/student/LaufbahnTafelOeffner.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QSizePolicy>
+#include <QTabWidget>
+#include <QWidgetAction>
+
+namespace
+{
+QAction* Knopf(QObject* eltern, const char* name, const QString& text, const char* bild, bool umschaltbar)
+{
+    auto* a = new QAction(QIcon(Bildressourcen::Bild(QLatin1String(bild))), text, eltern);
+    a->setObjectName(QLatin1String(name));
+    a->setCheckable(umschaltbar);
+    return a;
+}
+
+QAction* Abstand(QObject* eltern)
+{
+    auto* a = new QAction(eltern);
+    a->setSeparator(true);
+    return a;
+}
+
+bool OptionGedrueckt()
+{
+    return QGuiApplication::keyboardModifiers().testFlag(Qt::AltModifier) ||
+        QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier);
+}
+} // namespace
+
+void Prognosefenster::ToolbarInit()
+{
+    LaufbahnTafelOeffner::WerkzeugbilderRegistrieren();
+    zToolbar = new ToolbarVorlage(this);
+    zToolbar->setObjectName(QStringLiteral("ToolbarWerkzeuge"));
+    zToolbar->setFloatable(false);
+    zToolbar->setMovable(false);
+    addToolBar(Qt::TopToolBarArea, zToolbar);
+
+    zToolZurueck = Knopf(zToolbar, "ToolItemVoriger", QStringLiteral("Voriger"), "ToolPfeillinks", false);
+    zToolVor = Knopf(zToolbar, "ToolItemNaechster", QStringLiteral("Nächster"), "ToolPfeilRechts", false);
+    zToolText = Knopf(zToolbar, "ToolItemText", QStringLiteral("Text"), "Tooltext", true);
+    zToolNoten = Knopf(zToolbar, "ToolItemNoten", QStringLiteral("Noten"), "ToolNoten", true);
+    zToolMarkieren = Knopf(zToolbar, "ToolItemMarkieren", QStringLiteral("Markieren"), "ToolMarkierungen", true);
+    zToolLoeschen = Knopf(zToolbar, "ToolItemRadieren", QStringLiteral("Löschen"), "ToolRadiergummi", true);
+    zToolDrucken = Knopf(zToolbar, "ToolItemDrucken", QStringLiteral("Drucken"), "ToolDrucken", false);
+    zToolDrucken->setEnabled(false);
+
+    auto* dehnung = new QWidget(zToolbar);
+    dehnung->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto* flexibel = new QWidgetAction(zToolbar);
+    flexibel->setDefaultWidget(dehnung);
+
+    // In front of the help item, which stays last; no item saves.
+    for (QAction* a : {zToolZurueck, zToolVor, Abstand(zToolbar), zToolText, zToolNoten, zToolMarkieren, zToolLoeschen,
+                       Abstand(zToolbar), zToolDrucken, static_cast<QAction*>(flexibel)})
+        zToolbar->AddButtonAt(zToolbar->Count() - 1, a);
+    connect(zToolbar, &ToolbarVorlage::Pressed, this, &Prognosefenster::ToolbarWerkzeuge_Pressed);
+}
+
+void Prognosefenster::WerkzeugInit()
+{
+    zToolAktuell = {Markieren, Markieren, Noten, Text};
+}
+
+void Prognosefenster::AddMenuHandlers()
+{
+    Menuebefehle::Binden(this, QStringLiteral("AblageDrucken"), [this] { return Drucken(); });
+    Menuebefehle::Binden(this, QStringLiteral("AblageSchliessen"), [this] { return AblageSchliessen(); });
+    Menuebefehle::BindeMenueEreignis(this, [this] {
+        if (Druckbar(aktPanel)) {
+            if (QAction* a = Menuebefehle::Eintrag(QStringLiteral("AblageDrucken")))
+                a->setEnabled(true);
+        }
+    });
+}
+
+void Prognosefenster::ToolbarWerkzeuge_Pressed(QAction* item)
+{
+    if (item == nullptr)
+        return;
+    const QString name = item->objectName();
+    if (name == QLatin1String("ToolItemText"))
+        ToolWechseln(Text);
+    else if (name == QLatin1String("ToolItemNoten"))
+        ToolWechseln(Noten);
+    else if (name == QLatin1String("ToolItemMarkieren"))
+        ToolWechseln(Markieren);
+    else if (name == QLatin1String("ToolItemRadieren"))
+        ToolWechseln(Loeschen);
+    else if (name == QLatin1String("ToolItemVoriger"))
+        Voriger();
+    else if (name == QLatin1String("ToolItemNaechster"))
+        Naechster();
+    else if (name == QLatin1String("ToolItemDrucken"))
+        Drucken();
+    else if (name == QLatin1String("ToolItemHilfe"))
+        Hilfsmittel::ZeigeHilfe(Hilfethema(zPanel->currentIndex()));
+}
+
+void Prognosefenster::ToolAnpassen()
+{
+    const qint64 seite = zPanel->currentIndex();
+    const std::array<bool, 5> z = Werkzeugzustand(seite);
+    zToolText->setEnabled(z[0]);
+    zToolNoten->setEnabled(z[1]);
+    zToolMarkieren->setEnabled(z[2]);
+    zToolLoeschen->setEnabled(z[3]);
+    zToolDrucken->setEnabled(z[4]);
+    if (seite >= 0 && seite < Seitenzahl)
+        ToolSetzen(zToolAktuell[size_t(seite)]);
+}
+
+bool Prognosefenster::ToolWechseln(qint64 werkzeug)
+{
+    LaufbahnTafel* tafel = Tafel(aktPanel);
+    if (tafel && zAktuellesTool == Text && !tafel->ManuelleEingabeAus()) {
+        // The refused entry keeps the tool; the toolbar may have moved the press.
+        ToolSetzen(zAktuellesTool);
+        return false;
+    }
+    ToolSetzen(werkzeug);
+    return true;
+}
+
+void Prognosefenster::ToolSetzen(qint64 werkzeug)
+{
+    const std::array<QAction*, 4> knoepfe {zToolText, zToolNoten, zToolMarkieren, zToolLoeschen};
+    for (QAction* a : knoepfe)
+        a->setChecked(false);
+    if (werkzeug >= 0 && werkzeug < qint64(knoepfe.size()))
+        knoepfe[size_t(werkzeug)]->setChecked(true);
+    if (aktPanel >= 0 && aktPanel < Seitenzahl)
+        zToolAktuell[size_t(aktPanel)] = werkzeug;
+    zAktuellesTool = werkzeug;
+}
+
+void Prognosefenster::CursorEinstellen()
+{
+    const bool option = OptionGedrueckt();
+    QString name;
+    switch (zAktuellesTool) {
+    case Text: setCursor(Qt::IBeamCursor); return;
+    case Noten: name = option ? QStringLiteral("radiergummi") : QStringLiteral("popupcursor"); break;
+    case Markieren: name = QStringLiteral("popupcursor"); break;
+    case Loeschen: name = option ? QStringLiteral("zauberstab") : QStringLiteral("radiergummi"); break;
+    default: setCursor(Qt::ArrowCursor); return;
+    }
+    setCursor(QCursor(Bildressourcen::Bild(name), 2, 2));
+}
+
+bool Prognosefenster::Drucken()
+{
+    const qint64 seite = zPanel->currentIndex();
+    if (!Druckbar(seite))
+        return false;
+    Drucker drucker;
+    // Cancelling either dialog ends the command without a message.
+    if (!drucker.DruckerEingestellt() || !drucker.DruckGraphikErmittelt())
+        return false;
+    if (seite == Pruefen)
+        zPruefen->Drucken(drucker, *derSchueler);
+    return false;
+}

@@ -1,0 +1,325 @@
+#include "LaufbahnFixtur.h"
+
+#include "core/Nachrichtenzentrum.h"
+#include "document/Schuelerliste.h"
+#include "rules/Berechnung.h"
+#include "student/StundenstatistikDaten.h"
+#include "ui/controls/AuswahlListbox.h"
+#include "ui/core/ListenModell.h"
+#include "ui/core/Listenfeld.h"
+#include "ui/student/FaecherPalette.h"
+#include "ui/student/LaufbahnEingabefeld.h"
+#include "ui/student/LaufbahnSeite.h"
+#include "ui/student/LaufbahnTafel.h"
+#include "ui/student/Schuelerfenster.h"
+#include "ui/student/ZulassungSeite.h"
+
+#include <QAbstractItemModelTester>
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+
+#include <memory>
+
+// The course-path and admission panels offscreen: painting, the in-grid
+// entry, the statistics, the subject palette, and a walk through the
+// student window's two tabs.
+
+namespace
+{
+using S = LaufbahnRasterSteuerung;
+
+class Tafel : public LaufbahnFixtur
+{
+protected:
+    Tafel() { Nachrichtenzentrum::Init(); }
+    ~Tafel() override
+    {
+        Nachrichtenzentrum::AlleFensterSchliessen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Nachrichtenzentrum::Init();
+    }
+
+    // A panel of its own on the fixture's student, with the tool given.
+    std::unique_ptr<LaufbahnTafel> Neu(LaufbahnTafel::Art art, qint64 werkzeug)
+    {
+        auto t = std::make_unique<LaufbahnTafel>(art, QPoint(21, 44));
+        t->resize(772, 547);
+        t->Werkzeug = [this] { return zWerkzeug; };
+        zWerkzeug = werkzeug;
+        if (art == LaufbahnTafel::Art::Laufbahn)
+            schueler->BerechneStundenStatistik();
+        t->Zeigen(*schueler);
+        t->show();
+        return t;
+    }
+
+    static void Klick(LaufbahnTafel& t, qint64 zeile, qint64 spalte, Qt::KeyboardModifiers tasten = {})
+    {
+        QTest::mouseClick(t.Liste()->viewport(), Qt::LeftButton, tasten,
+                          t.Liste()->ZellRechteck(zeile, spalte).center());
+    }
+
+    qint64 zWerkzeug = S::Text;
+};
+} // namespace
+
+TEST_F(Tafel, MaltJedeZelleAusDerKopie)
+{
+    KursVon(0, 3)->Markierung->Setzen(QStringLiteral("0,7"));
+    auto t = Neu(LaufbahnTafel::Art::Laufbahn, S::Text);
+    EXPECT_EQ(t->Liste()->model()->rowCount(), 5) << "four subjects and the empty row";
+    const QImage bild = t->Liste()->viewport()->grab().toImage();
+    const QRect zelle = t->Liste()->ZellRechteck(0, 3);
+    EXPECT_EQ(bild.pixelColor(zelle.left() + 3, zelle.top() + 3), QColor(0, 0, 255));
+    const QRect leer = t->Liste()->ZellRechteck(3, 5);
+    EXPECT_EQ(bild.pixelColor(leer.left() + 3, leer.top() + 3), QColor(255, 255, 255)) << "SP is not taken in 5";
+    // A repaint alone shows a new look: the grid keeps no texts.
+    KursVon(0, 3)->Markierung->Setzen(QStringLiteral("0,5"));
+    t->Neuzeichnen();
+    const QImage neu = t->Liste()->viewport()->grab().toImage();
+    EXPECT_EQ(neu.pixelColor(zelle.left() + 3, zelle.top() + 3), QColor(255, 255, 0));
+    // The half-year headers carry the rule file's short names; the lines lie
+    // under the fields' rows.
+    EXPECT_EQ(t->findChildren<QPushButton*>(QStringLiteral("BevHalbjahr")).value(0)->text(), QStringLiteral("H1"));
+    EXPECT_EQ(t->Linienhoehe(1), 80 + 2 * 20);
+    EXPECT_EQ(t->Linienhoehe(3), 80 + 3 * 20);
+}
+
+TEST_F(Tafel, EingabefeldOeffnetPrueftUndSpringt)
+{
+    auto t = Neu(LaufbahnTafel::Art::Laufbahn, S::Text);
+    QSignalSpy geaendert(t.get(), &LaufbahnTafel::Geaendert);
+    QLineEdit* feld = t->EingabeFeld();
+
+    // Any half-year cell of the last row opens the subject-code field.
+    Klick(*t, 4, 3);
+    ASSERT_TRUE(feld->isVisible());
+    EXPECT_EQ(feld->width(), 240);
+    EXPECT_EQ(feld->maxLength(), 4);
+    EXPECT_EQ(feld->text(), QString());
+    QTest::keyClicks(feld, QStringLiteral("ph"));
+    QTest::keyClick(feld, Qt::Key_Return);
+    EXPECT_FALSE(feld->isVisible());
+    EXPECT_EQ(FachAn(3)->Fachkuerzel, QStringLiteral("PH"));
+    EXPECT_EQ(t->Liste()->model()->rowCount(), 6);
+    EXPECT_EQ(geaendert.count(), 1);
+
+    // An unknown grade beeps and shows the old grade selected.
+    Klick(*t, 0, 2);
+    ASSERT_TRUE(feld->isVisible());
+    EXPECT_EQ(feld->width(), 70);
+    EXPECT_EQ(feld->maxLength(), 2);
+    EXPECT_EQ(feld->selectedText(), QStringLiteral("3+"));
+    QTest::keyClicks(feld, QStringLiteral("7"));
+    QTest::keyClick(feld, Qt::Key_Return);
+    EXPECT_EQ(rec->Signaltoene, 1);
+    EXPECT_TRUE(feld->isVisible());
+    EXPECT_EQ(feld->selectedText(), QStringLiteral("3+"));
+    // A click on another cell ends nothing while the value is refused.
+    QTest::keyClicks(feld, QStringLiteral("9"));
+    Klick(*t, 1, 1);
+    EXPECT_EQ(static_cast<LaufbahnEingabefeld*>(feld)->aktRow, 0);
+    // An emptied grade removes it.
+    feld->selectAll();
+    QTest::keyClick(feld, Qt::Key_Backspace);
+    QTest::keyClick(feld, Qt::Key_Return);
+    EXPECT_FALSE(feld->isVisible());
+    EXPECT_EQ(KursVon(0, 2)->Note, QString());
+
+    // Tab goes down the column and wraps from the last row of 6 to row 0 of 1.
+    Klick(*t, 3, 6);
+    auto* e = static_cast<LaufbahnEingabefeld*>(feld);
+    EXPECT_EQ(std::pair(e->aktRow, e->aktColumn), std::pair(qint64(3), qint64(6))) << "PH, the last subject in 6";
+    QTest::keyClick(feld, Qt::Key_Tab);
+    EXPECT_EQ(std::pair(e->aktRow, e->aktColumn), std::pair(qint64(0), qint64(1)));
+    QTest::keyClick(feld, Qt::Key_Backtab);
+    EXPECT_EQ(std::pair(e->aktRow, e->aktColumn), std::pair(qint64(3), qint64(6)));
+    EXPECT_EQ(feld->text(), QString()) << "PH is ungraded";
+
+    // Shown again on the same copy (another window changed it), the entry
+    // being typed stays; on another copy it is dropped.
+    QTest::keyClicks(feld, QStringLiteral("1"));
+    t->Zeigen(*schueler);
+    EXPECT_TRUE(feld->isVisible());
+    EXPECT_EQ(feld->text(), QStringLiteral("1"));
+    EXPECT_TRUE(e->Neu);
+    const SchuelerPtr andere = schueler->Clone();
+    t->Zeigen(*andere);
+    EXPECT_FALSE(feld->isVisible());
+    EXPECT_EQ(KursVon(3, 6)->Note, QString());
+}
+
+TEST_F(Tafel, WochenstundenUndKursstatistik)
+{
+    auto t = Neu(LaufbahnTafel::Art::Laufbahn, S::Text);
+    // D, E, SP with 3 hours and M with 3, then 5 as advanced course.
+    EXPECT_EQ(t->Stundentext(1), QStringLiteral("12,0"));
+    EXPECT_EQ(t->Stundentext(2), QStringLiteral("14,0"));
+    EXPECT_EQ(t->Stundentext(3), QStringLiteral("11,0"));
+    EXPECT_EQ(t->Stundentext(0), QStringLiteral("37,0"));
+    auto& st = *schueler->StundenStatistik;
+    st.Stundenzahl = {0, 34, 35, 0, 0, 0, 0};
+    st.Addiere();
+    t->ZeigeStundenStatistik();
+    EXPECT_EQ(t->Stundentext(1), QStringLiteral("34,5"));
+    EXPECT_EQ(t->Stundentext(2), QStringLiteral(",0"));
+
+    // The course statistics: every value cut towards zero, "0" for nothing.
+    for (qint64 n = 1; n <= 64; ++n) {
+        const char* formel = n == 8 ? "2.9" : n == 11 ? "-2.9" : "0";
+        version->BerechnungAnfuegen(std::make_shared<Berechnung>(n, QStringLiteral("F%1").arg(n), formel));
+    }
+    auto z = Neu(LaufbahnTafel::Art::Zulassung, S::Text);
+    EXPECT_EQ(z->Statistiktext(0, 1), QStringLiteral("2"));
+    EXPECT_EQ(z->Statistiktext(1, 1), QStringLiteral("-2"));
+    EXPECT_EQ(z->Statistiktext(0, 4), QStringLiteral("0"));
+    EXPECT_EQ(z->Kurszahltext(1), QStringLiteral("0"));
+    EXPECT_EQ(z->BlockItext(), QStringLiteral("0"));
+    EXPECT_EQ(z->Statistiktext(1, 0), QStringLiteral("Grundkurse"));
+}
+
+TEST_F(Tafel, PaletteFuegtEinUndFrischtEinmalAuf)
+{
+    auto t = Neu(LaufbahnTafel::Art::Laufbahn, S::Text);
+    QAbstractItemModelTester tester(t->Liste()->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy geaendert(t.get(), &LaufbahnTafel::Geaendert);
+    QSignalSpy neu(t->Liste()->model(), &QAbstractItemModel::modelReset);
+    const auto waehlen = [](FaecherPalette& p, const QStringList& codes, bool ok) {
+        p.show();
+        AuswahlListbox* liste = p.ListBoxFaecher();
+        for (const QString& code : codes) {
+            for (qint64 spalte = 0; spalte < 10; ++spalte)
+                if (liste->Modell()->Text(0, spalte) == code)
+                    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->ZellRechteck(0, spalte).center());
+        }
+        QTest::mouseClick(ok ? p.UebernahmeButton() : p.AbbrechenButton(), Qt::LeftButton);
+    };
+    t->Palettenwahl = [&](FaecherPalette& p) { waehlen(p, {"PH", "D", "GE"}, false); };
+    t->BevFach_Pressed();
+    EXPECT_EQ(schueler->Laufbahn->FachdatenMax(), 3) << "Abbrechen adds nothing";
+    EXPECT_EQ(neu.count(), 0);
+    t->Palettenwahl = [&](FaecherPalette& p) { waehlen(p, {"PH", "D", "GE"}, true); };
+    t->BevFach_Pressed();
+    EXPECT_EQ(schueler->Laufbahn->FachdatenMax(), 5);
+    EXPECT_EQ(neu.count(), 1);
+    EXPECT_EQ(geaendert.count(), 1);
+    EXPECT_EQ(FachAn(2)->Fachkuerzel, QStringLiteral("GE"));
+    // Deleting a subject shortens the table by one row.
+    zWerkzeug = S::Loeschen;
+    Klick(*t, 2, 0);
+    EXPECT_EQ(t->Liste()->model()->rowCount(), 6);
+    t->Zeigen(*schueler);
+    EXPECT_EQ(t->Liste()->model()->rowCount(), 6);
+}
+
+TEST(FaecherPalette, HoeheNachZeilenUndNurZweiKnoepfeBeenden)
+{
+    DialogRecorderGuard rec;
+    Dokumentumgebung dokument;
+    QStringList zwoelf;
+    for (int i = 1; i <= 12; ++i)
+        zwoelf << QStringLiteral("F%1").arg(i);
+    Dokumentumgebung::SetzeRegeldatei(6, zwoelf);
+    struct Fall
+    {
+        qint64 anzahl;
+        int liste;
+    };
+    for (const Fall f : {Fall {12, 40}, Fall {10, 20}, Fall {0, 100}}) {
+        FaecherPalette p(30, 40);
+        p.Einrichten(Menge(zwoelf.mid(0, f.anzahl).join(QLatin1Char(','))));
+        EXPECT_EQ(p.ListBoxFaecher()->height(), f.liste) << f.anzahl;
+        EXPECT_EQ(p.UebernahmeButton()->y(), f.liste + 10) << f.anzahl;
+        EXPECT_EQ(p.AbbrechenButton()->y(), f.liste + 10) << f.anzahl;
+        EXPECT_EQ(p.height(), f.liste + 40) << f.anzahl;
+    }
+    FaecherPalette p(30, 40);
+    p.Einrichten(Menge(zwoelf.join(QLatin1Char(','))));
+    EXPECT_EQ(p.windowTitle(), QStringLiteral("Fächerauswahl"));
+    p.show();
+    QTest::keyClick(&p, Qt::Key_Escape);
+    EXPECT_TRUE(p.isVisible()) << "Escape presses nothing";
+    EXPECT_EQ(p.FachMenge(), nullptr);
+    QTest::mouseClick(p.UebernahmeButton(), Qt::LeftButton);
+    ASSERT_NE(p.FachMenge(), nullptr);
+    EXPECT_TRUE(p.FachMenge()->Leer()) << "OK with nothing chosen";
+}
+
+// The student window: tools through the toolbar on both tabs, the save item
+// after every change, and an entry that cannot be ended keeps its tab.
+TEST_F(Tafel, RundgangDurchLaufbahnUndZulassung)
+{
+    schueler->internID = 1;
+    schueler->Basis->Name = QStringLiteral("Albers");
+    schueler->GeaendertReset();
+    KUVRADaten::alleSchueler->Ersetzen(0, schueler);
+    auto* f = Schuelerfenster::Oeffnen(1);
+    ASSERT_NE(f, nullptr);
+    f->Panel()->setCurrentIndex(SchuelerfensterSteuerung::Laufbahn);
+    auto* laufbahn = static_cast<LaufbahnSeite*>(f->Seite(SchuelerfensterSteuerung::Laufbahn))->Tafel();
+    EXPECT_FALSE(f->zToolSichern->isEnabled());
+
+    f->zToolLoeschen->trigger();
+    Klick(*laufbahn, 0, 4);
+    const SchuelerPtr kopie = f->Steuerung().derSchueler;
+    EXPECT_FALSE(kopie->Laufbahn->FachdatenZeigen(0)->KursVorhanden(4));
+    EXPECT_TRUE(schueler->Laufbahn->FachdatenZeigen(0)->KursVorhanden(4)) << "the stored student is untouched";
+    EXPECT_TRUE(f->zToolSichern->isEnabled());
+    EXPECT_EQ(laufbahn->Stundentext(2), QStringLiteral("12,5")) << "14 and 11 hours";
+    // Alt-click and the context menu both bring the course back.
+    Klick(*laufbahn, 0, 4, Qt::AltModifier);
+    EXPECT_TRUE(kopie->Laufbahn->FachdatenZeigen(0)->KursVorhanden(4));
+    Klick(*laufbahn, 0, 4);
+    laufbahn->Kontextwahl = [](const QString& text) { return text == QStringLiteral("Rückgängig"); };
+    const QPoint stelle = laufbahn->Liste()->ZellRechteck(0, 4).center();
+    QContextMenuEvent kontext(QContextMenuEvent::Mouse, stelle, laufbahn->Liste()->viewport()->mapToGlobal(stelle));
+    QCoreApplication::sendEvent(laufbahn->Liste()->viewport(), &kontext);
+    EXPECT_TRUE(kopie->Laufbahn->FachdatenZeigen(0)->KursVorhanden(4));
+
+    // The admission tab: a grade from the menu, the statistics follow.
+    f->Panel()->setCurrentIndex(SchuelerfensterSteuerung::Zulassung);
+    auto* zulassung = static_cast<ZulassungSeite*>(f->Seite(SchuelerfensterSteuerung::Zulassung))->Tafel();
+    EXPECT_EQ(zulassung->Liste()->model()->rowCount(), 5);
+    f->zToolNoten->trigger();
+    QList<MenueEintrag> angeboten;
+    zulassung->Menuewahl = [&](const QList<MenueEintrag>& e) {
+        angeboten = e;
+        return std::optional<QString>(QStringLiteral("1+"));
+    };
+    Klick(*zulassung, 2, 1);
+    EXPECT_EQ(kopie->Laufbahn->FachdatenZeigen(2)->KursZeigen(3)->Note, QStringLiteral("1+"));
+    EXPECT_EQ(angeboten.size(), 16);
+
+    // Text tool: a refused grade keeps the tab and the tool.
+    f->zToolText->trigger();
+    Klick(*zulassung, 0, 1);
+    ASSERT_TRUE(zulassung->EingabeFeld()->isVisible());
+    QTest::keyClicks(zulassung->EingabeFeld(), QStringLiteral("x"));
+    f->Panel()->setCurrentIndex(SchuelerfensterSteuerung::Daten);
+    EXPECT_EQ(f->Panel()->currentIndex(), SchuelerfensterSteuerung::Zulassung);
+    EXPECT_EQ(zulassung->EingabeFeld()->text(), QStringLiteral("2-")) << "the stored grade back";
+    QTest::keyClicks(zulassung->EingabeFeld(), QStringLiteral("y"));
+    f->zToolLoeschen->trigger();
+    EXPECT_TRUE(f->zToolText->isChecked());
+    zulassung->EingabeFeld()->setText(QStringLiteral("2"));
+    f->Panel()->setCurrentIndex(SchuelerfensterSteuerung::Daten);
+    EXPECT_EQ(f->Panel()->currentIndex(), SchuelerfensterSteuerung::Daten);
+    EXPECT_EQ(kopie->Laufbahn->FachdatenZeigen(0)->KursZeigen(3)->Note, QStringLiteral("2"));
+}
+
+// A host without the course-content box (the forecast window): Control
+// changes nothing, the tool acts.
+TEST_F(Tafel, OhneKursinhaltWirktControlWieEinKlick)
+{
+    auto t = Neu(LaufbahnTafel::Art::Laufbahn, S::Loeschen);
+    Klick(*t, 0, 2, Qt::ControlModifier);
+    EXPECT_FALSE(KursVon(0, 2)->vorhanden);
+    EXPECT_EQ(t->OffenerKursinhalt(), nullptr);
+}
