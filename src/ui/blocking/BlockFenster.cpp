@@ -3,7 +3,6 @@
 #include "blocking/Blockung.h"
 #include "ui/blocking/BlockSteuerung.h"
 #include "ui/blocking/BlockungslistenModell.h"
-#include "ui/blocking/Hakenzeichner.h"
 #include "ui/blocking/SourceList.h"
 #include "ui/blocking/TeilblockungslistenModell.h"
 #include "ui/core/Listenfeld.h"
@@ -160,9 +159,8 @@ void BlockFenster::Event_Resizing()
     const TeilblockungPtr t = zSteuerung ? zSteuerung->zTeilblockung : nullptr;
     if (!t)
         return;
+    // The block grid follows the panel through its own resize filter.
     const qint64 breite = e.Panel->width();
-    e.ListboxBlockenErgebnis->resize(int(std::min<qint64>(t->Blockzahl * 60, breite - 185) + 18),
-                                     e.ListboxBlockenErgebnis->height());
     const qint64 spalten = e.ListBoxVerteilenZahlen->Modell() ? e.ListBoxVerteilenZahlen->Modell()->Spaltenzahl() : 0;
     e.ListBoxVerteilenZahlen->resize(int(std::min<qint64>(spalten * 30 + 45, breite - 525) + 18),
                                      e.ListBoxVerteilenZahlen->height());

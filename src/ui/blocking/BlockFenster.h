@@ -13,7 +13,6 @@
 
 class AuswahlListbox;
 class Codierer;
-class Hakenzeichner;
 class QMenu;
 class QProgressDialog;
 class Teilblockung;
@@ -158,10 +157,11 @@ public:
     bool ListBoxBlockenKurse_DropObject(const QMimeData* daten);
     static const QString KursInBlockungFormat;
     static const QString KursAusBlockungFormat;
-
     // The blocking page (BlockFenster_Blockraster.cpp): the block grid, its
     // drags and the blocking runs.
     BlockrasterModell* Blockraster_Ergebnis() const { return zBlockergebnis; }
+    void BlockdatenUpdate(qint64 b);
+    void BlockListeAnpassen();
     void ErgebnisZeigen();
     void BlockungNeu_Pressed();
     void BlockungManuell_Pressed();
@@ -322,15 +322,13 @@ public:
     void StaticBlockInfoVerteilen_Gewaehlt(const QString& name);
     // The heuristic run still going (its progress window open).
     bool VerteilungLaeuft() const;
-    // What stands in for the modal steps in tests: the limits dialog, the
-    // solver window and the choice in a pop-up menu.
+    // What stands in for the modal steps in tests: the limits dialog and
+    // the solver window (pop-up menus answer through SetzeMenuewahl).
     using Verteilvorgaben = VorgabenErgebnis (*)(Teilblockung& teilblockung, const SATVorgaben& vorgaben,
                                                  QWidget* eltern);
     using Verteilsolver = bool (*)(Codierer& codierer, QWidget* eltern);
-    using Popupwahl = QAction* (*)(QMenu& menue);
     static void SetzeVerteilvorgaben(Verteilvorgaben abfrage);
     static void SetzeVerteilsolver(Verteilsolver solver);
-    static void SetzePopupwahl(Popupwahl wahl);
 
     // The students page (BlockFenster_Schueler.cpp).
     qint64 MaxBlocklisten() const { return zMaxBlocklisten; }
@@ -352,8 +350,6 @@ protected:
     virtual void UpdateKurseTeilblockung();
     virtual void BlocklisteErzeugen();
     virtual void BlockdatenEintragen();
-    virtual void BlockdatenUpdate(qint64 block);
-    virtual void BlockListeAnpassen();
     virtual void KursListeEintragen();
     virtual void UpdateVerteilliste();
     virtual void UpdateVerteilenKurse();
@@ -528,9 +524,8 @@ private:
     bool SchuelerFachGelb(qint64 i, qint64 zeile) const;
     bool SchuelerKursGelb(qint64 i, qint64 zeile, qint64 spalte) const;
     bool SchuelerBlockGelb(qint64 i, qint64 spalte) const;
-    static QAction* PopupZeigen(QMenu& menue);
     VerteilKursModell* zVerteilKurse = nullptr;
-    std::vector<std::unique_ptr<Hakenzeichner>> zVerteilZeichner;
+    std::vector<std::unique_ptr<Rueckrufzeichner>> zVerteilZeichner;
     QProgressDialog* zVerteilFortschritt = nullptr;
     VerteilungsAuftrag* zVerteilAuftrag = nullptr;
     qint64 zVerteilSortSpalte = -1;
@@ -558,6 +553,8 @@ private:
     void BlockenSeiteAuffrischen();
     void HeuristikStarten(bool einzeln);
     void BlockrasterNeuZeichnen();
+    // min(blocks × 60, panel width − 185) + 18.
+    void BlockrasterBreiteSetzen();
     BlockrasterModell* zBlockergebnis = nullptr;
     std::unique_ptr<Rueckrufzeichner> zErgebniszeichner;
     std::unique_ptr<QObject> zRasterfilter;

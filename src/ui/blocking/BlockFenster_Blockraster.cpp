@@ -37,6 +37,9 @@
 
 namespace
 {
+const QString kInBlockung = QStringLiteral("kuvra.kursinblockung");
+const QString kAusBlockung = QStringLiteral("kuvra.kursausblockung");
+
 BlockFenster::Ziehstart& Start()
 {
     static BlockFenster::Ziehstart start = nullptr;
@@ -129,12 +132,18 @@ void BlockFenster::BlockrasterEinrichten()
     raster->SetzeZeichner(zErgebniszeichner.get());
     connect(raster, &Listenfeld::ZelleBearbeitet, this, &BlockFenster::ListboxBlockenErgebnis_CellAction);
 
-    zRasterfilter = std::make_unique<Ereignisfilter>([this](QObject*, QEvent* ereignis) {
+    zRasterfilter = std::make_unique<Ereignisfilter>([this](QObject* objekt, QEvent* ereignis) {
+        if (objekt == e.Panel) {
+            // The grid follows the panel's width on every resize, once the
+            // locked edges have moved it with the window.
+            if (ereignis->type() == QEvent::Resize)
+                QMetaObject::invokeMethod(this, &BlockFenster::BlockrasterBreiteSetzen, Qt::QueuedConnection);
+            return false;
+        }
         switch (ereignis->type()) {
         case QEvent::DragEnter: {
             auto* ziehen = static_cast<QDragEnterEvent*>(ereignis);
-            if (!ziehen->mimeData()->hasFormat(BlockFenster::KursInBlockungFormat) &&
-                !ziehen->mimeData()->hasFormat(BlockFenster::KursAusBlockungFormat)) {
+            if (!ziehen->mimeData()->hasFormat(kInBlockung) && !ziehen->mimeData()->hasFormat(kAusBlockung)) {
                 ziehen->ignore();
                 return true;
             }
@@ -161,6 +170,7 @@ void BlockFenster::BlockrasterEinrichten()
         }
     });
     raster->viewport()->installEventFilter(zRasterfilter.get());
+    e.Panel->installEventFilter(zRasterfilter.get());
 
     connect(e.BlockungNeu, &QPushButton::clicked, this, &BlockFenster::BlockungNeu_Pressed);
     connect(e.BlockungManuell, &QPushButton::clicked, this, &BlockFenster::BlockungManuell_Pressed);
@@ -190,7 +200,7 @@ void BlockFenster::BlocklisteErzeugen()
     delete altAuswahl;
     delete alt;
     zBlockergebnis = neu;
-    Event_Resizing();
+    BlockrasterBreiteSetzen();
     BlockListeAnpassen();
     if (t) {
         for (qint64 b = 1; b <= n; ++b)
@@ -220,6 +230,16 @@ void BlockFenster::BlockListeAnpassen()
                                      BlockrasterModell::Hoehe(kopfhoehe, zBlockergebnis->Zeilenzahl()));
 }
 
+void BlockFenster::BlockrasterBreiteSetzen()
+{
+    // Without a part-blocking the grid keeps its design width.
+    const TeilblockungPtr t = zSteuerung->zTeilblockung;
+    if (!t)
+        return;
+    e.ListboxBlockenErgebnis->resize(BlockrasterModell::Breite(t->Blockzahl, e.Panel->width()),
+                                     e.ListboxBlockenErgebnis->height());
+}
+
 void BlockFenster::BlockrasterNeuZeichnen()
 {
     e.ListboxBlockenErgebnis->viewport()->update();
@@ -245,12 +265,11 @@ bool BlockFenster::ListboxBlockenErgebnis_CellPressed(qint64 zeile, qint64 spalt
         return true;
     const qint64 d = spalte + 1;
     auto* daten = new QMimeData();
-    daten->setData(BlockFenster::KursAusBlockungFormat, QStringLiteral("%1*%2*%3").arg(g).arg(k).arg(d).toLatin1());
-    Menge& gesperrt = zSteuerung->zGesperrteBloecke;
-    gesperrt.Leeren();
-    gesperrt.MengeEinfuegen(*kurs->GesperrteBloecke);
-    gesperrt.MengeEinfuegen(*kurs->Bloecke);
-    gesperrt.Entnehmen(d);
+    daten->setData(kAusBlockung, QStringLiteral("%1*%2*%3").arg(g).arg(k).arg(d).toLatin1());
+    zSteuerung->zGesperrteBloecke.Leeren();
+    zSteuerung->zGesperrteBloecke.MengeEinfuegen(*kurs->GesperrteBloecke);
+    zSteuerung->zGesperrteBloecke.MengeEinfuegen(*kurs->Bloecke);
+    zSteuerung->zGesperrteBloecke.Entnehmen(d);
     zOver = true;
     BlockrasterNeuZeichnen();
 
@@ -311,11 +330,11 @@ void BlockFenster::ListboxBlockenErgebnis_DragOver(const QPoint& punkt, const QM
     if (b < 1 || b > zBlockergebnis->Bloecke()) {
         zAktDropOvermoeglich = false;
         zAktDropOverBlockNr = 0;
-    } else if (const std::vector<qint64> in = Felder(daten, BlockFenster::KursInBlockungFormat, 2); !in.empty()) {
+    } else if (const std::vector<qint64> in = Felder(daten, kInBlockung, 2); !in.empty()) {
         const KursDatenPtr kurs = zSteuerung->BlockKurs(in[0], in[1]);
         zAktDropOvermoeglich = kurs && zSteuerung->KursPasst(*kurs, b);
         zAktDropOverBlockNr = b;
-    } else if (const std::vector<qint64> aus = Felder(daten, BlockFenster::KursAusBlockungFormat, 3); !aus.empty()) {
+    } else if (const std::vector<qint64> aus = Felder(daten, kAusBlockung, 3); !aus.empty()) {
         if (aus[2] == b) {
             zAktDropOverBlockNr = 0;
         } else {
@@ -332,9 +351,8 @@ void BlockFenster::ListboxBlockenErgebnis_DropObject(const QMimeData* daten)
     BlockSteuerung& s = *zSteuerung;
     const qint64 b = zAktDropOverBlockNr;
     bool gesetzt = false;
-    if (s.zTeilblockung && b >= 1 && b <= zBlockergebnis->Bloecke() && !s.zGesperrteBloecke.Enthalten(b)) {
-        if (const std::vector<qint64> aus = Felder(daten, BlockFenster::KursAusBlockungFormat, 3);
-            !aus.empty() && aus[2] != b) {
+    if (s.zTeilblockung && b >= 1 && b <= zBlockergebnis->Bloecke() && !zSteuerung->zGesperrteBloecke.Enthalten(b)) {
+        if (const std::vector<qint64> aus = Felder(daten, kAusBlockung, 3); !aus.empty() && aus[2] != b) {
             if (s.KursVerschieben(aus[0], aus[1], aus[2], b) == BlockSteuerung::Ablage::Gesetzt) {
                 BlockListeAnpassen();
                 BlockdatenUpdate(b);
@@ -342,7 +360,7 @@ void BlockFenster::ListboxBlockenErgebnis_DropObject(const QMimeData* daten)
                 gesetzt = true;
             }
         }
-        if (const std::vector<qint64> in = Felder(daten, BlockFenster::KursInBlockungFormat, 2); !in.empty()) {
+        if (const std::vector<qint64> in = Felder(daten, kInBlockung, 2); !in.empty()) {
             if (s.KursSetzen(in[0], in[1], b) == BlockSteuerung::Ablage::Gesetzt) {
                 KursListeEintragen();
                 BlockListeAnpassen();
@@ -355,7 +373,7 @@ void BlockFenster::ListboxBlockenErgebnis_DropObject(const QMimeData* daten)
         s.zTeilblockung->ErmittleUmwahlenNeu();
         UpdateUmwahlliste(false);
     }
-    s.zGesperrteBloecke.Leeren();
+    zSteuerung->zGesperrteBloecke.Leeren();
     zAktDropOvermoeglich = false;
     zAktDropOverBlockNr = 0;
     // The drag is over: the locked blocks are not shown red any longer.

@@ -12,7 +12,7 @@
 #include "document/KUVRADaten.h"
 #include "document/Schuelerliste.h"
 #include "ui/blocking/BlockSteuerung.h"
-#include "ui/blocking/Hakenzeichner.h"
+#include "ui/blocking/Rueckrufzeichner.h"
 #include "ui/controls/KursNummernMenue.h"
 #include "ui/core/Entwurf.h"
 #include "ui/core/ListenModell.h"
@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPainter>
 
@@ -56,9 +57,12 @@ Listeninhalt* NeuesModell(Listenfeld* liste, qint64 spalten, bool mittig)
         breiten << QStringLiteral("40");
     }
     ListenModell* alt = liste->Modell();
+    QItemSelectionModel* auswahl = liste->selectionModel();
     auto* inhalt = new Listeninhalt(s, liste);
     liste->SetzeModell(inhalt);
     liste->SetzeSpaltenbreiten(breiten.join(QLatin1Char(',')));
+    // The fill runs for every student shown: nothing of the old model stays.
+    delete auswahl;
     delete alt;
     return inhalt;
 }
@@ -81,11 +85,11 @@ void BlockFenster::SchuelerlistenEinrichten(qint64 i)
             return true;
         };
     };
-    auto f = std::make_unique<Hakenzeichner>();
+    auto f = std::make_unique<Rueckrufzeichner>();
     f->Hintergrund = maler(faecher, [this, i](qint64 zeile, qint64) { return SchuelerFachGelb(i, zeile); });
     f->Schrift = schwarz;
     faecher->SetzeZeichner(f.get());
-    auto k = std::make_unique<Hakenzeichner>();
+    auto k = std::make_unique<Rueckrufzeichner>();
     k->Hintergrund =
         maler(kurse, [this, i](qint64 zeile, qint64 spalte) { return SchuelerKursGelb(i, zeile, spalte); });
     k->Gedrueckt = [this, i](qint64 zeile, qint64 spalte, const QPoint&) {
@@ -93,7 +97,7 @@ void BlockFenster::SchuelerlistenEinrichten(qint64 i)
     };
     kurse->SetzeZeichner(k.get());
     kurse->viewport()->installEventFilter(new Radsperre(kurse));
-    auto b = std::make_unique<Hakenzeichner>();
+    auto b = std::make_unique<Rueckrufzeichner>();
     b->Hintergrund = maler(bloecke, [this, i](qint64, qint64 spalte) { return SchuelerBlockGelb(i, spalte); });
     b->Schrift = schwarz;
     bloecke->SetzeZeichner(b.get());
@@ -278,7 +282,8 @@ bool BlockFenster::ListBoxSchuelerKurse_CellPressed(qint64 i, qint64 zeile, qint
             n = spalte + 1;
     } else {
         KursNummernMenue menue(*g, spalte + 1, this);
-        if (QAction* gewaehlt = PopupZeigen(menue)) {
+        // A block without a course of the group offers nothing to choose.
+        if (QAction* gewaehlt = menue.actions().isEmpty() ? nullptr : MenueZeigen(menue)) {
             // "Kurs Nr.<n> - ...": the number stands after the eight letters.
             n = BlockSteuerung::Zahlwert(gewaehlt->text().mid(8).section(QLatin1Char('-'), 0, 0));
         }

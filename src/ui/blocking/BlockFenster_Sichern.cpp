@@ -5,6 +5,7 @@
 #include "blocking/Blockung.h"
 #include "core/Hilfsmittel.h"
 #include "document/KUVRADaten.h"
+#include "document/Schuelerliste.h"
 #include "print/BlockungsDrucker.h"
 #include "print/Drucker.h"
 #include "ui/blocking/BlockSteuerung.h"
@@ -130,12 +131,12 @@ void BlockFenster::MenueEinstellen()
         if (QAction* kopieren = Menuebefehle::Eintrag(QStringLiteral("EditCopy")))
             kopieren->setEnabled(false);
     }
+    VerteilenMenueEinstellen();
     // Nor do the block grid and the course-change list.
     if (e.ListboxBlockenErgebnis->hasFocus() || e.Umwahlliste->hasFocus()) {
         if (QAction* kopieren = Menuebefehle::Eintrag(QStringLiteral("EditCopy")))
             kopieren->setEnabled(false);
     }
-    VerteilenMenueEinstellen();
 }
 
 bool BlockFenster::_AblageDrucken_Action()
@@ -209,6 +210,8 @@ void BlockFenster::MNeueHalbjahrBezeichnung()
         QLabel* info[] = {e.StaticBlockInfoKurse, e.StaticBlockInfoBlocken, e.StaticBlockInfoVerteilen};
         info[seite - 1]->setText(text);
     } else if (seite == 4) {
+        if (s.zAktSchuelerID != -1)
+            text += QStringLiteral("   -   ") + KUVRADaten::alleSchueler->LIefereNamebyID(s.zAktSchuelerID);
         e.StaticBlockInfoSchueler->setText(text);
     }
 }

@@ -16,7 +16,7 @@
 #include "rules/APODatei.h"
 #include "ui/blocking/BlockSolver.h"
 #include "ui/blocking/BlockSteuerung.h"
-#include "ui/blocking/Hakenzeichner.h"
+#include "ui/blocking/Rueckrufzeichner.h"
 #include "ui/blocking/VerteilKursModell.h"
 #include "ui/blocking/VerteilungsVorgaben.h"
 #include "ui/core/Listenfeld.h"
@@ -27,6 +27,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QEvent>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,12 +50,6 @@ BlockFenster::Verteilsolver& Solver()
 {
     static BlockFenster::Verteilsolver solver = &BlockSolver::Rechnen;
     return solver;
-}
-
-BlockFenster::Popupwahl& Wahl()
-{
-    static BlockFenster::Popupwahl wahl = nullptr;
-    return wahl;
 }
 
 const QColor kWeiss(255, 255, 255);
@@ -86,6 +81,17 @@ Listeninhalt* ModellVon(const Listenfeld* liste)
     return qobject_cast<Listeninhalt*>(liste->Modell());
 }
 
+// Puts a model under the list in place of its old one, which goes with its
+// selection.
+void ModellTauschen(Listenfeld* liste, ListenModell* modell)
+{
+    ListenModell* alt = liste->Modell();
+    QItemSelectionModel* auswahl = liste->selectionModel();
+    liste->SetzeModell(modell);
+    delete auswahl;
+    delete alt;
+}
+
 QString Zahl(qint64 n)
 {
     return QString::number(n);
@@ -102,18 +108,6 @@ void BlockFenster::SetzeVerteilsolver(Verteilsolver solver)
     Solver() = solver ? solver : &BlockSolver::Rechnen;
 }
 
-void BlockFenster::SetzePopupwahl(Popupwahl wahl)
-{
-    Wahl() = wahl;
-}
-
-QAction* BlockFenster::PopupZeigen(QMenu& menue)
-{
-    if (Wahl())
-        return Wahl()(menue);
-    return menue.exec(QCursor::pos());
-}
-
 Listeninhalt* BlockFenster::VerteilenSchuelerliste() const
 {
     return ModellVon(e.ListBoxVerteilenSchueler);
@@ -128,15 +122,10 @@ Listeninhalt* BlockFenster::VerteilenZahlenliste() const
 
 void BlockFenster::VerteilenEinrichten()
 {
-    BlockSteuerung& s = *zSteuerung;
     Listenfeld* kurse = e.ListBoxVerteilenKurse;
-    {
-        ListenModell* alt = kurse->Modell();
-        zVerteilKurse = new VerteilKursModell(kurse);
-        kurse->SetzeModell(zVerteilKurse);
-        kurse->SetzeSpaltenbreiten(QStringLiteral("90,0,55,50,0,40"));
-        delete alt;
-    }
+    zVerteilKurse = new VerteilKursModell(kurse);
+    ModellTauschen(kurse, zVerteilKurse);
+    kurse->SetzeSpaltenbreiten(QStringLiteral("90,0,55,50,0,40"));
     zVerteilKurse->Ziehen = [this](qint64 zeile) { return ListBoxVerteilenKurse_DragRow(zeile); };
     // A drop is answered once the drag has ended, so its messages do not
     // open inside the drag.
@@ -144,6 +133,8 @@ void BlockFenster::VerteilenEinrichten()
         QMetaObject::invokeMethod(
             this, [this, zeile, daten] { ListBoxVerteilenKurse_DropObjectOnRow(zeile, daten); }, Qt::QueuedConnection);
     };
+    // Rows of the student list's height, so both lists read alike.
+    kurse->SetzeZeilenhoehe(20);
     kurse->setDragEnabled(true);
     kurse->setAcceptDrops(true);
     kurse->setDragDropMode(QAbstractItemView::DragDrop);
@@ -158,10 +149,13 @@ void BlockFenster::VerteilenEinrichten()
             [this](qint64 spalte) { ListBoxVerteilenKurse_HeaderPressed(spalte); });
     connect(kurse, &Listenfeld::DoppelKlick, this, [this] { ListBoxVerteilenKurse_DoublePressed(); });
     {
-        auto zeichner = std::make_unique<Hakenzeichner>();
+        auto zeichner = std::make_unique<Rueckrufzeichner>();
         zeichner->Gedrueckt = [this](qint64 zeile, qint64 spalte, const QPoint&) {
             return ListBoxVerteilenKurse_CellPressed(zeile, spalte);
         };
+        // The group's editor opens with its number selected, so the digit
+        // typed replaces it.
+        zeichner->EditorGeoeffnet = [](qint64, qint64, QLineEdit& editor) { editor.selectAll(); };
         kurse->SetzeZeichner(zeichner.get());
         zVerteilZeichner.push_back(std::move(zeichner));
     }
@@ -173,7 +167,7 @@ void BlockFenster::VerteilenEinrichten()
 
     Listenfeld* schueler = e.ListBoxVerteilenSchueler;
     {
-        auto zeichner = std::make_unique<Hakenzeichner>();
+        auto zeichner = std::make_unique<Rueckrufzeichner>();
         zeichner->Hintergrund = [this](QPainter& g, qint64 zeile, qint64, const QRect& r, QStyle::State) {
             const Listeninhalt* liste = VerteilenSchuelerliste();
             if (zeile >= liste->Zeilenzahl())
@@ -214,13 +208,6 @@ void BlockFenster::VerteilenEinrichten()
 
     connect(e.ListBoxVerteilenZahlen, &Listenfeld::AuswahlGeaendert, this,
             &BlockFenster::ListBoxVerteilenZahlen_SelectionChanged);
-    // The table of course sizes follows the panel's width.
-    e.Panel->installEventFilter(new Ereignisfilter(e.Panel, [this](QEvent* ereignis) {
-        if (ereignis->type() == QEvent::Resize)
-            VerteilZahlenBreite();
-        return false;
-    }));
-
     connect(e.ButtonVerteilenStart, &QPushButton::clicked, this, &BlockFenster::ButtonVerteilenStart_Pressed);
     connect(e.ButtonVerteilenLeeren, &QPushButton::clicked, this, &BlockFenster::ButtonVerteilenLeeren_Pressed);
     connect(e.ButtonVerteilenAutomat, &QPushButton::clicked, this, &BlockFenster::ButtonVerteilenAutomat_Pressed);
@@ -229,12 +216,11 @@ void BlockFenster::VerteilenEinrichten()
     connect(e.StaticBlockInfoVerteilen, &QWidget::customContextMenuRequested, this, [this] {
         QMenu menue(this);
         StaticBlockInfoVerteilen_MenueFuellen(menue);
-        if (QAction* gewaehlt = PopupZeigen(menue))
+        if (QAction* gewaehlt = MenueZeigen(menue))
             StaticBlockInfoVerteilen_Gewaehlt(gewaehlt->text());
     });
 
     SchuelerlistenEinrichten(0);
-    (void)s;
 }
 
 void BlockFenster::VerteilenMenueEinstellen()
@@ -323,6 +309,8 @@ void BlockFenster::VerteilKurszahlSetzen(qint64 zeile, qint64 anzahl)
     GruppeNeuListen(zeile, [&] { zSteuerung->VerteilKurszahlSetzen(g, anzahl); });
     if (const KursgruppePtr gruppe = zSteuerung->VerteilGruppe(g))
         zVerteilKurse->SetzeAngekreuzt(zeile, VerteilKursModell::Neu, gruppe->NeuVerteilen());
+    // The table of course sizes gets the group's new columns at once.
+    UpdateVerteilliste();
 }
 
 bool BlockFenster::ListBoxVerteilenKurse_KeyDown(const QString& taste)
@@ -569,7 +557,6 @@ void BlockFenster::UpdateVerteilliste()
         breiten << (j == 0 ? QStringLiteral("70") : QStringLiteral("30"));
     }
     Listenfeld* tabelle = e.ListBoxVerteilenZahlen;
-    ListenModell* alt = tabelle->Modell();
     auto* inhalt = new Listeninhalt(spalten, tabelle);
     for (qint64 g = 0; t && g <= t->KursgruppenMax(); ++g) {
         const KursgruppePtr gruppe = t->KursgruppeZeigen(g);
@@ -578,9 +565,8 @@ void BlockFenster::UpdateVerteilliste()
             zeile << Zahl(gruppe->ZeigeKurs(k)->Schueler->Anzahl());
         inhalt->NeueZeile(zeile);
     }
-    tabelle->SetzeModell(inhalt);
+    ModellTauschen(tabelle, inhalt);
     tabelle->SetzeSpaltenbreiten(breiten.join(QLatin1Char(',')));
-    delete alt;
     tabelle->setProperty("kuvraGefuellt", true);
     VerteilZahlenBreite();
     ListBoxVerteilenZahlen_SelectionChanged();
@@ -592,8 +578,10 @@ void BlockFenster::VerteilZahlenBreite()
     // Until the page is first filled the table keeps its design width.
     if (!tabelle->Modell() || !tabelle->property("kuvraGefuellt").toBool())
         return;
-    const qint64 kurse = tabelle->Modell()->Spaltenzahl() - 1;
-    const int breite = int(std::min<qint64>(70 + 30 * kurse, e.Panel->width() - 525)) + 18;
+    // Filled, the table is as wide as its columns; a resize of the window
+    // measures it by its own rule (Event_Resizing).
+    const qint64 spalten = tabelle->Modell()->Spaltenzahl();
+    const int breite = int(std::min<qint64>(70 + 30 * (spalten - 1), e.Panel->width() - 525)) + 18;
     tabelle->resize(std::max(breite, 18), tabelle->height());
 }
 

@@ -268,7 +268,6 @@ public:
     // changes are computed anew when a course left its block.
     void AblageBeenden(bool entnommen);
     Menge zGesperrteBloecke;
-
     // --- the blocking page (BlockSteuerung_Blockraster.cpp) ---
     // The course of a drag from the course source list: group position in
     // the part-blocking's work list, course number from 1.

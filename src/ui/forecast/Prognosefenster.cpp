@@ -200,7 +200,7 @@ void Prognosefenster::Aufbauen()
     // "Abitur" and "Prüfen": the student window's pages on this copy.
     zAbitur = new AbiturSeite(InitLaeuft);
     zPanel->addTab(zAbitur, QStringLiteral("Abitur"));
-    Platzieren(zAbitur->PruefPrognose, 310, 339, 421, 160);
+    AbiturEinrichten();
     zPruefen = new PruefenSeite(InitLaeuft);
     zPanel->addTab(zPruefen, QStringLiteral("Prüfen"));
     Platzieren(zPruefen->Pruefergebnisse(), 41, 56, 498, 411);

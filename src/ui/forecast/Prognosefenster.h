@@ -9,6 +9,7 @@
 #include <memory>
 
 class AbiturSeite;
+class Drucker;
 class LaufbahnTafel;
 class PruefFensterEinzel;
 class PruefenSeite;
@@ -93,8 +94,12 @@ public:
     void CursorEinstellen();
     void Voriger();
     void Naechster();
-    // The toolbar item and the menu command "Drucken ...".
+    // The toolbar item and the menu command "Drucken ...": the sheet of the
+    // shown tab after the page setup and the print dialog.
     bool Drucken();
+    // "Prognose - Prüfergebnisse von ...": the copy's stored check results as
+    // flowing text, hints only with "Warnungen zeigen".
+    void DruckePruefErgebnisse(Drucker& drucker);
 
     // Fills the Abitur tab from the copy (its totals current).
     void UpdateAbiturDaten();
@@ -144,6 +149,8 @@ private:
     static std::shared_ptr<Schueler> Kopie(qint64 position);
 
     void Aufbauen();
+    // Places the Abitur page's controls as the forecast layout has them.
+    void AbiturEinrichten();
     void ToolbarInit();
     void WerkzeugInit();
     void AddMenuHandlers();

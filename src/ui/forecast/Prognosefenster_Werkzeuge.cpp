@@ -6,12 +6,16 @@
 
 #include "core/Hilfsmittel.h"
 #include "print/Drucker.h"
+#include "rules/Pruefungen.h"
+#include "student/Schueler.h"
 #include "ui/core/Bildressourcen.h"
 #include "ui/core/Menuebefehle.h"
 #include "ui/core/ToolbarVorlage.h"
 #include "ui/student/LaufbahnTafelOeffner.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QColor>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QIcon>
@@ -173,7 +177,35 @@ bool Prognosefenster::Drucken()
     // Cancelling either dialog ends the command without a message.
     if (!drucker.DruckerEingestellt() || !drucker.DruckGraphikErmittelt())
         return false;
-    if (seite == Pruefen)
-        zPruefen->Drucken(drucker, *derSchueler);
+    switch (seite) {
+    case Laufbahn: LaufbahnDruck::DruckeLaufbahn(drucker, *derSchueler, QStringLiteral("Laufbahnprognose für ")); break;
+    case Zulassung:
+        LaufbahnDruck::DruckeZulassung(drucker, *derSchueler, QStringLiteral("Zulassungsprognose für "));
+        break;
+    case Pruefen: DruckePruefErgebnisse(drucker); break;
+    default: break;
+    }
     return false;
+}
+
+void Prognosefenster::DruckePruefErgebnisse(Drucker& drucker)
+{
+    const QString arial = QStringLiteral("Arial");
+    const QColor schwarz(0, 0, 0);
+    drucker.DruckTextAnfuegen(QStringLiteral("Prognose - Prüfergebnisse von ") + derSchueler->Name(), arial, 14, false,
+                              false, false, schwarz, 1);
+    drucker.Zeilenvorschub(14);
+    const bool hinweise = zPruefen->CheckBoxMitWarnung()->isChecked();
+    for (const SchuelerPruefergebnis::Liste& liste : SchuelerPruefergebnis::Ermitteln(*derSchueler, hinweise)) {
+        drucker.DruckTextAnfuegen(liste.name, arial, 12, true, false, false, schwarz, 1);
+        drucker.Zeilenvorschub(3);
+        for (const QString& meldung : liste.meldungen) {
+            // The marker's first character tells a hint from a failure; it is not printed.
+            const QColor farbe = Pruefungen::IstWarnung(meldung) ? QColor(0, 127, 0) : QColor(190, 0, 0);
+            for (const QString& zeile : meldung.mid(2).split(QLatin1Char('\n')))
+                drucker.DruckTextAnfuegen(zeile, arial, 10, false, false, false, farbe, 1);
+            drucker.Zeilenvorschub(3);
+        }
+        drucker.Zeilenvorschub(10);
+    }
 }

@@ -121,10 +121,10 @@ void DruckeLaufbahnZelle(Drucker& d, const Schueler& s, qint64 position, qint64 
                              zelle.unterstrichen, 2);
 }
 
-void DruckeLaufbahn(Drucker& d, const Schueler& s)
+void DruckeLaufbahn(Drucker& d, const Schueler& s, const QString& titel)
 {
     const Raster r(d);
-    qint64 y = Ueberschrift(d, r, QStringLiteral("Laufbahndaten von "), s);
+    qint64 y = Ueberschrift(d, r, titel, s);
     const auto& apo = KUVRADaten::APODaten;
 
     // Header row.
@@ -175,7 +175,7 @@ void DruckeLaufbahn(Drucker& d, const Schueler& s)
     Linie(d, r.links, y + r.zeile, r.rechts, y + r.zeile);
 }
 
-void DruckeZulassung(Drucker& d, Schueler& s)
+void DruckeZulassung(Drucker& d, Schueler& s, const QString& titel)
 {
     // The tab computes only the course statistics; the hours of the two
     // years are computed here so that they are never left at 0.
@@ -183,7 +183,7 @@ void DruckeZulassung(Drucker& d, Schueler& s)
     s.BerechneKursStatistik();
     const Raster r(d);
     const Menge qualifikation(QStringLiteral("3,4,5,6"));
-    qint64 y = Ueberschrift(d, r, QStringLiteral("Zulassungsdaten von "), s);
+    qint64 y = Ueberschrift(d, r, titel, s);
     const qint64 versatz = Grundlinie(d, r.klein, 0, r.zeile);
     const qint64 halbjahrEnde = r.Spalte(5);
     const auto& apo = KUVRADaten::APODaten;

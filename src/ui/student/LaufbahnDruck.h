@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 class Drucker;
@@ -15,12 +16,15 @@ namespace LaufbahnDruck
 {
 // "Laufbahndaten von ...": every subject by the six half-years and the
 // weekly hours as the copy's hour statistics hold them.
-void DruckeLaufbahn(Drucker& drucker, const Schueler& schueler);
+// titel: the heading's words before the name.
+void DruckeLaufbahn(Drucker& drucker, const Schueler& schueler,
+                    const QString& titel = QStringLiteral("Laufbahndaten von "));
 // "Zulassungsdaten von ...": the subjects of the qualification phase with
 // their LK and GK figures, the creditable courses, the hours of the two
 // years and the accounting table of block I. The copy's statistics are
 // computed first, so the page shows what the tab does.
-void DruckeZulassung(Drucker& drucker, Schueler& schueler);
+void DruckeZulassung(Drucker& drucker, Schueler& schueler,
+                     const QString& titel = QStringLiteral("Zulassungsdaten von "));
 // One cell: the subject (column 0) or its course of half-year h (column h)
 // of the subject at the course-path position; fill and text, no borders.
 void DruckeLaufbahnZelle(Drucker& drucker, const Schueler& schueler, qint64 position, qint64 spalte, qint64 x, qint64 y,

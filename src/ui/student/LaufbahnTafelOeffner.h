@@ -8,9 +8,11 @@
 // through hooks and signals, never through the student window.
 #include "ui/student/AbiturSeite.h"
 #include "ui/student/FaecherPalette.h"
+#include "ui/student/LaufbahnDruck.h"
 #include "ui/student/LaufbahnTafel.h"
 #include "ui/student/PruefFensterEinzel.h"
 #include "ui/student/PruefenSeite.h"
+#include "ui/student/SchuelerPruefergebnis.h"
 
 namespace LaufbahnTafelOeffner
 {

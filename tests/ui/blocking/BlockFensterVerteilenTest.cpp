@@ -98,7 +98,7 @@ protected:
     }
     void TearDown() override
     {
-        BlockFenster::SetzePopupwahl(nullptr);
+        BlockFenster::SetzeMenuewahl(nullptr);
         BlockFenster::SetzeVerteilvorgaben(nullptr);
         BlockFenster::SetzeVerteilsolver(nullptr);
         KUVRADaten::Zuruecksetzen();
@@ -319,6 +319,8 @@ TEST_F(VerteilenTest, KurszahlUndNeuMarken)
     EXPECT_EQ(Kurse().Zelle(0, VerteilKursModell::Kurse), "5");
     EXPECT_EQ(Kurse().Zelle(5, VerteilKursModell::Bezeichnung), "D GK 5");
     EXPECT_EQ(Kurse().Zelle(6, VerteilKursModell::Bezeichnung), "M GK");
+    EXPECT_EQ(w->VerteilenZahlenliste()->Spaltenzahl(), 6) << "the table follows at once";
+    EXPECT_TRUE(w->ToolSichern()->isEnabled()) << "a new number of courses is to be saved";
     QTest::keyClick(w->ListBoxVerteilenKurse(), Qt::Key_0);
     EXPECT_EQ(Teil()->KursgruppeZeigen(0)->Kurszahl(), 0);
     EXPECT_EQ(Kurse().Zelle(1, VerteilKursModell::Bezeichnung), "M GK");
@@ -347,6 +349,52 @@ TEST_F(VerteilenTest, KurszahlUndNeuMarken)
     TearDownFenster();
 }
 
+TEST_F(VerteilenTest, SortierenEditorUndDoppelklick)
+{
+    const TeilblockungPtr t = Beispiel();
+    // Ten and nine students: numbers sort as numbers, not as texts.
+    for (int i = 7; i <= 10; ++i)
+        t->KursgruppeZeigen(1)->FachSchueler->Einfuegen(qint64(i));
+    t->KursgruppeZeigen(2)->FachSchueler->Setzen(Menge::Normalisiert(QStringLiteral("1,2,3,4,5,6,7,8,9")));
+    Oeffnen();
+    Kurse().Aufklappen(1);
+    w->ListBoxVerteilenKurse_HeaderPressed(VerteilKursModell::Schueler);
+    const auto namen = [this] {
+        QStringList n;
+        for (qint64 z = 0; z < Kurse().Zeilenzahl(); ++z)
+            n << Kurse().Zelle(z, VerteilKursModell::Bezeichnung);
+        return n.join(QLatin1Char('|'));
+    };
+    EXPECT_EQ(namen(), "D GK|E GK|M GK|M GK 1|M GK 2") << "the open group keeps its courses below it";
+    w->ListBoxVerteilenKurse_HeaderPressed(VerteilKursModell::Schueler);
+    EXPECT_EQ(namen(), "M GK|M GK 1|M GK 2|E GK|D GK");
+
+    // The editor of "Kurse": a refused text shows the present number, a
+    // digit from 1 to 9 is taken at once.
+    const qint64 d = 4;
+    ASSERT_EQ(Kurse().Zelle(d, VerteilKursModell::Bezeichnung), "D GK");
+    EXPECT_TRUE(w->ListBoxVerteilenKurse_CellPressed(1, VerteilKursModell::Kurse)) << "no editor on a course row";
+    ASSERT_TRUE(w->ListBoxVerteilenKurse()->ZelleBearbeiten(d, VerteilKursModell::Kurse));
+    auto* editor = w->ListBoxVerteilenKurse()->viewport()->findChild<QLineEdit*>();
+    ASSERT_TRUE(editor);
+    for (const char* falsch : {"", "0", "x", "12"}) {
+        editor->setText(QString::fromLatin1(falsch));
+        w->ListBoxVerteilenKurse_CellTextChanged(d, VerteilKursModell::Kurse);
+        EXPECT_EQ(editor->text(), "2") << falsch;
+    }
+    editor->setText(QStringLiteral("3"));
+    w->ListBoxVerteilenKurse_CellTextChanged(d, VerteilKursModell::Kurse);
+    EXPECT_EQ(Teil()->KursgruppeZeigen(0)->Kurszahl(), 3);
+
+    // A double-click opens and closes a selected group row.
+    w->ListBoxVerteilenKurse()->ZeileAuswaehlen(d);
+    w->ListBoxVerteilenKurse_DoublePressed();
+    EXPECT_TRUE(Kurse().Aufgeklappt(d));
+    w->ListBoxVerteilenKurse_DoublePressed();
+    EXPECT_FALSE(Kurse().Aufgeklappt(d));
+    TearDownFenster();
+}
+
 TEST_F(VerteilenTest, KursgroessenUndDurchschnitt)
 {
     const TeilblockungPtr t = Beispiel();
@@ -371,6 +419,9 @@ TEST_F(VerteilenTest, KursgroessenUndDurchschnitt)
     EXPECT_EQ(zahlen->SpalteBeschreibung(10).Ueberschrift, "10");
     EXPECT_EQ(zahlen->SpalteBeschreibung(11).Ueberschrift, "");
     EXPECT_EQ(w->ListBoxVerteilenZahlen()->width(), std::min(70 + 12 * 30, w->Panel()->width() - 525) + 18);
+    // A wider window: the shell's rule, 30 a column and 45 besides.
+    w->resize(w->width() + 300, w->height());
+    QTRY_COMPARE(w->ListBoxVerteilenZahlen()->width(), std::min(30 * 13 + 45, w->Panel()->width() - 525) + 18);
 
     // 140 subject choices over 6 courses: 23.3; half a student: .5.
     const QString punkt = QLocale().decimalPoint();

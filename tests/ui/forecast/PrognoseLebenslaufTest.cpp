@@ -6,6 +6,8 @@
 #include "student/FachDaten.h"
 #include "student/Kurs.h"
 #include "student/LaufbahnDaten.h"
+#include "rules/APODatei.h"
+#include "student/Basisdaten.h"
 #include "student/Schueler.h"
 #include "ui/core/ToolbarVorlage.h"
 #include "ui/forecast/PrognosefensterOeffner.h"
@@ -15,6 +17,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QTreeWidget>
 
 namespace
 {
@@ -240,4 +244,65 @@ TEST_F(PrognoseLebenslaufTest, DieZulassungZeigtNurDieQualifikationsphaseUndDieS
             EXPECT_EQ(tafel->Statistiktext(z, s), vergleich.Statistiktext(z, s)) << z << s;
     for (qint64 i = 1; i <= 4; ++i)
         EXPECT_EQ(tafel->Kurszahltext(i), vergleich.Kurszahltext(i)) << i;
+}
+
+TEST_F(PrognoseLebenslaufTest, EinVerbotenesHalbjahrWirdMitMeldungAbgelehnt)
+{
+    Prognosefenster* f = P::Oeffnen(1);
+    ASSERT_NE(f, nullptr);
+    // A subject of the upper stage that the rule file forbids in one half-year.
+    const APODatei& apo = *KUVRADaten::APODaten;
+    QString kuerzel;
+    qint64 verboten = 0;
+    for (const QString& eintrag : f->LaufbahnTab()->Steuerung().FachMenue()) {
+        const QString k = LaufbahnRasterSteuerung::KuerzelAusMenue(eintrag);
+        for (qint64 h = 1; h <= 6 && kuerzel.isEmpty(); ++h)
+            if (!apo.FachHalbjahrMoeglich(h, k) && !f->derSchueler->Laufbahn->FindeFachdaten(k)) {
+                kuerzel = k;
+                verboten = h;
+            }
+    }
+    ASSERT_FALSE(kuerzel.isEmpty());
+    f->LaufbahnTab()->FachAusMenue(kuerzel + QStringLiteral(" - x"));
+    qint64 zeile = -1;
+    for (qint64 r = 0; r < Fachzahl(*f->derSchueler); ++r)
+        if (f->LaufbahnTab()->Steuerung().Fach(r)->Fachkuerzel == kuerzel)
+            zeile = r;
+    ASSERT_GE(zeile, 0);
+    EXPECT_FALSE(f->derSchueler->Laufbahn->FachdatenZeigen(zeile)->KursVorhanden(verboten));
+
+    f->ToolWechseln(P::Loeschen);
+    Zelle(f->LaufbahnTab(), zeile, verboten, true);
+    ASSERT_EQ(dialoge->Meldungen.size(), 1);
+    EXPECT_EQ(dialoge->Meldungen.constFirst(),
+              QStringLiteral("Das Fach ") + apo.FachNameVonKuerzel(kuerzel) +
+                  QStringLiteral(" kann in diesem Halbjahr nicht gewählt werden."));
+    EXPECT_FALSE(f->derSchueler->Laufbahn->FachdatenZeigen(zeile)->KursVorhanden(verboten));
+}
+
+TEST_F(PrognoseLebenslaufTest, NeueKennungenUndEineNeueRegeldatei)
+{
+    Prognosefenster* f = P::Oeffnen(1);
+    ASSERT_NE(f, nullptr);
+    f->ToolWechseln(P::Loeschen);
+    Zelle(f->LaufbahnTab(), 0, 0);
+    const qint64 faecher = Fachzahl(*f->derSchueler);
+    Gespeichert(1).SchildKennung = QStringLiteral("NEU-1");
+    f->MNeueKennungen();
+    EXPECT_EQ(f->derSchueler->SchildKennung, QStringLiteral("NEU-1"));
+    EXPECT_EQ(Fachzahl(*f->derSchueler), faecher);
+
+    // The same version in a reloaded rule file: the copy's check results go,
+    // and on "Prüfen" the coupled check window closes.
+    Reiter(*f, P::Pruefen);
+    QTreeWidget* baum = f->PruefenTab()->PruefungsAuswahl();
+    baum->topLevelItem(baum->topLevelItemCount() - 1)->setSelected(true);
+    ASSERT_TRUE(f->PruefenTab()->AuswahlPruefen());
+    f->PruefenTab()->BevelPrueffenster()->click();
+    ASSERT_TRUE(f->zPrueffenster);
+    f->MAPODateiGeaendert();
+    EXPECT_TRUE(f->derSchueler->Basis->GeprueftMenge->Leer());
+    EXPECT_FALSE(f->zPrueffenster);
+    EXPECT_EQ(f->PruefenTab()->BevelPrueffenster()->text(), QStringLiteral("Prüffenster öffnen"));
+    EXPECT_EQ(Fachzahl(*f->derSchueler), faecher);
 }

@@ -5,13 +5,18 @@
 #include "student/FachDaten.h"
 #include "student/Kurs.h"
 #include "student/LaufbahnDaten.h"
+#include "rules/APODatei.h"
+#include "rules/APOGost.h"
+#include "rules/Fach.h"
 #include "student/Schueler.h"
+#include "ui/core/Bildressourcen.h"
 #include "ui/core/ToolbarVorlage.h"
 #include "ui/forecast/Prognoseposition.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -254,4 +259,101 @@ TEST(Prognoseposition, FolgtDenAnderenSchuelern)
     for (const Fall& f : faelle)
         EXPECT_EQ(Prognoseposition::NachAenderung(f.index, f.alt, f.neu), f.erwartet)
             << f.index << " " << f.alt << "->" << f.neu;
+}
+
+TEST_F(PrognosefensterTest, DieGitterwerkzeugeAufDerKopie)
+{
+    Prognosefenster* f = P::Oeffnen(1);
+    ASSERT_NE(f, nullptr);
+    LaufbahnTafel* tafel = f->LaufbahnTab();
+    Schueler& s = *f->derSchueler;
+
+    // The grade already checked, chosen again, still counts as a change:
+    // the copy's check results go.
+    s.Basis->GeprueftMenge = std::make_shared<Menge>(QStringLiteral("1"));
+    f->ToolWechseln(P::Noten);
+    tafel->Menuewahl = [](const QList<MenueEintrag>& eintraege) -> std::optional<QString> {
+        for (const MenueEintrag& e : eintraege)
+            if (e.Haken)
+                return e.Text;
+        return std::nullopt;
+    };
+    const QString note = s.Laufbahn->FachdatenZeigen(0)->KursZeigen(1)->Note;
+    Zelle(tafel, 0, 1);
+    EXPECT_EQ(s.Laufbahn->FachdatenZeigen(0)->KursZeigen(1)->Note, note);
+    EXPECT_TRUE(s.Basis->GeprueftMenge->Leer());
+
+    // Erasing a subject keeps the empty last row.
+    f->ToolWechseln(P::Loeschen);
+    const qint64 faecher = Fachzahl(*f);
+    Zelle(tafel, 0, 0);
+    EXPECT_EQ(Fachzahl(*f), faecher - 1);
+    EXPECT_EQ(tafel->Liste()->model()->rowCount(), faecher);
+    EXPECT_EQ(tafel->Steuerung().Fach(faecher - 1), nullptr);
+
+    // The admission grid's subject menu: the qualification phase's subjects
+    // of the copy's regulation version, in the rule file's order.
+    QStringList erwartet;
+    const MengePtr erlaubt = s.AktuelleAPO()->ErlaubteFaecherQualphase();
+    for (qint64 i = 0; i <= KUVRADaten::APODaten->FaecherMax(); ++i) {
+        const auto fach = KUVRADaten::APODaten->FachZeigen(i);
+        if (erlaubt->Enthalten(fach->Kuerzel))
+            erwartet << fach->Kuerzel + QStringLiteral(" - ") + fach->Bezeichnung;
+    }
+    EXPECT_FALSE(erwartet.isEmpty());
+    Reiter(*f, P::Zulassung);
+    EXPECT_EQ(f->ZulassungTab()->Steuerung().FachMenue(), erwartet);
+}
+
+TEST_F(PrognosefensterTest, DerZeigerZeigtDasWerkzeugUndDasKontextmenueDieAltVariante)
+{
+    Prognosefenster* f = P::Oeffnen(1);
+    ASSERT_NE(f, nullptr);
+    f->show();
+    LaufbahnTafel* tafel = f->LaufbahnTab();
+    const auto ueber = [](LaufbahnTafel* t, qint64 zeile, qint64 spalte, Qt::KeyboardModifiers tasten = {}) {
+        Listenfeld* liste = t->Liste();
+        const QPoint punkt = liste->visualRect(liste->model()->index(int(zeile), int(spalte))).center();
+        QTest::mouseEvent(QTest::MouseMove, liste->viewport(), Qt::NoButton, tasten, punkt);
+    };
+    const auto bild = [f] { return f->cursor().pixmap().toImage(); };
+
+    f->ToolWechseln(P::Loeschen);
+    ueber(tafel, 0, 2);
+    EXPECT_EQ(bild(), Bildressourcen::Bild(QStringLiteral("radiergummi")).toImage());
+    // The Option key is read as the application holds it at the move.
+    QTest::keyPress(f->windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+    ueber(tafel, 0, 3);
+    EXPECT_EQ(bild(), Bildressourcen::Bild(QStringLiteral("zauberstab")).toImage());
+    QTest::keyRelease(f->windowHandle(), Qt::Key_Alt);
+    ueber(tafel, 0, 2);
+    EXPECT_EQ(bild(), Bildressourcen::Bild(QStringLiteral("radiergummi")).toImage());
+    f->ToolWechseln(P::Text);
+    ueber(tafel, 1, 2);
+    EXPECT_EQ(f->cursor().shape(), Qt::IBeamCursor);
+
+    // Over the admission grid the grade tool shows the arrow on the subjects.
+    Reiter(*f, P::Zulassung);
+    f->ToolWechseln(P::Noten);
+    ueber(f->ZulassungTab(), 0, 0);
+    EXPECT_EQ(f->cursor().shape(), Qt::ArrowCursor);
+    ueber(f->ZulassungTab(), 0, 2);
+    EXPECT_EQ(bild(), Bildressourcen::Bild(QStringLiteral("popupcursor")).toImage());
+
+    // The context menu offers what Alt-click does: the grade goes.
+    Reiter(*f, P::Laufbahn);
+    f->ToolWechseln(P::Noten);
+    QStringList angeboten;
+    tafel->Kontextwahl = [&angeboten](const QString& text) {
+        angeboten << text;
+        return true;
+    };
+    ASSERT_TRUE(f->derSchueler->Laufbahn->FachdatenZeigen(0)->KursVorhanden(1));
+    Listenfeld* liste = tafel->Liste();
+    const QPoint punkt = liste->visualRect(liste->model()->index(0, 1)).center();
+    QContextMenuEvent kontext(QContextMenuEvent::Mouse, punkt, liste->viewport()->mapToGlobal(punkt));
+    QApplication::sendEvent(liste->viewport(), &kontext);
+    EXPECT_EQ(angeboten, QStringList {QStringLiteral("Note löschen")});
+    EXPECT_TRUE(f->derSchueler->Laufbahn->FachdatenZeigen(0)->KursZeigen(1)->Note.isEmpty());
+    EXPECT_FALSE(Gespeichert(1).Laufbahn->FachdatenZeigen(0)->KursZeigen(1)->Note.isEmpty());
 }
