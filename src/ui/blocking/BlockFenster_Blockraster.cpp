@@ -92,11 +92,6 @@ BlockungsAuftrag* BlockFenster::LaufenderAuftrag() const
     return zAuftrag;
 }
 
-const Menge& BlockFenster::GesperrteBloecke() const
-{
-    return zSteuerung->zGesperrteBloecke;
-}
-
 void BlockFenster::BlockrasterEinrichten()
 {
     Listenfeld* raster = e.ListboxBlockenErgebnis;
@@ -232,11 +227,10 @@ void BlockFenster::BlockListeAnpassen()
 
 void BlockFenster::BlockrasterBreiteSetzen()
 {
-    // Without a part-blocking the grid keeps its design width.
-    const TeilblockungPtr t = zSteuerung->zTeilblockung;
-    if (!t)
+    // Before a part-blocking was shown the grid keeps its design width.
+    if (!zSteuerung->zTeilblockung || !zBlockergebnis->MitUeberschriften())
         return;
-    e.ListboxBlockenErgebnis->resize(BlockrasterModell::Breite(t->Blockzahl, e.Panel->width()),
+    e.ListboxBlockenErgebnis->resize(BlockrasterModell::Breite(zBlockergebnis->Bloecke(), e.Panel->width()),
                                      e.ListboxBlockenErgebnis->height());
 }
 
@@ -504,4 +498,11 @@ void BlockFenster::ErgebnisZeigen()
     BlockListeAnpassen();
     BlockdatenEintragen();
     UpdateUmwahlliste(false);
+}
+
+const Menge& BlockFenster::GesperrteBloecke() const
+{
+    // The course source list and the block grid share one set, so a drag
+    // from either colours the forbidden columns alike.
+    return zSteuerung->zGesperrteBloecke;
 }

@@ -10,12 +10,14 @@
 #include "document/Schuelerliste.h"
 #include "student/Schueler.h"
 #include "ui/controls/Prueftextfeld.h"
+#include "ui/core/Entwurf.h"
 #include "ui/core/ToolbarVorlage.h"
 #include "ui/student/LaufbahnTafelOeffner.h"
 
 #include <QCheckBox>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPalette>
@@ -162,10 +164,13 @@ void Prognosefenster::Aufbauen()
     inhalt->setPalette(farben);
     inhalt->setAutoFillBackground(true);
     setCentralWidget(inhalt);
+    // The window keeps the size of its content: it cannot be resized.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     zPanel = new QTabWidget(inhalt);
     zPanel->setObjectName(QStringLiteral("Panel"));
     zPanel->setGeometry(21, 16, 731, 495);
+    zPanel->tabBar()->setFont(Entwurf::Schrift(QStringLiteral("Arial"), 12));
     zPanel->tabBar()->installEventFilter(this);
 
     // "Laufbahn" and "Zulassung": the student window's panels on this copy.

@@ -24,8 +24,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
-#include <QRadioButton>
 #include <QTest>
+
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -118,8 +119,8 @@ protected:
             w = new BlockFenster();
             w->show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-            // The course-change list lists every student, so the page keeps
-            // the student it is given.
+            // The course-change list is the students page's navigator: a
+            // student it does not list is not shown, so it lists everyone.
             w->findChildren<QRadioButton*>(QStringLiteral("RadioButtonUmwahl"))[2]->setChecked(true);
         }
         w->Steuerung().BlockungWaehlen(blockung);

@@ -405,6 +405,8 @@ TEST_F(BlockFensterUebersichtTest, ErgebnisUndZahlenrasterFolgenDerBreiteDesPane
     const BlockungPtr b = Blockung(QStringLiteral("A"), 3, true);
     b->TeilBlockungZeigen(0)->SetzeBlockZahl(4);
     Oeffnen();
+    // The block grid takes its width once the blocking page has filled it.
+    f->Panel()->SetzeSelectedPanelIndex(2);
     f->resize(f->size() + QSize(100, 0));
     QTest::qWait(20);
     const int p = f->Panel()->width();

@@ -5,6 +5,10 @@
 #include "student/Abiturdaten.h"
 #include "student/Basisdaten.h"
 #include "student/LaufbahnDaten.h"
+#include "rules/APODatei.h"
+#include "rules/Notensystem.h"
+#include "student/FachDaten.h"
+#include "student/Kurs.h"
 #include "student/Schueler.h"
 #include "ui/controls/Prueftextfeld.h"
 
@@ -171,4 +175,35 @@ TEST_F(PrognoseAbiturTest, EineAbgelehnteNoteOhneGueltigeAlteEndetNachEinemZurue
     EXPECT_EQ(dialoge->Signaltoene, 1);
     EXPECT_EQ(feld->text(), QStringLiteral("ZZ"));
     EXPECT_EQ(f->derSchueler->Abitur->LiefereAbiturfach(1)->NoteSchriftlich, QStringLiteral("ZZ"));
+}
+
+TEST_F(PrognoseAbiturTest, NotenAusDenListenfensternErreichenDieKopieNachInternerNummer)
+{
+    Prognosefenster* f = P::Oeffnen(1);
+    ASSERT_NE(f, nullptr);
+    Reiter(*f, P::Abitur);
+    Schueler& s = *f->derSchueler;
+    const QString kuerzel = s.Abitur->LiefereAbiturfach(1)->Kuerzel;
+    ASSERT_FALSE(kuerzel.isEmpty());
+    auto fach = std::make_shared<AbiturFach>(1);
+    fach->Kuerzel = kuerzel.toLower();
+    fach->NoteSchriftlich = Abiturnote(4);
+
+    // Another student's grade changes nothing here.
+    f->MListeAbiturdatenGeaendert(s.internID + 100, QStringLiteral("schriftliche Note(kurz)"), fach);
+    EXPECT_NE(s.Abitur->LiefereAbiturfach(1)->NoteSchriftlich, Abiturnote(4));
+    f->MListeAbiturdatenGeaendert(s.internID, QStringLiteral("schriftliche Note(kurz)"), fach);
+    EXPECT_EQ(s.Abitur->LiefereAbiturfach(1)->NoteSchriftlich, Abiturnote(4));
+    EXPECT_EQ(f->AbiturTab()->AbiNoteSchriftlich.at(0)->text(), Abiturnote(4));
+
+    f->MListeLernleistungGeaendert(s.internID, Abiturnote(5));
+    EXPECT_EQ(s.Abitur->NoteLernleistung, Abiturnote(5));
+
+    // A course-list grade for a subject of the copy goes into its course.
+    const FachDatenPtr erstes = s.Laufbahn->FachdatenZeigen(0);
+    ASSERT_TRUE(erstes->KursVorhanden(1));
+    const QString note = KUVRADaten::APODaten->NotensystemVonHalbjahr(1)->PunkteToNote(QStringLiteral("03"));
+    f->MListeFachNoteGeaendert(s.internID, erstes->Fachkuerzel, 1, note);
+    EXPECT_EQ(erstes->KursZeigen(1)->Note, note);
+    EXPECT_TRUE(protokoll.Eintraege.isEmpty());
 }
