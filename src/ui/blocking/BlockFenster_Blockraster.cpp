@@ -16,6 +16,7 @@
 #include "ui/blocking/Rueckrufzeichner.h"
 #include "ui/core/Listenfeld.h"
 #include "ui/core/Seitenpanel.h"
+#include "ui/core/ToolbarVorlage.h"
 
 #include <QCheckBox>
 #include <QDrag>
@@ -409,7 +410,12 @@ void BlockFenster::HeuristikStarten(bool einzeln)
                                        QStringLiteral("Abbrechen"), 0, kSkala, this);
     zFortschritt->setObjectName(QStringLiteral("Blockungsfortschritt"));
     zFortschritt->setWindowTitle(QStringLiteral("Blocken"));
-    zFortschritt->setWindowModality(Qt::WindowModal);
+    // Not modal: a modal progress dialog runs the event loop inside
+    // setValue, and the job's next slice would start inside the one
+    // reporting. The window takes no input while the run goes on.
+    zFortschritt->setWindowModality(Qt::NonModal);
+    zInhalt->setEnabled(false);
+    e.ToolbarWerkzeuge->setEnabled(false);
     zFortschritt->setAutoClose(false);
     zFortschritt->setAutoReset(false);
     zFortschritt->setMinimumDuration(0);
@@ -443,6 +449,8 @@ void BlockFenster::HeuristikStarten(bool einzeln)
         }
         zAuftrag = nullptr;
         auftrag->deleteLater();
+        zInhalt->setEnabled(true);
+        e.ToolbarWerkzeuge->setEnabled(true);
         if (ende == Auftrag::Ende::Fehler)
             Dialoge::Meldung(auftrag->Fehlertext());
         // A cancelled or failed run has left the part-blocking as it was.

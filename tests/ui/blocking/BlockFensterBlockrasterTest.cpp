@@ -26,6 +26,8 @@
 #include "ui/blocking/BlockVorgaben.h"
 #include "ui/blocking/BlockrasterModell.h"
 #include "ui/blocking/KursgruppenlistenModell.h"
+#include "ui/blocking/SourceList.h"
+#include "ui/blocking/SourceListItem.h"
 #include "ui/controls/MarkierungenListbox.h"
 #include "ui/core/Listenfeld.h"
 #include "ui/core/Seitenpanel.h"
@@ -440,6 +442,38 @@ TEST_F(BlockFensterBlockrasterTest, EinKursAusDerQuellisteWirdGesetzt)
     EXPECT_TRUE(S().zGeaendertAllgemein);
 }
 
+TEST_F(BlockFensterBlockrasterTest, QuellisteUndRasterReichenSichDieKurse)
+{
+    Vier();
+    Oeffnen();
+    SourceList& quelle = *f->ListBoxBlockenKurse();
+    // E 2 is the only course still to be placed.
+    qint64 zeile = -1;
+    for (qint64 z = 0; z < quelle.Anzahl(); ++z) {
+        if (quelle.Item(z) && quelle.Item(z)->ItemName == "E GK 2")
+            zeile = z;
+    }
+    ASSERT_GE(zeile, 0);
+    std::unique_ptr<QMimeData> hinein(f->ListBoxBlockenKurse_DragRow(zeile));
+    ASSERT_NE(hinein, nullptr);
+    Schweben(*hinein, 1);
+    // Block 1 holds student 3 of E 1 only; E 2 has no students: it fits.
+    EXPECT_EQ(Farbe(1), kGruen);
+    Ablegen(*hinein, 1);
+    EXPECT_EQ(Kurs(1, 2).Bloecke->Ausgeben(), ",1,");
+    EXPECT_EQ(Spalte(1), QStringList({"M GK 1", "E GK 1", "E GK 2"}));
+    for (qint64 z = 0; z < quelle.Anzahl(); ++z)
+        EXPECT_NE(quelle.Item(z)->ItemName, "E GK 2");
+    // Back out of block 1 onto the list.
+    Druecken(4, 0);
+    ASSERT_EQ(Zug().Daten, "1*2*1");
+    const auto heraus = Daten("kuvra.kursausblockung", QString::fromLatin1(Zug().Daten));
+    EXPECT_TRUE(f->ListBoxBlockenKurse_DropObject(heraus.get()));
+    EXPECT_EQ(Kurs(1, 2).Bloecke->Ausgeben(), ",");
+    EXPECT_EQ(Spalte(1), QStringList({"M GK 1", "E GK 1"}));
+    EXPECT_TRUE(f->GesperrteBloecke().Leer());
+}
+
 TEST_F(BlockFensterBlockrasterTest, NeueBlockungFragtZuerst)
 {
     Vier();
@@ -486,12 +520,15 @@ TEST_F(BlockFensterBlockrasterTest, AlleSetzenLaesstSichAbbrechenUndWiederholen)
     ASSERT_NE(anzeige, nullptr);
     EXPECT_TRUE(anzeige->isVisible());
     EXPECT_EQ(anzeige->findChild<QPushButton*>()->text(), "Abbrechen");
+    // The window takes no input while the run goes on.
+    EXPECT_FALSE(f->Inhalt()->isEnabled());
     anzeige->findChild<QPushButton*>()->click();
     QTRY_VERIFY(f->LaufenderAuftrag() == nullptr);
     EXPECT_EQ(S().zTeilblockung.get(), vorher);
     EXPECT_EQ(S().zBlockung->TeilBlockungZeigen(0).get(), vorher);
     EXPECT_EQ(Kurs(0, 1).Bloecke->Ausgeben(), ",");
     EXPECT_FALSE(S().zGeaendertAllgemein);
+    EXPECT_TRUE(f->Inhalt()->isEnabled());
 
     f->BlockungRechnen()->click();
     QTRY_VERIFY_WITH_TIMEOUT(f->LaufenderAuftrag() == nullptr, 20000);
