@@ -311,7 +311,8 @@ bool Stundenplanfenster::MFensterGesichert()
                             QStringLiteral(" vor dem Schließen der Datei gespeichert werden?"),
                         QString()))
         Nachrichtenzentrum::MessageStundenplanGeaendert(zBlockung->Clone());
-    zGeaendert = false;
+    // The button follows the flag: a save it offered afterwards would do nothing.
+    Geaendert(false);
     return true;
 }
 

@@ -454,3 +454,28 @@ TEST_F(KlausurfensterTest, DerKalenderExportSchreibtDieGewaehlteDatei)
     ASSERT_EQ(rec->Meldungen.size(), 1);
     EXPECT_TRUE(rec->Meldungen[0].contains(QDir::toNativeSeparators(falsch))) << rec->Meldungen[0].toStdString();
 }
+
+TEST_F(KlausurfensterTest, DieEinzigeStundeWegzunehmenIstEineGemeldeteAenderung)
+{
+    plan->ZeigeKlausurBlock(0)->Einfuegen(std::make_shared<Klausurkurs>(3, 0, 0, 1, blockung));
+    Klausurfenster* f = Oeffnen();
+    ASSERT_TRUE(f);
+    Klausurhoerer hoerer;
+    const auto klick = [f] {
+        QTest::mouseClick(f->LBStundenplan->viewport(), Qt::LeftButton, {},
+                          f->LBStundenplan->ZellRechteck(4, 5).center()); // Wednesday, lesson 3
+    };
+    klick();
+    const KlausurblockPtr block = f->Steuerung().Z.zAktuellerKlausurblock;
+    ASSERT_TRUE(block->Termin->Gesetzt);
+    EXPECT_EQ(hoerer.Meldungen, 1);
+    KUVRADaten::aktuelleDatei->Geaendert = false;
+    klick();
+    EXPECT_FALSE(block->Termin->Gesetzt);
+    // The other windows hear of it, the document is to be saved, and the
+    // overview no longer names a date.
+    EXPECT_EQ(hoerer.Meldungen, 2);
+    EXPECT_TRUE(Geaendert());
+    EXPECT_TRUE(f->TextBox->toPlainText().contains(QStringLiteral("(noch ohne Termin)")))
+        << f->TextBox->toPlainText().toStdString();
+}

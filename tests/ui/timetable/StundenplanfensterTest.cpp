@@ -356,6 +356,7 @@ TEST_F(FensterTest, TheDocumentsCloseQuestionComesOnce)
     Blockung();
     Oeffnen();
     f->StundeSetzen(2, 4, true, QStringLiteral("0*3"));
+    EXPECT_TRUE(f->zToolSichern->isEnabled());
     rec->Antworten.push_back(DialogKnopf::Alternativ);
     EXPECT_TRUE(Nachrichtenzentrum::MessageFensterGesichert());
     ASSERT_EQ(rec->Anfragen.size(), 1);
@@ -363,6 +364,9 @@ TEST_F(FensterTest, TheDocumentsCloseQuestionComesOnce)
         rec->Anfragen[0].Nachricht,
         QStringLiteral("Soll der geänderte Stundenplan für EF.1 vor dem Schließen der Datei gespeichert werden?"));
     EXPECT_FALSE(f->zGeaendert);
+    // Should the document stay open after all (another window refused), the
+    // button does not offer a save that would do nothing.
+    EXPECT_FALSE(f->zToolSichern->isEnabled());
     EXPECT_EQ(Plan(KUVRADaten::alleBlockungen->AktuelleBlockung(1), 0, 1), QStringLiteral(","));
     f->close();
     EXPECT_EQ(rec->Anfragen.size(), 1);
