@@ -21,6 +21,16 @@ void StundenplanDrucken::MNeuesHalbjahr()
     BlockungNeuLesen();
 }
 
+void StundenplanDrucken::MStundenplanGeaendert(qint64)
+{
+    MNeuesHalbjahr();
+}
+
+void StundenplanDrucken::MBlockungGeaendert(const Menge&)
+{
+    MNeuesHalbjahr();
+}
+
 void StundenplanDrucken::DruckeSchueler(Drucker& drucker, qint64 schueler)
 {
     const QString name = KUVRADaten::alleSchueler ? KUVRADaten::alleSchueler->LIefereNamebyID(schueler) : QString();

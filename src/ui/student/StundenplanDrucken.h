@@ -13,6 +13,10 @@ public:
     // A new current half-year: its current blocking gives the tree again;
     // without one the dialog closes.
     void MNeuesHalbjahr() override;
+    // A saved timetable or blocking can replace the current blocking: the
+    // dialog reads it again, so it never prints a replaced timetable.
+    void MStundenplanGeaendert(qint64 halbjahr) override;
+    void MBlockungGeaendert(const Menge& halbjahre) override;
 
 protected:
     void DruckeSchueler(Drucker& drucker, qint64 schueler) override;

@@ -302,3 +302,18 @@ TEST_F(DruckDialogTest, EinNeuesHalbjahrOhneBlockungSchliesstDenDialog)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(dialog.isNull());
 }
+
+TEST_F(DruckDialogTest, EinGesicherterStundenplanWirdNeuGelesen)
+{
+    QPointer<StundenplanDrucken> dialog = new StundenplanDrucken;
+    dialog->show();
+    // The timetable window hands the document a fresh copy of the blocking.
+    blockung->Aktuell = false;
+    auto neu = std::make_shared<Blockung>(QStringLiteral("Neu"), halbjahr);
+    neu->Aktuell = true;
+    neu->TeilBlockungAnfuegen(std::make_shared<Teilblockung>(QStringLiteral("N1"), halbjahr, 1));
+    KUVRADaten::alleBlockungen->Anfuegen(neu);
+    dialog->MStundenplanGeaendert(halbjahr);
+    EXPECT_EQ(Zeilen(dialog->LBKursListe()), QStringList {"N1"});
+    dialog->close();
+}
