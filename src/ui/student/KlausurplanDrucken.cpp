@@ -10,11 +10,21 @@ KlausurplanDrucken::KlausurplanDrucken()
     : SchuelerDruckDialog(QStringLiteral("Klausurpläne drucken"))
 {
     Fuellen();
+    PlaeneLesen();
+}
+
+void KlausurplanDrucken::PlaeneLesen()
+{
     // The stored students' exam writers hold: the plans are printed as the
     // document has them.
     zZukuenftigeKlausurplanungen = KUVRADaten::alleKlausurplanungen
         ? KUVRADaten::alleKlausurplanungen->ZukuenftigePlanungen()
         : std::make_shared<Klausurplanungen>();
+}
+
+void KlausurplanDrucken::MKlausurplanungGeaendert()
+{
+    PlaeneLesen();
 }
 
 KlausurplanDrucken::~KlausurplanDrucken() = default;

@@ -7,7 +7,7 @@
 class Klausurplanungen;
 
 // "Klausurpläne drucken": the coming exams of every chosen student, from the
-// exam plans not over when the dialog was built.
+// exam plans not over; a changed plan is read again while the dialog is open.
 class KlausurplanDrucken : public SchuelerDruckDialog
 {
     Q_OBJECT
@@ -16,10 +16,12 @@ public:
     ~KlausurplanDrucken() override;
 
     const Klausurplanungen& ZukuenftigeKlausurplanungen() const { return *zZukuenftigeKlausurplanungen; }
+    void MKlausurplanungGeaendert() override;
 
 protected:
     void DruckeSchueler(Drucker& drucker, qint64 schueler) override;
 
 private:
+    void PlaeneLesen();
     std::shared_ptr<Klausurplanungen> zZukuenftigeKlausurplanungen;
 };

@@ -317,3 +317,14 @@ TEST_F(DruckDialogTest, EinGesicherterStundenplanWirdNeuGelesen)
     EXPECT_EQ(Zeilen(dialog->LBKursListe()), QStringList {"N1"});
     dialog->close();
 }
+
+TEST_F(DruckDialogTest, EineGeaenderteKlausurplanungWirdNeuGelesen)
+{
+    Fach(1, QStringLiteral("M"), true);
+    KlausurplanDrucken dialog;
+    ASSERT_EQ(dialog.ZukuenftigeKlausurplanungen().MaxPlanung(), -1);
+    const KlausurplanungPtr plan = Plan(QStringLiteral("Klausuren"));
+    Block(*plan, QStringLiteral("B1"), NaechsteWoche(6), 3, 4, {1});
+    dialog.MKlausurplanungGeaendert();
+    EXPECT_EQ(dialog.ZukuenftigeKlausurplanungen().MaxPlanung(), 0);
+}
