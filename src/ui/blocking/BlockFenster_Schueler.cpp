@@ -24,6 +24,8 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 
 namespace
 {
@@ -77,28 +79,42 @@ void BlockFenster::SchuelerlistenEinrichten(qint64 i)
         g.setPen(Qt::black);
         return false;
     };
-    const auto maler = [](Listenfeld* liste, std::function<bool(qint64, qint64)> gelb) {
-        return [liste, gelb](QPainter& g, qint64 zeile, qint64 spalte, const QRect& r, QStyle::State) {
+    // The list box draws grid lines in both directions or none; the subject
+    // lists' lines between rows and the block lists' between columns are
+    // drawn here.
+    enum class Linien { Keine, Waagerecht, Senkrecht };
+    const auto maler = [](Listenfeld* liste, Linien linien, std::function<bool(qint64, qint64)> gelb) {
+        return [liste, linien, gelb](QPainter& g, qint64 zeile, qint64 spalte, const QRect& r, QStyle::State) {
             if (!liste->Modell() || zeile >= liste->Modell()->Zeilenzahl())
                 return true;
             g.fillRect(r, gelb(zeile, spalte) ? kGelb : kWeiss);
+            // The colour the list box gives its own grid.
+            QStyleOptionViewItem art;
+            art.initFrom(liste);
+            g.setPen(QColor::fromRgba(QRgb(liste->style()->styleHint(QStyle::SH_Table_GridLineColor, &art, liste))));
+            if (linien == Linien::Waagerecht)
+                g.drawLine(r.bottomLeft(), r.bottomRight());
+            else if (linien == Linien::Senkrecht)
+                g.drawLine(r.topRight(), r.bottomRight());
             return true;
         };
     };
     auto f = std::make_unique<Rueckrufzeichner>();
-    f->Hintergrund = maler(faecher, [this, i](qint64 zeile, qint64) { return SchuelerFachGelb(i, zeile); });
+    f->Hintergrund =
+        maler(faecher, Linien::Waagerecht, [this, i](qint64 zeile, qint64) { return SchuelerFachGelb(i, zeile); });
     f->Schrift = schwarz;
     faecher->SetzeZeichner(f.get());
     auto k = std::make_unique<Rueckrufzeichner>();
-    k->Hintergrund =
-        maler(kurse, [this, i](qint64 zeile, qint64 spalte) { return SchuelerKursGelb(i, zeile, spalte); });
+    k->Hintergrund = maler(kurse, Linien::Keine,
+                           [this, i](qint64 zeile, qint64 spalte) { return SchuelerKursGelb(i, zeile, spalte); });
     k->Gedrueckt = [this, i](qint64 zeile, qint64 spalte, const QPoint&) {
         return ListBoxSchuelerKurse_CellPressed(i, zeile, spalte);
     };
     kurse->SetzeZeichner(k.get());
     kurse->viewport()->installEventFilter(new Radsperre(kurse));
     auto b = std::make_unique<Rueckrufzeichner>();
-    b->Hintergrund = maler(bloecke, [this, i](qint64, qint64 spalte) { return SchuelerBlockGelb(i, spalte); });
+    b->Hintergrund =
+        maler(bloecke, Linien::Senkrecht, [this, i](qint64, qint64 spalte) { return SchuelerBlockGelb(i, spalte); });
     b->Schrift = schwarz;
     bloecke->SetzeZeichner(b.get());
     zVerteilZeichner.push_back(std::move(f));
@@ -404,7 +420,7 @@ void BlockFenster::MSchuelerAPOGeaendert(const Menge& schueler)
     switch (e.Panel->SelectedPanelIndex()) {
     case 1: UpdateKurseTeilblockung(); break;
     case 2:
-        BlocklisteErzeugen();
+        BlockListeAnpassen();
         BlockdatenEintragen();
         break;
     case 3:

@@ -35,6 +35,7 @@
 #include <QPainter>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
 
 #include <algorithm>
 
@@ -152,6 +153,17 @@ void BlockFenster::VerteilenEinrichten()
         auto zeichner = std::make_unique<Rueckrufzeichner>();
         zeichner->Gedrueckt = [this](qint64 zeile, qint64 spalte, const QPoint&) {
             return ListBoxVerteilenKurse_CellPressed(zeile, spalte);
+        };
+        // The list box draws grid lines in both directions or none; the
+        // course list's lines between columns are drawn here, before the text.
+        zeichner->Schrift = [kurse](QPainter& g, qint64, qint64, const QRect& r, QStyle::State) {
+            const QPen stift = g.pen();
+            QStyleOptionViewItem art;
+            art.initFrom(kurse);
+            g.setPen(QColor::fromRgba(QRgb(kurse->style()->styleHint(QStyle::SH_Table_GridLineColor, &art, kurse))));
+            g.drawLine(r.topRight(), r.bottomRight());
+            g.setPen(stift);
+            return false;
         };
         // The group's editor opens with its number selected, so the digit
         // typed replaces it.

@@ -128,8 +128,10 @@ public:
     void NeuVerteilenSetzen(qint64 g, qint64 k, bool neu);
     // The same mark for every course of the part-blocking (the heading "neu").
     void NeuVerteilenAlleSetzen(bool neu);
-    // A new number of parallel courses for group g (0 to 9); dropped courses
-    // leave their blocks first. True when the number changed.
+    // A new number of parallel courses for group g (0 to 9), as on the
+    // courses page, where 0 is not offered: dropped courses leave their
+    // blocks and the exam plans, and the change is marked. True when the
+    // number changed.
     bool VerteilKurszahlSetzen(qint64 g, qint64 anzahl);
     // Empties the courses open for a new distribution in the groups given
     // and rebuilds the blocks' students. Nothing without a group.
@@ -161,9 +163,6 @@ public:
     // form) on course k of group g: every student who may go there joins it;
     // one message for those who may not. The number of students placed.
     qint64 KursSchuelerAblegen(qint64 g, qint64 k, const QString& daten);
-    // Told after every determination of the course changes by the pages,
-    // for the course-change list beside them.
-    std::function<void()> UmwahlenGeaendert;
 
     // --- the students page ---
     // The shown student (-1 for none) and his view of the selected blocking.
@@ -178,7 +177,7 @@ public:
     // The course changes of part-blocking i determined anew.
     void UmwahlenNeu(qint64 i);
 
-    // --- student messages, on the copies (27.110) ---
+    // --- student messages, on the copies ---
     void MSchuelerGeaendert(qint64 alt, qint64 neu);
     void MSchuelerLoeschen(const Menge& schueler);
     void MSchuelerAPOGeaendert(const Menge& schueler);

@@ -56,8 +56,6 @@ void BlockSteuerung::NeuVerteilenSetzen(qint64 g, qint64 k, bool neu)
     else if (const KursDatenPtr kurs = gruppe->ZeigeKurs(k))
         kurs->NeuVerteilen = neu;
     zTeilblockung->ErmittleUmwahlenNeu();
-    if (UmwahlenGeaendert)
-        UmwahlenGeaendert();
 }
 
 void BlockSteuerung::NeuVerteilenAlleSetzen(bool neu)
@@ -67,8 +65,6 @@ void BlockSteuerung::NeuVerteilenAlleSetzen(bool neu)
     for (qint64 g = 0; g <= zTeilblockung->KursgruppenMax(); ++g)
         zTeilblockung->KursgruppeZeigen(g)->SetzeNeuVerteilen(neu);
     zTeilblockung->ErmittleUmwahlenNeu();
-    if (UmwahlenGeaendert)
-        UmwahlenGeaendert();
 }
 
 bool BlockSteuerung::VerteilKurszahlSetzen(qint64 g, qint64 anzahl)
@@ -76,16 +72,18 @@ bool BlockSteuerung::VerteilKurszahlSetzen(qint64 g, qint64 anzahl)
     const KursgruppePtr gruppe = VerteilGruppe(g);
     if (!gruppe || anzahl < 0 || anzahl > 9 || anzahl == gruppe->Kurszahl())
         return false;
-    // A dropped course takes its students out of its blocks, so the blocks
-    // count no student who sits in no course there.
-    for (qint64 k = gruppe->Kurszahl(); k > anzahl; --k)
-        zTeilblockung->KursEntnehmen(*gruppe->ZeigeKurs(k));
-    gruppe->AendereKurszahl(anzahl);
-    // The exam courses of the current blocking name courses by number.
-    if (zBlockung->Aktuell && Plaene(zBlockung->Halbjahr))
-        zAlleKlausurplanungen->SetzeKurszahl(zBlockung->Halbjahr, zAktTeilblockung, g, anzahl);
-    // A new number of courses is work to be saved like any other.
+    if (anzahl >= 1)
+        return KurszahlSetzen(g, anzahl);
+    // The key 0 on a group's row leaves it without courses, which the courses
+    // page never does; the courses leave their blocks and the exam plans as
+    // there.
     Geaendert();
+    for (qint64 k = 1; k <= gruppe->Kurszahl(); ++k)
+        zTeilblockung->KursEntnehmen(*gruppe->ZeigeKurs(k));
+    if (KlausurenBetroffen())
+        zAlleKlausurplanungen->SetzeKurszahl(zBlockung->Halbjahr, zAktTeilblockung, g, 0);
+    gruppe->AendereKurszahl(0);
+    zTeilblockung->ErmittleUmwahlenNeu();
     return true;
 }
 
@@ -126,8 +124,6 @@ void BlockSteuerung::VerteilungUebernehmen(const VerteilungsAuftrag& auftrag)
         return;
     zTeilblockung = neu;
     Geaendert();
-    if (UmwahlenGeaendert)
-        UmwahlenGeaendert();
 }
 
 void BlockSteuerung::VerteilungsVorgabenUebernehmen(qint64 maxDifferenz, qint64 maxKursteilnehmer, bool neueVerteilung)
@@ -171,8 +167,6 @@ void BlockSteuerung::VerteilErgebnisZeigen()
     t.Umwahlen = zCNFTeilblockung->ZeigeUmwahlen();
     zTeilblockung = zTeilblockungNeu;
     zBlockung->TeilblockungSetzen(zAktTeilblockung, zTeilblockungNeu);
-    if (UmwahlenGeaendert)
-        UmwahlenGeaendert();
 }
 
 BlockSteuerung::Klick BlockSteuerung::SchuelerKlicken(qint64 g, qint64 k, qint64 id, const QString& name)
@@ -201,8 +195,6 @@ BlockSteuerung::Klick BlockSteuerung::SchuelerKlicken(qint64 g, qint64 k, qint64
         }
     }
     t.ErmittleUmwahlenNeu();
-    if (UmwahlenGeaendert)
-        UmwahlenGeaendert();
     if (!vorher && t.Umwahlen->Enthalten(id))
         Dialoge::Meldung(QStringLiteral("Bei dieser Verteilung muss ") + name + QStringLiteral(" umwählen!"));
     return art;
@@ -238,8 +230,6 @@ qint64 BlockSteuerung::KursSchuelerAblegen(qint64 g, qint64 k, const QString& da
                                         "bereits in einem anderen Kurs des Blockes oder haben das Fach des "
                                         "Zielkurses nicht gewählt."));
     t.ErmittleUmwahlenNeu();
-    if (UmwahlenGeaendert)
-        UmwahlenGeaendert();
     return eingefuegt;
 }
 
@@ -309,8 +299,6 @@ void BlockSteuerung::UmwahlenNeu(qint64 i)
     if (!t)
         return;
     t->ErmittleUmwahlenNeu();
-    if (UmwahlenGeaendert)
-        UmwahlenGeaendert();
 }
 
 // --- student messages ---------------------------------------------------------------

@@ -4,6 +4,9 @@
 
 #include <QAction>
 #include <QIcon>
+#include <QMainWindow>
+#include <QSizePolicy>
+#include <QWidgetAction>
 
 ToolbarVorlage::ToolbarVorlage(QWidget* parent)
     : QToolBar(parent)
@@ -57,4 +60,43 @@ void ToolbarVorlage::RemoveButtonAt(qint64 position)
 {
     if (QAction* knopf = ButtonAt(position))
         removeAction(knopf);
+}
+
+void ToolbarVorlage::VorHilfeEinfuegen(const QList<QAction*>& knoepfe)
+{
+    for (QAction* knopf : knoepfe)
+        AddButtonAt(Count() - 1, knopf);
+}
+
+ToolbarVorlage* ToolbarVorlage::Anlegen(QMainWindow* fenster)
+{
+    auto* leiste = new ToolbarVorlage(fenster);
+    leiste->setObjectName(QStringLiteral("ToolbarWerkzeuge"));
+    leiste->setFloatable(false);
+    fenster->addToolBar(Qt::TopToolBarArea, leiste);
+    return leiste;
+}
+
+QAction* ToolbarVorlage::Knopf(const char* name, const QString& text, const char* bild, bool umschaltbar)
+{
+    auto* a = new QAction(QIcon(Bildressourcen::Bild(QLatin1String(bild))), text, this);
+    a->setObjectName(QLatin1String(name));
+    a->setCheckable(umschaltbar);
+    return a;
+}
+
+QAction* ToolbarVorlage::Trennstrich()
+{
+    auto* a = new QAction(this);
+    a->setSeparator(true);
+    return a;
+}
+
+QAction* ToolbarVorlage::Dehnung()
+{
+    auto* a = new QWidgetAction(this);
+    auto* platz = new QWidget();
+    platz->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    a->setDefaultWidget(platz);
+    return a;
 }

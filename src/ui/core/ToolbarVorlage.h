@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 class QAction;
+class QMainWindow;
 
 // The toolbar of every window that has one. It brings one fixed button, the
 // help button "Hilfe"; the window inserts its own buttons in front of it (at
@@ -27,6 +28,20 @@ public:
     QAction* ButtonAt(qint64 position) const;
     qint64 Count() const;
     void RemoveButtonAt(qint64 position);
+    // Inserts the buttons, in their order, in front of the help button.
+    void VorHilfeEinfuegen(const QList<QAction*>& knoepfe);
+
+    // The toolbar "ToolbarWerkzeuge" at the top edge of the window; it does
+    // not float.
+    static ToolbarVorlage* Anlegen(QMainWindow* fenster);
+    // Buttons for VorHilfeEinfuegen, owned by the toolbar. Knopf shows the
+    // registered picture `bild` over its caption; a checkable one stays pressed.
+    QAction* Knopf(const char* name, const QString& text, const char* bild, bool umschaltbar);
+    // A dividing line between two groups of buttons.
+    QAction* Trennstrich();
+    // A gap that takes up the free width, so that what follows it stands at
+    // the right edge.
+    QAction* Dehnung();
 
 signals:
     void Pressed(QAction* item);

@@ -42,7 +42,6 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QWidgetAction>
 
 namespace
 {
@@ -299,11 +298,7 @@ void Klausurfenster::ControlsErzeugen()
 
 void Klausurfenster::ToolbarInit()
 {
-    ToolbarWerkzeuge = new ToolbarVorlage(this);
-    ToolbarWerkzeuge->setObjectName(QStringLiteral("ToolbarWerkzeuge"));
-    ToolbarWerkzeuge->setFloatable(false);
-    ToolbarWerkzeuge->setMovable(false);
-    addToolBar(Qt::TopToolBarArea, ToolbarWerkzeuge);
+    ToolbarWerkzeuge = ToolbarVorlage::Anlegen(this);
     auto knopf = [this](const QString& text, const QString& name, const QString& bild) {
         auto* a = new QAction(text, ToolbarWerkzeuge);
         a->setObjectName(name);
@@ -336,21 +331,10 @@ void Klausurfenster::ToolbarInit()
             ToolbarWerkzeuge_MenuItemSelected(menue, m->actions().indexOf(eintrag));
         });
     }
-    const auto abstand = [this] {
-        auto* a = new QAction(ToolbarWerkzeuge);
-        a->setSeparator(true);
-        return a;
-    };
-    auto* dehnung = new QWidgetAction(ToolbarWerkzeuge);
-    auto* feder = new QWidget();
-    feder->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    dehnung->setDefaultWidget(feder);
-    const QList<QAction*> reihe = {zToolPlanungen, zToolPlanungenNeu, zToolPlanungenLoeschen, zToolPlanungenDuplizieren,
-                                   abstand(),      zToolBloecke,      zToolNeuerBlock,        zToolBlockLoeschen,
-                                   abstand(),      zToolDrucken,      zToolDetails,           zToolExport,
-                                   dehnung};
-    for (qsizetype i = reihe.size() - 1; i >= 0; --i)
-        ToolbarWerkzeuge->AddButtonAt(0, reihe[i]);
+    ToolbarWerkzeuge->VorHilfeEinfuegen({zToolPlanungen, zToolPlanungenNeu, zToolPlanungenLoeschen,
+                                         zToolPlanungenDuplizieren, ToolbarWerkzeuge->Trennstrich(), zToolBloecke,
+                                         zToolNeuerBlock, zToolBlockLoeschen, ToolbarWerkzeuge->Trennstrich(),
+                                         zToolDrucken, zToolDetails, zToolExport, ToolbarWerkzeuge->Dehnung()});
     for (QAction* menue : {zToolPlanungen, zToolBloecke})
         if (auto* b = qobject_cast<QToolButton*>(ToolbarWerkzeuge->widgetForAction(menue)))
             b->setPopupMode(QToolButton::InstantPopup);

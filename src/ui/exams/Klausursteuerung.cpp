@@ -401,6 +401,10 @@ bool Klausursteuerung::KursVerschieben(qint64 von, qint64 nach)
     UpdateKlausurkurse();
     UpdateStundenplan();
     Ansicht().TextNeu();
+    // The order is stored with the plan (and gives the order of the details
+    // and of the calendar export): the document must be saved. Nothing that
+    // other windows show depends on it, so no message is sent.
+    KUVRADaten::DateiGeaendert();
     return true;
 }
 

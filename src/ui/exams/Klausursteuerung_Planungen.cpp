@@ -18,6 +18,9 @@ void Klausursteuerung::NeuePlanung(const QDateTime& jetzt)
     Z.zPlanungsdatum = jetzt;
     KUVRADaten::alleKlausurplanungen->Einfuegen(plan);
     ZielGeaendert();
+    // The plan is in the document from now on, also when the window is closed
+    // before its name is confirmed; the message follows with the name.
+    KUVRADaten::DateiGeaendert();
 }
 
 bool Klausursteuerung::PlanungLoeschen(const QDateTime& jetzt)
@@ -49,6 +52,8 @@ void Klausursteuerung::PlanungDuplizieren(const QDateTime& jetzt)
     Z.zAktuelleKlausurplanung = alle.ZeigeAktuellePlanung();
     Z.zPlanungsdatum = jetzt;
     ZielGeaendert();
+    // As with a new plan: the copy is stored even if its name is never confirmed.
+    KUVRADaten::DateiGeaendert();
 }
 
 void Klausursteuerung::NeuerKlausurblock()

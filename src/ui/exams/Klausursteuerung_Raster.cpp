@@ -205,10 +205,19 @@ QStringList Klausursteuerung::RasterGedrueckt(qint64 zeile, qint64 spalte)
     if (zeile >= 1) {
         if (h == QLatin1String("-") || !Z.zAktuelleKlausurplanung || !Z.zAktuellerKlausurblock)
             return {};
+        const KlausurblockPtr block = Z.zAktuellerKlausurblock;
+        const KlausurterminPtr alt = block->Termin;
+        const Klausurtermin vorher = *alt;
         BestimmeKlausurtermin(w, zeile - 1);
-        const Klausurtermin& t = *Z.zAktuellerKlausurblock->Termin;
-        if (t.Gesetzt) {
+        const Klausurtermin& t = *block->Termin;
+        if (t.Gesetzt)
             Z.zPlanungsdatum = t.Datum;
+        // Every change of the stored date is announced, the removal of the
+        // only lesson too: the document must be saved and the copies of the
+        // plans in other windows must not keep the old date. A refused date
+        // changes nothing and sends nothing.
+        if (block->Termin != alt || t.Gesetzt != vorher.Gesetzt || t.ErsteStunde != vorher.ErsteStunde ||
+            t.LetzteStunde != vorher.LetzteStunde || t.Datum != vorher.Datum) {
             Ansicht().TextNeu();
             Nachrichtenzentrum::MessageKlausurplanungGeaendert();
         }

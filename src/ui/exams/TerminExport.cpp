@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QVBoxLayout>
-#include <QWidgetAction>
 
 #include <algorithm>
 #include <iterator>
@@ -121,12 +120,7 @@ void TerminExport::ToolbarInit()
     zToolSpeichern = new QAction(QStringLiteral("Speichern"), ToolbarWerkzeuge);
     zToolSpeichern->setObjectName(QStringLiteral("ToolItemSpeichern"));
     zToolSpeichern->setIcon(QIcon(Bildressourcen::Bild(QStringLiteral("ToolSichern.png"))));
-    auto* dehnung = new QWidgetAction(ToolbarWerkzeuge);
-    auto* feder = new QWidget();
-    feder->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    dehnung->setDefaultWidget(feder);
-    ToolbarWerkzeuge->AddButtonAt(0, dehnung);
-    ToolbarWerkzeuge->AddButtonAt(0, zToolSpeichern);
+    ToolbarWerkzeuge->VorHilfeEinfuegen({zToolSpeichern, ToolbarWerkzeuge->Dehnung()});
     connect(ToolbarWerkzeuge, &ToolbarVorlage::Pressed, this, [this](QAction* item) {
         if (item == zToolSpeichern)
             Speichern();

@@ -18,28 +18,10 @@
 #include <QColor>
 #include <QCursor>
 #include <QGuiApplication>
-#include <QIcon>
-#include <QSizePolicy>
 #include <QTabWidget>
-#include <QWidgetAction>
 
 namespace
 {
-QAction* Knopf(QObject* eltern, const char* name, const QString& text, const char* bild, bool umschaltbar)
-{
-    auto* a = new QAction(QIcon(Bildressourcen::Bild(QLatin1String(bild))), text, eltern);
-    a->setObjectName(QLatin1String(name));
-    a->setCheckable(umschaltbar);
-    return a;
-}
-
-QAction* Abstand(QObject* eltern)
-{
-    auto* a = new QAction(eltern);
-    a->setSeparator(true);
-    return a;
-}
-
 bool OptionGedrueckt()
 {
     return QGuiApplication::keyboardModifiers().testFlag(Qt::AltModifier) ||
@@ -50,30 +32,20 @@ bool OptionGedrueckt()
 void Prognosefenster::ToolbarInit()
 {
     LaufbahnTafelOeffner::WerkzeugbilderRegistrieren();
-    zToolbar = new ToolbarVorlage(this);
-    zToolbar->setObjectName(QStringLiteral("ToolbarWerkzeuge"));
-    zToolbar->setFloatable(false);
-    zToolbar->setMovable(false);
-    addToolBar(Qt::TopToolBarArea, zToolbar);
+    zToolbar = ToolbarVorlage::Anlegen(this);
 
-    zToolZurueck = Knopf(zToolbar, "ToolItemVoriger", QStringLiteral("Voriger"), "ToolPfeillinks", false);
-    zToolVor = Knopf(zToolbar, "ToolItemNaechster", QStringLiteral("Nächster"), "ToolPfeilRechts", false);
-    zToolText = Knopf(zToolbar, "ToolItemText", QStringLiteral("Text"), "Tooltext", true);
-    zToolNoten = Knopf(zToolbar, "ToolItemNoten", QStringLiteral("Noten"), "ToolNoten", true);
-    zToolMarkieren = Knopf(zToolbar, "ToolItemMarkieren", QStringLiteral("Markieren"), "ToolMarkierungen", true);
-    zToolLoeschen = Knopf(zToolbar, "ToolItemRadieren", QStringLiteral("Löschen"), "ToolRadiergummi", true);
-    zToolDrucken = Knopf(zToolbar, "ToolItemDrucken", QStringLiteral("Drucken"), "ToolDrucken", false);
+    zToolZurueck = zToolbar->Knopf("ToolItemVoriger", QStringLiteral("Voriger"), "ToolPfeillinks", false);
+    zToolVor = zToolbar->Knopf("ToolItemNaechster", QStringLiteral("Nächster"), "ToolPfeilRechts", false);
+    zToolText = zToolbar->Knopf("ToolItemText", QStringLiteral("Text"), "Tooltext", true);
+    zToolNoten = zToolbar->Knopf("ToolItemNoten", QStringLiteral("Noten"), "ToolNoten", true);
+    zToolMarkieren = zToolbar->Knopf("ToolItemMarkieren", QStringLiteral("Markieren"), "ToolMarkierungen", true);
+    zToolLoeschen = zToolbar->Knopf("ToolItemRadieren", QStringLiteral("Löschen"), "ToolRadiergummi", true);
+    zToolDrucken = zToolbar->Knopf("ToolItemDrucken", QStringLiteral("Drucken"), "ToolDrucken", false);
     zToolDrucken->setEnabled(false);
 
-    auto* dehnung = new QWidget(zToolbar);
-    dehnung->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    auto* flexibel = new QWidgetAction(zToolbar);
-    flexibel->setDefaultWidget(dehnung);
-
-    // In front of the help item, which stays last; no item saves.
-    for (QAction* a : {zToolZurueck, zToolVor, Abstand(zToolbar), zToolText, zToolNoten, zToolMarkieren, zToolLoeschen,
-                       Abstand(zToolbar), zToolDrucken, static_cast<QAction*>(flexibel)})
-        zToolbar->AddButtonAt(zToolbar->Count() - 1, a);
+    // No item saves.
+    zToolbar->VorHilfeEinfuegen({zToolZurueck, zToolVor, zToolbar->Trennstrich(), zToolText, zToolNoten, zToolMarkieren,
+                                 zToolLoeschen, zToolbar->Trennstrich(), zToolDrucken, zToolbar->Dehnung()});
     connect(zToolbar, &ToolbarVorlage::Pressed, this, &Prognosefenster::ToolbarWerkzeuge_Pressed);
 }
 

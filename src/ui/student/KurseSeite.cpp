@@ -331,6 +331,12 @@ bool KurseSeite::Kursdatenliste_CellAction(qint64 zeile, qint64 spalte, const QS
         return false;
     }
     zSchueler->GeaendertZusatz();
+    // A grade is part of the course path: as after an entry in the course-path
+    // grid, the Abitur data, the language record and the check results follow
+    // it, so the checking tab and the check window never show results of the
+    // grade before.
+    if (spalte == kNote)
+        zSchueler->GeaendertLaufbahn(zSemesterLaufbahn->FachdatenZeigen(zeile)->Fachkuerzel);
     return true;
 }
 

@@ -27,6 +27,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -60,6 +61,7 @@ Schuelerfenster::Schuelerfenster(std::unique_ptr<SchuelerfensterSteuerung> steue
 {
     zSteuerung->Senden = [this](qint64 alt, qint64 neu) {
         zNachrichtUebergehen = true;
+        const QScopedValueRollback<bool> sendet(zSendet, true);
         Nachrichtenzentrum::MessageSchuelerGeaendert(alt, neu);
         // A window that received nothing (no other windows) keeps no stale flag.
         zNachrichtUebergehen = false;
@@ -258,6 +260,12 @@ void Schuelerfenster::Sichern()
     if (!EingabenUebernehmen())
         return;
     if (zSteuerung->Sichern()) {
+        if (zSteuerung->zUeberholt) {
+            // Stored, then replaced by another window's copy of the student:
+            // as for any save elsewhere, this copy does not stay open.
+            OhneFrageSchliessen();
+            return;
+        }
         // A stored student keeps its identifier.
         zDaten->KennungBearbeitbar(zSteuerung->zIndex == 0);
         TitelAendern();
@@ -277,6 +285,13 @@ void Schuelerfenster::Naechster()
     if (EingabenUebernehmen() && zSteuerung->Wechseln(true))
         SchuelerWechseln();
     ToolSichernAnpassen();
+}
+
+void Schuelerfenster::VorDemSchliessen()
+{
+    if (SchuelerSeite* seite = Seite(zSteuerung->aktPanel))
+        seite->Uebernehmen();
+    zSteuerung->VorDemSchliessen();
 }
 
 void Schuelerfenster::OhneFrageSchliessen()
@@ -303,9 +318,16 @@ void Schuelerfenster::MSchuelerGeaendert(qint64 alt, qint64 neu)
 {
     if (NachrichtUebergehen())
         return;
+    // Another window that answers this window's save by storing its own copy
+    // of the same student sends while this window's message is still being
+    // delivered; that nested message may take the skip flag, so neither it
+    // nor this window's own echo is answered here. The position is checked
+    // again before each use, and Sichern sees whether the copy was overtaken.
+    if (zSendet)
+        return;
     if (zSteuerung->SchuelerGeaendert(alt, neu) == SchuelerfensterSteuerung::Folge::Schliessen) {
         // Stored by another window: unsaved edits are not dropped unasked.
-        zSteuerung->VorDemSchliessen();
+        VorDemSchliessen();
         OhneFrageSchliessen();
     }
 }

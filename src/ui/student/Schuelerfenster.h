@@ -164,6 +164,10 @@ private:
     bool EingabenUebernehmen();
     // Closes the window without asking, its edits dropped.
     void OhneFrageSchliessen();
+    // Before the window closes by itself: pending input of the shown tab goes
+    // into the copy, so that the question whether to store the edits covers
+    // it, then the controller asks.
+    void VorDemSchliessen();
     void Geaendert(bool name);
     // Whether a message that changes the course data rebuilds the tab.
     bool KursdatenSeite(qint64 t) const;
@@ -180,4 +184,6 @@ private:
     KlausurSeite* zKlausur = nullptr;
     QList<SchuelerSeite*> zSeiten;
     bool zSchaltetUm = false;
+    // True while this window's own student-changed message is delivered.
+    bool zSendet = false;
 };

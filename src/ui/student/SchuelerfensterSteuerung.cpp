@@ -145,11 +145,13 @@ bool SchuelerfensterSteuerung::Sichern()
         return false;
     // A position that no longer holds the window's student is never replaced.
     zIndex = GeprueftePosition();
-    const qint64 p = Zurueckschreiben(derSchueler->Clone());
+    const std::shared_ptr<Schueler> gespeichert = derSchueler->Clone();
+    const qint64 p = Zurueckschreiben(gespeichert);
     if (Senden)
         Senden(zIndex, p);
     zIndex = p;
     derSchueler->GeaendertReset();
+    zUeberholt = Liste().ZeigenbyID(derSchueler->internID) != gespeichert;
     return true;
 }
 

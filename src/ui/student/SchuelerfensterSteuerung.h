@@ -92,6 +92,11 @@ public:
 
     // "Sichern": true when the copy was written back.
     bool Sichern();
+    // After a Sichern that returned true: another window stored its own copy
+    // of the same student while this save's message was delivered (its
+    // closing question was answered "Ja"), so the stored record is no longer
+    // this window's copy.
+    bool zUeberholt = false;
     // "Voriger" and "Nächster": true when the window shows another student
     // (a listed one, or a fresh new one after a new student was stored).
     bool Wechseln(bool naechster);

@@ -159,7 +159,7 @@ void Schuelerfenster::MNeueKennungen()
 
 void Schuelerfenster::MNotenImportGeplant()
 {
-    zSteuerung->VorDemSchliessen();
+    VorDemSchliessen();
     OhneFrageSchliessen();
 }
 
@@ -236,6 +236,6 @@ void Schuelerfenster::MImportSchuelerID()
 
 void Schuelerfenster::MSchuelerImportiert(const Menge&)
 {
-    zSteuerung->VorDemSchliessen();
+    VorDemSchliessen();
     OhneFrageSchliessen();
 }

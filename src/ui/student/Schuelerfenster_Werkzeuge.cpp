@@ -22,9 +22,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSizePolicy>
 #include <QTabWidget>
-#include <QWidgetAction>
 
 namespace
 {
@@ -158,21 +156,6 @@ void Registrieren()
     });
 }
 
-QAction* Knopf(QObject* eltern, const char* name, const QString& text, const char* bild, bool umschaltbar)
-{
-    auto* a = new QAction(QIcon(Bildressourcen::Bild(QLatin1String(bild))), text, eltern);
-    a->setObjectName(QLatin1String(name));
-    a->setCheckable(umschaltbar);
-    return a;
-}
-
-QAction* Abstand(QObject* eltern)
-{
-    auto* a = new QAction(eltern);
-    a->setSeparator(true);
-    return a;
-}
-
 bool OptionGedrueckt()
 {
     return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier);
@@ -187,19 +170,16 @@ bool PlanDruckbar()
 void Schuelerfenster::ToolbarInit()
 {
     Registrieren();
-    zToolbar = new ToolbarVorlage(this);
-    zToolbar->setObjectName(QStringLiteral("ToolbarWerkzeuge"));
-    zToolbar->setFloatable(false);
-    addToolBar(Qt::TopToolBarArea, zToolbar);
+    zToolbar = ToolbarVorlage::Anlegen(this);
 
-    zToolZurueck = Knopf(zToolbar, "ToolItemVoriger", QStringLiteral("Voriger"), "ToolPfeillinks", false);
-    zToolVor = Knopf(zToolbar, "ToolItemNaechster", QStringLiteral("Nächster"), "ToolPfeilRechts", false);
-    zToolText = Knopf(zToolbar, "ToolItemText", QStringLiteral("Text"), "Tooltext", true);
-    zToolNoten = Knopf(zToolbar, "ToolItemNoten", QStringLiteral("Noten"), "ToolNoten", true);
-    zToolMarkieren = Knopf(zToolbar, "ToolItemMarkieren", QStringLiteral("Markieren"), "ToolMarkierungen", true);
-    zToolLoeschen = Knopf(zToolbar, "ToolItemRadieren", QStringLiteral("Löschen"), "ToolRadiergummi", true);
-    zToolDrucken = Knopf(zToolbar, "ToolItemDrucken", QStringLiteral("Drucken"), "ToolDrucken", false);
-    zToolSichern = Knopf(zToolbar, "ToolItemSichern", QStringLiteral("Sichern"), "ToolSichern", false);
+    zToolZurueck = zToolbar->Knopf("ToolItemVoriger", QStringLiteral("Voriger"), "ToolPfeillinks", false);
+    zToolVor = zToolbar->Knopf("ToolItemNaechster", QStringLiteral("Nächster"), "ToolPfeilRechts", false);
+    zToolText = zToolbar->Knopf("ToolItemText", QStringLiteral("Text"), "Tooltext", true);
+    zToolNoten = zToolbar->Knopf("ToolItemNoten", QStringLiteral("Noten"), "ToolNoten", true);
+    zToolMarkieren = zToolbar->Knopf("ToolItemMarkieren", QStringLiteral("Markieren"), "ToolMarkierungen", true);
+    zToolLoeschen = zToolbar->Knopf("ToolItemRadieren", QStringLiteral("Löschen"), "ToolRadiergummi", true);
+    zToolDrucken = zToolbar->Knopf("ToolItemDrucken", QStringLiteral("Drucken"), "ToolDrucken", false);
+    zToolSichern = zToolbar->Knopf("ToolItemSichern", QStringLiteral("Sichern"), "ToolSichern", false);
     zToolDrucken->setEnabled(false);
     zToolSichern->setEnabled(false);
 
@@ -209,16 +189,9 @@ void Schuelerfenster::ToolbarInit()
     for (QAction* a : {zToolText, zToolNoten, zToolMarkieren, zToolLoeschen})
         zWerkzeuge->addAction(a);
 
-    auto* dehnung = new QWidget(zToolbar);
-    dehnung->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    auto* flexibel = new QWidgetAction(zToolbar);
-    flexibel->setDefaultWidget(dehnung);
-
-    // In front of the help item, which stays last.
-    for (QAction* a :
-         {zToolZurueck, zToolVor, Abstand(zToolbar), zToolText, zToolNoten, zToolMarkieren, zToolLoeschen,
-          Abstand(zToolbar), zToolDrucken, Abstand(zToolbar), zToolSichern, static_cast<QAction*>(flexibel)})
-        zToolbar->AddButtonAt(zToolbar->Count() - 1, a);
+    zToolbar->VorHilfeEinfuegen({zToolZurueck, zToolVor, zToolbar->Trennstrich(), zToolText, zToolNoten, zToolMarkieren,
+                                 zToolLoeschen, zToolbar->Trennstrich(), zToolDrucken, zToolbar->Trennstrich(),
+                                 zToolSichern, zToolbar->Dehnung()});
     connect(zToolbar, &ToolbarVorlage::Pressed, this, &Schuelerfenster::ToolbarWerkzeuge_Pressed);
 }
 

@@ -36,7 +36,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QWidgetAction>
 
 namespace
 {
@@ -382,10 +381,7 @@ bool Lehrerfenster::eventFilter(QObject* objekt, QEvent* ereignis)
 
 void Lehrerfenster::ToolbarInit()
 {
-    ToolbarWerkzeuge = new ToolbarVorlage(this);
-    ToolbarWerkzeuge->setObjectName(QStringLiteral("ToolbarWerkzeuge"));
-    ToolbarWerkzeuge->setFloatable(false);
-    addToolBar(Qt::TopToolBarArea, ToolbarWerkzeuge);
+    ToolbarWerkzeuge = ToolbarVorlage::Anlegen(this);
     auto knopf = [this](const QString& text, const QString& name, const QString& bild, bool an) {
         auto* a = new QAction(text, ToolbarWerkzeuge);
         a->setObjectName(name);
@@ -401,17 +397,10 @@ void Lehrerfenster::ToolbarInit()
         knopf(QStringLiteral("Voriger"), QStringLiteral("ToolItemVoriger"), QStringLiteral("ToolPfeillinks"), false);
     zToolVor = knopf(QStringLiteral("Nächster"), QStringLiteral("ToolItemNaechster"), QStringLiteral("ToolPfeilRechts"),
                      false);
-    auto* a = new QAction(ToolbarWerkzeuge);
-    a->setSeparator(true);
-    auto* b = new QAction(ToolbarWerkzeuge);
-    b->setSeparator(true);
     // The gap before "Hilfe" stretches, so that help stands at the right edge.
-    auto* c = new QWidgetAction(ToolbarWerkzeuge);
-    auto* dehnung = new QWidget();
-    dehnung->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    c->setDefaultWidget(dehnung);
-    for (QAction* item : {static_cast<QAction*>(c), zToolVor, zToolZurueck, b, zToolImport, a, zToolOeffnen})
-        ToolbarWerkzeuge->AddButtonAt(0, item);
+    ToolbarWerkzeuge->VorHilfeEinfuegen({zToolOeffnen, ToolbarWerkzeuge->Trennstrich(), zToolImport,
+                                         ToolbarWerkzeuge->Trennstrich(), zToolZurueck, zToolVor,
+                                         ToolbarWerkzeuge->Dehnung()});
     connect(ToolbarWerkzeuge, &ToolbarVorlage::Pressed, this, &Lehrerfenster::ToolbarPressed);
 }
 

@@ -331,6 +331,14 @@ void Stundenplanfenster::MSchuelerGeaendert(qint64 alt, qint64 neu)
         zBlockung->MSchuelerGeaendert(alt, neu);
 }
 
+// Deleted students leave the working copy as they leave the document's
+// blockings; otherwise the next save would bring them back into the courses.
+void Stundenplanfenster::MSchuelerLoeschen(const Menge& schueler)
+{
+    if (zBlockung)
+        zBlockung->MSchuelerLoeschen(schueler);
+}
+
 void Stundenplanfenster::MSchuelerAPOGeaendert(const Menge& schueler)
 {
     if (zBlockung)

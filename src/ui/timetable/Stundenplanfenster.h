@@ -70,6 +70,7 @@ public:
     bool MOrganisationsfensterGeoeffnet() override { return true; }
     bool MFensterGesichert() override;
     void MSchuelerGeaendert(qint64 alt, qint64 neu) override;
+    void MSchuelerLoeschen(const Menge& schueler) override;
     void MErlaubteFaecherGeaendert(const Menge& halbjahre) override;
     void MSchuelerAPOGeaendert(const Menge& schueler) override;
     void MNeueHalbjahrBezeichnung() override;

@@ -129,22 +129,12 @@ void Registrieren()
     });
 }
 
-QAction* Knopf(QObject* eltern, const char* name, const QString& text, const char* bild, bool umschaltbar)
-{
-    auto* a = new QAction(QIcon(Bildressourcen::Bild(QLatin1String(bild))), text, eltern);
-    a->setObjectName(QLatin1String(name));
-    a->setCheckable(umschaltbar);
-    return a;
-}
-
-QAction* Abstand(QObject* eltern, bool dehnbar)
+// A narrow fixed gap between two groups of buttons.
+QAction* Luecke(QObject* eltern)
 {
     auto* a = new QWidgetAction(eltern);
     auto* platz = new QWidget();
-    if (dehnbar)
-        platz->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    else
-        platz->setFixedWidth(12);
+    platz->setFixedWidth(12);
     a->setDefaultWidget(platz);
     return a;
 }
@@ -153,44 +143,31 @@ QAction* Abstand(QObject* eltern, bool dehnbar)
 void Stundenplanfenster::ToolbarInit()
 {
     Registrieren();
-    ToolbarWerkzeuge = new ToolbarVorlage(this);
-    ToolbarWerkzeuge->setObjectName(QStringLiteral("ToolbarWerkzeuge"));
-    ToolbarWerkzeuge->setFloatable(false);
-    addToolBar(Qt::TopToolBarArea, ToolbarWerkzeuge);
+    ToolbarWerkzeuge = ToolbarVorlage::Anlegen(this);
 
-    zToolPlan = Knopf(ToolbarWerkzeuge, "ToolItemPlan", QStringLiteral("Kurse"), "ToolPlanKurse", false);
+    zToolPlan = ToolbarWerkzeuge->Knopf("ToolItemPlan", QStringLiteral("Kurse"), "ToolPlanKurse", false);
     zToolWerkzeugSetzen =
-        Knopf(ToolbarWerkzeuge, "ToolItemWerkzeugSetzen", QStringLiteral("Stunden setzen"), "ToolPlanStift", true);
+        ToolbarWerkzeuge->Knopf("ToolItemWerkzeugSetzen", QStringLiteral("Stunden setzen"), "ToolPlanStift", true);
     zToolWerkzeugRaum =
-        Knopf(ToolbarWerkzeuge, "ToolItemWerkzeugRaum", QStringLiteral("Räume setzen"), "ToolPlanSetzen", true);
-    zToolWerkzeugRadieren = Knopf(ToolbarWerkzeuge, "ToolItemWerkzeugRadieren", QStringLiteral("Stunden löschen"),
-                                  "ToolPlanRadieren", true);
+        ToolbarWerkzeuge->Knopf("ToolItemWerkzeugRaum", QStringLiteral("Räume setzen"), "ToolPlanSetzen", true);
+    zToolWerkzeugRadieren = ToolbarWerkzeuge->Knopf("ToolItemWerkzeugRadieren", QStringLiteral("Stunden löschen"),
+                                                    "ToolPlanRadieren", true);
     zToolLoeschen =
-        Knopf(ToolbarWerkzeuge, "ToolItemPlanLoeschen", QStringLiteral("Plan löschen"), "ToolPlanLoeschen", false);
+        ToolbarWerkzeuge->Knopf("ToolItemPlanLoeschen", QStringLiteral("Plan löschen"), "ToolPlanLoeschen", false);
     zToolVersionen =
-        Knopf(ToolbarWerkzeuge, "ToolItemPlanVersionen", QStringLiteral("Planversionen"), "ToolPlanVersion", false);
+        ToolbarWerkzeuge->Knopf("ToolItemPlanVersionen", QStringLiteral("Planversionen"), "ToolPlanVersion", false);
     zVersionsmenue = new QMenu(this);
     zMenueNeueVersion = zVersionsmenue->addAction(QStringLiteral("Neue Version"));
     zMenueVersionLoeschen = zVersionsmenue->addAction(QStringLiteral("Version löschen"));
     zMenueNeueVersion->setEnabled(false);
     zMenueVersionLoeschen->setEnabled(false);
     zToolVersionen->setMenu(zVersionsmenue);
-    zToolSichern = Knopf(ToolbarWerkzeuge, "ToolItemSichern", QStringLiteral("Sichern"), "ToolPlanSichern", false);
+    zToolSichern = ToolbarWerkzeuge->Knopf("ToolItemSichern", QStringLiteral("Sichern"), "ToolPlanSichern", false);
     zToolSichern->setEnabled(false);
 
-    const QList<QAction*> knoepfe = {zToolPlan,
-                                     Abstand(ToolbarWerkzeuge, false),
-                                     zToolWerkzeugSetzen,
-                                     zToolWerkzeugRaum,
-                                     zToolWerkzeugRadieren,
-                                     Abstand(ToolbarWerkzeuge, false),
-                                     zToolLoeschen,
-                                     zToolVersionen,
-                                     Abstand(ToolbarWerkzeuge, true),
-                                     zToolSichern,
-                                     Abstand(ToolbarWerkzeuge, true)};
-    for (qsizetype i = knoepfe.size() - 1; i >= 0; --i)
-        ToolbarWerkzeuge->AddButtonAt(0, knoepfe.at(i));
+    ToolbarWerkzeuge->VorHilfeEinfuegen({zToolPlan, Luecke(ToolbarWerkzeuge), zToolWerkzeugSetzen, zToolWerkzeugRaum,
+                                         zToolWerkzeugRadieren, Luecke(ToolbarWerkzeuge), zToolLoeschen, zToolVersionen,
+                                         ToolbarWerkzeuge->Dehnung(), zToolSichern, ToolbarWerkzeuge->Dehnung()});
     // The versions open their menu at once, like a pop-up button.
     if (auto* knopf = qobject_cast<QToolButton*>(ToolbarWerkzeuge->widgetForAction(zToolVersionen)))
         knopf->setPopupMode(QToolButton::InstantPopup);

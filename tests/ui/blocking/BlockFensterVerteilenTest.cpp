@@ -585,6 +585,26 @@ TEST_F(VerteilenTest, AutomatikVerteiltJedenSchuelerEinmalProGruppe)
     TearDownFenster();
 }
 
+TEST_F(VerteilenTest, AutomatikLaesstNichtMehrUmwaehlenAlsVorher)
+{
+    // Emil's English and biology each have one course, both in block 1:
+    // he must change, and no distribution can spare him that.
+    const TeilblockungPtr t = Beispiel();
+    Gruppe(t, QStringLiteral("BI"), QStringLiteral("5"), {Kurs(QStringLiteral("BI"), QStringLiteral("1"), QString())});
+    t->BlockungVorbereiten();
+    t->ErmittleUmwahlenNeu();
+    ASSERT_EQ(t->Umwahlen->Ausgeben(), ",5,");
+    Oeffnen();
+    BlockFenster::SetzeVerteilvorgaben(&Bestaetigt);
+    BlockFenster::SetzeVerteilsolver(&SofortLoesen);
+    w->ButtonVerteilenAutomat_Pressed();
+    EXPECT_EQ(w->Steuerung().zAutUmwahlen, 1) << "the limit is the number who must change now";
+    ASSERT_NE(Teil(), t);
+    EXPECT_LE(Teil()->Umwahlen->Anzahl(), 1);
+    EXPECT_FALSE(Teil()->Umwahlen->Enthalten(1));
+    TearDownFenster();
+}
+
 TEST_F(VerteilenTest, TeilblockungImMenueDerInfozeile)
 {
     Beispiel();

@@ -192,11 +192,13 @@ TEST_F(KlausursteuerungTest, HerausziehenUndVerschiebenImBlock)
     for (const char* k : {"0*0*1*", "0*2*1*", "0*4*1*"})
         ASSERT_TRUE(s.KursAblegen(Klausursteuerung::TypKurs, QLatin1String(k), s.Zielstand())) << k;
     KUVRADaten::aktuelleDatei->Geaendert = false;
-    // The last row to the top: no message, the document is not changed.
+    // The last row to the top: no message, but the stored order changed, so
+    // the document is changed.
     ASSERT_TRUE(s.KursVerschieben(2, 0));
     EXPECT_EQ(s.Klausurkurse()[0][1], QStringLiteral("PH GK 1 (1 von 1)"));
     EXPECT_EQ(s.Klausurkurse()[0][0], QStringLiteral("1"));
-    EXPECT_FALSE(Geaendert());
+    EXPECT_TRUE(Geaendert());
+    KUVRADaten::aktuelleDatei->Geaendert = false;
     EXPECT_EQ(hoerer.Meldungen, 3);
     // The second of three rows dragged onto the tree.
     ASSERT_TRUE(s.KursEntfernen(QStringLiteral("1"), s.Zielstand()));
@@ -354,13 +356,16 @@ TEST_F(KlausursteuerungTest, DatierenUndDieEinzigeStundeWiederWegnehmen)
     EXPECT_EQ(s.Z.zPlanungsdatum.date(), kDienstag.addDays(1));
     EXPECT_EQ(s.Stundenplan()[4][6], "X");
     EXPECT_EQ(hoerer.Meldungen, 1);
+    KUVRADaten::aktuelleDatei->Geaendert = false;
     s.RasterGedrueckt(4, 5);
     EXPECT_FALSE(block->Termin->Gesetzt);
     EXPECT_EQ(block->Zeigen(0)->KlausurVon, "");
     EXPECT_EQ(block->Zeigen(0)->Dauer, 0);
     EXPECT_EQ(s.Stundenplan()[4][6], "");
-    // Taking the only lesson off sends nothing.
-    EXPECT_EQ(hoerer.Meldungen, 1);
+    // Taking the only lesson off changes the stored plan like any dating:
+    // the document is changed and the other windows are told.
+    EXPECT_EQ(hoerer.Meldungen, 2);
+    EXPECT_TRUE(Geaendert());
     EXPECT_TRUE(rec->ZusatzWarnungen.isEmpty());
 }
 
@@ -378,7 +383,12 @@ TEST_F(KlausursteuerungTest, KonflikteWarnenUndLassenBlockUndZeitenWieSieWaren)
     DatierterBlock(QStringLiteral("Donnerstag"), kDienstag.addDays(2), 2, 2, {{0, 0, 2}});
     Klausursteuerung& s = Neu();
     const auto vorher = block->Termin;
+    Klausurhoerer hoerer;
+    KUVRADaten::aktuelleDatei->Geaendert = false;
     s.RasterGedrueckt(3, 5); // Wednesday
+    // A refused date changes nothing: no message, the document unchanged.
+    EXPECT_EQ(hoerer.Meldungen, 0);
+    EXPECT_FALSE(Geaendert());
     ASSERT_EQ(rec->ZusatzWarnungen.size(), 1);
     EXPECT_EQ(rec->ZusatzWarnungen[0].Warnung,
               QStringLiteral("An diesem Tag schreiben folgende Schülerinnen oder "
@@ -429,7 +439,10 @@ TEST_F(KlausursteuerungTest, NeuePlanungenUndBloeckeUndIhrLoeschen)
     Klausurhoerer hoerer;
     Klausursteuerung& s = Neu();
     s.NeuePlanung();
-    EXPECT_FALSE(Geaendert());
+    // The new plan is stored with the document before its name is confirmed,
+    // but announced only with the name.
+    EXPECT_TRUE(Geaendert());
+    EXPECT_EQ(hoerer.Meldungen, 0);
     const KlausurplanungPtr neu = s.Z.zAktuelleKlausurplanung;
     EXPECT_EQ(KUVRADaten::alleKlausurplanungen->ZeigeAktuellePlanung(), neu);
     EXPECT_EQ(neu->ZeigeKlausurBlock(0)->Bezeichnung, "Erster Klausurblock");
@@ -477,8 +490,10 @@ TEST_F(KlausursteuerungTest, NamenVonPlanungenUndBloecken)
     ASSERT_TRUE(s.PlanungBenennen(QStringLiteral("Abitur"), 3));
     EXPECT_EQ(hoerer.Meldungen, 1);
     EXPECT_TRUE(Geaendert());
+    KUVRADaten::aktuelleDatei->Geaendert = false;
     s.PlanungDuplizieren();
     EXPECT_EQ(s.Z.zAktuelleKlausurplanung->Bezeichnung, "Abitur Kopie");
+    EXPECT_TRUE(Geaendert());
     EXPECT_FALSE(s.PlanungBenennen(QStringLiteral("ABITUR"), 3));
     EXPECT_EQ(rec->Meldungen.last(),
               QStringLiteral("Eine Klausurplanung mit diesem Namen existiert in dem Halbjahr "

@@ -1,5 +1,6 @@
 #include "Planfixtur.h"
 
+#include "core/Menge.h"
 #include "core/Nachrichtenzentrum.h"
 #include "ui/core/Einzelfenster.h"
 #include "ui/core/Listenfeld.h"
@@ -592,3 +593,17 @@ TEST_F(FensterTest, AControlClickOnABlockRowOpensAllItsLessonsAndCancelChangesNo
     EXPECT_FALSE(f->zToolSichern->isEnabled());
 }
 } // namespace
+
+TEST_F(FensterTest, StudentsDeletedWhileTheWindowIsOpenDoNotComeBackWithTheSave)
+{
+    const BlockungPtr b = Blockung();
+    for (qint64 id : {7, 8})
+        Kurs(b, 0, 1)->Schueler->Einfuegen(id);
+    Oeffnen();
+    Nachrichtenzentrum::MessageSchuelerLoeschen(Menge(QStringLiteral(",7,")));
+    EXPECT_EQ(Kurs(b, 0, 1)->Schueler->Ausgeben(), QStringLiteral(",8,"));
+    EXPECT_EQ(Kurs(f->zBlockung, 0, 1)->Schueler->Ausgeben(), QStringLiteral(",8,"));
+    f->StundeSetzen(2, 4, true, QStringLiteral("0*3"));
+    f->zToolSichern->trigger();
+    EXPECT_EQ(Kurs(KUVRADaten::alleBlockungen->AktuelleBlockung(1), 0, 1)->Schueler->Ausgeben(), QStringLiteral(",8,"));
+}

@@ -1,0 +1,227 @@
+#include "PlanKlausurFixtur.h"
+#include "RegeldateiFixtur.h"
+
+#include "rules/Markierung.h"
+#include "settings/TextBaustein.h"
+#include "settings/Textdaten.h"
+#include "student/SchuelerTextBaustein.h"
+#include "student/SchuelerTextdaten.h"
+#include "ui/student/DatenSeite.h"
+#include "ui/student/TexteSeite.h"
+#include "ui/student/LaufbahnSeite.h"
+#include "ui/student/LaufbahnTafel.h"
+
+#include "rules/APOGost.h"
+#include "rules/Pruefliste.h"
+#include "student/Basisdaten.h"
+#include "student/Kurs.h"
+#include "ui/controls/Prueftextfeld.h"
+#include "ui/core/Listenfeld.h"
+#include "ui/student/KurseSeite.h"
+#include "ui/student/PruefFensterEinzel.h"
+#include "ui/student/PruefenSeite.h"
+#include "ui/student/Schuelerfenster.h"
+#include "ui/student/Zellenmodell.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+// The tabs of the student window together: what one tab changes in the
+// working copy reaches the other tabs and the coupled check window.
+class Zusammenspiel : public RegeldateiFixtur
+{
+protected:
+    using S = SchuelerfensterSteuerung;
+
+    Schuelerfenster* Oeffnen()
+    {
+        Schuelerfenster* f = Schuelerfenster::Oeffnen(Eintragen(0, QStringLiteral("Arslan")));
+        EXPECT_NE(f, nullptr);
+        return f;
+    }
+    template <class T>
+    static T* Seite(Schuelerfenster* f, qint64 t)
+    {
+        f->Panel()->setCurrentIndex(int(t));
+        return qobject_cast<T*>(f->Seite(t));
+    }
+    // Checks the list "Laufbahn" on the checking tab and opens the check window.
+    static PruefFensterEinzel* LaufbahnPruefen(Schuelerfenster* f)
+    {
+        auto* seite = Seite<PruefenSeite>(f, S::Pruefen);
+        QTreeWidget* baum = seite->PruefungsAuswahl();
+        baum->clearSelection();
+        baum->topLevelItem(0)->setSelected(true);
+        QTest::mouseClick(seite->ButPruefungStart(), Qt::LeftButton);
+        seite->BevelPrueffenster()->click();
+        return f->zPrueffenster;
+    }
+    // The failures a fresh check of the list gives for the copy as it is now.
+    static QString FrischGeprueft(const Schueler& s, qint64 liste)
+    {
+        const auto kopie = s.Clone();
+        Menge listen;
+        listen.Einfuegen(liste);
+        kopie->Pruefen(
+            Pruefliste(Pruefliste::HauptlisteName(), Pruefliste::HauptlisteNummer, listen, *kopie->AktuelleAPO()),
+            true);
+        return Sortiert(*kopie->Basis->Fehlermenge);
+    }
+    static QString Sortiert(const Menge& menge)
+    {
+        QStringList teile = menge.Ausgeben().split(QLatin1Char(','), Qt::SkipEmptyParts);
+        std::sort(teile.begin(), teile.end());
+        return teile.join(QLatin1Char(','));
+    }
+    // The lines of a result text without the blank ones.
+    static QStringList Zeilen(const QString& text)
+    {
+        QStringList zeilen;
+        for (const QString& z : text.split(QLatin1Char('\n')))
+            if (!z.trimmed().isEmpty())
+                zeilen << z.trimmed();
+        return zeilen;
+    }
+    static void Tippen(Listenfeld* liste, qint64 zeile, qint64 spalte, const QString& text)
+    {
+        ASSERT_TRUE(liste->ZelleBearbeiten(zeile, spalte));
+        QLineEdit* editor = Seitenlayout::OffenerEditor(*liste);
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(Zusammenspiel, EineNoteDesKursreitersErreichtPruefreiterUndPrueffenster)
+{
+    Schuelerfenster* f = Oeffnen();
+    PruefFensterEinzel* p = LaufbahnPruefen(f);
+    ASSERT_NE(p, nullptr);
+    Schueler& kopie = *f->Steuerung().derSchueler;
+    const QString vorher = Sortiert(*kopie.Basis->Fehlermenge);
+    ASSERT_EQ(vorher, FrischGeprueft(kopie, 1));
+
+    auto* kurse = Seite<KurseSeite>(f, S::Kurse);
+    kurse->PopupSemester()->setCurrentIndex(2);
+    for (qint64 zeile = 0; zeile < kurse->Kursdatenliste()->Modell()->Zeilenzahl(); ++zeile)
+        Tippen(kurse->Kursdatenliste(), zeile, 0, QStringLiteral("6"));
+    const QString nachher = FrischGeprueft(kopie, 1);
+    ASSERT_NE(nachher, vorher);
+    // The check window has checked the changed copy again ...
+    EXPECT_EQ(Sortiert(*kopie.Basis->Fehlermenge), nachher);
+    EXPECT_TRUE(kopie.Basis->GeprueftMenge->Enthalten(1));
+    // ... and the checking tab shows the same results.
+    auto* pruefen = Seite<PruefenSeite>(f, S::Pruefen);
+    const QString tab = pruefen->Pruefergebnisse()->toPlainText();
+    EXPECT_TRUE(tab.contains(QStringLiteral("Deutsch muss von EF.1 bis Q2.2 durchgehend belegt werden")))
+        << tab.toStdString();
+    EXPECT_EQ(Zeilen(tab), Zeilen(p->TextFeld()->toPlainText()));
+}
+
+// The exam-plan guard asked by the real course-path grid of the window.
+class ZusammenspielKlausur : public PlanKlausurTest
+{ };
+
+TEST_F(ZusammenspielKlausur, DasRasterFragtDenWaechterUndNimmtDieMarkierungZurueck)
+{
+    const auto version = KUVRADaten::APODaten->APO.front();
+    auto schriftlich = std::make_shared<Markierung>();
+    schriftlich->ID = 5;
+    schriftlich->Bezeichnung = QStringLiteral("schriftlich");
+    schriftlich->Sichtbar = true;
+    schriftlich->manuell = true;
+    schriftlich->Faecher->Setzen(QStringLiteral("M,D,E,PH"));
+    schriftlich->Halbjahre->Setzen(QStringLiteral("1,2,3,4,5,6"));
+    version->MarkierungAnfuegen(schriftlich);
+    KUVRADaten::APODaten->AlleMarkierungenEinlesen();
+    const QStringList faecher = {"M", "D", "E", "PH"};
+    for (const QString& fach : faecher)
+        Gruppe(fach, QStringLiteral("GK"), {",1,"});
+    for (const QString& fach : faecher)
+        Fach(1, fach, fach != QLatin1String("PH"));
+    const KlausurplanungPtr plan = Plan(QStringLiteral("Klausuren"));
+    for (qint64 g = 0; g < faecher.size(); ++g)
+        Block(*plan, QStringLiteral("B%1").arg(g + 1), NaechsteWoche(int(g)), 1, 2, {g});
+
+    auto* f = Schuelerfenster::Oeffnen(1);
+    ASSERT_NE(f, nullptr);
+    f->Panel()->setCurrentIndex(SchuelerfensterSteuerung::Laufbahn);
+    f->ToolSetzen(SchuelerfensterSteuerung::Markieren);
+    LaufbahnTafel* tafel = static_cast<LaufbahnSeite*>(f->Seite(SchuelerfensterSteuerung::Laufbahn))->Tafel();
+    tafel->Menuewahl = [](const QList<MenueEintrag>&) { return std::optional<QString>(QStringLiteral("schriftlich")); };
+    const qint64 zeile = 3;
+    ASSERT_EQ(tafel->Steuerung().Fach(zeile)->Fachkuerzel, QStringLiteral("PH"));
+    const KursPtr ph = f->Steuerung().derSchueler->Laufbahn->FindeFachdaten(QStringLiteral("PH"))->KursZeigen(halbjahr);
+    const QString vorher = ph->Markierung->Ausgeben();
+    QTest::mouseClick(tafel->Liste()->viewport(), Qt::LeftButton, {},
+                      tafel->Liste()->ZellRechteck(zeile, halbjahr).center());
+    EXPECT_EQ(rec->Meldungen,
+              QStringList {QStringLiteral("Für H1 existiert eine Klausurplanung. Durch die Änderung der "
+                                          "Kurseigenschaften müsste der Schüler vier Klausuren in einer "
+                                          "Woche schreiben.")});
+    const KursPtr nachher =
+        f->Steuerung().derSchueler->Laufbahn->FindeFachdaten(QStringLiteral("PH"))->KursZeigen(halbjahr);
+    EXPECT_EQ(nachher->Markierung->Ausgeben(), vorher);
+    EXPECT_FALSE(f->zToolSichern->isEnabled());
+    EXPECT_FALSE(f->Steuerung().derSchueler->Geaendert());
+}
+
+TEST_F(Zusammenspiel, EinOffenerTextGehtMitWennEinAnderesFensterDenSchuelerSichert)
+{
+    auto module = std::make_shared<Textdaten>();
+    module->Anfuegen(std::make_shared<TextBaustein>(1, QStringLiteral("Gutachten"), QStringLiteral("Standard")));
+    KUVRADaten::Basistexte = module;
+    const qint64 position = Eintragen(0, QStringLiteral("Arslan"));
+    QPointer<Schuelerfenster> a = Schuelerfenster::Oeffnen(position);
+    QPointer<Schuelerfenster> b = Schuelerfenster::Oeffnen(position);
+    ASSERT_TRUE(a && b);
+    auto* texte = Seite<TexteSeite>(b, S::Texte);
+    texte->ListBoxBausteine->topLevelItem(0)->setCheckState(1, Qt::Unchecked);
+    b->Steuerung().derSchueler->GeaendertReset();
+    texte->ManuelleTextEingabeAn(0, 2);
+    QTest::keyClicks(texte->TextEingabe, QStringLiteral("Gut"));
+    ASSERT_TRUE(b->zToolSichern->isEnabled());
+
+    // Another window stores the student: the open text is part of the edits
+    // the question offers to store, and "Ja" stores it.
+    a->Daten()->EditVorname()->setText(QStringLiteral("Ayla"));
+    a->Sichern();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(b.isNull());
+    ASSERT_EQ(dialoge->Anfragen.size(), 1);
+    const auto gespeichert = KUVRADaten::alleSchueler->Zeigen(position);
+    EXPECT_TRUE(gespeichert->TextBausteine->ZeigeBaustein(0)->Vorhanden);
+    EXPECT_EQ(gespeichert->TextBausteine->ZeigeBaustein(0)->derText, QStringLiteral("Gut"));
+}
+
+TEST_F(Zusammenspiel, ZweiFensterEinesSchuelersUndDasZweiteSichertAufDieFrage)
+{
+    const qint64 position = Eintragen(0, QStringLiteral("Arslan"));
+    QPointer<Schuelerfenster> a = Schuelerfenster::Oeffnen(position);
+    QPointer<Schuelerfenster> b = Schuelerfenster::Oeffnen(position);
+    ASSERT_TRUE(a && b);
+    b->Daten()->EditVorname()->setText(QStringLiteral("Berta"));
+    a->Daten()->EditName()->setText(QStringLiteral("Arslanova"));
+    // "Sichern" in the first window; the second asks and stores on "Ja".
+    a->Sichern();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // One question, for the second window only: the first window's own save
+    // is never offered for saving again, and it does not store its copy back
+    // over the one just stored on "Ja".
+    ASSERT_EQ(dialoge->Anfragen.size(), 1);
+    EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 1);
+    const auto gespeichert = KUVRADaten::alleSchueler->Zeigen(1);
+    EXPECT_EQ(gespeichert->Basis->Name, QStringLiteral("Arslan"));
+    EXPECT_EQ(gespeichert->Basis->Vornamen, QStringLiteral("Berta"));
+    // Neither window keeps a copy other than the stored one.
+    EXPECT_TRUE(b.isNull());
+    EXPECT_TRUE(a.isNull());
+}
