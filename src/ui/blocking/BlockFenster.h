@@ -163,6 +163,8 @@ public:
     void BlockdatenUpdate(qint64 b);
     void BlockListeAnpassen();
     void ErgebnisZeigen();
+    // Ends a block name being edited: the text goes to its block.
+    void BlocknamenAbschliessen();
     void BlockungNeu_Pressed();
     void BlockungManuell_Pressed();
     void BlockungRechnen_Pressed();

@@ -180,8 +180,16 @@ void BlockFenster::BlockrasterEinrichten()
 
 // --- the grid ----------------------------------------------------------------------
 
+void BlockFenster::BlocknamenAbschliessen()
+{
+    // Leaving the cell commits the editor's text and closes it.
+    e.ListboxBlockenErgebnis->setCurrentIndex(QModelIndex());
+}
+
 void BlockFenster::BlocklisteErzeugen()
 {
+    // An editor left open would write into the new grid's cell.
+    BlocknamenAbschliessen();
     zAktDropOverBlockNr = 0;
     const TeilblockungPtr t = zSteuerung->zTeilblockung;
     const qint64 n = t ? std::max<qint64>(t->Blockzahl, 0) : 0;

@@ -504,6 +504,8 @@ void BlockFenster::BlockInfoMenueFuellen(QMenu& menue) const
 
 void BlockFenster::BlockInfoGewaehlt(const QString& name)
 {
+    // A block name being typed belongs to the part-blocking shown so far.
+    BlocknamenAbschliessen();
     if (!zSteuerung->TeilblockungWechselnNach(name))
         return;
     const bool vorher = zEintragen;

@@ -336,6 +336,36 @@ TEST_F(BlockFensterBlockrasterTest, BlocknamenWerdenAmOrtBearbeitet)
     EXPECT_EQ(f->ListboxBlockenErgebnis()->currentIndex().row(), 0);
 }
 
+TEST_F(BlockFensterBlockrasterTest, EineAndereTeilblockungSchliesstDenOffenenNamen)
+{
+    Vier();
+    KUVRADaten::alleBlockungen->Zeigen(0)->TeilBlockungAnfuegen(
+        std::make_shared<Teilblockung>(QStringLiteral("Zwei"), 3, 2));
+    Oeffnen();
+    Druecken(0, 1);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, QStringLiteral("x"));
+    f->BlockInfoGewaehlt(QStringLiteral("Zwei"));
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The name typed went to block 2 of the part-blocking it was typed in.
+    EXPECT_EQ(S().zBlockung->TeilBlockungZeigen(0)->BlockBezeichnung(2), "x");
+    EXPECT_EQ(Teil().Bezeichnung, "Zwei");
+    EXPECT_EQ(Teil().BlockBezeichnung(2), "2");
+    EXPECT_EQ(Raster().Bloecke(), 2);
+    EXPECT_FALSE(Bearbeitet());
+    // The grid goes on working on the part-blocking now shown.
+    Druecken(0, 1);
+    editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("Di"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Teil().BlockBezeichnung(2), "Di");
+}
+
 TEST_F(BlockFensterBlockrasterTest, ZahlenUndLeereZellenStartenNichts)
 {
     Vier();
