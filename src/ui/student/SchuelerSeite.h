@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <QtGlobal>
 
+#include <memory>
+
 class Drucker;
 class Schueler;
 
@@ -26,6 +28,10 @@ public:
 
     // Fills the controls from the copy.
     virtual void Zeigen(Schueler& schueler);
+    // Keeps the copy the page shows alive: the window gives its copy up when
+    // it moves on, while a tab not shown keeps showing the old copy (and its
+    // grids may be laid out) until it is chosen again.
+    void KopieHalten(std::shared_ptr<Schueler> kopie) { zKopie = std::move(kopie); }
     // Ends pending input and stores it in the copy; false when the input is
     // refused and the page must stay shown.
     virtual bool Uebernehmen();
@@ -42,5 +48,6 @@ protected:
 
 private:
     QString zTitel;
+    std::shared_ptr<Schueler> zKopie;
     const bool& zInitLaeuft;
 };

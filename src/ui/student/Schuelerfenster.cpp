@@ -185,6 +185,7 @@ void Schuelerfenster::SeiteZeigen(qint64 t)
     }
     if (SchuelerSeite* seite = Seite(t)) {
         InitLaeuft = true;
+        seite->KopieHalten(zSteuerung->derSchueler);
         seite->Zeigen(s);
         InitLaeuft = false;
     }

@@ -48,6 +48,7 @@ void Schuelerfenster::MZusatzdatenGeaendert()
     // it follows the new kinds here, whatever tab is shown.
     if (auto* kurse = qobject_cast<KurseSeite*>(Seite(S::Kurse))) {
         InitLaeuft = true;
+        kurse->KopieHalten(zSteuerung->derSchueler);
         kurse->ZusatzartenGeaendert(*zSteuerung->derSchueler);
         InitLaeuft = false;
     }

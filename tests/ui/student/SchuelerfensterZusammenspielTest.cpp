@@ -225,3 +225,28 @@ TEST_F(Zusammenspiel, ZweiFensterEinesSchuelersUndDasZweiteSichertAufDieFrage)
     EXPECT_TRUE(b.isNull());
     EXPECT_TRUE(a.isNull());
 }
+
+TEST_F(Zusammenspiel, VerborgeneReiterLesenNachDemWechselKeineAufgegebeneKopie)
+{
+    Eintragen(0, QStringLiteral("Arslan"));
+    Eintragen(1, QStringLiteral("Berg"));
+    Schuelerfenster* f = Schuelerfenster::Oeffnen(1);
+    ASSERT_NE(f, nullptr);
+    for (qint64 t : {S::Laufbahn, S::Zulassung, S::Fehlstd, S::Sprachen})
+        f->Panel()->setCurrentIndex(int(t));
+    f->Panel()->setCurrentIndex(S::Daten);
+    const std::weak_ptr<Schueler> erste = f->Steuerung().derSchueler;
+    // An unchanged copy is given up when the window moves on; the tabs not
+    // shown still show it until they are chosen again, and the grids of
+    // those tabs are laid out (a picture of the window, as a drag takes it)
+    // without reading a copy that no longer exists.
+    f->Naechster();
+    ASSERT_EQ(f->windowTitle(), QStringLiteral("Schüler: Berg, Lea"));
+    EXPECT_FALSE(erste.expired());
+    const QPixmap bild = f->grab();
+    EXPECT_FALSE(bild.isNull());
+    // Once every tab has shown the new copy, the old one is gone.
+    for (int t = 0; t < S::Seitenzahl; ++t)
+        f->Panel()->setCurrentIndex(t);
+    EXPECT_TRUE(erste.expired());
+}
