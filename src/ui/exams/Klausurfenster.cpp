@@ -202,30 +202,22 @@ void Klausurfenster::ControlsErzeugen()
     TabPanelText->addTab(seite1, QStringLiteral("Übersicht"));
     TabPanelText->addTab(seite2, QStringLiteral("Kurse"));
     // The pages' controls stand at window positions less the panel's page origin.
-    const auto aufSeite = [this](QWidget* w, int x, int y, int breite, int hoehe) {
+    const auto aufSeite = [this](auto* w, int x, int y, int breite, int hoehe, const char* name) {
         const QPoint ursprung = QPoint(900, 352) + QPoint(4, TabPanelText->tabBar()->sizeHint().height() + 4);
-        w->setGeometry(x - ursprung.x(), y - ursprung.y(), breite, hoehe);
+        return Platz(w, x - ursprung.x(), y - ursprung.y(), breite, hoehe, name);
     };
-    RadioKlausurplanung = new QRadioButton(QStringLiteral("Klausurplanung"), seite1);
-    RadioKlausurplanung->setObjectName(QStringLiteral("RadioKlausurplanung"));
-    aufSeite(RadioKlausurplanung, 910, 425, 135, 20);
-    RadioKlausurblock = new QRadioButton(QStringLiteral("Klausurblock"), seite1);
-    RadioKlausurblock->setObjectName(QStringLiteral("RadioKlausurblock"));
-    aufSeite(RadioKlausurblock, 910, 400, 135, 20);
+    RadioKlausurplanung =
+        aufSeite(new QRadioButton(QStringLiteral("Klausurplanung"), seite1), 910, 425, 135, 20, "RadioKlausurplanung");
+    RadioKlausurblock =
+        aufSeite(new QRadioButton(QStringLiteral("Klausurblock"), seite1), 910, 400, 135, 20, "RadioKlausurblock");
     RadioKlausurblock->setChecked(true);
-    CheckKurse = new QCheckBox(QStringLiteral("betroffene Kurse"), seite1);
-    CheckKurse->setObjectName(QStringLiteral("CheckKurse"));
-    aufSeite(CheckKurse, 926, 463, 130, 27);
-    CheckProblem = new QCheckBox(QStringLiteral("Problemschüler"), seite1);
-    CheckProblem->setObjectName(QStringLiteral("CheckProblem"));
-    aufSeite(CheckProblem, 926, 489, 130, 27);
+    CheckKurse = aufSeite(new QCheckBox(QStringLiteral("betroffene Kurse"), seite1), 926, 463, 130, 27, "CheckKurse");
+    CheckProblem = aufSeite(new QCheckBox(QStringLiteral("Problemschüler"), seite1), 926, 489, 130, 27, "CheckProblem");
     CheckProblem->hide();
-    RadioPlanungBetroffen = new QRadioButton(QStringLiteral("Klausurplanung"), seite2);
-    RadioPlanungBetroffen->setObjectName(QStringLiteral("RadioPlanungBetroffen"));
-    aufSeite(RadioPlanungBetroffen, 910, 425, 135, 20);
-    RadioBlockBetroffen = new QRadioButton(QStringLiteral("Klausurblock"), seite2);
-    RadioBlockBetroffen->setObjectName(QStringLiteral("RadioBlockBetroffen"));
-    aufSeite(RadioBlockBetroffen, 910, 400, 135, 20);
+    RadioPlanungBetroffen = aufSeite(new QRadioButton(QStringLiteral("Klausurplanung"), seite2), 910, 425, 135, 20,
+                                     "RadioPlanungBetroffen");
+    RadioBlockBetroffen =
+        aufSeite(new QRadioButton(QStringLiteral("Klausurblock"), seite2), 910, 400, 135, 20, "RadioBlockBetroffen");
     RadioBlockBetroffen->setChecked(true);
 
     EditKlausurblock = Platz(Namensfeld(inhalt), 230, 63, 274, 25, "EditKlausurblock");
