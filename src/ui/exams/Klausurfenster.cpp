@@ -13,7 +13,6 @@
 #include "ui/controls/EinfacherKnopf.h"
 #include "ui/controls/ICSSpeichernDialog.h"
 #include "ui/controls/StyledTextfeld.h"
-#include "ui/core/Bildressourcen.h"
 #include "ui/core/Entwurf.h"
 #include "ui/core/Kantenanker.h"
 #include "ui/core/ListenModell.h"
@@ -291,31 +290,24 @@ void Klausurfenster::ControlsErzeugen()
 void Klausurfenster::ToolbarInit()
 {
     ToolbarWerkzeuge = ToolbarVorlage::Anlegen(this);
-    auto knopf = [this](const QString& text, const QString& name, const QString& bild) {
-        auto* a = new QAction(text, ToolbarWerkzeuge);
-        a->setObjectName(name);
-        a->setIcon(QIcon(Bildressourcen::Bild(bild + QStringLiteral(".png"))));
-        return a;
-    };
     zToolPlanungen =
-        knopf(QStringLiteral("Planungen"), QStringLiteral("ToolItemPlanungen"), QStringLiteral("ToolKlausurplan"));
+        ToolbarWerkzeuge->Knopf("ToolItemPlanungen", QStringLiteral("Planungen"), "ToolKlausurplan.png", false);
     zToolPlanungenNeu =
-        knopf(QStringLiteral("Neu"), QStringLiteral("ToolItemPlanungNeu"), QStringLiteral("ToolKlausurplanNeu"));
-    zToolPlanungenLoeschen = knopf(QStringLiteral("Löschen"), QStringLiteral("ToolItemPlanungLoeschen"),
-                                   QStringLiteral("ToolKlausurplanLoeschen"));
-    zToolPlanungenDuplizieren = knopf(QStringLiteral("Duplizieren"), QStringLiteral("ToolItemPlanungDuplizieren"),
-                                      QStringLiteral("ToolKlausurplanDuplizieren"));
-    zToolBloecke =
-        knopf(QStringLiteral("Blöcke"), QStringLiteral("ToolItemBloecke"), QStringLiteral("ToolKlausurBlock"));
-    zToolNeuerBlock = knopf(QStringLiteral("Neuer Block"), QStringLiteral("ToolItemNeuerBlock"),
-                            QStringLiteral("ToolKlausurBlockNeu"));
-    zToolBlockLoeschen = knopf(QStringLiteral("Block löschen"), QStringLiteral("ToolItemBlockLoeschen"),
-                               QStringLiteral("ToolKlausurBlockLoeschen"));
-    zToolDrucken = knopf(QStringLiteral("Drucken"), QStringLiteral("ToolItemDrucken"), QStringLiteral("ToolDrucken"));
-    zToolDetails = knopf(QStringLiteral("Detailplanung"), QStringLiteral("ToolItemDetails"),
-                         QStringLiteral("ToolKlausurplanAendern"));
-    zToolExport = knopf(QStringLiteral("KalenderExport"), QStringLiteral("ToolItemExport"),
-                        QStringLiteral("ToolKlausurenExport"));
+        ToolbarWerkzeuge->Knopf("ToolItemPlanungNeu", QStringLiteral("Neu"), "ToolKlausurplanNeu.png", false);
+    zToolPlanungenLoeschen = ToolbarWerkzeuge->Knopf("ToolItemPlanungLoeschen", QStringLiteral("Löschen"),
+                                                     "ToolKlausurplanLoeschen.png", false);
+    zToolPlanungenDuplizieren = ToolbarWerkzeuge->Knopf("ToolItemPlanungDuplizieren", QStringLiteral("Duplizieren"),
+                                                        "ToolKlausurplanDuplizieren.png", false);
+    zToolBloecke = ToolbarWerkzeuge->Knopf("ToolItemBloecke", QStringLiteral("Blöcke"), "ToolKlausurBlock.png", false);
+    zToolNeuerBlock =
+        ToolbarWerkzeuge->Knopf("ToolItemNeuerBlock", QStringLiteral("Neuer Block"), "ToolKlausurBlockNeu.png", false);
+    zToolBlockLoeschen = ToolbarWerkzeuge->Knopf("ToolItemBlockLoeschen", QStringLiteral("Block löschen"),
+                                                 "ToolKlausurBlockLoeschen.png", false);
+    zToolDrucken = ToolbarWerkzeuge->Knopf("ToolItemDrucken", QStringLiteral("Drucken"), "ToolDrucken.png", false);
+    zToolDetails = ToolbarWerkzeuge->Knopf("ToolItemDetails", QStringLiteral("Detailplanung"),
+                                           "ToolKlausurplanAendern.png", false);
+    zToolExport =
+        ToolbarWerkzeuge->Knopf("ToolItemExport", QStringLiteral("KalenderExport"), "ToolKlausurenExport.png", false);
     for (QAction* menue : {zToolPlanungen, zToolBloecke}) {
         auto* m = new QMenu(this);
         menue->setMenu(m);
