@@ -206,6 +206,11 @@ public:
     virtual void MListeBasisDatenGeaendert(const QString& feld, const QString& wert);
     virtual void MBasisTexteGeaendert();
     virtual void MBasisZusatzdatenGeaendert();
+    // A list window edited one field of an Abitur subject, named as in the
+    // lists: the written or the oral grade. The record takes it only where it
+    // holds the same subject at the subject's number (1 to 4) and then counts
+    // its Abitur data changed; false where it takes nothing.
+    virtual bool MListeAbiturdatenGeaendert(const QString& feld, const std::shared_ptr<AbiturFach>& fach);
     // The document's permitted subjects changed.
     virtual void MErlaubteFaecherGeaendert(const Menge& faecher);
     // The advanced-course kind of these subjects left the document's offer.

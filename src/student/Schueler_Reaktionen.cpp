@@ -1,7 +1,7 @@
 // The student's reactions to changes made outside its own editing: personal
 // data edited in a list, changed text modules and kinds of additional grades,
 // permitted subjects and advanced-course kinds of the document's subject
-// offer, and report-card data changed in a list.
+// offer, and Abitur grades and report-card data changed in a list.
 
 #include "student/Schueler.h"
 
@@ -135,6 +135,23 @@ void Schueler::MErlaubteKurseGeloescht(const Menge& faecher)
         ErmittleMuendlichePruefung();
     }
     PruefergebnisseLoeschen();
+}
+
+bool Schueler::MListeAbiturdatenGeaendert(const QString& feld, const std::shared_ptr<AbiturFach>& fach)
+{
+    if (!fach || fach->Nummer < 1 || fach->Nummer > Abiturdaten::Faecher)
+        return false;
+    AbiturFach& eigenes = *Abitur->LiefereAbiturfach(fach->Nummer);
+    if (eigenes.Kuerzel.compare(fach->Kuerzel, Qt::CaseInsensitive) != 0)
+        return false;
+    if (feld == QLatin1String("schriftliche Note(kurz)") || feld == QLatin1String("schriftliche Punkte") ||
+        feld == QLatin1String("schriftliche Punkte(kurz)"))
+        eigenes.NoteSchriftlich = fach->NoteSchriftlich;
+    else if (feld == QLatin1String("mündliche Note(kurz)") || feld == QLatin1String("mündliche Punkte") ||
+             feld == QLatin1String("mündliche Punkte(kurz)"))
+        eigenes.SetzeMuendlicheNote(fach->NoteMuendlich());
+    GeaendertAbitur();
+    return true;
 }
 
 void Schueler::MListeZeugnisdatenGeaendert(qint64 schueler)

@@ -13,7 +13,6 @@
 #include "ui/controls/EinfacherKnopf.h"
 #include "ui/controls/ICSSpeichernDialog.h"
 #include "ui/controls/StyledTextfeld.h"
-#include "ui/core/Bildressourcen.h"
 #include "ui/core/Entwurf.h"
 #include "ui/core/Kantenanker.h"
 #include "ui/core/ListenModell.h"
@@ -202,30 +201,22 @@ void Klausurfenster::ControlsErzeugen()
     TabPanelText->addTab(seite1, QStringLiteral("Übersicht"));
     TabPanelText->addTab(seite2, QStringLiteral("Kurse"));
     // The pages' controls stand at window positions less the panel's page origin.
-    const auto aufSeite = [this](QWidget* w, int x, int y, int breite, int hoehe) {
+    const auto aufSeite = [this](auto* w, int x, int y, int breite, int hoehe, const char* name) {
         const QPoint ursprung = QPoint(900, 352) + QPoint(4, TabPanelText->tabBar()->sizeHint().height() + 4);
-        w->setGeometry(x - ursprung.x(), y - ursprung.y(), breite, hoehe);
+        return Platz(w, x - ursprung.x(), y - ursprung.y(), breite, hoehe, name);
     };
-    RadioKlausurplanung = new QRadioButton(QStringLiteral("Klausurplanung"), seite1);
-    RadioKlausurplanung->setObjectName(QStringLiteral("RadioKlausurplanung"));
-    aufSeite(RadioKlausurplanung, 910, 425, 135, 20);
-    RadioKlausurblock = new QRadioButton(QStringLiteral("Klausurblock"), seite1);
-    RadioKlausurblock->setObjectName(QStringLiteral("RadioKlausurblock"));
-    aufSeite(RadioKlausurblock, 910, 400, 135, 20);
+    RadioKlausurplanung =
+        aufSeite(new QRadioButton(QStringLiteral("Klausurplanung"), seite1), 910, 425, 135, 20, "RadioKlausurplanung");
+    RadioKlausurblock =
+        aufSeite(new QRadioButton(QStringLiteral("Klausurblock"), seite1), 910, 400, 135, 20, "RadioKlausurblock");
     RadioKlausurblock->setChecked(true);
-    CheckKurse = new QCheckBox(QStringLiteral("betroffene Kurse"), seite1);
-    CheckKurse->setObjectName(QStringLiteral("CheckKurse"));
-    aufSeite(CheckKurse, 926, 463, 130, 27);
-    CheckProblem = new QCheckBox(QStringLiteral("Problemschüler"), seite1);
-    CheckProblem->setObjectName(QStringLiteral("CheckProblem"));
-    aufSeite(CheckProblem, 926, 489, 130, 27);
+    CheckKurse = aufSeite(new QCheckBox(QStringLiteral("betroffene Kurse"), seite1), 926, 463, 130, 27, "CheckKurse");
+    CheckProblem = aufSeite(new QCheckBox(QStringLiteral("Problemschüler"), seite1), 926, 489, 130, 27, "CheckProblem");
     CheckProblem->hide();
-    RadioPlanungBetroffen = new QRadioButton(QStringLiteral("Klausurplanung"), seite2);
-    RadioPlanungBetroffen->setObjectName(QStringLiteral("RadioPlanungBetroffen"));
-    aufSeite(RadioPlanungBetroffen, 910, 425, 135, 20);
-    RadioBlockBetroffen = new QRadioButton(QStringLiteral("Klausurblock"), seite2);
-    RadioBlockBetroffen->setObjectName(QStringLiteral("RadioBlockBetroffen"));
-    aufSeite(RadioBlockBetroffen, 910, 400, 135, 20);
+    RadioPlanungBetroffen = aufSeite(new QRadioButton(QStringLiteral("Klausurplanung"), seite2), 910, 425, 135, 20,
+                                     "RadioPlanungBetroffen");
+    RadioBlockBetroffen =
+        aufSeite(new QRadioButton(QStringLiteral("Klausurblock"), seite2), 910, 400, 135, 20, "RadioBlockBetroffen");
     RadioBlockBetroffen->setChecked(true);
 
     EditKlausurblock = Platz(Namensfeld(inhalt), 230, 63, 274, 25, "EditKlausurblock");
@@ -299,31 +290,24 @@ void Klausurfenster::ControlsErzeugen()
 void Klausurfenster::ToolbarInit()
 {
     ToolbarWerkzeuge = ToolbarVorlage::Anlegen(this);
-    auto knopf = [this](const QString& text, const QString& name, const QString& bild) {
-        auto* a = new QAction(text, ToolbarWerkzeuge);
-        a->setObjectName(name);
-        a->setIcon(QIcon(Bildressourcen::Bild(bild + QStringLiteral(".png"))));
-        return a;
-    };
     zToolPlanungen =
-        knopf(QStringLiteral("Planungen"), QStringLiteral("ToolItemPlanungen"), QStringLiteral("ToolKlausurplan"));
+        ToolbarWerkzeuge->Knopf("ToolItemPlanungen", QStringLiteral("Planungen"), "ToolKlausurplan.png", false);
     zToolPlanungenNeu =
-        knopf(QStringLiteral("Neu"), QStringLiteral("ToolItemPlanungNeu"), QStringLiteral("ToolKlausurplanNeu"));
-    zToolPlanungenLoeschen = knopf(QStringLiteral("Löschen"), QStringLiteral("ToolItemPlanungLoeschen"),
-                                   QStringLiteral("ToolKlausurplanLoeschen"));
-    zToolPlanungenDuplizieren = knopf(QStringLiteral("Duplizieren"), QStringLiteral("ToolItemPlanungDuplizieren"),
-                                      QStringLiteral("ToolKlausurplanDuplizieren"));
-    zToolBloecke =
-        knopf(QStringLiteral("Blöcke"), QStringLiteral("ToolItemBloecke"), QStringLiteral("ToolKlausurBlock"));
-    zToolNeuerBlock = knopf(QStringLiteral("Neuer Block"), QStringLiteral("ToolItemNeuerBlock"),
-                            QStringLiteral("ToolKlausurBlockNeu"));
-    zToolBlockLoeschen = knopf(QStringLiteral("Block löschen"), QStringLiteral("ToolItemBlockLoeschen"),
-                               QStringLiteral("ToolKlausurBlockLoeschen"));
-    zToolDrucken = knopf(QStringLiteral("Drucken"), QStringLiteral("ToolItemDrucken"), QStringLiteral("ToolDrucken"));
-    zToolDetails = knopf(QStringLiteral("Detailplanung"), QStringLiteral("ToolItemDetails"),
-                         QStringLiteral("ToolKlausurplanAendern"));
-    zToolExport = knopf(QStringLiteral("KalenderExport"), QStringLiteral("ToolItemExport"),
-                        QStringLiteral("ToolKlausurenExport"));
+        ToolbarWerkzeuge->Knopf("ToolItemPlanungNeu", QStringLiteral("Neu"), "ToolKlausurplanNeu.png", false);
+    zToolPlanungenLoeschen = ToolbarWerkzeuge->Knopf("ToolItemPlanungLoeschen", QStringLiteral("Löschen"),
+                                                     "ToolKlausurplanLoeschen.png", false);
+    zToolPlanungenDuplizieren = ToolbarWerkzeuge->Knopf("ToolItemPlanungDuplizieren", QStringLiteral("Duplizieren"),
+                                                        "ToolKlausurplanDuplizieren.png", false);
+    zToolBloecke = ToolbarWerkzeuge->Knopf("ToolItemBloecke", QStringLiteral("Blöcke"), "ToolKlausurBlock.png", false);
+    zToolNeuerBlock =
+        ToolbarWerkzeuge->Knopf("ToolItemNeuerBlock", QStringLiteral("Neuer Block"), "ToolKlausurBlockNeu.png", false);
+    zToolBlockLoeschen = ToolbarWerkzeuge->Knopf("ToolItemBlockLoeschen", QStringLiteral("Block löschen"),
+                                                 "ToolKlausurBlockLoeschen.png", false);
+    zToolDrucken = ToolbarWerkzeuge->Knopf("ToolItemDrucken", QStringLiteral("Drucken"), "ToolDrucken.png", false);
+    zToolDetails = ToolbarWerkzeuge->Knopf("ToolItemDetails", QStringLiteral("Detailplanung"),
+                                           "ToolKlausurplanAendern.png", false);
+    zToolExport =
+        ToolbarWerkzeuge->Knopf("ToolItemExport", QStringLiteral("KalenderExport"), "ToolKlausurenExport.png", false);
     for (QAction* menue : {zToolPlanungen, zToolBloecke}) {
         auto* m = new QMenu(this);
         menue->setMenu(m);

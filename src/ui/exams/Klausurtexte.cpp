@@ -222,24 +222,25 @@ std::vector<Klausurtexte::Stundenabschnitt> Klausurtexte::Abschnitte(const KursD
 
 TextMitStil Klausurtexte::TextKlausurplanung(bool kurse, bool problem) const
 {
-    TextMitStil text;
-    const KlausurplanungPtr& plan = Z.zAktuelleKlausurplanung;
-    if (!plan)
-        return text;
-    Anfuegen(text, plan->BezeichnungKomplett() + Zeilenende + Zeilenende, 14, true);
-    for (qint64 i = 0; i <= plan->MaxKlausurblock(); ++i)
-        SchreibeKlausurblock(text, i, kurse, problem);
-    return text;
+    return TextPlanung(false, kurse, problem);
 }
 
 TextMitStil Klausurtexte::TextKlausurblock(bool kurse, bool problem) const
+{
+    return TextPlanung(true, kurse, problem);
+}
+
+TextMitStil Klausurtexte::TextPlanung(bool nurAktueller, bool kurse, bool problem) const
 {
     TextMitStil text;
     const KlausurplanungPtr& plan = Z.zAktuelleKlausurplanung;
     if (!plan)
         return text;
     Anfuegen(text, plan->BezeichnungKomplett() + Zeilenende + Zeilenende, 14, true);
-    SchreibeKlausurblock(text, plan->Aktuell, kurse, problem);
+    const qint64 erster = nurAktueller ? plan->Aktuell : 0;
+    const qint64 letzter = nurAktueller ? plan->Aktuell : plan->MaxKlausurblock();
+    for (qint64 i = erster; i <= letzter; ++i)
+        SchreibeKlausurblock(text, i, kurse, problem);
     return text;
 }
 
@@ -306,6 +307,17 @@ std::optional<TextMitStil> Klausurtexte::TextBetroffendurchBlock(const KursDaten
     return text;
 }
 
+std::optional<TextMitStil> Klausurtexte::KursUnterBlock(const KursDaten& kurs, const Klausurblock& block,
+                                                        qint64 teilblockung, qint64 kursgruppe, qint64 nummer) const
+{
+    std::optional<TextMitStil> abschnitt = TextBetroffendurchBlock(kurs, block, teilblockung, kursgruppe, nummer);
+    if (!abschnitt)
+        return std::nullopt;
+    Einfuegen(*abschnitt, Kopf(kurs, teilblockung, kursgruppe, nummer) + Zeilenende, 13, true);
+    Einfuegen(*abschnitt, block.BezeichnungKomplett() + Zeilenende + Zeilenende, 12, true);
+    return abschnitt;
+}
+
 TextMitStil Klausurtexte::TextKlausurblockListen() const
 {
     TextMitStil text;
@@ -313,11 +325,9 @@ TextMitStil Klausurtexte::TextKlausurblockListen() const
     if (!block || !Z.zBlockung)
         return text;
     KurseDurchlaufen([&](const KursDaten& kurs, const QString&, const QString&, qint64 t, qint64 g, qint64 k) {
-        std::optional<TextMitStil> abschnitt = TextBetroffendurchBlock(kurs, *block, t, g, k);
+        std::optional<TextMitStil> abschnitt = KursUnterBlock(kurs, *block, t, g, k);
         if (!abschnitt)
             return;
-        Einfuegen(*abschnitt, Kopf(kurs, t, g, k) + Zeilenende, 13, true);
-        Einfuegen(*abschnitt, block->BezeichnungKomplett() + Zeilenende + Zeilenende, 12, true);
         Anfuegen(*abschnitt, QString(Zeilenende), 14, false);
         AlleAnfuegen(text, *abschnitt);
     });
@@ -333,11 +343,9 @@ TextMitStil Klausurtexte::TextKlausurplanungListen() const
     for (qint64 b = 0; b <= plan->MaxKlausurblock(); ++b) {
         const Klausurblock& block = *plan->ZeigeKlausurBlock(b);
         KurseDurchlaufen([&](const KursDaten& kurs, const QString&, const QString&, qint64 t, qint64 g, qint64 k) {
-            std::optional<TextMitStil> abschnitt = TextBetroffendurchBlock(kurs, block, t, g, k);
+            std::optional<TextMitStil> abschnitt = KursUnterBlock(kurs, block, t, g, k);
             if (!abschnitt)
                 return;
-            Einfuegen(*abschnitt, Kopf(kurs, t, g, k) + Zeilenende, 13, true);
-            Einfuegen(*abschnitt, block.BezeichnungKomplett() + Zeilenende + Zeilenende, 12, true);
             Einfuegen(*abschnitt, plan->BezeichnungKomplett() + Zeilenende, 13, true);
             Anfuegen(*abschnitt, QString(Zeilenende), 13, false);
             AlleAnfuegen(text, *abschnitt);
@@ -350,17 +358,15 @@ TextMitStil Klausurtexte::TextKlausurplanungListen() const
 
 void Klausurtexte::DruckKlausurplanung(Drucker& drucker, bool kurse, bool problem) const
 {
-    const KlausurplanungPtr& plan = Z.zAktuelleKlausurplanung;
-    if (!plan)
-        return;
-    drucker.DruckTextStarten();
-    Absatz(drucker, plan->BezeichnungKomplett(), 14, true);
-    drucker.Zeilenvorschub(14);
-    for (qint64 i = 0; i <= plan->MaxKlausurblock(); ++i)
-        DruckeEinenKlausurblock(drucker, i, kurse, problem);
+    DruckPlanung(drucker, false, kurse, problem);
 }
 
 void Klausurtexte::DruckKlausurblock(Drucker& drucker, bool kurse, bool problem) const
+{
+    DruckPlanung(drucker, true, kurse, problem);
+}
+
+void Klausurtexte::DruckPlanung(Drucker& drucker, bool nurAktueller, bool kurse, bool problem) const
 {
     const KlausurplanungPtr& plan = Z.zAktuelleKlausurplanung;
     if (!plan)
@@ -368,7 +374,10 @@ void Klausurtexte::DruckKlausurblock(Drucker& drucker, bool kurse, bool problem)
     drucker.DruckTextStarten();
     Absatz(drucker, plan->BezeichnungKomplett(), 14, true);
     drucker.Zeilenvorschub(14);
-    DruckeEinenKlausurblock(drucker, plan->Aktuell, kurse, problem);
+    const qint64 erster = nurAktueller ? plan->Aktuell : 0;
+    const qint64 letzter = nurAktueller ? plan->Aktuell : plan->MaxKlausurblock();
+    for (qint64 i = erster; i <= letzter; ++i)
+        DruckeEinenKlausurblock(drucker, i, kurse, problem);
 }
 
 void Klausurtexte::DruckeEinenKlausurblock(Drucker& drucker, qint64 index, bool kurse, bool problem) const
@@ -439,13 +448,19 @@ bool Klausurtexte::DruckeBetroffendurchBlock(Drucker& drucker, const KursDaten& 
     drucker.Zeilenvorschub(12);
     Absatz(drucker, Kopf(kurs, teilblockung, kursgruppe, nummer), 14, true);
     drucker.Zeilenvorschub(14);
+    DruckeAbschnitte(drucker, kurs, abschnitte);
+    return true;
+}
+
+void Klausurtexte::DruckeAbschnitte(Drucker& drucker, const KursDaten& kurs,
+                                    const std::vector<Stundenabschnitt>& abschnitte) const
+{
     for (const Stundenabschnitt& a : abschnitte) {
         Absatz(drucker, Stundenzeile(a.Stunde, a.Fehlende.Anzahl(), kurs.Schueler->Anzahl(), true), 11, true);
         for (const QString& zeile : Nummeriert(a.Fehlende))
             Absatz(drucker, zeile, 10, false);
         drucker.Zeilenvorschub(10);
     }
-    return true;
 }
 
 void Klausurtexte::DruckKlausurplanungListen(Drucker& drucker) const
@@ -486,12 +501,7 @@ bool Klausurtexte::DruckeBetroffendurchPlanung(Drucker& drucker, const KursDaten
         }
         Absatz(drucker, Blockzeile(block), 12, true);
         drucker.Zeilenvorschub(12);
-        for (const Stundenabschnitt& a : abschnitte) {
-            Absatz(drucker, Stundenzeile(a.Stunde, a.Fehlende.Anzahl(), kurs.Schueler->Anzahl(), true), 11, true);
-            for (const QString& zeile : Nummeriert(a.Fehlende))
-                Absatz(drucker, zeile, 10, false);
-            drucker.Zeilenvorschub(10);
-        }
+        DruckeAbschnitte(drucker, kurs, abschnitte);
     }
     return !kopfFehlt;
 }

@@ -97,6 +97,17 @@ private:
     // Every entry of the course that lies in one of the dated block's lessons
     // and loses a writer, lesson by lesson, entries in stored order.
     std::vector<Stundenabschnitt> Abschnitte(const KursDaten& kurs, const Klausurblock& block) const;
+    // The lessons' lines on paper, each followed by its missing students.
+    void DruckeAbschnitte(Drucker& drucker, const KursDaten& kurs,
+                          const std::vector<Stundenabschnitt>& abschnitte) const;
+    // The plan heading and the sections of every block, or of the current
+    // block alone; empty (on paper nothing) without a plan.
+    TextMitStil TextPlanung(bool nurAktueller, bool kurse, bool problem) const;
+    void DruckPlanung(Drucker& drucker, bool nurAktueller, bool kurse, bool problem) const;
+    // TextBetroffendurchBlock under the course heading, both under the block's
+    // name.
+    std::optional<TextMitStil> KursUnterBlock(const KursDaten& kurs, const Klausurblock& block, qint64 teilblockung,
+                                              qint64 kursgruppe, qint64 nummer) const;
     // The block's lessons, each with the course lines of the timetable's
     // courses held then.
     std::vector<std::pair<qint64, QStringList>> BetroffeneKurse(const Klausurblock& block) const;

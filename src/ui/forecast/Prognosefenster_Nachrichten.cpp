@@ -190,21 +190,10 @@ void Prognosefenster::MErlaubteKurseGeloescht(const Menge& faecher)
 void Prognosefenster::MListeAbiturdatenGeaendert(qint64 schueler, const QString& feld,
                                                  const std::shared_ptr<AbiturFach>& fach)
 {
-    Schueler& s = *derSchueler;
-    if (schueler != s.internID || !fach || fach->Nummer < 1 || fach->Nummer > 4)
-        return;
     // The grade reaches the copy only where the copy has the same subject
     // in that place.
-    AbiturFach& eigenes = *s.Abitur->LiefereAbiturfach(fach->Nummer);
-    if (eigenes.Kuerzel.compare(fach->Kuerzel, Qt::CaseInsensitive) != 0)
+    if (schueler != derSchueler->internID || !derSchueler->MListeAbiturdatenGeaendert(feld, fach))
         return;
-    if (feld == QLatin1String("schriftliche Note(kurz)") || feld == QLatin1String("schriftliche Punkte") ||
-        feld == QLatin1String("schriftliche Punkte(kurz)"))
-        eigenes.NoteSchriftlich = fach->NoteSchriftlich;
-    else if (feld == QLatin1String("mündliche Note(kurz)") || feld == QLatin1String("mündliche Punkte") ||
-             feld == QLatin1String("mündliche Punkte(kurz)"))
-        eigenes.SetzeMuendlicheNote(fach->NoteMuendlich());
-    s.GeaendertAbitur();
     PrueffensterAktualisieren();
     if (aktPanel == Abitur || aktPanel == Pruefen)
         SeiteZeigen(aktPanel, Anlass::NeueKopie);

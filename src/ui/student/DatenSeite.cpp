@@ -84,22 +84,12 @@ protected:
     void mousePressEvent(QMouseEvent* e) override { e->accept(); }
     void mouseReleaseEvent(QMouseEvent*) override { zSeite->SchuelerFoto_MouseUp(); }
     void mouseDoubleClickEvent(QMouseEvent*) override { zSeite->SchuelerFoto_DoublePressed(); }
-    void dragEnterEvent(QDragEnterEvent* e) override
-    {
-        if (WinBildBearbeitung::Annehmbar(e->mimeData()))
-            e->acceptProposedAction();
-    }
-    void dragMoveEvent(QDragMoveEvent* e) override
-    {
-        if (WinBildBearbeitung::Annehmbar(e->mimeData()))
-            e->acceptProposedAction();
-    }
+    void dragEnterEvent(QDragEnterEvent* e) override { WinBildBearbeitung::Annehmen(e); }
+    void dragMoveEvent(QDragMoveEvent* e) override { WinBildBearbeitung::Annehmen(e); }
     void dropEvent(QDropEvent* e) override
     {
-        if (!WinBildBearbeitung::Annehmbar(e->mimeData()))
-            return;
-        e->acceptProposedAction();
-        zSeite->SchuelerFoto_DropObject(e->mimeData());
+        if (WinBildBearbeitung::Annehmen(e))
+            zSeite->SchuelerFoto_DropObject(e->mimeData());
     }
 
 private:

@@ -124,18 +124,8 @@ void Schuelerfenster::MListeAbiturdatenGeaendert(qint64 schueler, const QString&
                                                  const std::shared_ptr<AbiturFach>& fach)
 {
     Schueler& s = *zSteuerung->derSchueler;
-    if (schueler != s.internID || !fach || fach->Nummer < 1 || fach->Nummer > 4)
+    if (schueler != s.internID || !s.MListeAbiturdatenGeaendert(feld, fach))
         return;
-    AbiturFach& eigenes = *s.Abitur->LiefereAbiturfach(fach->Nummer);
-    if (eigenes.Kuerzel.compare(fach->Kuerzel, Qt::CaseInsensitive) != 0)
-        return;
-    if (feld == QLatin1String("schriftliche Note(kurz)") || feld == QLatin1String("schriftliche Punkte") ||
-        feld == QLatin1String("schriftliche Punkte(kurz)"))
-        eigenes.NoteSchriftlich = fach->NoteSchriftlich;
-    else if (feld == QLatin1String("mündliche Note(kurz)") || feld == QLatin1String("mündliche Punkte") ||
-             feld == QLatin1String("mündliche Punkte(kurz)"))
-        eigenes.SetzeMuendlicheNote(fach->NoteMuendlich());
-    s.GeaendertAbitur();
     PrueffensterAktualisieren();
     ToolSichernAnpassen();
     const qint64 t = zSteuerung->aktPanel;

@@ -94,22 +94,12 @@ protected:
         setCursor(Qt::ArrowCursor);
     }
 
-    void dragEnterEvent(QDragEnterEvent* e) override
-    {
-        if (WinBildBearbeitung::Annehmbar(e->mimeData()))
-            e->acceptProposedAction();
-    }
-    void dragMoveEvent(QDragMoveEvent* e) override
-    {
-        if (WinBildBearbeitung::Annehmbar(e->mimeData()))
-            e->acceptProposedAction();
-    }
+    void dragEnterEvent(QDragEnterEvent* e) override { WinBildBearbeitung::Annehmen(e); }
+    void dragMoveEvent(QDragMoveEvent* e) override { WinBildBearbeitung::Annehmen(e); }
     void dropEvent(QDropEvent* e) override
     {
-        if (!WinBildBearbeitung::Annehmbar(e->mimeData()))
-            return;
-        e->acceptProposedAction();
-        zEditor->BildFallenlassen(e->mimeData());
+        if (WinBildBearbeitung::Annehmen(e))
+            zEditor->BildFallenlassen(e->mimeData());
     }
 
 private:
@@ -224,6 +214,14 @@ bool WinBildBearbeitung::Annehmbar(const QMimeData* daten)
     if (!daten)
         return false;
     return daten->hasImage() || JPEGDatei(ErsteDatei(daten));
+}
+
+bool WinBildBearbeitung::Annehmen(QDropEvent* ereignis)
+{
+    if (!Annehmbar(ereignis->mimeData()))
+        return false;
+    ereignis->acceptProposedAction();
+    return true;
 }
 
 bool WinBildBearbeitung::BildLesen(const QString& pfad, QImage& bild, QString& fehler)

@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 class DatenSeite;
+class QDropEvent;
 class QLabel;
 class QLineEdit;
 class QMimeData;
@@ -53,6 +54,9 @@ public:
     static bool JPEGDatei(const QString& pfad);
     // Whether a drag carries a picture or a JPEG file.
     static bool Annehmbar(const QMimeData* daten);
+    // For the drag and drop handlers of a picture target: accepts the proposed
+    // action where Annehmbar allows the data; whether it did.
+    static bool Annehmen(QDropEvent* ereignis);
 
     void Einstellen();
     void UpdateZoom();

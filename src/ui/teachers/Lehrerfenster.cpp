@@ -14,7 +14,6 @@
 #include "document/KUVRADaten.h"
 #include "document/Lehrerliste.h"
 #include "ui/controls/TextCodierer.h"
-#include "ui/core/Bildressourcen.h"
 #include "ui/core/Menuebefehle.h"
 #include "ui/core/ToolbarVorlage.h"
 #include "ui/teachers/LehrerImportDialog.h"
@@ -382,21 +381,15 @@ bool Lehrerfenster::eventFilter(QObject* objekt, QEvent* ereignis)
 void Lehrerfenster::ToolbarInit()
 {
     ToolbarWerkzeuge = ToolbarVorlage::Anlegen(this);
-    auto knopf = [this](const QString& text, const QString& name, const QString& bild, bool an) {
-        auto* a = new QAction(text, ToolbarWerkzeuge);
-        a->setObjectName(name);
-        a->setIcon(QIcon(Bildressourcen::Bild(bild + QStringLiteral(".png"))));
+    auto knopf = [this](const QString& text, const char* name, const char* bild, bool an) {
+        QAction* a = ToolbarWerkzeuge->Knopf(name, text, bild, false);
         a->setEnabled(an);
         return a;
     };
-    zToolOeffnen = knopf(QStringLiteral("Datei öffnen"), QStringLiteral("ToolItemOeffnen"),
-                         QStringLiteral("ToolSchemaLaden"), true);
-    zToolImport =
-        knopf(QStringLiteral("Import"), QStringLiteral("ToolItemImport"), QStringLiteral("ToolImport"), false);
-    zToolZurueck =
-        knopf(QStringLiteral("Voriger"), QStringLiteral("ToolItemVoriger"), QStringLiteral("ToolPfeillinks"), false);
-    zToolVor = knopf(QStringLiteral("Nächster"), QStringLiteral("ToolItemNaechster"), QStringLiteral("ToolPfeilRechts"),
-                     false);
+    zToolOeffnen = knopf(QStringLiteral("Datei öffnen"), "ToolItemOeffnen", "ToolSchemaLaden.png", true);
+    zToolImport = knopf(QStringLiteral("Import"), "ToolItemImport", "ToolImport.png", false);
+    zToolZurueck = knopf(QStringLiteral("Voriger"), "ToolItemVoriger", "ToolPfeillinks.png", false);
+    zToolVor = knopf(QStringLiteral("Nächster"), "ToolItemNaechster", "ToolPfeilRechts.png", false);
     // The gap before "Hilfe" stretches, so that help stands at the right edge.
     ToolbarWerkzeuge->VorHilfeEinfuegen({zToolOeffnen, ToolbarWerkzeuge->Trennstrich(), zToolImport,
                                          ToolbarWerkzeuge->Trennstrich(), zToolZurueck, zToolVor,
