@@ -8,20 +8,32 @@
 
 #include <functional>
 
+#include <gtest/gtest.h>
+
 // Runs a step inside the next modal dialog once it is shown, and ends the
 // dialog after a while if the step did not, so that a failing test never
-// blocks in a modal loop.
-inline void ImNaechstenDialog(std::function<void(QWidget*)> schritt, int versuche = 200)
+// blocks in a modal loop. The step belongs to the test that arms it: a wait
+// still pending when that test has ended (a dialog that was expected not to
+// come) is dropped, so it can neither end a later test's dialog nor write
+// into the earlier test's variables.
+inline void ImNaechstenDialog(std::function<void(QWidget*)> schritt, int versuche = 200,
+                              const ::testing::TestInfo* test = nullptr)
 {
-    QTimer::singleShot(10, [schritt, versuche] {
+    if (test == nullptr)
+        test = ::testing::UnitTest::GetInstance()->current_test_info();
+    QTimer::singleShot(10, [schritt, versuche, test] {
+        if (::testing::UnitTest::GetInstance()->current_test_info() != test)
+            return;
         QWidget* dialog = QApplication::activeModalWidget();
         if (dialog == nullptr) {
             if (versuche > 0)
-                ImNaechstenDialog(schritt, versuche - 1);
+                ImNaechstenDialog(schritt, versuche - 1, test);
             return;
         }
         schritt(dialog);
-        QTimer::singleShot(3000, [] {
+        QTimer::singleShot(3000, [test] {
+            if (::testing::UnitTest::GetInstance()->current_test_info() != test)
+                return;
             if (auto* offen = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
                 offen->done(QDialog::Rejected);
         });

@@ -529,6 +529,8 @@ TEST_F(FensterTest, TheRoomCellRefusesStarAndComma)
     ImNaechstenDialog([&](QWidget* w) {
         auto* d = qobject_cast<Raumfenster*>(w);
         ASSERT_TRUE(d);
+        // The editor takes the focus only once the dialog is the active window.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
         ASSERT_TRUE(d->Raumliste->ZelleBearbeiten(0, 6));
         auto* feld = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         ASSERT_TRUE(feld);
