@@ -250,3 +250,25 @@ TEST_F(Zusammenspiel, VerborgeneReiterLesenNachDemWechselKeineAufgegebeneKopie)
         f->Panel()->setCurrentIndex(t);
     EXPECT_TRUE(erste.expired());
 }
+
+TEST_F(Zusammenspiel, EineAndereRegelversionAufDemDatenreiterSchliesstDasPrueffenster)
+{
+    auto zweite = std::make_shared<APOGost>();
+    zweite->APOVersion = 2;
+    zweite->APOName = QStringLiteral("Zweite Version");
+    KUVRADaten::APODaten->APO.push_back(zweite);
+    Schuelerfenster* f = Oeffnen();
+    ASSERT_NE(LaufbahnPruefen(f), nullptr);
+    auto* pruefen = qobject_cast<PruefenSeite*>(f->Seite(S::Pruefen));
+    ASSERT_TRUE(pruefen->BevelPrueffenster()->isChecked());
+
+    // The check window's lists belong to the version it was opened in: a
+    // new version chosen on "Daten" closes it, as a new version from
+    // elsewhere does.
+    f->Panel()->setCurrentIndex(S::Daten);
+    f->Daten()->popAktuelleAPO()->setCurrentIndex(1);
+    EXPECT_EQ(f->Steuerung().derSchueler->Basis->APOVersion, 2);
+    EXPECT_TRUE(f->zPrueffenster.isNull());
+    EXPECT_FALSE(pruefen->BevelPrueffenster()->isChecked());
+    EXPECT_EQ(pruefen->BevelPrueffenster()->text(), QStringLiteral("Prüffenster öffnen"));
+}
