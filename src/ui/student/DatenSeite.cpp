@@ -490,6 +490,7 @@ void DatenSeite::popAktuelleAPO_SelectionChanged(int zeile)
     if (Fuellt() || !zSchueler || zeile < 0)
         return;
     DatenSteuerung::APOaendern(*zSchueler, zeile);
+    emit RegelversionGeaendert();
     emit Geaendert(false);
 }
 

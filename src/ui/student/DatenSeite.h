@@ -73,6 +73,7 @@ public:
     // The box of half-year i (1 to 6); nullptr for any other number.
     QCheckBox* CheckHalbjahr(qint64 i) const;
     QLineEdit* EditKennung() const { return zEditKennung; }
+
     QPushButton* butGeschlecht() const { return zButGeschlecht; }
     QPlainTextEdit* EditMerkmal() const { return zEditMerkmal; }
     QWidget* SchuelerFoto() const { return zSchuelerFoto; }
@@ -103,6 +104,11 @@ public:
         }
         const qint64 Index;
     };
+
+signals:
+    // The copy took another regulation version (before Geaendert is sent):
+    // what the window built on the old version is given up.
+    void RegelversionGeaendert();
 
 private:
     using Datumsfeld = DatenSteuerung::Datumsfeld;

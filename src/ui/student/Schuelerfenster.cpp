@@ -122,6 +122,12 @@ void Schuelerfenster::Aufbauen()
     zDaten = new DatenSeite(InitLaeuft);
     zDaten->AktuellesWerkzeug = [this] { return zSteuerung->zAktuellesTool; };
     zDaten->WerkzeugSetzen = [this](qint64 werkzeug) { ToolSetzen(werkzeug); };
+    // As after a version changed elsewhere: the check window's lists and the
+    // exam writers were found in the old version.
+    connect(zDaten, &DatenSeite::RegelversionGeaendert, this, [this] {
+        PrueffensterSchliessen();
+        KlausurplanungenErneuern();
+    });
     zPlan = new PlanSeite(InitLaeuft);
     zKlausur = new KlausurSeite(InitLaeuft);
     const QList<SchuelerSeite*> seiten {zDaten,

@@ -11,10 +11,15 @@
 #include "ui/student/LaufbahnSeite.h"
 #include "ui/student/LaufbahnTafel.h"
 
+#include "blocking/Blockung.h"
+#include "blocking/Blockungen.h"
+#include "blocking/Teilblockung.h"
 #include "rules/APOGost.h"
 #include "rules/Pruefliste.h"
+#include "student/AbiturFach.h"
 #include "student/Basisdaten.h"
 #include "student/Kurs.h"
+#include "ui/core/Menuebefehle.h"
 #include "ui/controls/Prueftextfeld.h"
 #include "ui/core/Listenfeld.h"
 #include "ui/student/KurseSeite.h"
@@ -249,4 +254,103 @@ TEST_F(Zusammenspiel, VerborgeneReiterLesenNachDemWechselKeineAufgegebeneKopie)
     for (int t = 0; t < S::Seitenzahl; ++t)
         f->Panel()->setCurrentIndex(t);
     EXPECT_TRUE(erste.expired());
+}
+
+TEST_F(Zusammenspiel, EineAndereRegelversionAufDemDatenreiterSchliesstDasPrueffenster)
+{
+    auto zweite = std::make_shared<APOGost>();
+    zweite->APOVersion = 2;
+    zweite->APOName = QStringLiteral("Zweite Version");
+    KUVRADaten::APODaten->APO.push_back(zweite);
+    Schuelerfenster* f = Oeffnen();
+    ASSERT_NE(LaufbahnPruefen(f), nullptr);
+    auto* pruefen = qobject_cast<PruefenSeite*>(f->Seite(S::Pruefen));
+    ASSERT_TRUE(pruefen->BevelPrueffenster()->isChecked());
+
+    // The check window's lists belong to the version it was opened in: a
+    // new version chosen on "Daten" closes it, as a new version from
+    // elsewhere does.
+    f->Panel()->setCurrentIndex(S::Daten);
+    f->Daten()->popAktuelleAPO()->setCurrentIndex(1);
+    EXPECT_EQ(f->Steuerung().derSchueler->Basis->APOVersion, 2);
+    EXPECT_TRUE(f->zPrueffenster.isNull());
+    EXPECT_FALSE(pruefen->BevelPrueffenster()->isChecked());
+    EXPECT_EQ(pruefen->BevelPrueffenster()->text(), QStringLiteral("Prüffenster öffnen"));
+}
+
+// Every message the window answers, for its student where it names one.
+static void AlleNachrichten(qint64 id)
+{
+    Menge schueler;
+    schueler.Einfuegen(id);
+    Menge halbjahre;
+    halbjahre.Einfuegen(KUVRADaten::AktuellesHalbjahr());
+    auto fach = std::make_shared<AbiturFach>(1);
+    fach->Kuerzel = QStringLiteral("M");
+    auto kurs = std::make_shared<Kurs>();
+    kurs->Fehl = 4;
+    kurs->UnentFehl = 2;
+    Nachrichtenzentrum::MessageNeuesHalbjahr();
+    Nachrichtenzentrum::MessageBlockungGeaendert(halbjahre);
+    Nachrichtenzentrum::MessageListeFachNoteGeaendert(id, QStringLiteral("D"), 1, QStringLiteral("2"));
+    Nachrichtenzentrum::MessageListeSchuelerMengeGeaendert(schueler, 1, 1, 1);
+    Nachrichtenzentrum::MessageDarstellungenGeaendert();
+    Nachrichtenzentrum::MessageBasisTexteGeaendert();
+    Nachrichtenzentrum::MessageListeSchuelerTextGeaendert(QStringLiteral("Gutachten"), id, QStringLiteral("t"));
+    Nachrichtenzentrum::MessageListeBasisDatenGeaendert(id, QStringLiteral("Ort"), QStringLiteral("Bonn"));
+    Nachrichtenzentrum::MessageListeAbiturdatenGeaendert(id, QStringLiteral("schriftliche Punkte"), fach);
+    Nachrichtenzentrum::MessageZeugnisVorgabenGeaendert();
+    Nachrichtenzentrum::MessageSchuelerAPOGeaendert(schueler);
+    Nachrichtenzentrum::MessageListeKursFehlGeaendert(id, QStringLiteral("D"), 1, kurs);
+    Nachrichtenzentrum::MessageDefizitAnzeigeGeaendert();
+    Nachrichtenzentrum::MessageNeueHalbjahrBezeichnung();
+    Nachrichtenzentrum::MessageFremdsprachenGeaendert(true);
+    Nachrichtenzentrum::MessageNeueKennungen();
+    Nachrichtenzentrum::MessageListeLernleistungGeaendert(id, QStringLiteral("10"));
+    Nachrichtenzentrum::MessageListeZeugnisDatenGeaendert(id);
+    Nachrichtenzentrum::MessageLehrerGeaendert(QStringLiteral("A"), QStringLiteral("B"));
+    Nachrichtenzentrum::MessageKurslehrerGeaendert();
+    Nachrichtenzentrum::MessageKlausurplanungGeaendert();
+    Nachrichtenzentrum::MessageStundenzahlGeaendert();
+    Nachrichtenzentrum::MessageLeistungsAnzeigeGeaendert();
+    Nachrichtenzentrum::MessageErlaubteFaecherGeaendert(halbjahre);
+    Nachrichtenzentrum::MessageErlaubteKurseGeloescht(Menge(QStringLiteral("PH")));
+    Nachrichtenzentrum::MessagePlanAnders();
+    Nachrichtenzentrum::MessagePlanImport();
+    Nachrichtenzentrum::MessagePlanVersionenAnders(KUVRADaten::AktuellesHalbjahr());
+    Nachrichtenzentrum::MessageZusatzdatenGeaendert();
+    Nachrichtenzentrum::MessageFehlStundenImportiert();
+    Nachrichtenzentrum::MessageImportSchuelerID();
+    Nachrichtenzentrum::MessageAPODateiGeaendert();
+}
+
+TEST_F(Zusammenspiel, JederReiterEinesGelistetenUndEinesNeuenSchuelersDrucktUndNimmtDieNachrichten)
+{
+    auto druck = TestDruckDialoge::Installieren();
+    const qint64 h = KUVRADaten::AktuellesHalbjahr();
+    auto blockung = std::make_shared<Blockung>(QStringLiteral("Planung"), h);
+    blockung->Aktuell = true;
+    blockung->TeilBlockungAnfuegen(std::make_shared<Teilblockung>(QStringLiteral("Q1"), h, 3));
+    KUVRADaten::alleBlockungen->Anfuegen(blockung);
+    Eintragen(0, QStringLiteral("Arslan"));
+    Eintragen(1, QStringLiteral("Berg"));
+    for (qint64 position : {qint64(1), qint64(0)}) {
+        // The messages reach a window whose other tabs were never shown.
+        QPointer<Schuelerfenster> f = Schuelerfenster::Oeffnen(position);
+        ASSERT_FALSE(f.isNull());
+        AlleNachrichten(f->Steuerung().derSchueler->internID);
+        for (int t = 0; t < S::Seitenzahl; ++t) {
+            f->Panel()->setCurrentIndex(t);
+            ASSERT_EQ(f->Panel()->currentIndex(), t);
+            Menuebefehle::Ausfuehren(QStringLiteral("AblageDrucken"), f);
+            AlleNachrichten(f->Steuerung().derSchueler->internID);
+            ASSERT_FALSE(f.isNull());
+        }
+        f->Steuerung().derSchueler->GeaendertReset();
+        f->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The tabs that print have printed.
+    EXPECT_GE(druck->Aufgezeichnet->Aufrufe.size(), 1);
+    TestDruckDialoge::Entfernen();
 }
