@@ -1,5 +1,7 @@
 #include "ui/student/PruefFensterEinzel.h"
 
+#include "core/Dialoge.h"
+
 #include "core/Nachrichtenzentrum.h"
 #include "rules/APOGost.h"
 #include "rules/Pruefliste.h"
@@ -106,8 +108,17 @@ void PruefFensterEinzel::Pruefen()
         do {
             zNochmal = false;
             const auto schueler = zSchueler.lock();
-            if (schueler && zPruefliste)
-                schueler->Pruefen(*zPruefliste, false);
+            if (schueler && zPruefliste) {
+                try {
+                    schueler->Pruefen(*zPruefliste, false);
+                } catch (const std::exception& fehler) {
+                    // Damaged rule data: this window checks nothing more and
+                    // says why once.
+                    zPruefliste.reset();
+                    Dialoge::Meldung(QStringLiteral("Die Prüfung konnte nicht durchgeführt werden: ") +
+                                     QString::fromUtf8(fehler.what()));
+                }
+            }
         } while (zNochmal && !zGeschlossen);
     }
     ErgebnisZeigen();

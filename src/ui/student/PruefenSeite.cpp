@@ -1,5 +1,7 @@
 #include "ui/student/PruefenSeite.h"
 
+#include "core/Dialoge.h"
+
 #include "core/Menge.h"
 #include "print/Drucker.h"
 #include "rules/APOGost.h"
@@ -251,8 +253,16 @@ void PruefenSeite::Pruefen(const Menge& listen)
     const auto apo = zSchueler ? zSchueler->AktuelleAPO() : nullptr;
     if (!apo || listen.Leer())
         return;
-    const Pruefliste haupt(Pruefliste::HauptlisteName(), Pruefliste::HauptlisteNummer, listen, *apo);
-    zSchueler->Pruefen(haupt, true);
+    try {
+        const Pruefliste haupt(Pruefliste::HauptlisteName(), Pruefliste::HauptlisteNummer, listen, *apo);
+        zSchueler->Pruefen(haupt, true);
+    } catch (const std::exception& fehler) {
+        // Damaged rule data: the check ends with the reason, the results
+        // shown stay those of the last check that ran.
+        Dialoge::Meldung(QStringLiteral("Die Prüfung konnte nicht durchgeführt werden: ") +
+                         QString::fromUtf8(fehler.what()));
+        return;
+    }
     UpdatePruefErgebnisse();
     // The tree keeps its selection and expansion; the rows take their new colours.
     Einfaerben();

@@ -42,7 +42,7 @@ protected:
         KUVRADaten::Init();
         dialoge = DialogRecorder::Installieren();
         auto datei = PrueflingFixtur::Regeldatei();
-        auto apo = PrueflingFixtur::Version(*datei);
+        apo = PrueflingFixtur::Version(*datei);
         apo->AllePruefungen = std::make_shared<Menge>();
         using PrueflingFixtur::Liste;
         const auto eintragen = [&](qint64 id, const char* name, bool anzeigen,
@@ -99,6 +99,7 @@ protected:
     }
 
     bool init = false;
+    std::shared_ptr<APOGost> apo;
     std::shared_ptr<DialogRecorder> dialoge;
     SchuelerPtr s;
     std::unique_ptr<PruefenSeite> seite;
@@ -296,4 +297,20 @@ TEST_F(PruefenSeiteTest, EinePruefungWaehrendDerPruefungWirdDanachNachgeholt)
     EXPECT_EQ(unruhig->Laeufe, 2);
     EXPECT_EQ(unruhig->Tiefe, 1);
     p->close();
+}
+
+TEST_F(PruefenSeiteTest, BeschaedigteRegeldatenBeendenDiePruefungMitIhremGrund)
+{
+    // A condition nested deeper than the evaluator follows.
+    const QString tief = QString(250, QLatin1Char('(')) + QLatin1Char('1') + QString(250, QLatin1Char(')'));
+    auto liste = PrueflingFixtur::Liste(60, true, {{tief + QStringLiteral("=1"), QStringLiteral("F Tief.")}});
+    liste->Bezeichnung = QStringLiteral("Tief");
+    apo->PrueflistenEintragen(liste);
+    seite = std::make_unique<PruefenSeite>(init);
+    seite->Zeigen(*s);
+    seite->show();
+    Doppelklicken(Zeile(QStringLiteral("Tief")));
+    ASSERT_EQ(dialoge->Meldungen.size(), 1);
+    EXPECT_TRUE(dialoge->Meldungen.first().startsWith(QStringLiteral("Die Prüfung konnte nicht durchgeführt werden: ")))
+        << dialoge->Meldungen.first().toStdString();
 }
