@@ -71,6 +71,24 @@ TeilblockungPtr Blockung::TeilBlockungZeigen(qint64 position) const
     return zTeilBlockung[static_cast<size_t>(position)];
 }
 
+void Blockung::KurseDurchlaufen(
+    const std::function<void(const Kursgruppe& gruppe, KursDaten& kurs, qint64 t, qint64 g, qint64 k)>& tun) const
+{
+    for (qint64 t = 0; t <= TeilBlockungMax(); ++t) {
+        const TeilblockungPtr teil = TeilBlockungZeigen(t);
+        if (!teil || !teil->Kursgruppenliste)
+            continue;
+        for (qint64 g = 0; g <= teil->KursgruppenMax(); ++g) {
+            const KursgruppePtr gruppe = teil->KursgruppeZeigen(g);
+            if (!gruppe)
+                continue;
+            for (qint64 k = 1; k <= gruppe->Kurszahl(); ++k)
+                if (const KursDatenPtr kurs = gruppe->ZeigeKurs(k))
+                    tun(*gruppe, *kurs, t, g, k);
+        }
+    }
+}
+
 void Blockung::TeilBlockungLoeschen(qint64 position)
 {
     if (position >= 0 && position <= TeilBlockungMax())

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -36,6 +37,12 @@ public:
     qint64 TeilBlockungMax() const { return static_cast<qint64>(zTeilBlockung.size()) - 1; }
     // The part-blocking at the position; nullptr outside 0 to TeilBlockungMax.
     TeilblockungPtr TeilBlockungZeigen(qint64 position) const;
+    // Visits every course in stored order: part-blockings, their groups, the
+    // groups' courses from 1, each with its group and its place (part-blocking
+    // t, group g, course k). Missing part-blockings, group lists, groups and
+    // courses are passed over.
+    void KurseDurchlaufen(
+        const std::function<void(const Kursgruppe& gruppe, KursDaten& kurs, qint64 t, qint64 g, qint64 k)>& tun) const;
     void TeilBlockungLoeschen(qint64 position);
     void TeilblockungSetzen(qint64 position, const TeilblockungPtr& teilblockung);
     // Moves the part-blocking so that it ends at position nach.

@@ -19,22 +19,6 @@ bool Gleich(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-// Gives the check slot back however the check of one student ends.
-class Slot
-{
-public:
-    explicit Slot(QSemaphore& semaphore)
-        : zSemaphore(semaphore)
-    {
-    }
-    ~Slot() { zSemaphore.release(); }
-    Slot(const Slot&) = delete;
-    Slot& operator=(const Slot&) = delete;
-
-private:
-    QSemaphore& zSemaphore;
-};
-
 template <typename T>
 const T& Position(const std::vector<T>& liste, qint64 p)
 {
@@ -124,7 +108,7 @@ bool Bedingungspruefung::Schritt()
             return true;
         qint64 fehler = 0;
         {
-            const Slot slot(semaphore);
+            const Pruefslot slot(semaphore);
             schueler->Pruefen(*zLauf, false);
             const MengePtr m = schueler->FehlermengeOhneWarnungen(zNummer);
             fehler = m ? m->Anzahl() : 0;

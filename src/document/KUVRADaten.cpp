@@ -201,26 +201,15 @@ public:
                                                   qint64 stunde) const override
     {
         std::vector<KlausurStundenKurs> ergebnis;
-        for (qint64 t = 0; t <= blockung.TeilBlockungMax(); ++t) {
-            const TeilblockungPtr teil = blockung.TeilBlockungZeigen(t);
-            if (!teil || !teil->Kursgruppenliste)
-                continue;
-            for (qint64 g = 0; g <= teil->KursgruppenMax(); ++g) {
-                const KursgruppePtr gruppe = teil->KursgruppeZeigen(g);
-                if (!gruppe)
-                    continue;
-                for (qint64 k = 1; k <= gruppe->Kurszahl(); ++k) {
-                    const KursDatenPtr kurs = gruppe->ZeigeKurs(k);
-                    if (!kurs || !kurs->Plan)
-                        continue;
-                    for (qint64 i = 1; i <= kurs->Plan->Anzahl(); ++i) {
-                        const StundenplanDaten eintrag = kurs->Plan->ZeigePlandaten(i);
-                        if (eintrag.Version == version && eintrag.Tag == tag && eintrag.Stunde == stunde)
-                            ergebnis.push_back({kurs->ID, kurs->Schueler ? *kurs->Schueler : Menge()});
-                    }
-                }
+        blockung.KurseDurchlaufen([&](const Kursgruppe&, KursDaten& kurs, qint64, qint64, qint64) {
+            if (!kurs.Plan)
+                return;
+            for (qint64 i = 1; i <= kurs.Plan->Anzahl(); ++i) {
+                const StundenplanDaten eintrag = kurs.Plan->ZeigePlandaten(i);
+                if (eintrag.Version == version && eintrag.Tag == tag && eintrag.Stunde == stunde)
+                    ergebnis.push_back({kurs.ID, kurs.Schueler ? *kurs.Schueler : Menge()});
             }
-        }
+        });
         return ergebnis;
     }
 };

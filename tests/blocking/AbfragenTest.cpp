@@ -107,3 +107,18 @@ TEST_F(AbfragenTest, SammelnUndSuchenNachBezeichnungUndKennung)
     EXPECT_EQ(b.LiefereKursDatenByID(id.toLower()), m->ZeigeKurs(1));
     EXPECT_EQ(b.LiefereKursDatenByID(QStringLiteral("gibtesnicht")), nullptr);
 }
+
+TEST_F(AbfragenTest, KurseDurchlaufenGehtDieKurseInIhrerOrdnungDurch)
+{
+    // A part-blocking without a group list is passed over.
+    auto ohneListe = std::make_shared<Teilblockung>(QStringLiteral("C"), 1, 1);
+    ohneListe->Kursgruppenliste = nullptr;
+    b.TeilBlockungAnfuegen(ohneListe);
+    std::vector<std::string> besucht;
+    b.KurseDurchlaufen([&](const Kursgruppe& gruppe, KursDaten& kurs, qint64 t, qint64 g, qint64 k) {
+        EXPECT_EQ(&kurs, b.TeilBlockungZeigen(t)->KursgruppeZeigen(g)->ZeigeKurs(k).get());
+        besucht.push_back(gruppe.Fach.toStdString() + gruppe.KursArt.toStdString() + " " + std::to_string(t) +
+                          std::to_string(g) + std::to_string(k));
+    });
+    EXPECT_EQ(besucht, (std::vector<std::string> {"DGK 001", "MGK 011", "MGK 012", "MLK 101"}));
+}

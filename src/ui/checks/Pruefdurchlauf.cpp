@@ -1,30 +1,12 @@
 #include "ui/checks/Pruefdurchlauf.h"
 
+#include "core/Pruefsemaphore.h"
 #include "document/KUVRADaten.h"
 #include "document/Schuelerliste.h"
 #include "rules/Pruefliste.h"
 #include "student/Schueler.h"
 
 #include <QSemaphore>
-
-namespace
-{
-// Gives the slot back however the check ends.
-class Slot
-{
-public:
-    explicit Slot(QSemaphore& semaphore)
-        : zSemaphore(semaphore)
-    {
-    }
-    ~Slot() { zSemaphore.release(); }
-    Slot(const Slot&) = delete;
-    Slot& operator=(const Slot&) = delete;
-
-private:
-    QSemaphore& zSemaphore;
-};
-} // namespace
 
 Pruefdurchlauf::Pruefdurchlauf(MengePtr schueler, std::shared_ptr<const Pruefliste> liste, QSemaphore& semaphore,
                                QObject* eltern)
@@ -55,7 +37,7 @@ bool Pruefdurchlauf::Schritt()
         if (!zSemaphore.tryAcquire())
             return true;
         {
-            const Slot slot(zSemaphore);
+            const Pruefslot slot(zSemaphore);
             schueler->Pruefen(*zListe, true);
         }
         ++zGeprueft;

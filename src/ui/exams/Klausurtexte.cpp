@@ -141,21 +141,10 @@ const Klausurblock* Klausurtexte::Block(qint64 index) const
 void Klausurtexte::KurseDurchlaufen(
     const std::function<void(const KursDaten&, const QString&, const QString&, qint64, qint64, qint64)>& tun) const
 {
-    if (!Z.zBlockung)
-        return;
-    for (qint64 t = 0; t <= Z.zBlockung->TeilBlockungMax(); ++t) {
-        const TeilblockungPtr teil = Z.zBlockung->TeilBlockungZeigen(t);
-        if (!teil)
-            continue;
-        for (qint64 g = 0; g <= teil->KursgruppenMax(); ++g) {
-            const KursgruppePtr gruppe = teil->KursgruppeZeigen(g);
-            if (!gruppe)
-                continue;
-            for (qint64 k = 1; k <= gruppe->Kurszahl(); ++k)
-                if (const KursDatenPtr kurs = gruppe->ZeigeKurs(k))
-                    tun(*kurs, gruppe->Fach, gruppe->KursArt, t, g, k);
-        }
-    }
+    if (Z.zBlockung)
+        Z.zBlockung->KurseDurchlaufen([&](const Kursgruppe& gruppe, KursDaten& kurs, qint64 t, qint64 g, qint64 k) {
+            tun(kurs, gruppe.Fach, gruppe.KursArt, t, g, k);
+        });
 }
 
 QString Klausurtexte::Kopf(const KursDaten& kurs, qint64 teilblockung, qint64 kursgruppe, qint64 nummer) const

@@ -19,22 +19,8 @@ void JederKurs(const Blockungen& blockungen, const std::function<void(KursDaten&
 {
     for (qint64 b = 0; b <= blockungen.MaxBlockung(); ++b) {
         const BlockungPtr blockung = blockungen.Zeigen(b);
-        if (!blockung)
-            continue;
-        for (qint64 t = 0; t <= blockung->TeilBlockungMax(); ++t) {
-            const TeilblockungPtr teil = blockung->TeilBlockungZeigen(t);
-            if (!teil)
-                continue;
-            for (qint64 g = 0; g <= teil->KursgruppenMax(); ++g) {
-                const KursgruppePtr gruppe = teil->KursgruppeZeigen(g);
-                if (!gruppe)
-                    continue;
-                for (qint64 k = 1; k <= gruppe->Kurszahl(); ++k) {
-                    if (const KursDatenPtr kurs = gruppe->ZeigeKurs(k))
-                        tun(*kurs);
-                }
-            }
-        }
+        if (blockung)
+            blockung->KurseDurchlaufen([&](const Kursgruppe&, KursDaten& kurs, qint64, qint64, qint64) { tun(kurs); });
     }
 }
 } // namespace

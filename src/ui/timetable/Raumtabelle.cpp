@@ -52,29 +52,18 @@ Raumtabelle Raumtabelle::EineStunde(const Blockung& blockung, qint64 version, qi
     t.Ueberschrift = QStringLiteral("Version ") + QString::number(version) + QStringLiteral(" - ") +
         Hilfsmittel::WochentagLang(tag + 1) + QStringLiteral(", ") + QString::number(stunde) +
         QStringLiteral(". Stunde");
-    for (qint64 p = 0; p <= blockung.TeilBlockungMax(); ++p) {
-        const TeilblockungPtr teil = blockung.TeilBlockungZeigen(p);
-        if (!teil)
-            continue;
-        for (qint64 g = 0; g <= teil->KursgruppenMax(); ++g) {
-            const KursgruppePtr gruppe = teil->KursgruppeZeigen(g);
-            if (!gruppe)
+    blockung.KurseDurchlaufen([&](const Kursgruppe& gruppe, KursDaten& kurs, qint64 p, qint64 g, qint64 k) {
+        if (!kurs.Plan || !kurs.Bloecke)
+            return;
+        const qint64 bloecke = kurs.Bloecke->Anzahl();
+        for (qint64 i = 1; i <= bloecke; ++i) {
+            const qint64 block = kurs.Bloecke->Element(i).toLongLong();
+            if (!kurs.Plan->EintragVorhanden(version, block, tag, stunde))
                 continue;
-            for (qint64 k = 1; k <= gruppe->Kurszahl(); ++k) {
-                const KursDatenPtr kurs = gruppe->ZeigeKurs(k);
-                if (!kurs || !kurs->Plan || !kurs->Bloecke)
-                    continue;
-                const qint64 bloecke = kurs->Bloecke->Anzahl();
-                for (qint64 i = 1; i <= bloecke; ++i) {
-                    const qint64 block = kurs->Bloecke->Element(i).toLongLong();
-                    if (!kurs->Plan->EintragVorhanden(version, block, tag, stunde))
-                        continue;
-                    t.Zeilen.append({p, g, k, block, false, Kursname(*gruppe, *kurs, k),
-                                     kurs->Plan->ZeigeRaum(version, block, tag, stunde)});
-                }
-            }
+            t.Zeilen.append(
+                {p, g, k, block, false, Kursname(gruppe, kurs, k), kurs.Plan->ZeigeRaum(version, block, tag, stunde)});
         }
-    }
+    });
     return t;
 }
 
