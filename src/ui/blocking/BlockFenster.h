@@ -548,6 +548,9 @@ private:
     std::unique_ptr<Rueckrufzeichner> zRasterzeichner;
     std::unique_ptr<Rueckrufzeichner> zQuellzeichner;
 
+    // After the course groups of the copies changed (rule versions, students'
+    // versions): the page on view and the course-change list follow.
+    void SeiteNachGruppenAnpassen();
     // The blocking page and the course-change list.
     void BlockrasterEinrichten();
     void UmwahllisteEinrichten();

@@ -63,9 +63,13 @@ void BlockFenster::ButtonKurseAendern_Pressed()
 
 void BlockFenster::MKursgruppenAnAPOAnpassen()
 {
-    BlockSteuerung& s = *zSteuerung;
-    s.zAlleBlockungen->KursgruppenAnAPOAnpassen();
-    if (!s.zBlockung)
+    zSteuerung->zAlleBlockungen->KursgruppenAnAPOAnpassen();
+    SeiteNachGruppenAnpassen();
+}
+
+void BlockFenster::SeiteNachGruppenAnpassen()
+{
+    if (!zSteuerung->zBlockung)
         return;
     switch (e.Panel->SelectedPanelIndex()) {
     case 1: UpdateKurseTeilblockung(); break;

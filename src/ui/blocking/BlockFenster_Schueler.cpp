@@ -413,22 +413,6 @@ void BlockFenster::MSchuelerLoeschen(const Menge& schueler)
 void BlockFenster::MSchuelerAPOGeaendert(const Menge& schueler)
 {
     Nachrichtenfenster::MSchuelerAPOGeaendert(schueler);
-    BlockSteuerung& s = *zSteuerung;
-    s.MSchuelerAPOGeaendert(schueler);
-    if (!s.zBlockung)
-        return;
-    switch (e.Panel->SelectedPanelIndex()) {
-    case 1: UpdateKurseTeilblockung(); break;
-    case 2:
-        BlockListeAnpassen();
-        BlockdatenEintragen();
-        break;
-    case 3:
-        UpdateVerteilenKurse();
-        UpdateVerteilenZahlen();
-        break;
-    case 4: OrganisationsdatenEintragen(); break;
-    default: break;
-    }
-    UpdateUmwahlliste(true);
+    zSteuerung->MSchuelerAPOGeaendert(schueler);
+    SeiteNachGruppenAnpassen();
 }
