@@ -508,7 +508,7 @@ private:
 
     // The distribution and students pages.
     void VerteilenEinrichten();
-    void VerteilenMenueEinstellen();
+    bool VerteilenListeHatFokus() const;
     // The course list's row: its group's position and its course number (0
     // for a group row).
     qint64 VerteilGruppeVon(qint64 zeile) const;

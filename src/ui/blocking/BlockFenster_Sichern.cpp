@@ -123,20 +123,12 @@ void BlockFenster::AddMenuHandlers()
 
 void BlockFenster::MenueEinstellen()
 {
-    if (QAction* drucken = Menuebefehle::Eintrag(QStringLiteral("AblageDrucken")))
-        drucken->setEnabled(true);
-    // The two lists of the overview offer nothing to copy.
+    Menuebefehle::Freigeben(QStringLiteral("AblageDrucken"), true);
+    // The lists of the pages and the course-change list offer nothing to copy.
     if (e.ListBoxBlockung->hasFocus() || e.ListBoxTeilBlockung->hasFocus() || e.ListBoxKurse->hasFocus() ||
-        e.ListBoxAPO->hasFocus()) {
-        if (QAction* kopieren = Menuebefehle::Eintrag(QStringLiteral("EditCopy")))
-            kopieren->setEnabled(false);
-    }
-    VerteilenMenueEinstellen();
-    // Nor do the block grid and the course-change list.
-    if (e.ListboxBlockenErgebnis->hasFocus() || e.Umwahlliste->hasFocus()) {
-        if (QAction* kopieren = Menuebefehle::Eintrag(QStringLiteral("EditCopy")))
-            kopieren->setEnabled(false);
-    }
+        e.ListBoxAPO->hasFocus() || e.ListboxBlockenErgebnis->hasFocus() || e.Umwahlliste->hasFocus() ||
+        VerteilenListeHatFokus())
+        Menuebefehle::Freigeben(QStringLiteral("EditCopy"), false);
 }
 
 bool BlockFenster::_AblageDrucken_Action()

@@ -235,16 +235,13 @@ void BlockFenster::VerteilenEinrichten()
     SchuelerlistenEinrichten(0);
 }
 
-void BlockFenster::VerteilenMenueEinstellen()
+bool BlockFenster::VerteilenListeHatFokus() const
 {
     bool liste = e.ListBoxVerteilenKurse->hasFocus() || e.ListBoxVerteilenSchueler->hasFocus() ||
         e.ListBoxVerteilenZahlen->hasFocus();
     for (size_t i = 0; i < e.ListBoxSchuelerKurse.size(); ++i)
         liste = liste || e.ListBoxSchuelerKurse[i]->hasFocus() || e.ListBoxSchuelerBloecke[i]->hasFocus();
-    if (liste) {
-        if (QAction* kopieren = Menuebefehle::Eintrag(QStringLiteral("EditCopy")))
-            kopieren->setEnabled(false);
-    }
+    return liste;
 }
 
 // --- the course list -------------------------------------------------------------------

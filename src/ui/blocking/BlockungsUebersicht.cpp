@@ -43,8 +43,7 @@ BlockungsUebersicht::BlockungsUebersicht(std::shared_ptr<Blockung> blockung)
     });
     Menuebefehle::BindeMenueEreignis(this, [] {
         for (const char* name : {"AblageDrucken", "EditSelectAll"}) {
-            if (QAction* a = Menuebefehle::Eintrag(QLatin1String(name)))
-                a->setEnabled(true);
+            Menuebefehle::Freigeben(QLatin1String(name), true);
         }
     });
 }

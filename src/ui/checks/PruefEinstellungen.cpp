@@ -321,8 +321,7 @@ void PruefEinstellungen::PruefungStarten_Pressed()
 void PruefEinstellungen::MenueEinstellen()
 {
     if (zSchuelerListe->hasFocus() || zPruefungen->hasFocus()) {
-        if (QAction* kopieren = Menuebefehle::Eintrag(QStringLiteral("EditCopy")))
-            kopieren->setEnabled(false);
+        Menuebefehle::Freigeben(QStringLiteral("EditCopy"), false);
     }
 }
 

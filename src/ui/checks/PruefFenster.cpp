@@ -225,11 +225,9 @@ bool PruefFenster::eventFilter(QObject* objekt, QEvent* ereignis)
 
 void PruefFenster::MenueEinstellen()
 {
-    if (QAction* drucken = Menuebefehle::Eintrag(QStringLiteral("AblageDrucken")))
-        drucken->setEnabled(true);
+    Menuebefehle::Freigeben(QStringLiteral("AblageDrucken"), true);
     if (zTextFeld->hasFocus()) {
-        if (QAction* kopieren = Menuebefehle::Eintrag(QStringLiteral("EditCopySpezial")))
-            kopieren->setEnabled(zTextFeld->textCursor().hasSelection());
+        Menuebefehle::Freigeben(QStringLiteral("EditCopySpezial"), zTextFeld->textCursor().hasSelection());
     }
 }
 

@@ -12,8 +12,7 @@ namespace Bearbeitensperre
 void Sperren()
 {
     for (const char* name : {"EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"})
-        if (QAction* eintrag = Menuebefehle::Eintrag(QLatin1String(name)))
-            eintrag->setEnabled(false);
+        Menuebefehle::Freigeben(QLatin1String(name), false);
 }
 
 void Einrichten(QWidget* steuerelement)

@@ -129,6 +129,12 @@ QAction* Eintrag(const QString& name)
     return eintragssuche ? eintragssuche(name) : nullptr;
 }
 
+void Freigeben(const QString& name, bool an)
+{
+    if (QAction* eintrag = Eintrag(name))
+        eintrag->setEnabled(an);
+}
+
 void SetzeEintragssuche(std::function<QAction*(const QString&)> suche)
 {
     eintragssuche = std::move(suche);

@@ -55,6 +55,8 @@ void FensterMenueEreignis(QWidget* vorne);
 // The application's menu items, found by name at any depth (nullptr when
 // there is none). The application shell installs the lookup.
 QAction* Eintrag(const QString& name);
+// Enables or disables the item of that name; nothing when there is none.
+void Freigeben(const QString& name, bool an);
 void SetzeEintragssuche(std::function<QAction*(const QString&)> suche);
 
 // The switching of the edit menu between its plain items and the variants

@@ -106,8 +106,7 @@ Klausurfenster::Klausurfenster()
     // Nothing of the two lists can be copied.
     Menuebefehle::BindeMenueEreignis(this, [this] {
         if (LBKursListe->hasFocus() || LBKlausurkurse->hasFocus())
-            if (QAction* kopieren = Menuebefehle::Eintrag(QStringLiteral("EditCopy")))
-                kopieren->setEnabled(false);
+            Menuebefehle::Freigeben(QStringLiteral("EditCopy"), false);
     });
 
     setFixedWidth(kBreite);

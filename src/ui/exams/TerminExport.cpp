@@ -92,10 +92,7 @@ TerminExport::TerminExport(QWidget* parent)
     });
     connect(ListBoxTermine, &Listenfeld::ZelleBearbeitet, this, &TerminExport::CellAction);
     // Nothing of the table can be copied.
-    Menuebefehle::BindeMenueEreignis(this, [] {
-        if (QAction* kopieren = Menuebefehle::Eintrag(QStringLiteral("EditCopy")))
-            kopieren->setEnabled(false);
-    });
+    Menuebefehle::BindeMenueEreignis(this, [] { Menuebefehle::Freigeben(QStringLiteral("EditCopy"), false); });
 
     setFixedWidth(kBreite);
     setMinimumHeight(100);

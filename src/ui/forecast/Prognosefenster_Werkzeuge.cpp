@@ -60,8 +60,7 @@ void Prognosefenster::AddMenuHandlers()
     Menuebefehle::Binden(this, QStringLiteral("AblageSchliessen"), [this] { return AblageSchliessen(); });
     Menuebefehle::BindeMenueEreignis(this, [this] {
         if (Druckbar(aktPanel)) {
-            if (QAction* a = Menuebefehle::Eintrag(QStringLiteral("AblageDrucken")))
-                a->setEnabled(true);
+            Menuebefehle::Freigeben(QStringLiteral("AblageDrucken"), true);
         }
     });
 }

@@ -41,10 +41,7 @@ void Gesamtliste::AddMenuHandlers()
 
 void Gesamtliste::MenueEinstellen()
 {
-    const auto setze = [](const char* name, bool an) {
-        if (QAction* a = Menuebefehle::Eintrag(QLatin1String(name)))
-            a->setEnabled(an);
-    };
+    const auto setze = [](const char* name, bool an) { Menuebefehle::Freigeben(QLatin1String(name), an); };
     setze("AblageDrucken", true);
     if (zListe->hasFocus()) {
         const bool auswahl = !zListe->AusgewaehlteZeilen().isEmpty();

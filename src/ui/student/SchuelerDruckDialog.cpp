@@ -299,8 +299,7 @@ void SchuelerDruckDialog::MenueEinstellen()
 {
     QWidget* fokus = QApplication::focusWidget();
     if (fokus == zSDAListe || fokus == zLBKursListe)
-        if (QAction* kopieren = Menuebefehle::Eintrag(QStringLiteral("EditCopy")))
-            kopieren->setEnabled(false);
+        Menuebefehle::Freigeben(QStringLiteral("EditCopy"), false);
 }
 
 void SchuelerDruckDialog::SDAok_Pressed()

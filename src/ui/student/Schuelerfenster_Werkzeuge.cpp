@@ -201,8 +201,7 @@ void Schuelerfenster::AddMenuHandlers()
     Menuebefehle::Binden(this, QStringLiteral("AblageSchliessen"), [this] { return AblageSchliessen(); });
     Menuebefehle::BindeMenueEreignis(this, [this] {
         if (SchuelerfensterSteuerung::Druckbar(zSteuerung->aktPanel)) {
-            if (QAction* a = Menuebefehle::Eintrag(QStringLiteral("AblageDrucken")))
-                a->setEnabled(true);
+            Menuebefehle::Freigeben(QStringLiteral("AblageDrucken"), true);
         }
     });
 }

@@ -327,12 +327,10 @@ Lehrerfenster::Lehrerfenster()
     });
     Menuebefehle::BindeMenueEreignis(this, [this] {
         if (ListBoxLehrer->hasFocus()) {
-            if (QAction* loeschen = Menuebefehle::Eintrag(QStringLiteral("EditClearSpezial")))
-                loeschen->setEnabled(!ListBoxLehrer->selectedItems().isEmpty());
+            Menuebefehle::Freigeben(QStringLiteral("EditClearSpezial"), !ListBoxLehrer->selectedItems().isEmpty());
         }
         if (ListBoxLehrer1->hasFocus() || ListBoxLehrerKurse->hasFocus()) {
-            if (QAction* kopieren = Menuebefehle::Eintrag(QStringLiteral("EditCopy")))
-                kopieren->setEnabled(false);
+            Menuebefehle::Freigeben(QStringLiteral("EditCopy"), false);
         }
     });
 
