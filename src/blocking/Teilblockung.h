@@ -189,6 +189,9 @@ public:
     qint64 Halbjahr = 0;
 
 private:
+    // Every course prepared by that step and entered into the block
+    // distribution, every group into the work list by its rating.
+    void ArbeitslisteAufbauen(void (KursDaten::*kursVorbereiten)());
     // Enters every course of every group into the distribution, in order.
     void AlleKurseEintragen();
     // Brings the student's membership of every group in line with his

@@ -19,20 +19,15 @@ std::shared_ptr<Teilblockung> Teilblockung::Arbeitskopie() const
 
 void Teilblockung::BlockungVorbereiten()
 {
-    AktuelleBlockVerteilung->Zuruecksetzen();
-    BlockListe->Leeren();
-    for (qint64 j = 0; j <= KursgruppenMax(); ++j) {
-        const KursgruppePtr gruppe = KursgruppeZeigen(j);
-        for (qint64 k = 1; k <= gruppe->Kurszahl(); ++k) {
-            const KursDatenPtr kurs = gruppe->ZeigeKurs(k);
-            kurs->BlockungVorbereiten();
-            AktuelleBlockVerteilung->KursEintragen(*kurs);
-        }
-        BlockListe->EinfuegenNachBewertung(gruppe);
-    }
+    ArbeitslisteAufbauen(&KursDaten::BlockungVorbereiten);
 }
 
 void Teilblockung::BlockungNeu()
+{
+    ArbeitslisteAufbauen(&KursDaten::BlockungNeu);
+}
+
+void Teilblockung::ArbeitslisteAufbauen(void (KursDaten::*kursVorbereiten)())
 {
     AktuelleBlockVerteilung->Zuruecksetzen();
     BlockListe->Leeren();
@@ -40,7 +35,7 @@ void Teilblockung::BlockungNeu()
         const KursgruppePtr gruppe = KursgruppeZeigen(j);
         for (qint64 k = 1; k <= gruppe->Kurszahl(); ++k) {
             const KursDatenPtr kurs = gruppe->ZeigeKurs(k);
-            kurs->BlockungNeu();
+            ((*kurs).*kursVorbereiten)();
             AktuelleBlockVerteilung->KursEintragen(*kurs);
         }
         BlockListe->EinfuegenNachBewertung(gruppe);
