@@ -456,18 +456,22 @@ bool Datei::DarstellungenSpeichern(Datenstrom& strom) const
 
 void Datei::TexteLaden(Datenstrom& strom)
 {
+    TexteLesen(strom, aktuelleDateiVersion, KUVRADaten::Globaltexte, KUVRADaten::Basistexte);
+}
+
+void Datei::TexteLesen(Datenstrom& strom, qint64 v, TextdatenPtr& global, TextdatenPtr& basis)
+{
     if (strom.Fehler())
         return;
-    const qint64 v = aktuelleDateiVersion;
     if (v >= 14) {
-        auto global = std::make_shared<Textdaten>(strom, v);
+        auto gelesen = std::make_shared<Textdaten>(strom, v);
         if (strom.Fehler())
             return;
-        KUVRADaten::Globaltexte = global;
+        global = gelesen;
     }
-    auto basis = std::make_shared<Textdaten>(strom, v);
+    auto gelesen = std::make_shared<Textdaten>(strom, v);
     if (strom.Ok())
-        KUVRADaten::Basistexte = basis;
+        basis = gelesen;
 }
 
 bool Datei::TexteSpeichern(Datenstrom& strom) const
@@ -477,21 +481,25 @@ bool Datei::TexteSpeichern(Datenstrom& strom) const
 
 void Datei::FilterLaden(Datenstrom& strom)
 {
+    FilterLesen(strom, aktuelleDateiVersion, KUVRADaten::KonverterImport, KUVRADaten::KonverterExport);
+}
+
+void Datei::FilterLesen(Datenstrom& strom, qint64 v, TransfertabellenPtr& import, TransfertabellenPtr& exportTabellen)
+{
     if (strom.Fehler())
         return;
-    const qint64 v = aktuelleDateiVersion;
-    KUVRADaten::KonverterImport = std::make_shared<Transfertabellen>();
-    KUVRADaten::KonverterExport = std::make_shared<Transfertabellen>();
+    import = std::make_shared<Transfertabellen>();
+    exportTabellen = std::make_shared<Transfertabellen>();
     if (v >= 15) {
-        auto import = std::make_shared<Transfertabellen>(strom);
+        auto gelesen = std::make_shared<Transfertabellen>(strom);
         if (strom.Fehler())
             return;
-        KUVRADaten::KonverterImport = import;
+        import = gelesen;
     }
     if (v >= 19) {
-        auto exportTabellen = std::make_shared<Transfertabellen>(strom);
+        auto gelesen = std::make_shared<Transfertabellen>(strom);
         if (strom.Ok())
-            KUVRADaten::KonverterExport = exportTabellen;
+            exportTabellen = gelesen;
     }
 }
 
@@ -502,16 +510,20 @@ bool Datei::FilterSpeichern(Datenstrom& strom) const
 
 void Datei::WennDannLaden(Datenstrom& strom)
 {
+    WennDannLesen(strom, aktuelleDateiVersion, KUVRADaten::WDBausteine);
+}
+
+void Datei::WennDannLesen(Datenstrom& strom, qint64 v, WennDannDatenPtr& bausteine)
+{
     if (strom.Fehler())
         return;
-    const qint64 v = aktuelleDateiVersion;
     if (v < 19) {
-        KUVRADaten::WDBausteine = std::make_shared<WennDannDaten>();
+        bausteine = std::make_shared<WennDannDaten>();
         return;
     }
-    auto bausteine = std::make_shared<WennDannDaten>(strom, v);
+    auto gelesen = std::make_shared<WennDannDaten>(strom, v);
     if (strom.Ok())
-        KUVRADaten::WDBausteine = bausteine;
+        bausteine = gelesen;
 }
 
 bool Datei::WennDannSpeichern(Datenstrom& strom) const
@@ -521,17 +533,23 @@ bool Datei::WennDannSpeichern(Datenstrom& strom) const
 
 void Datei::ZusatzdatenLaden(Datenstrom& strom, qint64 version)
 {
+    ZusatzdatenLesen(strom, version, KUVRADaten::BasisZusatzNoten);
+}
+
+void Datei::ZusatzdatenLesen(Datenstrom& strom, qint64 version, ZusatzNotenPtr& arten)
+{
     if (strom.Fehler())
         return;
     if (version < 26) {
-        auto arten = std::make_shared<ZusatzNoten>();
-        arten->Anfuegen(std::make_shared<ZusatzNote>(QStringLiteral("Note")));
-        KUVRADaten::BasisZusatzNoten = arten;
+        // Documents before the kinds of additional grades knew one grade.
+        auto eine = std::make_shared<ZusatzNoten>();
+        eine->Anfuegen(std::make_shared<ZusatzNote>(QStringLiteral("Note")));
+        arten = eine;
         return;
     }
-    auto arten = std::make_shared<ZusatzNoten>(strom);
+    auto gelesen = std::make_shared<ZusatzNoten>(strom);
     if (strom.Ok())
-        KUVRADaten::BasisZusatzNoten = arten;
+        arten = gelesen;
 }
 
 bool Datei::ZusatzdatenSpeichern(Datenstrom& strom) const

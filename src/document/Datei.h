@@ -7,6 +7,10 @@
 #include <memory>
 
 class Datenstrom;
+class Textdaten;
+class Transfertabellen;
+class WennDannDaten;
+class ZusatzNoten;
 
 // The file object of the open document: where the document lives, whether it
 // is open and changed, the format version being read and the password hash
@@ -76,6 +80,16 @@ protected:
     // Reads the password hash (version 19 on) and asks for the password when
     // one is stored; false when the user gave up.
     virtual bool PasswortOK(Datenstrom& strom);
+
+    // The readers of four sections into the holders given: the open
+    // document's globals or the fields of another document being read. A
+    // holder keeps its value when its record cannot be read.
+    static void TexteLesen(Datenstrom& strom, qint64 version, std::shared_ptr<Textdaten>& global,
+                           std::shared_ptr<Textdaten>& basis);
+    static void FilterLesen(Datenstrom& strom, qint64 version, std::shared_ptr<Transfertabellen>& import,
+                            std::shared_ptr<Transfertabellen>& exportTabellen);
+    static void WennDannLesen(Datenstrom& strom, qint64 version, std::shared_ptr<WennDannDaten>& bausteine);
+    static void ZusatzdatenLesen(Datenstrom& strom, qint64 version, std::shared_ptr<ZusatzNoten>& arten);
 
     bool zDateiOffen = false;
     qint64 aktuelleDateiVersion = kVersion;

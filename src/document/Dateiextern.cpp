@@ -196,66 +196,20 @@ void Dateiextern::DarstellungenLaden(Datenstrom& strom)
 
 void Dateiextern::TexteLaden(Datenstrom& strom)
 {
-    if (strom.Fehler())
-        return;
-    const qint64 v = aktuelleDateiVersion;
-    if (v >= 14) {
-        auto global = std::make_shared<Textdaten>(strom, v);
-        if (strom.Fehler())
-            return;
-        meineGlobalTexte = global;
-    }
-    auto basis = std::make_shared<Textdaten>(strom, v);
-    if (strom.Ok())
-        meineBasistexte = basis;
+    TexteLesen(strom, aktuelleDateiVersion, meineGlobalTexte, meineBasistexte);
 }
 
 void Dateiextern::FilterLaden(Datenstrom& strom)
 {
-    if (strom.Fehler())
-        return;
-    const qint64 v = aktuelleDateiVersion;
-    meinKonverterImport = std::make_shared<Transfertabellen>();
-    meinKonverterExport = std::make_shared<Transfertabellen>();
-    if (v >= 15) {
-        auto import = std::make_shared<Transfertabellen>(strom);
-        if (strom.Fehler())
-            return;
-        meinKonverterImport = import;
-    }
-    if (v >= 19) {
-        auto exportTabellen = std::make_shared<Transfertabellen>(strom);
-        if (strom.Ok())
-            meinKonverterExport = exportTabellen;
-    }
+    FilterLesen(strom, aktuelleDateiVersion, meinKonverterImport, meinKonverterExport);
 }
 
 void Dateiextern::WennDannLaden(Datenstrom& strom)
 {
-    if (strom.Fehler())
-        return;
-    const qint64 v = aktuelleDateiVersion;
-    if (v < 19) {
-        meineWDBausteine = std::make_shared<WennDannDaten>();
-        return;
-    }
-    auto bausteine = std::make_shared<WennDannDaten>(strom, v);
-    if (strom.Ok())
-        meineWDBausteine = bausteine;
+    WennDannLesen(strom, aktuelleDateiVersion, meineWDBausteine);
 }
 
 void Dateiextern::ZusatzdatenLaden(Datenstrom& strom, qint64 version)
 {
-    if (strom.Fehler())
-        return;
-    if (version < 26) {
-        // Documents before the kinds of additional grades knew one grade.
-        auto arten = std::make_shared<ZusatzNoten>();
-        arten->Anfuegen(std::make_shared<ZusatzNote>(QStringLiteral("Note")));
-        meineBasisZusatzNoten = arten;
-        return;
-    }
-    auto arten = std::make_shared<ZusatzNoten>(strom);
-    if (strom.Ok())
-        meineBasisZusatzNoten = arten;
+    ZusatzdatenLesen(strom, version, meineBasisZusatzNoten);
 }
