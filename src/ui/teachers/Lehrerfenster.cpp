@@ -5,6 +5,7 @@
 #include "blocking/KursDaten.h"
 #include "blocking/Kursgruppe.h"
 #include "blocking/Teilblockung.h"
+#include "core/Datensatztrenner.h"
 #include "core/Dialoge.h"
 #include "core/Hilfsmittel.h"
 #include "core/Menge.h"
@@ -517,7 +518,7 @@ void Lehrerfenster::DateiOeffnen()
 
 void Lehrerfenster::DatenImport(const QByteArray& datei)
 {
-    zImportString = Lehrerimport::ZeilenTrennen(datei);
+    zImportString = Datensatztrenner::ZeilenTrennen(datei);
     if (zImportString.isEmpty()) {
         zAktuelleZeile.clear();
         zErsteZeile.clear();
@@ -554,16 +555,16 @@ void Lehrerfenster::UpdateDatenbox()
     }
     zEncodingGesetzt = true;
     Datenbox->clear();
-    const QStringList kopf = Lehrerimport::Felder(Dekodiert(zErsteZeile), Trennzeichen);
+    const QStringList kopf = Datensatztrenner::Felder(Dekodiert(zErsteZeile), Trennzeichen);
     const QString satz = Dekodiert(zAktuelleZeile);
     for (qsizetype n = 0; n < kopf.size(); ++n)
         Datenbox->addTopLevelItem(
-            new QTreeWidgetItem(QStringList {kopf[n], Lehrerimport::Feld(satz, Trennzeichen, n)}));
+            new QTreeWidgetItem(QStringList {kopf[n], Datensatztrenner::Feld(satz, Trennzeichen, n)}));
 }
 
 QString Lehrerfenster::ErmittleInhalt(qint64 eintrag) const
 {
-    return Lehrerimport::Feld(Dekodiert(zAktuelleZeile), Trennzeichen, zZuordnung.value(eintrag, -1));
+    return Datensatztrenner::Feld(Dekodiert(zAktuelleZeile), Trennzeichen, zZuordnung.value(eintrag, -1));
 }
 
 void Lehrerfenster::UpdateDaten()
@@ -637,7 +638,7 @@ void Lehrerfenster::FeldAblegen(qint64 eintrag, const QMimeData* daten)
     const QString text = Text(daten, kImportTyp);
     LehrerEingabefeld* feld = eintrag == 0 ? EditKuerzel : EditName;
     if (text.contains(QLatin1Char('<'))) {
-        const qint64 r = Lehrerimport::Feldnummer(text);
+        const qint64 r = Datensatztrenner::Feldnummer(text);
         // A number naming no row of the preview comes from elsewhere.
         if (r < 0 || r >= Datenbox->topLevelItemCount())
             return;

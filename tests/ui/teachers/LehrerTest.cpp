@@ -5,6 +5,7 @@
 #include "blocking/Kursgruppenliste.h"
 #include "blocking/Teilblockung.h"
 #include "core/Dateitypen.h"
+#include "core/Datensatztrenner.h"
 #include "core/Hilfsmittel.h"
 #include "core/Nachrichtenzentrum.h"
 #include "core/TextKodierung.h"
@@ -167,16 +168,16 @@ TEST_F(LehrerverwaltungTest, ChangeAndDeleteRewriteCoursesOfEveryBlockingExactly
 
 TEST(LehrerimportTest, LinesAndFields)
 {
-    EXPECT_EQ(Lehrerimport::ZeilenTrennen("a\r\nb\rc\n\nd"), (QList<QByteArray> {"a", "b", "c", "", "d"}));
-    EXPECT_EQ(Lehrerimport::ZeilenTrennen(""), QList<QByteArray> {});
-    EXPECT_EQ(Lehrerimport::Felder(QStringLiteral("\"A;B\";C"), QStringLiteral(";")),
+    EXPECT_EQ(Datensatztrenner::ZeilenTrennen("a\r\nb\rc\n\nd"), (QList<QByteArray> {"a", "b", "c", "", "d"}));
+    EXPECT_EQ(Datensatztrenner::ZeilenTrennen(""), QList<QByteArray> {});
+    EXPECT_EQ(Datensatztrenner::Felder(QStringLiteral("\"A;B\";C"), QStringLiteral(";")),
               (QStringList {QStringLiteral("\"A"), QStringLiteral("B\""), QStringLiteral("C")}));
-    EXPECT_EQ(Lehrerimport::Felder(QStringLiteral(" A ;;"), QStringLiteral(";")),
+    EXPECT_EQ(Datensatztrenner::Felder(QStringLiteral(" A ;;"), QStringLiteral(";")),
               (QStringList {QStringLiteral(" A "), QString(), QString()}));
-    EXPECT_TRUE(Lehrerimport::Felder(QString(), QStringLiteral(";")).isEmpty());
-    EXPECT_EQ(Lehrerimport::Feld(QStringLiteral("A;B"), QStringLiteral(";"), 5), QString());
-    EXPECT_EQ(Lehrerimport::Feldnummer(QStringLiteral("<2>")), 2);
-    EXPECT_EQ(Lehrerimport::Feldnummer(QStringLiteral("2")), -1);
+    EXPECT_TRUE(Datensatztrenner::Felder(QString(), QStringLiteral(";")).isEmpty());
+    EXPECT_EQ(Datensatztrenner::Feld(QStringLiteral("A;B"), QStringLiteral(";"), 5), QString());
+    EXPECT_EQ(Datensatztrenner::Feldnummer(QStringLiteral("<2>")), 2);
+    EXPECT_EQ(Datensatztrenner::Feldnummer(QStringLiteral("2")), -1);
 }
 
 // "Müller" in each separator and encoding survives splitting and decoding.
@@ -190,12 +191,12 @@ TEST(LehrerimportTest, SeparatorsAndEncodings)
             const QString text =
                 QStringLiteral("MÜ") + trenner + name + QStringLiteral("\r\nAB") + trenner + QStringLiteral("Schulz\n");
             const QByteArray bytes = TextKodierung::KonvertiereEncoding(text, k);
-            const QList<QByteArray> zeilen = Lehrerimport::ZeilenTrennen(bytes);
+            const QList<QByteArray> zeilen = Datensatztrenner::ZeilenTrennen(bytes);
             ASSERT_EQ(zeilen.size(), 2) << int(k) << trenner.toStdString();
             const QString satz = TextKodierung::Dekodiere(zeilen[0], k);
-            EXPECT_EQ(Lehrerimport::Feld(satz, trenner, 1), name) << int(k);
-            EXPECT_EQ(Lehrerimport::Feld(satz, trenner, 0), QStringLiteral("MÜ")) << int(k);
-            EXPECT_EQ(Lehrerimport::Feld(TextKodierung::Dekodiere(zeilen[1], k), trenner, 1), QStringLiteral("Schulz"));
+            EXPECT_EQ(Datensatztrenner::Feld(satz, trenner, 1), name) << int(k);
+            EXPECT_EQ(Datensatztrenner::Feld(satz, trenner, 0), QStringLiteral("MÜ")) << int(k);
+            EXPECT_EQ(Datensatztrenner::Feld(TextKodierung::Dekodiere(zeilen[1], k), trenner, 1), QStringLiteral("Schulz"));
         }
     }
 }

@@ -1,0 +1,95 @@
+#include "core/Datensatztrenner.h"
+
+namespace Datensatztrenner
+{
+namespace
+{
+// The byte order of a 16-bit text, or 0 for 8-bit text: 1 little-endian, 2 big-endian.
+int Breite16(const QByteArray& d, qsizetype& anfang)
+{
+    anfang = 0;
+    if (d.size() >= 2 && uchar(d[0]) == 0xFF && uchar(d[1]) == 0xFE) {
+        anfang = 2;
+        return 1;
+    }
+    if (d.size() >= 2 && uchar(d[0]) == 0xFE && uchar(d[1]) == 0xFF) {
+        anfang = 2;
+        return 2;
+    }
+    if (d.size() < 2 || d.size() % 2 != 0)
+        return 0;
+    qsizetype geradeNull = 0;
+    qsizetype ungeradeNull = 0;
+    for (qsizetype i = 0; i < d.size(); ++i) {
+        if (d[i] == '\0')
+            ++(i % 2 == 0 ? geradeNull : ungeradeNull);
+    }
+    const qsizetype haelfte = d.size() / 2;
+    if (ungeradeNull * 2 > haelfte && geradeNull * 8 < haelfte)
+        return 1;
+    if (geradeNull * 2 > haelfte && ungeradeNull * 8 < haelfte)
+        return 2;
+    return 0;
+}
+} // namespace
+
+QList<QByteArray> ZeilenTrennen(const QByteArray& datei)
+{
+    QList<QByteArray> zeilen;
+    qsizetype anfang = 0;
+    const int ordnung = Breite16(datei, anfang);
+    const qsizetype schritt = ordnung == 0 ? 1 : 2;
+    auto zeichen = [&](qsizetype i) -> char16_t {
+        if (ordnung == 0)
+            return uchar(datei[i]);
+        if (i + 1 >= datei.size())
+            return 0xFFFF;
+        return ordnung == 1 ? char16_t(uchar(datei[i]) | (uchar(datei[i + 1]) << 8))
+                            : char16_t((uchar(datei[i]) << 8) | uchar(datei[i + 1]));
+    };
+    qsizetype beginn = anfang;
+    qsizetype i = anfang;
+    while (i < datei.size()) {
+        const char16_t c = zeichen(i);
+        if (c == u'\n' || c == u'\r') {
+            zeilen.append(datei.mid(beginn, i - beginn));
+            i += schritt;
+            if (c == u'\r' && i < datei.size() && zeichen(i) == u'\n')
+                i += schritt;
+            beginn = i;
+        } else {
+            i += schritt;
+        }
+    }
+    if (beginn < datei.size())
+        zeilen.append(datei.mid(beginn));
+    return zeilen;
+}
+
+QStringList Felder(const QString& datensatz, const QString& trenner)
+{
+    if (datensatz.isEmpty())
+        return {};
+    return datensatz.split(trenner, Qt::KeepEmptyParts, Qt::CaseSensitive);
+}
+
+QString Feld(const QString& datensatz, const QString& trenner, qint64 index)
+{
+    const QStringList felder = Felder(datensatz, trenner);
+    if (index < 0 || index >= felder.size())
+        return {};
+    return felder.at(index);
+}
+
+qint64 Feldnummer(const QString& text)
+{
+    const qsizetype auf = text.indexOf(QLatin1Char('<'));
+    if (auf < 0)
+        return -1;
+    const qsizetype zu = text.indexOf(QLatin1Char('>'), auf + 1);
+    bool ok = false;
+    const qint64 n = text.mid(auf + 1, zu < 0 ? -1 : zu - auf - 1).toLongLong(&ok);
+    return ok && n >= 0 ? n : -1;
+}
+
+} // namespace Datensatztrenner
