@@ -680,6 +680,10 @@ void Datei::Neu()
     }
     BasisEinstellungen::AktuelleAPOKennung = gewaehlt->APOKennung;
     BasisEinstellungen::AktuelleAPODateiRelease = gewaehlt->APODateiRelease;
+    // The new document keeps the rule file's subjects, so it offers the
+    // advanced courses that reading it back would give: every subject with
+    // advanced-course hours.
+    gewaehlt->AlleLKFaecher = gewaehlt->AlleMoeglichenLKFaecher->Clone();
     KUVRADaten::APODaten = gewaehlt;
     // A new document is not protected by the password of the one before.
     Security::Instanz().PasswortMerken(QString());

@@ -1,5 +1,6 @@
 // The judgement of a student's Abitur examination: passed, failed, or not
-// complete and what is still needed. It reads the totals and the forecast,
+// complete and what is still needed (also the admission, without which the
+// total is not known). It reads the totals and the forecast,
 // which the caller computed for the same student, and computes nothing
 // itself.
 #include "student/Abiturdaten.h"
@@ -77,6 +78,22 @@ QString Abiturdaten::PruefAnalyse(const AbiturStatistikDaten& statistik, const A
         if (anzahlSchwach == 4) {
             Status = NichtBestanden;
             return verloren + QStringLiteral("In keinem Prüfungsfach sind ") + d + QStringLiteral(" Punkte erreicht.");
+        }
+        // Passed needs the whole total. Block I counts the courses that the
+        // admission check chose; before that check it is 0, and the verdict
+        // waits for it.
+        if (statistik.Block1Summe <= 0) {
+            Status.clear();
+            return QStringLiteral("• Die Abiturprüfung ist abgeschlossen, die Zulassung ist aber noch nicht "
+                                  "geprüft.") +
+                NL + QStringLiteral("Block I und die Gesamtpunktzahl stehen erst nach der Prüfung der Zulassung fest.") +
+                NL + QStringLiteral("Erreichte Punktsumme im Abiturbereich: ") + QString::number(statistik.Block2Summe);
+        }
+        // A total below the final-grade table gives no Abitur grade.
+        if (statistik.EndNote.isEmpty() && !statistik.Notenbereich.isEmpty()) {
+            Status = NichtBestanden;
+            return verloren + QStringLiteral("Die Gesamtpunktzahl ") + QString::number(statistik.EndSumme) +
+                QStringLiteral(" ergibt keine Abiturnote (") + statistik.Notenbereich + QStringLiteral(").");
         }
         Status = QStringLiteral("bestanden");
         return QStringLiteral("W Die Abiturprüfung ist bestanden!") + NL + QStringLiteral("Erreichte Punktsumme: ") +

@@ -168,6 +168,10 @@ TEST_P(APORegelwerk, MarkierungenDerAPO)
         ASSERT_NE(apo->MarkierungSuchen(f.id), nullptr) << f.id;
         EXPECT_EQ(apo->MarkierungSuchen(f.id)->Bezeichnung, QString::fromUtf8(f.name));
     }
+    // The four Abitur subjects are subject markings (the Abitur record takes
+    // them from the subjects that carry them), the others course markings.
+    for (qint64 id = 0; id <= 8; ++id)
+        EXPECT_EQ(apo->IstFachmarkierung(id), id >= 1 && id <= 4) << id;
     // An advanced course is written and no longer a basic course; a
     // Zusatzkurs is only possible in Q2 for history and social sciences.
     EXPECT_TRUE(apo->MarkierungSuchen(1)->Folge->Enthalten("5"));

@@ -45,6 +45,8 @@ struct Pruefung
                 f->SetzeMuendlicheNote(QStringLiteral("3"));
         }
         statistik.Block2Summe = 200;
+        // The admission was checked: Block I counts.
+        statistik.Block1Summe = 400;
         for (qint64 k = 1; k <= 4; ++k)
             statistik.AbiGesamt[k] = 40;
         prognose.AbiMaximal = 300;
@@ -101,6 +103,35 @@ TEST(AbiturAnalyse, AbgeschlossenDieTexteDerReihenfolgeNach)
         p.Schwach(f.schwach);
         EXPECT_EQ(p.Analyse(), f.text);
         EXPECT_EQ(p.abitur.Status, f.status);
+    }
+}
+
+TEST(AbiturAnalyse, OhneBlockIOderUnterDerNotentabelleNieBestanden)
+{
+    Analyseumgebung u;
+    const struct
+    {
+        qint64 block1;
+        QString notenbereich;
+        QString text;
+        QString status;
+    } faelle[] = {
+        {0, "< 300",
+         "• Die Abiturprüfung ist abgeschlossen, die Zulassung ist aber noch nicht geprüft.\n"
+         "Block I und die Gesamtpunktzahl stehen erst nach der Prüfung der Zulassung fest.\n"
+         "Erreichte Punktsumme im Abiturbereich: 200",
+         ""},
+        {90, "< 300", "• Die Abiturprüfung ist nicht bestanden!\nDie Gesamtpunktzahl 290 ergibt keine Abiturnote (< 300).",
+         "nicht bestanden"},
+    };
+    for (const auto& f : faelle) {
+        Pruefung p;
+        p.abitur.Status = QStringLiteral("bestanden");
+        p.statistik.Block1Summe = f.block1;
+        p.statistik.EndSumme = f.block1 + p.statistik.Block2Summe;
+        p.statistik.Notenbereich = f.notenbereich;
+        EXPECT_EQ(p.Analyse(), f.text) << f.block1;
+        EXPECT_EQ(p.abitur.Status, f.status) << f.block1;
     }
 }
 
@@ -293,7 +324,7 @@ TEST(AbiturAnalyse, OhneRegeldateiLeereNamenUndNoten)
 TEST(AbiturAnalyse, DieInterneProbeMitKennung1LiefertDieAnalyse)
 {
     Schuelerumgebung u;
-    Formelversion(u.apo, {{16, "30"}, {17, "30"}, {18, "30"}, {19, "30"}});
+    Formelversion(u.apo, {{16, "30"}, {17, "30"}, {18, "30"}, {19, "30"}, {31, "400"}});
     Schueler s(9);
     AlleNotenEingetragen(*s.Abitur);
     Pruefling p(s);

@@ -5,7 +5,9 @@
 #include "rules/APODatei.h"
 #include "rules/APOGost.h"
 #include "rules/Fach.h"
+#include "rules/Note.h"
 #include "rules/Notensystem.h"
+#include "settings/ProgrammEinstellungen.h"
 #include "student/Kurs.h"
 #include "student/LaufbahnDaten.h"
 #include "student/Schueler.h"
@@ -14,9 +16,73 @@
 
 #include <QLocale>
 
+#include <algorithm>
+#include <optional>
+
 namespace
 {
 const QString QualifikationsHalbjahre = QStringLiteral("3,4,5,6");
+
+// The grids show the grades of half-year h as points where the program
+// settings say so (as the course's Leistung does).
+bool PunkteAngezeigt(qint64 h)
+{
+    const auto& einstellung = KUVRADaten::EinstellungProgramm;
+    return einstellung && (h < 3 ? einstellung->PunkteEZeigen : einstellung->PunkteQZeigen);
+}
+
+bool NurZiffern(const QString& text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
+
+// The grade a typed text stands for: where points are shown, a number is
+// read as points; an abbreviation of the grade system is taken in either
+// form. Nothing when the text is neither.
+std::optional<QString> GetippteNote(const Notensystem& system, bool punkte, const QString& text)
+{
+    if (punkte && NurZiffern(text)) {
+        const QString note = system.PunkteToNote(text);
+        if (!note.trimmed().isEmpty())
+            return note;
+    }
+    if (system.NoteOK(text))
+        return text;
+    return std::nullopt;
+}
+
+// Why the text was refused, with the range the cell takes.
+QString Ablehnungsgrund(const Notensystem& system, bool punkte, const QString& text)
+{
+    if (punkte) {
+        qint64 tiefste = -1;
+        qint64 hoechste = -1;
+        QString von;
+        QString bis;
+        for (qint64 i = 0; i <= system.NotenMax(); ++i) {
+            const NotePtr n = system.NoteZeigen(i);
+            bool zahl = false;
+            const qint64 p = n ? n->Punkte.toLongLong(&zahl) : 0;
+            if (!zahl)
+                continue;
+            if (tiefste < 0 || p < tiefste) {
+                tiefste = p;
+                von = n->Punkte;
+            }
+            if (p > hoechste) {
+                hoechste = p;
+                bis = n->Punkte;
+            }
+        }
+        if (tiefste >= 0)
+            return QStringLiteral("„%1“ ist keine Punktzahl dieses Halbjahres (%2 bis %3 Punkte).")
+                .arg(text, von, bis);
+    }
+    if (system.NotenMax() >= 0)
+        return QStringLiteral("„%1“ ist keine Note dieses Halbjahres (%2 bis %3).")
+            .arg(text, system.NotenKuerzel(0), system.NotenKuerzel(system.NotenMax()));
+    return QStringLiteral("„%1“ ist keine Note dieses Halbjahres.").arg(text);
+}
 } // namespace
 
 LaufbahnRasterSteuerung::LaufbahnRasterSteuerung(Art art)
@@ -279,27 +345,41 @@ std::optional<std::pair<qint64, qint64>> LaufbahnRasterSteuerung::Eingabeort(qin
     return std::nullopt;
 }
 
-QString LaufbahnRasterSteuerung::GespeicherteNote(qint64 zeile, qint64 spalte) const
+QString LaufbahnRasterSteuerung::AngezeigteNote(qint64 zeile, qint64 spalte) const
 {
     const FachDatenPtr fach = Fach(zeile);
-    const KursPtr kurs = fach ? fach->KursZeigen(Halbjahr(spalte)) : nullptr;
-    return kurs ? kurs->Note : QString();
+    const qint64 h = Halbjahr(spalte);
+    const KursPtr kurs = fach ? fach->KursZeigen(h) : nullptr;
+    if (!kurs)
+        return QString();
+    if (!PunkteAngezeigt(h) || kurs->Note.isEmpty())
+        return kurs->Note;
+    // A stored grade the system lacks has no points: it is shown as stored.
+    const auto system = KUVRADaten::APODaten ? KUVRADaten::APODaten->NotensystemVonHalbjahr(h) : nullptr;
+    const QString punkte = system ? system->KuerzelToPunkte(kurs->Note) : QString();
+    return punkte.isEmpty() ? kurs->Note : punkte;
 }
 
 LaufbahnRasterSteuerung::Eingabe LaufbahnRasterSteuerung::NoteEintragen(qint64 zeile, qint64 spalte,
                                                                         const QString& text)
 {
+    zAblehnung.clear();
     const FachDatenPtr fach = Fach(zeile);
     const qint64 h = Halbjahr(spalte);
     const KursPtr kurs = fach ? fach->KursZeigen(h) : nullptr;
-    if (!kurs || QString::compare(text, kurs->Note, Qt::CaseInsensitive) == 0)
+    if (!kurs || text == AngezeigteNote(zeile, spalte) || QString::compare(text, kurs->Note, Qt::CaseInsensitive) == 0)
         return Eingabe::Unveraendert;
     const auto system = KUVRADaten::APODaten ? KUVRADaten::APODaten->NotensystemVonHalbjahr(h) : nullptr;
-    if (!system || !system->NoteOK(text)) {
+    const std::optional<QString> note = system ? GetippteNote(*system, PunkteAngezeigt(h), text) : std::nullopt;
+    if (!note) {
+        zAblehnung = system ? Ablehnungsgrund(*system, PunkteAngezeigt(h), text)
+                            : QStringLiteral("Das Halbjahr hat in der APO-Datei kein Notensystem.");
         Dialoge::Signalton();
         return Eingabe::Abgelehnt;
     }
-    kurs->Note = text;
+    if (QString::compare(*note, kurs->Note, Qt::CaseInsensitive) == 0)
+        return Eingabe::Unveraendert;
+    kurs->Note = *note;
     zSchueler->GeaendertLaufbahn(fach->Fachkuerzel);
     return Eingabe::Gespeichert;
 }
@@ -319,6 +399,7 @@ QString LaufbahnRasterSteuerung::RegelKuerzel(const QString& code)
 
 LaufbahnRasterSteuerung::Eingabe LaufbahnRasterSteuerung::FachEintragen(const QString& code)
 {
+    zAblehnung.clear();
     const QString text = code.trimmed();
     if (text.isEmpty())
         return Eingabe::Unveraendert;
@@ -330,6 +411,7 @@ LaufbahnRasterSteuerung::Eingabe LaufbahnRasterSteuerung::FachEintragen(const QS
     // Stored in the rule file's spelling, so that "d" becomes "D".
     const QString kuerzel = RegelKuerzel(text);
     if (!NeuesFachEintragen(kuerzel)) {
+        zAblehnung = QStringLiteral("Das Fach %1 ist schon in der Laufbahn.").arg(kuerzel);
         Dialoge::Signalton();
         return Eingabe::Abgelehnt;
     }

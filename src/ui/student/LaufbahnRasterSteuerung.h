@@ -108,15 +108,21 @@ public:
     // Where an entry opened on the cell goes: column 0 on the trailing row,
     // the cell itself on a taken course; nothing for other cells.
     std::optional<std::pair<qint64, qint64>> Eingabeort(qint64 zeile, qint64 spalte) const;
-    // The grade stored for the cell (the entry's text when it opens).
-    QString GespeicherteNote(qint64 zeile, qint64 spalte) const;
+    // The cell's grade in the form the cell shows it, points or the grade
+    // (the entry's text when it opens); empty for an ungraded course.
+    QString AngezeigteNote(qint64 zeile, qint64 spalte) const;
     enum class Eingabe { Unveraendert, Gespeichert, Abgelehnt };
-    // Ends a grade entry: an unknown grade beeps and is refused; the
-    // empty text removes the grade.
+    // Ends a grade entry. The text is read in the form the cell shows: where
+    // it shows points, a number is the points of a grade (and a grade's
+    // abbreviation is taken too), else the abbreviation. Anything else beeps
+    // and is refused, with the reason in Ablehnung(); the empty text removes
+    // the grade.
     Eingabe NoteEintragen(qint64 zeile, qint64 spalte, const QString& text);
     // Ends a subject-code entry: a code outside the allowed subjects gives a
     // message, one the course path holds beeps; both are refused.
     Eingabe FachEintragen(const QString& code);
+    // Why the last entry was refused; empty after one that was taken.
+    const QString& Ablehnung() const { return zAblehnung; }
     // The next cell of a Tab (or Shift-Tab) from the entry that just ended.
     std::pair<qint64, qint64> Weiter(qint64 zeile, qint64 spalte, bool rueckwaerts) const;
 
@@ -150,6 +156,7 @@ private:
 
     Art zArt;
     Schueler* zSchueler = nullptr;
+    QString zAblehnung;
     // The course-path position of each row but the trailing one.
     std::vector<qint64> zPositionen;
     mutable FachSummen zFachSummen;

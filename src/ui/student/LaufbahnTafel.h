@@ -112,6 +112,8 @@ signals:
     void Geaendert();
 
 private:
+    // Puts the reason of a refused entry on the entry field.
+    void AblehnungZeigen();
     friend class LaufbahnListe;
 
     void Aufbauen();

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QScopedValueRollback>
 #include <QToolButton>
+#include <QToolTip>
 
 bool LaufbahnTafel::CellPressed(qint64 zeile, qint64 spalte, const QPoint&)
 {
@@ -167,7 +168,7 @@ void LaufbahnTafel::ManuelleEingabeAn(qint64 zeile, qint64 spalte)
         zEingabe->setGeometry(oben.x(), oben.y() + 1, 70, 20);
         zEingabe->setMaxLength(2);
         zEingabe->setAlignment(Qt::AlignCenter);
-        zEingabe->setText(zSteuerung.GespeicherteNote(r, c));
+        zEingabe->setText(zSteuerung.AngezeigteNote(r, c));
     }
     zEingabe->aktRow = r;
     zEingabe->aktColumn = c;
@@ -190,9 +191,10 @@ bool LaufbahnTafel::ManuelleEingabeAus()
         if (zEingabe->aktColumn != 0) {
             const auto e = zSteuerung.NoteEintragen(zEingabe->aktRow, zEingabe->aktColumn, zEingabe->text());
             if (e == LaufbahnRasterSteuerung::Eingabe::Abgelehnt) {
-                zEingabe->setText(zSteuerung.GespeicherteNote(zEingabe->aktRow, zEingabe->aktColumn));
+                zEingabe->setText(zSteuerung.AngezeigteNote(zEingabe->aktRow, zEingabe->aktColumn));
                 zEingabe->setFocus(Qt::OtherFocusReason);
                 zEingabe->setSelection(0, 2);
+                AblehnungZeigen();
                 return false;
             }
             geaendert = e == LaufbahnRasterSteuerung::Eingabe::Gespeichert;
@@ -201,6 +203,7 @@ bool LaufbahnTafel::ManuelleEingabeAus()
             if (e == LaufbahnRasterSteuerung::Eingabe::Abgelehnt) {
                 zEingabe->clear();
                 zEingabe->setFocus(Qt::OtherFocusReason);
+                AblehnungZeigen();
                 return false;
             }
             geaendert = e == LaufbahnRasterSteuerung::Eingabe::Gespeichert;
@@ -209,6 +212,7 @@ bool LaufbahnTafel::ManuelleEingabeAus()
     const bool offen = zEingabe->isVisible();
     zEingabe->hide();
     zEingabe->Neu = false;
+    zEingabe->setToolTip(QString());
     if (offen)
         zListe->setFocus(Qt::OtherFocusReason);
     // Every successful end refreshes, also when nothing was pending.
@@ -225,6 +229,16 @@ bool LaufbahnTafel::ManuelleEingabeAus()
     if (geaendert)
         emit Geaendert();
     return true;
+}
+
+void LaufbahnTafel::AblehnungZeigen()
+{
+    // The beep alone does not say why: the field keeps the reason as its
+    // tooltip and shows it at once below itself.
+    const QString grund = zSteuerung.Ablehnung();
+    zEingabe->setToolTip(grund);
+    if (!grund.isEmpty())
+        QToolTip::showText(zEingabe->mapToGlobal(QPoint(0, zEingabe->height())), grund, zEingabe);
 }
 
 void LaufbahnTafel::EingabeVerwerfen()

@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyledItemDelegate>
 #include <QTextCursor>
 #include <QTreeWidget>
@@ -116,6 +117,7 @@ PruefenSeite::PruefenSeite(const bool& initLaeuft, QWidget* parent)
         SelectionChanged();
     });
     connect(zAuswahl, &QTreeWidget::itemSelectionChanged, this, &PruefenSeite::SelectionChanged);
+    connect(zAuswahl, &QTreeWidget::itemSelectionChanged, this, &PruefenSeite::StartAnpassen);
     connect(zAuswahl, &QTreeWidget::itemDoubleClicked, this, &PruefenSeite::DoublePressed);
     connect(zAuswahl, &QTreeWidget::itemExpanded, this, &PruefenSeite::RowExpanded);
     connect(zAuswahl, &QTreeWidget::itemCollapsed, this, &PruefenSeite::RowCollapsed);
@@ -139,6 +141,16 @@ bool PruefenSeite::IstGruppe(const QTreeWidgetItem* zeile) const
 
 void PruefenSeite::UpdatePruefungsauswahl()
 {
+    // The user's choice of lists outlives a rebuild for the same student (a
+    // change of the course path clears the results, not the choice); another
+    // student comes up with the lists he was checked against.
+    QSet<QString> behalten;
+    const qint64 schueler = zSchueler ? zSchueler->internID : -1;
+    if (schueler == zAuswahlVon)
+        for (QTreeWidgetItem* zeile : AlleZeilen(zAuswahl))
+            if (zeile->isSelected())
+                behalten.insert(zeile->text(SpalteIDs));
+    zAuswahlVon = schueler;
     zBaut = true;
     zAktiveZeile = nullptr;
     zAuswahl->clear();
@@ -179,11 +191,20 @@ void PruefenSeite::UpdatePruefungsauswahl()
             if (IstGruppe(zAuswahl->topLevelItem(i)))
                 zAuswahl->topLevelItem(i)->setExpanded(true);
         const Menge* geprueft = zSchueler->Basis->GeprueftMenge.get();
-        for (QTreeWidgetItem* zeile : AlleZeilen(zAuswahl))
-            zeile->setSelected(geprueft && geprueft->Enthalten(zeile->text(SpalteIDs)));
+        for (QTreeWidgetItem* zeile : AlleZeilen(zAuswahl)) {
+            const QString ids = zeile->text(SpalteIDs);
+            zeile->setSelected((geprueft && geprueft->Enthalten(ids)) || behalten.contains(ids));
+        }
     }
     Einfaerben();
     zBaut = false;
+    StartAnpassen();
+}
+
+void PruefenSeite::StartAnpassen()
+{
+    // "Prüfen" checks the selected lists: without one it has nothing to do.
+    zStart->setEnabled(!zAuswahl->selectedItems().isEmpty());
 }
 
 void PruefenSeite::RowExpanded(QTreeWidgetItem* zeile)

@@ -61,12 +61,16 @@ private:
     void SelectionChanged();
     void DoublePressed(QTreeWidgetItem* zeile);
     void Einfaerben();
+    // Enables "Prüfen" while a list is selected.
+    void StartAnpassen();
 
     Schueler* zSchueler = nullptr;
     // Set while the tree is rebuilt: the selection rule waits.
     bool zBaut = false;
     // The row of the last press in the tree; none after a rebuild.
     QTreeWidgetItem* zAktiveZeile = nullptr;
+    // The internal number of the student whose choice the tree shows.
+    qint64 zAuswahlVon = -1;
 
     Prueftextfeld* zErgebnisse = nullptr;
     QTreeWidget* zAuswahl = nullptr;

@@ -23,6 +23,15 @@ bool Gueltig(qint64 position)
 {
     return position >= 1 && position <= Liste().AnzahlSchueler();
 }
+
+// A new, empty record: it counts as changed only once something is entered,
+// so a window nobody touched neither offers "Sichern" nor asks on closing.
+std::shared_ptr<Schueler> NeuerSchueler()
+{
+    auto s = std::make_shared<Schueler>();
+    s->GeaendertReset();
+    return s;
+}
 } // namespace
 
 QString SchuelerfensterSteuerung::Titel(qint64 seite)
@@ -73,7 +82,7 @@ SchuelerfensterSteuerung::SchuelerfensterSteuerung(qint64 position)
         zIndex = position;
         derSchueler = Liste().Zeigen(position)->Clone();
     } else {
-        derSchueler = std::make_shared<Schueler>();
+        derSchueler = NeuerSchueler();
     }
     WerkzeugInit();
 }
@@ -139,9 +148,10 @@ qint64 SchuelerfensterSteuerung::Zurueckschreiben(const std::shared_ptr<Schueler
 
 bool SchuelerfensterSteuerung::Sichern()
 {
-    if (zIndex == 0 && !KennungPruefen(Aktion::Sichern))
-        return false;
+    // Nothing to store (an untouched new record, too): no question either.
     if (!derSchueler->Geaendert())
+        return false;
+    if (zIndex == 0 && !KennungPruefen(Aktion::Sichern))
         return false;
     // A position that no longer holds the window's student is never replaced.
     zIndex = GeprueftePosition();
@@ -157,7 +167,8 @@ bool SchuelerfensterSteuerung::Sichern()
 
 bool SchuelerfensterSteuerung::Wechseln(bool naechster)
 {
-    if (zIndex == 0 && !KennungPruefen(Aktion::Wechseln))
+    // An untouched new record is not stored, so its identifier is not asked for.
+    if (zIndex == 0 && derSchueler->Geaendert() && !KennungPruefen(Aktion::Wechseln))
         return false;
     zIndex = GeprueftePosition();
     qint64 p = zIndex;
@@ -169,7 +180,7 @@ bool SchuelerfensterSteuerung::Wechseln(bool naechster)
     }
     if (zIndex == 0 || Liste().AnzahlSchueler() == 0) {
         zIndex = 0;
-        derSchueler = std::make_shared<Schueler>();
+        derSchueler = NeuerSchueler();
         zTextGeaendert = false;
         return true;
     }

@@ -361,19 +361,60 @@ TEST_F(Raster, EingabeOrteUndNoten)
     EXPECT_EQ(laufbahn.Eingabeort(3, 5), std::nullopt) << "SP is not taken in 5";
     EXPECT_EQ(laufbahn.Eingabeort(0, 2), (std::pair<qint64, qint64> {0, 2}));
 
-    // The same text stores nothing; an unknown grade beeps and is refused.
+    // The same grade stores nothing; an emptied one removes it.
     EXPECT_EQ(laufbahn.NoteEintragen(0, 2, KursVon(0, 2)->Note), S::Eingabe::Unveraendert);
-    EXPECT_EQ(laufbahn.NoteEintragen(0, 2, QStringLiteral("7")), S::Eingabe::Abgelehnt);
-    EXPECT_EQ(rec->Signaltoene, 1);
-    EXPECT_EQ(KursVon(0, 2)->Note, QStringLiteral("3+"));
     EXPECT_FALSE(schueler->Geaendert());
-    // An emptied grade removes it.
     EXPECT_EQ(laufbahn.NoteEintragen(0, 2, QString()), S::Eingabe::Gespeichert);
     EXPECT_EQ(KursVon(0, 2)->Note, QString());
     EXPECT_TRUE(schueler->Geaendert());
     // The admission grid's column 1 is half-year 3 of the row's subject.
-    EXPECT_EQ(zulassung.NoteEintragen(2, 1, QStringLiteral("1")), S::Eingabe::Gespeichert);
+    EXPECT_EQ(zulassung.NoteEintragen(2, 1, QStringLiteral("14")), S::Eingabe::Gespeichert);
     EXPECT_EQ(KursVon(2, 3)->Note, QStringLiteral("1"));
+}
+
+// A grade is typed in the form the cell shows it; every refusal beeps and
+// says why.
+TEST_F(Raster, NotenInDerFormDerZelle)
+{
+    const QString punkteFehler = QStringLiteral("„%1“ ist keine Punktzahl dieses Halbjahres (00 bis 15 Punkte).");
+    const QString notenFehler = QStringLiteral("„%1“ ist keine Note dieses Halbjahres (1+ bis 6).");
+    const struct
+    {
+        bool punkte;
+        const char* getippt;
+        S::Eingabe ergebnis;
+        const char* note; // stored afterwards
+        QString grund;
+    } faelle[] = {
+        {true, "09", S::Eingabe::Unveraendert, "3+", {}},
+        {true, "3+", S::Eingabe::Unveraendert, "3+", {}},
+        {true, "11", S::Eingabe::Gespeichert, "2", {}},
+        {true, "5", S::Eingabe::Gespeichert, "4", {}},
+        {true, "00", S::Eingabe::Gespeichert, "6", {}},
+        {true, "2-", S::Eingabe::Gespeichert, "2-", {}},
+        {true, "17", S::Eingabe::Abgelehnt, "3+", punkteFehler.arg(QStringLiteral("17"))},
+        {true, "x", S::Eingabe::Abgelehnt, "3+", punkteFehler.arg(QStringLiteral("x"))},
+        {false, "2", S::Eingabe::Gespeichert, "2", {}},
+        {false, "11", S::Eingabe::Abgelehnt, "3+", notenFehler.arg(QStringLiteral("11"))},
+        {false, "7", S::Eingabe::Abgelehnt, "3+", notenFehler.arg(QStringLiteral("7"))},
+    };
+    int toene = 0;
+    for (const auto& f : faelle) {
+        KUVRADaten::EinstellungProgramm->PunkteEZeigen = f.punkte;
+        KursVon(0, 2)->Note = QStringLiteral("3+");
+        EXPECT_EQ(laufbahn.AngezeigteNote(0, 2), f.punkte ? QStringLiteral("09") : QStringLiteral("3+"));
+        const QString getippt = QString::fromUtf8(f.getippt);
+        EXPECT_EQ(laufbahn.NoteEintragen(0, 2, getippt), f.ergebnis) << f.getippt;
+        EXPECT_EQ(KursVon(0, 2)->Note, QString::fromUtf8(f.note)) << f.getippt;
+        EXPECT_EQ(laufbahn.Ablehnung(), f.grund) << f.getippt;
+        if (f.ergebnis == S::Eingabe::Abgelehnt)
+            ++toene;
+        EXPECT_EQ(rec->Signaltoene, toene) << f.getippt;
+    }
+    // The half-years of the qualification phase follow their own setting.
+    KUVRADaten::EinstellungProgramm->PunkteQZeigen = false;
+    EXPECT_EQ(laufbahn.AngezeigteNote(0, 3), KursVon(0, 3)->Note);
+    EXPECT_EQ(laufbahn.NoteEintragen(0, 3, QStringLiteral("11")), S::Eingabe::Abgelehnt);
 }
 
 TEST_F(Raster, FachkuerzelEingeben)
@@ -383,6 +424,7 @@ TEST_F(Raster, FachkuerzelEingeben)
     EXPECT_EQ(rec->Meldungen.value(0), QStringLiteral("In der Fächerliste existiert kein Fach mit diesem Kürzel!"));
     EXPECT_EQ(laufbahn.FachEintragen(QStringLiteral("d")), S::Eingabe::Abgelehnt) << "held already";
     EXPECT_EQ(rec->Signaltoene, 1);
+    EXPECT_EQ(laufbahn.Ablehnung(), QStringLiteral("Das Fach D ist schon in der Laufbahn."));
     // A new code in another case: in the rule file's spelling, at its place,
     // taken where the rule file allows it.
     EXPECT_EQ(laufbahn.FachEintragen(QStringLiteral("ge")), S::Eingabe::Gespeichert);

@@ -111,22 +111,31 @@ TEST_F(Tafel, EingabefeldOeffnetPrueftUndSpringt)
     EXPECT_EQ(t->Liste()->model()->rowCount(), 6);
     EXPECT_EQ(geaendert.count(), 1);
 
-    // An unknown grade beeps and shows the old grade selected.
+    // The grade as the cell shows it, points; an unknown one beeps, says why
+    // and shows the old one selected.
     Klick(*t, 0, 2);
     ASSERT_TRUE(feld->isVisible());
     EXPECT_EQ(feld->width(), 70);
     EXPECT_EQ(feld->maxLength(), 2);
-    EXPECT_EQ(feld->selectedText(), QStringLiteral("3+"));
-    QTest::keyClicks(feld, QStringLiteral("7"));
+    EXPECT_EQ(feld->selectedText(), QStringLiteral("09"));
+    QTest::keyClicks(feld, QStringLiteral("16"));
     QTest::keyClick(feld, Qt::Key_Return);
     EXPECT_EQ(rec->Signaltoene, 1);
     EXPECT_TRUE(feld->isVisible());
-    EXPECT_EQ(feld->selectedText(), QStringLiteral("3+"));
+    EXPECT_EQ(feld->selectedText(), QStringLiteral("09"));
+    EXPECT_EQ(feld->toolTip(), QStringLiteral("„16“ ist keine Punktzahl dieses Halbjahres (00 bis 15 Punkte)."));
     // A click on another cell ends nothing while the value is refused.
-    QTest::keyClicks(feld, QStringLiteral("9"));
+    QTest::keyClicks(feld, QStringLiteral("x"));
     Klick(*t, 1, 1);
     EXPECT_EQ(static_cast<LaufbahnEingabefeld*>(feld)->aktRow, 0);
-    // An emptied grade removes it.
+    // Points as shown are taken; an emptied grade removes it.
+    feld->selectAll();
+    QTest::keyClicks(feld, QStringLiteral("12"));
+    QTest::keyClick(feld, Qt::Key_Return);
+    EXPECT_FALSE(feld->isVisible());
+    EXPECT_EQ(KursVon(0, 2)->Note, QStringLiteral("2+"));
+    EXPECT_EQ(feld->toolTip(), QString());
+    Klick(*t, 0, 2);
     feld->selectAll();
     QTest::keyClick(feld, Qt::Key_Backspace);
     QTest::keyClick(feld, Qt::Key_Return);
@@ -304,11 +313,11 @@ TEST_F(Tafel, RundgangDurchLaufbahnUndZulassung)
     QTest::keyClicks(zulassung->EingabeFeld(), QStringLiteral("x"));
     f->Panel()->setCurrentIndex(SchuelerfensterSteuerung::Daten);
     EXPECT_EQ(f->Panel()->currentIndex(), SchuelerfensterSteuerung::Zulassung);
-    EXPECT_EQ(zulassung->EingabeFeld()->text(), QStringLiteral("2-")) << "the stored grade back";
+    EXPECT_EQ(zulassung->EingabeFeld()->text(), QStringLiteral("10")) << "the stored grade back, as shown";
     QTest::keyClicks(zulassung->EingabeFeld(), QStringLiteral("y"));
     f->zToolLoeschen->trigger();
     EXPECT_TRUE(f->zToolText->isChecked());
-    zulassung->EingabeFeld()->setText(QStringLiteral("2"));
+    zulassung->EingabeFeld()->setText(QStringLiteral("11"));
     f->Panel()->setCurrentIndex(SchuelerfensterSteuerung::Daten);
     EXPECT_EQ(f->Panel()->currentIndex(), SchuelerfensterSteuerung::Daten);
     EXPECT_EQ(kopie->Laufbahn->FachdatenZeigen(0)->KursZeigen(3)->Note, QStringLiteral("2"));

@@ -131,7 +131,8 @@ TEST_F(PruefenSeiteTest, DerBaumZeigtDieAngebotenenListenInGruppen)
     EXPECT_TRUE(s->Basis->GeprueftMenge->Leer());
     Doppelklicken(gruppe);
     EXPECT_EQ(gruppe->childCount(), 2);
-    // Nothing selected: "Prüfen" does nothing.
+    // Nothing selected: "Prüfen" is disabled and does nothing.
+    EXPECT_FALSE(seite->ButPruefungStart()->isEnabled());
     QSignalSpy gelaufen(seite.get(), &PruefenSeite::PruefungGelaufen);
     QTest::mouseClick(seite->ButPruefungStart(), Qt::LeftButton);
     EXPECT_EQ(gelaufen.size(), 0);
@@ -176,6 +177,25 @@ TEST_F(PruefenSeiteTest, DieErgebnisseFolgenDerRegeldateiUndSammelnSich)
     for (QTreeWidgetItem* z : seite->PruefungsAuswahl()->selectedItems())
         gewaehlt << z->text(0);
     EXPECT_EQ(gewaehlt, QStringList({"Zulassung", "Sprachen", "Klausuren"}));
+
+    // A change of the copy clears the results, not the choice: "Prüfen"
+    // checks the same lists again. Another student comes up with his own.
+    const auto gewaehlteZeilen = [this] {
+        QStringList namen;
+        for (QTreeWidgetItem* z : seite->PruefungsAuswahl()->selectedItems())
+            namen << z->text(0);
+        return namen;
+    };
+    s->PruefergebnisseLoeschen();
+    seite->Zeigen(*s);
+    EXPECT_EQ(gewaehlteZeilen(), QStringList({"Zulassung", "Sprachen", "Klausuren"}));
+    EXPECT_TRUE(seite->ButPruefungStart()->isEnabled());
+    const SchuelerPtr anderer = s->Clone();
+    anderer->internID = s->internID + 1;
+    anderer->PruefergebnisseLoeschen();
+    seite->Zeigen(*anderer);
+    EXPECT_TRUE(gewaehlteZeilen().isEmpty());
+    EXPECT_FALSE(seite->ButPruefungStart()->isEnabled());
 }
 
 TEST_F(PruefenSeiteTest, DerDruckZeigtDieGespeichertenErgebnisse)

@@ -25,6 +25,7 @@ TEST_F(SchuelerfensterTest, NeuerSchuelerOhneKennungFragtUndWirdNurNachJaEingetr
     VieleSchueler(3);
     Protokollierte neu(0);
     neu.s.derSchueler->Basis->Name = QStringLiteral("Name02a");
+    neu.s.derSchueler->GeaendertName();
     rec->Antworten = {DialogKnopf::Alternativ};
     EXPECT_FALSE(neu.s.Sichern());
     ASSERT_EQ(rec->Anfragen.size(), 1);
@@ -52,6 +53,7 @@ TEST_F(SchuelerfensterTest, DoppelteKennungNenntBeideSchuelerUndSpeichertNichts)
     neu.s.derSchueler->Basis->Name = QStringLiteral("Neu");
     neu.s.derSchueler->Basis->Rufname = QStringLiteral("Nina");
     neu.s.derSchueler->SchildKennung = QStringLiteral("K2");
+    neu.s.derSchueler->GeaendertName();
     EXPECT_FALSE(neu.s.Sichern());
     ASSERT_EQ(rec->Meldungen.size(), 1);
     EXPECT_EQ(rec->Meldungen[0],
@@ -126,13 +128,30 @@ TEST_F(SchuelerfensterTest, NaechsterAufNeuemSchuelerSpeichertIhnUndBeginntDenNa
     Protokollierte neu(0);
     neu.s.derSchueler->Basis->Name = QStringLiteral("Name00");
     neu.s.derSchueler->SchildKennung = QStringLiteral("K9");
+    neu.s.derSchueler->GeaendertName();
     const qint64 id = neu.s.derSchueler->internID;
     EXPECT_TRUE(neu.s.Wechseln(true));
     EXPECT_EQ(neu.Gesendet, (Nachrichten {{0, 1}}));
     EXPECT_EQ(KUVRADaten::alleSchueler->SchuelerID(1), id);
     EXPECT_EQ(neu.s.zIndex, 0);
     EXPECT_NE(neu.s.derSchueler->internID, id);
-    EXPECT_TRUE(neu.s.UngesicherteAenderungen());
+    EXPECT_FALSE(neu.s.UngesicherteAenderungen()) << "the next new student is untouched";
+}
+
+TEST_F(SchuelerfensterTest, EinUnberuehrterNeuerSchuelerIstNichtGeaendert)
+{
+    VieleSchueler(2);
+    Protokollierte neu(0);
+    EXPECT_FALSE(neu.s.UngesicherteAenderungen());
+    // Nothing to store: no question about the identifier, no entry, and
+    // closing, moving on and closing the document ask nothing either.
+    EXPECT_FALSE(neu.s.Sichern());
+    EXPECT_FALSE(neu.s.SchliessenAbbrechen(false));
+    EXPECT_TRUE(neu.s.FensterGesichert());
+    EXPECT_TRUE(neu.s.Wechseln(true));
+    EXPECT_TRUE(rec->Anfragen.isEmpty());
+    EXPECT_TRUE(neu.Gesendet.isEmpty());
+    EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 2);
 }
 
 TEST_F(SchuelerfensterTest, DiePositionFolgtFremdenSpeicherungenUndLoeschungen)

@@ -39,7 +39,10 @@ TEST_F(SchuelerfensterTest, EinNeuerSchuelerOeffnetAufDatenMitTextwerkzeug)
     EXPECT_FALSE(f->zToolNoten->isEnabled());
     EXPECT_FALSE(f->zToolMarkieren->isEnabled());
     EXPECT_FALSE(f->zToolDrucken->isEnabled());
-    // A new student counts as changed until it is saved; its identifier is typed.
+    // A new student counts as changed only once something is entered; its
+    // identifier is typed.
+    EXPECT_FALSE(f->zToolSichern->isEnabled());
+    QTest::keyClicks(f->Daten()->EditName(), QStringLiteral("A"));
     EXPECT_TRUE(f->zToolSichern->isEnabled());
     EXPECT_TRUE(f->Daten()->EditKennung()->isEnabled());
 }
