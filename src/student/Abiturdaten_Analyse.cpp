@@ -86,7 +86,8 @@ QString Abiturdaten::PruefAnalyse(const AbiturStatistikDaten& statistik, const A
             Status.clear();
             return QStringLiteral("• Die Abiturprüfung ist abgeschlossen, die Zulassung ist aber noch nicht "
                                   "geprüft.") +
-                NL + QStringLiteral("Block I und die Gesamtpunktzahl stehen erst nach der Prüfung der Zulassung fest.") +
+                NL +
+                QStringLiteral("Block I und die Gesamtpunktzahl stehen erst nach der Prüfung der Zulassung fest.") +
                 NL + QStringLiteral("Erreichte Punktsumme im Abiturbereich: ") + QString::number(statistik.Block2Summe);
         }
         // A total below the final-grade table gives no Abitur grade.

@@ -83,7 +83,8 @@ protected:
 
     static void Klick(LaufbahnTafel& t, qint64 zeile, qint64 spalte, Qt::KeyboardModifiers tasten = {})
     {
-        QTest::mouseClick(t.Liste()->viewport(), Qt::LeftButton, tasten, t.Liste()->ZellRechteck(zeile, spalte).center());
+        QTest::mouseClick(t.Liste()->viewport(), Qt::LeftButton, tasten,
+                          t.Liste()->ZellRechteck(zeile, spalte).center());
     }
 
     // The grid row of the subject.

@@ -472,6 +472,19 @@ TEST_F(DokumentTest, NeuesDokumentOhneDasPasswortDesVorigen)
     EXPECT_FALSE(QFile::exists(Pfad("Leer.kvd")));
 }
 
+TEST_F(DokumentTest, EinNeuesDokumentBietetDieLeistungskurseWieNachDemLesen)
+{
+    rec->SpeicherAntworten = {Pfad("Neu")};
+    rec->DateiAntworten = {zOrdner.filePath(QStringLiteral("APO/abi.apo"))};
+    KUVRADaten::DateiNeu();
+    ASSERT_TRUE(KUVRADaten::aktuelleDatei->Geoeffnet()) << rec->Meldungen.join("\n").toStdString();
+    // The subjects with advanced-course hours; French has none.
+    EXPECT_EQ(KUVRADaten::APODaten->AlleLKFaecher->Ausgeben(), QStringLiteral(",D,M,E,"));
+    const QString neu = KUVRADaten::APODaten->AlleLKFaecher->Ausgeben();
+    ASSERT_TRUE(Oeffne(Lies(Pfad("Neu.kvd")), QStringLiteral("Wieder.kvd")));
+    EXPECT_EQ(KUVRADaten::APODaten->AlleLKFaecher->Ausgeben(), neu);
+}
+
 TEST_F(DokumentTest, ErzeugteKennungenGebenEinenSignaltonOhneAenderung)
 {
     auto ohne = std::make_shared<Schueler>(QString());

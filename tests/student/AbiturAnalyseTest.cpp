@@ -121,7 +121,8 @@ TEST(AbiturAnalyse, OhneBlockIOderUnterDerNotentabelleNieBestanden)
          "Block I und die Gesamtpunktzahl stehen erst nach der Prüfung der Zulassung fest.\n"
          "Erreichte Punktsumme im Abiturbereich: 200",
          ""},
-        {90, "< 300", "• Die Abiturprüfung ist nicht bestanden!\nDie Gesamtpunktzahl 290 ergibt keine Abiturnote (< 300).",
+        {90, "< 300",
+         "• Die Abiturprüfung ist nicht bestanden!\nDie Gesamtpunktzahl 290 ergibt keine Abiturnote (< 300).",
          "nicht bestanden"},
     };
     for (const auto& f : faelle) {

@@ -75,8 +75,7 @@ QString Ablehnungsgrund(const Notensystem& system, bool punkte, const QString& t
             }
         }
         if (tiefste >= 0)
-            return QStringLiteral("„%1“ ist keine Punktzahl dieses Halbjahres (%2 bis %3 Punkte).")
-                .arg(text, von, bis);
+            return QStringLiteral("„%1“ ist keine Punktzahl dieses Halbjahres (%2 bis %3 Punkte).").arg(text, von, bis);
     }
     if (system.NotenMax() >= 0)
         return QStringLiteral("„%1“ ist keine Note dieses Halbjahres (%2 bis %3).")
