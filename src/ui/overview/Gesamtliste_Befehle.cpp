@@ -16,8 +16,11 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QPointer>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -43,7 +46,9 @@ void Gesamtliste::MenueEinstellen()
 {
     const auto setze = [](const char* name, bool an) { Menuebefehle::Freigeben(QLatin1String(name), an); };
     setze("AblageDrucken", true);
-    if (zListe->hasFocus()) {
+    // While a menu is open the menu holds the keyboard focus; the list is
+    // still the control the window returns it to.
+    if (zListe->hasFocus() || focusWidget() == zListe) {
         const bool auswahl = !zListe->AusgewaehlteZeilen().isEmpty();
         setze("EditClearSpezial", auswahl);
         setze("EditCopySpezial", auswahl);
@@ -68,7 +73,14 @@ bool Gesamtliste::eventFilter(QObject* objekt, QEvent* ereignis)
         switch (ereignis->type()) {
         case QEvent::KeyPress: return ListeTaste(*static_cast<QKeyEvent*>(ereignis));
         case QEvent::FocusIn: Menuebefehle::EditUmschalten(true); break;
-        case QEvent::FocusOut: Menuebefehle::EditUmschalten(false); break;
+        case QEvent::FocusOut: {
+            // A menu opened over the list (the menu bar's or a context menu)
+            // borrows the focus: its edit items stay those of the list.
+            const Qt::FocusReason grund = static_cast<QFocusEvent*>(ereignis)->reason();
+            if (grund != Qt::PopupFocusReason && grund != Qt::MenuBarFocusReason)
+                Menuebefehle::EditUmschalten(false);
+            break;
+        }
         default: break;
         }
     } else if (objekt == zListe->viewport() && ereignis->type() == QEvent::Wheel) {
@@ -118,6 +130,12 @@ bool Gesamtliste::ListeTaste(QKeyEvent& taste)
                                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
         }
         return true;
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+        // The key of "Löschen": the selected students, after the question.
+        if (!auswahl.isEmpty())
+            LoescheMarkierteSchueler();
+        return true;
     default: BuchstabenSuche(taste.text()); return true;
     }
 }
@@ -144,6 +162,31 @@ void Gesamtliste::DoppelKlick()
         return;
     const bool option = QGuiApplication::keyboardModifiers().testFlag(Qt::AltModifier);
     Oeffnen(option ? Ziel::Prognosefenster : Ziel::Schuelerfenster, r + 1);
+}
+
+void Gesamtliste::ZeilenMenue(const QPoint& stelle)
+{
+    const QModelIndex index = zListe->indexAt(stelle);
+    const qint64 schueler = KUVRADaten::alleSchueler ? KUVRADaten::alleSchueler->AnzahlSchueler() : 0;
+    if (!index.isValid() || index.row() >= zModell->Zeilenzahl() || index.row() >= schueler)
+        return;
+    const qint64 zeile = index.row();
+    // The menu is about the row under the pointer: it becomes the selection
+    // unless it belongs to it already.
+    if (!zListe->ZeileAusgewaehlt(zeile)) {
+        zListe->AuswahlAufheben();
+        zListe->ZeileAuswaehlen(zeile);
+    }
+    activeRow = zeile;
+    QMenu menue(this);
+    menue.addAction(QStringLiteral("Öffnen"));
+    QAction* prognose = menue.addAction(QStringLiteral("Prognose öffnen"));
+    const QPointer<Gesamtliste> selbst(this);
+    QAction* gewaehlt = menue.exec(zListe->viewport()->mapToGlobal(stelle));
+    // The window may have closed meanwhile (the document with it).
+    if (!selbst || gewaehlt == nullptr)
+        return;
+    Oeffnen(gewaehlt == prognose ? Ziel::Prognosefenster : Ziel::Schuelerfenster, zeile + 1);
 }
 
 void Gesamtliste::LoescheMarkierteSchueler()
