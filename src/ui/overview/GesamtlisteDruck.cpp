@@ -153,11 +153,14 @@ void GesamtlisteDruck::DruckenKopf(Drucker& d, qint64 seite, qint64 spalten)
     const auto V = [&d](double p) { return d.VerResPoint(p); };
     const double b1 = static_cast<double>(zInhalt.zBreiteErsteSpalte);
     const double sb = static_cast<double>(zInhalt.zSpaltenbreite);
-    d.TextSchreiben(zTitel, H(10), V(10), kSchwarz, f, g, true, false, false);
-    QString seitentext = QStringLiteral("Seite ") + QString::number(seite);
+    // A page of further columns says which page's rows it continues; the
+    // page number stays short, beside the block headings of its line.
+    QString titel = zTitel;
     if (zFortsetzungVon > 0)
-        seitentext += QStringLiteral(" (Fortsetzung von Seite %1)").arg(zFortsetzungVon);
-    d.TextSchreiben(seitentext, H(10), V(30), kSchwarz, f, g, e.NachBloecken, false, false);
+        titel += QStringLiteral(" (Fortsetzung von Seite %1)").arg(zFortsetzungVon);
+    d.TextSchreiben(titel, H(10), V(10), kSchwarz, f, g, true, false, false);
+    d.TextSchreiben(QStringLiteral("Seite ") + QString::number(seite), H(10), V(30), kSchwarz, f, g, e.NachBloecken,
+                    false, false);
     d.TextSchreibenMitBreite(QStringLiteral("Name"), H(0), V(50), H(b1 - 1), kSchwarz, f, g, false, false, false, 2);
     if (!e.NachBloecken) {
         d.LinieZeichnen(H(b1), V(35), H(b1), V(55), 1, kSchwarz);

@@ -188,9 +188,8 @@ TEST_F(GesamtlisteDruckTest, HochformatDrucktJedeSpalteAufFortsetzungsseiten)
             const QString text = Seite(pdf, s);
             // Each page names the students again; a further one says what it continues.
             EXPECT_EQ(Nummern(text), QList<int>({1, 2})) << s;
-            if (s > 1) {
-                EXPECT_TRUE(text.contains(QStringLiteral("Seite %1 (Fortsetzung von Seite 1)").arg(s))) << s;
-            }
+            EXPECT_TRUE(text.contains(QStringLiteral("Seite %1").arg(s))) << s;
+            EXPECT_EQ(text.contains(QStringLiteral("Gesamtliste - H1 (Fortsetzung von Seite 1)")), s > 1) << s;
             alles += text;
         }
         for (const QString& kopf : fall.koepfe)
