@@ -152,7 +152,6 @@ void Aufbauen(bool nachBloecken)
     e.MitBlocknummern = bloecke;
     e.BlockHalbjahr = 1;
     e.NachBloecken = bloecke;
-
 }
 } // namespace
 
@@ -172,8 +171,8 @@ QString Schreiben(const QString& pfad, const QString& apoOrdner, bool nachBloeck
     } else {
         Aufbauen(nachBloecken);
         KUVRADaten::aktuelleDatei->DateiName = QFileInfo(pfad).fileName();
-        if (!KUVRADaten::aktuelleDatei->SchreibeNach(pfad, false,
-                                                      QStringLiteral("Die Beispieldatei konnte nicht geschrieben werden.")))
+        if (!KUVRADaten::aktuelleDatei->SchreibeNach(
+                pfad, false, QStringLiteral("Die Beispieldatei konnte nicht geschrieben werden.")))
             fehler = QStringLiteral("Die Beispieldatei %1 konnte nicht geschrieben werden.").arg(pfad);
     }
     if (!fehler.isEmpty() && !meldungen->Texte.isEmpty())

@@ -244,11 +244,11 @@ bool HilfeEinstellungLesen()
 void ZeigeHilfe(const QString& thema)
 {
     if (Basisadresse().isEmpty()) {
-        const QString wo = QStringLiteral("Die Adresse der Hilfeseiten (eine http- oder https-Adresse) wird im "
-                                          "Eintrag „%1“ der Programmeinstellungen (%2) oder in der "
-                                          "Umgebungsvariablen %3 gesetzt und beim Programmstart gelesen.")
-                               .arg(QLatin1String(HilfeSchluessel), QSettings().fileName(),
-                                    QLatin1String(HilfeUmgebung));
+        const QString wo =
+            QStringLiteral("Die Adresse der Hilfeseiten (eine http- oder https-Adresse) wird im "
+                           "Eintrag „%1“ der Programmeinstellungen (%2) oder in der "
+                           "Umgebungsvariablen %3 gesetzt und beim Programmstart gelesen.")
+                .arg(QLatin1String(HilfeSchluessel), QSettings().fileName(), QLatin1String(HilfeUmgebung));
         const QString was = AbgelehnteAdresse().isEmpty()
             ? QStringLiteral("Für die Hilfe ist keine Adresse eingestellt.")
             : QStringLiteral("Die eingestellte Adresse der Hilfe „%1“ ist keine gültige Web-Adresse.")

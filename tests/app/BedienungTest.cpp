@@ -295,7 +295,8 @@ TEST_F(BedienungTest, HilfeOhneAdresseSagtWoSieEingestelltWird)
     knopf->trigger();
     ASSERT_EQ(Rec->Meldungen.size(), 3) << Rec->Meldungen.join('\n').toStdString();
     for (const QString& meldung : Rec->Meldungen) {
-        EXPECT_TRUE(meldung.startsWith(QStringLiteral("Für die Hilfe ist keine Adresse eingestellt."))) << meldung.toStdString();
+        EXPECT_TRUE(meldung.startsWith(QStringLiteral("Für die Hilfe ist keine Adresse eingestellt.")))
+            << meldung.toStdString();
         EXPECT_TRUE(meldung.contains(QStringLiteral("Hilfe/Basisadresse")));
         EXPECT_TRUE(meldung.contains(QStringLiteral("KUVRA_HILFE_ADRESSE")));
         EXPECT_TRUE(meldung.contains(QSettings().fileName()));
@@ -311,8 +312,9 @@ TEST_F(BedienungTest, HilfeOhneAdresseSagtWoSieEingestelltWird)
     ASSERT_TRUE(QTest::qWaitForWindowActive(liste));
     liste->Liste()->setFocus();
     QTest::keyClick(liste->Liste(), Qt::Key_H, Qt::ControlModifier);
-    EXPECT_EQ(geoeffnet, QStringList({QStringLiteral("https://hilfe.example/kuvra/organisation-lehrer.html"),
-                                      QStringLiteral("https://hilfe.example/kuvra/index.html")}));
+    EXPECT_EQ(geoeffnet,
+              QStringList({QStringLiteral("https://hilfe.example/kuvra/organisation-lehrer.html"),
+                           QStringLiteral("https://hilfe.example/kuvra/index.html")}));
     EXPECT_TRUE(Rec->Meldungen.isEmpty());
 
     // Without the program setting the installation's environment gives it;

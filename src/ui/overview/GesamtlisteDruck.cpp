@@ -184,8 +184,8 @@ void GesamtlisteDruck::DruckenKopf(Drucker& d, qint64 seite, qint64 spalten)
             const double breite = static_cast<double>(ende - anfang) * sb;
             d.LinieZeichnen(H(x), V(25), H(x), V(55), 1, kSchwarz);
             d.LinieZeichnen(H(x + breite), V(25), H(x + breite), V(55), 1, kSchwarz);
-            d.TextSchreibenMitBreite(teil->Bezeichnung, H(x), V(30), H(breite - 1), kSchwarz, f, g, false, false,
-                                     false, 2);
+            d.TextSchreibenMitBreite(teil->Bezeichnung, H(x), V(30), H(breite - 1), kSchwarz, f, g, false, false, false,
+                                     2);
             for (qint64 j = anfang - s + 1; j <= ende - s; ++j) {
                 const double links = b1 + static_cast<double>(s + j - 1 - zVon) * sb;
                 d.LinieZeichnen(H(links), V(35), H(links), V(55), 1, kSchwarz);

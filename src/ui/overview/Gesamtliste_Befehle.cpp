@@ -9,6 +9,7 @@
 #include "core/Nachrichtenzentrum.h"
 #include "document/KUVRADaten.h"
 #include "print/Drucker.h"
+#include "ui/core/Bearbeitenfokus.h"
 #include "ui/core/Menuebefehle.h"
 #include "ui/overview/GesamtlisteDruck.h"
 #include "ui/overview/GesamtlisteEinstellen.h"
@@ -16,7 +17,6 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -46,9 +46,7 @@ void Gesamtliste::MenueEinstellen()
 {
     const auto setze = [](const char* name, bool an) { Menuebefehle::Freigeben(QLatin1String(name), an); };
     setze("AblageDrucken", true);
-    // While a menu is open the menu holds the keyboard focus; the list is
-    // still the control the window returns it to.
-    if (zListe->hasFocus() || focusWidget() == zListe) {
+    if (Bearbeitenfokus::Hat(*zListe)) {
         const bool auswahl = !zListe->AusgewaehlteZeilen().isEmpty();
         setze("EditClearSpezial", auswahl);
         setze("EditCopySpezial", auswahl);
@@ -72,15 +70,8 @@ bool Gesamtliste::eventFilter(QObject* objekt, QEvent* ereignis)
     if (objekt == zListe) {
         switch (ereignis->type()) {
         case QEvent::KeyPress: return ListeTaste(*static_cast<QKeyEvent*>(ereignis));
-        case QEvent::FocusIn: Menuebefehle::EditUmschalten(true); break;
-        case QEvent::FocusOut: {
-            // A menu opened over the list (the menu bar's or a context menu)
-            // borrows the focus: its edit items stay those of the list.
-            const Qt::FocusReason grund = static_cast<QFocusEvent*>(ereignis)->reason();
-            if (grund != Qt::PopupFocusReason && grund != Qt::MenuBarFocusReason)
-                Menuebefehle::EditUmschalten(false);
-            break;
-        }
+        case QEvent::FocusIn:
+        case QEvent::FocusOut: Bearbeitenfokus::Ereignis(*ereignis); break;
         default: break;
         }
     } else if (objekt == zListe->viewport() && ereignis->type() == QEvent::Wheel) {

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDate>
+#include <QMenu>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QProcess>
@@ -237,9 +238,20 @@ TEST_F(PruefErgebnisTest, DasErgebnisfeldSchaltetDasBearbeitenMenueUmUndGibtKopi
     fenster->TextFeld()->selectAll();
     Menuebefehle::FensterMenueEreignis(fenster);
     EXPECT_TRUE(kopieren.isEnabled());
+    // A menu opened over the field keeps its "Kopieren".
+    QMenu menue;
+    menue.addAction(QStringLiteral("Eintrag"));
+    menue.popup(fenster->TextFeld()->mapToGlobal(QPoint(5, 5)));
+    ASSERT_TRUE(QTest::qWaitFor([&menue] { return menue.isVisible(); }));
+    kopieren.setEnabled(false);
+    Menuebefehle::FensterMenueEreignis(fenster);
+    EXPECT_TRUE(kopieren.isEnabled());
+    EXPECT_EQ(umgeschaltet, QList<bool> {true});
+    menue.close();
+    QApplication::processEvents();
     fenster->CheckBoxMitWarnung()->setFocus();
     QApplication::processEvents();
-    EXPECT_EQ(umgeschaltet, (QList<bool> {true, false}));
+    EXPECT_EQ(umgeschaltet.last(), false);
     Menuebefehle::SetzeEditUmschalter(nullptr);
     Menuebefehle::SetzeEintragssuche(nullptr);
 }

@@ -73,9 +73,9 @@ TEST_F(DateidialogTest, BeschriftungenFilterUndOrdner)
     Pruefen(CSVSpeichernDialog(QStringLiteral("Schema.csv")),
             {"Nicht speichern", "Speichern", "text/comma-separated-values (*.csv)", start, "Schema.csv", "",
              "CSV-Datei speichern", true});
-    Pruefen(ICSSpeichernDialog(),
-            {"Nicht speichern", "Export", "ICS-Datei (*.ics)", start, "Klausurtermine", "", "ICS-Datei speichern",
-             true});
+    Pruefen(
+        ICSSpeichernDialog(),
+        {"Nicht speichern", "Export", "ICS-Datei (*.ics)", start, "Klausurtermine", "", "ICS-Datei speichern", true});
     Pruefen(ExportschemaSpeichernDialog(QStringLiteral("Schema")),
             {"Nicht speichern", "Speichern", "KUVRA-Exportschema (*.kvx)", export_, "Schema", "",
              "Exportschema speichern", true});
