@@ -8,6 +8,7 @@
 #include "core/Pruefsemaphore.h"
 #include "core/Dialoge.h"
 #include "core/FensterMenue.h"
+#include "core/Hilfsmittel.h"
 #include "core/Nachrichtenzentrum.h"
 #include "core/Zufall.h"
 #include "document/BasisEinstellungen.h"
@@ -19,6 +20,9 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMainWindow>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
@@ -64,6 +68,8 @@ KUVRA::KUVRA(int& argc, char** argv)
     setOrganizationName(QStringLiteral("KUVRA"));
     setApplicationName(QStringLiteral("KUVRA"));
     setApplicationVersion(Version());
+    // The address of the help pages, an installation setting (see README).
+    Hilfsmittel::HilfeEinstellungLesen();
     // The program speaks German whatever the desktop's language: numbers and
     // dates in German form, and Qt's own dialogs (file chooser, input boxes)
     // with German captions where the translations are installed.
@@ -177,13 +183,41 @@ bool KUVRA::notify(QObject* empfaenger, QEvent* ereignis)
     try {
         // The shortcut of a disabled item does not fire: the enabling is
         // settled before the shortcut is looked up, as before a menu opens.
-        if (ereignis->type() == QEvent::ShortcutOverride)
+        if (ereignis->type() == QEvent::ShortcutOverride) {
             MenueAktualisieren();
+            // The menu bar's shortcuts come before a control's own key
+            // bindings: a text field that binds Ctrl+E, Ctrl+K, Ctrl+D or
+            // Ctrl+U itself (as on Linux desktops) never hears of the key,
+            // so the shortcut fires.
+            if (IstMenuekurzbefehl(empfaenger, *static_cast<QKeyEvent*>(ereignis))) {
+                ereignis->ignore();
+                return false;
+            }
+        }
         return QApplication::notify(empfaenger, ereignis);
     } catch (...) {
         UnhandledException(AktuellerFehlertyp());
         return false;
     }
+}
+
+bool KUVRA::IstMenuekurzbefehl(QObject* empfaenger, const QKeyEvent& taste)
+{
+    // Only the windows with the application's menu bar know its shortcuts.
+    const auto* steuerelement = qobject_cast<QWidget*>(empfaenger);
+    if (steuerelement == nullptr || qobject_cast<QMainWindow*>(steuerelement->window()) == nullptr)
+        return false;
+    if (!taste.modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QKeySequence kurzbefehl(QKeyCombination(taste.modifiers() & ~Qt::KeypadModifier, Qt::Key(taste.key())));
+    if (kurzbefehl == QKeySequence(FensterMenue::HilfeKurzbefehl))
+        return true;
+    for (const QAction* eintrag : Menue::Instanz().Eintraege()) {
+        if (eintrag->isEnabled() && eintrag->isVisible() && !eintrag->shortcut().isEmpty() &&
+            eintrag->shortcut() == kurzbefehl)
+            return true;
+    }
+    return false;
 }
 
 bool KUVRA::CancelClosing()

@@ -12,6 +12,7 @@
 #include <memory>
 
 class Hauptfenster;
+class QKeyEvent;
 class Zufall;
 
 // The application object: the order of start-up, the objects that live for
@@ -160,6 +161,10 @@ public:
 
     // The type name of the exception being handled (inside a catch block).
     static QString AktuellerFehlertyp();
+
+    // Whether the key is the shortcut of an enabled item of the menu bar
+    // (the help item's too) in the window of the control that receives it.
+    static bool IstMenuekurzbefehl(QObject* empfaenger, const QKeyEvent& taste);
 
     // The Option and Control keys are both held.
     bool OptionUndControl() const;

@@ -1,6 +1,10 @@
 #include "core/Dialoge.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+
+#include <functional>
 
 namespace
 {
@@ -72,10 +76,62 @@ DialogSchnittstelle& Aktuell()
     return *Installiert();
 }
 
+namespace
+{
+std::function<QString()>& Dokumentordner()
+{
+    static std::function<QString()> quelle;
+    return quelle;
+}
+
+QString& LetzterOrdner()
+{
+    static QString ordner;
+    return ordner;
+}
+
+// A request without a folder starts in the start folder.
+DateiAnfrage MitOrdner(const DateiAnfrage& anfrage)
+{
+    DateiAnfrage mit = anfrage;
+    if (mit.Verzeichnis.isEmpty())
+        mit.Verzeichnis = Startordner();
+    return mit;
+}
+
+void Gewaehlt(bool gewaehlt, const QString& pfad)
+{
+    if (gewaehlt && !pfad.isEmpty())
+        LetzterOrdner() = QFileInfo(pfad).absolutePath();
+}
+} // namespace
+
+void SetzeDokumentordner(std::function<QString()> quelle)
+{
+    Dokumentordner() = std::move(quelle);
+}
+
+QString Startordner()
+{
+    const QString dokument = Dokumentordner() ? Dokumentordner()() : QString();
+    if (!dokument.isEmpty() && QFileInfo(dokument).isDir())
+        return dokument;
+    if (!LetzterOrdner().isEmpty() && QFileInfo(LetzterOrdner()).isDir())
+        return LetzterOrdner();
+    return QDir::homePath();
+}
+
+void LetztenOrdnerVergessen()
+{
+    LetzterOrdner().clear();
+}
+
 bool DateiSpeichern(const DateiAnfrage& anfrage, QString& pfad)
 {
     const std::shared_ptr<DialogSchnittstelle> schnittstelle = Installiert();
-    return schnittstelle->DateiSpeichern(anfrage, pfad);
+    const bool gewaehlt = schnittstelle->DateiSpeichern(MitOrdner(anfrage), pfad);
+    Gewaehlt(gewaehlt, pfad);
+    return gewaehlt;
 }
 
 void Signalton()
@@ -124,6 +180,8 @@ qint64 NeueSeite(qint64 seitenZahl)
 bool DateiOeffnen(const DateiAnfrage& anfrage, QString& pfad)
 {
     const auto schnittstelle = Installiert();
-    return schnittstelle->DateiOeffnen(anfrage, pfad);
+    const bool gewaehlt = schnittstelle->DateiOeffnen(MitOrdner(anfrage), pfad);
+    Gewaehlt(gewaehlt, pfad);
+    return gewaehlt;
 }
 } // namespace Dialoge

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <functional>
 #include <memory>
 
 // The seam through which model code asks its questions and shows its messages.
@@ -94,6 +95,8 @@ namespace Dialoge
 // answers every question with its default button and writes messages to the log.
 void Setzen(std::shared_ptr<DialogSchnittstelle> schnittstelle);
 DialogSchnittstelle& Aktuell();
+// The file dialogs: a request without a folder (Verzeichnis empty) starts in
+// the start folder; the folder of every chosen file is remembered.
 bool DateiSpeichern(const DateiAnfrage& anfrage, QString& pfad);
 void Signalton();
 
@@ -104,4 +107,13 @@ void WarnungMitZusatz(const QString& warnung, const QString& zusatz);
 void WarnungMitListe(const QString& warnung, const QString& ueberschriften, const QList<QStringList>& zeilen);
 qint64 NeueSeite(qint64 seitenZahl);
 bool DateiOeffnen(const DateiAnfrage& anfrage, QString& pfad);
+
+// Where a file dialog starts: the folder of the open document, else the
+// folder of the file last chosen in a file dialog of this run, else the
+// user's home folder. The document layer installs the source of the open
+// document's folder (empty while none is open).
+QString Startordner();
+void SetzeDokumentordner(std::function<QString()> quelle);
+// Forgets the last chosen folder (tests).
+void LetztenOrdnerVergessen();
 } // namespace Dialoge

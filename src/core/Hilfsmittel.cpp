@@ -1,9 +1,11 @@
 #include "core/Hilfsmittel.h"
 
+#include "core/Dialoge.h"
 #include "core/Zufall.h"
 
 #include <QCollator>
 #include <QDesktopServices>
+#include <QSettings>
 
 #include <optional>
 
@@ -214,8 +216,46 @@ QUrl HilfeAdresse(const QString& thema)
     return url;
 }
 
+namespace
+{
+// The address the setting held when it was refused, for the message.
+QString& AbgelehnteAdresse()
+{
+    static QString adresse;
+    return adresse;
+}
+} // namespace
+
+bool HilfeEinstellungLesen()
+{
+    QString adresse = QSettings().value(QLatin1String(HilfeSchluessel)).toString().trimmed();
+    if (adresse.isEmpty())
+        adresse = qEnvironmentVariable(HilfeUmgebung).trimmed();
+    Basisadresse().clear();
+    AbgelehnteAdresse().clear();
+    if (adresse.isEmpty())
+        return false;
+    if (SetzeHilfeBasisadresse(adresse))
+        return true;
+    AbgelehnteAdresse() = adresse;
+    return false;
+}
+
 void ZeigeHilfe(const QString& thema)
 {
+    if (Basisadresse().isEmpty()) {
+        const QString wo =
+            QStringLiteral("Die Adresse der Hilfeseiten (eine http- oder https-Adresse) wird im "
+                           "Eintrag „%1“ der Programmeinstellungen (%2) oder in der "
+                           "Umgebungsvariablen %3 gesetzt und beim Programmstart gelesen.")
+                .arg(QLatin1String(HilfeSchluessel), QSettings().fileName(), QLatin1String(HilfeUmgebung));
+        const QString was = AbgelehnteAdresse().isEmpty()
+            ? QStringLiteral("Für die Hilfe ist keine Adresse eingestellt.")
+            : QStringLiteral("Die eingestellte Adresse der Hilfe „%1“ ist keine gültige Web-Adresse.")
+                  .arg(AbgelehnteAdresse());
+        Dialoge::Meldung(was + QStringLiteral("\n\n") + wo);
+        return;
+    }
     const QUrl url = HilfeAdresse(thema);
     // Only web pages are handed to the desktop: a file or program address
     // must never be opened from here.

@@ -75,8 +75,18 @@ QUrl HilfeBasisadresse();
 // folder. Empty when no base address is set.
 QUrl HilfeAdresse(const QString& thema);
 
+// The base address as the installation sets it: the program setting
+// "Hilfe/Basisadresse" (QSettings of the program, on Linux
+// ~/.config/KUVRA/KUVRA.conf), or without it the environment variable
+// KUVRA_HILFE_ADRESSE. False when neither holds an address the base address
+// takes; then no base address is set. Read once at start-up.
+inline constexpr const char* HilfeSchluessel = "Hilfe/Basisadresse";
+inline constexpr const char* HilfeUmgebung = "KUVRA_HILFE_ADRESSE";
+bool HilfeEinstellungLesen();
+
 // Opens the help page of a topic in the system's web browser. Whether the page
-// exists is the browser's matter; nothing is reported.
+// exists is the browser's matter. Without a base address the user is told
+// (through the dialog seam) that none is set and where to set it.
 void ZeigeHilfe(const QString& thema);
 
 // What opens a web address; the program uses the desktop's browser, tests

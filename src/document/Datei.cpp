@@ -25,7 +25,6 @@
 #include "settings/ZeugnisEinstellungen.h"
 #include "settings/ZusatzNoten.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -59,7 +58,7 @@ void Datei::Oeffnen()
     DateiAnfrage wahl;
     wahl.Titel = QStringLiteral("KUVRA-Datei öffnen");
     wahl.Nachricht = QStringLiteral("Bitte wählen Sie eine KUVRA-Datei aus.");
-    wahl.Verzeichnis = QCoreApplication::applicationDirPath();
+    // No folder: the dialog starts in the seam's start folder.
     wahl.Filter = kFilter;
     QString pfad;
     if (!Dialoge::DateiOeffnen(wahl, pfad) || pfad.isEmpty() || !QFileInfo::exists(pfad))
@@ -658,7 +657,6 @@ void Datei::Neu()
 {
     DateiAnfrage wahl;
     wahl.Titel = QStringLiteral("Neue KUVRA-Datei");
-    wahl.Verzeichnis = QCoreApplication::applicationDirPath();
     wahl.VorgeschlagenerName = QStringLiteral("Abitur ") + QString::number(QDate::currentDate().year() + 3);
     wahl.Filter = kFilter;
     wahl.OeffnenKnopf = QStringLiteral("Speichern");

@@ -7,6 +7,7 @@
 #include "blocking/Kursgruppe.h"
 #include "blocking/Stundenplan.h"
 #include "blocking/Teilblockung.h"
+#include "core/Dialoge.h"
 #include "core/Nachrichtenzentrum.h"
 #include "document/BasisEinstellungen.h"
 #include "document/Security.h"
@@ -15,6 +16,8 @@
 #include "rules/Notensystem.h"
 #include "student/Kurs.h"
 #include "student/Schueler.h"
+
+#include <QFileInfo>
 
 namespace KUVRADaten
 {
@@ -227,6 +230,13 @@ void Init()
     Dokumentzugang::Setzen(Modulzeiger());
     BlockungsUmgebung::Setzen(std::make_shared<Blockungsdaten>());
     KlausurUmgebung::Setzen(std::make_shared<Klausurdaten>());
+    // File dialogs start in the folder of the open document.
+    Dialoge::SetzeDokumentordner([] {
+        const DateiPtr& datei = aktuelleDatei;
+        if (!datei || !datei->Geoeffnet() || datei->DateiFolderItem.isEmpty())
+            return QString();
+        return QFileInfo(datei->DateiFolderItem).absolutePath();
+    });
 }
 
 void Zuruecksetzen()

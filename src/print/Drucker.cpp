@@ -201,6 +201,7 @@ void Drucker::BildDrucken(const QImage& bild, qint64 x, qint64 y, qint64 breite,
 void Drucker::Drucken()
 {
     zDruckgraphik.reset();
+    SetzeSeitenkopf(QString(), QString());
 }
 
 qint64 Drucker::ErsteSeite() const
@@ -216,6 +217,8 @@ qint64 Drucker::LetzteSeite() const
 void Drucker::NaechsteSeite()
 {
     Flaeche().NaechsteSeite();
+    if (zSeitennummer > 0)
+        ++zSeitennummer;
 }
 
 void Drucker::VorschauVorbereiten(QPainter& maler)

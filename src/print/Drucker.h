@@ -80,8 +80,15 @@ public:
     virtual void DruckTextAnfuegen(const QString& text, const QString& schriftname, qint64 schriftgroesse, bool fett,
                                    bool kursiv, bool unterstrichen, const QColor& farbe, qint64 ausrichtung);
     virtual void Zeilenvorschub(qint64 punkte);
-    // Puts the text cursor back to the top of the page (20 points).
+    // Puts the text cursor back to the top of the page (20 points), or below
+    // the page head when one is set.
     virtual void DruckTextStarten();
+    // A head for every page of flowing text: the title (bold) with "Seite n"
+    // at the right margin and a second line below, then a rule. Set before
+    // the first DruckTextStarten of the job, which counts as page 1; each
+    // NaechsteSeite counts one more. An empty title ends it, and so does
+    // Drucken.
+    void SetzeSeitenkopf(const QString& titel, const QString& zweiteZeile);
 
     // Preview: draws on the caller's painter (a picture of the page) at one
     // unit per point. A preview keeps a page printer of its own.
@@ -108,4 +115,7 @@ private:
     std::unique_ptr<DruckFlaeche> zDruckgraphik;
     qint64 zDruckCursor = 0;
     bool zVorschau = false;
+    QString zKopfTitel;
+    QString zKopfZeile;
+    qint64 zSeitennummer = 0;
 };

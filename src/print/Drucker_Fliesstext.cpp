@@ -4,9 +4,30 @@
 #include <QStringList>
 #include <QTextBoundaryFinder>
 
+void Drucker::SetzeSeitenkopf(const QString& titel, const QString& zweiteZeile)
+{
+    zKopfTitel = titel;
+    zKopfZeile = zweiteZeile;
+    zSeitennummer = titel.isEmpty() ? 0 : 1;
+}
+
 void Drucker::DruckTextStarten()
 {
     zDruckCursor = VerResPoint(20);
+    if (zKopfTitel.isEmpty())
+        return;
+    const QString schrift = QStringLiteral("Arial");
+    const qint64 groesse = VerResPoint(10);
+    const qint64 breite = DruckBreite();
+    const QColor schwarz(0, 0, 0);
+    const QString seite = QStringLiteral("Seite ") + QString::number(zSeitennummer);
+    TextSchreibenMitBreite(seite, 0, VerResPoint(20), breite, schwarz, schrift, groesse, false, false, false, 3);
+    TextZustandSetzen(schwarz, schrift, groesse, false, false, false);
+    const qint64 platz = breite - TextBreite(seite) - HorResPoint(10);
+    TextSchreibenMitBreite(zKopfTitel, 0, VerResPoint(20), platz, schwarz, schrift, groesse, true, false, false, 1);
+    TextSchreibenMitBreite(zKopfZeile, 0, VerResPoint(33), breite, schwarz, schrift, groesse, false, false, false, 1);
+    LinieZeichnen(HorResPoint(2), VerResPoint(38), breite - HorResPoint(2), VerResPoint(38), 1, schwarz);
+    zDruckCursor = VerResPoint(56);
 }
 
 void Drucker::Zeilenvorschub(qint64 punkte)

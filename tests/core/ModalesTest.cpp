@@ -1,6 +1,10 @@
+#include "core/Dialoge.h"
 #include "core/Modales.h"
 
 #include "support/DialogRecorder.h"
+
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -128,4 +132,53 @@ TEST(Modales, OhneOberflaecheGiltDerStandardknopf)
     EXPECT_TRUE(Modales::NeinJa("a", "b", ""));
     EXPECT_EQ(Modales::NurAusgewaehlte(), 1);
     EXPECT_EQ(Modales::NeueSeiteDialog(2), 3);
+}
+
+// Where the file dialogs start: the open document's folder, else the last
+// chosen file's folder, else the home folder; a request naming its folder
+// keeps it.
+TEST(Dateidialoge, StartenImDokumentordnerSonstImLetztenSonstImHeimordner)
+{
+    QTemporaryDir dokument;
+    QTemporaryDir anderer;
+    ASSERT_TRUE(dokument.isValid() && anderer.isValid());
+    DialogRecorderGuard rec;
+    Dialoge::LetztenOrdnerVergessen();
+    QString offen;
+    Dialoge::SetzeDokumentordner([&offen] { return offen; });
+    const auto start = [&rec](bool speichern) {
+        QString pfad;
+        DateiAnfrage anfrage;
+        if (speichern) {
+            rec->SpeicherAntworten = {QString()};
+            Dialoge::DateiSpeichern(anfrage, pfad);
+            return rec->SpeicherAnfragen.last().Verzeichnis;
+        }
+        Dialoge::DateiOeffnen(anfrage, pfad);
+        return rec->DateiAnfragen.last().Verzeichnis;
+    };
+    EXPECT_EQ(start(false), QDir::homePath());
+    EXPECT_EQ(start(true), QDir::homePath());
+
+    // A chosen file's folder is the start of the next dialog, open or save.
+    QString pfad;
+    rec->DateiAntworten = {anderer.filePath(QStringLiteral("Schule.kvd"))};
+    ASSERT_TRUE(Dialoge::DateiOeffnen(DateiAnfrage(), pfad));
+    EXPECT_EQ(start(true), anderer.path());
+    // A cancelled dialog leaves it.
+    EXPECT_EQ(start(false), anderer.path());
+
+    // The open document's folder comes first; a folder that is gone does not count.
+    offen = dokument.path();
+    EXPECT_EQ(start(false), dokument.path());
+    offen = dokument.filePath(QStringLiteral("weg"));
+    EXPECT_EQ(start(false), anderer.path());
+
+    DateiAnfrage eigene;
+    eigene.Verzeichnis = QStringLiteral("/usr/share");
+    Dialoge::DateiOeffnen(eigene, pfad);
+    EXPECT_EQ(rec->DateiAnfragen.last().Verzeichnis, QStringLiteral("/usr/share"));
+
+    Dialoge::SetzeDokumentordner({});
+    Dialoge::LetztenOrdnerVergessen();
 }

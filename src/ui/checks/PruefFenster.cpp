@@ -12,6 +12,7 @@
 #include "ui/checks/PruefErgebnis.h"
 #include "ui/checks/Pruefdurchlauf.h"
 #include "ui/controls/Prueftextfeld.h"
+#include "ui/core/Bearbeitenfokus.h"
 #include "ui/core/Menuebefehle.h"
 
 #include <QAction>
@@ -215,10 +216,7 @@ bool PruefFenster::eventFilter(QObject* objekt, QEvent* ereignis)
             lauf->Abbrechen();
         }
     } else if (objekt == zTextFeld) {
-        if (ereignis->type() == QEvent::FocusIn)
-            Menuebefehle::EditUmschalten(true);
-        else if (ereignis->type() == QEvent::FocusOut)
-            Menuebefehle::EditUmschalten(false);
+        Bearbeitenfokus::Ereignis(*ereignis);
     }
     return Nachrichtenfenster::eventFilter(objekt, ereignis);
 }
@@ -226,7 +224,7 @@ bool PruefFenster::eventFilter(QObject* objekt, QEvent* ereignis)
 void PruefFenster::MenueEinstellen()
 {
     Menuebefehle::Freigeben(QStringLiteral("AblageDrucken"), true);
-    if (zTextFeld->hasFocus()) {
+    if (Bearbeitenfokus::Hat(*zTextFeld)) {
         Menuebefehle::Freigeben(QStringLiteral("EditCopySpezial"), zTextFeld->textCursor().hasSelection());
     }
 }

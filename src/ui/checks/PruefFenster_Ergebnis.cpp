@@ -4,6 +4,7 @@
 #include "ui/checks/PruefFenster.h"
 
 #include "core/Dialoge.h"
+#include "core/HilfsmittelDatum.h"
 #include "document/KUVRADaten.h"
 #include "document/Schuelerliste.h"
 #include "print/Drucker.h"
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QColor>
+#include <QDateTime>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -51,6 +53,13 @@ void PruefFenster::ErgebnisZeigen()
 
 void PruefFenster::ErgebnisDrucken(Drucker& drucker)
 {
+    // Every page names the check list, the document and the day, and is
+    // numbered.
+    QString zeile = KUVRADaten::aktuelleDatei ? KUVRADaten::aktuelleDatei->DateiName : QString();
+    if (!zeile.isEmpty())
+        zeile += QStringLiteral(", ");
+    zeile += QStringLiteral("gedruckt am ") + Hilfsmittel::ErzeugeStringAusDateTime(QDateTime::currentDateTime());
+    drucker.SetzeSeitenkopf(windowTitle(), zeile);
     drucker.DruckTextStarten();
     const auto eintraege =
         PruefErgebnis::Ermitteln(*zSchuelerMenge, zPruefungsID, zListen, zCheckBoxMitWarnung->isChecked());

@@ -9,7 +9,7 @@ CSVSpeichernDialog::CSVSpeichernDialog(const QString& name, QWidget* parent)
 {
     SetzeKnoepfe(QStringLiteral("Nicht speichern"), QStringLiteral("Speichern"));
     SetzeFilter(FilterVon(TextTypen::TextCSV()));
-    SetzeOrdner(ProgrammOrdner());
+    SetzeOrdner(Dialoge::Startordner());
     SetzeName(name);
     setWindowTitle(QStringLiteral("CSV-Datei speichern"));
 }

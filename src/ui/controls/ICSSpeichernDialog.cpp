@@ -9,7 +9,7 @@ ICSSpeichernDialog::ICSSpeichernDialog(QWidget* parent)
 {
     SetzeKnoepfe(QStringLiteral("Nicht speichern"), QStringLiteral("Export"));
     SetzeFilter(FilterVon(FileTypeGruppe::ICSDatei()));
-    SetzeOrdner(ProgrammOrdner());
+    SetzeOrdner(Dialoge::Startordner());
     SetzeName(QStringLiteral("Klausurtermine"));
     setWindowTitle(QStringLiteral("ICS-Datei speichern"));
 }

@@ -9,7 +9,7 @@ SchildExportSpeichernDialog::SchildExportSpeichernDialog(const QString& filter, 
 {
     SetzeKnoepfe(QStringLiteral("Nicht speichern"), QStringLiteral("Speichern"));
     SetzeFilter(filter);
-    SetzeOrdner(ProgrammOrdner());
+    SetzeOrdner(Dialoge::Startordner());
     SetzeName(name);
     setWindowTitle(QStringLiteral("SchILD-Export"));
 }

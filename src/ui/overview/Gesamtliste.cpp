@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -129,6 +130,10 @@ void Gesamtliste::Steuerelemente()
     zListe->installEventFilter(this);
     zListe->viewport()->installEventFilter(this);
     connect(zListe, &Listenfeld::DoppelKlick, this, [this](qint64, qint64) { DoppelKlick(); });
+    // The row's context menu opens the student and the forecast windows,
+    // for desktops that take the double-click with Alt for themselves.
+    zListe->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(zListe, &QWidget::customContextMenuRequested, this, &Gesamtliste::ZeilenMenue);
 
     zScrollBarX->setRange(0, 100);
     zScrollBarX->setSingleStep(10);
@@ -322,22 +327,61 @@ void Gesamtliste::UpdateFenster()
     zListe->setFocus();
 }
 
+// The window is as large as its content: every column, every student row
+// with both headers and the bottom bar, and never narrower than its own menu
+// bar, whose menus would otherwise fold behind the bar's extension button. A
+// new or small document still shows room for a few rows. The frame (its
+// title bar too) stays within the available area of the window's screen: a
+// window that would reach past its edges is made smaller and, where needed,
+// moved back onto the area.
 void Gesamtliste::FensterMasse()
 {
+    constexpr qint64 kMindestZeilen = 10;
     const qint64 n = KUVRADaten::alleSchueler ? KUVRADaten::alleSchueler->AnzahlSchueler() : 0;
-    // The window's own menu bar stands above the controls.
-    const int rahmen = menuBar()->isVisible() || !isVisible() ? menuBar()->sizeHint().height() : 0;
-    const qint64 maxBreite = std::max<qint64>(minimumWidth(), zInhalt.zBreitederListe);
-    const qint64 maxHoehe = std::max<qint64>(
-        minimumHeight(), n * zInhalt.Reihenhoehe + 20 + 20 + 16 + 2 + 2 * zListe->frameWidth() + rahmen);
+    QMenuBar* leiste = menuBar();
+    const QSize menue = leiste->sizeHint();
+    const qint64 unten = 20 + 20 + 16 + 2 + 2 * zListe->frameWidth() + menue.height();
+    const qint64 maxBreite = std::max<qint64>({minimumWidth(), zInhalt.zBreitederListe, menue.width()});
+    const qint64 maxHoehe =
+        std::max<qint64>(minimumHeight(), std::max(n, kMindestZeilen) * zInhalt.Reihenhoehe + unten);
     setMaximumSize(static_cast<int>(std::min<qint64>(maxBreite, 32000)),
                    static_cast<int>(std::min<qint64>(maxHoehe, 32000)));
-    const QScreen* bildschirm = QGuiApplication::primaryScreen();
+
+    const QScreen* bildschirm = screen() ? screen() : QGuiApplication::primaryScreen();
     const QRect frei = bildschirm ? bildschirm->availableGeometry() : QRect(0, 0, 1600, 1000);
-    const qint64 breite = std::min<qint64>(maxBreite, frei.right() + 1 - x());
-    const qint64 hoehe = std::min<qint64>(frei.bottom() + 1 - y(), maxHoehe);
-    resize(static_cast<int>(std::max<qint64>(minimumWidth(), breite)),
-           static_cast<int>(std::max<qint64>(minimumHeight(), hoehe)));
+    // The frame as the window system draws it; before the window is shown
+    // it is not known yet, so the room of a common title bar and border is
+    // kept free.
+    QMargins rahmen(0, 0, 0, 0);
+    if (isVisible()) {
+        const QRect aussen = frameGeometry();
+        const QRect innen = geometry();
+        rahmen = QMargins(innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
+                          aussen.bottom() - innen.bottom());
+    } else {
+        const int titel = std::max(32, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
+        rahmen = QMargins(4, titel, 4, 4);
+    }
+    const qint64 freiBreite = frei.width() - rahmen.left() - rahmen.right();
+    const qint64 freiHoehe = frei.height() - rahmen.top() - rahmen.bottom();
+    const int breite = static_cast<int>(std::max<qint64>(minimumWidth(), std::min(maxBreite, freiBreite)));
+    const int hoehe = static_cast<int>(std::max<qint64>(minimumHeight(), std::min(maxHoehe, freiHoehe)));
+    resize(breite, hoehe);
+
+    // A window placed already keeps its place as far as it fits; one the
+    // window system is still to place is put at the area's top left corner
+    // only when it fills the area, so that it cannot be placed past an edge.
+    const int aussenBreite = breite + rahmen.left() + rahmen.right();
+    const int aussenHoehe = hoehe + rahmen.top() + rahmen.bottom();
+    if (isVisible() || testAttribute(Qt::WA_Moved)) {
+        const QPoint ecke = frameGeometry().topLeft();
+        const int x = std::max(frei.left(), std::min(ecke.x(), frei.right() + 1 - aussenBreite));
+        const int y = std::max(frei.top(), std::min(ecke.y(), frei.bottom() + 1 - aussenHoehe));
+        if (QPoint(x, y) != ecke)
+            move(x, y);
+    } else if (aussenBreite >= frei.width() || aussenHoehe >= frei.height()) {
+        move(frei.topLeft());
+    }
 }
 
 void Gesamtliste::RollbalkenEinstellen()

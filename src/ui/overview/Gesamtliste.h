@@ -116,6 +116,8 @@ private:
     bool ListeTaste(QKeyEvent& taste);
     void BuchstabenSuche(const QString& text);
     void DoppelKlick();
+    // The context menu of the row at the point of the list's viewport.
+    void ZeilenMenue(const QPoint& stelle);
     void BevelEinstellen_Pressed();
     void Rollen(int wert);
     static void Oeffnen(Ziel ziel, qint64 position);

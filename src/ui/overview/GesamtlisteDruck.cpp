@@ -54,6 +54,19 @@ qint64 GesamtlisteDruck::Spaltenzahl(const Menge& zeilen) const
     return d;
 }
 
+qint64 GesamtlisteDruck::SpaltenProSeite(const Drucker& d, qint64 spalten) const
+{
+    const qint64 erste = d.HorResPoint(static_cast<double>(zInhalt.zBreiteErsteSpalte));
+    const qint64 breite = std::max<qint64>(1, d.HorResPoint(static_cast<double>(zInhalt.zSpaltenbreite)));
+    const qint64 passen = std::max<qint64>(1, (d.DruckBreite() - erste) / breite);
+    return std::max<qint64>(1, std::min(spalten, passen));
+}
+
+// The columns that do not fit the page's width are continued on pages of
+// their own, each with the name column again, so nothing is cut off: the
+// rows of one page are printed with the first columns, then with the next
+// ones, before the next rows follow. Every such page counts in the page
+// numbers and the page range.
 void GesamtlisteDruck::Drucken(Drucker& drucker, const QList<qint64>& auswahl)
 {
     Menge zeilen;
@@ -62,17 +75,31 @@ void GesamtlisteDruck::Drucken(Drucker& drucker, const QList<qint64>& auswahl)
             zeilen.Einfuegen(r);
     }
     const qint64 spalten = Spaltenzahl(zeilen);
+    const qint64 proSeite = SpaltenProSeite(drucker, spalten);
+    const qint64 teile = spalten <= 0 ? 1 : (spalten + proSeite - 1) / proSeite;
     bool gedruckt = false;
-    for (qint64 k = 1; !zeilen.Leer(); ++k) {
-        if (drucker.ErsteSeite() <= k && k <= drucker.LetzteSeite()) {
-            if (gedruckt)
-                drucker.NaechsteSeite();
-            DruckeSeite(drucker, k, zeilen, spalten);
-            gedruckt = true;
-        } else {
-            DruckeSeiteNicht(drucker, zeilen);
+    qint64 k = 1;
+    while (!zeilen.Leer()) {
+        const qint64 ersteSeite = k;
+        Menge rest;
+        for (qint64 teil = 0; teil < teile; ++teil, ++k) {
+            Menge seite = zeilen;
+            zVon = teil * proSeite;
+            zFortsetzungVon = teil > 0 ? ersteSeite : 0;
+            if (drucker.ErsteSeite() <= k && k <= drucker.LetzteSeite()) {
+                if (gedruckt)
+                    drucker.NaechsteSeite();
+                DruckeSeite(drucker, k, seite, std::min(proSeite, spalten - zVon));
+                gedruckt = true;
+            } else {
+                DruckeSeiteNicht(drucker, seite);
+            }
+            rest = seite;
         }
+        zeilen = rest;
     }
+    zVon = 0;
+    zFortsetzungVon = 0;
     drucker.Drucken();
 }
 
@@ -126,7 +153,12 @@ void GesamtlisteDruck::DruckenKopf(Drucker& d, qint64 seite, qint64 spalten)
     const auto V = [&d](double p) { return d.VerResPoint(p); };
     const double b1 = static_cast<double>(zInhalt.zBreiteErsteSpalte);
     const double sb = static_cast<double>(zInhalt.zSpaltenbreite);
-    d.TextSchreiben(zTitel, H(10), V(10), kSchwarz, f, g, true, false, false);
+    // A page of further columns says which page's rows it continues; the
+    // page number stays short, beside the block headings of its line.
+    QString titel = zTitel;
+    if (zFortsetzungVon > 0)
+        titel += QStringLiteral(" (Fortsetzung von Seite %1)").arg(zFortsetzungVon);
+    d.TextSchreiben(titel, H(10), V(10), kSchwarz, f, g, true, false, false);
     d.TextSchreiben(QStringLiteral("Seite ") + QString::number(seite), H(10), V(30), kSchwarz, f, g, e.NachBloecken,
                     false, false);
     d.TextSchreibenMitBreite(QStringLiteral("Name"), H(0), V(50), H(b1 - 1), kSchwarz, f, g, false, false, false, 2);
@@ -138,27 +170,36 @@ void GesamtlisteDruck::DruckenKopf(Drucker& d, qint64 seite, qint64 spalten)
     }
     if (e.Halbjahre->Leer())
         return;
-    double x = b1;
+    // The part-blockings and blocks of this page's columns [zVon, bis).
+    const qint64 bis = zVon + spalten;
     qint64 s = 0;
     const Blockung* b = zInhalt.zBlockung.get();
     for (qint64 i = 0; b && i <= b->TeilBlockungMax(); ++i) {
         const TeilblockungPtr teil = b->TeilBlockungZeigen(i);
         const qint64 w = teil->Blockzahl;
-        d.LinieZeichnen(H(x), V(25), H(x), V(55), 1, kSchwarz);
-        d.LinieZeichnen(H(x + w * sb), V(25), H(x + w * sb), V(55), 1, kSchwarz);
-        d.TextSchreibenMitBreite(teil->Bezeichnung, H(x), V(30), H(w * sb - 1), kSchwarz, f, g, false, false, false, 2);
-        for (qint64 j = 1; j <= w; ++j) {
-            const double links = x + (j - 1) * sb;
-            d.LinieZeichnen(H(links), V(35), H(links), V(55), 1, kSchwarz);
-            d.TextSchreibenMitBreite(teil->BlockBezeichnung(j), H(links), V(50), H(sb), kSchwarz, f, g, false, false,
-                                     false, 2);
+        const qint64 anfang = std::max(s, zVon);
+        const qint64 ende = std::min(s + w, bis);
+        if (anfang < ende) {
+            const double x = b1 + static_cast<double>(anfang - zVon) * sb;
+            const double breite = static_cast<double>(ende - anfang) * sb;
+            d.LinieZeichnen(H(x), V(25), H(x), V(55), 1, kSchwarz);
+            d.LinieZeichnen(H(x + breite), V(25), H(x + breite), V(55), 1, kSchwarz);
+            d.TextSchreibenMitBreite(teil->Bezeichnung, H(x), V(30), H(breite - 1), kSchwarz, f, g, false, false, false,
+                                     2);
+            for (qint64 j = anfang - s + 1; j <= ende - s; ++j) {
+                const double links = b1 + static_cast<double>(s + j - 1 - zVon) * sb;
+                d.LinieZeichnen(H(links), V(35), H(links), V(55), 1, kSchwarz);
+                d.TextSchreibenMitBreite(teil->BlockBezeichnung(j), H(links), V(50), H(sb), kSchwarz, f, g, false,
+                                         false, false, 2);
+            }
         }
         s += w;
-        x += w * sb;
     }
-    if (s < spalten)
-        d.TextSchreibenMitBreite(QStringLiteral("nicht geblockt"), H(x), V(30),
-                                 H(static_cast<double>(spalten - s) * sb - 1), kSchwarz, f, g, false, false, false, 2);
+    const qint64 anfang = std::max(s, zVon);
+    if (anfang < bis)
+        d.TextSchreibenMitBreite(QStringLiteral("nicht geblockt"), H(b1 + static_cast<double>(anfang - zVon) * sb),
+                                 V(30), H(static_cast<double>(bis - anfang) * sb - 1), kSchwarz, f, g, false, false,
+                                 false, 2);
 }
 
 void GesamtlisteDruck::Rahmen(Drucker& d, qint64 links, qint64 rechts)
@@ -196,8 +237,8 @@ void GesamtlisteDruck::DruckeListe(Drucker& d, qint64 r, qint64 c)
         Rahmen(d, 0, w1);
         return;
     }
-    const qint64 s = c - 1;
-    const qint64 x0 = w1 + s * DruckSpaltenBreite;
+    const qint64 s = zVon + c - 1;
+    const qint64 x0 = w1 + (c - 1) * DruckSpaltenBreite;
     const auto& pfad = zInhalt.DatenArray[static_cast<size_t>(r)];
     if (pfad && s <= pfad->FachdatenMax()) {
         const FachDatenPtr fach = pfad->FachdatenZeigen(s);
@@ -283,7 +324,7 @@ void GesamtlisteDruck::DruckeBlockliste(Drucker& d, qint64 r, qint64 c)
     }
     const double l = static_cast<double>(zInhalt.zBreiteErsteSpalte + (c - 1) * zInhalt.zSpaltenbreite);
     const double rr = static_cast<double>(zInhalt.zBreiteErsteSpalte + c * zInhalt.zSpaltenbreite);
-    if (const FachDatenPtr fach = zInhalt.BlockFach(r, c - 1)) {
+    if (const FachDatenPtr fach = zInhalt.BlockFach(r, zVon + c - 1)) {
         BlockErsteZeile(d, H(l + 2), y1, *fach, zInhalt.SchuelerID(r));
         if (e.MitLeistung)
             BlockZweiteZeile(d, H(l + 2), y1 + DruckZeilenHoehe, *fach);

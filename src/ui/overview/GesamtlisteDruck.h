@@ -22,7 +22,11 @@ public:
 
     // The number of data columns of the print over these rows.
     qint64 Spaltenzahl(const Menge& zeilen) const;
+    // How many of the data columns fit beside the name column on a page (at
+    // least one, at most all).
+    qint64 SpaltenProSeite(const Drucker& d, qint64 spalten) const;
 
+    // A page of the rows with the data columns [zVon, zVon + spalten).
     void DruckeSeite(Drucker& d, qint64 seite, Menge& zeilen, qint64 spalten);
     void DruckeSeiteNicht(Drucker& d, Menge& zeilen);
     void DruckenKopf(Drucker& d, qint64 seite, qint64 spalten);
@@ -42,4 +46,8 @@ private:
 
     const GesamtlisteInhalt& zInhalt;
     QString zTitel;
+    // The first data column of the page being printed, and the page whose
+    // rows a page of further columns continues (0 on a first page).
+    qint64 zVon = 0;
+    qint64 zFortsetzungVon = 0;
 };

@@ -9,6 +9,7 @@
 #include "core/Nachrichtenzentrum.h"
 #include "document/KUVRADaten.h"
 #include "print/Drucker.h"
+#include "ui/core/Bearbeitenfokus.h"
 #include "ui/core/Menuebefehle.h"
 #include "ui/overview/GesamtlisteDruck.h"
 #include "ui/overview/GesamtlisteEinstellen.h"
@@ -18,6 +19,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QPointer>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -43,7 +46,7 @@ void Gesamtliste::MenueEinstellen()
 {
     const auto setze = [](const char* name, bool an) { Menuebefehle::Freigeben(QLatin1String(name), an); };
     setze("AblageDrucken", true);
-    if (zListe->hasFocus()) {
+    if (Bearbeitenfokus::Hat(*zListe)) {
         const bool auswahl = !zListe->AusgewaehlteZeilen().isEmpty();
         setze("EditClearSpezial", auswahl);
         setze("EditCopySpezial", auswahl);
@@ -67,8 +70,8 @@ bool Gesamtliste::eventFilter(QObject* objekt, QEvent* ereignis)
     if (objekt == zListe) {
         switch (ereignis->type()) {
         case QEvent::KeyPress: return ListeTaste(*static_cast<QKeyEvent*>(ereignis));
-        case QEvent::FocusIn: Menuebefehle::EditUmschalten(true); break;
-        case QEvent::FocusOut: Menuebefehle::EditUmschalten(false); break;
+        case QEvent::FocusIn:
+        case QEvent::FocusOut: Bearbeitenfokus::Ereignis(*ereignis); break;
         default: break;
         }
     } else if (objekt == zListe->viewport() && ereignis->type() == QEvent::Wheel) {
@@ -118,6 +121,12 @@ bool Gesamtliste::ListeTaste(QKeyEvent& taste)
                                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
         }
         return true;
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+        // The key of "Löschen": the selected students, after the question.
+        if (!auswahl.isEmpty())
+            LoescheMarkierteSchueler();
+        return true;
     default: BuchstabenSuche(taste.text()); return true;
     }
 }
@@ -144,6 +153,31 @@ void Gesamtliste::DoppelKlick()
         return;
     const bool option = QGuiApplication::keyboardModifiers().testFlag(Qt::AltModifier);
     Oeffnen(option ? Ziel::Prognosefenster : Ziel::Schuelerfenster, r + 1);
+}
+
+void Gesamtliste::ZeilenMenue(const QPoint& stelle)
+{
+    const QModelIndex index = zListe->indexAt(stelle);
+    const qint64 schueler = KUVRADaten::alleSchueler ? KUVRADaten::alleSchueler->AnzahlSchueler() : 0;
+    if (!index.isValid() || index.row() >= zModell->Zeilenzahl() || index.row() >= schueler)
+        return;
+    const qint64 zeile = index.row();
+    // The menu is about the row under the pointer: it becomes the selection
+    // unless it belongs to it already.
+    if (!zListe->ZeileAusgewaehlt(zeile)) {
+        zListe->AuswahlAufheben();
+        zListe->ZeileAuswaehlen(zeile);
+    }
+    activeRow = zeile;
+    QMenu menue(this);
+    menue.addAction(QStringLiteral("Öffnen"));
+    QAction* prognose = menue.addAction(QStringLiteral("Prognose öffnen"));
+    const QPointer<Gesamtliste> selbst(this);
+    QAction* gewaehlt = menue.exec(zListe->viewport()->mapToGlobal(stelle));
+    // The window may have closed meanwhile (the document with it).
+    if (!selbst || gewaehlt == nullptr)
+        return;
+    Oeffnen(gewaehlt == prognose ? Ziel::Prognosefenster : Ziel::Schuelerfenster, zeile + 1);
 }
 
 void Gesamtliste::LoescheMarkierteSchueler()

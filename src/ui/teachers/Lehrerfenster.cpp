@@ -15,6 +15,7 @@
 #include "document/KUVRADaten.h"
 #include "document/Lehrerliste.h"
 #include "ui/controls/TextCodierer.h"
+#include "ui/core/Bearbeitenfokus.h"
 #include "ui/core/Menuebefehle.h"
 #include "ui/core/ToolbarVorlage.h"
 #include "ui/teachers/LehrerImportDialog.h"
@@ -327,7 +328,7 @@ Lehrerfenster::Lehrerfenster()
         return true;
     });
     Menuebefehle::BindeMenueEreignis(this, [this] {
-        if (ListBoxLehrer->hasFocus()) {
+        if (Bearbeitenfokus::Hat(*ListBoxLehrer)) {
             Menuebefehle::Freigeben(QStringLiteral("EditClearSpezial"), !ListBoxLehrer->selectedItems().isEmpty());
         }
         if (ListBoxLehrer1->hasFocus() || ListBoxLehrerKurse->hasFocus()) {
@@ -368,12 +369,8 @@ void Lehrerfenster::resizeEvent(QResizeEvent* ereignis)
 
 bool Lehrerfenster::eventFilter(QObject* objekt, QEvent* ereignis)
 {
-    if (objekt == ListBoxLehrer) {
-        if (ereignis->type() == QEvent::FocusIn)
-            Menuebefehle::EditUmschalten(true);
-        else if (ereignis->type() == QEvent::FocusOut)
-            Menuebefehle::EditUmschalten(false);
-    }
+    if (objekt == ListBoxLehrer)
+        Bearbeitenfokus::Ereignis(*ereignis);
     return Nachrichtenfenster::eventFilter(objekt, ereignis);
 }
 

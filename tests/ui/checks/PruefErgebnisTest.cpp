@@ -9,7 +9,10 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDate>
+#include <QMenu>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -160,6 +163,42 @@ TEST_F(PruefErgebnisTest, DerDruckZeigtNamenUndMeldungenOhneNummernUndKennzeiche
     EXPECT_FALSE(text.contains(QString::number(a) + QLatin1Char(')')));
 }
 
+TEST_F(PruefErgebnisTest, JedeSeiteDesDrucksNenntPruefungDateiUndDatumUndIhreNummer)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString pdf = ordner.filePath(QStringLiteral("Pruefung.pdf"));
+    auto druck = TestDruckDialoge::Installieren();
+    druck->Malen = true;
+    druck->Einrichten = [](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setResolution(300);
+        p.setPageSize(QPageSize(QPageSize::A4));
+    };
+    druck->Auswaehlen = [&pdf](QPrinter& p) { p.setOutputFileName(pdf); };
+    KUVRADaten::aktuelleDatei->DateiName = QStringLiteral("Abitur 2029.kvd");
+    auto alle = std::make_shared<Menge>();
+    for (int i = 1; i <= 40; ++i)
+        alle->Einfuegen(Neu(QStringLiteral("Name%1").arg(i, 2, 10, QLatin1Char('0'))));
+    PruefFenster* fenster = Lauf(alle);
+    ASSERT_TRUE(fenster->AblageDrucken());
+    TestDruckDialoge::Entfernen();
+    const int seiten = PdfLeser::Seitenzahl(pdf);
+    ASSERT_GE(seiten, 2);
+    const QString heute = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    QString alles;
+    for (int s = 1; s <= seiten; ++s) {
+        const QString text = PdfLeser::SeitenText(pdf, s);
+        EXPECT_TRUE(text.contains(QStringLiteral("Prüfergebnisse: Laufbahn"))) << s;
+        EXPECT_TRUE(text.contains(QStringLiteral("Abitur 2029.kvd, gedruckt am ") + heute)) << s;
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Seite %1\\s").arg(s)))) << s;
+        alles += text;
+    }
+    // Nothing of the listing is lost under the heads.
+    for (int i = 1; i <= 40; ++i)
+        EXPECT_TRUE(alles.contains(QStringLiteral("• Name%1, Vor").arg(i, 2, 10, QLatin1Char('0')))) << i;
+}
+
 TEST_F(PruefErgebnisTest, AbgebrocheneSeiteneinrichtungDrucktNichts)
 {
     auto druck = TestDruckDialoge::Installieren();
@@ -199,9 +238,20 @@ TEST_F(PruefErgebnisTest, DasErgebnisfeldSchaltetDasBearbeitenMenueUmUndGibtKopi
     fenster->TextFeld()->selectAll();
     Menuebefehle::FensterMenueEreignis(fenster);
     EXPECT_TRUE(kopieren.isEnabled());
+    // A menu opened over the field keeps its "Kopieren".
+    QMenu menue;
+    menue.addAction(QStringLiteral("Eintrag"));
+    menue.popup(fenster->TextFeld()->mapToGlobal(QPoint(5, 5)));
+    ASSERT_TRUE(QTest::qWaitFor([&menue] { return menue.isVisible(); }));
+    kopieren.setEnabled(false);
+    Menuebefehle::FensterMenueEreignis(fenster);
+    EXPECT_TRUE(kopieren.isEnabled());
+    EXPECT_EQ(umgeschaltet, QList<bool> {true});
+    menue.close();
+    QApplication::processEvents();
     fenster->CheckBoxMitWarnung()->setFocus();
     QApplication::processEvents();
-    EXPECT_EQ(umgeschaltet, (QList<bool> {true, false}));
+    EXPECT_EQ(umgeschaltet.last(), false);
     Menuebefehle::SetzeEditUmschalter(nullptr);
     Menuebefehle::SetzeEintragssuche(nullptr);
 }

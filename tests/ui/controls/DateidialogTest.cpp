@@ -67,12 +67,15 @@ TEST_F(DateidialogTest, BeschriftungenFilterUndOrdner)
 {
     const QString programm = QCoreApplication::applicationDirPath();
     const QString export_ = QDir(programm).filePath(QStringLiteral("Export"));
+    // The exports start where the user keeps documents; the schemas in the
+    // program's own folder.
+    const QString start = Dialoge::Startordner();
     Pruefen(CSVSpeichernDialog(QStringLiteral("Schema.csv")),
-            {"Nicht speichern", "Speichern", "text/comma-separated-values (*.csv)", programm, "Schema.csv", "",
+            {"Nicht speichern", "Speichern", "text/comma-separated-values (*.csv)", start, "Schema.csv", "",
              "CSV-Datei speichern", true});
-    Pruefen(ICSSpeichernDialog(),
-            {"Nicht speichern", "Export", "ICS-Datei (*.ics)", programm, "Klausurtermine", "", "ICS-Datei speichern",
-             true});
+    Pruefen(
+        ICSSpeichernDialog(),
+        {"Nicht speichern", "Export", "ICS-Datei (*.ics)", start, "Klausurtermine", "", "ICS-Datei speichern", true});
     Pruefen(ExportschemaSpeichernDialog(QStringLiteral("Schema")),
             {"Nicht speichern", "Speichern", "KUVRA-Exportschema (*.kvx)", export_, "Schema", "",
              "Exportschema speichern", true});
@@ -87,10 +90,10 @@ TEST_F(DateidialogTest, SchildNamenMitUndOhneEndung)
     const QString text = Dateidialog::FilterVon(TextTypen::TextPlain());
     EXPECT_EQ(dat, QStringLiteral("text/dat (*.dat)"));
     EXPECT_TRUE(text.startsWith(QStringLiteral("text/plain (")));
-    const QString programm = QCoreApplication::applicationDirPath();
+    const QString start = Dialoge::Startordner();
     for (const char* name : {"Kurse", "SchuelerLeistungsdaten", "SchuelerAbitur"})
         Pruefen(SchildExportSpeichernDialog(dat, QString::fromUtf8(name)),
-                {"Nicht speichern", "Speichern", "text/dat (*.dat)", programm, name, "", "SchILD-Export", true});
+                {"Nicht speichern", "Speichern", "text/dat (*.dat)", start, name, "", "SchILD-Export", true});
     for (const char* name : {"uvd.txt", "abi.txt"}) {
         SchildExportSpeichernDialog d(text, QString::fromUtf8(name));
         EXPECT_EQ(d.VorgeschlagenerName(), QString::fromUtf8(name));

@@ -150,3 +150,51 @@ TEST_F(GesamtlisteDruckTest, DieBlockansichtDrucktBlockkopfUndNichtGeblockt)
     EXPECT_TRUE(text.contains(QStringLiteral("D"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("M"))) << text.toStdString();
 }
+
+// More columns than a portrait page holds are continued on further pages:
+// every subject and every block heading is printed, none is cut off.
+TEST_F(GesamtlisteDruckTest, HochformatDrucktJedeSpalteAufFortsetzungsseiten)
+{
+    const QStringList faecher = {"D",  "E",  "F",  "L",  "M",  "PH", "CH", "BI", "IF",
+                                 "GE", "EK", "SW", "PL", "KR", "ER", "KU", "MU", "SP"};
+    QList<FachDatenPtr> kurse;
+    for (const QString& f : faecher)
+        kurse.append(Fach(f, {1}));
+    Dazu("Name01", "Anna", 1, kurse);
+    Dazu("Name02", "Ben", 2, {Fach("D", {1})});
+    BlockungPtr b = Blockung1({static_cast<qint64>(faecher.size())});
+    for (qint64 j = 1; j <= faecher.size(); ++j) {
+        b->TeilBlockungZeigen(0)->BlockBezeichnungSetzen(j, QStringLiteral("B%1").arg(j));
+        Gruppe(b, 0, faecher[j - 1], "1", {{QString::number(j), "1"}});
+    }
+    struct Fall
+    {
+        bool nachBloecken;
+        QStringList koepfe;
+    };
+    QStringList bloecke;
+    for (qint64 j = 1; j <= faecher.size(); ++j)
+        bloecke << QStringLiteral("B%1").arg(j);
+    for (const Fall& fall : {Fall {false, faecher}, Fall {true, bloecke + faecher}}) {
+        SCOPED_TRACE(fall.nachBloecken ? "Blockansicht" : "Halbjahresansicht");
+        GesamtlisteEinstellungen e = Einstellung({1});
+        e.NachBloecken = fall.nachBloecken;
+        auto* f = new Gesamtliste(e);
+        f->Drucken();
+        const int seiten = Seitenzahl(pdf);
+        ASSERT_GE(seiten, 2) << "the columns do not fit one portrait page";
+        QString alles;
+        for (int s = 1; s <= seiten; ++s) {
+            const QString text = Seite(pdf, s);
+            // Each page names the students again; a further one says what it continues.
+            EXPECT_EQ(Nummern(text), QList<int>({1, 2})) << s;
+            EXPECT_TRUE(text.contains(QStringLiteral("Seite %1").arg(s))) << s;
+            EXPECT_EQ(text.contains(QStringLiteral("Gesamtliste - H1 (Fortsetzung von Seite 1)")), s > 1) << s;
+            alles += text;
+        }
+        for (const QString& kopf : fall.koepfe)
+            EXPECT_TRUE(alles.contains(QRegularExpression(QStringLiteral("(^|\\s)%1(\\s|$)").arg(kopf))))
+                << kopf.toStdString();
+        f->close();
+    }
+}

@@ -10,6 +10,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+#include <QMenu>
 #include <QWheelEvent>
 
 namespace
@@ -93,6 +95,39 @@ TEST_F(GesamtlisteTest, ReturnOeffnetDenAngeklicktenUndAltMitDoppelklickDieProgn
     ASSERT_EQ(Geoeffnet.size(), 2);
     EXPECT_EQ(Geoeffnet[0], qMakePair(Gesamtliste::Ziel::Prognosefenster, qint64(3)));
     EXPECT_EQ(Geoeffnet[1], qMakePair(Gesamtliste::Ziel::Schuelerfenster, qint64(3)));
+}
+
+// Desktops take Alt with the mouse for themselves: the row's context menu
+// opens both windows too, on the row under the pointer.
+TEST_F(GesamtlisteTest, DasKontextmenueDerZeileOeffnetSchuelerfensterUndPrognose)
+{
+    VieleSchueler(8);
+    auto* f = new Gesamtliste(Einstellung({1}));
+    Klick(f->Liste(), 5);
+    const auto waehlen = [f](qint64 zeile, const QString& eintrag) {
+        QStringList angeboten;
+        QTimer::singleShot(0, [&angeboten, eintrag] {
+            auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menue, nullptr);
+            for (QAction* a : menue->actions()) {
+                angeboten << a->text();
+                if (a->text() == eintrag)
+                    QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(a).center());
+            }
+            if (menue->isVisible())
+                menue->close();
+        });
+        emit f->Liste()->customContextMenuRequested(f->Liste()->ZellRechteck(zeile, 1).center());
+        return angeboten;
+    };
+    EXPECT_EQ(waehlen(2, QStringLiteral("Prognose öffnen")), QStringList({"Öffnen", "Prognose öffnen"}));
+    EXPECT_EQ(f->Liste()->AusgewaehlteZeilen(), QList<qint64>({2}));
+    waehlen(4, QStringLiteral("Öffnen"));
+    // Nothing chosen, nothing opened.
+    waehlen(1, QString());
+    ASSERT_EQ(Geoeffnet.size(), 2);
+    EXPECT_EQ(Geoeffnet[0], qMakePair(Gesamtliste::Ziel::Prognosefenster, qint64(3)));
+    EXPECT_EQ(Geoeffnet[1], qMakePair(Gesamtliste::Ziel::Schuelerfenster, qint64(5)));
 }
 
 TEST_F(GesamtlisteTest, PfeiltastenGehenVonActiveRowUndNichtUeberDieEnden)
