@@ -87,8 +87,10 @@ bool AblageSichernUnter()
             QStringLiteral("Namen austauschen?"),
             QStringLiteral("Sollen die persönlichen Daten der Schülerinnen und Schüler sowie der Lehrerinnen und "
                            "Lehrer vor dem Speichern durch zufällig erzeugte Daten ersetzt werden?"),
-            QStringLiteral("Die Leistungsdaten werden nicht geändert.\nBeachten Sie, dass die Texte in den "
-                           "Textbausteinen nicht anonymisiert werden."));
+            QStringLiteral("Die Leistungsdaten werden nicht geändert. In Bemerkungen, Notizen und den eigenen "
+                           "Texten der Schülerinnen und Schüler werden ihre Namen ersetzt.\nBeachten Sie, dass die "
+                           "Kopie weiterhin die Schild-Kennungen, die Konfessionen, den Namen der Schule und die "
+                           "Texte der Textbausteine des Dokuments enthält."));
     }
     KUVRADaten::DateiSpeichernUnter(anonym);
     return true;

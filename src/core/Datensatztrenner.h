@@ -11,6 +11,10 @@
 // a record (no quoting, no trimming).
 namespace Datensatztrenner
 {
+// The largest file an import reads: lists of a school's teachers or students
+// take a few megabytes at most, and the lines are held in memory whole.
+constexpr qint64 kHoechstBytes = 32 * 1024 * 1024;
+
 // The lines of a file's bytes, without their breaks (CR LF, CR or LF); a last
 // line without a break is a line too. A file of 16-bit text (told by its
 // byte-order mark, or by the zero bytes of its characters) is split at its

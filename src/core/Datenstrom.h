@@ -6,6 +6,7 @@
 #include <QIODevice>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 // The binary stream of all of KUVRA's own files: big-endian integers, one-byte
@@ -99,6 +100,13 @@ public:
     // Writes the Int16 last index of a list of anzahl elements.
     bool SchreibeLetzterIndex(qint64 anzahl);
 
+    // Free texts (remarks, notes, a student's own module texts) pass through
+    // this before they are written; an anonymised copy replaces the names of
+    // the student in them. Without a filter the text is written as it is.
+    using Textfilter = std::function<QString(const QString&)>;
+    void SetzeFreitextfilter(Textfilter filter) { zFreitextfilter = std::move(filter); }
+    QString Freitext(const QString& text) const { return zFreitextfilter ? zFreitextfilter(text) : text; }
+
     // The longest prefix of text whose UTF-8 form has at most maxBytes bytes,
     // never splitting a character.
     static QByteArray Utf8Gekuerzt(const QString& text, qint64 maxBytes);
@@ -126,4 +134,5 @@ private:
     bool zFehler = false;
     QString zMeldung;
     std::unique_ptr<Textspeicher> zTexte; // short texts read before, shared by their equals
+    Textfilter zFreitextfilter;
 };

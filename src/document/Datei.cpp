@@ -1,7 +1,7 @@
 #include "document/Datei.h"
 
 #include "blocking/Blockungen.h"
-#include "core/Dateifehler.h"
+#include "core/Dateiersatz.h"
 #include "core/Datenstrom.h"
 #include "core/Dialoge.h"
 #include "core/Modales.h"
@@ -29,9 +29,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
-#include <cerrno>
 
 namespace
 {
@@ -159,6 +157,10 @@ bool Datei::PasswortOK(Datenstrom& strom)
     zUebernommenerHash = zPasswort;
     if (strom.Fehler())
         return false;
+    if (!Security::HashLesbar(zPasswort)) {
+        strom.SetzeFehler(QStringLiteral("das gespeicherte Passwort hat keine gültige Form"));
+        return false;
+    }
     if (zPasswort.isEmpty())
         return true;
     TextAnfrage anfrage;
@@ -594,24 +596,8 @@ bool Datei::SchreibeNach(const QString& pfad, bool anonym, const QString& fehler
         Dialoge::Meldung(fehlerText + QStringLiteral("\n\n(") + fehler + QStringLiteral(")"));
         return false;
     }
-    // Unbuffered, so that a write that does not fit fails at once: QSaveFile
-    // misses a failure while its buffer is flushed at commit and would put a
-    // short file in place of the old one. The system's error number is taken
-    // right after the step that failed, as Qt's text is often "Unknown error".
-    QSaveFile datei(pfad);
-    int fehlernummer = 0;
-    const auto schritt = [&fehlernummer](auto&& tun) {
-        errno = 0;
-        const bool gelungen = tun();
-        if (!gelungen)
-            fehlernummer = errno;
-        return gelungen;
-    };
-    const bool ok = schritt([&] { return datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered); }) &&
-        schritt([&] { return datei.write(bytes) == bytes.size(); }) && schritt([&] { return datei.commit(); });
-    if (!ok) {
-        const QString ursache = Dateifehler::Ursache(fehlernummer, datei.error(), datei.errorString());
-        datei.cancelWriting();
+    QString ursache;
+    if (!Dateiersatz::Schreiben(pfad, bytes, ursache)) {
         Dialoge::Meldung(fehlerText + QStringLiteral("\n\n(") + ursache + QStringLiteral(")"));
         return false;
     }

@@ -68,8 +68,6 @@ namespace
 const QString kPraefix = QStringLiteral("pbkdf2-sha256");
 constexpr int kSaltBytes = 16;
 constexpr int kHashBytes = 32;
-// Keeps a damaged or hostile hash text from making the check run for ages.
-constexpr qint64 kHoechstIterationen = 10000000;
 
 // PBKDF2 (RFC 8018) with HMAC-SHA-256, for at most one output block.
 QByteArray Pbkdf2(const QByteArray& passwort, const QByteArray& salt, qint64 iterationen)
@@ -101,20 +99,32 @@ bool GleichKonstant(const QByteArray& a, const QByteArray& b)
     return unterschied == 0;
 }
 
-bool PasstNeuesFormat(const QString& hash, const QString& passwort)
+struct NeuerHash
+{
+    QByteArray Salt;
+    QByteArray Erwartet;
+};
+
+// The parts of a hash in the salted form; false unless it has exactly the
+// form Security::Hash writes, with the program's iteration count.
+bool Zerlegen(const QString& hash, NeuerHash& teileAus)
 {
     const QStringList teile = hash.split(QLatin1Char('$'));
     if (teile.size() != 4 || teile.at(0) != kPraefix)
         return false;
-    bool ok = false;
-    const qint64 iterationen = teile.at(1).toLongLong(&ok);
-    if (!ok || iterationen < 1 || iterationen > kHoechstIterationen)
+    if (teile.at(1) != QString::number(Security::kIterationen))
         return false;
-    const QByteArray salt = QByteArray::fromBase64(teile.at(2).toLatin1());
-    const QByteArray erwartet = QByteArray::fromBase64(teile.at(3).toLatin1());
-    if (salt.isEmpty() || erwartet.size() != kHashBytes)
+    teileAus.Salt = QByteArray::fromBase64(teile.at(2).toLatin1());
+    teileAus.Erwartet = QByteArray::fromBase64(teile.at(3).toLatin1());
+    return teileAus.Salt.size() == kSaltBytes && teileAus.Erwartet.size() == kHashBytes;
+}
+
+bool PasstNeuesFormat(const QString& hash, const QString& passwort)
+{
+    NeuerHash teile;
+    if (!Zerlegen(hash, teile))
         return false;
-    return GleichKonstant(Pbkdf2(passwort.toUtf8(), salt, iterationen), erwartet);
+    return GleichKonstant(Pbkdf2(passwort.toUtf8(), teile.Salt, Security::kIterationen), teile.Erwartet);
 }
 } // namespace
 
@@ -178,4 +188,12 @@ QString Security::HexIt(const QString& text)
 bool Security::IstAltesFormat(const QString& hash)
 {
     return !hash.startsWith(kPraefix + QLatin1Char('$'));
+}
+
+bool Security::HashLesbar(const QString& hash)
+{
+    if (hash.isEmpty() || IstAltesFormat(hash))
+        return true;
+    NeuerHash teile;
+    return Zerlegen(hash, teile);
 }

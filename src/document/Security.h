@@ -55,6 +55,11 @@ public:
     static QString HexIt(const QString& text);
     // True when the hash is in the older, unsalted form.
     static bool IstAltesFormat(const QString& hash);
+    // True when a stored hash has a form this program writes: the older,
+    // unsalted form, or the salted form with the program's own iteration count.
+    // Any other count is refused, so that a hostile document cannot make each
+    // typed password cost seconds.
+    static bool HashLesbar(const QString& hash);
 
     static constexpr int kIterationen = 100000;
 

@@ -426,10 +426,21 @@ std::shared_ptr<const Kursrastercache::Filter> Kursrastercache::Decodiere(const 
     if (ende >= 0 && QStringView(rest).endsWith(danach)) {
         filter->vorsatz = rest.left(rest.size() - danach.size());
         sperre.relock();
+        // A rule file holds a few hundred distinct filters; texts from
+        // elsewhere (a long run over changing texts, a fuzz run) must not grow
+        // the cache without end, so a full cache starts anew.
+        if (zFilter.size() >= kHoechstFilter)
+            zFilter.clear();
         zFilter.insert(term, filter);
     }
     s = rest;
     return filter;
+}
+
+qsizetype Kursrastercache::AnzahlFilter() const
+{
+    const QMutexLocker sperre(&zSperre);
+    return zFilter.size();
 }
 
 bool Kursrastercache::Filter::MarkierungOK(const QString& markierungen) const

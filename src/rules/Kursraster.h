@@ -143,6 +143,10 @@ public:
     // and leaves s unchanged.
     std::shared_ptr<const Filter> Decodiere(const APOGost& apo, QString& s);
 
+    // The most filters the cache keeps at once, and how many it keeps now.
+    static constexpr qsizetype kHoechstFilter = 4096;
+    qsizetype AnzahlFilter() const;
+
 private:
     void Aufbauen(const APOGost& apo);
     bool Unveraendert(const APOGost& apo) const;

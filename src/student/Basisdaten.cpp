@@ -9,6 +9,7 @@
 #include "student/Dokumentzugang.h"
 
 #include <QBuffer>
+#include <QImageReader>
 
 namespace
 {
@@ -94,7 +95,7 @@ Basisdaten::Basisdaten(Datenstrom& strom, qint64 version)
     }
 }
 
-void Basisdaten::Speichern(Datenstrom& strom, bool anonym) const
+void Basisdaten::Speichern(Datenstrom& strom, bool anonym, Pseudonym* pseudonym) const
 {
     if (!anonym) {
         strom.SchreibePStringGekuerzt(Name);
@@ -126,6 +127,8 @@ void Basisdaten::Speichern(Datenstrom& strom, bool anonym) const
             : Hilfsmittel::RandDatum(static_cast<int>(Dokumentzugang::Dokument().AktuellesHalbjahr()));
         const QString geburtsort = Hilfsmittel::RandOrt();
         const QString geschlecht = Hilfsmittel::RandGeschlecht(vorname);
+        if (pseudonym)
+            *pseudonym = Pseudonym {name, vorname};
         strom.SchreibePStringGekuerzt(name);
         strom.SchreibePStringGekuerzt(vorname);
         strom.SchreibePStringGekuerzt(vorname);
@@ -225,8 +228,17 @@ QByteArray Basisdaten::BildAlsJPEG(const QImage& bild)
 
 QImage Basisdaten::BildAusJPEG(const QByteArray& daten)
 {
+    // The size is read from the header first: damaged data that claims a
+    // huge picture is refused before anything is decoded.
+    QBuffer puffer;
+    puffer.setData(daten);
+    puffer.open(QIODevice::ReadOnly);
+    QImageReader leser(&puffer, "JPG");
+    const QSize groesse = leser.size();
+    if (!groesse.isValid() || groesse.width() > kHoechsteBildseite || groesse.height() > kHoechsteBildseite)
+        return {};
     QImage bild;
-    if (!bild.loadFromData(daten, "JPG"))
+    if (!leser.read(&bild))
         return {};
     return bild;
 }

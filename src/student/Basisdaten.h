@@ -25,10 +25,16 @@ public:
     // Reads the stored form of the document format version (1 to 30).
     Basisdaten(Datenstrom& strom, qint64 version);
 
+    // The sample names an anonymised record was written with.
+    struct Pseudonym
+    {
+        QString Name;
+        QString Vorname;
+    };
     // Writes the form of version 30; anonymised, names, address, birth data,
     // sex and photo are replaced by random sample data (the record itself
-    // stays as it is).
-    void Speichern(Datenstrom& strom, bool anonym = false) const;
+    // stays as it is), and the sample names go to pseudonym when given.
+    void Speichern(Datenstrom& strom, bool anonym = false, Pseudonym* pseudonym = nullptr) const;
     // A deep copy; the photo is re-coded, never shared.
     std::shared_ptr<Basisdaten> Clone() const;
 
@@ -41,8 +47,10 @@ public:
 
     // The photo as JPEG at quality 100; empty without photo.
     static QByteArray BildAlsJPEG(const QImage& bild);
-    // The picture of the JPEG data; a null image when they do not decode.
+    // The picture of the JPEG data; a null image when they do not decode or
+    // are larger than kHoechsteBildseite a side (a photo is 120 × 160).
     static QImage BildAusJPEG(const QByteArray& daten);
+    static constexpr int kHoechsteBildseite = 10000;
 
     qint64 APOVersion = 0;
     QImage Bild; // a null image: no photo

@@ -45,7 +45,7 @@ void Kurs::Speichern(Datenstrom& strom) const
     Markierung->Speichern(strom);
     strom.SchreibeInt16(Fehl);
     strom.SchreibeInt16(UnentFehl);
-    strom.SchreibePStringGekuerzt(ZusatzInfo);
+    strom.SchreibePStringGekuerzt(strom.Freitext(ZusatzInfo));
     ZusatzNoten->Speichern(strom);
 }
 

@@ -9,6 +9,7 @@
 #include "rules/Lochmuster.h"
 #include "rules/MarkListe.h"
 #include "student/Dokumentzugang.h"
+#include "student/Namensersatz.h"
 #include "student/Pruefling.h"
 
 namespace
@@ -167,11 +168,17 @@ bool Schueler::Speichern(Datenstrom& strom, bool anonym)
     // The internal number is stored in 32 bits; its low bits are written.
     strom.SchreibeInt32(static_cast<qint32>(static_cast<quint32>(internID & 0xFFFFFFFF)));
     strom.SchreibePStringGekuerzt(SchildKennung);
-    Basis->Speichern(strom, anonym);
+    Basisdaten::Pseudonym pseudonym;
+    Basis->Speichern(strom, anonym, &pseudonym);
+    // The free texts of an anonymised copy (remarks, notes, the student's own
+    // module texts) name the student by the copy's sample names.
+    if (anonym)
+        strom.SetzeFreitextfilter(Namensersatz(*Basis, pseudonym.Name, pseudonym.Vorname));
     Laufbahn->Speichern(strom);
     Abitur->Speichern(strom);
     Zeugnis->Speichern(strom);
     TextBausteine->Speichern(strom);
+    strom.SetzeFreitextfilter({});
     GeaendertReset();
     return strom.Ok();
 }

@@ -42,7 +42,7 @@ qint64 SchuelerTextBaustein::MindestBytes(qint64 version)
 void SchuelerTextBaustein::Speichern(Datenstrom& strom) const
 {
     strom.SchreibeBool(Vorhanden);
-    strom.SchreibeText16Gekuerzt(derText);
+    strom.SchreibeText16Gekuerzt(strom.Freitext(derText));
 }
 
 std::shared_ptr<SchuelerTextBaustein> SchuelerTextBaustein::Clone() const

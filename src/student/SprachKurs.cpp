@@ -23,6 +23,9 @@ QStringList LeereNoten(qint64 halbjahrMax)
     return noten;
 }
 
+// The largest class or half-year number the 16-bit fields of the record hold.
+constexpr qint64 kHoechsteStufe = 32767;
+
 // The leading decimal digits of the text; 0 when it begins with none.
 qint64 FuehrendeZahl(const QString& text)
 {
@@ -144,6 +147,16 @@ SprachKurs::SprachKurs(Datenstrom& strom, qint64 version, qint64 apoVersion)
             } else {
                 Bis = FuehrendeZahl(ende);
             }
+            // The range is written as 16-bit numbers: a larger one could be
+            // read but never saved again.
+            const qint64 groesste = std::max(s, Bis);
+            if (groesste > kHoechsteStufe) {
+                strom.SetzeFehler(QStringLiteral("Die Sprachenfolge im Fach „%1“ nennt die Stufe %2; so große Zahlen "
+                                                 "kann KUVRA nicht speichern")
+                                      .arg(Fach)
+                                      .arg(groesste));
+                return;
+            }
         }
         if (IstNeueSprache) {
             neuAnpassen();
@@ -222,7 +235,7 @@ void SprachKurs::Speichern(Datenstrom& strom) const
     strom.SchreibeBool(manuell);
     strom.SchreibePStringGekuerzt(GeR);
     GERHalbjahre->Speichern(strom);
-    strom.SchreibePStringGekuerzt(Sonstiges);
+    strom.SchreibePStringGekuerzt(strom.Freitext(Sonstiges));
 }
 
 std::shared_ptr<SprachKurs> SprachKurs::Clone() const

@@ -67,7 +67,7 @@ void Zeugnisdaten::Speichern(Datenstrom& strom) const
     strom.SchreibeInt16(gruppen);
     for (qint64 k = 1; k <= gruppen; ++k) {
         for (Feld feld : Gruppenfolge)
-            strom.SchreibeText16Gekuerzt((this->*feld)[k - 1]);
+            strom.SchreibeText16Gekuerzt(strom.Freitext((this->*feld)[k - 1]));
     }
 }
 

@@ -6,6 +6,8 @@
 #include "student/Kurs.h"
 #include "student/LaufbahnDaten.h"
 #include "student/Schueler.h"
+#include "student/SchuelerTextBaustein.h"
+#include "student/SchuelerTextdaten.h"
 #include "student/Zeugnisdaten.h"
 #include "core/Nachrichtenzentrum.h"
 
@@ -270,6 +272,34 @@ TEST_F(DokumentTest, AlterMD5HashOeffnetUndWirdBeimSpeichernErsetzt)
     EXPECT_TRUE(rec->TextAntworten.empty());
 }
 
+// A stored hash with an iteration count the program never writes would make
+// every typed password cost seconds: the document is refused as damaged,
+// before any password is asked for.
+TEST_F(DokumentTest, FremdeIterationszahlGiltAlsBeschaedigt)
+{
+    FuelleDokument();
+    Security::Instanz().PasswortNeu(QStringLiteral("abc"));
+    const QByteArray echt = Bytes();
+    Security::Instanz().PasswortMerken(QString());
+    ASSERT_TRUE(echt.contains("pbkdf2-sha256$100000$"));
+
+    // Counts of the same length keep the stored text's length byte right.
+    for (const char* zahl : {"999999", "100001", "010000"}) {
+        QByteArray feindlich = echt;
+        feindlich.replace(QByteArray("pbkdf2-sha256$100000$"), QByteArray("pbkdf2-sha256$") + zahl + "$");
+        rec->TextAnfragen.clear();
+        rec->TextAntworten = {QStringLiteral("abc")};
+        EXPECT_FALSE(Oeffne(feindlich)) << zahl;
+        EXPECT_TRUE(rec->TextAnfragen.empty()) << zahl;
+        EXPECT_TRUE(rec->Meldungen.last().contains("beschädigt")) << rec->Meldungen.last().toStdString();
+    }
+    const QString gut = Security::Hash(QStringLiteral("x"));
+    EXPECT_TRUE(Security::HashLesbar(gut));
+    EXPECT_FALSE(Security::HashLesbar(QString(gut).replace(QStringLiteral("$100000$"), QStringLiteral("$10000000$"))));
+    EXPECT_TRUE(Security::HashLesbar(Security::HexIt(QStringLiteral("x"))));
+    EXPECT_TRUE(Security::HashLesbar(QString()));
+}
+
 TEST_F(DokumentTest, PasswortHashIstGesalzenUndPrueftUtf8)
 {
     const QString a = Security::Hash(QStringLiteral("Größe"));
@@ -282,6 +312,43 @@ TEST_F(DokumentTest, PasswortHashIstGesalzenUndPrueftUtf8)
     EXPECT_TRUE(Security::PasswortFalsch(QString(), QStringLiteral("x")));
     // A damaged hash text never matches.
     EXPECT_TRUE(Security::PasswortFalsch(QStringLiteral("pbkdf2-sha256$x$$"), QStringLiteral("x")));
+}
+
+// The anonymised copy replaces the student's names in his free texts too:
+// report-card remarks, course notes and his own module texts.
+TEST_F(DokumentTest, AnonymeKopieErsetztNamenInFreienTexten)
+{
+    FuelleDokument();
+    auto s = std::make_shared<Schueler>();
+    s->Basis->Name = QStringLiteral("Zanderwick");
+    s->Basis->Vornamen = QStringLiteral("Yolanda Marie-Luise");
+    s->Basis->Rufname = QStringLiteral("Yolanda");
+    s->Zeugnis->BemerkungenSpeichern(QStringLiteral("Yolanda nimmt an der AG teil; Marie-Luise ZANDERWICK hilft."), 1);
+    s->Zeugnis->AusserunterrichtSpeichern(QStringLiteral("Luise leitet die Theatergruppe."), 2);
+    ASSERT_GE(s->TextBausteine->MaxBausteine(), 0);
+    s->TextBausteine->ZeigeBaustein(0)->Vorhanden = true;
+    s->TextBausteine->ZeigeBaustein(0)->derText = QStringLiteral("Liebe yolanda, ...");
+    KUVRADaten::alleSchueler->Ersetzen(0, s);
+
+    const QByteArray echt = Bytes();
+    ASSERT_TRUE(echt.contains("Yolanda nimmt an der AG teil"));
+    const QByteArray anonym = Bytes(true);
+    ASSERT_FALSE(anonym.isEmpty());
+    for (const QString& name : {QStringLiteral("Zanderwick"), QStringLiteral("Yolanda"), QStringLiteral("Marie"),
+                                QStringLiteral("Luise")}) {
+        for (const QString& form : {name, name.toUpper(), name.toLower()}) {
+            const QByteArray utf16le(reinterpret_cast<const char*>(form.utf16()), form.size() * 2);
+            QByteArray utf16be = utf16le;
+            for (qsizetype i = 0; i + 1 < utf16be.size(); i += 2)
+                std::swap(utf16be[i], utf16be[i + 1]);
+            for (const QByteArray& bytes : {form.toUtf8(), form.toLatin1(), utf16le, utf16be})
+                EXPECT_FALSE(anonym.contains(bytes)) << form.toStdString();
+        }
+    }
+    // The rest of the texts stays, and the record itself keeps its names.
+    EXPECT_TRUE(anonym.contains("nimmt an der AG teil;"));
+    EXPECT_TRUE(anonym.contains("leitet die Theatergruppe."));
+    EXPECT_EQ(s->Zeugnis->BemerkungenLiefern(1), "Yolanda nimmt an der AG teil; Marie-Luise ZANDERWICK hilft.");
 }
 
 TEST_F(DokumentTest, AnonymeKopieOhneZugangUndOhneLehrer)

@@ -6,6 +6,8 @@
 #include "DokumentTestbasis.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -95,4 +97,37 @@ TEST_F(DokumentTest, SpeichernAufVollenUndSchreibgeschuetztenDatentraegerNenntDi
               "(Der Datenträger ist schreibgeschützt.)");
     EXPECT_TRUE(KUVRADaten::aktuelleDatei->Geaendert);
     EXPECT_EQ(Lies(Pfad("klein/Abitur 2029.kvd")), vorher);
+}
+
+// A save killed after its temporary was complete leaves that copy beside the
+// document; the next save of the same document removes it, and nothing else.
+TEST_F(DokumentTest, SpeichernEntferntResteEinesAbgebrochenenSpeicherns)
+{
+    ASSERT_TRUE(Oeffne(Bytes()));
+    const QString ordner = QFileInfo(KUVRADaten::aktuelleDatei->DateiFolderItem).absolutePath();
+    const QString name = KUVRADaten::aktuelleDatei->DateiName;
+    const QStringList reste {QLatin1Char('.') + name + QStringLiteral(".kuvra-a1B2c3")};
+    const QStringList fremde {QLatin1Char('.') + name + QStringLiteral(".kuvra-zu-lang"), name + QStringLiteral(".backup"),
+                              QStringLiteral(".Anderes.kvd.kuvra-a1B2c3")};
+    for (const QString& datei : reste + fremde) {
+        QFile f(ordner + QLatin1Char('/') + datei);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Rest");
+    }
+    KUVRADaten::DateiGeaendert();
+    rec->Meldungen.clear();
+    KUVRADaten::DateiSpeichern();
+    EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join("\n").toStdString();
+    for (const QString& datei : reste)
+        EXPECT_FALSE(QFile::exists(ordner + QLatin1Char('/') + datei)) << datei.toStdString();
+    for (const QString& datei : fremde)
+        EXPECT_TRUE(QFile::exists(ordner + QLatin1Char('/') + datei)) << datei.toStdString();
+    // The saved file keeps the permissions of the one it replaced.
+    ASSERT_TRUE(QFile::setPermissions(KUVRADaten::aktuelleDatei->DateiFolderItem, QFile::ReadOwner | QFile::WriteOwner));
+    KUVRADaten::DateiGeaendert();
+    KUVRADaten::DateiSpeichern();
+    // Owner, group and others; the "User" flags only repeat the owner's for us.
+    const QFileDevice::Permissions ohneBenutzer = QFileDevice::Permissions::fromInt(0x7077);
+    EXPECT_EQ(QFile::permissions(KUVRADaten::aktuelleDatei->DateiFolderItem) & ohneBenutzer,
+              QFile::ReadOwner | QFile::WriteOwner);
 }

@@ -22,9 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
         KUVRADaten::aktuelleDatei->Geaendert = false;
         KUVRADaten::DateiOeffnen(pfad);
         if (KUVRADaten::aktuelleDatei->Geoeffnet()) {
+            // What opened must save again: a value the reader takes but no
+            // writer can store would make the document unsavable.
             QString fehler;
-            KUVRADaten::aktuelleDatei->DokumentBytes(false, fehler);
-            KUVRADaten::aktuelleDatei->DokumentBytes(true, fehler);
+            if (KUVRADaten::aktuelleDatei->DokumentBytes(false, fehler).isEmpty() ||
+                KUVRADaten::aktuelleDatei->DokumentBytes(true, fehler).isEmpty())
+                __builtin_trap();
         }
     } catch (const APOFehler&) {
         // A damaged rule text inside the document is reported.

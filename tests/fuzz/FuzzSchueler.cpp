@@ -19,8 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
         if (strom.Ok()) {
             QByteArray bytes;
             Datenstrom schreiben(&bytes);
-            schueler.Speichern(schreiben, false);
-            schueler.Speichern(schreiben, true);
+            // What was read must be writable again: a value the reader takes
+            // but no writer can store would make the document unsavable.
+            if (!schueler.Speichern(schreiben, false) || !schueler.Speichern(schreiben, true))
+                __builtin_trap();
         }
     } catch (const APOFehler&) {
         // Reported as the document reader reports it.

@@ -4,6 +4,9 @@
 #include "FuzzUmgebung.h"
 
 #include "APOWerkzeug.h"
+#include "blocking/AlteBlockungen.h"
+#include "blocking/Blockungen.h"
+#include "exams/Klausurplanungen.h"
 #include "document/DokumentTestbasis.h"
 #include "student/PrueflingFixtur.h"
 #include "rules/Berechnung.h"
@@ -12,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 
 #include <cstdio>
 
@@ -90,6 +94,60 @@ void Dokumente()
     QString fehler;
     Ablegen(QStringLiteral("Dokument"), QStringLiteral("aktuell.kvd"),
             KUVRADaten::aktuelleDatei->DokumentBytes(false, fehler));
+    Ablegen(QStringLiteral("Dokumentextern"), QStringLiteral("aktuell.kvd"),
+            KUVRADaten::aktuelleDatei->DokumentBytes(false, fehler));
+
+    // A fuller document: several teachers, a photo, blockings with their
+    // timetable entries, and an exam plan on the current blocking.
+    for (const auto& [kurz, name] : {std::pair {"CD", "Cramer"}, std::pair {"EF", "Ebert"}, std::pair {"GH", "Gruen"}})
+        KUVRADaten::alleLehrer->Einfuegen(std::make_shared<Lehrer>(QString::fromLatin1(kurz), QString::fromLatin1(name)));
+    QImage foto(120, 160, QImage::Format_RGB32);
+    foto.fill(QColor(200, 180, 160));
+    KUVRADaten::alleSchueler->Zeigen(1)->Basis->Bild = foto;
+    const QByteArray blockungen = AlteBlockungen::Abschnitt(30);
+    Datenstrom abschnitt(blockungen);
+    KUVRADaten::alleBlockungen->Laden(abschnitt, 30);
+    if (const auto blockung = abschnitt.Ok() ? KUVRADaten::alleBlockungen->AktuelleBlockung(3) : nullptr) {
+        auto plan = std::make_shared<Klausurplanung>();
+        plan->Semester = 3;
+        plan->Bezeichnung = QStringLiteral("Abitur");
+        auto block = std::make_shared<Klausurblock>();
+        block->Termin->Datum = QDateTime(QDate(2027, 3, 8), QTime(0, 0));
+        block->Termin->Gesetzt = true;
+        block->Einfuegen(std::make_shared<Klausurkurs>(3, 0, 0, 1, blockung));
+        plan->Einfuegen(block);
+        KUVRADaten::alleKlausurplanungen->Einfuegen(plan);
+    } else {
+        ++Fehler;
+    }
+    const QByteArray voll = KUVRADaten::aktuelleDatei->DokumentBytes(false, fehler);
+    Ablegen(QStringLiteral("Dokument"), QStringLiteral("voll.kvd"), voll);
+    Ablegen(QStringLiteral("Dokumentextern"), QStringLiteral("voll.kvd"), voll);
+    Ablegen(QStringLiteral("Foto"), QStringLiteral("foto.jpg"),
+            QByteArray(1, 0) + Basisdaten::BildAlsJPEG(foto));
+}
+
+void Austauschdaten()
+{
+    // The light edition's record of one student.
+    QByteArray lite;
+    Datenstrom strom(&lite);
+    Schueler_("Meier", "Anna")->LiteDatenSpeichern(strom);
+    Ablegen(QStringLiteral("Wahldatei"), QStringLiteral("schueler1"), lite);
+    // The web platform's replies: identifiers and a page of absences.
+    Ablegen(QStringLiteral("Portavo"), QStringLiteral("kennungen.json"),
+            QByteArray(1, 0) +
+                R"([{"_id":"a1","nachname":"Meier","vorname":"Anna","geburtsdatum":"2008-02-01T00:00:00.000Z"}])");
+    Ablegen(QStringLiteral("Portavo"), QStringLiteral("fehlstunden.json"),
+            QByteArray(1, 1) +
+                R"([{"schueler":"a1","datum":"2026-09-01T08:00:00.000Z","status":"entschuldigt","fach":"D"}])");
+    // The teacher import in UTF-8 with ";" and in UTF-16 with tabs.
+    Ablegen(QStringLiteral("Lehrerimport"), QStringLiteral("utf8.txt"),
+            QByteArray(1, char(0x10)) + "Kürzel;Name\r\nMU;Müller\r\nAB;Abel\n");
+    const QString tab = QStringLiteral("K\tName\nMU\tMüller\n");
+    QByteArray utf16("\xff\xfe", 2);
+    utf16.append(reinterpret_cast<const char*>(tab.utf16()), tab.size() * 2);
+    Ablegen(QStringLiteral("Lehrerimport"), QStringLiteral("utf16.txt"), QByteArray(1, char(0x51)) + utf16);
 }
 
 void Schuelerdaten()
@@ -117,5 +175,6 @@ int main(int argc, char** argv)
     Regeldateien(QString::fromLocal8Bit(argv[2]));
     Schuelerdaten();
     Dokumente();
+    Austauschdaten();
     return Fehler == 0 ? 0 : 1;
 }

@@ -265,3 +265,19 @@ TEST(Kursraster, TextZuZahlLiestDieFuehrendeZahlUndSchneidetAb)
     EXPECT_EQ(Kursraster::TextZuGanzzahl(QStringLiteral("x")), 0);
 }
 } // namespace
+
+// Every distinct filter text is cached, so texts that never repeat (a long
+// run, a fuzz run) must not grow the cache without end.
+TEST(Kursraster, FiltercacheBleibtBeschraenkt)
+{
+    const auto apo = Version();
+    Kursrastercache& cache = apo->Filtercache();
+    ASSERT_TRUE(cache.Bereit(*apo));
+    for (qint64 n = 0; n < Kursrastercache::kHoechstFilter + 100; ++n) {
+        QString s = QStringLiteral("{1,?,?,%1}rest").arg(n);
+        cache.Decodiere(*apo, s);
+        ASSERT_EQ(s, QStringLiteral("rest"));
+    }
+    EXPECT_GT(cache.AnzahlFilter(), 0);
+    EXPECT_LE(cache.AnzahlFilter(), Kursrastercache::kHoechstFilter);
+}

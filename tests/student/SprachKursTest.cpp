@@ -153,6 +153,27 @@ TEST_F(SprachKursTest, Versionen1Und2LesenDieBereichsmenge)
     }
 }
 
+// The range of versions 1 and 2 is text: a number beyond the 16-bit fields
+// the record is saved in fails the reading with a message, rather than
+// opening a document that can never be saved again.
+TEST_F(SprachKursTest, Versionen1Und2MitZuGrosserStufeSchlagenFehl)
+{
+    for (const char* bereich : {",77777,", ",5,77777,", ",1000009,"}) {
+        AlteFormen::Sprache alt;
+        alt.fach = QStringLiteral("E");
+        alt.bereich = QString::fromUtf8(bereich);
+        const QByteArray daten = Geschrieben([&](Datenstrom& s) { AlteFormen::Schreibe(s, 2, alt); });
+        Datenstrom s(daten);
+        SprachKurs kurs(s, 2, 1);
+        EXPECT_TRUE(s.Fehler()) << bereich;
+        EXPECT_TRUE(s.Fehlermeldung().contains(QStringLiteral("Sprachenfolge im Fach „E“"))) << s.Fehlermeldung().toStdString();
+    }
+    AlteFormen::Sprache alt;
+    alt.fach = QStringLiteral("E");
+    alt.bereich = QStringLiteral(",5,32767,");
+    EXPECT_EQ(Bereich(*Lies(2, alt)), QStringLiteral("5 5 5 32767"));
+}
+
 TEST_F(SprachKursTest, Versionen3Bis13MitAlterNote)
 {
     struct Fall

@@ -5,6 +5,7 @@
 #include "ui/blocking/BlockungslistenModell.h"
 #include "ui/blocking/SourceList.h"
 #include "ui/blocking/TeilblockungslistenModell.h"
+#include "ui/core/Fensterabbau.h"
 #include "ui/core/Listenfeld.h"
 #include "ui/core/Seitenpanel.h"
 #include "ui/core/ToolbarVorlage.h"
@@ -40,7 +41,10 @@ BlockFenster::BlockFenster()
 
 #include "ui/blocking/Rueckrufzeichner.h"
 
-BlockFenster::~BlockFenster() = default;
+BlockFenster::~BlockFenster()
+{
+    Fensterabbau::FokusAbgeben(this);
+}
 
 void BlockFenster::_Layout()
 {

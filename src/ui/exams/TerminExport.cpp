@@ -7,6 +7,7 @@
 #include "document/KUVRADaten.h"
 #include "settings/ProgrammEinstellungen.h"
 #include "ui/core/Bildressourcen.h"
+#include "ui/core/Fensterabbau.h"
 #include "ui/core/ListenModell.h"
 #include "ui/core/Listenfeld.h"
 #include "ui/core/Menuebefehle.h"
@@ -106,6 +107,7 @@ TerminExport::TerminExport(QWidget* parent)
 
 TerminExport::~TerminExport()
 {
+    Fensterabbau::FokusAbgeben(this);
     Nachrichtenzentrum::Abmelden(this);
 }
 

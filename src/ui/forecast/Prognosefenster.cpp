@@ -11,6 +11,7 @@
 #include "student/Schueler.h"
 #include "ui/controls/Prueftextfeld.h"
 #include "ui/core/Entwurf.h"
+#include "ui/core/Fensterabbau.h"
 #include "ui/core/ToolbarVorlage.h"
 #include "ui/student/LaufbahnTafelOeffner.h"
 
@@ -119,6 +120,7 @@ Prognosefenster::Prognosefenster(qint64 position, std::shared_ptr<Schueler> kopi
 
 Prognosefenster::~Prognosefenster()
 {
+    Fensterabbau::FokusAbgeben(this);
     // The check window checks this window's copy: it does not outlive it.
     if (zPrueffenster && !zPrueffenster->Geschlossen())
         zPrueffenster->close();

@@ -11,6 +11,7 @@
 #include "student/KursZusatzNoten.h"
 #include "student/Schueler.h"
 #include "ui/core/Entwurf.h"
+#include "ui/core/Fensterabbau.h"
 #include "ui/core/ListenModell.h"
 #include "ui/core/Listenfeld.h"
 
@@ -109,7 +110,10 @@ Kursinhalt::Kursinhalt(Schueler& schueler, FachDatenPtr fach, qint64 halbjahr, Q
     setGeometry(QRect(position, size()));
 }
 
-Kursinhalt::~Kursinhalt() = default;
+Kursinhalt::~Kursinhalt()
+{
+    Fensterabbau::FokusAbgeben(this);
+}
 
 void Kursinhalt::Aufbauen()
 {

@@ -8,6 +8,7 @@
 #include "core/Nachrichtenzentrum.h"
 #include "document/KUVRADaten.h"
 #include "student/Schueler.h"
+#include "ui/core/Fensterabbau.h"
 #include "ui/core/ToolbarVorlage.h"
 #include "ui/student/AbiturSeite.h"
 #include "ui/student/DatenSeite.h"
@@ -96,6 +97,7 @@ Schuelerfenster::Schuelerfenster(std::unique_ptr<SchuelerfensterSteuerung> steue
 
 Schuelerfenster::~Schuelerfenster()
 {
+    Fensterabbau::FokusAbgeben(this);
     // The check window checks this window's copy: it does not outlive it.
     if (zPrueffenster && !zPrueffenster->Geschlossen())
         zPrueffenster->close();

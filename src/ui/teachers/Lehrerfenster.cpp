@@ -503,7 +503,13 @@ void Lehrerfenster::DateiOeffnen()
         Dialoge::Meldung(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(*pfad));
         return;
     }
-    const QByteArray inhalt = datei.readAll();
+    if (datei.size() > Datensatztrenner::kHoechstBytes) {
+        Dialoge::Meldung(QStringLiteral("Die Datei \"%1\" ist zu groß für einen Import (höchstens %2 MB).")
+                             .arg(*pfad)
+                             .arg(Datensatztrenner::kHoechstBytes / (1024 * 1024)));
+        return;
+    }
+    const QByteArray inhalt = datei.read(Datensatztrenner::kHoechstBytes);
     if (datei.error() != QFileDevice::NoError) {
         Dialoge::Meldung(QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(*pfad));
         return;

@@ -9,6 +9,7 @@
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
 #include "settings/ProgrammEinstellungen.h"
+#include "ui/core/Fensterabbau.h"
 #include "ui/core/Kantenanker.h"
 #include "ui/core/ToolbarVorlage.h"
 #include "ui/timetable/Stundenplanmasse.h"
@@ -119,7 +120,10 @@ Stundenplanfenster::Stundenplanfenster()
     resize(width(), minimumHeight());
 }
 
-Stundenplanfenster::~Stundenplanfenster() = default;
+Stundenplanfenster::~Stundenplanfenster()
+{
+    Fensterabbau::FokusAbgeben(this);
+}
 
 QString Stundenplanfenster::HalbjahrKuerzel(qint64 halbjahr) const
 {

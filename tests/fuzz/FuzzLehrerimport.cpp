@@ -1,0 +1,36 @@
+// The teacher import: the first byte chooses the encoding, the separator and
+// whether a name field is mapped; the rest is the file, split into lines,
+// decoded, split into fields and run into a teacher list as the teachers
+// window runs it.
+
+#include "FuzzUmgebung.h"
+
+#include "core/Datensatztrenner.h"
+#include "core/TextKodierung.h"
+#include "document/Lehrerliste.h"
+#include "ui/teachers/Lehrerimport.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
+{
+    FuzzUmgebung::Vorbereiten();
+    if (groesse < 1 || static_cast<qint64>(groesse) > Datensatztrenner::kHoechstBytes)
+        return 0;
+    const QList<TextEncoding> kodierungen = TextKodierung::AlleKodierungen();
+    const QString trenner[] = {QStringLiteral(";"), QStringLiteral(","), QStringLiteral("\t"), QStringLiteral("|")};
+    // Low four bits: the encoding; bit 4: a name field; bits 5 and 6: the separator.
+    const TextEncoding kodierung = kodierungen.at((daten[0] & 0x0F) % kodierungen.size());
+    const QByteArray datei = FuzzUmgebung::Bytes(daten + 1, groesse - 1);
+
+    QStringList saetze;
+    for (const QByteArray& zeile : Datensatztrenner::ZeilenTrennen(datei))
+        saetze.append(TextKodierung::Dekodiere(zeile, kodierung));
+    Lehrerimport::Lauf lauf;
+    lauf.Trenner = trenner[(daten[0] >> 5) % 4];
+    lauf.KuerzelFeld = 0;
+    lauf.NameFeld = (daten[0] & 0x10) ? 1 : -1;
+    Lehrerliste liste;
+    Lehrerimport::Ausfuehren(liste, saetze, lauf);
+    for (const QString& satz : saetze)
+        Datensatztrenner::Feld(satz, lauf.Trenner, 2);
+    return 0;
+}
