@@ -1,6 +1,9 @@
 #include "exchange/SchuelerImportZustand.h"
 
 #include "core/Datensatztrenner.h"
+#include "document/KUVRADaten.h"
+#include "rules/APODatei.h"
+#include "rules/APOGost.h"
 
 #include <algorithm>
 #include <utility>
@@ -9,7 +12,16 @@ using Datensatztrenner::Felder;
 
 SchuelerImportZustand::SchuelerImportZustand(qint64 zusatznotenArten)
     : zZuordnung(kFesteZiele + std::max<qint64>(0, zusatznotenArten), -1)
+    , zTexte(kZielMerkmal + 1)
+    , zFarben(kZielMerkmal + 1, QColor(255, 255, 255))
 {
+    zTexte[kZielGeschlecht] = GeschlechtVon(QStringLiteral("w"));
+    for (qint64 satz = SatzFach; satz <= SatzNote; ++satz)
+        for (qint64 reihe = 1; reihe <= 6; ++reihe)
+            zSprachtexte[satz][reihe] = SprachVorgabe(satz);
+    APOWaehlen(0);
+    BausteineAufbauen();
+    SchluesselFaerben();
 }
 
 void SchuelerImportZustand::DateiUebernehmen(ImportDatei datei)
@@ -25,6 +37,7 @@ void SchuelerImportZustand::DateiUebernehmen(ImportDatei datei)
     zAktuelleZeile = zErsteZeile;
     zErsteZeileArray = Felder(zErsteZeile, Trennzeichen);
     zAktuelleZeileArray = zErsteZeileArray;
+    DatenboxAufbauen();
 }
 
 bool SchuelerImportZustand::ErsteZeileGueltig() const
@@ -51,6 +64,7 @@ void SchuelerImportZustand::TrennerSetzen(qint64 index)
     Trennzeichen = trenner;
     zErsteZeileArray = Felder(zErsteZeile, Trennzeichen);
     zAktuelleZeileArray = Felder(zAktuelleZeile, Trennzeichen);
+    DatenboxAufbauen();
 }
 
 bool SchuelerImportZustand::DatensatzLesen()
@@ -59,7 +73,31 @@ bool SchuelerImportZustand::DatensatzLesen()
         return false;
     zAktuelleZeile = zImportString.Text(zAktDatensatz, zEncoding);
     zAktuelleZeileArray = Felder(zAktuelleZeile, Trennzeichen);
+    DatenboxAktualisieren();
     return true;
+}
+
+void SchuelerImportZustand::DatenboxAufbauen()
+{
+    zDatenbox.clear();
+    for (qsizetype i = 0; i < zErsteZeileArray.size(); ++i)
+        zDatenbox.append({zErsteZeileArray.at(i), zAktuelleZeileArray.value(i)});
+}
+
+void SchuelerImportZustand::DatenboxAktualisieren()
+{
+    for (qsizetype i = 0; i < zAktuelleZeileArray.size() && i < zDatenbox.size(); ++i)
+        zDatenbox[i][1] = zAktuelleZeileArray.at(i);
+}
+
+QString SchuelerImportZustand::DatenboxWert(qint64 zeile) const
+{
+    return zeile >= 0 && zeile < zDatenbox.size() ? zDatenbox.at(zeile).at(1) : QString();
+}
+
+QString SchuelerImportZustand::DatenboxKopf(qint64 zeile) const
+{
+    return zeile >= 0 && zeile < zDatenbox.size() ? zDatenbox.at(zeile).at(0) : QString();
 }
 
 bool SchuelerImportZustand::VorigerMoeglich(bool headerZeigen) const
@@ -129,7 +167,7 @@ std::optional<qint64> SchuelerImportZustand::Spaltenmarke(const QString& nutzlas
 std::optional<qint64> SchuelerImportZustand::Quellspalte(const QString& nutzlast) const
 {
     const std::optional<qint64> spalte = Spaltenmarke(nutzlast);
-    if (!spalte || *spalte < 0 || *spalte >= zErsteZeileArray.size())
+    if (!spalte || *spalte < 0 || *spalte >= zDatenbox.size())
         return std::nullopt;
     return spalte;
 }

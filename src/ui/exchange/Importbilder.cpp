@@ -85,6 +85,17 @@ void Registrieren()
         p.setPen(QPen(QColor(0x2e8b3a), 3));
         p.drawPolyline(QPolygonF({{18, 24}, {22, 28}, {30, 18}}));
     });
+    // The mark of a mapped button: a yellow disc.
+    Bildressourcen::Registrieren(QStringLiteral("GelbIcon.jpg"), [] {
+        QPixmap mark(14, 14);
+        mark.fill(Qt::transparent);
+        QPainter p(&mark);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(0xb09000), 1));
+        p.setBrush(QColor(255, 255, 0));
+        p.drawEllipse(QRectF(1.5, 1.5, 11, 11));
+        return mark;
+    });
     bild("ToolPfeillinks.png", [](QPainter& p) { Pfeil(p, true); });
     bild("ToolPfeilRechts.png", [](QPainter& p) { Pfeil(p, false); });
 }

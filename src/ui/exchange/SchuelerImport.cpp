@@ -16,6 +16,10 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QMenu>
+#include <QTextEdit>
 #include <QDrag>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -95,12 +99,15 @@ SchuelerImport::SchuelerImport()
     SteuerelementeAnlegen();
     SeitenAnlegen();
     Verbinden();
+    ZieleVerbinden();
     ToolbarInit();
     Menuebefehle::Binden(this, QStringLiteral("AblageSchliessen"), [this] { return AblageSchliessen(); });
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     // What the controls do when the window opens.
+    APOFuellen();
     InitDatenbox();
+    ZieleAnzeigen();
     UpdateSchluessel();
     UpdateSchuelerzahl();
 }
@@ -236,36 +243,104 @@ void SchuelerImport::SeitenAnlegen()
 {
     const QPoint seite(kPanelX + 1, kPanelY + kReiter);
     QWidget* basis = ImportPanel->widget(0);
-    const auto feld = [&](const char* beschriftung, int bx, int by, int x, int y, int b, int h) {
-        Platz(Entwurf::Beschriftung(basis, QString::fromUtf8(beschriftung), Arial(9)), seite, bx, by, 80, 18);
-        return Platz(Entwurf::Textfeld(basis), seite, x, y, b, h);
+    const QFont arial9 = Arial(9);
+    const auto beschriftung = [&](QWidget* eltern, const QPoint& ursprung, const char* text, int x, int y, int b) {
+        Platz(Entwurf::Beschriftung(eltern, QString::fromUtf8(text), arial9), ursprung, x, y, b, 18);
     };
-    EditName = feld("Name", 34, 50, 34, 65, 350, 25);
-    EditVorname = feld("Vornamen", 34, 87, 34, 102, 350, 25);
-    EditGeburtsdatum = feld("Geburtsdatum", 34, 237, 34, 253, 80, 25);
+    const auto feld = [&](QWidget* eltern, const QPoint& ursprung, int x, int y, int b, int h) {
+        QLineEdit* f = Platz(Entwurf::Textfeld(eltern), ursprung, x, y, b, h);
+        f->setFont(Arial(12));
+        return f;
+    };
+    // Page 1, in the order of the layout.
+    beschriftung(basis, seite, "APO", 41, 321, 60);
+    beschriftung(basis, seite, "Konfession", 34, 278, 60);
+    beschriftung(basis, seite, "Notizen", 237, 306, 94);
+    beschriftung(basis, seite, "Foto", 396, 135, 80);
+    Rectangle1 = Platz(new QFrame(basis), seite, 396, 150, 120, 160);
+    Rectangle1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Rectangle1->setLineWidth(1);
+    Rectangle1->setAutoFillBackground(true);
+    beschriftung(basis, seite, "Name", 34, 50, 80);
+    beschriftung(basis, seite, "Vornamen", 34, 87, 80);
+    beschriftung(basis, seite, "Geburtsdatum", 34, 237, 80);
+    beschriftung(basis, seite, "Straße", 34, 161, 80);
+    beschriftung(basis, seite, "PLZ", 34, 198, 80);
+    beschriftung(basis, seite, "Ort", 89, 198, 80);
+    beschriftung(basis, seite, "Geburtsort", 118, 237, 80);
+    EditGeburtsort = feld(basis, seite, 118, 253, 266, 25);
+    popAktuelleAPO = Platz(new QComboBox(basis), seite, 34, 336, 173, 20);
+    popAktuelleAPO->setFont(Entwurf::Systemschrift());
+    beschriftung(basis, seite, "SchildKennung", 396, 50, 80);
+    GroupSekII = Platz(Entwurf::Gruppe(basis, QStringLiteral("Sekundarstufe II")), seite, 34, 361, 155, 61);
+    GroupSekII->setFont(arial9);
+    const QPoint sekII(34, 361);
+    beschriftung(GroupSekII, sekII, "Jahrgang", 136, 376, 43);
+    beschriftung(GroupSekII, sekII, "Eintrittsdatum", 41, 376, 85);
+    EditEintrittDatum = feld(GroupSekII, sekII, 41, 391, 80, 25);
+    EditEintrittDatum->setMaxLength(10);
+    EditEintrittHalbjahr = feld(GroupSekII, sekII, 136, 391, 37, 25);
+    EditVorname = feld(basis, seite, 34, 102, 350, 25);
+    EditKennung = feld(basis, seite, 396, 64, 88, 26);
+    EditStrasse = feld(basis, seite, 34, 176, 350, 25);
+    EditPLZ = feld(basis, seite, 34, 213, 50, 25);
+    EditOrt = feld(basis, seite, 89, 213, 295, 25);
+    EditGeburtsdatum = feld(basis, seite, 34, 253, 80, 25);
     EditGeburtsdatum->setMaxLength(10);
-    EditKennung = feld("SchildKennung", 396, 50, 396, 64, 88, 26);
+    EditKonfession = feld(basis, seite, 34, 293, 150, 25);
+    butGeschlecht = Platz(Entwurf::Knopf(basis, QString()), seite, 396, 102, 85, 22);
+    butGeschlecht->setFocusPolicy(Qt::TabFocus);
+    butGeschlecht->setMenu(new QMenu(butGeschlecht));
+    EditMerkmal = Platz(new QTextEdit(basis), seite, 237, 321, 279, 138);
+    EditMerkmal->setFont(Arial(12));
+    EditMerkmal->setAcceptRichText(false);
+    EditMerkmal->setTabChangesFocus(true);
+    EditMerkmal->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    EditMerkmal->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    // The six language rows of the lower secondary stage.
+    // Page 4: the text modules.
+    ListBoxBausteine = Platz(new Listenfeld(ImportPanel->widget(3)), seite, 37, 61, 485, 402);
+    QList<ListenSpalte> spalten(2);
+    spalten[1].Typ = ListenSpalte::Art::Bearbeitbar;
+    zBausteinInhalt = new Listeninhalt(spalten, ListBoxBausteine);
+    ListBoxBausteine->SetzeModell(zBausteinInhalt);
+    ListBoxBausteine->SetzeUeberschriftZeigen(false);
+    ListBoxBausteine->SetzeSpaltenbreiten(QStringLiteral("40%,60%"));
+    ListBoxBausteine->SetzeZeilenhoehe(20);
+    ListBoxBausteine->SetzeGitter(true, true);
+    ListBoxBausteine->SetzeAuswahl(Listenfeld::Auswahl::Einzeln);
+    ListBoxBausteine->setFont(Arial(12));
+    ListBoxBausteine->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    beschriftung(basis, seite, "Name", 34, 50, 80);
+    EditName = feld(basis, seite, 34, 65, 350, 25);
+
+    // Page 2: the six language rows of the lower secondary stage.
     QWidget* sprachen = ImportPanel->widget(1);
     const struct
     {
         QButtonGroup** satz;
-        const char* text;
         int x, b;
-    } spalten[] = {{&SekIFach, "Fach", 63, 140}, {&SpracheVon, "von", 212, 100}, {&SpracheBis, "bis", 322, 100},
-                   {&SpracheNote, "Note", 431, 60}};
-    for (const auto& s : spalten) {
-        *s.satz = new QButtonGroup(this);
-        (*s.satz)->setExclusive(false);
+    } saetze[] = {{&SekIFach, 63, 140}, {&SpracheVon, 212, 100}, {&SpracheBis, 322, 100}, {&SpracheNote, 431, 60}};
+    for (qint64 s = SchuelerImportZustand::SatzFach; s <= SchuelerImportZustand::SatzNote; ++s) {
+        QButtonGroup*& satz = *saetze[s].satz;
+        satz = new QButtonGroup(this);
+        satz->setExclusive(false);
         for (int reihe = 1; reihe <= 6; ++reihe) {
-            const bool note = s.satz == &SpracheNote;
-            const int x = note && reihe >= 5 ? 430 : s.x;
+            const bool note = s == SchuelerImportZustand::SatzNote;
+            const int x = note && reihe >= 5 ? 430 : saetze[s].x;
             const int y = note && reihe == 1 ? 77 : 78 + 27 * (reihe - 1);
-            QPushButton* knopf = Platz(Entwurf::Knopf(sprachen, QString::fromUtf8(s.text)), seite, x, y, s.b, 22);
-            (*s.satz)->addButton(knopf, reihe);
+            QPushButton* knopf =
+                Platz(Entwurf::Knopf(sprachen, SchuelerImportZustand::SprachVorgabe(s)), seite, x, y, saetze[s].b, 22);
+            // The menu's cursor: the button offers a pop-up menu.
+            knopf->setCursor(Qt::PointingHandCursor);
+            satz->addButton(knopf, reihe);
         }
     }
+
+    // Page 1's last field, after the other pages' controls.
+    beschriftung(basis, seite, "Rufname", 34, 124, 80);
+    EditRufname = feld(basis, seite, 34, 139, 350, 25);
 }
 
 void SchuelerImport::Verbinden()
@@ -285,8 +360,10 @@ void SchuelerImport::Verbinden()
         });
 
     // The keyboard order of the window.
-    QList<QWidget*> folge {Datenbox,      EditName,   EditVorname, EditGeburtsdatum, EditKennung, CheckErsterDatensatz,
-                           PopupEncoding};
+    QList<QWidget*> folge {Datenbox,       EditName,          EditVorname,          EditStrasse,   EditPLZ,
+                           EditOrt,        EditGeburtsdatum,  EditGeburtsort,       EditKonfession, EditMerkmal,
+                           EditEintrittDatum, EditEintrittHalbjahr, EditKennung,     popAktuelleAPO, butGeschlecht,
+                           EditRufname,    ListBoxBausteine,  CheckErsterDatensatz, PopupEncoding};
     for (QAbstractButton* k : Zeichen->buttons())
         folge << k;
     folge << CheckHeader << RadioKomplett << RadioName << RadioKennung << RadioOhne << CheckBoxNeueNichtImportieren
@@ -395,22 +472,18 @@ void SchuelerImport::DateiOeffnen()
 
 void SchuelerImport::InitDatenbox()
 {
-    const QStringList& kopf = zImport.zErsteZeileArray;
-    const QStringList& satz = zImport.zAktuelleZeileArray;
+    zImport.DatenboxAufbauen();
     zDatenboxInhalt->Neuaufbau([&] {
         zDatenboxInhalt->AllesLoeschen();
-        for (qsizetype i = 0; i < kopf.size(); ++i)
-            zDatenboxInhalt->NeueZeile({kopf.at(i), i < satz.size() ? satz.at(i) : QString()});
+        for (qint64 i = 0; i < zImport.Datenboxzeilen(); ++i)
+            zDatenboxInhalt->NeueZeile({zImport.DatenboxKopf(i), zImport.DatenboxWert(i)});
     });
 }
 
 void SchuelerImport::UpdateDatenbox()
 {
-    // Rows beyond a shorter record keep their text; fields beyond the last
-    // row have no row to show them.
-    const QStringList& satz = zImport.zAktuelleZeileArray;
-    for (qsizetype i = 0; i < satz.size() && i < zDatenboxInhalt->Zeilenzahl(); ++i)
-        zDatenboxInhalt->SetzeZelle(i, 1, satz.at(i));
+    for (qint64 i = 0; i < zImport.Datenboxzeilen() && i < zDatenboxInhalt->Zeilenzahl(); ++i)
+        zDatenboxInhalt->SetzeZelle(i, 1, zImport.DatenboxWert(i));
 }
 
 void SchuelerImport::UpdateImportDaten()
@@ -418,6 +491,13 @@ void SchuelerImport::UpdateImportDaten()
     if (!zImport.DatensatzLesen())
         return;
     UpdateDatenbox();
+    zImport.AnzeigenAktualisieren();
+    ZieleAnzeigen();
+    // After every record the family name has the focus, the insertion
+    // point at its end.
+    EditName->setFocus(Qt::OtherFocusReason);
+    EditName->deselect();
+    EditName->setCursorPosition(int(EditName->text().size()));
 }
 
 void SchuelerImport::UpdateSchuelerzahl()
@@ -427,21 +507,8 @@ void SchuelerImport::UpdateSchuelerzahl()
 
 void SchuelerImport::ResetderAnzeigen()
 {
-    for (QLineEdit* feld : {EditName, EditVorname, EditGeburtsdatum, EditKennung}) {
-        feld->clear();
-        SetzeFeldfarbe(feld, Qt::white);
-    }
-    UpdateSchluessel();
-    for (QButtonGroup* satz : {SekIFach, SpracheVon, SpracheBis, SpracheNote}) {
-        const QString vorgabe = satz == SekIFach ? QStringLiteral("Fach")
-            : satz == SpracheVon                 ? QStringLiteral("von")
-            : satz == SpracheBis                 ? QStringLiteral("bis")
-                                                 : QStringLiteral("Note");
-        for (QAbstractButton* knopf : satz->buttons()) {
-            knopf->setText(vorgabe);
-            knopf->setIcon(QIcon());
-        }
-    }
+    zImport.AnzeigenZuruecksetzen();
+    ZieleAnzeigen();
 }
 
 // --- Options ---
@@ -487,22 +554,22 @@ qint64 SchuelerImport::GewaehlterSchluessel() const
     return SchuelerImportZustand::SchluesselOhne;
 }
 
-void SchuelerImport::SetzeFeldfarbe(QLineEdit* feld, const QColor& farbe)
+void SchuelerImport::SetzeFeldfarbe(QWidget* feld, const QColor& farbe)
 {
     QPalette p = feld->palette();
-    p.setColor(QPalette::Base, farbe);
+    p.setColor(qobject_cast<QFrame*>(feld) && !qobject_cast<QTextEdit*>(feld) ? QPalette::Window : QPalette::Base,
+               farbe);
     feld->setPalette(p);
 }
 
 void SchuelerImport::UpdateSchluessel()
 {
     const qint64 schluessel = GewaehlterSchluessel();
-    const std::pair<QLineEdit*, qint64> felder[] = {{EditName, SchuelerImportZustand::kZielName},
-                                                    {EditVorname, SchuelerImportZustand::kZielVorname},
-                                                    {EditGeburtsdatum, SchuelerImportZustand::kZielGeburtsdatum},
-                                                    {EditKennung, SchuelerImportZustand::kZielKennung}};
-    for (const auto& [feld, ziel] : felder)
-        SetzeFeldfarbe(feld, zImport.Schluesselfarbe(ziel, schluessel));
+    zImport.zSchluesselwahl = schluessel;
+    zImport.SchluesselFaerben();
+    for (qint64 ziel : {SchuelerImportZustand::kZielName, SchuelerImportZustand::kZielVorname,
+                        SchuelerImportZustand::kZielGeburtsdatum, SchuelerImportZustand::kZielKennung})
+        ZielAnzeigen(ziel);
     // Without a key every record is a new student.
     if (schluessel == SchuelerImportZustand::SchluesselOhne)
         CheckBoxNeueNichtImportieren->setChecked(false);

@@ -12,8 +12,13 @@ class Listeninhalt;
 class QAction;
 class QButtonGroup;
 class QCheckBox;
+class QComboBox;
+class QFrame;
+class QMenu;
+class QTextEdit;
 class QDrag;
 class QGroupBox;
+class QIcon;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -59,6 +64,20 @@ public:
 
     bool MFensterGesichert() override;
     void MImportFilterImportiert() override;
+    void MAPODateiGeaendert() override;
+    void MNeueHalbjahrBezeichnung() override;
+    void MBasisTexteGeaendert() override;
+    void MFremdsprachenGeaendert(bool alle) override;
+
+    // Shows what the import state holds for the targets: texts, colours,
+    // language captions and marks, the text-module rows.
+    void ZieleAnzeigen();
+    // The target control of a target number (0 to 13, 38); nullptr for none.
+    QWidget* Zielfeld(qint64 ziel) const;
+    // The button of a language row (satz as SchuelerImportZustand::Sprachsatz).
+    QPushButton* Sprachknopf(qint64 satz, qint64 reihe) const;
+    // The mark of a mapped button.
+    static QIcon GelbIcon();
 
     // The rectangle of a drag from the data box, in the content area's
     // coordinates: 60 wide and one row high, around the mouse.
@@ -96,11 +115,27 @@ public:
     QCheckBox* CheckBoxNeueNichtImportieren = nullptr;
     ToolbarVorlage* ToolbarWerkzeuge = nullptr;
     QTabWidget* ImportPanel = nullptr;
-    // Page "Basisdaten": the key fields.
+    // Page "Basisdaten": the targets of a student's basic data.
     QLineEdit* EditName = nullptr;
     QLineEdit* EditVorname = nullptr;
+    QLineEdit* EditRufname = nullptr;
+    QLineEdit* EditStrasse = nullptr;
+    QLineEdit* EditPLZ = nullptr;
+    QLineEdit* EditOrt = nullptr;
     QLineEdit* EditGeburtsdatum = nullptr;
+    QLineEdit* EditGeburtsort = nullptr;
+    QPushButton* butGeschlecht = nullptr;
+    QLineEdit* EditKonfession = nullptr;
+    QLineEdit* EditEintrittDatum = nullptr;
+    QLineEdit* EditEintrittHalbjahr = nullptr;
     QLineEdit* EditKennung = nullptr;
+    QTextEdit* EditMerkmal = nullptr;
+    QFrame* Rectangle1 = nullptr;
+    QComboBox* popAktuelleAPO = nullptr;
+    QGroupBox* GroupSekII = nullptr;
+    // Page "Texte": one row per text module of the document.
+    Listenfeld* ListBoxBausteine = nullptr;
+    Listeninhalt* zBausteinInhalt = nullptr;
     // Page "Fremdsprachen": the six language rows, members under the ids 1
     // to 6 (subject, from class, to class, grade).
     QButtonGroup* SekIFach = nullptr;
@@ -127,6 +162,7 @@ public:
 
 protected:
     bool Event_CancelClosing(bool anwendungWirdBeendet) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     bool CellPressed(qint64 zeile, qint64 spalte, const QPoint& punkt) override;
 
 private:
@@ -139,5 +175,23 @@ private:
     void PopupEncoding_Action();
     void CheckHeader_ValueChanged();
     void Schritt(bool vor);
-    void SetzeFeldfarbe(QLineEdit* feld, const QColor& farbe);
+    void SetzeFeldfarbe(QWidget* feld, const QColor& farbe);
+    void ZielAnzeigen(qint64 ziel);
+    void APOFuellen();
+    void ZieleVerbinden();
+    // The target that an event's object stands for: a basic-data target,
+    // a language button (kSprachziel + satz * 10 + reihe) or the text-module
+    // list (kBausteinziel); -1 for none.
+    qint64 ZielVon(QObject* objekt) const;
+    bool Ablegen(qint64 ziel, QEvent* ereignis);
+    void Sprachmenue(qint64 satz, qint64 reihe, const QPoint& global);
+    void Bausteinmenue(const QPoint& punkt);
+
+    static constexpr qint64 kSprachziel = 1000;
+    static constexpr qint64 kBausteinziel = 2000;
+    class Bausteinzeichner;
+    Bausteinzeichner* zBausteinzeichner = nullptr;
+    // True while the window writes the targets, so that their change
+    // signals take nothing back.
+    bool zAnzeigen = false;
 };

@@ -5,6 +5,8 @@
 #include "document/KUVRADaten.h"
 #include "settings/Transfertabelle.h"
 #include "settings/Transfertabellen.h"
+#include "settings/TextBaustein.h"
+#include "settings/Textdaten.h"
 #include "support/DialogRecorder.h"
 #include "ui/controls/TextCodierer.h"
 #include "ui/core/ListenModell.h"
@@ -19,6 +21,9 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMenu>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -27,6 +32,8 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QProgressBar>
+#include <QTextEdit>
+#include <QFrame>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -462,6 +469,133 @@ TEST_F(SchuelerImportTest, HelpOpensTheImportTopic)
     Hilfsmittel::SetzeAdressOeffner({});
     ASSERT_EQ(geoeffnet.size(), 1);
     EXPECT_EQ(geoeffnet[0].toString(), QStringLiteral("https://hilfe.example/kuvra/import-csv.html"));
+}
+
+// A drag of the data box's kind (or of another) let go over a control.
+void Fallenlassen(QWidget* ziel, const QString& nutzlast, const QPoint& punkt = QPoint(5, 5),
+             const QString& typ = SchuelerImport::Ziehtyp())
+{
+    QMimeData daten;
+    daten.setData(typ, nutzlast.toUtf8());
+    daten.setText(nutzlast);
+    QDragEnterEvent hinein(punkt, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(ziel, &hinein);
+    QDropEvent ablage(QPointF(punkt), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(ziel, &ablage);
+}
+
+TEST_F(SchuelerImportTest, ColumnsDroppedOnTheBasicDataTargets)
+{
+    SchuelerImport* f = Oeffnen();
+    ASSERT_TRUE(f);
+    Laden(f, QStringLiteral("Name;Vorname;Geburt;Ort;Geschlecht\nMeier;Anna;1.2.2008;Münster;w\n"
+                            "Özdemir;Aylin;3.4.2007;Köln;m")
+                 .toUtf8());
+    f->zToolVor->trigger();
+    Fallenlassen(f->EditName, QStringLiteral("<0>"));
+    EXPECT_EQ(f->EditName->text(), QStringLiteral("Meier"));
+    EXPECT_EQ(f->zImport.zZuordnung[SchuelerImportZustand::kZielName], 0);
+    EXPECT_EQ(Hintergrund(f->EditName), QColor(255, 255, 0));
+    Fallenlassen(f->EditGeburtsdatum, QStringLiteral("<2>"));
+    EXPECT_EQ(f->EditGeburtsdatum->text(), QStringLiteral("01.02.2008"));
+    Fallenlassen(f->EditOrt, QStringLiteral("<9>"));
+    EXPECT_EQ(f->zImport.zZuordnung[SchuelerImportZustand::kZielOrt], -1) << "no such row";
+    Fallenlassen(f->EditOrt, QStringLiteral("<3>"), {}, QStringLiteral("text/plain"));
+    EXPECT_EQ(f->zImport.zZuordnung[SchuelerImportZustand::kZielOrt], -1) << "another drag type";
+    EXPECT_TRUE(f->EditOrt->text().isEmpty());
+    Fallenlassen(f->EditOrt, QStringLiteral("<3>"));
+    Fallenlassen(f->butGeschlecht, QStringLiteral("<4>"));
+    EXPECT_EQ(f->butGeschlecht->text(), QStringLiteral("weiblich"));
+    EXPECT_FALSE(f->butGeschlecht->icon().isNull());
+    Fallenlassen(f->Rectangle1, QStringLiteral("ohne"));
+    EXPECT_EQ(f->Rectangle1->palette().color(QPalette::Window), QColor(239, 239, 239));
+
+    // The next record shows its values in the mapped targets; the family
+    // name takes the focus.
+    QTest::keyClicks(f->EditStrasse, QStringLiteral("Weg 10"));
+    f->zToolVor->trigger();
+    EXPECT_EQ(f->EditName->text(), QStringLiteral("Özdemir"));
+    EXPECT_EQ(f->EditGeburtsdatum->text(), QStringLiteral("3.4.2007")) << "shown as the file writes it";
+    EXPECT_EQ(f->EditOrt->text(), QStringLiteral("Köln"));
+    EXPECT_EQ(f->butGeschlecht->text(), QStringLiteral("männlich"));
+    EXPECT_EQ(f->EditStrasse->text(), QStringLiteral("Weg 10"));
+    EXPECT_EQ(f->zImport.ZielText(SchuelerImportZustand::kZielStrasse), QStringLiteral("Weg 10"));
+    EXPECT_EQ(QApplication::focusWidget(), f->EditName);
+
+    // Typing into a mapped key field removes its mapping before the key.
+    QTest::keyClick(f->EditName, Qt::Key_X);
+    EXPECT_EQ(f->EditName->text(), QStringLiteral("x"));
+    EXPECT_EQ(f->zImport.zZuordnung[SchuelerImportZustand::kZielName], -1);
+    EXPECT_EQ(Hintergrund(f->EditName), QColor(255, 0, 0));
+    QTest::keyClick(f->EditOrt, Qt::Key_Less);
+    EXPECT_EQ(f->EditOrt->text(), QStringLiteral("Köln"));
+    EXPECT_EQ(f->zImport.zZuordnung[SchuelerImportZustand::kZielOrt], 3);
+    QTest::keyClick(f->EditOrt, Qt::Key_Y);
+    EXPECT_EQ(f->EditOrt->text(), QStringLiteral("y"));
+    EXPECT_EQ(Hintergrund(f->EditOrt), QColor(255, 255, 255));
+
+    // The gender menu checks the gender shown.
+    f->butGeschlecht->menu()->aboutToShow();
+    QStringList angekreuzt;
+    for (QAction* a : f->butGeschlecht->menu()->actions())
+        if (a->isChecked())
+            angekreuzt << a->text();
+    EXPECT_EQ(angekreuzt, QStringList {QStringLiteral("männlich")});
+    EXPECT_EQ(f->butGeschlecht->menu()->actions().size(), 4);
+}
+
+TEST_F(SchuelerImportTest, LanguageButtonsAndTextModules)
+{
+    auto texte = std::make_shared<Textdaten>();
+    texte->Anfuegen(std::make_shared<TextBaustein>(1, QStringLiteral("Bemerkung"), QString()));
+    texte->Anfuegen(std::make_shared<TextBaustein>(2, QStringLiteral("AG"), QString()));
+    KUVRADaten::Basistexte = texte;
+    SchuelerImport* f = Oeffnen();
+    ASSERT_TRUE(f);
+    Laden(f, "Fach;von;AG\nE;5;Schach");
+    f->zToolVor->trigger();
+    QPushButton* von = f->Sprachknopf(SchuelerImportZustand::SatzVon, 2);
+    Fallenlassen(von, QStringLiteral("<1>"));
+    EXPECT_EQ(von->text(), QStringLiteral("Klasse 5"));
+    EXPECT_EQ(f->zImport.zZuordnung[18], 1);
+    EXPECT_FALSE(von->icon().isNull());
+    ASSERT_TRUE(von->menu());
+    EXPECT_EQ(von->menu()->actions().size(), 10);
+    // An Option-press removes the mapping and opens no menu.
+    QTest::mousePress(von, Qt::LeftButton, Qt::AltModifier, von->rect().center());
+    EXPECT_EQ(von->text(), QStringLiteral("von"));
+    EXPECT_EQ(f->zImport.zZuordnung[18], -1);
+    EXPECT_TRUE(von->icon().isNull());
+    EXPECT_FALSE(von->menu()->isVisible());
+
+    ASSERT_EQ(f->zBausteinInhalt->Zeilenzahl(), 2);
+    EXPECT_EQ(f->zBausteinInhalt->Zelle(1, 0), QStringLiteral("AG"));
+    Fallenlassen(f->ListBoxBausteine->viewport(), QStringLiteral("<2>"),
+            f->ListBoxBausteine->ZellRechteck(1, 0).center());
+    EXPECT_EQ(f->zBausteinInhalt->Zelle(1, 1), QStringLiteral("Schach"));
+    EXPECT_EQ(f->zImport.zBausteine[1].Spalte, 2);
+    Fallenlassen(f->ListBoxBausteine->viewport(), QStringLiteral("<2>"), QPoint(5, 300));
+    EXPECT_EQ(f->zImport.zBausteine[0].Spalte, -1) << "below the last row nothing happens";
+
+    // A renamed module keeps its row's mapping.
+    texte->ZeigeBaustein(1)->Bezeichnung = QStringLiteral("Arbeitsgemeinschaft");
+    f->MBasisTexteGeaendert();
+    EXPECT_EQ(f->zBausteinInhalt->Zelle(1, 0), QStringLiteral("Arbeitsgemeinschaft"));
+    EXPECT_EQ(f->zBausteinInhalt->Zelle(1, 1), QStringLiteral("Schach"));
+
+    QTest::mousePress(f->ListBoxBausteine->viewport(), Qt::LeftButton, Qt::AltModifier,
+                      f->ListBoxBausteine->ZellRechteck(1, 1).center());
+    EXPECT_EQ(f->zImport.zBausteine[1].Spalte, -1);
+    EXPECT_EQ(f->zBausteinInhalt->Zelle(1, 1), QString());
+    Fallenlassen(f->ListBoxBausteine->viewport(), QStringLiteral("<2>"),
+            f->ListBoxBausteine->ZellRechteck(1, 0).center());
+
+    // Another file clears the text modules' mappings and the language marks.
+    Fallenlassen(von, QStringLiteral("<1>"));
+    Laden(f, "Fach;von;AG\nL;6;Chor");
+    EXPECT_EQ(f->zImport.zBausteine[1].Spalte, -1);
+    EXPECT_TRUE(von->icon().isNull());
+    EXPECT_EQ(f->zImport.zZuordnung[18], 1) << "the language mapping stays";
 }
 
 // For a look by hand under a real X server:
