@@ -4,6 +4,7 @@
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
 #include "rules/APOGost.h"
+#include "settings/ZusatzNoten.h"
 
 #include <algorithm>
 #include <utility>
@@ -15,6 +16,12 @@ SchuelerImportZustand::SchuelerImportZustand(qint64 zusatznotenArten)
     , zTexte(kZielMerkmal + 1)
     , zFarben(kZielMerkmal + 1, QColor(255, 255, 255))
 {
+    QStringList zusatznoten;
+    if (const ZusatzNotenPtr& arten = KUVRADaten::BasisZusatzNoten)
+        for (qint64 i = 0; i < arten->Anzahl(); ++i)
+            if (const ZusatzNotePtr art = arten->ZeigeZusatzNote(i))
+                zusatznoten << art->Bezeichnung;
+    zLeistungsdaten = Leistungsraster(zusatznoten);
     zTexte[kZielGeschlecht] = GeschlechtVon(QStringLiteral("w"));
     for (qint64 satz = SatzFach; satz <= SatzNote; ++satz)
         for (qint64 reihe = 1; reihe <= 6; ++reihe)

@@ -3,6 +3,7 @@
 #include "core/Menge.h"
 #include "core/TextKodierung.h"
 #include "exchange/ImportDatei.h"
+#include "exchange/Leistungsraster.h"
 
 #include <QColor>
 #include <QList>
@@ -120,6 +121,7 @@ public:
     {
         UpdateBasisDaten();
         UpdateFremdsprachen();
+        zLeistungsdaten.Aktualisieren(zAktuelleZeile, Trennzeichen);
         UpdateTexte();
     }
 
@@ -210,6 +212,12 @@ public:
     static QString NeueFaecherKuerzel(const QString& code);
     Menge zFachMenge;
     Menge zNichtFachMenge;
+
+    // --- The performance-data grid: a drop of a payload on a cell and the
+    // Option-press on one.
+    void LeistungAblegen(qint64 zeile, qint64 spalte, const QString& nutzlast);
+    void LeistungEntfernen(qint64 zeile, qint64 spalte);
+    Leistungsraster zLeistungsdaten;
 
     // --- The text modules of the document, one row each in its order.
     struct Textbaustein

@@ -208,6 +208,20 @@ QString SchuelerImportZustand::FremdsprachenTest(const QString& code)
     return {};
 }
 
+// --- The performance-data grid ---
+
+void SchuelerImportZustand::LeistungAblegen(qint64 zeile, qint64 spalte, const QString& nutzlast)
+{
+    bool kein = false;
+    if (const std::optional<qint64> quelle = Marke(nutzlast, kein))
+        zLeistungsdaten.Ablegen(zeile, spalte, *quelle, DatenboxWert(*quelle), zAktuelleZeile, Trennzeichen);
+}
+
+void SchuelerImportZustand::LeistungEntfernen(qint64 zeile, qint64 spalte)
+{
+    zLeistungsdaten.Entfernen(zeile, spalte, zAktuelleZeile, Trennzeichen);
+}
+
 // --- The text modules ---
 
 void SchuelerImportZustand::BausteineAufbauen()

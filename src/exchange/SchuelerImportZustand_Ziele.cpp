@@ -166,6 +166,7 @@ void SchuelerImportZustand::AnzeigenZuruecksetzen()
             zSprachtexte[satz][reihe] = SprachVorgabe(satz);
             zSprachmarken[satz][reihe] = false;
         }
+    zLeistungsdaten.Zuruecksetzen();
     for (Textbaustein& b : zBausteine) {
         b.Spalte = -1;
         b.Text.clear();

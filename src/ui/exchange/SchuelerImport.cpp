@@ -315,6 +315,16 @@ void SchuelerImport::SeitenAnlegen()
     beschriftung(basis, seite, "Name", 34, 50, 80);
     EditName = feld(basis, seite, 34, 65, 350, 25);
 
+    // Page 3: the performance-data grid; its columns follow its model.
+    ListboxLeistungsdaten = Platz(new Listenfeld(ImportPanel->widget(2)), seite, 30, 57, 527, 407);
+    ListboxLeistungsdaten->SetzeUeberschriftZeigen(true);
+    ListboxLeistungsdaten->SetzeZeilenhoehe(25);
+    ListboxLeistungsdaten->SetzeGitter(true, true);
+    ListboxLeistungsdaten->SetzeAuswahl(Listenfeld::Auswahl::Einzeln);
+    ListboxLeistungsdaten->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListboxLeistungsdaten->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ListboxLeistungsdaten->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+
     // Page 2: the six language rows of the lower secondary stage.
     QWidget* sprachen = ImportPanel->widget(1);
     const struct

@@ -133,6 +133,9 @@ public:
     QFrame* Rectangle1 = nullptr;
     QComboBox* popAktuelleAPO = nullptr;
     QGroupBox* GroupSekII = nullptr;
+    // Page "Leistungsdaten": the performance-data grid.
+    Listenfeld* ListboxLeistungsdaten = nullptr;
+    Listeninhalt* zLeistungInhalt = nullptr;
     // Page "Texte": one row per text module of the document.
     Listenfeld* ListBoxBausteine = nullptr;
     Listeninhalt* zBausteinInhalt = nullptr;
@@ -189,8 +192,13 @@ private:
 
     static constexpr qint64 kSprachziel = 1000;
     static constexpr qint64 kBausteinziel = 2000;
+    static constexpr qint64 kLeistungsziel = 3000;
     class Bausteinzeichner;
+    class Rasterzeichner;
     Bausteinzeichner* zBausteinzeichner = nullptr;
+    Rasterzeichner* zRasterzeichner = nullptr;
+    void LeistungsdatenAnzeigen();
+    void Leistungsmenue(const QPoint& punkt);
     // True while the window writes the targets, so that their change
     // signals take nothing back.
     bool zAnzeigen = false;

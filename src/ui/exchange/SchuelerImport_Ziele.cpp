@@ -24,6 +24,8 @@
 #include <QSignalBlocker>
 #include <QTextEdit>
 
+#include <optional>
+
 using Z = SchuelerImportZustand;
 
 // The text-module list paints its mapped rows yellow and selects a cell's
@@ -47,6 +49,29 @@ public:
         return false;
     }
     void CellEditorOpened(qint64, qint64, QLineEdit& editor) override { editor.selectAll(); }
+
+private:
+    SchuelerImport* zFenster;
+};
+
+// The grid paints each column in the colour of its kind.
+class SchuelerImport::Rasterzeichner : public ListenZeichner
+{
+public:
+    explicit Rasterzeichner(SchuelerImport* fenster)
+        : zFenster(fenster)
+    {
+    }
+    bool PaintCellBackground(QPainter& g, qint64, qint64 spalte, const QRect& rechteck, QStyle::State) override
+    {
+        g.fillRect(rechteck, QColor(QRgb(zFenster->zImport.zLeistungsdaten.Farbe(spalte))));
+        return true;
+    }
+    bool PaintCellText(QPainter& g, qint64, qint64, const QRect&, QStyle::State) override
+    {
+        g.setPen(Qt::black);
+        return false;
+    }
 
 private:
     SchuelerImport* zFenster;
@@ -154,6 +179,15 @@ void SchuelerImport::ZieleVerbinden()
             knopf->setMenu(menue);
         }
 
+    zRasterzeichner = new Rasterzeichner(this);
+    ListboxLeistungsdaten->SetzeZeichner(zRasterzeichner);
+    ListboxLeistungsdaten->viewport()->setAcceptDrops(true);
+    ListboxLeistungsdaten->viewport()->installEventFilter(this);
+    connect(ListboxLeistungsdaten, &Listenfeld::DoppelKlick, this, [this](qint64, qint64 spalte) {
+        zImport.zLeistungsdaten.Umschalten(spalte);
+        LeistungsdatenAnzeigen();
+    });
+
     zBausteinzeichner = new Bausteinzeichner(this);
     ListBoxBausteine->SetzeZeichner(zBausteinzeichner);
     ListBoxBausteine->viewport()->setAcceptDrops(true);
@@ -174,6 +208,8 @@ qint64 SchuelerImport::ZielVon(QObject* objekt) const
         return Z::kZielMerkmal;
     if (objekt == ListBoxBausteine->viewport())
         return kBausteinziel;
+    if (objekt == ListboxLeistungsdaten->viewport())
+        return kLeistungsziel;
     for (qint64 ziel = 0; ziel <= Z::kZielFoto; ++ziel)
         if (Zielfeld(ziel) && Zielfeld(ziel) == objekt)
             return ziel;
@@ -198,7 +234,11 @@ bool SchuelerImport::Ablegen(qint64 ziel, QEvent* ereignis)
         return true;
     }
     const QString nutzlast = QString::fromUtf8(daten->data(Ziehtyp()));
-    if (ziel == kBausteinziel) {
+    if (ziel == kLeistungsziel) {
+        const QModelIndex index = ListboxLeistungsdaten->indexAt(ablage->position().toPoint());
+        if (index.isValid())
+            zImport.LeistungAblegen(index.row(), zLeistungInhalt->Spalte(index.column()), nutzlast);
+    } else if (ziel == kBausteinziel) {
         const QPoint punkt = ablage->position().toPoint();
         const QModelIndex index = ListBoxBausteine->indexAt(punkt);
         if (index.isValid())
@@ -221,6 +261,9 @@ bool SchuelerImport::eventFilter(QObject* objekt, QEvent* ereignis)
     const bool fokus = typ == QEvent::FocusOut;
     const bool druck = typ == QEvent::MouseButtonPress;
     const bool menue = typ == QEvent::ContextMenu;
+    // The grid does not scroll by the wheel.
+    if (typ == QEvent::Wheel && objekt == ListboxLeistungsdaten->viewport())
+        return true;
     if (!ziehen && !taste && !fokus && !druck && !menue)
         return Nachrichtenfenster::eventFilter(objekt, ereignis);
     qint64 ziel = ZielVon(objekt);
@@ -243,6 +286,21 @@ bool SchuelerImport::eventFilter(QObject* objekt, QEvent* ereignis)
         }
         if (menue) {
             Sprachmenue(satz, reihe, static_cast<QContextMenuEvent*>(ereignis)->globalPos());
+            return true;
+        }
+        return false;
+    }
+    if (ziel == kLeistungsziel) {
+        if (druck && static_cast<QMouseEvent*>(ereignis)->modifiers().testFlag(Qt::AltModifier)) {
+            const QModelIndex index = ListboxLeistungsdaten->indexAt(static_cast<QMouseEvent*>(ereignis)->pos());
+            if (index.isValid()) {
+                zImport.LeistungEntfernen(index.row(), zLeistungInhalt->Spalte(index.column()));
+                LeistungsdatenAnzeigen();
+            }
+            return true;
+        }
+        if (menue) {
+            Leistungsmenue(static_cast<QContextMenuEvent*>(ereignis)->pos());
             return true;
         }
         return false;
@@ -322,6 +380,59 @@ void SchuelerImport::Bausteinmenue(const QPoint& punkt)
     }
 }
 
+void SchuelerImport::Leistungsmenue(const QPoint& punkt)
+{
+    const QModelIndex index = ListboxLeistungsdaten->indexAt(punkt);
+    const qint64 spalte = index.isValid() ? zLeistungInhalt->Spalte(index.column()) : -1;
+    const std::optional<QStringList> namen = zImport.zLeistungsdaten.Menue(spalte);
+    // No menu over an input column or beside the columns.
+    if (!namen)
+        return;
+    QMenu m;
+    for (const QString& name : *namen)
+        m.addAction(name);
+    if (QAction* gewaehlt = m.exec(ListboxLeistungsdaten->viewport()->mapToGlobal(punkt))) {
+        zImport.zLeistungsdaten.FilterWaehlen(gewaehlt->text(), spalte);
+        zImport.zLeistungsdaten.Aktualisieren(zImport.zAktuelleZeile, zImport.Trennzeichen);
+        LeistungsdatenAnzeigen();
+    }
+}
+
+void SchuelerImport::LeistungsdatenAnzeigen()
+{
+    const Leistungsraster& raster = zImport.zLeistungsdaten;
+    bool gleich = zLeistungInhalt && zLeistungInhalt->Spaltenzahl() == raster.Spaltenzahl();
+    for (qint64 s = 0; gleich && s < raster.Spaltenzahl(); ++s)
+        gleich = zLeistungInhalt->SpalteBeschreibung(s).Ueberschrift == raster.SpalteBei(s).Ueberschrift;
+    if (!gleich) {
+        // Converter columns insert and remove columns: the model is made anew.
+        QList<ListenSpalte> spalten;
+        for (qint64 s = 0; s < raster.Spaltenzahl(); ++s) {
+            ListenSpalte spalte;
+            spalte.Ueberschrift = raster.SpalteBei(s).Ueberschrift;
+            spalte.Ausrichtung = Qt::AlignCenter;
+            spalten << spalte;
+        }
+        Listeninhalt* alt = zLeistungInhalt;
+        zLeistungInhalt = new Listeninhalt(spalten, ListboxLeistungsdaten);
+        ListboxLeistungsdaten->SetzeModell(zLeistungInhalt);
+        delete alt;
+    }
+    zLeistungInhalt->Neuaufbau([&] {
+        zLeistungInhalt->AllesLoeschen();
+        for (qint64 z = 0; z < Leistungsraster::kZeilen; ++z) {
+            QStringList texte;
+            for (qint64 s = 0; s < raster.Spaltenzahl(); ++s)
+                texte << raster.ZelleBei(z, s).Text;
+            zLeistungInhalt->NeueZeile(texte);
+        }
+    });
+    QStringList breiten;
+    for (qint64 s = 0; s < raster.Spaltenzahl(); ++s)
+        breiten << QString::number(raster.SpalteBei(s).Breite);
+    ListboxLeistungsdaten->SetzeSpaltenbreiten(breiten.join(QLatin1Char(',')));
+}
+
 void SchuelerImport::ZielAnzeigen(qint64 ziel)
 {
     QWidget* feld = Zielfeld(ziel);
@@ -356,6 +467,7 @@ void SchuelerImport::ZieleAnzeigen()
             knopf->setText(zImport.Sprachtext(satz, reihe));
             knopf->setIcon(zImport.Sprachmarke(satz, reihe) ? GelbIcon() : QIcon());
         }
+    LeistungsdatenAnzeigen();
     const QList<Z::Textbaustein>& bausteine = zImport.zBausteine;
     if (zBausteinInhalt->Zeilenzahl() != bausteine.size()) {
         zBausteinInhalt->Neuaufbau([&] {

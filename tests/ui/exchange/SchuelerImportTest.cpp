@@ -598,6 +598,43 @@ TEST_F(SchuelerImportTest, LanguageButtonsAndTextModules)
     EXPECT_EQ(f->zImport.zZuordnung[18], 1) << "the language mapping stays";
 }
 
+TEST_F(SchuelerImportTest, ThePerformanceDataGrid)
+{
+    auto konverter = std::make_shared<Transfertabelle>();
+    konverter->Bezeichnung = QStringLiteral("Kursart");
+    konverter->zDaten = {QStringLiteral("Art*Ergebnis")};
+    konverter->ZeileAnhaengen(QStringLiteral("LK*L"));
+    KUVRADaten::KonverterImport->Anfuegen(konverter);
+    SchuelerImport* f = Oeffnen();
+    ASSERT_TRUE(f);
+    Listenfeld* raster = f->ListboxLeistungsdaten;
+    EXPECT_EQ(f->zLeistungInhalt->Zeilenzahl(), 15);
+    EXPECT_EQ(f->zLeistungInhalt->Spaltenzahl(), 9);
+    EXPECT_EQ(f->zLeistungInhalt->SpalteBeschreibung(8).Ueberschrift, QStringLiteral("Hinweis"));
+    Laden(f, "HJ;Fach;Art\nEF.1;D;LK");
+    f->zToolVor->trigger();
+    f->ImportPanel->setCurrentIndex(2);
+    Fallenlassen(raster->viewport(), QStringLiteral("<1>"), raster->ZellRechteck(9, 1).center());
+    EXPECT_EQ(f->zImport.zLeistungsdaten.zReiheMax, 9);
+    EXPECT_EQ(f->zLeistungInhalt->Zelle(9, 1), QStringLiteral("D"));
+
+    // A converter on "Kursart" brings its input column, which a drop maps.
+    f->zImport.zLeistungsdaten.FilterWaehlen(QStringLiteral("Kursart"), 4);
+    f->ZieleAnzeigen();
+    ASSERT_EQ(f->zLeistungInhalt->Spaltenzahl(), 10);
+    EXPECT_EQ(f->zLeistungInhalt->Zelle(0, 4), QStringLiteral("Kursart"));
+    Fallenlassen(raster->viewport(), QStringLiteral("<2>"), raster->ZellRechteck(0, 5).center());
+    EXPECT_EQ(f->zLeistungInhalt->Zelle(0, 4), QStringLiteral("L"));
+    QTest::mouseDClick(raster->viewport(), Qt::LeftButton, {}, raster->ZellRechteck(3, 4).center());
+    EXPECT_EQ(f->zImport.zLeistungsdaten.Art(4), QStringLiteral("filter"));
+    EXPECT_EQ(raster->columnWidth(5), 0) << "the input column is hidden";
+
+    // An Option-press removes a cell's mapping.
+    QTest::mousePress(raster->viewport(), Qt::LeftButton, Qt::AltModifier, raster->ZellRechteck(9, 1).center());
+    EXPECT_EQ(f->zLeistungInhalt->Zelle(9, 1), QString());
+    EXPECT_EQ(f->zImport.zLeistungsdaten.zReiheMax, 9);
+}
+
 // For a look by hand under a real X server:
 // KUVRA_FENSTER_ANSICHT=/tmp/import QT_QPA_PLATFORM=xcb build/tests/test_ui_exchange --gtest_filter='*Ansicht*'
 // keeps a picture of the screen with the window on each of its pages and in
