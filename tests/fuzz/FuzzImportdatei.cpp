@@ -1,6 +1,6 @@
 // The file of a CSV student import: its lines, read in every encoding the
-// window offers, stepped through record by record and split at each of the
-// four separators.
+// window offers, stepped through record by record, split at each of the four
+// separators and dropped as payloads on the targets.
 
 #include "FuzzUmgebung.h"
 
@@ -27,6 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
             for (qint64 ziel = 0; ziel < zustand.zZuordnung.size(); ++ziel)
                 zustand.ErmittleInhalt(ziel);
             zustand.Quellspalte(zustand.zAktuelleZeile);
+            // The record's text as a drop on every kind of target.
+            const QString nutzlast = zustand.zAktuelleZeile;
+            zustand.Ablegen(trenner % 15, nutzlast);
+            zustand.SpracheAblegen(trenner % 4, 1 + trenner % 6, nutzlast);
+            zustand.LeistungAblegen(trenner % 15, trenner % zustand.zLeistungsdaten.Spaltenzahl(), nutzlast);
+            zustand.BausteinAblegen(0, nutzlast);
+            zustand.AnzeigenAktualisieren();
         } while (zustand.Schritt(true, false));
         zustand.HeaderEinschalten();
         zustand.Datensatzzahl(true);

@@ -312,7 +312,6 @@ void SchuelerImport::SeitenAnlegen()
     ListBoxBausteine->setFont(Arial(12));
     ListBoxBausteine->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    beschriftung(basis, seite, "Name", 34, 50, 80);
     EditName = feld(basis, seite, 34, 65, 350, 25);
 
     // Page 3: the performance-data grid; its columns follow its model.

@@ -391,7 +391,15 @@ void SchuelerImport::Leistungsmenue(const QPoint& punkt)
     QMenu m;
     for (const QString& name : *namen)
         m.addAction(name);
-    if (QAction* gewaehlt = m.exec(ListboxLeistungsdaten->viewport()->mapToGlobal(punkt))) {
+    // Where the window manager takes the Option-press for itself, a cell's
+    // mapping or the column's converter is removed from here.
+    m.addSeparator();
+    QAction* entfernen = m.addAction(QStringLiteral("Zuordnung entfernen"));
+    QAction* gewaehlt = m.exec(ListboxLeistungsdaten->viewport()->mapToGlobal(punkt));
+    if (gewaehlt == entfernen) {
+        zImport.LeistungEntfernen(index.row(), spalte);
+        LeistungsdatenAnzeigen();
+    } else if (gewaehlt) {
         zImport.zLeistungsdaten.FilterWaehlen(gewaehlt->text(), spalte);
         zImport.zLeistungsdaten.Aktualisieren(zImport.zAktuelleZeile, zImport.Trennzeichen);
         LeistungsdatenAnzeigen();

@@ -3,6 +3,9 @@
 #include "core/TextKodierung.h"
 #include "document/Datei.h"
 #include "document/KUVRADaten.h"
+#include "rules/APOGost.h"
+#include "rules/Halbjahr.h"
+#include "rules/NotenFixtur.h"
 #include "settings/Transfertabelle.h"
 #include "settings/Transfertabellen.h"
 #include "settings/TextBaustein.h"
@@ -20,6 +23,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -635,6 +639,49 @@ TEST_F(SchuelerImportTest, ThePerformanceDataGrid)
     EXPECT_EQ(f->zImport.zLeistungsdaten.zReiheMax, 9);
 }
 
+TEST_F(SchuelerImportTest, TheRegulationVersionAndHalfYearsFollowTheRuleFile)
+{
+    const auto regeldatei = [](qint64 erste) {
+        auto datei = NotenFixtur::Standard();
+        for (size_t h = 0; h < datei->zHalbjahre.size(); ++h) {
+            datei->zHalbjahre[h]->Kuerzel = QStringLiteral("H%1").arg(h);
+            datei->zHalbjahre[h]->erlaubteFaecher = std::make_shared<Menge>();
+        }
+        for (qint64 v : {erste, erste + 1}) {
+            auto apo = std::make_shared<APOGost>();
+            apo->APOName = QStringLiteral("APO %1").arg(v);
+            apo->APOVersion = v;
+            apo->APOFremdsprachenFort = std::make_shared<Menge>();
+            datei->APO.push_back(apo);
+        }
+        return datei;
+    };
+    KUVRADaten::APODaten = regeldatei(10);
+    SchuelerImport* f = Oeffnen();
+    ASSERT_TRUE(f);
+    ASSERT_EQ(f->popAktuelleAPO->count(), 2);
+    EXPECT_EQ(f->popAktuelleAPO->currentText(), QStringLiteral("APO 10"));
+    f->popAktuelleAPO->setCurrentIndex(1);
+    EXPECT_EQ(f->zImport.zAktuelleAPOVersion, 11);
+    KUVRADaten::APODaten = regeldatei(20);
+    f->MAPODateiGeaendert();
+    EXPECT_EQ(f->popAktuelleAPO->currentIndex(), 0);
+    EXPECT_EQ(f->popAktuelleAPO->currentText(), QStringLiteral("APO 20"));
+    EXPECT_EQ(f->zImport.zAktuelleAPOVersion, 20);
+
+    // A typed half-year is tested when the field is left, and again when the
+    // abbreviations change.
+    f->ImportPanel->setCurrentIndex(0);
+    f->EditEintrittHalbjahr->setFocus();
+    QTest::keyClicks(f->EditEintrittHalbjahr, QStringLiteral("h3"));
+    f->EditName->setFocus();
+    EXPECT_EQ(f->EditEintrittHalbjahr->text(), QStringLiteral("h3"));
+    KUVRADaten::APODaten->zHalbjahre[3]->Kuerzel = QStringLiteral("Q1.1");
+    f->MNeueHalbjahrBezeichnung();
+    EXPECT_EQ(f->EditEintrittHalbjahr->text(), QString());
+    KUVRADaten::APODaten.reset();
+}
+
 // For a look by hand under a real X server:
 // KUVRA_FENSTER_ANSICHT=/tmp/import QT_QPA_PLATFORM=xcb build/tests/test_ui_exchange --gtest_filter='*Ansicht*'
 // keeps a picture of the screen with the window on each of its pages and in
@@ -651,6 +698,12 @@ TEST_F(SchuelerImportTest, Ansicht)
                             "Özdemir;Aylin;03.04.2007;4712;Köln")
                  .toUtf8());
     f->CheckHeader->setChecked(true);
+    for (const auto& [feld, spalte] : std::initializer_list<std::pair<QWidget*, int>> {
+             {f->EditName, 0}, {f->EditVorname, 1}, {f->EditGeburtsdatum, 2}, {f->EditKennung, 3}, {f->EditOrt, 4}})
+        Fallenlassen(feld, QStringLiteral("<%1>").arg(spalte));
+    Fallenlassen(f->Sprachknopf(SchuelerImportZustand::SatzVon, 1), QStringLiteral("<3>"));
+    Fallenlassen(f->ListboxLeistungsdaten->viewport(), QStringLiteral("<4>"),
+                 f->ListboxLeistungsdaten->ZellRechteck(2, 1).center());
     const auto bild = [&](const QString& name) {
         QTest::qWait(300);
         EXPECT_TRUE(f->screen()->grabWindow(0).save(ziel + QLatin1Char('-') + name + QStringLiteral(".png")));
