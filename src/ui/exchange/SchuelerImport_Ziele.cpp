@@ -16,6 +16,7 @@
 #include <QDropEvent>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -322,9 +323,13 @@ bool SchuelerImport::eventFilter(QObject* objekt, QEvent* ereignis)
         return false;
     }
     if (taste && objekt != EditMerkmal->viewport()) {
-        const QString text = static_cast<QKeyEvent*>(ereignis)->text();
-        // Keys without a character (arrows, modifiers) leave the mapping.
-        if (text.isEmpty())
+        const auto* k = static_cast<QKeyEvent*>(ereignis);
+        const QString text = k->text();
+        // Keys that do not edit the text (arrows, modifiers, copying,
+        // selecting all) leave the mapping.
+        const bool befehl = k->modifiers().testAnyFlags(Qt::ControlModifier | Qt::MetaModifier) &&
+            !k->matches(QKeySequence::Paste) && !k->matches(QKeySequence::Cut);
+        if (text.isEmpty() || befehl)
             return false;
         const bool geschluckt = zImport.Taste(ziel, text);
         ZielAnzeigen(ziel);

@@ -531,6 +531,8 @@ TEST_F(SchuelerImportTest, ColumnsDroppedOnTheBasicDataTargets)
     EXPECT_EQ(f->EditName->text(), QStringLiteral("x"));
     EXPECT_EQ(f->zImport.zZuordnung[SchuelerImportZustand::kZielName], -1);
     EXPECT_EQ(Hintergrund(f->EditName), QColor(255, 0, 0));
+    QTest::keyClick(f->EditOrt, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(f->zImport.zZuordnung[SchuelerImportZustand::kZielOrt], 3) << "copying keeps the mapping";
     QTest::keyClick(f->EditOrt, Qt::Key_Less);
     EXPECT_EQ(f->EditOrt->text(), QStringLiteral("Köln"));
     EXPECT_EQ(f->zImport.zZuordnung[SchuelerImportZustand::kZielOrt], 3);
