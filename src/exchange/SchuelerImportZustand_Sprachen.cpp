@@ -10,6 +10,7 @@
 #include "rules/APODatei.h"
 #include "rules/APOGost.h"
 #include "rules/Fach.h"
+#include "rules/Halbjahr.h"
 #include "rules/Notensystem.h"
 #include "settings/TextBaustein.h"
 #include "settings/Textdaten.h"
@@ -36,11 +37,17 @@ QString FachName(const QString& kuerzel)
     return apo ? apo->FachNameVonKuerzel(kuerzel) : QString();
 }
 
+// A loaded rule file with its lower secondary stage (half-year entry 0).
+bool MitSekI(const std::shared_ptr<APODatei>& apo)
+{
+    return apo && apo->HalbjahrMax() >= 0 && apo->HalbjahrZeigen(0) && apo->HalbjahrZeigen(0)->erlaubteFaecher;
+}
+
 // The subjects that the rule file allows in the lower secondary stage.
 bool SekIFach(const QString& kuerzel)
 {
     const std::shared_ptr<APODatei>& apo = KUVRADaten::APODaten;
-    const MengePtr faecher = apo ? apo->ErlaubteFaecherSekundar() : nullptr;
+    const MengePtr faecher = MitSekI(apo) ? apo->ErlaubteFaecherSekundar() : nullptr;
     return faecher && faecher->Enthalten(kuerzel);
 }
 } // namespace
@@ -147,7 +154,7 @@ QStringList SchuelerImportZustand::FachMenue() const
 {
     QStringList menue;
     const std::shared_ptr<APODatei>& apo = KUVRADaten::APODaten;
-    const MengePtr erlaubt = zAktuelleAPO ? zAktuelleAPO->ErlaubteFaecherSekundar() : nullptr;
+    const MengePtr erlaubt = zAktuelleAPO && MitSekI(apo) ? zAktuelleAPO->ErlaubteFaecherSekundar() : nullptr;
     if (!apo || !erlaubt)
         return menue;
     for (qint64 i = 0; i <= apo->FaecherMax(); ++i)
