@@ -112,8 +112,6 @@ SchuelerImport::SchuelerImport()
     UpdateSchuelerzahl();
 }
 
-SchuelerImport::~SchuelerImport() = default;
-
 QString SchuelerImport::Ziehtyp()
 {
     return QStringLiteral("kuvra.import");

@@ -78,6 +78,15 @@ private:
     SchuelerImport* zFenster;
 };
 
+SchuelerImport::~SchuelerImport()
+{
+    // The lists go with the window's children; nothing paints them meanwhile.
+    ListBoxBausteine->SetzeZeichner(nullptr);
+    ListboxLeistungsdaten->SetzeZeichner(nullptr);
+    delete zBausteinzeichner;
+    delete zRasterzeichner;
+}
+
 QIcon SchuelerImport::GelbIcon()
 {
     Importbilder::Registrieren();
