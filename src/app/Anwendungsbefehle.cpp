@@ -27,7 +27,6 @@ constexpr const char* kPlatzhalter[] = {
     "KUVRAlitevorbereiten",   // the window preparing the light edition's file
     "ExportSchild",           // the SchILD and ASDPC export window
     "KUVRAliteeinlesen",      // the window reading the light edition's choice files
-    "ImportCSV",              // the CSV student import window
     "ImportSchild",           // the SchILD import window
     "ImportKUVRA",            // the window importing from another document
     "ExportAllgemein",        // the general export window

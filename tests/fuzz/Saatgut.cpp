@@ -7,6 +7,7 @@
 #include "blocking/AlteBlockungen.h"
 #include "blocking/Blockungen.h"
 #include "exams/Klausurplanungen.h"
+#include "core/TextKodierung.h"
 #include "document/DokumentTestbasis.h"
 #include "student/PrueflingFixtur.h"
 #include "rules/Berechnung.h"
@@ -161,6 +162,21 @@ void Schuelerdaten()
         Ablegen(QStringLiteral("Schueler"), QStringLiteral("schueler%1").arg(++n), bytes);
     }
 }
+
+// Student import files as other programs write them: line breaks of each
+// kind, an empty line, quotation marks, every separator, 8- and 16-bit text.
+void Importdateien()
+{
+    const QString text = QStringLiteral("Name;Vornamen;Geburtsdatum;Ort\r\n\"Meier;Anna\";Jörg;01.02.2008;Münster\n\n"
+                                        "Özdemir,Aylin\t3.4.2007|Köln\rSchulz;;;\r\n");
+    Ablegen(QStringLiteral("Importdatei"), QStringLiteral("utf8.csv"), text.toUtf8());
+    Ablegen(QStringLiteral("Importdatei"), QStringLiteral("windows.csv"),
+            TextKodierung::KonvertiereEncoding(text, TextEncoding::WindowsLatin1));
+    Ablegen(QStringLiteral("Importdatei"), QStringLiteral("utf16le.csv"),
+            QByteArray("\xFF\xFE", 2) + TextKodierung::KonvertiereEncoding(text, TextEncoding::UTF16LE));
+    Ablegen(QStringLiteral("Importdatei"), QStringLiteral("utf16be.csv"),
+            TextKodierung::KonvertiereEncoding(text, TextEncoding::UTF16BE));
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -174,6 +190,7 @@ int main(int argc, char** argv)
     QDir(Ziel).removeRecursively();
     Regeldateien(QString::fromLocal8Bit(argv[2]));
     Schuelerdaten();
+    Importdateien();
     Dokumente();
     Austauschdaten();
     return Fehler == 0 ? 0 : 1;

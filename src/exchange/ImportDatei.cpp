@@ -1,0 +1,42 @@
+#include "exchange/ImportDatei.h"
+
+#include "core/Datensatztrenner.h"
+
+#include <QFile>
+
+ImportDatei::ImportDatei(const QByteArray& inhalt)
+    : zZeilen(Datensatztrenner::ZeilenTrennen(inhalt))
+{
+}
+
+std::optional<ImportDatei> ImportDatei::Lesen(const QString& pfad, QString& fehler)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly)) {
+        fehler = QStringLiteral("Die Datei \"%1\" kann nicht geöffnet werden.").arg(pfad);
+        return std::nullopt;
+    }
+    // The whole file is read before anything is replaced, so that a failed
+    // read leaves the lines of the previous file as they were.
+    const QByteArray inhalt = datei.readAll();
+    if (datei.error() != QFileDevice::NoError) {
+        fehler = QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(pfad);
+        return std::nullopt;
+    }
+    return ImportDatei(inhalt);
+}
+
+QByteArray ImportDatei::Zeile(qint64 i) const
+{
+    return i >= 0 && i < zZeilen.size() ? zZeilen.at(i) : QByteArray();
+}
+
+QString ImportDatei::Text(qint64 i, TextEncoding kodierung) const
+{
+    return TextKodierung::Dekodiere(Zeile(i), kodierung);
+}
+
+bool ImportDatei::ErsteZeileGueltig(TextEncoding kodierung) const
+{
+    return zZeilen.isEmpty() || TextKodierung::IstGueltig(zZeilen.first(), kodierung);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/TextKodierung.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+// The lines of a delimited text file of student data, kept as read: bytes
+// without their line breaks, each decoded only when it is used, in the
+// encoding chosen at that moment. Every line is a record, empty lines
+// included; a line ends at CR, LF or CR LF. A file of 16-bit text (told by its
+// byte-order mark or by the zero bytes of its characters) is split at its
+// 16-bit line breaks, since its bytes hold a CR or LF inside other characters
+// too.
+class ImportDatei
+{
+public:
+    ImportDatei() = default;
+    explicit ImportDatei(const QByteArray& inhalt);
+
+    // Reads the whole file; none when it cannot be opened or read, and fehler
+    // names the file.
+    static std::optional<ImportDatei> Lesen(const QString& pfad, QString& fehler);
+
+    qint64 Anzahl() const { return zZeilen.size(); }
+    // The index of the last line, -1 without lines.
+    qint64 LetzterIndex() const { return zZeilen.size() - 1; }
+    bool Leer() const { return zZeilen.isEmpty(); }
+
+    // Line i as read; empty outside the file.
+    QByteArray Zeile(qint64 i) const;
+    // Line i read as text in the encoding; empty outside the file.
+    QString Text(qint64 i, TextEncoding kodierung) const;
+    // Whether the first line's bytes are valid text in the encoding; a file
+    // without lines fits every encoding.
+    bool ErsteZeileGueltig(TextEncoding kodierung) const;
+
+private:
+    QList<QByteArray> zZeilen;
+};

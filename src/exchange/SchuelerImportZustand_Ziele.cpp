@@ -1,0 +1,238 @@
+// The basic-data targets of the import: drops, keys, tests and the preview.
+
+#include "exchange/SchuelerImportZustand.h"
+
+#include "core/Dialoge.h"
+#include "core/HilfsmittelDatum.h"
+#include "document/KUVRADaten.h"
+#include "rules/APODatei.h"
+#include "rules/APOGost.h"
+#include "student/Geschlechter.h"
+
+namespace
+{
+const QColor kWeiss(255, 255, 255);
+const QColor kGelb(255, 255, 0);
+const QColor kRot(255, 0, 0);
+const QColor kGrau(239, 239, 239);
+
+bool Schluesselfeld(qint64 ziel)
+{
+    return ziel == SchuelerImportZustand::kZielName || ziel == SchuelerImportZustand::kZielVorname ||
+        ziel == SchuelerImportZustand::kZielGeburtsdatum || ziel == SchuelerImportZustand::kZielKennung;
+}
+
+bool Basisziel(qint64 ziel)
+{
+    return (ziel >= 0 && ziel <= SchuelerImportZustand::kZielMerkmal) || ziel == SchuelerImportZustand::kZielFoto;
+}
+} // namespace
+
+std::optional<qint64> SchuelerImportZustand::Marke(const QString& nutzlast, bool& kein) const
+{
+    const std::optional<qint64> spalte = Spaltenmarke(nutzlast);
+    kein = !spalte;
+    // Only the data box's own rows are columns; a payload from elsewhere that
+    // names another changes nothing.
+    if (!spalte || *spalte < 0 || *spalte >= zDatenbox.size())
+        return std::nullopt;
+    return spalte;
+}
+
+void SchuelerImportZustand::Ablegen(qint64 ziel, const QString& nutzlast)
+{
+    if (!Basisziel(ziel) || ziel >= zZuordnung.size())
+        return;
+    bool kein = false;
+    const std::optional<qint64> spalte = Marke(nutzlast, kein);
+    if (kein) {
+        // The gender mapping is only ever replaced by another column.
+        if (ziel == kZielGeschlecht || zUpdate)
+            return;
+        zZuordnung[ziel] = -1;
+        if (ziel == kZielFoto)
+            zFotoFarbe = kGrau;
+        else
+            zFarben[ziel] = kWeiss;
+        return;
+    }
+    if (!spalte)
+        return;
+    const QString wert = DatenboxWert(*spalte);
+    switch (ziel) {
+    case kZielFoto:
+        zZuordnung[ziel] = *spalte;
+        zFotoFarbe = kGelb;
+        return;
+    case kZielGeschlecht:
+        if (const QString geschlecht = GeschlechtVon(wert); !geschlecht.isEmpty())
+            zTexte[ziel] = geschlecht;
+        zZuordnung[ziel] = *spalte;
+        zGeschlechtMarke = true;
+        return;
+    case kZielGeburtsdatum:
+    case kZielEintrittDatum:
+        // A column is taken for a date only when its current value is one.
+        zTexte[ziel] = TesteDatum(wert);
+        if (zTexte[ziel].isEmpty()) {
+            zZuordnung[ziel] = -1;
+            zFarben[ziel] = ziel == kZielGeburtsdatum && zSchluesselwahl == SchluesselKomplett ? kRot : kWeiss;
+            return;
+        }
+        break;
+    case kZielEintrittHalbjahr:
+        if (!HalbjahrOK(wert)) {
+            zTexte[ziel].clear();
+            zZuordnung[ziel] = -1;
+            zFarben[ziel] = kWeiss;
+            return;
+        }
+        // The abbreviation stays as the file writes it.
+        zTexte[ziel] = wert;
+        break;
+    default: zTexte[ziel] = wert; break;
+    }
+    zZuordnung[ziel] = *spalte;
+    zFarben[ziel] = kGelb;
+}
+
+bool SchuelerImportZustand::Taste(qint64 ziel, const QString& taste)
+{
+    // The two characters of a column marker never stand in a target.
+    if (taste == QLatin1String("<") || taste == QLatin1String(">"))
+        return true;
+    if (taste == QLatin1String("\t") || !Basisziel(ziel) || ziel == kZielFoto || ziel == kZielGeschlecht)
+        return false;
+    if (Zugeordnet(ziel)) {
+        zZuordnung[ziel] = -1;
+        zTexte[ziel].clear();
+        if (Schluesselfeld(ziel))
+            SchluesselFaerben();
+        else
+            zFarben[ziel] = kWeiss;
+    }
+    return false;
+}
+
+void SchuelerImportZustand::FokusVerloren(qint64 ziel)
+{
+    if (ziel == kZielGeburtsdatum || ziel == kZielEintrittDatum) {
+        zTexte[ziel] = TesteDatum(zTexte[ziel]);
+    } else if (ziel == kZielEintrittHalbjahr && !HalbjahrOK(zTexte[ziel])) {
+        zTexte[ziel].clear();
+        zZuordnung[ziel] = -1;
+        zFarben[ziel] = kWeiss;
+    }
+}
+
+void SchuelerImportZustand::SchluesselFaerben()
+{
+    for (qint64 ziel : {kZielName, kZielVorname, kZielGeburtsdatum, kZielKennung})
+        zFarben[ziel] = Schluesselfarbe(ziel, zSchluesselwahl);
+}
+
+void SchuelerImportZustand::UpdateBasisDaten()
+{
+    zUpdate = true;
+    for (qint64 ziel = 0; ziel <= kZielMerkmal; ++ziel) {
+        if (!Zugeordnet(ziel))
+            continue;
+        const QString wert = ErmittleInhalt(ziel);
+        if (ziel == kZielGeschlecht) {
+            const QString geschlecht = GeschlechtVon(wert);
+            zTexte[ziel] = geschlecht.isEmpty() ? ::Geschlechter::Variante(2) : geschlecht;
+        } else {
+            // Dates and half-years as the file writes them: the tests run
+            // only when a column is dropped or a field is left.
+            zTexte[ziel] = wert;
+        }
+    }
+    // The photo's value loads no picture.
+    zUpdate = false;
+}
+
+void SchuelerImportZustand::AnzeigenZuruecksetzen()
+{
+    for (qint64 ziel = 0; ziel <= kZielMerkmal; ++ziel) {
+        // The call name keeps what it shows.
+        if (ziel == kZielRufname)
+            continue;
+        zTexte[ziel] = ziel == kZielGeschlecht ? ::Geschlechter::Variante(2) : QString();
+        zFarben[ziel] = kWeiss;
+    }
+    SchluesselFaerben();
+    for (qint64 satz = SatzFach; satz <= SatzNote; ++satz)
+        for (qint64 reihe = 1; reihe <= 6; ++reihe) {
+            zSprachtexte[satz][reihe] = SprachVorgabe(satz);
+            zSprachmarken[satz][reihe] = false;
+        }
+    zLeistungsdaten.Zuruecksetzen();
+    for (Textbaustein& b : zBausteine) {
+        b.Spalte = -1;
+        b.Text.clear();
+    }
+}
+
+QString SchuelerImportZustand::TesteDatum(const QString& text)
+{
+    if (text.isEmpty())
+        return {};
+    const QString datum = Hilfsmittel::ErzeugeDatumStringAusString(text);
+    if (datum.isEmpty())
+        Dialoge::Signalton();
+    return datum;
+}
+
+bool SchuelerImportZustand::HalbjahrOK(const QString& text)
+{
+    for (const QString& kuerzel : HalbjahrKuerzel())
+        if (text.compare(kuerzel, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QStringList SchuelerImportZustand::HalbjahrKuerzel()
+{
+    QStringList kuerzel;
+    if (const std::shared_ptr<APODatei>& apo = KUVRADaten::APODaten)
+        for (qint64 i = 1; i <= apo->HalbjahrMax(); ++i)
+            kuerzel << apo->HalbjahrKuerzel(i);
+    return kuerzel;
+}
+
+QStringList SchuelerImportZustand::Geschlechtstexte()
+{
+    QStringList texte;
+    for (qint64 i = 1; i <= ::Geschlechter::Anzahl(); ++i)
+        texte << ::Geschlechter::Variante(i);
+    return texte;
+}
+
+QString SchuelerImportZustand::GeschlechtVon(const QString& wert)
+{
+    if (wert.isEmpty())
+        return {};
+    const QChar erster = wert.at(0).toLower();
+    for (const QString& text : Geschlechtstexte())
+        if (!text.isEmpty() && text.at(0) == erster)
+            return text;
+    return {};
+}
+
+QStringList SchuelerImportZustand::APONamen()
+{
+    QStringList namen;
+    if (const std::shared_ptr<APODatei>& apo = KUVRADaten::APODaten)
+        for (const std::shared_ptr<APOGost>& version : apo->APO)
+            namen << (version ? version->APOName : QString());
+    return namen;
+}
+
+void SchuelerImportZustand::APOWaehlen(qint64 zeile)
+{
+    const std::shared_ptr<APODatei>& apo = KUVRADaten::APODaten;
+    if (!apo || zeile < 0 || zeile >= qint64(apo->APO.size()) || !apo->APO[size_t(zeile)])
+        return;
+    zAktuelleAPO = apo->APO[size_t(zeile)];
+    zAktuelleAPOVersion = zAktuelleAPO->APOVersion;
+}

@@ -1,0 +1,102 @@
+#include "ui/exchange/Importbilder.h"
+
+#include "ui/core/Bildressourcen.h"
+
+#include <QColor>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <QPixmap>
+#include <QPolygonF>
+
+#include <functional>
+
+namespace
+{
+using Zeichnung = std::function<void(QPainter&)>;
+
+QPixmap Zeichnen(const Zeichnung& z)
+{
+    QPixmap bild(32, 32);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    z(p);
+    return bild;
+}
+
+// A sheet of paper with a folded corner.
+void Blatt(QPainter& p)
+{
+    p.setPen(QPen(QColor(0x505050), 1.5));
+    p.setBrush(Qt::white);
+    p.drawPolygon(QPolygonF({{7, 3}, {20, 3}, {26, 9}, {26, 29}, {7, 29}}));
+    p.drawPolyline(QPolygonF({{20, 3}, {20, 9}, {26, 9}}));
+}
+
+void Pfeil(QPainter& p, bool links)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x2f6db5));
+    const QPolygonF pfeil({{4, 16}, {16, 5}, {16, 11}, {28, 11}, {28, 21}, {16, 21}, {16, 27}});
+    if (links) {
+        p.drawPolygon(pfeil);
+    } else {
+        QTransform spiegel(-1, 0, 0, 1, 32, 0);
+        p.drawPolygon(spiegel.map(pfeil));
+    }
+}
+
+// A funnel: the converters that filter imported values.
+void Trichter(QPainter& p)
+{
+    p.setPen(QPen(QColor(0x6b4a1a), 1.5));
+    p.setBrush(QColor(0xe0a030));
+    p.drawPolygon(QPolygonF({{4, 5}, {28, 5}, {18, 17}, {18, 28}, {14, 25}, {14, 17}}));
+}
+} // namespace
+
+namespace Importbilder
+{
+void Registrieren()
+{
+    static bool fertig = false;
+    if (fertig)
+        return;
+    fertig = true;
+    const auto bild = [](const char* name, Zeichnung z) {
+        Bildressourcen::Registrieren(QLatin1String(name), [z] { return Zeichnen(z); });
+    };
+    bild("ToolSchemaLaden.png", [](QPainter& p) {
+        Blatt(p);
+        p.setPen(QPen(QColor(0x2f6db5), 2));
+        for (int y : {13, 18, 23})
+            p.drawLine(QPointF(10, y), QPointF(23, y));
+    });
+    bild("ToolImport.png", [](QPainter& p) {
+        Blatt(p);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x2e8b3a));
+        p.drawPolygon(QPolygonF({{13, 10}, {20, 10}, {20, 17}, {24, 17}, {16.5, 25}, {9, 17}, {13, 17}}));
+    });
+    bild("ToolFilter.png", &Trichter);
+    bild("ToolFilterSichern.png", [](QPainter& p) {
+        Trichter(p);
+        p.setPen(QPen(QColor(0x2e8b3a), 3));
+        p.drawPolyline(QPolygonF({{18, 24}, {22, 28}, {30, 18}}));
+    });
+    // The mark of a mapped button: a yellow disc.
+    Bildressourcen::Registrieren(QStringLiteral("GelbIcon.jpg"), [] {
+        QPixmap mark(14, 14);
+        mark.fill(Qt::transparent);
+        QPainter p(&mark);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(0xb09000), 1));
+        p.setBrush(QColor(255, 255, 0));
+        p.drawEllipse(QRectF(1.5, 1.5, 11, 11));
+        return mark;
+    });
+    bild("ToolPfeillinks.png", [](QPainter& p) { Pfeil(p, true); });
+    bild("ToolPfeilRechts.png", [](QPainter& p) { Pfeil(p, false); });
+}
+} // namespace Importbilder

@@ -1,0 +1,42 @@
+// The file of a CSV student import: its lines, read in every encoding the
+// window offers, stepped through record by record, split at each of the four
+// separators and dropped as payloads on the targets.
+
+#include "FuzzUmgebung.h"
+
+#include "core/TextKodierung.h"
+#include "exchange/ImportDatei.h"
+#include "exchange/SchuelerImportZustand.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
+{
+    FuzzUmgebung::Vorbereiten();
+    const ImportDatei datei(FuzzUmgebung::Bytes(daten, groesse));
+    for (TextEncoding kodierung : TextKodierung::AlleKodierungen()) {
+        SchuelerImportZustand zustand;
+        zustand.EncodingSetzen(kodierung);
+        zustand.DateiUebernehmen(datei);
+        zustand.ErsteZeileGueltig();
+        // Every target reads a column; the record's own text serves as a drag
+        // payload, so that odd markers meet the data box.
+        for (qint64 ziel = 0; ziel < zustand.zZuordnung.size(); ++ziel)
+            zustand.zZuordnung[ziel] = ziel % 7 - 1;
+        qint64 trenner = 0;
+        do {
+            zustand.TrennerSetzen(trenner++ % 4);
+            for (qint64 ziel = 0; ziel < zustand.zZuordnung.size(); ++ziel)
+                zustand.ErmittleInhalt(ziel);
+            zustand.Quellspalte(zustand.zAktuelleZeile);
+            // The record's text as a drop on every kind of target.
+            const QString nutzlast = zustand.zAktuelleZeile;
+            zustand.Ablegen(trenner % 15, nutzlast);
+            zustand.SpracheAblegen(trenner % 4, 1 + trenner % 6, nutzlast);
+            zustand.LeistungAblegen(trenner % 15, trenner % zustand.zLeistungsdaten.Spaltenzahl(), nutzlast);
+            zustand.BausteinAblegen(0, nutzlast);
+            zustand.AnzeigenAktualisieren();
+        } while (zustand.Schritt(true, false));
+        zustand.HeaderEinschalten();
+        zustand.Datensatzzahl(true);
+    }
+    return 0;
+}

@@ -1,0 +1,720 @@
+#include "core/Dateitypen.h"
+#include "core/Hilfsmittel.h"
+#include "core/TextKodierung.h"
+#include "document/Datei.h"
+#include "document/KUVRADaten.h"
+#include "rules/APOGost.h"
+#include "rules/Halbjahr.h"
+#include "rules/NotenFixtur.h"
+#include "settings/Transfertabelle.h"
+#include "settings/Transfertabellen.h"
+#include "settings/TextBaustein.h"
+#include "settings/Textdaten.h"
+#include "support/DialogRecorder.h"
+#include "ui/controls/TextCodierer.h"
+#include "ui/core/ListenModell.h"
+#include "ui/core/Listenfeld.h"
+#include "ui/core/Menuebefehle.h"
+#include "ui/core/ToolbarVorlage.h"
+#include "ui/exchange/Austauschbefehle.h"
+#include "ui/exchange/SchuelerImport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMenu>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPointer>
+#include <QProgressBar>
+#include <QTextEdit>
+#include <QFrame>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class OffeneDatei : public Datei
+{
+public:
+    bool Geoeffnet() const override { return true; }
+};
+
+QList<SchuelerImport*> Fenster()
+{
+    QList<SchuelerImport*> fenster;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<SchuelerImport*>(w))
+            fenster << f;
+    return fenster;
+}
+
+// What a drag from the data box carried, seen instead of starting it.
+struct Gezogen
+{
+    QString Roh;
+    QString Text;
+    QPoint Griff;
+    QSize Bild;
+    int Anzahl = 0;
+};
+Gezogen gezogen;
+
+void Mitschreiben(QDrag& ziehen)
+{
+    gezogen.Roh = QString::fromUtf8(ziehen.mimeData()->data(SchuelerImport::Ziehtyp()));
+    gezogen.Text = ziehen.mimeData()->text();
+    gezogen.Griff = ziehen.hotSpot();
+    gezogen.Bild = ziehen.pixmap().size();
+    ++gezogen.Anzahl;
+}
+
+QColor Hintergrund(const QLineEdit* feld)
+{
+    return feld->palette().color(QPalette::Base);
+}
+} // namespace
+
+class SchuelerImportTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        KUVRADaten::Zuruecksetzen();
+        KUVRADaten::Init();
+        KUVRADaten::aktuelleDatei = std::make_shared<OffeneDatei>();
+        TextTypen::_Initialize();
+        Austauschbefehle::Binden();
+    }
+    void TearDown() override
+    {
+        for (SchuelerImport* f : Fenster())
+            f->FensterSchliessen(true);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(Fenster().isEmpty());
+        SchuelerImport::SetzeZiehstart(nullptr);
+        KUVRADaten::Zuruecksetzen();
+    }
+
+    // The window that the menu command opens.
+    SchuelerImport* Oeffnen()
+    {
+        const QList<SchuelerImport*> vorher = Fenster();
+        EXPECT_EQ(Menuebefehle::Ausfuehren(QStringLiteral("ImportCSV")), std::optional<bool>(true));
+        for (SchuelerImport* f : Fenster())
+            if (!vorher.contains(f)) {
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
+                return f;
+            }
+        ADD_FAILURE() << "no new window";
+        return nullptr;
+    }
+
+    QString Ablegen(const QByteArray& inhalt, const QString& name = QStringLiteral("schueler.csv"))
+    {
+        const QString pfad = zOrdner.filePath(name);
+        QFile datei(pfad);
+        EXPECT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write(inhalt);
+        return pfad;
+    }
+    // Opens a file through the toolbar's open command and its dialog.
+    void Laden(SchuelerImport* f, const QByteArray& inhalt)
+    {
+        rec->DateiAntworten.push_back(Ablegen(inhalt));
+        f->zToolOeffnen->trigger();
+    }
+    static QStringList Spalte(SchuelerImport* f, qint64 spalte)
+    {
+        QStringList werte;
+        for (qint64 z = 0; z < f->zDatenboxInhalt->Zeilenzahl(); ++z)
+            werte << f->zDatenboxInhalt->Zelle(z, spalte);
+        return werte;
+    }
+
+    QTemporaryDir zOrdner;
+    DialogRecorderGuard rec;
+};
+
+TEST_F(SchuelerImportTest, TheMenuCommandOpensANewWindowEachTime)
+{
+    SchuelerImport* erstes = Oeffnen();
+    SchuelerImport* zweites = Oeffnen();
+    ASSERT_TRUE(erstes && zweites);
+    EXPECT_NE(erstes, zweites);
+    EXPECT_EQ(Fenster().size(), 2);
+    EXPECT_EQ(zweites->windowTitle(), QStringLiteral("Import"));
+    EXPECT_EQ(zweites->zInhalt->size(), QSize(925, 631));
+    EXPECT_EQ(zweites->minimumSize(), zweites->maximumSize()) << "not resizable";
+    EXPECT_FALSE(zweites->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+
+    // Without an open document there is nothing to import into.
+    KUVRADaten::aktuelleDatei.reset();
+    EXPECT_EQ(Menuebefehle::Ausfuehren(QStringLiteral("ImportCSV")), std::optional<bool>(true));
+    EXPECT_EQ(Fenster().size(), 2);
+}
+
+TEST_F(SchuelerImportTest, TheStateAtStart)
+{
+    SchuelerImport* f = Oeffnen();
+    ASSERT_TRUE(f);
+    EXPECT_FALSE(f->ProgressBalken->isVisible());
+    EXPECT_TRUE(f->ImportPanel->isVisible());
+    EXPECT_FALSE(f->GroupBoxFilter->isVisible());
+    ASSERT_EQ(f->ImportPanel->count(), 4);
+    EXPECT_EQ(f->ImportPanel->tabText(f->ImportPanel->currentIndex()), QStringLiteral("Basisdaten"));
+    EXPECT_EQ(f->ImportPanel->tabText(1), QStringLiteral("Fremdsprachen"));
+    EXPECT_EQ(f->ImportPanel->tabText(2), QStringLiteral("Leistungsdaten"));
+    EXPECT_EQ(f->ImportPanel->tabText(3), QStringLiteral("Texte"));
+    EXPECT_EQ(f->LabelSchuelerzahl->text(), QStringLiteral("0 Datensätze"));
+    EXPECT_EQ(f->Zeichen->checkedId(), 0);
+    EXPECT_TRUE(f->RadioKomplett->isChecked());
+    for (QCheckBox* c : {f->CheckHeader, f->CheckErsterDatensatz, f->CheckBoxNeueNichtImportieren})
+        EXPECT_FALSE(c->isChecked()) << c->text().toStdString();
+    EXPECT_TRUE(f->CheckBoxNeueNichtImportieren->isEnabled());
+    EXPECT_EQ(f->Datenbox->columnWidth(0), 0) << "the heading column is hidden";
+    EXPECT_EQ(f->zDatenboxInhalt->Zeilenzahl(), 0);
+    EXPECT_EQ(f->PopupEncoding->currentText(), QStringLiteral("UTF8"));
+
+    const QColor rot(255, 0, 0);
+    EXPECT_EQ(Hintergrund(f->EditName), rot);
+    EXPECT_EQ(Hintergrund(f->EditVorname), rot);
+    EXPECT_EQ(Hintergrund(f->EditGeburtsdatum), rot);
+    EXPECT_EQ(Hintergrund(f->EditKennung), QColor(255, 255, 255));
+    EXPECT_FALSE(f->BevelPlus->isEnabled());
+    EXPECT_FALSE(f->BevelMinus->isEnabled());
+    for (QPushButton* b : {f->BevelFilterNeu, f->BevelFilterKopie, f->BevelFilterLoeschen})
+        EXPECT_TRUE(b->isEnabled());
+    for (QButtonGroup* satz : {f->SekIFach, f->SpracheVon, f->SpracheBis, f->SpracheNote})
+        EXPECT_EQ(satz->buttons().size(), 6);
+    EXPECT_EQ(f->SpracheVon->button(3)->text(), QStringLiteral("von"));
+
+    const ToolbarVorlage* t = f->ToolbarWerkzeuge;
+    const QStringList namen {"ToolItemOeffnen", "", "ToolItemImport", "", "ToolItemFilter", "ToolItemFilterSichern",
+                             "",                "ToolItemVoriger", "ToolItemNaechster", "", "ToolItemHilfe"};
+    ASSERT_EQ(t->Count(), namen.size());
+    for (int i = 0; i < namen.size(); ++i)
+        EXPECT_EQ(t->ButtonAt(i)->objectName(), namen[i]) << i;
+    EXPECT_TRUE(f->zToolOeffnen->isEnabled());
+    EXPECT_TRUE(f->zToolFilter->isEnabled());
+    EXPECT_TRUE(f->zToolFilter->isCheckable());
+    EXPECT_FALSE(f->zToolFilter->isChecked());
+    for (QAction* a : {f->zToolImport, f->zToolFilterSpeichern, f->zToolZurueck, f->zToolVor})
+        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+}
+
+TEST_F(SchuelerImportTest, OpeningAFileAndSteppingThroughItsRecords)
+{
+    SchuelerImport* f = Oeffnen();
+    ASSERT_TRUE(f);
+    Laden(f, "Name;Vorname\r\nMeier;Anna\nSchulz;Ben");
+    ASSERT_EQ(rec->DateiAnfragen.size(), 1);
+    for (const char* endung : {"*.csv", "*.dat", "*.txt"})
+        EXPECT_TRUE(rec->DateiAnfragen[0].Filter.contains(QLatin1String(endung))) << endung;
+    EXPECT_EQ(f->LabelSchuelerzahl->text(), QStringLiteral("3 Datensätze"));
+    EXPECT_EQ(Spalte(f, 0), (QStringList {"Name", "Vorname"}));
+    EXPECT_EQ(Spalte(f, 1), (QStringList {"Name", "Vorname"}));
+    EXPECT_FALSE(f->zToolZurueck->isEnabled());
+    EXPECT_TRUE(f->zToolVor->isEnabled());
+    EXPECT_TRUE(f->zToolImport->isEnabled());
+
+    f->zToolVor->trigger();
+    f->zToolVor->trigger();
+    EXPECT_EQ(f->zImport.zAktDatensatz, 2);
+    EXPECT_EQ(Spalte(f, 1), (QStringList {"Schulz", "Ben"}));
+    EXPECT_FALSE(f->zToolVor->isEnabled());
+    EXPECT_TRUE(f->zToolZurueck->isEnabled());
+    f->zToolZurueck->trigger();
+    EXPECT_EQ(Spalte(f, 1), (QStringList {"Meier", "Anna"}));
+
+    f->CheckErsterDatensatz->setChecked(true);
+    EXPECT_EQ(f->LabelSchuelerzahl->text(), QStringLiteral("2 Datensätze"));
+
+    // Another file unticks the options and starts on its first line.
+    Laden(f, "Name;Vorname\nMeier;Anna\nSchulz;Ben");
+    EXPECT_FALSE(f->CheckErsterDatensatz->isChecked());
+    EXPECT_EQ(f->zImport.zAktDatensatz, 0);
+    EXPECT_EQ(f->LabelSchuelerzahl->text(), QStringLiteral("3 Datensätze"));
+
+    // The heading shown: line 1 becomes the record, and line 0 is out of reach.
+    f->CheckHeader->setChecked(true);
+    EXPECT_EQ(f->zImport.zAktDatensatz, 1);
+    EXPECT_EQ(Spalte(f, 1), (QStringList {"Meier", "Anna"}));
+    EXPECT_EQ(f->Datenbox->columnWidth(0), f->Datenbox->columnWidth(1));
+    EXPECT_GT(f->Datenbox->columnWidth(0), 0);
+    EXPECT_FALSE(f->zToolZurueck->isEnabled());
+    f->zToolVor->trigger();
+    f->zToolZurueck->trigger();
+    EXPECT_EQ(f->zImport.zAktDatensatz, 1);
+    EXPECT_FALSE(f->zToolZurueck->isEnabled());
+    f->CheckHeader->setChecked(false);
+    EXPECT_EQ(f->zImport.zAktDatensatz, 1) << "the cursor stays";
+    EXPECT_EQ(f->Datenbox->columnWidth(0), 0);
+    EXPECT_TRUE(f->zToolZurueck->isEnabled());
+
+    // An empty file: no record, nothing to step to.
+    Laden(f, "");
+    EXPECT_EQ(f->LabelSchuelerzahl->text(), QStringLiteral("0 Datensätze"));
+    EXPECT_EQ(f->zImport.zAktDatensatz, -1);
+    EXPECT_FALSE(f->zToolZurueck->isEnabled());
+    EXPECT_FALSE(f->zToolVor->isEnabled());
+    EXPECT_EQ(f->zDatenboxInhalt->Zeilenzahl(), 0);
+    EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(SchuelerImportTest, AFileThatCannotBeReadLeavesThePreviousOne)
+{
+    SchuelerImport* f = Oeffnen();
+    ASSERT_TRUE(f);
+    Laden(f, "a;b\nc;d");
+    f->zToolVor->trigger();
+    const QString fehlt = zOrdner.filePath(QStringLiteral("fehlt.csv"));
+    rec->DateiAntworten.push_back(fehlt);
+    f->zToolOeffnen->trigger();
+    ASSERT_EQ(rec->Meldungen.size(), 1);
+    EXPECT_TRUE(rec->Meldungen[0].contains(fehlt)) << rec->Meldungen[0].toStdString();
+    EXPECT_EQ(f->LabelSchuelerzahl->text(), QStringLiteral("2 Datensätze"));
+    EXPECT_EQ(f->zImport.zAktDatensatz, 1);
+    EXPECT_EQ(f->zImport.zErsteZeile, QStringLiteral("a;b"));
+    EXPECT_EQ(Spalte(f, 1), (QStringList {"c", "d"}));
+
+    // A cancelled dialog changes nothing either.
+    f->zToolOeffnen->trigger();
+    EXPECT_EQ(f->zImport.zAktDatensatz, 1);
+    EXPECT_EQ(rec->Meldungen.size(), 1);
+}
+
+// A first line that is no text in the chosen encoding: the message, and the
+// file loaded all the same; a fitting encoding reads the record anew.
+TEST_F(SchuelerImportTest, AnEncodingThatDoesNotFitTheFirstLine)
+{
+    SchuelerImport* f = Oeffnen();
+    ASSERT_TRUE(f);
+    f->PopupEncoding->setCurrentIndex(f->PopupEncoding->findText(QStringLiteral("ASCII")));
+    EXPECT_TRUE(rec->Meldungen.isEmpty()) << "without a file only the option changes";
+    Laden(f, QStringLiteral("Müller;Jörg\nA;B").toUtf8());
+    const QString ungeeignet = QStringLiteral("Die Daten sind für die gewählte Textcodierung ungeeignet");
+    EXPECT_EQ(rec->Meldungen, QStringList {ungeeignet});
+    EXPECT_EQ(f->LabelSchuelerzahl->text(), QStringLiteral("2 Datensätze"));
+    EXPECT_EQ(f->zDatenboxInhalt->Zeilenzahl(), 2);
+    EXPECT_TRUE(f->zToolImport->isEnabled());
+
+    rec->Meldungen.clear();
+    f->PopupEncoding->setCurrentIndex(f->PopupEncoding->findText(QStringLiteral("UTF8")));
+    EXPECT_TRUE(rec->Meldungen.isEmpty());
+    EXPECT_EQ(Spalte(f, 1), (QStringList {"Müller", "Jörg"}));
+    EXPECT_NE(Spalte(f, 0), Spalte(f, 1)) << "the headings keep their first reading";
+
+    f->PopupEncoding->setCurrentIndex(f->PopupEncoding->findText(QStringLiteral("UTF16LE")));
+    EXPECT_EQ(rec->Meldungen, QStringList {ungeeignet});
+    EXPECT_EQ(f->zImport.zEncoding, TextEncoding::UTF16LE) << "the encoding stays chosen";
+}
+
+TEST_F(SchuelerImportTest, ASeparatorChangeSplitsTheLinesAnew)
+{
+    SchuelerImport* f = Oeffnen();
+    ASSERT_TRUE(f);
+    Laden(f, "a,b;c\nx,y;z");
+    f->zToolVor->trigger();
+    EXPECT_EQ(Spalte(f, 1), (QStringList {"x,y", "z"}));
+    f->Zeichen->button(1)->click();
+    EXPECT_EQ(f->zImport.Trennzeichen, QStringLiteral(","));
+    EXPECT_EQ(Spalte(f, 0), (QStringList {"a", "b;c"}));
+    EXPECT_EQ(Spalte(f, 1), (QStringList {"x", "y;z"}));
+    EXPECT_EQ(f->zImport.zAktDatensatz, 1);
+    f->Zeichen->button(2)->click();
+    EXPECT_EQ(f->zImport.Trennzeichen, QStringLiteral("\t"));
+    EXPECT_EQ(f->Zeichen->checkedId(), 2);
+    f->Zeichen->button(3)->click();
+    EXPECT_EQ(f->zImport.Trennzeichen, QStringLiteral("|"));
+}
+
+TEST_F(SchuelerImportTest, APressOnARowStartsADragOfItsColumn)
+{
+    SchuelerImport* f = Oeffnen();
+    ASSERT_TRUE(f);
+    Laden(f, "a;b;c;d;e;f");
+    SchuelerImport::SetzeZiehstart(&Mitschreiben);
+    gezogen = {};
+    for (qint64 spalte : {1, 0}) {
+        const QRect zelle = f->Datenbox->ZellRechteck(4, spalte);
+        if (zelle.isEmpty())
+            continue; // the hidden heading column takes no press
+        QTest::mousePress(f->Datenbox->viewport(), Qt::LeftButton, {}, zelle.center());
+        EXPECT_EQ(gezogen.Roh, QStringLiteral("<4>"));
+        EXPECT_EQ(gezogen.Text, QStringLiteral("<4>"));
+        // The invisible drag item lies 30 left of the mouse and half a row above it.
+        EXPECT_EQ(gezogen.Griff, QPoint(30, 8));
+        EXPECT_EQ(gezogen.Bild, QSize(60, 15));
+    }
+    EXPECT_EQ(gezogen.Anzahl, 1);
+    EXPECT_TRUE(f->Datenbox->AusgewaehlteZeilen().isEmpty()) << "the row does not become selected";
+    f->CheckHeader->setChecked(true);
+    QTest::mousePress(f->Datenbox->viewport(), Qt::LeftButton, {}, f->Datenbox->ZellRechteck(2, 0).center());
+    EXPECT_EQ(gezogen.Roh, QStringLiteral("<2>"));
+
+    EXPECT_EQ(SchuelerImport::Ziehrechteck(QPoint(200, 100), 15), QRect(170, 92, 60, 15));
+    EXPECT_EQ(SchuelerImport::Ziehrechteck(QPoint(10, 5), 15), QRect(-20, -2, 60, 15));
+}
+
+TEST_F(SchuelerImportTest, TheKeyColoursItsFieldsAndGuardsTheImport)
+{
+    SchuelerImport* f = Oeffnen();
+    ASSERT_TRUE(f);
+    const QColor rot(255, 0, 0), weiss(255, 255, 255);
+    f->RadioKennung->click();
+    EXPECT_EQ(Hintergrund(f->EditKennung), rot);
+    for (QLineEdit* e : {f->EditName, f->EditVorname, f->EditGeburtsdatum})
+        EXPECT_EQ(Hintergrund(e), weiss);
+
+    Laden(f, "Name;Vorname");
+    f->zToolImport->trigger();
+    EXPECT_EQ(rec->Meldungen, QStringList {QStringLiteral("Die Schlüsselwerte sind nicht vollständig eingetragen.")});
+    EXPECT_EQ(f->zSchluessel, 1);
+
+    f->CheckBoxNeueNichtImportieren->setChecked(true);
+    f->RadioOhne->click();
+    EXPECT_FALSE(f->CheckBoxNeueNichtImportieren->isEnabled());
+    EXPECT_FALSE(f->CheckBoxNeueNichtImportieren->isChecked());
+    EXPECT_EQ(Hintergrund(f->EditKennung), weiss);
+    rec->Meldungen.clear();
+    f->zToolImport->trigger();
+    EXPECT_TRUE(rec->Meldungen.isEmpty()) << "no key needs no field";
+    EXPECT_EQ(f->zSchluessel, 0);
+
+    f->RadioName->click();
+    EXPECT_TRUE(f->CheckBoxNeueNichtImportieren->isEnabled());
+    EXPECT_FALSE(f->CheckBoxNeueNichtImportieren->isChecked());
+    EXPECT_EQ(Hintergrund(f->EditName), rot);
+    EXPECT_EQ(Hintergrund(f->EditGeburtsdatum), weiss);
+
+    // A mapped field stays yellow under every key.
+    f->zImport.zZuordnung[SchuelerImportZustand::kZielVorname] = 1;
+    for (QRadioButton* r : {f->RadioKomplett, f->RadioKennung, f->RadioOhne, f->RadioName}) {
+        r->click();
+        EXPECT_EQ(Hintergrund(f->EditVorname), QColor(255, 255, 0)) << r->text().toStdString();
+    }
+}
+
+TEST_F(SchuelerImportTest, TheFilterToggleSwapsThePagesForTheConverters)
+{
+    auto konverter = std::make_shared<Transfertabelle>();
+    konverter->Bezeichnung = QStringLiteral("Noten");
+    KUVRADaten::KonverterImport->Anfuegen(konverter);
+    SchuelerImport* f = Oeffnen();
+    ASSERT_TRUE(f);
+    f->ImportPanel->setCurrentIndex(2);
+    f->zToolFilter->trigger();
+    EXPECT_TRUE(f->zToolFilter->isChecked());
+    EXPECT_TRUE(f->GroupBoxFilter->isVisible());
+    EXPECT_FALSE(f->ImportPanel->isVisible());
+    ASSERT_EQ(f->zKonverterInhalt->Zeilenzahl(), 1);
+    EXPECT_EQ(f->zKonverterInhalt->Zelle(0, 0), QStringLiteral("Noten"));
+    f->zToolFilter->trigger();
+    EXPECT_FALSE(f->GroupBoxFilter->isVisible());
+    EXPECT_TRUE(f->ImportPanel->isVisible());
+    EXPECT_EQ(f->ImportPanel->currentIndex(), 2) << "on the page it showed before";
+    EXPECT_TRUE(rec->Anfragen.isEmpty()) << "nothing changed, nothing asked";
+}
+
+TEST_F(SchuelerImportTest, ClosingWithUnsavedConvertersAsksFirst)
+{
+    SchuelerImport* f = Oeffnen();
+    ASSERT_TRUE(f);
+    QPointer<SchuelerImport> offen(f);
+    f->zFilterGeaendert = true;
+    rec->Antworten.push_back(DialogKnopf::Standard); // "Nein"
+    f->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(offen);
+    ASSERT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(rec->Anfragen[0].Titel, QStringLiteral("Filter speichern?"));
+    EXPECT_EQ(rec->Anfragen[0].Nachricht,
+              QStringLiteral("Sie haben die Änderungen der Filter nicht gespeichert.\nSoll das Fenster dennoch "
+                             "geschlossen werden?"));
+    EXPECT_EQ(rec->Anfragen[0].StandardKnopf, QStringLiteral("Nein"));
+
+    // Closing the document asks its own question; "Ja" lets it close.
+    rec->Antworten.push_back(DialogKnopf::Alternativ);
+    EXPECT_TRUE(f->MFensterGesichert());
+    EXPECT_FALSE(f->zFilterGeaendert);
+    f->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(offen);
+    EXPECT_EQ(rec->Anfragen.size(), 2);
+}
+
+TEST_F(SchuelerImportTest, HelpOpensTheImportTopic)
+{
+    SchuelerImport* f = Oeffnen();
+    ASSERT_TRUE(f);
+    QList<QUrl> geoeffnet;
+    Hilfsmittel::SetzeAdressOeffner([&geoeffnet](const QUrl& url) {
+        geoeffnet.append(url);
+        return true;
+    });
+    ASSERT_TRUE(Hilfsmittel::SetzeHilfeBasisadresse(QStringLiteral("https://hilfe.example/kuvra/")));
+    f->ToolbarWerkzeuge->ToolItemHilfe->trigger();
+    Hilfsmittel::SetzeAdressOeffner({});
+    ASSERT_EQ(geoeffnet.size(), 1);
+    EXPECT_EQ(geoeffnet[0].toString(), QStringLiteral("https://hilfe.example/kuvra/import-csv.html"));
+}
+
+// A drag of the data box's kind (or of another) let go over a control.
+void Fallenlassen(QWidget* ziel, const QString& nutzlast, const QPoint& punkt = QPoint(5, 5),
+             const QString& typ = SchuelerImport::Ziehtyp())
+{
+    QMimeData daten;
+    daten.setData(typ, nutzlast.toUtf8());
+    daten.setText(nutzlast);
+    QDragEnterEvent hinein(punkt, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(ziel, &hinein);
+    QDropEvent ablage(QPointF(punkt), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(ziel, &ablage);
+}
+
+TEST_F(SchuelerImportTest, ColumnsDroppedOnTheBasicDataTargets)
+{
+    SchuelerImport* f = Oeffnen();
+    ASSERT_TRUE(f);
+    Laden(f, QStringLiteral("Name;Vorname;Geburt;Ort;Geschlecht\nMeier;Anna;1.2.2008;Münster;w\n"
+                            "Özdemir;Aylin;3.4.2007;Köln;m")
+                 .toUtf8());
+    f->zToolVor->trigger();
+    Fallenlassen(f->EditName, QStringLiteral("<0>"));
+    EXPECT_EQ(f->EditName->text(), QStringLiteral("Meier"));
+    EXPECT_EQ(f->zImport.zZuordnung[SchuelerImportZustand::kZielName], 0);
+    EXPECT_EQ(Hintergrund(f->EditName), QColor(255, 255, 0));
+    Fallenlassen(f->EditGeburtsdatum, QStringLiteral("<2>"));
+    EXPECT_EQ(f->EditGeburtsdatum->text(), QStringLiteral("01.02.2008"));
+    Fallenlassen(f->EditOrt, QStringLiteral("<9>"));
+    EXPECT_EQ(f->zImport.zZuordnung[SchuelerImportZustand::kZielOrt], -1) << "no such row";
+    Fallenlassen(f->EditOrt, QStringLiteral("<3>"), {}, QStringLiteral("text/plain"));
+    EXPECT_EQ(f->zImport.zZuordnung[SchuelerImportZustand::kZielOrt], -1) << "another drag type";
+    EXPECT_TRUE(f->EditOrt->text().isEmpty());
+    Fallenlassen(f->EditOrt, QStringLiteral("<3>"));
+    Fallenlassen(f->butGeschlecht, QStringLiteral("<4>"));
+    EXPECT_EQ(f->butGeschlecht->text(), QStringLiteral("weiblich"));
+    EXPECT_FALSE(f->butGeschlecht->icon().isNull());
+    Fallenlassen(f->Rectangle1, QStringLiteral("ohne"));
+    EXPECT_EQ(f->Rectangle1->palette().color(QPalette::Window), QColor(239, 239, 239));
+
+    // The next record shows its values in the mapped targets; the family
+    // name takes the focus.
+    QTest::keyClicks(f->EditStrasse, QStringLiteral("Weg 10"));
+    f->zToolVor->trigger();
+    EXPECT_EQ(f->EditName->text(), QStringLiteral("Özdemir"));
+    EXPECT_EQ(f->EditGeburtsdatum->text(), QStringLiteral("3.4.2007")) << "shown as the file writes it";
+    EXPECT_EQ(f->EditOrt->text(), QStringLiteral("Köln"));
+    EXPECT_EQ(f->butGeschlecht->text(), QStringLiteral("männlich"));
+    EXPECT_EQ(f->EditStrasse->text(), QStringLiteral("Weg 10"));
+    EXPECT_EQ(f->zImport.ZielText(SchuelerImportZustand::kZielStrasse), QStringLiteral("Weg 10"));
+    EXPECT_EQ(QApplication::focusWidget(), f->EditName);
+
+    // Typing into a mapped key field removes its mapping before the key.
+    QTest::keyClick(f->EditName, Qt::Key_X);
+    EXPECT_EQ(f->EditName->text(), QStringLiteral("x"));
+    EXPECT_EQ(f->zImport.zZuordnung[SchuelerImportZustand::kZielName], -1);
+    EXPECT_EQ(Hintergrund(f->EditName), QColor(255, 0, 0));
+    QTest::keyClick(f->EditOrt, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(f->zImport.zZuordnung[SchuelerImportZustand::kZielOrt], 3) << "copying keeps the mapping";
+    QTest::keyClick(f->EditOrt, Qt::Key_Less);
+    EXPECT_EQ(f->EditOrt->text(), QStringLiteral("Köln"));
+    EXPECT_EQ(f->zImport.zZuordnung[SchuelerImportZustand::kZielOrt], 3);
+    QTest::keyClick(f->EditOrt, Qt::Key_Y);
+    EXPECT_EQ(f->EditOrt->text(), QStringLiteral("y"));
+    EXPECT_EQ(Hintergrund(f->EditOrt), QColor(255, 255, 255));
+
+    // The gender menu checks the gender shown.
+    f->butGeschlecht->menu()->aboutToShow();
+    QStringList angekreuzt;
+    for (QAction* a : f->butGeschlecht->menu()->actions())
+        if (a->isChecked())
+            angekreuzt << a->text();
+    EXPECT_EQ(angekreuzt, QStringList {QStringLiteral("männlich")});
+    EXPECT_EQ(f->butGeschlecht->menu()->actions().size(), 4);
+}
+
+TEST_F(SchuelerImportTest, LanguageButtonsAndTextModules)
+{
+    auto texte = std::make_shared<Textdaten>();
+    texte->Anfuegen(std::make_shared<TextBaustein>(1, QStringLiteral("Bemerkung"), QString()));
+    texte->Anfuegen(std::make_shared<TextBaustein>(2, QStringLiteral("AG"), QString()));
+    KUVRADaten::Basistexte = texte;
+    SchuelerImport* f = Oeffnen();
+    ASSERT_TRUE(f);
+    Laden(f, "Fach;von;AG\nE;5;Schach");
+    f->zToolVor->trigger();
+    QPushButton* von = f->Sprachknopf(SchuelerImportZustand::SatzVon, 2);
+    Fallenlassen(von, QStringLiteral("<1>"));
+    EXPECT_EQ(von->text(), QStringLiteral("Klasse 5"));
+    EXPECT_EQ(f->zImport.zZuordnung[18], 1);
+    EXPECT_FALSE(von->icon().isNull());
+    ASSERT_TRUE(von->menu());
+    EXPECT_EQ(von->menu()->actions().size(), 10);
+    // An Option-press removes the mapping and opens no menu.
+    QTest::mousePress(von, Qt::LeftButton, Qt::AltModifier, von->rect().center());
+    EXPECT_EQ(von->text(), QStringLiteral("von"));
+    EXPECT_EQ(f->zImport.zZuordnung[18], -1);
+    EXPECT_TRUE(von->icon().isNull());
+    EXPECT_FALSE(von->menu()->isVisible());
+
+    ASSERT_EQ(f->zBausteinInhalt->Zeilenzahl(), 2);
+    EXPECT_EQ(f->zBausteinInhalt->Zelle(1, 0), QStringLiteral("AG"));
+    Fallenlassen(f->ListBoxBausteine->viewport(), QStringLiteral("<2>"),
+            f->ListBoxBausteine->ZellRechteck(1, 0).center());
+    EXPECT_EQ(f->zBausteinInhalt->Zelle(1, 1), QStringLiteral("Schach"));
+    EXPECT_EQ(f->zImport.zBausteine[1].Spalte, 2);
+    Fallenlassen(f->ListBoxBausteine->viewport(), QStringLiteral("<2>"), QPoint(5, 300));
+    EXPECT_EQ(f->zImport.zBausteine[0].Spalte, -1) << "below the last row nothing happens";
+
+    // A renamed module keeps its row's mapping.
+    texte->ZeigeBaustein(1)->Bezeichnung = QStringLiteral("Arbeitsgemeinschaft");
+    f->MBasisTexteGeaendert();
+    EXPECT_EQ(f->zBausteinInhalt->Zelle(1, 0), QStringLiteral("Arbeitsgemeinschaft"));
+    EXPECT_EQ(f->zBausteinInhalt->Zelle(1, 1), QStringLiteral("Schach"));
+
+    QTest::mousePress(f->ListBoxBausteine->viewport(), Qt::LeftButton, Qt::AltModifier,
+                      f->ListBoxBausteine->ZellRechteck(1, 1).center());
+    EXPECT_EQ(f->zImport.zBausteine[1].Spalte, -1);
+    EXPECT_EQ(f->zBausteinInhalt->Zelle(1, 1), QString());
+    Fallenlassen(f->ListBoxBausteine->viewport(), QStringLiteral("<2>"),
+            f->ListBoxBausteine->ZellRechteck(1, 0).center());
+
+    // Another file clears the text modules' mappings and the language marks.
+    Fallenlassen(von, QStringLiteral("<1>"));
+    Laden(f, "Fach;von;AG\nL;6;Chor");
+    EXPECT_EQ(f->zImport.zBausteine[1].Spalte, -1);
+    EXPECT_TRUE(von->icon().isNull());
+    EXPECT_EQ(f->zImport.zZuordnung[18], 1) << "the language mapping stays";
+}
+
+TEST_F(SchuelerImportTest, ThePerformanceDataGrid)
+{
+    auto konverter = std::make_shared<Transfertabelle>();
+    konverter->Bezeichnung = QStringLiteral("Kursart");
+    konverter->zDaten = {QStringLiteral("Art*Ergebnis")};
+    konverter->ZeileAnhaengen(QStringLiteral("LK*L"));
+    KUVRADaten::KonverterImport->Anfuegen(konverter);
+    SchuelerImport* f = Oeffnen();
+    ASSERT_TRUE(f);
+    Listenfeld* raster = f->ListboxLeistungsdaten;
+    EXPECT_EQ(f->zLeistungInhalt->Zeilenzahl(), 15);
+    EXPECT_EQ(f->zLeistungInhalt->Spaltenzahl(), 9);
+    EXPECT_EQ(f->zLeistungInhalt->SpalteBeschreibung(8).Ueberschrift, QStringLiteral("Hinweis"));
+    Laden(f, "HJ;Fach;Art\nEF.1;D;LK");
+    f->zToolVor->trigger();
+    f->ImportPanel->setCurrentIndex(2);
+    Fallenlassen(raster->viewport(), QStringLiteral("<1>"), raster->ZellRechteck(9, 1).center());
+    EXPECT_EQ(f->zImport.zLeistungsdaten.zReiheMax, 9);
+    EXPECT_EQ(f->zLeistungInhalt->Zelle(9, 1), QStringLiteral("D"));
+
+    // A converter on "Kursart" brings its input column, which a drop maps.
+    f->zImport.zLeistungsdaten.FilterWaehlen(QStringLiteral("Kursart"), 4);
+    f->ZieleAnzeigen();
+    ASSERT_EQ(f->zLeistungInhalt->Spaltenzahl(), 10);
+    EXPECT_EQ(f->zLeistungInhalt->Zelle(0, 4), QStringLiteral("Kursart"));
+    Fallenlassen(raster->viewport(), QStringLiteral("<2>"), raster->ZellRechteck(0, 5).center());
+    EXPECT_EQ(f->zLeistungInhalt->Zelle(0, 4), QStringLiteral("L"));
+    QTest::mouseDClick(raster->viewport(), Qt::LeftButton, {}, raster->ZellRechteck(3, 4).center());
+    EXPECT_EQ(f->zImport.zLeistungsdaten.Art(4), QStringLiteral("filter"));
+    EXPECT_EQ(raster->columnWidth(5), 0) << "the input column is hidden";
+
+    // An Option-press removes a cell's mapping.
+    QTest::mousePress(raster->viewport(), Qt::LeftButton, Qt::AltModifier, raster->ZellRechteck(9, 1).center());
+    EXPECT_EQ(f->zLeistungInhalt->Zelle(9, 1), QString());
+    EXPECT_EQ(f->zImport.zLeistungsdaten.zReiheMax, 9);
+}
+
+TEST_F(SchuelerImportTest, TheRegulationVersionAndHalfYearsFollowTheRuleFile)
+{
+    const auto regeldatei = [](qint64 erste) {
+        auto datei = NotenFixtur::Standard();
+        for (size_t h = 0; h < datei->zHalbjahre.size(); ++h) {
+            datei->zHalbjahre[h]->Kuerzel = QStringLiteral("H%1").arg(h);
+            datei->zHalbjahre[h]->erlaubteFaecher = std::make_shared<Menge>();
+        }
+        for (qint64 v : {erste, erste + 1}) {
+            auto apo = std::make_shared<APOGost>();
+            apo->APOName = QStringLiteral("APO %1").arg(v);
+            apo->APOVersion = v;
+            apo->APOFremdsprachenFort = std::make_shared<Menge>();
+            datei->APO.push_back(apo);
+        }
+        return datei;
+    };
+    KUVRADaten::APODaten = regeldatei(10);
+    SchuelerImport* f = Oeffnen();
+    ASSERT_TRUE(f);
+    ASSERT_EQ(f->popAktuelleAPO->count(), 2);
+    EXPECT_EQ(f->popAktuelleAPO->currentText(), QStringLiteral("APO 10"));
+    f->popAktuelleAPO->setCurrentIndex(1);
+    EXPECT_EQ(f->zImport.zAktuelleAPOVersion, 11);
+    KUVRADaten::APODaten = regeldatei(20);
+    f->MAPODateiGeaendert();
+    EXPECT_EQ(f->popAktuelleAPO->currentIndex(), 0);
+    EXPECT_EQ(f->popAktuelleAPO->currentText(), QStringLiteral("APO 20"));
+    EXPECT_EQ(f->zImport.zAktuelleAPOVersion, 20);
+
+    // A typed half-year is tested when the field is left, and again when the
+    // abbreviations change.
+    f->ImportPanel->setCurrentIndex(0);
+    f->EditEintrittHalbjahr->setFocus();
+    QTest::keyClicks(f->EditEintrittHalbjahr, QStringLiteral("h3"));
+    f->EditName->setFocus();
+    EXPECT_EQ(f->EditEintrittHalbjahr->text(), QStringLiteral("h3"));
+    KUVRADaten::APODaten->zHalbjahre[3]->Kuerzel = QStringLiteral("Q1.1");
+    f->MNeueHalbjahrBezeichnung();
+    EXPECT_EQ(f->EditEintrittHalbjahr->text(), QString());
+    KUVRADaten::APODaten.reset();
+}
+
+// For a look by hand under a real X server:
+// KUVRA_FENSTER_ANSICHT=/tmp/import QT_QPA_PLATFORM=xcb build/tests/test_ui_exchange --gtest_filter='*Ansicht*'
+// keeps a picture of the screen with the window on each of its pages and in
+// the converter area.
+TEST_F(SchuelerImportTest, Ansicht)
+{
+    const QString ziel = qEnvironmentVariable("KUVRA_FENSTER_ANSICHT");
+    if (ziel.isEmpty())
+        GTEST_SKIP() << "KUVRA_FENSTER_ANSICHT is not set";
+    SchuelerImport* f = Oeffnen();
+    ASSERT_TRUE(f);
+    f->move(20, 20);
+    Laden(f, QStringLiteral("Name;Vornamen;Geburtsdatum;SchildKennung;Ort\nMeier;Anna Lena;01.02.2008;4711;Münster\n"
+                            "Özdemir;Aylin;03.04.2007;4712;Köln")
+                 .toUtf8());
+    f->CheckHeader->setChecked(true);
+    for (const auto& [feld, spalte] : std::initializer_list<std::pair<QWidget*, int>> {
+             {f->EditName, 0}, {f->EditVorname, 1}, {f->EditGeburtsdatum, 2}, {f->EditKennung, 3}, {f->EditOrt, 4}})
+        Fallenlassen(feld, QStringLiteral("<%1>").arg(spalte));
+    Fallenlassen(f->Sprachknopf(SchuelerImportZustand::SatzVon, 1), QStringLiteral("<3>"));
+    Fallenlassen(f->ListboxLeistungsdaten->viewport(), QStringLiteral("<4>"),
+                 f->ListboxLeistungsdaten->ZellRechteck(2, 1).center());
+    const auto bild = [&](const QString& name) {
+        QTest::qWait(300);
+        EXPECT_TRUE(f->screen()->grabWindow(0).save(ziel + QLatin1Char('-') + name + QStringLiteral(".png")));
+    };
+    for (int seite = 0; seite < f->ImportPanel->count(); ++seite) {
+        f->ImportPanel->setCurrentIndex(seite);
+        bild(QStringLiteral("seite%1").arg(seite + 1));
+    }
+    f->RadioKennung->click();
+    f->zToolFilter->trigger();
+    bild(QStringLiteral("filter"));
+}
