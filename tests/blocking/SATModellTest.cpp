@@ -608,12 +608,14 @@ TEST(SATModell, TheMapsNumberTheirLiteralsInTheFixedOrder)
     EXPECT_EQ(y.ZeigeVariable(2, 0, 1), 67);
     EXPECT_EQ(y.ZeigeSchuelerKurse(6).Kurszahl(), 0) << "a student of no group has no seat";
     EXPECT_EQ(c.AnzahlVariable(), 71);
-    const MAPKursSchueler listen(c, *t, y, 6);
+    // Each course is counted only as far as its entry asks.
+    const MAPKursSchueler listen(c, *t, y, 6, {2, 1, 0, 1, 3, 3});
     EXPECT_EQ(listen.ZeigeSchuelerListe(1).MaxZahl(), 1);
     EXPECT_EQ(listen.ZeigeSchuelerListe(2).MaxZahl(), 0);
-    EXPECT_EQ(listen.ZeigeSchuelerListe(5).MaxZahl(), 0);
-    EXPECT_EQ(listen.ZeigeSchuelerListe(5).ZeigeVariable(0), c.varFALSE()) << "a group without subject students";
-    EXPECT_EQ(listen.ZeigeSchuelerListe(6).MaxZahl(), 7) << "five subject students fill up to eight";
+    EXPECT_EQ(listen.ZeigeSchuelerListe(2).ZeigeVariable(0), sieben.ZeigeVariable(1, 1)) << "one seat counts itself";
+    EXPECT_EQ(listen.ZeigeSchuelerListe(3).MaxZahl(), -1) << "no limit needs its count";
+    EXPECT_EQ(listen.ZeigeSchuelerListe(5).MaxZahl(), -1) << "a group without subject students";
+    EXPECT_EQ(listen.ZeigeSchuelerListe(6).MaxZahl(), 2) << "five subject students counted up to three";
 
     const qint64 vorher = c.MaxKlausel();
     umwahlen.Codieren(-1);
@@ -624,9 +626,10 @@ TEST(SATModell, TheMapsNumberTheirLiteralsInTheFixedOrder)
     EXPECT_EQ(c.ZeigeKlausel(vorher + 1), QStringLiteral("-56 0"));
 }
 
-// The solver gets the literals; the exported text loads the same clauses and
-// gives the same model.
-TEST(SATModell, TheTextAndTheLiteralsGiveTheSameModel)
+// The solver gets the literals and solves in steps; the exported text holds
+// every limit at once (its switches as unit clauses) and, solved in one go,
+// gives the same answer and a model that keeps every rule.
+TEST(SATModell, TheTextAndTheLiteralsGiveTheSameAnswer)
 {
     UmgebungGuard u;
     for (quint64 saat = 1; saat <= 20; ++saat) {
@@ -634,14 +637,20 @@ TEST(SATModell, TheTextAndTheLiteralsGiveTheSameModel)
         u->Schueler = z.liste;
         Codierer c;
         const CNFTeilblockung modell(*z.t, c, z.umwahlen, z.differenz, z.obergrenze);
+        const QByteArray dimacs = c.DIMACS();
         SATSolver literale;
         const int antwort = c.Loesen(literale);
         SATSolver text;
-        ASSERT_EQ(text.ParseString(QByteArrayView(c.DIMACS())), QString());
-        ASSERT_EQ(text.Sat(), antwort);
-        ASSERT_EQ(text.MaxVar(), literale.MaxVar());
-        for (int i = 1; i <= literale.MaxVar(); ++i)
-            ASSERT_EQ(text.Deref(i), literale.Deref(i)) << "seed " << saat << ", variable " << i;
+        ASSERT_EQ(text.ParseString(QByteArrayView(dimacs)), QString());
+        ASSERT_EQ(text.Sat(), antwort) << "seed " << saat;
+        if (antwort != 10)
+            continue;
+        Codierer ausText;
+        const CNFTeilblockung gelesen(*z.t, ausText, z.umwahlen, z.differenz, z.obergrenze);
+        ausText.LoesungGefunden();
+        for (int i = 1; i <= text.MaxVar(); ++i)
+            ausText.ErgebnisEintragen(i, text.Deref(i));
+        Pruefen(*z.t, gelesen, z.liste, z.umwahlen, z.differenz, z.obergrenze, "text, seed " + std::to_string(saat));
     }
 }
 
