@@ -31,8 +31,7 @@ Zaehlerumfang Zaehler(double n, double k)
 } // namespace
 
 CNFTeilblockung::Umfang CNFTeilblockung::Abschaetzen(const Teilblockung& teilblockung, qint64 schuelerzahl,
-                                                     qint64 maxUmwahlen, qint64 maxDifferenz,
-                                                     qint64 maxKursteilnehmer)
+                                                     qint64 maxUmwahlen, qint64 maxDifferenz, qint64 maxKursteilnehmer)
 {
     Umfang u;
     const double b = static_cast<double>(std::max<qint64>(teilblockung.Blockzahl, 0));
@@ -134,10 +133,10 @@ CNFTeilblockung::CNFTeilblockung(const Teilblockung& teilblockung, Codierer& cod
     // The limits go in under switches (Codierer::NeuerSchalter), so that a
     // run can solve without the difference first and name the limits that
     // leave no solution.
-    if (maxUmwahlen >= 0)
-        zUmwahlen->Codieren(maxUmwahlen, schuelerzahl > maxUmwahlen
-                                             ? codierer.NeuerSchalter(Vorgabe::Umwahlen, maxUmwahlen)
-                                             : 0);
+    zUmwahlMax = maxUmwahlen;
+    if (maxUmwahlen >= 0 && schuelerzahl > maxUmwahlen)
+        zUmwahlSchalter = codierer.NeuerSchalter(Vorgabe::Umwahlen, maxUmwahlen);
+    zUmwahlen->Codieren(maxUmwahlen, zUmwahlSchalter);
     Codieren();
     zKursSchueler = std::make_unique<MAPKursSchueler>(codierer, teilblockung, *zSchuelerInKurs, schuelerzahl,
                                                       Zaehlgrenzen(maxDifferenz, maxKursteilnehmer));
@@ -173,17 +172,23 @@ void CNFTeilblockung::Codieren()
 
     // Two courses that meet in a block are nested: the blocks of the one
     // with fewer blocks lie within those of the other; courses that do not
-    // meet lie in disjoint blocks.
+    // meet lie in disjoint blocks. p(i, j) is true when they meet.
     for (qint64 i = 1; i <= n; ++i) {
         for (qint64 j = i + 1; j <= n; ++j) {
             const qint64 p = zKursMitKurs->ZeigeVariable(i, j);
             zCodierer.KlauselEqual(p, zKursMitKurs->ZeigeVariable(j, i));
             const qint64 w = blockzahl[static_cast<size_t>(i)];
             const qint64 v = blockzahl[static_cast<size_t>(j)];
+            // Courses of one block each that meet lie in the same block
+            // anyway; for them p only has to follow from a shared block,
+            // which is all the conflicts below ask of it.
+            const bool einzeln = w == 1 && v == 1;
             for (qint64 k = 1; k <= b; ++k) {
                 const qint64 xi = zKursInBlock->ZeigeVariable(i, k);
                 const qint64 xj = zKursInBlock->ZeigeVariable(j, k);
                 zCodierer.Klausel(-xi, -xj, p);
+                if (einzeln)
+                    continue;
                 if (v >= w)
                     zCodierer.Klausel(-xi, xj, -p);
                 if (w >= v)
@@ -281,7 +286,52 @@ void CNFTeilblockung::KursDifferenzen(qint64 d, qint64 m)
             continue;
         if (schalter == 0)
             schalter = zCodierer.NeuerSchalter(Vorgabe::Differenz, d);
-        zCodierer.KlauselSpanne(zCodierer.NeueSpanne(zaehler), d, schalter);
+        const Spanne& spanne = zCodierer.NeueSpanne(zaehler);
+        zCodierer.KlauselSpanne(spanne, d, schalter);
+        Mittelwert(g, spanne);
+    }
+}
+
+// What the group's head count tells of its range, whatever the difference:
+// its n subject students sit in its courses except those who change, so the
+// e courses of the range hold between n - changes - the maxima of the other
+// courses and n students together. The largest of them then holds at least
+// their average, the smallest at most: the upper bound is at least the
+// rounded-up least average (while the change limit is on), the lower bound
+// at most the rounded-down greatest. Under a difference limit the solver
+// learns from this the size window of every course at once.
+void CNFTeilblockung::Mittelwert(qint64 g, const Spanne& spanne)
+{
+    const KursgruppePtr gruppe = zTeilblockung.KursgruppeZeigen(g);
+    qint64 sitze = 0;
+    qint64 anzahl = 0;
+    qint64 andere = 0;
+    for (qint64 j = 1; j <= gruppe->Kurszahl(); ++j) {
+        const MAPSortierteSchueler& liste = zKursSchueler->ZeigeSchuelerListe(GlobaleKursnummer(g, j));
+        const auto n = static_cast<qint64>(liste.Sitze().size());
+        sitze = std::max(sitze, n);
+        const qint64 eigene = gruppe->ZeigeKurs(j)->MaxSchueler;
+        if (eigene >= 0)
+            andere += std::min(eigene, n);
+        else
+            ++anzahl;
+    }
+    const auto laenge = static_cast<qint64>(spanne.oben.size());
+    if (anzahl == 0)
+        return;
+    const qint64 hoechstens = sitze / anzahl;
+    if (hoechstens < laenge)
+        zCodierer.Klausel(-spanne.unten[static_cast<size_t>(hoechstens)]);
+    if (zUmwahlMax < 0)
+        return;
+    const qint64 sitzend = sitze - std::min(zUmwahlMax, sitze) - andere;
+    const qint64 mindestens = sitzend <= 0 ? 0 : (sitzend + anzahl - 1) / anzahl;
+    if (mindestens >= 1 && mindestens <= laenge) {
+        const qint64 oben = spanne.oben[static_cast<size_t>(mindestens - 1)];
+        if (zUmwahlSchalter != 0)
+            zCodierer.Klausel(-zUmwahlSchalter, oben);
+        else
+            zCodierer.Klausel(oben);
     }
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 class Codierer;
+struct Spanne;
 class Teilblockung;
 
 // The SAT model of a part-blocking: its courses, blocks and students become
@@ -67,6 +68,7 @@ private:
     void Codieren();
     std::vector<qint64> Zaehlgrenzen(qint64 d, qint64 m) const;
     void KursDifferenzen(qint64 d, qint64 m);
+    void Mittelwert(qint64 g, const Spanne& spanne);
     void KursObergrenze(qint64 m);
     void FixiereSchuelerinKursen();
     void FixiereKurseInBloecken();
@@ -90,4 +92,7 @@ private:
     // The global number of the first course of every group, minus one.
     std::vector<qint64> zKursanfang;
     QString zFehler;
+    // The change limit and its switch (0: none).
+    qint64 zUmwahlMax = -1;
+    qint64 zUmwahlSchalter = 0;
 };

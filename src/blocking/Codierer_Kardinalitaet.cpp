@@ -184,8 +184,7 @@ std::vector<qint64> Codierer::Zaehler(const std::vector<qint64>& liste, qint64 g
 // r(t) and r(t) gives a + b >= t, so that each entry is exact up to grenze.
 // The parts are exact up to their lengths, which are their input counts or
 // grenze, so no clause needs an entry beyond them.
-std::vector<qint64> Codierer::Zusammenzaehlen(const std::vector<qint64>& a, const std::vector<qint64>& b,
-                                              size_t grenze)
+std::vector<qint64> Codierer::Zusammenzaehlen(const std::vector<qint64>& a, const std::vector<qint64>& b, size_t grenze)
 {
     const size_t p = a.size();
     const size_t q = b.size();
@@ -270,7 +269,7 @@ std::vector<int> Spanne::Klauseln(qint64 d, qint64 schalter) const
         if (schalter != 0)
             literale.push_back(static_cast<int>(-schalter));
         literale.push_back(static_cast<int>(-oben[static_cast<size_t>(t)]));
-        literale.push_back(static_cast<int>(unten[static_cast<size_t>(t - d)]) );
+        literale.push_back(static_cast<int>(unten[static_cast<size_t>(t - d)]));
         literale.push_back(0);
     }
     return literale;

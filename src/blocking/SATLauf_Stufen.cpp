@@ -5,6 +5,8 @@
 #include "blocking/SATLauf.h"
 #include "blocking/SATSolver.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -33,8 +35,7 @@ qint64 Breite(const std::vector<Spanne>& spannen, const SATSolver& solver)
 SATErgebnis SATAufgabe::Loesen(SATSolver& solver, const Fortschritt& fortschritt) const
 {
     SATErgebnis ergebnis;
-    ergebnis.Meldung =
-        AlsText ? solver.ParseString(QByteArrayView(Text)) : solver.Klauseln(Literale, MaxVar);
+    ergebnis.Meldung = AlsText ? solver.ParseString(QByteArrayView(Text)) : solver.Klauseln(Literale, MaxVar);
     if (!ergebnis.Meldung.isEmpty())
         return ergebnis;
     // The model covers the problem's variables, not the switches of the
@@ -91,8 +92,7 @@ SATErgebnis SATAufgabe::Loesen(SATSolver& solver, const Fortschritt& fortschritt
         if (antwort != 10) {
             if (antwort == 20)
                 for (const Schalter& vorgabe : Vorgaben)
-                    if (vorgabe.art == Vorgabe::Differenz ||
-                        solver.Gescheitert(static_cast<int>(vorgabe.literal)))
+                    if (vorgabe.art == Vorgabe::Differenz || solver.Gescheitert(static_cast<int>(vorgabe.literal)))
                         ergebnis.Verletzt.push_back(vorgabe);
             ergebnis.Antwort = antwort;
             return ergebnis;

@@ -24,6 +24,10 @@ SATSolver::SATSolver()
     : zSolver(std::make_unique<CaDiCaL::Solver>())
     , zAbbruch(std::make_unique<Abbruch>(zStopp))
 {
+    // The solver's own settings for satisfiable problems: a blocking problem
+    // mostly has solutions, and the search for them profits. The settings are
+    // the same on every run, so the same problem takes the same course.
+    zSolver->configure("sat");
 }
 
 SATSolver::~SATSolver() = default;
