@@ -294,8 +294,8 @@ void CNFTeilblockung::KursDifferenzen(qint64 d, qint64 m)
 
 // What the group's head count tells of its range, whatever the difference:
 // its n subject students sit in its courses except those who change, so the
-// e courses of the range hold between n - changes - the maxima of the other
-// courses and n students together. The largest of them then holds at least
+// e courses of the range hold between n - changes (when no other course of
+// the group has a maximum of its own) and n students together. The largest of them then holds at least
 // their average, the smallest at most: the upper bound is at least the
 // rounded-up least average (while the change limit is on), the lower bound
 // at most the rounded-down greatest. Under a difference limit the solver
@@ -312,7 +312,7 @@ void CNFTeilblockung::Mittelwert(qint64 g, const Spanne& spanne)
         sitze = std::max(sitze, n);
         const qint64 eigene = gruppe->ZeigeKurs(j)->MaxSchueler;
         if (eigene >= 0)
-            andere += std::min(eigene, n);
+            ++andere;
         else
             ++anzahl;
     }
@@ -322,9 +322,12 @@ void CNFTeilblockung::Mittelwert(qint64 g, const Spanne& spanne)
     const qint64 hoechstens = sitze / anzahl;
     if (hoechstens < laenge)
         zCodierer.Klausel(-spanne.unten[static_cast<size_t>(hoechstens)]);
-    if (zUmwahlMax < 0)
+    // The lower bound counts on the change limit alone: with courses of
+    // their own maximum in the group it would count on those maxima too,
+    // which a failed run must not name wrongly.
+    if (zUmwahlMax < 0 || andere > 0)
         return;
-    const qint64 sitzend = sitze - std::min(zUmwahlMax, sitze) - andere;
+    const qint64 sitzend = sitze - std::min(zUmwahlMax, sitze);
     const qint64 mindestens = sitzend <= 0 ? 0 : (sitzend + anzahl - 1) / anzahl;
     if (mindestens >= 1 && mindestens <= laenge) {
         const qint64 oben = spanne.oben[static_cast<size_t>(mindestens - 1)];
