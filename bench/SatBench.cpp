@@ -9,40 +9,57 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <numeric>
 #include <random>
+#include <thread>
 
-// The SAT route on a year group with a planted solution: 150 students, 90
-// courses in 12 blocks. German, mathematics and English (six courses each)
-// are taken by everybody, 36 electives of two courses by at most 32 students
-// each, as the plant gives them. Every student gets ten courses in ten different
-// blocks of the planted blocking, courses filled evenly up to at most 29,
-// so the clause set is satisfiable under the window's size limit with no
-// course change. "Blocken" computes a new blocking and distribution,
-// "Verteilen" distributes into the planted blocks (pinned).
+// The SAT route on year groups with a planted solution, solved as the
+// blocking window solves them.
+//
+// "Blocken" and "Verteilen": 150 students, 90 courses in 12 blocks. German,
+// mathematics and English (six courses each) are taken by everybody, 36
+// electives of two courses by at most 32 students each, as the plant gives
+// them. Every student gets ten courses in ten different blocks of the planted
+// blocking, courses filled evenly up to at most 29, so the clause set is
+// satisfiable under the window's size limit with no course change; parallel
+// courses are then evened out as in "Jahrgang" below. "Blocken"
+// computes a new blocking and distribution, "Verteilen" distributes into the
+// planted blocks (pinned). The arguments are the change and difference
+// limits (-1: none).
+//
+// "Jahrgang": year groups of 100 to 300 students with the subject choices of
+// an upper stage (German, mathematics, sport and a religion or philosophy
+// course for everybody, English for most, a second foreign language, the
+// sciences, the social sciences, an art), 12 blocks and a planted blocking
+// with courses of at most 28 and parallel courses that differ by at most
+// two, solved with the dialog's starting limits 0, 3 and 29. Each runs on
+// three orders of the student list and reports the slowest.
+//
+// A run that takes longer than KUVRA_SAT_BENCH_GRENZE seconds (default 120)
+// is stopped and reported with Abgebrochen = 1.
 namespace
 {
 
-constexpr int Schuelerzahl = 150;
 constexpr int Blockzahl = 12;
-constexpr int Grundfaecher = 3;
-constexpr int Grundkurse = 6;
-constexpr int Wahlfaecher = 36;
-constexpr int Wahlkurse = 2;
-constexpr int Faecher = 10;
-// An elective takes at most this many students, so that its seat lists fill
-// up to 32 entries.
-constexpr int Wahlhoechstzahl = 32;
 constexpr qint64 Obergrenze = 29;
-// The goal for encoding and solving together.
+// The goal of the planted 150 for encoding and solving together.
 constexpr double ZielSekunden = 2.0;
 
 class Jahrgang : public BlockungsUmgebung
 {
 public:
-    qint64 AnzahlSchueler() const override { return Schuelerzahl; }
-    qint64 SchuelerID(qint64 position) const override { return 1000 + position; }
+    std::vector<qint64> ids;
+    qint64 AnzahlSchueler() const override { return static_cast<qint64>(ids.size()); }
+    qint64 SchuelerID(qint64 position) const override
+    {
+        return position >= 1 && position <= AnzahlSchueler() ? ids[static_cast<size_t>(position - 1)] : 0;
+    }
     MengePtr SchuelerAuswahl(const QString&, const QString&, qint64, const Menge&) const override
     {
         return std::make_shared<Menge>();
@@ -55,82 +72,65 @@ public:
     qint64 AktuellesHalbjahr() const override { return 1; }
 };
 
+std::shared_ptr<Jahrgang> Umgebung()
+{
+    static const auto umgebung = std::make_shared<Jahrgang>();
+    return umgebung;
+}
+
+// The student list in the given order: ids 1001 to 1000 + n, shuffled by the
+// order's number (0 keeps them ascending).
+void Reihenfolge(int schuelerzahl, int reihenfolge)
+{
+    auto& ids = Umgebung()->ids;
+    ids.resize(static_cast<size_t>(schuelerzahl));
+    std::iota(ids.begin(), ids.end(), 1001);
+    if (reihenfolge > 0) {
+        std::mt19937_64 zufall(static_cast<unsigned>(reihenfolge));
+        std::shuffle(ids.begin(), ids.end(), zufall);
+    }
+}
+
+struct Pflanze
+{
+    int gruppe;
+    int block;
+    std::vector<int> schueler;
+};
+
 struct Pflanzung
 {
     TeilblockungPtr teilblockung;
     int groessterKurs = 0;
+    int differenz = 0;
 };
 
-// The planted blocking with its students; the courses come back with blocks
-// (pinned when kept) and without students.
-Pflanzung Pflanzen(bool bloeckeBehalten)
+Pflanzung Anlegen(const std::vector<int>& kurszahlen, const std::vector<Pflanze>& kurse, bool bloeckeBehalten)
 {
-    std::mt19937_64 zufall(2026);
-    struct Kurs
-    {
-        int gruppe;
-        int block;
-        int schueler = 0;
-    };
-    std::vector<Kurs> kurse;
-    const int gruppen = Grundfaecher + Wahlfaecher;
-    std::vector<std::vector<int>> kurseDerGruppe(gruppen);
-    for (int g = 0; g < gruppen; ++g) {
-        const int anzahl = g < Grundfaecher ? Grundkurse : Wahlkurse;
-        for (int j = 0; j < anzahl; ++j) {
-            kurseDerGruppe[static_cast<size_t>(g)].push_back(static_cast<int>(kurse.size()));
-            kurse.push_back({g, std::uniform_int_distribution<int>(1, Blockzahl)(zufall)});
-        }
-    }
-
-    std::vector<std::vector<qint64>> fachSchueler(gruppen);
-    for (int s = 1; s <= Schuelerzahl; ++s) {
-        std::vector<bool> belegt(Blockzahl + 1, false);
-        std::vector<int> reihenfolge;
-        for (int g = Grundfaecher; g < gruppen; ++g)
-            reihenfolge.push_back(g);
-        std::shuffle(reihenfolge.begin(), reihenfolge.end(), zufall);
-        for (int g = Grundfaecher - 1; g >= 0; --g)
-            reihenfolge.insert(reihenfolge.begin(), g);
-        int faecher = 0;
-        for (const int g : reihenfolge) {
-            if (faecher == Faecher)
-                break;
-            if (g >= Grundfaecher && fachSchueler[static_cast<size_t>(g)].size() >= Wahlhoechstzahl)
-                continue;
-            // The emptiest course of the group in a free block.
-            int bester = -1;
-            for (const int k : kurseDerGruppe[static_cast<size_t>(g)]) {
-                const Kurs& kurs = kurse[static_cast<size_t>(k)];
-                if (!belegt[static_cast<size_t>(kurs.block)] && kurs.schueler < Obergrenze &&
-                    (bester < 0 || kurs.schueler < kurse[static_cast<size_t>(bester)].schueler))
-                    bester = k;
-            }
-            if (bester < 0)
-                continue;
-            Kurs& kurs = kurse[static_cast<size_t>(bester)];
-            ++kurs.schueler;
-            belegt[static_cast<size_t>(kurs.block)] = true;
-            fachSchueler[static_cast<size_t>(g)].push_back(1000 + s);
-            ++faecher;
-        }
-    }
-
     Pflanzung p;
     p.teilblockung = std::make_shared<Teilblockung>(QStringLiteral("Q1"), 1, Blockzahl);
-    for (int g = 0; g < gruppen; ++g) {
+    size_t naechster = 0;
+    for (size_t g = 0; g < kurszahlen.size(); ++g) {
         QStringList ids;
-        for (const qint64 id : fachSchueler[static_cast<size_t>(g)])
-            ids << QString::number(id);
+        int kleinster = 1 << 30;
+        int groesster = 0;
+        for (int j = 0; j < kurszahlen[g]; ++j) {
+            const Pflanze& kurs = kurse[naechster + static_cast<size_t>(j)];
+            for (const int s : kurs.schueler)
+                ids << QString::number(1000 + s);
+            kleinster = std::min(kleinster, static_cast<int>(kurs.schueler.size()));
+            groesster = std::max(groesster, static_cast<int>(kurs.schueler.size()));
+        }
+        p.groessterKurs = std::max(p.groessterKurs, groesster);
+        p.differenz = std::max(p.differenz, groesster - kleinster);
         auto gruppe = std::make_shared<Kursgruppe>(QStringLiteral("F%1").arg(g), QStringLiteral("GK"), QString(),
                                                    QString(), std::make_shared<Menge>(QStringLiteral("3")), 1,
                                                    std::make_shared<Menge>(ids.join(QLatin1Char(','))), Blockzahl);
         gruppe->Blockzahl = 1;
-        for (const int k : kurseDerGruppe[static_cast<size_t>(g)]) {
+        for (int j = 0; j < kurszahlen[g]; ++j, ++naechster) {
             auto kurs = std::make_shared<KursDaten>(1, gruppe->Fach);
             if (bloeckeBehalten)
-                kurs->Bloecke->Einfuegen(kurse[static_cast<size_t>(k)].block);
-            p.groessterKurs = std::max(p.groessterKurs, kurse[static_cast<size_t>(k)].schueler);
+                kurs->Bloecke->Einfuegen(kurse[naechster].block);
             gruppe->KursAnfuegen(kurs);
         }
         p.teilblockung->Kursgruppenliste->Anfuegen(gruppe);
@@ -138,77 +138,406 @@ Pflanzung Pflanzen(bool bloeckeBehalten)
     return p;
 }
 
+// Evens out the parallel courses of every group: moves students from the
+// largest to the smallest course where the smaller one's block is free for
+// them, and where no move helps drops the choice of a student of the largest
+// course, until parallel courses differ by at most two. belegt[s][block]
+// holds the course student s sits in in that block, or -1.
+void Ausgleichen(std::vector<Pflanze>& kurse, const std::vector<std::vector<int>>& kurseDerGruppe,
+                 std::vector<std::vector<int>>& belegt)
+{
+    for (const auto& liste : kurseDerGruppe) {
+        while (liste.size() > 1) {
+            const auto groesse = [&kurse](int k) { return kurse[static_cast<size_t>(k)].schueler.size(); };
+            const int gross =
+                *std::max_element(liste.begin(), liste.end(), [&](int a, int b) { return groesse(a) < groesse(b); });
+            const int klein =
+                *std::min_element(liste.begin(), liste.end(), [&](int a, int b) { return groesse(a) < groesse(b); });
+            if (groesse(gross) <= groesse(klein) + 2)
+                break;
+            Pflanze& von = kurse[static_cast<size_t>(gross)];
+            Pflanze& nach = kurse[static_cast<size_t>(klein)];
+            bool bewegt = false;
+            for (size_t i = 0; i < von.schueler.size() && !bewegt; ++i) {
+                const int s = von.schueler[i];
+                auto& bloecke = belegt[static_cast<size_t>(s)];
+                if (bloecke[static_cast<size_t>(nach.block)] >= 0)
+                    continue;
+                bloecke[static_cast<size_t>(von.block)] = -1;
+                bloecke[static_cast<size_t>(nach.block)] = klein;
+                nach.schueler.push_back(s);
+                von.schueler.erase(von.schueler.begin() + static_cast<std::ptrdiff_t>(i));
+                bewegt = true;
+            }
+            if (!bewegt) {
+                const int s = von.schueler.back();
+                belegt[static_cast<size_t>(s)][static_cast<size_t>(von.block)] = -1;
+                von.schueler.pop_back();
+            }
+        }
+    }
+}
+
+// The planted 150 of "Blocken" and "Verteilen".
+Pflanzung Pflanzen150(bool bloeckeBehalten)
+{
+    constexpr int schuelerzahl = 150;
+    constexpr int grundfaecher = 3;
+    constexpr int grundkurse = 6;
+    constexpr int wahlfaecher = 36;
+    constexpr int wahlkurse = 2;
+    constexpr int faecher = 10;
+    constexpr size_t wahlhoechstzahl = 32;
+    std::mt19937_64 zufall(2026);
+    std::vector<Pflanze> kurse;
+    const int gruppen = grundfaecher + wahlfaecher;
+    std::vector<int> kurszahlen;
+    std::vector<std::vector<int>> kurseDerGruppe(gruppen);
+    for (int g = 0; g < gruppen; ++g) {
+        const int anzahl = g < grundfaecher ? grundkurse : wahlkurse;
+        kurszahlen.push_back(anzahl);
+        for (int j = 0; j < anzahl; ++j) {
+            kurseDerGruppe[static_cast<size_t>(g)].push_back(static_cast<int>(kurse.size()));
+            kurse.push_back({g, std::uniform_int_distribution<int>(1, Blockzahl)(zufall), {}});
+        }
+    }
+    std::vector<size_t> fachschueler(gruppen, 0);
+    std::vector<std::vector<int>> belegt(static_cast<size_t>(schuelerzahl) + 1, std::vector<int>(Blockzahl + 1, -1));
+    for (int s = 1; s <= schuelerzahl; ++s) {
+        std::vector<int> reihenfolge;
+        for (int g = grundfaecher; g < gruppen; ++g)
+            reihenfolge.push_back(g);
+        std::shuffle(reihenfolge.begin(), reihenfolge.end(), zufall);
+        for (int g = grundfaecher - 1; g >= 0; --g)
+            reihenfolge.insert(reihenfolge.begin(), g);
+        int gewaehlt = 0;
+        for (const int g : reihenfolge) {
+            if (gewaehlt == faecher)
+                break;
+            if (g >= grundfaecher && fachschueler[static_cast<size_t>(g)] >= wahlhoechstzahl)
+                continue;
+            // The emptiest course of the group in a free block.
+            int bester = -1;
+            for (const int k : kurseDerGruppe[static_cast<size_t>(g)]) {
+                const Pflanze& kurs = kurse[static_cast<size_t>(k)];
+                if (belegt[static_cast<size_t>(s)][static_cast<size_t>(kurs.block)] < 0 &&
+                    kurs.schueler.size() < Obergrenze &&
+                    (bester < 0 || kurs.schueler.size() < kurse[static_cast<size_t>(bester)].schueler.size()))
+                    bester = k;
+            }
+            if (bester < 0)
+                continue;
+            Pflanze& kurs = kurse[static_cast<size_t>(bester)];
+            kurs.schueler.push_back(s);
+            belegt[static_cast<size_t>(s)][static_cast<size_t>(kurs.block)] = bester;
+            ++fachschueler[static_cast<size_t>(g)];
+            ++gewaehlt;
+        }
+    }
+    Ausgleichen(kurse, kurseDerGruppe, belegt);
+    return Anlegen(kurszahlen, kurse, bloeckeBehalten);
+}
+
+// A subject of the generated year groups: the share of students who choose
+// it, and the choice it belongs to (a student takes at most one subject of
+// each choice, and one of each choice marked as required).
+struct Fach
+{
+    const char* name;
+    double anteil;
+    int wahl;
+};
+
+// Choice 0: taken by everybody; 1: religion or philosophy; 2: an art;
+// 3: a second foreign language; 4 and 5: sciences; 6 and 7: social sciences.
+constexpr Fach Faecher[] = {
+    {"D", 1.0, 0},   {"M", 1.0, 0},   {"SP", 1.0, 0},  {"E", 0.92, 0}, {"KR", 0.45, 1}, {"ER", 0.3, 1},
+    {"PL", 0.25, 1}, {"KU", 0.45, 2}, {"MU", 0.35, 2}, {"LI", 0.2, 2}, {"F", 0.35, 3},  {"L", 0.2, 3},
+    {"S", 0.25, 3},  {"BI", 0.55, 4}, {"CH", 0.25, 4}, {"PH", 0.2, 4}, {"IF", 0.15, 5}, {"GE", 0.45, 6},
+    {"EK", 0.3, 6},  {"SW", 0.45, 7}, {"PA", 0.35, 7},
+};
+constexpr int Wahlen = 8;
+
+// A generated year group: every student's subjects are drawn first; each
+// subject gets ceil(takers / 26) courses, placed in blocks so that parallel
+// courses lie in different blocks; then every student is put into the
+// emptiest course of each of his subjects in a block still free for him. A
+// subject he cannot place in a free block is dropped from his choice, and
+// the groups are evened out by moving students between parallel courses or,
+// where no move helps, by dropping the choice of a student of the largest
+// course, until parallel courses differ by at most two.
+Pflanzung Generieren(int schuelerzahl)
+{
+    constexpr size_t hoechstens = 28;
+    std::mt19937_64 zufall(static_cast<unsigned>(4711 + schuelerzahl));
+    std::uniform_real_distribution<double> wurf(0, 1);
+    const int fachzahl = static_cast<int>(std::size(Faecher));
+    std::vector<std::vector<int>> wahl(static_cast<size_t>(schuelerzahl) + 1);
+    std::vector<int> nehmer(static_cast<size_t>(fachzahl), 0);
+    for (int s = 1; s <= schuelerzahl; ++s) {
+        for (int w = 0; w < Wahlen; ++w) {
+            std::vector<int> kandidaten;
+            double summe = 0;
+            for (int f = 0; f < fachzahl; ++f)
+                if (Faecher[f].wahl == w && Faecher[f].anteil > 0) {
+                    kandidaten.push_back(f);
+                    summe += Faecher[f].anteil;
+                }
+            if (w == 0) {
+                for (const int f : kandidaten)
+                    if (wurf(zufall) < Faecher[f].anteil)
+                        wahl[static_cast<size_t>(s)].push_back(f);
+                continue;
+            }
+            // Choices 1 and 2 are required; the others are taken with the
+            // summed shares (capped at one).
+            if (w > 2 && wurf(zufall) >= std::min(summe, 1.0))
+                continue;
+            double x = wurf(zufall) * summe;
+            for (const int f : kandidaten) {
+                x -= Faecher[f].anteil;
+                if (x <= 0) {
+                    wahl[static_cast<size_t>(s)].push_back(f);
+                    break;
+                }
+            }
+        }
+        for (const int f : wahl[static_cast<size_t>(s)])
+            ++nehmer[static_cast<size_t>(f)];
+    }
+
+    std::vector<Pflanze> kurse;
+    std::vector<int> kurszahlen;
+    std::vector<std::vector<int>> kurseDesFachs(static_cast<size_t>(fachzahl));
+    for (int f = 0; f < fachzahl; ++f) {
+        const int anzahl = nehmer[static_cast<size_t>(f)] == 0 ? 0 : (nehmer[static_cast<size_t>(f)] + 25) / 26;
+        kurszahlen.push_back(anzahl);
+        std::vector<int> bloecke(Blockzahl);
+        std::iota(bloecke.begin(), bloecke.end(), 1);
+        std::shuffle(bloecke.begin(), bloecke.end(), zufall);
+        for (int j = 0; j < anzahl; ++j) {
+            kurseDesFachs[static_cast<size_t>(f)].push_back(static_cast<int>(kurse.size()));
+            kurse.push_back({f, bloecke[static_cast<size_t>(j % Blockzahl)], {}});
+        }
+    }
+
+    // block of every student's courses: belegt[s][block] = course or -1.
+    std::vector<std::vector<int>> belegt(static_cast<size_t>(schuelerzahl) + 1, std::vector<int>(Blockzahl + 1, -1));
+    for (int s = 1; s <= schuelerzahl; ++s) {
+        for (const int f : wahl[static_cast<size_t>(s)]) {
+            int bester = -1;
+            for (const int k : kurseDesFachs[static_cast<size_t>(f)]) {
+                const Pflanze& kurs = kurse[static_cast<size_t>(k)];
+                if (belegt[static_cast<size_t>(s)][static_cast<size_t>(kurs.block)] < 0 &&
+                    kurs.schueler.size() < hoechstens &&
+                    (bester < 0 || kurs.schueler.size() < kurse[static_cast<size_t>(bester)].schueler.size()))
+                    bester = k;
+            }
+            if (bester < 0)
+                continue;
+            kurse[static_cast<size_t>(bester)].schueler.push_back(s);
+            belegt[static_cast<size_t>(s)][static_cast<size_t>(kurse[static_cast<size_t>(bester)].block)] = bester;
+        }
+    }
+
+    Ausgleichen(kurse, kurseDesFachs, belegt);
+    return Anlegen(kurszahlen, kurse, false);
+}
+
 double Sekunden(std::chrono::steady_clock::time_point von)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - von).count();
 }
 
-// One run: encoding, the DIMACS text (for export; the solver gets the
-// literals) and solving, each timed on its own.
-void SATLauf(benchmark::State& state, bool bloeckeBehalten)
+double Grenze()
 {
-    const qint64 umwahlen = state.range(0);
-    const Pflanzung p = Pflanzen(bloeckeBehalten);
+    const QByteArray wert = qgetenv("KUVRA_SAT_BENCH_GRENZE");
+    const double grenze = wert.isEmpty() ? 120 : wert.toDouble();
+    return grenze > 0 ? grenze : 120;
+}
+
+// Stops the solver when the time limit has passed.
+class Wache
+{
+public:
+    explicit Wache(SATSolver& solver)
+        : zFaden([this, &solver] {
+            std::unique_lock sperre(zMutex);
+            if (!zBedingung.wait_for(sperre, std::chrono::duration<double>(Grenze()), [this] { return zEnde; })) {
+                zAbgebrochen = true;
+                solver.Stoppen();
+            }
+        })
+    {
+    }
+    ~Wache()
+    {
+        {
+            std::lock_guard sperre(zMutex);
+            zEnde = true;
+        }
+        zBedingung.notify_all();
+        zFaden.join();
+    }
+    bool Abgebrochen() const { return zAbgebrochen; }
+
+private:
+    std::mutex zMutex;
+    std::condition_variable zBedingung;
+    bool zEnde = false;
+    std::atomic<bool> zAbgebrochen {false};
+    std::thread zFaden;
+};
+
+struct Messung
+{
     double kodieren = 0;
-    double text = 0;
     double loesen = 0;
     qint64 variablen = 0;
     qint64 klauseln = 0;
-    qint64 bytes = 0;
-    for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        Codierer codierer;
-        const CNFTeilblockung modell(*p.teilblockung, codierer, umwahlen, -1, Obergrenze);
-        kodieren += Sekunden(start);
+    int antwort = 0;
+    bool abgebrochen = false;
+    // What the read-back model holds.
+    qint64 umwahlen = 0;
+    qint64 differenz = 0;
+    qint64 groessterKurs = 0;
+};
 
-        start = std::chrono::steady_clock::now();
-        const QByteArray dimacs = codierer.DIMACS();
-        text += Sekunden(start);
-        benchmark::DoNotOptimize(dimacs.data());
-
-        start = std::chrono::steady_clock::now();
-        SATSolver solver;
-        const int antwort = codierer.Loesen(solver);
-        loesen += Sekunden(start);
-        if (antwort != 10) {
-            state.SkipWithError("the planted year group was not solved");
-            return;
-        }
-        variablen = codierer.AnzahlVariable();
-        klauseln = codierer.MaxKlausel() + 1;
-        bytes = dimacs.size();
+Messung Messen(const Teilblockung& teilblockung, qint64 umwahlen, qint64 differenz, qint64 obergrenze)
+{
+    Messung m;
+    auto start = std::chrono::steady_clock::now();
+    Codierer codierer;
+    const CNFTeilblockung modell(teilblockung, codierer, umwahlen, differenz, obergrenze);
+    m.kodieren = Sekunden(start);
+    m.variablen = codierer.AnzahlVariable();
+    m.klauseln = codierer.MaxKlausel() + 1;
+    start = std::chrono::steady_clock::now();
+    SATSolver solver;
+    {
+        Wache wache(solver);
+        m.antwort = codierer.Loesen(solver);
+        m.abgebrochen = wache.Abgebrochen();
     }
-    const auto n = static_cast<double>(state.iterations());
-    state.counters["Variablen"] = static_cast<double>(variablen);
-    state.counters["Klauseln"] = static_cast<double>(klauseln);
-    state.counters["Textbytes"] = static_cast<double>(bytes);
-    state.counters["Kodieren_s"] = kodieren / n;
-    state.counters["Text_s"] = text / n;
-    state.counters["Loesen_s"] = loesen / n;
-    state.counters["KodierenLoesen_s"] = (kodieren + loesen) / n;
+    m.loesen = Sekunden(start);
+    if (m.antwort != 10)
+        return m;
+    m.umwahlen = modell.ZeigeUmwahlen()->Anzahl();
+    for (qint64 g = 0; g <= teilblockung.KursgruppenMax(); ++g) {
+        const qint64 kurse = teilblockung.KursgruppeZeigen(g)->Kurszahl();
+        qint64 kleinster = -1;
+        qint64 groesster = 0;
+        for (qint64 j = 1; j <= kurse; ++j) {
+            const qint64 n = modell.ZeigeSchueler(g, j)->Anzahl();
+            kleinster = kleinster < 0 ? n : std::min(kleinster, n);
+            groesster = std::max(groesster, n);
+        }
+        m.groessterKurs = std::max(m.groessterKurs, groesster);
+        if (kurse > 0)
+            m.differenz = std::max(m.differenz, groesster - kleinster);
+    }
+    return m;
+}
+
+void Eintragen(benchmark::State& state, const Messung& m, double kodieren, double loesen, double iterationen)
+{
+    state.counters["Variablen"] = static_cast<double>(m.variablen);
+    state.counters["Klauseln"] = static_cast<double>(m.klauseln);
+    state.counters["Kodieren_s"] = kodieren / iterationen;
+    state.counters["Loesen_s"] = loesen / iterationen;
+    state.counters["KodierenLoesen_s"] = (kodieren + loesen) / iterationen;
+    state.counters["Abgebrochen"] = m.abgebrochen ? 1 : 0;
+    state.counters["Umwahlen"] = static_cast<double>(m.umwahlen);
+    state.counters["Differenz"] = static_cast<double>(m.differenz);
+    state.counters["GroessterKurs"] = static_cast<double>(m.groessterKurs);
+}
+
+bool Gueltig(benchmark::State& state, const Messung& m, qint64 umwahlen, qint64 differenz, qint64 obergrenze)
+{
+    if (m.abgebrochen)
+        return true;
+    if (m.antwort != 10) {
+        state.SkipWithError("the planted year group was not solved");
+        return false;
+    }
+    if ((umwahlen >= 0 && m.umwahlen > umwahlen) || (differenz >= 0 && m.differenz > differenz) ||
+        (obergrenze >= 0 && m.groessterKurs > obergrenze)) {
+        state.SkipWithError("the blocking found breaks a limit");
+        return false;
+    }
+    return true;
+}
+
+void Planted150(benchmark::State& state, bool bloeckeBehalten)
+{
+    const qint64 umwahlen = state.range(0);
+    const qint64 differenz = state.range(1);
+    Reihenfolge(150, 0);
+    const Pflanzung p = Pflanzen150(bloeckeBehalten);
+    double kodieren = 0;
+    double loesen = 0;
+    Messung m;
+    for (auto _ : state) {
+        m = Messen(*p.teilblockung, umwahlen, differenz, Obergrenze);
+        if (!Gueltig(state, m, umwahlen, differenz, Obergrenze))
+            return;
+        kodieren += m.kodieren;
+        loesen += m.loesen;
+    }
+    Eintragen(state, m, kodieren, loesen, static_cast<double>(state.iterations()));
     state.counters["Ziel_s"] = ZielSekunden;
-    state.counters["GroessterKurs"] = p.groessterKurs;
+    state.counters["GepflanztGroessterKurs"] = p.groessterKurs;
+    state.counters["GepflanztDifferenz"] = p.differenz;
 }
 
 void Blocken(benchmark::State& state)
 {
-    SATLauf(state, false);
+    Planted150(state, false);
 }
 
 void Verteilen(benchmark::State& state)
 {
-    SATLauf(state, true);
+    Planted150(state, true);
+}
+
+// The generated year group of range(0) students under 0, 3 and 29, once on
+// each of three orders of the student list; the figures are the slowest
+// order's.
+void Jahrgang(benchmark::State& state)
+{
+    const int schuelerzahl = static_cast<int>(state.range(0));
+    const Pflanzung p = Generieren(schuelerzahl);
+    Messung langsamste;
+    for (auto _ : state) {
+        langsamste = {};
+        for (int reihenfolge = 1; reihenfolge <= 3; ++reihenfolge) {
+            Reihenfolge(schuelerzahl, reihenfolge);
+            const Messung m = Messen(*p.teilblockung, 0, 3, Obergrenze);
+            if (!Gueltig(state, m, 0, 3, Obergrenze))
+                return;
+            if (m.kodieren + m.loesen >= langsamste.kodieren + langsamste.loesen)
+                langsamste = m;
+        }
+    }
+    Eintragen(state, langsamste, langsamste.kodieren, langsamste.loesen, 1);
+    qint64 kurse = 0;
+    for (qint64 g = 0; g <= p.teilblockung->KursgruppenMax(); ++g)
+        kurse += p.teilblockung->KursgruppeZeigen(g)->Kurszahl();
+    state.counters["Kurse"] = static_cast<double>(kurse);
+    state.counters["GepflanztGroessterKurs"] = p.groessterKurs;
+    state.counters["GepflanztDifferenz"] = p.differenz;
 }
 
 } // namespace
 
-BENCHMARK(Blocken)->Arg(0)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(Verteilen)->Arg(0)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Blocken)->Args({0, -1})->Args({5, -1})->Args({0, 3})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(Verteilen)->Args({0, -1})->Args({5, -1})->Args({0, 3})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(Jahrgang)->Arg(100)->Arg(150)->Arg(200)->Arg(300)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv)
 {
     QCoreApplication anwendung(argc, argv);
-    BlockungsUmgebung::Setzen(std::make_shared<Jahrgang>());
+    BlockungsUmgebung::Setzen(Umgebung());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -9,23 +9,29 @@
 namespace
 {
 
-// The length of a list of n literals after filling up to a power of two.
-double Gefuellt(double n)
+// Bounds of the variables and clauses of a counter over n literals cut at k
+// (Codierer::Zaehler): every level of its tree has at most n outputs, and a
+// node joining p and q outputs (p, q <= k) has at most 2 (p + 1) (q + 1)
+// clauses, at most 2 (k + 1) (p + q + 2) over a level.
+struct Zaehlerumfang
 {
-    return n <= 1 ? 1 : std::exp2(std::ceil(std::log2(n)));
-}
+    double variablen = 0;
+    double klauseln = 0;
+};
 
-// The comparators of the bitonic network over n literals.
-double Vergleicher(double n)
+Zaehlerumfang Zaehler(double n, double k)
 {
-    const double p = Gefuellt(n);
-    const double m = std::log2(p);
-    return p * m * (m + 1) / 4;
+    if (n <= 1 || k <= 0)
+        return {};
+    k = std::min(k, n);
+    const double stufen = std::ceil(std::log2(n)) + 1;
+    return {n * stufen, 2 * (k + 1) * (n * stufen + 2 * n)};
 }
 
 } // namespace
 
-CNFTeilblockung::Umfang CNFTeilblockung::Abschaetzen(const Teilblockung& teilblockung, qint64 schuelerzahl)
+CNFTeilblockung::Umfang CNFTeilblockung::Abschaetzen(const Teilblockung& teilblockung, qint64 schuelerzahl,
+                                                     qint64 maxUmwahlen, qint64 maxDifferenz, qint64 maxKursteilnehmer)
 {
     Umfang u;
     const double b = static_cast<double>(std::max<qint64>(teilblockung.Blockzahl, 0));
@@ -41,24 +47,43 @@ CNFTeilblockung::Umfang CNFTeilblockung::Abschaetzen(const Teilblockung& teilblo
         const double plaetze = s;
         n += kurse;
         sitze += kurse * plaetze;
-        // Seat lists with their networks, size differences, size limits.
-        u.variablen += kurse * 2 * Vergleicher(plaetze);
-        u.klauseln += kurse * (6 * Vergleicher(plaetze) + Gefuellt(plaetze)) + kurse * kurse * Gefuellt(plaetze);
         // One course per group for every subject student.
         u.variablen += plaetze * kurse;
         u.klauseln += plaetze * (4 * (kurse + 1) + 1);
+        // The counters of the course sizes, and the group's size range.
+        double breite = 0;
         for (qint64 j = 1; j <= gruppe->Kurszahl(); ++j) {
             const KursDatenPtr kurs = gruppe->ZeigeKurs(j);
             festgelegt += static_cast<double>(kurs->Schueler->Anzahl() + kurs->Bloecke->Anzahl() +
                                               kurs->GesperrteBloecke->Anzahl());
+            double k = 0;
+            if (kurs->MaxSchueler >= 0)
+                k = static_cast<double>(kurs->MaxSchueler) + 1;
+            else if (maxKursteilnehmer >= 0)
+                k = static_cast<double>(maxKursteilnehmer) + 1;
+            else if (maxDifferenz >= 0)
+                k = plaetze;
+            k = std::min(k, plaetze);
+            breite = std::max(breite, k);
+            const Zaehlerumfang z = Zaehler(plaetze, k);
+            u.variablen += z.variablen;
+            u.klauseln += z.klauseln + 1;
         }
+        u.variablen += 2 * breite;
+        u.klauseln += (2 * kurse + 3) * breite;
     }
-    // The constant, x, p, u and the seats.
-    u.variablen += 1 + n * b + n * n + s + sitze;
+    // The constant, x, p, u, the seats and the switches.
+    u.variablen += 1 + n * b + n * n + s + sitze + 4;
     u.klauseln += 1 + festgelegt;
     // Blocks per course, the change limit.
-    u.variablen += n * (2 * Vergleicher(b) + b) + 2 * Vergleicher(s) + s;
-    u.klauseln += n * (6 * Vergleicher(b) + Gefuellt(b) + 4 * b + 1) + 6 * Vergleicher(s) + Gefuellt(s) + 4 * s;
+    const Zaehlerumfang bloecke = Zaehler(b, b + 1);
+    u.variablen += n * (bloecke.variablen + b);
+    u.klauseln += n * (bloecke.klauseln + 4 * b + b + 1);
+    const Zaehlerumfang umwahlen = Zaehler(s, maxUmwahlen >= 0 ? static_cast<double>(maxUmwahlen) + 1 : 0);
+    // The switches' guard literals.
+    u.klauseln += s;
+    u.variablen += umwahlen.variablen + s;
+    u.klauseln += umwahlen.klauseln + 4 * s + 1;
     // Course pairs, and the conflicts of a student's seats: one per pair of
     // his at most N seats.
     u.klauseln += n * (n - 1) / 2 * (2 + 3 * b);
@@ -76,7 +101,7 @@ CNFTeilblockung::CNFTeilblockung(const Teilblockung& teilblockung, Codierer& cod
 
     // The sizes are checked before any map is allocated, so that a
     // part-blocking beyond the solver's range is refused instead of wrapping.
-    const Umfang umfang = Abschaetzen(teilblockung, schuelerzahl);
+    const Umfang umfang = Abschaetzen(teilblockung, schuelerzahl, maxUmwahlen, maxDifferenz, maxKursteilnehmer);
     const auto grenze = static_cast<double>(Codierer::Hoechstzahl);
     if (umfang.variablen + static_cast<double>(codierer.AnzahlVariable()) > grenze ||
         umfang.klauseln + static_cast<double>(codierer.MaxKlausel() + 1) > grenze) {
@@ -105,10 +130,17 @@ CNFTeilblockung::CNFTeilblockung(const Teilblockung& teilblockung, Codierer& cod
     zUmwahlen = std::make_unique<MAPSchuelerUmwahlen>(codierer, schuelerzahl);
     zSchuelerInKurs = std::make_unique<MAPSchuelerInKurs>(codierer, teilblockung, zSchuelerIDs);
     zKursInBlock->Codieren();
-    zUmwahlen->Codieren(maxUmwahlen);
+    // The limits go in under switches (Codierer::NeuerSchalter), so that a
+    // run can solve without the difference first and name the limits that
+    // leave no solution.
+    zUmwahlMax = maxUmwahlen;
+    if (maxUmwahlen >= 0 && schuelerzahl > maxUmwahlen)
+        zUmwahlSchalter = codierer.NeuerSchalter(Vorgabe::Umwahlen, maxUmwahlen);
+    zUmwahlen->Codieren(maxUmwahlen, zUmwahlSchalter);
     Codieren();
-    zKursSchueler = std::make_unique<MAPKursSchueler>(codierer, teilblockung, *zSchuelerInKurs, schuelerzahl);
-    KursDifferenzen(maxDifferenz);
+    zKursSchueler = std::make_unique<MAPKursSchueler>(codierer, teilblockung, *zSchuelerInKurs, schuelerzahl,
+                                                      Zaehlgrenzen(maxDifferenz, maxKursteilnehmer));
+    KursDifferenzen(maxDifferenz, maxKursteilnehmer);
     KursObergrenze(maxKursteilnehmer);
     FixiereSchuelerinKursen();
     FixiereKurseInBloecken();
@@ -140,17 +172,23 @@ void CNFTeilblockung::Codieren()
 
     // Two courses that meet in a block are nested: the blocks of the one
     // with fewer blocks lie within those of the other; courses that do not
-    // meet lie in disjoint blocks.
+    // meet lie in disjoint blocks. p(i, j) is true when they meet.
     for (qint64 i = 1; i <= n; ++i) {
         for (qint64 j = i + 1; j <= n; ++j) {
             const qint64 p = zKursMitKurs->ZeigeVariable(i, j);
             zCodierer.KlauselEqual(p, zKursMitKurs->ZeigeVariable(j, i));
             const qint64 w = blockzahl[static_cast<size_t>(i)];
             const qint64 v = blockzahl[static_cast<size_t>(j)];
+            // Courses of one block each that meet lie in the same block
+            // anyway; for them p only has to follow from a shared block,
+            // which is all the conflicts below ask of it.
+            const bool einzeln = w == 1 && v == 1;
             for (qint64 k = 1; k <= b; ++k) {
                 const qint64 xi = zKursInBlock->ZeigeVariable(i, k);
                 const qint64 xj = zKursInBlock->ZeigeVariable(j, k);
                 zCodierer.Klausel(-xi, -xj, p);
+                if (einzeln)
+                    continue;
                 if (v >= w)
                     zCodierer.Klausel(-xi, xj, -p);
                 if (w >= v)
@@ -190,43 +228,136 @@ void CNFTeilblockung::Codieren()
     }
 }
 
-void CNFTeilblockung::KursDifferenzen(qint64 d)
+// How far each course's seats are counted: up to its own maximum or the
+// general one, plus one, where that can be exceeded; for the size
+// difference, as far as a course can grow (the general maximum, else all its
+// subject students).
+std::vector<qint64> CNFTeilblockung::Zaehlgrenzen(qint64 d, qint64 m) const
+{
+    std::vector<qint64> grenzen(static_cast<size_t>(zGlobaleKurszahl), 0);
+    for (qint64 g = 0; g <= zTeilblockung.KursgruppenMax(); ++g) {
+        const KursgruppePtr gruppe = zTeilblockung.KursgruppeZeigen(g);
+        qint64 ohneEigene = 0;
+        for (qint64 j = 1; j <= gruppe->Kurszahl(); ++j)
+            if (gruppe->ZeigeKurs(j)->MaxSchueler < 0)
+                ++ohneEigene;
+        for (qint64 j = 1; j <= gruppe->Kurszahl(); ++j) {
+            qint64 sitze = 0;
+            for (qint64 s = 1; s <= Schuelerzahl(); ++s)
+                if (zSchuelerInKurs->ZeigeVariable(s, g, j) != 0)
+                    ++sitze;
+            const qint64 eigene = gruppe->ZeigeKurs(j)->MaxSchueler;
+            const qint64 grenze = eigene >= 0 ? eigene : m;
+            qint64& zaehler = grenzen[static_cast<size_t>(GlobaleKursnummer(g, j) - 1)];
+            if (grenze >= 0 && grenze < sitze)
+                zaehler = grenze + 1;
+            if (d >= 0 && eigene < 0 && ohneEigene >= 2)
+                zaehler = std::max(zaehler, m >= 0 ? std::min(sitze, m + 1) : sitze);
+        }
+    }
+    return grenzen;
+}
+
+// The parallel courses of a group without a maximum of their own lie in one
+// size range whose width is at most d (Codierer::NeueSpanne): the same
+// blockings as every pair of them differing by at most d. A range whose
+// courses cannot differ by more than d anyway is left out: their counters
+// end at the general maximum (which they cannot reach) or at their subject
+// students.
+void CNFTeilblockung::KursDifferenzen(qint64 d, qint64 m)
 {
     if (d < 0)
         return;
+    qint64 schalter = 0;
     for (qint64 g = 0; g <= zTeilblockung.KursgruppenMax(); ++g) {
         const KursgruppePtr gruppe = zTeilblockung.KursgruppeZeigen(g);
+        std::vector<std::vector<qint64>> zaehler;
+        qint64 laenge = 0;
         for (qint64 k = 1; k <= gruppe->Kurszahl(); ++k) {
             if (gruppe->ZeigeKurs(k)->MaxSchueler >= 0)
                 continue;
-            const MAPSortierteSchueler& r = zKursSchueler->ZeigeSchuelerListe(GlobaleKursnummer(g, k));
-            for (qint64 i = 1; i <= gruppe->Kurszahl(); ++i) {
-                if (i == k || gruppe->ZeigeKurs(i)->MaxSchueler >= 0)
-                    continue;
-                const MAPSortierteSchueler& q = zKursSchueler->ZeigeSchuelerListe(GlobaleKursnummer(g, i));
-                // Course k with at least l + 1 students makes course i hold
-                // at least l + 1 - d.
-                for (qint64 l = d; l <= r.MaxZahl(); ++l)
-                    zCodierer.Klausel(-r.ZeigeVariable(l), q.ZeigeVariable(l - d));
-            }
+            zaehler.push_back(zKursSchueler->ZeigeSchuelerListe(GlobaleKursnummer(g, k)).Zaehler());
+            laenge = std::max(laenge, static_cast<qint64>(zaehler.back().size()));
         }
+        // Sizes of at most laenge (or below the maximum m + 1) differ by at
+        // most laenge (or m).
+        const qint64 groesste = m >= 0 ? std::min(laenge, m) : laenge;
+        if (zaehler.size() < 2 || d >= groesste)
+            continue;
+        if (schalter == 0)
+            schalter = zCodierer.NeuerSchalter(Vorgabe::Differenz, d);
+        const Spanne& spanne = zCodierer.NeueSpanne(zaehler);
+        zCodierer.KlauselSpanne(spanne, d, schalter);
+        Mittelwert(g, spanne);
+    }
+}
+
+// What the group's head count tells of its range, whatever the difference:
+// its n subject students sit in its courses except those who change, so the
+// e courses of the range hold between n - changes (when no other course of
+// the group has a maximum of its own) and n students together. The largest of them then holds at least
+// their average, the smallest at most: the upper bound is at least the
+// rounded-up least average (while the change limit is on), the lower bound
+// at most the rounded-down greatest. Under a difference limit the solver
+// learns from this the size window of every course at once.
+void CNFTeilblockung::Mittelwert(qint64 g, const Spanne& spanne)
+{
+    const KursgruppePtr gruppe = zTeilblockung.KursgruppeZeigen(g);
+    qint64 sitze = 0;
+    qint64 anzahl = 0;
+    qint64 andere = 0;
+    for (qint64 j = 1; j <= gruppe->Kurszahl(); ++j) {
+        const MAPSortierteSchueler& liste = zKursSchueler->ZeigeSchuelerListe(GlobaleKursnummer(g, j));
+        const auto n = static_cast<qint64>(liste.Sitze().size());
+        sitze = std::max(sitze, n);
+        const qint64 eigene = gruppe->ZeigeKurs(j)->MaxSchueler;
+        if (eigene >= 0)
+            ++andere;
+        else
+            ++anzahl;
+    }
+    const auto laenge = static_cast<qint64>(spanne.oben.size());
+    if (anzahl == 0)
+        return;
+    const qint64 hoechstens = sitze / anzahl;
+    if (hoechstens < laenge)
+        zCodierer.Klausel(-spanne.unten[static_cast<size_t>(hoechstens)]);
+    // The lower bound counts on the change limit alone: with courses of
+    // their own maximum in the group it would count on those maxima too,
+    // which a failed run must not name wrongly.
+    if (zUmwahlMax < 0 || andere > 0)
+        return;
+    const qint64 sitzend = sitze - std::min(zUmwahlMax, sitze);
+    const qint64 mindestens = sitzend <= 0 ? 0 : (sitzend + anzahl - 1) / anzahl;
+    if (mindestens >= 1 && mindestens <= laenge) {
+        const qint64 oben = spanne.oben[static_cast<size_t>(mindestens - 1)];
+        if (zUmwahlSchalter != 0)
+            zCodierer.Klausel(-zUmwahlSchalter, oben);
+        else
+            zCodierer.Klausel(oben);
     }
 }
 
 void CNFTeilblockung::KursObergrenze(qint64 m)
 {
+    qint64 allgemein = 0;
+    qint64 eigen = 0;
     for (qint64 g = 0; g <= zTeilblockung.KursgruppenMax(); ++g) {
         const KursgruppePtr gruppe = zTeilblockung.KursgruppeZeigen(g);
         for (qint64 j = 1; j <= gruppe->Kurszahl(); ++j) {
             // A course's own maximum goes before the general limit.
-            qint64 grenze = gruppe->ZeigeKurs(j)->MaxSchueler;
-            if (grenze < 0)
-                grenze = m;
+            const qint64 eigene = gruppe->ZeigeKurs(j)->MaxSchueler;
+            const qint64 grenze = eigene >= 0 ? eigene : m;
             if (grenze < 0)
                 continue;
             const MAPSortierteSchueler& liste = zKursSchueler->ZeigeSchuelerListe(GlobaleKursnummer(g, j));
-            for (qint64 l = grenze; l <= liste.MaxZahl(); ++l)
-                zCodierer.Klausel(-liste.ZeigeVariable(l));
+            if (grenze > liste.MaxZahl())
+                continue;
+            qint64& schalter = eigene >= 0 ? eigen : allgemein;
+            if (schalter == 0)
+                schalter = eigene >= 0 ? zCodierer.NeuerSchalter(Vorgabe::Kurshoechstzahl, -1)
+                                       : zCodierer.NeuerSchalter(Vorgabe::Hoechstzahl, m);
+            zCodierer.Klausel(-schalter, -liste.ZeigeVariable(grenze));
         }
     }
 }

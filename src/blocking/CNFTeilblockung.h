@@ -11,15 +11,18 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
 class Codierer;
+struct Spanne;
 class Teilblockung;
 
 // The SAT model of a part-blocking: its courses, blocks and students become
 // a clause set in the store, under the limits on course changes, on the size
-// difference of parallel courses and on course sizes (-1: no limit), with
+// difference of parallel courses and on course sizes (-1: no limit), each
+// switched on by a switch of the store (Codierer::NeuerSchalter), with
 // what the prepared copy already holds pinned: its students in their
 // courses, its courses in their blocks and out of their locked blocks. A
 // model found by the solver is read back as every course's blocks and
@@ -49,18 +52,23 @@ public:
     qint64 GlobaleKurszahl() const { return zGlobaleKurszahl; }
     qint64 Schuelerzahl() const { return static_cast<qint64>(zSchuelerIDs.size()); }
 
-    // Estimates of the variables and clauses the part-blocking needs, at
-    // least as large as what the construction adds.
+    // Estimates of the variables and clauses the part-blocking needs under
+    // the limits, at least as large as what the construction adds; the
+    // default limits are those that need the most.
     struct Umfang
     {
         double variablen = 0;
         double klauseln = 0;
     };
-    static Umfang Abschaetzen(const Teilblockung& teilblockung, qint64 schuelerzahl);
+    static Umfang Abschaetzen(const Teilblockung& teilblockung, qint64 schuelerzahl,
+                              qint64 maxUmwahlen = std::numeric_limits<qint64>::max(), qint64 maxDifferenz = 0,
+                              qint64 maxKursteilnehmer = -1);
 
 private:
     void Codieren();
-    void KursDifferenzen(qint64 d);
+    std::vector<qint64> Zaehlgrenzen(qint64 d, qint64 m) const;
+    void KursDifferenzen(qint64 d, qint64 m);
+    void Mittelwert(qint64 g, const Spanne& spanne);
     void KursObergrenze(qint64 m);
     void FixiereSchuelerinKursen();
     void FixiereKurseInBloecken();
@@ -84,4 +92,7 @@ private:
     // The global number of the first course of every group, minus one.
     std::vector<qint64> zKursanfang;
     QString zFehler;
+    // The change limit and its switch (0: none).
+    qint64 zUmwahlMax = -1;
+    qint64 zUmwahlSchalter = 0;
 };

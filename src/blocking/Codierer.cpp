@@ -1,7 +1,7 @@
 #include "blocking/Codierer.h"
 
+#include "blocking/SATLauf.h"
 #include "blocking/SATSolver.h"
-#include "core/Zufall.h"
 
 #include <charconv>
 
@@ -11,7 +11,7 @@ KodierungZuGross::KodierungZuGross(const QString& meldung)
 }
 
 Codierer::Codierer()
-    : Codierer([] { return MyRandom().InRange(0, 1) == 0; })
+    : Codierer([] { return false; })
 {
 }
 
@@ -164,8 +164,19 @@ QString Codierer::ZeigeAlleKlauseln() const
 
 QByteArray Codierer::DIMACS() const
 {
-    QByteArray text = "p cnf " + QByteArray::number(zVars) + ' ' + QByteArray::number(MaxKlausel() + 1) + '\n';
-    return text + KlauselText();
+    const auto klauseln = MaxKlausel() + 1 + static_cast<qint64>(zSchalter.size());
+    QByteArray text = "p cnf " + QByteArray::number(zVars) + ' ' + QByteArray::number(klauseln) + '\n';
+    text += KlauselText();
+    for (const Schalter& schalter : zSchalter)
+        text += '\n' + QByteArray::number(schalter.literal) + " 0";
+    return text;
+}
+
+qint64 Codierer::NeuerSchalter(Vorgabe art, qint64 wert)
+{
+    const qint64 literal = NeueVariable();
+    zSchalter.push_back({art, literal, wert});
+    return literal;
 }
 
 void Codierer::LoesungGefunden()
@@ -190,17 +201,9 @@ bool Codierer::IsTrue(qint64 literal) const
 
 int Codierer::Loesen(SATSolver& solver, QString* meldung)
 {
-    const QString abgelehnt = solver.Klauseln(zLiterale, static_cast<int>(zVars));
+    const SATErgebnis ergebnis = SATAufgabe::AusCodierer(*this).Loesen(solver);
     if (meldung)
-        *meldung = abgelehnt;
-    if (!abgelehnt.isEmpty())
-        return 0;
-    const int antwort = solver.Sat();
-    if (antwort == 10) {
-        LoesungGefunden();
-        const int n = solver.MaxVar();
-        for (int i = 1; i <= n; ++i)
-            ErgebnisEintragen(i, solver.Deref(i));
-    }
-    return antwort;
+        *meldung = ergebnis.Meldung;
+    ergebnis.Eintragen(*this);
+    return ergebnis.Antwort;
 }

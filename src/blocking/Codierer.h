@@ -21,21 +21,57 @@ public:
     QString Meldung() const { return QString::fromUtf8(what()); }
 };
 
+// The limits of a blocking problem that are switched on by an assumption
+// rather than held as plain clauses, so that a run can solve without one of
+// them first and tell which of them leave no solution.
+enum class Vorgabe { Umwahlen, Hoechstzahl, Kurshoechstzahl, Differenz };
+
+// A switched limit: its clauses all hold -literal, so they count only while
+// the literal is assumed true. wert is the limit's value, for the messages.
+struct Schalter
+{
+    Vorgabe art = Vorgabe::Umwahlen;
+    qint64 literal = 0;
+    qint64 wert = 0;
+};
+
+// The size range of the parallel courses of one course group: the counter
+// of every course (entry t true exactly when the course holds more than t
+// students, up to the counter's length) and two unary numbers, the upper
+// bound oben and the lower bound unten (entry t: the bound is more than t),
+// with every course's size at most oben and at least unten. A limit on the
+// difference of the sizes is then a limit on oben - unten.
+struct Spanne
+{
+    std::vector<std::vector<qint64>> kurse;
+    std::vector<qint64> oben;
+    std::vector<qint64> unten;
+
+    // The clauses that keep oben - unten at most d, each ended by 0 and each
+    // holding -schalter unless schalter is 0.
+    std::vector<int> Klauseln(qint64 d, qint64 schalter) const;
+    // The difference between the largest and the smallest course in a
+    // model, given as the truth of a literal.
+    qint64 Breite(const std::function<bool(qint64)>& wahr) const;
+};
+
 // The clause store of the SAT route of course blocking. It hands out the
-// variables 1, 2, ... each with a random sign, keeps the clauses as literals
-// and builds their DIMACS text only when asked. After a run it holds the
-// model, read with IsTrue.
+// variables 1, 2, ..., keeps the clauses as literals and builds their DIMACS
+// text only when asked. After a run it holds the model, read with IsTrue.
 //
-// The signs change only the text and with it the solver's course, never the
-// meaning: every caller keeps the literal it was handed. Tests inject a
-// source of signs to get reproducible texts.
+// The store also keeps the switched limits and the size ranges of its
+// problem (see Schalter and Spanne), which a run needs to solve in steps.
+//
+// Every variable is handed out positive, so the same problem gives the same
+// clauses and the same solver run every time. Tests may inject a source of
+// signs to check that the meaning does not depend on them: every caller
+// keeps the literal it was handed.
 class Codierer
 {
 public:
     // Answers true when the next variable is to be handed out negative.
     using Vorzeichenquelle = std::function<bool()>;
 
-    // Signs from the program's shared random generator.
     Codierer();
     explicit Codierer(Vorzeichenquelle negativ);
 
@@ -66,10 +102,28 @@ public:
     void KlauselAtMostGenerisch(const std::vector<qint64>& liste, qint64 k);
     void KlauselExactlyGenerisch(const std::vector<qint64>& liste, qint64 k);
     void KlauselAtLeastGenerisch(const std::vector<qint64>& liste, qint64 k);
+    // At most k literals are true while schalter is (always, for 0).
+    void KlauselAtMostBedingt(const std::vector<qint64>& liste, qint64 k, qint64 schalter);
     // Fills the list with varFALSE up to a power of two and replaces it by
     // its sorted list: entry j is true exactly when at least j + 1 of the
     // inputs are true.
     void BitonicSort(std::vector<qint64>& liste);
+    // A counter of the list cut at grenze (a totalizer): min(n, grenze)
+    // literals, entry j true exactly when at least j + 1 of the inputs are
+    // true (one input is its own counter). Its size follows n and grenze:
+    // about n log n variables and n grenze clauses, not a network over the
+    // list filled up to a power of two.
+    std::vector<qint64> Zaehler(const std::vector<qint64>& liste, qint64 grenze);
+
+    // A new variable that switches a limit on (see Schalter).
+    qint64 NeuerSchalter(Vorgabe art, qint64 wert);
+    const std::vector<Schalter>& AlleSchalter() const { return zSchalter; }
+    // The size range over the given course counters, with the clauses that
+    // tie the courses to its bounds; the store keeps it.
+    const Spanne& NeueSpanne(const std::vector<std::vector<qint64>>& zaehler);
+    const std::vector<Spanne>& Spannen() const { return zSpannen; }
+    // Adds the clauses of Spanne::Klauseln.
+    void KlauselSpanne(const Spanne& spanne, qint64 d, qint64 schalter);
 
     // The clause at index i (from 0) as DIMACS line, without line end.
     QString ZeigeKlausel(qint64 i) const;
@@ -79,7 +133,9 @@ public:
     QString ZeigeAlleKlauseln() const;
     // The same lines as bytes (the text is plain ASCII).
     QByteArray KlauselText() const;
-    // The whole problem: the header "p cnf V C", a line end and the clauses.
+    // The whole problem: the header "p cnf V C", a line end and the clauses,
+    // after them the unit clause of every switch, so that the text holds
+    // every limit.
     QByteArray DIMACS() const;
     // The clauses as literals, each clause ended by 0.
     std::span<const int> Literale() const { return zLiterale; }
@@ -89,9 +145,10 @@ public:
     bool IsTrue(qint64 literal) const;
     bool IstGeloest() const { return zIstGeloest; }
 
-    // Hands the clauses to the solver as literals, runs it and, when it finds
-    // a model, writes the model in. Returns the solver's answer (10, 20, 0);
-    // a refusal of the solver gives 0 and its message.
+    // Hands the clauses to the solver as literals, solves in the steps of a
+    // run (SATAufgabe::Loesen) and, when it finds a model that meets every
+    // limit, writes the model in. Returns the answer (10, 20, 0); a refusal
+    // of the solver gives 0 and its message.
     int Loesen(SATSolver& solver, QString* meldung = nullptr);
 
     qint64 varTRUE() const { return zVarTRUE; }
@@ -101,14 +158,15 @@ private:
     void Anhaengen(qint64 literal);
     void KlauselEnde();
 
-    void KlauselAtLeastNetwork(const std::vector<qint64>& liste, qint64 k);
-    void KlauselAtMostNetwork(const std::vector<qint64>& liste, qint64 k);
-    void KlauselExactlyNetwork(const std::vector<qint64>& liste, qint64 k);
+    void KlauselAtLeastZaehler(const std::vector<qint64>& liste, qint64 k);
+    void KlauselAtMostZaehler(const std::vector<qint64>& liste, qint64 k);
+    void KlauselExactlyZaehler(const std::vector<qint64>& liste, qint64 k);
     void FillFalseUntilPowerTwo(std::vector<qint64>& liste);
     void BitonicSortPowerTwo(std::vector<qint64>& liste);
     void BitonicSortSpiral(std::vector<qint64>& liste, size_t block);
     void BitonicSortDifference(std::vector<qint64>& liste, size_t block);
     void BitonicComparator(std::vector<qint64>& liste, size_t i, size_t j);
+    std::vector<qint64> Zusammenzaehlen(const std::vector<qint64>& a, const std::vector<qint64>& b, size_t grenze);
 
     Vorzeichenquelle zNegativ;
     qint64 zVars = 0;
@@ -121,4 +179,6 @@ private:
     bool zIstGeloest = false;
     // Index = variable number; index 0 stands for no variable.
     std::vector<char> zErgebnis;
+    std::vector<Schalter> zSchalter;
+    std::vector<Spanne> zSpannen;
 };

@@ -1,7 +1,10 @@
 // Limits on the number of true literals of a list: pairing trees for the
-// limits of one, bitonic sorting networks for the others.
+// limits of one, counters cut at the limit for the others; the bitonic
+// sorting network stays on offer on its own.
 
 #include "blocking/Codierer.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -81,7 +84,7 @@ void Codierer::KlauselAtMostGenerisch(const std::vector<qint64>& liste, qint64 k
         for (const qint64 l : liste)
             Klausel(-l);
     else
-        KlauselAtMostNetwork(liste, k);
+        KlauselAtMostZaehler(liste, k);
 }
 
 void Codierer::KlauselExactlyGenerisch(const std::vector<qint64>& liste, qint64 k)
@@ -94,7 +97,7 @@ void Codierer::KlauselExactlyGenerisch(const std::vector<qint64>& liste, qint64 
         for (const qint64 l : liste)
             Klausel(-l);
     else
-        KlauselExactlyNetwork(liste, k);
+        KlauselExactlyZaehler(liste, k);
 }
 
 void Codierer::KlauselAtLeastGenerisch(const std::vector<qint64>& liste, qint64 k)
@@ -107,43 +110,184 @@ void Codierer::KlauselAtLeastGenerisch(const std::vector<qint64>& liste, qint64 
         for (const qint64 l : liste)
             Klausel(l);
     else
-        KlauselAtLeastNetwork(liste, k);
+        KlauselAtLeastZaehler(liste, k);
 }
 
-void Codierer::KlauselAtMostNetwork(const std::vector<qint64>& liste, qint64 k)
+void Codierer::KlauselAtMostBedingt(const std::vector<qint64>& liste, qint64 k, qint64 schalter)
 {
-    std::vector<qint64> sortiert(liste);
-    BitonicSort(sortiert);
-    for (auto j = static_cast<size_t>(k); j < sortiert.size(); ++j)
-        Klausel(-sortiert[j]);
+    if (schalter == 0) {
+        KlauselAtMostGenerisch(liste, k);
+        return;
+    }
+    if (k < 0) {
+        Klausel(-schalter);
+        return;
+    }
+    if (static_cast<qint64>(liste.size()) <= k)
+        return;
+    if (k == 0) {
+        for (const qint64 l : liste)
+            Klausel(-schalter, -l);
+        return;
+    }
+    const std::vector<qint64> zaehler = Zaehler(liste, k + 1);
+    Klausel(-schalter, -zaehler[static_cast<size_t>(k)]);
 }
 
-void Codierer::KlauselExactlyNetwork(const std::vector<qint64>& liste, qint64 k)
+// Called with 2 <= k < n.
+void Codierer::KlauselAtMostZaehler(const std::vector<qint64>& liste, qint64 k)
 {
-    std::vector<qint64> sortiert(liste);
-    BitonicSort(sortiert);
-    // More true literals than the filled-up list has places cannot be met.
-    if (k > static_cast<qint64>(sortiert.size())) {
+    const std::vector<qint64> zaehler = Zaehler(liste, k + 1);
+    Klausel(-zaehler[static_cast<size_t>(k)]);
+}
+
+// Called with k >= 2.
+void Codierer::KlauselExactlyZaehler(const std::vector<qint64>& liste, qint64 k)
+{
+    if (k > static_cast<qint64>(liste.size())) {
         Klausel(varFALSE());
         return;
     }
+    const std::vector<qint64> zaehler = Zaehler(liste, k + 1);
     const auto grenze = static_cast<size_t>(k);
     for (size_t j = 0; j < grenze; ++j)
-        Klausel(sortiert[j]);
-    for (size_t j = grenze; j < sortiert.size(); ++j)
-        Klausel(-sortiert[j]);
+        Klausel(zaehler[j]);
+    if (zaehler.size() > grenze)
+        Klausel(-zaehler[grenze]);
 }
 
-void Codierer::KlauselAtLeastNetwork(const std::vector<qint64>& liste, qint64 k)
+// Called with 2 <= k, k != n.
+void Codierer::KlauselAtLeastZaehler(const std::vector<qint64>& liste, qint64 k)
 {
-    std::vector<qint64> sortiert(liste);
-    BitonicSort(sortiert);
-    if (k > static_cast<qint64>(sortiert.size())) {
+    if (k > static_cast<qint64>(liste.size())) {
         Klausel(varFALSE());
         return;
     }
-    for (size_t j = 0; j < static_cast<size_t>(k); ++j)
-        Klausel(sortiert[j]);
+    const std::vector<qint64> zaehler = Zaehler(liste, k);
+    Klausel(zaehler[static_cast<size_t>(k - 1)]);
+}
+
+std::vector<qint64> Codierer::Zaehler(const std::vector<qint64>& liste, qint64 grenze)
+{
+    if (grenze <= 0 || liste.empty())
+        return {};
+    if (liste.size() == 1)
+        return liste;
+    const auto mitte = static_cast<std::ptrdiff_t>(liste.size() / 2);
+    const std::vector<qint64> links = Zaehler(std::vector<qint64>(liste.begin(), liste.begin() + mitte), grenze);
+    const std::vector<qint64> rechts = Zaehler(std::vector<qint64>(liste.begin() + mitte, liste.end()), grenze);
+    return Zusammenzaehlen(links, rechts, static_cast<size_t>(grenze));
+}
+
+// The counter of two counters: a(i) and b(j) (from 1) are the parts' "more
+// than i - 1", r the sum's. Both directions are encoded, a + b >= t gives
+// r(t) and r(t) gives a + b >= t, so that each entry is exact up to grenze.
+// The parts are exact up to their lengths, which are their input counts or
+// grenze, so no clause needs an entry beyond them.
+std::vector<qint64> Codierer::Zusammenzaehlen(const std::vector<qint64>& a, const std::vector<qint64>& b, size_t grenze)
+{
+    const size_t p = a.size();
+    const size_t q = b.size();
+    const size_t laenge = std::min(p + q, grenze);
+    std::vector<qint64> r(laenge);
+    for (qint64& literal : r)
+        literal = NeueVariable();
+    for (size_t i = 0; i <= p; ++i) {
+        for (size_t j = 0; j <= q; ++j) {
+            // a >= i and b >= j give r >= i + j.
+            if (i + j >= 1 && i + j <= laenge) {
+                if (i > 0)
+                    Anhaengen(-a[i - 1]);
+                if (j > 0)
+                    Anhaengen(-b[j - 1]);
+                Anhaengen(r[i + j - 1]);
+                KlauselEnde();
+            }
+            // r >= i + j + 1 needs a >= i + 1 or b >= j + 1.
+            if (i + j + 1 <= laenge) {
+                if (i < p)
+                    Anhaengen(a[i]);
+                if (j < q)
+                    Anhaengen(b[j]);
+                Anhaengen(-r[i + j]);
+                KlauselEnde();
+            }
+        }
+    }
+    return r;
+}
+
+const Spanne& Codierer::NeueSpanne(const std::vector<std::vector<qint64>>& zaehler)
+{
+    Spanne spanne;
+    spanne.kurse = zaehler;
+    size_t laenge = 0;
+    for (const auto& kurs : zaehler)
+        laenge = std::max(laenge, kurs.size());
+    for (size_t t = 0; t < laenge; ++t) {
+        spanne.oben.push_back(NeueVariable());
+        spanne.unten.push_back(NeueVariable());
+    }
+    for (const auto& kurs : zaehler) {
+        for (size_t t = 0; t < laenge; ++t) {
+            if (t < kurs.size()) {
+                Klausel(-kurs[t], spanne.oben[t]);
+                Klausel(-spanne.unten[t], kurs[t]);
+            } else {
+                // The course cannot hold that many.
+                Klausel(-spanne.unten[t]);
+            }
+        }
+    }
+    for (size_t t = 0; t + 1 < laenge; ++t) {
+        Klausel(-spanne.oben[t + 1], spanne.oben[t]);
+        Klausel(-spanne.unten[t + 1], spanne.unten[t]);
+    }
+    zSpannen.push_back(std::move(spanne));
+    return zSpannen.back();
+}
+
+void Codierer::KlauselSpanne(const Spanne& spanne, qint64 d, qint64 schalter)
+{
+    for (const int literal : spanne.Klauseln(d, schalter)) {
+        if (literal == 0)
+            KlauselEnde();
+        else
+            Anhaengen(literal);
+    }
+}
+
+// oben > t - 1 + d + 1 needs unten > t - 1: an upper bound of t + d or more
+// lifts the lower bound to t or more.
+std::vector<int> Spanne::Klauseln(qint64 d, qint64 schalter) const
+{
+    std::vector<int> literale;
+    if (d < 0)
+        return literale;
+    const auto laenge = static_cast<qint64>(oben.size());
+    for (qint64 t = d; t < laenge; ++t) {
+        if (schalter != 0)
+            literale.push_back(static_cast<int>(-schalter));
+        literale.push_back(static_cast<int>(-oben[static_cast<size_t>(t)]));
+        literale.push_back(static_cast<int>(unten[static_cast<size_t>(t - d)]));
+        literale.push_back(0);
+    }
+    return literale;
+}
+
+qint64 Spanne::Breite(const std::function<bool(qint64)>& wahr) const
+{
+    qint64 kleinste = -1;
+    qint64 groesste = 0;
+    for (const auto& kurs : kurse) {
+        qint64 groesse = 0;
+        for (const qint64 literal : kurs)
+            if (wahr(literal))
+                ++groesse;
+        kleinste = kleinste < 0 ? groesse : std::min(kleinste, groesse);
+        groesste = std::max(groesste, groesse);
+    }
+    return kleinste < 0 ? 0 : groesste - kleinste;
 }
 
 void Codierer::BitonicSort(std::vector<qint64>& liste)

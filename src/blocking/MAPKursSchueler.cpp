@@ -5,7 +5,7 @@
 #include "blocking/Teilblockung.h"
 
 MAPKursSchueler::MAPKursSchueler(Codierer& codierer, const Teilblockung& teilblockung, const MAPSchuelerInKurs& sitze,
-                                 qint64 schuelerzahl)
+                                 qint64 schuelerzahl, const std::vector<qint64>& grenzen)
 {
     for (qint64 g = 0; g <= teilblockung.KursgruppenMax(); ++g) {
         const qint64 kurse = teilblockung.KursgruppeZeigen(g)->Kurszahl();
@@ -16,7 +16,8 @@ MAPKursSchueler::MAPKursSchueler(Codierer& codierer, const Teilblockung& teilblo
             for (qint64 s = 1; s <= schuelerzahl; ++s)
                 if (const qint64 sitz = sitze.ZeigeVariable(s, g, j); sitz != 0)
                     liste.NeuerSchueler(sitz);
-            liste.Sortiere(codierer);
+            const size_t c = zKursListe.size();
+            liste.Zaehlen(codierer, c < grenzen.size() ? grenzen[c] : 0);
             zKursListe.push_back(std::move(liste));
         }
     }

@@ -10,8 +10,8 @@ MAPSchuelerUmwahlen::MAPSchuelerUmwahlen(Codierer& codierer, qint64 schuelerzahl
         zUmwahlSchueler.push_back(zCodierer.NeueVariable());
 }
 
-void MAPSchuelerUmwahlen::Codieren(qint64 m)
+void MAPSchuelerUmwahlen::Codieren(qint64 m, qint64 schalter)
 {
     if (m >= 0)
-        zCodierer.KlauselAtMostGenerisch(zUmwahlSchueler, m);
+        zCodierer.KlauselAtMostBedingt(zUmwahlSchueler, m, schalter);
 }

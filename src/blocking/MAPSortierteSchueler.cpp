@@ -2,7 +2,7 @@
 
 #include "blocking/Codierer.h"
 
-void MAPSortierteSchueler::Sortiere(Codierer& codierer)
+void MAPSortierteSchueler::Zaehlen(Codierer& codierer, qint64 grenze)
 {
-    codierer.BitonicSort(zSchuelerListe);
+    zSchuelerListe = codierer.Zaehler(zSitze, grenze);
 }

@@ -11,6 +11,8 @@ SATAufgabe SATAufgabe::AusCodierer(const Codierer& codierer)
     const std::span<const int> literale = codierer.Literale();
     aufgabe.Literale.assign(literale.begin(), literale.end());
     aufgabe.MaxVar = static_cast<int>(codierer.AnzahlVariable());
+    aufgabe.Vorgaben = codierer.AlleSchalter();
+    aufgabe.Spannen = codierer.Spannen();
     return aufgabe;
 }
 
@@ -22,13 +24,36 @@ SATAufgabe SATAufgabe::AusText(const QByteArray& text)
     return aufgabe;
 }
 
+namespace
+{
+
+void ModellEintragen(const std::vector<char>& modell, Codierer& codierer)
+{
+    codierer.LoesungGefunden();
+    for (size_t i = 1; i < modell.size(); ++i)
+        codierer.ErgebnisEintragen(static_cast<qint64>(i), modell[i] ? 1 : 0);
+}
+
+} // namespace
+
 void SATErgebnis::Eintragen(Codierer& codierer) const
 {
-    if (Antwort != 10)
-        return;
-    codierer.LoesungGefunden();
-    for (size_t i = 1; i < Modell.size(); ++i)
-        codierer.ErgebnisEintragen(static_cast<qint64>(i), Modell[i] ? 1 : 0);
+    if (Antwort == 10)
+        ModellEintragen(Modell, codierer);
+}
+
+void SATErgebnis::BestesEintragen(Codierer& codierer) const
+{
+    if (!Bestes.empty())
+        ModellEintragen(Bestes, codierer);
+}
+
+qint64 SATErgebnis::Zieldifferenz(const std::vector<Schalter>& vorgaben)
+{
+    for (const Schalter& schalter : vorgaben)
+        if (schalter.art == Vorgabe::Differenz)
+            return schalter.wert;
+    return -1;
 }
 
 SATLauf::SATLauf(SATAufgabe aufgabe, QObject* parent)
@@ -48,20 +73,17 @@ void SATLauf::Starten()
         return;
     zSolver = std::make_unique<SATSolver>();
     zThread = QThread::create([this] {
-        SATSolver& solver = *zSolver;
-        SATErgebnis ergebnis;
-        ergebnis.Meldung = zAufgabe.AlsText ? solver.ParseString(QByteArrayView(zAufgabe.Text))
-                                            : solver.Klauseln(zAufgabe.Literale, zAufgabe.MaxVar);
-        if (ergebnis.Meldung.isEmpty()) {
-            ergebnis.Antwort = solver.Sat();
-            if (ergebnis.Antwort == 10) {
-                const int n = solver.MaxVar();
-                ergebnis.Modell.assign(static_cast<size_t>(n) + 1, 0);
-                for (int i = 1; i <= n; ++i)
-                    ergebnis.Modell[static_cast<size_t>(i)] = solver.Deref(i) > 0 ? 1 : 0;
-            }
-        }
-        zErgebnis = std::move(ergebnis);
+        // Each better difference goes to this object's thread; it is dropped
+        // there once the run was stopped or has reported.
+        zErgebnis = zAufgabe.Loesen(*zSolver, [this](qint64 differenz) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, differenz] {
+                    if (!zAbgebrochen && !zGemeldet)
+                        emit Fortschritt(differenz);
+                },
+                Qt::QueuedConnection);
+        });
     });
     zThread->setParent(this);
     // finished is sent from the worker; the connection queues it into this

@@ -1,16 +1,19 @@
 #pragma once
 
+#include "blocking/Codierer.h"
+
 #include <QByteArray>
 #include <QMetaType>
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
-class Codierer;
 class QThread;
 class SATSolver;
+struct SATErgebnis;
 
 // The problem a solver run works on, copied out of the clause store (or
 // given as DIMACS text) before the run starts: the run never touches the
@@ -23,9 +26,26 @@ struct SATAufgabe
     // Used instead of the literals when AlsText is set.
     QByteArray Text;
     bool AlsText = false;
+    // The switched limits and the size ranges of the store (none for a text).
+    std::vector<Schalter> Vorgaben;
+    std::vector<Spanne> Spannen;
 
     static SATAufgabe AusCodierer(const Codierer& codierer);
     static SATAufgabe AusText(const QByteArray& text);
+
+    // Called after every step that found a better blocking, with the size
+    // difference it reached; from the thread that solves.
+    using Fortschritt = std::function<void(qint64 differenz)>;
+
+    // Solves in steps on a fresh solver:
+    // 1. every limit but the difference switched on: no model means the
+    //    limits that took part in the proof are named (Verletzt);
+    // 2. while the model's size difference is above the limit, the limit
+    //    one below it is added under a switch of its own and solved again,
+    //    each model kept as the best so far; a proof that a step has no
+    //    model ends the run with the best difference reached.
+    // The answer is 10 only for a model that meets every limit.
+    SATErgebnis Loesen(SATSolver& solver, const Fortschritt& fortschritt = {}) const;
 };
 
 // What a finished run hands back: the solver's answer (10 satisfiable,
@@ -37,10 +57,23 @@ struct SATErgebnis
     int Antwort = 0;
     QString Meldung;
     std::vector<char> Modell;
+    // For 20: the switched limits that took part in the proof, in the
+    // order of the store's switches. Empty when the problem has no model
+    // whatever its limits (pinned courses and blocks, blocks per course).
+    std::vector<Schalter> Verletzt;
+    // The best model that meets every limit but the difference, and its
+    // size difference (-1: none found); for 10 the final one.
+    std::vector<char> Bestes;
+    qint64 Differenz = -1;
+
+    // The difference limit of the problem, -1 for none.
+    static qint64 Zieldifferenz(const std::vector<Schalter>& vorgaben);
 
     // For answer 10: marks the store solved and records the model in it;
     // every other answer leaves the store as it was.
     void Eintragen(Codierer& codierer) const;
+    // The best model (Bestes) into the store, for a run the user ended.
+    void BestesEintragen(Codierer& codierer) const;
 };
 Q_DECLARE_METATYPE(SATErgebnis)
 
@@ -49,9 +82,12 @@ Q_DECLARE_METATYPE(SATErgebnis)
 // and the solver; the result is complete before the thread ends and reaches
 // the owner's thread as Fertig, through the event loop.
 //
+// While it runs, Fortschritt reports every better size difference reached.
 // Abbrechen sets the solver's stop flag and waits for the thread; after it
-// no Fertig is sent, also not one that was already on its way. Destroying a
-// running run does the same.
+// no Fertig and no Fortschritt is sent, also not one that was already on its
+// way, and Ergebnis holds what the stopped run reached (answer 0, and the
+// best model so far if there is one). Destroying a running run does the
+// same.
 class SATLauf : public QObject
 {
     Q_OBJECT
@@ -66,9 +102,12 @@ public:
     bool Gestartet() const { return zSolver != nullptr; }
     bool Laeuft() const;
     bool Abgebrochen() const { return zAbgebrochen; }
+    // After Fertig or Abbrechen: what the run reached.
+    const SATErgebnis& Ergebnis() const { return zErgebnis; }
 
 signals:
     void Fertig(const SATErgebnis& ergebnis);
+    void Fortschritt(qint64 differenz);
 
 private:
     void Beendet();

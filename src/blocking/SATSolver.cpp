@@ -24,6 +24,10 @@ SATSolver::SATSolver()
     : zSolver(std::make_unique<CaDiCaL::Solver>())
     , zAbbruch(std::make_unique<Abbruch>(zStopp))
 {
+    // The solver's own settings for satisfiable problems: a blocking problem
+    // mostly has solutions, and the search for them profits. The settings are
+    // the same on every run, so the same problem takes the same course.
+    zSolver->configure("sat");
 }
 
 SATSolver::~SATSolver() = default;
@@ -212,10 +216,8 @@ QString SATSolver::ParseString(QByteArrayView text)
     return Laden(literale, static_cast<int>(variablen));
 }
 
-QString SATSolver::Klauseln(std::span<const int> literale, int maxVar)
+QString SATSolver::Pruefen(std::span<const int> literale, int maxVar)
 {
-    if (zGeladen)
-        return QStringLiteral("Der Solver hat bereits ein Problem geladen.");
     if (maxVar < 0)
         return QStringLiteral("Die Zahl der Variablen %1 ist ungültig.").arg(maxVar);
     for (const int literal : literale)
@@ -223,7 +225,34 @@ QString SATSolver::Klauseln(std::span<const int> literale, int maxVar)
             return QStringLiteral("Das Literal %1 liegt außerhalb der %2 Variablen.").arg(literal).arg(maxVar);
     if (!literale.empty() && literale.back() != 0)
         return QStringLiteral("Die letzte Klausel ist nicht mit 0 abgeschlossen.");
+    return {};
+}
+
+QString SATSolver::Klauseln(std::span<const int> literale, int maxVar)
+{
+    if (zGeladen)
+        return QStringLiteral("Der Solver hat bereits ein Problem geladen.");
+    if (QString fehler = Pruefen(literale, maxVar); !fehler.isEmpty())
+        return fehler;
     return Laden(literale, maxVar);
+}
+
+QString SATSolver::Nachtragen(std::span<const int> literale)
+{
+    if (!zGeladen)
+        return QStringLiteral("Der Solver hat noch kein Problem geladen.");
+    if (QString fehler = Pruefen(literale, zMaxVar); !fehler.isEmpty())
+        return fehler;
+    for (const int literal : literale)
+        zSolver->add(literal);
+    return {};
+}
+
+int SATSolver::NeueVariable()
+{
+    ++zMaxVar;
+    zSolver->reserve(zMaxVar);
+    return zMaxVar;
 }
 
 QString SATSolver::Laden(std::span<const int> literale, int maxVar)
@@ -257,6 +286,13 @@ int SATSolver::Sat()
     zSolver->disconnect_terminator();
     zErgebnis = (ergebnis == 10 || ergebnis == 20) ? ergebnis : 0;
     return zErgebnis;
+}
+
+bool SATSolver::Gescheitert(int literal) const
+{
+    if (zErgebnis != 20 || literal == 0 || literal < -zMaxVar || literal > zMaxVar)
+        return false;
+    return zSolver->failed(literal);
 }
 
 int SATSolver::Deref(int i) const

@@ -12,7 +12,9 @@ namespace CaDiCaL
 class Solver;
 }
 
-// Our wrapper over the CaDiCaL solver: one instance solves one problem once.
+// Our wrapper over the CaDiCaL solver: one instance loads one problem and
+// solves it once or in steps, with assumptions and added clauses between
+// the steps.
 // The problem arrives either as DIMACS CNF text (ParseString, for exports and
 // tests) or as a flat list of literals (Klauseln, the way the blocking run
 // hands its clause store over without building the text). Both check the
@@ -40,6 +42,12 @@ public:
     // variables 1 to maxVar. Returns the empty text or a German message.
     QString Klauseln(std::span<const int> literale, int maxVar);
 
+    // Adds clauses to the loaded problem, over 1 to MaxVar as it is now;
+    // checked like Klauseln. Returns the empty text or a German message.
+    QString Nachtragen(std::span<const int> literale);
+    // A variable beyond those of the loaded problem (MaxVar grows by one).
+    int NeueVariable();
+
     // Assumes the literal for the next Sat only (a variable from 1 to MaxVar);
     // false for a literal outside that range.
     bool Annahme(int literal);
@@ -51,6 +59,10 @@ public:
     // After Sat gave 10: positive when variable i is true in the model,
     // negative when false; 0 outside 1 to MaxVar or without a model.
     int Deref(int i) const;
+    // After Sat gave 20 under assumptions: true when the assumption of the
+    // literal took part in the proof (the problem with only the assumptions
+    // so marked is still unsatisfiable).
+    bool Gescheitert(int literal) const;
 
     void Stoppen() { zStopp.store(true, std::memory_order_relaxed); }
     bool Gestoppt() const { return zStopp.load(std::memory_order_relaxed); }
@@ -58,6 +70,7 @@ public:
 private:
     class Abbruch;
     QString Laden(std::span<const int> literale, int maxVar);
+    static QString Pruefen(std::span<const int> literale, int maxVar);
 
     std::unique_ptr<CaDiCaL::Solver> zSolver;
     std::unique_ptr<Abbruch> zAbbruch;

@@ -102,6 +102,117 @@ TEST(Kardinalitaet, TheSortedListHoldsAtPositionJWhetherMoreThanJInputsAreTrue)
     }
 }
 
+// Every counter over n <= 8 literals cut at any limit: entry j is true
+// exactly when more than j inputs are, whatever the signs drawn.
+TEST(Kardinalitaet, ACounterHoldsAtPositionJWhetherMoreThanJInputsAreTrue)
+{
+    std::mt19937_64 zufall(11);
+    for (int n = 0; n <= 8; ++n) {
+        for (int grenze = 0; grenze <= n + 1; ++grenze) {
+            Codierer c([&zufall] { return (zufall() & 1) != 0; });
+            std::vector<qint64> eingaben;
+            for (int i = 0; i < n; ++i)
+                eingaben.push_back(c.NeueVariable());
+            const std::vector<qint64> zaehler = c.Zaehler(eingaben, grenze);
+            ASSERT_EQ(static_cast<int>(zaehler.size()), std::min(n, grenze));
+            SATSolver solver;
+            ASSERT_EQ(solver.Klauseln(c.Literale(), static_cast<int>(c.AnzahlVariable())), QString());
+            for (unsigned belegung = 0; belegung < (1u << n); ++belegung) {
+                ASSERT_EQ(Loesen(solver, eingaben, belegung), 10);
+                for (size_t j = 0; j < zaehler.size(); ++j)
+                    ASSERT_EQ(Wert(solver, zaehler[j]), std::popcount(belegung) >= static_cast<int>(j) + 1)
+                        << "n " << n << ", limit " << grenze << ", assignment " << belegung << ", entry " << j;
+            }
+            // Entry j can be forced either way only by its inputs.
+            for (size_t j = 0; j < zaehler.size(); ++j)
+                for (const bool wahr : {false, true}) {
+                    solver.Annahme(static_cast<int>(wahr ? zaehler[j] : -zaehler[j]));
+                    ASSERT_EQ(solver.Sat(), 10) << "n " << n << ", entry " << j;
+                    int anzahl = 0;
+                    for (const qint64 e : eingaben)
+                        anzahl += Wert(solver, e) ? 1 : 0;
+                    ASSERT_EQ(anzahl >= static_cast<int>(j) + 1, wahr);
+                }
+        }
+    }
+}
+
+// An at-most limit under a switch holds exactly while the switch is assumed.
+TEST(Kardinalitaet, ASwitchedAtMostLimitHoldsOnlyUnderItsSwitch)
+{
+    for (int n = 0; n <= 7; ++n) {
+        for (int k = -1; k <= n; ++k) {
+            Codierer c;
+            std::vector<qint64> eingaben;
+            for (int i = 0; i < n; ++i)
+                eingaben.push_back(c.NeueVariable());
+            const qint64 schalter = c.NeuerSchalter(Vorgabe::Umwahlen, k);
+            c.KlauselAtMostBedingt(eingaben, k, schalter);
+            SATSolver solver;
+            ASSERT_EQ(solver.Klauseln(c.Literale(), static_cast<int>(c.AnzahlVariable())), QString());
+            for (unsigned belegung = 0; belegung < (1u << n); ++belegung) {
+                ASSERT_EQ(Loesen(solver, eingaben, belegung), 10) << "switched off";
+                solver.Annahme(static_cast<int>(schalter));
+                ASSERT_EQ(Loesen(solver, eingaben, belegung), std::popcount(belegung) <= k ? 10 : 20)
+                    << "at most " << k << " of " << n << ", assignment " << belegung;
+            }
+        }
+    }
+}
+
+// The size range of two or three courses over at most eight seats in all:
+// under its limit d exactly the seatings whose largest and smallest course
+// differ by at most d are allowed, for counters of full length and for
+// counters cut below a course size (as under a general maximum, with the
+// seatings beyond it forbidden).
+TEST(Kardinalitaet, TheSizeRangeAllowsExactlyTheSeatingsWithinTheDifference)
+{
+    const std::vector<std::vector<int>> aufteilungen = {{1, 1}, {2, 3}, {4, 4}, {3, 3, 2}, {1, 2, 3}, {2, 2, 2}};
+    for (const auto& plaetze : aufteilungen) {
+        for (int schnitt = 0; schnitt <= 1; ++schnitt) {
+            for (int d = 0; d <= 4; ++d) {
+                Codierer c;
+                std::vector<qint64> eingaben;
+                std::vector<std::vector<qint64>> zaehler;
+                std::vector<int> laengen;
+                for (const int n : plaetze) {
+                    std::vector<qint64> sitze;
+                    for (int i = 0; i < n; ++i)
+                        sitze.push_back(c.NeueVariable());
+                    eingaben.insert(eingaben.end(), sitze.begin(), sitze.end());
+                    const int grenze = std::max(n - schnitt, 0);
+                    laengen.push_back(grenze);
+                    zaehler.push_back(c.Zaehler(sitze, grenze));
+                }
+                const qint64 schalter = c.NeuerSchalter(Vorgabe::Differenz, d);
+                c.KlauselSpanne(c.NeueSpanne(zaehler), d, schalter);
+                SATSolver solver;
+                ASSERT_EQ(solver.Klauseln(c.Literale(), static_cast<int>(c.AnzahlVariable())), QString());
+                for (unsigned belegung = 0; belegung < (1u << eingaben.size()); ++belegung) {
+                    int kleinste = 99;
+                    int groesste = 0;
+                    bool abgeschnitten = false;
+                    unsigned rest = belegung;
+                    for (size_t k = 0; k < plaetze.size(); ++k) {
+                        const int groesse = std::popcount(rest & ((1u << plaetze[k]) - 1));
+                        rest >>= plaetze[k];
+                        abgeschnitten = abgeschnitten || (schnitt > 0 && groesse >= laengen[k] && groesse > 0);
+                        kleinste = std::min(kleinste, groesse);
+                        groesste = std::max(groesste, groesse);
+                    }
+                    // A cut counter stands for a maximum below its length.
+                    if (abgeschnitten)
+                        continue;
+                    solver.Annahme(static_cast<int>(schalter));
+                    ASSERT_EQ(Loesen(solver, eingaben, belegung), groesste - kleinste <= d ? 10 : 20)
+                        << "difference " << d << ", cut " << schnitt << ", assignment " << belegung;
+                    ASSERT_EQ(Loesen(solver, eingaben, belegung), 10) << "switched off";
+                }
+            }
+        }
+    }
+}
+
 TEST(Kardinalitaet, NetworksHaveTheirComparatorCountsWithTwoVariablesAndSixClausesEach)
 {
     const std::pair<int, int> groessen[] = {{0, 0},  {1, 0},  {2, 1},   {3, 6},   {4, 6},
@@ -184,7 +295,10 @@ TEST(Kardinalitaet, AnEmptyExactlyOneIsUnsatisfiable)
     EXPECT_FALSE(c.IstGeloest());
 }
 
-TEST(Kardinalitaet, FiveLiteralsUnderAtMostTwoArePaddedToEight)
+// The k-limits count only up to k + 1: five literals under at most two take
+// a counter of three outputs (10 variables, 36 clauses) and forbid its last
+// output; a bitonic network would fill up to eight and take 48 and 144.
+TEST(Kardinalitaet, LimitsOfTwoAndMoreCountOnlyUpToTheLimit)
 {
     Codierer c;
     std::vector<qint64> liste;
@@ -192,14 +306,26 @@ TEST(Kardinalitaet, FiveLiteralsUnderAtMostTwoArePaddedToEight)
         liste.push_back(c.NeueVariable());
     const qint64 klauseln = c.MaxKlausel();
     c.KlauselAtMostGenerisch(liste, 2);
-    EXPECT_EQ(c.AnzahlVariable(), 6 + 48);
-    EXPECT_EQ(c.MaxKlausel() - klauseln, 144 + 6) << "24 comparators and the entries 2 to 7 forbidden";
+    EXPECT_EQ(c.AnzahlVariable(), 6 + 10);
+    EXPECT_EQ(c.MaxKlausel() - klauseln, 36 + 1);
 
     Codierer drei;
     std::vector<qint64> kurz {drei.NeueVariable(), drei.NeueVariable(), drei.NeueVariable()};
     const qint64 vorher = drei.MaxKlausel();
     drei.KlauselExactlyGenerisch(kurz, 3);
-    EXPECT_EQ(drei.MaxKlausel() - vorher, 36 + 4) << "filled up to four, entries 0 to 2 true and 3 false";
+    EXPECT_EQ(drei.MaxKlausel() - vorher, 16 + 3) << "a counter of three, all three outputs true";
+
+    // A course of 150 subject students counted to 30 needs a fraction of the
+    // 9,216 variables and 27,648 clauses of the network over 256 entries.
+    Codierer gross;
+    std::vector<qint64> sitze;
+    for (int i = 0; i < 150; ++i)
+        sitze.push_back(gross.NeueVariable());
+    const qint64 variablen = gross.AnzahlVariable();
+    const qint64 anfang = gross.MaxKlausel();
+    EXPECT_EQ(gross.Zaehler(sitze, 30).size(), 30u);
+    EXPECT_LT(gross.AnzahlVariable() - variablen, 1200);
+    EXPECT_LT(gross.MaxKlausel() - anfang, 20000);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "blocking/MAPKursSchueler.h"
 #include "blocking/MAPSchuelerInKurs.h"
 #include "blocking/MAPSchuelerUmwahlen.h"
+#include "blocking/SATLauf.h"
 #include "blocking/SATSolver.h"
 #include "blocking/Teilblockung.h"
 
@@ -608,12 +609,14 @@ TEST(SATModell, TheMapsNumberTheirLiteralsInTheFixedOrder)
     EXPECT_EQ(y.ZeigeVariable(2, 0, 1), 67);
     EXPECT_EQ(y.ZeigeSchuelerKurse(6).Kurszahl(), 0) << "a student of no group has no seat";
     EXPECT_EQ(c.AnzahlVariable(), 71);
-    const MAPKursSchueler listen(c, *t, y, 6);
+    // Each course is counted only as far as its entry asks.
+    const MAPKursSchueler listen(c, *t, y, 6, {2, 1, 0, 1, 3, 3});
     EXPECT_EQ(listen.ZeigeSchuelerListe(1).MaxZahl(), 1);
     EXPECT_EQ(listen.ZeigeSchuelerListe(2).MaxZahl(), 0);
-    EXPECT_EQ(listen.ZeigeSchuelerListe(5).MaxZahl(), 0);
-    EXPECT_EQ(listen.ZeigeSchuelerListe(5).ZeigeVariable(0), c.varFALSE()) << "a group without subject students";
-    EXPECT_EQ(listen.ZeigeSchuelerListe(6).MaxZahl(), 7) << "five subject students fill up to eight";
+    EXPECT_EQ(listen.ZeigeSchuelerListe(2).ZeigeVariable(0), sieben.ZeigeVariable(1, 1)) << "one seat counts itself";
+    EXPECT_EQ(listen.ZeigeSchuelerListe(3).MaxZahl(), -1) << "no limit needs its count";
+    EXPECT_EQ(listen.ZeigeSchuelerListe(5).MaxZahl(), -1) << "a group without subject students";
+    EXPECT_EQ(listen.ZeigeSchuelerListe(6).MaxZahl(), 2) << "five subject students counted up to three";
 
     const qint64 vorher = c.MaxKlausel();
     umwahlen.Codieren(-1);
@@ -624,9 +627,10 @@ TEST(SATModell, TheMapsNumberTheirLiteralsInTheFixedOrder)
     EXPECT_EQ(c.ZeigeKlausel(vorher + 1), QStringLiteral("-56 0"));
 }
 
-// The solver gets the literals; the exported text loads the same clauses and
-// gives the same model.
-TEST(SATModell, TheTextAndTheLiteralsGiveTheSameModel)
+// The solver gets the literals and solves in steps; the exported text holds
+// every limit at once (its switches as unit clauses) and, solved in one go,
+// gives the same answer and a model that keeps every rule.
+TEST(SATModell, TheTextAndTheLiteralsGiveTheSameAnswer)
 {
     UmgebungGuard u;
     for (quint64 saat = 1; saat <= 20; ++saat) {
@@ -634,15 +638,127 @@ TEST(SATModell, TheTextAndTheLiteralsGiveTheSameModel)
         u->Schueler = z.liste;
         Codierer c;
         const CNFTeilblockung modell(*z.t, c, z.umwahlen, z.differenz, z.obergrenze);
+        const QByteArray dimacs = c.DIMACS();
         SATSolver literale;
         const int antwort = c.Loesen(literale);
         SATSolver text;
-        ASSERT_EQ(text.ParseString(QByteArrayView(c.DIMACS())), QString());
-        ASSERT_EQ(text.Sat(), antwort);
-        ASSERT_EQ(text.MaxVar(), literale.MaxVar());
-        for (int i = 1; i <= literale.MaxVar(); ++i)
-            ASSERT_EQ(text.Deref(i), literale.Deref(i)) << "seed " << saat << ", variable " << i;
+        ASSERT_EQ(text.ParseString(QByteArrayView(dimacs)), QString());
+        ASSERT_EQ(text.Sat(), antwort) << "seed " << saat;
+        if (antwort != 10)
+            continue;
+        Codierer ausText;
+        const CNFTeilblockung gelesen(*z.t, ausText, z.umwahlen, z.differenz, z.obergrenze);
+        ausText.LoesungGefunden();
+        for (int i = 1; i <= text.MaxVar(); ++i)
+            ausText.ErgebnisEintragen(i, text.Deref(i));
+        Pruefen(*z.t, gelesen, z.liste, z.umwahlen, z.differenz, z.obergrenze, "text, seed " + std::to_string(saat));
     }
+}
+
+// A run without a solution names the limits in the solver's proof; one that
+// reaches no blocking within the difference names the difference and the
+// best difference it reached, and keeps that blocking.
+TEST(SATModell, ARunWithoutASolutionNamesTheLimitsInTheProof)
+{
+    UmgebungGuard u;
+    Zahlen zwanzig;
+    for (qint64 s = 1; s <= 20; ++s)
+        zwanzig.push_back(s);
+    u->Schueler = zwanzig;
+    const Zahlen dreizehn(zwanzig.begin(), zwanzig.begin() + 13);
+    KursAngabe zwoelf;
+    zwoelf.maxSchueler = 12;
+    zwoelf.schueler = dreizehn;
+    struct Fall
+    {
+        const char* name;
+        TeilblockungPtr t;
+        qint64 umwahlen, differenz, obergrenze;
+        std::vector<Vorgabe> verletzt;
+        qint64 erreicht;
+    };
+    const std::vector<Fall> faelle = {
+        {"13 pinned under the general maximum 12",
+         Bauen(2, {G(zwanzig, 1, {K({}, dreizehn), K()})}),
+         -1,
+         -1,
+         12,
+         {Vorgabe::Hoechstzahl},
+         -1},
+        {"13 pinned under a course's own maximum",
+         Bauen(2, {G(zwanzig, 1, {zwoelf, K()})}),
+         -1,
+         -1,
+         29,
+         {Vorgabe::Kurshoechstzahl},
+         -1},
+        {"three students who must change",
+         Bauen(2, {G({1, 2, 3}, 1, {K({1})}), G({1, 2, 3}, 1, {K({1})})}),
+         0,
+         -1,
+         29,
+         {Vorgabe::Umwahlen},
+         -1},
+        {"20 students in 2 courses of at most 9",
+         Bauen(2, {G(zwanzig, 1, {K(), K()})}),
+         1,
+         -1,
+         9,
+         {Vorgabe::Umwahlen, Vorgabe::Hoechstzahl},
+         -1},
+        {"13 pinned of 20 and no change",
+         Bauen(2, {G(zwanzig, 1, {K({}, dreizehn), K()})}),
+         0,
+         2,
+         29,
+         {Vorgabe::Differenz},
+         6},
+        {"a pinned block that is locked", Bauen(3, {G({1}, 1, {K({2}, {}, {2})})}), 0, 0, 29, {}, -1},
+    };
+    for (const Fall& fall : faelle) {
+        Codierer c;
+        const CNFTeilblockung modell(*fall.t, c, fall.umwahlen, fall.differenz, fall.obergrenze);
+        SATSolver solver;
+        const SATErgebnis ergebnis = SATAufgabe::AusCodierer(c).Loesen(solver);
+        EXPECT_EQ(ergebnis.Antwort, 20) << fall.name;
+        std::vector<Vorgabe> verletzt;
+        for (const Schalter& schalter : ergebnis.Verletzt)
+            verletzt.push_back(schalter.art);
+        EXPECT_EQ(verletzt, fall.verletzt) << fall.name;
+        EXPECT_EQ(ergebnis.Differenz, fall.erreicht) << fall.name;
+        EXPECT_EQ(ergebnis.Bestes.empty(), fall.erreicht < 0) << fall.name;
+    }
+}
+
+// The difference is tightened step by step; each better one is reported, the
+// last meets the limit, and the store holds the same clauses on every run.
+TEST(SATModell, TheDifferenceIsTightenedStepByStepOnTheSameClausesEveryRun)
+{
+    UmgebungGuard u;
+    Zahlen dreissig;
+    for (qint64 s = 1; s <= 30; ++s)
+        dreissig.push_back(s);
+    u->Schueler = dreissig;
+    // Course 1 holds 12 pinned students: the others must split 9 and 9.
+    const TeilblockungPtr t = Bauen(3,
+                                    {G(dreissig, 1, {K({}, Zahlen(dreissig.begin(), dreissig.begin() + 12)), K(), K()}),
+                                     G(Zahlen(dreissig.begin(), dreissig.begin() + 20), 1, {K(), K()})});
+    Codierer c;
+    const CNFTeilblockung modell(*t, c, 0, 3, 29);
+    Codierer nochmal;
+    const CNFTeilblockung gleich(*t, nochmal, 0, 3, 29);
+    EXPECT_EQ(c.DIMACS(), nochmal.DIMACS());
+    SATSolver solver;
+    std::vector<qint64> gemeldet;
+    const SATErgebnis ergebnis =
+        SATAufgabe::AusCodierer(c).Loesen(solver, [&](qint64 differenz) { gemeldet.push_back(differenz); });
+    ASSERT_EQ(ergebnis.Antwort, 10);
+    ASSERT_FALSE(gemeldet.empty());
+    EXPECT_TRUE(std::is_sorted(gemeldet.rbegin(), gemeldet.rend())) << "each report is better";
+    EXPECT_LE(gemeldet.back(), 3);
+    EXPECT_EQ(ergebnis.Differenz, gemeldet.back());
+    ergebnis.Eintragen(c);
+    Pruefen(*t, modell, dreissig, 0, 3, 29, "stepped");
 }
 
 TEST(SATModell, AnOverLargePartBlockingIsRefusedBeforeAnythingIsBuilt)

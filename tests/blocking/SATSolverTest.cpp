@@ -157,4 +157,28 @@ TEST(SATSolver, AStoppedSolverDoesNotStartAgain)
     EXPECT_EQ(solver.Sat(), 0);
 }
 
+// Between two runs clauses and variables may be added; a failed assumption
+// names what the proof needed.
+TEST(SATSolver, StepsAddClausesAndVariablesAndNameFailedAssumptions)
+{
+    SATSolver solver;
+    const int klauseln[] = {1, 2, 0};
+    ASSERT_EQ(solver.Klauseln(klauseln, 3), QString());
+    EXPECT_EQ(solver.Sat(), 10);
+    const int schalter = solver.NeueVariable();
+    EXPECT_EQ(schalter, 4);
+    const int mehr[] = {-4, -1, 0, -4, -2, 0};
+    EXPECT_EQ(solver.Nachtragen(mehr), QString());
+    const int ausserhalb[] = {5, 0};
+    EXPECT_FALSE(solver.Nachtragen(ausserhalb).isEmpty());
+    EXPECT_EQ(solver.Sat(), 10) << "the switch is not assumed";
+    solver.Annahme(3);
+    solver.Annahme(schalter);
+    EXPECT_EQ(solver.Sat(), 20);
+    EXPECT_TRUE(solver.Gescheitert(schalter));
+    EXPECT_FALSE(solver.Gescheitert(3));
+    EXPECT_EQ(solver.Sat(), 10);
+    EXPECT_FALSE(solver.Gescheitert(schalter)) << "only after an unsatisfiable run";
+}
+
 } // namespace

@@ -3,10 +3,12 @@
 #include "blocking/Codierer.h"
 #include "blocking/SATSolver.h"
 #include "ui/blocking/Sprachausgabe.h"
+#include "support/DialogRecorder.h"
 #include "ui/core/ModalerDialog.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -69,14 +71,15 @@ TEST_F(BlockSolverTest, OpensReadyWithItsControlsInPlace)
     Codierer c;
     BlockSolver fenster(c);
     EXPECT_EQ(fenster.windowTitle(), QStringLiteral("Blockung rechnen"));
-    EXPECT_EQ(fenster.size(), QSize(390, 116));
+    EXPECT_EQ(fenster.size(), QSize(BlockSolver::Breite, BlockSolver::Hoehe));
     EXPECT_EQ(fenster.minimumSize(), fenster.maximumSize());
     EXPECT_FALSE(fenster.windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_EQ(fenster.LabelMeldung()->text(), QStringLiteral("KUVRA sucht eine Lösung"));
-    EXPECT_EQ(fenster.LabelMeldung()->geometry(), QRect(20, 20, 350, 33));
-    EXPECT_EQ(fenster.PushButtonAbbrechen()->geometry(), QRect(20, 74, 100, 22));
-    EXPECT_EQ(fenster.PushButtonOK()->geometry(), QRect(145, 74, 100, 22));
-    EXPECT_EQ(fenster.PushButtonStart()->geometry(), QRect(270, 74, 100, 22));
+    // Nothing is searched before Start.
+    EXPECT_EQ(fenster.LabelMeldung()->text(), QStringLiteral("KUVRA ist bereit"));
+    EXPECT_TRUE(fenster.LabelStand()->text().contains(QStringLiteral("„Start“")));
+    EXPECT_EQ(fenster.PushButtonAbbrechen()->geometry(), QRect(20, 128, 100, 22));
+    EXPECT_EQ(fenster.PushButtonOK()->geometry(), QRect(185, 128, 100, 22));
+    EXPECT_EQ(fenster.PushButtonStart()->geometry(), QRect(350, 128, 100, 22));
     EXPECT_TRUE(fenster.PushButtonStart()->isDefault());
     EXPECT_TRUE(fenster.PushButtonOK()->isHidden());
 }
@@ -196,6 +199,132 @@ TEST_F(BlockSolverTest, TheModalEntryAnswersWhetherTheStoreWasSolved)
     EXPECT_TRUE(c.IstGeloest());
 }
 
+// Two courses of one seat each: the first is taken, the second may be taken
+// only under the difference limit 0, and then twelve pigeons must go into
+// eleven holes, which the solver cannot decide while a test waits. The first
+// solution thus differs by one, and the step to 0 runs on.
+void ZaeheDifferenz(Codierer& c)
+{
+    const qint64 a = c.NeueVariable();
+    const qint64 b = c.NeueVariable();
+    c.Klausel(a);
+    const qint64 schalter = c.NeuerSchalter(Vorgabe::Differenz, 0);
+    c.KlauselSpanne(c.NeueSpanne({{a}, {b}}), 0, schalter);
+    c.Klausel(schalter, -b);
+    std::vector<std::vector<qint64>> in(12);
+    for (auto& taube : in) {
+        for (int l = 0; l < 11; ++l)
+            taube.push_back(c.NeueVariable());
+        qint64 eine = taube[0];
+        for (size_t l = 1; l < taube.size(); ++l)
+            eine = c.NeueVariableOR(eine, taube[l]);
+        c.Klausel(-b, eine);
+    }
+    for (int l = 0; l < 11; ++l)
+        for (size_t i = 0; i < in.size(); ++i)
+            for (size_t j = i + 1; j < in.size(); ++j)
+                c.Klausel(-b, -in[i][size_t(l)], -in[j][size_t(l)]);
+}
+
+// The seconds of "Laufzeit m:ss".
+int Sekunden(const QString& text)
+{
+    const QRegularExpressionMatch treffer = QRegularExpression(QStringLiteral("Laufzeit (\\d+):(\\d\\d)")).match(text);
+    return treffer.hasMatch() ? treffer.captured(1).toInt() * 60 + treffer.captured(2).toInt() : -1;
+}
+
+// While the run works the window shows its time and the best difference;
+// Abbrechen stops it at once and offers the best blocking, which "Ja" keeps
+// and "Nein" drops.
+TEST_F(BlockSolverTest, ARunShowsItsTimeAndBestDifferenceAndAbbrechenOffersTheBest)
+{
+    for (const bool behalten : {true, false}) {
+        Codierer c;
+        ZaeheDifferenz(c);
+        BlockSolver fenster(c);
+        fenster.show();
+        QTest::mouseClick(fenster.PushButtonStart(), Qt::LeftButton);
+        EXPECT_EQ(fenster.LabelMeldung()->text(), BlockSolver::Suchtext());
+        QLabel* stand = fenster.LabelStand();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return stand->text().contains(QStringLiteral("bisher: 1")); }, 10000))
+            << stand->text().toStdString();
+        EXPECT_TRUE(stand->text().contains(QStringLiteral("höchstens 0"))) << stand->text().toStdString();
+        const int anfang = Sekunden(stand->text());
+        ASSERT_GE(anfang, 0) << stand->text().toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Sekunden(stand->text()) > anfang; }, 10000))
+            << "the time goes on: " << stand->text().toStdString();
+        ASSERT_TRUE(fenster.Lauf()->Laeuft());
+
+        DialogRecorderGuard rec;
+        rec->Antworten.push_back(behalten ? DialogKnopf::Standard : DialogKnopf::Alternativ);
+        QTest::mouseClick(fenster.PushButtonAbbrechen(), Qt::LeftButton);
+        EXPECT_FALSE(fenster.Lauf()->Laeuft()) << "stopped before the question";
+        ASSERT_EQ(rec->Anfragen.size(), 1);
+        EXPECT_EQ(rec->Anfragen[0].Titel, QStringLiteral("Blockung rechnen"));
+        EXPECT_EQ(rec->Anfragen[0].StandardKnopf, QStringLiteral("Ja"));
+        EXPECT_TRUE(rec->Anfragen[0].Erklaerung.contains(QStringLiteral("1 statt höchstens 0")))
+            << rec->Anfragen[0].Erklaerung.toStdString();
+        EXPECT_FALSE(fenster.isVisible());
+        EXPECT_EQ(fenster.result(), behalten ? QDialog::Accepted : QDialog::Rejected);
+        EXPECT_EQ(c.IstGeloest(), behalten);
+        EXPECT_TRUE(sprecher->Gesagt.isEmpty());
+    }
+}
+
+// A proof without a solution names the limits in it, in full.
+TEST_F(BlockSolverTest, AFailureNamesTheLimitsToRelaxInFull)
+{
+    struct Fall
+    {
+        std::vector<Vorgabe> arten;
+        // Which of the switches the contradiction needs.
+        std::vector<bool> noetig;
+        QString text;
+    };
+    const std::vector<Fall> faelle = {
+        {{Vorgabe::Hoechstzahl, Vorgabe::Umwahlen},
+         {true, false},
+         QStringLiteral("Nicht einzuhalten ist: höchstens 29 Schüler je Kurs. Lockern Sie diese Vorgabe.")},
+        {{Vorgabe::Umwahlen, Vorgabe::Hoechstzahl},
+         {true, true},
+         QStringLiteral("Nicht zusammen einzuhalten sind: höchstens 0 Umwahlen und höchstens 29 Schüler je Kurs. "
+                        "Lockern Sie eine dieser Vorgaben.")},
+        {{Vorgabe::Kurshoechstzahl},
+         {true},
+         QStringLiteral("Nicht einzuhalten ist: die Höchstzahlen einzelner Kurse.")},
+        {{Vorgabe::Umwahlen}, {false}, QStringLiteral("Auch ohne Grenzen für Umwahlen")},
+    };
+    for (const Fall& fall : faelle) {
+        Codierer c;
+        const qint64 x = c.NeueVariable();
+        const qint64 y = c.NeueVariable();
+        std::vector<qint64> bedingt;
+        for (size_t i = 0; i < fall.arten.size(); ++i) {
+            const qint64 schalter = c.NeuerSchalter(fall.arten[i], fall.arten[i] == Vorgabe::Umwahlen ? 0 : 29);
+            if (fall.noetig[i])
+                bedingt.push_back(schalter);
+        }
+        // x and y, and not both of them under the needed switches.
+        c.Klausel(x);
+        c.Klausel(y);
+        if (bedingt.size() == 2)
+            c.Klausel(-bedingt[0], -bedingt[1], -x);
+        else if (bedingt.size() == 1)
+            c.Klausel(-bedingt[0], -x, -y);
+        else
+            c.Klausel(-x, -y);
+        BlockSolver fenster(c);
+        Rechnen(fenster);
+        EXPECT_EQ(fenster.LabelMeldung()->text(), BlockSolver::KeineLoesungText());
+        QLabel* stand = fenster.LabelStand();
+        EXPECT_TRUE(stand->text().startsWith(fall.text)) << stand->text().toStdString();
+        for (QLabel* zeile : {fenster.LabelMeldung(), stand})
+            EXPECT_LE(zeile->heightForWidth(zeile->width()), zeile->height())
+                << "shown whole: " << zeile->text().toStdString();
+        EXPECT_FALSE(c.IstGeloest());
+    }
+}
+
 } // namespace
 
 namespace
@@ -214,6 +343,25 @@ TEST_F(BlockSolverTest, BilderFuerEinenBlickVonHand)
     Rechnen(fenster);
     QTest::qWait(50);
     EXPECT_TRUE(fenster.grab().save(ziel + QStringLiteral("-blocksolver-fertig.png")));
+
+    Codierer zaeh;
+    ZaeheDifferenz(zaeh);
+    BlockSolver laufend(zaeh);
+    laufend.show();
+    QTest::mouseClick(laufend.PushButtonStart(), Qt::LeftButton);
+    QTest::qWait(1500);
+    EXPECT_TRUE(laufend.grab().save(ziel + QStringLiteral("-blocksolver-laeuft.png")));
+
+    Codierer unmoeglich;
+    const qint64 x = unmoeglich.NeueVariable();
+    const qint64 u = unmoeglich.NeuerSchalter(Vorgabe::Umwahlen, 0);
+    const qint64 h = unmoeglich.NeuerSchalter(Vorgabe::Hoechstzahl, 29);
+    unmoeglich.Klausel(x);
+    unmoeglich.Klausel(-u, -h, -x);
+    BlockSolver gescheitert(unmoeglich);
+    Rechnen(gescheitert);
+    QTest::qWait(50);
+    EXPECT_TRUE(gescheitert.grab().save(ziel + QStringLiteral("-blocksolver-gescheitert.png")));
 }
 
 } // namespace

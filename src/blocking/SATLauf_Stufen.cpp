@@ -1,0 +1,111 @@
+// The run in steps: first every limit but the size difference, then the
+// difference tightened one by one down to its limit, on one solver that
+// keeps what it learnt between the steps.
+
+#include "blocking/SATLauf.h"
+#include "blocking/SATSolver.h"
+
+#include <algorithm>
+
+namespace
+{
+
+std::vector<char> Modell(const SATSolver& solver, int bis)
+{
+    std::vector<char> modell(static_cast<size_t>(bis) + 1, 0);
+    for (int i = 1; i <= bis; ++i)
+        modell[static_cast<size_t>(i)] = solver.Deref(i) > 0 ? 1 : 0;
+    return modell;
+}
+
+qint64 Breite(const std::vector<Spanne>& spannen, const SATSolver& solver)
+{
+    const auto wahr = [&solver](qint64 literal) {
+        const int wert = solver.Deref(static_cast<int>(literal > 0 ? literal : -literal));
+        return literal > 0 ? wert > 0 : wert < 0;
+    };
+    qint64 breite = 0;
+    for (const Spanne& spanne : spannen)
+        breite = std::max(breite, spanne.Breite(wahr));
+    return breite;
+}
+
+} // namespace
+
+SATErgebnis SATAufgabe::Loesen(SATSolver& solver, const Fortschritt& fortschritt) const
+{
+    SATErgebnis ergebnis;
+    ergebnis.Meldung = AlsText ? solver.ParseString(QByteArrayView(Text)) : solver.Klauseln(Literale, MaxVar);
+    if (!ergebnis.Meldung.isEmpty())
+        return ergebnis;
+    // The model covers the problem's variables, not the switches of the
+    // steps added here.
+    const int variablen = solver.MaxVar();
+
+    qint64 ziel = -1;
+    qint64 zielschalter = 0;
+    std::vector<qint64> schalter;
+    for (const Schalter& vorgabe : Vorgaben) {
+        if (vorgabe.art == Vorgabe::Differenz) {
+            ziel = vorgabe.wert;
+            zielschalter = vorgabe.literal;
+        } else {
+            schalter.push_back(vorgabe.literal);
+        }
+    }
+    const auto rechnen = [&](qint64 zusatz) {
+        for (const qint64 literal : schalter)
+            solver.Annahme(static_cast<int>(literal));
+        if (zusatz != 0)
+            solver.Annahme(static_cast<int>(zusatz));
+        return solver.Sat();
+    };
+
+    int antwort = rechnen(0);
+    if (antwort == 20) {
+        for (const Schalter& vorgabe : Vorgaben)
+            if (vorgabe.art != Vorgabe::Differenz && solver.Gescheitert(static_cast<int>(vorgabe.literal)))
+                ergebnis.Verletzt.push_back(vorgabe);
+    }
+    if (antwort != 10) {
+        ergebnis.Antwort = antwort;
+        return ergebnis;
+    }
+    ergebnis.Bestes = Modell(solver, variablen);
+    ergebnis.Differenz = Breite(Spannen, solver);
+    if (fortschritt)
+        fortschritt(ergebnis.Differenz);
+
+    while (ziel >= 0 && ergebnis.Differenz > ziel) {
+        const qint64 stufe = ergebnis.Differenz - 1;
+        qint64 literal = zielschalter;
+        if (stufe > ziel) {
+            literal = solver.NeueVariable();
+            std::vector<int> klauseln;
+            for (const Spanne& spanne : Spannen) {
+                const std::vector<int> teil = spanne.Klauseln(stufe, literal);
+                klauseln.insert(klauseln.end(), teil.begin(), teil.end());
+            }
+            solver.Nachtragen(klauseln);
+        }
+        antwort = rechnen(literal);
+        if (antwort != 10) {
+            if (antwort == 20)
+                for (const Schalter& vorgabe : Vorgaben)
+                    if (vorgabe.art == Vorgabe::Differenz || solver.Gescheitert(static_cast<int>(vorgabe.literal)))
+                        ergebnis.Verletzt.push_back(vorgabe);
+            ergebnis.Antwort = antwort;
+            return ergebnis;
+        }
+        ergebnis.Bestes = Modell(solver, variablen);
+        ergebnis.Differenz = Breite(Spannen, solver);
+        // What was reached holds from now on.
+        const int einheit[] = {static_cast<int>(literal), 0};
+        solver.Nachtragen(einheit);
+        if (fortschritt)
+            fortschritt(ergebnis.Differenz);
+    }
+    ergebnis.Antwort = 10;
+    ergebnis.Modell = ergebnis.Bestes;
+    return ergebnis;
+}
