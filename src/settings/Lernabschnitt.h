@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/Feldgrenzen.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -18,6 +20,9 @@ public:
     Lernabschnitt(Datenstrom& strom, qint64 version);
 
     bool Speichern(Datenstrom& strom) const;
+
+    // The byte limit of each stored text (UTF-8).
+    static constexpr qint64 MaxBytesText() { return Feldgrenzen::KurzerText; }
 
     QString ID;
     QString Bezeichnung;

@@ -1,6 +1,7 @@
 #include "settings/PortavoEinstellungen.h"
 
 #include "core/Datenstrom.h"
+#include "core/HilfsmittelDatum.h"
 
 #include <QProcessEnvironment>
 
@@ -62,4 +63,69 @@ bool PortavoEinstellungen::Speichern(Datenstrom& strom, bool ohneZugang) const
         strom.SchreibePStringGekuerzt(ohneZugang ? QString() : bearerToken) &&
         strom.SchreibePStringGekuerzt(ohneZugang ? QString() : bearerTermin) &&
         strom.SchreibePStringGekuerzt(SchulKuerzel) && strom.SchreibePStringGekuerzt(SchulName);
+}
+
+bool PortavoEinstellungen::IstHostname(const QString& server)
+{
+    QString name = server;
+    const qsizetype doppelpunkt = server.indexOf(u':');
+    if (doppelpunkt >= 0) {
+        const QString port = server.mid(doppelpunkt + 1);
+        if (port.isEmpty() || port.size() > 5)
+            return false;
+        for (const QChar c : port) {
+            if (c < u'0' || c > u'9')
+                return false;
+        }
+        const int nummer = port.toInt();
+        if (nummer < 1 || nummer > 65535)
+            return false;
+        name = server.left(doppelpunkt);
+    }
+    // Labels of ASCII letters, digits and hyphens, joined by dots, as the
+    // name system allows them.
+    if (name.isEmpty() || name.size() > 253)
+        return false;
+    const QStringList teile = name.split(u'.');
+    for (const QString& teil : teile) {
+        if (teil.isEmpty() || teil.size() > 63 || teil.startsWith(u'-') || teil.endsWith(u'-'))
+            return false;
+        for (const QChar c : teil) {
+            const bool erlaubt = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+                c == u'-';
+            if (!erlaubt)
+                return false;
+        }
+    }
+    return true;
+}
+
+bool PortavoEinstellungen::SetzeServer(const QString& server)
+{
+    if (server.isEmpty()) {
+        zServer = StandardServer();
+        return true;
+    }
+    if (!IstHostname(server))
+        return false;
+    zServer = server;
+    return true;
+}
+
+QString PortavoEinstellungen::URL() const
+{
+    return QStringLiteral("https://") + zServer + QStringLiteral("/api/");
+}
+
+bool PortavoEinstellungen::Abgelaufen() const
+{
+    return Abgelaufen(QDateTime::currentDateTime());
+}
+
+bool PortavoEinstellungen::Abgelaufen(const QDateTime& jetzt) const
+{
+    const QDateTime termin = Hilfsmittel::ErzeugeDateTimeAusString(bearerTermin);
+    if (!termin.isValid())
+        return true;
+    return jetzt.toSecsSinceEpoch() > termin.toSecsSinceEpoch();
 }

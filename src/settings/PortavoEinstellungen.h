@@ -1,5 +1,8 @@
 #pragma once
 
+#include "settings/Feldgrenzen.h"
+
+#include <QDateTime>
 #include <QString>
 #include <QtGlobal>
 
@@ -29,6 +32,26 @@ public:
     // The installation's default server (empty when none is configured).
     static QString StandardServer();
 
+    // Takes a server from the login: a plain host name, optionally with ":"
+    // and a port, becomes zServer; the empty text the default server. Anything
+    // else (a scheme, a path, a query, user data, blanks) could point the
+    // requests, which carry the API key and the token, elsewhere than the host
+    // named: it is refused, the old server stays and the answer is false.
+    bool SetzeServer(const QString& server);
+    // Whether the text is a plain host name with an optional port.
+    static bool IstHostname(const QString& server);
+    // The base address of the platform's interface: "https://", the server and
+    // "/api/"; callers append a relative path.
+    QString URL() const;
+    // Whether the access token counts as expired: from 00:00 local time of the
+    // day bearerTermin names on, and always when it names no date.
+    bool Abgelaufen() const;
+    bool Abgelaufen(const QDateTime& jetzt) const;
+
+    // The byte limit of each stored text (UTF-8).
+    static constexpr qint64 MaxBytesText() { return Feldgrenzen::KurzerText; }
+
+    // The access token: sent to the platform only, never logged or shown.
     QString bearerToken;
     QString bearerTermin;
     QString apiKey;

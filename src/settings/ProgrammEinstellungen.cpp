@@ -1,6 +1,82 @@
 #include "settings/ProgrammEinstellungen.h"
 
 #include "core/Datenstrom.h"
+#include "core/HilfsmittelDatum.h"
+#include "rules/APODatei.h"
+#include "rules/APOHalter.h"
+#include "settings/LernabschnittFehler.h"
+
+#include <QJsonObject>
+#include <QJsonValue>
+
+#include <cmath>
+
+namespace
+{
+QString Abschnitt(qsizetype index)
+{
+    return QStringLiteral("Lernabschnitt Nr. %1").arg(index + 1);
+}
+
+QString Fehlerhaft(const QString& was)
+{
+    return QStringLiteral("Die Antwort von Portavo ist fehlerhaft: ") + was;
+}
+
+QJsonValue Wert(const QJsonObject& objekt, const QString& schluessel, qsizetype index)
+{
+    const auto stelle = objekt.constFind(schluessel);
+    if (stelle == objekt.constEnd())
+        throw LernabschnittFehler(LernabschnittFehler::SchluesselFehlt,
+                                  Fehlerhaft(QStringLiteral("Im %1 fehlt »%2«.").arg(Abschnitt(index), schluessel)));
+    return *stelle;
+}
+
+// A number, or a text of digits, taken as an integer.
+qint64 Ganzzahl(const QJsonObject& objekt, const QString& schluessel, qsizetype index)
+{
+    const QJsonValue wert = Wert(objekt, schluessel, index);
+    if (wert.isDouble()) {
+        const double zahl = wert.toDouble();
+        if (std::isfinite(zahl) && zahl == std::trunc(zahl) && std::fabs(zahl) < 1e15)
+            return static_cast<qint64>(zahl);
+    } else if (wert.isString()) {
+        bool ok = false;
+        const qint64 zahl = wert.toString().trimmed().toLongLong(&ok);
+        if (ok)
+            return zahl;
+    }
+    throw LernabschnittFehler(
+        LernabschnittFehler::KeineZahl,
+        Fehlerhaft(QStringLiteral("»%1« im %2 ist keine ganze Zahl.").arg(schluessel, Abschnitt(index))));
+}
+
+// A text; a number in its text form, JSON null as the empty text.
+QString Text(const QJsonObject& objekt, const QString& schluessel, qsizetype index)
+{
+    const QJsonValue wert = Wert(objekt, schluessel, index);
+    switch (wert.type()) {
+    case QJsonValue::String: return wert.toString();
+    case QJsonValue::Double: return wert.toVariant().toString();
+    case QJsonValue::Null: return QString();
+    default:
+        throw LernabschnittFehler(
+            LernabschnittFehler::KeinText,
+            Fehlerhaft(QStringLiteral("»%1« im %2 ist kein Text.").arg(schluessel, Abschnitt(index))));
+    }
+}
+
+// The platform's ISO date or date-time as the stored "dd.mm.yyyy".
+QString Datum(const QString& iso, qsizetype index)
+{
+    const qsizetype t = iso.indexOf(u'T');
+    if ((t < 0 ? iso : iso.left(t)).split(u'-').size() < 3)
+        throw LernabschnittFehler(LernabschnittFehler::UngueltigesDatum,
+                                  Fehlerhaft(QStringLiteral("Das Datum »%1« im %2 hat nicht die Form Jahr-Monat-Tag.")
+                                                 .arg(iso.left(40), Abschnitt(index))));
+    return Hilfsmittel::ErzeugeStringAusISOTime(iso);
+}
+} // namespace
 
 void ProgrammEinstellungen::Standardabschnitt(Lernabschnitt& abschnitt, qint64 n)
 {
@@ -24,8 +100,15 @@ ProgrammEinstellungen::ProgrammEinstellungen(Datenstrom& strom, qint64 version)
 {
     AktuellesHalbjahr = strom.LeseInt16();
     ErsterDialog = strom.LeseInt16();
-    if (version < 1 || version > 30)
+    if (version < 1 || version > 30) {
+        // No document stores such a form; the periods are there all the same,
+        // so that every user finds its six.
+        for (qint64 n = 1; n <= 6; ++n) {
+            Lernabschnitte[n] = std::make_shared<Lernabschnitt>();
+            Standardabschnitt(*Lernabschnitte[n], n);
+        }
         return;
+    }
     if (version <= 8) {
         strom.LeseInt16(); // a value this record no longer holds
     } else if (version <= 16) {
@@ -77,4 +160,62 @@ bool ProgrammEinstellungen::Speichern(Datenstrom& strom) const
         ok = (Lernabschnitte[n] ? *Lernabschnitte[n] : leer).Speichern(strom);
     }
     return ok;
+}
+
+bool ProgrammEinstellungen::UnVollstaendig() const
+{
+    const auto& apo = APOHalter::APODaten;
+    return UnVollstaendig(apo ? apo->HalbjahrMax() : 6);
+}
+
+bool ProgrammEinstellungen::UnVollstaendig(qint64 halbjahre) const
+{
+    // The record holds six periods; a regulation with more half-years is
+    // checked as far as they go.
+    const qint64 bis = qMin<qint64>(halbjahre, 6);
+    for (qint64 n = 1; n <= bis; ++n) {
+        const LernabschnittPtr& p = Lernabschnitte[n];
+        if (!p || p->Schuljahr == 0 || p->Bezeichnung.isEmpty() || p->Klasse.isEmpty() || p->Stufe.isEmpty())
+            return true;
+    }
+    return false;
+}
+
+QString ProgrammEinstellungen::LAKlasseStandard(qint64 halbjahr)
+{
+    switch (halbjahr) {
+    case 1:
+    case 2: return QStringLiteral("EF");
+    case 3:
+    case 4: return QStringLiteral("Q1");
+    case 5:
+    case 6: return QStringLiteral("Q2");
+    default: return QString();
+    }
+}
+
+void ProgrammEinstellungen::JSONImport(const QJsonArray& abschnitte)
+{
+    for (qsizetype i = 0; i < abschnitte.size(); ++i) {
+        const QJsonValue element = abschnitte.at(i);
+        if (!element.isObject())
+            throw LernabschnittFehler(LernabschnittFehler::KeinObjekt,
+                                      Fehlerhaft(QStringLiteral("Der %1 ist kein Objekt.").arg(Abschnitt(i))));
+        const QJsonObject objekt = element.toObject();
+        // Everything is read and converted before a period is touched, so a
+        // faulty element changes nothing.
+        const qint64 schuljahr = Ganzzahl(objekt, QStringLiteral("schuljahr"), i);
+        const qint64 halbjahr = Ganzzahl(objekt, QStringLiteral("halbjahr"), i);
+        const QString ab = Datum(Text(objekt, QStringLiteral("gueltigAb"), i), i);
+        const QString bis = Datum(Text(objekt, QStringLiteral("gueltigBis"), i), i);
+        const QString id = Text(objekt, QStringLiteral("_id"), i);
+        for (qint64 n = 1; n <= 6; ++n) {
+            const LernabschnittPtr& p = Lernabschnitte[n];
+            if (p && p->Schuljahr == schuljahr && p->Halbjahr == halbjahr) {
+                p->ID = id;
+                p->gueltigAb = ab;
+                p->gueltigBis = bis;
+            }
+        }
+    }
 }

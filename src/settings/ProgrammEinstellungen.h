@@ -1,7 +1,9 @@
 #pragma once
 
+#include "settings/Feldgrenzen.h"
 #include "settings/Lernabschnitt.h"
 
+#include <QJsonArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -24,6 +26,27 @@ public:
 
     // Writes the current stored form.
     bool Speichern(Datenstrom& strom) const;
+
+    // Whether the learning periods of the half-years of the loaded rule file
+    // (all six when none is loaded) lack a school year, designation, class
+    // or stage; the exchanges with the web platform need them.
+    bool UnVollstaendig() const;
+    // The same for the half-years 1 to halbjahre (at most the six held).
+    bool UnVollstaendig(qint64 halbjahre) const;
+    // The standard stage name of a half-year: "EF" for 1 and 2, "Q1" for 3
+    // and 4, "Q2" for 5 and 6, otherwise empty; the stored periods play no part.
+    static QString LAKlasseStandard(qint64 halbjahr);
+
+    // The byte limit of a stored lesson time (UTF-8).
+    static constexpr qint64 MaxBytesZeit() { return Feldgrenzen::KurzerText; }
+    // Takes the web platform's learning sections ("schuljahr", "halbjahr",
+    // "gueltigAb", "gueltigBis", "_id" each) into every period of the same
+    // school year and half-year: identifier and validity dates, as
+    // "dd.mm.yyyy". Elements that match no period are passed over; when
+    // several match, the last wins. An element that cannot be read throws
+    // LernabschnittFehler and changes nothing itself; the elements before it
+    // stay applied.
+    void JSONImport(const QJsonArray& abschnitte);
 
     qint64 AktuellesHalbjahr = 1;
     qint64 ErsterDialog = 1;

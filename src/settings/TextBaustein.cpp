@@ -19,6 +19,13 @@ TextBaustein::TextBaustein(qint64 id, Datenstrom& strom, qint64 version)
         TextValue = strom.LeseText16();
 }
 
+TextBaustein::TextBaustein(qint64 id, Datenstrom& strom)
+    : ID(id)
+{
+    Bezeichnung = strom.LesePString();
+    TextValue = strom.LeseText16();
+}
+
 std::shared_ptr<TextBaustein> TextBaustein::Clone() const
 {
     return std::make_shared<TextBaustein>(ID, Bezeichnung, TextValue);
@@ -26,6 +33,5 @@ std::shared_ptr<TextBaustein> TextBaustein::Clone() const
 
 bool TextBaustein::Speichern(Datenstrom& strom) const
 {
-    const QByteArray text = Datenstrom::Utf8Gekuerzt(TextValue, 32767);
-    return strom.SchreibePStringGekuerzt(Bezeichnung) && strom.SchreibeInt16(text.size()) && strom.SchreibeBytes(text);
+    return strom.SchreibePStringGekuerzt(Bezeichnung) && strom.SchreibeText16Gekuerzt(TextValue);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/Feldgrenzen.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -16,14 +18,20 @@ class TextBaustein
 {
 public:
     TextBaustein(qint64 id, const QString& bezeichnung, const QString& textValue);
-    // Reads one module of a document of the given format version.
+    // Reads one module of a document of the given format version (the text a
+    // short text up to version 5, with a 16-bit length after).
     TextBaustein(qint64 id, Datenstrom& strom, qint64 version);
-    virtual ~TextBaustein() = default;
+    // Reads one module in the current form, as form files carry their copies.
+    TextBaustein(qint64 id, Datenstrom& strom);
 
-    virtual std::shared_ptr<TextBaustein> Clone() const;
-    // Writes the name (at most 255 bytes) and the text (at most 32767 bytes),
-    // each cut at a character boundary when longer.
-    virtual bool Speichern(Datenstrom& strom) const;
+    std::shared_ptr<TextBaustein> Clone() const;
+    // Writes the name and the text, each cut at a character boundary to its
+    // limit when longer.
+    bool Speichern(Datenstrom& strom) const;
+
+    // The byte limits of the stored name and text (UTF-8).
+    static constexpr qint64 MaxBytesBezeichnung() { return Feldgrenzen::KurzerText; }
+    static constexpr qint64 MaxBytesText() { return Feldgrenzen::LangerText; }
 
     QString Bezeichnung;
     QString TextValue;

@@ -1,8 +1,5 @@
 #include "settings/Transfertabellen.h"
 
-#include "core/Datenstrom.h"
-#include "settings/Anzahllisten.h"
-
 namespace
 {
 // Name, key-column count, row count and the heading.
@@ -11,31 +8,27 @@ constexpr qint64 kMindestBytesTabelle = 1 + 2 + 2 + 1;
 
 Transfertabellen::Transfertabellen(Datenstrom& strom)
 {
-    Anzahllisten::Lesen(
+    Lesen(
         strom, kMindestBytesTabelle, [](Datenstrom& s, qint64) { return std::make_shared<Transfertabelle>(s); },
-        [this](const TransfertabellePtr& tabelle) { zTabellen.append(tabelle); });
+        false);
 }
 
-bool Transfertabellen::Speichern(Datenstrom& strom) const
+bool Transfertabellen::Eintragen(const TransfertabellePtr& tabelle)
 {
-    return Anzahllisten::Schreiben(strom, zTabellen);
-}
-
-void Transfertabellen::Anfuegen(const TransfertabellePtr& tabelle)
-{
-    if (tabelle)
-        zTabellen.append(tabelle);
-}
-
-TransfertabellePtr Transfertabellen::ZeigeTabelle(qint64 index) const
-{
-    if (index < 0 || index >= zTabellen.size())
-        return nullptr;
-    return zTabellen.at(index);
-}
-
-QString Transfertabellen::Bezeichnung(qint64 index) const
-{
-    const TransfertabellePtr tabelle = ZeigeTabelle(index);
-    return tabelle ? tabelle->Bezeichnung : QString();
+    if (!tabelle)
+        return false;
+    const TransfertabellePtr vorhanden = ZeigeTabelleZurBezeichnung(tabelle->Bezeichnung);
+    if (vorhanden) {
+        if (vorhanden->GleicherInhalt(*tabelle))
+            return false;
+        // Only the table of exactly this name is compared: a table that an
+        // earlier merge numbered is not recognised again.
+        const QString name = tabelle->Bezeichnung;
+        qint64 nummer = 1;
+        while (IndexZurBezeichnung(name + QString::number(nummer)) >= 0)
+            ++nummer;
+        tabelle->Bezeichnung = name + QString::number(nummer);
+    }
+    Anfuegen(tabelle);
+    return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/Feldgrenzen.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -14,15 +16,28 @@ class WennDannBedingung
 public:
     explicit WennDannBedingung(const QString& inhalt = QString());
     // Reads a condition of a document of the given format version; the
-    // comparisons of old documents ("ist männlich") take their current form.
+    // comparisons of documents up to version 21 ("ist männlich") take their
+    // current form.
     WennDannBedingung(Datenstrom& strom, qint64 version);
+    // Reads a condition that a form file of the given form version carries;
+    // form version 11 has the old comparisons.
+    WennDannBedingung(qint64 formularVersion, Datenstrom& strom);
 
     bool Speichern(Datenstrom& strom) const;
+    std::shared_ptr<WennDannBedingung> Clone() const;
+    // All four texts equal, ignoring letter case.
+    bool IstGleich(const WennDannBedingung& andere) const;
+
+    // The byte limit of each of the four stored texts (UTF-8).
+    static constexpr qint64 MaxBytesText() { return Feldgrenzen::KurzerText; }
 
     QString Inhalt;
     QString Vergleicher;
     QString Wert;
     QString DannString;
+
+private:
+    void Lesen(Datenstrom& strom, bool alteVergleiche);
 };
 
 using WennDannBedingungPtr = std::shared_ptr<WennDannBedingung>;

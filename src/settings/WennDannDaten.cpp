@@ -1,40 +1,44 @@
 #include "settings/WennDannDaten.h"
 
-#include "core/Datenstrom.h"
-#include "settings/Anzahllisten.h"
-
 WennDannDaten::WennDannDaten(Datenstrom& strom, qint64 version)
 {
-    // A module takes at least its name, the condition's texts or index, the
-    // flag and two texts; modules without a name are dropped.
-    Anzahllisten::Lesen(
-        strom, 6, [version](Datenstrom& s, qint64) { return std::make_shared<WennDannBaustein>(s, version); },
-        [this](const WennDannBausteinPtr& baustein) {
-            if (!baustein->Bezeichnung.isEmpty())
-                zWDBausteine.append(baustein);
-        });
+    // A module takes at least its name, the conditions' last position, the
+    // flag and two texts.
+    Lesen(
+        strom, 6, [version](Datenstrom& s, qint64) { return std::make_shared<WennDannBaustein>(s, version); }, true);
 }
 
-bool WennDannDaten::Speichern(Datenstrom& strom) const
-{
-    return Anzahllisten::Schreiben(strom, zWDBausteine);
-}
-
-void WennDannDaten::Anfuegen(const WennDannBausteinPtr& baustein)
+void WennDannDaten::Einfuegen(const WennDannBausteinPtr& baustein)
 {
     if (baustein)
-        zWDBausteine.append(baustein);
+        zElemente.prepend(baustein);
 }
 
-WennDannBausteinPtr WennDannDaten::ZeigeBaustein(qint64 index) const
+bool WennDannDaten::Aendern(qint64 index, const WennDannBausteinPtr& baustein)
 {
-    if (index < 0 || index >= zWDBausteine.size())
-        return nullptr;
-    return zWDBausteine.at(index);
+    if (!baustein || index < 0 || index > Letzte())
+        return false;
+    zElemente[index] = baustein;
+    return true;
 }
 
-QString WennDannDaten::Bezeichnung(qint64 index) const
+bool WennDannDaten::Importieren(const WennDannBausteinPtr& baustein)
 {
-    const WennDannBausteinPtr baustein = ZeigeBaustein(index);
-    return baustein ? baustein->Bezeichnung : QString();
+    if (!baustein)
+        return false;
+    const WennDannBausteinPtr vorhanden = ZeigeBausteinZurBezeichnung(baustein->Bezeichnung);
+    if (vorhanden) {
+        // The incoming module is compared with the one of its name, not the
+        // other way round: with repeated conditions the comparison depends on
+        // its direction.
+        if (baustein->IstGleich(*vorhanden))
+            return false;
+        const QString name = baustein->Bezeichnung;
+        qint64 nummer = 1;
+        while (IndexZurBezeichnung(name + QString::number(nummer)) >= 0)
+            ++nummer;
+        baustein->Bezeichnung = name + QString::number(nummer);
+    }
+    Anfuegen(baustein);
+    return true;
 }

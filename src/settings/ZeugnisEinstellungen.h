@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/Feldgrenzen.h"
+
 #include <QString>
 
 #include <memory>
@@ -15,7 +17,12 @@ public:
     // The same stored form in every document format version.
     explicit ZeugnisEinstellungen(Datenstrom& strom);
 
+    // Writes the six texts, each cut at a character boundary to its limit.
     bool Speichern(Datenstrom& strom) const;
+
+    // The byte limit of each stored text (UTF-8); the free texts may hold line
+    // breaks, which count as one byte each.
+    static constexpr qint64 MaxBytesText() { return Feldgrenzen::KurzerText; }
 
     QString DefaultUnterricht;
     QString DefaultSozialverhalten;

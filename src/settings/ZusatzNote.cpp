@@ -25,3 +25,8 @@ bool ZusatzNote::Speichern(Datenstrom& strom) const
 {
     return strom.SchreibePStringGekuerzt(ID) && strom.SchreibePStringGekuerzt(Bezeichnung);
 }
+
+std::shared_ptr<ZusatzNote> ZusatzNote::Clone() const
+{
+    return std::make_shared<ZusatzNote>(ID, Bezeichnung);
+}

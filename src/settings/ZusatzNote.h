@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/Feldgrenzen.h"
+
 #include <QString>
 
 #include <memory>
@@ -13,12 +15,16 @@ class ZusatzNote
 {
 public:
     ZusatzNote(const QString& id, const QString& bezeichnung);
-    // A new kind with a fresh random identifier.
+    // A new kind with a fresh random identifier of 17 letters and digits.
     explicit ZusatzNote(const QString& bezeichnung);
     // Reads the identifier, then the name.
     explicit ZusatzNote(Datenstrom& strom);
 
     bool Speichern(Datenstrom& strom) const;
+    std::shared_ptr<ZusatzNote> Clone() const;
+
+    // The byte limit of the stored name (UTF-8).
+    static constexpr qint64 MaxBytesBezeichnung() { return Feldgrenzen::KurzerText; }
 
     QString Bezeichnung;
     QString ID;

@@ -1,29 +1,17 @@
 #include "settings/ZusatzNoten.h"
 
-#include "core/Datenstrom.h"
-#include "settings/Anzahllisten.h"
-
-ZusatzNotePtr ZusatzNoten::ZeigeZusatzNote(qint64 index) const
-{
-    if (index < 0 || index >= zZusatzNoten.size())
-        return nullptr;
-    return zZusatzNoten.at(index);
-}
-
-void ZusatzNoten::Anfuegen(const ZusatzNotePtr& art)
-{
-    if (art)
-        zZusatzNoten.append(art);
-}
-
 ZusatzNoten::ZusatzNoten(Datenstrom& strom)
 {
-    Anzahllisten::Lesen(
-        strom, 2, [](Datenstrom& s, qint64) { return std::make_shared<ZusatzNote>(s); },
-        [this](const ZusatzNotePtr& art) { zZusatzNoten.append(art); });
+    // The two length bytes of identifier and name.
+    Lesen(
+        strom, 2, [](Datenstrom& s, qint64) { return std::make_shared<ZusatzNote>(s); }, false);
 }
 
-bool ZusatzNoten::Speichern(Datenstrom& strom) const
+QString ZusatzNoten::Bezeichnung(const QString& id) const
 {
-    return Anzahllisten::Schreiben(strom, zZusatzNoten);
+    for (const ZusatzNotePtr& art : zElemente) {
+        if (art->ID.compare(id, Qt::CaseInsensitive) == 0)
+            return art->Bezeichnung;
+    }
+    return QString();
 }

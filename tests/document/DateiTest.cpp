@@ -194,6 +194,34 @@ TEST_F(DokumentTest, ZuGrosseLaengeImTextWirdAbgewiesen)
     EXPECT_TRUE(rec->Meldungen.last().startsWith(kNichtGeoeffnet + "\n\nDie Datei ist unvollständig"));
 }
 
+TEST_F(DokumentTest, ZuGrosseAnzahlInEinemEinstellungsabschnittWirdMitEinerMeldungAbgewiesen)
+{
+    FuelleDokument();
+    const QByteArray ganz = Bytes();
+    // Where each count stands: just before the first record of its section.
+    const qsizetype mitarbeit = ganz.indexOf("\x09Mitarbeit");
+    const std::pair<const char*, qsizetype> stellen[] = {
+        {"Transfertabellen", ganz.indexOf("\x05Noten") - 2},
+        {"bedingte Bausteine", ganz.indexOf("\x06" "Anrede") - 2},
+        {"Zusatznoten", mitarbeit - 18 - 2},
+        {"globale Texte", ganz.indexOf("\x06Schule") - 2},
+    };
+    for (const auto& [abschnitt, stelle] : stellen) {
+        SCOPED_TRACE(abschnitt);
+        ASSERT_GT(stelle, 0);
+        QByteArray bytes = ganz;
+        ASSERT_EQ(bytes.at(stelle), 0); // a small count, now made 32767
+        bytes[stelle] = char(0x7F);
+        bytes[stelle + 1] = char(0xFF);
+        rec->Meldungen.clear();
+        EXPECT_FALSE(Oeffne(bytes));
+        ASSERT_EQ(rec->Meldungen.size(), 1) << rec->Meldungen.join("\n").toStdString();
+        EXPECT_TRUE(rec->Meldungen.first().startsWith(kNichtGeoeffnet + "\n\nDie Datei ist unvollständig"))
+            << rec->Meldungen.first().toStdString();
+        EXPECT_EQ(KUVRADaten::Basistexte->MaxBausteine(), -1);
+    }
+}
+
 TEST_F(DokumentTest, SchuelerWerdenSortiertGelesenUndByteGleichGespeichert)
 {
     FuelleDokument();

@@ -13,6 +13,13 @@
 #include "rules/Berechnung.h"
 #include "student/Basisdaten.h"
 #include "student/Schueler.h"
+#include "settings/PortavoEinstellungen.h"
+#include "settings/ProgrammEinstellungen.h"
+#include "settings/Textdaten.h"
+#include "settings/Transfertabellen.h"
+#include "settings/WennDannDaten.h"
+#include "settings/ZeugnisEinstellungen.h"
+#include "settings/ZusatzNoten.h"
 
 #include <QDir>
 #include <QFile>
@@ -177,6 +184,45 @@ void Importdateien()
     Ablegen(QStringLiteral("Importdatei"), QStringLiteral("utf16be.csv"),
             TextKodierung::KonvertiereEncoding(text, TextEncoding::UTF16BE));
 }
+
+// One seed per settings reader, in the current form, and learning sections.
+void Einstellungen()
+{
+    const auto ablegen = [](int wahl, const QString& name, const auto& record) {
+        QByteArray bytes(1, char(wahl));
+        Datenstrom strom(&bytes);
+        strom.SchreibeInt16(Datei::kVersion);
+        record.Speichern(strom);
+        Ablegen(QStringLiteral("Einstellungen"), name, bytes);
+    };
+    ProgrammEinstellungen programm;
+    programm.PlanVon[0] = QStringLiteral("08:00");
+    programm.Lernabschnitte[1]->ID = QStringLiteral("abc");
+    ablegen(0, QStringLiteral("programm"), programm);
+    PortavoEinstellungen portavo;
+    portavo.zServer = QStringLiteral("srv.example");
+    ablegen(1, QStringLiteral("portavo"), portavo);
+    ZeugnisEinstellungen zeugnis;
+    zeugnis.DefaultBemerkungen = QStringLiteral("keine");
+    ablegen(2, QStringLiteral("zeugnis"), zeugnis);
+    Transfertabellen tabellen;
+    auto tabelle = std::make_shared<Transfertabelle>();
+    tabelle->ZeileAnhaengen(QStringLiteral("1*sehr gut"));
+    tabellen.Anfuegen(tabelle);
+    ablegen(3, QStringLiteral("tabellen"), tabellen);
+    Textdaten texte;
+    texte.Anfuegen(std::make_shared<TextBaustein>(1, QStringLiteral("Brief"), QStringLiteral("Liebe Grüße")));
+    ablegen(4, QStringLiteral("texte"), texte);
+    WennDannDaten bausteine;
+    bausteine.Anfuegen(std::make_shared<WennDannBaustein>());
+    ablegen(5, QStringLiteral("bausteine"), bausteine);
+    ZusatzNoten arten;
+    arten.Anfuegen(std::make_shared<ZusatzNote>(QStringLiteral("Mitarbeit")));
+    ablegen(6, QStringLiteral("zusatznoten"), arten);
+    Ablegen(QStringLiteral("Einstellungen"), QStringLiteral("lernabschnitte"),
+            QByteArray("\x07") + R"([{"schuljahr": 2024, "halbjahr": 1, "gueltigAb": "2024-08-01T00:00:00.000Z",
+                "gueltigBis": "2025-01-31", "_id": "x"}])");
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -191,6 +237,7 @@ int main(int argc, char** argv)
     Regeldateien(QString::fromLocal8Bit(argv[2]));
     Schuelerdaten();
     Importdateien();
+    Einstellungen();
     Dokumente();
     Austauschdaten();
     return Fehler == 0 ? 0 : 1;
