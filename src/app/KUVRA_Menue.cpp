@@ -18,6 +18,7 @@
 #include "ui/forecast/PrognosefensterOeffner.h"
 #include "ui/timetable/Stundenplanbefehle.h"
 #include "ui/core/Menuebefehle.h"
+#include "ui/settings/Vorgabenbefehle.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -181,6 +182,7 @@ void KUVRA::ApplicationAddMenuHandlers()
     Lehrerbefehle::Binden();
     Klausurbefehle::Binden();
     Stundenplanbefehle::Binden();
+    Vorgabenbefehle::Binden();
     Gesamtlistenbefehle::Binden([] { return App().Tasten().testFlag(Qt::AltModifier); });
     // Every opened or created document shows its overall list.
     KUVRADaten::SetzeNachDemOeffnen(&Gesamtlistenbefehle::NachDemOeffnen);
