@@ -97,7 +97,7 @@ TEST_F(BefehlsverteilungTest, DieBindungEinesFenstersEndetMitIhm)
 TEST_F(BefehlsverteilungTest, BefehleOhneFensterMeldenDassSieNochNichtVerfuegbarSind)
 {
     for (const char* name :
-         {"AblageFormular", "BearbeitenVorgaben", "OrgaKursListen", "DruckenFormular", "DruckenKursliste",
+         {"AblageFormular", "OrgaKursListen", "DruckenFormular", "DruckenKursliste",
           "AblageListen", "DruckenJahrgangsliste", "DatenJahrgangslisten", "ExportSchild", "KUVRAliteEinlesen",
           "ImportCSV", "ImportSchild", "ImportKUVRA", "ExportAllgemein", "NotenlistenVorbereiten",
           "NotenlistenEinlesen", "DatenVorgaben", "AblageDatenAustausch"}) {
