@@ -96,11 +96,10 @@ TEST_F(BefehlsverteilungTest, DieBindungEinesFenstersEndetMitIhm)
 
 TEST_F(BefehlsverteilungTest, BefehleOhneFensterMeldenDassSieNochNichtVerfuegbarSind)
 {
-    for (const char* name :
-         {"AblageFormular", "OrgaKursListen", "DruckenFormular", "DruckenKursliste",
-          "AblageListen", "DruckenJahrgangsliste", "DatenJahrgangslisten", "ExportSchild", "KUVRAliteEinlesen",
-          "ImportCSV", "ImportSchild", "ImportKUVRA", "ExportAllgemein", "NotenlistenVorbereiten",
-          "NotenlistenEinlesen", "DatenVorgaben", "AblageDatenAustausch"}) {
+    for (const char* name : {"AblageFormular", "OrgaKursListen", "DruckenFormular", "DruckenKursliste", "AblageListen",
+                             "DruckenJahrgangsliste", "DatenJahrgangslisten", "ExportSchild", "KUVRAliteEinlesen",
+                             "ImportCSV", "ImportSchild", "ImportKUVRA", "ExportAllgemein", "NotenlistenVorbereiten",
+                             "NotenlistenEinlesen", "DatenVorgaben", "AblageDatenAustausch"}) {
         Rec->Meldungen.clear();
         App().Befehl(QLatin1String(name));
         EXPECT_EQ(Rec->Meldungen, QStringList {kNichtVerfuegbar}) << name;

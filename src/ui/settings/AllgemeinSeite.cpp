@@ -30,13 +30,13 @@ AllgemeinSeite::AllgemeinSeite(VorgabenProgramm& fenster, QWidget* parent)
     GroupDialoge = Platz(Gruppe(this, QStringLiteral("Schülerfenster öffnen...")), "GroupDialoge", {28, 20, 160, 376});
     // The student window's pages, in its page order; the members are made in
     // the order of the design, which is not their index order.
-    const char* const seiten[] = {"Daten", "Laufbahn", "Kurse",       "Zulassung", "Abitur",    "Prüfen",
-                                  "Texte", "Fehlstunden", "Plan", "Klausuren", "Zeugnis", "Sprachen"};
+    const char* const seiten[] = {"Daten", "Laufbahn",    "Kurse", "Zulassung", "Abitur",  "Prüfen",
+                                  "Texte", "Fehlstunden", "Plan",  "Klausuren", "Zeugnis", "Sprachen"};
     const int oben[] = {45, 74, 101, 130, 159, 188, 217, 246, 275, 304, 333, 362};
     const int breite[] = {100, 100, 100, 100, 100, 100, 100, 100, 80, 100, 80, 80};
     for (int i = 0; i < 12; ++i) {
-        QRadioButton* knopf =
-            Platz(Auswahlknopf(GroupDialoge, QString::fromUtf8(seiten[i])), "RadioDialog", {40, oben[i], breite[i], 20});
+        QRadioButton* knopf = Platz(Auswahlknopf(GroupDialoge, QString::fromUtf8(seiten[i])), "RadioDialog",
+                                    {40, oben[i], breite[i], 20});
         knopf->setProperty("Index", i);
         RadioDialog.append(knopf);
         connect(knopf, &QRadioButton::toggled, this, [this, i](bool an) {
@@ -46,9 +46,10 @@ AllgemeinSeite::AllgemeinSeite(VorgabenProgramm& fenster, QWidget* parent)
     }
     RadioDialog.first()->setChecked(true);
 
-    GroupBoxLeistung = Platz(Gruppe(this, QStringLiteral("Leistungen anzeigen")), "GroupBoxLeistung", {212, 20, 273, 113});
-    GroupBoxEinfuehrung = Platz(Gruppe(GroupBoxLeistung, QStringLiteral("Einführungsphase")), "GroupBoxEinfuehrung",
-                                {222, 45, 120, 79});
+    GroupBoxLeistung =
+        Platz(Gruppe(this, QStringLiteral("Leistungen anzeigen")), "GroupBoxLeistung", {212, 20, 273, 113});
+    GroupBoxEinfuehrung =
+        Platz(Gruppe(GroupBoxLeistung, QStringLiteral("Einführungsphase")), "GroupBoxEinfuehrung", {222, 45, 120, 79});
     GroupBoxEinfuehrung->setFont(KleineSystemschrift());
     GroupBoxQualifikation = Platz(Gruppe(GroupBoxLeistung, QStringLiteral("Qualifikationsphase")),
                                   "GroupBoxQualifikation", {354, 45, 120, 79});
@@ -84,7 +85,8 @@ AllgemeinSeite::AllgemeinSeite(VorgabenProgramm& fenster, QWidget* parent)
     TextFieldDefizitEPH->setText(QStringLiteral("3"));
     TextFieldDefizitEPH->setAlignment(Qt::AlignCenter);
     connect(TextFieldDefizitEPH, &QLineEdit::textChanged, this, [this] { TextFieldDefizitEPH_TextChanged(); });
-    Label2 = Platz(Beschriftung(GroupBoxDefizite, QStringLiteral("Qualifikationsphase")), "Label2", {284, 271, 131, 22});
+    Label2 =
+        Platz(Beschriftung(GroupBoxDefizite, QStringLiteral("Qualifikationsphase")), "Label2", {284, 271, 131, 22});
     TextFieldDefizitQ = Platz(Textfeld(GroupBoxDefizite), "TextFieldDefizitQ", {424, 271, 39, 22});
     TextFieldDefizitQ->setText(QStringLiteral("4"));
     TextFieldDefizitQ->setAlignment(Qt::AlignCenter);

@@ -67,7 +67,8 @@ bool AllgemeineVorgaben::Speichern(ProgrammEinstellungen& p, bool fragen) const
 {
     if (fragen && Anders(p) &&
         !Modales::JaNein(QStringLiteral("Vorgaben speichern?"),
-                         QStringLiteral("Sollen die Änderungen der allgemeinen Vorgaben gespeichert werden?"), QString()))
+                         QStringLiteral("Sollen die Änderungen der allgemeinen Vorgaben gespeichert werden?"),
+                         QString()))
         return false;
     const Wirkung w = Schreiben(p);
     if (w.ErsterDialog)

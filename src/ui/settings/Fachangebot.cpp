@@ -54,12 +54,13 @@ Fachangebot::Vergleich Fachangebot::Vergleichen(const APODatei& apo) const
 
 bool Fachangebot::Speichern(APODatei& apo, bool fragen) const
 {
-    if (fragen && !Modales::JaNein(kTitel, QStringLiteral("Sollen die Änderungen des Fachangebots gespeichert werden?"),
-                                   QString()))
+    if (fragen &&
+        !Modales::JaNein(kTitel, QStringLiteral("Sollen die Änderungen des Fachangebots gespeichert werden?"),
+                         QString()))
         return false;
     const Vergleich v = Vergleichen(apo);
-    const bool schreiben =
-        !v.Entfernt || Modales::JaNein(QString(), QStringLiteral("Soll das Fachangebot geändert werden?"), v.Erklaerung);
+    const bool schreiben = !v.Entfernt ||
+        Modales::JaNein(QString(), QStringLiteral("Soll das Fachangebot geändert werden?"), v.Erklaerung);
     if (schreiben && (v.Entfernt || v.Hinzugefuegt)) {
         // The half-year records keep their set objects; others hold them too.
         for (qint64 k = 1; k <= apo.HalbjahrMax() && k <= Halbjahre.size(); ++k) {

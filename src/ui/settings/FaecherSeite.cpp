@@ -51,9 +51,7 @@ FaecherSeite::FaecherSeite(VorgabenProgramm& fenster, QWidget* parent)
     Sprachenliste->SetzeSpaltenbreiten(QStringLiteral("30,160,45"));
 
     zFaecherHaken.Gedrueckt = [this](qint64 zeile, qint64 spalte) { return FaecherListe_CellPressed(zeile, spalte); };
-    zSprachenHaken.Gedrueckt = [this](qint64 zeile, qint64 spalte) {
-        return Sprachenliste_CellPressed(zeile, spalte);
-    };
+    zSprachenHaken.Gedrueckt = [this](qint64 zeile, qint64 spalte) { return Sprachenliste_CellPressed(zeile, spalte); };
     FaecherListe->SetzeZeichner(&zFaecherHaken);
     Sprachenliste->SetzeZeichner(&zSprachenHaken);
     connect(FaecherListe, &Listenfeld::ZelleBearbeitet, this, [this](qint64, qint64 spalte) { CellAction(spalte); });

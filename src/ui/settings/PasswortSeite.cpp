@@ -32,8 +32,8 @@ QLineEdit* Verdeckt(QWidget* eltern)
 PasswortSeite::PasswortSeite(VorgabenProgramm& fenster, QWidget* parent)
     : LeereSeite(fenster, "ToolItemPasswort", "ToolPasswortSichern", parent)
 {
-    Label3 = Platz(Beschriftung(this, QStringLiteral("Festlegung eines neuen Passworts"), Systemschrift(true)), "Label3",
-                   {35, 20, 300, 20});
+    Label3 = Platz(Beschriftung(this, QStringLiteral("Festlegung eines neuen Passworts"), Systemschrift(true)),
+                   "Label3", {35, 20, 300, 20});
     LabelAltesPasswort =
         Platz(Beschriftung(this, QStringLiteral("aktuelles Passwort")), "LabelAltesPasswort", {35, 84, 200, 20});
     LabelNeuesPasswort =

@@ -5,8 +5,8 @@
 
 namespace
 {
-ListenSpalte NeueSpalte(const char* ueberschrift, Qt::Alignment ausrichtung, ListenSpalte::Art art = ListenSpalte::Art::Text,
-                    bool versteckt = false)
+ListenSpalte NeueSpalte(const char* ueberschrift, Qt::Alignment ausrichtung,
+                        ListenSpalte::Art art = ListenSpalte::Art::Text, bool versteckt = false)
 {
     ListenSpalte s;
     s.Ueberschrift = QString::fromUtf8(ueberschrift);

@@ -81,7 +81,8 @@ void BilderRegistrieren()
     if (fertig)
         return;
     fertig = true;
-    const struct {
+    const struct
+    {
         const char* name;
         QChar zeichen;
         QColor farbe;
@@ -98,7 +99,7 @@ void BilderRegistrieren()
         // The save pictures are named after the pane's ("ToolPlanBlock" saves with "ToolPlanSichern").
         QString sichern = QLatin1String(b.name);
         sichern = sichern == QLatin1String("ToolPlanBlock") ? QStringLiteral("ToolPlanSichern")
-                                                             : sichern + QStringLiteral("Sichern");
+                                                            : sichern + QStringLiteral("Sichern");
         Bildressourcen::Registrieren(sichern, [z, f] { return Bild(z, f, true); });
     }
 }
@@ -177,8 +178,8 @@ void VorgabenProgramm::ToolbarInit()
     zToolPlan = zPaneKnoepfe.at(Plan);
     zToolPasswort = zPaneKnoepfe.at(Passwort);
     zToolPortavo = zPaneKnoepfe.at(Portavo);
-    zToolSpeichern = ToolbarWerkzeuge->Knopf("ToolItemSpeichern", QStringLiteral("Speichern"),
-                                             "ToolEinstellungSichern", false);
+    zToolSpeichern =
+        ToolbarWerkzeuge->Knopf("ToolItemSpeichern", QStringLiteral("Speichern"), "ToolEinstellungSichern", false);
     zToolSpeichern->setEnabled(false);
     // A fixed space before "Speichern", a flexible one before "Hilfe".
     auto* abstand = new QWidgetAction(ToolbarWerkzeuge);

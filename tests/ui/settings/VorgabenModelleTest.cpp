@@ -10,8 +10,8 @@
 TEST(AllgemeineVorgaben, GrenzeAusDemGetipptenText)
 {
     const std::pair<const char*, qint64> faelle[] = {
-        {"3", 3},     {"3.9", 3},    {"-2", -2},       {"", 0},        {"abc", 0},     {" 12x", 12},
-        {"-2.7", -2}, {".5", 0},     {"32767", 32767}, {"32768", 0},   {"-32769", 0},  {"99999999999999999999", 0},
+        {"3", 3},     {"3.9", 3}, {"-2", -2},       {"", 0},      {"abc", 0},    {" 12x", 12},
+        {"-2.7", -2}, {".5", 0},  {"32767", 32767}, {"32768", 0}, {"-32769", 0}, {"99999999999999999999", 0},
     };
     for (const auto& [text, grenze] : faelle)
         EXPECT_EQ(AllgemeineVorgaben::Grenze(QString::fromUtf8(text)), grenze) << text;
@@ -58,8 +58,9 @@ TEST_F(Vorgabendokument, FachangebotFragtVorDemEntfernenUndNenntDieHalbjahre)
     EXPECT_TRUE(v.Entfernt);
     EXPECT_TRUE(v.Hinzugefuegt);
     EXPECT_EQ(v.Betroffen.Ausgeben(), Menge(QStringLiteral(",1,4,")).Ausgeben());
-    EXPECT_EQ(v.Erklaerung, "Sie haben Fächer aus dem Angebot gelöscht. Eventuell müssen deshalb in EF.1, Q1.2 für "
-                            "einzelne Schülerinnen oder Schüler bereits gewählte Kurse gelöscht werden.");
+    EXPECT_EQ(v.Erklaerung,
+              "Sie haben Fächer aus dem Angebot gelöscht. Eventuell müssen deshalb in EF.1, Q1.2 für "
+              "einzelne Schülerinnen oder Schüler bereits gewählte Kurse gelöscht werden.");
 
     // "Nein" to the removal: no upper-stage set changes; the languages still run.
     f.Sprachen.Einfuegen(QStringLiteral("D"));

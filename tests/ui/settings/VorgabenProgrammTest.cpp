@@ -123,8 +123,9 @@ TEST_F(VorgabenfensterTest, WerkzeugleisteUndGeaendertZustand)
         if (!a->text().isEmpty())
             texte << a->text();
     }
-    EXPECT_EQ(texte.join(u','), "Allgemein,Lernabschnitte,Fächer,Stunden,Markierungen,Stundenplan,Passwort,Portavo,"
-                                "Speichern,Hilfe");
+    EXPECT_EQ(texte.join(u','),
+              "Allgemein,Lernabschnitte,Fächer,Stunden,Markierungen,Stundenplan,Passwort,Portavo,"
+              "Speichern,Hilfe");
     EXPECT_TRUE(f->zToolAllgemein->isChecked());
     EXPECT_FALSE(f->zToolSpeichern->isEnabled());
     EXPECT_EQ(f->PagePanelEinstellungen->currentIndex(), 0);
@@ -303,6 +304,22 @@ TEST_F(VorgabenfensterTest, NeuesDokumentZeigtDasFachangebotUndSchliessenFragt)
     EXPECT_TRUE(KUVRADaten::APODaten->FachHalbjahrMoeglich(1, QStringLiteral("D")));
 }
 
+TEST_F(VorgabenfensterTest, SchliessenMitGeaenderterSeiteFragtEinmal)
+{
+    VorgabenProgramm* f = Oeffnen();
+    ASSERT_TRUE(f);
+    f->SeiteAllgemein->RadioButtonPunkteQ.at(1)->click();
+    rec->Antworten = {DialogKnopf::Standard};
+    QPointer<VorgabenProgramm> zu(f);
+    f->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(zu.isNull());
+    ASSERT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(rec->Anfragen.first().Nachricht, "Sollen die Änderungen der allgemeinen Vorgaben gespeichert werden?");
+    EXPECT_FALSE(KUVRADaten::EinstellungProgramm->PunkteQZeigen);
+    EXPECT_EQ(Nachrichten(), QStringList({"MLeistungsAnzeigeGeaendert()"}));
+}
+
 // KUVRA_VORGABEN_ANSICHT=/tmp/vorgaben DISPLAY=:64 QT_QPA_PLATFORM=xcb
 // build/tests/test_ui_settings --gtest_filter=*Ansicht* keeps a picture of the
 // screen per pane, for a look by hand.
@@ -315,7 +332,7 @@ TEST_F(VorgabenfensterTest, Ansicht)
     VorgabenProgramm* f = Oeffnen();
     ASSERT_TRUE(f);
     const std::pair<QAction*, const char*> panes[] = {
-        {f->zToolAllgemein, "allgemein"}, {f->zToolFach, "faecher"},       {f->zToolStunden, "stunden"},
+        {f->zToolAllgemein, "allgemein"},     {f->zToolFach, "faecher"},      {f->zToolStunden, "stunden"},
         {f->zToolMarkierung, "markierungen"}, {f->zToolPasswort, "passwort"},
     };
     for (const auto& [knopf, name] : panes) {

@@ -27,9 +27,8 @@ inline APOTestdaten::Json Regelquelle(qint64 halbjahre)
     static const char* const kuerzel[] = {"EF.1", "EF.2", "Q1.1", "Q1.2", "Q2.1", "Q2.2"};
     APOTestdaten::Json liste = APOTestdaten::Json::array({JHalbjahr(0, "SI", {"E", "F"}, 1)});
     for (qint64 k = 1; k <= halbjahre; ++k)
-        liste.push_back(JHalbjahr(k, kuerzel[k - 1], k == 2 ? APOTestdaten::Json {"D", "M", "F"}
-                                                              : APOTestdaten::Json {"D", "M", "E"},
-                                  2));
+        liste.push_back(JHalbjahr(k, kuerzel[k - 1],
+                                  k == 2 ? APOTestdaten::Json {"D", "M", "F"} : APOTestdaten::Json {"D", "M", "E"}, 2));
     liste.push_back(JHalbjahr(halbjahre + 1, "Abi", APOTestdaten::Json::array(), 2));
     q["Halbjahre"] = liste;
     return q;
