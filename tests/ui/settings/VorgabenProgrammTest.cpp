@@ -1,6 +1,7 @@
 #include "Vorgabenfixtur.h"
 
 #include "core/Datenstrom.h"
+#include "core/Hilfsmittel.h"
 #include "core/Menge.h"
 #include "settings/PortavoEinstellungen.h"
 #include "settings/ZeugnisEinstellungen.h"
@@ -28,6 +29,7 @@
 #include <QTest>
 #include <QScreen>
 #include <QToolButton>
+#include <QUrl>
 
 namespace
 {
@@ -318,6 +320,26 @@ TEST_F(VorgabenfensterTest, SchliessenMitGeaenderterSeiteFragtEinmal)
     EXPECT_EQ(rec->Anfragen.first().Nachricht, "Sollen die Änderungen der allgemeinen Vorgaben gespeichert werden?");
     EXPECT_FALSE(KUVRADaten::EinstellungProgramm->PunkteQZeigen);
     EXPECT_EQ(Nachrichten(), QStringList({"MLeistungsAnzeigeGeaendert()"}));
+}
+
+TEST_F(VorgabenfensterTest, HilfeZeigtDasThemaDerSeite)
+{
+    QStringList adressen;
+    ASSERT_TRUE(Hilfsmittel::SetzeHilfeBasisadresse(QStringLiteral("https://hilfe.example/")));
+    Hilfsmittel::SetzeAdressOeffner([&adressen](const QUrl& url) {
+        adressen << url.toString();
+        return true;
+    });
+    VorgabenProgramm* f = Oeffnen();
+    ASSERT_TRUE(f);
+    for (QAction* knopf : {f->zToolMarkierung, f->zToolPlan}) {
+        Klick(f, knopf);
+        Klick(f, f->ToolbarWerkzeuge->ToolItemHilfe);
+    }
+    Hilfsmittel::SetzeAdressOeffner({});
+    ASSERT_EQ(adressen.size(), 2);
+    EXPECT_TRUE(adressen.at(0).endsWith("einstellung-markierungen.html")) << adressen.at(0).toStdString();
+    EXPECT_TRUE(adressen.at(1).endsWith("einstellung-stundenplan.html")) << adressen.at(1).toStdString();
 }
 
 // KUVRA_VORGABEN_ANSICHT=/tmp/vorgaben DISPLAY=:64 QT_QPA_PLATFORM=xcb
