@@ -9,6 +9,7 @@
 #include "document/KUVRADaten.h"
 #include "ui/core/Menuebefehle.h"
 #include "ui/student/Schuelerfensterbefehle.h"
+#include "ui/settings/VorgabenProgrammOeffner.h"
 
 #include <QString>
 
@@ -17,7 +18,6 @@ namespace
 // The commands whose area has no window yet, with the window each opens.
 constexpr const char* kPlatzhalter[] = {
     "AblageFormular",         // the form designer
-    "BearbeitenVorgaben",     // the program settings window
     "OrgaKursListen",         // the list templates and the course-list dialog
     "DruckenFormular",        // the form print window
     "DruckenKursliste",       // the list templates and the course-list dialog
@@ -61,7 +61,12 @@ void Binden()
 
 bool AblageNeu()
 {
+    const DateiPtr vorher = KUVRADaten::aktuelleDatei;
     KUVRADaten::DateiNeu();
+    // A new document starts with its subject offer; a refused closing of the
+    // old one made none.
+    if (KUVRADaten::aktuelleDatei != vorher)
+        VorgabenProgrammOeffner::NeuesDokument();
     return true;
 }
 

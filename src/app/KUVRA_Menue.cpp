@@ -19,6 +19,7 @@
 #include "ui/timetable/Stundenplanbefehle.h"
 #include "ui/exchange/Austauschbefehle.h"
 #include "ui/core/Menuebefehle.h"
+#include "ui/settings/Vorgabenbefehle.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -183,6 +184,7 @@ void KUVRA::ApplicationAddMenuHandlers()
     Klausurbefehle::Binden();
     Stundenplanbefehle::Binden();
     Austauschbefehle::Binden();
+    Vorgabenbefehle::Binden();
     Gesamtlistenbefehle::Binden([] { return App().Tasten().testFlag(Qt::AltModifier); });
     // Every opened or created document shows its overall list.
     KUVRADaten::SetzeNachDemOeffnen(&Gesamtlistenbefehle::NachDemOeffnen);

@@ -91,8 +91,8 @@ bool PortavoEinstellungen::IstHostname(const QString& server)
         if (teil.isEmpty() || teil.size() > 63 || teil.startsWith(u'-') || teil.endsWith(u'-'))
             return false;
         for (const QChar c : teil) {
-            const bool erlaubt = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
-                c == u'-';
+            const bool erlaubt =
+                (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'-';
             if (!erlaubt)
                 return false;
         }

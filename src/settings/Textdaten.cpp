@@ -10,8 +10,7 @@ Textdaten::Textdaten(Datenstrom& strom, qint64 version)
     const qint64 mindestBytes = (version >= 1 && version <= 5) ? 2 : 3;
     Lesen(
         strom, mindestBytes,
-        [version](Datenstrom& s, qint64 nummer) { return std::make_shared<TextBaustein>(nummer, s, version); },
-        true);
+        [version](Datenstrom& s, qint64 nummer) { return std::make_shared<TextBaustein>(nummer, s, version); }, true);
 }
 
 void Textdaten::Anfuegen(const TextBausteinPtr& baustein)

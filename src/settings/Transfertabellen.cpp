@@ -9,8 +9,7 @@ constexpr qint64 kMindestBytesTabelle = 1 + 2 + 2 + 1;
 Transfertabellen::Transfertabellen(Datenstrom& strom)
 {
     Lesen(
-        strom, kMindestBytesTabelle, [](Datenstrom& s, qint64) { return std::make_shared<Transfertabelle>(s); },
-        false);
+        strom, kMindestBytesTabelle, [](Datenstrom& s, qint64) { return std::make_shared<Transfertabelle>(s); }, false);
 }
 
 bool Transfertabellen::Eintragen(const TransfertabellePtr& tabelle)

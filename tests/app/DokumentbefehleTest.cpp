@@ -20,6 +20,7 @@
 #include "ui/blocking/BlockFenster.h"
 #include "ui/core/Einzelfenster.h"
 #include "ui/core/Seitenpanel.h"
+#include "ui/settings/VorgabenProgramm.h"
 #include "ui/student/DatenSeite.h"
 #include "ui/student/Schuelerfenster.h"
 
@@ -88,8 +89,14 @@ TEST_F(DokumentbefehleTest, NeuSichernUnterUndOeffnenUeberDasMenue)
     App().Befehl(QStringLiteral("AblageNeu"));
     ASSERT_TRUE(KUVRADaten::aktuelleDatei->Geoeffnet()) << Rec->Meldungen.join("\n").toStdString();
     EXPECT_TRUE(QFile::exists(Pfad(QStringLiteral("Schule.kvd"))));
-    // The new document shows its overall list, whose title names it; the
-    // main window steps back.
+    // The new document shows its overall list, whose title names it, and its
+    // subject offer in the settings window (closed here); the main window
+    // steps back.
+    ASSERT_EQ(Nachrichtenzentrum::AnzahlFenster(), 2);
+    VorgabenProgramm* vorgaben = Einzelfenster<VorgabenProgramm>::Vorhanden();
+    ASSERT_NE(vorgaben, nullptr);
+    EXPECT_EQ(vorgaben->aktpanel, VorgabenProgramm::Fach);
+    vorgaben->close();
     ASSERT_EQ(Nachrichtenzentrum::AnzahlFenster(), 1);
     EXPECT_TRUE(FensterTitel().startsWith(QStringLiteral("Schule - Gesamtliste"))) << FensterTitel().toStdString();
     ASSERT_NE(App().HauptfensterObjekt(), nullptr);
@@ -296,6 +303,8 @@ TEST_F(DokumentbefehleTest, NeuerSchuelerUeberDasMenueErscheintInDerGesamtliste)
     Rec->SpeicherAntworten = {Pfad(QStringLiteral("Schule"))};
     Rec->DateiAntworten = {Regeldatei()};
     App().Befehl(QStringLiteral("AblageNeu"));
+    ASSERT_NE(Einzelfenster<VorgabenProgramm>::Vorhanden(), nullptr);
+    Einzelfenster<VorgabenProgramm>::Vorhanden()->close();
     ASSERT_EQ(Nachrichtenzentrum::AnzahlFenster(), 1);
     auto* liste = dynamic_cast<Gesamtliste*>(Nachrichtenzentrum::Fenster(0));
     ASSERT_NE(liste, nullptr);

@@ -202,7 +202,7 @@ TEST_F(DokumentTest, ZuGrosseAnzahlInEinemEinstellungsabschnittWirdMitEinerMeldu
     const qsizetype mitarbeit = ganz.indexOf("\x09Mitarbeit");
     const std::pair<const char*, qsizetype> stellen[] = {
         {"Transfertabellen", ganz.indexOf("\x05Noten") - 2},
-        {"bedingte Bausteine", ganz.indexOf("\x06" "Anrede") - 2},
+        {"bedingte Bausteine", ganz.indexOf(QByteArray(1, 6) + "Anrede") - 2},
         {"Zusatznoten", mitarbeit - 18 - 2},
         {"globale Texte", ganz.indexOf("\x06Schule") - 2},
     };

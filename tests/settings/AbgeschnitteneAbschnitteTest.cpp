@@ -119,7 +119,8 @@ QByteArray TexteVersion5()
     return bytes;
 }
 
-struct Abschnitt {
+struct Abschnitt
+{
     const char* name;
     QByteArray bytes;
     std::function<void(Datenstrom&)> lies;
@@ -157,17 +158,33 @@ TEST(AbgeschnitteneAbschnitte, AnzahlenJenseitsDerDatenScheiternOhneZuLesen)
 {
     // Counts at the top of their range, with a few bytes behind them.
     const Abschnitt faelle[] = {
-        {"Texte", QByteArray("\x7F\xFF\x01" "A\x00\x00", 6), [](Datenstrom& s) { Textdaten(s, 30); }},
+        {"Texte",
+         QByteArray("\x7F\xFF\x01"
+                    "A\x00\x00",
+                    6),
+         [](Datenstrom& s) { Textdaten(s, 30); }},
         {"Transfertabellen", QByteArray("\x7F\xFF\x00\x00\x01\x00\x00\x00", 8),
          [](Datenstrom& s) { Transfertabellen {s}; }},
         // One table whose row count says 32766 rows follow.
         {"Zeilen", QByteArray("\x00\x01\x01T\x00\x01\x7F\xFE\x00", 9), [](Datenstrom& s) { Transfertabellen {s}; }},
-        {"Bausteine", QByteArray("\x7F\xFF\x01" "A\xFF\xFF\x00\x00\x00", 9), [](Datenstrom& s) { WennDannDaten(s, 30); }},
+        {"Bausteine",
+         QByteArray("\x7F\xFF\x01"
+                    "A\xFF\xFF\x00\x00\x00",
+                    9),
+         [](Datenstrom& s) { WennDannDaten(s, 30); }},
         // One module whose conditions' last position says 32766.
-        {"Bedingungen", QByteArray("\x00\x01\x01" "A\x7F\xFE\x00\x00\x00\x00\x00\x00\x00", 13),
+        {"Bedingungen",
+         QByteArray("\x00\x01\x01"
+                    "A\x7F\xFE\x00\x00\x00\x00\x00\x00\x00",
+                    13),
          [](Datenstrom& s) { WennDannDaten(s, 30); }},
         {"Zusatznoten", QByteArray("\x7F\xFF\x00\x00", 4), [](Datenstrom& s) { ZusatzNoten {s}; }},
-        {"Textlaenge", QByteArray("\x00\x01\x01" "A\x7F\xFF" "abc", 9), [](Datenstrom& s) { Textdaten(s, 30); }},
+        {"Textlaenge",
+         QByteArray("\x00\x01\x01"
+                    "A\x7F\xFF"
+                    "abc",
+                    9),
+         [](Datenstrom& s) { Textdaten(s, 30); }},
     };
     for (const Abschnitt& a : faelle) {
         Datenstrom s(a.bytes);

@@ -42,12 +42,28 @@ TEST_F(PortavoTest, NeuerDatensatzIstAbgelaufenUndSprichtDenStandardserverAn)
 TEST_F(PortavoTest, SetzeServerNimmtNurEinenHostnamenMitPort)
 {
     const std::pair<const char*, bool> faelle[] = {
-        {"host.example:8443", true}, {"portavo.de", true},     {"a-b.c1", true},         {"localhost", true},
-        {"evil.example/x?", false},  {"a@b", false},           {"https://x", false},     {"x y", false},
-        {"x#y", false},              {"x?y", false},           {"host:", false},         {"host:0", false},
-        {"host:65536", false},       {"host:8a", false},       {"-host.de", false},      {"host..de", false},
-        {"host.de.", false},         {"müller.de", false},     {" host.de", false},      {"host.de\n", false},
-        {"[::1]:443", false},        {"a:1:2", false},
+        {"host.example:8443", true},
+        {"portavo.de", true},
+        {"a-b.c1", true},
+        {"localhost", true},
+        {"evil.example/x?", false},
+        {"a@b", false},
+        {"https://x", false},
+        {"x y", false},
+        {"x#y", false},
+        {"x?y", false},
+        {"host:", false},
+        {"host:0", false},
+        {"host:65536", false},
+        {"host:8a", false},
+        {"-host.de", false},
+        {"host..de", false},
+        {"host.de.", false},
+        {"müller.de", false},
+        {" host.de", false},
+        {"host.de\n", false},
+        {"[::1]:443", false},
+        {"a:1:2", false},
     };
     for (const auto& [server, gut] : faelle) {
         SCOPED_TRACE(server);

@@ -10,7 +10,8 @@ namespace
 {
 // The fields of one stored form, written as a document of that version holds
 // them; fields a form lacks are left out, the dropped integer is 77.
-struct Form {
+struct Form
+{
     qint64 von, bis;
     bool verworfen, grenzeQ, grenzeEPH, punkte, plan;
 };
@@ -18,10 +19,10 @@ struct Form {
 // The five layouts of the record; 23 to 30 split where the learning periods
 // change their own form.
 const Form kFormen[] = {
-    {1, 8, true, false, false, false, false},  {9, 16, true, true, false, false, false},
-    {17, 19, true, true, true, false, false},  {20, 22, false, true, true, true, false},
-    {23, 24, false, true, true, true, true},   {25, 25, false, true, true, true, true},
-    {26, 26, false, true, true, true, true},   {27, 27, false, true, true, true, true},
+    {1, 8, true, false, false, false, false}, {9, 16, true, true, false, false, false},
+    {17, 19, true, true, true, false, false}, {20, 22, false, true, true, true, false},
+    {23, 24, false, true, true, true, true},  {25, 25, false, true, true, true, true},
+    {26, 26, false, true, true, true, true},  {27, 27, false, true, true, true, true},
     {28, 30, false, true, true, true, true},
 };
 
@@ -202,7 +203,8 @@ TEST(ProgrammEinstellungen, JSONImportSetztKennungUndDatenDerPassendenAbschnitte
     EXPECT_TRUE(leer.Lernabschnitte[1]->ID.isEmpty());
     // The default periods (school year 0) match only a school year 0.
     ProgrammEinstellungen neu;
-    neu.JSONImport(Json(R"([{"schuljahr": 0, "halbjahr": 2, "gueltigAb": "2024-08-01", "gueltigBis": "2025-01-31", "_id": "n"}])"));
+    neu.JSONImport(Json(
+        R"([{"schuljahr": 0, "halbjahr": 2, "gueltigAb": "2024-08-01", "gueltigBis": "2025-01-31", "_id": "n"}])"));
     EXPECT_EQ(neu.Lernabschnitte[2]->ID, "n");
     EXPECT_EQ(neu.Lernabschnitte[4]->ID, "n");
     EXPECT_TRUE(neu.Lernabschnitte[1]->ID.isEmpty());
@@ -210,7 +212,8 @@ TEST(ProgrammEinstellungen, JSONImportSetztKennungUndDatenDerPassendenAbschnitte
 
 TEST(ProgrammEinstellungen, JSONImportEndetAmFehlerhaftenElementOhneEsAnzuwenden)
 {
-    const struct {
+    const struct
+    {
         const char* element;
         LernabschnittFehler::Art art;
     } faelle[] = {
@@ -232,7 +235,8 @@ TEST(ProgrammEinstellungen, JSONImportEndetAmFehlerhaftenElementOhneEsAnzuwenden
         SCOPED_TRACE(fall.element);
         ProgrammEinstellungen p = MitSchuljahren();
         const QByteArray text = QByteArray(R"([{"schuljahr": 2024, "halbjahr": 1, "gueltigAb": "2023-08-01",
-            "gueltigBis": "2024-01-31", "_id": "a"},)") + fall.element + "]";
+            "gueltigBis": "2024-01-31", "_id": "a"},)") +
+            fall.element + "]";
         try {
             p.JSONImport(QJsonDocument::fromJson(text).array());
             ADD_FAILURE() << "no failure";

@@ -13,14 +13,16 @@ template <typename Sammlung>
 struct Art;
 
 template <>
-struct Art<Textdaten> {
+struct Art<Textdaten>
+{
     static constexpr bool namenloseBleiben = false;
     static TextBausteinPtr Neu(const QString& name) { return std::make_shared<TextBaustein>(7, name, "t"); }
     static Textdaten Lies(Datenstrom& s) { return Textdaten(s, 30); }
 };
 
 template <>
-struct Art<Transfertabellen> {
+struct Art<Transfertabellen>
+{
     static constexpr bool namenloseBleiben = true;
     static TransfertabellePtr Neu(const QString& name)
     {
@@ -32,14 +34,16 @@ struct Art<Transfertabellen> {
 };
 
 template <>
-struct Art<ZusatzNoten> {
+struct Art<ZusatzNoten>
+{
     static constexpr bool namenloseBleiben = true;
     static ZusatzNotePtr Neu(const QString& name) { return std::make_shared<ZusatzNote>(name); }
     static ZusatzNoten Lies(Datenstrom& s) { return ZusatzNoten(s); }
 };
 
 template <>
-struct Art<WennDannDaten> {
+struct Art<WennDannDaten>
+{
     static constexpr bool namenloseBleiben = false;
     static WennDannBausteinPtr Neu(const QString& name)
     {

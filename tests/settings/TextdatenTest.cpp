@@ -30,7 +30,8 @@ QString Kennungen(const Textdaten& t)
 
 TEST(Textdaten, GelesenTragenDieBausteineDieNummerIhrerGespeichertenStelle)
 {
-    const struct {
+    const struct
+    {
         std::initializer_list<const char*> namen;
         const char* kennungen;
         qint64 neueID;
@@ -84,7 +85,9 @@ TEST(TextBaustein, BisVersion5IstDerTextEinKurzerText)
 {
     // The same bytes: a name "N", then 0x00 0x02 "ab". As version 5 the text is
     // the short text of length 0 and two bytes stay; as version 6 it is "ab".
-    const QByteArray bytes("\x01N\x00\x02" "ab", 6);
+    const QByteArray bytes("\x01N\x00\x02"
+                           "ab",
+                           6);
     Datenstrom alt(bytes);
     const TextBaustein v5(1, alt, 5);
     EXPECT_EQ(v5.TextValue, "");

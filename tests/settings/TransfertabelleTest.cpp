@@ -18,7 +18,8 @@ TransfertabellePtr Tabelle(const QString& name, qint64 schluessel, std::initiali
 
 TEST(Transfertabelle, ErgebnisMitPlatzhalternUndErsetzung)
 {
-    const struct {
+    const struct
+    {
         qint64 schluessel;
         std::initializer_list<const char*> zeilen;
         const char* eingabe;

@@ -36,8 +36,8 @@ QByteArray EineBedingung(const char* vergleicher)
     QByteArray bytes;
     Datenstrom w(&bytes);
     w.SchreibePString(QStringLiteral("Anrede"));
-    for (const QString& text : {QStringLiteral("<Geschlecht>"), QString::fromUtf8(vergleicher), QString(),
-                                QStringLiteral("Liebe")})
+    for (const QString& text :
+         {QStringLiteral("<Geschlecht>"), QString::fromUtf8(vergleicher), QString(), QStringLiteral("Liebe")})
         w.SchreibePString(text);
     w.SchreibeBool(true);
     w.SchreibePString(QStringLiteral("Lieber"));
@@ -85,20 +85,22 @@ TEST(WennDannBaustein, NeuerBausteinUndDieEinzelbedingungAlterDokumente)
 
 TEST(WennDannBaustein, AlteVergleicheWerdenBisDokument21UndInFormular11Umgeschrieben)
 {
-    const struct {
+    const struct
+    {
         bool formular;
         qint64 version;
         const char* gespeichert;
         const char* gelesen;
     } faelle[] = {
-        {false, 21, "ist weiblich", "weiblich"}, {false, 19, "IST MÄNNLICH", "männlich"},
+        {false, 21, "ist weiblich", "weiblich"},     {false, 19, "IST MÄNNLICH", "männlich"},
         {false, 22, "ist weiblich", "ist weiblich"}, {false, 21, "enthält", "enthält"},
-        {true, 11, "ist männlich", "männlich"}, {true, 12, "ist weiblich", "ist weiblich"},
+        {true, 11, "ist männlich", "männlich"},      {true, 12, "ist weiblich", "ist weiblich"},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.version);
         Datenstrom s(EineBedingung(fall.gespeichert));
-        const WennDannBaustein b = fall.formular ? WennDannBaustein(fall.version, s) : WennDannBaustein(s, fall.version);
+        const WennDannBaustein b =
+            fall.formular ? WennDannBaustein(fall.version, s) : WennDannBaustein(s, fall.version);
         EXPECT_EQ(s.Rest(), 0);
         ASSERT_EQ(b.WDBedingungen.size(), 1);
         EXPECT_EQ(b.WDBedingungen.first()->Vergleicher, QString::fromUtf8(fall.gelesen));

@@ -1,0 +1,146 @@
+#include "ui/settings/Stundenangebot.h"
+
+#include "core/Modales.h"
+#include "core/Nachrichtenzentrum.h"
+#include "rules/APODatei.h"
+#include "rules/Fach.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+const QString Stundenangebot::kKeine = QStringLiteral("-");
+
+namespace
+{
+QString Zelle(qint64 stunden)
+{
+    return stunden != 0 ? QString::number(stunden) : Stundenangebot::kKeine;
+}
+} // namespace
+
+Stundenangebot Stundenangebot::Aus(const APODatei& apo)
+{
+    Stundenangebot s;
+    const MengePtr angebot = apo.ErlaubteFaecherOberstufe();
+    for (qint64 i = 0; i <= apo.FaecherMax(); ++i) {
+        const auto fach = apo.FachZeigen(i);
+        if (!fach || !angebot || !angebot->Enthalten(fach->Kuerzel))
+            continue;
+        s.Zeilen.append({i, fach->Kuerzel, fach->Bezeichnung, fach->LK > 0, Zelle(fach->LK), Zelle(fach->GK)});
+    }
+    return s;
+}
+
+qint64 Stundenangebot::Stunden(const QString& zelle)
+{
+    if (zelle == kKeine)
+        return 0;
+    static const QRegularExpression zahl(QStringLiteral("^\\s*([+-]?(\\d+(\\.\\d*)?|\\.\\d+))"));
+    const QRegularExpressionMatch treffer = zahl.match(zelle);
+    if (!treffer.hasMatch())
+        return 0;
+    const double wert = std::trunc(treffer.captured(1).toDouble());
+    return std::isfinite(wert) && std::fabs(wert) < 1e15 ? static_cast<qint64>(wert) : 0;
+}
+
+bool Stundenangebot::WertErlaubt(const QString& text)
+{
+    return Stunden(text) <= 127;
+}
+
+bool Stundenangebot::TasteErlaubt(int taste, const QString& text)
+{
+    if (text.size() == 1 && text.at(0).isDigit() && text.at(0).unicode() < 128)
+        return true;
+    switch (taste) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Escape: return true;
+    default: return false;
+    }
+}
+
+bool Stundenangebot::Geaendert(const APODatei& apo) const
+{
+    for (const Zeile& z : Zeilen) {
+        const auto fach = apo.FachZeigen(z.Fach);
+        if (!fach)
+            continue;
+        if (Stunden(z.LK) != fach->LK || Stunden(z.GK) != fach->GK)
+            return true;
+    }
+    return false;
+}
+
+Menge Stundenangebot::LKGeloescht(const APODatei& apo) const
+{
+    Menge geloescht;
+    for (const Zeile& z : Zeilen) {
+        const auto fach = apo.FachZeigen(z.Fach);
+        if (fach && z.LK == kKeine && fach->LK != 0)
+            geloescht.Einfuegen(fach->Kuerzel);
+    }
+    return geloescht;
+}
+
+bool Stundenangebot::Uebernehmen(APODatei& apo) const
+{
+    bool geaendert = false;
+    if (!apo.AlleLKFaecher)
+        apo.AlleLKFaecher = std::make_shared<Menge>();
+    for (const Zeile& z : Zeilen) {
+        const auto fach = apo.FachZeigen(z.Fach);
+        if (!fach)
+            continue;
+        if (z.LK != kKeine) {
+            const qint64 lk = Stunden(z.LK);
+            if (lk != fach->LK) {
+                fach->LK = lk;
+                geaendert = true;
+            }
+            apo.AlleLKFaecher->Einfuegen(fach->Kuerzel);
+        } else {
+            fach->LK = 0;
+            apo.AlleLKFaecher->Entnehmen(fach->Kuerzel);
+        }
+        const qint64 gk = Stunden(z.GK);
+        if (gk != fach->GK) {
+            fach->GK = gk;
+            geaendert = true;
+        }
+    }
+    return geaendert;
+}
+
+void Stundenangebot::Speichern(APODatei& apo, bool fragen) const
+{
+    const Menge geloescht = LKGeloescht(apo);
+    const QString titel = QStringLiteral("Vorgaben speichern?");
+    bool ja = true;
+    if (!geloescht.Leer()) {
+        ja = Modales::JaNein(titel, QStringLiteral("Sollen die Änderungen des Kursangebots gespeichert werden?"),
+                             QStringLiteral("Sie haben die Kursart Leistungskurs aus dem Fachangebot gelöscht.\n"
+                                            "Kurse in den Laufbahnen der Schülerinnen und Schüler werden automatisch "
+                                            "korrigiert! \nEntsprechende Kurse in vorhandenen Blockungen werden "
+                                            "angepasst."));
+    } else if (fragen) {
+        ja = Modales::JaNein(titel, QStringLiteral("Sollen die Änderungen der Stundenzahlen gespeichert werden?"),
+                             QString());
+    }
+    if (!ja)
+        return;
+    const bool geaendert = Uebernehmen(apo);
+    if (!geloescht.Leer())
+        Nachrichtenzentrum::MessageErlaubteKurseGeloescht(geloescht);
+    if (geaendert)
+        Nachrichtenzentrum::MessageStundenzahlGeaendert();
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "ui/core/Nachrichtenfenster.h"
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+class AllgemeinSeite;
+class FaecherSeite;
+class QAction;
+class QStackedWidget;
+class StundenSeite;
+class ToolbarVorlage;
+class VorgabenSeite;
+
+// The program settings window "Einstellungen": eight panes of the settings
+// the open document keeps for the whole school, one at a time, chosen with the
+// toolbar. A pane reads the document whenever it is shown and writes its
+// edits only when it is saved; leaving a changed pane (another pane, closing
+// the window, closing the document) asks whether to save it, and nothing
+// ever stops the switch or the closing. At most one is open
+// (Einzelfenster<VorgabenProgramm>), and only while a document is open.
+class VorgabenProgramm : public Nachrichtenfenster
+{
+    Q_OBJECT
+public:
+    // The pages of the panel, in toolbar order.
+    enum Seite : qint64 {
+        Allgemein = 0,
+        Lernabschnitte = 1,
+        Fach = 2,
+        Stunden = 3,
+        Markierung = 4,
+        Plan = 5,
+        Passwort = 6,
+        Portavo = 7,
+    };
+
+    VorgabenProgramm();
+
+    // Shows the pane button of the item name pressed and the others released;
+    // any other name changes nothing.
+    void ToolbarToggle(const QString& name);
+    // The pane on screen holds an unsaved edit, or holds none.
+    void Geaendert();
+    void NichtGeaendert();
+    // Puts the picture of the current pane's save step on "Speichern".
+    void SpeicherbildSetzen(const char* bild);
+    // Saves the pane on screen (the password pane always asks).
+    void Speichern(bool fragen);
+    // Turns to the subjects or the hours pane, as a click on its button does.
+    void ZeigeFaecherauswahl();
+    void ZeigeStundenzahl();
+
+    bool MFensterGesichert() override;
+
+    // The page panel's page-changed event.
+    void PagePanelEinstellungen_PanelChanged(qint64 seite);
+
+    qint64 aktpanel = 0;
+    bool zGeaendert = false;
+    // Set while a pane fills its controls: change events are no edits then.
+    bool zEintragen = true;
+
+    ToolbarVorlage* ToolbarWerkzeuge = nullptr;
+    QStackedWidget* PagePanelEinstellungen = nullptr;
+    QAction* zToolAllgemein = nullptr;
+    QAction* zToolLernabschnitte = nullptr;
+    QAction* zToolFach = nullptr;
+    QAction* zToolStunden = nullptr;
+    QAction* zToolMarkierung = nullptr;
+    QAction* zToolPlan = nullptr;
+    QAction* zToolPasswort = nullptr;
+    QAction* zToolPortavo = nullptr;
+    QAction* zToolSpeichern = nullptr;
+
+    AllgemeinSeite* SeiteAllgemein = nullptr;
+    FaecherSeite* SeiteFaecher = nullptr;
+    StundenSeite* SeiteStunden = nullptr;
+    VorgabenSeite* SeiteZeigen(qint64 seite) const;
+
+protected:
+    bool Event_CancelClosing(bool anwendungWirdBeendet) override;
+
+private:
+    void ToolbarInit();
+    void ToolbarWerkzeuge_Pressed(QAction* item);
+
+    QList<QAction*> zPaneKnoepfe;
+    QList<VorgabenSeite*> zSeiten;
+};

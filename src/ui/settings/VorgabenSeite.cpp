@@ -1,0 +1,15 @@
+#include "ui/settings/VorgabenSeite.h"
+
+VorgabenSeite::VorgabenSeite(VorgabenProgramm& fenster, QWidget* parent)
+    : QWidget(parent)
+    , Fenster(fenster)
+{
+}
+
+void VorgabenSeite::PlatzSetzen(QWidget* steuerelement, const char* name, const QRect& ort)
+{
+    steuerelement->setObjectName(QLatin1String(name));
+    QWidget* eltern = steuerelement->parentWidget();
+    const QPoint ursprung = eltern == this ? QPoint() : eltern->mapTo(this, QPoint());
+    steuerelement->setGeometry(ort.translated(-ursprung));
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QRect>
+#include <QWidget>
+
+class Listenfeld;
+class VorgabenProgramm;
+
+// One pane of the settings window, a page of its page panel: it fills its
+// controls from the document (Init), and writes the edits back when it is
+// left or saved (Speichern), asking first when told to. Only the pane on
+// screen holds edits; the frame calls its pane by page number.
+class VorgabenSeite : public QWidget
+{
+    Q_OBJECT
+public:
+    VorgabenSeite(VorgabenProgramm& fenster, QWidget* parent);
+
+    virtual void Init() = 0;
+    virtual void Speichern(bool fragen) = 0;
+    // The lists of the pane, which take nothing to the clipboard.
+    virtual QList<Listenfeld*> Listen() const { return {}; }
+
+protected:
+    // Places a control by the window's content-area coordinates in points
+    // (pages fill the content area, so they are page coordinates), whatever
+    // group box holds it, and names it.
+    template <class W>
+    W* Platz(W* steuerelement, const char* name, const QRect& ort)
+    {
+        PlatzSetzen(steuerelement, name, ort);
+        return steuerelement;
+    }
+    void PlatzSetzen(QWidget* steuerelement, const char* name, const QRect& ort);
+
+    VorgabenProgramm& Fenster;
+};

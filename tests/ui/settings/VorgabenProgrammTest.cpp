@@ -1,0 +1,366 @@
+#include "Vorgabenfixtur.h"
+
+#include "core/Datenstrom.h"
+#include "core/Hilfsmittel.h"
+#include "core/Menge.h"
+#include "settings/PortavoEinstellungen.h"
+#include "settings/ZeugnisEinstellungen.h"
+#include "rules/Fach.h"
+#include "rules/Halbjahr.h"
+#include "settings/ProgrammEinstellungen.h"
+#include "ui/core/Einzelfenster.h"
+#include "ui/core/ListenModell.h"
+#include "ui/core/Listenfeld.h"
+#include "ui/core/Menuebefehle.h"
+#include "ui/core/ToolbarVorlage.h"
+#include "ui/settings/AllgemeinSeite.h"
+#include "ui/settings/FaecherSeite.h"
+#include "ui/settings/StundenSeite.h"
+#include "ui/settings/Stundenliste.h"
+#include "ui/settings/VorgabenProgramm.h"
+#include "ui/settings/Vorgabenbefehle.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QScreen>
+#include <QToolButton>
+#include <QUrl>
+
+namespace
+{
+class VorgabenfensterTest : public Vorgabendokument
+{
+protected:
+    void SetUp() override
+    {
+        Vorgabendokument::SetUp();
+        Vorgabenbefehle::Binden();
+    }
+    void TearDown() override
+    {
+        if (VorgabenProgramm* f = Einzelfenster<VorgabenProgramm>::Vorhanden()) {
+            f->zGeaendert = false;
+            f->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        Vorgabendokument::TearDown();
+    }
+
+    // The window as the menu command "Einstellungen" opens it.
+    static VorgabenProgramm* Oeffnen()
+    {
+        EXPECT_TRUE(Menuebefehle::Ausfuehren(QStringLiteral("BearbeitenVorgaben")).has_value());
+        VorgabenProgramm* f = Einzelfenster<VorgabenProgramm>::Vorhanden();
+        EXPECT_NE(f, nullptr);
+        if (f) {
+            f->show();
+            QCoreApplication::processEvents();
+        }
+        return f;
+    }
+
+    // A click on a toolbar button, as the user gives it.
+    static void Klick(VorgabenProgramm* f, QAction* knopf)
+    {
+        auto* taste = qobject_cast<QToolButton*>(f->ToolbarWerkzeuge->widgetForAction(knopf));
+        ASSERT_NE(taste, nullptr) << knopf->objectName().toStdString();
+        QTest::mouseClick(taste, Qt::LeftButton);
+    }
+
+    // The first sections of the document as the file holds them: program
+    // settings, subjects and the half-years' offer.
+    struct Gelesen
+    {
+        std::unique_ptr<ProgrammEinstellungen> Programm;
+        QList<std::shared_ptr<Fach>> Faecher;
+        QList<Menge> Angebot;
+    };
+    static Gelesen Zurueckgelesen()
+    {
+        QString fehler;
+        Datenstrom s(KUVRADaten::aktuelleDatei->DokumentBytes(false, fehler));
+        Gelesen g;
+        EXPECT_EQ(s.LeseInt16(), 30);
+        s.LesePString();
+        g.Programm = std::make_unique<ProgrammEinstellungen>(s, 30);
+        PortavoEinstellungen portavo(s, 30);
+        for (int i = 0; i < 3; ++i)
+            s.LeseInt16();
+        ZeugnisEinstellungen zeugnis(s);
+        const qint64 letzter = s.LeseLetzterIndex(4);
+        for (qint64 i = 0; i <= letzter && s.Ok(); ++i)
+            g.Faecher.append(std::make_shared<Fach>(s));
+        const qint64 n = s.LeseInt16();
+        for (qint64 i = 0; i <= n && s.Ok(); ++i) {
+            g.Angebot.append(Menge(s, 30));
+            s.LesePString();
+            s.LesePString();
+        }
+        EXPECT_TRUE(s.Ok()) << s.Fehlermeldung().toStdString() << fehler.toStdString();
+        return g;
+    }
+
+    // A click into a cell of a list.
+    static void Zellklick(Listenfeld* liste, qint64 zeile, qint64 spalte)
+    {
+        const QRect r = liste->ZellRechteck(zeile, spalte);
+        ASSERT_FALSE(r.isEmpty());
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, r.center());
+    }
+};
+} // namespace
+
+TEST_F(VorgabenfensterTest, WerkzeugleisteUndGeaendertZustand)
+{
+    VorgabenProgramm* f = Oeffnen();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->windowTitle(), "Einstellungen");
+    QStringList texte;
+    for (QAction* a : f->ToolbarWerkzeuge->actions()) {
+        if (!a->text().isEmpty())
+            texte << a->text();
+    }
+    EXPECT_EQ(texte.join(u','),
+              "Allgemein,Lernabschnitte,Fächer,Stunden,Markierungen,Stundenplan,Passwort,Portavo,"
+              "Speichern,Hilfe");
+    EXPECT_TRUE(f->zToolAllgemein->isChecked());
+    EXPECT_FALSE(f->zToolSpeichern->isEnabled());
+    EXPECT_EQ(f->PagePanelEinstellungen->currentIndex(), 0);
+    EXPECT_EQ(f->PagePanelEinstellungen->size(), QSize(765, 416));
+
+    // The pressed pane's button stays pressed and changes nothing.
+    Klick(f, f->zToolAllgemein);
+    EXPECT_TRUE(f->zToolAllgemein->isChecked());
+    EXPECT_EQ(f->aktpanel, 0);
+    EXPECT_TRUE(rec->Anfragen.isEmpty());
+
+    // The first edit enables "Speichern"; every switch disables it again.
+    f->SeiteAllgemein->RadioDialog.at(2)->click();
+    EXPECT_TRUE(f->zToolSpeichern->isEnabled());
+    rec->Antworten = {DialogKnopf::Alternativ};
+    Klick(f, f->zToolStunden);
+    EXPECT_EQ(f->aktpanel, 3);
+    EXPECT_TRUE(f->zToolStunden->isChecked());
+    EXPECT_FALSE(f->zToolAllgemein->isChecked());
+    EXPECT_FALSE(f->zToolSpeichern->isEnabled());
+    // Opening again keeps the pane.
+    EXPECT_EQ(Oeffnen(), f);
+    EXPECT_EQ(f->aktpanel, 3);
+    EXPECT_EQ(KUVRADaten::EinstellungProgramm->ErsterDialog, 1);
+}
+
+TEST_F(VorgabenfensterTest, AllgemeinFragtBeimWechselnUndSchreibt)
+{
+    VorgabenProgramm* f = Oeffnen();
+    ASSERT_TRUE(f);
+    AllgemeinSeite* s = f->SeiteAllgemein;
+    EXPECT_TRUE(s->RadioDialog.at(1)->isChecked());
+    EXPECT_TRUE(s->RadioButtonPunkteEPH.at(0)->isChecked());
+    EXPECT_TRUE(s->CheckDefizitAnzeigen->isChecked());
+    EXPECT_EQ(s->TextFieldDefizitEPH->text(), "3");
+
+    s->RadioDialog.at(2)->click();
+    rec->Antworten = {DialogKnopf::Standard};
+    Klick(f, f->zToolFach);
+    ASSERT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(rec->Anfragen.first().Titel, "Vorgaben speichern?");
+    EXPECT_EQ(rec->Anfragen.first().Nachricht, "Sollen die Änderungen der allgemeinen Vorgaben gespeichert werden?");
+    EXPECT_EQ(KUVRADaten::EinstellungProgramm->ErsterDialog, 2);
+    EXPECT_TRUE(Nachrichten().isEmpty());
+    EXPECT_TRUE(KUVRADaten::aktuelleDatei->Geaendert);
+
+    // The limits: typed text as a number, empty as 0.
+    Klick(f, f->zToolAllgemein);
+    s->TextFieldDefizitEPH->clear();
+    QTest::keyClicks(s->TextFieldDefizitEPH, QStringLiteral("3.9"));
+    EXPECT_EQ(s->z.DefizitGrenzeEPH, 3);
+    s->TextFieldDefizitQ->clear();
+    EXPECT_EQ(s->z.DefizitGrenzeQ, 0);
+    QTest::keyClicks(s->TextFieldDefizitQ, QStringLiteral("7x12"));
+    EXPECT_EQ(s->TextFieldDefizitQ->text(), "71");
+    EXPECT_EQ(s->z.DefizitGrenzeQ, 71);
+    rec->Anfragen.clear();
+    rec->Antworten = {DialogKnopf::Standard};
+    Klick(f, f->zToolStunden);
+    EXPECT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(Nachrichten(), QStringList({"MDefizitAnzeigeGeaendert()"}));
+    EXPECT_EQ(KUVRADaten::EinstellungProgramm->KursDefizitGrenzeQ, 71);
+    EXPECT_EQ(KUVRADaten::EinstellungProgramm->KursDefizitGrenzeEPH, 3);
+    const Gelesen g = Zurueckgelesen();
+    EXPECT_EQ(g.Programm->ErsterDialog, 2);
+    EXPECT_EQ(g.Programm->KursDefizitGrenzeQ, 71);
+}
+
+TEST_F(VorgabenfensterTest, FaecherlisteWirdEinmalSchmalerUndEntfernenFragtEinmal)
+{
+    Aufbauen(4);
+    VorgabenProgramm* f = Oeffnen();
+    ASSERT_TRUE(f);
+    FaecherSeite* s = f->SeiteFaecher;
+    for (int mal = 0; mal < 2; ++mal) {
+        Klick(f, f->zToolFach);
+        EXPECT_EQ(s->FaecherListe->width(), 475 - 90);
+        Klick(f, f->zToolAllgemein);
+    }
+    Klick(f, f->zToolFach);
+    EXPECT_EQ(s->FaecherInhalt->SpalteBeschreibung(2).Ueberschrift, "EF.1");
+    EXPECT_EQ(s->FaecherInhalt->SpalteBeschreibung(5).Ueberschrift, "Q1.2");
+    ASSERT_EQ(s->FaecherInhalt->Zeilenzahl(), 4);
+    EXPECT_EQ(s->SprachenInhalt->Zeilenzahl(), 1); // E, the one language continued
+    // D in every half-year: a click on its name clears the row.
+    ASSERT_TRUE(s->alleAn(0));
+    Zellklick(s->FaecherListe, 0, 1);
+    EXPECT_FALSE(s->FaecherInhalt->Angekreuzt(0, 2));
+    EXPECT_TRUE(f->zToolSpeichern->isEnabled());
+    rec->Antworten = {DialogKnopf::Standard};
+    Klick(f, f->zToolSpeichern);
+    ASSERT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(rec->Anfragen.first().Nachricht, "Soll das Fachangebot geändert werden?");
+    EXPECT_TRUE(rec->Anfragen.first().Erklaerung.contains("EF.1, EF.2, Q1.1, Q1.2 für"));
+    EXPECT_EQ(Nachrichten(), QStringList({"MErlaubteFaecherGeaendert(,1,2,3,4,)"}));
+    EXPECT_FALSE(KUVRADaten::APODaten->FachHalbjahrMoeglich(3, QStringLiteral("D")));
+    // F, a lower-stage language that is not continued, is not listed and
+    // stays in the lower stage's offer.
+    EXPECT_TRUE(KUVRADaten::APODaten->FachHalbjahrMoeglich(0, QStringLiteral("F")));
+    EXPECT_FALSE(f->zToolSpeichern->isEnabled());
+    const Gelesen g = Zurueckgelesen();
+    ASSERT_EQ(g.Angebot.size(), 5); // the lower stage and four half-years
+    EXPECT_FALSE(g.Angebot.at(1).Enthalten(QStringLiteral("D")));
+    EXPECT_TRUE(g.Angebot.at(1).Enthalten(QStringLiteral("M")));
+}
+
+TEST_F(VorgabenfensterTest, StundenLeistungskursUndZehnStunden)
+{
+    // F is offered nowhere in the upper stage: not listed.
+    KUVRADaten::APODaten->HalbjahrZeigen(2)->erlaubteFaecher->Entnehmen(QStringLiteral("F"));
+    VorgabenProgramm* f = Oeffnen();
+    ASSERT_TRUE(f);
+    Klick(f, f->zToolStunden);
+    StundenSeite* s = f->SeiteStunden;
+    Stundenliste* l = s->StundenInhalt;
+    ASSERT_EQ(l->Zeilenzahl(), 3);
+    EXPECT_EQ(l->Zelle(2, 1), "E");
+    // E's advanced course withdrawn, then offered again: 5 hours.
+    Zellklick(s->StundenListe, 2, 3);
+    EXPECT_EQ(l->Zelle(2, 4), "-");
+    EXPECT_FALSE(l->Bearbeitbar(2, 4));
+    Zellklick(s->StundenListe, 2, 3);
+    EXPECT_EQ(l->Zelle(2, 4), "5");
+    EXPECT_FALSE(f->zToolSpeichern->isEnabled()); // the stored hours again
+    // "10" typed into D's basic course, digit by digit; 200 is refused.
+    ASSERT_TRUE(s->StundenListe->ZelleBearbeiten(0, 5));
+    auto* editor = s->StundenListe->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClicks(editor, QStringLiteral("10"));
+    EXPECT_EQ(editor->text(), "10");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents(); // the editor commits after its event
+    EXPECT_EQ(l->Zelle(0, 5), "10");
+    EXPECT_TRUE(f->zToolSpeichern->isEnabled());
+    EXPECT_FALSE(l->TextSetzen(0, 4, QStringLiteral("200")));
+    EXPECT_EQ(rec->Signaltoene, 1);
+    // M's advanced course withdrawn: asked even without the question, and
+    // announced before the hours.
+    Zellklick(s->StundenListe, 1, 3);
+    rec->Antworten = {DialogKnopf::Standard};
+    Klick(f, f->zToolSpeichern);
+    EXPECT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(Nachrichten(), QStringList({"MErlaubteKurseGeloescht(,M,)", "MStundenzahlGeaendert()"}));
+    EXPECT_EQ(KUVRADaten::APODaten->FachZeigen(0)->GK, 10);
+    EXPECT_EQ(KUVRADaten::APODaten->FachZeigen(1)->LK, 0);
+
+    // Saved, the document carries the hours.
+    const Gelesen g = Zurueckgelesen();
+    ASSERT_GE(g.Faecher.size(), 2);
+    EXPECT_EQ(g.Faecher.at(0)->GK, 10);
+    EXPECT_EQ(g.Faecher.at(1)->LK, 0);
+}
+
+TEST_F(VorgabenfensterTest, NeuesDokumentZeigtDasFachangebotUndSchliessenFragt)
+{
+    VorgabenProgramm* f = Einzelfenster<VorgabenProgramm>::Holen();
+    f->ZeigeFaecherauswahl();
+    EXPECT_EQ(f->aktpanel, 2);
+    EXPECT_TRUE(f->zToolFach->isChecked());
+    EXPECT_FALSE(f->zToolSpeichern->isEnabled());
+    // A changed pane when the document closes: "Sichern", then nothing more.
+    f->SeiteFaecher->FaecherInhalt->SetzeAngekreuzt(0, 2, false);
+    f->Geaendert();
+    rec->Antworten = {DialogKnopf::Alternativ};
+    EXPECT_TRUE(f->MFensterGesichert());
+    ASSERT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(rec->Anfragen.first().Titel, "Sichern");
+    EXPECT_FALSE(f->zGeaendert);
+    QPointer<VorgabenProgramm> zu(f);
+    f->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(zu.isNull());
+    EXPECT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_TRUE(KUVRADaten::APODaten->FachHalbjahrMoeglich(1, QStringLiteral("D")));
+}
+
+TEST_F(VorgabenfensterTest, SchliessenMitGeaenderterSeiteFragtEinmal)
+{
+    VorgabenProgramm* f = Oeffnen();
+    ASSERT_TRUE(f);
+    f->SeiteAllgemein->RadioButtonPunkteQ.at(1)->click();
+    rec->Antworten = {DialogKnopf::Standard};
+    QPointer<VorgabenProgramm> zu(f);
+    f->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(zu.isNull());
+    ASSERT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(rec->Anfragen.first().Nachricht, "Sollen die Änderungen der allgemeinen Vorgaben gespeichert werden?");
+    EXPECT_FALSE(KUVRADaten::EinstellungProgramm->PunkteQZeigen);
+    EXPECT_EQ(Nachrichten(), QStringList({"MLeistungsAnzeigeGeaendert()"}));
+}
+
+TEST_F(VorgabenfensterTest, HilfeZeigtDasThemaDerSeite)
+{
+    QStringList adressen;
+    ASSERT_TRUE(Hilfsmittel::SetzeHilfeBasisadresse(QStringLiteral("https://hilfe.example/")));
+    Hilfsmittel::SetzeAdressOeffner([&adressen](const QUrl& url) {
+        adressen << url.toString();
+        return true;
+    });
+    VorgabenProgramm* f = Oeffnen();
+    ASSERT_TRUE(f);
+    for (QAction* knopf : {f->zToolMarkierung, f->zToolPlan}) {
+        Klick(f, knopf);
+        Klick(f, f->ToolbarWerkzeuge->ToolItemHilfe);
+    }
+    Hilfsmittel::SetzeAdressOeffner({});
+    ASSERT_EQ(adressen.size(), 2);
+    EXPECT_TRUE(adressen.at(0).endsWith("einstellung-markierungen.html")) << adressen.at(0).toStdString();
+    EXPECT_TRUE(adressen.at(1).endsWith("einstellung-stundenplan.html")) << adressen.at(1).toStdString();
+}
+
+// KUVRA_VORGABEN_ANSICHT=/tmp/vorgaben DISPLAY=:64 QT_QPA_PLATFORM=xcb
+// build/tests/test_ui_settings --gtest_filter=*Ansicht* keeps a picture of the
+// screen per pane, for a look by hand.
+TEST_F(VorgabenfensterTest, Ansicht)
+{
+    const QString ziel = qEnvironmentVariable("KUVRA_VORGABEN_ANSICHT");
+    if (ziel.isEmpty())
+        GTEST_SKIP() << "only by hand";
+    Aufbauen(6);
+    VorgabenProgramm* f = Oeffnen();
+    ASSERT_TRUE(f);
+    const std::pair<QAction*, const char*> panes[] = {
+        {f->zToolAllgemein, "allgemein"},     {f->zToolFach, "faecher"},      {f->zToolStunden, "stunden"},
+        {f->zToolMarkierung, "markierungen"}, {f->zToolPasswort, "passwort"},
+    };
+    for (const auto& [knopf, name] : panes) {
+        Klick(f, knopf);
+        QTest::qWait(400);
+        QGuiApplication::primaryScreen()->grabWindow(0).save(ziel + QLatin1Char('_') + QLatin1String(name) +
+                                                             QStringLiteral(".png"));
+    }
+}
