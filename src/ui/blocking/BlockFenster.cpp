@@ -2,6 +2,7 @@
 
 #include "blocking/Blockung.h"
 #include "ui/blocking/BlockSteuerung.h"
+#include "ui/blocking/BlockungsUebersicht.h"
 #include "ui/blocking/BlockungslistenModell.h"
 #include "ui/blocking/SourceList.h"
 #include "ui/blocking/TeilblockungslistenModell.h"
@@ -40,7 +41,15 @@ BlockFenster::BlockFenster()
 
 #include "ui/blocking/Rueckrufzeichner.h"
 
-BlockFenster::~BlockFenster() = default;
+BlockFenster::~BlockFenster()
+{
+    // Whether the window was closed with or without saving, its working
+    // copy goes with it, and with it what its overviews show.
+    for (const QPointer<BlockungsUebersicht>& fenster : zUebersichten) {
+        if (fenster)
+            fenster->FensterSchliessen(true);
+    }
+}
 
 void BlockFenster::_Layout()
 {
