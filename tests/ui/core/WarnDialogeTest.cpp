@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
@@ -115,10 +116,8 @@ TEST(WarnDialogmitListe, ZeigtUeberschriftenUndZeilenUndBeimZweitenMalNurDieNeue
 TEST(WarnDialogmitListe, JedeSpalteZeigtIhrenInhaltGanz)
 {
     QtDialogeGuard guard;
-    const QList<QStringList> zeilen = {
-        {"Klausurplanung Q1.1 erstes Quartal", "Erster Klausurblock der Leistungskurse",
-         "Klausur entfernt: BI LK 1 - Müller-Lüdenscheidt (12 von 14)"},
-        {"Q1.1", "Zweiter Klausurblock", "Termin aufgehoben"}};
+    const QList<QStringList> zeilen = {{"Klausuren Q1.1", "Erster Klausurblock", "Klausur entfernt: BI LK 1 - Meier"},
+                                       {"Q1.1", "Zweiter Klausurblock", "Termin aufgehoben"}};
     bool geprueft = false;
     ImNaechstenDialog([&](QWidget* w) {
         auto* dialog = qobject_cast<WarnDialogmitListe*>(w);
@@ -135,6 +134,21 @@ TEST(WarnDialogmitListe, JedeSpalteZeigtIhrenInhaltGanz)
         dialog->OkButton->click();
     });
     Dialoge::WarnungMitListe("Klausuren wurden entfernt:", "Klausurplanung\tKlausurblock\tÄnderung", zeilen);
+    EXPECT_TRUE(geprueft);
+    Aufraeumen();
+
+    // Wider than the screen: the window stays on it and the table scrolls.
+    geprueft = false;
+    ImNaechstenDialog([&](QWidget* w) {
+        auto* dialog = qobject_cast<WarnDialogmitListe*>(w);
+        ASSERT_NE(dialog, nullptr);
+        QCoreApplication::processEvents();
+        EXPECT_LE(dialog->width(), dialog->screen()->availableGeometry().width());
+        EXPECT_GT(dialog->FehlerListbox->horizontalScrollBar()->maximum(), 0);
+        geprueft = true;
+        dialog->OkButton->click();
+    });
+    Dialoge::WarnungMitListe("Lang:", "A\tB\tC", {{QString(300, QLatin1Char('x')), QString(300, QLatin1Char('y')), "z"}});
     EXPECT_TRUE(geprueft);
     Aufraeumen();
 }

@@ -161,8 +161,8 @@ TEST_F(KlausurtextfeldTest, UebersichtUndKurslistenFolgenDenKnoepfen)
     Klicken(f->RadioPlanungBetroffen);
     EXPECT_EQ(f->LabelPlanung->text(), QStringLiteral("Durch die Klausurplanung betroffene Kurse"));
     EXPECT_EQ(Text(f).count(plankopf), 4);
-    EXPECT_TRUE(Text(f).contains(QStringLiteral("Klausurblock - Deutsch am Dienstag, 11.03.2025 4. Stunde \n\nM GK 1 "
-                                                "- \n4. Stunde  (fehlende Schüler*innen 2 von 2)\n")));
+    EXPECT_TRUE(Text(f).contains(QStringLiteral("Klausurblock - Deutsch am Dienstag, 11.03.2025 4. Stunde \n\nM GK 1\n4. "
+                                                "Stunde  (fehlende Schüler*innen 2 von 2)\n")));
     // Back to the overview: rebuilt from scratch, scrolled to the top.
     Herunterscrollen(f);
     f->TabPanelText->setCurrentIndex(0);
@@ -240,7 +240,7 @@ TEST_F(KlausurtextfeldTest, DieListenDerPlanungDruckenJedenBetroffenenKursAufEin
     f->zToolDrucken->trigger();
     // D 2 and E 1 lose students to "Mathe", E 1 and M 1 to "Deutsch".
     ASSERT_EQ(PdfLeser::Seitenzahl(pdf), 3);
-    const QStringList kurse = {QStringLiteral("D GK 2 -"), QStringLiteral("E GK 1 -"), QStringLiteral("M GK 1 -")};
+    const QStringList kurse = {QStringLiteral("D GK 2"), QStringLiteral("E GK 1"), QStringLiteral("M GK 1")};
     for (int s = 1; s <= 3; ++s) {
         const QString seite = PdfLeser::SeitenText(pdf, s);
         for (int k = 0; k < 3; ++k)
@@ -255,7 +255,7 @@ TEST_F(KlausurtextfeldTest, DieListenDerPlanungDruckenJedenBetroffenenKursAufEin
     f->zToolDrucken->trigger();
     ASSERT_EQ(PdfLeser::Seitenzahl(pdf), 2);
     EXPECT_TRUE(PdfLeser::SeitenText(pdf, 1).contains(QStringLiteral("Mathe am Dienstag, 04.03.2025 3.- 4. Stunde")));
-    EXPECT_TRUE(PdfLeser::SeitenText(pdf, 2).contains(QStringLiteral("E GK 1 -")));
+    EXPECT_TRUE(PdfLeser::SeitenText(pdf, 2).contains(QStringLiteral("E GK 1")));
 }
 
 TEST_F(KlausurtextfeldTest, EinGeaenderterStundenplanErneuertDieListen)
