@@ -47,7 +47,7 @@ bool FachMarkiert(const Schueler& s, const QString& fach, qint64 markierung)
         return true;
     for (qint64 h = 1; h <= f->HalbjahrMax(); ++h) {
         const KursPtr kurs = f->KursZeigen(h);
-        if (kurs && kurs->IstMarkiert(markierung))
+        if (kurs && kurs->vorhanden && kurs->IstMarkiert(markierung))
             return true;
     }
     return false;

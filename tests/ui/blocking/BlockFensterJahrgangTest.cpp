@@ -27,8 +27,11 @@
 #include "ui/core/Seitenpanel.h"
 
 #include <QAction>
+#include <QHelpEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QToolTip>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -317,5 +320,41 @@ TEST_F(BlockFensterJahrgangTest, VerteilenBelegtDieBloeckeUndSichernVerliertNiem
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     SichernUndWiederOeffnen();
     EXPECT_EQ(Belegung(*KUVRADaten::alleBlockungen->Zeigen(0)->TeilBlockungZeigen(0)), imFenster);
+}
+TEST_F(BlockFensterJahrgangTest, DieSeitenlisteZeigtEinenGekuerztenNamenGanz)
+{
+    Jahrgang();
+    const SchuelerPtr lang = KUVRADaten::alleSchueler->LiefereSchuelerbyID(1);
+    lang->Basis->Name = QStringLiteral("Müller-Lüdenscheidt");
+    lang->Basis->Rufname = QStringLiteral("Anna-Katharina");
+    Oeffnen(0);
+    for (QRadioButton* knopf : f->findChildren<QRadioButton*>())
+        if (knopf->text() == QStringLiteral("alle Schüler"))
+            knopf->click();
+    Listenfeld* liste = f->Umwahlliste();
+    const Listeninhalt& inhalt = *static_cast<Listeninhalt*>(liste->Modell());
+    const auto zeile = [&](const QString& name) {
+        for (qint64 z = 0; z < inhalt.Zeilenzahl(); ++z)
+            if (inhalt.Zelle(z, 2) == name)
+                return z;
+        return qint64(-1);
+    };
+    const auto zeigen = [&](qint64 z) {
+        const QPoint p = liste->ZellRechteck(z, 2).center();
+        QHelpEvent hilfe(QEvent::ToolTip, p, liste->viewport()->mapToGlobal(p));
+        QCoreApplication::sendEvent(liste->viewport(), &hilfe);
+    };
+    const qint64 z = zeile(QStringLiteral("Müller-Lüdenscheidt, Anna-Katharina"));
+    ASSERT_GE(z, 0);
+    liste->scrollTo(liste->Modell()->index(int(z), 1));
+    zeigen(z);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Müller-Lüdenscheidt, Anna-Katharina"));
+    // A name the list shows whole needs no tip.
+    const qint64 kurz = zeile(QStringLiteral("Name002, V"));
+    ASSERT_GE(kurz, 0);
+    liste->scrollTo(liste->Modell()->index(int(kurz), 1));
+    zeigen(kurz);
+    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 3000);
 }
 } // namespace
