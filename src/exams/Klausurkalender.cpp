@@ -91,9 +91,8 @@ QString UID(const Klausurplanung& plan, qint64 i, qint64 j, const QString& dokum
     const QString kursname = kurs.OriginalKurs(quelle) && !quelle.ID.isEmpty()
         ? quelle.ID
         : QStringLiteral("%1.%2.%3").arg(kurs.TeilblockungNr).arg(kurs.KursgruppeNr).arg(kurs.KursNr);
-    const QStringList teile = {dokument,         QString::number(plan.Semester),
-                               plan.Bezeichnung, block.Bezeichnung,
-                               QString::number(gleichnamig), kursname};
+    const QStringList teile = {dokument,          QString::number(plan.Semester), plan.Bezeichnung,
+                               block.Bezeichnung, QString::number(gleichnamig),   kursname};
     const QByteArray schluessel =
         QCryptographicHash::hash(teile.join(QChar(0x1f)).toUtf8(), QCryptographicHash::Sha1).toHex();
     return QString::fromLatin1(schluessel) + QStringLiteral("@kuvra");

@@ -459,8 +459,9 @@ TEST_F(BestensucheTest, DerSpeicherDerKnotenIstBegrenzt)
         DijkstraBlockungsversuch s(t, DijkstraBlockungsversuch::Randgrenze, grenze);
         s.Blocke();
         EXPECT_EQ(s.Ergebnis(), Auftrag::Ende::Fehler);
-        EXPECT_EQ(s.Fehlertext(), "Die Suche wurde abgebrochen, weil sie mehr als 2 MB Speicher belegen würde, ohne "
-                                  "alle Möglichkeiten zu prüfen. Die Teilblockung bleibt unverändert.");
+        EXPECT_EQ(s.Fehlertext(),
+                  "Die Suche wurde abgebrochen, weil sie mehr als 2 MB Speicher belegen würde, ohne "
+                  "alle Möglichkeiten zu prüfen. Die Teilblockung bleibt unverändert.");
         EXPECT_GT(s.Randknoten().Anzahl(), 100);
         EXPECT_LT(s.Randknoten().Anzahl(), DijkstraBlockungsversuch::Randgrenze);
         // The estimate counts what the live nodes hold, not more than one

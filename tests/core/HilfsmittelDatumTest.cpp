@@ -197,16 +197,18 @@ TEST(HilfsmittelDatum, KalenderwocheDerJahreswechsel)
         QDate datum;
         int woche;
     } faelle[] = {
-        {QDate(2024, 1, 1), 1},   // a Monday
-        {QDate(2024, 1, 7), 1},   // a Sunday ends its week
+        {QDate(2024, 1, 1), 1}, // a Monday
+        {QDate(2024, 1, 7), 1}, // a Sunday ends its week
         {QDate(2024, 1, 8), 2},    {QDate(2024, 12, 29), 52},
-        {QDate(2024, 12, 30), 1}, // Monday of the week of 2 January 2025
+        {QDate(2024, 12, 30), 1},                           // Monday of the week of 2 January 2025
         {QDate(2024, 12, 31), 1},  {QDate(2021, 1, 1), 53}, // a Friday, in the last week of 2020
-        {QDate(2021, 1, 3), 53},   {QDate(2021, 1, 4), 1},    {QDate(2020, 12, 28), 53},
-        {QDate(2020, 12, 31), 53}, {QDate(2022, 1, 1), 52},   {QDate(2022, 1, 2), 52},
+        {QDate(2021, 1, 3), 53},   {QDate(2021, 1, 4), 1},
+        {QDate(2020, 12, 28), 53}, {QDate(2020, 12, 31), 53},
+        {QDate(2022, 1, 1), 52},   {QDate(2022, 1, 2), 52},
         {QDate(2022, 1, 3), 1},    {QDate(2023, 1, 1), 52}, // a Sunday
-        {QDate(2023, 1, 2), 1},    {QDate(2025, 12, 28), 52}, {QDate(2025, 12, 29), 1},
-        {QDate(2026, 1, 1), 1},    {QDate(2026, 12, 31), 53}, {QDate(2027, 1, 3), 53},
+        {QDate(2023, 1, 2), 1},    {QDate(2025, 12, 28), 52},
+        {QDate(2025, 12, 29), 1},  {QDate(2026, 1, 1), 1},
+        {QDate(2026, 12, 31), 53}, {QDate(2027, 1, 3), 53},
         {QDate(2027, 1, 4), 1},    {QDate(2027, 1, 12), 2}, // a Tuesday
         {QDate(2000, 12, 31), 52}, {QDate(2023, 6, 15), 24},
     };

@@ -186,8 +186,7 @@ TEST_F(KlausurkalenderTest, TitelUndRaeumeKommenUnveraendertZurueck)
               (QStringList {QStringLiteral("Klausur ") + titel, QStringLiteral("Klausur Deutsch – Grundkurs"),
                             QStringLiteral("Klausur Nacht")}));
     EXPECT_EQ(g.Orte,
-              (QStringList {QStringLiteral("Raum ") + raum.left(200), QStringLiteral("Raum Aula\nHinten"),
-                            QString()}));
+              (QStringList {QStringLiteral("Raum ") + raum.left(200), QStringLiteral("Raum Aula\nHinten"), QString()}));
     EXPECT_EQ(g.Beginn, (QStringList {"20250305T080000", "20250305T100000", "20250331T230000"}));
     EXPECT_EQ(g.Ende, (QStringList {"20250305T093000", "20250305T090000", "20250401T000000"}));
 }

@@ -58,8 +58,7 @@ void BlockFenster::UebersichtEinrichten()
 
     zBlockungsliste = new BlockungslistenModell(*zSteuerung, e.ListBoxBlockung);
     // The half-year column at least as wide as the widest half-year name.
-    const int halbjahr =
-        std::max(40, e.ListBoxBlockung->fontMetrics().horizontalAdvance(QStringLiteral("Q2.2")) + 14);
+    const int halbjahr = std::max(40, e.ListBoxBlockung->fontMetrics().horizontalAdvance(QStringLiteral("Q2.2")) + 14);
     ModellEinsetzen(e.ListBoxBlockung, zBlockungsliste, QStringLiteral("20,*,%1").arg(halbjahr));
     e.ListBoxBlockung->SetzeZeichner(zBlockungsliste);
     ZiehenEinrichten(e.ListBoxBlockung);

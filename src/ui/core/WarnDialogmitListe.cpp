@@ -110,10 +110,10 @@ void WarnDialogmitListe::Einpassen()
     const bool rollen = hoehe + rahmen > listeHoehe;
     const int listeBreite =
         breite + rahmen + (rollen ? FehlerListbox->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0);
-    const int b = std::clamp(listeBreite + 40, WarnDialogGestaltung::Breite, std::max(platz.width() * 9 / 10,
-                                                                                      WarnDialogGestaltung::Breite));
-    const int h = std::clamp(103 + listeHoehe + 53, WarnDialogGestaltung::Hoehe,
-                             std::max(hoeheMax, WarnDialogGestaltung::Hoehe));
+    const int b = std::clamp(listeBreite + 40, WarnDialogGestaltung::Breite,
+                             std::max(platz.width() * 9 / 10, WarnDialogGestaltung::Breite));
+    const int h =
+        std::clamp(103 + listeHoehe + 53, WarnDialogGestaltung::Hoehe, std::max(hoeheMax, WarnDialogGestaltung::Hoehe));
     resize(b, h);
 }
 

@@ -48,8 +48,8 @@ constexpr qint64 kBloecke = 8;
 
 // The subjects of the year group with their number of courses; student i
 // takes subject f when (7 i + 5 f) mod 11 < 6.
-const std::vector<std::pair<const char*, qint64>> kFaecher = {
-    {"D", 3}, {"M", 3}, {"E", 2}, {"BI", 2}, {"GE", 2}, {"PH", 2}, {"CH", 2}, {"KU", 2}, {"SP", 3}, {"EK", 2}};
+const std::vector<std::pair<const char*, qint64>> kFaecher = {{"D", 3},  {"M", 3},  {"E", 2},  {"BI", 2}, {"GE", 2},
+                                                              {"PH", 2}, {"CH", 2}, {"KU", 2}, {"SP", 3}, {"EK", 2}};
 
 class BlockFensterJahrgangTest : public ::testing::Test
 {
@@ -98,9 +98,9 @@ protected:
                     fachSchueler->Einfuegen(i);
             }
             const QString fach = QString::fromLatin1(kFaecher[size_t(f)].first);
-            auto g = std::make_shared<Kursgruppe>(fach, QStringLiteral("GK"), QString(), QString(),
-                                                  KUVRADaten::APODaten->LiefereAPOVersionMenge(), 3, fachSchueler,
-                                                  kBloecke);
+            auto g =
+                std::make_shared<Kursgruppe>(fach, QStringLiteral("GK"), QString(), QString(),
+                                             KUVRADaten::APODaten->LiefereAPOVersionMenge(), 3, fachSchueler, kBloecke);
             g->AendereKurszahl(kFaecher[size_t(f)].second);
             t->Kursgruppenliste->Anfuegen(g);
         }
@@ -257,8 +257,8 @@ TEST_F(BlockFensterJahrgangTest, VerteilenBelegtDieBloeckeUndSichernVerliertNiem
     QStringList uebersicht;
     for (const UebersichtsText::Zeile& z : UebersichtsText::Zeilen(*S().zBlockung))
         uebersicht << z.Text;
-    EXPECT_TRUE(uebersicht.join('\n').contains(
-        QStringLiteral("Block 1: (%1)").arg(KursschuelerImBlock(Teil(), 1).Anzahl())))
+    EXPECT_TRUE(
+        uebersicht.join('\n').contains(QStringLiteral("Block 1: (%1)").arg(KursschuelerImBlock(Teil(), 1).Anzahl())))
         << uebersicht.join('\n').toStdString();
 
     // A student of a course of a group of two courses, who sits in a course

@@ -316,9 +316,10 @@ TEST_F(BlockFensterKurseTest, ZweimalNeuGibtZweiGruppenDieNeuereVorn)
         f->ListBoxFaecher()->AuswahlMenge()->Einfuegen(unmoeglich);
         QTest::mouseClick(f->ButtonKurseNeu(), Qt::LeftButton);
         EXPECT_EQ(Teil().KursgruppenMax(), zahl);
-        EXPECT_EQ(rec->Meldungen, QStringList {QStringLiteral("Mit den gewählten Merkmalen ist für keines der "
-                                                              "ausgewählten Fächer eine Kursgruppe möglich. Es wurde "
-                                                              "keine Kursgruppe angelegt.")});
+        EXPECT_EQ(rec->Meldungen,
+                  QStringList {QStringLiteral("Mit den gewählten Merkmalen ist für keines der "
+                                              "ausgewählten Fächer eine Kursgruppe möglich. Es wurde "
+                                              "keine Kursgruppe angelegt.")});
     }
 }
 
@@ -330,9 +331,9 @@ TEST_F(BlockFensterKurseTest, DasMerkmalmenueBietetLeistungskurseUndAbiturfaeche
     m->ZeileAuswaehlen(0);
     Gewuenscht() = QStringLiteral("1. Abiturfach (Leistungskurs)");
     f->ListBoxMarkierung_MenueOeffnen();
-    EXPECT_EQ(Angeboten(), (QStringList {"Grundkurs", "-", "1. Abiturfach (Leistungskurs)",
-                                         "2. Abiturfach (Leistungskurs)", "3. Abiturfach (schriftlich)",
-                                         "4. Abiturfach (mündlich)", "-", "-", "schriftlich"}))
+    EXPECT_EQ(Angeboten(),
+              (QStringList {"Grundkurs", "-", "1. Abiturfach (Leistungskurs)", "2. Abiturfach (Leistungskurs)",
+                            "3. Abiturfach (schriftlich)", "4. Abiturfach (mündlich)", "-", "-", "schriftlich"}))
         << Angeboten().join('|').toStdString();
     EXPECT_EQ(m->MarkString(), "[1]");
     // An advanced-course group of biology and of a subject without advanced
@@ -345,8 +346,9 @@ TEST_F(BlockFensterKurseTest, DasMerkmalmenueBietetLeistungskurseUndAbiturfaeche
     f->EditKuerzel()->setText(QStringLiteral("LK"));
     QTest::mouseClick(f->ButtonKurseNeu(), Qt::LeftButton);
     ASSERT_EQ(Teil().KursgruppenMax(), vorher + 1);
-    EXPECT_EQ(rec->Meldungen, QStringList {QStringLiteral("Mit den gewählten Merkmalen ist für folgende Fächer keine "
-                                                          "Kursgruppe möglich; für sie wurde keine angelegt: LI")});
+    EXPECT_EQ(rec->Meldungen,
+              QStringList {QStringLiteral("Mit den gewählten Merkmalen ist für folgende Fächer keine "
+                                          "Kursgruppe möglich; für sie wurde keine angelegt: LI")});
     KursgruppePtr lk;
     for (qint64 g = 0; g <= Teil().KursgruppenMax(); ++g)
         if (Teil().KursgruppeZeigen(g)->Fach == QStringLiteral("BI"))

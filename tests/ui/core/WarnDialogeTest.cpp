@@ -148,7 +148,8 @@ TEST(WarnDialogmitListe, JedeSpalteZeigtIhrenInhaltGanz)
         geprueft = true;
         dialog->OkButton->click();
     });
-    Dialoge::WarnungMitListe("Lang:", "A\tB\tC", {{QString(300, QLatin1Char('x')), QString(300, QLatin1Char('y')), "z"}});
+    Dialoge::WarnungMitListe("Lang:", "A\tB\tC",
+                             {{QString(300, QLatin1Char('x')), QString(300, QLatin1Char('y')), "z"}});
     EXPECT_TRUE(geprueft);
     Aufraeumen();
 }

@@ -161,8 +161,9 @@ TEST_F(KlausurtextfeldTest, UebersichtUndKurslistenFolgenDenKnoepfen)
     Klicken(f->RadioPlanungBetroffen);
     EXPECT_EQ(f->LabelPlanung->text(), QStringLiteral("Durch die Klausurplanung betroffene Kurse"));
     EXPECT_EQ(Text(f).count(plankopf), 4);
-    EXPECT_TRUE(Text(f).contains(QStringLiteral("Klausurblock - Deutsch am Dienstag, 11.03.2025 4. Stunde \n\nM GK 1\n4. "
-                                                "Stunde  (fehlende Schüler*innen 2 von 2)\n")));
+    EXPECT_TRUE(
+        Text(f).contains(QStringLiteral("Klausurblock - Deutsch am Dienstag, 11.03.2025 4. Stunde \n\nM GK 1\n4. "
+                                        "Stunde  (fehlende Schüler*innen 2 von 2)\n")));
     // Back to the overview: rebuilt from scratch, scrolled to the top.
     Herunterscrollen(f);
     f->TabPanelText->setCurrentIndex(0);
