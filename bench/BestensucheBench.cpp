@@ -42,13 +42,19 @@ void BM_KnotenDerBestensuche(benchmark::State& state)
 {
     MyRandom().Seed(1);
     const TeilblockungPtr t = Teilblockung412();
+    double bytesJeKnoten = 0;
     for (auto _ : state) {
         Suche s(t);
         for (qint64 i = 0; i < kKnoten && s.Scheibe(); ++i) {
         }
         benchmark::DoNotOptimize(s.Knotenzahl());
+        // What the frontier holds per node: the figure the memory limit
+        // of the search divides.
+        if (s.Randknoten().Anzahl() > 0)
+            bytesJeKnoten = double(s.Speicher()) / double(s.Randknoten().Anzahl());
     }
     state.SetItemsProcessed(state.iterations() * kKnoten);
+    state.counters["Bytes/Randknoten"] = bytesJeKnoten;
 }
 BENCHMARK(BM_KnotenDerBestensuche)->Unit(benchmark::kMillisecond);
 

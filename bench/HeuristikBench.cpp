@@ -13,6 +13,9 @@
 // subjects are advanced courses of two blocks. Each student takes ten
 // subjects. Both run as the jobs the blocking window starts, on a copy.
 //
+// The heuristic runs on the part-blocking and on a copy of it (argument 1),
+// as the blocking window's working copy is one.
+//
 // Beside them, as the reference measured in the same run: one course-change
 // check of the blocked part-blocking (the cost every trial pays), and the
 // same check for the distributed one.
@@ -58,10 +61,12 @@ BlockungPtr Blockung1(const TeilblockungPtr& t)
     return blockung;
 }
 
+// The part-blocking itself (0) or, as the blocking window works, a copy of
+// it (1): both must need the same trials.
 void HeuristischeBlockung(benchmark::State& state)
 {
     Dokument();
-    const TeilblockungPtr vorlage = Jahrgang23();
+    const TeilblockungPtr vorlage = state.range(0) == 0 ? Jahrgang23() : Jahrgang23()->Clone();
     qint64 versuche = 0;
     qint64 gruppen = 0;
     qint64 umwahlen = 0;
@@ -129,7 +134,7 @@ void SchuelerVerteilen(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(HeuristischeBlockung)->Unit(benchmark::kMillisecond);
+BENCHMARK(HeuristischeBlockung)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(UmwahlpruefungReferenz)->Unit(benchmark::kMillisecond);
 BENCHMARK(SchuelerVerteilen)->Unit(benchmark::kMillisecond);
 

@@ -38,6 +38,45 @@ DJKBlockKnoten::DJKBlockKnoten(qint64 gruppenNr, const DJKBlockGruppePtr& gruppe
     }
 }
 
+DJKBlockKnoten::~DJKBlockKnoten()
+{
+    if (zKonto)
+        *zKonto -= zGebucht;
+}
+
+qint64 DJKBlockKnoten::Speicherbedarf() const
+{
+    // A set: its object, its control block and its text of UTF-16 units.
+    const auto menge = [](const MengePtr& m) -> qint64 {
+        return m ? qint64(sizeof(Menge)) + 64 + 2 * m->Ausgeben().size() : 0;
+    };
+    qint64 bytes = qint64(sizeof(DJKBlockKnoten)) + 64 + menge(Umwahlen);
+    if (AktuelleBloecke) {
+        bytes += qint64(sizeof(BlockInformation)) + 64;
+        for (qint64 b = 1; b <= AktuelleBloecke->Blockzahl(); ++b)
+            bytes += menge(AktuelleBloecke->ZeigeSchueler(b)) + qint64(sizeof(MengePtr));
+    }
+    if (zBlockGruppe) {
+        bytes += qint64(sizeof(DJKBlockGruppe)) + 64;
+        for (qint64 c = 1; c <= zBlockGruppe->Kurszahl(); ++c) {
+            const DJKBlockKurs& kurs = *zBlockGruppe->ZeigeBlockKurs(c);
+            bytes += qint64(sizeof(DJKBlockKurs)) + 64 + menge(kurs.Kannschueler) + menge(kurs.KursBloecke) +
+                menge(kurs.KursSchueler);
+        }
+    }
+    return bytes;
+}
+
+void DJKBlockKnoten::Anrechnen(const std::shared_ptr<qint64>& konto)
+{
+    if (zKonto)
+        *zKonto -= zGebucht;
+    zKonto = konto;
+    zGebucht = konto ? Speicherbedarf() : 0;
+    if (zKonto)
+        *zKonto += zGebucht;
+}
+
 bool DJKBlockKnoten::Moeglich(qint64 bound)
 {
     const DJKBlockGruppe& g = *zBlockGruppe;

@@ -29,12 +29,26 @@ public:
     // in part; the search drops it then.
     bool Moeglich(qint64 bound);
 
+    // The node's memory, estimated from its sets: it owns its course changes,
+    // its block sets and its copy of the search group.
+    qint64 Speicherbedarf() const;
+    // Books the node's memory on the account until the node is destroyed:
+    // the search bounds what its live nodes hold together.
+    void Anrechnen(const std::shared_ptr<qint64>& konto);
+    ~DJKBlockKnoten();
+    DJKBlockKnoten(const DJKBlockKnoten&) = delete;
+    DJKBlockKnoten& operator=(const DJKBlockKnoten&) = delete;
+
     std::shared_ptr<DJKBlockKnoten> VonBlockKnoten;
     MengePtr Umwahlen;
     qint64 UmwahlZahl = 0;
     BlockInformationPtr AktuelleBloecke;
     DJKBlockGruppePtr zBlockGruppe;
     qint64 GruppenNr = 0;
+
+private:
+    std::shared_ptr<qint64> zKonto;
+    qint64 zGebucht = 0;
 };
 
 using DJKBlockKnotenPtr = std::shared_ptr<DJKBlockKnoten>;

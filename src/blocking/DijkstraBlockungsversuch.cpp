@@ -1,14 +1,36 @@
 #include "blocking/DijkstraBlockungsversuch.h"
 
 #include "blocking/Blockmengen.h"
+#include "blocking/SichereZahl.h"
 
 #include <QLocale>
 
+#include <algorithm>
 #include <stdexcept>
 
-DijkstraBlockungsversuch::DijkstraBlockungsversuch(const TeilblockungPtr& teilblockung, qint64 randgrenze)
+namespace
+{
+// The estimated bytes of one candidate block set of k blocks in a list.
+qint64 Kandidatenbytes(qint64 k)
+{
+    return qint64(sizeof(Menge)) + 64 + 2 * (1 + 3 * std::max<qint64>(k, 0)) + qint64(sizeof(MengePtr));
+}
+
+std::runtime_error Speicherfehler(qint64 grenze)
+{
+    return std::runtime_error(QStringLiteral("Die Suche wurde abgebrochen, weil sie mehr als %1 MB Speicher "
+                                             "belegen würde, ohne alle Möglichkeiten zu prüfen. Die Teilblockung "
+                                             "bleibt unverändert.")
+                                  .arg(QLocale(QLocale::German).toString(grenze / (1024 * 1024)))
+                                  .toStdString());
+}
+} // namespace
+
+DijkstraBlockungsversuch::DijkstraBlockungsversuch(const TeilblockungPtr& teilblockung, qint64 randgrenze,
+                                                   qint64 speichergrenze)
     : zTeilBlockung(teilblockung)
     , zRandgrenze(randgrenze)
+    , zSpeichergrenze(speichergrenze)
 {
     const Kursgruppenliste& gruppen = *teilblockung->Kursgruppenliste;
     for (qint64 i = 0; i <= gruppen.MaxKursgruppe(); ++i)
@@ -46,6 +68,15 @@ void DijkstraBlockungsversuch::ErmittleAlleBlockmengen()
                 for (qint64 b = 1; b <= g.MaxBlockZahl; ++b) {
                     if (!kurs.zKursdaten->GesperrteBloecke->Enthalten(b))
                         frei.push_back(b);
+                }
+                // A course of many blocks among many has more candidate sets
+                // than memory holds: they are counted before they are made.
+                const qint64 bytes = SichereZahl::Produkt(SichereZahl::Binomial(qint64(frei.size()), g.BlockZahl),
+                                                          Kandidatenbytes(g.BlockZahl));
+                zKandidatenSpeicher = SichereZahl::Summe(zKandidatenSpeicher, bytes);
+                if (zKandidatenSpeicher > zSpeichergrenze) {
+                    zKandidatenZuGross = true;
+                    return;
                 }
                 GenerateCombinations(frei, g.BlockZahl, 0, Menge(), *liste);
                 liste->Shuffle();
@@ -102,7 +133,10 @@ void DijkstraBlockungsversuch::NaechsterKnoten()
     ++zKnotenzahl;
     SetzeStand(zKnotenzahl);
     if (knoten->Moeglich(zMaxUmwahlen)) {
+        knoten->Anrechnen(zKonto);
         Rand.Einfuegen(knoten);
+        if (Speicher() > zSpeichergrenze)
+            throw Speicherfehler(zSpeichergrenze);
         if (Rand.Anzahl() >= zRandgrenze) {
             throw std::runtime_error(
                 QStringLiteral("Die Suche wurde bei %1 offenen Knoten abgebrochen, ohne alle Möglichkeiten zu prüfen. "
@@ -123,6 +157,8 @@ bool DijkstraBlockungsversuch::Schritt()
 {
     if (!zGestartet) {
         zGestartet = true;
+        if (zKandidatenZuGross)
+            throw Speicherfehler(zSpeichergrenze);
         if (zBlockgruppenliste.MaxGruppenNr() < 0)
             return false;
         ErmittleStartknoten();

@@ -26,16 +26,22 @@
 // shows its progress (the nodes built) and can cancel it. The number of
 // combinations of a level grows as the product of C(unlocked blocks, blocks
 // per course) over its courses (a group of 4 courses over 12 blocks has
-// 18,974,736), so the frontier is bounded: when it reaches its limit the run
-// ends as failed with a message and the part-blocking stays as it was.
+// 18,974,736), so the search is bounded twice: by the number of nodes in the
+// frontier and by the memory its live nodes and candidate lists hold (a node
+// keeps its predecessors, and its sets grow with the students). When either
+// limit is reached the run ends as failed with a message and the
+// part-blocking stays as it was.
 class DijkstraBlockungsversuch : public Auftrag
 {
 public:
     static constexpr qint64 Randgrenze = 1'000'000;
+    static constexpr qint64 Speichergrenze = qint64(1) << 30;
 
     // Prepares the search: the search groups and the candidate lists of
-    // every level, shuffled once. Searches nothing.
-    explicit DijkstraBlockungsversuch(const TeilblockungPtr& teilblockung, qint64 randgrenze = Randgrenze);
+    // every level, shuffled once; candidate lists beyond the memory limit are
+    // not built, and the run then fails at once. Searches nothing.
+    explicit DijkstraBlockungsversuch(const TeilblockungPtr& teilblockung, qint64 randgrenze = Randgrenze,
+                                      qint64 speichergrenze = Speichergrenze);
 
     // Runs the whole search at once, then writes the first solution.
     void Blocke();
@@ -51,6 +57,8 @@ public:
     const AlleBlockmengenListen& Blockmengen(qint64 ebene) const { return *zAlleBlockMengenListen[size_t(ebene)]; }
     // The nodes built so far.
     qint64 Knotenzahl() const { return zKnotenzahl; }
+    // The estimated bytes the live nodes and the candidate lists hold.
+    qint64 Speicher() const { return *zKonto + zKandidatenSpeicher; }
 
     // Every k-element set that extends the prefix by numbers taken from the
     // array at or after the start index, in lexicographic order of positions,
@@ -83,6 +91,11 @@ private:
     qint64 zLoesungNr = 0;
 
     qint64 zRandgrenze;
+    qint64 zSpeichergrenze;
+    // What the live nodes hold; every node books itself here while it lives.
+    std::shared_ptr<qint64> zKonto = std::make_shared<qint64>(0);
+    qint64 zKandidatenSpeicher = 0;
+    bool zKandidatenZuGross = false;
     qint64 zKnotenzahl = 0;
     bool zGestartet = false;
     // The expansion under way: its level, group and predecessor, how many

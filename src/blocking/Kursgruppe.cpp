@@ -102,6 +102,11 @@ std::shared_ptr<Kursgruppe> Kursgruppe::Clone() const
     kopie->SetzeBlockAnzahl(Blockzahl);
     for (const KursDatenPtr& kurs : zKurse)
         kopie->zKurse.push_back(KursKopie(*kurs));
+    // The derived figures go with the copy: the heuristic raises its block
+    // estimates by the students per course, and a copy that started from 0
+    // would pile every course into the first blocks.
+    kopie->SchuelerzahlProKurs = SchuelerzahlProKurs;
+    kopie->Bewertung = Bewertung;
     return kopie;
 }
 
@@ -121,6 +126,7 @@ std::shared_ptr<Kursgruppe> Kursgruppe::Vorlage() const
         kurs->Plan = quelle->Plan->PlanClone();
         vorlage->zKurse.push_back(kurs);
     }
+    vorlage->SchaetzeSchuelerZahl();
     return vorlage;
 }
 
@@ -224,6 +230,7 @@ void Kursgruppe::ErmittleFachschueler()
     FachSchueler = neu ? neu : std::make_shared<Menge>();
     for (const KursDatenPtr& kurs : zKurse)
         kurs->Schueler->Schnitt(*FachSchueler);
+    SchaetzeSchuelerZahl();
 }
 
 void Kursgruppe::HalbjahrAendern(qint64 halbjahr)

@@ -65,6 +65,19 @@ void SchuelerFachKursVerteilung::Eintragen(bool vorn, const Menge* gruppen)
     zMussUmwaehlen = zTeilblockung.Umwahlen->Enthalten(zSchuelerID);
 }
 
+void SchuelerFachKursVerteilung::Platzieren(qint64 fach, qint64 kurs)
+{
+    const KursgruppePtr gruppe = zTeilblockung.KursgruppeZeigen(fach);
+    const KursDatenPtr daten = gruppe ? gruppe->ZeigeKurs(kurs) : nullptr;
+    if (!daten)
+        return;
+    // The blocks' students follow the course, so the occupancy knows where
+    // the student sits: a later move by hand into another course of one of
+    // these blocks is refused, and the overview counts him.
+    daten->Schueler->Einfuegen(zSchuelerID);
+    zTeilblockung.SchuelerInBloeckeEinfuegen(zSchuelerID, *daten->Bloecke);
+}
+
 void SchuelerFachKursVerteilung::VerteilungVorbereiten()
 {
     if (zMussUmwaehlen)
@@ -73,10 +86,7 @@ void SchuelerFachKursVerteilung::VerteilungVorbereiten()
     qint64 a = SucheEinzelKurs(-1);
     while (a >= 0) {
         const SchuelerKursInfo erster = zKursliste[static_cast<size_t>(a)];
-        if (const KursgruppePtr gruppe = zTeilblockung.KursgruppeZeigen(erster.FachNr)) {
-            if (const KursDatenPtr kurs = gruppe->ZeigeKurs(erster.KursNr))
-                kurs->Schueler->Einfuegen(zSchuelerID);
-        }
+        Platzieren(erster.FachNr, erster.KursNr);
         const qint64 bloecke = Blockzahl(erster.FachNr);
         for (qint64 m = 0; m < bloecke && a + m < static_cast<qint64>(zKursliste.size()); ++m) {
             SchuelerKursInfo& info = zKursliste[static_cast<size_t>(a + m)];
@@ -164,10 +174,7 @@ void SchuelerFachKursVerteilung::Verteilen()
     for (const SchuelerKursInfo& info : zKursliste) {
         if (!info.Gesetzt)
             continue;
-        if (const KursgruppePtr gruppe = zTeilblockung.KursgruppeZeigen(info.FachNr)) {
-            if (const KursDatenPtr kurs = gruppe->ZeigeKurs(info.KursNr))
-                kurs->Schueler->Einfuegen(zSchuelerID);
-        }
+        Platzieren(info.FachNr, info.KursNr);
     }
 }
 

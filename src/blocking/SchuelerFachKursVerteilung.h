@@ -30,10 +30,11 @@ public:
     void DatenEintragen();
     // The same, with the records of the groups of the set first.
     void DatenEintragen1(const Menge& gruppen);
-    // Settled and forced courses; forced ones receive the student at once.
+    // Settled and forced courses; forced ones receive the student at once,
+    // and their blocks hold him from then on.
     void VerteilungVorbereiten();
     // Searches a course for every open subject and writes the student into
-    // the courses found; nothing when no combination exists.
+    // the courses found and their blocks; nothing when no combination exists.
     void Verteilen();
 
     qint64 SchuelerID() const { return zSchuelerID; }
@@ -43,6 +44,8 @@ public:
     const std::vector<SchuelerKursInfo>& Kursliste() const { return zKursliste; }
 
 private:
+    // Puts the student into course kurs of group fach and into its blocks.
+    void Platzieren(qint64 fach, qint64 kurs);
     qint64 SucheEinzelKurs(qint64 start = -1) const;
     void BearbeiteGesetzteKurse();
     void Bereinigen();

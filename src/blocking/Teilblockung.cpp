@@ -220,3 +220,39 @@ void Teilblockung::HalbjahrAendern(qint64 halbjahr, const Menge& faecher)
     }
     ErmittleUmwahlenNeu();
 }
+
+std::vector<Teilblockung::Doppelbelegung> Teilblockung::BelegungNeuAufbauen()
+{
+    std::vector<Doppelbelegung> entnommen;
+    AktuelleBlockVerteilung->Zuruecksetzen();
+    for (qint64 g = 0; g <= KursgruppenMax(); ++g) {
+        const KursgruppePtr gruppe = KursgruppeZeigen(g);
+        for (qint64 k = 1; k <= gruppe->Kurszahl(); ++k) {
+            KursDaten& kurs = *gruppe->ZeigeKurs(k);
+            const MengePtr vorher = kurs.Schueler->Clone();
+            // The occupancy before this course holds exactly the courses
+            // entered so far: the block a removed student already sat in.
+            std::vector<std::pair<qint64, MengePtr>> bloecke;
+            for (const QString& e : Blockmengen::Elemente(*kurs.Bloecke)) {
+                const qint64 b = Blockmengen::Zahl(e);
+                if (const MengePtr imBlock = SchuelerImBlock(b))
+                    bloecke.emplace_back(b, imBlock->Clone());
+            }
+            KursEintragen(kurs);
+            for (qint64 i = 1; i <= vorher->Anzahl(); ++i) {
+                const qint64 id = vorher->Element(i).toLongLong();
+                if (kurs.Schueler->Enthalten(id))
+                    continue;
+                qint64 block = 0;
+                for (const auto& [b, imBlock] : bloecke) {
+                    if (imBlock->Enthalten(id)) {
+                        block = b;
+                        break;
+                    }
+                }
+                entnommen.push_back({g, k, id, block});
+            }
+        }
+    }
+    return entnommen;
+}

@@ -11,6 +11,7 @@
 #include <QtGlobal>
 
 #include <memory>
+#include <vector>
 
 class Datenstrom;
 class Klausurplanungen;
@@ -56,6 +57,21 @@ public:
     void KursAusBlockEntnehmen(const KursDaten& kurs, qint64 block);
     void SchuelerAusBlockEntnehmen(const Menge& schueler, qint64 block);
     MengePtr SchuelerImBlock(qint64 block) const { return AktuelleBlockVerteilung->SchuelerImBlock(block); }
+
+    // A student whom entering the courses took out of a course: he already
+    // sat in the block through a course entered before (group and course
+    // numbers as KursgruppeZeigen and ZeigeKurs count them).
+    struct Doppelbelegung
+    {
+        qint64 Gruppe = 0;
+        qint64 Kurs = 0;
+        qint64 Schueler = 0;
+        qint64 Block = 0;
+    };
+    // The occupancy rebuilt as reading a stored part-blocking rebuilds it:
+    // emptied, then every course entered, groups in list order. Returns the
+    // students this took out of a course, in that order.
+    std::vector<Doppelbelegung> BelegungNeuAufbauen();
 
     // The student in or out of the student sets of the blocks of the set.
     void SchuelerInBloeckeEinfuegen(qint64 schueler, const Menge& bloecke);
@@ -154,9 +170,8 @@ public:
     // Commits the best trial and enters the group's courses into the occupancy.
     void FachsucheAbschliessen(Fachsuche& suche);
     // A copy for a job that works in place of this part-blocking: Clone,
-    // with each group's students-per-course estimate carried over (a plain
-    // copy starts it at 0), so the job's trials weigh the blocks as a run on
-    // this part-blocking would.
+    // whose groups carry their students-per-course estimate, so the job's
+    // trials weigh the blocks as a run on this part-blocking would.
     std::shared_ptr<Teilblockung> Arbeitskopie() const;
     // "Mit den Vorgaben ist eine Blockverteilung des Faches … nicht möglich."
     static QString KeineBlockverteilung(const QString& fach);

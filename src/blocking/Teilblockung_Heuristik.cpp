@@ -11,10 +11,7 @@ QString Teilblockung::KeineBlockverteilung(const QString& fach)
 
 std::shared_ptr<Teilblockung> Teilblockung::Arbeitskopie() const
 {
-    std::shared_ptr<Teilblockung> kopie = Clone();
-    for (qint64 j = 0; j <= KursgruppenMax(); ++j)
-        kopie->KursgruppeZeigen(j)->SchuelerzahlProKurs = KursgruppeZeigen(j)->SchuelerzahlProKurs;
-    return kopie;
+    return Clone();
 }
 
 void Teilblockung::BlockungVorbereiten()

@@ -86,16 +86,6 @@ int WochentagVon(QDate datum)
     return datum.dayOfWeek() % 7 + 1;
 }
 
-// Sunday-based week count: weeks run from Sunday to Saturday and the week
-// holding 1 January is week 1.
-int SonntagsWoche(QDate x)
-{
-    const int j = WochentagVon(QDate(x.year(), 1, 1));
-    const int y = x.dayOfYear();
-    const int d = WochentagVon(x);
-    return (y + 6) / 7 + (d < j ? 1 : 0);
-}
-
 // Minutes since midnight of a time "hh:mm"; a part without a number counts 0.
 qint64 MinutenVon(const QString& zeit)
 {
@@ -193,21 +183,8 @@ QString WochentagKurz(int wochentag)
 
 int Kalenderwoche(const QDateTime& d)
 {
-    const QDate datum = LokalesDatum(d, "Kalenderwoche");
-    // Counted on the Sunday-based weeks, a Sunday still belongs to the week
-    // that began on the Monday before it.
-    int w = SonntagsWoche(datum);
-    if (WochentagVon(datum) == 1)
-        --w;
-    // When 1 January is a Friday or a Saturday, the week holding it has fewer
-    // than four days of the year and does not count as week 1.
-    if (SonntagsWoche(QDate(datum.year(), 1, 1).addDays(2)) == 2)
-        --w;
-    if (w >= 1)
-        return w;
-    // The days before week 1 take the last week number of the previous year,
-    // which is always 53 on the Sunday-based count.
-    return SonntagsWoche(QDate(datum.year(), 1, 1).addDays(-1));
+    // The calendar week of ISO 8601, as calendars in Germany count it.
+    return LokalesDatum(d, "Kalenderwoche").weekNumber();
 }
 
 qint64 MinutenDifferenz(const QString& a, const QString& b)

@@ -50,9 +50,9 @@ QString WochentagLang(int wochentag);
 // "SO" ... "SA" for 1 ... 7, otherwise "".
 QString WochentagKurz(int wochentag);
 
-// The program's calendar week, 1 to 53: weeks run from Monday to Sunday and
-// week 1 holds 4 January, but the days before week 1 count as week 53 and the
-// last days of December stay in week 53 instead of passing into week 1.
+// The calendar week of ISO 8601, 1 to 53: weeks run from Monday to Sunday,
+// week 1 holds 4 January, the days before it belong to the last week of the
+// previous year and the days after the year's last week to week 1 of the next.
 int Kalenderwoche(const QDateTime& d);
 
 // Minutes from time b to time a ("hh:mm"), without wrap at midnight; 0 when

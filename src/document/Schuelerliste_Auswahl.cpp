@@ -36,10 +36,21 @@ bool ErfuelltBedingung(const Schueler& s, const QString& fach, const QString& be
     return kurs && kurs->Markierung && Markierungsbedingung::Erfuellt(bedingung, *kurs->Markierung, true);
 }
 
+// The subject carries the marking, as a subject marking or, where the rule
+// file keeps the Abitur markings with the courses, on one of its courses.
 bool FachMarkiert(const Schueler& s, const QString& fach, qint64 markierung)
 {
     const FachDatenPtr f = s.Laufbahn ? s.Laufbahn->FindeFachdaten(fach) : nullptr;
-    return f && f->Fachmarkierung && f->Fachmarkierung->Enthalten(markierung);
+    if (!f)
+        return false;
+    if (f->Fachmarkierung && f->Fachmarkierung->Enthalten(markierung))
+        return true;
+    for (qint64 h = 1; h <= f->HalbjahrMax(); ++h) {
+        const KursPtr kurs = f->KursZeigen(h);
+        if (kurs && kurs->vorhanden && kurs->IstMarkiert(markierung))
+            return true;
+    }
+    return false;
 }
 
 // The leading decimal number of a value ("10,5" gives 10, "abc" 0); values

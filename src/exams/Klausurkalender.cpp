@@ -1,7 +1,9 @@
 #include "exams/Klausurkalender.h"
 
+#include "exams/KlausurUmgebung.h"
 #include "exams/Klausurplanung.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QSaveFile>
 
@@ -75,12 +77,33 @@ QString Text(const QString& wert)
     return text;
 }
 
-QStringList Zeilen(const Klausurplanung& plan, const QDate& exporttag)
+QString UID(const Klausurplanung& plan, qint64 i, qint64 j, const QString& dokument)
+{
+    const Klausurblock& block = *plan.ZeigeKlausurBlock(i);
+    // Blocks of the same name are told apart by their place among them.
+    qint64 gleichnamig = 0;
+    for (qint64 b = 0; b < i; ++b) {
+        if (plan.ZeigeKlausurBlock(b)->Bezeichnung == block.Bezeichnung)
+            ++gleichnamig;
+    }
+    const Klausurkurs& kurs = *block.Zeigen(j);
+    KlausurKursQuelle quelle;
+    const QString kursname = kurs.OriginalKurs(quelle) && !quelle.ID.isEmpty()
+        ? quelle.ID
+        : QStringLiteral("%1.%2.%3").arg(kurs.TeilblockungNr).arg(kurs.KursgruppeNr).arg(kurs.KursNr);
+    const QStringList teile = {dokument,          QString::number(plan.Semester), plan.Bezeichnung,
+                               block.Bezeichnung, QString::number(gleichnamig),   kursname};
+    const QByteArray schluessel =
+        QCryptographicHash::hash(teile.join(QChar(0x1f)).toUtf8(), QCryptographicHash::Sha1).toHex();
+    return QString::fromLatin1(schluessel) + QStringLiteral("@kuvra");
+}
+
+QStringList Zeilen(const Klausurplanung& plan, const QDateTime& exportzeit, const QString& dokument)
 {
     QStringList zeilen;
     for (const char* zeile : kKopf)
         zeilen << QString::fromLatin1(zeile);
-    const QString stempel = Tag(exporttag) + QStringLiteral("T000000Z");
+    const QString stempel = exportzeit.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
     for (qint64 i = 0; i <= plan.MaxKlausurblock(); ++i) {
         const Klausurblock& block = *plan.ZeigeKlausurBlock(i);
         if (!block.Termin->Gesetzt)
@@ -88,8 +111,11 @@ QStringList Zeilen(const Klausurplanung& plan, const QDate& exporttag)
         const QDate tag = block.Termin->Datum.date();
         for (qint64 j = 0; j <= block.MaxKurse(); ++j) {
             const Klausurkurs& kurs = *block.Zeigen(j);
-            zeilen << QStringLiteral("BEGIN:VEVENT") << QStringLiteral("LOCATION:Raum ") + Text(kurs.Raum)
-                   << QStringLiteral("SUMMARY:Klausur ") + Text(kurs.Summary) << QStringLiteral("DESCRIPTION:")
+            zeilen << QStringLiteral("BEGIN:VEVENT") << QStringLiteral("UID:") + UID(plan, i, j, dokument);
+            if (!kurs.Raum.trimmed().isEmpty())
+                zeilen << QStringLiteral("LOCATION:Raum ") + Text(kurs.Raum);
+            const QString titel = Text(kurs.Summary);
+            zeilen << QStringLiteral("SUMMARY:Klausur") + (titel.isEmpty() ? QString() : QLatin1Char(' ') + titel)
                    << QStringLiteral("CLASS:PUBLIC")
                    << QStringLiteral("DTSTART;TZID=Europe/Berlin:") + Zeitpunkt(tag, kurs.KlausurVon)
                    << QStringLiteral("DTEND;TZID=Europe/Berlin:") + Zeitpunkt(tag, kurs.KlausurBis)
@@ -122,9 +148,10 @@ QByteArray Datei(const QStringList& zeilen)
     return datei;
 }
 
-bool Schreiben(const QString& pfad, const Klausurplanung& plan, const QDate& exporttag, QString& fehler)
+bool Schreiben(const QString& pfad, const Klausurplanung& plan, const QDateTime& exportzeit, const QString& dokument,
+               QString& fehler)
 {
-    const QByteArray bytes = Datei(Zeilen(plan, exporttag));
+    const QByteArray bytes = Datei(Zeilen(plan, exportzeit, dokument));
     // Unbuffered, so that a write that does not fit fails at once instead of
     // at the commit.
     QSaveFile datei(pfad);

@@ -447,6 +447,62 @@ TEST_F(BestensucheTest, AmRandlimitEndetDieSucheMitMeldungUndOhneAenderung)
     }
 }
 
+TEST_F(BestensucheTest, DerSpeicherDerKnotenIstBegrenzt)
+{
+    // Far more admissible nodes than two megabytes hold: the run stops at
+    // the limit, the part-blocking as it was.
+    auto t = std::make_shared<Teilblockung>(QStringLiteral("T"), 1, 12);
+    Gruppe(*t, "1,2,3,4,5,6,7,8", {"", "", "", ""}, 2);
+    Gruppe(*t, "9,10", {"", ""}, 2, "D");
+    constexpr qint64 grenze = 2 * 1024 * 1024;
+    {
+        DijkstraBlockungsversuch s(t, DijkstraBlockungsversuch::Randgrenze, grenze);
+        s.Blocke();
+        EXPECT_EQ(s.Ergebnis(), Auftrag::Ende::Fehler);
+        EXPECT_EQ(s.Fehlertext(),
+                  "Die Suche wurde abgebrochen, weil sie mehr als 2 MB Speicher belegen würde, ohne "
+                  "alle Möglichkeiten zu prüfen. Die Teilblockung bleibt unverändert.");
+        EXPECT_GT(s.Randknoten().Anzahl(), 100);
+        EXPECT_LT(s.Randknoten().Anzahl(), DijkstraBlockungsversuch::Randgrenze);
+        // The estimate counts what the live nodes hold, not more than one
+        // node beyond the limit.
+        EXPECT_GT(s.Speicher(), grenze);
+        EXPECT_LT(s.Speicher(), grenze + 64 * 1024);
+        for (qint64 k = 1; k <= 4; ++k)
+            EXPECT_TRUE(t->KursgruppeZeigen(0)->ZeigeKurs(k)->Bloecke->Leer());
+    }
+
+    // A course of ten blocks among 24: its two million candidate sets are
+    // counted, not made, and the run fails before its first node.
+    auto viele = std::make_shared<Teilblockung>(QStringLiteral("T"), 1, 24);
+    Gruppe(*viele, "1,2", {""}, 10);
+    DijkstraBlockungsversuch gross(viele, DijkstraBlockungsversuch::Randgrenze, 64 * 1024 * 1024);
+    gross.Blocke();
+    EXPECT_EQ(gross.Ergebnis(), Auftrag::Ende::Fehler);
+    EXPECT_TRUE(gross.Fehlertext().startsWith(QStringLiteral("Die Suche wurde abgebrochen, weil sie mehr als 64 MB")));
+    EXPECT_EQ(gross.Knotenzahl(), 0);
+    EXPECT_TRUE(viele->KursgruppeZeigen(0)->ZeigeKurs(1)->Bloecke->Leer());
+}
+
+TEST_F(BestensucheTest, EinKnotenBuchtSeinenSpeicherBisZuSeinemEnde)
+{
+    auto t = std::make_shared<Teilblockung>(QStringLiteral("T"), 1, 3);
+    auto g = std::make_shared<DJKBlockGruppe>(Gruppe(*t, "1,2,3", {"1", "2"}), 3);
+    auto konto = std::make_shared<qint64>(0);
+    {
+        DJKBlockKnoten knoten(0, g, nullptr);
+        knoten.Moeglich(3);
+        knoten.Anrechnen(konto);
+        EXPECT_EQ(*konto, knoten.Speicherbedarf());
+        EXPECT_GT(*konto, qint64(sizeof(DJKBlockKnoten)));
+        // Booked again after a change, the node counts once.
+        knoten.Umwahlen->Einfuegen(QStringLiteral("4711"));
+        knoten.Anrechnen(konto);
+        EXPECT_EQ(*konto, knoten.Speicherbedarf());
+    }
+    EXPECT_EQ(*konto, 0);
+}
+
 TEST_F(BestensucheTest, LaeuftScheibeFuerScheibeUndLaesstSichAbbrechen)
 {
     auto t = std::make_shared<Teilblockung>(QStringLiteral("T"), 1, 12);

@@ -198,7 +198,9 @@ TEST(Kursgruppe, LesenSchreibenUndKopieren)
 
     const KursgruppePtr kopie = g30.Clone();
     EXPECT_EQ(Gespeichert([&](Datenstrom& s) { kopie->Speichern(s, false); }), GruppenBytes(30));
-    EXPECT_EQ(kopie->SchuelerzahlProKurs, 0);
+    // A copy blocks as its original: it carries the students per course.
+    EXPECT_EQ(kopie->SchuelerzahlProKurs, g30.SchuelerzahlProKurs);
+    EXPECT_EQ(g30.SchuelerzahlProKurs, 1);
     EXPECT_NE(kopie->ZeigeKurs(1), g30.ZeigeKurs(1));
     kopie->ZeigeKurs(1)->Schueler->Einfuegen(QStringLiteral("8"));
     kopie->ZeigeKurs(1)->Plan->Eintragen(StundenplanDaten(1, 1, 1, 1, QString(), QString()));
@@ -215,6 +217,7 @@ TEST(Kursgruppe, LesenSchreibenUndKopieren)
     EXPECT_EQ(vorlage->ZeigeKurs(1)->Bloecke->Ausgeben(), ",1,2,");
     EXPECT_EQ(vorlage->ZeigeKurs(1)->Schueler->Ausgeben(), ",7,");
     EXPECT_EQ(vorlage->ZeigeKurs(1)->LiefereLehrerKuerzel(), "");
+    EXPECT_EQ(vorlage->SchuelerzahlProKurs, 1);
 }
 
 TEST(Kursgruppenliste, EinfuegenInDerFachfolgeDerRegeldatei)

@@ -1,6 +1,7 @@
 #include "blocking/SchuelerFachKursVerteilung.h"
 #include "blocking/SchuelerVerteilung.h"
 #include "blocking/Teilblockung.h"
+#include "core/MengenOperationen.h"
 #include "support/DialogRecorder.h"
 
 #include "Blockungsbau.h"
@@ -116,6 +117,30 @@ TEST(Verteilung, SettledForcedAndClashingCourses)
     Verteilen(ohne);
     EXPECT_EQ(f->KursdesSchuelers(1), 2);
     EXPECT_EQ(g->KursdesSchuelers(1), 1);
+}
+
+TEST(Verteilung, TheBlocksHoldEveryStudentTheRunPlaced)
+{
+    UmgebungGuard u;
+    u->Schueler = {1, 2, 3};
+    // D forced for student 3 (his other course is struck by M), the rest
+    // searched; E's only course takes all.
+    Teilblockung t(QStringLiteral("T"), 1, 3);
+    Gruppe(t, "D", "1,2,3", {{"1"}, {"2"}});
+    Gruppe(t, "M", "1,2,3", {{"2", true, "3"}, {"3"}});
+    Gruppe(t, "E", "1,2,3", {{"3"}});
+    Verteilen(t);
+    ASSERT_TRUE(t.ZeigeNichtVerteilteSchueler()->Leer());
+    // The occupancy as entering the courses afresh builds it, nobody taken
+    // out of a course on the way.
+    std::vector<MengePtr> nachLauf;
+    for (qint64 b = 1; b <= 3; ++b)
+        nachLauf.push_back(t.SchuelerImBlock(b)->Clone());
+    EXPECT_TRUE(t.BelegungNeuAufbauen().empty());
+    for (qint64 b = 1; b <= 3; ++b) {
+        EXPECT_TRUE(MengenOperationen::Gleich(*t.SchuelerImBlock(b), *nachLauf[size_t(b - 1)])) << b;
+        EXPECT_EQ(t.SchuelerImBlock(b)->Anzahl(), 3) << "every student has a course in every block";
+    }
 }
 
 TEST(Verteilung, EmptyingKeepsTheClosedCourses)

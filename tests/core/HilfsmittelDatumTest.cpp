@@ -190,41 +190,43 @@ TEST(HilfsmittelDatum, WochentageZaehlenAbSonntag)
 
 TEST(HilfsmittelDatum, KalenderwocheDerJahreswechsel)
 {
+    // The calendar week of ISO 8601: the days around New Year belong to the
+    // week of their Thursday, in the old year or the new.
     const struct
     {
         QDate datum;
         int woche;
     } faelle[] = {
-        {QDate(2024, 1, 1), 1},                                                          // a Monday
-        {QDate(2024, 1, 7), 1},                                                          // a Sunday ends its week
-        {QDate(2024, 1, 8), 2},    {QDate(2024, 12, 29), 52}, {QDate(2024, 12, 30), 53}, // week 1 of 2025 by ISO 8601
-        {QDate(2024, 12, 31), 53}, {QDate(2021, 1, 1), 53},                              // a Friday, before week 1
-        {QDate(2021, 1, 3), 53},   {QDate(2021, 1, 4), 1},    {QDate(2020, 12, 28), 53},
-        {QDate(2020, 12, 31), 53}, {QDate(2022, 1, 1), 53},                            // week 52 by ISO 8601
-        {QDate(2022, 1, 2), 53},   {QDate(2022, 1, 3), 1},    {QDate(2023, 1, 1), 53}, // a Sunday
-        {QDate(2023, 1, 2), 1},    {QDate(2025, 12, 29), 53}, {QDate(2025, 12, 31), 53},
-        {QDate(2026, 1, 1), 1}, // a Thursday: week 1 began on 29 December
+        {QDate(2024, 1, 1), 1}, // a Monday
+        {QDate(2024, 1, 7), 1}, // a Sunday ends its week
+        {QDate(2024, 1, 8), 2},    {QDate(2024, 12, 29), 52},
+        {QDate(2024, 12, 30), 1},                           // Monday of the week of 2 January 2025
+        {QDate(2024, 12, 31), 1},  {QDate(2021, 1, 1), 53}, // a Friday, in the last week of 2020
+        {QDate(2021, 1, 3), 53},   {QDate(2021, 1, 4), 1},
+        {QDate(2020, 12, 28), 53}, {QDate(2020, 12, 31), 53},
+        {QDate(2022, 1, 1), 52},   {QDate(2022, 1, 2), 52},
+        {QDate(2022, 1, 3), 1},    {QDate(2023, 1, 1), 52}, // a Sunday
+        {QDate(2023, 1, 2), 1},    {QDate(2025, 12, 28), 52},
+        {QDate(2025, 12, 29), 1},  {QDate(2026, 1, 1), 1},
+        {QDate(2026, 12, 31), 53}, {QDate(2027, 1, 3), 53},
+        {QDate(2027, 1, 4), 1},    {QDate(2027, 1, 12), 2}, // a Tuesday
         {QDate(2000, 12, 31), 52}, {QDate(2023, 6, 15), 24},
     };
     for (const auto& f : faelle)
         EXPECT_EQ(Kalenderwoche(f.datum.startOfDay()), f.woche) << f.datum.toString(Qt::ISODate).toStdString();
 }
 
-TEST(HilfsmittelDatum, KalenderwocheZaehltAbDemMontagDerWocheMitDemVierten)
+TEST(HilfsmittelDatum, KalenderwocheIstDieWocheIhresDonnerstags)
 {
-    // Week 1 holds 4 January; the days before its Monday count as week 53 and
-    // the year's own count runs on to 31 December.
-    for (int jahr = 1900; jahr <= 2100; ++jahr) {
-        const QDate vierter(jahr, 1, 4);
-        const QDate montag = vierter.addDays(1 - vierter.dayOfWeek());
-        for (QDate d(jahr, 1, 1); d.year() == jahr; d = d.addDays(1)) {
-            // A zone that skipped a whole day (a change of the date line) has no date value for it.
-            const QDateTime wert = d.startOfDay();
-            if (!wert.isValid())
-                continue;
-            const int erwartet = d < montag ? 53 : 1 + int(montag.daysTo(d) / 7);
-            ASSERT_EQ(Kalenderwoche(wert), erwartet) << d.toString(Qt::ISODate).toStdString();
-        }
+    // Every day of two centuries: the week's Thursday decides the year, and
+    // the week's number counts the Thursdays of that year up to it.
+    for (QDate d(1900, 1, 1); d.year() <= 2100; d = d.addDays(1)) {
+        // A zone that skipped a whole day (a change of the date line) has no date value for it.
+        const QDateTime wert = d.startOfDay();
+        if (!wert.isValid())
+            continue;
+        const QDate donnerstag = d.addDays(4 - d.dayOfWeek());
+        ASSERT_EQ(Kalenderwoche(wert), 1 + (donnerstag.dayOfYear() - 1) / 7) << d.toString(Qt::ISODate).toStdString();
     }
 }
 

@@ -487,6 +487,15 @@ TEST_F(AuswahlTest, Zaehlungen)
     EXPECT_EQ(Liste().SchuelerMitGeschlecht(Geschlechter::maennlich, alle), 1);
     EXPECT_EQ(Liste().SchuelerMitGeschlecht(Geschlechter::divers, alle), 1);
     EXPECT_EQ(Liste().SchuelerMitGeschlecht(Geschlechter::ohneAngabe, alle), 1);
+    // Where the rule file keeps the Abitur markings with the courses, a taken
+    // course marked 3 makes the subject the third one; one not taken does not.
+    const FachDatenPtr m = Liste().LiefereSchuelerbyID(9)->Laufbahn->FindeFachdaten(QStringLiteral("M"));
+    ASSERT_TRUE(m && m->KursZeigen(2));
+    m->KursZeigen(2)->Markierung->Einfuegen(3);
+    EXPECT_EQ(Liste().SchuelerAnzahlDrittesFach(alle, QStringLiteral("M")), 1);
+    EXPECT_EQ(Liste().SchuelerAnzahlViertesFach(alle, QStringLiteral("M")), 0);
+    m->KursZeigen(2)->vorhanden = false;
+    EXPECT_EQ(Liste().SchuelerAnzahlDrittesFach(alle, QStringLiteral("M")), 0);
     // A deleted student no longer counts.
     Liste().LoescheSchuelerMenge(Menge(QStringLiteral("0")));
     EXPECT_EQ(Liste().SchuelerAnzahlDrittesFach(alle, d), 1);

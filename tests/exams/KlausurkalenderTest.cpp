@@ -8,13 +8,23 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 namespace
 {
-const QDate kExporttag(2025, 2, 10);
+// The moment of the export, a Monday afternoon in Berlin: 13:35:12 UTC.
+const QDateTime kExport(QDate(2025, 2, 10), QTime(14, 35, 12), QTimeZone("Europe/Berlin"));
+const QString kDokument = QStringLiteral("Gymnasium 2025");
 using IcalLeser::Gelesen;
 using IcalLeser::Lesen;
+
+QStringList Zeilen(const Klausurplanung& plan, const QDateTime& zeit = kExport, const QString& dokument = kDokument)
+{
+    return Klausurkalender::Zeilen(plan, zeit, dokument);
+}
 } // namespace
 
 class KlausurkalenderTest : public KlausurTest
@@ -43,13 +53,13 @@ protected:
     Klausurplanung plan;
 };
 
-TEST_F(KlausurkalenderTest, EinDatierterBlockMitEinemKursGibtDreissigZeilen)
+TEST_F(KlausurkalenderTest, EinDatierterBlockMitEinemKursGibtNeunundzwanzigZeilen)
 {
     KlausurblockPtr block = Block(QStringLiteral("Mathe"), Tag(2025, 3, 5));
     Pruefung(block, 0, QStringLiteral("08:00"), QStringLiteral("09:30"), QStringLiteral("Mathe GK1"));
     plan.Einfuegen(block);
-    const QStringList zeilen = Klausurkalender::Zeilen(plan, kExporttag);
-    ASSERT_EQ(zeilen.size(), 30);
+    const QStringList zeilen = Zeilen(plan);
+    ASSERT_EQ(zeilen.size(), 29);
     EXPECT_EQ(zeilen.mid(0, 3),
               (QStringList {"BEGIN:VCALENDAR", "VERSION:2.0", "PRODID:-//KUVRA//Klausurplanung//DE"}));
     EXPECT_EQ(zeilen.mid(3, 17),
@@ -58,32 +68,83 @@ TEST_F(KlausurkalenderTest, EinDatierterBlockMitEinemKursGibtDreissigZeilen)
                             "TZOFFSETTO:+0200", "END:DAYLIGHT", "BEGIN:STANDARD", "TZOFFSETFROM:+0200",
                             "RRULE:FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU", "DTSTART:19961027T030000", "TZNAME:MEZ",
                             "TZOFFSETTO:+0100", "END:STANDARD", "END:VTIMEZONE"}));
-    EXPECT_EQ(
-        zeilen.mid(20),
-        (QStringList {"BEGIN:VEVENT", "LOCATION:Raum ", "SUMMARY:Klausur Mathe GK1", "DESCRIPTION:", "CLASS:PUBLIC",
-                      "DTSTART;TZID=Europe/Berlin:20250305T080000", "DTEND;TZID=Europe/Berlin:20250305T093000",
-                      "DTSTAMP:20250210T000000Z", "END:VEVENT", "END:VCALENDAR"}));
+    // No room: no LOCATION; no DESCRIPTION at all; the stamp is the export's
+    // time in UTC.
+    EXPECT_EQ(zeilen[20], QStringLiteral("BEGIN:VEVENT"));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^UID:[0-9a-f]{40}@kuvra$")).match(zeilen[21]).hasMatch())
+        << zeilen[21].toStdString();
+    EXPECT_EQ(zeilen.mid(22),
+              (QStringList {"SUMMARY:Klausur Mathe GK1", "CLASS:PUBLIC", "DTSTART;TZID=Europe/Berlin:20250305T080000",
+                            "DTEND;TZID=Europe/Berlin:20250305T093000", "DTSTAMP:20250210T133512Z", "END:VEVENT",
+                            "END:VCALENDAR"}));
     const QByteArray datei = Klausurkalender::Datei(zeilen);
     EXPECT_TRUE(datei.startsWith("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"));
     EXPECT_TRUE(datei.endsWith("END:VEVENT\r\nEND:VCALENDAR\r\n"));
     const Gelesen g = Lesen(datei);
-    EXPECT_EQ(g.Fehler, 0);
+    EXPECT_EQ(g.Fehler, 0) << g.Fehlertexte.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(g.Uids, QStringList {zeilen[21].mid(4)});
+    EXPECT_EQ(g.Stempel, QStringList {QStringLiteral("20250210T133512Z")});
     EXPECT_EQ(g.Titel, QStringList {QStringLiteral("Klausur Mathe GK1")});
-    // libical drops the blank that ends the value.
-    EXPECT_EQ(g.Orte, QStringList {QStringLiteral("Raum")});
+    EXPECT_EQ(g.Orte, QStringList {QString()});
     EXPECT_EQ(g.Beginn, QStringList {QStringLiteral("20250305T080000")});
     EXPECT_EQ(g.Ende, QStringList {QStringLiteral("20250305T093000")});
+}
+
+TEST_F(KlausurkalenderTest, JedesEreignisBehaeltSeineUIDVonExportZuExport)
+{
+    u->NeuerKurs(0, 2, 1, QStringLiteral("E"), QStringLiteral(",4,"));
+    KlausurblockPtr mathe = Block(QStringLiteral("Mathe"), Tag(2025, 3, 5));
+    Pruefung(mathe, 0, QStringLiteral("08:00"), QStringLiteral("09:30"), QStringLiteral("M"));
+    Pruefung(mathe, 1, QStringLiteral("08:00"), QStringLiteral("09:30"), QStringLiteral("D"), QStringLiteral("A1"));
+    plan.Einfuegen(mathe);
+    // A second block of the same name with the same course.
+    KlausurblockPtr zweite = Block(QStringLiteral("Mathe"), Tag(2025, 5, 6));
+    Pruefung(zweite, 0, QStringLiteral("10:00"), QStringLiteral("11:30"), QStringLiteral("M"));
+    plan.Einfuegen(zweite);
+    plan.Bezeichnung = QStringLiteral("Klausuren Q1.1");
+
+    const Gelesen erste = Lesen(Klausurkalender::Datei(Zeilen(plan)));
+    ASSERT_EQ(erste.Fehler, 0) << erste.Fehlertexte.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(erste.Uids.size(), 3);
+    EXPECT_EQ(QSet<QString>(erste.Uids.begin(), erste.Uids.end()).size(), 3) << "every event has its own";
+
+    // A later export, after the dates, times, rooms and titles changed.
+    mathe->Termin->Datum = Tag(2025, 3, 12);
+    mathe->Zeigen(0)->KlausurVon = QStringLiteral("09:00");
+    mathe->Zeigen(1)->Raum.clear();
+    zweite->Zeigen(0)->Summary = QStringLiteral("Nachschreiben");
+    const Gelesen spaeter = Lesen(Klausurkalender::Datei(Zeilen(plan, kExport.addDays(30))));
+    EXPECT_EQ(spaeter.Fehler, 0);
+    EXPECT_EQ(spaeter.Uids, erste.Uids);
+    EXPECT_EQ(spaeter.Stempel[0], QStringLiteral("20250312T133512Z"));
+
+    // Another course in the block, another document, another plan: new UIDs.
+    const auto andere = [&](const QStringList& uids) {
+        return !QSet<QString>(uids.begin(), uids.end()).intersects(QSet<QString>(erste.Uids.begin(), erste.Uids.end()));
+    };
+    EXPECT_TRUE(andere(Lesen(Klausurkalender::Datei(Zeilen(plan, kExport, QStringLiteral("Anderes")))).Uids));
+    plan.Bezeichnung = QStringLiteral("Nachschreibtermine");
+    EXPECT_TRUE(andere(Lesen(Klausurkalender::Datei(Zeilen(plan))).Uids));
+    plan.Bezeichnung = QStringLiteral("Klausuren Q1.1");
+    mathe->Zeigen(0)->KursgruppeNr = 2;
+    const QStringList getauscht = Lesen(Klausurkalender::Datei(Zeilen(plan))).Uids;
+    EXPECT_NE(getauscht[0], erste.Uids[0]);
+    EXPECT_EQ(getauscht.mid(1), erste.Uids.mid(1));
+    // A course that names no blocking course is named by its numbers.
+    mathe->Zeigen(0)->KursgruppeNr = 7;
+    EXPECT_TRUE(Klausurkalender::UID(plan, 0, 0, kDokument).endsWith(QStringLiteral("@kuvra")));
+    EXPECT_NE(Klausurkalender::UID(plan, 0, 0, kDokument), getauscht[0]);
 }
 
 TEST_F(KlausurkalenderTest, NurDatierteBloeckeMitKursenGebenEreignisse)
 {
     // No block at all; an undated block with a course; a dated one without.
-    EXPECT_EQ(Klausurkalender::Zeilen(plan, kExporttag).size(), 21);
+    EXPECT_EQ(Zeilen(plan).size(), 21);
     KlausurblockPtr ohneTermin = Block(QStringLiteral("offen"));
     Pruefung(ohneTermin, 0, QStringLiteral("08:00"), QStringLiteral("09:30"), QStringLiteral("M"));
     plan.Einfuegen(ohneTermin);
     plan.Einfuegen(Block(QStringLiteral("leer"), Tag(2025, 3, 5)));
-    const QStringList zeilen = Klausurkalender::Zeilen(plan, kExporttag);
+    const QStringList zeilen = Zeilen(plan);
     EXPECT_EQ(zeilen.size(), 21);
     EXPECT_EQ(zeilen.last(), QStringLiteral("END:VCALENDAR"));
     const Gelesen g = Lesen(Klausurkalender::Datei(zeilen));
@@ -107,11 +168,11 @@ TEST_F(KlausurkalenderTest, TitelUndRaeumeKommenUnveraendertZurueck)
     Pruefung(spaet, 0, QStringLiteral("23:00"), QStringLiteral("24:00"), QStringLiteral("Nacht"));
     plan.Einfuegen(spaet);
 
-    const QStringList zeilen = Klausurkalender::Zeilen(plan, kExporttag);
-    ASSERT_EQ(zeilen.size(), 48);
-    EXPECT_EQ(zeilen[22], QStringLiteral("SUMMARY:Klausur Mathe\\;GK\\,1\\nBEGIN:VEVENT"));
-    EXPECT_EQ(zeilen[30], QStringLiteral("LOCATION:Raum Aula\\nHinten"));
-    EXPECT_EQ(zeilen[44], QStringLiteral("DTEND;TZID=Europe/Berlin:20250401T000000"));
+    const QStringList zeilen = Zeilen(plan);
+    ASSERT_EQ(zeilen.size(), 47);
+    EXPECT_EQ(zeilen[23], QStringLiteral("SUMMARY:Klausur Mathe\\;GK\\,1\\nBEGIN:VEVENT"));
+    EXPECT_EQ(zeilen[31], QStringLiteral("LOCATION:Raum Aula\\nHinten"));
+    EXPECT_EQ(zeilen[43], QStringLiteral("DTEND;TZID=Europe/Berlin:20250401T000000"));
     const QByteArray datei = Klausurkalender::Datei(zeilen);
     for (const QByteArray& zeile : datei.split('\n')) {
         EXPECT_LE(zeile.size(), 76) << zeile.toStdString();
@@ -125,8 +186,7 @@ TEST_F(KlausurkalenderTest, TitelUndRaeumeKommenUnveraendertZurueck)
               (QStringList {QStringLiteral("Klausur ") + titel, QStringLiteral("Klausur Deutsch – Grundkurs"),
                             QStringLiteral("Klausur Nacht")}));
     EXPECT_EQ(g.Orte,
-              (QStringList {QStringLiteral("Raum ") + raum.left(200), QStringLiteral("Raum Aula\nHinten"),
-                            QStringLiteral("Raum")}));
+              (QStringList {QStringLiteral("Raum ") + raum.left(200), QStringLiteral("Raum Aula\nHinten"), QString()}));
     EXPECT_EQ(g.Beginn, (QStringList {"20250305T080000", "20250305T100000", "20250331T230000"}));
     EXPECT_EQ(g.Ende, (QStringList {"20250305T093000", "20250305T090000", "20250401T000000"}));
 }
@@ -144,13 +204,13 @@ TEST_F(KlausurkalenderTest, DieDateiErsetztDieAlteUndEinFehlschlagBehaeltSie)
     alt.write("alt");
     alt.close();
     QString fehler;
-    ASSERT_TRUE(Klausurkalender::Schreiben(pfad, plan, kExporttag, fehler)) << fehler.toStdString();
+    ASSERT_TRUE(Klausurkalender::Schreiben(pfad, plan, kExport, kDokument, fehler)) << fehler.toStdString();
     QFile neu(pfad);
     ASSERT_TRUE(neu.open(QIODevice::ReadOnly));
-    EXPECT_EQ(neu.readAll(), Klausurkalender::Datei(Klausurkalender::Zeilen(plan, kExporttag)));
+    EXPECT_EQ(neu.readAll(), Klausurkalender::Datei(Zeilen(plan)));
     // A folder that does not exist: a message naming the file.
     const QString falsch = ordner.filePath(QStringLiteral("fehlt/Klausurtermine.ics"));
-    EXPECT_FALSE(Klausurkalender::Schreiben(falsch, plan, kExporttag, fehler));
+    EXPECT_FALSE(Klausurkalender::Schreiben(falsch, plan, kExport, kDokument, fehler));
     EXPECT_TRUE(fehler.startsWith(
         QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(falsch))))
         << fehler.toStdString();

@@ -1,5 +1,7 @@
 #include "TestUmgebung.h"
 
+#include "core/HilfsmittelDatum.h"
+
 TEST_F(KlausurTest, WocheLaeuftVonSonntagBisSamstagUndBeginntAmErstenJanuar)
 {
     // 1 January 2025 is a Wednesday: week 1 runs to Saturday 4 January.
@@ -12,6 +14,29 @@ TEST_F(KlausurTest, WocheLaeuftVonSonntagBisSamstagUndBeginntAmErstenJanuar)
     // Left as it is: a week spanning New Year counts as two weeks.
     EXPECT_FALSE(Klausurtermin::GleicheWoche(Tag(2025, 12, 29), Tag(2026, 1, 2)));
     EXPECT_TRUE(Klausurtermin::GleicheWoche(Tag(2026, 1, 1), Tag(2026, 1, 3)));
+}
+
+TEST_F(KlausurTest, DieRegelwocheUndDieKalenderwocheUmNeujahr)
+{
+    // The three-exams rule counts Sunday-based weeks that restart on
+    // 1 January; texts name the calendar week (ISO 8601).
+    const struct
+    {
+        QDate datum;
+        qint64 regelwoche;
+        qint64 kalenderwoche;
+    } faelle[] = {
+        {QDate(2026, 12, 27), 53, 52}, // a Sunday
+        {QDate(2026, 12, 31), 53, 53}, {QDate(2027, 1, 1), 1, 53}, {QDate(2027, 1, 2), 1, 53},
+        {QDate(2027, 1, 3), 2, 53},    {QDate(2027, 1, 4), 2, 1},  {QDate(2027, 1, 12), 3, 2}, // a Tuesday
+        {QDate(2025, 12, 29), 53, 1},  {QDate(2026, 1, 1), 1, 1},  {QDate(2026, 1, 4), 2, 1},
+        {QDate(2026, 1, 5), 2, 2},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.datum.toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(Klausurtermin::Woche(f.datum), f.regelwoche);
+        EXPECT_EQ(Hilfsmittel::Kalenderwoche(f.datum.startOfDay()), f.kalenderwoche);
+    }
 }
 
 TEST_F(KlausurTest, PlanpruefungBlockTagUndWoche)

@@ -12,11 +12,15 @@
 // libical (package libical-dev, in scripts/setup).
 namespace IcalLeser
 {
-// What libical reads from the file: the errors it reports and every event's
-// summary, location, start and end.
+// What libical reads from the file: the errors it reports (while reading and
+// by its check of the properties RFC 5545 requires) and every event's UID,
+// stamp, summary, location, start and end.
 struct Gelesen
 {
     int Fehler = 0;
+    QStringList Fehlertexte;
+    QStringList Uids;
+    QStringList Stempel;
     QStringList Titel;
     QStringList Orte;
     QStringList Beginn;
@@ -37,19 +41,17 @@ inline Gelesen Lesen(const QByteArray& datei)
         g.Fehler = -1;
         return g;
     }
-    // Every error property libical adds while it reads, but one: it reports an
-    // empty text value ("DESCRIPTION:"), which RFC 5545 allows and the file
-    // writes on purpose, as "No value for DESCRIPTION property".
-    int geduldet = 0;
-    for (icalcomponent* e = icalcomponent_get_first_component(kalender.get(), ICAL_VEVENT_COMPONENT); e;
-         e = icalcomponent_get_next_component(kalender.get(), ICAL_VEVENT_COMPONENT))
-        for (icalproperty* p = icalcomponent_get_first_property(e, ICAL_XLICERROR_PROPERTY); p;
-             p = icalcomponent_get_next_property(e, ICAL_XLICERROR_PROPERTY))
-            if (QString::fromUtf8(icalproperty_get_xlicerror(p)).startsWith(QStringLiteral("No value for DESCRIPTION")))
-                ++geduldet;
-    g.Fehler = icalcomponent_count_errors(kalender.get()) - geduldet;
+    // The check adds an error property for every required property missing
+    // and every one that occurs too often.
+    icalrestriction_check(kalender.get());
+    g.Fehler = icalcomponent_count_errors(kalender.get());
     for (icalcomponent* e = icalcomponent_get_first_component(kalender.get(), ICAL_VEVENT_COMPONENT); e;
          e = icalcomponent_get_next_component(kalender.get(), ICAL_VEVENT_COMPONENT)) {
+        for (icalproperty* p = icalcomponent_get_first_property(e, ICAL_XLICERROR_PROPERTY); p;
+             p = icalcomponent_get_next_property(e, ICAL_XLICERROR_PROPERTY))
+            g.Fehlertexte << QString::fromUtf8(icalproperty_get_xlicerror(p));
+        g.Uids << QString::fromUtf8(icalcomponent_get_uid(e));
+        g.Stempel << Zeit(icalcomponent_get_dtstamp(e));
         g.Titel << QString::fromUtf8(icalcomponent_get_summary(e));
         g.Orte << QString::fromUtf8(icalcomponent_get_location(e));
         g.Beginn << Zeit(icalcomponent_get_dtstart(e));

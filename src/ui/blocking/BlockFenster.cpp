@@ -2,6 +2,7 @@
 
 #include "blocking/Blockung.h"
 #include "ui/blocking/BlockSteuerung.h"
+#include "ui/blocking/BlockungsUebersicht.h"
 #include "ui/blocking/BlockungslistenModell.h"
 #include "ui/blocking/SourceList.h"
 #include "ui/blocking/TeilblockungslistenModell.h"
@@ -44,6 +45,12 @@ BlockFenster::BlockFenster()
 BlockFenster::~BlockFenster()
 {
     Fensterabbau::FokusAbgeben(this);
+    // Whether the window was closed with or without saving, its working
+    // copy goes with it, and with it what its overviews show.
+    for (const QPointer<BlockungsUebersicht>& fenster : zUebersichten) {
+        if (fenster)
+            fenster->FensterSchliessen(true);
+    }
 }
 
 void BlockFenster::_Layout()

@@ -4,6 +4,8 @@
 #include "ui/core/Kantenanker.h"
 #include "ui/core/Nachrichtenfenster.h"
 
+#include <QList>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QtGlobal>
@@ -21,6 +23,7 @@ class VerteilungsAuftrag;
 struct SATVorgaben;
 struct VorgabenErgebnis;
 class BlockSteuerung;
+class BlockungsUebersicht;
 class BlockrasterModell;
 class BlockungsAuftrag;
 class QDrag;
@@ -505,6 +508,9 @@ private:
     TeilblockungslistenModell* zTeilblockungsliste = nullptr;
     QAction* zToolSichern = nullptr;
     QAction* zToolUebersicht = nullptr;
+    // The overviews opened on the working copy; they close with the window,
+    // since what they show is gone with it.
+    QList<QPointer<BlockungsUebersicht>> zUebersichten;
 
     // The distribution and students pages.
     void VerteilenEinrichten();

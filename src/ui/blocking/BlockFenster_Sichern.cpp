@@ -104,9 +104,13 @@ void BlockFenster::ToolbarPressed(QAction* item)
     const auto ist = [&name](const char* n) { return name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0; };
     if (ist("ToolItemUebersicht")) {
         // Every press opens one more overview, on the working copy.
-        BlockungsUebersicht::Oeffnen(zSteuerung->zBlockung);
+        if (BlockungsUebersicht* fenster = BlockungsUebersicht::Oeffnen(zSteuerung->zBlockung))
+            zUebersichten.append(fenster);
     } else if (ist("ToolItemSichern")) {
-        zSteuerung->Sichern();
+        // Students taken out of a second course of one block leave the
+        // lists of the page on view too.
+        if (zSteuerung->Sichern())
+            SeiteNeuZeigen();
     } else if (ist("ToolItemHilfe")) {
         const QString thema = Hilfethema(e.Panel->SelectedPanelIndex());
         if (!thema.isEmpty())

@@ -188,7 +188,6 @@ void BlockFenster::_CreateControls1()
                    "StaticMarkierungen", Platz(46, 340, 159, 14));
     e.ListBoxMarkierung =
         Platzieren(new MarkierungenListbox(e.GroupDefinieren), "ListBoxMarkierung", Platz(46, 354, 310, 134), B);
-    e.ListBoxMarkierung->SetzeSpaltenbreiten(QStringLiteral("35,*"));
     e.ListBoxMarkierung->SetzeZeilenhoehe(16);
     e.ListBoxMarkierung->SetzeGitter(true, true);
     Bildlauf(e.ListBoxMarkierung, Qt::ScrollBarAsNeeded, Qt::ScrollBarAlwaysOff);

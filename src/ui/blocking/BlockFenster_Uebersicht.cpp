@@ -25,6 +25,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace
 {
 // Puts the model under the list in place of the layout's plain one.
@@ -55,7 +57,9 @@ void BlockFenster::UebersichtEinrichten()
     zSteuerung = std::make_unique<BlockSteuerung>();
 
     zBlockungsliste = new BlockungslistenModell(*zSteuerung, e.ListBoxBlockung);
-    ModellEinsetzen(e.ListBoxBlockung, zBlockungsliste, QStringLiteral("20,*,40"));
+    // The half-year column at least as wide as the widest half-year name.
+    const int halbjahr = std::max(40, e.ListBoxBlockung->fontMetrics().horizontalAdvance(QStringLiteral("Q2.2")) + 14);
+    ModellEinsetzen(e.ListBoxBlockung, zBlockungsliste, QStringLiteral("20,*,%1").arg(halbjahr));
     e.ListBoxBlockung->SetzeZeichner(zBlockungsliste);
     ZiehenEinrichten(e.ListBoxBlockung);
     zBlockungsliste->Verschieben = [this](qint64 von, qint64 nach) { ListBoxBlockung_DragReorderRows(von, nach); };

@@ -14,11 +14,47 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QHelpEvent>
 #include <QScrollBar>
+#include <QToolTip>
 
 namespace
 {
 constexpr qint64 kSchuelerseite = 4;
+
+// The narrow list cuts long names: the pointer resting on a cut name shows
+// it whole.
+class GanzerName : public QObject
+{
+public:
+    GanzerName(Listenfeld& liste, const Listeninhalt& inhalt)
+        : QObject(liste.viewport())
+        , zListe(liste)
+        , zInhalt(inhalt)
+    {
+        liste.viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (ereignis->type() != QEvent::ToolTip)
+            return QObject::eventFilter(objekt, ereignis);
+        const auto* hilfe = static_cast<QHelpEvent*>(ereignis);
+        const QModelIndex index = zListe.indexAt(hilfe->pos());
+        const qint64 spalte = zInhalt.Spalte(index.column());
+        const QString text = index.isValid() ? zInhalt.Zelle(index.row(), spalte) : QString();
+        if (!text.isEmpty() && zListe.fontMetrics().horizontalAdvance(text) + 6 > zListe.visualRect(index).width())
+            QToolTip::showText(hilfe->globalPos(), text, zListe.viewport());
+        else
+            QToolTip::hideText();
+        return true;
+    }
+
+private:
+    Listenfeld& zListe;
+    const Listeninhalt& zInhalt;
+};
 } // namespace
 
 void BlockFenster::UmwahllisteEinrichten()
@@ -33,6 +69,7 @@ void BlockFenster::UmwahllisteEinrichten()
     e.Umwahlliste->SetzeModell(zUmwahlinhalt);
     e.Umwahlliste->SetzeSpaltenbreiten(QStringLiteral("0,30,*"));
     delete alt;
+    new GanzerName(*e.Umwahlliste, *zUmwahlinhalt);
     zUmwahlzeichner = std::make_unique<Rueckrufzeichner>();
     zUmwahlzeichner->Gedrueckt = [this](qint64 zeile, qint64, const QPoint&) {
         // On the students page the list's own click selects the row; on the

@@ -1,5 +1,9 @@
 #include "ui/blocking/BlockSteuerung.h"
 
+#include "blocking/Blockung.h"
+#include "blocking/BlockungsUmgebung.h"
+#include "blocking/Kursgruppe.h"
+#include "blocking/Teilblockung.h"
 #include "core/Dialoge.h"
 #include "core/Modales.h"
 #include "core/Nachrichtenzentrum.h"
@@ -68,6 +72,29 @@ QList<QStringList> Verluste(const std::vector<Blockstand>& vorher)
         }
         if (s.Datiert && !(block.Termin && block.Termin->Gesetzt))
             zeilen.append({s.Planung, s.Block, QStringLiteral("Termin aufgehoben")});
+    }
+    return zeilen;
+}
+
+// Every part-blocking's occupancy rebuilt as reading the saved file rebuilds
+// it. A student who sits in two courses of one block keeps only the course
+// entered first there; the rows name those he leaves, so the saved file and
+// the window agree and nobody drops out unnoticed.
+QList<QStringList> Doppelbelegungen(const Blockungen& blockungen)
+{
+    QList<QStringList> zeilen;
+    for (qint64 i = 0; i <= blockungen.MaxBlockung(); ++i) {
+        const BlockungPtr blockung = blockungen.Zeigen(i);
+        for (qint64 j = 0; j <= blockung->TeilBlockungMax(); ++j) {
+            Teilblockung& t = *blockung->TeilBlockungZeigen(j);
+            for (const Teilblockung::Doppelbelegung& d : t.BelegungNeuAufbauen()) {
+                const KursgruppePtr gruppe = t.KursgruppeZeigen(d.Gruppe);
+                const QString kurs = gruppe->Fach + QLatin1Char('-') + gruppe->KursArt + QString::number(d.Kurs) +
+                    QStringLiteral(" (") + blockung->Bezeichnung + QLatin1Char(')');
+                zeilen.append({BlockungsUmgebung::Aktuell().SchuelerName(d.Schueler), kurs,
+                               d.Block > 0 ? t.BlockBezeichnung(d.Block) : QString()});
+            }
+        }
     }
     return zeilen;
 }
@@ -151,8 +178,9 @@ void BlockSteuerung::GeaendertReset()
 
 // --- saving and closing --------------------------------------------------------
 
-void BlockSteuerung::Zurueckschreiben()
+bool BlockSteuerung::Zurueckschreiben()
 {
+    const QList<QStringList> doppelt = Doppelbelegungen(*zAlleBlockungen);
     // The document gets copies of its own: the window goes on editing its
     // working copies, and nothing of that reaches the document unsaved.
     KUVRADaten::alleBlockungen = zAlleBlockungen->Clone();
@@ -165,20 +193,27 @@ void BlockSteuerung::Zurueckschreiben()
     Nachrichtenzentrum::MessageBlockungGeaendert(halbjahre);
     // The check corrects the plans without asking; the user learns afterwards
     // what it took out, so no exam disappears unnoticed.
+    if (!doppelt.isEmpty())
+        Dialoge::WarnungMitListe(
+            QStringLiteral("Folgende Schülerinnen und Schüler saßen in zwei Kursen desselben Blockes. Gesichert ist "
+                           "jeweils der zuerst eingetragene Kurs; aus dem genannten Kurs wurden sie herausgenommen:"),
+            QStringLiteral("Schüler\tKurs\tBlock"), doppelt);
     const QList<QStringList> verluste = Verluste(vorher);
     if (!verluste.isEmpty())
         Dialoge::WarnungMitListe(
             QStringLiteral("Die Klausurplanungen wurden an die gesicherten Blockungen angepasst. Folgende Klausuren "
                            "wurden entfernt oder Termine aufgehoben:"),
             QStringLiteral("Klausurplanung\tKlausurblock\tÄnderung"), verluste);
+    return !doppelt.isEmpty();
 }
 
-void BlockSteuerung::Sichern()
+bool BlockSteuerung::Sichern()
 {
     if (!zGeaendertAllgemein)
-        return;
-    Zurueckschreiben();
+        return false;
+    const bool herausgenommen = Zurueckschreiben();
     GeaendertReset();
+    return herausgenommen;
 }
 
 void BlockSteuerung::Schliessen(bool anwendungWirdBeendet)
@@ -312,7 +347,8 @@ bool BlockSteuerung::AktuellMachen(qint64 i, const QString& frage)
         return false;
     const qint64 h = blockung->Halbjahr;
     const bool plaene = Plaene(h);
-    if (plaene && !Modales::JaNein(kErsetzenTitel, frage, kErsetzenErklaerung))
+    // Replacing deletes the half-year's exam plans: "Nein" is the default.
+    if (plaene && Modales::NeinJa(kErsetzenTitel, frage, kErsetzenErklaerung))
         return false;
     for (qint64 j = 0; j <= zAlleBlockungen->MaxBlockung(); ++j) {
         const BlockungPtr b = zAlleBlockungen->Zeigen(j);

@@ -58,11 +58,14 @@ public:
     // Hands fresh copies of the working copies to the document, after the
     // exam plans have gathered their students and run their check; marks the
     // document changed and announces the changed half-years. What the check
-    // took out of the plans is listed in a warning afterwards.
-    void Zurueckschreiben();
+    // took out of the plans is listed in a warning afterwards. Before, every
+    // occupancy is rebuilt as reading the file rebuilds it; a student who sat
+    // in two courses of one block leaves the later one, and a warning lists
+    // them. True when that took anybody out of a course.
+    bool Zurueckschreiben();
     // The write-back when there is something to save, then the changed state
-    // is cleared.
-    void Sichern();
+    // is cleared; true as Zurueckschreiben.
+    bool Sichern();
     // The window closes: unless the program quits, unsaved work brings the
     // question whether to save it first.
     void Schliessen(bool anwendungWirdBeendet);

@@ -86,7 +86,7 @@ bool BlockSteuerung::BlockungNeuErstellen()
         return false;
     if (!Modales::JaNein(QStringLiteral("Neue Blockung?"), QStringLiteral("Soll die Blockung neu erstellt werden?"),
                          QStringLiteral("Die bisherige Blockung und die bisherige Verteilung der Schülerinnen und "
-                                        "Schüler wird gelöscht.")))
+                                        "Schüler werden gelöscht.")))
         return false;
     Geaendert();
     zTeilblockung->BlockungNeu();

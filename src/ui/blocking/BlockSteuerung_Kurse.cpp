@@ -13,6 +13,8 @@
 #include "exams/Klausurplanungen.h"
 #include "rules/APODatei.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <set>
 
@@ -117,11 +119,15 @@ bool BlockSteuerung::KursgruppenNeu(const Menge& faecher, const QString& kuerzel
     const MengePtr moeglich =
         KUVRADaten::APODaten ? KUVRADaten::APODaten->MoeglicheFaecher(bedingung, versionen) : std::make_shared<Menge>();
     const Menge auswahl = faecher;
+    QStringList ohne;
     for (qint64 i = 1; i <= auswahl.Anzahl(); ++i) {
         const QString fach = auswahl.Element(i);
-        // A subject that cannot carry the condition gets no group, silently.
-        if (!moeglich->Enthalten(fach))
+        // A subject that cannot carry the condition gets no group; the user
+        // is told which.
+        if (!moeglich->Enthalten(fach)) {
+            ohne << fach;
             continue;
+        }
         auto gruppe =
             std::make_shared<Kursgruppe>(fach, kuerzel, bezeichnung, bedingung, std::make_shared<Menge>(versionen),
                                          zBlockung->Halbjahr, zTeilblockung->Blockzahl);
@@ -129,6 +135,15 @@ bool BlockSteuerung::KursgruppenNeu(const Menge& faecher, const QString& kuerzel
         gruppe->AendereKurszahl(1);
         zTeilblockung->Kursgruppenliste->EinfuegenNachFach(gruppe);
     }
+    if (!ohne.isEmpty() && ohne.size() == auswahl.Anzahl()) {
+        Dialoge::Meldung(QStringLiteral("Mit den gewählten Merkmalen ist für keines der ausgewählten Fächer eine "
+                                        "Kursgruppe möglich. Es wurde keine Kursgruppe angelegt."));
+        return false;
+    }
+    if (!ohne.isEmpty())
+        Dialoge::Meldung(QStringLiteral("Mit den gewählten Merkmalen ist für folgende Fächer keine Kursgruppe "
+                                        "möglich; für sie wurde keine angelegt: ") +
+                         ohne.join(QStringLiteral(", ")));
     Geaendert();
     return true;
 }

@@ -117,6 +117,18 @@ QList<MenueEintrag> BlockMarkAnpassen(qint64 h, bool negiert)
         return {};
     const Test passt = [h](const Markierung& m) { return m.manuell && m.HalbjahrMoeglich(h); };
     Abschnitte a = Beginn(apo->zAlleFachmarkierung, apo->zAlleKursmarkierung, passt, negiert);
+    // A rule file that keeps the advanced-course and Abitur markings (1 to
+    // 4) with the courses declares no subject marking: they take the subject
+    // markings' place, so advanced-course groups can be defined.
+    if (!a.fachmarkierungen) {
+        for (qint64 id = 1; id <= 4; ++id) {
+            const auto m = apo->AlleMarkierungSuchen(id);
+            if (m && !m->FachMarkierung && passt(*m)) {
+                a.eintraege.append(MenueEintrag::Punkt(Beschriftung(*m, negiert)));
+                a.fachmarkierungen = true;
+            }
+        }
+    }
     if (a.fachmarkierungen)
         a.eintraege.append(MenueEintrag::Linie());
     // Of the other course markings only 6 and 5 are offered, each after a

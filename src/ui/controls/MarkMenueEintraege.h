@@ -36,7 +36,9 @@ QList<MenueEintrag> KursMarkAnpassen(const APOGost& apo, const QString& kuerzel,
 QList<MenueEintrag> FachMarkAnpassen(const APOGost& apo, const QString& kuerzel, const Menge& markierungen,
                                      const FachDaten& fach);
 // A course group of a blocking of half-year h: the first course marking, the
-// subject markings, then only the markings 6 and 5.
+// subject markings (where the rule file declares none, the course markings 1
+// to 4 of the advanced courses and Abitur subjects in their place), then only
+// the markings 6 and 5.
 QList<MenueEintrag> BlockMarkAnpassen(qint64 h, bool negiert);
 // A table's row filter over a set of half-years, where "0" stands for the
 // current half-year; tests visibility, not whether a marking can be set by

@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace
 {
 const QString Und = QStringLiteral("und");
@@ -21,7 +23,7 @@ MarkierungenListbox::MarkierungenListbox(QWidget* parent)
     SetzeModell(zInhalt);
     SetzeZeichner(this);
     SetzeUeberschriftZeigen(false);
-    SetzeSpaltenbreiten(QStringLiteral("35,*"));
+    SpaltenEinpassen();
     SetzeZeilenhoehe(18);
     setFrameShape(QFrame::Box);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -38,6 +40,19 @@ void MarkierungenListbox::Fuellen(const QList<MarkZeile>& zeilen)
     for (const MarkZeile& z : zeilen)
         zInhalt->NeueZeile({z.Verknuepfung, z.Markierung});
     scrollToTop();
+}
+
+void MarkierungenListbox::SpaltenEinpassen()
+{
+    const int breite = std::max(35, fontMetrics().horizontalAdvance(Oder) + 12);
+    SetzeSpaltenbreiten(QString::number(breite) + QStringLiteral(",*"));
+}
+
+void MarkierungenListbox::changeEvent(QEvent* ereignis)
+{
+    Listenfeld::changeEvent(ereignis);
+    if (ereignis->type() == QEvent::FontChange)
+        SpaltenEinpassen();
 }
 
 void MarkierungenListbox::Init()

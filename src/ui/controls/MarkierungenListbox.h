@@ -43,6 +43,8 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* ereignis) override;
+    // A new font widens the connective column again.
+    void changeEvent(QEvent* ereignis) override;
     void wheelEvent(QWheelEvent* ereignis) override;
 
 private:
@@ -52,6 +54,9 @@ private:
     bool CellPressed(qint64 zeile, qint64 spalte, const QPoint& punkt) override;
     void Leeren();
     void Fuellen(const QList<MarkZeile>& zeilen);
+    // The connective column at least 35 wide and wide enough for "oder" in
+    // the list's font; the marking takes the rest.
+    void SpaltenEinpassen();
 
     Listeninhalt* zInhalt;
     QAction* zLeeren;

@@ -3,11 +3,16 @@
 #include "ui/core/WarnDialogGestaltung.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QScreen>
+#include <QStyle>
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 WarnDialogmitListe* WarnDialogmitListe::Instanz()
 {
@@ -35,8 +40,10 @@ WarnDialogmitListe::WarnDialogmitListe()
     FehlerListbox->setColumnCount(Spalten);
     FehlerListbox->setHeaderLabels(QStringList(Spalten, QString()));
     FehlerListbox->setHeaderHidden(false);
-    // Equal columns that the user cannot resize.
-    FehlerListbox->header()->setSectionResizeMode(QHeaderView::Stretch);
+    // Each column as wide as its content (Einpassen); the last one takes
+    // what is left.
+    FehlerListbox->header()->setSectionResizeMode(QHeaderView::Interactive);
+    FehlerListbox->header()->setStretchLastSection(true);
     FehlerListbox->header()->setSectionsMovable(false);
     FehlerListbox->setRootIsDecorated(false);
     FehlerListbox->setItemsExpandable(false);
@@ -44,7 +51,7 @@ WarnDialogmitListe::WarnDialogmitListe()
     FehlerListbox->setSortingEnabled(false);
     FehlerListbox->setSelectionMode(QAbstractItemView::SingleSelection);
     FehlerListbox->setDragDropMode(QAbstractItemView::NoDragDrop);
-    FehlerListbox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FehlerListbox->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     FehlerListbox->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     FehlerListbox->setFont(QApplication::font());
 
@@ -74,7 +81,40 @@ void WarnDialogmitListe::Zeigen(const QString& warnung, const QString& ueberschr
     SetzeUeberschriften(ueberschriften);
     for (const QStringList& zeile : zeilen)
         ZeileHinzufuegen(zeile);
+    Einpassen();
     exec();
+}
+
+void WarnDialogmitListe::Einpassen()
+{
+    // Every column gets the width of its widest cell or heading; the window
+    // grows to show them all and, up to most of the screen, every row.
+    QHeaderView* kopf = FehlerListbox->header();
+    const QFontMetrics schrift(FehlerListbox->font());
+    int breite = 0;
+    for (int spalte = 0; spalte < Spalten; ++spalte) {
+        int inhalt = 0;
+        for (int z = 0; z < FehlerListbox->topLevelItemCount(); ++z)
+            inhalt = std::max(inhalt, schrift.horizontalAdvance(FehlerListbox->topLevelItem(z)->text(spalte)));
+        // The cell's margins on both sides of its text.
+        const int noetig = std::max(inhalt + 16, kopf->sectionSizeHint(spalte)) + 8;
+        kopf->resizeSection(spalte, noetig);
+        breite += noetig;
+    }
+    const int rahmen = 2 * FehlerListbox->frameWidth();
+    const int zeilen = FehlerListbox->topLevelItemCount();
+    const int hoehe = kopf->sizeHint().height() + zeilen * Zeilenhoehe;
+    const QRect platz = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 800);
+    const int hoeheMax = platz.height() * 4 / 5;
+    const int listeHoehe = std::min(hoehe + rahmen, hoeheMax - 103 - 53);
+    const bool rollen = hoehe + rahmen > listeHoehe;
+    const int listeBreite =
+        breite + rahmen + (rollen ? FehlerListbox->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0);
+    const int b = std::clamp(listeBreite + 40, WarnDialogGestaltung::Breite,
+                             std::max(platz.width() * 9 / 10, WarnDialogGestaltung::Breite));
+    const int h =
+        std::clamp(103 + listeHoehe + 53, WarnDialogGestaltung::Hoehe, std::max(hoeheMax, WarnDialogGestaltung::Hoehe));
+    resize(b, h);
 }
 
 void WarnDialogmitListe::done(int ergebnis)

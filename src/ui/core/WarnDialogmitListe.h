@@ -9,8 +9,10 @@ class QPushButton;
 class QTreeWidget;
 
 // The modal warning window with a table of affected records in three columns.
-// It only informs: "OK" is the only way out. It can be enlarged (the table
-// grows with it) but not made smaller than its initial size. One shared
+// It only informs: "OK" is the only way out. It opens as large as its table
+// needs (every column as wide as its content, within most of the screen) and
+// can be enlarged (the table grows with it) but not made smaller than its
+// initial size. One shared
 // instance, built on first access and released when it closes, so every use
 // starts with an empty table.
 class WarnDialogmitListe : public QDialog
@@ -28,6 +30,8 @@ public:
     void ZeileHinzufuegen(const QStringList& zellen);
     // Sets the warning, the headings and the rows and shows the window modally until "OK".
     void Zeigen(const QString& warnung, const QString& ueberschriften, const QList<QStringList>& zeilen);
+    // Columns to their content, the window to the table.
+    void Einpassen();
 
     QPushButton* OkButton = nullptr;
     QLabel* Warntext = nullptr;

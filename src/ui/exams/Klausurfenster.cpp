@@ -663,13 +663,14 @@ void Klausurfenster::ICSExport()
     const KlausurplanungPtr plan = zSteuerung.Z.zAktuelleKlausurplanung;
     if (!plan)
         return;
-    // The stamp is the day the export was started.
-    const QDate heute = QDate::currentDate();
+    // The stamp is the moment the export was started.
+    const QDateTime jetzt = QDateTime::currentDateTimeUtc();
     const std::optional<QString> pfad = ICSSpeichernDialog(this).ShowModal();
     if (!pfad)
         return;
     QString fehler;
-    if (!Klausurkalender::Schreiben(*pfad, *plan, heute, fehler))
+    const QString dokument = KUVRADaten::aktuelleDatei ? KUVRADaten::aktuelleDatei->Name() : QString();
+    if (!Klausurkalender::Schreiben(*pfad, *plan, jetzt, dokument, fehler))
         Dialoge::Meldung(fehler);
 }
 

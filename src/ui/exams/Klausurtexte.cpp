@@ -55,7 +55,7 @@ QString Dreiklausurenkopf(const Klausurblock& block)
 {
     return QStringLiteral("Folgende Schüler*innen dieses Klausurblocks schreiben in der %1. Kalenderwoche drei "
                           "Klausuren:")
-        .arg(Klausurtermin::Woche(block.Termin->Datum.date()));
+        .arg(Hilfsmittel::Kalenderwoche(block.Termin->Datum));
 }
 
 // The numbered student lines of one lesson: "1.  Name, Vorname".
@@ -118,7 +118,9 @@ QString Klausurtexte::Blockzeile(const Klausurblock& block)
 
 QString Klausurtexte::Kurskopf(const QString& fach, const QString& kursArt, qint64 nummer, const QString& lehrer)
 {
-    return QStringLiteral("%1 %2 %3 - %4").arg(fach, kursArt).arg(nummer).arg(lehrer);
+    // Without a teacher the label ends at the number, with no dangling dash.
+    const QString kopf = QStringLiteral("%1 %2 %3").arg(fach, kursArt).arg(nummer);
+    return lehrer.isEmpty() ? kopf : kopf + QStringLiteral(" - ") + lehrer;
 }
 
 QString Klausurtexte::Stundenzeile(qint64 stunde, qint64 fehlende, qint64 schueler, bool druck)

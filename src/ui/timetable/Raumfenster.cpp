@@ -103,8 +103,11 @@ Raumfenster::Raumfenster(QWidget* parent)
 
     LabelUeberschrift = new QLabel(this);
     LabelUeberschrift->setObjectName(QStringLiteral("LabelUeberschrift"));
-    LabelUeberschrift->setGeometry(8, 14, 292, 20);
+    // A heading wider than the dialog ("Version 1 - alle Stunden für ...")
+    // breaks onto a second line instead of being cut at both ends.
+    LabelUeberschrift->setGeometry(8, 6, 284, 38);
     LabelUeberschrift->setAlignment(Qt::AlignCenter);
+    LabelUeberschrift->setWordWrap(true);
     QPalette schwarz = LabelUeberschrift->palette();
     schwarz.setColor(QPalette::WindowText, Qt::black);
     LabelUeberschrift->setPalette(schwarz);

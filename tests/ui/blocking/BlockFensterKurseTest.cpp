@@ -19,6 +19,7 @@
 #include "ui/blocking/KursgruppenlistenModell.h"
 #include "ui/blocking/SourceList.h"
 #include "ui/controls/AuswahlListbox.h"
+#include "ui/controls/MarkMenueEintraege.h"
 #include "ui/controls/MarkierungenListbox.h"
 #include "ui/core/Listenfeld.h"
 #include "ui/core/Seitenpanel.h"
@@ -44,9 +45,18 @@ QString& Gewuenscht()
     static QString text;
     return text;
 }
+// The captions of the last menu shown, separators as "-".
+QStringList& Angeboten()
+{
+    static QStringList texte;
+    return texte;
+}
 QAction* Waehlen(QMenu& menue)
 {
     const QList<QAction*> eintraege = menue.actions();
+    Angeboten().clear();
+    for (QAction* a : eintraege)
+        Angeboten() << (a->isSeparator() ? QStringLiteral("-") : a->text());
     for (QAction* a : eintraege) {
         if (!a->isSeparator() && (Gewuenscht().isEmpty() || a->text() == Gewuenscht()))
             return a;
@@ -291,7 +301,8 @@ TEST_F(BlockFensterKurseTest, ZweimalNeuGibtZweiGruppenDieNeuereVorn)
     EXPECT_TRUE(f->APOListe()->Angekreuzt(0, 0));
     EXPECT_EQ(Liste().Zeilenzahl(), Teil().KursgruppenMax() + 1);
 
-    // A subject that cannot carry the condition gets no group and no message.
+    // A subject that cannot carry the condition gets no group, and the
+    // message says so.
     const MengePtr alle = KUVRADaten::APODaten->ErlaubteFaecherImHalbjahr(3);
     QString unmoeglich;
     bedingungWaehlen();
@@ -305,8 +316,58 @@ TEST_F(BlockFensterKurseTest, ZweimalNeuGibtZweiGruppenDieNeuereVorn)
         f->ListBoxFaecher()->AuswahlMenge()->Einfuegen(unmoeglich);
         QTest::mouseClick(f->ButtonKurseNeu(), Qt::LeftButton);
         EXPECT_EQ(Teil().KursgruppenMax(), zahl);
-        EXPECT_TRUE(rec->Meldungen.isEmpty());
+        EXPECT_EQ(rec->Meldungen,
+                  QStringList {QStringLiteral("Mit den gewählten Merkmalen ist für keines der "
+                                              "ausgewählten Fächer eine Kursgruppe möglich. Es wurde "
+                                              "keine Kursgruppe angelegt.")});
     }
+}
+
+TEST_F(BlockFensterKurseTest, DasMerkmalmenueBietetLeistungskurseUndAbiturfaecher)
+{
+    Dokument(4, 1);
+    Oeffnen();
+    MarkierungenListbox* m = f->ListBoxMarkierung();
+    m->ZeileAuswaehlen(0);
+    Gewuenscht() = QStringLiteral("1. Abiturfach (Leistungskurs)");
+    f->ListBoxMarkierung_MenueOeffnen();
+    EXPECT_EQ(Angeboten(),
+              (QStringList {"Grundkurs", "-", "1. Abiturfach (Leistungskurs)", "2. Abiturfach (Leistungskurs)",
+                            "3. Abiturfach (schriftlich)", "4. Abiturfach (mündlich)", "-", "-", "schriftlich"}))
+        << Angeboten().join('|').toStdString();
+    EXPECT_EQ(m->MarkString(), "[1]");
+    // An advanced-course group of biology and of a subject without advanced
+    // courses: one group, and the other subject named.
+    for (qint64 z = 0; z < f->APOListe()->Zeilenzahl(); ++z)
+        f->APOListe()->SetzeAngekreuzt(z, 0, true);
+    const qint64 vorher = Teil().KursgruppenMax();
+    f->ListBoxFaecher()->AuswahlMenge()->Einfuegen(QStringLiteral("BI"));
+    f->ListBoxFaecher()->AuswahlMenge()->Einfuegen(QStringLiteral("LI"));
+    f->EditKuerzel()->setText(QStringLiteral("LK"));
+    QTest::mouseClick(f->ButtonKurseNeu(), Qt::LeftButton);
+    ASSERT_EQ(Teil().KursgruppenMax(), vorher + 1);
+    EXPECT_EQ(rec->Meldungen,
+              QStringList {QStringLiteral("Mit den gewählten Merkmalen ist für folgende Fächer keine "
+                                          "Kursgruppe möglich; für sie wurde keine angelegt: LI")});
+    KursgruppePtr lk;
+    for (qint64 g = 0; g <= Teil().KursgruppenMax(); ++g)
+        if (Teil().KursgruppeZeigen(g)->Fach == QStringLiteral("BI"))
+            lk = Teil().KursgruppeZeigen(g);
+    ASSERT_TRUE(lk);
+    EXPECT_TRUE(lk->IstLK());
+    EXPECT_EQ(lk->KursArt, "LK");
+    // With Ctrl the menu offers the negations.
+    const QList<MenueEintrag> nicht = MarkMenueEintraege::BlockMarkAnpassen(3, true);
+    QStringList negiert;
+    for (const MenueEintrag& e : nicht)
+        negiert << e.Text;
+    EXPECT_TRUE(negiert.contains(QStringLiteral("nicht 1. Abiturfach (Leistungskurs)")))
+        << negiert.join('|').toStdString();
+    // The introductory phase has no advanced courses: none are offered.
+    QStringList ef;
+    for (const MenueEintrag& e : MarkMenueEintraege::BlockMarkAnpassen(1, false))
+        ef << e.Text;
+    EXPECT_FALSE(ef.contains(QStringLiteral("1. Abiturfach (Leistungskurs)")));
 }
 
 TEST_F(BlockFensterKurseTest, GruppeLoeschenNimmtIhreKlausurenMit)

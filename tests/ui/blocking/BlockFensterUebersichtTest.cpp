@@ -15,6 +15,7 @@
 #include "support/DialogRecorder.h"
 #include "support/PdfLeser.h"
 #include "ui/blocking/BlockSteuerung.h"
+#include "ui/blocking/BlockungsUebersicht.h"
 #include "ui/blocking/BlockungslistenModell.h"
 #include "ui/blocking/TeilblockungslistenModell.h"
 #include "ui/core/Listenfeld.h"
@@ -22,6 +23,7 @@
 #include "ui/core/ToolbarVorlage.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QAction>
 #include <QCheckBox>
 #include <QDropEvent>
@@ -344,6 +346,38 @@ TEST_F(BlockFensterUebersichtTest, SchliessenMitAenderungenFragtUndNeinLaesstDas
     EXPECT_EQ(KUVRADaten::alleBlockungen, vorher);
     EXPECT_EQ(vorher->Zeigen(0)->TeilBlockungMax(), 0);
     EXPECT_FALSE(KUVRADaten::aktuelleDatei->Geaendert);
+}
+
+TEST_F(BlockFensterUebersichtTest, DieUebersichtenSchliessenMitDemFenster)
+{
+    Blockung(QStringLiteral("A"), 3, true);
+    Oeffnen();
+    QTest::mouseClick(f->ButtonTeilBlockungNeu(), Qt::LeftButton);
+    // Two overviews of the working copy, then the window closed with "Nein".
+    QAction* uebersicht = f->findChild<QAction*>(QStringLiteral("ToolItemUebersicht"));
+    ASSERT_TRUE(uebersicht);
+    uebersicht->trigger();
+    uebersicht->trigger();
+    QList<QPointer<BlockungsUebersicht>> offen;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* u = qobject_cast<BlockungsUebersicht*>(w))
+            offen.append(u);
+    ASSERT_EQ(offen.size(), 2);
+    rec->Antworten = {DialogKnopf::Alternativ};
+    f->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(f.isNull());
+    for (const QPointer<BlockungsUebersicht>& u : offen)
+        EXPECT_TRUE(u.isNull());
+    // An overview of the document's own blocking is no window's: it stays.
+    QPointer<BlockungsUebersicht> eigene = BlockungsUebersicht::Oeffnen(KUVRADaten::alleBlockungen->Zeigen(0));
+    Oeffnen();
+    f->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(eigene.isNull());
+    eigene->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(BlockFensterUebersichtTest, HilfeNachSeiteUndDruckDerGanzenBlockung)

@@ -11,7 +11,10 @@
 #include "blocking/Teilblockung.h"
 #include "core/Nachrichtenzentrum.h"
 #include "document/KUVRADaten.h"
+#include "document/Schuelerliste.h"
 #include "exams/Klausurplanungen.h"
+#include "student/Basisdaten.h"
+#include "student/Schueler.h"
 #include "support/DialogRecorder.h"
 
 #include <QLocale>
@@ -178,6 +181,40 @@ TEST_F(BlockSteuerungTest, ErsteAenderungSchaltetSichernEinSichernWiederAus)
     KUVRADaten::aktuelleDatei->Geaendert = false;
     s.Sichern();
     EXPECT_FALSE(DokumentGeaendert());
+}
+
+TEST_F(BlockSteuerungTest, WerInZweiKursenEinesBlockesSitztWirdBeimSichernGenannt)
+{
+    auto schueler = std::make_shared<Schueler>();
+    schueler->Basis->Name = QStringLiteral("Meier");
+    schueler->Basis->Rufname = QStringLiteral("Anna");
+    schueler->internID = 7;
+    KUVRADaten::alleSchueler->Ersetzen(0, schueler);
+    Blockung(QStringLiteral("A"), 3, true, 1, QStringLiteral("7,8"));
+    BlockSteuerung s;
+    // Both M courses in block 2: Anna and student 8 sit in each.
+    Teilblockung& t = *s.zTeilblockung;
+    for (qint64 k = 1; k <= 2; ++k)
+        t.KursgruppeZeigen(0)->ZeigeKurs(k)->Bloecke->Setzen(QStringLiteral(",2,"));
+    s.TeilblockungBenennen(QStringLiteral("Schiene"));
+    EXPECT_TRUE(s.Sichern()) << "somebody was taken out";
+    ASSERT_EQ(rec->ListenWarnungen.size(), 1);
+    EXPECT_TRUE(rec->ListenWarnungen[0].Warnung.startsWith(
+        QStringLiteral("Folgende Schülerinnen und Schüler saßen in zwei Kursen desselben Blockes.")));
+    EXPECT_EQ(rec->ListenWarnungen[0].Ueberschriften, "Schüler\tKurs\tBlock");
+    EXPECT_EQ(rec->ListenWarnungen[0].Zeilen,
+              (QList<QStringList> {{"Meier, Anna", "M-GK2 (A)", "2"}, {"8", "M-GK2 (A)", "2"}}));
+    // The window's copy and the document agree: the second course is empty,
+    // and the block holds both once.
+    EXPECT_TRUE(t.KursgruppeZeigen(0)->ZeigeKurs(2)->Schueler->Leer());
+    EXPECT_EQ(t.SchuelerImBlock(2)->Ausgeben(), ",7,8,");
+    const TeilblockungPtr gesichert = KUVRADaten::alleBlockungen->Zeigen(0)->TeilBlockungZeigen(0);
+    EXPECT_TRUE(gesichert->KursgruppeZeigen(0)->ZeigeKurs(2)->Schueler->Leer());
+    EXPECT_EQ(gesichert->KursgruppeZeigen(0)->ZeigeKurs(1)->Schueler->Ausgeben(), ",7,8,");
+    // Saved again, nobody is named any more.
+    s.TeilblockungBenennen(QStringLiteral("Schiene 2"));
+    EXPECT_FALSE(s.Sichern());
+    EXPECT_EQ(rec->ListenWarnungen.size(), 1);
 }
 
 TEST_F(BlockSteuerungTest, NurEineInaktiveBlockungGeaendertSendetEineLeereMenge)
@@ -496,10 +533,13 @@ TEST_F(BlockSteuerungTest, EineAktuelleBlockungMitKlausurplanungenZuErsetzenFrag
     Blockung(QStringLiteral("Neu"), 3, false);
     Plan(3, {{0, 1}});
     BlockSteuerung s;
-    rec->Antworten = {DialogKnopf::Alternativ};
+    // The plans would be deleted: "Nein" is the default, "Ja" the other one.
+    rec->Antworten = {DialogKnopf::Standard, DialogKnopf::Alternativ};
     EXPECT_FALSE(s.SlotAblegen(2, QStringLiteral("1*3")));
     ASSERT_EQ(rec->Anfragen.size(), 1);
     EXPECT_EQ(rec->Anfragen[0].Titel, "Blockung ersetzen");
+    EXPECT_EQ(rec->Anfragen[0].StandardKnopf, "Nein");
+    EXPECT_EQ(rec->Anfragen[0].AlternativKnopf, "Ja");
     EXPECT_EQ(rec->Anfragen[0].Nachricht, "Soll die vorhandene Blockung ersetzt werden?");
     EXPECT_TRUE(s.zAlleBlockungen->Zeigen(0)->Aktuell);
     EXPECT_TRUE(s.zAlleKlausurplanungen->PlanungZumSemesterVorhanden(3));

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
@@ -90,7 +91,6 @@ TEST(WarnDialogmitListe, ZeigtUeberschriftenUndZeilenUndBeimZweitenMalNurDieNeue
             ersteUeberschriften.append(liste->headerItem()->text(spalte));
         ersteZeilen = liste->topLevelItemCount();
         EXPECT_EQ(liste->topLevelItem(1)->text(2), "02.03.2008");
-        EXPECT_EQ(liste->header()->sectionResizeMode(0), QHeaderView::Stretch);
         dialog->OkButton->click();
     });
     Dialoge::WarnungMitListe("2 Schüler*innen sind unbekannt.\nSie werden übergangen.", "Name\tVornamen\tGeburtsdatum",
@@ -110,6 +110,47 @@ TEST(WarnDialogmitListe, ZeigtUeberschriftenUndZeilenUndBeimZweitenMalNurDieNeue
     });
     Dialoge::WarnungMitListe("1 Kurs wurde verschoben.", "Lehrer\tFach\tBlock", {{"MUE", "M", "3"}});
     EXPECT_EQ(zweiteZeilen, 1);
+    Aufraeumen();
+}
+
+TEST(WarnDialogmitListe, JedeSpalteZeigtIhrenInhaltGanz)
+{
+    QtDialogeGuard guard;
+    const QList<QStringList> zeilen = {{"Klausuren Q1.1", "Erster Klausurblock", "Klausur entfernt: BI LK 1 - Meier"},
+                                       {"Q1.1", "Zweiter Klausurblock", "Termin aufgehoben"}};
+    bool geprueft = false;
+    ImNaechstenDialog([&](QWidget* w) {
+        auto* dialog = qobject_cast<WarnDialogmitListe*>(w);
+        ASSERT_NE(dialog, nullptr);
+        QTreeWidget* liste = dialog->FehlerListbox;
+        QCoreApplication::processEvents();
+        const QFontMetrics schrift(liste->font());
+        for (int spalte = 0; spalte < 3; ++spalte)
+            EXPECT_GT(liste->header()->sectionSize(spalte), schrift.horizontalAdvance(zeilen[0][spalte])) << spalte;
+        EXPECT_LE(liste->header()->length(), liste->viewport()->width()) << "nothing hidden to the right";
+        EXPECT_EQ(liste->horizontalScrollBar()->maximum(), 0);
+        EXPECT_GT(dialog->width(), 385);
+        geprueft = true;
+        dialog->OkButton->click();
+    });
+    Dialoge::WarnungMitListe("Klausuren wurden entfernt:", "Klausurplanung\tKlausurblock\tÄnderung", zeilen);
+    EXPECT_TRUE(geprueft);
+    Aufraeumen();
+
+    // Wider than the screen: the window stays on it and the table scrolls.
+    geprueft = false;
+    ImNaechstenDialog([&](QWidget* w) {
+        auto* dialog = qobject_cast<WarnDialogmitListe*>(w);
+        ASSERT_NE(dialog, nullptr);
+        QCoreApplication::processEvents();
+        EXPECT_LE(dialog->width(), dialog->screen()->availableGeometry().width());
+        EXPECT_GT(dialog->FehlerListbox->horizontalScrollBar()->maximum(), 0);
+        geprueft = true;
+        dialog->OkButton->click();
+    });
+    Dialoge::WarnungMitListe("Lang:", "A\tB\tC",
+                             {{QString(300, QLatin1Char('x')), QString(300, QLatin1Char('y')), "z"}});
+    EXPECT_TRUE(geprueft);
     Aufraeumen();
 }
 

@@ -161,9 +161,9 @@ TEST_F(KlausurtexteTest, EinDatierterBlockZeigtDieBetroffenenKurseEinUndatierter
                   QStringLiteral("-12|M GK 1 (2 von 2)\n\n"),
                   QStringLiteral("B12|Von der Klausur betroffene Kurse mit dort verbliebenen Schüler*innen\n"),
                   QStringLiteral("B12|3. Stunde:\n"),
-                  QStringLiteral("-12|D GK 1 -  (3 von 3)\nD GK 2 -  (1 von 3)\nE GK 1 -  (1 von 2)\n"),
+                  QStringLiteral("-12|D GK 1 (3 von 3)\nD GK 2 (1 von 3)\nE GK 1 (1 von 2)\n"),
                   QStringLiteral("B12|4. Stunde:\n"),
-                  QStringLiteral("-12|E GK 1 -  (1 von 2)\nM GK 1 -  (0 von 2)\n"),
+                  QStringLiteral("-12|E GK 1 (1 von 2)\nM GK 1 (0 von 2)\n"),
                   QStringLiteral("-12|\n"),
                   QStringLiteral("-12|\n"),
                   QStringLiteral("B13|Klausurblock - Block A (noch ohne Termin)\n"),
@@ -181,12 +181,12 @@ TEST_F(KlausurtexteTest, EinDatierterBlockZeigtDieBetroffenenKurseEinUndatierter
                   QStringLiteral("M GK 1 (2 von 2)"),
                   QStringLiteral("Von der Klausur betroffene Kurse mit dort verbliebenen Schülerinnen oder Schülern"),
                   QStringLiteral("3. Stunde:"),
-                  QStringLiteral("D GK 1 -  (3 von 3)"),
-                  QStringLiteral("D GK 2 -  (1 von 3)"),
-                  QStringLiteral("E GK 1 -  (1 von 2)"),
+                  QStringLiteral("D GK 1 (3 von 3)"),
+                  QStringLiteral("D GK 2 (1 von 3)"),
+                  QStringLiteral("E GK 1 (1 von 2)"),
                   QStringLiteral("4. Stunde:"),
-                  QStringLiteral("E GK 1 -  (1 von 2)"),
-                  QStringLiteral("M GK 1 -  (0 von 2)"),
+                  QStringLiteral("E GK 1 (1 von 2)"),
+                  QStringLiteral("M GK 1 (0 von 2)"),
                   QStringLiteral("Block A (noch ohne Termin)"),
                   QStringLiteral("(3 schreibende Schüler*innen von 3)"),
                   QStringLiteral("D GK 1 (3 von 3)"),
@@ -199,7 +199,7 @@ TEST_F(KlausurtexteTest, DreiKlausurenInDerWocheWerdenGenanntAuchImBlockAllein)
     DatierterBlock(QStringLiteral("Englisch"), kGerade.addDays(1), 1, 1, {{0, 1, 1}});
     DatierterBlock(QStringLiteral("Deutsch"), kGerade.addDays(2), 1, 1, {{0, 0, 2}});
     Aktuell(mathe);
-    // Only student 4 writes M, E and D in week 10 (Sunday-based week number).
+    // Only student 4 writes M, E and D in calendar week 10.
     const QStringList erwartet = {QStringLiteral("B12|Folgende Schüler*innen dieses Klausurblocks schreiben in der 10. "
                                                  "Kalenderwoche drei Klausuren:\n"),
                                   QStringLiteral("-12|Name4, Vor4\n\n"), QStringLiteral("-12|\n")};
@@ -216,16 +216,17 @@ TEST_F(KlausurtexteTest, DreiKlausurenInDerWocheWerdenGenanntAuchImBlockAllein)
               QStringLiteral("Name2, Vor2\nName5, Vor5\n\n"));
     EXPECT_EQ(Klausurtexte::ProblemSchuelerText(Menge()), QStringLiteral("\n"));
 
-    // 1 January 2027 is a Friday: the Sunday-based week of Tuesday 2 March is
-    // 10, one more than its calendar week 9.
+    // 1 January 2027 is a Friday: the Sunday-based week of Tuesday 2 March,
+    // which gathers the three exams, is 10; the text names its calendar week 9.
     ASSERT_EQ(Hilfsmittel::Kalenderwoche(QDateTime(QDate(2027, 3, 2), QTime(0, 0))), 9);
+    ASSERT_EQ(Klausurtermin::Woche(QDate(2027, 3, 2)), 10);
     plan->zKlausurblock.clear();
     mathe = Mathe(QDate(2027, 3, 2));
     DatierterBlock(QStringLiteral("Englisch"), QDate(2027, 3, 3), 1, 1, {{0, 1, 1}});
     DatierterBlock(QStringLiteral("Deutsch"), QDate(2027, 3, 5), 1, 1, {{0, 0, 2}});
     Aktuell(mathe);
     EXPECT_TRUE(
-        Klausurtexte(z).TextKlausurblock(false, true).ZeigeText().contains(QStringLiteral("in der 10. Kalenderwoche")));
+        Klausurtexte(z).TextKlausurblock(false, true).ZeigeText().contains(QStringLiteral("in der 9. Kalenderwoche")));
 }
 
 TEST_F(KlausurtexteTest, DieZeitplanversionFolgtDerKalenderwoche)
@@ -252,10 +253,10 @@ TEST_F(KlausurtexteTest, DieZeitplanversionFolgtDerKalenderwoche)
         TextMitStil abschnitt;
         texte.SchreibeBetroffeneKurse(abschnitt, *b);
         EXPECT_EQ(Zeilen(abschnitt.ZeigeText()).filter(QStringLiteral("GK")),
-                  QStringList {QLatin1String(f.kurs) + QStringLiteral(" -  (") +
+                  QStringList {QLatin1String(f.kurs) + QStringLiteral(" (") +
                                (f.kurs[0] == 'D' ? QStringLiteral("1 von 3)") : QStringLiteral("1 von 2)"))});
         EXPECT_EQ(Zeilen(texte.TextKlausurblockListen().ZeigeText()).filter(QStringLiteral("GK")),
-                  QStringList {QLatin1String(f.kurs) + QStringLiteral(" -")});
+                  QStringList {QLatin1String(f.kurs)});
     }
     // Without a blocking the affected-course section is only its end.
     z.zBlockung.reset();
@@ -284,12 +285,12 @@ TEST_F(KlausurtexteTest, DieListeDesBlocksNenntJedeStundeMitDenFehlendenUndLaess
     EXPECT_EQ(T(Runs(texte.TextKlausurblockListen())),
               T({
                   QStringLiteral("B12|") + block,
-                  QStringLiteral("B13|D GK 2 - \n"),
+                  QStringLiteral("B13|D GK 2\n"),
                   QStringLiteral("B11|3. Stunde  (fehlende Schüler*innen 2 von 3)\n"),
                   QStringLiteral("-10|1.  Name4, Vor4\n2.  Name5, Vor5\n\n"),
                   QStringLiteral("-14|\n"),
                   QStringLiteral("B12|") + block,
-                  QStringLiteral("B13|E GK 1 - \n"),
+                  QStringLiteral("B13|E GK 1\n"),
                   QStringLiteral("B11|3. Stunde  (fehlende Schüler*innen 1 von 2)\n"),
                   QStringLiteral("-10|1.  Name4, Vor4\n\n"),
                   QStringLiteral("B11|4. Stunde  (fehlende Schüler*innen 1 von 2)\n"),
@@ -302,13 +303,13 @@ TEST_F(KlausurtexteTest, DieListeDesBlocksNenntJedeStundeMitDenFehlendenUndLaess
     EXPECT_EQ(T(Gedruckt([&](Drucker& d) { texte.DruckKlausurblockListen(d); })),
               T({
                   QStringLiteral("Mathe am Dienstag, 04.03.2025 3.- 4. Stunde"),
-                  QStringLiteral("D GK 2 -"),
+                  QStringLiteral("D GK 2"),
                   QStringLiteral("3. Stunde  (fehlende Schüler 2 von 3)"),
                   QStringLiteral("1.  Name4, Vor4"),
                   QStringLiteral("2.  Name5, Vor5"),
                   QStringLiteral("--"),
                   QStringLiteral("Mathe am Dienstag, 04.03.2025 3.- 4. Stunde"),
-                  QStringLiteral("E GK 1 -"),
+                  QStringLiteral("E GK 1"),
                   QStringLiteral("3. Stunde  (fehlende Schüler 1 von 2)"),
                   QStringLiteral("1.  Name4, Vor4"),
                   QStringLiteral("4. Stunde  (fehlende Schüler 1 von 2)"),
@@ -341,25 +342,25 @@ TEST_F(KlausurtexteTest, DieListenDerPlanungGehenBlockweiseAufDemSchirmUndKurswe
     EXPECT_EQ(T(schirm),
               T({plankopf,
                  mathe,
-                 QStringLiteral("D GK 2 -"),
+                 QStringLiteral("D GK 2"),
                  stunde(3, 2, 3),
                  name4,
                  name5,
                  plankopf,
                  mathe,
-                 QStringLiteral("E GK 1 -"),
+                 QStringLiteral("E GK 1"),
                  stunde(3, 1, 2),
                  name4,
                  stunde(4, 1, 2),
                  name4,
                  plankopf,
                  deutsch,
-                 QStringLiteral("E GK 1 -"),
+                 QStringLiteral("E GK 1"),
                  stunde(4, 1, 2),
                  name4,
                  plankopf,
                  deutsch,
-                 QStringLiteral("M GK 1 -"),
+                 QStringLiteral("M GK 1"),
                  stunde(4, 2, 2),
                  name4,
                  name5}));
@@ -367,14 +368,14 @@ TEST_F(KlausurtexteTest, DieListenDerPlanungGehenBlockweiseAufDemSchirmUndKurswe
     // block takes its lesson 4 from its writers.
     EXPECT_EQ(T(Gedruckt([&](Drucker& d) { texte.DruckKlausurplanungListen(d); })),
               T({
-                  QStringLiteral("D GK 2 -"),
+                  QStringLiteral("D GK 2"),
                   plankopf,
                   QStringLiteral("Mathe am Dienstag, 04.03.2025 3.- 4. Stunde"),
                   QStringLiteral("3. Stunde  (fehlende Schüler 2 von 3)"),
                   QStringLiteral("1.  Name4, Vor4"),
                   QStringLiteral("2.  Name5, Vor5"),
                   QStringLiteral("--"),
-                  QStringLiteral("E GK 1 -"),
+                  QStringLiteral("E GK 1"),
                   plankopf,
                   QStringLiteral("Mathe am Dienstag, 04.03.2025 3.- 4. Stunde"),
                   QStringLiteral("3. Stunde  (fehlende Schüler 1 von 2)"),
@@ -385,7 +386,7 @@ TEST_F(KlausurtexteTest, DieListenDerPlanungGehenBlockweiseAufDemSchirmUndKurswe
                   QStringLiteral("4. Stunde  (fehlende Schüler 1 von 2)"),
                   QStringLiteral("1.  Name4, Vor4"),
                   QStringLiteral("--"),
-                  QStringLiteral("M GK 1 -"),
+                  QStringLiteral("M GK 1"),
                   plankopf,
                   QStringLiteral("Mathe am Dienstag, 04.03.2025 3.- 4. Stunde"),
                   QStringLiteral("4. Stunde  (fehlende Schüler 2 von 2)"),

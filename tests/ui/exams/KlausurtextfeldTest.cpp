@@ -129,8 +129,8 @@ TEST_F(KlausurtextfeldTest, UebersichtUndKurslistenFolgenDenKnoepfen)
 
     Klicken(f->CheckKurse);
     EXPECT_TRUE(Text(f).contains(QStringLiteral("Von der Klausur betroffene Kurse mit dort verbliebenen "
-                                                "Schüler*innen\n3. Stunde:\nD GK 2 -  (1 von 3)\nE GK 1 -  (1 von "
-                                                "2)\n4. Stunde:\nE GK 1 -  (1 von 2)\nM GK 1 -  (0 von 2)\n")))
+                                                "Schüler*innen\n3. Stunde:\nD GK 2 (1 von 3)\nE GK 1 (1 von "
+                                                "2)\n4. Stunde:\nE GK 1 (1 von 2)\nM GK 1 (0 von 2)\n")))
         << Text(f).toStdString();
 
     // The whole plan shows "Problemschüler"; its value stays when hidden again.
@@ -151,18 +151,19 @@ TEST_F(KlausurtextfeldTest, UebersichtUndKurslistenFolgenDenKnoepfen)
     EXPECT_EQ(f->TextBox->verticalScrollBar()->value(), 0);
     const QString blockkopf = QStringLiteral("Klausurblock - Mathe am Dienstag, 04.03.2025 3.- 4. Stunde ");
     EXPECT_TRUE(Text(f).startsWith(blockkopf +
-                                   QStringLiteral("\n\nD GK 2 - \n3. Stunde  (fehlende Schüler*innen 2 von "
+                                   QStringLiteral("\n\nD GK 2\n3. Stunde  (fehlende Schüler*innen 2 von "
                                                   "3)\n1.  Name4, Vor4\n2.  Name5, Vor5\n")))
         << Text(f).toStdString();
     EXPECT_EQ(Text(f).count(blockkopf), 2);
-    EXPECT_EQ(Stil(f, QStringLiteral("D GK 2 - ")), std::make_pair(true, 13));
+    EXPECT_EQ(Stil(f, QStringLiteral("D GK 2")), std::make_pair(true, 13));
     EXPECT_EQ(Stil(f, QStringLiteral("3. Stunde  (fehlende")), std::make_pair(true, 11));
     EXPECT_EQ(Stil(f, QStringLiteral("1.  Name4")), std::make_pair(false, 10));
     Klicken(f->RadioPlanungBetroffen);
     EXPECT_EQ(f->LabelPlanung->text(), QStringLiteral("Durch die Klausurplanung betroffene Kurse"));
     EXPECT_EQ(Text(f).count(plankopf), 4);
-    EXPECT_TRUE(Text(f).contains(QStringLiteral("Klausurblock - Deutsch am Dienstag, 11.03.2025 4. Stunde \n\nM GK 1 "
-                                                "- \n4. Stunde  (fehlende Schüler*innen 2 von 2)\n")));
+    EXPECT_TRUE(
+        Text(f).contains(QStringLiteral("Klausurblock - Deutsch am Dienstag, 11.03.2025 4. Stunde \n\nM GK 1\n4. "
+                                        "Stunde  (fehlende Schüler*innen 2 von 2)\n")));
     // Back to the overview: rebuilt from scratch, scrolled to the top.
     Herunterscrollen(f);
     f->TabPanelText->setCurrentIndex(0);
@@ -240,7 +241,7 @@ TEST_F(KlausurtextfeldTest, DieListenDerPlanungDruckenJedenBetroffenenKursAufEin
     f->zToolDrucken->trigger();
     // D 2 and E 1 lose students to "Mathe", E 1 and M 1 to "Deutsch".
     ASSERT_EQ(PdfLeser::Seitenzahl(pdf), 3);
-    const QStringList kurse = {QStringLiteral("D GK 2 -"), QStringLiteral("E GK 1 -"), QStringLiteral("M GK 1 -")};
+    const QStringList kurse = {QStringLiteral("D GK 2"), QStringLiteral("E GK 1"), QStringLiteral("M GK 1")};
     for (int s = 1; s <= 3; ++s) {
         const QString seite = PdfLeser::SeitenText(pdf, s);
         for (int k = 0; k < 3; ++k)
@@ -255,7 +256,7 @@ TEST_F(KlausurtextfeldTest, DieListenDerPlanungDruckenJedenBetroffenenKursAufEin
     f->zToolDrucken->trigger();
     ASSERT_EQ(PdfLeser::Seitenzahl(pdf), 2);
     EXPECT_TRUE(PdfLeser::SeitenText(pdf, 1).contains(QStringLiteral("Mathe am Dienstag, 04.03.2025 3.- 4. Stunde")));
-    EXPECT_TRUE(PdfLeser::SeitenText(pdf, 2).contains(QStringLiteral("E GK 1 -")));
+    EXPECT_TRUE(PdfLeser::SeitenText(pdf, 2).contains(QStringLiteral("E GK 1")));
 }
 
 TEST_F(KlausurtextfeldTest, EinGeaenderterStundenplanErneuertDieListen)
@@ -263,9 +264,9 @@ TEST_F(KlausurtextfeldTest, EinGeaenderterStundenplanErneuertDieListen)
     Planung();
     Klausurfenster* f = Oeffnen();
     f->TabPanelText->setCurrentIndex(1);
-    EXPECT_TRUE(Text(f).contains(QStringLiteral("D GK 2 - ")));
+    EXPECT_TRUE(Text(f).contains(QStringLiteral("\nD GK 2\n")));
     ASSERT_TRUE(KursVon(0, 2)->Plan->Loeschen(1, 1, 2, 3));
     Nachrichtenzentrum::MessagePlanAnders();
-    EXPECT_FALSE(Text(f).contains(QStringLiteral("D GK 2 - ")));
-    EXPECT_TRUE(Text(f).contains(QStringLiteral("E GK 1 - ")));
+    EXPECT_FALSE(Text(f).contains(QStringLiteral("\nD GK 2\n")));
+    EXPECT_TRUE(Text(f).contains(QStringLiteral("\nE GK 1\n")));
 }
