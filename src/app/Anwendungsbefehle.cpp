@@ -28,7 +28,6 @@ constexpr const char* kPlatzhalter[] = {
     "ExportSchild",           // the SchILD and ASDPC export window
     "KUVRAliteeinlesen",      // the window reading the light edition's choice files
     "ImportCSV",              // the CSV student import window
-    "ImportSchild",           // the SchILD import window
     "ImportKUVRA",            // the window importing from another document
     "ExportAllgemein",        // the general export window
     "NotenlistenVorbereiten", // the window preparing grade files

@@ -17,6 +17,7 @@
 #include "ui/teachers/Lehrerbefehle.h"
 #include "ui/forecast/PrognosefensterOeffner.h"
 #include "ui/timetable/Stundenplanbefehle.h"
+#include "ui/exchange/Austauschbefehle.h"
 #include "ui/core/Menuebefehle.h"
 
 #include <QAction>
@@ -181,6 +182,7 @@ void KUVRA::ApplicationAddMenuHandlers()
     Lehrerbefehle::Binden();
     Klausurbefehle::Binden();
     Stundenplanbefehle::Binden();
+    Austauschbefehle::Binden();
     Gesamtlistenbefehle::Binden([] { return App().Tasten().testFlag(Qt::AltModifier); });
     // Every opened or created document shows its overall list.
     KUVRADaten::SetzeNachDemOeffnen(&Gesamtlistenbefehle::NachDemOeffnen);
@@ -435,7 +437,7 @@ bool KUVRA::_ImportCSV_Action()
 
 bool KUVRA::_ImportSchild_Action()
 {
-    return Anwendungsbefehle::NochNichtVerfuegbar();
+    return Austauschbefehle::ImportSchild();
 }
 
 bool KUVRA::_ImportKUVRA_Action()

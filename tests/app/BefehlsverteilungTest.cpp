@@ -99,7 +99,7 @@ TEST_F(BefehlsverteilungTest, BefehleOhneFensterMeldenDassSieNochNichtVerfuegbar
     for (const char* name :
          {"AblageFormular", "BearbeitenVorgaben", "OrgaKursListen", "DruckenFormular", "DruckenKursliste",
           "AblageListen", "DruckenJahrgangsliste", "DatenJahrgangslisten", "ExportSchild", "KUVRAliteEinlesen",
-          "ImportCSV", "ImportSchild", "ImportKUVRA", "ExportAllgemein", "NotenlistenVorbereiten",
+          "ImportCSV", "ImportKUVRA", "ExportAllgemein", "NotenlistenVorbereiten",
           "NotenlistenEinlesen", "DatenVorgaben", "AblageDatenAustausch"}) {
         Rec->Meldungen.clear();
         App().Befehl(QLatin1String(name));

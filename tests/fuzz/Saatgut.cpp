@@ -9,6 +9,7 @@
 #include "rules/Berechnung.h"
 #include "student/Basisdaten.h"
 #include "student/Schueler.h"
+#include "core/TextKodierung.h"
 
 #include <QDir>
 #include <QFile>
@@ -103,6 +104,22 @@ void Schuelerdaten()
         Ablegen(QStringLiteral("Schueler"), QStringLiteral("schueler%1").arg(++n), bytes);
     }
 }
+
+// SchILD files as SchILD writes them: a heading line, then "|"-separated
+// lines; in UTF-8, windows-1252 and UTF-16LE with a byte-order mark.
+void Schilddateien()
+{
+    const QString text = QStringLiteral("Name|Vorname|Geburtsdatum|Geschlecht\r\n"
+                                        "Müller|Jürgen|1.2.2005|m|2|40210|Düsseldorf|Weg 1|nein|deutsch|ev"
+                                        "||||||||||Q1\r\n\r\nWeiß|Ida|3.4.2006|w|1.5\r\n");
+    const std::pair<const char*, QByteArray> dateien[] = {
+        {"utf8", TextKodierung::KonvertiereEncoding(text, TextEncoding::UTF8)},
+        {"windows1252", TextKodierung::KonvertiereEncoding(text, TextEncoding::WindowsANSI)},
+        {"utf16le", QByteArray("\xFF\xFE", 2) + TextKodierung::KonvertiereEncoding(text, TextEncoding::UTF16LE)},
+    };
+    for (const auto& [name, bytes] : dateien)
+        Ablegen(QStringLiteral("Schilddaten"), QString::fromLatin1(name), bytes);
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -117,5 +134,6 @@ int main(int argc, char** argv)
     Regeldateien(QString::fromLocal8Bit(argv[2]));
     Schuelerdaten();
     Dokumente();
+    Schilddateien();
     return Fehler == 0 ? 0 : 1;
 }

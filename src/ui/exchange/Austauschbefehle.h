@@ -1,0 +1,12 @@
+#pragma once
+
+// The menu commands of the import and export windows, bound once at start-up.
+namespace Austauschbefehle
+{
+void Binden();
+
+// "Ablage › Importieren › Schild-Daten": shows the SchILD import window
+// modally and returns when it has closed; without an open document there is
+// nothing to import into.
+bool ImportSchild();
+} // namespace Austauschbefehle
