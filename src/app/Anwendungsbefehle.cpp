@@ -25,7 +25,6 @@ constexpr const char* kPlatzhalter[] = {
     "DruckenJahrgangsliste",  // the list templates and the year-group-list dialog
     "DatenJahrgangslisten",   // the list templates and the year-group-list dialog
     "KUVRAlitevorbereiten",   // the window preparing the light edition's file
-    "ExportSchild",           // the SchILD and ASDPC export window
     "KUVRAliteeinlesen",      // the window reading the light edition's choice files
     "ImportCSV",              // the CSV student import window
     "ImportKUVRA",            // the window importing from another document

@@ -402,7 +402,7 @@ bool KUVRA::_KUVRAlitevorbereiten_Action()
 
 bool KUVRA::_ExportSchild_Action()
 {
-    return Anwendungsbefehle::NochNichtVerfuegbar();
+    return Austauschbefehle::ExportSchild();
 }
 
 bool KUVRA::_OrgaKlausurplanung_Action()

@@ -98,7 +98,7 @@ TEST_F(BefehlsverteilungTest, BefehleOhneFensterMeldenDassSieNochNichtVerfuegbar
 {
     for (const char* name :
          {"AblageFormular", "BearbeitenVorgaben", "OrgaKursListen", "DruckenFormular", "DruckenKursliste",
-          "AblageListen", "DruckenJahrgangsliste", "DatenJahrgangslisten", "ExportSchild", "KUVRAliteEinlesen",
+          "AblageListen", "DruckenJahrgangsliste", "DatenJahrgangslisten", "KUVRAliteEinlesen",
           "ImportCSV", "ImportKUVRA", "ExportAllgemein", "NotenlistenVorbereiten",
           "NotenlistenEinlesen", "DatenVorgaben", "AblageDatenAustausch"}) {
         Rec->Meldungen.clear();

@@ -4,6 +4,7 @@
 #include "document/KUVRADaten.h"
 #include "ui/core/Einzelfenster.h"
 #include "ui/core/Menuebefehle.h"
+#include "ui/exchange/SchildExport1.h"
 #include "ui/exchange/SchildImport.h"
 
 namespace Austauschbefehle
@@ -11,6 +12,7 @@ namespace Austauschbefehle
 void Binden()
 {
     Menuebefehle::BindenAnwendung(QStringLiteral("ImportSchild"), &ImportSchild);
+    Menuebefehle::BindenAnwendung(QStringLiteral("ExportSchild"), &ExportSchild);
 }
 
 bool ImportSchild()
@@ -25,6 +27,20 @@ bool ImportSchild()
     SchildImport* fenster = Einzelfenster<SchildImport>::Holen();
     fenster->setAttribute(Qt::WA_DeleteOnClose);
     fenster->exec();
+    return true;
+}
+
+bool ExportSchild()
+{
+    if (!KUVRADaten::aktuelleDatei || !KUVRADaten::aktuelleDatei->Geoeffnet())
+        return true;
+    const bool neu = Einzelfenster<SchildExport1>::Vorhanden() == nullptr;
+    SchildExport1* fenster = Einzelfenster<SchildExport1>::Holen();
+    if (neu)
+        fenster->setAttribute(Qt::WA_DeleteOnClose);
+    fenster->show();
+    fenster->raise();
+    fenster->activateWindow();
     return true;
 }
 } // namespace Austauschbefehle

@@ -9,4 +9,7 @@ void Binden();
 // modally and returns when it has closed; without an open document there is
 // nothing to import into.
 bool ImportSchild();
+// "Ablage › Exportieren › Schild/ASDPC": shows the SchILD export window (not
+// modal), the open one when there is one.
+bool ExportSchild();
 } // namespace Austauschbefehle

@@ -36,6 +36,7 @@ SchildImport::SchildImport(QWidget* parent)
     StufenInhalt = Entwurf::Spalten(listStufen, {QString()}, QStringLiteral("100%"));
     listStufen->SetzeUeberschriftZeigen(false);
     listStufen->SetzeGitter(false, false);
+    listStufen->SetzeZeilenhoehe(18);
     listStufen->SetzeAuswahl(Listenfeld::Auswahl::Mehrfach);
     listStufen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     listStufen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
