@@ -194,15 +194,15 @@ SchildExport1::SchildExport1(QWidget* parent)
     CheckLeistung =
         Ankreuzfeld(GroupBox1, "CheckLeistung", QStringLiteral("Leistungsdaten"), QRect(12, 100, 130, 20));
     LabelKurse = Erklaerung(GroupBox1, "LabelKurse",
-                            QStringLiteral("Export aller Kurse aus dem aktuellen Halbjahr\r(SchILD-Datei „Kurse.dat“)"),
+                            QStringLiteral("Export aller Kurse aus dem aktuellen Halbjahr\n(SchILD-Datei „Kurse.dat“)"),
                             QRect(32, 48, 245, 44));
     LabelLeistung = Erklaerung(GroupBox1, "LabelLeistung",
-                               QStringLiteral("Export aller Schüler-Leistungsdaten aus dem aktuellen Halbjahr\r"
+                               QStringLiteral("Export aller Schüler-Leistungsdaten aus dem aktuellen Halbjahr\n"
                                               "(SchILD-Datei „SchuelerLeistungsdaten.dat“)"),
                                QRect(32, 122, 245, 44));
     CheckAbitur = Ankreuzfeld(GroupBox1, "CheckAbitur", QStringLiteral("Abiturdaten"), QRect(12, 174, 130, 20));
     LabelLeistung1 = Erklaerung(GroupBox1, "LabelLeistung1",
-                                QStringLiteral("Export aller Schüler-Abiturdaten\r(SchILD-Datei „SchuelerAbitur.dat“)"),
+                                QStringLiteral("Export aller Schüler-Abiturdaten\n(SchILD-Datei „SchuelerAbitur.dat“)"),
                                 QRect(32, 196, 245, 44));
     CheckKurseMitBlockung = Ankreuzfeld(GroupBox1, "CheckKurseMitBlockung", QStringLiteral("mit Blockung"),
                                         QRect(150, 26, 125, 20), true);
@@ -217,11 +217,11 @@ SchildExport1::SchildExport1(QWidget* parent)
         Ankreuzfeld(GroupBox2, "CheckASDPCAbitur", QStringLiteral("Abiturdaten"), QRect(12, 120, 130, 20));
     LabelAbitur = Erklaerung(GroupBox2, "LabelAbitur",
                              QStringLiteral("Export der Abiturdaten des Jahrgangs. Befüllt in ASDPC den Beleg "
-                                            "Abiturprüfungsergebnisse\r(ASDPC-Datei „abi.txt“)"),
+                                            "Abiturprüfungsergebnisse\n(ASDPC-Datei „abi.txt“)"),
                              QRect(32, 142, 245, 72));
     LabelUVD = Erklaerung(GroupBox2, "LabelUVD",
                           QStringLiteral("Export aller Unterrichtsverteilungsdaten aus dem aktuellen Halbjahr. Befüllt "
-                                         "in ASDPC den Beleg UVD\r(ASDPC-Datei „uvd.txt“)"),
+                                         "in ASDPC den Beleg UVD\n(ASDPC-Datei „uvd.txt“)"),
                           QRect(32, 48, 245, 72));
 
     ProgressBalken = new QProgressBar(mitte);

@@ -219,6 +219,13 @@ TEST_F(SchildExportFensterTest, DieKonverter)
         EXPECT_EQ(KUVRADaten::KonverterSchild->ZeigeTabelle(1)->zDaten, (QStringList {"Eingabe*Ergebnis", "M*"}));
         f.ComboBoxFilter->setCurrentIndex(1);
         EXPECT_EQ(Zeilen(*f.TabellenInhalt), (QStringList {"Eingabe*Ergebnis", "M*", "*"}));
+        if (const int warten = qEnvironmentVariableIntValue("KUVRA_SCHILD_WARTEN")) {
+            f.CheckLeistung->click();
+            f.CheckASDPCAbitur->click();
+            QTest::qWait(warten);
+            f.CheckLeistung->click();
+            f.CheckASDPCAbitur->click();
+        }
         // A copy, then the same copy again: nothing added.
         QTest::mouseClick(f.BevelFilterKopie, Qt::LeftButton);
         EXPECT_EQ(f.ComboBoxFilter->currentText(), QStringLiteral("Neuer Konverter1 Kopie"));
@@ -242,4 +249,56 @@ TEST_F(SchildExportFensterTest, DieKonverter)
     QTest::mouseClick(f.BevelFilterLoeschen, Qt::LeftButton);
     EXPECT_EQ(rec->Meldungen, QStringList {"Der letzte Konverter kann nicht gelöscht werden."});
     EXPECT_EQ(f.ComboBoxFilter->currentText(), QStringLiteral("Neuer Konverter1"));
+}
+
+TEST_F(SchildExportFensterTest, DieKonverterlisteBearbeiten)
+{
+    SchildExport1& f = Oeffnen();
+    QTest::mouseClick(f.BevelFilterNeu, Qt::LeftButton);
+    Listenfeld* liste = f.ListboxTabelle;
+    const auto tippen = [&](const QString& text, bool tab = true) {
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        editor->setText(text);
+        if (tab)
+            QTest::keyClick(editor, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    };
+    const auto bearbeitet = [&] {
+        return std::pair {qint64(liste->currentIndex().row()), qint64(liste->currentIndex().column())};
+    };
+    // A click in a cell edits it; Tab goes on to the next cell, after the
+    // last column to the next row, after the last row to row 0.
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->ZellRechteck(1, 0).center());
+    tippen(QStringLiteral("M"));
+    EXPECT_EQ(bearbeitet(), (std::pair<qint64, qint64> {1, 1}));
+    EXPECT_EQ(f.TabellenInhalt->Zeilenzahl(), 3);
+    tippen(QStringLiteral("Mathematik"));
+    EXPECT_EQ(bearbeitet(), (std::pair<qint64, qint64> {2, 0}));
+    tippen(QString());
+    tippen(QString());
+    EXPECT_EQ(bearbeitet(), (std::pair<qint64, qint64> {0, 0}));
+    EXPECT_EQ(f.TabellenInhalt->Zeilenzahl(), 3);
+    tippen(QStringLiteral("Kurs"), false);
+    liste->setCurrentIndex({});
+    EXPECT_EQ(Zeilen(*f.TabellenInhalt), (QStringList {"Kurs*Ergebnis", "M*Mathematik", "*"}));
+
+    // Dragging row 1 onto row 0 puts it first; the next write-back takes
+    // the rows in that order.
+    const QPoint von = liste->ZellRechteck(1, 0).center();
+    const QPoint nach = liste->ZellRechteck(0, 0).center();
+    QTest::mousePress(liste->viewport(), Qt::LeftButton, {}, von);
+    QTest::mouseMove(liste->viewport(), nach);
+    QTest::mouseRelease(liste->viewport(), Qt::LeftButton, {}, nach);
+    EXPECT_EQ(Zeilen(*f.TabellenInhalt), (QStringList {"M*Mathematik", "Kurs*Ergebnis", "*"}));
+    f.UebernehmeFilter();
+    EXPECT_EQ(f.zAktTabelle->zDaten, (QStringList {"M*Mathematik", "Kurs*Ergebnis"}));
+
+    // A name typed into the chooser renames the converter when the focus
+    // leaves it; the entry keeps its text.
+    f.ComboBoxFilter->lineEdit()->setText(QStringLiteral("Fächer"));
+    QFocusEvent weg(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(f.ComboBoxFilter->lineEdit(), &weg);
+    EXPECT_EQ(f.zAktTabelle->Bezeichnung, QStringLiteral("Fächer"));
+    EXPECT_EQ(f.ComboBoxFilter->itemText(0), QStringLiteral("Neuer Konverter"));
 }
