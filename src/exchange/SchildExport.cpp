@@ -109,8 +109,8 @@ QString MitPunkt(QString note)
 
 bool OhneErgebnis(const Schueler& s)
 {
-    return s.PruefStatus().compare(QLatin1String("nicht bestanden"), Qt::CaseInsensitive) == 0 ||
-           !s.AbiturStatistik || s.AbiturStatistik->EndNote.isEmpty();
+    return s.PruefStatus().compare(QLatin1String("nicht bestanden"), Qt::CaseInsensitive) == 0 || !s.AbiturStatistik ||
+        s.AbiturStatistik->EndNote.isEmpty();
 }
 
 // Every course of the blocking: part-blockings, their course groups, the
@@ -153,13 +153,14 @@ Datei Kurse(const Blockung& blockung, bool mitBlockung)
 {
     Datei datei;
     datei.Name = QStringLiteral("Kurse.dat");
-    datei.Zeilen << QStringLiteral("KursBez|Klasse|Jahr|Abschnitt|Jahrgang|Fach|Kursart|Wochenstd.|Wochenstd. KL|Kursleiter");
+    datei.Zeilen << QStringLiteral(
+        "KursBez|Klasse|Jahr|Abschnitt|Jahrgang|Fach|Kursart|Wochenstd.|Wochenstd. KL|Kursleiter");
     const Lernabschnitt abschnitt = Abschnitt();
     AlleKurse(blockung, [&](const Kursgruppe& gruppe, qint64 nummer, const KursDaten& kurs) {
         QString bezeichnung = gruppe.Fach + QLatin1Char('_') + gruppe.KursArt + QLatin1Char('_') + Zahl(nummer);
         if (mitBlockung)
-            bezeichnung += QLatin1Char('(') + BlockString(kurs.Bloecke ? kurs.Bloecke->Ausgeben() : QString()) +
-                           QLatin1Char(')');
+            bezeichnung +=
+                QLatin1Char('(') + BlockString(kurs.Bloecke ? kurs.Bloecke->Ausgeben() : QString()) + QLatin1Char(')');
         Satz satz(datei, bezeichnung);
         const Menge leer;
         datei.Zeilen << QStringList {satz.Schild(bezeichnung, QStringLiteral("KursBez")),
@@ -293,28 +294,26 @@ Datei UVD(const Blockung& blockung, const QString& produktversion)
         Satz satz(datei, gruppe.Fach + QLatin1Char('_') + gruppe.KursArt + QLatin1Char('_') + Zahl(nummer));
         const Menge leer;
         const Menge& schueler = kurs.Schueler ? *kurs.Schueler : leer;
-        datei.Zeilen << QStringList {satz.Zitat(klasse, QStringLiteral("Klasse")),
-                                     QString(),
-                                     QString(),
-                                     satz.Zitat(SchildAnpassung::SchildKursArtSchluessel(gruppe),
-                                                QStringLiteral("Kursart")),
-                                     satz.Zitat(Zahl(gruppe.Wochenstunden()) + QStringLiteral(",00"),
-                                                QStringLiteral("WoStd")),
-                                     satz.Zitat(SchildAnpassung::SchildFachErsetzen(
-                                                    gruppe.Fach, gruppe.FachSchueler ? *gruppe.FachSchueler : leer),
-                                                QStringLiteral("Fach")),
-                                     satz.Zitat(kurs.LiefereLehrerKuerzel(), QStringLiteral("Lehrer")),
-                                     Zahl(schueler.Anzahl()),
-                                     Zahl(KUVRADaten::alleSchueler
-                                              ? KUVRADaten::alleSchueler->SchuelerMitGeschlecht(Geschlechter::weiblich,
-                                                                                                schueler)
-                                              : 0),
-                                     QString(),
-                                     QString(),
-                                     QString(),
-                                     satz.Zitat(QStringLiteral("KUVRA"), QStringLiteral("Produktname")),
-                                     satz.Zitat(produktversion, QStringLiteral("Produktversion"))}
-                            .join(kASDPCTrenner);
+        datei.Zeilen
+            << QStringList {satz.Zitat(klasse, QStringLiteral("Klasse")),
+                            QString(),
+                            QString(),
+                            satz.Zitat(SchildAnpassung::SchildKursArtSchluessel(gruppe), QStringLiteral("Kursart")),
+                            satz.Zitat(Zahl(gruppe.Wochenstunden()) + QStringLiteral(",00"), QStringLiteral("WoStd")),
+                            satz.Zitat(SchildAnpassung::SchildFachErsetzen(
+                                           gruppe.Fach, gruppe.FachSchueler ? *gruppe.FachSchueler : leer),
+                                       QStringLiteral("Fach")),
+                            satz.Zitat(kurs.LiefereLehrerKuerzel(), QStringLiteral("Lehrer")),
+                            Zahl(schueler.Anzahl()),
+                            Zahl(KUVRADaten::alleSchueler
+                                     ? KUVRADaten::alleSchueler->SchuelerMitGeschlecht(Geschlechter::weiblich, schueler)
+                                     : 0),
+                            QString(),
+                            QString(),
+                            QString(),
+                            satz.Zitat(QStringLiteral("KUVRA"), QStringLiteral("Produktname")),
+                            satz.Zitat(produktversion, QStringLiteral("Produktversion"))}
+                   .join(kASDPCTrenner);
     });
     return datei;
 }
@@ -357,8 +356,8 @@ Datei ABI(const QString& gliederung, const Fortschritt& fortschritt)
         const QString endnote = s->AbiturStatistik ? s->AbiturStatistik->EndNote : QString();
         if (s->Abitur && s->AbiturStatistik && s->AbiturPrognose)
             s->Abitur->PruefAnalyse(*s->AbiturStatistik, *s->AbiturPrognose);
-        const bool ohne = s->PruefStatus().compare(QLatin1String("nicht bestanden"), Qt::CaseInsensitive) == 0 ||
-                          endnote.isEmpty();
+        const bool ohne =
+            s->PruefStatus().compare(QLatin1String("nicht bestanden"), Qt::CaseInsensitive) == 0 || endnote.isEmpty();
         felder << (ohne ? Hilfsmittel::Hochkomma(QStringLiteral("0.0"))
                         : satz.Zitat(MitPunkt(endnote), QStringLiteral("Abiturnote")))
                << Hilfsmittel::Hochkomma(QStringLiteral("000"))

@@ -66,8 +66,8 @@ void SchildUebernahme::Melden() const
     QString warnung = QStringLiteral("Der Import wurde wegen eines Fehlers abgebrochen.");
     if (!Fehlertext().isEmpty())
         warnung += QStringLiteral("\n\n") + Fehlertext();
-    const QString zusatz = zAngelegt.isEmpty() ? QStringLiteral("Vor dem Abbruch wurde kein Schüler angelegt.")
-                                               : QStringLiteral("Vor dem Abbruch wurden diese Schüler angelegt:\n") +
-                                                     zAngelegt.join(QLatin1Char('\n'));
+    const QString zusatz = zAngelegt.isEmpty()
+        ? QStringLiteral("Vor dem Abbruch wurde kein Schüler angelegt.")
+        : QStringLiteral("Vor dem Abbruch wurden diese Schüler angelegt:\n") + zAngelegt.join(QLatin1Char('\n'));
     Dialoge::WarnungMitZusatz(warnung, zusatz);
 }

@@ -29,8 +29,7 @@ public:
     // zeilen holds per row the position of its basic record in daten, -1 for
     // a row that is not selected; the texts are read in the encoding. The
     // records must outlive the run.
-    SchildUebernahme(const Schilddaten& daten, QList<qint64> zeilen, TextEncoding kodierung,
-                     QObject* eltern = nullptr);
+    SchildUebernahme(const Schilddaten& daten, QList<qint64> zeilen, TextEncoding kodierung, QObject* eltern = nullptr);
 
     // A new student of the basic record and, where one belongs to it, the
     // additional record (nullptr: none): names, birth date and place, address

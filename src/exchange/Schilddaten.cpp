@@ -72,8 +72,8 @@ void Schilddaten::DatenImportieren()
             zBasisdaten.clear();
             zZusatzdaten.clear();
             gefundeneStufen = Menge();
-            Dialoge::Meldung(QStringLiteral("Die Datei „%1“ im Schild-Ordner konnte nicht gelesen werden.")
-                                 .arg(eintrag.fileName()));
+            Dialoge::Meldung(
+                QStringLiteral("Die Datei „%1“ im Schild-Ordner konnte nicht gelesen werden.").arg(eintrag.fileName()));
             return;
         }
         if (basis)

@@ -19,8 +19,8 @@ TEST_F(SchildExportTest, DieCodesDerFaecherUndKursarten)
     struct Fall
     {
         const char* fach;
-        const char* kursart;   // SchildKursArt, a course without markings 1, 2 and 5
-        const char* schild;    // SchildFachErsetzen, a student without languages
+        const char* kursart;    // SchildKursArt, a course without markings 1, 2 and 5
+        const char* schild;     // SchildFachErsetzen, a student without languages
         const char* schluessel; // SchildKursArtSchluessel of a GK group
     };
     const Fall faelle[] = {

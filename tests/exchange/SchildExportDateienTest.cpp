@@ -24,7 +24,8 @@ QList<int> CsvFelder(const QString& pfad, const char* trenner, const char* kodie
     EXPECT_TRUE(python.waitForFinished(30000));
     EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
     QList<int> felder;
-    for (const QString& n : QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    for (const QString& n :
+         QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char(' '), Qt::SkipEmptyParts))
         felder << n.trimmed().toInt();
     return felder;
 }
@@ -33,10 +34,11 @@ QList<int> CsvFelder(const QString& pfad, const char* trenner, const char* kodie
 TEST_F(SchildExportTest, DieKursdatei)
 {
     const QStringList ohne = SchildExport::Kurse(*blockung, false).Zeilen;
-    EXPECT_EQ(ohne, (QStringList {"KursBez|Klasse|Jahr|Abschnitt|Jahrgang|Fach|Kursart|Wochenstd.|Wochenstd. KL|Kursleiter",
-                                  "D_GK_1||2025|1|11|D|GK|3||MEI", "D_GK_2||2025|1|11|D|GK|3||",
-                                  "F_GK_1||2025|1|11|F6|GK|3||SCH", "M_LK_1||2025|1|11|M|LK|5||SCH",
-                                  "M-V_GK_1||2025|1|11|VX_M|GK|2||MEI"}));
+    EXPECT_EQ(
+        ohne,
+        (QStringList {"KursBez|Klasse|Jahr|Abschnitt|Jahrgang|Fach|Kursart|Wochenstd.|Wochenstd. KL|Kursleiter",
+                      "D_GK_1||2025|1|11|D|GK|3||MEI", "D_GK_2||2025|1|11|D|GK|3||", "F_GK_1||2025|1|11|F6|GK|3||SCH",
+                      "M_LK_1||2025|1|11|M|LK|5||SCH", "M-V_GK_1||2025|1|11|VX_M|GK|2||MEI"}));
     const QStringList mit = SchildExport::Kurse(*blockung, true).Zeilen;
     EXPECT_EQ(mit.mid(1, 2), (QStringList {"D_GK_1(2,5)||2025|1|11|D|GK|3||MEI", "D_GK_2()||2025|1|11|D|GK|3||"}));
     // A learning period without a school year gives 0.
@@ -58,7 +60,9 @@ TEST_F(SchildExportTest, DieLeistungsdaten)
                             "Adler|Anna Maria|01.02.2005|2025|1|VX_M|MEI|VTF|M-V_GK_1|9||2||||||0|0",
                             "Berg|Björn|2.3.2005|2025|1|F6|SCH|GKS|F_GK_1|11||3||||||0|0"}));
     EXPECT_TRUE(datei.OhneSprachen);
-    EXPECT_TRUE(SchildExport::Leistungsdaten(*blockung, true).Zeilen.at(1).endsWith(QStringLiteral("|D_GK_1(2,5)|10||3||||||4|1")));
+    EXPECT_TRUE(SchildExport::Leistungsdaten(*blockung, true)
+                    .Zeilen.at(1)
+                    .endsWith(QStringLiteral("|D_GK_1(2,5)|10||3||||||4|1")));
     // Every student with languages: no warning of missing ones.
     KUVRADaten::alleSchueler->LoescheSchuelerMenge(Menge(QStringLiteral(",2,3,4,5,6,7,8,9,10,11,")));
     EXPECT_FALSE(SchildExport::Leistungsdaten(*blockung, false).OhneSprachen);
@@ -68,7 +72,8 @@ TEST_F(SchildExportTest, DieAbiturdatei)
 {
     const QStringList zeilen = SchildExport::Abitur().Zeilen;
     ASSERT_EQ(zeilen.size(), 13);
-    EXPECT_EQ(zeilen.at(0), QStringLiteral("Nachname|Vorname|Geburtsdatum|Zugelassen|Bestanden|Gesamtnote|Jahr|Abschnitt"));
+    EXPECT_EQ(zeilen.at(0),
+              QStringLiteral("Nachname|Vorname|Geburtsdatum|Zugelassen|Bestanden|Gesamtnote|Jahr|Abschnitt"));
     EXPECT_EQ(zeilen.at(1), QStringLiteral("Adler|Anna Maria|01.02.2005|J|J|2.3|2025|1"));
     EXPECT_EQ(zeilen.at(2), QStringLiteral("Berg|Björn|2.3.2005|J|N|0.0|2025|1"));
     EXPECT_EQ(zeilen.at(3), QStringLiteral("Cramer|Clara|04.03.2005|J|J|2.4|2025|1"));
@@ -92,12 +97,14 @@ TEST_F(SchildExportTest, DieASDPCDateien)
                             "\"EF\";;;\"77\";\"2,00\";\"VX_M\";\"MEI\";1;1;;;;\"KUVRA\";\"6.15\""}));
     const QStringList abi = SchildExport::ABI(QString()).Zeilen;
     ASSERT_EQ(abi.size(), 13);
-    EXPECT_EQ(abi.at(0), QStringLiteral("\"ldNR\";\"Bildungsgang\";\"Gliederung\";\"Fachklasse\";\"Zeugnis\";"
-                                        "\"Geburtsdatum\";\"Geschlecht\";\"LK1\";\"LK2\";\"GKS\";\"GKM\";"
-                                        "\"Abiturnote\";\"Staatsang\";\"Pruefstatus\""));
+    EXPECT_EQ(abi.at(0),
+              QStringLiteral("\"ldNR\";\"Bildungsgang\";\"Gliederung\";\"Fachklasse\";\"Zeugnis\";"
+                             "\"Geburtsdatum\";\"Geschlecht\";\"LK1\";\"LK2\";\"GKS\";\"GKM\";"
+                             "\"Abiturnote\";\"Staatsang\";\"Pruefstatus\""));
     EXPECT_EQ(abi.at(1), QStringLiteral("1;;\"\";;;\"01.02.2005\";\"4\";\"\";\"\";\"\";\"\";\"2.3\";\"000\";\"1\""));
     EXPECT_EQ(abi.at(2), QStringLiteral("2;;\"\";;;\"2.3.2005\";\"3\";\"\";\"\";\"\";\"\";\"0.0\";\"000\";\"2\""));
-    EXPECT_EQ(abi.at(3), QStringLiteral("3;;\"\";;;\"04.03.2005\";\"4\";\"D\";\"M\";\"BI\";\"GE\";\"2.4\";\"000\";\"1\""));
+    EXPECT_EQ(abi.at(3),
+              QStringLiteral("3;;\"\";;;\"04.03.2005\";\"4\";\"D\";\"M\";\"BI\";\"GE\";\"2.4\";\"000\";\"1\""));
     EXPECT_EQ(abi.at(4), QStringLiteral("4;;\"\";;;\"\";\"4\";\"\";\"\";\"\";\"\";\"0.0\";\"000\";\"2\""));
 }
 
@@ -122,7 +129,8 @@ TEST_F(SchildExportTest, DieDateienLesenSichMitPythonsCsvZurueck)
         {SchildExport::UVD(*blockung, QStringLiteral("6.15")), ";", 14},
         {SchildExport::ABI(QStringLiteral("A\";1")), ";", 14},
     };
-    for (const auto& [kodierung, python] : {std::pair {TextEncoding::UTF8, "utf-8"}, {TextEncoding::WindowsANSI, "cp1252"}}) {
+    for (const auto& [kodierung, python] :
+         {std::pair {TextEncoding::UTF8, "utf-8"}, {TextEncoding::WindowsANSI, "cp1252"}}) {
         for (const Fall& f : faelle) {
             const QString pfad = ordner.filePath(f.datei.Name);
             QString meldung;
@@ -132,9 +140,9 @@ TEST_F(SchildExportTest, DieDateienLesenSichMitPythonsCsvZurueck)
             QFile datei(pfad);
             ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
             const QByteArray bytes = datei.readAll();
-            EXPECT_EQ(bytes, TextKodierung::KonvertiereEncoding(f.datei.Zeilen.join(QStringLiteral("\r\n")) +
-                                                                     QStringLiteral("\r\n"),
-                                                                 kodierung));
+            EXPECT_EQ(bytes,
+                      TextKodierung::KonvertiereEncoding(
+                          f.datei.Zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), kodierung));
         }
     }
     EXPECT_EQ(faelle[1].datei.Zeilen.at(1).section(QLatin1Char('|'), 0, 0), QStringLiteral("A B"));

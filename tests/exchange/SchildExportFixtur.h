@@ -81,7 +81,7 @@ protected:
         auto apo = std::make_shared<APODatei>();
         apo->AlleFremdsprachenFort = std::make_shared<Menge>(QStringLiteral(",E,F,"));
         apo->AlleFremdsprachenNeu = std::make_shared<Menge>(QStringLiteral(",S,"));
-        const QStringList kuerzel {QStringLiteral("SI"), QStringLiteral("EF.1"), QStringLiteral("EF.2"),
+        const QStringList kuerzel {QStringLiteral("SI"),   QStringLiteral("EF.1"), QStringLiteral("EF.2"),
                                    QStringLiteral("Q1.1"), QStringLiteral("Q1.2"), QStringLiteral("Q2.1"),
                                    QStringLiteral("Q2.2")};
         for (qint64 h = 0; h < kuerzel.size(); ++h) {
@@ -130,8 +130,8 @@ protected:
             Cramer->Abitur->LiefereAbiturfach(k)->Kuerzel = abitur.at(k - 1);
         // Nine more: three of them female, the last not admitted.
         for (qint64 i = 4; i <= 12; ++i) {
-            auto s = Neu(QStringLiteral("Zeh%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("Zoe"),
-                         QString(), i <= 6 ? Geschlechter::weiblich : Geschlechter::maennlich, i);
+            auto s = Neu(QStringLiteral("Zeh%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("Zoe"), QString(),
+                         i <= 6 ? Geschlechter::weiblich : Geschlechter::maennlich, i);
             s->NichtZugelassen = i == 12;
         }
 

@@ -30,8 +30,8 @@ namespace SchildFixtur
 {
 // A basic-data line: surname, call name, birth date, gender, then columns 5
 // to 20 as given (empty when missing) and the year group as column 21.
-inline QString Basiszeile(const QString& name, const QString& rufname, const QString& geburt,
-                          const QString& geschlecht, const QString& jahrgang, QStringList weitere = {})
+inline QString Basiszeile(const QString& name, const QString& rufname, const QString& geburt, const QString& geschlecht,
+                          const QString& jahrgang, QStringList weitere = {})
 {
     QStringList felder {name, rufname, geburt, geschlecht};
     while (weitere.size() < 16)
@@ -42,10 +42,17 @@ inline QString Basiszeile(const QString& name, const QString& rufname, const QSt
 
 // An additional-data line: surname, call name, birth date, first names, an
 // empty column 5 and the birthplace.
-inline QString Zusatzzeile(const QString& name, const QString& rufname, const QString& geburt,
-                           const QString& vornamen, const QString& geburtsort = QString())
+inline QString Zusatzzeile(const QString& name, const QString& rufname, const QString& geburt, const QString& vornamen,
+                           const QString& geburtsort = QString())
 {
-    return QStringList {name, rufname, geburt, vornamen, QString(), geburtsort, QString(), QStringLiteral("0211"),
+    return QStringList {name,
+                        rufname,
+                        geburt,
+                        vornamen,
+                        QString(),
+                        geburtsort,
+                        QString(),
+                        QStringLiteral("0211"),
                         QStringLiteral("x@y.de")}
         .join(QLatin1Char('|'));
 }
@@ -89,14 +96,8 @@ protected:
         ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
         ASSERT_EQ(datei.write(bytes), bytes.size());
     }
-    void Basis(const QStringList& zeilen) const
-    {
-        Schreibe(Schilddaten::Basisdatei, SchildFixtur::Datei(zeilen));
-    }
-    void Zusatz(const QStringList& zeilen) const
-    {
-        Schreibe(Schilddaten::Zusatzdatei, SchildFixtur::Datei(zeilen));
-    }
+    void Basis(const QStringList& zeilen) const { Schreibe(Schilddaten::Basisdatei, SchildFixtur::Datei(zeilen)); }
+    void Zusatz(const QStringList& zeilen) const { Schreibe(Schilddaten::Zusatzdatei, SchildFixtur::Datei(zeilen)); }
 
     QTemporaryDir zTemp;
     DialogRecorderGuard rec;

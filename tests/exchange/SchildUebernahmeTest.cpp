@@ -104,8 +104,8 @@ TEST_F(SchildUebernahmeTest, DerNeueSchuelerNimmtDieFelderDerBeidenSaetze)
                       QStringLiteral("männlich"), QStringLiteral("Q1"),
                       {QStringLiteral("2"), QStringLiteral("40210"), QStringLiteral("Düsseldorf"),
                        QStringLiteral("Weg 1"), QStringLiteral("ja"), QStringLiteral("deutsch"), QStringLiteral("rk")}),
-           Basiszeile(QStringLiteral("Ohne"), QStringLiteral("Zusatz"), QStringLiteral("1.2.2005"),
-                      QStringLiteral("7"), QStringLiteral("Q1"))});
+           Basiszeile(QStringLiteral("Ohne"), QStringLiteral("Zusatz"), QStringLiteral("1.2.2005"), QStringLiteral("7"),
+                      QStringLiteral("Q1"))});
     Zusatz({Zusatzzeile(QStringLiteral("MÜLLER"), QStringLiteral("jan"), QStringLiteral("1.2.2005"),
                         QStringLiteral("Jan Peter"), QStringLiteral("Köln"))});
     ASSERT_EQ(Importieren({0, 1}), Auftrag::Ende::Fertig);

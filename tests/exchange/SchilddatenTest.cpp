@@ -37,23 +37,35 @@ TEST_F(SchildTest, DieGrundDateiWirdZeileFuerZeileGelesen)
         QStringList namen;
         QString stufen;
     };
-    const QString q1 = Basiszeile(QStringLiteral("Adam"), QStringLiteral("Eva"), QString(), QString(),
-                                  QStringLiteral("Q1"));
+    const QString q1 =
+        Basiszeile(QStringLiteral("Adam"), QStringLiteral("Eva"), QString(), QString(), QStringLiteral("Q1"));
     const QString ef = Basiszeile(QStringLiteral("Berg"), QString(), QString(), QString(), QStringLiteral(" EF "));
     const QString zwanzig = QStringList(20, QStringLiteral("Kurz")).join(QLatin1Char('|'));
     const Fall faelle[] = {
-        {"Name in anderer Schreibung", QStringLiteral("schuelerbasisdaten.DAT"), SchildFixtur::Datei({q1, ef}),
-         {"Adam", "Berg"}, ",Q1,EF,"},
+        {"Name in anderer Schreibung",
+         QStringLiteral("schuelerbasisdaten.DAT"),
+         SchildFixtur::Datei({q1, ef}),
+         {"Adam", "Berg"},
+         ",Q1,EF,"},
         {"nur die Kopfzeile", Schilddaten::Basisdatei, QByteArray("Adam|Eva\n"), {}, ","},
         {"leere Datei", Schilddaten::Basisdatei, QByteArray(), {}, ","},
         {"die Kopfzeile ohne Zeilenende", Schilddaten::Basisdatei, QByteArray("Adam|Eva"), {}, ","},
-        {"leere Zeile dazwischen", Schilddaten::Basisdatei, SchildFixtur::Datei({q1, QString(), ef}),
-         {"Adam", "", "Berg"}, ",Q1,,EF,"},
+        {"leere Zeile dazwischen",
+         Schilddaten::Basisdatei,
+         SchildFixtur::Datei({q1, QString(), ef}),
+         {"Adam", "", "Berg"},
+         ",Q1,,EF,"},
         {"Zeile mit 20 Feldern", Schilddaten::Basisdatei, SchildFixtur::Datei({zwanzig}), {"Kurz"}, ",,"},
-        {"letzte Zeile ohne Zeilenende, CR und LF allein", Schilddaten::Basisdatei,
-         "Kopf\r" + q1.toUtf8() + "\n" + ef.toUtf8() + "\r" + q1.toUtf8(), {"Adam", "Berg", "Adam"}, ",Q1,EF,"},
-        {"andere Dateien werden übergangen", QStringLiteral("SchuelerBasisdaten.dat.bak"),
-         SchildFixtur::Datei({q1}), {}, ","},
+        {"letzte Zeile ohne Zeilenende, CR und LF allein",
+         Schilddaten::Basisdatei,
+         "Kopf\r" + q1.toUtf8() + "\n" + ef.toUtf8() + "\r" + q1.toUtf8(),
+         {"Adam", "Berg", "Adam"},
+         ",Q1,EF,"},
+        {"andere Dateien werden übergangen",
+         QStringLiteral("SchuelerBasisdaten.dat.bak"),
+         SchildFixtur::Datei({q1}),
+         {},
+         ","},
     };
     for (const Fall& fall : faelle) {
         QDir(Ordner()).removeRecursively();
@@ -69,21 +81,21 @@ TEST_F(SchildTest, DieGrundDateiWirdZeileFuerZeileGelesen)
 
 TEST_F(SchildTest, DieSpaltenKommenAnIhreFelder)
 {
-    QStringList weitere {QStringLiteral("3.9"), QStringLiteral("40210"), QStringLiteral("Düsseldorf"),
-                         QStringLiteral(" Weg 1 "), QStringLiteral("nein"), QStringLiteral("deutsch"),
+    QStringList weitere {QStringLiteral("3.9"),     QStringLiteral("40210"), QStringLiteral("Düsseldorf"),
+                         QStringLiteral(" Weg 1 "), QStringLiteral("nein"),  QStringLiteral("deutsch"),
                          QStringLiteral("ev")};
     for (int i = 12; i <= 20; ++i)
         weitere << QStringLiteral("x%1").arg(i);
-    const QString basis =
-        Basiszeile(QStringLiteral("Adam"), QStringLiteral("Eva"), QStringLiteral("1.2.2005"), QStringLiteral("w"),
-                   QStringLiteral("Q1"), weitere) +
+    const QString basis = Basiszeile(QStringLiteral("Adam"), QStringLiteral("Eva"), QStringLiteral("1.2.2005"),
+                                     QStringLiteral("w"), QStringLiteral("Q1"), weitere) +
         QStringLiteral("|Spalte 22");
     const SchuelerBasisdaten b(basis.toUtf8());
-    const QStringList gelesen {b.Name.Roh(),       b.Rufname.Roh(), b.Geburtsdatum.Roh(), b.Geschlecht.Roh(),
-                               b.PLZ.Roh(),        b.Ort.Roh(),     b.Strasse.Roh(),      b.Aussiedler.Roh(),
-                               b.Staatsang.Roh(),  b.Konfession.Roh(), b.Jahrgang.Roh()};
-    EXPECT_EQ(gelesen, (QStringList {"Adam", "Eva", "1.2.2005", "w", "40210", "Düsseldorf", " Weg 1 ", "nein",
-                                     "deutsch", "ev", "Q1"}));
+    const QStringList gelesen {b.Name.Roh(),      b.Rufname.Roh(),    b.Geburtsdatum.Roh(), b.Geschlecht.Roh(),
+                               b.PLZ.Roh(),       b.Ort.Roh(),        b.Strasse.Roh(),      b.Aussiedler.Roh(),
+                               b.Staatsang.Roh(), b.Konfession.Roh(), b.Jahrgang.Roh()};
+    EXPECT_EQ(gelesen,
+              (QStringList {"Adam", "Eva", "1.2.2005", "w", "40210", "Düsseldorf", " Weg 1 ", "nein", "deutsch", "ev",
+                            "Q1"}));
     EXPECT_EQ(b.Status, 3);
 
     const SchuelerZusatzdaten z(QByteArray("Adam|Eva|1.2.2005|Eva Maria|5|Köln|7|0211|x@y.de|10"));
@@ -100,8 +112,11 @@ TEST_F(SchildTest, DieSpaltenKommenAnIhreFelder)
 TEST(SchildStatus, DieZahlWirdZurNullHinAbgeschnitten)
 {
     const std::pair<const char*, qint64> faelle[] = {
-        {"3", 3},     {"3.9", 3}, {"-2.5", -2},     {" 12abc", 12},          {"abc", 0}, {"", 0},
-        {"+7", 7},    {".5", 0},  {"-", 0},         {"99999999999999999999", std::numeric_limits<qint64>::max()},
+        {"3", 3},     {"3.9", 3},
+        {"-2.5", -2}, {" 12abc", 12},
+        {"abc", 0},   {"", 0},
+        {"+7", 7},    {".5", 0},
+        {"-", 0},     {"99999999999999999999", std::numeric_limits<qint64>::max()},
         {"1e3", 1},   {"0x10", 0},
     };
     for (const auto& [text, zahl] : faelle)
@@ -127,14 +142,10 @@ TEST_F(SchildTest, DieZusatzdatenWerdenUeberNameRufnameUndGeburtsdatumGefunden)
         const char* vornamen; // nullptr: no record
     };
     const Fall faelle[] = {
-        {"Müller", "Jan", "1.2.2005", "Jan Erster"},
-        {"müller", "jan", "1.2.2005", "Jan Erster"},
-        {"MÜLLER", "JAN", "1.2.2005", "Jan Erster"},
-        {"Müller", "Jan", "01.02.2005", nullptr},
-        {"Müller", "Jan ", "1.2.2005", nullptr},
-        {"Berg", "Ina", "3.4.2006", nullptr},
-        {"berg ", "ina", "3.4.2006", "Ina Maria"},
-        {"", "", "", nullptr},
+        {"Müller", "Jan", "1.2.2005", "Jan Erster"}, {"müller", "jan", "1.2.2005", "Jan Erster"},
+        {"MÜLLER", "JAN", "1.2.2005", "Jan Erster"}, {"Müller", "Jan", "01.02.2005", nullptr},
+        {"Müller", "Jan ", "1.2.2005", nullptr},     {"Berg", "Ina", "3.4.2006", nullptr},
+        {"berg ", "ina", "3.4.2006", "Ina Maria"},   {"", "", "", nullptr},
     };
     for (const Fall& f : faelle) {
         const SchuelerZusatzdaten* z =
@@ -151,11 +162,11 @@ TEST_F(SchildTest, DieZusatzdatenWerdenUeberNameRufnameUndGeburtsdatumGefunden)
 
 TEST_F(SchildTest, DieTexteWerdenErstBeimGebrauchInIhrerKodierungGelesen)
 {
-    const QStringList basis {
-        Basiszeile(QStringLiteral("Müller"), QStringLiteral("Jürgen"), QStringLiteral("1.2.2005"),
-                   QStringLiteral("m"), QStringLiteral("Q1"), {QString(), QString(), QStringLiteral("Köln")}),
-        Basiszeile(QStringLiteral("Weiß"), QStringLiteral("Ida"), QStringLiteral("3.4.2006"), QStringLiteral("w"),
-                   QStringLiteral("EF"))};
+    const QStringList basis {Basiszeile(QStringLiteral("Müller"), QStringLiteral("Jürgen"), QStringLiteral("1.2.2005"),
+                                        QStringLiteral("m"), QStringLiteral("Q1"),
+                                        {QString(), QString(), QStringLiteral("Köln")}),
+                             Basiszeile(QStringLiteral("Weiß"), QStringLiteral("Ida"), QStringLiteral("3.4.2006"),
+                                        QStringLiteral("w"), QStringLiteral("EF"))};
     const QStringList zusatz {Zusatzzeile(QStringLiteral("MÜLLER"), QStringLiteral("jürgen"),
                                           QStringLiteral("1.2.2005"), QStringLiteral("Jürgen Öttö"))};
     // Each fixture as windows-1252, then as UTF-16LE with a byte-order mark,

@@ -131,14 +131,14 @@ SchildExport1::SchildExport1(QWidget* parent)
     mitte->setFont(Entwurf::Systemschrift());
     setCentralWidget(mitte);
 
-    GroupBoxEinstellungen = Gruppe(mitte, "GroupBoxEinstellungen", QStringLiteral("Einstellungen"),
-                                   QRect(305, 14, 285, 330));
+    GroupBoxEinstellungen =
+        Gruppe(mitte, "GroupBoxEinstellungen", QStringLiteral("Einstellungen"), QRect(305, 14, 285, 330));
     PopupEncoding = new TextCodierer(GroupBoxEinstellungen);
     PopupEncoding->setObjectName(QStringLiteral("PopupEncoding"));
     PopupEncoding->setFont(Arial13());
     PopupEncoding->setGeometry(12, 100, 200, 24);
-    LabelCodierung = Entwurf::Beschriftung(GroupBoxEinstellungen, QStringLiteral("Codierung der exportierten Texte"),
-                                           Arial13());
+    LabelCodierung =
+        Entwurf::Beschriftung(GroupBoxEinstellungen, QStringLiteral("Codierung der exportierten Texte"), Arial13());
     LabelCodierung->setObjectName(QStringLiteral("LabelCodierung"));
     LabelCodierung->setGeometry(12, 78, 260, 20);
     LabelAktuellesHalbjahr =
@@ -191,8 +191,7 @@ SchildExport1::SchildExport1(QWidget* parent)
 
     GroupBox1 = Gruppe(mitte, "GroupBox1", QStringLiteral("SchILD"), QRect(10, 14, 285, 246));
     CheckKurse = Ankreuzfeld(GroupBox1, "CheckKurse", QStringLiteral("Kurse"), QRect(12, 26, 130, 20));
-    CheckLeistung =
-        Ankreuzfeld(GroupBox1, "CheckLeistung", QStringLiteral("Leistungsdaten"), QRect(12, 100, 130, 20));
+    CheckLeistung = Ankreuzfeld(GroupBox1, "CheckLeistung", QStringLiteral("Leistungsdaten"), QRect(12, 100, 130, 20));
     LabelKurse = Erklaerung(GroupBox1, "LabelKurse",
                             QStringLiteral("Export aller Kurse aus dem aktuellen Halbjahr\n(SchILD-Datei „Kurse.dat“)"),
                             QRect(32, 48, 245, 44));
@@ -204,8 +203,8 @@ SchildExport1::SchildExport1(QWidget* parent)
     LabelLeistung1 = Erklaerung(GroupBox1, "LabelLeistung1",
                                 QStringLiteral("Export aller Schüler-Abiturdaten\n(SchILD-Datei „SchuelerAbitur.dat“)"),
                                 QRect(32, 196, 245, 44));
-    CheckKurseMitBlockung = Ankreuzfeld(GroupBox1, "CheckKurseMitBlockung", QStringLiteral("mit Blockung"),
-                                        QRect(150, 26, 125, 20), true);
+    CheckKurseMitBlockung =
+        Ankreuzfeld(GroupBox1, "CheckKurseMitBlockung", QStringLiteral("mit Blockung"), QRect(150, 26, 125, 20), true);
     CheckKurseMitBlockung->setEnabled(false);
     CheckLeistungMitBlockung = Ankreuzfeld(GroupBox1, "CheckLeistungMitBlockung", QStringLiteral("mit Blockung"),
                                            QRect(150, 100, 125, 20), true);
@@ -413,9 +412,9 @@ void SchildExport1::SchildExportLeistungsdaten()
     bool ohneSprachen = false;
     const bool geschrieben =
         Schreiben(Dateidialog::FilterVon(TextTypen::TextDAT()), QStringLiteral("SchuelerLeistungsdaten"), [&] {
-            SchildExport::Datei datei = SchildExport::Leistungsdaten(
-                *blockung, CheckLeistungMitBlockung->isChecked(),
-                [this](qint64 stand, qint64 anzahl) { Fortschritt(stand, anzahl); });
+            SchildExport::Datei datei =
+                SchildExport::Leistungsdaten(*blockung, CheckLeistungMitBlockung->isChecked(),
+                                             [this](qint64 stand, qint64 anzahl) { Fortschritt(stand, anzahl); });
             ohneSprachen = datei.OhneSprachen;
             return datei;
         });

@@ -98,7 +98,6 @@ QStringList Felder(const QString& zeile, qint64 anzahl)
 }
 } // namespace
 
-
 void SchildExport1::UpdateTransferTabelle(const std::shared_ptr<Transfertabelle>& tabelle)
 {
     TabellenInhalt->AllesLoeschen();

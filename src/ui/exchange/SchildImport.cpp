@@ -44,8 +44,8 @@ SchildImport::SchildImport(QWidget* parent)
     listSchueler = new Listenfeld(this);
     listSchueler->setObjectName(QStringLiteral("listSchueler"));
     listSchueler->setGeometry(157, 36, 522, 358);
-    SchuelerInhalt = Entwurf::Spalten(listSchueler, {QString(), QStringLiteral("Name, Vorname"), QStringLiteral("Stufe")},
-                                      QStringLiteral("0,80%,*"));
+    SchuelerInhalt = Entwurf::Spalten(
+        listSchueler, {QString(), QStringLiteral("Name, Vorname"), QStringLiteral("Stufe")}, QStringLiteral("0,80%,*"));
     listSchueler->SetzeUeberschriftZeigen(true);
     listSchueler->SetzeGitter(false, false);
     listSchueler->SetzeZeilenhoehe(18);
@@ -116,9 +116,10 @@ void SchildImport::UpdateSchuelerListe()
         const SchuelerBasisdaten* basis = zDaten->LiefereSchuelerBasis(position);
         if (!gewaehlt.Enthalten(basis->Jahrgang.Roh()))
             continue;
-        SchuelerInhalt->NeueZeile({QString::number(position),
-                                   basis->Name.Lesen(kodierung) + QStringLiteral(", ") + basis->Rufname.Lesen(kodierung),
-                                   basis->Jahrgang.Lesen(kodierung)});
+        SchuelerInhalt->NeueZeile(
+            {QString::number(position),
+             basis->Name.Lesen(kodierung) + QStringLiteral(", ") + basis->Rufname.Lesen(kodierung),
+             basis->Jahrgang.Lesen(kodierung)});
     }
     listSchueler->AuswahlAufheben();
 }
@@ -163,7 +164,8 @@ void SchildImport::butImport_Pressed()
     ImportProgress->show();
     // The selection the run was started on stays as it is until it ends.
     Freigeben(false);
-    connect(zLauf, &Auftrag::Fortschritt, ImportProgress, [this](qint64 stand) { ImportProgress->setValue(int(stand)); });
+    connect(zLauf, &Auftrag::Fortschritt, ImportProgress,
+            [this](qint64 stand) { ImportProgress->setValue(int(stand)); });
     connect(zLauf, &Auftrag::Fertig, this, &SchildImport::ImportBeendet);
     zLauf->Starten();
 }

@@ -135,8 +135,9 @@ TEST_F(SchildExportFensterTest, OhneAktiveBlockungNurDieAbiturdateien)
         f.CheckASDPCUVD->click();
         f.zToolExport->trigger();
     }
-    EXPECT_EQ(rec->Meldungen, QStringList {"Da im aktuellen Halbjahr keine Blockung vorhanden ist, können keine Kurse "
-                                           "und keine kursbezogenen Leistungsdaten exportiert werden."});
+    EXPECT_EQ(rec->Meldungen,
+              QStringList {"Da im aktuellen Halbjahr keine Blockung vorhanden ist, können keine Kurse "
+                           "und keine kursbezogenen Leistungsdaten exportiert werden."});
     EXPECT_TRUE(rec->SpeicherAnfragen.isEmpty());
     EXPECT_TRUE(Geschlossen());
 

@@ -143,12 +143,12 @@ TEST_F(SchildImportTest, ZweiStufenWaehlenUndIhreSchuelerImportieren)
 
 TEST_F(SchildImportTest, EineAndereKodierungLiestDieNamenNeu)
 {
-    Schreibe(Schilddaten::Basisdatei,
-             SchildFixtur::Datei({Basiszeile(QStringLiteral("Müller"), QStringLiteral("Jürgen"), QString(), QString(),
-                                             QStringLiteral("Q1")),
-                                  Basiszeile(QStringLiteral("Weiß"), QString(), QString(), QString(),
-                                             QStringLiteral("Q1"))},
-                                 TextEncoding::WindowsANSI));
+    Schreibe(
+        Schilddaten::Basisdatei,
+        SchildFixtur::Datei(
+            {Basiszeile(QStringLiteral("Müller"), QStringLiteral("Jürgen"), QString(), QString(), QStringLiteral("Q1")),
+             Basiszeile(QStringLiteral("Weiß"), QString(), QString(), QString(), QStringLiteral("Q1"))},
+            TextEncoding::WindowsANSI));
     Oeffnen([&](SchildImport& f) {
         Klicken(f.listStufen, 0, 0);
         EXPECT_NE(f.SchuelerInhalt->Zelle(0, 1), QStringLiteral("Müller, Jürgen"));
@@ -174,7 +174,8 @@ TEST_F(SchildImportTest, OhneLesbareDateienOeffnetDasFensterLeer)
         QStringList meldungen;
     };
     const Fall faelle[] = {
-        {"kein Ordner", [&] { Schilddaten::SetzeOrdner(zTemp.filePath(QStringLiteral("fehlt"))); },
+        {"kein Ordner",
+         [&] { Schilddaten::SetzeOrdner(zTemp.filePath(QStringLiteral("fehlt"))); },
          {"Der Schild-Ordner konnte nicht gefunden werden."}},
         {"leerer Ordner", [] {}, {}},
         {"unlesbare Datei",
