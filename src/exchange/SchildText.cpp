@@ -2,6 +2,7 @@
 
 #include "core/Datensatztrenner.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace
@@ -74,6 +75,20 @@ bool SchildText::GleichOhneGross(const SchildText& anderer) const
     if (zBreite == anderer.zBreite && zBytes == anderer.zBytes)
         return true;
     if (zBreite == 0 && anderer.zBreite == 0) {
+        // The lookup compares many keys: as long as both sides hold ASCII
+        // bytes, which every reading maps to the same letters, they decide.
+        const qsizetype n = std::min(zBytes.size(), anderer.zBytes.size());
+        qsizetype i = 0;
+        for (; i < n; ++i) {
+            const auto a = uchar(zBytes.at(i));
+            const auto b = uchar(anderer.zBytes.at(i));
+            if (a >= 0x80 || b >= 0x80)
+                break;
+            if (QChar::toLower(char16_t(a)) != QChar::toLower(char16_t(b)))
+                return false;
+        }
+        if (i == zBytes.size() && i == anderer.zBytes.size())
+            return true;
         // Both sides are read the same way, so that bytes of one encoding are
         // never compared with the characters of another.
         if (IstUtf8(zBytes) && IstUtf8(anderer.zBytes))
