@@ -74,7 +74,8 @@ protected:
             ASSERT_NE(fenster, nullptr);
             schritt(*fenster);
             gelaufen = true;
-            QTest::mouseClick(fenster->butAbbrechen, Qt::LeftButton);
+            if (fenster->isVisible())
+                QTest::mouseClick(fenster->butAbbrechen, Qt::LeftButton);
         });
         EXPECT_TRUE(Menuebefehle::Ausfuehren(QStringLiteral("ImportSchild")).value_or(false));
         EXPECT_TRUE(gelaufen);
@@ -157,11 +158,15 @@ TEST_F(SchildImportTest, EineAndereKodierungLiestDieNamenNeu)
         EXPECT_EQ(Spalte(*f.SchuelerInhalt, 1), (QStringList {"Müller, Jürgen", "Weiß, "}));
         EXPECT_TRUE(f.listSchueler->AusgewaehlteZeilen().isEmpty());
         EXPECT_EQ(Spalte(*f.StufenInhalt, 0), QStringList {"Q1"});
-        // The import reads the names in the encoding chosen now.
+        // The import reads the names in the encoding chosen now; Return
+        // presses "Importieren", Escape "Abbrechen".
         Klicken(f.listSchueler, 1, 1, Qt::NoModifier);
-        Importieren(f);
-        ASSERT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 1);
+        QTest::keyClick(f.listSchueler, Qt::Key_Return);
+        QTRY_COMPARE(KUVRADaten::alleSchueler->AnzahlSchueler(), 1);
+        QTRY_VERIFY(!f.ImportLaeuft());
         EXPECT_EQ(KUVRADaten::alleSchueler->Zeigen(1)->Basis->Name, QStringLiteral("Weiß"));
+        QTest::keyClick(&f, Qt::Key_Escape);
+        EXPECT_FALSE(f.isVisible());
     });
 }
 
