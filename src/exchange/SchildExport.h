@@ -44,6 +44,7 @@ Datei Leistungsdaten(const Blockung& blockung, bool mitBlockung, const Fortschri
 // One line per student: admission (the regulation's check list "Zulassung"
 // is run on the student), passed and overall grade. The students' Abitur
 // totals are recomputed and the check results stay stored with them.
+// Damaged check-list data of the rule file throws APOFehler.
 Datei Abitur(const Fortschritt& fortschritt = {});
 // "uvd.txt": one line per course of the blocking; produktversion is the
 // program's major.minor.
