@@ -21,6 +21,7 @@
 #include "rules/APOGost.h"
 #include "rules/Halbjahr.h"
 #include "rules/Pruefliste.h"
+#include "rules/Pruefung.h"
 #include "settings/Lernabschnitt.h"
 #include "settings/ProgrammEinstellungen.h"
 #include "student/AbiturFach.h"

@@ -303,3 +303,25 @@ TEST_F(SchildExportFensterTest, DieKonverterlisteBearbeiten)
     EXPECT_EQ(f.zAktTabelle->Bezeichnung, QStringLiteral("Fächer"));
     EXPECT_EQ(f.ComboBoxFilter->itemText(0), QStringLiteral("Neuer Konverter"));
 }
+
+TEST_F(SchildExportFensterTest, EineBeschaedigteZulassungslisteNenntIhreDatei)
+{
+    // The list "Zulassung" calls a list the rule file does not hold.
+    auto aufruf = std::make_shared<Pruefung>(401);
+    aufruf->Pruefbedingung = QStringLiteral("PRUEFE?(77)");
+    KUVRADaten::APODaten->APO.front()->PrueflistenZeigen(0)->PruefungEintragen(aufruf);
+    {
+        SchildExport1& f = Oeffnen();
+        f.CheckAbitur->click();
+        f.CheckASDPCAbitur->click();
+        rec->SpeicherAntworten = {Pfad(QStringLiteral("SchuelerAbitur.dat")), Pfad(QStringLiteral("abi.txt"))};
+        f.zToolExport->trigger();
+    }
+    ASSERT_EQ(rec->Meldungen.size(), 1);
+    EXPECT_TRUE(
+        rec->Meldungen[0].startsWith(QStringLiteral("Die Datei „SchuelerAbitur.dat“ konnte nicht erstellt werden.")))
+        << rec->Meldungen[0].toStdString();
+    EXPECT_FALSE(QFile::exists(Pfad(QStringLiteral("SchuelerAbitur.dat"))));
+    EXPECT_TRUE(QFile::exists(Pfad(QStringLiteral("abi.txt"))));
+    EXPECT_TRUE(Geschlossen());
+}
