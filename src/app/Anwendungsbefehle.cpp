@@ -25,9 +25,7 @@ constexpr const char* kPlatzhalter[] = {
     "DruckenJahrgangsliste",  // the list templates and the year-group-list dialog
     "DatenJahrgangslisten",   // the list templates and the year-group-list dialog
     "KUVRAlitevorbereiten",   // the window preparing the light edition's file
-    "ExportSchild",           // the SchILD and ASDPC export window
     "KUVRAliteeinlesen",      // the window reading the light edition's choice files
-    "ImportSchild",           // the SchILD import window
     "ImportKUVRA",            // the window importing from another document
     "ExportAllgemein",        // the general export window
     "NotenlistenVorbereiten", // the window preparing grade files

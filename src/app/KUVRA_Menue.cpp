@@ -404,7 +404,7 @@ bool KUVRA::_KUVRAlitevorbereiten_Action()
 
 bool KUVRA::_ExportSchild_Action()
 {
-    return Anwendungsbefehle::NochNichtVerfuegbar();
+    return Austauschbefehle::ExportSchild();
 }
 
 bool KUVRA::_OrgaKlausurplanung_Action()
@@ -439,7 +439,7 @@ bool KUVRA::_ImportCSV_Action()
 
 bool KUVRA::_ImportSchild_Action()
 {
-    return Anwendungsbefehle::NochNichtVerfuegbar();
+    return Austauschbefehle::ImportSchild();
 }
 
 bool KUVRA::_ImportKUVRA_Action()

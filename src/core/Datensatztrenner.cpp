@@ -66,6 +66,12 @@ QList<QByteArray> ZeilenTrennen(const QByteArray& datei)
     return zeilen;
 }
 
+int Textbreite(const QByteArray& datei)
+{
+    qsizetype anfang = 0;
+    return Breite16(datei, anfang);
+}
+
 QStringList Felder(const QString& datensatz, const QString& trenner)
 {
     if (datensatz.isEmpty())

@@ -21,6 +21,9 @@ constexpr qint64 kHoechstBytes = 32 * 1024 * 1024;
 // 16-bit line breaks, and the mark is removed, so that each line decodes on
 // its own in UTF-16.
 QList<QByteArray> ZeilenTrennen(const QByteArray& datei);
+// How ZeilenTrennen takes the file's bytes: 0 for 8-bit text, 1 for 16-bit
+// little-endian and 2 for 16-bit big-endian text.
+int Textbreite(const QByteArray& datei);
 
 // The fields of a record split at every separator, without quoting or
 // trimming; an empty record has no field.

@@ -98,9 +98,8 @@ TEST_F(BefehlsverteilungTest, BefehleOhneFensterMeldenDassSieNochNichtVerfuegbar
 {
     for (const char* name :
          {"AblageFormular", "OrgaKursListen", "DruckenFormular", "DruckenKursliste", "AblageListen",
-          "DruckenJahrgangsliste", "DatenJahrgangslisten", "ExportSchild", "KUVRAliteEinlesen", "ImportSchild",
-          "ImportKUVRA", "ExportAllgemein", "NotenlistenVorbereiten", "NotenlistenEinlesen", "DatenVorgaben",
-          "AblageDatenAustausch"}) {
+          "DruckenJahrgangsliste", "DatenJahrgangslisten", "KUVRAliteEinlesen", "ImportKUVRA", "ExportAllgemein",
+          "NotenlistenVorbereiten", "NotenlistenEinlesen", "DatenVorgaben", "AblageDatenAustausch"}) {
         Rec->Meldungen.clear();
         App().Befehl(QLatin1String(name));
         EXPECT_EQ(Rec->Meldungen, QStringList {kNichtVerfuegbar}) << name;

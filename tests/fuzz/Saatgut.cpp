@@ -223,6 +223,22 @@ void Einstellungen()
             QByteArray("\x07") + R"([{"schuljahr": 2024, "halbjahr": 1, "gueltigAb": "2024-08-01T00:00:00.000Z",
                 "gueltigBis": "2025-01-31", "_id": "x"}])");
 }
+
+// SchILD files as SchILD writes them: a heading line, then "|"-separated
+// lines; in UTF-8, windows-1252 and UTF-16LE with a byte-order mark.
+void Schilddateien()
+{
+    const QString text = QStringLiteral("Name|Vorname|Geburtsdatum|Geschlecht\r\n"
+                                        "Müller|Jürgen|1.2.2005|m|2|40210|Düsseldorf|Weg 1|nein|deutsch|ev"
+                                        "||||||||||Q1\r\n\r\nWeiß|Ida|3.4.2006|w|1.5\r\n");
+    const std::pair<const char*, QByteArray> dateien[] = {
+        {"utf8", TextKodierung::KonvertiereEncoding(text, TextEncoding::UTF8)},
+        {"windows1252", TextKodierung::KonvertiereEncoding(text, TextEncoding::WindowsANSI)},
+        {"utf16le", QByteArray("\xFF\xFE", 2) + TextKodierung::KonvertiereEncoding(text, TextEncoding::UTF16LE)},
+    };
+    for (const auto& [name, bytes] : dateien)
+        Ablegen(QStringLiteral("Schilddaten"), QString::fromLatin1(name), bytes);
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -240,5 +256,6 @@ int main(int argc, char** argv)
     Einstellungen();
     Dokumente();
     Austauschdaten();
+    Schilddateien();
     return Fehler == 0 ? 0 : 1;
 }

@@ -1,7 +1,11 @@
 #include "ui/exchange/Austauschbefehle.h"
 
+#include "document/Datei.h"
 #include "document/KUVRADaten.h"
+#include "ui/core/Einzelfenster.h"
 #include "ui/core/Menuebefehle.h"
+#include "ui/exchange/SchildExport1.h"
+#include "ui/exchange/SchildImport.h"
 #include "ui/exchange/SchuelerImport.h"
 
 namespace Austauschbefehle
@@ -9,6 +13,8 @@ namespace Austauschbefehle
 void Binden()
 {
     Menuebefehle::BindenAnwendung(QStringLiteral("ImportCSV"), &ImportCSV);
+    Menuebefehle::BindenAnwendung(QStringLiteral("ImportSchild"), &ImportSchild);
+    Menuebefehle::BindenAnwendung(QStringLiteral("ExportSchild"), &ExportSchild);
 }
 
 bool ImportCSV()
@@ -17,6 +23,35 @@ bool ImportCSV()
         return true;
     auto* fenster = new SchuelerImport();
     fenster->show();
+    return true;
+}
+
+bool ImportSchild()
+{
+    if (!KUVRADaten::aktuelleDatei || !KUVRADaten::aktuelleDatei->Geoeffnet())
+        return true;
+    if (SchildImport* offen = Einzelfenster<SchildImport>::Vorhanden()) {
+        offen->raise();
+        offen->activateWindow();
+        return true;
+    }
+    SchildImport* fenster = Einzelfenster<SchildImport>::Holen();
+    fenster->setAttribute(Qt::WA_DeleteOnClose);
+    fenster->exec();
+    return true;
+}
+
+bool ExportSchild()
+{
+    if (!KUVRADaten::aktuelleDatei || !KUVRADaten::aktuelleDatei->Geoeffnet())
+        return true;
+    const bool neu = Einzelfenster<SchildExport1>::Vorhanden() == nullptr;
+    SchildExport1* fenster = Einzelfenster<SchildExport1>::Holen();
+    if (neu)
+        fenster->setAttribute(Qt::WA_DeleteOnClose);
+    fenster->show();
+    fenster->raise();
+    fenster->activateWindow();
     return true;
 }
 } // namespace Austauschbefehle

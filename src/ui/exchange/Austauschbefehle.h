@@ -1,7 +1,6 @@
 #pragma once
 
-// The menu commands of the exchange area (imports and exports), bound once at
-// start-up.
+// The menu commands of the import and export windows, bound once at start-up.
 namespace Austauschbefehle
 {
 void Binden();
@@ -9,4 +8,11 @@ void Binden();
 // "Ablage › Importieren › CSV-Daten": a new import window each time; without
 // an open document there is nothing to import into.
 bool ImportCSV();
+// "Ablage › Importieren › Schild-Daten": shows the SchILD import window
+// modally and returns when it has closed; without an open document there is
+// nothing to import into.
+bool ImportSchild();
+// "Ablage › Exportieren › Schild/ASDPC": shows the SchILD export window (not
+// modal), the open one when there is one.
+bool ExportSchild();
 } // namespace Austauschbefehle

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/Auftrag.h"
+#include "core/TextKodierung.h"
+
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <memory>
+
+class Schilddaten;
+class Schueler;
+class SchuelerBasisdaten;
+class SchuelerZusatzdaten;
+
+// The run of the SchILD import over the rows of the import window's student
+// list, top to bottom, one row per slice: every selected row's basic record
+// becomes a new student of the open document, put at its sorted place in the
+// student list and announced (old position 0) before the next row. Nothing is
+// matched with the students already there, so each run adds its students
+// anew. A failure stops the run; the students put in before it stay.
+class SchildUebernahme : public Auftrag
+{
+    Q_OBJECT
+
+public:
+    // zeilen holds per row the position of its basic record in daten, -1 for
+    // a row that is not selected; the texts are read in the encoding. The
+    // records must outlive the run.
+    SchildUebernahme(const Schilddaten& daten, QList<qint64> zeilen, TextEncoding kodierung, QObject* eltern = nullptr);
+
+    // A new student of the basic record and, where one belongs to it, the
+    // additional record (nullptr: none): names, birth date and place, address
+    // and confession read in the encoding; the gender by the first character
+    // of the field as read (m, w, d, o in either case), weiblich otherwise.
+    // Everything else is as a new student has it, the SchILD identifier empty.
+    static std::shared_ptr<Schueler> NeuerSchueler(const SchuelerBasisdaten& basis, const SchuelerZusatzdaten* zusatz,
+                                                   TextEncoding kodierung);
+
+    // The names ("Name, Rufname") of the students put in so far.
+    const QStringList& Angelegt() const { return zAngelegt; }
+    // The message at the end of the run: the completion message, or, after a
+    // failure, which students were put in before it; nothing for a run that
+    // was cancelled.
+    void Melden() const;
+
+protected:
+    bool Schritt() override;
+
+private:
+    const Schilddaten& zDaten;
+    QList<qint64> zZeilen;
+    TextEncoding zKodierung;
+    qint64 zZeile = 0;
+    QStringList zAngelegt;
+};

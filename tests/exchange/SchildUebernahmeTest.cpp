@@ -1,0 +1,163 @@
+#include "SchildFixtur.h"
+
+#include "document/Schuelerliste.h"
+#include "exchange/SchildUebernahme.h"
+#include "rules/APODatei.h"
+#include "rules/APOGost.h"
+#include "student/Basisdaten.h"
+#include "student/Geschlechter.h"
+#include "student/Schueler.h"
+#include "support/Nachrichtenprotokoll.h"
+
+#include <stdexcept>
+
+using SchildFixtur::Basiszeile;
+using SchildFixtur::Zusatzzeile;
+
+namespace
+{
+// The students of the document in list order, as "Name, Vornamen".
+QStringList Liste()
+{
+    QStringList namen;
+    for (qint64 p = 1; p <= KUVRADaten::alleSchueler->AnzahlSchueler(); ++p) {
+        const auto s = KUVRADaten::alleSchueler->Zeigen(p);
+        namen << s->Basis->Name + QStringLiteral(", ") + s->Basis->Vornamen;
+    }
+    return namen;
+}
+
+class SchildUebernahmeTest : public SchildTest
+{
+protected:
+    void SetUp() override
+    {
+        SchildTest::SetUp();
+        // The new students follow the first regulation version of the rule file.
+        auto apo = std::make_shared<APODatei>();
+        auto version = std::make_shared<APOGost>();
+        version->APOVersion = 4;
+        apo->APO.push_back(version);
+        KUVRADaten::APODaten = apo;
+    }
+
+    // Reads the folder and runs the import to its end over the rows.
+    Auftrag::Ende Importieren(const QList<qint64>& zeilen, TextEncoding kodierung = TextEncoding::UTF8)
+    {
+        if (!zDaten) {
+            zDaten = std::make_unique<Schilddaten>();
+            zDaten->DatenImportieren();
+        }
+        SchildUebernahme lauf(*zDaten, zeilen, kodierung);
+        const Auftrag::Ende ende = lauf.BisZumEnde();
+        lauf.Melden();
+        return ende;
+    }
+
+    std::unique_ptr<Schilddaten> zDaten;
+    Protokoll protokoll;
+};
+} // namespace
+
+TEST_F(SchildUebernahmeTest, JedeGewaehlteZeileWirdEinNeuerSchuelerAnSeinemPlatz)
+{
+    Basis({Basiszeile(QStringLiteral("Zorn"), QStringLiteral("Uwe"), QStringLiteral("1.1.2005"), QStringLiteral("m"),
+                      QStringLiteral("Q1")),
+           Basiszeile(QStringLiteral("Adam"), QStringLiteral("Eva"), QStringLiteral("2.2.2005"), QStringLiteral("w"),
+                      QStringLiteral("Q1")),
+           Basiszeile(QStringLiteral("Adam"), QStringLiteral("Eva"), QStringLiteral("2.2.2005"), QStringLiteral("w"),
+                      QStringLiteral("Q1")),
+           Basiszeile(QStringLiteral("Nicht"), QStringLiteral("Gewählt"), QString(), QString(), QStringLiteral("Q1"))});
+    Protokollfenster fenster(QStringLiteral("A"), protokoll);
+    // Rows 0 and 2 are rows of one name; row 1 is not selected.
+    EXPECT_EQ(Importieren({1, 3, 2, -1, 0}), Auftrag::Ende::Fertig);
+    // Each announced at once with the position it had then; the later of two
+    // equal names goes in front of the earlier.
+    EXPECT_EQ(protokoll.Eintraege,
+              (QStringList {"A:MSchuelerGeaendert(0,1)", "A:MSchuelerGeaendert(0,2)", "A:MSchuelerGeaendert(0,1)",
+                            "A:MSchuelerGeaendert(0,4)"}));
+    EXPECT_EQ(Liste(), (QStringList {"Adam, ", "Adam, ", "Nicht, ", "Zorn, "}));
+    const auto spaeter = KUVRADaten::alleSchueler->Zeigen(1);
+    const auto frueher = KUVRADaten::alleSchueler->Zeigen(2);
+    EXPECT_NE(spaeter->GUID, frueher->GUID);
+    EXPECT_NE(spaeter->internID, frueher->internID);
+    EXPECT_TRUE(KUVRADaten::aktuelleDatei->Geaendert);
+    EXPECT_EQ(rec->Meldungen, QStringList {"Der Import wurde erfolgreich beendet!"});
+
+    // Nothing is matched: the same rows again give each student once more.
+    protokoll.Eintraege.clear();
+    EXPECT_EQ(Importieren({1, 3, 2, -1, 0}), Auftrag::Ende::Fertig);
+    EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 8);
+    EXPECT_EQ(protokoll.Eintraege.size(), 4);
+
+    // No row selected, or no row at all: nothing, and the same message.
+    rec->Meldungen.clear();
+    EXPECT_EQ(Importieren({-1, -1}), Auftrag::Ende::Fertig);
+    EXPECT_EQ(Importieren({}), Auftrag::Ende::Fertig);
+    EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 8);
+    EXPECT_EQ(rec->Meldungen, QStringList(2, QStringLiteral("Der Import wurde erfolgreich beendet!")));
+}
+
+TEST_F(SchildUebernahmeTest, DerNeueSchuelerNimmtDieFelderDerBeidenSaetze)
+{
+    Basis({Basiszeile(QStringLiteral("Müller"), QStringLiteral("Jan"), QStringLiteral("1.2.2005"),
+                      QStringLiteral("männlich"), QStringLiteral("Q1"),
+                      {QStringLiteral("2"), QStringLiteral("40210"), QStringLiteral("Düsseldorf"),
+                       QStringLiteral("Weg 1"), QStringLiteral("ja"), QStringLiteral("deutsch"), QStringLiteral("rk")}),
+           Basiszeile(QStringLiteral("Ohne"), QStringLiteral("Zusatz"), QStringLiteral("1.2.2005"), QStringLiteral("7"),
+                      QStringLiteral("Q1"))});
+    Zusatz({Zusatzzeile(QStringLiteral("MÜLLER"), QStringLiteral("jan"), QStringLiteral("1.2.2005"),
+                        QStringLiteral("Jan Peter"), QStringLiteral("Köln"))});
+    ASSERT_EQ(Importieren({0, 1}), Auftrag::Ende::Fertig);
+    const auto ohne = KUVRADaten::alleSchueler->Zeigen(2);
+    const auto mit = KUVRADaten::alleSchueler->Zeigen(1);
+    const Basisdaten& b = *mit->Basis;
+    EXPECT_EQ((QStringList {b.Name, b.Rufname, b.Geburtstag, b.PLZ, b.Ort, b.Strasse, b.Konfession, b.Vornamen,
+                            b.Geburtsort}),
+              (QStringList {"Müller", "Jan", "1.2.2005", "40210", "Düsseldorf", "Weg 1", "rk", "Jan Peter", "Köln"}));
+    EXPECT_EQ(b.Geschlecht, Geschlechter::maennlich);
+    EXPECT_EQ(b.APOVersion, 4);
+    EXPECT_TRUE(mit->SchildKennung.isEmpty());
+    EXPECT_TRUE(b.SekIIEintritt.isEmpty());
+    EXPECT_EQ(b.SekIIEintrittJahrgang, 1);
+    EXPECT_EQ(ohne->Basis->Name, QStringLiteral("Ohne"));
+    EXPECT_TRUE(ohne->Basis->Vornamen.isEmpty());
+    EXPECT_TRUE(ohne->Basis->Geburtsort.isEmpty());
+    EXPECT_EQ(ohne->Basis->Geschlecht, Geschlechter::weiblich);
+}
+
+TEST(SchildGeschlecht, DasErsteZeichenEntscheidet)
+{
+    const std::pair<const char*, qint64> faelle[] = {
+        {"m", Geschlechter::maennlich}, {"M", Geschlechter::maennlich}, {"männlich", Geschlechter::maennlich},
+        {"W", Geschlechter::weiblich},  {"d", Geschlechter::divers},    {"O", Geschlechter::ohneAngabe},
+        {"7", Geschlechter::weiblich},  {"", Geschlechter::weiblich},   {" m", Geschlechter::weiblich},
+    };
+    for (const auto& [text, geschlecht] : faelle) {
+        const SchuelerBasisdaten basis(QByteArray("Name|Ruf|1.1.2005|") + text);
+        EXPECT_EQ(SchildUebernahme::NeuerSchueler(basis, nullptr, TextEncoding::UTF8)->Basis->Geschlecht, geschlecht)
+            << text;
+    }
+}
+
+TEST_F(SchildUebernahmeTest, EinFehlerUnterwegsNenntDieSchonAngelegtenSchueler)
+{
+    Basis({Basiszeile(QStringLiteral("Adam"), QStringLiteral("Eva"), QString(), QString(), QStringLiteral("Q1")),
+           Basiszeile(QStringLiteral("Berg"), QStringLiteral("Ina"), QString(), QString(), QStringLiteral("Q1")),
+           Basiszeile(QStringLiteral("Cron"), QStringLiteral("Udo"), QString(), QString(), QStringLiteral("Q1"))});
+    Protokollfenster fenster(QStringLiteral("A"), protokoll);
+    int meldungen = 0;
+    fenster.Bei = [&](const QString&) {
+        if (++meldungen == 2)
+            throw std::runtime_error("Das Fenster ist gestört.");
+    };
+    EXPECT_EQ(Importieren({0, 1, 2}), Auftrag::Ende::Fehler);
+    // The second student was put in before its announcement failed; the third never.
+    EXPECT_EQ(Liste(), (QStringList {"Adam, ", "Berg, "}));
+    EXPECT_TRUE(rec->Meldungen.isEmpty());
+    ASSERT_EQ(rec->ZusatzWarnungen.size(), 1);
+    EXPECT_EQ(rec->ZusatzWarnungen[0].Warnung,
+              QStringLiteral("Der Import wurde wegen eines Fehlers abgebrochen.\n\nDas Fenster ist gestört."));
+    EXPECT_EQ(rec->ZusatzWarnungen[0].Zusatz,
+              QStringLiteral("Vor dem Abbruch wurden diese Schüler angelegt:\nAdam, Eva\nBerg, Ina"));
+}
