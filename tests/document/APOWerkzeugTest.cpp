@@ -7,6 +7,7 @@
 #include "rules/APOGost.h"
 #include "rules/Fach.h"
 #include "rules/Halbjahr.h"
+#include "rules/MarkListe.h"
 #include "rules/Markierung.h"
 #include "rules/Notensystem.h"
 #include "support/DialogRecorder.h"
