@@ -289,8 +289,7 @@ private:
     // round(faktor · punkte / (kurse + zuschlag)), half up; 0 for no divisor.
     qint64 Schnittwert(qint64 punkte, qint64 kurse) const;
     // Whether the filter of the score goal admits the course of the row.
-    bool ImZielfilter(const Kursraster& filter, qint64 zeile, const FachDaten& fach, const Kurs& kurs,
-                      qint64 h) const;
+    bool ImZielfilter(const Kursraster& filter, qint64 zeile, const FachDaten& fach, const Kurs& kurs, qint64 h) const;
     std::unique_ptr<Schnittsuche> zSchnitt;
 
     std::vector<Zaehlgrenze> zZaehlgrenzen;
@@ -298,6 +297,15 @@ private:
     std::vector<Kandidat> zKandidaten;
     // Per candidate position the bounds whose pattern holds the candidate.
     std::vector<std::vector<size_t>> zGrenzenVon;
+    // The bounds with a minimum over patterns that share no candidate (not
+    // over every candidate), per candidate position the one whose pattern
+    // holds it (-1: none), and per bound what the minimum still lacks.
+    std::vector<size_t> zMindestmuster;
+    std::vector<qint64> zMindestVon;
+    mutable std::vector<qint64> zMindestFehlt;
+    // The most a choice of frei more candidates from position a on adds when
+    // it meets those minima; -1 when it cannot meet them.
+    qint64 BesteSumme(qint64 a, qint64 frei) const;
     // Per goal of the marking list the position of its count bound; -1 none.
     std::vector<qint64> zZielGrenze;
     // The open goals of the marking list for the search's inner loop: those

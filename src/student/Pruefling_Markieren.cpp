@@ -239,6 +239,8 @@ bool Pruefling::Markiere(qint64 liste, bool vonVorn)
     zZaehlziele.clear();
     zMusterziele.clear();
     zGrenzenVon.clear();
+    zMindestmuster.clear();
+    zMindestVon.clear();
     zKandidaten.clear();
     zZieleGehalten = false;
     if (bester < 0)
@@ -462,6 +464,26 @@ void Pruefling::ZaehlgrenzenAnlegen()
         for (size_t a = 0; a < zGrenzenVon.size(); ++a)
             if (zZaehlgrenzen[g].imRaster[a])
                 zGrenzenVon[a].push_back(g);
+    // The minima over patterns that share no candidate, taken together in
+    // the bound of a cap: a pattern that shares one with a pattern taken
+    // before is left out.
+    zMindestmuster.clear();
+    zMindestVon.assign(static_cast<size_t>(letzter + 1), -1);
+    for (size_t g = 0; g < zZaehlgrenzen.size(); ++g) {
+        const Zaehlgrenze& grenze = zZaehlgrenzen[g];
+        if (grenze.mindestens <= 0 || grenze.danach[0] == letzter + 1)
+            continue;
+        bool frei = true;
+        for (size_t a = 0; a < zMindestVon.size() && frei; ++a)
+            frei = !grenze.imRaster[a] || zMindestVon[a] < 0;
+        if (!frei)
+            continue;
+        for (size_t a = 0; a < zMindestVon.size(); ++a)
+            if (grenze.imRaster[a])
+                zMindestVon[a] = static_cast<qint64>(zMindestmuster.size());
+        zMindestmuster.push_back(g);
+    }
+    zMindestFehlt.assign(zMindestmuster.size(), 0);
     zZieleGehalten = true;
 }
 
@@ -488,44 +510,45 @@ bool Pruefling::Lohnend(qint64 a, qint64 aktuell, qint64 bester) const
             grenze.summeIn[static_cast<size_t>(von)];
         if (!(bester < erreichbar))
             return false;
-        // A cap over every remaining candidate with a minimum of another
-        // pattern: the free places hold at least the minimum's best
-        // candidates of that pattern, the rest are the best of the others.
-        if (grenze.danach[i] != static_cast<qint64>(zKandidaten.size()) - a || zKandidaten.empty())
-            continue;
-        for (const Zaehlgrenze& andere : zZaehlgrenzen) {
-            const qint64 fehlt = andere.mindestens - andere.gewaehlt;
-            if (&andere == &grenze || fehlt <= 0 || andere.danach[i] == grenze.danach[i])
-                continue;
-            if (fehlt > frei)
-                return false;
-            qint64 summe = aktuell;
-            qint64 genommen = 0;
-            qint64 fest = fehlt;
-            qint64 letzter = a - 1;
-            const auto n = static_cast<qint64>(zKandidaten.size());
-            for (qint64 k = a; k < n && fest > 0; ++k) {
-                if (!andere.imRaster[static_cast<size_t>(k)])
-                    continue;
-                summe += std::max<qint64>(0, zKandidaten[static_cast<size_t>(k)].Wert);
-                ++genommen;
-                --fest;
-                letzter = k;
-            }
-            for (qint64 k = a; k < n && genommen < frei; ++k) {
-                if (k <= letzter && andere.imRaster[static_cast<size_t>(k)])
-                    continue;
-                const qint64 wert = zKandidaten[static_cast<size_t>(k)].Wert;
-                if (wert <= 0)
-                    break;
-                summe += wert;
-                ++genommen;
-            }
-            if (!(bester < summe))
-                return false;
-        }
+        // A cap over every remaining candidate: the free places hold at
+        // least the best candidates that the minima of other patterns still
+        // lack.
+        if (grenze.danach[i] == static_cast<qint64>(zKandidaten.size()) - a &&
+            !(bester < aktuell + BesteSumme(a, frei)))
+            return false;
     }
     return true;
+}
+
+qint64 Pruefling::BesteSumme(qint64 a, qint64 frei) const
+{
+    // The minima of the chosen patterns take the first candidates of their
+    // pattern from a on; the other places the first of the rest, as the
+    // candidates stand by value.
+    qint64 rest = frei;
+    for (size_t m = 0; m < zMindestmuster.size(); ++m) {
+        const Zaehlgrenze& grenze = zZaehlgrenzen[zMindestmuster[m]];
+        zMindestFehlt[m] = std::max<qint64>(0, grenze.mindestens - grenze.gewaehlt);
+        rest -= zMindestFehlt[m];
+    }
+    if (rest < 0)
+        return -1;
+    qint64 summe = 0;
+    qint64 offen = frei - rest;
+    const auto n = static_cast<qint64>(zKandidaten.size());
+    for (qint64 k = a; k < n && (offen > 0 || rest > 0); ++k) {
+        const qint64 wert = std::max<qint64>(0, zKandidaten[static_cast<size_t>(k)].Wert);
+        const qint64 m = zMindestVon.empty() ? -1 : zMindestVon[static_cast<size_t>(k)];
+        if (m >= 0 && zMindestFehlt[static_cast<size_t>(m)] > 0) {
+            --zMindestFehlt[static_cast<size_t>(m)];
+            --offen;
+            summe += wert;
+        } else if (rest > 0) {
+            --rest;
+            summe += wert;
+        }
+    }
+    return offen > 0 ? -1 : summe;
 }
 
 void Pruefling::Zaehlen(qint64 a, qint64 schritt)
@@ -648,9 +671,8 @@ void Pruefling::VersucheSchnitt(qint64 punkte, qint64 kurse, qint64 defizite)
     genau.summeAusser.assign(static_cast<size_t>(n + 1), 0);
     genau.rang.assign(static_cast<size_t>(n + 1), 0);
     genau.summeIn.assign(1, 0);
-    // Points, deficits and the sums of the points of the most valuable
-    // candidates, from the search values (points · Stufe + 1 without deficit).
-    std::vector<qint64> besteSumme(static_cast<size_t>(n + 1), 0);
+    // The candidates without deficit, from the search values (points · Stufe
+    // + 1 without deficit).
     qint64 ohneMangel = 0;
     for (qint64 a = 0; a < n; ++a) {
         const qint64 wert = zKandidaten[static_cast<size_t>(a)].Wert;
@@ -658,7 +680,6 @@ void Pruefling::VersucheSchnitt(qint64 punkte, qint64 kurse, qint64 defizite)
         genau.rang[static_cast<size_t>(a + 1)] = genau.rang[static_cast<size_t>(a)] + (wert > 0 ? 1 : 0);
         if (wert > 0)
             genau.summeIn.push_back(genau.summeIn.back() + wert);
-        besteSumme[static_cast<size_t>(a + 1)] = besteSumme[static_cast<size_t>(a)] + wert / Schnittsuche::Stufe;
         ohneMangel += wert % Schnittsuche::Stufe != 0 ? 1 : 0;
     }
     const size_t g = zZaehlgrenzen.size();
@@ -667,39 +688,14 @@ void Pruefling::VersucheSchnitt(qint64 punkte, qint64 kurse, qint64 defizite)
     for (auto& grenzen : zGrenzenVon)
         grenzen.push_back(g);
 
-    // Each number of courses in the order of the highest score it can reach
-    // (the points of the most valuable candidates); one whose highest score
-    // cannot beat the best choice found, nor equal it with fewer deficits or
-    // courses, is left out.
-    // The most points of j candidates: the j most valuable, and with the
-    // minimum of a pattern its best candidates and the best of the others.
-    const auto hoechstePunkte = [&](qint64 j) {
-        qint64 hoechste = besteSumme[static_cast<size_t>(j)];
-        for (const Zaehlgrenze& andere : zZaehlgrenzen) {
-            const qint64 fehlt = andere.mindestens - andere.gewaehlt;
-            if (fehlt <= 0 || andere.danach[0] == n)
-                continue;
-            if (fehlt > j)
-                return qint64(-1);
-            qint64 summe = 0;
-            qint64 genommen = 0;
-            qint64 letzter = -1;
-            for (qint64 k = 0; k < n && genommen < fehlt; ++k) {
-                if (!andere.imRaster[static_cast<size_t>(k)])
-                    continue;
-                summe += zKandidaten[static_cast<size_t>(k)].Wert / Schnittsuche::Stufe;
-                ++genommen;
-                letzter = k;
-            }
-            for (qint64 k = 0; k < n && genommen < j; ++k) {
-                if (k <= letzter && andere.imRaster[static_cast<size_t>(k)])
-                    continue;
-                summe += zKandidaten[static_cast<size_t>(k)].Wert / Schnittsuche::Stufe;
-                ++genommen;
-            }
-            hoechste = std::min(hoechste, summe);
-        }
-        return hoechste;
+    // Each number of courses in the order of the highest score it can reach,
+    // from the most points of j candidates: the j most valuable, with the
+    // best ones of the patterns whose minima they must meet among them. One
+    // whose highest score cannot beat the best choice found, nor equal it
+    // with fewer deficits or courses, is left out.
+    const auto hoechstePunkte = [this](qint64 j) {
+        const qint64 summe = BesteSumme(0, j);
+        return summe < 0 ? summe : summe / Schnittsuche::Stufe;
     };
     std::vector<std::pair<qint64, qint64>> folge;
     for (qint64 j = mindestens; j <= hoechstens; ++j) {
@@ -707,11 +703,7 @@ void Pruefling::VersucheSchnitt(qint64 punkte, qint64 kurse, qint64 defizite)
         if (hoechste >= 0)
             folge.emplace_back(Schnittwert(punkte + hoechste, kurse + j), j);
     }
-    // The most courses first: that search is quick, as the caps bind, and
-    // its score bounds the others from the start.
-    const qint64 meiste = folge.empty() ? -1 : folge.back().second;
     std::stable_sort(folge.begin(), folge.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
-    std::stable_partition(folge.begin(), folge.end(), [meiste](const auto& x) { return x.second == meiste; });
     LochmusterPtr beste;
     for (const auto& [hoechsteNote, j] : folge) {
         // Once a choice is found, the point sum a choice of j courses needs
@@ -750,7 +742,8 @@ void Pruefling::VersucheSchnitt(qint64 punkte, qint64 kurse, qint64 defizite)
             d += k.Wert % Schnittsuche::Stufe == 0 ? 1 : 0;
         }
         const qint64 note = Schnittwert(p, kurse + j);
-        if (!s.gefunden || note > s.note || (note == s.note && (d < s.defizite || (d == s.defizite && kurse + j < s.kurse)))) {
+        if (!s.gefunden || note > s.note ||
+            (note == s.note && (d < s.defizite || (d == s.defizite && kurse + j < s.kurse)))) {
             s.gefunden = true;
             s.note = note;
             s.defizite = d;

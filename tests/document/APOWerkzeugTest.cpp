@@ -75,8 +75,11 @@ TEST(APOWerkzeug, ZielDerMarkierungslisteAbFormatElf)
     Json q = Quelle();
     q["Format"] = 11;
     Json& liste = q["Versionen"][0]["Marklisten"][0];
-    Json mitZiel {{"ID", liste["ID"]}, {"mark", liste["mark"]}, {"Bezeichnung", liste["Bezeichnung"]},
-                  {"Ziel", "schnitt(40;8;{1,?,[1][2],?};{1,?,?,0:4})"}, {"Elemente", liste["Elemente"]}};
+    Json mitZiel {{"ID", liste["ID"]},
+                  {"mark", liste["mark"]},
+                  {"Bezeichnung", liste["Bezeichnung"]},
+                  {"Ziel", "schnitt(40;8;{1,?,[1][2],?};{1,?,?,0:4})"},
+                  {"Elemente", liste["Elemente"]}};
     liste = mitZiel;
     for (const Json& quelle : {q, Quelle()}) {
         const QString pfad = ordner.filePath(QStringLiteral("t.json"));

@@ -124,7 +124,8 @@ Wahl Gezaehlt(const Schueler& s, const std::function<bool(qint64, qint64)>& gewa
 
 Wahl Angerechnet(const Schueler& s)
 {
-    return Gezaehlt(s, [&s](qint64 i, qint64 h) { return s.Laufbahn->FachdatenZeigen(i)->KursZeigen(h)->IstMarkiert(8); });
+    return Gezaehlt(s,
+                    [&s](qint64 i, qint64 h) { return s.Laufbahn->FachdatenZeigen(i)->KursZeigen(h)->IstMarkiert(8); });
 }
 
 // The courses of the subjects in Q1.1 to Q2.2 that are taken.
@@ -469,4 +470,3 @@ TEST_F(BlockEins, SucheFindetDenBestenSchnittAllerWahlen)
     EXPECT_GT(mehrAlsMindestens, 3);
 }
 } // namespace
-
