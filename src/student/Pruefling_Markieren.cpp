@@ -513,9 +513,11 @@ bool Pruefling::Lohnend(qint64 a, qint64 aktuell, qint64 bester) const
         // A cap over every remaining candidate: the free places hold at
         // least the best candidates that the minima of other patterns still
         // lack.
-        if (grenze.danach[i] == static_cast<qint64>(zKandidaten.size()) - a &&
-            !(bester < aktuell + BesteSumme(a, frei)))
-            return false;
+        if (grenze.danach[i] == static_cast<qint64>(zKandidaten.size()) - a) {
+            const qint64 beste = BesteSumme(a, frei);
+            if (beste < 0 || !(bester < aktuell + beste))
+                return false;
+        }
     }
     return true;
 }
