@@ -490,6 +490,7 @@ void Pruefling::ZaehlgrenzenAnlegen()
 bool Pruefling::Lohnend(qint64 a, qint64 aktuell, qint64 bester) const
 {
     const auto i = static_cast<size_t>(a);
+    qint64 engste = -1;
     for (const Zaehlgrenze& grenze : zZaehlgrenzen) {
         if (grenze.gewaehlt + grenze.danach[i] < grenze.mindestens)
             return false;
@@ -510,14 +511,15 @@ bool Pruefling::Lohnend(qint64 a, qint64 aktuell, qint64 bester) const
             grenze.summeIn[static_cast<size_t>(von)];
         if (!(bester < erreichbar))
             return false;
-        // A cap over every remaining candidate: the free places hold at
-        // least the best candidates that the minima of other patterns still
-        // lack.
-        if (grenze.danach[i] == static_cast<qint64>(zKandidaten.size()) - a) {
-            const qint64 beste = BesteSumme(a, frei);
-            if (beste < 0 || !(bester < aktuell + beste))
-                return false;
-        }
+        if (grenze.danach[i] == static_cast<qint64>(zKandidaten.size()) - a)
+            engste = engste < 0 ? frei : std::min(engste, frei);
+    }
+    // The tightest cap over every remaining candidate: its free places hold
+    // at least the best candidates that the minima of the patterns still lack.
+    if (engste >= 0) {
+        const qint64 beste = BesteSumme(a, engste);
+        if (beste < 0 || !(bester < aktuell + beste))
+            return false;
     }
     return true;
 }
