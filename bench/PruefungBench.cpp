@@ -160,6 +160,9 @@ struct Regelumgebung
     bool geladen = false;
 };
 
+// The second argument 0 runs the admission's marking list without its score
+// goal, by the plain point sum the search maximised before: both rates come
+// from one run.
 void BM_PruefungslaufRegeldatei(benchmark::State& state)
 {
     static Regelumgebung umgebung;
@@ -170,6 +173,10 @@ void BM_PruefungslaufRegeldatei(benchmark::State& state)
     std::vector<SchuelerPtr> schueler;
     for (qint64 i = 1; i <= state.range(0); ++i)
         schueler.push_back(Regelschueler::Neu(i));
+    const MarkListePtr zulassung = schueler.front()->zAktuelleAPO->MarkListeZeigenByID(5);
+    static const QString ziel = zulassung ? zulassung->Ziel : QString();
+    if (zulassung)
+        zulassung->Ziel = state.range(1) ? ziel : QString();
     const Menge listen(QStringLiteral(",1,8,"));
     const Pruefliste lauf(Pruefliste::HauptlisteName(), Pruefliste::HauptlisteNummer, listen,
                           *schueler.front()->zAktuelleAPO);
@@ -253,7 +260,12 @@ void BM_LaufbahnPruefdurchlauf(benchmark::State& state)
 BENCHMARK(BM_LaufbahnDirekt)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LaufbahnPruefdurchlauf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PruefungslaufTausendSchueler)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PruefungslaufRegeldatei)->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(5000);
+BENCHMARK(BM_PruefungslaufRegeldatei)
+    ->Unit(benchmark::kMillisecond)
+    ->Args({1000, 0})
+    ->Args({1000, 1})
+    ->Args({5000, 0})
+    ->Args({5000, 1});
 
 int main(int argc, char** argv)
 {

@@ -173,6 +173,8 @@ public:
 
     Datenstrom zStrom;
     QStringList& zFehler;
+    // The source's format number, which decides the layout of the lists.
+    qint64 zFormat = APODatei::Formatnummer;
 };
 
 void Fachgruppe(Kodierer& k, const Json& g, const QString& o)
@@ -219,6 +221,17 @@ void Version(Kodierer& k, const Json& v, const QString& o)
         k.Zahl(l, "ID", lo, 2);
         k.Zahl(l, "mark", lo, 2);
         k.PString(l, "Bezeichnung", lo);
+        // The search goal, from format 11 on; a list without one keeps the
+        // point sum.
+        if (k.zFormat >= MarkListe::FormatMitZiel) {
+            if (l.is_object() && l.contains("Ziel"))
+                k.Text16(l, "Ziel", lo);
+            else
+                k.zStrom.SchreibeText16(QString());
+        } else if (l.is_object() && l.contains("Ziel")) {
+            k.Fehler(lo + QStringLiteral(".Ziel"),
+                     QStringLiteral("gibt es erst ab Format %1").arg(MarkListe::FormatMitZiel));
+        }
         k.Liste(l, "Elemente", lo, [&k](const Json& e, const QString& eo) { k.Text16(e, "zBeschreibung", eo); });
     });
     k.Liste(v, "Berechnungen", o, [&k](const Json& b, const QString& bo) {
@@ -321,6 +334,8 @@ QByteArray Kodieren(const Json& q, QStringList& fehler)
     {
         Kodierer k(&bytes, fehler);
         const QString o = QStringLiteral("APO");
+        if (q.is_object() && q.contains("Format") && q["Format"].is_number_integer())
+            k.zFormat = q["Format"].get<qint64>();
         k.Zahl(q, "Format", o, 2);
         k.Zahl(q, "Release", o, 2);
         k.Zahl(q, "Kennung", o, 2);
@@ -445,7 +460,11 @@ Json Ausgeben(const APODatei& d)
                          {"Pruefungen", Pruefungen(p)}};
         });
         vj["Marklisten"] = ListeAus(v.zMarkliste, [](const MarkListe& l) {
-            return Json {{"ID", l.ID}, {"mark", l.mark}, {"Bezeichnung", T(l.Bezeichnung)}, {"Elemente", Elemente(l)}};
+            Json lj {{"ID", l.ID}, {"mark", l.mark}, {"Bezeichnung", T(l.Bezeichnung)}};
+            if (!l.Ziel.isEmpty())
+                lj["Ziel"] = T(l.Ziel);
+            lj["Elemente"] = Elemente(l);
+            return lj;
         });
         vj["Berechnungen"] = ListeAus(v.zBerechnung, [](const Berechnung& b) {
             return Json {{"ID", b.ID}, {"Bezeichnung", T(b.Bezeichnung)}, {"Formel", T(b.Formel)}};

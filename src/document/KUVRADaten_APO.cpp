@@ -70,7 +70,7 @@ bool APOLaden()
         }
         Datenstrom strom(&datei);
         const qint64 version = strom.LeseInt16();
-        if (strom.Ok() && version != APODatei::Formatnummer) {
+        if (strom.Ok() && !APODatei::FormatLesbar(version)) {
             continue;
         }
         const qint64 release = strom.LeseInt16();
@@ -121,7 +121,7 @@ std::shared_ptr<APODatei> APOWaehlen()
     }
     Datenstrom strom(&datei);
     const qint64 version = strom.LeseInt16();
-    if (strom.Fehler() || version != APODatei::Formatnummer) {
+    if (strom.Fehler() || !APODatei::FormatLesbar(version)) {
         Dialoge::Meldung(QStringLiteral("Die gewählte APO-Datei hat die falsche Dateistruktur. "
                                         "Sie kann von diesem KUVRA-Programm nicht  geöffnet werden."));
         return nullptr;

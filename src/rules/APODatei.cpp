@@ -90,7 +90,7 @@ APODatei::APODatei(Datenstrom& strom, qint64 version, qint64 release, qint64 ken
         strom, MarkDarstellung::MindestBytes, [](Datenstrom& s) { return std::make_shared<MarkDarstellung>(s); },
         [this](const std::shared_ptr<MarkDarstellung>& d) { MarkDarstellungAnfuegen(d); });
     APOListen::Lesen(
-        strom, APOListen::APOGostBytes, [](Datenstrom& s) { return std::make_shared<APOGost>(s); },
+        strom, APOListen::APOGostBytes, [version](Datenstrom& s) { return std::make_shared<APOGost>(s, version); },
         [this](const APOGostPtr& apo) {
             APO.push_back(apo);
             AlleFremdsprachenFort->MengeEinfuegen(*apo->APOFremdsprachenFort);
@@ -110,7 +110,7 @@ APODateiPtr APODatei::AusDateiLesen(const QString& pfad)
     }
     Datenstrom strom(&datei);
     const qint64 version = strom.LeseInt16();
-    if (strom.Ok() && version != Formatnummer) {
+    if (strom.Ok() && !FormatLesbar(version)) {
         throw APOFehler(
             QStringLiteral("Die APO-Datei »%1« hat die falsche Dateistruktur (Format %2).").arg(name).arg(version));
     }

@@ -179,13 +179,16 @@ public:
     std::vector<std::shared_ptr<Markierung>> zAlleKursmarkierung;
     std::vector<std::shared_ptr<Markierung>> zAlleMarkierung;
     MengePtr AlleFremdsprachenFort;
-    qint64 APODateiVersion = 10;
+    qint64 APODateiVersion = Formatnummer;
     MengePtr AlleFremdsprachenNeu;
     MengePtr AlleLKFaecher;
     MengePtr AlleMoeglichenLKFaecher;
 
-    // The format number of every rule file this program reads.
-    static constexpr qint64 Formatnummer = 10;
+    // The format number of the rule files this program writes; it reads
+    // these and those of the format before, whose marking lists carry no
+    // search goal.
+    static constexpr qint64 Formatnummer = 11;
+    static constexpr bool FormatLesbar(qint64 format) { return format == 10 || format == Formatnummer; }
 
 private:
     MengePtr MoeglicheFaecherIn(const QString& bedingung, const Menge* versionen) const;

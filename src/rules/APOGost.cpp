@@ -45,9 +45,10 @@ APOGost::APOGost()
 {
 }
 
-APOGost::APOGost(Datenstrom& strom)
+APOGost::APOGost(Datenstrom& strom, qint64 format)
     : APOGost()
 {
+    Dateiformat = format;
     APOVersion = strom.LeseInt16();
     APOName = strom.LesePString();
     using namespace APOListen;

@@ -27,8 +27,9 @@ class APOGost
 public:
     // An empty version, for the rule-file tool and for fixtures built in code.
     APOGost();
-    // Reads one regulation version; a damaged record fails the stream.
-    explicit APOGost(Datenstrom& strom);
+    // Reads one regulation version in the layout of the rule-file format; a
+    // damaged record fails the stream.
+    APOGost(Datenstrom& strom, qint64 format);
 
     // --- Subject groups ---
     void FachgruppeAnfuegen(const std::shared_ptr<Fachgruppe>& gruppe);
@@ -164,6 +165,8 @@ public:
     qint64 APOVersion = 0;
     std::vector<std::shared_ptr<Markierung>> zMarkierungen;
     std::vector<std::shared_ptr<MarkListe>> zMarkliste;
+    // The rule-file format whose layout the version is read and written in.
+    qint64 Dateiformat = 11;
     std::vector<std::shared_ptr<Fachgruppe>> zFachgruppen;
     MengePtr APOFaecher;
     std::vector<std::shared_ptr<Markierung>> zFachmarkierung;

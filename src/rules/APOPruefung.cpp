@@ -11,6 +11,7 @@
 #include "rules/MarkDarstellung.h"
 #include "rules/MarkElement.h"
 #include "rules/MarkListe.h"
+#include "rules/Markierungsziel.h"
 #include "rules/Markierung.h"
 #include "rules/Note.h"
 #include "rules/Notenbereich.h"
@@ -266,6 +267,11 @@ void Pruefer::Version(const APOGost& v, const QString& ort)
         const QString wo = QStringLiteral("%1, Markierungsliste %2").arg(ort).arg(l->ID);
         Eindeutig(marklisten, l->ID, ort + QStringLiteral(", Markierungsliste"));
         PString(l->Bezeichnung, wo);
+        Text16(l->Ziel, wo);
+        Markierungsziel ziel;
+        QString grund;
+        if (!Markierungsziel::Lesen(l->Ziel, ziel, grund))
+            Fehler << QStringLiteral("%1: %2").arg(wo, grund);
         for (qint64 i = 0; i <= l->MarkElementMax(); ++i) {
             const QString& beschreibung = l->MarkElementZeigen(i)->zBeschreibung;
             Text16(beschreibung, wo);
@@ -293,9 +299,10 @@ void Pruefer::Version(const APOGost& v, const QString& ort)
 QStringList Pruefen(const APODatei& d)
 {
     Pruefer p;
-    if (d.APODateiVersion != APODatei::Formatnummer) {
-        p.Fehler
-            << QStringLiteral("Die Formatnummer ist %1 statt %2.").arg(d.APODateiVersion).arg(APODatei::Formatnummer);
+    if (!APODatei::FormatLesbar(d.APODateiVersion)) {
+        p.Fehler << QStringLiteral("Die Formatnummer ist %1 statt 10 oder %2.")
+                        .arg(d.APODateiVersion)
+                        .arg(APODatei::Formatnummer);
     }
     // A release of 0 or less is never chosen by the folder scan.
     if (d.APODateiRelease < 1 || d.APODateiRelease > 32767) {

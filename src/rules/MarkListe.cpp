@@ -1,12 +1,18 @@
 #include "rules/MarkListe.h"
 
 #include "core/Datenstrom.h"
+#include "rules/APOGost.h"
 #include "rules/APOListen.h"
 
 #include <stdexcept>
 
 namespace
 {
+bool MitZiel(const APOGost* version)
+{
+    return !version || version->Dateiformat >= MarkListe::FormatMitZiel;
+}
+
 void Bereich(qint64 i, size_t anzahl)
 {
     if (i < 0 || static_cast<size_t>(i) >= anzahl)
@@ -28,6 +34,8 @@ MarkListe::MarkListe(const APOGost* version, Datenstrom& strom)
     ID = strom.LeseInt16();
     mark = strom.LeseInt16();
     Bezeichnung = strom.LesePString();
+    if (MitZiel(zAPO))
+        Ziel = strom.LeseText16();
     // A goal takes at least its text length.
     APOListen::Lesen(
         strom, 2, [this](Datenstrom& s) { return std::make_shared<MarkElement>(zAPO, mark, s); },
@@ -48,6 +56,7 @@ MarkElementPtr MarkListe::MarkElementZeigen(qint64 i) const
 std::shared_ptr<MarkListe> MarkListe::Clone() const
 {
     auto kopie = std::make_shared<MarkListe>(zAPO, ID, mark, Bezeichnung);
+    kopie->Ziel = Ziel;
     for (const auto& element : zMarkElement)
         kopie->zMarkElement.push_back(element->Clone());
     return kopie;
@@ -74,6 +83,8 @@ bool MarkListe::Speichern(Datenstrom& strom) const
     strom.SchreibeInt16(ID);
     strom.SchreibeInt16(mark);
     strom.SchreibePString(Bezeichnung);
+    if (MitZiel(zAPO))
+        strom.SchreibeText16(Ziel);
     strom.SchreibeLetzterIndex(static_cast<qint64>(zMarkElement.size()));
     for (const auto& element : zMarkElement) {
         if (!element->Speichern(strom))

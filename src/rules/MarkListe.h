@@ -17,9 +17,14 @@ class Datenstrom;
 class MarkListe
 {
 public:
+    // The rule-file format from which a list carries its search goal (Ziel)
+    // after its name; older files have none.
+    static constexpr qint64 FormatMitZiel = 11;
+
     MarkListe(const APOGost* version, qint64 nummer, qint64 mark, const QString& name);
     // Reads one list with its goals; each goal gets the list's marking number.
     // A damaged record leaves the stream failed; no partly read goal is kept.
+    // The list reads and writes the layout of its version's file format.
     MarkListe(const APOGost* version, Datenstrom& strom);
 
     void MarkElementEinfuegen(const MarkElementPtr& element);
@@ -38,6 +43,9 @@ public:
     qint64 ID = 0;
     qint64 mark = 0;
     QString Bezeichnung;
+    // What the marking search maximises: empty for the point sum of the
+    // chosen courses, otherwise a text that Markierungsziel reads.
+    QString Ziel;
     const APOGost* zAPO = nullptr;
 };
 

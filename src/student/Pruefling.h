@@ -111,6 +111,14 @@ public:
     virtual bool LoesungMoeglich(const MarkElement& ziel) const;
     virtual void LoesungEintragen(qint64 markierung);
     virtual void Versuche(qint64 a, qint64 rest, qint64 aktuell, qint64& bester);
+    // The search of a list whose goal is a score (Markierungsziel, Schnitt),
+    // from the points (those counted twice doubled), the number and the
+    // deficits of the courses chosen before it: for each number of courses
+    // that the list allows, Versuche finds the choice of the most points
+    // (of equal points the fewest deficits); of these the one of the highest
+    // score is taken, of equal scores the one with fewer deficits, then the
+    // one with fewer courses.
+    virtual void VersucheSchnitt(qint64 punkte, qint64 kurse, qint64 defizite);
     // The foreign language at that position, counted from 1; nullptr beyond
     // the last and below 1.
     virtual std::shared_ptr<SprachKurs> LiefereSprache(qint64 position) const;
@@ -236,12 +244,20 @@ private:
         qint64 gewaehlt = 0; // chosen courses of the pattern, the working pattern's
         qint64 mindestens = 0;
         qint64 hoechstens = -1;
+        // Only a bound of the search: its goal is answered by its grid.
+        bool nurSchranke = false;
         // The goal is met: what its grid's BedingungErfuellt answers.
         bool Erfuellt() const { return gewaehlt >= mindestens && (hoechstens < 0 || gewaehlt <= hoechstens); }
         // The goal can still be met: what its grid's BedingungErfuellbar answers.
         bool Erfuellbar() const { return hoechstens < 0 || gewaehlt <= hoechstens; }
     };
     void ZaehlgrenzenAnlegen();
+    // Counts the candidate at position a in or out of the bounds whose
+    // pattern holds it.
+    void Zaehlen(qint64 a, qint64 schritt);
+    // Asks the open goals of the marking list of the working pattern: met
+    // (gefunden) and still possible (moeglich), as Versuche asks them.
+    void ZieleBewerten(bool& gefunden, bool& moeglich) const;
     // Whether a completion of the current choice by candidates from
     // position a on can be a solution better than bester.
     bool Lohnend(qint64 a, qint64 aktuell, qint64 bester) const;
@@ -253,11 +269,43 @@ private:
     mutable std::vector<signed char> zMarkierbar;
     mutable qint64 zMarkierbarFuer = -1;
 
+    // The score goal of the running search: its factor and addend, what the
+    // point-sum search starts from, and the best choice found (score,
+    // deficits, courses). Under the goal a candidate's value is its points
+    // (doubled where the goal says) times Stufe, plus 1 without a deficit.
+    struct Schnittsuche
+    {
+        static constexpr qint64 Stufe = 1024;
+        qint64 faktor = 1;
+        qint64 zuschlag = 0;
+        bool alleGefunden = false;
+        qint64 rest = 0;
+        qint64 aktuell = 0;
+        bool gefunden = false;
+        qint64 note = 0;
+        qint64 defizite = 0;
+        qint64 kurse = 0;
+    };
+    // round(faktor · punkte / (kurse + zuschlag)), half up; 0 for no divisor.
+    qint64 Schnittwert(qint64 punkte, qint64 kurse) const;
+    // Whether the filter of the score goal admits the course of the row.
+    bool ImZielfilter(const Kursraster& filter, qint64 zeile, const FachDaten& fach, const Kurs& kurs, qint64 h) const;
+    std::unique_ptr<Schnittsuche> zSchnitt;
+
     std::vector<Zaehlgrenze> zZaehlgrenzen;
     // The candidates of the search, held by value for its inner loop.
     std::vector<Kandidat> zKandidaten;
     // Per candidate position the bounds whose pattern holds the candidate.
     std::vector<std::vector<size_t>> zGrenzenVon;
+    // The bounds with a minimum over patterns that share no candidate (not
+    // over every candidate), per candidate position the one whose pattern
+    // holds it (-1: none), and per bound what the minimum still lacks.
+    std::vector<size_t> zMindestmuster;
+    std::vector<qint64> zMindestVon;
+    mutable std::vector<qint64> zMindestFehlt;
+    // The most a choice of frei more candidates from position a on adds when
+    // it meets those minima; -1 when it cannot meet them.
+    qint64 BesteSumme(qint64 a, qint64 frei) const;
     // Per goal of the marking list the position of its count bound; -1 none.
     std::vector<qint64> zZielGrenze;
     // The open goals of the marking list for the search's inner loop: those

@@ -1,7 +1,8 @@
 // The student under check: the marking search. It looks for the most
 // valuable set of present courses that may carry the marking of a marking
 // list such that every goal that applies is met by one of its grids, and
-// writes the marking onto them.
+// writes the marking onto them. Most valuable is the greatest point sum, or
+// for a list with a score goal (Markierungsziel) the best score.
 
 #include "student/Pruefling.h"
 
@@ -9,8 +10,11 @@
 #include "rules/APOGost.h"
 #include "rules/MarkElement.h"
 #include "rules/MarkRaster.h"
+#include "rules/Markierungsziel.h"
 #include "rules/Regeltext.h"
 #include "student/Schueler.h"
+
+#include <optional>
 
 namespace
 {
@@ -89,6 +93,11 @@ bool Pruefling::Markiere(qint64 liste, bool vonVorn)
     const qint64 letztesZiel = zMarkListe->MarkElementMax();
     if (letztesZiel < 0)
         return false;
+    Markierungsziel ziel;
+    QString grund;
+    if (!Markierungsziel::Lesen(zMarkListe->Ziel, ziel, grund))
+        throw APOFehler(Regeltext::Beschaedigt(grund));
+    zSchnitt.reset();
 
     const qint64 letzteZeile = Laufbahn->FachdatenMax();
     if (vonVorn) {
@@ -143,16 +152,44 @@ bool Pruefling::Markiere(qint64 liste, bool vonVorn)
     if (alleGefunden) {
         zOptLoesung->Uebernehmen(*zArbeitsmuster);
         LoesungEintragen(m);
-        if (!offen)
+        // With every goal met for good, more courses only add points; a
+        // score goal still asks which of them raise the score.
+        if (!offen && !ziel.Schnitt)
             return true;
+    }
+
+    // The filters of a score goal, decoded for this version and student.
+    std::optional<Kursraster> doppelt;
+    std::optional<Kursraster> defizit;
+    if (ziel.Schnitt) {
+        const auto decodiere = [this](Kursraster& filter, const QString& text) {
+            QString rest = text;
+            filter.Decodiere(rest);
+            if (!rest.trimmed().isEmpty())
+                throw APOFehler(Regeltext::Beschaedigt(
+                    QStringLiteral("Der Kursfilter »%1« eines Markierungsziels ist beschädigt.").arg(text)));
+            if (!filter.Fachbeschreibung.isEmpty()) {
+                QString beschreibung = filter.Fachbeschreibung;
+                filter.Faecher = ErmittleMenge(beschreibung);
+            }
+        };
+        decodiere(doppelt.emplace(APO()), ziel.Doppelt);
+        decodiere(defizit.emplace(APO()), ziel.Defizit);
+        zSchnitt = std::make_unique<Schnittsuche>();
+        zSchnitt->faktor = ziel.Faktor;
+        zSchnitt->zuschlag = ziel.Zuschlag;
     }
 
     // Candidates: every present course that may carry the marking and is not
     // chosen yet, the most valuable first; equal values by row, and within a
-    // row from the last half-year to the first.
+    // row from the last half-year to the first. Under a score goal a course
+    // of the doubling filter is worth twice its points.
     zKandidatenliste = std::make_shared<Kandidatenliste>();
     qint64 aktuell = 0;
     qint64 rest = 0;
+    qint64 punkte = 0;
+    qint64 kurse = 0;
+    qint64 defizite = 0;
     for (qint64 j = 0; j <= letzteZeile; ++j) {
         const FachDatenPtr fach = Laufbahn->FachdatenZeigen(j);
         for (qint64 h = halbjahre; h >= 1; --h) {
@@ -160,10 +197,24 @@ bool Pruefling::Markiere(qint64 liste, bool vonVorn)
             if (!kurs)
                 continue;
             // Kurs::Wert: the grade value, no less than 0.
-            const qint64 wert = std::max<qint64>(0, Notenwert(j, *kurs, h));
-            if (zArbeitsmuster->hatLoch(j, h))
+            qint64 wert = std::max<qint64>(0, Notenwert(j, *kurs, h));
+            if (zSchnitt) {
+                // Points first, then no deficit: for one number of courses
+                // the point-sum search then takes the most points, and of
+                // equal points the fewest deficits.
+                if (ImZielfilter(*doppelt, j, *fach, *kurs, h))
+                    wert *= 2;
+                const bool mangel = ImZielfilter(*defizit, j, *fach, *kurs, h);
+                if (zArbeitsmuster->hatLoch(j, h)) {
+                    punkte += wert;
+                    ++kurse;
+                    defizite += mangel ? 1 : 0;
+                }
+                wert = wert * Schnittsuche::Stufe + (mangel ? 0 : 1);
+            }
+            if (zArbeitsmuster->hatLoch(j, h)) {
                 aktuell += wert;
-            else if (MarkierungMoeglich(apo, m, j, h, *fach, *kurs)) {
+            } else if (MarkierungMoeglich(apo, m, j, h, *fach, *kurs)) {
                 zKandidatenliste->Einfuegen(std::make_shared<Kandidat>(j, h, wert));
                 rest += wert;
             }
@@ -171,12 +222,25 @@ bool Pruefling::Markiere(qint64 liste, bool vonVorn)
     }
     qint64 bester = alleGefunden ? aktuell : -1;
     ZaehlgrenzenAnlegen();
-    Versuche(0, rest, aktuell, bester);
+    if (zSchnitt) {
+        Schnittsuche& schnitt = *zSchnitt;
+        schnitt.gefunden = false;
+        schnitt.alleGefunden = alleGefunden;
+        schnitt.rest = rest;
+        schnitt.aktuell = aktuell;
+        VersucheSchnitt(punkte, kurse, defizite);
+        bester = schnitt.gefunden ? 0 : -1;
+        zSchnitt.reset();
+    } else {
+        Versuche(0, rest, aktuell, bester);
+    }
     zZaehlgrenzen.clear();
     zZielGrenze.clear();
     zZaehlziele.clear();
     zMusterziele.clear();
     zGrenzenVon.clear();
+    zMindestmuster.clear();
+    zMindestVon.clear();
     zKandidaten.clear();
     zZieleGehalten = false;
     if (bester < 0)
@@ -332,11 +396,19 @@ void Pruefling::ZaehlgrenzenAnlegen()
                 ++markierbare;
             }
         }
-        if (markierbare != 1 || einziges->zFachZahl > 0 || !einziges->zLochmuster)
+        if (markierbare != 1 || !einziges->zLochmuster)
             continue;
         const MarkRaster& raster = *einziges;
         Zaehlgrenze grenze;
-        if (raster.zKursVergleich == QLatin1String("<"))
+        // A grid over subjects asks at least K courses in each of F subjects
+        // of its pattern, so at least F · K of the pattern: a bound for the
+        // search only, the goal's answer stays its grid's.
+        grenze.nurSchranke = raster.zFachZahl > 0;
+        if (grenze.nurSchranke) {
+            if (raster.zKursVergleich != QLatin1String(">") && raster.zKursVergleich != QLatin1String("="))
+                continue;
+            grenze.mindestens = raster.zFachZahl * std::max<qint64>(0, raster.zKurszahl);
+        } else if (raster.zKursVergleich == QLatin1String("<"))
             grenze.hoechstens = raster.zKurszahl;
         else if (raster.zKursVergleich == QLatin1String("="))
             grenze.mindestens = grenze.hoechstens = raster.zKurszahl;
@@ -370,7 +442,8 @@ void Pruefling::ZaehlgrenzenAnlegen()
             if (zaehlt)
                 grenze.summeIn.push_back(grenze.summeIn.back() + k.Wert);
         }
-        zZielGrenze[static_cast<size_t>(z)] = static_cast<qint64>(zZaehlgrenzen.size());
+        if (!grenze.nurSchranke)
+            zZielGrenze[static_cast<size_t>(z)] = static_cast<qint64>(zZaehlgrenzen.size());
         zZaehlgrenzen.push_back(std::move(grenze));
     }
     for (qint64 z = 0; z <= zMarkListe->MarkElementMax(); ++z) {
@@ -391,12 +464,33 @@ void Pruefling::ZaehlgrenzenAnlegen()
         for (size_t a = 0; a < zGrenzenVon.size(); ++a)
             if (zZaehlgrenzen[g].imRaster[a])
                 zGrenzenVon[a].push_back(g);
+    // The minima over patterns that share no candidate, taken together in
+    // the bound of a cap: a pattern that shares one with a pattern taken
+    // before is left out.
+    zMindestmuster.clear();
+    zMindestVon.assign(static_cast<size_t>(letzter + 1), -1);
+    for (size_t g = 0; g < zZaehlgrenzen.size(); ++g) {
+        const Zaehlgrenze& grenze = zZaehlgrenzen[g];
+        if (grenze.mindestens <= 0 || grenze.danach[0] == letzter + 1)
+            continue;
+        bool frei = true;
+        for (size_t a = 0; a < zMindestVon.size() && frei; ++a)
+            frei = !grenze.imRaster[a] || zMindestVon[a] < 0;
+        if (!frei)
+            continue;
+        for (size_t a = 0; a < zMindestVon.size(); ++a)
+            if (grenze.imRaster[a])
+                zMindestVon[a] = static_cast<qint64>(zMindestmuster.size());
+        zMindestmuster.push_back(g);
+    }
+    zMindestFehlt.assign(zMindestmuster.size(), 0);
     zZieleGehalten = true;
 }
 
 bool Pruefling::Lohnend(qint64 a, qint64 aktuell, qint64 bester) const
 {
     const auto i = static_cast<size_t>(a);
+    qint64 engste = -1;
     for (const Zaehlgrenze& grenze : zZaehlgrenzen) {
         if (grenze.gewaehlt + grenze.danach[i] < grenze.mindestens)
             return false;
@@ -417,8 +511,93 @@ bool Pruefling::Lohnend(qint64 a, qint64 aktuell, qint64 bester) const
             grenze.summeIn[static_cast<size_t>(von)];
         if (!(bester < erreichbar))
             return false;
+        if (grenze.danach[i] == static_cast<qint64>(zKandidaten.size()) - a)
+            engste = engste < 0 ? frei : std::min(engste, frei);
+    }
+    // The tightest cap over every remaining candidate: its free places hold
+    // at least the best candidates that the minima of the patterns still lack.
+    if (engste >= 0) {
+        const qint64 beste = BesteSumme(a, engste);
+        if (beste < 0 || !(bester < aktuell + beste))
+            return false;
     }
     return true;
+}
+
+qint64 Pruefling::BesteSumme(qint64 a, qint64 frei) const
+{
+    // The minima of the chosen patterns take the first candidates of their
+    // pattern from a on; the other places the first of the rest, as the
+    // candidates stand by value.
+    qint64 rest = frei;
+    for (size_t m = 0; m < zMindestmuster.size(); ++m) {
+        const Zaehlgrenze& grenze = zZaehlgrenzen[zMindestmuster[m]];
+        zMindestFehlt[m] = std::max<qint64>(0, grenze.mindestens - grenze.gewaehlt);
+        rest -= zMindestFehlt[m];
+    }
+    if (rest < 0)
+        return -1;
+    qint64 summe = 0;
+    qint64 offen = frei - rest;
+    const auto n = static_cast<qint64>(zKandidaten.size());
+    for (qint64 k = a; k < n && (offen > 0 || rest > 0); ++k) {
+        const qint64 wert = std::max<qint64>(0, zKandidaten[static_cast<size_t>(k)].Wert);
+        const qint64 m = zMindestVon.empty() ? -1 : zMindestVon[static_cast<size_t>(k)];
+        if (m >= 0 && zMindestFehlt[static_cast<size_t>(m)] > 0) {
+            --zMindestFehlt[static_cast<size_t>(m)];
+            --offen;
+            summe += wert;
+        } else if (rest > 0) {
+            --rest;
+            summe += wert;
+        }
+    }
+    return offen > 0 ? -1 : summe;
+}
+
+void Pruefling::Zaehlen(qint64 a, qint64 schritt)
+{
+    if (static_cast<size_t>(a) < zGrenzenVon.size())
+        for (const size_t g : zGrenzenVon[static_cast<size_t>(a)])
+            zZaehlgrenzen[g].gewaehlt += schritt;
+}
+
+void Pruefling::ZieleBewerten(bool& gefunden, bool& moeglich) const
+{
+    // The choice is a solution when every goal is met, and worth going on
+    // with when every goal can still be met; a met goal can always still be
+    // met, so the goals may be asked in any order. A goal with a count bound
+    // is answered from its count, which the search keeps (the same answer as
+    // its grid's), and asked first; the others walk the patterns, and only as
+    // far as the answer is still open.
+    gefunden = true;
+    moeglich = true;
+    if (zZieleGehalten) {
+        for (const auto& [ziel, g] : zZaehlziele) {
+            const Zaehlgrenze& grenze = zZaehlgrenzen[g];
+            if (gefunden)
+                gefunden = grenze.Erfuellt();
+            if (!gefunden && !(moeglich = grenze.Erfuellbar()))
+                return;
+        }
+        for (size_t z = 0; z < zMusterziele.size() && moeglich; ++z) {
+            if (gefunden)
+                gefunden = LoesungGefunden(*zMusterziele[z]);
+            if (!gefunden)
+                moeglich = LoesungMoeglich(*zMusterziele[z]);
+        }
+        return;
+    }
+    const qint64 letztesZiel = zMarkListe->MarkElementMax();
+    for (qint64 z = 0; z <= letztesZiel && moeglich; ++z) {
+        const MarkElement& ziel = *zMarkListe->MarkElementZeigen(z);
+        if (ziel.Erledigt())
+            continue;
+        if (gefunden)
+            gefunden = LoesungGefunden(ziel);
+        if (!gefunden)
+            moeglich = LoesungMoeglich(ziel);
+    }
 }
 
 void Pruefling::Versuche(qint64 a, qint64 rest, qint64 aktuell, qint64& bester)
@@ -432,13 +611,8 @@ void Pruefling::Versuche(qint64 a, qint64 rest, qint64 aktuell, qint64& bester)
         return;
     const KandidatPtr gezeigt = zZieleGehalten ? nullptr : zKandidatenliste->Zeigen(a);
     const Kandidat& kandidat = gezeigt ? *gezeigt : zKandidaten[static_cast<size_t>(a)];
-    const auto zaehlen = [this, a](qint64 schritt) {
-        if (static_cast<size_t>(a) < zGrenzenVon.size())
-            for (const size_t g : zGrenzenVon[static_cast<size_t>(a)])
-                zZaehlgrenzen[g].gewaehlt += schritt;
-    };
     zArbeitsmuster->NeuesLoch(kandidat.FachNr, kandidat.Semester);
-    zaehlen(1);
+    Zaehlen(a, 1);
     qint64 neu = aktuell;
     if (kandidat.Wert > 0) {
         neu = aktuell + kandidat.Wert;
@@ -448,38 +622,7 @@ void Pruefling::Versuche(qint64 a, qint64 rest, qint64 aktuell, qint64& bester)
     bool gefunden = true;
     bool moeglich = true;
     if (bester < neu) {
-        // The choice is a solution when every goal is met, and worth going
-        // on with when every goal can still be met; a met goal can always
-        // still be met, so the goals may be asked in any order. A goal with
-        // a count bound is answered from its count, which the search keeps
-        // (the same answer as its grid's), and asked first; the others walk
-        // the patterns, and only as far as the answer is still open.
-        if (zZieleGehalten) {
-            for (const auto& [ziel, g] : zZaehlziele) {
-                const Zaehlgrenze& grenze = zZaehlgrenzen[g];
-                if (gefunden)
-                    gefunden = grenze.Erfuellt();
-                if (!gefunden && !(moeglich = grenze.Erfuellbar()))
-                    break;
-            }
-            for (size_t z = 0; z < zMusterziele.size() && moeglich; ++z) {
-                if (gefunden)
-                    gefunden = LoesungGefunden(*zMusterziele[z]);
-                if (!gefunden)
-                    moeglich = LoesungMoeglich(*zMusterziele[z]);
-            }
-        } else {
-            const qint64 letztesZiel = zMarkListe->MarkElementMax();
-            for (qint64 z = 0; z <= letztesZiel && moeglich; ++z) {
-                const MarkElement& ziel = *zMarkListe->MarkElementZeigen(z);
-                if (ziel.Erledigt())
-                    continue;
-                if (gefunden)
-                    gefunden = LoesungGefunden(ziel);
-                if (!gefunden)
-                    moeglich = LoesungMoeglich(ziel);
-            }
-        }
+        ZieleBewerten(gefunden, moeglich);
         if (gefunden) {
             zOptLoesung->Uebernehmen(*zArbeitsmuster);
             bester = neu;
@@ -488,6 +631,130 @@ void Pruefling::Versuche(qint64 a, qint64 rest, qint64 aktuell, qint64& bester)
     if (moeglich)
         Versuche(a + 1, rest, neu, bester);
     zArbeitsmuster->LochSchliessen(kandidat.FachNr, kandidat.Semester);
-    zaehlen(-1);
+    Zaehlen(a, -1);
     Versuche(a + 1, rest, aktuell, bester);
+}
+
+bool Pruefling::ImZielfilter(const Kursraster& filter, qint64 zeile, const FachDaten& fach, const Kurs& kurs,
+                             qint64 h) const
+{
+    return filter.Halbjahre->Enthalten(h) && filter.Faecher->Enthalten(fach.Fachkuerzel) &&
+        filter.MarkierungOK(kurs.Markierung ? *kurs.Markierung : Menge()) &&
+        filter.ImBereich(Notenwert(zeile, kurs, h), filter.MinNote, filter.MaxNote);
+}
+
+qint64 Pruefling::Schnittwert(qint64 punkte, qint64 kurse) const
+{
+    const qint64 nenner = kurse + zSchnitt->zuschlag;
+    if (nenner <= 0)
+        return 0;
+    return (2 * zSchnitt->faktor * punkte + nenner) / (2 * nenner);
+}
+
+void Pruefling::VersucheSchnitt(qint64 punkte, qint64 kurse, qint64 defizite)
+{
+    Schnittsuche& s = *zSchnitt;
+    const auto n = static_cast<qint64>(zKandidaten.size());
+    // How many candidates a choice adds: at least what the minima lack, at
+    // most what the caps over every candidate leave.
+    qint64 mindestens = 0;
+    qint64 hoechstens = n;
+    for (const Zaehlgrenze& grenze : zZaehlgrenzen) {
+        mindestens = std::max(mindestens, grenze.mindestens - grenze.gewaehlt);
+        if (grenze.hoechstens >= 0 && grenze.danach[0] == n)
+            hoechstens = std::min(hoechstens, grenze.hoechstens - grenze.gewaehlt);
+    }
+    if (mindestens > hoechstens)
+        return;
+
+    // One more count bound over every candidate: exactly j of them. It is
+    // asked with the goals, and bounds the point sum as the caps do.
+    Zaehlgrenze genau;
+    genau.imRaster.assign(static_cast<size_t>(n), 1);
+    genau.danach.resize(static_cast<size_t>(n + 1));
+    genau.summeAusser.assign(static_cast<size_t>(n + 1), 0);
+    genau.rang.assign(static_cast<size_t>(n + 1), 0);
+    genau.summeIn.assign(1, 0);
+    // The candidates without deficit, from the search values (points · Stufe
+    // + 1 without deficit).
+    qint64 ohneMangel = 0;
+    for (qint64 a = 0; a < n; ++a) {
+        const qint64 wert = zKandidaten[static_cast<size_t>(a)].Wert;
+        genau.danach[static_cast<size_t>(a)] = n - a;
+        genau.rang[static_cast<size_t>(a + 1)] = genau.rang[static_cast<size_t>(a)] + (wert > 0 ? 1 : 0);
+        if (wert > 0)
+            genau.summeIn.push_back(genau.summeIn.back() + wert);
+        ohneMangel += wert % Schnittsuche::Stufe != 0 ? 1 : 0;
+    }
+    const size_t g = zZaehlgrenzen.size();
+    zZaehlgrenzen.push_back(std::move(genau));
+    zZaehlziele.emplace_back(nullptr, g);
+    for (auto& grenzen : zGrenzenVon)
+        grenzen.push_back(g);
+
+    // Each number of courses in the order of the highest score it can reach,
+    // from the most points of j candidates: the j most valuable, with the
+    // best ones of the patterns whose minima they must meet among them. One
+    // whose highest score cannot beat the best choice found, nor equal it
+    // with fewer deficits or courses, is left out.
+    const auto hoechstePunkte = [this](qint64 j) {
+        const qint64 summe = BesteSumme(0, j);
+        return summe < 0 ? summe : summe / Schnittsuche::Stufe;
+    };
+    std::vector<std::pair<qint64, qint64>> folge;
+    for (qint64 j = mindestens; j <= hoechstens; ++j) {
+        const qint64 hoechste = hoechstePunkte(j);
+        if (hoechste >= 0)
+            folge.emplace_back(Schnittwert(punkte + hoechste, kurse + j), j);
+    }
+    std::stable_sort(folge.begin(), folge.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
+    LochmusterPtr beste;
+    for (const auto& [hoechsteNote, j] : folge) {
+        // Once a choice is found, the point sum a choice of j courses needs
+        // to beat it (or to equal its score with fewer deficits or courses)
+        // bounds the search from the start.
+        qint64 schwelle = -1;
+        if (s.gefunden) {
+            const qint64 defiziteMin = defizite + std::max<qint64>(0, j - ohneMangel);
+            const bool gleichGenuegt = defiziteMin < s.defizite || (defiziteMin == s.defizite && kurse + j < s.kurse);
+            const qint64 noteMin = gleichGenuegt ? s.note : s.note + 1;
+            if (hoechsteNote < noteMin)
+                continue;
+            const qint64 nenner = kurse + j + s.zuschlag;
+            if (nenner > 0 && noteMin > 0) {
+                const qint64 zaehler = (2 * noteMin - 1) * nenner;
+                schwelle = (zaehler + 2 * s.faktor - 1) / (2 * s.faktor) * Schnittsuche::Stufe - 1;
+            }
+        }
+        Zaehlgrenze& grenze = zZaehlgrenzen[g];
+        grenze.mindestens = grenze.hoechstens = j;
+        zOptLoesung = std::make_shared<Lochmuster>(zArbeitsmuster->FaecherMax(), zArbeitsmuster->HalbjahrMax());
+        qint64 bester = schwelle;
+        if (s.alleGefunden && j == 0 && s.aktuell > schwelle) {
+            bester = s.aktuell;
+            zOptLoesung->Uebernehmen(*zArbeitsmuster);
+        }
+        Versuche(0, s.rest, s.aktuell, bester);
+        if (bester <= schwelle)
+            continue;
+        qint64 p = punkte;
+        qint64 d = defizite;
+        for (const Kandidat& k : zKandidaten) {
+            if (!zOptLoesung->hatLoch(k.FachNr, k.Semester))
+                continue;
+            p += k.Wert / Schnittsuche::Stufe;
+            d += k.Wert % Schnittsuche::Stufe == 0 ? 1 : 0;
+        }
+        const qint64 note = Schnittwert(p, kurse + j);
+        if (!s.gefunden || note > s.note ||
+            (note == s.note && (d < s.defizite || (d == s.defizite && kurse + j < s.kurse)))) {
+            s.gefunden = true;
+            s.note = note;
+            s.defizite = d;
+            s.kurse = kurse + j;
+            beste = zOptLoesung;
+        }
+    }
+    if (beste)
+        zOptLoesung = beste;
 }

@@ -7,6 +7,7 @@
 #include "rules/APOGost.h"
 #include "rules/Fach.h"
 #include "rules/Halbjahr.h"
+#include "rules/MarkListe.h"
 #include "rules/Markierung.h"
 #include "rules/Notensystem.h"
 #include "support/DialogRecorder.h"
@@ -63,6 +64,34 @@ TEST(APOWerkzeug, RundreiseDerTestquelleMitAllenRecordarten)
     QStringList fehler;
     ASSERT_TRUE(APOWerkzeug::Kompilieren(quelle, ziel, fehler)) << fehler.join('\n').toStdString();
     EXPECT_EQ(APOWerkzeug::Ausgeben(ziel), Quelle());
+}
+
+// Format 11 gives a marking list its search goal; a source of format 10
+// keeps the layout without it, and its file reads as before.
+TEST(APOWerkzeug, ZielDerMarkierungslisteAbFormatElf)
+{
+    QTemporaryDir ordner;
+    const QString ziel = ordner.filePath(QStringLiteral("t.apo"));
+    Json q = Quelle();
+    q["Format"] = 11;
+    Json& liste = q["Versionen"][0]["Marklisten"][0];
+    Json mitZiel {{"ID", liste["ID"]},
+                  {"mark", liste["mark"]},
+                  {"Bezeichnung", liste["Bezeichnung"]},
+                  {"Ziel", "schnitt(40;8;{1,?,[1][2],?};{1,?,?,0:4})"},
+                  {"Elemente", liste["Elemente"]}};
+    liste = mitZiel;
+    for (const Json& quelle : {q, Quelle()}) {
+        const QString pfad = ordner.filePath(QStringLiteral("t.json"));
+        Schreiben(pfad, QByteArray::fromStdString(quelle.dump(2)));
+        QStringList fehler;
+        ASSERT_TRUE(APOWerkzeug::Kompilieren(pfad, ziel, fehler)) << fehler.join('\n').toStdString();
+        EXPECT_EQ(APOWerkzeug::Ausgeben(ziel), quelle);
+        const APODateiPtr datei = APODatei::AusDateiLesen(ziel);
+        EXPECT_EQ(datei->APODateiVersion, quelle["Format"].get<qint64>());
+        EXPECT_EQ(datei->APO.front()->MarklisteZeigen(0)->Ziel.toStdString(),
+                  quelle["Format"] == 11 ? "schnitt(40;8;{1,?,[1][2],?};{1,?,?,0:4})" : "");
+    }
 }
 
 TEST(APOWerkzeug, MitgelieferteAPODateiBeantwortetFragenMitDenWertenDerAPO)
@@ -191,6 +220,26 @@ TEST(APOWerkzeug, PrueftVorDemSchreibenWasDieLeserVoraussetzen)
          "nicht absteigend"},
         {"untere über oberer Grenze", [](Json& q) { q["Versionen"][0]["FHRNotenbereiche"][0]["UntereGrenze"] = 99; },
          "untere Grenze 99"},
+        {"Ziel in Format 10", [](Json& q) { q["Versionen"][0]["Marklisten"][0]["Ziel"] = ""; },
+         "Marklisten[0].Ziel gibt es erst ab Format 11"},
+        {"Ziel ohne Form",
+         [](Json& q) {
+             q["Format"] = 11;
+             q["Versionen"][0]["Marklisten"][0]["Ziel"] = "summe({1,?,?,?})";
+         },
+         "weder leer noch von der Form"},
+        {"Ziel mit Faktor 0",
+         [](Json& q) {
+             q["Format"] = 11;
+             q["Versionen"][0]["Marklisten"][0]["Ziel"] = "schnitt(0;8;{1,?,?,?};{1,?,?,0:4})";
+         },
+         "Faktor nicht zwischen 1 und 1000"},
+        {"Ziel mit zwei Filtern in einem Teil",
+         [](Json& q) {
+             q["Format"] = 11;
+             q["Versionen"][0]["Marklisten"][0]["Ziel"] = "schnitt(40;8;{1,?,?,?}{2,?,?,?};{1,?,?,0:4})";
+         },
+         "kein einzelner Ausdruck"},
         {"Darstellungen ungeordnet", [](Json& q) { std::swap(q["Darstellungen"][0], q["Darstellungen"][1]); },
          "aufsteigender Folge"},
     };

@@ -85,6 +85,10 @@ void Regeldateien(const QString& quellen)
             Ablegen(QStringLiteral("Regeltexte"), QStringLiteral("ziel%1").arg(++n),
                     text(3, liste->MarkElementZeigen(e)->zBeschreibung));
     }
+    if (const auto liste = apo->MarkListeZeigenByID(5))
+        Ablegen(QStringLiteral("Regeltexte"), QStringLiteral("suchziel1"), text(4, liste->Ziel));
+    Ablegen(QStringLiteral("Regeltexte"), QStringLiteral("suchziel2"),
+            text(4, QStringLiteral("schnitt(3;0;{1-4,?,[5],?};{1-6,?,?,0:4})")));
     Ablegen(QStringLiteral("Regeltexte"), QStringLiteral("menge1"), text(1, QStringLiteral("{1-4,?,[5],?}z")));
     Ablegen(QStringLiteral("Regeltexte"), QStringLiteral("menge2"),
             text(1, QStringLiteral("({1,?,?,?}+{2,?,?,?})*{3,?,?,?}")));

@@ -3,6 +3,7 @@
 #include "rules/APOGost.h"
 #include "rules/Fachgruppe.h"
 #include "rules/MarkListe.h"
+#include "rules/Markierungsziel.h"
 #include "rules/Pruefungen.h"
 
 #include <gtest/gtest.h>
@@ -120,40 +121,79 @@ TEST(MarkElement, CloneDecodiertNeuOhneSuchzustand)
     EXPECT_EQ(kopie->zAPO, apo.get());
 }
 
+// Format 10 holds no search goal; format 11 holds it after the name.
 TEST(MarkListe, GespeicherteFormGibtJedemZielDieMarkierungsnummer)
 {
-    auto apo = Version();
-    MarkListe liste(apo.get(), 3, 4, "Fünf");
-    for (const char* text : {"(0,1>{1,?,?,?})", "(0,2>{2,?,?,?})", "(0,3>{3,?,?,?})"})
-        liste.MarkElementEinfuegen(std::make_shared<MarkElement>(apo.get(), 4, text));
-    QByteArray bytes;
-    Datenstrom schreiben(&bytes);
-    ASSERT_TRUE(liste.Speichern(schreiben));
-    EXPECT_TRUE(bytes.startsWith(QByteArray::fromHex("0003"
-                                                     "0004"
-                                                     "0546c3bc6e66"
-                                                     "0002"
-                                                     "000f") +
-                                 "(0,1>{1,?,?,?})"));
+    for (const qint64 format : {10, 11}) {
+        auto apo = Version();
+        apo->Dateiformat = format;
+        MarkListe liste(apo.get(), 3, 4, "Fünf");
+        liste.Ziel = QStringLiteral("schnitt(2;1;{1,?,?,?};{?,?,?,0:4})");
+        for (const char* text : {"(0,1>{1,?,?,?})", "(0,2>{2,?,?,?})", "(0,3>{3,?,?,?})"})
+            liste.MarkElementEinfuegen(std::make_shared<MarkElement>(apo.get(), 4, text));
+        QByteArray bytes;
+        Datenstrom schreiben(&bytes);
+        ASSERT_TRUE(liste.Speichern(schreiben));
+        const QByteArray ziel =
+            format == 10 ? QByteArray() : QByteArray::fromHex("0022") + "schnitt(2;1;{1,?,?,?};{?,?,?,0:4})";
+        EXPECT_TRUE(bytes.startsWith(QByteArray::fromHex("0003"
+                                                         "0004"
+                                                         "0546c3bc6e66") +
+                                     ziel +
+                                     QByteArray::fromHex("0002"
+                                                         "000f") +
+                                     "(0,1>{1,?,?,?})"))
+            << format;
 
-    Datenstrom lesen(bytes);
-    MarkListe gelesen(apo.get(), lesen);
-    ASSERT_TRUE(lesen.Ok()) << lesen.Fehlermeldung().toStdString();
-    EXPECT_TRUE(lesen.AmEnde());
-    EXPECT_EQ(gelesen.ID, 3);
-    EXPECT_EQ(gelesen.mark, 4);
-    EXPECT_EQ(gelesen.Bezeichnung, QStringLiteral("Fünf"));
-    ASSERT_EQ(gelesen.MarkElementMax(), 2);
-    for (qint64 i = 0; i <= 2; ++i) {
-        EXPECT_EQ(gelesen.MarkElementZeigen(i)->zNummer, 4);
-        EXPECT_EQ(gelesen.MarkElementZeigen(i)->ZeigeRaster(0)->MarkID, 4);
-        EXPECT_EQ(gelesen.MarkElementZeigen(i)->ZeigeRaster(0)->zKurszahl, i + 1);
+        Datenstrom lesen(bytes);
+        MarkListe gelesen(apo.get(), lesen);
+        ASSERT_TRUE(lesen.Ok()) << lesen.Fehlermeldung().toStdString();
+        EXPECT_TRUE(lesen.AmEnde());
+        EXPECT_EQ(gelesen.ID, 3);
+        EXPECT_EQ(gelesen.mark, 4);
+        EXPECT_EQ(gelesen.Bezeichnung, QStringLiteral("Fünf"));
+        EXPECT_EQ(gelesen.Ziel, format == 10 ? QString() : liste.Ziel);
+        EXPECT_EQ(gelesen.Clone()->Ziel, gelesen.Ziel);
+        ASSERT_EQ(gelesen.MarkElementMax(), 2);
+        for (qint64 i = 0; i <= 2; ++i) {
+            EXPECT_EQ(gelesen.MarkElementZeigen(i)->zNummer, 4);
+            EXPECT_EQ(gelesen.MarkElementZeigen(i)->ZeigeRaster(0)->MarkID, 4);
+            EXPECT_EQ(gelesen.MarkElementZeigen(i)->ZeigeRaster(0)->zKurszahl, i + 1);
+        }
+    }
+}
+
+// The goal texts the search reads: empty, or the score with its filters.
+TEST(Markierungsziel, LesenNimmtNurLeerOderSchnitt)
+{
+    Markierungsziel ziel;
+    QString fehler;
+    ASSERT_TRUE(Markierungsziel::Lesen(QStringLiteral("  "), ziel, fehler));
+    EXPECT_FALSE(ziel.Schnitt);
+    ASSERT_TRUE(Markierungsziel::Lesen(QStringLiteral(" schnitt(40; 8;{3-6,?,[1][2],?};{3-6,({1,?,?,?}),?,0:4}) "),
+                                       ziel, fehler))
+        << fehler.toStdString();
+    EXPECT_TRUE(ziel.Schnitt);
+    EXPECT_EQ(ziel.Faktor, 40);
+    EXPECT_EQ(ziel.Zuschlag, 8);
+    EXPECT_EQ(ziel.Doppelt, QStringLiteral("{3-6,?,[1][2],?}"));
+    EXPECT_EQ(ziel.Defizit, QStringLiteral("{3-6,({1,?,?,?}),?,0:4}"));
+    for (const char* text : {"summe", "schnitt(40;8;{1,?,?,?})", "schnitt(40;8;{1,?,?,?};{1,?,?,?};{1,?,?,?})",
+                             "schnitt(0;8;{1,?,?,?};{1,?,?,?})", "schnitt(40;1001;{1,?,?,?};{1,?,?,?})",
+                             "schnitt(-4;8;{1,?,?,?};{1,?,?,?})", "schnitt(40;8;1,?,?,?;{1,?,?,?})",
+                             "schnitt(40;8;{1,?,?,?}x;{1,?,?,?})", "schnitt(40;8;{1,?,?,?;2,?,?,?};{1,?,?,?})",
+                             "schnitt(40;8;{1,?,?,?};{1,?,?,?}", "schnitt(40;8;{1,?,?,?}};{{1,?,?,?})"}) {
+        fehler.clear();
+        EXPECT_FALSE(Markierungsziel::Lesen(QString::fromUtf8(text), ziel, fehler)) << text;
+        EXPECT_FALSE(ziel.Schnitt) << text;
+        EXPECT_FALSE(fehler.isEmpty()) << text;
     }
 }
 
 TEST(MarkListe, BeschaedigteGespeicherteFormSchlaegtMitGrundFehl)
 {
     auto apo = Version();
+    apo->Dateiformat = 10;
     const QByteArray kopf = QByteArray::fromHex("0003"
                                                 "0004"
                                                 "00");

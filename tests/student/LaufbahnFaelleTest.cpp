@@ -241,7 +241,7 @@ const Fall Faelle[] = {
      [](Laufbahn&) {},
      {},
      true,
-     418,
+     425,
      210,
      "2,1",
      "W Die Abiturprüfung ist bestanden!",
@@ -376,7 +376,7 @@ const Fall Faelle[] = {
      },
      {},
      false,
-     372},
+     386},
     // Courses of 0 points count for the hours but are never counted.
     {"SechsunddreissigAnrechenbareKurse",
      [](Laufbahn& l) {
@@ -385,7 +385,7 @@ const Fall Faelle[] = {
      },
      {403, 404, 418},
      false,
-     420},
+     423},
     {"SiebenunddreissigKurseMitAchtDefiziten",
      [](Laufbahn& l) {
          l.Fach("F").punkte = {9, 9, 0, 0, 0, 0};
@@ -404,8 +404,8 @@ const Fall Faelle[] = {
      },
      {},
      false,
-     418},
-    {"LeistungskursMitVierDefiziten", [](Laufbahn& l) { l.Q("M", 4); }, {805}, false, 372},
+     425},
+    {"LeistungskursMitVierDefiziten", [](Laufbahn& l) { l.Q("M", 4); }, {805}, false, 373},
     {"LeistungskurseOhneDeutschMathematikSpracheNaturwissenschaft",
      [](Laufbahn& l) {
          l.Fach("M").markierungen = {S, S, "0,3,5", "0,3,5", "0,3,5", "0,3,5"};
@@ -672,9 +672,9 @@ const Fall Faelle[] = {
      },
      {},
      false,
-     418,
+     425,
      60,
-     "3,0",
+     "2,9",
      "• Die Abiturprüfung ist nicht bestanden!",
      "nicht bestanden"},
     {"BeideLeistungskurseUnter25Punkten",
@@ -684,7 +684,7 @@ const Fall Faelle[] = {
      },
      {},
      false,
-     418,
+     425,
      190,
      "2,2",
      "• Die Abiturprüfung ist nicht bestanden!",
@@ -693,16 +693,16 @@ const Fall Faelle[] = {
      [](Laufbahn& l) { l.muendlich[1] = 9; },
      {},
      false,
-     418,
+     425,
      205,
-     "2,2",
+     "2,1",
      "W Die Abiturprüfung ist bestanden!",
      "bestanden"},
     {"BesondereLernleistung",
      [](Laufbahn& l) { l.lernleistung = 12; },
      {},
      false,
-     418,
+     425,
      216,
      "2,1",
      "W Die Abiturprüfung ist bestanden!",
@@ -714,7 +714,7 @@ const Fall Faelle[] = {
      },
      {805, 1003},
      true,
-     365},
+     366},
 };
 
 class LaufbahnFaelle : public ::testing::TestWithParam<std::tuple<qint64, Fall>>
@@ -839,7 +839,7 @@ protected:
 } // namespace
 
 // The counts and sums of the admission grid, from the formulas 4 to 15, 31
-// and 54 over the 40 courses the admission check has chosen.
+// and 54 over the courses the admission check has chosen.
 TEST_P(TypischeLaufbahn, KursstatistikDerZulassung)
 {
     s->BerechneKursStatistik();
@@ -848,13 +848,15 @@ TEST_P(TypischeLaufbahn, KursstatistikDerZulassung)
     EXPECT_EQ(k.LKWertung, 8);
     EXPECT_EQ(k.LKDefizite, 0);
     EXPECT_EQ(k.GKAnzahl, 34);
-    EXPECT_EQ(k.GKWertung, 32);
+    EXPECT_EQ(k.GKWertung, 27);
     EXPECT_EQ(k.GKDefizite, 0);
-    EXPECT_EQ(k.Kurse[1] + k.Kurse[2] + k.Kurse[3] + k.Kurse[4], 40);
+    // 35 courses give the best score: 40 · (176 + 281) / 43 = 425 (the 40
+    // most valuable gave 40 · (176 + 326) / 48 = 418).
+    EXPECT_EQ(k.Kurse[1] + k.Kurse[2] + k.Kurse[3] + k.Kurse[4], 35);
     EXPECT_EQ(k.LKPunktSumme, 176);
-    EXPECT_EQ(k.GKPunktSumme, 326);
-    EXPECT_EQ(k.Block1Summe, 418);
-    EXPECT_EQ(k.Ausgleich, 40);
+    EXPECT_EQ(k.GKPunktSumme, 281);
+    EXPECT_EQ(k.Block1Summe, 425);
+    EXPECT_EQ(k.Ausgleich, 35);
 }
 
 // The points of one subject in the admission grid (formulas 32 and 33).

@@ -312,10 +312,82 @@ TEST_F(PrueflingDifferenz, DISABLED_Aufzeichnen)
     std::printf("ERGEBNISSE-ENDE\n");
 }
 
+// The admission's marking list chooses by the score E_I since it has its goal;
+// before, it chose by the point sum. Against the same students searched by
+// the point sum, only the courses counted for the admission (marking 8) and
+// what follows from them differ: the other markings, the lists run and the
+// failed checks outside the admission's list stay; where the counted courses
+// are the same, everything is; and the score is never lower.
+TEST_F(PrueflingDifferenz, NurBlockEinsFolgtDemZiel)
+{
+    qint64 geaendert = 0;
+    for (const Jahrgang& j : Jahrgaenge) {
+        Laden(j.kennung);
+        const MarkListePtr zulassung = KUVRADaten::APODaten->APO.front()->MarkListeZeigenByID(5);
+        ASSERT_TRUE(zulassung);
+        const QString ziel = zulassung->Ziel;
+        ASSERT_FALSE(ziel.isEmpty());
+        Wuerfel w(j.saat);
+        Wuerfel v(j.saat);
+        for (int i = 0; i < SchuelerJeJahrgang; ++i) {
+            const SchuelerPtr neu = Zufallsschueler(w);
+            const SchuelerPtr alt = Zufallsschueler(v);
+            const Pruefliste lauf(Pruefliste::HauptlisteName(), Pruefliste::HauptlisteNummer,
+                                  Menge(QStringLiteral(",1,8,")), *neu->zAktuelleAPO);
+            Pruefling p(*neu);
+            p.Pruefen(lauf, true);
+            zulassung->Ziel.clear();
+            Pruefling q(*alt);
+            q.Pruefen(lauf, true);
+            zulassung->Ziel = ziel;
+            // Markings apart from 8, and the courses with 8.
+            QString andere[2];
+            QString angerechnet[2];
+            const Schueler* beide[2] = {neu.get(), alt.get()};
+            for (int k = 0; k < 2; ++k) {
+                for (qint64 f = 0; f <= beide[k]->Laufbahn->FachdatenMax(); ++f) {
+                    const FachDatenPtr fach = beide[k]->Laufbahn->FachdatenZeigen(f);
+                    for (qint64 h = 1; h <= 6; ++h) {
+                        Menge m(*fach->KursZeigen(h)->Markierung);
+                        angerechnet[k] += m.Enthalten(QStringLiteral("8")) ? QLatin1Char('8') : QLatin1Char('.');
+                        m.Entnehmen(QStringLiteral("8"));
+                        andere[k] += m.Ausgeben() + QLatin1Char(';');
+                    }
+                }
+            }
+            const auto ausserhalb = [](const Pruefling& x) {
+                QStringList codes;
+                const MengePtr alle = x.AlleFehler();
+                for (qint64 e = 1; e <= alle->Anzahl(); ++e)
+                    if (!alle->Element(e).startsWith(QLatin1Char('8')) || alle->Element(e).size() != 3)
+                        codes << alle->Element(e);
+                return codes.join(QLatin1Char(','));
+            };
+            const std::string fall = "Jahrgang " + std::to_string(j.kennung) + ", Schüler " + std::to_string(i);
+            EXPECT_EQ(andere[0], andere[1]) << fall;
+            EXPECT_EQ(ausserhalb(p), ausserhalb(q)) << fall;
+            EXPECT_EQ(neu->Basis->GeprueftMenge->Ausgeben(), alt->Basis->GeprueftMenge->Ausgeben()) << fall;
+            if (angerechnet[0] == angerechnet[1]) {
+                EXPECT_EQ(Ergebnis(*neu, p), Ergebnis(*alt, q)) << fall;
+                continue;
+            }
+            ++geaendert;
+            // Both choices counted, the new one scores at least as high.
+            if (!p.AlleFehler()->Enthalten(801) && !q.AlleFehler()->Enthalten(801)) {
+                EXPECT_GE(neu->KursStatistik->Block1Summe, alt->KursStatistik->Block1Summe) << fall;
+            }
+        }
+    }
+    // The goal changes the choice of many of them.
+    EXPECT_GT(geaendert, 10);
+}
+
 // The same students through the search with and without the count bounds.
 TEST_F(PrueflingDifferenz, MarkierungssucheWieOhneSchranken)
 {
     Laden(127);
+    // The point-sum search: the admission's list without its score goal.
+    KUVRADaten::APODaten->APO.front()->MarkListeZeigenByID(5)->Ziel.clear();
     Wuerfel neu(4711);
     Wuerfel alt(4711);
     qint64 markiert = 0;
@@ -336,8 +408,8 @@ TEST_F(PrueflingDifferenz, MarkierungssucheWieOhneSchranken)
 }
 
 // Fifteen subjects through the qualification phase, 58 courses there: the
-// search chooses the 40 best it may count, the written and advanced courses
-// among them.
+// search chooses the courses of the best score, the written and advanced
+// courses among them.
 TEST_F(PrueflingDifferenz, VieleKurseDerQualifikationsphaseEndenBald)
 {
     Laden(127);
@@ -404,9 +476,10 @@ TEST_F(PrueflingDifferenz, VieleKurseDerQualifikationsphaseEndenBald)
                 EXPECT_TRUE(fach->KursZeigen(h)->IstMarkiert(8)) << fach->Fachkuerzel.toStdString() << h;
         }
     }
-    EXPECT_EQ(angerechnet, 40);
+    // The best score counts 38 courses here, not the 40 best.
+    EXPECT_EQ(angerechnet, 38);
     EXPECT_EQ(s->KursStatistik->Kurse[1] + s->KursStatistik->Kurse[2] + s->KursStatistik->Kurse[3] +
                   s->KursStatistik->Kurse[4],
-              40);
-    EXPECT_GT(punkte, 40 * 5);
+              38);
+    EXPECT_GT(punkte, 38 * 5);
 }

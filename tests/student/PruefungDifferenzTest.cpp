@@ -31,7 +31,10 @@
 // markings the marking search leaves and the Abitur totals give one digest,
 // recorded from the check engine before its sets were read in one pass (with
 // the rule files as they are now; a change of the shipped rules needs the
-// digest recorded again from the engine before the change under test).
+// digest recorded again from the engine before the change under test). Since
+// the admission's marking list chooses by the score E_I, the digest is that
+// of the same engine with that goal; against the choice by the point sum only
+// the courses marked 8 and the Block I totals with the final grades differ.
 
 namespace
 {
@@ -95,7 +98,7 @@ TEST(PruefungDifferenz, VierhundertSchuelerWieVorher)
     ASSERT_TRUE(KUVRADaten::APOLaden()) << rec->Meldungen.join('\n').toStdString();
     const QString text = Ergebnisse();
     const QByteArray digest = QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex();
-    EXPECT_EQ(digest.toStdString(), "61f84ace8c1ef8db4ed94ce69b98e7030c8371525bf9a2d53a4717119bcb738b")
+    EXPECT_EQ(digest.toStdString(), "5bf56087623444d4728904d4b0c30b9a51e73d1cae5249aeeb3a713567cd15ad")
         << text.left(2000).toStdString();
     KUVRADaten::SetzeAPOOrdner(QString());
     KUVRADaten::Zuruecksetzen();

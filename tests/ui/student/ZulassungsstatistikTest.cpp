@@ -133,13 +133,14 @@ TEST(Zulassungsstatistik, ZeigtDieFormelwerteDesRegelwerks)
         kurse += tafel.Kurszahltext(i).toLongLong();
     }
     EXPECT_EQ(tafel.BlockItext(), zahl(k.Block1Summe));
-    // The values of the formulas themselves, as the record computes them.
+    // The values of the formulas themselves, as the record computes them:
+    // the 35 courses of the best Block I score.
     EXPECT_EQ(tafel.Statistiktext(0, 1), QStringLiteral("8"));
-    EXPECT_EQ(tafel.Statistiktext(1, 2), QStringLiteral("32"));
+    EXPECT_EQ(tafel.Statistiktext(1, 2), QStringLiteral("27"));
     EXPECT_EQ(tafel.Statistiktext(0, 4), QStringLiteral("176"));
-    EXPECT_EQ(tafel.Statistiktext(1, 4), QStringLiteral("326"));
-    EXPECT_EQ(kurse, 40);
-    EXPECT_EQ(tafel.BlockItext(), QStringLiteral("418"));
+    EXPECT_EQ(tafel.Statistiktext(1, 4), QStringLiteral("281"));
+    EXPECT_EQ(kurse, 35);
+    EXPECT_EQ(tafel.BlockItext(), QStringLiteral("425"));
 
     // The grid: the subjects of the qualification phase (VM has none), the
     // LK and GK values of formulas 32 and 33, empty below 1.
