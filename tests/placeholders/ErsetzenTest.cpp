@@ -146,3 +146,26 @@ TEST_F(Platzhalterfixtur, HalbjahrNummerZuKuerzel)
     EXPECT_EQ(FormularBausteine::HalbjahrNummerZuKuerzel(QStringLiteral("H4")), QStringLiteral("H4"));
     EXPECT_EQ(FormularBausteine::HalbjahrNummerZuKuerzel(QStringLiteral("Q2.1")), QStringLiteral("5"));
 }
+
+TEST_F(Platzhalterfixtur, BeliebigeTexteEndenUndBehaltenIhrenRest)
+{
+    KUVRADaten::Basistexte->Anfuegen(
+        std::make_shared<TextBaustein>(2, QStringLiteral("Selbst"), QStringLiteral("<T:Selbst><T:Selbst>")));
+    // Texts put together from the pieces of placeholders, with a fixed seed.
+    const QStringList stuecke = {"<", ">", "T:", "t:", "G:", "P:", "W:", "Z:", "Selbst", "Laufbahn", "Name",
+                                 "Notizen", "FHRSumme", "-", "-A2", "0,3", "x", " "};
+    quint32 zustand = 12345;
+    const auto zufall = [&zustand](quint32 n) {
+        zustand = zustand * 1664525u + 1013904223u;
+        return (zustand >> 8) % n;
+    };
+    for (int lauf = 0; lauf < 500; ++lauf) {
+        QString text;
+        for (quint32 i = 0, n = 1 + zufall(12); i < n; ++i)
+            text += stuecke.at(zufall(stuecke.size()));
+        const QString ergebnis = ErsetzeBausteineImText(text, s.get());
+        // What follows the last ">" is never a placeholder and stays as it is.
+        const QString rest = text.mid(text.lastIndexOf(QLatin1Char('>')) + 1);
+        EXPECT_TRUE(ergebnis.endsWith(rest)) << text.toStdString();
+    }
+}
