@@ -15,8 +15,7 @@ class Baustein
 {
 public:
     // The suffixes as a comma list, taken as they stand (the empty text: none).
-    Baustein(qint64 nr, const QString& bezeichnung, const QString& beispiel, bool edierbar,
-             const QString& erweiterung);
+    Baustein(qint64 nr, const QString& bezeichnung, const QString& beispiel, bool edierbar, const QString& erweiterung);
 
     // Whether the name, written without brackets, denotes this entry with an
     // admissible suffix: an entry without suffixes takes the bare name only;

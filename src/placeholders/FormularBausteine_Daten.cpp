@@ -167,9 +167,9 @@ QString Halbjahreswert(const QString& name, Schueler& s, const Menge& S, qint64 
         return Zahl(s.LiefereFehlStdUnent(S));
 
     const auto& programm = KUVRADaten::EinstellungProgramm;
-    const LernabschnittPtr L =
-        programm && h >= 0 && h < static_cast<qint64>(programm->Lernabschnitte.size()) ? programm->Lernabschnitte[h]
-                                                                                       : nullptr;
+    const LernabschnittPtr L = programm && h >= 0 && h < static_cast<qint64>(programm->Lernabschnitte.size())
+        ? programm->Lernabschnitte[h]
+        : nullptr;
     if (Gleich(name, "Klasse"))
         return L ? L->Klasse : QString();
     if (Gleich(name, "Stufe"))

@@ -16,17 +16,7 @@
 
 namespace
 {
-enum class FHRWert
-{
-    LKEinfach,
-    LK,
-    GK,
-    Summe,
-    Note,
-    WortNote,
-    WortZehntel,
-    Keiner
-};
+enum class FHRWert { LKEinfach, LK, GK, Summe, Note, WortNote, WortZehntel, Keiner };
 
 FHRWert FHRName(const QString& name)
 {
@@ -36,9 +26,12 @@ FHRWert FHRName(const QString& name)
         FHRWert wert;
     };
     static const Eintrag namen[] = {
-        {"FHRLKSumme(einfach)", FHRWert::LKEinfach}, {"FHRLKSumme", FHRWert::LK},
-        {"FHRGKSumme", FHRWert::GK},                 {"FHRSumme", FHRWert::Summe},
-        {"FHRNote", FHRWert::Note},                  {"FHRWortNote", FHRWert::WortNote},
+        {"FHRLKSumme(einfach)", FHRWert::LKEinfach},
+        {"FHRLKSumme", FHRWert::LK},
+        {"FHRGKSumme", FHRWert::GK},
+        {"FHRSumme", FHRWert::Summe},
+        {"FHRNote", FHRWert::Note},
+        {"FHRWortNote", FHRWert::WortNote},
         {"FHRWortZehntel", FHRWert::WortZehntel},
     };
     for (const Eintrag& e : namen)
@@ -64,22 +57,14 @@ QString ErsetzeFHRBaustein(const QString& rumpf, Schueler* schueler)
     try {
         const FHRStatistik fhr(*schueler);
         switch (wert) {
-        case FHRWert::LKEinfach:
-            return QString::number(fhr.FHRLKPunkte[e]);
-        case FHRWert::LK:
-            return QString::number(2 * fhr.FHRLKPunkte[e]);
-        case FHRWert::GK:
-            return QString::number(fhr.FHRGKPunkte[e]);
-        case FHRWert::Summe:
-            return QString::number(fhr.EndSumme[e]);
-        case FHRWert::Note:
-            return fhr.EndNote[e];
-        case FHRWert::WortNote:
-            return APODatei::WortNote(fhr.EndNote[e]);
-        case FHRWert::WortZehntel:
-            return APODatei::WortZehntel(fhr.EndNote[e]);
-        case FHRWert::Keiner:
-            break;
+        case FHRWert::LKEinfach: return QString::number(fhr.FHRLKPunkte[e]);
+        case FHRWert::LK: return QString::number(2 * fhr.FHRLKPunkte[e]);
+        case FHRWert::GK: return QString::number(fhr.FHRGKPunkte[e]);
+        case FHRWert::Summe: return QString::number(fhr.EndSumme[e]);
+        case FHRWert::Note: return fhr.EndNote[e];
+        case FHRWert::WortNote: return APODatei::WortNote(fhr.EndNote[e]);
+        case FHRWert::WortZehntel: return APODatei::WortZehntel(fhr.EndNote[e]);
+        case FHRWert::Keiner: break;
         }
     } catch (const std::exception&) {
         // A student without regulation version, or a version without the FHR

@@ -54,14 +54,10 @@ TEST_F(Platzhalterfixtur, TexteWerdenVorwaertsErsetzt)
         const char* ergebnis;
     };
     const Fall faelle[] = {
-        {"Ohne Platzhalter", "Ohne Platzhalter"},
-        {"", ""},
-        {"<Name> und <Name>", "Meier und Meier"},
-        {"a > b: <Name>", "a > b: Meier"},
-        {"<Name>, <offen", "Meier, <offen"},
-        {"x<>y", "xy"},
-        {"<T:Anrede>!", "Liebe Anna!"},
-        {"<G:Schulleitung> / <Ort>", "Frau Direktorin / Kralsfeld"},
+        {"Ohne Platzhalter", "Ohne Platzhalter"}, {"", ""},
+        {"<Name> und <Name>", "Meier und Meier"}, {"a > b: <Name>", "a > b: Meier"},
+        {"<Name>, <offen", "Meier, <offen"},      {"x<>y", "xy"},
+        {"<T:Anrede>!", "Liebe Anna!"},           {"<G:Schulleitung> / <Ort>", "Frau Direktorin / Kralsfeld"},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(ErsetzeBausteineImText(QString::fromUtf8(f.text), s.get()), QString::fromUtf8(f.ergebnis)) << f.text;
@@ -73,7 +69,8 @@ TEST_F(Platzhalterfixtur, SelbstbezueglicheTexteEnden)
     texte.Anfuegen(std::make_shared<TextBaustein>(2, QStringLiteral("Selbst"), QStringLiteral("x<T:Selbst>")));
     texte.Anfuegen(std::make_shared<TextBaustein>(3, QStringLiteral("Hin"), QStringLiteral("h<T:Her>")));
     texte.Anfuegen(std::make_shared<TextBaustein>(4, QStringLiteral("Her"), QStringLiteral("r<T:Hin>")));
-    texte.Anfuegen(std::make_shared<TextBaustein>(5, QStringLiteral("Doppelt"), QStringLiteral("<T:Doppelt><T:Doppelt>")));
+    texte.Anfuegen(
+        std::make_shared<TextBaustein>(5, QStringLiteral("Doppelt"), QStringLiteral("<T:Doppelt><T:Doppelt>")));
     // Sixteen levels of module text are expanded; the seventeenth stands as it is.
     EXPECT_EQ(ErsetzeBausteineImText(QStringLiteral("<T:Selbst>"), s.get()),
               QString(17, QLatin1Char('x')) + QStringLiteral("<T:Selbst>"));
@@ -134,8 +131,8 @@ TEST_F(Platzhalterfixtur, HalbjahrNummerZuKuerzel)
         const char* nummer;
     };
     const Fall faelle[] = {
-        {"akt", "akt"}, {"AKT", "akt"}, {"EPh.1", "1"}, {"11.1", "1"}, {"EPh.2", "2"}, {"eph.2", "2"},
-        {"11.2", "2"},  {"12.1", "3"},  {"Q1.1", "3"},  {"12.2", "4"}, {"13.1", "5"},  {"Q2.1", "5"},
+        {"akt", "akt"}, {"AKT", "akt"}, {"EPh.1", "1"}, {"11.1", "1"},    {"EPh.2", "2"}, {"eph.2", "2"},
+        {"11.2", "2"},  {"12.1", "3"},  {"Q1.1", "3"},  {"12.2", "4"},    {"13.1", "5"},  {"Q2.1", "5"},
         {"13.2", "6"},  {"H4", "4"},    {"h6", "6"},    {"Q1.2", "Q1.2"}, {"Abi", "Abi"}, {"", ""},
     };
     for (const Fall& f : faelle)
@@ -152,8 +149,8 @@ TEST_F(Platzhalterfixtur, BeliebigeTexteEndenUndBehaltenIhrenRest)
     KUVRADaten::Basistexte->Anfuegen(
         std::make_shared<TextBaustein>(2, QStringLiteral("Selbst"), QStringLiteral("<T:Selbst><T:Selbst>")));
     // Texts put together from the pieces of placeholders, with a fixed seed.
-    const QStringList stuecke = {"<", ">", "T:", "t:", "G:", "P:", "W:", "Z:", "Selbst", "Laufbahn", "Name",
-                                 "Notizen", "FHRSumme", "-", "-A2", "0,3", "x", " "};
+    const QStringList stuecke = {"<",        ">",    "T:",      "t:",       "G:", "P:",  "W:",  "Z:", "Selbst",
+                                 "Laufbahn", "Name", "Notizen", "FHRSumme", "-",  "-A2", "0,3", "x",  " "};
     quint32 zustand = 12345;
     const auto zufall = [&zustand](quint32 n) {
         zustand = zustand * 1664525u + 1013904223u;

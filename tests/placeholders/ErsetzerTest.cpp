@@ -117,12 +117,8 @@ TEST_F(Platzhalterfixtur, Schuelerdaten)
     s->AbiturStatistik->AbiLL = 36;
     s->KursStatistik->LKPunktSumme = 138;
     const Fall mitLernleistung[] = {
-        {"Lernleistung Note", "befriedigend"},
-        {"Lernleistung Note(kurz)", "3+"},
-        {"Lernleistung Punkte", "09"},
-        {"Lernleistung Punkte(kurz)", "9"},
-        {"Lernleistung AbiturPunkte", "36"},
-        {"LKSumme(einfach)", "69"},
+        {"Lernleistung Note", "befriedigend"}, {"Lernleistung Note(kurz)", "3+"},   {"Lernleistung Punkte", "09"},
+        {"Lernleistung Punkte(kurz)", "9"},    {"Lernleistung AbiturPunkte", "36"}, {"LKSumme(einfach)", "69"},
     };
     for (const Fall& f : mitLernleistung)
         EXPECT_EQ(Daten(QString::fromUtf8(f.rumpf)), QString::fromUtf8(f.wert)) << f.rumpf;
@@ -195,7 +191,8 @@ TEST_F(Platzhalterfixtur, LehrerDesAktuellenKurses)
     EXPECT_TRUE(ErsetzeAbiturfachBaustein(QStringLiteral("Lehrername"), zweites.get(), s.get()).isEmpty());
     Blockung(3, QStringLiteral("sw"), QStringLiteral("KÜR"));
     EXPECT_EQ(ErsetzeAbiturfachBaustein(QStringLiteral("Lehrerkürzel"), zweites.get(), s.get()), QStringLiteral("KÜR"));
-    EXPECT_EQ(ErsetzeAbiturfachBaustein(QStringLiteral("Lehrername"), zweites.get(), s.get()), QStringLiteral("Kürten"));
+    EXPECT_EQ(ErsetzeAbiturfachBaustein(QStringLiteral("Lehrername"), zweites.get(), s.get()),
+              QStringLiteral("Kürten"));
     EXPECT_EQ(Daten(QStringLiteral("Lehrerkürzel-A2")), QStringLiteral("KÜR"));
     EXPECT_TRUE(ErsetzeAbiturfachBaustein(QStringLiteral("Lehrerkürzel"), erstes.get(), s.get()).isEmpty());
 }

@@ -31,7 +31,8 @@ protected:
     void SetUp() override
     {
         apo = umgebung.apo;
-        apo->FachAnfuegen(std::make_shared<class Fach>(QStringLiteral("Sozialwissenschaften"), QStringLiteral("SW"), 5, 3));
+        apo->FachAnfuegen(
+            std::make_shared<class Fach>(QStringLiteral("Sozialwissenschaften"), QStringLiteral("SW"), 5, 3));
         // The exam grade system, with names that differ from the abbreviations.
         apo->HalbjahrZeigen(apo->HalbjahrMax() + 1)->dasNotensystem = Pruefungsnoten();
         // Version 9: the FHR formulas (points 1 to 3: LK 41, 45, 50 and GK
@@ -165,7 +166,10 @@ protected:
         return std::make_shared<Notensystem>(strom);
     }
 
-    QString Daten(const QString& rumpf, qint64 lfd = 0) { return FormularBausteine::ErsetzeDatenBaustein(rumpf, s.get(), lfd); }
+    QString Daten(const QString& rumpf, qint64 lfd = 0)
+    {
+        return FormularBausteine::ErsetzeDatenBaustein(rumpf, s.get(), lfd);
+    }
 
     Schuelerumgebung umgebung;
     APODateiPtr apo;
