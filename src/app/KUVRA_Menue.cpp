@@ -8,6 +8,7 @@
 #include "app/Anwendungsbefehle.h"
 #include "app/Menue.h"
 #include "core/Nachrichtenzentrum.h"
+#include "placeholders/FormularBausteine.h"
 #include "ui/blocking/Blockungsbefehle.h"
 #include "ui/checks/PruefFenster.h"
 #include "ui/checks/Pruefbefehle.h"
@@ -186,8 +187,12 @@ void KUVRA::ApplicationAddMenuHandlers()
     Austauschbefehle::Binden();
     Vorgabenbefehle::Binden();
     Gesamtlistenbefehle::Binden([] { return App().Tasten().testFlag(Qt::AltModifier); });
-    // Every opened or created document shows its overall list.
-    KUVRADaten::SetzeNachDemOeffnen(&Gesamtlistenbefehle::NachDemOeffnen);
+    // Every opened or created document rebuilds the placeholder catalogue and
+    // shows its overall list.
+    KUVRADaten::SetzeNachDemOeffnen([] {
+        FormularBausteine::ErzeugeBausteine();
+        Gesamtlistenbefehle::NachDemOeffnen();
+    });
     Schuelerfensterbefehle::Binden();
     // The overall list opens student windows, and forecast windows with Option.
     Gesamtliste::SetzeOeffner([](Gesamtliste::Ziel ziel, qint64 position) {

@@ -2,6 +2,8 @@
 
 #include "document/Security.h"
 
+#include <QSettings>
+
 namespace BasisEinstellungen
 {
 Basiswerte Werte;
@@ -9,5 +11,10 @@ Basiswerte Werte;
 void Init()
 {
     Werte = Basiswerte {.sicherheit = std::make_shared<Security>()};
+}
+
+QString Schulname()
+{
+    return QSettings().value(QStringLiteral("Schulname")).toString();
 }
 } // namespace BasisEinstellungen

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 #include <memory>
@@ -38,4 +39,8 @@ inline std::shared_ptr<Security>& sicherheit = Werte.sicherheit;
 // The start values before the first document: identifier 1, release 0,
 // format number 2, at most 3 exams a week, a new password service.
 void Init();
+// The name of the school the program is set up for: a setting of the program
+// (the key "Schulname" of its settings, which the application's about window
+// shows too), not of the document.
+QString Schulname();
 } // namespace BasisEinstellungen

@@ -14,11 +14,12 @@ constexpr int Regeln = 1;
 constexpr int Datensaetze = 2;
 constexpr int Schueler = 3;
 constexpr int Dokument = 4;
-constexpr int Verfahren = 5;
-constexpr int Druck = 6;
-constexpr int Oberflaechenkern = 7;
-constexpr int Bereich = 8;
-constexpr int Anwendung = 9;
+constexpr int Platzhalter = 5;
+constexpr int Verfahren = 6;
+constexpr int Druck = 7;
+constexpr int Oberflaechenkern = 8;
+constexpr int Bereich = 9;
+constexpr int Anwendung = 10;
 
 bool IstBereich(const QString& ordner)
 {
@@ -38,6 +39,8 @@ int Ebene(const QString& ordner)
         return Schueler;
     if (ordner == QLatin1String("document"))
         return Dokument;
+    if (ordner == QLatin1String("placeholders"))
+        return Platzhalter;
     if (ordner == QLatin1String("print"))
         return Druck;
     if (ordner == QLatin1String("ui/core") || ordner == QLatin1String("ui/controls"))

@@ -93,6 +93,14 @@ TEST(Schichten, KantenDerTabelle)
         {"ui/core", "ui/schueler", "ui/schueler/Fenster.h", false},
         {"app", "ui/schueler", "ui/schueler/Fenster.h", true},
         {"ui/schueler", "app", "app/KUVRA.h", false},
+        {"forms", "placeholders", "placeholders/FormularBausteine.h", true},
+        {"lists", "placeholders", "placeholders/FormularBausteine.h", true},
+        {"exchange", "placeholders", "placeholders/FormularBausteine.h", true},
+        {"ui/selection", "placeholders", "placeholders/FormularBausteine.h", true},
+        {"placeholders", "document", "document/KUVRADaten.h", true},
+        {"placeholders", "forms", "forms/Auswahlliste.h", false},
+        {"placeholders", "lists", "lists/Liste.h", false},
+        {"document", "placeholders", "placeholders/FormularBausteine.h", false},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(Schichten::Erlaubt(QString::fromUtf8(f.von), QString::fromUtf8(f.nach), QString::fromUtf8(f.datei)),

@@ -10,7 +10,7 @@
 #include "document/KUVRADaten.h"
 #include "document/Schuelerliste.h"
 #include "forms/Auswahlliste.h"
-#include "forms/FormularBausteine.h"
+#include "placeholders/FormularBausteine.h"
 #include "rules/APOGost.h"
 #include "rules/Pruefliste.h"
 #include "rules/APODatei.h"
