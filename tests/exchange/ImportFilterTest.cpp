@@ -1,6 +1,7 @@
 #include "document/KUVRADaten.h"
 #include "document/Datei.h"
 #include "exchange/ImportFilter.h"
+#include "exchange/Leistungsraster.h"
 
 #include <gtest/gtest.h>
 
@@ -188,6 +189,10 @@ TEST_F(ImportFilterTest, DraggingKeepsTheHeadingAndTheEntryRowInPlace)
 
 TEST_F(ImportFilterTest, StoringCopiesIntoTheDocument)
 {
+    // The grid offers the stored converters only.
+    f.Neu();
+    EXPECT_EQ(Leistungsraster().Menue(1), QStringList({"Kursart"}));
+    f.Loeschen(1);
     f.Auswahl(0);
     f.ZelleSetzen(1, 2, QStringLiteral("LK"));
     f.Speichern();

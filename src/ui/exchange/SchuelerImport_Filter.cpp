@@ -41,8 +41,10 @@ public:
     }
     bool PaintCellBackground(QPainter& g, qint64 zeile, qint64 spalte, const QRect& rechteck, QStyle::State) override
     {
-        if (zeile == 0 || spalte == zFenster->zFilter.Spaltenzahl() - 1)
-            g.fillRect(rechteck, QColor(255, 255, 0));
+        // The other cells keep the plain white, selected or not: the view
+        // would mark a selected row before the cell is painted.
+        const bool gelb = zeile == 0 || spalte == zFenster->zFilter.Spaltenzahl() - 1;
+        g.fillRect(rechteck, gelb ? QColor(255, 255, 0) : QColor(255, 255, 255));
         if (zeile == 0) {
             g.setPen(Qt::black);
             g.drawLine(rechteck.left(), rechteck.bottom(), rechteck.right(), rechteck.bottom());
@@ -73,10 +75,10 @@ class SchuelerImport::Tabellenmodell : public ZiehbaresListenModell
 {
 public:
     Tabellenmodell(ImportFilter& filter, QObject* eltern)
-        : ZiehbaresListenModell(QList<ListenSpalte>(filter.Spaltenzahl(),
-                                                    ListenSpalte {QString(), false, Qt::AlignCenter,
-                                                                  ListenSpalte::Art::Bearbeitbar}),
-                                eltern)
+        : ZiehbaresListenModell(
+              QList<ListenSpalte>(filter.Spaltenzahl(),
+                                  ListenSpalte {QString(), false, Qt::AlignCenter, ListenSpalte::Art::Bearbeitbar}),
+              eltern)
         , zFilter(filter)
     {
     }
@@ -210,7 +212,7 @@ void SchuelerImport::TabelleAnzeigen()
 {
     auto* modell = dynamic_cast<Tabellenmodell*>(zTabelleInhalt);
     if (modell && modell->Spaltenzahl() == zFilter.Spaltenzahl()) {
-        modell->Neuaufbau([] { });
+        modell->Neuaufbau([] {});
     } else {
         // The columns of a list model are fixed: another column count takes a
         // new model.
@@ -219,7 +221,7 @@ void SchuelerImport::TabelleAnzeigen()
         modell->Geaendert = [this] { GeaendertFilter(); };
         modell->Verschieben = [this](qint64 von, qint64 nach) {
             if (zFilter.Verschieben(von, nach)) {
-                zTabelleInhalt->Neuaufbau([] { });
+                zTabelleInhalt->Neuaufbau([] {});
                 GeaendertFilter();
             }
         };
@@ -267,10 +269,11 @@ void SchuelerImport::FilterSpeichern(bool fragen)
 {
     if (!zFilterGeaendert)
         return;
-    const bool speichern = !fragen || Modales::JaNein(QStringLiteral("Filter speichern?"),
-                                                      QStringLiteral("Sollen die Änderungen der Filter gespeichert "
-                                                                     "werden?"),
-                                                      QString());
+    const bool speichern = !fragen ||
+        Modales::JaNein(QStringLiteral("Filter speichern?"),
+                        QStringLiteral("Sollen die Änderungen der Filter gespeichert "
+                                       "werden?"),
+                        QString());
     if (speichern) {
         zFilter.Speichern();
         // The grid's converter columns apply the stored converters.

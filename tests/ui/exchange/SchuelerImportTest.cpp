@@ -508,6 +508,17 @@ TEST_F(SchuelerImportTest, TheConverterAreaEditsAWorkingCopy)
     EXPECT_EQ(Zeile(f, 1), QStringList({"1", "sehr gut"})) << "the last input column's values go";
     EXPECT_FALSE(f->BevelMinus->isEnabled());
 
+    // Only the rows between the heading and the entry row are dragged; a row
+    // dropped above the heading stays below it.
+    ListenModell* m = f->zTabelleInhalt;
+    EXPECT_FALSE(m->flags(m->index(0, 0)).testFlag(Qt::ItemIsDragEnabled));
+    EXPECT_TRUE(m->flags(m->index(1, 0)).testFlag(Qt::ItemIsDragEnabled));
+    EXPECT_FALSE(m->flags(m->index(2, 0)).testFlag(Qt::ItemIsDragEnabled));
+    std::unique_ptr<QMimeData> zeile1(m->mimeData({m->index(1, 0)}));
+    m->dropMimeData(zeile1.get(), Qt::CopyAction, 0, 0, {});
+    EXPECT_EQ(Zeile(f, 0), QStringList({"Eingabe", "Ergebnis"}));
+    EXPECT_EQ(Zeile(f, 1), QStringList({"1", "sehr gut"}));
+
     // Stored without a question; deleting with nothing selected removes
     // nothing but offers storing again.
     f->zToolFilterSpeichern->trigger();
