@@ -8,6 +8,4 @@ namespace Importdokument
 {
 // The number of kinds of additional grades; 0 without a document.
 qint64 ZusatznotenArten();
-// The names of the import converters, in their order.
-QStringList KonverterNamen();
 } // namespace Importdokument

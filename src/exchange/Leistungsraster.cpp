@@ -242,7 +242,7 @@ void Leistungsraster::Aktualisieren(const QString& datensatz, const QString& tre
                 QString eingabe;
                 for (qint64 j = 1; j <= Eingaben(s); ++j)
                     eingabe += zZellen[z][s + j].Text + QLatin1Char('*');
-                const QString ergebnis = Ergebnis(*konverter, eingabe);
+                const QString ergebnis = konverter->Ergebnis(eingabe);
                 zelle.Text = ergebnis.isEmpty() ? konverter->Bezeichnung : ergebnis;
             }
         }
@@ -259,26 +259,4 @@ void Leistungsraster::Zuruecksetzen()
     for (Spalte& spalte : zSpalten)
         spalte.Tag.clear();
     zZellen = QList<QList<Zelle>>(kZeilen, QList<Zelle>(zSpalten.size()));
-}
-
-QString Leistungsraster::Ergebnis(const Transfertabelle& konverter, const QString& eingabe)
-{
-    const QStringList werte = eingabe.split(QLatin1Char('*'));
-    const qint64 e = konverter.EingabeSpaltenZahl;
-    const qint64 reihen = std::min<qint64>(konverter.ReihenAnzahl, konverter.zDaten.size() - 1);
-    const QString frage = QStringLiteral("???");
-    for (qint64 r = 1; r <= reihen; ++r) {
-        const QStringList felder = konverter.ZeigeReihe(r).split(QLatin1Char('*'));
-        const QString ergebnis = felder.value(e);
-        QString muster;
-        for (qint64 j = 0; j < e; ++j) {
-            const QString feld = felder.value(j);
-            if (feld == frage && ergebnis.contains(frage))
-                return QString(ergebnis).replace(ergebnis.indexOf(frage), frage.size(), werte.value(j));
-            muster += (feld.isEmpty() || feld == frage ? werte.value(j) : feld) + QLatin1Char('*');
-        }
-        if (muster.compare(eingabe, Qt::CaseInsensitive) == 0)
-            return ergebnis;
-    }
-    return {};
 }

@@ -76,12 +76,6 @@ public:
     // Another file: every mapping and converter goes.
     void Zuruecksetzen();
 
-    // The result of a converter for its inputs, each followed by "*":
-    // the first row whose keys match (letter case ignored; an empty key or
-    // "???" matches anything, and "???" in both a key and the result puts
-    // that input into the result); empty when no row matches.
-    static QString Ergebnis(const Transfertabelle& konverter, const QString& eingabe);
-
 private:
     // The converter position k and the input count E of a converter column.
     qint64 FilterNummer(qint64 s) const;

@@ -67,7 +67,7 @@ TEST_F(LeistungsrasterTest, ConverterResults)
         {3, "GK*Q1*", "Kurs Q1"}, {3, "a*b*", "Kurs b"},
     };
     for (const auto& f : faelle)
-        EXPECT_EQ(Leistungsraster::Ergebnis(*alle.ZeigeTabelle(f.konverter), f.eingabe), f.ergebnis)
+        EXPECT_EQ(alle.ZeigeTabelle(f.konverter)->Ergebnis(f.eingabe), f.ergebnis)
             << f.konverter << " " << f.eingabe.toStdString();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/blocking/ZiehbaresListenModell.h"
+#include "ui/core/ZiehbaresListenModell.h"
 #include "ui/core/ListenZeichner.h"
 
 class BlockSteuerung;

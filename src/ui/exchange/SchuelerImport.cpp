@@ -101,6 +101,7 @@ SchuelerImport::SchuelerImport()
     Verbinden();
     ZieleVerbinden();
     ToolbarInit();
+    FilterVerbinden();
     Menuebefehle::Binden(this, QStringLiteral("AblageSchliessen"), [this] { return AblageSchliessen(); });
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -626,40 +627,6 @@ void SchuelerImport::Importieren()
 }
 
 // --- The converters ---
-
-void SchuelerImport::InitFilter()
-{
-    zEintragen = true;
-    zKonverterInhalt->Neuaufbau([&] {
-        zKonverterInhalt->AllesLoeschen();
-        for (const QString& name : Importdokument::KonverterNamen())
-            zKonverterInhalt->NeueZeile({name});
-    });
-    zEintragen = false;
-}
-
-void SchuelerImport::FilterSpeichern(bool fragen)
-{
-    if (!zFilterGeaendert)
-        return;
-    const bool speichern = !fragen || Modales::JaNein(QStringLiteral("Filter speichern?"),
-                                                      QStringLiteral("Sollen die Änderungen der Filter gespeichert "
-                                                                     "werden?"),
-                                                      QString());
-    // The converter list keeps its working copy; what it changed reaches the
-    // document here once it edits converters. The names it shows are the
-    // document's, so a declined change has nothing to undo.
-    Q_UNUSED(speichern);
-    // Either way the converters count as unchanged afterwards.
-    zFilterGeaendert = false;
-    ToolbarAnpassen();
-}
-
-void SchuelerImport::MImportFilterImportiert()
-{
-    if (zToolFilter->isChecked())
-        InitFilter();
-}
 
 // --- Closing ---
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/ImportFilter.h"
 #include "exchange/SchuelerImportZustand.h"
 #include "ui/core/ListenZeichner.h"
 #include "ui/core/Nachrichtenfenster.h"
@@ -9,6 +10,7 @@
 
 class Listenfeld;
 class Listeninhalt;
+class ListenModell;
 class QAction;
 class QButtonGroup;
 class QCheckBox;
@@ -155,11 +157,15 @@ public:
 
     Listeninhalt* zDatenboxInhalt = nullptr;
     Listeninhalt* zKonverterInhalt = nullptr;
-    Listeninhalt* zTabelleInhalt = nullptr;
+    // The model of the rows table; a new one whenever its column count
+    // changes.
+    ListenModell* zTabelleInhalt = nullptr;
 
     SchuelerImportZustand zImport;
+    // The converter area: the working copy, the current converter, its rows.
+    ImportFilter zFilter;
     qint64 zSchluessel = 0;
-    bool zFilterGeaendert = false;
+    bool& zFilterGeaendert = zFilter.zFilterGeaendert;
     bool zImportLaeuft = false;
     bool zEintragen = false;
 
@@ -198,6 +204,20 @@ private:
     Bausteinzeichner* zBausteinzeichner = nullptr;
     Rasterzeichner* zRasterzeichner = nullptr;
     void LeistungsdatenAnzeigen();
+
+    // The converter area.
+    class Konverterzeichner;
+    class Tabellenzeichner;
+    class Tabellenmodell;
+    Konverterzeichner* zKonverterzeichner = nullptr;
+    Tabellenzeichner* zTabellenzeichner = nullptr;
+    void FilterVerbinden();
+    void FilterAbbauen();
+    // Shows the converter list's selection row (-1: none) and the rows table.
+    void FilterAnzeigen(qint64 auswahl);
+    void TabelleAnzeigen();
+    void GeaendertFilter();
+    void TabelleTab(qint64 zeile, qint64 spalte);
     void Leistungsmenue(const QPoint& punkt);
     // True while the window writes the targets, so that their change
     // signals take nothing back.

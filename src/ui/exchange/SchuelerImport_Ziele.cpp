@@ -83,6 +83,7 @@ SchuelerImport::~SchuelerImport()
     // The lists go with the window's children; nothing paints them meanwhile.
     ListBoxBausteine->SetzeZeichner(nullptr);
     ListboxLeistungsdaten->SetzeZeichner(nullptr);
+    FilterAbbauen();
     delete zBausteinzeichner;
     delete zRasterzeichner;
 }

@@ -1,3 +1,4 @@
+#include "core/Datenstrom.h"
 #include "core/Dateitypen.h"
 #include "core/Hilfsmittel.h"
 #include "core/TextKodierung.h"
@@ -46,6 +47,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace
 {
@@ -432,6 +435,133 @@ TEST_F(SchuelerImportTest, TheFilterToggleSwapsThePagesForTheConverters)
     EXPECT_TRUE(rec->Anfragen.isEmpty()) << "nothing changed, nothing asked";
 }
 
+namespace
+{
+// Types into a cell of the converter rows table through its editor and ends
+// with the given key (Tab moves on, Return ends the editing).
+void Tippen(SchuelerImport* f, qint64 zeile, qint64 spalte, const QString& text, Qt::Key ende)
+{
+    const QModelIndex zelle = f->ListboxTabelle->model()->index(int(zeile), int(spalte));
+    // A Tab before has opened the editor already.
+    if (!f->ListboxTabelle->indexWidget(zelle)) {
+        ASSERT_TRUE(f->ListboxTabelle->ZelleBearbeiten(zeile, spalte));
+    }
+    auto* editor = qobject_cast<QLineEdit*>(f->ListboxTabelle->indexWidget(zelle));
+    ASSERT_TRUE(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, ende);
+    QCoreApplication::processEvents();
+}
+
+QStringList Zeile(const SchuelerImport* f, qint64 zeile)
+{
+    QStringList zellen;
+    for (qint64 s = 0; s < f->zTabelleInhalt->Spaltenzahl(); ++s)
+        zellen << f->zTabelleInhalt->Text(zeile, s);
+    return zellen;
+}
+
+QStringList Namen(const SchuelerImport* f)
+{
+    QStringList namen;
+    for (qint64 z = 0; z < f->zKonverterInhalt->Zeilenzahl(); ++z)
+        namen << f->zKonverterInhalt->Zelle(z, 0);
+    return namen;
+}
+} // namespace
+
+TEST_F(SchuelerImportTest, TheConverterAreaEditsAWorkingCopy)
+{
+    SchuelerImport* f = Oeffnen();
+    ASSERT_TRUE(f);
+    f->zToolFilter->trigger();
+    EXPECT_FALSE(f->BevelPlus->isEnabled());
+    f->BevelFilterNeu->click();
+    f->BevelFilterNeu->click();
+    EXPECT_EQ(Namen(f), QStringList({"Neuer Konverter", "Neuer Konverter"}));
+    EXPECT_EQ(f->ListBoxKonverter->AusgewaehlteZeile(), 1);
+    EXPECT_TRUE(f->BevelPlus->isEnabled());
+    EXPECT_FALSE(f->BevelMinus->isEnabled());
+    EXPECT_TRUE(f->zToolFilterSpeichern->isEnabled());
+    EXPECT_EQ(Zeile(f, 0), QStringList({"Eingabe", "Ergebnis"}));
+    EXPECT_EQ(f->ListboxTabelle->width(), 160);
+
+    // A row typed into the entry row, Tab moving the editor; the copy takes it.
+    Tippen(f, 1, 0, QStringLiteral("1"), Qt::Key_Tab);
+    ASSERT_EQ(f->zTabelleInhalt->Zeilenzahl(), 3) << "a filled entry row gets a new one";
+    Tippen(f, 1, 1, QStringLiteral("sehr gut"), Qt::Key_Return);
+    EXPECT_EQ(f->zTabelleInhalt->Zeilenzahl(), 3);
+    f->BevelFilterKopie->click();
+    EXPECT_EQ(Namen(f).last(), QStringLiteral("Neuer Konverter Kopie"));
+    EXPECT_EQ(f->ListBoxKonverter->AusgewaehlteZeile(), 2);
+    EXPECT_EQ(Zeile(f, 1), QStringList({"1", "sehr gut"}));
+
+    // "+" and "-" around the result column.
+    f->BevelPlus->click();
+    EXPECT_EQ(Zeile(f, 0), QStringList({"Eingabe", "", "Ergebnis"}));
+    EXPECT_EQ(Zeile(f, 1), QStringList({"1", "", "sehr gut"}));
+    EXPECT_EQ(f->ListboxTabelle->width(), 240);
+    EXPECT_TRUE(f->BevelMinus->isEnabled());
+    Tippen(f, 1, 1, QStringLiteral("x"), Qt::Key_Return);
+    f->BevelMinus->click();
+    EXPECT_EQ(Zeile(f, 1), QStringList({"1", "sehr gut"})) << "the last input column's values go";
+    EXPECT_FALSE(f->BevelMinus->isEnabled());
+
+    // Only the rows between the heading and the entry row are dragged; a row
+    // dropped above the heading stays below it.
+    ListenModell* m = f->zTabelleInhalt;
+    EXPECT_FALSE(m->flags(m->index(0, 0)).testFlag(Qt::ItemIsDragEnabled));
+    EXPECT_TRUE(m->flags(m->index(1, 0)).testFlag(Qt::ItemIsDragEnabled));
+    EXPECT_FALSE(m->flags(m->index(2, 0)).testFlag(Qt::ItemIsDragEnabled));
+    std::unique_ptr<QMimeData> zeile1(m->mimeData({m->index(1, 0)}));
+    m->dropMimeData(zeile1.get(), Qt::CopyAction, 0, 0, {});
+    EXPECT_EQ(Zeile(f, 0), QStringList({"Eingabe", "Ergebnis"}));
+    EXPECT_EQ(Zeile(f, 1), QStringList({"1", "sehr gut"}));
+
+    // Stored without a question; deleting with nothing selected removes
+    // nothing but offers storing again.
+    f->zToolFilterSpeichern->trigger();
+    EXPECT_TRUE(rec->Anfragen.isEmpty());
+    EXPECT_FALSE(f->zToolFilterSpeichern->isEnabled());
+    ASSERT_EQ(KUVRADaten::KonverterImport->MaxTabellen(), 2);
+    EXPECT_EQ(KUVRADaten::KonverterImport->ZeigeTabelle(2)->ZeigeReihe(1), QStringLiteral("1*sehr gut"));
+    f->ListBoxKonverter->AuswahlAufheben();
+    f->BevelFilterLoeschen->click();
+    EXPECT_EQ(Namen(f).size(), 3);
+    EXPECT_TRUE(f->zToolFilterSpeichern->isEnabled());
+
+    // Releasing "Filter" asks; "Nein" leaves the document's converters.
+    f->ListBoxKonverter->ZeileAuswaehlen(0);
+    f->BevelFilterLoeschen->click();
+    EXPECT_EQ(Namen(f).size(), 2);
+    rec->Antworten.push_back(DialogKnopf::Alternativ); // "Nein"
+    f->zToolFilter->trigger();
+    ASSERT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(rec->Anfragen[0].Titel, QStringLiteral("Filter speichern?"));
+    EXPECT_EQ(rec->Anfragen[0].Nachricht, QStringLiteral("Sollen die Änderungen der Filter gespeichert werden?"));
+    EXPECT_FALSE(f->zToolFilterSpeichern->isEnabled());
+    f->zToolFilter->trigger();
+    EXPECT_EQ(Namen(f).size(), 3);
+
+    // The stored converters are read back as written, byte for byte.
+    QByteArray bytes;
+    {
+        Datenstrom schreiben(&bytes);
+        ASSERT_TRUE(KUVRADaten::KonverterImport->Speichern(schreiben));
+    }
+    Datenstrom lesen(bytes);
+    const Transfertabellen gelesen(lesen);
+    ASSERT_EQ(gelesen.MaxTabellen(), 2);
+    EXPECT_EQ(gelesen.ZeigeTabelle(2)->ZeigeReihe(1), QStringLiteral("1*sehr gut"));
+    QByteArray wieder;
+    {
+        Datenstrom schreiben(&wieder);
+        ASSERT_TRUE(gelesen.Speichern(schreiben));
+    }
+    EXPECT_EQ(wieder, bytes);
+}
+
 TEST_F(SchuelerImportTest, ClosingWithUnsavedConvertersAsksFirst)
 {
     SchuelerImport* f = Oeffnen();
@@ -716,5 +846,10 @@ TEST_F(SchuelerImportTest, Ansicht)
     }
     f->RadioKennung->click();
     f->zToolFilter->trigger();
+    f->BevelFilterNeu->click();
+    f->BevelPlus->click();
+    for (const auto& [zeile, spalte, text] : std::initializer_list<std::tuple<int, int, const char*>> {
+             {0, 1, "Stufe"}, {1, 0, "LK"}, {1, 1, "Q1"}, {1, 2, "L"}, {2, 0, "???"}, {2, 2, "G"}})
+        Tippen(f, zeile, spalte, QString::fromUtf8(text), Qt::Key_Return);
     bild(QStringLiteral("filter"));
 }

@@ -1,4 +1,4 @@
-#include "ui/blocking/ZiehbaresListenModell.h"
+#include "ui/core/ZiehbaresListenModell.h"
 
 #include <algorithm>
 
