@@ -202,7 +202,7 @@ void BM_PruefungslaufRegeldatei(benchmark::State& state)
 // the time per student against the number of subjects, the steps of the
 // marking search, and whether its work budget ended it (then the check ends
 // with its message). The third argument 0 lifts the budget, as the search ran
-// before it had one: only for the widths it finishes in reasonable time.
+// before it had one (only for widths it ends on in reasonable time).
 void BM_MarkierungFaecher(benchmark::State& state)
 {
     static Regelumgebung umgebung;
@@ -309,7 +309,8 @@ BENCHMARK(BM_MarkierungFaecher)
     ->Unit(benchmark::kMillisecond)
     ->ArgsProduct({{16, 17, 18, 19, 20, 22, 24}, {0}, {1}})
     ->ArgsProduct({{19, 24}, {1}, {1}})
-    ->Args({16, 0, 0});
+    ->Args({16, 0, 0})
+    ->Args({19, 0, 0});
 
 int main(int argc, char** argv)
 {
