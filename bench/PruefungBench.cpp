@@ -12,6 +12,7 @@
 #include "core/Pruefsemaphore.h"
 #include "document/BasisEinstellungen.h"
 #include "document/Schuelerliste.h"
+#include "rules/APOFehler.h"
 #include "student/AbiturFach.h"
 #include "student/Schueler.h"
 #include "ui/checks/Pruefdurchlauf.h"
@@ -22,6 +23,7 @@
 
 #include <array>
 #include <cstring>
+#include <limits>
 #include <random>
 
 using namespace PrueflingFixtur;
@@ -194,6 +196,42 @@ void BM_PruefungslaufRegeldatei(benchmark::State& state)
         benchmark::Counter(static_cast<double>(schueler.size()), benchmark::Counter::kIsIterationInvariantRate);
     state.counters["Fehler je Schueler"] = static_cast<double>(fehler) / static_cast<double>(schueler.size());
 }
+// One student whose course path carries the first argument's number of
+// subjects through all six half-years (second argument 1: from the 17th row
+// on the subjects of the year group in repeated rows), checked against "Laufbahn" and "Zulassung":
+// the time per student against the number of subjects, the steps of the
+// marking search, and whether its work budget ended it (then the check ends
+// with its message). The third argument 0 lifts the budget, as the search ran
+// before it had one (only for widths it ends on in reasonable time).
+void BM_MarkierungFaecher(benchmark::State& state)
+{
+    static Regelumgebung umgebung;
+    if (!umgebung.geladen) {
+        state.SkipWithError("Die Regeldatei Abitur2027.apo ließ sich nicht laden.");
+        return;
+    }
+    const SchuelerPtr s = Regelschueler::Durchgehend(state.range(0), 1, state.range(1) != 0);
+    const Pruefliste lauf(Pruefliste::HauptlisteName(), Pruefliste::HauptlisteNummer, Menge(QStringLiteral(",1,8,")),
+                          *s->zAktuelleAPO);
+    qint64 schritte = 0;
+    qint64 abgebrochen = 0;
+    for (auto _ : state) {
+        Pruefling pruefling(*s);
+        if (state.range(2) == 0)
+            pruefling.zSuchbudget = std::numeric_limits<qint64>::max() - 1;
+        abgebrochen = 0;
+        try {
+            pruefling.Pruefen(lauf, true);
+        } catch (const APOFehler&) {
+            abgebrochen = 1;
+        }
+        schritte = pruefling.zSuchschritte;
+        benchmark::DoNotOptimize(schritte);
+    }
+    state.counters["Suchschritte"] = static_cast<double>(schritte);
+    state.counters["abgebrochen"] = static_cast<double>(abgebrochen);
+}
+
 // The year group entered in the document's student list, and "Laufbahn" as
 // the check-run window derives it.
 struct Dokumentumgebung
@@ -266,6 +304,13 @@ BENCHMARK(BM_PruefungslaufRegeldatei)
     ->Args({1000, 1})
     ->Args({5000, 0})
     ->Args({5000, 1});
+
+BENCHMARK(BM_MarkierungFaecher)
+    ->Unit(benchmark::kMillisecond)
+    ->ArgsProduct({{16, 17, 18, 19, 20, 22, 24}, {0}, {1}})
+    ->ArgsProduct({{19, 24}, {1}, {1}})
+    ->Args({16, 0, 0})
+    ->Args({19, 0, 0});
 
 int main(int argc, char** argv)
 {

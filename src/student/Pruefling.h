@@ -119,6 +119,18 @@ public:
     // score is taken, of equal scores the one with fewer deficits, then the
     // one with fewer courses.
     virtual void VersucheSchnitt(qint64 punkte, qint64 kurse, qint64 defizite);
+    // The work budget of one marking: the steps of Versuche (calls) that one
+    // call of Markiere may take, over every number of courses a score goal
+    // tries. A search that would take more stops; Markiere then marks
+    // nothing the search would have added and ends the evaluation with
+    // APOFehler and a German message, for its choice would not be known to
+    // be the best. Ordinary course paths take far fewer steps (see
+    // bench_pruefung, BM_MarkierungFaecher).
+    static constexpr qint64 Suchbudget = 32'000'000;
+    // The budget of this object's searches (tests lift or lower it) and the
+    // steps the last search took.
+    qint64 zSuchbudget = Suchbudget;
+    qint64 zSuchschritte = 0;
     // The foreign language at that position, counted from 1; nullptr beyond
     // the last and below 1.
     virtual std::shared_ptr<SprachKurs> LiefereSprache(qint64 position) const;

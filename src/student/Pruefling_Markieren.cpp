@@ -109,6 +109,10 @@ bool Pruefling::Markiere(qint64 liste, bool vonVorn)
     } else {
         zArbeitsmuster = LiefereMarkMuster(m);
     }
+    // The courses that carry the marking before the search: all a search
+    // that exceeds its budget leaves marked.
+    const auto vorher = std::make_shared<Lochmuster>(letzteZeile, halbjahre);
+    vorher->Uebernehmen(*zArbeitsmuster);
     zOptLoesung = std::make_shared<Lochmuster>(letzteZeile, halbjahre);
     zMarkierbar.assign(static_cast<size_t>((letzteZeile + 1) * (halbjahre + 1)), -1);
     zMarkierbarFuer = m;
@@ -221,28 +225,54 @@ bool Pruefling::Markiere(qint64 liste, bool vonVorn)
         }
     }
     qint64 bester = alleGefunden ? aktuell : -1;
-    ZaehlgrenzenAnlegen();
-    if (zSchnitt) {
-        Schnittsuche& schnitt = *zSchnitt;
-        schnitt.gefunden = false;
-        schnitt.alleGefunden = alleGefunden;
-        schnitt.rest = rest;
-        schnitt.aktuell = aktuell;
-        VersucheSchnitt(punkte, kurse, defizite);
-        bester = schnitt.gefunden ? 0 : -1;
-        zSchnitt.reset();
-    } else {
-        Versuche(0, rest, aktuell, bester);
+    struct Aufraeumen
+    {
+        Pruefling& p;
+        ~Aufraeumen()
+        {
+            p.zSchnitt.reset();
+            p.zZaehlgrenzen.clear();
+            p.zZielGrenze.clear();
+            p.zZaehlziele.clear();
+            p.zMusterziele.clear();
+            p.zGrenzenVon.clear();
+            p.zMindestmuster.clear();
+            p.zMindestVon.clear();
+            p.zKandidaten.clear();
+            p.zZieleGehalten = false;
+        }
+    };
+    {
+        const Aufraeumen aufraeumen {*this};
+        zSuchschritte = 0;
+        ZaehlgrenzenAnlegen();
+        if (zSchnitt) {
+            Schnittsuche& schnitt = *zSchnitt;
+            schnitt.gefunden = false;
+            schnitt.alleGefunden = alleGefunden;
+            schnitt.rest = rest;
+            schnitt.aktuell = aktuell;
+            VersucheSchnitt(punkte, kurse, defizite);
+            bester = schnitt.gefunden ? 0 : -1;
+        } else {
+            Versuche(0, rest, aktuell, bester);
+        }
     }
-    zZaehlgrenzen.clear();
-    zZielGrenze.clear();
-    zZaehlziele.clear();
-    zMusterziele.clear();
-    zGrenzenVon.clear();
-    zMindestmuster.clear();
-    zMindestVon.clear();
-    zKandidaten.clear();
-    zZieleGehalten = false;
+    if (zSuchschritte > zSuchbudget) {
+        // The best choice is not known: the courses keep the marking they had
+        // before, and the evaluation ends with the reason.
+        zOptLoesung = vorher;
+        for (qint64 i = 0; i <= letzteZeile; ++i)
+            for (qint64 h = 1; h <= halbjahre; ++h)
+                if (VorhandenerKurs(*Laufbahn, i, h) && !vorher->hatLoch(i, h))
+                    Laufbahn->FachdatenZeigen(i)->KursMarkierungLoeschen(h, m, apo);
+        throw APOFehler(
+            QStringLiteral("Die Markierung »%1« konnte nicht abgeschlossen werden: Die Laufbahn lässt so viele "
+                           "Kurswahlen zu, dass die Suche nach der besten Wahl ihre Grenze von %2 Schritten "
+                           "überschritten hat. Es wurde nichts markiert.")
+                .arg(zMarkListe->Bezeichnung)
+                .arg(zSuchbudget));
+    }
     if (bester < 0)
         return false;
     LoesungEintragen(m);
@@ -602,6 +632,9 @@ void Pruefling::ZieleBewerten(bool& gefunden, bool& moeglich) const
 
 void Pruefling::Versuche(qint64 a, qint64 rest, qint64 aktuell, qint64& bester)
 {
+    // Beyond the work budget every step returns at once; Markiere reports it.
+    if (zSuchschritte > zSuchbudget || ++zSuchschritte > zSuchbudget)
+        return;
     // Even all remaining candidates cannot beat the best solution.
     if (!(bester < rest + aktuell) || a > zKandidatenliste->Max())
         return;

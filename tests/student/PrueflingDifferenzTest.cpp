@@ -1,6 +1,7 @@
 #include "document/BasisEinstellungen.h"
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
+#include "rules/APOFehler.h"
 #include "rules/APOGost.h"
 #include "rules/Kandidat.h"
 #include "rules/Kandidatenliste.h"
@@ -13,6 +14,7 @@
 #include "student/FachDaten.h"
 #include "student/Kurs.h"
 #include "student/Pruefling.h"
+#include "student/Regelschueler.h"
 #include "student/Schueler.h"
 #include "student/SprachKurs.h"
 #include "support/DialogRecorder.h"
@@ -23,7 +25,9 @@
 
 #include <array>
 #include <cstdio>
+#include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -482,4 +486,62 @@ TEST_F(PrueflingDifferenz, VieleKurseDerQualifikationsphaseEndenBald)
                   s->KursStatistik->Kurse[4],
               38);
     EXPECT_GT(punkte, 38 * 5);
+}
+
+// Course paths of 16 to 24 subjects through all six half-years, distinct or
+// in repeated rows: every check ends. Within the search's work budget it
+// ends with the choice of the search without a budget; beyond it with the
+// German message, the admission's marking on no course. A budget lowered by
+// the test shows the second way on a path of the first.
+TEST_F(PrueflingDifferenz, BreiteLaufbahnenEndenImmer)
+{
+    Laden(127);
+    struct Fall
+    {
+        qint64 zeilen;
+        bool wiederholt;
+        qint64 budget; // 0: the program's
+        bool klein;    // must end within the budget
+    };
+    const std::vector<Fall> faelle {
+        {16, false, 0, true},  {16, true, 0, true},  {17, false, 0, false},    {18, false, 0, false},
+        {19, false, 0, false}, {19, true, 0, false}, {20, false, 0, false},    {22, false, 0, false},
+        {24, false, 0, false}, {24, true, 0, false}, {16, false, 1000, false},
+    };
+    const qint64 zulassung = KUVRADaten::APODaten->APO.front()->MarkListeZeigenByID(5)->mark;
+    for (const Fall& fall : faelle) {
+        const std::string name = std::to_string(fall.zeilen) + (fall.wiederholt ? " Zeilen" : " Fächer") +
+            (fall.budget ? " Budget " + std::to_string(fall.budget) : std::string());
+        const SchuelerPtr s = Regelschueler::Durchgehend(fall.zeilen, 1, fall.wiederholt);
+        const Pruefliste lauf(Pruefliste::HauptlisteName(), Pruefliste::HauptlisteNummer,
+                              Menge(QStringLiteral(",1,8,")), *s->zAktuelleAPO);
+        Pruefling p(*s);
+        if (fall.budget > 0)
+            p.zSuchbudget = fall.budget;
+        QString meldung;
+        try {
+            p.Pruefen(lauf, true);
+        } catch (const APOFehler& fehler) {
+            meldung = fehler.Meldung();
+        }
+        if (fall.klein || fall.budget > 0) {
+            EXPECT_EQ(meldung.isEmpty(), fall.klein) << name;
+        }
+        if (meldung.isEmpty()) {
+            EXPECT_LE(p.zSuchschritte, p.zSuchbudget) << name;
+        } else {
+            EXPECT_GT(p.zSuchschritte, p.zSuchbudget) << name;
+            EXPECT_TRUE(meldung.contains(QStringLiteral("konnte nicht abgeschlossen werden"))) << name;
+            for (qint64 i = 0; i <= s->Laufbahn->FachdatenMax(); ++i)
+                for (qint64 h = 1; h <= 6; ++h)
+                    EXPECT_FALSE(s->Laufbahn->FachdatenZeigen(i)->KursZeigen(h)->IstMarkiert(zulassung)) << name;
+        }
+        if (!fall.klein)
+            continue;
+        const SchuelerPtr b = Regelschueler::Durchgehend(fall.zeilen, 1, fall.wiederholt);
+        Pruefling q(*b);
+        q.zSuchbudget = std::numeric_limits<qint64>::max() - 1;
+        q.Pruefen(lauf, true);
+        EXPECT_EQ(Ergebnis(*s, p), Ergebnis(*b, q)) << name;
+    }
 }

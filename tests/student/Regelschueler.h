@@ -106,4 +106,55 @@ inline SchuelerPtr Neu(qint64 i)
     }
     return s;
 }
+
+// A course path of unusual width: the subjects of Breite, as many as asked
+// (from the 25th on, or with repeated rows from the 17th on, the subjects of
+// Faecher again in further rows), every one taken in all six half-years, with the Abitur
+// subjects of Wahlen and the points of Neu. The marking search's hardest
+// inputs: every course of the qualification phase is a candidate.
+inline const QStringList Breite = {"D",  "E",  "F",  "L",  "M",  "PH", "CH", "BI", "GE", "EK", "KR", "SP",
+                                   "KU", "SW", "IF", "MU", "PL", "PA", "ER", "S",  "I",  "PS", "LI", "R"};
+
+inline SchuelerPtr Durchgehend(qint64 zeilen, qint64 i, bool wiederholt)
+{
+    const APODatei& datei = *KUVRADaten::APODaten;
+    const Abiturwahl& wahl = Wahlen[i % std::size(Wahlen)];
+    auto s = std::make_shared<Schueler>(1);
+    s->Laufbahn = std::make_shared<LaufbahnDaten>();
+    for (qint64 f = 0; f < zeilen; ++f) {
+        const bool erste = f < (wiederholt ? 16 : Breite.size());
+        const QString kuerzel = erste ? Breite.at(f) : Faecher.at(f % Faecher.size());
+        const auto rolle =
+            erste ? std::find(wahl.faecher.begin(), wahl.faecher.end(), kuerzel) - wahl.faecher.begin() : qsizetype(4);
+        auto fach = std::make_shared<FachDaten>(kuerzel, std::make_shared<Menge>());
+        for (qint64 h = 1; h <= Halbjahre; ++h) {
+            auto kurs = std::make_shared<Kurs>();
+            kurs->vorhanden = true;
+            kurs->Note = datei.NotensystemVonHalbjahr(h)->WertToKuerzel(6 + (i + 3 * f + h) % 9);
+            QString markierung = QStringLiteral("0");
+            if (h <= 2) {
+                if (rolle < 4)
+                    markierung = QStringLiteral("0,5");
+            } else if (rolle < 2) {
+                markierung = QStringLiteral("%1,5").arg(rolle + 1);
+            } else if (rolle == 2) {
+                markierung = QStringLiteral("0,3,5");
+            } else if (rolle == 3) {
+                markierung = h < 6 ? QStringLiteral("0,4,5") : QStringLiteral("0,4");
+            }
+            kurs->Markierung->Setzen(markierung);
+            fach->KursEintragen(h, kurs);
+        }
+        s->Laufbahn->FachdatenAnfuegen(fach);
+    }
+    for (const auto& [fach, von] : {std::pair {"E", 5}, std::pair {"F", 7}, std::pair {"L", 7}}) {
+        auto kurs = std::make_shared<SprachKurs>(QString::fromLatin1(fach));
+        kurs->SIVon = von;
+        kurs->SIBis = 10;
+        s->Basis->Sprachen->Anfuegen(kurs);
+    }
+    for (qint64 k = 1; k <= 4; ++k)
+        s->Abitur->LiefereAbiturfach(k)->Kuerzel = QString::fromLatin1(wahl.faecher.at(static_cast<size_t>(k - 1)));
+    return s;
+}
 } // namespace Regelschueler
