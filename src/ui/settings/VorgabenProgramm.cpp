@@ -121,13 +121,15 @@ VorgabenProgramm::VorgabenProgramm()
     SeiteAllgemein = new AllgemeinSeite(*this, PagePanelEinstellungen);
     SeiteFaecher = new FaecherSeite(*this, PagePanelEinstellungen);
     SeiteStunden = new StundenSeite(*this, PagePanelEinstellungen);
+    SeiteMarkierungen = new MarkierungenSeite(*this, PagePanelEinstellungen);
+    SeitePasswort = new PasswortSeite(*this, PagePanelEinstellungen);
     zSeiten = {SeiteAllgemein,
                new LeereSeite(*this, "ToolItemLernabschnitte", "ToolEinstellungSichern", PagePanelEinstellungen),
                SeiteFaecher,
                SeiteStunden,
-               new MarkierungenSeite(*this, PagePanelEinstellungen),
+               SeiteMarkierungen,
                new LeereSeite(*this, "ToolItemPlan", "ToolPlanSichern", PagePanelEinstellungen),
-               new PasswortSeite(*this, PagePanelEinstellungen),
+               SeitePasswort,
                new LeereSeite(*this, "ToolItemPortavo", "ToolPortavoSichern", PagePanelEinstellungen)};
     for (VorgabenSeite* seite : zSeiten)
         PagePanelEinstellungen->addWidget(seite);

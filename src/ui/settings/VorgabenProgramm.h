@@ -8,6 +8,8 @@
 
 class AllgemeinSeite;
 class FaecherSeite;
+class MarkierungenSeite;
+class PasswortSeite;
 class QAction;
 class QStackedWidget;
 class StundenSeite;
@@ -78,6 +80,8 @@ public:
     AllgemeinSeite* SeiteAllgemein = nullptr;
     FaecherSeite* SeiteFaecher = nullptr;
     StundenSeite* SeiteStunden = nullptr;
+    MarkierungenSeite* SeiteMarkierungen = nullptr;
+    PasswortSeite* SeitePasswort = nullptr;
     VorgabenSeite* SeiteZeigen(qint64 seite) const;
 
 protected:

@@ -15,6 +15,7 @@
 #include "ui/core/ToolbarVorlage.h"
 #include "ui/settings/AllgemeinSeite.h"
 #include "ui/settings/FaecherSeite.h"
+#include "ui/settings/MarkierungenSeite.h"
 #include "ui/settings/StundenSeite.h"
 #include "ui/settings/Stundenliste.h"
 #include "ui/settings/VorgabenProgramm.h"
@@ -359,6 +360,8 @@ TEST_F(VorgabenfensterTest, Ansicht)
     };
     for (const auto& [knopf, name] : panes) {
         Klick(f, knopf);
+        if (knopf == f->zToolMarkierung)
+            Zellklick(f->SeiteMarkierungen->KursMarkListe, 0, 2);
         QTest::qWait(400);
         QGuiApplication::primaryScreen()->grabWindow(0).save(ziel + QLatin1Char('_') + QLatin1String(name) +
                                                              QStringLiteral(".png"));
