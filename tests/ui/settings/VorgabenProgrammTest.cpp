@@ -356,7 +356,7 @@ TEST_F(VorgabenfensterTest, Ansicht)
     ASSERT_TRUE(f);
     const std::pair<QAction*, const char*> panes[] = {
         {f->zToolAllgemein, "allgemein"},     {f->zToolFach, "faecher"},      {f->zToolStunden, "stunden"},
-        {f->zToolMarkierung, "markierungen"}, {f->zToolPasswort, "passwort"},
+        {f->zToolMarkierung, "markierungen"}, {f->zToolPlan, "stundenplan"},  {f->zToolPasswort, "passwort"},
     };
     for (const auto& [knopf, name] : panes) {
         Klick(f, knopf);
