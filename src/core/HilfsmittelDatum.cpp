@@ -187,6 +187,22 @@ int Kalenderwoche(const QDateTime& d)
     return LokalesDatum(d, "Kalenderwoche").weekNumber();
 }
 
+bool ZeitKorrekt(const QString& zeit)
+{
+    if (zeit.size() != 5)
+        return false;
+    const QStringList teile = zeit.split(QLatin1Char(':'));
+    if (teile.size() != 2 || teile[0].size() != 2 || teile[1].size() != 2)
+        return false;
+    for (const QString& teil : teile)
+        for (const QChar c : teil)
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return false;
+    const int stunden = teile[0].toInt();
+    const int minuten = teile[1].toInt();
+    return stunden <= 24 && minuten <= 59 && (stunden < 24 || minuten == 0);
+}
+
 qint64 MinutenDifferenz(const QString& a, const QString& b)
 {
     if (a.isEmpty() || b.isEmpty())

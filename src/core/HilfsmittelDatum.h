@@ -55,6 +55,12 @@ QString WochentagKurz(int wochentag);
 // previous year and the days after the year's last week to week 1 of the next.
 int Kalenderwoche(const QDateTime& d);
 
+// A time of day as the timetable and the exam plans store it: exactly "hh:mm",
+// two digits each, hours 0 to 24, minutes 0 to 59, and 24 only as "24:00".
+bool ZeitKorrekt(const QString& zeit);
+// The message for a time that fails ZeitKorrekt.
+inline const QString kZeitFalsch = QStringLiteral("Geben Sie eine korrekte Zeit im Format hh:mm ein.");
+
 // Minutes from time b to time a ("hh:mm"), without wrap at midnight; 0 when
 // either time is empty.
 qint64 MinutenDifferenz(const QString& a, const QString& b);

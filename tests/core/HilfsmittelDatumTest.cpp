@@ -272,3 +272,11 @@ TEST(HilfsmittelDatum, NeueEndzeitOhneUmbruchUmMitternacht)
         EXPECT_EQ(NeueEndzeit(QString::fromLatin1(f.beginn), f.minuten), QString::fromLatin1(f.ende))
             << '"' << f.beginn << "\" + " << f.minuten;
 }
+
+TEST(HilfsmittelDatum, ZeitKorrektNurGenauHhMm)
+{
+    for (const char* gut : {"00:00", "07:45", "23:59", "24:00"})
+        EXPECT_TRUE(Hilfsmittel::ZeitKorrekt(QString::fromLatin1(gut))) << gut;
+    for (const char* schlecht : {"", "24:01", "07:60", "7:45", "07-45", "07.45", "0745", "07:4a", "+7:45", "07:45 "})
+        EXPECT_FALSE(Hilfsmittel::ZeitKorrekt(QString::fromLatin1(schlecht))) << schlecht;
+}

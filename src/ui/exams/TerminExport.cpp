@@ -26,7 +26,6 @@
 
 namespace
 {
-const QString kZeitFalsch = QStringLiteral("Geben Sie eine korrekte Zeit im Format hh:mm ein.");
 
 // A "Dauer" text as whole minutes; anything that is no whole number is 0.
 qint64 Minuten(const QString& text)
@@ -213,7 +212,7 @@ void TerminExport::ZeigeKlausurPlanung()
 
 bool TerminExport::ZeitKorrekt(const QString& zeit)
 {
-    return Klausursteuerung::ZeitKorrekt(zeit);
+    return Hilfsmittel::ZeitKorrekt(zeit);
 }
 
 QString TerminExport::Zelltext(qint64 zeile, qint64 spalte) const
@@ -232,7 +231,7 @@ bool TerminExport::EingabeKorrekt(qint64 zeile, qint64 spalte)
     const QString text = Zelltext(zeile, spalte);
     if (text.isEmpty() || ZeitKorrekt(text))
         return true;
-    Dialoge::Meldung(kZeitFalsch);
+    Dialoge::Meldung(Hilfsmittel::kZeitFalsch);
     return false;
 }
 

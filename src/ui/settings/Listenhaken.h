@@ -11,6 +11,7 @@ class Listenhaken : public ListenZeichner
 public:
     std::function<bool(qint64, qint64)> Gedrueckt;
     std::function<bool(qint64, qint64, const QKeyEvent&)> Taste;
+    std::function<void(qint64, qint64, QLineEdit&)> Geoeffnet;
 
     bool CellPressed(qint64 zeile, qint64 spalte, const QPoint&) override
     {
@@ -19,5 +20,10 @@ public:
     bool CellKeyDown(qint64 zeile, qint64 spalte, const QKeyEvent& taste) override
     {
         return Taste && Taste(zeile, spalte, taste);
+    }
+    void CellEditorOpened(qint64 zeile, qint64 spalte, QLineEdit& editor) override
+    {
+        if (Geoeffnet)
+            Geoeffnet(zeile, spalte, editor);
     }
 };

@@ -1,23 +1,47 @@
 #pragma once
 
-#include "ui/settings/LeereSeite.h"
+#include "ui/settings/Darstellungsvorgaben.h"
+#include "ui/settings/VorgabenSeite.h"
+
+#include <QColor>
+
+#include <functional>
+#include <optional>
 
 class Listenfeld;
+class Marklistenhaken;
+class Marklistenmodell;
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
-class QWidget;
 
-// Page 4 of the settings window: the display styles of the markings. Its
-// controls stand in place; their lists and styles are filled by the markings
-// pane's own steps, until then every style control is disabled.
-class MarkierungenSeite : public LeereSeite
+// Page 4 of the settings window: the display styles of the markings. The
+// upper list holds the subject markings, the lower one the course markings,
+// each row a preview of its style; the controls on the right edit the style
+// of the row selected in the current list (the one that had the focus last).
+// The edits are working copies until the pane is saved.
+class MarkierungenSeite : public VorgabenSeite
 {
     Q_OBJECT
 public:
     MarkierungenSeite(VorgabenProgramm& fenster, QWidget* parent);
+    ~MarkierungenSeite() override;
 
+    void Init() override;
+    void Speichern(bool fragen) override;
     QList<Listenfeld*> Listen() const override { return {FachMarkListe, KursMarkListe}; }
+
+    // Fill the style controls with a row's record, or clear them for -1.
+    void FachMarkEintragen(qint64 zeile);
+    void KursmarkEintragen(qint64 zeile);
+
+    // The colour picker: the chosen colour, nothing when cancelled.
+    std::function<std::optional<QColor>(const QColor& vorgabe)> FarbeWaehlen;
+
+    // The working copies, element i shown in row i of its list.
+    Darstellungsvorgaben zDarstellung;
+    // The style controls edit the subject list's selection, else the course list's.
+    bool FachlisteIstAktuell = true;
 
     Listenfeld* FachMarkListe = nullptr;
     Listenfeld* KursMarkListe = nullptr;
@@ -38,4 +62,28 @@ public:
     QGroupBox* GroupFarbe = nullptr;
     QCheckBox* Checkfarbe = nullptr;
     QWidget* Farbe = nullptr;
+
+    // The record the style controls edit, nullptr without a selected row.
+    MarkDarstellungPtr AktuellerDatensatz() const;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    void ZeigeFachDarstellung(qint64 zeile);
+    void ZeigeKursDarstellung(qint64 zeile);
+    void Liste_SelectionChanged(bool fachliste);
+    void Liste_FocusReceived(bool fachliste);
+    // A check box of the current list's record: writes the field, redraws the row.
+    void Stil_ValueChanged(bool MarkDarstellung::*feld, bool wert);
+    // A field of the subject list's selected record.
+    void FachFeld_Setzen(const std::function<void(MarkDarstellung&)>& aendern);
+    void KEditZeichen_TextChanged(const QString& text);
+    void Farbe_MouseDown();
+    void Zeigen(bool fachliste, qint64 zeile);
+
+    Marklistenmodell* zFachModell = nullptr;
+    Marklistenmodell* zKursModell = nullptr;
+    Marklistenhaken* zFachHaken = nullptr;
+    Marklistenhaken* zKursHaken = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "ui/settings/MarkierungenSeite.h"
 #include "ui/settings/PasswortSeite.h"
 #include "ui/settings/StundenSeite.h"
+#include "ui/settings/StundenplanSeite.h"
 
 #include <QAction>
 #include <QApplication>
@@ -121,13 +122,16 @@ VorgabenProgramm::VorgabenProgramm()
     SeiteAllgemein = new AllgemeinSeite(*this, PagePanelEinstellungen);
     SeiteFaecher = new FaecherSeite(*this, PagePanelEinstellungen);
     SeiteStunden = new StundenSeite(*this, PagePanelEinstellungen);
+    SeiteMarkierungen = new MarkierungenSeite(*this, PagePanelEinstellungen);
+    SeitePasswort = new PasswortSeite(*this, PagePanelEinstellungen);
+    SeitePlan = new StundenplanSeite(*this, PagePanelEinstellungen);
     zSeiten = {SeiteAllgemein,
                new LeereSeite(*this, "ToolItemLernabschnitte", "ToolEinstellungSichern", PagePanelEinstellungen),
                SeiteFaecher,
                SeiteStunden,
-               new MarkierungenSeite(*this, PagePanelEinstellungen),
-               new LeereSeite(*this, "ToolItemPlan", "ToolPlanSichern", PagePanelEinstellungen),
-               new PasswortSeite(*this, PagePanelEinstellungen),
+               SeiteMarkierungen,
+               SeitePlan,
+               SeitePasswort,
                new LeereSeite(*this, "ToolItemPortavo", "ToolPortavoSichern", PagePanelEinstellungen)};
     for (VorgabenSeite* seite : zSeiten)
         PagePanelEinstellungen->addWidget(seite);
@@ -245,10 +249,12 @@ void VorgabenProgramm::PagePanelEinstellungen_PanelChanged(qint64 seite)
 {
     if (seite == aktpanel)
         return;
-    // The pane being left is saved while aktpanel still names it.
+    // The pane being left is saved while aktpanel still names it. A save that
+    // refuses (a faulty time) turns back to its own page: the page selected
+    // now is the one loaded, afresh.
     Speichern(true);
-    aktpanel = seite;
-    if (VorgabenSeite* neu = SeiteZeigen(seite))
+    aktpanel = PagePanelEinstellungen->currentIndex();
+    if (VorgabenSeite* neu = SeiteZeigen(aktpanel))
         neu->Init();
 }
 
@@ -281,6 +287,12 @@ bool VorgabenProgramm::MFensterGesichert()
     // document's closing is never stopped here.
     zGeaendert = false;
     return true;
+}
+
+void VorgabenProgramm::MStundenplanGeaendert(qint64 halbjahr)
+{
+    if (aktpanel == Plan)
+        SeitePlan->MStundenplanGeaendert(halbjahr);
 }
 
 bool VorgabenProgramm::Event_CancelClosing(bool anwendungWirdBeendet)

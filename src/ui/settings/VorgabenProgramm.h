@@ -8,6 +8,9 @@
 
 class AllgemeinSeite;
 class FaecherSeite;
+class MarkierungenSeite;
+class PasswortSeite;
+class StundenplanSeite;
 class QAction;
 class QStackedWidget;
 class StundenSeite;
@@ -54,6 +57,8 @@ public:
     void ZeigeStundenzahl();
 
     bool MFensterGesichert() override;
+    // Refreshes the timetable pane's plan versions while it is on screen.
+    void MStundenplanGeaendert(qint64 halbjahr) override;
 
     // The page panel's page-changed event.
     void PagePanelEinstellungen_PanelChanged(qint64 seite);
@@ -78,6 +83,9 @@ public:
     AllgemeinSeite* SeiteAllgemein = nullptr;
     FaecherSeite* SeiteFaecher = nullptr;
     StundenSeite* SeiteStunden = nullptr;
+    MarkierungenSeite* SeiteMarkierungen = nullptr;
+    PasswortSeite* SeitePasswort = nullptr;
+    StundenplanSeite* SeitePlan = nullptr;
     VorgabenSeite* SeiteZeigen(qint64 seite) const;
 
 protected:

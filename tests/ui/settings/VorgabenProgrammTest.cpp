@@ -15,6 +15,7 @@
 #include "ui/core/ToolbarVorlage.h"
 #include "ui/settings/AllgemeinSeite.h"
 #include "ui/settings/FaecherSeite.h"
+#include "ui/settings/MarkierungenSeite.h"
 #include "ui/settings/StundenSeite.h"
 #include "ui/settings/Stundenliste.h"
 #include "ui/settings/VorgabenProgramm.h"
@@ -355,10 +356,12 @@ TEST_F(VorgabenfensterTest, Ansicht)
     ASSERT_TRUE(f);
     const std::pair<QAction*, const char*> panes[] = {
         {f->zToolAllgemein, "allgemein"},     {f->zToolFach, "faecher"},      {f->zToolStunden, "stunden"},
-        {f->zToolMarkierung, "markierungen"}, {f->zToolPasswort, "passwort"},
+        {f->zToolMarkierung, "markierungen"}, {f->zToolPlan, "stundenplan"},  {f->zToolPasswort, "passwort"},
     };
     for (const auto& [knopf, name] : panes) {
         Klick(f, knopf);
+        if (knopf == f->zToolMarkierung)
+            Zellklick(f->SeiteMarkierungen->KursMarkListe, 0, 2);
         QTest::qWait(400);
         QGuiApplication::primaryScreen()->grabWindow(0).save(ziel + QLatin1Char('_') + QLatin1String(name) +
                                                              QStringLiteral(".png"));
