@@ -166,6 +166,12 @@ VorgabenDaten::VorgabenDaten()
         }
         if (SeiteKennung->ListboxKennung->hasFocus() || SeiteZusatz->ListBoxZusatzdaten->hasFocus())
             Menuebefehle::Freigeben(QStringLiteral("EditCopy"), false);
+        // The identifier list shows the window-handled items too, but they
+        // act on the version list only.
+        if (SeiteKennung->ListboxKennung->hasFocus()) {
+            Menuebefehle::Freigeben(QStringLiteral("EditCopySpezial"), false);
+            Menuebefehle::Freigeben(QStringLiteral("EditSelectAllSpezial"), false);
+        }
     });
 
     aktpanel = 0;

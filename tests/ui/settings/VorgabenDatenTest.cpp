@@ -1,6 +1,7 @@
 #include "Vorgabenfixtur.h"
 
 #include "core/Menge.h"
+#include "document/APOAuswahlAnzeige.h"
 #include "document/Schuelerliste.h"
 #include "settings/ZeugnisEinstellungen.h"
 #include "settings/ZusatzNoten.h"
@@ -34,6 +35,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 namespace
@@ -172,6 +174,32 @@ TEST_F(VorgabenDatenTest, RahmenWerkzeugleisteUndSeitenwechsel)
     QCoreApplication::processEvents();
     EXPECT_EQ(f->SeiteAPO->APOListe->height(), hoehe + 100);
     EXPECT_EQ(f->SeiteAPO->BevelButtonNeueAPO->geometry(), QRect(485, 26, 182, 22));
+}
+
+TEST_F(VorgabenDatenTest, DokumentleserZeigtDieVersionenModal)
+{
+    Schueler_(2, {{2, 9}});
+    VorgabenDaten* f = Oeffnen();
+    ASSERT_TRUE(f);
+    qint64 seite = -1;
+    bool modal = false;
+    QStringList gedrueckt {"?"};
+    QString fehlt;
+    QTimer::singleShot(0, f, [&] {
+        seite = f->aktpanel;
+        modal = f->isModal();
+        gedrueckt = Gedrueckt(f);
+        fehlt = f->SeiteAPO->Inhalt->Zelle(1, 2);
+        f->close();
+    });
+    // The reader's display waits until the window is closed.
+    APOAuswahlAnzeige::Ausfuehren();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(seite, 4);
+    EXPECT_TRUE(modal);
+    EXPECT_TRUE(gedrueckt.isEmpty());
+    EXPECT_EQ(fehlt, "APO-VERSION fehlt!");
+    EXPECT_FALSE(Einzelfenster<VorgabenDaten>::Vorhanden());
 }
 
 TEST_F(VorgabenDatenTest, VersionenEintragenUndSpeichern)
