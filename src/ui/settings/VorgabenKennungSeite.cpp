@@ -143,6 +143,8 @@ void VorgabenKennungSeite::AktiviereEditZelle(qint64 zeile)
 {
     if (zeile < 0 || zeile >= Inhalt->Zeilenzahl())
         return;
+    // An editor open elsewhere takes its text into its row first.
+    ListboxKennung->setCurrentIndex(Inhalt->index(int(zeile), int(Inhalt->Ansichtsspalte(SpalteName))));
     ListboxKennung->ZeileAuswaehlen(zeile);
     ListboxKennung->ZelleBearbeiten(zeile, SpalteKennung);
 }
@@ -171,7 +173,7 @@ bool VorgabenKennungSeite::CellKeyDown(qint64 zeile, qint64, const QKeyEvent& ta
     }
     // The editor is closed with its text first; the target row's opens once
     // the key has been handled.
-    ListboxKennung->setCurrentIndex(Inhalt->index(int(zeile), 1));
+    ListboxKennung->setCurrentIndex(Inhalt->index(int(zeile), int(Inhalt->Ansichtsspalte(SpalteName))));
     QMetaObject::invokeMethod(this, [this, ziel] { AktiviereEditZelle(ziel); }, Qt::QueuedConnection);
     return true;
 }

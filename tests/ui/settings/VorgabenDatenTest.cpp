@@ -522,3 +522,35 @@ TEST_F(VorgabenDatenDokumentTest, GesichertesDokumentBehaeltDieVorgaben)
     EXPECT_EQ(KUVRADaten::BasisZusatzNoten->ZeigeZusatzNote(0)->ID, id);
     EXPECT_EQ(KUVRADaten::BasisZusatzNoten->ZeigeZusatzNote(0)->Bezeichnung, "Neu");
 }
+
+TEST_F(VorgabenDatenTest, KennungseditorWandertMitDenTasten)
+{
+    Schueler_(3);
+    VorgabenDaten* f = Oeffnen();
+    ASSERT_TRUE(f);
+    Klick(f, f->zToolKennung);
+    VorgabenKennungSeite* s = f->SeiteKennung;
+    s->CheckKennungAendern->click();
+    // Tab after the last row to the first, up before the first to the last,
+    // Return on the same row; the typed identifier stays in its row.
+    const struct {
+        Qt::Key taste;
+        qint64 von, nach;
+    } faelle[] = {{Qt::Key_Tab, 2, 0}, {Qt::Key_Down, 0, 1}, {Qt::Key_Up, 0, 2}, {Qt::Key_Return, 1, 1}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.von);
+        s->AktiviereEditZelle(fall.von);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto* editor = s->ListboxKennung->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("K%1").arg(fall.von));
+        QTest::keyClick(editor, fall.taste);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(s->Inhalt->Zelle(fall.von, 2), QStringLiteral("K%1").arg(fall.von));
+        EXPECT_EQ(s->ListboxKennung->currentIndex().row(), fall.nach);
+        EXPECT_NE(s->ListboxKennung->viewport()->findChild<QLineEdit*>(), nullptr);
+    }
+    EXPECT_TRUE(f->zToolSpeichern->isEnabled());
+}
