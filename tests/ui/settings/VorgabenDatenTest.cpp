@@ -1,6 +1,7 @@
 #include "Vorgabenfixtur.h"
 
 #include "core/Menge.h"
+#include "document/BasisEinstellungen.h"
 #include "document/APOAuswahlAnzeige.h"
 #include "document/Schuelerliste.h"
 #include "settings/ZeugnisEinstellungen.h"
@@ -35,6 +36,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
@@ -66,6 +68,7 @@ protected:
             f->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
+        BasisEinstellungen::Init();
         Vorgabendokument::TearDown();
     }
 
@@ -553,4 +556,47 @@ TEST_F(VorgabenDatenTest, KennungseditorWandertMitDenTasten)
         EXPECT_NE(s->ListboxKennung->viewport()->findChild<QLineEdit*>(), nullptr);
     }
     EXPECT_TRUE(f->zToolSpeichern->isEnabled());
+}
+
+TEST_F(VorgabenDatenTest, NeueRegeldateiWirdMitDemSpeichernDieDesDokuments)
+{
+    Schueler_(3, {{3, 2}});
+    QTemporaryDir ordner;
+    APOTestdaten::Json q = APOTestdaten::Quelle(127, 2);
+    q["Versionen"] = APOTestdaten::Json::array(
+        {APOTestdaten::JVersion(1, "APO 2026"), APOTestdaten::JVersion(5, "APO 2027")});
+    const QString pfad = ordner.filePath(QStringLiteral("neu.apo"));
+    APOTestdaten::Schreiben(pfad, APOTestdaten::Bytes(q));
+    const std::shared_ptr<APODatei> alt = KUVRADaten::APODaten;
+
+    VorgabenDaten* f = Oeffnen();
+    ASSERT_TRUE(f);
+    Klick(f, f->zToolAPO);
+    VorgabenAPOSeite* s = f->SeiteAPO;
+    rec->DateiAntworten = {pfad};
+    s->BevelButtonNeueAPO->click();
+    ASSERT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(rec->Anfragen.first().Titel, "Neue APO-Datei wählen!");
+    EXPECT_TRUE(f->zAPOGeaendert);
+    ASSERT_EQ(rec->Meldungen.size(), 1);
+    EXPECT_TRUE(rec->Meldungen.first().startsWith("Den Schülern wurde automatisch"));
+    EXPECT_EQ(s->Inhalt->Zelle(0, 2), "APO 2026");
+    EXPECT_EQ(s->Inhalt->Zelle(2, 2), "APO-VERSION fehlt!");
+    EXPECT_EQ(KUVRADaten::APODaten, alt); // not before the save
+
+    // Version 5 for the third student; the new file needs no question.
+    s->popAktuelleAPO->setCurrentIndex(1);
+    Zeilen(s->APOListe, {2});
+    rec->Anfragen.clear();
+    s->BevelButtonAPOEintragen->click();
+    Klick(f, f->zToolSpeichern);
+    EXPECT_TRUE(rec->Anfragen.isEmpty());
+    EXPECT_NE(KUVRADaten::APODaten, alt);
+    EXPECT_EQ(KUVRADaten::APODaten->APOKennung, 127);
+    EXPECT_EQ(BasisEinstellungen::AktuelleAPOKennung, 127);
+    EXPECT_EQ(BasisEinstellungen::AktuelleAPODateiRelease, 2);
+    EXPECT_EQ(S(1)->Basis->APOVersion, 1);
+    EXPECT_EQ(S(3)->Basis->APOVersion, 5);
+    EXPECT_EQ(Nachrichten(), QStringList({"MAPODateiGeaendert()"}));
+    EXPECT_FALSE(f->zAPOGeaendert);
 }
