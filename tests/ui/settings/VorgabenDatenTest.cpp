@@ -600,3 +600,27 @@ TEST_F(VorgabenDatenTest, NeueRegeldateiWirdMitDemSpeichernDieDesDokuments)
     EXPECT_EQ(Nachrichten(), QStringList({"MAPODateiGeaendert()"}));
     EXPECT_FALSE(f->zAPOGeaendert);
 }
+
+TEST_F(VorgabenDatenTest, DokumentschliessenFragtSichern)
+{
+    Schueler_(2);
+    S(1)->SchildKennung = S(2)->SchildKennung = QStringLiteral("gleich");
+    VorgabenDaten* f = Oeffnen();
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->MFensterGesichert()); // unchanged: nothing asked
+    EXPECT_TRUE(rec->Anfragen.isEmpty());
+    Klick(f, f->zToolKennung);
+    f->SeiteKennung->CheckKennungAendern->click();
+    f->SeiteKennung->ListboxKennung_CellTextChanged(0, 2);
+    // "Ja" saves without a second question; the refusal keeps the document open.
+    rec->Antworten = {DialogKnopf::Standard};
+    EXPECT_FALSE(f->MFensterGesichert());
+    ASSERT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(rec->Anfragen.first().Titel, "Sichern");
+    EXPECT_TRUE(f->zGeaendert);
+    // "Nein" lets the document close.
+    rec->Antworten = {DialogKnopf::Alternativ};
+    EXPECT_TRUE(f->MFensterGesichert());
+    EXPECT_FALSE(f->zGeaendert);
+    EXPECT_TRUE(Nachrichten().isEmpty());
+}
