@@ -30,7 +30,6 @@ constexpr const char* kPlatzhalter[] = {
     "ExportAllgemein",        // the general export window
     "NotenlistenVorbereiten", // the window preparing grade files
     "NotenlistenEinlesen",    // the window reading grade-result files
-    "DatenVorgaben",          // the defaults window
     "AblageDatenAustausch",   // the data-exchange window
 };
 

@@ -6,6 +6,7 @@
 #include "core/Dialoge.h"
 #include "core/Modales.h"
 #include "core/Nachrichtenzentrum.h"
+#include "document/APOAuswahlAnzeige.h"
 #include "document/BasisEinstellungen.h"
 #include "document/KUVRADaten.h"
 #include "document/Lehrerliste.h"
@@ -240,6 +241,9 @@ void Datei::Laden(Datenstrom& strom)
     const QString hinweis = KUVRADaten::alleKlausurplanungen->LadeHinweis();
     if (zDateiOffen && !hinweis.isEmpty())
         Dialoge::Meldung(hinweis);
+    // A rule file chosen by hand: the students' versions are to be checked.
+    if (zDateiOffen && gewaehlt)
+        APOAuswahlAnzeige::Ausfuehren();
 }
 
 void Datei::RestLaden(Datenstrom& strom)

@@ -99,7 +99,7 @@ TEST_F(BefehlsverteilungTest, BefehleOhneFensterMeldenDassSieNochNichtVerfuegbar
     for (const char* name :
          {"AblageFormular", "OrgaKursListen", "DruckenFormular", "DruckenKursliste", "AblageListen",
           "DruckenJahrgangsliste", "DatenJahrgangslisten", "KUVRAliteEinlesen", "ImportKUVRA", "ExportAllgemein",
-          "NotenlistenVorbereiten", "NotenlistenEinlesen", "DatenVorgaben", "AblageDatenAustausch"}) {
+          "NotenlistenVorbereiten", "NotenlistenEinlesen", "AblageDatenAustausch"}) {
         Rec->Meldungen.clear();
         App().Befehl(QLatin1String(name));
         EXPECT_EQ(Rec->Meldungen, QStringList {kNichtVerfuegbar}) << name;
@@ -185,7 +185,7 @@ TEST_F(BefehlsverteilungTest, EinFehlerImBefehlWirdGemeldetUndDasProgrammLaeuftW
     EXPECT_EQ(Rec->Meldungen[0], kFehler + QStringLiteral("\n\nstd::runtime_error"));
 
     // The program goes on: the next command runs.
-    App().Befehl(QStringLiteral("DatenVorgaben"));
+    App().Befehl(QStringLiteral("AblageDatenAustausch"));
     EXPECT_EQ(Rec->Meldungen.size(), 2);
     EXPECT_EQ(Rec->Meldungen[1], kNichtVerfuegbar);
 }

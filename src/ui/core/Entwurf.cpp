@@ -19,8 +19,11 @@ constexpr int kKleinPunkte = 11;
 
 void SchwarzeSchrift(QWidget* w, QPalette::ColorRole rolle)
 {
+    // Only while enabled: a disabled control keeps the platform's faded text,
+    // so that it looks disabled.
     QPalette p = w->palette();
-    p.setColor(rolle, Qt::black);
+    p.setColor(QPalette::Active, rolle, Qt::black);
+    p.setColor(QPalette::Inactive, rolle, Qt::black);
     w->setPalette(p);
 }
 } // namespace

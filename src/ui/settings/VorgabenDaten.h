@@ -1,0 +1,112 @@
+#pragma once
+
+#include "ui/core/Nachrichtenfenster.h"
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+#include <memory>
+
+class APODatei;
+class APOGost;
+class QAction;
+class QStackedWidget;
+class ToolbarVorlage;
+class VorgabenAPOSeite;
+class VorgabenDatenSeite;
+class VorgabenKennungSeite;
+class VorgabenZeugnisSeite;
+class VorgabenZusatzSeite;
+
+// The defaults window "Vorgaben - Daten": the defaults that the open document
+// keeps for its student data, one topic per pane, chosen with the toolbar.
+// A pane edits a working copy that it takes from the document when it is
+// shown; only its save writes it back. Leaving a changed pane asks whether to
+// save it, and a pane that refuses its save keeps the window on it: the
+// switch, the window's closing and the document's closing then stop. At most
+// one is open (Einzelfenster<VorgabenDaten>).
+class VorgabenDaten : public Nachrichtenfenster
+{
+    Q_OBJECT
+public:
+    // The pages of the panel.
+    enum Seite : qint64 {
+        Texte = 0,
+        Global = 1,
+        Zeugnis = 2,
+        WennDann = 3,
+        APO = 4,
+        Kennung = 5,
+        Zusatz = 6,
+    };
+    // The window's content is 765 points wide; the page panel starts 4
+    // points below the toolbar and is this high when the window is built.
+    static constexpr int kBreite = 765;
+    static constexpr int kSeitenhoehe = 509;
+
+    VorgabenDaten();
+
+    // Releases every pane button but the named one, which stays as it is; a
+    // name of no pane button releases nothing.
+    void ToolbarToggle(const QString& name);
+    // The pane on screen holds an unsaved edit (GeaendertAPO: a new rule
+    // file), or holds none.
+    void Geaendert();
+    void GeaendertAPO();
+    void NichtGeaendert();
+    void SpeicherbildSetzen(const char* bild);
+    // Saves the pane on screen; true when it may be left.
+    bool Speichern(bool fragen);
+    // Turns to the regulation-version pane without asking (the document
+    // reader, after a new rule file was chosen).
+    void ZeigeAPOauswahl();
+
+    bool MFensterGesichert() override;
+    void MSchuelerGeaendert(qint64 alt, qint64 neu) override;
+    void MSchuelerImportiert(const Menge& schueler) override;
+
+    // The window-handled edit commands, acting on the version list.
+    bool _EditCopySpezial_Action();
+    bool _EditSelectAllSpezial_Action();
+
+    void PagePanelEinstellungen_PanelChanged(qint64 seite);
+
+    qint64 aktpanel = 0;
+    bool zGeaendert = false;
+    bool zAPOGeaendert = false;
+    // Set while a pane fills its controls: change events are no edits then.
+    bool zEintragen = true;
+    // The rule file shown on the version pane: the document's, or a newly
+    // chosen one not yet saved.
+    std::shared_ptr<APODatei> zAPODatei;
+    std::shared_ptr<APOGost> zAktuelleAPO;
+
+    ToolbarVorlage* ToolbarWerkzeuge = nullptr;
+    QStackedWidget* PagePanelEinstellungen = nullptr;
+    QAction* zToolText = nullptr;
+    QAction* zToolGlobal = nullptr;
+    QAction* zToolZeugnis = nullptr;
+    QAction* zToolWennDann = nullptr;
+    QAction* zToolZusatz = nullptr;
+    QAction* zToolAPO = nullptr;
+    QAction* zToolKennung = nullptr;
+    QAction* zToolSpeichern = nullptr;
+
+    VorgabenZeugnisSeite* SeiteZeugnis = nullptr;
+    VorgabenAPOSeite* SeiteAPO = nullptr;
+    VorgabenKennungSeite* SeiteKennung = nullptr;
+    VorgabenZusatzSeite* SeiteZusatz = nullptr;
+    VorgabenDatenSeite* SeiteZeigen(qint64 seite) const;
+
+protected:
+    bool Event_CancelClosing(bool anwendungWirdBeendet) override;
+
+private:
+    void ToolbarInit();
+    void ToolbarWerkzeuge_Pressed(QAction* item);
+
+    // The pane buttons in page order.
+    QList<QAction*> zPaneKnoepfe;
+    QList<VorgabenDatenSeite*> zSeiten;
+};
