@@ -10,10 +10,12 @@
 #include "document/Schuelerliste.h"
 #include "rules/APOTestdaten.h"
 #include "student/Schueler.h"
+#include "ui/core/Einzelfenster.h"
 #include "ui/core/FensterMenueAnsicht.h"
 #include "ui/core/Listenfeld.h"
 #include "ui/core/ListenModell.h"
 #include "ui/overview/Gesamtliste.h"
+#include "ui/settings/VorgabenProgramm.h"
 #include "ui/student/DatenSeite.h"
 #include "ui/student/Schuelerfenster.h"
 
@@ -67,7 +69,15 @@ protected:
         Rec->SpeicherAntworten = {zOrdner.filePath(QStringLiteral("Schule"))};
         Rec->DateiAntworten = {zOrdner.filePath(QStringLiteral("APO/abi.apo"))};
         App().Befehl(QStringLiteral("AblageNeu"));
-        return ImVordergrund(Nachrichtenzentrum::AnzahlFenster() - 1);
+        // A new document opens the settings window on its subject offer too.
+        QCoreApplication::processEvents();
+        if (VorgabenProgramm* vorgaben = Einzelfenster<VorgabenProgramm>::Vorhanden())
+            vorgaben->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (qint64 i = Nachrichtenzentrum::AnzahlFenster() - 1; i >= 0; --i)
+            if (dynamic_cast<Gesamtliste*>(Nachrichtenzentrum::Fenster(i)))
+                return ImVordergrund(i);
+        return nullptr;
     }
 
     // The window of the registry position, activated.

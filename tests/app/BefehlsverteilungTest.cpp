@@ -141,7 +141,9 @@ TEST_F(BefehlsverteilungTest, SichernUnterFragtNurMitOptionUndControlNachDemAnon
     ASSERT_EQ(Rec->Anfragen.size(), 1);
     EXPECT_EQ(Rec->Anfragen[0].Titel, QStringLiteral("Namen austauschen?"));
     EXPECT_EQ(Rec->Anfragen[0].StandardKnopf, QStringLiteral("Ja"));
-    EXPECT_TRUE(Rec->Anfragen[0].Erklaerung.startsWith(QStringLiteral("Die Leistungsdaten werden nicht geändert.\n")));
+    EXPECT_TRUE(Rec->Anfragen[0].Erklaerung.startsWith(QStringLiteral("Die Leistungsdaten werden nicht geändert.")));
+    // It names what the copy still holds.
+    EXPECT_TRUE(Rec->Anfragen[0].Erklaerung.contains(QStringLiteral("Schild-Kennungen")));
 }
 
 TEST_F(BefehlsverteilungTest, HilfeOeffnetDieStartseite)

@@ -11,6 +11,7 @@
 #include "student/LaufbahnDaten.h"
 #include "student/Schueler.h"
 #include "ui/controls/Prueftextfeld.h"
+#include "ui/core/Einzelfenster.h"
 #include "ui/core/Listenfeld.h"
 #include "ui/student/AbiturSeite.h"
 #include "ui/student/DatenSeite.h"
@@ -22,6 +23,7 @@
 #include "ui/student/SprachKnopf.h"
 #include "ui/student/SprachenSeite.h"
 #include "ui/student/Schuelerfenster.h"
+#include "ui/settings/VorgabenProgramm.h"
 
 #include <QAction>
 #include <QLabel>
@@ -54,6 +56,11 @@ protected:
         Rec->DateiAntworten = {QStringLiteral(KUVRA_APO_AUSGABE "/Abitur2027.apo")};
         App().Befehl(QStringLiteral("AblageNeu"));
         ASSERT_TRUE(KUVRADaten::aktuelleDatei->Geoeffnet()) << Rec->Meldungen.join("\n").toStdString();
+        // A new document opens the settings window on its subject offer too.
+        QCoreApplication::processEvents();
+        if (VorgabenProgramm* vorgaben = Einzelfenster<VorgabenProgramm>::Vorhanden())
+            vorgaben->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void TearDown() override
