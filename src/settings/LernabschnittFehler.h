@@ -1,16 +1,14 @@
 #pragma once
 
-#include <QString>
-#include <QtGlobal>
+#include "core/NummerierterFehler.h"
 
-#include <exception>
-#include <string>
+#include <QString>
 
 // A learning section of the school web platform's reply that cannot be taken
 // over: not an object, a missing key, a value of the wrong kind or a date
 // without its three parts. It reaches the exchange, which reports the German
 // message with the number and does not confirm the synchronisation.
-class LernabschnittFehler : public std::exception
+class LernabschnittFehler : public NummerierterFehler
 {
 public:
     enum Art : qint64 {
@@ -22,19 +20,7 @@ public:
     };
 
     LernabschnittFehler(Art art, const QString& meldung)
-        : zArt(art)
-        , zMeldung(meldung)
-        , zUtf8(meldung.toStdString())
+        : NummerierterFehler(art, meldung)
     {
     }
-
-    // The German message for the user.
-    QString Meldung() const { return zMeldung; }
-    qint64 Nummer() const { return zArt; }
-    const char* what() const noexcept override { return zUtf8.c_str(); }
-
-private:
-    Art zArt;
-    QString zMeldung;
-    std::string zUtf8;
 };
