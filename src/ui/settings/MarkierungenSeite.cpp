@@ -323,14 +323,7 @@ void MarkierungenSeite::FachMarkEintragen(qint64 zeile)
     CheckKurse->setChecked(d && d->KurseDarstellen);
     FEditZeichen->setText(d ? d->FachZeichen : QString());
     FCheckZeichen->setChecked(d && d->FachZeichenAnzeigen);
-    KEditZeichen->setText(d ? d->KursZeichen : QString());
-    KCheckZeichen->setChecked(d && d->KursZeichenAnzeigen);
-    Checkfett->setChecked(d && d->fett);
-    CheckKursiv->setChecked(d && d->kursiv);
-    CheckUnterstrichen->setChecked(d && d->unterstrichen);
-    CheckKlammer->setChecked(d && d->geklammert);
-    Checkfarbe->setChecked(d && d->FarbeAnzeigen);
-    Farbe->update();
+    KursstilEintragen(d);
     Fenster.zEintragen = false;
 }
 
@@ -342,6 +335,12 @@ void MarkierungenSeite::KursmarkEintragen(qint64 zeile)
     CheckKurse->setChecked(d && d->KurseDarstellen);
     FEditZeichen->clear();
     FCheckZeichen->setChecked(false);
+    KursstilEintragen(d);
+    Fenster.zEintragen = false;
+}
+
+void MarkierungenSeite::KursstilEintragen(const MarkDarstellungPtr& d)
+{
     KEditZeichen->setText(d ? d->KursZeichen : QString());
     KCheckZeichen->setChecked(d && d->KursZeichenAnzeigen);
     Checkfett->setChecked(d && d->fett);
@@ -350,7 +349,6 @@ void MarkierungenSeite::KursmarkEintragen(qint64 zeile)
     CheckKlammer->setChecked(d && d->geklammert);
     Checkfarbe->setChecked(d && d->FarbeAnzeigen);
     Farbe->update();
-    Fenster.zEintragen = false;
 }
 
 void MarkierungenSeite::Liste_SelectionChanged(bool fachliste)

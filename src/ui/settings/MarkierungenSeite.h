@@ -70,6 +70,8 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    // The controls both kinds of marking share, from the record.
+    void KursstilEintragen(const MarkDarstellungPtr& d);
     void ZeigeFachDarstellung(qint64 zeile);
     void ZeigeKursDarstellung(qint64 zeile);
     void Liste_SelectionChanged(bool fachliste);
