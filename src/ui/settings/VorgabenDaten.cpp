@@ -13,6 +13,7 @@
 #include "ui/settings/VorgabenKennungSeite.h"
 #include "ui/settings/VorgabenZeugnisSeite.h"
 #include "ui/settings/VorgabenZusatzSeite.h"
+#include "ui/settings/Vorgabenbild.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -51,32 +52,6 @@ bool Gleich(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-// The pane pictures: a card with the pane's mark, and the same with a green
-// tick for its save step.
-QPixmap Bild(const QString& zeichen, const QColor& farbe, bool sichern)
-{
-    QPixmap bild(32, 32);
-    bild.fill(Qt::transparent);
-    QPainter p(&bild);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0x303030), 1.2));
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(QRectF(4, 5, 24, 22), 3, 3);
-    p.setBrush(farbe);
-    p.drawRect(QRectF(4, 5, 24, 5));
-    QFont schrift = p.font();
-    schrift.setPixelSize(zeichen.size() > 1 ? 10 : 13);
-    schrift.setBold(true);
-    p.setFont(schrift);
-    p.setPen(QColor(0x202020));
-    p.drawText(QRectF(4, 10, 24, 17), Qt::AlignCenter, zeichen);
-    if (sichern) {
-        p.setPen(QPen(QColor(0x2e9b3e), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPolyline(QPolygonF({QPointF(16, 24), QPointF(21, 29), QPointF(30, 17)}));
-    }
-    return bild;
-}
-
 void BilderRegistrieren()
 {
     static bool fertig = false;
@@ -99,8 +74,8 @@ void BilderRegistrieren()
         // "Tooltext" and "ToolNoten" are the student window's too: a picture
         // already shown keeps its look.
         if (Bildressourcen::Ladevorgaenge(name) == 0)
-            Bildressourcen::Registrieren(name, [z, f] { return Bild(z, f, false); });
-        Bildressourcen::Registrieren(name + QStringLiteral("Sichern"), [z, f] { return Bild(z, f, true); });
+            Bildressourcen::Registrieren(name, [z, f] { return Vorgabenbild::Karte(z, f, false); });
+        Bildressourcen::Registrieren(name + QStringLiteral("Sichern"), [z, f] { return Vorgabenbild::Karte(z, f, true); });
     }
 }
 

@@ -13,6 +13,7 @@
 #include "ui/settings/PasswortSeite.h"
 #include "ui/settings/StundenSeite.h"
 #include "ui/settings/StundenplanSeite.h"
+#include "ui/settings/Vorgabenbild.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,32 +51,6 @@ bool Gleich(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-// The pane pictures: a sheet with the pane's mark, and the same with a green
-// tick for its save step.
-QPixmap Bild(QChar zeichen, const QColor& farbe, bool sichern)
-{
-    QPixmap bild(32, 32);
-    bild.fill(Qt::transparent);
-    QPainter p(&bild);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0x303030), 1.2));
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(QRectF(5, 3, 22, 26), 3, 3);
-    p.setBrush(farbe);
-    p.drawRect(QRectF(5, 3, 22, 7));
-    QFont schrift = p.font();
-    schrift.setPixelSize(14);
-    schrift.setBold(true);
-    p.setFont(schrift);
-    p.setPen(QColor(0x202020));
-    p.drawText(QRectF(5, 10, 22, 19), Qt::AlignCenter, QString(zeichen));
-    if (sichern) {
-        p.setPen(QPen(QColor(0x2e9b3e), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPolyline(QPolygonF({QPointF(16, 24), QPointF(21, 29), QPointF(30, 17)}));
-    }
-    return bild;
-}
-
 void BilderRegistrieren()
 {
     static bool fertig = false;
@@ -94,14 +69,14 @@ void BilderRegistrieren()
         {"ToolPortavo", u'W', QColor(0x2a9db0)},
     };
     for (const auto& b : bilder) {
-        const QChar z = b.zeichen;
+        const QString z(b.zeichen);
         const QColor f = b.farbe;
-        Bildressourcen::Registrieren(QLatin1String(b.name), [z, f] { return Bild(z, f, false); });
+        Bildressourcen::Registrieren(QLatin1String(b.name), [z, f] { return Vorgabenbild::Karte(z, f, false); });
         // The save pictures are named after the pane's ("ToolPlanBlock" saves with "ToolPlanSichern").
         QString sichern = QLatin1String(b.name);
         sichern = sichern == QLatin1String("ToolPlanBlock") ? QStringLiteral("ToolPlanSichern")
                                                             : sichern + QStringLiteral("Sichern");
-        Bildressourcen::Registrieren(sichern, [z, f] { return Bild(z, f, true); });
+        Bildressourcen::Registrieren(sichern, [z, f] { return Vorgabenbild::Karte(z, f, true); });
     }
 }
 } // namespace
