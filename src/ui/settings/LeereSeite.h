@@ -2,9 +2,8 @@
 
 #include "ui/settings/VorgabenSeite.h"
 
-// A pane whose controls and settings are still to come (learning periods,
-// timetable, web platform): shown, it names itself in the toolbar and holds
-// nothing to save.
+// A pane whose controls and settings are still to come (the web platform):
+// shown, it names itself in the toolbar and holds nothing to save.
 class LeereSeite : public VorgabenSeite
 {
     Q_OBJECT

@@ -80,6 +80,18 @@ Unterschied Perioden(const Lernabschnittsvorgaben& v, const ProgrammEinstellunge
 }
 } // namespace
 
+bool Lernabschnittsvorgaben::SchuljahrKorrekt(const QString& text, qint64 heute)
+{
+    const QString t = text.trimmed();
+    for (const QChar c : t) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    bool ok = false;
+    const qint64 jahr = t.toLongLong(&ok);
+    return ok && jahr >= 1980 && jahr <= heute + 3;
+}
+
 Lernabschnittsvorgaben Lernabschnittsvorgaben::Aus(const ProgrammEinstellungen& e, const APODatei& apo)
 {
     Lernabschnittsvorgaben v;

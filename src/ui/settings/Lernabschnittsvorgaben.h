@@ -22,6 +22,10 @@ struct Lernabschnittsvorgaben
     std::array<QString, 4> Klasse;
     std::array<QString, 4> Jahrgang;
 
+    // Whether a school-year text gives a whole year from 1980 to heute + 3
+    // (heute the current calendar year); empty or other texts do not.
+    static bool SchuljahrKorrekt(const QString& text, qint64 heute);
+
     static Lernabschnittsvorgaben Aus(const ProgrammEinstellungen& e, const APODatei& apo);
 
     // Whether any value differs from the stored one, letter case ignored (the

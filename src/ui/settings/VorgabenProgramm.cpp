@@ -9,6 +9,7 @@
 #include "ui/settings/AllgemeinSeite.h"
 #include "ui/settings/FaecherSeite.h"
 #include "ui/settings/LeereSeite.h"
+#include "ui/settings/LernabschnittSeite.h"
 #include "ui/settings/MarkierungenSeite.h"
 #include "ui/settings/PasswortSeite.h"
 #include "ui/settings/StundenSeite.h"
@@ -100,8 +101,9 @@ VorgabenProgramm::VorgabenProgramm()
     SeiteMarkierungen = new MarkierungenSeite(*this, PagePanelEinstellungen);
     SeitePasswort = new PasswortSeite(*this, PagePanelEinstellungen);
     SeitePlan = new StundenplanSeite(*this, PagePanelEinstellungen);
+    SeiteLernabschnitte = new LernabschnittSeite(*this, PagePanelEinstellungen);
     zSeiten = {SeiteAllgemein,
-               new LeereSeite(*this, "ToolItemLernabschnitte", "ToolEinstellungSichern", PagePanelEinstellungen),
+               SeiteLernabschnitte,
                SeiteFaecher,
                SeiteStunden,
                SeiteMarkierungen,

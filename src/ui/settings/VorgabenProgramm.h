@@ -8,6 +8,7 @@
 
 class AllgemeinSeite;
 class FaecherSeite;
+class LernabschnittSeite;
 class MarkierungenSeite;
 class PasswortSeite;
 class StundenplanSeite;
@@ -81,6 +82,7 @@ public:
     QAction* zToolSpeichern = nullptr;
 
     AllgemeinSeite* SeiteAllgemein = nullptr;
+    LernabschnittSeite* SeiteLernabschnitte = nullptr;
     FaecherSeite* SeiteFaecher = nullptr;
     StundenSeite* SeiteStunden = nullptr;
     MarkierungenSeite* SeiteMarkierungen = nullptr;

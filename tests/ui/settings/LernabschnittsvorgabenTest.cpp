@@ -63,3 +63,17 @@ TEST_F(Vorgabendokument, LernabschnitteMeldenJedeGruppeNurWennSieAndersIst)
     EXPECT_TRUE(rec->Anfragen.isEmpty());
     EXPECT_EQ(KUVRADaten::EinstellungProgramm->AktuellesHalbjahr, 1);
 }
+
+TEST(Lernabschnittsvorgaben, SchuljahrVon1980BisDreiJahreVoraus)
+{
+    const struct
+    {
+        const char* text;
+        bool korrekt;
+    } faelle[] = {
+        {"1980", true},  {"1979", false}, {"2029", true}, {"2030", false}, {" 2024 ", true}, {"", false},
+        {"20x4", false}, {"2024/25", false}, {"-2024", false}, {"+2024", false}, {"99999999999999999999", false},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(Lernabschnittsvorgaben::SchuljahrKorrekt(QString::fromUtf8(f.text), 2026), f.korrekt) << f.text;
+}

@@ -7,6 +7,7 @@
 #include "settings/ZeugnisEinstellungen.h"
 #include "rules/Fach.h"
 #include "rules/Halbjahr.h"
+#include "settings/Lernabschnitt.h"
 #include "settings/ProgrammEinstellungen.h"
 #include "ui/core/Einzelfenster.h"
 #include "ui/core/ListenModell.h"
@@ -15,6 +16,7 @@
 #include "ui/core/ToolbarVorlage.h"
 #include "ui/settings/AllgemeinSeite.h"
 #include "ui/settings/FaecherSeite.h"
+#include "ui/settings/LernabschnittSeite.h"
 #include "ui/settings/MarkierungenSeite.h"
 #include "ui/settings/StundenSeite.h"
 #include "ui/settings/Stundenliste.h"
@@ -23,6 +25,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDate>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
@@ -323,6 +327,118 @@ TEST_F(VorgabenfensterTest, SchliessenMitGeaenderterSeiteFragtEinmal)
     EXPECT_EQ(Nachrichten(), QStringList({"MLeistungsAnzeigeGeaendert()"}));
 }
 
+TEST_F(VorgabenfensterTest, LernabschnitteZeigenDasNeueDokumentUndPruefenDasSchuljahr)
+{
+    Aufbauen(5);
+    VorgabenProgramm* f = Oeffnen();
+    ASSERT_TRUE(f);
+    Klick(f, f->zToolLernabschnitte);
+    ASSERT_EQ(f->aktpanel, 1);
+    LernabschnittSeite* s = f->SeiteLernabschnitte;
+    EXPECT_TRUE(f->zToolLernabschnitte->isChecked());
+    EXPECT_FALSE(f->zToolSpeichern->isEnabled());
+    EXPECT_TRUE(s->RadioHalbjahre[1]->isChecked());
+    EXPECT_EQ(s->SemesterKurzFelder[3]->text(), "Q1.1");
+    for (qint64 k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(s->KlasseFelder[k]->text(), QStringList({"EF", "Q1", "Q2"}).at(k - 1));
+        EXPECT_EQ(s->JahrgangFelder[k]->text(), QString::number(10 + k));
+    }
+    for (qint64 r = 1; r <= 6; ++r) {
+        EXPECT_TRUE(s->SchuljahrFelder[r]->text().isEmpty());
+        EXPECT_EQ(s->LabelHalbjahrFelder[r]->text(), r % 2 ? "1" : "2");
+    }
+    // Five half-years: row 6 keeps only its period's fields.
+    EXPECT_FALSE(s->RadioHalbjahre[6]->isVisible());
+    EXPECT_FALSE(s->SemesterKurzFelder[6]->isVisible());
+    EXPECT_TRUE(s->SchuljahrFelder[6]->isVisible());
+    EXPECT_TRUE(s->JahrgangFelder[3]->isVisible());
+    // Places by page coordinates; class 2 beside row 3, stage 2 beside row 4.
+    const auto ort = [s](QWidget* w) { return QRect(w->mapTo(s, QPoint()), w->size()); };
+    EXPECT_EQ(ort(s->GroupHalbjahre2), QRect(20, 12, 725, 384));
+    EXPECT_EQ(ort(s->KlasseFelder[2]), QRect(580, 190, 80, 22));
+    EXPECT_EQ(ort(s->JahrgangFelder[2]), QRect(580, 220, 80, 22));
+    EXPECT_EQ(ort(s->RadioHalbjahre[4]), QRect(46, 230, 27, 20));
+    EXPECT_EQ(ort(s->BezeichnungFelder[6]), QRect(226, 355, 319, 22));
+    EXPECT_EQ(s->SchuljahrFelder[1]->nextInFocusChain(), s->BezeichnungFelder[1]);
+    EXPECT_EQ(s->BezeichnungFelder[2]->nextInFocusChain(), s->KlasseFelder[1]);
+    EXPECT_EQ(s->JahrgangFelder[1]->nextInFocusChain(), s->SemesterKurzFelder[3]);
+    EXPECT_EQ(s->LabelHalbjahrFelder[1]->focusPolicy(), Qt::NoFocus);
+
+    // Leaving a year field: refused texts are emptied and keep the focus.
+    const qint64 heute = QDate::currentDate().year();
+    const struct
+    {
+        QString text;
+        bool angenommen;
+    } faelle[] = {
+        {QStringLiteral("1980"), true},
+        {QStringLiteral("1979"), false},
+        {QString::number(heute + 3), true},
+        {QString::number(heute + 4), false},
+        {QString(), false},
+        {QStringLiteral("abc"), false},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.text.toStdString());
+        Klick(f, f->zToolAllgemein);
+        Klick(f, f->zToolLernabschnitte);
+        f->activateWindow();
+        QCoreApplication::processEvents();
+        s->SchuljahrFelder[2]->setFocus(Qt::TabFocusReason);
+        s->SchuljahrFelder[2]->setText(fall.text);
+        EXPECT_FALSE(f->zGeaendert); // typing alone marks nothing
+        s->BezeichnungFelder[5]->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f->zGeaendert, fall.angenommen);
+        EXPECT_EQ(s->SchuljahrFelder[2]->text(), fall.angenommen ? fall.text : QString());
+        EXPECT_EQ(QApplication::focusWidget() == s->SchuljahrFelder[2], !fall.angenommen);
+        f->NichtGeaendert(); // the next case starts on an unchanged pane
+    }
+    EXPECT_TRUE(rec->Anfragen.isEmpty());
+}
+
+TEST_F(VorgabenfensterTest, LernabschnittBearbeitenSpeichernUndWiederOeffnen)
+{
+    Aufbauen(6);
+    VorgabenProgramm* f = Oeffnen();
+    ASSERT_TRUE(f);
+    Klick(f, f->zToolLernabschnitte);
+    LernabschnittSeite* s = f->SeiteLernabschnitte;
+    s->BezeichnungFelder[3]->setText(QStringLiteral("Qualifikation 1.1"));
+    s->SchuljahrFelder[3]->setText(QStringLiteral("2025"));
+    s->KlasseFelder[2]->setText(QStringLiteral("Q1a"));
+    s->RadioHalbjahre[3]->click();
+    EXPECT_TRUE(f->zToolSpeichern->isEnabled());
+    Klick(f, f->zToolSpeichern);
+    EXPECT_FALSE(f->zToolSpeichern->isEnabled());
+    EXPECT_TRUE(rec->Anfragen.isEmpty());
+    EXPECT_EQ(Nachrichten(), QStringList({"MNeuesHalbjahr()", "MNeueLernabschnitte()"}));
+    EXPECT_TRUE(KUVRADaten::aktuelleDatei->Geaendert);
+
+    // The document as saved, opened again: the window shows the period.
+    Gelesen g = Zurueckgelesen();
+    ASSERT_TRUE(g.Programm);
+    ASSERT_TRUE(g.Programm->Lernabschnitte[3]);
+    EXPECT_EQ(g.Programm->AktuellesHalbjahr, 3);
+    EXPECT_EQ(g.Programm->Lernabschnitte[3]->Bezeichnung, "Qualifikation 1.1");
+    EXPECT_EQ(g.Programm->Lernabschnitte[3]->Schuljahr, 2025);
+    EXPECT_EQ(g.Programm->Lernabschnitte[3]->Klasse, "Q1a");
+    EXPECT_EQ(g.Programm->Lernabschnitte[4]->Klasse, "Q1a");
+    f->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    KUVRADaten::EinstellungProgramm = std::move(g.Programm);
+    f = Oeffnen();
+    ASSERT_TRUE(f);
+    Klick(f, f->zToolLernabschnitte);
+    s = f->SeiteLernabschnitte;
+    EXPECT_EQ(s->BezeichnungFelder[3]->text(), "Qualifikation 1.1");
+    EXPECT_EQ(s->SchuljahrFelder[3]->text(), "2025");
+    EXPECT_EQ(s->KlasseFelder[2]->text(), "Q1a");
+    EXPECT_TRUE(s->RadioHalbjahre[3]->isChecked());
+    EXPECT_FALSE(f->zToolSpeichern->isEnabled());
+}
+
 TEST_F(VorgabenfensterTest, HilfeZeigtDasThemaDerSeite)
 {
     QStringList adressen;
@@ -355,7 +471,7 @@ TEST_F(VorgabenfensterTest, Ansicht)
     VorgabenProgramm* f = Oeffnen();
     ASSERT_TRUE(f);
     const std::pair<QAction*, const char*> panes[] = {
-        {f->zToolAllgemein, "allgemein"},     {f->zToolFach, "faecher"},      {f->zToolStunden, "stunden"},
+        {f->zToolAllgemein, "allgemein"},     {f->zToolLernabschnitte, "lernabschnitte"}, {f->zToolFach, "faecher"},      {f->zToolStunden, "stunden"},
         {f->zToolMarkierung, "markierungen"}, {f->zToolPlan, "stundenplan"},  {f->zToolPasswort, "passwort"},
     };
     for (const auto& [knopf, name] : panes) {
