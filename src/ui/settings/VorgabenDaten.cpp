@@ -1,10 +1,8 @@
 #include "ui/settings/VorgabenDaten.h"
 
-#include "core/Hilfsmittel.h"
 #include "core/Modales.h"
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
-#include "ui/core/Bildressourcen.h"
 #include "ui/core/ListenModell.h"
 #include "ui/core/Listenfeld.h"
 #include "ui/core/Menuebefehle.h"
@@ -13,71 +11,19 @@
 #include "ui/settings/VorgabenKennungSeite.h"
 #include "ui/settings/VorgabenZeugnisSeite.h"
 #include "ui/settings/VorgabenZusatzSeite.h"
-#include "ui/settings/Vorgabenbild.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QPainter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
-#include <QWidgetAction>
 
-#include <iterator>
 
 namespace
 {
-struct Pane
-{
-    const char* name;
-    const char* text;
-    const char* bild;
-    const char* speicherbild;
-    const char* hilfe; // none on the additional-grade pane
-};
-
-// Page order.
-const Pane kPanes[] = {
-    {"ToolItemText", "Texte", "Tooltext", "TooltextSichern", "vorgaben-texte"},
-    {"ToolItemGlobal", "Global", "Tooltext", "TooltextSichern", "vorgaben-texte"},
-    {"ToolItemZeugnis", "Zeugnis", "Tooltext", "TooltextSichern", "vorgaben-texte"},
-    {"ToolItemWennDann", "Wenn..Dann", "ToolWennDann", "ToolWennDannSichern", "vorgaben-wenn"},
-    {"ToolItemAPO", "APO-Versionen", "ToolAPO", "ToolAPOSichern", "vorgaben-apo"},
-    {"ToolItemKennung", "Kennung", "ToolKennung", "ToolKennungSichern", "vorgaben-kennung"},
-    {"ToolItemZusatz", "Zusatznoten", "ToolNoten", "ToolNotenSichern", nullptr},
-};
-
-bool Gleich(const QString& a, const QString& b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-void BilderRegistrieren()
-{
-    static bool fertig = false;
-    if (fertig)
-        return;
-    fertig = true;
-    const struct {
-        const char* name;
-        const char* zeichen;
-        QColor farbe;
-    } bilder[] = {
-        {"Tooltext", "T", QColor(0x7a8fa6)},    {"ToolWennDann", "?", QColor(0x3a7bd5)},
-        {"ToolAPO", "§", QColor(0xc4473a)},     {"ToolKennung", "ID", QColor(0x6b5aa8)},
-        {"ToolNoten", "1+", QColor(0x3aa55a)},
-    };
-    for (const auto& b : bilder) {
-        const QString z = QString::fromUtf8(b.zeichen);
-        const QColor f = b.farbe;
-        const QString name = QLatin1String(b.name);
-        // "Tooltext" and "ToolNoten" are the student window's too: a picture
-        // already shown keeps its look.
-        if (Bildressourcen::Ladevorgaenge(name) == 0)
-            Bildressourcen::Registrieren(name, [z, f] { return Vorgabenbild::Karte(z, f, false); });
-        Bildressourcen::Registrieren(name + QStringLiteral("Sichern"), [z, f] { return Vorgabenbild::Karte(z, f, true); });
-    }
-}
+// The save picture of each page.
+const char* const kSpeicherbilder[] = {"TooltextSichern", "TooltextSichern",   "TooltextSichern",   "ToolWennDannSichern",
+                                       "ToolAPOSichern",  "ToolKennungSichern", "ToolNotenSichern"};
 
 // A line of the copied version list holds no tab or line break of its own.
 QString Einzeilig(QString text)
@@ -91,14 +37,20 @@ QString Einzeilig(QString text)
 } // namespace
 
 VorgabenDaten::VorgabenDaten()
-    : Nachrichtenfenster(QStringLiteral("Vorgaben - Daten"))
+    : Vorgabenrahmen(QStringLiteral("Vorgaben - Daten"))
 {
-    BilderRegistrieren();
+    // "Tooltext" and "ToolNoten" are the student window's too.
+    BilderRegistrieren({
+        {"Tooltext", "T", 0x7a8fa6},
+        {"ToolWennDann", "?", 0x3a7bd5},
+        {"ToolAPO", "§", 0xc4473a},
+        {"ToolKennung", "ID", 0x6b5aa8},
+        {"ToolNoten", "1+", 0x3aa55a},
+    });
     setWindowFlags((windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                     Qt::WindowCloseButtonHint) &
                    ~Qt::WindowFullscreenButtonHint);
     zEintragen = true;
-    ToolbarWerkzeuge = ToolbarVorlage::Anlegen(this);
     connect(ToolbarWerkzeuge, &ToolbarVorlage::Pressed, this, &VorgabenDaten::ToolbarWerkzeuge_Pressed);
 
     // The page panel lies 4 points below the toolbar and takes the rest of
@@ -172,8 +124,15 @@ VorgabenDatenSeite* VorgabenDaten::SeiteZeigen(qint64 seite) const
 
 void VorgabenDaten::ToolbarInit()
 {
-    for (const Pane& pane : kPanes)
-        zPaneKnoepfe.append(ToolbarWerkzeuge->Knopf(pane.name, QString::fromUtf8(pane.text), pane.bild, true));
+    // Page order; the additional-grade pane has no help.
+    KnoepfeAnlegen({{"ToolItemText", "Texte", "Tooltext", "vorgaben-texte"},
+                    {"ToolItemGlobal", "Global", "Tooltext", "vorgaben-texte"},
+                    {"ToolItemZeugnis", "Zeugnis", "Tooltext", "vorgaben-texte"},
+                    {"ToolItemWennDann", "Wenn..Dann", "ToolWennDann", "vorgaben-wenn"},
+                    {"ToolItemAPO", "APO-Versionen", "ToolAPO", "vorgaben-apo"},
+                    {"ToolItemKennung", "Kennung", "ToolKennung", "vorgaben-kennung"},
+                    {"ToolItemZusatz", "Zusatznoten", "ToolNoten", nullptr}},
+                   "TooltextSichern");
     zToolText = zPaneKnoepfe.at(Texte);
     zToolGlobal = zPaneKnoepfe.at(Global);
     zToolZeugnis = zPaneKnoepfe.at(Zeugnis);
@@ -181,34 +140,20 @@ void VorgabenDaten::ToolbarInit()
     zToolAPO = zPaneKnoepfe.at(APO);
     zToolKennung = zPaneKnoepfe.at(Kennung);
     zToolZusatz = zPaneKnoepfe.at(Zusatz);
-    zToolSpeichern = ToolbarWerkzeuge->Knopf("ToolItemSpeichern", QStringLiteral("Speichern"), "TooltextSichern", false);
-    zToolSpeichern->setEnabled(false);
     // Fixed spaces around the student panes' buttons, a flexible one before
     // "Hilfe".
-    const auto abstand = [this] {
-        auto* a = new QWidgetAction(ToolbarWerkzeuge);
-        auto* platz = new QWidget();
-        platz->setFixedWidth(16);
-        a->setDefaultWidget(platz);
-        return a;
-    };
-    ToolbarWerkzeuge->VorHilfeEinfuegen({zToolText, zToolGlobal, zToolZeugnis, zToolWennDann, zToolZusatz, abstand(),
-                                         zToolAPO, zToolKennung, abstand(), zToolSpeichern,
+    ToolbarWerkzeuge->VorHilfeEinfuegen({zToolText, zToolGlobal, zToolZeugnis, zToolWennDann, zToolZusatz, Abstand(),
+                                         zToolAPO, zToolKennung, Abstand(), zToolSpeichern,
                                          ToolbarWerkzeuge->Dehnung()});
 }
 
 void VorgabenDaten::ToolbarToggle(const QString& name)
 {
-    for (QAction* knopf : zPaneKnoepfe) {
-        if (!Gleich(knopf->objectName(), name))
-            knopf->setChecked(false);
+    const qint64 bleibt = PaneVon(name);
+    for (qint64 seite = 0; seite < zPaneKnoepfe.size(); ++seite) {
+        if (seite != bleibt)
+            zPaneKnoepfe.at(seite)->setChecked(false);
     }
-}
-
-void VorgabenDaten::Geaendert()
-{
-    zGeaendert = true;
-    zToolSpeichern->setEnabled(true);
 }
 
 void VorgabenDaten::GeaendertAPO()
@@ -219,24 +164,16 @@ void VorgabenDaten::GeaendertAPO()
 
 void VorgabenDaten::NichtGeaendert()
 {
-    zGeaendert = false;
+    Vorgabenrahmen::NichtGeaendert();
     zAPOGeaendert = false;
-    zToolSpeichern->setEnabled(false);
-}
-
-void VorgabenDaten::SpeicherbildSetzen(const char* bild)
-{
-    zToolSpeichern->setIcon(QIcon(Bildressourcen::Bild(QLatin1String(bild))));
 }
 
 void VorgabenDaten::ToolbarWerkzeuge_Pressed(QAction* item)
 {
     if (!item)
         return;
-    const QString name = item->objectName();
-    for (qint64 seite = 0; seite < zPaneKnoepfe.size(); ++seite) {
-        if (!Gleich(zPaneKnoepfe.at(seite)->objectName(), name))
-            continue;
+    const qint64 seite = PaneVon(item->objectName());
+    if (seite >= 0) {
         // The click has flipped the toggle already.
         if (!item->isChecked())
             item->setChecked(true);
@@ -246,23 +183,20 @@ void VorgabenDaten::ToolbarWerkzeuge_Pressed(QAction* item)
             item->setChecked(false);
         return;
     }
-    if (Gleich(name, QStringLiteral("ToolItemSpeichern"))) {
+    if (item == zToolSpeichern)
         Speichern(false);
-    } else if (Gleich(name, QStringLiteral("ToolItemHilfe"))) {
-        const qint64 aktuell = PagePanelEinstellungen->currentIndex();
-        if (aktuell >= 0 && aktuell < qint64(std::size(kPanes)) && kPanes[aktuell].hilfe)
-            Hilfsmittel::ZeigeHilfe(QLatin1String(kPanes[aktuell].hilfe));
-    }
+    else if (item == ToolbarWerkzeuge->ToolItemHilfe)
+        HilfeZeigen();
 }
 
 void VorgabenDaten::PagePanelEinstellungen_PanelChanged(qint64 seite)
 {
-    if (seite < 0 || seite >= qint64(std::size(kPanes)))
+    if (seite < 0 || seite >= zPaneKnoepfe.size())
         return;
     if (seite == APO)
         zAPODatei = KUVRADaten::APODaten;
-    SpeicherbildSetzen(kPanes[seite].speicherbild);
-    ToolbarToggle(QLatin1String(kPanes[seite].name));
+    SpeicherbildSetzen(kSpeicherbilder[seite]);
+    ToolbarToggle(zPaneKnoepfe.at(seite)->objectName());
     aktpanel = seite;
     zSeiten.at(seite)->Init();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/core/Nachrichtenfenster.h"
+#include "ui/settings/Vorgabenrahmen.h"
 
 #include <QList>
 #include <QString>
@@ -11,8 +11,6 @@
 class APODatei;
 class APOGost;
 class QAction;
-class QStackedWidget;
-class ToolbarVorlage;
 class VorgabenAPOSeite;
 class VorgabenDatenSeite;
 class VorgabenKennungSeite;
@@ -26,7 +24,7 @@ class VorgabenZusatzSeite;
 // save it, and a pane that refuses its save keeps the window on it: the
 // switch, the window's closing and the document's closing then stop. At most
 // one is open (Einzelfenster<VorgabenDaten>).
-class VorgabenDaten : public Nachrichtenfenster
+class VorgabenDaten : public Vorgabenrahmen
 {
     Q_OBJECT
 public:
@@ -50,12 +48,10 @@ public:
     // Releases every pane button but the named one, which stays as it is; a
     // name of no pane button releases nothing.
     void ToolbarToggle(const QString& name);
-    // The pane on screen holds an unsaved edit (GeaendertAPO: a new rule
-    // file), or holds none.
-    void Geaendert();
+    // The pane on screen holds an unsaved edit that is a new rule file, or
+    // holds no edit at all.
     void GeaendertAPO();
-    void NichtGeaendert();
-    void SpeicherbildSetzen(const char* bild);
+    void NichtGeaendert() override;
     // Saves the pane on screen; true when it may be left.
     bool Speichern(bool fragen);
     // Turns to the regulation-version pane without asking (the document
@@ -72,18 +68,12 @@ public:
 
     void PagePanelEinstellungen_PanelChanged(qint64 seite);
 
-    qint64 aktpanel = 0;
-    bool zGeaendert = false;
     bool zAPOGeaendert = false;
-    // Set while a pane fills its controls: change events are no edits then.
-    bool zEintragen = true;
     // The rule file shown on the version pane: the document's, or a newly
     // chosen one not yet saved.
     std::shared_ptr<APODatei> zAPODatei;
     std::shared_ptr<APOGost> zAktuelleAPO;
 
-    ToolbarVorlage* ToolbarWerkzeuge = nullptr;
-    QStackedWidget* PagePanelEinstellungen = nullptr;
     QAction* zToolText = nullptr;
     QAction* zToolGlobal = nullptr;
     QAction* zToolZeugnis = nullptr;
@@ -91,7 +81,6 @@ public:
     QAction* zToolZusatz = nullptr;
     QAction* zToolAPO = nullptr;
     QAction* zToolKennung = nullptr;
-    QAction* zToolSpeichern = nullptr;
 
     VorgabenZeugnisSeite* SeiteZeugnis = nullptr;
     VorgabenAPOSeite* SeiteAPO = nullptr;
@@ -106,7 +95,5 @@ private:
     void ToolbarInit();
     void ToolbarWerkzeuge_Pressed(QAction* item);
 
-    // The pane buttons in page order.
-    QList<QAction*> zPaneKnoepfe;
     QList<VorgabenDatenSeite*> zSeiten;
 };

@@ -1,8 +1,6 @@
 #include "ui/settings/VorgabenProgramm.h"
 
-#include "core/Hilfsmittel.h"
 #include "core/Modales.h"
-#include "ui/core/Bildressourcen.h"
 #include "ui/core/Listenfeld.h"
 #include "ui/core/Menuebefehle.h"
 #include "ui/core/ToolbarVorlage.h"
@@ -14,81 +12,28 @@
 #include "ui/settings/PasswortSeite.h"
 #include "ui/settings/StundenSeite.h"
 #include "ui/settings/StundenplanSeite.h"
-#include "ui/settings/Vorgabenbild.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QPainter>
 #include <QScreen>
 #include <QStackedWidget>
-#include <QWidgetAction>
 
-#include <iterator>
-
-namespace
-{
-struct Pane
-{
-    const char* name;
-    const char* text;
-    const char* bild;
-    const char* hilfe;
-};
-
-// Page order: the toolbar shows the pane buttons in it.
-const Pane kPanes[] = {
-    {"ToolItemAllgemein", "Allgemein", "ToolEinstellung", "einstellung-allgemein"},
-    {"ToolItemLernabschnitte", "Lernabschnitte", "ToolEinstellung", "einstellung-lernabschnitte"},
-    {"ToolItemFach", "Fächer", "ToolFaecher", "einstellung-faecher"},
-    {"ToolItemStunden", "Stunden", "ToolStunden", "einstellung-stunden"},
-    {"ToolItemMarkierung", "Markierungen", "ToolMarkierungen", "einstellung-markierungen"},
-    {"ToolItemPlan", "Stundenplan", "ToolPlanBlock", "einstellung-stundenplan"},
-    {"ToolItemPasswort", "Passwort", "ToolPasswort", "einstellung-passwort"},
-    {"ToolItemPortavo", "Portavo", "ToolPortavo", "einstellung-portavo"},
-};
-
-bool Gleich(const QString& a, const QString& b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-void BilderRegistrieren()
-{
-    static bool fertig = false;
-    if (fertig)
-        return;
-    fertig = true;
-    const struct
-    {
-        const char* name;
-        QChar zeichen;
-        QColor farbe;
-    } bilder[] = {
-        {"ToolEinstellung", u'E', QColor(0x7a8fa6)}, {"ToolFaecher", u'F', QColor(0x3a7bd5)},
-        {"ToolStunden", u'S', QColor(0xe09a2c)},     {"ToolMarkierungen", u'M', QColor(0xc4473a)},
-        {"ToolPlanBlock", u'P', QColor(0x3aa55a)},   {"ToolPasswort", u'*', QColor(0x6b5aa8)},
-        {"ToolPortavo", u'W', QColor(0x2a9db0)},
-    };
-    for (const auto& b : bilder) {
-        const QString z(b.zeichen);
-        const QColor f = b.farbe;
-        Bildressourcen::Registrieren(QLatin1String(b.name), [z, f] { return Vorgabenbild::Karte(z, f, false); });
-        // The save pictures are named after the pane's ("ToolPlanBlock" saves with "ToolPlanSichern").
-        QString sichern = QLatin1String(b.name);
-        sichern = sichern == QLatin1String("ToolPlanBlock") ? QStringLiteral("ToolPlanSichern")
-                                                            : sichern + QStringLiteral("Sichern");
-        Bildressourcen::Registrieren(sichern, [z, f] { return Vorgabenbild::Karte(z, f, true); });
-    }
-}
-} // namespace
 
 VorgabenProgramm::VorgabenProgramm()
-    : Nachrichtenfenster(QStringLiteral("Einstellungen"))
+    : Vorgabenrahmen(QStringLiteral("Einstellungen"))
 {
-    BilderRegistrieren();
+    // "ToolPlanBlock" saves with "ToolPlanSichern".
+    BilderRegistrieren({
+        {"ToolEinstellung", "E", 0x7a8fa6},
+        {"ToolFaecher", "F", 0x3a7bd5},
+        {"ToolStunden", "S", 0xe09a2c},
+        {"ToolMarkierungen", "M", 0xc4473a},
+        {"ToolPlanBlock", "P", 0x3aa55a, "ToolPlanSichern"},
+        {"ToolPasswort", "*", 0x6b5aa8},
+        {"ToolPortavo", "W", 0x2a9db0},
+    });
     setWindowFlags((windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) &
                    ~Qt::WindowMaximizeButtonHint);
-    ToolbarWerkzeuge = ToolbarVorlage::Anlegen(this);
     connect(ToolbarWerkzeuge, &ToolbarVorlage::Pressed, this, &VorgabenProgramm::ToolbarWerkzeuge_Pressed);
 
     PagePanelEinstellungen = new QStackedWidget(this);
@@ -145,12 +90,16 @@ VorgabenSeite* VorgabenProgramm::SeiteZeigen(qint64 seite) const
 
 void VorgabenProgramm::ToolbarInit()
 {
-    QList<QAction*> knoepfe;
-    for (const Pane& pane : kPanes) {
-        QAction* knopf = ToolbarWerkzeuge->Knopf(pane.name, QString::fromUtf8(pane.text), pane.bild, true);
-        zPaneKnoepfe.append(knopf);
-        knoepfe.append(knopf);
-    }
+    // Page order.
+    KnoepfeAnlegen({{"ToolItemAllgemein", "Allgemein", "ToolEinstellung", "einstellung-allgemein"},
+                    {"ToolItemLernabschnitte", "Lernabschnitte", "ToolEinstellung", "einstellung-lernabschnitte"},
+                    {"ToolItemFach", "Fächer", "ToolFaecher", "einstellung-faecher"},
+                    {"ToolItemStunden", "Stunden", "ToolStunden", "einstellung-stunden"},
+                    {"ToolItemMarkierung", "Markierungen", "ToolMarkierungen", "einstellung-markierungen"},
+                    {"ToolItemPlan", "Stundenplan", "ToolPlanBlock", "einstellung-stundenplan"},
+                    {"ToolItemPasswort", "Passwort", "ToolPasswort", "einstellung-passwort"},
+                    {"ToolItemPortavo", "Portavo", "ToolPortavo", "einstellung-portavo"}},
+                   "ToolEinstellungSichern");
     zToolAllgemein = zPaneKnoepfe.at(Allgemein);
     zToolLernabschnitte = zPaneKnoepfe.at(Lernabschnitte);
     zToolFach = zPaneKnoepfe.at(Fach);
@@ -159,44 +108,19 @@ void VorgabenProgramm::ToolbarInit()
     zToolPlan = zPaneKnoepfe.at(Plan);
     zToolPasswort = zPaneKnoepfe.at(Passwort);
     zToolPortavo = zPaneKnoepfe.at(Portavo);
-    zToolSpeichern =
-        ToolbarWerkzeuge->Knopf("ToolItemSpeichern", QStringLiteral("Speichern"), "ToolEinstellungSichern", false);
-    zToolSpeichern->setEnabled(false);
     // A fixed space before "Speichern", a flexible one before "Hilfe".
-    auto* abstand = new QWidgetAction(ToolbarWerkzeuge);
-    auto* platz = new QWidget();
-    platz->setFixedWidth(16);
-    abstand->setDefaultWidget(platz);
-    knoepfe << abstand << zToolSpeichern << ToolbarWerkzeuge->Dehnung();
+    QList<QAction*> knoepfe = zPaneKnoepfe;
+    knoepfe << Abstand() << zToolSpeichern << ToolbarWerkzeuge->Dehnung();
     ToolbarWerkzeuge->VorHilfeEinfuegen(knoepfe);
 }
 
 void VorgabenProgramm::ToolbarToggle(const QString& name)
 {
-    bool bekannt = false;
-    for (const QAction* knopf : zPaneKnoepfe)
-        bekannt = bekannt || Gleich(knopf->objectName(), name);
-    if (!bekannt)
+    const qint64 gedrueckt = PaneVon(name);
+    if (gedrueckt < 0)
         return;
-    for (QAction* knopf : zPaneKnoepfe)
-        knopf->setChecked(Gleich(knopf->objectName(), name));
-}
-
-void VorgabenProgramm::Geaendert()
-{
-    zGeaendert = true;
-    zToolSpeichern->setEnabled(true);
-}
-
-void VorgabenProgramm::NichtGeaendert()
-{
-    zGeaendert = false;
-    zToolSpeichern->setEnabled(false);
-}
-
-void VorgabenProgramm::SpeicherbildSetzen(const char* bild)
-{
-    zToolSpeichern->setIcon(QIcon(Bildressourcen::Bild(QLatin1String(bild))));
+    for (qint64 seite = 0; seite < zPaneKnoepfe.size(); ++seite)
+        zPaneKnoepfe.at(seite)->setChecked(seite == gedrueckt);
 }
 
 void VorgabenProgramm::ToolbarWerkzeuge_Pressed(QAction* item)
@@ -216,9 +140,7 @@ void VorgabenProgramm::ToolbarWerkzeuge_Pressed(QAction* item)
     if (item == zToolSpeichern) {
         Speichern(false);
     } else if (item == ToolbarWerkzeuge->ToolItemHilfe) {
-        const qint64 aktuell = PagePanelEinstellungen->currentIndex();
-        if (aktuell >= 0 && aktuell < qint64(std::size(kPanes)))
-            Hilfsmittel::ZeigeHilfe(QLatin1String(kPanes[aktuell].hilfe));
+        HilfeZeigen();
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/core/Nachrichtenfenster.h"
+#include "ui/settings/Vorgabenrahmen.h"
 
 #include <QList>
 #include <QString>
@@ -13,9 +13,7 @@ class MarkierungenSeite;
 class PasswortSeite;
 class StundenplanSeite;
 class QAction;
-class QStackedWidget;
 class StundenSeite;
-class ToolbarVorlage;
 class VorgabenSeite;
 
 // The program settings window "Einstellungen": eight panes of the settings
@@ -25,7 +23,7 @@ class VorgabenSeite;
 // the window, closing the document) asks whether to save it, and nothing
 // ever stops the switch or the closing. At most one is open
 // (Einzelfenster<VorgabenProgramm>), and only while a document is open.
-class VorgabenProgramm : public Nachrichtenfenster
+class VorgabenProgramm : public Vorgabenrahmen
 {
     Q_OBJECT
 public:
@@ -46,11 +44,6 @@ public:
     // Shows the pane button of the item name pressed and the others released;
     // any other name changes nothing.
     void ToolbarToggle(const QString& name);
-    // The pane on screen holds an unsaved edit, or holds none.
-    void Geaendert();
-    void NichtGeaendert();
-    // Puts the picture of the current pane's save step on "Speichern".
-    void SpeicherbildSetzen(const char* bild);
     // Saves the pane on screen (the password pane always asks).
     void Speichern(bool fragen);
     // Turns to the subjects or the hours pane, as a click on its button does.
@@ -64,13 +57,6 @@ public:
     // The page panel's page-changed event.
     void PagePanelEinstellungen_PanelChanged(qint64 seite);
 
-    qint64 aktpanel = 0;
-    bool zGeaendert = false;
-    // Set while a pane fills its controls: change events are no edits then.
-    bool zEintragen = true;
-
-    ToolbarVorlage* ToolbarWerkzeuge = nullptr;
-    QStackedWidget* PagePanelEinstellungen = nullptr;
     QAction* zToolAllgemein = nullptr;
     QAction* zToolLernabschnitte = nullptr;
     QAction* zToolFach = nullptr;
@@ -79,7 +65,6 @@ public:
     QAction* zToolPlan = nullptr;
     QAction* zToolPasswort = nullptr;
     QAction* zToolPortavo = nullptr;
-    QAction* zToolSpeichern = nullptr;
 
     AllgemeinSeite* SeiteAllgemein = nullptr;
     LernabschnittSeite* SeiteLernabschnitte = nullptr;
@@ -97,6 +82,5 @@ private:
     void ToolbarInit();
     void ToolbarWerkzeuge_Pressed(QAction* item);
 
-    QList<QAction*> zPaneKnoepfe;
     QList<VorgabenSeite*> zSeiten;
 };
