@@ -44,7 +44,7 @@ void Verwuerfelt(Datenstrom& strom, const QString& text)
 void Schuelerliste_(Datenstrom& strom)
 {
     const SchuelerlistePtr& liste = KUVRADaten::alleSchueler;
-    const qint64 anzahl = liste ? liste->AnzahlSchueler() : 0;
+    const qint64 anzahl = liste->AnzahlSchueler();
     strom.SchreibeInt16(anzahl);
     for (qint64 p = 1; p <= anzahl && strom.Ok(); ++p) {
         const std::shared_ptr<Schueler> s = liste->Zeigen(p);
@@ -126,6 +126,10 @@ QString NotenDatei::VorgeschlagenerName(const Wahl& wahl)
 bool NotenDatei::Bytes(const Wahl& wahl, bool mitPasswort, QByteArray& bytes, QString& fehler)
 {
     bytes.clear();
+    if (!KUVRADaten::alleSchueler) {
+        fehler = QStringLiteral("Es ist kein Dokument geöffnet.");
+        return false;
+    }
     Datenstrom strom(&bytes);
     const qint64 h = wahl.Halbjahr;
     const ProgrammEinstellungenPtr& programm = KUVRADaten::EinstellungProgramm;
@@ -157,9 +161,9 @@ bool NotenDatei::Bytes(const Wahl& wahl, bool mitPasswort, QByteArray& bytes, QS
     const QString mail = wahl.Mail.trimmed();
     // The default account's values are settings and go as they are; the
     // fields of an own server are typed and go trimmed.
-    const Mailkonto konto = wahl.KUVRAVerbindung ? wahl.Standardkonto
-                                                 : Mailkonto {wahl.Server.trimmed(), wahl.Benutzer.trimmed(),
-                                                              wahl.Passwort.trimmed()};
+    const Mailkonto konto = wahl.KUVRAVerbindung
+        ? wahl.Standardkonto
+        : Mailkonto {wahl.Server.trimmed(), wahl.Benutzer.trimmed(), wahl.Passwort.trimmed()};
     Verwuerfelt(strom, mail);
     Verwuerfelt(strom, wahl.KUVRAVerbindung ? konto.Adresse : mail);
     Verwuerfelt(strom, konto.Server);
@@ -188,7 +192,7 @@ bool NotenDatei::Erzeugen(Wahl& wahl)
         Dialoge::Meldung(wahl.Abitur ? QStringLiteral("Ein Export der Notendatei ist nicht möglich, da es im letzten "
                                                       "Halbjahr keine Blockung gibt.")
                                      : QStringLiteral("Ein Export der Notendatei ist nicht möglich, da es in der ") +
-                                           Halbjahrtext(wahl.Halbjahr, true) + QStringLiteral(" keine Blockung gibt."));
+                                 Halbjahrtext(wahl.Halbjahr, true) + QStringLiteral(" keine Blockung gibt."));
         return false;
     }
     DateiAnfrage anfrage;
@@ -204,8 +208,7 @@ bool NotenDatei::Erzeugen(Wahl& wahl)
     if (!pfad.endsWith(QStringLiteral(".kvn"), Qt::CaseInsensitive))
         pfad += QStringLiteral(".kvn");
     const QString passwort = wahl.KUVRAVerbindung ? wahl.Standardkonto.Passwort : wahl.Passwort.trimmed();
-    const bool mitPasswort =
-        !passwort.isEmpty() &&
+    const bool mitPasswort = !passwort.isEmpty() &&
         Modales::JaNein(QStringLiteral("Noten-Datei"),
                         QStringLiteral("Soll das Passwort des Mail-Kontos in die Noten-Datei geschrieben werden?"),
                         QStringLiteral("Das Passwort steht in der Noten-Datei nur verwürfelt, nicht verschlüsselt: "

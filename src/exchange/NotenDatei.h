@@ -28,19 +28,19 @@ struct Mailkonto
 // What the preparation window hands to the writer.
 struct Wahl
 {
-    bool Abitur = false;          // "Abitur" chosen instead of a half-year
-    qint64 Halbjahr = 1;          // the chosen half-year, from 1; 6 once the Abitur is written
-    bool Abiturfach = false;      // "Abiturfach"
-    bool Klausurkurs = false;     // "Klausurkurs"
-    bool Defizite = false;        // "Defizite"
-    bool Warnung = false;         // "Warnung"
+    bool Abitur = false;      // "Abitur" chosen instead of a half-year
+    qint64 Halbjahr = 1;      // the chosen half-year, from 1; 6 once the Abitur is written
+    bool Abiturfach = false;  // "Abiturfach"
+    bool Klausurkurs = false; // "Klausurkurs"
+    bool Defizite = false;    // "Defizite"
+    bool Warnung = false;     // "Warnung"
     // The kinds of entries whose rows are ticked, in row order: the fixed
     // rows with an empty identifier, then kinds of additional grades.
     QList<ZusatzNotePtr> Eintragsarten;
-    QString Sicherheitspasswort;  // written exactly as typed
-    bool KUVRAVerbindung = true;  // the default mail account serves, not an own server
+    QString Sicherheitspasswort; // written exactly as typed
+    bool KUVRAVerbindung = true; // the default mail account serves, not an own server
     Mailkonto Standardkonto;
-    QString Mail;                 // the recipient
+    QString Mail; // the recipient
     QString Server;
     QString Benutzer;
     QString Passwort;

@@ -38,7 +38,7 @@ public:
     // The highest version this program reads and the one it writes.
     static constexpr qint64 AktuelleVersion = 11;
 
-    bool Ergebnis = false;   // result marker: set in a result file, clear in a grade file
+    bool Ergebnis = false; // result marker: set in a result file, clear in a grade file
     qint64 Version = 0;
     bool Abitur = false;
     bool Importiert = false;

@@ -157,9 +157,8 @@ std::shared_ptr<Schueler> NotenImport::KorrekterSchueler(qint64 id, qint64 versi
 
 void NotenImport::NichtUebernommenMerken(const Schueler& schueler, const NotenErgebnis& datei, const QString& eintrag)
 {
-    NichtUebernommen.append({schueler.Name(),
-                             datei.Fach + QLatin1Char(' ') + datei.KursArt + QString::number(datei.KursNummer),
-                             eintrag});
+    NichtUebernommen.append(
+        {schueler.Name(), datei.Fach + QLatin1Char(' ') + datei.KursArt + QString::number(datei.KursNummer), eintrag});
 }
 
 bool NotenImport::Eintragen(const NotenErgebnis& datei)

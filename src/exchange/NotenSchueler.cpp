@@ -16,5 +16,5 @@ NotenSchueler::NotenSchueler(Datenstrom& strom, qint64 version)
 bool NotenSchueler::Speichern(Datenstrom& strom) const
 {
     return strom.SchreibeInt32(static_cast<qint32>(static_cast<quint32>(ID & 0xFFFFFFFF))) &&
-           strom.SchreibePString(Kennung) && strom.SchreibePString(Security::Instanz().Chiffre(Name));
+        strom.SchreibePString(Kennung) && strom.SchreibePString(Security::Instanz().Chiffre(Name));
 }

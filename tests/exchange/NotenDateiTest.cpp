@@ -16,9 +16,9 @@ struct Kvn
     QString Kuerzel, Bezeichnung;
     bool Abiturfach = false, Klausurkurs = false, Defizite = false, Warnung = false;
     qint64 GrenzeEPH = 0, GrenzeQ = 0;
-    QStringList Arten;  // "ID|Bezeichnung"
+    QStringList Arten; // "ID|Bezeichnung"
     qint64 LetzteNote = -99;
-    QStringList Noten;  // "Kuerzel|Bezeichnung|Punkte|Wert"
+    QStringList Noten; // "Kuerzel|Bezeichnung|Punkte|Wert"
     QString Sicherheit;
     QStringList Mail;
     QStringList Schueler; // "ID|GUID|Name"
@@ -136,10 +136,12 @@ TEST_F(NotenDateiTest, HalbjahresdateiTraegtKopfArtenSkalaSchuelerUndKurseMitFue
     EXPECT_EQ(k.LetzteNote, 2);
     EXPECT_EQ(k.Noten, QStringList({"11|gut|11|11", "10|gut minus|10|10", "05|mangelhaft|05|5"}));
     EXPECT_EQ(k.Sicherheit, " geheim ");
-    EXPECT_EQ(k.Mail, QStringList({"noten@schule.de", "versand@kuvra.example", "smtp.kuvra.example",
-                                   "versand@kuvra.example", "Konto-Passwort"}));
-    EXPECT_EQ(k.Schueler, QStringList({"1|GUIDADLER00000001|Adler, Anna", "2|GUIDBERG000000002|Berg, Björn",
-                                       "3|GUIDCRAMER0000003|Cramer, Clara"}));
+    EXPECT_EQ(k.Mail,
+              QStringList({"noten@schule.de", "versand@kuvra.example", "smtp.kuvra.example", "versand@kuvra.example",
+                           "Konto-Passwort"}));
+    EXPECT_EQ(k.Schueler,
+              QStringList({"1|GUIDADLER00000001|Adler, Anna", "2|GUIDBERG000000002|Berg, Björn",
+                           "3|GUIDCRAMER0000003|Cramer, Clara"}));
     ASSERT_EQ(k.Kurse.size(), 3u);
     const Kvn::Kurs& d1 = k.Kurse[0];
     const Kvn::Kurs& d2 = k.Kurse[1];
@@ -170,8 +172,7 @@ TEST_F(NotenDateiTest, OhneOptionenEineMengeUndEigenerServerGetrimmt)
     const Kvn k = Erzeugen(wahl);
     ASSERT_TRUE(k.Vollstaendig);
     EXPECT_TRUE(k.Arten.isEmpty());
-    EXPECT_EQ(k.Mail,
-              QStringList({"noten@schule.de", "noten@schule.de", "mail.schule.de", "lehrer", "pw"}));
+    EXPECT_EQ(k.Mail, QStringList({"noten@schule.de", "noten@schule.de", "mail.schule.de", "lehrer", "pw"}));
     ASSERT_EQ(k.Kurse.size(), 3u);
     for (const Kvn::Kurs& kurs : k.Kurse)
         EXPECT_EQ(kurs.Mengen.size(), 1);
@@ -205,8 +206,8 @@ TEST_F(NotenDateiTest, PasswortNurNachZustimmung)
         DialogKnopf Antwort;
         QString Passwort;
     };
-    for (const Fall& f : {Fall {DialogKnopf::Standard, QStringLiteral("Konto-Passwort")},
-                          Fall {DialogKnopf::Alternativ, QString()}}) {
+    for (const Fall& f :
+         {Fall {DialogKnopf::Standard, QStringLiteral("Konto-Passwort")}, Fall {DialogKnopf::Alternativ, QString()}}) {
         rec->Anfragen.clear();
         NotenDatei::Wahl wahl = Halbjahreswahl();
         const Kvn k = Erzeugen(wahl, f.Antwort);

@@ -105,7 +105,10 @@ struct Roh
 // Reads such bytes; every read past the end sets Kaputt.
 struct Leser
 {
-    explicit Leser(QByteArray bytes) : b(std::move(bytes)) { }
+    explicit Leser(QByteArray bytes)
+        : b(std::move(bytes))
+    {
+    }
     QByteArray b;
     qsizetype pos = 0;
     bool Kaputt = false;
@@ -217,8 +220,8 @@ protected:
                     QStringLiteral("S1"));
         Berg = Neu(2, QStringLiteral("Berg"), QStringLiteral("Björn"), QStringLiteral("GUIDBERG000000002"),
                    QStringLiteral("S2"));
-        Cramer = Neu(3, QStringLiteral("Cramer"), QStringLiteral("Clara"), QStringLiteral("GUIDCRAMER0000003"),
-                     QString());
+        Cramer =
+            Neu(3, QStringLiteral("Cramer"), QStringLiteral("Clara"), QStringLiteral("GUIDCRAMER0000003"), QString());
         // D in EF.1: Adler with markings 3 and 11, Berg with 4 and 5, Cramer
         // with 11; M in EF.1 and Q2.2 for Adler (Abitur subject 1) and
         // Berg (Abitur subject 4).
@@ -274,7 +277,7 @@ protected:
         return system;
     }
     static std::shared_ptr<Notenschueler> Neu(qint64 id, const QString& name, const QString& rufname,
-                                               const QString& guid, const QString& schild)
+                                              const QString& guid, const QString& schild)
     {
         auto s = std::make_shared<Notenschueler>();
         s->internID = id;

@@ -5,6 +5,7 @@
 #include "NotenFixtur.h"
 
 #include "exchange/KursEintraege.h"
+#include "exchange/NotenDatei.h"
 #include "exchange/NotenErgebnis.h"
 #include "exchange/NotenImport.h"
 #include "exchange/NotenSchuelerliste.h"
@@ -107,7 +108,7 @@ struct Neu11
     bool Ergebnis = false, Abitur = true, Importiert = false, Warnung = true;
     qint64 Version = 0, Halbjahr = 0, Nummer = 0;
     QString Fach, Name, Art, Lehrer, Kursschueler;
-    QStringList Schueler; // "ID|Kennung|Name"
+    QStringList Schueler;  // "ID|Kennung|Name"
     QStringList Eintraege; // "Fach|ID: ID/Bezeichnung/Wert ..."
     bool Vollstaendig = false;
 };
@@ -231,13 +232,20 @@ TEST_F(NotenImportTest, VersionZweiWirdMitVerwuerfeltenTextenOhneOptionsflaggenG
     const QByteArray bytes = Lies(Datei(QStringLiteral("alt.kve")));
     // Marker, version 11, Abitur flag clear, imported flag set, half-year 1,
     // the two plain half-year texts, then the scrambled subject at once.
-    const QByteArray kopf = Roh().Bool(true).I16(11).Bool(false).Bool(true).I16(1)
-                                .P(QStringLiteral("EF.1")).P(QStringLiteral("Halbjahr EF.1")).V(QStringLiteral("D")).b;
+    const QByteArray kopf = Roh()
+                                .Bool(true)
+                                .I16(11)
+                                .Bool(false)
+                                .Bool(true)
+                                .I16(1)
+                                .P(QStringLiteral("EF.1"))
+                                .P(QStringLiteral("Halbjahr EF.1"))
+                                .V(QStringLiteral("D"))
+                                .b;
     EXPECT_TRUE(bytes.startsWith(kopf));
     const Neu11 neu = Lesen11(bytes);
     ASSERT_TRUE(neu.Vollstaendig);
-    EXPECT_EQ(neu.Eintraege,
-              QStringList({"D|1: /Note/10 /Fehlstunden/4 /unentschuldigte Fehlstunden/0"}));
+    EXPECT_EQ(neu.Eintraege, QStringList({"D|1: /Note/10 /Fehlstunden/4 /unentschuldigte Fehlstunden/0"}));
 }
 
 TEST_F(NotenImportTest, ZusatznotenHinweisUndUnbekannteEintraege)
@@ -267,9 +275,9 @@ TEST_F(NotenImportTest, ZusatznotenHinweisUndUnbekannteEintraege)
     EXPECT_EQ(kurs->Fehl, 0);
     ASSERT_EQ(rec->ListenWarnungen.size(), 1);
     EXPECT_EQ(rec->ListenWarnungen[0].Ueberschriften, "Schüler\tKurs\tEintrag");
-    EXPECT_EQ(rec->ListenWarnungen[0].Zeilen,
-              QList<QStringList>({{"Adler, Anna", "D GK1", "Note „99“"},
-                                  {"Adler, Anna", "D GK1", "Fehlstunden „vier“"}}));
+    EXPECT_EQ(
+        rec->ListenWarnungen[0].Zeilen,
+        QList<QStringList>({{"Adler, Anna", "D GK1", "Note „99“"}, {"Adler, Anna", "D GK1", "Fehlstunden „vier“"}}));
 }
 
 TEST_F(NotenImportTest, WarnflaggeSetztUndEntferntMarkierungElf)
@@ -387,10 +395,11 @@ TEST_F(NotenImportTest, ListeZeigtNurPassendeErgebnisdateien)
         qint64 Halbjahr;
         bool Importiert;
     };
-    for (const Datei_& d : {Datei_ {"v2.kve", 2, true, false, 6, false}, Datei_ {"v3.kve", 3, true, false, 1, true},
-                            Datei_ {"abi.kve", 11, true, true, 6, false}, Datei_ {"abi5.kve", 11, true, true, 5, false},
-                            Datei_ {"lehrer.kve", 11, false, false, 1, false},
-                            Datei_ {"v12.kve", 12, true, false, 1, false}, Datei_ {"eins.kve", 1, true, false, 1, false}}) {
+    for (const Datei_& d :
+         {Datei_ {"v2.kve", 2, true, false, 6, false}, Datei_ {"v3.kve", 3, true, false, 1, true},
+          Datei_ {"abi.kve", 11, true, true, 6, false}, Datei_ {"abi5.kve", 11, true, true, 5, false},
+          Datei_ {"lehrer.kve", 11, false, false, 1, false}, Datei_ {"v12.kve", 12, true, false, 1, false},
+          Datei_ {"eins.kve", 1, true, false, 1, false}}) {
         Kve kve;
         kve.Version = d.Version;
         kve.Ergebnis = d.Ergebnis;
@@ -410,6 +419,12 @@ TEST_F(NotenImportTest, ListeZeigtNurPassendeErgebnisdateien)
         kve.Halbjahr = 2;
         return kve;
     }());
+    // A grade file for the teachers put into the folder under the result
+    // files' extension.
+    QByteArray kvn;
+    QString fehler;
+    ASSERT_TRUE(NotenDatei::Bytes(NotenDatei::Wahl(), false, kvn, fehler));
+    ASSERT_TRUE(Schreibe(Datei(QStringLiteral("noten.kve")), kvn));
     auto namen = [](const QList<QStringList>& zeilen) {
         QStringList n;
         for (const QStringList& z : zeilen)
