@@ -7,7 +7,10 @@
 #include "blocking/AlteBlockungen.h"
 #include "blocking/Blockungen.h"
 #include "exams/Klausurplanungen.h"
+#include "core/Datenstrom.h"
 #include "core/TextKodierung.h"
+#include "document/Security.h"
+#include "exchange/NotenErgebnis.h"
 #include "document/DokumentTestbasis.h"
 #include "student/PrueflingFixtur.h"
 #include "rules/Berechnung.h"
@@ -243,6 +246,76 @@ void Schilddateien()
     for (const auto& [name, bytes] : dateien)
         Ablegen(QStringLiteral("Schilddaten"), QString::fromLatin1(name), bytes);
 }
+
+// Teachers' grade-result files of versions 2, 7, 9 and 10, laid out field by
+// field, and each of them rewritten as version 11 by the program's writer.
+void Notenergebnisse()
+{
+    for (const qint64 version : {2, 7, 9, 10}) {
+        QByteArray bytes;
+        Datenstrom s(&bytes);
+        const auto text = [&](const QString& t) {
+            s.SchreibePString(version >= 3 ? Security::Instanz().Chiffre(t) : t);
+        };
+        s.SchreibeBool(true);
+        s.SchreibeInt16(version);
+        if (version >= 4)
+            s.SchreibeBool(version == 10);
+        s.SchreibeBool(false);
+        s.SchreibeInt16(version == 10 ? 6 : 1);
+        s.SchreibePString(QStringLiteral("EF.1"));
+        s.SchreibePString(QStringLiteral("Einführungsphase"));
+        for (int i = 0; i < (version == 7 ? 6 : (version <= 9 ? 4 : 0)); ++i)
+            s.SchreibeBool(false);
+        text(version == 10 ? QStringLiteral("M") : QStringLiteral("D"));
+        text(QStringLiteral("Deutsch"));
+        text(QStringLiteral("GK"));
+        s.SchreibeInt16(1);
+        text(QStringLiteral("Müller"));
+        Menge(QStringLiteral(",1,2,")).Speichern(s);
+        if (version >= 10) {
+            s.SchreibeBool(true);
+            Menge(QStringLiteral(",2,")).Speichern(s);
+        }
+        s.SchreibeInt16(2);
+        for (qint64 id = 1; id <= 2; ++id) {
+            s.SchreibeInt32(id);
+            s.SchreibePString(QStringLiteral("S%1").arg(id));
+            text(QStringLiteral("Name%1, Ruf").arg(id));
+        }
+        s.SchreibeInt16(2);
+        for (qint64 id = 1; id <= 2; ++id) {
+            s.SchreibePString(version == 10 ? QStringLiteral("M") : QStringLiteral("D"));
+            s.SchreibeInt32(id);
+            if (version == 10) {
+                s.SchreibeInt16(2);
+                for (const char* feld : {"", "Note", "15", "K1", "Mündlich", "2"})
+                    s.SchreibePString(QString::fromUtf8(feld));
+                continue;
+            }
+            s.SchreibePString(QStringLiteral("11"));
+            s.SchreibeInt16(4);
+            s.SchreibeInt16(1);
+            if (version >= 6)
+                s.SchreibePString(QStringLiteral("Hinweis"));
+            if (version == 7)
+                s.SchreibePString(QStringLiteral("2"));
+            if (version == 9) {
+                s.SchreibeInt16(1);
+                s.SchreibePString(QStringLiteral("K1"));
+                s.SchreibePString(QStringLiteral("3"));
+            }
+        }
+        Ablegen(QStringLiteral("NotenErgebnis"), QStringLiteral("v%1").arg(version), bytes);
+        NotenErgebnis datei;
+        QString fehler;
+        QByteArray neu;
+        if (datei.Lesen(bytes, fehler) && datei.Schreiben(neu, fehler))
+            Ablegen(QStringLiteral("NotenErgebnis"), QStringLiteral("v%1-als-11").arg(version), neu);
+        else
+            Ablegen(QStringLiteral("NotenErgebnis"), QStringLiteral("v%1-als-11").arg(version), QByteArray());
+    }
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -261,5 +334,6 @@ int main(int argc, char** argv)
     Dokumente();
     Austauschdaten();
     Schilddateien();
+    Notenergebnisse();
     return Fehler == 0 ? 0 : 1;
 }

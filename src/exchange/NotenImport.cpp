@@ -1,0 +1,299 @@
+#include "exchange/NotenImport.h"
+
+#include "core/Dateiersatz.h"
+#include "core/Datenstrom.h"
+#include "core/Dialoge.h"
+#include "core/Hilfsmittel.h"
+#include "core/MengeText.h"
+#include "document/KUVRADaten.h"
+#include "document/Schuelerliste.h"
+#include "exchange/NotenErgebnis.h"
+#include "rules/APODatei.h"
+#include "rules/Notensystem.h"
+#include "student/AbiturFach.h"
+#include "student/Abiturdaten.h"
+#include "student/Kurs.h"
+#include "student/Schueler.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+
+namespace
+{
+QString& GesetzterOrdner()
+{
+    static QString ordner;
+    return ordner;
+}
+
+constexpr qint64 Warnmarkierung = 11;
+
+const QString Endung = QStringLiteral(".kve");
+
+// The grade system that grades of the file are checked against: the
+// half-year's, or the Abitur examination's for an Abitur file.
+NotensystemPtr Notensystem_(const NotenErgebnis& datei)
+{
+    const APODateiPtr& apo = KUVRADaten::APODaten;
+    if (!apo)
+        return nullptr;
+    return apo->NotensystemVonHalbjahr(datei.Abitur ? apo->HalbjahrMax() + 1 : datei.Halbjahr);
+}
+
+bool NoteBekannt(const NotensystemPtr& system, const QString& note)
+{
+    return note.isEmpty() || (system && system->NoteOK(note));
+}
+
+// A whole, non-negative number of hours; none for anything else.
+std::optional<qint64> Stunden(const QString& wert)
+{
+    bool ok = false;
+    const qint64 zahl = wert.trimmed().toLongLong(&ok);
+    if (!ok || zahl < 0)
+        return std::nullopt;
+    return zahl;
+}
+
+bool DateiLesen(const QString& pfad, QByteArray& bytes)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly) || datei.size() > NotenImport::MaxBytes)
+        return false;
+    bytes = datei.read(NotenImport::MaxBytes + 1);
+    return datei.error() == QFileDevice::NoError && bytes.size() <= NotenImport::MaxBytes;
+}
+} // namespace
+
+QString NotenImport::Ordner()
+{
+    if (!GesetzterOrdner().isEmpty())
+        return GesetzterOrdner();
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("KUVRANoten Import"));
+}
+
+void NotenImport::SetzeOrdner(const QString& ordner)
+{
+    GesetzterOrdner() = ordner;
+}
+
+std::optional<QStringList> NotenImport::NotenDatenEintragen(const QFileInfo& datei)
+{
+    QFile f(datei.absoluteFilePath());
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    // The header is small; a damaged file yields no row, whatever its size.
+    Datenstrom strom(f.read(64 * 1024));
+    f.close();
+    NotenErgebnis kopf;
+    const NotenErgebnis::Kopfstand stand = kopf.KopfLesen(strom);
+    if (!kopf.Ergebnis || stand == NotenErgebnis::Kopfstand::FremdeVersion ||
+        (stand == NotenErgebnis::Kopfstand::Beschaedigt && kopf.Version == 0))
+        return std::nullopt;
+    QFileInfo info = datei;
+    if (kopf.Version == 1) {
+        const QString name = info.fileName();
+        const QString neu = name.left(qMax<qsizetype>(name.size() - 4, 0)) + Endung;
+        if (neu != name && QFile::rename(info.absoluteFilePath(), info.dir().filePath(neu)))
+            info = QFileInfo(info.dir().filePath(neu));
+    }
+    if (stand != NotenErgebnis::Kopfstand::Gelesen)
+        return std::nullopt;
+    if (kopf.Abitur != zAbitur || kopf.Halbjahr != zHalbjahr)
+        return std::nullopt;
+    QStringList zeile(Spaltenzahl);
+    zeile[SpalteKuerzel] = kopf.Fach;
+    zeile[SpalteFach] = kopf.FachName;
+    zeile[SpalteKurs] = kopf.KursArt + QString::number(kopf.KursNummer);
+    zeile[SpalteLehrer] = kopf.Lehrer;
+    zeile[SpalteHalbjahr] = kopf.Abitur ? QStringLiteral("Abitur") : kopf.HalbjahrKuerzel;
+    zeile[SpalteImportiert] = Hilfsmittel::BoolToStr(kopf.Importiert);
+    zeile[SpalteDateiname] = info.fileName();
+    const QDateTime geaendert = info.lastModified();
+    zeile[SpalteAenderung] = geaendert.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+    zeile[SpalteAenderungSekunden] = QString::number(geaendert.toSecsSinceEpoch());
+    return zeile;
+}
+
+QList<QStringList> NotenImport::DateienAuflisten()
+{
+    QList<QStringList> zeilen;
+    const QDir ordner(Ordner());
+    const QFileInfoList dateien = ordner.entryInfoList(QDir::Files, QDir::Name);
+    for (const QFileInfo& datei : dateien) {
+        if (!datei.fileName().endsWith(Endung, Qt::CaseInsensitive))
+            continue;
+        if (std::optional<QStringList> zeile = NotenDatenEintragen(datei))
+            zeilen.append(*zeile);
+    }
+    return zeilen;
+}
+
+std::shared_ptr<Schueler> NotenImport::KorrekterSchueler(qint64 id, qint64 version)
+{
+    const SchuelerlistePtr& liste = KUVRADaten::alleSchueler;
+    const NotenSchuelerPtr ns = alleNotenSchueler ? alleNotenSchueler->ZeigenbyID(id) : nullptr;
+    if (!ns || !liste)
+        return nullptr;
+    if (version == 11) {
+        if (std::shared_ptr<Schueler> s = liste->LiefereSchuelerbyGUID(ns->Kennung))
+            return s;
+        if (!ns->Kennung.isEmpty())
+            return nullptr;
+        const std::shared_ptr<Schueler> s = liste->LiefereSchuelerbyID(id);
+        if (!s || !MengeText::Gleich(ns->Name, s->Name()))
+            return nullptr;
+        ns->Kennung = s->GUID;
+        return s;
+    }
+    const std::shared_ptr<Schueler> s = liste->LiefereSchuelerbyID(id);
+    if (!s || !MengeText::Gleich(ns->Kennung, s->SchildKennung) || !MengeText::Gleich(ns->Name, s->Name()))
+        return nullptr;
+    ns->Kennung = s->GUID;
+    return s;
+}
+
+void NotenImport::NichtUebernommenMerken(const Schueler& schueler, const NotenErgebnis& datei, const QString& eintrag)
+{
+    NichtUebernommen.append(
+        {schueler.Name(), datei.Fach + QLatin1Char(' ') + datei.KursArt + QString::number(datei.KursNummer), eintrag});
+}
+
+bool NotenImport::Eintragen(const NotenErgebnis& datei)
+{
+    alleNotenSchueler = datei.Schueler ? datei.Schueler : std::make_shared<NotenSchuelerliste>();
+    alleSchuelerKurse = datei.Kurse ? datei.Kurse : std::make_shared<SchuelerKursliste>();
+    if (!KUVRADaten::alleSchueler)
+        return false;
+    const NotensystemPtr system = Notensystem_(datei);
+    bool erfolg = false;
+    for (qint64 i = 1; i <= datei.Kursschueler.Anzahl(); ++i) {
+        bool zahl = false;
+        const qint64 id = datei.Kursschueler.Element(i).toLongLong(&zahl);
+        if (!zahl)
+            continue;
+        const SchuelerKursPtr satz = alleSchuelerKurse->Zeigen(datei.Fach, id);
+        if (!satz || !satz->Eintraege)
+            continue;
+        const std::shared_ptr<Schueler> schueler = KorrekterSchueler(id, datei.Version);
+        if (!schueler)
+            continue;
+        const KursEintraege& eintraege = *satz->Eintraege;
+        if (datei.Abitur) {
+            // The written grade is the record's first entry; a record
+            // without entries has none to give.
+            const KursEintragPtr erster = eintraege.ZeigeKursEintrag(0);
+            if (!erster || !schueler->Abitur)
+                continue;
+            for (qint64 k = 1; k <= 3; ++k) {
+                const AbiturFachPtr fach = schueler->Abitur->LiefereAbiturfach(k);
+                if (!fach || !MengeText::Gleich(fach->Kuerzel, datei.Fach))
+                    continue;
+                if (!NoteBekannt(system, erster->datum)) {
+                    NichtUebernommenMerken(*schueler, datei,
+                                           QStringLiteral("schriftliche Note „%1“").arg(erster->datum));
+                    continue;
+                }
+                fach->NoteSchriftlich = erster->datum;
+                schueler->ErmittleMuendlichePruefung();
+                erfolg = true;
+            }
+            continue;
+        }
+        const KursPtr kurs = schueler->LiefereKurs(datei.Fach, datei.Halbjahr);
+        if (!kurs || !kurs->vorhanden)
+            continue;
+        if (datei.Warnung) {
+            if (!kurs->Markierung)
+                kurs->Markierung = std::make_shared<Menge>();
+            if (datei.Warnschueler.Enthalten(schueler->internID))
+                kurs->Markierung->Einfuegen(Warnmarkierung);
+            else
+                kurs->Markierung->Entnehmen(Warnmarkierung);
+        }
+        for (qint64 p = 0; p < eintraege.Anzahl(); ++p) {
+            const KursEintrag& e = *eintraege.ZeigeKursEintrag(p);
+            if (!e.ID.isEmpty()) {
+                const KursZusatzNotePtr zusatz = kurs->ZusatzNoten ? kurs->ZusatzNoten->SucheZusatzNote(e.ID) : nullptr;
+                if (zusatz)
+                    zusatz->Note = e.datum;
+            } else if (MengeText::Gleich(e.Bezeichnung, QStringLiteral("Note"))) {
+                if (NoteBekannt(system, e.datum))
+                    kurs->Note = e.datum;
+                else
+                    NichtUebernommenMerken(*schueler, datei, QStringLiteral("Note „%1“").arg(e.datum));
+            } else if (MengeText::Gleich(e.Bezeichnung, QStringLiteral("Fehlstunden")) ||
+                       MengeText::Gleich(e.Bezeichnung, QStringLiteral("unentschuldigte Fehlstunden"))) {
+                const bool unentschuldigt = !MengeText::Gleich(e.Bezeichnung, QStringLiteral("Fehlstunden"));
+                if (const std::optional<qint64> stunden = Stunden(e.datum))
+                    (unentschuldigt ? kurs->UnentFehl : kurs->Fehl) = *stunden;
+                else
+                    NichtUebernommenMerken(*schueler, datei, e.Bezeichnung + QStringLiteral(" „%1“").arg(e.datum));
+            } else if (MengeText::Gleich(e.Bezeichnung, QStringLiteral("Hinweis"))) {
+                kurs->ZusatzInfo = e.datum;
+            }
+        }
+        erfolg = true;
+    }
+    return erfolg;
+}
+
+bool NotenImport::NotenEinlesen(const QString& dateiname)
+{
+    const QFileInfo ordner(Ordner());
+    if (!ordner.isDir()) {
+        Dialoge::Meldung(QStringLiteral("Der KUVRANoten Import-Ordner konnte nicht gefunden werden."));
+        return false;
+    }
+    if (!KUVRADaten::alleSchueler)
+        return false;
+    bool ergebnis = false;
+    const QFileInfoList eintraege = QDir(ordner.absoluteFilePath()).entryInfoList(QDir::Files, QDir::Name);
+    for (const QFileInfo& eintrag : eintraege) {
+        if (!MengeText::Gleich(eintrag.fileName(), dateiname))
+            continue;
+        QByteArray bytes;
+        if (!DateiLesen(eintrag.absoluteFilePath(), bytes))
+            continue;
+        // The whole file is read, and its rewrite built once, before any
+        // student changes: a damaged file changes nothing and stays as it is.
+        NotenErgebnis datei;
+        QString fehler;
+        QByteArray probe;
+        if (!datei.Lesen(bytes, fehler) || !datei.Schreiben(probe, fehler)) {
+            Dialoge::Meldung(QStringLiteral("Die Datei „%1“ ist beschädigt und wurde nicht eingelesen.\n\n(%2)")
+                                 .arg(eintrag.fileName(), fehler));
+            continue;
+        }
+        if (Eintragen(datei))
+            ergebnis = true;
+        QByteArray neu;
+        QString ursache;
+        if (!datei.Schreiben(neu, fehler) || !Dateiersatz::Schreiben(eintrag.absoluteFilePath(), neu, ursache))
+            Dialoge::Meldung(QStringLiteral("Ein Fehler beim Speichern ist aufgetreten!\n\n(„%1“: %2)")
+                                 .arg(eintrag.fileName(), ursache.isEmpty() ? fehler : ursache));
+    }
+    return ergebnis;
+}
+
+bool NotenImport::Einlesen(const QStringList& dateinamen)
+{
+    bool ergebnis = false;
+    for (const QString& name : dateinamen)
+        if (NotenEinlesen(name))
+            ergebnis = true;
+    NichtUebernommeneMelden();
+    return ergebnis;
+}
+
+void NotenImport::NichtUebernommeneMelden()
+{
+    if (NichtUebernommen.isEmpty())
+        return;
+    Dialoge::WarnungMitListe(QStringLiteral("Diese Einträge wurden nicht übernommen: das Notensystem kennt die Note "
+                                            "nicht, oder die Fehlstunden sind keine ganze Zahl."),
+                             QStringLiteral("Schüler\tKurs\tEintrag"), NichtUebernommen);
+    NichtUebernommen.clear();
+}
