@@ -505,11 +505,13 @@ TEST_F(NotenImportTest, SchreibgeschuetzterOrdnerBehaeltDieDatei)
     // to mount the test is skipped.
     if (::mount(ziel.constData(), ziel.constData(), nullptr, MS_BIND, nullptr) != 0)
         GTEST_SKIP() << "kein Recht zum Einhängen";
-    const bool nurLesen = ::mount(nullptr, ziel.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+    if (::mount(nullptr, ziel.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
+        ::umount2(ziel.constData(), MNT_DETACH);
+        GTEST_SKIP() << "kein Recht zum schreibgeschützten Einhängen";
+    }
     const bool ergebnis = import.NotenEinlesen(QStringLiteral("d.kve"));
     const QByteArray danach = Lies(Datei(QStringLiteral("d.kve")));
     ::umount2(ziel.constData(), MNT_DETACH);
-    ASSERT_TRUE(nurLesen);
     EXPECT_TRUE(ergebnis) << "the grades are entered; only the rewrite failed";
     EXPECT_EQ(D(*Adler)->Note, "11");
     EXPECT_EQ(danach, kve.Bytes());
