@@ -153,8 +153,7 @@ inline const QString DefizitPraefix = QStringLiteral("Defizit:");
 // absences, remark and marking character and nothing for its blocking
 // names, while its teacher is looked up all the same. Reads only; the empty
 // text for an unknown name and where the rule data cannot give a value.
-QString ErsetzeFachBaustein(const QString& name, const Schueler* schueler, const FachDaten* fach,
-                            bool defizitZeigen);
+QString ErsetzeFachBaustein(const QString& name, const Schueler* schueler, const FachDaten* fach, bool defizitZeigen);
 // One name of a language row ("Sprache", "von(kurz)", "GeR" ...), without
 // prefix or suffix.
 QString ErsetzeSprachBaustein(const QString& name, const SprachKurs* sprache);

@@ -148,9 +148,15 @@ QString Kurswert(const QString& name, const Schueler& s, const FachDaten& fach, 
         Art art;
     };
     static const Eintrag namen[] = {
-        {"Note", Art::Note},           {"Note(kurz)", Art::NoteKurz},         {"Punkte", Art::Punkte},
-        {"Punkte(kurz)", Art::PunkteKurz}, {"Fehlstd", Art::Fehl},           {"Fehlstd(unent)", Art::Unent},
-        {"Hinweis", Art::Hinweis},     {"Zusatznote", Art::Zusatznote},       {"Kurszeichen", Art::Kurszeichen},
+        {"Note", Art::Note},
+        {"Note(kurz)", Art::NoteKurz},
+        {"Punkte", Art::Punkte},
+        {"Punkte(kurz)", Art::PunkteKurz},
+        {"Fehlstd", Art::Fehl},
+        {"Fehlstd(unent)", Art::Unent},
+        {"Hinweis", Art::Hinweis},
+        {"Zusatznote", Art::Zusatznote},
+        {"Kurszeichen", Art::Kurszeichen},
     };
     Art art = Art::Keine;
     for (const Eintrag& e : namen)

@@ -119,10 +119,12 @@ bool PersonBedingung(Schueler& s, const QString& feld, const QString& vergleiche
         const QString* wert;
     };
     const Textfeld felder[] = {
-        {"Kennung", &s.SchildKennung},   {"Name", &b.Name},   {"Vorname", &b.Vornamen},
-        {"Vornamen", &b.Vornamen},     {"Rufname", &b.Rufname}, {"Notizen", &b.Merkmal},
-        {"Postleitzahl", &b.PLZ},      {"Ort", &b.Ort},     {"Straße", &b.Strasse},
-        {"Geburtsort", &b.Geburtsort}, {"Konfession", &b.Konfession},
+        {"Kennung", &s.SchildKennung}, {"Name", &b.Name},
+        {"Vorname", &b.Vornamen},      {"Vornamen", &b.Vornamen},
+        {"Rufname", &b.Rufname},       {"Notizen", &b.Merkmal},
+        {"Postleitzahl", &b.PLZ},      {"Ort", &b.Ort},
+        {"Straße", &b.Strasse},        {"Geburtsort", &b.Geburtsort},
+        {"Konfession", &b.Konfession},
     };
     for (const Textfeld& f : felder)
         if (Gleich(feld, f.name))

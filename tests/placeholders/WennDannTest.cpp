@@ -130,7 +130,9 @@ TEST_F(WennDann, GeschlechtUndVolljaehrigkeit)
     EXPECT_EQ(Text("Anrede"), QStringLiteral("Guten Tag"));
 
     const QDate heute = QDate::currentDate();
-    const auto geboren = [](const QDate& d) { return QStringLiteral("%1.%2.%3").arg(d.day()).arg(d.month()).arg(d.year()); };
+    const auto geboren = [](const QDate& d) {
+        return QStringLiteral("%1.%2.%3").arg(d.day()).arg(d.month()).arg(d.year());
+    };
     s->Basis->Geburtstag = geboren(heute.addYears(-18));
     EXPECT_EQ(Text("Mündig"), QStringLiteral("volljährig"));
     s->Basis->Geburtstag = geboren(heute.addYears(-18).addDays(1));
@@ -180,7 +182,8 @@ TEST_F(WennDann, SelbstbezueglicherTextEndet)
 TEST_F(WennDann, PruefbedingungenLaufenImPruefslot)
 {
     Pruefliste_(4, "Nur Hinweise", {{"1=0", "W Nur ein Hinweis."}});
-    Modul("Fehler", "PRUEF", {{"<P:Laufbahn>", "korrekt", "", "korrekt"}, {"<P:laufbahn>", "fehlerhaft", "", "fehlerhaft"}});
+    Modul("Fehler", "PRUEF",
+          {{"<P:Laufbahn>", "korrekt", "", "korrekt"}, {"<P:laufbahn>", "fehlerhaft", "", "fehlerhaft"}});
     Modul("Hinweise", "PRUEF", {{"<P:Nur Hinweise>", "korrekt", "", "nur Hinweise"}});
     Modul("Unbekannt", "PRUEF",
           {{"<P:Gibt es nicht>", "korrekt", "", "korrekt"}, {"<P:Gibt es nicht>", "fehlerhaft", "", "fehlerhaft"}},
