@@ -426,6 +426,11 @@ TextdatenPtr Modul::Basistexte() const
     return KUVRADaten::Dokument.Basistexte;
 }
 
+WennDannDatenPtr Modul::WDBausteine() const
+{
+    return KUVRADaten::Dokument.WDBausteine;
+}
+
 ZusatzNotenPtr Modul::BasisZusatzNoten() const
 {
     return KUVRADaten::Dokument.BasisZusatzNoten;

@@ -186,6 +186,7 @@ public:
     // --- Dokumentzugang ---
     qint64 DokumentHalbjahrMax() const override;
     std::shared_ptr<Textdaten> Basistexte() const override;
+    std::shared_ptr<WennDannDaten> WDBausteine() const override;
     std::shared_ptr<ZusatzNoten> BasisZusatzNoten() const override;
     std::shared_ptr<ProgrammEinstellungen> EinstellungProgramm() const override;
     qint64 NeueInterneID() override;

@@ -1,11 +1,7 @@
 // The placeholder catalogue, its categories, the example values and editable
-// flags, and the descriptors of condition fields.
+// flags.
 
 #include "placeholders/FormularBausteine.h"
-
-#include "student/Geschlechter.h"
-
-#include <QStringList>
 
 namespace
 {
@@ -237,23 +233,6 @@ QString OhneErweiterung(const QString& rumpf)
     const qsizetype strich = rumpf.indexOf(QLatin1Char('-'));
     return strich < 0 ? rumpf : rumpf.left(strich);
 }
-
-bool Einer(const QString& name, const QStringList& namen)
-{
-    return namen.contains(name, Qt::CaseInsensitive);
-}
-
-Vergleicher Menue(const QStringList& eintraege, qint64 vorgabe, bool mitWert, const QString& typ)
-{
-    Vergleicher v;
-    v.hatMenu = true;
-    v.mitWert = mitWert;
-    v.MenuWert = vorgabe;
-    for (const QString& e : eintraege)
-        v.MenuItems.Einfuegen(e);
-    v.Typ = typ;
-    return v;
-}
 } // namespace
 
 namespace FormularBausteine
@@ -360,33 +339,5 @@ QString RubrikInhalte(qint64 nr)
 qint64 RubrikenMax()
 {
     return Rubriken().size();
-}
-
-Vergleicher ZeigeVergleicher(const QString& code)
-{
-    const QString n = Innen(code);
-    const QString person = QStringLiteral("PERSON");
-    if (Praefix(n, "P:"))
-        return Menue({QStringLiteral("korrekt"), QStringLiteral("fehlerhaft")}, 0, false, QStringLiteral("PRUEF"));
-    if (Einer(n,
-              {QStringLiteral("Kennung"), QStringLiteral("Name"), QStringLiteral("Vornamen"), QStringLiteral("Rufname"),
-               QStringLiteral("Ort"), QStringLiteral("Geburtsort")}))
-        return Menue({QStringLiteral("enthält"), QStringLiteral("enthält nicht"), QStringLiteral("<"),
-                      QStringLiteral("="), QStringLiteral(">")},
-                     0, true, person);
-    if (Einer(n, {QStringLiteral("Straße"), QStringLiteral("Konfession")}))
-        return Menue({QStringLiteral("enthält"), QStringLiteral("enthält nicht"), QStringLiteral("=")}, 0, true,
-                     person);
-    if (Einer(n, {QStringLiteral("Postleitzahl"), QStringLiteral("Geburtsdatum"), QStringLiteral("EintrittDatum")}))
-        return Menue({QStringLiteral("<"), QStringLiteral("="), QStringLiteral(">")}, 1, true, person);
-    if (Einer(n, {QStringLiteral("Notizen")}))
-        return Menue({QStringLiteral("enthält"), QStringLiteral("enthält nicht")}, 0, true, person);
-    if (Einer(n, {QStringLiteral("Geschlecht")})) {
-        QStringList texte;
-        for (qint64 g = 1; g <= Geschlechter::Anzahl(); ++g)
-            texte << Geschlechter::Variante(g);
-        return Menue(texte, 0, false, person);
-    }
-    return Vergleicher();
 }
 } // namespace FormularBausteine

@@ -8,11 +8,15 @@
 #include <QString>
 
 class AbiturFach;
+class FachDaten;
 class Schueler;
+class SprachKurs;
 
-// The descriptor of a condition field: whether it offers a comparison menu,
-// needs a typed value, which menu item (0-based) is chosen by default, the
-// menu item texts in their order, and the field's kind ("PERSON", "PRUEF").
+// The descriptor of a condition field: whether it offers a menu of
+// comparisons or choices, needs a typed value, which menu item (0-based) is
+// chosen by default, the menu item texts in their order, and the kind of
+// data the condition belongs to ("PERSON", "PRUEF", "SPRACHE", "LAUFBAHN";
+// empty when no condition can be formed on the field).
 struct Vergleicher
 {
     bool hatMenu = false;
@@ -71,9 +75,12 @@ QString RubrikInhalte(qint64 nr);
 // The number of categories, which is also the highest category number.
 qint64 RubrikenMax();
 
-// The descriptor for a content code ("<field>" or "<P:list>"): the first and
-// the last character are dropped and the rest decides. Never fails; an
-// unknown field gets the descriptor without menu and value.
+// The descriptor for a content code ("<field>", "<field-h>" for a course
+// field of half-year h, "<S:field>" for a language, "<P:list>"): the first
+// and the last character are dropped and the rest decides. Never fails; an
+// unknown field gets the descriptor without menu and value (of kind
+// "LAUFBAHN" when it carries a one-character suffix). The menus of markings
+// list the visible markings of the loaded rule file.
 Vergleicher ZeigeVergleicher(const QString& code);
 
 // --- Substitution ---
@@ -104,6 +111,17 @@ QString LiefereTeilbaustein(const QString& rumpf);
 // comes back unchanged.
 QString HalbjahrNummerZuKuerzel(const QString& kuerzel);
 
+// --- Old placeholders ---
+// One placeholder, given and returned with its brackets, in its current form:
+// the old absence names, half-year abbreviations turned into numbers, and the
+// bare digit of an Abitur subject turned into "A" and the digit. "<P:", "<T:"
+// and "<G:" come back unchanged. Only for texts of form files of versions 1
+// to 5: a current one-digit half-year suffix would be read as an Abitur one.
+QString KorrigiereBaustein(const QString& platzhalter);
+// The text with each placeholder converted once by KorrigiereBaustein; the
+// rest of the text, and a "<" without a ">" after it, unchanged.
+QString KorrigiereString(const QString& text);
+
 // --- Replacers ---
 // Student data: general values, personal data, special learning achievement,
 // deficit sentences, statistics and Abitur totals, status, and the values of a
@@ -124,4 +142,23 @@ QString ErsetzePruefBaustein(const QString& name, Schueler* schueler, bool mitWa
 QString ErsetzeTextBaustein(const QString& name, const Schueler* schueler);
 // The text of the named global text module; the same for every student.
 QString ErsetzeGlobalBaustein(const QString& name);
+
+// Rows of form tables and export boxes. The deficit prefix "Defizit:" marks
+// a grade that is a deficit when defizitZeigen asks for it; the form table
+// removes it and shows the rest as a deficit.
+inline const QString DefizitPraefix = QStringLiteral("Defizit:");
+// One name of a subject row, without brackets: the subject's names without a
+// suffix, the names of its course with a one-character half-year suffix (0
+// the current half-year). A course not taken gives "--" for its grades,
+// absences, remark and marking character and nothing for its blocking
+// names, while its teacher is looked up all the same. Reads only; the empty
+// text for an unknown name and where the rule data cannot give a value.
+QString ErsetzeFachBaustein(const QString& name, const Schueler* schueler, const FachDaten* fach, bool defizitZeigen);
+// One name of a language row ("Sprache", "von(kurz)", "GeR" ...), without
+// prefix or suffix.
+QString ErsetzeSprachBaustein(const QString& name, const SprachKurs* sprache);
+// The additional grade of a subject's course: the name of a kind of the
+// document, "-" and a half-year digit (0 the current half-year); the empty
+// text without a suffix, for a course not taken or a kind nobody has.
+QString ErsetzeZusatzNote(const QString& name, const FachDaten* fach, bool defizitZeigen);
 } // namespace FormularBausteine

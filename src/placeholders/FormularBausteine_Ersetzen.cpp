@@ -6,6 +6,7 @@
 #include "document/KUVRADaten.h"
 #include "placeholders/FuehrendeZahl.h"
 #include "rules/APODatei.h"
+#include "student/Schueler.h"
 
 namespace
 {
@@ -63,9 +64,10 @@ QString ErsetzeBaustein(const QString& platzhalter, Schueler* schueler, qint64 l
         return ErsetzeTextBaustein(name, schueler);
     if (Praefix(rumpf, "G:"))
         return ErsetzeGlobalBaustein(name);
-    // If-then modules are evaluated by the form engine; until it offers them
-    // here they yield nothing, as do additional grades outside subject rows.
-    if (Praefix(rumpf, "W:") || Praefix(rumpf, "Z:"))
+    if (Praefix(rumpf, "W:"))
+        return schueler ? schueler->ErsetzeWennBaustein(name) : QString();
+    // Additional grades have values in the rows of subjects only.
+    if (Praefix(rumpf, "Z:"))
         return QString();
     if (Praefix(rumpf, "FHR"))
         return ErsetzeFHRBaustein(rumpf, schueler);

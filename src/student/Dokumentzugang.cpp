@@ -44,6 +44,11 @@ std::shared_ptr<Textdaten> Dokumentzugang::Basistexte() const
     return nullptr;
 }
 
+std::shared_ptr<WennDannDaten> Dokumentzugang::WDBausteine() const
+{
+    return nullptr;
+}
+
 std::shared_ptr<ZusatzNoten> Dokumentzugang::BasisZusatzNoten() const
 {
     return nullptr;

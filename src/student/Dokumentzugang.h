@@ -8,14 +8,15 @@
 class ProgrammEinstellungen;
 class Schueler;
 class Textdaten;
+class WennDannDaten;
 class Zeugnisdaten;
 class ZusatzNoten;
 
 // What the student records read of the open document: the current half-year,
 // the number of half-years of a document being read, the text modules, the
-// kinds of additional grades, the program settings, the deficit test, new
-// internal numbers, the stored student of a number, the notice that
-// identifiers were made, and the scrambling of names. The records sit below
+// if-then modules, the kinds of additional grades, the program settings, the
+// deficit test, new internal numbers, the stored student of a number, the
+// notice that identifiers were made, and the scrambling of names. The records sit below
 // the data module, which installs its implementation when it is initialised
 // (KUVRADaten::Init), so the student layer needs no link to the document
 // layer. These defaults answer as for no document: half-year 1, no count, no
@@ -37,6 +38,8 @@ public:
     virtual qint64 DokumentHalbjahrMax() const;
     // The document's individual text modules.
     virtual std::shared_ptr<Textdaten> Basistexte() const;
+    // The document's if-then modules.
+    virtual std::shared_ptr<WennDannDaten> WDBausteine() const;
     // The document's kinds of additional grades.
     virtual std::shared_ptr<ZusatzNoten> BasisZusatzNoten() const;
     // The document's program settings.

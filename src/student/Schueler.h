@@ -198,6 +198,17 @@ public:
     // The foreign language at the position, from 1; nullptr outside.
     virtual std::shared_ptr<SprachKurs> LiefereSprache(qint64 position) const;
 
+    // --- If-then modules ---
+    // The text of the document's if-then module of that name (letter case
+    // ignored) for the student: the then-text of its first condition that
+    // holds on personal data, check results or languages, else its else-text
+    // when bSonst is set, else the empty text; the empty text when no module
+    // has the name. The text is returned as stored, its placeholders unfilled.
+    // A check-result condition runs its check list on the student in the
+    // shared check slot and so records the outcome, which is the one change
+    // the evaluation makes; modules on the course path hold nothing here.
+    virtual QString ErsetzeWennBaustein(const QString& name);
+
     // --- Reactions to changes of the document ---
     // Grades were imported: course statistics, oral examinations and languages
     // follow; no change flag is set.
