@@ -4,6 +4,9 @@
 #include "forms/FormularBereich.h"
 #include "forms/Rechteck.h"
 
+#include <QImage>
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -182,4 +185,22 @@ TEST(Ketten, DruckInGeraeteeinheitenMitRaendern)
     FormularDruckziel drittel(nullptr, 100, 100, 1, 1);
     EXPECT_EQ(drittel.HorResPoint(-1), -2);
     EXPECT_EQ(drittel.VerResPoint(10), 13);
+}
+
+TEST(Ketten, DruckzielMaltAufDenMaler)
+{
+    QImage bild(200, 200, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    {
+        QPainter maler(&bild);
+        // 144 dots per inch, margin 10 points on both sides.
+        FormularDruckziel ziel(&maler, 144, 144, 10, 10);
+        Rechteck r(20, 30, 40, 20, nullptr);
+        r.HintergrundFarbe = QColor(0, 0, 255);
+        r.Drucken(ziel, 0, nullptr, 0, nullptr);
+    }
+    // The fill covers x 20 to 100 and y 40 to 80.
+    EXPECT_EQ(bild.pixelColor(50, 60), QColor(0, 0, 255));
+    EXPECT_EQ(bild.pixelColor(19, 60), QColor(Qt::white));
+    EXPECT_EQ(bild.pixelColor(50, 81), QColor(Qt::white));
 }
