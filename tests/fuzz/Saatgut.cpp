@@ -8,6 +8,8 @@
 #include "blocking/Blockungen.h"
 #include "exams/Klausurplanungen.h"
 #include "core/Datenstrom.h"
+#include "core/Menge.h"
+#include "forms/FormularSeite.h"
 #include "core/TextKodierung.h"
 #include "document/Security.h"
 #include "exchange/NotenErgebnis.h"
@@ -115,7 +117,8 @@ void Dokumente()
     // A fuller document: several teachers, a photo, blockings with their
     // timetable entries, and an exam plan on the current blocking.
     for (const auto& [kurz, name] : {std::pair {"CD", "Cramer"}, std::pair {"EF", "Ebert"}, std::pair {"GH", "Gruen"}})
-        KUVRADaten::alleLehrer->Einfuegen(std::make_shared<Lehrer>(QString::fromLatin1(kurz), QString::fromLatin1(name)));
+        KUVRADaten::alleLehrer->Einfuegen(
+            std::make_shared<Lehrer>(QString::fromLatin1(kurz), QString::fromLatin1(name)));
     QImage foto(120, 160, QImage::Format_RGB32);
     foto.fill(QColor(200, 180, 160));
     KUVRADaten::alleSchueler->Zeigen(1)->Basis->Bild = foto;
@@ -138,8 +141,7 @@ void Dokumente()
     const QByteArray voll = KUVRADaten::aktuelleDatei->DokumentBytes(false, fehler);
     Ablegen(QStringLiteral("Dokument"), QStringLiteral("voll.kvd"), voll);
     Ablegen(QStringLiteral("Dokumentextern"), QStringLiteral("voll.kvd"), voll);
-    Ablegen(QStringLiteral("Foto"), QStringLiteral("foto.jpg"),
-            QByteArray(1, 0) + Basisdaten::BildAlsJPEG(foto));
+    Ablegen(QStringLiteral("Foto"), QStringLiteral("foto.jpg"), QByteArray(1, 0) + Basisdaten::BildAlsJPEG(foto));
 }
 
 void Austauschdaten()
@@ -315,6 +317,47 @@ void Notenergebnisse()
         else
             Ablegen(QStringLiteral("NotenErgebnis"), QStringLiteral("v%1-als-11").arg(version), QByteArray());
     }
+// Form pages: one with objects in every area and a chain, written by the
+// page's own writer, an empty one of an old version, and one with a record
+// that makes no object.
+void Formularseiten()
+{
+    const auto ablegen = [](qint64 version, const QString& name, FormularSeite& seite) {
+        QByteArray bytes(1, char(version - 1));
+        Datenstrom strom(&bytes);
+        if (!seite.Speichern(strom))
+            ++Fehler;
+        Ablegen(QStringLiteral("Formularseite"), name, bytes);
+    };
+    auto seite = FormularSeite::ErsteSeite(595, 842, nullptr);
+    seite->Kopf().ObjektNeu(std::make_unique<Rechteck>(20, 20, 200, 40, nullptr));
+    for (const qint64 v : {300, 250, 180})
+        seite->Daten().ObjektNeu(std::make_unique<Rechteck>(20, v, 200, 30, nullptr));
+    FormularBereich& daten = seite->Daten();
+    for (const auto& [vater, sohn] : {std::pair {0, 1}, std::pair {1, 2}, std::pair {0, 2}}) {
+        daten.Objekt(vater)->VerbindenMitSohn(daten.Objekt(sohn));
+        daten.Objekt(sohn)->VerbindenMitVater(daten.Objekt(vater));
+    }
+    auto linie = std::make_unique<Rechteck>(20, 700, 555, 0, nullptr);
+    linie->Transparent = true;
+    seite->Fuss().ObjektNeu(std::move(linie));
+    ablegen(13, QStringLiteral("seite"), *seite);
+    auto leer = FormularSeite::ErsteSeite(595, 842, nullptr);
+    ablegen(5, QStringLiteral("leer5"), *leer);
+
+    // A header area with a record of the tag "TBQ" before a rectangle.
+    QByteArray bytes(1, char(12));
+    Datenstrom strom(&bytes);
+    for (const qint64 kante : {0, 595, 0, 168, 1})
+        strom.SchreibeInt16(kante);
+    strom.SchreibePString(QStringLiteral("TBQ"));
+    Rechteck(10, 10, 100, 30, nullptr).Speichern(strom);
+    strom.SchreibeInt16(1);
+    Menge(QStringLiteral(",")).Speichern(strom);
+    Menge(QStringLiteral(",")).Speichern(strom);
+    leer->Daten().Speichern(strom);
+    leer->Fuss().Speichern(strom);
+    Ablegen(QStringLiteral("Formularseite"), QStringLiteral("tbq"), bytes);
 }
 } // namespace
 
@@ -335,5 +378,6 @@ int main(int argc, char** argv)
     Austauschdaten();
     Schilddateien();
     Notenergebnisse();
+    Formularseiten();
     return Fehler == 0 ? 0 : 1;
 }

@@ -1,0 +1,67 @@
+#include "forms/FormularDruckziel.h"
+
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+qint64 InEinheiten(double aufloesung, double punkte)
+{
+    return static_cast<qint64>(std::floor(aufloesung / 72.0 * punkte));
+}
+
+QPen Stift(qint64 linienbreite, const QColor& farbe)
+{
+    // A negative width read from a file draws the thinnest line.
+    return QPen(farbe, 0.2 * static_cast<double>(std::max<qint64>(linienbreite, 0)));
+}
+} // namespace
+
+FormularDruckziel::FormularDruckziel(QPainter* maler, double aufloesungH, double aufloesungV, qint64 randLinks,
+                                     qint64 randOben)
+    : zMaler(maler)
+    , zAufloesungH(aufloesungH)
+    , zAufloesungV(aufloesungV)
+    , zRandLinks(randLinks)
+    , zRandOben(randOben)
+{
+}
+
+qint64 FormularDruckziel::HorResPoint(double punkte) const
+{
+    return InEinheiten(zAufloesungH, punkte);
+}
+
+qint64 FormularDruckziel::VerResPoint(double punkte) const
+{
+    return InEinheiten(zAufloesungV, punkte);
+}
+
+void FormularDruckziel::LinieZeichnen(qint64 x1, qint64 y1, qint64 x2, qint64 y2, qint64 linienbreite,
+                                      const QColor& farbe)
+{
+    if (!zMaler)
+        return;
+    zMaler->setPen(Stift(linienbreite, farbe));
+    zMaler->drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+void FormularDruckziel::RechteckFuellen(qint64 x, qint64 y, qint64 breite, qint64 hoehe, const QColor& farbe)
+{
+    if (!zMaler)
+        return;
+    zMaler->fillRect(QRectF(x, y, breite, hoehe), farbe);
+}
+
+void FormularDruckziel::RechteckZeichnen(qint64 x, qint64 y, qint64 breite, qint64 hoehe, qint64 linienbreite,
+                                         const QColor& farbe)
+{
+    if (!zMaler)
+        return;
+    zMaler->setPen(Stift(linienbreite, farbe));
+    zMaler->setBrush(Qt::NoBrush);
+    zMaler->drawRect(QRectF(x, y, breite, hoehe));
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QColor>
+#include <QtGlobal>
+
+class QPainter;
+
+// Where form objects print: the painter of one sheet, the resolution of its
+// device and the left and top margins of the form's printable area. The page
+// printer hands these over for every sheet; positions are converted from page
+// points to device units as floor(resolution / 72 × (position − margin)),
+// lengths without a margin. Lines and frames are drawn with a pen of a fifth
+// of the line width in device units, as every print of the program does.
+//
+// The drawing operations are overridable, so a test can record what was
+// printed; without a painter they draw nothing.
+class FormularDruckziel
+{
+public:
+    FormularDruckziel(QPainter* maler, double aufloesungH, double aufloesungV, qint64 randLinks, qint64 randOben);
+    virtual ~FormularDruckziel() = default;
+
+    qint64 HorResPoint(double punkte) const;
+    qint64 VerResPoint(double punkte) const;
+    qint64 RandLinks() const { return zRandLinks; }
+    qint64 RandOben() const { return zRandOben; }
+    // The painter of the sheet, for content that draws with Qt directly;
+    // nullptr when there is none.
+    QPainter* Maler() const { return zMaler; }
+
+    virtual void LinieZeichnen(qint64 x1, qint64 y1, qint64 x2, qint64 y2, qint64 linienbreite, const QColor& farbe);
+    virtual void RechteckFuellen(qint64 x, qint64 y, qint64 breite, qint64 hoehe, const QColor& farbe);
+    virtual void RechteckZeichnen(qint64 x, qint64 y, qint64 breite, qint64 hoehe, qint64 linienbreite,
+                                  const QColor& farbe);
+
+private:
+    QPainter* zMaler;
+    double zAufloesungH;
+    double zAufloesungV;
+    qint64 zRandLinks;
+    qint64 zRandOben;
+};

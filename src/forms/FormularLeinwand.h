@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QtGlobal>
+
+class QImage;
+class Rechteck;
+
+// What the form objects, the areas and the separators see of the designer
+// window: the seven drawing operations of its page picture and the two calls
+// that open an object's properties. Every position is in page points; the
+// window adds its own margin around the page and never hands the zoom to the
+// objects. An object read only to be printed has no canvas at all.
+class FormularLeinwand
+{
+public:
+    virtual ~FormularLeinwand() = default;
+
+    virtual void ZeichneLinie(qint64 x1, qint64 y1, qint64 x2, qint64 y2, const QColor& farbe, qint64 stift) = 0;
+    // A ring 8 points across centred on (x, y); the pen is set to a, then to
+    // b, so b is the size drawn with.
+    virtual void ZeichneAnker(qint64 x, qint64 y, const QColor& farbe, qint64 stiftA, qint64 stiftB) = 0;
+    virtual void ZeichneRechteck(qint64 x, qint64 y, qint64 breite, qint64 hoehe, const QColor& farbe,
+                                 qint64 stift) = 0;
+    virtual void ZeichneGefuelltesRechteck(qint64 x, qint64 y, qint64 breite, qint64 hoehe, const QColor& farbe) = 0;
+    // One line of text, (x, y) the left end of its baseline.
+    virtual void ZeichneText(qint64 x, qint64 y, const QString& text, const QColor& farbe, const QString& schrift,
+                             qint64 groesse) = 0;
+    virtual void ZeichneBild(qint64 x, qint64 y, qint64 breite, qint64 hoehe, const QImage& bild) = 0;
+    // One line of text inside the box, aligned 1 left, 2 centred, 3 right.
+    virtual void ZeichneTextinRechteck(qint64 x, qint64 y, qint64 breite, qint64 hoehe, const QString& text,
+                                       const QColor& farbe, const QString& schrift, qint64 groesse, bool fett,
+                                       bool kursiv, bool unterstrichen, qint64 ausrichtung) = 0;
+
+    // Shows the property panels of the comma list for the object.
+    virtual void EditModus(Rechteck& objekt, const QString& panele)
+    {
+        static_cast<void>(objekt);
+        static_cast<void>(panele);
+    }
+    // Empties the content tree.
+    virtual void InhalteLoeschen() { }
+};
