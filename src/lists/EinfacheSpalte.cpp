@@ -22,9 +22,8 @@ bool EinfacheSpalte::IstEdierbar() const
 void EinfacheSpalte::KursInfoAusAlterVersion(qint64 code)
 {
     static const std::array<const char16_t*, 11> alteCodes {
-        u"<Name>",         u"<Vorname>",         u"<Name, Vorname>", u"<Vorname Name>",
-        u"<Note(kurz)>",   u"<Punkte>",          u"<Fehlstd>",       u"<Fehlstd(unent)>",
-        u"<Kurszeichen>",  u"<Fachzeichen>",     u"<lfd. Nr>"};
+        u"<Name>",    u"<Vorname>",        u"<Name, Vorname>", u"<Vorname Name>", u"<Note(kurz)>", u"<Punkte>",
+        u"<Fehlstd>", u"<Fehlstd(unent)>", u"<Kurszeichen>",   u"<Fachzeichen>",  u"<lfd. Nr>"};
     if (code >= 1 && code <= static_cast<qint64>(alteCodes.size()))
         KursInfo = QString::fromUtf16(alteCodes[static_cast<size_t>(code - 1)]);
 }

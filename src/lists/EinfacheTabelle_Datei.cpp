@@ -32,8 +32,10 @@ bool Belegt(const QStringList& belegt, const QString& name)
 // case, two spellings of one name).
 bool DieselbeDatei(const QString& a, const QString& b)
 {
-    struct stat sa {};
-    struct stat sb {};
+    struct stat sa
+    { };
+    struct stat sb
+    { };
     return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0 &&
         sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }

@@ -114,7 +114,8 @@ void Dokumente()
     // A fuller document: several teachers, a photo, blockings with their
     // timetable entries, and an exam plan on the current blocking.
     for (const auto& [kurz, name] : {std::pair {"CD", "Cramer"}, std::pair {"EF", "Ebert"}, std::pair {"GH", "Gruen"}})
-        KUVRADaten::alleLehrer->Einfuegen(std::make_shared<Lehrer>(QString::fromLatin1(kurz), QString::fromLatin1(name)));
+        KUVRADaten::alleLehrer->Einfuegen(
+            std::make_shared<Lehrer>(QString::fromLatin1(kurz), QString::fromLatin1(name)));
     QImage foto(120, 160, QImage::Format_RGB32);
     foto.fill(QColor(200, 180, 160));
     KUVRADaten::alleSchueler->Zeigen(1)->Basis->Bild = foto;
@@ -137,8 +138,7 @@ void Dokumente()
     const QByteArray voll = KUVRADaten::aktuelleDatei->DokumentBytes(false, fehler);
     Ablegen(QStringLiteral("Dokument"), QStringLiteral("voll.kvd"), voll);
     Ablegen(QStringLiteral("Dokumentextern"), QStringLiteral("voll.kvd"), voll);
-    Ablegen(QStringLiteral("Foto"), QStringLiteral("foto.jpg"),
-            QByteArray(1, 0) + Basisdaten::BildAlsJPEG(foto));
+    Ablegen(QStringLiteral("Foto"), QStringLiteral("foto.jpg"), QByteArray(1, 0) + Basisdaten::BildAlsJPEG(foto));
 }
 
 void Austauschdaten()

@@ -13,8 +13,8 @@
 struct AlteSpalte
 {
     qint64 Breite = 100;
-    qint64 Code = 0;     // versions 1 and 2
-    QString Inhalt;      // from version 3
+    qint64 Code = 0; // versions 1 and 2
+    QString Inhalt;  // from version 3
     qint64 Ausrichtung = 1;
     bool Fett = false, Unterstrichen = false, Kursiv = false, Markiert = false;
     QString Ueberschrift; // from version 2

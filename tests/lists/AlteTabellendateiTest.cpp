@@ -50,7 +50,8 @@ TEST_F(AlteTabellendateiTest, Version5WirdZuEinzeldateien)
     const Tabellendaten d;
     ASSERT_EQ(rec->Anfragen.size(), 1);
     EXPECT_EQ(rec->Anfragen[0].Titel, QStringLiteral("Alte Vorlagen importieren"));
-    EXPECT_EQ(rec->Anfragen[0].Nachricht, QStringLiteral("Sollen die alten Vorlagen in die neue Version konvertiert werden?"));
+    EXPECT_EQ(rec->Anfragen[0].Nachricht,
+              QStringLiteral("Sollen die alten Vorlagen in die neue Version konvertiert werden?"));
     EXPECT_EQ(rec->Anfragen[0].Erklaerung, Erklaerung);
     EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join(u'\n').toStdString();
     ASSERT_EQ(d.KLMaxTabellen(), 1);
@@ -112,10 +113,8 @@ TEST_F(AlteTabellendateiTest, FelderJeVersion)
         qint64 gesamtlisten;
         qint64 hoehe;
     } faelle[] = {
-        {1, "10,10", "<Name, Vorname>", "", "", 0, 16},
-        {2, "10,10", "<Name, Vorname>", "Wer", "Kopf", 0, 16},
-        {3, "5,10", "<Kurs>", "Wer", "Kopf", 0, 16},
-        {4, "5,10", "<Kurs>", "Wer", "Kopf", 1, 16},
+        {1, "10,10", "<Name, Vorname>", "", "", 0, 16}, {2, "10,10", "<Name, Vorname>", "Wer", "Kopf", 0, 16},
+        {3, "5,10", "<Kurs>", "Wer", "Kopf", 0, 16},    {4, "5,10", "<Kurs>", "Wer", "Kopf", 1, 16},
         {5, "5,10", "<Kurs>", "Wer", "Kopf", 1, 30},
     };
     for (const auto& f : faelle) {
@@ -210,12 +209,15 @@ TEST_F(AlteTabellendateiTest, NeuereOderBeschaedigteDateiBleibt)
         // A version-1 file has no header, so a header naming it is a later one.
         {AlteDatei(5, {Tabelle("A")}).replace("Version 5", "Version 1"),
          "Die Tabellen sind von einer neueren Version, die dieses KUVRA-Programm nicht bearbeiten kann!"},
-        {kurz, "Die alte Vorlagendatei „Tabellen.kvt“ ist beschädigt. Es wurde keine Vorlage konvertiert; die Datei "
-               "bleibt im Ordner „Listen“."},
-        {zuViele, "Die alte Vorlagendatei „Tabellen.kvt“ ist beschädigt. Es wurde keine Vorlage konvertiert; die "
-                  "Datei bleibt im Ordner „Listen“."},
-        {QByteArray(), "Die alte Vorlagendatei „Tabellen.kvt“ ist beschädigt. Es wurde keine Vorlage konvertiert; die "
-                       "Datei bleibt im Ordner „Listen“."},
+        {kurz,
+         "Die alte Vorlagendatei „Tabellen.kvt“ ist beschädigt. Es wurde keine Vorlage konvertiert; die Datei "
+         "bleibt im Ordner „Listen“."},
+        {zuViele,
+         "Die alte Vorlagendatei „Tabellen.kvt“ ist beschädigt. Es wurde keine Vorlage konvertiert; die "
+         "Datei bleibt im Ordner „Listen“."},
+        {QByteArray(),
+         "Die alte Vorlagendatei „Tabellen.kvt“ ist beschädigt. Es wurde keine Vorlage konvertiert; die "
+         "Datei bleibt im Ordner „Listen“."},
     };
     for (const auto& f : faelle) {
         Ablegen(QStringLiteral("Tabellen.kvt"), f.bytes);

@@ -59,12 +59,12 @@ TEST(EinfacheTabelle, NeueVorlageHatSpaltenDerBreite100UndIstUnveraendert)
 TEST(EinfacheTabelle, SpaltenUndTrennerUnterDerMaus)
 {
     const EinfacheTabelle t = MitBreiten({100, 80});
-    const std::pair<qint64, qint64> spalten[] = {{1, 0}, {99, 0}, {100, -1}, {101, 1}, {179, 1},
-                                                 {180, -1}, {0, -1}, {-5, -1}, {500, -1}};
+    const std::pair<qint64, qint64> spalten[] = {{1, 0},    {99, 0}, {100, -1}, {101, 1}, {179, 1},
+                                                 {180, -1}, {0, -1}, {-5, -1},  {500, -1}};
     for (const auto& [x, erwartet] : spalten)
         EXPECT_EQ(t.ErmittleSpalte(x), erwartet) << "x = " << x;
-    const std::pair<qint64, qint64> trenner[] = {{98, 0},  {100, 0},  {102, 0}, {97, -1}, {103, -1},
-                                                 {178, 1}, {182, 1},  {177, -1}, {183, -1}};
+    const std::pair<qint64, qint64> trenner[] = {{98, 0},  {100, 0}, {102, 0},  {97, -1}, {103, -1},
+                                                 {178, 1}, {182, 1}, {177, -1}, {183, -1}};
     for (const auto& [x, erwartet] : trenner)
         EXPECT_EQ(t.ErmittleTrenner(x), erwartet) << "x = " << x;
     // Where the ranges of two dividers meet, the left one wins.
@@ -82,8 +82,11 @@ TEST(EinfacheTabelle, SpalteVerschiebenRueckt)
         qint64 von, nach;
         const char* ergebnis;
         bool geaendert;
-    } faelle[] = {{0, 2, "B C A D", true}, {3, 1, "A D B C", true}, {2, 2, "A B C D", true},
-                  {0, 4, "A B C D", false}, {-1, 0, "A B C D", false}};
+    } faelle[] = {{0, 2, "B C A D", true},
+                  {3, 1, "A D B C", true},
+                  {2, 2, "A B C D", true},
+                  {0, 4, "A B C D", false},
+                  {-1, 0, "A B C D", false}};
     for (const auto& f : faelle) {
         EinfacheTabelle t = ABCD();
         t.SpalteVerschieben(f.von, f.nach);
@@ -150,10 +153,15 @@ TEST(EinfacheTabelle, SpaltenbreiteMindestens10)
 
 TEST(EinfacheTabelle, UeberschriftAusDemInhalt)
 {
-    const std::pair<const char*, const char*> faelle[] = {
-        {"<Name, Vorname>", "Name, Vorname"}, {"<T:Bemerkung>", "Bemerkung"}, {"<g:Schule>", "Schule"},
-        {"<Z:Mitarbeit>", "Mitarbeit"},       {"<W:Versetzung>", "W:Versetzung"}, {"<Note-3>", "Note-3"},
-        {"", ""},                             {"<>", ""},                        {"[Kurs]", "Kurs"}};
+    const std::pair<const char*, const char*> faelle[] = {{"<Name, Vorname>", "Name, Vorname"},
+                                                          {"<T:Bemerkung>", "Bemerkung"},
+                                                          {"<g:Schule>", "Schule"},
+                                                          {"<Z:Mitarbeit>", "Mitarbeit"},
+                                                          {"<W:Versetzung>", "W:Versetzung"},
+                                                          {"<Note-3>", "Note-3"},
+                                                          {"", ""},
+                                                          {"<>", ""},
+                                                          {"[Kurs]", "Kurs"}};
     for (const auto& [code, ueberschrift] : faelle) {
         EinfacheTabelle t(QStringLiteral("T"), 2);
         t.AktuelleSpalte = 1;
@@ -167,9 +175,8 @@ TEST(EinfacheTabelle, UeberschriftAusDemInhalt)
 
 TEST(EinfacheSpalte, AlteInhaltscodesUndAusrichtung)
 {
-    const std::pair<qint64, const char*> codes[] = {{1, "<Name>"},        {3, "<Name, Vorname>"},
-                                                    {8, "<Fehlstd(unent)>"}, {11, "<lfd. Nr>"},
-                                                    {0, "<alt>"},         {12, "<alt>"},
+    const std::pair<qint64, const char*> codes[] = {{1, "<Name>"},     {3, "<Name, Vorname>"}, {8, "<Fehlstd(unent)>"},
+                                                    {11, "<lfd. Nr>"}, {0, "<alt>"},           {12, "<alt>"},
                                                     {-1, "<alt>"}};
     for (const auto& [code, inhalt] : codes) {
         EinfacheSpalte s;

@@ -163,8 +163,9 @@ TEST_F(TabellendatenTest, OhneListenordnerNurAusDerMenge)
     EXPECT_TRUE(d.IstGeaendert());
     EXPECT_TRUE(d.GLLoeschen(0));
     EXPECT_EQ(d.GLMaxTabellen(), -1);
-    EXPECT_EQ(rec->Meldungen, QStringList({"Der Listenordner konnte nicht gefunden werden.",
-                                           "Der Listenordner konnte nicht gefunden werden."}));
+    EXPECT_EQ(rec->Meldungen,
+              QStringList({"Der Listenordner konnte nicht gefunden werden.",
+                           "Der Listenordner konnte nicht gefunden werden."}));
     EXPECT_FALSE(QFileInfo::exists(tmp.filePath(QStringLiteral("fehlt"))));
     EXPECT_TRUE(rec->Anfragen.isEmpty());
 }

@@ -216,7 +216,8 @@ TEST_F(VorlagendateiTest, BeideVersionenUndDieStandardmarke)
     for (const auto& f : faelle) {
         const bool kurs = QByteArray(f.datei).endsWith("kkl");
         const QString name = QString::fromUtf8(f.datei).left(1);
-        const EinfacheTabellePtr t = kurs ? d.ZeigeKursliste(d.KLPosition(name)) : d.ZeigeGesamtliste(d.GLPosition(name));
+        const EinfacheTabellePtr t =
+            kurs ? d.ZeigeKursliste(d.KLPosition(name)) : d.ZeigeGesamtliste(d.GLPosition(name));
         ASSERT_EQ(t->Name, name);
         EXPECT_EQ(t->Aktuell, f.erwartetStandard) << f.datei;
         EXPECT_EQ(t->LinienVertikal, f.erwartetVertikal) << f.datei;
@@ -238,7 +239,8 @@ TEST_F(VorlagendateiTest, BeideVersionenUndDieStandardmarke)
     // A version 1 template saved after a change is written as version 2.
     d.ZeigeKursliste(d.KLPosition(QStringLiteral("c")))->SpalteAnfuegen();
     ASSERT_TRUE(d.Speichern());
-    EXPECT_TRUE(Inhalt(QStringLiteral("c.kkl")).startsWith(P("Version 2") + P("c") + I16(2) + QByteArray("\x01\x00\x01", 3)));
+    EXPECT_TRUE(
+        Inhalt(QStringLiteral("c.kkl")).startsWith(P("Version 2") + P("c") + I16(2) + QByteArray("\x01\x00\x01", 3)));
     EXPECT_EQ(Inhalt(QStringLiteral("d.kgl")), Datei("Version 1", "d", false, 2, 1));
 }
 
@@ -263,8 +265,9 @@ TEST_F(VorlagendateiTest, OrdnerscanUebergehtFremdesUndMeldetBeschaedigtes)
     EXPECT_EQ(d.KLBezeichnung(0), QStringLiteral("Gut"));
     EXPECT_EQ(d.GLMaxTabellen(), -1);
     // Foreign versions go without a word, damaged files are named.
-    EXPECT_EQ(rec->Meldungen, QStringList({"Die Listenvorlagen „fremd.kgl“, „kurz.kkl“, „leer.kgl“, „viele.kkl“ "
-                                           "sind beschädigt und wurden nicht geladen."}));
+    EXPECT_EQ(rec->Meldungen,
+              QStringList({"Die Listenvorlagen „fremd.kgl“, „kurz.kkl“, „leer.kgl“, „viele.kkl“ "
+                           "sind beschädigt und wurden nicht geladen."}));
     EXPECT_TRUE(rec->Anfragen.isEmpty());
 }
 
@@ -373,8 +376,9 @@ TEST_F(VorlagendateiTest, SchreibgeschuetzterOrdnerLaesstAllesStehen)
     ASSERT_EQ(rec->Meldungen.size(), 2);
     EXPECT_TRUE(rec->Meldungen[0].startsWith(
         QStringLiteral("Beim Speichern der Listenvorlagen ist ein Fehler aufgetreten!\n\n(„Konvertiert.kkl“: ")));
-    EXPECT_EQ(rec->Meldungen[1], QStringLiteral("Die alte Vorlagendatei „Tabellen.kvt“ bleibt im Ordner „Listen“, "
-                                                "weil nicht alle ihre Vorlagen gesichert werden konnten."));
+    EXPECT_EQ(rec->Meldungen[1],
+              QStringLiteral("Die alte Vorlagendatei „Tabellen.kvt“ bleibt im Ordner „Listen“, "
+                             "weil nicht alle ihre Vorlagen gesichert werden konnten."));
     EXPECT_TRUE(d.ZeigeKursliste(d.KLPosition(QStringLiteral("Konvertiert")))->IstGeaendert());
 
     // A renamed template keeps its old file when the new one cannot be written.
