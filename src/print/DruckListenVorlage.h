@@ -4,8 +4,6 @@
 #include <QString>
 #include <QtGlobal>
 
-class EinfacheTabelle;
-
 // What a printable list takes of a list template: its columns (width in
 // points, alignment, heading), the table heading under the title line, and
 // the font, row height and grid lines the list is shown and printed with.
@@ -27,11 +25,6 @@ struct DruckListenVorlage
     qint64 ReihenHoehe = 14;
     bool LinienVertikal = true;
     bool LinienHorizontal = true;
-
-    // What the list takes of a list template: the widths (pixels of the list
-    // controls, printed as points; at least 1), alignments and headings of its
-    // columns, its heading, font, row height and lines.
-    static DruckListenVorlage AusTabelle(const EinfacheTabelle& tabelle);
 
     // The sum of the column widths in points.
     qint64 Gesamtbreite() const;

@@ -18,7 +18,7 @@ AlteTabelle Tabelle(const char* name, QList<AlteSpalte> spalten = {})
 }
 
 // The length of the header "Version n" as stored: the block count follows.
-constexpr qsizetype P9Laenge = 10;
+constexpr qsizetype KopfLaenge = 10;
 
 const QString Erklaerung = QStringLiteral("Im Ordner „Listen“ befindet sich eine alte Vorlagendatei „Tabellen.kvt“.  "
                                           "Wenn die alten Vorlagen in die neue Version konvertiert werden, wird die "
@@ -198,7 +198,7 @@ TEST_F(AlteTabellendateiTest, NeuereOderBeschaedigteDateiBleibt)
     QByteArray kurz = AlteDatei(5, {Tabelle("A", {{}, {}})});
     kurz.chop(4);
     QByteArray zuViele = AlteDatei(3, {Tabelle("A")});
-    zuViele.replace(P9Laenge, 2, QByteArray("\x7f\xff", 2));
+    zuViele.replace(KopfLaenge, 2, QByteArray("\x7f\xff", 2));
     const struct
     {
         QByteArray bytes;

@@ -1,11 +1,11 @@
 // What the printable list takes of a list template.
 
 #include "lists/EinfacheTabelle.h"
-#include "print/DruckListenVorlage.h"
+#include "print/Druckvorlagen.h"
 
 #include <gtest/gtest.h>
 
-TEST(DruckListenVorlage, AusDerListenvorlage)
+TEST(Druckvorlagen, AusDerListenvorlage)
 {
     EinfacheTabelle t(QStringLiteral("Kurs"), 3);
     t.Schriftart = QStringLiteral("Courier");
@@ -18,7 +18,7 @@ TEST(DruckListenVorlage, AusDerListenvorlage)
     t.Spalte(1)->Ausrichtung = 4;
     t.Spalte(1)->Breite = 0;
     t.Spalte(2)->Ausrichtung = 9;
-    const DruckListenVorlage v = DruckListenVorlage::AusTabelle(t);
+    const DruckListenVorlage v = Druckvorlagen::AusTabelle(t);
     ASSERT_EQ(v.Spalten.size(), 3);
     EXPECT_EQ(v.Spalten[0].Breite, 120);
     EXPECT_EQ(v.Spalten[0].Ausrichtung, 1);
