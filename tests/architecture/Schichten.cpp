@@ -41,6 +41,10 @@ int Ebene(const QString& ordner)
         return Dokument;
     if (ordner == QLatin1String("placeholders"))
         return Platzhalter;
+    // The engines over the document (the list templates of "lists" among
+    // them) are every other folder.
+    if (ordner == QLatin1String("lists"))
+        return Verfahren;
     if (ordner == QLatin1String("print"))
         return Druck;
     if (ordner == QLatin1String("ui/core") || ordner == QLatin1String("ui/controls"))

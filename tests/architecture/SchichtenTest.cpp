@@ -100,6 +100,11 @@ TEST(Schichten, KantenDerTabelle)
         {"placeholders", "document", "document/KUVRADaten.h", true},
         {"placeholders", "forms", "forms/Auswahlliste.h", false},
         {"placeholders", "lists", "lists/Liste.h", false},
+        {"print", "lists", "lists/EinfacheTabelle.h", true},
+        {"lists", "print", "print/DruckListenVorlage.h", false},
+        {"lists", "forms", "forms/Auswahlliste.h", false},
+        {"lists", "document", "document/KUVRADaten.h", true},
+        {"document", "lists", "lists/EinfacheTabelle.h", false},
         {"document", "placeholders", "placeholders/FormularBausteine.h", false},
     };
     for (const Fall& f : faelle)

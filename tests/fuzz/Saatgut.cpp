@@ -13,6 +13,8 @@
 #include "core/TextKodierung.h"
 #include "document/Security.h"
 #include "exchange/NotenErgebnis.h"
+#include "lists/AlteTabellenSchreiber.h"
+#include "lists/Listenvorlagendatei.h"
 #include "document/DokumentTestbasis.h"
 #include "student/PrueflingFixtur.h"
 #include "rules/Berechnung.h"
@@ -358,6 +360,45 @@ void Formularseiten()
     leer->Daten().Speichern(strom);
     leer->Fuss().Speichern(strom);
     Ablegen(QStringLiteral("Formularseite"), QStringLiteral("tbq"), bytes);
+// List templates with the program's writer (a course list and an overall
+// list), a file of version 1, and old tables files of every version.
+void Listenvorlagen()
+{
+    EinfacheTabelle t(QStringLiteral("Kurs: Q1/Mathe"), 3);
+    t.Aktuell = true;
+    t.LinienVertikal = true;
+    t.TabellenUeberschrift = QStringLiteral("Kursliste");
+    t.SetzeSpaltenInhalt(QStringLiteral("<Name, Vorname>"));
+    t.AktuelleSpalte = 1;
+    t.SetzeSpaltenInhalt(QStringLiteral("<T:Bemerkung>"));
+    t.Spalte(1)->Markierung = true;
+    t.Spalte(2)->Ausrichtung = 3;
+    t.Spalte(2)->Breite = 45;
+    QByteArray bytes;
+    QString fehler;
+    if (!Listenvorlagendatei::Kodieren(t, bytes, fehler))
+        ++Fehler;
+    Ablegen(QStringLiteral("Listenvorlagen"), QStringLiteral("kursliste"), QByteArray(1, '\0') + bytes);
+    Ablegen(QStringLiteral("Listenvorlagen"), QStringLiteral("gesamtliste"), QByteArray(1, '\1') + bytes);
+    QByteArray version1 = bytes;
+    version1.replace(0, 10, QByteArray("\x09Version 1"));
+    const qsizetype linien = 10 + 1 + t.Name.toUtf8().size() + 2 + 1;
+    version1.replace(linien, 2, QByteArray("\x00\x00\x00\x01", 4));
+    Ablegen(QStringLiteral("Listenvorlagen"), QStringLiteral("version1"), QByteArray(1, '\0') + version1);
+
+    AlteSpalte spalte;
+    spalte.Code = 3;
+    spalte.Inhalt = QStringLiteral("<Kurs>");
+    spalte.Ueberschrift = QStringLiteral("Kurs");
+    AlteTabelle alt;
+    alt.Name = QStringLiteral("Alt");
+    alt.Vertikal = 0;
+    alt.Spalten = {spalte, spalte};
+    AlteTabelle leer;
+    leer.Name = QStringLiteral("Leer");
+    for (qint64 v = 1; v <= 5; ++v)
+        Ablegen(QStringLiteral("Listenvorlagen"), QStringLiteral("tabellen%1").arg(v),
+                QByteArray(1, '\2') + AlteDatei(v, {alt, leer}, {alt}));
 }
 } // namespace
 
@@ -379,5 +420,6 @@ int main(int argc, char** argv)
     Schilddateien();
     Notenergebnisse();
     Formularseiten();
+    Listenvorlagen();
     return Fehler == 0 ? 0 : 1;
 }
