@@ -116,11 +116,11 @@ bool SchuelerImportLauf::Schritt()
     if (zImSchritt)
         return true;
     zImSchritt = true;
-    struct Ende
+    struct Freigabe
     {
         bool& flag;
-        ~Ende() { flag = false; }
-    } ende {zImSchritt};
+        ~Freigabe() { flag = false; }
+    } freigabe {zImSchritt};
 
     const qint64 zeile = zZeile++;
     SetzeStand(zeile);
@@ -370,7 +370,7 @@ QList<SchuelerImportLauf::Kursplatz> SchuelerImportLauf::LeistungsdatenEintragen
         const QString markierung = werte.value(2);
         const auto fachmarkierung = [&](FachDaten& daten) {
             // A marking text that is no number sets nothing.
-            if (const std::optional<qint64> n = FuehrendeGanzzahl(markierung); n && !markierung.isEmpty())
+            if (const std::optional<qint64> n = FuehrendeGanzzahl(markierung))
                 daten.FachmarkierungSetzen(*n, *version);
         };
         const auto fuellen = [&](FachDaten& daten) {
