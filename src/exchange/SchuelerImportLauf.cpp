@@ -80,8 +80,7 @@ bool SekISprache(const QString& fach)
 }
 } // namespace
 
-SchuelerImportLauf::SchuelerImportLauf(SchuelerImportZustand& zustand, Optionen optionen, Frage frage,
-                                       QObject* eltern)
+SchuelerImportLauf::SchuelerImportLauf(SchuelerImportZustand& zustand, Optionen optionen, Frage frage, QObject* eltern)
     : Auftrag(eltern)
     , zZustand(zustand)
     , zOptionen(optionen)
@@ -290,8 +289,8 @@ void SchuelerImportLauf::DatenEintragen(qint64 internID)
     zImportMenge.Einfuegen(internID);
 }
 
-void SchuelerImportLauf::FachEintragen(Schueler& schueler, const QString& fach, const QString& von,
-                                       const QString& bis, const QString& note)
+void SchuelerImportLauf::FachEintragen(Schueler& schueler, const QString& fach, const QString& von, const QString& bis,
+                                       const QString& note)
 {
     if (fach.compare(QLatin1String("Fach"), Qt::CaseInsensitive) == 0 || !schueler.Basis)
         return;
@@ -381,8 +380,8 @@ QList<SchuelerImportLauf::Kursplatz> SchuelerImportLauf::LeistungsdatenEintragen
             kurs->vorhanden = true;
             KursFuellen(daten, *kurs, h, werte, *apo, *version);
         };
-        if (FachDatenPtr daten = schueler.Laufbahn->FachSchonGewaehlt(fach) ? schueler.Laufbahn->FindeFachdaten(fach)
-                                                                            : nullptr) {
+        if (FachDatenPtr daten =
+                schueler.Laufbahn->FachSchonGewaehlt(fach) ? schueler.Laufbahn->FindeFachdaten(fach) : nullptr) {
             fachmarkierung(*daten);
             fuellen(*daten);
         } else {

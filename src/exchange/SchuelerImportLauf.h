@@ -69,8 +69,7 @@ public:
 
     // Without a question the preselected answer 1 is taken. The state must
     // outlive the run; its lines are not to change while it runs.
-    SchuelerImportLauf(SchuelerImportZustand& zustand, Optionen optionen, Frage frage = {},
-                       QObject* eltern = nullptr);
+    SchuelerImportLauf(SchuelerImportZustand& zustand, Optionen optionen, Frage frage = {}, QObject* eltern = nullptr);
 
     // The lines the run takes: from the first record (1 when the first line
     // is not imported, else 0) to the file's last line.

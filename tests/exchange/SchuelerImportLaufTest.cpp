@@ -185,8 +185,12 @@ TEST_F(SchuelerImportLaufTest, ARunUpdatesAndCreatesStudentsWithTheirLanguagesCo
     auto z = Zustand(QStringLiteral("K2;Schulz;Ben;02.03.2008;m;F;6;3;3;D;09;abc;\n"
                                     "K3;Adler;Cem;04.05.2008;d;L;5;2;3;E;12;4;\n"
                                     "K1;Meier;Anna;01.02.2008;w;E;5;2;3;D;11;7.9;D-GK1"));
-    Zuordnen(*z, {{Z::kZielKennung, 0}, {Z::kZielName, 1}, {Z::kZielVorname, 2}, {Z::kZielGeburtsdatum, 3},
-                  {Z::kZielGeschlecht, 4}});
+    Zuordnen(*z,
+             {{Z::kZielKennung, 0},
+              {Z::kZielName, 1},
+              {Z::kZielVorname, 2},
+              {Z::kZielGeburtsdatum, 3},
+              {Z::kZielGeschlecht, 4}});
     z->SpracheAblegen(Z::SatzFach, 1, QStringLiteral("<5>"));
     z->SpracheAblegen(Z::SatzVon, 1, QStringLiteral("<6>"));
     z->SpracheAblegen(Z::SatzNote, 1, QStringLiteral("<7>"));
@@ -203,8 +207,9 @@ TEST_F(SchuelerImportLaufTest, ARunUpdatesAndCreatesStudentsWithTheirLanguagesCo
     while (lauf.NaechsteScheibe()) {
     }
     ASSERT_EQ(lauf.Ergebnis(), Auftrag::Ende::Fertig);
-    EXPECT_EQ(zaehler, (QStringList {"1 von 3 Datensätzen importiert", "2 von 3 Datensätzen importiert",
-                                     "3 von 3 Datensätzen importiert"}));
+    EXPECT_EQ(zaehler,
+              (QStringList {"1 von 3 Datensätzen importiert", "2 von 3 Datensätzen importiert",
+                            "3 von 3 Datensätzen importiert"}));
 
     EXPECT_EQ(Liste(), QStringLiteral("Aal, Aaron= | Adler, Cem=K3 | Meier, Anna=K1 | Schulz, Ben=K2"));
     const std::shared_ptr<Schueler> schulz = Gefunden("Schulz", "Ben");
@@ -217,8 +222,8 @@ TEST_F(SchuelerImportLaufTest, ARunUpdatesAndCreatesStudentsWithTheirLanguagesCo
     EXPECT_TRUE(Gefunden("Aal", "Aaron")->Laufbahn->FindeFachdaten(QStringLiteral("D")) == nullptr);
 
     // Languages: the row's subject, start class and grade.
-    for (const auto& [s, fach, von, note] : {std::tuple {schulz, "F", 6, "3"}, {adler, "L", 5, "2"},
-                                             {neuMeier, "E", 5, "2"}}) {
+    for (const auto& [s, fach, von, note] :
+         {std::tuple {schulz, "F", 6, "3"}, {adler, "L", 5, "2"}, {neuMeier, "E", 5, "2"}}) {
         const SprachKursPtr sprache = s->Basis->Sprachen->FindeSprache(QLatin1String(fach));
         ASSERT_TRUE(sprache) << fach;
         EXPECT_EQ(sprache->SIVon, von) << fach;
@@ -267,13 +272,13 @@ TEST_F(SchuelerImportLaufTest, RecordsFindTheirStudentByTheKey)
          false, 1, "meier, anna=K8", 1},
         {"unmatched records create nothing while new students are not imported", 3, "Neu;Nina;03.03.2008;", true, 1,
          "Meier, Anna=K1", 0},
-        {"without a key every record is a new student, each run again", 0, "Meier;Anna;01.02.2008;\nNeu;Nina;;",
-         false, 2, "Meier, Anna= | Meier, Anna= | Meier, Anna=K1 | Neu, Nina= | Neu, Nina=", 2},
-        {"name and first names leave the birth date aside; a mapped empty cell empties", 2,
-         "meier;ANNA;09.09.2009;", false, 1, "meier, ANNA=", 1},
+        {"without a key every record is a new student, each run again", 0, "Meier;Anna;01.02.2008;\nNeu;Nina;;", false,
+         2, "Meier, Anna= | Meier, Anna= | Meier, Anna=K1 | Neu, Nina= | Neu, Nina=", 2},
+        {"name and first names leave the birth date aside; a mapped empty cell empties", 2, "meier;ANNA;09.09.2009;",
+         false, 1, "meier, ANNA=", 1},
         {"the identifier in another case matches", 1, "Meier;Anna;;k1", false, 1, "Meier, Anna=k1", 1},
-        {"an empty identifier matches nobody", 1, "Meier;Anna;01.02.2008;", false, 1,
-         "Meier, Anna= | Meier, Anna=K1", 1},
+        {"an empty identifier matches nobody", 1, "Meier;Anna;01.02.2008;", false, 1, "Meier, Anna= | Meier, Anna=K1",
+         1},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
@@ -305,8 +310,8 @@ TEST_F(SchuelerImportLaufTest, PerformanceRowsFillTheCourseOfTheirHalfYear)
         qint64 fehl;
         const char* note;
     } faelle[] = {
-        {"3;D;7.9;11", "D", "3", 7, "11"},  {"0;D;abc;", "D", "2", 0, ""},   {"x;D;;", "D", "2", 0, ""},
-        {"9;D;5;5+", "D", "2", 5, "5+"},    {"3;M;5;11", nullptr, "", 0, ""}, {"3;;5;11", nullptr, "", 0, ""},
+        {"3;D;7.9;11", "D", "3", 7, "11"}, {"0;D;abc;", "D", "2", 0, ""},    {"x;D;;", "D", "2", 0, ""},
+        {"9;D;5;5+", "D", "2", 5, "5+"},   {"3;M;5;11", nullptr, "", 0, ""}, {"3;;5;11", nullptr, "", 0, ""},
         {"6;E;3.2;1", "E", "6", 3, "1"},
     };
     for (const auto& f : faelle) {
@@ -372,19 +377,36 @@ TEST_F(SchuelerImportLaufTest, IdentifierConflictsAreAskedAndTheAnswersKeptPerKi
         const char* gefragt;
         const char* liste;
     } faelle[] = {
-        {"answer 1 without the tick asks again and imports without identifier", 3,
-         "Neu;Nina;;K1;D-GK1;D\nNeu;Nora;;K2;;D", {{1, false}, {1, false}}, "N:Meier Neu,N:Schulz Neu",
+        {"answer 1 without the tick asks again and imports without identifier",
+         3,
+         "Neu;Nina;;K1;D-GK1;D\nNeu;Nora;;K2;;D",
+         {{1, false}, {1, false}},
+         "N:Meier Neu,N:Schulz Neu",
          "Meier, Anna=K1 | Neu, Nina= | Neu, Nora= | Schulz, Ben=K2"},
-        {"answer 2 with the tick drops later new students, updates still ask", 3,
+        {"answer 2 with the tick drops later new students, updates still ask",
+         3,
          "Neu;Nina;;K1;D-GK1;D\nNeu;Nora;;K2;;D\nMeier;Anna;01.02.2008;K2;;D\nSchulz;Ben;03.04.2008;K1;;D",
-         {{2, true}, {1, false}, {2, false}}, "N:Meier Neu,U:Schulz Meier,U:Meier Schulz",
+         {{2, true}, {1, false}, {2, false}},
+         "N:Meier Neu,U:Schulz Meier,U:Meier Schulz",
          "Meier, Anna=K1 | Schulz, Ben=K2"},
-        {"answer 1 to an update keeps the old identifier", 2, "Meier;Anna;;K2;", {{1, true}}, "U:Schulz Meier",
+        {"answer 1 to an update keeps the old identifier",
+         2,
+         "Meier;Anna;;K2;",
+         {{1, true}},
+         "U:Schulz Meier",
          "Meier, Anna=K1 | Schulz, Ben=K2"},
         {"an empty identifier never asks", 3, "Neu;Nina;;;", {}, "", "Meier, Anna=K1 | Neu, Nina= | Schulz, Ben=K2"},
-        {"the key Kennung never asks", 1, "Neu;Nina;;K3;\nanders;Name;;K1;", {}, "",
+        {"the key Kennung never asks",
+         1,
+         "Neu;Nina;;K3;\nanders;Name;;K1;",
+         {},
+         "",
          "anders, Name=K1 | Neu, Nina=K3 | Schulz, Ben=K2"},
-        {"the student's own identifier is no conflict", 3, "Meier;Anna;01.02.2008;K1;", {}, "",
+        {"the student's own identifier is no conflict",
+         3,
+         "Meier;Anna;01.02.2008;K1;",
+         {},
+         "",
          "Meier, Anna=K1 | Schulz, Ben=K2"},
     };
     for (const auto& f : faelle) {
@@ -400,21 +422,21 @@ TEST_F(SchuelerImportLaufTest, IdentifierConflictsAreAskedAndTheAnswersKeptPerKi
         z->LeistungAblegen(0, 7, QStringLiteral("<4>"));
         QStringList gefragt;
         QList<Lauf::Antwort> antworten = f.antworten;
-        Laufen(*z, {f.schluessel},
-               [&](const Lauf::Kennungskonflikt& k) {
-                   const std::shared_ptr<Schueler> inhaber =
-                       k.NeuerSchueler ? KUVRADaten::alleSchueler->Zeigen(k.Position) : k.Inhaber;
-                   gefragt << QStringLiteral("%1:%2 %3")
-                                  .arg(k.NeuerSchueler ? "N" : "U", inhaber->Basis->Name, k.Betroffen->Basis->Name);
-                   return antworten.isEmpty() ? Lauf::Antwort {} : antworten.takeFirst();
-               });
+        Laufen(*z, {f.schluessel}, [&](const Lauf::Kennungskonflikt& k) {
+            const std::shared_ptr<Schueler> inhaber =
+                k.NeuerSchueler ? KUVRADaten::alleSchueler->Zeigen(k.Position) : k.Inhaber;
+            gefragt << QStringLiteral("%1:%2 %3")
+                           .arg(k.NeuerSchueler ? "N" : "U", inhaber->Basis->Name, k.Betroffen->Basis->Name);
+            return antworten.isEmpty() ? Lauf::Antwort {} : antworten.takeFirst();
+        });
         EXPECT_EQ(gefragt.join(QLatin1Char(',')), QLatin1String(f.gefragt));
         EXPECT_EQ(Liste(), QString::fromUtf8(f.liste));
         // A dropped record leaves no course place; an imported one has it.
         const std::shared_ptr<Schueler> nina = Gefunden("Neu", "Nina");
-        EXPECT_EQ(kurs->Schueler->Ausgeben(), nina && QLatin1String(f.zeilen).contains(QLatin1String("D-GK1"))
-                                                  ? Menge(QString::number(nina->internID)).Ausgeben()
-                                                  : Menge().Ausgeben());
+        EXPECT_EQ(kurs->Schueler->Ausgeben(),
+                  nina && QLatin1String(f.zeilen).contains(QLatin1String("D-GK1"))
+                      ? Menge(QString::number(nina->internID)).Ausgeben()
+                      : Menge().Ausgeben());
     }
 }
 
