@@ -356,10 +356,15 @@ QList<SchuelerImportLauf::Kursplatz> SchuelerImportLauf::LeistungsdatenEintragen
     for (qint64 zeile = 0; zeile <= raster.zReiheMax && zeile < Leistungsraster::kZeilen; ++zeile) {
         // The row's values by position; the input columns of a converter
         // take no position.
+        // A converter that found no row gives no value (its cell shows the
+        // converter's name).
         QStringList werte;
-        for (qint64 s = 0; s < raster.Spaltenzahl(); ++s)
-            if (raster.Art(s) != QLatin1String("filterimport"))
-                werte << raster.ZelleBei(zeile, s).Text;
+        for (qint64 s = 0; s < raster.Spaltenzahl(); ++s) {
+            if (raster.Art(s) == QLatin1String("filterimport"))
+                continue;
+            const Leistungsraster::Zelle& zelle = raster.ZelleBei(zeile, s);
+            werte << (zelle.OhneErgebnis ? QString() : zelle.Text);
+        }
         const QString fach = werte.value(1);
         if (fach.isEmpty() || !oberstufe || !oberstufe->Enthalten(fach))
             continue;

@@ -17,6 +17,8 @@
 #include "rules/NotenFixtur.h"
 #include "settings/ProgrammEinstellungen.h"
 #include "settings/TextBaustein.h"
+#include "settings/Transfertabelle.h"
+#include "settings/Transfertabellen.h"
 #include "settings/Textdaten.h"
 #include "student/Basisdaten.h"
 #include "student/FachDaten.h"
@@ -364,6 +366,30 @@ TEST_F(SchuelerImportLaufTest, AnExistingCourseKeepsWhatEmptyCellsDoNotGiveAndTh
     // The label finds the course whatever its subject; twice is once.
     EXPECT_EQ(kurs->Schueler->Ausgeben(), Menge(QString::number(s->internID)).Ausgeben());
     EXPECT_EQ(kurs->zTeilblockung.lock()->SchuelerImBlock(2)->Anzahl(), 1);
+}
+
+TEST_F(SchuelerImportLaufTest, AConverterOnTheGradeColumnGivesItsResultAndAMissGivesNone)
+{
+    auto noten = std::make_shared<Transfertabelle>();
+    noten->Bezeichnung = QStringLiteral("Noten");
+    noten->zDaten = {QStringLiteral("Note*Punkte")};
+    noten->ZeileAnhaengen(QStringLiteral("gut*12"));
+    KUVRADaten::KonverterImport->Anfuegen(noten);
+    auto z = Zustand(QStringLiteral("A;3;D;gut\nB;4;D;mies"));
+    Zuordnen(*z, {{Z::kZielName, 0}});
+    // The converter stands on "Note"; its input column follows it.
+    z->zLeistungsdaten.FilterEinfuegen(0, 3);
+    for (const auto& [spalte, quelle] : {std::pair {0, 1}, {1, 2}, {4, 3}})
+        z->LeistungAblegen(0, spalte, QStringLiteral("<%1>").arg(quelle));
+    Laufen(*z, {Z::SchluesselOhne});
+    const auto note = [](const char* name, qint64 h) {
+        return Gefunden(QLatin1String(name), QString())
+            ->Laufbahn->FindeFachdaten(QStringLiteral("D"))
+            ->KursZeigen(h)
+            ->Note;
+    };
+    EXPECT_EQ(note("A", 3), QStringLiteral("12"));
+    EXPECT_EQ(note("B", 4), QString()) << "not the converter's name";
 }
 
 TEST_F(SchuelerImportLaufTest, IdentifierConflictsAreAskedAndTheAnswersKeptPerKind)
