@@ -230,6 +230,7 @@ void Leistungsraster::Aktualisieren(const QString& datensatz, const QString& tre
         for (qint64 s = zSpalten.size() - 1; s >= 0; --s) {
             const QString art = Art(s);
             Zelle& zelle = zZellen[z][s];
+            zelle.OhneErgebnis = false;
             if (zSpalten[s].Tag.isEmpty()) {
                 zelle.Text.clear();
             } else if (art == kImport || art == kFilterImport) {
@@ -243,6 +244,7 @@ void Leistungsraster::Aktualisieren(const QString& datensatz, const QString& tre
                 for (qint64 j = 1; j <= Eingaben(s); ++j)
                     eingabe += zZellen[z][s + j].Text + QLatin1Char('*');
                 const QString ergebnis = konverter->Ergebnis(eingabe);
+                zelle.OhneErgebnis = ergebnis.isEmpty();
                 zelle.Text = ergebnis.isEmpty() ? konverter->Bezeichnung : ergebnis;
             }
         }

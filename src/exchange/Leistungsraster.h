@@ -36,6 +36,9 @@ public:
     {
         QString Text;
         QString Tag;
+        // A converter cell whose converter had no row for the inputs: it
+        // shows the converter's name, which is no value.
+        bool OhneErgebnis = false;
     };
 
     // The eight field columns, one per kind of additional grade, "Hinweis".

@@ -1,11 +1,15 @@
 // The file of a CSV student import: its lines, read in every encoding the
 // window offers, stepped through record by record, split at each of the four
-// separators and dropped as payloads on the targets.
+// separators and dropped as payloads on the targets; then imported into an
+// empty document, by a key and without one.
 
 #include "FuzzUmgebung.h"
 
 #include "core/TextKodierung.h"
+#include "document/KUVRADaten.h"
+#include "document/Schuelerliste.h"
 #include "exchange/ImportDatei.h"
+#include "exchange/SchuelerImportLauf.h"
 #include "exchange/SchuelerImportZustand.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
@@ -37,6 +41,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
         } while (zustand.Schritt(true, false));
         zustand.HeaderEinschalten();
         zustand.Datensatzzahl(true);
+        if (kodierung != TextEncoding::UTF8)
+            continue;
+        // The records entered: the second run finds the students of the first.
+        KUVRADaten::alleSchueler = std::make_shared<Schuelerliste>();
+        for (qint64 schluessel : {SchuelerImportZustand::SchluesselOhne, SchuelerImportZustand::SchluesselKomplett,
+                                  SchuelerImportZustand::SchluesselKennung}) {
+            SchuelerImportLauf lauf(zustand, {schluessel, trenner % 2 == 0, false});
+            lauf.BisZumEnde();
+        }
     }
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "ui/core/ToolbarVorlage.h"
 #include "ui/exchange/CSVImportDialog.h"
 #include "ui/exchange/Importbilder.h"
+#include "ui/exchange/ProblemKennungSchuelerImport.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -34,6 +35,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace
@@ -498,8 +501,13 @@ void SchuelerImport::UpdateImportDaten()
 {
     if (!zImport.DatensatzLesen())
         return;
-    UpdateDatenbox();
     zImport.AnzeigenAktualisieren();
+    ImportdatenZeigen();
+}
+
+void SchuelerImport::ImportdatenZeigen()
+{
+    UpdateDatenbox();
     ZieleAnzeigen();
     // After every record the family name has the focus, the insertion
     // point at its end.
@@ -618,12 +626,83 @@ bool SchuelerImport::CellPressed(qint64 zeile, qint64 spalte, const QPoint& punk
 
 void SchuelerImport::Importieren()
 {
+    if (zLauf && zLauf->Laeuft())
+        return;
     zSchluessel = GewaehlterSchluessel();
     if (!zImport.SchluesselVollstaendig(zSchluessel)) {
         Dialoge::Meldung(QStringLiteral("Die Schlüsselwerte sind nicht vollständig eingetragen."));
         return;
     }
-    // The run that enters the records starts here once it exists.
+    const SchuelerImportLauf::Optionen optionen {zSchluessel, CheckErsterDatensatz->isChecked(),
+                                                 CheckBoxNeueNichtImportieren->isChecked()};
+    // Each run asks the identifier questions anew.
+    zLauf = std::make_unique<SchuelerImportLauf>(
+        zImport, optionen, [](const SchuelerImportLauf::Kennungskonflikt& konflikt) {
+            ProblemKennungSchuelerImport dialog;
+            if (konflikt.NeuerSchueler)
+                dialog.LoesenNeuerSchueler(konflikt.Position, *konflikt.Betroffen);
+            else
+                dialog.LoesenUeberschreiben(*konflikt.Inhaber, *konflikt.Betroffen);
+            ProblemKennungSchuelerImport::Fragen(dialog);
+            return SchuelerImportLauf::Antwort {dialog.Wahl, dialog.NichtFragen};
+        });
+    // Nothing to enter (an empty file, or one line that is not imported): the
+    // run is over before it began, and nothing is announced.
+    if (zLauf->NichtsZuTun()) {
+        ProgressBalken->hide();
+        ToolbarAnpassen();
+        return;
+    }
+    zImport.zAktDatensatz = zLauf->ErsteZeile();
+    ProgressBalken->setRange(0, int(std::min<qint64>(zLauf->LetzteZeile(), std::numeric_limits<int>::max())));
+    ProgressBalken->setValue(int(zLauf->ErsteZeile()));
+    ProgressBalken->show();
+    zImportLaeuft = true;
+    LaufSteuerelemente(false);
+    ToolbarAnpassen();
+    connect(zLauf.get(), &SchuelerImportLauf::Datensatz, this, [this](qint64 zeile) {
+        // The record in hand is shown and counted before it is entered.
+        ProgressBalken->setValue(int(std::min<qint64>(zeile, std::numeric_limits<int>::max())));
+        ImportdatenZeigen();
+        LabelSchuelerzahl->setText(zLauf->Importzahl(zeile));
+    });
+    connect(zLauf.get(), &Auftrag::Fertig, this, &SchuelerImport::LaufBeendet);
+    zLauf->Starten();
+}
+
+void SchuelerImport::LaufBeendet(Auftrag::Ende ende)
+{
+    zImportLaeuft = false;
+    ProgressBalken->hide();
+    LaufSteuerelemente(true);
+    ToolbarAnpassen();
+    if (ende == Auftrag::Ende::Fehler && isVisible()) {
+        QString text = QStringLiteral("Der Import wurde wegen eines Fehlers abgebrochen.");
+        if (!zLauf->Fehlertext().isEmpty())
+            text += QStringLiteral("\n\n") + zLauf->Fehlertext();
+        Dialoge::Meldung(text);
+    }
+}
+
+void SchuelerImport::LaufSteuerelemente(bool frei)
+{
+    zToolOeffnen->setEnabled(frei);
+    GroupBoxTrenner->setEnabled(frei);
+    PopupEncoding->setEnabled(frei);
+    GroupBoxSchluessel->setEnabled(frei);
+    CheckErsterDatensatz->setEnabled(frei);
+    if (frei)
+        UpdateSchluessel();
+    else
+        CheckBoxNeueNichtImportieren->setEnabled(false);
+}
+
+bool SchuelerImport::event(QEvent* ereignis)
+{
+    const bool ergebnis = Nachrichtenfenster::event(ereignis);
+    if (ereignis->type() == QEvent::Close && ereignis->isAccepted() && zLauf && zLauf->Laeuft())
+        zLauf->Abbrechen();
+    return ergebnis;
 }
 
 // --- The converters ---

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "exchange/ImportFilter.h"
+#include "exchange/SchuelerImportLauf.h"
 #include "exchange/SchuelerImportZustand.h"
 #include "ui/core/ListenZeichner.h"
 #include "ui/core/Nachrichtenfenster.h"
 
 #include <QRect>
 #include <QtGlobal>
+
+#include <memory>
 
 class Listenfeld;
 class Listeninhalt;
@@ -55,6 +58,9 @@ public:
     void InitDatenbox();
     void UpdateDatenbox();
     void UpdateImportDaten();
+    // Shows the current record of the import state on the data box and the
+    // pages (the state has read it and refreshed its previews).
+    void ImportdatenZeigen();
     void UpdateSchuelerzahl();
     void UpdateSchluessel();
     void ToolbarAnpassen();
@@ -167,10 +173,15 @@ public:
     qint64 zSchluessel = 0;
     bool& zFilterGeaendert = zFilter.zFilterGeaendert;
     bool zImportLaeuft = false;
+    // The import run of the window, from "Import" to its end; kept until the
+    // next run (tests read what it stored).
+    std::unique_ptr<SchuelerImportLauf> zLauf;
     bool zEintragen = false;
 
 protected:
     bool Event_CancelClosing(bool anwendungWirdBeendet) override;
+    // A window that closes stops its run first.
+    bool event(QEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     bool CellPressed(qint64 zeile, qint64 spalte, const QPoint& punkt) override;
 
@@ -185,6 +196,10 @@ private:
     void CheckHeader_ValueChanged();
     void Schritt(bool vor);
     void SetzeFeldfarbe(QWidget* feld, const QColor& farbe);
+    // The end of a run: the progress bar hidden, the controls enabled again.
+    void LaufBeendet(Auftrag::Ende ende);
+    // The controls that would change the lines or the key under a run.
+    void LaufSteuerelemente(bool frei);
     void ZielAnzeigen(qint64 ziel);
     void APOFuellen();
     void ZieleVerbinden();

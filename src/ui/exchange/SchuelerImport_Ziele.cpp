@@ -80,6 +80,13 @@ private:
 
 SchuelerImport::~SchuelerImport()
 {
+    // A run still going ends here and announces what it stored; the window
+    // hears nothing more of it.
+    if (zLauf) {
+        disconnect(zLauf.get(), nullptr, this, nullptr);
+        zLauf->Abbrechen();
+        zLauf.reset();
+    }
     // The lists go with the window's children; nothing paints them meanwhile.
     ListBoxBausteine->SetzeZeichner(nullptr);
     ListboxLeistungsdaten->SetzeZeichner(nullptr);

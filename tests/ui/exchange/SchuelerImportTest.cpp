@@ -4,6 +4,7 @@
 #include "core/TextKodierung.h"
 #include "document/Datei.h"
 #include "document/KUVRADaten.h"
+#include "document/Schuelerliste.h"
 #include "rules/APOGost.h"
 #include "rules/Halbjahr.h"
 #include "rules/NotenFixtur.h"
@@ -11,6 +12,8 @@
 #include "settings/Transfertabellen.h"
 #include "settings/TextBaustein.h"
 #include "settings/Textdaten.h"
+#include "student/Basisdaten.h"
+#include "student/Schueler.h"
 #include "support/DialogRecorder.h"
 #include "ui/controls/TextCodierer.h"
 #include "ui/core/ListenModell.h"
@@ -18,6 +21,7 @@
 #include "ui/core/Menuebefehle.h"
 #include "ui/core/ToolbarVorlage.h"
 #include "ui/exchange/Austauschbefehle.h"
+#include "ui/exchange/ProblemKennungSchuelerImport.h"
 #include "ui/exchange/SchuelerImport.h"
 
 #include <QAction>
@@ -111,6 +115,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(Fenster().isEmpty());
         SchuelerImport::SetzeZiehstart(nullptr);
+        ProblemKennungSchuelerImport::SetzeFrage({});
         KUVRADaten::Zuruecksetzen();
     }
 
@@ -397,6 +402,7 @@ TEST_F(SchuelerImportTest, TheKeyColoursItsFieldsAndGuardsTheImport)
     EXPECT_EQ(Hintergrund(f->EditKennung), weiss);
     rec->Meldungen.clear();
     f->zToolImport->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([f] { return !f->zImportLaeuft; }));
     EXPECT_TRUE(rec->Meldungen.isEmpty()) << "no key needs no field";
     EXPECT_EQ(f->zSchluessel, 0);
 
@@ -852,4 +858,213 @@ TEST_F(SchuelerImportTest, Ansicht)
              {0, 1, "Stufe"}, {1, 0, "LK"}, {1, 1, "Q1"}, {1, 2, "L"}, {2, 0, "???"}, {2, 2, "G"}})
         Tippen(f, zeile, spalte, QString::fromUtf8(text), Qt::Key_Return);
     bild(QStringLiteral("filter"));
+}
+
+namespace
+{
+// Waits for the window's run to end.
+bool LaufEnde(SchuelerImport* f)
+{
+    return QTest::qWaitFor([f] { return f->zLauf && f->zLauf->Beendet(); }, 60000);
+}
+
+// A loaded rule file with one regulation version, as every document has.
+void Regeln()
+{
+    auto datei = NotenFixtur::Standard();
+    auto apo = std::make_shared<APOGost>();
+    apo->APOName = QStringLiteral("APO");
+    apo->APOVersion = 27;
+    apo->APOFremdsprachenFort = std::make_shared<Menge>();
+    datei->APO.push_back(apo);
+    KUVRADaten::APODaten = datei;
+}
+
+std::shared_ptr<Schueler> Vorhanden(const QString& name, const QString& vornamen, const QString& kennung,
+                                    qint64 geschlecht)
+{
+    auto s = std::make_shared<Schueler>();
+    s->Basis->Name = name;
+    s->Basis->Vornamen = vornamen;
+    s->Basis->Geschlecht = geschlecht;
+    s->SchildKennung = kennung;
+    KUVRADaten::alleSchueler->Ersetzen(0, s);
+    return s;
+}
+} // namespace
+
+TEST_F(SchuelerImportTest, TheImportRunEntersEveryRecordAndCountsIt)
+{
+    Regeln();
+    SchuelerImport* f = Oeffnen();
+    ASSERT_TRUE(f);
+    QByteArray inhalt("Name;Vornamen;Geburtsdatum");
+    for (int i = 1; i <= 200; ++i)
+        inhalt += QStringLiteral("\nSchüler%1;Vorname;01.02.2008").arg(i, 3, 10, QLatin1Char('0')).toUtf8();
+    Laden(f, inhalt);
+    f->zToolVor->trigger();
+    Fallenlassen(f->EditName, QStringLiteral("<0>"));
+    Fallenlassen(f->EditVorname, QStringLiteral("<1>"));
+    Fallenlassen(f->EditGeburtsdatum, QStringLiteral("<2>"));
+    f->CheckErsterDatensatz->setChecked(true);
+
+    QList<int> werte;
+    QObject::connect(f->ProgressBalken, &QProgressBar::valueChanged, [&](int wert) { werte << wert; });
+    f->zToolImport->trigger();
+    ASSERT_TRUE(f->zLauf);
+    QStringList texte;
+    QObject::connect(f->zLauf.get(), &SchuelerImportLauf::Datensatz,
+                     [&](qint64) { texte << f->LabelSchuelerzahl->text(); });
+    EXPECT_TRUE(f->ProgressBalken->isVisible());
+    EXPECT_EQ(f->ProgressBalken->maximum(), 200);
+    EXPECT_EQ(f->ProgressBalken->value(), 1);
+    // While it runs, nothing may change the lines or the key under it.
+    EXPECT_FALSE(f->zToolImport->isEnabled());
+    EXPECT_FALSE(f->zToolOeffnen->isEnabled());
+    for (QWidget* w : std::initializer_list<QWidget*> {f->GroupBoxTrenner, f->PopupEncoding, f->GroupBoxSchluessel,
+                                                       f->CheckErsterDatensatz, f->CheckBoxNeueNichtImportieren})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+
+    ASSERT_TRUE(LaufEnde(f));
+    ASSERT_EQ(texte.size(), 200);
+    EXPECT_EQ(texte.first(), QStringLiteral("1 von 200 Datensätzen importiert"));
+    EXPECT_EQ(texte.last(), QStringLiteral("200 von 200 Datensätzen importiert"));
+    EXPECT_EQ(f->LabelSchuelerzahl->text(), QStringLiteral("200 von 200 Datensätzen importiert"));
+    ASSERT_FALSE(werte.isEmpty());
+    EXPECT_EQ(werte.last(), 200);
+    EXPECT_FALSE(f->ProgressBalken->isVisible());
+    EXPECT_TRUE(f->zToolImport->isEnabled());
+    EXPECT_TRUE(f->zToolOeffnen->isEnabled());
+    EXPECT_TRUE(f->GroupBoxSchluessel->isEnabled());
+    EXPECT_TRUE(f->CheckBoxNeueNichtImportieren->isEnabled());
+    EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 200);
+    EXPECT_EQ(f->zLauf->ImportMenge().Anzahl(), 200);
+    // The last line is the current record.
+    EXPECT_EQ(f->zImport.zAktDatensatz, 200);
+    EXPECT_EQ(f->EditName->text(), QStringLiteral("Schüler200"));
+    EXPECT_FALSE(f->zToolVor->isEnabled());
+    EXPECT_TRUE(f->zToolZurueck->isEnabled());
+
+    // A second run finds the students of the first by their key.
+    f->zToolImport->trigger();
+    ASSERT_TRUE(LaufEnde(f));
+    EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 200);
+    EXPECT_EQ(f->zLauf->ImportMenge().Anzahl(), 200);
+    EXPECT_EQ(rec->Meldungen, QStringList());
+}
+
+TEST_F(SchuelerImportTest, IdentifierConflictsAreAskedWithTheDialog)
+{
+    Regeln();
+    Vorhanden(QStringLiteral("Meier"), QStringLiteral("Anna"), QStringLiteral("K1"), 0);
+    SchuelerImport* f = Oeffnen();
+    ASSERT_TRUE(f);
+    Laden(f, "Name;Vornamen;Geburtsdatum;Kennung;Geschlecht\nNeu;Nina;01.01.2008;K1;w\nNeu;Nora;02.01.2008;k1;w");
+    f->zToolVor->trigger();
+    for (const auto& [feld, spalte] : std::initializer_list<std::pair<QWidget*, int>> {
+             {f->EditName, 0}, {f->EditVorname, 1}, {f->EditGeburtsdatum, 2}, {f->EditKennung, 3},
+             {f->butGeschlecht, 4}})
+        Fallenlassen(feld, QStringLiteral("<%1>").arg(spalte));
+    f->CheckErsterDatensatz->setChecked(true);
+
+    // Option 2 with "nicht mehr fragen": the second record is dropped unasked.
+    QStringList gefragt;
+    ProblemKennungSchuelerImport::SetzeFrage([&](ProblemKennungSchuelerImport& dialog) {
+        gefragt << dialog.RadioLoesung(2)->text();
+        // The record in hand is on the pages while the question is open.
+        EXPECT_EQ(f->EditVorname->text(), QStringLiteral("Nina"));
+        EXPECT_TRUE(f->ProgressBalken->isVisible());
+        dialog.RadioLoesung(2)->click();
+        dialog.CheckBoxFragen->click();
+        dialog.OkButton->click();
+    });
+    f->zToolImport->trigger();
+    ASSERT_TRUE(LaufEnde(f));
+    EXPECT_EQ(gefragt, QStringList {QStringLiteral("Die neue Schülerin wird nicht importiert.")});
+    EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 1);
+
+    // A new run asks again; "Ok" untouched imports without identifier and
+    // does not keep the answer.
+    gefragt.clear();
+    ProblemKennungSchuelerImport::SetzeFrage([&](ProblemKennungSchuelerImport& dialog) {
+        gefragt << dialog.LabelName->text();
+        dialog.OkButton->click();
+    });
+    f->zToolImport->trigger();
+    ASSERT_TRUE(LaufEnde(f));
+    EXPECT_EQ(gefragt.size(), 2);
+    ASSERT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 3);
+    for (qint64 i = 1; i <= 3; ++i) {
+        const std::shared_ptr<Schueler> s = KUVRADaten::alleSchueler->Zeigen(i);
+        EXPECT_EQ(s->SchildKennung, s->Basis->Name == QLatin1String("Meier") ? QStringLiteral("K1") : QString());
+    }
+}
+
+TEST_F(SchuelerImportTest, ClosingTheWindowStopsItsRun)
+{
+    SchuelerImport* f = Oeffnen();
+    ASSERT_TRUE(f);
+    Laden(f, "A;a\nB;b\nC;c");
+    f->RadioOhne->click();
+    f->zToolImport->trigger();
+    ASSERT_TRUE(f->zLauf && f->zLauf->Laeuft());
+    QPointer<SchuelerImport> fenster(f);
+    f->AblageSchliessen();
+    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(fenster.isNull());
+    EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 0) << "no record after the window closed";
+}
+
+TEST_F(SchuelerImportTest, ARunWithNothingToEnterEndsAtOnce)
+{
+    SchuelerImport* f = Oeffnen();
+    ASSERT_TRUE(f);
+    Laden(f, "Name;Vornamen");
+    f->RadioOhne->click();
+    f->CheckErsterDatensatz->setChecked(true);
+    f->zToolImport->trigger();
+    EXPECT_FALSE(f->ProgressBalken->isVisible());
+    EXPECT_TRUE(f->zToolImport->isEnabled());
+    EXPECT_TRUE(f->zToolOeffnen->isEnabled());
+    EXPECT_FALSE(f->zLauf->Laeuft());
+    EXPECT_EQ(f->LabelSchuelerzahl->text(), QStringLiteral("0 Datensätze"));
+    QTest::qWait(20);
+    EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 0);
+}
+
+// For a look by hand under a real X server:
+// KUVRA_FENSTER_ANSICHT=/tmp/import QT_QPA_PLATFORM=xcb build/tests/test_ui_exchange --gtest_filter='*AnsichtLauf*'
+// keeps a picture of the screen while the run asks about an identifier.
+TEST_F(SchuelerImportTest, AnsichtLauf)
+{
+    const QString ziel = qEnvironmentVariable("KUVRA_FENSTER_ANSICHT");
+    if (ziel.isEmpty())
+        GTEST_SKIP() << "KUVRA_FENSTER_ANSICHT is not set";
+    Regeln();
+    Vorhanden(QStringLiteral("Meier"), QStringLiteral("Anna"), QStringLiteral("K1"), 0);
+    SchuelerImport* f = Oeffnen();
+    ASSERT_TRUE(f);
+    f->move(20, 20);
+    QByteArray inhalt("Name;Vornamen;Geburtsdatum;Kennung;Geschlecht\nNeu;Nina;01.01.2008;K1;w");
+    for (int i = 1; i <= 20; ++i)
+        inhalt += QStringLiteral("\nSchüler%1;Vorname;01.02.2008;;m").arg(i).toUtf8();
+    Laden(f, inhalt);
+    f->zToolVor->trigger();
+    for (const auto& [feld, spalte] : std::initializer_list<std::pair<QWidget*, int>> {
+             {f->EditName, 0}, {f->EditVorname, 1}, {f->EditGeburtsdatum, 2}, {f->EditKennung, 3},
+             {f->butGeschlecht, 4}})
+        Fallenlassen(feld, QStringLiteral("<%1>").arg(spalte));
+    f->CheckErsterDatensatz->setChecked(true);
+    ProblemKennungSchuelerImport::SetzeFrage([&](ProblemKennungSchuelerImport& dialog) {
+        dialog.move(300, 200);
+        dialog.show();
+        QTest::qWait(400);
+        EXPECT_TRUE(f->screen()->grabWindow(0).save(ziel + QStringLiteral("-konflikt.png")));
+        dialog.OkButton->click();
+    });
+    f->zToolImport->trigger();
+    ASSERT_TRUE(LaufEnde(f));
+    QTest::qWait(300);
+    EXPECT_TRUE(f->screen()->grabWindow(0).save(ziel + QStringLiteral("-ende.png")));
 }

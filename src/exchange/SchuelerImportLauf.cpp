@@ -1,0 +1,458 @@
+#include "exchange/SchuelerImportLauf.h"
+
+#include "core/Nachrichtenzentrum.h"
+#include "blocking/Blockung.h"
+#include "blocking/Blockungen.h"
+#include "blocking/KursDaten.h"
+#include "blocking/Teilblockung.h"
+#include "document/KUVRADaten.h"
+#include "document/Schuelerliste.h"
+#include "exchange/SchuelerImportZustand.h"
+#include "rules/APODatei.h"
+#include "rules/APOGost.h"
+#include "rules/Halbjahr.h"
+#include "rules/MarkDarstellung.h"
+#include "student/Basisdaten.h"
+#include "student/FachDaten.h"
+#include "student/Kurs.h"
+#include "student/KursZusatzNote.h"
+#include "student/KursZusatzNoten.h"
+#include "student/LaufbahnDaten.h"
+#include "student/Fremdsprachen.h"
+#include "student/Regelanwendung.h"
+#include "student/Schueler.h"
+#include "student/SchuelerTextBaustein.h"
+#include "student/SchuelerTextdaten.h"
+#include "student/SprachKurs.h"
+
+#include <optional>
+#include <utility>
+
+using Z = SchuelerImportZustand;
+
+namespace
+{
+// The decimal number a text begins with, truncated toward zero; none when it
+// begins with no digit (after an optional sign).
+std::optional<qint64> FuehrendeGanzzahl(const QString& text)
+{
+    qsizetype i = 0;
+    const bool negativ = i < text.size() && text.at(i) == QLatin1Char('-');
+    if (negativ || (i < text.size() && text.at(i) == QLatin1Char('+')))
+        ++i;
+    if (i >= text.size() || !text.at(i).isDigit() || text.at(i).unicode() >= 128)
+        return std::nullopt;
+    qint64 wert = 0;
+    for (int stellen = 0; i < text.size() && text.at(i).isDigit() && text.at(i).unicode() < 128; ++i) {
+        // Far beyond any class, half-year or hour count: the rest is dropped.
+        if (++stellen > 15)
+            break;
+        wert = wert * 10 + (text.at(i).unicode() - '0');
+    }
+    return negativ ? -wert : wert;
+}
+
+qint64 Zahlwert(const QString& text)
+{
+    return FuehrendeGanzzahl(text).value_or(0);
+}
+
+// The number of the half-year whose abbreviation the text is (the last one
+// that is, letter case ignored); none for none.
+std::optional<qint64> Eintrittshalbjahr(const QString& text)
+{
+    std::optional<qint64> gefunden;
+    if (const std::shared_ptr<APODatei>& apo = KUVRADaten::APODaten)
+        for (qint64 n = 1; n <= apo->HalbjahrMax(); ++n)
+            if (text.compare(apo->HalbjahrKuerzel(n), Qt::CaseInsensitive) == 0)
+                gefunden = n;
+    return gefunden;
+}
+
+// A language of the lower secondary stage of the loaded rule file.
+bool SekISprache(const QString& fach)
+{
+    const std::shared_ptr<APODatei>& apo = KUVRADaten::APODaten;
+    if (!apo || apo->HalbjahrMax() < 0 || !apo->HalbjahrZeigen(0) || !apo->HalbjahrZeigen(0)->erlaubteFaecher)
+        return false;
+    const MengePtr faecher = apo->ErlaubteFaecherSekundar();
+    return faecher && faecher->Enthalten(fach);
+}
+} // namespace
+
+SchuelerImportLauf::SchuelerImportLauf(SchuelerImportZustand& zustand, Optionen optionen, Frage frage, QObject* eltern)
+    : Auftrag(eltern)
+    , zZustand(zustand)
+    , zOptionen(optionen)
+    , zFrage(std::move(frage))
+{
+    // Without a key every record is a new student.
+    if (zOptionen.Schluessel == Z::SchluesselOhne)
+        zOptionen.NeueNichtImportieren = false;
+    zErste = zOptionen.ErsterNichtImportieren ? 1 : 0;
+    zLetzte = zZustand.Datei().LetzterIndex();
+    zZeile = zErste;
+    // Entering performance data finds the blockings' courses by their labels.
+    if (KUVRADaten::alleBlockungen)
+        KUVRADaten::alleBlockungen->SammleAlleKurse();
+}
+
+QString SchuelerImportLauf::Importzahl(qint64 zeile) const
+{
+    const qint64 n = zZustand.Datei().Anzahl();
+    const qint64 nummer = zOptionen.ErsterNichtImportieren ? zeile : zeile + 1;
+    const qint64 von = zOptionen.ErsterNichtImportieren ? n - 1 : n;
+    return QString::number(nummer) + QStringLiteral(" von ") + QString::number(von) +
+        QStringLiteral(" Datensätzen importiert");
+}
+
+bool SchuelerImportLauf::Schritt()
+{
+    if (zZeile > zLetzte)
+        return false;
+    // A question inside a slice runs an event loop; no slice starts within
+    // another.
+    if (zImSchritt)
+        return true;
+    zImSchritt = true;
+    struct Freigabe
+    {
+        bool& flag;
+        ~Freigabe() { flag = false; }
+    } freigabe {zImSchritt};
+
+    const qint64 zeile = zZeile++;
+    SetzeStand(zeile);
+    zZustand.zAktDatensatz = zeile;
+    zZustand.DatensatzLesen();
+    zZustand.AnzeigenAktualisieren();
+    emit Datensatz(zeile);
+    // The student is looked up only now, just before its record is entered.
+    const qint64 position = Suchen();
+    if (position > 0)
+        DatenEintragen(KUVRADaten::alleSchueler->SchuelerID(position));
+    else
+        NeuenSchuelerErzeugen();
+    return zZeile <= zLetzte;
+}
+
+void SchuelerImportLauf::Abschliessen(Auftrag::Ende ende)
+{
+    // A stopped run announces what it stored before; a run that stored
+    // nothing after a stop has nothing to tell.
+    if (ende == Auftrag::Ende::Fertig || !zImportMenge.Leer())
+        Nachrichtenzentrum::MessageSchuelerImportiert(zImportMenge);
+}
+
+qint64 SchuelerImportLauf::Suchen() const
+{
+    const SchuelerlistePtr& liste = KUVRADaten::alleSchueler;
+    if (!liste)
+        return 0;
+    switch (zOptionen.Schluessel) {
+    case Z::SchluesselKennung: return liste->LiefereNummerbyKennung(zZustand.ErmittleInhalt(Z::kZielKennung));
+    case Z::SchluesselKomplett:
+        return liste->LiefereNummerbyNamenSchluessel(zZustand.ErmittleInhalt(Z::kZielName),
+                                                     zZustand.ErmittleInhalt(Z::kZielVorname),
+                                                     zZustand.ErmittleInhalt(Z::kZielGeburtsdatum));
+    case Z::SchluesselName:
+        return liste->LiefereNummerbyNamenSchluessel(zZustand.ErmittleInhalt(Z::kZielName),
+                                                     zZustand.ErmittleInhalt(Z::kZielVorname));
+    default: return 0;
+    }
+}
+
+SchuelerImportLauf::Antwort SchuelerImportLauf::Fragen(const Kennungskonflikt& konflikt) const
+{
+    if (!zFrage)
+        return {};
+    Antwort antwort = zFrage(konflikt);
+    // The dialog offers two answers; anything else counts as the first.
+    if (antwort.Wahl != 2)
+        antwort.Wahl = 1;
+    return antwort;
+}
+
+void SchuelerImportLauf::NeuenSchuelerErzeugen()
+{
+    if (zOptionen.NeueNichtImportieren)
+        return;
+    const SchuelerlistePtr& liste = KUVRADaten::alleSchueler;
+    auto schueler = std::make_shared<Schueler>(zZustand.zAktuelleAPOVersion);
+    Basisdaten& b = *schueler->Basis;
+    schueler->SchildKennung = zZustand.ZielText(Z::kZielKennung);
+    b.Name = zZustand.ZielText(Z::kZielName);
+    b.Vornamen = zZustand.ZielText(Z::kZielVorname);
+    // A mapped call name is taken, as an update takes it.
+    if (zZustand.Zugeordnet(Z::kZielRufname))
+        b.Rufname = zZustand.ZielText(Z::kZielRufname);
+    b.Strasse = zZustand.ZielText(Z::kZielStrasse);
+    b.PLZ = zZustand.ZielText(Z::kZielPLZ);
+    b.Ort = zZustand.ZielText(Z::kZielOrt);
+    b.Geburtstag = zZustand.ZielText(Z::kZielGeburtsdatum);
+    b.Geburtsort = zZustand.ZielText(Z::kZielGeburtsort);
+    b.SetzeGeschlecht(zZustand.ZielText(Z::kZielGeschlecht));
+    b.Konfession = zZustand.ZielText(Z::kZielKonfession);
+    for (qint64 reihe = 1; reihe <= 6; ++reihe)
+        FachEintragen(*schueler, zZustand.Sprachtext(Z::SatzFach, reihe), zZustand.Sprachtext(Z::SatzVon, reihe),
+                      zZustand.Sprachtext(Z::SatzBis, reihe), zZustand.Sprachtext(Z::SatzNote, reihe));
+    b.SekIIEintritt = zZustand.ZielText(Z::kZielEintrittDatum);
+    b.SekIIEintrittJahrgang = Eintrittshalbjahr(zZustand.ZielText(Z::kZielEintrittHalbjahr)).value_or(1);
+    b.Merkmal = zZustand.ZielText(Z::kZielMerkmal);
+    const QList<Kursplatz> plaetze = LeistungsdatenEintragen(*schueler);
+    schueler->ErmittleFremdsprachen();
+    TexteEintragen(*schueler);
+
+    // The key "Kennung" found nobody with this identifier: no conflict.
+    if (zOptionen.Schluessel != Z::SchluesselKennung && !schueler->SchildKennung.isEmpty()) {
+        if (const qint64 inhaber = liste->LiefereNummerbyKennung(schueler->SchildKennung); inhaber > 0) {
+            Antwort antwort {WahlNeuerSchuelerKennung, true};
+            if (!NichtFragenNeuerSchuelerKennung) {
+                antwort = Fragen({true, inhaber, liste->Zeigen(inhaber), schueler.get()});
+                NichtFragenNeuerSchuelerKennung = antwort.NichtFragen;
+                WahlNeuerSchuelerKennung = antwort.Wahl;
+            }
+            if (antwort.Wahl != 1)
+                return;
+            schueler->SchildKennung.clear();
+        }
+    }
+    // While a question was open another window may have added a student with
+    // the number this one was given.
+    if (liste->LiefereNummerbyID(schueler->internID) > 0)
+        schueler->internID = liste->LIefereNeueInterneID();
+    liste->Ersetzen(0, schueler);
+    KursplaetzeEintragen(plaetze, schueler->internID);
+    zImportMenge.Einfuegen(schueler->internID);
+}
+
+void SchuelerImportLauf::DatenEintragen(qint64 internID)
+{
+    const SchuelerlistePtr& liste = KUVRADaten::alleSchueler;
+    const qint64 position = liste->LiefereNummerbyID(internID);
+    if (position < 1)
+        return;
+    const std::shared_ptr<Schueler> kopie = liste->Zeigen(position)->Clone();
+    const QString alteKennung = kopie->SchildKennung;
+    Basisdaten& b = *kopie->Basis;
+    const auto feld = [&](qint64 ziel, QString& wert) {
+        if (zZustand.Zugeordnet(ziel))
+            wert = zZustand.ZielText(ziel);
+    };
+    feld(Z::kZielName, b.Name);
+    feld(Z::kZielVorname, b.Vornamen);
+    feld(Z::kZielRufname, b.Rufname);
+    feld(Z::kZielStrasse, b.Strasse);
+    feld(Z::kZielPLZ, b.PLZ);
+    feld(Z::kZielOrt, b.Ort);
+    feld(Z::kZielGeburtsdatum, b.Geburtstag);
+    feld(Z::kZielGeburtsort, b.Geburtsort);
+    if (zZustand.Zugeordnet(Z::kZielGeschlecht))
+        b.SetzeGeschlecht(zZustand.ZielText(Z::kZielGeschlecht));
+    feld(Z::kZielKonfession, b.Konfession);
+    feld(Z::kZielEintrittDatum, b.SekIIEintritt);
+    if (zZustand.Zugeordnet(Z::kZielEintrittHalbjahr))
+        if (const std::optional<qint64> h = Eintrittshalbjahr(zZustand.ZielText(Z::kZielEintrittHalbjahr)))
+            b.SekIIEintrittJahrgang = *h;
+    feld(Z::kZielKennung, kopie->SchildKennung);
+    feld(Z::kZielMerkmal, b.Merkmal);
+    for (qint64 reihe = 1; reihe <= 6; ++reihe)
+        FachEintragen(*kopie, zZustand.Sprachtext(Z::SatzFach, reihe), zZustand.Sprachtext(Z::SatzVon, reihe),
+                      zZustand.Sprachtext(Z::SatzBis, reihe), zZustand.Sprachtext(Z::SatzNote, reihe));
+    const QList<Kursplatz> plaetze = LeistungsdatenEintragen(*kopie);
+    kopie->ErmittleFremdsprachen();
+    kopie->AktualisiereAbiturDaten();
+    kopie->ErmittleMuendlichePruefung();
+    TexteEintragen(*kopie);
+
+    // Under the key "Kennung" the record was found by this very identifier.
+    if (zOptionen.Schluessel != Z::SchluesselKennung) {
+        if (const std::shared_ptr<Schueler> inhaber = liste->KennungDoppelt(internID, kopie->SchildKennung)) {
+            Antwort antwort {WahlUeberschreibenKennung, true};
+            if (!NichtFragenUeberschreibenKennung) {
+                antwort = Fragen({false, 0, inhaber, kopie.get()});
+                NichtFragenUeberschreibenKennung = antwort.NichtFragen;
+                WahlUeberschreibenKennung = antwort.Wahl;
+            }
+            if (antwort.Wahl != 1)
+                return;
+            kopie->SchildKennung = alteKennung;
+        }
+    }
+    // The position is taken again: while a question was open the list may
+    // have changed, and the student may even be gone.
+    const qint64 jetzt = liste->LiefereNummerbyID(internID);
+    if (jetzt < 1)
+        return;
+    liste->Ersetzen(jetzt, kopie);
+    KursplaetzeEintragen(plaetze, internID);
+    zImportMenge.Einfuegen(internID);
+}
+
+void SchuelerImportLauf::FachEintragen(Schueler& schueler, const QString& fach, const QString& von, const QString& bis,
+                                       const QString& note)
+{
+    if (fach.compare(QLatin1String("Fach"), Qt::CaseInsensitive) == 0 || !schueler.Basis)
+        return;
+    const qsizetype trenner = fach.indexOf(QLatin1String(" - "));
+    const QString kuerzel = trenner < 0 ? fach : fach.left(trenner);
+    if (!schueler.Basis->Sprachen)
+        schueler.Basis->Sprachen = std::make_shared<Fremdsprachen>();
+    Fremdsprachen& sprachen = *schueler.Basis->Sprachen;
+    SprachKursPtr sprache = sprachen.FindeSprache(kuerzel);
+    const bool neu = !sprache;
+    if (neu)
+        sprache = std::make_shared<SprachKurs>(kuerzel);
+    // "Klasse 7": the class is the number after the first blank; a class above
+    // 10 and a field that is no number are passed over.
+    const auto klasse = [](const QString& text) -> std::optional<qint64> {
+        const std::optional<qint64> n = FuehrendeGanzzahl(text.section(QLatin1Char(' '), 1, 1));
+        return n && *n <= 10 ? n : std::nullopt;
+    };
+    if (von.compare(QLatin1String("von"), Qt::CaseInsensitive) != 0)
+        if (const std::optional<qint64> n = klasse(von))
+            sprache->SetzeSIVon(*n);
+    if (bis.compare(QLatin1String("bis"), Qt::CaseInsensitive) != 0)
+        if (const std::optional<qint64> n = klasse(bis))
+            sprache->SetzeSIBis(*n);
+    if (note.compare(QLatin1String("Note"), Qt::CaseInsensitive) != 0)
+        sprache->SetzeSINote(note);
+    if (const std::shared_ptr<APOGost> apo = schueler.AktuelleAPO())
+        Regelanwendung::GeREintragen(*apo, *sprache);
+    if (neu && SekISprache(kuerzel))
+        sprachen.Anfuegen(sprache);
+}
+
+void SchuelerImportLauf::TexteEintragen(Schueler& schueler) const
+{
+    if (!schueler.TextBausteine)
+        return;
+    bool gesetzt = false;
+    for (qsizetype m = 0; m < zZustand.zBausteine.size(); ++m) {
+        const Z::Textbaustein& zeile = zZustand.zBausteine.at(m);
+        if (zeile.Spalte < 0)
+            continue;
+        if (const SchuelerTextBausteinPtr baustein = schueler.TextBausteine->ZeigeBaustein(m)) {
+            baustein->Vorhanden = true;
+            baustein->derText = zeile.Text;
+            gesetzt = true;
+        }
+    }
+    if (gesetzt)
+        schueler.GeaendertTexte();
+}
+
+QList<SchuelerImportLauf::Kursplatz> SchuelerImportLauf::LeistungsdatenEintragen(Schueler& schueler) const
+{
+    QList<Kursplatz> plaetze;
+    const std::shared_ptr<APODatei>& apo = KUVRADaten::APODaten;
+    const std::shared_ptr<APOGost> version = schueler.AktuelleAPO();
+    if (!apo || !version || !schueler.Laufbahn)
+        return plaetze;
+    const MengePtr oberstufe = version->ErlaubteFaecherOberstufe();
+    const qint64 halbjahrMax = apo->HalbjahrMax();
+    const Leistungsraster& raster = zZustand.zLeistungsdaten;
+    bool eingetragen = false;
+    for (qint64 zeile = 0; zeile <= raster.zReiheMax && zeile < Leistungsraster::kZeilen; ++zeile) {
+        // The row's values by position; the input columns of a converter
+        // take no position.
+        // A converter that found no row gives no value (its cell shows the
+        // converter's name).
+        QStringList werte;
+        for (qint64 s = 0; s < raster.Spaltenzahl(); ++s) {
+            if (raster.Art(s) == QLatin1String("filterimport"))
+                continue;
+            const Leistungsraster::Zelle& zelle = raster.ZelleBei(zeile, s);
+            werte << (zelle.OhneErgebnis ? QString() : zelle.Text);
+        }
+        const QString fach = werte.value(1);
+        if (fach.isEmpty() || !oberstufe || !oberstufe->Enthalten(fach))
+            continue;
+        qint64 h = Zahlwert(werte.value(0));
+        if (h < 1 || h > halbjahrMax)
+            h = KUVRADaten::AktuellesHalbjahr();
+        const QString markierung = werte.value(2);
+        const auto fachmarkierung = [&](FachDaten& daten) {
+            // A marking text that is no number sets nothing.
+            if (const std::optional<qint64> n = FuehrendeGanzzahl(markierung))
+                daten.FachmarkierungSetzen(*n, *version);
+        };
+        const auto fuellen = [&](FachDaten& daten) {
+            const MengePtr erlaubt = h != 0 ? version->ErlaubteFaecherImHalbjahr(h) : nullptr;
+            const KursPtr kurs = erlaubt && erlaubt->Enthalten(fach) ? daten.KursZeigen(h) : nullptr;
+            if (!kurs)
+                return;
+            kurs->vorhanden = true;
+            KursFuellen(daten, *kurs, h, werte, *apo, *version);
+        };
+        if (FachDatenPtr daten =
+                schueler.Laufbahn->FachSchonGewaehlt(fach) ? schueler.Laufbahn->FindeFachdaten(fach) : nullptr) {
+            fachmarkierung(*daten);
+            fuellen(*daten);
+        } else {
+            daten = std::make_shared<FachDaten>(fach, std::make_shared<Menge>());
+            for (qint64 n = 1; n <= halbjahrMax; ++n) {
+                auto kurs = std::make_shared<Kurs>();
+                kurs->vorhanden = false;
+                daten->KursEintragen(n, kurs);
+            }
+            fachmarkierung(*daten);
+            fuellen(*daten);
+            schueler.Laufbahn->FachdatenEinfuegen(daten);
+        }
+        eingetragen = true;
+        // The course place is taken by the label alone, whatever its subject.
+        if (const QString kurs = werte.value(7); !kurs.isEmpty() && h != 0)
+            plaetze.append({h, kurs});
+    }
+    if (eingetragen)
+        schueler.GeaendertLaufbahn(false);
+    return plaetze;
+}
+
+void SchuelerImportLauf::KursFuellen(FachDaten& daten, Kurs& kurs, qint64 h, const QStringList& werte,
+                                     const APODatei& apo, const APOGost& version)
+{
+    if (const QString zeichen = werte.value(4); !zeichen.isEmpty()) {
+        for (qint64 i = 0; i <= apo.MarkDarstellungMax(); ++i) {
+            const std::shared_ptr<MarkDarstellung> d = apo.MarkDarstellungZeigen(i);
+            if (d && !d->FachMarkierung && d->KursZeichen.compare(zeichen, Qt::CaseInsensitive) == 0) {
+                daten.KursMarkierungSetzen(h, d->ID, version);
+                break;
+            }
+        }
+    }
+    // The grade as the file (or its converter) gives it.
+    if (const QString note = werte.value(3); !note.isEmpty())
+        kurs.Note = note;
+    if (const QString fehl = werte.value(5); !fehl.isEmpty())
+        kurs.Fehl = Zahlwert(fehl);
+    if (const QString unent = werte.value(6); !unent.isEmpty())
+        kurs.UnentFehl = Zahlwert(unent);
+    // From position 8 on: the additional grades, the last one the remark.
+    const QStringList extra = werte.mid(8);
+    for (qsizetype j = 0; j + 1 < extra.size(); ++j)
+        if (!extra.at(j).isEmpty() && kurs.ZusatzNoten)
+            if (const KursZusatzNotePtr zusatz = kurs.ZusatzNoten->ZeigeZusatzNote(j))
+                zusatz->Note = extra.at(j);
+    if (!extra.isEmpty() && !extra.last().isEmpty())
+        kurs.ZusatzInfo = extra.last();
+}
+
+void SchuelerImportLauf::KursplaetzeEintragen(const QList<Kursplatz>& plaetze, qint64 internID)
+{
+    const BlockungenPtr& blockungen = KUVRADaten::alleBlockungen;
+    if (!blockungen)
+        return;
+    for (const Kursplatz& platz : plaetze) {
+        const BlockungPtr blockung = blockungen->AktuelleBlockung(platz.Halbjahr);
+        const KursDatenPtr kurs = blockung ? blockung->LiefereKursDatenZurBezeichnung(platz.Kurs) : nullptr;
+        if (!kurs)
+            continue;
+        if (!kurs->Schueler)
+            kurs->Schueler = std::make_shared<Menge>();
+        kurs->Schueler->Einfuegen(internID);
+        if (const TeilblockungPtr teil = kurs->zTeilblockung.lock(); teil && kurs->Bloecke)
+            teil->SchuelerInBloeckeEinfuegen(internID, *kurs->Bloecke);
+    }
+}

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "core/Auftrag.h"
+#include "core/Menge.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <functional>
+#include <memory>
+
+class APODatei;
+class APOGost;
+class FachDaten;
+class Kurs;
+class Schueler;
+class SchuelerImportZustand;
+
+// The run of the CSV student import over the lines of the opened file, one
+// record per slice on the main thread. A slice makes its line the current
+// record of the import state, lets the previews show it (what the targets
+// show is what is entered), looks the student up by the key and enters the
+// record into that student or makes a new student of it. Look-up and
+// entering happen in the same slice, and the student found is held by its
+// internal number, so no change of the student list between two records
+// (another import window, a save elsewhere) can send a record into the wrong
+// student. At the end the stored students are announced once.
+//
+// An identifier that another student already holds is settled by a question
+// whose answer can be kept for the rest of the run, one answer for new
+// students and one for updated ones.
+class SchuelerImportLauf : public Auftrag
+{
+    Q_OBJECT
+
+public:
+    struct Optionen
+    {
+        // 3 name, first names and birth date; 2 name and first names;
+        // 1 identifier; 0 none (every record a new student).
+        qint64 Schluessel = 3;
+        // The first line names the columns and is not imported.
+        bool ErsterNichtImportieren = false;
+        // Records without a student of their key create nothing.
+        bool NeueNichtImportieren = false;
+    };
+
+    // An identifier conflict to be asked about. For a new student the holder
+    // is the student at Position of the student list; for an update it is
+    // Inhaber, and Betroffen is the updated copy with the record's identifier.
+    struct Kennungskonflikt
+    {
+        bool NeuerSchueler = true;
+        qint64 Position = 0;
+        std::shared_ptr<Schueler> Inhaber;
+        const Schueler* Betroffen = nullptr;
+    };
+    // 1: new student without identifier / old identifier kept; 2: the record
+    // is dropped. NichtFragen keeps the answer for the rest of the run.
+    struct Antwort
+    {
+        qint64 Wahl = 1;
+        bool NichtFragen = false;
+    };
+    using Frage = std::function<Antwort(const Kennungskonflikt& konflikt)>;
+
+    // Without a question the preselected answer 1 is taken. The state must
+    // outlive the run; its lines are not to change while it runs.
+    SchuelerImportLauf(SchuelerImportZustand& zustand, Optionen optionen, Frage frage = {}, QObject* eltern = nullptr);
+
+    // The lines the run takes: from the first record (1 when the first line
+    // is not imported, else 0) to the file's last line.
+    qint64 ErsteZeile() const { return zErste; }
+    qint64 LetzteZeile() const { return zLetzte; }
+    // True when the file holds no record to take; such a run is not started.
+    bool NichtsZuTun() const { return zErste > zLetzte; }
+
+    // "n von m Datensätzen importiert" for the record on that line.
+    QString Importzahl(qint64 zeile) const;
+    // The internal numbers of the students stored so far, each once.
+    const Menge& ImportMenge() const { return zImportMenge; }
+
+    // The remembered answers of the two identifier questions.
+    bool NichtFragenNeuerSchuelerKennung = false;
+    qint64 WahlNeuerSchuelerKennung = 1;
+    bool NichtFragenUeberschreibenKennung = false;
+    qint64 WahlUeberschreibenKennung = 1;
+
+    // --- Entering the current record (the slices call these; tests too).
+    // A new student from what the targets show; nothing while new students
+    // are not imported.
+    void NeuenSchuelerErzeugen();
+    // The current record into the student with that internal number; nothing
+    // when no such student is in the list.
+    void DatenEintragen(qint64 internID);
+    // One language row from the captions of its four buttons.
+    static void FachEintragen(Schueler& schueler, const QString& fach, const QString& von, const QString& bis,
+                              const QString& note);
+    // The mapped text modules.
+    void TexteEintragen(Schueler& schueler) const;
+    // A course place of the record in the active blocking of a half-year.
+    struct Kursplatz
+    {
+        qint64 Halbjahr = 0;
+        QString Kurs;
+    };
+    // The performance rows of the grid into the student's course path; gives
+    // the course places to be taken once the student is stored.
+    QList<Kursplatz> LeistungsdatenEintragen(Schueler& schueler) const;
+    // Puts the student into the courses of its places (once each).
+    static void KursplaetzeEintragen(const QList<Kursplatz>& plaetze, qint64 internID);
+
+signals:
+    // The record of that line is the current one and the previews show it;
+    // it is entered next (the window shows it and counts it).
+    void Datensatz(qint64 zeile);
+
+protected:
+    bool Schritt() override;
+    // Announces the stored students, also after a stop or a failure, since
+    // the student list has changed by them.
+    void Abschliessen(Ende ende) override;
+
+private:
+    // Fills the course of half-year h from a row's values.
+    static void KursFuellen(FachDaten& daten, Kurs& kurs, qint64 h, const QStringList& werte, const APODatei& apo,
+                            const APOGost& version);
+    // The position of the record's student by the key; 0 for none.
+    qint64 Suchen() const;
+    Antwort Fragen(const Kennungskonflikt& konflikt) const;
+
+    SchuelerImportZustand& zZustand;
+    Optionen zOptionen;
+    Frage zFrage;
+    qint64 zErste = 0;
+    qint64 zLetzte = -1;
+    qint64 zZeile = 0;
+    bool zImSchritt = false;
+    Menge zImportMenge;
+};

@@ -1,0 +1,551 @@
+#include "blocking/Blockung.h"
+#include "blocking/Blockungen.h"
+#include "blocking/KursDaten.h"
+#include "blocking/Kursgruppe.h"
+#include "blocking/Kursgruppenliste.h"
+#include "blocking/Teilblockung.h"
+#include "document/KUVRADaten.h"
+#include "document/Schuelerliste.h"
+#include "exchange/ImportDatei.h"
+#include "exchange/SchuelerImportLauf.h"
+#include "exchange/SchuelerImportZustand.h"
+#include "rules/APOGost.h"
+#include "rules/Fach.h"
+#include "rules/Halbjahr.h"
+#include "rules/MarkDarstellung.h"
+#include "rules/MarkierungFixtur.h"
+#include "rules/NotenFixtur.h"
+#include "settings/ProgrammEinstellungen.h"
+#include "settings/TextBaustein.h"
+#include "settings/Transfertabelle.h"
+#include "settings/Transfertabellen.h"
+#include "settings/Textdaten.h"
+#include "student/Basisdaten.h"
+#include "student/FachDaten.h"
+#include "student/Fremdsprachen.h"
+#include "student/Kurs.h"
+#include "student/LaufbahnDaten.h"
+#include "student/Schueler.h"
+#include "student/SchuelerTextBaustein.h"
+#include "student/SchuelerTextdaten.h"
+#include "student/SprachKurs.h"
+#include "support/DialogRecorder.h"
+#include "support/Nachrichtenprotokoll.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using Z = SchuelerImportZustand;
+using Lauf = SchuelerImportLauf;
+
+// A rule file whose lower secondary stage offers E, F and L and whose
+// half-years 1 to 6 (EF.1 to Q2.2) offer D, E, F and L; the version knows
+// the course marking 5 ("S" in a course cell) in every half-year.
+std::shared_ptr<APODatei> Regeldatei()
+{
+    auto datei = NotenFixtur::Standard();
+    const QStringList kuerzel {"D", "E", "F", "L", "M"};
+    for (const QString& k : kuerzel)
+        datei->FachAnfuegen(std::make_shared<Fach>(k + QStringLiteral("-Name"), k, 5, 3));
+    const QStringList halbjahre {"", "EF.1", "EF.2", "Q1.1", "Q1.2", "Q2.1", "Q2.2", "Abi"};
+    for (size_t h = 0; h < datei->zHalbjahre.size(); ++h) {
+        datei->zHalbjahre[h]->Kuerzel = halbjahre.value(qsizetype(h));
+        datei->zHalbjahre[h]->erlaubteFaecher = std::make_shared<Menge>(h == 0 ? "E,F,L" : "D,E,F,L");
+    }
+    auto apo = MarkierungFixtur::Version({{5, false, QStringLiteral("D,E,F,L")}});
+    apo->APOName = QStringLiteral("APO 2027");
+    apo->APOVersion = 27;
+    apo->APOFaecher = std::make_shared<Menge>(kuerzel.join(QLatin1Char(',')));
+    apo->APOFremdsprachenFort = std::make_shared<Menge>(QStringLiteral("E,F,L"));
+    datei->APO.push_back(apo);
+    // A subject marking with the same sign comes first and is never a course's.
+    auto fach = std::make_shared<MarkDarstellung>(1, QStringLiteral("Abiturfach"), true);
+    fach->KursZeichen = QStringLiteral("S");
+    datei->MarkDarstellungAnfuegen(fach);
+    auto kurs = std::make_shared<MarkDarstellung>(5, QStringLiteral("schriftlich"), false);
+    kurs->KursZeichen = QStringLiteral("S");
+    datei->MarkDarstellungAnfuegen(kurs);
+    return datei;
+}
+
+// The active blocking of half-year h with one course of the subject, lying in
+// block 2, labelled "<fach>-GK1" once the courses are collected.
+KursDatenPtr Blockungskurs(qint64 h, const QString& fach)
+{
+    auto blockung = std::make_shared<Blockung>(QStringLiteral("Blockung"), h);
+    blockung->Aktuell = true;
+    auto teil = std::make_shared<Teilblockung>(QStringLiteral("A"), h, 5);
+    auto gruppe = std::make_shared<Kursgruppe>(fach, QStringLiteral("GK"), QString(), QString(),
+                                               std::make_shared<Menge>(QStringLiteral("3")), 1,
+                                               std::make_shared<Menge>(), teil->Blockzahl);
+    gruppe->SetzeBlockAnzahl(1);
+    auto kurs = std::make_shared<KursDaten>(1, gruppe->Fach);
+    kurs->Bloecke->Setzen(QStringLiteral("2"));
+    gruppe->KursAnfuegen(kurs);
+    gruppe->AendereKurszahl(gruppe->Kurszahl());
+    teil->Kursgruppenliste->Anfuegen(gruppe);
+    blockung->TeilBlockungAnfuegen(teil);
+    KUVRADaten::alleBlockungen->Anfuegen(blockung);
+    return kurs;
+}
+
+std::shared_ptr<Schueler> Vorhanden(const QString& name, const QString& vornamen, const QString& geburt,
+                                    const QString& kennung, qint64 geschlecht = 1)
+{
+    auto s = std::make_shared<Schueler>(27);
+    s->Basis->Name = name;
+    s->Basis->Vornamen = vornamen;
+    s->Basis->Geburtstag = geburt;
+    s->Basis->Geschlecht = geschlecht;
+    s->SchildKennung = kennung;
+    KUVRADaten::alleSchueler->Ersetzen(0, s);
+    return s;
+}
+
+// The list as "Name, Vornamen=Kennung", in list order.
+QString Liste()
+{
+    QStringList zeilen;
+    const SchuelerlistePtr& l = KUVRADaten::alleSchueler;
+    for (qint64 i = 1; i <= l->AnzahlSchueler(); ++i) {
+        const std::shared_ptr<Schueler> s = l->Zeigen(i);
+        zeilen << s->Basis->Name + QStringLiteral(", ") + s->Basis->Vornamen + QLatin1Char('=') + s->SchildKennung;
+    }
+    return zeilen.join(QStringLiteral(" | "));
+}
+
+std::shared_ptr<Schueler> Gefunden(const QString& name, const QString& vornamen)
+{
+    const qint64 p = KUVRADaten::alleSchueler->LiefereNummerbyNamenSchluessel(name, vornamen);
+    return p > 0 ? KUVRADaten::alleSchueler->Zeigen(p) : nullptr;
+}
+
+// Hears the announcement of the imported students.
+class Empfaenger : public Protokollfenster
+{
+public:
+    explicit Empfaenger(Protokoll& p)
+        : Protokollfenster(QStringLiteral("E"), p)
+    {
+    }
+    void MSchuelerImportiert(const Menge& schueler) override { Meldungen << schueler.Ausgeben(); }
+    QStringList Meldungen;
+};
+
+class SchuelerImportLaufTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        KUVRADaten::Zuruecksetzen();
+        KUVRADaten::Init();
+        KUVRADaten::APODaten = Regeldatei();
+        KUVRADaten::EinstellungProgramm->AktuellesHalbjahr = 2;
+        zEmpfaenger = std::make_unique<Empfaenger>(zProtokoll);
+    }
+    void TearDown() override
+    {
+        zEmpfaenger.reset();
+        KUVRADaten::Zuruecksetzen();
+    }
+
+    // A state with the file opened; its first line is a record.
+    static std::unique_ptr<Z> Zustand(const QString& inhalt)
+    {
+        auto z = std::make_unique<Z>();
+        z->DateiUebernehmen(ImportDatei(inhalt.toUtf8()));
+        return z;
+    }
+    static void Zuordnen(Z& z, std::initializer_list<std::pair<qint64, qint64>> ziele)
+    {
+        for (const auto& [ziel, spalte] : ziele)
+            z.zZuordnung[ziel] = spalte;
+    }
+    // A run to its end; returns how many records it handed over.
+    static int Laufen(Z& z, Lauf::Optionen optionen, Lauf::Frage frage = {}, Menge* menge = nullptr)
+    {
+        Lauf lauf(z, optionen, std::move(frage));
+        int datensaetze = 0;
+        QObject::connect(&lauf, &Lauf::Datensatz, [&](qint64) { ++datensaetze; });
+        EXPECT_EQ(lauf.BisZumEnde(), Auftrag::Ende::Fertig) << lauf.Fehlertext().toStdString();
+        if (menge)
+            *menge = lauf.ImportMenge();
+        return datensaetze;
+    }
+
+    DialogRecorderGuard rec;
+    Protokoll zProtokoll;
+    std::unique_ptr<Empfaenger> zEmpfaenger;
+};
+} // namespace
+
+TEST_F(SchuelerImportLaufTest, ARunUpdatesAndCreatesStudentsWithTheirLanguagesCoursesAndPlaces)
+{
+    const std::shared_ptr<Schueler> meier = Vorhanden("Meier", "Anna", "01.02.2008", "K1");
+    const KursDatenPtr kurs = Blockungskurs(3, QStringLiteral("D"));
+    auto z = Zustand(QStringLiteral("K2;Schulz;Ben;02.03.2008;m;F;6;3;3;D;09;abc;\n"
+                                    "K3;Adler;Cem;04.05.2008;d;L;5;2;3;E;12;4;\n"
+                                    "K1;Meier;Anna;01.02.2008;w;E;5;2;3;D;11;7.9;D-GK1"));
+    Zuordnen(*z,
+             {{Z::kZielKennung, 0},
+              {Z::kZielName, 1},
+              {Z::kZielVorname, 2},
+              {Z::kZielGeburtsdatum, 3},
+              {Z::kZielGeschlecht, 4}});
+    z->SpracheAblegen(Z::SatzFach, 1, QStringLiteral("<5>"));
+    z->SpracheAblegen(Z::SatzVon, 1, QStringLiteral("<6>"));
+    z->SpracheAblegen(Z::SatzNote, 1, QStringLiteral("<7>"));
+    for (const auto& [spalte, quelle] : {std::pair {0, 8}, {1, 9}, {3, 10}, {5, 11}, {7, 12}})
+        z->LeistungAblegen(0, spalte, QStringLiteral("<%1>").arg(quelle));
+
+    Lauf lauf(*z, {Z::SchluesselKennung, false, false});
+    QStringList zaehler;
+    QObject::connect(&lauf, &Lauf::Datensatz, [&](qint64 zeile) { zaehler << lauf.Importzahl(zeile); });
+    ASSERT_TRUE(lauf.NaechsteScheibe());
+    // Between two records another student comes before the one the third
+    // record updates; the record still reaches the right student.
+    const std::shared_ptr<Schueler> aal = Vorhanden("Aal", "Aaron", "09.09.2009", "");
+    while (lauf.NaechsteScheibe()) {
+    }
+    ASSERT_EQ(lauf.Ergebnis(), Auftrag::Ende::Fertig);
+    EXPECT_EQ(zaehler,
+              (QStringList {"1 von 3 Datensätzen importiert", "2 von 3 Datensätzen importiert",
+                            "3 von 3 Datensätzen importiert"}));
+
+    EXPECT_EQ(Liste(), QStringLiteral("Aal, Aaron= | Adler, Cem=K3 | Meier, Anna=K1 | Schulz, Ben=K2"));
+    const std::shared_ptr<Schueler> schulz = Gefunden("Schulz", "Ben");
+    const std::shared_ptr<Schueler> adler = Gefunden("Adler", "Cem");
+    const std::shared_ptr<Schueler> neuMeier = Gefunden("Meier", "Anna");
+    ASSERT_TRUE(schulz && adler && neuMeier);
+    EXPECT_EQ(neuMeier->internID, meier->internID);
+    EXPECT_EQ(schulz->Basis->Geschlecht, 0);
+    EXPECT_EQ(adler->Basis->Geschlecht, 2);
+    EXPECT_TRUE(Gefunden("Aal", "Aaron")->Laufbahn->FindeFachdaten(QStringLiteral("D")) == nullptr);
+
+    // Languages: the row's subject, start class and grade.
+    for (const auto& [s, fach, von, note] :
+         {std::tuple {schulz, "F", 6, "3"}, {adler, "L", 5, "2"}, {neuMeier, "E", 5, "2"}}) {
+        const SprachKursPtr sprache = s->Basis->Sprachen->FindeSprache(QLatin1String(fach));
+        ASSERT_TRUE(sprache) << fach;
+        EXPECT_EQ(sprache->SIVon, von) << fach;
+        EXPECT_EQ(sprache->Noten.value(0), QLatin1String(note)) << fach;
+    }
+    // The course of half-year 3 with its grade and absences.
+    const KursPtr d = neuMeier->Laufbahn->FindeFachdaten(QStringLiteral("D"))->KursZeigen(3);
+    ASSERT_TRUE(d);
+    EXPECT_TRUE(d->vorhanden);
+    EXPECT_EQ(d->Note, QStringLiteral("11"));
+    EXPECT_EQ(d->Fehl, 7);
+    EXPECT_EQ(schulz->Laufbahn->FindeFachdaten(QStringLiteral("D"))->KursZeigen(3)->Fehl, 0) << "\"abc\" gives 0";
+    EXPECT_EQ(adler->Laufbahn->FindeFachdaten(QStringLiteral("E"))->KursZeigen(3)->Note, QStringLiteral("12"));
+
+    // One course place, in the course and in its block.
+    EXPECT_EQ(kurs->Schueler->Ausgeben(), Menge(QString::number(meier->internID)).Ausgeben());
+    const TeilblockungPtr teil = kurs->zTeilblockung.lock();
+    ASSERT_TRUE(teil);
+    EXPECT_TRUE(teil->SchuelerImBlock(2)->Enthalten(QString::number(meier->internID)));
+
+    // One announcement with the three students of the run.
+    ASSERT_EQ(zEmpfaenger->Meldungen.size(), 1);
+    const Menge gemeldet(zEmpfaenger->Meldungen[0]);
+    EXPECT_EQ(gemeldet.Anzahl(), 3);
+    for (const auto& s : {schulz, adler, neuMeier})
+        EXPECT_TRUE(gemeldet.Enthalten(QString::number(s->internID)));
+    EXPECT_FALSE(gemeldet.Enthalten(QString::number(aal->internID)));
+}
+
+TEST_F(SchuelerImportLaufTest, RecordsFindTheirStudentByTheKey)
+{
+    const struct
+    {
+        const char* fall;
+        qint64 schluessel;
+        const char* zeilen;
+        bool neueNicht;
+        int laeufe;
+        const char* liste;
+        qint64 menge;
+    } faelle[] = {
+        {"names differing in case match", 3, "MEIER;anna;01.02.2008;K1", false, 1, "MEIER, anna=K1", 1},
+        {"a birth date without leading zeros does not", 3, "Meier;Anna;1.2.2008;", false, 1,
+         "Meier, Anna= | Meier, Anna=K1", 1},
+        {"two records with one key enter one student twice", 3, "Meier;Anna;01.02.2008;K7\nmeier;anna;01.02.2008;K8",
+         false, 1, "meier, anna=K8", 1},
+        {"unmatched records create nothing while new students are not imported", 3, "Neu;Nina;03.03.2008;", true, 1,
+         "Meier, Anna=K1", 0},
+        {"without a key every record is a new student, each run again", 0, "Meier;Anna;01.02.2008;\nNeu;Nina;;", false,
+         2, "Meier, Anna= | Meier, Anna= | Meier, Anna=K1 | Neu, Nina= | Neu, Nina=", 2},
+        {"name and first names leave the birth date aside; a mapped empty cell empties", 2, "meier;ANNA;09.09.2009;",
+         false, 1, "meier, ANNA=", 1},
+        {"the identifier in another case matches", 1, "Meier;Anna;;k1", false, 1, "Meier, Anna=k1", 1},
+        {"an empty identifier matches nobody", 1, "Meier;Anna;01.02.2008;", false, 1, "Meier, Anna= | Meier, Anna=K1",
+         1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        KUVRADaten::alleSchueler = std::make_shared<Schuelerliste>();
+        zEmpfaenger->Meldungen.clear();
+        Vorhanden("Meier", "Anna", "01.02.2008", "K1");
+        auto z = Zustand(QString::fromUtf8(f.zeilen));
+        Zuordnen(*z, {{Z::kZielName, 0}, {Z::kZielVorname, 1}, {Z::kZielGeburtsdatum, 2}, {Z::kZielKennung, 3}});
+        const int zeilen = int(z->Datei().Anzahl());
+        for (int i = 0; i < f.laeufe; ++i) {
+            Menge menge;
+            // Every record counts, whether it enters anything or not.
+            EXPECT_EQ(Laufen(*z, {f.schluessel, false, f.neueNicht}, {}, &menge), zeilen);
+            EXPECT_EQ(menge.Anzahl(), f.menge);
+        }
+        EXPECT_EQ(Liste(), QString::fromUtf8(f.liste));
+        EXPECT_EQ(zEmpfaenger->Meldungen.size(), f.laeufe);
+    }
+}
+
+TEST_F(SchuelerImportLaufTest, PerformanceRowsFillTheCourseOfTheirHalfYear)
+{
+    // The current half-year is 2.
+    const struct
+    {
+        const char* zeile;
+        const char* fach;
+        const char* genommen;
+        qint64 fehl;
+        const char* note;
+    } faelle[] = {
+        {"3;D;7.9;11", "D", "3", 7, "11"}, {"0;D;abc;", "D", "2", 0, ""},    {"x;D;;", "D", "2", 0, ""},
+        {"9;D;5;5+", "D", "2", 5, "5+"},   {"3;M;5;11", nullptr, "", 0, ""}, {"3;;5;11", nullptr, "", 0, ""},
+        {"6;E;3.2;1", "E", "6", 3, "1"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        KUVRADaten::alleSchueler = std::make_shared<Schuelerliste>();
+        auto z = Zustand(QString::fromUtf8(f.zeile));
+        for (const auto& [spalte, quelle] : {std::pair {0, 0}, {1, 1}, {5, 2}, {3, 3}})
+            z->LeistungAblegen(0, spalte, QStringLiteral("<%1>").arg(quelle));
+        Laufen(*z, {Z::SchluesselOhne});
+        ASSERT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 1);
+        const std::shared_ptr<Schueler> s = KUVRADaten::alleSchueler->Zeigen(1);
+        const FachDatenPtr fach = s->Laufbahn->FindeFachdaten(QStringLiteral("D"))
+            ? s->Laufbahn->FindeFachdaten(QStringLiteral("D"))
+            : s->Laufbahn->FindeFachdaten(QStringLiteral("E"));
+        if (!f.fach) {
+            EXPECT_FALSE(fach);
+            continue;
+        }
+        ASSERT_TRUE(fach);
+        // A new subject has a course for every half-year, only one taken.
+        ASSERT_EQ(fach->HalbjahrMax(), 6);
+        QStringList genommen;
+        for (qint64 h = 1; h <= 6; ++h)
+            if (fach->KursZeigen(h)->vorhanden)
+                genommen << QString::number(h);
+        EXPECT_EQ(genommen.join(QLatin1Char(',')), QLatin1String(f.genommen));
+        const KursPtr kurs = fach->KursZeigen(QString::fromLatin1(f.genommen).toLongLong());
+        EXPECT_EQ(kurs->Fehl, f.fehl);
+        EXPECT_EQ(kurs->Note, QLatin1String(f.note));
+    }
+}
+
+TEST_F(SchuelerImportLaufTest, AnExistingCourseKeepsWhatEmptyCellsDoNotGiveAndTheCoursePlaceIsOnce)
+{
+    const KursDatenPtr kurs = Blockungskurs(3, QStringLiteral("E"));
+    Vorhanden("Meier", "Anna", "01.02.2008", "");
+    auto z = Zustand(QStringLiteral("Meier;Anna;3;D;s;11;;Bemerkung;E-GK1\nMeier;Anna;3;D;;;4;;E-GK1"));
+    Zuordnen(*z, {{Z::kZielName, 0}, {Z::kZielVorname, 1}});
+    // Columns: Halbjahr, Fach, Note, Kursart, Fehlstd, Kurs, Hinweis.
+    for (const auto& [spalte, quelle] : {std::pair {0, 2}, {1, 3}, {4, 4}, {3, 5}, {5, 6}, {8, 7}, {7, 8}})
+        z->LeistungAblegen(0, spalte, QStringLiteral("<%1>").arg(quelle));
+    Laufen(*z, {Z::SchluesselName});
+    const std::shared_ptr<Schueler> s = Gefunden("Meier", "Anna");
+    const KursPtr d = s->Laufbahn->FindeFachdaten(QStringLiteral("D"))->KursZeigen(3);
+    EXPECT_EQ(d->Note, QStringLiteral("11")) << "an empty grade keeps the first one";
+    EXPECT_EQ(d->Fehl, 4);
+    EXPECT_EQ(d->ZusatzInfo, QStringLiteral("Bemerkung"));
+    EXPECT_TRUE(d->Markierung->Enthalten(QStringLiteral("5"))) << "the course sign, not the subject marking";
+    EXPECT_TRUE(s->Laufbahn->FindeFachdaten(QStringLiteral("D"))->Fachmarkierung->Leer());
+    // The label finds the course whatever its subject; twice is once.
+    EXPECT_EQ(kurs->Schueler->Ausgeben(), Menge(QString::number(s->internID)).Ausgeben());
+    EXPECT_EQ(kurs->zTeilblockung.lock()->SchuelerImBlock(2)->Anzahl(), 1);
+}
+
+TEST_F(SchuelerImportLaufTest, AConverterOnTheGradeColumnGivesItsResultAndAMissGivesNone)
+{
+    auto noten = std::make_shared<Transfertabelle>();
+    noten->Bezeichnung = QStringLiteral("Noten");
+    noten->zDaten = {QStringLiteral("Note*Punkte")};
+    noten->ZeileAnhaengen(QStringLiteral("gut*12"));
+    KUVRADaten::KonverterImport->Anfuegen(noten);
+    auto z = Zustand(QStringLiteral("A;3;D;gut\nB;4;D;mies"));
+    Zuordnen(*z, {{Z::kZielName, 0}});
+    // The converter stands on "Note"; its input column follows it.
+    z->zLeistungsdaten.FilterEinfuegen(0, 3);
+    for (const auto& [spalte, quelle] : {std::pair {0, 1}, {1, 2}, {4, 3}})
+        z->LeistungAblegen(0, spalte, QStringLiteral("<%1>").arg(quelle));
+    Laufen(*z, {Z::SchluesselOhne});
+    const auto note = [](const char* name, qint64 h) {
+        return Gefunden(QLatin1String(name), QString())
+            ->Laufbahn->FindeFachdaten(QStringLiteral("D"))
+            ->KursZeigen(h)
+            ->Note;
+    };
+    EXPECT_EQ(note("A", 3), QStringLiteral("12"));
+    EXPECT_EQ(note("B", 4), QString()) << "not the converter's name";
+}
+
+TEST_F(SchuelerImportLaufTest, IdentifierConflictsAreAskedAndTheAnswersKeptPerKind)
+{
+    const struct
+    {
+        const char* fall;
+        qint64 schluessel;
+        const char* zeilen;
+        QList<Lauf::Antwort> antworten;
+        const char* gefragt;
+        const char* liste;
+    } faelle[] = {
+        {"answer 1 without the tick asks again and imports without identifier",
+         3,
+         "Neu;Nina;;K1;D-GK1;D\nNeu;Nora;;K2;;D",
+         {{1, false}, {1, false}},
+         "N:Meier Neu,N:Schulz Neu",
+         "Meier, Anna=K1 | Neu, Nina= | Neu, Nora= | Schulz, Ben=K2"},
+        {"answer 2 with the tick drops later new students, updates still ask",
+         3,
+         "Neu;Nina;;K1;D-GK1;D\nNeu;Nora;;K2;;D\nMeier;Anna;01.02.2008;K2;;D\nSchulz;Ben;03.04.2008;K1;;D",
+         {{2, true}, {1, false}, {2, false}},
+         "N:Meier Neu,U:Schulz Meier,U:Meier Schulz",
+         "Meier, Anna=K1 | Schulz, Ben=K2"},
+        {"answer 1 to an update keeps the old identifier",
+         2,
+         "Meier;Anna;;K2;",
+         {{1, true}},
+         "U:Schulz Meier",
+         "Meier, Anna=K1 | Schulz, Ben=K2"},
+        {"an empty identifier never asks", 3, "Neu;Nina;;;", {}, "", "Meier, Anna=K1 | Neu, Nina= | Schulz, Ben=K2"},
+        {"the key Kennung never asks",
+         1,
+         "Neu;Nina;;K3;\nanders;Name;;K1;",
+         {},
+         "",
+         "anders, Name=K1 | Neu, Nina=K3 | Schulz, Ben=K2"},
+        {"the student's own identifier is no conflict",
+         3,
+         "Meier;Anna;01.02.2008;K1;",
+         {},
+         "",
+         "Meier, Anna=K1 | Schulz, Ben=K2"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        KUVRADaten::alleSchueler = std::make_shared<Schuelerliste>();
+        KUVRADaten::alleBlockungen = std::make_shared<Blockungen>();
+        const KursDatenPtr kurs = Blockungskurs(2, QStringLiteral("D"));
+        Vorhanden("Meier", "Anna", "01.02.2008", "K1");
+        Vorhanden("Schulz", "Ben", "03.04.2008", "K2", 0);
+        auto z = Zustand(QString::fromUtf8(f.zeilen));
+        Zuordnen(*z, {{Z::kZielName, 0}, {Z::kZielVorname, 1}, {Z::kZielGeburtsdatum, 2}, {Z::kZielKennung, 3}});
+        z->LeistungAblegen(0, 1, QStringLiteral("<5>"));
+        z->LeistungAblegen(0, 7, QStringLiteral("<4>"));
+        QStringList gefragt;
+        QList<Lauf::Antwort> antworten = f.antworten;
+        Laufen(*z, {f.schluessel}, [&](const Lauf::Kennungskonflikt& k) {
+            const std::shared_ptr<Schueler> inhaber =
+                k.NeuerSchueler ? KUVRADaten::alleSchueler->Zeigen(k.Position) : k.Inhaber;
+            gefragt << QStringLiteral("%1:%2 %3")
+                           .arg(k.NeuerSchueler ? "N" : "U", inhaber->Basis->Name, k.Betroffen->Basis->Name);
+            return antworten.isEmpty() ? Lauf::Antwort {} : antworten.takeFirst();
+        });
+        EXPECT_EQ(gefragt.join(QLatin1Char(',')), QLatin1String(f.gefragt));
+        EXPECT_EQ(Liste(), QString::fromUtf8(f.liste));
+        // A dropped record leaves no course place; an imported one has it.
+        const std::shared_ptr<Schueler> nina = Gefunden("Neu", "Nina");
+        EXPECT_EQ(kurs->Schueler->Ausgeben(),
+                  nina && QLatin1String(f.zeilen).contains(QLatin1String("D-GK1"))
+                      ? Menge(QString::number(nina->internID)).Ausgeben()
+                      : Menge().Ausgeben());
+    }
+}
+
+TEST_F(SchuelerImportLaufTest, ANewStudentTakesTheShownTargetsAndTheTextModules)
+{
+    auto texte = std::make_shared<Textdaten>();
+    texte->Anfuegen(std::make_shared<TextBaustein>(1, QStringLiteral("Bemerkung"), QString()));
+    texte->Anfuegen(std::make_shared<TextBaustein>(2, QStringLiteral("AG"), QString()));
+    KUVRADaten::Basistexte = texte;
+    auto z = Zustand(QStringLiteral("Meier;Anna;Q1.1;Schach;;Anni"));
+    z->BausteineAufbauen();
+    Zuordnen(*z, {{Z::kZielName, 0}, {Z::kZielVorname, 1}, {Z::kZielEintrittHalbjahr, 2}, {Z::kZielRufname, 5}});
+    z->BausteinAblegen(1, QStringLiteral("<3>"));
+    z->BausteinAblegen(0, QStringLiteral("<4>"));
+    // An unmapped field goes in as the user typed it.
+    z->TextSetzen(Z::kZielOrt, QStringLiteral("Münster"));
+    Laufen(*z, {Z::SchluesselOhne});
+    const std::shared_ptr<Schueler> s = KUVRADaten::alleSchueler->Zeigen(1);
+    EXPECT_EQ(s->Basis->Ort, QStringLiteral("Münster"));
+    EXPECT_EQ(s->Basis->SekIIEintrittJahrgang, 3);
+    EXPECT_EQ(s->Basis->Rufname, QStringLiteral("Anni"));
+    EXPECT_EQ(s->Basis->Geschlecht, 1) << "the gender button shows weiblich";
+    EXPECT_EQ(s->Basis->APOVersion, 27);
+    ASSERT_EQ(s->TextBausteine->MaxBausteine(), 1);
+    EXPECT_TRUE(s->TextBausteine->ZeigeBaustein(0)->Vorhanden) << "an empty cell sets the module present";
+    EXPECT_TRUE(s->TextBausteine->ZeigeBaustein(0)->derText.isEmpty());
+    EXPECT_EQ(s->TextBausteine->ZeigeBaustein(1)->derText, QStringLiteral("Schach"));
+}
+
+TEST_F(SchuelerImportLaufTest, LanguageRowsFollowTheirCaptions)
+{
+    const struct
+    {
+        const char* fach;
+        const char* von;
+        const char* bis;
+        const char* note;
+        const char* erwartet; // subject:from-to:grade, or nothing
+    } faelle[] = {
+        {"E - Englisch", "Klasse 5", "bis", "2", "E:5-5:2"},
+        {"Fach", "Klasse 5", "bis", "2", ""},
+        {"F - Französisch", "Klasse 11", "Klasse 9", "3", "F:0-9:3"},
+        {"L - Latein", "Klasse x", "bis", "Note", "L:0-0:"},
+        {"M - Mathematik", "Klasse 5", "bis", "1", ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fach);
+        Schueler s(27);
+        Lauf::FachEintragen(s, QString::fromUtf8(f.fach), QLatin1String(f.von), QLatin1String(f.bis),
+                            QLatin1String(f.note));
+        QString ist;
+        if (const SprachKursPtr k = s.Basis->Sprachen->ZeigeSprache(1))
+            ist = QStringLiteral("%1:%2-%3:%4").arg(k->Fach).arg(k->SIVon).arg(k->SIBis).arg(k->Noten.value(0));
+        EXPECT_EQ(ist, QLatin1String(f.erwartet));
+    }
+}
+
+TEST_F(SchuelerImportLaufTest, ARunWithNothingToEnterIsNotStarted)
+{
+    for (const char* inhalt : {"", "Name;Vorname"}) {
+        auto z = Zustand(QLatin1String(inhalt));
+        Lauf lauf(*z, {Z::SchluesselOhne, true});
+        EXPECT_TRUE(lauf.NichtsZuTun()) << inhalt;
+    }
+    auto z = Zustand(QStringLiteral("Name"));
+    EXPECT_FALSE(Lauf(*z, {Z::SchluesselOhne}).NichtsZuTun()) << "one line, imported";
+    // Without the heading line the count starts at the second line.
+    auto drei = Zustand(QStringLiteral("Name\nA\nB"));
+    Lauf ohneErste(*drei, {Z::SchluesselOhne, true});
+    EXPECT_EQ(ohneErste.ErsteZeile(), 1);
+    EXPECT_EQ(ohneErste.Importzahl(1), QStringLiteral("1 von 2 Datensätzen importiert"));
+    EXPECT_EQ(ohneErste.Importzahl(2), QStringLiteral("2 von 2 Datensätzen importiert"));
+}
+
+TEST_F(SchuelerImportLaufTest, AStoppedRunAnnouncesWhatItStored)
+{
+    auto z = Zustand(QStringLiteral("A;a\nB;b\nC;c"));
+    Zuordnen(*z, {{Z::kZielName, 0}, {Z::kZielVorname, 1}});
+    Lauf lauf(*z, {Z::SchluesselOhne});
+    ASSERT_TRUE(lauf.NaechsteScheibe());
+    lauf.Abbrechen();
+    EXPECT_FALSE(lauf.NaechsteScheibe());
+    EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 1);
+    ASSERT_EQ(zEmpfaenger->Meldungen.size(), 1);
+    EXPECT_EQ(Menge(zEmpfaenger->Meldungen[0]).Anzahl(), 1);
+}
