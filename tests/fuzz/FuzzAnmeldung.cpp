@@ -59,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
         anmeldung.Schulantwort(status, inhalt);
     } else {
         anmeldung.Schulantwort(
-            200, R"({"status":"success","data":{"schulen":[{"kuerzel":"abc","bezeichnung":"S","backend":"b.example"}]}})");
+            200,
+            R"({"status":"success","data":{"schulen":[{"kuerzel":"abc","bezeichnung":"S","backend":"b.example"}]}})");
         anmeldung.Anmeldeantwort(status, inhalt);
         // A login taken holds a token the document can keep, and says so in green.
         if (pane.angemeldet > 0 &&

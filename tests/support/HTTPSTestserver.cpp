@@ -58,7 +58,8 @@ Testzertifikate::Testzertifikate(const QString& name)
                               QStringLiteral("keyUsage=critical,keyCertSign,cRLSign")}) ||
         !Openssl(QStringList {QStringLiteral("req")} + ec +
                  QStringList {QStringLiteral("-keyout"), QStringLiteral("server.key"), QStringLiteral("-out"),
-                              QStringLiteral("server.csr"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1")}) ||
+                              QStringLiteral("server.csr"), QStringLiteral("-subj"),
+                              QStringLiteral("/CN=127.0.0.1")}) ||
         !Openssl({QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), QStringLiteral("server.csr"),
                   QStringLiteral("-CA"), QStringLiteral("ca.pem"), QStringLiteral("-CAkey"), QStringLiteral("ca.key"),
                   QStringLiteral("-CAcreateserial"), QStringLiteral("-out"), QStringLiteral("server.pem"),

@@ -259,8 +259,9 @@ void PortavoSeite::Speichern(bool fragen)
 {
     if (!Fenster.zGeaendert)
         return;
-    if (fragen && !Modales::JaNein(QStringLiteral("Vorgaben speichern?"),
-                                   QStringLiteral("Sollen die neuen Anmeldedaten gespeichert werden?"), QString()))
+    if (fragen &&
+        !Modales::JaNein(QStringLiteral("Vorgaben speichern?"),
+                         QStringLiteral("Sollen die neuen Anmeldedaten gespeichert werden?"), QString()))
         return;
     PortavoEinstellungen& e = *KUVRADaten::EinstellungPortavo;
     // zBackend holds a plain host name or nothing: the login took no other.
@@ -304,9 +305,10 @@ void PortavoSeite::SchulNameSetzen(const QString& name)
 
 void PortavoSeite::Melden(const QString& text, Portavoanmeldung::Farbe farbe)
 {
-    Textfarbe(LabelMeldung, farbe == Portavoanmeldung::Farbe::Rot     ? QColor(0xFF0000)
-                                : farbe == Portavoanmeldung::Farbe::Gruen ? QColor(0x007F00)
-                                                                          : QColor(Qt::black));
+    Textfarbe(LabelMeldung,
+              farbe == Portavoanmeldung::Farbe::Rot         ? QColor(0xFF0000)
+                  : farbe == Portavoanmeldung::Farbe::Gruen ? QColor(0x007F00)
+                                                            : QColor(Qt::black));
     LabelMeldung->setText(text);
 }
 
@@ -317,8 +319,7 @@ void PortavoSeite::MeldungLeeren()
 
 void PortavoSeite::Senden(const Portavoanmeldung::Anfrage& anfrage)
 {
-    HTTPSVerbindung* weg =
-        anfrage.Verbindung == Portavoanmeldung::Weg::Schule ? SchulConnection : AnmeldeConnection;
+    HTTPSVerbindung* weg = anfrage.Verbindung == Portavoanmeldung::Weg::Schule ? SchulConnection : AnmeldeConnection;
     weg->ClearRequestHeaders();
     for (const auto& kopf : anfrage.Kopfzeilen)
         weg->RequestHeader(kopf.first, kopf.second);

@@ -136,9 +136,8 @@ Portavoanmeldung::Anfrage Portavoanmeldung::Schulanfrage(const PortavoEinstellun
     a.Verbindung = Weg::Schule;
     a.Methode = "GET";
     a.Adresse = Adresse(e.zServer, QStringLiteral("/api/v2/schulen"));
-    a.Kopfzeilen = {{"x-portavo-apikey", e.apiKey.toUtf8()},
-                    {"Accept", "application/json"},
-                    {"Content-Type", "application/json"}};
+    a.Kopfzeilen = {
+        {"x-portavo-apikey", e.apiKey.toUtf8()}, {"Accept", "application/json"}, {"Content-Type", "application/json"}};
     a.Sekunden = 60;
     return a;
 }
@@ -229,18 +228,10 @@ void Portavoanmeldung::Anmeldeantwort(int status, const QByteArray& inhalt)
         if (!Erfolg(antwort)) {
             QString text;
             switch (status) {
-            case 400:
-                text = QStringLiteral("Der Benutzername fehlt!");
-                break;
-            case 401:
-                text = QStringLiteral("Das Passwort ist ungültig!");
-                break;
-            case 403:
-                text = QStringLiteral("Der Benutzer hat nicht die erforderlichen Rechte!");
-                break;
-            case 404:
-                text = QStringLiteral("Der angegebene Benutzer wurde nicht gefunden!");
-                break;
+            case 400: text = QStringLiteral("Der Benutzername fehlt!"); break;
+            case 401: text = QStringLiteral("Das Passwort ist ungültig!"); break;
+            case 403: text = QStringLiteral("Der Benutzer hat nicht die erforderlichen Rechte!"); break;
+            case 404: text = QStringLiteral("Der angegebene Benutzer wurde nicht gefunden!"); break;
             default:
                 text = QStringLiteral("Bei der Anmeldung ist ein Fehler aufgetreten:\n") +
                     Kuerzen(Text(antwort, "message"));

@@ -21,22 +21,19 @@ class PortavoEinstellungen;
 class Portavoanmeldung
 {
 public:
-    enum class Zustand
-    {
+    enum class Zustand {
         Bereit,
         SchulsucheLaeuft,
         AnmeldungLaeuft,
         // A good login, not yet stored with the pane.
         Angemeldet,
     };
-    enum class Farbe
-    {
+    enum class Farbe {
         Schwarz,
         Rot,
         Gruen,
     };
-    enum class Weg
-    {
+    enum class Weg {
         Schule,
         Anmeldung,
     };

@@ -112,7 +112,8 @@ QByteArray Schulen(const QString& backend)
 
 QByteArray Zugang()
 {
-    return QStringLiteral(R"({"status":"success","data":{"bearerToken":{"token":"%1","expires":"2025-01-31T23:59:59Z"}}})")
+    return QStringLiteral(
+               R"({"status":"success","data":{"bearerToken":{"token":"%1","expires":"2025-01-31T23:59:59Z"}}})")
         .arg(kToken)
         .toUtf8();
 }
@@ -129,8 +130,8 @@ TEST_F(PortavoSeiteTest, ZustandDesDokumentsBeimZeigen)
         QColor farbe;
     };
     const Fall faelle[] = {
-        {false, QStringLiteral("11.07.2023"), QStringLiteral("Sie sind noch nicht bei Portavo angemeldet!\n") + kHinweis,
-         Qt::black},
+        {false, QStringLiteral("11.07.2023"),
+         QStringLiteral("Sie sind noch nicht bei Portavo angemeldet!\n") + kHinweis, Qt::black},
         {true, QStringLiteral("11.07.2023"),
          QStringLiteral("Ihr Zugang zu Portavo ist am 11.07.2023 abgelaufen! Melden Sie sich mit Ihren Zugangsdaten "
                         "erneut an."),
@@ -138,8 +139,7 @@ TEST_F(PortavoSeiteTest, ZustandDesDokumentsBeimZeigen)
         {true, QString(),
          QStringLiteral("Ihr Zugang zu Portavo ist am  abgelaufen! Melden Sie sich mit Ihren Zugangsdaten erneut an."),
          kRot},
-        {true, morgen, QStringLiteral("Sie sind bei Portavo angemeldet. Ihr Zugang endet am ") + morgen + u'.',
-         kGruen},
+        {true, morgen, QStringLiteral("Sie sind bei Portavo angemeldet. Ihr Zugang endet am ") + morgen + u'.', kGruen},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.text.toStdString());
@@ -345,7 +345,7 @@ TEST_F(PortavoSeiteTest, HTTPSFehlerMitIhrenTexten)
         int status;
         QByteArray anmeldung;
         HTTPSTestserver* ziel;
-        QString text;        // exact, or the beginning when praefix
+        QString text; // exact, or the beginning when praefix
         bool praefix;
         qsizetype anfragen;
     };
@@ -353,10 +353,22 @@ TEST_F(PortavoSeiteTest, HTTPSFehlerMitIhrenTexten)
     const Fall faelle[] = {
         {"Passwort falsch", Schulen(server.Server()), 401, R"({"status":"error"})", &server,
          QStringLiteral("Das Passwort ist ungültig!"), false, 2},
-        {"keine Schule", R"({"status":"success","data":{"schulen":[]}})", 200, {}, &server,
-         QStringLiteral("Eine Schule mit dem angegebenen Kürzel existiert nicht!"), false, 1},
+        {"keine Schule",
+         R"({"status":"success","data":{"schulen":[]}})",
+         200,
+         {},
+         &server,
+         QStringLiteral("Eine Schule mit dem angegebenen Kürzel existiert nicht!"),
+         false,
+         1},
         {"Umleitung", "302", 200, {}, &server, allgemein + QStringLiteral("In der Antwort fehlt »status«."), false, 1},
-        {"kein JSON", "<html>", 200, {}, &server, QStringLiteral("Ein Fehler beim JSON-Import ist aufgetreten: "), true,
+        {"kein JSON",
+         "<html>",
+         200,
+         {},
+         &server,
+         QStringLiteral("Ein Fehler beim JSON-Import ist aufgetreten: "),
+         true,
          1},
         {"fremdes Zertifikat", Schulen(server.Server()), 200, Zugang(), &anderer, QString(), true, 0},
         {"Server mit Pfad", Schulen(QStringLiteral("evil.example/x?")), 200, Zugang(), &server,
@@ -393,4 +405,33 @@ TEST_F(PortavoSeiteTest, HTTPSFehlerMitIhrenTexten)
     }
     EXPECT_EQ(umleitungen, 0);
     EXPECT_EQ(s->EditPasswort->text(), kPasswort) << "a failure keeps the fields";
+}
+
+TEST_F(PortavoSeiteTest, VerbindungOhneAntwortEndetMitDerZeitgrenze)
+{
+    Testzertifikate ca;
+    ASSERT_TRUE(ca.Ok()) << ca.Fehler.toStdString();
+    HTTPSTestserver server(ca, [](const HTTPSTestserver::Anfrage&) {
+        HTTPSTestserver::Antwort antwort;
+        antwort.Schweigen = true;
+        return antwort;
+    });
+    ASSERT_TRUE(server.Starten());
+    HTTPSVerbindung verbindung;
+    ASSERT_TRUE(verbindung.VertrauteZertifikate(ca.CA));
+    QStringList fehler;
+    int antworten = 0;
+    QObject::connect(&verbindung, &HTTPSVerbindung::Error, [&](const QString& m) { fehler << m; });
+    QObject::connect(&verbindung, &HTTPSVerbindung::ContentReceived, [&] { ++antworten; });
+    // Only https with a host is sent at all.
+    verbindung.Send("GET", QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(server.Port())), 1);
+    EXPECT_EQ(fehler, QStringList({"Die Adresse des Servers ist ungültig."}));
+    EXPECT_FALSE(verbindung.Laeuft());
+    fehler.clear();
+    verbindung.Send("GET", QUrl(QStringLiteral("https://%1/still").arg(server.Server())), 1);
+    EXPECT_TRUE(verbindung.Laeuft());
+    ASSERT_TRUE(Warten([&] { return !verbindung.Laeuft(); }));
+    EXPECT_EQ(fehler, QStringList({"Der Server hat nicht innerhalb von 1 Sekunden geantwortet."}));
+    EXPECT_EQ(antworten, 0);
+    EXPECT_EQ(server.Anfragen.size(), 1);
 }

@@ -61,8 +61,8 @@ QByteArray Zugang(const QString& token, const QString& ablauf)
 {
     QJsonObject bearer {{QStringLiteral("token"), token}, {QStringLiteral("expires"), ablauf}};
     QJsonObject data {{QStringLiteral("bearerToken"), bearer}};
-    return QJsonDocument(QJsonObject {{QStringLiteral("status"), QStringLiteral("success")},
-                                      {QStringLiteral("data"), data}})
+    return QJsonDocument(
+               QJsonObject {{QStringLiteral("status"), QStringLiteral("success")}, {QStringLiteral("data"), data}})
         .toJson();
 }
 
@@ -173,21 +173,48 @@ TEST_F(PortavoanmeldungTest, FehlerMitIhrenTexten)
         {"Kürzel leer", "kurz", kSchulen, 200, {}, Portavoanmeldung::kUnvollstaendig, false, 0},
         {"Benutzer leer", "benutzer", kSchulen, 200, {}, Portavoanmeldung::kUnvollstaendig, false, 0},
         {"Passwort leer", "passwort", kSchulen, 200, {}, Portavoanmeldung::kUnvollstaendig, false, 0},
-        {"keine Schulen", nullptr, R"({"status":"success","data":{"schulen":[]}})", 200, {},
-         Portavoanmeldung::kKeineSchule, false, 1},
-        {"Suche kein JSON", nullptr, fehlerhaft, 200, {}, Portavoanmeldung::kJsonFehler, true, 1},
-        {"Suche leer", nullptr, "  ", 200, {}, allgemein + QStringLiteral("In der Antwort fehlt »status«."), false,
+        {"keine Schulen",
+         nullptr,
+         R"({"status":"success","data":{"schulen":[]}})",
+         200,
+         {},
+         Portavoanmeldung::kKeineSchule,
+         false,
          1},
-        {"Suche ohne schulen", nullptr, R"({"status":"success","data":{}})", 200, {},
-         allgemein + QStringLiteral("In der Antwort fehlt »schulen«."), false, 1},
-        {"Suche abgelehnt", nullptr, R"({"status":"error","message":"Wartung"})", 200, {},
-         QStringLiteral("Bei der Suche nach der Schule ist ein Fehler aufgetreten:\nWartung"), false, 1},
-        {"Server mit Pfad", nullptr,
+        {"Suche kein JSON", nullptr, fehlerhaft, 200, {}, Portavoanmeldung::kJsonFehler, true, 1},
+        {"Suche leer", nullptr, "  ", 200, {}, allgemein + QStringLiteral("In der Antwort fehlt »status«."), false, 1},
+        {"Suche ohne schulen",
+         nullptr,
+         R"({"status":"success","data":{}})",
+         200,
+         {},
+         allgemein + QStringLiteral("In der Antwort fehlt »schulen«."),
+         false,
+         1},
+        {"Suche abgelehnt",
+         nullptr,
+         R"({"status":"error","message":"Wartung"})",
+         200,
+         {},
+         QStringLiteral("Bei der Suche nach der Schule ist ein Fehler aufgetreten:\nWartung"),
+         false,
+         1},
+        {"Server mit Pfad",
+         nullptr,
          R"({"status":"success","data":{"schulen":[{"kuerzel":"abc","bezeichnung":"S","backend":"evil.example/x?"}]}})",
-         200, {}, Portavoanmeldung::kSchulserverUngueltig, false, 1},
-        {"Server mit Benutzer", nullptr,
+         200,
+         {},
+         Portavoanmeldung::kSchulserverUngueltig,
+         false,
+         1},
+        {"Server mit Benutzer",
+         nullptr,
          R"({"status":"success","data":{"schulen":[{"kuerzel":"abc","bezeichnung":"S","backend":"a@evil.example"}]}})",
-         200, {}, Portavoanmeldung::kSchulserverUngueltig, false, 1},
+         200,
+         {},
+         Portavoanmeldung::kSchulserverUngueltig,
+         false,
+         1},
         {"400", nullptr, kSchulen, 400, R"({"status":"error"})", QStringLiteral("Der Benutzername fehlt!"), false, 2},
         {"401", nullptr, kSchulen, 401, R"({"status":"error"})", QStringLiteral("Das Passwort ist ungültig!"), false,
          2},
@@ -200,8 +227,14 @@ TEST_F(PortavoanmeldungTest, FehlerMitIhrenTexten)
         {"200 ohne Meldung", nullptr, kSchulen, 200, R"({"status":"fail"})",
          allgemein + QStringLiteral("\nIn der Antwort fehlt »message«."), false, 2},
         {"Anmeldung kein JSON", nullptr, kSchulen, 200, fehlerhaft, Portavoanmeldung::kJsonFehler + u'\n', true, 2},
-        {"Anmeldung leer", nullptr, kSchulen, 200, {}, allgemein + QStringLiteral("\nIn der Antwort fehlt »status«."),
-         false, 2},
+        {"Anmeldung leer",
+         nullptr,
+         kSchulen,
+         200,
+         {},
+         allgemein + QStringLiteral("\nIn der Antwort fehlt »status«."),
+         false,
+         2},
         {"Token kein Text", nullptr, kSchulen, 200,
          R"({"status":"success","data":{"bearerToken":{"token":7,"expires":"2025-01-31"}}})",
          allgemein + QStringLiteral("\n»token« ist in der Antwort kein Text."), false, 2},
@@ -213,7 +246,7 @@ TEST_F(PortavoanmeldungTest, FehlerMitIhrenTexten)
         Aufzeichnung neu;
         neu.e = u.e;
         if (fall.leer)
-            (QLatin1String(fall.leer) == QLatin1String("kurz")       ? neu.kurz
+            (QLatin1String(fall.leer) == QLatin1String("kurz")           ? neu.kurz
                  : QLatin1String(fall.leer) == QLatin1String("benutzer") ? neu.benutzer
                                                                          : neu.passwort)
                 .clear();
@@ -246,7 +279,8 @@ TEST_F(PortavoanmeldungTest, FehlerMitIhrenTexten)
 TEST_F(PortavoanmeldungTest, FehlerNachDemTokenBehaeltDenNeuenToken)
 {
     Ablauf(kSchulen, 200, Zugang(QStringLiteral("neu"), QStringLiteral("31.01.2025")));
-    EXPECT_EQ(u.text, Portavoanmeldung::kAllgemeinerFehler + QStringLiteral("\nDas Enddatum »31.01.2025« ist kein Datum."));
+    EXPECT_EQ(u.text,
+              Portavoanmeldung::kAllgemeinerFehler + QStringLiteral("\nDas Enddatum »31.01.2025« ist kein Datum."));
     EXPECT_EQ(m.zBearerToken, "neu");
     EXPECT_EQ(m.zBearerTermin, "01.01.2020");
     EXPECT_EQ(u.angemeldet, 0);
