@@ -47,6 +47,11 @@ bool HTTPSVerbindung::Laeuft() const
     return !zAntwort.isNull();
 }
 
+void HTTPSVerbindung::Abbrechen()
+{
+    Verwerfen();
+}
+
 bool HTTPSVerbindung::VertrauteZertifikate(const QByteArray& pem)
 {
     if (QSslCertificate::fromData(pem, QSsl::Pem).isEmpty())

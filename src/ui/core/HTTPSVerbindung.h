@@ -38,6 +38,8 @@ public:
     void Send(const QByteArray& methode, const QUrl& adresse, int sekunden);
     // Whether a request runs.
     bool Laeuft() const;
+    // Drops the running request without an event.
+    void Abbrechen();
 
     // Certification authorities trusted beside the system's (PEM text), for
     // a private CA such as the tests' own; false when the text holds none.

@@ -166,7 +166,6 @@ PortavoSeite::PortavoSeite(VorgabenProgramm& fenster, QWidget* parent)
 
 void PortavoSeite::Init()
 {
-    zGeschlossen = false;
     Fenster.SpeicherbildSetzen("ToolPortavoSichern");
     Fenster.ToolbarToggle(QStringLiteral("ToolItemPortavo"));
     Fenster.zEintragen = true;
@@ -232,8 +231,6 @@ void PortavoSeite::ButtonAnmelden_Pressed()
 void PortavoSeite::Nachlauf()
 {
     ButtonAnmelden->setEnabled(!zAnmeldung.Laeuft());
-    if (zGeschlossen && !zAnmeldung.Laeuft())
-        EditPasswort->clear();
 }
 
 void PortavoSeite::hideEvent(QHideEvent* ereignis)
@@ -243,7 +240,12 @@ void PortavoSeite::hideEvent(QHideEvent* ereignis)
     // minimised window does not.
     if (ereignis->spontaneous())
         return;
-    zGeschlossen = true;
+    // A login still running would end on a pane no longer shown, and its
+    // change mark would land on the pane shown then: it is dropped.
+    SchulConnection->Abbrechen();
+    AnmeldeConnection->Abbrechen();
+    zAnmeldung.Abbrechen();
+    EditPasswort->clear();
     Nachlauf();
 }
 

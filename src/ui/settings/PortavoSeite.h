@@ -73,8 +73,7 @@ private:
     void ButtonAnmelden_Pressed();
     void CheckBoxmitPortavo_ValueChanged(bool an);
     void CheckBoxPasswort_ValueChanged(bool an);
-    // The button waits while a request runs; a closed pane lets go of the
-    // password once no request needs it any more.
+    // The button waits while a request runs.
     void Nachlauf();
 
     // Portavoanmeldung::Umgebung
@@ -87,6 +86,4 @@ private:
     void MeldungLeeren() override;
     void Senden(const Portavoanmeldung::Anfrage& anfrage) override;
     void Angemeldet() override;
-
-    bool zGeschlossen = false;
 };

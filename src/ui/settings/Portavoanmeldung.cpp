@@ -267,3 +267,9 @@ void Portavoanmeldung::Fehler(Weg weg, const QString& meldung)
     zZustand = Zustand::Bereit;
     zUmgebung.Melden(meldung, Farbe::Rot);
 }
+
+void Portavoanmeldung::Abbrechen()
+{
+    if (Laeuft())
+        zZustand = Zustand::Bereit;
+}

@@ -76,6 +76,8 @@ public:
     void Schulantwort(int status, const QByteArray& inhalt);
     void Anmeldeantwort(int status, const QByteArray& inhalt);
     void Fehler(Weg weg, const QString& meldung);
+    // The pane was closed while a request ran: the exchange ends unanswered.
+    void Abbrechen();
 
     Zustand zZustand = Zustand::Bereit;
     // A request runs: the button waits for its answer.

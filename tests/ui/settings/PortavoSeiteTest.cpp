@@ -435,3 +435,32 @@ TEST_F(PortavoSeiteTest, VerbindungOhneAntwortEndetMitDerZeitgrenze)
     EXPECT_EQ(antworten, 0);
     EXPECT_EQ(server.Anfragen.size(), 1);
 }
+
+TEST_F(PortavoSeiteTest, VerlassenDerSeiteBeendetDieLaufendeAnmeldung)
+{
+    Testzertifikate ca;
+    ASSERT_TRUE(ca.Ok()) << ca.Fehler.toStdString();
+    HTTPSTestserver server(ca, [](const HTTPSTestserver::Anfrage&) {
+        HTTPSTestserver::Antwort antwort;
+        antwort.Schweigen = true;
+        return antwort;
+    });
+    ASSERT_TRUE(server.Starten());
+    ASSERT_TRUE(KUVRADaten::EinstellungPortavo->SetzeServer(server.Server()));
+    PortavoSeite* s = Oeffnen();
+    ASSERT_TRUE(s);
+    Anmelden(s, ca.CA);
+    ASSERT_TRUE(Warten([&] { return server.Anfragen.size() == 1; }));
+    EXPECT_FALSE(s->ButtonAnmelden->isEnabled());
+    EXPECT_TRUE(s->SchulConnection->Laeuft());
+
+    Klick(zFensterOffen->zToolAllgemein);
+    EXPECT_FALSE(s->SchulConnection->Laeuft());
+    EXPECT_TRUE(s->ButtonAnmelden->isEnabled());
+    EXPECT_TRUE(s->EditPasswort->text().isEmpty());
+    QTest::qWait(100);
+    EXPECT_FALSE(zFensterOffen->zGeaendert);
+    Klick(zFensterOffen->zToolPortavo);
+    EXPECT_TRUE(s->LabelMeldung->text().startsWith("Sie sind noch nicht bei Portavo angemeldet!"));
+    EXPECT_TRUE(rec->Anfragen.isEmpty());
+}
