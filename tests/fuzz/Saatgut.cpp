@@ -160,6 +160,17 @@ void Austauschdaten()
     Ablegen(QStringLiteral("Portavo"), QStringLiteral("fehlstunden.json"),
             QByteArray(1, 1) +
                 R"([{"schueler":"a1","datum":"2026-09-01T08:00:00.000Z","status":"entschuldigt","fach":"D"}])");
+    // The login's replies: a school list (first byte even) and a login (odd),
+    // with the status 200 chosen by the bits above.
+    Ablegen(QStringLiteral("Anmeldung"), QStringLiteral("schulen.json"),
+            QByteArray(1, 0) +
+                R"({"status":"success","data":{"schulen":[{"_id":"1","kuerzel":"ABC","bezeichnung":"Gymnasium",)"
+                R"("backend":"schule.example:8443"}]}})");
+    Ablegen(QStringLiteral("Anmeldung"), QStringLiteral("anmeldung.json"),
+            QByteArray(1, 1) +
+                R"({"status":"success","data":{"bearerToken":{"token":"t0k","expires":"2025-01-31T23:59:59Z"}}})");
+    Ablegen(QStringLiteral("Anmeldung"), QStringLiteral("abgelehnt.json"),
+            QByteArray(1, char(9)) + R"({"status":"error","message":"Passwort falsch"})");
     // The teacher import in UTF-8 with ";" and in UTF-16 with tabs.
     Ablegen(QStringLiteral("Lehrerimport"), QStringLiteral("utf8.txt"),
             QByteArray(1, char(0x10)) + "Kürzel;Name\r\nMU;Müller\r\nAB;Abel\n");

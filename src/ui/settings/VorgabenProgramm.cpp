@@ -6,10 +6,10 @@
 #include "ui/core/ToolbarVorlage.h"
 #include "ui/settings/AllgemeinSeite.h"
 #include "ui/settings/FaecherSeite.h"
-#include "ui/settings/LeereSeite.h"
 #include "ui/settings/LernabschnittSeite.h"
 #include "ui/settings/MarkierungenSeite.h"
 #include "ui/settings/PasswortSeite.h"
+#include "ui/settings/PortavoSeite.h"
 #include "ui/settings/StundenSeite.h"
 #include "ui/settings/StundenplanSeite.h"
 
@@ -47,6 +47,7 @@ VorgabenProgramm::VorgabenProgramm()
     SeitePasswort = new PasswortSeite(*this, PagePanelEinstellungen);
     SeitePlan = new StundenplanSeite(*this, PagePanelEinstellungen);
     SeiteLernabschnitte = new LernabschnittSeite(*this, PagePanelEinstellungen);
+    SeitePortavo = new PortavoSeite(*this, PagePanelEinstellungen);
     zSeiten = {SeiteAllgemein,
                SeiteLernabschnitte,
                SeiteFaecher,
@@ -54,7 +55,7 @@ VorgabenProgramm::VorgabenProgramm()
                SeiteMarkierungen,
                SeitePlan,
                SeitePasswort,
-               new LeereSeite(*this, "ToolItemPortavo", "ToolPortavoSichern", PagePanelEinstellungen)};
+               SeitePortavo};
     for (VorgabenSeite* seite : zSeiten)
         PagePanelEinstellungen->addWidget(seite);
     PagePanelEinstellungen->setCurrentIndex(0);
@@ -69,6 +70,8 @@ VorgabenProgramm::VorgabenProgramm()
                     Menuebefehle::Freigeben(QStringLiteral("EditCopy"), false);
             }
         }
+        if (VorgabenSeite* seite = SeiteZeigen(PagePanelEinstellungen->currentIndex()))
+            seite->Menueereignis();
     });
 
     aktpanel = 0;

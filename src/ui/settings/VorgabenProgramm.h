@@ -11,6 +11,7 @@ class FaecherSeite;
 class LernabschnittSeite;
 class MarkierungenSeite;
 class PasswortSeite;
+class PortavoSeite;
 class StundenplanSeite;
 class QAction;
 class StundenSeite;
@@ -73,6 +74,7 @@ public:
     MarkierungenSeite* SeiteMarkierungen = nullptr;
     PasswortSeite* SeitePasswort = nullptr;
     StundenplanSeite* SeitePlan = nullptr;
+    PortavoSeite* SeitePortavo = nullptr;
     VorgabenSeite* SeiteZeigen(qint64 seite) const;
 
 protected:

@@ -20,6 +20,9 @@ public:
     virtual void Speichern(bool fragen) = 0;
     // The lists of the pane, which take nothing to the clipboard.
     virtual QList<Listenfeld*> Listen() const { return {}; }
+    // The pane's own enabling of the menu items, run while it is on screen
+    // after the window's.
+    virtual void Menueereignis() { }
 
 protected:
     // Places a control by the window's content-area coordinates in points

@@ -18,6 +18,7 @@
 #include "ui/settings/FaecherSeite.h"
 #include "ui/settings/LernabschnittSeite.h"
 #include "ui/settings/MarkierungenSeite.h"
+#include "ui/settings/PortavoSeite.h"
 #include "ui/settings/StundenSeite.h"
 #include "ui/settings/Stundenliste.h"
 #include "ui/settings/VorgabenProgramm.h"
@@ -29,6 +30,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -473,6 +475,7 @@ TEST_F(VorgabenfensterTest, Ansicht)
     const std::pair<QAction*, const char*> panes[] = {
         {f->zToolAllgemein, "allgemein"},     {f->zToolLernabschnitte, "lernabschnitte"}, {f->zToolFach, "faecher"},      {f->zToolStunden, "stunden"},
         {f->zToolMarkierung, "markierungen"}, {f->zToolPlan, "stundenplan"},  {f->zToolPasswort, "passwort"},
+        {f->zToolPortavo, "portavo"},
     };
     for (const auto& [knopf, name] : panes) {
         Klick(f, knopf);
@@ -482,4 +485,13 @@ TEST_F(VorgabenfensterTest, Ansicht)
         QGuiApplication::primaryScreen()->grabWindow(0).save(ziel + QLatin1Char('_') + QLatin1String(name) +
                                                              QStringLiteral(".png"));
     }
+    // The web-platform pane with a login typed without its password.
+    PortavoSeite* portavo = f->SeitePortavo;
+    portavo->CheckBoxmitPortavo->click();
+    portavo->EditKurz->setText(QStringLiteral("gym1"));
+    portavo->EditBenutzer->setText(QStringLiteral("lehrerin"));
+    portavo->CheckBoxPasswort->click();
+    QTest::mouseClick(portavo->ButtonAnmelden, Qt::LeftButton);
+    QTest::qWait(400);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(ziel + QStringLiteral("_portavo_fehler.png"));
 }

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+class QSslServer;
+class QSslSocket;
+
+// A certification authority made for one test run, and a server certificate
+// for 127.0.0.1 signed by it, written by the openssl program into a
+// temporary folder. Nothing of it is trusted outside the requests a test
+// gives it to.
+class Testzertifikate
+{
+public:
+    // Makes the authority and the certificate; on failure Fehler says why.
+    // The common name tells two authorities of one test apart.
+    explicit Testzertifikate(const QString& name = QStringLiteral("KUVRA Test-CA"));
+
+    bool Ok() const { return Fehler.isEmpty(); }
+    QString Fehler;
+    // PEM texts.
+    QByteArray CA;
+    QByteArray Zertifikat;
+    QByteArray Schluessel;
+
+private:
+    bool Openssl(const QStringList& argumente);
+    QTemporaryDir zOrdner;
+};
+
+// A small HTTPS server on 127.0.0.1 for the tests of the program's web
+// requests: it takes one HTTP/1.1 request per connection, records it and
+// answers with what the test's handler gives.
+class HTTPSTestserver : public QObject
+{
+public:
+    struct Anfrage
+    {
+        QByteArray Methode;
+        QByteArray Pfad;
+        // Header names in lower case.
+        QHash<QByteArray, QByteArray> Kopf;
+        QByteArray Inhalt;
+    };
+    struct Antwort
+    {
+        int Status = 200;
+        QByteArray Inhalt;
+        QList<QPair<QByteArray, QByteArray>> Kopf;
+        // No answer at all: the request stays open until the client gives up.
+        bool Schweigen = false;
+    };
+    using Bearbeiter = std::function<Antwort(const Anfrage&)>;
+
+    HTTPSTestserver(const Testzertifikate& zertifikate, Bearbeiter bearbeiter);
+    ~HTTPSTestserver() override;
+
+    void BearbeiterSetzen(Bearbeiter bearbeiter) { zBearbeiter = std::move(bearbeiter); }
+    // Listens on 127.0.0.1 at a free port.
+    bool Starten();
+    quint16 Port() const;
+    // "127.0.0.1:PORT", as the program stores a server.
+    QString Server() const;
+
+    QList<Anfrage> Anfragen;
+    // Connections whose TLS handshake failed (the client refused us).
+    int AbgewieseneVerbindungen = 0;
+
+private:
+    void Annehmen();
+    void Lesen(QSslSocket* verbindung);
+
+    std::unique_ptr<QSslServer> zServer;
+    Bearbeiter zBearbeiter;
+    QHash<QSslSocket*, QByteArray> zPuffer;
+};
