@@ -4,6 +4,7 @@
 #include "blocking/Codierer.h"
 #include "blocking/Teilblockung.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -406,17 +407,48 @@ void CNFTeilblockung::Gruppensummen()
             continue;
         const bool oben = laenge > n;
         const qint64 mindestens = zUmwahlSchalter != 0 ? n - zUmwahlMax : 0;
-        const bool unten = mindestens >= 1 && (!eigen || zEigenSchalter != 0) && (!allgemein || zHoechstSchalter != 0);
-        if (!oben && !unten)
-            continue;
-        const std::vector<qint64> summe = zCodierer.Summe(zaehler, n + 1);
-        const auto reicht = static_cast<qint64>(summe.size());
-        if (oben && reicht > n)
-            zCodierer.Klausel(-summe[static_cast<size_t>(n)]);
+        bool unten = mindestens >= 1 && (!eigen || zEigenSchalter != 0) && (!allgemein || zHoechstSchalter != 0);
+        const std::vector<qint64> schalter = {-zUmwahlSchalter, eigen ? -zEigenSchalter : 0,
+                                              allgemein ? -zHoechstSchalter : 0};
         // Counters too short for the head count leave no seating under the
         // switches.
-        if (unten)
-            zCodierer.Klausel({-zUmwahlSchalter, eigen ? -zEigenSchalter : 0, allgemein ? -zHoechstSchalter : 0,
-                               mindestens <= reicht ? summe[static_cast<size_t>(mindestens - 1)] : 0});
+        if (unten && laenge < mindestens) {
+            zCodierer.Klausel(schalter);
+            unten = false;
+        }
+        if (!oben && !unten)
+            continue;
+        // The sum counted from below (the sizes) or from above (the seats
+        // every counter lacks of its length), whichever count is shorter:
+        // the sizes add up to at most n when the gaps add up to at least
+        // laenge - n, and to at least mindestens when the gaps add up to at
+        // most laenge - mindestens.
+        const qint64 vonUnten = oben ? n + 1 : mindestens;
+        const qint64 vonOben = unten ? laenge - mindestens + 1 : laenge - n;
+        if (vonUnten <= vonOben) {
+            const std::vector<qint64> summe = zCodierer.Summe(zaehler, vonUnten);
+            if (oben)
+                zCodierer.Klausel(-summe[static_cast<size_t>(n)]);
+            if (unten) {
+                std::vector<qint64> klausel = schalter;
+                klausel.push_back(summe[static_cast<size_t>(mindestens - 1)]);
+                zCodierer.Klausel(klausel);
+            }
+            continue;
+        }
+        for (std::vector<qint64>& kurs : zaehler) {
+            std::reverse(kurs.begin(), kurs.end());
+            for (qint64& literal : kurs)
+                literal = -literal;
+        }
+        const std::vector<qint64> luecken = zCodierer.Summe(zaehler, vonOben);
+        if (oben)
+            zCodierer.Klausel(luecken[static_cast<size_t>(laenge - n - 1)]);
+        if (unten) {
+            std::vector<qint64> klausel = schalter;
+            if (laenge - mindestens < static_cast<qint64>(luecken.size()))
+                klausel.push_back(-luecken[static_cast<size_t>(laenge - mindestens)]);
+            zCodierer.Klausel(klausel);
+        }
     }
 }
