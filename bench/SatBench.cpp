@@ -422,7 +422,8 @@ Messung Messen(const Teilblockung& teilblockung, qint64 umwahlen, qint64 differe
         const bool stufen = !qgetenv("KUVRA_SAT_BENCH_STUFEN").isEmpty();
         const SATErgebnis ergebnis = SATAufgabe::AusCodierer(codierer).Loesen(solver, [&](qint64 d) {
             if (stufen)
-                std::fprintf(stderr, "  Stufe: Differenz %lld nach %.2f s\n", static_cast<long long>(d), Sekunden(start));
+                std::fprintf(stderr, "  Stufe: Differenz %lld nach %.2f s\n", static_cast<long long>(d),
+                             Sekunden(start));
         });
         ergebnis.Eintragen(codierer);
         m.antwort = ergebnis.Antwort;

@@ -39,7 +39,7 @@ struct SATAufgabe
 
     // The conflicts the first try at the difference limit may take before a
     // step halfway there is tried.
-    static constexpr qint64 Anfangskonflikte = 20000;
+    qint64 Anfangskonflikte = 20000;
 
     // Solves in steps on a fresh solver:
     // 1. every limit but the difference switched on: no model means the

@@ -1,6 +1,6 @@
 // The run in steps: first every limit but the size difference, then the
-// difference tightened one by one down to its limit, on one solver that
-// keeps what it learnt between the steps.
+// difference limit itself, with steps halfway there only where that stalls,
+// on one solver that keeps what it learnt between the steps.
 
 #include "blocking/SATLauf.h"
 #include "blocking/SATSolver.h"
