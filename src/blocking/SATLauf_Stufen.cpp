@@ -6,6 +6,7 @@
 #include "blocking/SATSolver.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace
 {
@@ -135,7 +136,7 @@ SATErgebnis SATAufgabe::Loesen(SATSolver& solver, const Fortschritt& fortschritt
                 return ergebnis;
             }
         }
-        konflikte *= 2;
+        konflikte = std::min<qint64>(konflikte * 2, std::numeric_limits<int>::max());
     }
     if (unten > ziel) {
         // The limit cannot be met: the best difference that can, found by
