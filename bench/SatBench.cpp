@@ -1,6 +1,7 @@
 #include "blocking/BlockungsUmgebung.h"
 #include "blocking/CNFTeilblockung.h"
 #include "blocking/Codierer.h"
+#include "blocking/SATLauf.h"
 #include "blocking/SATSolver.h"
 #include "blocking/Teilblockung.h"
 
@@ -416,7 +417,16 @@ Messung Messen(const Teilblockung& teilblockung, qint64 umwahlen, qint64 differe
     SATSolver solver;
     {
         Wache wache(solver);
-        m.antwort = codierer.Loesen(solver);
+        // With KUVRA_SAT_BENCH_STUFEN set, every step's difference and time
+        // go to stderr, to see which step the time goes to.
+        const bool stufen = !qgetenv("KUVRA_SAT_BENCH_STUFEN").isEmpty();
+        const SATErgebnis ergebnis = SATAufgabe::AusCodierer(codierer).Loesen(solver, [&](qint64 d) {
+            if (stufen)
+                std::fprintf(stderr, "  Stufe: Differenz %lld nach %.2f s\n", static_cast<long long>(d),
+                             Sekunden(start));
+        });
+        ergebnis.Eintragen(codierer);
+        m.antwort = ergebnis.Antwort;
         m.abgebrochen = wache.Abgebrochen();
     }
     m.loesen = Sekunden(start);

@@ -4,6 +4,7 @@
 #include "blocking/Codierer.h"
 #include "blocking/Teilblockung.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -71,6 +72,12 @@ CNFTeilblockung::Umfang CNFTeilblockung::Abschaetzen(const Teilblockung& teilblo
         }
         u.variablen += 2 * breite;
         u.klauseln += (2 * kurse + 3) * breite;
+        // The sum of the group's counters, cut at its head count plus one:
+        // kurse - 1 joins of at most plaetze + 1 outputs each.
+        if (kurse >= 2) {
+            u.variablen += (kurse - 1) * (plaetze + 1);
+            u.klauseln += (kurse - 1) * 2 * (plaetze + 2) * (plaetze + 2) + 2;
+        }
     }
     // The constant, x, p, u, the seats and the switches.
     u.variablen += 1 + n * b + n * n + s + sitze + 4;
@@ -142,6 +149,7 @@ CNFTeilblockung::CNFTeilblockung(const Teilblockung& teilblockung, Codierer& cod
                                                       Zaehlgrenzen(maxDifferenz, maxKursteilnehmer));
     KursDifferenzen(maxDifferenz, maxKursteilnehmer);
     KursObergrenze(maxKursteilnehmer);
+    Gruppensummen();
     FixiereSchuelerinKursen();
     FixiereKurseInBloecken();
     FixiereKurseInBloeckenGesperrt();
@@ -340,8 +348,6 @@ void CNFTeilblockung::Mittelwert(qint64 g, const Spanne& spanne)
 
 void CNFTeilblockung::KursObergrenze(qint64 m)
 {
-    qint64 allgemein = 0;
-    qint64 eigen = 0;
     for (qint64 g = 0; g <= zTeilblockung.KursgruppenMax(); ++g) {
         const KursgruppePtr gruppe = zTeilblockung.KursgruppeZeigen(g);
         for (qint64 j = 1; j <= gruppe->Kurszahl(); ++j) {
@@ -353,11 +359,96 @@ void CNFTeilblockung::KursObergrenze(qint64 m)
             const MAPSortierteSchueler& liste = zKursSchueler->ZeigeSchuelerListe(GlobaleKursnummer(g, j));
             if (grenze > liste.MaxZahl())
                 continue;
-            qint64& schalter = eigene >= 0 ? eigen : allgemein;
+            qint64& schalter = eigene >= 0 ? zEigenSchalter : zHoechstSchalter;
             if (schalter == 0)
                 schalter = eigene >= 0 ? zCodierer.NeuerSchalter(Vorgabe::Kurshoechstzahl, -1)
                                        : zCodierer.NeuerSchalter(Vorgabe::Hoechstzahl, m);
             zCodierer.Klausel(-schalter, -liste.ZeigeVariable(grenze));
+        }
+    }
+}
+
+// What the solver cannot count by itself: the n subject students of a group
+// sit in its courses except those who change, so its course sizes add up to
+// at most n, and, under the change limit, to at least n - changes. The sum
+// is counted over the courses' counters; a counter cut at a maximum counts
+// a course exactly only while that maximum holds, so the lower end then
+// holds under that maximum's switch too. With these the solver sees at once
+// that small courses make the others large, which it would otherwise learn
+// student by student.
+void CNFTeilblockung::Gruppensummen()
+{
+    for (qint64 g = 0; g <= zTeilblockung.KursgruppenMax(); ++g) {
+        const KursgruppePtr gruppe = zTeilblockung.KursgruppeZeigen(g);
+        if (gruppe->Kurszahl() < 2)
+            continue;
+        std::vector<std::vector<qint64>> zaehler;
+        qint64 n = 0;
+        qint64 laenge = 0;
+        bool eigen = false;
+        bool allgemein = false;
+        bool vollstaendig = true;
+        for (qint64 j = 1; j <= gruppe->Kurszahl() && vollstaendig; ++j) {
+            const MAPSortierteSchueler& liste = zKursSchueler->ZeigeSchuelerListe(GlobaleKursnummer(g, j));
+            n = static_cast<qint64>(liste.Sitze().size());
+            const auto zahl = static_cast<qint64>(liste.Zaehler().size());
+            if (zahl == 0 && n > 0)
+                vollstaendig = false;
+            if (zahl < n) {
+                if (gruppe->ZeigeKurs(j)->MaxSchueler >= 0)
+                    eigen = true;
+                else
+                    allgemein = true;
+            }
+            laenge += zahl;
+            zaehler.push_back(liste.Zaehler());
+        }
+        if (!vollstaendig || n == 0)
+            continue;
+        const bool oben = laenge > n;
+        const qint64 mindestens = zUmwahlSchalter != 0 ? n - zUmwahlMax : 0;
+        bool unten = mindestens >= 1 && (!eigen || zEigenSchalter != 0) && (!allgemein || zHoechstSchalter != 0);
+        const std::vector<qint64> schalter = {-zUmwahlSchalter, eigen ? -zEigenSchalter : 0,
+                                              allgemein ? -zHoechstSchalter : 0};
+        // Counters too short for the head count leave no seating under the
+        // switches.
+        if (unten && laenge < mindestens) {
+            zCodierer.Klausel(schalter);
+            unten = false;
+        }
+        if (!oben && !unten)
+            continue;
+        // The sum counted from below (the sizes) or from above (the seats
+        // every counter lacks of its length), whichever count is shorter:
+        // the sizes add up to at most n when the gaps add up to at least
+        // laenge - n, and to at least mindestens when the gaps add up to at
+        // most laenge - mindestens.
+        const qint64 vonUnten = oben ? n + 1 : mindestens;
+        const qint64 vonOben = unten ? laenge - mindestens + 1 : laenge - n;
+        if (vonUnten <= vonOben) {
+            const std::vector<qint64> summe = zCodierer.Summe(zaehler, vonUnten);
+            if (oben)
+                zCodierer.Klausel(-summe[static_cast<size_t>(n)]);
+            if (unten) {
+                std::vector<qint64> klausel = schalter;
+                klausel.push_back(summe[static_cast<size_t>(mindestens - 1)]);
+                zCodierer.Klausel(klausel);
+            }
+            continue;
+        }
+        for (std::vector<qint64>& kurs : zaehler) {
+            std::reverse(kurs.begin(), kurs.end());
+            for (qint64& literal : kurs)
+                literal = -literal;
+        }
+        const std::vector<qint64> luecken = zCodierer.Summe(zaehler, vonOben);
+        if (oben)
+            zCodierer.Klausel(luecken[static_cast<size_t>(laenge - n - 1)]);
+        if (unten) {
+            std::vector<qint64> klausel = schalter;
+            if (laenge - mindestens < static_cast<qint64>(luecken.size()))
+                klausel.push_back(-luecken[static_cast<size_t>(laenge - mindestens)]);
+            zCodierer.Klausel(klausel);
         }
     }
 }

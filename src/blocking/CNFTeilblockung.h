@@ -70,6 +70,7 @@ private:
     void KursDifferenzen(qint64 d, qint64 m);
     void Mittelwert(qint64 g, const Spanne& spanne);
     void KursObergrenze(qint64 m);
+    void Gruppensummen();
     void FixiereSchuelerinKursen();
     void FixiereKurseInBloecken();
     void FixiereKurseInBloeckenGesperrt();
@@ -95,4 +96,7 @@ private:
     // The change limit and its switch (0: none).
     qint64 zUmwahlMax = -1;
     qint64 zUmwahlSchalter = 0;
+    // The switches of the general and the courses' own maxima (0: none).
+    qint64 zHoechstSchalter = 0;
+    qint64 zEigenSchalter = 0;
 };

@@ -73,6 +73,14 @@ void Codierer::Klausel(qint64 a, qint64 b, qint64 c)
     KlauselEnde();
 }
 
+void Codierer::Klausel(const std::vector<qint64>& literale)
+{
+    for (const qint64 literal : literale)
+        if (literal != 0)
+            Anhaengen(literal);
+    KlauselEnde();
+}
+
 void Codierer::KlauselNichtBeideWahr(qint64 a, qint64 b)
 {
     Klausel(-a, -b);

@@ -86,6 +86,8 @@ public:
     void Klausel(qint64 a);
     void Klausel(qint64 a, qint64 b);
     void Klausel(qint64 a, qint64 b, qint64 c);
+    // A clause of the given literals; entries 0 are left out.
+    void Klausel(const std::vector<qint64>& literale);
     // Not both a and b.
     void KlauselNichtBeideWahr(qint64 a, qint64 b);
     // a equals b.
@@ -114,6 +116,10 @@ public:
     // about n log n variables and n grenze clauses, not a network over the
     // list filled up to a power of two.
     std::vector<qint64> Zaehler(const std::vector<qint64>& liste, qint64 grenze);
+    // The counter of the sum of several counters (each exact up to its
+    // length, as Zaehler gives them), cut at grenze: entry j true exactly
+    // when the counted numbers add up to at least j + 1.
+    std::vector<qint64> Summe(const std::vector<std::vector<qint64>>& zaehler, qint64 grenze);
 
     // A new variable that switches a limit on (see Schalter).
     qint64 NeuerSchalter(Vorgabe art, qint64 wert);

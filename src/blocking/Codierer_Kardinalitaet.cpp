@@ -179,6 +179,26 @@ std::vector<qint64> Codierer::Zaehler(const std::vector<qint64>& liste, qint64 g
     return Zusammenzaehlen(links, rechts, static_cast<size_t>(grenze));
 }
 
+std::vector<qint64> Codierer::Summe(const std::vector<std::vector<qint64>>& zaehler, qint64 grenze)
+{
+    if (grenze <= 0 || zaehler.empty())
+        return {};
+    // Pairs of neighbours first, so that the tree stays balanced.
+    std::vector<std::vector<qint64>> stufe = zaehler;
+    while (stufe.size() > 1) {
+        std::vector<std::vector<qint64>> naechste;
+        for (size_t i = 0; i + 1 < stufe.size(); i += 2)
+            naechste.push_back(Zusammenzaehlen(stufe[i], stufe[i + 1], static_cast<size_t>(grenze)));
+        if (stufe.size() % 2 == 1)
+            naechste.push_back(std::move(stufe.back()));
+        stufe = std::move(naechste);
+    }
+    std::vector<qint64> summe = std::move(stufe.front());
+    if (summe.size() > static_cast<size_t>(grenze))
+        summe.resize(static_cast<size_t>(grenze));
+    return summe;
+}
+
 // The counter of two counters: a(i) and b(j) (from 1) are the parts' "more
 // than i - 1", r the sum's. Both directions are encoded, a + b >= t gives
 // r(t) and r(t) gives a + b >= t, so that each entry is exact up to grenze.

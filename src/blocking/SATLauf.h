@@ -37,13 +37,20 @@ struct SATAufgabe
     // difference it reached; from the thread that solves.
     using Fortschritt = std::function<void(qint64 differenz)>;
 
+    // The conflicts the first try at the difference limit may take before a
+    // step halfway there is tried.
+    qint64 Anfangskonflikte = 20000;
+
     // Solves in steps on a fresh solver:
     // 1. every limit but the difference switched on: no model means the
     //    limits that took part in the proof are named (Verletzt);
-    // 2. while the model's size difference is above the limit, the limit
-    //    one below it is added under a switch of its own and solved again,
-    //    each model kept as the best so far; a proof that a step has no
-    //    model ends the run with the best difference reached.
+    // 2. the difference limit itself, with a budget of conflicts; while
+    //    that stalls, a step halfway between the best difference so far and
+    //    the limit is added under a switch of its own, each model kept as
+    //    the best so far, and the budget doubles;
+    // 3. a proof that the limit (or a step above it) has no model ends the
+    //    run naming the limits of the proof, after halving down to the best
+    //    difference that can be reached.
     // The answer is 10 only for a model that meets every limit.
     SATErgebnis Loesen(SATSolver& solver, const Fortschritt& fortschritt = {}) const;
 };

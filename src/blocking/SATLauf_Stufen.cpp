@@ -1,11 +1,12 @@
 // The run in steps: first every limit but the size difference, then the
-// difference tightened one by one down to its limit, on one solver that
-// keeps what it learnt between the steps.
+// difference limit itself, with steps halfway there only where that stalls,
+// on one solver that keeps what it learnt between the steps.
 
 #include "blocking/SATLauf.h"
 #include "blocking/SATSolver.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace
 {
@@ -53,15 +54,43 @@ SATErgebnis SATAufgabe::Loesen(SATSolver& solver, const Fortschritt& fortschritt
             schalter.push_back(vorgabe.literal);
         }
     }
-    const auto rechnen = [&](qint64 zusatz) {
+    const auto rechnen = [&](qint64 zusatz, qint64 konflikte) {
         for (const qint64 literal : schalter)
             solver.Annahme(static_cast<int>(literal));
         if (zusatz != 0)
             solver.Annahme(static_cast<int>(zusatz));
-        return solver.Sat();
+        return solver.Sat(konflikte);
+    };
+    // The limits a proof that a difference cannot be reached needed.
+    const auto verletzt = [&] {
+        ergebnis.Verletzt.clear();
+        for (const Schalter& vorgabe : Vorgaben)
+            if (vorgabe.art == Vorgabe::Differenz || solver.Gescheitert(static_cast<int>(vorgabe.literal)))
+                ergebnis.Verletzt.push_back(vorgabe);
+    };
+    const auto uebernehmen = [&] {
+        ergebnis.Bestes = Modell(solver, variablen);
+        ergebnis.Differenz = Breite(Spannen, solver);
+        if (fortschritt)
+            fortschritt(ergebnis.Differenz);
+    };
+    // The clauses of "difference at most stufe" under a switch of their own.
+    const auto stufenschalter = [&](qint64 stufe) {
+        const int literal = solver.NeueVariable();
+        std::vector<int> klauseln;
+        for (const Spanne& spanne : Spannen) {
+            const std::vector<int> teil = spanne.Klauseln(stufe, literal);
+            klauseln.insert(klauseln.end(), teil.begin(), teil.end());
+        }
+        solver.Nachtragen(klauseln);
+        return literal;
+    };
+    const auto festhalten = [&](qint64 literal) {
+        const int einheit[] = {static_cast<int>(literal), 0};
+        solver.Nachtragen(einheit);
     };
 
-    int antwort = rechnen(0);
+    int antwort = rechnen(0, 0);
     if (antwort == 20) {
         for (const Schalter& vorgabe : Vorgaben)
             if (vorgabe.art != Vorgabe::Differenz && solver.Gescheitert(static_cast<int>(vorgabe.literal)))
@@ -71,39 +100,65 @@ SATErgebnis SATAufgabe::Loesen(SATSolver& solver, const Fortschritt& fortschritt
         ergebnis.Antwort = antwort;
         return ergebnis;
     }
-    ergebnis.Bestes = Modell(solver, variablen);
-    ergebnis.Differenz = Breite(Spannen, solver);
-    if (fortschritt)
-        fortschritt(ergebnis.Differenz);
+    uebernehmen();
 
-    while (ziel >= 0 && ergebnis.Differenz > ziel) {
-        const qint64 stufe = ergebnis.Differenz - 1;
-        qint64 literal = zielschalter;
-        if (stufe > ziel) {
-            literal = solver.NeueVariable();
-            std::vector<int> klauseln;
-            for (const Spanne& spanne : Spannen) {
-                const std::vector<int> teil = spanne.Klauseln(stufe, literal);
-                klauseln.insert(klauseln.end(), teil.begin(), teil.end());
-            }
-            solver.Nachtragen(klauseln);
+    // Straight to the limit, which mostly takes no longer than a step. When
+    // that stalls, a step halfway there gives a better blocking to show and
+    // to start from, and the limit is tried again with twice the conflicts.
+    // unten: the smallest difference not ruled out.
+    qint64 unten = ziel;
+    qint64 konflikte = Anfangskonflikte;
+    while (ziel >= 0 && ergebnis.Differenz > ziel && unten == ziel) {
+        antwort = rechnen(zielschalter, konflikte);
+        if (antwort == 10) {
+            uebernehmen();
+            break;
         }
-        antwort = rechnen(literal);
-        if (antwort != 10) {
-            if (antwort == 20)
-                for (const Schalter& vorgabe : Vorgaben)
-                    if (vorgabe.art == Vorgabe::Differenz || solver.Gescheitert(static_cast<int>(vorgabe.literal)))
-                        ergebnis.Verletzt.push_back(vorgabe);
-            ergebnis.Antwort = antwort;
+        if (antwort == 20) {
+            verletzt();
+            unten = ziel + 1;
+            break;
+        }
+        if (solver.Gestoppt())
             return ergebnis;
+        const qint64 mitte = (ergebnis.Differenz + ziel) / 2;
+        if (mitte > ziel) {
+            const qint64 literal = stufenschalter(mitte);
+            antwort = rechnen(literal, konflikte);
+            if (antwort == 10) {
+                uebernehmen();
+                festhalten(literal);
+            } else if (antwort == 20) {
+                verletzt();
+                festhalten(-literal);
+                unten = mitte + 1;
+            } else if (solver.Gestoppt()) {
+                return ergebnis;
+            }
         }
-        ergebnis.Bestes = Modell(solver, variablen);
-        ergebnis.Differenz = Breite(Spannen, solver);
-        // What was reached holds from now on.
-        const int einheit[] = {static_cast<int>(literal), 0};
-        solver.Nachtragen(einheit);
-        if (fortschritt)
-            fortschritt(ergebnis.Differenz);
+        konflikte = std::min<qint64>(konflikte * 2, std::numeric_limits<int>::max());
+    }
+    if (unten > ziel) {
+        // The limit cannot be met: the best difference that can, found by
+        // halving between what is ruled out and the best so far, for the
+        // message and for a user who keeps the best blocking.
+        while (unten < ergebnis.Differenz) {
+            const qint64 mitte = (unten + ergebnis.Differenz - 1) / 2;
+            const qint64 literal = stufenschalter(mitte);
+            antwort = rechnen(literal, 0);
+            if (antwort == 10) {
+                uebernehmen();
+                festhalten(literal);
+            } else if (antwort == 20) {
+                festhalten(-literal);
+                unten = mitte + 1;
+            } else {
+                ergebnis.Verletzt.clear();
+                return ergebnis;
+            }
+        }
+        ergebnis.Antwort = 20;
+        return ergebnis;
     }
     ergebnis.Antwort = 10;
     ergebnis.Modell = ergebnis.Bestes;

@@ -2,6 +2,7 @@
 
 #include <cadical.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <vector>
@@ -24,10 +25,11 @@ SATSolver::SATSolver()
     : zSolver(std::make_unique<CaDiCaL::Solver>())
     , zAbbruch(std::make_unique<Abbruch>(zStopp))
 {
-    // The solver's own settings for satisfiable problems: a blocking problem
-    // mostly has solutions, and the search for them profits. The settings are
-    // the same on every run, so the same problem takes the same course.
-    zSolver->configure("sat");
+    // The solver's default settings, switching between a focused and a
+    // stable search: on blocking problems they find models far faster than
+    // the stable search alone once the size difference is asked for at
+    // once. They are the same on every run, so the same problem takes the
+    // same course.
 }
 
 SATSolver::~SATSolver() = default;
@@ -276,11 +278,13 @@ bool SATSolver::Annahme(int literal)
     return true;
 }
 
-int SATSolver::Sat()
+int SATSolver::Sat(qint64 konflikte)
 {
     zErgebnis = 0;
     if (Gestoppt())
         return 0;
+    if (konflikte > 0)
+        zSolver->limit("conflicts", static_cast<int>(std::min<qint64>(konflikte, INT_MAX)));
     zSolver->connect_terminator(zAbbruch.get());
     const int ergebnis = zSolver->solve();
     zSolver->disconnect_terminator();

@@ -2,6 +2,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QtGlobal>
 
 #include <atomic>
 #include <memory>
@@ -52,8 +53,10 @@ public:
     // false for a literal outside that range.
     bool Annahme(int literal);
     // 10 satisfiable, 20 unsatisfiable, 0 when stopped or undecided. May be
-    // called again, with other assumptions, on the same clauses.
-    int Sat();
+    // called again, with other assumptions, on the same clauses. With a
+    // positive konflikte the search gives up undecided (0) after that many
+    // conflicts; what it learnt stays for the next call.
+    int Sat(qint64 konflikte = 0);
     // The highest variable of the loaded problem.
     int MaxVar() const { return zMaxVar; }
     // After Sat gave 10: positive when variable i is true in the model,

@@ -137,6 +137,48 @@ TEST(Kardinalitaet, ACounterHoldsAtPositionJWhetherMoreThanJInputsAreTrue)
     }
 }
 
+// The sum of two or three counters (full or cut, as the courses' counters
+// are) holds at position j whether their counted numbers add up to more than
+// j, both ways, for every cut of the sum.
+TEST(Kardinalitaet, TheSumOfCountersHoldsAtPositionJWhetherTheyAddUpToMoreThanJ)
+{
+    const std::vector<std::vector<std::pair<int, int>>> faelle = {
+        {{1, 1}, {1, 1}}, {{3, 3}, {2, 2}}, {{4, 2}, {3, 3}}, {{2, 2}, {3, 1}, {2, 2}}, {{1, 1}, {2, 2}, {3, 3}}};
+    for (const auto& teile : faelle) {
+        int gesamt = 0;
+        for (const auto& [n, schnitt] : teile)
+            gesamt += std::min(n, schnitt);
+        for (int grenze = 1; grenze <= gesamt + 1; ++grenze) {
+            Codierer c;
+            std::vector<qint64> eingaben;
+            std::vector<std::vector<qint64>> zaehler;
+            for (const auto& [n, schnitt] : teile) {
+                std::vector<qint64> sitze;
+                for (int i = 0; i < n; ++i)
+                    sitze.push_back(c.NeueVariable());
+                eingaben.insert(eingaben.end(), sitze.begin(), sitze.end());
+                zaehler.push_back(c.Zaehler(sitze, schnitt));
+            }
+            const std::vector<qint64> summe = c.Summe(zaehler, grenze);
+            ASSERT_EQ(static_cast<int>(summe.size()), std::min(gesamt, grenze));
+            SATSolver solver;
+            ASSERT_EQ(solver.Klauseln(c.Literale(), static_cast<int>(c.AnzahlVariable())), QString());
+            for (unsigned belegung = 0; belegung < (1u << eingaben.size()); ++belegung) {
+                int gezaehlt = 0;
+                unsigned rest = belegung;
+                for (const auto& [n, schnitt] : teile) {
+                    gezaehlt += std::min(std::popcount(rest & ((1u << n) - 1)), schnitt);
+                    rest >>= n;
+                }
+                ASSERT_EQ(Loesen(solver, eingaben, belegung), 10);
+                for (size_t j = 0; j < summe.size(); ++j)
+                    ASSERT_EQ(Wert(solver, summe[j]), gezaehlt >= static_cast<int>(j) + 1)
+                        << "limit " << grenze << ", assignment " << belegung << ", entry " << j;
+            }
+        }
+    }
+}
+
 // An at-most limit under a switch holds exactly while the switch is assumed.
 TEST(Kardinalitaet, ASwitchedAtMostLimitHoldsOnlyUnderItsSwitch)
 {

@@ -730,7 +730,7 @@ TEST(SATModell, ARunWithoutASolutionNamesTheLimitsInTheProof)
     }
 }
 
-// The difference is tightened step by step; each better one is reported, the
+// The difference is tightened in steps; each better one is reported, the
 // last meets the limit, and the store holds the same clauses on every run.
 TEST(SATModell, TheDifferenceIsTightenedStepByStepOnTheSameClausesEveryRun)
 {
@@ -759,6 +759,38 @@ TEST(SATModell, TheDifferenceIsTightenedStepByStepOnTheSameClausesEveryRun)
     EXPECT_EQ(ergebnis.Differenz, gemeldet.back());
     ergebnis.Eintragen(c);
     Pruefen(*t, modell, dreissig, 0, 3, 29, "stepped");
+}
+
+// With a budget of one conflict the first tries at the limit stall, and the
+// run goes there through steps halfway (each a switch of its own, so the
+// solver holds more variables than the problem), to a blocking that keeps
+// every rule.
+TEST(SATModell, AStalledTryAtTheLimitGoesOnThroughStepsHalfway)
+{
+    UmgebungGuard u;
+    Zahlen alle;
+    for (qint64 s = 1; s <= 60; ++s)
+        alle.push_back(s);
+    u->Schueler = alle;
+    const Zahlen vorn(alle.begin(), alle.begin() + 40);
+    const Zahlen hinten(alle.begin() + 20, alle.end());
+    const TeilblockungPtr t = Bauen(
+        4,
+        {G(alle, 1, {K(), K(), K()}), G(alle, 1, {K(), K(), K()}), G(vorn, 1, {K(), K()}), G(hinten, 1, {K(), K()})});
+    Codierer c;
+    const CNFTeilblockung modell(*t, c, 0, 1, 29);
+    SATAufgabe aufgabe = SATAufgabe::AusCodierer(c);
+    aufgabe.Anfangskonflikte = 1;
+    SATSolver solver;
+    std::vector<qint64> gemeldet;
+    const SATErgebnis ergebnis = aufgabe.Loesen(solver, [&](qint64 differenz) { gemeldet.push_back(differenz); });
+    ASSERT_EQ(ergebnis.Antwort, 10);
+    EXPECT_GT(solver.MaxVar(), aufgabe.MaxVar) << "a step halfway was added";
+    ASSERT_FALSE(gemeldet.empty());
+    EXPECT_TRUE(std::is_sorted(gemeldet.rbegin(), gemeldet.rend())) << "each report is better";
+    EXPECT_LE(ergebnis.Differenz, 1);
+    ergebnis.Eintragen(c);
+    Pruefen(*t, modell, alle, 0, 1, 29, "halfway");
 }
 
 TEST(SATModell, AnOverLargePartBlockingIsRefusedBeforeAnythingIsBuilt)
