@@ -330,6 +330,8 @@ void Notenergebnisse()
         else
             Ablegen(QStringLiteral("NotenErgebnis"), QStringLiteral("v%1-als-11").arg(version), QByteArray());
     }
+}
+
 // Form pages: one with objects in every area and a chain, written by the
 // page's own writer, an empty one of an old version, and one with a record
 // that makes no object.
@@ -371,6 +373,8 @@ void Formularseiten()
     leer->Daten().Speichern(strom);
     leer->Fuss().Speichern(strom);
     Ablegen(QStringLiteral("Formularseite"), QStringLiteral("tbq"), bytes);
+}
+
 // List templates with the program's writer (a course list and an overall
 // list), a file of version 1, and old tables files of every version.
 void Listenvorlagen()
