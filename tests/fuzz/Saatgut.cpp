@@ -11,6 +11,7 @@
 #include "core/TextKodierung.h"
 #include "document/Security.h"
 #include "exchange/NotenErgebnis.h"
+#include "exchange/WahlImport.h"
 #include "document/DokumentTestbasis.h"
 #include "student/PrueflingFixtur.h"
 #include "rules/Berechnung.h"
@@ -149,6 +150,12 @@ void Austauschdaten()
     Datenstrom strom(&lite);
     Schueler_("Meier", "Anna")->LiteDatenSpeichern(strom);
     Ablegen(QStringLiteral("Wahldatei"), QStringLiteral("schueler1"), lite);
+    // The light edition's whole choice file, as the import rewrites it.
+    QByteArray wahl;
+    QString wahlFehler;
+    if (!WahlDatei::Bytes(true, *Schueler_("Meier", "Anna"), wahl, wahlFehler))
+        ++Fehler;
+    Ablegen(QStringLiteral("Wahlimport"), QStringLiteral("meier.kvw"), wahl);
     // The web platform's replies: identifiers and a page of absences.
     Ablegen(QStringLiteral("Portavo"), QStringLiteral("kennungen.json"),
             QByteArray(1, 0) +
