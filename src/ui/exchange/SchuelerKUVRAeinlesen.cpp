@@ -120,7 +120,9 @@ SchuelerKUVRAeinlesen::SchuelerKUVRAeinlesen(QWidget* parent)
     Importliste->setObjectName(QStringLiteral("Importliste"));
     zModell = new WahlZeilen(zZeilen, Importliste);
     Importliste->SetzeModell(zModell);
-    Importliste->SetzeSpaltenbreiten(QStringLiteral("0,0,40,340,0,40"));
+    // "Name" takes what the scroll bar leaves of its 340 points, so that "OK"
+    // stays whole inside the 420 of the list.
+    Importliste->SetzeSpaltenbreiten(QStringLiteral("0,0,40,*,0,40"));
     Importliste->setFont(Entwurf::Schrift(QStringLiteral("Arial"), 12));
     Importliste->SetzeUeberschriftZeigen(true);
     Importliste->SetzeZeilenhoehe(18);
