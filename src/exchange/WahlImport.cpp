@@ -9,6 +9,7 @@
 #include "document/KUVRADaten.h"
 #include "document/Schuelerliste.h"
 #include "document/Security.h"
+#include "rules/APOFehler.h"
 #include "student/Fremdsprachen.h"
 #include "student/LaufbahnDaten.h"
 #include "student/Schueler.h"
@@ -60,6 +61,19 @@ QFileInfoList Eintraege(const QString& ordner)
 QString NameVon(const WahlDatei::Kopf& kopf)
 {
     return kopf.Name + QStringLiteral(", ") + kopf.Vornamen;
+}
+
+// Reads the student record into the student; false, with the cause in the
+// stream, when it was not read. A rule file that cannot grade the courses
+// read stops the reading as a damaged record does.
+bool LiteLesen(Schueler& schueler, Datenstrom& strom)
+{
+    try {
+        schueler.LiteDatenEinlesen(strom);
+    } catch (const APOFehler& fehler) {
+        strom.SetzeFehler(fehler.Meldung());
+    }
+    return strom.Ok();
 }
 
 void Beschaedigt(const QString& datei, const QString& ursache)
@@ -249,8 +263,7 @@ bool WahlImport::ZeileEinlesen(Zeile& zeile, const QFileInfo& datei)
         if (guid.isEmpty() || liste->LiefereSchuelerbyGUID(guid))
             guid = Hilfsmittel::NeueID();
         schueler = std::make_shared<Schueler>(guid);
-        schueler->LiteDatenEinlesen(strom);
-        if (strom.Fehler()) {
+        if (!LiteLesen(*schueler, strom)) {
             Beschaedigt(datei.fileName(), strom.Fehlermeldung());
             return false;
         }
@@ -271,8 +284,7 @@ bool WahlImport::ZeileEinlesen(Zeile& zeile, const QFileInfo& datei)
                                                 "überschrieben.")))
                 // Nothing was read: the row stays as it was, the document unchanged.
                 return false;
-            schueler->LiteDatenEinlesen(strom);
-            if (strom.Fehler()) {
+            if (!LiteLesen(*schueler, strom)) {
                 Beschaedigt(datei.fileName(), strom.Fehlermeldung());
                 return false;
             }

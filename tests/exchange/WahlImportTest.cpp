@@ -155,8 +155,8 @@ TEST_F(WahlImportTest, EinNamensfundWirdGelesenUndMitGUIDNeuGeschrieben)
     namentlich.Vornamen = QStringLiteral("Anna");
     namentlich.Sprachen = {QStringLiteral("F")};
     namentlich.Faecher = {{QStringLiteral("D"), HMax, {1, 2, 3}}};
-    // Two files in the folder, one dropped in by hand with more course
-    // records than the rule file has half-years: they are read and dropped.
+    // A subject with more course records than the rule file has half-years:
+    // the surplus ones are read and dropped.
     namentlich.Faecher.push_back({QStringLiteral("E"), HMax + 2, {1}});
     Ablegen(QStringLiteral("adler.kvw"), namentlich);
     QList<WahlImport::Zeile> zeilen = WahlImport::Auflisten();
