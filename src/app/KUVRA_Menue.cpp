@@ -404,7 +404,7 @@ bool KUVRA::_OrgaUebersicht_Action()
 
 bool KUVRA::_KUVRAlitevorbereiten_Action()
 {
-    return Anwendungsbefehle::NochNichtVerfuegbar();
+    return Austauschbefehle::KUVRAliteVorbereiten();
 }
 
 bool KUVRA::_ExportSchild_Action()
@@ -419,7 +419,7 @@ bool KUVRA::_OrgaKlausurplanung_Action()
 
 bool KUVRA::_KUVRAliteeinlesen_Action()
 {
-    return Anwendungsbefehle::NochNichtVerfuegbar();
+    return Austauschbefehle::KUVRAliteEinlesen();
 }
 
 bool KUVRA::_AblageSichernUnter_Action()

@@ -71,10 +71,10 @@ TEST_F(BefehlsverteilungTest, DieAnwendungBedientWasDasFensterNichtBindet)
 {
     Dokumentfenster a(QStringLiteral("A"));
     Aktiviere(a);
-    // The application binds the light-edition commands in other letter case.
-    EXPECT_TRUE(Menuebefehle::Gebunden(QStringLiteral("KUVRAliteVorbereiten"), &a));
-    EXPECT_TRUE(Menuebefehle::Gebunden(QStringLiteral("KUVRAliteEinlesen"), &a));
-    App().Befehl(QStringLiteral("KUVRAliteVorbereiten"));
+    // The application binds the grade-file commands in other letter case.
+    EXPECT_TRUE(Menuebefehle::Gebunden(QStringLiteral("notenlistenvorbereiten"), &a));
+    EXPECT_TRUE(Menuebefehle::Gebunden(QStringLiteral("NOTENLISTENEINLESEN"), &a));
+    App().Befehl(QStringLiteral("NotenlistenVorbereiten"));
     EXPECT_EQ(Rec->Meldungen, QStringList {kNichtVerfuegbar});
     // "Drucken ..." has no application handler: nothing happens.
     App().Befehl(QStringLiteral("AblageDrucken"));
@@ -98,7 +98,7 @@ TEST_F(BefehlsverteilungTest, BefehleOhneFensterMeldenDassSieNochNichtVerfuegbar
 {
     for (const char* name :
          {"AblageFormular", "OrgaKursListen", "DruckenFormular", "DruckenKursliste", "AblageListen",
-          "DruckenJahrgangsliste", "DatenJahrgangslisten", "KUVRAliteEinlesen", "ImportKUVRA", "ExportAllgemein",
+          "DruckenJahrgangsliste", "DatenJahrgangslisten", "ImportKUVRA", "ExportAllgemein",
           "NotenlistenVorbereiten", "NotenlistenEinlesen", "AblageDatenAustausch"}) {
         Rec->Meldungen.clear();
         App().Befehl(QLatin1String(name));

@@ -13,12 +13,17 @@
 #include "core/TextKodierung.h"
 #include "document/Security.h"
 #include "exchange/NotenErgebnis.h"
+#include "exchange/WahlImport.h"
 #include "lists/AlteTabellenSchreiber.h"
 #include "lists/Listenvorlagendatei.h"
 #include "document/DokumentTestbasis.h"
 #include "student/PrueflingFixtur.h"
 #include "rules/Berechnung.h"
 #include "student/Basisdaten.h"
+#include "student/FachDaten.h"
+#include "student/Fremdsprachen.h"
+#include "student/LaufbahnDaten.h"
+#include "student/SprachKurs.h"
 #include "student/Schueler.h"
 #include "settings/PortavoEinstellungen.h"
 #include "settings/ProgrammEinstellungen.h"
@@ -153,6 +158,16 @@ void Austauschdaten()
     Datenstrom strom(&lite);
     Schueler_("Meier", "Anna")->LiteDatenSpeichern(strom);
     Ablegen(QStringLiteral("Wahldatei"), QStringLiteral("schueler1"), lite);
+    // The light edition's whole choice file, as the import rewrites it.
+    // With a language and a subject, so that every section has a record.
+    const std::shared_ptr<Schueler> waehler = Schueler_("Meier", "Anna");
+    waehler->Basis->Sprachen->Anfuegen(std::make_shared<SprachKurs>(QStringLiteral("E")));
+    waehler->Laufbahn->FachdatenAnfuegen(std::make_shared<FachDaten>(QStringLiteral("D"), std::make_shared<Menge>()));
+    QByteArray wahl;
+    QString wahlFehler;
+    if (!WahlDatei::Bytes(true, *waehler, wahl, wahlFehler))
+        ++Fehler;
+    Ablegen(QStringLiteral("Wahlimport"), QStringLiteral("meier.kvw"), wahl);
     // The web platform's replies: identifiers and a page of absences.
     Ablegen(QStringLiteral("Portavo"), QStringLiteral("kennungen.json"),
             QByteArray(1, 0) +

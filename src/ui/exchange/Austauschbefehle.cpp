@@ -6,6 +6,8 @@
 #include "ui/core/Menuebefehle.h"
 #include "ui/exchange/SchildExport1.h"
 #include "ui/exchange/SchildImport.h"
+#include "ui/exchange/SchuelerKUVRAeinlesen.h"
+#include "ui/exchange/SchuelerKUVRAvorbereiten.h"
 #include "ui/exchange/SchuelerImport.h"
 
 namespace Austauschbefehle
@@ -15,6 +17,37 @@ void Binden()
     Menuebefehle::BindenAnwendung(QStringLiteral("ImportCSV"), &ImportCSV);
     Menuebefehle::BindenAnwendung(QStringLiteral("ImportSchild"), &ImportSchild);
     Menuebefehle::BindenAnwendung(QStringLiteral("ExportSchild"), &ExportSchild);
+    Menuebefehle::BindenAnwendung(QStringLiteral("KUVRAliteVorbereiten"), &KUVRAliteVorbereiten);
+    Menuebefehle::BindenAnwendung(QStringLiteral("KUVRAliteEinlesen"), &KUVRAliteEinlesen);
+}
+
+namespace
+{
+// Shows the one window of its kind, built when none is open.
+template <class Fenster>
+bool Zeigen()
+{
+    if (!KUVRADaten::aktuelleDatei || !KUVRADaten::aktuelleDatei->Geoeffnet())
+        return true;
+    const bool neu = Einzelfenster<Fenster>::Vorhanden() == nullptr;
+    Fenster* fenster = Einzelfenster<Fenster>::Holen();
+    if (neu)
+        fenster->setAttribute(Qt::WA_DeleteOnClose);
+    fenster->show();
+    fenster->raise();
+    fenster->activateWindow();
+    return true;
+}
+} // namespace
+
+bool KUVRAliteVorbereiten()
+{
+    return Zeigen<SchuelerKUVRAvorbereiten>();
+}
+
+bool KUVRAliteEinlesen()
+{
+    return Zeigen<SchuelerKUVRAeinlesen>();
 }
 
 bool ImportCSV()

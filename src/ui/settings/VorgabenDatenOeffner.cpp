@@ -32,6 +32,15 @@ bool Oeffnen()
     return true;
 }
 
+void APOauswahl()
+{
+    if (!DokumentOffen())
+        return;
+    VorgabenDaten* fenster = Einzelfenster<VorgabenDaten>::Holen();
+    fenster->ZeigeAPOauswahl();
+    fenster->FensterNachVorne();
+}
+
 void APOAuswahlZeigen()
 {
     QPointer<VorgabenDaten> fenster = Einzelfenster<VorgabenDaten>::Holen();

@@ -23,10 +23,24 @@ bool Oeffnen()
 
 void NeuesDokument()
 {
+    Faecherauswahl();
+}
+
+void Faecherauswahl()
+{
     if (!DokumentOffen())
         return;
     VorgabenProgramm* fenster = Einzelfenster<VorgabenProgramm>::Holen();
     fenster->ZeigeFaecherauswahl();
+    fenster->FensterNachVorne();
+}
+
+void Stundenzahl()
+{
+    if (!DokumentOffen())
+        return;
+    VorgabenProgramm* fenster = Einzelfenster<VorgabenProgramm>::Holen();
+    fenster->ZeigeStundenzahl();
     fenster->FensterNachVorne();
 }
 } // namespace VorgabenProgrammOeffner

@@ -10,4 +10,8 @@ bool Oeffnen();
 // A new document starts with its subject offer: the window on the subjects
 // pane, shown.
 void NeuesDokument();
+// The window, open or new, shown on the subjects pane or on the weekly-hours
+// pane; nothing without an open document.
+void Faecherauswahl();
+void Stundenzahl();
 } // namespace VorgabenProgrammOeffner

@@ -1,0 +1,331 @@
+#include "exchange/WahlImport.h"
+
+#include "core/Dateiersatz.h"
+#include "core/Datenstrom.h"
+#include "core/Dialoge.h"
+#include "core/Hilfsmittel.h"
+#include "core/Modales.h"
+#include "core/Nachrichtenzentrum.h"
+#include "document/KUVRADaten.h"
+#include "document/Schuelerliste.h"
+#include "document/Security.h"
+#include "rules/APOFehler.h"
+#include "student/Fremdsprachen.h"
+#include "student/LaufbahnDaten.h"
+#include "student/Schueler.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <exception>
+
+namespace
+{
+// The sub-records of a choice file have the form of document version 30.
+constexpr qint64 LiteVersion = 30;
+
+QString& GesetzterOrdner()
+{
+    static QString ordner;
+    return ordner;
+}
+
+// The file's bytes; none when it cannot be opened or is too large to be a
+// choice file.
+std::optional<QByteArray> Inhalt(const QFileInfo& datei)
+{
+    QFile f(datei.absoluteFilePath());
+    if (!f.open(QIODevice::ReadOnly) || f.size() > WahlDatei::MaxBytes)
+        return std::nullopt;
+    QByteArray bytes = f.read(WahlDatei::MaxBytes + 1);
+    if (bytes.size() > WahlDatei::MaxBytes)
+        return std::nullopt;
+    return bytes;
+}
+
+bool IstWahlDatei(const QFileInfo& datei)
+{
+    return datei.isFile() && datei.suffix().compare(QLatin1String("kvw"), Qt::CaseInsensitive) == 0;
+}
+
+QFileInfoList Eintraege(const QString& ordner)
+{
+    QFileInfoList wahl;
+    for (const QFileInfo& e : QDir(ordner).entryInfoList(QDir::Files, QDir::Name))
+        if (IstWahlDatei(e))
+            wahl.append(e);
+    return wahl;
+}
+
+QString NameVon(const WahlDatei::Kopf& kopf)
+{
+    return kopf.Name + QStringLiteral(", ") + kopf.Vornamen;
+}
+
+// Reads the student record into the student; false, with the cause in the
+// stream, when it was not read. A rule file that cannot grade the courses
+// read stops the reading as a damaged record does.
+bool LiteLesen(Schueler& schueler, Datenstrom& strom)
+{
+    try {
+        schueler.LiteDatenEinlesen(strom);
+    } catch (const APOFehler& fehler) {
+        strom.SetzeFehler(fehler.Meldung());
+    }
+    return strom.Ok();
+}
+
+void Beschaedigt(const QString& datei, const QString& ursache)
+{
+    Dialoge::Meldung(QStringLiteral("Die Datei »%1« ist beschädigt und wurde nicht eingelesen.\n\n(%2)")
+                         .arg(datei, ursache));
+}
+} // namespace
+
+namespace WahlDatei
+{
+Befund Pruefen(const QByteArray& bytes, Kopf& kopf, QString& ursache)
+{
+    kopf = Kopf();
+    Datenstrom strom(bytes);
+    kopf.Version = strom.LeseInt16();
+    if (strom.Ok() && kopf.Version != Formatversion)
+        return Befund::AndereVersion;
+    kopf.Gelesen = strom.LeseBool();
+    kopf.OK = strom.LeseBool();
+    kopf.Neu = strom.LeseBool();
+    kopf.GUID = strom.LesePString();
+    kopf.APOVersion = strom.LeseInt16();
+    kopf.Name = Security::Instanz().DeChiffre(strom.LesePString());
+    kopf.Vornamen = Security::Instanz().DeChiffre(strom.LesePString());
+    try {
+        if (strom.Ok()) {
+            const Fremdsprachen sprachen(strom, LiteVersion, kopf.APOVersion);
+        }
+        if (strom.Ok()) {
+            const LaufbahnDaten laufbahn(strom, LiteVersion);
+        }
+    } catch (const std::exception&) {
+        strom.SetzeFehler(QStringLiteral("Die Laufbahndaten der Wahldatei sind fehlerhaft."));
+    }
+    if (strom.Ok() && !strom.AmEnde())
+        strom.SetzeFehler(QStringLiteral("Hinter den Laufbahndaten folgen weitere Daten."));
+    if (strom.Ok())
+        return Befund::Lesbar;
+    ursache = strom.Fehlermeldung().isEmpty() ? QStringLiteral("Die Datei ist unvollständig.") : strom.Fehlermeldung();
+    return Befund::Beschaedigt;
+}
+
+bool Bytes(bool ok, const Schueler& schueler, QByteArray& bytes, QString& fehler)
+{
+    bytes.clear();
+    Datenstrom strom(&bytes);
+    strom.SchreibeInt16(Formatversion);
+    strom.SchreibeBool(true);
+    strom.SchreibeBool(ok);
+    strom.SchreibeBool(false);
+    if (strom.Ok())
+        schueler.LiteDatenSpeichern(strom);
+    if (strom.Ok())
+        return true;
+    fehler = strom.Fehlermeldung();
+    return false;
+}
+
+QString Ergebnistext(qint64 n)
+{
+    if (n <= 0)
+        return QStringLiteral("Es wurden keine Daten eingelesen.");
+    if (n == 1)
+        return QStringLiteral("Die Daten einer Schülerin bzw. eines Schülers wurden eingelesen.");
+    return QStringLiteral("Die Daten von ") + QString::number(n) +
+           QStringLiteral(" Schülerinnen oder Schülern wurden eingelesen.");
+}
+} // namespace WahlDatei
+
+QString WahlImport::Ordner()
+{
+    if (!GesetzterOrdner().isEmpty())
+        return GesetzterOrdner();
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("KUVRAlite Import"));
+}
+
+void WahlImport::SetzeOrdner(const QString& ordner)
+{
+    GesetzterOrdner() = ordner;
+}
+
+std::optional<WahlImport::Zeile> WahlImport::SchuelerDatenEintragen(const QFileInfo& datei, WahlDatei::Befund& befund)
+{
+    befund = WahlDatei::Befund::Lesbar;
+    const std::optional<QByteArray> bytes = Inhalt(datei);
+    if (!bytes)
+        return std::nullopt;
+    WahlDatei::Kopf kopf;
+    QString ursache;
+    befund = WahlDatei::Pruefen(*bytes, kopf, ursache);
+    if (befund != WahlDatei::Befund::Lesbar)
+        return std::nullopt;
+
+    Zeile zeile;
+    zeile.GUID = kopf.GUID;
+    zeile.Gelesen = kopf.Gelesen;
+    zeile.Datei = datei.fileName();
+    zeile.OK = kopf.OK;
+    if (kopf.Neu) {
+        zeile.Neu = true;
+        zeile.Name = NameVon(kopf);
+        return zeile;
+    }
+    const SchuelerlistePtr& liste = KUVRADaten::alleSchueler;
+    if (!kopf.GUID.isEmpty()) {
+        const std::shared_ptr<Schueler> s = liste->LiefereSchuelerbyGUID(kopf.GUID);
+        if (!s)
+            return std::nullopt;
+        zeile.Name = s->Name();
+        return zeile;
+    }
+    const std::shared_ptr<Schueler> s = liste->LiefereSchuelerbyName(kopf.Name, kopf.Vornamen);
+    if (!s) {
+        Dialoge::Meldung(QStringLiteral("Ein Schüler mit dem Namen ") + NameVon(kopf) +
+                         QStringLiteral(" existiert nicht in der Datei!"));
+        return std::nullopt;
+    }
+    if (!Modales::JaNein(QStringLiteral("KUVRAlite"),
+                         QStringLiteral("Sollen die  Daten für ") + NameVon(kopf) + QStringLiteral(" importiert werden?"),
+                         QStringLiteral("Eine eindeutige Identifikation ist nicht möglich, so dass nach dem Namen "
+                                        "gesucht wird!")))
+        return std::nullopt;
+    zeile.GUID = s->GUID;
+    zeile.Name = s->Name();
+    return zeile;
+}
+
+QList<WahlImport::Zeile> WahlImport::Auflisten()
+{
+    QList<Zeile> zeilen;
+    const QFileInfo ordner(Ordner());
+    if (!ordner.isDir()) {
+        Dialoge::Meldung(QStringLiteral("Der KUVRAlite Import-Ordner konnte nicht gefunden werden."));
+        return zeilen;
+    }
+    bool andereVersion = false;
+    QStringList beschaedigt;
+    for (const QFileInfo& e : Eintraege(ordner.absoluteFilePath())) {
+        WahlDatei::Befund befund = WahlDatei::Befund::Lesbar;
+        if (std::optional<Zeile> zeile = SchuelerDatenEintragen(e, befund))
+            zeilen.append(*zeile);
+        if (befund == WahlDatei::Befund::AndereVersion)
+            andereVersion = true;
+        else if (befund == WahlDatei::Befund::Beschaedigt)
+            beschaedigt.append(QStringLiteral("»%1«").arg(e.fileName()));
+    }
+    QStringList meldung;
+    if (andereVersion)
+        meldung << QStringLiteral("Im Importordner befinden sich Wahl-Dateien, die nicht eingelesen werden können. "
+                                  "Sie stammen von einer Datenversion, die dieses KUVRA-Programm nicht verarbeiten "
+                                  "kann.");
+    if (!beschaedigt.isEmpty())
+        meldung << QStringLiteral("Diese Wahl-Dateien sind beschädigt und werden nicht angezeigt: ") +
+                       beschaedigt.join(QStringLiteral(", "));
+    if (!meldung.isEmpty())
+        Dialoge::Meldung(meldung.join(QStringLiteral("\n\n")));
+    return zeilen;
+}
+
+bool WahlImport::ZeileEinlesen(Zeile& zeile, const QFileInfo& datei)
+{
+    const std::optional<QByteArray> bytes = Inhalt(datei);
+    if (!bytes)
+        return false;
+    // The file may have changed since it was listed: it is checked again
+    // whole before any student changes.
+    WahlDatei::Kopf kopf;
+    QString ursache;
+    if (WahlDatei::Pruefen(*bytes, kopf, ursache) != WahlDatei::Befund::Lesbar) {
+        Beschaedigt(datei.fileName(), ursache.isEmpty() ? QStringLiteral("andere Datenversion") : ursache);
+        return false;
+    }
+    Datenstrom strom(*bytes);
+    strom.LeseInt16();
+    strom.LeseBool();
+    strom.LeseBool();
+
+    const SchuelerlistePtr& liste = KUVRADaten::alleSchueler;
+    std::shared_ptr<Schueler> schueler;
+    bool neuschreiben = false;
+    bool gelesen = false;
+    if (zeile.Neu) {
+        // A GUID that a student of the document already has (or none) would
+        // give two students one identity; the new student gets its own.
+        QString guid = zeile.GUID;
+        if (guid.isEmpty() || liste->LiefereSchuelerbyGUID(guid))
+            guid = Hilfsmittel::NeueID();
+        schueler = std::make_shared<Schueler>(guid);
+        if (!LiteLesen(*schueler, strom)) {
+            Beschaedigt(datei.fileName(), strom.Fehlermeldung());
+            return false;
+        }
+        const qint64 position = liste->Ersetzen(0, schueler);
+        Nachrichtenzentrum::MessageSchuelerGeaendert(0, position);
+        zeile.Neu = false;
+        zeile.GUID = guid;
+        neuschreiben = true;
+        gelesen = true;
+    } else {
+        schueler = liste->LiefereSchuelerbyGUID(zeile.GUID);
+        if (schueler) {
+            if (schueler->Laufbahn->FachdatenMax() >= 0 &&
+                !Modales::JaNein(QStringLiteral("Daten einlesen?"),
+                                 QStringLiteral("Sollen die neuen Daten für ") + schueler->Name() +
+                                     QStringLiteral(" eingelesen werden?"),
+                                 QStringLiteral("Vorhandene Laufbahndaten werden durch die neuen Daten "
+                                                "überschrieben.")))
+                // Nothing was read: the row stays as it was, the document unchanged.
+                return false;
+            if (!LiteLesen(*schueler, strom)) {
+                Beschaedigt(datei.fileName(), strom.Fehlermeldung());
+                return false;
+            }
+            const qint64 position = liste->LiefereNummerbyID(schueler->internID);
+            Nachrichtenzentrum::MessageSchuelerGeaendert(position, position);
+            neuschreiben = !kopf.Gelesen;
+            gelesen = true;
+        }
+    }
+    zeile.Gelesen = true;
+    KUVRADaten::DateiGeaendert();
+
+    if (neuschreiben) {
+        QByteArray neu;
+        QString fehler;
+        if (!WahlDatei::Bytes(kopf.OK, *schueler, neu, fehler) ||
+            !Dateiersatz::Schreiben(datei.absoluteFilePath(), neu, fehler))
+            Dialoge::Meldung(QStringLiteral("Ein Fehler beim Speichern ist aufgetreten!\n\n(»%1«: %2)")
+                                 .arg(datei.fileName(), fehler));
+    }
+    return gelesen;
+}
+
+qint64 WahlImport::Einlesen(QList<Zeile>& zeilen, const QList<qint64>& ausgewaehlt)
+{
+    const QFileInfo ordner(Ordner());
+    if (!ordner.isDir()) {
+        Dialoge::Meldung(QStringLiteral("Der KUVRAlite Import-Ordner konnte nicht gefunden werden."));
+        return -1;
+    }
+    qint64 n = 0;
+    // Files in folder order, not in list order: two files of one student
+    // are read one after the other, and the later one's course path stands.
+    for (const QFileInfo& e : Eintraege(ordner.absoluteFilePath())) {
+        for (qint64 i = 0; i < zeilen.size(); ++i) {
+            if (!ausgewaehlt.contains(i) || zeilen[i].Datei.compare(e.fileName(), Qt::CaseInsensitive) != 0)
+                continue;
+            if (ZeileEinlesen(zeilen[i], e))
+                ++n;
+        }
+    }
+    Dialoge::Meldung(WahlDatei::Ergebnistext(n));
+    return n;
+}

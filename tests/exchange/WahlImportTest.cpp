@@ -1,0 +1,290 @@
+// The light edition's choice files: written here from the format's
+// description, listed against the document's students, read into them and
+// read back after the rewrite by the test's own reader.
+
+#include "LiteFixtur.h"
+
+#include "document/Datei.h"
+#include "document/Security.h"
+
+namespace
+{
+QStringList Namen(const QList<WahlImport::Zeile>& zeilen)
+{
+    QStringList namen;
+    for (const WahlImport::Zeile& z : zeilen)
+        namen << z.Datei + QStringLiteral(": ") + z.Name + (z.Neu ? QStringLiteral(" neu") : QString()) +
+                     (z.Gelesen ? QStringLiteral(" gelesen") : QString());
+    return namen;
+}
+
+// The rewritten file's fields 1 to 8.
+struct Neuschrift
+{
+    qint64 Version = 0;
+    bool Gelesen = false, OK = false, Neu = true;
+    QString GUID, Name, Vornamen;
+};
+Neuschrift Kopf(const QByteArray& bytes)
+{
+    Leser l(bytes);
+    Neuschrift n;
+    n.Version = l.I16();
+    n.Gelesen = l.Bool();
+    n.OK = l.Bool();
+    n.Neu = l.Bool();
+    n.GUID = l.P();
+    l.I16();
+    n.Name = Security::Instanz().DeChiffre(l.P());
+    n.Vornamen = Security::Instanz().DeChiffre(l.P());
+    return n;
+}
+
+QList<qint64> Alle(const QList<WahlImport::Zeile>& zeilen)
+{
+    QList<qint64> alle;
+    for (qint64 i = 0; i < zeilen.size(); ++i)
+        alle << i;
+    return alle;
+}
+} // namespace
+
+class WahlImportTest : public LiteTest
+{
+protected:
+    void SetUp() override
+    {
+        LiteTest::SetUp();
+        Adler1 = Neu(1, QStringLiteral("Adler"), QStringLiteral("Anna"), QStringLiteral("GUIDADLER00000001"));
+        Adler2 = Neu(2, QStringLiteral("Adler"), QStringLiteral("Anna"), QStringLiteral("GUIDADLER00000002"));
+        Berg = Neu(3, QStringLiteral("Berg"), QStringLiteral("Jörg"), QStringLiteral("GUIDBERG000000003"));
+        Belegen(*Berg, QStringLiteral("D"), 1);
+        KUVRADaten::aktuelleDatei->Geaendert = false;
+    }
+    Kvw BergDatei() const
+    {
+        Kvw k;
+        k.GUID = QStringLiteral("guidberg000000003"); // letter case does not matter
+        k.Name = QStringLiteral("Berg");
+        k.Vornamen = QStringLiteral("Jörg");
+        k.Sprachen = {QStringLiteral("E")};
+        k.Faecher = {{QStringLiteral("E"), HMax, {1, 2}}, {QStringLiteral("D"), HMax, {1}}};
+        return k;
+    }
+    std::shared_ptr<Schueler> Adler1, Adler2, Berg;
+};
+
+TEST_F(WahlImportTest, DieListeFindetJedeDateiIhrenSchueler)
+{
+    Ablegen(QStringLiteral("a.kvw"), BergDatei());
+    Kvw namentlich;
+    namentlich.Name = QStringLiteral("ADLER");
+    namentlich.Vornamen = QStringLiteral("anna");
+    Ablegen(QStringLiteral("b.kvw"), namentlich);
+    Kvw neu = BergDatei();
+    neu.NeuerSchueler = true;
+    neu.Name = QStringLiteral("Neumann");
+    neu.Vornamen = QStringLiteral("Nora");
+    Ablegen(QStringLiteral("c.KVW"), neu);
+    Kvw fremd = BergDatei();
+    fremd.GUID = QStringLiteral("UNBEKANNT00000000");
+    Ablegen(QStringLiteral("d.kvw"), fremd);
+    Kvw niemand;
+    niemand.Name = QStringLiteral("Zorn");
+    niemand.Vornamen = QStringLiteral("Zoe");
+    Ablegen(QStringLiteral("e.kvw"), niemand);
+    for (const qint64 version : {11, 13}) {
+        Kvw alt = BergDatei();
+        alt.Version = version;
+        Ablegen(QStringLiteral("v%1.kvw").arg(version), alt);
+    }
+    QByteArray kaputt = BergDatei().Bytes();
+    kaputt.chop(1);
+    ASSERT_TRUE(Schreibe(Pfad(QStringLiteral("f.kvw")), kaputt));
+    ASSERT_TRUE(Schreibe(Pfad(QStringLiteral("notiz.txt")), "x"));
+
+    const QList<WahlImport::Zeile> zeilen = WahlImport::Auflisten();
+    EXPECT_EQ(Namen(zeilen), (QStringList {"a.kvw: Berg, Jörg", "b.kvw: Adler, Anna", "c.KVW: Neumann, Nora neu"}));
+    // The namesake first in list order, with the student's GUID for the empty one.
+    EXPECT_EQ(zeilen.at(1).GUID, KUVRADaten::alleSchueler->Zeigen(1)->GUID);
+    EXPECT_TRUE(zeilen.at(0).OK);
+    ASSERT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(rec->Anfragen.at(0).Titel, QStringLiteral("KUVRAlite"));
+    EXPECT_EQ(rec->Anfragen.at(0).Nachricht, QStringLiteral("Sollen die  Daten für ADLER, anna importiert werden?"));
+    EXPECT_EQ(rec->Anfragen.at(0).Erklaerung,
+              QStringLiteral("Eine eindeutige Identifikation ist nicht möglich, so dass nach dem Namen gesucht wird!"));
+    EXPECT_EQ(rec->Meldungen,
+              (QStringList {QStringLiteral("Ein Schüler mit dem Namen Zorn, Zoe existiert nicht in der Datei!"),
+                            QStringLiteral("Im Importordner befinden sich Wahl-Dateien, die nicht eingelesen werden "
+                                           "können. Sie stammen von einer Datenversion, die dieses KUVRA-Programm "
+                                           "nicht verarbeiten kann.\n\nDiese Wahl-Dateien sind beschädigt und werden "
+                                           "nicht angezeigt: »f.kvw«")}));
+
+    // "Nein" to the name question: the file is not listed.
+    rec->Meldungen.clear();
+    rec->Antworten = {DialogKnopf::Alternativ};
+    EXPECT_EQ(Namen(WahlImport::Auflisten()), (QStringList {"a.kvw: Berg, Jörg", "c.KVW: Neumann, Nora neu"}));
+}
+
+TEST_F(WahlImportTest, OhneOrdnerWirdNichtsGelesen)
+{
+    WahlImport::SetzeOrdner(Pfad(QStringLiteral("fehlt")));
+    EXPECT_TRUE(WahlImport::Auflisten().isEmpty());
+    QList<WahlImport::Zeile> zeilen;
+    EXPECT_EQ(WahlImport::Einlesen(zeilen, {}), -1);
+    EXPECT_EQ(rec->Meldungen, QStringList(2, QStringLiteral("Der KUVRAlite Import-Ordner konnte nicht gefunden werden.")));
+}
+
+TEST_F(WahlImportTest, DieErgebnissaetze)
+{
+    const std::vector<std::pair<qint64, const char*>> faelle {
+        {0, "Es wurden keine Daten eingelesen."},
+        {1, "Die Daten einer Schülerin bzw. eines Schülers wurden eingelesen."},
+        {3, "Die Daten von 3 Schülerinnen oder Schülern wurden eingelesen."},
+        {1200, "Die Daten von 1200 Schülerinnen oder Schülern wurden eingelesen."},
+    };
+    for (const auto& [n, text] : faelle)
+        EXPECT_EQ(WahlDatei::Ergebnistext(n), QString::fromUtf8(text)) << n;
+}
+
+TEST_F(WahlImportTest, EinNamensfundWirdGelesenUndMitGUIDNeuGeschrieben)
+{
+    Kvw namentlich;
+    namentlich.OK = false;
+    namentlich.Name = QStringLiteral("Adler");
+    namentlich.Vornamen = QStringLiteral("Anna");
+    namentlich.Sprachen = {QStringLiteral("F")};
+    namentlich.Faecher = {{QStringLiteral("D"), HMax, {1, 2, 3}}};
+    // A subject with more course records than the rule file has half-years:
+    // the surplus ones are read and dropped.
+    namentlich.Faecher.push_back({QStringLiteral("E"), HMax + 2, {1}});
+    Ablegen(QStringLiteral("adler.kvw"), namentlich);
+    QList<WahlImport::Zeile> zeilen = WahlImport::Auflisten();
+    ASSERT_EQ(zeilen.size(), 1);
+    const std::shared_ptr<Schueler> adler = KUVRADaten::alleSchueler->Zeigen(1);
+    rec->Anfragen.clear();
+
+    EXPECT_EQ(WahlImport::Einlesen(zeilen, {0}), 1);
+    EXPECT_TRUE(rec->Anfragen.isEmpty()); // no subjects before: no overwrite question
+    EXPECT_EQ(rec->Meldungen.last(), QStringLiteral("Die Daten einer Schülerin bzw. eines Schülers wurden eingelesen."));
+    EXPECT_TRUE(zeilen.at(0).Gelesen);
+    EXPECT_TRUE(KUVRADaten::aktuelleDatei->Geaendert);
+    ASSERT_EQ(adler->Laufbahn->FachdatenMax(), 1);
+    EXPECT_EQ(adler->Laufbahn->FachdatenZeigen(0)->Fachkuerzel, QStringLiteral("D"));
+    EXPECT_EQ(adler->Basis->Sprachen->Anzahl(), 1);
+    EXPECT_EQ(adler->Basis->Name, QStringLiteral("Adler")); // the names stay the document's
+
+    const Neuschrift neu = Kopf(Lies(Pfad(QStringLiteral("adler.kvw"))));
+    EXPECT_EQ(neu.Version, 12);
+    EXPECT_TRUE(neu.Gelesen);
+    EXPECT_FALSE(neu.OK);
+    EXPECT_FALSE(neu.Neu);
+    EXPECT_EQ(neu.GUID, adler->GUID);
+    EXPECT_EQ(neu.Vornamen, QStringLiteral("Anna"));
+
+    // Listed again: by GUID, without the name question, as read.
+    rec->Anfragen.clear();
+    EXPECT_EQ(Namen(WahlImport::Auflisten()), QStringList {"adler.kvw: Adler, Anna gelesen"});
+    EXPECT_TRUE(rec->Anfragen.isEmpty());
+}
+
+TEST_F(WahlImportTest, EinNeuerSchuelerMitVergebenerGUIDBekommtEineEigene)
+{
+    Kvw neu = BergDatei();
+    neu.NeuerSchueler = true;
+    neu.GUID = Berg->GUID;
+    neu.Name = QStringLiteral("Neumann");
+    neu.Vornamen = QStringLiteral("Nora");
+    Ablegen(QStringLiteral("neu.kvw"), neu);
+    QList<WahlImport::Zeile> zeilen = WahlImport::Auflisten();
+    ASSERT_EQ(zeilen.size(), 1);
+
+    EXPECT_EQ(WahlImport::Einlesen(zeilen, {0}), 1);
+    ASSERT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 4);
+    const std::shared_ptr<Schueler> nora = KUVRADaten::alleSchueler->LiefereSchuelerbyName(
+        QStringLiteral("Neumann"), QStringLiteral("Nora"));
+    ASSERT_TRUE(nora);
+    EXPECT_EQ(nora->GUID.size(), 17);
+    EXPECT_NE(nora->GUID.toUpper(), Berg->GUID.toUpper());
+    EXPECT_EQ(KUVRADaten::alleSchueler->LiefereSchuelerbyGUID(Berg->GUID), Berg);
+    EXPECT_EQ(KUVRADaten::alleSchueler->LiefereSchuelerbyGUID(nora->GUID), nora);
+    EXPECT_EQ(nora->Laufbahn->FachdatenMax(), 1);
+    EXPECT_FALSE(zeilen.at(0).Neu);
+    EXPECT_EQ(zeilen.at(0).GUID, nora->GUID);
+
+    const Neuschrift datei = Kopf(Lies(Pfad(QStringLiteral("neu.kvw"))));
+    EXPECT_EQ(datei.GUID, nora->GUID);
+    EXPECT_FALSE(datei.Neu);
+    EXPECT_EQ(datei.Name, QStringLiteral("Neumann"));
+    // A student entered in the light edition has first names but no call name yet.
+    EXPECT_EQ(Namen(WahlImport::Auflisten()), QStringList {"neu.kvw: Neumann,  gelesen"});
+}
+
+TEST_F(WahlImportTest, ZweiDateienEinesSchuelersDieSpaetereGiltUndNeinLiestNichts)
+{
+    Kvw erste = BergDatei();
+    erste.Faecher = {{QStringLiteral("E"), HMax, {1}}};
+    Ablegen(QStringLiteral("1.kvw"), erste);
+    Ablegen(QStringLiteral("2.kvw"), BergDatei());
+    Kvw adler;
+    adler.GUID = Adler2->GUID;
+    adler.Faecher = {{QStringLiteral("D"), HMax, {1}}};
+    Ablegen(QStringLiteral("3.kvw"), adler);
+    QList<WahlImport::Zeile> zeilen = WahlImport::Auflisten();
+    ASSERT_EQ(zeilen.size(), 3);
+    // Listed in reverse order: files are read in folder order all the same.
+    std::reverse(zeilen.begin(), zeilen.end());
+
+    EXPECT_EQ(WahlImport::Einlesen(zeilen, Alle(zeilen)), 3);
+    EXPECT_EQ(rec->Meldungen.last(), QStringLiteral("Die Daten von 3 Schülerinnen oder Schülern wurden eingelesen."));
+    ASSERT_EQ(Berg->Laufbahn->FachdatenMax(), 1); // the later file's two subjects
+    EXPECT_EQ(rec->Anfragen.size(), 2);           // Berg had subjects both times
+    EXPECT_EQ(rec->Anfragen.at(0).Nachricht, QStringLiteral("Sollen die neuen Daten für Berg, Jörg eingelesen werden?"));
+
+    // Read again, "Nein": nothing read, the row and the document as they were.
+    for (WahlImport::Zeile& z : zeilen)
+        z.Gelesen = false;
+    KUVRADaten::aktuelleDatei->Geaendert = false;
+    const QByteArray vorher = Lies(Pfad(QStringLiteral("2.kvw")));
+    rec->Antworten = {DialogKnopf::Alternativ};
+    EXPECT_EQ(WahlImport::Einlesen(zeilen, {1}), 0);
+    EXPECT_FALSE(zeilen.at(1).Gelesen);
+    EXPECT_FALSE(KUVRADaten::aktuelleDatei->Geaendert);
+    EXPECT_EQ(Lies(Pfad(QStringLiteral("2.kvw"))), vorher);
+    EXPECT_EQ(rec->Meldungen.last(), QStringLiteral("Es wurden keine Daten eingelesen."));
+}
+
+TEST_F(WahlImportTest, JedeAbgeschnitteneDateiWirdAbgewiesenUndAendertNichts)
+{
+    Kvw neu = BergDatei();
+    neu.NeuerSchueler = true;
+    neu.GUID = QStringLiteral("GUIDNEU0000000009");
+    neu.Name = QStringLiteral("Neumann");
+    const QByteArray voll = neu.Bytes();
+    const QByteArray bergVoll = BergDatei().Bytes();
+    const QString pfad = Pfad(QStringLiteral("x.kvw"));
+    const QString bergPfad = Pfad(QStringLiteral("y.kvw"));
+    ASSERT_TRUE(Schreibe(pfad, voll));
+    ASSERT_TRUE(Schreibe(bergPfad, bergVoll));
+    QList<WahlImport::Zeile> zeilen = WahlImport::Auflisten();
+    ASSERT_EQ(zeilen.size(), 2);
+    const qint64 fachMax = Berg->Laufbahn->FachdatenMax();
+
+    for (qsizetype laenge = 0; laenge < voll.size(); ++laenge) {
+        WahlDatei::Kopf kopf;
+        QString ursache;
+        EXPECT_NE(WahlDatei::Pruefen(voll.left(laenge), kopf, ursache), WahlDatei::Befund::Lesbar) << laenge;
+        ASSERT_TRUE(Schreibe(pfad, voll.left(laenge)));
+        if (laenge < bergVoll.size()) {
+            ASSERT_TRUE(Schreibe(bergPfad, bergVoll.left(laenge)));
+        }
+        rec->Meldungen.clear();
+        EXPECT_TRUE(WahlImport::Auflisten().isEmpty()) << laenge;
+        QList<WahlImport::Zeile> kopie = zeilen;
+        EXPECT_EQ(WahlImport::Einlesen(kopie, {0, 1}), 0) << laenge;
+        EXPECT_FALSE(kopie.at(0).Gelesen || kopie.at(1).Gelesen) << laenge;
+        EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 3) << laenge;
+        EXPECT_EQ(Berg->Laufbahn->FachdatenMax(), fachMax) << laenge;
+        EXPECT_EQ(Lies(pfad), voll.left(laenge)) << laenge;
+    }
+}

@@ -1,0 +1,196 @@
+// The two windows of the light edition, opened through their menu commands
+// on a document built in code.
+
+#include "exchange/LiteFixtur.h"
+
+#include "document/Datei.h"
+#include "ui/core/Einzelfenster.h"
+#include "ui/core/ListenModell.h"
+#include "ui/core/Listenfeld.h"
+#include "ui/core/Menuebefehle.h"
+#include "ui/core/ToolbarVorlage.h"
+#include "ui/exchange/Austauschbefehle.h"
+#include "ui/exchange/SchuelerKUVRAeinlesen.h"
+#include "ui/exchange/SchuelerKUVRAvorbereiten.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+namespace
+{
+class OffeneDatei : public Datei
+{
+public:
+    bool Geoeffnet() const override { return true; }
+};
+
+class KUVRAliteFensterTest : public LiteTest
+{
+protected:
+    void SetUp() override
+    {
+        LiteTest::SetUp();
+        KUVRADaten::aktuelleDatei = std::make_shared<OffeneDatei>();
+        Menuebefehle::AnwendungsbindungenLoeschen();
+        Austauschbefehle::Binden();
+        Berg = Neu(1, QStringLiteral("Berg"), QStringLiteral("Jörg"), QStringLiteral("GUIDBERG000000001"));
+    }
+    void TearDown() override
+    {
+        if (auto* f = Einzelfenster<SchuelerKUVRAvorbereiten>::Vorhanden())
+            f->close();
+        if (auto* f = Einzelfenster<SchuelerKUVRAeinlesen>::Vorhanden())
+            f->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Menuebefehle::AnwendungsbindungenLoeschen();
+        LiteTest::TearDown();
+    }
+    template <class Fenster>
+    Fenster& Oeffnen(const char* befehl)
+    {
+        EXPECT_TRUE(Menuebefehle::Ausfuehren(QLatin1String(befehl)).value_or(false));
+        Fenster* f = Einzelfenster<Fenster>::Vorhanden();
+        EXPECT_NE(f, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
+        return *f;
+    }
+    template <class Fenster>
+    static bool Geschlossen()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return Einzelfenster<Fenster>::Vorhanden() == nullptr;
+    }
+    std::shared_ptr<Schueler> Berg;
+};
+} // namespace
+
+TEST_F(KUVRAliteFensterTest, DieVorbereitungMeldetWasFehlt)
+{
+    auto& f = Oeffnen<SchuelerKUVRAvorbereiten>("KUVRAliteVorbereiten");
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("KUVRAlite vorbereiten"));
+    EXPECT_EQ(f.size(), QSize(450, 562));
+    EXPECT_EQ(f.popAktuelleAPO->count(), 1);
+    EXPECT_EQ(f.popAktuelleAPO->itemText(0), QStringLiteral("APO 2027"));
+    EXPECT_EQ(f.standardAPOversion, 4);
+
+    const QString mail = QStringLiteral("Bitte geben sie eine E-Mail-Adresse für den Empfang der KUVRAlite-Daten an.");
+    struct Fall
+    {
+        const char* Mail;
+        bool APO, Fach, Stunden;
+        QString Meldung;
+    };
+    const std::vector<Fall> faelle {
+        {"a@b.de", true, false, true,
+         QStringLiteral("Sie haben die Korrektheit der Angaben zu den wählbaren Fächern noch nicht bestätigt. \n")},
+        {"", true, true, true, mail},
+        {"", false, true, false,
+         mail + QStringLiteral("\n\nSie haben die Korrektheit der Angaben zur APO und zu den Stundenzahlen noch nicht "
+                               "bestätigt. \n")},
+        {" ", false, false, false,
+         QStringLiteral("Sie haben die Korrektheit der Angaben zur APO und zu den wählbaren Fächern und zu den "
+                        "Stundenzahlen noch nicht bestätigt. \n")},
+    };
+    for (const Fall& fall : faelle) {
+        rec->Meldungen.clear();
+        f.EditMail->setText(QString::fromUtf8(fall.Mail));
+        f.CheckBoxAPO->setChecked(fall.APO);
+        f.CheckBoxFachangebot->setChecked(fall.Fach);
+        f.CheckBoxStundenzahl->setChecked(fall.Stunden);
+        f.zToolErzeugen->trigger();
+        EXPECT_EQ(rec->Meldungen, QStringList {fall.Meldung}) << fall.Mail;
+        EXPECT_TRUE(rec->SpeicherAnfragen.isEmpty());
+    }
+
+    // The menu once more: the same window with its entries.
+    auto& wieder = Oeffnen<SchuelerKUVRAvorbereiten>("KUVRAliteVorbereiten");
+    EXPECT_EQ(&wieder, &f);
+    EXPECT_EQ(f.EditMail->text(), QStringLiteral(" "));
+}
+
+TEST_F(KUVRAliteFensterTest, DieVorbereitungSchreibtDieDateiUndSchliesst)
+{
+    auto& f = Oeffnen<SchuelerKUVRAvorbereiten>("KUVRAliteVorbereiten");
+    EXPECT_FALSE(f.popAktuelleAPO->isEnabled());
+    f.CheckNeueSchueler->setChecked(true);
+    EXPECT_TRUE(f.popAktuelleAPO->isEnabled());
+    EXPECT_TRUE(f.LabelStandardAPO->isEnabled());
+    f.EditMail->setText(QStringLiteral("a@b.de"));
+    for (QCheckBox* haken : {f.CheckBoxAPO, f.CheckBoxFachangebot, f.CheckBoxStundenzahl})
+        haken->setChecked(true);
+
+    f.zToolErzeugen->trigger(); // the save dialog cancelled
+    EXPECT_EQ(rec->Meldungen, QStringList {QStringLiteral("Die Datei »KUVRAlite.kvl« wurde nicht angelegt.")});
+    ASSERT_EQ(rec->SpeicherAnfragen.size(), 1);
+    EXPECT_EQ(rec->SpeicherAnfragen.at(0).VorgeschlagenerName, QStringLiteral("KUVRAlite.kvl"));
+    EXPECT_FALSE(Geschlossen<SchuelerKUVRAvorbereiten>());
+
+    const QString pfad = Pfad(QStringLiteral("KUVRAlite.kvl"));
+    rec->SpeicherAntworten = {pfad};
+    f.zToolErzeugen->trigger();
+    EXPECT_TRUE(Geschlossen<SchuelerKUVRAvorbereiten>());
+    const QByteArray bytes = Lies(pfad);
+    Leser l(bytes);
+    EXPECT_EQ(l.I16(), 12);
+    EXPECT_TRUE(l.Bool());
+    EXPECT_FALSE(l.Bool());
+    EXPECT_EQ(l.V(), QStringLiteral("a@b.de"));
+    EXPECT_TRUE(l.Bool());
+    EXPECT_EQ(l.I16(), 4);
+}
+
+TEST_F(KUVRAliteFensterTest, DasEinlesenZeigtDieDateienUndLiestSie)
+{
+    Kvw berg;
+    berg.GUID = Berg->GUID;
+    berg.OK = true;
+    berg.Faecher = {{QStringLiteral("D"), HMax, {1}}};
+    Ablegen(QStringLiteral("berg.kvw"), berg);
+    Kvw neu = berg;
+    neu.NeuerSchueler = true;
+    neu.GUID = QStringLiteral("GUIDNEU0000000002");
+    neu.Name = QStringLiteral("Neumann");
+    neu.Vornamen = QStringLiteral("Nora");
+    neu.OK = false;
+    Ablegen(QStringLiteral("neu.kvw"), neu);
+
+    auto& f = Oeffnen<SchuelerKUVRAeinlesen>("KUVRAliteEinlesen");
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("KUVRAlite einlesen"));
+    EXPECT_EQ(f.width(), 470);
+    EXPECT_EQ(f.minimumWidth(), 470);
+    EXPECT_EQ(f.maximumWidth(), 470);
+    ListenModell& m = *f.Importliste->Modell();
+    ASSERT_EQ(m.Zeilenzahl(), 2);
+    EXPECT_EQ(m.Text(0, WahlImport::SpalteName), QStringLiteral("Berg, Jörg"));
+    EXPECT_TRUE(m.Angekreuzt(0, WahlImport::SpalteOK));
+    EXPECT_TRUE(m.Angekreuzt(1, WahlImport::SpalteNeu));
+    EXPECT_FALSE(f.zToolEinlesen->isEnabled());
+
+    // A press on a mark changes neither the mark nor the selection.
+    const QRect haken = f.Importliste->ZellRechteck(1, WahlImport::SpalteNeu);
+    QTest::mouseClick(f.Importliste->viewport(), Qt::LeftButton, {}, haken.center());
+    EXPECT_TRUE(m.Angekreuzt(1, WahlImport::SpalteNeu));
+    EXPECT_TRUE(f.Importliste->AusgewaehlteZeilen().isEmpty());
+    const QRect name = f.Importliste->ZellRechteck(1, WahlImport::SpalteName);
+    QTest::mouseClick(f.Importliste->viewport(), Qt::LeftButton, {}, name.center());
+    EXPECT_EQ(f.Importliste->AusgewaehlteZeilen(), QList<qint64> {1});
+    EXPECT_TRUE(f.zToolEinlesen->isEnabled());
+
+    f.zToolEinlesen->trigger();
+    EXPECT_EQ(rec->Meldungen.last(), QStringLiteral("Die Daten einer Schülerin bzw. eines Schülers wurden eingelesen."));
+    EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 2);
+    EXPECT_EQ(m.Text(1, WahlImport::SpalteGelesen), QStringLiteral("1"));
+    EXPECT_FALSE(m.Angekreuzt(1, WahlImport::SpalteNeu));
+    EXPECT_EQ(m.Text(0, WahlImport::SpalteGelesen), QStringLiteral("0"));
+
+    // The menu again: the same window, its list not refilled.
+    Ablegen(QStringLiteral("spaeter.kvw"), berg);
+    auto& wieder = Oeffnen<SchuelerKUVRAeinlesen>("KUVRAliteEinlesen");
+    EXPECT_EQ(&wieder, &f);
+    EXPECT_EQ(m.Zeilenzahl(), 2);
+}
