@@ -118,25 +118,28 @@ public:
     // The search of a list whose goal is a score (Markierungsziel, Schnitt),
     // from the points (those counted twice doubled), the number and the
     // deficits of the courses chosen before it: for each number of courses
-    // that the list allows, Versuche finds the choice of the most points
-    // (of equal points the fewest deficits); of these the one of the highest
-    // score is taken, of equal scores the one with fewer deficits, then the
-    // one with fewer courses.
+    // that the list allows, the choice of the most points (of equal points
+    // the fewest deficits, then the first found); of these the one of the
+    // highest score is taken, of equal scores the one with fewer deficits,
+    // then the one with fewer courses. One search (VersucheAlle) covers every
+    // number; without the memory of sub-problems Versuche runs once per number.
     virtual void VersucheSchnitt(qint64 punkte, qint64 kurse, qint64 defizite);
-    // The work budget of one marking: the steps of Versuche (calls) that one
-    // call of Markiere may take, over every number of courses a score goal
-    // tries. A search that would take more stops; Markiere then marks
-    // nothing the search would have added and ends the evaluation with
-    // APOFehler and a German message, for its choice would not be known to
-    // be the best. Ordinary course paths take far fewer steps (see
-    // bench_pruefung, BM_MarkierungFaecher).
+    // The work budget of one marking: the steps of the search (calls of
+    // Versuche or VersucheAlle) that one call of Markiere may take. A search
+    // that would take more stops; Markiere then marks nothing the search
+    // would have added and ends the evaluation with Suchabbruch and a German
+    // message, for its choice would not be known to be the best. Course
+    // paths take far fewer steps, 24 subjects through all six half-years
+    // about 4 million (see bench_pruefung, BM_MarkierungFaecher).
     static constexpr qint64 Suchbudget = 32'000'000;
     // The budget of this object's searches (tests lift or lower it) and the
     // steps the last search took.
     qint64 zSuchbudget = Suchbudget;
     qint64 zSuchschritte = 0;
-    // Whether the search remembers the sub-problems it has explored (see
-    // Versuche); tests turn it off to compare with the plain search.
+    // Whether the search remembers the sub-problems it has explored and
+    // searches every number of courses of a score goal at once (both leave
+    // its choice as it is); off, it runs the plain search, one search per
+    // number of courses, which tests and benchmarks compare with.
     bool zTeilsucheMerken = true;
     // The foreign language at that position, counted from 1; nullptr beyond
     // the last and below 1.
