@@ -164,7 +164,8 @@ struct Regelumgebung
 
 // The second argument 0 runs the admission's marking list without its score
 // goal, by the plain point sum the search maximised before: both rates come
-// from one run.
+// from one run. The third argument 0 runs the plain search (one search per
+// number of courses, no memory of sub-problems), as before it had them.
 void BM_PruefungslaufRegeldatei(benchmark::State& state)
 {
     static Regelumgebung umgebung;
@@ -187,6 +188,7 @@ void BM_PruefungslaufRegeldatei(benchmark::State& state)
         fehler = 0;
         for (const SchuelerPtr& s : schueler) {
             Pruefling pruefling(*s);
+            pruefling.zTeilsucheMerken = state.range(2) != 0;
             pruefling.Pruefen(lauf, true);
             fehler += pruefling.AlleFehler()->Anzahl();
         }
@@ -201,8 +203,9 @@ void BM_PruefungslaufRegeldatei(benchmark::State& state)
 // on the subjects of the year group in repeated rows), checked against "Laufbahn" and "Zulassung":
 // the time per student against the number of subjects, the steps of the
 // marking search, and whether its work budget ended it (then the check ends
-// with its message). The third argument 0 lifts the budget, as the search ran
-// before it had one (only for widths it ends on in reasonable time).
+// with its message). The third argument 0 runs the plain search, as it ran
+// before it had a budget and a memory of sub-problems (only for widths it
+// ends on in reasonable time).
 void BM_MarkierungFaecher(benchmark::State& state)
 {
     static Regelumgebung umgebung;
@@ -217,8 +220,10 @@ void BM_MarkierungFaecher(benchmark::State& state)
     qint64 abgebrochen = 0;
     for (auto _ : state) {
         Pruefling pruefling(*s);
-        if (state.range(2) == 0)
+        if (state.range(2) == 0) {
             pruefling.zSuchbudget = std::numeric_limits<qint64>::max() - 1;
+            pruefling.zTeilsucheMerken = false;
+        }
         abgebrochen = 0;
         try {
             pruefling.Pruefen(lauf, true);
@@ -300,17 +305,18 @@ BENCHMARK(BM_LaufbahnPruefdurchlauf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PruefungslaufTausendSchueler)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PruefungslaufRegeldatei)
     ->Unit(benchmark::kMillisecond)
-    ->Args({1000, 0})
-    ->Args({1000, 1})
-    ->Args({5000, 0})
-    ->Args({5000, 1});
+    ->Args({1000, 0, 1})
+    ->Args({1000, 1, 0})
+    ->Args({1000, 1, 1})
+    ->Args({5000, 0, 1})
+    ->Args({5000, 1, 1});
 
 BENCHMARK(BM_MarkierungFaecher)
     ->Unit(benchmark::kMillisecond)
-    ->ArgsProduct({{16, 17, 18, 19, 20, 22, 24}, {0}, {1}})
+    ->ArgsProduct({{16, 17, 18, 19, 20, 21, 22, 23, 24}, {0}, {1}})
     ->ArgsProduct({{19, 24}, {1}, {1}})
-    ->Args({16, 0, 0})
-    ->Args({19, 0, 0});
+    ->ArgsProduct({{16, 17, 18, 19}, {0}, {0}})
+    ->ArgsProduct({{19, 24}, {1}, {0}});
 
 int main(int argc, char** argv)
 {

@@ -9,6 +9,9 @@ function(kuvra_library target folder)
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
 endfunction()
 
+# The seconds one test program may run; the sanitizer build runs them far slower.
+set(KUVRA_TESTZEIT 600 CACHE STRING "Seconds one test program may run")
+
 # kuvra_test(<folder> [WIDGETS] [MAIN <file>] [LIBS ...]): one GoogleTest executable per test folder.
 # WIDGETS gives the tests a QApplication (offscreen), otherwise a QCoreApplication;
 # MAIN names a main of its own (below tests/), such as one that builds the application object.
@@ -30,7 +33,7 @@ function(kuvra_test folder)
   endif()
   set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_test(NAME ${name} COMMAND test_${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${KUVRA_TESTZEIT})
 endfunction()
 
 # kuvra_bench(<name> <source> [LIBS ...])

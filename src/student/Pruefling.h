@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Menge.h"
+#include "rules/APOFehler.h"
 #include "rules/Kandidatenliste.h"
 #include "rules/Kursraster.h"
 #include "rules/Lochmuster.h"
@@ -12,6 +13,9 @@
 #include <QString>
 
 #include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 class APOGost;
 class Kursraster;
@@ -114,23 +118,29 @@ public:
     // The search of a list whose goal is a score (Markierungsziel, Schnitt),
     // from the points (those counted twice doubled), the number and the
     // deficits of the courses chosen before it: for each number of courses
-    // that the list allows, Versuche finds the choice of the most points
-    // (of equal points the fewest deficits); of these the one of the highest
-    // score is taken, of equal scores the one with fewer deficits, then the
-    // one with fewer courses.
+    // that the list allows, the choice of the most points (of equal points
+    // the fewest deficits, then the first found); of these the one of the
+    // highest score is taken, of equal scores the one with fewer deficits,
+    // then the one with fewer courses. One search (VersucheAlle) covers every
+    // number; without the memory of sub-problems Versuche runs once per number.
     virtual void VersucheSchnitt(qint64 punkte, qint64 kurse, qint64 defizite);
-    // The work budget of one marking: the steps of Versuche (calls) that one
-    // call of Markiere may take, over every number of courses a score goal
-    // tries. A search that would take more stops; Markiere then marks
-    // nothing the search would have added and ends the evaluation with
-    // APOFehler and a German message, for its choice would not be known to
-    // be the best. Ordinary course paths take far fewer steps (see
-    // bench_pruefung, BM_MarkierungFaecher).
+    // The work budget of one marking: the steps of the search (calls of
+    // Versuche or VersucheAlle) that one call of Markiere may take. A search
+    // that would take more stops; Markiere then marks nothing the search
+    // would have added and ends the evaluation with Suchabbruch and a German
+    // message, for its choice would not be known to be the best. Course
+    // paths take far fewer steps, 24 subjects through all six half-years
+    // about 4 million (see bench_pruefung, BM_MarkierungFaecher).
     static constexpr qint64 Suchbudget = 32'000'000;
     // The budget of this object's searches (tests lift or lower it) and the
     // steps the last search took.
     qint64 zSuchbudget = Suchbudget;
     qint64 zSuchschritte = 0;
+    // Whether the search remembers the sub-problems it has explored and
+    // searches every number of courses of a score goal at once (both leave
+    // its choice as it is); off, it runs the plain search, one search per
+    // number of courses, which tests and benchmarks compare with.
+    bool zTeilsucheMerken = true;
     // The foreign language at that position, counted from 1; nullptr beyond
     // the last and below 1.
     virtual std::shared_ptr<SprachKurs> LiefereSprache(qint64 position) const;
@@ -297,7 +307,31 @@ private:
         qint64 note = 0;
         qint64 defizite = 0;
         qint64 kurse = 0;
+        // The search over every number of courses at once (VersucheAlle):
+        // the courses chosen before it, the numbers of candidates a choice
+        // may add (von to bis) and per number the best value found (-1:
+        // none), its choice, and the value a choice must exceed to be able
+        // to win; the best score found; the candidates chosen now; and the
+        // sums of the candidates' values from the first to each position.
+        qint64 vorher = 0;
+        qint64 von = 0;
+        qint64 bis = -1;
+        std::vector<qint64> wert;
+        std::vector<Lochmuster> wahl;
+        std::vector<qint64> schwelle;
+        qint64 besteNote = -1;
+        qint64 gewaehlt = 0;
+        std::vector<qint64> praefix;
     };
+    // One search over every number of courses the list allows, with one
+    // bound: per number the best value found, and the score of the best
+    // choice found over all numbers, which no number whose choices score
+    // less can reach. It finds, for the number of the best score, the same
+    // choice as the search for that number alone.
+    void VersucheAlle(qint64 a, qint64 aktuell);
+    // A choice of gewaehlt added candidates and that value was found: what
+    // choices of each number must exceed from now on.
+    void SchnittGefunden(qint64 wert, qint64 gewaehlt);
     // round(faktor · punkte / (kurse + zuschlag)), half up; 0 for no divisor.
     qint64 Schnittwert(qint64 punkte, qint64 kurse) const;
     // Whether the filter of the score goal admits the course of the row.
@@ -325,9 +359,64 @@ private:
     std::vector<std::pair<const MarkElement*, size_t>> zZaehlziele;
     std::vector<const MarkElement*> zMusterziele;
     bool zZieleGehalten = false;
+
+    // The sub-problems of the search. What a completion of the current choice
+    // by the candidates from position a on can reach depends on the choice
+    // only through the counts its goals' grids see: per grid over all
+    // subjects the chosen courses of its pattern, per grid over subjects
+    // those of each row of its pattern, each count capped where its grid no
+    // longer tells larger ones apart (and, under a score goal, the number of
+    // chosen candidates). Those counts (zStand, capped at zKappe) and the
+    // position form the key: bit fields in two words. Per key the search
+    // keeps the highest value it entered it with (zBesucht). Entered again
+    // with no more, it can find nothing better: the branch is cut, and as
+    // the search takes only a strictly better choice, the choice it ends
+    // with stays the same. Forgetting a key only costs time, so the table is
+    // bounded and a full one overwrites.
+    void TeilproblemeAnlegen();
+    // Adds one count over the candidates for which the predicate holds;
+    // false when its field does not fit the key.
+    template <typename Zugehoerig>
+    bool ZaehlerAnlegen(qint64 anfang, qint64 kappe, Zugehoerig zugehoerig);
+    // Whether the sub-problem at position a was entered with a value of at
+    // least aktuell; records it otherwise.
+    bool Bekannt(qint64 a, qint64 aktuell);
+    struct Teilproblem
+    {
+        quint64 schluessel[2] = {0, 0}; // both 0: free
+        qint64 wert = 0;
+    };
+    struct Zaehlerfeld
+    {
+        qint64 stand = 0;
+        qint64 kappe = 0;
+        size_t wort = 0;
+        unsigned verschiebung = 0;
+    };
+    void Verdoppeln();
+    bool zMerken = false;
+    std::vector<Zaehlerfeld> zZaehler;
+    std::vector<std::vector<size_t>> zZaehlerVon;
+    quint64 zSchluessel[2] = {0, 0};
+    size_t zSchluesselBits = 0;
+    unsigned zPositionBits = 0;
+    std::vector<Teilproblem> zBesucht;
+    size_t zBesetzt = 0;
+    // The table grows up to so many entries (24 bytes each), then overwrites.
+    static constexpr size_t MaxTeilprobleme = size_t {1} << 21;
     Schueler* zSchueler = nullptr;
     qint64 zTiefe = 0;
     bool zSucheLaeuft = false;
 };
 
 using PrueflingPtr = std::shared_ptr<Pruefling>;
+
+// The marking search of one student went beyond its work budget: that
+// student's check could not be completed. Unlike a fault of the rule data it
+// concerns this student alone, so a run over many students reports it and
+// goes on with the next one.
+class Suchabbruch : public APOFehler
+{
+public:
+    using APOFehler::APOFehler;
+};

@@ -14,6 +14,7 @@
 #include "rules/Regeltext.h"
 #include "student/Schueler.h"
 
+#include <bit>
 #include <optional>
 
 namespace
@@ -240,6 +241,11 @@ bool Pruefling::Markiere(qint64 liste, bool vonVorn)
             p.zMindestVon.clear();
             p.zKandidaten.clear();
             p.zZieleGehalten = false;
+            p.zMerken = false;
+            p.zZaehler.clear();
+            p.zZaehlerVon.clear();
+            p.zBesucht = {};
+            p.zBesetzt = 0;
         }
     };
     {
@@ -266,7 +272,7 @@ bool Pruefling::Markiere(qint64 liste, bool vonVorn)
             for (qint64 h = 1; h <= halbjahre; ++h)
                 if (VorhandenerKurs(*Laufbahn, i, h) && !vorher->hatLoch(i, h))
                     Laufbahn->FachdatenZeigen(i)->KursMarkierungLoeschen(h, m, apo);
-        throw APOFehler(
+        throw Suchabbruch(
             QStringLiteral("Die Markierung »%1« konnte nicht abgeschlossen werden: Die Laufbahn lässt so viele "
                            "Kurswahlen zu, dass die Suche nach der besten Wahl ihre Grenze von %2 Schritten "
                            "überschritten hat. Es wurde nichts markiert.")
@@ -515,6 +521,144 @@ void Pruefling::ZaehlgrenzenAnlegen()
     }
     zMindestFehlt.assign(zMindestmuster.size(), 0);
     zZieleGehalten = true;
+    TeilproblemeAnlegen();
+}
+
+template <typename Zugehoerig>
+bool Pruefling::ZaehlerAnlegen(qint64 anfang, qint64 kappe, Zugehoerig zugehoerig)
+{
+    kappe = std::max<qint64>(kappe, 0);
+    Zaehlerfeld feld;
+    feld.stand = anfang;
+    feld.kappe = kappe;
+    // A field never spans both words.
+    const auto breite = static_cast<unsigned>(std::bit_width(static_cast<quint64>(kappe)));
+    size_t bits = zSchluesselBits;
+    if (bits % 64 + breite > 64)
+        bits += 64 - bits % 64;
+    if (bits + breite > 128)
+        return false;
+    feld.wort = bits / 64;
+    feld.verschiebung = static_cast<unsigned>(bits % 64);
+    zSchluesselBits = bits + breite;
+    if (breite > 0)
+        zSchluessel[feld.wort] |= static_cast<quint64>(std::min(anfang, kappe)) << feld.verschiebung;
+    const size_t zaehler = zZaehler.size();
+    zZaehler.push_back(feld);
+    for (size_t a = 0; a < zKandidaten.size(); ++a)
+        if (zugehoerig(zKandidaten[a]))
+            zZaehlerVon[a].push_back(zaehler);
+    return true;
+}
+
+void Pruefling::TeilproblemeAnlegen()
+{
+    zMerken = false;
+    zZaehler.clear();
+    zBesucht.clear();
+    zBesetzt = 0;
+    zZaehlerVon.assign(zKandidaten.size(), {});
+    zSchluessel[0] = zSchluessel[1] = 0;
+    // The position, counted from 1 so that no key is 0, in the lowest bits.
+    zPositionBits = static_cast<unsigned>(std::bit_width(static_cast<quint64>(zKandidaten.size() + 1)));
+    zSchluesselBits = zPositionBits;
+    if (!zTeilsucheMerken)
+        return;
+    for (qint64 z = 0; z <= zMarkListe->MarkElementMax(); ++z) {
+        const MarkElement& ziel = *zMarkListe->MarkElementZeigen(z);
+        if (ziel.Erledigt())
+            continue;
+        for (qint64 r = 0; r <= ziel.RasterMax(); ++r) {
+            const MarkRaster& raster = *ziel.ZeigeRaster(r);
+            if (!raster.Markierbar || !raster.zLochmuster)
+                continue;
+            const Lochmuster& muster = *raster.zLochmuster;
+            // "At least k" tells no count above k from k; "exactly" and "at
+            // most" tell k + 1 and more apart from k only.
+            const qint64 kappe =
+                raster.zKursVergleich == QLatin1String(">") ? raster.zKurszahl : raster.zKurszahl + 1;
+            const auto gemeinsam = [&](qint64 zeile) {
+                qint64 anzahl = 0;
+                for (qint64 h = 1; h <= muster.HalbjahrMax(); ++h)
+                    anzahl += muster.hatLoch(zeile, h) && zArbeitsmuster->hatLoch(zeile, h) ? 1 : 0;
+                return anzahl;
+            };
+            if (raster.zFachZahl <= 0) {
+                qint64 anfang = 0;
+                for (qint64 i = 0; i <= muster.FaecherMax(); ++i)
+                    anfang += gemeinsam(i);
+                if (!ZaehlerAnlegen(anfang, kappe,
+                                    [&](const Kandidat& k) { return muster.hatLoch(k.FachNr, k.Semester); }))
+                    return;
+                continue;
+            }
+            for (qint64 i = 0; i <= muster.FaecherMax(); ++i) {
+                if (muster.Kurszahl(i) <= 0)
+                    continue;
+                if (!ZaehlerAnlegen(gemeinsam(i), kappe, [&](const Kandidat& k) {
+                        return k.FachNr == i && muster.hatLoch(k.FachNr, k.Semester);
+                    }))
+                    return;
+            }
+        }
+    }
+    zMerken = true;
+}
+
+namespace
+{
+size_t Streuung(const quint64 schluessel[2])
+{
+    quint64 x = schluessel[0] * 0x9E3779B97F4A7C15ULL ^ (schluessel[1] + 0x632BE59BD9B4E019ULL);
+    x ^= x >> 31;
+    x *= 0xBF58476D1CE4E5B9ULL;
+    x ^= x >> 29;
+    return static_cast<size_t>(x);
+}
+} // namespace
+
+void Pruefling::Verdoppeln()
+{
+    std::vector<Teilproblem> alt;
+    alt.swap(zBesucht);
+    zBesucht.assign(std::max<size_t>(alt.size() * 2, 1024), Teilproblem {});
+    const size_t maske = zBesucht.size() - 1;
+    for (const Teilproblem& t : alt) {
+        if (t.schluessel[0] == 0 && t.schluessel[1] == 0)
+            continue;
+        size_t i = Streuung(t.schluessel) & maske;
+        while (zBesucht[i].schluessel[0] != 0 || zBesucht[i].schluessel[1] != 0)
+            i = (i + 1) & maske;
+        zBesucht[i] = t;
+    }
+}
+
+bool Pruefling::Bekannt(qint64 a, qint64 aktuell)
+{
+    const quint64 position = static_cast<quint64>(a + 1);
+    zSchluessel[0] = (zSchluessel[0] >> zPositionBits << zPositionBits) | position;
+    if (zBesucht.empty() || (zBesetzt * 2 >= zBesucht.size() && zBesucht.size() < MaxTeilprobleme))
+        Verdoppeln();
+    const size_t maske = zBesucht.size() - 1;
+    const size_t anfang = Streuung(zSchluessel) & maske;
+    // A few places from the key's own; when all are taken by other keys, the
+    // key's own place is given to it.
+    for (size_t k = 0; k < 8; ++k) {
+        Teilproblem& t = zBesucht[(anfang + k) & maske];
+        if (t.schluessel[0] == zSchluessel[0] && t.schluessel[1] == zSchluessel[1]) {
+            if (aktuell <= t.wert)
+                return true;
+            t.wert = aktuell;
+            return false;
+        }
+        if (t.schluessel[0] == 0 && t.schluessel[1] == 0) {
+            t = Teilproblem {{zSchluessel[0], zSchluessel[1]}, aktuell};
+            ++zBesetzt;
+            return false;
+        }
+    }
+    zBesucht[anfang] = Teilproblem {{zSchluessel[0], zSchluessel[1]}, aktuell};
+    return false;
 }
 
 bool Pruefling::Lohnend(qint64 a, qint64 aktuell, qint64 bester) const
@@ -590,6 +734,15 @@ void Pruefling::Zaehlen(qint64 a, qint64 schritt)
     if (static_cast<size_t>(a) < zGrenzenVon.size())
         for (const size_t g : zGrenzenVon[static_cast<size_t>(a)])
             zZaehlgrenzen[g].gewaehlt += schritt;
+    if (zMerken && static_cast<size_t>(a) < zZaehlerVon.size())
+        for (const size_t z : zZaehlerVon[static_cast<size_t>(a)]) {
+            Zaehlerfeld& feld = zZaehler[z];
+            const qint64 vorher = std::min(feld.stand, feld.kappe);
+            feld.stand += schritt;
+            const qint64 jetzt = std::min(feld.stand, feld.kappe);
+            if (jetzt != vorher)
+                zSchluessel[feld.wort] ^= static_cast<quint64>(vorher ^ jetzt) << feld.verschiebung;
+        }
 }
 
 void Pruefling::ZieleBewerten(bool& gefunden, bool& moeglich) const
@@ -641,6 +794,9 @@ void Pruefling::Versuche(qint64 a, qint64 rest, qint64 aktuell, qint64& bester)
     // Nor can the best of them that the count bounds admit; or no completion
     // can meet a bound at all.
     if (!Lohnend(a, aktuell, bester))
+        return;
+    // Or this sub-problem was explored before from a choice worth as much.
+    if (zMerken && Bekannt(a, aktuell))
         return;
     const KandidatPtr gezeigt = zZieleGehalten ? nullptr : zKandidatenliste->Zeigen(a);
     const Kandidat& kandidat = gezeigt ? *gezeigt : zKandidaten[static_cast<size_t>(a)];
@@ -699,6 +855,51 @@ void Pruefling::VersucheSchnitt(qint64 punkte, qint64 kurse, qint64 defizite)
     }
     if (mindestens > hoechstens)
         return;
+
+    if (zTeilsucheMerken) {
+        s.vorher = kurse;
+        s.von = mindestens;
+        s.bis = hoechstens;
+        const auto anzahl = static_cast<size_t>(hoechstens - mindestens + 1);
+        s.wert.assign(anzahl, -1);
+        s.schwelle.assign(anzahl, -1);
+        s.wahl.assign(anzahl, Lochmuster(zArbeitsmuster->FaecherMax(), zArbeitsmuster->HalbjahrMax()));
+        s.besteNote = -1;
+        s.gewaehlt = 0;
+        s.praefix.assign(1, 0);
+        for (const Kandidat& k : zKandidaten)
+            s.praefix.push_back(s.praefix.back() + std::max<qint64>(0, k.Wert));
+        // The number of chosen candidates is part of the sub-problem.
+        if (zMerken && !ZaehlerAnlegen(0, hoechstens + 1, [](const Kandidat&) { return true; }))
+            zMerken = false;
+        if (s.alleGefunden && mindestens == 0) {
+            s.wert[0] = s.aktuell;
+            s.wahl[0].Uebernehmen(*zArbeitsmuster);
+            SchnittGefunden(s.aktuell, 0);
+        }
+        VersucheAlle(0, s.aktuell);
+        zMerken = false;
+        // The best score; of equal scores fewer deficits, then fewer courses.
+        qint64 beste = -1;
+        for (size_t i = 0; i < anzahl; ++i) {
+            if (s.wert[i] < 0)
+                continue;
+            const qint64 k = kurse + mindestens + static_cast<qint64>(i);
+            const qint64 note = Schnittwert(s.wert[i] / Schnittsuche::Stufe, k);
+            const qint64 d = k - s.wert[i] % Schnittsuche::Stufe;
+            if (beste < 0 || note > s.note || (note == s.note && (d < s.defizite || (d == s.defizite && k < s.kurse)))) {
+                beste = static_cast<qint64>(i);
+                s.note = note;
+                s.defizite = d;
+                s.kurse = k;
+            }
+        }
+        if (beste >= 0) {
+            s.gefunden = true;
+            zOptLoesung = std::make_shared<Lochmuster>(s.wahl[static_cast<size_t>(beste)]);
+        }
+        return;
+    }
 
     // One more count bound over every candidate: exactly j of them. It is
     // asked with the goals, and bounds the point sum as the caps do.
@@ -790,4 +991,80 @@ void Pruefling::VersucheSchnitt(qint64 punkte, qint64 kurse, qint64 defizite)
     }
     if (beste)
         zOptLoesung = beste;
+}
+
+void Pruefling::SchnittGefunden(qint64 wert, qint64 gewaehlt)
+{
+    Schnittsuche& s = *zSchnitt;
+    const qint64 note = Schnittwert(wert / Schnittsuche::Stufe, s.vorher + gewaehlt);
+    if (note <= s.besteNote)
+        return;
+    s.besteNote = note;
+    // The best choice of each number scores at least as much as any choice
+    // of that number found, so the winner scores at least this: a choice that
+    // scores less cannot win, whatever its deficits. The point sum a choice
+    // of c courses needs for the score, as a value: more than that minus 1.
+    for (size_t i = 0; i < s.schwelle.size(); ++i) {
+        const qint64 nenner = s.vorher + s.von + static_cast<qint64>(i) + s.zuschlag;
+        if (nenner <= 0 || note <= 0)
+            continue;
+        const qint64 zaehler = (2 * note - 1) * nenner;
+        s.schwelle[i] = (zaehler + 2 * s.faktor - 1) / (2 * s.faktor) * Schnittsuche::Stufe - 1;
+    }
+}
+
+void Pruefling::VersucheAlle(qint64 a, qint64 aktuell)
+{
+    // Beyond the work budget every step returns at once; Markiere reports it.
+    if (zSuchschritte > zSuchbudget || ++zSuchschritte > zSuchbudget)
+        return;
+    Schnittsuche& s = *zSchnitt;
+    const auto n = static_cast<qint64>(zKandidaten.size());
+    if (a >= n)
+        return;
+    // The numbers a completion can still reach: is there one whose best
+    // completion (its most valuable candidates from here on) exceeds what a
+    // choice of it must? The least of those bounds the caps' test below.
+    const qint64 von = std::max(s.gewaehlt, s.von);
+    const qint64 bis = std::min(s.gewaehlt + n - a, s.bis);
+    const auto ab = static_cast<size_t>(a);
+    qint64 schwelle = -1;
+    bool lohnend = false;
+    for (qint64 c = von; c <= bis; ++c) {
+        const auto i = static_cast<size_t>(c - s.von);
+        const qint64 muss = std::max(s.wert[i], s.schwelle[i]);
+        const qint64 erreichbar = aktuell + s.praefix[ab + static_cast<size_t>(c - s.gewaehlt)] - s.praefix[ab];
+        if (muss < erreichbar) {
+            schwelle = lohnend ? std::min(schwelle, muss) : muss;
+            lohnend = true;
+        }
+    }
+    if (!lohnend || !Lohnend(a, aktuell, schwelle))
+        return;
+    if (zMerken && Bekannt(a, aktuell))
+        return;
+    const Kandidat& kandidat = zKandidaten[ab];
+    zArbeitsmuster->NeuesLoch(kandidat.FachNr, kandidat.Semester);
+    Zaehlen(a, 1);
+    ++s.gewaehlt;
+    const qint64 neu = aktuell + std::max<qint64>(0, kandidat.Wert);
+    bool gefunden = true;
+    bool moeglich = true;
+    if (s.gewaehlt >= s.von && s.gewaehlt <= s.bis) {
+        const auto i = static_cast<size_t>(s.gewaehlt - s.von);
+        if (std::max(s.wert[i], s.schwelle[i]) < neu) {
+            ZieleBewerten(gefunden, moeglich);
+            if (gefunden) {
+                s.wert[i] = neu;
+                s.wahl[i].Uebernehmen(*zArbeitsmuster);
+                SchnittGefunden(neu, s.gewaehlt);
+            }
+        }
+    }
+    if (moeglich)
+        VersucheAlle(a + 1, neu);
+    zArbeitsmuster->LochSchliessen(kandidat.FachNr, kandidat.Semester);
+    Zaehlen(a, -1);
+    --s.gewaehlt;
+    VersucheAlle(a + 1, aktuell);
 }

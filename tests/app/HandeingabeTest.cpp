@@ -193,10 +193,12 @@ TEST_F(Handeingabe, EinVonHandEingegebenerSchuelerErreichtDieEndnote)
                                                               {"GE", "4. Abiturfach (mündlich)"}};
     for (const auto& [fach, markierung] : abiturfaecher) {
         QStringList angeboten;
+        // A named copy: some compilers do not let a lambda capture a structured binding.
+        const QString gewaehlt = markierung;
         t->Menuewahl = [&](const QList<MenueEintrag>& eintraege) -> std::optional<QString> {
             for (const MenueEintrag& e : eintraege)
                 angeboten << e.Text;
-            return markierung;
+            return gewaehlt;
         };
         Klick(*t, Zeile(*t, fach), 0);
         EXPECT_TRUE(angeboten.contains(markierung)) << fach.toStdString() << ": " << angeboten.join(", ").toStdString();

@@ -489,10 +489,11 @@ TEST_F(PrueflingDifferenz, VieleKurseDerQualifikationsphaseEndenBald)
 }
 
 // Course paths of 16 to 24 subjects through all six half-years, distinct or
-// in repeated rows: every check ends. Within the search's work budget it
-// ends with the choice of the search without a budget; beyond it with the
-// German message, the admission's marking on no course. A budget lowered by
-// the test shows the second way on a path of the first.
+// in repeated rows: every check ends within the search's work budget. Where
+// the plain search (no memory of sub-problems, no budget) ends in reasonable
+// time, the results equal its results: failed checks, lists, statistics and
+// the markings of every course. A budget lowered by the test ends the search
+// with the German message and the admission's marking on no course.
 TEST_F(PrueflingDifferenz, BreiteLaufbahnenEndenImmer)
 {
     Laden(127);
@@ -500,13 +501,14 @@ TEST_F(PrueflingDifferenz, BreiteLaufbahnenEndenImmer)
     {
         qint64 zeilen;
         bool wiederholt;
-        qint64 budget; // 0: the program's
-        bool klein;    // must end within the budget
+        qint64 budget;  // 0: the program's
+        bool referenz;  // compared with the plain search
     };
     const std::vector<Fall> faelle {
-        {16, false, 0, true},  {16, true, 0, true},  {17, false, 0, false},    {18, false, 0, false},
-        {19, false, 0, false}, {19, true, 0, false}, {20, false, 0, false},    {22, false, 0, false},
-        {24, false, 0, false}, {24, true, 0, false}, {16, false, 1000, false},
+        {16, false, 0, true},  {16, true, 0, true},   {17, false, 0, true},  {18, false, 0, true},
+        {19, false, 0, false}, {19, true, 0, true},   {20, false, 0, false}, {21, false, 0, false},
+        {22, false, 0, false}, {23, false, 0, false}, {24, false, 0, false}, {24, true, 0, true},
+        {16, false, 1000, false},
     };
     const qint64 zulassung = KUVRADaten::APODaten->APO.front()->MarkListeZeigenByID(5)->mark;
     for (const Fall& fall : faelle) {
@@ -521,12 +523,10 @@ TEST_F(PrueflingDifferenz, BreiteLaufbahnenEndenImmer)
         QString meldung;
         try {
             p.Pruefen(lauf, true);
-        } catch (const APOFehler& fehler) {
+        } catch (const Suchabbruch& fehler) {
             meldung = fehler.Meldung();
         }
-        if (fall.klein || fall.budget > 0) {
-            EXPECT_EQ(meldung.isEmpty(), fall.klein) << name;
-        }
+        EXPECT_EQ(meldung.isEmpty(), fall.budget == 0) << name << " " << meldung.toStdString();
         if (meldung.isEmpty()) {
             EXPECT_LE(p.zSuchschritte, p.zSuchbudget) << name;
         } else {
@@ -536,11 +536,12 @@ TEST_F(PrueflingDifferenz, BreiteLaufbahnenEndenImmer)
                 for (qint64 h = 1; h <= 6; ++h)
                     EXPECT_FALSE(s->Laufbahn->FachdatenZeigen(i)->KursZeigen(h)->IstMarkiert(zulassung)) << name;
         }
-        if (!fall.klein)
+        if (!fall.referenz)
             continue;
         const SchuelerPtr b = Regelschueler::Durchgehend(fall.zeilen, 1, fall.wiederholt);
         Pruefling q(*b);
         q.zSuchbudget = std::numeric_limits<qint64>::max() - 1;
+        q.zTeilsucheMerken = false;
         q.Pruefen(lauf, true);
         EXPECT_EQ(Ergebnis(*s, p), Ergebnis(*b, q)) << name;
     }

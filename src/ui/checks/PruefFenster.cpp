@@ -8,6 +8,7 @@
 #include "document/Schuelerliste.h"
 #include "rules/APOGost.h"
 #include "rules/Pruefliste.h"
+#include "student/Pruefling.h"
 #include "student/Schueler.h"
 #include "ui/checks/PruefErgebnis.h"
 #include "ui/checks/Pruefdurchlauf.h"
@@ -177,7 +178,26 @@ void PruefFenster::DurchlaufBeendet(int ende)
     if (lauf)
         lauf->deleteLater();
     switch (static_cast<Auftrag::Ende>(ende)) {
-    case Auftrag::Ende::Fertig: RunBeenden(); break;
+    case Auftrag::Ende::Fertig: {
+        zUnvollstaendig.clear();
+        QStringList namen;
+        if (lauf) {
+            for (const auto& [id, grund] : lauf->Unvollstaendig()) {
+                zUnvollstaendig.insert(id, grund);
+                if (const std::shared_ptr<Schueler> s = KUVRADaten::alleSchueler->LiefereSchuelerbyID(id))
+                    namen.append(s->Name());
+            }
+        }
+        RunBeenden();
+        // The others are checked; these few are named, the listing gives the
+        // reason.
+        if (!namen.isEmpty())
+            Dialoge::Meldung(QStringLiteral("Die Prüfung konnte nicht für alle Schülerinnen und Schüler "
+                                            "abgeschlossen werden. Nicht abgeschlossen (den Grund nennt die "
+                                            "Ergebnisliste):\n") +
+                             namen.join(QStringLiteral("\n")));
+        break;
+    }
     case Auftrag::Ende::Fehler:
         // The bar stays where the run stopped; the end of the run does not
         // take place.
@@ -202,8 +222,15 @@ void PruefFenster::EinzelnPruefen(qint64 internID)
 {
     if (!zPruefliste)
         return;
-    if (const std::shared_ptr<Schueler> s = KUVRADaten::alleSchueler->LiefereSchuelerbyID(internID))
+    const std::shared_ptr<Schueler> s = KUVRADaten::alleSchueler->LiefereSchuelerbyID(internID);
+    if (!s)
+        return;
+    try {
         s->Pruefen(*zPruefliste, true);
+        zUnvollstaendig.remove(internID);
+    } catch (const Suchabbruch& abbruch) {
+        zUnvollstaendig.insert(internID, abbruch.Meldung());
+    }
 }
 
 bool PruefFenster::eventFilter(QObject* objekt, QEvent* ereignis)

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/Menge.h"
+#include "ui/checks/PruefErgebnis.h"
 #include "ui/checks/Pruefdurchlauf.h"
 #include "ui/core/Nachrichtenfenster.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QtGlobal>
 
@@ -95,6 +97,9 @@ private:
     void EinzelnPruefen(qint64 internID);
     void SchuelerAngeklickt(const QString& kennung);
     void MenueEinstellen();
+    // The listing's entries; a student whose check could not be completed
+    // shows the reason instead of the results of the broken-off check.
+    QList<PruefErgebnis::Eintrag> Eintraege() const;
 
     bool zTextfeldGefuellt = false;
     MengePtr zSchuelerMenge;
@@ -109,4 +114,6 @@ private:
     QProgressBar* zProgressBalken = nullptr;
     QCheckBox* zCheckBoxMitWarnung = nullptr;
     QPointer<Pruefdurchlauf> zDurchlauf;
+    // The students whose last check could not be completed, with the reason.
+    QHash<qint64, QString> zUnvollstaendig;
 };

@@ -30,12 +30,23 @@ const QColor Rot = QColor::fromRgb(190, 0, 0);
 const QString Schrift = QStringLiteral("System");
 } // namespace
 
+QList<PruefErgebnis::Eintrag> PruefFenster::Eintraege() const
+{
+    QList<PruefErgebnis::Eintrag> eintraege =
+        PruefErgebnis::Ermitteln(*zSchuelerMenge, zPruefungsID, zListen, zCheckBoxMitWarnung->isChecked());
+    for (PruefErgebnis::Eintrag& e : eintraege) {
+        const auto grund = zUnvollstaendig.constFind(e.internID);
+        if (grund != zUnvollstaendig.constEnd())
+            e.meldungen = QStringList {QStringLiteral("F Die Prüfung konnte nicht abgeschlossen werden: ") + *grund};
+    }
+    return eintraege;
+}
+
 void PruefFenster::ErgebnisZeigen()
 {
     zTextfeldGefuellt = false;
     zTextFeld->Leeren();
-    const auto eintraege =
-        PruefErgebnis::Ermitteln(*zSchuelerMenge, zPruefungsID, zListen, zCheckBoxMitWarnung->isChecked());
+    const auto eintraege = Eintraege();
     for (const PruefErgebnis::Eintrag& e : eintraege) {
         // The number goes with the name line but is never shown.
         zTextFeld->NamenAnzeigen(e.name + QLatin1Char('(') + QString::number(e.internID) + QLatin1Char(')'));
@@ -61,8 +72,7 @@ void PruefFenster::ErgebnisDrucken(Drucker& drucker)
     zeile += QStringLiteral("gedruckt am ") + Hilfsmittel::ErzeugeStringAusDateTime(QDateTime::currentDateTime());
     drucker.SetzeSeitenkopf(windowTitle(), zeile);
     drucker.DruckTextStarten();
-    const auto eintraege =
-        PruefErgebnis::Ermitteln(*zSchuelerMenge, zPruefungsID, zListen, zCheckBoxMitWarnung->isChecked());
+    const auto eintraege = Eintraege();
     for (const PruefErgebnis::Eintrag& e : eintraege) {
         drucker.DruckTextAnfuegen(QStringLiteral("• ") + e.name, Schrift, 12, true, false, false, Schwarz, 1);
         drucker.Zeilenvorschub(3);

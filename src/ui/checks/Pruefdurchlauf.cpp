@@ -4,6 +4,7 @@
 #include "document/KUVRADaten.h"
 #include "document/Schuelerliste.h"
 #include "rules/Pruefliste.h"
+#include "student/Pruefling.h"
 #include "student/Schueler.h"
 
 #include <QSemaphore>
@@ -36,9 +37,19 @@ bool Pruefdurchlauf::Schritt()
         }
         if (!zSemaphore.tryAcquire())
             return true;
+        bool vollstaendig = true;
         {
             const Pruefslot slot(zSemaphore);
-            schueler->Pruefen(*zListe, true);
+            try {
+                schueler->Pruefen(*zListe, true);
+            } catch (const Suchabbruch& abbruch) {
+                zUnvollstaendig.append({id, abbruch.Meldung()});
+                vollstaendig = false;
+            }
+        }
+        if (!vollstaendig) {
+            SetzeStand(++zPosition);
+            return zPosition < zReihenfolge.size();
         }
         ++zGeprueft;
         SetzeStand(++zPosition);

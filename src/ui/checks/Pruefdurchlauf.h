@@ -4,9 +4,11 @@
 #include "core/Menge.h"
 
 #include <QList>
+#include <QString>
 #include <QtGlobal>
 
 #include <memory>
+#include <utility>
 
 class Pruefliste;
 class QSemaphore;
@@ -29,6 +31,11 @@ class QSemaphore;
 // and the next one tries again. Several runs thus take turns, one student at a
 // time, and the slot is given back before the progress goes out, also when
 // the check fails.
+//
+// A student whose check cannot be completed (its marking search went beyond
+// its work budget) does not end the run: the slice records the student with
+// the reason (Unvollstaendig) and the run goes on with the next member. Any
+// other failure of a check ends the run as failed.
 class Pruefdurchlauf : public Auftrag
 {
     Q_OBJECT
@@ -43,6 +50,9 @@ public:
     const QList<qint64>& Reihenfolge() const { return zReihenfolge; }
     // The students actually checked so far.
     qint64 Geprueft() const { return zGeprueft; }
+    // The members whose check could not be completed, with the German reason,
+    // in the order the run met them.
+    const QList<std::pair<qint64, QString>>& Unvollstaendig() const { return zUnvollstaendig; }
 
 signals:
     // A student was checked (after the slot was given back).
@@ -58,4 +68,5 @@ private:
     QList<qint64> zReihenfolge;
     qsizetype zPosition = 0;
     qint64 zGeprueft = 0;
+    QList<std::pair<qint64, QString>> zUnvollstaendig;
 };

@@ -1,6 +1,7 @@
 #include "Prueffixtur.h"
 
 #include "core/Nachrichtenempfaenger.h"
+#include "student/Pruefling.h"
 #include "ui/checks/Pruefdurchlauf.h"
 #include "ui/controls/Prueftextfeld.h"
 
@@ -286,4 +287,60 @@ TEST_F(PruefDurchlaufTest, EinGescheiterterSchuelerBeendetDenLaufOhneSeinEnde)
     EXPECT_EQ(fenster->ProgressBalken()->value(), 1);
     EXPECT_EQ(zeuge.Anzahl, 0);
     EXPECT_TRUE(Von(c)->Fehlermenge(1)->Leer());
+}
+
+namespace
+{
+// A student whose marking search goes beyond its work budget.
+class Unvollstaendig : public Schueler
+{
+public:
+    Unvollstaendig()
+        : Schueler(qint64 {1})
+    {
+    }
+    void Pruefen(const Pruefliste&, bool) override
+    {
+        throw Suchabbruch(QStringLiteral("Die Markierung »Zulassung« ging über ihre Grenze."));
+    }
+};
+} // namespace
+
+TEST_F(PruefDurchlaufTest, EinNichtAbschliessbarerSchuelerWirdGenanntUndDerLaufGehtWeiter)
+{
+    const qint64 a = Neu(QStringLiteral("A"));
+    auto breit = std::make_shared<Unvollstaendig>();
+    breit->Basis->Name = QStringLiteral("B");
+    breit->Basis->Vornamen = QStringLiteral("Vor");
+    breit->Basis->Rufname = QStringLiteral("Vor");
+    KUVRADaten::alleSchueler->Ersetzen(0, breit);
+    const qint64 c = Neu(QStringLiteral("C"));
+    PruefFenster* fenster = nullptr;
+    Zeuge zeuge(fenster);
+    fenster = new PruefFenster(1, Satz({a, breit->internID, c}), apo, true);
+    Pruefdurchlauf* lauf = fenster->Durchlauf();
+    QSignalSpy geprueft(lauf, &Pruefdurchlauf::SchuelerGeprueft);
+    EXPECT_EQ(lauf->BisZumEnde(), Auftrag::Ende::Fertig);
+    EXPECT_EQ(Werte(geprueft), (QList<qint64> {a, c}));
+    ASSERT_EQ(lauf->Unvollstaendig().size(), 1);
+    EXPECT_EQ(lauf->Unvollstaendig().front().first, breit->internID);
+    EXPECT_EQ(Pruefsemaphore().available(), 1);
+    EXPECT_EQ(Von(c)->Fehlermenge(1)->Anzahl(), 3);
+    // The run ends as a finished one, and the student is named.
+    EXPECT_EQ(zeuge.Anzahl, 1);
+    EXPECT_TRUE(fenster->ProgressBalken()->isHidden());
+    ASSERT_EQ(dialoge->Meldungen.size(), 1);
+    EXPECT_TRUE(dialoge->Meldungen.front().contains(QStringLiteral("nicht für alle")));
+    EXPECT_TRUE(dialoge->Meldungen.front().contains(breit->Name()));
+    EXPECT_FALSE(dialoge->Meldungen.front().contains(Von(a)->Name()));
+    // The listing gives the reason under the student's name, and the others'
+    // results as usual.
+    const QString text = fenster->TextFeld()->toPlainText();
+    const qsizetype name = text.indexOf(QStringLiteral("B, Vor"));
+    const qsizetype grund = text.indexOf(QStringLiteral(
+        "Die Prüfung konnte nicht abgeschlossen werden: Die Markierung »Zulassung« ging über ihre Grenze."));
+    ASSERT_GE(name, 0) << text.toStdString();
+    EXPECT_GT(grund, name) << text.toStdString();
+    EXPECT_LT(grund, text.indexOf(QStringLiteral("C, Vor"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Ein Fehler der Laufbahn."))) << text.toStdString();
 }
