@@ -22,8 +22,6 @@ constexpr const char* kPlatzhalter[] = {
     "DruckenFormular",        // the form print window
     "DruckenKursliste",       // the list templates and the course-list dialog
     "AblageListen",           // the list template editor
-    "DruckenJahrgangsliste",  // the list templates and the year-group-list dialog
-    "DatenJahrgangslisten",   // the list templates and the year-group-list dialog
     "KUVRAlitevorbereiten",   // the window preparing the light edition's file
     "KUVRAliteeinlesen",      // the window reading the light edition's choice files
     "ImportKUVRA",            // the window importing from another document

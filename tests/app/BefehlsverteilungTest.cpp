@@ -98,7 +98,7 @@ TEST_F(BefehlsverteilungTest, BefehleOhneFensterMeldenDassSieNochNichtVerfuegbar
 {
     for (const char* name :
          {"AblageFormular", "OrgaKursListen", "DruckenFormular", "DruckenKursliste", "AblageListen",
-          "DruckenJahrgangsliste", "DatenJahrgangslisten", "KUVRAliteEinlesen", "ImportKUVRA", "ExportAllgemein",
+          "KUVRAliteEinlesen", "ImportKUVRA", "ExportAllgemein",
           "NotenlistenVorbereiten", "NotenlistenEinlesen", "AblageDatenAustausch"}) {
         Rec->Meldungen.clear();
         App().Befehl(QLatin1String(name));
