@@ -185,6 +185,12 @@ TEST_F(JahrgangslistenTest, ZeigenOeffnetFensterMitEinerZeileJeSchueler)
     EXPECT_TRUE(t.item(0, 3)->flags() & Qt::ItemIsEditable);
     EXPECT_FALSE(t.item(0, 1)->flags() & Qt::ItemIsEditable);
 
+    // KUVRA_JAHRGANG_WARTEN=ms keeps the choice and the windows on screen to look at.
+    if (const int warten = qEnvironmentVariableIntValue("KUVRA_JAHRGANG_WARTEN")) {
+        fenster[1]->move(fenster[1]->x() + 300, fenster[1]->y() + 40);
+        QTest::qWait(warten);
+    }
+
     // Saving templates closes the choice, not the windows.
     Nachrichtenzentrum::MessageListenGeaendert();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
