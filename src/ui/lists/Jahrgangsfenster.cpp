@@ -286,3 +286,15 @@ void Jahrgangsfenster::MListeZeugnisdatenGeaendert(qint64 schueler)
 {
     SchuelerNeu(schueler);
 }
+
+bool Jahrgangsfenster::MFensterGesichert()
+{
+    const QModelIndex zelle = meineTabelle->currentIndex();
+    auto* feld = zelle.isValid() ? qobject_cast<QLineEdit*>(meineTabelle->indexWidget(zelle)) : nullptr;
+    if (!feld)
+        return true;
+    QString text = feld->text();
+    const bool gesichert = ZelleGespeichert(zelle.row(), zelle.column(), text);
+    feld->setText(text);
+    return gesichert;
+}

@@ -42,6 +42,9 @@ public:
                                     const std::shared_ptr<AbiturFach>& fach) override;
     void MListeLernleistungGeaendert(qint64 schueler, const QString& text) override;
     void MListeZeugnisdatenGeaendert(qint64 schueler) override;
+    // Before the document closes: the text of an open cell editor is written
+    // back; a refused text keeps the document open.
+    bool MFensterGesichert() override;
 
 private:
     // Another window changed the student: its row is computed again; the

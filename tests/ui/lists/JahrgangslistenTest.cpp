@@ -223,12 +223,18 @@ TEST_F(JahrgangslistenTest, BearbeitenSchreibtInDenSchuelerOderPiept)
     EXPECT_EQ(t.indexWidget(t.model()->index(0, 3)), editor) << "the editor stays on the cell";
     EXPECT_FALSE(KUVRADaten::aktuelleDatei->Geaendert);
     EXPECT_TRUE(protokoll.Nachrichten.isEmpty());
+    // Asked before the document closes, the open cell is written back first.
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("abc"));
+    EXPECT_FALSE(Nachrichtenzentrum::MessageFensterGesichert());
+    EXPECT_EQ(rec->Signaltoene, 2);
+    EXPECT_EQ(editor->text(), QStringLiteral("29.02.2000"));
 
     editor->selectAll();
     QTest::keyClicks(editor, QStringLiteral("1.2.2005"));
     QTest::keyClick(editor, Qt::Key_Return);
     QCoreApplication::processEvents(); // the editor commits once the key is handled
-    EXPECT_EQ(rec->Signaltoene, 1);
+    EXPECT_EQ(rec->Signaltoene, 2);
     EXPECT_EQ(abel->Basis->Geburtstag, QStringLiteral("01.02.2005"));
     EXPECT_EQ(t.item(0, 3)->text(), QStringLiteral("01.02.2005"));
     EXPECT_TRUE(KUVRADaten::aktuelleDatei->Geaendert);
