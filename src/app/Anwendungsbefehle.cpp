@@ -22,8 +22,6 @@ constexpr const char* kPlatzhalter[] = {
     "DruckenFormular",        // the form print window
     "DruckenKursliste",       // the list templates and the course-list dialog
     "AblageListen",           // the list template editor
-    "DruckenJahrgangsliste",  // the list templates and the year-group-list dialog
-    "DatenJahrgangslisten",   // the list templates and the year-group-list dialog
     "ImportKUVRA",            // the window importing from another document
     "ExportAllgemein",        // the general export window
     "NotenlistenVorbereiten", // the window preparing grade files

@@ -19,6 +19,7 @@
 #include "ui/forecast/PrognosefensterOeffner.h"
 #include "ui/timetable/Stundenplanbefehle.h"
 #include "ui/exchange/Austauschbefehle.h"
+#include "ui/lists/Jahrgangsbefehle.h"
 #include "ui/core/Menuebefehle.h"
 #include "ui/settings/Vorgabenbefehle.h"
 
@@ -185,6 +186,7 @@ void KUVRA::ApplicationAddMenuHandlers()
     Klausurbefehle::Binden();
     Stundenplanbefehle::Binden();
     Austauschbefehle::Binden();
+    Jahrgangsbefehle::Binden();
     Vorgabenbefehle::Binden();
     Gesamtlistenbefehle::Binden([] { return App().Tasten().testFlag(Qt::AltModifier); });
     // Every opened or created document rebuilds the placeholder catalogue and
@@ -389,12 +391,12 @@ bool KUVRA::_AblageListen_Action()
 
 bool KUVRA::_DruckenJahrgangsliste_Action()
 {
-    return Anwendungsbefehle::NochNichtVerfuegbar();
+    return Jahrgangsbefehle::DruckenJahrgangsliste();
 }
 
 bool KUVRA::_DatenJahrgangslisten_Action()
 {
-    return Anwendungsbefehle::NochNichtVerfuegbar();
+    return Jahrgangsbefehle::DatenJahrgangslisten();
 }
 
 bool KUVRA::_OrgaUebersicht_Action()

@@ -98,8 +98,7 @@ TEST_F(BefehlsverteilungTest, BefehleOhneFensterMeldenDassSieNochNichtVerfuegbar
 {
     for (const char* name :
          {"AblageFormular", "OrgaKursListen", "DruckenFormular", "DruckenKursliste", "AblageListen",
-          "DruckenJahrgangsliste", "DatenJahrgangslisten", "ImportKUVRA", "ExportAllgemein",
-          "NotenlistenVorbereiten", "NotenlistenEinlesen", "AblageDatenAustausch"}) {
+          "ImportKUVRA", "ExportAllgemein", "NotenlistenVorbereiten", "NotenlistenEinlesen", "AblageDatenAustausch"}) {
         Rec->Meldungen.clear();
         App().Befehl(QLatin1String(name));
         EXPECT_EQ(Rec->Meldungen, QStringList {kNichtVerfuegbar}) << name;

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class Notensystem;
+class Schueler;
+
+// The cells of a year-group list: what a content code shows for one student,
+// whether the cell may be edited, and how a typed text is written back into
+// the student record. Pure functions over the record, no widgets; the list
+// window and its printout build their cells from them.
+//
+// A content code is the column's content field without its enclosing "<" and
+// ">": a prefix form ("T:", "G:", "W:" and a module name, or a code beginning
+// "FHR"), a whole-code name, a name with "-A" and an Abitur subject 1 to 4, or
+// a name with "-" and one half-year character (0 and any non-digit stand for
+// the document's current half-year). Codes are compared ignoring letter case.
+namespace Listenzelle
+{
+// What the cell computation needs besides the student: the grade system of
+// the Abitur (nullptr when the rule file has none), the document's current
+// half-year and the row (from 0) for the running number.
+struct Zellkontext
+{
+    const Notensystem* Abiturnoten = nullptr;
+    qint64 AktuellesHalbjahr = 1;
+    qint64 Zeile = 0;
+};
+
+// One computed cell. Kursiv is set only by the report-card codes (their
+// value overrides the column's style); Textfeld only by the codes whose cells
+// may or may not be edited per student (otherwise the column's kind holds).
+struct Zellwert
+{
+    QString Text = QStringLiteral(" ");
+    bool Defizit = false;
+    std::optional<bool> Kursiv;
+    std::optional<bool> Textfeld;
+};
+
+Zellwert ZellWert(Schueler& schueler, const QString& code, const Zellkontext& kontext);
+
+// Whether the cell of that code may be edited for the student: the
+// catalogue's flag, then the special learning achievement and the Abitur
+// subjects as the student's record allows.
+bool ZelleIstEdierbar(const Schueler& schueler, const QString& code);
+
+// The change message an accepted write asks its caller to send.
+enum class Zellnachricht {
+    Keine,
+    SchuelerText,  // Feld: the text module, Text: the text (the list stores it)
+    Basisdaten,    // Feld: the code, Text: the announced text
+    Zeugnisdaten,  // the student's report-card data
+    Lernleistung,  // Text: the new short form
+    Abiturdaten,   // Feld: the changed value's name, AbiturFach: its subject
+};
+
+struct Zellschreibung
+{
+    // False: the text was refused, nothing was written, Editortext is the
+    // stored value; the caller beeps and keeps the editor on the cell.
+    bool Angenommen = true;
+    QString Editortext;
+    Zellnachricht Nachricht = Zellnachricht::Keine;
+    QString Feld;
+    QString Text;
+    qint64 AbiturFach = 0;
+    // The record was written; the caller marks the document changed (the
+    // text-module message does that itself).
+    bool Geschrieben = false;
+    // The row's values are to be computed again.
+    bool ZeileNeu = false;
+};
+
+// Writes the typed text of a cell of that code into the student's record,
+// or refuses it. A code no rule takes, and a cell that may not be edited,
+// store nothing and are accepted.
+Zellschreibung ZellSchreiben(Schueler& schueler, const QString& code, const QString& text,
+                             const Zellkontext& kontext);
+} // namespace Listenzelle
+
+namespace Listenzelle
+{
+// The context of the open document: the grade system after the last
+// half-year of its rule file and its current half-year.
+Zellkontext Dokumentkontext(qint64 zeile = 0);
+} // namespace Listenzelle
