@@ -21,7 +21,6 @@ constexpr const char* kPlatzhalter[] = {
     "OrgaKursListen",         // the list templates and the course-list dialog
     "DruckenFormular",        // the form print window
     "DruckenKursliste",       // the list templates and the course-list dialog
-    "AblageListen",           // the list template editor
     "DruckenJahrgangsliste",  // the list templates and the year-group-list dialog
     "DatenJahrgangslisten",   // the list templates and the year-group-list dialog
     "KUVRAlitevorbereiten",   // the window preparing the light edition's file

@@ -21,6 +21,7 @@
 #include "ui/exchange/Austauschbefehle.h"
 #include "ui/core/Menuebefehle.h"
 #include "ui/settings/Vorgabenbefehle.h"
+#include "ui/lists/ListenGeneratorBefehle.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -186,6 +187,7 @@ void KUVRA::ApplicationAddMenuHandlers()
     Stundenplanbefehle::Binden();
     Austauschbefehle::Binden();
     Vorgabenbefehle::Binden();
+    ListenGeneratorBefehle::Binden();
     Gesamtlistenbefehle::Binden([] { return App().Tasten().testFlag(Qt::AltModifier); });
     // Every opened or created document rebuilds the placeholder catalogue and
     // shows its overall list.
