@@ -368,9 +368,10 @@ void ListenGenerator::SteuerelementeAnlegen()
         return Eigenschaftsliste_Zeichnen(g, *zSpaltenInhalt, z, s, r, false);
     };
     zSpaltenHaken.Druck = [this](qint64 z, qint64 s, const QPoint&) {
-        return ListBoxSpalte_CellPressed(z, s, QGuiApplication::keyboardModifiers().testFlag(Qt::AltModifier));
+        return ListBoxSpalte_CellPressed(z, s, zOption);
     };
     ListBoxTabelle->SetzeZeichner(&zTabellenHaken);
+    ListBoxSpalte->viewport()->installEventFilter(this);
     ListBoxSpalte->SetzeZeichner(&zSpaltenHaken);
     connect(ListBoxTabelle, &Listenfeld::ZelleBearbeitet, this, [this](qint64 z, qint64 s) {
         if (s == 1)

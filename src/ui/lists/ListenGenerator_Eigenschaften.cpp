@@ -211,14 +211,14 @@ void ListenGenerator::ListeTabelleAnwenden(qint64 zeile)
     const QString art = zTabellenInhalt->Zelle(zeile, 0);
     const bool an = zTabellenInhalt->Zelle(zeile, kHaken) == QLatin1String("1");
     const qint64 wert = std::min<qint64>(ZahlAmAnfang(zTabellenInhalt->Zelle(zeile, kWert)), EinfacheTabelle::MaxWert);
-    if (art == QLatin1String("Schriftgrösse")) {
+    if (art == QStringLiteral("Schriftgrösse")) {
         if (wert > 0) {
             zTabelle->Schriftgroesse = wert;
             zTabelle->ReihenHoehe = std::max(zTabelle->ReihenHoehe, wert);
             zTabelle->Geaendert();
         }
         EigenschaftenEintragen();
-    } else if (art == QLatin1String("Reihenhöhe")) {
+    } else if (art == QStringLiteral("Reihenhöhe")) {
         if (wert > 0) {
             zTabelle->ReihenHoehe = wert;
             zTabelle->Schriftgroesse = std::min(zTabelle->Schriftgroesse, wert);

@@ -204,6 +204,8 @@ void ListenGenerator::Inhalte_Ereignis(bool eintragen_, qint64 oben, const QStri
             liste->move(ListBoxInhalteMutter->x() + 1, int(ListBoxInhalteMutter->y() + oben));
             liste->show();
             liste->raise();
+            // Only the first column shows; it spans the list's width.
+            liste->SetzeSpaltenbreiten(QStringLiteral("*,0,0,0"));
             liste->viewport()->update();
         }
     } else {

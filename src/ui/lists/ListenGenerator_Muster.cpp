@@ -126,6 +126,7 @@ void ListenGenerator::UpdateMusterTabelle()
     Listeninhalt* alt = zMusterInhalt;
     zMusterInhalt = neu;
     MusterTabelle->SetzeModell(neu);
+    MusterTabelle->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     if (alt)
         alt->deleteLater();
     MusterTabelle->SetzeGitter(zTabelle->LinienHorizontal, zTabelle->LinienVertikal);
@@ -314,6 +315,12 @@ void ListenGenerator::MusterTabelle_MouseMove(qint64 x, qint64 y)
 
 bool ListenGenerator::eventFilter(QObject* objekt, QEvent* ereignis)
 {
+    if (objekt == ListBoxSpalte->viewport()) {
+        // The Option key of a press on the column panel ("Inhalt" clears).
+        if (ereignis->type() == QEvent::MouseButtonPress)
+            zOption = static_cast<QMouseEvent*>(ereignis)->modifiers().testFlag(Qt::AltModifier);
+        return false;
+    }
     if (objekt != MusterTabelle->viewport())
         return Nachrichtenfenster::eventFilter(objekt, ereignis);
     switch (ereignis->type()) {
