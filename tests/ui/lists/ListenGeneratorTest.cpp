@@ -12,6 +12,8 @@
 #include "ui/core/ToolbarVorlage.h"
 #include "ui/lists/ListenGenerator.h"
 #include "ui/lists/ListenGeneratorBefehle.h"
+#include "settings/TextBaustein.h"
+#include "settings/Textdaten.h"
 
 #include <QAction>
 #include <QApplication>
@@ -633,5 +635,34 @@ TEST_F(ListenGeneratorTest, DerTeilerBleibtZwischenDenGrenzen)
     EXPECT_EQ(f->zMaxBreite, 1200 - 450 - 32);
     // A press beside the divider is not taken.
     EXPECT_FALSE(f->Event_MouseDown(450, 100));
+}
+TEST_F(ListenGeneratorTest, DasSchliessenDerDateiFragtEinmal)
+{
+    Vorlagen();
+    ListenGenerator* f = Oeffnen();
+    f->Kurslisten->ZeileAuswaehlen(0);
+    f->EditUeberschrift->setText(QStringLiteral("Verworfen"));
+    rec->Antworten.push_back(DialogKnopf::Alternativ);
+    EXPECT_TRUE(f->MFensterGesichert());
+    ASSERT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(rec->Anfragen.at(0).Nachricht,
+              QStringLiteral("Sollen die Änderungen an den Listenvorlagen vor dem Schließen der Datei gesichert werden?"));
+    // The window's own closing that follows asks nothing more.
+    ASSERT_TRUE(Schliessen(f));
+    EXPECT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(Tabellendaten().ZeigeKursliste(0)->TabellenUeberschrift, QString());
+}
+
+TEST_F(ListenGeneratorTest, NeueTextbausteineErscheinenImInhaltsbaum)
+{
+    Vorlagen();
+    ListenGenerator* f = Oeffnen();
+    EXPECT_EQ(f->InhaltslistenInhalt(6)->Zeilenzahl(), KUVRADaten::Basistexte->MaxBausteine() + 1);
+    KUVRADaten::Basistexte->Anfuegen(std::make_shared<TextBaustein>(1, QStringLiteral("Gruß"), QStringLiteral("x")));
+    f->MBasisTexteGeaendert();
+    const qint64 z = f->InhaltslistenInhalt(6)->Zeilenzahl() - 1;
+    EXPECT_EQ(f->InhaltslistenInhalt(6)->Zelle(z, 0), QStringLiteral("Gruß"));
+    f->Kurslisten->ZeileAuswaehlen(0);
+    EXPECT_EQ(f->InhaltsCode(6, z), QStringLiteral("<T:Gruß>"));
 }
 } // namespace
