@@ -9,9 +9,11 @@
 #include "ui/core/Einzelfenster.h"
 #include "ui/core/ListenModell.h"
 #include "ui/core/Listenfeld.h"
+#include "ui/core/Menuebefehle.h"
 #include "ui/core/ToolbarVorlage.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCursor>
 #include <QDir>
 #include <QFileInfo>
@@ -407,6 +409,14 @@ void ListenGenerator::SteuerelementeAnlegen()
     connect(Teiler, &ListenGeneratorTeiler::Gedrueckt, this, [this](int x, int y) { Event_MouseDown(x, y); });
     connect(Teiler, &ListenGeneratorTeiler::Gezogen, this, [this](int x) { Event_MouseDrag(x); });
     connect(Teiler, &ListenGeneratorTeiler::Losgelassen, this, [this] { Event_MouseUp(); });
+
+    // While a template list has the focus there is nothing to copy.
+    Menuebefehle::BindeMenueEreignis(this, [this] {
+        QWidget* fokus = focusWidget();
+        if (fokus && (fokus == Kurslisten || fokus == Gesamtlisten || Kurslisten->isAncestorOf(fokus)
+                      || Gesamtlisten->isAncestorOf(fokus)))
+            Menuebefehle::Freigeben(QStringLiteral("EditCopy"), false);
+    });
 
     MenueWahl = [](const QList<MenueEintrag>& eintraege, const QPoint& wo) -> std::optional<QString> {
         QMenu menue;

@@ -665,4 +665,20 @@ TEST_F(ListenGeneratorTest, NeueTextbausteineErscheinenImInhaltsbaum)
     f->Kurslisten->ZeileAuswaehlen(0);
     EXPECT_EQ(f->InhaltsCode(6, z), QStringLiteral("<T:Gruß>"));
 }
+TEST_F(ListenGeneratorTest, KopierenIstInDenVorlagenlistenAus)
+{
+    Vorlagen();
+    ListenGenerator* f = Oeffnen();
+    QAction kopieren(QStringLiteral("Kopieren"));
+    Menuebefehle::SetzeEintragssuche([&kopieren](const QString& name) {
+        return name == QLatin1String("EditCopy") ? &kopieren : nullptr;
+    });
+    f->EditUeberschrift->setFocus();
+    Menuebefehle::FensterMenueEreignis(f);
+    EXPECT_TRUE(kopieren.isEnabled());
+    f->Kurslisten->setFocus();
+    Menuebefehle::FensterMenueEreignis(f);
+    EXPECT_FALSE(kopieren.isEnabled());
+    Menuebefehle::SetzeEintragssuche(nullptr);
+}
 } // namespace
