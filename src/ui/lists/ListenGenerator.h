@@ -279,5 +279,4 @@ private:
     bool zBreiteZieht = false;
     bool zTeilerZieht = false;
     bool zOption = false;
-    bool zWirdGeschlossen = false;
 };
