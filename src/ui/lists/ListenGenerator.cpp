@@ -153,7 +153,14 @@ ListenGenerator::ListenGenerator()
     ListenordnerPruefen();
 }
 
-ListenGenerator::~ListenGenerator() = default;
+ListenGenerator::~ListenGenerator()
+{
+    // The controls go first, while the hooks and the store their handlers
+    // use are still there.
+    QWidget* inhalt = Inhalt;
+    Inhalt = nullptr;
+    delete inhalt;
+}
 
 void ListenGenerator::SteuerelementeAnlegen()
 {
