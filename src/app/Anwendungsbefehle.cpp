@@ -21,7 +21,6 @@ constexpr const char* kPlatzhalter[] = {
     "OrgaKursListen",         // the list templates and the course-list dialog
     "DruckenFormular",        // the form print window
     "DruckenKursliste",       // the list templates and the course-list dialog
-    "AblageListen",           // the list template editor
     "ImportKUVRA",            // the window importing from another document
     "ExportAllgemein",        // the general export window
     "NotenlistenVorbereiten", // the window preparing grade files

@@ -22,6 +22,7 @@
 #include "ui/lists/Jahrgangsbefehle.h"
 #include "ui/core/Menuebefehle.h"
 #include "ui/settings/Vorgabenbefehle.h"
+#include "ui/lists/ListenGeneratorBefehle.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -188,6 +189,7 @@ void KUVRA::ApplicationAddMenuHandlers()
     Austauschbefehle::Binden();
     Jahrgangsbefehle::Binden();
     Vorgabenbefehle::Binden();
+    ListenGeneratorBefehle::Binden();
     Gesamtlistenbefehle::Binden([] { return App().Tasten().testFlag(Qt::AltModifier); });
     // Every opened or created document rebuilds the placeholder catalogue and
     // shows its overall list.
