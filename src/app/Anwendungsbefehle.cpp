@@ -18,9 +18,7 @@ namespace
 // The commands whose area has no window yet, with the window each opens.
 constexpr const char* kPlatzhalter[] = {
     "AblageFormular",         // the form designer
-    "OrgaKursListen",         // the list templates and the course-list dialog
     "DruckenFormular",        // the form print window
-    "DruckenKursliste",       // the list templates and the course-list dialog
     "AblageListen",           // the list template editor
     "DruckenJahrgangsliste",  // the list templates and the year-group-list dialog
     "DatenJahrgangslisten",   // the list templates and the year-group-list dialog

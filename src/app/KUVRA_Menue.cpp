@@ -19,6 +19,7 @@
 #include "ui/forecast/PrognosefensterOeffner.h"
 #include "ui/timetable/Stundenplanbefehle.h"
 #include "ui/exchange/Austauschbefehle.h"
+#include "ui/lists/KurslistenBefehle.h"
 #include "ui/core/Menuebefehle.h"
 #include "ui/settings/Vorgabenbefehle.h"
 
@@ -185,6 +186,7 @@ void KUVRA::ApplicationAddMenuHandlers()
     Klausurbefehle::Binden();
     Stundenplanbefehle::Binden();
     Austauschbefehle::Binden();
+    KurslistenBefehle::Binden([] { return App().Tasten(); });
     Vorgabenbefehle::Binden();
     Gesamtlistenbefehle::Binden([] { return App().Tasten().testFlag(Qt::AltModifier); });
     // Every opened or created document rebuilds the placeholder catalogue and
@@ -369,7 +371,7 @@ bool KUVRA::_DatenEingeben_Action()
 
 bool KUVRA::_OrgaKursListen_Action()
 {
-    return Anwendungsbefehle::NochNichtVerfuegbar();
+    return KurslistenBefehle::OrgaKursListen();
 }
 
 bool KUVRA::_DruckenFormular_Action()
@@ -379,7 +381,7 @@ bool KUVRA::_DruckenFormular_Action()
 
 bool KUVRA::_DruckenKursliste_Action()
 {
-    return Anwendungsbefehle::NochNichtVerfuegbar();
+    return KurslistenBefehle::DruckenKursliste();
 }
 
 bool KUVRA::_AblageListen_Action()

@@ -97,7 +97,7 @@ TEST_F(BefehlsverteilungTest, DieBindungEinesFenstersEndetMitIhm)
 TEST_F(BefehlsverteilungTest, BefehleOhneFensterMeldenDassSieNochNichtVerfuegbarSind)
 {
     for (const char* name :
-         {"AblageFormular", "OrgaKursListen", "DruckenFormular", "DruckenKursliste", "AblageListen",
+         {"AblageFormular", "DruckenFormular", "AblageListen",
           "DruckenJahrgangsliste", "DatenJahrgangslisten", "KUVRAliteEinlesen", "ImportKUVRA", "ExportAllgemein",
           "NotenlistenVorbereiten", "NotenlistenEinlesen", "AblageDatenAustausch"}) {
         Rec->Meldungen.clear();
