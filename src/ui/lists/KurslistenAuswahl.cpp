@@ -152,6 +152,8 @@ void KurslistenAuswahl::SteuerelementeErzeugen()
     zVorlagen = Spalten(zLBVorlagen, {QString(), QString()}, QStringLiteral("15,*"));
     zLBVorlagen->SetzeUeberschriftZeigen(false);
     zLBVorlagen->SetzeAuswahl(Listenfeld::Auswahl::Einzeln);
+    zLBVorlagen->SetzeZeilenhoehe(18);
+    zLBVorlagen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     zLBVorlagen->SetzeZeichner(this);
 
     zMarkierungen = new MarkierungenListbox(zTabPanel->Seite(2));
@@ -160,7 +162,8 @@ void KurslistenAuswahl::SteuerelementeErzeugen()
             &KurslistenAuswahl::ListBoxMarkierung_MenueOeffnen);
 
     auto* kurszahl = Beschriftung(zFlaeche, QStringLiteral("Anzahl der gewählten Kurse:"));
-    platz(kurszahl, "StaticKurszahl", {22, 344, 170, 20}, L | B);
+    // Up to the counter, so the text fits the system font of this platform.
+    platz(kurszahl, "StaticKurszahl", {22, 344, 196, 20}, L | B);
     zSTcounter = Beschriftung(zFlaeche, QStringLiteral("0"));
     zSTcounter->setAlignment(Qt::AlignCenter);
     platz(zSTcounter, "STcounter", {220, 344, 40, 20}, L | B);
