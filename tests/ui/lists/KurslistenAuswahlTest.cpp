@@ -326,3 +326,25 @@ TEST_F(KurslistenAuswahlTest, LehrerwechselSchreibtDieKurseNeuUndLaesstDieAuswah
     EXPECT_EQ(f->STcounter()->text(), QStringLiteral("2"));
     EXPECT_EQ(Baum(*f).first(), QStringLiteral("Schiene")) << "part-blocking and group labels stay";
 }
+
+TEST_F(KurslistenAuswahlTest, KopierenGesperrtWaehrendEineListeDenFokusHat)
+{
+    Vorlagen({"A"}, "A");
+    QAction kopieren(QStringLiteral("Kopieren"));
+    Menuebefehle::SetzeEintragssuche(
+        [&kopieren](const QString& name) { return name == QStringLiteral("EditCopy") ? &kopieren : nullptr; });
+    KurslistenAuswahl* f = Befehl("OrgaKursListen");
+    ASSERT_NE(f, nullptr);
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    const QList<std::pair<QWidget*, bool>> faelle {
+        {f->butOK(), true}, {f->LBKurse(), false}, {f->LBVorlagen(), false}};
+    for (const auto& [fokus, frei] : faelle) {
+        kopieren.setEnabled(true);
+        f->TabPanel1()->SetzeSelectedPanelIndex(fokus == f->LBVorlagen() ? 1 : 0);
+        fokus->setFocus();
+        Menuebefehle::FensterMenueEreignis(f);
+        EXPECT_EQ(kopieren.isEnabled(), frei) << fokus->objectName().toStdString();
+    }
+    Menuebefehle::SetzeEintragssuche({});
+}
