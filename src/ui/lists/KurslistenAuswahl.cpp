@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QTreeView>
 
@@ -43,6 +44,17 @@ KurslistenAuswahl::Oeffner& OeffnerHalter()
 {
     static KurslistenAuswahl::Oeffner oeffner;
     return oeffner;
+}
+
+// Opened centred on the main screen.
+void Zeigen(QWidget* fenster)
+{
+    if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
+        QRect platz(QPoint(), fenster->size());
+        platz.moveCenter(bildschirm->availableGeometry().center());
+        fenster->move(platz.topLeft());
+    }
+    fenster->show();
 }
 
 void Schwarz(QLabel* label)
@@ -84,7 +96,7 @@ KurslistenAuswahl* KurslistenAuswahl::Oeffnen(const std::shared_ptr<Tabellendate
         fenster->close();
         return nullptr;
     }
-    fenster->show();
+    Zeigen(fenster);
     return fenster;
 }
 
@@ -96,7 +108,7 @@ KurslistenAuswahl* KurslistenAuswahl::Oeffnen(const EinfacheTabelle& vorlage)
         fenster->close();
         return nullptr;
     }
-    fenster->show();
+    Zeigen(fenster);
     return fenster;
 }
 
