@@ -52,6 +52,7 @@ TEST_F(KurslistenAuswahlTest, BefehleOeffnenNichtsOhneVorlageStandardOderBlockun
             EXPECT_EQ(Befehl(befehl), nullptr) << f.was << " " << befehl;
             EXPECT_EQ(rec->Meldungen, QStringList {f.meldung}) << f.was << " " << befehl;
             EXPECT_TRUE(Fenster().isEmpty()) << f.was;
+            EXPECT_EQ(Nachrichtenzentrum::AnzahlFenster(), 0) << "a refused window leaves the message centre";
         }
     }
 }
