@@ -18,9 +18,7 @@ namespace
 // The commands whose area has no window yet, with the window each opens.
 constexpr const char* kPlatzhalter[] = {
     "AblageFormular",         // the form designer
-    "OrgaKursListen",         // the list templates and the course-list dialog
     "DruckenFormular",        // the form print window
-    "DruckenKursliste",       // the list templates and the course-list dialog
     "ImportKUVRA",            // the window importing from another document
     "ExportAllgemein",        // the general export window
     "NotenlistenVorbereiten", // the window preparing grade files

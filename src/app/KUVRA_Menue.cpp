@@ -20,6 +20,7 @@
 #include "ui/timetable/Stundenplanbefehle.h"
 #include "ui/exchange/Austauschbefehle.h"
 #include "ui/lists/Jahrgangsbefehle.h"
+#include "ui/lists/KurslistenBefehle.h"
 #include "ui/core/Menuebefehle.h"
 #include "ui/settings/Vorgabenbefehle.h"
 #include "ui/lists/ListenGeneratorBefehle.h"
@@ -188,6 +189,7 @@ void KUVRA::ApplicationAddMenuHandlers()
     Stundenplanbefehle::Binden();
     Austauschbefehle::Binden();
     Jahrgangsbefehle::Binden();
+    KurslistenBefehle::Binden([] { return App().Tasten(); });
     Vorgabenbefehle::Binden();
     ListenGeneratorBefehle::Binden();
     Gesamtlistenbefehle::Binden([] { return App().Tasten().testFlag(Qt::AltModifier); });
@@ -373,7 +375,7 @@ bool KUVRA::_DatenEingeben_Action()
 
 bool KUVRA::_OrgaKursListen_Action()
 {
-    return Anwendungsbefehle::NochNichtVerfuegbar();
+    return KurslistenBefehle::OrgaKursListen();
 }
 
 bool KUVRA::_DruckenFormular_Action()
@@ -383,7 +385,7 @@ bool KUVRA::_DruckenFormular_Action()
 
 bool KUVRA::_DruckenKursliste_Action()
 {
-    return Anwendungsbefehle::NochNichtVerfuegbar();
+    return KurslistenBefehle::DruckenKursliste();
 }
 
 bool KUVRA::_AblageListen_Action()

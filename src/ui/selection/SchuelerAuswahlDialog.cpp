@@ -3,6 +3,7 @@
 #include "blocking/Blockung.h"
 #include "blocking/Blockungen.h"
 #include "blocking/KursDaten.h"
+#include "blocking/Kursauswahl.h"
 #include "blocking/Kursgruppe.h"
 #include "blocking/Teilblockung.h"
 #include "core/MengenOperationen.h"
@@ -678,28 +679,17 @@ qint64 SchuelerAuswahlDialog::AuswahlAuswerten() const
 {
     if (!zBlockung)
         return 0;
-    Menge ganzeTeile;
-    QList<Menge> gezaehlt(zBlockung->TeilBlockungMax() + 1);
-    qint64 summe = 0;
-    for (QTreeWidgetItemIterator it(zKursliste2, QTreeWidgetItemIterator::Selected); *it; ++it) {
-        const qint64 art = (*it)->data(0, kArt).toLongLong();
-        const qint64 k = (*it)->data(0, kTeil).toLongLong();
-        const qint64 g = (*it)->data(0, kGruppe).toLongLong();
-        const TeilblockungPtr teil = zBlockung->TeilBlockungZeigen(k);
-        if (!teil || k >= gezaehlt.size())
-            continue;
-        if (art == 0) {
-            ganzeTeile.Einfuegen(k);
-            for (qint64 gg = 0; gg <= teil->KursgruppenMax(); ++gg)
-                summe += teil->KursgruppeZeigen(gg) ? teil->KursgruppeZeigen(gg)->Kurszahl() : 0;
-        } else if (art == 1 && !ganzeTeile.Enthalten(k)) {
-            gezaehlt[k].Einfuegen(g);
-            summe += teil->KursgruppeZeigen(g) ? teil->KursgruppeZeigen(g)->Kurszahl() : 0;
-        } else if (art == 2 && !ganzeTeile.Enthalten(k) && !gezaehlt.at(k).Enthalten(g)) {
-            ++summe;
-        }
-    }
-    return summe;
+    return static_cast<qint64>(Kursauswahl::GewaehlteKurse(*zBlockung, GewaehlteZeilen()).size());
+}
+
+std::vector<Kursbaumzeile> SchuelerAuswahlDialog::GewaehlteZeilen() const
+{
+    std::vector<Kursbaumzeile> zeilen;
+    for (QTreeWidgetItemIterator it(zKursliste2, QTreeWidgetItemIterator::Selected); *it; ++it)
+        zeilen.push_back({(*it)->data(0, kArt).toLongLong(),
+                          {(*it)->data(0, kTeil).toLongLong(), (*it)->data(0, kGruppe).toLongLong(),
+                           (*it)->data(0, kKurs).toLongLong()}});
+    return zeilen;
 }
 
 void SchuelerAuswahlDialog::DeselektiereKursliste()
@@ -722,35 +712,11 @@ void SchuelerAuswahlDialog::SelektiereKursliste(const QString& text)
 void SchuelerAuswahlDialog::KurswahlOK_Pressed()
 {
     const QString bedingung = zMarkierungen->MarkString();
-    if (zBlockung) {
-        // Each course once, at the place of its topmost chosen row: a part-
-        // blocking or course group taken whole passes over its chosen children.
-        Menge ganzeTeile;
-        QList<Menge> ganzeGruppen(zBlockung->TeilBlockungMax() + 1);
-        for (QTreeWidgetItemIterator it(zKursliste2); *it; ++it) {
-            QTreeWidgetItem* zeile = *it;
-            if (!zeile->isSelected())
-                continue;
-            const qint64 art = zeile->data(0, kArt).toLongLong();
-            const qint64 k = zeile->data(0, kTeil).toLongLong();
-            const qint64 g = zeile->data(0, kGruppe).toLongLong();
-            const TeilblockungPtr teil = zBlockung->TeilBlockungZeigen(k);
-            if (!teil || k >= ganzeGruppen.size())
-                continue;
-            if (art == 0) {
-                ganzeTeile.Einfuegen(k);
-                for (qint64 gg = 0; gg <= teil->KursgruppenMax(); ++gg)
-                    for (qint64 n = 1; teil->KursgruppeZeigen(gg) && n <= teil->KursgruppeZeigen(gg)->Kurszahl(); ++n)
-                        FuegeMengeEin(k, gg, n, bedingung);
-            } else if (art == 1 && !ganzeTeile.Enthalten(k)) {
-                ganzeGruppen[k].Einfuegen(g);
-                for (qint64 n = 1; teil->KursgruppeZeigen(g) && n <= teil->KursgruppeZeigen(g)->Kurszahl(); ++n)
-                    FuegeMengeEin(k, g, n, bedingung);
-            } else if (art == 2 && !ganzeTeile.Enthalten(k) && !ganzeGruppen.at(k).Enthalten(g)) {
-                FuegeMengeEin(k, g, zeile->data(0, kKurs).toLongLong(), bedingung);
-            }
-        }
-    }
+    // Each course once, at the place of its topmost chosen row: a part-
+    // blocking or course group taken whole passes over its chosen children.
+    if (zBlockung)
+        for (const Kursadresse& k : Kursauswahl::GewaehlteKurse(*zBlockung, GewaehlteZeilen()))
+            FuegeMengeEin(k.Teil, k.Gruppe, k.Kurs, bedingung);
     accept();
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "blocking/Kursauswahl.h"
 #include "core/Menge.h"
 
 #include <QDialog>
 
 #include <memory>
+#include <vector>
 
 class AlleBedingungen;
 class APOGost;
@@ -112,6 +114,8 @@ private:
     void SammleSchueler(QTreeWidgetItem* zeile);
     void LBKursListe_SelectionChanged(qint64 index);
     qint64 AuswahlAuswerten() const;
+    // The chosen rows of the course tree of the page "Kursauswahl", in tree order.
+    std::vector<Kursbaumzeile> GewaehlteZeilen() const;
     void DeselektiereKursliste();
     void SelektiereKursliste(const QString& text);
     void FuegeMengeEin(qint64 k, qint64 g, qint64 n, const QString& bedingung);
