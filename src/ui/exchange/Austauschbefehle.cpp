@@ -76,15 +76,6 @@ bool ImportSchild()
 
 bool ExportSchild()
 {
-    if (!KUVRADaten::aktuelleDatei || !KUVRADaten::aktuelleDatei->Geoeffnet())
-        return true;
-    const bool neu = Einzelfenster<SchildExport1>::Vorhanden() == nullptr;
-    SchildExport1* fenster = Einzelfenster<SchildExport1>::Holen();
-    if (neu)
-        fenster->setAttribute(Qt::WA_DeleteOnClose);
-    fenster->show();
-    fenster->raise();
-    fenster->activateWindow();
-    return true;
+    return Zeigen<SchildExport1>();
 }
 } // namespace Austauschbefehle

@@ -99,4 +99,31 @@ void Registrieren()
     bild("ToolPfeillinks.png", [](QPainter& p) { Pfeil(p, true); });
     bild("ToolPfeilRechts.png", [](QPainter& p) { Pfeil(p, false); });
 }
+
+QPixmap BlattMitPfeil(qreal blatt, qreal pfeil, const QColor& rand, const QColor& fuellung)
+{
+    QPixmap bild(32, 32);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x303030), 1.2));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(blatt, 4, 17, 24));
+    p.setPen(QPen(QColor(0x9a9a9a), 1));
+    for (int y : {10, 14, 18, 22})
+        p.drawLine(QPointF(blatt + 3, y + 0.5), QPointF(blatt + 13, y + 0.5));
+    QPainterPath spitze;
+    spitze.moveTo(pfeil, 14);
+    spitze.lineTo(pfeil + 9, 14);
+    spitze.lineTo(pfeil + 9, 9);
+    spitze.lineTo(pfeil + 17, 17);
+    spitze.lineTo(pfeil + 9, 25);
+    spitze.lineTo(pfeil + 9, 20);
+    spitze.lineTo(pfeil, 20);
+    spitze.closeSubpath();
+    p.setPen(QPen(rand, 1.2));
+    p.setBrush(fuellung);
+    p.drawPath(spitze);
+    return bild;
+}
 } // namespace Importbilder

@@ -10,6 +10,7 @@
 #include "ui/controls/SchildExportSpeichernDialog.h"
 #include "ui/controls/TextCodierer.h"
 #include "ui/core/Bildressourcen.h"
+#include "ui/exchange/Importbilder.h"
 #include "ui/core/Entwurf.h"
 #include "ui/core/ListenModell.h"
 #include "ui/core/Listenfeld.h"
@@ -41,31 +42,8 @@ void ExportBildRegistrieren()
         return;
     fertig = true;
     // A sheet with an arrow leaving it to the right.
-    Bildressourcen::Registrieren(QStringLiteral("ToolExport"), [] {
-        QPixmap bild(32, 32);
-        bild.fill(Qt::transparent);
-        QPainter p(&bild);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(0x303030), 1.2));
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(4, 4, 17, 24));
-        p.setPen(QPen(QColor(0x9a9a9a), 1));
-        for (int y : {10, 14, 18, 22})
-            p.drawLine(QPointF(7, y + 0.5), QPointF(17, y + 0.5));
-        QPainterPath pfeil;
-        pfeil.moveTo(13, 14);
-        pfeil.lineTo(22, 14);
-        pfeil.lineTo(22, 9);
-        pfeil.lineTo(30, 17);
-        pfeil.lineTo(22, 25);
-        pfeil.lineTo(22, 20);
-        pfeil.lineTo(13, 20);
-        pfeil.closeSubpath();
-        p.setPen(QPen(QColor(0x1d6a2d), 1.2));
-        p.setBrush(QColor(0x3aa55a));
-        p.drawPath(pfeil);
-        return bild;
-    });
+    Bildressourcen::Registrieren(QStringLiteral("ToolExport"),
+                                 [] { return Importbilder::BlattMitPfeil(4, 13, QColor(0x1d6a2d), QColor(0x3aa55a)); });
 }
 
 QLabel* Erklaerung(QWidget* eltern, const char* name, const QString& text, const QRect& ort)

@@ -2,6 +2,7 @@
 
 #include "core/Hilfsmittel.h"
 #include "ui/core/Bildressourcen.h"
+#include "ui/exchange/Importbilder.h"
 #include "ui/core/Entwurf.h"
 #include "ui/core/ListenModell.h"
 #include "ui/core/Listenfeld.h"
@@ -73,31 +74,8 @@ void BildRegistrieren()
         return;
     fertig = true;
     // A sheet with an arrow coming in from the left.
-    Bildressourcen::Registrieren(QStringLiteral("ToolLiteErgebnis"), [] {
-        QPixmap bild(32, 32);
-        bild.fill(Qt::transparent);
-        QPainter p(&bild);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(0x303030), 1.2));
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(11, 4, 17, 24));
-        p.setPen(QPen(QColor(0x9a9a9a), 1));
-        for (int y : {10, 14, 18, 22})
-            p.drawLine(QPointF(15, y + 0.5), QPointF(25, y + 0.5));
-        QPainterPath pfeil;
-        pfeil.moveTo(2, 14);
-        pfeil.lineTo(11, 14);
-        pfeil.lineTo(11, 9);
-        pfeil.lineTo(19, 17);
-        pfeil.lineTo(11, 25);
-        pfeil.lineTo(11, 20);
-        pfeil.lineTo(2, 20);
-        pfeil.closeSubpath();
-        p.setPen(QPen(QColor(0x1d5fa8), 1.2));
-        p.setBrush(QColor(0x3c8ae0));
-        p.drawPath(pfeil);
-        return bild;
-    });
+    Bildressourcen::Registrieren(QStringLiteral("ToolLiteErgebnis"),
+                                 [] { return Importbilder::BlattMitPfeil(11, 2, QColor(0x1d5fa8), QColor(0x3c8ae0)); });
 }
 } // namespace
 
