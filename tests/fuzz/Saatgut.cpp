@@ -11,6 +11,7 @@
 #include "core/Menge.h"
 #include "forms/FormularSeite.h"
 #include "forms/TextMitStil.h"
+#include "forms/Textrechteck.h"
 #include "core/TextKodierung.h"
 #include "document/Security.h"
 #include "exchange/NotenErgebnis.h"
@@ -354,6 +355,10 @@ void Formularseiten()
         daten.Objekt(vater)->VerbindenMitSohn(daten.Objekt(sohn));
         daten.Objekt(sohn)->VerbindenMitVater(daten.Objekt(vater));
     }
+    auto text = std::make_unique<Textrechteck>(20, 60, 300, 50, nullptr);
+    text->ZeigeStilText().TextAnfuegen(QStringLiteral("Schule: <Schule>\nGrüße €"), QStringLiteral("Arial"), 12,
+                                       true, false, false, Qt::black);
+    seite->Kopf().ObjektNeu(std::move(text));
     auto linie = std::make_unique<Rechteck>(20, 700, 555, 0, nullptr);
     linie->Transparent = true;
     seite->Fuss().ObjektNeu(std::move(linie));
