@@ -56,6 +56,17 @@ QByteArray Ausrichtungswort(Absatzausrichtung ausrichtung)
     return {};
 }
 
+// A font name as the table holds it: without control characters and without
+// surrounding spaces, as the reader takes names back.
+QString Schriftname(const QString& name)
+{
+    QString sauber;
+    for (const QChar zeichen : name)
+        if (zeichen.unicode() >= 0x20 || zeichen == QLatin1Char('\t'))
+            sauber += zeichen;
+    return sauber.trimmed();
+}
+
 QRgb Rgb(const QColor& farbe)
 {
     return farbe.isValid() ? (farbe.rgb() | 0xff000000u) : qRgb(0, 0, 0);
@@ -489,7 +500,7 @@ private:
         const qint64 schrift = stil.Schrift < 0 ? zStandardschrift : stil.Schrift;
         const auto name = zSchriften.find(schrift);
         run.Schrift = name != zSchriften.end() ? name->second : QString();
-        run.Groesse = (std::min<qint64>(stil.Halbpunkte, 32767) + 1) / 2;
+        run.Groesse = (std::min<qint64>(stil.Halbpunkte, 32766) + 1) / 2; // at most what the writer writes
         run.Fett = stil.Fett;
         run.Kursiv = stil.Kursiv;
         run.Unterstrichen = stil.Unterstrichen;
@@ -565,12 +576,26 @@ namespace Rtf
 {
 QByteArray Schreibe(const TextMitStil& text)
 {
+    // Each run's paragraph pieces as RTF characters first: only runs that
+    // write characters bring their font and colour into the tables.
+    std::vector<std::vector<QByteArray>> stuecke;
     QStringList schriften;
     QList<QRgb> farben;
     for (qint64 i = 0; i <= text.MaxRun(); ++i) {
         const Stilrun& run = text.ZeigeRun(i);
-        if (!schriften.contains(run.Schrift))
-            schriften.append(run.Schrift);
+        std::vector<QByteArray> teile;
+        bool schreibt = false;
+        for (const QString& teil : run.Text.split(QLatin1Char('\n'))) {
+            QByteArray zeichen;
+            SchreibeZeichen(zeichen, teil, false);
+            schreibt = schreibt || !zeichen.isEmpty();
+            teile.push_back(zeichen);
+        }
+        stuecke.push_back(std::move(teile));
+        if (!schreibt)
+            continue;
+        if (!schriften.contains(Schriftname(run.Schrift)))
+            schriften.append(Schriftname(run.Schrift));
         if (!farben.contains(Rgb(run.Farbe)))
             farben.append(Rgb(run.Farbe));
     }
@@ -588,9 +613,18 @@ QByteArray Schreibe(const TextMitStil& text)
     qint64 absatz = 0;
     const auto absatzBeginnen = [&] { aus += "\\pard" + Ausrichtungswort(text.ZeigeAusrichtung(absatz)) + "\n"; };
     absatzBeginnen();
+    // Consecutive pieces of one paragraph in the same style share one group,
+    // so reading and writing again gives the same RTF.
+    QByteArray offenerKopf;
+    const auto gruppeSchliessen = [&] {
+        if (!offenerKopf.isEmpty())
+            aus += "}";
+        offenerKopf.clear();
+    };
     for (qint64 i = 0; i <= text.MaxRun(); ++i) {
         const Stilrun& run = text.ZeigeRun(i);
-        QByteArray kopf = "{\\f" + QByteArray::number(schriften.indexOf(run.Schrift)) + "\\fs" +
+        const std::vector<QByteArray>& teile = stuecke[static_cast<size_t>(i)];
+        QByteArray kopf = "{\\f" + QByteArray::number(schriften.indexOf(Schriftname(run.Schrift))) + "\\fs" +
                           QByteArray::number(std::clamp<qint64>(run.Groesse, 1, 16383) * 2);
         if (run.Fett)
             kopf += "\\b";
@@ -599,20 +633,24 @@ QByteArray Schreibe(const TextMitStil& text)
         if (run.Unterstrichen)
             kopf += "\\ul";
         kopf += "\\cf" + QByteArray::number(farben.indexOf(Rgb(run.Farbe)) + 1) + " ";
-        const QStringList stuecke = run.Text.split(QLatin1Char('\n'));
-        for (qsizetype k = 0; k < stuecke.size(); ++k) {
+        for (size_t k = 0; k < teile.size(); ++k) {
             if (k > 0) {
+                gruppeSchliessen();
                 aus += "\\par\n";
                 ++absatz;
                 absatzBeginnen();
             }
-            if (stuecke[k].isEmpty())
+            if (teile[k].isEmpty())
                 continue;
-            aus += kopf;
-            SchreibeZeichen(aus, stuecke[k], false);
-            aus += "}";
+            if (kopf != offenerKopf) {
+                gruppeSchliessen();
+                aus += kopf;
+                offenerKopf = kopf;
+            }
+            aus += teile[k];
         }
     }
+    gruppeSchliessen();
     aus += "\\par\n}";
     return aus;
 }

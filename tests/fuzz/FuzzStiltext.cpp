@@ -1,7 +1,8 @@
 // One styled text of a form file: the first byte chooses the form version of
 // the record (1 to 13), or 0 for bare RTF. What was read, written as RTF,
-// must read back as a text that writes the same RTF again, and its record
-// must read back as version 13.
+// must read back as a text that writes the same RTF again (a form saved,
+// read and saved again keeps its bytes), and its record must read back as
+// version 13.
 
 #include "FuzzUmgebung.h"
 
@@ -30,10 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     TextMitStil uebernommen;
     uebernommen.Uebernehmen(dokument);
 
-    const TextMitStil einmal = Rtf::Lies(text.ZeigeRTFString());
-    const QByteArray rtf = einmal.ZeigeRTFString();
-    const TextMitStil zweimal = Rtf::Lies(rtf);
-    if (zweimal.ZeigeRTFString() != rtf || zweimal.ZeigeText() != einmal.ZeigeText())
+    const QByteArray rtf = text.ZeigeRTFString();
+    const TextMitStil einmal = Rtf::Lies(rtf);
+    if (einmal.ZeigeRTFString() != rtf)
         __builtin_trap();
     QByteArray satz;
     Datenstrom schreiben(&satz);
