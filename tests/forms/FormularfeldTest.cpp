@@ -186,3 +186,34 @@ TEST(Textlayout, AusrichtungUndGemischteSchriften)
     const qint64 ersteZeile = static_cast<qint64>(QFontMetricsF(stuecke[0].Schrift).height());
     EXPECT_EQ(stuecke[2].Grundlinie, 1 + ersteZeile + static_cast<qint64>(gross.ascent()));
 }
+
+TEST(Formularfeld, JederKlickInDenPlatzhalterWaehltIhnGanz)
+{
+    Formularfeld feld;
+    Fuellen(feld, QStringLiteral("Herr <Name>, bitte"));
+    for (qint64 klick = 6; klick <= 10; ++klick) {
+        feld.SetzeAuswahl(klick, 0);
+        feld.SelektiereBausteine();
+        EXPECT_EQ(feld.AuswahlStart(), 5) << klick;
+        EXPECT_EQ(feld.AuswahlLaenge(), 6) << klick;
+    }
+}
+
+TEST(Textlayout, ErsetzterTextWirdImKastenUmbrochenUndAbgeschnitten)
+{
+    TextMitStil text;
+    text.TextAnfuegen(QStringLiteral("Kurs <Kurs> Kurs <Kurs> Kurs <Kurs>"), Schrift, 12, false, false, false,
+                      Qt::black);
+    Formularfeld feld;
+    feld.Eintragen(text, 120, 0);
+    feld.ErsetzeBausteine(nullptr, 0, QStringLiteral("Mathematik-Leistungskurs"), false);
+    const TextMitStil ersetzt = feld.ZeigeStilText();
+    const qint64 zeile = static_cast<qint64>(QFontMetricsF(Textlayout::RunSchrift(ersetzt.ZeigeRun(0))).height());
+    const auto alle = Textlayout::Zeilen(ersetzt, 120, 10000, 0, 0);
+    ASSERT_GE(alle.size(), 4u);
+    const auto zwei = Textlayout::Zeilen(ersetzt, 120, 1 + 2 * zeile, 0, 0);
+    ASSERT_EQ(zwei.size(), 2u);
+    EXPECT_EQ(zwei[0].Text, alle[0].Text);
+    EXPECT_EQ(zwei[1].Text, alle[1].Text);
+    EXPECT_FALSE(zwei[0].Text.contains(QLatin1Char('<')));
+}
