@@ -76,9 +76,9 @@ void Formularfeld::SetzeAlign(qint64 code)
 {
     QTextBlockFormat format;
     format.setAlignment(code == 0 || code == 1 ? (Qt::AlignLeft | Qt::AlignAbsolute)
-                        : code == 2           ? Qt::Alignment(Qt::AlignHCenter)
-                        : code == 3           ? (Qt::AlignRight | Qt::AlignAbsolute)
-                                              : Qt::Alignment());
+                            : code == 2        ? Qt::Alignment(Qt::AlignHCenter)
+                            : code == 3        ? (Qt::AlignRight | Qt::AlignAbsolute)
+                                               : Qt::Alignment());
     zAuswahl.mergeBlockFormat(format);
     Geaendert = true;
 }
@@ -101,7 +101,8 @@ void Formularfeld::Eintragen(const TextMitStil& text, qint64 breite, qint64 hoeh
     Geaendert = false;
 }
 
-void Formularfeld::EintragenDruck(const TextMitStil& text, qint64 breite, qint64 hoehe, const FormularDruckziel& drucker)
+void Formularfeld::EintragenDruck(const TextMitStil& text, qint64 breite, qint64 hoehe,
+                                  const FormularDruckziel& drucker)
 {
     TextMitStil skaliert;
     for (qint64 i = 0; i <= text.MaxRun(); ++i) {
@@ -128,8 +129,8 @@ void Formularfeld::ErsetzeBausteine(Schueler* schueler, qint64 laufendeNummer, c
             return;
         const QString platzhalter = text.mid(a, b - a + 1);
         const QString wert = platzhalter.compare(QLatin1String("<Kurs>"), Qt::CaseInsensitive) == 0
-                                 ? kurs
-                                 : FormularBausteine::ErsetzeBaustein(platzhalter, schueler, laufendeNummer);
+            ? kurs
+            : FormularBausteine::ErsetzeBaustein(platzhalter, schueler, laufendeNummer);
         QTextCursor cursor(&zDokument);
         cursor.setPosition(static_cast<int>(a + 1));
         const QTextCharFormat stil = cursor.charFormat(); // the format of the "<"

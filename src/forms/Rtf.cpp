@@ -44,14 +44,10 @@ void SchreibeZeichen(QByteArray& aus, const QString& text, bool schriftname)
 QByteArray Ausrichtungswort(Absatzausrichtung ausrichtung)
 {
     switch (ausrichtung) {
-    case Absatzausrichtung::Links:
-        return "\\ql";
-    case Absatzausrichtung::Zentriert:
-        return "\\qc";
-    case Absatzausrichtung::Rechts:
-        return "\\qr";
-    case Absatzausrichtung::Standard:
-        break;
+    case Absatzausrichtung::Links: return "\\ql";
+    case Absatzausrichtung::Zentriert: return "\\qc";
+    case Absatzausrichtung::Rechts: return "\\qr";
+    case Absatzausrichtung::Standard: break;
     }
     return {};
 }
@@ -122,13 +118,13 @@ int Hexwert(char c)
 bool IstUebersprungenesZiel(const QByteArray& wort)
 {
     static const QList<QByteArray> ziele {
-        "info",       "stylesheet", "pict",      "header",     "headerl",    "headerr",     "headerf",
-        "footer",     "footerl",    "footerr",   "footerf",    "footnote",   "object",      "fldinst",
-        "listtable",  "listoverridetable",       "rsidtbl",    "revtbl",     "filetbl",     "themedata",
-        "colorschememapping",       "latentstyles",            "datastore",  "xmlnstbl",    "generator",
-        "pntext",     "pntxta",     "pntxtb",    "pn",         "nonshppict", "shp",         "shpinst",
-        "mmathPr",    "userprops",  "docvar",    "template",   "annotation", "atnid",       "atnauthor",
-        "private",    "xe",         "tc",        "txe",        "bkmkstart",  "bkmkend",     "pgdsctbl",
+        "info",         "stylesheet",        "pict",     "header",    "headerl",  "headerr",   "headerf",
+        "footer",       "footerl",           "footerr",  "footerf",   "footnote", "object",    "fldinst",
+        "listtable",    "listoverridetable", "rsidtbl",  "revtbl",    "filetbl",  "themedata", "colorschememapping",
+        "latentstyles", "datastore",         "xmlnstbl", "generator", "pntext",   "pntxta",    "pntxtb",
+        "pn",           "nonshppict",        "shp",      "shpinst",   "mmathPr",  "userprops", "docvar",
+        "template",     "annotation",        "atnid",    "atnauthor", "private",  "xe",        "tc",
+        "txe",          "bkmkstart",         "bkmkend",  "pgdsctbl",
     };
     return ziele.contains(wort);
 }
@@ -275,15 +271,9 @@ private:
         switch (c) {
         case '\\':
         case '{':
-        case '}':
-            Zeichen(QString(QLatin1Char(c)));
-            break;
-        case '~':
-            Zeichen(QString(QChar(0x00A0)));
-            break;
-        case '_':
-            Zeichen(QString(QChar(0x2011)));
-            break;
+        case '}': Zeichen(QString(QLatin1Char(c))); break;
+        case '~': Zeichen(QString(QChar(0x00A0))); break;
+        case '_': Zeichen(QString(QChar(0x2011))); break;
         case '*':
             Oben().Art = Ziel::Ueberspringen;
             GruppeUeberspringen();
@@ -302,11 +292,8 @@ private:
             break;
         }
         case '\r':
-        case '\n':
-            Absatzende();
-            break;
-        default:
-            break; // \- (optional hyphen), \| and \: carry no text
+        case '\n': Absatzende(); break;
+        default: break; // \- (optional hyphen), \| and \: carry no text
         }
     }
 
@@ -459,10 +446,7 @@ private:
     }
 
     // One byte of the declared code page.
-    void Byte(char c)
-    {
-        Zeichen(TextKodierung::Dekodiere(QByteArray(1, c), zKodierung));
-    }
+    void Byte(char c) { Zeichen(TextKodierung::Dekodiere(QByteArray(1, c), zKodierung)); }
 
     // Text of the current destination; the fallback characters after a \u are
     // dropped.
@@ -473,15 +457,10 @@ private:
             return;
         }
         switch (Oben().Art) {
-        case Ziel::Text:
-            Anfuegen(text);
-            break;
-        case Ziel::Schrifttabelle:
-            zTabellenname += text;
-            break;
+        case Ziel::Text: Anfuegen(text); break;
+        case Ziel::Schrifttabelle: zTabellenname += text; break;
         case Ziel::Farbtabelle:
-        case Ziel::Ueberspringen:
-            break;
+        case Ziel::Ueberspringen: break;
         }
     }
 
@@ -505,7 +484,7 @@ private:
         run.Kursiv = stil.Kursiv;
         run.Unterstrichen = stil.Unterstrichen;
         const bool bekannt = stil.Farbe > 0 && stil.Farbe < static_cast<qint64>(zFarben.size()) &&
-                             zFarben[static_cast<size_t>(stil.Farbe)].isValid();
+            zFarben[static_cast<size_t>(stil.Farbe)].isValid();
         run.Farbe = bekannt ? zFarben[static_cast<size_t>(stil.Farbe)] : QColor(Qt::black);
         return run;
     }
@@ -608,7 +587,7 @@ QByteArray Schreibe(const TextMitStil& text)
     aus += "}{\\colortbl;";
     for (const QRgb farbe : farben)
         aus += "\\red" + QByteArray::number(qRed(farbe)) + "\\green" + QByteArray::number(qGreen(farbe)) + "\\blue" +
-               QByteArray::number(qBlue(farbe)) + ";";
+            QByteArray::number(qBlue(farbe)) + ";";
     aus += "}\n";
     qint64 absatz = 0;
     const auto absatzBeginnen = [&] { aus += "\\pard" + Ausrichtungswort(text.ZeigeAusrichtung(absatz)) + "\n"; };
@@ -625,7 +604,7 @@ QByteArray Schreibe(const TextMitStil& text)
         const Stilrun& run = text.ZeigeRun(i);
         const std::vector<QByteArray>& teile = stuecke[static_cast<size_t>(i)];
         QByteArray kopf = "{\\f" + QByteArray::number(schriften.indexOf(Schriftname(run.Schrift))) + "\\fs" +
-                          QByteArray::number(std::clamp<qint64>(run.Groesse, 1, 16383) * 2);
+            QByteArray::number(std::clamp<qint64>(run.Groesse, 1, 16383) * 2);
         if (run.Fett)
             kopf += "\\b";
         if (run.Kursiv)

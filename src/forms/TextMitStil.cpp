@@ -23,14 +23,10 @@ Stilrun ErzeugeStyleRun(const QString& text, const QString& schrift, qint64 groe
 Qt::Alignment QtAusrichtung(Absatzausrichtung ausrichtung)
 {
     switch (ausrichtung) {
-    case Absatzausrichtung::Links:
-        return Qt::AlignLeft | Qt::AlignAbsolute;
-    case Absatzausrichtung::Zentriert:
-        return Qt::AlignHCenter;
-    case Absatzausrichtung::Rechts:
-        return Qt::AlignRight | Qt::AlignAbsolute;
-    case Absatzausrichtung::Standard:
-        break;
+    case Absatzausrichtung::Links: return Qt::AlignLeft | Qt::AlignAbsolute;
+    case Absatzausrichtung::Zentriert: return Qt::AlignHCenter;
+    case Absatzausrichtung::Rechts: return Qt::AlignRight | Qt::AlignAbsolute;
+    case Absatzausrichtung::Standard: break;
     }
     return {};
 }
@@ -48,7 +44,8 @@ Absatzausrichtung AusQt(Qt::Alignment ausrichtung)
 
 QColor Farbanteil(qint64 rot, qint64 gruen, qint64 blau)
 {
-    return QColor(static_cast<int>(std::clamp<qint64>(rot, 0, 255)), static_cast<int>(std::clamp<qint64>(gruen, 0, 255)),
+    return QColor(static_cast<int>(std::clamp<qint64>(rot, 0, 255)),
+                  static_cast<int>(std::clamp<qint64>(gruen, 0, 255)),
                   static_cast<int>(std::clamp<qint64>(blau, 0, 255)));
 }
 } // namespace
@@ -100,9 +97,8 @@ TextMitStil::TextMitStil(qint64 version, Datenstrom& strom)
             // Up to version 5 the runs are Windows Latin-1 and their
             // placeholders are in the old form.
             const QString text = version <= 5
-                                     ? FormularBausteine::KorrigiereString(
-                                           TextKodierung::Dekodiere(bytes, TextEncoding::WindowsLatin1))
-                                     : QString::fromUtf8(bytes);
+                ? FormularBausteine::KorrigiereString(TextKodierung::Dekodiere(bytes, TextEncoding::WindowsLatin1))
+                : QString::fromUtf8(bytes);
             TextAnfuegen(text, schrift, groesse, fett, kursiv, unterstrichen, Farbanteil(rot, gruen, blau));
         }
         SetzeRichtung(ausrichtung);
@@ -160,10 +156,10 @@ void TextMitStil::SetzeAusrichtung(qint64 absatz, Absatzausrichtung ausrichtung)
 
 void TextMitStil::SetzeRichtung(qint64 code)
 {
-    const Absatzausrichtung ausrichtung = code == 1   ? Absatzausrichtung::Links
-                                          : code == 2 ? Absatzausrichtung::Zentriert
-                                          : code == 3 ? Absatzausrichtung::Rechts
-                                                      : Absatzausrichtung::Standard;
+    const Absatzausrichtung ausrichtung = code == 1 ? Absatzausrichtung::Links
+        : code == 2                                 ? Absatzausrichtung::Zentriert
+        : code == 3                                 ? Absatzausrichtung::Rechts
+                                                    : Absatzausrichtung::Standard;
     zAusrichtungen.assign(static_cast<size_t>(AnzahlAbsaetze()), ausrichtung);
 }
 

@@ -12,7 +12,7 @@ namespace
 {
 struct Zeile
 {
-    qint64 Erster; // first character, an index into the plain text
+    qint64 Erster;  // first character, an index into the plain text
     qint64 Letzter; // last character; a paragraph's line end belongs to its last line
     qint64 Absatz;
 };
@@ -55,8 +55,8 @@ std::vector<Zeile> Umbrechen(const TextMitStil& text, const std::vector<qint64>&
             std::vector<Zeile> absatzzeilen;
             for (QTextLine zeile = layout.createLine(); zeile.isValid(); zeile = layout.createLine()) {
                 zeile.setLineWidth(static_cast<qreal>(breite));
-                absatzzeilen.push_back({anfang + zeile.textStart(), anfang + zeile.textStart() + zeile.textLength() - 1,
-                                        absatz});
+                absatzzeilen.push_back(
+                    {anfang + zeile.textStart(), anfang + zeile.textStart() + zeile.textLength() - 1, absatz});
             }
             layout.endLayout();
             if (!absatzzeilen.empty())
@@ -136,15 +136,10 @@ std::vector<Textstueck> Zeilen(const TextMitStil& text, qint64 breite, qint64 ho
             break; // lines only move down: no later line fits either
         qint64 f = 2;
         switch (text.ZeigeAusrichtung(zeile.Absatz)) {
-        case Absatzausrichtung::Zentriert:
-            f = (breite - summe) / 2;
-            break;
-        case Absatzausrichtung::Rechts:
-            f = breite - summe - 2;
-            break;
+        case Absatzausrichtung::Zentriert: f = (breite - summe) / 2; break;
+        case Absatzausrichtung::Rechts: f = breite - summe - 2; break;
         case Absatzausrichtung::Links:
-        case Absatzausrichtung::Standard:
-            break;
+        case Absatzausrichtung::Standard: break;
         }
         qint64 links = x + f;
         for (qint64 m = l; m <= r; ++m) {

@@ -35,7 +35,7 @@ bool Textrechteck::Speichern(Datenstrom& strom) const
     if (zStilText.ZeigeRTFString().size() > TextMitStil::MaxRTFBytes)
         return zStilText.Speichern(strom, Bezeichnung());
     return strom.SchreibePString(QString::fromLatin1(Kennung)) && RechteckfelderSpeichern(strom) &&
-           zStilText.Speichern(strom, Bezeichnung());
+        zStilText.Speichern(strom, Bezeichnung());
 }
 
 QString Textrechteck::Bezeichnung() const
@@ -85,8 +85,8 @@ void Textrechteck::BrowseInhalt(qint64 versatz)
         return;
     Formularfeld feld;
     feld.Eintragen(zStilText, Breite, Hoehe);
-    feld.ErsetzeBausteine(zSchueler.get(), zLaufNummer, FormularBausteine::LiefereDatenbeispiel(QStringLiteral("<Kurs>")),
-                          false);
+    feld.ErsetzeBausteine(zSchueler.get(), zLaufNummer,
+                          FormularBausteine::LiefereDatenbeispiel(QStringLiteral("<Kurs>")), false);
     Textlayout::SchreibeStyledText(*maler, feld, HPos, VPos + versatz);
 }
 

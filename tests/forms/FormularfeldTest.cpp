@@ -29,14 +29,14 @@ TEST(Formularfeld, AuswahlUmfasstPlatzhalterImmerGanz)
     };
     // "Herr <Name>, <Kurs>": "<Name>" is 5..10, "<Kurs>" is 13..18.
     const Fall faelle[] = {
-        {"Herr <Name>, <Kurs>", 6, 0, 5, 6},  // caret inside: the whole placeholder
-        {"Herr <Name>, <Kurs>", 10, 0, 5, 6}, // caret before the ">"
-        {"Herr <Name>, <Kurs>", 5, 0, 5, 0},  // caret before the "<" stays
+        {"Herr <Name>, <Kurs>", 6, 0, 5, 6},   // caret inside: the whole placeholder
+        {"Herr <Name>, <Kurs>", 10, 0, 5, 6},  // caret before the ">"
+        {"Herr <Name>, <Kurs>", 5, 0, 5, 0},   // caret before the "<" stays
         {"Herr <Name>, <Kurs>", 11, 0, 11, 0}, // caret behind the ">" stays
-        {"Herr <Name>, <Kurs>", 7, 8, 5, 14}, // from one placeholder into the next: both whole
-        {"Herr <Name>, <Kurs>", 0, 3, 0, 3},  // no placeholder touched
-        {"a > b <Name> c", 8, 0, 6, 6},       // a ">" before the "<" moves nothing
-        {"<Name> und <Kurs", 2, 12, 0, 14},   // the last "<" has no ">": the walk ends
+        {"Herr <Name>, <Kurs>", 7, 8, 5, 14},  // from one placeholder into the next: both whole
+        {"Herr <Name>, <Kurs>", 0, 3, 0, 3},   // no placeholder touched
+        {"a > b <Name> c", 8, 0, 6, 6},        // a ">" before the "<" moves nothing
+        {"<Name> und <Kurs", 2, 12, 0, 14},    // the last "<" has no ">": the walk ends
         {"ohne", 1, 2, 1, 2},
     };
     for (const Fall& f : faelle) {

@@ -38,8 +38,8 @@ void ErwarteGleich(const TextMitStil& gelesen, const TextMitStil& erwartet, cons
 {
     ASSERT_EQ(gelesen.MaxRun(), erwartet.MaxRun()) << fall << "\n" << gelesen.ZeigeRTFString().constData();
     for (qint64 i = 0; i <= erwartet.MaxRun(); ++i)
-        EXPECT_EQ(gelesen.ZeigeRun(i), erwartet.ZeigeRun(i)) << fall << " run " << i << ": "
-                                                             << gelesen.ZeigeRun(i).Text.toStdString();
+        EXPECT_EQ(gelesen.ZeigeRun(i), erwartet.ZeigeRun(i))
+            << fall << " run " << i << ": " << gelesen.ZeigeRun(i).Text.toStdString();
     ASSERT_EQ(gelesen.AnzahlAbsaetze(), erwartet.AnzahlAbsaetze()) << fall;
     for (qint64 i = 0; i < erwartet.AnzahlAbsaetze(); ++i)
         EXPECT_EQ(gelesen.ZeigeAusrichtung(i), erwartet.ZeigeAusrichtung(i)) << fall << " paragraph " << i;
@@ -98,7 +98,9 @@ TEST(Rtf, FremdesRtfWirdGelesen)
         {R"({\rtf1\ansi\uc2 \u8364\'80\'80x})", "€x"},
         {R"({\rtf1\ansi\uc0 \u8364 x})", "€x"},
         {R"({\rtf1\ansi \u-10180?\u-8310?})", "🎊"},
-        {"{\\rtf1\\ansi Gr\xc3\xbc\xc3\x9f""e}", "Grüße"},
+        {"{\\rtf1\\ansi Gr\xc3\xbc\xc3\x9f"
+         "e}",
+         "Grüße"},
         {"{\\rtf1\\ansi G\xfcn}", "Gün"},
         {R"({\rtf1{\*\generator Writer;}{\info{\title Titel}{\author A}}a{\*\bkmkstart x}b})", "ab"},
         {R"({\rtf1{\stylesheet{\s0 Standard;}{\s1 Kopf;}}{\fonttbl{\f0 Arial;}}x})", "x"},
@@ -116,10 +118,10 @@ TEST(Rtf, FremdesRtfWirdGelesen)
 
 TEST(Rtf, AttributeUndTabellenAusFremdemRtf)
 {
-    const TextMitStil text = Rtf::Lies(QByteArrayLiteral(
-        R"({\rtf1\ansi\deff1{\fonttbl{\f0\froman\fcharset0 Times{\*\panose 0};}{\f1\fswiss Arial;}})"
-        R"({\colortbl;\red255\green0\blue0;\red0\green128\blue0;})"
-        R"(\pard\qc\plain\fs20 a{\b\cf1 b}{\f0\fs21\i\ul c}\ulnone\b0 d\par\pard\ql {\cf2 e}})"));
+    const TextMitStil text = Rtf::Lies(
+        QByteArrayLiteral(R"({\rtf1\ansi\deff1{\fonttbl{\f0\froman\fcharset0 Times{\*\panose 0};}{\f1\fswiss Arial;}})"
+                          R"({\colortbl;\red255\green0\blue0;\red0\green128\blue0;})"
+                          R"(\pard\qc\plain\fs20 a{\b\cf1 b}{\f0\fs21\i\ul c}\ulnone\b0 d\par\pard\ql {\cf2 e}})"));
     ASSERT_EQ(text.MaxRun(), 4);
     EXPECT_EQ(text.ZeigeRun(0), (Stilrun {"a", "Arial", 10, false, false, false, Qt::black}));
     EXPECT_EQ(text.ZeigeRun(1), (Stilrun {"b", "Arial", 10, true, false, false, QColor(255, 0, 0)}));
@@ -138,20 +140,20 @@ TEST(Rtf, BeschaedigtesRtfEndetSauber)
         const char* Text;
     };
     const Fall faelle[] = {
-        {"{\\rtf1 a}}b", "a"},              // a group closed once too often
-        {"{\\rtf1 a}b", "a"},               // text after the document
-        {"{\\rtf1 a{\\b b", "ab"},          // groups never closed
-        {"{\\rtf1 a\\u b}", "a"},           // \u without a number
-        {"{\\rtf1 a\\u99999 b}", "a"},      // \u out of range
-        {"{\\rtf1 a\\u- b}", "a"},          // \u with a sign only
-        {"{\\rtf1 a\\'4", "a"},             // \' cut off
-        {"{\\rtf1 a\\'zzb}", "ab"},         // \' without hex digits
-        {"{\\rtf1 a\\", "a"},               // a backslash at the end
-        {"{\\rtf1 a{\\*\\x {{{", "a"},      // an open skipped destination
-        {"{\\rtf1 a\\bin999999 xy}", "a"},  // \bin beyond the data
-        {"{\\rtf1 a\\fs-5 b}", "ab"},       // a negative size is ignored
+        {"{\\rtf1 a}}b", "a"},                                // a group closed once too often
+        {"{\\rtf1 a}b", "a"},                                 // text after the document
+        {"{\\rtf1 a{\\b b", "ab"},                            // groups never closed
+        {"{\\rtf1 a\\u b}", "a"},                             // \u without a number
+        {"{\\rtf1 a\\u99999 b}", "a"},                        // \u out of range
+        {"{\\rtf1 a\\u- b}", "a"},                            // \u with a sign only
+        {"{\\rtf1 a\\'4", "a"},                               // \' cut off
+        {"{\\rtf1 a\\'zzb}", "ab"},                           // \' without hex digits
+        {"{\\rtf1 a\\", "a"},                                 // a backslash at the end
+        {"{\\rtf1 a{\\*\\x {{{", "a"},                        // an open skipped destination
+        {"{\\rtf1 a\\bin999999 xy}", "a"},                    // \bin beyond the data
+        {"{\\rtf1 a\\fs-5 b}", "ab"},                         // a negative size is ignored
         {"{\\rtf1 \xf0\x9f\x8e", "\xc3\xb0\xc5\xb8\xc5\xbd"}, // cut UTF-8: code page bytes
-        {QByteArray(5000, '{') + "x", ""},  // nesting too deep
+        {QByteArray(5000, '{') + "x", ""},                    // nesting too deep
         {QByteArray("{\\rtf1 a\0b}", 11), "ab"},
         {"", ""},
     };

@@ -54,8 +54,8 @@ TEST(TextMitStilSatz, AlteRunsWerdenNachIhrerVersionDekodiert)
         const TextMitStil text(f.Version, strom);
         ASSERT_TRUE(strom.Ok()) << f.Version;
         ASSERT_EQ(text.MaxRun(), 0);
-        EXPECT_EQ(text.ZeigeRun(0), (Stilrun {QString::fromUtf8(f.Text), "Arial", 11, true, false, true,
-                                              QColor(10, 20, 30)}))
+        EXPECT_EQ(text.ZeigeRun(0),
+                  (Stilrun {QString::fromUtf8(f.Text), "Arial", 11, true, false, true, QColor(10, 20, 30)}))
             << f.Version;
         EXPECT_EQ(text.ZeigeRun(0).Text.toUtf8(), QByteArray(f.Text));
     }
@@ -86,8 +86,9 @@ TEST(TextMitStilSatz, Version9BehaeltSchriftUndGroesseJedesRuns)
     QByteArray daten;
     Datenstrom schreiber(&daten);
     schreiber.SchreibeInt16(1);
-    const std::tuple<const char*, qint64, const char*> runs[] = {{"Arial", 9, "Gr\xc3\xbc\xc3\x9f"
-                                                                              "e\n"},
+    const std::tuple<const char*, qint64, const char*> runs[] = {{"Arial", 9,
+                                                                  "Gr\xc3\xbc\xc3\x9f"
+                                                                  "e\n"},
                                                                  {"Times", 20, "Titel"}};
     for (const auto& [schrift, groesse, text] : runs) {
         schreiber.SchreibeBool(false);

@@ -16,8 +16,8 @@ std::unique_ptr<Textrechteck> Beispiel()
     objekt->Farbe = QColor(0, 0, 200);
     objekt->ObjektNummer = 7;
     TextMitStil& text = objekt->ZeigeStilText();
-    text.TextAnfuegen(QStringLiteral("Zeugnis für <Kurs>\n"), QStringLiteral("Liberation Sans"), 14, true, false,
-                      false, Qt::black);
+    text.TextAnfuegen(QStringLiteral("Zeugnis für <Kurs>\n"), QStringLiteral("Liberation Sans"), 14, true, false, false,
+                      Qt::black);
     text.TextAnfuegen(QStringLiteral("Grüße, 5 €"), QStringLiteral("Liberation Serif"), 10, false, true, true,
                       QColor(200, 0, 0));
     text.SetzeAusrichtung(0, Absatzausrichtung::Zentriert);
@@ -82,12 +82,8 @@ TEST(Textrechteck, KopieIstUnabhaengig)
 TEST(Textrechteck, KopfUndFussErlaubenNurDatumUndSchule)
 {
     const std::pair<const char*, bool> faelle[] = {
-        {"ohne Platzhalter", true},
-        {"<Datum>, <Schule>", true},
-        {"<Schule> <Name>", false},
-        {"<Datum> <G:Gruß>", false},
-        {"<Datum> und <offen", false},
-        {"", true},
+        {"ohne Platzhalter", true},  {"<Datum>, <Schule>", true},   {"<Schule> <Name>", false},
+        {"<Datum> <G:Gruß>", false}, {"<Datum> und <offen", false}, {"", true},
     };
     for (const auto& [text, erlaubt] : faelle) {
         Textrechteck objekt(0, 0, 100, 20, nullptr);
