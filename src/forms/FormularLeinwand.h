@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 class QImage;
+class QPainter;
 class Rechteck;
 
 // What the form objects, the areas and the separators see of the designer
@@ -41,4 +42,8 @@ public:
     }
     // Empties the content tree.
     virtual void InhalteLoeschen() { }
+    // A painter over the page picture with its origin at the page's top left
+    // corner, in points, for content that lays out styled text; nullptr
+    // where the canvas has none.
+    virtual QPainter* Maler() { return nullptr; }
 };

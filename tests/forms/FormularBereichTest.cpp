@@ -126,7 +126,7 @@ TEST(FormularBereich, BeschaedigteSaetzeWerdenAbgelehnt)
         // A skipped record shortens the list the numbers refer to.
         {"übersprungener Satz", Bereichssatz(1, {PString("TBQ"), RE(250)}, {",1,", ","}), "Objekt »1«"},
         {"unbekannte Kennung", Bereichssatz(1, {PString("XY"), RE(250)}, {",", ","}), "unbekannte Kennung »XY«"},
-        {"noch nicht lesbar", Bereichssatz(0, {PString("TRE")}, {","}), "Art »TRE«"},
+        {"noch nicht lesbar", Bereichssatz(0, {PString("TAB")}, {","}), "Art »TAB«"},
     };
     for (const Fall& f : faelle) {
         Gelesen lesen(f.bytes, 13);

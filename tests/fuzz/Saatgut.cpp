@@ -10,6 +10,8 @@
 #include "core/Datenstrom.h"
 #include "core/Menge.h"
 #include "forms/FormularSeite.h"
+#include "forms/TextMitStil.h"
+#include "forms/Textrechteck.h"
 #include "core/TextKodierung.h"
 #include "document/Security.h"
 #include "exchange/NotenErgebnis.h"
@@ -368,6 +370,10 @@ void Formularseiten()
         daten.Objekt(vater)->VerbindenMitSohn(daten.Objekt(sohn));
         daten.Objekt(sohn)->VerbindenMitVater(daten.Objekt(vater));
     }
+    auto text = std::make_unique<Textrechteck>(20, 60, 300, 50, nullptr);
+    text->ZeigeStilText().TextAnfuegen(QStringLiteral("Schule: <Schule>\nGrüße €"), QStringLiteral("Arial"), 12,
+                                       true, false, false, Qt::black);
+    seite->Kopf().ObjektNeu(std::move(text));
     auto linie = std::make_unique<Rechteck>(20, 700, 555, 0, nullptr);
     linie->Transparent = true;
     seite->Fuss().ObjektNeu(std::move(linie));
@@ -388,6 +394,52 @@ void Formularseiten()
     leer->Daten().Speichern(strom);
     leer->Fuss().Speichern(strom);
     Ablegen(QStringLiteral("Formularseite"), QStringLiteral("tbq"), bytes);
+}
+
+// Styled texts: a record written by the text's own writer, old records of
+// versions 5, 7 and 9, and RTF as word processors write it (first byte 0).
+void Stiltexte()
+{
+    TextMitStil text;
+    text.TextAnfuegen(QStringLiteral("Zeugnis für <Vorname> <Name>\n"), QStringLiteral("Arial"), 14, true, false,
+                      false, Qt::black);
+    text.TextAnfuegen(QStringLiteral("Grüße, 5 € {ß}\tEnde"), QStringLiteral("Times"), 10, false, true, true,
+                      QColor(200, 0, 0));
+    text.SetzeAusrichtung(0, Absatzausrichtung::Zentriert);
+    text.SetzeAusrichtung(1, Absatzausrichtung::Rechts);
+    QByteArray satz(1, char(13));
+    Datenstrom strom(&satz);
+    if (!text.Speichern(strom))
+        ++Fehler;
+    Ablegen(QStringLiteral("Stiltext"), QStringLiteral("v13"), satz);
+    Ablegen(QStringLiteral("Stiltext"), QStringLiteral("rtf"), QByteArray(1, '\0') + text.ZeigeRTFString());
+    Ablegen(QStringLiteral("Stiltext"), QStringLiteral("fremd"),
+            QByteArray(1, '\0') +
+                QByteArray("{\\rtf1\\mac\\deff0\\uc1{\\fonttbl{\\f0\\fswiss Helvetica;}}{\\colortbl;\\red0\\green0\\blue255;}"
+                                  "{\\*\\generator x;}{\\info{\\title T}}{\\stylesheet{\\s0 Normal;}}\\pard\\qc "
+                                  "G\\'9fn {\\b\\cf1 \\u8364?}\\par\\pard\\qr Gr\xc3\xbc\xc3\x9f""e\\par}"));
+    for (const qint64 version : {5, 7, 9}) {
+        QByteArray alt(1, char(version));
+        Datenstrom schreiber(&alt);
+        if (version != 9) {
+            schreiber.SchreibeInt16(2);
+            schreiber.SchreibeInt16(11);
+            schreiber.SchreibePString(QStringLiteral("Arial"));
+        }
+        schreiber.SchreibeInt16(0);
+        for (const bool flag : {true, false, true})
+            schreiber.SchreibeBool(flag);
+        for (const qint64 anteil : {0, 0, 128})
+            schreiber.SchreibeInt16(anteil);
+        if (version == 9) {
+            schreiber.SchreibeInt16(9);
+            schreiber.SchreibePString(QStringLiteral("Times"));
+        }
+        const QByteArray lauf = version <= 5 ? QByteArray("G\xfcn <Note-2>\nZeile") : QByteArray("G\xc3\xbcn\nZeile");
+        schreiber.SchreibeInt16(lauf.size());
+        schreiber.SchreibeBytes(lauf);
+        Ablegen(QStringLiteral("Stiltext"), QStringLiteral("v%1").arg(version), alt);
+    }
 }
 
 // List templates with the program's writer (a course list and an overall
@@ -450,6 +502,7 @@ int main(int argc, char** argv)
     Schilddateien();
     Notenergebnisse();
     Formularseiten();
+    Stiltexte();
     Listenvorlagen();
     return Fehler == 0 ? 0 : 1;
 }

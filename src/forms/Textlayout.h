@@ -1,0 +1,48 @@
+#pragma once
+
+#include "forms/TextMitStil.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include <vector>
+
+class Formularfeld;
+class QPainter;
+
+// One piece of a laid-out line: the characters of one run on one line, drawn
+// with its baseline at (X, Grundlinie).
+struct Textstueck
+{
+    QString Text;
+    QFont Schrift;
+    QColor Farbe;
+    qint64 X = 0;
+    qint64 Grundlinie = 0;
+};
+
+// The line layout of a text area's styled text in its box: the lines break at
+// the box width (QTextLayout, at word boundaries; a paragraph break always
+// ends a line) and are stacked from 1 unit below the top; a line is drawn only
+// when its bottom lies inside the box, so the first line that does not fit
+// ends the text. Left and default lines start 2 units right of the box,
+// right-aligned lines end 2 units left of its right edge, centred lines sit
+// at (width - line width) / 2. A line's height is the largest line height of
+// its runs, its baseline the largest ascent below its top. Every size is in
+// units of the target: points on screen, printer units on paper (a run's size
+// is its font's pixel size). All measures are whole units, truncated.
+namespace Textlayout
+{
+// The font a run is measured and drawn in.
+QFont RunSchrift(const Stilrun& run);
+// The width of the characters erster..letzter (indices into the plain text)
+// that run `run`, starting at `runStart`, holds; line ends are not measured.
+qint64 RunBreite(const Stilrun& run, qint64 runStart, qint64 erster, qint64 letzter);
+// The pieces of every line that fits the box whose top left corner is (x, y).
+std::vector<Textstueck> Zeilen(const TextMitStil& text, qint64 breite, qint64 hoehe, qint64 x, qint64 y);
+// Draws the field's text in its box (Breite x Hoehe) at (x, y).
+void SchreibeStyledText(QPainter& maler, const Formularfeld& feld, qint64 x, qint64 y);
+// Draws the pieces of one line.
+void TextZeileSchreiben(QPainter& maler, const std::vector<Textstueck>& stuecke);
+} // namespace Textlayout

@@ -1,0 +1,105 @@
+#include "forms/Textrechteck.h"
+
+#include "core/Datenstrom.h"
+#include "forms/FormularDruckziel.h"
+#include "forms/FormularLeinwand.h"
+#include "forms/Formularfeld.h"
+#include "forms/Textlayout.h"
+#include "placeholders/FormularBausteine.h"
+
+#include <QPainter>
+
+Textrechteck::Textrechteck(qint64 hPos, qint64 vPos, qint64 breite, qint64 hoehe, FormularLeinwand* fenster)
+    : Rechteck(hPos, vPos, breite, hoehe, fenster)
+{
+}
+
+Textrechteck::Textrechteck(qint64 version, Datenstrom& strom, FormularLeinwand* fenster)
+    : Rechteck(version, strom, fenster)
+{
+    if (strom.Ok())
+        zStilText = TextMitStil(version, strom);
+}
+
+std::unique_ptr<Rechteck> Textrechteck::Clone() const
+{
+    auto kopie = std::make_unique<Textrechteck>(HPos, VPos, Breite, Hoehe, zFormularfenster);
+    KopiereNach(*kopie);
+    kopie->zStilText.SetzeRTFString(zStilText.ZeigeRTFString());
+    return kopie;
+}
+
+bool Textrechteck::Speichern(Datenstrom& strom) const
+{
+    // The text is checked first, so a refused text leaves no half record.
+    if (zStilText.ZeigeRTFString().size() > TextMitStil::MaxRTFBytes)
+        return zStilText.Speichern(strom, Bezeichnung());
+    return strom.SchreibePString(QString::fromLatin1(Kennung)) && RechteckfelderSpeichern(strom) &&
+        zStilText.Speichern(strom, Bezeichnung());
+}
+
+QString Textrechteck::Bezeichnung() const
+{
+    const QString text = zStilText.ZeigeText().simplified();
+    return text.size() > 40 ? text.left(40) + QStringLiteral("…") : text;
+}
+
+bool Textrechteck::KopfFussMoeglich() const
+{
+    const QString text = zStilText.ZeigeText();
+    qsizetype p = 0;
+    for (;;) {
+        const qsizetype a = text.indexOf(QLatin1Char('<'), p);
+        if (a < 0)
+            return true;
+        const qsizetype b = text.indexOf(QLatin1Char('>'), a);
+        if (b < 0)
+            return false;
+        const QString platzhalter = text.mid(a, b - a + 1);
+        if (platzhalter != QLatin1String("<Datum>") && platzhalter != QLatin1String("<Schule>"))
+            return false;
+        p = b;
+    }
+}
+
+void Textrechteck::Uebernehmen(const QTextDocument& editor)
+{
+    zStilText.Uebernehmen(editor);
+}
+
+void Textrechteck::ZeichneInhalt()
+{
+    QPainter* maler = zFormularfenster ? zFormularfenster->Maler() : nullptr;
+    if (!maler)
+        return;
+    // The designer shows the placeholders as typed.
+    Formularfeld feld;
+    feld.Eintragen(zStilText, Breite, Hoehe);
+    Textlayout::SchreibeStyledText(*maler, feld, HPos, VPos);
+}
+
+void Textrechteck::BrowseInhalt(qint64 versatz)
+{
+    QPainter* maler = zFormularfenster ? zFormularfenster->Maler() : nullptr;
+    if (!maler)
+        return;
+    Formularfeld feld;
+    feld.Eintragen(zStilText, Breite, Hoehe);
+    feld.ErsetzeBausteine(zSchueler.get(), zLaufNummer,
+                          FormularBausteine::LiefereDatenbeispiel(QStringLiteral("<Kurs>")), false);
+    Textlayout::SchreibeStyledText(*maler, feld, HPos, VPos + versatz);
+}
+
+void Textrechteck::DruckeInhalt(FormularDruckziel& drucker, qint64 versatz, Formular* formular)
+{
+    static_cast<void>(formular); // the form's current print course comes with the form document
+    QPainter* maler = drucker.Maler();
+    if (!maler)
+        return;
+    Formularfeld feld;
+    feld.EintragenDruck(zStilText, Breite, Hoehe, drucker);
+    feld.ErsetzeBausteine(zSchueler.get(), zLaufNummer, QString(), false);
+    const qint64 x = drucker.HorResPoint(static_cast<double>(HPos - drucker.RandLinks()));
+    const qint64 y = drucker.VerResPoint(static_cast<double>(versatz + VPos - drucker.RandOben()));
+    Textlayout::SchreibeStyledText(*maler, feld, x, y);
+}
