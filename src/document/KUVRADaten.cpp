@@ -177,7 +177,10 @@ public:
         stufe.Einfuegen(qint64(lk ? 1 : 0));
         return APODaten->FachStunden(fach, stufe);
     }
-    QString FachName(const QString& fach) const override { return APODaten ? APODaten->FachNameVonKuerzel(fach) : QString(); }
+    QString FachName(const QString& fach) const override
+    {
+        return APODaten ? APODaten->FachNameVonKuerzel(fach) : QString();
+    }
 };
 
 // How the exam plans reach the document.
