@@ -6,6 +6,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -110,6 +112,27 @@ public:
     void MSchuelerImportiert(const Menge& schueler);
     void KursgruppenAnAPOAnpassen();
     void MPlanAnders();
+
+    // The documents for outside programs (Blockung_Austausch.cpp). Lists
+    // without an element are written as {}; the caller writes the root in
+    // the indented layout (dump(2)). The class text is that of the
+    // blocking's learning period.
+    //
+    // The course lists for the web platform: the courses taken (all, or
+    // those whose identifiers the set holds) with their students who have a
+    // surname, first names and birth date, each with his course-kind code of
+    // the current half-year; the learning period is the current half-year's.
+    // Taken courses left without a student are named in one warning.
+    nlohmann::ordered_json AlsJSON2Portavo(bool alleKurse, const Menge& kursIDs) const;
+    // Every course for the timetable program: designation, subject, class,
+    // teacher, couplings and weekly hours.
+    nlohmann::ordered_json AlsJSON2Horavi() const;
+    // The same courses as one line of XML, without designation, teacher and
+    // block identifiers.
+    QString AlsXML() const;
+    // Every course for Velko with its students, couplings and hours, under
+    // the blocking's learning period.
+    nlohmann::ordered_json AlsJSON2Velko() const;
 
     // Timetable plan versions (Blockung_Plan.cpp). The version that holds in
     // the calendar week: 1 unless there are two versions, then 1 in the even

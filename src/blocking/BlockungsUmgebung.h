@@ -102,6 +102,62 @@ public:
     // The document's current half-year.
     virtual qint64 AktuellesHalbjahr() const = 0;
 
+    // What the exchange documents for outside programs read of the document.
+    // A learning period of the settings, for a half-year 1 to 6.
+    struct Abschnitt
+    {
+        qint64 Schuljahr = 0;
+        qint64 Halbjahr = 0;
+        QString Bezeichnung;
+        QString Klasse;
+        QString Stufe;
+    };
+    // The learning period of the half-year; an empty one outside 1 to 6.
+    virtual Abschnitt LernabschnittDaten(qint64 halbjahr) const
+    {
+        (void)halbjahr;
+        return {};
+    }
+    // A student's identifiers and personal data as stored.
+    struct Personalien
+    {
+        QString GUID;
+        QString Name;
+        QString Vornamen;
+        QString Geburtstag;
+        QString SchildKennung;
+    };
+    // The data of the student with the internal number; empty texts for a
+    // number that names no student.
+    virtual Personalien SchuelerPersonalien(qint64 id) const
+    {
+        (void)id;
+        return {};
+    }
+    // The markings of the student's course of the subject in the half-year;
+    // nullptr when he has no course of the subject there.
+    virtual MengePtr SchuelerMarkierung(qint64 id, const QString& fach, qint64 halbjahr) const
+    {
+        (void)id;
+        (void)fach;
+        (void)halbjahr;
+        return nullptr;
+    }
+    // The rule file's weekly hours of the subject as an advanced course (lk)
+    // or as a basic course; 0 for a subject the rule file does not hold.
+    virtual qint64 FachStunden(const QString& fach, bool lk) const
+    {
+        (void)fach;
+        (void)lk;
+        return 0;
+    }
+    // The rule file's name of the subject; empty for one it does not hold.
+    virtual QString FachName(const QString& fach) const
+    {
+        (void)fach;
+        return {};
+    }
+
     // The installed environment; an empty one (no students, no teachers, no
     // rule file) until one is installed.
     static const BlockungsUmgebung& Aktuell();

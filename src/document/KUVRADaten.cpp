@@ -134,6 +134,53 @@ public:
         return rahmen;
     }
     qint64 AktuellesHalbjahr() const override { return KUVRADaten::AktuellesHalbjahr(); }
+    Abschnitt LernabschnittDaten(qint64 halbjahr) const override
+    {
+        Abschnitt abschnitt;
+        if (!EinstellungProgramm || halbjahr < 1 || halbjahr >= qint64(EinstellungProgramm->Lernabschnitte.size()))
+            return abschnitt;
+        if (const LernabschnittPtr& l = EinstellungProgramm->Lernabschnitte[size_t(halbjahr)]) {
+            abschnitt.Schuljahr = l->Schuljahr;
+            abschnitt.Halbjahr = l->Halbjahr;
+            abschnitt.Bezeichnung = l->Bezeichnung;
+            abschnitt.Klasse = l->Klasse;
+            abschnitt.Stufe = l->Stufe;
+        }
+        return abschnitt;
+    }
+    Personalien SchuelerPersonalien(qint64 id) const override
+    {
+        Personalien daten;
+        const std::shared_ptr<Schueler> schueler = alleSchueler ? alleSchueler->LiefereSchuelerbyID(id) : nullptr;
+        if (!schueler)
+            return daten;
+        daten.GUID = schueler->GUID;
+        daten.SchildKennung = schueler->SchildKennung;
+        if (schueler->Basis) {
+            daten.Name = schueler->Basis->Name;
+            daten.Vornamen = schueler->Basis->Vornamen;
+            daten.Geburtstag = schueler->Basis->Geburtstag;
+        }
+        return daten;
+    }
+    MengePtr SchuelerMarkierung(qint64 id, const QString& fach, qint64 halbjahr) const override
+    {
+        const std::shared_ptr<Schueler> schueler = alleSchueler ? alleSchueler->LiefereSchuelerbyID(id) : nullptr;
+        const KursPtr kurs = schueler ? schueler->LiefereKurs(fach, halbjahr) : nullptr;
+        return kurs ? kurs->Markierung : nullptr;
+    }
+    qint64 FachStunden(const QString& fach, bool lk) const override
+    {
+        if (!APODaten)
+            return 0;
+        Menge stufe;
+        stufe.Einfuegen(qint64(lk ? 1 : 0));
+        return APODaten->FachStunden(fach, stufe);
+    }
+    QString FachName(const QString& fach) const override
+    {
+        return APODaten ? APODaten->FachNameVonKuerzel(fach) : QString();
+    }
 };
 
 // How the exam plans reach the document.

@@ -6,6 +6,9 @@
 #include "blocking/Blockungen.h"
 #include "blocking/BlockungsUmgebung.h"
 #include "document/Lehrer.h"
+#include "student/FachDaten.h"
+#include "student/Kurs.h"
+#include "student/LaufbahnDaten.h"
 #include "student/Schueler.h"
 
 namespace
@@ -117,4 +120,46 @@ TEST_F(DokumentTest, DieBlockungenNennenSchuelerBeimNamen)
     EXPECT_EQ(BlockungsUmgebung::Aktuell().SchuelerName(id), "Meier, Anna");
     EXPECT_EQ(BlockungsUmgebung::Aktuell().SchuelerName(id + 1000), QString::number(id + 1000))
         << "a student the document does not know is named by his number";
+}
+
+TEST_F(DokumentTest, DieAustauschdokumenteLesenDasDokument)
+{
+    auto s = std::make_shared<Schueler>();
+    s->GUID = QStringLiteral("G-1");
+    s->SchildKennung = QStringLiteral("4711");
+    s->Basis->Name = QStringLiteral("Meier");
+    s->Basis->Vornamen = QStringLiteral("Anna Lena");
+    s->Basis->Geburtstag = QStringLiteral("4.3.2005");
+    auto fach = std::make_shared<FachDaten>(6);
+    fach->Fachkuerzel = QStringLiteral("M");
+    fach->KursZeigen(4)->vorhanden = true;
+    fach->KursZeigen(4)->Markierung->Setzen(QStringLiteral("2,5"));
+    s->Laufbahn->FachdatenAnfuegen(fach);
+    KUVRADaten::alleSchueler->Ersetzen(0, s);
+    const qint64 id = KUVRADaten::alleSchueler->SchuelerID(1);
+    const BlockungsUmgebung& u = BlockungsUmgebung::Aktuell();
+
+    const BlockungsUmgebung::Personalien daten = u.SchuelerPersonalien(id);
+    EXPECT_EQ(QStringList({daten.GUID, daten.Name, daten.Vornamen, daten.Geburtstag, daten.SchildKennung}),
+              QStringList({"G-1", "Meier", "Anna Lena", "4.3.2005", "4711"}));
+    EXPECT_TRUE(u.SchuelerPersonalien(id + 1000).GUID.isEmpty());
+    ASSERT_TRUE(u.SchuelerMarkierung(id, QStringLiteral("M"), 4));
+    EXPECT_EQ(u.SchuelerMarkierung(id, QStringLiteral("M"), 4)->Ausgeben(), ",2,5,");
+    EXPECT_EQ(u.SchuelerMarkierung(id, QStringLiteral("M"), 3), nullptr) << "no course in half-year 3";
+    EXPECT_EQ(u.SchuelerMarkierung(id + 1000, QStringLiteral("M"), 4), nullptr);
+
+    // The default learning periods; none outside 1 to 6.
+    const BlockungsUmgebung::Abschnitt q12 = u.LernabschnittDaten(4);
+    EXPECT_EQ(q12.Klasse, "Q1");
+    EXPECT_EQ(q12.Stufe, "12");
+    EXPECT_EQ(q12.Halbjahr, 2);
+    EXPECT_TRUE(u.LernabschnittDaten(0).Klasse.isEmpty());
+    EXPECT_TRUE(u.LernabschnittDaten(7).Klasse.isEmpty());
+
+    // The rule file's hours and names; French has no advanced course.
+    EXPECT_EQ(u.FachStunden(QStringLiteral("M"), true), 5);
+    EXPECT_EQ(u.FachStunden(QStringLiteral("F"), false), 4);
+    EXPECT_EQ(u.FachStunden(QStringLiteral("XY"), false), 0);
+    EXPECT_EQ(u.FachName(QStringLiteral("M")), "Mathematik");
+    EXPECT_EQ(u.FachName(QStringLiteral("XY")), "");
 }
