@@ -9,6 +9,7 @@
 #include "ui/core/ToolbarVorlage.h"
 #include "ui/settings/VorgabenAPOSeite.h"
 #include "ui/settings/VorgabenKennungSeite.h"
+#include "ui/settings/VorgabenTextSeite.h"
 #include "ui/settings/VorgabenZeugnisSeite.h"
 #include "ui/settings/VorgabenZusatzSeite.h"
 
@@ -64,12 +65,14 @@ VorgabenDaten::VorgabenDaten()
     anordnung->addWidget(PagePanelEinstellungen);
     setCentralWidget(inhalt);
 
+    SeiteTexte = new VorgabenTextSeite(*this, PagePanelEinstellungen, VorgabenTextSeite::Art::Individuell);
+    SeiteGlobal = new VorgabenTextSeite(*this, PagePanelEinstellungen, VorgabenTextSeite::Art::Global);
     SeiteZeugnis = new VorgabenZeugnisSeite(*this, PagePanelEinstellungen);
     SeiteAPO = new VorgabenAPOSeite(*this, PagePanelEinstellungen);
     SeiteKennung = new VorgabenKennungSeite(*this, PagePanelEinstellungen);
     SeiteZusatz = new VorgabenZusatzSeite(*this, PagePanelEinstellungen);
-    zSeiten = {new VorgabenDatenSeite(*this, PagePanelEinstellungen),
-               new VorgabenDatenSeite(*this, PagePanelEinstellungen),
+    zSeiten = {SeiteTexte,
+               SeiteGlobal,
                SeiteZeugnis,
                new VorgabenDatenSeite(*this, PagePanelEinstellungen),
                SeiteAPO,
@@ -91,7 +94,8 @@ VorgabenDaten::VorgabenDaten()
             Menuebefehle::Freigeben(QStringLiteral("EditCopySpezial"), !SeiteAPO->APOListe->AusgewaehlteZeilen().isEmpty());
             Menuebefehle::Freigeben(QStringLiteral("EditSelectAllSpezial"), true);
         }
-        if (SeiteKennung->ListboxKennung->hasFocus() || SeiteZusatz->ListBoxZusatzdaten->hasFocus())
+        if (SeiteKennung->ListboxKennung->hasFocus() || SeiteZusatz->ListBoxZusatzdaten->hasFocus() ||
+            SeiteTexte->ListBox->hasFocus() || SeiteGlobal->ListBox->hasFocus())
             Menuebefehle::Freigeben(QStringLiteral("EditCopy"), false);
         // The identifier list shows the window-handled items too, but they
         // act on the version list only.
@@ -102,6 +106,7 @@ VorgabenDaten::VorgabenDaten()
     });
 
     aktpanel = 0;
+    EingabefeldAnlegen();
     ToolbarInit();
     zGeaendert = false;
     zAPOGeaendert = false;
@@ -193,6 +198,7 @@ void VorgabenDaten::PagePanelEinstellungen_PanelChanged(qint64 seite)
 {
     if (seite < 0 || seite >= zPaneKnoepfe.size())
         return;
+    ManuelleEingabeAus();
     if (seite == APO)
         zAPODatei = KUVRADaten::APODaten;
     SpeicherbildSetzen(kSpeicherbilder[seite]);
