@@ -10,6 +10,7 @@
 #include "ui/settings/VorgabenAPOSeite.h"
 #include "ui/settings/VorgabenKennungSeite.h"
 #include "ui/settings/VorgabenTextSeite.h"
+#include "ui/settings/VorgabenWennDannSeite.h"
 #include "ui/settings/VorgabenZeugnisSeite.h"
 #include "ui/settings/VorgabenZusatzSeite.h"
 
@@ -68,13 +69,14 @@ VorgabenDaten::VorgabenDaten()
     SeiteTexte = new VorgabenTextSeite(*this, PagePanelEinstellungen, VorgabenTextSeite::Art::Individuell);
     SeiteGlobal = new VorgabenTextSeite(*this, PagePanelEinstellungen, VorgabenTextSeite::Art::Global);
     SeiteZeugnis = new VorgabenZeugnisSeite(*this, PagePanelEinstellungen);
+    SeiteWennDann = new VorgabenWennDannSeite(*this, PagePanelEinstellungen);
     SeiteAPO = new VorgabenAPOSeite(*this, PagePanelEinstellungen);
     SeiteKennung = new VorgabenKennungSeite(*this, PagePanelEinstellungen);
     SeiteZusatz = new VorgabenZusatzSeite(*this, PagePanelEinstellungen);
     zSeiten = {SeiteTexte,
                SeiteGlobal,
                SeiteZeugnis,
-               new VorgabenDatenSeite(*this, PagePanelEinstellungen),
+               SeiteWennDann,
                SeiteAPO,
                SeiteKennung,
                SeiteZusatz};
@@ -95,7 +97,8 @@ VorgabenDaten::VorgabenDaten()
             Menuebefehle::Freigeben(QStringLiteral("EditSelectAllSpezial"), true);
         }
         if (SeiteKennung->ListboxKennung->hasFocus() || SeiteZusatz->ListBoxZusatzdaten->hasFocus() ||
-            SeiteTexte->ListBox->hasFocus() || SeiteGlobal->ListBox->hasFocus())
+            SeiteTexte->ListBox->hasFocus() || SeiteGlobal->ListBox->hasFocus() ||
+            SeiteWennDann->ListboxWDBausteine->hasFocus() || SeiteWennDann->ListboxWDBedingungen->hasFocus())
             Menuebefehle::Freigeben(QStringLiteral("EditCopy"), false);
         // The identifier list shows the window-handled items too, but they
         // act on the version list only.
@@ -270,4 +273,10 @@ bool VorgabenDaten::_EditSelectAllSpezial_Action()
 {
     SeiteAPO->APOListe->selectAll();
     return true;
+}
+
+void VorgabenDaten::MWDBausteineImportiert()
+{
+    if (PagePanelEinstellungen->currentIndex() == WennDann)
+        SeiteWennDann->InitWennDann();
 }

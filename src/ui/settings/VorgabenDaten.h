@@ -17,6 +17,7 @@ class QFrame;
 class VorgabenDatenSeite;
 class VorgabenKennungSeite;
 class VorgabenTextSeite;
+class VorgabenWennDannSeite;
 class VorgabenZeugnisSeite;
 class VorgabenZusatzSeite;
 
@@ -66,6 +67,7 @@ public:
     void MSchuelerImportiert(const Menge& schueler) override;
     void MBasisTexteGeaendert() override;
     void MGlobaleTexteGeaendert() override;
+    void MWDBausteineImportiert() override;
 
     // The multi-line entry laid over a text cell of the list the marker
     // names (1 the individual, 0 the global modules); ending it writes its
@@ -98,6 +100,7 @@ public:
     VorgabenTextSeite* SeiteTexte = nullptr;
     VorgabenTextSeite* SeiteGlobal = nullptr;
     VorgabenZeugnisSeite* SeiteZeugnis = nullptr;
+    VorgabenWennDannSeite* SeiteWennDann = nullptr;
     VorgabenAPOSeite* SeiteAPO = nullptr;
     VorgabenKennungSeite* SeiteKennung = nullptr;
     VorgabenZusatzSeite* SeiteZusatz = nullptr;

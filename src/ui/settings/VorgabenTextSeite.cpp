@@ -11,6 +11,7 @@
 #include "ui/core/Entwurf.h"
 #include "ui/core/Listenfeld.h"
 #include "ui/core/ZiehbaresListenModell.h"
+#include "ui/settings/Bytegrenze.h"
 #include "ui/settings/VorgabenDaten.h"
 
 #include <QEvent>
@@ -288,13 +289,7 @@ bool VorgabenTextSeite::CellPressed(qint64 zeile, qint64 spalte, const QPoint&)
 void VorgabenTextSeite::CellEditorOpened(qint64, qint64, QLineEdit& editor)
 {
     // The stored name has a byte limit: longer input is refused as typed.
-    connect(&editor, &QLineEdit::textEdited, &editor, [feld = &editor](QString text) {
-        if (Feldgrenzen::Passt(text, TextBaustein::MaxBytesBezeichnung()))
-            return;
-        while (!text.isEmpty() && !Feldgrenzen::Passt(text, TextBaustein::MaxBytesBezeichnung()))
-            text.chop(1);
-        feld->setText(text);
-    });
+    editor.setValidator(new Bytegrenze(TextBaustein::MaxBytesBezeichnung(), &editor));
 }
 
 bool VorgabenTextSeite::eventFilter(QObject* objekt, QEvent* ereignis)

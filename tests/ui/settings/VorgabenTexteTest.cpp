@@ -3,6 +3,8 @@
 #include "document/Schuelerliste.h"
 #include "settings/TextBaustein.h"
 #include "settings/Textdaten.h"
+#include "settings/WennDannBaustein.h"
+#include "settings/WennDannDaten.h"
 #include "student/Basisdaten.h"
 #include "student/Schueler.h"
 #include "student/SchuelerTextBaustein.h"
@@ -390,6 +392,18 @@ TEST_F(VorgabenTexteTest, Ansicht)
     Texte();
     KUVRADaten::Basistexte->ZeigeBaustein(0)->TextValue = QStringLiteral("Er hat regelmäßig teilgenommen.\nZweite Zeile");
     KUVRADaten::Globaltexte = KUVRADaten::Basistexte->Clone();
+    auto modul = std::make_shared<WennDannBaustein>();
+    modul->Bezeichnung = QStringLiteral("Anrede");
+    modul->WDBedingungen.first()->Inhalt = QStringLiteral("<Geschlecht>");
+    modul->WDBedingungen.first()->Vergleicher = QStringLiteral("=");
+    modul->WDBedingungen.first()->Wert = QStringLiteral("w");
+    modul->WDBedingungen.first()->DannString = QStringLiteral("Sie");
+    modul->WDBedingungen.append(std::make_shared<WennDannBedingung>(QStringLiteral("<Postleitzahl>")));
+    modul->bSonst = true;
+    modul->SonstString = QStringLiteral("Er");
+    modul->InhaltTyp = QStringLiteral("PERSON");
+    KUVRADaten::WDBausteine->Einfuegen(std::make_shared<WennDannBaustein>());
+    KUVRADaten::WDBausteine->Einfuegen(modul);
     VorgabenDaten* f = Oeffnen();
     ASSERT_TRUE(f);
     f->move(0, 0);
