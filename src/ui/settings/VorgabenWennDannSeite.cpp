@@ -9,6 +9,7 @@
 #include "settings/WennDannBaustein.h"
 #include "settings/WennDannBedingung.h"
 #include "settings/WennDannDaten.h"
+#include "ui/controls/AufklapplisteEinzel.h"
 #include "ui/controls/EinfacherKnopf.h"
 #include "ui/core/Entwurf.h"
 #include "ui/core/Listenfeld.h"
@@ -239,6 +240,26 @@ VorgabenWennDannSeite::VorgabenWennDannSeite(VorgabenDaten& fenster, QWidget* pa
     connect(ButWDLoeschen, &EinfacherKnopf::Aktion, this, &VorgabenWennDannSeite::ButWDLoeschen_Aktion);
 
     GroupBoxInhalte = Platz(Gruppe(this, QStringLiteral("Inhalte")), "GroupBoxInhalte", {465, 12, 280, 482}, true);
+    ListBoxInhalteMutter = Platz(new AufklapplisteEinzel(GroupBoxInhalte), "ListBoxInhalteMutter", {475, 40, 260, 50});
+    ListBoxInhalteMutter->SetzeZeilenhoehe(18);
+    connect(ListBoxInhalteMutter, &Aufklappliste::InhalteEintragen, this,
+            [this](qint64, qint64 oben, const QString& schluessel) {
+                const qint64 n = schluessel.toLongLong();
+                zOrdnerInhalteOffen.insert(n);
+                ListBoxInhalteMutter->UpdateHoehe();
+                if (Listenfeld* liste = Inhaltsliste(n)) {
+                    liste->move(ListBoxInhalteMutter->x() + 1, ListBoxInhalteMutter->y() + int(oben));
+                    liste->show();
+                    liste->raise();
+                }
+            });
+    connect(ListBoxInhalteMutter, &Aufklappliste::InhalteLoeschen, this, [this](qint64, const QString& schluessel) {
+        const qint64 n = schluessel.toLongLong();
+        zOrdnerInhalteOffen.remove(n);
+        ListBoxInhalteMutter->UpdateHoehe();
+        if (Listenfeld* liste = Inhaltsliste(n))
+            liste->hide();
+    });
 
     setTabOrder(EditInhalt, EditWert);
     setTabOrder(EditWert, EditDann);
@@ -261,8 +282,13 @@ std::shared_ptr<WennDannBedingung> VorgabenWennDannSeite::AktuelleBedingung() co
 
 void VorgabenWennDannSeite::InitWennDann()
 {
+    zWahl.Semester = 0;
+    zWahl.Abifach = 1;
+    InhaltslistenErzeugen();
+    zOrdnerInhalteOffen = {2};
     zDannGewaehlt = false;
     zSonstGewaehlt = false;
+    InhalteEintragen(QStringLiteral("30,27,32,8"));
     zWDBausteine = KUVRADaten::WDBausteine ? KUVRADaten::WDBausteine->Clone() : std::make_shared<WennDannDaten>();
     zAktWDNummer = zWDBausteine->MaxBausteine() >= 0 ? 0 : -1;
     zAktWDBaustein = zWDBausteine->ZeigeBaustein(zAktWDNummer);
@@ -643,10 +669,13 @@ bool VorgabenWennDannSeite::eventFilter(QObject* objekt, QEvent* ereignis)
         if (objekt == EditInhalt) {
             zDannGewaehlt = false;
             zSonstGewaehlt = false;
+            InhalteEintragen(QStringLiteral("30,27,32,8"));
         } else if (objekt == EditDann) {
+            InhalteEintragen(QStringLiteral("12,13,16,25,9,15,24,6,7"));
             zDannGewaehlt = true;
             zSonstGewaehlt = false;
         } else if (objekt == EditSonst) {
+            InhalteEintragen(QStringLiteral("12,13,16,25,9,15,24,6,7"));
             zDannGewaehlt = false;
             zSonstGewaehlt = true;
         }

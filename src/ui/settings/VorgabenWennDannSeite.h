@@ -8,7 +8,14 @@
 
 #include <memory>
 
+#include "placeholders/Inhaltscodes.h"
+
+#include <QList>
+#include <QSet>
+
+class AufklapplisteEinzel;
 class EinfacherKnopf;
+class Listeninhalt;
 class Listenfeld;
 class QCheckBox;
 class QGroupBox;
@@ -65,6 +72,18 @@ public:
     void ButWDLoeschen_Aktion();
     void CheckSonst_ValueChanged();
 
+    // The content chooser: one list per catalogue category (index = the
+    // category's number), shown below its open heading in the accordion.
+    void InhaltslistenErzeugen();
+    void InhalteEintragen(const QString& rubriken);
+    // A press in row zeile of category rubrik at x (from the row's left
+    // edge); true when it is consumed.
+    bool Inhaltsliste_CellPressed(qint64 rubrik, qint64 zeile, qint64 x);
+    Listenfeld* Inhaltsliste(qint64 rubrik) const { return zInhaltslisten.value(rubrik); }
+    Listeninhalt* Inhaltszeilen(qint64 rubrik) const { return zInhaltszeilen.value(rubrik); }
+    AufklapplisteEinzel* ListBoxInhalteMutter = nullptr;
+    Inhaltscodes::Wahl zWahl;
+
     Listenfeld* ListboxWDBausteine = nullptr;
     WDZeilen* Bausteine = nullptr;
     QPushButton* BevelWennNeu = nullptr;
@@ -97,6 +116,14 @@ private:
     std::shared_ptr<WennDannBedingung> AktuelleBedingung() const;
     // The name of the current module before its cell was edited.
     QString zAlterName;
+    void CodeAbgeben(const QString& code);
+    void Inhaltshoehe(qint64 rubrik, qint64 zeilen);
+    qint64 Abstandszeilen(qint64 rubrik) const;
+    class InhaltsZeichner;
+    QList<Listenfeld*> zInhaltslisten;
+    QList<Listeninhalt*> zInhaltszeilen;
+    QList<std::shared_ptr<InhaltsZeichner>> zInhaltsZeichner;
+    QSet<qint64> zOrdnerInhalteOffen;
     class Zeichner;
     std::unique_ptr<Zeichner> zBausteinZeichner;
     std::unique_ptr<Zeichner> zBedingungZeichner;

@@ -17,6 +17,8 @@
 #include "ui/core/ZiehbaresListenModell.h"
 #include "ui/settings/VorgabenDaten.h"
 #include "ui/settings/VorgabenTextSeite.h"
+#include "ui/settings/VorgabenWennDannSeite.h"
+#include "ui/controls/AufklapplisteEinzel.h"
 #include "ui/settings/Vorgabenbefehle.h"
 
 #include <QAction>
@@ -418,6 +420,9 @@ TEST_F(VorgabenTexteTest, Ansicht)
     QTest::qWait(400);
     QGuiApplication::primaryScreen()->grabWindow(0).save(ziel + QStringLiteral("_global.png"));
     Klick(f, f->zToolWennDann);
+    f->SeiteWennDann->EditDann->setFocus();
+    QTest::qWait(100);
+    f->SeiteWennDann->ListBoxInhalteMutter->Aufklappen(2);
     QTest::qWait(400);
     QGuiApplication::primaryScreen()->grabWindow(0).save(ziel + QStringLiteral("_wenndann.png"));
 }

@@ -5,6 +5,7 @@
 #include "settings/WennDannBaustein.h"
 #include "settings/WennDannBedingung.h"
 #include "settings/WennDannDaten.h"
+#include "ui/controls/AufklapplisteEinzel.h"
 #include "ui/controls/EinfacherKnopf.h"
 #include "ui/core/Einzelfenster.h"
 #include "ui/core/ListenModell.h"
@@ -354,4 +355,91 @@ TEST_F(VorgabenWennDannTest, ImportFuelltDenBereichNeu)
     EXPECT_EQ(Zeilen(s->ListboxWDBausteine).size(), 2);
     EXPECT_FALSE(Zeilen(s->ListboxWDBausteine).contains(QStringLiteral("Neu")));
     EXPECT_FALSE(f->zGeaendert);
+}
+
+namespace
+{
+// The row of a category list whose number column holds nummer, or whose
+// name is name.
+qint64 Zeile(VorgabenWennDannSeite* s, qint64 rubrik, const QString& spalte1, const QString& name = {})
+{
+    Listeninhalt* z = s->Inhaltszeilen(rubrik);
+    for (qint64 i = 0; i < z->Zeilenzahl(); ++i) {
+        if ((!spalte1.isEmpty() && z->Zelle(i, 1) == spalte1) || (!name.isEmpty() && z->Zelle(i, 0) == name))
+            return i;
+    }
+    return -1;
+}
+// Opens the heading of category rubrik in the accordion.
+void Oeffnen(VorgabenWennDannSeite* s, qint64 rubrik)
+{
+    const AufklapplisteEinzel* a = s->ListBoxInhalteMutter;
+    for (qint64 r = 0; r < a->Modell()->Zeilenzahl(); ++r) {
+        if (a->Modell()->Text(r, 3) == QString::number(rubrik)) {
+            s->ListBoxInhalteMutter->Aufklappen(r);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no heading " << rubrik;
+}
+void Klicken(VorgabenWennDannSeite* s, qint64 rubrik, qint64 zeile, int x = -1)
+{
+    Listenfeld* l = s->Inhaltsliste(rubrik);
+    ASSERT_TRUE(l->isVisible()) << rubrik;
+    const QRect r = l->ZellRechteck(zeile, 0);
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, QPoint(x < 0 ? r.center().x() : x, r.center().y()));
+}
+} // namespace
+
+TEST_F(VorgabenWennDannTest, InhaltswahlBautCodes)
+{
+    VorgabenWennDannSeite* s = Zeigen({Modul(QStringLiteral("M"), {B(QStringLiteral("<Name>"))})});
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(s->EditDann->isVisible());
+    // The condition categories at first, the text categories with the
+    // then-field focused.
+    EXPECT_EQ(s->ListBoxInhalteMutter->Modell()->Zeilenzahl(), 4);
+    s->EditDann->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(s->zDannGewaehlt);
+    EXPECT_EQ(s->ListBoxInhalteMutter->Modell()->Zeilenzahl(), 9);
+
+    // The second of the four cells of the "997" row, then "schriftliche Note".
+    Oeffnen(s, 9);
+    const qint64 wahl = Zeile(s, 9, QStringLiteral("997"));
+    ASSERT_GE(wahl, 0);
+    const int breite = s->Inhaltsliste(9)->viewport()->width();
+    Klicken(s, 9, wahl, breite / 4 + breite / 8);
+    EXPECT_EQ(s->zWahl.Abifach, 2);
+    const qint64 note = Zeile(s, 9, {}, QStringLiteral("schriftliche Note"));
+    ASSERT_GE(note, 0);
+    s->Inhaltsliste(9)->scrollTo(s->Inhaltsliste(9)->model()->index(int(note), 0));
+    Klicken(s, 9, note);
+    EXPECT_EQ(s->EditDann->text(), "<schriftliche Note-A2>");
+    EXPECT_EQ(s->zAktWDBaustein->WDBedingungen.first()->DannString, "<schriftliche Note-A2>");
+    EXPECT_EQ(s->ListBoxInhalteMutter->Modell()->Zeilenzahl(), 4); // the condition categories are back
+    EXPECT_TRUE(f->zGeaendert);
+
+    // "akt" in a "998" row, then "Summe Fehlstd"; the third half-year.
+    s->EditSonst->setEnabled(true);
+    s->CheckSonst->click();
+    for (const auto& [zelle, code] : {std::pair{0, "<Summe Fehlstd-0>"}, std::pair{3, "<Summe Fehlstd-3>"}}) {
+        s->EditSonst->clear();
+        s->EditDann->setFocus();
+        s->EditSonst->setFocus();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(s->zSonstGewaehlt);
+        Oeffnen(s, 16);
+        const int b = s->Inhaltsliste(16)->viewport()->width();
+        Klicken(s, 16, Zeile(s, 16, QStringLiteral("998")), zelle * (b / 7) + b / 14);
+        EXPECT_EQ(s->zWahl.Semester, zelle);
+        Klicken(s, 16, Zeile(s, 16, {}, QStringLiteral("Summe Fehlstd")));
+        EXPECT_EQ(s->EditSonst->text(), code);
+    }
+
+    // With no target field the content replaces the current condition.
+    Oeffnen(s, 30);
+    Klicken(s, 30, Zeile(s, 30, {}, QStringLiteral("Postleitzahl")));
+    EXPECT_EQ(s->zAktWDBaustein->WDBedingungen.first()->Inhalt, "<Postleitzahl>");
+    EXPECT_EQ(s->EditInhalt->text(), "<Postleitzahl>");
 }
