@@ -9,6 +9,8 @@
 #include "ui/core/ToolbarVorlage.h"
 #include "ui/settings/VorgabenAPOSeite.h"
 #include "ui/settings/VorgabenKennungSeite.h"
+#include "ui/settings/VorgabenTextSeite.h"
+#include "ui/settings/VorgabenWennDannSeite.h"
 #include "ui/settings/VorgabenZeugnisSeite.h"
 #include "ui/settings/VorgabenZusatzSeite.h"
 
@@ -64,14 +66,17 @@ VorgabenDaten::VorgabenDaten()
     anordnung->addWidget(PagePanelEinstellungen);
     setCentralWidget(inhalt);
 
+    SeiteTexte = new VorgabenTextSeite(*this, PagePanelEinstellungen, VorgabenTextSeite::Art::Individuell);
+    SeiteGlobal = new VorgabenTextSeite(*this, PagePanelEinstellungen, VorgabenTextSeite::Art::Global);
     SeiteZeugnis = new VorgabenZeugnisSeite(*this, PagePanelEinstellungen);
+    SeiteWennDann = new VorgabenWennDannSeite(*this, PagePanelEinstellungen);
     SeiteAPO = new VorgabenAPOSeite(*this, PagePanelEinstellungen);
     SeiteKennung = new VorgabenKennungSeite(*this, PagePanelEinstellungen);
     SeiteZusatz = new VorgabenZusatzSeite(*this, PagePanelEinstellungen);
-    zSeiten = {new VorgabenDatenSeite(*this, PagePanelEinstellungen),
-               new VorgabenDatenSeite(*this, PagePanelEinstellungen),
+    zSeiten = {SeiteTexte,
+               SeiteGlobal,
                SeiteZeugnis,
-               new VorgabenDatenSeite(*this, PagePanelEinstellungen),
+               SeiteWennDann,
                SeiteAPO,
                SeiteKennung,
                SeiteZusatz};
@@ -91,7 +96,9 @@ VorgabenDaten::VorgabenDaten()
             Menuebefehle::Freigeben(QStringLiteral("EditCopySpezial"), !SeiteAPO->APOListe->AusgewaehlteZeilen().isEmpty());
             Menuebefehle::Freigeben(QStringLiteral("EditSelectAllSpezial"), true);
         }
-        if (SeiteKennung->ListboxKennung->hasFocus() || SeiteZusatz->ListBoxZusatzdaten->hasFocus())
+        if (SeiteKennung->ListboxKennung->hasFocus() || SeiteZusatz->ListBoxZusatzdaten->hasFocus() ||
+            SeiteTexte->ListBox->hasFocus() || SeiteGlobal->ListBox->hasFocus() ||
+            SeiteWennDann->ListboxWDBausteine->hasFocus() || SeiteWennDann->ListboxWDBedingungen->hasFocus())
             Menuebefehle::Freigeben(QStringLiteral("EditCopy"), false);
         // The identifier list shows the window-handled items too, but they
         // act on the version list only.
@@ -102,6 +109,7 @@ VorgabenDaten::VorgabenDaten()
     });
 
     aktpanel = 0;
+    EingabefeldAnlegen();
     ToolbarInit();
     zGeaendert = false;
     zAPOGeaendert = false;
@@ -193,6 +201,7 @@ void VorgabenDaten::PagePanelEinstellungen_PanelChanged(qint64 seite)
 {
     if (seite < 0 || seite >= zPaneKnoepfe.size())
         return;
+    ManuelleEingabeAus();
     if (seite == APO)
         zAPODatei = KUVRADaten::APODaten;
     SpeicherbildSetzen(kSpeicherbilder[seite]);
@@ -264,4 +273,10 @@ bool VorgabenDaten::_EditSelectAllSpezial_Action()
 {
     SeiteAPO->APOListe->selectAll();
     return true;
+}
+
+void VorgabenDaten::MWDBausteineImportiert()
+{
+    if (PagePanelEinstellungen->currentIndex() == WennDann)
+        SeiteWennDann->InitWennDann();
 }

@@ -12,8 +12,12 @@ class APODatei;
 class APOGost;
 class QAction;
 class VorgabenAPOSeite;
+class ListenTextfeld;
+class QFrame;
 class VorgabenDatenSeite;
 class VorgabenKennungSeite;
+class VorgabenTextSeite;
+class VorgabenWennDannSeite;
 class VorgabenZeugnisSeite;
 class VorgabenZusatzSeite;
 
@@ -61,6 +65,17 @@ public:
     bool MFensterGesichert() override;
     void MSchuelerGeaendert(qint64 alt, qint64 neu) override;
     void MSchuelerImportiert(const Menge& schueler) override;
+    void MBasisTexteGeaendert() override;
+    void MGlobaleTexteGeaendert() override;
+    void MWDBausteineImportiert() override;
+
+    // The multi-line entry laid over a text cell of the list the marker
+    // names (1 the individual, 0 the global modules); ending it writes its
+    // text back into the cell. Ending with no entry open does nothing.
+    void ManuelleEingabeAn(qint64 zeile, qint64 spalte, qint64 marker);
+    void ManuelleEingabeAus();
+    // Marks the next message as this window's own, so its handler skips it.
+    void NachrichtUebergehen(bool an) { zNachrichtUebergehen = an; }
 
     // The window-handled edit commands, acting on the version list.
     bool _EditCopySpezial_Action();
@@ -82,18 +97,32 @@ public:
     QAction* zToolAPO = nullptr;
     QAction* zToolKennung = nullptr;
 
+    VorgabenTextSeite* SeiteTexte = nullptr;
+    VorgabenTextSeite* SeiteGlobal = nullptr;
     VorgabenZeugnisSeite* SeiteZeugnis = nullptr;
+    VorgabenWennDannSeite* SeiteWennDann = nullptr;
     VorgabenAPOSeite* SeiteAPO = nullptr;
     VorgabenKennungSeite* SeiteKennung = nullptr;
     VorgabenZusatzSeite* SeiteZusatz = nullptr;
     VorgabenDatenSeite* SeiteZeigen(qint64 seite) const;
 
+    ListenTextfeld* EingabeFeld = nullptr;
+    QFrame* EingabefeldRahmen = nullptr;
+
 protected:
     bool Event_CancelClosing(bool anwendungWirdBeendet) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     void ToolbarInit();
     void ToolbarWerkzeuge_Pressed(QAction* item);
+    void EingabefeldAnlegen();
+    void EingabeFeld_TextChanged();
+    VorgabenTextSeite* TextSeite(qint64 marker) const;
+
+    // The entry's text as last accepted, restored when typing would pass the
+    // stored text's byte limit.
+    QString zEingabeText;
 
     QList<VorgabenDatenSeite*> zSeiten;
 };

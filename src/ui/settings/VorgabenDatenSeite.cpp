@@ -26,6 +26,14 @@ void VorgabenDatenSeite::PlatzSetzen(QWidget* steuerelement, const char* name, c
         zUnten.append({steuerelement, VorgabenDaten::kSeitenhoehe - ort.bottom() - 1});
 }
 
+void VorgabenDatenSeite::UntenHalten(QWidget* steuerelement)
+{
+    const QRect ort = steuerelement->geometry();
+    const QPoint ursprung =
+        steuerelement->parentWidget() == this ? QPoint() : steuerelement->parentWidget()->mapTo(this, QPoint());
+    zUntenFest.append({steuerelement, VorgabenDaten::kSeitenhoehe - (ort.bottom() + ursprung.y()) - 1});
+}
+
 void VorgabenDatenSeite::resizeEvent(QResizeEvent* ereignis)
 {
     QWidget::resizeEvent(ereignis);
@@ -33,6 +41,12 @@ void VorgabenDatenSeite::resizeEvent(QResizeEvent* ereignis)
         QRect r = steuerelement->geometry();
         const int unten = steuerelement->parentWidget()->mapFrom(this, QPoint(0, height() - abstand)).y();
         r.setBottom(qMax(r.top() + 20, unten - 1));
+        steuerelement->setGeometry(r);
+    }
+    for (const auto& [steuerelement, abstand] : zUntenFest) {
+        QRect r = steuerelement->geometry();
+        const int unten = steuerelement->parentWidget()->mapFrom(this, QPoint(0, height() - abstand)).y();
+        r.moveBottom(unten - 1);
         steuerelement->setGeometry(r);
     }
 }

@@ -32,6 +32,9 @@ protected:
         return steuerelement;
     }
     void PlatzSetzen(QWidget* steuerelement, const char* name, const QRect& ort, bool untenVerankert);
+    // A control anchored at the bottom only: it keeps its size and moves with
+    // the page's bottom edge.
+    void UntenHalten(QWidget* steuerelement);
     void resizeEvent(QResizeEvent* ereignis) override;
 
     VorgabenDaten& Fenster;
@@ -40,4 +43,5 @@ private:
     // The controls anchored at the bottom, with their distance to the
     // page's bottom edge in the design.
     QList<QPair<QWidget*, int>> zUnten;
+    QList<QPair<QWidget*, int>> zUntenFest;
 };
