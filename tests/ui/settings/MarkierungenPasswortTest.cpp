@@ -1,3 +1,5 @@
+#include "Vorgabenfixtur.h"
+
 #include "document/DokumentTestbasis.h"
 #include "support/Nachrichtenprotokoll.h"
 
@@ -96,11 +98,7 @@ protected:
     }
     static void Schliessen()
     {
-        if (VorgabenProgramm* f = Einzelfenster<VorgabenProgramm>::Vorhanden()) {
-            f->zGeaendert = false;
-            f->close();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
+        FensterOhneFrageSchliessen<VorgabenProgramm>();
     }
     // "Speichern" of the toolbar, clicked.
     static void Sichern(VorgabenProgramm* f)

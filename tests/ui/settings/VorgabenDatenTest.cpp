@@ -63,11 +63,7 @@ protected:
     }
     void TearDown() override
     {
-        if (VorgabenDaten* f = Einzelfenster<VorgabenDaten>::Vorhanden()) {
-            f->zGeaendert = false;
-            f->close();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
+        FensterOhneFrageSchliessen<VorgabenDaten>();
         BasisEinstellungen::Init();
         Vorgabendokument::TearDown();
     }
@@ -467,11 +463,7 @@ protected:
     }
     void TearDown() override
     {
-        if (VorgabenDaten* f = Einzelfenster<VorgabenDaten>::Vorhanden()) {
-            f->zGeaendert = false;
-            f->close();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
+        FensterOhneFrageSchliessen<VorgabenDaten>();
         DokumentTest::TearDown();
     }
 };

@@ -50,11 +50,7 @@ protected:
     }
     void TearDown() override
     {
-        if (VorgabenProgramm* f = Einzelfenster<VorgabenProgramm>::Vorhanden()) {
-            f->zGeaendert = false;
-            f->close();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
+        FensterOhneFrageSchliessen<VorgabenProgramm>();
         Vorgabendokument::TearDown();
     }
 

@@ -55,11 +55,7 @@ protected:
     }
     void TearDown() override
     {
-        if (VorgabenDaten* f = Einzelfenster<VorgabenDaten>::Vorhanden()) {
-            f->zGeaendert = false;
-            f->close();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
+        FensterOhneFrageSchliessen<VorgabenDaten>();
         Vorgabendokument::TearDown();
     }
 
@@ -350,11 +346,7 @@ protected:
     }
     void TearDown() override
     {
-        if (VorgabenDaten* f = Einzelfenster<VorgabenDaten>::Vorhanden()) {
-            f->zGeaendert = false;
-            f->close();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
+        FensterOhneFrageSchliessen<VorgabenDaten>();
         DokumentTest::TearDown();
     }
 };

@@ -58,11 +58,7 @@ protected:
     }
     void TearDown() override
     {
-        if (VorgabenDaten* f = Einzelfenster<VorgabenDaten>::Vorhanden()) {
-            f->zGeaendert = false;
-            f->close();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
+        FensterOhneFrageSchliessen<VorgabenDaten>();
         Vorgabendokument::TearDown();
     }
 

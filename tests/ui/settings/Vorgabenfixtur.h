@@ -6,10 +6,26 @@
 #include "rules/APOTestdaten.h"
 #include "support/DialogRecorder.h"
 #include "support/Nachrichtenprotokoll.h"
+#include "ui/core/Einzelfenster.h"
+
+#include <QCoreApplication>
+#include <QEvent>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+
+// Closes the open settings or defaults window without its questions and
+// deletes it at once.
+template <class Fenster>
+void FensterOhneFrageSchliessen()
+{
+    if (Fenster* f = Einzelfenster<Fenster>::Vorhanden()) {
+        f->zGeaendert = false;
+        f->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
 
 // An open document without a file behind it.
 class OffeneVorgabendatei : public Datei
