@@ -177,6 +177,16 @@ void Austauschdaten()
     Ablegen(QStringLiteral("Portavo"), QStringLiteral("fehlstunden.json"),
             QByteArray(1, 1) +
                 R"([{"schueler":"a1","datum":"2026-09-01T08:00:00.000Z","status":"entschuldigt","fach":"D"}])");
+    // The timetable program's answers: one imported after the question, one
+    // refused for a room that would split the entry.
+    const QByteArray plan =
+        R"({"horavi2kuvra":[{"kennung":"K1","klasse":{"kuerzel":"Q1"},"lehrer":{"kuerzel":"Ab","info":"Abel"},)"
+        R"("fach":{"kuerzel":"M"},"kopplung":{"kennung":"B2","kuerzel":"Q1B"},"setzungen":[{"version":1,"tag":2,)"
+        R"("stunde":3,"raum":{"kuerzel":"R1"}},{"version":3,"tag":5,"stunde":0}]},)"
+        R"({"kennung":"KX","klasse":{"kuerzel":"Q1"},"setzungen":[]}]})";
+    Ablegen(QStringLiteral("Planimport"), QStringLiteral("antwort.json"), QByteArray(1, 1) + plan);
+    Ablegen(QStringLiteral("Planimport"), QStringLiteral("raum.json"),
+            QByteArray(1, 0) + QByteArray(plan).replace("R1", "1*4"));
     // The login's replies: a school list (first byte even) and a login (odd),
     // with the status 200 chosen by the bits above.
     Ablegen(QStringLiteral("Anmeldung"), QStringLiteral("schulen.json"),
@@ -371,8 +381,8 @@ void Formularseiten()
         daten.Objekt(sohn)->VerbindenMitVater(daten.Objekt(vater));
     }
     auto text = std::make_unique<Textrechteck>(20, 60, 300, 50, nullptr);
-    text->ZeigeStilText().TextAnfuegen(QStringLiteral("Schule: <Schule>\nGrüße €"), QStringLiteral("Arial"), 12,
-                                       true, false, false, Qt::black);
+    text->ZeigeStilText().TextAnfuegen(QStringLiteral("Schule: <Schule>\nGrüße €"), QStringLiteral("Arial"), 12, true,
+                                       false, false, Qt::black);
     seite->Kopf().ObjektNeu(std::move(text));
     auto linie = std::make_unique<Rechteck>(20, 700, 555, 0, nullptr);
     linie->Transparent = true;
@@ -401,8 +411,8 @@ void Formularseiten()
 void Stiltexte()
 {
     TextMitStil text;
-    text.TextAnfuegen(QStringLiteral("Zeugnis für <Vorname> <Name>\n"), QStringLiteral("Arial"), 14, true, false,
-                      false, Qt::black);
+    text.TextAnfuegen(QStringLiteral("Zeugnis für <Vorname> <Name>\n"), QStringLiteral("Arial"), 14, true, false, false,
+                      Qt::black);
     text.TextAnfuegen(QStringLiteral("Grüße, 5 € {ß}\tEnde"), QStringLiteral("Times"), 10, false, true, true,
                       QColor(200, 0, 0));
     text.SetzeAusrichtung(0, Absatzausrichtung::Zentriert);
@@ -415,9 +425,11 @@ void Stiltexte()
     Ablegen(QStringLiteral("Stiltext"), QStringLiteral("rtf"), QByteArray(1, '\0') + text.ZeigeRTFString());
     Ablegen(QStringLiteral("Stiltext"), QStringLiteral("fremd"),
             QByteArray(1, '\0') +
-                QByteArray("{\\rtf1\\mac\\deff0\\uc1{\\fonttbl{\\f0\\fswiss Helvetica;}}{\\colortbl;\\red0\\green0\\blue255;}"
-                                  "{\\*\\generator x;}{\\info{\\title T}}{\\stylesheet{\\s0 Normal;}}\\pard\\qc "
-                                  "G\\'9fn {\\b\\cf1 \\u8364?}\\par\\pard\\qr Gr\xc3\xbc\xc3\x9f""e\\par}"));
+                QByteArray(
+                    "{\\rtf1\\mac\\deff0\\uc1{\\fonttbl{\\f0\\fswiss Helvetica;}}{\\colortbl;\\red0\\green0\\blue255;}"
+                    "{\\*\\generator x;}{\\info{\\title T}}{\\stylesheet{\\s0 Normal;}}\\pard\\qc "
+                    "G\\'9fn {\\b\\cf1 \\u8364?}\\par\\pard\\qr Gr\xc3\xbc\xc3\x9f"
+                    "e\\par}"));
     for (const qint64 version : {5, 7, 9}) {
         QByteArray alt(1, char(version));
         Datenstrom schreiber(&alt);
