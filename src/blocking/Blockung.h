@@ -3,6 +3,8 @@
 #include "blocking/KursDatenliste.h"
 #include "blocking/Teilblockung.h"
 
+#include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 #include <QtGlobal>
 
@@ -134,6 +136,18 @@ public:
     // the blocking's learning period.
     nlohmann::ordered_json AlsJSON2Velko() const;
 
+    // The timetable program's answer (Blockung_Planimport.cpp). Reads the
+    // text as a JSON object: an empty or blank text is an empty object;
+    // malformed text, or one that is no object, gives the JSON failure
+    // message and false.
+    static bool PlanDokumentLesen(const QByteArray& text, QJsonObject& dokument);
+    // Replaces the timetables of every course by the placements of the
+    // document's known courses, takes over their teachers, sets PlanVersionen
+    // to the highest version and sends MessagePlanImport. The whole document
+    // is checked first: on a faulty element, a refused check or a declined
+    // question nothing changes and the result is false.
+    bool JSONImport(const QJsonObject& dokument);
+
     // Timetable plan versions (Blockung_Plan.cpp). The version that holds in
     // the calendar week: 1 unless there are two versions, then 1 in the even
     // weeks exactly when Plan1GeradeWochen (week 0 is even, -3 odd).
@@ -176,6 +190,11 @@ public:
     qint64 zDruckSeite = 1;
 
 private:
+    struct Plandokument;
+    // Lists moved and unknown courses and asks whether to go on without the
+    // unknown ones; true when the import may go ahead.
+    bool JSONImportMoeglich(const Plandokument& dokument) const;
+
     std::vector<TeilblockungPtr> zTeilBlockung;
     KursDatenlistePtr zAlleKursDaten;
 };

@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include <memory>
+#include <optional>
 
 class Klausurplanungen;
 class Kursgruppe;
@@ -62,6 +63,14 @@ public:
     // whose abbreviation equals the text, letter case ignored; without one, a
     // new teacher with the abbreviation and an empty name joins the list.
     virtual QString LehrerKuerzelAbgleichen(const QString& kuerzel) const { return kuerzel; }
+    // Takes over a teacher of an outside timetable: the teacher with the
+    // abbreviation gets the name (without one he keeps his own); without such
+    // a teacher a new one joins the list, with the name or an empty one.
+    virtual void LehrerUebernehmen(const QString& kuerzel, const std::optional<QString>& name) const
+    {
+        (void)kuerzel;
+        (void)name;
+    }
     // Marks the open document changed.
     virtual void DateiGeaendert() const { }
 

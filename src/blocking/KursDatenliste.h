@@ -24,6 +24,8 @@ public:
     void LoeschePlandaten();
 
     qint64 Anzahl() const { return static_cast<qint64>(zKursDatenListe.size()); }
+    // The course at the position (from 1).
+    KursDatenPtr Zeigen(qint64 i) const { return zKursDatenListe.at(static_cast<size_t>(i - 1)); }
 
 private:
     std::vector<KursDatenPtr> zKursDatenListe;

@@ -92,6 +92,17 @@ public:
         alleLehrer->Einfuegen(std::make_shared<Lehrer>(kuerzel, QString()));
         return kuerzel;
     }
+    void LehrerUebernehmen(const QString& kuerzel, const std::optional<QString>& name) const override
+    {
+        if (!alleLehrer)
+            return;
+        if (const LehrerPtr lehrer = alleLehrer->KuerzelDoppelt(kuerzel)) {
+            if (name)
+                lehrer->Name = *name;
+            return;
+        }
+        alleLehrer->Einfuegen(std::make_shared<Lehrer>(kuerzel, name.value_or(QString())));
+    }
     void DateiGeaendert() const override
     {
         if (aktuelleDatei)

@@ -163,3 +163,21 @@ TEST_F(DokumentTest, DieAustauschdokumenteLesenDasDokument)
     EXPECT_EQ(u.FachName(QStringLiteral("M")), "Mathematik");
     EXPECT_EQ(u.FachName(QStringLiteral("XY")), "");
 }
+
+TEST_F(DokumentTest, DerStundenplanimportUebernimmtLehrer)
+{
+    FuelleBlockungen();
+    const BlockungsUmgebung& u = BlockungsUmgebung::Aktuell();
+    const auto liste = [] {
+        QStringList texte;
+        for (qint64 n = 1; n <= KUVRADaten::alleLehrer->AnzahlLehrer(); ++n)
+            texte << KUVRADaten::alleLehrer->Zeigen(n)->Kurz + u'=' + KUVRADaten::alleLehrer->Zeigen(n)->Name;
+        return texte;
+    };
+    u.LehrerUebernehmen(QStringLiteral("MUE"), std::nullopt);
+    u.LehrerUebernehmen(QStringLiteral("ABC"), std::nullopt);
+    u.LehrerUebernehmen(QStringLiteral("XY"), QStringLiteral("Xaver"));
+    EXPECT_EQ(liste(), QStringList({"ABC=", "MUE=Müller", "XY=Xaver"}));
+    u.LehrerUebernehmen(QStringLiteral("MUE"), QStringLiteral("Müller-Lang"));
+    EXPECT_EQ(liste()[1], "MUE=Müller-Lang");
+}

@@ -177,6 +177,16 @@ void Austauschdaten()
     Ablegen(QStringLiteral("Portavo"), QStringLiteral("fehlstunden.json"),
             QByteArray(1, 1) +
                 R"([{"schueler":"a1","datum":"2026-09-01T08:00:00.000Z","status":"entschuldigt","fach":"D"}])");
+    // The timetable program's answers: one imported after the question, one
+    // refused for a room that would split the entry.
+    const QByteArray plan =
+        R"({"horavi2kuvra":[{"kennung":"K1","klasse":{"kuerzel":"Q1"},"lehrer":{"kuerzel":"Ab","info":"Abel"},)"
+        R"("fach":{"kuerzel":"M"},"kopplung":{"kennung":"B2","kuerzel":"Q1B"},"setzungen":[{"version":1,"tag":2,)"
+        R"("stunde":3,"raum":{"kuerzel":"R1"}},{"version":3,"tag":5,"stunde":0}]},)"
+        R"({"kennung":"KX","klasse":{"kuerzel":"Q1"},"setzungen":[]}]})";
+    Ablegen(QStringLiteral("Planimport"), QStringLiteral("antwort.json"), QByteArray(1, 1) + plan);
+    Ablegen(QStringLiteral("Planimport"), QStringLiteral("raum.json"),
+            QByteArray(1, 0) + QByteArray(plan).replace("R1", "1*4"));
     // The login's replies: a school list (first byte even) and a login (odd),
     // with the status 200 chosen by the bits above.
     Ablegen(QStringLiteral("Anmeldung"), QStringLiteral("schulen.json"),
