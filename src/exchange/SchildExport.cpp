@@ -117,19 +117,8 @@ bool OhneErgebnis(const Schueler& s)
 // groups' courses, in that order.
 void AlleKurse(const Blockung& blockung, const std::function<void(const Kursgruppe&, qint64, const KursDaten&)>& tun)
 {
-    for (qint64 t = 0; t <= blockung.TeilBlockungMax(); ++t) {
-        const TeilblockungPtr teil = blockung.TeilBlockungZeigen(t);
-        if (!teil)
-            continue;
-        for (qint64 g = 0; g <= teil->KursgruppenMax(); ++g) {
-            const KursgruppePtr gruppe = teil->KursgruppeZeigen(g);
-            if (!gruppe)
-                continue;
-            for (qint64 k = 1; k <= gruppe->Kurszahl(); ++k)
-                if (const KursDatenPtr kurs = gruppe->ZeigeKurs(k))
-                    tun(*gruppe, k, *kurs);
-        }
-    }
+    blockung.KurseDurchlaufen(
+        [&](const Kursgruppe& gruppe, KursDaten& kurs, qint64, qint64, qint64 k) { tun(gruppe, k, kurs); });
 }
 
 // A student as the warning names the record.

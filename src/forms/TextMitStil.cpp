@@ -48,6 +48,28 @@ QColor Farbanteil(qint64 rot, qint64 gruen, qint64 blau)
                   static_cast<int>(std::clamp<qint64>(gruen, 0, 255)),
                   static_cast<int>(std::clamp<qint64>(blau, 0, 255)));
 }
+
+// The styles and colour at the head of a stored run.
+struct Laufstil
+{
+    bool Fett;
+    bool Kursiv;
+    bool Unterstrichen;
+    QColor Farbe;
+};
+
+Laufstil LaufstilLesen(Datenstrom& strom)
+{
+    Laufstil stil;
+    stil.Fett = strom.LeseBool();
+    stil.Kursiv = strom.LeseBool();
+    stil.Unterstrichen = strom.LeseBool();
+    const qint64 rot = strom.LeseInt16();
+    const qint64 gruen = strom.LeseInt16();
+    const qint64 blau = strom.LeseInt16();
+    stil.Farbe = Farbanteil(rot, gruen, blau);
+    return stil;
+}
 } // namespace
 
 TextMitStil::TextMitStil(qint64 version, Datenstrom& strom)
@@ -63,17 +85,12 @@ TextMitStil::TextMitStil(qint64 version, Datenstrom& strom)
         // flags 3, colour 6, size 2, font 1, length 2 bytes at least per run
         const qint64 letzter = strom.LeseLetzterIndex(14);
         for (qint64 i = 0; i <= letzter && strom.Ok(); ++i) {
-            const bool fett = strom.LeseBool();
-            const bool kursiv = strom.LeseBool();
-            const bool unterstrichen = strom.LeseBool();
-            const qint64 rot = strom.LeseInt16();
-            const qint64 gruen = strom.LeseInt16();
-            const qint64 blau = strom.LeseInt16();
+            const Laufstil stil = LaufstilLesen(strom);
             const qint64 groesse = strom.LeseInt16();
             const QString schrift = strom.LesePString();
             const QString text = strom.LeseUtf8(strom.LeseInt16());
             if (strom.Ok())
-                TextAnfuegen(text, schrift, groesse, fett, kursiv, unterstrichen, Farbanteil(rot, gruen, blau));
+                TextAnfuegen(text, schrift, groesse, stil.Fett, stil.Kursiv, stil.Unterstrichen, stil.Farbe);
         }
         SetzeRichtung(0);
         return;
@@ -85,12 +102,7 @@ TextMitStil::TextMitStil(qint64 version, Datenstrom& strom)
         // flags 3, colour 6, length 2 bytes at least per run
         const qint64 letzter = strom.LeseLetzterIndex(11);
         for (qint64 i = 0; i <= letzter && strom.Ok(); ++i) {
-            const bool fett = strom.LeseBool();
-            const bool kursiv = strom.LeseBool();
-            const bool unterstrichen = strom.LeseBool();
-            const qint64 rot = strom.LeseInt16();
-            const qint64 gruen = strom.LeseInt16();
-            const qint64 blau = strom.LeseInt16();
+            const Laufstil stil = LaufstilLesen(strom);
             const QByteArray bytes = strom.LeseBytes(strom.LeseInt16());
             if (!strom.Ok())
                 break;
@@ -99,7 +111,7 @@ TextMitStil::TextMitStil(qint64 version, Datenstrom& strom)
             const QString text = version <= 5
                 ? FormularBausteine::KorrigiereString(TextKodierung::Dekodiere(bytes, TextEncoding::WindowsLatin1))
                 : QString::fromUtf8(bytes);
-            TextAnfuegen(text, schrift, groesse, fett, kursiv, unterstrichen, Farbanteil(rot, gruen, blau));
+            TextAnfuegen(text, schrift, groesse, stil.Fett, stil.Kursiv, stil.Unterstrichen, stil.Farbe);
         }
         SetzeRichtung(ausrichtung);
         return;
