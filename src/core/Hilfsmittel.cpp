@@ -7,6 +7,8 @@
 #include <QDesktopServices>
 #include <QSettings>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace
@@ -169,6 +171,46 @@ Textausrichtung RichtungsENum(qint64 code)
     case 3: return Textausrichtung::Rechts;
     default: return Textausrichtung::Standard;
     }
+}
+
+double Zahlwert(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    const qsizetype anfang = i;
+    if (i < text.size() && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
+        ++i;
+    const auto ziffern = [&text, &i] {
+        const qsizetype von = i;
+        while (i < text.size() && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9'))
+            ++i;
+        return i - von;
+    };
+    qsizetype n = ziffern();
+    if (i < text.size() && text.at(i) == QLatin1Char('.')) {
+        const qsizetype punkt = i++;
+        const qsizetype nachkomma = ziffern();
+        if (nachkomma == 0)
+            i = punkt;
+        n += nachkomma;
+    }
+    if (n == 0)
+        return 0;
+    bool ok = false;
+    const double wert = text.mid(anfang, i - anfang).toDouble(&ok);
+    return ok && std::isfinite(wert) ? wert : 0;
+}
+
+qint64 Zahleingabe(const QString& text, qint64 hoechstens)
+{
+    const double wert = std::trunc(Zahlwert(text));
+    // Compared as doubles: the bound plus one is exact for every bound up to
+    // 2^53 and for the largest one (2^63).
+    const double grenze = double(std::max<qint64>(0, hoechstens)) + 1.0;
+    if (!(std::abs(wert) < grenze))
+        return 0;
+    return qint64(wert);
 }
 
 QString NeueID()

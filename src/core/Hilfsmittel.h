@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <limits>
 
 // The text alignment of drawn text, numbered like the alignment codes that
 // form objects and list templates store (1 left, 2 centred, 3 right); Standard
@@ -57,6 +58,16 @@ qint64 RichtungsCode(const QString& wort);
 QString Richtungstext(qint64 code);
 QString Richtungstext(Textausrichtung ausrichtung);
 Textausrichtung RichtungsENum(qint64 code);
+
+// A number typed into an entry field, read as the framework reads text as a
+// number: the text's leading number counts (blanks before it, a sign, digits,
+// then a point and more digits), so "12.5" reads as 12.5, "12,5" as 12 and
+// "7 Tage" as 7; a text that does not begin with a number counts as 0.
+double Zahlwert(const QString& text);
+// The same number cut toward zero to a whole number ("12.9" 12, "-0.5" 0). A
+// number whose whole part lies beyond hoechstens either way counts as 0, as a
+// non-number does: it is refused rather than cut to the bound.
+qint64 Zahleingabe(const QString& text, qint64 hoechstens = std::numeric_limits<qint64>::max());
 
 // A new record identifier: 17 characters drawn from the letters and digits
 // with the shared random generator. Identifiers are not tested for uniqueness.

@@ -352,3 +352,30 @@ TEST_F(HilfeTest, OhneBasisadresseWirdNichtsGeoeffnet)
     ZeigeHilfe(QString());
     EXPECT_TRUE(geoeffnet.isEmpty()) << geoeffnet.join(u' ').toStdString();
 }
+
+TEST(Hilfsmittel, ZahleingabeNimmtDieFuehrendeZahlGegenNullGeschnitten)
+{
+    struct Fall
+    {
+        const char* text;
+        qint64 hoechstens;
+        qint64 wert;
+    };
+    constexpr qint64 ohne = std::numeric_limits<qint64>::max();
+    const Fall faelle[] = {
+        {"12", ohne, 12},          {"12,5", ohne, 12},       {"12.9", ohne, 12},        {"  7 Tage", ohne, 7},
+        {"+5", ohne, 5},           {"-3", ohne, -3},         {"-0.5", ohne, 0},         {"0.5", ohne, 0},
+        {".5", ohne, 0},           {"abc", ohne, 0},         {"", ohne, 0},             {"-", ohne, 0},
+        {"32767", 32767, 32767},   {"32768", 32767, 0},      {"-32767", 32767, -32767}, {"99999999999999999999", ohne, 0},
+        {"7", 5, 0},               {"5", 5, 5},              {"0012", 12, 12},          {"5.", ohne, 5},
+        {"1e3", ohne, 1},          {"nan", ohne, 0},         {"inf", ohne, 0},          {"\u0663", ohne, 0},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(Hilfsmittel::Zahleingabe(QString::fromUtf8(f.text), f.hoechstens), f.wert) << f.text;
+
+    // The value before the cut, for entries that take any positive number.
+    const std::pair<const char*, double> werte[] = {{"0.5", 0.5}, {"-2.25x", -2.25}, {"12,5", 12}, {".75", 0.75},
+                                                    {"x1", 0},    {"+.", 0},         {" 3 ", 3}};
+    for (const auto& [text, wert] : werte)
+        EXPECT_DOUBLE_EQ(Hilfsmittel::Zahlwert(QString::fromUtf8(text)), wert) << text;
+}

@@ -129,6 +129,7 @@ ListenGenerator::ListenGenerator()
     zTabelle = nullptr;
     UpdateKurslisten();
     UpdateGesamtlisten();
+    zSemesterMenge.Setzen(QStringLiteral("0"));
     zSemester = 0;
     zAbifach = 1;
     zInhalte.Leeren();

@@ -127,6 +127,8 @@ public:
     Menge zOrdnerInhalteOffen;
     EinfacheTabellePtr zTabelle;
     Menge zInhalte;
+    // The half-years chosen on the several-half-years selector; never empty.
+    Menge zSemesterMenge {QStringLiteral("0")};
     qint64 zAbifach = 1;
     qint64 zSemester = 0;
     qint64 zFHRSemester = 0;
@@ -241,6 +243,7 @@ private:
     void Neu();
     void Duplizieren();
     void Loeschen();
+    void Zeigen();
     void Sichern();
     void EinfuegenUndWaehlen(const EinfacheTabellePtr& tabelle);
     qint64 Kennung(const Listeninhalt& inhalt, qint64 zeile, bool kursliste) const;

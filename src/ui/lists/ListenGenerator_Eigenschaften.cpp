@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -27,17 +26,11 @@ QString Haken(bool an)
     return an ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-// The numeric value of a text's leading number ("12.9", "12,5" and "12abc"
-// give 12); 0 for a text that does not begin with a number.
-qint64 ZahlAmAnfang(const QString& text)
+// A typed number as the panels take it: the leading number cut toward zero,
+// 0 for a non-number and for a value the template file cannot keep.
+qint64 Eingabe(const QString& text)
 {
-    static const QRegularExpression zahl(QStringLiteral("^\\s*([+-]?\\d+)"));
-    const QRegularExpressionMatch m = zahl.match(text);
-    if (!m.hasMatch())
-        return 0;
-    bool ok = false;
-    const qint64 n = m.captured(1).toLongLong(&ok);
-    return ok ? n : 0;
+    return Hilfsmittel::Zahleingabe(text, EinfacheTabelle::MaxWert);
 }
 } // namespace
 
@@ -210,7 +203,7 @@ void ListenGenerator::ListeTabelleAnwenden(qint64 zeile)
         return;
     const QString art = zTabellenInhalt->Zelle(zeile, 0);
     const bool an = zTabellenInhalt->Zelle(zeile, kHaken) == QLatin1String("1");
-    const qint64 wert = std::min<qint64>(ZahlAmAnfang(zTabellenInhalt->Zelle(zeile, kWert)), EinfacheTabelle::MaxWert);
+    const qint64 wert = Eingabe(zTabellenInhalt->Zelle(zeile, kWert));
     if (art == QStringLiteral("Schriftgrösse")) {
         if (wert > 0) {
             zTabelle->Schriftgroesse = wert;
@@ -249,9 +242,11 @@ void ListenGenerator::ListeSpalteAnwenden(qint64 zeile)
     const QString art = zSpaltenInhalt->Zelle(zeile, 0);
     const bool an = zSpaltenInhalt->Zelle(zeile, kHaken) == QLatin1String("1");
     if (art == QLatin1String("Breite")) {
-        const qint64 wert = ZahlAmAnfang(zSpaltenInhalt->Zelle(zeile, kWert));
-        if (wert > 0)
-            zTabelle->SetzeSpaltenBreite(zTabelle->AktuelleSpalte, wert);
+        // Any positive number is taken, "0.5" too (the template keeps at
+        // least 10); a width the file cannot keep is refused.
+        const QString text = zSpaltenInhalt->Zelle(zeile, kWert);
+        if (Hilfsmittel::Zahlwert(text) > 0 && Hilfsmittel::Zahlwert(text) < EinfacheTabelle::MaxWert + 1)
+            zTabelle->SetzeSpaltenBreite(zTabelle->AktuelleSpalte, Eingabe(text));
         EigenschaftenEintragen();
     } else if (art == QLatin1String("Fett") || art == QLatin1String("Kursiv") || art == QLatin1String("Unterstrichen")) {
         (art == QLatin1String("Fett") ? s->Fett : art == QLatin1String("Kursiv") ? s->Kursiv : s->Unterstrichen) = an;

@@ -7,6 +7,7 @@
 #include "settings/WennDannDaten.h"
 #include "settings/ZusatzNoten.h"
 #include "ui/controls/AufklapplisteEinzel.h"
+#include "ui/controls/Wahlzellen.h"
 #include "ui/core/ListenModell.h"
 #include "ui/core/Listenfeld.h"
 
@@ -229,38 +230,44 @@ void ListenGenerator::SetzeSpaltenInhalt(const QString& code)
         zSpaltenInhalt->SetzeZelle(0, 1, s->KursInfo);
 }
 
+// The selectors' cells are measured from the right edge of the list (the
+// shared rule of the content choosers); a click left of every cell chooses
+// nothing.
 bool ListenGenerator::FHRWahl(qint64 x, qint64 breite)
 {
-    const qint64 d = breite / 3;
-    for (qint64 n = 2; n >= 0; --n)
-        if (breite - (3 - n) * d < x) {
-            zFHRSemester = n;
-            return true;
-        }
-    return false;
+    const qint64 j = Wahlzellen::ZelleBei(x, breite, 3);
+    if (j < 0)
+        return false;
+    zFHRSemester = j;
+    return true;
 }
 
 bool ListenGenerator::AbiFachWahl(qint64 x, qint64 breite)
 {
-    const qint64 d = breite / 4;
-    for (qint64 n = 4; n >= 1; --n)
-        if (breite - (5 - n) * d < x) {
-            zAbifach = n;
-            return true;
-        }
-    return false;
+    const qint64 j = Wahlzellen::ZelleBei(x, breite, 4);
+    if (j < 0)
+        return false;
+    zAbifach = j + 1;
+    return true;
 }
 
 bool ListenGenerator::Semesterwahl(qint64 x, qint64 breite, bool einzeln)
 {
-    const qint64 d = breite / 7;
-    for (qint64 n = 6; n >= 0; --n)
-        if (breite - (7 - n) * d < x) {
-            if (einzeln)
-                zSemester = n;
-            return einzeln;
-        }
-    return false;
+    const qint64 j = Wahlzellen::ZelleBei(x, breite, 7);
+    if (j < 0)
+        return false;
+    if (einzeln)
+        zSemester = j;
+    else {
+        // Each cell toggles; the set is never empty, "akt" standing in.
+        if (zSemesterMenge.Enthalten(j))
+            zSemesterMenge.Entnehmen(j);
+        else
+            zSemesterMenge.Einfuegen(j);
+        if (zSemesterMenge.Leer())
+            zSemesterMenge.Einfuegen(qint64(0));
+    }
+    return true;
 }
 
 QString ListenGenerator::InhaltsCode(qint64 c, qint64 zeile) const
@@ -312,10 +319,11 @@ bool ListenGenerator::Inhaltsliste_CellPressed(qint64 c, qint64 zeile, qint64 x)
         return true;
     const QString nummer = inhalt->Zelle(zeile, 1);
     const qint64 w = liste->width();
-    if (nummer == QLatin1String("996") || nummer == QLatin1String("997") || nummer == QLatin1String("998")) {
+    if (nummer == QLatin1String("996") || nummer == QLatin1String("997") || nummer == QLatin1String("998")
+        || nummer == QLatin1String("999")) {
         const bool gewaehlt = nummer == QLatin1String("996") ? FHRWahl(x, w)
             : nummer == QLatin1String("997")                 ? AbiFachWahl(x, w)
-                                                             : Semesterwahl(x, w, true);
+                                                             : Semesterwahl(x, w, nummer == QLatin1String("998"));
         if (gewaehlt) {
             inhalt->SetzeZelle(zeile, 0, QString());
             liste->viewport()->update();
@@ -347,7 +355,7 @@ bool ListenGenerator::Inhaltsliste_Zeichnen(QPainter& g, qint64 c, qint64 zeile,
         gewaehlt = zFHRSemester;
         for (qint64 i = 3; i <= 5; ++i)
             beschriftung << Kuerzel(i) + QLatin1Char('-') + Kuerzel(i + 1);
-    } else if (nummer == QLatin1String("998")) {
+    } else if (nummer == QLatin1String("998") || nummer == QLatin1String("999")) {
         k = 7;
         gewaehlt = zSemester;
         beschriftung << QStringLiteral("akt");
@@ -362,7 +370,11 @@ bool ListenGenerator::Inhaltsliste_Zeichnen(QPainter& g, qint64 c, qint64 zeile,
         return false;
     const int d = int(w / k);
     g.save();
-    g.fillRect(QRect(r.left() + int(gewaehlt) * d, r.top(), d, r.height()), kStreifen);
+    for (qint64 j = 0; j < k; ++j) {
+        const bool an = nummer == QLatin1String("999") ? zSemesterMenge.Enthalten(j) : j == gewaehlt;
+        if (an)
+            g.fillRect(QRect(r.left() + int(j) * d, r.top(), d, r.height()), kStreifen);
+    }
     g.setPen(kStreifen);
     for (qint64 j = 0; j < k; ++j)
         g.drawLine(r.left() + int(j) * d, r.top(), r.left() + int(j) * d, r.bottom());

@@ -1,12 +1,15 @@
 #include "ui/lists/ListenGenerator.h"
 
-#include "core/Dialoge.h"
 #include "core/Hilfsmittel.h"
 #include "core/Nachrichtenzentrum.h"
 #include "ui/core/ListenModell.h"
 #include "ui/core/Listenfeld.h"
+#include "ui/lists/Jahrgangsfenster.h"
+#include "ui/lists/KurslistenBefehle.h"
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
 
@@ -32,12 +35,9 @@ void ListenGenerator::ToolbarWerkzeuge_Pressed(QAction* knopf)
         Duplizieren();
     else if (ist("ToolItemLoeschen"))
         Loeschen();
-    else if (ist("ToolItemzeigen")) {
-        // The year-group list window and the course-list selection are not
-        // there yet.
-        if (zTabelle)
-            Dialoge::Meldung(QStringLiteral("Diese Funktion ist noch nicht verfügbar."));
-    } else if (ist("ToolItemSichern"))
+    else if (ist("ToolItemzeigen"))
+        Zeigen();
+    else if (ist("ToolItemSichern"))
         Sichern();
     else if (ist("ToolItemHilfe"))
         Hilfsmittel::ZeigeHilfe(QStringLiteral("listengenerator"));
@@ -116,6 +116,21 @@ void ListenGenerator::Loeschen()
         UpdateGesamtlisten();
     zTabelle = nullptr;
     Bearbeiten(kurs);
+}
+
+void ListenGenerator::Zeigen()
+{
+    if (!zTabelle)
+        return;
+    // A course list goes to the course selection over a copy of the
+    // template; a year-group list opens on the template object itself, so
+    // that the list shows the edits made here.
+    if (zIstKursliste)
+        KurslistenBefehle::VorlageZeigen(*zTabelle);
+    else {
+        const QScreen* schirm = QGuiApplication::primaryScreen();
+        new Jahrgangsfenster((schirm ? schirm->availableGeometry().top() : 0) + 50, 10, zTabelle);
+    }
 }
 
 void ListenGenerator::Sichern()

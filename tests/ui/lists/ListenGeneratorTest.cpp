@@ -11,7 +11,11 @@
 #include "ui/core/Menuebefehle.h"
 #include "ui/core/ToolbarVorlage.h"
 #include "ui/lists/ListenGenerator.h"
+#include "ui/lists/Jahrgangsbefehle.h"
+#include "ui/lists/Jahrgangsfenster.h"
+#include "ui/lists/Jahrgangslistenauswahl.h"
 #include "ui/lists/ListenGeneratorBefehle.h"
+#include "ui/lists/Kurslistenfixtur.h"
 #include "settings/TextBaustein.h"
 #include "settings/Textdaten.h"
 
@@ -23,6 +27,8 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -76,6 +82,54 @@ void Tippen(Listenfeld* liste, const QString& text)
     QCoreApplication::processEvents();
 }
 
+void Knopf(ListenGenerator* f, QAction* knopf)
+{
+    QTest::mouseClick(f->ToolbarWerkzeuge->widgetForAction(knopf), Qt::LeftButton);
+}
+
+template <class T>
+QList<T*> Offen()
+{
+    QList<T*> fenster;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<T*>(w); f && f->isVisible())
+            fenster.append(f);
+    return fenster;
+}
+
+// Opens a heading of the content tree with a click, as the user does.
+void RubrikOeffnen(ListenGenerator* f, qint64 rubrik)
+{
+    if (f->Inhaltsliste(rubrik)->isVisible())
+        return;
+    const AufklappZeilen& z = f->ListBoxInhalteMutter->Zeilen();
+    for (qint64 i = 0; i < z.Anzahl(); ++i)
+        if (z.Zeile(i).Schluessel == QString::number(rubrik)) {
+            Klick(f->ListBoxInhalteMutter, i, 1);
+            ASSERT_TRUE(f->Inhaltsliste(rubrik)->isVisible()) << rubrik;
+            return;
+        }
+    FAIL() << "no heading " << rubrik;
+}
+
+// The row of a content list with that catalogue number or module name.
+qint64 ZeileVon(ListenGenerator* f, qint64 rubrik, const QString& schluessel)
+{
+    const Listeninhalt* inhalt = f->InhaltslistenInhalt(rubrik);
+    for (qint64 z = 0; z < inhalt->Zeilenzahl(); ++z)
+        if (inhalt->Zelle(z, 1) == schluessel || (inhalt->Zelle(z, 1).isEmpty() && inhalt->Zelle(z, 0) == schluessel))
+            return z;
+    return -1;
+}
+
+QStringList Elemente(const Menge& m)
+{
+    QStringList e;
+    for (qint64 i = 1; i <= m.Anzahl(); ++i)
+        e << m.Element(i);
+    return e;
+}
+
 class ListenGeneratorTest : public ::testing::Test
 {
 protected:
@@ -94,6 +148,9 @@ protected:
     {
         if (ListenGenerator* f = ListenGenerator::Vorhanden())
             f->FensterSchliessen(true);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<Jahrgangsfenster*>(w) || qobject_cast<Jahrgangslistenauswahl*>(w))
+                w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Menuebefehle::AnwendungsbindungenLoeschen();
         Tabellendaten::SetzeListenOrdner(QString());
@@ -175,6 +232,7 @@ TEST_F(ListenGeneratorTest, DerMenuebefehlOeffnetEinFensterMitLeeremRechtenTeil)
     EXPECT_EQ(Namen(f->Kurslisten, 1), (QStringList {"Abitur", "Neue Kursliste", "neue kursliste1"}));
     EXPECT_EQ(Namen(f->Gesamtlisten, 0), QStringList {"Jahrgang"});
     EXPECT_TRUE(f->zToolNeu->isEnabled());
+    EXPECT_TRUE(f->ToolbarWerkzeuge->ToolItemHilfe->isEnabled());
     for (QAction* k : {f->zToolDuplizieren, f->zToolLoeschen, f->zToolZeigen, f->zToolSichern})
         EXPECT_FALSE(k->isEnabled()) << k->text().toStdString();
     EXPECT_TRUE(f->MusterTabelle->isHidden());
@@ -288,12 +346,6 @@ TEST_F(ListenGeneratorTest, DieStandardmarkeUndDasLoeschen)
     QTest::mouseClick(f->ToolbarWerkzeuge->widgetForAction(f->zToolLoeschen), Qt::LeftButton);
     EXPECT_EQ(Namen(f->Kurslisten, 1), (QStringList {"Neue Kursliste", "neue kursliste1"}));
     EXPECT_FALSE(QFile::exists(ordner + QStringLiteral("/Abitur.kkl")));
-
-    // "Zeigen" is not there yet.
-    f->Kurslisten->ZeileAuswaehlen(0);
-    rec->Meldungen.clear();
-    QTest::mouseClick(f->ToolbarWerkzeuge->widgetForAction(f->zToolZeigen), Qt::LeftButton);
-    EXPECT_EQ(rec->Meldungen, QStringList {"Diese Funktion ist noch nicht verfügbar."});
 }
 
 TEST_F(ListenGeneratorTest, DerReiterwechselBehaeltDieGewaehlteVorlage)
@@ -680,5 +732,335 @@ TEST_F(ListenGeneratorTest, KopierenIstInDenVorlagenlistenAus)
     Menuebefehle::FensterMenueEreignis(f);
     EXPECT_FALSE(kopieren.isEnabled());
     Menuebefehle::SetzeEintragssuche(nullptr);
+}
+
+TEST_F(ListenGeneratorTest, EineNeueJahrgangslisteWirdMitIhremInhaltGesichert)
+{
+    Vorlagen();
+    Jahrgangsbefehle::Binden();
+    ASSERT_EQ(Menuebefehle::Ausfuehren(QStringLiteral("DatenJahrgangslisten")), std::optional<bool>(true));
+    ASSERT_EQ(Offen<Jahrgangslistenauswahl>().size(), 1);
+
+    ListenGenerator* f = Oeffnen();
+    f->TabPanelListen->setCurrentIndex(1);
+    Knopf(f, f->zToolNeu);
+    ASSERT_EQ(f->zTabelle->Name, QStringLiteral("Neue Gesamtliste"));
+    Klick(f->ListBoxTabelle, 3, 1);
+    Tippen(f->ListBoxTabelle, QStringLiteral("3"));
+    EXPECT_EQ(f->zTabelle->SpaltenAnzahl(), 3);
+    RubrikOeffnen(f, 16);
+    Klick(f->Inhaltsliste(16), ZeileVon(f, 16, QStringLiteral("998")), 0, Qt::NoModifier, 130);
+    EXPECT_EQ(f->zSemester, 3);
+    Klick(f->Inhaltsliste(16), ZeileVon(f, 16, QStringLiteral("11")), 0);
+    EXPECT_EQ(f->MusterTabelle->Modell()->Text(0, 0), QStringLiteral("Summe Fehlstd-3"));
+    Knopf(f, f->zToolSichern);
+    EXPECT_FALSE(f->zToolSichern->isEnabled());
+
+    // The choice built on the old set closes on the broadcast.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Offen<Jahrgangslistenauswahl>().isEmpty());
+    ASSERT_TRUE(QFile::exists(ordner + QStringLiteral("/Neue Gesamtliste.kgl")));
+    Tabellendaten gelesen;
+    EinfacheTabellePtr t;
+    for (qint64 i = 0; i <= gelesen.GLMaxTabellen(); ++i)
+        if (gelesen.GLBezeichnung(i) == QLatin1String("Neue Gesamtliste"))
+            t = gelesen.ZeigeGesamtliste(i);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->SpaltenAnzahl(), 3);
+    EXPECT_EQ(t->Spalte(0)->KursInfo, QStringLiteral("<Summe Fehlstd-3>"));
+    EXPECT_EQ(t->Spalte(0)->Ueberschrift, QStringLiteral("Summe Fehlstd-3"));
+}
+
+TEST_F(ListenGeneratorTest, RollbalkenUndMarkeFolgenDenSpalten)
+{
+    Vorlagen();
+    ListenGenerator* f = Oeffnen();
+    f->SpalteZiehen = [](qint64) { };
+    Knopf(f, f->zToolNeu);
+    const int links = f->MusterTabelle->x();
+    EXPECT_EQ(f->MusterTabelle->width(), 300);
+    EXPECT_TRUE(f->ScrollBarX->isHidden());
+    EXPECT_EQ(f->MarkAktuelleSpalte->geometry(), QRect(links, 40, 100, 5));
+
+    Klick(f->ListBoxTabelle, 3, 1);
+    Tippen(f->ListBoxTabelle, QStringLiteral("7"));
+    EXPECT_EQ(f->MusterTabelle->width(), 568);
+    EXPECT_FALSE(f->ScrollBarX->isHidden());
+    EXPECT_EQ(f->ScrollBarX->maximum(), 132);
+    EXPECT_EQ(f->ScrollBarX->singleStep(), 33);
+    EXPECT_EQ(f->ScrollBarX->pageStep(), 33);
+    EXPECT_EQ(f->ScrollBarX->width(), 568);
+
+    struct Fall
+    {
+        qint64 spalten;
+        int rollen;
+        qint64 spalte;
+        QRect marke;
+    };
+    // Cut to the visible part on either side; 0 wide once out of view.
+    for (const Fall& fall : {Fall {10, 50, 0, {links, 40, 50, 5}}, Fall {10, 150, 0, {links, 40, 0, 5}},
+                             Fall {7, 0, 5, {links + 500, 40, 68, 5}}, Fall {7, 132, 6, {links + 468, 40, 100, 5}}}) {
+        Klick(f->ListBoxTabelle, 3, 1);
+        Tippen(f->ListBoxTabelle, QString::number(fall.spalten));
+        Klick(f->MusterTabelle, 1, fall.spalte);
+        f->ScrollBarX->setValue(fall.rollen);
+        EXPECT_EQ(f->MusterTabelle->horizontalScrollBar()->value(), fall.rollen);
+        EXPECT_EQ(f->MarkAktuelleSpalte->geometry(), fall.marke) << fall.rollen << " " << fall.spalte;
+        f->ScrollBarX->setValue(0);
+    }
+
+    for (const auto& [hoehe, tabelle] : {std::pair {"40", 160}, std::pair {"16", 66}, std::pair {"30", 122}}) {
+        Klick(f->ListBoxTabelle, 2, 1);
+        Tippen(f->ListBoxTabelle, QLatin1String(hoehe));
+        EXPECT_EQ(f->MusterTabelle->height(), tabelle) << hoehe;
+        EXPECT_EQ(f->ScrollBarX->y(), f->MusterTabelle->y() + tabelle) << hoehe;
+    }
+}
+
+TEST_F(ListenGeneratorTest, SpaltenzahlUndBreiteNehmenNurZahlenDieDieDateiHaelt)
+{
+    Vorlagen();
+    ListenGenerator* f = Oeffnen();
+    f->SpalteZiehen = [](qint64) { };
+    Knopf(f, f->zToolNeu);
+    for (const char* text : {"0.5", "0", "-2", "abc", "40000"}) {
+        Klick(f->ListBoxTabelle, 3, 1);
+        Tippen(f->ListBoxTabelle, QLatin1String(text));
+        EXPECT_EQ(f->zTabelle->SpaltenAnzahl(), 3) << text;
+        EXPECT_EQ(f->TabellenInhalt()->Zelle(3, 1), QStringLiteral("3")) << text;
+    }
+    Klick(f->ListBoxTabelle, 3, 1);
+    Tippen(f->ListBoxTabelle, QStringLiteral("5"));
+    for (qint64 i = 0; i < 5; ++i)
+        f->zTabelle->Spalte(i)->Ueberschrift = QString::number(i + 1);
+    f->zTabelle->Spalte(0)->Breite = 70;
+    Klick(f->MusterTabelle, 1, 4);
+    EXPECT_EQ(f->SpaltenInhalt()->Zelle(1, 1), QStringLiteral("100"));
+    Klick(f->ListBoxTabelle, 3, 1);
+    Tippen(f->ListBoxTabelle, QStringLiteral("3"));
+    EXPECT_EQ(Ueberschriften(*f), (QStringList {"1", "2", "3"}));
+    EXPECT_EQ(f->zTabelle->AktuelleSpalte, 0);
+    EXPECT_EQ(f->SpaltenInhalt()->Zelle(1, 1), QStringLiteral("70"));
+    EXPECT_EQ(f->MusterTabelle->Modell()->Spaltenzahl(), 3);
+
+    // A font size the file cannot keep is refused like a word.
+    Klick(f->ListBoxTabelle, 1, 1);
+    Tippen(f->ListBoxTabelle, QStringLiteral("40000"));
+    EXPECT_EQ(f->zTabelle->Schriftgroesse, 12);
+
+    struct Fall
+    {
+        const char* text;
+        qint64 breite;
+    };
+    // Any positive number is taken, at least 10; the rest leaves 70.
+    for (const Fall& fall : {Fall {"5", 10}, Fall {"0.5", 10}, Fall {"150.9", 150}, Fall {"abc", 70},
+                             Fall {"0", 70}, Fall {"-20", 70}, Fall {"40000", 70}, Fall {"32767", 32767}}) {
+        f->zTabelle->Spalte(0)->Breite = 70;
+        Klick(f->ListBoxSpalte, 1, 1);
+        Tippen(f->ListBoxSpalte, QLatin1String(fall.text));
+        EXPECT_EQ(f->zTabelle->Spalte(0)->Breite, fall.breite) << fall.text;
+        EXPECT_EQ(f->SpaltenInhalt()->Zelle(1, 1), QString::number(fall.breite)) << fall.text;
+    }
+}
+
+TEST_F(ListenGeneratorTest, AuswahlzeilenTreffenIhreZellenVonRechts)
+{
+    ListenGenerator* f = Jahrgang();
+    struct Zone
+    {
+        qint64 von, bis, wert;
+    };
+    auto pruefen = [](const std::vector<Zone>& zonen, qint64 links, const std::function<bool(qint64)>& wahl,
+                      qint64& feld, const char* name) {
+        for (const Zone& z : zonen)
+            for (qint64 x : {z.von, z.bis}) {
+                feld = -9;
+                EXPECT_TRUE(wahl(x)) << name << " " << x;
+                EXPECT_EQ(feld, z.wert) << name << " " << x;
+            }
+        for (qint64 x = 0; x < links; ++x) {
+            feld = -9;
+            EXPECT_FALSE(wahl(x)) << name << " " << x;
+            EXPECT_EQ(feld, -9) << name << " " << x;
+        }
+    };
+    pruefen({{224, 260, 6}, {187, 223, 5}, {150, 186, 4}, {113, 149, 3}, {76, 112, 2}, {39, 75, 1}, {2, 38, 0}}, 2,
+            [f](qint64 x) { return f->Semesterwahl(x, 260, true); }, f->zSemester, "Halbjahr");
+    pruefen({{196, 260, 4}, {131, 195, 3}, {66, 130, 2}, {1, 65, 1}}, 1,
+            [f](qint64 x) { return f->AbiFachWahl(x, 260); }, f->zAbifach, "Abiturfach");
+    pruefen({{175, 260, 2}, {89, 174, 1}, {3, 88, 0}}, 3, [f](qint64 x) { return f->FHRWahl(x, 260); },
+            f->zFHRSemester, "FHR");
+
+    // Several half-years: each cell toggles, and the set never empties.
+    f->zSemester = 0;
+    EXPECT_EQ(Elemente(f->zSemesterMenge), QStringList {"0"});
+    EXPECT_TRUE(f->Semesterwahl(20, 260, false));
+    EXPECT_EQ(Elemente(f->zSemesterMenge), QStringList {"0"});
+    EXPECT_TRUE(f->Semesterwahl(80, 260, false));
+    EXPECT_TRUE(f->Semesterwahl(200, 260, false));
+    EXPECT_EQ(Elemente(f->zSemesterMenge), (QStringList {"0", "2", "5"}));
+    EXPECT_FALSE(f->Semesterwahl(1, 260, false));
+    EXPECT_TRUE(f->Semesterwahl(80, 260, false));
+    EXPECT_EQ(Elemente(f->zSemesterMenge), (QStringList {"0", "5"}));
+    EXPECT_EQ(f->zSemester, 0) << "the single choice stays apart";
+}
+
+TEST_F(ListenGeneratorTest, DieAuswahlzeilenGebenDenCodesIhreEndung)
+{
+    ListenGenerator* f = Jahrgang();
+    // Ten headings for an overall list, in this order.
+    QStringList koepfe;
+    const AufklappZeilen& z = f->ListBoxInhalteMutter->Zeilen();
+    for (qint64 i = 0; i < z.Anzahl(); ++i)
+        koepfe << z.Zeile(i).Schluessel;
+    EXPECT_EQ(koepfe, (QStringList {"12", "13", "16", "25", "9", "15", "24", "6", "7", "28"}));
+
+    struct Fall
+    {
+        qint64 rubrik;
+        const char* wahl; // the selector row, or nullptr
+        int x;            // where it is clicked
+        const char* eintrag;
+        const char* code;
+    };
+    const Fall faelle[] = {
+        {9, "997", 150, "24", "<Abiturfach-A3>"},   {9, nullptr, 0, "34", "<Lernleistung Note>"},
+        {9, "997", 10, "101", "<Lehrername-A1>"},  {24, "996", 100, "94", "<FHRNote-5>"},
+        {24, "996", 250, "90", "<FHRLKSumme(einfach)-6>"}, {25, "998", 250, "65", "<Unterrichtsveranstaltungen-6>"},
+        {13, nullptr, 0, "1", "<Name>"},            {15, nullptr, 0, "43", "<Endnote>"},
+    };
+    for (const Fall& fall : faelle) {
+        RubrikOeffnen(f, fall.rubrik);
+        Listenfeld* liste = f->Inhaltsliste(fall.rubrik);
+        if (fall.wahl)
+            Klick(liste, ZeileVon(f, fall.rubrik, QLatin1String(fall.wahl)), 0, Qt::NoModifier, fall.x);
+        const qint64 zeile = ZeileVon(f, fall.rubrik, QLatin1String(fall.eintrag));
+        ASSERT_GE(zeile, 0) << fall.eintrag;
+        liste->scrollTo(liste->model()->index(int(zeile), 0));
+        Klick(liste, zeile, 0);
+        EXPECT_EQ(f->zTabelle->Spalte(0)->KursInfo, QLatin1String(fall.code)) << fall.eintrag;
+    }
+    // Category 9 shows ten of its rows and scrolls.
+    EXPECT_EQ(f->Inhaltsliste(9)->height(), 10 * 18 + 2);
+}
+
+TEST_F(ListenGeneratorTest, EinGeloeschterTextbausteinLeertSeineSpalten)
+{
+    KUVRADaten::Basistexte->Anfuegen(std::make_shared<TextBaustein>(1, QStringLiteral("Gruß"), QStringLiteral("x")));
+    KUVRADaten::Basistexte->Anfuegen(std::make_shared<TextBaustein>(2, QStringLiteral("Abschied"), QStringLiteral("y")));
+    Vorlagen();
+    ListenGenerator* f = Oeffnen();
+    f->SpalteZiehen = [](qint64) { };
+    f->Kurslisten->ZeileAuswaehlen(0);
+    RubrikOeffnen(f, 6);
+    const qint64 zeilenVorher = f->ListBoxInhalteMutter->Zeilen().Anzahl();
+    Klick(f->Inhaltsliste(6), ZeileVon(f, 6, QStringLiteral("Gruß")), 0);
+    Klick(f->MusterTabelle, 1, 1);
+    Klick(f->Inhaltsliste(6), ZeileVon(f, 6, QStringLiteral("Abschied")), 0);
+    const EinfacheTabellePtr kurs = f->zTabelle;
+    EXPECT_EQ(kurs->Spalte(0)->KursInfo, QStringLiteral("<T:Gruß>"));
+    EXPECT_EQ(kurs->Spalte(0)->Ueberschrift, QStringLiteral("Gruß"));
+    EXPECT_EQ(f->MusterTabelle->Modell()->Text(1, 0), QStringLiteral("Dies ist ein Textbaustein."));
+    const EinfacheTabellePtr jahrgang = f->zTabellen->ZeigeGesamtliste(0);
+    jahrgang->Spalte(2)->KursInfo = QStringLiteral("<T:gruß>");
+    f->zTabellen->NichtGeaendert();
+
+    // The defaults window removes the module and announces it.
+    KUVRADaten::Basistexte->Loeschen(KUVRADaten::Basistexte->ZeigeIndexZurBezeichnung(QStringLiteral("Gruß")));
+    Nachrichtenzentrum::MessageBasisTexteGeaendert();
+    EXPECT_EQ(ZeileVon(f, 6, QStringLiteral("Gruß")), -1);
+    EXPECT_EQ(f->ListBoxInhalteMutter->Zeilen().Anzahl(), zeilenVorher - 1);
+    EXPECT_EQ(kurs->Spalte(0)->KursInfo, QString());
+    EXPECT_EQ(kurs->Spalte(0)->Ueberschrift, QString());
+    EXPECT_EQ(kurs->Spalte(1)->KursInfo, QStringLiteral("<T:Abschied>"));
+    EXPECT_EQ(jahrgang->Spalte(2)->KursInfo, QString()) << "letter case ignored, every template";
+    EXPECT_TRUE(kurs->IstGeaendert() && jahrgang->IstGeaendert());
+    EXPECT_EQ(f->MusterTabelle->Modell()->Text(0, 0), QString());
+    EXPECT_EQ(f->MusterTabelle->Modell()->Text(1, 1), QStringLiteral("Dies ist ein Textbaustein."));
+}
+
+TEST_F(ListenGeneratorTest, EinMisslungenesSichernHaeltDieDateiOffen)
+{
+    Vorlagen();
+    ListenGenerator* f = Oeffnen();
+    f->Kurslisten->ZeileAuswaehlen(0);
+    f->EditUeberschrift->setText(QStringLiteral("Neu"));
+    ASSERT_TRUE(QDir(ordner).removeRecursively());
+    rec->Antworten.push_back(DialogKnopf::Standard);
+    EXPECT_FALSE(Nachrichtenzentrum::MessageFensterGesichert());
+    EXPECT_FALSE(rec->Meldungen.isEmpty());
+    EXPECT_EQ(ListenGenerator::Vorhanden(), f);
+    EXPECT_TRUE(f->zTabelle->IstGeaendert());
+    EXPECT_TRUE(f->zToolSichern->isEnabled());
+
+    // Once the folder is back the same question writes the edits.
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    rec->Antworten.push_back(DialogKnopf::Standard);
+    EXPECT_TRUE(Nachrichtenzentrum::MessageFensterGesichert());
+    EXPECT_EQ(rec->Anfragen.size(), 2);
+    EXPECT_EQ(Tabellendaten().ZeigeKursliste(0)->TabellenUeberschrift, QStringLiteral("Neu"));
+}
+
+TEST_F(ListenGeneratorTest, ZeigenOeffnetDieJahrgangslisteAufDerVorlageSelbst)
+{
+    ListenGenerator* f = Jahrgang();
+    Knopf(f, f->zToolZeigen);
+    const QList<Jahrgangsfenster*> fenster = Offen<Jahrgangsfenster>();
+    ASSERT_EQ(fenster.size(), 1);
+    EXPECT_EQ(fenster.first()->Vorlage(), f->zTabelle);
+    EXPECT_EQ(fenster.first()->windowTitle(), QStringLiteral("Gesamtliste-Jahrgang"));
+    EXPECT_TRUE(rec->Meldungen.isEmpty());
+
+    // Without a template the command does nothing.
+    f->TabPanelListen->setCurrentIndex(0);
+    ASSERT_EQ(f->zTabelle, nullptr);
+    EXPECT_FALSE(f->zToolZeigen->isEnabled());
+    f->ToolbarWerkzeuge_Pressed(f->zToolZeigen);
+    EXPECT_EQ(Offen<Jahrgangsfenster>().size(), 1);
+}
+
+// The course-list show command, in a document with a current blocking.
+class ListenGeneratorKurslistenTest : public Kurslistenfixtur
+{
+protected:
+    void SetUp() override
+    {
+        Kurslistenfixtur::SetUp();
+        FormularBausteine::ErzeugeBausteine();
+        ListenGeneratorBefehle::Binden();
+    }
+    void TearDown() override
+    {
+        if (ListenGenerator* f = ListenGenerator::Vorhanden())
+            f->FensterSchliessen(true);
+        Kurslistenfixtur::TearDown();
+    }
+};
+
+TEST_F(ListenGeneratorKurslistenTest, ZeigenOeffnetDieKurswahlUeberEinerKopie)
+{
+    Vorlagen({"Noten", "Fehlzeiten"}, "Noten");
+    ASSERT_EQ(Menuebefehle::Ausfuehren(QStringLiteral("AblageListen")), std::optional<bool>(true));
+    ListenGenerator* f = ListenGenerator::Vorhanden();
+    ASSERT_NE(f, nullptr);
+    f->Kurslisten->ZeileAuswaehlen(1);
+    ASSERT_EQ(f->zTabelle->Name, QStringLiteral("Noten"));
+    Knopf(f, f->zToolZeigen);
+    Aufraeumen();
+    ASSERT_EQ(Fenster().size(), 1);
+    KurslistenAuswahl* w = Fenster().first();
+    EXPECT_EQ(w->Vorlagenname()->text(), QStringLiteral("Noten Kopie"));
+    EXPECT_EQ(w->butOK()->text(), QStringLiteral("Zeigen"));
+    EXPECT_NE(w->Vorlage(), f->zTabelle);
+    EXPECT_FALSE(f->zTabellen->IstGeaendert()) << "the copy's name is not the template's";
+
+    KUVRADaten::alleBlockungen->Zeigen(0)->Aktuell = false;
+    Knopf(f, f->zToolZeigen);
+    Aufraeumen();
+    EXPECT_EQ(rec->Meldungen,
+              QStringList {"Es können keine Kurse ausgewählt werden, weil keine aktuelle Blockung existiert."});
+    EXPECT_EQ(Fenster().size(), 1);
 }
 } // namespace
