@@ -158,13 +158,21 @@ void ListenGenerator::ZusatzdatenEintragen()
 
 void ListenGenerator::WennBausteineEintragen()
 {
+    // Without any module the list stays empty at the height it was built
+    // with; otherwise only the kinds a year-group list can show are listed.
+    if (!KUVRADaten::WDBausteine || KUVRADaten::WDBausteine->MaxBausteine() < 0) {
+        if (Listeninhalt* inhalt = InhaltslistenInhalt(28))
+            inhalt->AllesLoeschen();
+        return;
+    }
     QStringList namen;
-    if (KUVRADaten::WDBausteine)
-        for (qint64 i = 0; i <= KUVRADaten::WDBausteine->MaxBausteine(); ++i) {
-            const WennDannBausteinPtr b = KUVRADaten::WDBausteine->ZeigeBaustein(i);
-            if (b && (b->InhaltTyp == QLatin1String("PERSON") || b->InhaltTyp == QLatin1String("PRUEF")))
-                namen << b->Bezeichnung;
-        }
+    for (qint64 i = 0; i <= KUVRADaten::WDBausteine->MaxBausteine(); ++i) {
+        const WennDannBausteinPtr b = KUVRADaten::WDBausteine->ZeigeBaustein(i);
+        if (b
+            && (b->InhaltTyp.compare(QLatin1String("PERSON"), Qt::CaseInsensitive) == 0
+                || b->InhaltTyp.compare(QLatin1String("PRUEF"), Qt::CaseInsensitive) == 0))
+            namen << b->Bezeichnung;
+    }
     ModulListeFuellen(28, namen);
 }
 

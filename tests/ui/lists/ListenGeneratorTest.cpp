@@ -18,6 +18,8 @@
 #include "ui/lists/Kurslistenfixtur.h"
 #include "settings/TextBaustein.h"
 #include "settings/Textdaten.h"
+#include "settings/WennDannBaustein.h"
+#include "settings/WennDannDaten.h"
 
 #include <QAction>
 #include <QApplication>
@@ -254,8 +256,10 @@ TEST_F(ListenGeneratorTest, OhneListenordnerWirdErAngelegt)
 {
     ListenGenerator* f = Oeffnen();
     ASSERT_NE(f, nullptr);
-    EXPECT_TRUE(rec->Meldungen.contains(QStringLiteral(
-        "Der Listenordner konnte nicht gefunden werden. KUVRA wird einen neuen Listenordner anlegen.")));
+    // The store reports the missing folder first, then the window creates it.
+    EXPECT_EQ(rec->Meldungen,
+              (QStringList {"Der Listenordner konnte nicht gefunden werden.",
+                            "Der Listenordner konnte nicht gefunden werden. KUVRA wird einen neuen Listenordner anlegen."}));
     EXPECT_TRUE(QFileInfo(ordner).isDir());
     ASSERT_TRUE(Schliessen(f));
     rec->Meldungen.clear();
@@ -1062,5 +1066,50 @@ TEST_F(ListenGeneratorKurslistenTest, ZeigenOeffnetDieKurswahlUeberEinerKopie)
     EXPECT_EQ(rec->Meldungen,
               QStringList {"Es können keine Kurse ausgewählt werden, weil keine aktuelle Blockung existiert."});
     EXPECT_EQ(Fenster().size(), 1);
+}
+} // namespace
+
+namespace
+{
+TEST_F(ListenGeneratorTest, ModullistenZeigenZehnZeilenUndDieWennDannArtenDerSchueler)
+{
+    struct Art
+    {
+        const char* name;
+        const char* typ;
+    };
+    // Each new module goes in front, so the collection reads Person, Weg, Prüfung.
+    for (const Art& a : {Art {"Prüfung", "pruef"}, Art {"Weg", "LAUFBAHN"}, Art {"Person", "PERSON"}}) {
+        auto b = std::make_shared<WennDannBaustein>();
+        b->Bezeichnung = QString::fromUtf8(a.name);
+        b->InhaltTyp = QLatin1String(a.typ);
+        KUVRADaten::WDBausteine->Einfuegen(b);
+    }
+    for (qint64 i = KUVRADaten::Basistexte->MaxBausteine() + 1; i < 10; ++i)
+        KUVRADaten::Basistexte->Anfuegen(
+            std::make_shared<TextBaustein>(i + 1, QStringLiteral("T%1").arg(i), QStringLiteral("x")));
+    ASSERT_EQ(KUVRADaten::Basistexte->MaxBausteine(), 9);
+    ListenGenerator* f = Jahrgang();
+    EXPECT_EQ(Namen(f->Inhaltsliste(28), 0), (QStringList {"Person", "Prüfung"}));
+    EXPECT_EQ(f->Inhaltsliste(6)->height(), 182);
+    EXPECT_EQ(f->Inhaltsliste(6)->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+
+    // An eleventh text module scrolls; new if-then modules wait for the next window.
+    KUVRADaten::Basistexte->Anfuegen(std::make_shared<TextBaustein>(11, QStringLiteral("Elf"), QStringLiteral("x")));
+    auto neu = std::make_shared<WennDannBaustein>();
+    neu->Bezeichnung = QStringLiteral("Später");
+    neu->InhaltTyp = QStringLiteral("PERSON");
+    KUVRADaten::WDBausteine->Einfuegen(neu);
+    Nachrichtenzentrum::MessageBasisTexteGeaendert();
+    EXPECT_EQ(f->Inhaltsliste(6)->height(), 182);
+    EXPECT_EQ(f->Inhaltsliste(6)->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(f->InhaltslistenInhalt(28)->Zeilenzahl(), 2);
+    RubrikOeffnen(f, 6);
+    qint64 reserviert = -1;
+    const AufklappZeilen& z = f->ListBoxInhalteMutter->Zeilen();
+    for (qint64 i = 0; i < z.Anzahl(); ++i)
+        if (z.Zeile(i).Schluessel == QLatin1String("6"))
+            reserviert = z.Zeile(i).Anzahl;
+    EXPECT_EQ(reserviert, 10);
 }
 } // namespace
