@@ -2,6 +2,7 @@
 
 #include "document/KUVRADaten.h"
 #include "placeholders/FormularBausteine.h"
+#include "placeholders/Inhaltscodes.h"
 #include "rules/APODatei.h"
 #include "settings/Textdaten.h"
 #include "settings/WennDannDaten.h"
@@ -23,11 +24,6 @@ ListenSpalte Textspalte(bool versteckt)
     ListenSpalte s;
     s.Versteckt = versteckt;
     return s;
-}
-
-bool InListe(const char* liste, const QString& nummer)
-{
-    return QString::fromLatin1(liste).split(QLatin1Char(',')).contains(nummer);
 }
 
 QString Kuerzel(qint64 i)
@@ -283,36 +279,25 @@ QString ListenGenerator::InhaltsCode(qint64 c, qint64 zeile) const
     const Listeninhalt* inhalt = InhaltslistenInhalt(c);
     if (!inhalt || zeile < 0 || zeile >= inhalt->Zeilenzahl())
         return {};
-    const QString text = inhalt->Zelle(zeile, 0);
-    const QString nummer = inhalt->Zelle(zeile, 1);
-    if (c == 6) {
-        const auto b = KUVRADaten::Basistexte ? KUVRADaten::Basistexte->ZeigeBaustein(zeile) : nullptr;
-        return b ? QStringLiteral("<T:") + b->Bezeichnung + QLatin1Char('>') : QString();
-    }
-    if (c == 7) {
-        const auto b = KUVRADaten::Globaltexte ? KUVRADaten::Globaltexte->ZeigeBaustein(zeile) : nullptr;
-        return b ? QStringLiteral("<G:") + b->Bezeichnung + QLatin1Char('>') : QString();
-    }
-    if (c == 31) {
+    // The module lists name the collection's element at the row's position.
+    QString name = inhalt->Zelle(zeile, 0);
+    if (c == 6 || c == 7) {
+        const TextdatenPtr& texte = c == 6 ? KUVRADaten::Basistexte : KUVRADaten::Globaltexte;
+        const auto b = texte ? texte->ZeigeBaustein(zeile) : nullptr;
+        if (!b)
+            return {};
+        name = b->Bezeichnung;
+    } else if (c == 31) {
         const auto z = KUVRADaten::BasisZusatzNoten ? KUVRADaten::BasisZusatzNoten->ZeigeZusatzNote(zeile) : nullptr;
         return z ? QStringLiteral("<Z:") + z->Bezeichnung + QLatin1Char('>') : QString();
-    }
-    if (c == 28)
-        return QStringLiteral("<W:") + text + QLatin1Char('>');
-    QString suffix;
-    if (c == 9 && InListe("24,25,26,27,28,121,29,30,31,122,32,73,63,62,107,108,64,100,101", nummer))
-        suffix = QStringLiteral("-A") + QString::number(zAbifach);
-    else if (c == 16 && InListe("11,12,13,14", nummer))
-        suffix = QLatin1Char('-') + QString::number(zSemester);
-    else if (c == 24 && InListe("90,91,92,93,94,95,96", nummer))
-        suffix = QLatin1Char('-') + QString::number(zFHRSemester + 4);
-    else if (c == 25) {
-        const QStringList eigene = FormularBausteine::RubrikInhalte(25).split(QLatin1Char(','), Qt::SkipEmptyParts);
-        for (const QString& e : eigene)
-            if (e.trimmed() == nummer)
-                suffix = QLatin1Char('-') + QString::number(zSemester);
-    }
-    return QLatin1Char('<') + text + suffix + QLatin1Char('>');
+    } else if (c == 28)
+        return QStringLiteral("<W:") + name + QLatin1Char('>');
+    // The catalogue's rule gives each entry its suffix from the selectors.
+    Inhaltscodes::Wahl wahl;
+    wahl.Semester = zSemester;
+    wahl.Abifach = zAbifach;
+    wahl.FHRSemester = zFHRSemester;
+    return Inhaltscodes::Code(c, inhalt->Zelle(zeile, 1).toLongLong(), name, wahl);
 }
 
 bool ListenGenerator::Inhaltsliste_CellPressed(qint64 c, qint64 zeile, qint64 x)
