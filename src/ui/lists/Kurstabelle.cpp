@@ -92,7 +92,7 @@ QString Titel(const Kursliste& liste)
         return titel;
     if (kurs->Bloecke && !kurs->Bloecke->Leer()) {
         QStringList bloecke;
-        for (qint64 i = 0; i < kurs->Bloecke->Anzahl(); ++i)
+        for (qint64 i = 1; i <= kurs->Bloecke->Anzahl(); ++i)
             bloecke << kurs->Bloecke->Element(i);
         titel += QStringLiteral(" (") + bloecke.join(QLatin1Char(',')) + QLatin1Char(')');
     }
