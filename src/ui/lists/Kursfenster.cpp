@@ -19,6 +19,7 @@
 #include "student/Schueler.h"
 #include "ui/core/Bearbeitenfokus.h"
 #include "ui/core/Menuebefehle.h"
+#include "ui/student/SchuelerfensterOeffner.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -142,8 +143,10 @@ Kursfenster::Kursfenster(qint64 oben, qint64 links, std::shared_ptr<EinfacheTabe
     meineTabelle->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     meineTabelle->verticalHeader()->hide();
     meineTabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    meineTabelle->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
-                                  | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    // A double click opens the student, so a press on the chosen cell or a
+    // key opens the cell editor.
+    meineTabelle->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed
+                                  | QAbstractItemView::AnyKeyPressed);
     meineTabelle->setItemDelegate(new Kurszelleneditor(this, meineTabelle));
     meineTabelle->installEventFilter(this);
     EditTabellenUeberschrift->installEventFilter(this);
@@ -160,10 +163,11 @@ Kursfenster::Kursfenster(qint64 oben, qint64 links, std::shared_ptr<EinfacheTabe
     setFixedWidth(fensterbreite);
     setMinimumHeight(64);
     EditTabellenUeberschrift->setText(zTabelle->TabellenUeberschrift);
-    connect(EditTabellenUeberschrift, &QLineEdit::textEdited, this, [this](const QString& text) {
-        zTabelle->TabellenUeberschrift = text;
-        zTabelle->Geaendert();
-    });
+    // The heading is the template object's, printed by the next print; the
+    // template is not marked changed, so its file stays as it is.
+    connect(EditTabellenUeberschrift, &QLineEdit::textChanged, this,
+            [this](const QString& text) { zTabelle->TabellenUeberschrift = text; });
+    connect(meineTabelle, &QAbstractItemView::doubleClicked, this, [this] { SchuelerOeffnen(); });
     TitelEIntragen();
 
     Menuebefehle::Binden(this, QStringLiteral("AblageDrucken"), [this] { return AblageDrucken(); });
@@ -346,6 +350,12 @@ bool Kursfenster::Event_CancelClosing(bool anwendungWirdBeendet)
 
 bool Kursfenster::eventFilter(QObject* objekt, QEvent* ereignis)
 {
+    // A press on the heading field first stores the cell in edit; a refused
+    // value keeps the edit on its cell.
+    if (objekt == EditTabellenUeberschrift && ereignis->type() == QEvent::MouseButtonPress && !MFensterGesichert()) {
+        AktiviereEditZelle(activeRow, activeColumn);
+        return true;
+    }
     if (objekt == meineTabelle
         && (ereignis->type() == QEvent::FocusIn || ereignis->type() == QEvent::FocusOut))
         Bearbeitenfokus::Ereignis(*ereignis);
@@ -378,8 +388,6 @@ bool Kursfenster::EditClearSpezial()
 {
     if (EditTabellenUeberschrift->hasFocus()) {
         EditTabellenUeberschrift->clear();
-        zTabelle->TabellenUeberschrift.clear();
-        zTabelle->Geaendert();
         return true;
     }
     if (QLineEdit* feld = Zelleneditor(); feld && feld->hasFocus()) {
@@ -445,6 +453,17 @@ bool Kursfenster::EditCopySpezial()
     if (!text.isEmpty())
         QGuiApplication::clipboard()->setText(text);
     return true;
+}
+
+void Kursfenster::SchuelerOeffnen()
+{
+    int r = -1;
+    for (const QModelIndex& i : meineTabelle->selectionModel()->selectedIndexes())
+        if (r < 0 || i.row() < r)
+            r = i.row();
+    if (r < 0 || r >= meineTabelle->rowCount())
+        return;
+    SchuelerfensterOeffner::OeffnenNachID(Kurstabelle::SchuelerID(*meineTabelle, r));
 }
 
 bool Kursfenster::EditSelectAllSpezial()

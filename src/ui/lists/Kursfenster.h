@@ -65,6 +65,8 @@ public:
     bool EditClearSpezial();
     bool EditCopySpezial();
     bool EditSelectAllSpezial();
+    // Double click: the student of the topmost chosen row in a student window.
+    void SchuelerOeffnen();
 
     void MNeuesHalbjahr() override;
     void MBlockungGeaendert(const Menge& halbjahre) override;

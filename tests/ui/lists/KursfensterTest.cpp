@@ -343,3 +343,90 @@ TEST_F(KursfensterTest, NoteSpeichernMeldetUndAndereFensterFolgen)
     EXPECT_FALSE(f->MFensterGesichert());
     EXPECT_EQ(feld->text(), QStringLiteral("2")) << "the stored grade shown again";
 }
+
+TEST_F(KursfensterTest, SchuelerAusDemKursNehmenKopierenUndUeberschrift)
+{
+    Kursfenster* f = DeutschEins();
+    ASSERT_NE(f, nullptr);
+    DruckListe& t = *f->Tabelle();
+    f->activateWindow();
+    t.setFocus();
+    const auto waehlen = [&](std::initializer_list<int> zeilen) {
+        t.clearSelection();
+        for (int r : zeilen)
+            t.selectionModel()->select(t.model()->index(r, 1),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    };
+
+    // Copy: the chosen rows in their order, tab-separated, no key column, no heading.
+    waehlen({2, 0});
+    EXPECT_TRUE(*Menuebefehle::Ausfuehren(QStringLiteral("EditCopySpezial"), f));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("1\tAbel\t2\n3\tDahl\t2\n"));
+
+    // "Nein", the default, leaves list and document as they are.
+    KUVRADaten::aktuelleDatei->Geaendert = false;
+    waehlen({1, 2, 3});
+    EXPECT_TRUE(*Menuebefehle::Ausfuehren(QStringLiteral("EditClearSpezial"), f));
+    ASSERT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(rec->Anfragen[0].Titel, QStringLiteral("Schülerinnen oder Schüler aus dem Kurs löschen?"));
+    EXPECT_EQ(rec->Anfragen[0].StandardKnopf, QStringLiteral("Nein"));
+    EXPECT_EQ(t.rowCount(), 4);
+    EXPECT_EQ(Kurs_(0, 0, 1)->Schueler->Anzahl(), 4);
+    EXPECT_FALSE(KUVRADaten::aktuelleDatei->Geaendert);
+
+    // "Ja": three adjacent rows go, from the window and from the blocking's
+    // course; the students keep their subject choices.
+    Kursfenster zweites(300, 300, f->Vorlage(), {0, 0, 1}, QString());
+    rec->Antworten.push_back(DialogKnopf::Alternativ);
+    EXPECT_TRUE(*Menuebefehle::Ausfuehren(QStringLiteral("EditClearSpezial"), f));
+    EXPECT_EQ(Spalte(*f, 2), QStringList {"Abel"});
+    EXPECT_EQ(Spalte(*f, 1), QStringList {"1"});
+    EXPECT_EQ(Kurs_(0, 0, 1)->Schueler->Ausgeben(), QStringLiteral(",11,"));
+    EXPECT_EQ(Spalte(zweites, 2), QStringList {"Abel"}) << "another list of the course follows";
+    EXPECT_TRUE(KUVRADaten::aktuelleDatei->Geaendert);
+    for (qint64 id : {13, 14, 15})
+        EXPECT_NE(KUVRADaten::alleSchueler->LiefereSchuelerbyID(id)->LiefereKurs(QStringLiteral("D"), 1), nullptr);
+
+    // With the heading field focused clear empties only the field.
+    f->UeberschriftFeld()->setText(QStringLiteral("Klausur"));
+    f->UeberschriftFeld()->setFocus();
+    waehlen({0});
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    f->UeberschriftFeld()->setFocus();
+    EXPECT_TRUE(*Menuebefehle::Ausfuehren(QStringLiteral("EditClearSpezial"), f));
+    EXPECT_EQ(f->UeberschriftFeld()->text(), QString());
+    EXPECT_EQ(f->Vorlage()->TabellenUeberschrift, QString());
+    EXPECT_EQ(t.rowCount(), 1);
+    EXPECT_EQ(rec->Anfragen.size(), 2) << "no question";
+}
+
+TEST_F(KursfensterTest, NachrichtenFuellenZeilenOderDieListeNeu)
+{
+    Kursfenster* f = DeutschEins();
+    ASSERT_NE(f, nullptr);
+    for (qint64 id : {11, 13, 14, 15})
+        KUVRADaten::alleSchueler->LiefereSchuelerbyID(id)->LiefereKurs(QStringLiteral("D"), 1)->Note =
+            QStringLiteral("3");
+    Menge drei(QStringLiteral("11,14,15"));
+    Nachrichtenzentrum::MessageGeprueft(drei);
+    EXPECT_EQ(Spalte(*f, 3), (QStringList {"3", "2", "3", "3"})) << "exactly the three rows";
+
+    // A change of regulation version of an unlisted student changes nothing;
+    // one of a listed student reads the course's students afresh (as the
+    // data module has left them).
+    Kurs_(0, 0, 1)->Schueler->Einfuegen(qint64 {12});
+    f->MSchuelerAPOGeaendert(Menge(QStringLiteral("12")));
+    EXPECT_EQ(f->Tabelle()->rowCount(), 4);
+    f->MSchuelerAPOGeaendert(Menge(QStringLiteral("12,13")));
+    EXPECT_EQ(Spalte(*f, 2), (QStringList {"Abel", "Berg", "Claus", "Dahl", "Ernst"}));
+
+    // Another half-year's blockings leave the window open; its own close it.
+    Nachrichtenzentrum::MessageBlockungGeaendert(Menge(QStringLiteral("2")));
+    Aufraeumen();
+    EXPECT_EQ(Kursfenster_().size(), 1);
+    Nachrichtenzentrum::MessageBlockungGeaendert(Menge(QStringLiteral("1")));
+    QCoreApplication::processEvents();
+    Aufraeumen();
+    EXPECT_TRUE(Kursfenster_().isEmpty());
+}
