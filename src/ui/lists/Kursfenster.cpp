@@ -17,19 +17,16 @@
 #include "student/AbiturFach.h"
 #include "student/Abiturdaten.h"
 #include "student/Schueler.h"
-#include "ui/core/Bearbeitenfokus.h"
 #include "ui/core/Menuebefehle.h"
+#include "ui/lists/Zelleneingabe.h"
 #include "ui/student/SchuelerfensterOeffner.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPointer>
 #include <QScreen>
-#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -37,79 +34,6 @@
 
 namespace
 {
-// The in-place editor of the list: leaving the cell writes its text back
-// through the window; a refused text beeps, shows the stored value and keeps
-// the editor on the cell.
-class Kurszelleneditor : public QStyledItemDelegate
-{
-public:
-    Kurszelleneditor(Kursfenster* fenster, QAbstractItemView* ansicht)
-        : QStyledItemDelegate(ansicht)
-        , zFenster(fenster)
-        , zAnsicht(ansicht)
-    {
-    }
-
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override
-    {
-        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto* feld = qobject_cast<QLineEdit*>(editor))
-            connect(feld, &QLineEdit::textEdited, zFenster, [f = zFenster] { f->TextGeaendert(); });
-        return editor;
-    }
-
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
-    {
-        auto* feld = qobject_cast<QLineEdit*>(editor);
-        if (!feld) {
-            QStyledItemDelegate::setModelData(editor, model, index);
-            return;
-        }
-        QString text = feld->text();
-        const QPersistentModelIndex zelle(index);
-        const bool angenommen = zFenster->ZelleGespeichert(index.row(), index.column(), text);
-        if (zelle.isValid() && model->data(zelle, Qt::EditRole).toString() != text && !angenommen)
-            model->setData(zelle, text, Qt::EditRole);
-        if (!angenommen && zelle.isValid()) {
-            // The editor closes with the cell left; it opens again on the
-            // refused cell, showing the stored value.
-            QPointer<QAbstractItemView> ansicht(zAnsicht);
-            QTimer::singleShot(0, zAnsicht, [ansicht, zelle] {
-                if (ansicht && zelle.isValid()) {
-                    ansicht->setCurrentIndex(zelle);
-                    ansicht->edit(zelle);
-                }
-            });
-        }
-    }
-
-protected:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override
-    {
-        auto* feld = qobject_cast<QLineEdit*>(objekt);
-        if (feld && ereignis->type() == QEvent::KeyPress) {
-            const int taste = static_cast<QKeyEvent*>(ereignis)->key();
-            if (taste == Qt::Key_Return || taste == Qt::Key_Enter || taste == Qt::Key_Tab
-                || taste == Qt::Key_Backtab) {
-                const QModelIndex index = zAnsicht->currentIndex();
-                QString text = feld->text();
-                if (index.isValid() && !zFenster->ZelleGespeichert(index.row(), index.column(), text)) {
-                    feld->setText(text);
-                    feld->selectAll();
-                    return true;
-                }
-                feld->setText(text);
-            }
-        }
-        return QStyledItemDelegate::eventFilter(objekt, ereignis);
-    }
-
-private:
-    Kursfenster* zFenster;
-    QAbstractItemView* zAnsicht;
-};
-
 constexpr int kUeberschriftHoehe = 25;
 constexpr qint64 kDrucklinks = -2000;
 } // namespace
@@ -143,12 +67,17 @@ Kursfenster::Kursfenster(qint64 oben, qint64 links, std::shared_ptr<EinfacheTabe
     meineTabelle->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     meineTabelle->verticalHeader()->hide();
     meineTabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    // A double click opens the student, so a press on the chosen cell or a
-    // key opens the cell editor.
-    meineTabelle->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed
-                                  | QAbstractItemView::AnyKeyPressed);
-    meineTabelle->setItemDelegate(new Kurszelleneditor(this, meineTabelle));
-    meineTabelle->installEventFilter(this);
+    Zelleneingabe::Fenster anbindung;
+    anbindung.Edierbar = [this](int zeile, int spalte) { return ZelleIstEdierbar(zeile, spalte); };
+    anbindung.Speichern = [this](int zeile, int spalte, QString& text) {
+        return ZelleGespeichert(zeile, spalte, text);
+    };
+    anbindung.TextGeaendert = [this] { zGeaendert = true; };
+    anbindung.Verworfen = [this] { zGeaendert = false; };
+    anbindung.Oeffnen = [this](int zeile) {
+        SchuelerfensterOeffner::OeffnenNachID(Kurstabelle::SchuelerID(*meineTabelle, zeile));
+    };
+    zEingabe = new Zelleneingabe(meineTabelle, std::move(anbindung));
     EditTabellenUeberschrift->installEventFilter(this);
     spalte->addWidget(EditTabellenUeberschrift);
     spalte->addWidget(meineTabelle, 1);
@@ -240,11 +169,17 @@ bool Kursfenster::ZelleIstEdierbar(int zeile, int spalte) const
 
 void Kursfenster::AktiviereEditZelle(int zeile, int spalte)
 {
-    const QModelIndex zelle = meineTabelle->model()->index(zeile, spalte);
-    meineTabelle->setCurrentIndex(zelle);
-    meineTabelle->edit(zelle);
-    activeRow = zeile;
-    activeColumn = spalte;
+    zEingabe->AktiviereEditZelle(zeile, spalte);
+}
+
+int Kursfenster::AktiveZeile() const
+{
+    return zEingabe->activeRow;
+}
+
+int Kursfenster::AktiveSpalte() const
+{
+    return zEingabe->activeColumn;
 }
 
 int Kursfenster::VergleichNoten(const QString& a, const QString& b) const
@@ -260,8 +195,6 @@ bool Kursfenster::ZelleGespeichert(int zeile, int spalte, QString& editortext)
 {
     if (!zGeaendert)
         return true;
-    activeRow = zeile;
-    activeColumn = spalte;
     const qint64 id = Kurstabelle::SchuelerID(*meineTabelle, zeile);
     const std::shared_ptr<Schueler> s = KUVRADaten::alleSchueler->LiefereSchuelerbyID(id);
     if (!s) {
@@ -325,20 +258,12 @@ bool Kursfenster::ZelleGespeichert(int zeile, int spalte, QString& editortext)
 
 QLineEdit* Kursfenster::Zelleneditor() const
 {
-    const QModelIndex zelle = meineTabelle->currentIndex();
-    return zelle.isValid() ? qobject_cast<QLineEdit*>(meineTabelle->indexWidget(zelle)) : nullptr;
+    return zEingabe->Editor();
 }
 
 bool Kursfenster::MFensterGesichert()
 {
-    QLineEdit* feld = Zelleneditor();
-    if (!feld)
-        return true;
-    const QModelIndex zelle = meineTabelle->currentIndex();
-    QString text = feld->text();
-    const bool gesichert = ZelleGespeichert(zelle.row(), zelle.column(), text);
-    feld->setText(text);
-    return gesichert;
+    return zEingabe->ZelleSichern();
 }
 
 bool Kursfenster::Event_CancelClosing(bool anwendungWirdBeendet)
@@ -352,20 +277,15 @@ bool Kursfenster::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     // A press on the heading field first stores the cell in edit; a refused
     // value keeps the edit on its cell.
-    if (objekt == EditTabellenUeberschrift && ereignis->type() == QEvent::MouseButtonPress && !MFensterGesichert()) {
-        AktiviereEditZelle(activeRow, activeColumn);
+    if (objekt == EditTabellenUeberschrift && ereignis->type() == QEvent::MouseButtonPress && !MFensterGesichert())
         return true;
-    }
-    if (objekt == meineTabelle
-        && (ereignis->type() == QEvent::FocusIn || ereignis->type() == QEvent::FocusOut))
-        Bearbeitenfokus::Ereignis(*ereignis);
     return Nachrichtenfenster::eventFilter(objekt, ereignis);
 }
 
 void Kursfenster::MenueEinstellen()
 {
     Menuebefehle::Freigeben(QStringLiteral("AblageDrucken"), true);
-    if (Bearbeitenfokus::Hat(*meineTabelle)) {
+    if (zEingabe->HatFokus()) {
         const bool auswahl = meineTabelle->selectionModel()->hasSelection();
         Menuebefehle::Freigeben(QStringLiteral("EditClearSpezial"), auswahl);
         Menuebefehle::Freigeben(QStringLiteral("EditCopySpezial"), auswahl);

@@ -10,6 +10,7 @@ class DruckListe;
 class EinfacheTabelle;
 class Notensystem;
 class QLineEdit;
+class Zelleneingabe;
 
 // A course list: one row per student of one course of the current blocking
 // of the current half-year who passes the marking filter, one column per
@@ -49,8 +50,8 @@ public:
     // Opens the cell editor on that cell, which becomes the active cell.
     void AktiviereEditZelle(int zeile, int spalte);
     int VergleichNoten(const QString& a, const QString& b) const;
-    int AktiveZeile() const { return activeRow; }
-    int AktiveSpalte() const { return activeColumn; }
+    int AktiveZeile() const;
+    int AktiveSpalte() const;
 
     // The typed text of the cell written back (see Kurszelle::ZellSchreiben).
     // False: refused (the system beep sounded, editortext holds the stored
@@ -129,8 +130,8 @@ private:
     std::unique_ptr<Drucker> zDrucker;
     DruckListe* meineTabelle = nullptr;
     QLineEdit* EditTabellenUeberschrift = nullptr;
-    int activeRow = 0;
-    int activeColumn = 1;
+    // The cell editor and the active cell.
+    Zelleneingabe* zEingabe = nullptr;
     bool zGeaendert = false;
     bool zDruckposition = false;
 };

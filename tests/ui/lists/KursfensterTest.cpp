@@ -158,8 +158,7 @@ protected:
         DruckListe& t = *f.Tabelle();
         f.activateWindow();
         t.setFocus();
-        t.setCurrentCell(zeile, spalte);
-        t.editItem(t.item(zeile, spalte));
+        f.AktiviereEditZelle(zeile, spalte);
         auto* feld = qobject_cast<QLineEdit*>(t.indexWidget(t.model()->index(zeile, spalte)));
         ASSERT_NE(feld, nullptr);
         feld->selectAll();
