@@ -304,6 +304,46 @@ bool ZelleIstEdierbar(const Schueler& s, const Kurs* kurs, const QString& code)
     return false;
 }
 
+const Listensortierung::Regeltafel& Sortierregeln()
+{
+    static const Listensortierung::Regeltafel tafel = [] {
+        Listensortierung::Regeltafel t;
+        t.Keine = {QStringLiteral("lfd. Nr")};
+        t.NotenName = {QStringLiteral("Note"), QStringLiteral("Lernleistung Note"), QStringLiteral("schriftliche Note")};
+        t.NotenKuerzel = {QStringLiteral("Note(kurz)"), QStringLiteral("Lernleistung Note(kurz)"),
+                          QStringLiteral("schriftliche Note(kurz)"), QStringLiteral("mündliche Note(kurz)")};
+        // The absences of a course list are "Fehlstd" and "Fehlstd(unent)";
+        // as text "10" would sort before "9".
+        t.Zahl = {QStringLiteral("Fehlstd"),
+                  QStringLiteral("Fehlstd(unent)"),
+                  QStringLiteral("Fehlstunden"),
+                  QStringLiteral("Fehlstunden (unent)"),
+                  QStringLiteral("Punkte"),
+                  QStringLiteral("Punkte(kurz)"),
+                  QStringLiteral("Lernleistung Punkte"),
+                  QStringLiteral("Lernleistung Punkte(kurz)"),
+                  QStringLiteral("ZwischenSumme"),
+                  QStringLiteral("AbiturSumme"),
+                  QStringLiteral("GKSumme"),
+                  QStringLiteral("LKSumme"),
+                  QStringLiteral("LKSumme(einfach)"),
+                  QStringLiteral("GesamtSumme"),
+                  QStringLiteral("Endnote"),
+                  QStringLiteral("schriftliche Punkte"),
+                  QStringLiteral("schriftliche Punkte(kurz)"),
+                  QStringLiteral("mündliche Punkte"),
+                  QStringLiteral("mündliche Punkte(kurz)"),
+                  QStringLiteral("Durchschnitt"),
+                  QStringLiteral("AuswahlDurchschnitt")};
+        t.Listenfolge = {QStringLiteral("Name"), QStringLiteral("Name, Vorname")};
+        t.Deutsch = {QStringLiteral("Vorname"), QStringLiteral("Vornamen"), QStringLiteral("Vorname Name"),
+                     QStringLiteral("Rufname")};
+        t.Datum = {QStringLiteral("Geburtsdatum"), QStringLiteral("EintrittDatum")};
+        return t;
+    }();
+    return tafel;
+}
+
 int VergleichNoten(const Notensystem& noten, const QString& a, const QString& b)
 {
     if (a == b)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lists/Listensortierung.h"
 #include "lists/Listenzelle.h"
 
 #include <QColor>
@@ -67,6 +68,12 @@ bool ZelleIstEdierbar(const Schueler& schueler, const Kurs* kurs, const QString&
 // for texts of equal value, 1 when the first has the smaller value, -1 when
 // the second has.
 int VergleichNoten(const Notensystem& noten, const QString& a, const QString& b);
+
+// How the columns of a course list sort by their content code: grades by
+// value (the highest first), numbers numerically, surnames in the order of
+// the student list, first names in German order, dates by date; the running
+// number does not sort, any other code by its text.
+const Listensortierung::Regeltafel& Sortierregeln();
 
 // The change message an accepted write asks its caller to send.
 enum class Kursnachricht {

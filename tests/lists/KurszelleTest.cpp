@@ -365,3 +365,40 @@ TEST_F(Kurszelle_, PersonendatenTexteUndAbiturSchreiben)
     EXPECT_EQ(erstes->NoteSchriftlich, QString());
 }
 } // namespace
+
+namespace
+{
+TEST_F(Kurszelle_, SpaltenSortierenNachIhremCode)
+{
+    using Listensortierung::Regel;
+    struct Fall
+    {
+        const char* code;
+        Regel regel;
+    };
+    const Fall faelle[] = {
+        {"lfd. Nr", Regel::Keine},          {"Note", Regel::NotenName},
+        {"Note(kurz)", Regel::NotenKuerzel}, {"mündliche Note(kurz)", Regel::NotenKuerzel},
+        {"Fehlstd", Regel::Zahl},           {"Fehlstd(unent)", Regel::Zahl},
+        {"Punkte", Regel::Zahl},            {"Durchschnitt", Regel::Zahl},
+        {"Name", Regel::Listenfolge},       {"Name, Vorname", Regel::Listenfolge},
+        {"Vornamen", Regel::Deutsch},       {"Geburtsdatum", Regel::Datum},
+        {"mündliche Note", Regel::Text},    {"Hinweis", Regel::Text},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(Listensortierung::RegelFuer(Sortierregeln(), QString::fromUtf8(f.code)), f.regel) << f.code;
+
+    const auto folge = [&](Regel regel, std::vector<const char*> texte) {
+        std::vector<Listensortierung::Eintrag> zeilen;
+        for (const char* t : texte)
+            zeilen.push_back({QString::fromUtf8(t), 0});
+        QStringList ergebnis;
+        for (int i : Listensortierung::Reihenfolge(regel, apo->NotensystemVonHalbjahr(3).get(), zeilen, false))
+            ergebnis << QString::fromUtf8(texte[static_cast<size_t>(i)]);
+        return ergebnis;
+    };
+    EXPECT_EQ(folge(Regel::NotenKuerzel, {"3", "", "1+", "x", "2-"}), (QStringList {"1+", "2-", "3", "", "x"}));
+    EXPECT_EQ(folge(Regel::Zahl, {"10", "2,5", "abc"}), (QStringList {"abc", "2,5", "10"}));
+    EXPECT_EQ(folge(Regel::Datum, {"01.08.2013", "", "29.02.2000"}), (QStringList {"", "29.02.2000", "01.08.2013"}));
+}
+} // namespace

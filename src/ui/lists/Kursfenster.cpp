@@ -9,6 +9,7 @@
 #include "lists/EinfacheSpalte.h"
 #include "lists/EinfacheTabelle.h"
 #include "lists/Kurszelle.h"
+#include "lists/Listensortierung.h"
 #include "print/DruckListe.h"
 #include "print/Drucker.h"
 #include "print/Druckvorlagen.h"
@@ -97,6 +98,7 @@ Kursfenster::Kursfenster(qint64 oben, qint64 links, std::shared_ptr<EinfacheTabe
     connect(EditTabellenUeberschrift, &QLineEdit::textChanged, this,
             [this](const QString& text) { zTabelle->TabellenUeberschrift = text; });
     connect(meineTabelle, &QAbstractItemView::doubleClicked, this, [this] { SchuelerOeffnen(); });
+    connect(meineTabelle->horizontalHeader(), &QHeaderView::sectionClicked, this, &Kursfenster::Sortieren);
     TitelEIntragen();
 
     Menuebefehle::Binden(this, QStringLiteral("AblageDrucken"), [this] { return AblageDrucken(); });
@@ -119,6 +121,43 @@ void Kursfenster::TitelEIntragen()
     setWindowTitle(Kurstabelle::Titel(zListe));
     if (FensterIndex >= 0)
         Nachrichtenzentrum::FensterTitelAendern(FensterIndex);
+}
+
+void Kursfenster::Sortieren(int spalte)
+{
+    const Listensortierung::Regel regel = Listensortierung::RegelFuer(Kurszelle::Sortierregeln(),
+                                                                      Kurstabelle::Code(*zTabelle, spalte));
+    if (spalte < 1 || regel == Listensortierung::Regel::Keine)
+        return;
+    // The cell in edit is stored first; a refused value keeps the order.
+    if (!zEingabe->ZelleSichern())
+        return;
+    zEingabe->EditorSchliessen();
+    zAbsteigend = spalte == zSortspalte && !zAbsteigend;
+    zSortspalte = spalte;
+    std::vector<Listensortierung::Eintrag> zeilen;
+    std::vector<qint64> ids;
+    for (int r = 0; r < meineTabelle->rowCount(); ++r) {
+        const QTableWidgetItem* zelle = meineTabelle->item(r, spalte);
+        ids.push_back(Kurstabelle::SchuelerID(*meineTabelle, r));
+        zeilen.push_back({zelle ? zelle->text() : QString(), KUVRADaten::alleSchueler->LiefereNummerbyID(ids.back())});
+    }
+    const APODateiPtr& apo = KUVRADaten::APODaten;
+    const NotensystemPtr noten = apo ? apo->NotensystemVonHalbjahr(zListe.Semester) : nullptr;
+    const std::vector<int> folge = Listensortierung::Reihenfolge(regel, noten.get(), zeilen, zAbsteigend);
+    // The students take their new places and every row is filled afresh, so
+    // that the running numbers count from the top again.
+    for (size_t i = 0; i < folge.size(); ++i) {
+        QTableWidgetItem* zelle = meineTabelle->item(static_cast<int>(i), 0);
+        const qint64 id = ids[static_cast<size_t>(folge[i])];
+        zelle->setText(QString::number(id));
+        zelle->setData(Kurstabelle::IdRolle, id);
+    }
+    for (int r = 0; r < meineTabelle->rowCount(); ++r)
+        ZeileEintragen(r);
+    meineTabelle->clearSelection();
+    meineTabelle->horizontalHeader()->setSortIndicatorShown(true);
+    meineTabelle->horizontalHeader()->setSortIndicator(spalte, zAbsteigend ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
 void Kursfenster::DatenEintragen()

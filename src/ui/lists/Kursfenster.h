@@ -46,6 +46,11 @@ public:
     // mitDatum " - " and today's date) heading each page.
     void Drucken(Drucker& drucker, bool mitDatum);
 
+    // Sorts the rows by the list column as its content code asks; a second
+    // sort by the same column reverses the order. The running number does
+    // not sort.
+    void Sortieren(int spalte);
+
     bool ZelleIstEdierbar(int zeile, int spalte) const;
     // Opens the cell editor on that cell, which becomes the active cell.
     void AktiviereEditZelle(int zeile, int spalte);
@@ -134,4 +139,6 @@ private:
     Zelleneingabe* zEingabe = nullptr;
     bool zGeaendert = false;
     bool zDruckposition = false;
+    int zSortspalte = -1;
+    bool zAbsteigend = false;
 };

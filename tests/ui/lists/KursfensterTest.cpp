@@ -19,6 +19,7 @@
 #include <QClipboard>
 #include <QDate>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -428,4 +429,33 @@ TEST_F(KursfensterTest, NachrichtenFuellenZeilenOderDieListeNeu)
     QCoreApplication::processEvents();
     Aufraeumen();
     EXPECT_TRUE(Kursfenster_().isEmpty());
+}
+
+TEST_F(KursfensterTest, KopfSortiertNachDemCodeUndZaehltNeu)
+{
+    Kursfenster* f = DeutschEins();
+    ASSERT_NE(f, nullptr);
+    const char* noten[] = {"3", "1", "", "2"}; // Abel, Claus, Dahl, Ernst
+    const qint64 ids[] = {11, 13, 14, 15};
+    for (int i = 0; i < 4; ++i)
+        KUVRADaten::alleSchueler->LiefereSchuelerbyID(ids[i])->LiefereKurs(QStringLiteral("D"), 1)->Note =
+            QLatin1String(noten[i]);
+    f->DatenEintragen();
+    QHeaderView* kopf = f->Tabelle()->horizontalHeader();
+    const auto klick = [&](int spalte) {
+        QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {},
+                          QPoint(kopf->sectionViewportPosition(spalte) + 5, kopf->height() / 2));
+    };
+    klick(3);
+    EXPECT_EQ(Spalte(*f, 2), (QStringList {"Claus", "Ernst", "Abel", "Dahl"})) << "highest grade first, none last";
+    EXPECT_EQ(Spalte(*f, 1), (QStringList {"1", "2", "3", "4"})) << "the running numbers count again";
+    klick(3);
+    EXPECT_EQ(Spalte(*f, 2), (QStringList {"Dahl", "Abel", "Ernst", "Claus"})) << "a second press reverses";
+    klick(1);
+    EXPECT_EQ(Spalte(*f, 2), (QStringList {"Dahl", "Abel", "Ernst", "Claus"})) << "the running number does not sort";
+    // "Name" in the order of the student list, whatever the cells show.
+    KUVRADaten::alleSchueler->LiefereSchuelerbyID(11)->Basis->Name = QStringLiteral("Zorn");
+    klick(2);
+    EXPECT_EQ(Spalte(*f, 0), (QStringList {"11", "13", "14", "15"}));
+    EXPECT_EQ(Spalte(*f, 2).front(), QStringLiteral("Zorn"));
 }
