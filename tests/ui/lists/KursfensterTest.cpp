@@ -6,6 +6,8 @@
 #include "core/Nachrichtenempfaenger.h"
 #include "document/Schuelerliste.h"
 #include "lists/EinfacheSpalte.h"
+#include "rules/MarkDarstellung.h"
+#include "settings/ProgrammEinstellungen.h"
 #include "print/DruckListe.h"
 #include "student/Basisdaten.h"
 #include "student/FachDaten.h"
@@ -458,4 +460,68 @@ TEST_F(KursfensterTest, KopfSortiertNachDemCodeUndZaehltNeu)
     klick(2);
     EXPECT_EQ(Spalte(*f, 0), (QStringList {"11", "13", "14", "15"}));
     EXPECT_EQ(Spalte(*f, 2).front(), QStringLiteral("Zorn"));
+}
+
+// KUVRA_KURSLISTE_WARTEN=5000 keeps the two windows on screen to look at.
+TEST_F(KursfensterTest, DefiziteRotMarkierteSpalteFarbigUndDruckAusDemFenster)
+{
+    auto d = std::make_shared<MarkDarstellung>(3, QStringLiteral("Abi3"), true);
+    d->KurseDarstellen = true;
+    d->FarbeAnzeigen = true;
+    d->Farbe = QColor(150, 220, 150);
+    d->fett = true;
+    regeln->apo->MarkDarstellungAnfuegen(d);
+    KUVRADaten::EinstellungProgramm->KursDefizitGrenzeEPH = 0;
+    KUVRADaten::alleSchueler->LiefereSchuelerbyID(11)->LiefereKurs(QStringLiteral("D"), 1)->Markierung->Setzen("0,3");
+    KUVRADaten::alleSchueler->LiefereSchuelerbyID(13)->LiefereKurs(QStringLiteral("D"), 1)->Note = QStringLiteral("3");
+    {
+        Tabellendaten vorlagen;
+        const EinfacheTabellePtr t = vorlagen.ZeigeAktuelleTabelle();
+        ASSERT_NE(t, nullptr);
+        t->Spalte(1)->Markierung = true;
+        t->TabellenUeberschrift = QStringLiteral("Klausurnoten");
+        t->Geaendert();
+        ASSERT_TRUE(vorlagen.Speichern());
+    }
+    ASSERT_NE(Bestaetigen("OrgaKursListen", {"D GK 1 (Müller)", "D GK 2"}), nullptr);
+    const auto fenster = Kursfenster_();
+    ASSERT_EQ(fenster.size(), 2);
+    Kursfenster& f = *fenster[0];
+    DruckListe& t = *f.Tabelle();
+    EXPECT_TRUE(t.item(1, 3)->data(DruckListe::MarkeRolle).toBool()) << "Claus's 3 is a deficit";
+    EXPECT_FALSE(t.item(0, 3)->data(DruckListe::MarkeRolle).toBool());
+    EXPECT_EQ(t.Markierungsfarbe(0, 1), QColor(150, 220, 150)) << "the marked column of Abel, printed too";
+    EXPECT_EQ(t.Markierungsfarbe(1, 1), QColor(Qt::white));
+    EXPECT_TRUE(t.item(0, 2)->font().bold());
+
+    const QImage bild = t.viewport()->grab().toImage();
+    const QRect markiert = t.visualRect(t.model()->index(0, 2));
+    EXPECT_EQ(bild.pixelColor(markiert.left() + 3, markiert.top() + 3), QColor(150, 220, 150));
+    const QRect defizit = t.visualRect(t.model()->index(1, 3));
+    bool rot = false;
+    for (int x = defizit.left(); x <= defizit.right(); ++x)
+        for (int y = defizit.top(); y <= defizit.bottom(); ++y) {
+            const QColor c = bild.pixelColor(x, y);
+            rot = rot || (c.red() > 180 && c.green() < 90 && c.blue() < 90);
+        }
+    EXPECT_TRUE(rot) << "the deficit is painted red";
+
+    if (const int warten = qEnvironmentVariableIntValue("KUVRA_KURSLISTE_WARTEN"); warten > 0)
+        QTest::qWait(warten);
+
+    // The window prints itself: title, date and heading on its page.
+    const QString pdf = tmp.filePath(QStringLiteral("Kurs.pdf"));
+    auto dialoge = TestDruckDialoge::Installieren();
+    dialoge->Malen = true;
+    dialoge->Auswaehlen = [&](QPrinter& p) { p.setOutputFileName(pdf); };
+    f.activateWindow();
+    EXPECT_FALSE(*Menuebefehle::Ausfuehren(QStringLiteral("AblageDrucken"), &f));
+    TestDruckDialoge::Entfernen();
+    ASSERT_EQ(PdfLeser::Seitenzahl(pdf), 1);
+    const QString text = PdfLeser::SeitenText(pdf, 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("D GK 1 - Müller - ") +
+                              QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Klausurnoten")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Dahl")));
 }
