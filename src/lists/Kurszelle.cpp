@@ -169,8 +169,8 @@ Abiturgruppe GruppeVon(const QString& code)
             return Abiturgruppe::A;
     if (Ist(code, u"schriftliche Note"))
         return Abiturgruppe::B;
-    if (Ist(code, u"schriftliche Note(kurz)") || Ist(code, u"schriftliche Punkte")
-        || Ist(code, u"schriftliche Punkte(kurz)"))
+    if (Ist(code, u"schriftliche Note(kurz)") || Ist(code, u"schriftliche Punkte") ||
+        Ist(code, u"schriftliche Punkte(kurz)"))
         return Abiturgruppe::C;
     if (Ist(code, u"mündliche Note"))
         return Abiturgruppe::D;
@@ -192,9 +192,7 @@ Zellwert Abiturwert(Schueler& s, const Kurs* k, const QString& code, Abiturgrupp
     }
     const QString wert = FormularBausteine::ErsetzeAbiturfachBaustein(code, fach.get(), &s);
     switch (g) {
-    case Abiturgruppe::A:
-        w.Text = wert;
-        break;
+    case Abiturgruppe::A: w.Text = wert; break;
     case Abiturgruppe::B:
     case Abiturgruppe::C:
         w.Text = wert;
@@ -211,8 +209,7 @@ Zellwert Abiturwert(Schueler& s, const Kurs* k, const QString& code, Abiturgrupp
         if (g == Abiturgruppe::E)
             w.Textfeld = fach->WirdGeprueft();
         break;
-    case Abiturgruppe::Keine:
-        break;
+    case Abiturgruppe::Keine: break;
     }
     return w;
 }
@@ -309,7 +306,8 @@ const Listensortierung::Regeltafel& Sortierregeln()
     static const Listensortierung::Regeltafel tafel = [] {
         Listensortierung::Regeltafel t;
         t.Keine = {QStringLiteral("lfd. Nr")};
-        t.NotenName = {QStringLiteral("Note"), QStringLiteral("Lernleistung Note"), QStringLiteral("schriftliche Note")};
+        t.NotenName = {QStringLiteral("Note"), QStringLiteral("Lernleistung Note"),
+                       QStringLiteral("schriftliche Note")};
         t.NotenKuerzel = {QStringLiteral("Note(kurz)"), QStringLiteral("Lernleistung Note(kurz)"),
                           QStringLiteral("schriftliche Note(kurz)"), QStringLiteral("mündliche Note(kurz)")};
         // The absences of a course list are "Fehlstd" and "Fehlstd(unent)";
@@ -396,12 +394,12 @@ std::optional<Kursschreibung> PersonendatenSchreiben(Schueler& s, const QString&
         z.Feld = code;
         return z;
     };
-    QString Basisdaten::*frei = Ist(code, u"Notizen")      ? &Basisdaten::Merkmal
-                                : Ist(code, u"Ort")        ? &Basisdaten::Ort
-                                : Ist(code, u"Straße")     ? &Basisdaten::Strasse
-                                : Ist(code, u"Geburtsort") ? &Basisdaten::Geburtsort
-                                : Ist(code, u"Konfession") ? &Basisdaten::Konfession
-                                                           : nullptr;
+    QString Basisdaten::*frei = Ist(code, u"Notizen") ? &Basisdaten::Merkmal
+        : Ist(code, u"Ort")                           ? &Basisdaten::Ort
+        : Ist(code, u"Straße")                        ? &Basisdaten::Strasse
+        : Ist(code, u"Geburtsort")                    ? &Basisdaten::Geburtsort
+        : Ist(code, u"Konfession")                    ? &Basisdaten::Konfession
+                                                      : nullptr;
     if (frei) {
         b.*frei = text;
         return basis(text, text);
@@ -410,9 +408,9 @@ std::optional<Kursschreibung> PersonendatenSchreiben(Schueler& s, const QString&
         b.PLZ = Hilfsmittel::NoSpace(text);
         return basis(b.PLZ, b.PLZ);
     }
-    QString Basisdaten::*datum = Ist(code, u"Geburtsdatum")    ? &Basisdaten::Geburtstag
-                                 : Ist(code, u"EintrittDatum") ? &Basisdaten::SekIIEintritt
-                                                               : nullptr;
+    QString Basisdaten::*datum = Ist(code, u"Geburtsdatum") ? &Basisdaten::Geburtstag
+        : Ist(code, u"EintrittDatum")                       ? &Basisdaten::SekIIEintritt
+                                                            : nullptr;
     if (datum) {
         const QString normal = Hilfsmittel::ErzeugeDatumStringAusString(text);
         if (!text.isEmpty() && normal.isEmpty())
@@ -463,8 +461,8 @@ std::optional<Kursschreibung> KursSchreiben(Schueler& s, Kurs& k, const QString&
         const QString eingabe = text.isEmpty() ? QStringLiteral("0") : text;
         const qint64 gespeichert = fehl ? k.Fehl : k.UnentFehl;
         const auto v = AlsZahl(eingabe);
-        const bool passt = v && *v >= 0 && *v < 9.0e18
-                           && (fehl ? *v >= static_cast<double>(k.UnentFehl) : *v <= static_cast<double>(k.Fehl));
+        const bool passt = v && *v >= 0 && *v < 9.0e18 &&
+            (fehl ? *v >= static_cast<double>(k.UnentFehl) : *v <= static_cast<double>(k.Fehl));
         if (!passt)
             return Abgelehnt(QString::number(gespeichert));
         (fehl ? k.Fehl : k.UnentFehl) = static_cast<qint64>(std::trunc(*v));

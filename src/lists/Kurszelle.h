@@ -43,8 +43,7 @@ Kurskontext Dokumentkontext(qint64 semester, const QString& fach, qint64 zeile =
 // when the student has none of the subject in the current half-year: every
 // course-bound and Abitur code then shows a blank and is no text field).
 // Textfeld is set by the Abitur codes whose cells may or may not be edited.
-Listenzelle::Zellwert ZellWert(Schueler& schueler, const Kurs* kurs, const QString& code,
-                               const Kurskontext& kontext);
+Listenzelle::Zellwert ZellWert(Schueler& schueler, const Kurs* kurs, const QString& code, const Kurskontext& kontext);
 
 // The style and fill colour of a marked column's cells: the combined display
 // of the course's markings; plain and white without a course or markings.

@@ -74,9 +74,9 @@ TEST_F(Kurszelle_, KurswerteMitDefizit)
         bool defizit;
     };
     const Fall faelle[] = {
-        {"", "Note", "--", false},      {"", "Note(kurz)", "", false},   {"", "Punkte", "--", false},
-        {"", "Punkte(kurz)", "0", false}, {"x", "Note", "--", false},   {"x", "Punkte", "", false},
-        {"x", "Punkte(kurz)", "0", false}, {"3+", "Note", "3+", false}, {"3+", "Punkte", "09", false},
+        {"", "Note", "--", false},          {"", "Note(kurz)", "", false},    {"", "Punkte", "--", false},
+        {"", "Punkte(kurz)", "0", false},   {"x", "Note", "--", false},       {"x", "Punkte", "", false},
+        {"x", "Punkte(kurz)", "0", false},  {"3+", "Note", "3+", false},      {"3+", "Punkte", "09", false},
         {"3+", "Punkte(kurz)", "9", false}, {"5-", "Note(kurz)", "5-", true}, {"5-", "Punkte", "01", true},
     };
     for (const Fall& f : faelle) {
@@ -142,8 +142,8 @@ TEST_F(Kurszelle_, ZeugnisUndAbiturwerte)
 
     // A course without the Abitur markings.
     kurs->Markierung->Setzen(QStringLiteral("0"));
-    for (const char* code : {"schriftliche Note", "schriftliche Punkte", "mündliche Note(kurz)", "freiwillig",
-                             "Durchschnitt"}) {
+    for (const char* code :
+         {"schriftliche Note", "schriftliche Punkte", "mündliche Note(kurz)", "freiwillig", "Durchschnitt"}) {
         const auto w = Wert(QString::fromUtf8(code));
         EXPECT_EQ(w.Text, QStringLiteral(" ")) << code;
         EXPECT_FALSE(w.Defizit) << code;
@@ -153,8 +153,8 @@ TEST_F(Kurszelle_, ZeugnisUndAbiturwerte)
 
 TEST_F(Kurszelle_, OhneKursBleibenKursUndAbiturcodesLeer)
 {
-    for (const char* code : {"Note", "Punkte(kurz)", "Fehlstd", "Hinweis", "Kurszeichen", "schriftliche Note",
-                             "freiwillig"}) {
+    for (const char* code :
+         {"Note", "Punkte(kurz)", "Fehlstd", "Hinweis", "Kurszeichen", "schriftliche Note", "freiwillig"}) {
         const auto w = Wert(QString::fromUtf8(code), 0, false);
         EXPECT_EQ(w.Text, QStringLiteral(" ")) << code;
         EXPECT_FALSE(ZelleIstEdierbar(*s, nullptr, QString::fromUtf8(code))) << code;
@@ -197,7 +197,7 @@ TEST_F(Kurszelle_, EdierbarkeitNachAbiturfach)
         bool muendlichEdierbar;
     };
     const Fall faelle[] = {
-        {"1", false, true, false}, {"2", true, true, true}, {"3", false, true, false},
+        {"1", false, true, false}, {"2", true, true, true},   {"3", false, true, false},
         {"3", true, true, true},   {"4", false, false, true}, {"0", true, false, false},
     };
     for (const Fall& f : faelle) {
@@ -215,8 +215,8 @@ TEST_F(Kurszelle_, EdierbarkeitNachAbiturfach)
                 << f.markierung << " " << code;
         for (const char* code : {"T:Laufbahnhinweis", "Z:Art MDL", "Note(kurz)", "Fehlstd", "Geburtsdatum"})
             EXPECT_TRUE(ZelleIstEdierbar(*s, kurs.get(), QString::fromUtf8(code))) << code;
-        for (const char* code : {"Note", "schriftliche Note", "wird geprüft", "G:Schulleitung", "Bemerkungen",
-                                 "Lernleistung Note(kurz)"})
+        for (const char* code :
+             {"Note", "schriftliche Note", "wird geprüft", "G:Schulleitung", "Bemerkungen", "Lernleistung Note(kurz)"})
             EXPECT_FALSE(ZelleIstEdierbar(*s, kurs.get(), QString::fromUtf8(code))) << code;
     }
 }
@@ -231,7 +231,7 @@ TEST_F(Kurszelle_, VergleichNotenIstEineStrengeOrdnung)
         int ergebnis;
     };
     const Fall faelle[] = {
-        {"3+", "3+", 0}, {"", "2", 1},   {"2", "", -1},   {"3", "1+", 1},
+        {"3+", "3+", 0}, {"", "2", 1},  {"2", "", -1}, {"3", "1+", 1},
         {"1+", "3", -1}, {"x", "y", 0}, {"y", "x", 0}, {"", "x", 0},
     };
     for (const Fall& f : faelle)
@@ -254,7 +254,7 @@ TEST_F(Kurszelle_, FehlstundenSchreiben)
         {"Fehlstd", "", 0, 0, true, "0", 0},          {"Fehlstd", "2.7", 0, 0, true, "2.7", 2},
         {"Fehlstd", "3", 10, 4, false, "10", 10},     {"Fehlstd", "ab", 10, 0, false, "10", 10},
         {"Fehlstd", "-1", 10, 0, false, "10", 10},    {"Fehlstd(unent)", "12", 10, 4, false, "4", 4},
-        {"Fehlstd(unent)", "", 10, 4, true, "0", 0}, {"Fehlstd(unent)", "x1", 10, 4, false, "4", 4},
+        {"Fehlstd(unent)", "", 10, 4, true, "0", 0},  {"Fehlstd(unent)", "x1", 10, 4, false, "4", 4},
         {"Fehlstd(unent)", "6", 10, 4, true, "6", 6},
     };
     for (const Fall& f : faelle) {
@@ -377,13 +377,20 @@ TEST_F(Kurszelle_, SpaltenSortierenNachIhremCode)
         Regel regel;
     };
     const Fall faelle[] = {
-        {"lfd. Nr", Regel::Keine},          {"Note", Regel::NotenName},
-        {"Note(kurz)", Regel::NotenKuerzel}, {"mündliche Note(kurz)", Regel::NotenKuerzel},
-        {"Fehlstd", Regel::Zahl},           {"Fehlstd(unent)", Regel::Zahl},
-        {"Punkte", Regel::Zahl},            {"Durchschnitt", Regel::Zahl},
-        {"Name", Regel::Listenfolge},       {"Name, Vorname", Regel::Listenfolge},
-        {"Vornamen", Regel::Deutsch},       {"Geburtsdatum", Regel::Datum},
-        {"mündliche Note", Regel::Text},    {"Hinweis", Regel::Text},
+        {"lfd. Nr", Regel::Keine},
+        {"Note", Regel::NotenName},
+        {"Note(kurz)", Regel::NotenKuerzel},
+        {"mündliche Note(kurz)", Regel::NotenKuerzel},
+        {"Fehlstd", Regel::Zahl},
+        {"Fehlstd(unent)", Regel::Zahl},
+        {"Punkte", Regel::Zahl},
+        {"Durchschnitt", Regel::Zahl},
+        {"Name", Regel::Listenfolge},
+        {"Name, Vorname", Regel::Listenfolge},
+        {"Vornamen", Regel::Deutsch},
+        {"Geburtsdatum", Regel::Datum},
+        {"mündliche Note", Regel::Text},
+        {"Hinweis", Regel::Text},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(Listensortierung::RegelFuer(Sortierregeln(), QString::fromUtf8(f.code)), f.regel) << f.code;

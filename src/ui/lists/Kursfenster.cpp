@@ -46,8 +46,8 @@ Kursfenster::Kursfenster(qint64 oben, qint64 links, std::shared_ptr<EinfacheTabe
     , zListe(Kurstabelle::Liste(adresse, markString))
     , zMarkString(markString)
 {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinimizeButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMinimizeButtonHint);
     zDruckposition = links == kDrucklinks;
 
     auto* mitte = new QWidget(this);
@@ -125,8 +125,8 @@ void Kursfenster::TitelEIntragen()
 
 void Kursfenster::Sortieren(int spalte)
 {
-    const Listensortierung::Regel regel = Listensortierung::RegelFuer(Kurszelle::Sortierregeln(),
-                                                                      Kurstabelle::Code(*zTabelle, spalte));
+    const Listensortierung::Regel regel =
+        Listensortierung::RegelFuer(Kurszelle::Sortierregeln(), Kurstabelle::Code(*zTabelle, spalte));
     if (spalte < 1 || regel == Listensortierung::Regel::Keine)
         return;
     // The cell in edit is stored first; a refused value keeps the order.
@@ -162,6 +162,10 @@ void Kursfenster::Sortieren(int spalte)
 
 void Kursfenster::DatenEintragen()
 {
+    // Rebuilt rows stand in the order of the student list again.
+    zSortspalte = -1;
+    zAbsteigend = false;
+    meineTabelle->horizontalHeader()->setSortIndicatorShown(false);
     Kurstabelle::Fuellen(*meineTabelle, *zTabelle, zListe);
     if (!zDruckposition)
         FensterEinrichten();
@@ -282,8 +286,7 @@ bool Kursfenster::ZelleGespeichert(int zeile, int spalte, QString& editortext)
     case Kurszelle::Kursnachricht::Abiturdaten:
         Nachrichtenzentrum::MessageListeAbiturdatenGeaendert(id, z.Feld, s->Abitur->LiefereAbiturfach(z.AbiturFach));
         break;
-    case Kurszelle::Kursnachricht::Keine:
-        break;
+    case Kurszelle::Kursnachricht::Keine: break;
     }
     // A message no receiver of this window took leaves the flag set.
     zNachrichtUebergehen = false;
@@ -350,7 +353,8 @@ bool Kursfenster::EditClearSpezial()
         return true;
     }
     if (QLineEdit* feld = Zelleneditor(); feld && feld->hasFocus()) {
-        feld->del();
+        if (feld->hasSelectedText())
+            feld->del();
         return true;
     }
     if (!meineTabelle->selectionModel()->hasSelection())
@@ -593,9 +597,7 @@ void Kursfenster::MListeLernleistungGeaendert(qint64 schueler, const QString&)
     ZeileNeu(schueler);
 }
 
-void Kursfenster::MListeZeugnisdatenGeaendert(qint64)
-{
-}
+void Kursfenster::MListeZeugnisdatenGeaendert(qint64) { }
 
 void Kursfenster::MGeprueft(const Menge& schueler)
 {

@@ -87,8 +87,7 @@ public:
     void MListeKursFehlGeaendert(qint64 schueler, const QString& fach, qint64 halbjahr,
                                  const std::shared_ptr<Kurs>& kurs) override;
     void MListeKursInfoGeaendert(qint64 schueler, const QString& fach, qint64 halbjahr, const QString& text) override;
-    void MListeZusatznoteGeaendert(qint64 schueler, const QString& fach, qint64 halbjahr,
-                                   const QString& text) override;
+    void MListeZusatznoteGeaendert(qint64 schueler, const QString& fach, qint64 halbjahr, const QString& text) override;
     void MListeBasisdatenGeaendert(qint64 schueler, const QString& feld, const QString& wert) override;
     void MListeAbiturdatenGeaendert(qint64 schueler, const QString& feld,
                                     const std::shared_ptr<AbiturFach>& fach) override;

@@ -26,13 +26,10 @@ namespace
 Qt::Alignment Ausrichtung(Spaltenausrichtung a)
 {
     switch (a) {
-    case Spaltenausrichtung::Links:
-        return Qt::AlignLeft | Qt::AlignVCenter;
+    case Spaltenausrichtung::Links: return Qt::AlignLeft | Qt::AlignVCenter;
     case Spaltenausrichtung::Rechts:
-    case Spaltenausrichtung::Dezimal:
-        return Qt::AlignRight | Qt::AlignVCenter;
-    default:
-        return Qt::AlignHCenter | Qt::AlignVCenter;
+    case Spaltenausrichtung::Dezimal: return Qt::AlignRight | Qt::AlignVCenter;
+    default: return Qt::AlignHCenter | Qt::AlignVCenter;
     }
 }
 
@@ -86,8 +83,8 @@ QString Titel(const Kursliste& liste)
     const auto g = Gruppe(liste.Semester, liste.Adresse);
     const auto kurs = g ? g->ZeigeKurs(liste.Adresse.Kurs) : nullptr;
     // A course gone from the blocking keeps what the list knows of it.
-    QString titel = liste.Fach + QLatin1Char(' ') + (g ? g->KursArt : QString()) + QLatin1Char(' ')
-                    + QString::number(liste.Adresse.Kurs);
+    QString titel = liste.Fach + QLatin1Char(' ') + (g ? g->KursArt : QString()) + QLatin1Char(' ') +
+        QString::number(liste.Adresse.Kurs);
     if (!kurs)
         return titel;
     if (kurs->Bloecke && !kurs->Bloecke->Leer()) {

@@ -227,9 +227,8 @@ TEST_F(KursfensterTest, FensterStehenNebeneinanderUndBrechenUm)
         qint64 oben, links, breite, neuOben, neuLinks;
     };
     const Fall faelle[] = {
-        {30, 2, 300, 30, 302},  {30, 302, 300, 30, 602}, {30, 602, 300, 130, 2},
-        {30, 2, 499, 130, 2},   {30, 2, 498, 30, 500},   {330, 602, 300, 50, 2},
-        {300, 602, 300, 400, 2},
+        {30, 2, 300, 30, 302}, {30, 302, 300, 30, 602}, {30, 602, 300, 130, 2},  {30, 2, 499, 130, 2},
+        {30, 2, 498, 30, 500}, {330, 602, 300, 50, 2},  {300, 602, 300, 400, 2},
     };
     for (const Fall& f : faelle) {
         qint64 o = f.oben, l = f.links;
@@ -329,6 +328,13 @@ TEST_F(KursfensterTest, NoteSpeichernMeldetUndAndereFensterFolgen)
     EXPECT_EQ(zweites.Tabelle()->item(0, 3)->text(), QStringLiteral("3")) << "the other list of D refilled";
     EXPECT_EQ(mathe.Tabelle()->item(0, 3)->text(), QStringLiteral("2")) << "a list of M does nothing";
 
+    // Leaving the untouched cell again writes and sends nothing.
+    f->AktiviereEditZelle(0, 3);
+    auto* offen = qobject_cast<QLineEdit*>(f->Tabelle()->indexWidget(f->Tabelle()->model()->index(0, 3)));
+    ASSERT_NE(offen, nullptr);
+    QTest::keyClick(offen, Qt::Key_Tab);
+    EXPECT_EQ(protokoll.Nachrichten.size(), 1);
+
     // An unknown grade beeps and keeps the stored one.
     rec->Signaltoene = 0;
     Eingeben(*f, 1, 3, QStringLiteral("9"));
@@ -356,8 +362,7 @@ TEST_F(KursfensterTest, SchuelerAusDemKursNehmenKopierenUndUeberschrift)
     const auto waehlen = [&](std::initializer_list<int> zeilen) {
         t.clearSelection();
         for (int r : zeilen)
-            t.selectionModel()->select(t.model()->index(r, 1),
-                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            t.selectionModel()->select(t.model()->index(r, 1), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     };
 
     // Copy: the chosen rows in their order, tab-separated, no key column, no heading.
