@@ -350,6 +350,11 @@ TEST_F(KursfensterTest, NoteSpeichernMeldetUndAndereFensterFolgen)
     EXPECT_EQ(f->Tabelle()->currentIndex(), f->Tabelle()->model()->index(1, 3));
     EXPECT_FALSE(f->MFensterGesichert());
     EXPECT_EQ(feld->text(), QStringLiteral("2")) << "the stored grade shown again";
+    // Nor does the window close over it.
+    feld->selectAll();
+    QTest::keyClicks(feld, QStringLiteral("x"));
+    EXPECT_FALSE(f->close());
+    EXPECT_TRUE(f->isVisible());
 }
 
 TEST_F(KursfensterTest, SchuelerAusDemKursNehmenKopierenUndUeberschrift)
@@ -529,4 +534,43 @@ TEST_F(KursfensterTest, DefiziteRotMarkierteSpalteFarbigUndDruckAusDemFenster)
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Klausurnoten")));
     EXPECT_TRUE(text.contains(QStringLiteral("Dahl")));
+}
+
+TEST_F(KursfensterTest, SchuelerWechselUndTexteBetreffenNurIhreZeile)
+{
+    Kursfenster* f = DeutschEins();
+    ASSERT_NE(f, nullptr);
+    // A text-module column in place of the grade.
+    f->Vorlage()->Spalte(2)->KursInfo = QStringLiteral("<T:Laufbahnhinweis>");
+    f->DatenEintragen();
+    const QHeaderView* kopf = f->Tabelle()->horizontalHeader();
+    f->Sortieren(2);
+    f->Sortieren(2);
+    EXPECT_EQ(Spalte(*f, 2), (QStringList {"Ernst", "Dahl", "Claus", "Abel"}));
+    EXPECT_TRUE(kopf->isSortIndicatorShown());
+
+    // The text of one student reaches that student's text cells only.
+    Nachrichtenzentrum::MessageListeSchuelerTextGeaendert(QStringLiteral("Laufbahnhinweis"), 14,
+                                                          QStringLiteral("Beratung"));
+    EXPECT_EQ(Spalte(*f, 3), (QStringList {"", "Beratung", "", ""}));
+
+    // A student who leaves the course loses the row only; the order stays.
+    Kurs_(0, 0, 1)->Schueler->Entnehmen(qint64 {13});
+    const qint64 claus = KUVRADaten::alleSchueler->LiefereNummerbyID(13);
+    Nachrichtenzentrum::MessageSchuelerGeaendert(claus, claus);
+    EXPECT_EQ(Spalte(*f, 2), (QStringList {"Ernst", "Dahl", "Abel"}));
+    EXPECT_EQ(Spalte(*f, 3), (QStringList {"", "Beratung", ""}));
+
+    // One who joins it rebuilds the list in the order of the student list.
+    Kurs_(0, 0, 1)->Schueler->Einfuegen(qint64 {12});
+    const qint64 berg = KUVRADaten::alleSchueler->LiefereNummerbyID(12);
+    Nachrichtenzentrum::MessageSchuelerGeaendert(berg, berg);
+    EXPECT_EQ(Spalte(*f, 2), (QStringList {"Abel", "Berg", "Dahl", "Ernst"}));
+    EXPECT_FALSE(kopf->isSortIndicatorShown());
+
+    // Students taken out of another course change nothing here.
+    Nachrichtenzentrum::MessageListeSchuelerMengeGeaendert(Menge(QStringLiteral("11")), 0, 0, 2);
+    EXPECT_EQ(f->Tabelle()->rowCount(), 4);
+    Nachrichtenzentrum::MessageListeSchuelerMengeGeaendert(Menge(QStringLiteral("11")), 0, 0, 1);
+    EXPECT_EQ(Spalte(*f, 2), (QStringList {"Berg", "Dahl", "Ernst"}));
 }
