@@ -4,12 +4,14 @@
 #include "core/Nachrichtenzentrum.h"
 #include "document/KUVRADaten.h"
 #include "document/Schuelerliste.h"
+#include "lists/EinfacheSpalte.h"
 #include "lists/EinfacheTabelle.h"
 #include "lists/Listenzelle.h"
 #include "print/DruckListe.h"
 #include "student/Abiturdaten.h"
 #include "student/Schueler.h"
 #include "ui/lists/Jahrgangstabelle.h"
+#include "ui/lists/Zelleneingabe.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -18,7 +20,6 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
-#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -26,79 +27,6 @@
 
 namespace
 {
-// The in-place editor of the list: leaving the cell writes its text back
-// through the window; a refused text beeps, shows the stored value and keeps
-// the editor on the cell.
-class Zelleneditor : public QStyledItemDelegate
-{
-public:
-    Zelleneditor(Jahrgangsfenster* fenster, QAbstractItemView* ansicht)
-        : QStyledItemDelegate(ansicht)
-        , zFenster(fenster)
-        , zAnsicht(ansicht)
-    {
-    }
-
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override
-    {
-        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto* feld = qobject_cast<QLineEdit*>(editor))
-            connect(feld, &QLineEdit::textEdited, zFenster, [f = zFenster] { f->TextGeaendert(); });
-        return editor;
-    }
-
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
-    {
-        auto* feld = qobject_cast<QLineEdit*>(editor);
-        if (!feld) {
-            QStyledItemDelegate::setModelData(editor, model, index);
-            return;
-        }
-        QString text = feld->text();
-        const QPersistentModelIndex zelle(index);
-        const bool angenommen = zFenster->ZelleGespeichert(index.row(), index.column(), text);
-        if (zelle.isValid())
-            model->setData(zelle, text, Qt::EditRole);
-        if (!angenommen && zelle.isValid()) {
-            // The editor closes with the cell left; it opens again on the
-            // refused cell, showing the stored value.
-            QPointer<QAbstractItemView> ansicht(zAnsicht);
-            QTimer::singleShot(0, zAnsicht, [ansicht, zelle] {
-                if (ansicht && zelle.isValid()) {
-                    ansicht->setCurrentIndex(zelle);
-                    ansicht->edit(zelle);
-                }
-            });
-        }
-    }
-
-protected:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override
-    {
-        auto* feld = qobject_cast<QLineEdit*>(objekt);
-        if (feld && ereignis->type() == QEvent::KeyPress) {
-            const int taste = static_cast<QKeyEvent*>(ereignis)->key();
-            if (taste == Qt::Key_Return || taste == Qt::Key_Enter || taste == Qt::Key_Tab
-                || taste == Qt::Key_Backtab) {
-                const QModelIndex index = zAnsicht->currentIndex();
-                QString text = feld->text();
-                if (index.isValid() && !zFenster->ZelleGespeichert(index.row(), index.column(), text)) {
-                    feld->setText(text);
-                    feld->selectAll();
-                    return true;
-                }
-                feld->setText(text);
-            }
-        }
-        return QStyledItemDelegate::eventFilter(objekt, ereignis);
-    }
-
-private:
-    Jahrgangsfenster* zFenster;
-    QAbstractItemView* zAnsicht;
-};
-
 constexpr int kUeberschriftHoehe = 20;
 constexpr qint64 kDrucklinks = -2000;
 } // namespace
@@ -107,8 +35,8 @@ Jahrgangsfenster::Jahrgangsfenster(qint64 oben, qint64 links, std::shared_ptr<Ei
     : Nachrichtenfenster(QStringLiteral("Gesamtliste-") + vorlage->Name)
     , zTabelle(std::move(vorlage))
 {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinimizeButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMinimizeButtonHint);
     setWindowTitle(QStringLiteral("Gesamtliste-") + zTabelle->Name);
     zDruckposition = links == kDrucklinks;
 
@@ -125,14 +53,19 @@ Jahrgangsfenster::Jahrgangsfenster(qint64 oben, qint64 links, std::shared_ptr<Ei
     meineTabelle = new DruckListe(mitte);
     meineTabelle->setObjectName(QStringLiteral("meineTabelle"));
     meineTabelle->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    meineTabelle->setSelectionBehavior(QAbstractItemView::SelectItems);
+    meineTabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
     meineTabelle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     meineTabelle->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     meineTabelle->verticalHeader()->hide();
     meineTabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    meineTabelle->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
-                                  | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
-    meineTabelle->setItemDelegate(new Zelleneditor(this, meineTabelle));
+    Zelleneingabe::Fenster anbindung;
+    anbindung.Edierbar = [this](int zeile, int spalte) { return ZelleIstEdierbar(zeile, spalte); };
+    anbindung.Speichern = [this](int zeile, int spalte, QString& text) {
+        return ZelleGespeichert(zeile, spalte, text);
+    };
+    anbindung.TextGeaendert = [this] { zGeaendert = true; };
+    anbindung.Verworfen = [this] { zGeaendert = false; };
+    zEingabe = new Zelleneingabe(meineTabelle, std::move(anbindung));
     spalte->addWidget(EditTabellenUeberschrift);
     spalte->addWidget(meineTabelle, 1);
     setCentralWidget(mitte);
@@ -190,6 +123,16 @@ int Jahrgangsfenster::ZeileVon(qint64 id) const
     return -1;
 }
 
+bool Jahrgangsfenster::ZelleIstEdierbar(int zeile, int spalte) const
+{
+    const EinfacheSpaltePtr c = zTabelle->Spalte(spalte - 1);
+    if (!c || !c->IstEdierbar())
+        return false;
+    const std::shared_ptr<Schueler> s =
+        KUVRADaten::alleSchueler->LiefereSchuelerbyID(Jahrgangstabelle::SchuelerID(*meineTabelle, zeile));
+    return s && Listenzelle::ZelleIstEdierbar(*s, Jahrgangstabelle::Code(*zTabelle, spalte));
+}
+
 bool Jahrgangsfenster::ZelleGespeichert(int zeile, int spalte, QString& editortext)
 {
     if (!zGeaendert)
@@ -234,17 +177,14 @@ bool Jahrgangsfenster::ZelleGespeichert(int zeile, int spalte, QString& editorte
     case Listenzelle::Zellnachricht::Basisdaten:
         Nachrichtenzentrum::MessageListeBasisDatenGeaendert(id, z.Feld, z.Text);
         break;
-    case Listenzelle::Zellnachricht::Zeugnisdaten:
-        Nachrichtenzentrum::MessageListeZeugnisDatenGeaendert(id);
-        break;
+    case Listenzelle::Zellnachricht::Zeugnisdaten: Nachrichtenzentrum::MessageListeZeugnisDatenGeaendert(id); break;
     case Listenzelle::Zellnachricht::Lernleistung:
         Nachrichtenzentrum::MessageListeLernleistungGeaendert(id, z.Text);
         break;
     case Listenzelle::Zellnachricht::Abiturdaten:
         Nachrichtenzentrum::MessageListeAbiturdatenGeaendert(id, z.Feld, s->Abitur->LiefereAbiturfach(z.AbiturFach));
         break;
-    case Listenzelle::Zellnachricht::Keine:
-        break;
+    case Listenzelle::Zellnachricht::Keine: break;
     }
     zNachrichtUebergehen = false;
     return true;
@@ -289,12 +229,5 @@ void Jahrgangsfenster::MListeZeugnisdatenGeaendert(qint64 schueler)
 
 bool Jahrgangsfenster::MFensterGesichert()
 {
-    const QModelIndex zelle = meineTabelle->currentIndex();
-    auto* feld = zelle.isValid() ? qobject_cast<QLineEdit*>(meineTabelle->indexWidget(zelle)) : nullptr;
-    if (!feld)
-        return true;
-    QString text = feld->text();
-    const bool gesichert = ZelleGespeichert(zelle.row(), zelle.column(), text);
-    feld->setText(text);
-    return gesichert;
+    return zEingabe->ZelleSichern();
 }

@@ -7,6 +7,7 @@
 class DruckListe;
 class EinfacheTabelle;
 class QLineEdit;
+class Zelleneingabe;
 
 // A year-group list: one row per student of the document, one column per
 // column of a year-group list template. Cells of stored values are edited in
@@ -33,8 +34,11 @@ public:
     // False: refused; the system beep sounded and editortext holds the stored
     // value. Nothing happens unless the text was changed since the last store.
     bool ZelleGespeichert(int zeile, int spalte, QString& editortext);
-    // The cell editor changed its text.
-    void TextGeaendert() { zGeaendert = true; }
+    // Whether the cell may be edited for its row's student: its column's
+    // content is editable and the student's record allows it.
+    bool ZelleIstEdierbar(int zeile, int spalte) const;
+    // The in-place editing of the table: the active cell and its editor.
+    Zelleneingabe* Eingabe() const { return zEingabe; }
 
     void MListeSchuelerTextGeaendert(const QString& name, qint64 schueler, const QString& text) override;
     void MListeBasisdatenGeaendert(qint64 schueler, const QString& feld, const QString& wert) override;
@@ -55,6 +59,7 @@ private:
     std::shared_ptr<EinfacheTabelle> zTabelle;
     DruckListe* meineTabelle = nullptr;
     QLineEdit* EditTabellenUeberschrift = nullptr;
+    Zelleneingabe* zEingabe = nullptr;
     bool zGeaendert = false;
     bool zDruckposition = false;
 };

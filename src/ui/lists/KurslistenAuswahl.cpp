@@ -267,6 +267,7 @@ KurslistenAuftrag KurslistenAuswahl::Auftrag() const
     auftrag.Vorlage = zTabellenStruktur;
     auftrag.MarkString = zMarkString;
     auftrag.Drucken = zDrucken;
+    auftrag.Druckgeraet = zDrucker.get();
     if (!zBlockung)
         return auftrag;
     const QItemSelectionModel* auswahl = zLBKurse->selectionModel();
@@ -310,8 +311,9 @@ void KurslistenAuswahl::butOK_Pressed()
         Dialoge::Meldung(QStringLiteral("Diese Funktion ist noch nicht verfügbar."));
         return;
     }
-    // Nothing chosen gives no list and no message.
-    if (!auftrag.Kurse.empty())
+    // Nothing chosen shows no list and no message; printing still asks its
+    // two dialogs and ends an empty job.
+    if (!auftrag.Kurse.empty() || auftrag.Drucken)
         OeffnerHalter()(auftrag);
 }
 

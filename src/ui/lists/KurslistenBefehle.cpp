@@ -6,6 +6,7 @@
 #include "lists/Tabellendaten.h"
 #include "ui/core/Menuebefehle.h"
 #include "ui/lists/KurslistenAuswahl.h"
+#include "ui/lists/Kurslistenlauf.h"
 
 #include <QGuiApplication>
 
@@ -46,6 +47,7 @@ namespace KurslistenBefehle
 void Binden(std::function<Qt::KeyboardModifiers()> tasten)
 {
     Tastenquelle() = std::move(tasten);
+    KurslistenAuswahl::SetzeKurslistenOeffner(&Kurslistenlauf::Ausfuehren);
     Menuebefehle::BindenAnwendung(QStringLiteral("OrgaKursListen"), &OrgaKursListen);
     Menuebefehle::BindenAnwendung(QStringLiteral("DruckenKursliste"), &DruckenKursliste);
 }
