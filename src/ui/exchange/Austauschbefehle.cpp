@@ -4,6 +4,7 @@
 #include "document/KUVRADaten.h"
 #include "ui/core/Einzelfenster.h"
 #include "ui/core/Menuebefehle.h"
+#include "ui/exchange/MarunDaten.h"
 #include "ui/exchange/SchildExport1.h"
 #include "ui/exchange/SchildImport.h"
 #include "ui/exchange/SchuelerKUVRAeinlesen.h"
@@ -19,6 +20,7 @@ void Binden()
     Menuebefehle::BindenAnwendung(QStringLiteral("ExportSchild"), &ExportSchild);
     Menuebefehle::BindenAnwendung(QStringLiteral("KUVRAliteVorbereiten"), &KUVRAliteVorbereiten);
     Menuebefehle::BindenAnwendung(QStringLiteral("KUVRAliteEinlesen"), &KUVRAliteEinlesen);
+    Menuebefehle::BindenAnwendung(QStringLiteral("AblageDatenAustausch"), &Datenaustausch);
 }
 
 namespace
@@ -77,5 +79,19 @@ bool ImportSchild()
 bool ExportSchild()
 {
     return Zeigen<SchildExport1>();
+}
+
+bool Datenaustausch()
+{
+    if (!KUVRADaten::aktuelleDatei || !KUVRADaten::aktuelleDatei->Geoeffnet())
+        return true;
+    MarunDaten* fenster = Einzelfenster<MarunDaten>::Holen();
+    // A window that closed itself while it was built waits for its deletion.
+    if (fenster->Abgewiesen())
+        return true;
+    fenster->show();
+    fenster->raise();
+    fenster->activateWindow();
+    return true;
 }
 } // namespace Austauschbefehle
