@@ -198,6 +198,16 @@ void Austauschdaten()
                 R"({"status":"success","data":{"bearerToken":{"token":"t0k","expires":"2025-01-31T23:59:59Z"}}})");
     Ablegen(QStringLiteral("Anmeldung"), QStringLiteral("abgelehnt.json"),
             QByteArray(1, char(9)) + R"({"status":"error","message":"Passwort falsch"})");
+    // The data-exchange window's replies: the learning sections (flow 1,
+    // status 200), a refused course list (flow 0, status 400) and a server
+    // failure of the absences (flow 3, status 500).
+    Ablegen(QStringLiteral("PortavoAntwort"), QStringLiteral("lernabschnitte.json"),
+            QByteArray(1, 1) + R"({"status":"success","data":{"lernabschnitte":[{"_id":"LA1","schuljahr":2025,)"
+                               R"("halbjahr":1,"gueltigAb":"2025-08-01T00:00:00Z","gueltigBis":"2026-01-31"}]}})");
+    Ablegen(QStringLiteral("PortavoAntwort"), QStringLiteral("kurslisten.json"),
+            QByteArray(1, char(3 * 4)) + R"({"status":"error","data":{"request":{"kurslisten":[]}}})");
+    Ablegen(QStringLiteral("PortavoAntwort"), QStringLiteral("fehlstunden.json"),
+            QByteArray(1, char(3 + 7 * 4)) + R"({"status":"error","message":"intern"})");
     // The teacher import in UTF-8 with ";" and in UTF-16 with tabs.
     Ablegen(QStringLiteral("Lehrerimport"), QStringLiteral("utf8.txt"),
             QByteArray(1, char(0x10)) + "Kürzel;Name\r\nMU;Müller\r\nAB;Abel\n");

@@ -297,6 +297,9 @@ void MarunDaten::PanesAnlegen()
     connect(BevPortavoExportKurslisten->menu(), &QMenu::triggered, this,
             &MarunDaten::BevPortavoExportKurslisten_MenuSelected);
     connect(ButPortavoAbschnitte, &QPushButton::clicked, this, &MarunDaten::ButPortavoAbschnitte_Pressed);
+    connect(butPortavoKurslistenExport, &QPushButton::clicked, this, &MarunDaten::butPortavoKurslistenExport_Pressed);
+    connect(ButPortavoSchuelerID, &QPushButton::clicked, this, &MarunDaten::ButPortavoSchuelerID_Pressed);
+    connect(ButPortavoFehlstunden, &QPushButton::clicked, this, &MarunDaten::ButPortavoFehlstunden_Pressed);
     connect(DateTimePickerAb, &QDateEdit::dateChanged, this,
             [this](const QDate& tag) { AbDatum = QDateTime(tag, QTime(0, 0)); });
     connect(DateTimePickerBis, &QDateEdit::dateChanged, this,

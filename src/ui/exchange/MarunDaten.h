@@ -1,10 +1,14 @@
 #pragma once
 
 #include "blocking/Blockung.h"
+#include "blocking/Kursauswahl.h"
 #include "exchange/PortavoAnfrage.h"
+#include "settings/Lernabschnitt.h"
 #include "ui/core/Nachrichtenfenster.h"
 
 #include <QDateTime>
+#include <QJsonArray>
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -57,6 +61,10 @@ public:
     static const QString kUnvollstaendig;
     static const QString kKeineBlockung;
     static const QString kSynchronisiert;
+    static const QString kSchuelerSynchronisiert;
+    static const QString kFehlstundenImportiert;
+    // The records of one page of absences; a full page asks for the next.
+    static constexpr qint64 kSeitengroesse = 1000;
 
     MarunDaten();
     ~MarunDaten() override;
@@ -97,6 +105,18 @@ public:
     // The learning-sections import.
     void ButPortavoAbschnitte_Pressed();
     void ImportLernabschnitte_ContentReceived(int status, const QByteArray& inhalt);
+
+    // The course-list export.
+    void butPortavoKurslistenExport_Pressed();
+    void KurslistenConnection_ContentReceived(int status, const QByteArray& inhalt);
+    // The student-identifier import.
+    void ButPortavoSchuelerID_Pressed();
+    void ImportSchuelerIDConnection_ContentReceived(int status, const QByteArray& inhalt);
+    // The absences import: all pages are fetched first, then the half-year
+    // is cleared and booked in one step; a failure leaves it as it was.
+    void ButPortavoFehlstunden_Pressed();
+    void ImportiereFehlstunden();
+    void ImportFehlstundenConnection_ContentReceived(int status, const QByteArray& inhalt);
 
     // The transport failure of a flow's connection.
     void Verbindungsfehler(PortavoAnfrage::Weg weg, const QString& meldung);
@@ -184,5 +204,18 @@ private:
     // The flow's chain has ended: its button may be pressed again.
     void Beendet(PortavoAnfrage::Weg weg);
 
+    // The tree row as the course walk takes it.
+    Kursbaumzeile Baumzeile(qint64 zeile) const;
+    // The learning period of the current half-year; nullptr when none.
+    LernabschnittPtr AktuellerAbschnitt() const;
+    // Whether it carries the platform's identifier; says so when not.
+    bool AbschnittSynchronisiert() const;
+
     bool zAbgewiesen = false;
+    // The running absences import: its half-year, class, range and the pages so far.
+    qint64 zFehlstundenHalbjahr = 0;
+    QString zFehlstundenKlasse;
+    QDateTime zFehlstundenAb;
+    QDateTime zFehlstundenBis;
+    QList<QJsonArray> zFehlstundenSeiten;
 };

@@ -144,19 +144,23 @@ qint64 MarunDaten::ZaehleHierarchie1(qint64 teil, qint64 gruppe) const
     return g ? g->Kurszahl() : 0;
 }
 
+Kursbaumzeile MarunDaten::Baumzeile(qint64 zeile) const
+{
+    Kursbaumzeile z;
+    z.Ebene = Zahl(LBKurseInhalt->Zelle(zeile, SpalteEbene));
+    z.Adresse.Teil = Zahl(LBKurseInhalt->Zelle(zeile, SpalteTeil));
+    z.Adresse.Gruppe = z.Ebene >= 1 ? Zahl(LBKurseInhalt->Zelle(zeile, SpalteGruppe)) : 0;
+    z.Adresse.Kurs = z.Ebene == 2 ? Zahl(LBKurseInhalt->Zelle(zeile, SpalteKurs)) : 0;
+    return z;
+}
+
 qint64 MarunDaten::AuswahlAuswerten() const
 {
     if (!zBlockung)
         return 0;
     std::vector<Kursbaumzeile> zeilen;
-    for (const qint64 zeile : LBKurse->AusgewaehlteZeilen()) {
-        Kursbaumzeile z;
-        z.Ebene = Zahl(LBKurseInhalt->Zelle(zeile, SpalteEbene));
-        z.Adresse.Teil = Zahl(LBKurseInhalt->Zelle(zeile, SpalteTeil));
-        z.Adresse.Gruppe = z.Ebene >= 1 ? Zahl(LBKurseInhalt->Zelle(zeile, SpalteGruppe)) : 0;
-        z.Adresse.Kurs = z.Ebene == 2 ? Zahl(LBKurseInhalt->Zelle(zeile, SpalteKurs)) : 0;
-        zeilen.push_back(z);
-    }
+    for (const qint64 zeile : LBKurse->AusgewaehlteZeilen())
+        zeilen.push_back(Baumzeile(zeile));
     return qint64(Kursauswahl::GewaehlteKurse(*zBlockung, zeilen).size());
 }
 
