@@ -157,7 +157,8 @@ QDateEdit* Datum(QGroupBox* gruppe, const char* name, int links, int oben)
     feld->setFont(Entwurf::Systemschrift());
     feld->setCalendarPopup(false);
     feld->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    feld->setGeometry(links, oben, 90, 22);
+    // 100 points, so the year is not cut off beside the stepper.
+    feld->setGeometry(links, oben, 100, 22);
     return feld;
 }
 } // namespace
@@ -260,6 +261,7 @@ void MarunDaten::PanesAnlegen()
     LBKurseInhalt = Entwurf::Spalten(LBKurse, {QString(), QString(), QString(), QString(), QString(), QString()},
                                      QStringLiteral("100%,0,0,0,0,0"));
     LBKurse->SetzeUeberschriftZeigen(false);
+    LBKurse->SetzeZeilenhoehe(20);
     LBKurse->SetzeAufklappbar(true);
     LBKurse->SetzeAuswahl(Listenfeld::Auswahl::Mehrfach);
     LBKurse->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -285,8 +287,8 @@ void MarunDaten::PanesAnlegen()
     Label1 = Entwurf::Beschriftung(GroupBoxImportHoravi1, QStringLiteral("bis"));
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setGeometry(110, 120, 50, 22);
-    DateTimePickerBis = Datum(GroupBoxImportHoravi1, "DateTimePickerBis", 160, 120);
+    Label1->setGeometry(120, 120, 30, 22);
+    DateTimePickerBis = Datum(GroupBoxImportHoravi1, "DateTimePickerBis", 150, 120);
     ButPortavoFehlstunden = Ok(GroupBoxImportHoravi1, "ButPortavoFehlstunden", 120);
     PagePanelEinstellungen->addWidget(portavo);
 
