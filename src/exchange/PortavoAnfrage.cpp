@@ -8,6 +8,8 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 
+#include <nlohmann/json.hpp>
+
 const QString PortavoAnfrage::kZugangUngueltig =
     QStringLiteral("Der Zugangscode für Portavo ist ungültig!\n\nErneuern Sie den Zugangscode in den "
                    "Programmeinstellungen.");
@@ -17,6 +19,7 @@ const QString PortavoAnfrage::kServerUngueltig =
     QStringLiteral("Für Portavo ist kein gültiger Server eingestellt. Es wurde nichts gesendet.");
 const QString PortavoAnfrage::kNichtGefunden = QStringLiteral("Lernabschnitt oder Schüler wurden nicht gefunden. ");
 const QString PortavoAnfrage::kKurslistenErfolg = QStringLiteral("Die Kurslisten wurden erfolgreich übertragen.");
+const QString PortavoAnfrage::kAblageErfolg = QStringLiteral("Die Daten wurden erfolgreich übertragen.");
 
 namespace
 {
@@ -81,8 +84,15 @@ Zweig Statuszweig(PortavoAnfrage::Weg weg, int status)
         if (status == 404)
             return {PortavoAnfrage::kNichtGefunden};
         return {QStringLiteral("Bei der Übertragung ist ein Fehler aufgetreten:"), true};
+    case Weg::Ablage:
+        if (status == 401)
+            return {PortavoAnfrage::kZugangUngueltig};
+        if (status == 400)
+            return {QStringLiteral("Die Übertragung war leider nicht erfolgreich!")};
+        return {QStringLiteral("Ein unerwarteter Fehler ist aufgetreten:"), true};
     case Weg::Lernabschnitte:
     case Weg::SchuelerID:
+    case Weg::Stundenplan:
         break;
     }
     if (status == 401)
@@ -101,7 +111,10 @@ QString Nutzlast(PortavoAnfrage::Weg weg)
         return QStringLiteral("schueler");
     case PortavoAnfrage::Weg::Fehlstunden:
         return QStringLiteral("fehlstunden");
+    case PortavoAnfrage::Weg::Stundenplan:
+        return QStringLiteral("datensatz");
     case PortavoAnfrage::Weg::Kurslisten:
+    case PortavoAnfrage::Weg::Ablage:
         break;
     }
     return {};
@@ -111,6 +124,8 @@ QString JsonFehler(PortavoAnfrage::Weg weg, const QString& text, qint64 nummer)
 {
     if (weg == PortavoAnfrage::Weg::Kurslisten)
         return QStringLiteral("Ein Fehler beim JSON-Import ist aufgetreten.") + kAbsatz + text;
+    if (weg == PortavoAnfrage::Weg::Ablage)
+        return QStringLiteral("Ein Fehler beim JSON-Import ist aufgetreten:") + kAbsatz + text;
     return QStringLiteral("Ein Fehler beim Import der Daten ist aufgetreten:") + kAbsatz + text + Nummer(nummer);
 }
 } // namespace
@@ -192,6 +207,24 @@ PortavoAnfrage PortavoAnfrage::Fehlstunden(const PortavoEinstellungen& e, const 
                  abfrage);
 }
 
+PortavoAnfrage PortavoAnfrage::Ablage(const PortavoEinstellungen& e, const QString& typ, const QString& datensatz)
+{
+    PortavoAnfrage a = Bauen(e, Weg::Ablage, "POST", {QStringLiteral("v2"), QStringLiteral("ablage")}, {});
+    // The keys in this order, compact; the document travels as one string.
+    nlohmann::ordered_json koerper;
+    koerper["typ"] = typ.toStdString();
+    koerper["datensatz"] = datensatz.toStdString();
+    a.Inhalt = QByteArray::fromStdString(koerper.dump());
+    a.MimeTyp = "application/json";
+    return a;
+}
+
+PortavoAnfrage PortavoAnfrage::StundenplanHolen(const PortavoEinstellungen& e)
+{
+    return Bauen(e, Weg::Stundenplan, "GET", {QStringLiteral("v2"), QStringLiteral("ablage"), QStringLiteral("H2P")},
+                 {});
+}
+
 PortavoAnfrage PortavoAnfrage::Kurslisten(const PortavoEinstellungen& e, const QByteArray& inhalt)
 {
     PortavoAnfrage a = Bauen(e, Weg::Kurslisten, "POST", {QStringLiteral("v2"), QStringLiteral("kurslisten")}, {});
@@ -213,12 +246,22 @@ QString PortavoAnfrage::Abruffehler(Weg weg, const QString& text, qint64 nummer)
 {
     if (weg == Weg::Kurslisten)
         return QStringLiteral("Portavo: Ein Fehler ist aufgetreten.") + kAbsatz + text;
+    if (weg == Weg::Ablage)
+        return QStringLiteral("Portavo: Ein Fehler ist aufgetreten:") + kAbsatz + text;
     return QStringLiteral("Ein Fehler beim Abruf der Daten ist aufgetreten:") + kAbsatz + text + Nummer(nummer);
 }
 
 QString PortavoAnfrage::Laufzeitfehler(const QString& text, qint64 nummer)
 {
     return QStringLiteral("Ein Laufzeitfehler ist eingetreten!") + kAbsatz + text + Nummer(nummer);
+}
+
+QString PortavoAnfrage::Laufzeitfehler(Weg weg, const QString& text, qint64 nummer)
+{
+    // The file store's requests have a text of their own.
+    if (weg == Weg::Ablage || weg == Weg::Stundenplan)
+        return QStringLiteral("Es ist ein Laufzeitfehler aufgetreten!") + kAbsatz + text + Nummer(nummer);
+    return Laufzeitfehler(text, nummer);
 }
 
 PortavoAnfrage::Antwort PortavoAnfrage::Auswerten(const PortavoEinstellungen& e, Weg weg, int status,
@@ -247,6 +290,8 @@ PortavoAnfrage::Antwort PortavoAnfrage::Auswerten(const PortavoEinstellungen& e,
             antwort.Erfolg = true;
             if (weg == Weg::Kurslisten) {
                 antwort.Meldung = kKurslistenErfolg;
+            } else if (weg == Weg::Ablage) {
+                antwort.Meldung = kAblageErfolg;
             } else {
                 antwort.Daten = Mitglied(Objekt(wurzel, QStringLiteral("data")), Nutzlast(weg));
             }

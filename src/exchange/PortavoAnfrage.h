@@ -33,6 +33,9 @@ public:
         Lernabschnitte,
         SchuelerID,
         Fehlstunden,
+        // The file store: an upload of a record, the timetable's download.
+        Ablage,
+        Stundenplan,
     };
     // The access check before a flow sends.
     enum class Zugang {
@@ -71,6 +74,12 @@ public:
     // POST "v2/kurslisten" with the course-list document as its body.
     static PortavoAnfrage Kurslisten(const PortavoEinstellungen& e, const QByteArray& inhalt);
 
+    // POST "v2/ablage" with the compact body {"typ": typ, "datensatz": text},
+    // the document text as one JSON string.
+    static PortavoAnfrage Ablage(const PortavoEinstellungen& e, const QString& typ, const QString& datensatz);
+    // GET "v2/ablage/H2P": the timetable program's answer in the file store.
+    static PortavoAnfrage StundenplanHolen(const PortavoEinstellungen& e);
+
     // The time-out of a flow in seconds: 300 for the course lists, else 60.
     static int Zeitlimit(Weg weg);
 
@@ -93,8 +102,9 @@ public:
     // "any other failure" row of the flow).
     static QString Abruffehler(Weg weg, const QString& text, qint64 nummer);
     // The message of a transport failure (no answer, refused certificate,
-    // time-out), with the failure's number.
+    // time-out) of the flow, with the failure's number.
     static QString Laufzeitfehler(const QString& text, qint64 nummer);
+    static QString Laufzeitfehler(Weg weg, const QString& text, qint64 nummer);
     // A text of the server or the network shown to the user, with every
     // occurrence of the API key and of the access token replaced.
     static QString Schwaerzen(const PortavoEinstellungen& e, QString text);
@@ -105,6 +115,7 @@ public:
     static const QString kServerUngueltig;
     static const QString kNichtGefunden;
     static const QString kKurslistenErfolg;
+    static const QString kAblageErfolg;
 
 private:
     static PortavoAnfrage Bauen(const PortavoEinstellungen& e, Weg weg, const QByteArray& methode,

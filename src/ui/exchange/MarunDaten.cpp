@@ -210,6 +210,7 @@ MarunDaten::MarunDaten()
     CheckAlleKurse_ValueChanged();
     BevPortavoExportKurslisten_Opening();
     BevPortavoImportFehlstunden_Opening();
+    AustauschmenuesFuellen();
     DatumAnpassen();
 }
 

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
 class HTTPSVerbindung;
 class Listenfeld;
 class Listeninhalt;
@@ -63,6 +65,7 @@ public:
     static const QString kSynchronisiert;
     static const QString kSchuelerSynchronisiert;
     static const QString kFehlstundenImportiert;
+    static const QString kStundenplanImportiert;
     // The records of one page of absences; a full page asks for the next.
     static constexpr qint64 kSeitengroesse = 1000;
 
@@ -117,6 +120,21 @@ public:
     void ButPortavoFehlstunden_Pressed();
     void ImportiereFehlstunden();
     void ImportFehlstundenConnection_ContentReceived(int status, const QByteArray& inhalt);
+
+    // The Velko and timetable-program panes.
+    void ButVelkoKurseExport_Pressed();
+    void ButVelkoSchuelerExport_Pressed();
+    void ButHoraviKurseExport_Pressed();
+    void ButHoraviKlausurenExport_Pressed();
+    void BevHoraviExportKlausuren_Opening();
+    void BevHoraviExportKlausuren_MenuSelected(QAction* item);
+    void AblageConnection_ContentReceived(int status, const QByteArray& inhalt);
+    void ButHoraviStundenplanImport_Pressed();
+    void ImportStundenplanConnection_ContentReceived(int status, const QByteArray& inhalt);
+    // A half-year menu "vorsatz + abbreviation" with the current half-year
+    // chosen, and a choice in it.
+    static void HalbjahrMenueFuellen(QToolButton* knopf, const QString& vorsatz, qint64& halbjahr);
+    static void HalbjahrWaehlen(QToolButton* knopf, QAction* item, qint64& halbjahr);
 
     // The transport failure of a flow's connection.
     void Verbindungsfehler(PortavoAnfrage::Weg weg, const QString& meldung);
@@ -211,7 +229,17 @@ private:
     // Whether it carries the platform's identifier; says so when not.
     bool AbschnittSynchronisiert() const;
 
+    // Fills the menus of the Velko and timetable-program panes and binds
+    // their controls.
+    void AustauschmenuesFuellen();
+    // An export: without the platform to the file the user names (written
+    // whole or not at all), with it into the file store as a record of the
+    // kind. bauen gives the document's text; false when nothing went out.
+    bool Exportieren(const QString& name, const QString& typ, const std::function<QString()>& bauen);
+
     bool zAbgewiesen = false;
+    // The blocking the timetable download goes to: the one of the press.
+    BlockungPtr zStundenplanBlockung;
     // The running absences import: its half-year, class, range and the pages so far.
     qint64 zFehlstundenHalbjahr = 0;
     QString zFehlstundenKlasse;

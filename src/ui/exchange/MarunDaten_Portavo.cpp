@@ -84,6 +84,10 @@ HTTPSVerbindung* MarunDaten::Verbindung(PortavoAnfrage::Weg weg) const
         return ImportLernabschnitte;
     case PortavoAnfrage::Weg::SchuelerID:
         return ImportSchuelerIDConnection;
+    case PortavoAnfrage::Weg::Ablage:
+        return AblageConnection;
+    case PortavoAnfrage::Weg::Stundenplan:
+        return ImportStundenplanConnection;
     case PortavoAnfrage::Weg::Fehlstunden:
         break;
     }
@@ -99,6 +103,10 @@ QPushButton* MarunDaten::Knopf(PortavoAnfrage::Weg weg) const
         return ButPortavoAbschnitte;
     case PortavoAnfrage::Weg::SchuelerID:
         return ButPortavoSchuelerID;
+    case PortavoAnfrage::Weg::Ablage:
+        return nullptr;
+    case PortavoAnfrage::Weg::Stundenplan:
+        return ButHoraviStundenplanImport;
     case PortavoAnfrage::Weg::Fehlstunden:
         break;
     }
@@ -131,7 +139,8 @@ bool MarunDaten::Senden(const PortavoAnfrage& anfrage)
         verbindung->RequestHeader(name, wert);
     if (!anfrage.Inhalt.isEmpty())
         verbindung->SetRequestContent(anfrage.Inhalt, anfrage.MimeTyp);
-    Knopf(anfrage.Verbindung)->setEnabled(false);
+    if (QPushButton* knopf = Knopf(anfrage.Verbindung))
+        knopf->setEnabled(false);
     verbindung->Send(anfrage.Methode, anfrage.Adresse,
                      anfrage.Verbindung == PortavoAnfrage::Weg::Kurslisten ? zZeitlimitKurslisten : zZeitlimitAbruf);
     return true;
@@ -139,8 +148,10 @@ bool MarunDaten::Senden(const PortavoAnfrage& anfrage)
 
 void MarunDaten::Beendet(PortavoAnfrage::Weg weg)
 {
-    // The course-list button follows the blocking as well.
-    Knopf(weg)->setEnabled(weg != PortavoAnfrage::Weg::Kurslisten || zBlockung != nullptr);
+    // The course-list button follows the blocking as well; the four exports
+    // to the file store share one connection and wait for nothing.
+    if (QPushButton* knopf = Knopf(weg))
+        knopf->setEnabled(weg != PortavoAnfrage::Weg::Kurslisten || zBlockung != nullptr);
 }
 
 void MarunDaten::Verbindungsfehler(PortavoAnfrage::Weg weg, const QString& meldung)
@@ -149,8 +160,8 @@ void MarunDaten::Verbindungsfehler(PortavoAnfrage::Weg weg, const QString& meldu
     if (weg == PortavoAnfrage::Weg::Fehlstunden)
         zFehlstundenSeiten.clear();
     Beendet(weg);
-    Dialoge::Meldung(PortavoAnfrage::Laufzeitfehler(PortavoAnfrage::Schwaerzen(*KUVRADaten::EinstellungPortavo, meldung),
-                                                    Verbindung(weg)->Fehlernummer()));
+    Dialoge::Meldung(PortavoAnfrage::Laufzeitfehler(
+        weg, PortavoAnfrage::Schwaerzen(*KUVRADaten::EinstellungPortavo, meldung), Verbindung(weg)->Fehlernummer()));
 }
 
 void MarunDaten::ButPortavoAbschnitte_Pressed()
