@@ -242,6 +242,11 @@ QString PortavoAnfrage::Schwaerzen(const PortavoEinstellungen& e, QString text)
     return text;
 }
 
+QString PortavoAnfrage::Lesefehler(Weg weg, const QString& text, qint64 nummer)
+{
+    return JsonFehler(weg, text, nummer);
+}
+
 QString PortavoAnfrage::Abruffehler(Weg weg, const QString& text, qint64 nummer)
 {
     if (weg == Weg::Kurslisten)
@@ -258,8 +263,8 @@ QString PortavoAnfrage::Laufzeitfehler(const QString& text, qint64 nummer)
 
 QString PortavoAnfrage::Laufzeitfehler(Weg weg, const QString& text, qint64 nummer)
 {
-    // The file store's requests have a text of their own.
-    if (weg == Weg::Ablage || weg == Weg::Stundenplan)
+    // The file store's upload has a text of its own.
+    if (weg == Weg::Ablage)
         return QStringLiteral("Es ist ein Laufzeitfehler aufgetreten!") + kAbsatz + text + Nummer(nummer);
     return Laufzeitfehler(text, nummer);
 }

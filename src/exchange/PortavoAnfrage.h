@@ -98,6 +98,9 @@ public:
     // for the HTTP status. Texts of the server that carry the settings' API
     // key or token are shown with them blacked out.
     static Antwort Auswerten(const PortavoEinstellungen& e, Weg weg, int status, const QByteArray& inhalt);
+    // The message of a text the JSON reader refuses (the reply, or a
+    // document it carries), with the reader's number.
+    static QString Lesefehler(Weg weg, const QString& text, qint64 nummer);
     // The message of a failure of the flow's import of a good reply (the
     // "any other failure" row of the flow).
     static QString Abruffehler(Weg weg, const QString& text, qint64 nummer);

@@ -20,6 +20,9 @@
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
 #include <QMenu>
 #include <QPushButton>
 #include <QSaveFile>
@@ -301,9 +304,23 @@ void MarunDaten::ImportStundenplanConnection_ContentReceived(int status, const Q
     }
     // The blocking of the press, whatever the panes chose since.
     const BlockungPtr blockung = std::exchange(zStundenplanBlockung, nullptr);
+    const QByteArray text = antwort.Daten.toString().toUtf8();
     QJsonObject dokument;
-    if (!blockung || !Blockung::PlanDokumentLesen(antwort.Daten.toString().toUtf8(), dokument) ||
-        !blockung->JSONImport(dokument))
+    if (!text.trimmed().isEmpty()) {
+        QJsonParseError fehler;
+        const QJsonDocument gelesen = QJsonDocument::fromJson(text, &fehler);
+        if (fehler.error != QJsonParseError::NoError || !gelesen.isObject()) {
+            Dialoge::Meldung(PortavoAnfrage::Lesefehler(
+                Weg::Stundenplan,
+                fehler.error != QJsonParseError::NoError
+                    ? QStringLiteral("%1 (an Stelle %2)").arg(fehler.errorString()).arg(fehler.offset)
+                    : QStringLiteral("Der Stundenplan ist kein JSON-Objekt."),
+                fehler.error != QJsonParseError::NoError ? qint64(fehler.error) : 100));
+            return;
+        }
+        dokument = gelesen.object();
+    }
+    if (!blockung || !blockung->JSONImport(dokument))
         return;
     if (blockung->PlanVersionen > 1)
         Dialoge::Meldung(kStundenplanImportiert +

@@ -79,6 +79,16 @@ protected:
 
 TEST_F(DatenaustauschAblageTest, DieMenuesDerPanes)
 {
+    // For a look by hand: KUVRA_AUSTAUSCH_ANSICHT=/tmp/x keeps /tmp/x-horavi.png
+    // and /tmp/x-velko.png.
+    const QString bild = qEnvironmentVariable("KUVRA_AUSTAUSCH_ANSICHT");
+    if (!bild.isEmpty()) {
+        QTest::qWait(200);
+        fenster->grab().save(bild + QStringLiteral("-horavi.png"));
+        Klick(fenster, fenster->zToolVelko);
+        QTest::qWait(200);
+        fenster->grab().save(bild + QStringLiteral("-velko.png"));
+    }
     EXPECT_EQ(fenster->BevVelkoExportBlockung->text(), QStringLiteral("Kurse EF.1"));
     EXPECT_EQ(fenster->BevHoraviExportKurse->text(), QStringLiteral("Kurse EF.1"));
     EXPECT_EQ(fenster->BevHoraviImportStundenplan->text(), QStringLiteral("Stundenplan EF.1"));
@@ -259,7 +269,9 @@ TEST_F(DatenaustauschAblageTest, DerStundenplanKommtAusDerAblageOderAusEinerDate
     datensatz = QStringLiteral("{\"horavi2kuvra\":[");
     Druecken(fenster->ButHoraviStundenplanImport);
     EXPECT_EQ(d1->Plan->Ausgeben(), vorher);
-    EXPECT_FALSE(rec->Meldungen.at(0).startsWith(MarunDaten::kStundenplanImportiert)) << rec->Meldungen.at(0).toStdString();
+    EXPECT_TRUE(rec->Meldungen.at(0).startsWith(QStringLiteral("Ein Fehler beim Import der Daten ist aufgetreten:\n\n")))
+        << rec->Meldungen.at(0).toStdString();
+    EXPECT_TRUE(rec->Meldungen.at(0).contains(QStringLiteral(" FehlerNr.: ")));
 
     // Without the platform the answer comes from a file.
     KUVRADaten::EinstellungPortavo->mitPortavo = false;
