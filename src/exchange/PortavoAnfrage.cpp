@@ -13,8 +13,8 @@
 const QString PortavoAnfrage::kZugangUngueltig =
     QStringLiteral("Der Zugangscode für Portavo ist ungültig!\n\nErneuern Sie den Zugangscode in den "
                    "Programmeinstellungen.");
-const QString PortavoAnfrage::kZugangFehlt =
-    QStringLiteral("Der Zugangscode für Portavo fehlt!\n\nTragen Sie den Zugangscode in den Programmeinstellungen ein.");
+const QString PortavoAnfrage::kZugangFehlt = QStringLiteral(
+    "Der Zugangscode für Portavo fehlt!\n\nTragen Sie den Zugangscode in den Programmeinstellungen ein.");
 const QString PortavoAnfrage::kServerUngueltig =
     QStringLiteral("Für Portavo ist kein gültiger Server eingestellt. Es wurde nichts gesendet.");
 const QString PortavoAnfrage::kNichtGefunden = QStringLiteral("Lernabschnitt oder Schüler wurden nicht gefunden. ");
@@ -92,8 +92,7 @@ Zweig Statuszweig(PortavoAnfrage::Weg weg, int status)
         return {QStringLiteral("Ein unerwarteter Fehler ist aufgetreten:"), true};
     case Weg::Lernabschnitte:
     case Weg::SchuelerID:
-    case Weg::Stundenplan:
-        break;
+    case Weg::Stundenplan: break;
     }
     if (status == 401)
         return {PortavoAnfrage::kZugangUngueltig};
@@ -105,17 +104,12 @@ Zweig Statuszweig(PortavoAnfrage::Weg weg, int status)
 QString Nutzlast(PortavoAnfrage::Weg weg)
 {
     switch (weg) {
-    case PortavoAnfrage::Weg::Lernabschnitte:
-        return QStringLiteral("lernabschnitte");
-    case PortavoAnfrage::Weg::SchuelerID:
-        return QStringLiteral("schueler");
-    case PortavoAnfrage::Weg::Fehlstunden:
-        return QStringLiteral("fehlstunden");
-    case PortavoAnfrage::Weg::Stundenplan:
-        return QStringLiteral("datensatz");
+    case PortavoAnfrage::Weg::Lernabschnitte: return QStringLiteral("lernabschnitte");
+    case PortavoAnfrage::Weg::SchuelerID: return QStringLiteral("schueler");
+    case PortavoAnfrage::Weg::Fehlstunden: return QStringLiteral("fehlstunden");
+    case PortavoAnfrage::Weg::Stundenplan: return QStringLiteral("datensatz");
     case PortavoAnfrage::Weg::Kurslisten:
-    case PortavoAnfrage::Weg::Ablage:
-        break;
+    case PortavoAnfrage::Weg::Ablage: break;
     }
     return {};
 }
@@ -278,9 +272,9 @@ PortavoAnfrage::Antwort PortavoAnfrage::Auswerten(const PortavoEinstellungen& e,
         QJsonParseError fehler;
         const QJsonDocument dokument = QJsonDocument::fromJson(inhalt, &fehler);
         if (fehler.error != QJsonParseError::NoError) {
-            antwort.Meldung = JsonFehler(weg,
-                                         QStringLiteral("%1 (an Stelle %2)").arg(fehler.errorString()).arg(fehler.offset),
-                                         qint64(fehler.error));
+            antwort.Meldung =
+                JsonFehler(weg, QStringLiteral("%1 (an Stelle %2)").arg(fehler.errorString()).arg(fehler.offset),
+                           qint64(fehler.error));
             return antwort;
         }
         if (!dokument.isObject()) {
@@ -310,9 +304,10 @@ PortavoAnfrage::Antwort PortavoAnfrage::Auswerten(const PortavoEinstellungen& e,
             const QJsonValue anfrage = Mitglied(Objekt(wurzel, QStringLiteral("data")), QStringLiteral("request"));
             const QString text = anfrage.isString()
                 ? anfrage.toString()
-                : QString::fromUtf8(anfrage.isObject() ? QJsonDocument(anfrage.toObject()).toJson(QJsonDocument::Compact)
-                                    : anfrage.isArray()  ? QJsonDocument(anfrage.toArray()).toJson(QJsonDocument::Compact)
-                                                         : QByteArray());
+                : QString::fromUtf8(
+                      anfrage.isObject()      ? QJsonDocument(anfrage.toObject()).toJson(QJsonDocument::Compact)
+                          : anfrage.isArray() ? QJsonDocument(anfrage.toArray()).toJson(QJsonDocument::Compact)
+                                              : QByteArray());
             antwort.Meldung = zweig.Text + kAbsatz + Schwaerzen(e, text);
         } else {
             antwort.Meldung = zweig.Text + kAbsatz + Schwaerzen(e, Text(wurzel, QStringLiteral("message")));

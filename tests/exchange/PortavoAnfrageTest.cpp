@@ -37,9 +37,9 @@ TEST(PortavoAnfrageTest, JedeAnfrageTraegtDieVierKopfzeilenInIhrerReihenfolge)
 {
     const PortavoEinstellungen e = Einstellungen();
     const QList<QPair<QByteArray, QByteArray>> erwartet = {{"x-portavo-apikey", kSchluessel.toUtf8()},
-                                                            {"Accept", "application/json"},
-                                                            {"Content-Type", "application/json"},
-                                                            {"authorization", "Bearer " + kToken.toUtf8()}};
+                                                           {"Accept", "application/json"},
+                                                           {"Content-Type", "application/json"},
+                                                           {"authorization", "Bearer " + kToken.toUtf8()}};
     const QDate tag(2024, 2, 1);
     for (const PortavoAnfrage& a :
          {PortavoAnfrage::Lernabschnitte(e), PortavoAnfrage::SchuelerIDs(e, QStringLiteral("7"), QStringLiteral("Q1")),
@@ -177,7 +177,8 @@ TEST(PortavoAnfrageTest, DieAntwortZuerstNachStatusDannNachDerTabelleDesWegs)
         {Weg::Kurslisten, 500, "<html>", false, QStringLiteral("Ein Fehler beim JSON-Import ist aufgetreten.") + absatz,
          true},
         {Weg::Kurslisten, 500, "", false,
-         QStringLiteral("Portavo: Ein Fehler ist aufgetreten.") + absatz + "In der Antwort fehlt der Eintrag »status«."},
+         QStringLiteral("Portavo: Ein Fehler ist aufgetreten.") + absatz +
+             "In der Antwort fehlt der Eintrag »status«."},
     };
     for (const Fall& f : faelle) {
         const PortavoAnfrage::Antwort a = PortavoAnfrage::Auswerten(e, f.weg, f.status, f.inhalt);
@@ -188,7 +189,8 @@ TEST(PortavoAnfrageTest, DieAntwortZuerstNachStatusDannNachDerTabelleDesWegs)
         else
             EXPECT_EQ(a.Meldung, f.meldung) << f.inhalt.toStdString();
     }
-    const auto gut = PortavoAnfrage::Auswerten(e, Weg::SchuelerID, 200, R"({"status":"success","data":{"schueler":[{"a":1}]}})");
+    const auto gut =
+        PortavoAnfrage::Auswerten(e, Weg::SchuelerID, 200, R"({"status":"success","data":{"schueler":[{"a":1}]}})");
     ASSERT_TRUE(gut.Daten.isArray());
     EXPECT_EQ(gut.Daten.toArray().size(), 1);
 }
@@ -205,7 +207,7 @@ TEST(PortavoAnfrageTest, SchluesselUndTokenErscheinenInKeinerMeldung)
             EXPECT_FALSE(m.contains(kToken) || m.contains(kSchluessel)) << m.toStdString();
         }
     }
-    const QString fehler = PortavoAnfrage::Laufzeitfehler(
-        PortavoAnfrage::Schwaerzen(e, QStringLiteral("Fehler bei ") + kToken), 8);
+    const QString fehler =
+        PortavoAnfrage::Laufzeitfehler(PortavoAnfrage::Schwaerzen(e, QStringLiteral("Fehler bei ") + kToken), 8);
     EXPECT_EQ(fehler, QStringLiteral("Ein Laufzeitfehler ist eingetreten!\n\nFehler bei … FehlerNr.: 8"));
 }

@@ -43,8 +43,8 @@ QString Kuerzel(qint64 halbjahr)
 
 QString KeineBlockung(qint64 halbjahr, const QString& zweck)
 {
-    return QStringLiteral("Für das Halbjahr ") + Kuerzel(halbjahr) + QStringLiteral(" ist keine Blockung festgelegt!\n\n") +
-        zweck;
+    return QStringLiteral("Für das Halbjahr ") + Kuerzel(halbjahr) +
+        QStringLiteral(" ist keine Blockung festgelegt!\n\n") + zweck;
 }
 
 const QString kExportZweck =
@@ -119,10 +119,11 @@ void MarunDaten::AustauschmenuesFuellen()
     connect(ButVelkoSchuelerExport, &QPushButton::clicked, this, &MarunDaten::ButVelkoSchuelerExport_Pressed);
     connect(ButHoraviKurseExport, &QPushButton::clicked, this, &MarunDaten::ButHoraviKurseExport_Pressed);
     connect(ButHoraviKlausurenExport, &QPushButton::clicked, this, &MarunDaten::ButHoraviKlausurenExport_Pressed);
-    connect(ButHoraviStundenplanImport, &QPushButton::clicked, this,
-            &MarunDaten::ButHoraviStundenplanImport_Pressed);
+    connect(ButHoraviStundenplanImport, &QPushButton::clicked, this, &MarunDaten::ButHoraviStundenplanImport_Pressed);
     connect(AblageConnection, &HTTPSVerbindung::ContentReceived, this,
-            [this](const QUrl&, int status, const QByteArray& inhalt) { AblageConnection_ContentReceived(status, inhalt); });
+            [this](const QUrl&, int status, const QByteArray& inhalt) {
+                AblageConnection_ContentReceived(status, inhalt);
+            });
     connect(AblageConnection, &HTTPSVerbindung::Error, this,
             [this](const QString& meldung) { Verbindungsfehler(PortavoAnfrage::Weg::Ablage, meldung); });
     connect(ImportStundenplanConnection, &HTTPSVerbindung::ContentReceived, this,
@@ -145,7 +146,8 @@ void MarunDaten::BevHoraviExportKlausuren_Opening()
         eintrag->setCheckable(true);
         eintrag->setChecked(i == zHoraviKlausurAktuell);
     }
-    const KlausurplanungPtr aktuell = plaene && zHoraviKlausurAktuell >= 0 ? plaene->Zeigen(zHoraviKlausurAktuell) : nullptr;
+    const KlausurplanungPtr aktuell =
+        plaene && zHoraviKlausurAktuell >= 0 ? plaene->Zeigen(zHoraviKlausurAktuell) : nullptr;
     if (aktuell) {
         BevHoraviExportKlausuren->setText(Klausurtext(*aktuell));
     } else {
@@ -232,22 +234,22 @@ void MarunDaten::ButHoraviKlausurenExport_Pressed()
     const auto& plaene = KUVRADaten::alleKlausurplanungen;
     // The menu was filled when the window opened; a plan deleted since is
     // no longer there to export.
-    const KlausurplanungPtr plan =
-        plaene && zHoraviKlausurAktuell >= 0 && zHoraviKlausurAktuell <= plaene->MaxPlanung()
+    const KlausurplanungPtr plan = plaene && zHoraviKlausurAktuell >= 0 && zHoraviKlausurAktuell <= plaene->MaxPlanung()
         ? plaene->Zeigen(zHoraviKlausurAktuell)
         : nullptr;
     if (!plan)
         return;
     const QString klasse = ProgrammEinstellungen::LAKlasseStandard(plan->Semester);
-    Exportieren(QStringLiteral("Klausur") + klasse + QStringLiteral("2Horavi.json"), QStringLiteral("HORAVI-KL") + klasse,
-                [&] { return plan->AlsJSON2HoraviText(); });
+    Exportieren(QStringLiteral("Klausur") + klasse + QStringLiteral("2Horavi.json"),
+                QStringLiteral("HORAVI-KL") + klasse, [&] { return plan->AlsJSON2HoraviText(); });
 }
 
 void MarunDaten::AblageConnection_ContentReceived(int status, const QByteArray& inhalt)
 {
     Beendet(PortavoAnfrage::Weg::Ablage);
     Dialoge::Meldung(
-        PortavoAnfrage::Auswerten(*KUVRADaten::EinstellungPortavo, PortavoAnfrage::Weg::Ablage, status, inhalt).Meldung);
+        PortavoAnfrage::Auswerten(*KUVRADaten::EinstellungPortavo, PortavoAnfrage::Weg::Ablage, status, inhalt)
+            .Meldung);
 }
 
 void MarunDaten::ButHoraviStundenplanImport_Pressed()
@@ -276,7 +278,8 @@ void MarunDaten::ButHoraviStundenplanImport_Pressed()
             return;
         }
         QJsonObject dokument;
-        if (Blockung::PlanDokumentLesen(datei.read(kHoechstens), dokument) && zStundenplanBlockung->JSONImport(dokument))
+        if (Blockung::PlanDokumentLesen(datei.read(kHoechstens), dokument) &&
+            zStundenplanBlockung->JSONImport(dokument))
             Dialoge::Meldung(kStundenplanImportiert);
         return;
     }

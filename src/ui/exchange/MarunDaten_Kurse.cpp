@@ -47,8 +47,8 @@ QString Kuerzel(qint64 halbjahr)
 
 void MarunDaten::KurseEintragen()
 {
-    zBlockung = KUVRADaten::alleBlockungen ? KUVRADaten::alleBlockungen->AktuelleBlockung(zPortavoKurseSemester)
-                                           : nullptr;
+    zBlockung =
+        KUVRADaten::alleBlockungen ? KUVRADaten::alleBlockungen->AktuelleBlockung(zPortavoKurseSemester) : nullptr;
     if (zBlockung) {
         UpdateKurse();
         CheckAlleKurse->setChecked(true);
@@ -67,9 +67,8 @@ void MarunDaten::UpdateKurse()
         return;
     for (qint64 p = 0; p <= zBlockung->TeilBlockungMax(); ++p) {
         const TeilblockungPtr teil = zBlockung->TeilBlockungZeigen(p);
-        const qint64 zeile = LBKurseInhalt->NeueZeile({teil ? teil->Bezeichnung : QString(), QString::number(p),
-                                                       QStringLiteral("0")},
-                                                      true);
+        const qint64 zeile = LBKurseInhalt->NeueZeile(
+            {teil ? teil->Bezeichnung : QString(), QString::number(p), QStringLiteral("0")}, true);
         LBKurseInhalt->SetzeFett(zeile, SpalteText, true);
     }
     // From the last row up, so the rows not yet opened keep their numbers.

@@ -78,18 +78,12 @@ void MarunDaten::VerbindungenAnlegen()
 HTTPSVerbindung* MarunDaten::Verbindung(PortavoAnfrage::Weg weg) const
 {
     switch (weg) {
-    case PortavoAnfrage::Weg::Kurslisten:
-        return KurslistenConnection;
-    case PortavoAnfrage::Weg::Lernabschnitte:
-        return ImportLernabschnitte;
-    case PortavoAnfrage::Weg::SchuelerID:
-        return ImportSchuelerIDConnection;
-    case PortavoAnfrage::Weg::Ablage:
-        return AblageConnection;
-    case PortavoAnfrage::Weg::Stundenplan:
-        return ImportStundenplanConnection;
-    case PortavoAnfrage::Weg::Fehlstunden:
-        break;
+    case PortavoAnfrage::Weg::Kurslisten: return KurslistenConnection;
+    case PortavoAnfrage::Weg::Lernabschnitte: return ImportLernabschnitte;
+    case PortavoAnfrage::Weg::SchuelerID: return ImportSchuelerIDConnection;
+    case PortavoAnfrage::Weg::Ablage: return AblageConnection;
+    case PortavoAnfrage::Weg::Stundenplan: return ImportStundenplanConnection;
+    case PortavoAnfrage::Weg::Fehlstunden: break;
     }
     return ImportFehlstundenConnection;
 }
@@ -97,18 +91,12 @@ HTTPSVerbindung* MarunDaten::Verbindung(PortavoAnfrage::Weg weg) const
 QPushButton* MarunDaten::Knopf(PortavoAnfrage::Weg weg) const
 {
     switch (weg) {
-    case PortavoAnfrage::Weg::Kurslisten:
-        return butPortavoKurslistenExport;
-    case PortavoAnfrage::Weg::Lernabschnitte:
-        return ButPortavoAbschnitte;
-    case PortavoAnfrage::Weg::SchuelerID:
-        return ButPortavoSchuelerID;
-    case PortavoAnfrage::Weg::Ablage:
-        return nullptr;
-    case PortavoAnfrage::Weg::Stundenplan:
-        return ButHoraviStundenplanImport;
-    case PortavoAnfrage::Weg::Fehlstunden:
-        break;
+    case PortavoAnfrage::Weg::Kurslisten: return butPortavoKurslistenExport;
+    case PortavoAnfrage::Weg::Lernabschnitte: return ButPortavoAbschnitte;
+    case PortavoAnfrage::Weg::SchuelerID: return ButPortavoSchuelerID;
+    case PortavoAnfrage::Weg::Ablage: return nullptr;
+    case PortavoAnfrage::Weg::Stundenplan: return ButHoraviStundenplanImport;
+    case PortavoAnfrage::Weg::Fehlstunden: break;
     }
     return ButPortavoFehlstunden;
 }
@@ -116,13 +104,9 @@ QPushButton* MarunDaten::Knopf(PortavoAnfrage::Weg weg) const
 bool MarunDaten::ZugangPruefen() const
 {
     switch (PortavoAnfrage::Zugangspruefung(*KUVRADaten::EinstellungPortavo)) {
-    case PortavoAnfrage::Zugang::Aus:
-        return false;
-    case PortavoAnfrage::Zugang::Abgelaufen:
-        Dialoge::Meldung(PortavoAnfrage::kZugangUngueltig);
-        return false;
-    case PortavoAnfrage::Zugang::Frei:
-        break;
+    case PortavoAnfrage::Zugang::Aus: return false;
+    case PortavoAnfrage::Zugang::Abgelaufen: Dialoge::Meldung(PortavoAnfrage::kZugangUngueltig); return false;
+    case PortavoAnfrage::Zugang::Frei: break;
     }
     return true;
 }
@@ -336,10 +320,11 @@ void MarunDaten::ButPortavoFehlstunden_Pressed()
     const qint64 h = KUVRADaten::AktuellesHalbjahr();
     if (!KUVRADaten::alleBlockungen || !KUVRADaten::alleBlockungen->Aktuell()) {
         const auto& apo = KUVRADaten::APODaten;
-        Dialoge::Meldung(QStringLiteral("Für das Halbjahr ") + (apo ? apo->HalbjahrKuerzel(h) : QString()) +
-                         QStringLiteral(" ist keine Blockung festgelegt!\n\nDer Import der Fehlstunden ist nur möglich, "
-                                        "wenn die Kurse im ausgewählten Halbjahr existieren und mit denen in Portavo "
-                                        "übereinstimmen."));
+        Dialoge::Meldung(
+            QStringLiteral("Für das Halbjahr ") + (apo ? apo->HalbjahrKuerzel(h) : QString()) +
+            QStringLiteral(" ist keine Blockung festgelegt!\n\nDer Import der Fehlstunden ist nur möglich, "
+                           "wenn die Kurse im ausgewählten Halbjahr existieren und mit denen in Portavo "
+                           "übereinstimmen."));
         return;
     }
     if (!ZugangPruefen() || !AbschnittSynchronisiert())
@@ -357,8 +342,8 @@ void MarunDaten::ButPortavoFehlstunden_Pressed()
 
 void MarunDaten::ImportiereFehlstunden()
 {
-    if (!Senden(PortavoAnfrage::Fehlstunden(*KUVRADaten::EinstellungPortavo, zFehlstundenKlasse,
-                                            zFehlstundenAb.date(), zFehlstundenBis.date(), zSkipAnzahl))) {
+    if (!Senden(PortavoAnfrage::Fehlstunden(*KUVRADaten::EinstellungPortavo, zFehlstundenKlasse, zFehlstundenAb.date(),
+                                            zFehlstundenBis.date(), zSkipAnzahl))) {
         zFehlstundenSeiten.clear();
         Beendet(PortavoAnfrage::Weg::Fehlstunden);
     }

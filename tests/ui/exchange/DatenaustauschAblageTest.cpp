@@ -120,10 +120,12 @@ TEST_F(DatenaustauschAblageTest, OhnePlattformEntstehenDateienMitDemTextDerDokum
         QString text;
     };
     const Fall faelle[] = {
-        {fenster->ButVelkoKurseExport, "KUVRA2VelkoBlockung.json", QString::fromStdString(blockung->AlsJSON2Velko().dump(2))},
+        {fenster->ButVelkoKurseExport, "KUVRA2VelkoBlockung.json",
+         QString::fromStdString(blockung->AlsJSON2Velko().dump(2))},
         {fenster->ButVelkoSchuelerExport, "KUVRA2VelkoSchueler.json",
          QString::fromStdString(KUVRADaten::alleSchueler->AlsJSON2Velko().dump(2))},
-        {fenster->ButHoraviKurseExport, "KUVRA2Horavi.json", QString::fromStdString(blockung->AlsJSON2Horavi().dump(2))},
+        {fenster->ButHoraviKurseExport, "KUVRA2Horavi.json",
+         QString::fromStdString(blockung->AlsJSON2Horavi().dump(2))},
         {fenster->ButHoraviKlausurenExport, "KlausurQ12Horavi.json",
          KUVRADaten::alleKlausurplanungen->Zeigen(0)->AlsJSON2HoraviText()},
     };
@@ -193,9 +195,9 @@ TEST_F(DatenaustauschAblageTest, DasHochladenSchicktDenSatzAlsKompaktesObjekt)
     EXPECT_EQ(python.readAllStandardOutput().trimmed(), QByteArray("ok")) << a.Inhalt.left(200).toStdString();
 
     // The other kinds.
-    for (const auto& [knopf, typ] : {std::pair {fenster->ButVelkoKurseExport, "K2V-BL"},
-                                     std::pair {fenster->ButHoraviKurseExport, "B-EF"},
-                                     std::pair {fenster->ButHoraviKlausurenExport, "HORAVI-KLQ1"}}) {
+    for (const auto& [knopf, typ] :
+         {std::pair {fenster->ButVelkoKurseExport, "K2V-BL"}, std::pair {fenster->ButHoraviKurseExport, "B-EF"},
+          std::pair {fenster->ButHoraviKlausurenExport, "HORAVI-KLQ1"}}) {
         server->Anfragen.clear();
         Druecken(knopf);
         ASSERT_EQ(server->Anfragen.size(), 1);
@@ -219,7 +221,9 @@ TEST_F(DatenaustauschAblageTest, DieAntwortenDerAblage)
         {{401, R"({"status":"error","message":"x"})", {}, false}, PortavoAnfrage::kZugangUngueltig},
         {{404, R"({"status":"error","message":"weg"})", {}, false},
          QStringLiteral("Ein unerwarteter Fehler ist aufgetreten:\n\nweg")},
-        {{500, "<html>Fehler</html>", {}, false}, QStringLiteral("Ein Fehler beim JSON-Import ist aufgetreten:\n\n"), true},
+        {{500, "<html>Fehler</html>", {}, false},
+         QStringLiteral("Ein Fehler beim JSON-Import ist aufgetreten:\n\n"),
+         true},
         {{200, "", {}, false},
          QStringLiteral("Portavo: Ein Fehler ist aufgetreten:\n\nIn der Antwort fehlt der Eintrag »status«.")},
     };
@@ -269,7 +273,8 @@ TEST_F(DatenaustauschAblageTest, DerStundenplanKommtAusDerAblageOderAusEinerDate
     datensatz = QStringLiteral("{\"horavi2kuvra\":[");
     Druecken(fenster->ButHoraviStundenplanImport);
     EXPECT_EQ(d1->Plan->Ausgeben(), vorher);
-    EXPECT_TRUE(rec->Meldungen.at(0).startsWith(QStringLiteral("Ein Fehler beim Import der Daten ist aufgetreten:\n\n")))
+    EXPECT_TRUE(
+        rec->Meldungen.at(0).startsWith(QStringLiteral("Ein Fehler beim Import der Daten ist aufgetreten:\n\n")))
         << rec->Meldungen.at(0).toStdString();
     EXPECT_TRUE(rec->Meldungen.at(0).contains(QStringLiteral(" FehlerNr.: ")));
 

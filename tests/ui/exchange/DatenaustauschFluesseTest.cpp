@@ -166,7 +166,8 @@ TEST_F(DatenaustauschFluesseTest, EinFehlerAufSeiteZweiLaesstAlleFehlstundenWieS
         QString anfang;
     };
     const Fall faelle[] = {
-        {"HTTP 500", {500, R"({"status":"error","message":"intern"})", {}, false},
+        {"HTTP 500",
+         {500, R"({"status":"error","message":"intern"})", {}, false},
          QStringLiteral("Bei der Übertragung ist ein Fehler aufgetreten:\n\nintern")},
         {"an unknown course", Gut(Seite(3, QStringLiteral("2025-09-02"), QStringLiteral("K-XX9"))),
          QStringLiteral("Ein Fehler beim Abruf der Daten ist aufgetreten:\n\n")},
@@ -224,7 +225,8 @@ TEST_F(DatenaustauschFluesseTest, DieSchuelerkennungenKommenFuerDieKlasseDesAbsc
     };
     Druecken(fenster->ButPortavoSchuelerID);
     ASSERT_EQ(server->Anfragen.size(), 1);
-    EXPECT_EQ(server->Anfragen.at(0).Pfad, QByteArray("/api/v3/lernabschnitte/LA-1/schueler?filter[klassenkuerzel]=Q1%2F2"));
+    EXPECT_EQ(server->Anfragen.at(0).Pfad,
+              QByteArray("/api/v3/lernabschnitte/LA-1/schueler?filter[klassenkuerzel]=Q1%2F2"));
     EXPECT_EQ(Adler->BID, QStringLiteral("P-ADLER-NEU"));
     EXPECT_EQ(Berg->BID, QStringLiteral("P-BERG"));
     ASSERT_EQ(rec->ListenWarnungen.size(), 1);
@@ -241,7 +243,8 @@ TEST_F(DatenaustauschFluesseTest, DieSchuelerkennungenKommenFuerDieKlasseDesAbsc
             {"_id":"P-B2","nachname":"Berg","vorname":"Ben","geburtsdatum":"2005"}]}})");
     };
     Druecken(fenster->ButPortavoSchuelerID);
-    EXPECT_TRUE(rec->Meldungen.at(0).startsWith(QStringLiteral("Ein Fehler beim Abruf der Daten ist aufgetreten:\n\n")));
+    EXPECT_TRUE(
+        rec->Meldungen.at(0).startsWith(QStringLiteral("Ein Fehler beim Abruf der Daten ist aufgetreten:\n\n")));
     EXPECT_EQ(Adler->BID, QStringLiteral("P-A2"));
     EXPECT_TRUE(Datei->Geaendert);
 }
@@ -291,7 +294,8 @@ TEST_F(DatenaustauschFluesseTest, KurslistenNurMitZugangUndMitDenAntwortenDerPla
     EXPECT_TRUE(server->Anfragen.isEmpty());
 
     KUVRADaten::EinstellungPortavo->mitPortavo = true;
-    KUVRADaten::EinstellungPortavo->bearerTermin = QDate::currentDate().addDays(3).toString(QStringLiteral("dd.MM.yyyy"));
+    KUVRADaten::EinstellungPortavo->bearerTermin =
+        QDate::currentDate().addDays(3).toString(QStringLiteral("dd.MM.yyyy"));
     antworten = [](const HTTPSTestserver::Anfrage&) {
         return HTTPSTestserver::Antwort {400, R"({"status":"error","data":{"request":"R-4711"}})", {}, false};
     };
@@ -321,8 +325,8 @@ TEST_F(DatenaustauschFluesseTest, GangUeberDenPortavoPane)
         QJsonObject r {{"datum", "2025-10-06"},
                        {"schueler", QJsonObject {{"_id", "P-BERG"}}},
                        {"stundeneintrag", QJsonObject {{"kurs", QJsonObject {{"kursID", "K-M1"}}}}}};
-        return Gut(QJsonDocument(QJsonObject {{"status", "success"},
-                                              {"data", QJsonObject {{"fehlstunden", QJsonArray {r, r}}}}})
+        return Gut(QJsonDocument(
+                       QJsonObject {{"status", "success"}, {"data", QJsonObject {{"fehlstunden", QJsonArray {r, r}}}}})
                        .toJson(QJsonDocument::Compact));
     };
     Druecken(fenster->ButPortavoSchuelerID);

@@ -107,8 +107,7 @@ TEST_F(DatenaustauschTest, DerKursbaumZeigtDieAktuelleBlockungUndZaehltJedenKurs
     EXPECT_TRUE(f->STcounter->isVisibleTo(f));
     // Open D GK: its courses with their teachers' names where one is known.
     f->LBKurse->ZeileUmklappen(1);
-    EXPECT_EQ(Texte(f),
-              (QStringList {"Schiene A", "D GK", "D GK 1 (Meier)", "D GK 2", "M LK", "Schiene B", "E GK"}));
+    EXPECT_EQ(Texte(f), (QStringList {"Schiene A", "D GK", "D GK 1 (Meier)", "D GK 2", "M LK", "Schiene B", "E GK"}));
 
     struct Fall
     {
@@ -117,13 +116,12 @@ TEST_F(DatenaustauschTest, DerKursbaumZeigtDieAktuelleBlockungUndZaehltJedenKurs
     };
     // Rows: 0 Schiene A, 1 D GK, 2 D GK 1, 3 D GK 2, 4 M LK, 5 Schiene B, 6 E GK.
     const Fall faelle[] = {
-        {{}, "0"},
-        {{0, 2}, "3"},          // a part-blocking with one of its courses
-        {{0, 1, 2, 4}, "3"},    // with its groups and a course too
-        {{1, 2}, "2"},          // a group and one of its courses
-        {{2, 3}, "2"},          // two courses
-        {{2, 6}, "4"},          // a course and a closed group of three
-        {{0, 5}, "6"},          // everything
+        {{}, "0"},           {{0, 2}, "3"}, // a part-blocking with one of its courses
+        {{0, 1, 2, 4}, "3"},                // with its groups and a course too
+        {{1, 2}, "2"},                      // a group and one of its courses
+        {{2, 3}, "2"},                      // two courses
+        {{2, 6}, "4"},                      // a course and a closed group of three
+        {{0, 5}, "6"},                      // everything
     };
     for (const Fall& fall : faelle) {
         f->LBKurse->AuswahlAufheben();
@@ -161,8 +159,9 @@ TEST_F(DatenaustauschTest, OhneAktuelleBlockungBleibtDerBaumLeer)
     ASSERT_GE(rec->Meldungen.size(), 1);
     EXPECT_EQ(rec->Meldungen.at(0), MarunDaten::kKeineBlockung);
     ASSERT_EQ(rec->Anfragen.size(), 1);
-    EXPECT_EQ(rec->Anfragen.at(0).Nachricht,
-              QStringLiteral("Sollen die ausgewählten Kurse aus Q1.1 in den Lernabschnitt Abschnitt 1 exportiert werden?"));
+    EXPECT_EQ(
+        rec->Anfragen.at(0).Nachricht,
+        QStringLiteral("Sollen die ausgewählten Kurse aus Q1.1 in den Lernabschnitt Abschnitt 1 exportiert werden?"));
     EXPECT_EQ(f->zPortavoKurseSemester, 1);
     EXPECT_EQ(f->BevPortavoExportKurslisten->text(), QStringLiteral("Kurslisten EF.1"));
     EXPECT_EQ(Texte(f).size(), 5);
@@ -269,7 +268,8 @@ TEST_F(DatenaustauschTest, OhneZugangGehtNichtsHinaus)
     EXPECT_EQ(rec->Meldungen, QStringList {PortavoAnfrage::kZugangUngueltig});
     // A server setting that is more than a host name.
     rec->Meldungen.clear();
-    KUVRADaten::EinstellungPortavo->bearerTermin = QDate::currentDate().addDays(1).toString(QStringLiteral("dd.MM.yyyy"));
+    KUVRADaten::EinstellungPortavo->bearerTermin =
+        QDate::currentDate().addDays(1).toString(QStringLiteral("dd.MM.yyyy"));
     KUVRADaten::EinstellungPortavo->zServer = QStringLiteral("evil.example/steal?");
     f->ButPortavoAbschnitte_Pressed();
     EXPECT_EQ(rec->Meldungen, QStringList {PortavoAnfrage::kServerUngueltig});
