@@ -11,6 +11,9 @@
 #include "ui/exchange/SchuelerKUVRAvorbereiten.h"
 #include "ui/exchange/SchuelerImport.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 namespace Austauschbefehle
 {
 void Binden()
@@ -85,10 +88,16 @@ bool Datenaustausch()
 {
     if (!KUVRADaten::aktuelleDatei || !KUVRADaten::aktuelleDatei->Geoeffnet())
         return true;
+    const bool neu = Einzelfenster<MarunDaten>::Vorhanden() == nullptr;
     MarunDaten* fenster = Einzelfenster<MarunDaten>::Holen();
     // A window that closed itself while it was built waits for its deletion.
     if (fenster->Abgewiesen())
         return true;
+    // A new window opens in the middle of the main screen.
+    if (neu) {
+        if (const QScreen* schirm = QGuiApplication::primaryScreen())
+            fenster->move(schirm->availableGeometry().center() - fenster->rect().center());
+    }
     fenster->show();
     fenster->raise();
     fenster->activateWindow();
