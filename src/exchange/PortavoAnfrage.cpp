@@ -300,14 +300,21 @@ PortavoAnfrage::Antwort PortavoAnfrage::Auswerten(const PortavoEinstellungen& e,
         if (!zweig.MitNachricht) {
             antwort.Meldung = zweig.Text;
         } else if (weg == Weg::Kurslisten && status == 400) {
-            // The platform names the request it refused.
-            const QJsonValue anfrage = Mitglied(Objekt(wurzel, QStringLiteral("data")), QStringLiteral("request"));
-            const QString text = anfrage.isString()
-                ? anfrage.toString()
-                : QString::fromUtf8(
-                      anfrage.isObject()      ? QJsonDocument(anfrage.toObject()).toJson(QJsonDocument::Compact)
-                          : anfrage.isArray() ? QJsonDocument(anfrage.toArray()).toJson(QJsonDocument::Compact)
-                                              : QByteArray());
+            // The platform names the request it refused; without "data" or
+            // "request" in it the text stays empty.
+            QString text;
+            if (wurzel.contains(QStringLiteral("data"))) {
+                const QJsonObject daten = Objekt(wurzel, QStringLiteral("data"));
+                if (daten.contains(QStringLiteral("request"))) {
+                    const QJsonValue anfrage = daten.value(QStringLiteral("request"));
+                    text = anfrage.isString() ? anfrage.toString()
+                        : anfrage.isObject()
+                        ? QString::fromUtf8(QJsonDocument(anfrage.toObject()).toJson(QJsonDocument::Compact))
+                        : anfrage.isArray()
+                        ? QString::fromUtf8(QJsonDocument(anfrage.toArray()).toJson(QJsonDocument::Compact))
+                        : anfrage.toVariant().toString();
+                }
+            }
             antwort.Meldung = zweig.Text + kAbsatz + Schwaerzen(e, text);
         } else {
             antwort.Meldung = zweig.Text + kAbsatz + Schwaerzen(e, Text(wurzel, QStringLiteral("message")));
