@@ -186,7 +186,7 @@ TEST_F(BefehlsverteilungTest, EinFehlerImBefehlWirdGemeldetUndDasProgrammLaeuftW
     EXPECT_EQ(Rec->Meldungen[0], kFehler + QStringLiteral("\n\nstd::runtime_error"));
 
     // The program goes on: the next command runs.
-    App().Befehl(QStringLiteral("ImportKUVRA"));
+    App().Befehl(QStringLiteral("AblageFormular"));
     EXPECT_EQ(Rec->Meldungen.size(), 2);
     EXPECT_EQ(Rec->Meldungen[1], kNichtVerfuegbar);
 }
