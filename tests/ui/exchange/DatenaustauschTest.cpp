@@ -342,3 +342,20 @@ TEST_F(DatenaustauschTest, EinFremdesZertifikatWirdAbgelehnt)
     EXPECT_TRUE(server.Anfragen.isEmpty());
     EXPECT_TRUE(KUVRADaten::EinstellungProgramm->Lernabschnitte[1]->ID.isEmpty());
 }
+
+TEST_F(DatenaustauschTest, NurDerWechselZumPortavoPaneBautDenBaumNeu)
+{
+    // Without a current blocking every rebuild says so: the messages count them.
+    blockung->Aktuell = false;
+    MarunDaten* f = Oeffnen();
+    ASSERT_NE(f, nullptr);
+    for (QAction* knopf : {f->zToolPortavo, f->zToolPortavo, f->zToolHoravi, f->zToolPortavo, f->zToolVelko})
+        Klick(f, knopf);
+    EXPECT_EQ(rec->Meldungen, (QStringList {MarunDaten::kKeineBlockung, MarunDaten::kKeineBlockung}));
+    EXPECT_FALSE(f->butPortavoKurslistenExport->isEnabled());
+    // A blocking message while another pane is shown changes nothing.
+    blockung->Aktuell = true;
+    Nachrichtenzentrum::MessageBlockungGeaendert(Menge(QStringLiteral(",1,")));
+    EXPECT_TRUE(Texte(f).isEmpty());
+    EXPECT_EQ(rec->Meldungen.size(), 2);
+}
