@@ -23,7 +23,6 @@ constexpr const char* kPlatzhalter[] = {
     "ExportAllgemein",        // the general export window
     "NotenlistenVorbereiten", // the window preparing grade files
     "NotenlistenEinlesen",    // the window reading grade-result files
-    "AblageDatenAustausch",   // the data-exchange window
 };
 
 void Binde(const char* name, bool (*handler)())

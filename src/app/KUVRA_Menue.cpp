@@ -505,7 +505,7 @@ bool KUVRA::_DatenVorgaben_Action()
 
 bool KUVRA::_AblageDatenAustausch_Action()
 {
-    return Anwendungsbefehle::NochNichtVerfuegbar();
+    return Austauschbefehle::Datenaustausch();
 }
 
 bool KUVRA::_DruckenKlausuren_Action()

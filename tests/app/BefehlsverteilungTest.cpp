@@ -98,7 +98,7 @@ TEST_F(BefehlsverteilungTest, BefehleOhneFensterMeldenDassSieNochNichtVerfuegbar
 {
     for (const char* name :
          {"AblageFormular", "DruckenFormular",
-          "ImportKUVRA", "ExportAllgemein", "NotenlistenVorbereiten", "NotenlistenEinlesen", "AblageDatenAustausch"}) {
+          "ImportKUVRA", "ExportAllgemein", "NotenlistenVorbereiten", "NotenlistenEinlesen"}) {
         Rec->Meldungen.clear();
         App().Befehl(QLatin1String(name));
         EXPECT_EQ(Rec->Meldungen, QStringList {kNichtVerfuegbar}) << name;
@@ -186,7 +186,7 @@ TEST_F(BefehlsverteilungTest, EinFehlerImBefehlWirdGemeldetUndDasProgrammLaeuftW
     EXPECT_EQ(Rec->Meldungen[0], kFehler + QStringLiteral("\n\nstd::runtime_error"));
 
     // The program goes on: the next command runs.
-    App().Befehl(QStringLiteral("AblageDatenAustausch"));
+    App().Befehl(QStringLiteral("AblageFormular"));
     EXPECT_EQ(Rec->Meldungen.size(), 2);
     EXPECT_EQ(Rec->Meldungen[1], kNichtVerfuegbar);
 }

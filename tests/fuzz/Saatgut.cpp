@@ -198,6 +198,20 @@ void Austauschdaten()
                 R"({"status":"success","data":{"bearerToken":{"token":"t0k","expires":"2025-01-31T23:59:59Z"}}})");
     Ablegen(QStringLiteral("Anmeldung"), QStringLiteral("abgelehnt.json"),
             QByteArray(1, char(9)) + R"({"status":"error","message":"Passwort falsch"})");
+    // The data-exchange window's replies (flow in bits 0 to 2, status above):
+    // the learning sections (flow 1, status 200), a refused course list
+    // (flow 0, status 400), a server failure of the absences (flow 3, status
+    // 500) and a downloaded timetable (flow 5, status 200).
+    Ablegen(QStringLiteral("PortavoAntwort"), QStringLiteral("lernabschnitte.json"),
+            QByteArray(1, 1) + R"({"status":"success","data":{"lernabschnitte":[{"_id":"LA1","schuljahr":2025,)"
+                               R"("halbjahr":1,"gueltigAb":"2025-08-01T00:00:00Z","gueltigBis":"2026-01-31"}]}})");
+    Ablegen(QStringLiteral("PortavoAntwort"), QStringLiteral("kurslisten.json"),
+            QByteArray(1, char(3 * 8)) + R"({"status":"error","data":{"request":{"kurslisten":[]}}})");
+    Ablegen(QStringLiteral("PortavoAntwort"), QStringLiteral("fehlstunden.json"),
+            QByteArray(1, char(3 + 7 * 8)) + R"({"status":"error","message":"intern"})");
+    Ablegen(QStringLiteral("PortavoAntwort"), QStringLiteral("stundenplan.json"),
+            QByteArray(1, 5) + R"({"status":"success","data":{"datensatz":"{"horavi2kuvra":[{"kennung":"K1",)"
+                               R"("setzungen":[{"version":1,"tag":2,"stunde":3}]}]}"}})");
     // The teacher import in UTF-8 with ";" and in UTF-16 with tabs.
     Ablegen(QStringLiteral("Lehrerimport"), QStringLiteral("utf8.txt"),
             QByteArray(1, char(0x10)) + "Kürzel;Name\r\nMU;Müller\r\nAB;Abel\n");

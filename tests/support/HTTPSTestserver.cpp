@@ -142,9 +142,11 @@ void HTTPSTestserver::Lesen(QSslSocket* verbindung)
     a.Pfad = erste.value(1);
     for (qsizetype i = 1; i < zeilen.size(); ++i) {
         const qsizetype doppelpunkt = zeilen.at(i).indexOf(':');
-        if (doppelpunkt > 0)
+        if (doppelpunkt > 0) {
             a.Kopf.insert(zeilen.at(i).left(doppelpunkt).trimmed().toLower(),
                           zeilen.at(i).mid(doppelpunkt + 1).trimmed());
+            a.Kopfnamen.append(zeilen.at(i).left(doppelpunkt).trimmed().toLower());
+        }
     }
     const qsizetype laenge = a.Kopf.value("content-length", "0").toLongLong();
     if (puffer.size() < kopfEnde + 4 + laenge)

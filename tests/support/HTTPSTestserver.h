@@ -49,6 +49,8 @@ public:
         QByteArray Pfad;
         // Header names in lower case.
         QHash<QByteArray, QByteArray> Kopf;
+        // The header names in the order they came, in lower case.
+        QList<QByteArray> Kopfnamen;
         QByteArray Inhalt;
     };
     struct Antwort

@@ -1,5 +1,6 @@
 #include "ui/core/HTTPSVerbindung.h"
 
+#include <QAuthenticator>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -11,6 +12,10 @@ HTTPSVerbindung::HTTPSVerbindung(QObject* eltern)
     , zNetz(new QNetworkAccessManager(this))
 {
     zNetz->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    // An HTTP authentication challenge is answered with no credentials: they
+    // travel in the request's own headers only, and the reply (401) reaches
+    // the window like any other.
+    connect(zNetz, &QNetworkAccessManager::authenticationRequired, this, [](QNetworkReply*, QAuthenticator*) { });
 }
 
 HTTPSVerbindung::~HTTPSVerbindung()
@@ -74,6 +79,7 @@ void HTTPSVerbindung::Send(const QByteArray& methode, const QUrl& adresse, int s
 {
     Verwerfen();
     if (!adresse.isValid() || adresse.scheme() != QLatin1String("https") || adresse.host().isEmpty()) {
+        zFehlernummer = 1;
         emit Error(QStringLiteral("Die Adresse des Servers ist ungültig."));
         return;
     }
@@ -125,17 +131,42 @@ void HTTPSVerbindung::Fertig(QNetworkReply* antwort)
         (fehler >= QNetworkReply::ContentAccessDenied && fehler <= QNetworkReply::UnknownServerError &&
          fehler != QNetworkReply::ProtocolFailure && fehler != QNetworkReply::ProtocolUnknownError);
     if (zZuGross) {
+        zFehlernummer = 3;
         emit Error(QStringLiteral("Die Antwort des Servers ist zu lang."));
     } else if (status.isValid() && http) {
         const QByteArray inhalt = antwort->read(kHoechstBytes + 1);
-        if (inhalt.size() > kHoechstBytes)
+        if (inhalt.size() > kHoechstBytes) {
+            zFehlernummer = 3;
             emit Error(QStringLiteral("Die Antwort des Servers ist zu lang."));
-        else
+        } else {
             emit ContentReceived(antwort->request().url(), status.toInt(), inhalt);
+        }
     } else if (fehler == QNetworkReply::OperationCanceledError) {
         // Nothing else cancels a request that is still ours: the time-out ran out.
+        zFehlernummer = 2;
         emit Error(QStringLiteral("Der Server hat nicht innerhalb von %1 Sekunden geantwortet.").arg(zSekunden));
     } else {
+        switch (fehler) {
+        case QNetworkReply::TimeoutError:
+            zFehlernummer = 2;
+            break;
+        case QNetworkReply::SslHandshakeFailedError:
+            zFehlernummer = 4;
+            break;
+        case QNetworkReply::ConnectionRefusedError:
+            zFehlernummer = 5;
+            break;
+        case QNetworkReply::HostNotFoundError:
+            zFehlernummer = 6;
+            break;
+        case QNetworkReply::RemoteHostClosedError:
+            zFehlernummer = 7;
+            break;
+        default:
+            zFehlernummer = 8;
+            break;
+        }
         emit Error(antwort->errorString());
     }
 }
+

@@ -46,6 +46,12 @@ public:
     // Verification itself stays on.
     bool VertrauteZertifikate(const QByteArray& pem);
 
+    // The kind of the last Error, a number of our own: 1 an address that is
+    // not https, 2 the time-out, 3 a reply too long, 4 the certificate or the
+    // TLS handshake refused, 5 the connection refused, 6 the host not found,
+    // 7 the connection cut, 8 any other failure of the network.
+    qint64 Fehlernummer() const { return zFehlernummer; }
+
 signals:
     // The server answered: the address asked, the HTTP status and the body.
     void ContentReceived(const QUrl& adresse, int status, const QByteArray& inhalt);
@@ -65,4 +71,5 @@ private:
     QByteArray zZusatzCA;
     int zSekunden = 0;
     bool zZuGross = false;
+    qint64 zFehlernummer = 0;
 };

@@ -4,11 +4,15 @@
 #include "document/KUVRADaten.h"
 #include "ui/core/Einzelfenster.h"
 #include "ui/core/Menuebefehle.h"
+#include "ui/exchange/MarunDaten.h"
 #include "ui/exchange/SchildExport1.h"
 #include "ui/exchange/SchildImport.h"
 #include "ui/exchange/SchuelerKUVRAeinlesen.h"
 #include "ui/exchange/SchuelerKUVRAvorbereiten.h"
 #include "ui/exchange/SchuelerImport.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace Austauschbefehle
 {
@@ -19,6 +23,7 @@ void Binden()
     Menuebefehle::BindenAnwendung(QStringLiteral("ExportSchild"), &ExportSchild);
     Menuebefehle::BindenAnwendung(QStringLiteral("KUVRAliteVorbereiten"), &KUVRAliteVorbereiten);
     Menuebefehle::BindenAnwendung(QStringLiteral("KUVRAliteEinlesen"), &KUVRAliteEinlesen);
+    Menuebefehle::BindenAnwendung(QStringLiteral("AblageDatenAustausch"), &Datenaustausch);
 }
 
 namespace
@@ -77,5 +82,25 @@ bool ImportSchild()
 bool ExportSchild()
 {
     return Zeigen<SchildExport1>();
+}
+
+bool Datenaustausch()
+{
+    if (!KUVRADaten::aktuelleDatei || !KUVRADaten::aktuelleDatei->Geoeffnet())
+        return true;
+    const bool neu = Einzelfenster<MarunDaten>::Vorhanden() == nullptr;
+    MarunDaten* fenster = Einzelfenster<MarunDaten>::Holen();
+    // A window that closed itself while it was built waits for its deletion.
+    if (fenster->Abgewiesen())
+        return true;
+    // A new window opens in the middle of the main screen.
+    if (neu) {
+        if (const QScreen* schirm = QGuiApplication::primaryScreen())
+            fenster->move(schirm->availableGeometry().center() - fenster->rect().center());
+    }
+    fenster->show();
+    fenster->raise();
+    fenster->activateWindow();
+    return true;
 }
 } // namespace Austauschbefehle

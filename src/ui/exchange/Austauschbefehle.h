@@ -20,4 +20,8 @@ bool ExportSchild();
 // document nothing happens.
 bool KUVRAliteVorbereiten();
 bool KUVRAliteEinlesen();
+// "Ablage › Datenaustausch" (Ctrl+D): shows the data-exchange window, the
+// open one when there is one; a new one that finds the learning periods
+// incomplete says so and is not shown.
+bool Datenaustausch();
 } // namespace Austauschbefehle
