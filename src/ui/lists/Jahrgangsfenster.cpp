@@ -66,8 +66,8 @@ Jahrgangsfenster::Jahrgangsfenster(qint64 oben, qint64 links, std::shared_ptr<Ei
     : Nachrichtenfenster(QStringLiteral("Gesamtliste-") + vorlage->Name)
     , zTabelle(std::move(vorlage))
 {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::WindowMinimizeButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowMinimizeButtonHint);
     setWindowTitle(QStringLiteral("Gesamtliste-") + zTabelle->Name);
     zDruckposition = links == kDrucklinks;
 

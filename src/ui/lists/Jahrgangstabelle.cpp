@@ -18,10 +18,13 @@ namespace
 Qt::Alignment Ausrichtung(Spaltenausrichtung a)
 {
     switch (a) {
-    case Spaltenausrichtung::Zentriert: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case Spaltenausrichtung::Zentriert:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
     case Spaltenausrichtung::Rechts:
-    case Spaltenausrichtung::Dezimal: return Qt::AlignRight | Qt::AlignVCenter;
-    default: return Qt::AlignLeft | Qt::AlignVCenter;
+    case Spaltenausrichtung::Dezimal:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    default:
+        return Qt::AlignLeft | Qt::AlignVCenter;
     }
 }
 
