@@ -109,6 +109,33 @@ TEST_F(Jahrgangsbefehle_, KopfklickSortiertUndNummeriertNeu)
     EXPECT_FALSE(t.horizontalHeader()->isSortIndicatorShown());
 }
 
+TEST_F(Jahrgangsbefehle_, NotenSortierenNachWertUndDefiziteSindRot)
+{
+    Vorlage({QStringLiteral("lfd. Nr"), QStringLiteral("Name"), QStringLiteral("Lernleistung Note(kurz)")});
+    FuenfSchueler();
+    KUVRADaten::EinstellungProgramm->KursDefizitAnzeigen = true;
+    const std::pair<const char*, const char*> noten[] = {{"Abel", "5"}, {"Berg", "2-"}, {"Claus", "1"}, {"Dahl", ""}};
+    for (const auto& [name, note] : noten) {
+        for (qint64 p = 1; p <= KUVRADaten::alleSchueler->AnzahlSchueler(); ++p) {
+            const auto s = KUVRADaten::alleSchueler->Zeigen(p);
+            if (s->Basis->Name == QLatin1String(name)) {
+                s->Abitur->mitLernleistung = true;
+                s->Abitur->NoteLernleistung = QLatin1String(note);
+            }
+        }
+    }
+    Jahrgangsfenster* f = Zeigen();
+    ASSERT_NE(f, nullptr);
+    DruckListe& t = *f->Tabelle();
+    Kopfklick(*f, 3);
+    EXPECT_EQ(Spalte(t, 2), (QStringList {"Claus", "Berg", "Abel", "Dahl", "Ernst"}))
+        << "highest grade first, blanks last";
+    EXPECT_EQ(Spalte(t, 1), (QStringList {"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(t.item(2, 3)->foreground().color(), QColor(Qt::red)) << "a deficit";
+    EXPECT_NE(t.item(0, 3)->foreground().color(), QColor(Qt::red));
+    EXPECT_EQ(t.item(2, 1)->foreground().color(), QColor(Qt::black)) << "running numbers stay black";
+}
+
 TEST_F(Jahrgangsbefehle_, KopierenLiefertDieAusgewaehltenZeilenInIhrerFolge)
 {
     Vorlage({QStringLiteral("Name"), QStringLiteral("Rufname"), QStringLiteral("Geburtsdatum")});
@@ -376,6 +403,17 @@ TEST_F(Jahrgangsbefehle_, SchliessenMitAbgelehntemWertBleibtOffen)
     QTest::keyClicks(f->Eingabe()->Editor(), QStringLiteral(" "));
     EXPECT_TRUE(Nachrichtenzentrum::MessageFensterGesichert());
     EXPECT_TRUE(f->close());
+
+    // Quitting: the window was asked whether it is saved before and does
+    // not write the cell again.
+    Jahrgangsfenster* zweites = Zeigen();
+    ASSERT_NE(zweites, nullptr);
+    zweites->Eingabe()->AktiviereEditZelle(0, 2);
+    QTest::keyClicks(zweites->Eingabe()->Editor(), QStringLiteral("30.2.2005"));
+    Nachrichtenfenster::SetzeAnwendungWirdBeendet(true);
+    EXPECT_TRUE(zweites->close());
+    Nachrichtenfenster::SetzeAnwendungWirdBeendet(false);
+    EXPECT_EQ(rec->Signaltoene, 2);
 }
 
 TEST_F(Jahrgangsbefehle_, DruckenSortiertMitUeberschriftAufJederSeite)
