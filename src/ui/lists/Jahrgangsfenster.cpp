@@ -144,7 +144,9 @@ Jahrgangsfenster::~Jahrgangsfenster() = default;
 
 void Jahrgangsfenster::DatenEintragen()
 {
+    // A cell left for another window was written back then; the rows go.
     zEingabe->EditorSchliessen();
+    zGeaendert = false;
     Jahrgangstabelle::Fuellen(*meineTabelle, *zTabelle);
     zSortSpalte = -1;
     zAbsteigend = false;
