@@ -209,10 +209,49 @@ std::vector<int> Reihenfolge(Regel regel, const Notensystem* noten, const std::v
     std::iota(folge.begin(), folge.end(), 0);
     if (regel == Regel::Keine)
         return folge;
-    std::stable_sort(folge.begin(), folge.end(), [&](int a, int b) {
-        const qint64 c = Vergleich(regel, noten, zeilen[static_cast<size_t>(a)], zeilen[static_cast<size_t>(b)]);
-        return absteigend ? c > 0 : c < 0;
-    });
+    // Each row's key is computed once: reading a date or a number from its
+    // text, looking a grade up or collating a name on every comparison would
+    // cost the sort many times over.
+    const auto sortiere = [&](auto&& vergleich) {
+        std::stable_sort(folge.begin(), folge.end(), [&](int a, int b) {
+            const qint64 c = vergleich(static_cast<size_t>(a), static_cast<size_t>(b));
+            return absteigend ? c > 0 : c < 0;
+        });
+    };
+    if (regel == Regel::Text) {
+        sortiere([&](size_t a, size_t b) { return VergleichText(zeilen[a].Text, zeilen[b].Text); });
+        return folge;
+    }
+    if (regel == Regel::Deutsch) {
+        std::vector<QCollatorSortKey> schluessel;
+        schluessel.reserve(zeilen.size());
+        for (const Eintrag& e : zeilen)
+            schluessel.push_back(Deutsch().sortKey(e.Text));
+        sortiere([&](size_t a, size_t b) {
+            const int c = schluessel[a].compare(schluessel[b]);
+            return qint64 {c < 0 ? -1 : (c > 0 ? 1 : 0)};
+        });
+        return folge;
+    }
+    // The other rules order by a number per row; grades by their value, the
+    // higher first.
+    std::vector<double> schluessel;
+    schluessel.reserve(zeilen.size());
+    for (const Eintrag& e : zeilen) {
+        switch (regel) {
+        case Regel::NotenName: schluessel.push_back(-double(noten ? noten->NameToWert(e.Text) : -100)); break;
+        case Regel::NotenKuerzel: schluessel.push_back(-double(noten ? noten->KuerzelToWert(e.Text) : -100)); break;
+        case Regel::Zahl: schluessel.push_back(FuehrendeZahl(e.Text)); break;
+        case Regel::Listenfolge: schluessel.push_back(double(e.Position)); break;
+        case Regel::Datum: {
+            const QDateTime d = Hilfsmittel::ErzeugeDateTimeAusString(e.Text);
+            schluessel.push_back(d.isValid() ? double(d.toSecsSinceEpoch()) : 0.0);
+            break;
+        }
+        default: schluessel.push_back(0); break;
+        }
+    }
+    sortiere([&](size_t a, size_t b) { return Zeichen(schluessel[a], schluessel[b]); });
     return folge;
 }
 } // namespace Listensortierung

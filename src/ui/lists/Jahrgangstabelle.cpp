@@ -89,10 +89,7 @@ void Fuellen(DruckListe& liste, const EinfacheTabelle& vorlage)
     liste.setRowCount(static_cast<int>(n));
     for (qint64 p = 1; p <= n; ++p) {
         const int zeile = static_cast<int>(p - 1);
-        auto* id = new QTableWidgetItem(QString::number(schueler.SchuelerID(p)));
-        id->setData(IdRolle, schueler.SchuelerID(p));
-        id->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        liste.setItem(zeile, 0, id);
+        IdEintragen(liste, zeile, schueler.SchuelerID(p));
         if (const auto s = schueler.Zeigen(p))
             ZeileEintragen(liste, vorlage, zeile, *s);
     }
@@ -119,6 +116,14 @@ void ZellenDatenEintragen(DruckListe& liste, const EinfacheTabelle& vorlage, int
 {
     for (int i = 1; i < liste.columnCount(); ++i)
         ZelleEintragen(liste, vorlage, zeile, i, s);
+}
+
+void IdEintragen(DruckListe& liste, int zeile, qint64 id)
+{
+    auto* zelle = new QTableWidgetItem(QString::number(id));
+    zelle->setData(IdRolle, id);
+    zelle->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    liste.setItem(zeile, 0, zelle);
 }
 
 qint64 SchuelerID(const DruckListe& liste, int zeile)

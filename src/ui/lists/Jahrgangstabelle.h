@@ -24,6 +24,8 @@ void Fuellen(DruckListe& liste, const EinfacheTabelle& vorlage);
 void ZeileEintragen(DruckListe& liste, const EinfacheTabelle& vorlage, int zeile, Schueler& schueler);
 // Only the values of the row's cells, its styles and colours kept.
 void ZellenDatenEintragen(DruckListe& liste, const EinfacheTabelle& vorlage, int zeile, Schueler& schueler);
+// Column 0 of the row: the student's internal number.
+void IdEintragen(DruckListe& liste, int zeile, qint64 id);
 // The internal number of the row's student; -1 outside the table.
 qint64 SchuelerID(const DruckListe& liste, int zeile);
 // The content code of list column k (without "<" and ">"); empty for none.

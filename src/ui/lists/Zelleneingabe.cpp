@@ -104,9 +104,10 @@ Zelleneingabe::Zelleneingabe(QTableWidget* tabelle, Fenster fenster)
 {
     zDelegat = new Zelleneditor(this);
     zTabelle->setItemDelegate(zDelegat);
-    // A click opens the cell, letters without an open cell go to the
-    // type-ahead, and a double click opens the row's student.
-    zTabelle->setEditTriggers(QAbstractItemView::EditKeyPressed);
+    // Only a click and the moves of this piece open a cell, each after
+    // asking the window; letters without an open cell go to the type-ahead,
+    // and a double click opens the row's student.
+    zTabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
     zTabelle->installEventFilter(this);
     zTabelle->viewport()->installEventFilter(this);
 }
