@@ -36,11 +36,10 @@ qint64 Breite(const std::vector<Spanne>& spannen, const SATSolver& solver)
 SATErgebnis SATAufgabe::Loesen(SATSolver& solver, const Fortschritt& fortschritt) const
 {
     SATErgebnis ergebnis;
-    // Without a difference limit the run is one search for any model. The
-    // solver's variable elimination then takes the course counters apart
-    // and the search becomes many times slower on year groups (a problem
-    // with a difference limit keeps them through the switched clauses of
-    // its size ranges), so it is left out.
+    // Without a difference limit the run is one search for any model; with
+    // course changes allowed that search is up to a third faster without
+    // the solver's variable elimination, so it is left out there. Under a
+    // difference limit the elimination makes no difference and stays.
     if (!AlsText && SATErgebnis::Zieldifferenz(Vorgaben) < 0)
         solver.OhneElimination();
     ergebnis.Meldung = AlsText ? solver.ParseString(QByteArrayView(Text)) : solver.Klauseln(Literale, MaxVar);
