@@ -39,8 +39,9 @@
 // course for everybody, English for most, a second foreign language, the
 // sciences, the social sciences, an art), 12 blocks and a planted blocking
 // with courses of at most 28 and parallel courses that differ by at most
-// two, solved with the dialog's starting limits 0, 3 and 29. Each runs on
-// three orders of the student list and reports the slowest.
+// two, solved with the dialog's starting limits 0, 3 and 29, and without a
+// difference limit with 0 or 5 changes. Each runs on three orders of the
+// student list and reports the slowest.
 //
 // A run that takes longer than KUVRA_SAT_BENCH_GRENZE seconds (default 120)
 // is stopped and reported with Abgebrochen = 1.
@@ -510,20 +511,23 @@ void Verteilen(benchmark::State& state)
     Planted150(state, true);
 }
 
-// The generated year group of range(0) students under 0, 3 and 29, once on
+// The generated year group of range(0) students under the change and
+// difference limits range(1) and range(2) (-1: none) and at most 29, once on
 // each of three orders of the student list; the figures are the slowest
 // order's.
 void Jahrgang(benchmark::State& state)
 {
     const int schuelerzahl = static_cast<int>(state.range(0));
+    const qint64 umwahlen = state.range(1);
+    const qint64 differenz = state.range(2);
     const Pflanzung p = Generieren(schuelerzahl);
     Messung langsamste;
     for (auto _ : state) {
         langsamste = {};
         for (int reihenfolge = 1; reihenfolge <= 3; ++reihenfolge) {
             Reihenfolge(schuelerzahl, reihenfolge);
-            const Messung m = Messen(*p.teilblockung, 0, 3, Obergrenze);
-            if (!Gueltig(state, m, 0, 3, Obergrenze))
+            const Messung m = Messen(*p.teilblockung, umwahlen, differenz, Obergrenze);
+            if (!Gueltig(state, m, umwahlen, differenz, Obergrenze))
                 return;
             if (m.kodieren + m.loesen >= langsamste.kodieren + langsamste.loesen)
                 langsamste = m;
@@ -542,7 +546,17 @@ void Jahrgang(benchmark::State& state)
 
 BENCHMARK(Blocken)->Args({0, -1})->Args({5, -1})->Args({0, 3})->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(Verteilen)->Args({0, -1})->Args({5, -1})->Args({0, 3})->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(Jahrgang)->Arg(100)->Arg(150)->Arg(200)->Arg(300)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(Jahrgang)
+    ->Args({100, 0, 3})
+    ->Args({150, 0, 3})
+    ->Args({200, 0, 3})
+    ->Args({300, 0, 3})
+    ->Args({150, 0, -1})
+    ->Args({300, 0, -1})
+    ->Args({150, 5, -1})
+    ->Args({200, 5, -1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 int main(int argc, char** argv)
 {

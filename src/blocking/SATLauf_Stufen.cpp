@@ -36,6 +36,12 @@ qint64 Breite(const std::vector<Spanne>& spannen, const SATSolver& solver)
 SATErgebnis SATAufgabe::Loesen(SATSolver& solver, const Fortschritt& fortschritt) const
 {
     SATErgebnis ergebnis;
+    // Without a difference limit the run is one search for any model; with
+    // course changes allowed that search is up to a third faster without
+    // the solver's variable elimination, so it is left out there. Under a
+    // difference limit the elimination makes no difference and stays.
+    if (!AlsText && SATErgebnis::Zieldifferenz(Vorgaben) < 0)
+        solver.OhneElimination();
     ergebnis.Meldung = AlsText ? solver.ParseString(QByteArrayView(Text)) : solver.Klauseln(Literale, MaxVar);
     if (!ergebnis.Meldung.isEmpty())
         return ergebnis;

@@ -34,6 +34,14 @@ SATSolver::SATSolver()
 
 SATSolver::~SATSolver() = default;
 
+bool SATSolver::OhneElimination()
+{
+    // Options can be set only while nothing has been added or reserved.
+    if (zGeladen || zSolver->state() != CaDiCaL::CONFIGURING)
+        return false;
+    return zSolver->set("elim", 0);
+}
+
 namespace
 {
 

@@ -39,6 +39,11 @@ public:
     QString ParseString(QByteArrayView text);
     QString ParseString(const QString& text);
 
+    // Before a problem is loaded: the solver leaves out its bounded variable
+    // elimination (it keeps every variable it is given). False, and nothing
+    // changed, once a problem is loaded or a variable was added.
+    bool OhneElimination();
+
     // Loads clauses given as literals, each clause ended by 0, over the
     // variables 1 to maxVar. Returns the empty text or a German message.
     QString Klauseln(std::span<const int> literale, int maxVar);

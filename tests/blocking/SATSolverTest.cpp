@@ -104,6 +104,21 @@ TEST(SATSolver, ClausesAsLiteralsAreCheckedAndSolvedLikeText)
               QStringLiteral("Die letzte Klausel ist nicht mit 0 abgeschlossen."));
 }
 
+TEST(SATSolver, EliminationIsLeftOutOnlyBeforeAProblemIsLoaded)
+{
+    const std::vector<int> literale {1, 2, 0, -1, 2, 0, -2, 3, 0};
+    SATSolver solver;
+    EXPECT_TRUE(solver.OhneElimination());
+    ASSERT_EQ(solver.Klauseln(literale, 3), QString());
+    EXPECT_FALSE(solver.OhneElimination()) << "the problem is loaded";
+    ASSERT_EQ(solver.Sat(), 10);
+    EXPECT_GT(solver.Deref(2), 0);
+    EXPECT_GT(solver.Deref(3), 0);
+    SATSolver frueh;
+    frueh.NeueVariable();
+    EXPECT_FALSE(frueh.OhneElimination()) << "a variable was added";
+}
+
 TEST(SATSolver, AssumptionsHoldForOneRunOnly)
 {
     SATSolver solver;
