@@ -3,6 +3,7 @@
 #include "core/Datenstrom.h"
 #include "core/Menge.h"
 #include "core/MengeText.h"
+#include "forms/Tabelle.h"
 #include "forms/Textrechteck.h"
 
 #include <algorithm>
@@ -80,10 +81,17 @@ bool FormularBereich::ObjektLesen(qint64 version, Datenstrom& strom)
         FormularObjekte.push_back(std::move(objekt));
         return true;
     }
+    if (kennung == QLatin1String(Tabelle::Kennung)) {
+        auto objekt = std::make_unique<Tabelle>(version, strom, zFormularfenster);
+        if (strom.Fehler())
+            return false;
+        FormularObjekte.push_back(std::move(objekt));
+        return true;
+    }
     // A record of this tag holds no fields and makes no object.
     if (kennung == QLatin1String("TBQ"))
         return true;
-    if (kennung == QLatin1String("TAB") || kennung == QLatin1String("GRA")) {
+    if (kennung == QLatin1String("GRA")) {
         strom.SetzeFehler(QStringLiteral("Das Formular enthält ein Objekt der Art »%1«, das diese Programmversion "
                                          "noch nicht lesen kann.")
                               .arg(kennung));

@@ -42,6 +42,13 @@ public:
     }
     // Empties the content tree.
     virtual void InhalteLoeschen() { }
+    // Fills the content tree with the placeholder categories of the comma
+    // list, in that order.
+    virtual void InhalteZeigen(const QString& rubriken) { static_cast<void>(rubriken); }
+    // Redraws the page and marks the form changed.
+    virtual void UpdateZeichenebene() { }
+    // Shows the current values of the table being edited in its panels.
+    virtual void EigenschaftenTabelleAnpassen() { }
     // A painter over the page picture with its origin at the page's top left
     // corner, in points, for content that lays out styled text; nullptr
     // where the canvas has none.

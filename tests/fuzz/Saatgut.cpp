@@ -10,6 +10,7 @@
 #include "core/Datenstrom.h"
 #include "core/Menge.h"
 #include "forms/FormularSeite.h"
+#include "forms/Tabelle.h"
 #include "forms/TextMitStil.h"
 #include "forms/Textrechteck.h"
 #include "core/TextKodierung.h"
@@ -390,6 +391,27 @@ void Formularseiten()
     ablegen(13, QStringLiteral("seite"), *seite);
     auto leer = FormularSeite::ErsteSeite(595, 842, nullptr);
     ablegen(5, QStringLiteral("leer5"), *leer);
+
+    // A page whose data area holds a subject table with a fixed row count
+    // above a rectangle it pushes.
+    auto mitTabelle = FormularSeite::ErsteSeite(595, 842, nullptr);
+    auto tabelle = std::make_unique<Tabelle>(20, 250, 120, 40, nullptr);
+    tabelle->AendereSpaltenAnzahl(4);
+    tabelle->zInhaltstyp = QStringLiteral("F");
+    tabelle->Spalten[0].Kursinfo = QStringLiteral("<Fach>");
+    tabelle->Spalten[1].Kursinfo = QStringLiteral("<Punkte-0>");
+    tabelle->Spalten[1].Markierung = true;
+    tabelle->Spalten[2].Kursinfo = QStringLiteral("<W:Erfolg>");
+    tabelle->Spalten[3].Transparent = false;
+    tabelle->Spalten[3].SetzeHintergrundFarbe(QColor(200, 220, 240));
+    tabelle->meinRaster->MarkString = QStringLiteral("[1][2]");
+    tabelle->DefiziteZeigen = true;
+    tabelle->SetzeReihenzahl(3);
+    mitTabelle->Daten().ObjektNeu(std::make_unique<Rechteck>(20, 330, 120, 20, nullptr));
+    mitTabelle->Daten().ObjektNeu(std::move(tabelle));
+    mitTabelle->Daten().Objekt(0)->VerbindenMitSohn(mitTabelle->Daten().Objekt(1));
+    mitTabelle->Daten().Objekt(1)->VerbindenMitVater(mitTabelle->Daten().Objekt(0));
+    ablegen(13, QStringLiteral("tabelle"), *mitTabelle);
 
     // A header area with a record of the tag "TBQ" before a rectangle.
     QByteArray bytes(1, char(12));
