@@ -1,6 +1,7 @@
 #include "forms/FormularDruckziel.h"
 
 #include <QFont>
+#include <QImage>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
@@ -93,4 +94,13 @@ void FormularDruckziel::TextInRechteck(qint64 x, qint64 y, qint64 breite, qint64
     zMaler->setPen(farbe);
     zMaler->drawText(innen, static_cast<int>(Qt::TextWordWrap | waagerecht | senkrecht), text);
     zMaler->restore();
+}
+
+void FormularDruckziel::BildZeichnen(qint64 x, qint64 y, qint64 breite, qint64 hoehe, const QImage& bild)
+{
+    if (!zMaler || bild.isNull() || breite <= 0 || hoehe <= 0)
+        return;
+    zMaler->drawImage(QRectF(static_cast<double>(x), static_cast<double>(y), static_cast<double>(breite),
+                             static_cast<double>(hoehe)),
+                      bild);
 }

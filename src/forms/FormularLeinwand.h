@@ -4,6 +4,7 @@
 #include <QString>
 #include <QtGlobal>
 
+class Formular;
 class QImage;
 class QPainter;
 class Rechteck;
@@ -49,6 +50,8 @@ public:
     virtual void UpdateZeichenebene() { }
     // Shows the current values of the table being edited in its panels.
     virtual void EigenschaftenTabelleAnpassen() { }
+    // The form the canvas shows; nullptr for none.
+    virtual Formular* AktuellesFormular() { return nullptr; }
     // A painter over the page picture with its origin at the page's top left
     // corner, in points, for content that lays out styled text; nullptr
     // where the canvas has none.

@@ -2,6 +2,7 @@
 
 #include "core/Datenstrom.h"
 #include "core/Modales.h"
+#include "forms/Formular.h"
 #include "forms/FormularLeinwand.h"
 
 #include <algorithm>
@@ -296,6 +297,17 @@ void Tabelle::BausteinEintragen(const QString& text)
         zFormularfenster->UpdateZeichenebene();
         zFormularfenster->EigenschaftenTabelleAnpassen();
     }
+}
+
+void Tabelle::WennDannBausteineSuchen(Formular& formular)
+{
+    for (const QString& name : WennDannVerweise())
+        formular.WennDannBausteinEintragen(name);
+}
+
+void Tabelle::AlleBausteineSuchen(Formular& formular)
+{
+    WennDannBausteineSuchen(formular);
 }
 
 QStringList Tabelle::WennDannVerweise() const

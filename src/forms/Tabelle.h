@@ -94,6 +94,8 @@ public:
     // after the first "<W:" of a column up to the next ">", one per column.
     // The form's module search takes them from here.
     QStringList WennDannVerweise() const;
+    void WennDannBausteineSuchen(Formular& formular) override;
+    void AlleBausteineSuchen(Formular& formular) override;
     void WennDannBausteinNeuBenennen(const QString& alt, const QString& neu) override;
     void WennDannBausteinLoeschen(const QString& name) override;
 

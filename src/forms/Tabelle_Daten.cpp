@@ -4,6 +4,7 @@
 #include "forms/Tabelle.h"
 
 #include "core/MengenOperationen.h"
+#include "forms/Formular.h"
 #include "placeholders/FormularBausteine.h"
 #include "rules/APODatei.h"
 #include "rules/APOHalter.h"
@@ -42,18 +43,20 @@ qint64 HalbjahrNachStrich(const QString& rumpf)
     return nach.left(n).toLongLong();
 }
 
-// The marking styles of the form; the rule file's displays, which a form's
-// own styles are copied from, stand in for them.
+// The marking styles of the form; without one (a table alone) the rule
+// file's displays, which a form's own styles are copied from.
 Darstellung FachStil(const Formular* formular, const Menge& markierungen)
 {
-    static_cast<void>(formular);
+    if (formular)
+        return formular->FachDarstellung(markierungen);
     const auto& apo = APOHalter::APODaten;
     return apo ? apo->FachDarstellung(markierungen) : Darstellung();
 }
 
 Darstellung KursStil(const Formular* formular, const Menge& markierungen)
 {
-    static_cast<void>(formular);
+    if (formular)
+        return formular->KursDarstellung(markierungen);
     const auto& apo = APOHalter::APODaten;
     return apo ? apo->KursDarstellung(markierungen) : Darstellung();
 }

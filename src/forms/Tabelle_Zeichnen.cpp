@@ -215,8 +215,7 @@ void Tabelle::BrowseText(qint64 versatz)
         qint64 x = HPos;
         for (qint64 k = 0; k < Spaltenzahl; ++k) {
             const Spalte& s = Spalten[static_cast<size_t>(k)];
-            // The designer's current form comes with the form document.
-            const Zelle z = ZellAussehen(i, k, nullptr);
+            const Zelle z = ZellAussehen(i, k, f->AktuellesFormular());
             const qint64 y = versatz + VPos + i * Reihenhoehe;
             if (z.Fuellung)
                 f->ZeichneGefuelltesRechteck(x, y, s.Breite, Reihenhoehe, *z.Fuellung);
