@@ -3,6 +3,7 @@
 #include "forms/Rahmen.h"
 #include "forms/Rechteck.h"
 
+#include <QColor>
 #include <QString>
 #include <QtGlobal>
 
@@ -87,6 +88,94 @@ public:
     virtual void WennDannBausteinLoeschen(const QString& name);
     virtual void WennDannBausteinNeuBenennen(const QString& alt, const QString& neu);
     virtual void GlobalBausteineSuchen(Formular& formular);
+
+    // --- Selection and dragging (points on the page) ---
+    // The box lies in the area, edges included.
+    virtual bool ImBereich(qint64 links, qint64 rechts, qint64 oben, qint64 unten) const;
+    // A plain click: the topmost object hit alone active; false, and none
+    // active, when nothing is hit.
+    virtual bool ObjektAusgewaehlt(qint64 x, qint64 y);
+    // A Shift-click: the topmost object hit changes its state.
+    virtual void ObjekteAktivUmschalten(qint64 x, qint64 y);
+    // A press on a corner of an active object: that object alone active,
+    // its ResizeMode the corner.
+    virtual bool ObjekteAktivAnkerGetroffen(qint64 x, qint64 y, qint64 radius);
+    // A press on an active object (even under an inactive one) makes it
+    // current.
+    virtual bool ObjektAktivGetroffen(qint64 x, qint64 y);
+    virtual void ObjektAktivieren(Rechteck* objekt);
+    virtual void ObjekteAktivAlle();
+    // The rubber band: exactly the objects wholly inside, edges included.
+    virtual void ObjekteAuswaehlen(qint64 links, qint64 rechts, qint64 oben, qint64 unten);
+    virtual Rechteck* LiefereNeuesAktuellesObjekt() const;
+    virtual void ObjektRahmenErzeugen();
+    // Where the active objects may end up: the whole width of the area, and
+    // up and down as far as inactive chain neighbours and the area allow.
+    virtual Rahmen DragRahmenErzeugen() const;
+    virtual void ObjekteBewegen(qint64 dx, qint64 dy);
+    // The drag outlines at the whole offset from the press point.
+    virtual void ObjekteDraggen(qint64 dx, qint64 dy);
+    virtual void ZeichneDragObjekte();
+    // The end of a move: the objects move by the offset when the moved frame
+    // stays within the drag frame; false, nothing moved, otherwise.
+    virtual bool VerschiebenBeenden(qint64 dx, qint64 dy, const Rahmen& drag);
+    // The end of a resize: the object clamped into the drag frame.
+    virtual void GroesseBeenden(Rechteck& objekt, const Rahmen& drag);
+    // The arrow keys 28 left, 29 right, 30 up, 31 down, a step of 10 with
+    // Shift, else 1; a step that does not fit does nothing.
+    virtual void BearbeiteTaste(qint64 taste, bool umschalt);
+    // The green mark of the area being edited.
+    virtual void MarkiereDich();
+
+    // --- Alignment, stacking order and geometry of the selection ---
+    // The edge alignments place every selected object on the selection
+    // frame's edge; tops and bottoms are first tested against the area and the
+    // chains (false: refused, nothing changed). Centring uses the area's
+    // centre line.
+    virtual bool AnpassenOben();
+    virtual bool AnpassenLinks();
+    virtual bool AnpassenRechts();
+    virtual bool AnpassenUnten();
+    virtual void AnpassenZentriert();
+    // The selected objects to the front or back, or one place, keeping their
+    // relative order.
+    virtual void ObjektEbeneGanzVor();
+    virtual void ObjektEbeneVor();
+    virtual void ObjektEbeneHinten();
+    virtual void ObjektEbeneGanzHinten();
+    // Every selected object takes the value; the matching test comes first.
+    virtual void SetzeHPos(qint64 wert);
+    virtual void SetzeVPos(qint64 wert);
+    virtual void SetzeBreite(qint64 wert);
+    virtual void SetzeHoehe(qint64 wert);
+    // Whether every selected object may take the value: within the area's
+    // right, top and bottom edges and between the chain neighbours, a bound
+    // reached exactly allowed. An empty selection passes.
+    virtual bool NeueHPosMoeglich(qint64 wert) const;
+    virtual bool NeueVPosMoeglich(qint64 wert) const;
+    virtual bool NeueBreiteMoeglich(qint64 wert) const;
+    virtual bool NeueHoeheMoeglich(qint64 wert) const;
+    virtual bool NeuerObererWertMoeglich(qint64 wert) const;
+    virtual bool NeuerUntererWertMoeglich(qint64 wert) const;
+    // --- Property values of the selection ---
+    // The keys "links", "oben", "breite", "hoehe", "rahmen", "rahmenfarbe",
+    // "linienbreite", "transparent", "hintergrund": whether every selected
+    // object holds the same value (false for none selected or another text),
+    // and that value as the panel shows it ("1"/"0" for flags, empty for
+    // colours), "-" when mixed.
+    virtual bool WerteGleich(const QString& schluessel) const;
+    virtual QString WertAusgeben(const QString& schluessel) const;
+    virtual void SetzeFarbe(const QColor& farbe);
+    virtual void SetzeHintergrundFarbe(const QColor& farbe);
+    // Of the first selected object; only after WerteGleich of the colour.
+    virtual QColor AktuelleFarbe() const;
+    virtual QColor AktuelleHintergrundFarbe() const;
+    virtual void SetzeRahmenzeichnen(bool wert);
+    virtual void SetzeLinienbreite(qint64 wert);
+    virtual void SetzeTransparent(bool wert);
+    // The whole selection moved by d (negative up); selected partners move
+    // together.
+    virtual bool VertikaleBewegungMoeglich(qint64 d) const;
 
     // The object at that index; nullptr outside the list.
     Rechteck* Objekt(qint64 index) const;
