@@ -127,6 +127,19 @@ public:
     // The green mark of the area being edited.
     virtual void MarkiereDich();
 
+    // --- Connecting objects of the data area ---
+    // The topmost object hit becomes the father of a planned connection;
+    // every object is deactivated. False when nothing is hit.
+    virtual bool VerbindungStart(qint64 x, qint64 y);
+    // The topmost object hit that begins at most 1 point above the father's
+    // bottom becomes the son.
+    virtual bool VerbindungZiel(qint64 x, qint64 y);
+    // Connects father and son, or disconnects them when they are connected.
+    virtual void ObjekteVerbinden();
+    // The father's red mark and the green mark of every possible son.
+    virtual void ZeichneGeplanteVerbindung();
+    virtual void ZeichneVerbindungen();
+
     // --- Alignment, stacking order and geometry of the selection ---
     // The edge alignments place every selected object on the selection
     // frame's edge; tops and bottoms are first tested against the area and the

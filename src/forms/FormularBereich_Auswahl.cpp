@@ -209,3 +209,73 @@ void FormularBereich::MarkiereDich()
     if (zFormularfenster)
         zFormularfenster->ZeichneLinie(Links, Oben, Links, Unten - 5, QColor(0, 200, 0), 5);
 }
+
+namespace
+{
+// A connection leads downward: the son begins at most 1 point above the
+// father's bottom edge.
+bool KannSohnSein(const Rechteck& vater, const Rechteck& sohn)
+{
+    return sohn.VPos + 1 >= vater.VPos + vater.Hoehe;
+}
+} // namespace
+
+bool FormularBereich::VerbindungStart(qint64 x, qint64 y)
+{
+    zZielObjekt = nullptr;
+    zStartObjekt = nullptr;
+    for (const auto& o : FormularObjekte) {
+        if (o->Getroffen(x, y)) {
+            zStartObjekt = o.get();
+            break;
+        }
+    }
+    Deaktivieren();
+    return zStartObjekt != nullptr;
+}
+
+bool FormularBereich::VerbindungZiel(qint64 x, qint64 y)
+{
+    if (!zStartObjekt)
+        return false;
+    for (const auto& o : FormularObjekte) {
+        if (o->Getroffen(x, y) && KannSohnSein(*zStartObjekt, *o)) {
+            zZielObjekt = o.get();
+            return true;
+        }
+    }
+    return false;
+}
+
+void FormularBereich::ObjekteVerbinden()
+{
+    Rechteck* vater = zStartObjekt;
+    Rechteck* sohn = zZielObjekt;
+    if (!vater || !sohn || vater == sohn)
+        return;
+    if (vater->BereitsVerbunden(sohn)) {
+        vater->VerbindungSohnLoeschen(sohn);
+        sohn->VerbindungVaterLoeschen(vater);
+    } else {
+        vater->VerbindenMitSohn(sohn);
+        sohn->VerbindenMitVater(vater);
+    }
+}
+
+void FormularBereich::ZeichneGeplanteVerbindung()
+{
+    if (!IstDatenbereich || !zStartObjekt)
+        return;
+    zStartObjekt->ZeichneVerbindungsStart();
+    for (const auto& o : FormularObjekte)
+        if (KannSohnSein(*zStartObjekt, *o))
+            o->ZeichneVerbindungsZiel();
+}
+
+void FormularBereich::ZeichneVerbindungen()
+{
+    if (!IstDatenbereich)
+        return;
+    for (auto o = FormularObjekte.rbegin(); o != FormularObjekte.rend(); ++o)
+        (*o)->ZeichneVerbindungen();
+}

@@ -1,3 +1,5 @@
+#include "Aufzeichner.h"
+
 #include "forms/FormularBereich.h"
 #include "forms/Tabelle.h"
 
@@ -327,4 +329,47 @@ TEST(Auswahl, ZiehenUndPfeiltasten)
     r->SetzeHoehe(600);
     p.bereich.GroesseBeenden(*r, grenze);
     EXPECT_EQ(r->VPos + r->Hoehe, 500);
+}
+
+TEST(Verbinden, NurNachUntenUndUmschaltend)
+{
+    Bereich b;
+    Rechteck* vater = b.Neu(10, 120, 100, 20); // bottom 140
+    Rechteck* tief = b.Neu(10, 139, 100, 40);  // 1 point above: allowed
+    Rechteck* hoch = b.Neu(10, 138, 100, 10);  // 2 points above, in front
+    EXPECT_TRUE(b.bereich.VerbindungStart(50, 130));
+    EXPECT_EQ(b.bereich.zStartObjekt, vater);
+    EXPECT_EQ(b.bereich.AnzahlAktiveObjekte(), 0);
+    // At (50, 145) both are hit; the one in front lies too high.
+    EXPECT_TRUE(b.bereich.VerbindungZiel(50, 145));
+    EXPECT_EQ(b.bereich.zZielObjekt, tief);
+    for (const bool verbunden : {true, false, true}) {
+        b.bereich.ObjekteVerbinden();
+        EXPECT_EQ(vater->BereitsVerbunden(tief), verbunden);
+        EXPECT_EQ(tief->VerbVorgaenger.size(), verbunden ? 1u : 0u);
+    }
+    b.bereich.VerbindungStart(50, 130);
+    EXPECT_FALSE(b.bereich.VerbindungZiel(50, 139)); // hoch only: too high
+    EXPECT_FALSE(b.bereich.VerbindungStart(500, 400));
+    EXPECT_FALSE(b.bereich.VerbindungZiel(50, 145));
+    static_cast<void>(hoch);
+}
+
+TEST(Verbinden, MarkenNurImDatenbereich)
+{
+    AufzeichnendeLeinwand leinwand;
+    for (const bool daten : {true, false}) {
+        leinwand.Aufrufe.clear();
+        FormularBereich bereich(0, 595, 100, 500, &leinwand, daten);
+        bereich.ObjektNeu(std::make_unique<Rechteck>(10, 200, 100, 20, &leinwand));
+        bereich.ObjektNeu(std::make_unique<Rechteck>(10, 100, 100, 20, &leinwand));
+        bereich.VerbindungStart(50, 110);
+        bereich.ZeichneGeplanteVerbindung();
+        bereich.MarkiereDich();
+        if (daten)
+            EXPECT_EQ(leinwand.Aufrufe, (QStringList {"Linie 10 115 105 115 #ff0000 5", "Linie 10 200 105 200 #00c800 5",
+                                                      "Linie 0 100 0 495 #00c800 5"}));
+        else
+            EXPECT_EQ(leinwand.Aufrufe, (QStringList {"Linie 0 100 0 495 #00c800 5"}));
+    }
 }
