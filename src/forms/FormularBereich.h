@@ -14,6 +14,7 @@ class Datenstrom;
 class Formular;
 class FormularDruckziel;
 class FormularLeinwand;
+class FormularObjektAuswahl;
 
 // One of the three horizontal bands of a form page: the header, the data or
 // the footer area. It owns its objects in FormularObjekte, whose order is
@@ -126,6 +127,22 @@ public:
     virtual void BearbeiteTaste(qint64 taste, bool umschalt);
     // The green mark of the area being edited.
     virtual void MarkiereDich();
+
+    // --- Clipboard and duplicating ---
+    // The program's form clipboard gets copies of the selected objects, their
+    // tops measured from the area's top.
+    virtual void Copy();
+    // Copy, then the selected objects deleted.
+    virtual void Cut();
+    // The clipboard's objects in front of all others and selected, at the
+    // same distance below the area's top; refused as a whole, with a message,
+    // when one does not fit or may not stand outside the data area.
+    virtual void Paste();
+    // Copies of the selected objects in front, 5 points aside.
+    virtual void Klonen();
+    // The message of a refused paste: n objects do not fit, c may stand in
+    // the data area only; empty when nothing is refused.
+    static QString EinfuegenMeldung(qint64 n, qint64 c);
 
     // --- Connecting objects of the data area ---
     // The topmost object hit becomes the father of a planned connection;

@@ -1,6 +1,8 @@
 #include "Aufzeichner.h"
 
 #include "forms/FormularBereich.h"
+#include "forms/FormularObjektAuswahl.h"
+#include "support/DialogRecorder.h"
 #include "forms/Tabelle.h"
 
 #include <gtest/gtest.h>
@@ -371,5 +373,112 @@ TEST(Verbinden, MarkenNurImDatenbereich)
                                                       "Linie 0 100 0 495 #00c800 5"}));
         else
             EXPECT_EQ(leinwand.Aufrufe, (QStringList {"Linie 0 100 0 495 #00c800 5"}));
+    }
+}
+
+TEST(Ablage, KopierenUndEinfuegen)
+{
+    DialogRecorderGuard rec;
+    Formularablage::Zwischenablage().Leeren();
+    Bereich quelle;
+    Rechteck* vater = quelle.Neu(10, 150, 100, 20);
+    Rechteck* sohn = quelle.Neu(30, 180, 100, 20);
+    Rechteck* dritter = quelle.Neu(30, 300, 100, 20);
+    Bereich::Verbinden(vater, sohn);
+    Bereich::Verbinden(sohn, dritter);
+    quelle.Waehle({vater, sohn});
+    quelle.bereich.Copy();
+    EXPECT_FALSE(Formularablage::Zwischenablage().Leer());
+
+    // Another page's data area, 200 lower.
+    AufzeichnendeLeinwand leinwand;
+    FormularBereich ziel(0, 595, 300, 700, &leinwand, true);
+    ziel.ObjektNeu(std::make_unique<Rechteck>(400, 400, 50, 50, nullptr));
+    ziel.Paste();
+    ASSERT_EQ(ziel.AnzahlObjekte(), 3);
+    ASSERT_EQ(ziel.AnzahlAktiveObjekte(), 2);
+    Rechteck* v = ziel.Objekt(0);
+    Rechteck* s = ziel.Objekt(1);
+    EXPECT_EQ(ziel.aktuellesObjekt, v);
+    EXPECT_EQ(v->HPos, 10);
+    EXPECT_EQ(v->VPos, 350);
+    EXPECT_EQ(s->VPos, 380);
+    EXPECT_EQ(v->VerbNachfolger, std::vector<Rechteck*> {s});
+    EXPECT_EQ(s->VerbVorgaenger, std::vector<Rechteck*> {v});
+    EXPECT_TRUE(s->VerbNachfolger.empty());
+    EXPECT_EQ(v->zFormularfenster, &leinwand);
+    EXPECT_FALSE(ziel.Objekt(2)->Aktiv);
+    // The source is unchanged.
+    EXPECT_EQ(sohn->VerbNachfolger, std::vector<Rechteck*> {dritter});
+
+    // One chain member alone has no neighbours.
+    quelle.Waehle({sohn});
+    quelle.bereich.Copy();
+    ziel.Paste();
+    EXPECT_TRUE(ziel.Objekt(0)->VerbVorgaenger.empty());
+    EXPECT_TRUE(ziel.Objekt(0)->VerbNachfolger.empty());
+    EXPECT_TRUE(rec->Meldungen.isEmpty());
+
+    // Cut and paste back: the old places, without the cut connections.
+    quelle.bereich.Cut();
+    EXPECT_EQ(quelle.bereich.AnzahlObjekte(), 2);
+    EXPECT_TRUE(vater->VerbNachfolger.empty());
+    quelle.bereich.Paste();
+    EXPECT_EQ(quelle.bereich.Objekt(0)->VPos, 180);
+    EXPECT_EQ(quelle.bereich.Objekt(0)->HPos, 30);
+}
+
+TEST(Ablage, EinfuegenAbgelehnt)
+{
+    DialogRecorderGuard rec;
+    Bereich quelle;
+    quelle.bereich.ObjektNeu(std::make_unique<Tabelle>(10, 110, 120, 40, nullptr));
+    quelle.bereich.Copy();
+    FormularBereich fuss(0, 595, 700, 842, nullptr, false);
+    fuss.Paste();
+    EXPECT_EQ(fuss.AnzahlObjekte(), 0);
+    ASSERT_EQ(rec->Meldungen.size(), 1);
+    EXPECT_EQ(rec->Meldungen[0], QStringLiteral("Ein Objekt kann nicht in den ausgewählten Formularbereich eingefügt "
+                                                "werden, weil ein Objekt mit diesem Inhalt nur in den Datenbereich "
+                                                "eingesetzt werden kann."));
+
+    // 50 points below the top does not fit a header 30 points high.
+    Bereich gross;
+    Rechteck* r = gross.Neu(10, 150, 100, 20);
+    gross.Waehle({r});
+    gross.bereich.Copy();
+    FormularBereich kopf(0, 595, 0, 30, nullptr, false);
+    kopf.Paste();
+    EXPECT_EQ(rec->Meldungen.last(), QStringLiteral("Ein Objekt kann nicht in den ausgewählten Formularbereich "
+                                                    "eingefügt werden.\nVersuchen Sie vor dem Einfügen der Objekte "
+                                                    "den Zielbereich zu vergrößern."));
+    EXPECT_FALSE(Formularablage::Zwischenablage().Leer());
+    EXPECT_EQ(FormularBereich::EinfuegenMeldung(2, 1),
+              QStringLiteral("Einige Objekte können nicht in den ausgewählten Formularbereich eingefügt werden, weil "
+                             "sie gemeinsam zu groß sind oder Objekte mit diesem Inhalt nur in den Datenbereich "
+                             "eingesetzt werden können.\nVersuchen Sie vor dem Einfügen der Objekte den Zielbereich zu "
+                             "vergrößern."));
+    EXPECT_EQ(FormularBereich::EinfuegenMeldung(0, 2),
+              QStringLiteral("Einige Objekte können nicht in den ausgewählten Formularbereich eingefügt werden, weil "
+                             "Objekte mit diesem Inhalt nur in den Datenbereich eingesetzt werden können."));
+    Formularablage::Zwischenablage().Leeren();
+}
+
+TEST(Ablage, Duplizieren)
+{
+    for (const auto& [rechts, versatz] : {std::pair {592, -5}, std::pair {590, 5}}) {
+        Bereich b;
+        Rechteck* a = b.Neu(rechts - 100, 150, 100, 20);
+        Rechteck* c = b.Neu(rechts - 100, 180, 100, 20);
+        Bereich::Verbinden(a, c);
+        b.Waehle({a, c});
+        b.bereich.Klonen();
+        ASSERT_EQ(b.bereich.AnzahlObjekte(), 4);
+        EXPECT_FALSE(a->Aktiv);
+        Rechteck* kopie = b.bereich.Objekt(0);
+        EXPECT_TRUE(kopie->Aktiv);
+        EXPECT_EQ(kopie->HPos, a->HPos + versatz) << rechts;
+        EXPECT_EQ(kopie->VPos, 150);
+        EXPECT_EQ(kopie->VerbNachfolger, std::vector<Rechteck*> {b.bereich.Objekt(1)});
     }
 }
