@@ -36,8 +36,8 @@ void Ueberspringen(Datenstrom& strom, bool lang, const char* was)
     if (strom.Fehler())
         return;
     if (laenge < 0 || laenge > strom.Rest()) {
-        strom.SetzeFehler(QStringLiteral("Das Formular ist beschädigt: %1 ist länger als die Datei.")
-                              .arg(QString::fromUtf8(was)));
+        strom.SetzeFehler(
+            QStringLiteral("Das Formular ist beschädigt: %1 ist länger als die Datei.").arg(QString::fromUtf8(was)));
         return;
     }
     strom.LeseBytes(laenge);
@@ -387,8 +387,7 @@ void Formular::TextbausteinEintragen(const QString& name)
 {
     if (name.isEmpty() || zGefundeneTextBausteine->ZeigeIndexZurBezeichnung(name) >= 0)
         return;
-    zGefundeneTextBausteine->Anfuegen(
-        std::make_shared<TextBaustein>(zGefundeneTextBausteine->neueID, name, QString()));
+    zGefundeneTextBausteine->Anfuegen(std::make_shared<TextBaustein>(zGefundeneTextBausteine->neueID, name, QString()));
 }
 
 void Formular::GlobalbausteinEintragen(const QString& name)

@@ -100,7 +100,7 @@ void FormularDruckziel::BildZeichnen(qint64 x, qint64 y, qint64 breite, qint64 h
 {
     if (!zMaler || bild.isNull() || breite <= 0 || hoehe <= 0)
         return;
-    zMaler->drawImage(QRectF(static_cast<double>(x), static_cast<double>(y), static_cast<double>(breite),
-                             static_cast<double>(hoehe)),
-                      bild);
+    zMaler->drawImage(
+        QRectF(static_cast<double>(x), static_cast<double>(y), static_cast<double>(breite), static_cast<double>(hoehe)),
+        bild);
 }

@@ -10,8 +10,9 @@ class QPainter;
 class Rechteck;
 
 // What the form objects, the areas and the separators see of the designer
-// window: the seven drawing operations of its page picture and the two calls
-// that open an object's properties. Every position is in page points; the
+// window: the seven drawing operations of its page picture, the calls that
+// open an object's properties, fill its content tree and redraw, and the form
+// it shows. Every position is in page points; the
 // window adds its own margin around the page and never hands the zoom to the
 // objects. An object read only to be printed has no canvas at all.
 class FormularLeinwand

@@ -84,7 +84,7 @@ void FormularSetup::RaenderBerechnen()
 bool FormularSetup::Speichern(Datenstrom& strom) const
 {
     return strom.SchreibeInt16(static_cast<qint16>(SeitenBreite)) &&
-        strom.SchreibeInt16(static_cast<qint16>(SeitenHoehe)) && strom.SchreibeInt16(static_cast<qint16>(DruckBreite)) &&
-        strom.SchreibeInt16(static_cast<qint16>(DruckHoehe)) && strom.SchreibeInt16(static_cast<qint16>(RandOben)) &&
-        strom.SchreibeInt16(static_cast<qint16>(RandLinks));
+        strom.SchreibeInt16(static_cast<qint16>(SeitenHoehe)) &&
+        strom.SchreibeInt16(static_cast<qint16>(DruckBreite)) && strom.SchreibeInt16(static_cast<qint16>(DruckHoehe)) &&
+        strom.SchreibeInt16(static_cast<qint16>(RandOben)) && strom.SchreibeInt16(static_cast<qint16>(RandLinks));
 }

@@ -16,8 +16,7 @@ public:
     // From a page layout of the printing system.
     explicit FormularSetup(const QPageLayout& layout);
     // From a printer's sizes in device dots at its horizontal resolution.
-    FormularSetup(double aufloesung, double papierBreite, double papierHoehe, double druckBreite,
-                  double druckHoehe);
+    FormularSetup(double aufloesung, double papierBreite, double papierHoehe, double druckBreite, double druckHoehe);
     // Reads the stored format of that form version: four sizes in 2 to 7,
     // six values in 10 to 13 (the stored margins are computed afresh),
     // nothing in any other version.

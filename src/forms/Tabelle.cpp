@@ -219,7 +219,8 @@ bool Tabelle::Speichern(Datenstrom& strom) const
 {
     // The count is stored in 16 bits.
     if (Spaltenzahl > 32767) {
-        strom.SetzeFehler(QStringLiteral("Eine Tabelle des Formulars hat mehr Spalten, als gespeichert werden können."));
+        strom.SetzeFehler(
+            QStringLiteral("Eine Tabelle des Formulars hat mehr Spalten, als gespeichert werden können."));
         return false;
     }
     if (!strom.SchreibePString(QString::fromLatin1(Kennung)) || !RechteckfelderSpeichern(strom) ||
@@ -276,10 +277,11 @@ bool Tabelle::InhaltOK(const QString& kategorie)
     }
     if (zInhaltstyp == kategorie)
         return true;
-    const QString name = zInhaltstyp == QLatin1String("A")   ? QStringLiteral("Abiturdaten")
-                         : zInhaltstyp == QLatin1String("S") ? QStringLiteral("Sprachdaten")
-                                                             : QStringLiteral("Kursdaten");
-    if (!Modales::JaNein(QStringLiteral("Verschiedene Inhaltstypen"), QStringLiteral("Soll der Inhalt geändert werden?"),
+    const QString name = zInhaltstyp == QLatin1String("A") ? QStringLiteral("Abiturdaten")
+        : zInhaltstyp == QLatin1String("S")                ? QStringLiteral("Sprachdaten")
+                                                           : QStringLiteral("Kursdaten");
+    if (!Modales::JaNein(QStringLiteral("Verschiedene Inhaltstypen"),
+                         QStringLiteral("Soll der Inhalt geändert werden?"),
                          QStringLiteral("Der Inhalt der Tabelle ist durch die Eingabe von %1 festgelegt.").arg(name)))
         return false;
     for (Spalte& s : Spalten)

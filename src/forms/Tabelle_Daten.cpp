@@ -183,7 +183,7 @@ QString Tabelle::LiefereZellenInfo(qint64 reihe, qint64 spalte, const Darstellun
         return Spalten[static_cast<size_t>(spalte)].Kursinfo;
     const auto inListe = [reihe](const auto& liste) {
         return reihe >= 0 && reihe < static_cast<qint64>(liste.size()) ? liste[static_cast<size_t>(reihe)].get()
-                                                                     : nullptr;
+                                                                       : nullptr;
     };
     const FachDaten* fach = inListe(zFInhalt);
     if (p.startsWith(QLatin1String("W:"), Qt::CaseInsensitive))

@@ -135,8 +135,7 @@ void Tabelle::DruckeInhalt(FormularDruckziel& d, qint64 versatz, Formular* formu
         qint64 x = HPos;
         for (const Spalte& s : Spalten) {
             if (!s.Transparent)
-                d.RechteckFuellen(px(x), py(VPos + i * Reihenhoehe), bx(s.Breite), by(Reihenhoehe),
-                                  s.HintergrundFarbe);
+                d.RechteckFuellen(px(x), py(VPos + i * Reihenhoehe), bx(s.Breite), by(Reihenhoehe), s.HintergrundFarbe);
             x += s.Breite;
         }
     }

@@ -101,8 +101,9 @@ QString Schueler::ErsetzeWennBaustein(const QString& name, const FachDaten& fach
 
             bool erfuellt = false;
             if (Gleich(feld, "Facheigenschaft") || Gleich(feld, "Kurseigenschaft")) {
-                const Menge* markierungen =
-                    Gleich(feld, "Facheigenschaft") ? fach.Fachmarkierung.get() : (vorhanden ? kurs->Markierung.get() : nullptr);
+                const Menge* markierungen = Gleich(feld, "Facheigenschaft")
+                    ? fach.Fachmarkierung.get()
+                    : (vorhanden ? kurs->Markierung.get() : nullptr);
                 erfuellt = WennDannVergleich::Vergleiche(Markierungsnamen(markierungen), QStringLiteral("enthält"),
                                                          bedingung->Vergleicher);
             } else {

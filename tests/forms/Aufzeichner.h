@@ -97,7 +97,13 @@ public:
     }
     void BildZeichnen(qint64 x, qint64 y, qint64 w, qint64 h, const QImage& bild) override
     {
-        Aufrufe << QStringLiteral("Bild %1 %2 %3 %4 %5x%6").arg(x).arg(y).arg(w).arg(h).arg(bild.width()).arg(bild.height());
+        Aufrufe << QStringLiteral("Bild %1 %2 %3 %4 %5x%6")
+                       .arg(x)
+                       .arg(y)
+                       .arg(w)
+                       .arg(h)
+                       .arg(bild.width())
+                       .arg(bild.height());
     }
     void TextInRechteck(qint64 x, qint64 y, qint64 w, qint64 h, const QString& text, const QColor& farbe,
                         const QString& schrift, qint64 groesse, bool fett, bool kursiv, bool unterstrichen,

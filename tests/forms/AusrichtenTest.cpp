@@ -201,8 +201,8 @@ TEST(Eigenschaften, GemeinsameWerte)
         EXPECT_EQ(b.bereich.WertAusgeben(QString::fromUtf8(s)), QStringLiteral("-")) << s;
 
     b.Waehle({fremd});
-    for (const char* s : {"links", "oben", "breite", "hoehe", "rahmen", "rahmenfarbe", "linienbreite", "transparent",
-                          "hintergrund"})
+    for (const char* s :
+         {"links", "oben", "breite", "hoehe", "rahmen", "rahmenfarbe", "linienbreite", "transparent", "hintergrund"})
         EXPECT_TRUE(b.bereich.WerteGleich(QString::fromUtf8(s))) << s;
     EXPECT_EQ(b.bereich.WertAusgeben(QStringLiteral("links")), QStringLiteral("-3"));
     EXPECT_EQ(b.bereich.WertAusgeben(QStringLiteral("rahmen")), QStringLiteral("1"));
@@ -369,8 +369,9 @@ TEST(Verbinden, MarkenNurImDatenbereich)
         bereich.ZeichneGeplanteVerbindung();
         bereich.MarkiereDich();
         if (daten)
-            EXPECT_EQ(leinwand.Aufrufe, (QStringList {"Linie 10 115 105 115 #ff0000 5", "Linie 10 200 105 200 #00c800 5",
-                                                      "Linie 0 100 0 495 #00c800 5"}));
+            EXPECT_EQ(leinwand.Aufrufe,
+                      (QStringList {"Linie 10 115 105 115 #ff0000 5", "Linie 10 200 105 200 #00c800 5",
+                                    "Linie 0 100 0 495 #00c800 5"}));
         else
             EXPECT_EQ(leinwand.Aufrufe, (QStringList {"Linie 0 100 0 495 #00c800 5"}));
     }
@@ -438,9 +439,10 @@ TEST(Ablage, EinfuegenAbgelehnt)
     fuss.Paste();
     EXPECT_EQ(fuss.AnzahlObjekte(), 0);
     ASSERT_EQ(rec->Meldungen.size(), 1);
-    EXPECT_EQ(rec->Meldungen[0], QStringLiteral("Ein Objekt kann nicht in den ausgewählten Formularbereich eingefügt "
-                                                "werden, weil ein Objekt mit diesem Inhalt nur in den Datenbereich "
-                                                "eingesetzt werden kann."));
+    EXPECT_EQ(rec->Meldungen[0],
+              QStringLiteral("Ein Objekt kann nicht in den ausgewählten Formularbereich eingefügt "
+                             "werden, weil ein Objekt mit diesem Inhalt nur in den Datenbereich "
+                             "eingesetzt werden kann."));
 
     // 50 points below the top does not fit a header 30 points high.
     Bereich gross;
@@ -449,9 +451,10 @@ TEST(Ablage, EinfuegenAbgelehnt)
     gross.bereich.Copy();
     FormularBereich kopf(0, 595, 0, 30, nullptr, false);
     kopf.Paste();
-    EXPECT_EQ(rec->Meldungen.last(), QStringLiteral("Ein Objekt kann nicht in den ausgewählten Formularbereich "
-                                                    "eingefügt werden.\nVersuchen Sie vor dem Einfügen der Objekte "
-                                                    "den Zielbereich zu vergrößern."));
+    EXPECT_EQ(rec->Meldungen.last(),
+              QStringLiteral("Ein Objekt kann nicht in den ausgewählten Formularbereich "
+                             "eingefügt werden.\nVersuchen Sie vor dem Einfügen der Objekte "
+                             "den Zielbereich zu vergrößern."));
     EXPECT_FALSE(Formularablage::Zwischenablage().Leer());
     EXPECT_EQ(FormularBereich::EinfuegenMeldung(2, 1),
               QStringLiteral("Einige Objekte können nicht in den ausgewählten Formularbereich eingefügt werden, weil "

@@ -238,8 +238,8 @@ TEST_F(Formulare, Seitenformat)
         EXPECT_EQ(s.RandOben, gespeichert ? 29 : 0) << version;
         EXPECT_EQ(r.Rest(), gespeichert ? 0 : bytes.size()) << version;
     }
-    const FormularSetup a4(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 30, 20, 30),
-                                       QPageLayout::Point));
+    const FormularSetup a4(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 30, 20, 30), QPageLayout::Point));
     EXPECT_EQ(a4.SeitenHoehe, 842);
     EXPECT_EQ(a4.DruckHoehe, 782);
     EXPECT_EQ(a4.RandOben, 30);

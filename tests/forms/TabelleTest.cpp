@@ -158,9 +158,9 @@ TEST_F(Tabellen, NeueTabelleUndIhreSpaltenUndReihen)
 TEST_F(Tabellen, TrefferUndZiehen)
 {
     Tabelle t(10, 20, 120, 40, nullptr);
-    EXPECT_FALSE(t.Getroffen(10, 30));  // the outline
+    EXPECT_FALSE(t.Getroffen(10, 30)); // the outline
     EXPECT_FALSE(t.Getroffen(40, 60));
-    EXPECT_TRUE(t.Getroffen(50, 30));   // the border of columns 0 and 1
+    EXPECT_TRUE(t.Getroffen(50, 30)); // the border of columns 0 and 1
     EXPECT_EQ(t.AktuelleSpalte, -1);
     EXPECT_TRUE(t.Getroffen(70, 30));
     EXPECT_EQ(t.AktuelleSpalte, 1);
@@ -168,7 +168,7 @@ TEST_F(Tabellen, TrefferUndZiehen)
     t.ResizeMode = 3;
     t.Resize(0, -20); // height 20: refused
     EXPECT_EQ(t.Hoehe, 40);
-    t.Resize(5, 10);  // the width never changes
+    t.Resize(5, 10); // the width never changes
     EXPECT_EQ(t.Hoehe, 50);
     EXPECT_EQ(t.Breite, 120);
     t.ResizeMode = 1;
@@ -375,19 +375,20 @@ TEST_F(Tabellen, RasterFuerFaecher)
         {"", "1,2,3,4,5,6", nullptr, "1234"},
         {"[3,5][7]", "1,2,3,4", nullptr, "134"}, // 2 carries only 3
         {"[7][3,5]", "1,2,3,4", nullptr, "134"},
-        {"[]", "1,2,3,4", nullptr, "1234"},      // an empty group takes every course
+        {"[]", "1,2,3,4", nullptr, "1234"}, // an empty group takes every course
         {"[9]", "1,2", nullptr, "keine"},
         {"[3,5]", "1,2", nullptr, "1"},
-        {"[3", "1,2,3,4", nullptr, "keine"},    // no closed group: nothing
-        {"", "0", nullptr, "3"},                // "0" is the current half-year
+        {"[3", "1,2,3,4", nullptr, "keine"}, // no closed group: nothing
+        {"", "0", nullptr, "3"},             // "0" is the current half-year
         {"", "0,3", nullptr, "3"},
-        {"", "5,6,9", nullptr, "keine"},        // not taken, or no half-year
-        {"", "1,2", ",", "2"},                  // no grades: only the course without one
+        {"", "5,6,9", nullptr, "keine"}, // not taken, or no half-year
+        {"", "1,2", ",", "2"},           // no grades: only the course without one
         {"", "1,2,3", "1,2", "123"},
     };
     for (const Fall& f : faelle) {
         t->meinRaster->Noten = Tabellenraster::AlleNoten();
-        EXPECT_EQ(genommen(f.mark, f.halbjahre, f.noten), QString::fromUtf8(f.ergebnis)) << f.mark << " " << f.halbjahre;
+        EXPECT_EQ(genommen(f.mark, f.halbjahre, f.noten), QString::fromUtf8(f.ergebnis))
+            << f.mark << " " << f.halbjahre;
     }
     // The row is a copy: the student's courses stay as they are.
     t->meinRaster->MarkString.clear();
@@ -553,8 +554,8 @@ TEST_F(Tabellen, EntwurfZeigtRasterUndVorlagen)
     t.LinienVertikal = false;
     t.ZeichneDich();
     EXPECT_EQ(Mit(leinwand.Aufrufe, QStringLiteral("Linie")),
-              (QStringList {"Linie 50 20 50 69 #efefef 1", "Linie 90 20 90 69 #efefef 1", "Linie 10 40 129 40 #000000 1",
-                            "Linie 10 60 129 60 #000000 1"}));
+              (QStringList {"Linie 50 20 50 69 #efefef 1", "Linie 90 20 90 69 #efefef 1",
+                            "Linie 10 40 129 40 #000000 1", "Linie 10 60 129 60 #000000 1"}));
     EXPECT_EQ(Mit(leinwand.Aufrufe, QStringLiteral("Kasten")).size(), 6); // two rows of three columns
     EXPECT_TRUE(leinwand.Aufrufe.contains(QStringLiteral("Kasten 10 40 40 20 <Fach> Arial 12 1")));
 
@@ -598,8 +599,9 @@ TEST_F(Tabellen, DruckMitDefizitenUndMarkierungen)
     t->AutoResize(s);
     AufzeichnendesDruckziel papier;
     t->Drucken(papier, 0, s, 1, nullptr);
-    EXPECT_EQ(Mit(papier.Aufrufe, QStringLiteral("Text")),
-              (QStringList {"Text 0 0 60 20 [(02)] #ff0000 Arial 12 F-- 1", "Text 0 20 60 20 [11] #000000 Arial 12 --- 1"}));
+    EXPECT_EQ(
+        Mit(papier.Aufrufe, QStringLiteral("Text")),
+        (QStringList {"Text 0 0 60 20 [(02)] #ff0000 Arial 12 F-- 1", "Text 0 20 60 20 [11] #000000 Arial 12 --- 1"}));
     EXPECT_TRUE(papier.Aufrufe.contains(QStringLiteral("Fuellung 0 20 60 20 #0000ff")));
 
     papier.Aufrufe.clear();
@@ -629,8 +631,9 @@ TEST_F(Tabellen, DruckReihenUndLinien)
     EXPECT_EQ(Mit(papier.Aufrufe, QStringLiteral("Text")).size(), 21);
     EXPECT_EQ(Mit(papier.Aufrufe, QStringLiteral("Linie 10 ")).size(), 6);
     // Column lines between the columns and on the right edge, none on the left.
-    EXPECT_EQ(Mit(papier.Aufrufe, QStringLiteral("Linie")).mid(0, 3),
-              (QStringList {"Linie 50 0 50 140 1 #000000", "Linie 90 0 90 140 1 #000000", "Linie 130 0 130 140 1 #000000"}));
+    EXPECT_EQ(
+        Mit(papier.Aufrufe, QStringLiteral("Linie")).mid(0, 3),
+        (QStringList {"Linie 50 0 50 140 1 #000000", "Linie 90 0 90 140 1 #000000", "Linie 130 0 130 140 1 #000000"}));
 
     papier.Aufrufe.clear();
     t->OriginalWiederherstellen();
@@ -689,7 +692,8 @@ TEST_F(Tabellen, DruckAlsPdf)
         t->AutoResize(s);
         t->Drucken(ziel, 0, s, 1, nullptr);
     }
-    const QString text = PdfLeser::Ausgabe(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    const QString text =
+        PdfLeser::Ausgabe(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     const QStringList zeilen = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QStringList reihen;
     for (const QString& z : zeilen)

@@ -15,8 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
         return 0;
     const qint64 version = 1 + daten[0] % 14;
     QString meldung;
-    auto formular = Formular::Lesen(version, FuzzUmgebung::Bytes(daten + 1, groesse - 1),
-                                    QStringLiteral("Fuzz.kvf"), nullptr, meldung);
+    auto formular = Formular::Lesen(version, FuzzUmgebung::Bytes(daten + 1, groesse - 1), QStringLiteral("Fuzz.kvf"),
+                                    nullptr, meldung);
     if (!formular) {
         if (meldung.isEmpty())
             __builtin_trap();

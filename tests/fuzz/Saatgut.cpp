@@ -385,8 +385,8 @@ void Formularseiten()
         daten.Objekt(sohn)->VerbindenMitVater(daten.Objekt(vater));
     }
     auto text = std::make_unique<Textrechteck>(20, 60, 300, 50, nullptr);
-    text->ZeigeStilText().TextAnfuegen(QStringLiteral("Schule: <Schule>\nGrüße €"), QStringLiteral("Arial"), 12,
-                                       true, false, false, Qt::black);
+    text->ZeigeStilText().TextAnfuegen(QStringLiteral("Schule: <Schule>\nGrüße €"), QStringLiteral("Arial"), 12, true,
+                                       false, false, Qt::black);
     seite->Kopf().ObjektNeu(std::move(text));
     auto linie = std::make_unique<Rechteck>(20, 700, 555, 0, nullptr);
     linie->Transparent = true;
@@ -499,8 +499,8 @@ void Formulare()
 void Stiltexte()
 {
     TextMitStil text;
-    text.TextAnfuegen(QStringLiteral("Zeugnis für <Vorname> <Name>\n"), QStringLiteral("Arial"), 14, true, false,
-                      false, Qt::black);
+    text.TextAnfuegen(QStringLiteral("Zeugnis für <Vorname> <Name>\n"), QStringLiteral("Arial"), 14, true, false, false,
+                      Qt::black);
     text.TextAnfuegen(QStringLiteral("Grüße, 5 € {ß}\tEnde"), QStringLiteral("Times"), 10, false, true, true,
                       QColor(200, 0, 0));
     text.SetzeAusrichtung(0, Absatzausrichtung::Zentriert);
@@ -513,9 +513,11 @@ void Stiltexte()
     Ablegen(QStringLiteral("Stiltext"), QStringLiteral("rtf"), QByteArray(1, '\0') + text.ZeigeRTFString());
     Ablegen(QStringLiteral("Stiltext"), QStringLiteral("fremd"),
             QByteArray(1, '\0') +
-                QByteArray("{\\rtf1\\mac\\deff0\\uc1{\\fonttbl{\\f0\\fswiss Helvetica;}}{\\colortbl;\\red0\\green0\\blue255;}"
-                                  "{\\*\\generator x;}{\\info{\\title T}}{\\stylesheet{\\s0 Normal;}}\\pard\\qc "
-                                  "G\\'9fn {\\b\\cf1 \\u8364?}\\par\\pard\\qr Gr\xc3\xbc\xc3\x9f""e\\par}"));
+                QByteArray(
+                    "{\\rtf1\\mac\\deff0\\uc1{\\fonttbl{\\f0\\fswiss Helvetica;}}{\\colortbl;\\red0\\green0\\blue255;}"
+                    "{\\*\\generator x;}{\\info{\\title T}}{\\stylesheet{\\s0 Normal;}}\\pard\\qc "
+                    "G\\'9fn {\\b\\cf1 \\u8364?}\\par\\pard\\qr Gr\xc3\xbc\xc3\x9f"
+                    "e\\par}"));
     for (const qint64 version : {5, 7, 9}) {
         QByteArray alt(1, char(version));
         Datenstrom schreiber(&alt);

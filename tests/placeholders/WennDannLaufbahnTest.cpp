@@ -44,8 +44,8 @@ protected:
     void SetUp() override
     {
         Platzhalterfixtur::SetUp();
-        for (const auto& [id, name] : {std::pair {1, "Leistungskurs"}, std::pair {7, "schriftlich"},
-                                       std::pair {17, "schriftlich (mündlich)"}}) {
+        for (const auto& [id, name] :
+             {std::pair {1, "Leistungskurs"}, std::pair {7, "schriftlich"}, std::pair {17, "schriftlich (mündlich)"}}) {
             auto m = std::make_shared<Markierung>();
             m->ID = id;
             m->Bezeichnung = QString::fromUtf8(name);

@@ -88,10 +88,12 @@ TEST_F(DateidialogTest, BeschriftungenFilterUndOrdner)
     const QString kvf = Dateidialog::FilterVon(KUVRADateien::FormularDatei());
     EXPECT_TRUE(kvf.endsWith(QStringLiteral("(*.kvf)"))) << kvf.toStdString();
     const QByteArray filter = kvf.toUtf8();
-    Pruefen(FormularSpeichernDialog(QStringLiteral("Zeugnis.kvf")),
-            {"Nicht speichern", "Speichern", filter.constData(), formulare, "Zeugnis.kvf", "", "Formular speichern", true});
-    Pruefen(FormularOeffnenDialog(), {"Abbrechen", "Öffnen", filter.constData(), formulare, "",
-                                      "Bitte wählen Sie eine Formular-Datei aus.", "Formular öffnen", false});
+    Pruefen(
+        FormularSpeichernDialog(QStringLiteral("Zeugnis.kvf")),
+        {"Nicht speichern", "Speichern", filter.constData(), formulare, "Zeugnis.kvf", "", "Formular speichern", true});
+    Pruefen(FormularOeffnenDialog(),
+            {"Abbrechen", "Öffnen", filter.constData(), formulare, "", "Bitte wählen Sie eine Formular-Datei aus.",
+             "Formular öffnen", false});
 }
 
 TEST_F(DateidialogTest, SchildNamenMitUndOhneEndung)
