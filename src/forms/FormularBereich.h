@@ -3,6 +3,7 @@
 #include "forms/Rahmen.h"
 #include "forms/Rechteck.h"
 
+#include <QColor>
 #include <QString>
 #include <QtGlobal>
 
@@ -13,6 +14,7 @@ class Datenstrom;
 class Formular;
 class FormularDruckziel;
 class FormularLeinwand;
+class FormularObjektAuswahl;
 
 // One of the three horizontal bands of a form page: the header, the data or
 // the footer area. It owns its objects in FormularObjekte, whose order is
@@ -87,6 +89,123 @@ public:
     virtual void WennDannBausteinLoeschen(const QString& name);
     virtual void WennDannBausteinNeuBenennen(const QString& alt, const QString& neu);
     virtual void GlobalBausteineSuchen(Formular& formular);
+
+    // --- Selection and dragging (points on the page) ---
+    // The box lies in the area, edges included.
+    virtual bool ImBereich(qint64 links, qint64 rechts, qint64 oben, qint64 unten) const;
+    // A plain click: the topmost object hit alone active; false, and none
+    // active, when nothing is hit.
+    virtual bool ObjektAusgewaehlt(qint64 x, qint64 y);
+    // A Shift-click: the topmost object hit changes its state.
+    virtual void ObjekteAktivUmschalten(qint64 x, qint64 y);
+    // A press on a corner of an active object: that object alone active,
+    // its ResizeMode the corner.
+    virtual bool ObjekteAktivAnkerGetroffen(qint64 x, qint64 y, qint64 radius);
+    // A press on an active object (even under an inactive one) makes it
+    // current.
+    virtual bool ObjektAktivGetroffen(qint64 x, qint64 y);
+    virtual void ObjektAktivieren(Rechteck* objekt);
+    virtual void ObjekteAktivAlle();
+    // The rubber band: exactly the objects wholly inside, edges included.
+    virtual void ObjekteAuswaehlen(qint64 links, qint64 rechts, qint64 oben, qint64 unten);
+    virtual Rechteck* LiefereNeuesAktuellesObjekt() const;
+    virtual void ObjektRahmenErzeugen();
+    // Where the active objects may end up: the whole width of the area, and
+    // up and down as far as inactive chain neighbours and the area allow.
+    virtual Rahmen DragRahmenErzeugen() const;
+    virtual void ObjekteBewegen(qint64 dx, qint64 dy);
+    // The drag outlines at the whole offset from the press point.
+    virtual void ObjekteDraggen(qint64 dx, qint64 dy);
+    virtual void ZeichneDragObjekte();
+    // The end of a move: the objects move by the offset when the moved frame
+    // stays within the drag frame; false, nothing moved, otherwise.
+    virtual bool VerschiebenBeenden(qint64 dx, qint64 dy, const Rahmen& drag);
+    // The end of a resize: the object clamped into the drag frame.
+    virtual void GroesseBeenden(Rechteck& objekt, const Rahmen& drag);
+    // The arrow keys 28 left, 29 right, 30 up, 31 down, a step of 10 with
+    // Shift, else 1; a step that does not fit does nothing.
+    virtual void BearbeiteTaste(qint64 taste, bool umschalt);
+    // The green mark of the area being edited.
+    virtual void MarkiereDich();
+
+    // --- Clipboard and duplicating ---
+    // The program's form clipboard gets copies of the selected objects, their
+    // tops measured from the area's top.
+    virtual void Copy();
+    // Copy, then the selected objects deleted.
+    virtual void Cut();
+    // The clipboard's objects in front of all others and selected, at the
+    // same distance below the area's top; refused as a whole, with a message,
+    // when one does not fit or may not stand outside the data area.
+    virtual void Paste();
+    // Copies of the selected objects in front, 5 points aside.
+    virtual void Klonen();
+    // The message of a refused paste: n objects do not fit, c may stand in
+    // the data area only; empty when nothing is refused.
+    static QString EinfuegenMeldung(qint64 n, qint64 c);
+
+    // --- Connecting objects of the data area ---
+    // The topmost object hit becomes the father of a planned connection;
+    // every object is deactivated. False when nothing is hit.
+    virtual bool VerbindungStart(qint64 x, qint64 y);
+    // The topmost object hit that begins at most 1 point above the father's
+    // bottom becomes the son.
+    virtual bool VerbindungZiel(qint64 x, qint64 y);
+    // Connects father and son, or disconnects them when they are connected.
+    virtual void ObjekteVerbinden();
+    // The father's red mark and the green mark of every possible son.
+    virtual void ZeichneGeplanteVerbindung();
+    virtual void ZeichneVerbindungen();
+
+    // --- Alignment, stacking order and geometry of the selection ---
+    // The edge alignments place every selected object on the selection
+    // frame's edge; tops and bottoms are first tested against the area and the
+    // chains (false: refused, nothing changed). Centring uses the area's
+    // centre line.
+    virtual bool AnpassenOben();
+    virtual bool AnpassenLinks();
+    virtual bool AnpassenRechts();
+    virtual bool AnpassenUnten();
+    virtual void AnpassenZentriert();
+    // The selected objects to the front or back, or one place, keeping their
+    // relative order.
+    virtual void ObjektEbeneGanzVor();
+    virtual void ObjektEbeneVor();
+    virtual void ObjektEbeneHinten();
+    virtual void ObjektEbeneGanzHinten();
+    // Every selected object takes the value; the matching test comes first.
+    virtual void SetzeHPos(qint64 wert);
+    virtual void SetzeVPos(qint64 wert);
+    virtual void SetzeBreite(qint64 wert);
+    virtual void SetzeHoehe(qint64 wert);
+    // Whether every selected object may take the value: within the area's
+    // right, top and bottom edges and between the chain neighbours, a bound
+    // reached exactly allowed. An empty selection passes.
+    virtual bool NeueHPosMoeglich(qint64 wert) const;
+    virtual bool NeueVPosMoeglich(qint64 wert) const;
+    virtual bool NeueBreiteMoeglich(qint64 wert) const;
+    virtual bool NeueHoeheMoeglich(qint64 wert) const;
+    virtual bool NeuerObererWertMoeglich(qint64 wert) const;
+    virtual bool NeuerUntererWertMoeglich(qint64 wert) const;
+    // --- Property values of the selection ---
+    // The keys "links", "oben", "breite", "hoehe", "rahmen", "rahmenfarbe",
+    // "linienbreite", "transparent", "hintergrund": whether every selected
+    // object holds the same value (false for none selected or another text),
+    // and that value as the panel shows it ("1"/"0" for flags, empty for
+    // colours), "-" when mixed.
+    virtual bool WerteGleich(const QString& schluessel) const;
+    virtual QString WertAusgeben(const QString& schluessel) const;
+    virtual void SetzeFarbe(const QColor& farbe);
+    virtual void SetzeHintergrundFarbe(const QColor& farbe);
+    // Of the first selected object; only after WerteGleich of the colour.
+    virtual QColor AktuelleFarbe() const;
+    virtual QColor AktuelleHintergrundFarbe() const;
+    virtual void SetzeRahmenzeichnen(bool wert);
+    virtual void SetzeLinienbreite(qint64 wert);
+    virtual void SetzeTransparent(bool wert);
+    // The whole selection moved by d (negative up); selected partners move
+    // together.
+    virtual bool VertikaleBewegungMoeglich(qint64 d) const;
 
     // The object at that index; nullptr outside the list.
     Rechteck* Objekt(qint64 index) const;

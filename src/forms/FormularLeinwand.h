@@ -4,13 +4,15 @@
 #include <QString>
 #include <QtGlobal>
 
+class Formular;
 class QImage;
 class QPainter;
 class Rechteck;
 
 // What the form objects, the areas and the separators see of the designer
-// window: the seven drawing operations of its page picture and the two calls
-// that open an object's properties. Every position is in page points; the
+// window: the seven drawing operations of its page picture, the calls that
+// open an object's properties, fill its content tree and redraw, and the form
+// it shows. Every position is in page points; the
 // window adds its own margin around the page and never hands the zoom to the
 // objects. An object read only to be printed has no canvas at all.
 class FormularLeinwand
@@ -42,6 +44,15 @@ public:
     }
     // Empties the content tree.
     virtual void InhalteLoeschen() { }
+    // Fills the content tree with the placeholder categories of the comma
+    // list, in that order.
+    virtual void InhalteZeigen(const QString& rubriken) { static_cast<void>(rubriken); }
+    // Redraws the page and marks the form changed.
+    virtual void UpdateZeichenebene() { }
+    // Shows the current values of the table being edited in its panels.
+    virtual void EigenschaftenTabelleAnpassen() { }
+    // The form the canvas shows; nullptr for none.
+    virtual Formular* AktuellesFormular() { return nullptr; }
     // A painter over the page picture with its origin at the page's top left
     // corner, in points, for content that lays out styled text; nullptr
     // where the canvas has none.

@@ -1,6 +1,8 @@
 #include "ui/controls/CSVSpeichernDialog.h"
 #include "ui/controls/ExportschemaOeffnenDialog.h"
 #include "ui/controls/ExportschemaSpeichernDialog.h"
+#include "ui/controls/FormularOeffnenDialog.h"
+#include "ui/controls/FormularSpeichernDialog.h"
 #include "ui/controls/ICSSpeichernDialog.h"
 #include "ui/controls/SchildExportSpeichernDialog.h"
 
@@ -82,6 +84,16 @@ TEST_F(DateidialogTest, BeschriftungenFilterUndOrdner)
     Pruefen(ExportschemaOeffnenDialog(),
             {"Abbrechen", "Öffnen", "KUVRA-Exportschema (*.kvx)", export_, "", "Bitte wählen Sie ein Exportschema aus.",
              "Exportschema öffnen", false});
+    const QString formulare = QDir(programm).filePath(QStringLiteral("Formulare"));
+    const QString kvf = Dateidialog::FilterVon(KUVRADateien::FormularDatei());
+    EXPECT_TRUE(kvf.endsWith(QStringLiteral("(*.kvf)"))) << kvf.toStdString();
+    const QByteArray filter = kvf.toUtf8();
+    Pruefen(
+        FormularSpeichernDialog(QStringLiteral("Zeugnis.kvf")),
+        {"Nicht speichern", "Speichern", filter.constData(), formulare, "Zeugnis.kvf", "", "Formular speichern", true});
+    Pruefen(FormularOeffnenDialog(),
+            {"Abbrechen", "Öffnen", filter.constData(), formulare, "", "Bitte wählen Sie eine Formular-Datei aus.",
+             "Formular öffnen", false});
 }
 
 TEST_F(DateidialogTest, SchildNamenMitUndOhneEndung)
