@@ -25,7 +25,7 @@ public:
 
     qint64 Anzahl() const { return zAnzahl; }
     // The bytes of the file as far as the run has come.
-    const QByteArray& Ergebnis() const { return zErgebnisText; }
+    const QByteArray& Ergebnisbytes() const { return zErgebnisText; }
 
     // Writes the bytes to the file through a temporary file beside it that
     // replaces it when complete, so a failure keeps the file there before.

@@ -18,7 +18,7 @@ QByteArray Lauf(const Exportschema& schema, const Menge& schueler)
 {
     ExportLauf lauf(schema, schueler);
     EXPECT_EQ(lauf.BisZumEnde(), Auftrag::Ende::Fertig);
-    return lauf.Ergebnis();
+    return lauf.Ergebnisbytes();
 }
 
 // A schema whose first columns hold the texts, heading and rows 1 onwards.

@@ -4,6 +4,7 @@
 #include "document/KUVRADaten.h"
 #include "ui/core/Einzelfenster.h"
 #include "ui/core/Menuebefehle.h"
+#include "ui/exchange/AllgemeinExport.h"
 #include "ui/exchange/SchildExport1.h"
 #include "ui/exchange/SchildImport.h"
 #include "ui/exchange/SchuelerKUVRAeinlesen.h"
@@ -16,6 +17,7 @@ void Binden()
 {
     Menuebefehle::BindenAnwendung(QStringLiteral("ImportCSV"), &ImportCSV);
     Menuebefehle::BindenAnwendung(QStringLiteral("ImportSchild"), &ImportSchild);
+    Menuebefehle::BindenAnwendung(QStringLiteral("ExportAllgemein"), &ExportAllgemein);
     Menuebefehle::BindenAnwendung(QStringLiteral("ExportSchild"), &ExportSchild);
     Menuebefehle::BindenAnwendung(QStringLiteral("KUVRAliteVorbereiten"), &KUVRAliteVorbereiten);
     Menuebefehle::BindenAnwendung(QStringLiteral("KUVRAliteEinlesen"), &KUVRAliteEinlesen);
@@ -77,5 +79,10 @@ bool ImportSchild()
 bool ExportSchild()
 {
     return Zeigen<SchildExport1>();
+}
+
+bool ExportAllgemein()
+{
+    return Zeigen<AllgemeinExport>();
 }
 } // namespace Austauschbefehle

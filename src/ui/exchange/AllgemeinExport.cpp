@@ -1,0 +1,525 @@
+#include "ui/exchange/AllgemeinExport.h"
+
+#include "core/Dialoge.h"
+#include "core/Hilfsmittel.h"
+#include "core/Modales.h"
+#include "document/KUVRADaten.h"
+#include "document/Schuelerliste.h"
+#include "exchange/ExportLauf.h"
+#include "settings/Transfertabelle.h"
+#include "settings/Transfertabellen.h"
+#include "ui/controls/CSVSpeichernDialog.h"
+#include "ui/controls/TextCodierer.h"
+#include "ui/core/Kantenanker.h"
+#include "ui/core/Listenfeld.h"
+#include "ui/core/Menuebefehle.h"
+#include "ui/core/Seitenpanel.h"
+#include "ui/core/ToolbarVorlage.h"
+#include "ui/exchange/ExportBoxModell.h"
+#include "ui/exchange/Importbilder.h"
+#include "ui/selection/AuswahlOeffner.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QStackedWidget>
+#include <QToolButton>
+
+namespace
+{
+const QStringList kTrenner {QStringLiteral(";"), QStringLiteral(","), QStringLiteral("\t"), QStringLiteral("|")};
+
+AllgemeinExport::Schuelerwahl& Wahl()
+{
+    static AllgemeinExport::Schuelerwahl wahl;
+    return wahl;
+}
+
+const QString kNachfrage = QStringLiteral("\nSoll das Fenster dennoch geschlossen werden?");
+} // namespace
+
+void AllgemeinExport::SetzeSchuelerwahl(Schuelerwahl wahl)
+{
+    Wahl() = std::move(wahl);
+}
+
+AllgemeinExport::AllgemeinExport()
+    : Nachrichtenfenster(QStringLiteral("Export"))
+    , zAnker(new Kantenanker(this))
+{
+    zEintragen = true;
+    setWindowTitle(QStringLiteral("Export"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMaximizeButtonHint);
+    Importbilder::Registrieren();
+    SteuerelementeAnlegen();
+    ToolbarInit();
+    setMinimumSize(Breite, MinHoehe);
+    setMaximumSize(32000, Hoehe);
+    resize(Breite, Hoehe);
+    if (KUVRADaten::alleSchueler)
+        zExportSchueler = *KUVRADaten::alleSchueler->Schuelermenge();
+    AlleGitterZeigen();
+    Verbinden();
+    Menuebefehle::Binden(this, QStringLiteral("AblageSchliessen"), [this] { return AblageSchliessen(); });
+    ToolbarSeparator->hide();
+    ExportSchuelerZeigen();
+    zEintragen = false;
+}
+
+AllgemeinExport::~AllgemeinExport()
+{
+    if (zLauf)
+        zLauf->Abbrechen();
+}
+
+void AllgemeinExport::ToolbarInit()
+{
+    ToolbarWerkzeuge = ToolbarVorlage::Anlegen(this);
+    auto* t = ToolbarWerkzeuge;
+    zToolNeu = t->Knopf("ToolItemNeu", QStringLiteral("Neues Schema"), "ToolSchemaNeu.png", false);
+    zToolOeffnen = t->Knopf("ToolItemOeffnen", QStringLiteral("Schema öffnen"), "ToolSchemaLaden.png", false);
+    zToolSichern = t->Knopf("ToolItemSichern", QStringLiteral("Schema sichern"), "ToolSchemaSpeichern.png", false);
+    zToolFilter = t->Knopf("ToolItemFilter", QStringLiteral("Filter"), "ToolFilter.png", true);
+    zToolFilterSpeichern =
+        t->Knopf("ToolItemFilterSichern", QStringLiteral("Filter speichern"), "ToolFilterSichern.png", false);
+    zToolSchueler = t->Knopf("ToolItemSchueler", QStringLiteral("Schüler auswählen"), "ToolSchueler.png", false);
+    zToolExport = t->Knopf("ToolItemExport", QStringLiteral("Export"), "ToolExportAllgemein.png", false);
+    t->VorHilfeEinfuegen({zToolNeu, zToolOeffnen, zToolSichern, t->Trennstrich(), zToolFilter, zToolFilterSpeichern,
+                          t->Trennstrich(), zToolSchueler, zToolExport, t->Dehnung()});
+    ToolbarAnpassen();
+}
+
+void AllgemeinExport::Verbinden()
+{
+    connect(ToolbarWerkzeuge, &ToolbarVorlage::Pressed, this, &AllgemeinExport::ToolbarWerkzeuge_Pressed);
+    connect(TextFieldExportschema, &QLineEdit::textChanged, this, [this](const QString& text) {
+        zSchema.Name = text;
+        Geaendert();
+    });
+    connect(PopupEncoding, &TextCodierer::Action, this, &AllgemeinExport::Geaendert);
+    connect(RadioWaagerecht, &QRadioButton::toggled, this, &AllgemeinExport::RadioWaagerecht_ValueChanged);
+    connect(RadioSenkrecht, &QRadioButton::toggled, this, &AllgemeinExport::RadioSenkrecht_ValueChanged);
+    connect(UpDownRunter, &QToolButton::clicked, this, &AllgemeinExport::UpDownTrennlinie_DownPressed);
+    connect(UpDownHoch, &QToolButton::clicked, this, &AllgemeinExport::UpDownTrennlinie_UpPressed);
+    connect(butZurueckFaecher, &QPushButton::clicked, this, [this] { SeiteZeigen(0); });
+    connect(butZurueckSprachen, &QPushButton::clicked, this, [this] { SeiteZeigen(0); });
+    connect(TabPanelEinstellungen, &Seitenpanel::PanelChanged, this,
+            &AllgemeinExport::TabPanelEinstellungen_PanelChanged);
+    connect(Excelliste, &Listenfeld::ZelleBearbeitet, this, &AllgemeinExport::Excelliste_CellAction);
+    const QList<QRadioButton*>* gruppen[] = {&RadioTrenner0, &RadioTrenner1, &RadioTrenner2};
+    for (qint64 g = 0; g < 3; ++g)
+        for (qint64 m = 0; m < 4; ++m)
+            connect(gruppen[g]->at(m), &QRadioButton::toggled, this, [this, g, m](bool an) {
+                if (an)
+                    TrennerGewaehlt(g, m + 1);
+            });
+    // A sub-table box grows a column when its last one receives text.
+    for (Listenfeld* ansicht : {ExcellisteFach, ExcellisteSprache})
+        connect(ansicht, &Listenfeld::ZelleBearbeitet, this, [this, ansicht](qint64 /*zeile*/, qint64 spalte) {
+            auto* modell = static_cast<ExportBoxModell*>(ansicht->Modell());
+            if (!modell || spalte != modell->Box().SpaltenAnzahl() - 1 || modell->Box().SpaltenMax() != spalte)
+                return;
+            modell->Box().SpalteAnfuegen();
+            ExportBox* box = &modell->Box();
+            QMetaObject::invokeMethod(this, [this, ansicht, box] { GitterZeigen(ansicht, box); }, Qt::QueuedConnection);
+        });
+}
+
+// --- Change flags and toolbar ---
+
+void AllgemeinExport::Geaendert()
+{
+    zGeaendert = !zEintragen;
+    ToolbarAnpassen();
+}
+
+void AllgemeinExport::GeaendertFilter()
+{
+    zFilterGeaendert = true;
+    ToolbarAnpassen();
+}
+
+void AllgemeinExport::ToolbarAnpassen()
+{
+    zToolSichern->setEnabled(zGeaendert);
+    zToolFilterSpeichern->setEnabled(zFilterGeaendert);
+    zToolExport->setEnabled(!Laeuft());
+}
+
+void AllgemeinExport::ToolbarWerkzeuge_Pressed(QAction* item)
+{
+    if (!item)
+        return;
+    const QString name = item->objectName();
+    const auto ist = [&name](const char* n) { return name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0; };
+    if (ist("ToolItemHilfe")) {
+        Hilfsmittel::ZeigeHilfe(QStringLiteral("export-allgemein"));
+        return;
+    }
+    if (ist("ToolItemFilterSichern"))
+        return;
+    // Every other command leaves the converter page first.
+    if (PagePanelListen->currentIndex() == 3) {
+        SeiteZeigen(0);
+        zToolFilter->setChecked(false);
+        if (ist("ToolItemFilter"))
+            return;
+    }
+    if (ist("ToolItemNeu")) {
+        Neu();
+    } else if (ist("ToolItemOeffnen") || ist("ToolItemSichern")) {
+        Dialoge::Meldung(QStringLiteral("Diese Funktion ist noch nicht verfügbar."));
+    } else if (ist("ToolItemFilter")) {
+        SeiteZeigen(3);
+        zToolFilter->setChecked(true);
+    } else if (ist("ToolItemSchueler")) {
+        ExportSchuelerWaehlen();
+    } else if (ist("ToolItemExport")) {
+        Exportieren();
+    }
+}
+
+// --- Schema and options ---
+
+void AllgemeinExport::Neu()
+{
+    zGeaendert = false;
+    ToolbarAnpassen();
+    zEintragen = true;
+    zSchema.Neu();
+    TextFieldExportschema->setText(zSchema.Name);
+    UpDownTrennlinie->move(UpDownTrennlinie->x(), 188 - 84);
+    AlleGitterZeigen();
+    SeiteZeigen(0);
+    zEintragen = false;
+}
+
+void AllgemeinExport::ExportSchuelerZeigen()
+{
+    const qint64 n = zExportSchueler.Anzahl();
+    const qint64 alle = KUVRADaten::alleSchueler ? KUVRADaten::alleSchueler->AnzahlSchueler() : 0;
+    if (n == alle)
+        LabelExportSchueler->setText(QStringLiteral("Für alle Schülerinnen und Schüler werden Daten exportiert."));
+    else if (n > 0)
+        LabelExportSchueler->setText(
+            QStringLiteral("Für %1 Schülerinnen oder Schüler werden Daten exportiert.").arg(n));
+    else
+        LabelExportSchueler->setText(
+            QStringLiteral("Keine Schülerinnen oder Schüler wurden für den Datenexport ausgewählt."));
+}
+
+void AllgemeinExport::ExportSchuelerWaehlen()
+{
+    const MengePtr gewaehlt = Wahl() ? Wahl()() : AuswahlOeffner::SchuelerAuswahl();
+    if (!gewaehlt || gewaehlt->Leer())
+        return;
+    zExportSchueler = *gewaehlt;
+    ExportSchuelerZeigen();
+}
+
+void AllgemeinExport::RichtungWaagerecht(bool waagerecht)
+{
+    butPlan->setVisible(waagerecht);
+    zSchema.zWaagerecht = waagerecht;
+}
+
+void AllgemeinExport::RadioWaagerecht_ValueChanged(bool gewaehlt)
+{
+    if (zEintragen || !gewaehlt)
+        return;
+    RichtungWaagerecht(true);
+}
+
+void AllgemeinExport::RadioSenkrecht_ValueChanged(bool gewaehlt)
+{
+    if (zEintragen || !gewaehlt)
+        return;
+    if (zSchema.Basis().UntertabellenZahl() > 1) {
+        Dialoge::Meldung(QStringLiteral("Bei senkrechter Exportanordnung kann nur eine Untertabelle verwendet werden. "
+                                        "Sie müssen die überzähligen Untertabellen löschen."));
+        RichtungWaagerecht(true);
+        zEintragen = true;
+        RadioWaagerecht->setChecked(true);
+        zEintragen = false;
+        return;
+    }
+    RichtungWaagerecht(false);
+}
+
+void AllgemeinExport::TrennerGewaehlt(qint64 gitter, qint64 mitglied)
+{
+    if (zEintragen)
+        return;
+    ExportBox* box = GezeigteBox(gitter);
+    if (!box || mitglied < 1 || mitglied > kTrenner.size())
+        return;
+    box->Trennzeichen = kTrenner.at(mitglied - 1);
+    Geaendert();
+}
+
+void AllgemeinExport::TrennerZeigen()
+{
+    const QList<QRadioButton*>* gruppen[] = {&RadioTrenner0, &RadioTrenner1, &RadioTrenner2};
+    const bool vorher = zEintragen;
+    zEintragen = true;
+    for (qint64 g = 0; g < 3; ++g) {
+        ExportBox* box = GezeigteBox(g);
+        const qint64 i = box ? kTrenner.indexOf(box->Trennzeichen) : 0;
+        gruppen[g]->at(std::max<qint64>(i, 0))->setChecked(true);
+    }
+    zEintragen = vorher;
+}
+
+ExportBox* AllgemeinExport::GezeigteBox(qint64 seite) const
+{
+    if (seite == 0)
+        return const_cast<ExportBox*>(&zSchema.Basis());
+    const qint64 n = aktColumn >= 0 ? zSchema.Basis().Nummer(aktColumn) : 0;
+    if (seite == 1)
+        return zSchema.FachBox(std::max<qint64>(n, 0)).get();
+    if (seite == 2)
+        return zSchema.SprachBox(std::max<qint64>(n, 0)).get();
+    return nullptr;
+}
+
+void AllgemeinExport::UpDownTrennlinie_DownPressed()
+{
+    if (zSchema.TrennLinie() >= ExportBox::MaxTrennLinie)
+        return;
+    UpDownTrennlinie->move(UpDownTrennlinie->x(), UpDownTrennlinie->y() + Zeilenhoehe);
+    zSchema.AlleTrennLinienSetzen(zSchema.TrennLinie() + 1);
+    Geaendert();
+    AlleGitterZeigen();
+}
+
+void AllgemeinExport::UpDownTrennlinie_UpPressed()
+{
+    if (zSchema.TrennLinie() <= 1)
+        return;
+    UpDownTrennlinie->move(UpDownTrennlinie->x(), UpDownTrennlinie->y() - Zeilenhoehe);
+    zSchema.AlleTrennLinienSetzen(zSchema.TrennLinie() - 1);
+    Geaendert();
+    AlleGitterZeigen();
+}
+
+void AllgemeinExport::Excelliste_CellAction(qint64 /*zeile*/, qint64 spalte)
+{
+    const ExportBox& basis = zSchema.Basis();
+    if (spalte == basis.SpaltenAnzahl() - 1 && basis.SpaltenMax() == spalte) {
+        zSchema.SpalteAnfuegen();
+        // The editor of the cell is still closing: the view gets its new
+        // columns once it has.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                GitterZeigen(Excelliste, &zSchema.Basis());
+                Anpassen();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void AllgemeinExport::TabPanelEinstellungen_PanelChanged(qint64 tab)
+{
+    // "Auswahl" belongs to the subject sub-table page.
+    if (tab != 0 && PagePanelListen->currentIndex() != 1)
+        TabPanelEinstellungen->SetzeSelectedPanelIndex(0);
+}
+
+void AllgemeinExport::SeiteZeigen(qint64 seite)
+{
+    if (seite == 3)
+        KonverterZeigen();
+    PagePanelListen->setCurrentIndex(int(seite));
+    if (seite != 1 && TabPanelEinstellungen->SelectedPanelIndex() != 0)
+        TabPanelEinstellungen->SetzeSelectedPanelIndex(0);
+    AlleGitterZeigen();
+    TrennerZeigen();
+}
+
+void AllgemeinExport::UntertabelleZeigen(qint64 spalte)
+{
+    const QString art = zSchema.Basis().Art(spalte);
+    if (art != QLatin1String("fachtabelle") && art != QLatin1String("sprachtabelle"))
+        return;
+    aktColumn = spalte;
+    SeiteZeigen(art == QLatin1String("fachtabelle") ? 1 : 2);
+}
+
+void AllgemeinExport::KonverterZeigen()
+{
+    ListBoxKonverter->clear();
+    const auto& alle = KUVRADaten::KonverterExport;
+    for (qint64 i = 0; alle && i <= alle->MaxTabellen(); ++i)
+        if (const auto tabelle = alle->ZeigeTabelle(i))
+            ListBoxKonverter->addItem(tabelle->Bezeichnung);
+}
+
+void AllgemeinExport::GitterZeigen(Listenfeld* ansicht, ExportBox* box)
+{
+    ListenModell* alt = ansicht->Modell();
+    if (!box) {
+        ansicht->hide();
+        return;
+    }
+    auto* modell = new ExportBoxModell(*box, [this](qint64, qint64) { Geaendert(); }, ansicht);
+    ansicht->SetzeModell(modell);
+    ansicht->SetzeZeichner(modell);
+    ansicht->SetzeSpaltenbreiten(box->Spaltenbreiten());
+    ansicht->show();
+    if (alt)
+        alt->deleteLater();
+}
+
+void AllgemeinExport::AlleGitterZeigen()
+{
+    GitterZeigen(Excelliste, GezeigteBox(0));
+    GitterZeigen(ExcellisteFach, GezeigteBox(1));
+    GitterZeigen(ExcellisteSprache, GezeigteBox(2));
+    Anpassen();
+}
+
+void AllgemeinExport::Anpassen()
+{
+    const qint64 seite = PagePanelListen->currentIndex();
+    Listenfeld* ansichten[] = {Excelliste, ExcellisteFach, ExcellisteSprache};
+    if (seite < 0 || seite > 2)
+        return;
+    ExportBox* box = GezeigteBox(seite);
+    if (!box)
+        return;
+    box->Anpassen(PagePanelListen->width() - 30);
+    Listenfeld* ansicht = ansichten[seite];
+    // The frame and scroll bar take a few points beyond the columns.
+    ansicht->resize(int(box->Gesamtbreite()) + 2 * ansicht->frameWidth(), ansicht->height());
+}
+
+void AllgemeinExport::resizeEvent(QResizeEvent* ereignis)
+{
+    Nachrichtenfenster::resizeEvent(ereignis);
+    zAnker->Anwenden();
+    Anpassen();
+}
+
+// --- The run ---
+
+bool AllgemeinExport::Laeuft() const
+{
+    return zLauf && zLauf->Laeuft();
+}
+
+void AllgemeinExport::Exportieren()
+{
+    // One run at a time: "Export" stays disabled while a run is active.
+    if (Laeuft())
+        return;
+    zSchema.Kodierung = PopupEncoding->LiefereEncoding();
+    auto* lauf = new ExportLauf(zSchema, zExportSchueler, this);
+    zLauf = lauf;
+    ProgressBalken->setRange(0, int(lauf->Anzahl()));
+    ProgressBalken->setValue(0);
+    ProgressBalken->setVisible(lauf->Anzahl() > 0);
+    connect(lauf, &Auftrag::Fortschritt, this, [this](qint64 stand) { ProgressBalken->setValue(int(stand)); });
+    connect(lauf, &Auftrag::Fertig, this, [this](Auftrag::Ende) { LaufBeendet(); });
+    lauf->Starten();
+    ToolbarAnpassen();
+    Dialoge::Signalton();
+}
+
+void AllgemeinExport::LaufBeendet()
+{
+    ExportLauf* lauf = zLauf.data();
+    ProgressBalken->hide();
+    if (!lauf)
+        return;
+    const bool fertig = lauf->Ergebnis() == Auftrag::Ende::Fertig;
+    const qint64 anzahl = lauf->Anzahl();
+    const QByteArray text = lauf->Ergebnisbytes();
+    lauf->deleteLater();
+    zLauf = nullptr;
+    ToolbarAnpassen();
+    if (!fertig) {
+        if (!lauf->Fehlertext().isEmpty())
+            Dialoge::Meldung(QStringLiteral("Beim Export ist ein Fehler aufgetreten!\n") + lauf->Fehlertext());
+        return;
+    }
+    // An empty set writes nothing and asks for no file.
+    if (anzahl == 0)
+        return;
+    CSVSpeichernDialog dialog(zSchema.Name + QStringLiteral(".csv"), this);
+    const std::optional<QString> pfad = dialog.ShowModal();
+    if (!pfad || pfad->isEmpty())
+        return;
+    QString meldung;
+    if (!ExportLauf::Schreiben(*pfad, text, meldung))
+        Dialoge::Meldung(meldung);
+}
+
+// --- Closing and messages ---
+
+bool AllgemeinExport::Event_CancelClosing(bool anwendungWirdBeendet)
+{
+    if (!anwendungWirdBeendet && (zGeaendert || zFilterGeaendert)) {
+        QString frage;
+        if (zGeaendert && zFilterGeaendert)
+            frage = QStringLiteral("Sie haben das Exportschema und die Änderungen der Filter nicht gespeichert.");
+        else if (zFilterGeaendert)
+            frage = QStringLiteral("Sie haben die Änderungen der Filter nicht gespeichert.");
+        else
+            frage = QStringLiteral("Sie haben das Exportschema nicht gespeichert.");
+        if (Modales::NeinJa(QStringLiteral("Fenster schließen?"), frage + kNachfrage, QString()))
+            return true;
+    }
+    // A run still active ends with the window.
+    if (zLauf)
+        zLauf->Abbrechen();
+    return false;
+}
+
+bool AllgemeinExport::MFensterGesichert()
+{
+    if (!zGeaendert && !zFilterGeaendert)
+        return true;
+    QString text;
+    if (zGeaendert && zFilterGeaendert)
+        text = QStringLiteral("Das Exportschema und die Änderungen der Filter wurden noch nicht gespeichert.");
+    else if (zFilterGeaendert)
+        text = QStringLiteral("Die Änderungen der Filter wurden noch nicht gespeichert.");
+    else
+        text = QStringLiteral("Das Exportschema wurde noch nicht gespeichert.");
+    if (Modales::NeinJa(QStringLiteral("Daten speichern?"),
+                        text + QStringLiteral("\nSoll die Datei dennoch geschlossen werden?"),
+                        QStringLiteral("Sie können das Schließen der Datei hier abbrechen und zuvor die Daten "
+                                       "sichern.")))
+        return false;
+    zGeaendert = false;
+    zFilterGeaendert = false;
+    ToolbarAnpassen();
+    return true;
+}
+
+void AllgemeinExport::MSchuelerLoeschen(const Menge& schueler)
+{
+    zExportSchueler.MengeEntnehmen(schueler);
+    ExportSchuelerZeigen();
+}
+
+void AllgemeinExport::MBasisTexteGeaendert()
+{
+    zSchema.Basis().PruefeTextbaustein();
+    AlleGitterZeigen();
+}
+
+void AllgemeinExport::MGlobaleTexteGeaendert()
+{
+    zSchema.Basis().PruefeTextbaustein();
+    AlleGitterZeigen();
+}

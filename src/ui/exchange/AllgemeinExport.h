@@ -1,0 +1,171 @@
+#pragma once
+
+#include "core/Menge.h"
+#include "exchange/Exportschema.h"
+#include "ui/core/Nachrichtenfenster.h"
+
+#include <QList>
+#include <QPointer>
+#include <QtGlobal>
+
+#include <functional>
+#include <memory>
+
+class ExportBoxModell;
+class ExportLauf;
+class Kantenanker;
+class Listenfeld;
+class QAction;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class QToolButton;
+class Seitenpanel;
+class TextCodierer;
+class ToolbarVorlage;
+
+// The general export window "Export": the export schema in its grids (the
+// base table, the subject and the language sub-table of the column being
+// edited), the schema's name, encoding, direction, separators and lines per
+// record, the students to export, and the run that writes the delimited text
+// file. At most one is open; it registers with the message centre and asks
+// before it closes while the schema or the converters are unsaved.
+class AllgemeinExport : public Nachrichtenfenster
+{
+    Q_OBJECT
+
+public:
+    static constexpr int Breite = 1055;
+    static constexpr int Hoehe = 600;
+    static constexpr int MinHoehe = 350;
+    static constexpr int Zeilenhoehe = 18;
+
+    AllgemeinExport();
+    ~AllgemeinExport() override;
+
+    // The student selection the toolbar's "Schüler auswählen" runs; tests
+    // put their own in its place. Null restores the selection dialog.
+    using Schuelerwahl = std::function<MengePtr()>;
+    static void SetzeSchuelerwahl(Schuelerwahl wahl);
+
+    // --- Change flags and toolbar ---
+    // The schema has changed, unless the window is filling its own controls.
+    void Geaendert();
+    void GeaendertFilter();
+    void ToolbarAnpassen();
+    void ToolbarWerkzeuge_Pressed(QAction* item);
+
+    // --- Schema and options ---
+    void Neu();
+    void ExportSchuelerZeigen();
+    // Shows the "Stundenplan" button exactly in the horizontal direction.
+    void RichtungWaagerecht(bool waagerecht);
+    void UpDownTrennlinie_DownPressed();
+    void UpDownTrennlinie_UpPressed();
+    // The base grid's column was edited; with text in the last column a
+    // column (and its two boxes) is appended.
+    void Excelliste_CellAction(qint64 zeile, qint64 spalte);
+    // Shows page 0 to 3 of the page panel, the grids' separators on their
+    // radio buttons.
+    void SeiteZeigen(qint64 seite);
+    // Shows base column n's subject (page 1) or language (page 2) box.
+    void UntertabelleZeigen(qint64 spalte);
+
+    // --- The run ---
+    void Exportieren();
+    bool Laeuft() const;
+
+    // --- Messages ---
+    void MSchuelerLoeschen(const Menge& schueler) override;
+    void MBasisTexteGeaendert() override;
+    void MGlobaleTexteGeaendert() override;
+    bool MFensterGesichert() override;
+
+    Exportschema zSchema;
+    Menge zExportSchueler;
+    bool zGeaendert = false;
+    bool zFilterGeaendert = false;
+    bool zEintragen = false;
+    // The base column whose sub-table page is shown, -1 when none.
+    qint64 aktColumn = -1;
+
+    ToolbarVorlage* ToolbarWerkzeuge = nullptr;
+    QAction* zToolNeu = nullptr;
+    QAction* zToolOeffnen = nullptr;
+    QAction* zToolSichern = nullptr;
+    QAction* zToolFilter = nullptr;
+    QAction* zToolFilterSpeichern = nullptr;
+    QAction* zToolSchueler = nullptr;
+    QAction* zToolExport = nullptr;
+    QFrame* ToolbarSeparator = nullptr;
+    QProgressBar* ProgressBalken = nullptr;
+    QLabel* LabelExportschema = nullptr;
+    QLineEdit* TextFieldExportschema = nullptr;
+    QGroupBox* GroupBoxRichtung = nullptr;
+    QRadioButton* RadioWaagerecht = nullptr;
+    QRadioButton* RadioSenkrecht = nullptr;
+    QFrame* Rectangle1 = nullptr;
+    QStackedWidget* PagePanelListen = nullptr;
+    Seitenpanel* TabPanelEinstellungen = nullptr;
+    QLabel* LabelExportSchueler = nullptr;
+    QLabel* LabelCodierung = nullptr;
+    TextCodierer* PopupEncoding = nullptr;
+    // Page 0.
+    QLabel* Label1 = nullptr;
+    QPushButton* butKurse = nullptr;
+    QPushButton* butSprachen = nullptr;
+    QPushButton* butPlan = nullptr;
+    QGroupBox* GroupBoxTrenner = nullptr;
+    QWidget* UpDownTrennlinie = nullptr;
+    QToolButton* UpDownHoch = nullptr;
+    QToolButton* UpDownRunter = nullptr;
+    Listenfeld* Excelliste = nullptr;
+    // Pages 1 and 2.
+    QLabel* LabelFaecher = nullptr;
+    QPushButton* butZurueckFaecher = nullptr;
+    QGroupBox* GroupBoxTrenner1 = nullptr;
+    Listenfeld* ExcellisteFach = nullptr;
+    QLabel* LabelSprachen = nullptr;
+    QPushButton* butZurueckSprachen = nullptr;
+    QGroupBox* GroupBoxTrenner2 = nullptr;
+    Listenfeld* ExcellisteSprache = nullptr;
+    // Page 3: the document's export converters.
+    QLabel* Label2 = nullptr;
+    QListWidget* ListBoxKonverter = nullptr;
+    // The separator radios of pages 0 to 2, members 1 to 4 at 0 to 3.
+    QList<QRadioButton*> RadioTrenner0;
+    QList<QRadioButton*> RadioTrenner1;
+    QList<QRadioButton*> RadioTrenner2;
+
+protected:
+    bool Event_CancelClosing(bool anwendungWirdBeendet) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
+
+private:
+    void SteuerelementeAnlegen();
+    void ToolbarInit();
+    void Verbinden();
+    QList<QRadioButton*> TrennerGruppe(QGroupBox* gruppe, const char* name);
+    void TrennerGewaehlt(qint64 gitter, qint64 mitglied);
+    void TrennerZeigen();
+    void RadioSenkrecht_ValueChanged(bool gewaehlt);
+    void RadioWaagerecht_ValueChanged(bool gewaehlt);
+    void TabPanelEinstellungen_PanelChanged(qint64 tab);
+    void ExportSchuelerWaehlen();
+    // Builds the model of a grid view anew (after its columns changed).
+    void GitterZeigen(Listenfeld* ansicht, ExportBox* box);
+    void AlleGitterZeigen();
+    void Anpassen();
+    void KonverterZeigen();
+    void LaufBeendet();
+    ExportBox* GezeigteBox(qint64 seite) const;
+
+    Kantenanker* zAnker = nullptr;
+    QPointer<ExportLauf> zLauf;
+};

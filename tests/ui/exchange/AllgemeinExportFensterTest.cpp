@@ -1,0 +1,285 @@
+#include "exchange/ExportFixtur.h"
+
+#include "document/Datei.h"
+#include "ui/controls/TextCodierer.h"
+#include "ui/core/Einzelfenster.h"
+#include "ui/core/ListenModell.h"
+#include "ui/core/Listenfeld.h"
+#include "ui/core/Menuebefehle.h"
+#include "ui/core/Nachrichtenfenster.h"
+#include "ui/core/ToolbarVorlage.h"
+#include "ui/exchange/AllgemeinExport.h"
+#include "ui/exchange/Austauschbefehle.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+namespace
+{
+class OffeneDatei : public Datei
+{
+public:
+    bool Geoeffnet() const override { return true; }
+};
+
+class AllgemeinExportFensterTest : public ExportFixtur
+{
+protected:
+    void SetUp() override
+    {
+        ExportFixtur::SetUp();
+        KUVRADaten::aktuelleDatei = std::make_shared<OffeneDatei>();
+        Menuebefehle::AnwendungsbindungenLoeschen();
+        Austauschbefehle::Binden();
+    }
+    void TearDown() override
+    {
+        AllgemeinExport::SetzeSchuelerwahl(nullptr);
+        Nachrichtenfenster::SetzeAnwendungWirdBeendet(false);
+        if (AllgemeinExport* f = Einzelfenster<AllgemeinExport>::Vorhanden()) {
+            f->zGeaendert = false;
+            f->zFilterGeaendert = false;
+            f->close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Menuebefehle::AnwendungsbindungenLoeschen();
+        ExportFixtur::TearDown();
+    }
+
+    // "Ablage › Exportieren › Allgemein".
+    AllgemeinExport& Oeffnen()
+    {
+        EXPECT_TRUE(Menuebefehle::Ausfuehren(QStringLiteral("ExportAllgemein")).value_or(false));
+        AllgemeinExport* f = Einzelfenster<AllgemeinExport>::Vorhanden();
+        EXPECT_NE(f, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
+        return *f;
+    }
+    static bool Geschlossen()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return Einzelfenster<AllgemeinExport>::Vorhanden() == nullptr;
+    }
+    // Types the text into a cell of the grid through its editor.
+    static void Tippen(Listenfeld* liste, qint64 zeile, qint64 spalte, const QString& text)
+    {
+        ASSERT_TRUE(liste->ZelleBearbeiten(zeile, spalte));
+        QCoreApplication::processEvents();
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+};
+} // namespace
+
+TEST_F(AllgemeinExportFensterTest, FrischesFensterEinmalOffenUndOhneFrageZu)
+{
+    AllgemeinExport& f = Oeffnen();
+    EXPECT_EQ(&Oeffnen(), &f);
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Export"));
+    EXPECT_EQ(f.width(), AllgemeinExport::Breite);
+    EXPECT_EQ(f.minimumSize(), QSize(1055, 350));
+    EXPECT_EQ(f.maximumHeight(), 600);
+    EXPECT_EQ(f.TextFieldExportschema->text(), QStringLiteral("Neues Schema"));
+    EXPECT_TRUE(f.RadioWaagerecht->isChecked());
+    EXPECT_FALSE(f.RadioSenkrecht->isChecked());
+    EXPECT_EQ(f.zSchema.TrennLinie(), 1);
+    EXPECT_EQ(f.LabelExportSchueler->text(), QStringLiteral("Für alle Schülerinnen und Schüler werden Daten exportiert."));
+    EXPECT_FALSE(f.zToolSichern->isEnabled());
+    EXPECT_FALSE(f.zToolFilterSpeichern->isEnabled());
+    EXPECT_TRUE(f.zToolExport->isEnabled());
+    EXPECT_FALSE(f.ProgressBalken->isVisible());
+    EXPECT_FALSE(f.ToolbarSeparator->isVisible());
+    EXPECT_EQ(f.PagePanelListen->currentIndex(), 0);
+    EXPECT_EQ(f.PopupEncoding->currentText(), QStringLiteral("UTF8"));
+    for (const auto* gruppe : {&f.RadioTrenner0, &f.RadioTrenner1, &f.RadioTrenner2}) {
+        ASSERT_EQ(gruppe->size(), 4);
+        EXPECT_TRUE(gruppe->at(0)->isChecked());
+    }
+    EXPECT_EQ(f.Excelliste->Modell()->Spaltenzahl(), 10);
+    EXPECT_EQ(f.ToolbarWerkzeuge->ButtonAt(0), f.zToolNeu);
+    EXPECT_EQ(f.ToolbarWerkzeuge->ButtonAt(f.ToolbarWerkzeuge->Count() - 1), f.ToolbarWerkzeuge->ToolItemHilfe);
+    f.close();
+    EXPECT_TRUE(Geschlossen());
+    EXPECT_TRUE(rec->Anfragen.isEmpty());
+}
+
+TEST_F(AllgemeinExportFensterTest, SchliessenFragtNachDenAenderungen)
+{
+    AllgemeinExport& f = Oeffnen();
+    f.TextFieldExportschema->setText(QStringLiteral("Statistik"));
+    EXPECT_TRUE(f.zToolSichern->isEnabled());
+    rec->Antworten = {DialogKnopf::Standard}; // "Nein"
+    f.close();
+    ASSERT_FALSE(Geschlossen());
+    ASSERT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(rec->Anfragen.at(0).Titel, QStringLiteral("Fenster schließen?"));
+    EXPECT_EQ(rec->Anfragen.at(0).Nachricht, QStringLiteral("Sie haben das Exportschema nicht gespeichert.\nSoll das "
+                                                             "Fenster dennoch geschlossen werden?"));
+    EXPECT_EQ(f.TextFieldExportschema->text(), QStringLiteral("Statistik"));
+
+    // Only the converters changed: their own text.
+    f.zGeaendert = false;
+    f.GeaendertFilter();
+    rec->Anfragen.clear();
+    rec->Antworten = {DialogKnopf::Standard};
+    f.close();
+    ASSERT_FALSE(Geschlossen());
+    ASSERT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_TRUE(rec->Anfragen.at(0).Nachricht.startsWith(
+        QStringLiteral("Sie haben die Änderungen der Filter nicht gespeichert.")));
+
+    // Quitting asks the document-level question only.
+    rec->Anfragen.clear();
+    rec->Antworten = {DialogKnopf::Alternativ}; // "Ja"
+    EXPECT_TRUE(f.MFensterGesichert());
+    ASSERT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(rec->Anfragen.at(0).Titel, QStringLiteral("Daten speichern?"));
+    f.GeaendertFilter();
+    Nachrichtenfenster::SetzeAnwendungWirdBeendet(true);
+    rec->Anfragen.clear();
+    f.close();
+    EXPECT_TRUE(Geschlossen());
+    EXPECT_TRUE(rec->Anfragen.isEmpty());
+}
+
+TEST_F(AllgemeinExportFensterTest, SchuelerauswahlUndIhrText)
+{
+    for (qint64 id = 4; id <= 120; ++id)
+        Neu(QStringLiteral("Zeh"), QStringLiteral("Zoe"), id);
+    AllgemeinExport& f = Oeffnen();
+    MengePtr antwort;
+    AllgemeinExport::SetzeSchuelerwahl([&antwort] { return antwort; });
+    auto fuenfundzwanzig = std::make_shared<Menge>();
+    for (qint64 id = 1; id <= 25; ++id)
+        fuenfundzwanzig->Einfuegen(id);
+    antwort = fuenfundzwanzig;
+    f.zToolSchueler->trigger();
+    EXPECT_EQ(f.LabelExportSchueler->text(), QStringLiteral("Für 25 Schülerinnen oder Schüler werden Daten exportiert."));
+    // Choosing none keeps the earlier selection.
+    antwort = std::make_shared<Menge>();
+    f.zToolSchueler->trigger();
+    EXPECT_EQ(f.zExportSchueler.Anzahl(), 25);
+    antwort = KUVRADaten::alleSchueler->Schuelermenge();
+    f.zToolSchueler->trigger();
+    EXPECT_EQ(f.LabelExportSchueler->text(), QStringLiteral("Für alle Schülerinnen und Schüler werden Daten exportiert."));
+    // Deleted students leave the selection.
+    f.zExportSchueler = *fuenfundzwanzig;
+    f.MSchuelerLoeschen(*fuenfundzwanzig);
+    EXPECT_EQ(f.LabelExportSchueler->text(),
+              QStringLiteral("Keine Schülerinnen oder Schüler wurden für den Datenexport ausgewählt."));
+}
+
+TEST_F(AllgemeinExportFensterTest, ZeilenRichtungUndTrenner)
+{
+    AllgemeinExport& f = Oeffnen();
+    const int oben = f.UpDownTrennlinie->y();
+    for (int i = 0; i < 16; ++i)
+        f.UpDownRunter->click();
+    EXPECT_EQ(f.zSchema.TrennLinie(), 17);
+    EXPECT_EQ(f.UpDownTrennlinie->y(), oben + 16 * AllgemeinExport::Zeilenhoehe);
+    f.UpDownRunter->click();
+    EXPECT_EQ(f.zSchema.TrennLinie(), 17);
+    EXPECT_EQ(f.zSchema.FachBox(3)->zTrennLinie, 17);
+    EXPECT_TRUE(f.zToolSichern->isEnabled());
+    for (int i = 0; i < 20; ++i)
+        f.UpDownHoch->click();
+    EXPECT_EQ(f.zSchema.TrennLinie(), 1);
+    EXPECT_EQ(f.UpDownTrennlinie->y(), oben);
+
+    // Two sub-tables: "senkrecht" is refused with the message.
+    f.zGeaendert = false;
+    f.ToolbarAnpassen();
+    ExportBox& basis = f.zSchema.Basis();
+    basis.SetzeTag(0, QStringLiteral("fachtabelle*0"));
+    basis.SetzeZelle(1, 0, QStringLiteral("Fächer/Kurse"));
+    basis.SetzeTag(1, QStringLiteral("sprachtabelle*1"));
+    basis.SetzeZelle(1, 1, QStringLiteral("Fremdsprachen"));
+    f.RadioSenkrecht->click();
+    EXPECT_EQ(rec->Meldungen,
+              QStringList {QStringLiteral("Bei senkrechter Exportanordnung kann nur eine Untertabelle verwendet werden. "
+                                          "Sie müssen die überzähligen Untertabellen löschen.")});
+    EXPECT_TRUE(f.RadioWaagerecht->isChecked());
+    EXPECT_TRUE(f.zSchema.zWaagerecht);
+    // With one the direction turns, the timetable button goes, nothing is
+    // marked changed.
+    basis.SetzeTag(1, QStringLiteral("export*1"));
+    basis.SetzeZelle(1, 1, QString());
+    f.RadioSenkrecht->click();
+    EXPECT_FALSE(f.zSchema.zWaagerecht);
+    EXPECT_FALSE(f.butPlan->isVisibleTo(&f));
+    f.RadioWaagerecht->click();
+    EXPECT_TRUE(f.butPlan->isVisibleTo(&f));
+    EXPECT_FALSE(f.zToolSichern->isEnabled());
+
+    // Each grid keeps its own separator.
+    f.RadioTrenner0.at(2)->click();
+    f.UntertabelleZeigen(0);
+    EXPECT_EQ(f.PagePanelListen->currentIndex(), 1);
+    EXPECT_TRUE(f.RadioTrenner1.at(0)->isChecked());
+    f.RadioTrenner1.at(1)->click();
+    f.butZurueckFaecher->click();
+    EXPECT_EQ(f.PagePanelListen->currentIndex(), 0);
+    EXPECT_TRUE(f.RadioTrenner0.at(2)->isChecked());
+    EXPECT_EQ(basis.Trennzeichen, QStringLiteral("\t"));
+    EXPECT_EQ(f.zSchema.FachBox(0)->Trennzeichen, QStringLiteral(","));
+    EXPECT_EQ(f.zSchema.FachBox(1)->Trennzeichen, QStringLiteral(";"));
+    EXPECT_TRUE(f.zToolSichern->isEnabled());
+}
+
+TEST_F(AllgemeinExportFensterTest, ExportDurchDasFenster)
+{
+    QTemporaryDir ordner;
+    AllgemeinExport& f = Oeffnen();
+    Tippen(f.Excelliste, 1, 0, QStringLiteral("<Name>"));
+    Tippen(f.Excelliste, 1, 1, QStringLiteral("<Vorname>"));
+    EXPECT_EQ(f.zSchema.Basis().Zelle(1, 0), QStringLiteral("<Name>"));
+    EXPECT_EQ(f.zSchema.Basis().Zelle(1, 1), QStringLiteral("<Vorname>"));
+    EXPECT_TRUE(f.zToolSichern->isEnabled());
+    f.PopupEncoding->setCurrentIndex(f.PopupEncoding->findText(QStringLiteral("WindowsANSI")));
+    ASSERT_EQ(f.PopupEncoding->LiefereEncoding(), TextEncoding::WindowsANSI);
+
+    const QString pfad = ordner.filePath(QStringLiteral("export.csv"));
+    rec->SpeicherAntworten = {pfad};
+    int hoechsterStand = 0;
+    QObject::connect(f.ProgressBalken, &QProgressBar::valueChanged, [&](int v) { hoechsterStand = std::max(hoechsterStand, v); });
+    f.zToolExport->trigger();
+    EXPECT_FALSE(f.zToolExport->isEnabled()) << "no second run while one is active";
+    EXPECT_EQ(f.ProgressBalken->maximum(), 3);
+    QTRY_VERIFY(!f.Laeuft());
+    EXPECT_FALSE(f.ProgressBalken->isVisible());
+    EXPECT_EQ(hoechsterStand, 3);
+    EXPECT_TRUE(f.zToolExport->isEnabled());
+    ASSERT_EQ(rec->SpeicherAnfragen.size(), 1);
+    EXPECT_EQ(rec->SpeicherAnfragen.at(0).VorgeschlagenerName, QStringLiteral("Neues Schema.csv"));
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll(), QByteArray("Adler;Anna\nBerg;Bj\xF6rn\nCramer;Clara\n"));
+    EXPECT_GE(rec->Signaltoene, 1);
+
+    // A folder that cannot be written into.
+    rec->SpeicherAntworten = {ordner.filePath(QStringLiteral("fehlt/export.csv"))};
+    f.zToolExport->trigger();
+    QTRY_VERIFY(!f.Laeuft());
+    ASSERT_EQ(rec->Meldungen.size(), 1);
+    EXPECT_TRUE(rec->Meldungen.at(0).startsWith(QStringLiteral("Beim Export ist ein Fehler aufgetreten!")));
+
+    // A column appears behind text in the last one.
+    Tippen(f.Excelliste, 0, 9, QStringLiteral("Ende"));
+    EXPECT_EQ(f.zSchema.Basis().SpaltenAnzahl(), 11);
+    EXPECT_EQ(f.zSchema.BoxAnzahl(), 11);
+    QTRY_COMPARE(f.Excelliste->Modell()->Spaltenzahl(), 11);
+}
