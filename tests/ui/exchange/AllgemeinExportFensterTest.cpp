@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
@@ -282,4 +283,34 @@ TEST_F(AllgemeinExportFensterTest, ExportDurchDasFenster)
     EXPECT_EQ(f.zSchema.Basis().SpaltenAnzahl(), 11);
     EXPECT_EQ(f.zSchema.BoxAnzahl(), 11);
     QTRY_COMPARE(f.Excelliste->Modell()->Spaltenzahl(), 11);
+}
+
+// KUVRA_FENSTER_ANSICHT=/tmp/export keeps a picture of the base page and of a
+// subject sub-table page, for a look by hand.
+TEST_F(AllgemeinExportFensterTest, Ansicht)
+{
+    const QString ziel = qEnvironmentVariable("KUVRA_FENSTER_ANSICHT");
+    if (ziel.isEmpty())
+        GTEST_SKIP() << "KUVRA_FENSTER_ANSICHT is not set";
+    AllgemeinExport& f = Oeffnen();
+    f.move(20, 20);
+    Tippen(f.Excelliste, 0, 0, QStringLiteral("Name"));
+    Tippen(f.Excelliste, 1, 0, QStringLiteral("<Name>"));
+    Tippen(f.Excelliste, 0, 1, QStringLiteral("Vorname"));
+    Tippen(f.Excelliste, 1, 1, QStringLiteral("<Vorname>"));
+    f.UpDownRunter->click();
+    ExportBox& basis = f.zSchema.Basis();
+    basis.SetzeTag(2, QStringLiteral("fachtabelle*2"));
+    for (qint64 r = 0; r <= 2; ++r)
+        basis.SetzeZelle(r, 2, QStringLiteral("Fächer/Kurse"));
+    const auto bild = [&](const QString& name) {
+        QTest::qWait(300);
+        EXPECT_TRUE(f.screen()->grabWindow(0).save(ziel + QLatin1Char('-') + name + QStringLiteral(".png")));
+    };
+    f.SeiteZeigen(0);
+    bild(QStringLiteral("basis"));
+    f.UntertabelleZeigen(2);
+    Tippen(f.ExcellisteFach, 0, 0, QStringLiteral("Fach"));
+    Tippen(f.ExcellisteFach, 1, 0, QStringLiteral("<Fach>"));
+    bild(QStringLiteral("fach"));
 }
