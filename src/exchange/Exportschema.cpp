@@ -100,6 +100,54 @@ bool Exportschema::MitPlan() const
     return false;
 }
 
+QString Exportschema::UntertabellenArt(const QString& nutzlast)
+{
+    if (nutzlast == QStringLiteral("Fächer/Kurse"))
+        return kFach;
+    if (nutzlast == QStringLiteral("Fremdsprachen"))
+        return kSprache;
+    if (nutzlast == QStringLiteral("Stundenplan"))
+        return kPlan;
+    return QString();
+}
+
+void Exportschema::UntertabelleSetzen(qint64 c, const QString& art)
+{
+    ExportBox& basis = *Excelliste;
+    if (c < 0 || c >= basis.SpaltenAnzahl())
+        return;
+    const QString alt = basis.Art(c);
+    if (basis.IstKonverter(c))
+        basis.FilterLoeschen(c);
+    const qint64 n = basis.Nummer(c);
+    if (alt == kFach && FachBox(n))
+        FachBox(n)->Leeren();
+    if (alt == kSprache && SprachBox(n))
+        SprachBox(n)->Leeren();
+    const QString text = art == kFach ? QStringLiteral("Fächer/Kurse")
+                         : art == kSprache ? QStringLiteral("Fremdsprachen")
+                                           : QStringLiteral("Stundenplan");
+    basis.SetzeTag(c, art + QLatin1Char('*') + QString::number(std::max<qint64>(n, 0)));
+    for (qint64 r = 0; r <= zTrennLinie; ++r)
+        basis.SetzeZelle(r, c, text);
+}
+
+void Exportschema::UntertabelleLoeschen(qint64 c)
+{
+    ExportBox& basis = *Excelliste;
+    const QString art = basis.Art(c);
+    if (art != kFach && art != kSprache && art != kPlan)
+        return;
+    const qint64 n = basis.Nummer(c);
+    if (art == kFach && FachBox(n))
+        FachBox(n)->Leeren();
+    if (art == kSprache && SprachBox(n))
+        SprachBox(n)->Leeren();
+    for (qint64 r = 0; r <= zTrennLinie; ++r)
+        basis.SetzeZelle(r, c, QString());
+    basis.SetzeTag(c, kExport + QLatin1Char('*') + QString::number(std::max<qint64>(n, 0)));
+}
+
 void Exportschema::Leeren()
 {
     ExportBox& basis = *Excelliste;

@@ -52,6 +52,18 @@ public:
     // Whether the base grid has a timetable column in use.
     bool MitPlan() const;
 
+    // The sub-table kind a drag payload makes: "Fächer/Kurse" "fachtabelle",
+    // "Fremdsprachen" "sprachtabelle", "Stundenplan" "plantabelle"; empty for
+    // any other text.
+    static QString UntertabellenArt(const QString& nutzlast);
+    // Base column c becomes a sub-table column of that kind, keeping its
+    // number: a converter on it is taken off, a subject or language box it
+    // had is emptied, rows 0 to the separator line show the label.
+    void UntertabelleSetzen(qint64 c, const QString& art);
+    // A sub-table column becomes a plain, empty column again; its box is
+    // emptied.
+    void UntertabelleLoeschen(qint64 c);
+
     // Sub-table columns lose their boxes' contents and become plain columns,
     // converters are taken off, plain columns emptied; timetable columns stay.
     void Leeren();

@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -121,16 +122,14 @@ void AllgemeinExport::Verbinden()
                 if (an)
                     TrennerGewaehlt(g, m + 1);
             });
-    // A sub-table box grows a column when its last one receives text.
+    // A grid grows a column when its last one receives text.
     for (Listenfeld* ansicht : {ExcellisteFach, ExcellisteSprache})
         connect(ansicht, &Listenfeld::ZelleBearbeitet, this, [this, ansicht](qint64 /*zeile*/, qint64 spalte) {
-            auto* modell = static_cast<ExportBoxModell*>(ansicht->Modell());
-            if (!modell || spalte != modell->Box().SpaltenAnzahl() - 1 || modell->Box().SpaltenMax() != spalte)
-                return;
-            modell->Box().SpalteAnfuegen();
-            ExportBox* box = &modell->Box();
-            QMetaObject::invokeMethod(this, [this, ansicht, box] { GitterZeigen(ansicht, box); }, Qt::QueuedConnection);
+            ExportBox* box = BoxVon(ansicht);
+            if (box && box->SpaltenMax() == spalte)
+                LetzteSpalteAnfuegen(ansicht, spalte);
         });
+    GitterVerbinden();
 }
 
 // --- Change flags and toolbar ---
@@ -195,6 +194,7 @@ void AllgemeinExport::Neu()
     ToolbarAnpassen();
     zEintragen = true;
     zSchema.Neu();
+    MitPlan(zSchema.MitPlan());
     TextFieldExportschema->setText(zSchema.Name);
     UpDownTrennlinie->move(UpDownTrennlinie->x(), 188 - 84);
     AlleGitterZeigen();
@@ -227,8 +227,8 @@ void AllgemeinExport::ExportSchuelerWaehlen()
 
 void AllgemeinExport::RichtungWaagerecht(bool waagerecht)
 {
-    butPlan->setVisible(waagerecht);
     zSchema.zWaagerecht = waagerecht;
+    butPlan->setVisible(waagerecht && !zSchema.MitPlan());
 }
 
 void AllgemeinExport::RadioWaagerecht_ValueChanged(bool gewaehlt)
@@ -312,19 +312,8 @@ void AllgemeinExport::UpDownTrennlinie_UpPressed()
 
 void AllgemeinExport::Excelliste_CellAction(qint64 /*zeile*/, qint64 spalte)
 {
-    const ExportBox& basis = zSchema.Basis();
-    if (spalte == basis.SpaltenAnzahl() - 1 && basis.SpaltenMax() == spalte) {
-        zSchema.SpalteAnfuegen();
-        // The editor of the cell is still closing: the view gets its new
-        // columns once it has.
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                GitterZeigen(Excelliste, &zSchema.Basis());
-                Anpassen();
-            },
-            Qt::QueuedConnection);
-    }
+    if (zSchema.Basis().SpaltenMax() == spalte)
+        LetzteSpalteAnfuegen(Excelliste, spalte);
 }
 
 void AllgemeinExport::TabPanelEinstellungen_PanelChanged(qint64 tab)
@@ -371,6 +360,11 @@ void AllgemeinExport::GitterZeigen(Listenfeld* ansicht, ExportBox* box)
         return;
     }
     auto* modell = new ExportBoxModell(*box, [this](qint64, qint64) { Geaendert(); }, ansicht);
+    modell->Gedrueckt = [this, ansicht](qint64 zeile, qint64 spalte) {
+        const bool alt = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier);
+        return ansicht == Excelliste ? Excelliste_CellPressed(zeile, spalte, alt)
+                                     : Untertabelle_CellPressed(ansicht, zeile, spalte, alt);
+    };
     ansicht->SetzeModell(modell);
     ansicht->SetzeZeichner(modell);
     ansicht->SetzeSpaltenbreiten(box->Spaltenbreiten());

@@ -19,6 +19,8 @@ class QAction;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QMenu;
+class QMimeData;
 class QLineEdit;
 class QListWidget;
 class QProgressBar;
@@ -76,6 +78,35 @@ public:
     void SeiteZeigen(qint64 seite);
     // Shows base column n's subject (page 1) or language (page 2) box.
     void UntertabelleZeigen(qint64 spalte);
+
+    // --- Editing the grids ---
+    // The drag types of a placeholder and of a sub-table.
+    static QString BausteinTyp() { return QStringLiteral("kuvra.exportbaustein"); }
+    static QString TabellenTyp() { return QStringLiteral("kuvra.exporttabelle"); }
+    // Whether another subject or language sub-table may come in: always
+    // horizontally, vertically only while there is none (else the message).
+    bool UntertabelleMoeglich();
+    // While the schema has a timetable column "senkrecht" is disabled and
+    // the "Stundenplan" button hidden.
+    void MitPlan(bool mitPlan);
+    // A drop on cell (zeile, spalte) of a grid: a sub-table or a placeholder
+    // on the base grid, a placeholder on a sub-table grid (its "<F:", "<S:"
+    // prefix dropped).
+    void Excelliste_DropObject(const QMimeData& daten, qint64 zeile, qint64 spalte);
+    void Untertabelle_DropObject(Listenfeld* ansicht, const QMimeData& daten, qint64 zeile, qint64 spalte);
+    // A press on a base-grid cell: a subject or language column shows its
+    // page; with Alt a sub-table or timetable is removed after the question.
+    bool Excelliste_CellPressed(qint64 zeile, qint64 spalte, bool alt);
+    // A press on a sub-table grid: on a converter column, or with Alt on an
+    // input cell, removes after the question (the cell's text without one).
+    bool Untertabelle_CellPressed(Listenfeld* ansicht, qint64 zeile, qint64 spalte, bool alt);
+    // A double click on a converter column opens or closes its inputs.
+    void Gitter_DoublePressed(Listenfeld* ansicht, qint64 spalte);
+    // The context menu of a grid cell: the document's converters by name,
+    // and every removal that Alt-clicks do.
+    QMenu* KontextmenueBauen(Listenfeld* ansicht, qint64 zeile, qint64 spalte);
+    // Puts the first converter of that name on the column of the grid.
+    void KonverterEinsetzen(Listenfeld* ansicht, qint64 spalte, const QString& name);
 
     // --- The run ---
     void Exportieren();
@@ -144,6 +175,7 @@ public:
     QList<QRadioButton*> RadioTrenner2;
 
 protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     bool Event_CancelClosing(bool anwendungWirdBeendet) override;
     void resizeEvent(QResizeEvent* ereignis) override;
 
@@ -165,6 +197,14 @@ private:
     void KonverterZeigen();
     void LaufBeendet();
     ExportBox* GezeigteBox(qint64 seite) const;
+    ExportBox* BoxVon(Listenfeld* ansicht) const;
+    void GitterVerbinden();
+    void Ziehen(QPushButton* knopf);
+    // After an edit of the last column of a grid: a new column at its end.
+    void LetzteSpalteAnfuegen(Listenfeld* ansicht, qint64 spalte);
+    // The questions before a removal; true for "Ja".
+    static bool TabelleLoeschenFragen(const QString& art);
+    static bool FilterLoeschenFragen();
 
     Kantenanker* zAnker = nullptr;
     QPointer<ExportLauf> zLauf;

@@ -84,3 +84,8 @@ bool ExportBoxModell::PaintCellText(QPainter& g, qint64 /*zeile*/, qint64 /*spal
     g.setPen(Qt::black);
     return false;
 }
+
+bool ExportBoxModell::CellPressed(qint64 zeile, qint64 spalte, const QPoint& /*punkt*/)
+{
+    return Gedrueckt && Gedrueckt(zeile, spalte);
+}

@@ -10,6 +10,9 @@
 #include "ui/core/ToolbarVorlage.h"
 #include "ui/exchange/AllgemeinExport.h"
 #include "ui/exchange/Austauschbefehle.h"
+#include "ui/exchange/ExportBoxModell.h"
+#include "settings/Transfertabelle.h"
+#include "settings/Transfertabellen.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,6 +20,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -313,4 +318,136 @@ TEST_F(AllgemeinExportFensterTest, Ansicht)
     Tippen(f.ExcellisteFach, 0, 0, QStringLiteral("Fach"));
     Tippen(f.ExcellisteFach, 1, 0, QStringLiteral("<Fach>"));
     bild(QStringLiteral("fach"));
+}
+
+namespace
+{
+std::unique_ptr<QMimeData> Tabelle(const char* text)
+{
+    auto daten = std::make_unique<QMimeData>();
+    daten->setData(AllgemeinExport::TabellenTyp(), QByteArray(text));
+    return daten;
+}
+
+std::unique_ptr<QMimeData> Platzhalter(const QString& text)
+{
+    auto daten = std::make_unique<QMimeData>();
+    daten->setData(AllgemeinExport::BausteinTyp(), text.toUtf8());
+    return daten;
+}
+} // namespace
+
+TEST_F(AllgemeinExportFensterTest, UntertabellenFallenlassenUndEntfernen)
+{
+    AllgemeinExport& f = Oeffnen();
+    ExportBox& basis = f.zSchema.Basis();
+
+    // "Fächer/Kurse" on the empty last column: a subject column, yellow, the
+    // schema changed, a new empty column behind it.
+    f.Excelliste_DropObject(*Tabelle("Fächer/Kurse"), 1, 9);
+    EXPECT_EQ(basis.Tag(9), QStringLiteral("fachtabelle*9"));
+    EXPECT_EQ(basis.Zelle(1, 9), QStringLiteral("Fächer/Kurse"));
+    EXPECT_TRUE(f.zToolSichern->isEnabled());
+    EXPECT_EQ(basis.SpaltenAnzahl(), 11);
+    EXPECT_EQ(basis.Tag(10), QStringLiteral("export*10"));
+    QTRY_COMPARE(f.Excelliste->Modell()->Spaltenzahl(), 11);
+    auto* modell = static_cast<ExportBoxModell*>(f.Excelliste->Modell());
+    EXPECT_EQ(modell->Farbe(1, 9), QColor(255, 255, 0));
+    EXPECT_EQ(modell->Farbe(0, 9), QColor(0, 200, 0));
+    EXPECT_EQ(modell->Farbe(2, 9), QColor(170, 170, 170));
+
+    // "Fremdsprachen" on the same kind changes nothing and asks nothing; a
+    // plain press shows its page with its box.
+    f.Excelliste_DropObject(*Tabelle("Fremdsprachen"), 1, 3);
+    EXPECT_EQ(basis.Tag(3), QStringLiteral("sprachtabelle*3"));
+    f.Excelliste_DropObject(*Tabelle("Fremdsprachen"), 1, 3);
+    EXPECT_TRUE(rec->Anfragen.isEmpty());
+    EXPECT_TRUE(f.Excelliste_CellPressed(1, 3, false));
+    EXPECT_EQ(f.PagePanelListen->currentIndex(), 2);
+    EXPECT_EQ(f.ExcellisteSprache->Modell() ? &static_cast<ExportBoxModell*>(f.ExcellisteSprache->Modell())->Box()
+                                            : nullptr,
+              f.zSchema.SprachBox(3).get());
+    f.SeiteZeigen(0);
+
+    // Alt-press on the subject column removes it after the question.
+    rec->Antworten = {DialogKnopf::Standard}; // "Ja"
+    EXPECT_TRUE(f.Excelliste_CellPressed(1, 9, true));
+    ASSERT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(rec->Anfragen.at(0).Nachricht, QStringLiteral("Möchten Sie die Fachtabelle in dieser Spalte löschen?"));
+    EXPECT_EQ(basis.Tag(9), QStringLiteral("export*9"));
+    EXPECT_TRUE(basis.Zelle(1, 9).isEmpty());
+
+    // Vertical with one sub-table: a second is refused, nothing changes.
+    f.RadioSenkrecht->click();
+    ASSERT_FALSE(f.zSchema.zWaagerecht);
+    EXPECT_FALSE(f.butPlan->isVisibleTo(&f));
+    f.Excelliste_DropObject(*Tabelle("Fächer/Kurse"), 1, 5);
+    EXPECT_EQ(rec->Meldungen, QStringList {QStringLiteral("Bei senkrechter Exportanordnung kann nur eine Untertabelle "
+                                                          "verwendet werden. Sie können keine weitere Untertabelle "
+                                                          "einfügen.")});
+    EXPECT_EQ(basis.Tag(5), QStringLiteral("export*5"));
+    f.RadioWaagerecht->click();
+
+    // "Stundenplan" on a converter column: the converter goes after the
+    // question, the timetable button and the vertical choice with it.
+    auto konverter = std::make_shared<Transfertabelle>();
+    konverter->Bezeichnung = QStringLiteral("Kurzform");
+    KUVRADaten::KonverterExport->Eintragen(konverter);
+    f.KonverterEinsetzen(f.Excelliste, 1, QStringLiteral("Kurzform"));
+    ASSERT_EQ(basis.Tag(1), QStringLiteral("filterauf*Kurzform*1*1"));
+    EXPECT_EQ(basis.Tag(2), QStringLiteral("filterexport"));
+    rec->Anfragen.clear();
+    rec->Antworten = {DialogKnopf::Standard};
+    f.Excelliste_DropObject(*Tabelle("Stundenplan"), 4, 1);
+    ASSERT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(rec->Anfragen.at(0).Titel, QStringLiteral("Filter löschen"));
+    EXPECT_EQ(basis.Tag(1), QStringLiteral("plantabelle*1"));
+    EXPECT_EQ(basis.Tag(2), QStringLiteral("export*2"));
+    EXPECT_FALSE(f.butPlan->isVisibleTo(&f));
+    EXPECT_FALSE(f.RadioSenkrecht->isEnabled());
+    // Its removal is also in the context menu.
+    std::unique_ptr<QMenu> menue(f.KontextmenueBauen(f.Excelliste, 1, 1));
+    ASSERT_TRUE(menue);
+    QStringList texte;
+    for (QAction* a : menue->actions())
+        texte.append(a->text());
+    EXPECT_EQ(texte, (QStringList {QStringLiteral("Kurzform"), QString(), QStringLiteral("Tabelle löschen")}));
+    rec->Antworten = {DialogKnopf::Standard};
+    menue->actions().last()->trigger();
+    EXPECT_EQ(basis.Tag(1), QStringLiteral("export*1"));
+    EXPECT_TRUE(f.butPlan->isVisibleTo(&f));
+    EXPECT_TRUE(f.RadioSenkrecht->isEnabled());
+
+    // A placeholder dropped on the language grid loses its prefix; an edit of
+    // its last column appends exactly one column.
+    f.UntertabelleZeigen(3);
+    f.Untertabelle_DropObject(f.ExcellisteSprache, *Platzhalter(QStringLiteral("<S:Sprache>")), 1, 0);
+    ExportSprachBox& sprache = *f.zSchema.SprachBox(3);
+    EXPECT_EQ(sprache.Zelle(1, 0), QStringLiteral("<Sprache>"));
+    f.Untertabelle_DropObject(f.ExcellisteSprache, *Platzhalter(QStringLiteral("<S:GeR>")), 0, 1);
+    EXPECT_TRUE(sprache.Zelle(0, 1).isEmpty()) << "only the content rows take placeholders";
+    Tippen(f.ExcellisteSprache, 1, 9, QStringLiteral("x"));
+    EXPECT_EQ(sprache.SpaltenAnzahl(), 11);
+    EXPECT_EQ(sprache.Tag(10), QStringLiteral("export"));
+
+    // Three lines: the labels come into the new rows of every grid.
+    f.SeiteZeigen(0);
+    f.UpDownRunter->click();
+    f.UpDownRunter->click();
+    EXPECT_EQ(basis.Zelle(3, 3), QStringLiteral("Fremdsprachen"));
+    EXPECT_EQ(sprache.zTrennLinie, 3);
+    f.UpDownHoch->click();
+    EXPECT_TRUE(basis.Zelle(3, 3).isEmpty());
+
+    // A placeholder dropped on the sub-table column replaces it after the
+    // question.
+    rec->Anfragen.clear();
+    rec->Antworten = {DialogKnopf::Standard};
+    f.Excelliste_DropObject(*Platzhalter(QStringLiteral("<Name>")), 1, 3);
+    ASSERT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(rec->Anfragen.at(0).Nachricht,
+              QStringLiteral("Möchten Sie die Fremdsprachentabelle in dieser Spalte löschen?"));
+    EXPECT_EQ(basis.Tag(3), QStringLiteral("export*3"));
+    EXPECT_EQ(basis.Zelle(1, 3), QStringLiteral("<Name>"));
+    EXPECT_TRUE(sprache.Zelle(1, 0).isEmpty());
 }
