@@ -1,5 +1,6 @@
 #include "ExportFixtur.h"
 
+#include "exchange/ExportInhalte.h"
 #include "exchange/ExportLauf.h"
 #include "settings/TextBaustein.h"
 #include "settings/Textdaten.h"
@@ -330,4 +331,49 @@ TEST_F(AllgemeinExportTest, SchreibenBehaeltAlteDateiBeimFehler)
     EXPECT_FALSE(ExportLauf::Schreiben(fehlt, QByteArray("anders\n"), meldung));
     EXPECT_TRUE(meldung.startsWith(QStringLiteral("Beim Export ist ein Fehler aufgetreten!")));
     EXPECT_FALSE(QFileInfo::exists(fehlt));
+}
+
+TEST_F(AllgemeinExportTest, InhaltsbaumCodes)
+{
+    using namespace ExportInhalte;
+    // Rubric 3: the half-year set and four absence entries.
+    const QList<Zeile> fehl = Zeilen(3);
+    ASSERT_EQ(fehl.size(), 5);
+    EXPECT_EQ(fehl.at(0).Nummer, 999);
+    EXPECT_EQ(fehl.at(1).Name, QStringLiteral("Summe Fehlstd"));
+
+    Wahl wahl;
+    struct Schritt
+    {
+        qint64 zone;
+        const char* menge;
+    };
+    for (const Schritt& s : {Schritt {3, ",0,3,"}, Schritt {0, ",3,"}, Schritt {3, ",0,"}}) {
+        wahl.Semester = SemesterUmschalten(wahl.Semester, s.zone);
+        EXPECT_EQ(wahl.Semester.Ausgeben(), QString::fromLatin1(s.menge));
+    }
+    wahl.Semester = Menge(QStringLiteral(",3,0,"));
+    EXPECT_EQ(Code(3, fehl.at(1), wahl), QStringLiteral("<Summe Fehlstd-0,3>"));
+    wahl.Semester = Menge(QStringLiteral(",4,"));
+    EXPECT_EQ(Code(3, fehl.at(1), wahl), QStringLiteral("<Summe Fehlstd-4>"));
+    EXPECT_TRUE(Code(3, fehl.at(0), wahl).isEmpty());
+
+    wahl.Abifach = 3;
+    EXPECT_EQ(Code(9, {QStringLiteral("Abiturfach"), 24}, wahl), QStringLiteral("<Abiturfach-A3>"));
+    EXPECT_EQ(Code(9, {QStringLiteral("Lernleistung Note"), 34}, wahl), QStringLiteral("<Lernleistung Note>"));
+    EXPECT_EQ(Code(20, {QStringLiteral("Note"), 18}, wahl), QStringLiteral("<F:Note-0>"));
+    EXPECT_EQ(Code(20, {QStringLiteral("Hinweis"), 105}, wahl), QStringLiteral("<F:Hinweis>"));
+    EXPECT_EQ(Code(21, {QStringLiteral("Blocknummer"), 99}, wahl), QStringLiteral("<O:Blocknummer-0>"));
+    EXPECT_EQ(Code(22, {QStringLiteral("Sprache"), 54}, wahl), QStringLiteral("<S:Sprache>"));
+    EXPECT_EQ(Code(1, {QStringLiteral("Klasse"), 110}, wahl), QStringLiteral("<Klasse>"));
+    EXPECT_EQ(Code(6, {QStringLiteral("Zusatz"), 0}, wahl), QStringLiteral("<T:Zusatz>"));
+    EXPECT_EQ(Code(7, {QStringLiteral("Zusatz"), 0}, wahl), QStringLiteral("<G:Zusatz>"));
+
+    // The modules' rubrics list the document's modules, ten rows at most.
+    for (qint64 i = 0; i < 12; ++i)
+        KUVRADaten::Basistexte->Anfuegen(
+            std::make_shared<TextBaustein>(i + 1, QStringLiteral("Modul %1").arg(i), QString()));
+    EXPECT_EQ(Zeilen(6).size(), 12);
+    EXPECT_EQ(SichtbareZeilen(6, 12), 10);
+    EXPECT_TRUE(Zeilen(7).isEmpty());
 }

@@ -5,10 +5,13 @@
 #include "core/Modales.h"
 #include "document/KUVRADaten.h"
 #include "document/Schuelerliste.h"
+#include "placeholders/FormularBausteine.h"
 #include "exchange/ExportLauf.h"
 #include "settings/Transfertabelle.h"
 #include "settings/Transfertabellen.h"
+#include "ui/controls/Aufklappliste.h"
 #include "ui/controls/CSVSpeichernDialog.h"
+#include "ui/controls/Klickzonen.h"
 #include "ui/controls/TextCodierer.h"
 #include "ui/core/Kantenanker.h"
 #include "ui/core/Listenfeld.h"
@@ -16,10 +19,13 @@
 #include "ui/core/Seitenpanel.h"
 #include "ui/core/ToolbarVorlage.h"
 #include "ui/exchange/ExportBoxModell.h"
+#include "ui/exchange/ExportInhaltsliste.h"
 #include "ui/exchange/Importbilder.h"
 #include "ui/selection/AuswahlOeffner.h"
 
 #include <QAction>
+#include <QDrag>
+#include <QMimeData>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QGroupBox>
@@ -43,8 +49,19 @@ AllgemeinExport::Schuelerwahl& Wahl()
     return wahl;
 }
 
+AllgemeinExport::Ziehstart& Start()
+{
+    static AllgemeinExport::Ziehstart start;
+    return start;
+}
+
 const QString kNachfrage = QStringLiteral("\nSoll das Fenster dennoch geschlossen werden?");
 } // namespace
+
+void AllgemeinExport::SetzeZiehstart(Ziehstart start)
+{
+    Start() = std::move(start);
+}
 
 void AllgemeinExport::SetzeSchuelerwahl(Schuelerwahl wahl)
 {
@@ -68,6 +85,8 @@ AllgemeinExport::AllgemeinExport()
     if (KUVRADaten::alleSchueler)
         zExportSchueler = *KUVRADaten::alleSchueler->Schuelermenge();
     AlleGitterZeigen();
+    InhaltslistenErzeugen();
+    InhalteZeigen(ExportInhalte::Basisrubriken);
     Verbinden();
     Menuebefehle::Binden(this, QStringLiteral("AblageSchliessen"), [this] { return AblageSchliessen(); });
     ToolbarSeparator->hide();
@@ -328,6 +347,12 @@ void AllgemeinExport::SeiteZeigen(qint64 seite)
     if (seite == 3)
         KonverterZeigen();
     PagePanelListen->setCurrentIndex(int(seite));
+    if (seite == 0)
+        InhalteZeigen(ExportInhalte::Basisrubriken);
+    else if (seite == 1)
+        InhalteZeigen(ExportInhalte::Fachrubriken);
+    else if (seite == 2)
+        InhalteZeigen(ExportInhalte::Sprachrubriken);
     if (seite != 1 && TabPanelEinstellungen->SelectedPanelIndex() != 0)
         TabPanelEinstellungen->SetzeSelectedPanelIndex(0);
     AlleGitterZeigen();
@@ -508,12 +533,126 @@ void AllgemeinExport::MSchuelerLoeschen(const Menge& schueler)
 
 void AllgemeinExport::MBasisTexteGeaendert()
 {
+    if (auto* liste = Inhaltsliste(6))
+        liste->Fuellen();
+    InhalteZeigen(zRubriken.Ausgeben());
     zSchema.Basis().PruefeTextbaustein();
     AlleGitterZeigen();
 }
 
 void AllgemeinExport::MGlobaleTexteGeaendert()
 {
+    if (auto* liste = Inhaltsliste(7))
+        liste->Fuellen();
+    InhalteZeigen(zRubriken.Ausgeben());
     zSchema.Basis().PruefeTextbaustein();
     AlleGitterZeigen();
+}
+
+// --- The content tree ---
+
+void AllgemeinExport::InhaltslistenErzeugen()
+{
+    QWidget* seite = TabPanelEinstellungen->Seite(0);
+    for (const QString& liste : {ExportInhalte::Basisrubriken, ExportInhalte::Fachrubriken,
+                                 ExportInhalte::Sprachrubriken})
+        for (const QString& teil : liste.split(QLatin1Char(','))) {
+            const qint64 rubrik = teil.toLongLong();
+            auto* inhalt = new ExportInhaltsliste(rubrik, zWahl, seite);
+            inhalt->Gedrueckt = [this](qint64 r, qint64 z, qint64 x) { Inhaltsliste_CellPressed(r, z, x); };
+            zInhaltslisten[rubrik] = inhalt;
+        }
+    connect(ListBoxInhalteMutter, &Aufklappliste::InhalteEintragen, this,
+            [this](qint64, qint64 oben, const QString& schluessel) { Inhalte_Ereignis(true, oben, schluessel); });
+    connect(ListBoxInhalteMutter, &Aufklappliste::InhalteLoeschen, this,
+            [this](qint64, const QString& schluessel) { Inhalte_Ereignis(false, 0, schluessel); });
+}
+
+ExportInhaltsliste* AllgemeinExport::Inhaltsliste(qint64 rubrik) const
+{
+    const auto it = zInhaltslisten.find(rubrik);
+    return it == zInhaltslisten.end() ? nullptr : it->second;
+}
+
+void AllgemeinExport::InhalteZeigen(const QString& rubriken)
+{
+    zRubriken.Setzen(Menge::Normalisiert(rubriken));
+    for (auto& [n, liste] : zInhaltslisten)
+        liste->hide();
+    ListBoxInhalteMutter->Reset();
+    for (qint64 i = 1; i <= zRubriken.Anzahl(); ++i) {
+        const qint64 n = zRubriken.Element(i).toLongLong();
+        const ExportInhaltsliste* liste = Inhaltsliste(n);
+        if (!liste)
+            continue;
+        ListBoxInhalteMutter->NeueZeile(FormularBausteine::RubrikUeberschrift(n),
+                                        ExportInhalte::SichtbareZeilen(n, liste->Zeilen().size()),
+                                        QString::number(n), zInhalteOrdnerOffen.Enthalten(n));
+    }
+    ListBoxInhalteMutter->UpdateHoehe();
+}
+
+void AllgemeinExport::Inhalte_Ereignis(bool eintragen, qint64 oben, const QString& schluessel)
+{
+    const qint64 n = schluessel.toLongLong();
+    ExportInhaltsliste* liste = Inhaltsliste(n);
+    if (eintragen)
+        zInhalteOrdnerOffen.Einfuegen(n);
+    else
+        zInhalteOrdnerOffen.Entnehmen(n);
+    ListBoxInhalteMutter->UpdateHoehe();
+    if (!liste)
+        return;
+    if (!eintragen) {
+        liste->hide();
+        return;
+    }
+    liste->move(ListBoxInhalteMutter->x() + 1, int(ListBoxInhalteMutter->y() + oben));
+    liste->show();
+    liste->raise();
+    liste->viewport()->update();
+}
+
+void AllgemeinExport::Inhaltsliste_CellPressed(qint64 rubrik, qint64 zeile, qint64 x)
+{
+    ExportInhaltsliste* liste = Inhaltsliste(rubrik);
+    if (!liste || zeile < 0 || zeile >= liste->Zeilen().size())
+        return;
+    const ExportInhalte::Zeile& z = liste->Zeilen().at(zeile);
+    const qint64 breite = liste->width();
+    if (z.Nummer == 999 || z.Nummer == 998) {
+        const qint64 zone = Klickzonen::Semesterwahl(x, breite);
+        if (zone < 0)
+            return;
+        if (z.Nummer == 999)
+            zWahl.Semester = ExportInhalte::SemesterUmschalten(zWahl.Semester, zone);
+        else
+            zWahl.EinSemester = zone;
+        for (auto& [n, l] : zInhaltslisten)
+            l->viewport()->update();
+        return;
+    }
+    if (z.Nummer == 997) {
+        const qint64 zone = Klickzonen::AbiFachWahl(x, breite);
+        if (zone < 0)
+            return;
+        zWahl.Abifach = zone;
+        liste->viewport()->update();
+        return;
+    }
+    const QString code = ExportInhalte::Code(rubrik, z, zWahl);
+    if (code.isEmpty())
+        return;
+    if (Start()) {
+        Start()(code);
+        return;
+    }
+    auto* daten = new QMimeData();
+    daten->setData(BausteinTyp(), code.toUtf8());
+    auto* ziehen = new QDrag(this);
+    ziehen->setMimeData(daten);
+    QPixmap bild(60, ExportInhaltsliste::Zeilenhoehe);
+    bild.fill(QColor(0x91, 0xB3, 0xD5, 160));
+    ziehen->setPixmap(bild);
+    ziehen->exec(Qt::CopyAction);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Menge.h"
+#include "exchange/ExportInhalte.h"
 #include "exchange/Exportschema.h"
 #include "ui/core/Nachrichtenfenster.h"
 
@@ -9,9 +10,12 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <map>
 #include <memory>
 
+class Aufklappliste;
 class ExportBoxModell;
+class ExportInhaltsliste;
 class ExportLauf;
 class Kantenanker;
 class Listenfeld;
@@ -78,6 +82,23 @@ public:
     void SeiteZeigen(qint64 seite);
     // Shows base column n's subject (page 1) or language (page 2) box.
     void UntertabelleZeigen(qint64 spalte);
+
+    // --- The content tree ("Bausteine") ---
+    // Where a press on a content row hands its placeholder; tests put their
+    // own in place of the drag. Null restores the drag.
+    using Ziehstart = std::function<void(const QString& platzhalter)>;
+    static void SetzeZiehstart(Ziehstart start);
+    // Lists the rubrics ("1,13,3,9,15,6,7" and so on) as sections; open
+    // sections stay open across the lists.
+    void InhalteZeigen(const QString& rubriken);
+    // A press on row zeile of a rubric's list at x: a selector row changes
+    // its choice, any other row starts the drag of its placeholder.
+    void Inhaltsliste_CellPressed(qint64 rubrik, qint64 zeile, qint64 x);
+    ExportInhaltsliste* Inhaltsliste(qint64 rubrik) const;
+    ExportInhalte::Wahl zWahl;
+    Menge zRubriken;
+    Menge zInhalteOrdnerOffen;
+    Aufklappliste* ListBoxInhalteMutter = nullptr;
 
     // --- Editing the grids ---
     // The drag types of a placeholder and of a sub-table.
@@ -206,6 +227,9 @@ private:
     static bool TabelleLoeschenFragen(const QString& art);
     static bool FilterLoeschenFragen();
 
+    void InhaltslistenErzeugen();
+    void Inhalte_Ereignis(bool eintragen, qint64 oben, const QString& schluessel);
+    std::map<qint64, ExportInhaltsliste*> zInhaltslisten;
     Kantenanker* zAnker = nullptr;
     QPointer<ExportLauf> zLauf;
 };

@@ -4,6 +4,7 @@
 
 #include "ui/exchange/AllgemeinExport.h"
 
+#include "ui/controls/Aufklappliste.h"
 #include "ui/controls/TextCodierer.h"
 #include "ui/core/Entwurf.h"
 #include "ui/core/Kantenanker.h"
@@ -128,6 +129,10 @@ void AllgemeinExport::SteuerelementeAnlegen()
     TabPanelEinstellungen->setGeometry(765, 20, 275, 560);
     TabPanelEinstellungen->SeitenAnordnen();
     zAnker->Binden(TabPanelEinstellungen, T | R | B);
+    // The content tree: the sections of the rubrics, each rubric's list laid
+    // over its open section.
+    ListBoxInhalteMutter = Benannt(new Aufklappliste(TabPanelEinstellungen->Seite(0)), "ListBoxInhalteMutter");
+    ListBoxInhalteMutter->setGeometry(2, 57 - 20 - Seitenpanel::Reiterhoehe, 270, 50);
 
     ToolbarSeparator = Benannt(new QFrame(mitte), "ToolbarSeparator");
     ToolbarSeparator->setFrameShape(QFrame::HLine);

@@ -11,6 +11,9 @@
 #include "ui/exchange/AllgemeinExport.h"
 #include "ui/exchange/Austauschbefehle.h"
 #include "ui/exchange/ExportBoxModell.h"
+#include "ui/exchange/ExportInhaltsliste.h"
+#include "ui/controls/Aufklappliste.h"
+#include "ui/controls/Klickzonen.h"
 #include "settings/Transfertabelle.h"
 #include "settings/Transfertabellen.h"
 
@@ -313,6 +316,8 @@ TEST_F(AllgemeinExportFensterTest, Ansicht)
         EXPECT_TRUE(f.screen()->grabWindow(0).save(ziel + QLatin1Char('-') + name + QStringLiteral(".png")));
     };
     f.SeiteZeigen(0);
+    f.ListBoxInhalteMutter->Aufklappen(2);
+    f.Inhaltsliste_CellPressed(3, 0, 38 * 3 + 10);
     bild(QStringLiteral("basis"));
     f.UntertabelleZeigen(2);
     Tippen(f.ExcellisteFach, 0, 0, QStringLiteral("Fach"));
@@ -450,4 +455,61 @@ TEST_F(AllgemeinExportFensterTest, UntertabellenFallenlassenUndEntfernen)
     EXPECT_EQ(basis.Tag(3), QStringLiteral("export*3"));
     EXPECT_EQ(basis.Zelle(1, 3), QStringLiteral("<Name>"));
     EXPECT_TRUE(sprache.Zelle(1, 0).isEmpty());
+}
+
+TEST_F(AllgemeinExportFensterTest, Klickzonen)
+{
+    struct Fall
+    {
+        qint64 (*wahl)(qint64, qint64);
+        qint64 x, zone;
+    };
+    const Fall faelle[] = {
+        {&Klickzonen::Semesterwahl, 4, -1}, {&Klickzonen::Semesterwahl, 5, 0},  {&Klickzonen::Semesterwahl, 232, 5},
+        {&Klickzonen::Semesterwahl, 233, 6}, {&Klickzonen::AbiFachWahl, 2, -1}, {&Klickzonen::AbiFachWahl, 3, 1},
+        {&Klickzonen::AbiFachWahl, 203, 3},  {&Klickzonen::AbiFachWahl, 204, 4}, {&Klickzonen::FHRWahl, 0, -1},
+        {&Klickzonen::FHRWahl, 1, 0},        {&Klickzonen::FHRWahl, 181, 2},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(f.wahl(f.x, 270), f.zone) << f.x;
+}
+
+TEST_F(AllgemeinExportFensterTest, InhaltsbaumZiehtPlatzhalter)
+{
+    AllgemeinExport& f = Oeffnen();
+    QStringList gezogen;
+    AllgemeinExport::SetzeZiehstart([&gezogen](const QString& code) { gezogen.append(code); });
+    // The base page's rubrics, every section closed.
+    EXPECT_EQ(f.zRubriken.Ausgeben(), QStringLiteral(",1,13,3,9,15,6,7,"));
+    EXPECT_TRUE(f.zInhalteOrdnerOffen.Leer());
+    ExportInhaltsliste* fehl = f.Inhaltsliste(3);
+    ASSERT_NE(fehl, nullptr);
+    EXPECT_EQ(fehl->height(), 92);
+    EXPECT_FALSE(fehl->isVisible());
+
+    // Opening "Fehlstunden" (the third section) shows its list; it stays open
+    // across the pages.
+    f.ListBoxInhalteMutter->Aufklappen(2);
+    EXPECT_TRUE(f.zInhalteOrdnerOffen.Enthalten(qint64(3)));
+    EXPECT_TRUE(fehl->isVisible());
+    f.zSchema.UntertabelleSetzen(4, QStringLiteral("fachtabelle"));
+    f.UntertabelleZeigen(4);
+    EXPECT_EQ(f.zRubriken.Ausgeben(), QStringLiteral(",4,20,21,"));
+    EXPECT_FALSE(fehl->isVisible());
+    f.SeiteZeigen(0);
+    EXPECT_TRUE(fehl->isVisible());
+
+    // Zone 3 of the half-year row joins the set; "Summe Fehlstd" then drags
+    // both half-years.
+    f.Inhaltsliste_CellPressed(3, 0, 38 * 3 + 10);
+    EXPECT_EQ(f.zWahl.Semester.Ausgeben(), QStringLiteral(",0,3,"));
+    f.Inhaltsliste_CellPressed(3, 1, 20);
+    f.Inhaltsliste_CellPressed(9, 5, 140); // the Abitur subject 3
+    f.Inhaltsliste_CellPressed(9, 6, 20);
+    f.Inhaltsliste_CellPressed(22, 0, 20);
+    EXPECT_EQ(gezogen, (QStringList {QStringLiteral("<Summe Fehlstd-0,3>"), QStringLiteral("<Abiturfach-A3>"),
+                                     QStringLiteral("<S:Sprache>")}));
+    // A press on a selector row drags nothing.
+    f.Inhaltsliste_CellPressed(3, 0, 2);
+    EXPECT_EQ(gezogen.size(), 3);
 }
