@@ -6,10 +6,14 @@
 #include "document/KUVRADaten.h"
 #include "document/Schuelerliste.h"
 #include "placeholders/FormularBausteine.h"
+#include "rules/APODatei.h"
 #include "exchange/ExportLauf.h"
 #include "settings/Transfertabelle.h"
 #include "settings/Transfertabellen.h"
 #include "ui/controls/Aufklappliste.h"
+#include "ui/controls/AuswahlListbox.h"
+#include "ui/controls/MarkMenue.h"
+#include "ui/controls/MarkierungenListbox.h"
 #include "ui/controls/CSVSpeichernDialog.h"
 #include "ui/controls/Klickzonen.h"
 #include "ui/controls/TextCodierer.h"
@@ -19,11 +23,14 @@
 #include "ui/core/Seitenpanel.h"
 #include "ui/core/ToolbarVorlage.h"
 #include "ui/exchange/ExportBoxModell.h"
+#include "ui/exchange/ExportHalbjahrModell.h"
 #include "ui/exchange/ExportInhaltsliste.h"
 #include "ui/exchange/Importbilder.h"
 #include "ui/selection/AuswahlOeffner.h"
 
 #include <QAction>
+#include <QCursor>
+#include <QMouseEvent>
 #include <QDrag>
 #include <QMimeData>
 #include <QFrame>
@@ -55,8 +62,19 @@ AllgemeinExport::Ziehstart& Start()
     return start;
 }
 
+AllgemeinExport::Menuewahl& MenueWahl()
+{
+    static AllgemeinExport::Menuewahl wahl;
+    return wahl;
+}
+
 const QString kNachfrage = QStringLiteral("\nSoll das Fenster dennoch geschlossen werden?");
 } // namespace
+
+void AllgemeinExport::SetzeMenuewahl(Menuewahl wahl)
+{
+    MenueWahl() = std::move(wahl);
+}
 
 void AllgemeinExport::SetzeZiehstart(Ziehstart start)
 {
@@ -87,6 +105,7 @@ AllgemeinExport::AllgemeinExport()
     AlleGitterZeigen();
     InhaltslistenErzeugen();
     InhalteZeigen(ExportInhalte::Basisrubriken);
+    EigenschaftenAnlegen();
     Verbinden();
     Menuebefehle::Binden(this, QStringLiteral("AblageSchliessen"), [this] { return AblageSchliessen(); });
     ToolbarSeparator->hide();
@@ -346,7 +365,10 @@ void AllgemeinExport::SeiteZeigen(qint64 seite)
 {
     if (seite == 3)
         KonverterZeigen();
+    FaecherUebernehmen();
     PagePanelListen->setCurrentIndex(int(seite));
+    if (seite == 1)
+        EigenschaftenInitListe();
     if (seite == 0)
         InhalteZeigen(ExportInhalte::Basisrubriken);
     else if (seite == 1)
@@ -440,6 +462,7 @@ void AllgemeinExport::Exportieren()
     // One run at a time: "Export" stays disabled while a run is active.
     if (Laeuft())
         return;
+    FaecherUebernehmen();
     zSchema.Kodierung = PopupEncoding->LiefereEncoding();
     auto* lauf = new ExportLauf(zSchema, zExportSchueler, this);
     zLauf = lauf;
@@ -608,6 +631,7 @@ void AllgemeinExport::Inhalte_Ereignis(bool eintragen, qint64 oben, const QStrin
         return;
     }
     liste->move(ListBoxInhalteMutter->x() + 1, int(ListBoxInhalteMutter->y() + oben));
+    liste->resize(ListBoxInhalteMutter->width() - 2, liste->height());
     liste->show();
     liste->raise();
     liste->viewport()->update();
@@ -655,4 +679,143 @@ void AllgemeinExport::Inhaltsliste_CellPressed(qint64 rubrik, qint64 zeile, qint
     bild.fill(QColor(0x91, 0xB3, 0xD5, 160));
     ziehen->setPixmap(bild);
     ziehen->exec(Qt::CopyAction);
+}
+
+// --- The selection pane ---
+
+ExportFachBox* AllgemeinExport::GezeigteFachBox() const
+{
+    return static_cast<ExportFachBox*>(GezeigteBox(1));
+}
+
+void AllgemeinExport::EigenschaftenAnlegen()
+{
+    QWidget* seite = TabPanelEinstellungen->Seite(1);
+    ListBoxEigenschaftenMutter = new Aufklappliste(seite);
+    ListBoxEigenschaftenMutter->setObjectName(QStringLiteral("ListBoxEigenschaftenMutter"));
+    ListBoxEigenschaftenMutter->setGeometry(2, 58 - 20 - Seitenpanel::Reiterhoehe, 270, 50);
+
+    ListBoxFaecher = new AuswahlListbox(seite);
+    ListBoxFaecher->setObjectName(QStringLiteral("ListBoxFaecher"));
+    ListBoxFaecher->SetzeSpaltenzahl(6);
+    ListBoxFaecher->SetzeZeilenhoehe(Zeilenhoehe);
+    ListBoxFaecher->resize(268, 40);
+    ListBoxFaecher->hide();
+    ListBoxFaecher->viewport()->installEventFilter(this);
+    connect(ListBoxFaecher, &AuswahlListbox::Uebernehmen, this, &AllgemeinExport::FaecherUebernehmen);
+    connect(ListBoxFaecher->LeerenAktion(), &QAction::triggered, this, &AllgemeinExport::FaecherUebernehmen);
+
+    ListBoxHalbjahre = new Listenfeld(seite);
+    ListBoxHalbjahre->setObjectName(QStringLiteral("ListBoxHalbjahre"));
+    zHalbjahrModell = new ExportHalbjahrModell(ListBoxHalbjahre);
+    ListBoxHalbjahre->SetzeModell(zHalbjahrModell);
+    ListBoxHalbjahre->SetzeZeichner(zHalbjahrModell);
+    ListBoxHalbjahre->SetzeUeberschriftZeigen(false);
+    ListBoxHalbjahre->SetzeGitter(false, false);
+    ListBoxHalbjahre->SetzeZeilenhoehe(Zeilenhoehe);
+    ListBoxHalbjahre->SetzeAuswahl(Listenfeld::Auswahl::Keine);
+    ListBoxHalbjahre->SetzeSpaltenbreiten(QStringLiteral("23,18,40,18,40,18,40,18,40"));
+    ListBoxHalbjahre->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListBoxHalbjahre->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListBoxHalbjahre->resize(268, 2 * Zeilenhoehe + 2);
+    ListBoxHalbjahre->hide();
+
+    ListBoxMarkierung = new MarkierungenListbox(seite);
+    ListBoxMarkierung->setObjectName(QStringLiteral("ListBoxMarkierung"));
+    ListBoxMarkierung->SetzeZeilenhoehe(Zeilenhoehe);
+    ListBoxMarkierung->resize(268, 40);
+    ListBoxMarkierung->Init();
+    ListBoxMarkierung->hide();
+    connect(ListBoxMarkierung, &MarkierungenListbox::MenueOeffnen, this,
+            &AllgemeinExport::ListBoxMarkierung_MenueOeffnen);
+    connect(ListBoxMarkierung, &MarkierungenListbox::Anpassen, this, [this] {
+        if (ExportFachBox* box = GezeigteFachBox())
+            box->MarkString = ListBoxMarkierung->MarkString();
+        EigenschaftenInitListe();
+    });
+
+    connect(ListBoxEigenschaftenMutter, &Aufklappliste::InhalteEintragen, this,
+            [this](qint64, qint64 oben, const QString& schluessel) { Eigenschaften_Ereignis(true, oben, schluessel); });
+    connect(ListBoxEigenschaftenMutter, &Aufklappliste::InhalteLoeschen, this,
+            [this](qint64, const QString& schluessel) { Eigenschaften_Ereignis(false, 0, schluessel); });
+    EigenschaftenInitListe();
+}
+
+void AllgemeinExport::FaecherUebernehmen()
+{
+    ExportFachBox* box = GezeigteFachBox();
+    if (box && ListBoxFaecher && ListBoxFaecher->AuswahlMenge())
+        box->Faecher = *ListBoxFaecher->AuswahlMenge();
+}
+
+void AllgemeinExport::EigenschaftenInitListe()
+{
+    ExportFachBox* box = GezeigteFachBox();
+    const auto& apo = KUVRADaten::APODaten;
+    const MengePtr erlaubt = apo ? apo->ErlaubteFaecherOberstufe() : std::make_shared<Menge>();
+    ListBoxFaecher->FaecherEintragen(*erlaubt);
+    ListBoxFaecher->SetzeAuswahlMenge(std::make_shared<Menge>(box ? box->Faecher : Menge()));
+    ListBoxFaecher->resize(ListBoxFaecher->width(),
+                           int(((erlaubt->Anzahl() + 5) / 6) * Zeilenhoehe + 2));
+    zHalbjahrModell->SetzeHalbjahre(box ? &box->Halbjahre : nullptr);
+    ListBoxMarkierung->MarkEintragen(box ? box->MarkString : QString());
+    const qint64 markzeilen = ListBoxMarkierung->Modell() ? ListBoxMarkierung->Modell()->Zeilenzahl() : 1;
+    ListBoxMarkierung->resize(ListBoxMarkierung->width(), int(markzeilen * Zeilenhoehe + 2));
+
+    for (QWidget* w : {static_cast<QWidget*>(ListBoxFaecher), static_cast<QWidget*>(ListBoxHalbjahre),
+                       static_cast<QWidget*>(ListBoxMarkierung)})
+        w->hide();
+    ListBoxEigenschaftenMutter->Reset();
+    const auto zeilen = [](QWidget* w) { return qint64((w->height() - 2 + Zeilenhoehe - 1) / Zeilenhoehe); };
+    ListBoxEigenschaftenMutter->NeueZeile(QStringLiteral("Fächer"), zeilen(ListBoxFaecher), QStringLiteral("abt06"),
+                                          zEigenschaftenOrdnerOffen.Enthalten(qint64(6)));
+    ListBoxEigenschaftenMutter->NeueZeile(QStringLiteral("Halbjahre"), 2, QStringLiteral("abt07"),
+                                          zEigenschaftenOrdnerOffen.Enthalten(qint64(7)));
+    ListBoxEigenschaftenMutter->NeueZeile(QStringLiteral("Eigenschaften"), zeilen(ListBoxMarkierung),
+                                          QStringLiteral("abt08"), zEigenschaftenOrdnerOffen.Enthalten(qint64(8)));
+    ListBoxEigenschaftenMutter->UpdateHoehe();
+}
+
+void AllgemeinExport::Eigenschaften_Ereignis(bool eintragen, qint64 oben, const QString& schluessel)
+{
+    QWidget* liste = nullptr;
+    qint64 n = 0;
+    if (schluessel == QLatin1String("abt06")) {
+        liste = ListBoxFaecher;
+        n = 6;
+    } else if (schluessel == QLatin1String("abt07")) {
+        liste = ListBoxHalbjahre;
+        n = 7;
+    } else if (schluessel == QLatin1String("abt08")) {
+        liste = ListBoxMarkierung;
+        n = 8;
+    }
+    if (liste) {
+        if (eintragen) {
+            zEigenschaftenOrdnerOffen.Einfuegen(n);
+            liste->move(ListBoxEigenschaftenMutter->x() + 1, int(ListBoxEigenschaftenMutter->y() + oben));
+            liste->show();
+            liste->raise();
+        } else {
+            zEigenschaftenOrdnerOffen.Entnehmen(n);
+            liste->hide();
+        }
+    }
+    ListBoxEigenschaftenMutter->UpdateHoehe();
+}
+
+void AllgemeinExport::ListBoxMarkierung_MenueOeffnen()
+{
+    ExportFachBox* box = GezeigteFachBox();
+    if (!box)
+        return;
+    MarkMenue menue(this);
+    menue.ExportFachMarkAnpassen(QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier));
+    QAction* gewaehlt = MenueWahl() ? MenueWahl()(menue) : menue.exec(QCursor::pos());
+    if (!gewaehlt)
+        return;
+    ListBoxMarkierung->MarkierungEintragen(gewaehlt->text());
+    // The choice goes into the sub-table; it does not mark the schema changed.
+    box->MarkString = ListBoxMarkierung->MarkString();
+    EigenschaftenInitListe();
 }

@@ -14,6 +14,9 @@
 #include <memory>
 
 class Aufklappliste;
+class AuswahlListbox;
+class ExportHalbjahrModell;
+class MarkierungenListbox;
 class ExportBoxModell;
 class ExportInhaltsliste;
 class ExportLauf;
@@ -99,6 +102,24 @@ public:
     Menge zRubriken;
     Menge zInhalteOrdnerOffen;
     Aufklappliste* ListBoxInhalteMutter = nullptr;
+
+    // --- The selection pane ("Auswahl") of the shown subject sub-table ---
+    // Where the marking menu pops up; tests put their own choice in place.
+    using Menuewahl = std::function<QAction*(QMenu& menue)>;
+    static void SetzeMenuewahl(Menuewahl wahl);
+    // Rebuilds the sections "Fächer", "Halbjahre", "Eigenschaften" for the
+    // shown subject box; the open sections stay open.
+    void EigenschaftenInitListe();
+    // The marking menu of the selected row of the marking list.
+    void ListBoxMarkierung_MenueOeffnen();
+    // Takes the subject list's choice into the shown subject box.
+    void FaecherUebernehmen();
+    Menge zEigenschaftenOrdnerOffen {QStringLiteral(",6,7,8,")};
+    Aufklappliste* ListBoxEigenschaftenMutter = nullptr;
+    AuswahlListbox* ListBoxFaecher = nullptr;
+    Listenfeld* ListBoxHalbjahre = nullptr;
+    ExportHalbjahrModell* zHalbjahrModell = nullptr;
+    MarkierungenListbox* ListBoxMarkierung = nullptr;
 
     // --- Editing the grids ---
     // The drag types of a placeholder and of a sub-table.
@@ -228,6 +249,9 @@ private:
     static bool FilterLoeschenFragen();
 
     void InhaltslistenErzeugen();
+    void EigenschaftenAnlegen();
+    void Eigenschaften_Ereignis(bool eintragen, qint64 oben, const QString& schluessel);
+    ExportFachBox* GezeigteFachBox() const;
     void Inhalte_Ereignis(bool eintragen, qint64 oben, const QString& schluessel);
     std::map<qint64, ExportInhaltsliste*> zInhaltslisten;
     Kantenanker* zAnker = nullptr;

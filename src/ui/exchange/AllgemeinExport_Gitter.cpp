@@ -8,6 +8,7 @@
 #include "document/KUVRADaten.h"
 #include "settings/Transfertabelle.h"
 #include "settings/Transfertabellen.h"
+#include "ui/controls/AuswahlListbox.h"
 #include "ui/core/Listenfeld.h"
 #include "ui/exchange/ExportBoxModell.h"
 
@@ -92,6 +93,11 @@ void AllgemeinExport::GitterVerbinden()
 
 bool AllgemeinExport::eventFilter(QObject* objekt, QEvent* ereignis)
 {
+    // The subject list changes its own set on a press or a drag: the choice
+    // goes into the sub-table once the list has taken the event.
+    if (ListBoxFaecher && objekt == ListBoxFaecher->viewport() &&
+        (ereignis->type() == QEvent::MouseButtonRelease || ereignis->type() == QEvent::MouseButtonPress))
+        QMetaObject::invokeMethod(this, &AllgemeinExport::FaecherUebernehmen, Qt::QueuedConnection);
     for (QPushButton* knopf : {butKurse, butSprachen, butPlan}) {
         if (objekt == knopf && ereignis->type() == QEvent::MouseButtonPress &&
             static_cast<QMouseEvent*>(ereignis)->button() == Qt::LeftButton) {

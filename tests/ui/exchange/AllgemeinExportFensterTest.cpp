@@ -14,6 +14,10 @@
 #include "ui/exchange/ExportInhaltsliste.h"
 #include "ui/controls/Aufklappliste.h"
 #include "ui/controls/Klickzonen.h"
+#include "ui/controls/AuswahlListbox.h"
+#include "ui/controls/MarkierungenListbox.h"
+#include "ui/core/Seitenpanel.h"
+#include "rules/Markierung.h"
 #include "settings/Transfertabelle.h"
 #include "settings/Transfertabellen.h"
 
@@ -512,4 +516,68 @@ TEST_F(AllgemeinExportFensterTest, InhaltsbaumZiehtPlatzhalter)
     // A press on a selector row drags nothing.
     f.Inhaltsliste_CellPressed(3, 0, 2);
     EXPECT_EQ(gezogen.size(), 3);
+}
+
+TEST_F(AllgemeinExportFensterTest, AuswahlDerFachtabelle)
+{
+    for (const auto& [id, name] : {std::pair {1, "Leistungskurs"}, std::pair {5, "schriftlich"}}) {
+        auto m = std::make_shared<Markierung>();
+        m->ID = id;
+        m->Bezeichnung = QString::fromUtf8(name);
+        m->manuell = true;
+        KUVRADaten::APODaten->zAlleFachmarkierung.push_back(m);
+        KUVRADaten::APODaten->zAlleMarkierung.push_back(m);
+    }
+    AllgemeinExport& f = Oeffnen();
+    EXPECT_EQ(f.zEigenschaftenOrdnerOffen.Ausgeben(), QStringLiteral(",6,7,8,"));
+    f.zSchema.UntertabelleSetzen(2, QStringLiteral("fachtabelle"));
+    f.UntertabelleZeigen(2);
+    ExportFachBox& fach = *f.zSchema.FachBox(2);
+    f.TabPanelEinstellungen->SetzeSelectedPanelIndex(1);
+    EXPECT_EQ(f.TabPanelEinstellungen->SelectedPanelIndex(), 1);
+    QTRY_VERIFY(f.ListBoxHalbjahre->isVisible());
+
+    // Row 1, column 3 stands for half-year 4; "akt" for "0".
+    const auto klick = [&f](qint64 zeile, qint64 spalte) {
+        QTest::mouseClick(f.ListBoxHalbjahre->viewport(), Qt::LeftButton, {},
+                          f.ListBoxHalbjahre->ZellRechteck(zeile, spalte).center());
+    };
+    klick(1, 3);
+    EXPECT_TRUE(fach.Halbjahre.Enthalten(qint64(4)));
+    klick(1, 3);
+    EXPECT_FALSE(fach.Halbjahre.Enthalten(qint64(4)));
+    klick(0, 7);
+    EXPECT_FALSE(fach.Halbjahre.Enthalten(qint64(0)));
+    klick(1, 7);
+    EXPECT_EQ(fach.Halbjahre.Ausgeben(), QStringLiteral(","));
+
+    // A marking chosen in the menu becomes the condition; choices leave the
+    // schema unchanged.
+    const bool vorher = f.zGeaendert;
+    QString wahl = QStringLiteral("Leistungskurs");
+    AllgemeinExport::SetzeMenuewahl([&wahl](QMenu& menue) -> QAction* {
+        for (QAction* a : menue.actions())
+            if (a->text() == wahl)
+                return a;
+        return nullptr;
+    });
+    f.ListBoxMarkierung->ZeileAuswaehlen(0);
+    f.ListBoxMarkierung_MenueOeffnen();
+    EXPECT_EQ(fach.MarkString, QStringLiteral("[1]"));
+    f.ListBoxMarkierung->ZeileAuswaehlen(1);
+    wahl = QStringLiteral("schriftlich");
+    f.ListBoxMarkierung_MenueOeffnen();
+    EXPECT_EQ(fach.MarkString, QStringLiteral("[1,5]"));
+    EXPECT_EQ(f.zGeaendert, vorher);
+    AllgemeinExport::SetzeMenuewahl(nullptr);
+
+    // The subject list works on a copy that goes into the box.
+    ASSERT_EQ(fach.Faecher.Anzahl(), 4);
+    f.ListBoxFaecher->AuswahlMenge()->Entnehmen(QStringLiteral("M"));
+    f.SeiteZeigen(0);
+    EXPECT_FALSE(fach.Faecher.Enthalten(QStringLiteral("M")));
+    EXPECT_EQ(f.TabPanelEinstellungen->SelectedPanelIndex(), 0);
+    // "Auswahl" belongs to the subject page.
+    f.TabPanelEinstellungen->SetzeSelectedPanelIndex(1);
+    EXPECT_EQ(f.TabPanelEinstellungen->SelectedPanelIndex(), 0);
 }
