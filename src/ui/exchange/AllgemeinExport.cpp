@@ -35,6 +35,7 @@
 #include <QMimeData>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -414,6 +415,8 @@ void AllgemeinExport::GitterZeigen(Listenfeld* ansicht, ExportBox* box)
     };
     ansicht->SetzeModell(modell);
     ansicht->SetzeZeichner(modell);
+    // A closed converter's input columns are 0 wide.
+    ansicht->horizontalHeader()->setMinimumSectionSize(0);
     ansicht->SetzeSpaltenbreiten(box->Spaltenbreiten());
     ansicht->show();
     if (alt)
@@ -714,6 +717,8 @@ void AllgemeinExport::EigenschaftenAnlegen()
     ListBoxHalbjahre->SetzeGitter(false, false);
     ListBoxHalbjahre->SetzeZeilenhoehe(Zeilenhoehe);
     ListBoxHalbjahre->SetzeAuswahl(Listenfeld::Auswahl::Keine);
+    // The check-box columns are narrower than a header's usual minimum.
+    ListBoxHalbjahre->horizontalHeader()->setMinimumSectionSize(0);
     ListBoxHalbjahre->SetzeSpaltenbreiten(QStringLiteral("23,18,40,18,40,18,40,18,40"));
     ListBoxHalbjahre->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListBoxHalbjahre->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QDropEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -326,6 +327,7 @@ TEST_F(AllgemeinExportFensterTest, Ansicht)
     f.UntertabelleZeigen(2);
     Tippen(f.ExcellisteFach, 0, 0, QStringLiteral("Fach"));
     Tippen(f.ExcellisteFach, 1, 0, QStringLiteral("<Fach>"));
+    f.TabPanelEinstellungen->SetzeSelectedPanelIndex(1);
     bild(QStringLiteral("fach"));
 }
 
@@ -580,4 +582,25 @@ TEST_F(AllgemeinExportFensterTest, AuswahlDerFachtabelle)
     // "Auswahl" belongs to the subject page.
     f.TabPanelEinstellungen->SetzeSelectedPanelIndex(1);
     EXPECT_EQ(f.TabPanelEinstellungen->SelectedPanelIndex(), 0);
+}
+
+TEST_F(AllgemeinExportFensterTest, FallenlassenAufDieAnsicht)
+{
+    AllgemeinExport& f = Oeffnen();
+    const auto daten = Tabelle("Stundenplan");
+    const QPoint ort = f.Excelliste->ZellRechteck(1, 4).center();
+    QDragEnterEvent hinein(ort, Qt::CopyAction, daten.get(), Qt::LeftButton, {});
+    QCoreApplication::sendEvent(f.Excelliste->viewport(), &hinein);
+    EXPECT_TRUE(hinein.isAccepted());
+    QDropEvent fallen(QPointF(ort), Qt::CopyAction, daten.get(), Qt::LeftButton, {});
+    QCoreApplication::sendEvent(f.Excelliste->viewport(), &fallen);
+    EXPECT_EQ(f.zSchema.Basis().Tag(4), QStringLiteral("plantabelle*4"));
+    EXPECT_TRUE(f.zSchema.MitPlan());
+    // The sub-table grids take placeholders only.
+    f.zSchema.UntertabelleSetzen(5, QStringLiteral("fachtabelle"));
+    f.UntertabelleZeigen(5);
+    QDragEnterEvent fremd(f.ExcellisteFach->ZellRechteck(1, 0).center(), Qt::CopyAction, daten.get(), Qt::LeftButton,
+                          {});
+    QCoreApplication::sendEvent(f.ExcellisteFach->viewport(), &fremd);
+    EXPECT_FALSE(fremd.isAccepted());
 }
