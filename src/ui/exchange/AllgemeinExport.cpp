@@ -275,6 +275,8 @@ void AllgemeinExport::RadioWaagerecht_ValueChanged(bool gewaehlt)
     if (zEintragen || !gewaehlt)
         return;
     RichtungWaagerecht(true);
+    // The direction is stored with the schema.
+    Geaendert();
 }
 
 void AllgemeinExport::RadioSenkrecht_ValueChanged(bool gewaehlt)
@@ -291,6 +293,7 @@ void AllgemeinExport::RadioSenkrecht_ValueChanged(bool gewaehlt)
         return;
     }
     RichtungWaagerecht(false);
+    Geaendert();
 }
 
 void AllgemeinExport::TrennerGewaehlt(qint64 gitter, qint64 mitglied)
@@ -823,4 +826,27 @@ void AllgemeinExport::ListBoxMarkierung_MenueOeffnen()
     // The choice goes into the sub-table; it does not mark the schema changed.
     box->MarkString = ListBoxMarkierung->MarkString();
     EigenschaftenInitListe();
+}
+
+void AllgemeinExport::InhalteNeuAufbauen()
+{
+    for (auto& [n, liste] : zInhaltslisten)
+        liste->Fuellen();
+    InhalteZeigen(zRubriken.Ausgeben());
+    EigenschaftenInitListe();
+}
+
+void AllgemeinExport::MErlaubteFaecherGeaendert(const Menge& /*faecher*/)
+{
+    InhalteNeuAufbauen();
+}
+
+void AllgemeinExport::MAPODateiGeaendert()
+{
+    InhalteNeuAufbauen();
+}
+
+void AllgemeinExport::MNeueHalbjahrBezeichnung()
+{
+    InhalteNeuAufbauen();
 }

@@ -159,6 +159,11 @@ public:
     void MBasisTexteGeaendert() override;
     void MGlobaleTexteGeaendert() override;
     bool MFensterGesichert() override;
+    // The content lists and the selection pane follow the rule file's
+    // subjects and the half-years' names.
+    void MErlaubteFaecherGeaendert(const Menge& faecher) override;
+    void MAPODateiGeaendert() override;
+    void MNeueHalbjahrBezeichnung() override;
 
     Exportschema zSchema;
     Menge zExportSchueler;
@@ -249,6 +254,7 @@ private:
     static bool FilterLoeschenFragen();
 
     void InhaltslistenErzeugen();
+    void InhalteNeuAufbauen();
     void EigenschaftenAnlegen();
     void Eigenschaften_Ereignis(bool eintragen, qint64 oben, const QString& schluessel);
     ExportFachBox* GezeigteFachBox() const;

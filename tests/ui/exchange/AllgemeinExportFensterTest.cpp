@@ -228,16 +228,17 @@ TEST_F(AllgemeinExportFensterTest, ZeilenRichtungUndTrenner)
                                           "Sie müssen die überzähligen Untertabellen löschen.")});
     EXPECT_TRUE(f.RadioWaagerecht->isChecked());
     EXPECT_TRUE(f.zSchema.zWaagerecht);
-    // With one the direction turns, the timetable button goes, nothing is
-    // marked changed.
+    EXPECT_FALSE(f.zToolSichern->isEnabled());
+    // With one the direction turns and the timetable button goes; the
+    // direction belongs to the schema.
     basis.SetzeTag(1, QStringLiteral("export*1"));
     basis.SetzeZelle(1, 1, QString());
     f.RadioSenkrecht->click();
     EXPECT_FALSE(f.zSchema.zWaagerecht);
     EXPECT_FALSE(f.butPlan->isVisibleTo(&f));
+    EXPECT_TRUE(f.zToolSichern->isEnabled());
     f.RadioWaagerecht->click();
     EXPECT_TRUE(f.butPlan->isVisibleTo(&f));
-    EXPECT_FALSE(f.zToolSichern->isEnabled());
 
     // Each grid keeps its own separator.
     f.RadioTrenner0.at(2)->click();
