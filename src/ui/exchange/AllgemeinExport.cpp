@@ -116,8 +116,10 @@ AllgemeinExport::AllgemeinExport()
 
 AllgemeinExport::~AllgemeinExport()
 {
-    if (zLauf)
+    if (zLauf) {
+        zLauf->disconnect(this);
         zLauf->Abbrechen();
+    }
 }
 
 void AllgemeinExport::ToolbarInit()

@@ -297,6 +297,16 @@ TEST_F(AllgemeinExportFensterTest, ExportDurchDasFenster)
     EXPECT_EQ(f.zSchema.Basis().SpaltenAnzahl(), 11);
     EXPECT_EQ(f.zSchema.BoxAnzahl(), 11);
     QTRY_COMPARE(f.Excelliste->Modell()->Spaltenzahl(), 11);
+
+    // Closing the window during a run ends the run: no file is asked for.
+    rec->SpeicherAnfragen.clear();
+    f.zGeaendert = false;
+    f.zToolExport->trigger();
+    ASSERT_TRUE(f.Laeuft());
+    f.close();
+    EXPECT_TRUE(Geschlossen());
+    QTest::qWait(50);
+    EXPECT_TRUE(rec->SpeicherAnfragen.isEmpty());
 }
 
 // KUVRA_FENSTER_ANSICHT=/tmp/export keeps a picture of the base page and of a
