@@ -77,8 +77,9 @@ bool ExportBox::IstKonverter(qint64 spalte) const
 qint64 ExportBox::Nummer(qint64 spalte) const
 {
     const QString tag = Tag(spalte);
-    const QString feld = IstKonverter(spalte) ? (tag.count(QLatin1Char('*')) >= 3 ? tag.section(QLatin1Char('*'), -1) : QString())
-                                              : tag.section(QLatin1Char('*'), 1, 1);
+    const QString feld = IstKonverter(spalte)
+        ? (tag.count(QLatin1Char('*')) >= 3 ? tag.section(QLatin1Char('*'), -1) : QString())
+        : tag.section(QLatin1Char('*'), 1, 1);
     bool ok = false;
     const qint64 n = feld.toLongLong(&ok);
     return ok && !feld.isEmpty() ? n : -1;
@@ -236,8 +237,8 @@ void ExportBox::FilterEinfuegen(const Transfertabelle& konverter, qint64 c)
         return;
     const QString nummer = Tag(c).section(QLatin1Char('*'), 1, 1);
     const qint64 k = std::max<qint64>(0, konverter.EingabeSpaltenZahl);
-    zTags[c] = kFilterAuf + QLatin1Char('*') + konverter.Bezeichnung + QLatin1Char('*') + QString::number(k)
-               + QLatin1Char('*') + nummer;
+    zTags[c] = kFilterAuf + QLatin1Char('*') + konverter.Bezeichnung + QLatin1Char('*') + QString::number(k) +
+        QLatin1Char('*') + nummer;
     for (qint64 r = 0; r <= std::min(zTrennLinie, MaxTrennLinie); ++r)
         zSpalten[c][r] = konverter.Bezeichnung;
     const QStringList kopf = konverter.ZeigeUeberschrift().split(QLatin1Char('*'));

@@ -71,7 +71,7 @@ qint64 ExportFachBox::ErmittleFachAnzahl(const Schueler* schueler) const
 }
 
 QString ExportFachBox::ErsetzeFachBausteineImText(const QString& text, const Schueler* schueler,
-                                                   const FachDaten* fach) const
+                                                  const FachDaten* fach) const
 {
     return Exportersetzung::Ersetze(text, [&](const QString& innen) {
         return FormularBausteine::ErsetzeFachBaustein(innen, schueler, fach, false);
@@ -80,9 +80,8 @@ QString ExportFachBox::ErsetzeFachBausteineImText(const QString& text, const Sch
 
 QString ExportFachBox::FachBlock(const Schueler* schueler, const FachDaten& fach, qint64 r) const
 {
-    return Block(r, [&](const QString& innen) {
-        return FormularBausteine::ErsetzeFachBaustein(innen, schueler, &fach, false);
-    });
+    return Block(
+        r, [&](const QString& innen) { return FormularBausteine::ErsetzeFachBaustein(innen, schueler, &fach, false); });
 }
 
 QString ExportFachBox::ErmittleAusgabe(const Schueler* schueler, qint64 r) const

@@ -82,15 +82,9 @@ QString Code(qint64 rubrik, const Zeile& zeile, const Wahl& wahl)
         if (In({24, 25, 26, 27, 28, 121, 29, 30, 31, 122, 32, 73, 63, 62, 107, 108, 64, 100, 101}, n))
             suffix = QStringLiteral("-A") + QString::number(wahl.Abifach);
         break;
-    case 6:
-        praefix = QStringLiteral("T:");
-        break;
-    case 7:
-        praefix = QStringLiteral("G:");
-        break;
-    case 4:
-        praefix = QStringLiteral("F:");
-        break;
+    case 6: praefix = QStringLiteral("T:"); break;
+    case 7: praefix = QStringLiteral("G:"); break;
+    case 4: praefix = QStringLiteral("F:"); break;
     case 20:
         praefix = QStringLiteral("F:");
         if (In({18, 19, 20, 120, 21, 22, 23, 100, 101, 102}, n))
@@ -101,11 +95,8 @@ QString Code(qint64 rubrik, const Zeile& zeile, const Wahl& wahl)
         if (In({99, 81, 82, 83, 84}, n))
             suffix = QLatin1Char('-') + QString::number(wahl.EinSemester);
         break;
-    case 22:
-        praefix = QStringLiteral("S:");
-        break;
-    default:
-        break;
+    case 22: praefix = QStringLiteral("S:"); break;
+    default: break;
     }
     return QLatin1Char('<') + praefix + zeile.Name + suffix + QLatin1Char('>');
 }

@@ -37,8 +37,7 @@ QString ExportSprachBox::ErsetzeSprachBausteineImText(const QString& text, const
 
 QString ExportSprachBox::SprachBlock(const SprachKurs* sprache, qint64 r) const
 {
-    return Block(r,
-                 [&](const QString& innen) { return FormularBausteine::ErsetzeSprachBaustein(innen, sprache); });
+    return Block(r, [&](const QString& innen) { return FormularBausteine::ErsetzeSprachBaustein(innen, sprache); });
 }
 
 QString ExportSprachBox::ErmittleAusgabe(const Schueler* schueler, qint64 r) const

@@ -42,8 +42,8 @@ QString Ersetze(const QString& text, const Wert& wert)
 
 QString Feld(const QString& wert, const QString& trenner)
 {
-    const bool quoten = (!trenner.isEmpty() && wert.contains(trenner)) || wert.contains(QLatin1Char('"'))
-                        || wert.contains(QLatin1Char('\r')) || wert.contains(QLatin1Char('\n'));
+    const bool quoten = (!trenner.isEmpty() && wert.contains(trenner)) || wert.contains(QLatin1Char('"')) ||
+        wert.contains(QLatin1Char('\r')) || wert.contains(QLatin1Char('\n'));
     return quoten ? Quotiert(wert) : wert;
 }
 

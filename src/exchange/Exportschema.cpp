@@ -125,8 +125,8 @@ void Exportschema::UntertabelleSetzen(qint64 c, const QString& art)
     if (alt == kSprache && SprachBox(n))
         SprachBox(n)->Leeren();
     const QString text = art == kFach ? QStringLiteral("Fächer/Kurse")
-                         : art == kSprache ? QStringLiteral("Fremdsprachen")
-                                           : QStringLiteral("Stundenplan");
+        : art == kSprache             ? QStringLiteral("Fremdsprachen")
+                                      : QStringLiteral("Stundenplan");
     basis.SetzeTag(c, art + QLatin1Char('*') + QString::number(std::max<qint64>(n, 0)));
     for (qint64 r = 0; r <= zTrennLinie; ++r)
         basis.SetzeZelle(r, c, text);

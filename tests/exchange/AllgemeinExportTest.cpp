@@ -53,8 +53,7 @@ QStringList Zeilen(const QByteArray& bytes)
 } // namespace
 
 class AllgemeinExportTest : public ExportFixtur
-{
-};
+{ };
 
 TEST_F(AllgemeinExportTest, WaagerechtEineUndDreiZeilen)
 {
@@ -109,8 +108,9 @@ TEST_F(AllgemeinExportTest, Stundenplan)
             const qint64 stunde = i + f.erste - 1;
             EXPECT_EQ(felder.at(1), stunde <= std::min<qint64>(f.letzte, 13) ? QString::number(stunde) : QString());
         }
-        EXPECT_EQ(zeilen.at(1), f.bisFreitag ? QStringLiteral("Adler;1;D GK 1 (R1);;;;;x")
-                                             : QStringLiteral("Adler;1;D GK 1 (R1);;;;;;x"));
+        EXPECT_EQ(zeilen.at(1),
+                  f.bisFreitag ? QStringLiteral("Adler;1;D GK 1 (R1);;;;;x")
+                               : QStringLiteral("Adler;1;D GK 1 (R1);;;;;;x"));
     }
 }
 
@@ -125,11 +125,12 @@ TEST_F(AllgemeinExportTest, SenkrechtMitUndOhneUntertabelle)
     fach.SetzeZelle(0, 0, QStringLiteral("Fach"));
     fach.SetzeZelle(1, 0, QStringLiteral("<Fach(kurz)>"));
     fach.SetzeZelle(2, 0, QStringLiteral("<Fach>"));
-    EXPECT_EQ(Lauf(schema, Alle()), QByteArray("Name;Fach\n"
-                                               "Adler;D\nAnna;Deutsch\n"
-                                               "Adler;M\nAnna;Mathematik\n"
-                                               "Adler;E\nAnna;Englisch\n"
-                                               "Berg;M\nBj\xC3\xB6rn;Mathematik\n"));
+    EXPECT_EQ(Lauf(schema, Alle()),
+              QByteArray("Name;Fach\n"
+                         "Adler;D\nAnna;Deutsch\n"
+                         "Adler;M\nAnna;Mathematik\n"
+                         "Adler;E\nAnna;Englisch\n"
+                         "Berg;M\nBj\xC3\xB6rn;Mathematik\n"));
 
     // Without a sub-table one pass over the content rows.
     Exportschema ohne = Schema({{"", "<Name>", "<Vorname>"}}, 2);
@@ -223,15 +224,9 @@ TEST_F(AllgemeinExportTest, Fachauswahl)
     };
     // Adler: D, M (marking 1), E (marking 5) in EF.1; F only in EF.2.
     const Fall faelle[] = {
-        {"", ",0,", nullptr, "D,M,E"},
-        {"[]", ",0,", nullptr, "D,M,E"},
-        {"[*5]", ",0,", nullptr, "D,M"},
-        {"[1][5]", ",0,", nullptr, "M,E"},
-        {"[1,5][*1]", ",0,", nullptr, "D,E"},
-        {"5", ",0,", nullptr, ""},
-        {"", ",2,", nullptr, "F"},
-        {"", ",0,2,", nullptr, "D,M,E,F"},
-        {"", ",", nullptr, ""},
+        {"", ",0,", nullptr, "D,M,E"},     {"[]", ",0,", nullptr, "D,M,E"},      {"[*5]", ",0,", nullptr, "D,M"},
+        {"[1][5]", ",0,", nullptr, "M,E"}, {"[1,5][*1]", ",0,", nullptr, "D,E"}, {"5", ",0,", nullptr, ""},
+        {"", ",2,", nullptr, "F"},         {"", ",0,2,", nullptr, "D,M,E,F"},    {"", ",", nullptr, ""},
         {"", ",0,", ",M,F,", "M"},
     };
     for (const Fall& f : faelle) {
@@ -258,13 +253,16 @@ TEST_F(AllgemeinExportTest, TrennerUndZeilenumbruchWerdenGequotet)
     Exportschema schema =
         Schema({{"Name", "<Name>"}, {"Straße", "<Straße>"}, {"Zitat", "\"<Vorname>\""}, {"Ende", "x"}});
     const QByteArray bytes = Lauf(schema, Menge(QStringLiteral(",1,2,")));
-    EXPECT_EQ(bytes, QByteArray("Name;Stra\xC3\x9F" "e;Zitat;Ende\n"
-                                "Adler;Hof 2;\"Anna\";x\n"
-                                "\"A;B\";\"Weg 1\nHinterhaus \"\"links\"\"\";\"Bj\xC3\xB6rn\";x\n"));
+    EXPECT_EQ(bytes,
+              QByteArray("Name;Stra\xC3\x9F"
+                         "e;Zitat;Ende\n"
+                         "Adler;Hof 2;\"Anna\";x\n"
+                         "\"A;B\";\"Weg 1\nHinterhaus \"\"links\"\"\";\"Bj\xC3\xB6rn\";x\n"));
     const QList<QStringList> gelesen = CSVLesen(bytes, QStringLiteral(";"), "utf-8");
     ASSERT_EQ(gelesen.size(), 3);
-    EXPECT_EQ(gelesen.at(2), (QStringList {QStringLiteral("A;B"), QStringLiteral("Weg 1\nHinterhaus \"links\""),
-                                           QStringLiteral("Björn"), QStringLiteral("x")}));
+    EXPECT_EQ(gelesen.at(2),
+              (QStringList {QStringLiteral("A;B"), QStringLiteral("Weg 1\nHinterhaus \"links\""),
+                            QStringLiteral("Björn"), QStringLiteral("x")}));
     EXPECT_EQ(gelesen.at(1).size(), 4);
 }
 
@@ -298,8 +296,8 @@ TEST_F(AllgemeinExportTest, SelbstbezueglicheBausteineEnden)
 {
     KUVRADaten::Basistexte->Anfuegen(
         std::make_shared<TextBaustein>(1, QStringLiteral("Schleife"), QStringLiteral("x<T:Schleife>")));
-    KUVRADaten::Basistexte->Anfuegen(std::make_shared<TextBaustein>(
-        2, QStringLiteral("Breit"), QString(QStringLiteral("<T:Breit>")).repeated(50)));
+    KUVRADaten::Basistexte->Anfuegen(
+        std::make_shared<TextBaustein>(2, QStringLiteral("Breit"), QString(QStringLiteral("<T:Breit>")).repeated(50)));
     Adler->Basis->Name = QStringLiteral("<Name>");
     Exportschema schema = Schema({{"", "<Name>"}, {"", "<T:Schleife>"}, {"", "<T:Breit>"}, {"", "a < b > c <d"}});
     const QStringList zeilen = Zeilen(Lauf(schema, Menge(QStringLiteral(",1,"))));
@@ -307,8 +305,8 @@ TEST_F(AllgemeinExportTest, SelbstbezueglicheBausteineEnden)
     const QStringList felder = zeilen.at(0).split(QLatin1Char(';'));
     ASSERT_EQ(felder.size(), 4);
     EXPECT_EQ(felder.at(0), QStringLiteral("<Name>"));
-    EXPECT_EQ(felder.at(1), QString(QLatin1Char('x')).repeated(Exportersetzung::MaxTiefe + 1)
-                                + QStringLiteral("<T:Schleife>"));
+    EXPECT_EQ(felder.at(1),
+              QString(QLatin1Char('x')).repeated(Exportersetzung::MaxTiefe + 1) + QStringLiteral("<T:Schleife>"));
     EXPECT_TRUE(felder.at(2).startsWith(QStringLiteral("<T:Breit>")));
     // An unknown placeholder is empty, a lone "<" stays.
     EXPECT_EQ(felder.at(3), QStringLiteral("a  c <d"));

@@ -25,8 +25,7 @@ QStringList Tags(const ExportBox& box)
 } // namespace
 
 class ExportBoxTest : public ExportFixtur
-{
-};
+{ };
 
 TEST_F(ExportBoxTest, FrischesRaster)
 {

@@ -153,10 +153,10 @@ protected:
         if (!datei.open(QIODevice::WriteOnly) || datei.write(bytes) != bytes.size())
             return {};
         datei.close();
-        const QString skript = QStringLiteral(
-            "import csv, json, sys\n"
-            "with open(sys.argv[1], newline='', encoding=sys.argv[3]) as f:\n"
-            "    print(json.dumps(list(csv.reader(f, delimiter=sys.argv[2], strict=True))))\n");
+        const QString skript =
+            QStringLiteral("import csv, json, sys\n"
+                           "with open(sys.argv[1], newline='', encoding=sys.argv[3]) as f:\n"
+                           "    print(json.dumps(list(csv.reader(f, delimiter=sys.argv[2], strict=True))))\n");
         QProcess python;
         python.start(QStringLiteral("python3"),
                      {QStringLiteral("-c"), skript, pfad, trenner, QString::fromLatin1(kodierung)});

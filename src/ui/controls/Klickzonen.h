@@ -15,7 +15,16 @@ qint64 Zone(qint64 x, qint64 breite, qint64 anzahl, qint64 erste);
 
 // The three rows of the choosers: half-years 0 to 6 (7 zones), Abitur
 // subjects 1 to 4 (4 zones), FHR pairs 0 to 2 (3 zones).
-inline qint64 Semesterwahl(qint64 x, qint64 breite) { return Zone(x, breite, 7, 0); }
-inline qint64 AbiFachWahl(qint64 x, qint64 breite) { return Zone(x, breite, 4, 1); }
-inline qint64 FHRWahl(qint64 x, qint64 breite) { return Zone(x, breite, 3, 0); }
+inline qint64 Semesterwahl(qint64 x, qint64 breite)
+{
+    return Zone(x, breite, 7, 0);
+}
+inline qint64 AbiFachWahl(qint64 x, qint64 breite)
+{
+    return Zone(x, breite, 4, 1);
+}
+inline qint64 FHRWahl(qint64 x, qint64 breite)
+{
+    return Zone(x, breite, 3, 0);
+}
 } // namespace Klickzonen

@@ -412,7 +412,8 @@ void AllgemeinExport::GitterZeigen(Listenfeld* ansicht, ExportBox* box)
         ansicht->hide();
         return;
     }
-    auto* modell = new ExportBoxModell(*box, [this](qint64, qint64) { Geaendert(); }, ansicht);
+    auto* modell = new ExportBoxModell(
+        *box, [this](qint64, qint64) { Geaendert(); }, ansicht);
     modell->Gedrueckt = [this, ansicht](qint64 zeile, qint64 spalte) {
         const bool alt = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier);
         return ansicht == Excelliste ? Excelliste_CellPressed(zeile, spalte, alt)
@@ -585,8 +586,8 @@ void AllgemeinExport::MGlobaleTexteGeaendert()
 void AllgemeinExport::InhaltslistenErzeugen()
 {
     QWidget* seite = TabPanelEinstellungen->Seite(0);
-    for (const QString& liste : {ExportInhalte::Basisrubriken, ExportInhalte::Fachrubriken,
-                                 ExportInhalte::Sprachrubriken})
+    for (const QString& liste :
+         {ExportInhalte::Basisrubriken, ExportInhalte::Fachrubriken, ExportInhalte::Sprachrubriken})
         for (const QString& teil : liste.split(QLatin1Char(','))) {
             const qint64 rubrik = teil.toLongLong();
             auto* inhalt = new ExportInhaltsliste(rubrik, zWahl, seite);
@@ -617,8 +618,8 @@ void AllgemeinExport::InhalteZeigen(const QString& rubriken)
         if (!liste)
             continue;
         ListBoxInhalteMutter->NeueZeile(FormularBausteine::RubrikUeberschrift(n),
-                                        ExportInhalte::SichtbareZeilen(n, liste->Zeilen().size()),
-                                        QString::number(n), zInhalteOrdnerOffen.Enthalten(n));
+                                        ExportInhalte::SichtbareZeilen(n, liste->Zeilen().size()), QString::number(n),
+                                        zInhalteOrdnerOffen.Enthalten(n));
     }
     ListBoxInhalteMutter->UpdateHoehe();
 }
@@ -765,8 +766,7 @@ void AllgemeinExport::EigenschaftenInitListe()
     const MengePtr erlaubt = apo ? apo->ErlaubteFaecherOberstufe() : std::make_shared<Menge>();
     ListBoxFaecher->FaecherEintragen(*erlaubt);
     ListBoxFaecher->SetzeAuswahlMenge(std::make_shared<Menge>(box ? box->Faecher : Menge()));
-    ListBoxFaecher->resize(ListBoxFaecher->width(),
-                           int(((erlaubt->Anzahl() + 5) / 6) * Zeilenhoehe + 2));
+    ListBoxFaecher->resize(ListBoxFaecher->width(), int(((erlaubt->Anzahl() + 5) / 6) * Zeilenhoehe + 2));
     zHalbjahrModell->SetzeHalbjahre(box ? &box->Halbjahre : nullptr);
     ListBoxMarkierung->MarkEintragen(box ? box->MarkString : QString());
     const qint64 markzeilen = ListBoxMarkierung->Modell() ? ListBoxMarkierung->Modell()->Zeilenzahl() : 1;

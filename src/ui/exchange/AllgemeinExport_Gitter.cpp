@@ -40,7 +40,8 @@ bool AllgemeinExport::TabelleLoeschenFragen(const QString& art)
 {
     if (art == kFach)
         return Modales::JaNein(QStringLiteral("Tabelle löschen"),
-                               QStringLiteral("Möchten Sie die Fachtabelle in dieser Spalte löschen?"), kNichtRueckgaengig);
+                               QStringLiteral("Möchten Sie die Fachtabelle in dieser Spalte löschen?"),
+                               kNichtRueckgaengig);
     if (art == kSprache)
         return Modales::JaNein(QStringLiteral("Tabelle löschen"),
                                QStringLiteral("Möchten Sie die Fremdsprachentabelle in dieser Spalte löschen?"),
@@ -135,8 +136,7 @@ bool AllgemeinExport::eventFilter(QObject* objekt, QEvent* ereignis)
                 Untertabelle_DropObject(ansicht, *fallen->mimeData(), index.row(), spalte);
             return true;
         }
-        default:
-            break;
+        default: break;
         }
     }
     return Nachrichtenfenster::eventFilter(objekt, ereignis);
@@ -210,18 +210,17 @@ void AllgemeinExport::Excelliste_DropObject(const QMimeData& daten, qint64 zeile
             if (!FilterLoeschenFragen())
                 return;
         } else if (IstUntertabelle(alt) && alt != art) {
-            const bool ja =
-                alt == kFach
-                    ? Modales::JaNein(QStringLiteral("Tabelle ersetzen"),
-                                      QStringLiteral("Möchten Sie die Fachtabelle in dieser Spalte ersetzen"),
-                                      kNichtRueckgaengig)
+            const bool ja = alt == kFach
+                ? Modales::JaNein(QStringLiteral("Tabelle ersetzen"),
+                                  QStringLiteral("Möchten Sie die Fachtabelle in dieser Spalte ersetzen"),
+                                  kNichtRueckgaengig)
                 : alt == kSprache
-                    ? Modales::JaNein(QStringLiteral("Tabelle ersetzen"),
-                                      QStringLiteral("Möchten Sie die Fremdsprachentabelle in dieser Spalte ersetzen"),
-                                      kNichtRueckgaengig)
-                    : Modales::JaNein(QStringLiteral("Tabelle ersetzen"),
-                                      QStringLiteral("Möchten Sie die Stundenplantabelle in dieser Spalte ersetzen?"),
-                                      QString());
+                ? Modales::JaNein(QStringLiteral("Tabelle ersetzen"),
+                                  QStringLiteral("Möchten Sie die Fremdsprachentabelle in dieser Spalte ersetzen"),
+                                  kNichtRueckgaengig)
+                : Modales::JaNein(QStringLiteral("Tabelle ersetzen"),
+                                  QStringLiteral("Möchten Sie die Stundenplantabelle in dieser Spalte ersetzen?"),
+                                  QString());
             if (!ja)
                 return;
         } else {
@@ -250,8 +249,7 @@ void AllgemeinExport::Excelliste_DropObject(const QMimeData& daten, qint64 zeile
     LetzteSpalteAnfuegen(Excelliste, spalte);
 }
 
-void AllgemeinExport::Untertabelle_DropObject(Listenfeld* ansicht, const QMimeData& daten, qint64 zeile,
-                                              qint64 spalte)
+void AllgemeinExport::Untertabelle_DropObject(Listenfeld* ansicht, const QMimeData& daten, qint64 zeile, qint64 spalte)
 {
     ExportBox* box = BoxVon(ansicht);
     if (!box || !daten.hasFormat(BausteinTyp()) || zeile < 1 || zeile > zSchema.TrennLinie() || spalte < 0 ||

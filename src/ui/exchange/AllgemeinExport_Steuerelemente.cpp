@@ -111,8 +111,8 @@ void AllgemeinExport::SteuerelementeAnlegen()
     PopupEncoding = Benannt(new TextCodierer(mitte), "PopupEncoding");
     PopupEncoding->setGeometry(522, 560, 230, 20);
     zAnker->Binden(PopupEncoding, R | B);
-    LabelCodierung = Benannt(Entwurf::Beschriftung(mitte, QStringLiteral("Codierung der exportierten Texte")),
-                             "LabelCodierung");
+    LabelCodierung =
+        Benannt(Entwurf::Beschriftung(mitte, QStringLiteral("Codierung der exportierten Texte")), "LabelCodierung");
     LabelCodierung->setGeometry(524, 541, 228, 17);
     zAnker->Binden(LabelCodierung, R | B);
 
@@ -178,8 +178,8 @@ void AllgemeinExport::SteuerelementeAnlegen()
     zAnker->Binden(Excelliste, L | T | B);
     UpDownTrennlinie = Benannt(new QWidget(basis), "UpDownTrennlinie");
     UpDownTrennlinie->setGeometry(9 - kSeiteX, 188 - kSeiteY, 13, 23);
-    UpDownTrennlinie->setToolTip(QStringLiteral(
-        "Mit diesen Pfeilen legen Sie fest, wie viele Zeilen pro Datensatz ausgegeben werden sollen. "));
+    UpDownTrennlinie->setToolTip(
+        QStringLiteral("Mit diesen Pfeilen legen Sie fest, wie viele Zeilen pro Datensatz ausgegeben werden sollen. "));
     UpDownHoch = Benannt(new QToolButton(UpDownTrennlinie), "UpDownHoch");
     UpDownHoch->setArrowType(Qt::UpArrow);
     UpDownHoch->setGeometry(0, 0, 13, 11);
@@ -209,8 +209,7 @@ void AllgemeinExport::SteuerelementeAnlegen()
     RadioTrenner2 = TrennerGruppe(GroupBoxTrenner2, "RadioTrenner2");
 
     LabelFaecher = Seitentitel(faecher, "LabelFaecher", QStringLiteral("Fächer/Kurse - eingefügte Tabelle"), 380);
-    LabelSprachen =
-        Seitentitel(sprachen, "LabelSprachen", QStringLiteral("Fremdsprachen - eingefügte Tabelle"), 404);
+    LabelSprachen = Seitentitel(sprachen, "LabelSprachen", QStringLiteral("Fremdsprachen - eingefügte Tabelle"), 404);
     butZurueckFaecher = Bevel(faecher, "butZurueckFaecher", QStringLiteral("zur Basistabelle"), 26);
     butZurueckSprachen = Bevel(sprachen, "butZurueckSprachen", QStringLiteral("zur Basistabelle"), 26);
     Label1 = Seitentitel(basis, "Label1", QStringLiteral("Basistabelle"), 100);

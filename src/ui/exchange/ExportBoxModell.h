@@ -38,8 +38,7 @@ public:
 
     bool PaintCellBackground(QPainter& g, qint64 zeile, qint64 spalte, const QRect& rechteck,
                              QStyle::State zustand) override;
-    bool PaintCellText(QPainter& g, qint64 zeile, qint64 spalte, const QRect& rechteck,
-                       QStyle::State zustand) override;
+    bool PaintCellText(QPainter& g, qint64 zeile, qint64 spalte, const QRect& rechteck, QStyle::State zustand) override;
     // A press on a cell goes to the window first; true consumes it.
     bool CellPressed(qint64 zeile, qint64 spalte, const QPoint& punkt) override;
     std::function<bool(qint64 zeile, qint64 spalte)> Gedrueckt;

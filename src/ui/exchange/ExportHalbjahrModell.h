@@ -29,8 +29,7 @@ public:
 
     bool PaintCellBackground(QPainter& g, qint64 zeile, qint64 spalte, const QRect& rechteck,
                              QStyle::State zustand) override;
-    bool PaintCellText(QPainter& g, qint64 zeile, qint64 spalte, const QRect& rechteck,
-                       QStyle::State zustand) override;
+    bool PaintCellText(QPainter& g, qint64 zeile, qint64 spalte, const QRect& rechteck, QStyle::State zustand) override;
 
 private:
     qint64 HalbjahrMax() const;

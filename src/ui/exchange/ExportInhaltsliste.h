@@ -33,8 +33,7 @@ public:
 private:
     bool PaintCellBackground(QPainter& g, qint64 zeile, qint64 spalte, const QRect& rechteck,
                              QStyle::State zustand) override;
-    bool PaintCellText(QPainter& g, qint64 zeile, qint64 spalte, const QRect& rechteck,
-                       QStyle::State zustand) override;
+    bool PaintCellText(QPainter& g, qint64 zeile, qint64 spalte, const QRect& rechteck, QStyle::State zustand) override;
     bool CellPressed(qint64 zeile, qint64 spalte, const QPoint& punkt) override;
     void Zonen(QPainter& g, const QRect& rechteck, qint64 anzahl, const QStringList& texte,
                const std::function<bool(qint64)>& gewaehlt) const;

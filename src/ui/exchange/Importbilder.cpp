@@ -104,8 +104,8 @@ void Registrieren()
         Blatt(p);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0xe0b000));
-        p.drawPolygon(QPolygonF({{22, 16}, {24, 21}, {29, 21}, {25, 24}, {27, 29}, {22, 26}, {17, 29}, {19, 24},
-                                 {15, 21}, {20, 21}}));
+        p.drawPolygon(QPolygonF(
+            {{22, 16}, {24, 21}, {29, 21}, {25, 24}, {27, 29}, {22, 26}, {17, 29}, {19, 24}, {15, 21}, {20, 21}}));
     });
     bild("ToolSchemaSpeichern.png", [](QPainter& p) {
         Blatt(p);

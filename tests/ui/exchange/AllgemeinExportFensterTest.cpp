@@ -111,7 +111,8 @@ TEST_F(AllgemeinExportFensterTest, FrischesFensterEinmalOffenUndOhneFrageZu)
     EXPECT_TRUE(f.RadioWaagerecht->isChecked());
     EXPECT_FALSE(f.RadioSenkrecht->isChecked());
     EXPECT_EQ(f.zSchema.TrennLinie(), 1);
-    EXPECT_EQ(f.LabelExportSchueler->text(), QStringLiteral("Für alle Schülerinnen und Schüler werden Daten exportiert."));
+    EXPECT_EQ(f.LabelExportSchueler->text(),
+              QStringLiteral("Für alle Schülerinnen und Schüler werden Daten exportiert."));
     EXPECT_FALSE(f.zToolSichern->isEnabled());
     EXPECT_FALSE(f.zToolFilterSpeichern->isEnabled());
     EXPECT_TRUE(f.zToolExport->isEnabled());
@@ -141,8 +142,9 @@ TEST_F(AllgemeinExportFensterTest, SchliessenFragtNachDenAenderungen)
     ASSERT_FALSE(Geschlossen());
     ASSERT_EQ(rec->Anfragen.size(), 1);
     EXPECT_EQ(rec->Anfragen.at(0).Titel, QStringLiteral("Fenster schließen?"));
-    EXPECT_EQ(rec->Anfragen.at(0).Nachricht, QStringLiteral("Sie haben das Exportschema nicht gespeichert.\nSoll das "
-                                                             "Fenster dennoch geschlossen werden?"));
+    EXPECT_EQ(rec->Anfragen.at(0).Nachricht,
+              QStringLiteral("Sie haben das Exportschema nicht gespeichert.\nSoll das "
+                             "Fenster dennoch geschlossen werden?"));
     EXPECT_EQ(f.TextFieldExportschema->text(), QStringLiteral("Statistik"));
 
     // Only the converters changed: their own text.
@@ -182,14 +184,16 @@ TEST_F(AllgemeinExportFensterTest, SchuelerauswahlUndIhrText)
         fuenfundzwanzig->Einfuegen(id);
     antwort = fuenfundzwanzig;
     f.zToolSchueler->trigger();
-    EXPECT_EQ(f.LabelExportSchueler->text(), QStringLiteral("Für 25 Schülerinnen oder Schüler werden Daten exportiert."));
+    EXPECT_EQ(f.LabelExportSchueler->text(),
+              QStringLiteral("Für 25 Schülerinnen oder Schüler werden Daten exportiert."));
     // Choosing none keeps the earlier selection.
     antwort = std::make_shared<Menge>();
     f.zToolSchueler->trigger();
     EXPECT_EQ(f.zExportSchueler.Anzahl(), 25);
     antwort = KUVRADaten::alleSchueler->Schuelermenge();
     f.zToolSchueler->trigger();
-    EXPECT_EQ(f.LabelExportSchueler->text(), QStringLiteral("Für alle Schülerinnen und Schüler werden Daten exportiert."));
+    EXPECT_EQ(f.LabelExportSchueler->text(),
+              QStringLiteral("Für alle Schülerinnen und Schüler werden Daten exportiert."));
     // Deleted students leave the selection.
     f.zExportSchueler = *fuenfundzwanzig;
     f.MSchuelerLoeschen(*fuenfundzwanzig);
@@ -223,9 +227,10 @@ TEST_F(AllgemeinExportFensterTest, ZeilenRichtungUndTrenner)
     basis.SetzeTag(1, QStringLiteral("sprachtabelle*1"));
     basis.SetzeZelle(1, 1, QStringLiteral("Fremdsprachen"));
     f.RadioSenkrecht->click();
-    EXPECT_EQ(rec->Meldungen,
-              QStringList {QStringLiteral("Bei senkrechter Exportanordnung kann nur eine Untertabelle verwendet werden. "
-                                          "Sie müssen die überzähligen Untertabellen löschen.")});
+    EXPECT_EQ(
+        rec->Meldungen,
+        QStringList {QStringLiteral("Bei senkrechter Exportanordnung kann nur eine Untertabelle verwendet werden. "
+                                    "Sie müssen die überzähligen Untertabellen löschen.")});
     EXPECT_TRUE(f.RadioWaagerecht->isChecked());
     EXPECT_TRUE(f.zSchema.zWaagerecht);
     EXPECT_FALSE(f.zToolSichern->isEnabled());
@@ -270,7 +275,8 @@ TEST_F(AllgemeinExportFensterTest, ExportDurchDasFenster)
     const QString pfad = ordner.filePath(QStringLiteral("export.csv"));
     rec->SpeicherAntworten = {pfad};
     int hoechsterStand = 0;
-    QObject::connect(f.ProgressBalken, &QProgressBar::valueChanged, [&](int v) { hoechsterStand = std::max(hoechsterStand, v); });
+    QObject::connect(f.ProgressBalken, &QProgressBar::valueChanged,
+                     [&](int v) { hoechsterStand = std::max(hoechsterStand, v); });
     f.zToolExport->trigger();
     EXPECT_FALSE(f.zToolExport->isEnabled()) << "no second run while one is active";
     EXPECT_EQ(f.ProgressBalken->maximum(), 3);
@@ -404,9 +410,10 @@ TEST_F(AllgemeinExportFensterTest, UntertabellenFallenlassenUndEntfernen)
     ASSERT_FALSE(f.zSchema.zWaagerecht);
     EXPECT_FALSE(f.butPlan->isVisibleTo(&f));
     f.Excelliste_DropObject(*Tabelle("Fächer/Kurse"), 1, 5);
-    EXPECT_EQ(rec->Meldungen, QStringList {QStringLiteral("Bei senkrechter Exportanordnung kann nur eine Untertabelle "
-                                                          "verwendet werden. Sie können keine weitere Untertabelle "
-                                                          "einfügen.")});
+    EXPECT_EQ(rec->Meldungen,
+              QStringList {QStringLiteral("Bei senkrechter Exportanordnung kann nur eine Untertabelle "
+                                          "verwendet werden. Sie können keine weitere Untertabelle "
+                                          "einfügen.")});
     EXPECT_EQ(basis.Tag(5), QStringLiteral("export*5"));
     f.RadioWaagerecht->click();
 
@@ -482,8 +489,8 @@ TEST_F(AllgemeinExportFensterTest, Klickzonen)
         qint64 x, zone;
     };
     const Fall faelle[] = {
-        {&Klickzonen::Semesterwahl, 4, -1}, {&Klickzonen::Semesterwahl, 5, 0},  {&Klickzonen::Semesterwahl, 232, 5},
-        {&Klickzonen::Semesterwahl, 233, 6}, {&Klickzonen::AbiFachWahl, 2, -1}, {&Klickzonen::AbiFachWahl, 3, 1},
+        {&Klickzonen::Semesterwahl, 4, -1},  {&Klickzonen::Semesterwahl, 5, 0},  {&Klickzonen::Semesterwahl, 232, 5},
+        {&Klickzonen::Semesterwahl, 233, 6}, {&Klickzonen::AbiFachWahl, 2, -1},  {&Klickzonen::AbiFachWahl, 3, 1},
         {&Klickzonen::AbiFachWahl, 203, 3},  {&Klickzonen::AbiFachWahl, 204, 4}, {&Klickzonen::FHRWahl, 0, -1},
         {&Klickzonen::FHRWahl, 1, 0},        {&Klickzonen::FHRWahl, 181, 2},
     };
@@ -524,8 +531,9 @@ TEST_F(AllgemeinExportFensterTest, InhaltsbaumZiehtPlatzhalter)
     f.Inhaltsliste_CellPressed(9, 5, 140); // the Abitur subject 3
     f.Inhaltsliste_CellPressed(9, 6, 20);
     f.Inhaltsliste_CellPressed(22, 0, 20);
-    EXPECT_EQ(gezogen, (QStringList {QStringLiteral("<Summe Fehlstd-0,3>"), QStringLiteral("<Abiturfach-A3>"),
-                                     QStringLiteral("<S:Sprache>")}));
+    EXPECT_EQ(gezogen,
+              (QStringList {QStringLiteral("<Summe Fehlstd-0,3>"), QStringLiteral("<Abiturfach-A3>"),
+                            QStringLiteral("<S:Sprache>")}));
     // A press on a selector row drags nothing.
     f.Inhaltsliste_CellPressed(3, 0, 2);
     EXPECT_EQ(gezogen.size(), 3);
