@@ -44,6 +44,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QToolButton>
 
@@ -446,10 +447,14 @@ void AllgemeinExport::Anpassen()
     ExportBox* box = GezeigteBox(seite);
     if (!box)
         return;
-    box->Anpassen(PagePanelListen->width() - 30);
+    const int grenze = PagePanelListen->width() - 30;
+    box->Anpassen(grenze);
     Listenfeld* ansicht = ansichten[seite];
-    // The frame and scroll bar take a few points beyond the columns.
-    ansicht->resize(int(box->Gesamtbreite()) + 2 * ansicht->frameWidth(), ansicht->height());
+    // The frame and the vertical scroll bar come beyond the columns, within
+    // the same limit.
+    const int rand = 2 * ansicht->frameWidth() +
+        (ansicht->verticalScrollBar()->isVisible() ? ansicht->verticalScrollBar()->sizeHint().width() : 0);
+    ansicht->resize(std::min(int(box->Gesamtbreite()) + rand, std::max(grenze, 0)), ansicht->height());
 }
 
 void AllgemeinExport::resizeEvent(QResizeEvent* ereignis)

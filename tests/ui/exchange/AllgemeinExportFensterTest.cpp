@@ -346,6 +346,9 @@ TEST_F(AllgemeinExportFensterTest, Ansicht)
     Tippen(f.ExcellisteFach, 1, 0, QStringLiteral("<Fach>"));
     f.TabPanelEinstellungen->SetzeSelectedPanelIndex(1);
     bild(QStringLiteral("fach"));
+    f.SeiteZeigen(0);
+    f.resize(1400, 450);
+    bild(QStringLiteral("breit"));
 }
 
 namespace
