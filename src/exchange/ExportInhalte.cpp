@@ -2,6 +2,8 @@
 
 #include "document/KUVRADaten.h"
 #include "placeholders/FormularBausteine.h"
+#include "rules/APOGost.h"
+#include "rules/Pruefliste.h"
 #include "settings/TextBaustein.h"
 #include "settings/Textdaten.h"
 
@@ -41,6 +43,17 @@ QList<Zeile> Zeilen(qint64 rubrik)
         zeilen.append({nummer >= 996 ? QString() : FormularBausteine::DatenBezeichnung(nummer), nummer});
     }
     return zeilen;
+}
+
+QList<Inhaltscodes::Pruefzeile> Prueflisten(const APOGost* version)
+{
+    QList<Inhaltscodes::Prueflistenangabe> listen;
+    for (qint64 i = 0; version && i <= version->PruefListenMax(); ++i) {
+        const auto p = version->PrueflistenZeigen(i);
+        if (p && p->Anzeigen)
+            listen.append({p->Bezeichnung, p->Id});
+    }
+    return Inhaltscodes::Prueflistenzeilen(listen);
 }
 
 qint64 SichtbareZeilen(qint64 rubrik, qint64 zeilen)

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "core/Menge.h"
+#include "placeholders/Inhaltscodes.h"
 
 #include <QList>
 #include <QString>
 #include <QtGlobal>
+
+class APOGost;
 
 // The content tree of the general export: which rubrics of the placeholder
 // catalogue each grid page lists, the rows of a rubric, and the placeholder
@@ -27,6 +30,9 @@ struct Zeile
 // The rows of a rubric in display order: the catalogue's, or one per text
 // module (6) or global text module (7) of the document.
 QList<Zeile> Zeilen(qint64 rubrik);
+// The rows of the check-list rubric (8) for the regulation version: the
+// check lists it shows, those named "group/member" under one folder row.
+QList<Inhaltscodes::Pruefzeile> Prueflisten(const APOGost* version);
 // How many rows the rubric's section shows at most (10 for the modules).
 qint64 SichtbareZeilen(qint64 rubrik, qint64 zeilen);
 

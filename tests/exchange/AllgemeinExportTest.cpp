@@ -1,6 +1,8 @@
 #include "ExportFixtur.h"
 
 #include "exchange/ExportInhalte.h"
+#include "rules/APOGost.h"
+#include "rules/Pruefliste.h"
 #include "exchange/ExportLauf.h"
 #include "settings/TextBaustein.h"
 #include "settings/Textdaten.h"
@@ -374,4 +376,24 @@ TEST_F(AllgemeinExportTest, InhaltsbaumCodes)
     EXPECT_EQ(Zeilen(6).size(), 12);
     EXPECT_EQ(SichtbareZeilen(6, 12), 10);
     EXPECT_TRUE(Zeilen(7).isEmpty());
+}
+
+TEST_F(AllgemeinExportTest, PrueflistenbaumMitOrdnern)
+{
+    APOGost version;
+    for (const auto& [name, id, zeigen] :
+         {std::tuple {"Gruppe/A", 4, true}, std::tuple {"Gruppe/B", 7, true}, std::tuple {"gruppe/C/D", 8, true},
+          std::tuple {"Versteckt", 2, false}, std::tuple {"Einzeln", 9, true}}) {
+        auto liste = std::make_shared<Pruefliste>(QString::fromUtf8(name), id);
+        liste->Anzeigen = zeigen;
+        version.PrueflistenEintragen(liste);
+    }
+    const auto zeilen = ExportInhalte::Prueflisten(&version);
+    ASSERT_EQ(zeilen.size(), 2);
+    EXPECT_EQ(zeilen.at(0).Text, QStringLiteral("Gruppe"));
+    EXPECT_EQ(zeilen.at(0).Id, 0);
+    EXPECT_EQ(zeilen.at(0).Ids, (QList<qint64> {4, 7, 8}));
+    EXPECT_EQ(zeilen.at(0).Namen, (QStringList {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
+    EXPECT_EQ(zeilen.at(1).Text, QStringLiteral("Einzeln"));
+    EXPECT_EQ(zeilen.at(1).Id, 9);
 }
