@@ -626,3 +626,25 @@ TEST_F(AllgemeinExportFensterTest, FallenlassenAufDieAnsicht)
     QCoreApplication::sendEvent(f.ExcellisteFach->viewport(), &fremd);
     EXPECT_FALSE(fremd.isAccepted());
 }
+
+TEST_F(AllgemeinExportFensterTest, NeuesSchemaLeert)
+{
+    AllgemeinExport& f = Oeffnen();
+    f.TextFieldExportschema->setText(QStringLiteral("Statistik"));
+    Tippen(f.Excelliste, 1, 0, QStringLiteral("<Name>"));
+    f.UpDownRunter->click();
+    f.Excelliste_DropObject(*Tabelle("Fremdsprachen"), 1, 2);
+    f.zSchema.SprachBox(2)->SetzeZelle(1, 0, QStringLiteral("<Sprache>"));
+    ASSERT_TRUE(f.zToolSichern->isEnabled());
+    f.zToolNeu->trigger();
+    EXPECT_EQ(f.TextFieldExportschema->text(), QStringLiteral("Neues Schema"));
+    EXPECT_EQ(f.zSchema.TrennLinie(), 1);
+    EXPECT_TRUE(f.zSchema.Basis().Zelle(1, 0).isEmpty());
+    EXPECT_EQ(f.zSchema.Basis().Tag(2), QStringLiteral("export*2"));
+    EXPECT_TRUE(f.zSchema.SprachBox(2)->Zelle(1, 0).isEmpty());
+    EXPECT_FALSE(f.zToolSichern->isEnabled());
+    EXPECT_EQ(f.PagePanelListen->currentIndex(), 0);
+    // Schema files are not there yet.
+    f.zToolOeffnen->trigger();
+    EXPECT_EQ(rec->Meldungen, QStringList {QStringLiteral("Diese Funktion ist noch nicht verfügbar.")});
+}
