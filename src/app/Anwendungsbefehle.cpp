@@ -20,7 +20,6 @@ constexpr const char* kPlatzhalter[] = {
     "AblageFormular",         // the form designer
     "DruckenFormular",        // the form print window
     "ImportKUVRA",            // the window importing from another document
-    "ExportAllgemein",        // the general export window
     "NotenlistenVorbereiten", // the window preparing grade files
     "NotenlistenEinlesen",    // the window reading grade-result files
 };

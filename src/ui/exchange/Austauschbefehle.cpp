@@ -5,6 +5,7 @@
 #include "ui/core/Einzelfenster.h"
 #include "ui/core/Menuebefehle.h"
 #include "ui/exchange/MarunDaten.h"
+#include "ui/exchange/AllgemeinExport.h"
 #include "ui/exchange/SchildExport1.h"
 #include "ui/exchange/SchildImport.h"
 #include "ui/exchange/SchuelerKUVRAeinlesen.h"
@@ -20,6 +21,7 @@ void Binden()
 {
     Menuebefehle::BindenAnwendung(QStringLiteral("ImportCSV"), &ImportCSV);
     Menuebefehle::BindenAnwendung(QStringLiteral("ImportSchild"), &ImportSchild);
+    Menuebefehle::BindenAnwendung(QStringLiteral("ExportAllgemein"), &ExportAllgemein);
     Menuebefehle::BindenAnwendung(QStringLiteral("ExportSchild"), &ExportSchild);
     Menuebefehle::BindenAnwendung(QStringLiteral("KUVRAliteVorbereiten"), &KUVRAliteVorbereiten);
     Menuebefehle::BindenAnwendung(QStringLiteral("KUVRAliteEinlesen"), &KUVRAliteEinlesen);
@@ -102,5 +104,10 @@ bool Datenaustausch()
     fenster->raise();
     fenster->activateWindow();
     return true;
+}
+
+bool ExportAllgemein()
+{
+    return Zeigen<AllgemeinExport>();
 }
 } // namespace Austauschbefehle

@@ -15,6 +15,9 @@ bool ImportSchild();
 // "Ablage › Exportieren › Schild/ASDPC": shows the SchILD export window (not
 // modal), the open one when there is one.
 bool ExportSchild();
+// "Ablage › Exportieren › Allgemein": shows the general export window (not
+// modal), the open one when there is one.
+bool ExportAllgemein();
 // "Ablage › KUVRAlite › vorbereiten" and "einlesen": each shows its one
 // window (not modal), the open one when there is one; without an open
 // document nothing happens.

@@ -10,6 +10,7 @@
 #include <QPolygonF>
 
 #include <functional>
+#include <utility>
 
 namespace
 {
@@ -98,6 +99,33 @@ void Registrieren()
     });
     bild("ToolPfeillinks.png", [](QPainter& p) { Pfeil(p, true); });
     bild("ToolPfeilRechts.png", [](QPainter& p) { Pfeil(p, false); });
+    // The export schemas: a fresh sheet with a star, a sheet going into a tray.
+    bild("ToolSchemaNeu.png", [](QPainter& p) {
+        Blatt(p);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xe0b000));
+        p.drawPolygon(QPolygonF(
+            {{22, 16}, {24, 21}, {29, 21}, {25, 24}, {27, 29}, {22, 26}, {17, 29}, {19, 24}, {15, 21}, {20, 21}}));
+    });
+    bild("ToolSchemaSpeichern.png", [](QPainter& p) {
+        Blatt(p);
+        p.setPen(QPen(QColor(0x2f6db5), 2));
+        p.setBrush(QColor(0xcfe0f5));
+        p.drawRect(QRectF(4, 20, 24, 9));
+        p.drawLine(QPointF(16, 8), QPointF(16, 24));
+        p.drawPolyline(QPolygonF({{11, 19}, {16, 24}, {21, 19}}));
+    });
+    // The students: two heads with their shoulders.
+    bild("ToolSchueler.png", [](QPainter& p) {
+        p.setPen(QPen(QColor(0x2f4f7f), 1.2));
+        for (const auto& [x, farbe] : {std::pair {11.0, 0x8fb3e0}, std::pair {21.0, 0x5b8fd0}}) {
+            p.setBrush(QColor(farbe));
+            p.drawEllipse(QPointF(x, 11), 4.5, 4.5);
+            p.drawChord(QRectF(x - 8, 17, 16, 16), 0, 180 * 16);
+        }
+    });
+    Bildressourcen::Registrieren(QStringLiteral("ToolExportAllgemein.png"),
+                                 [] { return BlattMitPfeil(4, 13, QColor(0x1d6a2d), QColor(0x3aa55a)); });
 }
 
 QPixmap BlattMitPfeil(qreal blatt, qreal pfeil, const QColor& rand, const QColor& fuellung)
