@@ -21,8 +21,6 @@ constexpr const char* kPlatzhalter[] = {
     "DruckenFormular",        // the form print window
     "ImportKUVRA",            // the window importing from another document
     "ExportAllgemein",        // the general export window
-    "NotenlistenVorbereiten", // the window preparing grade files
-    "NotenlistenEinlesen",    // the window reading grade-result files
     "AblageDatenAustausch",   // the data-exchange window
 };
 

@@ -475,12 +475,12 @@ bool KUVRA::_KUVRAMenu_Action()
 
 bool KUVRA::_NotenlistenVorbereiten_Action()
 {
-    return Anwendungsbefehle::NochNichtVerfuegbar();
+    return Austauschbefehle::NotenlistenVorbereiten();
 }
 
 bool KUVRA::_NotenlistenEinlesen_Action()
 {
-    return Anwendungsbefehle::NochNichtVerfuegbar();
+    return Austauschbefehle::NotenlistenEinlesen();
 }
 
 bool KUVRA::_HilfeItem_Action()

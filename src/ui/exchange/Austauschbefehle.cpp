@@ -4,6 +4,8 @@
 #include "document/KUVRADaten.h"
 #include "ui/core/Einzelfenster.h"
 #include "ui/core/Menuebefehle.h"
+#include "ui/exchange/NotenKUVRAVorbereiten.h"
+#include "ui/exchange/NotenKUVRAeinlesen.h"
 #include "ui/exchange/SchildExport1.h"
 #include "ui/exchange/SchildImport.h"
 #include "ui/exchange/SchuelerKUVRAeinlesen.h"
@@ -19,6 +21,8 @@ void Binden()
     Menuebefehle::BindenAnwendung(QStringLiteral("ExportSchild"), &ExportSchild);
     Menuebefehle::BindenAnwendung(QStringLiteral("KUVRAliteVorbereiten"), &KUVRAliteVorbereiten);
     Menuebefehle::BindenAnwendung(QStringLiteral("KUVRAliteEinlesen"), &KUVRAliteEinlesen);
+    Menuebefehle::BindenAnwendung(QStringLiteral("NotenlistenVorbereiten"), &NotenlistenVorbereiten);
+    Menuebefehle::BindenAnwendung(QStringLiteral("NotenlistenEinlesen"), &NotenlistenEinlesen);
 }
 
 namespace
@@ -48,6 +52,20 @@ bool KUVRAliteVorbereiten()
 bool KUVRAliteEinlesen()
 {
     return Zeigen<SchuelerKUVRAeinlesen>();
+}
+
+bool NotenlistenVorbereiten()
+{
+    if (!KUVRADaten::aktuelleDatei || !KUVRADaten::aktuelleDatei->Geoeffnet())
+        return true;
+    auto* fenster = new NotenKUVRAVorbereiten();
+    fenster->show();
+    return true;
+}
+
+bool NotenlistenEinlesen()
+{
+    return Zeigen<NotenKUVRAeinlesen>();
 }
 
 bool ImportCSV()

@@ -20,4 +20,9 @@ bool ExportSchild();
 // document nothing happens.
 bool KUVRAliteVorbereiten();
 bool KUVRAliteEinlesen();
+// "Ablage › Notenlisten › vorbereiten": a new preparation window each time.
+// "einlesen": shows the one import window application-modal, the open one
+// when there is one. Without an open document nothing happens.
+bool NotenlistenVorbereiten();
+bool NotenlistenEinlesen();
 } // namespace Austauschbefehle
