@@ -165,7 +165,6 @@ NotenKUVRAVorbereiten::NotenKUVRAVorbereiten(QWidget* parent)
     GroupBox1 = Rahmen(mitte, "GroupBox1", QString(), QRect(20, 14, 350, 64));
     RadioHalbjahr = Wahl<QRadioButton>(mitte, "RadioHalbjahr", QStringLiteral("Notenlisten für das Halbjahr"),
                                        QRect(37, 25, 215, 20));
-    RadioHalbjahr->setChecked(true);
     popAktuellesSemester = new QComboBox(mitte);
     popAktuellesSemester->setObjectName(QStringLiteral("popAktuellesSemester"));
     popAktuellesSemester->setGeometry(255, 23, 104, 24);
@@ -219,7 +218,6 @@ NotenKUVRAVorbereiten::NotenKUVRAVorbereiten(QWidget* parent)
     RadioKUVRA = Wahl<QRadioButton>(mitte, "RadioKUVRA", QStringLiteral("KUVRA soll die Verbindung herstellen."),
                                     QRect(414, 85, 382, 20));
     RadioKUVRA->setFont(Entwurf::Schrift(QStringLiteral("Arial"), 12));
-    RadioKUVRA->setChecked(true);
     RadioServer = Wahl<QRadioButton>(mitte, "RadioServer",
                                      QStringLiteral("Ich möchte einen eigenen Server für den Mailversand nutzen."),
                                      QRect(414, 110, 382, 20));
@@ -230,6 +228,8 @@ NotenKUVRAVorbereiten::NotenKUVRAVorbereiten(QWidget* parent)
         gruppe->addButton(paar.first);
         gruppe->addButton(paar.second);
     }
+    RadioHalbjahr->setChecked(true);
+    RadioKUVRA->setChecked(true);
 
     GroupVersand = Rahmen(mitte, "GroupVersand", QStringLiteral("Verbindungsdaten"), QRect(405, 149, 405, 194));
     // The group's own children, so that hiding it hides them: placed from its corner.
