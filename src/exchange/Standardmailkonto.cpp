@@ -52,6 +52,8 @@ std::optional<NotenDatei::Mailkonto> MitPasswort()
     if (!Dialoge::TextEingeben(anfrage, passwort))
         return std::nullopt;
     konto.Passwort = passwort;
+    if (Speicher() && !passwort.isEmpty())
+        Speicher()->Speichern(konto.Adresse, passwort);
     return konto;
 }
 } // namespace Standardmailkonto

@@ -26,13 +26,16 @@ public:
     virtual ~Geheimspeicher() = default;
     // The password kept for the account, or none.
     virtual std::optional<QString> Passwort(const QString& adresse) = 0;
+    // Keeps the password for the account; false when the store refused it.
+    virtual bool Speichern(const QString& adresse, const QString& passwort) = 0;
 };
 void SetzeGeheimspeicher(std::shared_ptr<Geheimspeicher> speicher);
 
 // Host and address from the settings, trimmed; the password left empty.
 NotenDatei::Mailkonto Einstellungen();
-// Host and address, and the password from the secret store or, without one,
-// from a masked prompt. None when the account is not set up (the user is
+// Host and address, and the password from the secret store or else from a
+// masked prompt, whose answer the store then keeps (without a store it is
+// kept nowhere). None when the account is not set up (the user is
 // told where to set it) or when the prompt was cancelled.
 std::optional<NotenDatei::Mailkonto> MitPasswort();
 } // namespace Standardmailkonto

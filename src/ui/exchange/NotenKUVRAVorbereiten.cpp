@@ -294,8 +294,11 @@ NotenKUVRAVorbereiten::~NotenKUVRAVorbereiten() = default;
 
 void NotenKUVRAVorbereiten::Breite(int breite)
 {
-    const int hoehe = 560 + ToolbarWerkzeuge->sizeHint().height();
-    setFixedSize(breite, hoehe);
+    // The contents are 560 high; the menu bar and the toolbar come on top.
+    centralWidget()->setFixedSize(breite, 560);
+    const int oben = (menuWidget() ? menuWidget()->sizeHint().height() : 0) +
+        ToolbarWerkzeuge->sizeHint().height();
+    setFixedSize(breite, 560 + oben);
 }
 
 void NotenKUVRAVorbereiten::popAktuellesSemester_Opening()

@@ -85,7 +85,8 @@ NotenKUVRAeinlesen::NotenKUVRAeinlesen(QWidget* parent)
 
     Importliste = new Listenfeld(mitte);
     Importliste->setObjectName(QStringLiteral("Importliste"));
-    const QString breiten = QStringLiteral("50,175,50,175,60,0,0,150,0,0");
+    // "letzte Änderung" takes the 150 points that the list's frame leaves.
+    const QString breiten = QStringLiteral("50,175,50,175,60,0,0,*,0,0");
     Zeilen = Entwurf::Spalten(Importliste,
                               {QStringLiteral("Kürzel"), QStringLiteral("Fach"), QStringLiteral("Kurs"),
                                QStringLiteral("Lehrer"), QStringLiteral("Halbjahr"), QString(), QString(),
@@ -97,6 +98,7 @@ NotenKUVRAeinlesen::NotenKUVRAeinlesen(QWidget* parent)
     Importliste->SetzeGitter(true, true);
     Importliste->SetzeAuswahl(Listenfeld::Auswahl::Mehrfach);
     Importliste->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Importliste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Importliste->SetzeZeichner(this);
     Importliste->setGeometry(25, 103, 660, 411);
 

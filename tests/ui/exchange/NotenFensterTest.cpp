@@ -316,6 +316,7 @@ TEST_F(NotenFensterTest, DieTestmailGehtUeberDenEigenenServer)
             return adresse == QStringLiteral("versand@schule.example") ? std::optional<QString>(QStringLiteral("pw"))
                                                                        : std::nullopt;
         }
+        bool Speichern(const QString&, const QString&) override { return false; }
     };
     Standardmailkonto::SetzeGeheimspeicher(std::make_shared<Speicher>());
     QSettings().setValue(QLatin1String(Standardmailkonto::ServerSchluessel), QStringLiteral("127.0.0.1"));
