@@ -9,9 +9,6 @@
 
 namespace
 {
-// A reply longer than this is no SMTP reply: the attempt ends.
-constexpr qsizetype kMaxAntwort = 64 * 1024;
-
 QByteArray Kodiert(const QString& text)
 {
     const QByteArray utf8 = text.toUtf8();
@@ -136,37 +133,60 @@ bool Mailversand::Senden(const Nachricht& nachricht)
     return true;
 }
 
-void Mailversand::Lesen()
+bool Mailversand::AntwortenLesen(QByteArray& puffer, QByteArray& offen, QList<Antwortsatz>& fertig)
 {
-    if (!zSocket)
-        return;
-    zPuffer += zSocket->readAll();
-    if (zPuffer.size() > kMaxAntwort) {
-        Scheitern(VerbindungVerloren, QStringLiteral("Der Server hat eine ungültige Antwort gesandt."));
-        return;
-    }
     qsizetype ende;
-    while (zSocket && (ende = zPuffer.indexOf('\n')) >= 0) {
-        QByteArray zeile = zPuffer.left(ende);
-        zPuffer.remove(0, ende + 1);
+    while ((ende = puffer.indexOf('\n')) >= 0) {
+        QByteArray zeile = puffer.left(ende);
+        puffer.remove(0, ende + 1);
         if (zeile.endsWith('\r'))
             zeile.chop(1);
         bool zahl = zeile.size() >= 3;
         for (int i = 0; zahl && i < 3; ++i)
             zahl = zeile.at(i) >= '0' && zeile.at(i) <= '9';
-        if (!zahl || (zeile.size() > 3 && zeile.at(3) != ' ' && zeile.at(3) != '-')) {
-            Scheitern(VerbindungVerloren, QStringLiteral("Der Server hat eine ungültige Antwort gesandt."));
-            return;
-        }
-        if (!zZeilen.isEmpty())
-            zZeilen += '\n';
-        zZeilen += zeile.mid(4);
+        if (!zahl || (zeile.size() > 3 && zeile.at(3) != ' ' && zeile.at(3) != '-'))
+            return false;
+        if (!offen.isEmpty())
+            offen += '\n';
+        offen += zeile.mid(4);
+        if (offen.size() > MaxAntwort)
+            return false;
         if (zeile.size() > 3 && zeile.at(3) == '-')
             continue;
-        const QByteArray text = zZeilen;
-        zZeilen.clear();
-        Antwort(zeile.left(3).toInt(), text);
+        fertig.append({zeile.left(3).toInt(), offen});
+        offen.clear();
     }
+    return puffer.size() + offen.size() <= MaxAntwort;
+}
+
+void Mailversand::Anmeldearten(const QByteArray& ehlo, bool& plain, bool& login)
+{
+    plain = login = false;
+    for (const QByteArray& zeile : ehlo.toUpper().split('\n'))
+        if (zeile.startsWith("AUTH ") || zeile.startsWith("AUTH=")) {
+            const QList<QByteArray> arten = zeile.mid(5).simplified().split(' ');
+            plain = plain || arten.contains("PLAIN");
+            login = login || arten.contains("LOGIN");
+        }
+}
+
+void Mailversand::Lesen()
+{
+    QSslSocket* const socket = zSocket;
+    if (!socket)
+        return;
+    zPuffer += socket->readAll();
+    QList<Antwortsatz> antworten;
+    const bool gut = AntwortenLesen(zPuffer, zZeilen, antworten);
+    // Each reply may end the attempt, and the outcome's receiver may start
+    // the next one: replies of the old connection then go no further.
+    for (const Antwortsatz& antwort : antworten) {
+        if (zSocket != socket)
+            return;
+        Antwort(antwort.Code, antwort.Text);
+    }
+    if (!gut && zSocket == socket)
+        Scheitern(VerbindungVerloren, QStringLiteral("Der Server hat eine ungültige Antwort gesandt."));
 }
 
 void Mailversand::Schreiben(const QByteArray& zeile)
@@ -201,13 +221,7 @@ void Mailversand::Antwort(int code, const QByteArray& text)
     case Schritt::Ehlo: {
         if (code != 250)
             return scheitern();
-        zPlain = zLogin = false;
-        for (const QByteArray& zeile : text.toUpper().split('\n'))
-            if (zeile.startsWith("AUTH ") || zeile.startsWith("AUTH=")) {
-                const QList<QByteArray> arten = zeile.mid(5).simplified().split(' ');
-                zPlain = zPlain || arten.contains("PLAIN");
-                zLogin = zLogin || arten.contains("LOGIN");
-            }
+        Anmeldearten(text, zPlain, zLogin);
         if (zBenutzer.isEmpty())
             return absender();
         if (zLogin && !zPlain) {

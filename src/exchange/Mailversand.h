@@ -68,6 +68,21 @@ public:
     // Whether an address may go into MAIL FROM or RCPT TO.
     static bool AdresseZulaessig(const QString& adresse);
 
+    // One reply of the server: its code and its text lines joined by "\n".
+    struct Antwortsatz
+    {
+        int Code = 0;
+        QByteArray Text;
+    };
+    // Takes every complete reply from the front of puffer (multi-line
+    // replies gathered in offen until their last line) and appends it to
+    // fertig. False for a line that is no SMTP reply or for more than
+    // MaxAntwort bytes without a complete reply; then nothing more may be read.
+    static bool AntwortenLesen(QByteArray& puffer, QByteArray& offen, QList<Antwortsatz>& fertig);
+    static constexpr qsizetype MaxAntwort = 64 * 1024;
+    // The login mechanisms of an EHLO reply that the client knows.
+    static void Anmeldearten(const QByteArray& ehlo, bool& plain, bool& login);
+
 signals:
     void Versandt();
     void Fehler(qint64 code, const QString& text);

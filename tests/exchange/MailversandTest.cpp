@@ -2,8 +2,12 @@
 // authority: what it sends, when it logs in, and how its failures read.
 
 #include "exchange/Mailversand.h"
+#include "exchange/Standardmailkonto.h"
+#include "support/DialogRecorder.h"
 #include "support/SMTPTestserver.h"
 
+#include <QHash>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -154,4 +158,55 @@ TEST_F(MailversandTest, AdressenDieBefehleAendernWerdenAbgelehnt)
     const QByteArray text = Mailversand::Nachrichtentext(mail, QDateTime::currentDateTimeUtc());
     EXPECT_FALSE(text.contains("\nBcc:"));
     EXPECT_TRUE(Kopf(text, "Subject").startsWith("=?UTF-8?B?"));
+}
+
+namespace
+{
+struct Speicher : Standardmailkonto::Geheimspeicher
+{
+    QHash<QString, QString> Werte;
+    std::optional<QString> Passwort(const QString& adresse) override
+    {
+        return Werte.contains(adresse) ? std::optional<QString>(Werte.value(adresse)) : std::nullopt;
+    }
+    bool Speichern(const QString& adresse, const QString& passwort) override
+    {
+        Werte.insert(adresse, passwort);
+        return true;
+    }
+};
+} // namespace
+
+TEST(Standardmailkonto, AusDenEinstellungenUndDemGeheimspeicher)
+{
+    DialogRecorderGuard rec;
+    QSettings().remove(QStringLiteral("Mail"));
+    EXPECT_FALSE(Standardmailkonto::MitPasswort());
+    ASSERT_EQ(rec->Meldungen.size(), 1);
+    EXPECT_TRUE(rec->Meldungen.at(0).contains(QLatin1String(Standardmailkonto::ServerSchluessel)));
+
+    QSettings().setValue(QLatin1String(Standardmailkonto::ServerSchluessel), QStringLiteral(" smtp.schule.example "));
+    QSettings().setValue(QLatin1String(Standardmailkonto::AdresseSchluessel), QStringLiteral("versand@schule.example"));
+    // Without a store: asked for, masked, kept nowhere; a cancelled prompt gives nothing.
+    rec->TextAntworten.push_back(QStringLiteral("geheim"));
+    std::optional<NotenDatei::Mailkonto> konto = Standardmailkonto::MitPasswort();
+    ASSERT_TRUE(konto);
+    EXPECT_EQ(konto->Server, QStringLiteral("smtp.schule.example"));
+    EXPECT_EQ(konto->Passwort, QStringLiteral("geheim"));
+    ASSERT_EQ(rec->TextAnfragen.size(), 1);
+    EXPECT_TRUE(rec->TextAnfragen.at(0).Verdeckt);
+    EXPECT_FALSE(Standardmailkonto::MitPasswort());
+    EXPECT_TRUE(QSettings().allKeys().filter(QStringLiteral("Passwort"), Qt::CaseInsensitive).isEmpty());
+
+    // With a store: asked once, then taken from the store.
+    auto speicher = std::make_shared<Speicher>();
+    Standardmailkonto::SetzeGeheimspeicher(speicher);
+    rec->TextAntworten.push_back(QStringLiteral("neu"));
+    EXPECT_EQ(Standardmailkonto::MitPasswort()->Passwort, QStringLiteral("neu"));
+    EXPECT_EQ(speicher->Werte.value(QStringLiteral("versand@schule.example")), QStringLiteral("neu"));
+    const qsizetype gefragt = rec->TextAnfragen.size();
+    EXPECT_EQ(Standardmailkonto::MitPasswort()->Passwort, QStringLiteral("neu"));
+    EXPECT_EQ(rec->TextAnfragen.size(), gefragt);
+    Standardmailkonto::SetzeGeheimspeicher(nullptr);
+    QSettings().remove(QStringLiteral("Mail"));
 }

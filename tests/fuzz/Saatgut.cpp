@@ -198,6 +198,12 @@ void Austauschdaten()
                 R"({"status":"success","data":{"bearerToken":{"token":"t0k","expires":"2025-01-31T23:59:59Z"}}})");
     Ablegen(QStringLiteral("Anmeldung"), QStringLiteral("abgelehnt.json"),
             QByteArray(1, char(9)) + R"({"status":"error","message":"Passwort falsch"})");
+    // The SMTP server's replies to the test mail, in pieces of 8 and 1 bytes.
+    Ablegen(QStringLiteral("Mailantwort"), QStringLiteral("versand.txt"),
+            QByteArray(1, 7) + "220 bereit\r\n250-server.example\r\n250-8BITMIME\r\n250 AUTH PLAIN LOGIN\r\n"
+                               "235 angemeldet\r\n250 ok\r\n250 ok\r\n354 weiter\r\n250 angenommen\r\n");
+    Ablegen(QStringLiteral("Mailantwort"), QStringLiteral("abgelehnt.txt"),
+            QByteArray(1, 0) + "220 bereit\n250 AUTH=LOGIN\n334 VXNlcm5hbWU6\n550 5.7.1 T\n");
     // The teacher import in UTF-8 with ";" and in UTF-16 with tabs.
     Ablegen(QStringLiteral("Lehrerimport"), QStringLiteral("utf8.txt"),
             QByteArray(1, char(0x10)) + "Kürzel;Name\r\nMU;Müller\r\nAB;Abel\n");
