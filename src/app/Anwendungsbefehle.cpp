@@ -19,7 +19,6 @@ namespace
 constexpr const char* kPlatzhalter[] = {
     "AblageFormular",         // the form designer
     "DruckenFormular",        // the form print window
-    "ImportKUVRA",            // the window importing from another document
     "ExportAllgemein",        // the general export window
     "AblageDatenAustausch",   // the data-exchange window
 };

@@ -455,7 +455,7 @@ bool KUVRA::_ImportSchild_Action()
 
 bool KUVRA::_ImportKUVRA_Action()
 {
-    return Anwendungsbefehle::NochNichtVerfuegbar();
+    return Austauschbefehle::ImportKUVRA();
 }
 
 bool KUVRA::_DruckenStundenplan_Action()

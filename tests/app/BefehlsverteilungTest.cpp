@@ -98,7 +98,7 @@ TEST_F(BefehlsverteilungTest, BefehleOhneFensterMeldenDassSieNochNichtVerfuegbar
 {
     for (const char* name :
          {"AblageFormular", "DruckenFormular",
-          "ImportKUVRA", "ExportAllgemein", "AblageDatenAustausch"}) {
+          "ExportAllgemein", "AblageDatenAustausch"}) {
         Rec->Meldungen.clear();
         App().Befehl(QLatin1String(name));
         EXPECT_EQ(Rec->Meldungen, QStringList {kNichtVerfuegbar}) << name;

@@ -4,6 +4,7 @@
 #include "document/KUVRADaten.h"
 #include "ui/core/Einzelfenster.h"
 #include "ui/core/Menuebefehle.h"
+#include "ui/exchange/KUVRAImport.h"
 #include "ui/exchange/NotenKUVRAVorbereiten.h"
 #include "ui/exchange/NotenKUVRAeinlesen.h"
 #include "ui/exchange/SchildExport1.h"
@@ -23,6 +24,7 @@ void Binden()
     Menuebefehle::BindenAnwendung(QStringLiteral("KUVRAliteEinlesen"), &KUVRAliteEinlesen);
     Menuebefehle::BindenAnwendung(QStringLiteral("NotenlistenVorbereiten"), &NotenlistenVorbereiten);
     Menuebefehle::BindenAnwendung(QStringLiteral("NotenlistenEinlesen"), &NotenlistenEinlesen);
+    Menuebefehle::BindenAnwendung(QStringLiteral("ImportKUVRA"), &ImportKUVRA);
 }
 
 namespace
@@ -66,6 +68,11 @@ bool NotenlistenVorbereiten()
 bool NotenlistenEinlesen()
 {
     return Zeigen<NotenKUVRAeinlesen>();
+}
+
+bool ImportKUVRA()
+{
+    return Zeigen<KUVRAImport>();
 }
 
 bool ImportCSV()

@@ -25,4 +25,7 @@ bool KUVRAliteEinlesen();
 // when there is one. Without an open document nothing happens.
 bool NotenlistenVorbereiten();
 bool NotenlistenEinlesen();
+// "Ablage › Importieren › KUVRA-Daten": shows the one document-import window
+// application-modal, the open one when there is one.
+bool ImportKUVRA();
 } // namespace Austauschbefehle

@@ -1,0 +1,563 @@
+#include "ui/exchange/KUVRAImport.h"
+
+#include "core/Dialoge.h"
+#include "core/Hilfsmittel.h"
+#include "document/KUVRADaten.h"
+#include "document/Schuelerliste.h"
+#include "exchange/DokumentImport.h"
+#include "rules/APODatei.h"
+#include "rules/APOGost.h"
+#include "settings/ZusatzNoten.h"
+#include "ui/core/Bildressourcen.h"
+#include "ui/core/Entwurf.h"
+#include "ui/core/ListenModell.h"
+#include "ui/core/Listenfeld.h"
+#include "ui/core/ToolbarVorlage.h"
+#include "ui/exchange/Importbilder.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMimeData>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+
+#include <functional>
+
+namespace
+{
+const QString kHin = QStringLiteral("kuvra.zusatzNoten");
+const QString kZurueck = QStringLiteral("kuvra.rezusatzNoten");
+const QString kFrage = QStringLiteral("nicht mehr fragen, analoge Fälle gleich behandeln");
+const QString kNichtVerfuegbar = QStringLiteral("Diese Funktion ist noch nicht verfügbar.");
+
+void BilderRegistrieren()
+{
+    Importbilder::Registrieren();
+    static bool fertig = false;
+    if (fertig)
+        return;
+    fertig = true;
+    Bildressourcen::Registrieren(QStringLiteral("ToolSchuelerImport"),
+                                 [] { return Importbilder::BlattMitPfeil(11, 2, QColor(0x1d5fa8), QColor(0x3c8ae0)); });
+    Bildressourcen::Registrieren(QStringLiteral("ToolNoten"),
+                                 [] { return Importbilder::BlattMitPfeil(11, 2, QColor(0x2e7d32), QColor(0x4caf50)); });
+    Bildressourcen::Registrieren(QStringLiteral("TooltextImport"),
+                                 [] { return Importbilder::BlattMitPfeil(11, 2, QColor(0x6a1b9a), QColor(0xab47bc)); });
+    Bildressourcen::Registrieren(QStringLiteral("ToolWennDannImport"),
+                                 [] { return Importbilder::BlattMitPfeil(11, 2, QColor(0xb26a00), QColor(0xffa726)); });
+}
+
+// The position of a control given in window coordinates, inside the problem
+// panel that starts at 307, 43.
+QRect ImPanel(int x, int y, int b, int h)
+{
+    return QRect(x - 307, y - 43, b, h);
+}
+} // namespace
+
+// One of the two lists of the mapping page: the open document's kinds (two
+// columns, the paired kind's name beside each) or the other document's.
+// A row dragged from the other list carries "kuvra.zusatzNoten" with its
+// number and name; one dragged back carries "kuvra.rezusatzNoten" with the
+// open list's row. Each list accepts only the other's type.
+class Zusatzlisten : public ListenModell
+{
+public:
+    struct Zeile
+    {
+        QString Name;
+        QString Zugeordnet;
+        qint64 Tag = -1;
+    };
+    Zusatzlisten(bool aktuell, QObject* eltern)
+        : ListenModell(Spalten(aktuell), eltern)
+        , zAktuell(aktuell)
+    {
+    }
+    QList<Zeile> Zeilen;
+    // The drop: the receiving list's row (-1 none) and the payload.
+    std::function<void(qint64 zeile, const QString& daten)> Abgelegt;
+
+    qint64 Zeilenzahl() const override { return Zeilen.size(); }
+    QString Text(qint64 zeile, qint64 spalte) const override
+    {
+        const Zeile& z = Zeilen.at(zeile);
+        return spalte == 0 ? z.Name : z.Zugeordnet;
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        return ListenModell::flags(index) | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+    }
+    Qt::DropActions supportedDragActions() const override { return Qt::CopyAction | Qt::MoveAction; }
+    Qt::DropActions supportedDropActions() const override { return Qt::CopyAction | Qt::MoveAction; }
+    QStringList mimeTypes() const override { return {zAktuell ? kHin : kZurueck}; }
+    QMimeData* mimeData(const QModelIndexList& indizes) const override
+    {
+        if (indizes.isEmpty())
+            return nullptr;
+        const qint64 zeile = indizes.first().row();
+        // A row of the open list without a name cannot be dragged back.
+        if (zAktuell && Zeilen.at(zeile).Name.isEmpty())
+            return nullptr;
+        auto* daten = new QMimeData();
+        if (zAktuell)
+            daten->setData(kZurueck, QByteArray::number(zeile));
+        else
+            daten->setData(kHin, (QString::number(zeile) + QLatin1Char('*') + Zeilen.at(zeile).Name).toUtf8());
+        return daten;
+    }
+    bool canDropMimeData(const QMimeData* daten, Qt::DropAction, int, int, const QModelIndex&) const override
+    {
+        return daten && daten->hasFormat(zAktuell ? kHin : kZurueck);
+    }
+    bool dropMimeData(const QMimeData* daten, Qt::DropAction, int zeile, int, const QModelIndex& eltern) override
+    {
+        const QString art = zAktuell ? kHin : kZurueck;
+        if (!daten || !daten->hasFormat(art))
+            return false;
+        qint64 ziel = eltern.isValid() ? eltern.row() : zeile;
+        if (ziel < 0 || ziel >= Zeilenzahl())
+            ziel = -1;
+        if (Abgelegt)
+            Abgelegt(ziel, QString::fromUtf8(daten->data(art)));
+        // The owner has changed the rows; the view moves nothing itself.
+        return false;
+    }
+
+private:
+    static QList<ListenSpalte> Spalten(bool aktuell)
+    {
+        ListenSpalte name;
+        name.Ueberschrift = aktuell ? QStringLiteral("aktuelle Datei") : QStringLiteral("Importdatei");
+        if (!aktuell)
+            return {name};
+        ListenSpalte zuordnung;
+        zuordnung.Ueberschrift = QStringLiteral("Zuordnung");
+        return {name, zuordnung};
+    }
+    bool zAktuell;
+};
+
+namespace
+{
+// A conflict page: its label, the group box with the radio buttons (index
+// from 1, the first chosen), the check box and "Ok".
+struct Konfliktseite
+{
+    QWidget* Seite;
+    QLabel* Label;
+    QButtonGroup* Gruppe;
+    QGroupBox* Rahmen;
+    QCheckBox* Frage;
+    QPushButton* Ok;
+};
+
+Konfliktseite Seite(QStackedWidget* panel, const char* label, const char* gruppe, const QStringList& knoepfe,
+                    const char* frage, const char* ok)
+{
+    Konfliktseite s {};
+    s.Seite = new QWidget(panel);
+    s.Label = new QLabel(QStringLiteral("Beim Import gibt es ein Problem:\n\n"), s.Seite);
+    s.Label->setObjectName(QLatin1String(label));
+    s.Label->setWordWrap(true);
+    s.Label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    s.Label->setGeometry(ImPanel(317, 56, 486, 74));
+    s.Rahmen = Entwurf::Gruppe(s.Seite, QStringLiteral("Wie soll das Problem gelöst werden?"));
+    s.Rahmen->setObjectName(QLatin1String(gruppe));
+    s.Rahmen->setGeometry(ImPanel(317, 147, 486, knoepfe.size() == 2 ? 122 : 169));
+    s.Gruppe = new QButtonGroup(s.Seite);
+    s.Gruppe->setObjectName(QLatin1String(gruppe));
+    const int oben[] = {174, 220, 265};
+    for (int i = 0; i < knoepfe.size(); ++i) {
+        auto* knopf = new QRadioButton(knoepfe.at(i), s.Rahmen);
+        knopf->setGeometry(323 - 317, oben[i] - 147, 300, 40);
+        s.Gruppe->addButton(knopf, i + 1);
+    }
+    s.Frage = new QCheckBox(kFrage, s.Seite);
+    s.Frage->setObjectName(QLatin1String(frage));
+    s.Frage->setGeometry(ImPanel(323, 342, 370, 25));
+    s.Ok = Entwurf::Knopf(s.Seite, QStringLiteral("Ok"));
+    s.Ok->setObjectName(QLatin1String(ok));
+    s.Ok->setGeometry(ImPanel(708, 342, 95, 25));
+    panel->addWidget(s.Seite);
+    return s;
+}
+} // namespace
+
+KUVRAImport::KUVRAImport(QWidget* parent)
+    : Nachrichtenfenster(QStringLiteral("KUVRA-Daten importieren"), parent)
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMinimizeButtonHint);
+    setWindowModality(Qt::ApplicationModal);
+    BilderRegistrieren();
+    ToolbarWerkzeuge = ToolbarVorlage::Anlegen(this);
+    zToolOeffnen = ToolbarWerkzeuge->Knopf("ToolItemOeffnen", QStringLiteral("KUVRA-Datei öffnen"),
+                                           "ToolSchemaLaden.png", false);
+    zToolImport =
+        ToolbarWerkzeuge->Knopf("ToolItemImport", QStringLiteral("Schüler importieren"), "ToolSchuelerImport", false);
+    zToolZusatz = ToolbarWerkzeuge->Knopf("ToolItemZusatz", QStringLiteral("Zusatznoten zuordnen"), "ToolNoten", false);
+    zToolText = ToolbarWerkzeuge->Knopf("ToolItemText", QStringLiteral("Text importieren"), "TooltextImport", false);
+    zToolFilter =
+        ToolbarWerkzeuge->Knopf("ToolItemFilter", QStringLiteral("Filter importieren"), "ToolFilter.png", false);
+    zToolWennDann =
+        ToolbarWerkzeuge->Knopf("ToolItemWennDann", QStringLiteral("Wenn-Dann importieren"), "ToolWennDannImport", false);
+    ToolbarWerkzeuge->VorHilfeEinfuegen({zToolOeffnen, ToolbarWerkzeuge->Trennstrich(), zToolImport, zToolZusatz,
+                                         zToolText, zToolFilter, zToolWennDann, ToolbarWerkzeuge->Dehnung()});
+    for (QAction* knopf : {zToolImport, zToolZusatz, zToolText, zToolFilter, zToolWennDann})
+        knopf->setEnabled(false);
+
+    PagePanelImport = new QStackedWidget(this);
+    PagePanelImport->setFont(Entwurf::Systemschrift());
+    setCentralWidget(PagePanelImport);
+    auto* seite = new QWidget(PagePanelImport);
+    PagePanelImport->addWidget(seite);
+    // The text page comes with the adoption of text modules.
+    PagePanelImport->addWidget(new QWidget(PagePanelImport));
+
+    StaticDateiName = new QLabel(seite);
+    StaticDateiName->setObjectName(QStringLiteral("StaticDateiName"));
+    StaticDateiName->setFont(Entwurf::Schrift(QStringLiteral("Arial"), 12));
+    StaticDateiName->setGeometry(20, 11, 632, 20);
+    ListBoxAndereSchueler = new Listenfeld(seite);
+    ListBoxAndereSchueler->setObjectName(QStringLiteral("ListBoxAndereSchueler"));
+    zAndereSchueler = Entwurf::Spalten(ListBoxAndereSchueler, {QString()}, QStringLiteral("*"));
+    ListBoxAndereSchueler->SetzeUeberschriftZeigen(false);
+    ListBoxAndereSchueler->SetzeZeilenhoehe(15);
+    ListBoxAndereSchueler->SetzeAuswahl(Listenfeld::Auswahl::Mehrfach);
+    ListBoxAndereSchueler->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ListBoxAndereSchueler->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListBoxAndereSchueler->setGeometry(20, 43, 275, 491);
+    CheckTexte = new QCheckBox(QStringLiteral("Texte übernehmen"), seite);
+    CheckTexte->setObjectName(QStringLiteral("CheckTexte"));
+    CheckTexte->setGeometry(20, 546, 275, 25);
+    CheckZusatzNoten = new QCheckBox(QStringLiteral("Zusatznoten übernehmen"), seite);
+    CheckZusatzNoten->setObjectName(QStringLiteral("CheckZusatzNoten"));
+    CheckZusatzNoten->setGeometry(20, 572, 275, 25);
+
+    PagePanelProbleme = new QStackedWidget(seite);
+    PagePanelProbleme->setObjectName(QStringLiteral("PagePanelProbleme"));
+    PagePanelProbleme->setGeometry(307, 43, 508, 389);
+    auto* ergebnis = new QWidget(PagePanelProbleme);
+    TextErgebnis = new QLabel(ergebnis);
+    TextErgebnis->setObjectName(QStringLiteral("TextErgebnis"));
+    TextErgebnis->setFont(Entwurf::Systemschrift(true));
+    TextErgebnis->setWordWrap(true);
+    TextErgebnis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    TextErgebnis->setGeometry(ImPanel(315, 50, 491, 355));
+    PagePanelProbleme->addWidget(ergebnis);
+
+    const Konfliktseite apo =
+        Seite(PagePanelProbleme, "LabelProblemAPO", "RadioLoesungAPO",
+              {QStringLiteral("eine neue APO-Version zuordnen"), QStringLiteral("nicht importieren")},
+              "CheckBoxFragenAPO", "OkButtonAPO");
+    LabelProblemAPO = apo.Label;
+    RadioLoesungAPO = apo.Gruppe;
+    CheckBoxFragenAPO = apo.Frage;
+    OkButtonAPO = apo.Ok;
+    apo.Gruppe->button(1)->setChecked(true);
+    apo.Gruppe->button(1)->setFixedWidth(300);
+    PopupMenuAPO = new QComboBox(apo.Rahmen);
+    PopupMenuAPO->setObjectName(QStringLiteral("PopupMenuAPO"));
+    PopupMenuAPO->setGeometry(632 - 317, 183 - 147, 113, 24);
+    const QStringList guid {QStringLiteral("nicht importieren"),
+                            QStringLiteral("vorhandene Daten durch die neuen Daten ersetzen"),
+                            QStringLiteral("als neue Schülerin oder neuen Schüler importieren")};
+    const Konfliktseite id = Seite(PagePanelProbleme, "LabelProblemID", "RadioGULoesung", guid,
+                                   "CheckBoxFragenKennung1", "OkButtonKennung1");
+    LabelProblemID = id.Label;
+    RadioGULoesung = id.Gruppe;
+    CheckBoxFragenKennung1 = id.Frage;
+    OkButtonKennung1 = id.Ok;
+    const Konfliktseite kennung =
+        Seite(PagePanelProbleme, "LabelProblemKennung", "RadioLoesungKennung",
+              {QStringLiteral("ohne Kennung importieren"),
+               QStringLiteral("vorhandene Daten durch die neuen Daten ersetzen"), QStringLiteral("nicht importieren")},
+              "CheckBoxFragenKennung", "OkButtonKennung");
+    LabelProblemKennung = kennung.Label;
+    RadioLoesungKennung = kennung.Gruppe;
+    CheckBoxFragenKennung = kennung.Frage;
+    OkButtonKennung = kennung.Ok;
+
+    // The mapping page.
+    auto* zuordnung = new QWidget(PagePanelProbleme);
+    auto* label2 = new QLabel(QStringLiteral("Überprüfen bzw. wählen Sie eine Zuordnung zwischen den Zusatznoten der "
+                                             "Importdatei und der aktuellen Datei."),
+                              zuordnung);
+    label2->setObjectName(QStringLiteral("Label2"));
+    label2->setWordWrap(true);
+    label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label2->setGeometry(ImPanel(327, 54, 468, 52));
+    const auto liste = [&](bool aktuell, Zusatzlisten*& modell, const QRect& ort) {
+        auto* feld = new Listenfeld(zuordnung);
+        modell = new Zusatzlisten(aktuell, feld);
+        feld->SetzeModell(modell);
+        feld->SetzeSpaltenbreiten(aktuell ? QStringLiteral("150,*") : QStringLiteral("*"));
+        feld->SetzeUeberschriftZeigen(true);
+        feld->SetzeZeilenhoehe(24);
+        feld->SetzeGitter(true, aktuell);
+        feld->SetzeAuswahl(Listenfeld::Auswahl::Einzeln);
+        feld->setDragEnabled(true);
+        feld->setAcceptDrops(true);
+        feld->setDragDropMode(QAbstractItemView::DragDrop);
+        feld->setDefaultDropAction(Qt::CopyAction);
+        feld->setDragDropOverwriteMode(true);
+        feld->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        feld->SetzeZeichner(this);
+        feld->setGeometry(ort);
+        return feld;
+    };
+    LBAktZusatzNoten = liste(true, zAktZusatz, ImPanel(327, 110, 300, 267));
+    LBAktZusatzNoten->setObjectName(QStringLiteral("LBAktZusatzNoten"));
+    LBImportZusatzNoten = liste(false, zImportZusatz, ImPanel(645, 110, 150, 267));
+    LBImportZusatzNoten->setObjectName(QStringLiteral("LBImportZusatzNoten"));
+    zAktZusatz->Abgelegt = [this](qint64 zeile, const QString& daten) {
+        if (zeile < 0)
+            return;
+        bool ok = false;
+        const qint64 m = daten.section(QLatin1Char('*'), 0, 0).toLongLong(&ok);
+        if (ok)
+            Zuordnen(zeile, m);
+    };
+    zImportZusatz->Abgelegt = [this](qint64, const QString& daten) {
+        bool ok = false;
+        const qint64 k = daten.toLongLong(&ok);
+        if (ok)
+            Zuordnen(k, -1);
+    };
+    OkButtonZusatzNoten = Entwurf::Knopf(zuordnung, QStringLiteral("Ok"));
+    OkButtonZusatzNoten->setObjectName(QStringLiteral("OkButtonZusatzNoten"));
+    OkButtonZusatzNoten->setGeometry(ImPanel(700, 389, 95, 25));
+    PagePanelProbleme->addWidget(zuordnung);
+
+    // The regulation versions of the open rule file; the first chosen.
+    if (KUVRADaten::APODaten)
+        for (const auto& version : KUVRADaten::APODaten->APO)
+            PopupMenuAPO->addItem(version->APOName, QVariant::fromValue(qint64(version->APOVersion)));
+    const auto versionGewaehlt = [this] {
+        if (PopupMenuAPO->currentIndex() >= 0)
+            standardAPOversion = PopupMenuAPO->currentData().toLongLong();
+    };
+    PopupMenuAPO->setCurrentIndex(PopupMenuAPO->count() > 0 ? 0 : -1);
+    versionGewaehlt();
+    connect(PopupMenuAPO, &QComboBox::currentIndexChanged, this, versionGewaehlt);
+
+    const int oben = (menuWidget() ? menuWidget()->sizeHint().height() : 0) + ToolbarWerkzeuge->sizeHint().height();
+    setFixedSize(822, 617 + oben);
+
+    connect(ToolbarWerkzeuge, &ToolbarVorlage::Pressed, this, &KUVRAImport::ToolbarWerkzeuge_Pressed);
+    connect(ListBoxAndereSchueler, &Listenfeld::AuswahlGeaendert, this,
+            &KUVRAImport::ListBoxAndereSchueler_SelectionChanged);
+    connect(OkButtonAPO, &QPushButton::clicked, this, &KUVRAImport::OkButtonAPO_Pressed);
+    connect(OkButtonKennung1, &QPushButton::clicked, this, &KUVRAImport::OkButtonKennung1_Pressed);
+    connect(OkButtonKennung, &QPushButton::clicked, this, &KUVRAImport::OkButtonKennung_Pressed);
+    connect(OkButtonZusatzNoten, &QPushButton::clicked, this, &KUVRAImport::OkButtonZusatzNoten_Pressed);
+    connect(CheckZusatzNoten, &QCheckBox::toggled, this, &KUVRAImport::CheckZusatzNoten_ValueChanged);
+}
+
+KUVRAImport::~KUVRAImport() = default;
+
+void KUVRAImport::ToolbarWerkzeuge_Pressed(QAction* item)
+{
+    if (item == nullptr)
+        return;
+    const QString name = item->objectName();
+    const auto ist = [&](const char* n) { return name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0; };
+    if (ist("ToolItemOeffnen"))
+        DateiGeoeffnet();
+    else if (ist("ToolItemImport"))
+        SchuelerImportieren();
+    else if (ist("ToolItemZusatz"))
+        PagePanelProbleme->setCurrentIndex(4);
+    else if (ist("ToolItemText") || ist("ToolItemFilter") || ist("ToolItemWennDann"))
+        Dialoge::Meldung(kNichtVerfuegbar);
+    else if (ist("ToolItemHilfe"))
+        Hilfsmittel::ZeigeHilfe(QStringLiteral("import-kuvra"));
+}
+
+bool KUVRAImport::DateiGeoeffnet()
+{
+    // A new object at once: a failed opening leaves nothing of the last one.
+    zImport.reset();
+    andereDatei = std::make_shared<Dateiextern>();
+    andereDatei->Oeffnen();
+    return Uebernehmen();
+}
+
+bool KUVRAImport::Uebernehmen()
+{
+    zImport.reset();
+    const bool offen = andereDatei && andereDatei->Geoeffnet();
+    for (QAction* knopf : {zToolFilter, zToolZusatz, zToolText, zToolWennDann})
+        knopf->setEnabled(offen);
+    if (!offen) {
+        zToolImport->setEnabled(false);
+        zAndereSchueler->AllesLoeschen();
+        ListBoxAndereSchueler_SelectionChanged();
+        return false;
+    }
+    TextErgebnis->clear();
+    zImport = std::make_unique<DokumentImport>(andereDatei);
+    zImport->Ausgewaehlt = [this](qint64 zeile) { return ListBoxAndereSchueler->ZeileAusgewaehlt(zeile); };
+    zImport->TexteUebernehmen = [this] { return CheckTexte->isChecked(); };
+    zImport->ZusatznotenUebernehmen = [this] { return CheckZusatzNoten->isChecked(); };
+    zImport->Zuordnung = [this] { return Zuordnung(); };
+    zImport->Beendet = [this] {
+        ListBoxAndereSchueler->AuswahlAufheben();
+        ListBoxAndereSchueler_SelectionChanged();
+    };
+    zImport->Protokoll = [this](const QString& zeile) { Protokollieren(zeile); };
+    SchuelerListeErzeugen();
+    ZusatzListenErzeugen();
+    const QString name = andereDatei->Name();
+    StaticDateiName->setText(name.contains(QLatin1String(".kvd"), Qt::CaseInsensitive) ? name.chopped(4) : name);
+    return true;
+}
+
+void KUVRAImport::Protokollieren(const QString& zeile)
+{
+    TextErgebnis->setText(TextErgebnis->text() + zeile + QLatin1Char('\n'));
+}
+
+void KUVRAImport::SchuelerListeErzeugen()
+{
+    zAndereSchueler->AllesLoeschen();
+    const SchuelerlistePtr& liste = andereDatei ? andereDatei->meineSchueler : nullptr;
+    if (liste)
+        for (qint64 i = 1; i <= liste->AnzahlSchueler(); ++i)
+            zAndereSchueler->NeueZeile({liste->LiefereSchuelerName(i)});
+    ListBoxAndereSchueler_SelectionChanged();
+}
+
+void KUVRAImport::ZusatzListenErzeugen()
+{
+    zAktZusatz->Neuaufbau([this] {
+        zAktZusatz->Zeilen.clear();
+        if (const ZusatzNotenPtr& arten = KUVRADaten::BasisZusatzNoten)
+            for (qint64 i = 0; i <= arten->MaxZusatzNoten(); ++i)
+                zAktZusatz->Zeilen.append({arten->ZeigeZusatzNote(i)->Bezeichnung, QString(), -1});
+    });
+    zImportZusatz->Neuaufbau([this] {
+        zImportZusatz->Zeilen.clear();
+        if (const ZusatzNotenPtr& arten = andereDatei ? andereDatei->meineBasisZusatzNoten : nullptr)
+            for (qint64 j = 0; j <= arten->MaxZusatzNoten(); ++j)
+                zImportZusatz->Zeilen.append({arten->ZeigeZusatzNote(j)->Bezeichnung, QString(), -1});
+    });
+}
+
+void KUVRAImport::Zuordnen(qint64 k, qint64 m)
+{
+    if (k < 0 || k >= zAktZusatz->Zeilen.size() || m >= zImportZusatz->Zeilen.size())
+        return;
+    auto& zeile = zAktZusatz->Zeilen[k];
+    zeile.Tag = m < 0 ? -1 : m;
+    zeile.Zugeordnet = m < 0 ? QString() : zImportZusatz->Zeilen.at(m).Name;
+    zAktZusatz->ZeileGeaendert(k);
+}
+
+QList<qint64> KUVRAImport::Zuordnung() const
+{
+    QList<qint64> tags;
+    for (const auto& zeile : zAktZusatz->Zeilen)
+        tags << zeile.Tag;
+    return tags;
+}
+
+void KUVRAImport::ListBoxAndereSchueler_SelectionChanged()
+{
+    zToolImport->setEnabled(zImport && !ListBoxAndereSchueler->AusgewaehlteZeilen().isEmpty());
+}
+
+void KUVRAImport::SchuelerImportieren()
+{
+    if (!zImport)
+        return;
+    // Every run asks afresh: the boxes start unticked, so what they show is
+    // what applies.
+    for (QCheckBox* box : {CheckBoxFragenAPO, CheckBoxFragenKennung1, CheckBoxFragenKennung})
+        box->setChecked(false);
+    PagePanelProbleme->setCurrentIndex(0);
+    zImport->standardAPOversion = standardAPOversion;
+    zImport->Starten();
+    KonfliktZeigen();
+}
+
+void KUVRAImport::KonfliktZeigen()
+{
+    if (!zImport)
+        return;
+    switch (zImport->Wartet()) {
+    case DokumentImport::Konflikt::APO:
+        RadioLoesungAPO->button(1)->setChecked(true);
+        LabelProblemAPO->setText(zImport->Konflikttext());
+        PagePanelProbleme->setCurrentIndex(1);
+        break;
+    case DokumentImport::Konflikt::GUID:
+        RadioGULoesung->button(1)->setChecked(true);
+        LabelProblemID->setText(zImport->Konflikttext());
+        PagePanelProbleme->setCurrentIndex(2);
+        break;
+    case DokumentImport::Konflikt::Kennung:
+        RadioLoesungKennung->button(1)->setChecked(true);
+        LabelProblemKennung->setText(zImport->Konflikttext());
+        PagePanelProbleme->setCurrentIndex(3);
+        break;
+    case DokumentImport::Konflikt::Keiner:
+        break;
+    }
+}
+
+void KUVRAImport::OkButtonAPO_Pressed()
+{
+    PagePanelProbleme->setCurrentIndex(0);
+    if (!zImport || zImport->Wartet() != DokumentImport::Konflikt::APO)
+        return;
+    zImport->standardAPOversion = standardAPOversion;
+    zImport->Antworten(RadioLoesungAPO->checkedId(), CheckBoxFragenAPO->isChecked());
+    KonfliktZeigen();
+}
+
+void KUVRAImport::OkButtonKennung1_Pressed()
+{
+    PagePanelProbleme->setCurrentIndex(0);
+    if (!zImport || zImport->Wartet() != DokumentImport::Konflikt::GUID)
+        return;
+    zImport->Antworten(RadioGULoesung->checkedId(), CheckBoxFragenKennung1->isChecked());
+    KonfliktZeigen();
+}
+
+void KUVRAImport::OkButtonKennung_Pressed()
+{
+    PagePanelProbleme->setCurrentIndex(0);
+    if (!zImport || zImport->Wartet() != DokumentImport::Konflikt::Kennung)
+        return;
+    zImport->Antworten(RadioLoesungKennung->checkedId(), CheckBoxFragenKennung->isChecked());
+    KonfliktZeigen();
+}
+
+void KUVRAImport::OkButtonZusatzNoten_Pressed()
+{
+    PagePanelProbleme->setCurrentIndex(0);
+}
+
+void KUVRAImport::CheckZusatzNoten_ValueChanged()
+{
+    PagePanelProbleme->setCurrentIndex(CheckZusatzNoten->isChecked() ? 4 : 0);
+}
+
+bool KUVRAImport::PaintCellBackground(QPainter& g, qint64, qint64, const QRect& rechteck, QStyle::State)
+{
+    g.fillRect(rechteck, Qt::white);
+    return true;
+}
+
+bool KUVRAImport::PaintCellText(QPainter& g, qint64, qint64, const QRect&, QStyle::State)
+{
+    g.setPen(Qt::black);
+    return false;
+}
