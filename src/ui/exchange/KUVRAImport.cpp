@@ -175,7 +175,7 @@ Konfliktseite Seite(QStackedWidget* panel, const char* label, const char* gruppe
     const int oben[] = {174, 220, 265};
     for (int i = 0; i < knoepfe.size(); ++i) {
         auto* knopf = new QRadioButton(knoepfe.at(i), s.Rahmen);
-        knopf->setGeometry(323 - 317, oben[i] - 147, 300, 40);
+        knopf->setGeometry(323 - 317, oben[i] - 147, knoepfe.size() == 2 && i == 0 ? 300 : 470, 40);
         s.Gruppe->addButton(knopf, i + 1);
     }
     s.Frage = new QCheckBox(kFrage, s.Seite);
@@ -211,6 +211,8 @@ KUVRAImport::KUVRAImport(QWidget* parent)
                                          zToolText, zToolFilter, zToolWennDann, ToolbarWerkzeuge->Dehnung()});
     for (QAction* knopf : {zToolImport, zToolZusatz, zToolText, zToolFilter, zToolWennDann})
         knopf->setEnabled(false);
+    // Eight items in 822 points: the captions in the small font.
+    ToolbarWerkzeuge->setFont(Entwurf::KleineSystemschrift());
 
     PagePanelImport = new QStackedWidget(this);
     PagePanelImport->setFont(Entwurf::Systemschrift());
@@ -261,7 +263,6 @@ KUVRAImport::KUVRAImport(QWidget* parent)
     CheckBoxFragenAPO = apo.Frage;
     OkButtonAPO = apo.Ok;
     apo.Gruppe->button(1)->setChecked(true);
-    apo.Gruppe->button(1)->setFixedWidth(300);
     PopupMenuAPO = new QComboBox(apo.Rahmen);
     PopupMenuAPO->setObjectName(QStringLiteral("PopupMenuAPO"));
     PopupMenuAPO->setGeometry(632 - 317, 183 - 147, 113, 24);
