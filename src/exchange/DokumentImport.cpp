@@ -8,6 +8,10 @@
 #include "rules/APODatei.h"
 #include "rules/APOGost.h"
 #include "settings/Textdaten.h"
+#include "settings/Transfertabelle.h"
+#include "settings/Transfertabellen.h"
+#include "settings/WennDannBaustein.h"
+#include "settings/WennDannDaten.h"
 #include "student/Abiturdaten.h"
 #include "student/Basisdaten.h"
 #include "student/FachDaten.h"
@@ -351,4 +355,32 @@ void DokumentImport::KennungLoesungAnwenden()
         return;
     }
     zSchueler.reset();
+}
+
+DokumentImport::Filteruebernahme DokumentImport::FilterImportieren(const Dateiextern& andere)
+{
+    const auto anbieten = [](const TransfertabellenPtr& von, const TransfertabellenPtr& nach) {
+        bool genommen = false;
+        if (!von || !nach)
+            return false;
+        for (qint64 i = 0; i <= von->MaxTabellen(); ++i)
+            if (const TransfertabellePtr tabelle = von->ZeigeTabelle(i))
+                genommen = nach->Eintragen(tabelle->Clone()) || genommen;
+        return genommen;
+    };
+    Filteruebernahme ergebnis;
+    ergebnis.Export = anbieten(andere.meinKonverterExport, KUVRADaten::KonverterExport);
+    ergebnis.Import = anbieten(andere.meinKonverterImport, KUVRADaten::KonverterImport);
+    return ergebnis;
+}
+
+bool DokumentImport::WDBausteineImportieren(const Dateiextern& andere)
+{
+    bool genommen = false;
+    if (!andere.meineWDBausteine || !KUVRADaten::WDBausteine)
+        return false;
+    for (qint64 i = 0; i <= andere.meineWDBausteine->MaxBausteine(); ++i)
+        if (const WennDannBausteinPtr baustein = andere.meineWDBausteine->ZeigeBaustein(i))
+            genommen = KUVRADaten::WDBausteine->Importieren(baustein->Clone()) || genommen;
+    return genommen;
 }

@@ -70,6 +70,19 @@ public:
     // subjects the open rule file offers in each half-year.
     static void LeistungsdatenPruefen(Schueler& kopie);
 
+    // The other document's converters of both directions, each offered (as a
+    // copy) to the open document's collection of its direction: taken under
+    // its name, left out when its namesake has the same content, taken under
+    // the name and the next free number otherwise. Existing ones never change.
+    struct Filteruebernahme
+    {
+        bool Export = false;
+        bool Import = false;
+    };
+    static Filteruebernahme FilterImportieren(const Dateiextern& andere);
+    // The same for the if-then modules; true when one was taken.
+    static bool WDBausteineImportieren(const Dateiextern& andere);
+
 private:
     void Weiter();
     // Builds and checks the next chosen student; false at the end of the run.

@@ -10,6 +10,11 @@
 #include "document/Dateiextern.h"
 #include "exchange/DokumentImport.h"
 #include "settings/Textdaten.h"
+#include "settings/Transfertabelle.h"
+#include "settings/Transfertabellen.h"
+#include "settings/WennDannBaustein.h"
+#include "settings/WennDannBedingung.h"
+#include "settings/WennDannDaten.h"
 #include "student/KursZusatzNoten.h"
 #include "student/SchuelerTextBaustein.h"
 #include "student/SchuelerTextdaten.h"
@@ -39,6 +44,9 @@ protected:
             hj->dasNotensystem = system;
         andere = std::make_shared<Dateiextern>();
         andere->meineBasisZusatzNoten = std::make_shared<ZusatzNoten>();
+        andere->meinKonverterImport = std::make_shared<Transfertabellen>();
+        andere->meinKonverterExport = std::make_shared<Transfertabellen>();
+        andere->meineWDBausteine = std::make_shared<WennDannDaten>();
         import = std::make_unique<DokumentImport>(andere);
         import->Ausgewaehlt = [this](qint64 zeile) { return gewaehlt.count(zeile) > 0; };
         import->Protokoll = [this](const QString& zeile) { log << zeile; };
@@ -274,4 +282,65 @@ TEST_F(DokumentImportTest, EinFehlerBeendetDenLaufUndNenntDieImportierten)
     EXPECT_TRUE(log.at(0).startsWith(QStringLiteral("Der Import wurde wegen eines Fehlers abgebrochen")));
     EXPECT_TRUE(log.at(0).endsWith(QStringLiteral("Importiert: Anton, Kim.")));
     EXPECT_EQ(beendet, 1);
+}
+
+namespace
+{
+TransfertabellePtr Tabelle(const QString& name, std::initializer_list<const char*> zeilen)
+{
+    auto t = std::make_shared<Transfertabelle>();
+    t->Bezeichnung = name;
+    for (const char* z : zeilen)
+        t->ZeileAnhaengen(QString::fromUtf8(z));
+    return t;
+}
+
+WennDannBausteinPtr Baustein(const QString& name, std::initializer_list<const char*> bedingungen)
+{
+    auto b = std::make_shared<WennDannBaustein>();
+    b->Bezeichnung = name;
+    for (const char* inhalt : bedingungen)
+        b->WDBedingungen.append(std::make_shared<WennDannBedingung>(QString::fromUtf8(inhalt)));
+    return b;
+}
+
+QStringList Tabellennamen(const Transfertabellen& t)
+{
+    QStringList n;
+    for (qint64 i = 0; i <= t.MaxTabellen(); ++i)
+        n << t.ZeigeTabelle(i)->Bezeichnung;
+    return n;
+}
+} // namespace
+
+TEST_F(DokumentImportTest, KonverterUndWennDannOhneDoppelte)
+{
+    KUVRADaten::KonverterImport->Anfuegen(Tabelle(QStringLiteral("Noten"), {"1*sehr gut"}));
+    KUVRADaten::KonverterImport->Anfuegen(Tabelle(QStringLiteral("Noten1"), {"9*x"}));
+    andere->meinKonverterImport->Anfuegen(Tabelle(QStringLiteral("noten"), {"1*sehr gut"}));  // equal: left out
+    andere->meinKonverterImport->Anfuegen(Tabelle(QStringLiteral("Noten"), {"1*gut"}));       // differs: Noten2
+    andere->meinKonverterImport->Anfuegen(Tabelle(QStringLiteral("NOTEN"), {"2*gut"}));       // Noten3, its case
+    andere->meinKonverterExport->Anfuegen(Tabelle(QStringLiteral("Noten"), {"1*sehr gut"}));  // another direction
+    const DokumentImport::Filteruebernahme genommen = DokumentImport::FilterImportieren(*andere);
+    EXPECT_TRUE(genommen.Import);
+    EXPECT_TRUE(genommen.Export);
+    EXPECT_EQ(Tabellennamen(*KUVRADaten::KonverterImport), QStringList({"Noten", "Noten1", "Noten2", "NOTEN3"}));
+    EXPECT_EQ(Tabellennamen(*KUVRADaten::KonverterExport), QStringList {"Noten"});
+    EXPECT_EQ(KUVRADaten::KonverterImport->ZeigeTabelle(0)->ZeigeReihe(1), QStringLiteral("1*sehr gut"))
+        << "existing ones never change";
+    EXPECT_EQ(Tabellennamen(*andere->meinKonverterImport), QStringList({"noten", "Noten", "NOTEN"}))
+        << "the other document's records keep their names";
+    // A second time: compared with the first of each name again, so the
+    // equal one stays out and the changed ones come under the next numbers.
+    DokumentImport::FilterImportieren(*andere);
+    EXPECT_EQ(Tabellennamen(*KUVRADaten::KonverterImport),
+              QStringList({"Noten", "Noten1", "Noten2", "NOTEN3", "Noten4", "NOTEN5"}));
+
+    KUVRADaten::WDBausteine->Anfuegen(Baustein(QStringLiteral("Anrede"), {"a", "b"}));
+    andere->meineWDBausteine->Anfuegen(Baustein(QStringLiteral("anrede"), {"b", "a"}));
+    EXPECT_FALSE(DokumentImport::WDBausteineImportieren(*andere)) << "the same conditions in another order";
+    andere->meineWDBausteine->Anfuegen(Baustein(QStringLiteral("Anrede"), {"a", "b", "c"}));
+    EXPECT_TRUE(DokumentImport::WDBausteineImportieren(*andere));
+    ASSERT_EQ(KUVRADaten::WDBausteine->MaxBausteine(), 1);
+    EXPECT_EQ(KUVRADaten::WDBausteine->ZeigeBaustein(1)->Bezeichnung, QStringLiteral("Anrede1"));
 }

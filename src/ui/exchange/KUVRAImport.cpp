@@ -2,6 +2,7 @@
 
 #include "core/Dialoge.h"
 #include "core/Hilfsmittel.h"
+#include "core/Nachrichtenzentrum.h"
 #include "document/KUVRADaten.h"
 #include "document/Schuelerliste.h"
 #include "exchange/DokumentImport.h"
@@ -375,7 +376,11 @@ void KUVRAImport::ToolbarWerkzeuge_Pressed(QAction* item)
         SchuelerImportieren();
     else if (ist("ToolItemZusatz"))
         PagePanelProbleme->setCurrentIndex(4);
-    else if (ist("ToolItemText") || ist("ToolItemFilter") || ist("ToolItemWennDann"))
+    else if (ist("ToolItemFilter"))
+        FilterImportieren();
+    else if (ist("ToolItemWennDann"))
+        WDBausteineImportieren();
+    else if (ist("ToolItemText"))
         Dialoge::Meldung(kNichtVerfuegbar);
     else if (ist("ToolItemHilfe"))
         Hilfsmittel::ZeigeHilfe(QStringLiteral("import-kuvra"));
@@ -418,6 +423,34 @@ bool KUVRAImport::Uebernehmen()
     const QString name = andereDatei->Name();
     StaticDateiName->setText(name.contains(QLatin1String(".kvd"), Qt::CaseInsensitive) ? name.chopped(4) : name);
     return true;
+}
+
+void KUVRAImport::FilterImportieren()
+{
+    if (!andereDatei || !andereDatei->Geoeffnet())
+        return;
+    const DokumentImport::Filteruebernahme genommen = DokumentImport::FilterImportieren(*andereDatei);
+    const QString satz = QStringLiteral("Die Transfertabellen wurden erfolgreich importiert!");
+    Dialoge::Meldung(satz);
+    Protokollieren(satz);
+    zToolFilter->setEnabled(false);
+    if (genommen.Export)
+        Nachrichtenzentrum::MessageExportFilterImportiert();
+    if (genommen.Import)
+        Nachrichtenzentrum::MessageImportFilterImportiert();
+}
+
+void KUVRAImport::WDBausteineImportieren()
+{
+    if (!andereDatei || !andereDatei->Geoeffnet())
+        return;
+    const bool genommen = DokumentImport::WDBausteineImportieren(*andereDatei);
+    const QString satz = QStringLiteral("Die bedingten Bausteine wurden erfolgreich importiert!");
+    Dialoge::Meldung(satz);
+    Protokollieren(satz);
+    zToolWennDann->setEnabled(false);
+    if (genommen)
+        Nachrichtenzentrum::MessageWDBausteineImportiert();
 }
 
 void KUVRAImport::Protokollieren(const QString& zeile)

@@ -44,6 +44,9 @@ public:
     void SchuelerListeErzeugen();
     void ZusatzListenErzeugen();
     void SchuelerImportieren();
+    // "Filter importieren" and "Wenn-Dann importieren": once per opened document.
+    void FilterImportieren();
+    void WDBausteineImportieren();
     // The "Ok" of the three conflict pages and of the mapping page.
     void OkButtonAPO_Pressed();
     void OkButtonKennung1_Pressed();

@@ -7,6 +7,10 @@
 #include "document/Dateiextern.h"
 #include "exchange/DokumentImport.h"
 #include "rules/Notensystem.h"
+#include "settings/Transfertabelle.h"
+#include "settings/Transfertabellen.h"
+#include "settings/WennDannBaustein.h"
+#include "settings/WennDannDaten.h"
 #include "support/Nachrichtenprotokoll.h"
 #include "ui/core/Einzelfenster.h"
 #include "ui/core/ListenModell.h"
@@ -90,6 +94,9 @@ protected:
     {
         auto andere = std::make_shared<OffeneAndere>();
         andere->meineBasisZusatzNoten = std::make_shared<ZusatzNoten>();
+        andere->meinKonverterImport = std::make_shared<Transfertabellen>();
+        andere->meinKonverterExport = std::make_shared<Transfertabellen>();
+        andere->meineWDBausteine = std::make_shared<WennDannDaten>();
         andere->meineBasisZusatzNoten->Anfuegen(
             std::make_shared<ZusatzNote>(QStringLiteral("Y1"), QStringLiteral("Referat")));
         for (int i = 1; i <= 6; ++i)
@@ -193,4 +200,39 @@ TEST_F(KUVRAImportTest, EineZuNeueDateiWirdNichtGeoeffnet)
     EXPECT_FALSE(f.zToolImport->isEnabled());
     EXPECT_FALSE(f.zToolZusatz->isEnabled());
     EXPECT_EQ(Lies(pfad), bytes) << "the other file is never written";
+}
+
+TEST_F(KUVRAImportTest, FilterUndWennDannEinmalProDokument)
+{
+    auto& f = Oeffnen();
+    auto andere = Nachbar();
+    auto tabelle = std::make_shared<Transfertabelle>();
+    tabelle->Bezeichnung = QStringLiteral("Noten");
+    andere->meinKonverterImport->Anfuegen(tabelle);
+    f.andereDatei = andere;
+    ASSERT_TRUE(f.Uebernehmen());
+    Protokoll protokoll;
+    Protokollfenster offen(QStringLiteral("F"), protokoll);
+    KUVRADaten::aktuelleDatei->Geaendert = false;
+    f.zToolFilter->trigger();
+    EXPECT_EQ(rec->Meldungen, QStringList {"Die Transfertabellen wurden erfolgreich importiert!"});
+    EXPECT_EQ(f.TextErgebnis->text(), QStringLiteral("Die Transfertabellen wurden erfolgreich importiert!\n"));
+    EXPECT_FALSE(f.zToolFilter->isEnabled());
+    EXPECT_EQ(protokoll.Eintraege, QStringList {"F:MImportFilterImportiert()"});
+    EXPECT_EQ(KUVRADaten::KonverterImport->MaxTabellen(), 0);
+
+    // No if-then module in the other document: the message and the line, no change message.
+    rec->Meldungen.clear();
+    protokoll.Eintraege.clear();
+    f.zToolWennDann->trigger();
+    EXPECT_EQ(rec->Meldungen, QStringList {"Die bedingten Bausteine wurden erfolgreich importiert!"});
+    EXPECT_TRUE(f.TextErgebnis->text().endsWith(QStringLiteral("Die bedingten Bausteine wurden erfolgreich importiert!\n")));
+    EXPECT_FALSE(f.zToolWennDann->isEnabled());
+    EXPECT_TRUE(protokoll.Eintraege.isEmpty());
+
+    // Opening again enables both and empties the log.
+    ASSERT_TRUE(f.Uebernehmen());
+    EXPECT_TRUE(f.zToolFilter->isEnabled());
+    EXPECT_TRUE(f.zToolWennDann->isEnabled());
+    EXPECT_TRUE(f.TextErgebnis->text().isEmpty());
 }
