@@ -9,6 +9,7 @@
 
 #include "document/Dateiextern.h"
 #include "exchange/DokumentImport.h"
+#include "exchange/TextZuordnung.h"
 #include "settings/Textdaten.h"
 #include "settings/Transfertabelle.h"
 #include "settings/Transfertabellen.h"
@@ -343,4 +344,90 @@ TEST_F(DokumentImportTest, KonverterUndWennDannOhneDoppelte)
     EXPECT_TRUE(DokumentImport::WDBausteineImportieren(*andere));
     ASSERT_EQ(KUVRADaten::WDBausteine->MaxBausteine(), 1);
     EXPECT_EQ(KUVRADaten::WDBausteine->ZeigeBaustein(1)->Bezeichnung, QStringLiteral("Anrede1"));
+}
+
+TEST_F(DokumentImportTest, TextbausteineNachNamenZuordnenUndUebernehmen)
+{
+    // The other document's student with its entries for the modules 1 and 2.
+    auto s = Fremd(1, QStringLiteral("Anton"), QStringLiteral("GUIDANTON00000000"), QString());
+    s->TextBausteine = std::make_shared<SchuelerTextdaten>();
+    s->TextBausteine->Anfuegen(std::make_shared<SchuelerTextBaustein>(1, true, QStringLiteral("Antons A")));
+    s->TextBausteine->Anfuegen(std::make_shared<SchuelerTextBaustein>(2, true, QStringLiteral("Antons b")));
+    KUVRADaten::Basistexte->Anfuegen(std::make_shared<TextBaustein>(1, QStringLiteral("a"), QStringLiteral("eigen")));
+    andere->meineBasistexte->Anfuegen(std::make_shared<TextBaustein>(1, QStringLiteral("A"), QStringLiteral("x")));
+    andere->meineBasistexte->Anfuegen(std::make_shared<TextBaustein>(2, QStringLiteral("b"), QStringLiteral("bee")));
+    andere->meineBasistexte->Anfuegen(std::make_shared<TextBaustein>(3, QStringLiteral("c"), QStringLiteral("cee")));
+    andere->meineGlobalTexte->Anfuegen(std::make_shared<TextBaustein>(1, QStringLiteral("Schule"), QStringLiteral("G")));
+
+    TextZuordnung z;
+    z.Fuellen(*KUVRADaten::Basistexte, *andere->meineBasistexte, *KUVRADaten::Globaltexte, *andere->meineGlobalTexte);
+    ASSERT_EQ(z.Basis.Vorhandene.size(), 1);
+    EXPECT_EQ(z.Basis.Vorhandene.at(0).Index, 0) << "A assigned to a";
+    EXPECT_EQ(z.Basis.Vorhandene.at(0).Zugeordnet, QStringLiteral("a"));
+    ASSERT_EQ(z.Basis.Neue.size(), 2);
+    EXPECT_EQ(z.Basis.Neue.at(0).Name, QStringLiteral("b"));
+    // b dropped below the last row becomes a new module; c stays unassigned.
+    TextZuordnung::Zuordnen(z.Basis, 1, 5, QStringLiteral("b"));
+    ASSERT_EQ(z.Basis.Neue.size(), 1);
+    EXPECT_EQ(z.Basis.Vorhandene.at(1).Zugeordnet, QStringLiteral("b"));
+    TextZuordnung::AlleAlsNeu(z.Global);
+    const qint64 neueID = KUVRADaten::Basistexte->neueID;
+
+    const TextZuordnung::Ergebnis e =
+        z.Anwenden(*KUVRADaten::Basistexte, *andere->meineBasistexte, *KUVRADaten::Globaltexte);
+    EXPECT_TRUE(e.BasisNeu);
+    EXPECT_TRUE(e.GlobalNeu);
+    ASSERT_EQ(KUVRADaten::Basistexte->MaxBausteine(), 1);
+    EXPECT_EQ(KUVRADaten::Basistexte->ZeigeBaustein(0)->TextValue, QStringLiteral("eigen")) << "unchanged";
+    EXPECT_EQ(KUVRADaten::Basistexte->ZeigeBaustein(1)->Bezeichnung, QStringLiteral("b"));
+    EXPECT_EQ(KUVRADaten::Basistexte->ZeigeBaustein(1)->TextValue, QStringLiteral("bee"));
+    EXPECT_EQ(KUVRADaten::Basistexte->ZeigeBaustein(1)->ID, neueID);
+    ASSERT_EQ(andere->meineBasistexte->MaxBausteine(), 1) << "c removed from the other list in memory";
+    EXPECT_EQ(andere->meineBasistexte->ZeigeBaustein(0)->Bezeichnung, QStringLiteral("a"));
+    ASSERT_EQ(KUVRADaten::Globaltexte->MaxBausteine(), 0);
+    EXPECT_TRUE(KUVRADaten::Globaltexte->ZeigeBaustein(0)->TextValue.isEmpty()) << "new global ones come empty";
+
+    // The transfer then carries Anton's text of A under a, and of b under b.
+    gewaehlt = {0};
+    import->TexteUebernehmen = [] { return true; };
+    import->Starten();
+    auto neu = KUVRADaten::alleSchueler->LiefereSchuelerbyGUID(QStringLiteral("GUIDANTON00000000"));
+    ASSERT_TRUE(neu);
+    ASSERT_EQ(neu->TextBausteine->MaxBausteine(), 1);
+    EXPECT_EQ(neu->TextBausteine->ZeigeBaustein(0)->derText, QStringLiteral("Antons A"));
+    EXPECT_EQ(neu->TextBausteine->ZeigeBaustein(1)->derText, QStringLiteral("Antons b"));
+}
+
+TEST_F(DokumentImportTest, TextlistenZuruecklegenUndNamenZaehlen)
+{
+    TextZuordnung::Paar paar;
+    paar.Vorhandene = {{QStringLiteral("Info"), -1, QString()}};
+    for (const qint64 k : {5, 2, 9})
+        TextZuordnung::Zuruecklegen(paar, k, QString::number(k));
+    QList<qint64> reihe;
+    for (const auto& n : paar.Neue)
+        reihe << n.Index;
+    EXPECT_EQ(reihe, QList<qint64>({2, 5, 9}));
+    // A drop onto an assigned row sends the earlier module back.
+    TextZuordnung::Zuordnen(paar, 5, 0, QStringLiteral("5"));
+    TextZuordnung::Zuordnen(paar, 2, 0, QStringLiteral("2"));
+    EXPECT_EQ(paar.Vorhandene.at(0).Index, 2);
+    reihe.clear();
+    for (const auto& n : paar.Neue)
+        reihe << n.Index;
+    EXPECT_EQ(reihe, QList<qint64>({5, 9}));
+    // Withdrawing keeps an open-document row, removes a new-module row.
+    TextZuordnung::Zuordnen(paar, 9, 7, QStringLiteral("9"));
+    ASSERT_EQ(paar.Vorhandene.size(), 2);
+    TextZuordnung::Zurueckziehen(paar, 1);
+    TextZuordnung::Zurueckziehen(paar, 0);
+    ASSERT_EQ(paar.Vorhandene.size(), 1);
+    EXPECT_EQ(paar.Vorhandene.at(0).Index, -1);
+    EXPECT_EQ(paar.Neue.size(), 3);
+
+    Textdaten liste;
+    liste.Anfuegen(std::make_shared<TextBaustein>(1, QStringLiteral("Bemerkung"), QString()));
+    liste.Anfuegen(std::make_shared<TextBaustein>(2, QStringLiteral("bemerkung1"), QString()));
+    EXPECT_EQ(TextZuordnung::FreierName(liste, QStringLiteral("BEMERKUNG")), QStringLiteral("BEMERKUNG2"));
+    EXPECT_EQ(TextZuordnung::FreierName(liste, QStringLiteral("Info")), QStringLiteral("Info"));
 }

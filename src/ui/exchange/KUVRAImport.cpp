@@ -2,12 +2,14 @@
 
 #include "core/Dialoge.h"
 #include "core/Hilfsmittel.h"
+#include "core/Modales.h"
 #include "core/Nachrichtenzentrum.h"
 #include "document/KUVRADaten.h"
 #include "document/Schuelerliste.h"
 #include "exchange/DokumentImport.h"
 #include "rules/APODatei.h"
 #include "rules/APOGost.h"
+#include "settings/Textdaten.h"
 #include "settings/ZusatzNoten.h"
 #include "ui/core/Bildressourcen.h"
 #include "ui/core/Entwurf.h"
@@ -34,7 +36,6 @@ namespace
 const QString kHin = QStringLiteral("kuvra.zusatzNoten");
 const QString kZurueck = QStringLiteral("kuvra.rezusatzNoten");
 const QString kFrage = QStringLiteral("nicht mehr fragen, analoge Fälle gleich behandeln");
-const QString kNichtVerfuegbar = QStringLiteral("Diese Funktion ist noch nicht verfügbar.");
 
 void BilderRegistrieren()
 {
@@ -144,6 +145,109 @@ private:
     bool zAktuell;
 };
 
+
+// One of the four lists of the text page over the rows of its pair: an
+// existing-texts list (the open document's modules and the assigned ones) or
+// a new-texts list. A new text dragged carries "kuvra.neuer<art>text" with
+// its name and import index; an assignment dragged back carries
+// "kuvra.reneuer<art>text" with its row, index and name. Each list accepts
+// only the type of the other list of its pair.
+class Textlisten : public ListenModell
+{
+public:
+    Textlisten(TextZuordnung::Paar& paar, bool vorhanden, const QString& art, QObject* eltern)
+        : ListenModell(Spalten(vorhanden), eltern)
+        , zPaar(paar)
+        , zVorhanden(vorhanden)
+        , zHin(QStringLiteral("kuvra.neuer") + art + QStringLiteral("text"))
+        , zZurueck(QStringLiteral("kuvra.reneuer") + art + QStringLiteral("text"))
+    {
+    }
+    std::function<void()> Geaendert;
+
+    qint64 Zeilenzahl() const override { return zVorhanden ? zPaar.Vorhandene.size() : zPaar.Neue.size(); }
+    QString Text(qint64 zeile, qint64 spalte) const override
+    {
+        if (!zVorhanden) {
+            const TextZuordnung::Neu& n = zPaar.Neue.at(zeile);
+            return spalte == 0 ? n.Name : QString::number(n.Index);
+        }
+        const TextZuordnung::Vorhanden& v = zPaar.Vorhandene.at(zeile);
+        return spalte == 0 ? v.Name : spalte == 1 ? QString::number(v.Index) : v.Zugeordnet;
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        return ListenModell::flags(index) | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+    }
+    Qt::DropActions supportedDragActions() const override { return Qt::CopyAction | Qt::MoveAction; }
+    Qt::DropActions supportedDropActions() const override { return Qt::CopyAction | Qt::MoveAction; }
+    QStringList mimeTypes() const override { return {zVorhanden ? zHin : zZurueck}; }
+    QMimeData* mimeData(const QModelIndexList& indizes) const override
+    {
+        if (indizes.isEmpty())
+            return nullptr;
+        const qint64 zeile = indizes.first().row();
+        auto* daten = new QMimeData();
+        if (zVorhanden) {
+            const TextZuordnung::Vorhanden& v = zPaar.Vorhandene.at(zeile);
+            // A row without an assigned module cannot be dragged.
+            if (v.Zugeordnet.isEmpty()) {
+                delete daten;
+                return nullptr;
+            }
+            daten->setData(zZurueck, QStringLiteral("%1*%2*%3").arg(zeile).arg(v.Index).arg(v.Zugeordnet).toUtf8());
+        } else {
+            const TextZuordnung::Neu& n = zPaar.Neue.at(zeile);
+            daten->setData(zHin, QStringLiteral("%1*%2").arg(n.Name).arg(n.Index).toUtf8());
+        }
+        return daten;
+    }
+    bool canDropMimeData(const QMimeData* daten, Qt::DropAction, int, int, const QModelIndex&) const override
+    {
+        return daten && daten->hasFormat(zVorhanden ? zHin : zZurueck);
+    }
+    bool dropMimeData(const QMimeData* daten, Qt::DropAction, int, int, const QModelIndex& eltern) override
+    {
+        const QString art = zVorhanden ? zHin : zZurueck;
+        if (!daten || !daten->hasFormat(art))
+            return false;
+        const QString text = QString::fromUtf8(daten->data(art));
+        if (zVorhanden) {
+            // "name*index": the index after the last "*", so a name may hold one.
+            const qsizetype stern = text.lastIndexOf(QLatin1Char('*'));
+            bool ok = false;
+            const qint64 k = text.mid(stern + 1).toLongLong(&ok);
+            if (stern < 0 || !ok)
+                return false;
+            // Onto a row, or below the last one: a new-module row.
+            const qint64 p = eltern.isValid() ? eltern.row() : Zeilenzahl();
+            Neuaufbau([&] { TextZuordnung::Zuordnen(zPaar, k, p, text.left(stern)); });
+        } else {
+            bool ok = false;
+            const qint64 r = text.section(QLatin1Char('*'), 0, 0).toLongLong(&ok);
+            if (!ok)
+                return false;
+            Neuaufbau([&] { TextZuordnung::Zurueckziehen(zPaar, r); });
+        }
+        if (Geaendert)
+            Geaendert();
+        return false;
+    }
+
+private:
+    static QList<ListenSpalte> Spalten(bool vorhanden)
+    {
+        ListenSpalte text;
+        ListenSpalte versteckt;
+        versteckt.Versteckt = true;
+        return vorhanden ? QList<ListenSpalte> {text, versteckt, text} : QList<ListenSpalte> {text, versteckt};
+    }
+    TextZuordnung::Paar& zPaar;
+    bool zVorhanden;
+    QString zHin;
+    QString zZurueck;
+};
+
 namespace
 {
 // A conflict page: its label, the group box with the radio buttons (index
@@ -220,8 +324,8 @@ KUVRAImport::KUVRAImport(QWidget* parent)
     setCentralWidget(PagePanelImport);
     auto* seite = new QWidget(PagePanelImport);
     PagePanelImport->addWidget(seite);
-    // The text page comes with the adoption of text modules.
-    PagePanelImport->addWidget(new QWidget(PagePanelImport));
+    auto* textseite = new QWidget(PagePanelImport);
+    PagePanelImport->addWidget(textseite);
 
     StaticDateiName = new QLabel(seite);
     StaticDateiName->setObjectName(QStringLiteral("StaticDateiName"));
@@ -337,6 +441,74 @@ KUVRAImport::KUVRAImport(QWidget* parent)
     OkButtonZusatzNoten->setGeometry(ImPanel(700, 389, 95, 25));
     PagePanelProbleme->addWidget(zuordnung);
 
+    // The text page: the instruction, the headings and the four lists.
+    auto* label1 = new QLabel(QStringLiteral("Neue Textbausteine müssen an die vorhandenen Textbausteine angepasst "
+                                             "werden. \nÜberprüfen Sie die automatische Zuordnung. Wählen Sie "
+                                             "gegebenenfalls ihre eigene Zuordnung.\nNicht zugeordnete neue "
+                                             "Textbausteine werden nicht übernommen."),
+                              textseite);
+    label1->setObjectName(QStringLiteral("Label1"));
+    label1->setFont(Entwurf::Schrift(QStringLiteral("Arial"), 14));
+    label1->setWordWrap(true);
+    label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label1->setGeometry(24, 17, 775, 73);
+    const auto kopf = [textseite](const QString& text, int x, int y) {
+        auto* balken = new QLabel(text, textseite);
+        balken->setAlignment(Qt::AlignCenter);
+        balken->setFont(Entwurf::Systemschrift(true));
+        balken->setAutoFillBackground(true);
+        balken->setStyleSheet(QStringLiteral("background-color: rgb(168, 255, 124); border: 1px solid black;"));
+        balken->setGeometry(x, y, 250, 20);
+    };
+    kopf(QStringLiteral("vorhandene Texte"), 24, 102);
+    kopf(QStringLiteral("zugeordnete Texte"), 274, 102);
+    kopf(QStringLiteral("neue Texte im Import"), 550, 102);
+    kopf(QStringLiteral("vorhandene globale Texte"), 23, 360);
+    kopf(QStringLiteral("zugeordnete Texte"), 273, 360);
+    kopf(QStringLiteral("neue globale Texte im Import"), 548, 360);
+    const auto textliste = [&](const char* name, TextZuordnung::Paar& paar, bool vorhanden, const QString& art,
+                               const QRect& ort) {
+        auto* feld = new Listenfeld(textseite);
+        feld->setObjectName(QLatin1String(name));
+        auto* modell = new Textlisten(paar, vorhanden, art, feld);
+        modell->Geaendert = [this] { TextlistenAktualisieren(); };
+        zTextlisten << modell;
+        feld->SetzeModell(modell);
+        feld->SetzeSpaltenbreiten(vorhanden ? QStringLiteral("250,0,*") : QStringLiteral("*,0"));
+        feld->SetzeUeberschriftZeigen(false);
+        feld->SetzeZeilenhoehe(16);
+        feld->SetzeGitter(true, vorhanden);
+        feld->SetzeAuswahl(Listenfeld::Auswahl::Einzeln);
+        feld->setDragEnabled(true);
+        feld->setAcceptDrops(true);
+        feld->setDragDropMode(QAbstractItemView::DragDrop);
+        feld->setDefaultDropAction(Qt::CopyAction);
+        feld->setDragDropOverwriteMode(true);
+        feld->setDropIndicatorShown(false);
+        feld->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        feld->SetzeZeichner(this);
+        feld->setGeometry(ort);
+        return feld;
+    };
+    ListBoxBasistexte =
+        textliste("ListBoxBasistexte", zTexte.Basis, true, QStringLiteral("basis"), QRect(24, 125, 500, 226));
+    ListBoxBasisNeueTexte =
+        textliste("ListBoxBasisNeueTexte", zTexte.Basis, false, QStringLiteral("basis"), QRect(550, 124, 250, 226));
+    ListBoxGlobaltexte =
+        textliste("ListBoxGlobaltexte", zTexte.Global, true, QStringLiteral("global"), QRect(23, 384, 500, 146));
+    ListBoxGlobalNeueTexte = textliste("ListBoxGlobalNeueTexte", zTexte.Global, false, QStringLiteral("global"),
+                                       QRect(548, 384, 250, 146));
+    PushButtonUebernahme = Entwurf::Knopf(textseite, QStringLiteral("neue Texte übernehmen"));
+    PushButtonUebernahme->setObjectName(QStringLiteral("PushButtonUebernahme"));
+    PushButtonUebernahme->setGeometry(598, 545, 200, 24);
+    PushButtonAbbrechen = Entwurf::Knopf(textseite, QStringLiteral("Abbrechen"));
+    PushButtonAbbrechen->setObjectName(QStringLiteral("PushButtonAbbrechen"));
+    PushButtonAbbrechen->setGeometry(598, 577, 90, 24);
+    PushButtonOK = Entwurf::Knopf(textseite, QStringLiteral("OK"));
+    PushButtonOK->setObjectName(QStringLiteral("PushButtonOK"));
+    PushButtonOK->setGeometry(707, 577, 90, 24);
+    PushButtonOK->setDefault(true);
+
     // The regulation versions of the open rule file; the first chosen.
     if (KUVRADaten::APODaten)
         for (const auto& version : KUVRADaten::APODaten->APO)
@@ -360,6 +532,9 @@ KUVRAImport::KUVRAImport(QWidget* parent)
     connect(OkButtonKennung, &QPushButton::clicked, this, &KUVRAImport::OkButtonKennung_Pressed);
     connect(OkButtonZusatzNoten, &QPushButton::clicked, this, &KUVRAImport::OkButtonZusatzNoten_Pressed);
     connect(CheckZusatzNoten, &QCheckBox::toggled, this, &KUVRAImport::CheckZusatzNoten_ValueChanged);
+    connect(PushButtonUebernahme, &QPushButton::clicked, this, &KUVRAImport::PushButtonUebernahme_Pressed);
+    connect(PushButtonOK, &QPushButton::clicked, this, &KUVRAImport::PushButtonOK_Pressed);
+    connect(PushButtonAbbrechen, &QPushButton::clicked, this, &KUVRAImport::PushButtonAbbrechen_Pressed);
 }
 
 KUVRAImport::~KUVRAImport() = default;
@@ -381,7 +556,7 @@ void KUVRAImport::ToolbarWerkzeuge_Pressed(QAction* item)
     else if (ist("ToolItemWennDann"))
         WDBausteineImportieren();
     else if (ist("ToolItemText"))
-        Dialoge::Meldung(kNichtVerfuegbar);
+        TextBausteineImportieren();
     else if (ist("ToolItemHilfe"))
         Hilfsmittel::ZeigeHilfe(QStringLiteral("import-kuvra"));
 }
@@ -408,6 +583,10 @@ bool KUVRAImport::Uebernehmen()
         return false;
     }
     TextErgebnis->clear();
+    // The text page starts afresh from the new document.
+    zTexte = TextZuordnung();
+    TextlistenAktualisieren();
+    PagePanelImport->setCurrentIndex(0);
     zImport = std::make_unique<DokumentImport>(andereDatei);
     zImport->Ausgewaehlt = [this](qint64 zeile) { return ListBoxAndereSchueler->ZeileAusgewaehlt(zeile); };
     zImport->TexteUebernehmen = [this] { return CheckTexte->isChecked(); };
@@ -451,6 +630,56 @@ void KUVRAImport::WDBausteineImportieren()
     zToolWennDann->setEnabled(false);
     if (genommen)
         Nachrichtenzentrum::MessageWDBausteineImportiert();
+}
+
+void KUVRAImport::TextlistenAktualisieren()
+{
+    for (Textlisten* liste : zTextlisten)
+        liste->Neuaufbau([] { });
+}
+
+void KUVRAImport::TextBausteineImportieren()
+{
+    if (!andereDatei || !andereDatei->Geoeffnet() || !KUVRADaten::Basistexte || !KUVRADaten::Globaltexte)
+        return;
+    zTexte.Fuellen(*KUVRADaten::Basistexte, *andereDatei->meineBasistexte, *KUVRADaten::Globaltexte,
+                   *andereDatei->meineGlobalTexte);
+    TextlistenAktualisieren();
+    PagePanelImport->setCurrentIndex(1);
+}
+
+void KUVRAImport::PushButtonUebernahme_Pressed()
+{
+    TextZuordnung::AlleAlsNeu(zTexte.Basis);
+    TextZuordnung::AlleAlsNeu(zTexte.Global);
+    TextlistenAktualisieren();
+}
+
+void KUVRAImport::PushButtonOK_Pressed()
+{
+    if (!andereDatei || !andereDatei->Geoeffnet())
+        return;
+    if (!zTexte.Basis.Neue.isEmpty() &&
+        !Modales::JaNein(QStringLiteral("Textdaten Import"), QStringLiteral("Soll die Zuordnung abgeschlossen werden?"),
+                         QStringLiteral("Einige Textbausteine wurden nicht zugeordnet, sie werden nicht importiert.")))
+        return;
+    const TextZuordnung::Ergebnis ergebnis =
+        zTexte.Anwenden(*KUVRADaten::Basistexte, *andereDatei->meineBasistexte, *KUVRADaten::Globaltexte);
+    if (ergebnis.BasisNeu)
+        Nachrichtenzentrum::MessageBasisTexteGeaendert();
+    if (ergebnis.GlobalNeu)
+        Nachrichtenzentrum::MessageGlobaleTexteGeaendert();
+    const QString satz = QStringLiteral("Die Textbausteine wurden erfolgreich importiert!");
+    Dialoge::Meldung(satz);
+    Protokollieren(satz);
+    zToolText->setEnabled(false);
+    PagePanelImport->setCurrentIndex(0);
+    CheckTexte->setEnabled(true);
+}
+
+void KUVRAImport::PushButtonAbbrechen_Pressed()
+{
+    PagePanelImport->setCurrentIndex(0);
 }
 
 void KUVRAImport::Protokollieren(const QString& zeile)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/Dateiextern.h"
+#include "exchange/TextZuordnung.h"
 #include "ui/core/ListenZeichner.h"
 #include "ui/core/Nachrichtenfenster.h"
 
@@ -20,6 +21,7 @@ class QLabel;
 class QPushButton;
 class QStackedWidget;
 class ToolbarVorlage;
+class Textlisten;
 class Zusatzlisten;
 
 // "KUVRA-Daten importieren": opens another document read-only, lists its
@@ -47,6 +49,15 @@ public:
     // "Filter importieren" and "Wenn-Dann importieren": once per opened document.
     void FilterImportieren();
     void WDBausteineImportieren();
+    // "Text importieren": the text page with the assignment by name.
+    void TextBausteineImportieren();
+    void PushButtonUebernahme_Pressed();
+    void PushButtonOK_Pressed();
+    void PushButtonAbbrechen_Pressed();
+    // The rows of the four lists of the text page.
+    TextZuordnung zTexte;
+    // Redraws the four lists from zTexte.
+    void TextlistenAktualisieren();
     // The "Ok" of the three conflict pages and of the mapping page.
     void OkButtonAPO_Pressed();
     void OkButtonKennung1_Pressed();
@@ -101,12 +112,20 @@ public:
     Listenfeld* LBAktZusatzNoten = nullptr;
     Listenfeld* LBImportZusatzNoten = nullptr;
     QPushButton* OkButtonZusatzNoten = nullptr;
+    Listenfeld* ListBoxBasistexte = nullptr;
+    Listenfeld* ListBoxBasisNeueTexte = nullptr;
+    Listenfeld* ListBoxGlobaltexte = nullptr;
+    Listenfeld* ListBoxGlobalNeueTexte = nullptr;
+    QPushButton* PushButtonUebernahme = nullptr;
+    QPushButton* PushButtonAbbrechen = nullptr;
+    QPushButton* PushButtonOK = nullptr;
 
 private:
     // Shows the page of the conflict that waits, if any.
     void KonfliktZeigen();
     void Protokollieren(const QString& zeile);
 
+    QList<Textlisten*> zTextlisten;
     Zusatzlisten* zAktZusatz = nullptr;
     Zusatzlisten* zImportZusatz = nullptr;
 };
