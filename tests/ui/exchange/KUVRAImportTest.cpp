@@ -7,6 +7,8 @@
 #include "document/Dateiextern.h"
 #include "exchange/DokumentImport.h"
 #include "rules/Notensystem.h"
+#include "settings/TextBaustein.h"
+#include "settings/Textdaten.h"
 #include "settings/Transfertabelle.h"
 #include "settings/Transfertabellen.h"
 #include "settings/WennDannBaustein.h"
@@ -235,4 +237,62 @@ TEST_F(KUVRAImportTest, FilterUndWennDannEinmalProDokument)
     EXPECT_TRUE(f.zToolFilter->isEnabled());
     EXPECT_TRUE(f.zToolWennDann->isEnabled());
     EXPECT_TRUE(f.TextErgebnis->text().isEmpty());
+}
+
+TEST_F(KUVRAImportTest, TextseiteZiehenUndUebernehmen)
+{
+    KUVRADaten::Basistexte->Anfuegen(std::make_shared<TextBaustein>(1, QStringLiteral("Lob"), QString()));
+    auto& f = Oeffnen();
+    auto andere = Nachbar();
+    andere->meineBasistexte->Anfuegen(std::make_shared<TextBaustein>(1, QStringLiteral("Tadel"), QStringLiteral("t")));
+    andere->meineBasistexte->Anfuegen(std::make_shared<TextBaustein>(2, QStringLiteral("Rest"), QStringLiteral("r")));
+    andere->meineGlobalTexte->Anfuegen(std::make_shared<TextBaustein>(1, QStringLiteral("Schule"), QString()));
+    f.andereDatei = andere;
+    ASSERT_TRUE(f.Uebernehmen());
+    f.zToolText->trigger();
+    EXPECT_EQ(f.PagePanelImport->currentIndex(), 1);
+    auto* neu = f.ListBoxBasisNeueTexte->Modell();
+    auto* vorhanden = f.ListBoxBasistexte->Modell();
+    ASSERT_EQ(neu->Zeilenzahl(), 2);
+    EXPECT_EQ(vorhanden->Text(0, 0), QStringLiteral("Lob"));
+
+    // "Tadel" onto "Lob"; each list refuses the other pair's and its own types.
+    std::unique_ptr<QMimeData> daten(neu->mimeData({neu->index(0, 0)}));
+    ASSERT_TRUE(daten);
+    EXPECT_EQ(daten->data(QStringLiteral("kuvra.neuerbasistext")), QByteArray("Tadel*0"));
+    EXPECT_FALSE(neu->canDropMimeData(daten.get(), Qt::CopyAction, -1, -1, {}));
+    EXPECT_FALSE(f.ListBoxGlobaltexte->Modell()->canDropMimeData(daten.get(), Qt::CopyAction, -1, -1, {}));
+    ASSERT_TRUE(vorhanden->canDropMimeData(daten.get(), Qt::CopyAction, -1, -1, vorhanden->index(0, 0)));
+    vorhanden->dropMimeData(daten.get(), Qt::CopyAction, -1, -1, vorhanden->index(0, 0));
+    EXPECT_EQ(vorhanden->Text(0, 2), QStringLiteral("Tadel"));
+    EXPECT_EQ(neu->Zeilenzahl(), 1);
+    // and back again, then once more onto it.
+    std::unique_ptr<QMimeData> zurueck(vorhanden->mimeData({vorhanden->index(0, 0)}));
+    ASSERT_TRUE(zurueck);
+    EXPECT_FALSE(vorhanden->canDropMimeData(zurueck.get(), Qt::CopyAction, -1, -1, {}));
+    neu->dropMimeData(zurueck.get(), Qt::CopyAction, -1, -1, {});
+    EXPECT_TRUE(vorhanden->Text(0, 2).isEmpty());
+    EXPECT_EQ(neu->Zeilenzahl(), 2);
+    vorhanden->dropMimeData(daten.get(), Qt::CopyAction, -1, -1, vorhanden->index(0, 0));
+
+    // "Rest" left over: the question; "Nein" keeps the page.
+    rec->Antworten.push_back(DialogKnopf::Alternativ);
+    f.PushButtonOK->click();
+    ASSERT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(rec->Anfragen.at(0).Nachricht, QStringLiteral("Soll die Zuordnung abgeschlossen werden?"));
+    EXPECT_EQ(f.PagePanelImport->currentIndex(), 1);
+    // "neue Texte übernehmen", then "OK": no question, a new module, the line.
+    f.PushButtonUebernahme->click();
+    EXPECT_EQ(neu->Zeilenzahl(), 0);
+    f.PushButtonOK->click();
+    EXPECT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(rec->Meldungen, QStringList {"Die Textbausteine wurden erfolgreich importiert!"});
+    EXPECT_EQ(f.TextErgebnis->text(), QStringLiteral("Die Textbausteine wurden erfolgreich importiert!\n"));
+    EXPECT_EQ(f.PagePanelImport->currentIndex(), 0);
+    EXPECT_FALSE(f.zToolText->isEnabled());
+    ASSERT_EQ(KUVRADaten::Basistexte->MaxBausteine(), 1);
+    EXPECT_EQ(KUVRADaten::Basistexte->ZeigeBaustein(1)->Bezeichnung, QStringLiteral("Rest"));
+    EXPECT_EQ(andere->meineBasistexte->ZeigeBaustein(0)->Bezeichnung, QStringLiteral("Lob"));
+    ASSERT_EQ(KUVRADaten::Globaltexte->MaxBausteine(), 0) << "moved to a new-module row by the button";
+    EXPECT_EQ(KUVRADaten::Globaltexte->ZeigeBaustein(0)->Bezeichnung, QStringLiteral("Schule"));
 }
