@@ -68,16 +68,16 @@ void DokumentImport::Antworten(qint64 auswahl, bool nichtMehrFragen)
             zNichtFragenKennung = nichtMehrFragen;
             KennungLoesungAnwenden();
             break;
-        case Konflikt::Keiner:
-            break;
+        case Konflikt::Keiner: break;
         }
     } catch (const std::exception& fehler) {
         zWartet = Konflikt::Keiner;
         zSchueler.reset();
         zLaeuft = false;
-        Protokoll(QStringLiteral("Der Import wurde wegen eines Fehlers abgebrochen (%1). Importiert: %2.")
-                      .arg(QString::fromUtf8(fehler.what()),
-                           zEingetragen.isEmpty() ? QStringLiteral("niemand") : zEingetragen.join(QStringLiteral(", "))));
+        Protokoll(
+            QStringLiteral("Der Import wurde wegen eines Fehlers abgebrochen (%1). Importiert: %2.")
+                .arg(QString::fromUtf8(fehler.what()),
+                     zEingetragen.isEmpty() ? QStringLiteral("niemand") : zEingetragen.join(QStringLiteral(", "))));
         Beendet();
         return;
     }
@@ -107,9 +107,10 @@ void DokumentImport::Weiter()
         zWartet = Konflikt::Keiner;
         zSchueler.reset();
         zLaeuft = false;
-        Protokoll(QStringLiteral("Der Import wurde wegen eines Fehlers abgebrochen (%1). Importiert: %2.")
-                      .arg(QString::fromUtf8(fehler.what()),
-                           zEingetragen.isEmpty() ? QStringLiteral("niemand") : zEingetragen.join(QStringLiteral(", "))));
+        Protokoll(
+            QStringLiteral("Der Import wurde wegen eines Fehlers abgebrochen (%1). Importiert: %2.")
+                .arg(QString::fromUtf8(fehler.what()),
+                     zEingetragen.isEmpty() ? QStringLiteral("niemand") : zEingetragen.join(QStringLiteral(", "))));
         Beendet();
     }
 }
@@ -142,9 +143,9 @@ bool DokumentImport::NaechsterSchueler()
 
 std::shared_ptr<Schueler> DokumentImport::Kopie(const Schueler& quelle) const
 {
-    auto kopie = std::make_shared<Schueler>(
-        quelle.GUID, quelle.BID, quelle.internID, quelle.SchildKennung, quelle.Basis->Clone(),
-        quelle.Laufbahn->Clone(), quelle.Abitur->Clone(), quelle.Zeugnis->Clone(), std::make_shared<SchuelerTextdaten>());
+    auto kopie = std::make_shared<Schueler>(quelle.GUID, quelle.BID, quelle.internID, quelle.SchildKennung,
+                                            quelle.Basis->Clone(), quelle.Laufbahn->Clone(), quelle.Abitur->Clone(),
+                                            quelle.Zeugnis->Clone(), std::make_shared<SchuelerTextdaten>());
     return kopie;
 }
 
@@ -290,7 +291,8 @@ DokumentImport::Konflikt DokumentImport::PruefeID()
         return Konflikt::Keiner;
     }
     zAuswahlID = 1;
-    zKonflikttext = QStringLiteral("Beim Import gibt es ein Problem:\nDie eindeutige ID des zu importierenden Schülers ") +
+    zKonflikttext =
+        QStringLiteral("Beim Import gibt es ein Problem:\nDie eindeutige ID des zu importierenden Schülers ") +
         zSchueler->Name() + QStringLiteral(" stimmt mit der des vorhandenen Schülers  ") + vorhanden->Name() +
         QStringLiteral(" überein.");
     return Konflikt::GUID;

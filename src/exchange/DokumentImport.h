@@ -41,8 +41,8 @@ public:
     // paired kind of the other document, or -1; read for every student.
     std::function<QList<qint64>()> Zuordnung = [] { return QList<qint64>(); };
     // The end of a run (every row to be deselected) and each log line.
-    std::function<void()> Beendet = [] { };
-    std::function<void(const QString& zeile)> Protokoll = [](const QString&) { };
+    std::function<void()> Beendet = [] {};
+    std::function<void(const QString& zeile)> Protokoll = [](const QString&) {};
 
     // The version the regulation answer 1 assigns.
     qint64 standardAPOversion = 0;

@@ -33,9 +33,8 @@ Mailversand::Mailversand(QObject* eltern)
     : QObject(eltern)
 {
     zUhr.setSingleShot(true);
-    connect(&zUhr, &QTimer::timeout, this, [this] {
-        Scheitern(VerbindungVerloren, QStringLiteral("Der Server hat nicht rechtzeitig geantwortet."));
-    });
+    connect(&zUhr, &QTimer::timeout, this,
+            [this] { Scheitern(VerbindungVerloren, QStringLiteral("Der Server hat nicht rechtzeitig geantwortet.")); });
 }
 
 Mailversand::~Mailversand()
@@ -81,8 +80,8 @@ QByteArray Mailversand::Nachrichtentext(const Nachricht& nachricht, const QDateT
     kopf("From", "<" + nachricht.Absender.toUtf8() + ">");
     kopf("To", "<" + nachricht.Empfaenger.toUtf8() + ">");
     kopf("Subject", Kodiert(nachricht.Betreff));
-    kopf("Date", QLocale::c().toString(zeit.toUTC(), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss")).toLatin1() +
-                     " +0000");
+    kopf("Date",
+         QLocale::c().toString(zeit.toUTC(), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss")).toLatin1() + " +0000");
     kopf("Message-ID", "<" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces) + "@kuvra>");
     kopf("MIME-Version", "1.0");
     kopf("Content-Type", "text/plain; charset=UTF-8");
@@ -274,8 +273,7 @@ void Mailversand::Antwort(int code, const QByteArray& text)
         Gelungen();
         return;
     case Schritt::Ruhe:
-    case Schritt::Ende:
-        return;
+    case Schritt::Ende: return;
     }
 }
 
@@ -286,8 +284,9 @@ void Mailversand::Netzfehler()
     const QAbstractSocket::SocketError fehler = zSocket->error();
     if (zSslFehler || fehler == QAbstractSocket::SslHandshakeFailedError ||
         fehler == QAbstractSocket::SslInternalError || fehler == QAbstractSocket::SslInvalidUserDataError) {
-        Scheitern(KeineSichereVerbindung, QStringLiteral("Es konnte keine sichere Verbindung zum Server hergestellt "
-                                                         "werden (Zertifikat nicht vertrauenswürdig oder TLS-Fehler)."));
+        Scheitern(KeineSichereVerbindung,
+                  QStringLiteral("Es konnte keine sichere Verbindung zum Server hergestellt "
+                                 "werden (Zertifikat nicht vertrauenswürdig oder TLS-Fehler)."));
         return;
     }
     switch (fehler) {

@@ -41,9 +41,9 @@ public:
 
     // The failure codes of the network layer; any other code is the server's
     // reply code.
-    static constexpr qint64 KeinNetz = 100;          // no network layer (no TLS library)
+    static constexpr qint64 KeinNetz = 100;           // no network layer (no TLS library)
     static constexpr qint64 VerbindungVerloren = 102; // refused, lost or timed out
-    static constexpr qint64 ServerUnbekannt = 103;   // the name does not resolve
+    static constexpr qint64 ServerUnbekannt = 103;    // the name does not resolve
     static constexpr qint64 KeineSichereVerbindung = -1;
 
     explicit Mailversand(QObject* eltern = nullptr);
@@ -88,8 +88,19 @@ signals:
     void Fehler(qint64 code, const QString& text);
 
 private:
-    enum class Schritt { Ruhe, Gruss, Ehlo, AuthPlain, AuthLoginBenutzer, AuthLoginPasswort, Absender, Empfaenger,
-                         Daten, Inhalt, Ende };
+    enum class Schritt {
+        Ruhe,
+        Gruss,
+        Ehlo,
+        AuthPlain,
+        AuthLoginBenutzer,
+        AuthLoginPasswort,
+        Absender,
+        Empfaenger,
+        Daten,
+        Inhalt,
+        Ende
+    };
     void Lesen();
     void Antwort(int code, const QByteArray& text);
     void Schreiben(const QByteArray& zeile);

@@ -31,11 +31,11 @@ std::optional<NotenDatei::Mailkonto> MitPasswort()
 {
     NotenDatei::Mailkonto konto = Einstellungen();
     if (konto.Server.isEmpty() || konto.Adresse.isEmpty()) {
-        Dialoge::Meldung(QStringLiteral("Das Standard-Mailkonto ist nicht eingerichtet: Tragen Sie den SMTP-Server "
-                                        "(„%1“) und die Adresse („%2“) in die Programmeinstellungen „%3“ ein oder "
-                                        "wählen Sie einen eigenen Server.")
-                             .arg(QLatin1String(ServerSchluessel), QLatin1String(AdresseSchluessel),
-                                  QSettings().fileName()));
+        Dialoge::Meldung(
+            QStringLiteral("Das Standard-Mailkonto ist nicht eingerichtet: Tragen Sie den SMTP-Server "
+                           "(„%1“) und die Adresse („%2“) in die Programmeinstellungen „%3“ ein oder "
+                           "wählen Sie einen eigenen Server.")
+                .arg(QLatin1String(ServerSchluessel), QLatin1String(AdresseSchluessel), QSettings().fileName()));
         return std::nullopt;
     }
     if (Speicher()) {

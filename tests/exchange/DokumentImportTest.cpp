@@ -49,60 +49,63 @@ protected:
         andere->meinKonverterExport = std::make_shared<Transfertabellen>();
         andere->meineWDBausteine = std::make_shared<WennDannDaten>();
         import = std::make_unique<DokumentImport>(andere);
-        import->Ausgewaehlt = [this](qint64 zeile) { return gewaehlt.count(zeile) > 0; };
-        import->Protokoll = [this](const QString& zeile) { log << zeile; };
-        import->Beendet = [this] { ++beendet; };
-        import->standardAPOversion = 4;
-        // The open document: Adam (GUID A, SchILD S1) and Zoe (GUID Z).
-        Eigen(10, QStringLiteral("Adam"), QStringLiteral("GUIDADAM000000000"), QStringLiteral("S1"));
-        Eigen(11, QStringLiteral("Zoe"), QStringLiteral("GUIDZOE0000000000"), QString());
-    }
-    void TearDown() override
-    {
-        import.reset();
-        LiteTest::TearDown();
-    }
-    static std::shared_ptr<Schueler> Person(qint64 id, const QString& name, const QString& guid,
-                                            const QString& kennung)
-    {
-        auto s = std::make_shared<Schueler>(guid);
-        s->internID = id;
-        s->SchildKennung = kennung;
-        s->Basis->Name = name;
-        s->Basis->Vornamen = s->Basis->Rufname = QStringLiteral("Kim");
-        s->Basis->APOVersion = 4;
-        return s;
-    }
-    void Eigen(qint64 id, const QString& name, const QString& guid, const QString& kennung)
-    {
-        KUVRADaten::alleSchueler->Ersetzen(0, Person(id, name, guid, kennung));
-    }
-    std::shared_ptr<Schueler> Fremd(qint64 id, const QString& name, const QString& guid, const QString& kennung)
-    {
-        auto s = Person(id, name, guid, kennung);
-        andere->meineSchueler->Ersetzen(0, s);
-        return s;
-    }
-    static void Fach(Schueler& s, const QString& kuerzel, qint64 h)
-    {
-        auto daten = std::make_shared<FachDaten>(kuerzel, std::make_shared<Menge>());
-        s.Laufbahn->FachdatenAnfuegen(daten);
-        daten->KursEintragen(h, std::make_shared<::Kurs>());
-    }
-    QStringList Namen() const
-    {
-        QStringList n;
-        for (qint64 i = 1; i <= KUVRADaten::alleSchueler->AnzahlSchueler(); ++i)
-            n << KUVRADaten::alleSchueler->Zeigen(i)->Basis->Name;
-        return n;
-    }
-
-    DateiexternPtr andere;
-    std::unique_ptr<DokumentImport> import;
-    std::set<qint64> gewaehlt;
-    QStringList log;
-    int beendet = 0;
+        import->Ausgewaehlt = [this](qint64 zeile) { return gewaehlt.count(zeile) > 0;
+    };
+    import->Protokoll = [this](const QString& zeile) { log << zeile;
 };
+import->Beendet = [this] { ++beendet;
+};
+import->standardAPOversion = 4;
+// The open document: Adam (GUID A, SchILD S1) and Zoe (GUID Z).
+Eigen(10, QStringLiteral("Adam"), QStringLiteral("GUIDADAM000000000"), QStringLiteral("S1"));
+Eigen(11, QStringLiteral("Zoe"), QStringLiteral("GUIDZOE0000000000"), QString());
+}
+void TearDown() override
+{
+    import.reset();
+    LiteTest::TearDown();
+}
+static std::shared_ptr<Schueler> Person(qint64 id, const QString& name, const QString& guid, const QString& kennung)
+{
+    auto s = std::make_shared<Schueler>(guid);
+    s->internID = id;
+    s->SchildKennung = kennung;
+    s->Basis->Name = name;
+    s->Basis->Vornamen = s->Basis->Rufname = QStringLiteral("Kim");
+    s->Basis->APOVersion = 4;
+    return s;
+}
+void Eigen(qint64 id, const QString& name, const QString& guid, const QString& kennung)
+{
+    KUVRADaten::alleSchueler->Ersetzen(0, Person(id, name, guid, kennung));
+}
+std::shared_ptr<Schueler> Fremd(qint64 id, const QString& name, const QString& guid, const QString& kennung)
+{
+    auto s = Person(id, name, guid, kennung);
+    andere->meineSchueler->Ersetzen(0, s);
+    return s;
+}
+static void Fach(Schueler& s, const QString& kuerzel, qint64 h)
+{
+    auto daten = std::make_shared<FachDaten>(kuerzel, std::make_shared<Menge>());
+    s.Laufbahn->FachdatenAnfuegen(daten);
+    daten->KursEintragen(h, std::make_shared<::Kurs>());
+}
+QStringList Namen() const
+{
+    QStringList n;
+    for (qint64 i = 1; i <= KUVRADaten::alleSchueler->AnzahlSchueler(); ++i)
+        n << KUVRADaten::alleSchueler->Zeigen(i)->Basis->Name;
+    return n;
+}
+
+DateiexternPtr andere;
+std::unique_ptr<DokumentImport> import;
+std::set<qint64> gewaehlt;
+QStringList log;
+int beendet = 0;
+}
+;
 } // namespace
 
 TEST_F(DokumentImportTest, GUIDUndKennungskonfliktWerdenBeantwortet)
@@ -127,8 +130,9 @@ TEST_F(DokumentImportTest, GUIDUndKennungskonfliktWerdenBeantwortet)
     KUVRADaten::aktuelleDatei->Geaendert = false;
     import->Antworten(2, false);
     ASSERT_EQ(import->Wartet(), DokumentImport::Konflikt::Kennung);
-    EXPECT_EQ(import->Konflikttext(), QStringLiteral("Beim Import von Bea, Kim gibt es ein Problem:\nDie "
-                                                     "SchILD-Kennung stimmt mit der von Adam, Kai überein."));
+    EXPECT_EQ(import->Konflikttext(),
+              QStringLiteral("Beim Import von Bea, Kim gibt es ein Problem:\nDie "
+                             "SchILD-Kennung stimmt mit der von Adam, Kai überein."));
     EXPECT_EQ(KUVRADaten::alleSchueler->Zeigen(1)->Basis->Rufname, QStringLiteral("Kai")) << "Adam replaced";
     EXPECT_EQ(KUVRADaten::alleSchueler->Zeigen(1)->internID, adamID);
     import->Antworten(1, false);
@@ -141,8 +145,8 @@ TEST_F(DokumentImportTest, GUIDUndKennungskonfliktWerdenBeantwortet)
         ids.insert(KUVRADaten::alleSchueler->Zeigen(i)->internID);
     EXPECT_EQ(ids.size(), 4u) << "every internal number once";
     EXPECT_NE(neuBea.get(), bea.get()) << "a copy, not the other document's record";
-    EXPECT_EQ(protokoll.Eintraege, QStringList({"F:MSchuelerGeaendert(1,1)", "F:MSchuelerGeaendert(0,2)",
-                                                "F:MSchuelerGeaendert(0,3)"}));
+    EXPECT_EQ(protokoll.Eintraege,
+              QStringList({"F:MSchuelerGeaendert(1,1)", "F:MSchuelerGeaendert(0,2)", "F:MSchuelerGeaendert(0,3)"}));
     EXPECT_TRUE(KUVRADaten::aktuelleDatei->Geaendert);
     EXPECT_EQ(beendet, 1);
     EXPECT_EQ(log, QStringList {"Der Import der ausgewählten Schülerinnen oder Schüler ist abgeschlossen."});
@@ -186,9 +190,10 @@ TEST_F(DokumentImportTest, FehlendeAPOVersion)
     Protokollfenster fenster(QStringLiteral("F"), protokoll);
     import->Starten();
     ASSERT_EQ(import->Wartet(), DokumentImport::Konflikt::APO);
-    EXPECT_EQ(import->Konflikttext(), QStringLiteral("Beim Import von Anton, Kim gibt es ein Problem:\nDie APO-Datei "
-                                                     "enthält nicht die APO-Version, die Anton, Kim für die Laufbahn "
-                                                     "benötigt."));
+    EXPECT_EQ(import->Konflikttext(),
+              QStringLiteral("Beim Import von Anton, Kim gibt es ein Problem:\nDie APO-Datei "
+                             "enthält nicht die APO-Version, die Anton, Kim für die Laufbahn "
+                             "benötigt."));
     // "nicht importieren": nothing changes, nothing is logged for Anton.
     import->Antworten(2, false);
     ASSERT_EQ(import->Wartet(), DokumentImport::Konflikt::APO);
@@ -218,49 +223,54 @@ TEST_F(DokumentImportTest, TexteZusatznotenUndLaufbahn)
     gewaehlt = {0};
 
     bool texte = false;
-    import->TexteUebernehmen = [&] { return texte; };
-    import->Starten();
-    auto neu = KUVRADaten::alleSchueler->LiefereSchuelerbyGUID(QStringLiteral("GUIDANTON00000000"));
-    ASSERT_TRUE(neu);
-    ASSERT_EQ(neu->TextBausteine->MaxBausteine(), 1) << "one entry per module of the open document";
-    EXPECT_FALSE(neu->TextBausteine->ZeigeBaustein(0)->Vorhanden);
-    EXPECT_TRUE(neu->TextBausteine->ZeigeBaustein(0)->derText.isEmpty());
-    EXPECT_EQ(neu->Laufbahn->FachdatenMax(), 0);
-    EXPECT_EQ(neu->Laufbahn->FachdatenZeigen(0)->Fachkuerzel, QStringLiteral("D"));
+    import->TexteUebernehmen = [&] { return texte;
+};
+import->Starten();
+auto neu = KUVRADaten::alleSchueler->LiefereSchuelerbyGUID(QStringLiteral("GUIDANTON00000000"));
+ASSERT_TRUE(neu);
+ASSERT_EQ(neu->TextBausteine->MaxBausteine(), 1) << "one entry per module of the open document";
+EXPECT_FALSE(neu->TextBausteine->ZeigeBaustein(0)->Vorhanden);
+EXPECT_TRUE(neu->TextBausteine->ZeigeBaustein(0)->derText.isEmpty());
+EXPECT_EQ(neu->Laufbahn->FachdatenMax(), 0);
+EXPECT_EQ(neu->Laufbahn->FachdatenZeigen(0)->Fachkuerzel, QStringLiteral("D"));
 
-    texte = true;
-    import->Starten();
-    import->Antworten(2, false);
-    neu = KUVRADaten::alleSchueler->LiefereSchuelerbyGUID(QStringLiteral("GUIDANTON00000000"));
-    EXPECT_TRUE(neu->TextBausteine->ZeigeBaustein(0)->Vorhanden);
-    EXPECT_EQ(neu->TextBausteine->ZeigeBaustein(0)->derText, QStringLiteral("Liebe Anna"));
-    EXPECT_EQ(neu->TextBausteine->ZeigeBaustein(0)->ID, 1) << "under the open document's identifier";
-    EXPECT_FALSE(neu->TextBausteine->ZeigeBaustein(1)->Vorhanden);
+texte = true;
+import->Starten();
+import->Antworten(2, false);
+neu = KUVRADaten::alleSchueler->LiefereSchuelerbyGUID(QStringLiteral("GUIDANTON00000000"));
+EXPECT_TRUE(neu->TextBausteine->ZeigeBaustein(0)->Vorhanden);
+EXPECT_EQ(neu->TextBausteine->ZeigeBaustein(0)->derText, QStringLiteral("Liebe Anna"));
+EXPECT_EQ(neu->TextBausteine->ZeigeBaustein(0)->ID, 1) << "under the open document's identifier";
+EXPECT_FALSE(neu->TextBausteine->ZeigeBaustein(1)->Vorhanden);
 
-    // Additional grades: none mapped writes none, a mapping rewrites.
-    KUVRADaten::BasisZusatzNoten->Anfuegen(std::make_shared<ZusatzNote>(QStringLiteral("K1"), QStringLiteral("Mdl")));
-    const KursPtr quelle = s->Laufbahn->FachdatenZeigen(0)->KursZeigen(1);
-    // The other document's kind "X" in the source course.
-    quelle->ZusatzNoten = std::make_shared<KursZusatzNoten>();
-    quelle->ZusatzNoten->ZeigeZusatzNote(0)->ID = QStringLiteral("X");
-    quelle->ZusatzNoten->ZeigeZusatzNote(0)->Note = QStringLiteral("13");
-    QList<qint64> zuordnung {-1};
-    import->ZusatznotenUebernehmen = [] { return true; };
-    import->Zuordnung = [&] { return zuordnung; };
-    const auto note = [&] {
-        auto kurs = KUVRADaten::alleSchueler->LiefereSchuelerbyGUID(QStringLiteral("GUIDANTON00000000"))
-                        ->LiefereKurs(QStringLiteral("D"), 1);
-        return kurs && kurs->ZusatzNoten && kurs->ZusatzNoten->ZeigeZusatzNote(0)
-            ? kurs->ZusatzNoten->ZeigeZusatzNote(0)->Note
-            : QStringLiteral("-");
-    };
-    import->Starten();
-    import->Antworten(2, false);
-    EXPECT_NE(note(), QStringLiteral("13"));
-    zuordnung = {0};
-    import->Starten();
-    import->Antworten(2, false);
-    EXPECT_EQ(note(), QStringLiteral("13"));
+// Additional grades: none mapped writes none, a mapping rewrites.
+KUVRADaten::BasisZusatzNoten->Anfuegen(std::make_shared<ZusatzNote>(QStringLiteral("K1"), QStringLiteral("Mdl")));
+const KursPtr quelle = s->Laufbahn->FachdatenZeigen(0)->KursZeigen(1);
+// The other document's kind "X" in the source course.
+quelle->ZusatzNoten = std::make_shared<KursZusatzNoten>();
+quelle->ZusatzNoten->ZeigeZusatzNote(0)->ID = QStringLiteral("X");
+quelle->ZusatzNoten->ZeigeZusatzNote(0)->Note = QStringLiteral("13");
+QList<qint64> zuordnung {-1};
+import->ZusatznotenUebernehmen = [] { return true;
+}
+;
+import->Zuordnung = [&] { return zuordnung;
+}
+;
+const auto note = [&] {
+    auto kurs = KUVRADaten::alleSchueler->LiefereSchuelerbyGUID(QStringLiteral("GUIDANTON00000000"))
+                    ->LiefereKurs(QStringLiteral("D"), 1);
+    return kurs && kurs->ZusatzNoten && kurs->ZusatzNoten->ZeigeZusatzNote(0)
+        ? kurs->ZusatzNoten->ZeigeZusatzNote(0)->Note
+        : QStringLiteral("-");
+};
+import->Starten();
+import->Antworten(2, false);
+EXPECT_NE(note(), QStringLiteral("13"));
+zuordnung = {0};
+import->Starten();
+import->Antworten(2, false);
+EXPECT_EQ(note(), QStringLiteral("13"));
 }
 
 TEST_F(DokumentImportTest, EinFehlerBeendetDenLaufUndNenntDieImportierten)
@@ -271,18 +281,17 @@ TEST_F(DokumentImportTest, EinFehlerBeendetDenLaufUndNenntDieImportierten)
     // Before the second student the rule file loses its Abitur grade system,
     // which the adaptation of the course path needs.
     import->Ausgewaehlt = [](qint64 zeile) {
-        if (zeile == 1)
-            KUVRADaten::APODaten->zHalbjahre.back()->dasNotensystem = nullptr;
-        return true;
-    };
-    import->Starten();
-    EXPECT_EQ(import->Wartet(), DokumentImport::Konflikt::Keiner);
-    EXPECT_FALSE(import->Ausstehend()) << "the pending student is dropped";
-    EXPECT_EQ(Namen(), QStringList({"Adam", "Anton", "Zoe"}));
-    ASSERT_EQ(log.size(), 1);
-    EXPECT_TRUE(log.at(0).startsWith(QStringLiteral("Der Import wurde wegen eines Fehlers abgebrochen")));
-    EXPECT_TRUE(log.at(0).endsWith(QStringLiteral("Importiert: Anton, Kim.")));
-    EXPECT_EQ(beendet, 1);
+        if (zeile == 1) KUVRADaten::APODaten->zHalbjahre.back()->dasNotensystem = nullptr;
+    return true;
+};
+import->Starten();
+EXPECT_EQ(import->Wartet(), DokumentImport::Konflikt::Keiner);
+EXPECT_FALSE(import->Ausstehend()) << "the pending student is dropped";
+EXPECT_EQ(Namen(), QStringList({"Adam", "Anton", "Zoe"}));
+ASSERT_EQ(log.size(), 1);
+EXPECT_TRUE(log.at(0).startsWith(QStringLiteral("Der Import wurde wegen eines Fehlers abgebrochen")));
+EXPECT_TRUE(log.at(0).endsWith(QStringLiteral("Importiert: Anton, Kim.")));
+EXPECT_EQ(beendet, 1);
 }
 
 namespace
@@ -318,10 +327,10 @@ TEST_F(DokumentImportTest, KonverterUndWennDannOhneDoppelte)
 {
     KUVRADaten::KonverterImport->Anfuegen(Tabelle(QStringLiteral("Noten"), {"1*sehr gut"}));
     KUVRADaten::KonverterImport->Anfuegen(Tabelle(QStringLiteral("Noten1"), {"9*x"}));
-    andere->meinKonverterImport->Anfuegen(Tabelle(QStringLiteral("noten"), {"1*sehr gut"}));  // equal: left out
-    andere->meinKonverterImport->Anfuegen(Tabelle(QStringLiteral("Noten"), {"1*gut"}));       // differs: Noten2
-    andere->meinKonverterImport->Anfuegen(Tabelle(QStringLiteral("NOTEN"), {"2*gut"}));       // Noten3, its case
-    andere->meinKonverterExport->Anfuegen(Tabelle(QStringLiteral("Noten"), {"1*sehr gut"}));  // another direction
+    andere->meinKonverterImport->Anfuegen(Tabelle(QStringLiteral("noten"), {"1*sehr gut"})); // equal: left out
+    andere->meinKonverterImport->Anfuegen(Tabelle(QStringLiteral("Noten"), {"1*gut"}));      // differs: Noten2
+    andere->meinKonverterImport->Anfuegen(Tabelle(QStringLiteral("NOTEN"), {"2*gut"}));      // Noten3, its case
+    andere->meinKonverterExport->Anfuegen(Tabelle(QStringLiteral("Noten"), {"1*sehr gut"})); // another direction
     const DokumentImport::Filteruebernahme genommen = DokumentImport::FilterImportieren(*andere);
     EXPECT_TRUE(genommen.Import);
     EXPECT_TRUE(genommen.Export);
@@ -357,7 +366,8 @@ TEST_F(DokumentImportTest, TextbausteineNachNamenZuordnenUndUebernehmen)
     andere->meineBasistexte->Anfuegen(std::make_shared<TextBaustein>(1, QStringLiteral("A"), QStringLiteral("x")));
     andere->meineBasistexte->Anfuegen(std::make_shared<TextBaustein>(2, QStringLiteral("b"), QStringLiteral("bee")));
     andere->meineBasistexte->Anfuegen(std::make_shared<TextBaustein>(3, QStringLiteral("c"), QStringLiteral("cee")));
-    andere->meineGlobalTexte->Anfuegen(std::make_shared<TextBaustein>(1, QStringLiteral("Schule"), QStringLiteral("G")));
+    andere->meineGlobalTexte->Anfuegen(
+        std::make_shared<TextBaustein>(1, QStringLiteral("Schule"), QStringLiteral("G")));
 
     TextZuordnung z;
     z.Fuellen(*KUVRADaten::Basistexte, *andere->meineBasistexte, *KUVRADaten::Globaltexte, *andere->meineGlobalTexte);
@@ -389,13 +399,14 @@ TEST_F(DokumentImportTest, TextbausteineNachNamenZuordnenUndUebernehmen)
 
     // The transfer then carries Anton's text of A under a, and of b under b.
     gewaehlt = {0};
-    import->TexteUebernehmen = [] { return true; };
-    import->Starten();
-    auto neu = KUVRADaten::alleSchueler->LiefereSchuelerbyGUID(QStringLiteral("GUIDANTON00000000"));
-    ASSERT_TRUE(neu);
-    ASSERT_EQ(neu->TextBausteine->MaxBausteine(), 1);
-    EXPECT_EQ(neu->TextBausteine->ZeigeBaustein(0)->derText, QStringLiteral("Antons A"));
-    EXPECT_EQ(neu->TextBausteine->ZeigeBaustein(1)->derText, QStringLiteral("Antons b"));
+    import->TexteUebernehmen = [] { return true;
+};
+import->Starten();
+auto neu = KUVRADaten::alleSchueler->LiefereSchuelerbyGUID(QStringLiteral("GUIDANTON00000000"));
+ASSERT_TRUE(neu);
+ASSERT_EQ(neu->TextBausteine->MaxBausteine(), 1);
+EXPECT_EQ(neu->TextBausteine->ZeigeBaustein(0)->derText, QStringLiteral("Antons A"));
+EXPECT_EQ(neu->TextBausteine->ZeigeBaustein(1)->derText, QStringLiteral("Antons b"));
 }
 
 TEST_F(DokumentImportTest, TextlistenZuruecklegenUndNamenZaehlen)

@@ -145,7 +145,6 @@ private:
     bool zAktuell;
 };
 
-
 // One of the four lists of the text page over the rows of its pair: an
 // existing-texts list (the open document's modules and the assigned ones) or
 // a new-texts list. A new text dragged carries "kuvra.neuer<art>text" with
@@ -302,16 +301,16 @@ KUVRAImport::KUVRAImport(QWidget* parent)
     setWindowModality(Qt::ApplicationModal);
     BilderRegistrieren();
     ToolbarWerkzeuge = ToolbarVorlage::Anlegen(this);
-    zToolOeffnen = ToolbarWerkzeuge->Knopf("ToolItemOeffnen", QStringLiteral("KUVRA-Datei öffnen"),
-                                           "ToolSchemaLaden.png", false);
+    zToolOeffnen =
+        ToolbarWerkzeuge->Knopf("ToolItemOeffnen", QStringLiteral("KUVRA-Datei öffnen"), "ToolSchemaLaden.png", false);
     zToolImport =
         ToolbarWerkzeuge->Knopf("ToolItemImport", QStringLiteral("Schüler importieren"), "ToolSchuelerImport", false);
     zToolZusatz = ToolbarWerkzeuge->Knopf("ToolItemZusatz", QStringLiteral("Zusatznoten zuordnen"), "ToolNoten", false);
     zToolText = ToolbarWerkzeuge->Knopf("ToolItemText", QStringLiteral("Text importieren"), "TooltextImport", false);
     zToolFilter =
         ToolbarWerkzeuge->Knopf("ToolItemFilter", QStringLiteral("Filter importieren"), "ToolFilter.png", false);
-    zToolWennDann =
-        ToolbarWerkzeuge->Knopf("ToolItemWennDann", QStringLiteral("Wenn-Dann importieren"), "ToolWennDannImport", false);
+    zToolWennDann = ToolbarWerkzeuge->Knopf("ToolItemWennDann", QStringLiteral("Wenn-Dann importieren"),
+                                            "ToolWennDannImport", false);
     ToolbarWerkzeuge->VorHilfeEinfuegen({zToolOeffnen, ToolbarWerkzeuge->Trennstrich(), zToolImport, zToolZusatz,
                                          zToolText, zToolFilter, zToolWennDann, ToolbarWerkzeuge->Dehnung()});
     for (QAction* knopf : {zToolImport, zToolZusatz, zToolText, zToolFilter, zToolWennDann})
@@ -496,8 +495,8 @@ KUVRAImport::KUVRAImport(QWidget* parent)
         textliste("ListBoxBasisNeueTexte", zTexte.Basis, false, QStringLiteral("basis"), QRect(550, 124, 250, 226));
     ListBoxGlobaltexte =
         textliste("ListBoxGlobaltexte", zTexte.Global, true, QStringLiteral("global"), QRect(23, 384, 500, 146));
-    ListBoxGlobalNeueTexte = textliste("ListBoxGlobalNeueTexte", zTexte.Global, false, QStringLiteral("global"),
-                                       QRect(548, 384, 250, 146));
+    ListBoxGlobalNeueTexte =
+        textliste("ListBoxGlobalNeueTexte", zTexte.Global, false, QStringLiteral("global"), QRect(548, 384, 250, 146));
     PushButtonUebernahme = Entwurf::Knopf(textseite, QStringLiteral("neue Texte übernehmen"));
     PushButtonUebernahme->setObjectName(QStringLiteral("PushButtonUebernahme"));
     PushButtonUebernahme->setGeometry(598, 545, 200, 24);
@@ -635,7 +634,7 @@ void KUVRAImport::WDBausteineImportieren()
 void KUVRAImport::TextlistenAktualisieren()
 {
     for (Textlisten* liste : zTextlisten)
-        liste->Neuaufbau([] { });
+        liste->Neuaufbau([] {});
 }
 
 void KUVRAImport::TextBausteineImportieren()
@@ -770,8 +769,7 @@ void KUVRAImport::KonfliktZeigen()
         LabelProblemKennung->setText(zImport->Konflikttext());
         PagePanelProbleme->setCurrentIndex(3);
         break;
-    case DokumentImport::Konflikt::Keiner:
-        break;
+    case DokumentImport::Konflikt::Keiner: break;
     }
 }
 

@@ -74,8 +74,7 @@ public:
 
     bool PaintCellBackground(QPainter& g, qint64 zeile, qint64 spalte, const QRect& rechteck,
                              QStyle::State zustand) override;
-    bool PaintCellText(QPainter& g, qint64 zeile, qint64 spalte, const QRect& rechteck,
-                       QStyle::State zustand) override;
+    bool PaintCellText(QPainter& g, qint64 zeile, qint64 spalte, const QRect& rechteck, QStyle::State zustand) override;
 
     DateiexternPtr andereDatei;
     std::unique_ptr<DokumentImport> zImport;

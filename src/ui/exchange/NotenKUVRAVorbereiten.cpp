@@ -168,8 +168,8 @@ NotenKUVRAVorbereiten::NotenKUVRAVorbereiten(QWidget* parent)
     popAktuellesSemester = new QComboBox(mitte);
     popAktuellesSemester->setObjectName(QStringLiteral("popAktuellesSemester"));
     popAktuellesSemester->setGeometry(255, 23, 104, 24);
-    RadioAbitur = Wahl<QRadioButton>(mitte, "RadioAbitur", QStringLiteral("Notenlisten für das Abitur"),
-                                     QRect(37, 50, 215, 20));
+    RadioAbitur =
+        Wahl<QRadioButton>(mitte, "RadioAbitur", QStringLiteral("Notenlisten für das Abitur"), QRect(37, 50, 215, 20));
 
     GroupBoxEintragung1 = Rahmen(mitte, "GroupBoxEintragung1", QStringLiteral("Anzeigen"), QRect(20, 82, 350, 105));
     CheckAbiturfach = Wahl<QCheckBox>(mitte, "CheckAbiturfach", QStringLiteral("Abiturfach"), QRect(37, 105, 150, 20));
@@ -180,8 +180,7 @@ NotenKUVRAVorbereiten::NotenKUVRAVorbereiten(QWidget* parent)
         Wahl<QCheckBox>(mitte, "CheckDefizitAnzeigen", QStringLiteral("Defizite"), QRect(37, 155, 150, 20));
     CheckDefizitAnzeigen->setChecked(true);
 
-    GroupBoxEintragung =
-        Rahmen(mitte, "GroupBoxEintragung", QStringLiteral("Eintragungen"), QRect(20, 199, 350, 296));
+    GroupBoxEintragung = Rahmen(mitte, "GroupBoxEintragung", QStringLiteral("Eintragungen"), QRect(20, 199, 350, 296));
     CheckWarnung = Wahl<QCheckBox>(mitte, "CheckWarnung", QStringLiteral("Warnung"), QRect(40, 224, 145, 20));
     ListBoxDaten = new Listenfeld(mitte);
     ListBoxDaten->setObjectName(QStringLiteral("ListBoxDaten"));
@@ -204,8 +203,8 @@ NotenKUVRAVorbereiten::NotenKUVRAVorbereiten(QWidget* parent)
     ListBoxDaten->setDragDropOverwriteMode(false);
 
     StaticPasswort1 = Text(mitte, "StaticPasswort1", QStringLiteral("Sicherheits-Passwort"), QRect(22, 500, 380, 20));
-    StaticPasswort1->setToolTip(QStringLiteral(
-        "Teilen Sie dieses Passwort den Lehrerinnen und Lehrern mit, die die Noten eintragen sollen."));
+    StaticPasswort1->setToolTip(
+        QStringLiteral("Teilen Sie dieses Passwort den Lehrerinnen und Lehrern mit, die die Noten eintragen sollen."));
     EditNotenPasswort = Entwurf::Textfeld(mitte);
     EditNotenPasswort->setObjectName(QStringLiteral("EditNotenPasswort"));
     EditNotenPasswort->setGeometry(20, 518, 350, 22);
@@ -234,12 +233,12 @@ NotenKUVRAVorbereiten::NotenKUVRAVorbereiten(QWidget* parent)
     GroupVersand = Rahmen(mitte, "GroupVersand", QStringLiteral("Verbindungsdaten"), QRect(405, 149, 405, 194));
     // The group's own children, so that hiding it hides them: placed from its corner.
     const auto in = [](int x, int y, int b, int h) { return QRect(x - 405, y - 149, b, h); };
-    StaticServer = Text(GroupVersand, "StaticServer",
-                        QStringLiteral("SMTP-Server, über den die Mails versandt werden sollen"),
-                        in(416, 170, 380, 20));
+    StaticServer =
+        Text(GroupVersand, "StaticServer", QStringLiteral("SMTP-Server, über den die Mails versandt werden sollen"),
+             in(416, 170, 380, 20));
     EditServer = Feld(GroupVersand, "EditServer", in(416, 189, 380, 22));
-    CheckBoxAuthent =
-        Wahl<QCheckBox>(GroupVersand, "CheckBoxAuthent", QStringLiteral("mit Authentifizierung"), in(416, 220, 200, 20));
+    CheckBoxAuthent = Wahl<QCheckBox>(GroupVersand, "CheckBoxAuthent", QStringLiteral("mit Authentifizierung"),
+                                      in(416, 220, 200, 20));
     CheckBoxAuthent->setFont(Entwurf::Schrift(QStringLiteral("Arial"), 12));
     StaticBenutzer =
         Text(GroupVersand, "StaticBenutzer", QStringLiteral("Benutzername auf dem SMTP-Server"), in(416, 247, 380, 20));
@@ -296,8 +295,7 @@ void NotenKUVRAVorbereiten::Breite(int breite)
 {
     // The contents are 560 high; the menu bar and the toolbar come on top.
     centralWidget()->setFixedSize(breite, 560);
-    const int oben = (menuWidget() ? menuWidget()->sizeHint().height() : 0) +
-        ToolbarWerkzeuge->sizeHint().height();
+    const int oben = (menuWidget() ? menuWidget()->sizeHint().height() : 0) + ToolbarWerkzeuge->sizeHint().height();
     setFixedSize(breite, 560 + oben);
 }
 
@@ -478,12 +476,8 @@ void NotenKUVRAVorbereiten::MailSocket_ServerError(qint64 code, const QString& t
         meldung +=
             QStringLiteral("Die Verbindung ist verloren gegangen. Eventuell besteht keine Verbindung zum Internet.");
         break;
-    case Mailversand::ServerUnbekannt:
-        meldung += QStringLiteral("Der Server wurde nicht gefunden.");
-        break;
-    default:
-        meldung += QStringLiteral("Fehlercode ") + QString::number(code);
-        break;
+    case Mailversand::ServerUnbekannt: meldung += QStringLiteral("Der Server wurde nicht gefunden."); break;
+    default: meldung += QStringLiteral("Fehlercode ") + QString::number(code); break;
     }
     Dialoge::Meldung(meldung);
 }

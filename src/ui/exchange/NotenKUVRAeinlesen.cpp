@@ -199,8 +199,9 @@ void NotenKUVRAeinlesen::DopplungenFinden()
         const QString schluessel =
             Zeilen->Zelle(i, NotenImport::SpalteKuerzel) + Zeilen->Zelle(i, NotenImport::SpalteKurs);
         for (qint64 j = i + 1; j < n; ++j)
-            if (MengeText::Gleich(schluessel, Zeilen->Zelle(j, NotenImport::SpalteKuerzel) +
-                                                  Zeilen->Zelle(j, NotenImport::SpalteKurs))) {
+            if (MengeText::Gleich(schluessel,
+                                  Zeilen->Zelle(j, NotenImport::SpalteKuerzel) +
+                                      Zeilen->Zelle(j, NotenImport::SpalteKurs))) {
                 Zeilen->SetzeZelle(i, NotenImport::SpalteDoppelt, QStringLiteral("1"));
                 Zeilen->SetzeZelle(j, NotenImport::SpalteDoppelt, QStringLiteral("1"));
             }
@@ -279,8 +280,9 @@ void NotenKUVRAeinlesen::DatenEinlesen()
     else
         Nachrichtenzentrum::MessageNotenWurdenImportiert(zHalbjahr);
     KUVRADaten::DateiGeaendert();
-    Dialoge::Meldung(uebernommen == 1 ? QStringLiteral("Eine Notenliste wurde übernommen.")
-                                      : QString::number(uebernommen) + QStringLiteral(" Notenlisten wurden übernommen."));
+    Dialoge::Meldung(uebernommen == 1
+                         ? QStringLiteral("Eine Notenliste wurde übernommen.")
+                         : QString::number(uebernommen) + QStringLiteral(" Notenlisten wurden übernommen."));
 }
 
 void NotenKUVRAeinlesen::ToolbarWerkzeuge_Pressed(QAction* item)

@@ -46,8 +46,7 @@ public:
     // Sorts by a column; "letzte Änderung" by its seconds.
     void Importliste_HeaderPressed(qint64 spalte);
 
-    bool PaintCellText(QPainter& g, qint64 zeile, qint64 spalte, const QRect& rechteck,
-                       QStyle::State zustand) override;
+    bool PaintCellText(QPainter& g, qint64 zeile, qint64 spalte, const QRect& rechteck, QStyle::State zustand) override;
 
     // The mode: the listed half-year (6 for the Abitur) and whether it is the Abitur.
     qint64 zHalbjahr = 1;

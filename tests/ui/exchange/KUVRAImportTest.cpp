@@ -228,7 +228,8 @@ TEST_F(KUVRAImportTest, FilterUndWennDannEinmalProDokument)
     protokoll.Eintraege.clear();
     f.zToolWennDann->trigger();
     EXPECT_EQ(rec->Meldungen, QStringList {"Die bedingten Bausteine wurden erfolgreich importiert!"});
-    EXPECT_TRUE(f.TextErgebnis->text().endsWith(QStringLiteral("Die bedingten Bausteine wurden erfolgreich importiert!\n")));
+    EXPECT_TRUE(
+        f.TextErgebnis->text().endsWith(QStringLiteral("Die bedingten Bausteine wurden erfolgreich importiert!\n")));
     EXPECT_FALSE(f.zToolWennDann->isEnabled());
     EXPECT_TRUE(protokoll.Eintraege.isEmpty());
 

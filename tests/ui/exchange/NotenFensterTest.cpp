@@ -143,8 +143,8 @@ TEST_F(NotenFensterTest, VorbereitenJedesMalEinNeuesFensterMitSeinerBreite)
     QStringList zeilen;
     for (qint64 i = 0; i < f.ListBoxDaten->Modell()->Zeilenzahl(); ++i)
         zeilen << f.ListBoxDaten->Modell()->Text(i, 0);
-    EXPECT_EQ(zeilen, QStringList({"Note", "Fehlstunden", "unentschuldigte Fehlstunden", "Hinweis", "Mündlich",
-                                   "Note"}));
+    EXPECT_EQ(zeilen,
+              QStringList({"Note", "Fehlstunden", "unentschuldigte Fehlstunden", "Hinweis", "Mündlich", "Note"}));
 
     // A ticked row widens the window, unticking it narrows it again.
     Klicken(f, 1);
@@ -189,7 +189,8 @@ TEST_F(NotenFensterTest, VorbereitenJedesMalEinNeuesFensterMitSeinerBreite)
     EXPECT_EQ(g.width(), 390);
 
     // Changed kinds rebuild the list unticked; a moved row keeps its tick.
-    KUVRADaten::BasisZusatzNoten->Anfuegen(std::make_shared<ZusatzNote>(QStringLiteral("K3"), QStringLiteral("Referat")));
+    KUVRADaten::BasisZusatzNoten->Anfuegen(
+        std::make_shared<ZusatzNote>(QStringLiteral("K3"), QStringLiteral("Referat")));
     Nachrichtenzentrum::MessageZusatzdatenGeaendert();
     EXPECT_EQ(f.Eintraege.size(), 7);
     EXPECT_TRUE(Angekreuzt(f).isEmpty());
@@ -294,7 +295,8 @@ TEST_F(NotenFensterTest, DieTestmailGehtUeberDenEigenenServer)
     for (const Fall& fall :
          {Fall {"550 T", QStringLiteral("127.0.0.1"),
                 QStringLiteral("550 T Die Testmail wurde wegen eines Fehlers nicht versandt! Fehlercode 550")},
-          Fall {{}, QString(),
+          Fall {{},
+                QString(),
                 QStringLiteral("103 Der Servername lässt sich nicht auflösen. Die Testmail wurde wegen eines Fehlers "
                                "nicht versandt! Der Server wurde nicht gefunden.")}}) {
         rec->Meldungen.clear();
