@@ -19,9 +19,6 @@ namespace
 constexpr const char* kPlatzhalter[] = {
     "AblageFormular",         // the form designer
     "DruckenFormular",        // the form print window
-    "ImportKUVRA",            // the window importing from another document
-    "NotenlistenVorbereiten", // the window preparing grade files
-    "NotenlistenEinlesen",    // the window reading grade-result files
 };
 
 void Binde(const char* name, bool (*handler)())

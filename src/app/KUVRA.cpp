@@ -3,6 +3,7 @@
 
 #include "app/Hauptfenster.h"
 #include "app/Menue.h"
+#include "app/Schluesselbund.h"
 #include "app/SplashScreen.h"
 #include "app/Splashbild.h"
 #include "core/Pruefsemaphore.h"
@@ -70,6 +71,8 @@ KUVRA::KUVRA(int& argc, char** argv)
     setApplicationVersion(Version());
     // The address of the help pages, an installation setting (see README).
     Hilfsmittel::HilfeEinstellungLesen();
+    // The default mail account's password lives in the desktop's secret store.
+    Schluesselbund::Installieren();
     // The program speaks German whatever the desktop's language: numbers and
     // dates in German form, and Qt's own dialogs (file chooser, input boxes)
     // with German captions where the translations are installed.

@@ -455,7 +455,7 @@ bool KUVRA::_ImportSchild_Action()
 
 bool KUVRA::_ImportKUVRA_Action()
 {
-    return Anwendungsbefehle::NochNichtVerfuegbar();
+    return Austauschbefehle::ImportKUVRA();
 }
 
 bool KUVRA::_DruckenStundenplan_Action()
@@ -475,12 +475,12 @@ bool KUVRA::_KUVRAMenu_Action()
 
 bool KUVRA::_NotenlistenVorbereiten_Action()
 {
-    return Anwendungsbefehle::NochNichtVerfuegbar();
+    return Austauschbefehle::NotenlistenVorbereiten();
 }
 
 bool KUVRA::_NotenlistenEinlesen_Action()
 {
-    return Anwendungsbefehle::NochNichtVerfuegbar();
+    return Austauschbefehle::NotenlistenEinlesen();
 }
 
 bool KUVRA::_HilfeItem_Action()

@@ -71,10 +71,10 @@ TEST_F(BefehlsverteilungTest, DieAnwendungBedientWasDasFensterNichtBindet)
 {
     Dokumentfenster a(QStringLiteral("A"));
     Aktiviere(a);
-    // The application binds the grade-file commands in other letter case.
-    EXPECT_TRUE(Menuebefehle::Gebunden(QStringLiteral("notenlistenvorbereiten"), &a));
-    EXPECT_TRUE(Menuebefehle::Gebunden(QStringLiteral("NOTENLISTENEINLESEN"), &a));
-    App().Befehl(QStringLiteral("NotenlistenVorbereiten"));
+    // The application binds the placeholder commands in other letter case.
+    EXPECT_TRUE(Menuebefehle::Gebunden(QStringLiteral("ablagedatenaustausch"), &a));
+    EXPECT_TRUE(Menuebefehle::Gebunden(QStringLiteral("DRUCKENFORMULAR"), &a));
+    App().Befehl(QStringLiteral("AblageDatenAustausch"));
     EXPECT_EQ(Rec->Meldungen, QStringList {kNichtVerfuegbar});
     // "Drucken ..." has no application handler: nothing happens.
     App().Befehl(QStringLiteral("AblageDrucken"));
@@ -97,8 +97,7 @@ TEST_F(BefehlsverteilungTest, DieBindungEinesFenstersEndetMitIhm)
 TEST_F(BefehlsverteilungTest, BefehleOhneFensterMeldenDassSieNochNichtVerfuegbarSind)
 {
     for (const char* name :
-         {"AblageFormular", "DruckenFormular",
-          "ImportKUVRA", "NotenlistenVorbereiten", "NotenlistenEinlesen"}) {
+         {"AblageFormular", "DruckenFormular"}) {
         Rec->Meldungen.clear();
         App().Befehl(QLatin1String(name));
         EXPECT_EQ(Rec->Meldungen, QStringList {kNichtVerfuegbar}) << name;

@@ -216,6 +216,12 @@ void Austauschdaten()
     Ablegen(QStringLiteral("PortavoAntwort"), QStringLiteral("stundenplan.json"),
             QByteArray(1, 5) + R"({"status":"success","data":{"datensatz":"{"horavi2kuvra":[{"kennung":"K1",)"
                                R"("setzungen":[{"version":1,"tag":2,"stunde":3}]}]}"}})");
+    // The SMTP server's replies to the test mail, in pieces of 8 and 1 bytes.
+    Ablegen(QStringLiteral("Mailantwort"), QStringLiteral("versand.txt"),
+            QByteArray(1, 7) + "220 bereit\r\n250-server.example\r\n250-8BITMIME\r\n250 AUTH PLAIN LOGIN\r\n"
+                               "235 angemeldet\r\n250 ok\r\n250 ok\r\n354 weiter\r\n250 angenommen\r\n");
+    Ablegen(QStringLiteral("Mailantwort"), QStringLiteral("abgelehnt.txt"),
+            QByteArray(1, 0) + "220 bereit\n250 AUTH=LOGIN\n334 VXNlcm5hbWU6\n550 5.7.1 T\n");
     // The teacher import in UTF-8 with ";" and in UTF-16 with tabs.
     Ablegen(QStringLiteral("Lehrerimport"), QStringLiteral("utf8.txt"),
             QByteArray(1, char(0x10)) + "Kürzel;Name\r\nMU;Müller\r\nAB;Abel\n");

@@ -6,6 +6,9 @@
 #include "ui/core/Menuebefehle.h"
 #include "ui/exchange/MarunDaten.h"
 #include "ui/exchange/AllgemeinExport.h"
+#include "ui/exchange/KUVRAImport.h"
+#include "ui/exchange/NotenKUVRAVorbereiten.h"
+#include "ui/exchange/NotenKUVRAeinlesen.h"
 #include "ui/exchange/SchildExport1.h"
 #include "ui/exchange/SchildImport.h"
 #include "ui/exchange/SchuelerKUVRAeinlesen.h"
@@ -26,6 +29,9 @@ void Binden()
     Menuebefehle::BindenAnwendung(QStringLiteral("KUVRAliteVorbereiten"), &KUVRAliteVorbereiten);
     Menuebefehle::BindenAnwendung(QStringLiteral("KUVRAliteEinlesen"), &KUVRAliteEinlesen);
     Menuebefehle::BindenAnwendung(QStringLiteral("AblageDatenAustausch"), &Datenaustausch);
+    Menuebefehle::BindenAnwendung(QStringLiteral("NotenlistenVorbereiten"), &NotenlistenVorbereiten);
+    Menuebefehle::BindenAnwendung(QStringLiteral("NotenlistenEinlesen"), &NotenlistenEinlesen);
+    Menuebefehle::BindenAnwendung(QStringLiteral("ImportKUVRA"), &ImportKUVRA);
 }
 
 namespace
@@ -55,6 +61,25 @@ bool KUVRAliteVorbereiten()
 bool KUVRAliteEinlesen()
 {
     return Zeigen<SchuelerKUVRAeinlesen>();
+}
+
+bool NotenlistenVorbereiten()
+{
+    if (!KUVRADaten::aktuelleDatei || !KUVRADaten::aktuelleDatei->Geoeffnet())
+        return true;
+    auto* fenster = new NotenKUVRAVorbereiten();
+    fenster->show();
+    return true;
+}
+
+bool NotenlistenEinlesen()
+{
+    return Zeigen<NotenKUVRAeinlesen>();
+}
+
+bool ImportKUVRA()
+{
+    return Zeigen<KUVRAImport>();
 }
 
 bool ImportCSV()

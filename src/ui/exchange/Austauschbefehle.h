@@ -27,4 +27,12 @@ bool KUVRAliteEinlesen();
 // open one when there is one; a new one that finds the learning periods
 // incomplete says so and is not shown.
 bool Datenaustausch();
+// "Ablage › Notenlisten › vorbereiten": a new preparation window each time.
+// "einlesen": shows the one import window application-modal, the open one
+// when there is one. Without an open document nothing happens.
+bool NotenlistenVorbereiten();
+bool NotenlistenEinlesen();
+// "Ablage › Importieren › KUVRA-Daten": shows the one document-import window
+// application-modal, the open one when there is one.
+bool ImportKUVRA();
 } // namespace Austauschbefehle

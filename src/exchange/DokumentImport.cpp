@@ -1,0 +1,388 @@
+#include "exchange/DokumentImport.h"
+
+#include "core/Hilfsmittel.h"
+#include "core/Menge.h"
+#include "core/Nachrichtenzentrum.h"
+#include "document/KUVRADaten.h"
+#include "document/Schuelerliste.h"
+#include "rules/APODatei.h"
+#include "rules/APOGost.h"
+#include "settings/Textdaten.h"
+#include "settings/Transfertabelle.h"
+#include "settings/Transfertabellen.h"
+#include "settings/WennDannBaustein.h"
+#include "settings/WennDannDaten.h"
+#include "student/Abiturdaten.h"
+#include "student/Basisdaten.h"
+#include "student/FachDaten.h"
+#include "student/Kurs.h"
+#include "student/KursZusatzNoten.h"
+#include "student/LaufbahnDaten.h"
+#include "student/Regelanwendung.h"
+#include "student/Schueler.h"
+#include "student/SchuelerTextBaustein.h"
+#include "student/SchuelerTextdaten.h"
+#include "student/Zeugnisdaten.h"
+
+#include <exception>
+
+DokumentImport::DokumentImport(DateiexternPtr andere)
+    : zAndere(std::move(andere))
+{
+}
+
+void DokumentImport::Starten()
+{
+    zNichtFragenAPO = zNichtFragenID = zNichtFragenKennung = false;
+    zAuswahlAPO = zAuswahlID = zAuswahlKennung = 1;
+    zAktNummer = 0;
+    zSchueler.reset();
+    zWartet = Konflikt::Keiner;
+    zKonflikttext.clear();
+    zEingetragen.clear();
+    zLaeuft = true;
+    Weiter();
+}
+
+void DokumentImport::Antworten(qint64 auswahl, bool nichtMehrFragen)
+{
+    const Konflikt wartend = zWartet;
+    if (wartend == Konflikt::Keiner || !zLaeuft)
+        return;
+    zWartet = Konflikt::Keiner;
+    zKonflikttext.clear();
+    try {
+        switch (wartend) {
+        case Konflikt::APO:
+            zAuswahlAPO = auswahl;
+            zNichtFragenAPO = nichtMehrFragen;
+            APOLoesungAnwenden();
+            break;
+        case Konflikt::GUID:
+            zAuswahlID = auswahl;
+            zNichtFragenID = nichtMehrFragen;
+            IDLoesungAnwenden();
+            break;
+        case Konflikt::Kennung:
+            zAuswahlKennung = auswahl;
+            zNichtFragenKennung = nichtMehrFragen;
+            KennungLoesungAnwenden();
+            break;
+        case Konflikt::Keiner: break;
+        }
+    } catch (const std::exception& fehler) {
+        zWartet = Konflikt::Keiner;
+        zSchueler.reset();
+        zLaeuft = false;
+        Protokoll(
+            QStringLiteral("Der Import wurde wegen eines Fehlers abgebrochen (%1). Importiert: %2.")
+                .arg(QString::fromUtf8(fehler.what()),
+                     zEingetragen.isEmpty() ? QStringLiteral("niemand") : zEingetragen.join(QStringLiteral(", "))));
+        Beendet();
+        return;
+    }
+    // A regulation answer may lead to a conflict of the same student.
+    if (zWartet == Konflikt::Keiner)
+        Weiter();
+}
+
+void DokumentImport::Weiter()
+{
+    // One student after the other, in a loop: a conflict stops it, its answer
+    // starts it again.
+    try {
+        while (zLaeuft && zWartet == Konflikt::Keiner) {
+            if (!NaechsterSchueler()) {
+                zLaeuft = false;
+                zSchueler.reset();
+                Beendet();
+                Protokoll(QStringLiteral("Der Import der ausgewählten Schülerinnen oder Schüler ist abgeschlossen."));
+                return;
+            }
+            zWartet = Pruefen();
+        }
+    } catch (const std::exception& fehler) {
+        // The run ends; the pending student is dropped, and the log names
+        // the students entered so far.
+        zWartet = Konflikt::Keiner;
+        zSchueler.reset();
+        zLaeuft = false;
+        Protokoll(
+            QStringLiteral("Der Import wurde wegen eines Fehlers abgebrochen (%1). Importiert: %2.")
+                .arg(QString::fromUtf8(fehler.what()),
+                     zEingetragen.isEmpty() ? QStringLiteral("niemand") : zEingetragen.join(QStringLiteral(", "))));
+        Beendet();
+    }
+}
+
+bool DokumentImport::NaechsterSchueler()
+{
+    const SchuelerlistePtr& andere = zAndere ? zAndere->meineSchueler : nullptr;
+    const qint64 anzahl = andere ? andere->AnzahlSchueler() : 0;
+    do
+        ++zAktNummer;
+    while (zAktNummer <= anzahl && !(Ausgewaehlt && Ausgewaehlt(zAktNummer - 1)));
+    if (zAktNummer > anzahl)
+        return false;
+    const std::shared_ptr<Schueler> quelle = andere->Zeigen(zAktNummer);
+    if (!quelle)
+        return NaechsterSchueler();
+    zSchueler = Kopie(*quelle);
+    if (ZusatznotenUebernehmen()) {
+        const QList<qint64> zuordnung = Zuordnung();
+        bool gewaehlt = false;
+        for (const qint64 m : zuordnung)
+            gewaehlt = gewaehlt || m >= 0;
+        if (gewaehlt)
+            ZusatznotenUebertragen(*quelle, zuordnung);
+    }
+    if (TexteUebernehmen())
+        TexteUebertragen(*quelle);
+    return true;
+}
+
+std::shared_ptr<Schueler> DokumentImport::Kopie(const Schueler& quelle) const
+{
+    auto kopie = std::make_shared<Schueler>(quelle.GUID, quelle.BID, quelle.internID, quelle.SchildKennung,
+                                            quelle.Basis->Clone(), quelle.Laufbahn->Clone(), quelle.Abitur->Clone(),
+                                            quelle.Zeugnis->Clone(), std::make_shared<SchuelerTextdaten>());
+    return kopie;
+}
+
+void DokumentImport::TexteUebertragen(const Schueler& quelle)
+{
+    const TextdatenPtr& eigene = KUVRADaten::Basistexte;
+    const TextdatenPtr& fremde = zAndere->meineBasistexte;
+    if (!eigene || !fremde || !quelle.TextBausteine)
+        return;
+    for (qint64 i = 0; i <= zSchueler->TextBausteine->MaxBausteine(); ++i) {
+        const TextBausteinPtr modul = eigene->ZeigeBaustein(i);
+        const SchuelerTextBausteinPtr ziel = zSchueler->TextBausteine->ZeigeBaustein(i);
+        if (!modul || !ziel)
+            continue;
+        const TextBausteinPtr namensvetter = fremde->ZeigeBausteinZurBezeichnung(modul->Bezeichnung);
+        if (!namensvetter)
+            continue;
+        // A source without an entry for that module leaves the entry empty.
+        if (const SchuelerTextBausteinPtr text = quelle.TextBausteine->ZeigeBausteinZurID(namensvetter->ID)) {
+            ziel->Vorhanden = text->Vorhanden;
+            ziel->derText = text->derText;
+        }
+    }
+}
+
+void DokumentImport::ZusatznotenUebertragen(const Schueler& quelle, const QList<qint64>& zuordnung)
+{
+    const qint64 hmax = KUVRADaten::APODaten ? KUVRADaten::APODaten->HalbjahrMax() : 0;
+    for (qint64 i = 0; i <= zSchueler->Laufbahn->FachdatenMax(); ++i) {
+        const FachDatenPtr neu = zSchueler->Laufbahn->FachdatenZeigen(i);
+        const FachDatenPtr alt = quelle.Laufbahn->FachdatenZeigen(i);
+        if (!neu || !alt)
+            continue;
+        for (qint64 h = 1; h <= hmax; ++h) {
+            const KursPtr neuerKurs = neu->KursZeigen(h);
+            const KursPtr alterKurs = alt->KursZeigen(h);
+            if (!neuerKurs || !alterKurs || !neuerKurs->ZusatzNoten || !alterKurs->ZusatzNoten)
+                continue;
+            for (qint64 k = 0; k <= neuerKurs->ZusatzNoten->MaxZusatzNoten() && k < zuordnung.size(); ++k) {
+                const qint64 m = zuordnung.at(k);
+                if (m < 0)
+                    continue;
+                // A source course with fewer entries than its document has
+                // kinds: the entry is skipped.
+                const KursZusatzNotePtr von = alterKurs->ZusatzNoten->ZeigeZusatzNote(m);
+                const KursZusatzNotePtr nach = neuerKurs->ZusatzNoten->ZeigeZusatzNote(k);
+                if (von && nach)
+                    nach->Note = von->Note;
+            }
+        }
+    }
+}
+
+DokumentImport::Konflikt DokumentImport::Pruefen()
+{
+    if (!zSchueler->AktuelleAPO()) {
+        if (!zNichtFragenAPO) {
+            zAuswahlAPO = 1;
+            const QString name = zSchueler->Name();
+            zKonflikttext = QStringLiteral("Beim Import von ") + name + QStringLiteral(" gibt es ein Problem:\n") +
+                QStringLiteral("Die APO-Datei enthält nicht die APO-Version, die ") + name +
+                QStringLiteral(" für die Laufbahn benötigt.");
+            return Konflikt::APO;
+        }
+        APOLoesungAnwenden();
+        return zWartet;
+    }
+    LeistungsdatenPruefen(*zSchueler);
+    return ProblemeLoesen();
+}
+
+void DokumentImport::APOLoesungAnwenden()
+{
+    if (zAuswahlAPO != 1) {
+        zSchueler.reset();
+        return;
+    }
+    zSchueler->APOaendern(standardAPOversion);
+    if (!zSchueler->AktuelleAPO()) {
+        // No such version either: the student cannot be adapted and is dropped.
+        zSchueler.reset();
+        return;
+    }
+    LeistungsdatenPruefen(*zSchueler);
+    zWartet = ProblemeLoesen();
+}
+
+void DokumentImport::LeistungsdatenPruefen(Schueler& kopie)
+{
+    const std::shared_ptr<APOGost> version = kopie.AktuelleAPO();
+    const std::shared_ptr<APODatei>& regeln = KUVRADaten::APODaten;
+    if (!version || !regeln)
+        return;
+    const MengePtr erlaubt = version->ErlaubteFaecherOberstufe();
+    for (qint64 i = kopie.Laufbahn->FachdatenMax(); i >= 0; --i) {
+        const FachDatenPtr fach = kopie.Laufbahn->FachdatenZeigen(i);
+        if (!fach)
+            continue;
+        if (!erlaubt || !erlaubt->Enthalten(fach->Fachkuerzel)) {
+            kopie.Laufbahn->FachdatenLoeschen(i);
+            continue;
+        }
+        Regelanwendung::FachMarkierungAnpassen(*version, *fach);
+        for (qint64 h = 1; h <= regeln->HalbjahrMax(); ++h) {
+            if (!regeln->FachHalbjahrMoeglich(h, fach->Fachkuerzel))
+                fach->KursAus(h);
+            Regelanwendung::KursMarkierungAnpassen(*version, *fach, h);
+            fach->KursMarkierungSetzen(h, 0, *version);
+        }
+    }
+    kopie.AktualisiereAbiturDaten();
+    kopie.ErmittleMuendlichePruefung();
+    kopie.ErmittleFremdsprachen();
+    kopie.PruefergebnisseLoeschen();
+}
+
+DokumentImport::Konflikt DokumentImport::ProblemeLoesen()
+{
+    return PruefeID();
+}
+
+void DokumentImport::NeuEintragen()
+{
+    const SchuelerlistePtr& liste = KUVRADaten::alleSchueler;
+    zSchueler->internID = liste->LIefereNeueInterneID();
+    const qint64 neu = liste->Ersetzen(0, zSchueler);
+    zEingetragen << zSchueler->Name();
+    zSchueler.reset();
+    Nachrichtenzentrum::MessageSchuelerGeaendert(0, neu);
+}
+
+DokumentImport::Konflikt DokumentImport::PruefeID()
+{
+    if (zSchueler->GUID.isEmpty())
+        return PruefeKennung();
+    const std::shared_ptr<Schueler> vorhanden = KUVRADaten::alleSchueler->LiefereSchuelerbyGUID(zSchueler->GUID);
+    if (!vorhanden) {
+        NeuEintragen();
+        return Konflikt::Keiner;
+    }
+    if (zNichtFragenID) {
+        IDLoesungAnwenden();
+        return Konflikt::Keiner;
+    }
+    zAuswahlID = 1;
+    zKonflikttext =
+        QStringLiteral("Beim Import gibt es ein Problem:\nDie eindeutige ID des zu importierenden Schülers ") +
+        zSchueler->Name() + QStringLiteral(" stimmt mit der des vorhandenen Schülers  ") + vorhanden->Name() +
+        QStringLiteral(" überein.");
+    return Konflikt::GUID;
+}
+
+void DokumentImport::IDLoesungAnwenden()
+{
+    const SchuelerlistePtr& liste = KUVRADaten::alleSchueler;
+    const std::shared_ptr<Schueler> vorhanden = liste->LiefereSchuelerbyGUID(zSchueler->GUID);
+    if (zAuswahlID == 2 && vorhanden) {
+        zSchueler->internID = vorhanden->internID;
+        const qint64 alt = liste->LiefereNummerbyID(zSchueler->internID);
+        const qint64 neu = liste->Ersetzen(alt, zSchueler);
+        zEingetragen << zSchueler->Name();
+        zSchueler.reset();
+        Nachrichtenzentrum::MessageSchuelerGeaendert(alt, neu);
+        return;
+    }
+    if (zAuswahlID == 3) {
+        zSchueler->GUID = Hilfsmittel::NeueID();
+        NeuEintragen();
+        return;
+    }
+    zSchueler.reset();
+}
+
+DokumentImport::Konflikt DokumentImport::PruefeKennung()
+{
+    const SchuelerlistePtr& liste = KUVRADaten::alleSchueler;
+    zIndex = zSchueler->SchildKennung.isEmpty() ? 0 : liste->LiefereNummerbyKennung(zSchueler->SchildKennung);
+    if (zIndex <= 0) {
+        NeuEintragen();
+        return Konflikt::Keiner;
+    }
+    if (zNichtFragenKennung) {
+        KennungLoesungAnwenden();
+        return Konflikt::Keiner;
+    }
+    zAuswahlKennung = 1;
+    const std::shared_ptr<Schueler> vorhanden = liste->Zeigen(zIndex);
+    zKonflikttext = QStringLiteral("Beim Import von ") + zSchueler->Name() +
+        QStringLiteral(" gibt es ein Problem:\nDie SchILD-Kennung stimmt mit der von ") +
+        (vorhanden ? vorhanden->Name() : QString()) + QStringLiteral(" überein.");
+    return Konflikt::Kennung;
+}
+
+void DokumentImport::KennungLoesungAnwenden()
+{
+    const SchuelerlistePtr& liste = KUVRADaten::alleSchueler;
+    if (zAuswahlKennung == 1) {
+        zSchueler->SchildKennung.clear();
+        NeuEintragen();
+        return;
+    }
+    const std::shared_ptr<Schueler> vorhanden = zAuswahlKennung == 2 ? liste->Zeigen(zIndex) : nullptr;
+    if (vorhanden) {
+        zSchueler->internID = vorhanden->internID;
+        liste->Eintragen(zIndex, zSchueler);
+        zEingetragen << zSchueler->Name();
+        zSchueler.reset();
+        Nachrichtenzentrum::MessageSchuelerGeaendert(zIndex, zIndex);
+        return;
+    }
+    zSchueler.reset();
+}
+
+DokumentImport::Filteruebernahme DokumentImport::FilterImportieren(const Dateiextern& andere)
+{
+    const auto anbieten = [](const TransfertabellenPtr& von, const TransfertabellenPtr& nach) {
+        bool genommen = false;
+        if (!von || !nach)
+            return false;
+        for (qint64 i = 0; i <= von->MaxTabellen(); ++i)
+            if (const TransfertabellePtr tabelle = von->ZeigeTabelle(i))
+                genommen = nach->Eintragen(tabelle->Clone()) || genommen;
+        return genommen;
+    };
+    Filteruebernahme ergebnis;
+    ergebnis.Export = anbieten(andere.meinKonverterExport, KUVRADaten::KonverterExport);
+    ergebnis.Import = anbieten(andere.meinKonverterImport, KUVRADaten::KonverterImport);
+    return ergebnis;
+}
+
+bool DokumentImport::WDBausteineImportieren(const Dateiextern& andere)
+{
+    bool genommen = false;
+    if (!andere.meineWDBausteine || !KUVRADaten::WDBausteine)
+        return false;
+    for (qint64 i = 0; i <= andere.meineWDBausteine->MaxBausteine(); ++i)
+        if (const WennDannBausteinPtr baustein = andere.meineWDBausteine->ZeigeBaustein(i))
+            genommen = KUVRADaten::WDBausteine->Importieren(baustein->Clone()) || genommen;
+    return genommen;
+}

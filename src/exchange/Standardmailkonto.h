@@ -1,0 +1,41 @@
+#pragma once
+
+#include "exchange/NotenDatei.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+// The default mail account over which the teachers' program returns its
+// result files and the test mail goes: the host of its SMTP server and its
+// address are program settings (QSettings of the program, on Linux
+// ~/.config/KUVRA/KUVRA.conf); its password is kept by the desktop's secret
+// store, never in the settings file. Without a secret store the password is
+// asked for each time and not kept. No value is built into the program.
+namespace Standardmailkonto
+{
+inline constexpr const char* ServerSchluessel = "Mail/Server";
+inline constexpr const char* AdresseSchluessel = "Mail/Adresse";
+
+// The secret store behind its interface: the program installs the desktop's
+// at start when there is one; tests install their own.
+class Geheimspeicher
+{
+public:
+    virtual ~Geheimspeicher() = default;
+    // The password kept for the account, or none.
+    virtual std::optional<QString> Passwort(const QString& adresse) = 0;
+    // Keeps the password for the account; false when the store refused it.
+    virtual bool Speichern(const QString& adresse, const QString& passwort) = 0;
+};
+void SetzeGeheimspeicher(std::shared_ptr<Geheimspeicher> speicher);
+
+// Host and address from the settings, trimmed; the password left empty.
+NotenDatei::Mailkonto Einstellungen();
+// Host and address, and the password from the secret store or else from a
+// masked prompt, whose answer the store then keeps (without a store it is
+// kept nowhere). None when the account is not set up (the user is
+// told where to set it) or when the prompt was cancelled.
+std::optional<NotenDatei::Mailkonto> MitPasswort();
+} // namespace Standardmailkonto
