@@ -72,9 +72,9 @@ TEST_F(BefehlsverteilungTest, DieAnwendungBedientWasDasFensterNichtBindet)
     Dokumentfenster a(QStringLiteral("A"));
     Aktiviere(a);
     // The application binds the placeholder commands in other letter case.
-    EXPECT_TRUE(Menuebefehle::Gebunden(QStringLiteral("ablagedatenaustausch"), &a));
+    EXPECT_TRUE(Menuebefehle::Gebunden(QStringLiteral("ablageformular"), &a));
     EXPECT_TRUE(Menuebefehle::Gebunden(QStringLiteral("DRUCKENFORMULAR"), &a));
-    App().Befehl(QStringLiteral("AblageDatenAustausch"));
+    App().Befehl(QStringLiteral("AblageFormular"));
     EXPECT_EQ(Rec->Meldungen, QStringList {kNichtVerfuegbar});
     // "Drucken ..." has no application handler: nothing happens.
     App().Befehl(QStringLiteral("AblageDrucken"));
