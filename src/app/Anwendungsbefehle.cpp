@@ -18,7 +18,6 @@ namespace
 // The commands whose area has no window yet, with the window each opens.
 constexpr const char* kPlatzhalter[] = {
     "AblageFormular",         // the form designer
-    "DruckenFormular",        // the form print window
     "ImportKUVRA",            // the window importing from another document
     "ExportAllgemein",        // the general export window
     "NotenlistenVorbereiten", // the window preparing grade files

@@ -97,7 +97,7 @@ TEST_F(BefehlsverteilungTest, DieBindungEinesFenstersEndetMitIhm)
 TEST_F(BefehlsverteilungTest, BefehleOhneFensterMeldenDassSieNochNichtVerfuegbarSind)
 {
     for (const char* name :
-         {"AblageFormular", "DruckenFormular",
+         {"AblageFormular",
           "ImportKUVRA", "ExportAllgemein", "NotenlistenVorbereiten", "NotenlistenEinlesen", "AblageDatenAustausch"}) {
         Rec->Meldungen.clear();
         App().Befehl(QLatin1String(name));
