@@ -66,7 +66,8 @@ bool FormularDrucker::FormularDrucken(Formular& formular, const Auswahlliste& au
     }
     DruckFlaeche* flaeche = ZeigeDruckGrafik();
     if (!flaeche) {
-        meldung = QStringLiteral("Das Formular »%1« kann nicht gedruckt werden: es gibt keinen Druckauftrag.").arg(name);
+        meldung =
+            QStringLiteral("Das Formular »%1« kann nicht gedruckt werden: es gibt keinen Druckauftrag.").arg(name);
         return false;
     }
     const FormularSetup& setup = formular.ZeigeFormularSetup();

@@ -61,8 +61,8 @@ TEST(FormularDruckdatei, VorschauJeVersionUndJedeLaengeGeprueft)
     const Fall faelle[] = {
         {"v13", Kopf(13).I32(Bild.size()).Bytes(Bild).Bytes(Rumpf).Fertig(), Bild, ""},
         {"v10", Kopf(10).I32(Bild.size()).Bytes(Bild).Fertig(), Bild, ""},
-        {"v5 mit altem Format", Kopf(5).I16(595).I16(842).I16(535).I16(780).I32(Bild.size()).Bytes(Bild).Fertig(),
-         Bild, ""},
+        {"v5 mit altem Format", Kopf(5).I16(595).I16(842).I16(535).I16(780).I32(Bild.size()).Bytes(Bild).Fertig(), Bild,
+         ""},
         {"v2", Kopf(2).I16(1).I16(2).I16(3).I16(4).I32(Bild.size()).Bytes(Bild).Fertig(), Bild, ""},
         {"v8 Druckereinstellung", Kopf(8).I16(3).Bytes("abc").I32(Bild.size()).Bytes(Bild).Fertig(), Bild, ""},
         {"v9 leere Druckereinstellung", Kopf(9).I16(0).I32(Bild.size()).Bytes(Bild).Bytes(Rumpf).Fertig(), Bild, ""},
@@ -73,14 +73,23 @@ TEST(FormularDruckdatei, VorschauJeVersionUndJedeLaengeGeprueft)
         {"v14", Kopf(14).I32(Bild.size()).Bytes(Bild).Fertig(), {}, "Das Formular ist von einer neueren Version"},
         {"leer", QByteArray(), {}, "Das Formular ist beschädigt"},
         {"ein Byte", QByteArray(1, '\0'), {}, "Das Formular ist beschädigt"},
-        {"Vorschau länger als die Datei", Kopf(13).I32(Bild.size() + 1).Bytes(Bild).Fertig(), {},
+        {"Vorschau länger als die Datei",
+         Kopf(13).I32(Bild.size() + 1).Bytes(Bild).Fertig(),
+         {},
          "Das Formular ist beschädigt: die Vorschau"},
         {"Länge abgeschnitten", Kopf(13).I16(0).Fertig(), {}, "Das Formular ist beschädigt: die Vorschau"},
-        {"v8 Einstellung zu lang", Kopf(8).I16(40).Bytes("abc").Fertig(), {},
+        {"v8 Einstellung zu lang",
+         Kopf(8).I16(40).Bytes("abc").Fertig(),
+         {},
          "Das Formular ist beschädigt: die Druckereinstellung"},
-        {"v8 Einstellung negativ", Kopf(8).I16(-1).I32(0).Fertig(), {},
+        {"v8 Einstellung negativ",
+         Kopf(8).I16(-1).I32(0).Fertig(),
+         {},
          "Das Formular ist beschädigt: die Druckereinstellung"},
-        {"v5 Format abgeschnitten", Kopf(5).I16(1).I16(2).Fertig(), {}, "Das Formular ist beschädigt: das Seitenformat"},
+        {"v5 Format abgeschnitten",
+         Kopf(5).I16(1).I16(2).Fertig(),
+         {},
+         "Das Formular ist beschädigt: das Seitenformat"},
     };
     for (const Fall& f : faelle) {
         const FormularDruckdatei::Vorschau v = FormularDruckdatei::VorschauLesen(f.datei);
@@ -125,15 +134,17 @@ TEST(FormularDruckdatei, NeuereUndBeschaedigteDateienWerdenMitMeldungAbgelehnt)
     bool neuer = false;
     EXPECT_EQ(FormularDruckdatei::Lesen(Kopf(14).I32(0).Fertig(), QStringLiteral("Neu.kvf"), meldung, neuer), nullptr);
     EXPECT_TRUE(neuer);
-    EXPECT_EQ(meldung, QStringLiteral("Das Formular ist von einer neueren Version, die dieses Programm nicht "
-                                      "verarbeiten kann! Verwenden Sie die aktuelle Version von KUVRA."));
+    EXPECT_EQ(meldung,
+              QStringLiteral("Das Formular ist von einer neueren Version, die dieses Programm nicht "
+                             "verarbeiten kann! Verwenden Sie die aktuelle Version von KUVRA."));
 
     Formular formular(595, 842, nullptr);
     QByteArray datei = FormularDruckdatei::Schreiben(formular, Bild);
     datei.chop(datei.size() - 2 - 4 - Bild.size() - 3);
     EXPECT_EQ(FormularDruckdatei::Lesen(datei, QStringLiteral("Kaputt.kvf"), meldung, neuer), nullptr);
     EXPECT_FALSE(neuer);
-    EXPECT_TRUE(meldung.startsWith(QStringLiteral("Das Formular »Kaputt.kvf« kann nicht gelesen werden."))) << qPrintable(meldung);
+    EXPECT_TRUE(meldung.startsWith(QStringLiteral("Das Formular »Kaputt.kvf« kann nicht gelesen werden.")))
+        << qPrintable(meldung);
     EXPECT_EQ(FormularDruckdatei::Lesen(QByteArray(), QStringLiteral("Leer.kvf"), meldung, neuer), nullptr);
     EXPECT_TRUE(meldung.contains(QStringLiteral("»Leer.kvf«"))) << qPrintable(meldung);
 }

@@ -45,7 +45,8 @@ TEST(FormularMasse, FigurenDerErstenSeite)
         {300, 150, 760, 30, 780, -152, 760, 0, 0, false},
     };
     for (const Masse& f : faelle) {
-        const FormularMasse m = FormularMasse::Berechnen(f.kopfUnten, f.datenUnten, f.fussOben, f.randOben, f.druckHoehe);
+        const FormularMasse m =
+            FormularMasse::Berechnen(f.kopfUnten, f.datenUnten, f.fussOben, f.randOben, f.druckHoehe);
         SCOPED_TRACE(testing::Message() << f.kopfUnten << "/" << f.datenUnten << "/" << f.fussOben);
         EXPECT_EQ(m.Teilung, f.teilung);
         EXPECT_DOUBLE_EQ(m.Grenze, f.grenze);

@@ -302,10 +302,10 @@ void FormularDrucken::Drucken(const QString& pfad)
         return;
     }
     aktuellesFormular->AlleBausteineSuchen();
-    if (aktuellesFormular->TextbausteineNeueVorhanden()
-        && !Modales::JaNein(QStringLiteral("Neue Textbausteine"), QStringLiteral("Soll das Formular gedruckt werden?"),
-                            QStringLiteral("Im Formular befinden sich neue Textbausteine, die im Druck nicht "
-                                           "erscheinen werden.")))
+    if (aktuellesFormular->TextbausteineNeueVorhanden() &&
+        !Modales::JaNein(QStringLiteral("Neue Textbausteine"), QStringLiteral("Soll das Formular gedruckt werden?"),
+                         QStringLiteral("Im Formular befinden sich neue Textbausteine, die im Druck nicht "
+                                        "erscheinen werden.")))
         return;
     FormularDrucker drucker(Druckfeld);
     if (!drucker.DruckerEingestellt() || !drucker.DruckGraphikErmittelt())

@@ -115,10 +115,7 @@ protected:
         EXPECT_EQ(Einzelfenster<FormularDrucken>::Vorhanden(), nullptr);
     }
 
-    static void Waehlen(FormularDrucken& f, int zeile)
-    {
-        f.Liste()->setCurrentItem(f.Liste()->topLevelItem(zeile));
-    }
+    static void Waehlen(FormularDrucken& f, int zeile) { f.Liste()->setCurrentItem(f.Liste()->topLevelItem(zeile)); }
     static QStringList Zeilen(const FormularDrucken& f)
     {
         QStringList zeilen;
@@ -212,8 +209,8 @@ TEST_F(FormularDruckenTest, NurFormulardateienAufsteigendUndIhreVorschau)
         EXPECT_EQ(f.BildOben(), (450 - 150) / 2);
         QWidget* leinwand = f.Leinwand();
         QTest::mousePress(leinwand, Qt::LeftButton, {}, QPoint(100, 100));
-        QMouseEvent zug(QEvent::MouseMove, QPointF(120, 105), leinwand->mapToGlobal(QPointF(120, 105)),
-                        Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent zug(QEvent::MouseMove, QPointF(120, 105), leinwand->mapToGlobal(QPointF(120, 105)), Qt::NoButton,
+                        Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(leinwand, &zug);
         QTest::mouseRelease(leinwand, Qt::LeftButton, {}, QPoint(130, 110));
         EXPECT_EQ(f.VerschiebungX(), 30);
@@ -233,8 +230,8 @@ TEST_F(FormularDruckenTest, NurFormulardateienAufsteigendUndIhreVorschau)
 
 TEST_F(FormularDruckenTest, PassendeVergroesserung)
 {
-    const std::tuple<qint64, qint64, qint64> faelle[] = {
-        {550, 1100, 50}, {550, 1200, 46}, {550, 298, 100}, {550, 550, 100}, {550, 0, 100}, {550, 551, 100}};
+    const std::tuple<qint64, qint64, qint64> faelle[] = {{550, 1100, 50}, {550, 1200, 46}, {550, 298, 100},
+                                                         {550, 550, 100}, {550, 0, 100},   {550, 551, 100}};
     for (const auto& [leinwand, bild, zoom] : faelle)
         EXPECT_EQ(FormularDrucken::PassendeVergroesserung(leinwand, bild), zoom) << bild;
 }
@@ -283,9 +280,10 @@ TEST_F(FormularDruckenTest, NeuereFlacheUndAbgebrocheneDruckeDruckenNichts)
         Waehlen(f, 0);
         QTest::mouseClick(f.DruckenKnopf(), Qt::LeftButton);
         ASSERT_EQ(Rec->Meldungen.size(), 2);
-        EXPECT_EQ(Rec->Meldungen[0], QStringLiteral("Das Formular ist von einer neueren Version, die dieses Programm "
-                                                    "nicht verarbeiten kann! Verwenden Sie die aktuelle Version von "
-                                                    "KUVRA."));
+        EXPECT_EQ(Rec->Meldungen[0],
+                  QStringLiteral("Das Formular ist von einer neueren Version, die dieses Programm "
+                                 "nicht verarbeiten kann! Verwenden Sie die aktuelle Version von "
+                                 "KUVRA."));
         EXPECT_TRUE(Rec->Meldungen[1].startsWith(QStringLiteral("Das Formular »Flach.kvf« kann nicht gedruckt werden")))
             << qPrintable(Rec->Meldungen[1]);
         EXPECT_EQ(Dialoge->Seitendialoge, 0);
@@ -300,6 +298,32 @@ TEST_F(FormularDruckenTest, NeuereFlacheUndAbgebrocheneDruckeDruckenNichts)
         EXPECT_EQ(Dialoge->Druckdialoge, 1);
         EXPECT_TRUE(Dialoge->Aufgezeichnet->Aufrufe.isEmpty());
         EXPECT_EQ(Rec->Meldungen.size(), 2);
+    });
+}
+} // namespace
+
+namespace
+{
+TEST_F(FormularDruckenTest, NeueTextbausteineFragenVorDemDruck)
+{
+    auto formular = FormularBeispiel::Neu();
+    FormularBeispiel::Text(formular->Seiten[0]->Daten(), 40, 200, QStringLiteral("<T:Gruss>"));
+    Ablegen(QStringLiteral("Gruss.kvf"), FormularDruckdatei::Schreiben(*formular, QByteArray()));
+    Bedienen([&](FormularDrucken& f) {
+        QTest::mouseClick(f.AuswahlKnopf(), Qt::LeftButton);
+        Waehlen(f, 0);
+        Rec->Antworten = {DialogKnopf::Alternativ};
+        QTest::mouseClick(f.DruckenKnopf(), Qt::LeftButton);
+        ASSERT_EQ(Rec->Anfragen.size(), 1);
+        EXPECT_EQ(Rec->Anfragen[0].Titel, QStringLiteral("Neue Textbausteine"));
+        EXPECT_EQ(Rec->Anfragen[0].Nachricht, QStringLiteral("Soll das Formular gedruckt werden?"));
+        EXPECT_EQ(Dialoge->Seitendialoge, 0);
+        // "Ja" prints.
+        QTest::mouseClick(f.DruckenKnopf(), Qt::LeftButton);
+        EXPECT_EQ(Rec->Anfragen.size(), 2);
+        EXPECT_EQ(Dialoge->Seitendialoge, 1);
+        EXPECT_EQ(Dialoge->Druckdialoge, 1);
+        EXPECT_FALSE(Dialoge->Aufgezeichnet->Nur(Aufruf::Fuellung).isEmpty());
     });
 }
 } // namespace
