@@ -40,7 +40,7 @@ void FormularBereich::Drucken(FormularDruckziel& drucker, qint64 versatz, qint64
                               Formular* formular)
 {
     OriginalWiederherstellen();
-    // A student deleted since the selection was made prints no block.
+    // Without a student list there is no student to print the block for.
     const std::shared_ptr<Schueler> schueler =
         KUVRADaten::alleSchueler ? KUVRADaten::alleSchueler->ZeigenbyID(schuelerID) : nullptr;
     if (!schueler)
