@@ -18,7 +18,6 @@ namespace
 // The commands whose area has no window yet, with the window each opens.
 constexpr const char* kPlatzhalter[] = {
     "AblageFormular",         // the form designer
-    "DruckenFormular",        // the form print window
 };
 
 void Binde(const char* name, bool (*handler)())

@@ -23,6 +23,9 @@
 #include "ui/lists/KurslistenBefehle.h"
 #include "ui/core/Menuebefehle.h"
 #include "ui/settings/Vorgabenbefehle.h"
+#include "ui/forms/FormularDrucken.h"
+#include "ui/forms/Formularbefehle.h"
+#include "ui/selection/Auswahlen.h"
 #include "ui/lists/ListenGeneratorBefehle.h"
 
 #include <QAction>
@@ -192,6 +195,9 @@ void KUVRA::ApplicationAddMenuHandlers()
     KurslistenBefehle::Binden([] { return App().Tasten(); });
     Vorgabenbefehle::Binden();
     ListenGeneratorBefehle::Binden();
+    Formularbefehle::Binden();
+    // The form print window takes its students from the student selection.
+    FormularDrucken::SetzeAuswahlquelle([] { return Auswahlen::Auswahl(); });
     Gesamtlistenbefehle::Binden([] { return App().Tasten().testFlag(Qt::AltModifier); });
     // Every opened or created document rebuilds the placeholder catalogue and
     // shows its overall list.
@@ -380,7 +386,7 @@ bool KUVRA::_OrgaKursListen_Action()
 
 bool KUVRA::_DruckenFormular_Action()
 {
-    return Anwendungsbefehle::NochNichtVerfuegbar();
+    return Formularbefehle::DruckenFormular();
 }
 
 bool KUVRA::_DruckenKursliste_Action()

@@ -40,7 +40,11 @@ void FormularBereich::Drucken(FormularDruckziel& drucker, qint64 versatz, qint64
                               Formular* formular)
 {
     OriginalWiederherstellen();
-    const std::shared_ptr<Schueler> schueler = KUVRADaten::alleSchueler->ZeigenbyID(schuelerID);
+    // Without a student list there is no student to print the block for.
+    const std::shared_ptr<Schueler> schueler =
+        KUVRADaten::alleSchueler ? KUVRADaten::alleSchueler->ZeigenbyID(schuelerID) : nullptr;
+    if (!schueler)
+        return;
     schueler->BerechneAbiturStatistik();
     schueler->BerechneKursStatistik();
     for (Rechteck* objekt : FormularObjekteSortiert)

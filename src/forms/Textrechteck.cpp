@@ -93,13 +93,13 @@ void Textrechteck::BrowseInhalt(qint64 versatz)
 
 void Textrechteck::DruckeInhalt(FormularDruckziel& drucker, qint64 versatz, Formular* formular)
 {
-    static_cast<void>(formular); // the form's current print course comes with the form document
     QPainter* maler = drucker.Maler();
     if (!maler)
         return;
     Formularfeld feld;
     feld.EintragenDruck(zStilText, Breite, Hoehe, drucker);
-    feld.ErsetzeBausteine(zSchueler.get(), zLaufNummer, QString(), false);
+    // "<Kurs>" names the course of the group being printed.
+    feld.ErsetzeBausteine(zSchueler.get(), zLaufNummer, formular ? formular->AktuellerDruckKurs : QString(), false);
     const qint64 x = drucker.HorResPoint(static_cast<double>(HPos - drucker.RandLinks()));
     const qint64 y = drucker.VerResPoint(static_cast<double>(versatz + VPos - drucker.RandOben()));
     Textlayout::SchreibeStyledText(*maler, feld, x, y);

@@ -4,10 +4,14 @@
 #include "ui/checks/PruefEinstellungen.h"
 #include "ui/core/FensterMenueAnsicht.h"
 #include "ui/core/Menuebefehle.h"
+#include "ui/forms/FormularDrucken.h"
 #include "ui/student/KlausurplanDrucken.h"
 #include "ui/student/StundenplanDrucken.h"
 
 #include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QTimer>
 #include <QUrl>
 
@@ -97,7 +101,7 @@ TEST_F(BefehlsverteilungTest, DieBindungEinesFenstersEndetMitIhm)
 TEST_F(BefehlsverteilungTest, BefehleOhneFensterMeldenDassSieNochNichtVerfuegbarSind)
 {
     for (const char* name :
-         {"AblageFormular", "DruckenFormular"}) {
+         {"AblageFormular"}) {
         Rec->Meldungen.clear();
         App().Befehl(QLatin1String(name));
         EXPECT_EQ(Rec->Meldungen, QStringList {kNichtVerfuegbar}) << name;
@@ -124,6 +128,28 @@ TEST_F(BefehlsverteilungTest, DieDruckdialogeOeffnenJeEinmal)
     EXPECT_EQ(stundenplaene, 1);
     EXPECT_EQ(klausuren, 1);
     EXPECT_FALSE(Rec->Meldungen.contains(kNichtVerfuegbar));
+}
+
+TEST_F(BefehlsverteilungTest, FormulareZeigtDasDruckfensterModalBisZumBeenden)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    FormularDrucken::SetzeFormularOrdner(ordner.path());
+    QFile datei(ordner.filePath(QStringLiteral("Zeugnis.kvf")));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.close();
+    QStringList zeilen;
+    QTimer::singleShot(0, [&] {
+        auto* fenster = qobject_cast<FormularDrucken*>(QApplication::activeModalWidget());
+        ASSERT_NE(fenster, nullptr);
+        for (int i = 0; i < fenster->Liste()->topLevelItemCount(); ++i)
+            zeilen << fenster->Liste()->topLevelItem(i)->text(0);
+        fenster->BeendenKnopf()->click();
+    });
+    App().Befehl(QStringLiteral("DruckenFormular"));
+    FormularDrucken::SetzeFormularOrdner(QString());
+    EXPECT_EQ(zeilen, QStringList {QStringLiteral("Zeugnis.kvf")});
+    EXPECT_TRUE(Rec->Meldungen.isEmpty());
 }
 
 TEST_F(BefehlsverteilungTest, SichernUnterFragtNurMitOptionUndControlNachDemAnonymisieren)

@@ -11,6 +11,7 @@
 #include "forms/AlteFormulare.h"
 #include "core/Menge.h"
 #include "forms/Formular.h"
+#include "forms/FormularDruckdatei.h"
 #include "forms/FormularSeite.h"
 #include "forms/Graphik.h"
 #include "forms/Tabelle.h"
@@ -39,6 +40,7 @@
 #include "settings/ZeugnisEinstellungen.h"
 #include "settings/ZusatzNoten.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -456,8 +458,10 @@ void Formularseiten()
 // the versions 5, 9, 11 and 12 as test code writes them.
 void Formulare()
 {
+    // Each body also as a whole file, its version before it in 16 bits.
     const auto ablegen = [](qint64 version, const QString& name, const QByteArray& koerper) {
         Ablegen(QStringLiteral("Formular"), name, QByteArray(1, char(version - 1)) + koerper);
+        Ablegen(QStringLiteral("Formulardatei"), name, QByteArray(1, '\0') + QByteArray(1, char(version)) + koerper);
     };
     Formular f(595, 842, nullptr);
     f.ZeigeFormularSetup() = FormularSetup(72, 595, 842, 559, 783);
@@ -488,6 +492,13 @@ void Formulare()
     if (!f.Speichern(strom))
         ++Fehler;
     ablegen(13, QStringLiteral("voll"), koerper);
+    QImage vorschau(30, 40, QImage::Format_RGB32);
+    vorschau.fill(Qt::gray);
+    QByteArray jpeg;
+    QBuffer puffer(&jpeg);
+    puffer.open(QIODevice::WriteOnly);
+    vorschau.save(&puffer, "JPEG", 100);
+    Ablegen(QStringLiteral("Formulardatei"), QStringLiteral("mitVorschau"), FormularDruckdatei::Schreiben(f, jpeg));
 
     Formular leer(595, 842, nullptr);
     leer.Seiten[0]->Daten().ObjektNeu(std::make_unique<Rechteck>(20, 200, 100, 30, nullptr));

@@ -1,0 +1,129 @@
+#include "print/FormularDrucker.h"
+
+#include "forms/Auswahlliste.h"
+#include "forms/Formular.h"
+#include "forms/FormularBereich.h"
+#include "forms/FormularDruckziel.h"
+#include "forms/Formularfeld.h"
+#include "forms/Textrechteck.h"
+
+#include <QPrinter>
+
+#include <algorithm>
+#include <cmath>
+
+FormularMasse FormularMasse::Berechnen(qint64 kopfUnten, qint64 datenUnten, qint64 fussOben, qint64 randOben,
+                                       qint64 druckHoehe)
+{
+    FormularMasse m;
+    m.Teilung = datenUnten - kopfUnten - 2;
+    m.Grenze = static_cast<double>(std::min(fussOben, randOben + druckHoehe));
+    if (m.Teilung <= 0)
+        return m;
+    const double frei = std::trunc(m.Grenze - static_cast<double>(datenUnten) - 2.0);
+    m.Extra = static_cast<qint64>(std::trunc(frei / static_cast<double>(m.Teilung)));
+    m.ProBlatt = m.Extra + 1;
+    return m;
+}
+
+FormularMasse FormularMasse::Berechnen(const Formular& formular)
+{
+    const FormularSeite& seite = *formular.Seiten.front();
+    const FormularSetup& setup = formular.ZeigeFormularSetup();
+    return Berechnen(seite.Kopf().Unten, seite.Daten().Unten, seite.Fuss().Oben, setup.RandOben, setup.DruckHoehe);
+}
+
+qint64 FormularMasse::Blaetter(qint64 schueler) const
+{
+    if (ProBlatt < 1 || schueler <= 0)
+        return 0;
+    return (schueler + ProBlatt - 1) / ProBlatt;
+}
+
+FormularDrucker::FormularDrucker(Formularfeld& feld)
+    : zTextfeld(feld)
+{
+}
+
+void FormularDrucker::EintragenDruck(const Textrechteck& objekt)
+{
+    const QPrinter& p = DruckerSetUp();
+    const FormularDruckziel ziel(nullptr, p.logicalDpiX(), p.logicalDpiY(), 0, 0);
+    zTextfeld.EintragenDruck(objekt.ZeigeStilText(), objekt.Breite, objekt.Hoehe, ziel);
+}
+
+bool FormularDrucker::FormularDrucken(Formular& formular, const Auswahlliste& auswahl, const QString& name,
+                                      QString& meldung)
+{
+    meldung.clear();
+    formular.AktuelleSeitenNummer = 1;
+    const FormularMasse masse = FormularMasse::Berechnen(formular);
+    if (!masse.Druckbar()) {
+        meldung = QStringLiteral("Das Formular »%1« kann nicht gedruckt werden: sein Datenbereich lässt keinen Platz "
+                                 "für eine Schülerin oder einen Schüler zwischen Kopf- und Fußbereich.")
+                      .arg(name);
+        return false;
+    }
+    DruckFlaeche* flaeche = ZeigeDruckGrafik();
+    if (!flaeche) {
+        meldung =
+            QStringLiteral("Das Formular »%1« kann nicht gedruckt werden: es gibt keinen Druckauftrag.").arg(name);
+        return false;
+    }
+    const FormularSetup& setup = formular.ZeigeFormularSetup();
+    const QPrinter& p = DruckerSetUp();
+    FormularDruckziel ziel(flaeche->Maler(), p.logicalDpiX(), p.logicalDpiY(), setup.RandLinks, setup.RandOben);
+    const QColor weiss(255, 255, 255);
+    const qint64 n = masse.ProBlatt;
+    const qint64 P = masse.Teilung;
+    bool gedruckt = false;
+    for (qint64 k = 0; k <= auswahl.Maxzahl(); ++k) {
+        const MengePtr gruppe = auswahl.ZeigeMenge(k);
+        formular.AktuellerDruckKurs = auswahl.ZeigeKursBeschreibung(k);
+        if (!gruppe || gruppe->Leer())
+            continue;
+        if (gedruckt)
+            NaechsteSeite();
+        gedruckt = true;
+        const qint64 anzahl = gruppe->Anzahl();
+        const qint64 blaetter = masse.Blaetter(anzahl);
+        for (qint64 j = 1; j <= blaetter; ++j) {
+            if (j > 1)
+                NaechsteSeite();
+            for (qint64 l = 1; l <= formular.SeitenZahl(); ++l) {
+                formular.AktuelleSeitenNummer = l;
+                FormularSeite& seite = formular.AktuelleSeite();
+                FormularBereich& kopf = seite.Kopf();
+                FormularBereich& daten = seite.Daten();
+                FormularBereich& fuss = seite.Fuss();
+                kopf.ErzeugeSortierteListe();
+                daten.ErzeugeSortierteListe();
+                fuss.ErzeugeSortierteListe();
+                if (l > 1)
+                    NaechsteSeite();
+                const qint64 erster = (j - 1) * n + 1;
+                const qint64 letzter = std::min(j * n, anzahl);
+                kopf.Drucken(ziel, &formular);
+                for (qint64 v = 1; v <= letzter - erster + 1; ++v) {
+                    // Menge counts its elements from 1.
+                    const qint64 id = static_cast<qint64>(std::trunc(gruppe->Element(erster + v - 1).toDouble()));
+                    daten.Drucken(ziel, masse.Versatz(v), id, erster + v - 1, &formular);
+                    if (formular.SeitenZahl() == 1) {
+                        // Covers what the student's grown objects drew below
+                        // the block before the next block and the footer.
+                        const qint64 oben = kopf.Unten + v * P;
+                        RechteckFuellen(0, VerResPoint(static_cast<double>(oben - setup.RandOben)),
+                                        HorResPoint(static_cast<double>(setup.DruckBreite)),
+                                        VerResPoint(static_cast<double>(setup.SeitenHoehe + setup.RandOben - oben)),
+                                        weiss);
+                    }
+                }
+                fuss.Drucken(ziel, &formular);
+                kopf.OriginalWiederherstellen();
+                daten.OriginalWiederherstellen();
+                fuss.OriginalWiederherstellen();
+            }
+        }
+    }
+    return true;
+}

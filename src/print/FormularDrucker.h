@@ -1,0 +1,62 @@
+#pragma once
+
+#include "print/Drucker.h"
+
+#include <QString>
+#include <QtGlobal>
+
+class Auswahlliste;
+class Formular;
+class Formularfeld;
+class Textrechteck;
+
+// The layout figures of a form's print run, taken from its first page: the
+// pitch between two student blocks, the lowest line a block may use, the
+// blocks below the first and the students per sheet. All in points.
+struct FormularMasse
+{
+    qint64 Teilung = 0;
+    double Grenze = 0;
+    qint64 Extra = 0;
+    qint64 ProBlatt = 0;
+
+    // The figures of these edges: pitch = data bottom − header bottom − 2,
+    // limit = the smaller of footer top and top margin + printable height.
+    static FormularMasse Berechnen(qint64 kopfUnten, qint64 datenUnten, qint64 fussOben, qint64 randOben,
+                                   qint64 druckHoehe);
+    // The figures of the form's first page and page format.
+    static FormularMasse Berechnen(const Formular& formular);
+
+    // A data area that leaves no room for one block between header and
+    // limit cannot be laid out.
+    bool Druckbar() const { return Teilung > 0 && ProBlatt >= 1; }
+    // The offset of block v of a sheet, counted from 1.
+    qint64 Versatz(qint64 v) const { return (v - 1) * Teilung; }
+    // The sheets a group of that many students needs.
+    qint64 Blaetter(qint64 schueler) const;
+};
+
+// The page printer of forms: the printer of every print, with the hidden
+// text field in which a text area's styled text is laid out at printer
+// resolution. The window that prints owns the field.
+class FormularDrucker : public Drucker
+{
+public:
+    explicit FormularDrucker(Formularfeld& feld);
+
+    // Lays the text area's styled text into the print field: width and
+    // height, and every run's size, in printer units.
+    void EintragenDruck(const Textrechteck& objekt);
+    Formularfeld& Druckfeld() { return zTextfeld; }
+
+    // Prints the form for every non-empty group of the selection: per sheet
+    // every page with its header and footer once and the data area once per
+    // student of the sheet, a new page between sheets and groups. Called
+    // after both dialogs were confirmed. A form whose areas leave no room for
+    // a student block prints nothing: false with the German message naming
+    // the file (name). The job is not ended here (Drucken).
+    bool FormularDrucken(Formular& formular, const Auswahlliste& auswahl, const QString& name, QString& meldung);
+
+private:
+    Formularfeld& zTextfeld;
+};

@@ -1,0 +1,352 @@
+#include "ui/forms/FormularDrucken.h"
+
+#include "core/Dialoge.h"
+#include "core/Modales.h"
+#include "forms/Auswahlliste.h"
+#include "forms/Formular.h"
+#include "forms/FormularDruckdatei.h"
+#include "print/FormularDrucker.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QSlider>
+#include <QTreeWidget>
+
+#include <cmath>
+#include <exception>
+
+namespace
+{
+// A form file larger than this is not a form.
+constexpr qint64 MaxBytes = 64 * 1024 * 1024;
+
+QString& GesetzterOrdner()
+{
+    static QString ordner;
+    return ordner;
+}
+
+FormularDrucken::Auswahlquelle& Quelle()
+{
+    static FormularDrucken::Auswahlquelle quelle;
+    return quelle;
+}
+
+bool IstFormulardatei(const QFileInfo& info)
+{
+    return info.isFile() && info.suffix().compare(QLatin1String("kvf"), Qt::CaseInsensitive) == 0;
+}
+
+QString Keine()
+{
+    return QStringLiteral("Es wurden keine Schülerinnen oder Schüler für den Druck ausgewählt!");
+}
+} // namespace
+
+QString FormularDrucken::FormularOrdner()
+{
+    if (!GesetzterOrdner().isEmpty())
+        return GesetzterOrdner();
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Formulare"));
+}
+
+void FormularDrucken::SetzeFormularOrdner(const QString& ordner)
+{
+    GesetzterOrdner() = ordner;
+}
+
+void FormularDrucken::SetzeAuswahlquelle(Auswahlquelle quelle)
+{
+    Quelle() = std::move(quelle);
+}
+
+qint64 FormularDrucken::PassendeVergroesserung(qint64 leinwandBreite, qint64 bildBreite)
+{
+    if (bildBreite <= 0 || leinwandBreite >= bildBreite)
+        return 100;
+    const float z = static_cast<float>(leinwandBreite) * 100.0F / static_cast<float>(bildBreite);
+    return static_cast<qint64>(std::lround(z));
+}
+
+FormularDrucken::FormularDrucken()
+    : DruckSchueler(std::make_shared<Auswahlliste>())
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Formular drucken"));
+    // A title bar without buttons: the window is left with "Beenden".
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setModal(true);
+    setFixedSize(900, 522);
+
+    FormularListe = new QTreeWidget(this);
+    FormularListe->setGeometry(20, 20, 300, 450);
+    FormularListe->setColumnCount(1);
+    FormularListe->setRootIsDecorated(false);
+    FormularListe->setSelectionMode(QAbstractItemView::SingleSelection);
+    FormularListe->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FormularListe->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    FormularListe->header()->setSectionsClickable(true);
+    FormularListe->header()->setStretchLastSection(true);
+
+    meinCanvas = new FormularVorschauflaeche(*this);
+    meinCanvas->setGeometry(330, 20, 550, 450);
+
+    PushAuswahl = new QPushButton(QStringLiteral("Druckauswahl"), this);
+    PushAuswahl->setGeometry(20, 482, 140, 20);
+    PushAuswahl->setAutoDefault(false);
+    PushDrucken = new QPushButton(QStringLiteral("Drucken"), this);
+    PushDrucken->setGeometry(180, 482, 140, 20);
+    PushDrucken->setDefault(true);
+    PushDrucken->setEnabled(false);
+    PushAbbrechen = new QPushButton(QStringLiteral("Beenden"), this);
+    PushAbbrechen->setGeometry(780, 482, 100, 20);
+    PushAbbrechen->setAutoDefault(false);
+
+    ZoomSlider = new QSlider(Qt::Horizontal, this);
+    ZoomSlider->setGeometry(330, 473, 425, 32);
+    ZoomSlider->setRange(10, 300);
+    ZoomSlider->setValue(100);
+    ZoomSlider->setSingleStep(5);
+    ZoomSlider->setPageStep(20);
+    ZoomSlider->setTickPosition(QSlider::NoTicks);
+    ZoomSlider->setTracking(true);
+
+    setTabOrder(FormularListe, PushDrucken);
+    setTabOrder(PushDrucken, PushAuswahl);
+    setTabOrder(PushAuswahl, PushAbbrechen);
+    setTabOrder(PushAbbrechen, ZoomSlider);
+
+    Druckfeld.Dokument().setDefaultFont(QFont(QStringLiteral("Arial"), 10));
+
+    FormulareAnzeigen();
+
+    connect(FormularListe, &QTreeWidget::itemSelectionChanged, this, &FormularDrucken::AuswahlGeaendert);
+    connect(ZoomSlider, &QSlider::valueChanged, this, [this](int wert) {
+        zoom = wert;
+        UpdateBild();
+    });
+    connect(PushAuswahl, &QPushButton::clicked, this, &FormularDrucken::DruckauswahlHolen);
+    connect(PushDrucken, &QPushButton::clicked, this, &FormularDrucken::AuswahlDrucken);
+    // Escape rejects the dialog too: both close it.
+    connect(PushAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+FormularDrucken::~FormularDrucken() = default;
+
+void FormularDrucken::FormulareAnzeigen()
+{
+    FormularListe->setSortingEnabled(false);
+    FormularListe->clear();
+    const QDir ordner(FormularOrdner());
+    if (ordner.exists()) {
+        const QFileInfoList eintraege = ordner.entryInfoList(QDir::Files | QDir::Readable, QDir::Name);
+        for (const QFileInfo& info : eintraege)
+            if (IstFormulardatei(info))
+                new QTreeWidgetItem(FormularListe, QStringList {info.fileName()});
+        PushDrucken->setEnabled(true);
+        FormularListe->setHeaderLabels({QStringLiteral("Formulare")});
+    } else {
+        FormularListe->setHeaderLabels({QStringLiteral("Kein Formular-Ordner vorhanden")});
+        PushDrucken->setEnabled(false);
+    }
+    FormularListe->setSortingEnabled(true);
+    FormularListe->sortByColumn(0, Qt::AscendingOrder);
+}
+
+void FormularDrucken::AuswahlGeaendert()
+{
+    const QList<QTreeWidgetItem*> gewaehlt = FormularListe->selectedItems();
+    zAktuelleZeile = gewaehlt.isEmpty() ? -1 : FormularListe->indexOfTopLevelItem(gewaehlt.front());
+    PushDrucken->setEnabled(zAktuelleZeile >= 0);
+    VorschauZeigen();
+}
+
+void FormularDrucken::VorschauZeigen()
+{
+    zVorschauBild = QImage();
+    if (zAktuelleZeile < 0) {
+        meinCanvas->update();
+        return;
+    }
+    QTreeWidgetItem* zeile = FormularListe->topLevelItem(static_cast<int>(zAktuelleZeile));
+    QFile datei(QDir(FormularOrdner()).filePath(zeile ? zeile->text(0) : QString()));
+    if (!zeile || !datei.exists()) {
+        zFehler = true;
+        zFehlerString = QStringLiteral("Das Formular wurde nicht gefunden.");
+    } else if (datei.size() > MaxBytes || !datei.open(QIODevice::ReadOnly)) {
+        zFehler = true;
+        zFehlerString = QStringLiteral("Das Formular kann nicht gelesen werden.");
+    } else {
+        const FormularDruckdatei::Vorschau v = FormularDruckdatei::VorschauLesen(datei.readAll());
+        if (v.Meldung.isEmpty()) {
+            // Bytes that are no JPEG picture leave the canvas grey.
+            zVorschauBild = QImage::fromData(v.Jpeg, "JPEG");
+            zFehler = false;
+        } else {
+            zFehler = true;
+            zFehlerString = v.Meldung;
+        }
+    }
+    Einstellen();
+    meinCanvas->update();
+}
+
+void FormularDrucken::Einstellen()
+{
+    breite = zVorschauBild.isNull() ? 0 : zVorschauBild.width();
+    hoehe = zVorschauBild.isNull() ? 0 : zVorschauBild.height();
+    xVerschiebung = 0;
+    yVerschiebung = 0;
+    zoom = zVorschauBild.isNull() ? 100 : PassendeVergroesserung(meinCanvas->width(), breite);
+    ZoomSlider->setValue(static_cast<int>(zoom));
+    // The slider holds its range.
+    zoom = ZoomSlider->value();
+    UpdateBild();
+}
+
+void FormularDrucken::UpdateBild()
+{
+    const double w = static_cast<double>(breite) / 100.0 * static_cast<double>(zoom);
+    const double h = static_cast<double>(hoehe) / 100.0 * static_cast<double>(zoom);
+    Posx = static_cast<qint64>(std::trunc((meinCanvas->width() - w) / 2.0));
+    Posy = static_cast<qint64>(std::trunc((meinCanvas->height() - h) / 2.0));
+    meinCanvas->update();
+}
+
+void FormularDrucken::Zeichnen(QPainter& maler)
+{
+    maler.fillRect(meinCanvas->rect(), QColor(170, 170, 170));
+    if (zFehler) {
+        maler.setPen(Qt::black);
+        QFont schrift(QStringLiteral("Arial"));
+        schrift.setPointSize(12);
+        maler.setFont(schrift);
+        maler.drawText(QPointF(20, 30), zFehlerString);
+        return;
+    }
+    if (zVorschauBild.isNull())
+        return;
+    const double w = static_cast<double>(breite) / 100.0 * static_cast<double>(zoom);
+    const double h = static_cast<double>(hoehe) / 100.0 * static_cast<double>(zoom);
+    maler.setRenderHint(QPainter::SmoothPixmapTransform);
+    maler.drawImage(QRectF(static_cast<double>(Posx + xVerschiebung), static_cast<double>(Posy + yVerschiebung), w, h),
+                    zVorschauBild);
+}
+
+void FormularDrucken::MausGedrueckt(qint64 x, qint64 y)
+{
+    xMaus = x;
+    yMaus = y;
+    meinCanvas->setCursor(Qt::ClosedHandCursor);
+}
+
+void FormularDrucken::MausBewegt(qint64 x, qint64 y, bool losgelassen)
+{
+    xVerschiebung += x - xMaus;
+    yVerschiebung += y - yMaus;
+    xMaus = x;
+    yMaus = y;
+    if (losgelassen)
+        meinCanvas->setCursor(Qt::ArrowCursor);
+    meinCanvas->update();
+}
+
+void FormularDrucken::DruckauswahlHolen()
+{
+    std::shared_ptr<Auswahlliste> neu = Quelle() ? Quelle()() : nullptr;
+    DruckSchueler = neu ? std::move(neu) : std::make_shared<Auswahlliste>();
+}
+
+void FormularDrucken::AuswahlDrucken()
+{
+    if (DruckSchueler->Leer()) {
+        Dialoge::Meldung(Keine());
+        return;
+    }
+    const QDir ordner(FormularOrdner());
+    for (int i = 0; i < FormularListe->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* zeile = FormularListe->topLevelItem(i);
+        if (zeile->isSelected())
+            Drucken(ordner.filePath(zeile->text(0)));
+    }
+}
+
+void FormularDrucken::Drucken(const QString& pfad)
+{
+    QFile datei(pfad);
+    if (pfad.isEmpty() || !datei.exists() || datei.size() > MaxBytes || !datei.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = datei.readAll();
+    datei.close();
+    const QString name = QFileInfo(pfad).fileName();
+    QString meldung;
+    bool neuer = false;
+    std::unique_ptr<Formular> formular = FormularDruckdatei::Lesen(bytes, name, meldung, neuer);
+    if (!formular) {
+        Dialoge::Meldung(meldung);
+        return;
+    }
+    aktuellesFormular = std::move(formular);
+    if (!FormularMasse::Berechnen(*aktuellesFormular).Druckbar()) {
+        // Refused before any dialog, so that no empty job is started.
+        Dialoge::Meldung(QStringLiteral("Das Formular »%1« kann nicht gedruckt werden: sein Datenbereich lässt "
+                                        "keinen Platz für eine Schülerin oder einen Schüler zwischen Kopf- und "
+                                        "Fußbereich.")
+                             .arg(name));
+        return;
+    }
+    aktuellesFormular->AlleBausteineSuchen();
+    if (aktuellesFormular->TextbausteineNeueVorhanden() &&
+        !Modales::JaNein(QStringLiteral("Neue Textbausteine"), QStringLiteral("Soll das Formular gedruckt werden?"),
+                         QStringLiteral("Im Formular befinden sich neue Textbausteine, die im Druck nicht "
+                                        "erscheinen werden.")))
+        return;
+    FormularDrucker drucker(Druckfeld);
+    if (!drucker.DruckerEingestellt() || !drucker.DruckGraphikErmittelt())
+        return;
+    try {
+        if (!drucker.FormularDrucken(*aktuellesFormular, *DruckSchueler, name, meldung))
+            Dialoge::Meldung(meldung);
+        drucker.Drucken();
+    } catch (const std::exception& fehler) {
+        Dialoge::Meldung(QStringLiteral("Das Formular »%1« konnte nicht gedruckt werden. %2")
+                             .arg(name, QString::fromUtf8(fehler.what())));
+    }
+}
+
+FormularVorschauflaeche::FormularVorschauflaeche(FormularDrucken& fenster)
+    : QWidget(&fenster)
+    , zFenster(fenster)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void FormularVorschauflaeche::paintEvent(QPaintEvent*)
+{
+    QPainter maler(this);
+    zFenster.Zeichnen(maler);
+}
+
+void FormularVorschauflaeche::mousePressEvent(QMouseEvent* ereignis)
+{
+    zFenster.MausGedrueckt(ereignis->position().toPoint().x(), ereignis->position().toPoint().y());
+    ereignis->accept();
+}
+
+void FormularVorschauflaeche::mouseMoveEvent(QMouseEvent* ereignis)
+{
+    if (!(ereignis->buttons() & Qt::LeftButton))
+        return;
+    zFenster.MausBewegt(ereignis->position().toPoint().x(), ereignis->position().toPoint().y(), false);
+}
+
+void FormularVorschauflaeche::mouseReleaseEvent(QMouseEvent* ereignis)
+{
+    zFenster.MausBewegt(ereignis->position().toPoint().x(), ereignis->position().toPoint().y(), true);
+}

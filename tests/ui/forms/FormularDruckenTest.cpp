@@ -1,0 +1,329 @@
+#include "print/Aufzeichnung.h"
+#include "print/FormularBeispiel.h"
+#include "support/DialogRecorder.h"
+#include "support/PdfLeser.h"
+
+#include "core/Menge.h"
+#include "document/KUVRADaten.h"
+#include "document/Schuelerliste.h"
+#include "forms/Auswahlliste.h"
+#include "forms/FormularDruckdatei.h"
+#include "placeholders/FormularBausteine.h"
+#include "student/Schueler.h"
+#include "ui/core/Einzelfenster.h"
+#include "ui/forms/FormularDrucken.h"
+#include "ui/forms/Formularbefehle.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QImage>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+// The form print window: its list, its preview and its print, opened through
+// the command of its menu item.
+namespace
+{
+QByteArray Jpeg(int breite, int hoehe)
+{
+    QImage bild(breite, hoehe, QImage::Format_RGB32);
+    bild.fill(QColor(30, 90, 200));
+    QByteArray bytes;
+    QBuffer puffer(&bytes);
+    puffer.open(QIODevice::WriteOnly);
+    bild.save(&puffer, "JPEG", 100);
+    return bytes;
+}
+
+class FormularDruckenTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(zOrdner.isValid());
+        Ordner = zOrdner.filePath(QStringLiteral("Formulare"));
+        ASSERT_TRUE(QDir().mkpath(Ordner));
+        FormularDrucken::SetzeFormularOrdner(Ordner);
+        zAlteSchueler = KUVRADaten::alleSchueler;
+        KUVRADaten::alleSchueler = std::make_shared<Schuelerliste>();
+        const std::pair<const char*, qint64> namen[] = {{"Cramer", 1}, {"Zorn", 2}, {"Adam", 3}};
+        for (const auto& [name, id] : namen) {
+            KUVRADaten::alleSchueler->Ersetzen(
+                0, std::make_shared<FormularBeispiel::Druckschueler>(id, QString::fromUtf8(name)));
+        }
+        FormularBausteine::ErzeugeBausteine();
+        Dialoge = TestDruckDialoge::Installieren();
+        FormularDrucken::SetzeAuswahlquelle([this] {
+            ++Auswahlen;
+            auto auswahl = std::make_shared<Auswahlliste>();
+            auto menge = std::make_shared<Menge>();
+            menge->Einfuegen(3);
+            menge->Einfuegen(1);
+            auswahl->NeueMenge(QString(), menge);
+            return auswahl;
+        });
+    }
+    void TearDown() override
+    {
+        FormularDrucken::SetzeAuswahlquelle({});
+        FormularDrucken::SetzeFormularOrdner(QString());
+        TestDruckDialoge::Entfernen();
+        KUVRADaten::alleSchueler = zAlteSchueler;
+    }
+
+    void Ablegen(const QString& name, const QByteArray& bytes) const
+    {
+        QFile datei(QDir(Ordner).filePath(name));
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        ASSERT_EQ(datei.write(bytes), bytes.size());
+    }
+    void FormularAblegen(const QString& name, const QByteArray& vorschau, qint64 datenUnten = 300) const
+    {
+        auto formular = FormularBeispiel::Neu(1, 150, datenUnten);
+        Ablegen(name, FormularDruckdatei::Schreiben(*formular, vorschau));
+    }
+
+    // Opens the window through its menu command and runs the steps on it
+    // while it is shown modally; the steps end with "Beenden".
+    void Bedienen(std::function<void(FormularDrucken&)> schritte)
+    {
+        bool gelaufen = false;
+        QTimer::singleShot(0, [&] {
+            FormularDrucken* fenster = Einzelfenster<FormularDrucken>::Vorhanden();
+            ASSERT_NE(fenster, nullptr);
+            EXPECT_EQ(QApplication::activeModalWidget(), fenster);
+            schritte(*fenster);
+            gelaufen = true;
+            if (const int warten = qEnvironmentVariableIntValue("KUVRA_FORMULAR_WARTEN"))
+                QTest::qWait(warten);
+            QTest::mouseClick(fenster->BeendenKnopf(), Qt::LeftButton);
+        });
+        EXPECT_TRUE(Formularbefehle::DruckenFormular());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(gelaufen);
+        EXPECT_EQ(Einzelfenster<FormularDrucken>::Vorhanden(), nullptr);
+    }
+
+    static void Waehlen(FormularDrucken& f, int zeile) { f.Liste()->setCurrentItem(f.Liste()->topLevelItem(zeile)); }
+    static QStringList Zeilen(const FormularDrucken& f)
+    {
+        QStringList zeilen;
+        for (int i = 0; i < f.Liste()->topLevelItemCount(); ++i)
+            zeilen << f.Liste()->topLevelItem(i)->text(0);
+        return zeilen;
+    }
+
+    QString Ordner;
+    DialogRecorderGuard Rec;
+    std::shared_ptr<TestDruckDialoge> Dialoge;
+    int Auswahlen = 0;
+
+private:
+    QTemporaryDir zOrdner;
+    SchuelerlistePtr zAlteSchueler;
+};
+
+TEST_F(FormularDruckenTest, LeererOrdnerOhneAuswahlMeldetFehlendeSchueler)
+{
+    Bedienen([&](FormularDrucken& f) {
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Formular drucken"));
+        EXPECT_EQ(f.size(), QSize(900, 522));
+        EXPECT_EQ(f.Liste()->topLevelItemCount(), 0);
+        EXPECT_EQ(f.Liste()->headerItem()->text(0), QStringLiteral("Formulare"));
+        EXPECT_TRUE(f.DruckenKnopf()->isEnabled());
+        EXPECT_TRUE(f.DruckenKnopf()->isDefault());
+        EXPECT_EQ(f.Zoomregler()->value(), 100);
+        QTest::mouseClick(f.DruckenKnopf(), Qt::LeftButton);
+        EXPECT_EQ(Rec->Meldungen,
+                  QStringList {QStringLiteral("Es wurden keine Schülerinnen oder Schüler für den Druck ausgewählt!")});
+        // With a selection and no form chosen nothing happens.
+        QTest::mouseClick(f.AuswahlKnopf(), Qt::LeftButton);
+        QTest::mouseClick(f.DruckenKnopf(), Qt::LeftButton);
+        EXPECT_EQ(Rec->Meldungen.size(), 1);
+        EXPECT_EQ(Dialoge->Seitendialoge, 0);
+    });
+}
+
+TEST_F(FormularDruckenTest, OhneOrdnerIstDruckenGesperrt)
+{
+    FormularDrucken::SetzeFormularOrdner(QDir(Ordner).filePath(QStringLiteral("fehlt")));
+    Bedienen([&](FormularDrucken& f) {
+        EXPECT_EQ(f.Liste()->headerItem()->text(0), QStringLiteral("Kein Formular-Ordner vorhanden"));
+        EXPECT_FALSE(f.DruckenKnopf()->isEnabled());
+        EXPECT_TRUE(f.AuswahlKnopf()->isEnabled());
+    });
+}
+
+TEST_F(FormularDruckenTest, NurFormulardateienAufsteigendUndIhreVorschau)
+{
+    FormularAblegen(QStringLiteral("Zeugnis.kvf"), Jpeg(1100, 300));
+    FormularAblegen(QStringLiteral("Anschreiben.kvf"), Jpeg(1200, 1600));
+    FormularAblegen(QStringLiteral("Liste.kvf"), Jpeg(298, 900));
+    FormularAblegen(QStringLiteral("Ohne Bild.kvf"), QByteArray());
+    Ablegen(QStringLiteral("Neu.kvf"), QByteArrayLiteral("\x00\x0e\x00\x00\x00\x00"));
+    Ablegen(QStringLiteral("Notiz.txt"), "Text");
+    Ablegen(QStringLiteral("Zeugnis.kvf.bak"), "alt");
+    ASSERT_TRUE(QDir(Ordner).mkdir(QStringLiteral("Ordner.kvf")));
+    Bedienen([&](FormularDrucken& f) {
+        ASSERT_EQ(Zeilen(f), (QStringList {"Anschreiben.kvf", "Liste.kvf", "Neu.kvf", "Ohne Bild.kvf", "Zeugnis.kvf"}));
+        struct Vorschau
+        {
+            int zeile;
+            qint64 zoom;
+            const char* meldung;
+        };
+        const Vorschau faelle[] = {
+            {4, 50, ""},
+            {0, 46, ""},
+            {1, 100, ""},
+            {3, 100, "Keine Vorschau verfügbar."},
+            {2, 100, "Das Formular ist von einer neueren Version, die dieses Programm nicht verarbeiten kann!"},
+        };
+        for (const Vorschau& v : faelle) {
+            Waehlen(f, v.zeile);
+            SCOPED_TRACE(v.zeile);
+            EXPECT_TRUE(f.DruckenKnopf()->isEnabled());
+            EXPECT_EQ(f.Zoom(), v.zoom);
+            EXPECT_EQ(f.Zoomregler()->value(), v.zoom);
+            EXPECT_EQ(f.Fehler(), *v.meldung != '\0');
+            if (f.Fehler())
+                EXPECT_EQ(f.FehlerText(), QString::fromUtf8(v.meldung));
+            else
+                EXPECT_FALSE(f.Vorschaubild().isNull());
+        }
+        // The centred picture moves with the mouse and keeps its offset at
+        // another scale; another form centres it again.
+        Waehlen(f, 4);
+        EXPECT_EQ(f.BildLinks(), (550 - 550) / 2);
+        EXPECT_EQ(f.BildOben(), (450 - 150) / 2);
+        QWidget* leinwand = f.Leinwand();
+        QTest::mousePress(leinwand, Qt::LeftButton, {}, QPoint(100, 100));
+        QMouseEvent zug(QEvent::MouseMove, QPointF(120, 105), leinwand->mapToGlobal(QPointF(120, 105)), Qt::NoButton,
+                        Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(leinwand, &zug);
+        QTest::mouseRelease(leinwand, Qt::LeftButton, {}, QPoint(130, 110));
+        EXPECT_EQ(f.VerschiebungX(), 30);
+        EXPECT_EQ(f.VerschiebungY(), 10);
+        f.Zoomregler()->setValue(100);
+        EXPECT_EQ(f.Zoom(), 100);
+        EXPECT_EQ(f.BildLinks(), (550 - 1100) / 2);
+        EXPECT_EQ(f.VerschiebungX(), 30);
+        Waehlen(f, 1);
+        EXPECT_EQ(f.VerschiebungX(), 0);
+        // A click below the rows chooses none.
+        f.Liste()->clearSelection();
+        EXPECT_FALSE(f.DruckenKnopf()->isEnabled());
+        EXPECT_TRUE(f.Vorschaubild().isNull());
+    });
+}
+
+TEST_F(FormularDruckenTest, PassendeVergroesserung)
+{
+    const std::tuple<qint64, qint64, qint64> faelle[] = {{550, 1100, 50}, {550, 1200, 46}, {550, 298, 100},
+                                                         {550, 550, 100}, {550, 0, 100},   {550, 551, 100}};
+    for (const auto& [leinwand, bild, zoom] : faelle)
+        EXPECT_EQ(FormularDrucken::PassendeVergroesserung(leinwand, bild), zoom) << bild;
+}
+
+TEST_F(FormularDruckenTest, DruckAufPdfFuerDieGewaehltenSchueler)
+{
+    QTemporaryDir ziel;
+    ASSERT_TRUE(ziel.isValid());
+    const QString pdf = ziel.filePath(QStringLiteral("Zeugnis.pdf"));
+    Dialoge->Malen = true;
+    Dialoge->Einrichten = [](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setResolution(300);
+        p.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(30, 30, 30, 32)));
+    };
+    Dialoge->Auswaehlen = [pdf](QPrinter& p) { p.setOutputFileName(pdf); };
+    FormularAblegen(QStringLiteral("Zeugnis.kvf"), Jpeg(600, 800));
+    Bedienen([&](FormularDrucken& f) {
+        QTest::mouseClick(f.AuswahlKnopf(), Qt::LeftButton);
+        QTest::mouseClick(f.AuswahlKnopf(), Qt::LeftButton);
+        EXPECT_EQ(Auswahlen, 2);
+        Waehlen(f, 0);
+        QTest::mouseClick(f.DruckenKnopf(), Qt::LeftButton);
+        EXPECT_TRUE(Rec->Meldungen.isEmpty()) << qPrintable(Rec->Meldungen.join(u'\n'));
+        // The selection stays for further prints.
+        EXPECT_FALSE(f.Druckauswahl().Leer());
+    });
+    EXPECT_EQ(Dialoge->Seitendialoge, 1);
+    ASSERT_EQ(PdfLeser::Seitenzahl(pdf), 1);
+    const QString text = PdfLeser::SeitenText(pdf, 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("Block 1 Adam"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("Block 2 Cramer"))) << qPrintable(text);
+    EXPECT_FALSE(text.contains(QStringLiteral("Zorn"))) << qPrintable(text);
+}
+
+TEST_F(FormularDruckenTest, NeuereFlacheUndAbgebrocheneDruckeDruckenNichts)
+{
+    Ablegen(QStringLiteral("Neu.kvf"), QByteArrayLiteral("\x00\x0e\x00\x00\x00\x00"));
+    FormularAblegen(QStringLiteral("Flach.kvf"), QByteArray(), 152);
+    FormularAblegen(QStringLiteral("Zeugnis.kvf"), QByteArray());
+    Bedienen([&](FormularDrucken& f) {
+        ASSERT_EQ(Zeilen(f), (QStringList {"Flach.kvf", "Neu.kvf", "Zeugnis.kvf"}));
+        QTest::mouseClick(f.AuswahlKnopf(), Qt::LeftButton);
+        Waehlen(f, 1);
+        QTest::mouseClick(f.DruckenKnopf(), Qt::LeftButton);
+        Waehlen(f, 0);
+        QTest::mouseClick(f.DruckenKnopf(), Qt::LeftButton);
+        ASSERT_EQ(Rec->Meldungen.size(), 2);
+        EXPECT_EQ(Rec->Meldungen[0],
+                  QStringLiteral("Das Formular ist von einer neueren Version, die dieses Programm "
+                                 "nicht verarbeiten kann! Verwenden Sie die aktuelle Version von "
+                                 "KUVRA."));
+        EXPECT_TRUE(Rec->Meldungen[1].startsWith(QStringLiteral("Das Formular »Flach.kvf« kann nicht gedruckt werden")))
+            << qPrintable(Rec->Meldungen[1]);
+        EXPECT_EQ(Dialoge->Seitendialoge, 0);
+        // Cancelled dialogs print nothing and say nothing.
+        Waehlen(f, 2);
+        Dialoge->SeiteBestaetigen = false;
+        QTest::mouseClick(f.DruckenKnopf(), Qt::LeftButton);
+        Dialoge->SeiteBestaetigen = true;
+        Dialoge->DruckBestaetigen = false;
+        QTest::mouseClick(f.DruckenKnopf(), Qt::LeftButton);
+        EXPECT_EQ(Dialoge->Seitendialoge, 2);
+        EXPECT_EQ(Dialoge->Druckdialoge, 1);
+        EXPECT_TRUE(Dialoge->Aufgezeichnet->Aufrufe.isEmpty());
+        EXPECT_EQ(Rec->Meldungen.size(), 2);
+    });
+}
+} // namespace
+
+namespace
+{
+TEST_F(FormularDruckenTest, NeueTextbausteineFragenVorDemDruck)
+{
+    auto formular = FormularBeispiel::Neu();
+    FormularBeispiel::Text(formular->Seiten[0]->Daten(), 40, 200, QStringLiteral("<T:Gruss>"));
+    Ablegen(QStringLiteral("Gruss.kvf"), FormularDruckdatei::Schreiben(*formular, QByteArray()));
+    Bedienen([&](FormularDrucken& f) {
+        QTest::mouseClick(f.AuswahlKnopf(), Qt::LeftButton);
+        Waehlen(f, 0);
+        Rec->Antworten = {DialogKnopf::Alternativ};
+        QTest::mouseClick(f.DruckenKnopf(), Qt::LeftButton);
+        ASSERT_EQ(Rec->Anfragen.size(), 1);
+        EXPECT_EQ(Rec->Anfragen[0].Titel, QStringLiteral("Neue Textbausteine"));
+        EXPECT_EQ(Rec->Anfragen[0].Nachricht, QStringLiteral("Soll das Formular gedruckt werden?"));
+        EXPECT_EQ(Dialoge->Seitendialoge, 0);
+        // "Ja" prints.
+        QTest::mouseClick(f.DruckenKnopf(), Qt::LeftButton);
+        EXPECT_EQ(Rec->Anfragen.size(), 2);
+        EXPECT_EQ(Dialoge->Seitendialoge, 1);
+        EXPECT_EQ(Dialoge->Druckdialoge, 1);
+        EXPECT_FALSE(Dialoge->Aufgezeichnet->Nur(Aufruf::Fuellung).isEmpty());
+    });
+}
+} // namespace
