@@ -3,6 +3,8 @@
 #include "core/Datenstrom.h"
 #include "core/Menge.h"
 #include "core/MengeText.h"
+#include "forms/Graphik.h"
+#include "forms/Tabelle.h"
 #include "forms/Textrechteck.h"
 
 #include <algorithm>
@@ -80,14 +82,22 @@ bool FormularBereich::ObjektLesen(qint64 version, Datenstrom& strom)
         FormularObjekte.push_back(std::move(objekt));
         return true;
     }
+    if (kennung == QLatin1String(Tabelle::Kennung)) {
+        auto objekt = std::make_unique<Tabelle>(version, strom, zFormularfenster);
+        if (strom.Fehler())
+            return false;
+        FormularObjekte.push_back(std::move(objekt));
+        return true;
+    }
     // A record of this tag holds no fields and makes no object.
     if (kennung == QLatin1String("TBQ"))
         return true;
-    if (kennung == QLatin1String("TAB") || kennung == QLatin1String("GRA")) {
-        strom.SetzeFehler(QStringLiteral("Das Formular enthält ein Objekt der Art »%1«, das diese Programmversion "
-                                         "noch nicht lesen kann.")
-                              .arg(kennung));
-        return false;
+    if (kennung == QLatin1String(Graphik::Kennung)) {
+        auto objekt = std::make_unique<Graphik>(version, strom, zFormularfenster);
+        if (strom.Fehler())
+            return false;
+        FormularObjekte.push_back(std::move(objekt));
+        return true;
     }
     // Without knowing its fields, the next record cannot be found.
     strom.SetzeFehler(QStringLiteral("Das Formular ist beschädigt: ein Objekt hat die unbekannte Kennung »%1«.")

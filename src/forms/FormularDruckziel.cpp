@@ -1,5 +1,8 @@
 #include "forms/FormularDruckziel.h"
 
+#include <QFont>
+#include <QImage>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
 
@@ -64,4 +67,40 @@ void FormularDruckziel::RechteckZeichnen(qint64 x, qint64 y, qint64 breite, qint
     zMaler->setPen(Stift(linienbreite, farbe));
     zMaler->setBrush(Qt::NoBrush);
     zMaler->drawRect(QRectF(x, y, breite, hoehe));
+}
+
+void FormularDruckziel::TextInRechteck(qint64 x, qint64 y, qint64 breite, qint64 hoehe, const QString& text,
+                                       const QColor& farbe, const QString& schrift, qint64 groesse, bool fett,
+                                       bool kursiv, bool unterstrichen, qint64 ausrichtung)
+{
+    if (!zMaler || text.isEmpty())
+        return;
+    QFont font(schrift);
+    font.setPixelSize(static_cast<int>(std::clamp<qint64>(groesse, 1, 10000)));
+    font.setBold(fett);
+    font.setItalic(kursiv);
+    font.setUnderline(unterstrichen);
+    const double rand = static_cast<double>(HorResPoint(2));
+    const QRectF innen(static_cast<double>(x) + rand, static_cast<double>(y),
+                       std::max(1.0, static_cast<double>(breite) - 2 * rand), static_cast<double>(hoehe));
+    const QFontMetricsF mass(font, zMaler->device());
+    Qt::Alignment waagerecht = ausrichtung == 2 ? Qt::AlignHCenter : ausrichtung == 3 ? Qt::AlignRight : Qt::AlignLeft;
+    if (mass.horizontalAdvance(text) > innen.width())
+        waagerecht = Qt::AlignLeft;
+    const QRectF bedarf = mass.boundingRect(innen, static_cast<int>(Qt::TextWordWrap | waagerecht), text);
+    const Qt::Alignment senkrecht = bedarf.height() <= innen.height() ? Qt::AlignVCenter : Qt::AlignTop;
+    zMaler->save();
+    zMaler->setFont(font);
+    zMaler->setPen(farbe);
+    zMaler->drawText(innen, static_cast<int>(Qt::TextWordWrap | waagerecht | senkrecht), text);
+    zMaler->restore();
+}
+
+void FormularDruckziel::BildZeichnen(qint64 x, qint64 y, qint64 breite, qint64 hoehe, const QImage& bild)
+{
+    if (!zMaler || bild.isNull() || breite <= 0 || hoehe <= 0)
+        return;
+    zMaler->drawImage(QRectF(static_cast<double>(x), static_cast<double>(y), static_cast<double>(breite),
+                             static_cast<double>(hoehe)),
+                      bild);
 }

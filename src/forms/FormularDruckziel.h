@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
 #include <QtGlobal>
 
+class QImage;
 class QPainter;
 
 // Where form objects print: the painter of one sheet, the resolution of its
@@ -32,6 +34,15 @@ public:
     virtual void RechteckFuellen(qint64 x, qint64 y, qint64 breite, qint64 hoehe, const QColor& farbe);
     virtual void RechteckZeichnen(qint64 x, qint64 y, qint64 breite, qint64 hoehe, qint64 linienbreite,
                                   const QColor& farbe);
+    // The whole picture scaled into the box, in device units.
+    virtual void BildZeichnen(qint64 x, qint64 y, qint64 breite, qint64 hoehe, const QImage& bild);
+    // A text in the box, in device units, the font size too: 2 points of
+    // margin left and right, centred vertically when it fits the box's
+    // height, else from its top; aligned 1 left, 2 centred, 3 right, and a
+    // text wider than the box wrapped at its inner width from the left.
+    virtual void TextInRechteck(qint64 x, qint64 y, qint64 breite, qint64 hoehe, const QString& text,
+                                const QColor& farbe, const QString& schrift, qint64 groesse, bool fett, bool kursiv,
+                                bool unterstrichen, qint64 ausrichtung);
 
 private:
     QPainter* zMaler;

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QtGlobal>
 
+class Formular;
 class QImage;
 class QPainter;
 class Rechteck;
@@ -42,6 +43,15 @@ public:
     }
     // Empties the content tree.
     virtual void InhalteLoeschen() { }
+    // Fills the content tree with the placeholder categories of the comma
+    // list, in that order.
+    virtual void InhalteZeigen(const QString& rubriken) { static_cast<void>(rubriken); }
+    // Redraws the page and marks the form changed.
+    virtual void UpdateZeichenebene() { }
+    // Shows the current values of the table being edited in its panels.
+    virtual void EigenschaftenTabelleAnpassen() { }
+    // The form the canvas shows; nullptr for none.
+    virtual Formular* AktuellesFormular() { return nullptr; }
     // A painter over the page picture with its origin at the page's top left
     // corner, in points, for content that lays out styled text; nullptr
     // where the canvas has none.

@@ -1,6 +1,7 @@
 #include "forms/Textrechteck.h"
 
 #include "core/Datenstrom.h"
+#include "forms/Formular.h"
 #include "forms/FormularDruckziel.h"
 #include "forms/FormularLeinwand.h"
 #include "forms/Formularfeld.h"
@@ -102,4 +103,88 @@ void Textrechteck::DruckeInhalt(FormularDruckziel& drucker, qint64 versatz, Form
     const qint64 x = drucker.HorResPoint(static_cast<double>(HPos - drucker.RandLinks()));
     const qint64 y = drucker.VerResPoint(static_cast<double>(versatz + VPos - drucker.RandOben()));
     Textlayout::SchreibeStyledText(*maler, feld, x, y);
+}
+
+QStringList Textrechteck::Verweise(const QString& praefix) const
+{
+    QStringList namen;
+    const QString text = zStilText.ZeigeText();
+    qsizetype b = 0;
+    for (;;) {
+        b = text.indexOf(praefix, b, Qt::CaseInsensitive);
+        if (b < 0)
+            return namen;
+        const qsizetype c = text.indexOf(QLatin1Char('>'), b);
+        // A prefix without a closing ">" ends the scan.
+        if (c < 0)
+            return namen;
+        namen << text.mid(b + praefix.size(), c - b - praefix.size());
+        b = c;
+    }
+}
+
+void Textrechteck::TextbausteineSuchen(Formular& formular)
+{
+    for (const QString& name : Verweise(QStringLiteral("<T:")))
+        formular.TextbausteinEintragen(name);
+}
+
+void Textrechteck::GlobalBausteineSuchen(Formular& formular)
+{
+    for (const QString& name : Verweise(QStringLiteral("<G:")))
+        formular.GlobalbausteinEintragen(name);
+}
+
+void Textrechteck::WennDannBausteineSuchen(Formular& formular)
+{
+    for (const QString& name : Verweise(QStringLiteral("<W:")))
+        formular.WennDannBausteinEintragen(name);
+}
+
+void Textrechteck::AlleBausteineSuchen(Formular& formular)
+{
+    TextbausteineSuchen(formular);
+    GlobalBausteineSuchen(formular);
+    WennDannBausteineSuchen(formular);
+}
+
+void Textrechteck::VerweisErsetzen(const QString& praefix, const QString& alt, const QString& neu)
+{
+    const QString alterVerweis = praefix + alt + QLatin1Char('>');
+    if (!zStilText.ZeigeText().contains(alterVerweis, Qt::CaseInsensitive))
+        return;
+    Formularfeld feld;
+    feld.Eintragen(zStilText, Breite, Hoehe);
+    feld.ErsetzeText(alterVerweis, neu.isNull() ? QString() : praefix + neu + QLatin1Char('>'));
+    zStilText.Uebernehmen(feld.Dokument());
+}
+
+void Textrechteck::TextBausteinNeuBenennen(const QString& alt, const QString& neu)
+{
+    VerweisErsetzen(QStringLiteral("<T:"), alt, neu);
+}
+
+void Textrechteck::GlobalBausteinNeuBenennen(const QString& alt, const QString& neu)
+{
+    VerweisErsetzen(QStringLiteral("<G:"), alt, neu);
+}
+
+void Textrechteck::WennDannBausteinNeuBenennen(const QString& alt, const QString& neu)
+{
+    VerweisErsetzen(QStringLiteral("<W:"), alt, neu);
+}
+
+void Textrechteck::TextbausteinLoeschen(const QString& name)
+{
+    VerweisErsetzen(QStringLiteral("<T:"), name, QString());
+}
+
+void Textrechteck::GlobalbausteinLoeschen(const QString& name)
+{
+    VerweisErsetzen(QStringLiteral("<G:"), name, QString());
+}
+
+void Textrechteck::WennDannBausteinLoeschen(const QString& name)
+{
+    VerweisErsetzen(QStringLiteral("<W:"), name, QString());
 }

@@ -3,6 +3,8 @@
 #include "forms/Rechteck.h"
 #include "forms/TextMitStil.h"
 
+#include <QStringList>
+
 class QTextDocument;
 
 // The framed rectangle whose content is a styled text with placeholders
@@ -31,11 +33,31 @@ public:
     // How a message names the text area: its first words.
     QString Bezeichnung() const;
 
+    // The references to text, global and if-then modules in the text: each
+    // "<T:", "<G:" or "<W:" up to the next ">" (letter case ignored).
+    void TextbausteineSuchen(Formular& formular) override;
+    void GlobalBausteineSuchen(Formular& formular) override;
+    void WennDannBausteineSuchen(Formular& formular) override;
+    // All text modules, then all global ones, then all if-then ones.
+    void AlleBausteineSuchen(Formular& formular) override;
+    // Every whole reference to the old name becomes one to the new name in
+    // the style of the old; removing closes the text up.
+    void TextBausteinNeuBenennen(const QString& alt, const QString& neu) override;
+    void GlobalBausteinNeuBenennen(const QString& alt, const QString& neu) override;
+    void WennDannBausteinNeuBenennen(const QString& alt, const QString& neu) override;
+    void TextbausteinLoeschen(const QString& name) override;
+    void GlobalbausteinLoeschen(const QString& name) override;
+    void WennDannBausteinLoeschen(const QString& name) override;
+    // The names after each occurrence of the prefix, in text order.
+    QStringList Verweise(const QString& praefix) const;
+
 protected:
     void ZeichneInhalt() override;
     void DruckeInhalt(FormularDruckziel& drucker, qint64 versatz, Formular* formular) override;
     void BrowseInhalt(qint64 versatz) override;
 
 private:
+    void VerweisErsetzen(const QString& praefix, const QString& alt, const QString& neu);
+
     TextMitStil zStilText;
 };

@@ -17,6 +17,8 @@
 
 #include <memory>
 
+class Darstellung;
+class FachDaten;
 class APOGost;
 class Datenstrom;
 class Kandidatenliste;
@@ -208,6 +210,12 @@ public:
     // shared check slot and so records the outcome, which is the one change
     // the evaluation makes; modules on the course path hold nothing here.
     virtual QString ErsetzeWennBaustein(const QString& name);
+    // The same for a module on the course path ("LAUFBAHN"), for one subject
+    // row of a form table: the conditions test that row, its courses in the
+    // half-years the row holds and the marking symbol of the given display
+    // (none: no symbol). A module of another kind holds nothing here. Reads
+    // only.
+    QString ErsetzeWennBaustein(const QString& name, const FachDaten& fach, const Darstellung* stil) const;
 
     // --- Reactions to changes of the document ---
     // Grades were imported: course statistics, oral examinations and languages

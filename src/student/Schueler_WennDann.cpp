@@ -14,6 +14,7 @@
 #include "student/Fremdsprachen.h"
 #include "student/Geschlechter.h"
 #include "student/SprachKurs.h"
+#include "student/WennDannVergleich.h"
 
 #include <QCollator>
 #include <QDateTime>
@@ -226,4 +227,9 @@ QString Schueler::ErsetzeWennBaustein(const QString& name)
         if (bedingung && Erfuellt(*this, baustein->InhaltTyp, *bedingung))
             return bedingung->DannString;
     return baustein->bSonst ? baustein->SonstString : QString();
+}
+
+bool WennDannVergleich::Vergleiche(const QString& links, const QString& vergleicher, const QString& rechts)
+{
+    return ::Vergleiche(links, vergleicher, rechts);
 }

@@ -95,6 +95,26 @@ public:
         Aufrufe
             << QStringLiteral("Rahmen %1 %2 %3 %4 %5 %6").arg(x).arg(y).arg(w).arg(h).arg(breite).arg(FarbText(farbe));
     }
+    void BildZeichnen(qint64 x, qint64 y, qint64 w, qint64 h, const QImage& bild) override
+    {
+        Aufrufe << QStringLiteral("Bild %1 %2 %3 %4 %5x%6").arg(x).arg(y).arg(w).arg(h).arg(bild.width()).arg(bild.height());
+    }
+    void TextInRechteck(qint64 x, qint64 y, qint64 w, qint64 h, const QString& text, const QColor& farbe,
+                        const QString& schrift, qint64 groesse, bool fett, bool kursiv, bool unterstrichen,
+                        qint64 ausrichtung) override
+    {
+        Aufrufe << QStringLiteral("Text %1 %2 %3 %4 [%5] %6 %7 %8 %9%10%11 %12")
+                       .arg(x)
+                       .arg(y)
+                       .arg(w)
+                       .arg(h)
+                       .arg(text, FarbText(farbe), schrift)
+                       .arg(groesse)
+                       .arg(fett ? QStringLiteral("F") : QStringLiteral("-"))
+                       .arg(kursiv ? QStringLiteral("K") : QStringLiteral("-"))
+                       .arg(unterstrichen ? QStringLiteral("U") : QStringLiteral("-"))
+                       .arg(ausrichtung);
+    }
 
     QStringList Aufrufe;
 };

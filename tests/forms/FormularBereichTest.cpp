@@ -126,7 +126,8 @@ TEST(FormularBereich, BeschaedigteSaetzeWerdenAbgelehnt)
         // A skipped record shortens the list the numbers refer to.
         {"übersprungener Satz", Bereichssatz(1, {PString("TBQ"), RE(250)}, {",1,", ","}), "Objekt »1«"},
         {"unbekannte Kennung", Bereichssatz(1, {PString("XY"), RE(250)}, {",", ","}), "unbekannte Kennung »XY«"},
-        {"noch nicht lesbar", Bereichssatz(0, {PString("TAB")}, {","}), "Art »TAB«"},
+        {"noch nicht lesbar", Bereichssatz(0, {PString("GRA")}, {","}), "Art »GRA«"},
+        {"unvollständige Tabelle", Bereichssatz(0, {PString("TAB")}, {","}), "unvollständig"},
     };
     for (const Fall& f : faelle) {
         Gelesen lesen(f.bytes, 13);

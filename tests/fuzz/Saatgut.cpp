@@ -8,8 +8,12 @@
 #include "blocking/Blockungen.h"
 #include "exams/Klausurplanungen.h"
 #include "core/Datenstrom.h"
+#include "forms/AlteFormulare.h"
 #include "core/Menge.h"
+#include "forms/Formular.h"
 #include "forms/FormularSeite.h"
+#include "forms/Graphik.h"
+#include "forms/Tabelle.h"
 #include "forms/TextMitStil.h"
 #include "forms/Textrechteck.h"
 #include "core/TextKodierung.h"
@@ -405,6 +409,27 @@ void Formularseiten()
     auto leer = FormularSeite::ErsteSeite(595, 842, nullptr);
     ablegen(5, QStringLiteral("leer5"), *leer);
 
+    // A page whose data area holds a subject table with a fixed row count
+    // above a rectangle it pushes.
+    auto mitTabelle = FormularSeite::ErsteSeite(595, 842, nullptr);
+    auto tabelle = std::make_unique<Tabelle>(20, 250, 120, 40, nullptr);
+    tabelle->AendereSpaltenAnzahl(4);
+    tabelle->zInhaltstyp = QStringLiteral("F");
+    tabelle->Spalten[0].Kursinfo = QStringLiteral("<Fach>");
+    tabelle->Spalten[1].Kursinfo = QStringLiteral("<Punkte-0>");
+    tabelle->Spalten[1].Markierung = true;
+    tabelle->Spalten[2].Kursinfo = QStringLiteral("<W:Erfolg>");
+    tabelle->Spalten[3].Transparent = false;
+    tabelle->Spalten[3].SetzeHintergrundFarbe(QColor(200, 220, 240));
+    tabelle->meinRaster->MarkString = QStringLiteral("[1][2]");
+    tabelle->DefiziteZeigen = true;
+    tabelle->SetzeReihenzahl(3);
+    mitTabelle->Daten().ObjektNeu(std::make_unique<Rechteck>(20, 330, 120, 20, nullptr));
+    mitTabelle->Daten().ObjektNeu(std::move(tabelle));
+    mitTabelle->Daten().Objekt(0)->VerbindenMitSohn(mitTabelle->Daten().Objekt(1));
+    mitTabelle->Daten().Objekt(1)->VerbindenMitVater(mitTabelle->Daten().Objekt(0));
+    ablegen(13, QStringLiteral("tabelle"), *mitTabelle);
+
     // A header area with a record of the tag "TBQ" before a rectangle.
     QByteArray bytes(1, char(12));
     Datenstrom strom(&bytes);
@@ -418,6 +443,69 @@ void Formularseiten()
     leer->Daten().Speichern(strom);
     leer->Fuss().Speichern(strom);
     Ablegen(QStringLiteral("Formularseite"), QStringLiteral("tbq"), bytes);
+}
+
+// Form file bodies: one of the current version with every kind of object,
+// styles and module copies, written by the form's own writer, and bodies of
+// the versions 5, 9, 11 and 12 as test code writes them.
+void Formulare()
+{
+    const auto ablegen = [](qint64 version, const QString& name, const QByteArray& koerper) {
+        Ablegen(QStringLiteral("Formular"), name, QByteArray(1, char(version - 1)) + koerper);
+    };
+    Formular f(595, 842, nullptr);
+    f.ZeigeFormularSetup() = FormularSetup(72, 595, 842, 559, 783);
+    f.NeueSeite(2);
+    FormularSeite& eins = *f.Seiten[0];
+    auto text = std::make_unique<Textrechteck>(20, 200, 300, 40, nullptr);
+    text->ZeigeStilText().TextAnfuegen(QStringLiteral("<Name> <T:Hinweis> <G:Schulleitung> <W:Erfolg>"),
+                                       QStringLiteral("Arial"), 12, false, false, false, Qt::black);
+    eins.Daten().ObjektNeu(std::move(text));
+    auto tabelle = std::make_unique<Tabelle>(20, 260, 120, 40, nullptr);
+    tabelle->zInhaltstyp = QStringLiteral("F");
+    tabelle->Spalten[0].Kursinfo = QStringLiteral("<Fach>");
+    tabelle->Spalten[1].Kursinfo = QStringLiteral("<W:Erfolg>");
+    eins.Daten().ObjektNeu(std::move(tabelle));
+    auto bild = std::make_unique<Graphik>(400, 200, 40, 30, nullptr);
+    QImage pixel(4, 3, QImage::Format_RGB32);
+    pixel.fill(Qt::darkCyan);
+    bild->SetzeGraphik(pixel);
+    eins.Daten().ObjektNeu(std::move(bild));
+    auto foto = std::make_unique<Graphik>(400, 320, 90, 120, nullptr);
+    foto->SetzeSchuelerBild();
+    eins.Daten().ObjektNeu(std::move(foto));
+    eins.Daten().Objekt(2)->VerbindenMitSohn(eins.Daten().Objekt(1));
+    eins.Daten().Objekt(1)->VerbindenMitVater(eins.Daten().Objekt(2));
+    f.Seiten[1]->Fuss().ObjektNeu(std::make_unique<Rechteck>(20, 700, 555, 0, nullptr));
+    QByteArray koerper(4, '\0');
+    Datenstrom strom(&koerper);
+    if (!f.Speichern(strom))
+        ++Fehler;
+    ablegen(13, QStringLiteral("voll"), koerper);
+
+    Formular leer(595, 842, nullptr);
+    leer.Seiten[0]->Daten().ObjektNeu(std::make_unique<Rechteck>(20, 200, 100, 30, nullptr));
+    MarkDarstellung stil(3, QStringLiteral("M3"), false);
+    stil.KurseDarstellen = true;
+    stil.fett = true;
+    const auto leereSeite = FormularSeite::ErsteSeite(595, 842, nullptr);
+    for (const qint64 version : {5, 9, 11, 12}) {
+        AlteFormulare::Koerper k;
+        k.version = version;
+        k.stile = {stil};
+        for (const auto& seite : (version >= 12 ? f : leer).Seiten)
+            k.seiten.push_back(seite.get());
+        if (version == 5) {
+            // Pages without objects: the connections of these versions are
+            // stored in another layout.
+            k.seiten = {leereSeite.get()};
+        }
+        k.texte = {{QStringLiteral("Hinweis"), QStringLiteral("Text")}};
+        auto modul = std::make_shared<WennDannBaustein>();
+        modul->Bezeichnung = QStringLiteral("Erfolg");
+        k.wennDann = {modul};
+        ablegen(version, QStringLiteral("v%1").arg(version), AlteFormulare::Schreiben(k));
+    }
 }
 
 // Styled texts: a record written by the text's own writer, old records of
@@ -526,6 +614,7 @@ int main(int argc, char** argv)
     Schilddateien();
     Notenergebnisse();
     Formularseiten();
+    Formulare();
     Stiltexte();
     Listenvorlagen();
     return Fehler == 0 ? 0 : 1;
