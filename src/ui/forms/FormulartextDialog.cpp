@@ -6,6 +6,7 @@
 #include "settings/Textdaten.h"
 #include "settings/WennDannDaten.h"
 #include "ui/core/ListenModell.h"
+#include "ui/core/ListenZeichner.h"
 #include "ui/core/Listenfeld.h"
 
 #include <QCloseEvent>
@@ -21,6 +22,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOptionViewItem>
 
 #include <functional>
 
@@ -192,6 +194,35 @@ private:
     bool zIndikator;
 };
 
+// Every cell white whether selected or not, its text black; the form lists,
+// whose grid has no column lines, draw a line under each row themselves.
+class Zellzeichner : public ListenZeichner
+{
+public:
+    explicit Zellzeichner(QColor zeilenlinie)
+        : zLinie(zeilenlinie)
+    {
+    }
+
+    bool PaintCellBackground(QPainter& g, qint64, qint64, const QRect& rechteck, QStyle::State) override
+    {
+        g.fillRect(rechteck, Qt::white);
+        if (zLinie.isValid()) {
+            g.setPen(zLinie);
+            g.drawLine(rechteck.bottomLeft(), rechteck.bottomRight());
+        }
+        return true;
+    }
+    bool PaintCellText(QPainter& g, qint64, qint64, const QRect&, QStyle::State) override
+    {
+        g.setPen(Qt::black);
+        return false;
+    }
+
+private:
+    QColor zLinie;
+};
+
 // The leading number of a text, 0 when there is none.
 qint64 Zahl(const QString& text)
 {
@@ -218,7 +249,7 @@ QLabel* Ueberschrift(QWidget* eltern, const QString& text, int x, int y)
 {
     auto* label = new QLabel(text, eltern);
     QFont schrift = label->font();
-    schrift.setPixelSize(11);
+    schrift.setPixelSize(10);
     schrift.setBold(true);
     label->setFont(schrift);
     label->setAlignment(Qt::AlignCenter);
@@ -270,7 +301,14 @@ FormulartextDialog::FormulartextDialog(Formular& formular, QWidget* parent)
     Update();
 }
 
-FormulartextDialog::~FormulartextDialog() = default;
+FormulartextDialog::~FormulartextDialog()
+{
+    // The lists outlive the painters (they are children of the window).
+    for (int f = 0; f < Bausteinzuordnung::Familien; ++f) {
+        zDokument[f]->SetzeZeichner(nullptr);
+        zFormularliste[f]->SetzeZeichner(nullptr);
+    }
+}
 
 bool FormulartextDialog::Zuordnen(Formular& formular)
 {
@@ -301,7 +339,12 @@ void FormulartextDialog::Aufbauen()
         feld->setObjectName(QString::fromLatin1(l.name));
         feld->setGeometry(l.x, l.y, l.b, l.h);
         feld->SetzeModell(new Zuordnungsliste(zZuordnung, familie, dokument, this));
-        feld->SetzeZeichner(this);
+        QStyleOptionViewItem stil;
+        const QColor linie = dokument
+            ? QColor()
+            : QColor::fromRgba(QRgb(feld->style()->styleHint(QStyle::SH_Table_GridLineColor, &stil, feld)));
+        zZeichner.push_back(std::make_unique<Zellzeichner>(linie));
+        feld->SetzeZeichner(zZeichner.back().get());
         feld->SetzeUeberschriftZeigen(false);
         feld->SetzeZeilenhoehe(Zeilenhoehe);
         feld->SetzeAuswahl(Listenfeld::Auswahl::Einzeln);
@@ -481,16 +524,4 @@ void FormulartextDialog::closeEvent(QCloseEvent* ereignis)
         QDialog::closeEvent(ereignis);
     else
         ereignis->ignore();
-}
-
-bool FormulartextDialog::PaintCellBackground(QPainter& g, qint64, qint64, const QRect& rechteck, QStyle::State)
-{
-    g.fillRect(rechteck, Qt::white);
-    return true;
-}
-
-bool FormulartextDialog::PaintCellText(QPainter& g, qint64, qint64, const QRect&, QStyle::State)
-{
-    g.setPen(Qt::black);
-    return false;
 }

@@ -1,15 +1,17 @@
 #pragma once
 
 #include "forms/Bausteinzuordnung.h"
-#include "ui/core/ListenZeichner.h"
 
 #include <QDialog>
 #include <QString>
 #include <QtGlobal>
 
 #include <array>
+#include <memory>
+#include <vector>
 
 class Formular;
+class ListenZeichner;
 class Listenfeld;
 class QPushButton;
 
@@ -20,7 +22,7 @@ class QPushButton;
 // "Abbrechen" stops the opening of the form. Each family has a pair of lists:
 // the document list (module, hidden copy index, assigned copy) and the form
 // list (waiting copy, hidden copy index).
-class FormulartextDialog : public QDialog, private ListenZeichner
+class FormulartextDialog : public QDialog
 {
 public:
     // Builds the window and fills it from the form and the open document;
@@ -65,9 +67,6 @@ protected:
     void closeEvent(QCloseEvent* ereignis) override;
 
 private:
-    bool PaintCellBackground(QPainter& g, qint64 zeile, qint64 spalte, const QRect& rechteck,
-                             QStyle::State zustand) override;
-    bool PaintCellText(QPainter& g, qint64 zeile, qint64 spalte, const QRect& rechteck, QStyle::State zustand) override;
     void Aufbauen();
     void Anzeigen();
 
@@ -75,5 +74,8 @@ private:
     Bausteinzuordnung zZuordnung;
     std::array<Listenfeld*, Bausteinzuordnung::Familien> zDokument {};
     std::array<Listenfeld*, Bausteinzuordnung::Familien> zFormularliste {};
+    // The cell painters of the lists: white cells, black text, and the row
+    // lines of the form lists.
+    std::vector<std::unique_ptr<ListenZeichner>> zZeichner;
     bool zSchliessen = false;
 };

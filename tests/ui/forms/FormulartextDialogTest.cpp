@@ -123,6 +123,9 @@ TEST_F(FormulartextDialogTest, WindowAndListsAsTheyOpen)
     EXPECT_EQ(texte->ZellRechteck(0, 0).width(), texte->ZellRechteck(0, 2).width());
     EXPECT_GE(texte->ZellRechteck(0, 0).width(), 198);
     EXPECT_EQ(wartend->ZellRechteck(0, 0).width(), wartend->viewport()->width());
+    // A selected row stays white.
+    texte->ZeileAuswaehlen(0);
+    EXPECT_EQ(texte->viewport()->grab().toImage().pixelColor(150, 8), QColor(Qt::white));
     EXPECT_EQ(d.DokumentListe(Z::Globaltexte)->Modell()->Zeilenzahl(), 1);
     EXPECT_EQ(d.FormularListe(Z::Globaltexte)->Modell()->Zeilenzahl(), 0);
     EXPECT_EQ(Zelle(d.FormularListe(Z::WennDann), 0, 0), QStringLiteral("wd"));
@@ -175,6 +178,16 @@ TEST_F(FormulartextDialogTest, DragAndDropBetweenTheListsOfAPair)
     EXPECT_TRUE(w->hasFormat(QStringLiteral("kuvra.wenndannformular")));
     EXPECT_TRUE(Fallenlassen(wd, *w, wd->ZellRechteck(0, 0).center()));
     EXPECT_EQ(Zelle(wd, 0, 2), QStringLiteral("wd"));
+
+    // Another form: its initial mapping replaces every drag.
+    Formular ander(595, 842, nullptr);
+    ander.TextbausteineZeigen()->Anfuegen(std::make_shared<TextBaustein>(1, QStringLiteral("ziel"), QString()));
+    d.Eintragen(ander);
+    ASSERT_EQ(texte->Modell()->Zeilenzahl(), 2);
+    EXPECT_TRUE(Zelle(texte, 0, 2).isEmpty());
+    EXPECT_EQ(Zelle(texte, 1, 2), QStringLiteral("Ziel"));
+    EXPECT_EQ(wartend->Modell()->Zeilenzahl(), 0);
+    EXPECT_EQ(Zelle(wd, 0, 1), QStringLiteral("-1"));
 }
 
 TEST_F(FormulartextDialogTest, DropPositionFollowsTheScrolledRows)
@@ -235,8 +248,9 @@ TEST_F(FormulartextDialogTest, OkWithNothingWaitingAsksNothing)
     EXPECT_EQ(KUVRADaten::WDBausteine->Bezeichnung(1), QStringLiteral("wd"));
 }
 
-TEST_F(FormulartextDialogTest, EscapeAndCloseDoNothing)
+TEST_F(FormulartextDialogTest, EscapeAndCloseDoNothingReturnPressesOk)
 {
+    DialogRecorderGuard rec;
     FormulartextDialog d(*form);
     d.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
@@ -244,6 +258,10 @@ TEST_F(FormulartextDialogTest, EscapeAndCloseDoNothing)
     EXPECT_TRUE(d.isVisible());
     EXPECT_FALSE(d.close());
     EXPECT_TRUE(d.isVisible());
+    EXPECT_TRUE(rec->Anfragen.isEmpty());
+    QTest::keyClick(&d, Qt::Key_Return);
+    EXPECT_EQ(rec->Anfragen.size(), 1) << "OK asks about the waiting copies";
+    EXPECT_FALSE(d.isVisible());
     EXPECT_TRUE(form->WeiterOeffnen);
 }
 
