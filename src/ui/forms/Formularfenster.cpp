@@ -79,9 +79,15 @@ void Zeichenebene::paintEvent(QPaintEvent*)
     const double f = zFenster.Faktor();
     maler.fillRect(rect(), QColor(0xAA, 0xAA, 0xAA));
     maler.setRenderHint(QPainter::SmoothPixmapTransform, f < 1.0);
-    maler.drawImage(QRectF(-static_cast<double>(zFenster.ScrollX), -static_cast<double>(zFenster.ScrollY),
-                           bild.width() * f, bild.height() * f),
-                    bild);
+    // Only the part of the picture the canvas shows is scaled and copied.
+    const QRectF ziel(-static_cast<double>(zFenster.ScrollX), -static_cast<double>(zFenster.ScrollY), bild.width() * f,
+                      bild.height() * f);
+    const QRectF sichtbar = ziel.intersected(QRectF(rect()));
+    if (sichtbar.isEmpty())
+        return;
+    const QRectF quelle((sichtbar.x() - ziel.x()) / f, (sichtbar.y() - ziel.y()) / f, sichtbar.width() / f,
+                        sichtbar.height() / f);
+    maler.drawImage(sichtbar, bild, quelle);
 }
 
 void Zeichenebene::wheelEvent(QWheelEvent* ereignis)

@@ -5,6 +5,7 @@
 #include "forms/FormularBereich.h"
 #include "forms/FormularSeite.h"
 #include "forms/Rechteck.h"
+#include "forms/Textrechteck.h"
 #include "forms/Trenner.h"
 #include "ui/core/Menuebefehle.h"
 #include "ui/forms/Formularbefehle.h"
@@ -395,4 +396,32 @@ TEST_F(FormularfensterTest, GummibandUndZiehenMitDerMaus)
     EXPECT_EQ(objekt->HPos, 60);
     EXPECT_EQ(objekt->VPos, 205);
     EXPECT_TRUE(fenster->AktuellesFormular()->Geaendert);
+}
+
+TEST_F(FormularfensterTest, EinTextrechteckSchreibtSeinenTextInDasSeitenbild)
+{
+    Formularfenster* fenster = Oeffnen();
+    ASSERT_NE(fenster, nullptr);
+    FormularBereich& kopf = fenster->AktuellesFormular()->AktuelleSeite().Kopf();
+    auto text = std::make_unique<Textrechteck>(100, 50, 200, 40, fenster);
+    text->ZeigeStilText().TextAnfuegen(QStringLiteral("<Kurs> Zeugnis"), QStringLiteral("Arial"), 14, true, false,
+                                       false, Qt::black);
+    kopf.ObjektNeu(std::move(text));
+    fenster->UpdateZeichenebene(true, false);
+    // Dark pixels within the box (page 100..300 × 50..90, so picture
+    // 130..330 × 80..120), none left of it and its handles on the same rows.
+    const QImage& bild = fenster->Buffer();
+    int innen = 0;
+    int davor = 0;
+    for (int y = 82; y < 118; ++y) {
+        for (int x = 132; x < 328; ++x)
+            innen += bild.pixelColor(x, y).lightness() < 100 ? 1 : 0;
+        for (int x = 40; x < 120; ++x)
+            davor += bild.pixelColor(x, y).lightness() < 100 ? 1 : 0;
+    }
+    EXPECT_GT(innen, 50);
+    EXPECT_EQ(davor, 0);
+    // The primitives after it draw from the picture's origin again.
+    fenster->ZeichneGefuelltesRechteck(0, 0, 1, 1, kRot);
+    EXPECT_EQ(bild.pixelColor(30, 30), kRot);
 }
