@@ -15,11 +15,6 @@
 
 namespace
 {
-// The commands whose area has no window yet, with the window each opens.
-constexpr const char* kPlatzhalter[] = {
-    "AblageFormular",         // the form designer
-};
-
 void Binde(const char* name, bool (*handler)())
 {
     Menuebefehle::BindenAnwendung(QLatin1String(name), handler);
@@ -39,8 +34,6 @@ void Binden()
     Binde("KUVRAMenu", &KUVRAMenu);
     Binde("HilfeItem", &HilfeItem);
     Binde("DruckenStundenplan", &DruckenStundenplan);
-    for (const char* name : kPlatzhalter)
-        Binde(name, &NochNichtVerfuegbar);
 }
 
 bool AblageNeu()

@@ -336,7 +336,7 @@ void KUVRA::EditUmschalten(bool spezial)
 
 bool KUVRA::_AblageFormular_Action()
 {
-    return Anwendungsbefehle::NochNichtVerfuegbar();
+    return Formularbefehle::AblageFormular();
 }
 
 bool KUVRA::_AblageNeu_Action()

@@ -5,6 +5,7 @@
 #include "ui/core/FensterMenueAnsicht.h"
 #include "ui/core/Menuebefehle.h"
 #include "ui/forms/FormularDrucken.h"
+#include "ui/forms/Formularfenster.h"
 #include "ui/student/KlausurplanDrucken.h"
 #include "ui/student/StundenplanDrucken.h"
 
@@ -36,6 +37,15 @@ public:
         return QObject::event(ereignis);
     }
 };
+
+// The visible form designers.
+int Entwuerfe()
+{
+    int anzahl = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        anzahl += qobject_cast<Formularfenster*>(w) && w->isVisible() ? 1 : 0;
+    return anzahl;
+}
 
 void Aktiviere(QWidget& fenster)
 {
@@ -75,14 +85,15 @@ TEST_F(BefehlsverteilungTest, DieAnwendungBedientWasDasFensterNichtBindet)
 {
     Dokumentfenster a(QStringLiteral("A"));
     Aktiviere(a);
-    // The application binds the placeholder commands in other letter case.
+    // The forms area binds its commands in other letter case.
     EXPECT_TRUE(Menuebefehle::Gebunden(QStringLiteral("ablageformular"), &a));
     EXPECT_TRUE(Menuebefehle::Gebunden(QStringLiteral("DRUCKENFORMULAR"), &a));
     App().Befehl(QStringLiteral("AblageFormular"));
-    EXPECT_EQ(Rec->Meldungen, QStringList {kNichtVerfuegbar});
+    EXPECT_EQ(Entwuerfe(), 1);
+    EXPECT_TRUE(Rec->Meldungen.isEmpty());
     // "Drucken ..." has no application handler: nothing happens.
     App().Befehl(QStringLiteral("AblageDrucken"));
-    EXPECT_EQ(Rec->Meldungen.size(), 1);
+    EXPECT_TRUE(Rec->Meldungen.isEmpty());
     EXPECT_FALSE(Menuebefehle::Ausfuehren(QStringLiteral("AblageDrucken"), &a).has_value());
 }
 
@@ -98,13 +109,22 @@ TEST_F(BefehlsverteilungTest, DieBindungEinesFenstersEndetMitIhm)
     EXPECT_FALSE(Menuebefehle::Gebunden(QStringLiteral("EditCopySpezial"), nullptr));
 }
 
-TEST_F(BefehlsverteilungTest, BefehleOhneFensterMeldenDassSieNochNichtVerfuegbarSind)
+TEST_F(BefehlsverteilungTest, FormulareOeffnetJeAufrufEinenNeuenEntwurf)
 {
-    for (const char* name :
-         {"AblageFormular"}) {
-        Rec->Meldungen.clear();
-        App().Befehl(QLatin1String(name));
-        EXPECT_EQ(Rec->Meldungen, QStringList {kNichtVerfuegbar}) << name;
+    Zustand.DokumentGeoeffnet = true;
+    App().MenueAktualisieren();
+    QAction* eintrag = Eintrag(QStringLiteral("AblageFormular"));
+    ASSERT_NE(eintrag, nullptr);
+    EXPECT_EQ(eintrag->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
+    ASSERT_TRUE(Aktiv(QStringLiteral("AblageFormular")));
+    eintrag->trigger();
+    eintrag->trigger();
+    EXPECT_EQ(Entwuerfe(), 2);
+    EXPECT_FALSE(Rec->Meldungen.contains(kNichtVerfuegbar));
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<Formularfenster*>(w) && w->isVisible()) {
+            EXPECT_EQ(w->windowTitle(), QStringLiteral("Formular: Neues Formular"));
+        }
     }
 }
 
@@ -211,9 +231,9 @@ TEST_F(BefehlsverteilungTest, EinFehlerImBefehlWirdGemeldetUndDasProgrammLaeuftW
     EXPECT_EQ(Rec->Meldungen[0], kFehler + QStringLiteral("\n\nstd::runtime_error"));
 
     // The program goes on: the next command runs.
-    App().Befehl(QStringLiteral("AblageFormular"));
-    EXPECT_EQ(Rec->Meldungen.size(), 2);
-    EXPECT_EQ(Rec->Meldungen[1], kNichtVerfuegbar);
+    App().Befehl(QStringLiteral("DruckenStundenplan"));
+    ASSERT_EQ(Rec->Meldungen.size(), 2);
+    EXPECT_EQ(Rec->Meldungen[1], QStringLiteral("Im aktuellen Halbjahr existiert noch kein Stundenplan."));
 }
 
 TEST_F(BefehlsverteilungTest, EinFehlerInEinemEreignisEndetInNotify)

@@ -1,0 +1,198 @@
+#pragma once
+
+#include "forms/FormularLeinwand.h"
+#include "forms/Rahmen.h"
+#include "ui/core/Nachrichtenfenster.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class Formular;
+class FormularBereich;
+class FormularSeite;
+class QLabel;
+class QListWidget;
+class QPageLayout;
+class QScrollBar;
+class QStackedWidget;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
+class Trenner;
+
+// The drawing state of the page picture: colour, pen size and font last for
+// every drawing after the call that set them, so a text inherits the style
+// of the text drawn before it.
+class Zeichenkontext
+{
+public:
+    QColor Farbe = Qt::black;
+    qint64 Stift = 1;
+    QFont Schrift = QFont(QStringLiteral("Arial"));
+    // Sets the state onto a painter.
+    void Anwenden(QPainter& maler) const;
+};
+
+class Formularfenster;
+
+// The canvas: shows the page picture scaled by the zoom and shifted by the
+// scroll offsets; presses, drags and the wheel go back to the window.
+class Zeichenebene : public QWidget
+{
+public:
+    explicit Zeichenebene(Formularfenster& fenster);
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+    void wheelEvent(QWheelEvent* ereignis) override;
+    void mousePressEvent(QMouseEvent* ereignis) override;
+    void mouseMoveEvent(QMouseEvent* ereignis) override;
+    void mouseReleaseEvent(QMouseEvent* ereignis) override;
+
+private:
+    Formularfenster& zFenster;
+};
+
+// The form designer window: one form, its current page with the three areas
+// and their separators, drawn at one pixel per point into a picture with a
+// margin of 30 points, which the canvas shows at one of five zoom levels.
+class Formularfenster : public Nachrichtenfenster, public FormularLeinwand
+{
+    Q_OBJECT
+public:
+    explicit Formularfenster(QWidget* parent = nullptr);
+    ~Formularfenster() override;
+
+    // The page margin of the picture, in points.
+    static constexpr qint64 kRand = 30;
+
+    // --- Drawing interface of the form objects (page points) ---
+    void ZeichneLinie(qint64 x1, qint64 y1, qint64 x2, qint64 y2, const QColor& farbe, qint64 stift) override;
+    void ZeichneAnker(qint64 x, qint64 y, const QColor& farbe, qint64 stiftA, qint64 stiftB) override;
+    void ZeichneRechteck(qint64 x, qint64 y, qint64 breite, qint64 hoehe, const QColor& farbe, qint64 stift) override;
+    void ZeichneGefuelltesRechteck(qint64 x, qint64 y, qint64 breite, qint64 hoehe, const QColor& farbe) override;
+    void ZeichneText(qint64 x, qint64 y, const QString& text, const QColor& farbe, const QString& schrift,
+                     qint64 groesse) override;
+    void ZeichneBild(qint64 x, qint64 y, qint64 breite, qint64 hoehe, const QImage& bild) override;
+    void ZeichneTextinRechteck(qint64 x, qint64 y, qint64 breite, qint64 hoehe, const QString& text,
+                               const QColor& farbe, const QString& schrift, qint64 groesse, bool fett, bool kursiv,
+                               bool unterstrichen, qint64 ausrichtung) override;
+    void UpdateZeichenebene() override { UpdateZeichenebene(true, true); }
+    Formular* AktuellesFormular() override { return zFormular.get(); }
+    QPainter* Maler() override;
+
+    // Rebuilds the picture when neu is set, marks the form changed when
+    // geaendert is set, and repaints the canvas in every case.
+    void UpdateZeichenebene(bool neu, bool geaendert);
+    // Sets the ranges and steps of the scroll bars for page, zoom and canvas.
+    void RollbalkenEinstellen();
+    // Fits the window's height to the page.
+    void FensterEinstellen();
+    // 0 fits the page height into the canvas, any other value is a
+    // percentage.
+    void Zoom(qint64 stufe);
+    // Lets the user choose a new page format and applies it; a smaller page
+    // asks first.
+    void SeitenformatAendern();
+    // Gives the form the new format and fits areas, separators and objects.
+    void SeitenformatSetzen(const QPageLayout& layout);
+    void TitelAendern();
+    // The horizontal offset of a box text (ZeichneTextinRechteck).
+    static qint64 TextVersatz(qint64 breite, qint64 textBreite, qint64 ausrichtung);
+
+    // Pointer on the canvas -> page point.
+    qint64 SeitenX(double x) const;
+    qint64 SeitenY(double y) const;
+    void Druecken(QPointF punkt, Qt::KeyboardModifiers tasten);
+    void Ziehen(QPointF punkt);
+    void Loslassen(QPointF punkt);
+    void Rad(QPoint delta);
+
+    // Access for tests and the commands.
+    const QImage& Buffer() const { return zBuffer; }
+    Zeichenebene* Ebene() const { return zEbene; }
+    QScrollBar* ScrollBarX() const { return zScrollBarX; }
+    QScrollBar* ScrollBarY() const { return zScrollBarY; }
+    QToolButton* SeitenButton() const { return zSeitenButton; }
+    QLabel* LabelSchuelerzahl() const { return zLabelSchuelerzahl; }
+    QToolBar* ToolbarEdit() const { return zToolbar; }
+    const std::vector<Trenner*>& SteuerElemente() const { return zSteuerElemente; }
+    Trenner& KopfTrenner() const { return *zKopfTrenner; }
+    Trenner& DatenTrenner() const { return *zDatenTrenner; }
+    Trenner& Fusstrenner() const { return *zFusstrenner; }
+    FormularBereich* AktuellerBereich() const { return zAktuellerBereich; }
+    double Faktor() const { return zFaktor; }
+    qint64 ScrollX = 0;
+    qint64 ScrollY = 0;
+    QString FormularName() const { return zFormularName; }
+    // The number of picture rebuilds, for the tests of scrolling.
+    qint64 Neuaufbauten() const { return zNeuaufbauten; }
+
+    // The page-setup dialog; true and the chosen layout when confirmed.
+    // Tests replace it.
+    static void SetzeSeitenformatWahl(bool (*wahl)(QPageLayout& layout));
+
+protected:
+    bool Event_CancelClosing(bool anwendungWirdBeendet) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
+    void showEvent(QShowEvent* ereignis) override;
+
+private:
+    void SteuerelementeAnlegen();
+    void Anordnen();
+    void UpdateBuffer();
+    void ZeichneSeite();
+    void ZeichneDruckRahmen();
+    void ZeichneDatenWiederholung();
+    void ZeichneAuswahl();
+    void ZeichneDragBereich();
+    void UpdateDragging();
+    void SeiteUebernehmen();
+    QPainter& Kontext();
+    void KontextEnde();
+
+    std::unique_ptr<Formular> zFormular;
+    QString zFormularName;
+    FormularSeite* zSeite = nullptr;
+    FormularBereich* zKopfBereich = nullptr;
+    FormularBereich* zDatenbereich = nullptr;
+    FormularBereich* zFussBereich = nullptr;
+    FormularBereich* zAktuellerBereich = nullptr;
+    std::unique_ptr<Trenner> zKopfTrenner;
+    std::unique_ptr<Trenner> zDatenTrenner;
+    std::unique_ptr<Trenner> zFusstrenner;
+    std::vector<Trenner*> zSteuerElemente;
+
+    QImage zBuffer;
+    QImage zBufferkopie;
+    Zeichenkontext zKontext;
+    std::unique_ptr<QPainter> zMaler;
+    double zFaktor = 1.0;
+    qint64 zNeuaufbauten = 0;
+
+    bool zAuswaehlen = false;
+    bool zObjekteDraggen = false;
+    bool zMitDragBereich = false;
+    qint64 zXAlt = 0;
+    qint64 zYAlt = 0;
+    qint64 zXAuswahl = 0;
+    qint64 zYAuswahl = 0;
+    Rahmen zDragRahmen;
+
+    Zeichenebene* zEbene = nullptr;
+    QScrollBar* zScrollBarX = nullptr;
+    QScrollBar* zScrollBarY = nullptr;
+    QToolButton* zSeitenButton = nullptr;
+    QToolBar* zToolbar = nullptr;
+    QStackedWidget* zPagePanel = nullptr;
+    QTabWidget* zWerkzeuge = nullptr;
+    QLabel* zLabelSchuelerzahl = nullptr;
+    QListWidget* zListBoxSchueler = nullptr;
+    QWidget* zFlaeche = nullptr;
+};

@@ -1,0 +1,427 @@
+#include "support/DialogRecorder.h"
+
+#include "core/Nachrichtenzentrum.h"
+#include "forms/Formular.h"
+#include "forms/FormularBereich.h"
+#include "forms/FormularSeite.h"
+#include "forms/Rechteck.h"
+#include "forms/Textrechteck.h"
+#include "forms/Trenner.h"
+#include "ui/core/Menuebefehle.h"
+#include "ui/forms/Formularbefehle.h"
+#include "ui/forms/Formularfenster.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QToolButton>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolBar>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+// The form designer window, opened through the command of "Ablage ›
+// Formulare": its frame, its page picture, the canvas over it, zoom and page
+// format.
+namespace
+{
+const QColor kRot(0xFF, 0, 0);
+
+int gWahlen = 0;
+QPageLayout gLayout;
+
+bool Wahl(QPageLayout& layout)
+{
+    ++gWahlen;
+    layout = gLayout;
+    return true;
+}
+
+QPageLayout Layout(QPageSize::PageSizeId groesse)
+{
+    return QPageLayout(QPageSize(groesse), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20), QPageLayout::Point);
+}
+
+class FormularfensterTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Nachrichtenzentrum::Init();
+        Formularbefehle::Binden();
+        gWahlen = 0;
+        Formularfenster::SetzeSeitenformatWahl(&Wahl);
+    }
+
+    void TearDown() override
+    {
+        Formularfenster::SetzeSeitenformatWahl(nullptr);
+        Nachrichtenzentrum::RegistrierteFensterSchliessen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A new designer through the menu command, its canvas 804 × 584 as in
+    // a window of 1100 × 600 below its toolbar.
+    Formularfenster* Oeffnen()
+    {
+        const auto vorher = QApplication::topLevelWidgets();
+        EXPECT_EQ(Menuebefehle::Ausfuehren(QStringLiteral("AblageFormular"), nullptr), std::optional<bool>(true));
+        Formularfenster* fenster = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<Formularfenster*>(w); f && !vorher.contains(w))
+                fenster = f;
+        if (fenster) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(fenster));
+            Leinwand(*fenster, 584);
+        }
+        return fenster;
+    }
+
+    static void Leinwand(Formularfenster& fenster, int hoehe)
+    {
+        // Menu bar and toolbar take what they need above the canvas.
+        for (int i = 0; i < 2; ++i) {
+            fenster.resize(1100, fenster.height() - fenster.Ebene()->height() + hoehe);
+            QCoreApplication::processEvents();
+        }
+        ASSERT_EQ(fenster.Ebene()->size(), QSize(804, hoehe));
+    }
+
+    static QImage Bild(Formularfenster& fenster) { return fenster.Ebene()->grab().toImage(); }
+
+    DialogRecorderGuard Rec;
+};
+} // namespace
+
+TEST_F(FormularfensterTest, EinNeuesFensterZeigtEinLeeresFormularAufA4)
+{
+    Formularfenster* fenster = Oeffnen();
+    ASSERT_NE(fenster, nullptr);
+    EXPECT_EQ(fenster->windowTitle(), QStringLiteral("Formular: Neues Formular"));
+    EXPECT_EQ(fenster->FensterTitel(), QStringLiteral("Formular: Neues Formular"));
+    ASSERT_EQ(fenster->SteuerElemente().size(), 3U);
+    EXPECT_EQ(fenster->AktuellesFormular()->ZeigeFormularSetup().SeitenHoehe, 842);
+    EXPECT_EQ(fenster->KopfTrenner().Position, 168);
+    EXPECT_EQ(fenster->DatenTrenner().Position, 336);
+    EXPECT_EQ(fenster->Fusstrenner().Position, 673);
+    EXPECT_EQ(fenster->KopfTrenner().caption, QStringLiteral("Kopf"));
+    EXPECT_EQ(fenster->Fusstrenner().caption, QStringLiteral("Fuß"));
+    EXPECT_EQ(fenster->AktuellerBereich(), &fenster->AktuellesFormular()->AktuelleSeite().Daten());
+    EXPECT_EQ(fenster->SeitenButton()->text(), QStringLiteral("Seite 1"));
+    EXPECT_TRUE(fenster->LabelSchuelerzahl()->text().endsWith(QStringLiteral(" Schüler*innen ausgewählt ")));
+    EXPECT_FALSE(fenster->AktuellesFormular()->Geaendert);
+
+    // The picture: grey margin, white paper from (30, 30) with its black
+    // border, the grey frame of the printable area and the separators.
+    const QImage& bild = fenster->Buffer();
+    EXPECT_EQ(bild.size(), QSize(4000, 6000));
+    EXPECT_EQ(bild.pixelColor(10, 10), QColor(0xAA, 0xAA, 0xAA));
+    EXPECT_EQ(bild.pixelColor(30 + 595, 100), QColor(Qt::black));
+    EXPECT_EQ(bild.pixelColor(30 + 596, 100), QColor(0xAA, 0xAA, 0xAA));
+    EXPECT_EQ(bild.pixelColor(300, 30 + 100), QColor(Qt::white));
+    const FormularSetup& setup = fenster->AktuellesFormular()->ZeigeFormularSetup();
+    EXPECT_EQ(bild.pixelColor(static_cast<int>(setup.RandLinks + 30), 100), QColor(0xAA, 0xAA, 0xAA));
+
+    // A second command opens a second window with a form of its own.
+    Formularfenster* zweites = Oeffnen();
+    ASSERT_NE(zweites, nullptr);
+    EXPECT_NE(zweites, fenster);
+    EXPECT_NE(zweites->AktuellesFormular(), fenster->AktuellesFormular());
+
+    // The whole window renders into a picture.
+    const QImage ganz = fenster->grab().toImage();
+    EXPECT_EQ(ganz.size(), fenster->size());
+    EXPECT_EQ(ganz.pixelColor(fenster->Ebene()->mapTo(fenster, QPoint(5, 5))), QColor(0xAA, 0xAA, 0xAA));
+    EXPECT_EQ(ganz.pixelColor(fenster->Ebene()->mapTo(fenster, QPoint(100, 100))), QColor(Qt::white));
+}
+
+TEST_F(FormularfensterTest, DieSchliessfrageKommtNurNachEinerAenderung)
+{
+    QPointer<Formularfenster> fenster = Oeffnen();
+    ASSERT_FALSE(fenster.isNull());
+    fenster->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(fenster.isNull());
+    EXPECT_TRUE(Rec->Anfragen.isEmpty());
+
+    // "Nein" closes and loses the change; "Ja" keeps the window open while
+    // the form cannot be saved yet.
+    for (const DialogKnopf antwort : {DialogKnopf::Standard, DialogKnopf::Alternativ}) {
+        Rec->Anfragen.clear();
+        QPointer<Formularfenster> geaendert = Oeffnen();
+        ASSERT_FALSE(geaendert.isNull());
+        geaendert->UpdateZeichenebene(true, true);
+        Rec->Antworten.push_back(antwort);
+        geaendert->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(Rec->Anfragen.size(), 1);
+        EXPECT_EQ(Rec->Anfragen[0].Titel, QStringLiteral("Sichern"));
+        EXPECT_EQ(Rec->Anfragen[0].Nachricht,
+                  QStringLiteral("Soll das Formular vor dem Schließen des Fensters gesichert werden?"));
+        EXPECT_EQ(geaendert.isNull(), antwort == DialogKnopf::Alternativ);
+    }
+}
+
+TEST_F(FormularfensterTest, DieHoeheFolgtDerSeiteInnerhalbDesBildschirms)
+{
+    Formularfenster* fenster = Oeffnen();
+    ASSERT_NE(fenster, nullptr);
+    fenster->move(fenster->x(), 0);
+    fenster->FensterEinstellen();
+    const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+    const int seite = 842 + 60 + 16 + fenster->ToolbarEdit()->sizeHint().height();
+    EXPECT_EQ(fenster->height(), std::max(64, std::min(seite, frei.y() + frei.height() - fenster->y())));
+}
+
+TEST_F(FormularfensterTest, DieZeichenbefehleSetzenDenSeitenrandHinzu)
+{
+    Formularfenster* fenster = Oeffnen();
+    ASSERT_NE(fenster, nullptr);
+    fenster->ZeichneGefuelltesRechteck(0, 0, 30, 30, kRot);
+    const QImage& bild = fenster->Buffer();
+    EXPECT_EQ(bild.pixelColor(30, 30), kRot);
+    EXPECT_NE(bild.pixelColor(29, 30), kRot);
+    EXPECT_NE(bild.pixelColor(30, 29), kRot);
+
+    // The canvas shows the picture scaled and shifted, without rebuilding it.
+    struct Fall
+    {
+        qint64 Stufe;
+        int Scroll;
+        QPoint Rot;
+        QPoint NichtRot;
+    };
+    for (const Fall& fall :
+         {Fall {100, 0, {30, 30}, {29, 30}}, Fall {200, 0, {60, 60}, {59, 60}}, Fall {100, 50, {9, 30}, {10, 30}}}) {
+        fenster->Zoom(fall.Stufe);
+        fenster->ScrollBarX()->setMaximum(1000);
+        fenster->ScrollBarX()->setValue(fall.Scroll);
+        const QImage leinwand = Bild(*fenster);
+        EXPECT_EQ(leinwand.pixelColor(fall.Rot), kRot) << fall.Stufe << " " << fall.Scroll;
+        EXPECT_NE(leinwand.pixelColor(fall.NichtRot), kRot) << fall.Stufe << " " << fall.Scroll;
+    }
+
+    // The ring is 8 points across, centred on the point.
+    fenster->ZeichneGefuelltesRechteck(100, 100, 20, 20, Qt::white);
+    fenster->ZeichneAnker(110, 110, Qt::black, 2, 2);
+    EXPECT_EQ(bild.pixelColor(140, 136), QColor(Qt::black));
+    EXPECT_EQ(bild.pixelColor(140, 140), QColor(Qt::white));
+    EXPECT_EQ(bild.pixelColor(140, 146), QColor(Qt::white));
+}
+
+TEST_F(FormularfensterTest, TextImRechteckRichtetSichAusUndWirdGekuerzt)
+{
+    struct Fall
+    {
+        qint64 Breite, Text, Ausrichtung, Versatz;
+    };
+    for (const Fall& fall : {Fall {100, 40, 1, 2}, Fall {100, 40, 2, 30}, Fall {100, 40, 3, 58}, Fall {100, 97, 1, 2},
+                             Fall {100, 97, 2, 2}, Fall {100, 97, 3, 2}, Fall {100, 96, 2, 2}, Fall {100, 96, 3, 2},
+                             Fall {100, 40, 0, 0}, Fall {100, 41, 2, 29}})
+        EXPECT_EQ(Formularfenster::TextVersatz(fall.Breite, fall.Text, fall.Ausrichtung), fall.Versatz)
+            << fall.Text << " " << fall.Ausrichtung;
+
+    // A text too long for the box ends 2 points inside its right edge.
+    Formularfenster* fenster = Oeffnen();
+    ASSERT_NE(fenster, nullptr);
+    fenster->ZeichneGefuelltesRechteck(100, 100, 200, 30, Qt::white);
+    fenster->ZeichneTextinRechteck(100, 100, 100, 30, QString(40, QLatin1Char('W')), Qt::black, QStringLiteral("Arial"),
+                                   12, true, false, false, 3);
+    const QImage& bild = fenster->Buffer();
+    int links = 10000;
+    int rechts = -1;
+    for (int y = 130; y < 160; ++y)
+        for (int x = 128; x < 330; ++x)
+            if (bild.pixelColor(x, y).lightness() < 128) {
+                links = std::min(links, x);
+                rechts = std::max(rechts, x);
+            }
+    EXPECT_GE(links, 132);
+    EXPECT_LE(links, 136);
+    EXPECT_LE(rechts, 130 + 98);
+
+    // Bold lasts into the next plain text.
+    fenster->ZeichneText(0, 0, QStringLiteral("x"), Qt::black, QStringLiteral("Arial"), 9);
+    EXPECT_TRUE(fenster->Maler()->font().bold());
+}
+
+TEST_F(FormularfensterTest, RollbalkenUndRadBleibenInIhrenGrenzen)
+{
+    Formularfenster* fenster = Oeffnen();
+    ASSERT_NE(fenster, nullptr);
+    QScrollBar* y = fenster->ScrollBarY();
+    QScrollBar* x = fenster->ScrollBarX();
+    EXPECT_EQ(y->maximum(), 318);
+    EXPECT_EQ(y->singleStep(), 31);
+    EXPECT_EQ(y->pageStep(), 79);
+    EXPECT_EQ(x->maximum(), 0);
+    EXPECT_EQ(x->singleStep(), 0);
+
+    const qint64 vorher = fenster->Neuaufbauten();
+    const auto rad = [&](int delta) {
+        const QPointF mitte(100, 100);
+        QWheelEvent ereignis(mitte, fenster->Ebene()->mapToGlobal(mitte), QPoint(0, delta), QPoint(0, delta),
+                             Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(fenster->Ebene(), &ereignis);
+    };
+    rad(-100);
+    EXPECT_EQ(y->value(), 100);
+    EXPECT_EQ(fenster->ScrollY, 100);
+    rad(-10000);
+    EXPECT_EQ(y->value(), 318);
+    rad(10000);
+    EXPECT_EQ(y->value(), 0);
+    EXPECT_EQ(fenster->Neuaufbauten(), vorher);
+    EXPECT_FALSE(fenster->AktuellesFormular()->Geaendert);
+
+    // The pointer maps back to page points, cut toward zero.
+    fenster->Zoom(200);
+    y->setValue(100);
+    EXPECT_EQ(fenster->SeitenX(60), 0);
+    EXPECT_EQ(fenster->SeitenY(0), 20);
+    EXPECT_EQ(fenster->SeitenX(59), 0);
+    EXPECT_EQ(fenster->SeitenX(57), -1);
+}
+
+TEST_F(FormularfensterTest, ZoomstufenUndGanzeSeite)
+{
+    Formularfenster* fenster = Oeffnen();
+    ASSERT_NE(fenster, nullptr);
+    QScrollBar* y = fenster->ScrollBarY();
+    fenster->Zoom(200);
+    EXPECT_DOUBLE_EQ(fenster->Faktor(), 2.0);
+    EXPECT_EQ(y->maximum(), (842 + 60) * 2 - 584);
+    y->setValue(400);
+    // The old offset times the new factor, then the new range limits it.
+    fenster->Zoom(100);
+    EXPECT_EQ(y->value(), 318);
+    y->setValue(100);
+    fenster->Zoom(300);
+    EXPECT_EQ(y->value(), 300);
+
+    Leinwand(*fenster, 760);
+    fenster->Zoom(0);
+    EXPECT_DOUBLE_EQ(fenster->Faktor(), 700.0 / 842.0);
+    EXPECT_EQ(y->value(), 0);
+    EXPECT_EQ(y->maximum(), 0);
+    EXPECT_EQ(fenster->ScrollBarX()->maximum(), 0);
+    EXPECT_FALSE(fenster->AktuellesFormular()->Geaendert);
+
+    // A page without height keeps the zoom and asks for a page format.
+    fenster->Zoom(100);
+    fenster->AktuellesFormular()->ZeigeFormularSetup().SeitenHoehe = 0;
+    gLayout = Layout(QPageSize::A4);
+    fenster->Zoom(0);
+    EXPECT_EQ(gWahlen, 1);
+    EXPECT_DOUBLE_EQ(fenster->Faktor(), 1.0);
+    EXPECT_EQ(fenster->AktuellesFormular()->ZeigeFormularSetup().SeitenHoehe, 842);
+}
+
+TEST_F(FormularfensterTest, EinKleineresSeitenformatFragtVorher)
+{
+    Formularfenster* fenster = Oeffnen();
+    ASSERT_NE(fenster, nullptr);
+    Formular& formular = *fenster->AktuellesFormular();
+
+    // Larger: no question.
+    gLayout = Layout(QPageSize::A3);
+    fenster->SeitenformatAendern();
+    EXPECT_TRUE(Rec->Anfragen.isEmpty());
+    EXPECT_EQ(formular.ZeigeFormularSetup().SeitenHoehe, 1191);
+    EXPECT_EQ(fenster->KopfTrenner().Position, formular.AktuelleSeite().Kopf().Unten);
+    EXPECT_EQ(fenster->Fusstrenner().Position, formular.AktuelleSeite().Fuss().Oben);
+    EXPECT_TRUE(formular.Geaendert);
+    EXPECT_EQ(fenster->ScrollBarY()->maximum(), 1191 + 60 - 584);
+
+    // Smaller: "Nein" (the default) keeps everything.
+    formular.Geaendert = false;
+    gLayout = Layout(QPageSize::A5);
+    Rec->Antworten.push_back(DialogKnopf::Standard);
+    fenster->SeitenformatAendern();
+    ASSERT_EQ(Rec->Anfragen.size(), 1);
+    EXPECT_EQ(Rec->Anfragen[0].Titel, QStringLiteral("Seite verkleinern?"));
+    EXPECT_EQ(formular.ZeigeFormularSetup().SeitenHoehe, 1191);
+    EXPECT_FALSE(formular.Geaendert);
+
+    // "Ja" takes it; the borders scale with the height.
+    const qint64 kopf = formular.AktuelleSeite().Kopf().Unten;
+    Rec->Antworten.push_back(DialogKnopf::Alternativ);
+    fenster->SeitenformatAendern();
+    EXPECT_EQ(formular.ZeigeFormularSetup().SeitenHoehe, 595);
+    EXPECT_EQ(formular.AktuelleSeite().Kopf().Unten,
+              static_cast<qint64>(static_cast<double>(kopf) * static_cast<double>(static_cast<float>(595.0 / 1191.0))));
+    EXPECT_EQ(fenster->KopfTrenner().Position, formular.AktuelleSeite().Kopf().Unten);
+    EXPECT_TRUE(formular.Geaendert);
+}
+
+TEST_F(FormularfensterTest, GummibandUndZiehenMitDerMaus)
+{
+    Formularfenster* fenster = Oeffnen();
+    ASSERT_NE(fenster, nullptr);
+    FormularBereich& daten = fenster->AktuellesFormular()->AktuelleSeite().Daten();
+    daten.ObjektNeu(std::make_unique<Rechteck>(50, 200, 100, 40, fenster));
+    fenster->UpdateZeichenebene(true, false);
+    QWidget* ebene = fenster->Ebene();
+    // Page points (40, 190) to (160, 250) on the canvas at zoom 1.
+    QTest::mousePress(ebene, Qt::LeftButton, Qt::NoModifier, QPoint(70, 220));
+    QMouseEvent zug(QEvent::MouseMove, QPointF(190, 280), ebene->mapToGlobal(QPointF(190, 280)), Qt::NoButton,
+                    Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(ebene, &zug);
+    EXPECT_EQ(fenster->Buffer().pixelColor(70, 250), kRot);
+    QTest::mouseRelease(ebene, Qt::LeftButton, Qt::NoModifier, QPoint(190, 280));
+    Rechteck* objekt = daten.LiefereNeuesAktuellesObjekt();
+    ASSERT_NE(objekt, nullptr);
+    EXPECT_TRUE(objekt->Aktiv);
+    EXPECT_EQ(daten.ObjektRahmen.Links, 50);
+    EXPECT_EQ(daten.ObjektRahmen.Unten, 240);
+    EXPECT_NE(fenster->Buffer().pixelColor(70, 250), kRot);
+    EXPECT_FALSE(fenster->AktuellesFormular()->Geaendert);
+    // KUVRA_FORMULARFENSTER_WARTEN=5000 keeps the window with its selected
+    // object on screen to look at.
+    if (const int warten = qEnvironmentVariableIntValue("KUVRA_FORMULARFENSTER_WARTEN"); warten > 0)
+        QTest::qWait(warten);
+
+    // A press on the object and a drag by (10, 5) move it once dropped.
+    QTest::mousePress(ebene, Qt::LeftButton, Qt::NoModifier, QPoint(120, 250));
+    QMouseEvent schritt(QEvent::MouseMove, QPointF(130, 255), ebene->mapToGlobal(QPointF(130, 255)), Qt::NoButton,
+                        Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(ebene, &schritt);
+    EXPECT_EQ(objekt->HPos, 50);
+    QTest::mouseRelease(ebene, Qt::LeftButton, Qt::NoModifier, QPoint(130, 255));
+    EXPECT_EQ(objekt->HPos, 60);
+    EXPECT_EQ(objekt->VPos, 205);
+    EXPECT_TRUE(fenster->AktuellesFormular()->Geaendert);
+}
+
+TEST_F(FormularfensterTest, EinTextrechteckSchreibtSeinenTextInDasSeitenbild)
+{
+    Formularfenster* fenster = Oeffnen();
+    ASSERT_NE(fenster, nullptr);
+    FormularBereich& kopf = fenster->AktuellesFormular()->AktuelleSeite().Kopf();
+    auto text = std::make_unique<Textrechteck>(100, 50, 200, 40, fenster);
+    text->ZeigeStilText().TextAnfuegen(QStringLiteral("<Kurs> Zeugnis"), QStringLiteral("Arial"), 14, true, false,
+                                       false, Qt::black);
+    kopf.ObjektNeu(std::move(text));
+    fenster->UpdateZeichenebene(true, false);
+    // Dark pixels within the box (page 100..300 × 50..90, so picture
+    // 130..330 × 80..120), none left of it and its handles on the same rows.
+    const QImage& bild = fenster->Buffer();
+    int innen = 0;
+    int davor = 0;
+    for (int y = 82; y < 118; ++y) {
+        for (int x = 132; x < 328; ++x)
+            innen += bild.pixelColor(x, y).lightness() < 100 ? 1 : 0;
+        for (int x = 40; x < 120; ++x)
+            davor += bild.pixelColor(x, y).lightness() < 100 ? 1 : 0;
+    }
+    EXPECT_GT(innen, 50);
+    EXPECT_EQ(davor, 0);
+    // The primitives after it draw from the picture's origin again.
+    fenster->ZeichneGefuelltesRechteck(0, 0, 1, 1, kRot);
+    EXPECT_EQ(bild.pixelColor(30, 30), kRot);
+}
