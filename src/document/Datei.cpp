@@ -405,17 +405,7 @@ void Datei::DarstellungenLaden(Datenstrom& strom)
     for (qint64 i = 0; i <= letzter && strom.Ok(); ++i) {
         const qint64 id = strom.LeseInt16();
         MarkDarstellung gelesen(id, QString());
-        gelesen.FachDarstellen = strom.LeseBool();
-        gelesen.FachZeichenAnzeigen = strom.LeseBool();
-        gelesen.FachZeichen = strom.LesePString();
-        gelesen.KurseDarstellen = strom.LeseBool();
-        gelesen.KursZeichenAnzeigen = strom.LeseBool();
-        gelesen.KursZeichen = strom.LesePString();
-        gelesen.fett = strom.LeseBool();
-        gelesen.kursiv = strom.LeseBool();
-        gelesen.geklammert = strom.LeseBool();
-        gelesen.unterstrichen = strom.LeseBool();
-        gelesen.FarbeAnzeigen = strom.LeseBool();
+        gelesen.AnzeigeLesen(strom);
         const qint64 rot = strom.LeseInt16();
         const qint64 gruen = strom.LeseInt16();
         const qint64 blau = strom.LeseInt16();
@@ -424,18 +414,8 @@ void Datei::DarstellungenLaden(Datenstrom& strom)
         const std::shared_ptr<MarkDarstellung> d = apo.MarkDarstellungSuchen(id);
         if (!d)
             continue;
-        d->FachDarstellen = gelesen.FachDarstellen;
-        d->FachZeichenAnzeigen = gelesen.FachZeichenAnzeigen;
-        d->FachZeichen = gelesen.FachZeichen;
-        d->KurseDarstellen = gelesen.KurseDarstellen;
-        d->KursZeichenAnzeigen = gelesen.KursZeichenAnzeigen;
-        d->KursZeichen = gelesen.KursZeichen;
-        d->fett = gelesen.fett;
-        d->kursiv = gelesen.kursiv;
-        d->geklammert = gelesen.geklammert;
-        d->unterstrichen = gelesen.unterstrichen;
-        d->FarbeAnzeigen = gelesen.FarbeAnzeigen;
-        d->Farbe = QColor(int(rot & 0xFF), int(gruen & 0xFF), int(blau & 0xFF));
+        gelesen.Farbe = QColor(int(rot & 0xFF), int(gruen & 0xFF), int(blau & 0xFF));
+        d->AnzeigeUebernehmen(gelesen);
     }
 }
 
@@ -445,14 +425,7 @@ bool Datei::DarstellungenSpeichern(Datenstrom& strom) const
     bool ok = strom.SchreibeLetzterIndex(apo.MarkDarstellungMax() + 1);
     for (qint64 i = 0; ok && i <= apo.MarkDarstellungMax(); ++i) {
         const std::shared_ptr<MarkDarstellung> d = apo.MarkDarstellungZeigen(i);
-        ok = strom.SchreibeInt16(d->ID) && strom.SchreibeBool(d->FachDarstellen) &&
-            strom.SchreibeBool(d->FachZeichenAnzeigen) && strom.SchreibePStringGekuerzt(d->FachZeichen) &&
-            strom.SchreibeBool(d->KurseDarstellen) && strom.SchreibeBool(d->KursZeichenAnzeigen) &&
-            strom.SchreibePStringGekuerzt(d->KursZeichen) && strom.SchreibeBool(d->fett) &&
-            strom.SchreibeBool(d->kursiv) && strom.SchreibeBool(d->geklammert) &&
-            strom.SchreibeBool(d->unterstrichen) && strom.SchreibeBool(d->FarbeAnzeigen) &&
-            strom.SchreibeInt16(d->Farbe.red()) && strom.SchreibeInt16(d->Farbe.green()) &&
-            strom.SchreibeInt16(d->Farbe.blue());
+        ok = strom.SchreibeInt16(d->ID) && d->AnzeigeSpeichern(strom);
     }
     return ok;
 }

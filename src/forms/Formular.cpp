@@ -257,17 +257,7 @@ void Formular::DarstellungenEinlesen(qint64 version, Datenstrom& strom)
             if (listen == 2)
                 strom.LesePString(); // the old name, no longer kept
             MarkDarstellung gelesen(id, QString());
-            gelesen.FachDarstellen = strom.LeseBool();
-            gelesen.FachZeichenAnzeigen = strom.LeseBool();
-            gelesen.FachZeichen = strom.LesePString();
-            gelesen.KurseDarstellen = strom.LeseBool();
-            gelesen.KursZeichenAnzeigen = strom.LeseBool();
-            gelesen.KursZeichen = strom.LesePString();
-            gelesen.fett = strom.LeseBool();
-            gelesen.kursiv = strom.LeseBool();
-            gelesen.geklammert = strom.LeseBool();
-            gelesen.unterstrichen = strom.LeseBool();
-            gelesen.FarbeAnzeigen = strom.LeseBool();
+            gelesen.AnzeigeLesen(strom);
             const int rot = static_cast<int>(std::clamp<qint64>(strom.LeseInt16(), 0, 255));
             const int gruen = static_cast<int>(std::clamp<qint64>(strom.LeseInt16(), 0, 255));
             const int blau = static_cast<int>(std::clamp<qint64>(strom.LeseInt16(), 0, 255));
@@ -280,18 +270,8 @@ void Formular::DarstellungenEinlesen(qint64 version, Datenstrom& strom)
                     Geaendert = true;
                 continue;
             }
-            d->FachDarstellen = gelesen.FachDarstellen;
-            d->FachZeichenAnzeigen = gelesen.FachZeichenAnzeigen;
-            d->FachZeichen = gelesen.FachZeichen;
-            d->KurseDarstellen = gelesen.KurseDarstellen;
-            d->KursZeichenAnzeigen = gelesen.KursZeichenAnzeigen;
-            d->KursZeichen = gelesen.KursZeichen;
-            d->fett = gelesen.fett;
-            d->kursiv = gelesen.kursiv;
-            d->geklammert = gelesen.geklammert;
-            d->unterstrichen = gelesen.unterstrichen;
-            d->FarbeAnzeigen = gelesen.FarbeAnzeigen;
-            d->Farbe = QColor(rot, gruen, blau);
+            gelesen.Farbe = QColor(rot, gruen, blau);
+            d->AnzeigeUebernehmen(gelesen);
         }
     }
 }
@@ -301,14 +281,7 @@ bool Formular::DarstellungenSpeichern(Datenstrom& strom) const
     if (!strom.SchreibeLetzterIndex(static_cast<qint64>(zDarstellung.size())))
         return false;
     for (const auto& d : zDarstellung) {
-        if (!strom.SchreibeInt16(static_cast<qint16>(d->ID)) || !strom.SchreibeBool(d->FachDarstellen) ||
-            !strom.SchreibeBool(d->FachZeichenAnzeigen) || !strom.SchreibePStringGekuerzt(d->FachZeichen) ||
-            !strom.SchreibeBool(d->KurseDarstellen) || !strom.SchreibeBool(d->KursZeichenAnzeigen) ||
-            !strom.SchreibePStringGekuerzt(d->KursZeichen) || !strom.SchreibeBool(d->fett) ||
-            !strom.SchreibeBool(d->kursiv) || !strom.SchreibeBool(d->geklammert) ||
-            !strom.SchreibeBool(d->unterstrichen) || !strom.SchreibeBool(d->FarbeAnzeigen) ||
-            !strom.SchreibeInt16(d->Farbe.red()) || !strom.SchreibeInt16(d->Farbe.green()) ||
-            !strom.SchreibeInt16(d->Farbe.blue()))
+        if (!strom.SchreibeInt16(static_cast<qint16>(d->ID)) || !d->AnzeigeSpeichern(strom))
             return false;
     }
     return true;

@@ -65,41 +65,13 @@ KursZusatzNotePtr Zusatznote(const Kurs& kurs, const QString& name)
 
 std::optional<Zellwert> Personendaten(const Schueler& s, const QString& code, qint64 zeile)
 {
-    const Basisdaten& b = *s.Basis;
-    if (Ist(code, u"lfd. Nr"))
-        return Text(QString::number(zeile + 1));
-    if (Ist(code, u"Kennung"))
-        return Text(s.SchildKennung);
-    if (Ist(code, u"Name"))
-        return Text(b.Name);
-    if (Ist(code, u"Vorname") || Ist(code, u"Vornamen"))
-        return Text(b.Vornamen);
-    if (Ist(code, u"Rufname"))
-        return Text(b.Rufname);
-    // The surname with the call name; the reverse form uses all first names.
-    if (Ist(code, u"Name, Vorname"))
-        return Text(s.Name());
+    // The reverse form uses all first names here; the call-name forms of the
+    // year-group lists show nothing in a course list.
     if (Ist(code, u"Vorname Name"))
-        return Text(b.Vornamen + QLatin1Char(' ') + b.Name);
-    if (Ist(code, u"Notizen"))
-        return Text(b.Merkmal);
-    if (Ist(code, u"Postleitzahl"))
-        return Text(b.PLZ);
-    if (Ist(code, u"Ort"))
-        return Text(b.Ort);
-    if (Ist(code, u"Straße"))
-        return Text(b.Strasse);
-    if (Ist(code, u"Geburtsdatum"))
-        return Text(b.Geburtstag);
-    if (Ist(code, u"Geburtsort"))
-        return Text(b.Geburtsort);
-    if (Ist(code, u"Konfession"))
-        return Text(b.Konfession);
-    if (Ist(code, u"Geschlecht"))
-        return Text(Geschlechter::ToString(b.Geschlecht).left(1));
-    if (Ist(code, u"EintrittDatum"))
-        return Text(b.SekIIEintritt);
-    return std::nullopt;
+        return Text(s.Basis->Vornamen + QLatin1Char(' ') + s.Basis->Name);
+    if (Ist(code, u"Name, Rufname") || Ist(code, u"Rufname Name"))
+        return std::nullopt;
+    return Listenzelle::Personenwert(s, code, zeile);
 }
 
 bool IstKurscode(const QString& code)
@@ -389,42 +361,26 @@ std::optional<double> AlsZahl(const QString& text)
 std::optional<Kursschreibung> PersonendatenSchreiben(Schueler& s, const QString& code, const QString& text)
 {
     Basisdaten& b = *s.Basis;
-    const auto basis = [&](const QString& editor, const QString& wert) {
-        Kursschreibung z = Geschrieben(Kursnachricht::Basisdaten, editor, wert, false);
-        z.Feld = code;
-        return z;
-    };
-    QString Basisdaten::*frei = Ist(code, u"Notizen") ? &Basisdaten::Merkmal
-        : Ist(code, u"Ort")                           ? &Basisdaten::Ort
-        : Ist(code, u"Straße")                        ? &Basisdaten::Strasse
-        : Ist(code, u"Geburtsort")                    ? &Basisdaten::Geburtsort
-        : Ist(code, u"Konfession")                    ? &Basisdaten::Konfession
-                                                      : nullptr;
-    if (frei) {
-        b.*frei = text;
-        return basis(text, text);
-    }
-    if (Ist(code, u"Postleitzahl")) {
-        b.PLZ = Hilfsmittel::NoSpace(text);
-        return basis(b.PLZ, b.PLZ);
-    }
-    QString Basisdaten::*datum = Ist(code, u"Geburtsdatum") ? &Basisdaten::Geburtstag
-        : Ist(code, u"EintrittDatum")                       ? &Basisdaten::SekIIEintritt
-                                                            : nullptr;
-    if (datum) {
-        const QString normal = Hilfsmittel::ErzeugeDatumStringAusString(text);
-        if (!text.isEmpty() && normal.isEmpty())
-            return Abgelehnt(b.*datum);
-        b.*datum = normal;
-        return basis(normal, normal);
-    }
+    // The gender: the editor shows the stored letter, the message carries
+    // the typed text without blanks.
     if (Ist(code, u"Geschlecht")) {
         const QString sauber = Hilfsmittel::NoSpace(text);
         if (!b.SetzeGeschlecht(sauber))
             return Abgelehnt(Geschlechter::ToString(b.Geschlecht).left(1));
-        return basis(Geschlechter::ToString(b.Geschlecht).left(1), sauber);
+        Kursschreibung z =
+            Geschrieben(Kursnachricht::Basisdaten, Geschlechter::ToString(b.Geschlecht).left(1), sauber, false);
+        z.Feld = code;
+        return z;
     }
-    return std::nullopt;
+    // The other personal data are written as in the year-group lists.
+    const std::optional<Listenzelle::Zellschreibung> liste = Listenzelle::PersonendatenSchreiben(s, code, text);
+    if (!liste)
+        return std::nullopt;
+    if (!liste->Angenommen)
+        return Abgelehnt(liste->Editortext);
+    Kursschreibung z = Geschrieben(Kursnachricht::Basisdaten, liste->Editortext, liste->Text, false);
+    z.Feld = code;
+    return z;
 }
 
 std::optional<Kursschreibung> KursSchreiben(Schueler& s, Kurs& k, const QString& code, const QString& text,

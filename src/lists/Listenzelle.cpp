@@ -156,7 +156,9 @@ Zellwert Text(const QString& text)
     return w;
 }
 
-std::optional<Zellwert> Personendaten(const Schueler& s, const QString& code, qint64 zeile)
+} // namespace
+
+std::optional<Zellwert> Personenwert(const Schueler& s, const QString& code, qint64 zeile)
 {
     const Basisdaten& b = *s.Basis;
     if (Ist(code, u"lfd. Nr"))
@@ -194,6 +196,8 @@ std::optional<Zellwert> Personendaten(const Schueler& s, const QString& code, qi
     return std::nullopt;
 }
 
+namespace
+{
 std::optional<Zellwert> Lernleistung(const Schueler& s, const QString& code, const Notensystem* ns)
 {
     const Abiturdaten& a = *s.Abitur;
@@ -325,7 +329,7 @@ Zellwert ZellWert(Schueler& s, const QString& code, const Zellkontext& kontext)
         return Text(FormularBausteine::ErsetzeBausteineImText(s.ErsetzeWennBaustein(code.mid(2)), &s));
     if (Beginnt(code, "FHR"))
         return Text(FormularBausteine::ErsetzeFHRBaustein(code, &s));
-    if (auto w = Personendaten(s, code, kontext.Zeile))
+    if (auto w = Personenwert(s, code, kontext.Zeile))
         return *w;
     if (auto w = Lernleistung(s, code, kontext.Abiturnoten))
         return *w;
@@ -381,6 +385,8 @@ Zellschreibung Basis(const QString& code, const QString& editor, const QString& 
     return z;
 }
 
+} // namespace
+
 std::optional<Zellschreibung> PersonendatenSchreiben(Schueler& s, const QString& code, const QString& text)
 {
     Basisdaten& b = *s.Basis;
@@ -426,6 +432,8 @@ std::optional<Zellschreibung> PersonendatenSchreiben(Schueler& s, const QString&
     return std::nullopt;
 }
 
+namespace
+{
 std::optional<Zellschreibung> HalbjahrSchreiben(Schueler& s, const QString& code, const QString& basis, qint64 h,
                                                 const QString& eingabe)
 {

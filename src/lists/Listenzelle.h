@@ -42,6 +42,10 @@ struct Zellwert
 
 Zellwert ZellWert(Schueler& schueler, const QString& code, const Zellkontext& kontext);
 
+// The personal-data codes, the running number and the identifier (row from
+// 0); nothing for any other code. The course lists show these too.
+std::optional<Zellwert> Personenwert(const Schueler& schueler, const QString& code, qint64 zeile);
+
 // Whether the cell of that code may be edited for the student: the
 // catalogue's flag, then the special learning achievement and the Abitur
 // subjects as the student's record allows.
@@ -79,6 +83,13 @@ struct Zellschreibung
 // store nothing and are accepted.
 Zellschreibung ZellSchreiben(Schueler& schueler, const QString& code, const QString& text,
                              const Zellkontext& kontext);
+
+// Writes the typed text of a personal-data code into the student's record
+// (free texts as typed, the postcode without blanks, dates in their normal
+// form or refused, the gender letter or refused); nothing for any other
+// code. The caller checks first that the cell may be edited, and marks the
+// record changed. The course lists write these too.
+std::optional<Zellschreibung> PersonendatenSchreiben(Schueler& schueler, const QString& code, const QString& text);
 } // namespace Listenzelle
 
 namespace Listenzelle

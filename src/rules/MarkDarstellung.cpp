@@ -64,3 +64,45 @@ std::shared_ptr<MarkDarstellung> MarkDarstellung::Clone() const
     kopie->Farbe = Farbe;
     return kopie;
 }
+
+void MarkDarstellung::AnzeigeLesen(Datenstrom& strom)
+{
+    FachDarstellen = strom.LeseBool();
+    FachZeichenAnzeigen = strom.LeseBool();
+    FachZeichen = strom.LesePString();
+    KurseDarstellen = strom.LeseBool();
+    KursZeichenAnzeigen = strom.LeseBool();
+    KursZeichen = strom.LesePString();
+    fett = strom.LeseBool();
+    kursiv = strom.LeseBool();
+    geklammert = strom.LeseBool();
+    unterstrichen = strom.LeseBool();
+    FarbeAnzeigen = strom.LeseBool();
+}
+
+bool MarkDarstellung::AnzeigeSpeichern(Datenstrom& strom) const
+{
+    return strom.SchreibeBool(FachDarstellen) && strom.SchreibeBool(FachZeichenAnzeigen) &&
+           strom.SchreibePStringGekuerzt(FachZeichen) && strom.SchreibeBool(KurseDarstellen) &&
+           strom.SchreibeBool(KursZeichenAnzeigen) && strom.SchreibePStringGekuerzt(KursZeichen) &&
+           strom.SchreibeBool(fett) && strom.SchreibeBool(kursiv) && strom.SchreibeBool(geklammert) &&
+           strom.SchreibeBool(unterstrichen) && strom.SchreibeBool(FarbeAnzeigen) &&
+           strom.SchreibeInt16(Farbe.red()) && strom.SchreibeInt16(Farbe.green()) &&
+           strom.SchreibeInt16(Farbe.blue());
+}
+
+void MarkDarstellung::AnzeigeUebernehmen(const MarkDarstellung& andere)
+{
+    FachDarstellen = andere.FachDarstellen;
+    FachZeichenAnzeigen = andere.FachZeichenAnzeigen;
+    FachZeichen = andere.FachZeichen;
+    KurseDarstellen = andere.KurseDarstellen;
+    KursZeichenAnzeigen = andere.KursZeichenAnzeigen;
+    KursZeichen = andere.KursZeichen;
+    fett = andere.fett;
+    kursiv = andere.kursiv;
+    geklammert = andere.geklammert;
+    unterstrichen = andere.unterstrichen;
+    FarbeAnzeigen = andere.FarbeAnzeigen;
+    Farbe = andere.Farbe;
+}

@@ -24,6 +24,16 @@ public:
     bool Speichern(Datenstrom& strom) const;
     std::shared_ptr<MarkDarstellung> Clone() const;
 
+    // The display as the document and the form files keep it after the ID:
+    // the seven flags and two symbols in their order, read here without the
+    // colour (each file limits the colour parts its own way) ...
+    void AnzeigeLesen(Datenstrom& strom);
+    // ... and written with the colour's three Int16.
+    bool AnzeigeSpeichern(Datenstrom& strom) const;
+    // Takes the flags, symbols and colour of another display; ID, name and
+    // kind stay.
+    void AnzeigeUebernehmen(const MarkDarstellung& andere);
+
     // Fewest bytes of a stored display: ID, three empty PStrings, ten
     // flags and the colour's three Int16.
     static constexpr qint64 MindestBytes = 2 + 3 * 1 + 10 * 1 + 6;

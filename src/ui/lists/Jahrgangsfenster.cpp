@@ -18,6 +18,7 @@
 #include "ui/core/Menuebefehle.h"
 #include "ui/lists/Jahrgangstabelle.h"
 #include "ui/student/SchuelerfensterOeffner.h"
+#include "ui/lists/Listenflaeche.h"
 #include "ui/lists/Zelleneingabe.h"
 
 #include <QClipboard>
@@ -32,6 +33,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -71,31 +73,12 @@ Jahrgangsfenster::Jahrgangsfenster(qint64 oben, qint64 links, std::shared_ptr<Ei
     setWindowTitle(QStringLiteral("Gesamtliste-") + zTabelle->Name);
     zDruckposition = links == kDrucklinks;
 
-    auto* mitte = new QWidget(this);
-    auto* spalte = new QVBoxLayout(mitte);
-    spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->setSpacing(0);
-    EditTabellenUeberschrift = new QLineEdit(mitte);
-    EditTabellenUeberschrift->setObjectName(QStringLiteral("EditTabellenUeberschrift"));
-    EditTabellenUeberschrift->setFixedHeight(kUeberschriftHoehe);
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPointSize(12);
-    EditTabellenUeberschrift->setFont(arial);
-    meineTabelle = new DruckListe(mitte);
-    meineTabelle->setObjectName(QStringLiteral("meineTabelle"));
-    meineTabelle->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    meineTabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
-    meineTabelle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    meineTabelle->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    meineTabelle->verticalHeader()->hide();
-    meineTabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    Zelleneingabe::Fenster anbindung;
-    anbindung.Edierbar = [this](int zeile, int spalte) { return ZelleIstEdierbar(zeile, spalte); };
-    anbindung.Speichern = [this](int zeile, int spalte, QString& text) {
-        return ZelleGespeichert(zeile, spalte, text);
-    };
-    anbindung.TextGeaendert = [this] { zGeaendert = true; };
-    anbindung.Verworfen = [this] { zGeaendert = false; };
+    const Listenflaeche flaeche = Listenflaeche::Bauen(*this, kUeberschriftHoehe);
+    EditTabellenUeberschrift = flaeche.Ueberschrift;
+    meineTabelle = flaeche.Tabelle;
+    Zelleneingabe::Fenster anbindung = Listenflaeche::Anbindung(
+        std::bind_front(&Jahrgangsfenster::ZelleIstEdierbar, this),
+        std::bind_front(&Jahrgangsfenster::ZelleGespeichert, this), zGeaendert);
     anbindung.Oeffnen = [this](int zeile) {
         if (zeile < KUVRADaten::alleSchueler->AnzahlSchueler())
             SchuelerOeffnen(zeile);
@@ -112,19 +95,11 @@ Jahrgangsfenster::Jahrgangsfenster(qint64 oben, qint64 links, std::shared_ptr<Ei
     QHeaderView* kopf = meineTabelle->horizontalHeader();
     kopf->setSectionsClickable(true);
     connect(kopf, &QHeaderView::sectionClicked, this, &Jahrgangsfenster::SpalteSortieren);
-    spalte->addWidget(EditTabellenUeberschrift);
-    spalte->addWidget(meineTabelle, 1);
-    setCentralWidget(mitte);
 
     Jahrgangstabelle::Einrichten(*meineTabelle, *zTabelle);
-    int breite = 0;
-    for (int k = 1; k < meineTabelle->columnCount(); ++k)
-        breite += meineTabelle->columnWidth(k);
     // The template's width and room for the scroll bar; only the height
     // follows the user.
-    const int fensterbreite = breite + 16 + 2 * meineTabelle->frameWidth();
-    setFixedWidth(fensterbreite);
-    setMinimumHeight(64);
+    const int fensterbreite = flaeche.BreiteEinpassen(*this);
     EditTabellenUeberschrift->setText(zTabelle->TabellenUeberschrift);
     connect(EditTabellenUeberschrift, &QLineEdit::textEdited, this, [this](const QString& text) {
         zTabelle->TabellenUeberschrift = text;

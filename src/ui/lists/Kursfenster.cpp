@@ -19,6 +19,7 @@
 #include "student/Abiturdaten.h"
 #include "student/Schueler.h"
 #include "ui/core/Menuebefehle.h"
+#include "ui/lists/Listenflaeche.h"
 #include "ui/lists/Zelleneingabe.h"
 #include "ui/student/SchuelerfensterOeffner.h"
 
@@ -32,6 +33,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 namespace
 {
@@ -50,48 +52,21 @@ Kursfenster::Kursfenster(qint64 oben, qint64 links, std::shared_ptr<EinfacheTabe
                    Qt::WindowMinimizeButtonHint);
     zDruckposition = links == kDrucklinks;
 
-    auto* mitte = new QWidget(this);
-    auto* spalte = new QVBoxLayout(mitte);
-    spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->setSpacing(0);
-    EditTabellenUeberschrift = new QLineEdit(mitte);
-    EditTabellenUeberschrift->setObjectName(QStringLiteral("EditTabellenUeberschrift"));
-    EditTabellenUeberschrift->setFixedHeight(kUeberschriftHoehe);
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPointSize(12);
-    EditTabellenUeberschrift->setFont(arial);
-    meineTabelle = new DruckListe(mitte);
-    meineTabelle->setObjectName(QStringLiteral("meineTabelle"));
-    meineTabelle->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    meineTabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
-    meineTabelle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    meineTabelle->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    meineTabelle->verticalHeader()->hide();
-    meineTabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    Zelleneingabe::Fenster anbindung;
-    anbindung.Edierbar = [this](int zeile, int spalte) { return ZelleIstEdierbar(zeile, spalte); };
-    anbindung.Speichern = [this](int zeile, int spalte, QString& text) {
-        return ZelleGespeichert(zeile, spalte, text);
-    };
-    anbindung.TextGeaendert = [this] { zGeaendert = true; };
-    anbindung.Verworfen = [this] { zGeaendert = false; };
+    const Listenflaeche flaeche = Listenflaeche::Bauen(*this, kUeberschriftHoehe);
+    EditTabellenUeberschrift = flaeche.Ueberschrift;
+    meineTabelle = flaeche.Tabelle;
+    Zelleneingabe::Fenster anbindung = Listenflaeche::Anbindung(std::bind_front(&Kursfenster::ZelleIstEdierbar, this),
+                                                                std::bind_front(&Kursfenster::ZelleGespeichert, this),
+                                                                zGeaendert);
     anbindung.Oeffnen = [this](int zeile) {
         SchuelerfensterOeffner::OeffnenNachID(Kurstabelle::SchuelerID(*meineTabelle, zeile));
     };
     zEingabe = new Zelleneingabe(meineTabelle, std::move(anbindung));
     EditTabellenUeberschrift->installEventFilter(this);
-    spalte->addWidget(EditTabellenUeberschrift);
-    spalte->addWidget(meineTabelle, 1);
-    setCentralWidget(mitte);
 
     Kurstabelle::Einrichten(*meineTabelle, *zTabelle);
     // The template's width is the window's; only the height follows the user.
-    int breite = 0;
-    for (int k = 1; k < meineTabelle->columnCount(); ++k)
-        breite += meineTabelle->columnWidth(k);
-    const int fensterbreite = breite + 16 + 2 * meineTabelle->frameWidth();
-    setFixedWidth(fensterbreite);
-    setMinimumHeight(64);
+    const int fensterbreite = flaeche.BreiteEinpassen(*this);
     EditTabellenUeberschrift->setText(zTabelle->TabellenUeberschrift);
     // The heading is the template object's, printed by the next print; the
     // template is not marked changed, so its file stays as it is.

@@ -6,6 +6,7 @@
 
 #include "student/Umgebung.h"
 #include "support/DialogRecorder.h"
+#include "support/OffeneFenster.h"
 
 #include "core/Nachrichtenzentrum.h"
 #include "document/KUVRADaten.h"
@@ -79,16 +80,6 @@ protected:
         s->internID = id;
         KUVRADaten::alleSchueler->Ersetzen(0, s);
         return s;
-    }
-
-    template <class T>
-    static QList<T*> Offen()
-    {
-        QList<T*> fenster;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<T*>(w); f && f->isVisible())
-                fenster.append(f);
-        return fenster;
     }
 
     // A new window on the template, through "Jahrgangslisten" and "Zeigen".

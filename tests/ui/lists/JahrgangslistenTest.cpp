@@ -1,3 +1,4 @@
+#include "Jahrgangsfixtur.h"
 #include "student/Umgebung.h"
 #include "support/DialogRecorder.h"
 #include "support/PdfLeser.h"
@@ -52,38 +53,11 @@ public:
     QStringList Nachrichten;
 };
 
-template <class T>
-QList<T*> Offen()
-{
-    QList<T*> fenster;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* f = qobject_cast<T*>(w); f && f->isVisible())
-            fenster.append(f);
-    return fenster;
-}
-
-class JahrgangslistenTest : public ::testing::Test
+// The year-group fixture's document, lists folder and commands; this file's
+// own template and students, and a show that always runs the menu command.
+class JahrgangslistenTest : public Jahrgangsfixtur
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(tmp.isValid());
-        Nachrichtenzentrum::Init();
-        KUVRADaten::Init();
-        Dokumentumgebung::SetzeRegeldatei(6);
-        const QString ordner = tmp.filePath(QStringLiteral("Listen"));
-        ASSERT_TRUE(QDir().mkpath(ordner));
-        Tabellendaten::SetzeListenOrdner(ordner);
-        Jahrgangsbefehle::Binden();
-    }
-    void TearDown() override
-    {
-        Nachrichtenzentrum::AlleFensterSchliessen();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Tabellendaten::SetzeListenOrdner(QString());
-        Nachrichtenzentrum::Init();
-    }
-
     // A year-group template "Klasse" with the columns Name, Vorname and
     // Geburtsdatum, saved in the folder.
     static void VorlageAblegen()
@@ -124,9 +98,6 @@ protected:
         const auto fenster = Offen<Jahrgangsfenster>();
         return fenster.isEmpty() ? nullptr : fenster.back();
     }
-
-    QTemporaryDir tmp;
-    DialogRecorderGuard rec;
 };
 
 TEST_F(JahrgangslistenTest, OhneVorlageSagtDerBefehlEsUndOeffnetNichts)

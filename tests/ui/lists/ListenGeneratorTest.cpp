@@ -3,6 +3,7 @@
 #include "lists/Tabellendaten.h"
 #include "placeholders/FormularBausteine.h"
 #include "support/DialogRecorder.h"
+#include "support/OffeneFenster.h"
 #include "support/Nachrichtenprotokoll.h"
 #include "ui/controls/Aufklappliste.h"
 #include "ui/controls/AufklapplisteEinzel.h"
@@ -87,16 +88,6 @@ void Tippen(Listenfeld* liste, const QString& text)
 void Knopf(ListenGenerator* f, QAction* knopf)
 {
     QTest::mouseClick(f->ToolbarWerkzeuge->widgetForAction(knopf), Qt::LeftButton);
-}
-
-template <class T>
-QList<T*> Offen()
-{
-    QList<T*> fenster;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* f = qobject_cast<T*>(w); f && f->isVisible())
-            fenster.append(f);
-    return fenster;
 }
 
 // Opens a heading of the content tree with a click, as the user does.
