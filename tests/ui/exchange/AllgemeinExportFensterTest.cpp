@@ -637,6 +637,12 @@ TEST_F(AllgemeinExportFensterTest, NeuesSchemaLeert)
     f.zSchema.SprachBox(2)->SetzeZelle(1, 0, QStringLiteral("<Sprache>"));
     ASSERT_TRUE(f.zToolSichern->isEnabled());
     f.zToolNeu->trigger();
+    // The changed schema was offered for saving ("Ja", then the save dialog
+    // cancelled).
+    ASSERT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(rec->Anfragen.at(0).Titel, QStringLiteral("Neues Exportschema?"));
+    EXPECT_EQ(rec->Anfragen.at(0).Nachricht, QStringLiteral("Soll das vorhandene Exportschema zuvor gesichert werden?"));
+    EXPECT_EQ(rec->SpeicherAnfragen.size(), 1);
     EXPECT_EQ(f.TextFieldExportschema->text(), QStringLiteral("Neues Schema"));
     EXPECT_EQ(f.zSchema.TrennLinie(), 1);
     EXPECT_TRUE(f.zSchema.Basis().Zelle(1, 0).isEmpty());
@@ -644,7 +650,5 @@ TEST_F(AllgemeinExportFensterTest, NeuesSchemaLeert)
     EXPECT_TRUE(f.zSchema.SprachBox(2)->Zelle(1, 0).isEmpty());
     EXPECT_FALSE(f.zToolSichern->isEnabled());
     EXPECT_EQ(f.PagePanelListen->currentIndex(), 0);
-    // Schema files are not there yet.
-    f.zToolOeffnen->trigger();
-    EXPECT_EQ(rec->Meldungen, QStringList {QStringLiteral("Diese Funktion ist noch nicht verfügbar.")});
+    EXPECT_TRUE(rec->Meldungen.isEmpty());
 }
