@@ -177,6 +177,11 @@ public:
             e.KodierungBekannt = true;
         }
         e.Schema.Leeren();
+        // Clearing keeps timetable columns; a loaded schema has only the
+        // timetable it stores.
+        for (qint64 c = 0; c < e.Schema.Basis().SpaltenAnzahl(); ++c)
+            if (e.Schema.Basis().Art(c) == QLatin1String("plantabelle"))
+                e.Schema.UntertabelleLoeschen(c);
         e.Schema.Basis().Trennzeichen = zStrom.LesePString();
         N = zStrom.LeseInt16();
         const qint64 letzte = zStrom.LeseInt16();

@@ -136,6 +136,14 @@ TEST_F(ExportschemaDateiTest, ConvertersMergeUnderAFreeName)
     EXPECT_EQ(geladen.Konverter->ZeigeTabelle(2)->Bezeichnung, QStringLiteral("K2"));
     EXPECT_EQ(geladen.Schema.SprachBox(1)->KonverterName(0), QStringLiteral("K2"));
 
+    // Loaded over a schema with a timetable elsewhere: only the stored one.
+    Exportschema mitPlan;
+    mitPlan.UntertabelleSetzen(5, QStringLiteral("plantabelle"));
+    const auto ueber = ExportschemaDatei::Lesen(bytes, mitPlan, dokument);
+    ASSERT_TRUE(ueber.Ok);
+    EXPECT_EQ(ueber.Schema.Basis().Art(5), QStringLiteral("export"));
+    EXPECT_EQ(ueber.Schema.Basis().Art(2), QStringLiteral("plantabelle"));
+
     // An empty document takes it under its own name.
     const auto leer = ExportschemaDatei::Lesen(bytes, Exportschema(), Transfertabellen());
     ASSERT_TRUE(leer.Ok);

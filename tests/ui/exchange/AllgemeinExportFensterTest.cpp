@@ -349,6 +349,21 @@ TEST_F(AllgemeinExportFensterTest, Ansicht)
     f.SeiteZeigen(0);
     f.resize(1400, 450);
     bild(QStringLiteral("breit"));
+    // The converter page with a converter of two inputs shown.
+    f.resize(AllgemeinExport::Breite, AllgemeinExport::Hoehe);
+    auto k = std::make_shared<Transfertabelle>();
+    k->Bezeichnung = QStringLiteral("Kursart");
+    k->SetzeUeberschrift(QStringLiteral("Fach*Art*Ergebnis"));
+    k->SetzeEingabeSpaltenzahl(2);
+    k->ZeileAnhaengen(QStringLiteral("D*LK*Deutsch (LK)"));
+    k->ZeileAnhaengen(QStringLiteral("M*GK*Mathematik"));
+    KUVRADaten::KonverterExport->Anfuegen(k);
+    f.zToolFilter->trigger();
+    f.BevelFilterNeu->click();
+    f.ListBoxKonverter->ZeileAuswaehlen(0);
+    QCoreApplication::processEvents();
+    bild(QStringLiteral("konverter"));
+    f.zFilterGeaendert = false;
 }
 
 namespace
