@@ -4,9 +4,20 @@
 
 #include <algorithm>
 
+ImportFilter::ImportFilter()
+    : zQuelle(&KUVRADaten::KonverterImport)
+{
+}
+
+ImportFilter::ImportFilter(TransfertabellenPtr& quelle, int maxBreite)
+    : zQuelle(&quelle)
+    , zMaxBreite(maxBreite)
+{
+}
+
 void ImportFilter::InitFilter()
 {
-    const TransfertabellenPtr& gespeichert = KUVRADaten::KonverterImport;
+    const TransfertabellenPtr& gespeichert = *zQuelle;
     zAlleFilter = gespeichert ? gespeichert->Clone() : std::make_shared<Transfertabellen>();
     UpdateTransferTabelle(nullptr);
 }
@@ -47,7 +58,7 @@ void ImportFilter::Speichern()
 {
     UebernehmeFilter();
     if (zAlleFilter) {
-        KUVRADaten::KonverterImport = zAlleFilter->Clone();
+        *zQuelle = zAlleFilter->Clone();
         KUVRADaten::DateiGeaendert();
     }
     zFilterGeaendert = false;
@@ -161,7 +172,7 @@ void ImportFilter::Minus()
 
 int ImportFilter::Breite() const
 {
-    return int(std::min<qint64>(kSpaltenbreite * zSpaltenzahl, kMaxBreite));
+    return int(std::min<qint64>(kSpaltenbreite * zSpaltenzahl, zMaxBreite));
 }
 
 QString ImportFilter::Spaltenbreiten() const

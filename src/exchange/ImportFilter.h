@@ -21,6 +21,12 @@ public:
     static constexpr int kSpaltenbreite = 80;
     static constexpr int kMaxBreite = 320;
 
+    // The CSV import's converters, at most 320 pixels wide.
+    ImportFilter();
+    // Another collection of the document (the general export's converters)
+    // with its own width limit of the rows table.
+    ImportFilter(TransfertabellenPtr& quelle, int maxBreite);
+
     // The working copy taken anew from the document; no converter current.
     // The changed flag keeps its value.
     void InitFilter();
@@ -75,6 +81,8 @@ public:
 private:
     void GeaendertFilter() { zFilterGeaendert = true; }
 
+    TransfertabellenPtr* zQuelle;
+    int zMaxBreite = kMaxBreite;
     qint64 zSpaltenzahl = 2;
     QList<QStringList> zZeilen;
 };

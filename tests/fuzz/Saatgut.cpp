@@ -19,6 +19,7 @@
 #include "forms/Textrechteck.h"
 #include "core/TextKodierung.h"
 #include "document/Security.h"
+#include "exchange/ExportschemaDatei.h"
 #include "exchange/NotenErgebnis.h"
 #include "exchange/WahlImport.h"
 #include "lists/AlteTabellenSchreiber.h"
@@ -157,6 +158,36 @@ void Dokumente()
     Ablegen(QStringLiteral("Dokument"), QStringLiteral("voll.kvd"), voll);
     Ablegen(QStringLiteral("Dokumentextern"), QStringLiteral("voll.kvd"), voll);
     Ablegen(QStringLiteral("Foto"), QStringLiteral("foto.jpg"), QByteArray(1, 0) + Basisdaten::BildAlsJPEG(foto));
+}
+
+// Export schemas as the program writes them: a plain one and one with a
+// subject sub-table, a language sub-table with a converter and a timetable.
+void Exportschemata()
+{
+    Transfertabellen konverter;
+    auto k = std::make_shared<Transfertabelle>();
+    k->Bezeichnung = QStringLiteral("K");
+    k->ZeileAnhaengen(QStringLiteral("Englisch*E"));
+    konverter.Anfuegen(k);
+    Exportschema schlicht;
+    schlicht.Basis().SetzeZelle(0, 0, QStringLiteral("Name"));
+    schlicht.Basis().SetzeZelle(1, 0, QStringLiteral("<Name>"));
+    QByteArray bytes;
+    if (ExportschemaDatei::Schreiben(schlicht, konverter, &bytes).isEmpty())
+        Ablegen(QStringLiteral("Exportschema"), QStringLiteral("schlicht.kvx"), bytes);
+    Exportschema voll = schlicht;
+    voll.AlleTrennLinienSetzen(2);
+    voll.UntertabelleSetzen(1, QStringLiteral("fachtabelle"));
+    voll.FachBox(1)->SetzeZelle(1, 0, QStringLiteral("<Fach>"));
+    voll.UntertabelleSetzen(2, QStringLiteral("sprachtabelle"));
+    voll.SprachBox(2)->FilterEinfuegen(*k, 0);
+    voll.UntertabelleSetzen(3, QStringLiteral("plantabelle"));
+    voll.Basis().FilterEinfuegen(*k, 4);
+    if (ExportschemaDatei::Schreiben(voll, konverter, &bytes).isEmpty())
+        Ablegen(QStringLiteral("Exportschema"), QStringLiteral("voll.kvx"), bytes);
+    QByteArray alt = bytes;
+    alt[1] = 1;
+    Ablegen(QStringLiteral("Exportschema"), QStringLiteral("alt.kvx"), alt);
 }
 
 void Austauschdaten()
@@ -630,6 +661,7 @@ int main(int argc, char** argv)
     Einstellungen();
     Dokumente();
     Austauschdaten();
+    Exportschemata();
     Schilddateien();
     Notenergebnisse();
     Formularseiten();

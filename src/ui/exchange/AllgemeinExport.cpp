@@ -121,6 +121,7 @@ AllgemeinExport::~AllgemeinExport()
         zLauf->disconnect(this);
         zLauf->Abbrechen();
     }
+    FilterAbbauen();
 }
 
 void AllgemeinExport::ToolbarInit()
@@ -172,6 +173,7 @@ void AllgemeinExport::Verbinden()
                 LetzteSpalteAnfuegen(ansicht, spalte);
         });
     GitterVerbinden();
+    FilterVerbinden();
 }
 
 // --- Change flags and toolbar ---
@@ -205,19 +207,27 @@ void AllgemeinExport::ToolbarWerkzeuge_Pressed(QAction* item)
         Hilfsmittel::ZeigeHilfe(QStringLiteral("export-allgemein"));
         return;
     }
-    if (ist("ToolItemFilterSichern"))
+    if (ist("ToolItemFilterSichern")) {
+        FilterSpeichern(false);
         return;
-    // Every other command leaves the converter page first.
+    }
+    // Every other command leaves the converter page first, offering to
+    // write the converters back.
     if (PagePanelListen->currentIndex() == 3) {
+        FilterSpeichern(true);
         SeiteZeigen(0);
         zToolFilter->setChecked(false);
         if (ist("ToolItemFilter"))
             return;
     }
     if (ist("ToolItemNeu")) {
+        SchemaSichernAnbieten(QStringLiteral("Neues Exportschema?"));
         Neu();
-    } else if (ist("ToolItemOeffnen") || ist("ToolItemSichern")) {
-        Dialoge::Meldung(QStringLiteral("Diese Funktion ist noch nicht verfügbar."));
+    } else if (ist("ToolItemOeffnen")) {
+        SchemaSichernAnbieten(QStringLiteral("Exportschema öffnen?"));
+        ExportSchemaLaden();
+    } else if (ist("ToolItemSichern")) {
+        ExportSchemaSpeichern();
     } else if (ist("ToolItemFilter")) {
         SeiteZeigen(3);
         zToolFilter->setChecked(true);
@@ -371,7 +381,7 @@ void AllgemeinExport::TabPanelEinstellungen_PanelChanged(qint64 tab)
 void AllgemeinExport::SeiteZeigen(qint64 seite)
 {
     if (seite == 3)
-        KonverterZeigen();
+        InitFilter();
     FaecherUebernehmen();
     PagePanelListen->setCurrentIndex(int(seite));
     if (seite == 1)
@@ -395,15 +405,6 @@ void AllgemeinExport::UntertabelleZeigen(qint64 spalte)
         return;
     aktColumn = spalte;
     SeiteZeigen(art == QLatin1String("fachtabelle") ? 1 : 2);
-}
-
-void AllgemeinExport::KonverterZeigen()
-{
-    ListBoxKonverter->clear();
-    const auto& alle = KUVRADaten::KonverterExport;
-    for (qint64 i = 0; alle && i <= alle->MaxTabellen(); ++i)
-        if (const auto tabelle = alle->ZeigeTabelle(i))
-            ListBoxKonverter->addItem(tabelle->Bezeichnung);
 }
 
 void AllgemeinExport::GitterZeigen(Listenfeld* ansicht, ExportBox* box)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/Menge.h"
+#include "document/KUVRADaten.h"
 #include "exchange/ExportInhalte.h"
+#include "exchange/ImportFilter.h"
 #include "exchange/Exportschema.h"
 #include "ui/core/Nachrichtenfenster.h"
 
@@ -20,6 +22,8 @@ class MarkierungenListbox;
 class ExportBoxModell;
 class ExportInhaltsliste;
 class ExportLauf;
+class Listeninhalt;
+class ListenModell;
 class Kantenanker;
 class Listenfeld;
 class QAction;
@@ -72,6 +76,21 @@ public:
 
     // --- Schema and options ---
     void Neu();
+    // "Schema sichern": asks for a file and writes the schema in version 3.
+    void ExportSchemaSpeichern();
+    // Writes the schema to that file (through a temporary file); false, with
+    // the message shown, when it was refused or failed.
+    bool SchemaSchreiben(const QString& pfad);
+    // "Schema öffnen": asks for a file and loads it.
+    void ExportSchemaLaden();
+    // Loads the file; the window keeps its schema and the document its
+    // converters unless the whole file was read.
+    bool SchemaLesen(const QString& pfad);
+    // True when a file of that version must not be read: newer ones are
+    // refused, older ones after the question.
+    static bool ExportVersionTestNegativ(qint64 version);
+    // Before a new or another schema: offers to save a changed one.
+    void SchemaSichernAnbieten(const QString& titel);
     void ExportSchuelerZeigen();
     // Shows the "Stundenplan" button exactly in the horizontal direction.
     void RichtungWaagerecht(bool waagerecht);
@@ -150,6 +169,21 @@ public:
     // Puts the first converter of that name on the column of the grid.
     void KonverterEinsetzen(Listenfeld* ansicht, qint64 spalte, const QString& name);
 
+    // --- The converter page (page 3) ---
+    // A fresh working copy of the document's export converters, none shown.
+    void InitFilter();
+    // Writes the working copy back into the document (after the question
+    // when fragen), marking the document and the schema changed; "Nein"
+    // only clears the flag. Nothing happens without a change.
+    void FilterSpeichern(bool fragen);
+    void MExportFilterImportiert() override;
+    // The converter list's buttons.
+    void FilterNeu();
+    void FilterKopie();
+    void FilterLoeschen();
+    void FilterPlus();
+    void FilterMinus();
+
     // --- The run ---
     void Exportieren();
     bool Laeuft() const;
@@ -168,7 +202,9 @@ public:
     Exportschema zSchema;
     Menge zExportSchueler;
     bool zGeaendert = false;
-    bool zFilterGeaendert = false;
+    // The converter page's working copy; its rows table at most 480 wide.
+    ImportFilter zFilter {KUVRADaten::KonverterExport, 480};
+    bool& zFilterGeaendert = zFilter.zFilterGeaendert;
     bool zEintragen = false;
     // The base column whose sub-table page is shown, -1 when none.
     qint64 aktColumn = -1;
@@ -213,9 +249,15 @@ public:
     QPushButton* butZurueckSprachen = nullptr;
     QGroupBox* GroupBoxTrenner2 = nullptr;
     Listenfeld* ExcellisteSprache = nullptr;
-    // Page 3: the document's export converters.
+    // Page 3: the export converters.
     QLabel* Label2 = nullptr;
-    QListWidget* ListBoxKonverter = nullptr;
+    Listenfeld* ListBoxKonverter = nullptr;
+    Listenfeld* ListboxTabelle = nullptr;
+    QPushButton* BevelFilterNeu = nullptr;
+    QPushButton* BevelFilterKopie = nullptr;
+    QPushButton* BevelFilterLoeschen = nullptr;
+    QPushButton* BevelMinus = nullptr;
+    QPushButton* BevelPlus = nullptr;
     // The separator radios of pages 0 to 2, members 1 to 4 at 0 to 3.
     QList<QRadioButton*> RadioTrenner0;
     QList<QRadioButton*> RadioTrenner1;
@@ -241,7 +283,19 @@ private:
     void GitterZeigen(Listenfeld* ansicht, ExportBox* box);
     void AlleGitterZeigen();
     void Anpassen();
-    void KonverterZeigen();
+    void FilterVerbinden();
+    void FilterAbbauen();
+    // Refills the converter list and selects that row (-1: none).
+    void FilterAnzeigen(qint64 auswahl);
+    void TabelleAnzeigen();
+    void TabelleTab(qint64 zeile, qint64 spalte);
+    class Konverterzeichner;
+    class Tabellenzeichner;
+    class Tabellenmodell;
+    Listeninhalt* zKonverterInhalt = nullptr;
+    ListenModell* zTabelleInhalt = nullptr;
+    Konverterzeichner* zKonverterzeichner = nullptr;
+    Tabellenzeichner* zTabellenzeichner = nullptr;
     void LaufBeendet();
     ExportBox* GezeigteBox(qint64 seite) const;
     ExportBox* BoxVon(Listenfeld* ansicht) const;

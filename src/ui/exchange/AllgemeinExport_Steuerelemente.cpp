@@ -218,11 +218,37 @@ void AllgemeinExport::SteuerelementeAnlegen()
                QStringLiteral("Sie geben an, welche Informationen pro Fremdsprache exportiert werden sollen."));
     zAnker->Binden(ExcellisteSprache, L | T | B);
 
-    // Page 3: the document's export converters.
+    // Page 3: the export converters.
     QWidget* filter = seiten[3];
-    ListBoxKonverter = Benannt(new QListWidget(filter), "ListBoxKonverter");
+    const auto filterKnopf = [this, filter](const char* name, const QString& text, int x, int breite, bool fett) {
+        QPushButton* knopf = Benannt(Entwurf::Knopf(filter, text), name);
+        QFont schrift = fett ? Entwurf::Systemschrift(true) : Entwurf::KleineSystemschrift();
+        knopf->setFont(schrift);
+        knopf->setGeometry(x - kSeiteX, 491 - kSeiteY, breite, 22);
+        zAnker->Binden(knopf, L | B);
+        return knopf;
+    };
+    BevelFilterKopie = filterKnopf("BevelFilterKopie", QStringLiteral("Kopie"), 91, 55, false);
+    BevelFilterLoeschen = filterKnopf("BevelFilterLoeschen", QStringLiteral("Löschen"), 156, 55, false);
+    BevelFilterNeu = filterKnopf("BevelFilterNeu", QStringLiteral("Neu"), 26, 55, false);
+    BevelMinus = filterKnopf("BevelMinus", QStringLiteral("-"), 227, 22, true);
+    BevelPlus = filterKnopf("BevelPlus", QStringLiteral("+"), 259, 22, true);
+    BevelMinus->setEnabled(false);
+    BevelPlus->setEnabled(false);
+    ListboxTabelle = Benannt(new Listenfeld(filter), "ListboxTabelle");
+    ListboxTabelle->setGeometry(227 - kSeiteX, 134 - kSeiteY, 160, 343);
+    ListboxTabelle->SetzeUeberschriftZeigen(false);
+    ListboxTabelle->SetzeGitter(true, true);
+    ListboxTabelle->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ListboxTabelle->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    zAnker->Binden(ListboxTabelle, L | T | B);
+    ListBoxKonverter = Benannt(new Listenfeld(filter), "ListBoxKonverter");
     ListBoxKonverter->setGeometry(26 - kSeiteX, 134 - kSeiteY, 204, 343);
+    ListBoxKonverter->SetzeUeberschriftZeigen(false);
+    ListBoxKonverter->SetzeZeilenhoehe(20);
+    ListBoxKonverter->SetzeAuswahl(Listenfeld::Auswahl::Einzeln);
     ListBoxKonverter->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ListBoxKonverter->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     zAnker->Binden(ListBoxKonverter, L | T | B);
     Label2 = Seitentitel(filter, "Label2", QStringLiteral("Exportfilter"), 100);
     butPlan = Bevel(basis, "butPlan", QStringLiteral("Stundenplan"), 306);

@@ -349,6 +349,21 @@ TEST_F(AllgemeinExportFensterTest, Ansicht)
     f.SeiteZeigen(0);
     f.resize(1400, 450);
     bild(QStringLiteral("breit"));
+    // The converter page with a converter of two inputs shown.
+    f.resize(AllgemeinExport::Breite, AllgemeinExport::Hoehe);
+    auto k = std::make_shared<Transfertabelle>();
+    k->Bezeichnung = QStringLiteral("Kursart");
+    k->SetzeUeberschrift(QStringLiteral("Fach*Art*Ergebnis"));
+    k->SetzeEingabeSpaltenzahl(2);
+    k->ZeileAnhaengen(QStringLiteral("D*LK*Deutsch (LK)"));
+    k->ZeileAnhaengen(QStringLiteral("M*GK*Mathematik"));
+    KUVRADaten::KonverterExport->Anfuegen(k);
+    f.zToolFilter->trigger();
+    f.BevelFilterNeu->click();
+    f.ListBoxKonverter->ZeileAuswaehlen(0);
+    QCoreApplication::processEvents();
+    bild(QStringLiteral("konverter"));
+    f.zFilterGeaendert = false;
 }
 
 namespace
@@ -637,6 +652,12 @@ TEST_F(AllgemeinExportFensterTest, NeuesSchemaLeert)
     f.zSchema.SprachBox(2)->SetzeZelle(1, 0, QStringLiteral("<Sprache>"));
     ASSERT_TRUE(f.zToolSichern->isEnabled());
     f.zToolNeu->trigger();
+    // The changed schema was offered for saving ("Ja", then the save dialog
+    // cancelled).
+    ASSERT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(rec->Anfragen.at(0).Titel, QStringLiteral("Neues Exportschema?"));
+    EXPECT_EQ(rec->Anfragen.at(0).Nachricht, QStringLiteral("Soll das vorhandene Exportschema zuvor gesichert werden?"));
+    EXPECT_EQ(rec->SpeicherAnfragen.size(), 1);
     EXPECT_EQ(f.TextFieldExportschema->text(), QStringLiteral("Neues Schema"));
     EXPECT_EQ(f.zSchema.TrennLinie(), 1);
     EXPECT_TRUE(f.zSchema.Basis().Zelle(1, 0).isEmpty());
@@ -644,7 +665,5 @@ TEST_F(AllgemeinExportFensterTest, NeuesSchemaLeert)
     EXPECT_TRUE(f.zSchema.SprachBox(2)->Zelle(1, 0).isEmpty());
     EXPECT_FALSE(f.zToolSichern->isEnabled());
     EXPECT_EQ(f.PagePanelListen->currentIndex(), 0);
-    // Schema files are not there yet.
-    f.zToolOeffnen->trigger();
-    EXPECT_EQ(rec->Meldungen, QStringList {QStringLiteral("Diese Funktion ist noch nicht verfügbar.")});
+    EXPECT_TRUE(rec->Meldungen.isEmpty());
 }

@@ -1,0 +1,296 @@
+// The converter page of the general export window: the working copy of the
+// document's export converters, the rows table of the shown converter and
+// the write-back.
+
+#include "ui/exchange/AllgemeinExport.h"
+
+#include "core/Modales.h"
+#include "ui/core/Listenfeld.h"
+#include "ui/core/ListenZeichner.h"
+#include "ui/core/ListenModell.h"
+#include "ui/core/ZiehbaresListenModell.h"
+
+#include <QAbstractItemDelegate>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+
+// The converter list: the selected row yellow, every text black.
+class AllgemeinExport::Konverterzeichner : public ListenZeichner
+{
+public:
+    bool PaintCellBackground(QPainter& g, qint64, qint64, const QRect& rechteck, QStyle::State zustand) override
+    {
+        if (zustand & QStyle::State_Selected)
+            g.fillRect(rechteck, QColor(255, 255, 0));
+        return true;
+    }
+    bool PaintCellText(QPainter& g, qint64, qint64, const QRect&, QStyle::State) override
+    {
+        g.setPen(Qt::black);
+        return false;
+    }
+};
+
+// The rows table: the heading row and the result column yellow, no
+// selection drawn, every text black; Tab moves the editor.
+class AllgemeinExport::Tabellenzeichner : public ListenZeichner
+{
+public:
+    explicit Tabellenzeichner(AllgemeinExport* fenster)
+        : zFenster(fenster)
+    {
+    }
+    bool PaintCellBackground(QPainter& g, qint64 zeile, qint64 spalte, const QRect& rechteck, QStyle::State) override
+    {
+        const bool gelb = zeile == 0 || spalte == zFenster->zFilter.Spaltenzahl() - 1;
+        g.fillRect(rechteck, gelb ? QColor(255, 255, 0) : QColor(255, 255, 255));
+        return true;
+    }
+    bool PaintCellText(QPainter& g, qint64, qint64, const QRect&, QStyle::State) override
+    {
+        g.setPen(Qt::black);
+        return false;
+    }
+    bool CellKeyDown(qint64 zeile, qint64 spalte, const QKeyEvent& taste) override
+    {
+        if (taste.key() != Qt::Key_Tab)
+            return false;
+        zFenster->TabelleTab(zeile, spalte);
+        return true;
+    }
+
+private:
+    AllgemeinExport* zFenster;
+};
+
+// The rows table's model over the working copy's rows table: every cell
+// editable and centred; the rows between the heading row and the entry row
+// are dragged to reorder them.
+class AllgemeinExport::Tabellenmodell : public ZiehbaresListenModell
+{
+public:
+    Tabellenmodell(ImportFilter& filter, QObject* eltern)
+        : ZiehbaresListenModell(
+              QList<ListenSpalte>(filter.Spaltenzahl(),
+                                  ListenSpalte {QString(), false, Qt::AlignCenter, ListenSpalte::Art::Bearbeitbar}),
+              eltern)
+        , zFilter(filter)
+    {
+    }
+    qint64 Zeilenzahl() const override { return zFilter.Zeilenzahl(); }
+    QString Text(qint64 zeile, qint64 spalte) const override { return zFilter.Zelle(zeile, spalte); }
+    bool Bearbeitbar(qint64 zeile, qint64 spalte) const override
+    {
+        return zeile >= 0 && zeile < zFilter.Zeilenzahl() && spalte >= 0 && spalte < zFilter.Spaltenzahl();
+    }
+    bool TextSetzen(qint64 zeile, qint64 spalte, const QString& text) override
+    {
+        const bool geaendert = zFilter.Zelle(zeile, spalte) != text;
+        zFilter.ZelleSetzen(zeile, spalte, text);
+        if (geaendert && Geaendert)
+            Geaendert();
+        return true;
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        Qt::ItemFlags f = ZiehbaresListenModell::flags(index);
+        if (index.isValid() && !zFilter.Ziehbar(index.row()))
+            f &= ~Qt::ItemIsDragEnabled;
+        return f;
+    }
+
+    std::function<void()> Geaendert;
+
+private:
+    ImportFilter& zFilter;
+};
+
+void AllgemeinExport::FilterVerbinden()
+{
+    zKonverterInhalt = new Listeninhalt(
+        {ListenSpalte {QString(), false, Qt::AlignLeft | Qt::AlignVCenter, ListenSpalte::Art::Bearbeitbar}},
+        ListBoxKonverter);
+    ListBoxKonverter->SetzeModell(zKonverterInhalt);
+    ListBoxKonverter->SetzeSpaltenbreiten(QStringLiteral("200"));
+    zKonverterzeichner = new Konverterzeichner();
+    ListBoxKonverter->SetzeZeichner(zKonverterzeichner);
+    connect(ListBoxKonverter, &Listenfeld::AuswahlGeaendert, this, [this] {
+        if (zEintragen)
+            return;
+        zFilter.Auswahl(ListBoxKonverter->AusgewaehlteZeile());
+        TabelleAnzeigen();
+    });
+    connect(ListBoxKonverter, &Listenfeld::ZelleBearbeitet, this, [this](qint64 zeile, qint64) {
+        zFilter.Umbenennen(zeile, zKonverterInhalt->Zelle(zeile, 0));
+        ToolbarAnpassen();
+    });
+    connect(ListBoxKonverter, &Listenfeld::ZellTextGeaendert, this, [this] {
+        if (!zEintragen)
+            GeaendertFilter();
+    });
+    connect(BevelFilterNeu, &QPushButton::clicked, this, &AllgemeinExport::FilterNeu);
+    connect(BevelFilterKopie, &QPushButton::clicked, this, &AllgemeinExport::FilterKopie);
+    connect(BevelFilterLoeschen, &QPushButton::clicked, this, &AllgemeinExport::FilterLoeschen);
+    connect(BevelPlus, &QPushButton::clicked, this, &AllgemeinExport::FilterPlus);
+    connect(BevelMinus, &QPushButton::clicked, this, &AllgemeinExport::FilterMinus);
+
+    zTabellenzeichner = new Tabellenzeichner(this);
+    ListboxTabelle->SetzeZeichner(zTabellenzeichner);
+    ListboxTabelle->SetzeAuswahl(Listenfeld::Auswahl::Einzeln);
+    ListboxTabelle->setDragEnabled(true);
+    ListboxTabelle->setAcceptDrops(true);
+    ListboxTabelle->setDragDropMode(QAbstractItemView::DragDrop);
+    ListboxTabelle->setDefaultDropAction(Qt::CopyAction);
+    ListboxTabelle->setDragDropOverwriteMode(false);
+    ListboxTabelle->setDropIndicatorShown(true);
+    connect(ListboxTabelle, &Listenfeld::ZelleBearbeitet, this, [this](qint64 zeile, qint64 spalte) {
+        if (zFilter.NeueZeileNoetig(zeile, spalte))
+            zTabelleInhalt->ZeilenEinfuegen(zFilter.Zeilenzahl(), 1, [this] { zFilter.EintragszeileAnhaengen(); });
+    });
+    TabelleAnzeigen();
+}
+
+void AllgemeinExport::FilterAbbauen()
+{
+    ListBoxKonverter->SetzeZeichner(nullptr);
+    ListboxTabelle->SetzeZeichner(nullptr);
+    delete zKonverterzeichner;
+    delete zTabellenzeichner;
+    zKonverterzeichner = nullptr;
+    zTabellenzeichner = nullptr;
+}
+
+void AllgemeinExport::InitFilter()
+{
+    zFilter.InitFilter();
+    zFilterGeaendert = false;
+    FilterAnzeigen(-1);
+    ToolbarAnpassen();
+}
+
+void AllgemeinExport::FilterSpeichern(bool fragen)
+{
+    if (!zFilterGeaendert)
+        return;
+    const bool speichern = !fragen ||
+        Modales::JaNein(QStringLiteral("Filter speichern?"),
+                        QStringLiteral("Sollen die Änderungen der Filter gespeichert werden?"), QString());
+    if (speichern) {
+        zFilter.Speichern();
+        // The schema's converter columns now read other converters.
+        zGeaendert = true;
+    } else {
+        zFilter.Verwerfen();
+    }
+    ToolbarAnpassen();
+}
+
+void AllgemeinExport::MExportFilterImportiert()
+{
+    if (PagePanelListen->currentIndex() == 3)
+        InitFilter();
+}
+
+void AllgemeinExport::FilterNeu()
+{
+    FilterAnzeigen(zFilter.Neu());
+    GeaendertFilter();
+}
+
+void AllgemeinExport::FilterKopie()
+{
+    const qint64 zeile = zFilter.Kopie(ListBoxKonverter->AusgewaehlteZeile());
+    if (zeile < 0)
+        return;
+    FilterAnzeigen(zeile);
+    GeaendertFilter();
+}
+
+void AllgemeinExport::FilterLoeschen()
+{
+    zFilter.Loeschen(ListBoxKonverter->AusgewaehlteZeile());
+    FilterAnzeigen(-1);
+    GeaendertFilter();
+}
+
+void AllgemeinExport::FilterPlus()
+{
+    if (!zFilter.PlusMoeglich())
+        return;
+    zFilter.Plus();
+    TabelleAnzeigen();
+    GeaendertFilter();
+}
+
+void AllgemeinExport::FilterMinus()
+{
+    if (!zFilter.MinusMoeglich())
+        return;
+    zFilter.Minus();
+    TabelleAnzeigen();
+    GeaendertFilter();
+}
+
+void AllgemeinExport::FilterAnzeigen(qint64 auswahl)
+{
+    const bool vorher = zEintragen;
+    zEintragen = true;
+    zKonverterInhalt->Neuaufbau([&] {
+        zKonverterInhalt->AllesLoeschen();
+        if (zFilter.zAlleFilter)
+            for (qint64 i = 0; i <= zFilter.zAlleFilter->MaxTabellen(); ++i)
+                zKonverterInhalt->NeueZeile({zFilter.zAlleFilter->ZeigeTabelle(i)->Bezeichnung});
+    });
+    if (auswahl >= 0)
+        ListBoxKonverter->ZeileAuswaehlen(auswahl);
+    else
+        ListBoxKonverter->AuswahlAufheben();
+    zEintragen = vorher;
+    TabelleAnzeigen();
+}
+
+void AllgemeinExport::TabelleAnzeigen()
+{
+    auto* modell = dynamic_cast<Tabellenmodell*>(zTabelleInhalt);
+    if (modell && modell->Spaltenzahl() == zFilter.Spaltenzahl()) {
+        modell->Neuaufbau([] {});
+    } else {
+        // The columns of a list model are fixed: another column count takes a
+        // new model.
+        ListenModell* alt = ListboxTabelle->Modell();
+        modell = new Tabellenmodell(zFilter, ListboxTabelle);
+        modell->Geaendert = [this] { GeaendertFilter(); };
+        modell->Verschieben = [this](qint64 von, qint64 nach) {
+            if (zFilter.Verschieben(von, nach)) {
+                zTabelleInhalt->Neuaufbau([] {});
+                GeaendertFilter();
+            }
+        };
+        ListboxTabelle->SetzeModell(modell);
+        zTabelleInhalt = modell;
+        // A drop reaches the model from inside the old model's drag; it goes
+        // once the events are done.
+        if (alt)
+            alt->deleteLater();
+    }
+    ListboxTabelle->SetzeSpaltenbreiten(zFilter.Spaltenbreiten());
+    ListboxTabelle->resize(zFilter.Breite(), ListboxTabelle->height());
+    BevelPlus->setEnabled(zFilter.PlusMoeglich());
+    BevelMinus->setEnabled(zFilter.MinusMoeglich());
+}
+
+void AllgemeinExport::TabelleTab(qint64 zeile, qint64 spalte)
+{
+    const auto [z, s] = zFilter.Tab(zeile, spalte);
+    QTimer::singleShot(0, this, [this, zeile, spalte, z = z, s = s] {
+        const QModelIndex index = ListboxTabelle->model()->index(int(zeile), int(spalte));
+        if (QWidget* editor = ListboxTabelle->indexWidget(index)) {
+            emit ListboxTabelle->itemDelegate()->commitData(editor);
+            emit ListboxTabelle->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+        ListboxTabelle->ZelleBearbeiten(z, s);
+    });
+}
