@@ -132,19 +132,7 @@ void Jahrgangsfenster::DatenEintragen()
 
 void Jahrgangsfenster::FensterEinrichten()
 {
-    const int leiste = menuBar() && !menuBar()->isHidden() ? menuBar()->sizeHint().height() : 0;
-    const int oben = leiste + kUeberschriftHoehe;
-    const int zeile = meineTabelle->verticalHeader()->defaultSectionSize();
-    const int kopf = meineTabelle->horizontalHeader()->sizeHint().height();
-    const int rahmen = 2 * meineTabelle->frameWidth();
-    const int inhalt = oben + rahmen + meineTabelle->rowCount() * zeile + kopf;
-    setMaximumHeight(std::max(inhalt, minimumHeight()));
-    const QScreen* schirm = screen() ? screen() : QGuiApplication::primaryScreen();
-    const QRect frei = schirm ? schirm->availableGeometry() : QRect(0, 0, 1600, 1000);
-    const int platz = frei.bottom() + 1 - y();
-    const int h = std::min(inhalt, platz);
-    const int ueber = zeile > 0 ? (h - kopf - oben - rahmen) % zeile : 0;
-    resize(width(), std::max(h - ueber, minimumHeight()));
+    Listenflaeche {EditTabellenUeberschrift, meineTabelle}.HoeheEinpassen(*this, kUeberschriftHoehe);
 }
 
 int Jahrgangsfenster::ZeileVon(qint64 id) const

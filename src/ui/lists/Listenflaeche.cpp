@@ -3,9 +3,12 @@
 #include "print/DruckListe.h"
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
 #include <QVBoxLayout>
 
 Listenflaeche Listenflaeche::Bauen(QMainWindow& fenster, int ueberschriftHoehe)
@@ -56,4 +59,23 @@ int Listenflaeche::BreiteEinpassen(QMainWindow& fenster) const
     fenster.setFixedWidth(fensterbreite);
     fenster.setMinimumHeight(64);
     return fensterbreite;
+}
+
+void Listenflaeche::HoeheEinpassen(QMainWindow& fenster, int ueberschriftHoehe) const
+{
+    const QMenuBar* menue = fenster.menuBar();
+    const int leiste = menue && !menue->isHidden() ? menue->sizeHint().height() : 0;
+    const int oben = leiste + ueberschriftHoehe;
+    const int zeile = Tabelle->verticalHeader()->defaultSectionSize();
+    const int kopf = Tabelle->horizontalHeader()->sizeHint().height();
+    const int rahmen = 2 * Tabelle->frameWidth();
+    const int inhalt = oben + rahmen + Tabelle->rowCount() * zeile + kopf;
+    fenster.setMaximumHeight(std::max(inhalt, fenster.minimumHeight()));
+    const QScreen* schirm = fenster.screen() ? fenster.screen() : QGuiApplication::primaryScreen();
+    const QRect frei = schirm ? schirm->availableGeometry() : QRect(0, 0, 1600, 1000);
+    const int platz = frei.bottom() + 1 - fenster.y();
+    const int h = std::min(inhalt, platz);
+    // Less room than heading and column headings leaves no part row to cut.
+    const int ueber = zeile > 0 ? std::max((h - kopf - oben - rahmen) % zeile, 0) : 0;
+    fenster.resize(fenster.width(), std::max(h - ueber, fenster.minimumHeight()));
 }

@@ -28,4 +28,9 @@ struct Listenflaeche
     // hidden) with room for the vertical scroll bar; only the height follows
     // the user. Returns that width.
     int BreiteEinpassen(QMainWindow& fenster) const;
+
+    // Fits the window's height to the heading, the column headings and whole
+    // rows: never higher than all rows, never past the bottom of the free
+    // screen space, a part row cut off.
+    void HoeheEinpassen(QMainWindow& fenster, int ueberschriftHoehe) const;
 };
