@@ -23,7 +23,7 @@ protected:
         ASSERT_TRUE(zertifikate.Ok()) << zertifikate.Fehler.toStdString();
         ASSERT_TRUE(server.Starten());
         client.SetzeServer(QStringLiteral("127.0.0.1"), server.Port());
-        client.SetzeVertrauen(QSslCertificate::fromData(zertifikate.CA, QSsl::Pem));
+        client.SetzeVertrauen(zertifikate.CADatei);
         client.SetzeWartezeit(10000);
     }
     static Mailversand::Nachricht Mail()
@@ -98,11 +98,10 @@ TEST_F(MailversandTest, OhneBenutzerOhneAnmeldungMitBenutzerPlain)
     // A server that offers LOGIN only is logged into with LOGIN.
     server.Befehle.clear();
     server.Anmeldearten = "LOGIN";
-    server.Antworten.insert("AUTH", "334 VXNlcm5hbWU6");
-    server.Antworten.insert("bGVocmVy", "334 UGFzc3dvcmQ6"); // "lehrer"
-    server.Antworten.insert("Z2VoZWlt", "235 angemeldet");   // "geheim"
+    server.Antworten.insert("AUTH", "334 UGFzc3dvcmQ6");
+    server.Antworten.insert("Z2VoZWlt", "235 angemeldet"); // "geheim"
     EXPECT_EQ(Senden(Mail()), 0);
-    EXPECT_EQ(server.Befehle.mid(1, 3), (QList<QByteArray> {"AUTH LOGIN", "bGVocmVy", "Z2VoZWlt"}));
+    EXPECT_EQ(server.Befehle.mid(1, 2), (QList<QByteArray> {"AUTH LOGIN bGVocmVy", "Z2VoZWlt"})); // "lehrer"
 }
 
 TEST_F(MailversandTest, FehlerDesServersUndDerVerbindung)
@@ -128,8 +127,15 @@ TEST_F(MailversandTest, FehlerDesServersUndDerVerbindung)
     EXPECT_EQ(Senden(Mail()), Mailversand::KeineSichereVerbindung);
     EXPECT_TRUE(anderer.Befehle.isEmpty());
 
-    client.SetzeServer(QString(), server.Port());
-    EXPECT_EQ(Senden(Mail()), Mailversand::ServerUnbekannt);
+    // No host, a name that does not resolve, and hosts that would carry a
+    // user, a path or a second port into the server's address.
+    const qsizetype befehle = server.Befehle.size();
+    for (const QString& host : {QString(), QStringLiteral("kein-server.invalid"), QStringLiteral("x@127.0.0.1"),
+                                QStringLiteral("127.0.0.1/pfad"), QStringLiteral("127.0.0.1 25")}) {
+        client.SetzeServer(host, server.Port());
+        EXPECT_EQ(Senden(Mail()), Mailversand::ServerUnbekannt) << host.toStdString();
+    }
+    EXPECT_EQ(server.Befehle.size(), befehle);
 
     // A closed port: the connection fails.
     quint16 frei = 0;

@@ -28,9 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     for (const Mailversand::Antwortsatz& antwort : fertig) {
         if (antwort.Code < 0 || antwort.Code > 999)
             std::abort();
-        bool plain = false;
-        bool login = false;
-        Mailversand::Anmeldearten(antwort.Text, plain, login);
     }
     return 0;
 }

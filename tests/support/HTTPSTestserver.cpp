@@ -66,7 +66,8 @@ Testzertifikate::Testzertifikate(const QString& name)
                   QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-extfile"),
                   QStringLiteral("server.ext")}))
         return;
-    CA = Datei(zOrdner.filePath(QStringLiteral("ca.pem")));
+    CADatei = zOrdner.filePath(QStringLiteral("ca.pem"));
+    CA = Datei(CADatei);
     Zertifikat = Datei(zOrdner.filePath(QStringLiteral("server.pem")));
     Schluessel = Datei(zOrdner.filePath(QStringLiteral("server.key")));
     if (CA.isEmpty() || Zertifikat.isEmpty() || Schluessel.isEmpty())

@@ -31,6 +31,8 @@ public:
     QByteArray CA;
     QByteArray Zertifikat;
     QByteArray Schluessel;
+    // The authority's PEM file (for clients that take a file).
+    QString CADatei;
 
 private:
     bool Openssl(const QStringList& argumente);

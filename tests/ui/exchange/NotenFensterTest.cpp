@@ -257,7 +257,7 @@ TEST_F(NotenFensterTest, DieTestmailGehtUeberDenEigenenServer)
     ASSERT_TRUE(server.Starten());
     auto& f = Vorbereiten();
     f.zMailPort = server.Port();
-    f.MailSocket->SetzeVertrauen(QSslCertificate::fromData(zertifikate.CA, QSsl::Pem));
+    f.MailSocket->SetzeVertrauen(zertifikate.CADatei);
     f.RadioAbitur->click();
     f.RadioServer->click();
     f.EditServer->setText(QStringLiteral(" 127.0.0.1 "));
