@@ -291,7 +291,6 @@ private:
     void TabelleTab(qint64 zeile, qint64 spalte);
     class Konverterzeichner;
     class Tabellenzeichner;
-    class Tabellenmodell;
     Listeninhalt* zKonverterInhalt = nullptr;
     ListenModell* zTabelleInhalt = nullptr;
     Konverterzeichner* zKonverterzeichner = nullptr;

@@ -223,7 +223,6 @@ private:
     // The converter area.
     class Konverterzeichner;
     class Tabellenzeichner;
-    class Tabellenmodell;
     Konverterzeichner* zKonverterzeichner = nullptr;
     Tabellenzeichner* zTabellenzeichner = nullptr;
     void FilterVerbinden();

@@ -4,7 +4,7 @@
 #include "ui/core/ListenDelegate.h"
 #include "ui/core/Listenfeld.h"
 #include "ui/core/ListenModell.h"
-#include "ui/core/ZiehbaresListenModell.h"
+#include "ui/exchange/Filtertabellenmodell.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -66,48 +66,6 @@ public:
 
 private:
     SchuelerImport* zFenster;
-};
-
-// The rows table's model: the cells of the converter area's rows table, all
-// editable and centred; the rows between the heading row and the entry row
-// are dragged to reorder them.
-class SchuelerImport::Tabellenmodell : public ZiehbaresListenModell
-{
-public:
-    Tabellenmodell(ImportFilter& filter, QObject* eltern)
-        : ZiehbaresListenModell(
-              QList<ListenSpalte>(filter.Spaltenzahl(),
-                                  ListenSpalte {QString(), false, Qt::AlignCenter, ListenSpalte::Art::Bearbeitbar}),
-              eltern)
-        , zFilter(filter)
-    {
-    }
-    qint64 Zeilenzahl() const override { return zFilter.Zeilenzahl(); }
-    QString Text(qint64 zeile, qint64 spalte) const override { return zFilter.Zelle(zeile, spalte); }
-    bool Bearbeitbar(qint64 zeile, qint64 spalte) const override
-    {
-        return zeile >= 0 && zeile < zFilter.Zeilenzahl() && spalte >= 0 && spalte < zFilter.Spaltenzahl();
-    }
-    bool TextSetzen(qint64 zeile, qint64 spalte, const QString& text) override
-    {
-        const bool geaendert = zFilter.Zelle(zeile, spalte) != text;
-        zFilter.ZelleSetzen(zeile, spalte, text);
-        if (geaendert && Geaendert)
-            Geaendert();
-        return true;
-    }
-    Qt::ItemFlags flags(const QModelIndex& index) const override
-    {
-        Qt::ItemFlags f = ZiehbaresListenModell::flags(index);
-        if (index.isValid() && !zFilter.Ziehbar(index.row()))
-            f &= ~Qt::ItemIsDragEnabled;
-        return f;
-    }
-
-    std::function<void()> Geaendert;
-
-private:
-    ImportFilter& zFilter;
 };
 
 void SchuelerImport::FilterVerbinden()
@@ -210,14 +168,14 @@ void SchuelerImport::FilterAnzeigen(qint64 auswahl)
 
 void SchuelerImport::TabelleAnzeigen()
 {
-    auto* modell = dynamic_cast<Tabellenmodell*>(zTabelleInhalt);
+    auto* modell = dynamic_cast<Filtertabellenmodell*>(zTabelleInhalt);
     if (modell && modell->Spaltenzahl() == zFilter.Spaltenzahl()) {
         modell->Neuaufbau([] {});
     } else {
         // The columns of a list model are fixed: another column count takes a
         // new model.
         ListenModell* alt = ListboxTabelle->Modell();
-        modell = new Tabellenmodell(zFilter, ListboxTabelle);
+        modell = new Filtertabellenmodell(zFilter, ListboxTabelle);
         modell->Geaendert = [this] { GeaendertFilter(); };
         modell->Verschieben = [this](qint64 von, qint64 nach) {
             if (zFilter.Verschieben(von, nach)) {

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "exchange/ImportFilter.h"
+#include "ui/core/ZiehbaresListenModell.h"
+
+#include <functional>
+
+// The rows table of a converter being edited (the CSV import's and the
+// general export's converter pages): the cells of the working copy's rows
+// table, all editable and centred; the rows between the heading row and the
+// entry row are dragged to reorder them. `Geaendert` runs after a cell's
+// text has changed.
+class Filtertabellenmodell : public ZiehbaresListenModell
+{
+public:
+    Filtertabellenmodell(ImportFilter& filter, QObject* eltern)
+        : ZiehbaresListenModell(
+              QList<ListenSpalte>(filter.Spaltenzahl(),
+                                  ListenSpalte {QString(), false, Qt::AlignCenter, ListenSpalte::Art::Bearbeitbar}),
+              eltern)
+        , zFilter(filter)
+    {
+    }
+    qint64 Zeilenzahl() const override { return zFilter.Zeilenzahl(); }
+    QString Text(qint64 zeile, qint64 spalte) const override { return zFilter.Zelle(zeile, spalte); }
+    bool Bearbeitbar(qint64 zeile, qint64 spalte) const override
+    {
+        return zeile >= 0 && zeile < zFilter.Zeilenzahl() && spalte >= 0 && spalte < zFilter.Spaltenzahl();
+    }
+    bool TextSetzen(qint64 zeile, qint64 spalte, const QString& text) override
+    {
+        const bool geaendert = zFilter.Zelle(zeile, spalte) != text;
+        zFilter.ZelleSetzen(zeile, spalte, text);
+        if (geaendert && Geaendert)
+            Geaendert();
+        return true;
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        Qt::ItemFlags f = ZiehbaresListenModell::flags(index);
+        if (index.isValid() && !zFilter.Ziehbar(index.row()))
+            f &= ~Qt::ItemIsDragEnabled;
+        return f;
+    }
+
+    std::function<void()> Geaendert;
+
+private:
+    ImportFilter& zFilter;
+};
