@@ -439,11 +439,14 @@ bool Formularfenster::SpeichernNach(const QString& pfad)
         for (FormularBereich* bereich : {&seite->Kopf(), &seite->Daten(), &seite->Fuss()})
             bereich->OriginalWiederherstellen();
     }
+    // The body writer clears the changed flag; a failed write sets it back.
+    const bool geaendert = zFormular->Geaendert;
     const QByteArray bytes = FormularDruckdatei::Schreiben(*zFormular, jpeg);
     QSaveFile datei(pfad);
     if (bytes.isEmpty() || !datei.open(QIODevice::WriteOnly) || datei.write(bytes) != bytes.size() ||
         !datei.commit()) {
         datei.cancelWriting();
+        zFormular->Geaendert = geaendert;
         Dialoge::Meldung(QStringLiteral("Beim Speichern des Formulars ist ein Fehler aufgetreten!"));
         return false;
     }
@@ -585,8 +588,8 @@ void Formularfenster::VorschauZeichnen(FormularDruckziel& ziel)
         bereich->ErzeugeSortierteListe();
     kopf.Drucken(ziel, zFormular.get());
     // No student's data goes into a file that may be passed on: the data
-    // area is drawn as for an empty student list.
-    daten.Drucken(ziel, 0, -1, 1, zFormular.get());
+    // area is drawn as for an empty student list, with no student.
+    daten.Drucken(ziel, zFormular.get());
     fuss.Drucken(ziel, zFormular.get());
     for (FormularBereich* bereich : {&kopf, &daten, &fuss})
         bereich->OriginalWiederherstellen();
@@ -605,7 +608,13 @@ QByteArray Formularfenster::VorschauSpeichern()
         FormularDrucker drucker(feld);
         drucker.VorschauVorbereiten(maler);
         FormularDruckziel ziel(&maler, 72, 72, 0, 0);
-        VorschauZeichnen(ziel);
+        try {
+            VorschauZeichnen(ziel);
+        } catch (const std::exception&) {
+            // A page that cannot be drawn (a broken picture, say) leaves the
+            // file without a preview rather than unsaved.
+            return QByteArray();
+        }
     }
     const QImage halb = bild.scaled(std::max(1, breite / 2), std::max(1, hoehe / 2), Qt::IgnoreAspectRatio,
                                     Qt::SmoothTransformation);
