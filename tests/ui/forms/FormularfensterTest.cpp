@@ -1,3 +1,4 @@
+#include "student/SchuelerFixtur.h"
 #include "support/DialogRecorder.h"
 
 #include "core/Nachrichtenzentrum.h"
@@ -12,6 +13,8 @@
 #include "ui/core/Menuebefehle.h"
 #include "ui/forms/Formularbefehle.h"
 #include "ui/forms/Formularfenster.h"
+#include "ui/forms/FormulartextDialog.h"
+#include "settings/Textdaten.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,6 +23,8 @@
 #include <QFile>
 #include <QImageReader>
 #include <QProcess>
+#include <QPushButton>
+#include <QTimer>
 #include <QLabel>
 #include <QToolButton>
 #include <QPageLayout>
@@ -654,4 +659,46 @@ TEST_F(FormularfensterTest, EinFehlgeschlagenesSpeichernLaesstDieAlteDateiUndDas
     ASSERT_FALSE(fenster.isNull());
     EXPECT_TRUE(fenster->isVisible());
     EXPECT_TRUE(fenster->AktuellesFormular()->Geaendert);
+}
+
+TEST_F(FormularfensterTest, EineAbgebrocheneZuordnungLaesstDasVorigeFormular)
+{
+    Schuelerumgebung umgebung;
+    Formular form(595, 842, nullptr);
+    form.AktVersion = 13;
+    auto t = std::make_unique<Textrechteck>(20, 200, 300, 40, nullptr);
+    t->ZeigeStilText().TextAnfuegen(QStringLiteral("<T:Laufbahnhinweis>"), QStringLiteral("Arial"), 12, false, false, false,
+                                    Qt::black);
+    form.Seiten[0]->Daten().ObjektNeu(std::move(t));
+    form.TextbausteineZeigen()->Anfuegen(std::make_shared<TextBaustein>(1, QStringLiteral("Laufbahnhinweis"), QStringLiteral("x")));
+    const QString pfad = Ordner(QStringLiteral("zuordnung")) + QStringLiteral("/Kopien.kvf");
+    const QByteArray bytes = FormularDruckdatei::Schreiben(form, QByteArray());
+    ASSERT_FALSE(bytes.isEmpty());
+    Schreibe(pfad, bytes);
+
+    for (const char* knopf : {"PushButtonAbbrechen", "PushButtonOK"}) {
+        SCOPED_TRACE(knopf);
+        Formularfenster* fenster = Oeffnen();
+        ASSERT_NE(fenster, nullptr);
+        Formular* vorher = fenster->AktuellesFormular();
+        FormularBereich* bereich = fenster->AktuellerBereich();
+        Rec->DateiAntworten.push_back(pfad);
+        bool gezeigt = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = dynamic_cast<FormulartextDialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(d);
+            gezeigt = true;
+            d->findChild<QPushButton*>(QString::fromLatin1(knopf))->click();
+        });
+        Befehl(*fenster, QStringLiteral("Öffnen"))->trigger();
+        EXPECT_TRUE(gezeigt);
+        const bool weiter = QString::fromLatin1(knopf) == QStringLiteral("PushButtonOK");
+        EXPECT_EQ(fenster->AktuellesFormular() != vorher, weiter);
+        EXPECT_EQ(fenster->windowTitle(), weiter ? QStringLiteral("Formular: Kopien") : QStringLiteral("Formular: Neues Formular"));
+        if (!weiter) {
+            EXPECT_EQ(fenster->AktuellerBereich(), bereich);
+        }
+        EXPECT_EQ(fenster->AktuellerBereich(), &fenster->AktuellesFormular()->AktuelleSeite().Daten());
+        fenster->AktuellesFormular()->Geaendert = false;
+    }
 }
