@@ -1,3 +1,4 @@
+#include "print/FormularBeispiel.h"
 #include "student/SchuelerFixtur.h"
 #include "support/DialogRecorder.h"
 
@@ -15,6 +16,9 @@
 #include "ui/forms/Formularfenster.h"
 #include "ui/forms/FormulartextDialog.h"
 #include "settings/Textdaten.h"
+#include "document/KUVRADaten.h"
+#include "document/Schuelerliste.h"
+#include "placeholders/FormularBausteine.h"
 
 #include <QAction>
 #include <QApplication>
@@ -701,4 +705,23 @@ TEST_F(FormularfensterTest, EineAbgebrocheneZuordnungLaesstDasVorigeFormular)
         EXPECT_EQ(fenster->AktuellerBereich(), &fenster->AktuellesFormular()->AktuelleSeite().Daten());
         fenster->AktuellesFormular()->Geaendert = false;
     }
+}
+
+TEST_F(FormularfensterTest, DieVorschauZeigtKeineDatenEinesSchuelers)
+{
+    FormularBausteine::ErzeugeBausteine();
+    Formularfenster* fenster = Oeffnen();
+    ASSERT_NE(fenster, nullptr);
+    FormularBereich& daten = fenster->AktuellesFormular()->AktuelleSeite().Daten();
+    FormularBeispiel::Text(daten, 40, daten.Oben + 20, QStringLiteral("<Name>"));
+    const SchuelerlistePtr alt = KUVRADaten::alleSchueler;
+    KUVRADaten::alleSchueler = std::make_shared<Schuelerliste>();
+    const QByteArray leer = fenster->VorschauSpeichern();
+    KUVRADaten::alleSchueler->Ersetzen(0, std::make_shared<FormularBeispiel::Druckschueler>(1, QStringLiteral("Albers")));
+    const QByteArray mitSchueler = fenster->VorschauSpeichern();
+    KUVRADaten::alleSchueler = alt;
+    ASSERT_FALSE(leer.isEmpty());
+    // The document's first student changes nothing in the picture that goes
+    // into a file others may get.
+    EXPECT_EQ(mitSchueler, leer);
 }
