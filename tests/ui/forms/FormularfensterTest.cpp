@@ -25,6 +25,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QProcess>
 #include <QPushButton>
@@ -631,6 +632,14 @@ TEST_F(FormularfensterTest, NeuNimmtDasGewaehlteSeitenformat)
 
 TEST_F(FormularfensterTest, EinFehlgeschlagenesSpeichernLaesstDieAlteDateiUndDasFenster)
 {
+    // A folder left locked by an interrupted run is unlocked first.
+    const auto entsperren = [](const QString& ordner) {
+        if (QFileInfo::exists(ordner)) {
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), ordner});
+            QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
+    };
+    entsperren(QStringLiteral("/tmp/formdatei/tests/gesperrt"));
     const QString ordner = Ordner(QStringLiteral("gesperrt"));
     const QString pfad = ordner + QStringLiteral("/Alt.kvf");
     const QByteArray alt("alter Inhalt");
@@ -638,14 +647,15 @@ TEST_F(FormularfensterTest, EinFehlgeschlagenesSpeichernLaesstDieAlteDateiUndDas
     QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     // Root ignores the mode bits; the immutable flag stops it too.
     bool gesperrt = !QFile(ordner + QStringLiteral("/probe")).open(QIODevice::WriteOnly);
-    bool unveraenderlich = false;
     if (!gesperrt) {
         QFile::remove(ordner + QStringLiteral("/probe"));
-        unveraenderlich = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), ordner}) == 0;
-        gesperrt = unveraenderlich && !QFile(ordner + QStringLiteral("/probe")).open(QIODevice::WriteOnly);
+        gesperrt = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), ordner}) == 0 &&
+                   !QFile(ordner + QStringLiteral("/probe")).open(QIODevice::WriteOnly);
     }
-    if (!gesperrt)
+    if (!gesperrt) {
+        entsperren(ordner);
         GTEST_SKIP() << "no way to make a read-only folder here";
+    }
 
     QPointer<Formularfenster> fenster = Oeffnen();
     ASSERT_FALSE(fenster.isNull());
@@ -654,9 +664,7 @@ TEST_F(FormularfensterTest, EinFehlgeschlagenesSpeichernLaesstDieAlteDateiUndDas
     Rec->SpeicherAntworten.push_back(pfad);
     fenster->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (unveraenderlich)
-        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), ordner});
-    QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    entsperren(ordner);
     EXPECT_EQ(Rec->Meldungen, QStringList{QStringLiteral("Beim Speichern des Formulars ist ein Fehler aufgetreten!")});
     EXPECT_EQ(Inhalt(pfad), alt);
     EXPECT_EQ(QDir(ordner).entryList(QDir::Files), QStringList{QStringLiteral("Alt.kvf")});
