@@ -83,7 +83,8 @@ Vorschau VorschauLesen(const QByteArray& datei)
     return v;
 }
 
-std::unique_ptr<Formular> Lesen(const QByteArray& datei, const QString& name, QString& meldung, bool& neuer)
+std::unique_ptr<Formular> Lesen(const QByteArray& datei, const QString& name, QString& meldung, bool& neuer,
+                                FormularLeinwand* fenster)
 {
     neuer = false;
     Datenstrom strom(datei);
@@ -97,7 +98,7 @@ std::unique_ptr<Formular> Lesen(const QByteArray& datei, const QString& name, QS
         meldung = NeuereVersion() + QStringLiteral(" Verwenden Sie die aktuelle Version von KUVRA.");
         return nullptr;
     }
-    return Formular::Lesen(version, datei.mid(2), name, nullptr, meldung);
+    return Formular::Lesen(version, datei.mid(2), name, fenster, meldung);
 }
 
 QByteArray Schreiben(Formular& formular, const QByteArray& jpeg)

@@ -7,6 +7,7 @@
 #include <memory>
 
 class Formular;
+class FormularLeinwand;
 
 // A whole ".kvf" form file as the form print window reads it: the signed
 // 16-bit format version, then (from version 2) the fields ahead of the
@@ -34,8 +35,10 @@ Vorschau VorschauLesen(const QByteArray& datei);
 
 // The form of the file's bytes, read without a designer window; nullptr
 // with the German message naming the file when the file is newer than this
-// program or damaged. neuer is set when the file's version is too new.
-std::unique_ptr<Formular> Lesen(const QByteArray& datei, const QString& name, QString& meldung, bool& neuer);
+// program or damaged. neuer is set when the file's version is too new. A
+// designer window passes itself as the form's canvas.
+std::unique_ptr<Formular> Lesen(const QByteArray& datei, const QString& name, QString& meldung, bool& neuer,
+                                FormularLeinwand* fenster = nullptr);
 
 // A whole file of the current version: version, the preview and the body.
 // Empty when the form cannot be written.

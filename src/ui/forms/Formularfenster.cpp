@@ -1,5 +1,6 @@
 #include "ui/forms/Formularfenster.h"
 
+#include "core/Dialoge.h"
 #include "core/Menge.h"
 #include "core/Modales.h"
 #include "core/Nachrichtenzentrum.h"
@@ -7,8 +8,21 @@
 #include "document/Schuelerliste.h"
 #include "forms/Formular.h"
 #include "forms/FormularBereich.h"
+#include "forms/FormularDruckdatei.h"
+#include "forms/FormularDruckziel.h"
+#include "forms/Formularfeld.h"
 #include "forms/FormularSeite.h"
 #include "forms/Trenner.h"
+#include "print/FormularDrucker.h"
+#include "ui/controls/FormularOeffnenDialog.h"
+#include "ui/controls/FormularSpeichernDialog.h"
+#include "ui/forms/FormulartextDialog.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QSaveFile>
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -180,6 +194,9 @@ void Formularfenster::SteuerelementeAnlegen()
     }
     zoom->setMenu(zoomMenue);
     zToolbar->addWidget(zoom);
+    zToolbar->addAction(QStringLiteral("Neu"), this, [this] { NeuBefehl(); });
+    zToolbar->addAction(QStringLiteral("Öffnen"), this, [this] { OeffnenBefehl(); });
+    zToolbar->addAction(QStringLiteral("Speichern"), this, [this] { Speichern(true); });
     zToolbar->addAction(QStringLiteral("Format"), this, [this] { SeitenformatAendern(); });
 
     zEbene = new Zeichenebene(*this);
@@ -389,11 +406,226 @@ bool Formularfenster::Event_CancelClosing(bool anwendungWirdBeendet)
 {
     if (anwendungWirdBeendet || !zFormular || !zFormular->Geaendert)
         return false;
-    // Saving forms comes with the form files; until then "Ja" keeps the
-    // window open rather than lose the changes silently.
-    return Modales::JaNein(QStringLiteral("Sichern"),
-                           QStringLiteral("Soll das Formular vor dem Schließen des Fensters gesichert werden?"),
-                           QString());
+    if (!Modales::JaNein(QStringLiteral("Sichern"),
+                         QStringLiteral("Soll das Formular vor dem Schließen des Fensters gesichert werden?"),
+                         QString()))
+        return false;
+    // A failed write keeps the window open so the changes are not lost.
+    return !Speichern(false);
+}
+
+// --- Form files ---
+
+bool Formularfenster::Speichern(bool immer)
+{
+    if (!immer && !zFormular->Geaendert)
+        return true;
+    FormularSpeichernDialog dialog(zFormularName + QStringLiteral(".kvf"), this);
+    const std::optional<QString> pfad = dialog.ShowModal();
+    if (!pfad)
+        return true;
+    QString datei = *pfad;
+    if (!datei.endsWith(QStringLiteral(".kvf"), Qt::CaseInsensitive))
+        datei += QStringLiteral(".kvf");
+    zFormularName = QFileInfo(datei).fileName().chopped(4);
+    TitelAendern();
+    return SpeichernNach(datei);
+}
+
+bool Formularfenster::SpeichernNach(const QString& pfad)
+{
+    const QByteArray jpeg = VorschauSpeichern();
+    for (auto& seite : zFormular->Seiten) {
+        for (FormularBereich* bereich : {&seite->Kopf(), &seite->Daten(), &seite->Fuss()})
+            bereich->OriginalWiederherstellen();
+    }
+    // The body writer clears the changed flag; a failed write sets it back.
+    const bool geaendert = zFormular->Geaendert;
+    const QByteArray bytes = FormularDruckdatei::Schreiben(*zFormular, jpeg);
+    QSaveFile datei(pfad);
+    if (bytes.isEmpty() || !datei.open(QIODevice::WriteOnly) || datei.write(bytes) != bytes.size() ||
+        !datei.commit()) {
+        datei.cancelWriting();
+        zFormular->Geaendert = geaendert;
+        Dialoge::Meldung(QStringLiteral("Beim Speichern des Formulars ist ein Fehler aufgetreten!"));
+        return false;
+    }
+    zFormular->Geaendert = false;
+    return true;
+}
+
+bool Formularfenster::FormularVersionTestNegativ(qint64 version)
+{
+    if (version > Formular::Version) {
+        Dialoge::Meldung(FormularDruckdatei::NeuereVersion() +
+                         QStringLiteral(" Verwenden Sie die aktuelle Version von KUVRA."));
+        return true;
+    }
+    if (version < Formular::Version)
+        return !Modales::JaNein(QStringLiteral("FormularVersion"),
+                                QStringLiteral("Soll das Formular in die neuere Version konvertiert werden?"),
+                                QStringLiteral("Das Formular ist von einer älteren Version.\nSie können es nach der "
+                                               "Konvertierung unter einem anderen Namen speichern."));
+    return false;
+}
+
+bool Formularfenster::Laden(std::unique_ptr<Formular>& gelesen, QString& name)
+{
+    FormularOeffnenDialog dialog(this);
+    const std::optional<QString> pfad = dialog.ShowModal();
+    if (!pfad)
+        return false;
+    QFile datei(*pfad);
+    if (!datei.exists() || !datei.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = datei.readAll();
+    const FormularDruckdatei::Vorschau kopf = FormularDruckdatei::VorschauLesen(bytes);
+    if (kopf.Version != 0 && FormularVersionTestNegativ(kopf.Version))
+        return false;
+    name = QFileInfo(*pfad).fileName().chopped(4);
+    QString meldung;
+    bool neuer = false;
+    gelesen = FormularDruckdatei::Lesen(bytes, QFileInfo(*pfad).fileName(), meldung, neuer, this);
+    if (!gelesen) {
+        Dialoge::Meldung(meldung);
+        return false;
+    }
+    if (kopf.Version < Formular::Version)
+        gelesen->Geaendert = true;
+    return true;
+}
+
+void Formularfenster::OeffnenBefehl()
+{
+    if (!Speichern(false))
+        return;
+    std::unique_ptr<Formular> gelesen;
+    QString name;
+    if (!Laden(gelesen, name))
+        return;
+    // The form read becomes current only once the mapping went on: a
+    // cancelled mapping leaves the form shown before current and shown.
+    if (gelesen->BausteineAnpassenErforderlich())
+        gelesen->WeiterOeffnen = FormulartextDialog::Zuordnen(*gelesen);
+    if (!gelesen->WeiterOeffnen)
+        return;
+    const FormularSetup& setup = gelesen->ZeigeFormularSetup();
+    if (setup.SeitenHoehe == 0 || setup.SeitenBreite == 0) {
+        Dialoge::Meldung(QStringLiteral("Das Seitenformat des Formulars muss überprüft bzw. neu festgelegt werden."));
+        QPageLayout layout;
+        if (gSeitenformatWahl(layout))
+            gelesen->SeitenformatUebernehmen(layout);
+    }
+    zFormular = std::move(gelesen);
+    zFormularName = name;
+    TitelAendern();
+    zAktuellerBereich = nullptr;
+    FormularZeigen();
+    TrennerLegen();
+    FensterEinstellen();
+    RollbalkenEinstellen();
+    UpdateZeichenebene(true, false);
+}
+
+void Formularfenster::NeuBefehl()
+{
+    if (Speichern(false))
+        Neu();
+}
+
+void Formularfenster::Neu()
+{
+    QPageLayout layout;
+    if (!gSeitenformatWahl(layout))
+        return;
+    auto neu = std::make_unique<Formular>(this);
+    neu->SeitenformatUebernehmen(layout);
+    zFormular = std::move(neu);
+    zFormularName = QStringLiteral("Neues Formular");
+    TitelAendern();
+    zAktuellerBereich = nullptr;
+    FormularZeigen();
+    const FormularSetup& setup = zFormular->ZeigeFormularSetup();
+    const double h = static_cast<double>(setup.SeitenHoehe);
+    const qint64 b = setup.DruckBreite + setup.RandLinks;
+    zKopfTrenner->NeueBereiche(Kappen(h / 5), b, zKopfBereich, zDatenbereich);
+    zDatenTrenner->NeueBereiche(Kappen(h / 5 * 2), b, zDatenbereich, nullptr);
+    zFusstrenner->NeueBereiche(Kappen(h / 5 * 4), b, nullptr, zFussBereich);
+    FensterEinstellen();
+    RollbalkenEinstellen();
+    UpdateZeichenebene(true, false);
+}
+
+void Formularfenster::FormularZeigen()
+{
+    SeiteUebernehmen();
+    zAktuellerBereich = zDatenbereich;
+    zSeitenButton->setText(QStringLiteral("Seite ") + QString::number(zFormular->AktuelleSeitenNummer));
+}
+
+void Formularfenster::TrennerLegen()
+{
+    const FormularSetup& setup = zFormular->ZeigeFormularSetup();
+    const qint64 b = setup.DruckBreite + setup.RandLinks;
+    const bool mehrere = zFormular->SeitenZahl() > 1;
+    zKopfTrenner->NeueBereiche(zKopfBereich->Unten, b, zKopfBereich, zDatenbereich);
+    zDatenTrenner->NeueBereiche(zDatenbereich->Unten, b, zDatenbereich, mehrere ? zFussBereich : nullptr);
+    if (mehrere) {
+        zFusstrenner->NeueBereiche(zFussBereich->Unten, b, nullptr, nullptr);
+        zFusstrenner->Deaktivieren();
+    } else {
+        zFusstrenner->NeueBereiche(zFussBereich->Oben, b, nullptr, zFussBereich);
+    }
+}
+
+void Formularfenster::VorschauZeichnen(FormularDruckziel& ziel)
+{
+    FormularSeite& seite = zFormular->AktuelleSeite();
+    FormularBereich& kopf = seite.Kopf();
+    FormularBereich& daten = seite.Daten();
+    FormularBereich& fuss = seite.Fuss();
+    for (FormularBereich* bereich : {&kopf, &daten, &fuss})
+        bereich->ErzeugeSortierteListe();
+    kopf.Drucken(ziel, zFormular.get());
+    // No student's data goes into a file that may be passed on: the data
+    // area is drawn as for an empty student list, with no student.
+    daten.Drucken(ziel, zFormular.get());
+    fuss.Drucken(ziel, zFormular.get());
+    for (FormularBereich* bereich : {&kopf, &daten, &fuss})
+        bereich->OriginalWiederherstellen();
+}
+
+QByteArray Formularfenster::VorschauSpeichern()
+{
+    const FormularSetup& setup = zFormular->ZeigeFormularSetup();
+    const int breite = static_cast<int>(std::clamp<qint64>(setup.SeitenBreite, 1, 4000));
+    const int hoehe = static_cast<int>(std::clamp<qint64>(setup.SeitenHoehe, 1, 6000));
+    QImage bild(breite, hoehe, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    {
+        QPainter maler(&bild);
+        Formularfeld feld;
+        FormularDrucker drucker(feld);
+        drucker.VorschauVorbereiten(maler);
+        FormularDruckziel ziel(&maler, 72, 72, 0, 0);
+        try {
+            VorschauZeichnen(ziel);
+        } catch (const std::exception&) {
+            // A page that cannot be drawn (a broken picture, say) leaves the
+            // file without a preview rather than unsaved.
+            return QByteArray();
+        }
+    }
+    const QImage halb = bild.scaled(std::max(1, breite / 2), std::max(1, hoehe / 2), Qt::IgnoreAspectRatio,
+                                    Qt::SmoothTransformation);
+    QByteArray jpeg;
+    QBuffer puffer(&jpeg);
+    puffer.open(QIODevice::WriteOnly);
+    QImageWriter schreiber(&puffer, "JPEG");
+    schreiber.setQuality(100);
+    if (!schreiber.write(halb))
+        return QByteArray();
+    return jpeg;
 }
 
 // --- The picture ---

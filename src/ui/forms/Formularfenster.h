@@ -15,6 +15,7 @@
 
 class Formular;
 class FormularBereich;
+class FormularDruckziel;
 class FormularSeite;
 class QLabel;
 class QListWidget;
@@ -103,6 +104,30 @@ public:
     // Gives the form the new format and fits areas, separators and objects.
     void SeitenformatSetzen(const QPageLayout& layout);
     void TitelAendern();
+
+    // --- Form files ---
+    // Writes the form through the save dialog; with immer clear only a
+    // changed form. False only when writing failed.
+    bool Speichern(bool immer);
+    // Writes the whole file to that path through a temporary file beside it,
+    // so a failed write leaves an existing file as it was.
+    bool SpeichernNach(const QString& pfad);
+    // Lets the user choose a form file and reads it; the form read is handed
+    // back, the current form stays until the caller makes it current.
+    bool Laden(std::unique_ptr<Formular>& gelesen, QString& name);
+    // Asks about or refuses a version other than the current one; true
+    // when the form must not be read.
+    static bool FormularVersionTestNegativ(qint64 version);
+    // The new and open commands of the window: save a changed form first.
+    void NeuBefehl();
+    void OeffnenBefehl();
+    // A new empty form after the user chose its page format.
+    void Neu();
+    // The JPEG of the page shown, drawn as printed without student data at
+    // half the page size.
+    QByteArray VorschauSpeichern();
+    // Draws the page shown as printed without student data onto the target.
+    void VorschauZeichnen(FormularDruckziel& ziel);
     // The horizontal offset of a box text (ZeichneTextinRechteck).
     static qint64 TextVersatz(qint64 breite, qint64 textBreite, qint64 ausrichtung);
 
@@ -154,6 +179,8 @@ private:
     void ZeichneDragBereich();
     void UpdateDragging();
     void SeiteUebernehmen();
+    void FormularZeigen();
+    void TrennerLegen();
     QPainter& Kontext();
     void KontextEnde();
 

@@ -1,8 +1,12 @@
+#include "print/FormularBeispiel.h"
+#include "student/SchuelerFixtur.h"
 #include "support/DialogRecorder.h"
 
 #include "core/Nachrichtenzentrum.h"
 #include "forms/Formular.h"
+#include "core/Datenstrom.h"
 #include "forms/FormularBereich.h"
+#include "forms/FormularDruckdatei.h"
 #include "forms/FormularSeite.h"
 #include "forms/Rechteck.h"
 #include "forms/Textrechteck.h"
@@ -10,8 +14,22 @@
 #include "ui/core/Menuebefehle.h"
 #include "ui/forms/Formularbefehle.h"
 #include "ui/forms/Formularfenster.h"
+#include "ui/forms/FormulartextDialog.h"
+#include "settings/Textdaten.h"
+#include "document/KUVRADaten.h"
+#include "document/Schuelerliste.h"
+#include "placeholders/FormularBausteine.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QProcess>
+#include <QPushButton>
+#include <QTimer>
 #include <QLabel>
 #include <QToolButton>
 #include <QPageLayout>
@@ -149,8 +167,8 @@ TEST_F(FormularfensterTest, DieSchliessfrageKommtNurNachEinerAenderung)
     EXPECT_TRUE(fenster.isNull());
     EXPECT_TRUE(Rec->Anfragen.isEmpty());
 
-    // "Nein" closes and loses the change; "Ja" keeps the window open while
-    // the form cannot be saved yet.
+    // "Nein" closes and loses the change; "Ja" offers the save dialog, and
+    // its "Nicht speichern" closes too.
     for (const DialogKnopf antwort : {DialogKnopf::Standard, DialogKnopf::Alternativ}) {
         Rec->Anfragen.clear();
         QPointer<Formularfenster> geaendert = Oeffnen();
@@ -163,7 +181,9 @@ TEST_F(FormularfensterTest, DieSchliessfrageKommtNurNachEinerAenderung)
         EXPECT_EQ(Rec->Anfragen[0].Titel, QStringLiteral("Sichern"));
         EXPECT_EQ(Rec->Anfragen[0].Nachricht,
                   QStringLiteral("Soll das Formular vor dem Schließen des Fensters gesichert werden?"));
-        EXPECT_EQ(geaendert.isNull(), antwort == DialogKnopf::Alternativ);
+        EXPECT_TRUE(geaendert.isNull());
+        EXPECT_EQ(Rec->SpeicherAnfragen.size(), antwort == DialogKnopf::Standard ? 1 : 0);
+        Rec->SpeicherAnfragen.clear();
     }
 }
 
@@ -424,4 +444,292 @@ TEST_F(FormularfensterTest, EinTextrechteckSchreibtSeinenTextInDasSeitenbild)
     // The primitives after it draw from the picture's origin again.
     fenster->ZeichneGefuelltesRechteck(0, 0, 1, 1, kRot);
     EXPECT_EQ(bild.pixelColor(30, 30), kRot);
+}
+
+namespace
+{
+QAction* Befehl(Formularfenster& fenster, const QString& text)
+{
+    for (QAction* a : fenster.ToolbarEdit()->actions())
+        if (a->text() == text)
+            return a;
+    ADD_FAILURE() << text.toStdString();
+    return nullptr;
+}
+
+QString Ordner(const QString& name)
+{
+    QDir(QStringLiteral("/tmp/formdatei/tests/") + name).removeRecursively();
+    QDir().mkpath(QStringLiteral("/tmp/formdatei/tests/") + name);
+    return QStringLiteral("/tmp/formdatei/tests/") + name;
+}
+
+QByteArray Inhalt(const QString& pfad)
+{
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+}
+
+void Schreibe(const QString& pfad, const QByteArray& bytes)
+{
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(bytes);
+}
+
+// The file with another version number in front.
+QByteArray MitVersion(QByteArray bytes, qint16 version)
+{
+    bytes[0] = static_cast<char>((version >> 8) & 0xFF);
+    bytes[1] = static_cast<char>(version & 0xFF);
+    return bytes;
+}
+} // namespace
+
+TEST_F(FormularfensterTest, SpeichernSchreibtVersionVorschauUndKoerperDieWiederGelesenWerden)
+{
+    Formularfenster* fenster = Oeffnen();
+    ASSERT_NE(fenster, nullptr);
+    fenster->AktuellesFormular()->AktuelleSeite().Daten().ObjektNeu(
+        std::make_unique<Rechteck>(50, 200, 100, 40, fenster));
+    fenster->UpdateZeichenebene(true, true);
+    const QString pfad = Ordner(QStringLiteral("speichern")) + QStringLiteral("/Zeugnis.kvf");
+    Rec->SpeicherAntworten.push_back(pfad);
+    Befehl(*fenster, QStringLiteral("Speichern"))->trigger();
+    ASSERT_EQ(Rec->SpeicherAnfragen.size(), 1);
+    EXPECT_EQ(Rec->SpeicherAnfragen[0].VorgeschlagenerName, QStringLiteral("Neues Formular.kvf"));
+    EXPECT_TRUE(Rec->Meldungen.isEmpty());
+    EXPECT_FALSE(fenster->AktuellesFormular()->Geaendert);
+    EXPECT_EQ(fenster->windowTitle(), QStringLiteral("Formular: Zeugnis"));
+
+    const QByteArray bytes = Inhalt(pfad);
+    Datenstrom strom(bytes);
+    EXPECT_EQ(strom.LeseInt16(), 13);
+    const qint64 n = strom.LeseInt32();
+    ASSERT_GT(n, 0);
+    ASSERT_LE(n, strom.Rest());
+    QByteArray jpeg = bytes.mid(6, static_cast<int>(n));
+    QBuffer puffer(&jpeg);
+    QImageReader leser(&puffer);
+    EXPECT_EQ(leser.format(), QByteArray("jpeg"));
+    const QImage vorschau = leser.read();
+    EXPECT_EQ(vorschau.size(), QSize(297, 421));
+    // The preview shows the page as printed: white paper, the black frame
+    // of the rectangle at page (50, 200) at half size.
+    EXPECT_GT(vorschau.pixelColor(10, 10).lightness(), 240);
+
+    QString meldung;
+    bool neuer = false;
+    std::unique_ptr<Formular> gelesen = FormularDruckdatei::Lesen(bytes, QStringLiteral("Zeugnis.kvf"), meldung, neuer);
+    ASSERT_NE(gelesen, nullptr) << meldung.toStdString();
+    EXPECT_EQ(gelesen->AktuelleSeite().Daten().AnzahlObjekte(), 1);
+    EXPECT_EQ(FormularDruckdatei::Schreiben(*gelesen, jpeg), bytes);
+
+    // The file opens in a second designer, which takes its name.
+    Formularfenster* zweites = Oeffnen();
+    ASSERT_NE(zweites, nullptr);
+    Rec->DateiAntworten.push_back(pfad);
+    Befehl(*zweites, QStringLiteral("Öffnen"))->trigger();
+    EXPECT_EQ(zweites->windowTitle(), QStringLiteral("Formular: Zeugnis"));
+    EXPECT_EQ(zweites->AktuellesFormular()->AktuelleSeite().Daten().AnzahlObjekte(), 1);
+    EXPECT_FALSE(zweites->AktuellesFormular()->Geaendert);
+    EXPECT_EQ(zweites->AktuellerBereich(), &zweites->AktuellesFormular()->AktuelleSeite().Daten());
+    EXPECT_EQ(zweites->KopfTrenner().Position, zweites->AktuellesFormular()->AktuelleSeite().Kopf().Unten);
+    EXPECT_EQ(zweites->DatenTrenner().Position, zweites->AktuellesFormular()->AktuelleSeite().Daten().Unten);
+
+    // Saving an unchanged form through the close question writes nothing.
+    Rec->SpeicherAnfragen.clear();
+    EXPECT_TRUE(zweites->Speichern(false));
+    EXPECT_TRUE(Rec->SpeicherAnfragen.isEmpty());
+}
+
+TEST_F(FormularfensterTest, OeffnenPrueftDieVersion)
+{
+    Formularfenster* quelle = Oeffnen();
+    ASSERT_NE(quelle, nullptr);
+    const QString ordner = Ordner(QStringLiteral("version"));
+    ASSERT_TRUE(quelle->SpeichernNach(ordner + QStringLiteral("/Quelle.kvf")));
+    const QByteArray bytes = Inhalt(ordner + QStringLiteral("/Quelle.kvf"));
+
+    struct Fall
+    {
+        qint16 Version;
+        std::deque<DialogKnopf> Antworten;
+        bool Gelesen;
+        bool Frage;
+        const char* Meldung;
+    };
+    const Fall faelle[] = {
+        {12, {DialogKnopf::Standard}, true, true, nullptr},
+        {12, {DialogKnopf::Alternativ}, false, true, nullptr},
+        {14, {}, false, false,
+         "Das Formular ist von einer neueren Version, die dieses Programm nicht verarbeiten kann! Verwenden Sie die "
+         "aktuelle Version von KUVRA."},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.Version);
+        const QString pfad = ordner + QStringLiteral("/V") + QString::number(fall.Version) + QStringLiteral(".kvf");
+        Schreibe(pfad, MitVersion(bytes, fall.Version));
+        Formularfenster* fenster = Oeffnen();
+        ASSERT_NE(fenster, nullptr);
+        Formular* vorher = fenster->AktuellesFormular();
+        Rec->Anfragen.clear();
+        Rec->Meldungen.clear();
+        Rec->Antworten = fall.Antworten;
+        Rec->DateiAntworten.push_back(pfad);
+        Befehl(*fenster, QStringLiteral("Öffnen"))->trigger();
+        EXPECT_EQ(fenster->AktuellesFormular() != vorher, fall.Gelesen);
+        ASSERT_EQ(Rec->Anfragen.size(), fall.Frage ? 1 : 0);
+        if (fall.Frage) {
+            EXPECT_EQ(Rec->Anfragen[0].Titel, QStringLiteral("FormularVersion"));
+            EXPECT_EQ(Rec->Anfragen[0].Nachricht,
+                      QStringLiteral("Soll das Formular in die neuere Version konvertiert werden?"));
+        }
+        EXPECT_EQ(Rec->Meldungen, fall.Meldung ? QStringList{QString::fromUtf8(fall.Meldung)} : QStringList());
+        // A converted form counts as changed, so closing asks to save it.
+        EXPECT_EQ(fenster->AktuellesFormular()->Geaendert, fall.Gelesen);
+        EXPECT_EQ(fenster->windowTitle(),
+                  fall.Gelesen ? QStringLiteral("Formular: V12") : QStringLiteral("Formular: Neues Formular"));
+    }
+}
+
+TEST_F(FormularfensterTest, EinFormularOhneSeitenhoeheVerlangtEinSeitenformat)
+{
+    Formularfenster* quelle = Oeffnen();
+    ASSERT_NE(quelle, nullptr);
+    quelle->AktuellesFormular()->ZeigeFormularSetup().SeitenHoehe = 0;
+    const QString pfad = Ordner(QStringLiteral("hoehe")) + QStringLiteral("/Flach.kvf");
+    ASSERT_TRUE(quelle->SpeichernNach(pfad));
+
+    Formularfenster* fenster = Oeffnen();
+    ASSERT_NE(fenster, nullptr);
+    gLayout = Layout(QPageSize::A5);
+    gWahlen = 0;
+    Rec->DateiAntworten.push_back(pfad);
+    Befehl(*fenster, QStringLiteral("Öffnen"))->trigger();
+    EXPECT_EQ(Rec->Meldungen,
+              QStringList{QStringLiteral("Das Seitenformat des Formulars muss überprüft bzw. neu festgelegt werden.")});
+    EXPECT_EQ(gWahlen, 1);
+    EXPECT_EQ(fenster->AktuellesFormular()->ZeigeFormularSetup().SeitenHoehe, 595);
+    EXPECT_EQ(fenster->windowTitle(), QStringLiteral("Formular: Flach"));
+}
+
+TEST_F(FormularfensterTest, NeuNimmtDasGewaehlteSeitenformat)
+{
+    Formularfenster* fenster = Oeffnen();
+    ASSERT_NE(fenster, nullptr);
+    Formular* alt = fenster->AktuellesFormular();
+    gLayout = Layout(QPageSize::A5);
+    Befehl(*fenster, QStringLiteral("Neu"))->trigger();
+    EXPECT_NE(fenster->AktuellesFormular(), alt);
+    EXPECT_EQ(fenster->AktuellesFormular()->ZeigeFormularSetup().SeitenHoehe, 595);
+    EXPECT_EQ(fenster->KopfTrenner().Position, 119);
+    EXPECT_EQ(fenster->DatenTrenner().Position, 238);
+    EXPECT_EQ(fenster->Fusstrenner().Position, 476);
+    EXPECT_FALSE(fenster->AktuellesFormular()->Geaendert);
+    EXPECT_TRUE(Rec->SpeicherAnfragen.isEmpty());
+}
+
+TEST_F(FormularfensterTest, EinFehlgeschlagenesSpeichernLaesstDieAlteDateiUndDasFenster)
+{
+    // A folder left locked by an interrupted run is unlocked first.
+    const auto entsperren = [](const QString& ordner) {
+        if (QFileInfo::exists(ordner)) {
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), ordner});
+            QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
+    };
+    entsperren(QStringLiteral("/tmp/formdatei/tests/gesperrt"));
+    const QString ordner = Ordner(QStringLiteral("gesperrt"));
+    const QString pfad = ordner + QStringLiteral("/Alt.kvf");
+    const QByteArray alt("alter Inhalt");
+    Schreibe(pfad, alt);
+    QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    // Root ignores the mode bits; the immutable flag stops it too.
+    bool gesperrt = !QFile(ordner + QStringLiteral("/probe")).open(QIODevice::WriteOnly);
+    if (!gesperrt) {
+        QFile::remove(ordner + QStringLiteral("/probe"));
+        gesperrt = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), ordner}) == 0 &&
+                   !QFile(ordner + QStringLiteral("/probe")).open(QIODevice::WriteOnly);
+    }
+    if (!gesperrt) {
+        entsperren(ordner);
+        GTEST_SKIP() << "no way to make a read-only folder here";
+    }
+
+    QPointer<Formularfenster> fenster = Oeffnen();
+    ASSERT_FALSE(fenster.isNull());
+    fenster->UpdateZeichenebene(true, true);
+    Rec->Antworten.push_back(DialogKnopf::Standard);
+    Rec->SpeicherAntworten.push_back(pfad);
+    fenster->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    entsperren(ordner);
+    EXPECT_EQ(Rec->Meldungen, QStringList{QStringLiteral("Beim Speichern des Formulars ist ein Fehler aufgetreten!")});
+    EXPECT_EQ(Inhalt(pfad), alt);
+    EXPECT_EQ(QDir(ordner).entryList(QDir::Files), QStringList{QStringLiteral("Alt.kvf")});
+    ASSERT_FALSE(fenster.isNull());
+    EXPECT_TRUE(fenster->isVisible());
+    EXPECT_TRUE(fenster->AktuellesFormular()->Geaendert);
+}
+
+TEST_F(FormularfensterTest, EineAbgebrocheneZuordnungLaesstDasVorigeFormular)
+{
+    Schuelerumgebung umgebung;
+    Formular form(595, 842, nullptr);
+    form.AktVersion = 13;
+    auto t = std::make_unique<Textrechteck>(20, 200, 300, 40, nullptr);
+    t->ZeigeStilText().TextAnfuegen(QStringLiteral("<T:Laufbahnhinweis>"), QStringLiteral("Arial"), 12, false, false, false,
+                                    Qt::black);
+    form.Seiten[0]->Daten().ObjektNeu(std::move(t));
+    form.TextbausteineZeigen()->Anfuegen(std::make_shared<TextBaustein>(1, QStringLiteral("Laufbahnhinweis"), QStringLiteral("x")));
+    const QString pfad = Ordner(QStringLiteral("zuordnung")) + QStringLiteral("/Kopien.kvf");
+    const QByteArray bytes = FormularDruckdatei::Schreiben(form, QByteArray());
+    ASSERT_FALSE(bytes.isEmpty());
+    Schreibe(pfad, bytes);
+
+    for (const char* knopf : {"PushButtonAbbrechen", "PushButtonOK"}) {
+        SCOPED_TRACE(knopf);
+        Formularfenster* fenster = Oeffnen();
+        ASSERT_NE(fenster, nullptr);
+        Formular* vorher = fenster->AktuellesFormular();
+        FormularBereich* bereich = fenster->AktuellerBereich();
+        Rec->DateiAntworten.push_back(pfad);
+        bool gezeigt = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = dynamic_cast<FormulartextDialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(d);
+            gezeigt = true;
+            d->findChild<QPushButton*>(QString::fromLatin1(knopf))->click();
+        });
+        Befehl(*fenster, QStringLiteral("Öffnen"))->trigger();
+        EXPECT_TRUE(gezeigt);
+        const bool weiter = QString::fromLatin1(knopf) == QStringLiteral("PushButtonOK");
+        EXPECT_EQ(fenster->AktuellesFormular() != vorher, weiter);
+        EXPECT_EQ(fenster->windowTitle(), weiter ? QStringLiteral("Formular: Kopien") : QStringLiteral("Formular: Neues Formular"));
+        if (!weiter) {
+            EXPECT_EQ(fenster->AktuellerBereich(), bereich);
+        }
+        EXPECT_EQ(fenster->AktuellerBereich(), &fenster->AktuellesFormular()->AktuelleSeite().Daten());
+        fenster->AktuellesFormular()->Geaendert = false;
+    }
+}
+
+TEST_F(FormularfensterTest, DieVorschauZeigtKeineDatenEinesSchuelers)
+{
+    FormularBausteine::ErzeugeBausteine();
+    Formularfenster* fenster = Oeffnen();
+    ASSERT_NE(fenster, nullptr);
+    FormularBereich& daten = fenster->AktuellesFormular()->AktuelleSeite().Daten();
+    FormularBeispiel::Text(daten, 40, daten.Oben + 20, QStringLiteral("<Name>"));
+    const SchuelerlistePtr alt = KUVRADaten::alleSchueler;
+    KUVRADaten::alleSchueler = std::make_shared<Schuelerliste>();
+    const QByteArray leer = fenster->VorschauSpeichern();
+    KUVRADaten::alleSchueler->Ersetzen(0, std::make_shared<FormularBeispiel::Druckschueler>(1, QStringLiteral("Albers")));
+    const QByteArray mitSchueler = fenster->VorschauSpeichern();
+    KUVRADaten::alleSchueler = alt;
+    ASSERT_FALSE(leer.isEmpty());
+    // The document's first student changes nothing in the picture that goes
+    // into a file others may get.
+    EXPECT_EQ(mitSchueler, leer);
 }
