@@ -212,30 +212,8 @@ void AllgemeinExport::FilterAnzeigen(qint64 auswahl)
 
 void AllgemeinExport::TabelleAnzeigen()
 {
-    auto* modell = dynamic_cast<Filtertabellenmodell*>(zTabelleInhalt);
-    if (modell && modell->Spaltenzahl() == zFilter.Spaltenzahl()) {
-        modell->Neuaufbau([] {});
-    } else {
-        // The columns of a list model are fixed: another column count takes a
-        // new model.
-        ListenModell* alt = ListboxTabelle->Modell();
-        modell = new Filtertabellenmodell(zFilter, ListboxTabelle);
-        modell->Geaendert = [this] { GeaendertFilter(); };
-        modell->Verschieben = [this](qint64 von, qint64 nach) {
-            if (zFilter.Verschieben(von, nach)) {
-                zTabelleInhalt->Neuaufbau([] {});
-                GeaendertFilter();
-            }
-        };
-        ListboxTabelle->SetzeModell(modell);
-        zTabelleInhalt = modell;
-        // A drop reaches the model from inside the old model's drag; it goes
-        // once the events are done.
-        if (alt)
-            alt->deleteLater();
-    }
-    ListboxTabelle->SetzeSpaltenbreiten(zFilter.Spaltenbreiten());
-    ListboxTabelle->resize(zFilter.Breite(), ListboxTabelle->height());
+    zTabelleInhalt =
+        Filtertabellenmodell::Anzeigen(*ListboxTabelle, zTabelleInhalt, zFilter, [this] { GeaendertFilter(); });
     BevelPlus->setEnabled(zFilter.PlusMoeglich());
     BevelMinus->setEnabled(zFilter.MinusMoeglich());
 }

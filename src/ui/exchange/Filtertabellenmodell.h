@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class Listenfeld;
+
 // The rows table of a converter being edited (the CSV import's and the
 // general export's converter pages): the cells of the working copy's rows
 // table, all editable and centred; the rows between the heading row and the
@@ -44,6 +46,14 @@ public:
     }
 
     std::function<void()> Geaendert;
+
+    // Shows the working copy's rows table in `liste`: the shown model is
+    // refilled, or replaced by a new one when the column count changed (the
+    // old one goes once the events are done, since a drop may still be inside
+    // it); column widths and the list's width follow the table. `geaendert`
+    // runs after an edit or a row move. Returns the shown model.
+    static Filtertabellenmodell* Anzeigen(Listenfeld& liste, ListenModell* gezeigt, ImportFilter& filter,
+                                          std::function<void()> geaendert);
 
 private:
     ImportFilter& zFilter;
