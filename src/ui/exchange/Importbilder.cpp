@@ -154,4 +154,18 @@ QPixmap BlattMitPfeil(qreal blatt, qreal pfeil, const QColor& rand, const QColor
     p.drawPath(spitze);
     return bild;
 }
+
+void BlattZeichnen(QPainter& p)
+{
+    p.setPen(QPen(QColor(0x303030), 1.2));
+    p.setBrush(Qt::white);
+    QPainterPath blatt;
+    blatt.moveTo(6, 3);
+    blatt.lineTo(20, 3);
+    blatt.lineTo(26, 9);
+    blatt.lineTo(26, 29);
+    blatt.lineTo(6, 29);
+    blatt.closeSubpath();
+    p.drawPath(blatt);
+}
 } // namespace Importbilder

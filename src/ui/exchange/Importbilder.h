@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QPixmap>
 
+class QPainter;
+
 // The toolbar pictures of the import windows (open a file, import, filter,
 // save the filter, arrows back and on), drawn by the program.
 namespace Importbilder
@@ -13,4 +15,7 @@ void Registrieren();
 // pointing right whose tail starts at pfeil: into the sheet (import) or out
 // of it (export).
 QPixmap BlattMitPfeil(qreal blatt, qreal pfeil, const QColor& rand, const QColor& fuellung);
+// Draws the 32-point sheet with its folded corner (dark edge, white face)
+// that the file pictures of the exchange windows start from.
+void BlattZeichnen(QPainter& p);
 } // namespace Importbilder

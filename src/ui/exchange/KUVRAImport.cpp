@@ -773,32 +773,32 @@ void KUVRAImport::KonfliktZeigen()
     }
 }
 
-void KUVRAImport::OkButtonAPO_Pressed()
+void KUVRAImport::KonfliktBeantworten(DokumentImport::Konflikt art, const QButtonGroup& loesung,
+                                      const QCheckBox& nichtMehrFragen)
 {
     PagePanelProbleme->setCurrentIndex(0);
-    if (!zImport || zImport->Wartet() != DokumentImport::Konflikt::APO)
+    // A stale page's "Ok" answers nothing: the engine waits for another conflict or none.
+    if (!zImport || zImport->Wartet() != art)
         return;
-    zImport->standardAPOversion = standardAPOversion;
-    zImport->Antworten(RadioLoesungAPO->checkedId(), CheckBoxFragenAPO->isChecked());
+    if (art == DokumentImport::Konflikt::APO)
+        zImport->standardAPOversion = standardAPOversion;
+    zImport->Antworten(loesung.checkedId(), nichtMehrFragen.isChecked());
     KonfliktZeigen();
+}
+
+void KUVRAImport::OkButtonAPO_Pressed()
+{
+    KonfliktBeantworten(DokumentImport::Konflikt::APO, *RadioLoesungAPO, *CheckBoxFragenAPO);
 }
 
 void KUVRAImport::OkButtonKennung1_Pressed()
 {
-    PagePanelProbleme->setCurrentIndex(0);
-    if (!zImport || zImport->Wartet() != DokumentImport::Konflikt::GUID)
-        return;
-    zImport->Antworten(RadioGULoesung->checkedId(), CheckBoxFragenKennung1->isChecked());
-    KonfliktZeigen();
+    KonfliktBeantworten(DokumentImport::Konflikt::GUID, *RadioGULoesung, *CheckBoxFragenKennung1);
 }
 
 void KUVRAImport::OkButtonKennung_Pressed()
 {
-    PagePanelProbleme->setCurrentIndex(0);
-    if (!zImport || zImport->Wartet() != DokumentImport::Konflikt::Kennung)
-        return;
-    zImport->Antworten(RadioLoesungKennung->checkedId(), CheckBoxFragenKennung->isChecked());
-    KonfliktZeigen();
+    KonfliktBeantworten(DokumentImport::Konflikt::Kennung, *RadioLoesungKennung, *CheckBoxFragenKennung);
 }
 
 void KUVRAImport::OkButtonZusatzNoten_Pressed()

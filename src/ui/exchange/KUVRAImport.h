@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/Dateiextern.h"
+#include "exchange/DokumentImport.h"
 #include "exchange/TextZuordnung.h"
 #include "ui/core/ListenZeichner.h"
 #include "ui/core/Nachrichtenfenster.h"
@@ -10,7 +11,6 @@
 
 #include <memory>
 
-class DokumentImport;
 class Listeninhalt;
 class Listenfeld;
 class QAction;
@@ -122,6 +122,10 @@ public:
 private:
     // Shows the page of the conflict that waits, if any.
     void KonfliktZeigen();
+    // A conflict page's "Ok": its answer goes to the engine while the engine
+    // waits for that kind of conflict; the run then goes on.
+    void KonfliktBeantworten(DokumentImport::Konflikt art, const QButtonGroup& loesung,
+                             const QCheckBox& nichtMehrFragen);
     void Protokollieren(const QString& zeile);
 
     QList<Textlisten*> zTextlisten;

@@ -12,6 +12,7 @@
 #include "ui/core/Listenfeld.h"
 #include "ui/core/ToolbarVorlage.h"
 #include "ui/core/ZiehbaresListenModell.h"
+#include "ui/exchange/Importbilder.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -48,16 +49,7 @@ void BildRegistrieren()
         bild.fill(Qt::transparent);
         QPainter p(&bild);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(0x303030), 1.2));
-        p.setBrush(Qt::white);
-        QPainterPath blatt;
-        blatt.moveTo(6, 3);
-        blatt.lineTo(20, 3);
-        blatt.lineTo(26, 9);
-        blatt.lineTo(26, 29);
-        blatt.lineTo(6, 29);
-        blatt.closeSubpath();
-        p.drawPath(blatt);
+        Importbilder::BlattZeichnen(p);
         p.setPen(QPen(QColor(0x9a9a9a), 1));
         for (int y : {12, 17, 22})
             p.drawLine(QPointF(9, y + 0.5), QPointF(23, y + 0.5));
