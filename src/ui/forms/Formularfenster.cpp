@@ -158,6 +158,12 @@ Formularfenster::Formularfenster(QWidget* parent)
         std::make_unique<Trenner>(Kappen(h / 5 * 4), QStringLiteral("Fuß"), b, this, nullptr, zFussBereich, l);
     zSteuerElemente = {zKopfTrenner.get(), zDatenTrenner.get(), zFusstrenner.get()};
 
+    // The shares of the window build their controls and bindings.
+    WerkzeugeAnlegen();
+    BearbeitenAnlegen();
+    EigenschaftenAnlegen();
+    InhalteAnlegen();
+
     resize(1100, 600);
     FensterEinstellen();
     RollbalkenEinstellen();

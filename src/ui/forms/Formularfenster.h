@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/FormularLeinwand.h"
+#include "core/Menge.h"
 #include "forms/Rahmen.h"
 #include "ui/core/Nachrichtenfenster.h"
 
@@ -15,6 +16,11 @@
 
 class Formular;
 class FormularBereich;
+class Graphik;
+class QTextEdit;
+class Rechteck;
+class Tabelle;
+class Textrechteck;
 class FormularDruckziel;
 class FormularSeite;
 class QLabel;
@@ -163,6 +169,85 @@ public:
     // Tests replace it.
     static void SetzeSeitenformatWahl(bool (*wahl)(QPageLayout& layout));
 
+    // ===== Editing on the canvas: gestures, editing modes, the in-place
+    // text field, keys and the edit menu (Formularfenster_Bearbeiten.cpp) =====
+    // Makes the in-place text field and the edit bindings; the constructor
+    // calls it once after the controls exist.
+    void BearbeitenAnlegen();
+    // Opens the property panels for the selected objects of the current area.
+    void AktuelleObjekteBearbeiten();
+    // The editing mode of one object kind, called back by the object.
+    void EditModus(Rechteck& objekt, const QString& panele) override;
+    void EditModusAus();
+    void Loeschen();
+    // "oben", "links", "rechts", "unten", "zentrieren".
+    void Anpassen(const QString& eintrag);
+    // "ganz nach vorn", "vor", "zurück", "ganz nach hinten".
+    void ObjektEbene(const QString& eintrag);
+    // The in-place text field over a text object.
+    void TextEditieren(Textrechteck& objekt);
+    void TextfeldSchliessen();
+    void TextfeldPositionieren();
+    void TextfeldAnpassen();
+    bool TextfeldOffen() const;
+    QTextEdit* Editfeld() const { return dasEditfeld; }
+
+    // ===== Toolbar, object tools, pages, browse mode, printing and the
+    // canvas share's change messages (Formularfenster_Werkzeuge.cpp) =====
+    // Makes the toolbar buttons and places the edit-mode set; the
+    // constructor calls it once.
+    void WerkzeugeAnlegen();
+    void ToolbarInit();
+    void ToolbarWechseln();
+    void ToolbarAnpassen();
+    // Duplicates the selected objects of the current area.
+    void Klonen();
+
+    // ===== The marking-display dialog of the form (Formularfenster_Markierungen.cpp) =====
+    // The toolbar command "Markieren".
+    void MarkierungenBearbeiten();
+
+    // ===== Tool panel and property panels (Formularfenster_Eigenschaften.cpp) =====
+    // Fills the tab "Eigenschaften"; the constructor calls it once.
+    void EigenschaftenAnlegen();
+    void EigenschaftenInit();
+    void EigenschaftenLoeschen();
+    void EigenschaftenZeigen();
+    // Shows the property groups of the comma list for the edited objects.
+    void EigenschaftenEintragen(const QString& gruppen);
+    void EigenschaftenAussehenAnpassen();
+    void EigenschaftenAussehenDraggen(qint64 dx, qint64 dy);
+    void ListeTextAnpassen();
+    void ListeMarkierungenAnwenden();
+    void EigenschaftenTabelleAnpassen() override;
+
+    // ===== Content tree and placeholder insertion (Formularfenster_Inhalte.cpp) =====
+    // Fills the tab "Bausteine"; the constructor calls it once.
+    void InhalteAnlegen();
+    void InhaltslistenErzeugen();
+    void InhalteLoeschen() override;
+    void InhalteZeigen(const QString& rubriken) override;
+    void BauSteineEintragen();
+
+    // ===== Shared state of the editing shares =====
+    // The edit-mode toolbar set (true) or the browse set (false).
+    bool EditMode = true;
+    // The canvas shows the form filled for the chosen students.
+    bool BrowseMode = false;
+    // Connections are shown and Control-clicks build them.
+    bool zMitVerbindungen = false;
+    // The object open in the property panels, and the edited text object,
+    // table and picture; each nullptr for none.
+    Rechteck* zAktuellesObjekt = nullptr;
+    Textrechteck* zTextRechteck = nullptr;
+    Tabelle* zTabelle = nullptr;
+    Graphik* zGraphik = nullptr;
+    // The property groups offered and the ones open.
+    Menge zPropMenge;
+    Menge zOrdnerEigenschaftenOffen = Menge(QStringLiteral("1,2,3,4,5,9,10"));
+    // The placeholder categories in the content tree.
+    Menge zRubriken;
+
 protected:
     bool Event_CancelClosing(bool anwendungWirdBeendet) override;
     void resizeEvent(QResizeEvent* ereignis) override;
@@ -222,4 +307,5 @@ private:
     QLabel* zLabelSchuelerzahl = nullptr;
     QListWidget* zListBoxSchueler = nullptr;
     QWidget* zFlaeche = nullptr;
+    QTextEdit* dasEditfeld = nullptr;
 };

@@ -1,0 +1,3 @@
+#include "ui/forms/Formularfenster.h"
+
+void Formularfenster::MarkierungenBearbeiten() { }
