@@ -716,8 +716,9 @@ TEST_F(MarkierenTest, EinFormularOhneStileZeigtLeereListen)
 
 // Shows the dialog on a real display for a look at it: with
 // KUVRA_MARKDIALOG_ANSEHEN set to a number of seconds (and, say,
-// DISPLAY=:63 QT_QPA_PLATFORM=xcb) the filled dialog with a subject marking
-// selected stays open that long.
+// DISPLAY=:63 QT_QPA_PLATFORM=xcb) the filled dialog stays open that long
+// three times: as it opens, with a subject marking and with a course marking
+// selected.
 TEST_F(MarkDialogTest, AnsichtAufDemBildschirm)
 {
     const int sekunden = qEnvironmentVariableIntValue("KUVRA_MARKDIALOG_ANSEHEN");
@@ -725,6 +726,9 @@ TEST_F(MarkDialogTest, AnsichtAufDemBildschirm)
         GTEST_SKIP() << "only for a look on a display";
     const auto d = Zeigen();
     d->move(40, 40);
+    QTest::qWait(sekunden * 1000);
     Klick(d->FachMarkListe(), 0);
+    QTest::qWait(sekunden * 1000);
+    Klick(d->KursMarkListe(), 0);
     QTest::qWait(sekunden * 1000);
 }
