@@ -251,7 +251,8 @@ void MarkDialog::Aufbauen()
     zGroupStil = gruppe(QStringLiteral("Stil"), "GroupStil", {408, 196, 150, 123});
     zCheckfett = kasten(zGroupStil, QStringLiteral("fett"), "Checkfett", {418, 217, 120, 20});
     zCheckKursiv = kasten(zGroupStil, QStringLiteral("kursiv"), "CheckKursiv", {418, 242, 120, 20});
-    zCheckUnterstrichen = kasten(zGroupStil, QStringLiteral("unterstrichen"), "CheckUnterstrichen", {418, 267, 120, 20});
+    zCheckUnterstrichen =
+        kasten(zGroupStil, QStringLiteral("unterstrichen"), "CheckUnterstrichen", {418, 267, 120, 20});
     zCheckKlammer = kasten(zGroupStil, QStringLiteral("geklammert"), "CheckKlammer", {418, 292, 120, 20});
     zGroupFarbe = gruppe(QStringLiteral("Farbe"), "GroupFarbe", {408, 323, 150, 51});
     zCheckfarbe = kasten(zGroupFarbe, QString(), "Checkfarbe", {418, 349, 20, 20});
@@ -428,10 +429,9 @@ void MarkDialog::Liste_SelectionChanged(bool fachliste)
 {
     const qint64 zeile = AusgewaehlteZeile(fachliste);
     const bool an = zeile >= 0;
-    for (QWidget* w : std::initializer_list<QWidget*> {zGroupDarstellung, zCheckKurse, zKGroupZeichen,
-                                                       zKCheckZeichen, zKEditZeichen, zGroupStil, zCheckfett,
-                                                       zCheckKursiv, zCheckUnterstrichen, zCheckKlammer,
-                                                       zGroupFarbe, zCheckfarbe, zFarbe})
+    for (QWidget* w : std::initializer_list<QWidget*> {
+             zGroupDarstellung, zCheckKurse, zKGroupZeichen, zKCheckZeichen, zKEditZeichen, zGroupStil, zCheckfett,
+             zCheckKursiv, zCheckUnterstrichen, zCheckKlammer, zGroupFarbe, zCheckfarbe, zFarbe})
         w->setEnabled(an);
     // The subject side belongs to subject markings alone.
     for (QWidget* w : std::initializer_list<QWidget*> {zCheckFach, zFGroupZeichen, zFCheckZeichen, zFEditZeichen})

@@ -152,11 +152,10 @@ protected:
     // The seventeen style controls, in the order the window lays them out.
     static QList<QWidget*> Stilsteuerelemente(const MarkDialog& d)
     {
-        return {d.GroupDarstellung(), d.CheckFach(),     d.CheckKurse(),   d.FGroupZeichen(),
-                d.FCheckZeichen(),    d.FEditZeichen(),  d.KGroupZeichen(), d.KCheckZeichen(),
-                d.KEditZeichen(),     d.GroupStil(),     d.Checkfett(),    d.CheckKursiv(),
-                d.CheckUnterstrichen(), d.CheckKlammer(), d.GroupFarbe(),  d.Checkfarbe(),
-                d.Farbe()};
+        return {d.GroupDarstellung(), d.CheckFach(),     d.CheckKurse(),         d.FGroupZeichen(), d.FCheckZeichen(),
+                d.FEditZeichen(),     d.KGroupZeichen(), d.KCheckZeichen(),      d.KEditZeichen(),  d.GroupStil(),
+                d.Checkfett(),        d.CheckKursiv(),   d.CheckUnterstrichen(), d.CheckKlammer(),  d.GroupFarbe(),
+                d.Checkfarbe(),       d.Farbe()};
     }
     static QString Aktiv(const MarkDialog& d)
     {
@@ -258,7 +257,7 @@ TEST_F(MarkDialogTest, EintragenTeiltDieKopienInFachUndKursmarkierungen)
         std::function<void(APODatei&)> regeln; // changes the rule file before the form is made
         QStringList fach, kurs;
     } faelle[] = {
-        {"interleaved", [](APODatei&) { }, {"Abiturfach 3", "Fachhochschulreife"}, {"Leistungskurs", "schriftlich"}},
+        {"interleaved", [](APODatei&) {}, {"Abiturfach 3", "Fachhochschulreife"}, {"Leistungskurs", "schriftlich"}},
         {"course markings only",
          [](APODatei& a) {
              a.MarkDarstellungLoeschen(3);
@@ -315,9 +314,9 @@ TEST_F(MarkDialogTest, DieZeilenZeigenDieVorschauOhneMarkierungDerListe)
         qint64 zeile;
         QColor punkt, name, kurszeichen; // column 0 at the dot, columns 2 and 3
     } faelle[] = {
-        {"selected subject row: blue dot, colour behind name and course character", [](MarkDialog&) { }, true, 0,
+        {"selected subject row: blue dot, colour behind name and course character", [](MarkDialog&) {}, true, 0,
          QColor(0, 0, 255), kGelb, kGelb},
-        {"unselected subject row: no dot, white cells", [](MarkDialog&) { }, true, 1, kWeiss, kWeiss, kWeiss},
+        {"unselected subject row: no dot, white cells", [](MarkDialog&) {}, true, 1, kWeiss, kWeiss, kWeiss},
         {"colour not applied: white cells",
          [](MarkDialog& m) {
              m.FachDarstellung[0]->FarbeAnzeigen = false;
@@ -331,8 +330,7 @@ TEST_F(MarkDialogTest, DieZeilenZeigenDieVorschauOhneMarkierungDerListe)
              m.ZeigeFachDarstellung(0);
          },
          true, 0, QColor(0, 0, 255), kWeiss, kGelb},
-        {"unselected course row: never a colour behind the name", [](MarkDialog&) { }, false, 0, kWeiss, kWeiss,
-         kBlau},
+        {"unselected course row: never a colour behind the name", [](MarkDialog&) {}, false, 0, kWeiss, kWeiss, kBlau},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
@@ -498,7 +496,8 @@ TEST_F(MarkDialogTest, TabFuehrtNurZwischenListeUndZeichenfeldern)
         QWidget* (*start)(const MarkDialog&);
         QWidget* (*ziel)(const MarkDialog&);
     } faelle[] = {
-        {"subject list to its character field", true, true, [](const MarkDialog& d) -> QWidget* { return d.FachMarkListe(); },
+        {"subject list to its character field", true, true,
+         [](const MarkDialog& d) -> QWidget* { return d.FachMarkListe(); },
          [](const MarkDialog& d) -> QWidget* { return d.FEditZeichen(); }},
         {"course list to the course character field", false, true,
          [](const MarkDialog& d) -> QWidget* { return d.KursMarkListe(); },
@@ -648,7 +647,7 @@ TEST_F(MarkierenTest, NurEineAenderungMitOKErsetztDieStileFachstileZuerst)
         std::function<void(MarkDialog&)> aendern, schliessen;
         bool ersetzt;
     } faelle[] = {
-        {"OK without a change", [](MarkDialog&) { }, ok, false},
+        {"OK without a change", [](MarkDialog&) {}, ok, false},
         {"a change and Abbrechen", kursivSchalten, abbrechen, false},
         {"a change and Escape", kursivSchalten, escape, false},
         {"a change and OK", kursivSchalten, ok, true},
