@@ -13,6 +13,7 @@
 #include "ui/forms/Formularfenster.h"
 #include "ui/forms/MarkDialog.h"
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -281,6 +282,12 @@ TEST_F(MarkDialogTest, EintragenTeiltDieKopienInFachUndKursmarkierungen)
         form = std::make_unique<Formular>(595, 842, nullptr);
         const QStringList vorher = Stile(*form);
         MarkDialog d;
+        // A model fault (a reset that leaves stale rows, a bad index) ends the test.
+        QAbstractItemModelTester fach(d.FachMarkListe()->Modell(),
+                                      QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QAbstractItemModelTester kurs(d.KursMarkListe()->Modell(),
+                                      QAbstractItemModelTester::FailureReportingMode::Fatal);
+        d.Eintragen(*form);
         d.Eintragen(*form);
         EXPECT_EQ(Namen(d.FachMarkListe()), f.fach);
         EXPECT_EQ(Namen(d.KursMarkListe()), f.kurs);
