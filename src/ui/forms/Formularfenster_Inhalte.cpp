@@ -376,7 +376,6 @@ void Formularfenster::InhaltslistePlatzieren(qint64 rubrik, qint64 oben)
         return;
     liste->move(ListBoxInhalteMutter->x() + 1, ListBoxInhalteMutter->y() + int(oben));
     liste->show();
-    liste->raise();
     liste->viewport()->update();
 }
 
