@@ -30,6 +30,7 @@ class FormularSeite;
 class QLabel;
 class QListWidget;
 class QPageLayout;
+class QScrollArea;
 class QScrollBar;
 class QStackedWidget;
 class QTabWidget;
@@ -313,7 +314,7 @@ private:
     void BrowseNeuzeichnen();
     friend class Inhaltsliste;
     QWidget* zInhaltsflaeche = nullptr;
-    class QScrollArea* zInhaltsRollbereich = nullptr;
+    QScrollArea* zInhaltsRollbereich = nullptr;
     std::vector<Inhaltsliste*> zInhaltslisten;
 
 public:

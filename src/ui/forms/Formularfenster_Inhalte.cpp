@@ -18,7 +18,10 @@
 #include "ui/core/ListenModell.h"
 #include "ui/forms/Inhaltsliste.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -75,6 +78,29 @@ protected:
             Breitenwechsel();
     }
 };
+// The accordion keeps the wheel to itself; on this tab the wheel scrolls
+// the whole tree instead.
+class RadWeiterleitung : public QObject
+{
+public:
+    RadWeiterleitung(QScrollArea* ziel, QObject* parent)
+        : QObject(parent)
+        , zZiel(ziel)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (ereignis->type() != QEvent::Wheel)
+            return QObject::eventFilter(objekt, ereignis);
+        QCoreApplication::sendEvent(zZiel->verticalScrollBar(), ereignis);
+        return true;
+    }
+
+private:
+    QScrollArea* zZiel;
+};
 } // namespace
 
 void Formularfenster::InhalteAnlegen()
@@ -98,6 +124,7 @@ void Formularfenster::InhalteAnlegen()
     ListBoxInhalteMutter->setObjectName(QStringLiteral("ListBoxInhalteMutter"));
     ListBoxInhalteMutter->SetzeZeilenhoehe(kZeile);
     ListBoxInhalteMutter->move(0, kOben);
+    ListBoxInhalteMutter->viewport()->installEventFilter(new RadWeiterleitung(zInhaltsRollbereich, this));
     connect(ListBoxInhalteMutter, &Aufklappliste::InhalteEintragen, this,
             [this](qint64, qint64 oben, const QString& schluessel) {
                 const qint64 rubrik = schluessel.toLongLong();

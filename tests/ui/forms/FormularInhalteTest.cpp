@@ -28,11 +28,13 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -281,6 +283,19 @@ TEST_F(FormularInhalteTest, DasObjektWaehltDieAbschnitteUndSieBleibenOffen)
     // The second form opens categories before it shows them.
     f->InhalteEintragen(QStringLiteral("11,7"), QStringLiteral("7"));
     EXPECT_EQ(Abschnitte(*f), QStringList({"11-", "7+"}));
+
+    // A tree taller than the tab scrolls, with the wheel over the accordion
+    // too.
+    f->InhalteEintragen(QString::fromUtf8(kTextDaten), QStringLiteral("1,2,9,10"));
+    QCoreApplication::processEvents();
+    auto* bereich = f->findChild<QScrollArea*>(QStringLiteral("Bausteine"));
+    ASSERT_NE(bereich, nullptr);
+    ASSERT_GT(bereich->verticalScrollBar()->maximum(), 0);
+    QWidget* flaeche = f->ListBoxInhalteMutter->viewport();
+    QWheelEvent rad(QPointF(20, 20), flaeche->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(flaeche, &rad);
+    EXPECT_GT(bereich->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(FormularInhalteTest, PrueflistenStehenInOrdnernDieAufklappen)
