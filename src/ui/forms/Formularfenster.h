@@ -294,6 +294,7 @@ public:
 
     // The sections left open, shared by every edited object.
     Menge zOrdnerInhalteOffen = Menge(QStringLiteral("2,4,5,19"));
+    // Scratch set of the content tree.
     Menge zInhalte;
     // The regulation version whose check lists the tree offers.
     std::shared_ptr<APOGost> zAktuelleAPO;
