@@ -16,7 +16,11 @@
 
 class Formular;
 class FormularBereich;
+class APOGost;
+class Aufklappliste;
 class Graphik;
+class Inhaltsliste;
+class Kurs;
 class QTextEdit;
 class Rechteck;
 class Tabelle;
@@ -26,6 +30,7 @@ class FormularSeite;
 class QLabel;
 class QListWidget;
 class QPageLayout;
+class QScrollArea;
 class QScrollBar;
 class QStackedWidget;
 class QTabWidget;
@@ -224,10 +229,96 @@ public:
     // ===== Content tree and placeholder insertion (Formularfenster_Inhalte.cpp) =====
     // Fills the tab "Bausteine"; the constructor calls it once.
     void InhalteAnlegen();
+    // Refills the list of every placeholder category; the sections stay.
     void InhaltslistenErzeugen();
+    // No categories: the tree shows no section.
     void InhalteLoeschen() override;
+    // The edited object's categories, in the order of the comma list.
     void InhalteZeigen(const QString& rubriken) override;
+    // The same; the second form first opens the categories of offen.
+    void InhalteEintragen(const QString& rubriken);
+    void InhalteEintragen(const QString& rubriken, const QString& offen);
+    // Brings the tab "Bausteine" to the front.
+    void InhalteZeigen();
+    // One section per category of zRubriken, open when it was left open.
+    void InhalteInit();
+    // The lists of the document's text modules (6), the global text modules
+    // (7), the if-then modules on personal, check and language data (28) and
+    // on course paths (29), and the kinds of additional grades (31).
     void BauSteineEintragen();
+    void GlobalBauSteineEintragen();
+    void WennBausteineEintragen();
+    void WennBausteineEintragenLaufbahn();
+    void ZusatzNotenEintragen();
+    // A press on a row of a category list, x within the list: a selector row
+    // takes the choice, any other row hands its placeholder to the edited
+    // object. False only for a folder of check lists, which opens or closes.
+    bool Inhaltsliste_CellPressed(qint64 rubrik, qint64 zeile, qint64 x);
+    // Into the open in-place editor, in place of its selection.
+    void BausteinInTextEIntragen(const QString& text);
+    // Opens the in-place editor on the text object to take placeholders.
+    void TextBausteinEditieren(Textrechteck& objekt, const QString& gruppen);
+    // The section of a category follows its list's rows (at most ten).
+    void InhalteKorrigieren(qint64 rubrik);
+    // The accordion, and the list of category i (0 to RubrikenMax; nullptr
+    // beyond).
+    Aufklappliste* ListBoxInhalteMutter = nullptr;
+    Inhaltsliste* InhaltslisteBei(qint64 i) const;
+    // Tests without the editing share hand the window an editor of their own.
+    void InhaltsEditfeldSetzen(QTextEdit* feld) { dasEditfeld = feld; }
+
+    // Changes made elsewhere that the tree, the panels and browse mode follow.
+    void MErlaubteFaecherGeaendert(const Menge& faecher) override;
+    void MFremdsprachenGeaendert(bool geaendert) override;
+    void MKurslehrerGeaendert() override;
+    void MLehrergeaendert(const QString& alt, const QString& neu) override;
+    void MSchuelerAPOGeaendert(const Menge& schueler) override;
+    void MNeuesHalbjahr() override;
+    void MZeugnisVorgabenGeaendert() override;
+    void MListeKursFehlGeaendert(qint64 schueler, const QString& fach, qint64 halbjahr,
+                                 const std::shared_ptr<Kurs>& kurs) override;
+    void MListeLernleistungGeaendert(qint64 schueler, const QString& text) override;
+    void MNeueKennungen() override;
+    void MListeKursInfoGeaendert(qint64 schueler, const QString& fach, qint64 halbjahr,
+                                 const QString& text) override;
+    void MListeZusatznoteGeaendert(qint64 schueler, const QString& fach, qint64 halbjahr,
+                                   const QString& text) override;
+    void MErlaubteKurseGeloescht(const Menge& faecher) override;
+    void MFehlStundenImportiert() override;
+    void MGlobaleTexteGeaendert() override;
+    void MWDBausteineGeaendert() override;
+    void MWDBausteineImportiert() override;
+    void MAPODateiGeaendert() override;
+    void MNeueHalbjahrBezeichnung() override;
+    void MSchuelerImportiert(const Menge& schueler) override;
+
+    // The sections left open, shared by every edited object.
+    Menge zOrdnerInhalteOffen = Menge(QStringLiteral("2,4,5,19"));
+    // Scratch set of the content tree.
+    Menge zInhalte;
+    // The regulation version whose check lists the tree offers.
+    std::shared_ptr<APOGost> zAktuelleAPO;
+    // The selector choices: one half-year (0 current), several half-years,
+    // the Abitur subject (1 to 4), the FHR pair (0 to 2).
+    qint64 zSemester = 0;
+    Menge zSemesterMenge = Menge(QStringLiteral("0"));
+    qint64 zAbifach = 1;
+    qint64 zFHRSemester = 0;
+
+private:
+    void InhaltslisteAnlegen();
+    void InhaltslistePlatzieren(qint64 rubrik, qint64 oben);
+    void InhaltslistenLegen();
+    void InhaltsflaecheAnpassen();
+    void InhaltslisteHoehe(qint64 rubrik, qint64 zeilen, Qt::ScrollBarPolicy rollen);
+    bool Auswahlzeile(qint64 code, qint64 x, qint64 breite);
+    void BrowseNeuzeichnen();
+    friend class Inhaltsliste;
+    QWidget* zInhaltsflaeche = nullptr;
+    QScrollArea* zInhaltsRollbereich = nullptr;
+    std::vector<Inhaltsliste*> zInhaltslisten;
+
+public:
 
     // ===== Shared state of the editing shares =====
     // The edit-mode toolbar set (true) or the browse set (false).

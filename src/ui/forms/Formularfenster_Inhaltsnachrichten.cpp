@@ -1,0 +1,170 @@
+#include "ui/forms/Formularfenster.h"
+
+#include "core/Dialoge.h"
+#include "document/KUVRADaten.h"
+#include "forms/Formular.h"
+#include "rules/APODatei.h"
+#include "settings/Textdaten.h"
+#include "settings/WennDannDaten.h"
+
+// The window's answers to changes made elsewhere that concern the content
+// tree, the property panels fed by the rule file, and browse mode, where the
+// page shows the chosen students' data.
+
+void Formularfenster::BrowseNeuzeichnen()
+{
+    if (BrowseMode)
+        UpdateZeichenebene(true, false);
+}
+
+void Formularfenster::MErlaubteFaecherGeaendert(const Menge&)
+{
+    BrowseNeuzeichnen();
+}
+
+void Formularfenster::MFremdsprachenGeaendert(bool geaendert)
+{
+    if (geaendert)
+        BrowseNeuzeichnen();
+}
+
+void Formularfenster::MKurslehrerGeaendert()
+{
+    BrowseNeuzeichnen();
+}
+
+void Formularfenster::MLehrergeaendert(const QString&, const QString&)
+{
+    BrowseNeuzeichnen();
+}
+
+void Formularfenster::MSchuelerAPOGeaendert(const Menge&)
+{
+    BrowseNeuzeichnen();
+}
+
+void Formularfenster::MNeuesHalbjahr()
+{
+    BrowseNeuzeichnen();
+}
+
+void Formularfenster::MZeugnisVorgabenGeaendert()
+{
+    BrowseNeuzeichnen();
+}
+
+void Formularfenster::MListeKursFehlGeaendert(qint64, const QString&, qint64, const std::shared_ptr<Kurs>&)
+{
+    BrowseNeuzeichnen();
+}
+
+void Formularfenster::MListeLernleistungGeaendert(qint64, const QString&)
+{
+    BrowseNeuzeichnen();
+}
+
+void Formularfenster::MNeueKennungen()
+{
+    BrowseNeuzeichnen();
+}
+
+void Formularfenster::MListeKursInfoGeaendert(qint64, const QString&, qint64, const QString&)
+{
+    BrowseNeuzeichnen();
+}
+
+void Formularfenster::MListeZusatznoteGeaendert(qint64, const QString&, qint64, const QString&)
+{
+    BrowseNeuzeichnen();
+}
+
+void Formularfenster::MErlaubteKurseGeloescht(const Menge&)
+{
+    BrowseNeuzeichnen();
+}
+
+void Formularfenster::MFehlStundenImportiert()
+{
+    BrowseNeuzeichnen();
+}
+
+void Formularfenster::MGlobaleTexteGeaendert()
+{
+    GlobalBauSteineEintragen();
+    InhalteKorrigieren(7);
+    // Placeholders of global modules the document no longer holds are
+    // removed from the form, without a message.
+    zFormular->GlobalBausteineSuchen();
+    QStringList namen;
+    if (const std::shared_ptr<Textdaten>& benutzt = zFormular->GlobalbausteineZeigen()) {
+        for (qint64 i = 0; i <= benutzt->MaxBausteine(); ++i)
+            namen << benutzt->Bezeichnung(i);
+    }
+    for (const QString& name : namen) {
+        if (!KUVRADaten::Globaltexte || KUVRADaten::Globaltexte->ZeigeIndexZurBezeichnung(name) < 0)
+            zFormular->GlobalbausteinLoeschen(name);
+    }
+    UpdateZeichenebene(true, true);
+}
+
+void Formularfenster::MWDBausteineGeaendert()
+{
+    WennBausteineEintragen();
+    InhalteKorrigieren(28);
+    WennBausteineEintragenLaufbahn();
+    InhalteKorrigieren(29);
+    // A renamed module counts as removed: the form's placeholders carry the
+    // old name.
+    zFormular->WennDannBausteineSuchen();
+    QStringList namen;
+    if (const std::shared_ptr<WennDannDaten>& benutzt = zFormular->WennDannBausteineZeigen()) {
+        for (qint64 i = 0; i <= benutzt->MaxBausteine(); ++i)
+            namen << benutzt->Bezeichnung(i);
+    }
+    qint64 entfernt = 0;
+    for (const QString& name : namen) {
+        if (!KUVRADaten::WDBausteine || KUVRADaten::WDBausteine->ZeigeIndexZurBezeichnung(name) < 0) {
+            zFormular->WennDannBausteinLoeschen(name);
+            ++entfernt;
+        }
+    }
+    if (entfernt == 1)
+        Dialoge::Meldung(QStringLiteral("Ein bedingter Bausteine wurde aus dem Formular gelöscht, weil seine "
+                                        "Bezeichung geändert oder er ganz gelöscht wurde."));
+    else if (entfernt > 1)
+        Dialoge::Meldung(QStringLiteral("Bedingte Bausteine wurden aus dem Formular gelöscht, weil deren "
+                                        "Bezeichung geändert oder sie ganz gelöscht wurden."));
+    UpdateZeichenebene(true, true);
+}
+
+void Formularfenster::MWDBausteineImportiert()
+{
+    WennBausteineEintragen();
+    InhalteKorrigieren(28);
+    WennBausteineEintragenLaufbahn();
+    InhalteKorrigieren(29);
+}
+
+void Formularfenster::MAPODateiGeaendert()
+{
+    const std::shared_ptr<APODatei>& apo = KUVRADaten::APODaten;
+    zAktuelleAPO = apo && !apo->APO.empty() ? apo->APO.front() : nullptr;
+    InhaltslistenErzeugen();
+    InhalteInit();
+    EigenschaftenInit();
+    BrowseNeuzeichnen();
+}
+
+void Formularfenster::MNeueHalbjahrBezeichnung()
+{
+    // The selector rows show the new abbreviations.
+    InhaltslistenErzeugen();
+    InhalteInit();
+    EigenschaftenInit();
+    BrowseNeuzeichnen();
+}
+
+void Formularfenster::MSchuelerImportiert(const Menge&)
+{
+    BrowseNeuzeichnen();
+}
