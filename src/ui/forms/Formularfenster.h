@@ -300,6 +300,8 @@ private:
     void SchuelerzahlZeigen();
     void Browseauffrischen();
 
+    // The last reason a student could not be shown in browse mode.
+    QString zBrowseFehler;
     QMenu* zSeitenMenue = nullptr;
     QLabel* zLabelSeitenzahl = nullptr;
     Listenfeld* zListBoxSchueler = nullptr;

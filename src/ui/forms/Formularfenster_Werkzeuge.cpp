@@ -36,6 +36,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -564,6 +565,7 @@ void Formularfenster::SeiteWechselnDrucken(qint64 n)
 void Formularfenster::BrowseModeInit()
 {
     BrowseSeite = 1;
+    zBrowseFehler.clear();
     TextfeldSchliessen();
     for (FormularBereich* bereich : {zKopfBereich, zDatenbereich, zFussBereich})
         bereich->ErzeugeSortierteListe();
@@ -655,12 +657,27 @@ void Formularfenster::BrowseZeichnen()
     ZeichneSeite();
     zKopfBereich->Browsen();
     const qint64 teilung = std::max<qint64>(0, zDatenTrenner->Position - zKopfTrenner->Position - 2);
-    // The running number is the student's place among the chosen ones.
-    if (KUVRADaten::alleSchueler)
-        for (qint64 j = 1; j <= TeilDruckSchueler->Anzahl(); ++j)
-            zDatenbereich->Browsen((j - 1) * teilung, TeilDruckSchueler->Element(j).toLongLong(), erster + j - 1);
+    // The running number is the student's place among the chosen ones. A
+    // student whose data cannot be worked out (no valid regulation version,
+    // say) leaves a gap; the others are drawn, and the reason is told once.
+    QString fehler;
+    if (KUVRADaten::alleSchueler) {
+        for (qint64 j = 1; j <= TeilDruckSchueler->Anzahl(); ++j) {
+            try {
+                zDatenbereich->Browsen((j - 1) * teilung, TeilDruckSchueler->Element(j).toLongLong(), erster + j - 1);
+            } catch (const std::exception& ausnahme) {
+                if (fehler.isEmpty())
+                    fehler = QString::fromUtf8(ausnahme.what());
+            }
+        }
+    }
     zFussBereich->Browsen();
     ZeichneDruckRahmen();
+    if (!fehler.isEmpty() && fehler != zBrowseFehler) {
+        zBrowseFehler = fehler;
+        // Told once the picture is finished, not while it is drawn.
+        QTimer::singleShot(0, this, [fehler] { Dialoge::Meldung(fehler); });
+    }
 }
 
 void Formularfenster::SchuelerzahlZeigen()
