@@ -127,6 +127,14 @@ void Formularfenster::WerkzeugeAnlegen()
     zToolbar = new ToolbarVorlage(this);
     zToolbar->setObjectName(QStringLiteral("ToolbarEdit"));
     zToolbar->setFloatable(false);
+    // Twenty-three captioned buttons: captions 1.5 points below the system
+    // font and small icons, so that they fit the window's width of 1100.
+    QFont klein = zToolbar->font();
+    if (klein.pointSizeF() > 0) {
+        klein.setPointSizeF(std::max(6.0, klein.pointSizeF() - 1.5));
+        zToolbar->setFont(klein);
+    }
+    zToolbar->setIconSize(QSize(24, 24));
     addToolBar(Qt::TopToolBarArea, zToolbar);
     ToolbarInit();
     ToolbarWechseln();
@@ -530,9 +538,9 @@ void Formularfenster::SeiteLoeschen()
         return;
     // Nothing may keep editing an object of the page that goes.
     TextfeldSchliessen();
-    EigenschaftenLoeschen();
     zFormular->LoescheSeite();
     SeiteAnzeigen();
+    EigenschaftenLoeschen();
     if (zFormular->SeitenZahl() > 1) {
         TrennerMehrseitig(true);
     } else {

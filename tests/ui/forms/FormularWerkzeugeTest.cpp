@@ -30,6 +30,7 @@
 #include <QMenu>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -208,6 +209,16 @@ protected:
         for (QAction* a : fenster.ToolbarEdit()->actions())
             texte << (a->isSeparator() ? QStringLiteral("|") : a->text().isEmpty() ? QStringLiteral("~") : a->text());
         return texte;
+    }
+    // With KUVRA_FORMULAR_BILDER naming a folder, the screen as the X server
+    // shows it goes there, for looking at the window by hand.
+    static void Bildschirm(const QString& name)
+    {
+        const QString ordner = qEnvironmentVariable("KUVRA_FORMULAR_BILDER");
+        if (ordner.isEmpty())
+            return;
+        QTest::qWait(500);
+        QGuiApplication::primaryScreen()->grabWindow(0).save(ordner + u'/' + name);
     }
     static QStringList Seitenmenue(Formularfenster& fenster, QString* haken = nullptr)
     {
@@ -807,9 +818,11 @@ TEST_F(FormularWerkzeugeTest, EinGangDurchDenDesigner)
     daten.Objekt(0)->HPos = 300;
     ASSERT_TRUE(Druecken(*fenster, "ToolItemTabelle"));
     ASSERT_EQ(daten.AnzahlObjekte(), 2);
+    Bildschirm(QStringLiteral("bearbeiten.png"));
 
     ASSERT_TRUE(Druecken(*fenster, "ToolItemBrowse"));
     Schueler(*fenster, 2);
+    Bildschirm(QStringLiteral("blaettern.png"));
     EXPECT_EQ(Liste(*fenster->TeilDruckSchueler), QStringLiteral("1,2"));
     const QString pdf = zOrdner.filePath(QStringLiteral("Gang.pdf"));
     Dialoge->Malen = true;
