@@ -454,7 +454,7 @@ void Formularfenster::InitSeitenButton()
         zSeitenMenue->addAction(kNeueSeite);
         if (n > 1)
             zSeitenMenue->addAction(kSeiteLoeschen);
-        zSeitenMenue->addSeparator()->setText(QStringLiteral("-"));
+        zSeitenMenue->addSeparator();
     }
     for (qint64 k = 1; k <= n; ++k) {
         QAction* seite = zSeitenMenue->addAction(Seitentext(k));
