@@ -3,6 +3,7 @@
 #include "support/DialogRecorder.h"
 #include "support/PdfLeser.h"
 
+#include "core/Hilfsmittel.h"
 #include "core/Menge.h"
 #include "core/Nachrichtenzentrum.h"
 #include "document/KUVRADaten.h"
@@ -17,6 +18,7 @@
 #include "forms/Textrechteck.h"
 #include "forms/Trenner.h"
 #include "placeholders/FormularBausteine.h"
+#include "ui/core/Bildressourcen.h"
 #include "ui/core/ListenModell.h"
 #include "ui/core/Listenfeld.h"
 #include "ui/core/Menuebefehle.h"
@@ -34,6 +36,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -301,10 +304,36 @@ TEST_F(FormularWerkzeugeTest, DieLeisteWechseltMitDemModusUndBehaeltDieZustaende
     EXPECT_TRUE(fenster->zToolVerbinden->isChecked());
     EXPECT_EQ(geprueft(), QStringList {"200%"});
 
-    // Pressing the button part of "Zoomen" or "Ordnen" does nothing; a press
-    // on "Verbinden" switches connection mode off again.
+    // "Ganze Seite" fits the page's height into the canvas and shows its
+    // picture on the button.
+    ASSERT_TRUE(Waehlen(fenster->zToolZoom, QStringLiteral("Ganze Seite")));
+    EXPECT_DOUBLE_EQ(fenster->Faktor(), static_cast<double>(fenster->Ebene()->height() - 60) / 842.0);
+    EXPECT_EQ(geprueft(), QStringList {"Ganze Seite"});
+    EXPECT_EQ(fenster->zToolZoom->icon().pixmap(32, 32).toImage(),
+              Bildressourcen::Bild(QStringLiteral("ToolZoomSeite")).toImage());
+
+    // Help opens the designer's topic in both modes.
+    QList<QUrl> geoeffnet;
+    Hilfsmittel::SetzeAdressOeffner([&geoeffnet](const QUrl& url) {
+        geoeffnet.append(url);
+        return true;
+    });
+    ASSERT_TRUE(Hilfsmittel::SetzeHilfeBasisadresse(QStringLiteral("https://hilfe.example/kuvra/")));
+    ASSERT_TRUE(Druecken(*fenster, "ToolItemHilfe"));
+    ASSERT_TRUE(Druecken(*fenster, "ToolItemBrowse"));
+    ASSERT_TRUE(Druecken(*fenster, "ToolItemHilfe"));
+    ASSERT_TRUE(Druecken(*fenster, "ToolItemEdit"));
+    Hilfsmittel::SetzeAdressOeffner({});
+    Hilfsmittel::SetzeHilfeBasisadresse(QString());
+    ASSERT_EQ(geoeffnet.size(), 2);
+    EXPECT_EQ(geoeffnet[0].toString(), QStringLiteral("https://hilfe.example/kuvra/formulare.html"));
+    EXPECT_EQ(geoeffnet[1], geoeffnet[0]);
+
+    // Pressing the button part of "Zoomen" does nothing; a press on
+    // "Verbinden" switches connection mode off again.
+    const double faktor = fenster->Faktor();
     ASSERT_TRUE(Druecken(*fenster, "ToolItemZoom"));
-    EXPECT_DOUBLE_EQ(fenster->Faktor(), 2.0);
+    EXPECT_DOUBLE_EQ(fenster->Faktor(), faktor);
     ASSERT_TRUE(Druecken(*fenster, "ToolItemVerbinden"));
     EXPECT_FALSE(fenster->zMitVerbindungen);
     EXPECT_FALSE(fenster->AktuellesFormular()->Geaendert);
