@@ -244,8 +244,7 @@ public:
                                       qint64 kurs) override;
     void MListeSchuelerTextGeaendert(const QString& name, qint64 schueler, const QString& text) override;
     void MListeBasisdatenGeaendert(qint64 schueler, const QString& feld, const QString& wert) override;
-    void MListeFachNoteGeaendert(qint64 schueler, const QString& fach, qint64 halbjahr,
-                                 const QString& note) override;
+    void MListeFachNoteGeaendert(qint64 schueler, const QString& fach, qint64 halbjahr, const QString& note) override;
     void MListeAbiturdatenGeaendert(qint64 schueler, const QString& feld,
                                     const std::shared_ptr<AbiturFach>& fach) override;
     void MNotenWurdenImportiert(qint64 halbjahr) override;
@@ -308,7 +307,6 @@ private:
     SchuelerlistenModell* zSchuelerModell = nullptr;
 
 public:
-
     // ===== The marking-display dialog of the form (Formularfenster_Markierungen.cpp) =====
     // The toolbar command "Markieren".
     void MarkierungenBearbeiten();
