@@ -877,3 +877,28 @@ TEST_F(FormularWerkzeugeTest, EinGangDurchDenDesigner)
     EXPECT_EQ(gelesen.Objekt(1)->HPos, 300);
     EXPECT_EQ(Seitenmenue(*zweites), (QStringList {"Neue Seite...", "-", "Seite 1"}));
 }
+
+TEST_F(FormularWerkzeugeTest, ImBlaetternWechseltDasSeitenmenueNurDieSeite)
+{
+    Formularfenster* fenster = Oeffnen();
+    ASSERT_NE(fenster, nullptr);
+    // Two pages: the footer separator lies at the footer's bottom, inactive.
+    Laden(*fenster, Datei(QStringLiteral("Zwei.kvf"), 100, 200, 600, 2));
+    EXPECT_EQ(Seitenmenue(*fenster), (QStringList {"Neue Seite...", "Seite löschen", "-", "Seite 1", "Seite 2"}));
+    EXPECT_FALSE(fenster->Fusstrenner().zAktiv);
+    ASSERT_TRUE(Druecken(*fenster, "ToolItemBrowse"));
+    EXPECT_EQ(Seitenmenue(*fenster), (QStringList {"Seite 1", "Seite 2"}));
+    // Seven students a browse page up to 30 points below the printable area.
+    EXPECT_EQ(fenster->BrowseSeitenMax, 2);
+    ASSERT_TRUE(Druecken(*fenster, "ToolItemVor"));
+    Seitenwahl(*fenster, QStringLiteral("Seite 2"));
+    EXPECT_EQ(fenster->AktuellesFormular()->AktuelleSeitenNummer, 2);
+    EXPECT_EQ(fenster->SeitenButton()->text(), QStringLiteral("Seite 2"));
+    EXPECT_EQ(fenster->BrowseSeite, 2);
+    EXPECT_EQ(fenster->TeilDruckSchueler->Anzahl(), 5);
+    EXPECT_FALSE(fenster->AktuellesFormular()->Geaendert);
+    ASSERT_TRUE(Druecken(*fenster, "ToolItemEdit"));
+    QString haken;
+    EXPECT_EQ(Seitenmenue(*fenster, &haken).size(), 5);
+    EXPECT_EQ(haken, QStringLiteral("Seite 2"));
+}
