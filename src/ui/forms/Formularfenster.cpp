@@ -185,26 +185,6 @@ void Formularfenster::SteuerelementeAnlegen()
     zFlaeche->setPalette(palette);
     setCentralWidget(zFlaeche);
 
-    zToolbar = new QToolBar(QStringLiteral("Formular"), this);
-    zToolbar->setMovable(false);
-    addToolBar(Qt::TopToolBarArea, zToolbar);
-    auto* zoom = new QToolButton(zToolbar);
-    zoom->setText(QStringLiteral("Zoom"));
-    zoom->setPopupMode(QToolButton::InstantPopup);
-    auto* zoomMenue = new QMenu(zoom);
-    const std::pair<const char*, qint64> stufen[] = {
-        {"Ganze Seite", 0}, {"100%", 100}, {"200%", 200}, {"300%", 300}, {"400%", 400}};
-    for (const auto& [text, stufe] : stufen) {
-        const qint64 wert = stufe;
-        zoomMenue->addAction(QString::fromUtf8(text), this, [this, wert] { Zoom(wert); });
-    }
-    zoom->setMenu(zoomMenue);
-    zToolbar->addWidget(zoom);
-    zToolbar->addAction(QStringLiteral("Neu"), this, [this] { NeuBefehl(); });
-    zToolbar->addAction(QStringLiteral("Öffnen"), this, [this] { OeffnenBefehl(); });
-    zToolbar->addAction(QStringLiteral("Speichern"), this, [this] { Speichern(true); });
-    zToolbar->addAction(QStringLiteral("Format"), this, [this] { SeitenformatAendern(); });
-
     zEbene = new Zeichenebene(*this);
     zEbene->setParent(zFlaeche);
     zScrollBarX = new QScrollBar(Qt::Horizontal, zFlaeche);
@@ -233,12 +213,6 @@ void Formularfenster::SteuerelementeAnlegen()
     zWerkzeuge->addTab(new QWidget, QStringLiteral("Bausteine"));
     zPagePanel->addWidget(zWerkzeuge);
     auto* blaettern = new QWidget;
-    auto* seitenzahl = new QLabel(QStringLiteral("Seitenzahl"), blaettern);
-    seitenzahl->setGeometry(20, 10, 216, 26);
-    seitenzahl->setAlignment(Qt::AlignCenter);
-    zListBoxSchueler = new QListWidget(blaettern);
-    zListBoxSchueler->setGeometry(20, 48, 236, 493);
-    zListBoxSchueler->setSelectionMode(QAbstractItemView::ExtendedSelection);
     zLabelSchuelerzahl = new QLabel(QStringLiteral("0 Schüler ausgewählt "), blaettern);
     zLabelSchuelerzahl->setGeometry(20, 553, 236, 20);
     zLabelSchuelerzahl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -403,7 +377,7 @@ void Formularfenster::SeitenformatSetzen(const QPageLayout& layout)
         zFusstrenner->Deaktivieren();
     else
         zFusstrenner->NeueBereiche(zFussBereich->Oben, b, nullptr, zFussBereich);
-    zSeitenButton->setText(QStringLiteral("Seite ") + QString::number(zFormular->AktuelleSeitenNummer));
+    InitSeitenButton();
     RollbalkenEinstellen();
     UpdateZeichenebene(true, true);
 }
@@ -566,7 +540,7 @@ void Formularfenster::FormularZeigen()
 {
     SeiteUebernehmen();
     zAktuellerBereich = zDatenbereich;
-    zSeitenButton->setText(QStringLiteral("Seite ") + QString::number(zFormular->AktuelleSeitenNummer));
+    InitSeitenButton();
 }
 
 void Formularfenster::TrennerLegen()
@@ -773,8 +747,10 @@ void Formularfenster::UpdateZeichenebene(bool neu, bool geaendert)
 {
     if (geaendert && zFormular)
         zFormular->Geaendert = true;
-    if (neu)
+    if (neu) {
         UpdateBuffer();
+        ToolbarAnpassen();
+    }
     KontextEnde();
     zEbene->update();
 }
@@ -785,6 +761,8 @@ void Formularfenster::UpdateBuffer()
     QPainter& m = Kontext();
     m.resetTransform();
     m.fillRect(QRect(0, 0, zBuffer.width() + 1, zBuffer.height() + 1), QColor(0xAA, 0xAA, 0xAA));
+    if (BrowseMode)
+        return BrowseZeichnen();
     ZeichneSeite();
     ZeichneDruckRahmen();
     ZeichneDatenWiederholung();

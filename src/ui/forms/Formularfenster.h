@@ -4,6 +4,7 @@
 #include "core/Menge.h"
 #include "forms/Rahmen.h"
 #include "ui/core/Nachrichtenfenster.h"
+#include "ui/core/ToolbarVorlage.h"
 
 #include <QColor>
 #include <QFont>
@@ -28,7 +29,11 @@ class Textrechteck;
 class FormularDruckziel;
 class FormularSeite;
 class QLabel;
-class QListWidget;
+class AbiturFach;
+class Listenfeld;
+class QAction;
+class QMenu;
+class SchuelerlistenModell;
 class QPageLayout;
 class QScrollArea;
 class QScrollBar;
@@ -202,12 +207,111 @@ public:
     // Makes the toolbar buttons and places the edit-mode set; the
     // constructor calls it once.
     void WerkzeugeAnlegen();
+    // Makes the 22 buttons of the toolbar and their menus, placing none.
     void ToolbarInit();
+    // Places the buttons of the current mode in front of the help button.
     void ToolbarWechseln();
+    // Enables the buttons by the selection, the current area and the browse
+    // page.
     void ToolbarAnpassen();
     // Duplicates the selected objects of the current area.
     void Klonen();
+    // A button of the toolbar was pressed; a menu entry of one was chosen.
+    void ToolbarEdit_Pressed(QAction* item);
+    void ToolbarEdit_MenuItemSelected(QAction* item, const QString& eintrag);
+    // The tools "ToolItemRechteck", "ToolItemTextRechteck", "ToolItemTabelle"
+    // and "ToolItemGraphik": a new object in the current area where it fits.
+    void ObjektWerkzeug(const QString& name);
+    // The page button's menu for the mode and the pages; the chosen entry.
+    void InitSeitenButton();
+    void SeitenButton_MenuSelected(const QString& text);
+    void SeiteWechseln(qint64 n);
+    void SeiteNeu(qint64 n);
+    void SeiteLoeschen();
+    // Makes page n current again after a print, without a redraw.
+    void SeiteWechselnDrucken(qint64 n);
+    // Browse mode: entering it, paging, and leaving it for edit mode.
+    void BrowseModeInit();
+    void BrowseModeSeiteVor();
+    void BrowseModeSeiteZurueck();
+    void BrowseModeGanzVor();
+    void BrowseModeGanzZurueck();
+    void BrowseModeBeenden();
+    void UpdateSeitenZaehler(qint64 seite, qint64 seiten);
+    // The students of the document, the chosen ones selected.
+    void ListeSchuelerErzeugen();
+    void ListBoxSchueler_SelectionChanged();
+    // Prints the form for the chosen students.
+    void Drucken();
+    void MSchuelerGeaendert(qint64 alt, qint64 neu) override;
+    void MSchuelerLoeschen(const Menge& schueler) override;
+    void MListeSchuelerMengeGeaendert(const Menge& schueler, qint64 teilblockung, qint64 kursgruppe,
+                                      qint64 kurs) override;
+    void MListeSchuelerTextGeaendert(const QString& name, qint64 schueler, const QString& text) override;
+    void MListeBasisdatenGeaendert(qint64 schueler, const QString& feld, const QString& wert) override;
+    void MListeFachNoteGeaendert(qint64 schueler, const QString& fach, qint64 halbjahr, const QString& note) override;
+    void MListeAbiturdatenGeaendert(qint64 schueler, const QString& feld,
+                                    const std::shared_ptr<AbiturFach>& fach) override;
+    void MNotenWurdenImportiert(qint64 halbjahr) override;
+    void MAbiturNotenWurdenImportiert() override;
+    void MGeprueft(const Menge& schueler) override;
+    void MListeZeugnisdatenGeaendert(qint64 schueler) override;
+    void MDefizitAnzeigeGeaendert() override;
+    bool MFensterGesichert() override;
 
+    // The toolbar's buttons, made once by ToolbarInit.
+    QAction* zToolBrowse = nullptr;
+    QAction* zToolNeu = nullptr;
+    QAction* zToolOeffnen = nullptr;
+    QAction* zToolSpeichern = nullptr;
+    QAction* zToolFormat = nullptr;
+    QAction* zToolMarkierungen = nullptr;
+    QAction* zToolRechteck = nullptr;
+    QAction* zToolTextRechteck = nullptr;
+    QAction* zToolTabelle = nullptr;
+    QAction* zToolGraphik = nullptr;
+    QAction* zToolDuplizieren = nullptr;
+    QAction* zToolVerbinden = nullptr;
+    QAction* zToolAusrichten = nullptr;
+    QAction* zToolOrdnen = nullptr;
+    QAction* zToolLoeschen = nullptr;
+    QAction* zToolZoom = nullptr;
+    QAction* zToolEdit = nullptr;
+    QAction* zToolDrucken = nullptr;
+    QAction* zToolVor = nullptr;
+    QAction* zToolGanzVor = nullptr;
+    QAction* zToolZurueck = nullptr;
+    QAction* zToolGanzZurueck = nullptr;
+    // The chosen students (internal numbers, in the student list's order)
+    // and those on the browse page shown.
+    MengePtr DruckSchueler = std::make_shared<Menge>();
+    MengePtr TeilDruckSchueler = std::make_shared<Menge>();
+    qint64 BrowseSeite = 0;
+    qint64 BrowseSeitenMax = 0;
+    // The student list is being filled: its selection changes are ignored.
+    bool zEintragen = false;
+    QLabel* LabelSeitenzahl() const { return zLabelSeitenzahl; }
+    Listenfeld* ListBoxSchueler() const { return zListBoxSchueler; }
+
+private:
+    // Works out the browse pages and the students of the one shown; the
+    // place of its first student among the chosen ones.
+    qint64 BrowseSeitenBerechnen();
+    void BrowseZeichnen();
+    void SeiteAnzeigen();
+    void TrennerMehrseitig(bool fuss);
+    void AlleOriginaleWiederherstellen();
+    void SchuelerzahlZeigen();
+    void Browseauffrischen();
+
+    // The last reason a student could not be shown in browse mode.
+    QString zBrowseFehler;
+    QMenu* zSeitenMenue = nullptr;
+    QLabel* zLabelSeitenzahl = nullptr;
+    Listenfeld* zListBoxSchueler = nullptr;
+    SchuelerlistenModell* zSchuelerModell = nullptr;
+
+public:
     // ===== The marking-display dialog of the form (Formularfenster_Markierungen.cpp) =====
     // The toolbar command "Markieren".
     void MarkierungenBearbeiten();
@@ -392,11 +496,10 @@ private:
     QScrollBar* zScrollBarX = nullptr;
     QScrollBar* zScrollBarY = nullptr;
     QToolButton* zSeitenButton = nullptr;
-    QToolBar* zToolbar = nullptr;
+    ToolbarVorlage* zToolbar = nullptr;
     QStackedWidget* zPagePanel = nullptr;
     QTabWidget* zWerkzeuge = nullptr;
     QLabel* zLabelSchuelerzahl = nullptr;
-    QListWidget* zListBoxSchueler = nullptr;
     QWidget* zFlaeche = nullptr;
     QTextEdit* dasEditfeld = nullptr;
 };
