@@ -416,7 +416,6 @@ private:
     void InhaltsflaecheAnpassen();
     void InhaltslisteHoehe(qint64 rubrik, qint64 zeilen, Qt::ScrollBarPolicy rollen);
     bool Auswahlzeile(qint64 code, qint64 x, qint64 breite);
-    void BrowseNeuzeichnen();
     friend class Inhaltsliste;
     QWidget* zInhaltsflaeche = nullptr;
     QScrollArea* zInhaltsRollbereich = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/forms/Formularfenster.h"
 
 #include "core/Dialoge.h"
+#include "core/MengenOperationen.h"
 #include "document/KUVRADaten.h"
 #include "forms/Formular.h"
 #include "rules/APODatei.h"
@@ -11,81 +12,75 @@
 // tree, the property panels fed by the rule file, and browse mode, where the
 // page shows the chosen students' data.
 
-void Formularfenster::BrowseNeuzeichnen()
-{
-    if (BrowseMode)
-        UpdateZeichenebene(true, false);
-}
-
 void Formularfenster::MErlaubteFaecherGeaendert(const Menge&)
 {
-    BrowseNeuzeichnen();
+    Browseauffrischen();
 }
 
 void Formularfenster::MFremdsprachenGeaendert(bool geaendert)
 {
     if (geaendert)
-        BrowseNeuzeichnen();
+        Browseauffrischen();
 }
 
 void Formularfenster::MKurslehrerGeaendert()
 {
-    BrowseNeuzeichnen();
+    Browseauffrischen();
 }
 
 void Formularfenster::MLehrergeaendert(const QString&, const QString&)
 {
-    BrowseNeuzeichnen();
+    Browseauffrischen();
 }
 
 void Formularfenster::MSchuelerAPOGeaendert(const Menge&)
 {
-    BrowseNeuzeichnen();
+    Browseauffrischen();
 }
 
 void Formularfenster::MNeuesHalbjahr()
 {
-    BrowseNeuzeichnen();
+    Browseauffrischen();
 }
 
 void Formularfenster::MZeugnisVorgabenGeaendert()
 {
-    BrowseNeuzeichnen();
+    Browseauffrischen();
 }
 
 void Formularfenster::MListeKursFehlGeaendert(qint64, const QString&, qint64, const std::shared_ptr<Kurs>&)
 {
-    BrowseNeuzeichnen();
+    Browseauffrischen();
 }
 
 void Formularfenster::MListeLernleistungGeaendert(qint64, const QString&)
 {
-    BrowseNeuzeichnen();
+    Browseauffrischen();
 }
 
 void Formularfenster::MNeueKennungen()
 {
-    BrowseNeuzeichnen();
+    Browseauffrischen();
 }
 
 void Formularfenster::MListeKursInfoGeaendert(qint64, const QString&, qint64, const QString&)
 {
-    BrowseNeuzeichnen();
+    Browseauffrischen();
 }
 
 void Formularfenster::MListeZusatznoteGeaendert(qint64, const QString&, qint64, const QString&)
 {
-    BrowseNeuzeichnen();
+    Browseauffrischen();
 }
 
 void Formularfenster::MErlaubteKurseGeloescht(const Menge&)
 {
-    BrowseNeuzeichnen();
+    Browseauffrischen();
 }
 
 void Formularfenster::MFehlStundenImportiert()
 {
-    BrowseNeuzeichnen();
+    Browseauffrischen();
 }
 
 void Formularfenster::MGlobaleTexteGeaendert()
@@ -152,7 +147,7 @@ void Formularfenster::MAPODateiGeaendert()
     InhaltslistenErzeugen();
     InhalteInit();
     EigenschaftenInit();
-    BrowseNeuzeichnen();
+    Browseauffrischen();
 }
 
 void Formularfenster::MNeueHalbjahrBezeichnung()
@@ -161,10 +156,16 @@ void Formularfenster::MNeueHalbjahrBezeichnung()
     InhaltslistenErzeugen();
     InhalteInit();
     EigenschaftenInit();
-    BrowseNeuzeichnen();
+    Browseauffrischen();
 }
 
 void Formularfenster::MSchuelerImportiert(const Menge&)
 {
-    BrowseNeuzeichnen();
+    // The chosen students that still exist stay chosen; imported ones are
+    // not added.
+    if (KUVRADaten::alleSchueler)
+        DruckSchueler = MengenOperationen::Durchschnitt(*KUVRADaten::alleSchueler->Schuelermenge(), *DruckSchueler);
+    SchuelerzahlZeigen();
+    ListeSchuelerErzeugen();
+    Browseauffrischen();
 }
