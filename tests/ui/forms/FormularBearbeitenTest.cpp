@@ -327,14 +327,20 @@ TEST_F(FormularBearbeitenTest, DerTexteditorLiegtUeberDemObjektUndSchreibtZuruec
     EXPECT_EQ(feld->geometry(), QRect(100 + 2 + 30, 200 + 1 + 30, 198, 58));
     EXPECT_EQ(feld->toPlainText(), QStringLiteral("Zeugnis"));
     EXPECT_EQ(f->zTextRechteck, &text);
+    // KUVRA_FORMULARFENSTER_WARTEN=5000 keeps the open field on screen to
+    // look at.
+    if (const int warten = qEnvironmentVariableIntValue("KUVRA_FORMULARFENSTER_WARTEN"); warten > 0)
+        QTest::qWait(warten);
     ASSERT_FALSE(Umgeschaltet.isEmpty());
     EXPECT_FALSE(Umgeschaltet.last());
 
     // Scrolling moves it with the object; the next rebuild fits it again.
     f->ScrollBarY()->setValue(50);
-    EXPECT_EQ(feld->pos(), QPoint(100 + 30, 200 - 50 + 30));
+    const int y = f->ScrollBarY()->value();
+    ASSERT_GT(y, 0);
+    EXPECT_EQ(feld->pos(), QPoint(100 + 30, 200 - y + 30));
     f->UpdateZeichenebene(true, false);
-    EXPECT_EQ(feld->geometry(), QRect(100 + 2 + 30, 200 + 1 - 50 + 30, 198, 58));
+    EXPECT_EQ(feld->geometry(), QRect(100 + 2 + 30, 200 + 1 - y + 30, 198, 58));
     f->ScrollBarY()->setValue(0);
 
     // Closing without typing writes the text back and changes nothing.
@@ -651,4 +657,31 @@ TEST_F(FormularBearbeitenTest, ZweiSeitenHalbHochUndEntfernteTextbausteine)
     Nachrichtenzentrum::MessageBasisTexteGeaendert();
     EXPECT_TRUE(formular.Geaendert);
     KUVRADaten::Basistexte = vorher;
+}
+
+TEST_F(FormularBearbeitenTest, ErsetzenUndZurueckInDenEditmodus)
+{
+    Formularfenster* f = Oeffnen();
+    ASSERT_NE(f, nullptr);
+    Formular& formular = *f->AktuellesFormular();
+    FormularBereich& daten = formular.AktuelleSeite().Daten();
+    Textrechteck& text = Text(*f, daten, 50, 200, QStringLiteral("<t:alt>, <T:ALT> und <T:Andere>"));
+
+    // Every reference in any letter case; an empty new text removes it.
+    f->ErsetzeText(text, QStringLiteral("<T:Alt>"), QStringLiteral("<T:Neu>"));
+    EXPECT_EQ(text.ZeigeStilText().ZeigeText(), QStringLiteral("<T:Neu>, <T:Neu> und <T:Andere>"));
+    f->ErsetzeText(text, QStringLiteral("<T:Andere>"), QString());
+    EXPECT_EQ(text.ZeigeStilText().ZeigeText(), QStringLiteral("<T:Neu>, <T:Neu> und "));
+    EXPECT_FALSE(formular.Geaendert);
+
+    // Back from browsing, the objects have their stored geometry again and
+    // the form is not changed.
+    f->BrowseMode = true;
+    text.VPos = 230;
+    text.Hoehe = 90;
+    f->EditModeInit();
+    EXPECT_FALSE(f->BrowseMode);
+    EXPECT_EQ(text.VPos, 200);
+    EXPECT_EQ(text.Hoehe, 60);
+    EXPECT_FALSE(formular.Geaendert);
 }
