@@ -1,8 +1,10 @@
+#include "student/SchuelerFixtur.h"
 #include "support/DialogRecorder.h"
 
 #include "core/Nachrichtenzentrum.h"
 #include "document/KUVRADaten.h"
 #include "forms/Formular.h"
+#include "forms/FormularDruckdatei.h"
 #include "forms/FormularBereich.h"
 #include "forms/FormularObjektAuswahl.h"
 #include "forms/FormularSeite.h"
@@ -16,9 +18,15 @@
 #include "ui/core/Menuebefehle.h"
 #include "ui/forms/Formularbefehle.h"
 #include "ui/forms/Formularfenster.h"
+#include "ui/forms/FormulartextDialog.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolBar>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QScrollBar>
@@ -684,4 +692,92 @@ TEST_F(FormularBearbeitenTest, ErsetzenUndZurueckInDenEditmodus)
     EXPECT_EQ(text.VPos, 200);
     EXPECT_EQ(text.Hoehe, 60);
     EXPECT_FALSE(formular.Geaendert);
+}
+
+TEST_F(FormularBearbeitenTest, GeaenderteTextbausteineWaehrendDerZuordnungTreffenDasGeoeffneteFormular)
+{
+    Schuelerumgebung umgebung;
+    Formular form(595, 842, nullptr);
+    form.AktVersion = 13;
+    auto t = std::make_unique<Textrechteck>(20, 200, 300, 40, nullptr);
+    t->ZeigeStilText().TextAnfuegen(QStringLiteral("<T:Laufbahnhinweis><T:Fehlt>"), QStringLiteral("Arial"), 12, false,
+                                    false, false, Qt::black);
+    form.Seiten[0]->Daten().ObjektNeu(std::move(t));
+    form.TextbausteineZeigen()->Anfuegen(
+        std::make_shared<TextBaustein>(1, QStringLiteral("Laufbahnhinweis"), QStringLiteral("x")));
+    const QString ordner = QStringLiteral("/tmp/fd-edit/tests");
+    QDir().mkpath(ordner);
+    const QString pfad = ordner + QStringLiteral("/Kopien.kvf");
+    {
+        QFile datei(pfad);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write(FormularDruckdatei::Schreiben(form, QByteArray()));
+    }
+
+    // A change message while the mapping dialog is open reaches the form
+    // opened: it counts as changed, and its reference to a module the
+    // document lacks is gone.
+    for (const bool meldung : {false, true}) {
+        SCOPED_TRACE(meldung);
+        Formularfenster* f = Oeffnen();
+        ASSERT_NE(f, nullptr);
+        Rec->DateiAntworten.push_back(pfad);
+        QTimer::singleShot(0, [&] {
+            auto* d = dynamic_cast<FormulartextDialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(d);
+            if (meldung)
+                Nachrichtenzentrum::MessageBasisTexteGeaendert();
+            d->findChild<QPushButton*>(QStringLiteral("PushButtonOK"))->click();
+        });
+        for (QAction* a : f->ToolbarEdit()->actions())
+            if (a->text() == QStringLiteral("Öffnen"))
+                a->trigger();
+        ASSERT_EQ(f->windowTitle(), QStringLiteral("Formular: Kopien"));
+        Formular& gelesen = *f->AktuellesFormular();
+        EXPECT_EQ(gelesen.Geaendert, meldung);
+        auto* text = dynamic_cast<Textrechteck*>(gelesen.AktuelleSeite().Daten().Objekt(0));
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->ZeigeStilText().ZeigeText().contains(QStringLiteral("<T:Fehlt>")), !meldung);
+        gelesen.Geaendert = false;
+    }
+    QFile::remove(pfad);
+}
+
+TEST_F(FormularBearbeitenTest, FokusUndDeaktivierungSchaltenMenueUndTextfeld)
+{
+    Formularfenster* f = Oeffnen();
+    ASSERT_NE(f, nullptr);
+    FormularBereich& daten = f->AktuellesFormular()->AktuelleSeite().Daten();
+    Textrechteck& text = Text(*f, daten, 100, 200, QStringLiteral("Zeugnis"));
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+
+    // The canvas's focus shows the designer's edit items, the text field's
+    // the ordinary ones.
+    f->Ebene()->setFocus();
+    QApplication::processEvents();
+    ASSERT_FALSE(Umgeschaltet.isEmpty());
+    EXPECT_TRUE(Umgeschaltet.last());
+    Klick(f->Ebene(), P(110, 210), Qt::AltModifier);
+    ASSERT_TRUE(f->TextfeldOffen());
+    QApplication::processEvents();
+    EXPECT_FALSE(Umgeschaltet.last());
+    QTest::keyClicks(f->Editfeld(), QStringLiteral("!"));
+
+    // While the text panel's colour chooser is open another window may take
+    // the activation; otherwise leaving the window closes the field.
+    f->zFarbwahl = true;
+    Formularfenster* zwei = Oeffnen();
+    ASSERT_NE(zwei, nullptr);
+    for (const bool farbwahl : {true, false}) {
+        f->zFarbwahl = farbwahl;
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+        zwei->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(zwei));
+        EXPECT_EQ(f->TextfeldOffen(), farbwahl);
+    }
+    EXPECT_EQ(text.ZeigeStilText().ZeigeText(), QStringLiteral("Zeugnis!"));
+    EXPECT_TRUE(f->AktuellesFormular()->Geaendert);
+    f->AktuellesFormular()->Geaendert = false;
 }
