@@ -131,7 +131,8 @@ void Zeichenebene::mouseReleaseEvent(QMouseEvent* ereignis)
 
 void Zeichenebene::keyPressEvent(QKeyEvent* ereignis)
 {
-    if (!zFenster.Taste(ereignis->key(), ereignis->modifiers()))
+    // A key the in-place field passes on is no canvas key.
+    if (!hasFocus() || !zFenster.Taste(ereignis->key(), ereignis->modifiers()))
         QWidget::keyPressEvent(ereignis);
 }
 

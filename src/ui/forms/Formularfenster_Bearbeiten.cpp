@@ -657,7 +657,7 @@ void Formularfenster::changeEvent(QEvent* ereignis)
 
 bool Formularfenster::Taste(int taste, Qt::KeyboardModifiers tasten)
 {
-    if (BrowseMode)
+    if (BrowseMode || TextfeldOffen())
         return false;
     FormularBereich& bereich = *zAktuellerBereich;
     if (taste == Qt::Key_Backspace) {
