@@ -432,6 +432,8 @@ void Formularfenster::SeitenformatSetzen(const QPageLayout& layout)
 
 bool Formularfenster::Event_CancelClosing(bool anwendungWirdBeendet)
 {
+    // A text being typed counts before the question.
+    TextfeldSchliessen();
     if (anwendungWirdBeendet || !zFormular || !zFormular->Geaendert)
         return false;
     if (!Modales::JaNein(QStringLiteral("Sichern"),

@@ -29,6 +29,7 @@
 #include <QToolBar>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
@@ -779,5 +780,20 @@ TEST_F(FormularBearbeitenTest, FokusUndDeaktivierungSchaltenMenueUndTextfeld)
     }
     EXPECT_EQ(text.ZeigeStilText().ZeigeText(), QStringLiteral("Zeugnis!"));
     EXPECT_TRUE(f->AktuellesFormular()->Geaendert);
+
+    // Closing the window with a text being typed asks whether to save.
+    Text(*zwei, zwei->AktuellesFormular()->AktuelleSeite().Daten(), 100, 200, QString());
+    zwei->UpdateZeichenebene(true, false);
+    Klick(zwei->Ebene(), P(110, 210), Qt::AltModifier);
+    ASSERT_TRUE(zwei->TextfeldOffen());
+    QTest::keyClicks(zwei->Editfeld(), QStringLiteral("neu"));
+    ASSERT_FALSE(zwei->AktuellesFormular()->Geaendert);
+    Rec->Antworten.push_back(DialogKnopf::Alternativ);
+    QPointer<Formularfenster> geschlossen = zwei;
+    zwei->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(Rec->Anfragen.size(), 1);
+    EXPECT_EQ(Rec->Anfragen[0].Titel, QStringLiteral("Sichern"));
+    EXPECT_TRUE(geschlossen.isNull());
     f->AktuellesFormular()->Geaendert = false;
 }
