@@ -115,7 +115,9 @@ void Zeichenebene::wheelEvent(QWheelEvent* ereignis)
 void Zeichenebene::mousePressEvent(QMouseEvent* ereignis)
 {
     setFocus();
-    zFenster.Druecken(ereignis->position(), ereignis->modifiers());
+    // The gestures belong to the primary button.
+    if (ereignis->button() == Qt::LeftButton)
+        zFenster.Druecken(ereignis->position(), ereignis->modifiers());
 }
 
 void Zeichenebene::mouseMoveEvent(QMouseEvent* ereignis)
@@ -126,7 +128,8 @@ void Zeichenebene::mouseMoveEvent(QMouseEvent* ereignis)
 
 void Zeichenebene::mouseReleaseEvent(QMouseEvent* ereignis)
 {
-    zFenster.Loslassen(ereignis->position());
+    if (ereignis->button() == Qt::LeftButton)
+        zFenster.Loslassen(ereignis->position());
 }
 
 void Zeichenebene::keyPressEvent(QKeyEvent* ereignis)
