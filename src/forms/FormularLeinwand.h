@@ -8,6 +8,7 @@ class Formular;
 class QImage;
 class QPainter;
 class Rechteck;
+class Textrechteck;
 
 // What the form objects, the areas and the separators see of the designer
 // window: the seven drawing operations of its page picture, the calls that
@@ -42,6 +43,11 @@ public:
         static_cast<void>(objekt);
         static_cast<void>(panele);
     }
+    // Opens the in-place editor over the text object.
+    virtual void TextEditieren(Textrechteck& objekt) { static_cast<void>(objekt); }
+    // Puts the text in place of the open in-place editor's selection; nothing
+    // while no editor is open.
+    virtual void TextEinfuegen(const QString& text) { static_cast<void>(text); }
     // Empties the content tree.
     virtual void InhalteLoeschen() { }
     // Fills the content tree with the placeholder categories of the comma

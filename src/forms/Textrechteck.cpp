@@ -63,6 +63,23 @@ bool Textrechteck::KopfFussMoeglich() const
     }
 }
 
+void Textrechteck::Bearbeiten(bool datenbereich, bool direkt)
+{
+    if (!zFormularfenster)
+        return;
+    zFormularfenster->InhalteZeigen(datenbereich ? QStringLiteral("1,2,17,9,10,18,24,6,7,8,28")
+                                                 : QStringLiteral("11,7"));
+    zFormularfenster->EditModus(*this, direkt ? QStringLiteral("1,3") : QStringLiteral("1"));
+    if (direkt)
+        zFormularfenster->TextEditieren(*this);
+}
+
+void Textrechteck::BausteinEintragen(const QString& text)
+{
+    if (zFormularfenster)
+        zFormularfenster->TextEinfuegen(text);
+}
+
 void Textrechteck::Uebernehmen(const QTextDocument& editor)
 {
     zStilText.Uebernehmen(editor);

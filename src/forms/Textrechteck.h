@@ -25,6 +25,12 @@ public:
     bool Speichern(Datenstrom& strom) const override;
     // Only "<Datum>" and "<Schule>" may stand in a header or footer.
     bool KopfFussMoeglich() const override;
+    // The content tree gets the categories of the area, the panels the
+    // position group (and the text group when the text is edited in place,
+    // direkt), then the in-place editor opens.
+    void Bearbeiten(bool datenbereich, bool direkt) override;
+    // A placeholder goes into the open in-place editor.
+    void BausteinEintragen(const QString& text) override;
 
     TextMitStil& ZeigeStilText() { return zStilText; }
     const TextMitStil& ZeigeStilText() const { return zStilText; }

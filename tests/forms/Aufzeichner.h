@@ -64,6 +64,9 @@ public:
     }
     void EditModus(Rechteck&, const QString& panele) override { Aufrufe << QStringLiteral("EditModus ") + panele; }
     void InhalteLoeschen() override { Aufrufe << QStringLiteral("InhalteLoeschen"); }
+    void InhalteZeigen(const QString& rubriken) override { Aufrufe << QStringLiteral("InhalteZeigen ") + rubriken; }
+    void TextEditieren(Textrechteck&) override { Aufrufe << QStringLiteral("TextEditieren"); }
+    void TextEinfuegen(const QString& text) override { Aufrufe << QStringLiteral("TextEinfuegen ") + text; }
 
     QStringList Aufrufe;
 };

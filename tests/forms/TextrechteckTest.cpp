@@ -1,3 +1,5 @@
+#include "Aufzeichner.h"
+
 #include "core/Datenstrom.h"
 #include "forms/FormularDruckziel.h"
 #include "forms/FormularSeite.h"
@@ -110,4 +112,37 @@ TEST(Textrechteck, DruckenFuelltEineKopieUndBehaeltDiePlatzhalter)
         for (int x = kasten.left() + 2; x < std::min(kasten.right() - 2, blatt.width()); ++x)
             dunkel += qGray(blatt.pixel(x, y)) < 128;
     EXPECT_GT(dunkel, 50);
+}
+
+TEST(Textrechteck, BearbeitenFuelltDenInhaltsbaumUndOeffnetAufWunschDenEditor)
+{
+    struct Fall
+    {
+        bool daten;
+        bool direkt;
+        QStringList aufrufe;
+    };
+    const Fall faelle[] = {
+        {true, false,
+         {QStringLiteral("InhalteZeigen 1,2,17,9,10,18,24,6,7,8,28"), QStringLiteral("EditModus 1")}},
+        {false, false, {QStringLiteral("InhalteZeigen 11,7"), QStringLiteral("EditModus 1")}},
+        {true, true,
+         {QStringLiteral("InhalteZeigen 1,2,17,9,10,18,24,6,7,8,28"), QStringLiteral("EditModus 1,3"),
+          QStringLiteral("TextEditieren")}},
+    };
+    for (const Fall& fall : faelle) {
+        AufzeichnendeLeinwand leinwand;
+        Textrechteck text(10, 20, 100, 40, &leinwand);
+        text.Bearbeiten(fall.daten, fall.direkt);
+        EXPECT_EQ(leinwand.Aufrufe, fall.aufrufe) << fall.daten << fall.direkt;
+    }
+    // A placeholder from the content tree goes to the canvas's editor.
+    AufzeichnendeLeinwand leinwand;
+    Textrechteck text(10, 20, 100, 40, &leinwand);
+    text.BausteinEintragen(QStringLiteral("<Name>"));
+    EXPECT_EQ(leinwand.Aufrufe, QStringList {QStringLiteral("TextEinfuegen <Name>")});
+    // Without a canvas nothing is called.
+    Textrechteck ohne(10, 20, 100, 40, nullptr);
+    ohne.Bearbeiten(true, true);
+    ohne.BausteinEintragen(QStringLiteral("<Name>"));
 }

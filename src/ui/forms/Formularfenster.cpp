@@ -14,6 +14,7 @@
 #include "forms/FormularSeite.h"
 #include "forms/Trenner.h"
 #include "print/FormularDrucker.h"
+#include "ui/core/Bearbeitenfokus.h"
 #include "ui/controls/FormularOeffnenDialog.h"
 #include "ui/controls/FormularSpeichernDialog.h"
 #include "ui/forms/FormulartextDialog.h"
@@ -22,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QKeyEvent>
 #include <QSaveFile>
 
 #include <QFontMetricsF>
@@ -113,7 +115,9 @@ void Zeichenebene::wheelEvent(QWheelEvent* ereignis)
 void Zeichenebene::mousePressEvent(QMouseEvent* ereignis)
 {
     setFocus();
-    zFenster.Druecken(ereignis->position(), ereignis->modifiers());
+    // The gestures belong to the primary button.
+    if (ereignis->button() == Qt::LeftButton)
+        zFenster.Druecken(ereignis->position(), ereignis->modifiers());
 }
 
 void Zeichenebene::mouseMoveEvent(QMouseEvent* ereignis)
@@ -124,7 +128,27 @@ void Zeichenebene::mouseMoveEvent(QMouseEvent* ereignis)
 
 void Zeichenebene::mouseReleaseEvent(QMouseEvent* ereignis)
 {
-    zFenster.Loslassen(ereignis->position());
+    if (ereignis->button() == Qt::LeftButton)
+        zFenster.Loslassen(ereignis->position());
+}
+
+void Zeichenebene::keyPressEvent(QKeyEvent* ereignis)
+{
+    // A key the in-place field passes on is no canvas key.
+    if (!hasFocus() || !zFenster.Taste(ereignis->key(), ereignis->modifiers()))
+        QWidget::keyPressEvent(ereignis);
+}
+
+void Zeichenebene::focusInEvent(QFocusEvent* ereignis)
+{
+    QWidget::focusInEvent(ereignis);
+    Bearbeitenfokus::Ereignis(*ereignis);
+}
+
+void Zeichenebene::focusOutEvent(QFocusEvent* ereignis)
+{
+    QWidget::focusOutEvent(ereignis);
+    Bearbeitenfokus::Ereignis(*ereignis);
 }
 
 Formularfenster::Formularfenster(QWidget* parent)
@@ -197,10 +221,12 @@ void Formularfenster::SteuerelementeAnlegen()
     zScrollBarY->setPageStep(50);
     connect(zScrollBarX, &QScrollBar::valueChanged, this, [this](int wert) {
         ScrollX = wert;
+        TextfeldPositionieren();
         UpdateZeichenebene(false, false);
     });
     connect(zScrollBarY, &QScrollBar::valueChanged, this, [this](int wert) {
         ScrollY = wert;
+        TextfeldPositionieren();
         UpdateZeichenebene(false, false);
     });
     zSeitenButton = new QToolButton(zFlaeche);
@@ -293,6 +319,9 @@ void Formularfenster::RollbalkenEinstellen()
 
 void Formularfenster::Zoom(qint64 stufe)
 {
+    // The in-place field works at one pixel per point only.
+    if (stufe != 100)
+        TextfeldSchliessen();
     const FormularSetup& setup = zFormular->ZeigeFormularSetup();
     if (stufe == 0) {
         // A page without height has no fitting zoom: the view stays and the
@@ -347,6 +376,7 @@ void Formularfenster::SeitenformatAendern()
 
 void Formularfenster::SeitenformatSetzen(const QPageLayout& layout)
 {
+    TextfeldSchliessen();
     const qint64 h0 = zFormular->ZeigeFormularSetup().SeitenHoehe;
     zFormular->SeitenformatUebernehmen(layout);
     const FormularSetup& setup = zFormular->ZeigeFormularSetup();
@@ -368,22 +398,19 @@ void Formularfenster::SeitenformatSetzen(const QPageLayout& layout)
             bereich->Loeschen();
     }
     zFormular->AktuelleSeitenNummer = 1;
-    SeiteUebernehmen();
-    const qint64 b = setup.DruckBreite + setup.RandLinks;
-    zKopfTrenner->NeueBereiche(zKopfBereich->Unten, b, zKopfBereich, zDatenbereich);
-    zDatenTrenner->NeueBereiche(zDatenbereich->Unten, b, zDatenbereich,
-                                zFormular->SeitenZahl() > 1 ? zFussBereich : nullptr);
-    if (zFormular->SeitenZahl() > 1)
-        zFusstrenner->Deaktivieren();
-    else
-        zFusstrenner->NeueBereiche(zFussBereich->Oben, b, nullptr, zFussBereich);
-    InitSeitenButton();
+    zAktuellerBereich = nullptr;
+    FormularZeigen();
+    TrennerLegen();
+    AktuellesObjektPruefen();
+    EigenschaftenLoeschen();
     RollbalkenEinstellen();
     UpdateZeichenebene(true, true);
 }
 
 bool Formularfenster::Event_CancelClosing(bool anwendungWirdBeendet)
 {
+    // A text being typed counts before the question.
+    TextfeldSchliessen();
     if (anwendungWirdBeendet || !zFormular || !zFormular->Geaendert)
         return false;
     if (!Modales::JaNein(QStringLiteral("Sichern"),
@@ -398,6 +425,7 @@ bool Formularfenster::Event_CancelClosing(bool anwendungWirdBeendet)
 
 bool Formularfenster::Speichern(bool immer)
 {
+    TextfeldSchliessen();
     if (!immer && !zFormular->Geaendert)
         return true;
     FormularSpeichernDialog dialog(zFormularName + QStringLiteral(".kvf"), this);
@@ -485,6 +513,7 @@ void Formularfenster::OeffnenBefehl()
         return;
     // The form read becomes current only once the mapping went on: a
     // cancelled mapping leaves the form shown before current and shown.
+    const qint64 meldungen = zBasistexteMeldungen;
     if (gelesen->BausteineAnpassenErforderlich())
         gelesen->WeiterOeffnen = FormulartextDialog::Zuordnen(*gelesen);
     if (!gelesen->WeiterOeffnen)
@@ -502,9 +531,13 @@ void Formularfenster::OeffnenBefehl()
     zAktuellerBereich = nullptr;
     FormularZeigen();
     TrennerLegen();
+    AktuellesObjektPruefen();
     FensterEinstellen();
     RollbalkenEinstellen();
     UpdateZeichenebene(true, false);
+    // Text modules changed by the mapping reach the form now shown.
+    if (zBasistexteMeldungen != meldungen)
+        MBasisTexteGeaendert();
 }
 
 void Formularfenster::NeuBefehl()
@@ -525,6 +558,7 @@ void Formularfenster::Neu()
     TitelAendern();
     zAktuellerBereich = nullptr;
     FormularZeigen();
+    AktuellesObjektPruefen();
     const FormularSetup& setup = zFormular->ZeigeFormularSetup();
     const double h = static_cast<double>(setup.SeitenHoehe);
     const qint64 b = setup.DruckBreite + setup.RandLinks;
@@ -534,6 +568,7 @@ void Formularfenster::Neu()
     FensterEinstellen();
     RollbalkenEinstellen();
     UpdateZeichenebene(true, false);
+    EigenschaftenLoeschen();
 }
 
 void Formularfenster::FormularZeigen()
@@ -750,6 +785,7 @@ void Formularfenster::UpdateZeichenebene(bool neu, bool geaendert)
     if (neu) {
         UpdateBuffer();
         ToolbarAnpassen();
+        TextfeldAnpassen();
     }
     KontextEnde();
     zEbene->update();
@@ -770,6 +806,11 @@ void Formularfenster::UpdateBuffer()
     zDatenbereich->ZeichneDich();
     zFussBereich->ZeichneDich();
     zAktuellerBereich->MarkiereDich();
+    if (zMitVerbindungen) {
+        zAktuellerBereich->ZeichneVerbindungen();
+        if (zObjekteVerbinden)
+            zAktuellerBereich->ZeichneGeplanteVerbindung();
+    }
     for (const Trenner* trenner : zSteuerElemente)
         trenner->ZeichneDich();
     if (zMitDragBereich)
@@ -826,7 +867,7 @@ void Formularfenster::ZeichneAuswahl()
 void Formularfenster::ZeichneDragBereich()
 {
     ZeichneRechteck(zDragRahmen.Links, zDragRahmen.Oben, zDragRahmen.Breite(), zDragRahmen.Hoehe(),
-                    QColor(0x00, 0x80, 0xFF), 1);
+                    QColor(0xFF, 0, 0), 2);
 }
 
 void Formularfenster::UpdateDragging()
@@ -853,67 +894,6 @@ qint64 Formularfenster::SeitenX(double x) const
 qint64 Formularfenster::SeitenY(double y) const
 {
     return Kappen((y + static_cast<double>(ScrollY)) / zFaktor - kRand);
-}
-
-void Formularfenster::Druecken(QPointF punkt, Qt::KeyboardModifiers tasten)
-{
-    const qint64 x = SeitenX(punkt.x());
-    const qint64 y = SeitenY(punkt.y());
-    for (FormularBereich* bereich : {zKopfBereich, zDatenbereich, zFussBereich}) {
-        if (bereich->ImBereich(x, x, y, y))
-            zAktuellerBereich = bereich;
-    }
-    zXAlt = x;
-    zYAlt = y;
-    if (tasten & Qt::ShiftModifier) {
-        zAktuellerBereich->ObjekteAktivUmschalten(x, y);
-        UpdateZeichenebene(true, false);
-        return;
-    }
-    if (zAktuellerBereich->ObjektAktivGetroffen(x, y) || zAktuellerBereich->ObjektAusgewaehlt(x, y)) {
-        zAktuellerBereich->ObjektRahmenErzeugen();
-        UpdateZeichenebene(true, false);
-        zDragRahmen = zAktuellerBereich->DragRahmenErzeugen();
-        zBufferkopie = zBuffer.copy();
-        zObjekteDraggen = true;
-        return;
-    }
-    zAuswaehlen = true;
-    zXAuswahl = x;
-    zYAuswahl = y;
-    UpdateZeichenebene(true, false);
-}
-
-void Formularfenster::Ziehen(QPointF punkt)
-{
-    const qint64 x = SeitenX(punkt.x());
-    const qint64 y = SeitenY(punkt.y());
-    if (zObjekteDraggen) {
-        zAktuellerBereich->ObjekteDraggen(x - zXAlt, y - zYAlt);
-        UpdateDragging();
-    } else if (zAuswaehlen) {
-        zXAuswahl = x;
-        zYAuswahl = y;
-        UpdateZeichenebene(true, false);
-    }
-}
-
-void Formularfenster::Loslassen(QPointF punkt)
-{
-    const qint64 x = SeitenX(punkt.x());
-    const qint64 y = SeitenY(punkt.y());
-    if (zObjekteDraggen) {
-        zObjekteDraggen = false;
-        const bool bewegt =
-            (x != zXAlt || y != zYAlt) && zAktuellerBereich->VerschiebenBeenden(x - zXAlt, y - zYAlt, zDragRahmen);
-        UpdateZeichenebene(true, bewegt);
-    } else if (zAuswaehlen) {
-        zAuswaehlen = false;
-        zAktuellerBereich->ObjekteAuswaehlen(std::min(zXAlt, x), std::max(zXAlt, x), std::min(zYAlt, y),
-                                             std::max(zYAlt, y));
-        zAktuellerBereich->ObjektRahmenErzeugen();
-        UpdateZeichenebene(true, false);
-    }
 }
 
 void Formularfenster::Rad(QPoint delta)

@@ -16,6 +16,7 @@
 #include <vector>
 
 class Formular;
+class Formularfeld;
 class FormularBereich;
 class APOGost;
 class Aufklappliste;
@@ -38,6 +39,7 @@ class QPageLayout;
 class QScrollArea;
 class QScrollBar;
 class QStackedWidget;
+class QKeyEvent;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
@@ -71,6 +73,9 @@ protected:
     void mousePressEvent(QMouseEvent* ereignis) override;
     void mouseMoveEvent(QMouseEvent* ereignis) override;
     void mouseReleaseEvent(QMouseEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
+    void focusInEvent(QFocusEvent* ereignis) override;
+    void focusOutEvent(QFocusEvent* ereignis) override;
 
 private:
     Formularfenster& zFenster;
@@ -186,21 +191,63 @@ public:
     void BearbeitenAnlegen();
     // Opens the property panels for the selected objects of the current area.
     void AktuelleObjekteBearbeiten();
-    // The editing mode of one object kind, called back by the object.
+    // The editing mode of one object kind, called back by the object; it
+    // leads to the mode of the object's kind.
     void EditModus(Rechteck& objekt, const QString& panele) override;
+    void EditModusText(Textrechteck& objekt, const QString& panele);
+    void EditModusTabelle(Tabelle& objekt, const QString& panele);
+    void EditModusGraphik(Graphik& objekt, const QString& panele);
     void EditModusAus();
+    // After in-place editing only the position group stays.
+    void EditModusTextAnpassen();
     void Loeschen();
     // "oben", "links", "rechts", "unten", "zentrieren".
     void Anpassen(const QString& eintrag);
     // "ganz nach vorn", "vor", "zurück", "ganz nach hinten".
     void ObjektEbene(const QString& eintrag);
     // The in-place text field over a text object.
-    void TextEditieren(Textrechteck& objekt);
+    void TextEditieren(Textrechteck& objekt) override;
     void TextfeldSchliessen();
     void TextfeldPositionieren();
     void TextfeldAnpassen();
     bool TextfeldOffen() const;
+    // A placeholder in place of the open field's selection.
+    void TextEinfuegen(const QString& text) override;
+    // Replaces alt by neu in the object's styled text, through the hidden
+    // layout field; neither redraws nor marks the form changed.
+    void ErsetzeText(Textrechteck& objekt, const QString& alt, const QString& neu);
     QTextEdit* Editfeld() const { return dasEditfeld; }
+    // The styled text shown by the in-place field, with its placeholder-aware
+    // selection.
+    Formularfeld* EditfeldText() const { return zEditText.get(); }
+    // Picks the separator under the page point and sets its drag bounds.
+    bool TrennerBearbeiten(qint64 x, qint64 y);
+    // The area containing the box becomes current, the others lose their
+    // selection; false (nothing changed) when no area contains it.
+    bool ImFormularBereich(qint64 links, qint64 rechts, qint64 oben, qint64 unten);
+    // Every object of the page shown back to its stored top and height.
+    void OriginalWiederherstellen();
+    // Back from browse mode to edit mode.
+    void EditModeInit();
+    // The canvas keys; true when the key was used.
+    bool Taste(int taste, Qt::KeyboardModifiers tasten);
+    // The designer's five edit commands.
+    bool EditCutSpezial();
+    bool EditCopySpezial();
+    bool EditPasteSpezial();
+    bool EditClearSpezial();
+    bool EditSelectAllSpezial();
+    // Enables the five edit commands for the current state.
+    void EditMenueEinstellen();
+    void MBasisTexteGeaendert() override;
+    // The comparator button of the property panels, caption ">".
+    QToolButton* BevelVergleicher() const { return zBevelVergleicher; }
+    // A colour chooser of the text panel is open: deactivating the window
+    // keeps the in-place field open meanwhile.
+    bool zFarbwahl = false;
+    // A start object for a connection has been chosen.
+    bool zObjekteVerbinden = false;
+    Trenner* aktuellerTrenner = nullptr;
 
     // ===== Toolbar, object tools, pages, browse mode, printing and the
     // canvas share's change messages (Formularfenster_Werkzeuge.cpp) =====
@@ -501,4 +548,27 @@ private:
     QLabel* zLabelSchuelerzahl = nullptr;
     QWidget* zFlaeche = nullptr;
     QTextEdit* dasEditfeld = nullptr;
+
+    // ===== Editing on the canvas: private state =====
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    void changeEvent(QEvent* ereignis) override;
+    bool EditfeldTaste(const QKeyEvent& taste);
+    void EditfeldAuswahlGeaendert();
+    // Forgets the edited objects when they are no longer on the form.
+    void AktuellesObjektPruefen();
+    bool ObjektVorhanden(const Rechteck* objekt) const;
+    // True while the field is open on an object of the form.
+    bool TextfeldObjektPruefen();
+    // The text object open in the in-place field.
+    Textrechteck* zEditObjekt = nullptr;
+    // Counts the changed-text-module messages, so that opening a form sees
+    // one that came while its mapping dialog was open.
+    qint64 zBasistexteMeldungen = 0;
+    std::unique_ptr<Formularfeld> zEditText;
+    std::unique_ptr<Formularfeld> zDruckfeld;
+    QToolButton* zBevelVergleicher = nullptr;
+    bool zDrueckenAngenommen = false;
+    bool zTrennerverschieben = false;
+    bool zAnkerVerschieben = false;
+    bool zAuswahlAnpassen = false;
 };
