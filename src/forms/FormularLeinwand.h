@@ -48,6 +48,13 @@ public:
     // Puts the text in place of the open in-place editor's selection; nothing
     // while no editor is open.
     virtual void TextEinfuegen(const QString& text) { static_cast<void>(text); }
+    // The text object takes placeholders from the content tree with the
+    // property groups of the comma list.
+    virtual void TextBausteinEditieren(Textrechteck& objekt, const QString& gruppen)
+    {
+        static_cast<void>(objekt);
+        static_cast<void>(gruppen);
+    }
     // Empties the content tree.
     virtual void InhalteLoeschen() { }
     // Fills the content tree with the placeholder categories of the comma

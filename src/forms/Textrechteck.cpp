@@ -80,6 +80,13 @@ void Textrechteck::BausteinEintragen(const QString& text)
         zFormularfenster->TextEinfuegen(text);
 }
 
+bool Textrechteck::BausteineAktivieren()
+{
+    if (zFormularfenster)
+        zFormularfenster->TextBausteinEditieren(*this, QStringLiteral("1,3"));
+    return true;
+}
+
 void Textrechteck::Uebernehmen(const QTextDocument& editor)
 {
     zStilText.Uebernehmen(editor);

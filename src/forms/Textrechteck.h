@@ -31,6 +31,8 @@ public:
     void Bearbeiten(bool datenbereich, bool direkt) override;
     // A placeholder goes into the open in-place editor.
     void BausteinEintragen(const QString& text) override;
+    // Enters the editing of placeholders with the groups "1,3".
+    bool BausteineAktivieren() override;
 
     TextMitStil& ZeigeStilText() { return zStilText; }
     const TextMitStil& ZeigeStilText() const { return zStilText; }

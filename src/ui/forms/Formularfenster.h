@@ -277,13 +277,12 @@ public:
     void SeiteLoeschen();
     // Makes page n current again after a print, without a redraw.
     void SeiteWechselnDrucken(qint64 n);
-    // Browse mode: entering it, paging, and leaving it for edit mode.
+    // Browse mode: entering it and paging (leaving it is EditModeInit).
     void BrowseModeInit();
     void BrowseModeSeiteVor();
     void BrowseModeSeiteZurueck();
     void BrowseModeGanzVor();
     void BrowseModeGanzZurueck();
-    void BrowseModeBeenden();
     void UpdateSeitenZaehler(qint64 seite, qint64 seiten);
     // The students of the document, the chosen ones selected.
     void ListeSchuelerErzeugen();
@@ -408,7 +407,7 @@ public:
     // Into the open in-place editor, in place of its selection.
     void BausteinInTextEIntragen(const QString& text);
     // Opens the in-place editor on the text object to take placeholders.
-    void TextBausteinEditieren(Textrechteck& objekt, const QString& gruppen);
+    void TextBausteinEditieren(Textrechteck& objekt, const QString& gruppen) override;
     // The section of a category follows its list's rows (at most ten).
     void InhalteKorrigieren(qint64 rubrik);
     // The accordion, and the list of category i (0 to RubrikenMax; nullptr

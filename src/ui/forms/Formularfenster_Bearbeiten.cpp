@@ -220,6 +220,7 @@ void Formularfenster::EditModeInit()
     OriginalWiederherstellen();
     BrowseMode = false;
     zPagePanel->setCurrentIndex(0);
+    InitSeitenButton();
     EigenschaftenZeigen();
     UpdateZeichenebene(true, false);
 }
@@ -230,6 +231,7 @@ void Formularfenster::MBasisTexteGeaendert()
     // reaches it too.
     TextfeldSchliessen();
     BauSteineEintragen();
+    InhalteKorrigieren(6);
     if (zFormular) {
         zFormular->TextbausteineSuchen();
         const std::shared_ptr<Textdaten> verwendet = zFormular->TextbausteineZeigen();

@@ -85,6 +85,9 @@ void Formularfenster::MFehlStundenImportiert()
 
 void Formularfenster::MGlobaleTexteGeaendert()
 {
+    // An open text goes back into its object first, so the removal below
+    // reaches it too.
+    TextfeldSchliessen();
     GlobalBauSteineEintragen();
     InhalteKorrigieren(7);
     // Placeholders of global modules the document no longer holds are
@@ -104,6 +107,9 @@ void Formularfenster::MGlobaleTexteGeaendert()
 
 void Formularfenster::MWDBausteineGeaendert()
 {
+    // An open text goes back into its object first, so the removal below
+    // reaches it too.
+    TextfeldSchliessen();
     WennBausteineEintragen();
     InhalteKorrigieren(28);
     WennBausteineEintragenLaufbahn();

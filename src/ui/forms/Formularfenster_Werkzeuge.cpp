@@ -330,7 +330,7 @@ void Formularfenster::ToolbarEdit_Pressed(QAction* item)
     } else if (name == QLatin1String("ToolItemEdit")) {
         EditMode = true;
         ToolbarWechseln();
-        BrowseModeBeenden();
+        EditModeInit();
     } else if (name == QLatin1String("ToolItemRechteck") || name == QLatin1String("ToolItemTextRechteck") ||
                name == QLatin1String("ToolItemTabelle") || name == QLatin1String("ToolItemGraphik")) {
         ObjektWerkzeug(name);
@@ -342,6 +342,7 @@ void Formularfenster::ToolbarEdit_Pressed(QAction* item)
         // The press has already switched the button; a connection whose
         // start had been chosen is dropped either way.
         zMitVerbindungen = zToolVerbinden->isChecked();
+        zObjekteVerbinden = false;
         UpdateZeichenebene(true, false);
     } else if (name == QLatin1String("ToolItemLoeschen")) {
         Loeschen();
@@ -580,17 +581,6 @@ void Formularfenster::BrowseModeInit()
     BrowseMode = true;
     zPagePanel->setCurrentIndex(1);
     InitSeitenButton();
-    UpdateZeichenebene(true, false);
-}
-
-void Formularfenster::BrowseModeBeenden()
-{
-    for (FormularBereich* bereich : {zKopfBereich, zDatenbereich, zFussBereich})
-        bereich->OriginalWiederherstellen();
-    BrowseMode = false;
-    zPagePanel->setCurrentIndex(0);
-    InitSeitenButton();
-    EigenschaftenZeigen();
     UpdateZeichenebene(true, false);
 }
 
@@ -849,6 +839,8 @@ void Formularfenster::MDefizitAnzeigeGeaendert()
 
 bool Formularfenster::MFensterGesichert()
 {
+    // A text being typed counts before the question.
+    TextfeldSchliessen();
     if (!zFormular->Geaendert)
         return true;
     if (Modales::JaNein(QStringLiteral("Sichern"),
