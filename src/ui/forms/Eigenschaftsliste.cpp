@@ -109,6 +109,8 @@ Eigenschaftsliste::Eigenschaftsliste(QWidget* parent)
 void Eigenschaftsliste::Leeren()
 {
     zModell->Leeren();
+    // A new model content resets the column widths of the view.
+    SetzeSpaltenbreiten(QStringLiteral("120,150"));
 }
 
 qint64 Eigenschaftsliste::NeueZeile(const QString& beschriftung, const QString& wert, Art art, bool angekreuzt)

@@ -3,6 +3,7 @@
 #include "ui/core/ListenModell.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -74,7 +75,10 @@ Halbjahresraster::Halbjahresraster(QWidget* parent)
     SetzeUeberschriftZeigen(false);
     SetzeZeilenhoehe(int(Zeilenhoehe));
     SetzeAuswahl(Auswahl::Keine);
-    SetzeSpaltenbreiten(QStringLiteral("23,18,45,18,45,18,45,18,45"));
+    // The narrow box columns are narrower than the style's least section.
+    horizontalHeader()->setMinimumSectionSize(1);
+    // The first column gives up the points the frame takes, so "akt" shows.
+    SetzeSpaltenbreiten(QStringLiteral("14,18,45,18,45,18,45,18,45"));
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameShape(QFrame::Box);
@@ -99,6 +103,8 @@ void Halbjahresraster::Aufbauen(qint64 halbjahre, const std::function<QString(qi
     zeilen[0][7] = {QString(), true, false};
     zeilen[0][8] = {QStringLiteral("akt"), false, false};
     zModell->Setzen(std::move(zeilen));
+    // A new model content resets the column widths of the view.
+    SetzeSpaltenbreiten(QStringLiteral("14,18,45,18,45,18,45,18,45"));
     setFixedHeight(int(2 * Zeilenhoehe + 2));
 }
 

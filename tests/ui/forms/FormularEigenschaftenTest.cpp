@@ -421,9 +421,8 @@ TEST_F(FormularEigenschaftenTest, DerTextpanelWirktAufDieAuswahlDesEditors)
     ASSERT_FALSE(schriften.isEmpty());
     EXPECT_TRUE(schriften.first().Haken);
     EXPECT_EQ(std::count_if(schriften.begin(), schriften.end(), [](const MenueEintrag& e) { return e.Haken; }), 1);
-    EXPECT_TRUE(std::none_of(RichtungsMenue::Eintraege(QStringLiteral("oben")).begin(),
-                             RichtungsMenue::Eintraege(QStringLiteral("oben")).end(),
-                             [](const MenueEintrag& e) { return e.Haken; }));
+    const QList<MenueEintrag> richtungen = RichtungsMenue::Eintraege(QStringLiteral("oben"));
+    EXPECT_TRUE(std::none_of(richtungen.begin(), richtungen.end(), [](const MenueEintrag& e) { return e.Haken; }));
 
     // Sizes: cut toward zero; 0, a word or a negative number change nothing.
     for (const auto& [eingabe, punkte] : {std::pair {"12.9", 12.0}, {"0", 12.0}, {"gross", 12.0}, {"-4", 12.0}}) {
@@ -588,6 +587,7 @@ TEST_F(FormularEigenschaftenTest, DerZeilenfilterGehtDirektInDieTabelle)
     EXPECT_EQ(hj.Text(0, 2), QStringLiteral("EF.1"));
     EXPECT_EQ(hj.Text(1, 6), QStringLiteral("Q2.2"));
     EXPECT_EQ(hj.Text(0, 8), QStringLiteral("akt"));
+    EXPECT_TRUE(hj.viewport()->rect().contains(hj.ZellRechteck(0, 8))) << "\"akt\" is shown whole";
     for (qint64 r = 0; r < 2; ++r)
         for (qint64 c = 0; c < Halbjahresraster::Spalten; ++c)
             EXPECT_EQ(hj.Angekreuzt(r, c), (r == 1 && c == 1) || (r == 0 && c == 7)) << r << "," << c;
