@@ -97,7 +97,8 @@ Eigenschaftsliste::Eigenschaftsliste(QWidget* parent)
         if (spalte != 1 || !zInBearbeitung)
             return;
         zInBearbeitung = false;
-        QMetaObject::invokeMethod(this, [this, zeile] { emit ZellAktion(zeile, 1); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, zeile] { emit ZellAktion(zeile, 1); }, Qt::QueuedConnection);
     });
     connect(this, &Listenfeld::AuswahlGeaendert, this, [this] {
         if (AusgewaehlteZeile() >= 0)
@@ -270,7 +271,14 @@ bool Eigenschaftsliste::CellKeyDown(qint64 zeile, qint64 spalte, const QKeyEvent
 void Eigenschaftsliste::CellEditorOpened(qint64, qint64, QLineEdit& editor)
 {
     if (zAllesWaehlen)
-        QMetaObject::invokeMethod(&editor, [e = &editor] { e->selectAll(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &editor, [e = &editor] { e->selectAll(); }, Qt::QueuedConnection);
     else
-        QMetaObject::invokeMethod(&editor, [e = &editor] { e->deselect(); e->end(false); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &editor,
+            [e = &editor] {
+                e->deselect();
+                e->end(false);
+            },
+            Qt::QueuedConnection);
 }

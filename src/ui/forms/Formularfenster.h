@@ -306,9 +306,8 @@ public:
 private:
     QTextEdit* TextpanelFeld() const { return zTextpanelFeld ? zTextpanelFeld : dasEditfeld; }
     bool TextpanelAktiv() const;
-    // A value cell's menu, popped up below the cell.
-    std::optional<QString> PanelMenue(const QList<MenueEintrag>& eintraege, const Eigenschaftsliste& liste,
-                                      qint64 zeile);
+    // A value cell's menu, popped up at the mouse.
+    std::optional<QString> PanelMenue(const QList<MenueEintrag>& eintraege);
     bool ListBoxAussehen_CellPressed(qint64 zeile, qint64 spalte);
     bool ListBoxText_CellPressed(qint64 zeile, qint64 spalte);
     bool ListBoxBild_CellPressed(qint64 zeile, qint64 spalte);

@@ -15,6 +15,7 @@
 #include "ui/forms/Halbjahresraster.h"
 
 #include <QColorDialog>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScrollArea>
@@ -43,9 +44,15 @@ struct Gruppe
 
 // The property groups in the order of their sections.
 constexpr Gruppe kGruppen[] = {
-    {1, "Position und Aussehen", "abt01", 9}, {3, "Text", "abt03", 7},      {4, "Tabelle", "abt04", 8},
-    {5, "Spalte", "abt05", 9},                {6, "Fächer", "abt06", 0},    {7, "Halbjahre", "abt07", 2},
-    {8, "Kurseigenschaften", "abt08", 0},     {9, "Bild", "abt09", 3},      {10, "Bild", "abt10", 2},
+    {1, "Position und Aussehen", "abt01", 9},
+    {3, "Text", "abt03", 7},
+    {4, "Tabelle", "abt04", 8},
+    {5, "Spalte", "abt05", 9},
+    {6, "Fächer", "abt06", 0},
+    {7, "Halbjahre", "abt07", 2},
+    {8, "Kurseigenschaften", "abt08", 0},
+    {9, "Bild", "abt09", 3},
+    {10, "Bild", "abt10", 2},
     {11, "Noten", "abt11", 0},
 };
 
@@ -279,7 +286,8 @@ void Formularfenster::UpdateEigenschaftenHoehe()
 {
     if (!ListBoxEigenschaftenMutter)
         return;
-    for (QAbstractItemView* l : std::initializer_list<QAbstractItemView*> {ListBoxMarkierung, ListBoxFaecher, ListboxNoten})
+    for (QAbstractItemView* l :
+         std::initializer_list<QAbstractItemView*> {ListBoxMarkierung, ListBoxFaecher, ListboxNoten})
         l->setFixedHeight(int(Zeilen(l) * Eigenschaftsliste::Zeilenhoehe + 2));
     ListBoxEigenschaftenMutter->UpdateHoehe();
     EigenschaftenSeiteAnpassen();
@@ -375,13 +383,12 @@ void Formularfenster::TabPanelWerkzeuge_PanelChanged(int tab)
         zWerkzeuge->setCurrentIndex(0);
 }
 
-std::optional<QString> Formularfenster::PanelMenue(const QList<MenueEintrag>& eintraege,
-                                                   const Eigenschaftsliste& liste, qint64 zeile)
+std::optional<QString> Formularfenster::PanelMenue(const QList<MenueEintrag>& eintraege)
 {
     if (!MenueWahl)
         return std::nullopt;
-    const QRect r = liste.ZellRechteck(zeile, 1);
-    return MenueWahl(eintraege, liste.viewport()->mapToGlobal(r.bottomLeft()));
+    // The menu pops up at the mouse.
+    return MenueWahl(eintraege, QCursor::pos());
 }
 
 // --- Position and appearance ---
@@ -562,9 +569,8 @@ void Formularfenster::HalbjahreErzeugen()
     ListBoxEigenschaftenHalbjahre->hide();
     const auto apo = KUVRADaten::APODaten;
     const qint64 halbjahre = apo ? apo->HalbjahrMax() : 0;
-    ListBoxEigenschaftenHalbjahre->Aufbauen(halbjahre, [apo](qint64 h) {
-        return apo ? apo->HalbjahrKuerzel(h) : QString();
-    });
+    ListBoxEigenschaftenHalbjahre->Aufbauen(halbjahre,
+                                            [apo](qint64 h) { return apo ? apo->HalbjahrKuerzel(h) : QString(); });
 }
 
 void Formularfenster::ListBoxEigenschaftenHalbjahre_CellAction(qint64 zeile, qint64 spalte)

@@ -98,8 +98,7 @@ bool Formularfenster::ListBoxTabelle_CellPressed(qint64 zeile, qint64 spalte)
     if (spalte != 1)
         return false;
     if (ListBoxTabelle->Beschriftung(zeile) == QLatin1String("Schriftart")) {
-        const std::optional<QString> wahl =
-            PanelMenue(SchriftMenue::Eintraege(ListBoxTabelle->Wert(zeile)), *ListBoxTabelle, zeile);
+        const std::optional<QString> wahl = PanelMenue(SchriftMenue::Eintraege(ListBoxTabelle->Wert(zeile)));
         if (wahl && zTabelle) {
             zTabelle->Schriftart = *wahl;
             ListBoxTabelle->SetzeWert(zeile, *wahl);
@@ -197,7 +196,7 @@ bool Formularfenster::ListBoxSpalte_CellPressed(qint64 zeile, qint64 spalte)
         : nullptr;
     const QString art = l.Beschriftung(zeile);
     if (art == QLatin1String("Ausrichtung")) {
-        const std::optional<QString> wahl = PanelMenue(RichtungsMenue::Eintraege(l.Wert(zeile)), l, zeile);
+        const std::optional<QString> wahl = PanelMenue(RichtungsMenue::Eintraege(l.Wert(zeile)));
         if (wahl && s) {
             s->Ausrichtung = Hilfsmittel::RichtungsCode(*wahl);
             l.SetzeWert(zeile, *wahl);

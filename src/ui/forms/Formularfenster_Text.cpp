@@ -65,8 +65,7 @@ void Formularfenster::ListeTextErzeugen()
     ListBoxText->NeueZeile(QStringLiteral("Farbe"));
     ListBoxText->NeueZeile(QStringLiteral("Fett"), QString(), Art::Ankreuzfeld, feld && Fett(*feld));
     ListBoxText->NeueZeile(QStringLiteral("Kursiv"), QString(), Art::Ankreuzfeld, feld && feld->fontItalic());
-    ListBoxText->NeueZeile(QStringLiteral("Unterstrichen"), QString(), Art::Ankreuzfeld,
-                           feld && feld->fontUnderline());
+    ListBoxText->NeueZeile(QStringLiteral("Unterstrichen"), QString(), Art::Ankreuzfeld, feld && feld->fontUnderline());
     ListBoxText->HoeheAnpassen();
 }
 
@@ -118,8 +117,7 @@ bool Formularfenster::ListBoxText_CellPressed(qint64 zeile, qint64 spalte)
     QTextEdit* feld = TextpanelFeld();
     const QString art = ListBoxText->Beschriftung(zeile);
     if (art == QLatin1String("Schriftart")) {
-        const std::optional<QString> wahl =
-            PanelMenue(SchriftMenue::Eintraege(ListBoxText->Wert(zeile)), *ListBoxText, zeile);
+        const std::optional<QString> wahl = PanelMenue(SchriftMenue::Eintraege(ListBoxText->Wert(zeile)));
         if (wahl && feld && TextpanelAktiv()) {
             feld->setFontFamily(*wahl);
             feld->document()->setModified(true);
@@ -128,8 +126,7 @@ bool Formularfenster::ListBoxText_CellPressed(qint64 zeile, qint64 spalte)
         return true;
     }
     if (art == QLatin1String("Ausrichtung")) {
-        const std::optional<QString> wahl =
-            PanelMenue(RichtungsMenue::Eintraege(ListBoxText->Wert(zeile)), *ListBoxText, zeile);
+        const std::optional<QString> wahl = PanelMenue(RichtungsMenue::Eintraege(ListBoxText->Wert(zeile)));
         if (wahl && feld && TextpanelAktiv()) {
             switch (Hilfsmittel::RichtungsCode(*wahl)) {
             case 0:
@@ -147,8 +144,8 @@ bool Formularfenster::ListBoxText_CellPressed(qint64 zeile, qint64 spalte)
         // The window keeps the in-place editor open while the dialog has
         // the activation.
         zFarbwahl = true;
-        const std::optional<QColor> farbe = FarbWahl ? FarbWahl(feld ? feld->textColor() : QColor(0, 0, 0))
-                                                     : std::nullopt;
+        const std::optional<QColor> farbe =
+            FarbWahl ? FarbWahl(feld ? feld->textColor() : QColor(0, 0, 0)) : std::nullopt;
         zFarbwahl = false;
         if (farbe && feld) {
             feld->setTextColor(*farbe);

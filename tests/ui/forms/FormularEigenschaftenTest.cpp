@@ -64,8 +64,8 @@ protected:
         Nachrichtenzentrum::Init();
         GraphikTypen::_Initialize();
         for (qint64 h = 1; h <= 6; ++h)
-            regeln.apo->zHalbjahre[size_t(h)]->Kuerzel = QStringList {"EF.1", "EF.2", "Q1.1", "Q1.2", "Q2.1",
-                                                                        "Q2.2"}[h - 1];
+            regeln.apo->zHalbjahre[size_t(h)]->Kuerzel =
+                QStringList {"EF.1", "EF.2", "Q1.1", "Q1.2", "Q2.1", "Q2.2"}[h - 1];
         fenster = new Testfenster;
         fenster->resize(1100, 900);
         fenster->show();
@@ -150,10 +150,7 @@ protected:
         Sichtbar(liste);
         QTest::mouseClick(liste.viewport(), Qt::LeftButton, tasten, liste.ZellRechteck(zeile, spalte).center());
     }
-    void KopfKlick(const QString& titel)
-    {
-        Klick(*fenster->ListBoxEigenschaftenMutter, Kopfzeile(titel), 1);
-    }
+    void KopfKlick(const QString& titel) { Klick(*fenster->ListBoxEigenschaftenMutter, Kopfzeile(titel), 1); }
     // Types the text into the value cell as a teacher does: a press opens
     // its editor, the typed text replaces the selected one, Return ends.
     void Eingeben(Eigenschaftsliste& liste, const QString& beschriftung, const QString& text)
@@ -224,8 +221,9 @@ TEST_F(FormularEigenschaftenTest, EineTabelleZeigtIhreGruppenUndDerZustandDerAbs
     EXPECT_EQ(fenster->ListBoxEigenschaftenMutter->height(), 0);
 
     Tabelle& t = NeueTabelle();
-    EXPECT_EQ(Abschnitte(), QStringList({"Position und Aussehen (auf)", "Tabelle (auf)", "Spalte (auf)",
-                                         "Fächer (zu)", "Halbjahre (zu)", "Kurseigenschaften (zu)", "Noten (zu)"}));
+    EXPECT_EQ(Abschnitte(),
+              QStringList({"Position und Aussehen (auf)", "Tabelle (auf)", "Spalte (auf)", "Fächer (zu)",
+                           "Halbjahre (zu)", "Kurseigenschaften (zu)", "Noten (zu)"}));
     // Each list lies over the blank rows of its section: header row k, list
     // at the accordion's top + (k + 1) x 18 + 1.
     const int oben = fenster->ListBoxEigenschaftenMutter->y();
@@ -252,6 +250,13 @@ TEST_F(FormularEigenschaftenTest, EineTabelleZeigtIhreGruppenUndDerZustandDerAbs
     EXPECT_EQ(Abschnitte().at(3), QStringLiteral("Fächer (auf)"));
     fenster->EigenschaftenInit();
     EXPECT_EQ(Abschnitte().at(1), QStringLiteral("Tabelle (zu)"));
+
+    // A closed "Position und Aussehen" stays hidden when the objects move.
+    KopfKlick("Position und Aussehen");
+    fenster->EigenschaftenAussehenAnpassen();
+    EXPECT_FALSE(fenster->ListBoxAussehen->isVisible());
+    KopfKlick("Position und Aussehen");
+    EXPECT_TRUE(fenster->ListBoxAussehen->isVisible());
 
     // Without a current column there is no "Spalte"; nothing edited empties
     // the page.
@@ -634,8 +639,16 @@ TEST_F(FormularEigenschaftenTest, DieStreifenDesInhaltsbaumsTeilenVonRechts)
     {
         qint64 x, breite, teile, teil;
     };
-    for (const Fall& f : {Fall {2, 268, 7, -1}, {30, 268, 7, 0}, {230, 268, 7, 5}, {250, 268, 7, 6}, {268, 268, 7, 6},
-                          {1, 268, 4, 0}, {100, 268, 4, 1}, {268, 268, 4, 3}, {0, 268, 4, -1}, {300, 268, 4, -1},
+    for (const Fall& f : {Fall {2, 268, 7, -1},
+                          {30, 268, 7, 0},
+                          {230, 268, 7, 5},
+                          {250, 268, 7, 6},
+                          {268, 268, 7, 6},
+                          {1, 268, 4, 0},
+                          {100, 268, 4, 1},
+                          {268, 268, 4, 3},
+                          {0, 268, 4, -1},
+                          {300, 268, 4, -1},
                           {5, 2, 3, -1}})
         EXPECT_EQ(Panele::Teil(f.x, f.breite, f.teile), f.teil) << f.x << " " << f.breite << " " << f.teile;
 
@@ -643,7 +656,8 @@ TEST_F(FormularEigenschaftenTest, DieStreifenDesInhaltsbaumsTeilenVonRechts)
     EXPECT_TRUE(fenster->Semesterwahl(30, 268, false));
     EXPECT_TRUE(fenster->zSemesterMenge.Anzahl() == 1 && fenster->zSemesterMenge.Enthalten(5));
     EXPECT_TRUE(fenster->Semesterwahl(230, 268, false));
-    EXPECT_TRUE(fenster->zSemesterMenge.Anzahl() == 1 && fenster->zSemesterMenge.Enthalten(0)) << "the set is never empty";
+    EXPECT_TRUE(fenster->zSemesterMenge.Anzahl() == 1 && fenster->zSemesterMenge.Enthalten(0))
+        << "the set is never empty";
     EXPECT_FALSE(fenster->Semesterwahl(2, 268, true));
     EXPECT_EQ(fenster->zSemester, 0);
     EXPECT_TRUE(fenster->AbiFachWahl(100, 268));
@@ -659,8 +673,15 @@ TEST_F(FormularEigenschaftenTest, ZahlenWieSieDasFormularBehaltenKann)
         const char* text;
         std::optional<qint64> wert;
     };
-    for (const Fall& f : {Fall {"12.9", 12}, {"-3.7", -3}, {"dick", 0}, {"", 0}, {"7 Punkte", 7}, {"32767", 32767},
-                          {"32768", std::nullopt}, {"-40000", std::nullopt}, {"1e400", 1}})
+    for (const Fall& f : {Fall {"12.9", 12},
+                          {"-3.7", -3},
+                          {"dick", 0},
+                          {"", 0},
+                          {"7 Punkte", 7},
+                          {"32767", 32767},
+                          {"32768", std::nullopt},
+                          {"-40000", std::nullopt},
+                          {"1e400", 1}})
         EXPECT_EQ(Panele::Zahl(QString::fromUtf8(f.text), Panele::k16Bit), f.wert) << f.text;
 }
 
