@@ -219,6 +219,10 @@ TEST_F(FormularEigenschaftenTest, EineTabelleZeigtIhreGruppenUndDerZustandDerAbs
 {
     EXPECT_TRUE(Abschnitte().isEmpty());
     EXPECT_EQ(fenster->ListBoxEigenschaftenMutter->height(), 0);
+    // Built before anything is selected: "-" values, boxes ticked.
+    EXPECT_EQ(fenster->ListBoxAussehen->Zeilenzahl(), 9);
+    EXPECT_EQ(Wert(*fenster->ListBoxAussehen, "Links"), QStringLiteral("-"));
+    EXPECT_TRUE(Haken(*fenster->ListBoxAussehen, "Rahmen") && Haken(*fenster->ListBoxAussehen, "Transparent"));
 
     Tabelle& t = NeueTabelle();
     EXPECT_EQ(Abschnitte(),
@@ -418,7 +422,10 @@ TEST_F(FormularEigenschaftenTest, DerTextpanelWirktAufDieAuswahlDesEditors)
         if (e.Haken)
             haken << e.Text;
     EXPECT_EQ(haken, QStringList({"zentriert"}));
-    EXPECT_EQ(angeboten.size(), 3);
+    QStringList woerter;
+    for (const MenueEintrag& e : angeboten)
+        woerter << e.Text;
+    EXPECT_EQ(woerter, QStringList({"links", "zentriert", "rechts"}));
     EXPECT_TRUE(feld->alignment() & Qt::AlignRight);
     EXPECT_EQ(Wert(l, "Ausrichtung"), QStringLiteral("rechts"));
     const QString familie = QFontDatabase::families().value(0);
@@ -555,6 +562,26 @@ TEST_F(FormularEigenschaftenTest, DieSpalteZeigtIhreWerteUndHaeltMarkierungUndSt
     EXPECT_EQ(s.Breite, 55);
     EXPECT_FALSE(Geaendert());
 
+    // A number opens with its whole text selected, plain content with the
+    // cursor at its end.
+    Klick(l, Zeile(l, "Breite"), 1);
+    QCoreApplication::processEvents();
+    ASSERT_NE(Editor(l), nullptr);
+    // The refused width stays typed in the cell until the panel is built.
+    EXPECT_EQ(Editor(l)->selectedText(), QString::number(Bereich().Rechts));
+    QTest::keyClick(Editor(l), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    s.Kursinfo = QStringLiteral("Kurs");
+    fenster->EigenschaftenTabelleAnpassen();
+    Klick(l, 0, 1);
+    QCoreApplication::processEvents();
+    ASSERT_NE(Editor(l), nullptr);
+    EXPECT_TRUE(Editor(l)->selectedText().isEmpty());
+    EXPECT_EQ(Editor(l)->cursorPosition(), 4);
+    QTest::keyClick(Editor(l), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
     // "<" and ">" are never typed; a placeholder is not edited by hand, an
     // Alt-press empties it.
     Eingeben(l, "Inhalt", QStringLiteral("<Note>"));
@@ -600,6 +627,9 @@ TEST_F(FormularEigenschaftenTest, DerZeilenfilterGehtDirektInDieTabelle)
     KopfKlick("Halbjahre");
     Klick(hj, 1, 3);
     EXPECT_TRUE(t.meinRaster->Halbjahre->Enthalten(4));
+    Klick(hj, 0, 5);
+    Klick(hj, 0, 5);
+    EXPECT_FALSE(t.meinRaster->Halbjahre->Enthalten(5)) << "ticked and unticked again";
     Klick(hj, 0, 7);
     EXPECT_FALSE(t.meinRaster->Halbjahre->Enthalten(QStringLiteral("0")));
     Klick(hj, 0, 7);
