@@ -199,9 +199,9 @@ void Eigenschaftsliste::mousePressEvent(QMouseEvent* ereignis)
 
 void Eigenschaftsliste::mouseDoubleClickEvent(QMouseEvent* ereignis)
 {
-    // A double press is two presses; it neither selects nor edits anything
-    // by itself.
-    ereignis->accept();
+    // The second press of a double click is a press of its own: a check box
+    // toggles back. No row is ever left selected.
+    mousePressEvent(ereignis);
     AuswahlAufheben();
 }
 

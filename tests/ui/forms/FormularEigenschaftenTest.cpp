@@ -460,6 +460,9 @@ TEST_F(FormularEigenschaftenTest, DerTextpanelWirktAufDieAuswahlDesEditors)
     EXPECT_EQ(feld->textColor(), QColor(0, 128, 0));
     EXPECT_EQ(Pixel(l, "Farbe"), QColor(0, 128, 0));
 
+    if (const QByteArray pfad = qgetenv("KUVRA_PANEL_ANSICHT"); !pfad.isEmpty())
+        fenster->grab().save(QString::fromLocal8Bit(pfad).replace(QStringLiteral(".png"), QStringLiteral("-text.png")));
+
     // A closed editor takes no font.
     feld->hide();
     menueAntwort = QStringLiteral("Liberation Serif");
