@@ -192,6 +192,7 @@ void Formularfenster::EigenschaftenAnlegen()
     ListBoxMarkierung = new MarkierungenListbox(seite);
     ListBoxMarkierung->setObjectName(QStringLiteral("ListBoxMarkierung"));
     ListBoxMarkierung->setGeometry(kLinks, kOben, kBreite, 40);
+    ListBoxMarkierung->SetzeZeilenhoehe(int(Eigenschaftsliste::Zeilenhoehe));
     ListBoxMarkierung->Init();
     ListBoxMarkierung->hide();
 

@@ -661,6 +661,10 @@ TEST_F(FormularEigenschaftenTest, DerZeilenfilterGehtDirektInDieTabelle)
     Klick(*fenster->ListboxNoten, 0, 0);
     EXPECT_FALSE(t.meinRaster->Noten->Enthalten(QStringLiteral("15")));
 
+    // The marking list as the table's mode loads it, laid over its section.
+    KopfKlick("Kurseigenschaften");
+    EXPECT_TRUE(fenster->ListBoxMarkierung->isVisible());
+    EXPECT_EQ(fenster->ListBoxMarkierung->height(), fenster->ListBoxMarkierung->model()->rowCount() * 18 + 2);
     fenster->ListBoxMarkierung->MarkEintragen(QStringLiteral("[5]"));
     fenster->ListeMarkierungenAnwenden();
     EXPECT_EQ(t.meinRaster->MarkString, fenster->ListBoxMarkierung->MarkString());
