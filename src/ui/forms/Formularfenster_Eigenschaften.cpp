@@ -19,6 +19,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QCoreApplication>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolButton>
@@ -54,6 +56,31 @@ constexpr Gruppe kGruppen[] = {
     {9, "Bild", "abt09", 3},
     {10, "Bild", "abt10", 2},
     {11, "Noten", "abt11", 0},
+};
+
+// The page scrolls by the wheel only: a scroll bar would cover the right
+// end of the lists, which fill the panel's width. Every list on the page
+// hands its wheel movement to the page.
+class Seitenrad : public QObject
+{
+public:
+    Seitenrad(QScrollArea& bereich, QObject* parent)
+        : QObject(parent)
+        , zBereich(bereich)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (ereignis->type() != QEvent::Wheel)
+            return QObject::eventFilter(objekt, ereignis);
+        QCoreApplication::sendEvent(zBereich.verticalScrollBar(), ereignis);
+        return true;
+    }
+
+private:
+    QScrollArea& zBereich;
 };
 
 const Gruppe* GruppeMit(const QString& schluessel)
@@ -97,6 +124,7 @@ void Formularfenster::EigenschaftenAnlegen()
     auto* bereich = new QScrollArea(tab);
     bereich->setFrameShape(QFrame::NoFrame);
     bereich->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    bereich->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     bereich->setWidgetResizable(false);
     auto* layout = new QVBoxLayout(tab);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -203,6 +231,10 @@ void Formularfenster::EigenschaftenAnlegen()
     BevelVergleicher->setPopupMode(QToolButton::InstantPopup);
     BevelVergleicher->setGeometry(kLinks + 161, 547, 89, 17);
     BevelVergleicher->hide();
+
+    auto* rad = new Seitenrad(*bereich, bereich);
+    for (QAbstractScrollArea* l : seite->findChildren<QAbstractScrollArea*>(Qt::FindDirectChildrenOnly))
+        l->viewport()->installEventFilter(rad);
 
     connect(zWerkzeuge, &QTabWidget::currentChanged, this, &Formularfenster::TabPanelWerkzeuge_PanelChanged);
 

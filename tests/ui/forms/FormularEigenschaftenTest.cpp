@@ -29,6 +29,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -261,6 +263,21 @@ TEST_F(FormularEigenschaftenTest, EineTabelleZeigtIhreGruppenUndDerZustandDerAbs
     EXPECT_FALSE(fenster->ListBoxAussehen->isVisible());
     KopfKlick("Position und Aussehen");
     EXPECT_TRUE(fenster->ListBoxAussehen->isVisible());
+
+    // The page scrolls by the wheel over its lists when they are taller
+    // than the panel.
+    fenster->resize(1100, 500);
+    QCoreApplication::processEvents();
+    auto* bereich = fenster->findChild<QScrollArea*>();
+    ASSERT_NE(bereich, nullptr);
+    bereich->verticalScrollBar()->setValue(0);
+    ASSERT_GT(bereich->verticalScrollBar()->maximum(), 0);
+    QWheelEvent rad(QPointF(10, 10), QPointF(), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(fenster->ListBoxAussehen->viewport(), &rad);
+    EXPECT_GT(bereich->verticalScrollBar()->value(), 0);
+    fenster->resize(1100, 900);
+    QCoreApplication::processEvents();
 
     // Without a current column there is no "Spalte"; nothing edited empties
     // the page.
