@@ -205,6 +205,12 @@ void Eigenschaftsliste::mouseDoubleClickEvent(QMouseEvent* ereignis)
     AuswahlAufheben();
 }
 
+void Eigenschaftsliste::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hinweis)
+{
+    Listenfeld::closeEditor(editor, hinweis);
+    zInBearbeitung = false;
+}
+
 bool Eigenschaftsliste::PaintCellBackground(QPainter& g, qint64 zeile, qint64 spalte, const QRect& rechteck,
                                             QStyle::State)
 {

@@ -75,6 +75,8 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* ereignis) override;
     void mouseDoubleClickEvent(QMouseEvent* ereignis) override;
+    // An editor closed without its text taken (Escape) ends the edit too.
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hinweis) override;
 
 private:
     bool PaintCellBackground(QPainter& g, qint64 zeile, qint64 spalte, const QRect& rechteck,
