@@ -15,6 +15,16 @@
 #include <memory>
 #include <vector>
 
+// The property panels (Formularfenster_Eigenschaften.cpp).
+#include "ui/controls/MenueEintrag.h"
+#include <functional>
+#include <optional>
+class Aufklappliste;
+class AuswahlListbox;
+class Eigenschaftsliste;
+class Halbjahresraster;
+class MarkierungenListbox;
+
 class Formular;
 class Formularfeld;
 class FormularBereich;
@@ -375,6 +385,97 @@ public:
     void ListeTextAnpassen();
     void ListeMarkierungenAnwenden();
     void EigenschaftenTabelleAnpassen() override;
+    // Fits the heights of the subject, marking and grade lists and of the
+    // accordion to their rows.
+    void UpdateEigenschaftenHoehe();
+    // The group's list laid over the blank rows of its open section (oben
+    // from the accordion's top), and hidden when the user closes it.
+    void ListBoxEigenschaftenMutter_InhalteEintragen(qint64 zeile, qint64 oben, const QString& schluessel);
+    void ListBoxEigenschaftenMutter_InhalteLoeschen(qint64 zeile, const QString& schluessel);
+    // The tab "Bausteine" only for one object that takes placeholders, at
+    // 100 %; otherwise the tab "Eigenschaften" comes back at once.
+    void TabPanelWerkzeuge_PanelChanged(int tab);
+    // Position and appearance of the selected objects of the current area.
+    void ListeAussehenErzeugen();
+    void ListeAussehenAnpassen();
+    void ListeAussehenAnwenden(qint64 zeile);
+    // Font, size, alignment, colour and styles of the in-place editor's
+    // selection.
+    void ListeTextErzeugen();
+    void ListeTextAnwenden(qint64 zeile);
+    // The picture options of zGraphik.
+    void ListeBildErzeugen();
+    void ListeBildAnwenden(qint64 zeile);
+    // The table zTabelle and its current column.
+    void ListeTabelleErzeugen();
+    void ListeTabelleAnwenden(qint64 zeile);
+    void ListeSpalteErzeugen();
+    void ListeSpalteAnwenden(qint64 zeile);
+    // The row filter of zTabelle: subjects, grades and half-years.
+    void ListeFaecherErzeugen();
+    void ListeFaecherAnwenden();
+    void ListeNotenErzeugen();
+    void ListeNotenAnwenden();
+    void HalbjahreErzeugen();
+    void ListBoxEigenschaftenHalbjahre_CellAction(qint64 zeile, qint64 spalte);
+    // Shows the half-years and the course-marking condition of zTabelle's
+    // row filter in their two lists, as the table's editing mode does when
+    // it starts.
+    void TabellenFilterZeigen();
+    // The picks in the selector strips of the content tree, x from the
+    // strip's left edge: true when a part was hit.
+    bool FHRWahl(qint64 x, qint64 breite);
+    bool Semesterwahl(qint64 x, qint64 breite, bool einzeln);
+    bool AbiFachWahl(qint64 x, qint64 breite);
+
+    // The controls of the tab "Eigenschaften".
+    Aufklappliste* ListBoxEigenschaftenMutter = nullptr;
+    Eigenschaftsliste* ListBoxAussehen = nullptr;
+    Eigenschaftsliste* ListBoxText = nullptr;
+    Eigenschaftsliste* ListBoxBild = nullptr;
+    Eigenschaftsliste* ListBoxTabelle = nullptr;
+    Eigenschaftsliste* ListBoxSpalte = nullptr;
+    Eigenschaftsliste* ListboxBedingung = nullptr;
+    AuswahlListbox* ListBoxFaecher = nullptr;
+    AuswahlListbox* ListboxNoten = nullptr;
+    Halbjahresraster* ListBoxEigenschaftenHalbjahre = nullptr;
+    MarkierungenListbox* ListBoxMarkierung = nullptr;
+    QToolButton* BevelVergleicher = nullptr;
+    QTabWidget* TabPanelWerkzeuge() const { return zWerkzeuge; }
+    // True only while the text panel's colour dialog is open.
+    bool zFarbwahl = false;
+    // The choices of the content tree's selector strips.
+    qint64 zSemester = 0;
+    Menge zSemesterMenge = Menge(QStringLiteral("0"));
+    qint64 zFHRSemester = 0;
+    qint64 zAbifach = 1;
+    // The pop-up menus and the colour dialog of the panels; tests replace
+    // them. The menu answers the chosen entry's text, the dialog the chosen
+    // colour; none when dismissed.
+    std::function<std::optional<QString>(const QList<MenueEintrag>& eintraege, const QPoint& wo)> MenueWahl;
+    std::function<std::optional<QColor>(const QColor& start)> FarbWahl;
+    // The in-place editor the text panel works on: the window's own when
+    // none is set (tests set one of their own).
+    void SetzeTextpanelEditfeld(QTextEdit* feld) { zTextpanelFeld = feld; }
+
+private:
+    QTextEdit* TextpanelFeld() const { return zTextpanelFeld ? zTextpanelFeld : dasEditfeld; }
+    bool TextpanelAktiv() const;
+    // A value cell's menu, popped up at the mouse.
+    std::optional<QString> PanelMenue(const QList<MenueEintrag>& eintraege);
+    bool ListBoxAussehen_CellPressed(qint64 zeile, qint64 spalte);
+    bool ListBoxText_CellPressed(qint64 zeile, qint64 spalte);
+    bool ListBoxBild_CellPressed(qint64 zeile, qint64 spalte);
+    bool ListBoxTabelle_CellPressed(qint64 zeile, qint64 spalte);
+    bool ListBoxSpalte_CellPressed(qint64 zeile, qint64 spalte);
+    bool ListBoxAussehen_PaintCellBackground(QPainter& g, qint64 zeile, qint64 spalte, const QRect& r);
+    bool ListBoxText_PaintCellBackground(QPainter& g, qint64 zeile, qint64 spalte, const QRect& r);
+    bool ListBoxSpalte_PaintCellBackground(QPainter& g, qint64 zeile, qint64 spalte, const QRect& r);
+    // Keeps the scrolled page as high as the accordion and the lists on it.
+    void EigenschaftenSeiteAnpassen();
+    QWidget* zEigenschaftenSeite = nullptr;
+    QTextEdit* zTextpanelFeld = nullptr;
+public:
 
     // ===== Content tree and placeholder insertion (Formularfenster_Inhalte.cpp) =====
     // Fills the tab "Bausteine"; the constructor calls it once.

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+// The numbers of the designer's property panels, without widgets.
+namespace Panele
+{
+// What the form file keeps: 16-bit fields (line width, font size, row
+// height and count, column width), and positions and sizes as
+// single-precision numbers, exact up to 2^24.
+constexpr qint64 k16Bit = 32767;
+constexpr qint64 kGeometrieGrenze = 16777216;
+
+// A typed number: the text's leading number ("." as decimal point, 0 for a
+// text that does not begin with one) cut toward zero. None when its whole
+// part lies beyond the bound either way: the value is refused, never cut to
+// the bound or wrapped when the form is saved.
+std::optional<qint64> Zahl(const QString& text, qint64 grenze);
+
+// A pick in a strip of the content tree divided into equal parts of
+// breite / teile points (truncated): the part under x counted from 0 at the
+// left, each part covering breite - k·d < x <= breite - (k - 1)·d from the
+// right; -1 in the leftover strip at the left edge and outside the strip.
+qint64 Teil(qint64 x, qint64 breite, qint64 teile);
+} // namespace Panele
