@@ -249,6 +249,11 @@ public:
     bool EditSelectAllSpezial();
     // Enables the five edit commands for the current state.
     void EditMenueEinstellen();
+    // The marking menu of the table's course-marking list: the chosen
+    // marking goes into the selected row and the table's row filter.
+    void ListBoxMarkierung_MenueOeffnen();
+    // Pops the marking menu up; tests replace it.
+    std::function<QAction*(QMenu& menue)> MarkMenueWahl;
     void MBasisTexteGeaendert() override;
     // The comparator button of the property panels, caption ">".
     QToolButton* BevelVergleicher() const { return zBevelVergleicher; }
@@ -422,11 +427,6 @@ public:
     // row filter in their two lists, as the table's editing mode does when
     // it starts.
     void TabellenFilterZeigen();
-    // The picks in the selector strips of the content tree, x from the
-    // strip's left edge: true when a part was hit.
-    bool FHRWahl(qint64 x, qint64 breite);
-    bool Semesterwahl(qint64 x, qint64 breite, bool einzeln);
-    bool AbiFachWahl(qint64 x, qint64 breite);
 
     // The controls of the tab "Eigenschaften".
     Aufklappliste* ListBoxEigenschaftenMutter = nullptr;
@@ -440,15 +440,7 @@ public:
     AuswahlListbox* ListboxNoten = nullptr;
     Halbjahresraster* ListBoxEigenschaftenHalbjahre = nullptr;
     MarkierungenListbox* ListBoxMarkierung = nullptr;
-    QToolButton* BevelVergleicher = nullptr;
     QTabWidget* TabPanelWerkzeuge() const { return zWerkzeuge; }
-    // True only while the text panel's colour dialog is open.
-    bool zFarbwahl = false;
-    // The choices of the content tree's selector strips.
-    qint64 zSemester = 0;
-    Menge zSemesterMenge = Menge(QStringLiteral("0"));
-    qint64 zFHRSemester = 0;
-    qint64 zAbifach = 1;
     // The pop-up menus and the colour dialog of the panels; tests replace
     // them. The menu answers the chosen entry's text, the dialog the chosen
     // colour; none when dismissed.

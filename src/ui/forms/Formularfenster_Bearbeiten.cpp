@@ -12,11 +12,18 @@
 #include "forms/Formularfeld.h"
 #include "forms/Graphik.h"
 #include "forms/Tabelle.h"
+#include "forms/Tabellenraster.h"
 #include "forms/Textrechteck.h"
 #include "forms/Trenner.h"
 #include "settings/Textdaten.h"
+#include "ui/controls/AuswahlListbox.h"
+#include "ui/controls/MarkMenue.h"
+#include "ui/controls/MarkierungenListbox.h"
 #include "ui/core/Menuebefehle.h"
+#include "ui/forms/Eigenschaftsliste.h"
+#include "ui/forms/Halbjahresraster.h"
 
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScrollBar>
@@ -117,6 +124,9 @@ void Formularfenster::EditModusTabelle(Tabelle& objekt, const QString& panele)
 {
     EditModusAus();
     zTabelle = &objekt;
+    // The course markings and the half-year grid are filled here only; the
+    // groups fill their other lists themselves.
+    TabellenFilterZeigen();
     EigenschaftenEintragen(panele);
 }
 
@@ -132,11 +142,32 @@ void Formularfenster::EditModusAus()
     zGraphik = nullptr;
     zTabelle = nullptr;
     zTextRechteck = nullptr;
+    for (QWidget* liste : std::initializer_list<QWidget*> {ListBoxAussehen, ListBoxBild, ListBoxFaecher,
+                                                           ListBoxEigenschaftenHalbjahre, ListBoxMarkierung,
+                                                           ListboxNoten, ListBoxSpalte, ListBoxTabelle, ListBoxText})
+        if (liste)
+            liste->hide();
 }
 
 void Formularfenster::EditModusTextAnpassen()
 {
+    if (ListBoxText)
+        ListBoxText->hide();
     EigenschaftenEintragen(QStringLiteral("1"));
+}
+
+void Formularfenster::ListBoxMarkierung_MenueOeffnen()
+{
+    if (!zTabelle || !zTabelle->meinRaster || !zAktuelleAPO)
+        return;
+    MarkMenue menue(this);
+    menue.TabellenMarkAnpassen(*zAktuelleAPO, *zTabelle->meinRaster->Halbjahre);
+    QAction* gewaehlt = MarkMenueWahl ? MarkMenueWahl(menue) : menue.exec(QCursor::pos());
+    if (!gewaehlt)
+        return;
+    ListBoxMarkierung->MarkierungEintragen(gewaehlt->text());
+    ListeMarkierungenAnwenden();
+    EigenschaftenInit();
 }
 
 bool Formularfenster::ObjektVorhanden(const Rechteck* objekt) const
@@ -171,6 +202,9 @@ void Formularfenster::Loeschen()
     TextfeldSchliessen();
     zAktuellerBereich->Loeschen();
     AktuellesObjektPruefen();
+    // The panels of a deleted object must not stay open on it.
+    if (zAktuellerBereich->AnzahlAktiveObjekte() == 0)
+        EigenschaftenLoeschen();
     UpdateZeichenebene(true, true);
 }
 

@@ -122,6 +122,7 @@ void Formularfenster::EigenschaftenAnlegen()
     // the accordion itself never scrolls.
     QWidget* tab = zWerkzeuge->widget(0);
     auto* bereich = new QScrollArea(tab);
+    bereich->setObjectName(QStringLiteral("Eigenschaften"));
     bereich->setFrameShape(QFrame::NoFrame);
     bereich->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     bereich->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -223,14 +224,19 @@ void Formularfenster::EigenschaftenAnlegen()
     ListBoxMarkierung->SetzeZeilenhoehe(int(Eigenschaftsliste::Zeilenhoehe));
     ListBoxMarkierung->Init();
     ListBoxMarkierung->hide();
+    connect(ListBoxMarkierung, &MarkierungenListbox::MenueOeffnen, this,
+            &Formularfenster::ListBoxMarkierung_MenueOeffnen);
+    connect(ListBoxMarkierung, &MarkierungenListbox::Anpassen, this, [this] {
+        ListeMarkierungenAnwenden();
+        EigenschaftenInit();
+    });
 
-    BevelVergleicher = new QToolButton(seite);
-    BevelVergleicher->setObjectName(QStringLiteral("BevelVergleicher"));
-    BevelVergleicher->setText(QStringLiteral(">"));
-    BevelVergleicher->setFocusPolicy(Qt::NoFocus);
-    BevelVergleicher->setPopupMode(QToolButton::InstantPopup);
-    BevelVergleicher->setGeometry(kLinks + 161, 547, 89, 17);
-    BevelVergleicher->hide();
+    // The comparator button (made with the editing bindings) lies on this
+    // page with the other controls.
+    zBevelVergleicher->setParent(seite);
+    zBevelVergleicher->setObjectName(QStringLiteral("BevelVergleicher"));
+    zBevelVergleicher->setGeometry(kLinks + 161, 547, 89, 17);
+    zBevelVergleicher->hide();
 
     auto* rad = new Seitenrad(*bereich, bereich);
     for (QAbstractScrollArea* l : seite->findChildren<QAbstractScrollArea*>(Qt::FindDirectChildrenOnly))
@@ -643,40 +649,4 @@ void Formularfenster::ListeMarkierungenAnwenden()
 {
     if (zTabelle && zTabelle->meinRaster)
         zTabelle->meinRaster->MarkString = ListBoxMarkierung->MarkString();
-}
-
-bool Formularfenster::FHRWahl(qint64 x, qint64 breite)
-{
-    const qint64 teil = Panele::Teil(x, breite, 3);
-    if (teil < 0)
-        return false;
-    zFHRSemester = teil;
-    return true;
-}
-
-bool Formularfenster::AbiFachWahl(qint64 x, qint64 breite)
-{
-    const qint64 teil = Panele::Teil(x, breite, 4);
-    if (teil < 0)
-        return false;
-    zAbifach = teil + 1;
-    return true;
-}
-
-bool Formularfenster::Semesterwahl(qint64 x, qint64 breite, bool einzeln)
-{
-    const qint64 teil = Panele::Teil(x, breite, 7);
-    if (teil < 0)
-        return false;
-    if (einzeln)
-        zSemester = teil;
-    else {
-        if (zSemesterMenge.Enthalten(teil))
-            zSemesterMenge.Entnehmen(teil);
-        else
-            zSemesterMenge.Einfuegen(teil);
-        if (zSemesterMenge.Leer())
-            zSemesterMenge.Einfuegen(QStringLiteral("0"));
-    }
-    return true;
 }

@@ -21,6 +21,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -383,6 +384,9 @@ void Formularfenster::InhalteEintragen(const QString& rubriken, const QString& o
 
 void Formularfenster::InhalteZeigen()
 {
+    // Brings the tab to the front without the check of the user's switch,
+    // which asks for exactly one object that takes placeholders.
+    const QSignalBlocker still(zWerkzeuge);
     zWerkzeuge->setCurrentIndex(1);
 }
 

@@ -19,10 +19,4 @@ constexpr qint64 kGeometrieGrenze = 16777216;
 // part lies beyond the bound either way: the value is refused, never cut to
 // the bound or wrapped when the form is saved.
 std::optional<qint64> Zahl(const QString& text, qint64 grenze);
-
-// A pick in a strip of the content tree divided into equal parts of
-// breite / teile points (truncated): the part under x counted from 0 at the
-// left, each part covering breite - k·d < x <= breite - (k - 1)·d from the
-// right; -1 in the leftover strip at the left edge and outside the strip.
-qint64 Teil(qint64 x, qint64 breite, qint64 teile);
 } // namespace Panele

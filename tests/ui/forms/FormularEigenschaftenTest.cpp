@@ -143,7 +143,7 @@ protected:
 
     void Sichtbar(QWidget& w)
     {
-        if (auto* bereich = fenster->findChild<QScrollArea*>())
+        if (auto* bereich = fenster->findChild<QScrollArea*>(QStringLiteral("Eigenschaften")))
             bereich->ensureWidgetVisible(&w, 0, 0);
         QCoreApplication::processEvents();
     }
@@ -268,7 +268,7 @@ TEST_F(FormularEigenschaftenTest, EineTabelleZeigtIhreGruppenUndDerZustandDerAbs
     // than the panel.
     fenster->resize(1100, 500);
     QCoreApplication::processEvents();
-    auto* bereich = fenster->findChild<QScrollArea*>();
+    auto* bereich = fenster->findChild<QScrollArea*>(QStringLiteral("Eigenschaften"));
     ASSERT_NE(bereich, nullptr);
     bereich->verticalScrollBar()->setValue(0);
     ASSERT_GT(bereich->verticalScrollBar()->maximum(), 0);
@@ -685,39 +685,6 @@ TEST_F(FormularEigenschaftenTest, DerZeilenfilterGehtDirektInDieTabelle)
     fenster->ListBoxMarkierung->MarkEintragen(QStringLiteral("[5]"));
     fenster->ListeMarkierungenAnwenden();
     EXPECT_EQ(t.meinRaster->MarkString, fenster->ListBoxMarkierung->MarkString());
-}
-
-TEST_F(FormularEigenschaftenTest, DieStreifenDesInhaltsbaumsTeilenVonRechts)
-{
-    struct Fall
-    {
-        qint64 x, breite, teile, teil;
-    };
-    for (const Fall& f : {Fall {2, 268, 7, -1},
-                          {30, 268, 7, 0},
-                          {230, 268, 7, 5},
-                          {250, 268, 7, 6},
-                          {268, 268, 7, 6},
-                          {1, 268, 4, 0},
-                          {100, 268, 4, 1},
-                          {268, 268, 4, 3},
-                          {0, 268, 4, -1},
-                          {300, 268, 4, -1},
-                          {5, 2, 3, -1}})
-        EXPECT_EQ(Panele::Teil(f.x, f.breite, f.teile), f.teil) << f.x << " " << f.breite << " " << f.teile;
-
-    EXPECT_TRUE(fenster->Semesterwahl(230, 268, false));
-    EXPECT_TRUE(fenster->Semesterwahl(30, 268, false));
-    EXPECT_TRUE(fenster->zSemesterMenge.Anzahl() == 1 && fenster->zSemesterMenge.Enthalten(5));
-    EXPECT_TRUE(fenster->Semesterwahl(230, 268, false));
-    EXPECT_TRUE(fenster->zSemesterMenge.Anzahl() == 1 && fenster->zSemesterMenge.Enthalten(0))
-        << "the set is never empty";
-    EXPECT_FALSE(fenster->Semesterwahl(2, 268, true));
-    EXPECT_EQ(fenster->zSemester, 0);
-    EXPECT_TRUE(fenster->AbiFachWahl(100, 268));
-    EXPECT_EQ(fenster->zAbifach, 2);
-    EXPECT_TRUE(fenster->FHRWahl(268, 268));
-    EXPECT_EQ(fenster->zFHRSemester, 2);
 }
 
 TEST_F(FormularEigenschaftenTest, ZahlenWieSieDasFormularBehaltenKann)

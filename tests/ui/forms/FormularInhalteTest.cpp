@@ -251,6 +251,8 @@ TEST_F(FormularInhalteTest, DasObjektWaehltDieAbschnitteUndSieBleibenOffen)
     // The table asks for its categories itself; a picture clears them.
     auto& tabelle = Neu(*f, std::make_unique<Tabelle>(50, 400, 120, 60, f));
     tabelle.Bearbeiten(true, false);
+    // Editing an object brings its properties to the front.
+    f->InhalteZeigen();
     EXPECT_EQ(Abschnitte(*f), faelle[2].abschnitte);
     EXPECT_EQ(FormularBausteine::RubrikUeberschrift(5), QStringLiteral("Abiturfachdaten"));
 
@@ -267,6 +269,7 @@ TEST_F(FormularInhalteTest, DasObjektWaehltDieAbschnitteUndSieBleibenOffen)
     }
     EXPECT_FALSE(f->InhaltslisteBei(20)->isVisible());
     Neu(*f, std::make_unique<Graphik>(50, 500, 60, 60, f)).Bearbeiten(true, false);
+    f->InhalteZeigen();
     EXPECT_TRUE(Abschnitte(*f).isEmpty());
     EXPECT_FALSE(f->InhaltslisteBei(4)->isVisible());
 
@@ -434,6 +437,7 @@ TEST_F(FormularInhalteTest, EinDruckFuellTDieSpalteDerTabelle)
     ASSERT_NE(f, nullptr);
     auto& t = Neu(*f, std::make_unique<Tabelle>(50, 400, 120, 60, f));
     t.Bearbeiten(true, false);
+    f->InhalteZeigen();
     f->zAktuellesObjekt = &t;
     f->zTabelle = &t;
     f->InhalteEintragen(QString::fromUtf8(kTabelle), QStringLiteral("20,29,31"));
