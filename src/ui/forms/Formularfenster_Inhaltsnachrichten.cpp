@@ -7,6 +7,8 @@
 #include "rules/APODatei.h"
 #include "settings/Textdaten.h"
 #include "settings/WennDannDaten.h"
+#include "ui/controls/AuswahlListbox.h"
+#include "ui/forms/Eigenschaftsliste.h"
 
 // The window's answers to changes made elsewhere that concern the content
 // tree, the property panels fed by the rule file, and browse mode, where the
@@ -152,6 +154,14 @@ void Formularfenster::MAPODateiGeaendert()
     zAktuelleAPO = apo && !apo->APO.empty() ? apo->APO.front() : nullptr;
     InhaltslistenErzeugen();
     InhalteInit();
+    // The subject and grade lists offer the new file's subjects and grades.
+    ListBoxFaecher->hide();
+    ListboxNoten->hide();
+    if (apo) {
+        ListBoxFaecher->FaecherEintragen(*apo->AlleFaecher);
+        ListboxNoten->NotenEintragen();
+    }
+    ListeAussehenErzeugen();
     EigenschaftenInit();
     Browseauffrischen();
 }
@@ -161,6 +171,7 @@ void Formularfenster::MNeueHalbjahrBezeichnung()
     // The selector rows show the new abbreviations.
     InhaltslistenErzeugen();
     InhalteInit();
+    HalbjahreErzeugen();
     EigenschaftenInit();
     Browseauffrischen();
 }

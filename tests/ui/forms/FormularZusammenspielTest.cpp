@@ -7,11 +7,13 @@
 #include "forms/Tabelle.h"
 #include "forms/Tabellenraster.h"
 #include "forms/Textrechteck.h"
+#include "ui/controls/AuswahlListbox.h"
 #include "ui/controls/MarkierungenListbox.h"
 #include "ui/core/Menuebefehle.h"
 #include "ui/forms/Eigenschaftsliste.h"
 #include "ui/forms/Formularbefehle.h"
 #include "ui/forms/Formularfenster.h"
+#include "ui/forms/Halbjahresraster.h"
 
 #include <QAction>
 #include <QApplication>
@@ -165,5 +167,30 @@ TEST_F(FormularZusammenspielTest, DerReiterBausteineNimmtNurEinEinzigesObjektMit
     f->Zoom(200);
     reiter->setCurrentIndex(1);
     EXPECT_EQ(reiter->currentIndex(), 0);
+}
+} // namespace
+
+namespace
+{
+TEST_F(FormularZusammenspielTest, EineNeueRegeldateiUndNeueHalbjahrsnamenErreichenDiePanele)
+{
+    Formularfenster* f = Oeffnen();
+    ASSERT_NE(f, nullptr);
+    for (qint64 h = 1; h <= 6; ++h)
+        regeln.apo->zHalbjahre[size_t(h)]->Kuerzel = QStringLiteral("H") + QString::number(h);
+    Nachrichtenzentrum::MessageNeueHalbjahrBezeichnung();
+    EXPECT_EQ(f->ListBoxEigenschaftenHalbjahre->Text(0, 2), QStringLiteral("H1"));
+    EXPECT_EQ(f->ListBoxEigenschaftenHalbjahre->Text(1, 6), QStringLiteral("H6"));
+
+    // Another rule file: the subject list offers its subjects.
+    const qint64 vorher = f->ListBoxFaecher->model()->rowCount() * f->ListBoxFaecher->model()->columnCount();
+    for (const char* k : {"Ph", "Ch", "Bi", "Ek", "Ge", "Sw", "Ku"}) {
+        auto neu = std::make_shared<Fach>();
+        neu->Kuerzel = QString::fromUtf8(k);
+        regeln.apo->FachAnfuegen(neu);
+    }
+    Nachrichtenzentrum::MessageAPODateiGeaendert();
+    EXPECT_GT(f->ListBoxFaecher->model()->rowCount() * f->ListBoxFaecher->model()->columnCount(), vorher);
+    EXPECT_EQ(f->zAktuelleAPO, regeln.version);
 }
 } // namespace
