@@ -167,6 +167,9 @@ void Formularfenster::ListBoxMarkierung_MenueOeffnen()
         return;
     ListBoxMarkierung->MarkierungEintragen(gewaehlt->text());
     ListeMarkierungenAnwenden();
+    // The list is laid out afresh from the filter's condition, as the
+    // table's mode fills it.
+    ListBoxMarkierung->MarkEintragen(zTabelle->meinRaster->MarkString);
     EigenschaftenInit();
 }
 

@@ -223,6 +223,8 @@ void Formularfenster::EigenschaftenAnlegen()
     ListBoxMarkierung->setGeometry(kLinks, kOben, kBreite, 40);
     ListBoxMarkierung->SetzeZeilenhoehe(int(Eigenschaftsliste::Zeilenhoehe));
     ListBoxMarkierung->Init();
+    // Its section is as tall as its rows: it never scrolls.
+    ListBoxMarkierung->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListBoxMarkierung->hide();
     connect(ListBoxMarkierung, &MarkierungenListbox::MenueOeffnen, this,
             &Formularfenster::ListBoxMarkierung_MenueOeffnen);

@@ -279,7 +279,9 @@ void MarkDialog::Aufbauen()
                                        std::tuple {zKursMarkListe, zKursZeilen, zKursZeichner}}) {
         l->SetzeModell(zeilen);
         l->SetzeZeichner(zeichner);
-        l->SetzeSpaltenbreiten(QStringLiteral("20,50,245,55"));
+        // The name column gives up the room of a scroll bar, so the course
+        // character stays in view.
+        l->SetzeSpaltenbreiten(QStringLiteral("20,50,*,55"));
     }
     connect(zFachMarkListe, &Listenfeld::AuswahlGeaendert, this, [this] { Liste_SelectionChanged(true); });
     connect(zKursMarkListe, &Listenfeld::AuswahlGeaendert, this, [this] { Liste_SelectionChanged(false); });
