@@ -1,6 +1,7 @@
 #include "ui/forms/MarkDialog.h"
 
 #include "forms/Formular.h"
+#include "ui/controls/Farbfeld.h"
 #include "ui/controls/Markenvorschau.h"
 #include "ui/core/Entwurf.h"
 #include "ui/core/ListenModell.h"
@@ -34,41 +35,6 @@ QFont Eigen(QFont f)
     f.setResolveMask(QFont::AllPropertiesResolved);
     return f;
 }
-
-// The colour swatch: a black outline around the colour of the style being
-// edited. It never takes the focus; a press opens the colour picker.
-class Farbfeld : public QWidget
-{
-public:
-    Farbfeld(QWidget* eltern, std::function<QColor()> farbe, std::function<void()> gedrueckt)
-        : QWidget(eltern)
-        , zFarbe(std::move(farbe))
-        , zGedrueckt(std::move(gedrueckt))
-    {
-        setFocusPolicy(Qt::NoFocus);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        // The same look enabled or not, and whether the colour is applied or not.
-        QPainter g(this);
-        g.setPen(kSchwarz);
-        g.setBrush(Qt::NoBrush);
-        g.drawRect(0, 0, width() - 1, height() - 1);
-        g.fillRect(2, 2, width() - 4, height() - 4, zFarbe());
-    }
-    void mousePressEvent(QMouseEvent* ereignis) override
-    {
-        ereignis->accept();
-        if (isEnabled() && ereignis->button() == Qt::LeftButton)
-            zGedrueckt();
-    }
-
-private:
-    std::function<QColor()> zFarbe;
-    std::function<void()> zGedrueckt;
-};
 } // namespace
 
 // The rows of one list, read from the dialog's copies: column 0 the

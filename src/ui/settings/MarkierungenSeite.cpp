@@ -2,6 +2,7 @@
 
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
+#include "ui/controls/Farbfeld.h"
 #include "ui/controls/Markenvorschau.h"
 #include "ui/core/Entwurf.h"
 #include "ui/core/ListenModell.h"
@@ -111,40 +112,6 @@ Listenfeld* Markliste(QWidget* eltern, Qt::ScrollBarPolicy bildlauf)
     liste->setVerticalScrollBarPolicy(bildlauf);
     return liste;
 }
-
-// The colour swatch: a black border around the current record's colour
-// (white without one); a press opens the colour picker.
-class Farbfeld : public QWidget
-{
-public:
-    Farbfeld(QWidget* eltern, std::function<QColor()> farbe, std::function<void()> gedrueckt)
-        : QWidget(eltern)
-        , zFarbe(std::move(farbe))
-        , zGedrueckt(std::move(gedrueckt))
-    {
-        setFocusPolicy(Qt::NoFocus);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter g(this);
-        g.setPen(Qt::black);
-        g.setBrush(Qt::NoBrush);
-        g.drawRect(0, 0, width() - 1, height() - 1);
-        g.fillRect(2, 2, width() - 4, height() - 4, zFarbe());
-    }
-    void mousePressEvent(QMouseEvent* ereignis) override
-    {
-        QWidget::mousePressEvent(ereignis);
-        if (isEnabled())
-            zGedrueckt();
-    }
-
-private:
-    std::function<QColor()> zFarbe;
-    std::function<void()> zGedrueckt;
-};
 } // namespace
 
 MarkierungenSeite::MarkierungenSeite(VorgabenProgramm& fenster, QWidget* parent)
