@@ -5,6 +5,7 @@
 #include "placeholders/FormularBausteine.h"
 #include "placeholders/Formularcodes.h"
 #include "placeholders/Inhaltscodes.h"
+#include "placeholders/Inhaltsnamen.h"
 #include "rules/APODatei.h"
 #include "rules/APOGost.h"
 #include "rules/Pruefliste.h"
@@ -487,22 +488,14 @@ bool Formularfenster::Inhaltsliste_CellPressed(qint64 rubrik, qint64 zeile, qint
         return true;
     }
     const qint64 nummer = code.toLongLong();
-    QString name = zeilen.Zelle(zeile, 0);
-    if (rubrik == 8) {
-        // A folder opens and closes; a check list inserts its whole name.
-        if (nummer == 0)
-            return false;
-        const std::shared_ptr<Pruefliste> p = zAktuelleAPO ? zAktuelleAPO->PrueflistenZeigenByID(nummer) : nullptr;
-        if (!p)
-            return true;
-        name = p->Bezeichnung;
-    } else if (rubrik == 6 || rubrik == 7) {
-        const TextdatenPtr& texte = rubrik == 6 ? KUVRADaten::Basistexte : KUVRADaten::Globaltexte;
-        const TextBausteinPtr b = texte ? texte->ZeigeBaustein(zeile) : nullptr;
-        if (!b)
-            return true;
-        name = b->Bezeichnung;
-    }
+    // A folder opens and closes; a check list inserts its whole name.
+    if (rubrik == 8 && nummer == 0)
+        return false;
+    const std::optional<QString> eintrag =
+        Inhaltscodes::Eintragsname(rubrik, nummer, zeile, zeilen.Zelle(zeile, 0), zAktuelleAPO.get());
+    if (!eintrag)
+        return true;
+    const QString& name = *eintrag;
     Formularcodes::Wahl wahl;
     wahl.Einzeln = {zSemester, zAbifach, zFHRSemester};
     wahl.Semestermenge = zSemesterMenge;

@@ -1,6 +1,7 @@
 #include "document/KUVRADaten.h"
 #include "placeholders/FormularBausteine.h"
 #include "placeholders/Inhaltscodes.h"
+#include "placeholders/Inhaltsnamen.h"
 #include "rules/APODatei.h"
 #include "rules/APOGost.h"
 #include "rules/Pruefliste.h"
@@ -218,23 +219,13 @@ bool VorgabenWennDannSeite::Inhaltsliste_CellPressed(qint64 rubrik, qint64 zeile
         }
         return true;
     }
-    QString name = zeilen->Zelle(zeile, 0);
-    if (rubrik == 8) {
-        if (nummer == 0)
-            return false;
-        const std::shared_ptr<Pruefliste> p =
-            Fenster.zAktuelleAPO ? Fenster.zAktuelleAPO->PrueflistenZeigenByID(nummer) : nullptr;
-        if (!p)
-            return true;
-        name = p->Bezeichnung;
-    } else if (rubrik == 6 || rubrik == 7) {
-        const TextdatenPtr& texte = rubrik == 6 ? KUVRADaten::Basistexte : KUVRADaten::Globaltexte;
-        const TextBausteinPtr b = texte ? texte->ZeigeBaustein(zeile) : nullptr;
-        if (!b)
-            return true;
-        name = b->Bezeichnung;
-    }
-    CodeAbgeben(Inhaltscodes::Code(rubrik, nummer, name, zWahl));
+    if (rubrik == 8 && nummer == 0)
+        return false;
+    const std::optional<QString> name =
+        Inhaltscodes::Eintragsname(rubrik, nummer, zeile, zeilen->Zelle(zeile, 0), Fenster.zAktuelleAPO.get());
+    if (!name)
+        return true;
+    CodeAbgeben(Inhaltscodes::Code(rubrik, nummer, *name, zWahl));
     return true;
 }
 
