@@ -1,8 +1,13 @@
 #pragma once
 
+#include "ui/core/Menuebefehle.h"
+
 #include <QApplication>
 #include <QList>
+#include <QTest>
 #include <QWidget>
+
+#include <gtest/gtest.h>
 
 // The visible top-level windows of a type, in the application's order.
 template <class T>
@@ -13,4 +18,22 @@ QList<T*> Offen()
         if (auto* f = qobject_cast<T*>(w); f && f->isVisible())
             fenster.append(f);
     return fenster;
+}
+
+// Runs the menu command that opens a new window of the type, as its menu
+// item does, and returns the window it added once it is shown; nullptr, with
+// a failure of the test, when it opened none.
+template <class T>
+T* NeuesFenster(const QString& befehl)
+{
+    const QList<QWidget*> vorher = QApplication::topLevelWidgets();
+    EXPECT_EQ(Menuebefehle::Ausfuehren(befehl, nullptr), std::optional<bool>(true)) << befehl.toStdString();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* f = qobject_cast<T*>(w); f && !vorher.contains(w)) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
+            return f;
+        }
+    }
+    ADD_FAILURE() << "no new window from " << befehl.toStdString();
+    return nullptr;
 }

@@ -1,5 +1,6 @@
 #include "student/SchuelerFixtur.h"
 #include "support/DialogRecorder.h"
+#include "support/OffeneFenster.h"
 
 #include "core/Nachrichtenzentrum.h"
 #include "document/KUVRADaten.h"
@@ -122,19 +123,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    Formularfenster* Oeffnen()
-    {
-        const auto vorher = QApplication::topLevelWidgets();
-        EXPECT_EQ(Menuebefehle::Ausfuehren(QStringLiteral("AblageFormular"), nullptr), std::optional<bool>(true));
-        Formularfenster* fenster = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<Formularfenster*>(w); f && !vorher.contains(w))
-                fenster = f;
-        if (fenster) {
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(fenster));
-        }
-        return fenster;
-    }
+    Formularfenster* Oeffnen() { return NeuesFenster<Formularfenster>(QStringLiteral("AblageFormular")); }
 
     // The five designer edit items, enabled as the window sets them.
     QStringList Freigegeben(Formularfenster& fenster)

@@ -1,5 +1,6 @@
 #include "rules/NotenFixtur.h"
 #include "support/DialogRecorder.h"
+#include "support/OffeneFenster.h"
 
 #include "core/Nachrichtenzentrum.h"
 #include "document/KUVRADaten.h"
@@ -120,14 +121,8 @@ protected:
     // front.
     Formularfenster* Oeffnen()
     {
-        const auto vorher = QApplication::topLevelWidgets();
-        EXPECT_EQ(Menuebefehle::Ausfuehren(QStringLiteral("AblageFormular"), nullptr), std::optional<bool>(true));
-        Formularfenster* fenster = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<Formularfenster*>(w); f && !vorher.contains(w))
-                fenster = f;
+        Formularfenster* fenster = NeuesFenster<Formularfenster>(QStringLiteral("AblageFormular"));
         if (fenster) {
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(fenster));
             fenster->InhalteZeigen();
             QCoreApplication::processEvents();
         }

@@ -1,6 +1,7 @@
 #include "print/Aufzeichnung.h"
 #include "print/FormularBeispiel.h"
 #include "support/DialogRecorder.h"
+#include "support/OffeneFenster.h"
 #include "support/PdfLeser.h"
 
 #include "core/Hilfsmittel.h"
@@ -114,18 +115,7 @@ protected:
         KUVRADaten::alleSchueler = zAlteSchueler;
     }
 
-    Formularfenster* Oeffnen()
-    {
-        const auto vorher = QApplication::topLevelWidgets();
-        EXPECT_EQ(Menuebefehle::Ausfuehren(QStringLiteral("AblageFormular"), nullptr), std::optional<bool>(true));
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<Formularfenster*>(w); f && !vorher.contains(w)) {
-                EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
-                return f;
-            }
-        ADD_FAILURE() << "kein Designer";
-        return nullptr;
-    }
+    Formularfenster* Oeffnen() { return NeuesFenster<Formularfenster>(QStringLiteral("AblageFormular")); }
 
     // A one-page form with the header ending at k, the data area at d and
     // the footer beginning at f, on an A4 page with a printable area from

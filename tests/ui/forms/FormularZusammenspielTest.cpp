@@ -1,4 +1,5 @@
 #include "ui/controls/Regelwerk.h"
+#include "support/OffeneFenster.h"
 
 #include "core/Nachrichtenzentrum.h"
 #include "forms/Formular.h"
@@ -56,20 +57,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    Formularfenster* Oeffnen()
-    {
-        const auto vorher = QApplication::topLevelWidgets();
-        EXPECT_EQ(Menuebefehle::Ausfuehren(QStringLiteral("AblageFormular"), nullptr), std::optional<bool>(true));
-        Formularfenster* fenster = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* f = qobject_cast<Formularfenster*>(w); f && !vorher.contains(w))
-                fenster = f;
-        }
-        if (fenster) {
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(fenster));
-        }
-        return fenster;
-    }
+    Formularfenster* Oeffnen() { return NeuesFenster<Formularfenster>(QStringLiteral("AblageFormular")); }
 
     // Presses a toolbar button as a user can: only when it is enabled.
     static bool Druecken(Formularfenster& fenster, const char* name)

@@ -1,6 +1,7 @@
 #include "print/FormularBeispiel.h"
 #include "student/SchuelerFixtur.h"
 #include "support/DialogRecorder.h"
+#include "support/OffeneFenster.h"
 
 #include "core/Nachrichtenzentrum.h"
 #include "forms/Formular.h"
@@ -87,16 +88,9 @@ protected:
     // a window of 1100 × 600 below its toolbar.
     Formularfenster* Oeffnen()
     {
-        const auto vorher = QApplication::topLevelWidgets();
-        EXPECT_EQ(Menuebefehle::Ausfuehren(QStringLiteral("AblageFormular"), nullptr), std::optional<bool>(true));
-        Formularfenster* fenster = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<Formularfenster*>(w); f && !vorher.contains(w))
-                fenster = f;
-        if (fenster) {
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(fenster));
+        Formularfenster* fenster = NeuesFenster<Formularfenster>(QStringLiteral("AblageFormular"));
+        if (fenster)
             Leinwand(*fenster, 584);
-        }
         return fenster;
     }
 

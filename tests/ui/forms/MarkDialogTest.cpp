@@ -1,4 +1,5 @@
 #include "support/DialogRecorder.h"
+#include "support/OffeneFenster.h"
 
 #include "core/Nachrichtenzentrum.h"
 #include "document/KUVRADaten.h"
@@ -598,15 +599,7 @@ protected:
         MarkDialogTest::TearDown();
     }
 
-    Formularfenster* Oeffnen()
-    {
-        const auto vorher = QApplication::topLevelWidgets();
-        EXPECT_EQ(Menuebefehle::Ausfuehren(QStringLiteral("AblageFormular"), nullptr), std::optional<bool>(true));
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<Formularfenster*>(w); f && !vorher.contains(w))
-                return f;
-        return nullptr;
-    }
+    Formularfenster* Oeffnen() { return NeuesFenster<Formularfenster>(QStringLiteral("AblageFormular")); }
 
     // Runs the command; schritte works in the shown dialog and must close it.
     // A dialog left open is cancelled, so a failing test cannot hang.
