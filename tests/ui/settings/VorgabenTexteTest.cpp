@@ -1,6 +1,11 @@
 #include "Vorgabenfixtur.h"
+#include "support/OffeneFenster.h"
 
 #include "document/Schuelerliste.h"
+#include "forms/Formular.h"
+#include "forms/FormularBereich.h"
+#include "forms/FormularSeite.h"
+#include "forms/Textrechteck.h"
 #include "settings/TextBaustein.h"
 #include "settings/Textdaten.h"
 #include "settings/WennDannBaustein.h"
@@ -15,6 +20,8 @@
 #include "ui/core/Menuebefehle.h"
 #include "ui/core/ToolbarVorlage.h"
 #include "ui/core/ZiehbaresListenModell.h"
+#include "ui/forms/Formularbefehle.h"
+#include "ui/forms/Formularfenster.h"
 #include "ui/settings/VorgabenDaten.h"
 #include "ui/settings/VorgabenTextSeite.h"
 #include "ui/settings/VorgabenWennDannSeite.h"
@@ -29,6 +36,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTextDocument>
 #include <QTest>
 #include <QToolButton>
 
@@ -418,3 +426,34 @@ TEST_F(VorgabenTexteTest, Ansicht)
     QTest::qWait(400);
     QGuiApplication::primaryScreen()->grabWindow(0).save(ziel + QStringLiteral("_wenndann.png"));
 }
+
+namespace
+{
+// A global module deleted and saved in the defaults window leaves the
+// placeholders of an open form designer: the form loses every "<G:" of it.
+TEST_F(VorgabenTexteTest, GeloeschterGlobalerBausteinVerlaesstDasOffeneFormular)
+{
+    Texte();
+    KUVRADaten::Globaltexte = KUVRADaten::Basistexte->Clone();
+    Formularbefehle::Binden();
+    Formularfenster* designer = NeuesFenster<Formularfenster>(QStringLiteral("AblageFormular"));
+    ASSERT_NE(designer, nullptr);
+    auto text = std::make_unique<Textrechteck>(50, 400, 200, 60, designer);
+    Textrechteck& objekt = *text;
+    objekt.Uebernehmen(QTextDocument(QStringLiteral("Schule <G:B> und <G:A>")));
+    designer->AktuellesFormular()->AktuelleSeite().Daten().ObjektNeu(std::move(text));
+
+    VorgabenDaten* f = Oeffnen();
+    ASSERT_TRUE(f);
+    Klick(f, f->zToolGlobal);
+    VorgabenTextSeite* s = f->SeiteGlobal;
+    s->ListBox->ZeileAuswaehlen(1);
+    s->BevelLoeschen->click();
+    Klick(f, f->zToolSpeichern);
+    ASSERT_EQ(Module(KUVRADaten::Globaltexte), QStringList({"1:A", "3:C"}));
+    EXPECT_EQ(objekt.Verweise(QStringLiteral("<G:")), QStringList({"A"}));
+    EXPECT_TRUE(designer->AktuellesFormular()->Geaendert);
+    designer->AktuellesFormular()->Geaendert = false;
+    designer->close();
+}
+} // namespace
