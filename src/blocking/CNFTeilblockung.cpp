@@ -160,6 +160,12 @@ qint64 CNFTeilblockung::GlobaleKursnummer(qint64 g, qint64 j) const
     return zKursanfang[static_cast<size_t>(g)] + j;
 }
 
+// One literal stands for the pair either way round: p(i, j) with i < j.
+qint64 CNFTeilblockung::Paar(qint64 i, qint64 j) const
+{
+    return i < j ? zKursMitKurs->ZeigeVariable(i, j) : zKursMitKurs->ZeigeVariable(j, i);
+}
+
 qint64 CNFTeilblockung::Blockzahl(qint64 c) const
 {
     for (qint64 g = 0; g <= zTeilblockung.KursgruppenMax(); ++g) {
@@ -183,8 +189,7 @@ void CNFTeilblockung::Codieren()
     // meet lie in disjoint blocks. p(i, j) is true when they meet.
     for (qint64 i = 1; i <= n; ++i) {
         for (qint64 j = i + 1; j <= n; ++j) {
-            const qint64 p = zKursMitKurs->ZeigeVariable(i, j);
-            zCodierer.KlauselEqual(p, zKursMitKurs->ZeigeVariable(j, i));
+            const qint64 p = Paar(i, j);
             const qint64 w = blockzahl[static_cast<size_t>(i)];
             const qint64 v = blockzahl[static_cast<size_t>(j)];
             // Courses of one block each that meet lie in the same block
@@ -230,7 +235,7 @@ void CNFTeilblockung::Codieren()
                     continue;
                 zCodierer.Klausel(
                     -kurse.ZeigeVariable(a), -kurse.ZeigeVariable(c),
-                    -zKursMitKurs->ZeigeVariable(kurse.ZeigeGlobaleKursNummer(a), kurse.ZeigeGlobaleKursNummer(c)));
+                    -Paar(kurse.ZeigeGlobaleKursNummer(a), kurse.ZeigeGlobaleKursNummer(c)));
             }
         }
     }

@@ -76,6 +76,7 @@ private:
     void FixiereKurseInBloeckenGesperrt();
     qint64 GlobaleKursnummer(qint64 g, qint64 j) const;
     qint64 Blockzahl(qint64 c) const;
+    qint64 Paar(qint64 i, qint64 j) const;
 
     std::unique_ptr<MAPKursMitKurs> zKursMitKurs;
     qint64 zGlobaleKurszahl = 0;

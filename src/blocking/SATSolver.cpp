@@ -30,6 +30,13 @@ SATSolver::SATSolver()
     // the stable search alone once the size difference is asked for at
     // once. They are the same on every run, so the same problem takes the
     // same course.
+    //
+    // One change: the focused search restarts after at least 50 conflicts
+    // instead of 2. A blocking problem has few conflicts but a long trail
+    // (every course counter is assigned before a conflict shows), and each
+    // restart assigns and propagates nearly all of it again; on year groups
+    // of 300 students that was almost all of the solving time.
+    zSolver->set("restartint", Neustartabstand);
 }
 
 SATSolver::~SATSolver() = default;

@@ -27,6 +27,9 @@ class Solver;
 class SATSolver
 {
 public:
+    // The least number of conflicts between two restarts of the search.
+    static constexpr int Neustartabstand = 50;
+
     SATSolver();
     ~SATSolver();
     SATSolver(const SATSolver&) = delete;
