@@ -22,6 +22,8 @@ class MarkierungenListbox;
 class ExportBoxModell;
 class ExportInhaltsliste;
 class ExportLauf;
+class Filtertabellenzeichner;
+class Konverterzeichner;
 class Listeninhalt;
 class ListenModell;
 class Kantenanker;
@@ -288,13 +290,10 @@ private:
     // Refills the converter list and selects that row (-1: none).
     void FilterAnzeigen(qint64 auswahl);
     void TabelleAnzeigen();
-    void TabelleTab(qint64 zeile, qint64 spalte);
-    class Konverterzeichner;
-    class Tabellenzeichner;
     Listeninhalt* zKonverterInhalt = nullptr;
     ListenModell* zTabelleInhalt = nullptr;
     Konverterzeichner* zKonverterzeichner = nullptr;
-    Tabellenzeichner* zTabellenzeichner = nullptr;
+    Filtertabellenzeichner* zTabellenzeichner = nullptr;
     void LaufBeendet();
     ExportBox* GezeigteBox(qint64 seite) const;
     ExportBox* BoxVon(Listenfeld* ansicht) const;

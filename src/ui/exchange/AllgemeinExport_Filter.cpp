@@ -17,55 +17,6 @@
 #include <QStackedWidget>
 #include <QTimer>
 
-// The converter list: the selected row yellow, every text black.
-class AllgemeinExport::Konverterzeichner : public ListenZeichner
-{
-public:
-    bool PaintCellBackground(QPainter& g, qint64, qint64, const QRect& rechteck, QStyle::State zustand) override
-    {
-        if (zustand & QStyle::State_Selected)
-            g.fillRect(rechteck, QColor(255, 255, 0));
-        return true;
-    }
-    bool PaintCellText(QPainter& g, qint64, qint64, const QRect&, QStyle::State) override
-    {
-        g.setPen(Qt::black);
-        return false;
-    }
-};
-
-// The rows table: the heading row and the result column yellow, no
-// selection drawn, every text black; Tab moves the editor.
-class AllgemeinExport::Tabellenzeichner : public ListenZeichner
-{
-public:
-    explicit Tabellenzeichner(AllgemeinExport* fenster)
-        : zFenster(fenster)
-    {
-    }
-    bool PaintCellBackground(QPainter& g, qint64 zeile, qint64 spalte, const QRect& rechteck, QStyle::State) override
-    {
-        const bool gelb = zeile == 0 || spalte == zFenster->zFilter.Spaltenzahl() - 1;
-        g.fillRect(rechteck, gelb ? QColor(255, 255, 0) : QColor(255, 255, 255));
-        return true;
-    }
-    bool PaintCellText(QPainter& g, qint64, qint64, const QRect&, QStyle::State) override
-    {
-        g.setPen(Qt::black);
-        return false;
-    }
-    bool CellKeyDown(qint64 zeile, qint64 spalte, const QKeyEvent& taste) override
-    {
-        if (taste.key() != Qt::Key_Tab)
-            return false;
-        zFenster->TabelleTab(zeile, spalte);
-        return true;
-    }
-
-private:
-    AllgemeinExport* zFenster;
-};
-
 void AllgemeinExport::FilterVerbinden()
 {
     zKonverterInhalt = new Listeninhalt(
@@ -95,15 +46,9 @@ void AllgemeinExport::FilterVerbinden()
     connect(BevelPlus, &QPushButton::clicked, this, &AllgemeinExport::FilterPlus);
     connect(BevelMinus, &QPushButton::clicked, this, &AllgemeinExport::FilterMinus);
 
-    zTabellenzeichner = new Tabellenzeichner(this);
+    zTabellenzeichner = new Filtertabellenzeichner(zFilter, *ListboxTabelle, false);
     ListboxTabelle->SetzeZeichner(zTabellenzeichner);
-    ListboxTabelle->SetzeAuswahl(Listenfeld::Auswahl::Einzeln);
-    ListboxTabelle->setDragEnabled(true);
-    ListboxTabelle->setAcceptDrops(true);
-    ListboxTabelle->setDragDropMode(QAbstractItemView::DragDrop);
-    ListboxTabelle->setDefaultDropAction(Qt::CopyAction);
-    ListboxTabelle->setDragDropOverwriteMode(false);
-    ListboxTabelle->setDropIndicatorShown(true);
+    Filtertabellenzeichner::TabelleEinrichten(*ListboxTabelle);
     connect(ListboxTabelle, &Listenfeld::ZelleBearbeitet, this, [this](qint64 zeile, qint64 spalte) {
         if (zFilter.NeueZeileNoetig(zeile, spalte))
             zTabelleInhalt->ZeilenEinfuegen(zFilter.Zeilenzahl(), 1, [this] { zFilter.EintragszeileAnhaengen(); });
@@ -218,15 +163,3 @@ void AllgemeinExport::TabelleAnzeigen()
     BevelMinus->setEnabled(zFilter.MinusMoeglich());
 }
 
-void AllgemeinExport::TabelleTab(qint64 zeile, qint64 spalte)
-{
-    const auto [z, s] = zFilter.Tab(zeile, spalte);
-    QTimer::singleShot(0, this, [this, zeile, spalte, z = z, s = s] {
-        const QModelIndex index = ListboxTabelle->model()->index(int(zeile), int(spalte));
-        if (QWidget* editor = ListboxTabelle->indexWidget(index)) {
-            emit ListboxTabelle->itemDelegate()->commitData(editor);
-            emit ListboxTabelle->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::NoHint);
-        }
-        ListboxTabelle->ZelleBearbeiten(z, s);
-    });
-}

@@ -2,6 +2,11 @@
 
 #include "ui/core/Listenfeld.h"
 
+#include <QAbstractItemDelegate>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QTimer>
+
 Filtertabellenmodell* Filtertabellenmodell::Anzeigen(Listenfeld& liste, ListenModell* gezeigt, ImportFilter& filter,
                                                      std::function<void()> geaendert)
 {
@@ -29,4 +34,74 @@ Filtertabellenmodell* Filtertabellenmodell::Anzeigen(Listenfeld& liste, ListenMo
     liste.SetzeSpaltenbreiten(filter.Spaltenbreiten());
     liste.resize(filter.Breite(), liste.height());
     return modell;
+}
+
+bool Konverterzeichner::PaintCellBackground(QPainter& g, qint64, qint64, const QRect& rechteck, QStyle::State zustand)
+{
+    if (zustand & QStyle::State_Selected)
+        g.fillRect(rechteck, QColor(255, 255, 0));
+    return true;
+}
+
+bool Konverterzeichner::PaintCellText(QPainter& g, qint64, qint64, const QRect&, QStyle::State)
+{
+    g.setPen(Qt::black);
+    return false;
+}
+
+Filtertabellenzeichner::Filtertabellenzeichner(ImportFilter& filter, Listenfeld& tabelle, bool linie)
+    : zFilter(filter)
+    , zTabelle(tabelle)
+    , zLinie(linie)
+{
+}
+
+bool Filtertabellenzeichner::PaintCellBackground(QPainter& g, qint64 zeile, qint64 spalte, const QRect& rechteck,
+                                                 QStyle::State)
+{
+    // The other cells keep the plain white, selected or not: the view would
+    // mark a selected row before the cell is painted.
+    const bool gelb = zeile == 0 || spalte == zFilter.Spaltenzahl() - 1;
+    g.fillRect(rechteck, gelb ? QColor(255, 255, 0) : QColor(255, 255, 255));
+    if (zLinie && zeile == 0) {
+        g.setPen(Qt::black);
+        g.drawLine(rechteck.left(), rechteck.bottom(), rechteck.right(), rechteck.bottom());
+    }
+    return true;
+}
+
+bool Filtertabellenzeichner::PaintCellText(QPainter& g, qint64, qint64, const QRect&, QStyle::State)
+{
+    g.setPen(Qt::black);
+    return false;
+}
+
+bool Filtertabellenzeichner::CellKeyDown(qint64 zeile, qint64 spalte, const QKeyEvent& taste)
+{
+    if (taste.key() != Qt::Key_Tab)
+        return false;
+    const auto [z, s] = zFilter.Tab(zeile, spalte);
+    // The editor that took the Tab is closed with its text taken first; the
+    // next one opens once its key event is over.
+    Listenfeld* tabelle = &zTabelle;
+    QTimer::singleShot(0, tabelle, [tabelle, zeile, spalte, z = z, s = s] {
+        const QModelIndex index = tabelle->model()->index(int(zeile), int(spalte));
+        if (QWidget* editor = tabelle->indexWidget(index)) {
+            emit tabelle->itemDelegate()->commitData(editor);
+            emit tabelle->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+        tabelle->ZelleBearbeiten(z, s);
+    });
+    return true;
+}
+
+void Filtertabellenzeichner::TabelleEinrichten(Listenfeld& tabelle)
+{
+    tabelle.SetzeAuswahl(Listenfeld::Auswahl::Einzeln);
+    tabelle.setDragEnabled(true);
+    tabelle.setAcceptDrops(true);
+    tabelle.setDragDropMode(QAbstractItemView::DragDrop);
+    tabelle.setDefaultDropAction(Qt::CopyAction);
+    tabelle.setDragDropOverwriteMode(false);
+    tabelle.setDropIndicatorShown(true);
 }

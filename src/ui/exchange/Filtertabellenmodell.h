@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/ImportFilter.h"
+#include "ui/core/ListenZeichner.h"
 #include "ui/core/ZiehbaresListenModell.h"
 
 #include <functional>
@@ -57,4 +58,39 @@ public:
 
 private:
     ImportFilter& zFilter;
+};
+
+// The converter list of a converter page: the selected row yellow, every
+// text black.
+class Konverterzeichner : public ListenZeichner
+{
+public:
+    bool PaintCellBackground(QPainter& g, qint64 zeile, qint64 spalte, const QRect& rechteck,
+                             QStyle::State zustand) override;
+    bool PaintCellText(QPainter& g, qint64 zeile, qint64 spalte, const QRect& rechteck,
+                       QStyle::State zustand) override;
+};
+
+// The rows table of a converter page: the heading row and the result column
+// yellow, the other cells white whether selected or not, every text black;
+// with `linie` a black line under the heading row. Tab closes the editor
+// with its text taken and opens the next cell the working copy names.
+class Filtertabellenzeichner : public ListenZeichner
+{
+public:
+    Filtertabellenzeichner(ImportFilter& filter, Listenfeld& tabelle, bool linie);
+    bool PaintCellBackground(QPainter& g, qint64 zeile, qint64 spalte, const QRect& rechteck,
+                             QStyle::State zustand) override;
+    bool PaintCellText(QPainter& g, qint64 zeile, qint64 spalte, const QRect& rechteck,
+                       QStyle::State zustand) override;
+    bool CellKeyDown(qint64 zeile, qint64 spalte, const QKeyEvent& taste) override;
+
+    // Sets the rows table up: one row selected at a time, rows dragged and
+    // dropped as copies between the rows.
+    static void TabelleEinrichten(Listenfeld& tabelle);
+
+private:
+    ImportFilter& zFilter;
+    Listenfeld& zTabelle;
+    bool zLinie;
 };

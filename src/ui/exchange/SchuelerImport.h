@@ -11,6 +11,8 @@
 
 #include <memory>
 
+class Filtertabellenzeichner;
+class Konverterzeichner;
 class Listenfeld;
 class Listeninhalt;
 class ListenModell;
@@ -221,17 +223,14 @@ private:
     void LeistungsdatenAnzeigen();
 
     // The converter area.
-    class Konverterzeichner;
-    class Tabellenzeichner;
     Konverterzeichner* zKonverterzeichner = nullptr;
-    Tabellenzeichner* zTabellenzeichner = nullptr;
+    Filtertabellenzeichner* zTabellenzeichner = nullptr;
     void FilterVerbinden();
     void FilterAbbauen();
     // Shows the converter list's selection row (-1: none) and the rows table.
     void FilterAnzeigen(qint64 auswahl);
     void TabelleAnzeigen();
     void GeaendertFilter();
-    void TabelleTab(qint64 zeile, qint64 spalte);
     void Leistungsmenue(const QPoint& punkt);
     // True while the window writes the targets, so that their change
     // signals take nothing back.

@@ -13,61 +13,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-// The converter list: the selected row yellow, every text black.
-class SchuelerImport::Konverterzeichner : public ListenZeichner
-{
-public:
-    bool PaintCellBackground(QPainter& g, qint64, qint64, const QRect& rechteck, QStyle::State zustand) override
-    {
-        if (zustand & QStyle::State_Selected)
-            g.fillRect(rechteck, QColor(255, 255, 0));
-        return true;
-    }
-    bool PaintCellText(QPainter& g, qint64, qint64, const QRect&, QStyle::State) override
-    {
-        g.setPen(Qt::black);
-        return false;
-    }
-};
-
-// The rows table: the heading row and the result column yellow, a black line
-// under the heading row, every text black; Tab moves the editor.
-class SchuelerImport::Tabellenzeichner : public ListenZeichner
-{
-public:
-    explicit Tabellenzeichner(SchuelerImport* fenster)
-        : zFenster(fenster)
-    {
-    }
-    bool PaintCellBackground(QPainter& g, qint64 zeile, qint64 spalte, const QRect& rechteck, QStyle::State) override
-    {
-        // The other cells keep the plain white, selected or not: the view
-        // would mark a selected row before the cell is painted.
-        const bool gelb = zeile == 0 || spalte == zFenster->zFilter.Spaltenzahl() - 1;
-        g.fillRect(rechteck, gelb ? QColor(255, 255, 0) : QColor(255, 255, 255));
-        if (zeile == 0) {
-            g.setPen(Qt::black);
-            g.drawLine(rechteck.left(), rechteck.bottom(), rechteck.right(), rechteck.bottom());
-        }
-        return true;
-    }
-    bool PaintCellText(QPainter& g, qint64, qint64, const QRect&, QStyle::State) override
-    {
-        g.setPen(Qt::black);
-        return false;
-    }
-    bool CellKeyDown(qint64 zeile, qint64 spalte, const QKeyEvent& taste) override
-    {
-        if (taste.key() != Qt::Key_Tab)
-            return false;
-        zFenster->TabelleTab(zeile, spalte);
-        return true;
-    }
-
-private:
-    SchuelerImport* zFenster;
-};
-
 void SchuelerImport::FilterVerbinden()
 {
     // The converter list: one column, edited in place.
@@ -113,15 +58,9 @@ void SchuelerImport::FilterVerbinden()
     });
 
     // The rows table.
-    zTabellenzeichner = new Tabellenzeichner(this);
+    zTabellenzeichner = new Filtertabellenzeichner(zFilter, *ListboxTabelle, true);
     ListboxTabelle->SetzeZeichner(zTabellenzeichner);
-    ListboxTabelle->SetzeAuswahl(Listenfeld::Auswahl::Einzeln);
-    ListboxTabelle->setDragEnabled(true);
-    ListboxTabelle->setAcceptDrops(true);
-    ListboxTabelle->setDragDropMode(QAbstractItemView::DragDrop);
-    ListboxTabelle->setDefaultDropAction(Qt::CopyAction);
-    ListboxTabelle->setDragDropOverwriteMode(false);
-    ListboxTabelle->setDropIndicatorShown(true);
+    Filtertabellenzeichner::TabelleEinrichten(*ListboxTabelle);
     connect(ListboxTabelle, &Listenfeld::ZelleBearbeitet, this, [this](qint64 zeile, qint64 spalte) {
         if (zFilter.NeueZeileNoetig(zeile, spalte))
             zTabelleInhalt->ZeilenEinfuegen(zFilter.Zeilenzahl(), 1, [this] { zFilter.EintragszeileAnhaengen(); });
@@ -178,21 +117,6 @@ void SchuelerImport::GeaendertFilter()
 {
     zFilterGeaendert = true;
     ToolbarAnpassen();
-}
-
-void SchuelerImport::TabelleTab(qint64 zeile, qint64 spalte)
-{
-    const auto [z, s] = zFilter.Tab(zeile, spalte);
-    // The editor that took the Tab is closed with its text taken first; the
-    // next one opens once its key event is over.
-    QTimer::singleShot(0, this, [this, zeile, spalte, z = z, s = s] {
-        const QModelIndex index = ListboxTabelle->model()->index(int(zeile), int(spalte));
-        if (QWidget* editor = ListboxTabelle->indexWidget(index)) {
-            emit ListboxTabelle->itemDelegate()->commitData(editor);
-            emit ListboxTabelle->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::NoHint);
-        }
-        ListboxTabelle->ZelleBearbeiten(z, s);
-    });
 }
 
 void SchuelerImport::InitFilter()
