@@ -71,19 +71,25 @@ void DokumentImport::Antworten(qint64 auswahl, bool nichtMehrFragen)
         case Konflikt::Keiner: break;
         }
     } catch (const std::exception& fehler) {
-        zWartet = Konflikt::Keiner;
-        zSchueler.reset();
-        zLaeuft = false;
-        Protokoll(
-            QStringLiteral("Der Import wurde wegen eines Fehlers abgebrochen (%1). Importiert: %2.")
-                .arg(QString::fromUtf8(fehler.what()),
-                     zEingetragen.isEmpty() ? QStringLiteral("niemand") : zEingetragen.join(QStringLiteral(", "))));
-        Beendet();
+        Abbrechen(fehler);
         return;
     }
     // A regulation answer may lead to a conflict of the same student.
     if (zWartet == Konflikt::Keiner)
         Weiter();
+}
+
+void DokumentImport::Abbrechen(const std::exception& fehler)
+{
+    // The run ends; the pending student is dropped, and the log names the
+    // students entered so far.
+    zWartet = Konflikt::Keiner;
+    zSchueler.reset();
+    zLaeuft = false;
+    Protokoll(QStringLiteral("Der Import wurde wegen eines Fehlers abgebrochen (%1). Importiert: %2.")
+                  .arg(QString::fromUtf8(fehler.what()),
+                       zEingetragen.isEmpty() ? QStringLiteral("niemand") : zEingetragen.join(QStringLiteral(", "))));
+    Beendet();
 }
 
 void DokumentImport::Weiter()
@@ -102,16 +108,7 @@ void DokumentImport::Weiter()
             zWartet = Pruefen();
         }
     } catch (const std::exception& fehler) {
-        // The run ends; the pending student is dropped, and the log names
-        // the students entered so far.
-        zWartet = Konflikt::Keiner;
-        zSchueler.reset();
-        zLaeuft = false;
-        Protokoll(
-            QStringLiteral("Der Import wurde wegen eines Fehlers abgebrochen (%1). Importiert: %2.")
-                .arg(QString::fromUtf8(fehler.what()),
-                     zEingetragen.isEmpty() ? QStringLiteral("niemand") : zEingetragen.join(QStringLiteral(", "))));
-        Beendet();
+        Abbrechen(fehler);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -85,6 +86,8 @@ public:
 
 private:
     void Weiter();
+    // Ends the run after a failure while entering a student.
+    void Abbrechen(const std::exception& fehler);
     // Builds and checks the next chosen student; false at the end of the run.
     bool NaechsterSchueler();
     // The checks of the pending student; Keiner once it is entered or dropped.

@@ -234,6 +234,9 @@ protected:
     void RahmenLeeren();
 
 private:
+    // Puts the copy's objects in front of the area's, selected, from
+    // positions relative to the area's top.
+    void KopieEinsetzen(FormularObjektAuswahl& kopie);
     // Reads one object record; false when the stream failed or the tag is
     // refused.
     bool ObjektLesen(qint64 version, Datenstrom& strom);

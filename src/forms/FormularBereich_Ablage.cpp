@@ -45,6 +45,20 @@ QString FormularBereich::EinfuegenMeldung(qint64 n, qint64 c)
     return text;
 }
 
+void FormularBereich::KopieEinsetzen(FormularObjektAuswahl& kopie)
+{
+    std::vector<std::unique_ptr<Rechteck>> objekte = kopie.Herausnehmen();
+    for (auto o = objekte.rbegin(); o != objekte.rend(); ++o) {
+        Rechteck* neu = o->get();
+        neu->SetzeVPos(neu->VPos + Oben);
+        neu->Aktiv = true;
+        neu->NeuesFenster(zFormularfenster);
+        FormularObjekte.insert(FormularObjekte.begin(), std::move(*o));
+        zAktuelleObjekte.insert(zAktuelleObjekte.begin(), neu);
+        ObjektRahmen.Anpassen(*neu);
+    }
+}
+
 void FormularBereich::Paste()
 {
     Deaktivieren();
@@ -63,16 +77,7 @@ void FormularBereich::Paste()
         Dialoge::Meldung(EinfuegenMeldung(passtNicht, nurDaten));
         return;
     }
-    std::vector<std::unique_ptr<Rechteck>> objekte = kopie->Herausnehmen();
-    for (auto o = objekte.rbegin(); o != objekte.rend(); ++o) {
-        Rechteck* neu = o->get();
-        neu->SetzeVPos(neu->VPos + Oben);
-        neu->Aktiv = true;
-        neu->NeuesFenster(zFormularfenster);
-        FormularObjekte.insert(FormularObjekte.begin(), std::move(*o));
-        zAktuelleObjekte.insert(zAktuelleObjekte.begin(), neu);
-        ObjektRahmen.Anpassen(*neu);
-    }
+    KopieEinsetzen(*kopie);
     if (!zAktuelleObjekte.empty())
         aktuellesObjekt = zAktuelleObjekte.front();
 }
@@ -85,16 +90,7 @@ void FormularBereich::Klonen()
     auto kopie = FormularObjektAuswahl::Kopie(zAktuelleObjekte);
     kopie->BewegeUm(0, -Oben);
     Deaktivieren();
-    std::vector<std::unique_ptr<Rechteck>> objekte = kopie->Herausnehmen();
-    for (auto o = objekte.rbegin(); o != objekte.rend(); ++o) {
-        Rechteck* neu = o->get();
-        neu->SetzeVPos(neu->VPos + Oben);
-        neu->Aktiv = true;
-        neu->NeuesFenster(zFormularfenster);
-        FormularObjekte.insert(FormularObjekte.begin(), std::move(*o));
-        zAktuelleObjekte.insert(zAktuelleObjekte.begin(), neu);
-        ObjektRahmen.Anpassen(*neu);
-    }
+    KopieEinsetzen(*kopie);
     aktuellesObjekt = zAktuelleObjekte.front();
     const Rahmen& f = ObjektRahmen;
     if (ImBereich(f.Links + 5, f.Rechts + 5, Oben, Unten))
