@@ -251,8 +251,12 @@ qint64 Tabelle::LiefereSemester(qint64 spalte) const
 {
     if (spalte < 0 || spalte >= Spaltenzahl)
         return -1;
-    const QString& info = Spalten[static_cast<size_t>(spalte)].Kursinfo;
-    const QString rumpf = info.size() >= 2 ? info.mid(1, info.size() - 2) : QString();
+    return HalbjahrImPlatzhalter(Spalten[static_cast<size_t>(spalte)].Kursinfo);
+}
+
+qint64 Tabelle::HalbjahrImPlatzhalter(const QString& platzhalter)
+{
+    const QString rumpf = platzhalter.size() >= 2 ? platzhalter.mid(1, platzhalter.size() - 2) : QString();
     const qsizetype strich = rumpf.indexOf(QLatin1Char('-'));
     if (strich < 0)
         return -1;

@@ -80,6 +80,9 @@ public:
     QString LiefereBaustein(qint64 spalte) const;
     // The half-year after the first "-" of the column's content, -1 without.
     qint64 LiefereSemester(qint64 spalte) const;
+    // The whole number (at most nine digits) after the first "-" inside a
+    // placeholder's brackets; -1 without a "-".
+    static qint64 HalbjahrImPlatzhalter(const QString& platzhalter);
     QString LiefereGekuerztenString(qint64 laenge, const QString& text) const;
     // Whether a placeholder of the row kind may go into a column: a kind of
     // its own only after the user agrees, which empties every column.

@@ -29,20 +29,6 @@ qint64 AktuellesHalbjahr()
     return Dokumentzugang::Dokument().AktuellesHalbjahr();
 }
 
-// The whole number at the start of the text after the first "-" of the body;
-// -1 without a "-".
-qint64 HalbjahrNachStrich(const QString& rumpf)
-{
-    const qsizetype strich = rumpf.indexOf(QLatin1Char('-'));
-    if (strich < 0)
-        return -1;
-    const QString nach = rumpf.mid(strich + 1);
-    qsizetype n = 0;
-    while (n < nach.size() && n < 9 && nach.at(n).isDigit())
-        ++n;
-    return nach.left(n).toLongLong();
-}
-
 // The marking styles of the form; without one (a table alone) the rule
 // file's displays, which a form's own styles are copied from.
 Darstellung FachStil(const Formular* formular, const Menge& markierungen)
@@ -235,6 +221,6 @@ std::optional<Darstellung> Tabelle::LiefereZellDarstellung(qint64 reihe, qint64 
     if (!baustein || baustein->WDBedingungen.isEmpty() || !baustein->WDBedingungen.first())
         return fachStil();
     const QString& inhalt = baustein->WDBedingungen.first()->Inhalt;
-    const qint64 h = HalbjahrNachStrich(inhalt.size() >= 2 ? inhalt.mid(1, inhalt.size() - 2) : QString());
+    const qint64 h = Tabelle::HalbjahrImPlatzhalter(inhalt);
     return h < 0 ? std::optional<Darstellung>(fachStil()) : kursStil(h);
 }
