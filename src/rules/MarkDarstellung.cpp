@@ -48,21 +48,7 @@ bool MarkDarstellung::Speichern(Datenstrom& strom) const
 
 std::shared_ptr<MarkDarstellung> MarkDarstellung::Clone() const
 {
-    auto kopie = std::make_shared<MarkDarstellung>(ID, Bezeichnung);
-    kopie->FachMarkierung = FachMarkierung;
-    kopie->FachDarstellen = FachDarstellen;
-    kopie->KurseDarstellen = KurseDarstellen;
-    kopie->FachZeichenAnzeigen = FachZeichenAnzeigen;
-    kopie->FachZeichen = FachZeichen;
-    kopie->KursZeichenAnzeigen = KursZeichenAnzeigen;
-    kopie->KursZeichen = KursZeichen;
-    kopie->fett = fett;
-    kopie->kursiv = kursiv;
-    kopie->geklammert = geklammert;
-    kopie->unterstrichen = unterstrichen;
-    kopie->FarbeAnzeigen = FarbeAnzeigen;
-    kopie->Farbe = Farbe;
-    return kopie;
+    return std::make_shared<MarkDarstellung>(*this);
 }
 
 void MarkDarstellung::AnzeigeLesen(Datenstrom& strom)
