@@ -1,4 +1,4 @@
-#include "exchange/ExportFixtur.h"
+#include "ui/exchange/AllgemeinExportFixtur.h"
 
 #include "document/Datei.h"
 #include "ui/controls/TextCodierer.h"
@@ -41,45 +41,16 @@
 
 namespace
 {
-class OffeneDatei : public Datei
-{
-public:
-    bool Geoeffnet() const override { return true; }
-};
-
-class AllgemeinExportFensterTest : public ExportFixtur
+class AllgemeinExportFensterTest : public AllgemeinExportFixtur
 {
 protected:
-    void SetUp() override
-    {
-        ExportFixtur::SetUp();
-        KUVRADaten::aktuelleDatei = std::make_shared<OffeneDatei>();
-        Menuebefehle::AnwendungsbindungenLoeschen();
-        Austauschbefehle::Binden();
-    }
     void TearDown() override
     {
         AllgemeinExport::SetzeSchuelerwahl(nullptr);
         Nachrichtenfenster::SetzeAnwendungWirdBeendet(false);
-        if (AllgemeinExport* f = Einzelfenster<AllgemeinExport>::Vorhanden()) {
-            f->zGeaendert = false;
-            f->zFilterGeaendert = false;
-            f->close();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Menuebefehle::AnwendungsbindungenLoeschen();
-        ExportFixtur::TearDown();
+        AllgemeinExportFixtur::TearDown();
     }
 
-    // "Ablage › Exportieren › Allgemein".
-    AllgemeinExport& Oeffnen()
-    {
-        EXPECT_TRUE(Menuebefehle::Ausfuehren(QStringLiteral("ExportAllgemein")).value_or(false));
-        AllgemeinExport* f = Einzelfenster<AllgemeinExport>::Vorhanden();
-        EXPECT_NE(f, nullptr);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
-        return *f;
-    }
     static bool Geschlossen()
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

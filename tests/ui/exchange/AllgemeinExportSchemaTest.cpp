@@ -1,7 +1,7 @@
 // The general export window's schema files and converter page, offscreen
 // through "Ablage › Exportieren › Allgemein" and the toolbar.
 
-#include "exchange/ExportFixtur.h"
+#include "ui/exchange/AllgemeinExportFixtur.h"
 
 #include "document/Datei.h"
 #include "exchange/ExportschemaDatei.h"
@@ -27,12 +27,6 @@
 
 namespace
 {
-class OffeneDatei : public Datei
-{
-public:
-    bool Geoeffnet() const override { return true; }
-};
-
 TransfertabellePtr Konverter(const QString& name, const QString& zeile)
 {
     auto k = std::make_shared<Transfertabelle>();
@@ -41,37 +35,15 @@ TransfertabellePtr Konverter(const QString& name, const QString& zeile)
     return k;
 }
 
-class AllgemeinExportSchemaTest : public ExportFixtur
+class AllgemeinExportSchemaTest : public AllgemeinExportFixtur
 {
 protected:
     void SetUp() override
     {
-        ExportFixtur::SetUp();
-        KUVRADaten::aktuelleDatei = std::make_shared<OffeneDatei>();
-        Menuebefehle::AnwendungsbindungenLoeschen();
-        Austauschbefehle::Binden();
+        AllgemeinExportFixtur::SetUp();
         ASSERT_TRUE(ordner.isValid());
     }
-    void TearDown() override
-    {
-        if (AllgemeinExport* f = Einzelfenster<AllgemeinExport>::Vorhanden()) {
-            f->zGeaendert = false;
-            f->zFilterGeaendert = false;
-            f->close();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Menuebefehle::AnwendungsbindungenLoeschen();
-        ExportFixtur::TearDown();
-    }
 
-    AllgemeinExport& Oeffnen()
-    {
-        EXPECT_TRUE(Menuebefehle::Ausfuehren(QStringLiteral("ExportAllgemein")).value_or(false));
-        AllgemeinExport* f = Einzelfenster<AllgemeinExport>::Vorhanden();
-        EXPECT_NE(f, nullptr);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
-        return *f;
-    }
     static void Tippen(Listenfeld* liste, qint64 zeile, qint64 spalte, const QString& text)
     {
         ASSERT_TRUE(liste->ZelleBearbeiten(zeile, spalte));
