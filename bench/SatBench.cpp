@@ -32,7 +32,9 @@
 // courses are then evened out as in "Jahrgang" below. "Blocken"
 // computes a new blocking and distribution, "Verteilen" distributes into the
 // planted blocks (pinned). The arguments are the change and difference
-// limits (-1: none).
+// limits (-1: none). Each runs on the planted order of the student list and
+// two shuffled ones (KUVRA_SAT_BENCH_REIHENFOLGEN sets how many) and reports
+// the slowest.
 //
 // "Jahrgang": year groups of 100 to 300 students with the subject choices of
 // an upper stage (German, mathematics, sport and a religion or philosophy
@@ -44,7 +46,8 @@
 // student list and reports the slowest.
 //
 // A run that takes longer than KUVRA_SAT_BENCH_GRENZE seconds (default 120)
-// is stopped and reported with Abgebrochen = 1.
+// is stopped and reported with Abgebrochen = 1. With KUVRA_SAT_BENCH_STUFEN
+// set, the time of every step and of every order goes to stderr.
 namespace
 {
 
@@ -479,23 +482,39 @@ bool Gueltig(benchmark::State& state, const Messung& m, qint64 umwahlen, qint64 
     return true;
 }
 
+// The number of student orders a run is measured on: three unless
+// KUVRA_SAT_BENCH_REIHENFOLGEN says otherwise.
+int Reihenfolgen()
+{
+    const int zahl = qgetenv("KUVRA_SAT_BENCH_REIHENFOLGEN").toInt();
+    return zahl > 0 ? zahl : 3;
+}
+
+// The planted year group under the change and difference limits range(0)
+// and range(1) (-1: none) and at most 29, once on each order of the student
+// list (the first in the planted order); the figures are the slowest order's.
 void Planted150(benchmark::State& state, bool bloeckeBehalten)
 {
     const qint64 umwahlen = state.range(0);
     const qint64 differenz = state.range(1);
     Reihenfolge(150, 0);
     const Pflanzung p = Pflanzen150(bloeckeBehalten);
-    double kodieren = 0;
-    double loesen = 0;
-    Messung m;
+    const bool stufen = !qgetenv("KUVRA_SAT_BENCH_STUFEN").isEmpty();
+    Messung langsamste;
     for (auto _ : state) {
-        m = Messen(*p.teilblockung, umwahlen, differenz, Obergrenze);
-        if (!Gueltig(state, m, umwahlen, differenz, Obergrenze))
-            return;
-        kodieren += m.kodieren;
-        loesen += m.loesen;
+        langsamste = {};
+        for (int reihenfolge = 0; reihenfolge < Reihenfolgen(); ++reihenfolge) {
+            Reihenfolge(150, reihenfolge);
+            const Messung m = Messen(*p.teilblockung, umwahlen, differenz, Obergrenze);
+            if (!Gueltig(state, m, umwahlen, differenz, Obergrenze))
+                return;
+            if (stufen)
+                std::fprintf(stderr, "Reihenfolge %d: %.2f s\n", reihenfolge, m.kodieren + m.loesen);
+            if (m.kodieren + m.loesen >= langsamste.kodieren + langsamste.loesen)
+                langsamste = m;
+        }
     }
-    Eintragen(state, m, kodieren, loesen, static_cast<double>(state.iterations()));
+    Eintragen(state, langsamste, langsamste.kodieren, langsamste.loesen, 1);
     state.counters["Ziel_s"] = ZielSekunden;
     state.counters["GepflanztGroessterKurs"] = p.groessterKurs;
     state.counters["GepflanztDifferenz"] = p.differenz;
