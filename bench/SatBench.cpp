@@ -33,8 +33,7 @@
 // computes a new blocking and distribution, "Verteilen" distributes into the
 // planted blocks (pinned). The arguments are the change and difference
 // limits (-1: none). Each runs on the planted order of the student list and
-// two shuffled ones (KUVRA_SAT_BENCH_REIHENFOLGEN sets how many) and reports
-// the slowest.
+// two shuffled ones and reports the slowest.
 //
 // "Jahrgang": year groups of 100 to 300 students with the subject choices of
 // an upper stage (German, mathematics, sport and a religion or philosophy
@@ -42,8 +41,10 @@
 // sciences, the social sciences, an art), 12 blocks and a planted blocking
 // with courses of at most 28 and parallel courses that differ by at most
 // two, solved with the dialog's starting limits 0, 3 and 29, and without a
-// difference limit with 0 or 5 changes. Each runs on three orders of the
-// student list and reports the slowest.
+// difference limit with 0 or 5 changes. Each runs on three shuffled orders
+// of the student list and reports the slowest.
+//
+// KUVRA_SAT_BENCH_REIHENFOLGEN sets the number of orders (default three).
 //
 // A run that takes longer than KUVRA_SAT_BENCH_GRENZE seconds (default 120)
 // is stopped and reported with Abgebrochen = 1. With KUVRA_SAT_BENCH_STUFEN
@@ -490,6 +491,27 @@ int Reihenfolgen()
     return zahl > 0 ? zahl : 3;
 }
 
+// Measures the part-blocking on Reihenfolgen() orders of the student list
+// from order erste on (0: the list as planted) and keeps the slowest run in
+// langsamste. False when a run fails its checks (the state then says why).
+bool Langsamste(benchmark::State& state, const Teilblockung& teilblockung, int schuelerzahl, int erste,
+                qint64 umwahlen, qint64 differenz, Messung& langsamste)
+{
+    const bool stufen = !qgetenv("KUVRA_SAT_BENCH_STUFEN").isEmpty();
+    langsamste = {};
+    for (int reihenfolge = erste; reihenfolge < erste + Reihenfolgen(); ++reihenfolge) {
+        Reihenfolge(schuelerzahl, reihenfolge);
+        const Messung m = Messen(teilblockung, umwahlen, differenz, Obergrenze);
+        if (!Gueltig(state, m, umwahlen, differenz, Obergrenze))
+            return false;
+        if (stufen)
+            std::fprintf(stderr, "Reihenfolge %d: %.2f s\n", reihenfolge, m.kodieren + m.loesen);
+        if (m.kodieren + m.loesen >= langsamste.kodieren + langsamste.loesen)
+            langsamste = m;
+    }
+    return true;
+}
+
 // The planted year group under the change and difference limits range(0)
 // and range(1) (-1: none) and at most 29, once on each order of the student
 // list (the first in the planted order); the figures are the slowest order's.
@@ -499,21 +521,10 @@ void Planted150(benchmark::State& state, bool bloeckeBehalten)
     const qint64 differenz = state.range(1);
     Reihenfolge(150, 0);
     const Pflanzung p = Pflanzen150(bloeckeBehalten);
-    const bool stufen = !qgetenv("KUVRA_SAT_BENCH_STUFEN").isEmpty();
     Messung langsamste;
-    for (auto _ : state) {
-        langsamste = {};
-        for (int reihenfolge = 0; reihenfolge < Reihenfolgen(); ++reihenfolge) {
-            Reihenfolge(150, reihenfolge);
-            const Messung m = Messen(*p.teilblockung, umwahlen, differenz, Obergrenze);
-            if (!Gueltig(state, m, umwahlen, differenz, Obergrenze))
-                return;
-            if (stufen)
-                std::fprintf(stderr, "Reihenfolge %d: %.2f s\n", reihenfolge, m.kodieren + m.loesen);
-            if (m.kodieren + m.loesen >= langsamste.kodieren + langsamste.loesen)
-                langsamste = m;
-        }
-    }
+    for (auto _ : state)
+        if (!Langsamste(state, *p.teilblockung, 150, 0, umwahlen, differenz, langsamste))
+            return;
     Eintragen(state, langsamste, langsamste.kodieren, langsamste.loesen, 1);
     state.counters["Ziel_s"] = ZielSekunden;
     state.counters["GepflanztGroessterKurs"] = p.groessterKurs;
@@ -532,8 +543,8 @@ void Verteilen(benchmark::State& state)
 
 // The generated year group of range(0) students under the change and
 // difference limits range(1) and range(2) (-1: none) and at most 29, once on
-// each of three orders of the student list; the figures are the slowest
-// order's.
+// each of three shuffled orders of the student list; the figures are the
+// slowest order's.
 void Jahrgang(benchmark::State& state)
 {
     const int schuelerzahl = static_cast<int>(state.range(0));
@@ -541,17 +552,9 @@ void Jahrgang(benchmark::State& state)
     const qint64 differenz = state.range(2);
     const Pflanzung p = Generieren(schuelerzahl);
     Messung langsamste;
-    for (auto _ : state) {
-        langsamste = {};
-        for (int reihenfolge = 1; reihenfolge <= 3; ++reihenfolge) {
-            Reihenfolge(schuelerzahl, reihenfolge);
-            const Messung m = Messen(*p.teilblockung, umwahlen, differenz, Obergrenze);
-            if (!Gueltig(state, m, umwahlen, differenz, Obergrenze))
-                return;
-            if (m.kodieren + m.loesen >= langsamste.kodieren + langsamste.loesen)
-                langsamste = m;
-        }
-    }
+    for (auto _ : state)
+        if (!Langsamste(state, *p.teilblockung, schuelerzahl, 1, umwahlen, differenz, langsamste))
+            return;
     Eintragen(state, langsamste, langsamste.kodieren, langsamste.loesen, 1);
     qint64 kurse = 0;
     for (qint64 g = 0; g <= p.teilblockung->KursgruppenMax(); ++g)
