@@ -2,10 +2,8 @@
 
 #include "forms/Formular.h"
 #include "ui/controls/Farbfeld.h"
-#include "ui/controls/Markenvorschau.h"
+#include "ui/controls/Markenliste.h"
 #include "ui/core/Entwurf.h"
-#include "ui/core/ListenModell.h"
-#include "ui/core/ListenZeichner.h"
 #include "ui/core/Listenfeld.h"
 
 #include <QCheckBox>
@@ -14,19 +12,15 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 
 #include <functional>
 #include <initializer_list>
 #include <tuple>
-#include <utility>
 
 namespace
 {
 const QColor kWeiss(0xFF, 0xFF, 0xFF);
-const QColor kSchwarz(0, 0, 0);
 
 // A font that its control keeps whatever its group box is set to: the group
 // boxes carry Arial for their captions, which their children would inherit.
@@ -36,92 +30,6 @@ QFont Eigen(QFont f)
     return f;
 }
 } // namespace
-
-// The rows of one list, read from the dialog's copies: column 0 the
-// selection dot, 1 the subject character (subject list only), 2 the name,
-// 3 the course character, centred.
-class MarkDialog::Zeilen : public ListenModell
-{
-public:
-    Zeilen(const QList<MarkDarstellungPtr>& liste, bool fachliste, QObject* eltern)
-        : ListenModell({ListenSpalte(), ListenSpalte(), ListenSpalte(),
-                        ListenSpalte {QString(), false, Qt::AlignCenter, ListenSpalte::Art::Text}},
-                       eltern)
-        , zListe(liste)
-        , zFachliste(fachliste)
-    {
-    }
-
-    qint64 Zeilenzahl() const override { return zListe.size(); }
-    QString Text(qint64 zeile, qint64 spalte) const override { return Zelle(zeile, spalte).Zeichen; }
-
-    Darstellung Zelle(qint64 zeile, qint64 spalte) const
-    {
-        if (zeile < 0 || zeile >= zListe.size() || !zListe.at(zeile))
-            return {};
-        const MarkDarstellung& d = *zListe.at(zeile);
-        switch (spalte) {
-        case 1: return zFachliste ? Markenvorschau::FachZeichen(d) : Darstellung();
-        case 2: return Markenvorschau::Name(d, zFachliste);
-        case 3: return Markenvorschau::Kurszeichen(d);
-        default: return {};
-        }
-    }
-
-    template <class Aenderung>
-    void Neu(Aenderung&& aenderung)
-    {
-        Neuaufbau(std::forward<Aenderung>(aenderung));
-    }
-
-private:
-    const QList<MarkDarstellungPtr>& zListe;
-    bool zFachliste;
-};
-
-// Paints each row as the preview of its style. The list shows no highlight
-// and no row colours of its own: the selected row is marked by a dot in
-// column 0 alone (blue in the subject list, red in the course list).
-class MarkDialog::Zeichner : public ListenZeichner
-{
-public:
-    Zeichner(const Zeilen& zeilen, QColor marke)
-        : zZeilen(zeilen)
-        , zMarke(marke)
-    {
-    }
-
-    bool PaintCellBackground(QPainter& g, qint64 zeile, qint64 spalte, const QRect& rechteck,
-                             QStyle::State zustand) override
-    {
-        if (zeile >= zZeilen.Zeilenzahl())
-            return true;
-        if (spalte == 0) {
-            if (zustand & QStyle::State_Selected) {
-                g.fillRect(rechteck, kWeiss);
-                g.setRenderHint(QPainter::Antialiasing);
-                g.setPen(Qt::NoPen);
-                g.setBrush(zMarke);
-                g.drawEllipse(QRect(rechteck.left() + 3, rechteck.top() + 5, 7, 7));
-            }
-            return true;
-        }
-        // The preview cell: its background, and its text in black with the
-        // cell's bold, italic and underline.
-        Markenvorschau::Malen(g, rechteck, zZeilen.Zelle(zeile, spalte),
-                              spalte == 3 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
-        return true;
-    }
-    bool PaintCellText(QPainter& g, qint64, qint64, const QRect&, QStyle::State) override
-    {
-        g.setPen(kSchwarz);
-        return true;
-    }
-
-private:
-    const Zeilen& zZeilen;
-    QColor zMarke;
-};
 
 MarkDialog::MarkDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -237,10 +145,10 @@ void MarkDialog::Aufbauen()
     zPushOK->setDefault(true);
     zPushAbbrechen = knopf(QStringLiteral("Abbrechen"), "PushAbbrechen", {362, 398, 90, 20});
 
-    zFachZeilen = new Zeilen(FachDarstellung, true, zFachMarkListe);
-    zKursZeilen = new Zeilen(KursDarstellung, false, zKursMarkListe);
-    zFachZeichner = new Zeichner(*zFachZeilen, QColor(0, 0, 0xFF));
-    zKursZeichner = new Zeichner(*zKursZeilen, QColor(0xFF, 0, 0));
+    zFachZeilen = new Marklistenmodell(FachDarstellung, true, zFachMarkListe);
+    zKursZeilen = new Marklistenmodell(KursDarstellung, false, zKursMarkListe);
+    zFachZeichner = new Marklistenhaken(*zFachZeilen, QColor(0, 0, 0xFF));
+    zKursZeichner = new Marklistenhaken(*zKursZeilen, QColor(0xFF, 0, 0));
     for (auto [l, zeilen, zeichner] : {std::tuple {zFachMarkListe, zFachZeilen, zFachZeichner},
                                        std::tuple {zKursMarkListe, zKursZeilen, zKursZeichner}}) {
         l->SetzeModell(zeilen);

@@ -12,6 +12,8 @@
 
 class Formular;
 class Listenfeld;
+class Marklistenhaken;
+class Marklistenmodell;
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
@@ -91,10 +93,6 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
-    // The rows of one list over its copies, and their painter.
-    class Zeilen;
-    class Zeichner;
-
     void Aufbauen();
 
     // The handlers of the two lists (fachliste tells which one).
@@ -143,8 +141,9 @@ private:
     QPushButton* zPushOK = nullptr;
     QPushButton* zPushAbbrechen = nullptr;
 
-    Zeilen* zFachZeilen = nullptr;
-    Zeilen* zKursZeilen = nullptr;
-    Zeichner* zFachZeichner = nullptr;
-    Zeichner* zKursZeichner = nullptr;
+    // The rows of each list over its copies, and their painters.
+    Marklistenmodell* zFachZeilen = nullptr;
+    Marklistenmodell* zKursZeilen = nullptr;
+    Marklistenhaken* zFachZeichner = nullptr;
+    Marklistenhaken* zKursZeichner = nullptr;
 };

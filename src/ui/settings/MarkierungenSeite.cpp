@@ -3,10 +3,8 @@
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
 #include "ui/controls/Farbfeld.h"
-#include "ui/controls/Markenvorschau.h"
+#include "ui/controls/Markenliste.h"
 #include "ui/core/Entwurf.h"
-#include "ui/core/ListenModell.h"
-#include "ui/core/ListenZeichner.h"
 #include "ui/core/Listenfeld.h"
 #include "ui/settings/VorgabenProgramm.h"
 
@@ -15,89 +13,8 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPainter>
 
 using namespace Entwurf;
-
-// The rows of one marking list, read from the pane's working copies: column
-// 0 the selection mark, 1 the subject characters, 2 the name, 3 the course
-// character.
-class Marklistenmodell : public ListenModell
-{
-public:
-    Marklistenmodell(const QList<MarkDarstellungPtr>& liste, bool fachliste, QObject* eltern)
-        : ListenModell({ListenSpalte(), ListenSpalte(), ListenSpalte(),
-                        ListenSpalte {QString(), false, Qt::AlignCenter, ListenSpalte::Art::Text}},
-                       eltern)
-        , zListe(liste)
-        , zFachliste(fachliste)
-    {
-    }
-
-    qint64 Zeilenzahl() const override { return zListe.size(); }
-    QString Text(qint64 zeile, qint64 spalte) const override { return Zelle(zeile, spalte).Zeichen; }
-
-    Darstellung Zelle(qint64 zeile, qint64 spalte) const
-    {
-        if (zeile < 0 || zeile >= zListe.size())
-            return {};
-        const MarkDarstellung& d = *zListe.at(zeile);
-        switch (spalte) {
-        case 1:
-            return zFachliste ? Markenvorschau::FachZeichen(d) : Darstellung();
-        case 2:
-            return Markenvorschau::Name(d, zFachliste);
-        case 3:
-            return Markenvorschau::Kurszeichen(d);
-        default:
-            return {};
-        }
-    }
-
-    void Neu() { Neuaufbau([] { }); }
-
-private:
-    const QList<MarkDarstellungPtr>& zListe;
-    bool zFachliste;
-};
-
-// Paints each row as the preview of its style; the selected row carries a
-// dot in column 0 (blue in the subject list, red in the course list) instead
-// of the list's highlight.
-class Marklistenhaken : public ListenZeichner
-{
-public:
-    Marklistenhaken(const Marklistenmodell& modell, QColor marke)
-        : zModell(modell)
-        , zMarke(marke)
-    {
-    }
-
-    bool PaintCellBackground(QPainter& g, qint64 zeile, qint64 spalte, const QRect& rechteck,
-                             QStyle::State zustand) override
-    {
-        if (zeile >= zModell.Zeilenzahl())
-            return true;
-        if (spalte == 0) {
-            g.fillRect(rechteck, Qt::white);
-            if (zustand & QStyle::State_Selected) {
-                g.setRenderHint(QPainter::Antialiasing);
-                g.setPen(Qt::NoPen);
-                g.setBrush(zMarke);
-                g.drawEllipse(QRect(rechteck.left() + 3, rechteck.top() + 5, 7, 7));
-            }
-            return true;
-        }
-        Markenvorschau::Malen(g, rechteck, zModell.Zelle(zeile, spalte),
-                              spalte == 3 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
-        return true;
-    }
-    bool PaintCellText(QPainter&, qint64, qint64, const QRect&, QStyle::State) override { return true; }
-
-private:
-    const Marklistenmodell& zModell;
-    QColor zMarke;
-};
 
 namespace
 {
