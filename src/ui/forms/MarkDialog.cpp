@@ -177,9 +177,15 @@ void MarkDialog::Aufbauen()
         const auto f = s.feld;
         connect(s.kasten, &QCheckBox::toggled, this, [this, f](bool wert) { Stil_ValueChanged(f, wert); });
     }
-    connect(zCheckFach, &QCheckBox::toggled, this, &MarkDialog::CheckFach_ValueChanged);
-    connect(zFCheckZeichen, &QCheckBox::toggled, this, &MarkDialog::FCheckZeichen_ValueChanged);
-    connect(zFEditZeichen, &QLineEdit::textChanged, this, &MarkDialog::FEditZeichen_TextChanged);
+    connect(zCheckFach, &QCheckBox::toggled, this, [this](bool wert) {
+        if (FachlisteIstAktuell)
+            FachStil_Setzen([wert](MarkDarstellung& d) { d.FachDarstellen = wert; });
+    });
+    connect(zFCheckZeichen, &QCheckBox::toggled, this,
+            [this](bool wert) { FachStil_Setzen([wert](MarkDarstellung& d) { d.FachZeichenAnzeigen = wert; }); });
+    connect(zFEditZeichen, &QLineEdit::textChanged, this, [this](const QString& text) {
+        FachStil_Setzen([&text](MarkDarstellung& d) { d.FachZeichen = text; });
+    });
     connect(zKEditZeichen, &QLineEdit::textChanged, this, &MarkDialog::KEditZeichen_TextChanged);
     connect(zPushOK, &QPushButton::clicked, this, &MarkDialog::PushOK_Pressed);
     connect(zPushAbbrechen, &QPushButton::clicked, this, &MarkDialog::PushAbbrechen_Pressed);
@@ -225,17 +231,9 @@ void MarkDialog::FachMarkEintragen(qint64 i)
     const MarkDarstellungPtr d = i >= 0 && i < FachDarstellung.size() ? FachDarstellung.at(i) : nullptr;
     zEintragen = true;
     zCheckFach->setChecked(d && d->FachDarstellen);
-    zCheckKurse->setChecked(d && d->KurseDarstellen);
     zFEditZeichen->setText(d ? d->FachZeichen : QString());
     zFCheckZeichen->setChecked(d && d->FachZeichenAnzeigen);
-    zKEditZeichen->setText(d ? d->KursZeichen : QString());
-    zKCheckZeichen->setChecked(d && d->KursZeichenAnzeigen);
-    zCheckfett->setChecked(d && d->fett);
-    zCheckKursiv->setChecked(d && d->kursiv);
-    zCheckUnterstrichen->setChecked(d && d->unterstrichen);
-    zCheckKlammer->setChecked(d && d->geklammert);
-    zCheckfarbe->setChecked(d && d->FarbeAnzeigen);
-    zFarbe->update();
+    KursstilEintragen(d);
     zEintragen = false;
 }
 
@@ -245,9 +243,15 @@ void MarkDialog::KursMarkEintragen(qint64 i)
     zEintragen = true;
     // A course marking has no subject side, whatever its record holds.
     zCheckFach->setChecked(false);
-    zCheckKurse->setChecked(d && d->KurseDarstellen);
     zFEditZeichen->clear();
     zFCheckZeichen->setChecked(false);
+    KursstilEintragen(d);
+    zEintragen = false;
+}
+
+void MarkDialog::KursstilEintragen(const MarkDarstellungPtr& d)
+{
+    zCheckKurse->setChecked(d && d->KurseDarstellen);
     zKEditZeichen->setText(d ? d->KursZeichen : QString());
     zKCheckZeichen->setChecked(d && d->KursZeichenAnzeigen);
     zCheckfett->setChecked(d && d->fett);
@@ -256,7 +260,6 @@ void MarkDialog::KursMarkEintragen(qint64 i)
     zCheckKlammer->setChecked(d && d->geklammert);
     zCheckfarbe->setChecked(d && d->FarbeAnzeigen);
     zFarbe->update();
-    zEintragen = false;
 }
 
 QColor MarkDialog::Farbfeldfarbe() const
@@ -341,36 +344,14 @@ void MarkDialog::Stil_ValueChanged(bool MarkDarstellung::*feld, bool wert)
     Bearbeitet(fachliste, AusgewaehlteZeile(fachliste));
 }
 
-void MarkDialog::CheckFach_ValueChanged(bool wert)
-{
-    if (zEintragen || !FachlisteIstAktuell)
-        return;
-    const MarkDarstellungPtr d = AusgewaehlterStil(true);
-    if (!d)
-        return;
-    d->FachDarstellen = wert;
-    Bearbeitet(true, AusgewaehlteZeile(true));
-}
-
-void MarkDialog::FCheckZeichen_ValueChanged(bool wert)
+void MarkDialog::FachStil_Setzen(const std::function<void(MarkDarstellung&)>& setzen)
 {
     if (zEintragen)
         return;
     const MarkDarstellungPtr d = AusgewaehlterStil(true);
     if (!d)
         return;
-    d->FachZeichenAnzeigen = wert;
-    Bearbeitet(true, AusgewaehlteZeile(true));
-}
-
-void MarkDialog::FEditZeichen_TextChanged(const QString& text)
-{
-    if (zEintragen)
-        return;
-    const MarkDarstellungPtr d = AusgewaehlterStil(true);
-    if (!d)
-        return;
-    d->FachZeichen = text;
+    setzen(*d);
     Bearbeitet(true, AusgewaehlteZeile(true));
 }
 

@@ -102,9 +102,8 @@ private:
 
     // The handlers of the style controls.
     void Stil_ValueChanged(bool MarkDarstellung::*feld, bool wert);
-    void CheckFach_ValueChanged(bool wert);
-    void FCheckZeichen_ValueChanged(bool wert);
-    void FEditZeichen_TextChanged(const QString& text);
+    // The subject side's controls edit the subject list's selected style.
+    void FachStil_Setzen(const std::function<void(MarkDarstellung&)>& setzen);
     void KEditZeichen_TextChanged(const QString& text);
     bool FEditZeichen_KeyDown(int taste);
     bool KEditZeichen_KeyDown(int taste);
@@ -116,6 +115,9 @@ private:
     // The selected row of a list and its copy; -1 and nullptr without one.
     qint64 AusgewaehlteZeile(bool fachliste) const;
     MarkDarstellungPtr AusgewaehlterStil(bool fachliste) const;
+    // The controls both kinds of marking share: the course side, the styles
+    // and the colour.
+    void KursstilEintragen(const MarkDarstellungPtr& d);
     // Redraws a row after an edit of its copy and records the change.
     void Bearbeitet(bool fachliste, qint64 zeile);
 
