@@ -173,6 +173,19 @@ public:
     };
     std::function<void(QPrinter&)> Auswaehlen = [](QPrinter&) {};
 
+    // Paints for real into the PDF file pdf: an A4 portrait page at 300 dpi
+    // with margins of 30, 30, 30 and 32 points, as a form is printed.
+    void FormularAufPdf(const QString& pdf)
+    {
+        Malen = true;
+        Einrichten = [](QPrinter& p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setResolution(300);
+            p.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(30, 30, 30, 32)));
+        };
+        Auswaehlen = [pdf](QPrinter& p) { p.setOutputFileName(pdf); };
+    }
+
     bool SeiteEinrichten(QPrinter& drucker) override
     {
         ++Seitendialoge;

@@ -170,13 +170,7 @@ TEST_F(FormularDruckerTest, PdfZeigtKursUndLaufendeNummernJeBlatt)
     QTemporaryDir ordner;
     ASSERT_TRUE(ordner.isValid());
     const QString pdf = ordner.filePath(QStringLiteral("Formular.pdf"));
-    Dialoge->Malen = true;
-    Dialoge->Einrichten = [](QPrinter& p) {
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setResolution(300);
-        p.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(30, 30, 30, 32)));
-    };
-    Dialoge->Auswaehlen = [pdf](QPrinter& p) { p.setOutputFileName(pdf); };
+    Dialoge->FormularAufPdf(pdf);
     auto formular = FormularBeispiel::Neu();
     Auswahlliste auswahl;
     auswahl.NeueMenge(QStringLiteral("M-LK1"), Gruppe({1, 2, 3, 4, 5, 6, 7}));

@@ -241,13 +241,7 @@ TEST_F(FormularDruckenTest, DruckAufPdfFuerDieGewaehltenSchueler)
     QTemporaryDir ziel;
     ASSERT_TRUE(ziel.isValid());
     const QString pdf = ziel.filePath(QStringLiteral("Zeugnis.pdf"));
-    Dialoge->Malen = true;
-    Dialoge->Einrichten = [](QPrinter& p) {
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setResolution(300);
-        p.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(30, 30, 30, 32)));
-    };
-    Dialoge->Auswaehlen = [pdf](QPrinter& p) { p.setOutputFileName(pdf); };
+    Dialoge->FormularAufPdf(pdf);
     FormularAblegen(QStringLiteral("Zeugnis.kvf"), Jpeg(600, 800));
     Bedienen([&](FormularDrucken& f) {
         QTest::mouseClick(f.AuswahlKnopf(), Qt::LeftButton);

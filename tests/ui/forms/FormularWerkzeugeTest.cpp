@@ -803,13 +803,7 @@ TEST_F(FormularWerkzeugeTest, DruckenFuerDieGewaehltenSchueler)
     Dialoge->DruckBestaetigen = true;
 
     const QString pdf = zOrdner.filePath(QStringLiteral("Zeugnis.pdf"));
-    Dialoge->Malen = true;
-    Dialoge->Einrichten = [](QPrinter& p) {
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setResolution(300);
-        p.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(30, 30, 30, 32)));
-    };
-    Dialoge->Auswaehlen = [pdf](QPrinter& p) { p.setOutputFileName(pdf); };
+    Dialoge->FormularAufPdf(pdf);
     Rec->Meldungen.clear();
     ASSERT_TRUE(Druecken(*fenster, "ToolItemDrucken"));
     EXPECT_TRUE(Rec->Meldungen.isEmpty()) << qPrintable(Rec->Meldungen.join(u'\n'));
