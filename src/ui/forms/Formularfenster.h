@@ -227,9 +227,6 @@ public:
     // layout field; neither redraws nor marks the form changed.
     void ErsetzeText(Textrechteck& objekt, const QString& alt, const QString& neu);
     QTextEdit* Editfeld() const { return dasEditfeld; }
-    // The styled text shown by the in-place field, with its placeholder-aware
-    // selection.
-    Formularfeld* EditfeldText() const { return zEditText.get(); }
     // Picks the separator under the page point and sets its drag bounds.
     bool TrennerBearbeiten(qint64 x, qint64 y);
     // The area containing the box becomes current, the others lose their
@@ -537,8 +534,6 @@ public:
 
     // The sections left open, shared by every edited object.
     Menge zOrdnerInhalteOffen = Menge(QStringLiteral("2,4,5,19"));
-    // Scratch set of the content tree.
-    Menge zInhalte;
     // The regulation version whose check lists the tree offers.
     std::shared_ptr<APOGost> zAktuelleAPO;
     // The selector choices: one half-year (0 current), several half-years,
