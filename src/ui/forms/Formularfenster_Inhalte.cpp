@@ -515,9 +515,7 @@ void Formularfenster::BausteinInTextEIntragen(const QString& text)
 {
     if (!TextfeldOffen())
         return;
-    QTextCursor cursor = dasEditfeld->textCursor();
-    cursor.insertText(text);
-    dasEditfeld->setTextCursor(cursor);
+    TextEinfuegen(text);
     dasEditfeld->setFocus();
 }
 
