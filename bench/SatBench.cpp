@@ -454,13 +454,14 @@ Messung Messen(const Teilblockung& teilblockung, qint64 umwahlen, qint64 differe
     return m;
 }
 
-void Eintragen(benchmark::State& state, const Messung& m, double kodieren, double loesen, double iterationen)
+// The figures of the run that is reported (the slowest order's).
+void Eintragen(benchmark::State& state, const Messung& m)
 {
     state.counters["Variablen"] = static_cast<double>(m.variablen);
     state.counters["Klauseln"] = static_cast<double>(m.klauseln);
-    state.counters["Kodieren_s"] = kodieren / iterationen;
-    state.counters["Loesen_s"] = loesen / iterationen;
-    state.counters["KodierenLoesen_s"] = (kodieren + loesen) / iterationen;
+    state.counters["Kodieren_s"] = m.kodieren;
+    state.counters["Loesen_s"] = m.loesen;
+    state.counters["KodierenLoesen_s"] = m.kodieren + m.loesen;
     state.counters["Abgebrochen"] = m.abgebrochen ? 1 : 0;
     state.counters["Umwahlen"] = static_cast<double>(m.umwahlen);
     state.counters["Differenz"] = static_cast<double>(m.differenz);
@@ -525,7 +526,7 @@ void Planted150(benchmark::State& state, bool bloeckeBehalten)
     for (auto _ : state)
         if (!Langsamste(state, *p.teilblockung, 150, 0, umwahlen, differenz, langsamste))
             return;
-    Eintragen(state, langsamste, langsamste.kodieren, langsamste.loesen, 1);
+    Eintragen(state, langsamste);
     state.counters["Ziel_s"] = ZielSekunden;
     state.counters["GepflanztGroessterKurs"] = p.groessterKurs;
     state.counters["GepflanztDifferenz"] = p.differenz;
@@ -555,7 +556,7 @@ void Jahrgang(benchmark::State& state)
     for (auto _ : state)
         if (!Langsamste(state, *p.teilblockung, schuelerzahl, 1, umwahlen, differenz, langsamste))
             return;
-    Eintragen(state, langsamste, langsamste.kodieren, langsamste.loesen, 1);
+    Eintragen(state, langsamste);
     qint64 kurse = 0;
     for (qint64 g = 0; g <= p.teilblockung->KursgruppenMax(); ++g)
         kurse += p.teilblockung->KursgruppeZeigen(g)->Kurszahl();

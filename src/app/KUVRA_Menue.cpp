@@ -471,7 +471,7 @@ bool KUVRA::_DruckenStundenplan_Action()
 
 bool KUVRA::_ExportAllgemein_Action()
 {
-    return Anwendungsbefehle::NochNichtVerfuegbar();
+    return Austauschbefehle::ExportAllgemein();
 }
 
 bool KUVRA::_KUVRAMenu_Action()

@@ -1,6 +1,7 @@
 #include "AppFixtur.h"
 
 #include "core/Hilfsmittel.h"
+#include "support/OffeneFenster.h"
 #include "ui/checks/PruefEinstellungen.h"
 #include "ui/core/FensterMenueAnsicht.h"
 #include "ui/core/Menuebefehle.h"
@@ -37,15 +38,6 @@ public:
         return QObject::event(ereignis);
     }
 };
-
-// The visible form designers.
-int Entwuerfe()
-{
-    int anzahl = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        anzahl += qobject_cast<Formularfenster*>(w) && w->isVisible() ? 1 : 0;
-    return anzahl;
-}
 
 void Aktiviere(QWidget& fenster)
 {
@@ -89,7 +81,7 @@ TEST_F(BefehlsverteilungTest, DieAnwendungBedientWasDasFensterNichtBindet)
     EXPECT_TRUE(Menuebefehle::Gebunden(QStringLiteral("ablageformular"), &a));
     EXPECT_TRUE(Menuebefehle::Gebunden(QStringLiteral("DRUCKENFORMULAR"), &a));
     App().Befehl(QStringLiteral("AblageFormular"));
-    EXPECT_EQ(Entwuerfe(), 1);
+    EXPECT_EQ(Offen<Formularfenster>().size(), 1);
     EXPECT_TRUE(Rec->Meldungen.isEmpty());
     // "Drucken ..." has no application handler: nothing happens.
     App().Befehl(QStringLiteral("AblageDrucken"));
@@ -119,13 +111,10 @@ TEST_F(BefehlsverteilungTest, FormulareOeffnetJeAufrufEinenNeuenEntwurf)
     ASSERT_TRUE(Aktiv(QStringLiteral("AblageFormular")));
     eintrag->trigger();
     eintrag->trigger();
-    EXPECT_EQ(Entwuerfe(), 2);
+    EXPECT_EQ(Offen<Formularfenster>().size(), 2);
     EXPECT_FALSE(Rec->Meldungen.contains(kNichtVerfuegbar));
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (qobject_cast<Formularfenster*>(w) && w->isVisible()) {
-            EXPECT_EQ(w->windowTitle(), QStringLiteral("Formular: Neues Formular"));
-        }
-    }
+    for (const Formularfenster* w : Offen<Formularfenster>())
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Formular: Neues Formular"));
 }
 
 TEST_F(BefehlsverteilungTest, StundenplaeneDruckenOhneAktuelleBlockungSagtEsSo)

@@ -74,9 +74,8 @@ Testzertifikate::Testzertifikate(const QString& name)
         Fehler = QStringLiteral("openssl hat keine Zertifikate geschrieben");
 }
 
-HTTPSTestserver::HTTPSTestserver(const Testzertifikate& zertifikate, Bearbeiter bearbeiter)
+TLSTestserver::TLSTestserver(const Testzertifikate& zertifikate)
     : zServer(std::make_unique<QSslServer>())
-    , zBearbeiter(std::move(bearbeiter))
 {
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setLocalCertificate(QSslCertificate(zertifikate.Zertifikat, QSsl::Pem));
@@ -95,24 +94,23 @@ HTTPSTestserver::HTTPSTestserver(const Testzertifikate& zertifikate, Bearbeiter 
             });
 }
 
-HTTPSTestserver::~HTTPSTestserver() = default;
+TLSTestserver::~TLSTestserver() = default;
 
-bool HTTPSTestserver::Starten()
+bool TLSTestserver::Starten()
 {
     return zServer->listen(QHostAddress::LocalHost, 0);
 }
 
-quint16 HTTPSTestserver::Port() const
+quint16 TLSTestserver::Port() const
 {
     return zServer->serverPort();
 }
 
-QString HTTPSTestserver::Server() const
-{
-    return QStringLiteral("127.0.0.1:") + QString::number(Port());
-}
+void TLSTestserver::Verbunden(QSslSocket*) { }
 
-void HTTPSTestserver::Annehmen()
+void TLSTestserver::Getrennt(QSslSocket*) { }
+
+void TLSTestserver::Annehmen()
 {
     while (zServer->hasPendingConnections()) {
         auto* verbindung = qobject_cast<QSslSocket*>(zServer->nextPendingConnection());
@@ -122,11 +120,24 @@ void HTTPSTestserver::Annehmen()
         connect(verbindung, &QSslSocket::readyRead, this, [this, verbindung] { Lesen(verbindung); });
         connect(verbindung, &QSslSocket::disconnected, this, [this, verbindung] {
             zPuffer.remove(verbindung);
+            Getrennt(verbindung);
             verbindung->deleteLater();
         });
+        Verbunden(verbindung);
         if (verbindung->bytesAvailable() > 0)
             Lesen(verbindung);
     }
+}
+
+HTTPSTestserver::HTTPSTestserver(const Testzertifikate& zertifikate, Bearbeiter bearbeiter)
+    : TLSTestserver(zertifikate)
+    , zBearbeiter(std::move(bearbeiter))
+{
+}
+
+QString HTTPSTestserver::Server() const
+{
+    return QStringLiteral("127.0.0.1:") + QString::number(Port());
 }
 
 void HTTPSTestserver::Lesen(QSslSocket* verbindung)

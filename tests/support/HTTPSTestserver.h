@@ -39,10 +39,45 @@ private:
     QTemporaryDir zOrdner;
 };
 
+// What the loopback test servers share: a TLS server on 127.0.0.1 with the
+// server certificate of the test CA. It takes each connection and hands its
+// bytes to the protocol of the server built on it.
+class TLSTestserver : public QObject
+{
+public:
+    ~TLSTestserver() override;
+
+    // Listens on 127.0.0.1 at a free port.
+    bool Starten();
+    quint16 Port() const;
+
+    // Connections whose TLS handshake failed (the client refused us).
+    int AbgewieseneVerbindungen = 0;
+
+protected:
+    explicit TLSTestserver(const Testzertifikate& zertifikate);
+
+    // A connection was taken: what the server says first (nothing here).
+    virtual void Verbunden(QSslSocket* verbindung);
+    // Bytes arrived on the connection.
+    virtual void Lesen(QSslSocket* verbindung) = 0;
+    // The connection was closed, just before it is deleted.
+    virtual void Getrennt(QSslSocket* verbindung);
+
+    // The bytes each open connection has sent and the protocol has not yet
+    // taken.
+    QHash<QSslSocket*, QByteArray> zPuffer;
+
+private:
+    void Annehmen();
+
+    std::unique_ptr<QSslServer> zServer;
+};
+
 // A small HTTPS server on 127.0.0.1 for the tests of the program's web
 // requests: it takes one HTTP/1.1 request per connection, records it and
 // answers with what the test's handler gives.
-class HTTPSTestserver : public QObject
+class HTTPSTestserver : public TLSTestserver
 {
 public:
     struct Anfrage
@@ -66,24 +101,15 @@ public:
     using Bearbeiter = std::function<Antwort(const Anfrage&)>;
 
     HTTPSTestserver(const Testzertifikate& zertifikate, Bearbeiter bearbeiter);
-    ~HTTPSTestserver() override;
 
     void BearbeiterSetzen(Bearbeiter bearbeiter) { zBearbeiter = std::move(bearbeiter); }
-    // Listens on 127.0.0.1 at a free port.
-    bool Starten();
-    quint16 Port() const;
     // "127.0.0.1:PORT", as the program stores a server.
     QString Server() const;
 
     QList<Anfrage> Anfragen;
-    // Connections whose TLS handshake failed (the client refused us).
-    int AbgewieseneVerbindungen = 0;
 
 private:
-    void Annehmen();
-    void Lesen(QSslSocket* verbindung);
+    void Lesen(QSslSocket* verbindung) override;
 
-    std::unique_ptr<QSslServer> zServer;
     Bearbeiter zBearbeiter;
-    QHash<QSslSocket*, QByteArray> zPuffer;
 };

@@ -1,40 +1,10 @@
 #include "support/SMTPTestserver.h"
 
-#include <QHostAddress>
-#include <QSslCertificate>
-#include <QSslConfiguration>
-#include <QSslKey>
-#include <QSslServer>
 #include <QSslSocket>
 
 SMTPTestserver::SMTPTestserver(const Testzertifikate& zertifikate)
-    : zServer(std::make_unique<QSslServer>())
+    : TLSTestserver(zertifikate)
 {
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.setLocalCertificate(QSslCertificate(zertifikate.Zertifikat, QSsl::Pem));
-    tls.setPrivateKey(QSslKey(zertifikate.Schluessel, QSsl::Ec, QSsl::Pem));
-    tls.setPeerVerifyMode(QSslSocket::VerifyNone);
-    zServer->setSslConfiguration(tls);
-    connect(zServer.get(), &QTcpServer::pendingConnectionAvailable, this, [this] { Annehmen(); });
-    connect(zServer.get(), &QSslServer::errorOccurred, this, [this](QSslSocket*, QAbstractSocket::SocketError fehler) {
-        if (fehler == QAbstractSocket::SslHandshakeFailedError || fehler == QAbstractSocket::RemoteHostClosedError)
-            ++AbgewieseneVerbindungen;
-    });
-}
-
-SMTPTestserver::~SMTPTestserver()
-{
-    zServer->close();
-}
-
-bool SMTPTestserver::Starten()
-{
-    return zServer->listen(QHostAddress::LocalHost, 0);
-}
-
-quint16 SMTPTestserver::Port() const
-{
-    return zServer->serverPort();
 }
 
 QList<QByteArray> SMTPTestserver::Verben() const
@@ -45,23 +15,14 @@ QList<QByteArray> SMTPTestserver::Verben() const
     return verben;
 }
 
-void SMTPTestserver::Annehmen()
+void SMTPTestserver::Verbunden(QSslSocket* verbindung)
 {
-    while (zServer->hasPendingConnections()) {
-        auto* verbindung = qobject_cast<QSslSocket*>(zServer->nextPendingConnection());
-        if (!verbindung)
-            continue;
-        verbindung->setParent(this);
-        connect(verbindung, &QSslSocket::readyRead, this, [this, verbindung] { Lesen(verbindung); });
-        connect(verbindung, &QSslSocket::disconnected, this, [this, verbindung] {
-            zPuffer.remove(verbindung);
-            zDaten.remove(verbindung);
-            verbindung->deleteLater();
-        });
-        verbindung->write("220 kuvra-test ESMTP\r\n");
-        if (verbindung->bytesAvailable() > 0)
-            Lesen(verbindung);
-    }
+    verbindung->write("220 kuvra-test ESMTP\r\n");
+}
+
+void SMTPTestserver::Getrennt(QSslSocket* verbindung)
+{
+    zDaten.remove(verbindung);
 }
 
 void SMTPTestserver::Lesen(QSslSocket* verbindung)

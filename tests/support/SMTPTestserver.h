@@ -8,23 +8,16 @@
 #include <QObject>
 #include <QString>
 
-#include <memory>
-
-class QSslServer;
 class QSslSocket;
 
 // A small SMTP server over implicit TLS on 127.0.0.1 for the tests of the
 // test mail: it greets, answers every command with 250 (AUTH with 235, DATA
 // with 354) unless the test sets another reply for a command, and records
 // the commands and the message data it was given.
-class SMTPTestserver : public QObject
+class SMTPTestserver : public TLSTestserver
 {
 public:
     explicit SMTPTestserver(const Testzertifikate& zertifikate);
-    ~SMTPTestserver() override;
-
-    bool Starten();
-    quint16 Port() const;
 
     // A reply of the test's own for a command ("MAIL", "RCPT", ...), such as
     // "550 T"; the command is recorded all the same.
@@ -36,16 +29,15 @@ public:
     QList<QByteArray> Befehle;
     // The data of each message, without the final dot.
     QList<QByteArray> Nachrichten;
-    int AbgewieseneVerbindungen = 0;
 
     // The recorded commands' verbs only ("EHLO", "MAIL", ...).
     QList<QByteArray> Verben() const;
 
 private:
-    void Annehmen();
-    void Lesen(QSslSocket* verbindung);
+    void Verbunden(QSslSocket* verbindung) override;
+    void Lesen(QSslSocket* verbindung) override;
+    void Getrennt(QSslSocket* verbindung) override;
 
-    std::unique_ptr<QSslServer> zServer;
-    QHash<QSslSocket*, QByteArray> zPuffer;
+    // The connections in the middle of a message's data.
     QHash<QSslSocket*, bool> zDaten;
 };

@@ -27,12 +27,8 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QMenuBar>
-#include <QScreen>
 #include <QTimer>
-#include <QVBoxLayout>
 
-#include <algorithm>
 #include <functional>
 
 namespace
