@@ -7,8 +7,6 @@
 #include "document/KUVRADaten.h"
 #include "placeholders/FormularBausteine.h"
 #include "settings/ProgrammEinstellungen.h"
-#include "settings/Transfertabelle.h"
-#include "settings/Transfertabellen.h"
 #include "student/Schueler.h"
 
 namespace
@@ -255,23 +253,16 @@ QString Exportschema::ErmittleKopf() const
     return zeile;
 }
 
-QString Exportschema::ErsetzeBausteineImText(const QString& text, Schueler* schueler, qint64 lfd)
+Exportersetzung::Wert Exportschema::Schuelerwert(Schueler* schueler, qint64 lfd)
 {
-    return Exportersetzung::Ersetze(text, [&](const QString& innen) {
+    return [schueler, lfd](const QString& innen) {
         return FormularBausteine::ErsetzeBaustein(QLatin1Char('<') + innen + QLatin1Char('>'), schueler, lfd);
-    });
+    };
 }
 
-QString Exportschema::KonverterFeld(qint64 r, qint64 c, Schueler* schueler, qint64 lfd) const
+QString Exportschema::KonverterFeld(qint64 r, qint64 c, const Exportersetzung::Wert& wert) const
 {
-    const auto& alle = KUVRADaten::KonverterExport;
-    const auto konverter = alle ? alle->ZeigeTabelleZurBezeichnung(Excelliste->KonverterName(c)) : nullptr;
-    if (!konverter)
-        return QString();
-    QString schluessel;
-    for (qint64 i = 1; i <= konverter->EingabeSpaltenZahl; ++i)
-        schluessel += ErsetzeBausteineImText(Excelliste->Zelle(r, c + i), schueler, lfd) + QLatin1Char('*');
-    return Exportersetzung::Feld(konverter->Ergebnis(schluessel), Excelliste->Trennzeichen);
+    return Exportersetzung::Feld(Excelliste->KonverterWert(r, c, wert), Excelliste->Trennzeichen);
 }
 
 QString Exportschema::ErmittleStundenplanausgabe(const Schueler* schueler, qint64 r) const
@@ -301,9 +292,7 @@ QString Exportschema::ErmittleStundenplanausgabe(const Schueler* schueler, qint6
 QString Exportschema::ErmittleAusgabe(qint64 lfd, Schueler* schueler, qint64 r) const
 {
     const QString& t = Excelliste->Trennzeichen;
-    const auto wert = [&](const QString& innen) {
-        return FormularBausteine::ErsetzeBaustein(QLatin1Char('<') + innen + QLatin1Char('>'), schueler, lfd);
-    };
+    const Exportersetzung::Wert wert = Schuelerwert(schueler, lfd);
     const qint64 letzte = Excelliste->SpaltenMax();
     QString zeile;
     for (qint64 c = 0; c <= letzte; ++c) {
@@ -312,7 +301,7 @@ QString Exportschema::ErmittleAusgabe(qint64 lfd, Schueler* schueler, qint64 r) 
         if (art == kExport) {
             zeile += Exportersetzung::Zelle(Excelliste->Zelle(r, c), wert, t) + t;
         } else if (Excelliste->IstKonverter(c)) {
-            zeile += KonverterFeld(r, c, schueler, lfd) + t;
+            zeile += KonverterFeld(r, c, wert) + t;
         } else if (art == kFach) {
             const auto box = FachBox(n);
             zeile += (box ? Teil(box->ErmittleAusgabe(schueler, r), *box) : QString()) + t;
@@ -330,9 +319,7 @@ QString Exportschema::ErmittleAusgabe(qint64 lfd, Schueler* schueler, qint64 r) 
 QString Exportschema::ErmittleAusgabeEinzeln(qint64 lfd, Schueler* schueler, qint64 r, qint64 d) const
 {
     const QString& t = Excelliste->Trennzeichen;
-    const auto wert = [&](const QString& innen) {
-        return FormularBausteine::ErsetzeBaustein(QLatin1Char('<') + innen + QLatin1Char('>'), schueler, lfd);
-    };
+    const Exportersetzung::Wert wert = Schuelerwert(schueler, lfd);
     const qint64 letzte = Excelliste->SpaltenMax();
     QString zeile;
     for (qint64 c = 0; c <= letzte; ++c) {
@@ -342,7 +329,7 @@ QString Exportschema::ErmittleAusgabeEinzeln(qint64 lfd, Schueler* schueler, qin
             zeile += Exportersetzung::Zelle(Excelliste->Zelle(r, c), wert, t) + t;
         } else if (Excelliste->IstKonverter(c)) {
             // The heading has a field for the converter in both directions.
-            zeile += KonverterFeld(r, c, schueler, lfd) + t;
+            zeile += KonverterFeld(r, c, wert) + t;
         } else if (art == kFach || art == kSprache) {
             const ExportBoxPtr box = art == kFach ? ExportBoxPtr(FachBox(n)) : ExportBoxPtr(SprachBox(n));
             if (!box || box->ErmittleFachAnzahl(schueler) < d)
