@@ -63,6 +63,15 @@ ExportSprachBoxPtr Exportschema::SprachBox(qint64 n) const
     return n >= 0 && n < ExcellisteSprache.size() ? ExcellisteSprache.at(n) : nullptr;
 }
 
+ExportBoxPtr Exportschema::Untertabelle(const QString& art, qint64 n) const
+{
+    if (art == kFach)
+        return FachBox(n);
+    if (art == kSprache)
+        return SprachBox(n);
+    return nullptr;
+}
+
 void Exportschema::BoxenAnfuegen()
 {
     auto fach = std::make_shared<ExportFachBox>(Startspalten);
@@ -118,10 +127,8 @@ void Exportschema::UntertabelleSetzen(qint64 c, const QString& art)
     if (basis.IstKonverter(c))
         basis.FilterLoeschen(c);
     const qint64 n = basis.Nummer(c);
-    if (alt == kFach && FachBox(n))
-        FachBox(n)->Leeren();
-    if (alt == kSprache && SprachBox(n))
-        SprachBox(n)->Leeren();
+    if (const ExportBoxPtr box = Untertabelle(alt, n))
+        box->Leeren();
     const QString text = art == kFach ? QStringLiteral("Fächer/Kurse")
         : art == kSprache             ? QStringLiteral("Fremdsprachen")
                                       : QStringLiteral("Stundenplan");
@@ -137,10 +144,8 @@ void Exportschema::UntertabelleLoeschen(qint64 c)
     if (art != kFach && art != kSprache && art != kPlan)
         return;
     const qint64 n = basis.Nummer(c);
-    if (art == kFach && FachBox(n))
-        FachBox(n)->Leeren();
-    if (art == kSprache && SprachBox(n))
-        SprachBox(n)->Leeren();
+    if (const ExportBoxPtr box = Untertabelle(art, n))
+        box->Leeren();
     for (qint64 r = 0; r <= zTrennLinie; ++r)
         basis.SetzeZelle(r, c, QString());
     basis.SetzeTag(c, kExport + QLatin1Char('*') + QString::number(std::max<qint64>(n, 0)));
@@ -155,10 +160,8 @@ void Exportschema::Leeren()
             const qint64 n = basis.Nummer(c);
             for (qint64 r = 0; r <= zTrennLinie; ++r)
                 basis.SetzeZelle(r, c, QString());
-            if (art == kFach && FachBox(n))
-                FachBox(n)->Leeren();
-            if (art == kSprache && SprachBox(n))
-                SprachBox(n)->Leeren();
+            if (const ExportBoxPtr box = Untertabelle(art, n))
+                box->Leeren();
             basis.SetzeTag(c, kExport + QLatin1Char('*') + QString::number(n));
         } else if (basis.IstKonverter(c)) {
             basis.FilterLoeschen(c);
@@ -180,14 +183,7 @@ void Exportschema::ErmittleMaxFachAnzahl(const Menge& schueler)
 {
     const qint64 letzte = Excelliste->SpaltenMax();
     for (qint64 c = 0; c <= letzte; ++c) {
-        const QString art = Excelliste->Art(c);
-        const qint64 n = Excelliste->Nummer(c);
-        ExportBoxPtr box;
-        if (art == kFach)
-            box = FachBox(n);
-        else if (art == kSprache)
-            box = SprachBox(n);
-        if (box)
+        if (const ExportBoxPtr box = Untertabelle(Excelliste->Art(c), Excelliste->Nummer(c)))
             box->ErmittleMaxFachAnzahl(schueler, !zWaagerecht);
     }
 }
@@ -200,9 +196,7 @@ bool Exportschema::ErmittleKopfVorhanden() const
         const qint64 n = Excelliste->Nummer(c);
         if (art == kPlan)
             return true;
-        if (art == kFach && FachBox(n) && FachBox(n)->ErmittleKopfVorhanden())
-            return true;
-        if (art == kSprache && SprachBox(n) && SprachBox(n)->ErmittleKopfVorhanden())
+        if (const ExportBoxPtr box = Untertabelle(art, n); box && box->ErmittleKopfVorhanden())
             return true;
         if ((art == kExport || Excelliste->IstKonverter(c)) && !Excelliste->Zelle(0, c).isEmpty())
             return true;
@@ -243,7 +237,7 @@ QString Exportschema::ErmittleKopf() const
         if (art == kExport || Excelliste->IstKonverter(c)) {
             zeile += Exportersetzung::Feld(Excelliste->Zelle(0, c), t) + t;
         } else if (art == kFach || art == kSprache) {
-            const ExportBoxPtr box = art == kFach ? ExportBoxPtr(FachBox(n)) : ExportBoxPtr(SprachBox(n));
+            const ExportBoxPtr box = Untertabelle(art, n);
             zeile += (box ? Teil(box->ErmittleKopf(), *box) : QString()) + t;
         } else if (art == kPlan) {
             zeile += PlanTage();
@@ -331,7 +325,7 @@ QString Exportschema::ErmittleAusgabeEinzeln(qint64 lfd, Schueler* schueler, qin
             // The heading has a field for the converter in both directions.
             zeile += KonverterFeld(r, c, wert) + t;
         } else if (art == kFach || art == kSprache) {
-            const ExportBoxPtr box = art == kFach ? ExportBoxPtr(FachBox(n)) : ExportBoxPtr(SprachBox(n));
+            const ExportBoxPtr box = Untertabelle(art, n);
             if (!box || box->ErmittleFachAnzahl(schueler) < d)
                 return QString();
             const QString teil = art == kFach ? FachBox(n)->ErmittleAusgabe(schueler, r, d)

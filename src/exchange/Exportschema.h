@@ -95,6 +95,9 @@ public:
 
 private:
     void BoxenAnfuegen();
+    // Box n of a "fachtabelle" or "sprachtabelle" column; nullptr for
+    // another kind or outside the boxes.
+    ExportBoxPtr Untertabelle(const QString& art, qint64 n) const;
     // The part of a sub-table column as it goes into the base line.
     QString Teil(const QString& teil, const ExportBox& box) const;
     // The value of a student placeholder for the student at position lfd.
