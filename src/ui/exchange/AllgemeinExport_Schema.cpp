@@ -3,6 +3,7 @@
 
 #include "ui/exchange/AllgemeinExport.h"
 
+#include "core/Dateiersatz.h"
 #include "core/Dialoge.h"
 #include "core/Modales.h"
 #include "core/TextKodierung.h"
@@ -16,7 +17,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QSaveFile>
 
 namespace
 {
@@ -52,8 +52,8 @@ bool AllgemeinExport::SchemaSchreiben(const QString& pfad)
         return false;
     }
     // Through a temporary file: a failed write keeps the previous file.
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(bytes) != bytes.size() || !datei.commit()) {
+    QString ursache;
+    if (!Dateiersatz::Schreiben(pfad, bytes, ursache)) {
         Dialoge::Meldung(QStringLiteral("Beim Speichern des Exportschemas ist ein Fehler aufgetreten!"));
         return false;
     }
