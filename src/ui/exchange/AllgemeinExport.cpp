@@ -571,16 +571,17 @@ void AllgemeinExport::MSchuelerLoeschen(const Menge& schueler)
 
 void AllgemeinExport::MBasisTexteGeaendert()
 {
-    if (auto* liste = Inhaltsliste(6))
-        liste->Fuellen();
-    InhalteZeigen(zRubriken.Ausgeben());
-    zSchema.Basis().PruefeTextbaustein();
-    AlleGitterZeigen();
+    TexteGeaendert(6);
 }
 
 void AllgemeinExport::MGlobaleTexteGeaendert()
 {
-    if (auto* liste = Inhaltsliste(7))
+    TexteGeaendert(7);
+}
+
+void AllgemeinExport::TexteGeaendert(qint64 rubrik)
+{
+    if (auto* liste = Inhaltsliste(rubrik))
         liste->Fuellen();
     InhalteZeigen(zRubriken.Ausgeben());
     zSchema.Basis().PruefeTextbaustein();

@@ -306,6 +306,10 @@ private:
     static bool FilterLoeschenFragen();
 
     void InhaltslistenErzeugen();
+    // The document's (rubric 6) or the global (rubric 7) text modules have
+    // changed: their content list anew, and grid cells naming a module gone
+    // are emptied.
+    void TexteGeaendert(qint64 rubrik);
     void InhalteNeuAufbauen();
     void EigenschaftenAnlegen();
     void Eigenschaften_Ereignis(bool eintragen, qint64 oben, const QString& schluessel);
