@@ -277,6 +277,8 @@ private:
     QList<QRadioButton*> TrennerGruppe(QGroupBox* gruppe, const char* name);
     void TrennerGewaehlt(qint64 gitter, qint64 mitglied);
     void TrennerZeigen();
+    // Puts the separator line's arrows beside the schema's separator line.
+    void TrennlinieZeigen();
     void RadioSenkrecht_ValueChanged(bool gewaehlt);
     void RadioWaagerecht_ValueChanged(bool gewaehlt);
     void TabPanelEinstellungen_PanelChanged(qint64 tab);

@@ -124,7 +124,7 @@ bool AllgemeinExport::SchemaLesen(const QString& pfad)
     if (geladen.KodierungBekannt)
         PopupEncoding->SelectiereEncoding(TextKodierung::InternetName(zSchema.Kodierung));
     zSchema.Kodierung = geladen.KodierungBekannt ? PopupEncoding->LiefereEncoding() : kodierung;
-    UpDownTrennlinie->move(UpDownTrennlinie->x(), 188 - 84 + int(zSchema.TrennLinie() - 1) * Zeilenhoehe);
+    TrennlinieZeigen();
     MitPlan(zSchema.MitPlan());
     // The document keeps its own converters; the file's new ones follow them.
     const qint64 alt = dokument->MaxTabellen();
