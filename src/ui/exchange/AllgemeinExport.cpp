@@ -249,7 +249,7 @@ void AllgemeinExport::Neu()
     MitPlan(zSchema.MitPlan());
     TextFieldExportschema->setText(zSchema.Name);
     TrennlinieZeigen();
-    AlleGitterZeigen();
+    // The page shows every grid anew.
     SeiteZeigen(0);
     zEintragen = false;
 }

@@ -130,7 +130,7 @@ bool AllgemeinExport::SchemaLesen(const QString& pfad)
     const qint64 alt = dokument->MaxTabellen();
     for (qint64 i = alt + 1; geladen.KonverterHinzugefuegt && i <= geladen.Konverter->MaxTabellen(); ++i)
         dokument->Anfuegen(geladen.Konverter->ZeigeTabelle(i));
-    AlleGitterZeigen();
+    // The page shows every grid anew.
     SeiteZeigen(0);
     zEintragen = vorher;
 
