@@ -98,6 +98,10 @@ public:
     // The number of subject and language sub-table columns in use.
     qint64 UntertabellenZahl() const;
     void Anpassen(qint64 maxBreite);
+    // The converter's result for the inputs of column c in row r, their
+    // placeholders replaced by wert; empty when the document no longer has
+    // the converter.
+    QString KonverterWert(qint64 r, qint64 c, const Exportersetzung::Wert& wert) const;
 
     // The separator between the grid's fields.
     QString Trennzeichen = QStringLiteral(";");
@@ -111,9 +115,6 @@ protected:
     QString Block(qint64 r, const Exportersetzung::Wert& wert) const;
     // A block of empty fields: one separator per plain or converter column.
     QString LeererBlock() const;
-    // The converter's result for the inputs of column c in row r; empty when
-    // the document no longer has the converter.
-    QString KonverterWert(qint64 r, qint64 c, const Exportersetzung::Wert& wert) const;
     void SpalteAnhaengen(const QString& tag);
     void LeereSpalte(qint64 spalte, qint64 bisZeile);
     static bool IstFeldArt(const QString& art);

@@ -70,14 +70,6 @@ qint64 ExportFachBox::ErmittleFachAnzahl(const Schueler* schueler) const
     return anzahl;
 }
 
-QString ExportFachBox::ErsetzeFachBausteineImText(const QString& text, const Schueler* schueler,
-                                                  const FachDaten* fach) const
-{
-    return Exportersetzung::Ersetze(text, [&](const QString& innen) {
-        return FormularBausteine::ErsetzeFachBaustein(innen, schueler, fach, false);
-    });
-}
-
 QString ExportFachBox::FachBlock(const Schueler* schueler, const FachDaten& fach, qint64 r) const
 {
     return Block(

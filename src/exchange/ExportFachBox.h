@@ -32,8 +32,6 @@ public:
     // Vertical: the block of the k-th passing subject (from 1) for row r, the
     // last separator cut; empty when the student has fewer.
     QString ErmittleAusgabe(const Schueler* schueler, qint64 r, qint64 k) const;
-    // The text with every placeholder replaced by its value for the subject.
-    QString ErsetzeFachBausteineImText(const QString& text, const Schueler* schueler, const FachDaten* fach) const;
 
     // Whether the subject takes part: in Faecher, fulfilling MarkString, with
     // a course in a half-year of Halbjahre ("0" the current half-year).

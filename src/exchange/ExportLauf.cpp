@@ -1,10 +1,9 @@
 #include "exchange/ExportLauf.h"
 
+#include "core/Dateiersatz.h"
 #include "document/KUVRADaten.h"
 #include "document/Schuelerliste.h"
 #include "student/Schueler.h"
-
-#include <QSaveFile>
 
 ExportLauf::ExportLauf(const Exportschema& schema, const Menge& schueler, QObject* eltern)
     : Auftrag(eltern)
@@ -42,9 +41,9 @@ bool ExportLauf::Schritt()
 
 bool ExportLauf::Schreiben(const QString& pfad, const QByteArray& inhalt, QString& meldung)
 {
-    QSaveFile datei(pfad);
-    if (datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size() && datei.commit())
+    QString ursache;
+    if (Dateiersatz::Schreiben(pfad, inhalt, ursache))
         return true;
-    meldung = QStringLiteral("Beim Export ist ein Fehler aufgetreten!\n(%1)").arg(datei.errorString());
+    meldung = QStringLiteral("Beim Export ist ein Fehler aufgetreten!\n(%1)").arg(ursache);
     return false;
 }

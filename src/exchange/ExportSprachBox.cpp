@@ -29,12 +29,6 @@ qint64 ExportSprachBox::ErmittleFachAnzahl(const Schueler* schueler) const
     return schueler->Basis->Sprachen->Anzahl();
 }
 
-QString ExportSprachBox::ErsetzeSprachBausteineImText(const QString& text, const SprachKurs* sprache) const
-{
-    return Exportersetzung::Ersetze(
-        text, [&](const QString& innen) { return FormularBausteine::ErsetzeSprachBaustein(innen, sprache); });
-}
-
 QString ExportSprachBox::SprachBlock(const SprachKurs* sprache, qint64 r) const
 {
     return Block(r, [&](const QString& innen) { return FormularBausteine::ErsetzeSprachBaustein(innen, sprache); });

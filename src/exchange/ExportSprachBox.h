@@ -26,7 +26,6 @@ public:
     // Vertical: the block of language k (from 1) for row r, the last
     // separator cut; empty when the student has fewer.
     QString ErmittleAusgabe(const Schueler* schueler, qint64 r, qint64 k) const;
-    QString ErsetzeSprachBausteineImText(const QString& text, const SprachKurs* sprache) const;
 
 private:
     QString SprachBlock(const SprachKurs* sprache, qint64 r) const;

@@ -7,8 +7,6 @@
 #include "document/KUVRADaten.h"
 #include "placeholders/FormularBausteine.h"
 #include "settings/ProgrammEinstellungen.h"
-#include "settings/Transfertabelle.h"
-#include "settings/Transfertabellen.h"
 #include "student/Schueler.h"
 
 namespace
@@ -63,6 +61,15 @@ ExportFachBoxPtr Exportschema::FachBox(qint64 n) const
 ExportSprachBoxPtr Exportschema::SprachBox(qint64 n) const
 {
     return n >= 0 && n < ExcellisteSprache.size() ? ExcellisteSprache.at(n) : nullptr;
+}
+
+ExportBoxPtr Exportschema::Untertabelle(const QString& art, qint64 n) const
+{
+    if (art == kFach)
+        return FachBox(n);
+    if (art == kSprache)
+        return SprachBox(n);
+    return nullptr;
 }
 
 void Exportschema::BoxenAnfuegen()
@@ -120,10 +127,8 @@ void Exportschema::UntertabelleSetzen(qint64 c, const QString& art)
     if (basis.IstKonverter(c))
         basis.FilterLoeschen(c);
     const qint64 n = basis.Nummer(c);
-    if (alt == kFach && FachBox(n))
-        FachBox(n)->Leeren();
-    if (alt == kSprache && SprachBox(n))
-        SprachBox(n)->Leeren();
+    if (const ExportBoxPtr box = Untertabelle(alt, n))
+        box->Leeren();
     const QString text = art == kFach ? QStringLiteral("Fächer/Kurse")
         : art == kSprache             ? QStringLiteral("Fremdsprachen")
                                       : QStringLiteral("Stundenplan");
@@ -139,10 +144,8 @@ void Exportschema::UntertabelleLoeschen(qint64 c)
     if (art != kFach && art != kSprache && art != kPlan)
         return;
     const qint64 n = basis.Nummer(c);
-    if (art == kFach && FachBox(n))
-        FachBox(n)->Leeren();
-    if (art == kSprache && SprachBox(n))
-        SprachBox(n)->Leeren();
+    if (const ExportBoxPtr box = Untertabelle(art, n))
+        box->Leeren();
     for (qint64 r = 0; r <= zTrennLinie; ++r)
         basis.SetzeZelle(r, c, QString());
     basis.SetzeTag(c, kExport + QLatin1Char('*') + QString::number(std::max<qint64>(n, 0)));
@@ -157,10 +160,8 @@ void Exportschema::Leeren()
             const qint64 n = basis.Nummer(c);
             for (qint64 r = 0; r <= zTrennLinie; ++r)
                 basis.SetzeZelle(r, c, QString());
-            if (art == kFach && FachBox(n))
-                FachBox(n)->Leeren();
-            if (art == kSprache && SprachBox(n))
-                SprachBox(n)->Leeren();
+            if (const ExportBoxPtr box = Untertabelle(art, n))
+                box->Leeren();
             basis.SetzeTag(c, kExport + QLatin1Char('*') + QString::number(n));
         } else if (basis.IstKonverter(c)) {
             basis.FilterLoeschen(c);
@@ -182,14 +183,7 @@ void Exportschema::ErmittleMaxFachAnzahl(const Menge& schueler)
 {
     const qint64 letzte = Excelliste->SpaltenMax();
     for (qint64 c = 0; c <= letzte; ++c) {
-        const QString art = Excelliste->Art(c);
-        const qint64 n = Excelliste->Nummer(c);
-        ExportBoxPtr box;
-        if (art == kFach)
-            box = FachBox(n);
-        else if (art == kSprache)
-            box = SprachBox(n);
-        if (box)
+        if (const ExportBoxPtr box = Untertabelle(Excelliste->Art(c), Excelliste->Nummer(c)))
             box->ErmittleMaxFachAnzahl(schueler, !zWaagerecht);
     }
 }
@@ -202,9 +196,7 @@ bool Exportschema::ErmittleKopfVorhanden() const
         const qint64 n = Excelliste->Nummer(c);
         if (art == kPlan)
             return true;
-        if (art == kFach && FachBox(n) && FachBox(n)->ErmittleKopfVorhanden())
-            return true;
-        if (art == kSprache && SprachBox(n) && SprachBox(n)->ErmittleKopfVorhanden())
+        if (const ExportBoxPtr box = Untertabelle(art, n); box && box->ErmittleKopfVorhanden())
             return true;
         if ((art == kExport || Excelliste->IstKonverter(c)) && !Excelliste->Zelle(0, c).isEmpty())
             return true;
@@ -245,7 +237,7 @@ QString Exportschema::ErmittleKopf() const
         if (art == kExport || Excelliste->IstKonverter(c)) {
             zeile += Exportersetzung::Feld(Excelliste->Zelle(0, c), t) + t;
         } else if (art == kFach || art == kSprache) {
-            const ExportBoxPtr box = art == kFach ? ExportBoxPtr(FachBox(n)) : ExportBoxPtr(SprachBox(n));
+            const ExportBoxPtr box = Untertabelle(art, n);
             zeile += (box ? Teil(box->ErmittleKopf(), *box) : QString()) + t;
         } else if (art == kPlan) {
             zeile += PlanTage();
@@ -255,23 +247,16 @@ QString Exportschema::ErmittleKopf() const
     return zeile;
 }
 
-QString Exportschema::ErsetzeBausteineImText(const QString& text, Schueler* schueler, qint64 lfd)
+Exportersetzung::Wert Exportschema::Schuelerwert(Schueler* schueler, qint64 lfd)
 {
-    return Exportersetzung::Ersetze(text, [&](const QString& innen) {
+    return [schueler, lfd](const QString& innen) {
         return FormularBausteine::ErsetzeBaustein(QLatin1Char('<') + innen + QLatin1Char('>'), schueler, lfd);
-    });
+    };
 }
 
-QString Exportschema::KonverterFeld(qint64 r, qint64 c, Schueler* schueler, qint64 lfd) const
+QString Exportschema::KonverterFeld(qint64 r, qint64 c, const Exportersetzung::Wert& wert) const
 {
-    const auto& alle = KUVRADaten::KonverterExport;
-    const auto konverter = alle ? alle->ZeigeTabelleZurBezeichnung(Excelliste->KonverterName(c)) : nullptr;
-    if (!konverter)
-        return QString();
-    QString schluessel;
-    for (qint64 i = 1; i <= konverter->EingabeSpaltenZahl; ++i)
-        schluessel += ErsetzeBausteineImText(Excelliste->Zelle(r, c + i), schueler, lfd) + QLatin1Char('*');
-    return Exportersetzung::Feld(konverter->Ergebnis(schluessel), Excelliste->Trennzeichen);
+    return Exportersetzung::Feld(Excelliste->KonverterWert(r, c, wert), Excelliste->Trennzeichen);
 }
 
 QString Exportschema::ErmittleStundenplanausgabe(const Schueler* schueler, qint64 r) const
@@ -301,9 +286,7 @@ QString Exportschema::ErmittleStundenplanausgabe(const Schueler* schueler, qint6
 QString Exportschema::ErmittleAusgabe(qint64 lfd, Schueler* schueler, qint64 r) const
 {
     const QString& t = Excelliste->Trennzeichen;
-    const auto wert = [&](const QString& innen) {
-        return FormularBausteine::ErsetzeBaustein(QLatin1Char('<') + innen + QLatin1Char('>'), schueler, lfd);
-    };
+    const Exportersetzung::Wert wert = Schuelerwert(schueler, lfd);
     const qint64 letzte = Excelliste->SpaltenMax();
     QString zeile;
     for (qint64 c = 0; c <= letzte; ++c) {
@@ -312,7 +295,7 @@ QString Exportschema::ErmittleAusgabe(qint64 lfd, Schueler* schueler, qint64 r) 
         if (art == kExport) {
             zeile += Exportersetzung::Zelle(Excelliste->Zelle(r, c), wert, t) + t;
         } else if (Excelliste->IstKonverter(c)) {
-            zeile += KonverterFeld(r, c, schueler, lfd) + t;
+            zeile += KonverterFeld(r, c, wert) + t;
         } else if (art == kFach) {
             const auto box = FachBox(n);
             zeile += (box ? Teil(box->ErmittleAusgabe(schueler, r), *box) : QString()) + t;
@@ -330,9 +313,7 @@ QString Exportschema::ErmittleAusgabe(qint64 lfd, Schueler* schueler, qint64 r) 
 QString Exportschema::ErmittleAusgabeEinzeln(qint64 lfd, Schueler* schueler, qint64 r, qint64 d) const
 {
     const QString& t = Excelliste->Trennzeichen;
-    const auto wert = [&](const QString& innen) {
-        return FormularBausteine::ErsetzeBaustein(QLatin1Char('<') + innen + QLatin1Char('>'), schueler, lfd);
-    };
+    const Exportersetzung::Wert wert = Schuelerwert(schueler, lfd);
     const qint64 letzte = Excelliste->SpaltenMax();
     QString zeile;
     for (qint64 c = 0; c <= letzte; ++c) {
@@ -342,9 +323,9 @@ QString Exportschema::ErmittleAusgabeEinzeln(qint64 lfd, Schueler* schueler, qin
             zeile += Exportersetzung::Zelle(Excelliste->Zelle(r, c), wert, t) + t;
         } else if (Excelliste->IstKonverter(c)) {
             // The heading has a field for the converter in both directions.
-            zeile += KonverterFeld(r, c, schueler, lfd) + t;
+            zeile += KonverterFeld(r, c, wert) + t;
         } else if (art == kFach || art == kSprache) {
-            const ExportBoxPtr box = art == kFach ? ExportBoxPtr(FachBox(n)) : ExportBoxPtr(SprachBox(n));
+            const ExportBoxPtr box = Untertabelle(art, n);
             if (!box || box->ErmittleFachAnzahl(schueler) < d)
                 return QString();
             const QString teil = art == kFach ? FachBox(n)->ErmittleAusgabe(schueler, r, d)

@@ -83,9 +83,6 @@ public:
     QString ErmittleAusgabeEinzeln(qint64 lfd, Schueler* schueler, qint64 r, qint64 d) const;
     // The timetable fields of row r, each followed by the base separator.
     QString ErmittleStundenplanausgabe(const Schueler* schueler, qint64 r) const;
-    // The text with every student placeholder replaced, nested ones to a
-    // depth of Exportersetzung::MaxTiefe.
-    static QString ErsetzeBausteineImText(const QString& text, Schueler* schueler, qint64 lfd);
     // Every line of the student, in order: horizontal, separator line many
     // (at least 13 with a timetable), empty ones included; vertical, per
     // sub-table row all content rows, up to the first empty line, or one
@@ -98,9 +95,15 @@ public:
 
 private:
     void BoxenAnfuegen();
+    // Box n of a "fachtabelle" or "sprachtabelle" column; nullptr for
+    // another kind or outside the boxes.
+    ExportBoxPtr Untertabelle(const QString& art, qint64 n) const;
     // The part of a sub-table column as it goes into the base line.
     QString Teil(const QString& teil, const ExportBox& box) const;
-    QString KonverterFeld(qint64 r, qint64 c, Schueler* schueler, qint64 lfd) const;
+    // The value of a student placeholder for the student at position lfd.
+    static Exportersetzung::Wert Schuelerwert(Schueler* schueler, qint64 lfd);
+    // The base grid's converter column c in row r as one field of the line.
+    QString KonverterFeld(qint64 r, qint64 c, const Exportersetzung::Wert& wert) const;
     QString PlanTage() const;
 
     ExportBoxPtr Excelliste;

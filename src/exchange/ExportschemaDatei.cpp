@@ -26,16 +26,6 @@ qint64 Feld2Nummer(const QString& tag)
     return ok ? n : -1;
 }
 
-// The converter name of a converter tag: the fields between the first and
-// the last two, so that a name holding "*" is carried whole.
-QString KonverterName(const QString& tag)
-{
-    const QStringList felder = tag.split(QLatin1Char('*'));
-    if (felder.size() < 4)
-        return felder.value(1);
-    return felder.mid(1, felder.size() - 3).join(QLatin1Char('*'));
-}
-
 class Schreiber
 {
 public:
@@ -83,7 +73,7 @@ public:
             else if (art == QLatin1String("filterexport"))
                 ok = Zeilen(box, c, 1, spalte);
             else if (art == QLatin1String("filter") || art == QLatin1String("filterauf"))
-                ok = Konverter(box, c, tag, spalte);
+                ok = Konverter(box, c, spalte);
             else if (basis && art == QLatin1String("plantabelle"))
                 ok = Zeilen(box, c, 0, spalte);
             else if (basis && (art == QLatin1String("fachtabelle") || art == QLatin1String("sprachtabelle")))
@@ -112,11 +102,11 @@ private:
         return true;
     }
 
-    bool Konverter(const ExportBox& box, qint64 c, const QString& tag, const QString& spalte)
+    bool Konverter(const ExportBox& box, qint64 c, const QString& spalte)
     {
         if (!Kurz(box.Zelle(0, c), QStringLiteral("%1, Zeile 0").arg(spalte)))
             return false;
-        const QString name = KonverterName(tag);
+        const QString name = box.KonverterName(c);
         const auto konverter = zKonverter.ZeigeTabelleZurBezeichnung(name);
         if (!konverter) {
             zFehler = QStringLiteral("Der Konverter „%1“ der %2 ist nicht mehr vorhanden. Das Exportschema wurde "

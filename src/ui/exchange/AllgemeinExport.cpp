@@ -248,8 +248,8 @@ void AllgemeinExport::Neu()
     zSchema.Neu();
     MitPlan(zSchema.MitPlan());
     TextFieldExportschema->setText(zSchema.Name);
-    UpDownTrennlinie->move(UpDownTrennlinie->x(), 188 - 84);
-    AlleGitterZeigen();
+    TrennlinieZeigen();
+    // The page shows every grid anew.
     SeiteZeigen(0);
     zEintragen = false;
 }
@@ -345,12 +345,19 @@ ExportBox* AllgemeinExport::GezeigteBox(qint64 seite) const
     return nullptr;
 }
 
+void AllgemeinExport::TrennlinieZeigen()
+{
+    // The arrows stand at the separator line: at 188 points of the content
+    // area with line 1, a row lower for each further line.
+    UpDownTrennlinie->move(UpDownTrennlinie->x(), 188 - 84 + int(zSchema.TrennLinie() - 1) * Zeilenhoehe);
+}
+
 void AllgemeinExport::UpDownTrennlinie_DownPressed()
 {
     if (zSchema.TrennLinie() >= ExportBox::MaxTrennLinie)
         return;
-    UpDownTrennlinie->move(UpDownTrennlinie->x(), UpDownTrennlinie->y() + Zeilenhoehe);
     zSchema.AlleTrennLinienSetzen(zSchema.TrennLinie() + 1);
+    TrennlinieZeigen();
     Geaendert();
     AlleGitterZeigen();
 }
@@ -359,8 +366,8 @@ void AllgemeinExport::UpDownTrennlinie_UpPressed()
 {
     if (zSchema.TrennLinie() <= 1)
         return;
-    UpDownTrennlinie->move(UpDownTrennlinie->x(), UpDownTrennlinie->y() - Zeilenhoehe);
     zSchema.AlleTrennLinienSetzen(zSchema.TrennLinie() - 1);
+    TrennlinieZeigen();
     Geaendert();
     AlleGitterZeigen();
 }
@@ -571,16 +578,17 @@ void AllgemeinExport::MSchuelerLoeschen(const Menge& schueler)
 
 void AllgemeinExport::MBasisTexteGeaendert()
 {
-    if (auto* liste = Inhaltsliste(6))
-        liste->Fuellen();
-    InhalteZeigen(zRubriken.Ausgeben());
-    zSchema.Basis().PruefeTextbaustein();
-    AlleGitterZeigen();
+    TexteGeaendert(6);
 }
 
 void AllgemeinExport::MGlobaleTexteGeaendert()
 {
-    if (auto* liste = Inhaltsliste(7))
+    TexteGeaendert(7);
+}
+
+void AllgemeinExport::TexteGeaendert(qint64 rubrik)
+{
+    if (auto* liste = Inhaltsliste(rubrik))
         liste->Fuellen();
     InhalteZeigen(zRubriken.Ausgeben());
     zSchema.Basis().PruefeTextbaustein();

@@ -277,6 +277,8 @@ private:
     QList<QRadioButton*> TrennerGruppe(QGroupBox* gruppe, const char* name);
     void TrennerGewaehlt(qint64 gitter, qint64 mitglied);
     void TrennerZeigen();
+    // Puts the separator line's arrows beside the schema's separator line.
+    void TrennlinieZeigen();
     void RadioSenkrecht_ValueChanged(bool gewaehlt);
     void RadioWaagerecht_ValueChanged(bool gewaehlt);
     void TabPanelEinstellungen_PanelChanged(qint64 tab);
@@ -306,6 +308,10 @@ private:
     static bool FilterLoeschenFragen();
 
     void InhaltslistenErzeugen();
+    // The document's (rubric 6) or the global (rubric 7) text modules have
+    // changed: their content list anew, and grid cells naming a module gone
+    // are emptied.
+    void TexteGeaendert(qint64 rubrik);
     void InhalteNeuAufbauen();
     void EigenschaftenAnlegen();
     void Eigenschaften_Ereignis(bool eintragen, qint64 oben, const QString& schluessel);

@@ -141,16 +141,7 @@ void AllgemeinExport::FilterAnzeigen(qint64 auswahl)
 {
     const bool vorher = zEintragen;
     zEintragen = true;
-    zKonverterInhalt->Neuaufbau([&] {
-        zKonverterInhalt->AllesLoeschen();
-        if (zFilter.zAlleFilter)
-            for (qint64 i = 0; i <= zFilter.zAlleFilter->MaxTabellen(); ++i)
-                zKonverterInhalt->NeueZeile({zFilter.zAlleFilter->ZeigeTabelle(i)->Bezeichnung});
-    });
-    if (auswahl >= 0)
-        ListBoxKonverter->ZeileAuswaehlen(auswahl);
-    else
-        ListBoxKonverter->AuswahlAufheben();
+    KonverterlisteAnzeigen(*zKonverterInhalt, *ListBoxKonverter, zFilter, auswahl);
     zEintragen = vorher;
     TabelleAnzeigen();
 }

@@ -3,6 +3,7 @@
 
 #include "ui/exchange/AllgemeinExport.h"
 
+#include "core/Dateiersatz.h"
 #include "core/Dialoge.h"
 #include "core/Modales.h"
 #include "core/TextKodierung.h"
@@ -16,7 +17,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QSaveFile>
 
 namespace
 {
@@ -52,8 +52,8 @@ bool AllgemeinExport::SchemaSchreiben(const QString& pfad)
         return false;
     }
     // Through a temporary file: a failed write keeps the previous file.
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(bytes) != bytes.size() || !datei.commit()) {
+    QString ursache;
+    if (!Dateiersatz::Schreiben(pfad, bytes, ursache)) {
         Dialoge::Meldung(QStringLiteral("Beim Speichern des Exportschemas ist ein Fehler aufgetreten!"));
         return false;
     }
@@ -124,13 +124,13 @@ bool AllgemeinExport::SchemaLesen(const QString& pfad)
     if (geladen.KodierungBekannt)
         PopupEncoding->SelectiereEncoding(TextKodierung::InternetName(zSchema.Kodierung));
     zSchema.Kodierung = geladen.KodierungBekannt ? PopupEncoding->LiefereEncoding() : kodierung;
-    UpDownTrennlinie->move(UpDownTrennlinie->x(), 188 - 84 + int(zSchema.TrennLinie() - 1) * Zeilenhoehe);
+    TrennlinieZeigen();
     MitPlan(zSchema.MitPlan());
     // The document keeps its own converters; the file's new ones follow them.
     const qint64 alt = dokument->MaxTabellen();
     for (qint64 i = alt + 1; geladen.KonverterHinzugefuegt && i <= geladen.Konverter->MaxTabellen(); ++i)
         dokument->Anfuegen(geladen.Konverter->ZeigeTabelle(i));
-    AlleGitterZeigen();
+    // The page shows every grid anew.
     SeiteZeigen(0);
     zEintragen = vorher;
 

@@ -1,5 +1,6 @@
 #include "ui/exchange/Filtertabellenmodell.h"
 
+#include "settings/Transfertabellen.h"
 #include "ui/core/Listenfeld.h"
 
 #include <QAbstractItemDelegate>
@@ -34,6 +35,20 @@ Filtertabellenmodell* Filtertabellenmodell::Anzeigen(Listenfeld& liste, ListenMo
     liste.SetzeSpaltenbreiten(filter.Spaltenbreiten());
     liste.resize(filter.Breite(), liste.height());
     return modell;
+}
+
+void KonverterlisteAnzeigen(Listeninhalt& inhalt, Listenfeld& liste, const ImportFilter& filter, qint64 auswahl)
+{
+    inhalt.Neuaufbau([&] {
+        inhalt.AllesLoeschen();
+        if (filter.zAlleFilter)
+            for (qint64 i = 0; i <= filter.zAlleFilter->MaxTabellen(); ++i)
+                inhalt.NeueZeile({filter.zAlleFilter->Bezeichnung(i)});
+    });
+    if (auswahl >= 0)
+        liste.ZeileAuswaehlen(auswahl);
+    else
+        liste.AuswahlAufheben();
 }
 
 bool Konverterzeichner::PaintCellBackground(QPainter& g, qint64, qint64, const QRect& rechteck, QStyle::State zustand)

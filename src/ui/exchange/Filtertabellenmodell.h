@@ -60,6 +60,10 @@ private:
     ImportFilter& zFilter;
 };
 
+// Refills the converter list of a converter page with the names of the
+// working copy's converters and selects row auswahl (-1: none).
+void KonverterlisteAnzeigen(Listeninhalt& inhalt, Listenfeld& liste, const ImportFilter& filter, qint64 auswahl);
+
 // The converter list of a converter page: the selected row yellow, every
 // text black.
 class Konverterzeichner : public ListenZeichner

@@ -130,42 +130,42 @@ void Registrieren()
 
 QPixmap BlattMitPfeil(qreal blatt, qreal pfeil, const QColor& rand, const QColor& fuellung)
 {
-    QPixmap bild(32, 32);
-    bild.fill(Qt::transparent);
-    QPainter p(&bild);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0x303030), 1.2));
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(blatt, 4, 17, 24));
-    p.setPen(QPen(QColor(0x9a9a9a), 1));
-    for (int y : {10, 14, 18, 22})
-        p.drawLine(QPointF(blatt + 3, y + 0.5), QPointF(blatt + 13, y + 0.5));
-    QPainterPath spitze;
-    spitze.moveTo(pfeil, 14);
-    spitze.lineTo(pfeil + 9, 14);
-    spitze.lineTo(pfeil + 9, 9);
-    spitze.lineTo(pfeil + 17, 17);
-    spitze.lineTo(pfeil + 9, 25);
-    spitze.lineTo(pfeil + 9, 20);
-    spitze.lineTo(pfeil, 20);
-    spitze.closeSubpath();
-    p.setPen(QPen(rand, 1.2));
-    p.setBrush(fuellung);
-    p.drawPath(spitze);
-    return bild;
+    return Zeichnen([&](QPainter& p) {
+        p.setPen(QPen(QColor(0x303030), 1.2));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(blatt, 4, 17, 24));
+        p.setPen(QPen(QColor(0x9a9a9a), 1));
+        for (int y : {10, 14, 18, 22})
+            p.drawLine(QPointF(blatt + 3, y + 0.5), QPointF(blatt + 13, y + 0.5));
+        QPainterPath spitze;
+        spitze.moveTo(pfeil, 14);
+        spitze.lineTo(pfeil + 9, 14);
+        spitze.lineTo(pfeil + 9, 9);
+        spitze.lineTo(pfeil + 17, 17);
+        spitze.lineTo(pfeil + 9, 25);
+        spitze.lineTo(pfeil + 9, 20);
+        spitze.lineTo(pfeil, 20);
+        spitze.closeSubpath();
+        p.setPen(QPen(rand, 1.2));
+        p.setBrush(fuellung);
+        p.drawPath(spitze);
+    });
 }
 
-void BlattZeichnen(QPainter& p)
+QPixmap Dateiblatt(const std::function<void(QPainter&)>& darauf)
 {
-    p.setPen(QPen(QColor(0x303030), 1.2));
-    p.setBrush(Qt::white);
-    QPainterPath blatt;
-    blatt.moveTo(6, 3);
-    blatt.lineTo(20, 3);
-    blatt.lineTo(26, 9);
-    blatt.lineTo(26, 29);
-    blatt.lineTo(6, 29);
-    blatt.closeSubpath();
-    p.drawPath(blatt);
+    return Zeichnen([&](QPainter& p) {
+        p.setPen(QPen(QColor(0x303030), 1.2));
+        p.setBrush(Qt::white);
+        QPainterPath blatt;
+        blatt.moveTo(6, 3);
+        blatt.lineTo(20, 3);
+        blatt.lineTo(26, 9);
+        blatt.lineTo(26, 29);
+        blatt.lineTo(6, 29);
+        blatt.closeSubpath();
+        p.drawPath(blatt);
+        darauf(p);
+    });
 }
 } // namespace Importbilder

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QPixmap>
 
+#include <functional>
+
 class QPainter;
 
 // The toolbar pictures of the import windows (open a file, import, filter,
@@ -15,7 +17,8 @@ void Registrieren();
 // pointing right whose tail starts at pfeil: into the sheet (import) or out
 // of it (export).
 QPixmap BlattMitPfeil(qreal blatt, qreal pfeil, const QColor& rand, const QColor& fuellung);
-// Draws the 32-point sheet with its folded corner (dark edge, white face)
-// that the file pictures of the exchange windows start from.
-void BlattZeichnen(QPainter& p);
+// The 32-point sheet with its folded corner (dark edge, white face) that the
+// file pictures of the exchange windows start from, with what darauf draws
+// over it.
+QPixmap Dateiblatt(const std::function<void(QPainter&)>& darauf);
 } // namespace Importbilder

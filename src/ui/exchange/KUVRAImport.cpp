@@ -698,18 +698,16 @@ void KUVRAImport::SchuelerListeErzeugen()
 
 void KUVRAImport::ZusatzListenErzeugen()
 {
-    zAktZusatz->Neuaufbau([this] {
-        zAktZusatz->Zeilen.clear();
-        if (const ZusatzNotenPtr& arten = KUVRADaten::BasisZusatzNoten)
-            for (qint64 i = 0; i <= arten->MaxZusatzNoten(); ++i)
-                zAktZusatz->Zeilen.append({arten->ZeigeZusatzNote(i)->Bezeichnung, QString(), -1});
-    });
-    zImportZusatz->Neuaufbau([this] {
-        zImportZusatz->Zeilen.clear();
-        if (const ZusatzNotenPtr& arten = andereDatei ? andereDatei->meineBasisZusatzNoten : nullptr)
-            for (qint64 j = 0; j <= arten->MaxZusatzNoten(); ++j)
-                zImportZusatz->Zeilen.append({arten->ZeigeZusatzNote(j)->Bezeichnung, QString(), -1});
-    });
+    // One unassigned row per kind of additional grade.
+    const auto fuellen = [](Zusatzlisten* liste, const ZusatzNotenPtr& arten) {
+        liste->Neuaufbau([liste, &arten] {
+            liste->Zeilen.clear();
+            for (qint64 i = 0; arten && i <= arten->MaxZusatzNoten(); ++i)
+                liste->Zeilen.append({arten->ZeigeZusatzNote(i)->Bezeichnung, QString(), -1});
+        });
+    };
+    fuellen(zAktZusatz, KUVRADaten::BasisZusatzNoten);
+    fuellen(zImportZusatz, andereDatei ? andereDatei->meineBasisZusatzNoten : nullptr);
 }
 
 void KUVRAImport::Zuordnen(qint64 k, qint64 m)

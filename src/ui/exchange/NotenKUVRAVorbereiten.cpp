@@ -45,20 +45,16 @@ void BildRegistrieren()
     fertig = true;
     // A sheet with a grade table: the grade file.
     Bildressourcen::Registrieren(QStringLiteral("ToolNotenDatei"), [] {
-        QPixmap bild(32, 32);
-        bild.fill(Qt::transparent);
-        QPainter p(&bild);
-        p.setRenderHint(QPainter::Antialiasing);
-        Importbilder::BlattZeichnen(p);
-        p.setPen(QPen(QColor(0x9a9a9a), 1));
-        for (int y : {12, 17, 22})
-            p.drawLine(QPointF(9, y + 0.5), QPointF(23, y + 0.5));
-        p.drawLine(QPointF(17.5, 9), QPointF(17.5, 26));
-        p.setPen(QPen(QColor(0x2e7d32), 1.6));
-        p.drawText(QRectF(18, 12, 6, 5), Qt::AlignCenter, QStringLiteral("1"));
-        p.drawLine(QPointF(19, 24), QPointF(21, 26));
-        p.drawLine(QPointF(21, 26), QPointF(25, 20));
-        return bild;
+        return Importbilder::Dateiblatt([](QPainter& p) {
+            p.setPen(QPen(QColor(0x9a9a9a), 1));
+            for (int y : {12, 17, 22})
+                p.drawLine(QPointF(9, y + 0.5), QPointF(23, y + 0.5));
+            p.drawLine(QPointF(17.5, 9), QPointF(17.5, 26));
+            p.setPen(QPen(QColor(0x2e7d32), 1.6));
+            p.drawText(QRectF(18, 12, 6, 5), Qt::AlignCenter, QStringLiteral("1"));
+            p.drawLine(QPointF(19, 24), QPointF(21, 26));
+            p.drawLine(QPointF(21, 26), QPointF(25, 20));
+        });
     });
 }
 

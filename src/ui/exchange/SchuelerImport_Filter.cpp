@@ -91,16 +91,7 @@ void SchuelerImport::FilterAbbauen()
 void SchuelerImport::FilterAnzeigen(qint64 auswahl)
 {
     zEintragen = true;
-    zKonverterInhalt->Neuaufbau([&] {
-        zKonverterInhalt->AllesLoeschen();
-        if (zFilter.zAlleFilter)
-            for (qint64 i = 0; i <= zFilter.zAlleFilter->MaxTabellen(); ++i)
-                zKonverterInhalt->NeueZeile({zFilter.zAlleFilter->Bezeichnung(i)});
-    });
-    if (auswahl >= 0)
-        ListBoxKonverter->ZeileAuswaehlen(auswahl);
-    else
-        ListBoxKonverter->AuswahlAufheben();
+    KonverterlisteAnzeigen(*zKonverterInhalt, *ListBoxKonverter, zFilter, auswahl);
     zEintragen = false;
     TabelleAnzeigen();
 }

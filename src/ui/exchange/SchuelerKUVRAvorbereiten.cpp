@@ -34,18 +34,14 @@ void BildRegistrieren()
     fertig = true;
     // A sheet with a star: a new file.
     Bildressourcen::Registrieren(QStringLiteral("ToolliteDatei"), [] {
-        QPixmap bild(32, 32);
-        bild.fill(Qt::transparent);
-        QPainter p(&bild);
-        p.setRenderHint(QPainter::Antialiasing);
-        Importbilder::BlattZeichnen(p);
-        p.setPen(QPen(QColor(0x9a9a9a), 1));
-        for (int y : {13, 17, 21, 25})
-            p.drawLine(QPointF(9, y + 0.5), QPointF(23, y + 0.5));
-        p.setPen(QPen(QColor(0x1d5fa8), 1.2));
-        p.setBrush(QColor(0x3c8ae0));
-        p.drawEllipse(QPointF(22, 8), 5.5, 5.5);
-        return bild;
+        return Importbilder::Dateiblatt([](QPainter& p) {
+            p.setPen(QPen(QColor(0x9a9a9a), 1));
+            for (int y : {13, 17, 21, 25})
+                p.drawLine(QPointF(9, y + 0.5), QPointF(23, y + 0.5));
+            p.setPen(QPen(QColor(0x1d5fa8), 1.2));
+            p.setBrush(QColor(0x3c8ae0));
+            p.drawEllipse(QPointF(22, 8), 5.5, 5.5);
+        });
     });
 }
 

@@ -56,17 +56,6 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return Einzelfenster<AllgemeinExport>::Vorhanden() == nullptr;
     }
-    // Types the text into a cell of the grid through its editor.
-    static void Tippen(Listenfeld* liste, qint64 zeile, qint64 spalte, const QString& text)
-    {
-        ASSERT_TRUE(liste->ZelleBearbeiten(zeile, spalte));
-        QCoreApplication::processEvents();
-        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        ASSERT_NE(editor, nullptr);
-        QTest::keyClicks(editor, text);
-        QTest::keyClick(editor, Qt::Key_Return);
-        QCoreApplication::processEvents();
-    }
 };
 } // namespace
 

@@ -5,11 +5,14 @@
 #include "document/Datei.h"
 #include "document/KUVRADaten.h"
 #include "ui/core/Einzelfenster.h"
+#include "ui/core/Listenfeld.h"
 #include "ui/core/Menuebefehle.h"
 #include "ui/exchange/AllgemeinExport.h"
 #include "ui/exchange/Austauschbefehle.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QTest>
 
 // The export data of ExportFixtur in an open document, the exchange commands
@@ -51,5 +54,17 @@ protected:
         EXPECT_NE(f, nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
         return *f;
+    }
+
+    // Types the text into a cell of the grid through its editor.
+    static void Tippen(Listenfeld* liste, qint64 zeile, qint64 spalte, const QString& text)
+    {
+        ASSERT_TRUE(liste->ZelleBearbeiten(zeile, spalte));
+        QCoreApplication::processEvents();
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
     }
 };

@@ -44,16 +44,6 @@ protected:
         ASSERT_TRUE(ordner.isValid());
     }
 
-    static void Tippen(Listenfeld* liste, qint64 zeile, qint64 spalte, const QString& text)
-    {
-        ASSERT_TRUE(liste->ZelleBearbeiten(zeile, spalte));
-        QCoreApplication::processEvents();
-        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        ASSERT_NE(editor, nullptr);
-        QTest::keyClicks(editor, text);
-        QTest::keyClick(editor, Qt::Key_Return);
-        QCoreApplication::processEvents();
-    }
     QString Pfad(const QString& name) const { return ordner.filePath(name); }
     static QByteArray Lesen(const QString& pfad)
     {
