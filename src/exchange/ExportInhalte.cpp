@@ -2,8 +2,6 @@
 
 #include "document/KUVRADaten.h"
 #include "placeholders/FormularBausteine.h"
-#include "rules/APOGost.h"
-#include "rules/Pruefliste.h"
 #include "settings/TextBaustein.h"
 #include "settings/Textdaten.h"
 
@@ -45,32 +43,9 @@ QList<Zeile> Zeilen(qint64 rubrik)
     return zeilen;
 }
 
-QList<Inhaltscodes::Pruefzeile> Prueflisten(const APOGost* version)
-{
-    QList<Inhaltscodes::Prueflistenangabe> listen;
-    for (qint64 i = 0; version && i <= version->PruefListenMax(); ++i) {
-        const auto p = version->PrueflistenZeigen(i);
-        if (p && p->Anzeigen)
-            listen.append({p->Bezeichnung, p->Id});
-    }
-    return Inhaltscodes::Prueflistenzeilen(listen);
-}
-
 qint64 SichtbareZeilen(qint64 rubrik, qint64 zeilen)
 {
     return rubrik == 6 || rubrik == 7 ? std::min<qint64>(zeilen, 10) : zeilen;
-}
-
-Menge SemesterUmschalten(const Menge& semester, qint64 n)
-{
-    Menge neu = semester;
-    if (neu.Enthalten(n))
-        neu.Entnehmen(n);
-    else
-        neu.Einfuegen(n);
-    if (neu.Leer())
-        neu.Einfuegen(qint64(0));
-    return neu;
 }
 
 QString Code(qint64 rubrik, const Zeile& zeile, const Wahl& wahl)

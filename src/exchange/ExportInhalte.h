@@ -30,9 +30,6 @@ struct Zeile
 // The rows of a rubric in display order: the catalogue's, or one per text
 // module (6) or global text module (7) of the document.
 QList<Zeile> Zeilen(qint64 rubrik);
-// The rows of the check-list rubric (8) for the regulation version: the
-// check lists it shows, those named "group/member" under one folder row.
-QList<Inhaltscodes::Pruefzeile> Prueflisten(const APOGost* version);
 // How many rows the rubric's section shows at most (10 for the modules).
 qint64 SichtbareZeilen(qint64 rubrik, qint64 zeilen);
 
@@ -43,10 +40,6 @@ struct Wahl
     qint64 EinSemester = 0;
     qint64 Abifach = 1;
 };
-
-// A press on zone n of the half-year set: n leaves or joins the set; an
-// empty set becomes {0}.
-Menge SemesterUmschalten(const Menge& semester, qint64 n);
 
 // The placeholder a press on the row drags: "<", the rubric's prefix ("T:",
 // "G:", "F:", "O:", "S:"), the name, the suffix of the choice ("-0,3",

@@ -1,5 +1,8 @@
 #include "placeholders/Inhaltscodes.h"
 
+#include "rules/APOGost.h"
+#include "rules/Pruefliste.h"
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -77,5 +80,27 @@ QList<Pruefzeile> Prueflistenzeilen(const QList<Prueflistenangabe>& listen)
         zeilen[gruppe].Namen.append(mitglied);
     }
     return zeilen;
+}
+QList<Pruefzeile> Prueflistenzeilen(const APOGost* version)
+{
+    QList<Prueflistenangabe> listen;
+    for (qint64 i = 0; version && i <= version->PruefListenMax(); ++i) {
+        const auto p = version->PrueflistenZeigen(i);
+        if (p && p->Anzeigen)
+            listen.append({p->Bezeichnung, p->Id});
+    }
+    return Prueflistenzeilen(listen);
+}
+
+Menge SemesterUmschalten(const Menge& semester, qint64 n)
+{
+    Menge neu = semester;
+    if (neu.Enthalten(n))
+        neu.Entnehmen(n);
+    else
+        neu.Einfuegen(n);
+    if (neu.Leer())
+        neu.Einfuegen(qint64(0));
+    return neu;
 }
 } // namespace Inhaltscodes

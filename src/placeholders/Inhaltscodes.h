@@ -1,8 +1,12 @@
 #pragma once
 
+#include "core/Menge.h"
+
 #include <QList>
 #include <QString>
 #include <QtGlobal>
+
+class APOGost;
 
 // The codes that the content choosers of the if-then editor, the form
 // designer, the list template generator and the general export build from a
@@ -57,4 +61,10 @@ struct Prueflistenangabe
 // stands where the first of them stood (group names compared ignoring
 // letter case, against the group row added last).
 QList<Pruefzeile> Prueflistenzeilen(const QList<Prueflistenangabe>& listen);
+// The same rows for the check lists a rule version shows (none without one).
+QList<Pruefzeile> Prueflistenzeilen(const APOGost* version);
+
+// A press on cell n of a half-year set selector: n leaves or joins the set;
+// the set is never empty, the current half-year 0 coming back.
+Menge SemesterUmschalten(const Menge& semester, qint64 n);
 } // namespace Inhaltscodes

@@ -349,7 +349,7 @@ TEST_F(AllgemeinExportTest, InhaltsbaumCodes)
         const char* menge;
     };
     for (const Schritt& s : {Schritt {3, ",0,3,"}, Schritt {0, ",3,"}, Schritt {3, ",0,"}}) {
-        wahl.Semester = SemesterUmschalten(wahl.Semester, s.zone);
+        wahl.Semester = Inhaltscodes::SemesterUmschalten(wahl.Semester, s.zone);
         EXPECT_EQ(wahl.Semester.Ausgeben(), QString::fromLatin1(s.menge));
     }
     wahl.Semester = Menge(QStringLiteral(",3,0,"));
@@ -388,7 +388,7 @@ TEST_F(AllgemeinExportTest, PrueflistenbaumMitOrdnern)
         liste->Anzeigen = zeigen;
         version.PrueflistenEintragen(liste);
     }
-    const auto zeilen = ExportInhalte::Prueflisten(&version);
+    const auto zeilen = Inhaltscodes::Prueflistenzeilen(&version);
     ASSERT_EQ(zeilen.size(), 2);
     EXPECT_EQ(zeilen.at(0).Text, QStringLiteral("Gruppe"));
     EXPECT_EQ(zeilen.at(0).Id, 0);

@@ -672,7 +672,7 @@ void AllgemeinExport::Inhaltsliste_CellPressed(qint64 rubrik, qint64 zeile, qint
         if (zone < 0)
             return;
         if (z.Nummer == 999)
-            zWahl.Semester = ExportInhalte::SemesterUmschalten(zWahl.Semester, zone);
+            zWahl.Semester = Inhaltscodes::SemesterUmschalten(zWahl.Semester, zone);
         else
             zWahl.EinSemester = zone;
         for (auto& [n, l] : zInhaltslisten)

@@ -7,8 +7,6 @@
 #include "placeholders/Inhaltscodes.h"
 #include "placeholders/Inhaltsnamen.h"
 #include "rules/APODatei.h"
-#include "rules/APOGost.h"
-#include "rules/Pruefliste.h"
 #include "settings/TextBaustein.h"
 #include "settings/Textdaten.h"
 #include "settings/WennDannBaustein.h"
@@ -213,15 +211,7 @@ void Formularfenster::InhaltslistenErzeugen()
         Listeninhalt& zeilen = InhaltslisteBei(rubrik)->Zeilen();
         zeilen.AllesLoeschen();
         if (rubrik == 8) {
-            QList<Inhaltscodes::Prueflistenangabe> listen;
-            if (zAktuelleAPO) {
-                for (qint64 i = 0; i <= zAktuelleAPO->PruefListenMax(); ++i) {
-                    const std::shared_ptr<Pruefliste> p = zAktuelleAPO->PrueflistenZeigen(i);
-                    if (p && p->Anzeigen)
-                        listen.append({p->Bezeichnung, p->Id});
-                }
-            }
-            for (const Inhaltscodes::Pruefzeile& z : Inhaltscodes::Prueflistenzeilen(listen)) {
+            for (const Inhaltscodes::Pruefzeile& z : Inhaltscodes::Prueflistenzeilen(zAktuelleAPO.get())) {
                 if (z.Ids.isEmpty()) {
                     zeilen.NeueZeile({z.Text, QString::number(z.Id)});
                     continue;
@@ -459,13 +449,7 @@ bool Formularfenster::Auswahlzeile(qint64 code, qint64 x, qint64 breite)
         const qint64 k = Klickzonen::Semesterwahl(x, breite);
         if (k < 0)
             return false;
-        if (zSemesterMenge.Enthalten(k))
-            zSemesterMenge.Entnehmen(k);
-        else
-            zSemesterMenge.Einfuegen(k);
-        // The choice is never empty: the current half-year comes back.
-        if (zSemesterMenge.Leer())
-            zSemesterMenge.Einfuegen(qint64(0));
+        zSemesterMenge = Inhaltscodes::SemesterUmschalten(zSemesterMenge, k);
         return true;
     }
     default: return false;

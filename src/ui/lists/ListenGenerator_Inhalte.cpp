@@ -263,13 +263,7 @@ bool ListenGenerator::Semesterwahl(qint64 x, qint64 breite, bool einzeln)
     if (einzeln)
         zSemester = j;
     else {
-        // Each cell toggles; the set is never empty, "akt" standing in.
-        if (zSemesterMenge.Enthalten(j))
-            zSemesterMenge.Entnehmen(j);
-        else
-            zSemesterMenge.Einfuegen(j);
-        if (zSemesterMenge.Leer())
-            zSemesterMenge.Einfuegen(qint64(0));
+        zSemesterMenge = Inhaltscodes::SemesterUmschalten(zSemesterMenge, j);
     }
     return true;
 }

@@ -3,8 +3,6 @@
 #include "placeholders/Inhaltscodes.h"
 #include "placeholders/Inhaltsnamen.h"
 #include "rules/APODatei.h"
-#include "rules/APOGost.h"
-#include "rules/Pruefliste.h"
 #include "settings/TextBaustein.h"
 #include "settings/Textdaten.h"
 #include "ui/controls/AufklapplisteEinzel.h"
@@ -157,15 +155,7 @@ void VorgabenWennDannSeite::InhaltslistenErzeugen()
                     zeilen->NeueZeile({texte->ZeigeBaustein(i)->Bezeichnung});
             }
         } else if (n == 8) {
-            QList<Inhaltscodes::Prueflistenangabe> listen;
-            if (const std::shared_ptr<APOGost>& apo = Fenster.zAktuelleAPO) {
-                for (qint64 i = 0; i <= apo->PruefListenMax(); ++i) {
-                    const std::shared_ptr<Pruefliste> p = apo->PrueflistenZeigen(i);
-                    if (p && p->Anzeigen)
-                        listen.append({p->Bezeichnung, p->Id});
-                }
-            }
-            for (const Inhaltscodes::Pruefzeile& z : Inhaltscodes::Prueflistenzeilen(listen)) {
+            for (const Inhaltscodes::Pruefzeile& z : Inhaltscodes::Prueflistenzeilen(Fenster.zAktuelleAPO.get())) {
                 if (z.Id > 0) {
                     zeilen->NeueZeile({z.Text, QString::number(z.Id)});
                     continue;
