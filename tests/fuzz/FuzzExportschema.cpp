@@ -25,6 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
         return 0;
     }
     QByteArray wieder;
-    (void)ExportschemaDatei::Schreiben(geladen.Schema, *geladen.Konverter, &wieder);
+    if (!ExportschemaDatei::Schreiben(geladen.Schema, *geladen.Konverter, &wieder).isEmpty())
+        std::abort();
     return 0;
 }
