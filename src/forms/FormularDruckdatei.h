@@ -26,6 +26,9 @@ struct Vorschau
     QString Meldung;
 };
 
+// A form file larger than this is not a form: it is not read into memory.
+constexpr qint64 MaxBytes = 64 * 1024 * 1024;
+
 // What the print window shows of a file newer than the program.
 QString NeuereVersion();
 QString KeineVorschau();

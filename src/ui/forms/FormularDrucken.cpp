@@ -23,9 +23,6 @@
 
 namespace
 {
-// A form file larger than this is not a form.
-constexpr qint64 MaxBytes = 64 * 1024 * 1024;
-
 QString& GesetzterOrdner()
 {
     static QString ordner;
@@ -179,7 +176,7 @@ void FormularDrucken::VorschauZeigen()
     if (!zeile || !datei.exists()) {
         zFehler = true;
         zFehlerString = QStringLiteral("Das Formular wurde nicht gefunden.");
-    } else if (datei.size() > MaxBytes || !datei.open(QIODevice::ReadOnly)) {
+    } else if (datei.size() > FormularDruckdatei::MaxBytes || !datei.open(QIODevice::ReadOnly)) {
         zFehler = true;
         zFehlerString = QStringLiteral("Das Formular kann nicht gelesen werden.");
     } else {
@@ -280,7 +277,7 @@ void FormularDrucken::AuswahlDrucken()
 void FormularDrucken::Drucken(const QString& pfad)
 {
     QFile datei(pfad);
-    if (pfad.isEmpty() || !datei.exists() || datei.size() > MaxBytes || !datei.open(QIODevice::ReadOnly))
+    if (pfad.isEmpty() || !datei.exists() || datei.size() > FormularDruckdatei::MaxBytes || !datei.open(QIODevice::ReadOnly))
         return;
     const QByteArray bytes = datei.readAll();
     datei.close();

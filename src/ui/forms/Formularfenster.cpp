@@ -484,8 +484,13 @@ bool Formularfenster::Laden(std::unique_ptr<Formular>& gelesen, QString& name)
     if (!pfad)
         return false;
     QFile datei(*pfad);
-    if (!datei.exists() || !datei.open(QIODevice::ReadOnly))
+    if (!datei.exists())
         return false;
+    // A file far beyond any form is refused before it is read into memory.
+    if (datei.size() > FormularDruckdatei::MaxBytes || !datei.open(QIODevice::ReadOnly)) {
+        Dialoge::Meldung(QStringLiteral("Das Formular kann nicht gelesen werden."));
+        return false;
+    }
     const QByteArray bytes = datei.readAll();
     const FormularDruckdatei::Vorschau kopf = FormularDruckdatei::VorschauLesen(bytes);
     if (kopf.Version != 0 && FormularVersionTestNegativ(kopf.Version))

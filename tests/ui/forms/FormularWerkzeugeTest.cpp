@@ -821,6 +821,25 @@ TEST_F(FormularWerkzeugeTest, DruckenFuerDieGewaehltenSchueler)
     EXPECT_FALSE(fenster->AktuellesFormular()->Geaendert);
 }
 
+TEST_F(FormularWerkzeugeTest, EineDateiJenseitsJedesFormularsWirdNichtGelesen)
+{
+    Formularfenster* fenster = Oeffnen();
+    ASSERT_NE(fenster, nullptr);
+    const Formular* vorher = fenster->AktuellesFormular();
+    // A sparse file one byte beyond the limit.
+    const QString pfad = zOrdner.filePath(QStringLiteral("Riesig.kvf"));
+    {
+        QFile datei(pfad);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(datei.resize(FormularDruckdatei::MaxBytes + 1));
+    }
+    Rec->DateiAntworten.push_back(pfad);
+    ASSERT_TRUE(Druecken(*fenster, "ToolItemOeffnen"));
+    EXPECT_EQ(Rec->Meldungen, QStringList {QStringLiteral("Das Formular kann nicht gelesen werden.")});
+    EXPECT_EQ(fenster->AktuellesFormular(), vorher);
+    EXPECT_NE(fenster->FormularName(), QStringLiteral("Riesig"));
+}
+
 TEST_F(FormularWerkzeugeTest, EinGangDurchDenDesigner)
 {
     Formularfenster* fenster = Oeffnen();
