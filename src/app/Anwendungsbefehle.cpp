@@ -103,12 +103,6 @@ bool HilfeItem()
     return true;
 }
 
-bool NochNichtVerfuegbar()
-{
-    Dialoge::Meldung(QStringLiteral("Diese Funktion ist noch nicht verfügbar."));
-    return true;
-}
-
 bool DruckenStundenplan()
 {
     if (!App().Zustand().AktuelleBlockung) {

@@ -27,9 +27,6 @@ bool FensterItem(qint64 index);
 bool KUVRAMenu();
 bool HilfeItem();
 
-// The placeholder of a command whose window does not exist yet: the message
-// "Diese Funktion ist noch nicht verfügbar.".
-bool NochNichtVerfuegbar();
 // The timetable print dialog: without a current blocking there is nothing to
 // print, and the user is told so; the dialog itself is still to come.
 bool DruckenStundenplan();

@@ -23,6 +23,8 @@
 #include "ui/lists/KurslistenBefehle.h"
 #include "ui/core/Menuebefehle.h"
 #include "ui/settings/Vorgabenbefehle.h"
+#include "ui/settings/VorgabenDatenOeffner.h"
+#include "ui/settings/VorgabenProgrammOeffner.h"
 #include "ui/forms/FormularDrucken.h"
 #include "ui/forms/Formularbefehle.h"
 #include "ui/selection/Auswahlen.h"
@@ -351,7 +353,7 @@ bool KUVRA::_AblageOeffnen_Action()
 
 bool KUVRA::_BearbeitenVorgaben_Action()
 {
-    return Anwendungsbefehle::NochNichtVerfuegbar();
+    return VorgabenProgrammOeffner::Oeffnen();
 }
 
 bool KUVRA::_FensterItem_Action(qint64 index)
@@ -396,7 +398,7 @@ bool KUVRA::_DruckenKursliste_Action()
 
 bool KUVRA::_AblageListen_Action()
 {
-    return Anwendungsbefehle::NochNichtVerfuegbar();
+    return ListenGeneratorBefehle::AblageListen();
 }
 
 bool KUVRA::_DruckenJahrgangsliste_Action()
@@ -506,7 +508,7 @@ bool KUVRA::_OrgaStundenplan_Action()
 
 bool KUVRA::_DatenVorgaben_Action()
 {
-    return Anwendungsbefehle::NochNichtVerfuegbar();
+    return VorgabenDatenOeffner::Oeffnen();
 }
 
 bool KUVRA::_AblageDatenAustausch_Action()
