@@ -4,6 +4,7 @@
 #include "core/Modales.h"
 #include "forms/Formular.h"
 #include "forms/FormularLeinwand.h"
+#include "placeholders/Formularcodes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -298,7 +299,8 @@ bool Tabelle::InhaltOK(const QString& kategorie)
 void Tabelle::BausteinEintragen(const QString& text)
 {
     if (text.size() >= 2 && InhaltOK(text.mid(1, 1)) && AktuelleSpalte >= 0 && AktuelleSpalte < Spaltenzahl)
-        Spalten[static_cast<size_t>(AktuelleSpalte)].Kursinfo = QLatin1Char('<') + text.mid(3);
+        Spalten[static_cast<size_t>(AktuelleSpalte)].Kursinfo =
+            Formularcodes::Eintrag(text, Formularcodes::Ziel::Spalte);
     if (zFormularfenster) {
         zFormularfenster->UpdateZeichenebene();
         zFormularfenster->EigenschaftenTabelleAnpassen();
