@@ -1,6 +1,7 @@
 #include "ui/controls/Markenliste.h"
 
 #include "ui/controls/Markenvorschau.h"
+#include "ui/core/Listenfeld.h"
 
 #include <QPainter>
 
@@ -56,4 +57,11 @@ bool Marklistenhaken::PaintCellBackground(QPainter& g, qint64 zeile, qint64 spal
     Markenvorschau::Malen(g, rechteck, zModell.Zelle(zeile, spalte),
                           spalte == 3 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
     return true;
+}
+
+void MarklisteEinrichten(Listenfeld& liste, Marklistenmodell& modell, Marklistenhaken& haken)
+{
+    liste.SetzeModell(&modell);
+    liste.SetzeZeichner(&haken);
+    liste.SetzeSpaltenbreiten(QStringLiteral("20,50,*,55"));
 }

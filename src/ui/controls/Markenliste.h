@@ -58,3 +58,10 @@ private:
     const Marklistenmodell& zModell;
     QColor zMarke;
 };
+
+class Listenfeld;
+
+// Gives the list its rows and painter and the four columns (dot, subject
+// characters, name, course character); the name column gives up the room of
+// a scroll bar, so the course character stays in view.
+void MarklisteEinrichten(Listenfeld& liste, Marklistenmodell& modell, Marklistenhaken& haken);

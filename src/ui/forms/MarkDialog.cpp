@@ -151,11 +151,7 @@ void MarkDialog::Aufbauen()
     zKursZeichner = new Marklistenhaken(*zKursZeilen, QColor(0xFF, 0, 0));
     for (auto [l, zeilen, zeichner] : {std::tuple {zFachMarkListe, zFachZeilen, zFachZeichner},
                                        std::tuple {zKursMarkListe, zKursZeilen, zKursZeichner}}) {
-        l->SetzeModell(zeilen);
-        l->SetzeZeichner(zeichner);
-        // The name column gives up the room of a scroll bar, so the course
-        // character stays in view.
-        l->SetzeSpaltenbreiten(QStringLiteral("20,50,*,55"));
+        MarklisteEinrichten(*l, *zeilen, *zeichner);
     }
     connect(zFachMarkListe, &Listenfeld::AuswahlGeaendert, this, [this] { Liste_SelectionChanged(true); });
     connect(zKursMarkListe, &Listenfeld::AuswahlGeaendert, this, [this] { Liste_SelectionChanged(false); });

@@ -86,9 +86,7 @@ MarkierungenSeite::MarkierungenSeite(VorgabenProgramm& fenster, QWidget* parent)
     zKursHaken = new Marklistenhaken(*zKursModell, QColor(0xFF0000));
     for (auto [liste, modell, haken] : {std::tuple {FachMarkListe, zFachModell, zFachHaken},
                                         std::tuple {KursMarkListe, zKursModell, zKursHaken}}) {
-        liste->SetzeModell(modell);
-        liste->SetzeZeichner(haken);
-        liste->SetzeSpaltenbreiten(QStringLiteral("20,50,275,55"));
+        MarklisteEinrichten(*liste, *modell, *haken);
         liste->installEventFilter(this);
     }
     connect(FachMarkListe, &Listenfeld::AuswahlGeaendert, this, [this] { Liste_SelectionChanged(true); });
