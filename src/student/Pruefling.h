@@ -130,8 +130,10 @@ public:
     // would have added and ends the evaluation with Suchabbruch and a German
     // message, for its choice would not be known to be the best. Course
     // paths take far fewer steps, 24 subjects through all six half-years
-    // about 4 million (see bench_pruefung, BM_MarkierungFaecher).
-    static constexpr qint64 Suchbudget = 32'000'000;
+    // 3.8 million (see bench_pruefung, BM_MarkierungFaecher); the budget
+    // lets such a path end and stops any search within about a second on
+    // the GUI thread.
+    static constexpr qint64 Suchbudget = 4'500'000;
     // The budget of this object's searches (tests lift or lower it) and the
     // steps the last search took.
     qint64 zSuchbudget = Suchbudget;

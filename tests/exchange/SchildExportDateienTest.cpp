@@ -1,6 +1,7 @@
 #include "SchildExportFixtur.h"
 
 #include "exchange/SchildExport.h"
+#include "support/KleinerDatentraeger.h"
 
 #include <QDir>
 #include <QFile>
@@ -182,4 +183,29 @@ TEST_F(SchildExportTest, EineNichtSchreibbareDateiBehaeltDieAlte)
         << meldung.toStdString();
     ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
     EXPECT_EQ(alt.readAll(), QByteArray("alt"));
+}
+
+// On a full disk the export says so and keeps the file there before byte for
+// byte: a small file must not vanish into a buffer that is never written.
+TEST_F(SchildExportTest, AufVollemDatentraegerBleibtDieAlteDatei)
+{
+    QTemporaryDir ordner;
+    KleinerDatentraeger datentraeger(ordner.filePath(QStringLiteral("klein")));
+    if (!datentraeger.Gemountet())
+        GTEST_SKIP() << "tmpfs lässt sich nicht einhängen: " << datentraeger.Fehler().toStdString();
+    const QString pfad = ordner.filePath(QStringLiteral("klein/uvd.txt"));
+    const QByteArray vorher(2743, 'a');
+    QFile alt(pfad);
+    ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+    ASSERT_EQ(alt.write(vorher), vorher.size());
+    alt.close();
+    ASSERT_TRUE(KleinerDatentraeger::Fuellen(ordner.filePath(QStringLiteral("klein/fueller"))));
+
+    QString meldung;
+    EXPECT_FALSE(SchildExport::Schreiben(pfad, QStringList(40, QString(60, u'z')), TextEncoding::UTF8, meldung));
+    EXPECT_EQ(meldung, QStringLiteral("Die Datei „uvd.txt“ konnte nicht geschrieben werden. Auf dem Datenträger ist "
+                                      "nicht genügend Platz frei."));
+    ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
+    EXPECT_EQ(alt.readAll(), vorher);
+    EXPECT_EQ(QDir(ordner.filePath(QStringLiteral("klein"))).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }

@@ -1,3 +1,4 @@
+#include "core/Datensatztrenner.h"
 #include "core/TextKodierung.h"
 #include "exchange/ImportDatei.h"
 #include "exchange/SchuelerImportZustand.h"
@@ -84,6 +85,23 @@ TEST(ImportDateiTest, AFileThatCannotBeReadIsNamed)
     const std::optional<ImportDatei> gelesen = ImportDatei::Lesen(da, fehler);
     ASSERT_TRUE(gelesen);
     EXPECT_EQ(gelesen->Anzahl(), 2);
+}
+
+// A file beyond the import limit is refused with its name before it is read.
+TEST(ImportDateiTest, AFileAbove32MBIsRefused)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("gross.csv"));
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("a;b\n");
+    ASSERT_TRUE(datei.resize(Datensatztrenner::kHoechstBytes + 1));
+    datei.close();
+    QString fehler;
+    EXPECT_FALSE(ImportDatei::Lesen(pfad, fehler));
+    EXPECT_EQ(fehler, QStringLiteral("Die Datei \"%1\" ist zu groß für einen Import (höchstens 32 MB).").arg(pfad));
+    ASSERT_TRUE(datei.resize(Datensatztrenner::kHoechstBytes));
+    EXPECT_TRUE(ImportDatei::Lesen(pfad, fehler));
 }
 
 TEST(SchuelerImportZustandTest, FieldsArePlainPiecesBetweenSeparators)
