@@ -1,5 +1,6 @@
 #include "ui/forms/Formularfenster.h"
 
+#include "core/Dateiersatz.h"
 #include "core/Dialoge.h"
 #include "core/Menge.h"
 #include "core/Modales.h"
@@ -24,7 +25,6 @@
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QKeyEvent>
-#include <QSaveFile>
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -450,12 +450,13 @@ bool Formularfenster::SpeichernNach(const QString& pfad)
     // The body writer clears the changed flag; a failed write sets it back.
     const bool geaendert = zFormular->Geaendert;
     const QByteArray bytes = FormularDruckdatei::Schreiben(*zFormular, jpeg);
-    QSaveFile datei(pfad);
-    if (bytes.isEmpty() || !datei.open(QIODevice::WriteOnly) || datei.write(bytes) != bytes.size() ||
-        !datei.commit()) {
-        datei.cancelWriting();
+    QString ursache;
+    if (bytes.isEmpty() || !Dateiersatz::Schreiben(pfad, bytes, ursache)) {
         zFormular->Geaendert = geaendert;
-        Dialoge::Meldung(QStringLiteral("Beim Speichern des Formulars ist ein Fehler aufgetreten!"));
+        QString meldung = QStringLiteral("Beim Speichern des Formulars ist ein Fehler aufgetreten!");
+        if (!ursache.isEmpty())
+            meldung += QStringLiteral("\n\n(") + ursache + QLatin1Char(')');
+        Dialoge::Meldung(meldung);
         return false;
     }
     zFormular->Geaendert = false;

@@ -263,6 +263,7 @@ void ListenGenerator::SteuerelementeAnlegen()
     MusterTabelle->viewport()->setAcceptDrops(true);
     MusterTabelle->viewport()->setMouseTracking(true);
     MusterTabelle->viewport()->installEventFilter(this);
+    zMusterFlaeche = MusterTabelle->viewport();
     zMusterInhalt = new Listeninhalt({Spalte(QString())}, MusterTabelle);
     zMusterInhalt->NeueZeile({QStringLiteral("Tabelle")});
     MusterTabelle->SetzeModell(zMusterInhalt);
@@ -382,6 +383,7 @@ void ListenGenerator::SteuerelementeAnlegen()
     };
     ListBoxTabelle->SetzeZeichner(&zTabellenHaken);
     ListBoxSpalte->viewport()->installEventFilter(this);
+    zSpaltenFlaeche = ListBoxSpalte->viewport();
     ListBoxSpalte->SetzeZeichner(&zSpaltenHaken);
     connect(ListBoxTabelle, &Listenfeld::ZelleBearbeitet, this, [this](qint64 z, qint64 s) {
         if (s == 1)
