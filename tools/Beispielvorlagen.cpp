@@ -146,10 +146,14 @@ namespace Beispielvorlagen
 {
 QString Schreiben(const QString& ordner)
 {
+    // The folders hold only what this run writes: a template file left by an
+    // earlier run would make the writer number the new one.
     const QDir basis(ordner);
-    for (const char* name : {"Formulare", "Listen", "Export"})
-        if (!basis.mkpath(QLatin1String(name)))
+    for (const char* name : {"Formulare", "Listen", "Export"}) {
+        QDir alt(basis.filePath(QLatin1String(name)));
+        if ((alt.exists() && !alt.removeRecursively()) || !basis.mkpath(QLatin1String(name)))
             return QStringLiteral("Der Ordner %1 konnte nicht angelegt werden.").arg(basis.filePath(name));
+    }
 
     QString fehler;
     const auto formular = Zeugnisformular();

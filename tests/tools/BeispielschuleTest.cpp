@@ -288,6 +288,8 @@ TEST_P(BeispielschuleTest, FormularUndListenvorlagenArbeitenInDenFenstern)
         EXPECT_TRUE(text.contains(QStringLiteral("Deutsch"))) << text.toStdString();
     }
 
+    // Written again into the same folder, the templates keep their files.
+    ASSERT_EQ(Beispielvorlagen::Schreiben(zOrdner.path()), QString());
     Tabellendaten::SetzeListenOrdner(zOrdner.filePath(QStringLiteral("Listen")));
     {
         Tabellendaten vorlagen;
