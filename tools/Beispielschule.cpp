@@ -178,6 +178,11 @@ const QStringList Vornamen = {
     "Pia",   "Rafael", "Sophie",  "Theo",    "Ursula", "Valentin", "Wiebke", "Xaver", "Yara",  "Zeynep",
     "Arne",  "Berit",  "Cem",     "Dilara",  "Erik",   "Frieda",   "Hamza",  "Kira",  "Leon",  "Mara"};
 
+const QStringList Weiblich = {"Anna",  "Dana",   "Fiona", "Hanna",   "Jana",   "Lea",    "Nina",   "Paula",
+                              "Rosa",  "Tina",   "Vera",  "Yasemin", "Zoe",    "Amelie", "Clara",  "Elif",
+                              "Greta", "Ida",    "Klara", "Mia",     "Pia",    "Sophie", "Ursula", "Wiebke",
+                              "Yara",  "Zeynep", "Berit", "Dilara",  "Frieda", "Kira",   "Mara"};
+
 // Points of student i in subject k in half-year h: the path's value moved a
 // little up or down, a weaker student now and then, never 0.
 int Punkte(int basis, int i, int k, int h)
@@ -195,7 +200,7 @@ SchuelerPtr Bauen(const Laufbahn& l, int i, qint64 id, qint64 bisHalbjahr, int g
     s->Basis->Name = Nachnamen[i % Nachnamen.size()];
     s->Basis->Vornamen = Vornamen[i % Vornamen.size()];
     s->Basis->Rufname = s->Basis->Vornamen;
-    s->Basis->Geschlecht = i % 2 == 0 ? Geschlechter::weiblich : Geschlechter::maennlich;
+    s->Basis->Geschlecht = Weiblich.contains(s->Basis->Vornamen) ? Geschlechter::weiblich : Geschlechter::maennlich;
     s->Basis->Geburtstag = QDate(geburtsjahr, 1 + i % 12, 1 + (i * 5) % 28).toString(QStringLiteral("dd.MM.yyyy"));
     s->Laufbahn = std::make_shared<LaufbahnDaten>();
     int k = 0;

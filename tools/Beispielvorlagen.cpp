@@ -67,6 +67,8 @@ std::unique_ptr<Formular> Zeugnisformular()
     tabelle->Schriftart = Schrift;
     tabelle->SchriftGroesse = 11;
     tabelle->meinRaster->Halbjahre->Setzen(QStringLiteral("0"));
+    // No column is the designer's current one, so the preview marks none.
+    tabelle->AktuelleSpalte = -1;
     daten.ObjektNeu(std::move(tabelle));
 
     Text(daten, 50, 580, 495, QStringLiteral("Bemerkungen: <Bemerkungen-0>"));
