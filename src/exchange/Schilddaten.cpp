@@ -2,8 +2,8 @@
 
 #include "core/Datensatztrenner.h"
 #include "core/Dialoge.h"
+#include "core/Programmordner.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -50,7 +50,7 @@ QString Schilddaten::Ordner()
 {
     if (!GesetzterOrdner().isEmpty())
         return GesetzterOrdner();
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Schild Import"));
+    return Programmordner::Schreibordner(Programmordner::SchildImport);
 }
 
 void Schilddaten::SetzeOrdner(const QString& ordner)

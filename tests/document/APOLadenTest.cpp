@@ -1,10 +1,12 @@
 #include "rules/APOTestdaten.h"
 
+#include "core/Programmordner.h"
 #include "document/BasisEinstellungen.h"
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
 #include "support/DialogRecorder.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -199,4 +201,32 @@ TEST_F(APOLaden, WaehlenOhneGueltigeWahlGibtNichts)
             EXPECT_TRUE(rec->Meldungen[0].contains(f.meldung)) << rec->Meldungen[0].toStdString();
         }
     }
+}
+
+// Without a folder set, the rule files of every folder of the lookup take
+// part: the highest release of the identifier wins wherever it lies, and the
+// user's folder wins a tie.
+TEST_F(APOLaden, UeberAlleOrdnerGewinntDasHoechsteReleaseUndBeiGleichstandDerBenutzer)
+{
+    KUVRADaten::SetzeAPOOrdner(QString());
+    const QDir basis(zOrdner.path());
+    for (const char* o : {"benutzer/APO", "programm/APO", "share/APO"})
+        ASSERT_TRUE(basis.mkpath(QLatin1String(o)));
+    const auto datei = [&](const char* pfad, qint64 release, const char* land) {
+        Json q = Quelle(126, release);
+        q["Land"] = land;
+        Schreiben(basis.filePath(QLatin1String(pfad)), Bytes(q));
+    };
+    datei("benutzer/APO/z.apo", 4, "Benutzer 4");
+    datei("programm/APO/a.apo", 4, "Programm 4");
+    datei("share/APO/a.apo", 3, "Share 3");
+    Programmordner::SetzeOrte({basis.filePath("benutzer"), basis.filePath("programm"), {basis.filePath("share")}});
+    BasisEinstellungen::AktuelleAPOKennung = 126;
+    ASSERT_TRUE(KUVRADaten::APOLaden()) << rec->Meldungen.join('\n').toStdString();
+    EXPECT_EQ(KUVRADaten::APODaten->APOLand, "Benutzer 4");
+    datei("share/APO/b.apo", 7, "Share 7");
+    ASSERT_TRUE(KUVRADaten::APOLaden());
+    EXPECT_EQ(KUVRADaten::APODaten->APOLand, "Share 7");
+    EXPECT_EQ(KUVRADaten::APOOrdner(), basis.filePath("benutzer/APO"));
+    Programmordner::OrteZuruecksetzen();
 }

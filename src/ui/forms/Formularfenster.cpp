@@ -10,20 +10,17 @@
 #include "forms/Formular.h"
 #include "forms/FormularBereich.h"
 #include "forms/FormularDruckdatei.h"
-#include "forms/FormularDruckziel.h"
 #include "forms/Formularfeld.h"
 #include "forms/FormularSeite.h"
 #include "forms/Trenner.h"
-#include "print/FormularDrucker.h"
+#include "print/FormularVorschau.h"
 #include "ui/core/Bearbeitenfokus.h"
 #include "ui/controls/FormularOeffnenDialog.h"
 #include "ui/controls/FormularSpeichernDialog.h"
 #include "ui/forms/FormulartextDialog.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QKeyEvent>
 
 #include <QFontMetricsF>
@@ -599,54 +596,9 @@ void Formularfenster::TrennerLegen()
     }
 }
 
-void Formularfenster::VorschauZeichnen(FormularDruckziel& ziel)
-{
-    FormularSeite& seite = zFormular->AktuelleSeite();
-    FormularBereich& kopf = seite.Kopf();
-    FormularBereich& daten = seite.Daten();
-    FormularBereich& fuss = seite.Fuss();
-    for (FormularBereich* bereich : {&kopf, &daten, &fuss})
-        bereich->ErzeugeSortierteListe();
-    kopf.Drucken(ziel, zFormular.get());
-    // No student's data goes into a file that may be passed on: the data
-    // area is drawn as for an empty student list, with no student.
-    daten.Drucken(ziel, zFormular.get());
-    fuss.Drucken(ziel, zFormular.get());
-    for (FormularBereich* bereich : {&kopf, &daten, &fuss})
-        bereich->OriginalWiederherstellen();
-}
-
 QByteArray Formularfenster::VorschauSpeichern()
 {
-    const FormularSetup& setup = zFormular->ZeigeFormularSetup();
-    const int breite = static_cast<int>(std::clamp<qint64>(setup.SeitenBreite, 1, 4000));
-    const int hoehe = static_cast<int>(std::clamp<qint64>(setup.SeitenHoehe, 1, 6000));
-    QImage bild(breite, hoehe, QImage::Format_RGB32);
-    bild.fill(Qt::white);
-    {
-        QPainter maler(&bild);
-        Formularfeld feld;
-        FormularDrucker drucker(feld);
-        drucker.VorschauVorbereiten(maler);
-        FormularDruckziel ziel(&maler, 72, 72, 0, 0);
-        try {
-            VorschauZeichnen(ziel);
-        } catch (const std::exception&) {
-            // A page that cannot be drawn (a broken picture, say) leaves the
-            // file without a preview rather than unsaved.
-            return QByteArray();
-        }
-    }
-    const QImage halb = bild.scaled(std::max(1, breite / 2), std::max(1, hoehe / 2), Qt::IgnoreAspectRatio,
-                                    Qt::SmoothTransformation);
-    QByteArray jpeg;
-    QBuffer puffer(&jpeg);
-    puffer.open(QIODevice::WriteOnly);
-    QImageWriter schreiber(&puffer, "JPEG");
-    schreiber.setQuality(100);
-    if (!schreiber.write(halb))
-        return QByteArray();
-    return jpeg;
+    return FormularVorschau::Jpeg(*zFormular);
 }
 
 // --- The picture ---
