@@ -22,6 +22,7 @@
 #include "ui/core/Menuebefehle.h"
 #include "ui/forms/Eigenschaftsliste.h"
 #include "ui/forms/Halbjahresraster.h"
+#include "ui/controls/Rechtschreibpruefung.h"
 
 #include <QCursor>
 #include <QKeyEvent>
@@ -42,6 +43,7 @@ void Formularfenster::BearbeitenAnlegen()
     // The in-place field lies on the canvas, above the picture, and shows the
     // styled text of the field's document.
     dasEditfeld = new QTextEdit(zEbene);
+    Rechtschreibpruefung::Einrichten(dasEditfeld);
     dasEditfeld->setDocument(&zEditText->Dokument());
     dasEditfeld->setFrameStyle(QFrame::NoFrame);
     dasEditfeld->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
