@@ -51,17 +51,25 @@ std::unique_ptr<Rechtschreibung> Pruefer(const QTemporaryDir& ordner)
                                              ordner.filePath(QStringLiteral("Wörter.txt")));
 }
 
+// The checker with the dictionary, or nullptr with the run marked as skipped.
+std::unique_ptr<Rechtschreibung> PrueferOderAbbruch(const QTemporaryDir& ordner, benchmark::State& state)
+{
+    auto pruefer = Pruefer(ordner);
+    if (pruefer->Aktiv())
+        return pruefer;
+    state.SkipWithError("kein Wörterbuch de_DE installiert");
+    return nullptr;
+}
+
 void BM_BemerkungLeererSpeicher(benchmark::State& state)
 {
     QTemporaryDir ordner;
     QTextDocument dokument(Bemerkung(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
-        auto pruefer = Pruefer(ordner);
-        if (!pruefer->Aktiv()) {
-            state.SkipWithError("kein Wörterbuch de_DE installiert");
+        auto pruefer = PrueferOderAbbruch(ordner, state);
+        if (!pruefer)
             return;
-        }
         state.ResumeTiming();
         RechtschreibHervorhebung hervorhebung(&dokument, *pruefer);
         benchmark::DoNotOptimize(dokument.firstBlock().layout()->formats().size());
@@ -75,11 +83,9 @@ BENCHMARK(BM_BemerkungLeererSpeicher)->Arg(2000)->Unit(benchmark::kMillisecond);
 void BM_BemerkungGefuellterSpeicher(benchmark::State& state)
 {
     QTemporaryDir ordner;
-    auto pruefer = Pruefer(ordner);
-    if (!pruefer->Aktiv()) {
-        state.SkipWithError("kein Wörterbuch de_DE installiert");
+    auto pruefer = PrueferOderAbbruch(ordner, state);
+    if (!pruefer)
         return;
-    }
     QTextDocument dokument(Bemerkung(state.range(0)));
     RechtschreibHervorhebung hervorhebung(&dokument, *pruefer);
     for (auto _ : state) {
@@ -92,11 +98,9 @@ BENCHMARK(BM_BemerkungGefuellterSpeicher)->Arg(2000)->Unit(benchmark::kMilliseco
 void BM_EinBuchstabeGetippt(benchmark::State& state)
 {
     QTemporaryDir ordner;
-    auto pruefer = Pruefer(ordner);
-    if (!pruefer->Aktiv()) {
-        state.SkipWithError("kein Wörterbuch de_DE installiert");
+    auto pruefer = PrueferOderAbbruch(ordner, state);
+    if (!pruefer)
         return;
-    }
     QTextDocument dokument(Bemerkung(state.range(0)));
     RechtschreibHervorhebung hervorhebung(&dokument, *pruefer);
     QTextCursor cursor(dokument.findBlockByNumber(int(dokument.blockCount() / 2)));

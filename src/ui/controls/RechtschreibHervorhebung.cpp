@@ -59,7 +59,13 @@ RechtschreibHervorhebung::RechtschreibHervorhebung(QTextDocument* dokument, Rech
 
 void RechtschreibHervorhebung::highlightBlock(const QString& text)
 {
-    if (!zPruefer || !zPruefer->Aktiv())
+    // A replaced checker (tests install their own) hands over to the
+    // program's current one.
+    if (!zPruefer) {
+        zPruefer = &Rechtschreibung::Programm();
+        connect(zPruefer, &Rechtschreibung::Geaendert, this, &QSyntaxHighlighter::rehighlight);
+    }
+    if (!zPruefer->Aktiv())
         return;
     QTextCharFormat falsch;
     falsch.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);

@@ -38,6 +38,7 @@ protected:
     void highlightBlock(const QString& text) override;
 
 private:
-    // The checker may be replaced (tests install their own): then nothing is marked.
+    // The checker may be replaced (tests install their own): then the
+    // program's current one takes over.
     QPointer<Rechtschreibung> zPruefer;
 };

@@ -128,21 +128,21 @@ QMenu* Rechtschreibpruefung::Kontextmenue(const QPoint& pos)
     qsizetype position = 0;
     qsizetype blockAnfang = 0;
     bool schreibgeschuetzt = false;
+    // Both kinds of text area answer alike; the menu's position is in
+    // document coordinates.
+    const auto textbereich = [&](auto* feld) {
+        const QPoint dokumentPos = pos + QPoint(feld->horizontalScrollBar()->value(), feld->verticalScrollBar()->value());
+        menue = feld->createStandardContextMenu(dokumentPos);
+        const QTextCursor cursor = feld->cursorForPosition(pos);
+        text = cursor.block().text();
+        position = cursor.positionInBlock();
+        blockAnfang = cursor.block().position();
+        schreibgeschuetzt = feld->isReadOnly();
+    };
     if (zTextEdit) {
-        const QPoint dokumentPos = pos + QPoint(zTextEdit->horizontalScrollBar()->value(), zTextEdit->verticalScrollBar()->value());
-        menue = zTextEdit->createStandardContextMenu(dokumentPos);
-        const QTextCursor cursor = zTextEdit->cursorForPosition(pos);
-        text = cursor.block().text();
-        position = cursor.positionInBlock();
-        blockAnfang = cursor.block().position();
-        schreibgeschuetzt = zTextEdit->isReadOnly();
+        textbereich(zTextEdit);
     } else if (zPlainEdit) {
-        menue = zPlainEdit->createStandardContextMenu(pos);
-        const QTextCursor cursor = zPlainEdit->cursorForPosition(pos);
-        text = cursor.block().text();
-        position = cursor.positionInBlock();
-        blockAnfang = cursor.block().position();
-        schreibgeschuetzt = zPlainEdit->isReadOnly();
+        textbereich(zPlainEdit);
     } else {
         menue = zZeile->createStandardContextMenu();
         text = zZeile->text();

@@ -23,6 +23,8 @@ class Rechtschreibpruefung : public QObject
     Q_OBJECT
 
 public:
+    // Called once the widget has the document it edits: the highlighter
+    // stays with the document it was made for.
     static Rechtschreibpruefung* Einrichten(QTextEdit* feld);
     static Rechtschreibpruefung* Einrichten(QPlainTextEdit* feld);
     static Rechtschreibpruefung* Einrichten(QLineEdit* feld);

@@ -131,9 +131,10 @@ void Rechtschreibung::WortlisteLesen()
     const QStringList zeilen = QString::fromUtf8(datei.readAll()).split(QLatin1Char('\n'));
     for (const QString& zeile : zeilen) {
         const QString wort = zeile.trimmed();
-        if (wort.isEmpty() || zEigeneWoerter.contains(wort))
+        if (wort.isEmpty() || zEigeneMenge.contains(wort))
             continue;
         zEigeneWoerter << wort;
+        zEigeneMenge.insert(wort);
         if (zHunspell)
             zHunspell->add(Kodieren(wort));
     }
@@ -157,7 +158,7 @@ bool Rechtschreibung::IstZuPruefen(const QString& wort)
 
 bool Rechtschreibung::IstRichtig(const QString& wort)
 {
-    if (!zHunspell || !IstZuPruefen(wort) || zIgnoriert.contains(wort))
+    if (!zHunspell || !IstZuPruefen(wort) || zIgnoriert.contains(wort) || zEigeneMenge.contains(wort))
         return true;
     const auto gemerkt = zErgebnisse.constFind(wort);
     if (gemerkt != zErgebnisse.constEnd())
@@ -200,8 +201,10 @@ bool Rechtschreibung::Hinzufuegen(const QString& wort, QString& ursache)
     if (zHunspell)
         zHunspell->add(Kodieren(neu));
     zErgebnisse.insert(neu, true);
-    if (!zEigeneWoerter.contains(neu))
+    if (!zEigeneMenge.contains(neu)) {
         zEigeneWoerter << neu;
+        zEigeneMenge.insert(neu);
+    }
     emit Geaendert();
 
     if (zWortliste.isEmpty())

@@ -56,6 +56,9 @@ public:
     // Up to anzahl suggestions for a wrong word, best first.
     QStringList Vorschlaege(const QString& wort, qint64 anzahl = 5);
 
+    // The words of the user's word list, in the order of the file.
+    QStringList EigeneWoerter() const { return zEigeneWoerter; }
+
     // Takes the word as right until the program ends.
     void Ignorieren(const QString& wort);
     // Adds the word to the user's word list and writes the list; false with
@@ -81,6 +84,9 @@ private:
     QString zAffDatei;
     QString zWortliste;
     QStringList zEigeneWoerter;
+    // The same words for the check: Hunspell passes over words longer than
+    // it handles, the user's own list never does.
+    QSet<QString> zEigeneMenge;
     QSet<QString> zIgnoriert;
     QHash<QString, bool> zErgebnisse;
 };

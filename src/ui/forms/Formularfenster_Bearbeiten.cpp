@@ -43,8 +43,10 @@ void Formularfenster::BearbeitenAnlegen()
     // The in-place field lies on the canvas, above the picture, and shows the
     // styled text of the field's document.
     dasEditfeld = new QTextEdit(zEbene);
-    Rechtschreibpruefung::Einrichten(dasEditfeld);
     dasEditfeld->setDocument(&zEditText->Dokument());
+    // The check lies on the editor's document alone; the print lays the
+    // text out in its own field and never sees the waves.
+    Rechtschreibpruefung::Einrichten(dasEditfeld);
     dasEditfeld->setFrameStyle(QFrame::NoFrame);
     dasEditfeld->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     dasEditfeld->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

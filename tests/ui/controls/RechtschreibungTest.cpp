@@ -1,5 +1,6 @@
 #include "core/Dialoge.h"
 #include "support/DialogRecorder.h"
+#include "support/Rechtschreibwellen.h"
 #include "ui/controls/RechtschreibHervorhebung.h"
 #include "ui/controls/Rechtschreibpruefung.h"
 #include "ui/controls/Rechtschreibung.h"
@@ -24,11 +25,6 @@ namespace
 {
 const QStringList Systemordner = {QStringLiteral("/usr/share/hunspell")};
 
-bool WoerterbuchDa(const QString& name)
-{
-    return QFile::exists(QStringLiteral("/usr/share/hunspell/%1.dic").arg(name));
-}
-
 // The words of a text the checker marks as wrong.
 QStringList FalscheWoerter(const QString& text, Rechtschreibung& pruefer)
 {
@@ -36,16 +32,6 @@ QStringList FalscheWoerter(const QString& text, Rechtschreibung& pruefer)
     for (const auto& stelle : RechtschreibHervorhebung::Fehler(text, pruefer))
         woerter << text.mid(stelle.Anfang, stelle.Laenge);
     return woerter;
-}
-
-// The texts of a block's red waves, as the highlighter laid them on.
-QStringList Wellen(const QTextBlock& block)
-{
-    QStringList texte;
-    for (const QTextLayout::FormatRange& bereich : block.layout()->formats())
-        if (bereich.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline)
-            texte << block.text().mid(bereich.start, bereich.length);
-    return texte;
 }
 
 bool HatRot(const QImage& bild)
@@ -64,7 +50,7 @@ class RechtschreibungTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!WoerterbuchDa(QStringLiteral("de_DE")))
+        if (!WoerterbuchInstalliert())
             GTEST_SKIP() << "kein deutsches Wörterbuch installiert (hunspell-de-de)";
         ASSERT_TRUE(zOrdner.isValid());
         Dialoge::Setzen(zRecorder);
@@ -126,7 +112,7 @@ TEST_F(RechtschreibungTest, PlatzhalterBindestricheUndApostropheImText)
 
 TEST_F(RechtschreibungTest, EinAnderesWoerterbuchDerEinstellung)
 {
-    if (!WoerterbuchDa(QStringLiteral("de_CH")))
+    if (!WoerterbuchInstalliert("de_CH"))
         GTEST_SKIP() << "kein Schweizer Wörterbuch installiert";
     Rechtschreibung& schweiz = Neu(QStringLiteral("de_CH"));
     EXPECT_TRUE(schweiz.IstRichtig(QStringLiteral("Grüsse")));
@@ -191,7 +177,7 @@ TEST_F(RechtschreibungTest, OhneWoerterbuchIstAllesRichtigUndNichtsUnterstrichen
     Rechtschreibpruefung::Einrichten(&feld);
     QTest::keyClicks(&feld, QStringLiteral("Der Shculer"));
     EXPECT_EQ(feld.toPlainText(), QStringLiteral("Der Shculer"));
-    EXPECT_EQ(Wellen(feld.document()->firstBlock()), QStringList());
+    EXPECT_EQ(Rechtschreibwellen(feld.document()->firstBlock()), QStringList());
     // The context menu is the field's own.
     std::unique_ptr<QMenu> menue(Rechtschreibpruefung::Von(&feld)->Kontextmenue(QPoint(5, 5)));
     for (QAction* aktion : menue->actions())
@@ -207,7 +193,7 @@ TEST_F(RechtschreibungTest, TextbereichUnterstreichtUndBietetVorschlaegeImKontex
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&feld));
     feld.setFocus();
     QTest::keyClicks(&feld, QStringLiteral("Sein Refearat war gut."));
-    EXPECT_EQ(Wellen(feld.document()->firstBlock()), QStringList {QStringLiteral("Refearat")});
+    EXPECT_EQ(Rechtschreibwellen(feld.document()->firstBlock()), QStringList {QStringLiteral("Refearat")});
 
     // A right-click on the word, as the desktop sends it.
     QTextCursor cursor(feld.document());
@@ -229,7 +215,7 @@ TEST_F(RechtschreibungTest, TextbereichUnterstreichtUndBietetVorschlaegeImKontex
     menue->actions().first()->trigger();
     menue->close();
     EXPECT_EQ(feld.toPlainText(), QStringLiteral("Sein Referat war gut."));
-    EXPECT_EQ(Wellen(feld.document()->firstBlock()), QStringList());
+    EXPECT_EQ(Rechtschreibwellen(feld.document()->firstBlock()), QStringList());
     // The replacement is one step of the field's undo.
     feld.undo();
     EXPECT_EQ(feld.toPlainText(), QStringLiteral("Sein Refearat war gut."));
@@ -238,13 +224,13 @@ TEST_F(RechtschreibungTest, TextbereichUnterstreichtUndBietetVorschlaegeImKontex
     QPlainTextEdit zweites;
     Rechtschreibpruefung::Einrichten(&zweites);
     zweites.setPlainText(QStringLiteral("Refearat"));
-    ASSERT_EQ(Wellen(zweites.document()->firstBlock()), QStringList {QStringLiteral("Refearat")});
+    ASSERT_EQ(Rechtschreibwellen(zweites.document()->firstBlock()), QStringList {QStringLiteral("Refearat")});
     std::unique_ptr<QMenu> zweitesMenue(Rechtschreibpruefung::Von(&feld)->Kontextmenue(stelle));
     for (QAction* aktion : zweitesMenue->actions())
         if (aktion->text() == QStringLiteral("Ignorieren"))
             aktion->trigger();
-    EXPECT_EQ(Wellen(feld.document()->firstBlock()), QStringList());
-    EXPECT_EQ(Wellen(zweites.document()->firstBlock()), QStringList());
+    EXPECT_EQ(Rechtschreibwellen(feld.document()->firstBlock()), QStringList());
+    EXPECT_EQ(Rechtschreibwellen(zweites.document()->firstBlock()), QStringList());
 }
 
 TEST_F(RechtschreibungTest, WoerterbuchNichtSchreibbarWirdGemeldet)
@@ -264,7 +250,7 @@ TEST_F(RechtschreibungTest, WoerterbuchNichtSchreibbarWirdGemeldet)
     ASSERT_EQ(zRecorder->Meldungen.size(), 1);
     EXPECT_TRUE(zRecorder->Meldungen.first().startsWith(QStringLiteral("Das Wort »Refearat« konnte nicht")));
     // In this run the word is taken all the same.
-    EXPECT_EQ(Wellen(feld.document()->firstBlock()), QStringList());
+    EXPECT_EQ(Rechtschreibwellen(feld.document()->firstBlock()), QStringList());
 }
 
 TEST_F(RechtschreibungTest, EinzeiligesFeldWirdBeimVerlassenMarkiert)

@@ -1,5 +1,6 @@
 #include "DatenFixtur.h"
 
+#include "support/Rechtschreibwellen.h"
 #include "ui/controls/RechtschreibHervorhebung.h"
 #include "ui/controls/Rechtschreibpruefung.h"
 #include "ui/controls/Rechtschreibung.h"
@@ -22,7 +23,7 @@ class RechtschreibungSeitenTest : public DatenTest
 protected:
     void SetUp() override
     {
-        if (!QFile::exists(QStringLiteral("/usr/share/hunspell/de_DE.dic")))
+        if (!WoerterbuchInstalliert())
             GTEST_SKIP() << "kein deutsches Wörterbuch installiert (hunspell-de-de)";
         DatenTest::SetUp();
         Rechtschreibung::Setzen(std::make_unique<Rechtschreibung>(QStringList {QStringLiteral("/usr/share/hunspell")},
@@ -36,15 +37,6 @@ protected:
     }
     QTemporaryDir zOrdner;
 };
-
-QStringList Wellen(const QTextBlock& block)
-{
-    QStringList texte;
-    for (const QTextLayout::FormatRange& bereich : block.layout()->formats())
-        if (bereich.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline)
-            texte << block.text().mid(bereich.start, bereich.length);
-    return texte;
-}
 } // namespace
 
 TEST_F(RechtschreibungSeitenTest, NotizenZeigenDenFehlerUndSeineVorschlaege)
@@ -56,7 +48,7 @@ TEST_F(RechtschreibungSeitenTest, NotizenZeigenDenFehlerUndSeineVorschlaege)
     QPlainTextEdit* notizen = d->EditMerkmal();
     notizen->setFocus();
     QTest::keyClicks(notizen, QStringLiteral("Hat ein Refearat gehalten."));
-    EXPECT_EQ(Wellen(notizen->document()->firstBlock()), QStringList {QStringLiteral("Refearat")});
+    EXPECT_EQ(Rechtschreibwellen(notizen->document()->firstBlock()), QStringList {QStringLiteral("Refearat")});
 
     QTextCursor cursor(notizen->document());
     cursor.setPosition(10);
