@@ -40,11 +40,13 @@
 #include "settings/WennDannDaten.h"
 #include "settings/ZeugnisEinstellungen.h"
 #include "settings/ZusatzNoten.h"
+#include "ui/controls/Rechtschreibung.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -644,6 +646,20 @@ void Listenvorlagen()
         Ablegen(QStringLiteral("Listenvorlagen"), QStringLiteral("tabellen%1").arg(v),
                 QByteArray(1, '\2') + AlteDatei(v, {alt, leer}, {alt}));
 }
+// The spell check's word list, as the checker writes it when words are added.
+void Wortlisten()
+{
+    const QTemporaryDir ordner;
+    const QString liste = ordner.filePath(QStringLiteral("Eigene Wörter.txt"));
+    Rechtschreibung pruefer({}, QString(), liste);
+    QString ursache;
+    for (const QString& wort : {QStringLiteral("Kuvraheft"), QStringLiteral("Grüße"), QStringLiteral("Oberstufenkoordination")})
+        pruefer.Hinzufuegen(wort, ursache);
+    QFile datei(liste);
+    Ablegen(QStringLiteral("Wortliste"), QStringLiteral("liste.txt"), datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray());
+    Ablegen(QStringLiteral("Wortliste"), QStringLiteral("crlf.txt"), QByteArray("Maß\r\n\r\n  Kuvraheft  \nMaß\n"));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -668,5 +684,6 @@ int main(int argc, char** argv)
     Formulare();
     Stiltexte();
     Listenvorlagen();
+    Wortlisten();
     return Fehler == 0 ? 0 : 1;
 }

@@ -13,6 +13,7 @@
 #include "ui/exchange/CSVImportDialog.h"
 #include "ui/exchange/Importbilder.h"
 #include "ui/exchange/ProblemKennungSchuelerImport.h"
+#include "ui/controls/Rechtschreibpruefung.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -294,6 +295,7 @@ void SchuelerImport::SeitenAnlegen()
     butGeschlecht->setFocusPolicy(Qt::TabFocus);
     butGeschlecht->setMenu(new QMenu(butGeschlecht));
     EditMerkmal = Platz(new QTextEdit(basis), seite, 237, 321, 279, 138);
+    Rechtschreibpruefung::Einrichten(EditMerkmal);
     EditMerkmal->setFont(Arial(12));
     EditMerkmal->setAcceptRichText(false);
     EditMerkmal->setTabChangesFocus(true);
