@@ -61,8 +61,8 @@ void SymboltabelleAnlegen()
            << QStringLiteral("dann")                                                        // 8: connective of "wenn"
            << QStringLiteral("punkte") << QStringLiteral("abipunkte")                       // 9-10: statements
            << QStringLiteral("PRUEFE?") << QStringLiteral("PRUEFE!") << QStringLiteral("INTERN")
-           << QStringLiteral("sprung") << QStringLiteral("ende")  // 11-15: commands
-           << QStringLiteral("feststellung");                       // 16: the language assessment exam
+           << QStringLiteral("sprung") << QStringLiteral("ende") // 11-15: commands
+           << QStringLiteral("feststellung");                    // 16: the language assessment exam
 }
 
 qint64 WelcheBedingung(QString& text)

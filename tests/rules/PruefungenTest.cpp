@@ -32,9 +32,9 @@ QString T(const char* s)
 
 TEST_F(PruefungenTest, TabelleHaeltDieSchluesselwoerterAnIhrenPlaetzen)
 {
-    const QStringList erwartet {"pommes",  "wenn",    "oder",   "und",    "mark0",  "mark+",
-                                "mark-",   "nicht",   "dann",   "punkte", "abipunkte",
-                                "PRUEFE?", "PRUEFE!", "INTERN", "sprung", "ende",   "feststellung"};
+    const QStringList erwartet {"pommes",  "wenn",   "oder",   "und",    "mark0",       "mark+",
+                                "mark-",   "nicht",  "dann",   "punkte", "abipunkte",   "PRUEFE?",
+                                "PRUEFE!", "INTERN", "sprung", "ende",   "feststellung"};
     EXPECT_EQ(Pruefungen::symbol, erwartet);
     EXPECT_EQ(Pruefungen::ersteBedingung, 1);
     EXPECT_EQ(Pruefungen::maxBedingung, 7);
@@ -91,8 +91,10 @@ INSTANTIATE_TEST_SUITE_P(Pruefungen, WelcheAnweisungFall,
 TEST_F(PruefungenTest, GeRStufeLiestDieErsteStufeDesTextes)
 {
     const std::pair<const char*, qint64> faelle[] = {
-        {"A1", 0},        {"a2", 1}, {"B1", 2}, {"B1+", 2}, {"B2", 3}, {"C1", 4}, {"C2", 5},
-        {"Grundkurs : B2*Leistungskurs : C1", 3}, {"", -1}, {"--", -1}, {"B3", -1}, {"D1", -1}, {"B", -1},
+        {"A1", 0}, {"a2", 1},  {"B1", 2},  {"B1+", 2},
+        {"B2", 3}, {"C1", 4},  {"C2", 5},  {"Grundkurs : B2*Leistungskurs : C1", 3},
+        {"", -1},  {"--", -1}, {"B3", -1}, {"D1", -1},
+        {"B", -1},
     };
     for (const auto& [text, stufe] : faelle)
         EXPECT_EQ(Pruefungen::GeRStufe(QString::fromUtf8(text)), stufe) << text;

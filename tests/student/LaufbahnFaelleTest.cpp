@@ -747,9 +747,7 @@ const Fall Faelle[] = {
      },
      {}},
     {"ZusatzkursInQ22NachGrundkursInQ21",
-     [](Laufbahn& l) {
-         l.Fach("SW").markierungen = {G, G, G, G, G, "0,6"};
-     },
+     [](Laufbahn& l) { l.Fach("SW").markierungen = {G, G, G, G, G, "0,6"}; },
      {415}},
     {"ZusatzkursInQ22NachNullPunktenInQ21",
      [](Laufbahn& l) {
