@@ -7,7 +7,10 @@
 #include "support/DialogRecorder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +61,29 @@ TEST_F(APOLaden, HoechstesReleaseDerKennungGewinntUndBeiGleichstandDasErste)
     ASSERT_NE(KUVRADaten::APODaten, nullptr);
     EXPECT_EQ(KUVRADaten::APODaten->APOLand, "126/5 erste");
     EXPECT_EQ(KUVRADaten::APODaten->APODateiRelease, 5);
+    EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join("\n").toStdString();
+}
+
+// The formats 10 to 12 share one layout but for the search goal, which came
+// with 11; 12 lets the rule texts ask for the language assessment exam. All
+// three are read, a newer format is passed over.
+TEST_F(APOLaden, FormateZehnBisZwoelfWerdenGelesen)
+{
+    Datei("a.apo", 126, 1, "Format 10", 10);
+    Datei("b.apo", 126, 2, "Format 11", 11);
+    Datei("c.apo", 126, 3, "Format 12", 12);
+    Datei("d.apo", 126, 9, "Format 13", 13);
+    BasisEinstellungen::AktuelleAPOKennung = 126;
+    // The file chosen leaves the folder, so that the next older one wins.
+    const std::tuple<const char*, const char*, qint64> folge[] = {
+        {"c.apo", "Format 12", 12}, {"b.apo", "Format 11", 11}, {"a.apo", "Format 10", 10}};
+    for (const auto& [datei, land, format] : folge) {
+        ASSERT_TRUE(KUVRADaten::APOLaden()) << land;
+        ASSERT_NE(KUVRADaten::APODaten, nullptr);
+        EXPECT_EQ(KUVRADaten::APODaten->APOLand, QString::fromUtf8(land));
+        EXPECT_EQ(KUVRADaten::APODaten->APODateiVersion, format);
+        ASSERT_TRUE(QFile::remove(zOrdner.filePath(QString::fromUtf8(datei))));
+    }
     EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join("\n").toStdString();
 }
 

@@ -115,6 +115,12 @@ void Regeldateien(const QString& quellen)
     Ablegen(QStringLiteral("Regeltexte"), QStringLiteral("menge1"), text(1, QStringLiteral("{1-4,?,[5],?}z")));
     Ablegen(QStringLiteral("Regeltexte"), QStringLiteral("menge2"),
             text(1, QStringLiteral("({1,?,?,?}+{2,?,?,?})*{3,?,?,?}")));
+    // The language assessment exam as a number and as a set.
+    Ablegen(QStringLiteral("Regeltexte"), QStringLiteral("feststellung1"),
+            text(0, QStringLiteral("wenn([{0,?,[7,10],?}]+feststellung(B1)-[{0,?,[7,10],?}*feststellung(B1)]<2)dann("
+                                   "{1,?,?,?}<{0,?,[9,10],?}+feststellung(B1))")));
+    Ablegen(QStringLiteral("Regeltexte"), QStringLiteral("feststellung2"),
+            text(2, QStringLiteral("feststellung()+[feststellung(a2)]")));
 }
 
 void Dokumente()
