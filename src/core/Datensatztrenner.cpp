@@ -36,7 +36,7 @@ int Breite16(const QByteArray& d, qsizetype& anfang)
 
 // The lines of the bytes; with a separator, line breaks inside quoted fields
 // do not end a line.
-QList<QByteArray> Trennen(const QByteArray& datei, std::optional<char16_t> trenner)
+QList<QByteArray> Trennen(const QByteArray& datei, std::optional<char16_t> trenner, QList<qint64>* nummern = nullptr)
 {
     QList<QByteArray> zeilen;
     qsizetype anfang = 0;
@@ -68,6 +68,14 @@ QList<QByteArray> Trennen(const QByteArray& datei, std::optional<char16_t> trenn
         ohneEnde = i;
         return -1;
     };
+    // The line of the file (from 1) that each record begins on.
+    qint64 zeile = 1;
+    qint64 satzbeginn = 1;
+    const auto anfuegen = [&](QByteArray satz) {
+        zeilen.append(std::move(satz));
+        if (nummern)
+            nummern->append(satzbeginn);
+    };
     qsizetype beginn = anfang;
     qsizetype i = anfang;
     bool feldanfang = true;
@@ -76,23 +84,33 @@ QList<QByteArray> Trennen(const QByteArray& datei, std::optional<char16_t> trenn
         if (trenner && feldanfang && c == u'"') {
             const qsizetype ende = schliessend(i);
             feldanfang = false;
-            i = ende < 0 ? i + schritt : ende;
+            if (ende < 0) {
+                i += schritt;
+                continue;
+            }
+            // The line breaks inside the field count as lines of the file.
+            for (qsizetype j = i; j < ende; j += schritt)
+                if (zeichen(j) == u'\n' ||
+                    (zeichen(j) == u'\r' && (j + schritt >= ende || zeichen(j + schritt) != u'\n')))
+                    ++zeile;
+            i = ende;
             continue;
         }
         feldanfang = trenner && c == *trenner;
         if (c == u'\n' || c == u'\r') {
-            zeilen.append(datei.mid(beginn, i - beginn));
+            anfuegen(datei.mid(beginn, i - beginn));
             i += schritt;
             if (c == u'\r' && i < datei.size() && zeichen(i) == u'\n')
                 i += schritt;
             beginn = i;
+            satzbeginn = ++zeile;
             feldanfang = true;
         } else {
             i += schritt;
         }
     }
     if (beginn < datei.size())
-        zeilen.append(datei.mid(beginn));
+        anfuegen(datei.mid(beginn));
     return zeilen;
 }
 } // namespace
@@ -102,9 +120,11 @@ QList<QByteArray> ZeilenTrennen(const QByteArray& datei)
     return Trennen(datei, std::nullopt);
 }
 
-QList<QByteArray> DatensaetzeTrennen(const QByteArray& datei, QChar trenner)
+QList<QByteArray> DatensaetzeTrennen(const QByteArray& datei, QChar trenner, QList<qint64>* zeilennummern)
 {
-    return Trennen(datei, trenner.unicode());
+    if (zeilennummern)
+        zeilennummern->clear();
+    return Trennen(datei, trenner.unicode(), zeilennummern);
 }
 
 int Textbreite(const QByteArray& datei)

@@ -39,8 +39,9 @@ QString Feld(const QString& datensatz, const QString& trenner, qint64 index);
 //
 // The records of a file's bytes (as ZeilenTrennen takes them) whose fields
 // are split at the separator: a line break inside a quoted field belongs to
-// the field. A quote that is never closed opens nothing.
-QList<QByteArray> DatensaetzeTrennen(const QByteArray& datei, QChar trenner);
+// the field. A quote that is never closed opens nothing. zeilennummern, when
+// given, receives the line of the file (from 1) on which each record begins.
+QList<QByteArray> DatensaetzeTrennen(const QByteArray& datei, QChar trenner, QList<qint64>* zeilennummern = nullptr);
 // The fields of such a record; an empty record has no field.
 QStringList FelderCSV(const QString& datensatz, const QString& trenner);
 

@@ -15,8 +15,16 @@ void ImportDatei::TrennerSetzen(const QString& trenner)
     if (trenner == zTrenner && (!zZeilen.isEmpty() || zInhalt.isEmpty()))
         return;
     zTrenner = trenner;
+    zZeilennummern.clear();
     zZeilen = trenner.isEmpty() ? Datensatztrenner::ZeilenTrennen(zInhalt)
-                                : Datensatztrenner::DatensaetzeTrennen(zInhalt, trenner.at(0));
+                                : Datensatztrenner::DatensaetzeTrennen(zInhalt, trenner.at(0), &zZeilennummern);
+}
+
+qint64 ImportDatei::Zeilennummer(qint64 i) const
+{
+    if (i < 0 || i >= zZeilen.size())
+        return 0;
+    return i < zZeilennummern.size() ? zZeilennummern.at(i) : i + 1;
 }
 
 std::optional<ImportDatei> ImportDatei::Lesen(const QString& pfad, QString& fehler)

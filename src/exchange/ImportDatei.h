@@ -38,6 +38,9 @@ public:
 
     // Line i as read; empty outside the file.
     QByteArray Zeile(qint64 i) const;
+    // The line of the file (from 1) on which record i begins: i + 1 unless
+    // quoted line breaks came before it; 0 outside the file.
+    qint64 Zeilennummer(qint64 i) const;
     // Line i read as text in the encoding; empty outside the file.
     QString Text(qint64 i, TextEncoding kodierung) const;
     // Whether the first line's bytes are valid text in the encoding; a file
@@ -54,4 +57,5 @@ private:
     QByteArray zInhalt;
     QString zTrenner;
     QList<QByteArray> zZeilen;
+    QList<qint64> zZeilennummern;
 };

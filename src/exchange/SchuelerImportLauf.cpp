@@ -129,7 +129,7 @@ bool SchuelerImportLauf::Schritt()
     // The record is entered as it stands; what does not fit the mapping is
     // told after the run.
     if (const QString mangel = zZustand.Satzmangel(); !mangel.isEmpty())
-        zMaengel << QStringLiteral("Zeile %1: %2").arg(zeile + 1).arg(mangel);
+        zMaengel << QStringLiteral("Zeile %1: %2").arg(zZustand.Datei().Zeilennummer(zeile)).arg(mangel);
     emit Datensatz(zeile);
     // The student is looked up only now, just before its record is entered.
     const qint64 position = Suchen();

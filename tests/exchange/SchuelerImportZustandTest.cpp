@@ -73,8 +73,13 @@ TEST(ImportDateiTest, ALineBreakInsideQuotesContinuesTheRecord)
     const QByteArray inhalt("Name;Merkmal\r\nMeier;\"erste\r\nzweite; Zeile\"\r\nSchulz;\"x\"\r\n\"offen;y\nz");
     ImportDatei d(inhalt);
     EXPECT_EQ(T(Zeilen(d)), T({"Name;Merkmal", "Meier;\"erste\r\nzweite; Zeile\"", "Schulz;\"x\"", "\"offen;y", "z"}));
+    // Each record knows the line of the file it begins on.
+    EXPECT_EQ((QList<qint64> {d.Zeilennummer(0), d.Zeilennummer(1), d.Zeilennummer(2), d.Zeilennummer(3),
+                              d.Zeilennummer(4), d.Zeilennummer(5)}),
+              (QList<qint64> {1, 2, 4, 5, 6, 0}));
     d.TrennerSetzen(QStringLiteral(","));
     EXPECT_EQ(d.Anzahl(), 6) << "no field begins with a quote after a comma";
+    EXPECT_EQ(d.Zeilennummer(5), 6);
     d.TrennerSetzen(QStringLiteral(";"));
     EXPECT_EQ(d.Anzahl(), 5);
 

@@ -493,7 +493,7 @@ QString SchuelerImport::Ungeeignet(const ImportDatei& datei, TextEncoding kodier
     const QString name = PopupEncoding->currentText();
     return QStringLiteral("Die Daten sind für die gewählte Textcodierung ungeeignet: Zeile %1 ist kein Text in "
                           "der Textcodierung „%2“.")
-        .arg(zeile + 1)
+        .arg(datei.Zeilennummer(zeile))
         .arg(name);
 }
 
@@ -744,11 +744,9 @@ void SchuelerImport::LaufBeendet(Auftrag::Ende ende)
         Dialoge::Meldung(text);
     }
     const QStringList& maengel = zLauf->Maengel();
-    const QString warnung =
-        QStringLiteral("%1 Datensätze passten nicht zur Zuordnung: ihnen fehlten zugeordnete Felder, oder ein "
-                       "zugeordnetes Datum war keines. Sie wurden dennoch importiert; die betroffenen Felder "
-                       "blieben leer oder wurden übernommen, wie sie in der Datei stehen.")
-            .arg(maengel.size());
+    const QString warnung = QStringLiteral("%1 Datensätze passten nicht zur Zuordnung. Sie wurden importiert, wie "
+                                           "sie in der Datei stehen:")
+                                .arg(maengel.size());
     const QString zeilen = maengel.join(QLatin1Char('\n'));
     if (ende != Auftrag::Ende::Abgebrochen) {
         if (!maengel.isEmpty())

@@ -1160,7 +1160,7 @@ TEST_F(SchuelerImportTest, RowsThatDoNotFitTheMappingAreListedAfterTheRun)
     SchuelerImport* f = Oeffnen();
     ASSERT_TRUE(f);
     QByteArray inhalt("Name;Vornamen;Geburtsdatum;Ort;Eintritt");
-    inhalt += "\nMeier;Anna;01.02.2008;Bonn;01.08.2023";
+    inhalt += "\nMeier;Anna;01.02.2008;\"Bonn\nNord\";01.08.2023";
     inhalt += "\nKaputt;Zeile;31.02.2010";
     inhalt += "\nSchulz;Ben;30.02.2007;Köln;01.08.2023";
     Laden(f, inhalt);
@@ -1180,8 +1180,9 @@ TEST_F(SchuelerImportTest, RowsThatDoNotFitTheMappingAreListedAfterTheRun)
     EXPECT_TRUE(rec->ZusatzWarnungen[0].Warnung.startsWith(QStringLiteral("2 Datensätze passten nicht zur Zuordnung")))
         << rec->ZusatzWarnungen[0].Warnung.toStdString();
     EXPECT_EQ(rec->ZusatzWarnungen[0].Zusatz,
-              QStringLiteral("Zeile 3: 3 von 5 Feldern; »31.02.2010« ist kein Datum\n"
-                             "Zeile 4: »30.02.2007« ist kein Datum"));
+              QStringLiteral("Zeile 4: 3 von 5 Feldern; »31.02.2010« ist kein Datum\n"
+                             "Zeile 5: »30.02.2007« ist kein Datum"))
+        << "lines of the file: the quoted line break before them counts";
 }
 
 // Closing the window during a run stops it and says how far it came.
