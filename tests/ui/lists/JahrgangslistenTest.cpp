@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
@@ -315,6 +316,11 @@ TEST_F(JahrgangslistenTest, BreiteListenSetzenIhreSpaltenAufWeiterenSeitenFort)
     QTest::mouseClick(auswahl.front()->OK(), Qt::LeftButton);
     TestDruckDialoge::Entfernen();
 
+    // KUVRA_DRUCK_ANSICHT=/tmp/breit.pdf keeps the print for a look by hand.
+    if (const QString ansicht = qEnvironmentVariable("KUVRA_DRUCK_ANSICHT"); !ansicht.isEmpty()) {
+        QFile::remove(ansicht);
+        QFile::copy(pdf, ansicht);
+    }
     const int seiten = PdfLeser::Seitenzahl(pdf);
     ASSERT_GE(seiten, 3);
     QString alles;
