@@ -182,7 +182,7 @@ Datei Leistungsdaten(const Blockung& blockung, bool mitBlockung, const Fortschri
             fortschritt(p, anzahl);
         const FremdsprachenPtr sprachen = s->LiefereFremdsprachen();
         if (!sprachen || sprachen->Anzahl() == 0)
-            datei.OhneSprachen = true;
+            datei.OhneSprachen.append(Datensatzname(*s));
         if (!s->Laufbahn)
             continue;
         Satz satz(datei, Datensatzname(*s));

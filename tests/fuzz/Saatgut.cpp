@@ -297,6 +297,16 @@ void Importdateien()
             QByteArray("\xFF\xFE", 2) + TextKodierung::KonvertiereEncoding(text, TextEncoding::UTF16LE));
     Ablegen(QStringLiteral("Importdatei"), QStringLiteral("utf16be.csv"),
             TextKodierung::KonvertiereEncoding(text, TextEncoding::UTF16BE));
+    // Quoting: quoted fields with doubled quotes, separators and line breaks
+    // inside, a field quoted only in part and a quote that is never closed.
+    const QString zitiert =
+        QStringLiteral("\"Name\";\"Vornamen\";\"Geburtsdatum\";\"Merkmal\"\r\n"
+                       "\"Müller\";\"Anna \"\"Anni\"\"\";\"01.02.2008\";\"erste\r\nzweite; Zeile\"\r\n"
+                       "\"Schulz\"x;Ben,\"a,b\"|\"c|d\";\"\";\"\"\"\"\n"
+                       "\"offen;ohne;Ende\n\"\"\n");
+    Ablegen(QStringLiteral("Importdatei"), QStringLiteral("zitiert.csv"), zitiert.toUtf8());
+    Ablegen(QStringLiteral("Importdatei"), QStringLiteral("zitiert-utf16le.csv"),
+            QByteArray("\xFF\xFE", 2) + TextKodierung::KonvertiereEncoding(zitiert, TextEncoding::UTF16LE));
 }
 
 // One seed per settings reader, in the current form, and learning sections.

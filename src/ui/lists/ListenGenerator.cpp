@@ -113,8 +113,9 @@ ListenGenerator* ListenGenerator::Vorhanden()
 ListenGenerator::ListenGenerator()
     : Nachrichtenfenster(QStringLiteral("Listen-Editor "))
 {
-    setWindowFlags((windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
-                   & ~Qt::WindowMaximizeButtonHint);
+    // The full-screen button of the title bar is the maximise button here.
+    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(217, 217, 217));
     setPalette(p);
