@@ -700,8 +700,9 @@ TEST_F(FormularBearbeitenTest, GeaenderteTextbausteineWaehrendDerZuordnungTreffe
     form.Seiten[0]->Daten().ObjektNeu(std::move(t));
     form.TextbausteineZeigen()->Anfuegen(
         std::make_shared<TextBaustein>(1, QStringLiteral("Laufbahnhinweis"), QStringLiteral("x")));
-    const QString ordner = QStringLiteral("/tmp/fd-edit/tests");
-    QDir().mkpath(ordner);
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString ordner = tmp.path();
     const QString pfad = ordner + QStringLiteral("/Kopien.kvf");
     {
         QFile datei(pfad);
