@@ -13,11 +13,61 @@
 // (basic data, one performance row). A record looks its student up by a walk
 // over the student list, so the time per record grows with the list; the
 // lookup by name, first names and birth date is set beside the one by
-// identifier.
+// identifier. ImportNeu enters 1,000 and 10,000 records as new students into
+// an empty list, without and with an identifier column: the place in the
+// name order, the new internal number and the lookups by it go through the
+// list's index; the set of imported students and the check of each new
+// identifier against the list's (a walk) still grow with the list, which the
+// time per record (Mikrosekunden_pro_Datensatz) from 1,000 to 10,000 shows.
 namespace
 {
 using namespace Jahrgangsdaten;
 using Z = SchuelerImportZustand;
+
+// Names in an order of their own, so that insertion lands all over the list.
+QByteArray NeueDatensaetze(qint64 anzahl)
+{
+    QByteArray inhalt;
+    for (qint64 i = 1; i <= anzahl; ++i) {
+        const qint64 n = (i * 7919) % anzahl;
+        inhalt += QStringLiteral("Nachname%1;Vorname%2;03.04.2007;3;D;2+;%3;S-%4\n")
+                      .arg(n)
+                      .arg(i % 50)
+                      .arg(i % 9)
+                      .arg(i)
+                      .toUtf8();
+    }
+    return inhalt;
+}
+
+void ImportNeu(benchmark::State& state)
+{
+    const qint64 anzahl = state.range(0);
+    DokumentAnlegen();
+    Z zustand;
+    zustand.DateiUebernehmen(ImportDatei(NeueDatensaetze(anzahl)));
+    for (const auto& [ziel, spalte] :
+         {std::pair {Z::kZielName, 0}, {Z::kZielVorname, 1}, {Z::kZielGeburtsdatum, 2}})
+        zustand.zZuordnung[ziel] = spalte;
+    // With the identifier too, each new student is checked against the
+    // identifiers of the list.
+    if (state.range(1) != 0)
+        zustand.zZuordnung[Z::kZielKennung] = 7;
+    for (const auto& [s, quelle] : {std::pair {0, 3}, {1, 4}, {3, 5}, {5, 6}})
+        zustand.LeistungAblegen(0, s, QStringLiteral("<%1>").arg(quelle));
+    for (auto _ : state) {
+        state.PauseTiming();
+        KUVRADaten::alleSchueler = std::make_shared<Schuelerliste>();
+        state.ResumeTiming();
+        SchuelerImportLauf lauf(zustand, {Z::SchluesselOhne});
+        benchmark::DoNotOptimize(lauf.BisZumEnde());
+        if (KUVRADaten::alleSchueler->AnzahlSchueler() != anzahl)
+            state.SkipWithError("not every record became a student");
+    }
+    state.counters["Mikrosekunden_pro_Datensatz"] = benchmark::Counter(
+        double(anzahl) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    KUVRADaten::Zuruecksetzen();
+}
 
 void ImportLauf(benchmark::State& state)
 {
@@ -54,6 +104,13 @@ BENCHMARK(ImportLauf)
     ->Args({200, Z::SchluesselKomplett})
     ->Args({1000, Z::SchluesselKomplett})
     ->Args({1000, Z::SchluesselKennung});
+BENCHMARK(ImportNeu)
+    ->Unit(benchmark::kMillisecond)
+    ->ArgNames({"Datensaetze", "Kennung"})
+    ->Args({1000, 0})
+    ->Args({10000, 0})
+    ->Args({1000, 1})
+    ->Args({10000, 1});
 
 int main(int argc, char** argv)
 {

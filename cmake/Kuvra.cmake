@@ -33,7 +33,11 @@ function(kuvra_test folder)
   endif()
   set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_test(NAME ${name} COMMAND test_${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${KUVRA_TESTZEIT})
+  # The user's data folder of a test lies in the build folder, never in the
+  # home of whoever runs the tests.
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/tests/Benutzerdaten/${name}"
+    TIMEOUT ${KUVRA_TESTZEIT})
 endfunction()
 
 # kuvra_bench(<name> <source> [LIBS ...])

@@ -1,25 +1,34 @@
-// Writes the sample school, a document to open for a first look:
+// Writes the sample school, two documents to open for a first look, and the
+// forms, list templates and export schema that go with it:
 //
-//   beispielschule <ziel.kvd> <APO-Ordner> [bloecke]
+//   beispielschule <Zielordner> <APO-Ordner>
 //
-// The build writes build/Beispiele/Beispielschule.kvd (half-year view of the
-// overall list) and Beispielschule-Bloecke.kvd (block view).
+// writes <Zielordner>/Beispielschule-Q1.kvd and Beispielschule-EF.kvd and
+// the folders "Formulare", "Listen" and "Export" below it. The build writes
+// build/Beispiele/ and copies the folders beside the program.
 
 #include "Beispielschule.h"
 
-#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
 
 #include <iostream>
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // The form's texts are laid out with the platform's fonts, on no screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     const QStringList a = app.arguments();
-    if (a.size() != 3 && !(a.size() == 4 && a[3] == QLatin1String("bloecke"))) {
-        std::cerr << "Aufruf: beispielschule <ziel.kvd> <APO-Ordner> [bloecke]\n";
+    if (a.size() != 3) {
+        std::cerr << "Aufruf: beispielschule <Zielordner> <APO-Ordner>\n";
         return 2;
     }
-    const QString fehler = Beispielschule::Schreiben(a[1], a[2], a.size() == 4);
+    const QDir ziel(a[1]);
+    QString fehler = Beispielschule::Schreiben(ziel.filePath(Beispielschule::DateiQ1), a[2], true, ziel.path());
+    if (fehler.isEmpty())
+        fehler = Beispielschule::Schreiben(ziel.filePath(Beispielschule::DateiEF), a[2], false);
     if (!fehler.isEmpty()) {
         std::cerr << fehler.toStdString() << '\n';
         return 1;

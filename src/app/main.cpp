@@ -1,4 +1,5 @@
 #include "app/KUVRA.h"
+#include "app/Probelauf.h"
 #include "core/Dateitypen.h"
 #include "core/Dialoge.h"
 #include "core/Nachrichtenzentrum.h"
@@ -17,7 +18,11 @@ int main(int argc, char** argv)
     _InitFileTypes();
 
     KUVRA app(argc, argv);
-    Dialoge::Setzen(std::make_shared<QtDialoge>());
+    // A check run of an installation answers no message box: the headless
+    // default writes the messages to the log.
+    const QString probelauf = Probelauf::Datei();
+    if (probelauf.isEmpty())
+        Dialoge::Setzen(std::make_shared<QtDialoge>());
     Nachrichtenzentrum::SetzeFensterSchliesser(&Nachrichtenfenster::AlleAnwendungsfensterSchliessen);
 
     // A document named on the command line is what the desktop hands over
@@ -33,12 +38,14 @@ int main(int argc, char** argv)
 
     // The events of the running loop: first the opening, then one document
     // event, the handed-over file or none.
-    QTimer::singleShot(0, &app, [&app, datei] {
+    QTimer::singleShot(0, &app, [&app, datei, probelauf] {
         app.Opening();
         if (datei.isEmpty())
             app.DocumentCreated();
         else
             app.DocumentOpened(datei);
+        if (!probelauf.isEmpty())
+            QCoreApplication::exit(Probelauf::Ausfuehren(probelauf));
     });
     return app.exec();
 }

@@ -2,6 +2,7 @@
 
 #include "core/Dateifehler.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,14 +24,23 @@ QString Ursache(int fehlernummer)
     return Dateifehler::Ursache(fehlernummer, QFileDevice::WriteError, QString());
 }
 
-void TemporaereEntfernen(const QString& ordner, const QString& name)
+// Taken when the program is loaded, before any save of its own can begin.
+const QDateTime kProzessStart = QDateTime::currentDateTimeUtc();
+
+// Removes the temporaries of the file name in the folder; with bis, only
+// those last written before it.
+void TemporaereEntfernen(const QString& ordner, const QString& name, const QDateTime& bis = {})
 {
     const QDir dir(ordner);
     const QStringList eintraege =
         dir.entryList({QLatin1Char('.') + name + kZwischen + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& eintrag : eintraege)
-        if (IstTemporaerVon(eintrag, name))
-            QFile::remove(dir.filePath(eintrag));
+    for (const QString& eintrag : eintraege) {
+        if (!IstTemporaerVon(eintrag, name))
+            continue;
+        const QString pfad = dir.filePath(eintrag);
+        if (!bis.isValid() || QFileInfo(pfad).lastModified() < bis)
+            QFile::remove(pfad);
+    }
 }
 
 // The mode a new file gets: what the process's mask leaves of rw-rw-rw-.
@@ -70,6 +80,12 @@ bool IstTemporaerVon(const QString& eintrag, const QString& name)
             return false;
     }
     return true;
+}
+
+void AlteTemporaereEntfernen(const QString& pfad)
+{
+    const QFileInfo info(pfad);
+    TemporaereEntfernen(info.absolutePath(), info.fileName(), kProzessStart);
 }
 
 bool Schreiben(const QString& pfad, const QByteArray& bytes, QString& ursache)

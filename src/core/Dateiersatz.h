@@ -16,6 +16,11 @@ namespace Dateiersatz
 // the cause as a German sentence.
 bool Schreiben(const QString& pfad, const QByteArray& bytes, QString& ursache);
 
+// Removes the temporaries of the file at pfad that were last written before
+// this process started: a save killed midway left them. A younger one may
+// belong to a save of another instance that is still running, and stays.
+void AlteTemporaereEntfernen(const QString& pfad);
+
 // The name pattern of the temporaries of a file named name: "." name
 // ".kuvra-" and six characters.
 bool IstTemporaerVon(const QString& eintrag, const QString& name);

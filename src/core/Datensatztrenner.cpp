@@ -1,5 +1,7 @@
 #include "core/Datensatztrenner.h"
 
+#include <optional>
+
 namespace Datensatztrenner
 {
 namespace
@@ -31,9 +33,10 @@ int Breite16(const QByteArray& d, qsizetype& anfang)
         return 2;
     return 0;
 }
-} // namespace
 
-QList<QByteArray> ZeilenTrennen(const QByteArray& datei)
+// The lines of the bytes; with a separator, line breaks inside quoted fields
+// do not end a line.
+QList<QByteArray> Trennen(const QByteArray& datei, std::optional<char16_t> trenner, QList<qint64>* nummern = nullptr)
 {
     QList<QByteArray> zeilen;
     qsizetype anfang = 0;
@@ -47,23 +50,81 @@ QList<QByteArray> ZeilenTrennen(const QByteArray& datei)
         return ordnung == 1 ? char16_t(uchar(datei[i]) | (uchar(datei[i + 1]) << 8))
                             : char16_t((uchar(datei[i]) << 8) | uchar(datei[i + 1]));
     };
+    // The position after the closing quote of a field opened at i, or -1;
+    // once no closing quote follows a position, none follows a later one.
+    qsizetype ohneEnde = datei.size();
+    auto schliessend = [&](qsizetype i) -> qsizetype {
+        if (i >= ohneEnde)
+            return -1;
+        for (qsizetype j = i + schritt; j < datei.size(); j += schritt) {
+            if (zeichen(j) != u'"')
+                continue;
+            if (j + schritt < datei.size() && zeichen(j + schritt) == u'"') {
+                j += schritt;
+                continue;
+            }
+            return j + schritt;
+        }
+        ohneEnde = i;
+        return -1;
+    };
+    // The line of the file (from 1) that each record begins on.
+    qint64 zeile = 1;
+    qint64 satzbeginn = 1;
+    const auto anfuegen = [&](QByteArray satz) {
+        zeilen.append(std::move(satz));
+        if (nummern)
+            nummern->append(satzbeginn);
+    };
     qsizetype beginn = anfang;
     qsizetype i = anfang;
+    bool feldanfang = true;
     while (i < datei.size()) {
         const char16_t c = zeichen(i);
+        if (trenner && feldanfang && c == u'"') {
+            const qsizetype ende = schliessend(i);
+            feldanfang = false;
+            if (ende < 0) {
+                i += schritt;
+                continue;
+            }
+            // The line breaks inside the field count as lines of the file.
+            for (qsizetype j = i; j < ende; j += schritt)
+                if (zeichen(j) == u'\n' ||
+                    (zeichen(j) == u'\r' && (j + schritt >= ende || zeichen(j + schritt) != u'\n')))
+                    ++zeile;
+            i = ende;
+            continue;
+        }
+        feldanfang = trenner && c == *trenner;
         if (c == u'\n' || c == u'\r') {
-            zeilen.append(datei.mid(beginn, i - beginn));
+            anfuegen(datei.mid(beginn, i - beginn));
             i += schritt;
             if (c == u'\r' && i < datei.size() && zeichen(i) == u'\n')
                 i += schritt;
             beginn = i;
+            satzbeginn = ++zeile;
+            feldanfang = true;
         } else {
             i += schritt;
         }
     }
     if (beginn < datei.size())
-        zeilen.append(datei.mid(beginn));
+        anfuegen(datei.mid(beginn));
     return zeilen;
+}
+} // namespace
+
+QList<QByteArray> ZeilenTrennen(const QByteArray& datei)
+{
+    return Trennen(datei, std::nullopt);
+}
+
+QList<QByteArray> DatensaetzeTrennen(const QByteArray& datei, QChar trenner, QList<qint64>* zeilennummern)
+{
+    if (zeilennummern)
+        zeilennummern->clear();
+    return Trennen(datei, trenner.unicode(), zeilennummern);
 }
 
 int Textbreite(const QByteArray& datei)
@@ -77,6 +138,57 @@ QStringList Felder(const QString& datensatz, const QString& trenner)
     if (datensatz.isEmpty())
         return {};
     return datensatz.split(trenner, Qt::KeepEmptyParts, Qt::CaseSensitive);
+}
+
+QStringList FelderCSV(const QString& datensatz, const QString& trenner)
+{
+    if (datensatz.isEmpty())
+        return {};
+    if (trenner.isEmpty())
+        return {datensatz};
+    QStringList felder;
+    const qsizetype n = datensatz.size();
+    qsizetype i = 0;
+    while (true) {
+        bool genommen = false;
+        if (i < n && datensatz.at(i) == u'"') {
+            QString wert;
+            qsizetype j = i + 1;
+            bool geschlossen = false;
+            while (j < n) {
+                const QChar c = datensatz.at(j++);
+                if (c != u'"') {
+                    wert += c;
+                } else if (j < n && datensatz.at(j) == u'"') {
+                    wert += c;
+                    ++j;
+                } else {
+                    geschlossen = true;
+                    break;
+                }
+            }
+            if (geschlossen && (j == n || QStringView(datensatz).mid(j).startsWith(trenner))) {
+                felder.append(wert);
+                i = j;
+                genommen = true;
+            }
+        }
+        if (!genommen) {
+            // Unquoted, or quoted other than the rule says: as it stands.
+            const qsizetype k = datensatz.indexOf(trenner, i);
+            felder.append(datensatz.mid(i, k < 0 ? -1 : k - i));
+            i = k < 0 ? n : k;
+        }
+        if (i >= n)
+            break;
+        // At a separator: the next field follows it, an empty one at the end.
+        i += trenner.size();
+        if (i >= n) {
+            felder.append(QString());
+            break;
+        }
+    }
+    return felder;
 }
 
 QString Feld(const QString& datensatz, const QString& trenner, qint64 index)

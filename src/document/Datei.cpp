@@ -70,6 +70,8 @@ void Datei::OeffneDatei(const QString& pfad)
     QByteArray daten;
     if (!DateiLesen(pfad, daten))
         return;
+    // What a save of this file killed midway left beside it.
+    Dateiersatz::AlteTemporaereEntfernen(DateiFolderItem);
     Datenstrom strom(daten);
     if (!KopfLesen(strom))
         return;

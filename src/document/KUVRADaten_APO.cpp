@@ -5,10 +5,10 @@
 #include "core/Datenstrom.h"
 #include "core/Dialoge.h"
 #include "core/Modales.h"
+#include "core/Programmordner.h"
 #include "document/BasisEinstellungen.h"
 #include "rules/APODatei.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,7 +35,10 @@ QString APOOrdner()
     if (!GesetzterAPOOrdner().isEmpty()) {
         return GesetzterAPOOrdner();
     }
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("APO"));
+    // The file dialog starts in the first folder of the lookup.
+    const QStringList ordner = Programmordner::Suchordner(Programmordner::APO);
+    return ordner.isEmpty() ? QDir(Programmordner::AktuelleOrte().Programm).filePath(Programmordner::APO)
+                            : ordner.first();
 }
 
 void SetzeAPOOrdner(const QString& ordner)
@@ -45,20 +48,31 @@ void SetzeAPOOrdner(const QString& ordner)
 
 bool APOLaden()
 {
-    const QDir ordner(APOOrdner());
-    if (!ordner.exists()) {
+    // A folder set for a test is the only one; otherwise every folder of the
+    // lookup takes part, the user's first.
+    QStringList ordner;
+    if (!GesetzterAPOOrdner().isEmpty()) {
+        if (QFileInfo(GesetzterAPOOrdner()).isDir())
+            ordner << GesetzterAPOOrdner();
+    } else {
+        ordner = Programmordner::Suchordner(Programmordner::APO);
+    }
+    if (ordner.isEmpty()) {
         Dialoge::Meldung(QStringLiteral("Der APO-Ordner konnte nicht gefunden werden."));
         return false;
     }
 
     // The candidates are read first and only the best readable one is
     // installed, so a damaged file neither ends the scan nor replaces the
-    // loaded rule file. The folder is visited in name order, which makes the
-    // choice among equal releases repeatable.
+    // loaded rule file. The folders are visited in the order of the lookup
+    // and each in name order, which makes the choice among equal releases
+    // repeatable: the earlier file wins a tie.
     qint64 besteRelease = 0;
     std::shared_ptr<APODatei> beste;
     QStringList beschaedigt;
-    const QFileInfoList eintraege = ordner.entryInfoList(QDir::Files, QDir::Name);
+    QFileInfoList eintraege;
+    for (const QString& o : std::as_const(ordner))
+        eintraege << QDir(o).entryInfoList(QDir::Files, QDir::Name);
     for (const QFileInfo& info : eintraege) {
         if (!IstAPODatei(info)) {
             continue;

@@ -2,16 +2,20 @@
 
 #include "core/Datenstrom.h"
 #include "core/Hilfsmittel.h"
+#include "core/HilfsmittelZufallsdaten.h"
 #include "document/KUVRADaten.h"
+#include "document/Lehrer.h"
+#include "document/Lehrerliste.h"
 #include "settings/Textdaten.h"
+#include "student/Namenstabelle.h"
 #include "student/Schueler.h"
 
 #include <QCollator>
 #include <QLocale>
 
 #include <algorithm>
-
 #include <stdexcept>
+#include <vector>
 
 namespace
 {
@@ -52,10 +56,99 @@ std::shared_ptr<Schueler> Schuelerliste::Zeigen(qint64 position) const
 
 qint64 Schuelerliste::LiefereNummerbyID(qint64 id) const
 {
+    auto eintrag = zNachID.constFind(id);
+    // A student whose number was changed in place after all: the index is
+    // built afresh rather than answer wrongly.
+    if (eintrag != zNachID.cend() && eintrag->anzahl == 1 && eintrag->schueler->internID != id) {
+        IndexNeuAufbauen();
+        eintrag = zNachID.constFind(id);
+    }
+    if (eintrag == zNachID.cend())
+        return 0;
+    if (eintrag->anzahl == 1) {
+        if (zPositionenGueltig)
+            return zPositionen.value(id);
+        if (const qint64 p = PositionNachNamen(*eintrag->schueler); p > 0) {
+            // Many lookups of an unchanged list (a check run, a list window)
+            // pay once for a table of all positions.
+            if (++zSuchenSeitAenderung > 8 + zAnzahlSchueler / 64) {
+                zPositionen.clear();
+                zPositionen.reserve(zSchueler.size());
+                for (qsizetype i = 0; i < zSchueler.size(); ++i)
+                    zPositionen.insert(zSchueler.at(i)->internID, i + 1);
+                zPositionenGueltig = true;
+            }
+            return p;
+        }
+        // Not where its name puts it: a name was changed in place, and the
+        // list is no longer taken to be in order.
+        zGeordnet = false;
+    }
     for (qint64 i = 0; i < zSchueler.size(); ++i)
         if (zSchueler.at(i)->internID == id)
             return i + 1;
     return 0;
+}
+
+qint64 Schuelerliste::PositionNachNamen(const Schueler& schueler) const
+{
+    if (!zGeordnet)
+        return 0;
+    // The run of students with the same name key begins where Einfuegen
+    // would put this one.
+    const QLocale deutsch(QLocale::German, QLocale::Germany);
+    auto stelle = std::partition_point(zSchueler.cbegin(), zSchueler.cend(), [&](const std::shared_ptr<Schueler>& s) {
+        return !GehtVor(schueler, *s, deutsch);
+    });
+    for (; stelle != zSchueler.cend() && GehtVor(**stelle, schueler, deutsch); ++stelle)
+        if ((*stelle)->internID == schueler.internID)
+            return stelle - zSchueler.cbegin() + 1;
+    return 0;
+}
+
+void Schuelerliste::IndexAufnehmen(const std::shared_ptr<Schueler>& schueler)
+{
+    IndexEintrag& eintrag = zNachID[schueler->internID];
+    if (++eintrag.anzahl == 1)
+        eintrag.schueler = schueler;
+    zPositionenGueltig = false;
+    zSuchenSeitAenderung = 0;
+}
+
+void Schuelerliste::IndexEntfernen(qint64 id)
+{
+    const auto eintrag = zNachID.find(id);
+    if (eintrag != zNachID.end() && --eintrag->anzahl <= 0) {
+        zNachID.erase(eintrag);
+    } else if (eintrag != zNachID.end() && eintrag->anzahl == 1) {
+        // Which of them is left is found by a walk.
+        for (const auto& s : zSchueler)
+            if (s->internID == id)
+                eintrag->schueler = s;
+    }
+    zPositionenGueltig = false;
+    zSuchenSeitAenderung = 0;
+    // The numbers from the new count + 1 on must all be carried for the
+    // search start to hold.
+    const qint64 ab = zSchueler.size() + 1;
+    if (id >= ab && id < zFreiAb)
+        zFreiAb = id;
+    if (!zNachID.contains(ab))
+        zFreiAb = 0;
+}
+
+void Schuelerliste::IndexNeuAufbauen() const
+{
+    zNachID.clear();
+    zNachID.reserve(zSchueler.size());
+    for (const auto& s : zSchueler) {
+        IndexEintrag& eintrag = zNachID[s->internID];
+        if (++eintrag.anzahl == 1)
+            eintrag.schueler = s;
+    }
+    zPositionenGueltig = false;
+    zSuchenSeitAenderung = 0;
+    zFreiAb = 0;
 }
 
 qint64 Schuelerliste::FindeNaechstenIndex(qint64 position) const
@@ -70,9 +163,13 @@ qint64 Schuelerliste::FindeVorherigenIndex(qint64 position) const
 
 qint64 Schuelerliste::LIefereNeueInterneID() const
 {
-    qint64 kandidat = zAnzahlSchueler + 1;
-    while (LiefereNummerbyID(kandidat) != 0)
+    // The numbers below zFreiAb were found carried before, and a student
+    // added since only raised the count: the search goes on from there, so
+    // a run of new students costs each a step or so.
+    qint64 kandidat = std::max(zFreiAb, zAnzahlSchueler + 1);
+    while (zNachID.contains(kandidat))
         ++kandidat;
+    zFreiAb = kandidat;
     return kandidat;
 }
 
@@ -92,18 +189,34 @@ void Schuelerliste::Eintragen(qint64 position, const std::shared_ptr<Schueler>& 
     Stelle(position);
     if (!schueler)
         return;
+    const qint64 alt = zSchueler.at(position - 1)->internID;
     zSchueler[position - 1] = schueler;
+    IndexEntfernen(alt);
+    IndexAufnehmen(schueler);
+    zFreiAb = 0;
+    // Without re-sorting the student may stand out of name order.
+    const QLocale deutsch(QLocale::German, QLocale::Germany);
+    if ((position > 1 && !GehtVor(*zSchueler.at(position - 2), *schueler, deutsch)) ||
+        (position < zSchueler.size() && !GehtVor(*schueler, *zSchueler.at(position), deutsch)))
+        zGeordnet = false;
     KUVRADaten::DateiGeaendert();
 }
 
 void Schuelerliste::LoescheSchuelerMenge(const Menge& indizes)
 {
     // From the top down, so that the indices still to be visited stay valid.
+    bool entfernt = false;
     for (qint64 i = zSchueler.size() - 1; i >= 0; --i) {
         if (indizes.Enthalten(i)) {
             zSchueler.removeAt(i);
             --zAnzahlSchueler;
+            entfernt = true;
         }
+    }
+    if (entfernt) {
+        IndexNeuAufbauen();
+        if (zSchueler.isEmpty())
+            zGeordnet = true;
     }
     KUVRADaten::DateiGeaendert();
 }
@@ -127,26 +240,36 @@ MengePtr Schuelerliste::Schuelermenge() const
 
 qint64 Schuelerliste::Einfuegen(const std::shared_ptr<Schueler>& schueler)
 {
+    // In front of the first student the new one goes before; in a list in
+    // name order that place is found by halving.
     const QLocale deutsch(QLocale::German, QLocale::Germany);
-    for (qint64 i = 0; i < zSchueler.size(); ++i) {
-        if (GehtVor(*schueler, *zSchueler.at(i), deutsch)) {
-            zSchueler.insert(i, schueler);
-            ++zAnzahlSchueler;
-            return i + 1;
-        }
-    }
-    zSchueler.append(schueler);
+    const auto davor = [&](const std::shared_ptr<Schueler>& vorhanden) {
+        return !GehtVor(*schueler, *vorhanden, deutsch);
+    };
+    const auto stelle = zGeordnet ? std::partition_point(zSchueler.cbegin(), zSchueler.cend(), davor)
+                                  : std::find_if_not(zSchueler.cbegin(), zSchueler.cend(), davor);
+    const qsizetype i = stelle - zSchueler.cbegin();
+    EinfuegenBei(i, schueler);
+    return i + 1;
+}
+
+void Schuelerliste::EinfuegenBei(qsizetype stelle, const std::shared_ptr<Schueler>& schueler)
+{
+    zSchueler.insert(stelle, schueler);
     ++zAnzahlSchueler;
-    return zAnzahlSchueler;
+    IndexAufnehmen(schueler);
 }
 
 void Schuelerliste::LoescheSchueler(qint64 position)
 {
     if (position <= 0)
         return;
-    Stelle(position);
+    const qint64 id = Stelle(position)->internID;
     zSchueler.removeAt(position - 1);
     --zAnzahlSchueler;
+    IndexEntfernen(id);
+    if (zSchueler.isEmpty())
+        zGeordnet = true;
 }
 
 void Schuelerliste::Laden(Datenstrom& strom, qint64 version)
@@ -158,10 +281,9 @@ void Schuelerliste::Laden(Datenstrom& strom, qint64 version)
     // Each student read goes behind the students of the same name, unlike
     // Einfuegen, which puts a new one in front of them: so the list keeps the
     // file's order among equal names and an unchanged document saves to the
-    // same bytes. Read into an empty list, the list stays in name order, so
-    // the place is found by halving. A list that was not empty may be out of
-    // order (Eintragen does not sort) and gets a scan.
-    const bool geordnet = zSchueler.isEmpty();
+    // same bytes. A list in name order stays so, and the place is found by
+    // halving; one out of order (Eintragen does not sort) gets a scan.
+    const bool geordnet = zGeordnet;
     const QLocale deutsch(QLocale::German, QLocale::Germany);
     for (qint64 i = 0; i < anzahl && strom.Ok(); ++i) {
         auto schueler = std::make_shared<Schueler>(strom, version);
@@ -172,16 +294,37 @@ void Schuelerliste::Laden(Datenstrom& strom, qint64 version)
         };
         const auto stelle = geordnet ? std::partition_point(zSchueler.cbegin(), zSchueler.cend(), davor)
                                      : std::find_if_not(zSchueler.cbegin(), zSchueler.cend(), davor);
-        zSchueler.insert(stelle - zSchueler.cbegin(), schueler);
-        ++zAnzahlSchueler;
+        EinfuegenBei(stelle - zSchueler.cbegin(), schueler);
     }
 }
 
 bool Schuelerliste::Speichern(Datenstrom& strom, bool anonym) const
 {
     bool ok = strom.SchreibeInt16(zSchueler.size());
+    if (!anonym) {
+        for (qsizetype i = 0; ok && i < zSchueler.size(); ++i)
+            ok = zSchueler.at(i)->Speichern(strom, false);
+        return ok && strom.Ok();
+    }
+    // The sample names of all students are drawn first: a remark naming a
+    // classmate names him by the sample names of his own record. The
+    // teachers' names go as well; the copy keeps no teachers.
+    Namenstabelle namen;
+    std::vector<Basisdaten::Pseudonym> pseudonyme;
+    pseudonyme.reserve(size_t(zSchueler.size()));
+    for (const auto& s : zSchueler) {
+        pseudonyme.push_back({Hilfsmittel::RandNachname(), Hilfsmittel::RandVorname()});
+        namen.Person(s->Basis->Name, {s->Basis->Vornamen, s->Basis->Rufname}, pseudonyme.back().Name,
+                     pseudonyme.back().Vorname);
+    }
+    if (const LehrerlistePtr& lehrer = KUVRADaten::alleLehrer)
+        for (qint64 n = 1; n <= lehrer->AnzahlLehrer(); ++n)
+            if (const LehrerPtr l = lehrer->Zeigen(n)) {
+                const QString ersatz = Hilfsmittel::RandNachname();
+                namen.Person(l->Name, {}, ersatz, ersatz);
+            }
     for (qsizetype i = 0; ok && i < zSchueler.size(); ++i)
-        ok = zSchueler.at(i)->Speichern(strom, anonym);
+        ok = zSchueler.at(i)->AnonymSpeichern(strom, namen, pseudonyme.at(size_t(i)));
     return ok && strom.Ok();
 }
 
@@ -215,6 +358,10 @@ std::shared_ptr<Schueler> Schuelerliste::ZeigenbyID(qint64 id) const
 
 std::shared_ptr<Schueler> Schuelerliste::LiefereSchuelerbyID(qint64 id) const
 {
+    const auto eintrag = zNachID.constFind(id);
+    if (eintrag != zNachID.cend() && eintrag->anzahl == 1 && eintrag->schueler->internID == id)
+        return eintrag->schueler;
+    // Found by position: a repeated number, a miss, or a stale entry.
     const qint64 p = LiefereNummerbyID(id);
     return p > 0 ? zSchueler.at(p - 1) : nullptr;
 }

@@ -3,6 +3,7 @@
 #include "core/Menge.h"
 #include "document/FehlstundenSicherung.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -25,6 +26,10 @@ class Zeugnisdaten;
 // (de-DE, letter case ignored). Positions count from 1, position 0 stands for
 // a new student; sets of students hold internal numbers as decimal texts.
 // The list sends no change messages: whoever changes it announces the change.
+// An index by internal number is kept with the list, so that an import or a
+// check run over thousands of students finds each one without a walk over
+// the list: a stored student's internal number is never changed in place
+// (a changed student goes back through Ersetzen or Eintragen).
 class Schuelerliste
 {
 public:
@@ -206,7 +211,17 @@ private:
     // Sorted insertion by surname, then first names; a student goes before
     // every student with an equal key. Returns the position.
     qint64 Einfuegen(const std::shared_ptr<Schueler>& schueler);
+    // Inserts at the element index and takes the student into the index.
+    void EinfuegenBei(qsizetype stelle, const std::shared_ptr<Schueler>& schueler);
     void LoescheSchueler(qint64 position);
+    // The index by internal number: taking a student in and out as the list
+    // changes, and building it afresh from the list.
+    void IndexAufnehmen(const std::shared_ptr<Schueler>& schueler);
+    void IndexEntfernen(qint64 id);
+    void IndexNeuAufbauen() const;
+    // The position of the one student with the internal number, found by
+    // halving over the name order; 0 when the order does not hold it there.
+    qint64 PositionNachNamen(const Schueler& schueler) const;
     // The stored student at a position from 1 to the count; any other
     // position is an out-of-range error.
     const std::shared_ptr<Schueler>& Stelle(qint64 position) const;
@@ -220,6 +235,29 @@ private:
 
     QList<std::shared_ptr<Schueler>> zSchueler;
     qint64 zAnzahlSchueler = 0;
+
+    // Internal number -> the student with it and how many students carry it
+    // (a damaged file may repeat one; lookups of such a number walk the list
+    // as before, so the first in list order still wins).
+    struct IndexEintrag
+    {
+        std::shared_ptr<Schueler> schueler;
+        qint64 anzahl = 0;
+    };
+    mutable QHash<qint64, IndexEintrag> zNachID;
+    // Whether the list stands in name order. Eintragen may break it; then
+    // insertion walks the list as it always did, so a student still lands
+    // where the walk puts it.
+    mutable bool zGeordnet = true;
+    // Internal number -> position, built after enough lookups of an
+    // unchanged list and dropped at the next change.
+    mutable QHash<qint64, qint64> zPositionen;
+    mutable bool zPositionenGueltig = false;
+    mutable qint64 zSuchenSeitAenderung = 0;
+    // Every number from the count + 1 up to below this one is carried by a
+    // student, so the search for a new internal number starts here (0: start
+    // at the count + 1).
+    mutable qint64 zFreiAb = 0;
 };
 
 using SchuelerlistePtr = std::shared_ptr<Schuelerliste>;

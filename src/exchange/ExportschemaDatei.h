@@ -15,6 +15,9 @@
 namespace ExportschemaDatei
 {
 inline constexpr qint64 Version = 3;
+// The largest schema file read, as for every import: a schema with its
+// converters takes kilobytes.
+inline constexpr qint64 MaxBytes = 32 * 1024 * 1024;
 
 // The bytes of the schema in version 3. Converters are looked up by name in
 // konverter (first match). Refused, with a German message naming the column

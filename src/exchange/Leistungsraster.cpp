@@ -225,7 +225,7 @@ void Leistungsraster::Umschalten(qint64 s)
 
 void Leistungsraster::Aktualisieren(const QString& datensatz, const QString& trenner)
 {
-    const QStringList felder = Datensatztrenner::Felder(datensatz, trenner);
+    const QStringList felder = Datensatztrenner::FelderCSV(datensatz, trenner);
     for (qint64 z = 0; z <= zReiheMax && z < kZeilen; ++z) {
         for (qint64 s = zSpalten.size() - 1; s >= 0; --s) {
             const QString art = Art(s);

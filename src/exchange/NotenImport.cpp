@@ -5,6 +5,7 @@
 #include "core/Dialoge.h"
 #include "core/Hilfsmittel.h"
 #include "core/MengeText.h"
+#include "core/Programmordner.h"
 #include "document/KUVRADaten.h"
 #include "document/Schuelerliste.h"
 #include "exchange/NotenErgebnis.h"
@@ -15,7 +16,6 @@
 #include "student/Kurs.h"
 #include "student/Schueler.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -71,7 +71,7 @@ QString NotenImport::Ordner()
 {
     if (!GesetzterOrdner().isEmpty())
         return GesetzterOrdner();
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("KUVRANoten Import"));
+    return Programmordner::Schreibordner(Programmordner::NotenImport);
 }
 
 void NotenImport::SetzeOrdner(const QString& ordner)

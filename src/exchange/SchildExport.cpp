@@ -4,7 +4,7 @@
 #include "blocking/KursDaten.h"
 #include "blocking/Kursgruppe.h"
 #include "blocking/Teilblockung.h"
-#include "core/Dateifehler.h"
+#include "core/Dateiersatz.h"
 #include "core/Dialoge.h"
 #include "core/Hilfsmittel.h"
 #include "core/Menge.h"
@@ -27,9 +27,6 @@
 #include "student/Schueler.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
-
-#include <cerrno>
 
 namespace SchildExport
 {
@@ -185,7 +182,7 @@ Datei Leistungsdaten(const Blockung& blockung, bool mitBlockung, const Fortschri
             fortschritt(p, anzahl);
         const FremdsprachenPtr sprachen = s->LiefereFremdsprachen();
         if (!sprachen || sprachen->Anzahl() == 0)
-            datei.OhneSprachen = true;
+            datei.OhneSprachen.append(Datensatzname(*s));
         if (!s->Laufbahn)
             continue;
         Satz satz(datei, Datensatzname(*s));
@@ -358,23 +355,13 @@ Datei ABI(const QString& gliederung, const Fortschritt& fortschritt)
 
 bool Schreiben(const QString& pfad, const QStringList& zeilen, TextEncoding kodierung, QString& meldung)
 {
-    const QString name = QFileInfo(pfad).fileName();
-    QSaveFile datei(pfad);
-    errno = 0;
-    if (!datei.open(QIODevice::WriteOnly)) {
+    QByteArray bytes;
+    for (const QString& zeile : zeilen)
+        bytes += TextKodierung::KonvertiereEncoding(zeile + QStringLiteral("\r\n"), kodierung);
+    QString ursache;
+    if (!Dateiersatz::Schreiben(pfad, bytes, ursache)) {
         meldung = QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden. %2")
-                      .arg(name, Dateifehler::Ursache(errno, datei.error(), datei.errorString()));
-        return false;
-    }
-    for (const QString& zeile : zeilen) {
-        const QByteArray bytes = TextKodierung::KonvertiereEncoding(zeile + QStringLiteral("\r\n"), kodierung);
-        if (datei.write(bytes) != bytes.size())
-            break;
-    }
-    errno = 0;
-    if (!datei.commit()) {
-        meldung = QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden. %2")
-                      .arg(name, Dateifehler::Ursache(errno, datei.error(), datei.errorString()));
+                      .arg(QFileInfo(pfad).fileName(), ursache);
         return false;
     }
     return true;

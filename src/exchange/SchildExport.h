@@ -28,8 +28,9 @@ struct Datei
     // Where characters were replaced: per field the record (a student's or a
     // course's name) and the field's heading.
     QList<QStringList> Ersetzt;
-    // Leistungsdaten: a student without any foreign language was met.
-    bool OhneSprachen = false;
+    // Leistungsdaten: the students without any foreign language, as the
+    // warning names them ("Name, Vornamen"), in the list's order.
+    QStringList OhneSprachen;
 };
 
 // Called with each student's position and the number of students.

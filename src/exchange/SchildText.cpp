@@ -98,6 +98,18 @@ bool SchildText::GleichOhneGross(const SchildText& anderer) const
     return Roh().compare(anderer.Roh(), Qt::CaseInsensitive) == 0;
 }
 
+QStringList SchildText::Schluessel() const
+{
+    // Texts of other widths, or 16-bit ones, compare as read (Roh); 8-bit
+    // texts of both sides as UTF-8 where both are, else as Latin-1. Equal
+    // without regard to letter case means equal when case folded.
+    QStringList schluessel {Roh().toCaseFolded()};
+    if (zBreite == 0 && IstUtf8(zBytes))
+        if (QString latin1 = QString::fromLatin1(zBytes).toCaseFolded(); latin1 != schluessel.first())
+            schluessel.append(std::move(latin1));
+    return schluessel;
+}
+
 QList<SchildText> SchildText::Felder(const QByteArray& zeile, int breite)
 {
     QList<SchildText> felder;

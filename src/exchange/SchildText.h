@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 // A text of a SchILD file as it was read: its bytes, together with the byte
@@ -32,6 +33,10 @@ public:
     QString Roh() const;
     // Equality without regard to letter case, on the texts as read.
     bool GleichOhneGross(const SchildText& anderer) const;
+    // The case-folded readings under which GleichOhneGross compares this
+    // text: two texts it holds equal share one of them, so they can key an
+    // index whose entries are then checked with GleichOhneGross.
+    QStringList Schluessel() const;
 
     // The fields of one line, split at every "|": no quoting, no escape,
     // nothing trimmed; an empty line has no field.

@@ -2,8 +2,8 @@
 
 #include "core/Datensatztrenner.h"
 #include "core/Dialoge.h"
+#include "core/Programmordner.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,14 +19,20 @@ QString& GesetzterOrdner()
     return ordner;
 }
 
-// The bytes of the file; false when it cannot be opened or read whole.
-bool Lesen(const QString& pfad, QByteArray& bytes)
+// The bytes of the file; false when it cannot be opened or read whole, or
+// holds more than an import reads (zuGross then tells so; such a file is
+// refused before it is read).
+bool Lesen(const QString& pfad, QByteArray& bytes, bool& zuGross)
 {
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly))
         return false;
-    bytes = datei.readAll();
-    return datei.error() == QFileDevice::NoError;
+    zuGross = datei.size() > Datensatztrenner::kHoechstBytes;
+    if (zuGross)
+        return false;
+    bytes = datei.read(Datensatztrenner::kHoechstBytes + 1);
+    zuGross = bytes.size() > Datensatztrenner::kHoechstBytes;
+    return !zuGross && datei.error() == QFileDevice::NoError;
 }
 
 // The lines after the first, with the byte order in which they are split.
@@ -44,7 +50,7 @@ QString Schilddaten::Ordner()
 {
     if (!GesetzterOrdner().isEmpty())
         return GesetzterOrdner();
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Schild Import"));
+    return Programmordner::Schreibordner(Programmordner::SchildImport);
 }
 
 void Schilddaten::SetzeOrdner(const QString& ordner)
@@ -68,12 +74,18 @@ void Schilddaten::DatenImportieren()
         if (!basis && !zusatz)
             continue;
         QByteArray bytes;
-        if (!eintrag.isFile() || !Lesen(eintrag.absoluteFilePath(), bytes)) {
+        bool zuGross = false;
+        if (!eintrag.isFile() || !Lesen(eintrag.absoluteFilePath(), bytes, zuGross)) {
             zBasisdaten.clear();
             zZusatzdaten.clear();
+            zIndexGueltig = false;
             gefundeneStufen = Menge();
             Dialoge::Meldung(
-                QStringLiteral("Die Datei „%1“ im Schild-Ordner konnte nicht gelesen werden.").arg(eintrag.fileName()));
+                zuGross ? QStringLiteral("Die Datei „%1“ im Schild-Ordner ist zu groß für einen Import (höchstens %2 MB).")
+                              .arg(eintrag.fileName())
+                              .arg(Datensatztrenner::kHoechstBytes / (1024 * 1024))
+                        : QStringLiteral("Die Datei „%1“ im Schild-Ordner konnte nicht gelesen werden.")
+                              .arg(eintrag.fileName()));
             return;
         }
         if (basis)
@@ -101,6 +113,7 @@ void Schilddaten::ZusatzdatenLesen(const QByteArray& datei)
     zZusatzdaten.reserve(zZusatzdaten.size() + size_t(zeilen.size()));
     for (const QByteArray& zeile : zeilen)
         zZusatzdaten.emplace_back(zeile, breite);
+    zIndexGueltig = false;
 }
 
 const SchuelerBasisdaten* Schilddaten::LiefereSchuelerBasis(qint64 position) const
@@ -113,10 +126,29 @@ const SchuelerBasisdaten* Schilddaten::LiefereSchuelerBasis(qint64 position) con
 const SchuelerZusatzdaten* Schilddaten::LiefereZusatzdaten(const SchildText& name, const SchildText& rufname,
                                                            const SchildText& geburtsdatum) const
 {
-    for (const SchuelerZusatzdaten& z : zZusatzdaten) {
-        if (z.Nachname.GleichOhneGross(name) && z.Rufname.GleichOhneGross(rufname) &&
-            z.Geburtsdatum.GleichOhneGross(geburtsdatum))
-            return &z;
+    if (!zIndexGueltig) {
+        zNachNamen.clear();
+        for (size_t i = 0; i < zZusatzdaten.size(); ++i)
+            for (const QString& schluessel : zZusatzdaten[i].Nachname.Schluessel())
+                zNachNamen[schluessel].push_back(i);
+        zIndexGueltig = true;
     }
-    return nullptr;
+    // The first record in file order among those of every key of the name.
+    const SchuelerZusatzdaten* erster = nullptr;
+    for (const QString& schluessel : name.Schluessel()) {
+        const auto liste = zNachNamen.constFind(schluessel);
+        if (liste == zNachNamen.cend())
+            continue;
+        for (const size_t i : *liste) {
+            const SchuelerZusatzdaten& z = zZusatzdaten[i];
+            if (erster && &z >= erster)
+                break;
+            if (z.Nachname.GleichOhneGross(name) && z.Rufname.GleichOhneGross(rufname) &&
+                z.Geburtsdatum.GleichOhneGross(geburtsdatum)) {
+                erster = &z;
+                break;
+            }
+        }
+    }
+    return erster;
 }

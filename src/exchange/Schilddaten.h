@@ -5,6 +5,7 @@
 #include "exchange/SchuelerZusatzdaten.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QtGlobal>
 
@@ -57,4 +58,9 @@ public:
 private:
     std::vector<SchuelerBasisdaten> zBasisdaten;
     std::vector<SchuelerZusatzdaten> zZusatzdaten;
+    // The additional records by surname (each of its keys), in file order:
+    // the take-over looks up every student, and a walk over all records per
+    // student grew with the square of the school. Built at the first lookup.
+    mutable QHash<QString, std::vector<size_t>> zNachNamen;
+    mutable bool zIndexGueltig = false;
 };

@@ -126,6 +126,10 @@ bool SchuelerImportLauf::Schritt()
     zZustand.zAktDatensatz = zeile;
     zZustand.DatensatzLesen();
     zZustand.AnzeigenAktualisieren();
+    // The record is entered as it stands; what does not fit the mapping is
+    // told after the run.
+    if (const QString mangel = zZustand.Satzmangel(); !mangel.isEmpty())
+        zMaengel << QStringLiteral("Zeile %1: %2").arg(zZustand.Datei().Zeilennummer(zeile)).arg(mangel);
     emit Datensatz(zeile);
     // The student is looked up only now, just before its record is entered.
     const qint64 position = Suchen();
@@ -134,6 +138,13 @@ bool SchuelerImportLauf::Schritt()
     else
         NeuenSchuelerErzeugen();
     return zZeile <= zLetzte;
+}
+
+QString SchuelerImportLauf::Abbruchtext() const
+{
+    return QStringLiteral("%1 von %2 Datensätzen wurden importiert; der Import wurde abgebrochen.")
+        .arg(zZeile - zErste)
+        .arg(std::max<qint64>(0, zLetzte - zErste + 1));
 }
 
 void SchuelerImportLauf::Abschliessen(Auftrag::Ende ende)

@@ -82,6 +82,13 @@ public:
     QString Importzahl(qint64 zeile) const;
     // The internal numbers of the students stored so far, each once.
     const Menge& ImportMenge() const { return zImportMenge; }
+    // The records entered so far that were short of a mapped column or held
+    // a mapped date that is none, one line each: "Zeile 57: 3 von 12
+    // Feldern; »31.02.2010« ist kein Datum" (lines of the file from 1).
+    const QStringList& Maengel() const { return zMaengel; }
+    // After a stop: "n von m Datensätzen wurden importiert; der Import wurde
+    // abgebrochen.", n the records entered, m those the run was to take.
+    QString Abbruchtext() const;
 
     // The remembered answers of the two identifier questions.
     bool NichtFragenNeuerSchuelerKennung = false;
@@ -140,4 +147,5 @@ private:
     qint64 zZeile = 0;
     bool zImSchritt = false;
     Menge zImportMenge;
+    QStringList zMaengel;
 };

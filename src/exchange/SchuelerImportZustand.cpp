@@ -1,6 +1,7 @@
 #include "exchange/SchuelerImportZustand.h"
 
 #include "core/Datensatztrenner.h"
+#include "core/HilfsmittelDatum.h"
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
 #include "rules/APOGost.h"
@@ -9,7 +10,7 @@
 #include <algorithm>
 #include <utility>
 
-using Datensatztrenner::Felder;
+using Datensatztrenner::FelderCSV;
 
 SchuelerImportZustand::SchuelerImportZustand(qint64 zusatznotenArten)
     : zZuordnung(kFesteZiele + std::max<qint64>(0, zusatznotenArten), -1)
@@ -34,6 +35,8 @@ SchuelerImportZustand::SchuelerImportZustand(qint64 zusatznotenArten)
 void SchuelerImportZustand::DateiUebernehmen(ImportDatei datei)
 {
     zImportString = std::move(datei);
+    zImportString.TrennerSetzen(Trennzeichen);
+    zErsteZeileEncoding = zEncoding;
     if (zImportString.Leer()) {
         zErsteZeile.clear();
         zAktDatensatz = -1;
@@ -42,7 +45,7 @@ void SchuelerImportZustand::DateiUebernehmen(ImportDatei datei)
         zAktDatensatz = 0;
     }
     zAktuelleZeile = zErsteZeile;
-    zErsteZeileArray = Felder(zErsteZeile, Trennzeichen);
+    zErsteZeileArray = FelderCSV(zErsteZeile, Trennzeichen);
     zAktuelleZeileArray = zErsteZeileArray;
     DatenboxAufbauen();
 }
@@ -69,8 +72,16 @@ void SchuelerImportZustand::TrennerSetzen(qint64 index)
     if (trenner.isEmpty())
         return;
     Trennzeichen = trenner;
-    zErsteZeileArray = Felder(zErsteZeile, Trennzeichen);
-    zAktuelleZeileArray = Felder(zAktuelleZeile, Trennzeichen);
+    // A quoted field may hold the new separator and line breaks: the lines
+    // are split anew, the first in the encoding it was read in at opening.
+    zImportString.TrennerSetzen(Trennzeichen);
+    if (!zImportString.Leer()) {
+        zErsteZeile = zImportString.Text(0, zErsteZeileEncoding);
+        zAktDatensatz = std::clamp<qint64>(zAktDatensatz, 0, zImportString.LetzterIndex());
+        zAktuelleZeile = zImportString.Text(zAktDatensatz, zEncoding);
+    }
+    zErsteZeileArray = FelderCSV(zErsteZeile, Trennzeichen);
+    zAktuelleZeileArray = FelderCSV(zAktuelleZeile, Trennzeichen);
     DatenboxAufbauen();
 }
 
@@ -79,7 +90,7 @@ bool SchuelerImportZustand::DatensatzLesen()
     if (zAktDatensatz < 0 || zAktDatensatz > zImportString.LetzterIndex())
         return false;
     zAktuelleZeile = zImportString.Text(zAktDatensatz, zEncoding);
-    zAktuelleZeileArray = Felder(zAktuelleZeile, Trennzeichen);
+    zAktuelleZeileArray = FelderCSV(zAktuelleZeile, Trennzeichen);
     DatenboxAktualisieren();
     return true;
 }
@@ -209,4 +220,25 @@ QColor SchuelerImportZustand::Schluesselfarbe(qint64 ziel, qint64 schluessel) co
     if (Schluesselfelder(schluessel).contains(ziel))
         return QColor(255, 0, 0);
     return QColor(255, 255, 255);
+}
+
+QString SchuelerImportZustand::Satzmangel() const
+{
+    QStringList maengel;
+    qint64 benoetigt = 0;
+    for (qint64 spalte : zZuordnung)
+        benoetigt = std::max(benoetigt, spalte + 1);
+    for (const Textbaustein& b : zBausteine)
+        benoetigt = std::max(benoetigt, b.Spalte + 1);
+    const qint64 felder = zAktuelleZeileArray.size();
+    if (felder < benoetigt)
+        maengel << QStringLiteral("%1 von %2 Feldern")
+                       .arg(felder)
+                       .arg(std::max<qint64>(benoetigt, zErsteZeileArray.size()));
+    for (qint64 ziel : {kZielGeburtsdatum, kZielEintrittDatum}) {
+        const QString wert = ErmittleInhalt(ziel);
+        if (!wert.isEmpty() && Hilfsmittel::ErzeugeDatumStringAusString(wert).isEmpty())
+            maengel << QStringLiteral("»%1« ist kein Datum").arg(wert);
+    }
+    return maengel.join(QStringLiteral("; "));
 }

@@ -22,8 +22,9 @@ class APOGost;
 // source columns. The import window shows it and changes it only through
 // these operations, so what it shows is tested headless.
 //
-// Fields are split plainly at the separator: no quoting, no trimming, n
-// separators give n + 1 fields; an empty line has no field.
+// Fields are split at the separator with the quoting of
+// Datensatztrenner::FelderCSV, without trimming: outside quotes n separators
+// give n + 1 fields; an empty line has no field.
 class SchuelerImportZustand
 {
 public:
@@ -87,6 +88,12 @@ public:
     // The current record's field of the source column mapped onto the
     // target; empty when the target is unmapped or the record is shorter.
     QString ErmittleInhalt(qint64 ziel) const;
+    // What is wrong with the current record for the mapping: "3 von 12
+    // Feldern" when it is short of a mapped column (of the first line's
+    // fields, or of the mapped ones where they are more), "»31.02.2010« ist
+    // kein Datum" for a mapped date that is none, joined by "; "; empty when
+    // nothing is.
+    QString Satzmangel() const;
     // The number between the first "<" and the next ">" of a drag payload
     // (its leading decimal digits, 0 without any); none without a "<".
     static std::optional<qint64> Spaltenmarke(const QString& nutzlast);
@@ -162,9 +169,10 @@ public:
     // Writes the current record's value into every mapped basic-data target,
     // untested.
     void UpdateBasisDaten();
-    // The displays after a file is opened: texts empty and white, the gender
-    // "weiblich", language captions at their defaults without marks, the
-    // text modules unmapped; the mapping of the other targets stays.
+    // The displays after a file is opened: texts empty, the gender
+    // "weiblich", language captions at their defaults, the text modules
+    // unmapped; the mapping of the other targets stays, and their colours
+    // and marks show it (the next reading of a record fills them).
     void AnzeigenZuruecksetzen();
 
     // A date as day, month and year with points ("01.02.2003"), from 1900 on;
@@ -243,6 +251,8 @@ public:
     QString Trennzeichen = QStringLiteral(";");
     TextEncoding zEncoding = TextEncoding::UTF8;
     QString zErsteZeile;
+    // The encoding in which the first line was read when the file was opened.
+    TextEncoding zErsteZeileEncoding = TextEncoding::UTF8;
     QStringList zErsteZeileArray;
     QString zAktuelleZeile;
     QStringList zAktuelleZeileArray;

@@ -3,7 +3,6 @@
 
 #include "exchange/SchuelerImportZustand.h"
 
-#include "core/Datensatztrenner.h"
 #include "core/Dialoge.h"
 #include "core/Modales.h"
 #include "document/KUVRADaten.h"
@@ -282,5 +281,5 @@ void SchuelerImportZustand::UpdateTexte()
 {
     for (Textbaustein& b : zBausteine)
         if (b.Spalte >= 0)
-            b.Text = Datensatztrenner::Feld(zAktuelleZeile, Trennzeichen, b.Spalte);
+            b.Text = zAktuelleZeileArray.value(b.Spalte);
 }

@@ -140,7 +140,8 @@ void SchuelerImportZustand::UpdateBasisDaten()
         const QString wert = ErmittleInhalt(ziel);
         if (ziel == kZielGeschlecht) {
             const QString geschlecht = GeschlechtVon(wert);
-            zTexte[ziel] = geschlecht.isEmpty() ? ::Geschlechter::Variante(2) : geschlecht;
+            // A value that names no gender is stored as none given.
+            zTexte[ziel] = geschlecht.isEmpty() ? ::Geschlechter::ToString(::Geschlechter::ohneAngabe) : geschlecht;
         } else {
             // Dates and half-years as the file writes them: the tests run
             // only when a column is dropped or a field is left.
@@ -158,13 +159,14 @@ void SchuelerImportZustand::AnzeigenZuruecksetzen()
         if (ziel == kZielRufname)
             continue;
         zTexte[ziel] = ziel == kZielGeschlecht ? ::Geschlechter::Variante(2) : QString();
-        zFarben[ziel] = kWeiss;
+        // The mappings stay in force, and the targets show them.
+        zFarben[ziel] = Zugeordnet(ziel) ? kGelb : kWeiss;
     }
     SchluesselFaerben();
     for (qint64 satz = SatzFach; satz <= SatzNote; ++satz)
         for (qint64 reihe = 1; reihe <= 6; ++reihe) {
             zSprachtexte[satz][reihe] = SprachVorgabe(satz);
-            zSprachmarken[satz][reihe] = false;
+            zSprachmarken[satz][reihe] = Zugeordnet(SprachZiel(satz, reihe));
         }
     zLeistungsdaten.Zuruecksetzen();
     for (Textbaustein& b : zBausteine) {

@@ -6,6 +6,7 @@
 #include "core/Hilfsmittel.h"
 #include "core/Modales.h"
 #include "core/Nachrichtenzentrum.h"
+#include "core/Programmordner.h"
 #include "document/KUVRADaten.h"
 #include "document/Schuelerliste.h"
 #include "document/Security.h"
@@ -14,7 +15,6 @@
 #include "student/LaufbahnDaten.h"
 #include "student/Schueler.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -148,7 +148,7 @@ QString WahlImport::Ordner()
 {
     if (!GesetzterOrdner().isEmpty())
         return GesetzterOrdner();
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("KUVRAlite Import"));
+    return Programmordner::Schreibordner(Programmordner::WahlImport);
 }
 
 void WahlImport::SetzeOrdner(const QString& ordner)

@@ -30,6 +30,13 @@ qint64 AlsGanzzahl(float wert)
     const double t = std::trunc(static_cast<double>(wert));
     return t > 32767 ? 32767 : t < -32768 ? -32768 : static_cast<qint64>(t);
 }
+
+// The picture of a JPEG file, of which at most 32 MB are read; a null image
+// when there is none.
+QImage JPEGDatei(QFile& f)
+{
+    return Basisdaten::BildAusJPEG(f.read(32 * 1024 * 1024));
+}
 } // namespace
 
 Graphik::Graphik(qint64 hPos, qint64 vPos, qint64 breite, qint64 hoehe, FormularLeinwand* fenster)
@@ -65,12 +72,18 @@ Graphik::Graphik(qint64 version, Datenstrom& strom, FormularLeinwand* fenster)
         zJPEG = bytes;
 }
 
+bool Graphik::JPEGLesbar(const QString& datei)
+{
+    QFile f(datei);
+    return f.open(QIODevice::ReadOnly) && !JPEGDatei(f).isNull();
+}
+
 bool Graphik::SetzeGraphik(const QString& datei)
 {
     QFile f(datei);
     if (!f.exists() || !f.open(QIODevice::ReadOnly))
         return false;
-    const QImage bild = Basisdaten::BildAusJPEG(f.read(32 * 1024 * 1024));
+    const QImage bild = JPEGDatei(f);
     if (bild.isNull()) {
         LoescheGraphik();
         return true;

@@ -19,6 +19,9 @@ public:
     Graphik(qint64 version, Datenstrom& strom, FormularLeinwand* fenster);
 
     static constexpr const char* Kennung = "GRA";
+    // Whether the file holds a JPEG picture that SetzeGraphik takes, read
+    // within the same limits (at most 32 MB of the file).
+    static bool JPEGLesbar(const QString& datei);
 
     // The JPEG file becomes the fixed picture (false, nothing changed, when
     // the file does not exist; no picture when it yields none).

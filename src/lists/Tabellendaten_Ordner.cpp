@@ -2,10 +2,10 @@
 
 #include "core/Dialoge.h"
 #include "core/Modales.h"
+#include "core/Programmordner.h"
 #include "lists/AlteTabellendatei.h"
 #include "lists/Listenvorlagendatei.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -65,7 +65,7 @@ QString Tabellendaten::ListenOrdner()
 {
     if (!GesetzterListenOrdner().isEmpty())
         return GesetzterListenOrdner();
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Listen"));
+    return Programmordner::Schreibordner(Programmordner::Listen);
 }
 
 void Tabellendaten::SetzeListenOrdner(const QString& ordner)

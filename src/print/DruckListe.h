@@ -18,7 +18,8 @@ class Drucker;
 // printed cell is kept in a table of its own (white: no fill).
 //
 // Printing reads the cells' data and draws through the page printer, one
-// page after another with title line, heading row, rows and grid lines.
+// page after another with title line, heading row, rows and grid lines;
+// columns beyond the page's width continue on further pages.
 class DruckListe : public QTableWidget
 {
     Q_OBJECT
@@ -85,10 +86,21 @@ private:
         qint64 Zeilenboden = 0;
     };
 
-    void Seitenkopf(const DruckListenVorlage& vorlage, const QString& titeltext, qint64 f, qint64 s, qint64 g, qint64 k,
-                    Lage& lage);
+    // The printed columns of one sheet (indices of the evaluation), their left
+    // edges on the sheet and the sheet's right edge of the table.
+    struct Spaltenteil
+    {
+        QList<qint64> Spalten;
+        QList<qint64> Links;
+        qint64 Rechts = 0;
+    };
+    // The printed columns in parts of at most the width each; a column wider
+    // than the width is a part of its own.
+    QList<Spaltenteil> Spaltenteile(qint64 breite) const;
+    void Seitenkopf(const DruckListenVorlage& vorlage, const QString& titeltext, const Spaltenteil& teil, qint64 f,
+                    qint64 s, qint64 g, qint64 k, Lage& lage);
+    void ZeileDrucken(qint64 r, const Spaltenteil& teil, qint64 f, qint64 s, Lage& lage);
     bool MitGitter() const { return zGitterlinienStil == 2 || zGitterlinienStil == 3; }
-    qint64 RechterRand() const;
     QString ZellText(qint64 zeile, qint64 spalte) const;
 
     // The printer of the run in progress; none outside DruckeDich.

@@ -33,11 +33,36 @@ private:
 };
 } // namespace
 
-qint64 DruckListe::RechterRand() const
+QList<DruckListe::Spaltenteil> DruckListe::Spaltenteile(qint64 breite) const
 {
-    return zStartpunkte[zSpalten] + zSpaltenbreite[zSpalten];
+    QList<Spaltenteil> teile;
+    Spaltenteil teil;
+    const auto anfuegen = [&teil](qint64 c, qint64 w) {
+        teil.Spalten.append(c);
+        teil.Links.append(teil.Rechts);
+        teil.Rechts += w;
+    };
+    for (qint64 c = 0; c <= zSpalten; ++c) {
+        const qint64 w = zSpaltenbreite[c];
+        if (!teil.Spalten.isEmpty() && teil.Rechts + w > breite) {
+            teile.append(teil);
+            teil = Spaltenteil();
+            // The first column again, so that the rows can be told apart,
+            // where it leaves room for the next one.
+            if (zSpaltenbreite[0] + w <= breite)
+                anfuegen(0, zSpaltenbreite[0]);
+        }
+        anfuegen(c, w);
+    }
+    if (!teil.Spalten.isEmpty())
+        teile.append(teil);
+    return teile;
 }
 
+// Columns that do not fit the page's width continue on further sheets, each
+// with the heading row of its columns: the rows of one sheet are printed with
+// the first columns, then with the next ones, before the next rows follow.
+// Every such sheet counts in the page numbers and the page range.
 void DruckListe::DruckeDich(Drucker& drucker, const DruckListenVorlage& vorlage, const QString& titel, bool mitDatum)
 {
     const DruckerFuerLauf lauf(zDrucker, drucker);
@@ -67,55 +92,74 @@ void DruckListe::DruckeDich(Drucker& drucker, const DruckListenVorlage& vorlage,
     if (mitDatum)
         titeltext += QStringLiteral(" - ") + Hilfsmittel::ErzeugeStringAusDateTime(QDateTime::currentDateTime());
 
+    const QList<Spaltenteil> teile = Spaltenteile(drucker.DruckBreite());
+    const qint64 anzahlTeile = teile.size();
     const qint64 proSeite = ZeilenProSeite(s, k + s + g, h);
-    const qint64 ersteZeile = (drucker.ErsteSeite() - 1) * proSeite;
+    const qint64 ersteSeite = drucker.ErsteSeite();
     const qint64 letzteSeite = drucker.LetzteSeite();
-    const qint64 letzteZeile =
-        letzteSeite < DruckFlaeche::AlleSeiten ? std::min(std::abs(letzteSeite * proSeite) - 1, zZeilen) : zZeilen;
+    qint64 block = std::max<qint64>(0, (ersteSeite - 1) / anzahlTeile);
+    const qint64 letzteZeile = letzteSeite < DruckFlaeche::AlleSeiten
+        ? std::min(std::abs(((letzteSeite - 1) / anzahlTeile + 1) * proSeite) - 1, zZeilen)
+        : zZeilen;
 
     Lage lage;
-    bool neueSeite = true;
-    for (qint64 r = std::max<qint64>(0, ersteZeile); r <= letzteZeile; ++r) {
-        if (neueSeite) {
-            Seitenkopf(vorlage, titeltext, f, s, g, k, lage);
-            neueSeite = false;
-        }
-        lage.Grundlinie += s;
-        lage.Zeilenboden += s;
-        const qint64 oben = lage.Zeilenboden - s;
-        for (qint64 c = 0; c <= zSpalten; ++c) {
-            const QColor fuellung = Markierungsfarbe(r, c);
-            if (fuellung.rgb() != Weiss.rgb())
-                drucker.RechteckFuellen(zStartpunkte[c], oben, zSpaltenbreite[c], s, fuellung);
-            if (MitGitter())
-                drucker.LinieZeichnen(zStartpunkte[c], oben, zStartpunkte[c], lage.Zeilenboden, 1, Schwarz);
-            const QTableWidgetItem* markeZelle = item(static_cast<int>(r), static_cast<int>(zSpalte[c]));
-            const bool rot = markeZelle && markeZelle->data(MarkeRolle).toBool();
-            const QTableWidgetItem* stilZelle = item(static_cast<int>(r), static_cast<int>(c + 1));
-            const QFont stil = stilZelle ? stilZelle->font() : QFont();
-            drucker.TextSchreibenMitBreite(zPrinterListBox[r][c], zStartpunkte[c], lage.Grundlinie, zSpaltenbreite[c],
-                                           rot ? Rot : Schwarz, zSchriftname, f, stil.bold(), stil.italic(),
-                                           stil.underline(), zAusrichtung[c]);
-        }
-        if (MitGitter()) {
-            const qint64 rechts = RechterRand();
-            drucker.LinieZeichnen(rechts, oben, rechts, lage.Zeilenboden, 1, Schwarz);
-            drucker.LinieZeichnen(zStartpunkte[0], lage.Zeilenboden, rechts, lage.Zeilenboden, 1, Schwarz);
-        }
-        // A row after which the next one would reach the usable height ends
-        // the page; after the last row no page is started.
-        if (h <= lage.Zeilenboden + s) {
-            neueSeite = true;
-            if (r < letzteZeile)
+    bool gedruckt = false;
+    for (qint64 r = std::max<qint64>(0, block * proSeite); r <= letzteZeile; ++block) {
+        // The rows of the sheet: a row after which the next one would reach
+        // the usable height ends it; the first row is printed whatever its height.
+        qint64 bis = r;
+        for (qint64 boden = k + s + g + s; bis < letzteZeile && h > boden + s; boden += s)
+            ++bis;
+        for (qint64 t = 0; t < anzahlTeile; ++t) {
+            const qint64 seite = block * anzahlTeile + t + 1;
+            if (seite < ersteSeite || seite > letzteSeite)
+                continue;
+            if (gedruckt)
                 drucker.NaechsteSeite();
+            const QString kopf = t == 0
+                ? titeltext
+                : titeltext + QStringLiteral(" (Fortsetzung von Seite %1)").arg(block * anzahlTeile + 1);
+            Seitenkopf(vorlage, kopf, teile[t], f, s, g, k, lage);
+            for (qint64 q = r; q <= bis; ++q)
+                ZeileDrucken(q, teile[t], f, s, lage);
+            gedruckt = true;
         }
+        r = bis + 1;
     }
     zPrinterListBox.clear();
     zHeaderName.clear();
 }
 
-void DruckListe::Seitenkopf(const DruckListenVorlage& vorlage, const QString& titeltext, qint64 f, qint64 s, qint64 g,
-                            qint64 k, Lage& lage)
+void DruckListe::ZeileDrucken(qint64 r, const Spaltenteil& teil, qint64 f, qint64 s, Lage& lage)
+{
+    Drucker& drucker = *zDrucker;
+    lage.Grundlinie += s;
+    lage.Zeilenboden += s;
+    const qint64 oben = lage.Zeilenboden - s;
+    for (qsizetype i = 0; i < teil.Spalten.size(); ++i) {
+        const qint64 c = teil.Spalten[i];
+        const qint64 links = teil.Links[i];
+        const QColor fuellung = Markierungsfarbe(r, c);
+        if (fuellung.rgb() != Weiss.rgb())
+            drucker.RechteckFuellen(links, oben, zSpaltenbreite[c], s, fuellung);
+        if (MitGitter())
+            drucker.LinieZeichnen(links, oben, links, lage.Zeilenboden, 1, Schwarz);
+        const QTableWidgetItem* markeZelle = item(static_cast<int>(r), static_cast<int>(zSpalte[c]));
+        const bool rot = markeZelle && markeZelle->data(MarkeRolle).toBool();
+        const QTableWidgetItem* stilZelle = item(static_cast<int>(r), static_cast<int>(c + 1));
+        const QFont stil = stilZelle ? stilZelle->font() : QFont();
+        drucker.TextSchreibenMitBreite(zPrinterListBox[r][c], links, lage.Grundlinie, zSpaltenbreite[c],
+                                       rot ? Rot : Schwarz, zSchriftname, f, stil.bold(), stil.italic(),
+                                       stil.underline(), zAusrichtung[c]);
+    }
+    if (MitGitter()) {
+        drucker.LinieZeichnen(teil.Rechts, oben, teil.Rechts, lage.Zeilenboden, 1, Schwarz);
+        drucker.LinieZeichnen(0, lage.Zeilenboden, teil.Rechts, lage.Zeilenboden, 1, Schwarz);
+    }
+}
+
+void DruckListe::Seitenkopf(const DruckListenVorlage& vorlage, const QString& titeltext, const Spaltenteil& teil,
+                            qint64 f, qint64 s, qint64 g, qint64 k, Lage& lage)
 {
     Drucker& drucker = *zDrucker;
     ++lage.Seite;
@@ -141,19 +185,21 @@ void DruckListe::Seitenkopf(const DruckListenVorlage& vorlage, const QString& ti
 
     lage.Grundlinie = static_cast<qint64>(std::trunc(k + f + (s - f) / 2.0));
     lage.Zeilenboden = k + s;
-    for (qint64 c = 0; c <= zSpalten; ++c) {
+    for (qsizetype i = 0; i < teil.Spalten.size(); ++i) {
+        const qint64 c = teil.Spalten[i];
+        const qint64 links = teil.Links[i];
         if (MitGitter())
-            drucker.LinieZeichnen(zStartpunkte[c], k, zStartpunkte[c], k + s, 1, Schwarz);
-        drucker.TextSchreibenMitBreite(zHeaderName[c], zStartpunkte[c], lage.Grundlinie, zSpaltenbreite[c], Schwarz,
-                                       zSchriftname, f, true, false, false, 2);
+            drucker.LinieZeichnen(links, k, links, k + s, 1, Schwarz);
+        drucker.TextSchreibenMitBreite(zHeaderName[c], links, lage.Grundlinie, zSpaltenbreite[c], Schwarz, zSchriftname,
+                                       f, true, false, false, 2);
     }
-    const qint64 rechts = RechterRand();
+    const qint64 rechts = teil.Rechts;
     if (MitGitter()) {
         drucker.LinieZeichnen(rechts, k, rechts, k + s, 1, Schwarz);
-        drucker.LinieZeichnen(zStartpunkte[0], k, rechts, k, 1, Schwarz);
-        drucker.LinieZeichnen(zStartpunkte[0], k + s, rechts, k + s, 1, Schwarz);
+        drucker.LinieZeichnen(0, k, rechts, k, 1, Schwarz);
+        drucker.LinieZeichnen(0, k + s, rechts, k + s, 1, Schwarz);
     }
     lage.Zeilenboden += g;
     lage.Grundlinie += g;
-    drucker.LinieZeichnen(zStartpunkte[0], k + s + g, rechts, k + s + g, 1, Schwarz);
+    drucker.LinieZeichnen(0, k + s + g, rechts, k + s + g, 1, Schwarz);
 }

@@ -184,11 +184,16 @@ public:
     MengePtr AlleLKFaecher;
     MengePtr AlleMoeglichenLKFaecher;
 
-    // The format number of the rule files this program writes; it reads
-    // these and those of the format before, whose marking lists carry no
-    // search goal.
-    static constexpr qint64 Formatnummer = 11;
-    static constexpr bool FormatLesbar(qint64 format) { return format == 10 || format == Formatnummer; }
+    // The format number of the rule files this program writes. It reads
+    // these and those of the formats before: 11, whose rule texts do not ask
+    // for the language assessment exam, and 10, whose marking lists carry no
+    // search goal either. The three share one layout but for the goal.
+    static constexpr qint64 Formatnummer = 12;
+    static constexpr qint64 AeltestesFormat = 10;
+    static constexpr bool FormatLesbar(qint64 format) { return format >= AeltestesFormat && format <= Formatnummer; }
+    // The format from which rule texts may ask for the language assessment
+    // exam ("feststellung"); an older program would read it as damaged text.
+    static constexpr qint64 FormatMitFeststellung = 12;
 
 private:
     MengePtr MoeglicheFaecherIn(const QString& bedingung, const Menge* versionen) const;

@@ -75,6 +75,21 @@ public:
         gesehen.insert(nummer);
     }
 
+    // The rule file's format number, which decides what its texts may use.
+    qint64 Format = APODatei::Formatnummer;
+
+    // The language assessment exam came with a format of its own: a text of
+    // an older file may not ask for it.
+    void Werte(const QString& text, const QString& ort)
+    {
+        if (Format < APODatei::FormatMitFeststellung &&
+            text.contains(QLatin1String("feststellung"), Qt::CaseInsensitive)) {
+            Fehler << QStringLiteral("%1: »feststellung« gibt es erst ab Format %2.")
+                          .arg(ort)
+                          .arg(APODatei::FormatMitFeststellung);
+        }
+    }
+
     // Brackets of the rule texts nest whatever their kind, as the check
     // language reads them: "(", "{", "[" open, ")", "}", "]" close.
     void Klammern(const QString& text, const QString& ort)
@@ -167,6 +182,7 @@ void Pruefer::Prueflisten(const APOGost& v, const QString& ort)
             Text16(e.Pruefbedingung, ewo);
             Text16(e.Fehlermeldung, ewo);
             Klammern(e.Pruefbedingung, ewo);
+            Werte(e.Pruefbedingung, ewo);
             const qint64 ziel = AufgerufeneListe(e.Pruefbedingung);
             if (ziel == -2) {
                 Fehler << QStringLiteral("%1: der Aufruf »%2« nennt keine Listennummer.").arg(ewo, e.Pruefbedingung);
@@ -276,6 +292,7 @@ void Pruefer::Version(const APOGost& v, const QString& ort)
             const QString& beschreibung = l->MarkElementZeigen(i)->zBeschreibung;
             Text16(beschreibung, wo);
             Klammern(beschreibung, wo);
+            Werte(beschreibung, wo);
         }
     }
     QSet<qint64> formeln;
@@ -285,6 +302,7 @@ void Pruefer::Version(const APOGost& v, const QString& ort)
         PString(b->Bezeichnung, wo);
         Text16(b->Formel, wo);
         Klammern(b->Formel, wo);
+        Werte(b->Formel, wo);
     }
     Bereiche(v.zNotenbereich, ort + QStringLiteral(", Notenbereich"));
     Bereiche(v.zFHRNotenbereich, ort + QStringLiteral(", FHR-Notenbereich"));
@@ -299,9 +317,11 @@ void Pruefer::Version(const APOGost& v, const QString& ort)
 QStringList Pruefen(const APODatei& d)
 {
     Pruefer p;
+    p.Format = d.APODateiVersion;
     if (!APODatei::FormatLesbar(d.APODateiVersion)) {
-        p.Fehler << QStringLiteral("Die Formatnummer ist %1 statt 10 oder %2.")
+        p.Fehler << QStringLiteral("Die Formatnummer ist %1 statt %2 bis %3.")
                         .arg(d.APODateiVersion)
+                        .arg(APODatei::AeltestesFormat)
                         .arg(APODatei::Formatnummer);
     }
     // A release of 0 or less is never chosen by the folder scan.

@@ -61,7 +61,8 @@ void SymboltabelleAnlegen()
            << QStringLiteral("dann")                                                        // 8: connective of "wenn"
            << QStringLiteral("punkte") << QStringLiteral("abipunkte")                       // 9-10: statements
            << QStringLiteral("PRUEFE?") << QStringLiteral("PRUEFE!") << QStringLiteral("INTERN")
-           << QStringLiteral("sprung") << QStringLiteral("ende"); // 11-15: commands
+           << QStringLiteral("sprung") << QStringLiteral("ende") // 11-15: commands
+           << QStringLiteral("feststellung");                    // 16: the language assessment exam
 }
 
 qint64 WelcheBedingung(QString& text)
@@ -88,7 +89,29 @@ qint64 WelcheAnweisung(QString& text)
         Schneide(text, 10);
         return 38;
     }
+    if (IstFeststellung(text))
+        return 39;
     return 36;
+}
+
+bool IstFeststellung(QString& text)
+{
+    if (!BeginntMit(text, 16))
+        return false;
+    Schneide(text, 16);
+    return true;
+}
+
+qint64 GeRStufe(QStringView text)
+{
+    for (qsizetype p = 0; p + 1 < text.size(); ++p) {
+        const QChar buchstabe = text.at(p).toUpper();
+        const QChar ziffer = text.at(p + 1);
+        if (buchstabe >= QLatin1Char('A') && buchstabe <= QLatin1Char('C') &&
+            (ziffer == QLatin1Char('1') || ziffer == QLatin1Char('2')))
+            return (buchstabe.unicode() - 'A') * 2 + (ziffer.unicode() - '1');
+    }
+    return -1;
 }
 
 qint64 WelcherBefehl(QString& text)

@@ -14,10 +14,12 @@
 // comparison of the program is.
 namespace Pruefungen
 {
-// The keyword table, indices 0 to 15 after Init; a single empty entry before.
+// The keyword table, indices 0 to 16 after Init; a single empty entry before.
 // Index 0 is a filler that keeps the keywords at their indices; the check
 // lists build their generated entries from index 11 ("PRUEFE?") and 15
 // ("ende"), the marking goals skip as many characters as index 8 ("dann") has.
+// Index 16 ("feststellung", the language assessment exam) came with rule-file
+// format 12 and stands behind the groups, so that their indices stay.
 extern QStringList symbol;
 
 // Group bounds of the table; 0 until Init has run.
@@ -30,7 +32,7 @@ extern qint64 maxBefehl;
 
 // Sets the group bounds and builds the keyword table.
 void Init();
-// Empties the table and fills it with the 16 keywords in index order; the
+// Empties the table and fills it with the 17 keywords in index order; the
 // result is the same however often it runs.
 void SymboltabelleAnlegen();
 
@@ -39,9 +41,16 @@ void SymboltabelleAnlegen();
 // first character after any leading "(" is "{" (two sets are compared), 28
 // for any other start (two numbers are compared).
 qint64 WelcheBedingung(QString& text);
-// 37 "punkte", 38 "abipunkte" (the keyword cut off); 36 and the text unchanged
-// for any other start.
+// 37 "punkte", 38 "abipunkte", 39 "feststellung" (the keyword cut off); 36
+// and the text unchanged for any other start.
 qint64 WelcheAnweisung(QString& text);
+// Whether the text begins with "feststellung", which is then cut off; the
+// text stays otherwise. The keyword starts a number (whether an assessment
+// exam was passed) or a set (its language) of the check language.
+bool IstFeststellung(QString& text);
+// The CEFR level that the text names first, on the order A1 < A2 < B1 < B2 <
+// C1 < C2 as 0 to 5 ("B1+" is B1, "Grundkurs : B2" is B2); -1 when it names none.
+qint64 GeRStufe(QStringView text);
 // 32 "PRUEFE?", 33 "PRUEFE!", 34 "INTERN", 35 "sprung" (the keyword cut off);
 // 31 "ende", which stays in the text; 30 and the text unchanged for any other
 // start.

@@ -1,5 +1,6 @@
 #include "student/Basisdaten.h"
 
+#include "core/Bildleser.h"
 #include "core/Datenstrom.h"
 #include "core/HilfsmittelDatum.h"
 #include "core/HilfsmittelZufallsdaten.h"
@@ -9,7 +10,6 @@
 #include "student/Dokumentzugang.h"
 
 #include <QBuffer>
-#include <QImageReader>
 
 namespace
 {
@@ -118,8 +118,9 @@ void Basisdaten::Speichern(Datenstrom& strom, bool anonym, Pseudonym* pseudonym)
     } else {
         // The sample values are drawn in this order: surname, first name,
         // town, its postcode, birth date, place of birth, the sex of the name.
-        const QString name = Hilfsmittel::RandNachname();
-        const QString vorname = Hilfsmittel::RandVorname();
+        const bool vorgegeben = pseudonym && !pseudonym->Name.isEmpty() && !pseudonym->Vorname.isEmpty();
+        const QString name = vorgegeben ? pseudonym->Name : Hilfsmittel::RandNachname();
+        const QString vorname = vorgegeben ? pseudonym->Vorname : Hilfsmittel::RandVorname();
         const QString ort = Hilfsmittel::RandOrt();
         const QString plz = Hilfsmittel::RandPLZ(ort);
         const QString geburtstag = Geburtstag.isEmpty()
@@ -228,17 +229,8 @@ QByteArray Basisdaten::BildAlsJPEG(const QImage& bild)
 
 QImage Basisdaten::BildAusJPEG(const QByteArray& daten)
 {
-    // The size is read from the header first: damaged data that claims a
-    // huge picture is refused before anything is decoded.
     QBuffer puffer;
     puffer.setData(daten);
     puffer.open(QIODevice::ReadOnly);
-    QImageReader leser(&puffer, "JPG");
-    const QSize groesse = leser.size();
-    if (!groesse.isValid() || groesse.width() > kHoechsteBildseite || groesse.height() > kHoechsteBildseite)
-        return {};
-    QImage bild;
-    if (!leser.read(&bild))
-        return {};
-    return bild;
+    return Bildleser::JPEGLesen(puffer, kHoechsteBildseite, qint64(kHoechsteBildseite) * kHoechsteBildseite);
 }

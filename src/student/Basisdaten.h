@@ -33,7 +33,9 @@ public:
     };
     // Writes the form of version 30; anonymised, names, address, birth data,
     // sex and photo are replaced by random sample data (the record itself
-    // stays as it is), and the sample names go to pseudonym when given.
+    // stays as it is), and the sample names go to pseudonym when given. A
+    // pseudonym given with its names set gives those names instead of drawn
+    // ones.
     void Speichern(Datenstrom& strom, bool anonym = false, Pseudonym* pseudonym = nullptr) const;
     // A deep copy; the photo is re-coded, never shared.
     std::shared_ptr<Basisdaten> Clone() const;
@@ -47,8 +49,9 @@ public:
 
     // The photo as JPEG at quality 100; empty without photo.
     static QByteArray BildAlsJPEG(const QImage& bild);
-    // The picture of the JPEG data; a null image when they do not decode or
-    // are larger than kHoechsteBildseite a side (a photo is 120 × 160).
+    // The picture of the JPEG data; a null image when they are no JPEG, do
+    // not decode or are larger than kHoechsteBildseite a side (a photo is
+    // 120 × 160), before or after decoding.
     static QImage BildAusJPEG(const QByteArray& daten);
     static constexpr int kHoechsteBildseite = 10000;
 

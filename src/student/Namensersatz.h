@@ -6,9 +6,7 @@
 
 class Basisdaten;
 
-// The filter of an anonymised copy's free texts: every whole-word occurrence
-// of the student's surname, first names and call name (and of the parts of
-// hyphenated ones), in any letter case, becomes the copy's sample surname or
-// first name. Longer names are replaced first, so "Anna-Lena" is replaced as
-// one name before "Anna".
+// The filter of an anonymised copy's free texts for a student alone: the
+// student's surname, first names and call name become the copy's sample
+// surname or first name, as Namenstabelle replaces names.
 Datenstrom::Textfilter Namensersatz(const Basisdaten& basis, const QString& name, const QString& vorname);

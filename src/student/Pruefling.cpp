@@ -22,6 +22,7 @@ namespace
 // Codes of the statement recogniser.
 constexpr qint64 CodePunkte = 37;
 constexpr qint64 CodeAbipunkte = 38;
+constexpr qint64 CodeFeststellung = 39;
 
 bool BeginntMit(const QString& text, char c)
 {
@@ -182,6 +183,8 @@ MengePtr Pruefling::ErmittleMenge(QString& text)
                 QString element;
                 Element(text, element);
                 faktor = ErmittleMenge(element);
+            } else if (Pruefungen::IstFeststellung(text)) {
+                faktor = FeststellungMenge(text);
             } else {
                 Kursraster raster(APO());
                 raster.Decodiere(text);
@@ -242,6 +245,8 @@ float Pruefling::ErmittleZahl(QString& text)
                     text.remove(0, 1);
                     faktor = Abitur ? static_cast<float>(Abitur->WertLernleistung()) : 0.0f;
                 }
+            } else if (anweisung == CodeFeststellung) {
+                faktor = FeststellungWert(text);
             } else if (BeginntMit(text, '(')) {
                 QString element;
                 Element(text, element);
@@ -350,6 +355,8 @@ Pruefling::Fachbits Pruefling::MengeBits(QString& text, std::vector<size_t>* rei
                 QString element;
                 Element(text, element);
                 term &= MengeBits(element, nullptr);
+            } else if (Pruefungen::IstFeststellung(text)) {
+                term &= FeststellungBits(text);
             } else {
                 term &= FilterBits(*zCache->Decodiere(*APO(), text));
             }

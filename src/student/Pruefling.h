@@ -72,6 +72,23 @@ public:
     virtual MengePtr ErmittleMenge(QString& text);
     virtual float ErmittleZahl(QString& text);
 
+    // --- The language assessment exam (Pruefling_Feststellung.cpp) ---
+    // Behind the keyword "feststellung": the bracketed level, cut from the
+    // text: 0 to 5 for A1 to C2, -1 for an empty group (any level). Another
+    // level is damaged rule data.
+    virtual qint64 FeststellungStufe(QString& text);
+    // Whether an assessment exam took place and reached at least that level
+    // (any level below 0); a recorded level that names none reaches none.
+    virtual bool FeststellungBestanden(qint64 stufe) const;
+    // The subject of the exam's language in the version's subject list, by
+    // abbreviation or name (a continued language first); empty when the
+    // language is none of them.
+    virtual QString FeststellungFach() const;
+    // The number "feststellung(Stufe)": 1 when passed at that level, else 0.
+    virtual float FeststellungWert(QString& text);
+    // The set "feststellung(Stufe)": the exam's subject when passed at that level.
+    virtual MengePtr FeststellungMenge(QString& text);
+
     // --- Conditions and check-list runs ---
     virtual bool BereitsGeprueft(qint64 liste) const;
     // Whether the condition holds; "mark0" and "mark+" mark courses.
@@ -130,8 +147,10 @@ public:
     // would have added and ends the evaluation with Suchabbruch and a German
     // message, for its choice would not be known to be the best. Course
     // paths take far fewer steps, 24 subjects through all six half-years
-    // about 4 million (see bench_pruefung, BM_MarkierungFaecher).
-    static constexpr qint64 Suchbudget = 32'000'000;
+    // 3.8 million (see bench_pruefung, BM_MarkierungFaecher); the budget
+    // lets such a path end and stops any search within about a second on
+    // the GUI thread.
+    static constexpr qint64 Suchbudget = 4'500'000;
     // The budget of this object's searches (tests lift or lower it) and the
     // steps the last search took.
     qint64 zSuchbudget = Suchbudget;
@@ -220,6 +239,8 @@ private:
     // ErmittleMenge on bits; with the order, the positions in the order the
     // text form of the result holds them.
     Fachbits MengeBits(QString& text, std::vector<size_t>* reihenfolge);
+    // FeststellungMenge on bits.
+    Fachbits FeststellungBits(QString& text);
     // FachMenge and PunktSumme for a decoded filter.
     Fachbits FilterBits(const Filter& filter);
     qint64 FilterPunkte(const Filter& filter);

@@ -14,6 +14,8 @@
 #include "rules/Regeltext.h"
 #include "student/Schueler.h"
 
+#include <QSet>
+
 #include <bit>
 #include <optional>
 
@@ -47,6 +49,23 @@ KursPtr VorhandenerKurs(const LaufbahnDaten& laufbahn, qint64 i, qint64 h)
     const FachDatenPtr fach = laufbahn.FachdatenZeigen(i);
     const KursPtr kurs = fach ? fach->KursZeigen(h) : nullptr;
     return kurs && kurs->vorhanden ? kurs : nullptr;
+}
+
+// The abbreviation of the first subject that has a second row in the course
+// path (letter case ignored, as subjects are compared); empty when none has.
+QString MehrfachesFach(const LaufbahnDaten& laufbahn)
+{
+    QSet<QString> gesehen;
+    for (qint64 i = 0; i <= laufbahn.FachdatenMax(); ++i) {
+        const FachDatenPtr fach = laufbahn.FachdatenZeigen(i);
+        if (!fach)
+            continue;
+        const QString kuerzel = fach->Fachkuerzel.toCaseFolded();
+        if (gesehen.contains(kuerzel))
+            return fach->Fachkuerzel;
+        gesehen.insert(kuerzel);
+    }
+    return {};
 }
 } // namespace
 
@@ -85,6 +104,12 @@ bool Pruefling::Markiere(qint64 liste, bool vonVorn)
     } const arbeitsfelder {*this, zSchueler};
     const APOGost& apo = *APO();
     const qint64 halbjahre = HalbjahrMax();
+
+    // A course path holds one row per subject. A repeated row is a fault of
+    // the student's data: its courses would be candidates twice over, and
+    // the search would spend its whole budget on the copies.
+    if (const QString fach = MehrfachesFach(*Laufbahn); !fach.isEmpty())
+        throw Suchabbruch(QStringLiteral("Das Fach »%1« steht mehrfach in der Laufbahn.").arg(fach));
 
     zMarkListe = apo.MarkListeZeigenByID(liste);
     if (!zMarkListe)

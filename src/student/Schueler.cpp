@@ -10,6 +10,7 @@
 #include "rules/MarkListe.h"
 #include "student/Dokumentzugang.h"
 #include "student/Namensersatz.h"
+#include "student/Namenstabelle.h"
 #include "student/Pruefling.h"
 
 namespace
@@ -163,17 +164,28 @@ QString Schueler::PruefStatus() const
 
 bool Schueler::Speichern(Datenstrom& strom, bool anonym)
 {
+    return Schreiben(strom, anonym, nullptr, {});
+}
+
+bool Schueler::AnonymSpeichern(Datenstrom& strom, const Namenstabelle& namen, const Basisdaten::Pseudonym& pseudonym)
+{
+    return Schreiben(strom, true, &namen, pseudonym);
+}
+
+bool Schueler::Schreiben(Datenstrom& strom, bool anonym, const Namenstabelle* namen, Basisdaten::Pseudonym pseudonym)
+{
     strom.SchreibePStringGekuerzt(GUID);
     strom.SchreibePStringGekuerzt(BID);
     // The internal number is stored in 32 bits; its low bits are written.
     strom.SchreibeInt32(static_cast<qint32>(static_cast<quint32>(internID & 0xFFFFFFFF)));
     strom.SchreibePStringGekuerzt(SchildKennung);
-    Basisdaten::Pseudonym pseudonym;
     Basis->Speichern(strom, anonym, &pseudonym);
     // The free texts of an anonymised copy (remarks, notes, the student's own
     // module texts) name the student by the copy's sample names.
     if (anonym)
-        strom.SetzeFreitextfilter(Namensersatz(*Basis, pseudonym.Name, pseudonym.Vorname));
+        strom.SetzeFreitextfilter(
+            namen ? namen->Filter(Basis->Name, {Basis->Vornamen, Basis->Rufname}, pseudonym.Name, pseudonym.Vorname)
+                  : Namensersatz(*Basis, pseudonym.Name, pseudonym.Vorname));
     Laufbahn->Speichern(strom);
     Abitur->Speichern(strom);
     Zeugnis->Speichern(strom);

@@ -25,6 +25,7 @@ class Kandidatenliste;
 class Kursgruppe;
 class Lochmuster;
 class MarkListe;
+class Namenstabelle;
 class Pruefliste;
 class SprachKurs;
 
@@ -86,6 +87,11 @@ public:
     // personal data instead of the real ones and leaves the record as it is.
     // Clears every change flag. False when the stream refused a value.
     virtual bool Speichern(Datenstrom& strom, bool anonym);
+    // The record of an anonymised copy of a document: the given sample names,
+    // and in the free texts every name of the table replaced (the student's
+    // own by the sample names), so that a classmate named in a remark gets
+    // the sample names of his own record.
+    bool AnonymSpeichern(Datenstrom& strom, const Namenstabelle& namen, const Basisdaten::Pseudonym& pseudonym);
 
     // --- Light edition ---
     // Reads the student record of a light-edition choice file into this
@@ -308,6 +314,9 @@ private:
     void StatistikenNeu();
     // The last index of the document's text modules; -1 without any.
     static qint64 DokumentTextbausteineMax();
+    // The stored form, anonymised with the names of namen when given, else
+    // with the student's own alone; a pseudonym with names is used as given.
+    bool Schreiben(Datenstrom& strom, bool anonym, const Namenstabelle* namen, Basisdaten::Pseudonym pseudonym);
 };
 
 using SchuelerPtr = std::shared_ptr<Schueler>;

@@ -1,11 +1,16 @@
 #include "rules/APOTestdaten.h"
 
+#include "core/Programmordner.h"
 #include "document/BasisEinstellungen.h"
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
 #include "support/DialogRecorder.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +61,29 @@ TEST_F(APOLaden, HoechstesReleaseDerKennungGewinntUndBeiGleichstandDasErste)
     ASSERT_NE(KUVRADaten::APODaten, nullptr);
     EXPECT_EQ(KUVRADaten::APODaten->APOLand, "126/5 erste");
     EXPECT_EQ(KUVRADaten::APODaten->APODateiRelease, 5);
+    EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join("\n").toStdString();
+}
+
+// The formats 10 to 12 share one layout but for the search goal, which came
+// with 11; 12 lets the rule texts ask for the language assessment exam. All
+// three are read, a newer format is passed over.
+TEST_F(APOLaden, FormateZehnBisZwoelfWerdenGelesen)
+{
+    Datei("a.apo", 126, 1, "Format 10", 10);
+    Datei("b.apo", 126, 2, "Format 11", 11);
+    Datei("c.apo", 126, 3, "Format 12", 12);
+    Datei("d.apo", 126, 9, "Format 13", 13);
+    BasisEinstellungen::AktuelleAPOKennung = 126;
+    // The file chosen leaves the folder, so that the next older one wins.
+    const std::tuple<const char*, const char*, qint64> folge[] = {
+        {"c.apo", "Format 12", 12}, {"b.apo", "Format 11", 11}, {"a.apo", "Format 10", 10}};
+    for (const auto& [datei, land, format] : folge) {
+        ASSERT_TRUE(KUVRADaten::APOLaden()) << land;
+        ASSERT_NE(KUVRADaten::APODaten, nullptr);
+        EXPECT_EQ(KUVRADaten::APODaten->APOLand, QString::fromUtf8(land));
+        EXPECT_EQ(KUVRADaten::APODaten->APODateiVersion, format);
+        ASSERT_TRUE(QFile::remove(zOrdner.filePath(QString::fromUtf8(datei))));
+    }
     EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join("\n").toStdString();
 }
 
@@ -199,4 +227,32 @@ TEST_F(APOLaden, WaehlenOhneGueltigeWahlGibtNichts)
             EXPECT_TRUE(rec->Meldungen[0].contains(f.meldung)) << rec->Meldungen[0].toStdString();
         }
     }
+}
+
+// Without a folder set, the rule files of every folder of the lookup take
+// part: the highest release of the identifier wins wherever it lies, and the
+// user's folder wins a tie.
+TEST_F(APOLaden, UeberAlleOrdnerGewinntDasHoechsteReleaseUndBeiGleichstandDerBenutzer)
+{
+    KUVRADaten::SetzeAPOOrdner(QString());
+    const QDir basis(zOrdner.path());
+    for (const char* o : {"benutzer/APO", "programm/APO", "share/APO"})
+        ASSERT_TRUE(basis.mkpath(QLatin1String(o)));
+    const auto datei = [&](const char* pfad, qint64 release, const char* land) {
+        Json q = Quelle(126, release);
+        q["Land"] = land;
+        Schreiben(basis.filePath(QLatin1String(pfad)), Bytes(q));
+    };
+    datei("benutzer/APO/z.apo", 4, "Benutzer 4");
+    datei("programm/APO/a.apo", 4, "Programm 4");
+    datei("share/APO/a.apo", 3, "Share 3");
+    Programmordner::SetzeOrte({basis.filePath("benutzer"), basis.filePath("programm"), {basis.filePath("share")}});
+    BasisEinstellungen::AktuelleAPOKennung = 126;
+    ASSERT_TRUE(KUVRADaten::APOLaden()) << rec->Meldungen.join('\n').toStdString();
+    EXPECT_EQ(KUVRADaten::APODaten->APOLand, "Benutzer 4");
+    datei("share/APO/b.apo", 7, "Share 7");
+    ASSERT_TRUE(KUVRADaten::APOLaden());
+    EXPECT_EQ(KUVRADaten::APODaten->APOLand, "Share 7");
+    EXPECT_EQ(KUVRADaten::APOOrdner(), basis.filePath("benutzer/APO"));
+    Programmordner::OrteZuruecksetzen();
 }

@@ -94,6 +94,24 @@ TEST(APOWerkzeug, ZielDerMarkierungslisteAbFormatElf)
     }
 }
 
+// Format 12 lets the rule texts ask for the language assessment exam; the
+// tool writes the format its source names, and the file reads as written.
+TEST(APOWerkzeug, SprachfeststellungAbFormatZwoelf)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("t.json"));
+    const QString ziel = ordner.filePath(QStringLiteral("t.apo"));
+    Json q = Quelle();
+    q["Format"] = 12;
+    q["Versionen"][0]["Prueflisten"][0]["Pruefungen"][1]["Pruefbedingung"] =
+        "[{0,?,[7,10],?}]+feststellung(B1)-[{0,?,[7,10],?}*feststellung(B1)]>1";
+    Schreiben(pfad, QByteArray::fromStdString(q.dump(2)));
+    QStringList fehler;
+    ASSERT_TRUE(APOWerkzeug::Kompilieren(pfad, ziel, fehler)) << fehler.join('\n').toStdString();
+    EXPECT_EQ(APOWerkzeug::Ausgeben(ziel), q);
+    EXPECT_EQ(APODatei::AusDateiLesen(ziel)->APODateiVersion, 12);
+}
+
 TEST(APOWerkzeug, MitgelieferteAPODateiBeantwortetFragenMitDenWertenDerAPO)
 {
     DialogRecorderGuard rec;
@@ -240,6 +258,21 @@ TEST(APOWerkzeug, PrueftVorDemSchreibenWasDieLeserVoraussetzen)
              q["Versionen"][0]["Marklisten"][0]["Ziel"] = "schnitt(40;8;{1,?,?,?}{2,?,?,?};{1,?,?,0:4})";
          },
          "kein einzelner Ausdruck"},
+        {"Sprachfeststellung in einer Prüfung vor Format 12",
+         [](Json& q) {
+             q["Format"] = 11;
+             q["Versionen"][0]["Prueflisten"][0]["Pruefungen"][1]["Pruefbedingung"] = "feststellung(B1)>0";
+         },
+         "»feststellung« gibt es erst ab Format 12"},
+        {"Sprachfeststellung in einer Markierungsliste vor Format 12",
+         [](Json& q) {
+             q["Versionen"][0]["Marklisten"][0]["Elemente"][0]["zBeschreibung"] =
+                 "wenn(Feststellung()=0)dann(0,1>{1,?,?,?})";
+         },
+         "»feststellung« gibt es erst ab Format 12"},
+        {"Sprachfeststellung in einer Formel vor Format 12",
+         [](Json& q) { q["Versionen"][0]["Berechnungen"][0]["Formel"] = "feststellung(A1)*2"; },
+         "»feststellung« gibt es erst ab Format 12"},
         {"Darstellungen ungeordnet", [](Json& q) { std::swap(q["Darstellungen"][0], q["Darstellungen"][1]); },
          "aufsteigender Folge"},
     };

@@ -379,6 +379,57 @@ TEST_F(DokumentTest, AnonymeKopieErsetztNamenInFreienTexten)
     EXPECT_EQ(s->Zeugnis->BemerkungenLiefern(1), "Yolanda nimmt an der AG teil; Marie-Luise ZANDERWICK hilft.");
 }
 
+// The anonymised copy replaces every student's and teacher's names in every
+// student's free texts: classmates, genitives, apostrophes, hyphenated
+// names, any letter case; the names are searched for in UTF-8, Latin-1 and
+// UTF-16.
+TEST_F(DokumentTest, AnonymeKopieErsetztAlleNamenDesDokuments)
+{
+    FuelleDokument();
+    const auto schueler = [](const char* name, const char* vornamen, const char* rufname) {
+        auto s = std::make_shared<Schueler>();
+        s->Basis->Name = QString::fromUtf8(name);
+        s->Basis->Vornamen = QString::fromUtf8(vornamen);
+        s->Basis->Rufname = QString::fromUtf8(rufname);
+        KUVRADaten::alleSchueler->Ersetzen(0, s);
+        return s;
+    };
+    schueler("Zwetschkenbaum", "Quirina Adelheid", "Quirina")
+        ->Zeugnis->BemerkungenSpeichern(QStringLiteral("Quirina Zwetschkenbaum nimmt an der AG teil. Quirinas Referat "
+                                                       "war gut. Partner: Bodomir Zwetschkenbaum."),
+                                        1);
+    schueler("Zwetschkenbaum", "Bodomir", "");
+    schueler("Ößwald-Tränkler", "Ilvy-Maren", "Ilvy-Maren")
+        ->Zeugnis->BemerkungenSpeichern(QStringLiteral("Mit Xerxes' Hilfe und Bodomirs Plan; Frau Ößwald und Herr "
+                                                       "Pfefferkorn, MAREN und ilvy, Tränkler’s Garten."),
+                                        2);
+    const std::shared_ptr<Schueler> xerxes = schueler("Wendelgard", "Xerxes", "Xerxes");
+    ASSERT_GE(xerxes->TextBausteine->MaxBausteine(), 0);
+    xerxes->TextBausteine->ZeigeBaustein(0)->Vorhanden = true;
+    xerxes->TextBausteine->ZeigeBaustein(0)->derText =
+        QStringLiteral("Liebe Quirina-Adelheid, Hieronymus Pfefferkorns Brief an Wendelgards Eltern.");
+    KUVRADaten::alleLehrer->Einfuegen(std::make_shared<Lehrer>(QStringLiteral("PF"), QStringLiteral("Hieronymus Pfefferkorn")));
+
+    const QByteArray anonym = Bytes(true);
+    ASSERT_FALSE(anonym.isEmpty());
+    for (const char* name : {"Zwetschkenbaum", "Quirina", "Adelheid", "Bodomir", "Ößwald", "Tränkler", "Ilvy", "Maren",
+                             "Wendelgard", "Xerxes", "Hieronymus", "Pfefferkorn"}) {
+        const QString text = QString::fromUtf8(name);
+        for (const QString& form : {text, text.toUpper(), text.toLower()}) {
+            const QByteArray utf16le(reinterpret_cast<const char*>(form.utf16()), form.size() * 2);
+            QByteArray utf16be = utf16le;
+            for (qsizetype i = 0; i + 1 < utf16be.size(); i += 2)
+                std::swap(utf16be[i], utf16be[i + 1]);
+            for (const QByteArray& bytes : {form.toUtf8(), form.toLatin1(), utf16le, utf16be})
+                EXPECT_FALSE(anonym.contains(bytes)) << form.toStdString();
+        }
+    }
+    // The rest of the texts stays, the endings too.
+    for (const char* rest : {"nimmt an der AG teil.", "s Referat war gut. Partner: ", "' Hilfe und ", "s Plan; Frau ",
+                             "’s Garten.", "s Brief an "})
+        EXPECT_TRUE(anonym.contains(rest)) << rest;
+}
+
 TEST_F(DokumentTest, AnonymeKopieOhneZugangUndOhneLehrer)
 {
     FuelleDokument();

@@ -1,12 +1,16 @@
 #include "document/Schuelerliste.h"
 
 #include "core/Datenstrom.h"
+#include "core/Hilfsmittel.h"
 #include "document/Datei.h"
 
 #include "student/SchuelerFixtur.h"
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -218,6 +222,143 @@ TEST_F(SchuelerlisteTest, NeueInterneNummer)
         Dazu(QStringLiteral("N%1").arg(id), QString(), id);
     Liste().LoescheSchuelerMenge(Menge(QStringLiteral("2")));
     EXPECT_EQ(Liste().LIefereNeueInterneID(), 3);
+}
+
+namespace
+{
+// The list as it was kept before it had an index: a walk for every insertion
+// (in front of equal names; behind them when loading), every lookup by
+// internal number and every new number. The indexed list must answer alike.
+struct Walkliste
+{
+    std::vector<SchuelerPtr> liste;
+
+    static bool GehtVor(const Schueler& neu, const Schueler& vorhanden)
+    {
+        return Hilfsmittel::NameIstKleiner(neu.Basis->Name, neu.Basis->Vornamen, vorhanden.Basis->Name,
+                                           vorhanden.Basis->Vornamen, QLocale(QLocale::German, QLocale::Germany));
+    }
+    void Einfuegen(const SchuelerPtr& s)
+    {
+        auto i = std::find_if(liste.begin(), liste.end(), [&](const SchuelerPtr& v) { return GehtVor(*s, *v); });
+        liste.insert(i, s);
+    }
+    void Laden(const SchuelerPtr& s)
+    {
+        auto i = std::find_if_not(liste.begin(), liste.end(), [&](const SchuelerPtr& v) { return GehtVor(*v, *s); });
+        liste.insert(i, s);
+    }
+    qint64 Nummer(qint64 id) const
+    {
+        for (size_t i = 0; i < liste.size(); ++i)
+            if (liste[i]->internID == id)
+                return qint64(i) + 1;
+        return 0;
+    }
+    qint64 NeueID() const
+    {
+        qint64 k = qint64(liste.size()) + 1;
+        while (Nummer(k) != 0)
+            ++k;
+        return k;
+    }
+};
+} // namespace
+
+// Many changes of every kind (new students with names that tie in every
+// way, replacements, entries out of order, deletions, repeated and far
+// internal numbers) and then a load into the list: after each step the order,
+// every lookup by internal number and the next new number are those of the
+// walk over the list.
+TEST_F(SchuelerlisteTest, DerIndexAntwortetWieDerGangUeberDieListe)
+{
+    const QStringList namen {"Meier", "meier", "MEIER", "Müller", "Mueller", "Ärger", "Arger", "Zander", ""};
+    const QStringList vornamen {"Anna", "anna", "Ben", "Änne", "Anne", ""};
+    quint32 zufall = 12345;
+    const auto wuerfel = [&](quint32 n) {
+        zufall = zufall * 1103515245u + 12345u;
+        return (zufall >> 8) % n;
+    };
+    const auto neu = [&](qint64 id) {
+        return Neu(namen.at(qsizetype(wuerfel(quint32(namen.size())))),
+                   vornamen.at(qsizetype(wuerfel(quint32(vornamen.size())))), id);
+    };
+    Walkliste walk;
+    const auto vergleiche = [&](int schritt) {
+        ASSERT_EQ(Liste().AnzahlSchueler(), qint64(walk.liste.size())) << schritt;
+        for (size_t i = 0; i < walk.liste.size(); ++i)
+            ASSERT_EQ(Liste().Zeigen(qint64(i) + 1), walk.liste[i]) << "Schritt " << schritt << ", Stelle " << i + 1;
+        // Twice, so that the second round runs on the table of positions.
+        for (int runde = 0; runde < 2; ++runde) {
+            for (qint64 id = 0; id <= qint64(walk.liste.size()) + 12; ++id) {
+                ASSERT_EQ(Liste().LiefereNummerbyID(id), walk.Nummer(id)) << "Schritt " << schritt << ", Nummer " << id;
+                const qint64 p = walk.Nummer(id);
+                ASSERT_EQ(Liste().LiefereSchuelerbyID(id), p > 0 ? walk.liste[size_t(p - 1)] : nullptr) << schritt;
+            }
+        }
+        ASSERT_EQ(Liste().LIefereNeueInterneID(), walk.NeueID()) << schritt;
+    };
+    for (int schritt = 0; schritt < 600; ++schritt) {
+        const quint32 art = wuerfel(100);
+        const qint64 n = qint64(walk.liste.size());
+        if (art < 55 || n == 0) {
+            // A new student, mostly with the next new number.
+            const quint32 wahl = wuerfel(10);
+            const qint64 id = wahl < 7 ? walk.NeueID() : wahl < 9 ? n + 1 + qint64(wuerfel(6)) : walk.Nummer(1) > 0 ? 1 : 2;
+            const SchuelerPtr s = neu(id);
+            walk.Einfuegen(s);
+            Liste().Ersetzen(0, s);
+        } else if (art < 80) {
+            // A changed student goes back to its sorted place.
+            const qint64 p = 1 + qint64(wuerfel(quint32(n)));
+            const SchuelerPtr s = neu(walk.liste[size_t(p - 1)]->internID);
+            walk.liste.erase(walk.liste.begin() + (p - 1));
+            walk.Einfuegen(s);
+            Liste().Ersetzen(p, s);
+        } else if (art < 88) {
+            // Put in place without re-sorting: the order may break.
+            const qint64 p = 1 + qint64(wuerfel(quint32(n)));
+            const SchuelerPtr s = neu(walk.liste[size_t(p - 1)]->internID + (wuerfel(4) == 0 ? 1 : 0));
+            walk.liste[size_t(p - 1)] = s;
+            Liste().Eintragen(p, s);
+        } else {
+            Menge weg;
+            for (quint32 k = wuerfel(3); k > 0; --k)
+                weg.Einfuegen(qint64(wuerfel(quint32(n))));
+            std::vector<SchuelerPtr> rest;
+            for (size_t i = 0; i < walk.liste.size(); ++i)
+                if (!weg.Enthalten(qint64(i)))
+                    rest.push_back(walk.liste[i]);
+            walk.liste = rest;
+            Liste().LoescheSchuelerMenge(weg);
+        }
+        vergleiche(schritt);
+        if (HasFatalFailure())
+            return;
+    }
+    // Loaded behind the students of equal names, into the list as it stands.
+    QByteArray bytes;
+    Datenstrom schreiben(&bytes);
+    const std::vector<SchuelerPtr> datei {neu(900), neu(901), neu(902), neu(903), neu(904), neu(905)};
+    schreiben.SchreibeInt16(qint64(datei.size()));
+    for (const SchuelerPtr& s : datei)
+        ASSERT_TRUE(s->Speichern(schreiben, false));
+    Datenstrom lesen(bytes);
+    Liste().Laden(lesen, Datei::kVersion);
+    ASSERT_TRUE(lesen.Ok()) << lesen.Fehlermeldung().toStdString();
+    std::vector<SchuelerPtr> geladen;
+    for (qint64 p = 1; p <= Liste().AnzahlSchueler(); ++p)
+        if (Liste().SchuelerID(p) >= 900)
+            geladen.push_back(Liste().Zeigen(p));
+    ASSERT_EQ(geladen.size(), datei.size());
+    // The students read are new objects: the walk takes them in file order.
+    std::vector<SchuelerPtr> inDatei(geladen);
+    std::sort(inDatei.begin(), inDatei.end(), [](const SchuelerPtr& a, const SchuelerPtr& b) {
+        return a->internID < b->internID;
+    });
+    for (const SchuelerPtr& s : inDatei)
+        walk.Laden(s);
+    vergleiche(-1);
 }
 
 TEST_F(SchuelerlisteTest, MengenInListenordnung)

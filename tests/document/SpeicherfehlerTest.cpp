@@ -4,66 +4,12 @@
 // it the test is skipped.
 
 #include "DokumentTestbasis.h"
+#include "support/KleinerDatentraeger.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <cerrno>
-#include <cstring>
-
-#include <sys/mount.h>
-
-namespace
-{
-// A tmpfs of 64 KiB mounted at a folder for the life of the object; it is
-// always unmounted again, also when the test fails.
-class KleinerDatentraeger
-{
-public:
-    explicit KleinerDatentraeger(const QString& ordner)
-        : zOrdner(QDir(ordner).absolutePath().toLocal8Bit())
-    {
-        QDir().mkpath(ordner);
-        if (::mount("kuvra-test", zOrdner.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0755") == 0)
-            zGemountet = true;
-        else
-            zFehler = QString::fromLocal8Bit(std::strerror(errno));
-    }
-    ~KleinerDatentraeger()
-    {
-        if (zGemountet && ::umount2(zOrdner.constData(), 0) != 0)
-            ::umount2(zOrdner.constData(), MNT_DETACH);
-    }
-    KleinerDatentraeger(const KleinerDatentraeger&) = delete;
-    KleinerDatentraeger& operator=(const KleinerDatentraeger&) = delete;
-
-    bool Gemountet() const { return zGemountet; }
-    QString Fehler() const { return zFehler; }
-    bool NurLesen()
-    {
-        return ::mount("kuvra-test", zOrdner.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV,
-                       "size=64k") == 0;
-    }
-
-private:
-    QByteArray zOrdner;
-    bool zGemountet = false;
-    QString zFehler;
-};
-
-// Fills the file system with a file until no byte fits any more.
-void Fuellen(const QString& pfad)
-{
-    QFile fueller(pfad);
-    ASSERT_TRUE(fueller.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    const QByteArray block(1024, 'x');
-    while (fueller.write(block) == block.size()) {
-    }
-    while (fueller.write("x", 1) == 1) {
-    }
-}
-} // namespace
 
 TEST_F(DokumentTest, SpeichernAufVollenUndSchreibgeschuetztenDatentraegerNenntDieUrsache)
 {
@@ -73,7 +19,7 @@ TEST_F(DokumentTest, SpeichernAufVollenUndSchreibgeschuetztenDatentraegerNenntDi
 
     const QByteArray vorher = Bytes();
     ASSERT_TRUE(Oeffne(vorher, QStringLiteral("klein/Abitur 2029.kvd"))) << rec->Meldungen.join("\n").toStdString();
-    Fuellen(Pfad("klein/fueller"));
+    ASSERT_TRUE(KleinerDatentraeger::Fuellen(Pfad("klein/fueller")));
     KUVRADaten::alleLehrer->Einfuegen(std::make_shared<Lehrer>(QStringLiteral("NEU"), QString(200, u'n')));
     KUVRADaten::DateiGeaendert();
 
@@ -130,4 +76,30 @@ TEST_F(DokumentTest, SpeichernEntferntResteEinesAbgebrochenenSpeicherns)
     const QFileDevice::Permissions ohneBenutzer = QFileDevice::Permissions::fromInt(0x7077);
     EXPECT_EQ(QFile::permissions(KUVRADaten::aktuelleDatei->DateiFolderItem) & ohneBenutzer,
               QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// Opening a document also removes the temporaries a killed save of it left,
+// when they are older than the program; a younger one may be the save of
+// another instance still running and stays, as do the files of other names.
+TEST_F(DokumentTest, OeffnenEntferntAlteResteEinesAbgebrochenenSpeicherns)
+{
+    const QByteArray bytes = Bytes();
+    const QString alt = Pfad(".Abitur 2029.kvd.kuvra-a1B2c3");
+    const QString jung = Pfad(".Abitur 2029.kvd.kuvra-Z9y8X7");
+    const QStringList fremde {Pfad(".Abitur 2029.kvd.kuvra-zu-lang"), Pfad(".Anderes.kvd.kuvra-a1B2c3")};
+    for (const QString& datei : QStringList {alt, jung} + fremde) {
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Rest");
+        f.close();
+        if (datei != jung) {
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        }
+    }
+    ASSERT_TRUE(Oeffne(bytes)) << rec->Meldungen.join("\n").toStdString();
+    EXPECT_FALSE(QFile::exists(alt));
+    EXPECT_TRUE(QFile::exists(jung));
+    for (const QString& datei : fremde)
+        EXPECT_TRUE(QFile::exists(datei)) << datei.toStdString();
 }

@@ -236,7 +236,8 @@ TEST_F(ImportzieleTest, ThePreviewWritesMappedTargetsUntested)
     z.Ablegen(Z::kZielGeschlecht, QStringLiteral("<2>"));
     z.TextSetzen(Z::kZielStrasse, QStringLiteral("Weg 1"));
     EXPECT_EQ(z.ZielText(Z::kZielGeschlecht), QStringLiteral("divers"));
-    const QStringList geschlechter {"weiblich", "männlich"};
+    // "F" names no gender: none is given.
+    const QStringList geschlechter {"ohne Angabe", "männlich"};
     for (qsizetype i = 0; i < geschlechter.size(); ++i) {
         ASSERT_TRUE(z.Schritt(true, false));
         z.AnzeigenAktualisieren();

@@ -1,6 +1,7 @@
 #include "SchildExportFixtur.h"
 
 #include "exchange/SchildExport.h"
+#include "support/KleinerDatentraeger.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,13 +60,16 @@ TEST_F(SchildExportTest, DieLeistungsdaten)
                             "Adler|Anna Maria|01.02.2005|2025|1|M|SCH|LK1|M_LK_1|13|1|5||||||0|0",
                             "Adler|Anna Maria|01.02.2005|2025|1|VX_M|MEI|VTF|M-V_GK_1|9||2||||||0|0",
                             "Berg|Björn|2.3.2005|2025|1|F6|SCH|GKS|F_GK_1|11||3||||||0|0"}));
-    EXPECT_TRUE(datei.OhneSprachen);
+    QStringList ohne;
+    for (int i = 4; i <= 12; ++i)
+        ohne << QStringLiteral("Zeh%1, Zoe").arg(i, 2, 10, QLatin1Char('0'));
+    EXPECT_EQ(datei.OhneSprachen, ohne) << "the students without languages, named in list order";
     EXPECT_TRUE(SchildExport::Leistungsdaten(*blockung, true)
                     .Zeilen.at(1)
                     .endsWith(QStringLiteral("|D_GK_1(2,5)|10||3||||||4|1")));
     // Every student with languages: no warning of missing ones.
     KUVRADaten::alleSchueler->LoescheSchuelerMenge(Menge(QStringLiteral(",2,3,4,5,6,7,8,9,10,11,")));
-    EXPECT_FALSE(SchildExport::Leistungsdaten(*blockung, false).OhneSprachen);
+    EXPECT_TRUE(SchildExport::Leistungsdaten(*blockung, false).OhneSprachen.isEmpty());
 }
 
 TEST_F(SchildExportTest, DieAbiturdatei)
@@ -182,4 +186,29 @@ TEST_F(SchildExportTest, EineNichtSchreibbareDateiBehaeltDieAlte)
         << meldung.toStdString();
     ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
     EXPECT_EQ(alt.readAll(), QByteArray("alt"));
+}
+
+// On a full disk the export says so and keeps the file there before byte for
+// byte: a small file must not vanish into a buffer that is never written.
+TEST_F(SchildExportTest, AufVollemDatentraegerBleibtDieAlteDatei)
+{
+    QTemporaryDir ordner;
+    KleinerDatentraeger datentraeger(ordner.filePath(QStringLiteral("klein")));
+    if (!datentraeger.Gemountet())
+        GTEST_SKIP() << "tmpfs lässt sich nicht einhängen: " << datentraeger.Fehler().toStdString();
+    const QString pfad = ordner.filePath(QStringLiteral("klein/uvd.txt"));
+    const QByteArray vorher(2743, 'a');
+    QFile alt(pfad);
+    ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+    ASSERT_EQ(alt.write(vorher), vorher.size());
+    alt.close();
+    ASSERT_TRUE(KleinerDatentraeger::Fuellen(ordner.filePath(QStringLiteral("klein/fueller"))));
+
+    QString meldung;
+    EXPECT_FALSE(SchildExport::Schreiben(pfad, QStringList(40, QString(60, u'z')), TextEncoding::UTF8, meldung));
+    EXPECT_EQ(meldung, QStringLiteral("Die Datei „uvd.txt“ konnte nicht geschrieben werden. Auf dem Datenträger ist "
+                                      "nicht genügend Platz frei."));
+    ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
+    EXPECT_EQ(alt.readAll(), vorher);
+    EXPECT_EQ(QDir(ordner.filePath(QStringLiteral("klein"))).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }

@@ -1,5 +1,6 @@
 #include "SchildFixtur.h"
 
+#include "core/Datensatztrenner.h"
 #include "exchange/SchildText.h"
 #include "exchange/SchuelerBasisdaten.h"
 #include "exchange/SchuelerZusatzdaten.h"
@@ -160,6 +161,59 @@ TEST_F(SchildTest, DieZusatzdatenWerdenUeberNameRufnameUndGeburtsdatumGefunden)
     }
 }
 
+// The lookup goes through an index by surname and finds what a walk over
+// the records in file order finds: records of files in other encodings and
+// widths, the same name in UTF-8 and Latin-1, and thousands of others.
+TEST_F(SchildTest, DieZusatzdatenFindetDerIndexWieDerGangUeberAlle)
+{
+    using namespace SchildFixtur;
+    Schilddaten d;
+    QStringList viele;
+    for (int i = 0; i < 3000; ++i)
+        viele << Zusatzzeile(QStringLiteral("Name%1").arg(i % 700), QStringLiteral("Ruf%1").arg(i), QStringLiteral("1.1.2005"),
+                             QStringLiteral("Nr %1").arg(i));
+    const QStringList weiss {Zusatzzeile(QStringLiteral("WEISS"), QStringLiteral("Ida"), QStringLiteral("3.4.2006"),
+                                         QStringLiteral("ascii")),
+                             Zusatzzeile(QStringLiteral("Weiß"), QStringLiteral("Ida"), QStringLiteral("3.4.2006"),
+                                         QStringLiteral("erste"))};
+    d.ZusatzdatenLesen(SchildFixtur::Datei(viele));
+    d.ZusatzdatenLesen(SchildFixtur::Datei(weiss, TextEncoding::UTF8));
+    d.ZusatzdatenLesen(SchildFixtur::Datei(weiss, TextEncoding::WindowsLatin1));
+    d.ZusatzdatenLesen(QByteArray("\xFF\xFE", 2) + SchildFixtur::Datei(weiss, TextEncoding::UTF16LE));
+    ASSERT_EQ(d.AnzahlZusatz(), 3000 + 6 - 1);
+    struct Fall
+    {
+        QString name;
+        TextEncoding kodierung;
+        int breite;
+        const char* vornamen; // nullptr: no record
+    };
+    const Fall faelle[] = {
+        {QStringLiteral("weiß"), TextEncoding::UTF8, 0, "erste"},
+        {QStringLiteral("WEIß"), TextEncoding::WindowsLatin1, 0, "erste"},
+        {QStringLiteral("Weiß"), TextEncoding::UTF16LE, 1, "erste"},
+        {QStringLiteral("weiss"), TextEncoding::UTF8, 0, "ascii"},
+        {QStringLiteral("Weiss"), TextEncoding::UTF16BE, 2, "ascii"},
+        {QStringLiteral("Weis"), TextEncoding::UTF8, 0, nullptr},
+    };
+    for (const Fall& f : faelle) {
+        const SchildText name(TextKodierung::KonvertiereEncoding(f.name, f.kodierung), f.breite);
+        const SchildText ruf(TextKodierung::KonvertiereEncoding(QStringLiteral("ida"), f.kodierung), f.breite);
+        const SchildText geburt(TextKodierung::KonvertiereEncoding(QStringLiteral("3.4.2006"), f.kodierung), f.breite);
+        const SchuelerZusatzdaten* z = d.LiefereZusatzdaten(name, ruf, geburt);
+        if (!f.vornamen) {
+            EXPECT_EQ(z, nullptr) << f.name.toStdString();
+            continue;
+        }
+        ASSERT_NE(z, nullptr) << f.name.toStdString();
+        EXPECT_EQ(z->Vornamen.Roh(), QString::fromUtf8(f.vornamen)) << f.name.toStdString();
+    }
+    const SchuelerZusatzdaten* z = d.LiefereZusatzdaten(SchildText("name13", 0), SchildText("RUF713", 0),
+                                                        SchildText("1.1.2005", 0));
+    ASSERT_NE(z, nullptr);
+    EXPECT_EQ(z->Vornamen.Roh(), QStringLiteral("Nr 713"));
+}
+
 TEST_F(SchildTest, DieTexteWerdenErstBeimGebrauchInIhrerKodierungGelesen)
 {
     const QStringList basis {Basiszeile(QStringLiteral("Müller"), QStringLiteral("Jürgen"), QStringLiteral("1.2.2005"),
@@ -203,6 +257,22 @@ TEST_F(SchildTest, DieTexteWerdenErstBeimGebrauchInIhrerKodierungGelesen)
     // Read in another encoding, the same bytes give other letters.
     Schreibe(Schilddaten::Basisdatei, SchildFixtur::Datei(basis, TextEncoding::WindowsANSI));
     EXPECT_NE(Gelesen().LiefereSchuelerBasis(0)->Name.Lesen(TextEncoding::UTF8), QStringLiteral("Müller"));
+}
+
+// A file beyond the import limit is named before it is read, and nothing
+// is read at all.
+TEST_F(SchildTest, EineDateiUeberDerGrenzeWirdNichtGelesen)
+{
+    Basis({Basiszeile(QStringLiteral("Adam"), QString(), QString(), QString(), QStringLiteral("Q1"))});
+    QFile gross(QDir(Ordner()).filePath(Schilddaten::Zusatzdatei));
+    ASSERT_TRUE(gross.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(gross.resize(Datensatztrenner::kHoechstBytes + 1));
+    gross.close();
+    const Schilddaten d = Gelesen();
+    EXPECT_EQ(d.Anzahl(), -1);
+    EXPECT_EQ(d.AnzahlZusatz(), -1);
+    EXPECT_EQ(rec->Meldungen, QStringList {"Die Datei „SchuelerZusatzdaten.dat“ im Schild-Ordner ist zu groß für einen "
+                                           "Import (höchstens 32 MB)."});
 }
 
 TEST_F(SchildTest, FehlendeOrdnerUndDateienUndUnlesbareDateien)

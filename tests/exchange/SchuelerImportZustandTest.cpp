@@ -1,3 +1,4 @@
+#include "core/Datensatztrenner.h"
 #include "core/TextKodierung.h"
 #include "exchange/ImportDatei.h"
 #include "exchange/SchuelerImportZustand.h"
@@ -64,6 +65,34 @@ TEST(ImportDateiTest, WindowsAndUtf16FilesGiveTheSameNames)
     EXPECT_TRUE(utf16.ErsteZeileGueltig(TextEncoding::UTF16LE));
 }
 
+// A line break inside a quoted field belongs to the field: the record goes
+// on in the next line. Which quotes open a field depends on the separator,
+// so another separator splits the file anew; a quote that is never closed
+// opens nothing.
+TEST(ImportDateiTest, ALineBreakInsideQuotesContinuesTheRecord)
+{
+    const QByteArray inhalt("Name;Merkmal\r\nMeier;\"erste\r\nzweite; Zeile\"\r\nSchulz;\"x\"\r\n\"offen;y\nz");
+    ImportDatei d(inhalt);
+    EXPECT_EQ(T(Zeilen(d)), T({"Name;Merkmal", "Meier;\"erste\r\nzweite; Zeile\"", "Schulz;\"x\"", "\"offen;y", "z"}));
+    // Each record knows the line of the file it begins on.
+    EXPECT_EQ((QList<qint64> {d.Zeilennummer(0), d.Zeilennummer(1), d.Zeilennummer(2), d.Zeilennummer(3),
+                              d.Zeilennummer(4), d.Zeilennummer(5)}),
+              (QList<qint64> {1, 2, 4, 5, 6, 0}));
+    d.TrennerSetzen(QStringLiteral(","));
+    EXPECT_EQ(d.Anzahl(), 6) << "no field begins with a quote after a comma";
+    EXPECT_EQ(d.Zeilennummer(5), 6);
+    d.TrennerSetzen(QStringLiteral(";"));
+    EXPECT_EQ(d.Anzahl(), 5);
+
+    SchuelerImportZustand z = Geoeffnet(inhalt);
+    ASSERT_TRUE(z.Schritt(true, false));
+    EXPECT_EQ(T(z.zAktuelleZeileArray), T({"Meier", "erste\r\nzweite; Zeile"}));
+    // A 16-bit file is split at its 16-bit quotes and breaks alike.
+    const ImportDatei utf16(QByteArray("\xFF\xFE", 2) +
+                            TextKodierung::KonvertiereEncoding(QStringLiteral("\"a\nb\";c\nd"), TextEncoding::UTF16LE));
+    EXPECT_EQ(T(Zeilen(utf16, TextEncoding::UTF16LE)), T({"\"a\nb\";c", "d"}));
+}
+
 TEST(ImportDateiTest, AFileThatCannotBeReadIsNamed)
 {
     QTemporaryDir ordner;
@@ -86,7 +115,27 @@ TEST(ImportDateiTest, AFileThatCannotBeReadIsNamed)
     EXPECT_EQ(gelesen->Anzahl(), 2);
 }
 
-TEST(SchuelerImportZustandTest, FieldsArePlainPiecesBetweenSeparators)
+// A file beyond the import limit is refused with its name before it is read.
+TEST(ImportDateiTest, AFileAbove32MBIsRefused)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("gross.csv"));
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("a;b\n");
+    ASSERT_TRUE(datei.resize(Datensatztrenner::kHoechstBytes + 1));
+    datei.close();
+    QString fehler;
+    EXPECT_FALSE(ImportDatei::Lesen(pfad, fehler));
+    EXPECT_EQ(fehler, QStringLiteral("Die Datei \"%1\" ist zu groß für einen Import (höchstens 32 MB).").arg(pfad));
+    ASSERT_TRUE(datei.resize(Datensatztrenner::kHoechstBytes));
+    EXPECT_TRUE(ImportDatei::Lesen(pfad, fehler));
+}
+
+// Quoted fields as RFC 4180 writes them lose their quotes; a doubled quote
+// inside stands for one, and a separator or line break inside splits
+// nothing. Every other field stays as it stands.
+TEST(SchuelerImportZustandTest, FieldsArePiecesBetweenSeparatorsWithQuoting)
 {
     const struct
     {
@@ -95,7 +144,14 @@ TEST(SchuelerImportZustandTest, FieldsArePlainPiecesBetweenSeparators)
         QStringList felder;
     } faelle[] = {
         {"a;;", 0, {"a", "", ""}},
-        {"\"a;b\";c", 0, {"\"a", "b\"", "c"}},
+        {"\"a;b\";c", 0, {"a;b", "c"}},
+        {"\"Müller\";\"01.02.2008\"", 0, {"Müller", "01.02.2008"}},
+        {"\"Sag \"\"Hallo\"\"\";\"\"", 0, {"Sag \"Hallo\"", ""}},
+        {"Peter \"Pit\";x", 0, {"Peter \"Pit\"", "x"}},
+        {"\"a\"b;c", 0, {"\"a\"b", "c"}},
+        {"\"offen;c", 0, {"\"offen", "c"}},
+        {"\"a,b\",c", 1, {"a,b", "c"}},
+        {"\"a,b\";c", 1, {"\"a", "b\";c"}},
         {"a;b\tc", 2, {"a;b", "c"}},
         {" a , b ", 1, {" a ", " b "}},
         {"x|y", 3, {"x", "y"}},

@@ -1,7 +1,8 @@
-// The file of a CSV student import: its lines, read in every encoding the
-// window offers, stepped through record by record, split at each of the four
-// separators and dropped as payloads on the targets; then imported into an
-// empty document, by a key and without one.
+// The file of a CSV student import: its lines, tested and read in every
+// encoding the window offers, stepped through record by record, split (with
+// their quoting, which may join lines) at each of the four separators and
+// dropped as payloads on the targets; then imported into an empty document,
+// by a key and without one.
 
 #include "FuzzUmgebung.h"
 
@@ -21,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
         zustand.EncodingSetzen(kodierung);
         zustand.DateiUebernehmen(datei);
         zustand.ErsteZeileGueltig();
+        datei.ErsteUngueltigeZeile(kodierung);
         // Every target reads a column; the record's own text serves as a drag
         // payload, so that odd markers meet the data box.
         for (qint64 ziel = 0; ziel < zustand.zZuordnung.size(); ++ziel)
@@ -40,6 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
             zustand.AnzeigenAktualisieren();
         } while (zustand.Schritt(true, false));
         zustand.HeaderEinschalten();
+        zustand.Satzmangel();
         zustand.Datensatzzahl(true);
         if (kodierung != TextEncoding::UTF8)
             continue;

@@ -8,6 +8,7 @@
 #include "document/KUVRADaten.h"
 #include "rules/APOFehler.h"
 #include "student/PrueflingFixtur.h"
+#include "student/SprachFeststellung.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
 {
@@ -26,6 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     try {
         Pruefling schueler;
         PrueflingFixtur::Standardschueler(schueler, PrueflingFixtur::Version(*datei));
+        // A passed assessment exam, whose language is a subject of the file.
+        schueler.Basis->Feststellung->IstFestgestellt = true;
+        schueler.Basis->Feststellung->Fach = QStringLiteral("Französisch");
+        schueler.Basis->Feststellung->GeR = QStringLiteral("B1");
         switch (daten[0] % 5) {
         case 0: schueler.Pruefe(text); break;
         case 1: schueler.ErmittleMenge(text); break;

@@ -40,11 +40,13 @@
 #include "settings/WennDannDaten.h"
 #include "settings/ZeugnisEinstellungen.h"
 #include "settings/ZusatzNoten.h"
+#include "ui/controls/Rechtschreibung.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -113,6 +115,12 @@ void Regeldateien(const QString& quellen)
     Ablegen(QStringLiteral("Regeltexte"), QStringLiteral("menge1"), text(1, QStringLiteral("{1-4,?,[5],?}z")));
     Ablegen(QStringLiteral("Regeltexte"), QStringLiteral("menge2"),
             text(1, QStringLiteral("({1,?,?,?}+{2,?,?,?})*{3,?,?,?}")));
+    // The language assessment exam as a number and as a set.
+    Ablegen(QStringLiteral("Regeltexte"), QStringLiteral("feststellung1"),
+            text(0, QStringLiteral("wenn([{0,?,[7,10],?}]+feststellung(B1)-[{0,?,[7,10],?}*feststellung(B1)]<2)dann("
+                                   "{1,?,?,?}<{0,?,[9,10],?}+feststellung(B1))")));
+    Ablegen(QStringLiteral("Regeltexte"), QStringLiteral("feststellung2"),
+            text(2, QStringLiteral("feststellung()+[feststellung(a2)]")));
 }
 
 void Dokumente()
@@ -289,6 +297,16 @@ void Importdateien()
             QByteArray("\xFF\xFE", 2) + TextKodierung::KonvertiereEncoding(text, TextEncoding::UTF16LE));
     Ablegen(QStringLiteral("Importdatei"), QStringLiteral("utf16be.csv"),
             TextKodierung::KonvertiereEncoding(text, TextEncoding::UTF16BE));
+    // Quoting: quoted fields with doubled quotes, separators and line breaks
+    // inside, a field quoted only in part and a quote that is never closed.
+    const QString zitiert =
+        QStringLiteral("\"Name\";\"Vornamen\";\"Geburtsdatum\";\"Merkmal\"\r\n"
+                       "\"Müller\";\"Anna \"\"Anni\"\"\";\"01.02.2008\";\"erste\r\nzweite; Zeile\"\r\n"
+                       "\"Schulz\"x;Ben,\"a,b\"|\"c|d\";\"\";\"\"\"\"\n"
+                       "\"offen;ohne;Ende\n\"\"\n");
+    Ablegen(QStringLiteral("Importdatei"), QStringLiteral("zitiert.csv"), zitiert.toUtf8());
+    Ablegen(QStringLiteral("Importdatei"), QStringLiteral("zitiert-utf16le.csv"),
+            QByteArray("\xFF\xFE", 2) + TextKodierung::KonvertiereEncoding(zitiert, TextEncoding::UTF16LE));
 }
 
 // One seed per settings reader, in the current form, and learning sections.
@@ -644,6 +662,20 @@ void Listenvorlagen()
         Ablegen(QStringLiteral("Listenvorlagen"), QStringLiteral("tabellen%1").arg(v),
                 QByteArray(1, '\2') + AlteDatei(v, {alt, leer}, {alt}));
 }
+// The spell check's word list, as the checker writes it when words are added.
+void Wortlisten()
+{
+    const QTemporaryDir ordner;
+    const QString liste = ordner.filePath(QStringLiteral("Eigene Wörter.txt"));
+    Rechtschreibung pruefer({}, QString(), liste);
+    QString ursache;
+    for (const QString& wort : {QStringLiteral("Kuvraheft"), QStringLiteral("Grüße"), QStringLiteral("Oberstufenkoordination")})
+        pruefer.Hinzufuegen(wort, ursache);
+    QFile datei(liste);
+    Ablegen(QStringLiteral("Wortliste"), QStringLiteral("liste.txt"), datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray());
+    Ablegen(QStringLiteral("Wortliste"), QStringLiteral("crlf.txt"), QByteArray("Maß\r\n\r\n  Kuvraheft  \nMaß\n"));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -668,5 +700,6 @@ int main(int argc, char** argv)
     Formulare();
     Stiltexte();
     Listenvorlagen();
+    Wortlisten();
     return Fehler == 0 ? 0 : 1;
 }

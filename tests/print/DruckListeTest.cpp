@@ -212,6 +212,48 @@ TEST_F(DruckListeTest, ZeileDieGenauAnDieNutzhoeheReichteBeendetDieSeite)
     EXPECT_EQ(ErsteZelle(3), QStringLiteral("Z6-1"));
 }
 
+// Columns beyond the width go on a sheet of their own after the sheet of
+// the same rows, with the first column again where it leaves room; every
+// sheet counts in the page numbers and the page range.
+TEST_F(DruckListeTest, SpaltenUeberDieBreiteHinausFolgenAufEigenenBlaettern)
+{
+    class SchmalerDrucker : public Drucker
+    {
+    public:
+        qint64 DruckBreite() const override { return 1300; }
+    } schmal;
+    Starten(schmal);
+    Fuellen(60);
+    liste.DruckeDich(schmal, vorlage, QStringLiteral("Kursliste"), false);
+    EXPECT_EQ(Aufgezeichnet().Nur(Aufruf::Seite).size(), 3);
+    const auto texte = [this](int seite) {
+        QStringList t;
+        for (const Aufruf& a : TexteAufSeite(seite))
+            t << a.text;
+        return t;
+    };
+    EXPECT_EQ(texte(1).mid(0, 5), (QStringList {"Kursliste", "Name", " ", "Z0-1", "Z0-2"}));
+    EXPECT_EQ(texte(2).mid(0, 6),
+              (QStringList {"Seite2", "Kursliste (Fortsetzung von Seite 1)", "Name", "Kurs", "Z0-1", "Z0-3"}));
+    EXPECT_EQ(ErsteZelle(3), QStringLiteral("Z53-1"));
+    EXPECT_EQ(texte(4).mid(1, 1), QStringList {"Kursliste (Fortsetzung von Seite 3)"});
+    EXPECT_TRUE(texte(4).contains(QStringLiteral("Z59-3")));
+    // The further columns follow the repeated first one on their sheet.
+    const QList<Aufruf> zweite = TexteAufSeite(2);
+    EXPECT_EQ(zweite[4].x, TexteAufSeite(1)[3].x);
+    EXPECT_LT(zweite[5].x, 416 + 208);
+
+    // Pages 2 and 3: the further columns of the first rows, the first of the next.
+    Aufgezeichnet().Aufrufe.clear();
+    Starten(schmal);
+    Aufgezeichnet().Erste = 2;
+    Aufgezeichnet().Letzte = 3;
+    liste.DruckeDich(schmal, vorlage, QStringLiteral("Kursliste"), false);
+    EXPECT_EQ(Aufgezeichnet().Nur(Aufruf::Seite).size(), 1);
+    EXPECT_EQ(texte(1).mid(0, 4), (QStringList {"Kursliste (Fortsetzung von Seite 1)", "Name", "Kurs", "Z0-1"}));
+    EXPECT_EQ(ErsteZelle(2), QStringLiteral("Z53-1"));
+}
+
 TEST_F(DruckListeTest, GitterNurBeiSenkrechtenLinien)
 {
     struct Fall

@@ -30,10 +30,11 @@ QString T(const char* s)
 }
 } // namespace
 
-TEST_F(PruefungenTest, TabelleHaeltDieSechzehnSchluesselwoerterAnIhrenPlaetzen)
+TEST_F(PruefungenTest, TabelleHaeltDieSchluesselwoerterAnIhrenPlaetzen)
 {
-    const QStringList erwartet {"pommes", "wenn",   "oder",      "und",     "mark0",   "mark+",  "mark-",  "nicht",
-                                "dann",   "punkte", "abipunkte", "PRUEFE?", "PRUEFE!", "INTERN", "sprung", "ende"};
+    const QStringList erwartet {"pommes",  "wenn",   "oder",   "und",    "mark0",       "mark+",
+                                "mark-",   "nicht",  "dann",   "punkte", "abipunkte",   "PRUEFE?",
+                                "PRUEFE!", "INTERN", "sprung", "ende",   "feststellung"};
     EXPECT_EQ(Pruefungen::symbol, erwartet);
     EXPECT_EQ(Pruefungen::ersteBedingung, 1);
     EXPECT_EQ(Pruefungen::maxBedingung, 7);
@@ -81,7 +82,23 @@ INSTANTIATE_TEST_SUITE_P(Pruefungen, WelcheAnweisungFall,
                          ::testing::Values(LexerFall {"abipunkte{1,?,?,?}", 38, "{1,?,?,?}"},
                                            LexerFall {"punkte{1,?,?,?}", 37, "{1,?,?,?}"}, LexerFall {"punkte", 37, ""},
                                            LexerFall {"Punkte(", 37, "("}, LexerFall {"xpunkte", 36, "xpunkte"},
-                                           LexerFall {"abipunkt", 36, "abipunkt"}, LexerFall {"", 36, ""}));
+                                           LexerFall {"abipunkt", 36, "abipunkt"}, LexerFall {"", 36, ""},
+                                           LexerFall {"Feststellung(B1)", 39, "(B1)"},
+                                           LexerFall {"feststellun(B1)", 36, "feststellun(B1)"}));
+
+// The levels of the language assessment exam on their order, from the texts
+// the level menus offer.
+TEST_F(PruefungenTest, GeRStufeLiestDieErsteStufeDesTextes)
+{
+    const std::pair<const char*, qint64> faelle[] = {
+        {"A1", 0}, {"a2", 1},  {"B1", 2},  {"B1+", 2},
+        {"B2", 3}, {"C1", 4},  {"C2", 5},  {"Grundkurs : B2*Leistungskurs : C1", 3},
+        {"", -1},  {"--", -1}, {"B3", -1}, {"D1", -1},
+        {"B", -1},
+    };
+    for (const auto& [text, stufe] : faelle)
+        EXPECT_EQ(Pruefungen::GeRStufe(QString::fromUtf8(text)), stufe) << text;
+}
 
 class WelcherBefehlFall : public PruefungenTest, public ::testing::WithParamInterface<LexerFall>
 { };

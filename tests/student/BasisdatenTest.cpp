@@ -6,9 +6,12 @@
 #include "AlteFormen.h"
 #include "Umgebung.h"
 
+#include <QBuffer>
 #include <QColor>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace
 {
@@ -132,6 +135,32 @@ TEST_F(BasisdatenTest, FotoAlsJPEGMitQualitaet100)
     EXPECT_NEAR(farbe.red(), 200, 3);
     EXPECT_NEAR(farbe.green(), 40, 3);
     EXPECT_NEAR(farbe.blue(), 90, 3);
+}
+
+// Only JPEG becomes a photo, whatever decoder the content would suggest: a
+// PNG, a small GIF and 26 bytes of GIF that claim a frame of 770 × 38,912
+// pixels all give no picture, and a JPEG larger than the limit neither.
+TEST_F(BasisdatenTest, NurEinJPEGInDenGrenzenWirdZumFoto)
+{
+    QImage klein(4, 3, QImage::Format_RGB32);
+    klein.fill(Qt::red);
+    QByteArray png;
+    QBuffer puffer(&png);
+    ASSERT_TRUE(puffer.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(klein.save(&puffer, "PNG"));
+    const QByteArray gif = QByteArrayLiteral("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00"
+                                             "\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00\x3b");
+    const QByteArray riesig = QByteArrayLiteral("GIF89a\x00\x00\x00\x00\x00\x00\x00"
+                                                "\x2c\x00\x00\x00\x00\x02\x03\x00\x98\x00\x02\x00\x3b");
+    QImage zuBreit(Basisdaten::kHoechsteBildseite + 1, 1, QImage::Format_RGB32);
+    zuBreit.fill(Qt::blue);
+    const QByteArray breit = Basisdaten::BildAlsJPEG(zuBreit);
+    ASSERT_FALSE(breit.isEmpty());
+    const std::pair<const char*, QByteArray> faelle[] = {
+        {"PNG", png}, {"GIF", gif}, {"GIF mit riesigem Bild", riesig}, {"JPEG zu breit", breit}};
+    for (const auto& [name, bytes] : faelle)
+        EXPECT_TRUE(Basisdaten::BildAusJPEG(bytes).isNull()) << name;
+    EXPECT_EQ(Basisdaten::BildAusJPEG(Basisdaten::BildAlsJPEG(klein)).size(), QSize(4, 3));
 }
 
 TEST_F(BasisdatenTest, GeaendertesFotoWirdNeuKodiert)

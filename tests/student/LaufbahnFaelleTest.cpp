@@ -1,4 +1,6 @@
+#include "core/Datenstrom.h"
 #include "document/BasisEinstellungen.h"
+#include "document/Datei.h"
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
 #include "rules/APOGost.h"
@@ -12,6 +14,7 @@
 #include "student/Kurs.h"
 #include "student/Pruefling.h"
 #include "student/Schueler.h"
+#include "student/SprachFeststellung.h"
 #include "student/SprachKurs.h"
 #include "support/DialogRecorder.h"
 
@@ -49,6 +52,13 @@ struct Laufbahn
         int bis;
     };
     std::vector<Sprache> sprachen;
+    // The language assessment exam: taken, its language and its level.
+    struct Feststellung
+    {
+        bool abgelegt = false;
+        const char* fach = "";
+        const char* ger = "";
+    } feststellung;
     std::array<const char*, 5> abiturfach {}; // 1 to 4
     std::array<int, 5> schriftlich {-1, -1, -1, -1, -1};
     std::array<int, 5> muendlich {-1, -1, -1, -1, -1};
@@ -182,6 +192,20 @@ void OhneDurchgehendeGesellschaftswissenschaft(Laufbahn& l)
     l.abiturfach[4] = "KR";
 }
 
+// Only English from the lower stage lasts from class 7 to 10; French,
+// begun in class 9, has left the course path.
+void OhneZweiteFremdsprache(Laufbahn& l)
+{
+    l.sprachen = {{"E", 5, 10}, {"F", 9, 10}};
+    l.Fach("F") = {"EK", {10, 10, 10, 10, 10, 10}, {G, G, G, G, G, G}};
+}
+
+// Turkish, which the lower stage did not teach, is continued in place of French.
+void Tuerkisch(Laufbahn& l)
+{
+    l.Fach("F").kuerzel = "T";
+}
+
 SchuelerPtr Bauen(const Laufbahn& l)
 {
     const APODatei& datei = *KUVRADaten::APODaten;
@@ -205,6 +229,9 @@ SchuelerPtr Bauen(const Laufbahn& l)
         kurs->SIBis = sp.bis;
         s->Basis->Sprachen->Anfuegen(kurs);
     }
+    s->Basis->Feststellung->IstFestgestellt = l.feststellung.abgelegt;
+    s->Basis->Feststellung->Fach = QString::fromUtf8(l.feststellung.fach);
+    s->Basis->Feststellung->GeR = QString::fromUtf8(l.feststellung.ger);
     const auto abi = datei.NotensystemVonHalbjahr(7);
     for (qint64 i = 1; i <= 4; ++i) {
         const AbiturFachPtr fach = s->Abitur->LiefereAbiturfach(i);
@@ -525,6 +552,71 @@ const Fall Faelle[] = {
          l.sprachen.push_back({"S", 8, 10});
      },
      {306}},
+    // Without a second language of the lower stage the new language is taken
+    // from EF.1 to Q2.2 and written up to Q2.1; an assessment exam of at
+    // least level B1, in any language, stands in for the second language.
+    {"OhneZweiteFremdspracheNeueBisQ21Schriftlich",
+     [](Laufbahn& l) {
+         OhneZweiteFremdsprache(l);
+         l.faecher.push_back({"SN", {10, 10, 10, 10, 10, 10}, {S, S, S, S, S, G}});
+     },
+     {}},
+    {"OhneZweiteFremdspracheNeueInQ21Muendlich",
+     [](Laufbahn& l) {
+         OhneZweiteFremdsprache(l);
+         l.faecher.push_back({"SN", {10, 10, 10, 10, 10, 10}, {S, S, S, S, G, G}});
+     },
+     {204, 613}},
+    {"ZweiteFremdspracheDurchSprachfeststellungB1",
+     [](Laufbahn& l) {
+         OhneZweiteFremdsprache(l);
+         l.feststellung = {true, "Arabisch", "B1"};
+     },
+     {}},
+    {"SprachfeststellungNurA2",
+     [](Laufbahn& l) {
+         OhneZweiteFremdsprache(l);
+         l.feststellung = {true, "Türkisch", "A2"};
+     },
+     {204}},
+    {"SprachfeststellungNichtAbgelegt",
+     [](Laufbahn& l) {
+         OhneZweiteFremdsprache(l);
+         l.feststellung = {false, "Türkisch", "B2"};
+     },
+     {204}},
+    {"SprachfeststellungInDerErstenFremdsprache",
+     [](Laufbahn& l) {
+         OhneZweiteFremdsprache(l);
+         l.feststellung = {true, "Englisch", "C1"};
+     },
+     {204}},
+    // A language continued in EF without the lower stage, proved by an
+    // assessment exam of at least level B1.
+    {"FortgefuehrteFremdspracheDurchSprachfeststellung",
+     [](Laufbahn& l) {
+         Tuerkisch(l);
+         l.feststellung = {true, "Türkisch", "B1+"};
+     },
+     {}},
+    {"FortgefuehrteFremdspracheDurchSprachfeststellungMitKuerzel",
+     [](Laufbahn& l) {
+         Tuerkisch(l);
+         l.feststellung = {true, "t", "B2"};
+     },
+     {}},
+    {"FortgefuehrteFremdspracheSprachfeststellungUnterB1",
+     [](Laufbahn& l) {
+         Tuerkisch(l);
+         l.feststellung = {true, "Türkisch", "A2+"};
+     },
+     {303}},
+    {"FortgefuehrteFremdspracheSprachfeststellungAndereSprache",
+     [](Laufbahn& l) {
+         Tuerkisch(l);
+         l.feststellung = {true, "Russisch", "B2"};
+     },
+     {303}},
     // At least 7 basic courses beside the advanced courses in each half-year
     // of Q; a course of 0 points does not count.
     {"SiebenGrundkurseInQ22", [](Laufbahn& l) { l.Fach("F").punkte[5] = -1; }, {}},
@@ -640,12 +732,33 @@ const Fall Faelle[] = {
          l.faecher.push_back({"PK", {-1, -1, 10, 10, -1, -1}, {G, G, G, G, G, G}});
      },
      {}},
+    // A single Zusatzkurs is no fault of its own: only the obligation of the
+    // subject may fail. It begins after a half-year without the subject (a
+    // course of 0 points does not count), and a subject has one Zusatzkurs.
     {"ZusatzkursNurInQ21",
      [](Laufbahn& l) {
          l.Fach("SW") = {"SW", {9, 9, -1, -1, 9, -1}, {G, G, G, G, "0,6", G}};
          l.faecher.push_back({"EK", {10, 10, 10, 10, 10, 10}, {G, G, G, G, G, G}});
      },
-     {210, 409, 801, 802, 806}},
+     {210, 801, 802, 806}},
+    {"ZusatzkursNurInQ22NachQ1",
+     [](Laufbahn& l) {
+         l.Fach("SW") = {"SW", {9, 9, 9, 9, -1, 9}, {G, G, G, G, G, "0,6"}};
+     },
+     {}},
+    {"ZusatzkursInQ22NachGrundkursInQ21",
+     [](Laufbahn& l) { l.Fach("SW").markierungen = {G, G, G, G, G, "0,6"}; },
+     {415}},
+    {"ZusatzkursInQ22NachNullPunktenInQ21",
+     [](Laufbahn& l) {
+         l.Fach("SW") = {"SW", {9, 9, 9, 9, 0, 9}, {G, G, G, G, G, "0,6"}};
+     },
+     {}},
+    {"ZweiZusatzkurseEinesFaches",
+     [](Laufbahn& l) {
+         l.Fach("SW") = {"SW", {9, 9, -1, 9, -1, 9}, {G, G, G, "0,6", G, "0,6"}};
+     },
+     {210, 409}},
     // A course of Q with 0 points counts as not taken.
     {"AnzurechnenderKursMitNullPunkten", [](Laufbahn& l) { l.Fach("D").punkte[5] = 0; }, {201, 803}},
     {"NullPunkteInEinemKursOhneBelegungspflicht", [](Laufbahn& l) { l.Fach("F").punkte[5] = 0; }, {}},
@@ -837,6 +950,53 @@ protected:
     SchuelerPtr s;
 };
 } // namespace
+
+// The assessment exam is part of the stored student: read back, the check
+// sees it as before, and the student writes the same bytes again.
+TEST_P(TypischeLaufbahn, SprachfeststellungGespeichertUndWiederGelesen)
+{
+    Laufbahn l = Typisch();
+    OhneZweiteFremdsprache(l);
+    l.feststellung = {true, "Arabisch", "B1"};
+    const SchuelerPtr vorher = Bauen(l);
+    QByteArray daten;
+    {
+        Datenstrom w(&daten);
+        ASSERT_TRUE(vorher->Speichern(w, false));
+    }
+    Datenstrom r(daten);
+    Schueler gelesen(r, Datei::kVersion);
+    ASSERT_TRUE(r.Ok());
+    const SprachFeststellung& f = *gelesen.Basis->Feststellung;
+    EXPECT_TRUE(f.IstFestgestellt);
+    EXPECT_EQ(f.Fach, QStringLiteral("Arabisch"));
+    EXPECT_EQ(f.GeR, QStringLiteral("B1"));
+    ASSERT_NE(gelesen.zAktuelleAPO, nullptr);
+    const auto fehler = [](Schueler& schueler) {
+        Pruefling p(schueler);
+        p.Pruefen(Pruefliste(Pruefliste::HauptlisteName(), Pruefliste::HauptlisteNummer, Menge(QStringLiteral(",1,")),
+                             *schueler.zAktuelleAPO),
+                  true);
+        return p.AlleFehler()->Enthalten(QStringLiteral("204"));
+    };
+    EXPECT_FALSE(fehler(gelesen));
+    gelesen.Basis->Feststellung->GeR = QStringLiteral("A2");
+    EXPECT_TRUE(fehler(gelesen));
+    gelesen.Basis->Feststellung->GeR = QStringLiteral("B1");
+    QByteArray wieder;
+    {
+        Datenstrom w(&wieder);
+        ASSERT_TRUE(gelesen.Speichern(w, false));
+    }
+    Datenstrom r2(wieder);
+    Schueler nochmal(r2, Datei::kVersion);
+    QByteArray dritte;
+    {
+        Datenstrom w(&dritte);
+        ASSERT_TRUE(nochmal.Speichern(w, false));
+    }
+    EXPECT_EQ(dritte, wieder);
+}
 
 // The counts and sums of the admission grid, from the formulas 4 to 15, 31
 // and 54 over the courses the admission check has chosen.

@@ -5,6 +5,7 @@
 #include "rules/Fachgruppe.h"
 #include "rules/Kursraster.h"
 #include "rules/Zahlwerte.h"
+#include "student/SprachFeststellung.h"
 
 #include <gtest/gtest.h>
 
@@ -293,6 +294,56 @@ TEST_F(PrueflingAusdruck, OhneAPOVersionKeineAuswertung)
     schueler.zAktuelleAPO.reset();
     QString text = QStringLiteral("{1,?,?,?}");
     EXPECT_THROW(schueler.ErmittleMenge(text), APOFehler);
+}
+
+// The language assessment exam: as a number whether it was passed at the
+// level named (any level for an empty one), as a set its language, found by
+// abbreviation or name among the version's subjects; the set on bits and on
+// texts alike.
+TEST_F(PrueflingAusdruck, SprachfeststellungAlsZahlUndAlsMenge)
+{
+    struct Fall
+    {
+        bool abgelegt;
+        const char* fach;
+        const char* ger;
+        const char* ausdruck;
+        double zahl;
+        const char* menge;
+    };
+    const Fall faelle[] = {
+        {true, "Französisch", "B1", "feststellung(B1)", 1, ",F,"},
+        {true, "französisch", "B1+", "feststellung(b1)", 1, ",F,"},
+        {true, " F ", "B1", "feststellung(B2)", 0, ","},
+        {true, "F", "C2", "feststellung(A1)", 1, ",F,"},
+        {true, "Arabisch", "B2", "feststellung(B1)", 1, ","},
+        {true, "Französisch", "", "feststellung(A1)", 0, ","},
+        {true, "Französisch", "", "feststellung()", 1, ",F,"},
+        {false, "Französisch", "C2", "feststellung()", 0, ","},
+        {false, "", "", "feststellung(A1)", 0, ","},
+    };
+    for (const Fall& f : faelle) {
+        const std::string wo = std::string(f.fach) + " " + f.ger + " " + f.ausdruck;
+        schueler.Basis->Feststellung->IstFestgestellt = f.abgelegt;
+        schueler.Basis->Feststellung->Fach = QString::fromUtf8(f.fach);
+        schueler.Basis->Feststellung->GeR = QString::fromUtf8(f.ger);
+        QString text = QString::fromUtf8(f.ausdruck) + QStringLiteral("+1");
+        EXPECT_FLOAT_EQ(schueler.ErmittleZahl(text), static_cast<float>(f.zahl + 1)) << wo;
+        EXPECT_EQ(text, QString()) << wo;
+        text = QString::fromUtf8(f.ausdruck);
+        EXPECT_EQ(schueler.ErmittleMenge(text)->Ausgeben().toStdString(), f.menge) << wo;
+        text = QString::fromUtf8(f.ausdruck).mid(12);
+        EXPECT_EQ(schueler.FeststellungMenge(text)->Ausgeben().toStdString(), f.menge) << wo;
+    }
+    // In sets it joins the others like any filter.
+    schueler.Basis->Feststellung->IstFestgestellt = true;
+    schueler.Basis->Feststellung->Fach = QStringLiteral("Französisch");
+    schueler.Basis->Feststellung->GeR = QStringLiteral("B1");
+    EXPECT_TRUE(schueler.Pruefe(QStringLiteral("{0,?,[5,10],?}+feststellung(B1)={0,?,?,?}")));
+    EXPECT_TRUE(schueler.Pruefe(QStringLiteral("[{0,?,[5,10],?}+feststellung(B1)]=2")));
+    EXPECT_TRUE(schueler.Pruefe(QStringLiteral("[{0,?,?,?}*feststellung(B1)]+feststellung(C1)=1")));
+    for (const char* beschaedigt : {"feststellung(B3)>0", "feststellung(A1+)>0", "feststellung>0", "feststellung(B1"})
+        EXPECT_THROW(schueler.Pruefe(QString::fromUtf8(beschaedigt)), APOFehler) << beschaedigt;
 }
 
 TEST_F(PrueflingAusdruck, SprachenNachPosition)

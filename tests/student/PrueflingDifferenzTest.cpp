@@ -493,7 +493,9 @@ TEST_F(PrueflingDifferenz, VieleKurseDerQualifikationsphaseEndenBald)
 // the plain search (no memory of sub-problems, no budget) ends in reasonable
 // time, the results equal its results: failed checks, lists, statistics and
 // the markings of every course. A budget lowered by the test ends the search
-// with the German message and the admission's marking on no course.
+// with the German message and the admission's marking on no course. A
+// subject in a second row is named as a fault of the data before any
+// search.
 TEST_F(PrueflingDifferenz, BreiteLaufbahnenEndenImmer)
 {
     Laden(127);
@@ -526,7 +528,15 @@ TEST_F(PrueflingDifferenz, BreiteLaufbahnenEndenImmer)
         } catch (const Suchabbruch& fehler) {
             meldung = fehler.Meldung();
         }
-        EXPECT_EQ(meldung.isEmpty(), fall.budget == 0) << name << " " << meldung.toStdString();
+        const bool mehrfach = fall.wiederholt && fall.zeilen > 16;
+        EXPECT_EQ(meldung.isEmpty(), fall.budget == 0 && !mehrfach) << name << " " << meldung.toStdString();
+        if (mehrfach) {
+            EXPECT_TRUE(meldung.startsWith(QStringLiteral("Das Fach »")) &&
+                        meldung.endsWith(QStringLiteral("« steht mehrfach in der Laufbahn.")))
+                << name << " " << meldung.toStdString();
+            EXPECT_EQ(p.zSuchschritte, 0) << name;
+            continue;
+        }
         if (meldung.isEmpty()) {
             EXPECT_LE(p.zSuchschritte, p.zSuchbudget) << name;
         } else {

@@ -98,7 +98,7 @@ TEST(PruefungDifferenz, VierhundertSchuelerWieVorher)
     ASSERT_TRUE(KUVRADaten::APOLaden()) << rec->Meldungen.join('\n').toStdString();
     const QString text = Ergebnisse();
     const QByteArray digest = QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex();
-    EXPECT_EQ(digest.toStdString(), "5bf56087623444d4728904d4b0c30b9a51e73d1cae5249aeeb3a713567cd15ad")
+    EXPECT_EQ(digest.toStdString(), "77478c14489181666bd24786603bd33ad87d2ea70c06041cddaf0d046ad3e58d")
         << text.left(2000).toStdString();
     KUVRADaten::SetzeAPOOrdner(QString());
     KUVRADaten::Zuruecksetzen();

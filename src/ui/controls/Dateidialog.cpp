@@ -1,8 +1,8 @@
 #include "ui/controls/Dateidialog.h"
 
 #include "core/Dateitypen.h"
+#include "core/Programmordner.h"
 
-#include <QCoreApplication>
 #include <QDir>
 
 Dateidialog::Dateidialog(bool speichern, QWidget* parent)
@@ -14,9 +14,9 @@ Dateidialog::Dateidialog(bool speichern, QWidget* parent)
     setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
 }
 
-QString Dateidialog::ProgrammOrdner()
+QString Dateidialog::ProgrammOrdner(const QString& name)
 {
-    return QCoreApplication::applicationDirPath();
+    return Programmordner::Schreibordner(name);
 }
 
 QString Dateidialog::FilterVon(const DateitypPtr& typ)

@@ -27,8 +27,9 @@ public:
     QString Hinweis() const { return zHinweis; }
     QString Filter() const { return zFilter; }
 
-    // The folder that holds the program.
-    static QString ProgrammOrdner();
+    // The program's folder of that name to open and save in ("Formulare",
+    // "Export"), as Programmordner::Schreibordner gives it.
+    static QString ProgrammOrdner(const QString& name);
     // The dialog name filter of a file type: its name and extensions.
     static QString FilterVon(const DateitypPtr& typ);
 

@@ -2,14 +2,12 @@
 
 #include "core/Dateitypen.h"
 
-#include <QDir>
-
 ExportschemaSpeichernDialog::ExportschemaSpeichernDialog(const QString& name, QWidget* parent)
     : Dateidialog(true, parent)
 {
     SetzeKnoepfe(QStringLiteral("Nicht speichern"), QStringLiteral("Speichern"));
     SetzeFilter(FilterVon(KUVRADateien::Exportschema()));
-    SetzeOrdner(QDir(ProgrammOrdner()).filePath(QStringLiteral("Export")));
+    SetzeOrdner(ProgrammOrdner(QStringLiteral("Export")));
     SetzeName(name);
     setWindowTitle(QStringLiteral("Exportschema speichern"));
 }

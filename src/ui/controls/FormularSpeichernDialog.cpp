@@ -2,14 +2,12 @@
 
 #include "core/Dateitypen.h"
 
-#include <QDir>
-
 FormularSpeichernDialog::FormularSpeichernDialog(const QString& name, QWidget* parent)
     : Dateidialog(true, parent)
 {
     SetzeKnoepfe(QStringLiteral("Nicht speichern"), QStringLiteral("Speichern"));
     SetzeFilter(FilterVon(KUVRADateien::FormularDatei()));
-    SetzeOrdner(QDir(ProgrammOrdner()).filePath(QStringLiteral("Formulare")));
+    SetzeOrdner(ProgrammOrdner(QStringLiteral("Formulare")));
     SetzeName(name);
     setWindowTitle(QStringLiteral("Formular speichern"));
 }

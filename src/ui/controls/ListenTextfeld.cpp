@@ -1,11 +1,14 @@
 #include "ui/controls/ListenTextfeld.h"
 
+#include "ui/controls/Rechtschreibpruefung.h"
 #include "ui/core/Listenfeld.h"
 
 ListenTextfeld::ListenTextfeld(QWidget* parent)
     : QTextEdit(parent)
 {
     setAcceptRichText(false);
+    // The longer cell texts are remarks and text modules: spell-checked.
+    Rechtschreibpruefung::Einrichten(this);
     hide();
 }
 

@@ -4,12 +4,13 @@
 
 #include <QDir>
 
-SchildExportSpeichernDialog::SchildExportSpeichernDialog(const QString& filter, const QString& name, QWidget* parent)
+SchildExportSpeichernDialog::SchildExportSpeichernDialog(const QString& filter, const QString& name, QWidget* parent,
+                                                         const QString& titel, const QString& ordner)
     : Dateidialog(true, parent)
 {
     SetzeKnoepfe(QStringLiteral("Nicht speichern"), QStringLiteral("Speichern"));
     SetzeFilter(filter);
-    SetzeOrdner(Dialoge::Startordner());
+    SetzeOrdner(ordner.isEmpty() ? Dialoge::Startordner() : ordner);
     SetzeName(name);
-    setWindowTitle(QStringLiteral("SchILD-Export"));
+    setWindowTitle(titel);
 }

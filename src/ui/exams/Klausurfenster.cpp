@@ -24,6 +24,7 @@
 #include "ui/exams/Klausurtexte.h"
 #include "ui/exams/Kursbaum.h"
 #include "ui/exams/TerminExport.h"
+#include "ui/controls/Rechtschreibpruefung.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -219,6 +220,7 @@ void Klausurfenster::ControlsErzeugen()
     RadioBlockBetroffen->setChecked(true);
 
     EditKlausurblock = Platz(Namensfeld(inhalt), 230, 63, 274, 25, "EditKlausurblock");
+    Rechtschreibpruefung::Einrichten(EditKlausurblock);
     CheckNichtVerplant = Platz(new QCheckBox(QStringLiteral("nur nicht verplante Kurse"), inhalt), 20, 523, 198, 20,
                                "CheckNichtVerplant");
     CheckNichtVerplant->setChecked(true);

@@ -5,6 +5,7 @@
 #include "core/Dateitypen.h"
 #include "core/Dialoge.h"
 #include "document/KUVRADaten.h"
+#include "document/Schuelerliste.h"
 #include "exchange/SchildExport.h"
 #include "rules/APODatei.h"
 #include "ui/controls/SchildExportSpeichernDialog.h"
@@ -304,6 +305,8 @@ void SchildExport1::ToolbarWerkzeuge_Pressed(QAction* item)
         !item->isEnabled())
         return;
     zGeschrieben->clear();
+    zPfade.clear();
+    zOrdner.clear();
     bool kursbezogen = CheckKurse->isChecked() || CheckLeistung->isChecked() || CheckASDPCUVD->isChecked();
     if (kursbezogen && !(KUVRADaten::alleBlockungen && KUVRADaten::alleBlockungen->Aktuell())) {
         Dialoge::Meldung(QStringLiteral("Da im aktuellen Halbjahr keine Blockung vorhanden ist, können keine Kurse "
@@ -322,6 +325,7 @@ void SchildExport1::ToolbarWerkzeuge_Pressed(QAction* item)
         SchildExportAbitur();
     if (CheckASDPCAbitur->isChecked())
         ASDPCabi();
+    Abschlussmeldung();
     SchildExport::ErsetzungenMelden(*zGeschrieben);
     close();
 }
@@ -340,13 +344,16 @@ void SchildExport1::Beschaeftigt()
     ProgressBalken->repaint();
 }
 
-bool SchildExport1::Schreiben(const QString& filter, const QString& name,
+bool SchildExport1::Schreiben(const QString& filter, const QString& name, const QString& titel,
                               const std::function<SchildExport::Datei()>& bauen)
 {
-    SchildExportSpeichernDialog dialog(filter, name, this);
+    SchildExportSpeichernDialog dialog(filter, name, this, titel, zOrdner);
     const std::optional<QString> pfad = dialog.ShowModal();
     if (!pfad)
         return false;
+    // The next dialog of the run starts where this file goes.
+    if (const QString ordner = QFileInfo(*pfad).absolutePath(); QFileInfo(ordner).isDir())
+        zOrdner = ordner;
     const TextEncoding kodierung = PopupEncoding->LiefereEncoding();
     ProgressBalken->setValue(0);
     ProgressBalken->show();
@@ -368,7 +375,37 @@ bool SchildExport1::Schreiben(const QString& filter, const QString& name,
         return false;
     }
     zGeschrieben->append(datei);
+    zPfade.append(*pfad);
     return true;
+}
+
+void SchildExport1::Abschlussmeldung() const
+{
+    if (zPfade.isEmpty())
+        return;
+    const qint64 schueler = KUVRADaten::alleSchueler ? KUVRADaten::alleSchueler->AnzahlSchueler() : 0;
+    QString text =
+        QStringLiteral("Der Export ist abgeschlossen: %1 für %2 %3.\n\n%4")
+            .arg(zPfade.size() == 1 ? QStringLiteral("eine Datei") : QStringLiteral("%1 Dateien").arg(zPfade.size()))
+            .arg(schueler)
+            .arg(schueler == 1 ? QStringLiteral("Schülerin oder Schüler") : QStringLiteral("Schülerinnen und Schüler"))
+            .arg(zPfade.join(QLatin1Char('\n')));
+    for (const SchildExport::Datei& datei : *zGeschrieben) {
+        const QStringList& namen = datei.OhneSprachen;
+        if (namen.isEmpty())
+            continue;
+        // Up to ten students by name, and how many there are.
+        constexpr qsizetype kHoechstens = 10;
+        QString genannt = namen.mid(0, kHoechstens).join(QStringLiteral("; "));
+        if (namen.size() > kHoechstens)
+            genannt += QStringLiteral(" und %1 weitere").arg(namen.size() - kHoechstens);
+        text += QStringLiteral("\n\nAllerdings sind für %1 keine Fremdsprachen in der Sek I eingetragen: %2. Das "
+                               "führt zu Fehlern in der Exportdatei „%3“!")
+                    .arg(namen.size() == 1 ? QStringLiteral("eine Schülerin oder einen Schüler")
+                                           : QStringLiteral("%1 Schülerinnen oder Schüler").arg(namen.size()))
+                    .arg(genannt, datei.Name);
+    }
+    Dialoge::Meldung(text);
 }
 
 void SchildExport1::SchildExportKurse()
@@ -376,10 +413,11 @@ void SchildExport1::SchildExportKurse()
     const BlockungPtr blockung = KUVRADaten::alleBlockungen ? KUVRADaten::alleBlockungen->Aktuell() : nullptr;
     if (!blockung)
         return;
-    Schreiben(Dateidialog::FilterVon(TextTypen::TextDAT()), QStringLiteral("Kurse"), [&] {
-        Beschaeftigt();
-        return SchildExport::Kurse(*blockung, CheckKurseMitBlockung->isChecked());
-    });
+    Schreiben(Dateidialog::FilterVon(TextTypen::TextDAT()), QStringLiteral("Kurse"),
+              QStringLiteral("SchILD-Export: Kurse"), [&] {
+                  Beschaeftigt();
+                  return SchildExport::Kurse(*blockung, CheckKurseMitBlockung->isChecked());
+              });
 }
 
 void SchildExport1::SchildExportLeistungsdaten()
@@ -387,26 +425,21 @@ void SchildExport1::SchildExportLeistungsdaten()
     const BlockungPtr blockung = KUVRADaten::alleBlockungen ? KUVRADaten::alleBlockungen->Aktuell() : nullptr;
     if (!blockung)
         return;
-    bool ohneSprachen = false;
-    const bool geschrieben =
-        Schreiben(Dateidialog::FilterVon(TextTypen::TextDAT()), QStringLiteral("SchuelerLeistungsdaten"), [&] {
-            SchildExport::Datei datei =
-                SchildExport::Leistungsdaten(*blockung, CheckLeistungMitBlockung->isChecked(),
-                                             [this](qint64 stand, qint64 anzahl) { Fortschritt(stand, anzahl); });
-            ohneSprachen = datei.OhneSprachen;
-            return datei;
-        });
-    if (geschrieben && ohneSprachen)
-        Dialoge::Meldung(QStringLiteral("Die Exportdatei wurde erzeugt. Allerdings sind für einige Schülerinnen oder "
-                                        "Schüler keine Fremdsprachen in der Sek I eingetragen. Das führt zu Fehlern "
-                                        "in der Exportdatei!"));
+    // The students without foreign languages are named after the last file.
+    Schreiben(Dateidialog::FilterVon(TextTypen::TextDAT()), QStringLiteral("SchuelerLeistungsdaten"),
+              QStringLiteral("SchILD-Export: Leistungsdaten"), [&] {
+                  return SchildExport::Leistungsdaten(
+                      *blockung, CheckLeistungMitBlockung->isChecked(),
+                      [this](qint64 stand, qint64 anzahl) { Fortschritt(stand, anzahl); });
+              });
 }
 
 void SchildExport1::SchildExportAbitur()
 {
-    Schreiben(Dateidialog::FilterVon(TextTypen::TextDAT()), QStringLiteral("SchuelerAbitur"), [this] {
-        return SchildExport::Abitur([this](qint64 stand, qint64 anzahl) { Fortschritt(stand, anzahl); });
-    });
+    Schreiben(Dateidialog::FilterVon(TextTypen::TextDAT()), QStringLiteral("SchuelerAbitur"),
+              QStringLiteral("SchILD-Export: Abitur"), [this] {
+                  return SchildExport::Abitur([this](qint64 stand, qint64 anzahl) { Fortschritt(stand, anzahl); });
+              });
 }
 
 void SchildExport1::ASDPCuvd()
@@ -414,16 +447,19 @@ void SchildExport1::ASDPCuvd()
     const BlockungPtr blockung = KUVRADaten::alleBlockungen ? KUVRADaten::alleBlockungen->Aktuell() : nullptr;
     if (!blockung)
         return;
-    Schreiben(Dateidialog::FilterVon(TextTypen::TextPlain()), QStringLiteral("uvd.txt"), [&] {
-        Beschaeftigt();
-        return SchildExport::UVD(*blockung, Produktversion());
-    });
+    Schreiben(Dateidialog::FilterVon(TextTypen::TextPlain()), QStringLiteral("uvd.txt"),
+              QStringLiteral("ASDPC-Export: uvd.txt"), [&] {
+                  Beschaeftigt();
+                  return SchildExport::UVD(*blockung, Produktversion());
+              });
 }
 
 void SchildExport1::ASDPCabi()
 {
     const QString gliederung = TextfeldGliederung->text();
-    Schreiben(Dateidialog::FilterVon(TextTypen::TextPlain()), QStringLiteral("abi.txt"), [&] {
-        return SchildExport::ABI(gliederung, [this](qint64 stand, qint64 anzahl) { Fortschritt(stand, anzahl); });
-    });
+    Schreiben(Dateidialog::FilterVon(TextTypen::TextPlain()), QStringLiteral("abi.txt"),
+              QStringLiteral("ASDPC-Export: abi.txt"), [&] {
+                  return SchildExport::ABI(gliederung,
+                                           [this](qint64 stand, qint64 anzahl) { Fortschritt(stand, anzahl); });
+              });
 }

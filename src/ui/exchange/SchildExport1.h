@@ -3,6 +3,8 @@
 #include "ui/core/ListenZeichner.h"
 
 #include <QMainWindow>
+#include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <functional>
@@ -126,7 +128,13 @@ private:
     void Aufnehmen(const std::shared_ptr<Transfertabelle>& tabelle);
     // Asks for the file and writes the lines; the file's record of replaced
     // characters is kept for the warning at the end of the run.
-    bool Schreiben(const QString& filter, const QString& name, const std::function<SchildExport::Datei()>& bauen);
+    // The save dialog is titled with the file and starts in the folder of the
+    // file chosen last in this run.
+    bool Schreiben(const QString& filter, const QString& name, const QString& titel,
+                   const std::function<SchildExport::Datei()>& bauen);
+    // After the last file: one message with the files written, the number of
+    // students and the students without foreign languages.
+    void Abschlussmeldung() const;
     void Fortschritt(qint64 stand, qint64 anzahl);
     void Beschaeftigt();
     // The row dragged in the converter list, -1 when none.
@@ -134,4 +142,7 @@ private:
     QPoint zZiehStart;
     bool zGeoeffnet = false;
     std::unique_ptr<QList<SchildExport::Datei>> zGeschrieben;
+    // The paths written in this run, and the folder of the last one chosen.
+    QStringList zPfade;
+    QString zOrdner;
 };

@@ -13,8 +13,10 @@
 #include "ui/exchange/CSVImportDialog.h"
 #include "ui/exchange/Importbilder.h"
 #include "ui/exchange/ProblemKennungSchuelerImport.h"
+#include "ui/controls/Rechtschreibpruefung.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,6 +36,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <algorithm>
 #include <limits>
@@ -294,6 +297,7 @@ void SchuelerImport::SeitenAnlegen()
     butGeschlecht->setFocusPolicy(Qt::TabFocus);
     butGeschlecht->setMenu(new QMenu(butGeschlecht));
     EditMerkmal = Platz(new QTextEdit(basis), seite, 237, 321, 279, 138);
+    Rechtschreibpruefung::Einrichten(EditMerkmal);
     EditMerkmal->setFont(Arial(12));
     EditMerkmal->setAcceptRichText(false);
     EditMerkmal->setTabChangesFocus(true);
@@ -466,6 +470,10 @@ void SchuelerImport::DateiOeffnen()
         Dialoge::Meldung(fehler);
         return;
     }
+    // Every line is tested, not only the first: a file whose first line is
+    // plain ASCII may hold umlauts in another encoding further down.
+    datei->TrennerSetzen(zImport.Trennzeichen);
+    KodierungPruefen(*datei);
     zImport.DateiUebernehmen(std::move(*datei));
     CheckHeader->setChecked(false);
     CheckErsterDatensatz->setChecked(false);
@@ -473,12 +481,60 @@ void SchuelerImport::DateiOeffnen()
     UpdateSchuelerzahl();
     ResetderAnzeigen();
     ImportPanel->setCurrentIndex(0);
-    // The file stays loaded in the chosen encoding; the user may choose
-    // another one, which is tested the same way.
-    if (!zImport.ErsteZeileGueltig())
-        Dialoge::Meldung(QStringLiteral("Die Daten sind für die gewählte Textcodierung ungeeignet"));
     InitDatenbox();
+    // The mapping stays in force: the targets show the new file's first record.
+    UpdateImportDaten();
     ToolbarAnpassen();
+}
+
+QString SchuelerImport::Ungeeignet(const ImportDatei& datei, TextEncoding kodierung)
+{
+    const qint64 zeile = datei.ErsteUngueltigeZeile(kodierung);
+    if (zeile < 0)
+        return {};
+    const QString name = PopupEncoding->currentText();
+    return QStringLiteral("Die Daten sind für die gewählte Textcodierung ungeeignet: Zeile %1 ist kein Text in "
+                          "der Textcodierung „%2“.")
+        .arg(datei.Zeilennummer(zeile))
+        .arg(name);
+}
+
+void SchuelerImport::KodierungPruefen(const ImportDatei& datei)
+{
+    const QString meldung = Ungeeignet(datei, zImport.zEncoding);
+    if (meldung.isEmpty())
+        return;
+    // The encoding chooser's encodings, Windows-1252 first: the first in
+    // which every line is text is offered.
+    QList<TextCodierer::Eintrag> kandidaten;
+    for (const TextCodierer::Eintrag& e : TextCodierer::Eintraege())
+        if (e.Kodierung == TextEncoding::WindowsANSI)
+            kandidaten.prepend(e);
+        else
+            kandidaten.append(e);
+    // Nearly any bytes are 16-bit text: an 8-bit file is offered 8-bit
+    // encodings only, and a 16-bit file those of its byte order.
+    const auto breite = [](TextEncoding k) {
+        return k == TextEncoding::UTF16LE ? 1 : k == TextEncoding::UTF16 || k == TextEncoding::UTF16BE ? 2 : 0;
+    };
+    for (const TextCodierer::Eintrag& e : kandidaten) {
+        if (e.Kodierung == zImport.zEncoding || breite(e.Kodierung) != datei.Textbreite() ||
+            datei.ErsteUngueltigeZeile(e.Kodierung) >= 0)
+            continue;
+        if (!Modales::JaNein(QStringLiteral("Textcodierung"), meldung,
+                             QStringLiteral("In der Textcodierung „%1“ sind alle Zeilen Text. Soll sie gewählt "
+                                            "werden?")
+                                 .arg(e.Text)))
+            return;
+        // The chooser takes the encoding without reading a record of the
+        // file that is still loaded; the new one is read in it.
+        zKodierungWaehlen = true;
+        PopupEncoding->setCurrentIndex(PopupEncoding->findText(e.Text));
+        zKodierungWaehlen = false;
+        zImport.EncodingSetzen(PopupEncoding->LiefereEncoding());
+        return;
+    }
+    Dialoge::Meldung(meldung);
 }
 
 void SchuelerImport::InitDatenbox()
@@ -531,9 +587,12 @@ void SchuelerImport::ResetderAnzeigen()
 
 void SchuelerImport::Zeichen_ValueChanged(qint64 index)
 {
-    // The pages follow the new split at the next record.
+    // The pages follow the new split at the next record; quoted fields may
+    // join lines, so the records are counted anew.
     zImport.TrennerSetzen(index);
     InitDatenbox();
+    UpdateSchuelerzahl();
+    ToolbarAnpassen();
 }
 
 void SchuelerImport::PopupEncoding_Action()
@@ -541,10 +600,14 @@ void SchuelerImport::PopupEncoding_Action()
     // The encoding is stored whatever its test gives: later records and the
     // import read in it.
     zImport.EncodingSetzen(PopupEncoding->LiefereEncoding());
-    if (zImport.ErsteZeileGueltig())
-        UpdateImportDaten();
+    if (zKodierungWaehlen)
+        return;
+    if (zImport.Datei().Leer())
+        return;
+    if (const QString meldung = Ungeeignet(zImport.Datei(), zImport.zEncoding); !meldung.isEmpty())
+        Dialoge::Meldung(meldung);
     else
-        Dialoge::Meldung(QStringLiteral("Die Daten sind für die gewählte Textcodierung ungeeignet"));
+        UpdateImportDaten();
 }
 
 void SchuelerImport::CheckHeader_ValueChanged()
@@ -682,6 +745,23 @@ void SchuelerImport::LaufBeendet(Auftrag::Ende ende)
             text += QStringLiteral("\n\n") + zLauf->Fehlertext();
         Dialoge::Meldung(text);
     }
+    const QStringList& maengel = zLauf->Maengel();
+    const QString warnung = QStringLiteral("%1 Datensätze passten nicht zur Zuordnung. Sie wurden importiert, wie "
+                                           "sie in der Datei stehen:")
+                                .arg(maengel.size());
+    const QString zeilen = maengel.join(QLatin1Char('\n'));
+    if (ende != Auftrag::Ende::Abgebrochen) {
+        if (!maengel.isEmpty())
+            Dialoge::WarnungMitZusatz(warnung, zeilen);
+        return;
+    }
+    // A stop comes from the window closing: once it has closed, the user is
+    // told how far the run came (and nothing when the program ends).
+    QTimer::singleShot(0, qApp, [abbruch = zLauf->Abbruchtext(), warnung, zeilen] {
+        Dialoge::Meldung(abbruch);
+        if (!zeilen.isEmpty())
+            Dialoge::WarnungMitZusatz(warnung, zeilen);
+    });
 }
 
 void SchuelerImport::LaufSteuerelemente(bool frei)

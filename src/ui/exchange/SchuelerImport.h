@@ -195,6 +195,14 @@ private:
     void ToolbarWerkzeuge_Pressed(QAction* item);
     void Zeichen_ValueChanged(qint64 index);
     void PopupEncoding_Action();
+    // The message that names the file's first line that is no text in the
+    // encoding; empty when every line is.
+    QString Ungeeignet(const ImportDatei& datei, TextEncoding kodierung);
+    // A file being opened whose lines are not all text in the chosen
+    // encoding: says so and offers the first encoding of the chooser
+    // (Windows-1252 first) in which they are, and takes it when asked to.
+    void KodierungPruefen(const ImportDatei& datei);
+    bool zKodierungWaehlen = false;
     void CheckHeader_ValueChanged();
     void Schritt(bool vor);
     void SetzeFeldfarbe(QWidget* feld, const QColor& farbe);

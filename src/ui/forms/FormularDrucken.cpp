@@ -2,12 +2,12 @@
 
 #include "core/Dialoge.h"
 #include "core/Modales.h"
+#include "core/Programmordner.h"
 #include "forms/Auswahlliste.h"
 #include "forms/Formular.h"
 #include "forms/FormularDruckdatei.h"
 #include "print/FormularDrucker.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -51,7 +51,7 @@ QString FormularDrucken::FormularOrdner()
 {
     if (!GesetzterOrdner().isEmpty())
         return GesetzterOrdner();
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Formulare"));
+    return Programmordner::Schreibordner(Programmordner::Formulare);
 }
 
 void FormularDrucken::SetzeFormularOrdner(const QString& ordner)

@@ -1,5 +1,6 @@
 #include "ui/forms/Formularfenster.h"
 
+#include "core/Dateiersatz.h"
 #include "core/Dialoge.h"
 #include "core/Menge.h"
 #include "core/Modales.h"
@@ -9,23 +10,19 @@
 #include "forms/Formular.h"
 #include "forms/FormularBereich.h"
 #include "forms/FormularDruckdatei.h"
-#include "forms/FormularDruckziel.h"
 #include "forms/Formularfeld.h"
 #include "forms/FormularSeite.h"
 #include "forms/Trenner.h"
-#include "print/FormularDrucker.h"
+#include "print/FormularVorschau.h"
 #include "ui/core/Bearbeitenfokus.h"
 #include "ui/controls/FormularOeffnenDialog.h"
 #include "ui/controls/FormularSpeichernDialog.h"
 #include "ui/forms/FormulartextDialog.h"
 
-#include <QBuffer>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QKeyEvent>
-#include <QSaveFile>
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -469,13 +466,13 @@ bool Formularfenster::SpeichernNach(const QString& pfad)
                                          : grund);
         return false;
     }
-    // Unbuffered, so that a write that does not fit fails at once instead of
-    // being lost in a buffer the commit reports as written.
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || datei.write(bytes) != bytes.size() || !datei.commit()) {
-        datei.cancelWriting();
+    QString ursache;
+    if (!Dateiersatz::Schreiben(pfad, bytes, ursache)) {
         zFormular->Geaendert = geaendert;
-        Dialoge::Meldung(QStringLiteral("Beim Speichern des Formulars ist ein Fehler aufgetreten!"));
+        QString meldung = QStringLiteral("Beim Speichern des Formulars ist ein Fehler aufgetreten!");
+        if (!ursache.isEmpty())
+            meldung += QStringLiteral("\n\n(") + ursache + QLatin1Char(')');
+        Dialoge::Meldung(meldung);
         return false;
     }
     zFormular->Geaendert = false;
@@ -642,54 +639,9 @@ void Formularfenster::TrennerLegen()
     }
 }
 
-void Formularfenster::VorschauZeichnen(FormularDruckziel& ziel)
-{
-    FormularSeite& seite = zFormular->AktuelleSeite();
-    FormularBereich& kopf = seite.Kopf();
-    FormularBereich& daten = seite.Daten();
-    FormularBereich& fuss = seite.Fuss();
-    for (FormularBereich* bereich : {&kopf, &daten, &fuss})
-        bereich->ErzeugeSortierteListe();
-    kopf.Drucken(ziel, zFormular.get());
-    // No student's data goes into a file that may be passed on: the data
-    // area is drawn as for an empty student list, with no student.
-    daten.Drucken(ziel, zFormular.get());
-    fuss.Drucken(ziel, zFormular.get());
-    for (FormularBereich* bereich : {&kopf, &daten, &fuss})
-        bereich->OriginalWiederherstellen();
-}
-
 QByteArray Formularfenster::VorschauSpeichern()
 {
-    const FormularSetup& setup = zFormular->ZeigeFormularSetup();
-    const int breite = static_cast<int>(std::clamp<qint64>(setup.SeitenBreite, 1, 4000));
-    const int hoehe = static_cast<int>(std::clamp<qint64>(setup.SeitenHoehe, 1, 6000));
-    QImage bild(breite, hoehe, QImage::Format_RGB32);
-    bild.fill(Qt::white);
-    {
-        QPainter maler(&bild);
-        Formularfeld feld;
-        FormularDrucker drucker(feld);
-        drucker.VorschauVorbereiten(maler);
-        FormularDruckziel ziel(&maler, 72, 72, 0, 0);
-        try {
-            VorschauZeichnen(ziel);
-        } catch (const std::exception&) {
-            // A page that cannot be drawn (a broken picture, say) leaves the
-            // file without a preview rather than unsaved.
-            return QByteArray();
-        }
-    }
-    const QImage halb = bild.scaled(std::max(1, breite / 2), std::max(1, hoehe / 2), Qt::IgnoreAspectRatio,
-                                    Qt::SmoothTransformation);
-    QByteArray jpeg;
-    QBuffer puffer(&jpeg);
-    puffer.open(QIODevice::WriteOnly);
-    QImageWriter schreiber(&puffer, "JPEG");
-    schreiber.setQuality(100);
-    if (!schreiber.write(halb))
-        return QByteArray();
-    return jpeg;
+    return FormularVorschau::Jpeg(*zFormular);
 }
 
 // --- The picture ---

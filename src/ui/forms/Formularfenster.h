@@ -37,7 +37,6 @@ class QTextEdit;
 class Rechteck;
 class Tabelle;
 class Textrechteck;
-class FormularDruckziel;
 class FormularSeite;
 class QLabel;
 class AbiturFach;
@@ -165,8 +164,6 @@ public:
     // The JPEG of the page shown, drawn as printed without student data at
     // half the page size.
     QByteArray VorschauSpeichern();
-    // Draws the page shown as printed without student data onto the target.
-    void VorschauZeichnen(FormularDruckziel& ziel);
     // The horizontal offset of a box text (ZeichneTextinRechteck).
     static qint64 TextVersatz(qint64 breite, qint64 textBreite, qint64 ausrichtung);
 

@@ -22,6 +22,7 @@
 #include "ui/core/Menuebefehle.h"
 #include "ui/forms/Eigenschaftsliste.h"
 #include "ui/forms/Halbjahresraster.h"
+#include "ui/controls/Rechtschreibpruefung.h"
 
 #include <QCursor>
 #include <QKeyEvent>
@@ -45,6 +46,9 @@ void Formularfenster::BearbeitenAnlegen()
     // styled text of the field's document.
     dasEditfeld = new QTextEdit(zEbene);
     dasEditfeld->setDocument(&zEditText->Dokument());
+    // The check lies on the editor's document alone; the print lays the
+    // text out in its own field and never sees the waves.
+    Rechtschreibpruefung::Einrichten(dasEditfeld);
     dasEditfeld->setFrameStyle(QFrame::NoFrame);
     dasEditfeld->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     dasEditfeld->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

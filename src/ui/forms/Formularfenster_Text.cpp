@@ -10,7 +10,6 @@
 #include "ui/forms/Panele.h"
 
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPainter>
 #include <QTextEdit>
 
@@ -226,8 +225,7 @@ bool Formularfenster::ListBoxBild_CellPressed(qint64 zeile, qint64 spalte)
         if (Dialoge::DateiOeffnen(anfrage, pfad) && !pfad.isEmpty()) {
             // A file that holds no readable JPEG leaves the present picture;
             // the picture object would otherwise drop it.
-            QImageReader leser(pfad, "jpeg");
-            if (leser.canRead())
+            if (Graphik::JPEGLesbar(pfad))
                 zGraphik->SetzeGraphik(pfad);
             else
                 Dialoge::Meldung(QStringLiteral("Die Datei »") + QFileInfo(pfad).fileName() +

@@ -484,7 +484,8 @@ void Kursfenster::MListeSchuelerTextGeaendert(const QString& name, qint64 schuel
         return;
     for (int j = 1; j < meineTabelle->columnCount(); ++j) {
         const QString code = Kurstabelle::Code(*zTabelle, j);
-        if (code.startsWith(QLatin1String("T:"), Qt::CaseInsensitive) && code.mid(2) == name)
+        if (code.startsWith(QLatin1String("T:"), Qt::CaseInsensitive) &&
+            code.mid(2).compare(name, Qt::CaseInsensitive) == 0)
             if (QTableWidgetItem* zelle = meineTabelle->item(r, j))
                 zelle->setText(text);
     }
@@ -509,7 +510,8 @@ void Kursfenster::FachZeileNeu(qint64 id, const QString& fach, qint64 halbjahr)
         zNachrichtUebergehen = false;
         return;
     }
-    if (fach != zListe.Fach || halbjahr != KUVRADaten::AktuellesHalbjahr())
+    // Subject abbreviations are compared without letter case, as everywhere.
+    if (fach.compare(zListe.Fach, Qt::CaseInsensitive) != 0 || halbjahr != KUVRADaten::AktuellesHalbjahr())
         return;
     ZeileNeu(id);
 }
@@ -546,7 +548,7 @@ void Kursfenster::MListeAbiturdatenGeaendert(qint64 schueler, const QString&, co
         zNachrichtUebergehen = false;
         return;
     }
-    if (fach && fach->Kuerzel != zListe.Fach)
+    if (fach && fach->Kuerzel.compare(zListe.Fach, Qt::CaseInsensitive) != 0)
         return;
     ZeileNeu(schueler);
 }

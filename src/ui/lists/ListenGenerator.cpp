@@ -113,8 +113,9 @@ ListenGenerator* ListenGenerator::Vorhanden()
 ListenGenerator::ListenGenerator()
     : Nachrichtenfenster(QStringLiteral("Listen-Editor "))
 {
-    setWindowFlags((windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
-                   & ~Qt::WindowMaximizeButtonHint);
+    // The full-screen button of the title bar is the maximise button here.
+    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(217, 217, 217));
     setPalette(p);
@@ -263,6 +264,7 @@ void ListenGenerator::SteuerelementeAnlegen()
     MusterTabelle->viewport()->setAcceptDrops(true);
     MusterTabelle->viewport()->setMouseTracking(true);
     MusterTabelle->viewport()->installEventFilter(this);
+    zMusterFlaeche = MusterTabelle->viewport();
     zMusterInhalt = new Listeninhalt({Spalte(QString())}, MusterTabelle);
     zMusterInhalt->NeueZeile({QStringLiteral("Tabelle")});
     MusterTabelle->SetzeModell(zMusterInhalt);
@@ -382,6 +384,7 @@ void ListenGenerator::SteuerelementeAnlegen()
     };
     ListBoxTabelle->SetzeZeichner(&zTabellenHaken);
     ListBoxSpalte->viewport()->installEventFilter(this);
+    zSpaltenFlaeche = ListBoxSpalte->viewport();
     ListBoxSpalte->SetzeZeichner(&zSpaltenHaken);
     connect(ListBoxTabelle, &Listenfeld::ZelleBearbeitet, this, [this](qint64 z, qint64 s) {
         if (s == 1)

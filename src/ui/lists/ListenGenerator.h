@@ -282,4 +282,9 @@ private:
     bool zBreiteZieht = false;
     bool zTeilerZieht = false;
     bool zOption = false;
+    // The viewports the window filters, as they were when the filter was
+    // installed: the filter compares with them and never asks the lists,
+    // which it also sees while they are being destroyed.
+    const QObject* zMusterFlaeche = nullptr;
+    const QObject* zSpaltenFlaeche = nullptr;
 };

@@ -315,13 +315,13 @@ void ListenGenerator::MusterTabelle_MouseMove(qint64 x, qint64 y)
 
 bool ListenGenerator::eventFilter(QObject* objekt, QEvent* ereignis)
 {
-    if (objekt == ListBoxSpalte->viewport()) {
+    if (objekt == zSpaltenFlaeche) {
         // The Option key of a press on the column panel ("Inhalt" clears).
         if (ereignis->type() == QEvent::MouseButtonPress)
             zOption = static_cast<QMouseEvent*>(ereignis)->modifiers().testFlag(Qt::AltModifier);
         return false;
     }
-    if (objekt != MusterTabelle->viewport())
+    if (objekt != zMusterFlaeche)
         return Nachrichtenfenster::eventFilter(objekt, ereignis);
     switch (ereignis->type()) {
     case QEvent::MouseButtonPress: {

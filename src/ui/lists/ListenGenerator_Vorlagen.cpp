@@ -103,13 +103,13 @@ void ListenGenerator::Loeschen()
     const bool kurs = TabPanelListen->currentIndex() == 0;
     Listenfeld* liste = kurs ? Kurslisten : Gesamtlisten;
     const qint64 zeile = liste->AusgewaehlteZeile();
-    if (zeile >= 0) {
-        const qint64 position = Kennung(kurs ? *zKurslistenInhalt : *zGesamtlistenInhalt, zeile, kurs);
-        if (kurs)
-            zTabellen->KLLoeschen(position);
-        else
-            zTabellen->GLLoeschen(position);
-    }
+    if (zeile < 0)
+        return;
+    const qint64 position = Kennung(kurs ? *zKurslistenInhalt : *zGesamtlistenInhalt, zeile, kurs);
+    // A refused deletion (the standard template, a file that cannot be
+    // removed) has said why; the template stays, and so does its editing.
+    if (!(kurs ? zTabellen->KLLoeschen(position) : zTabellen->GLLoeschen(position)))
+        return;
     if (kurs)
         UpdateKurslisten();
     else

@@ -100,6 +100,7 @@ private:
 Zelleneingabe::Zelleneingabe(QTableWidget* tabelle, Fenster fenster)
     : QObject(tabelle)
     , zTabelle(tabelle)
+    , zFlaeche(tabelle->viewport())
     , zFenster(std::move(fenster))
 {
     zDelegat = new Zelleneditor(this);
@@ -109,7 +110,7 @@ Zelleneingabe::Zelleneingabe(QTableWidget* tabelle, Fenster fenster)
     // and a double click opens the row's student.
     zTabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
     zTabelle->installEventFilter(this);
-    zTabelle->viewport()->installEventFilter(this);
+    tabelle->viewport()->installEventFilter(this);
 }
 
 QLineEdit* Zelleneingabe::Editor() const
@@ -268,7 +269,7 @@ bool Zelleneingabe::eventFilter(QObject* objekt, QEvent* ereignis)
         // Into its own cell editor the table keeps the edit menu.
         if (art == QEvent::FocusOut && !InTabelle(QApplication::focusWidget()))
             Bearbeitenfokus::Ereignis(*ereignis);
-    } else if (objekt == zTabelle->viewport()) {
+    } else if (objekt == zFlaeche) {
         if (zKlickVerwerfen &&
             (art == QEvent::MouseButtonPress || art == QEvent::MouseButtonRelease ||
              art == QEvent::MouseButtonDblClick)) {

@@ -75,6 +75,10 @@ private:
     void ArtSetzen(int zeile, int spalte);
 
     QTableWidget* zTabelle;
+    // The table's viewport as the filter was installed on it: the filter
+    // compares with it and never asks the table, which the filter also sees
+    // while it is being destroyed.
+    const QObject* zFlaeche;
     Fenster zFenster;
     class Zelleneditor* zDelegat = nullptr;
     // The cell of the open editor, and the cell a mouse press began on.

@@ -3,6 +3,7 @@
 #include "ui/core/Nachrichtenfenster.h"
 #include "ui/overview/GesamtlisteInhalt.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -113,6 +114,9 @@ private:
     void AllesNeuZeichnen();
     // The row refresh of the student at the position (1 from).
     void ZeileAktualisieren(qint64 position, bool zeichnen);
+    // The rows of the students at the positions (1 from) built anew from the
+    // students, with the block data and, where it changed, the layout.
+    void ZeilenNeuAufbauen(const QList<qint64>& positionen);
     bool ListeTaste(QKeyEvent& taste);
     void BuchstabenSuche(const QString& text);
     void DoppelKlick();

@@ -224,7 +224,7 @@ void GesamtlisteDruck::DruckeListe(Drucker& d, qint64 r, qint64 c)
     const qint64 id = zInhalt.SchuelerID(r);
     if (c == 0) {
         const QString nr = QString::number(r + 1) + QStringLiteral(". ");
-        const qint64 x = d.TextBreite(QStringLiteral("9999.")) - d.TextBreite(nr);
+        const qint64 x = d.TextBreite(zInhalt.Nummernmuster(4)) - d.TextBreite(nr);
         d.TextSchreiben(nr + zInhalt.SchuelerName(r), x, y1, kSchwarz, f, g, false, false, false);
         if (e.Halbjahre->Anzahl() > 1) {
             qint64 y = y1;
@@ -317,7 +317,7 @@ void GesamtlisteDruck::DruckeBlockliste(Drucker& d, qint64 r, qint64 c)
     const auto H = [&d](double p) { return d.HorResPoint(p); };
     if (c == 0) {
         const QString nr = QString::number(r + 1) + QStringLiteral(". ");
-        const qint64 x = d.TextBreite(QStringLiteral("9999.")) - d.TextBreite(nr);
+        const qint64 x = d.TextBreite(zInhalt.Nummernmuster(4)) - d.TextBreite(nr);
         d.TextSchreiben(nr + zInhalt.SchuelerName(r), x, y1, kSchwarz, f, g, false, false, false);
         Rahmen(d, H(0), H(static_cast<double>(zInhalt.zBreiteErsteSpalte)));
         return;

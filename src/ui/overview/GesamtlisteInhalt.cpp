@@ -100,6 +100,14 @@ std::shared_ptr<LaufbahnDaten> GesamtlisteInhalt::Zeilendaten(qint64 position) c
     return KUVRADaten::alleSchueler->LiefereLaufbahndatenNachHalbjahren(position, *Einstellung.Halbjahre);
 }
 
+QString GesamtlisteInhalt::Nummernmuster(qint64 mindestens) const
+{
+    const qint64 groesste =
+        std::max<qint64>(Zeilenzahl(), KUVRADaten::alleSchueler ? KUVRADaten::alleSchueler->AnzahlSchueler() : 0);
+    const qint64 ziffern = QString::number(std::max<qint64>(groesste, 1)).size();
+    return QString(std::max(mindestens, ziffern + 1), QLatin1Char('9')) + QLatin1Char('.');
+}
+
 void GesamtlisteInhalt::DatenHolen()
 {
     DatenArray.clear();
@@ -275,7 +283,7 @@ void GesamtlisteInhalt::FensterEinrichten()
     const qint64 schueler = KUVRADaten::alleSchueler ? KUVRADaten::alleSchueler->AnzahlSchueler() : 0;
     for (qint64 i = 1; i <= schueler; ++i)
         w = std::max<double>(w, Trunc(W(KUVRADaten::alleSchueler->LiefereSchuelerName(i) + QStringLiteral("x"))));
-    zBreiteErsteSpalte = Trunc(W(QStringLiteral("999.")) + w);
+    zBreiteErsteSpalte = Trunc(W(Nummernmuster()) + w);
 
     qint64 n = 0;
     if (!e.NachBloecken) {

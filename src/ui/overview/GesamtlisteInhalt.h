@@ -54,6 +54,12 @@ public:
     qint64 Reihenhoehe = 0;
     QString Spaltenbreiten;
 
+    // The sample whose width the row numbers take ("999." for up to 99
+    // students): one nine more than the largest row number has digits, at
+    // least mindestens nines, and the full stop, so that a number with its
+    // following blank never reaches beyond it.
+    QString Nummernmuster(qint64 mindestens = 3) const;
+
     // The font of the list's cells (SchriftArt, Schriftgroesse as pixels).
     QFont Schrift() const;
 

@@ -70,7 +70,7 @@ void Band(QPainter& g, const QRect& zelle, qint64 oben, qint64 hoehe, const QCol
 
 void NamensZelle(Stift& s, const GesamtlisteInhalt& inhalt, qint64 zeile, double y1, bool mitHalbjahren)
 {
-    const double wNum = Trunc(s.W(QStringLiteral("999.")));
+    const double wNum = Trunc(s.W(inhalt.Nummernmuster()));
     const QString nr = QString::number(zeile + 1) + QStringLiteral(". ");
     s.Text(Trunc(wNum - s.W(nr)), y1, nr + inhalt.SchuelerName(zeile));
     if (!mitHalbjahren || inhalt.Einstellung.Halbjahre->Anzahl() <= 1)

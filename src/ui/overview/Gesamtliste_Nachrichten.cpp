@@ -10,6 +10,8 @@
 #include "document/KUVRADaten.h"
 #include "ui/core/ListenModell.h"
 
+#include <QScrollBar>
+
 void Gesamtliste::ZeileAktualisieren(qint64 position, bool zeichnen)
 {
     if (position < 1 || position > zInhalt.Zeilenzahl())
@@ -19,18 +21,39 @@ void Gesamtliste::ZeileAktualisieren(qint64 position, bool zeichnen)
         ZeileNeuZeichnen(position - 1);
 }
 
+void Gesamtliste::ZeilenNeuAufbauen(const QList<qint64>& positionen)
+{
+    const QString breiten = zInhalt.Spaltenbreiten;
+    for (qint64 p : positionen)
+        ZeileAktualisieren(p, false);
+    // The block view keeps its own copies of the unplaced subjects, taken
+    // from the rows: they are taken anew, or they would show the old data.
+    ErmittleBlockungsdaten();
+    // A row that now needs another column or a wider one lays the lists out
+    // anew (the focus stays where it is); otherwise only its rows are painted
+    // again. The selection stays unless the number of columns changed.
+    zInhalt.FensterEinrichten();
+    if (zInhalt.Spaltenbreiten != breiten) {
+        FensterEinrichten();
+        ZeichneUeberschrift();
+        Rollen(zScrollBarX->value());
+        AllesNeuZeichnen();
+        return;
+    }
+    for (qint64 p : positionen)
+        ZeileNeuZeichnen(p - 1);
+}
+
 void Gesamtliste::MSchuelerGeaendert(qint64 alt, qint64 neu)
 {
     const qint64 anzahl = KUVRADaten::alleSchueler->AnzahlSchueler();
     if (neu < 1 || neu > anzahl)
         return;
-    auto eintrag = zInhalt.Zeilendaten(neu);
     if (alt == neu && alt <= zInhalt.Zeilenzahl()) {
-        zInhalt.DatenArray[static_cast<size_t>(neu - 1)] = eintrag;
-        ErmittleBlockungsdaten();
-        ZeileNeuZeichnen(neu - 1);
+        ZeilenNeuAufbauen({neu});
         return;
     }
+    auto eintrag = zInhalt.Zeilendaten(neu);
     if (alt > 0 && alt <= zInhalt.Zeilenzahl())
         zInhalt.DatenArray.erase(zInhalt.DatenArray.begin() + (alt - 1));
     const qint64 stelle = std::min(neu - 1, zInhalt.Zeilenzahl());
@@ -88,7 +111,7 @@ void Gesamtliste::MListeFachNoteGeaendert(qint64 schueler, const QString&, qint6
 {
     const qint64 p = KUVRADaten::alleSchueler->LiefereNummerbyID(schueler);
     if (p > 0)
-        ZeileNeuZeichnen(p - 1);
+        ZeilenNeuAufbauen({p});
     else
         AllesNeuZeichnen();
 }
@@ -107,8 +130,13 @@ void Gesamtliste::MDarstellungenGeaendert()
 
 void Gesamtliste::MGeprueft(const Menge& schueler)
 {
+    // The check marks the courses: the rows are built anew from the students.
+    QList<qint64> positionen;
     for (qint64 i = 1; i <= schueler.Anzahl(); ++i)
-        ZeileAktualisieren(KUVRADaten::alleSchueler->LiefereNummerbyID(schueler.Element(i).toLongLong()), true);
+        if (const qint64 p = KUVRADaten::alleSchueler->LiefereNummerbyID(schueler.Element(i).toLongLong()); p > 0)
+            positionen.append(p);
+    if (!positionen.isEmpty())
+        ZeilenNeuAufbauen(positionen);
 }
 
 void Gesamtliste::MSchuelerAPOGeaendert(const Menge& schueler)

@@ -8,6 +8,7 @@
 #include "ui/controls/KopfNotenMenue.h"
 #include "ui/core/Entwurf.h"
 #include "ui/settings/VorgabenDaten.h"
+#include "ui/controls/Rechtschreibpruefung.h"
 
 #include <QAction>
 #include <QLabel>
@@ -27,6 +28,7 @@ QPlainTextEdit* Textbereich(QWidget* eltern)
     feld->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     feld->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     feld->setStyleSheet(QStringLiteral("QPlainTextEdit { background: white; color: black; }"));
+    Rechtschreibpruefung::Einrichten(feld);
     return feld;
 }
 } // namespace

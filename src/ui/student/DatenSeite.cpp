@@ -8,6 +8,7 @@
 #include "ui/core/Entwurf.h"
 #include "ui/student/SchuelerfensterSteuerung.h"
 #include "ui/student/WinBildBearbeitung.h"
+#include "ui/controls/Rechtschreibpruefung.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -189,6 +190,7 @@ void DatenSeite::Aufbauen()
     zButGeschlecht->setMenu(new QMenu(zButGeschlecht));
     Platzieren(Beschriftung(this, "Notizen"), "DStaticMerkmal", 403, 240, 94, 15);
     zEditMerkmal = Platzieren(new QPlainTextEdit(this), "EditMerkmal", 401, 255, 351, 292);
+    Rechtschreibpruefung::Einrichten(zEditMerkmal);
     zEditMerkmal->setFont(Arial(12));
     zEditMerkmal->setTabChangesFocus(true);
     zEditMerkmal->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

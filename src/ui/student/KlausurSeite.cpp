@@ -7,6 +7,7 @@
 #include "student/Schueler.h"
 #include "ui/core/Entwurf.h"
 #include "ui/student/Klausurliste.h"
+#include "ui/controls/Rechtschreibpruefung.h"
 
 #include <QTextEdit>
 
@@ -23,6 +24,7 @@ KlausurSeite::KlausurSeite(const bool& initLaeuft, QWidget* parent)
     , zZukuenftigeKlausurplanungen(std::make_shared<Klausurplanungen>())
 {
     zTextKlausuren = new QTextEdit(this);
+    Rechtschreibpruefung::Einrichten(zTextKlausuren);
     zTextKlausuren->setObjectName(QStringLiteral("TextKlausuren"));
     zTextKlausuren->setGeometry(41 - kSeiteLinks, 61 - kSeiteOben, 732, 473);
     zTextKlausuren->setFont(Entwurf::Systemschrift());

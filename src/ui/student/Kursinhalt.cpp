@@ -14,6 +14,7 @@
 #include "ui/core/Fensterabbau.h"
 #include "ui/core/ListenModell.h"
 #include "ui/core/Listenfeld.h"
+#include "ui/controls/Rechtschreibpruefung.h"
 
 #include <QCloseEvent>
 #include <QFocusEvent>
@@ -157,6 +158,7 @@ void Kursinhalt::Aufbauen()
     zLabelZusatzText = Beschriftung(this, QStringLiteral("Hinweise"), 0);
     zLabelZusatzText->setObjectName(QStringLiteral("LabelZusatzText"));
     zZusatzText = new QTextEdit(this);
+    Rechtschreibpruefung::Einrichten(zZusatzText);
     zZusatzText->setObjectName(QStringLiteral("TextAreaZusatzText"));
     zZusatzText->setAcceptRichText(false);
     zZusatzText->setTabChangesFocus(true);

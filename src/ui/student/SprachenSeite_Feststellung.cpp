@@ -8,6 +8,7 @@
 #include "student/Schueler.h"
 #include "ui/student/SprachKnopf.h"
 #include "ui/student/Zellenmodell.h"
+#include "ui/controls/Rechtschreibpruefung.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -42,6 +43,7 @@ void SprachenSeite::FeststellungAufbauen()
     zCheckBoxBestaetigung =
         Platzieren(new QCheckBox(QStringLiteral("Bestätigung zeigen"), this), "CheckBoxBestaetigung", 54, 402, 232, 20);
     zTextAreaFeststellung = Platzieren(new QTextEdit(this), "TextAreaFeststellung", 73, 434, 675, 113);
+    Rechtschreibpruefung::Einrichten(zTextAreaFeststellung);
     zTextAreaFeststellung->setAcceptRichText(true);
     zTextAreaFeststellung->setTabChangesFocus(true);
     zTextAreaFeststellung->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -8,6 +8,7 @@
 #include "student/SchuelerTextBaustein.h"
 #include "student/SchuelerTextdaten.h"
 #include "ui/student/Seitenplatz.h"
+#include "ui/controls/Rechtschreibpruefung.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -217,6 +218,7 @@ TexteSeite::TexteSeite(const bool& initLaeuft, QWidget* parent)
     TextEingabefeldRahmen->resize(404, 64);
     TextEingabefeldRahmen->hide();
     TextEingabe = new TextEingabeFeld(this);
+    Rechtschreibpruefung::Einrichten(TextEingabe);
     TextEingabe->resize(400, 60);
     TextEingabe->move(Platz.x() + TextSpalteLinks - Seitenplatz::Seite.x(), 0);
     TextEingabe->hide();

@@ -9,6 +9,7 @@
 #include "ui/student/AbiturSeite.h"
 #include "ui/student/Seitenmenue.h"
 #include "ui/student/Seitenplatz.h"
+#include "ui/controls/Rechtschreibpruefung.h"
 
 #include <QFocusEvent>
 #include <QFont>
@@ -54,6 +55,7 @@ QPlainTextEdit* Textbereich(int halbjahr, QWidget* eltern, const char* name, int
     t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     t->setTabChangesFocus(true);
+    Rechtschreibpruefung::Einrichten(t);
     return t;
 }
 

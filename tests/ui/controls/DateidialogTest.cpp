@@ -9,9 +9,8 @@
 #include "support/DialogRecorder.h"
 
 #include "core/Dateitypen.h"
+#include "core/Programmordner.h"
 
-#include <QCoreApplication>
-#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -67,8 +66,7 @@ void Pruefen(const Dateidialog& d, const Erwartung& e)
 
 TEST_F(DateidialogTest, BeschriftungenFilterUndOrdner)
 {
-    const QString programm = QCoreApplication::applicationDirPath();
-    const QString export_ = QDir(programm).filePath(QStringLiteral("Export"));
+    const QString export_ = Programmordner::Schreibordner(Programmordner::Export);
     // The exports start where the user keeps documents; the schemas in the
     // program's own folder.
     const QString start = Dialoge::Startordner();
@@ -84,7 +82,7 @@ TEST_F(DateidialogTest, BeschriftungenFilterUndOrdner)
     Pruefen(ExportschemaOeffnenDialog(),
             {"Abbrechen", "Öffnen", "KUVRA-Exportschema (*.kvx)", export_, "", "Bitte wählen Sie ein Exportschema aus.",
              "Exportschema öffnen", false});
-    const QString formulare = QDir(programm).filePath(QStringLiteral("Formulare"));
+    const QString formulare = Programmordner::Schreibordner(Programmordner::Formulare);
     const QString kvf = Dateidialog::FilterVon(KUVRADateien::FormularDatei());
     EXPECT_TRUE(kvf.endsWith(QStringLiteral("(*.kvf)"))) << kvf.toStdString();
     const QByteArray filter = kvf.toUtf8();

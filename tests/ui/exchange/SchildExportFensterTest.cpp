@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -150,10 +151,14 @@ TEST_F(SchildExportFensterTest, OhneAktiveBlockungNurDieAbiturdateien)
         rec->SpeicherAntworten = {Pfad(QStringLiteral("SchuelerAbitur.dat"))};
         f.zToolExport->trigger();
     }
-    EXPECT_EQ(rec->Meldungen.size(), 1);
+    ASSERT_EQ(rec->Meldungen.size(), 2);
+    EXPECT_EQ(rec->Meldungen[1],
+              QStringLiteral("Der Export ist abgeschlossen: eine Datei für 12 Schülerinnen und "
+                             "Schüler.\n\n") +
+                  Pfad(QStringLiteral("SchuelerAbitur.dat")));
     ASSERT_EQ(rec->SpeicherAnfragen.size(), 1);
     EXPECT_EQ(rec->SpeicherAnfragen[0].VorgeschlagenerName, QStringLiteral("SchuelerAbitur"));
-    EXPECT_EQ(rec->SpeicherAnfragen[0].Titel, QStringLiteral("SchILD-Export"));
+    EXPECT_EQ(rec->SpeicherAnfragen[0].Titel, QStringLiteral("SchILD-Export: Abitur"));
     EXPECT_TRUE(QFile::exists(Pfad(QStringLiteral("SchuelerAbitur.dat"))));
     EXPECT_TRUE(Geschlossen());
 }
@@ -164,6 +169,13 @@ TEST_F(SchildExportFensterTest, AlleDateienInIhrerReihenfolgeUndEinSchreibfehler
     ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
     datei.close();
     Adler->Basis->Name = QStringLiteral("A|B");
+    // The document lies in a folder of its own, where the first dialog starts.
+    QTemporaryDir dokument;
+    ASSERT_TRUE(dokument.isValid());
+    KUVRADaten::aktuelleDatei->DateiFolderItem = dokument.filePath(QStringLiteral("Schule.kvd"));
+    // Eleven students without foreign languages: ten are named.
+    Neu(QStringLiteral("Zeh13"), QStringLiteral("Zoe"), QString(), Geschlechter::weiblich, 13);
+    Neu(QStringLiteral("Zeh14"), QStringLiteral("Zoe"), QString(), Geschlechter::weiblich, 14);
     {
         SchildExport1& f = Oeffnen();
         for (QCheckBox* feld : {f.CheckKurse, f.CheckLeistung, f.CheckAbitur, f.CheckASDPCUVD, f.CheckASDPCAbitur})
@@ -176,14 +188,41 @@ TEST_F(SchildExportFensterTest, AlleDateienInIhrerReihenfolgeUndEinSchreibfehler
                                   Pfad(QStringLiteral("SchuelerAbitur.dat")), Pfad(QStringLiteral("abi.txt"))};
         f.zToolExport->trigger();
     }
+    // Each dialog is titled with its file; after the first, each starts in
+    // the folder of the file chosen last.
     QStringList namen;
-    for (const DateiAnfrage& anfrage : rec->SpeicherAnfragen)
+    QStringList titel;
+    for (const DateiAnfrage& anfrage : rec->SpeicherAnfragen) {
         namen << anfrage.VorgeschlagenerName;
+        titel << anfrage.Titel;
+    }
     EXPECT_EQ(namen, (QStringList {"Kurse", "SchuelerLeistungsdaten", "uvd.txt", "SchuelerAbitur", "abi.txt"}));
-    ASSERT_GE(rec->Meldungen.size(), 2);
+    EXPECT_EQ(titel,
+              (QStringList {"SchILD-Export: Kurse", "SchILD-Export: Leistungsdaten", "ASDPC-Export: uvd.txt",
+                            "SchILD-Export: Abitur", "ASDPC-Export: abi.txt"}));
+    ASSERT_EQ(rec->SpeicherAnfragen.size(), 5);
+    EXPECT_EQ(QDir(rec->SpeicherAnfragen[0].Verzeichnis), QDir(dokument.path()));
+    EXPECT_EQ(QDir(rec->SpeicherAnfragen[1].Verzeichnis), QDir(dokument.path())) << "the first file's folder is none";
+    for (int i = 2; i < 5; ++i)
+        EXPECT_EQ(QDir(rec->SpeicherAnfragen[i].Verzeichnis), QDir(zOrdner.path())) << i;
+    // The failed file is told at once; the files written, the students and
+    // those without foreign languages in one message after the last dialog.
+    ASSERT_EQ(rec->Meldungen.size(), 2);
     EXPECT_TRUE(rec->Meldungen[0].startsWith(QStringLiteral("Die Datei „Kurse.dat“ konnte nicht geschrieben werden.")))
         << rec->Meldungen[0].toStdString();
-    EXPECT_TRUE(rec->Meldungen[1].startsWith(QStringLiteral("Die Exportdatei wurde erzeugt.")));
+    QStringList ohne;
+    for (int i = 4; i <= 13; ++i)
+        ohne << QStringLiteral("Zeh%1, Zoe").arg(i, 2, 10, QLatin1Char('0'));
+    const QStringList geschrieben {Pfad(QStringLiteral("SchuelerLeistungsdaten.dat")), Pfad(QStringLiteral("uvd.txt")),
+                                   Pfad(QStringLiteral("SchuelerAbitur.dat")), Pfad(QStringLiteral("abi.txt"))};
+    EXPECT_EQ(
+        rec->Meldungen[1],
+        QStringLiteral("Der Export ist abgeschlossen: 4 Dateien für 14 Schülerinnen und Schüler.\n\n") +
+            geschrieben.join(QLatin1Char('\n')) +
+            QStringLiteral("\n\nAllerdings sind für 11 Schülerinnen oder Schüler keine Fremdsprachen in der Sek "
+                           "I eingetragen: ") +
+            ohne.join(QStringLiteral("; ")) +
+            QStringLiteral(" und 1 weitere. Das führt zu Fehlern in der Exportdatei „SchuelerLeistungsdaten.dat“!"));
     for (const char* name : {"SchuelerLeistungsdaten.dat", "uvd.txt", "SchuelerAbitur.dat", "abi.txt"})
         EXPECT_TRUE(QFile::exists(Pfad(QLatin1String(name)))) << name;
     QFile abi(Pfad(QStringLiteral("abi.txt")));
@@ -317,10 +356,12 @@ TEST_F(SchildExportFensterTest, EineBeschaedigteZulassungslisteNenntIhreDatei)
         rec->SpeicherAntworten = {Pfad(QStringLiteral("SchuelerAbitur.dat")), Pfad(QStringLiteral("abi.txt"))};
         f.zToolExport->trigger();
     }
-    ASSERT_EQ(rec->Meldungen.size(), 1);
+    ASSERT_EQ(rec->Meldungen.size(), 2);
     EXPECT_TRUE(
         rec->Meldungen[0].startsWith(QStringLiteral("Die Datei „SchuelerAbitur.dat“ konnte nicht erstellt werden.")))
         << rec->Meldungen[0].toStdString();
+    EXPECT_TRUE(rec->Meldungen[1].startsWith(QStringLiteral("Der Export ist abgeschlossen: eine Datei für")))
+        << rec->Meldungen[1].toStdString();
     EXPECT_FALSE(QFile::exists(Pfad(QStringLiteral("SchuelerAbitur.dat"))));
     EXPECT_TRUE(QFile::exists(Pfad(QStringLiteral("abi.txt"))));
     EXPECT_TRUE(Geschlossen());

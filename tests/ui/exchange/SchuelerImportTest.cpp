@@ -315,9 +315,15 @@ TEST_F(SchuelerImportTest, AnEncodingThatDoesNotFitTheFirstLine)
     ASSERT_TRUE(f);
     f->PopupEncoding->setCurrentIndex(f->PopupEncoding->findText(QStringLiteral("ASCII")));
     EXPECT_TRUE(rec->Meldungen.isEmpty()) << "without a file only the option changes";
+    // The encoding offered instead is declined.
+    rec->Antworten = {DialogKnopf::Alternativ};
     Laden(f, QStringLiteral("Müller;Jörg\nA;B").toUtf8());
-    const QString ungeeignet = QStringLiteral("Die Daten sind für die gewählte Textcodierung ungeeignet");
-    EXPECT_EQ(rec->Meldungen, QStringList {ungeeignet});
+    const QString ungeeignet = QStringLiteral("Die Daten sind für die gewählte Textcodierung ungeeignet: Zeile %1 ist "
+                                              "kein Text in der Textcodierung „%2“.");
+    ASSERT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(rec->Anfragen[0].Nachricht, ungeeignet.arg(1).arg(QStringLiteral("ASCII")));
+    EXPECT_TRUE(rec->Meldungen.isEmpty());
+    EXPECT_EQ(f->zImport.zEncoding, TextEncoding::ASCII);
     EXPECT_EQ(f->LabelSchuelerzahl->text(), QStringLiteral("2 Datensätze"));
     EXPECT_EQ(f->zDatenboxInhalt->Zeilenzahl(), 2);
     EXPECT_TRUE(f->zToolImport->isEnabled());
@@ -329,7 +335,7 @@ TEST_F(SchuelerImportTest, AnEncodingThatDoesNotFitTheFirstLine)
     EXPECT_NE(Spalte(f, 0), Spalte(f, 1)) << "the headings keep their first reading";
 
     f->PopupEncoding->setCurrentIndex(f->PopupEncoding->findText(QStringLiteral("UTF16LE")));
-    EXPECT_EQ(rec->Meldungen, QStringList {ungeeignet});
+    EXPECT_EQ(rec->Meldungen, QStringList {ungeeignet.arg(1).arg(QStringLiteral("UTF16LE"))});
     EXPECT_EQ(f->zImport.zEncoding, TextEncoding::UTF16LE) << "the encoding stays chosen";
 }
 
@@ -732,11 +738,12 @@ TEST_F(SchuelerImportTest, LanguageButtonsAndTextModules)
     Fallenlassen(f->ListBoxBausteine->viewport(), QStringLiteral("<2>"),
             f->ListBoxBausteine->ZellRechteck(1, 0).center());
 
-    // Another file clears the text modules' mappings and the language marks.
+    // Another file clears the text modules' mappings; the language mapping
+    // stays in force, and its mark with it.
     Fallenlassen(von, QStringLiteral("<1>"));
     Laden(f, "Fach;von;AG\nL;6;Chor");
     EXPECT_EQ(f->zImport.zBausteine[1].Spalte, -1);
-    EXPECT_TRUE(von->icon().isNull());
+    EXPECT_FALSE(von->icon().isNull());
     EXPECT_EQ(f->zImport.zZuordnung[18], 1) << "the language mapping stays";
 }
 
@@ -1067,4 +1074,159 @@ TEST_F(SchuelerImportTest, AnsichtLauf)
     ASSERT_TRUE(LaufEnde(f));
     QTest::qWait(300);
     EXPECT_TRUE(f->screen()->grabWindow(0).save(ziel + QStringLiteral("-ende.png")));
+}
+
+// A file whose first line is plain ASCII and whose later lines are in
+// Windows-1252: every line is tested when it is opened; the first that is no
+// UTF-8 is named, Windows-1252 is offered and, taken, reads the file.
+TEST_F(SchuelerImportTest, EveryLineIsTestedForTheEncodingWhenAFileIsOpened)
+{
+    SchuelerImport* f = Oeffnen();
+    ASSERT_TRUE(f);
+    const QByteArray inhalt = TextKodierung::KonvertiereEncoding(
+        QStringLiteral("Name;Ort\nMeier;Bonn\nHoffmann-Weiß-Öztürk;Bünde"), TextEncoding::WindowsANSI);
+    // "Nein": the file stays in UTF-8, and says so.
+    rec->Antworten = {DialogKnopf::Alternativ};
+    Laden(f, inhalt);
+    ASSERT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(rec->Anfragen[0].Nachricht,
+              QStringLiteral("Die Daten sind für die gewählte Textcodierung ungeeignet: Zeile 3 ist kein Text in der "
+                             "Textcodierung „UTF8“."));
+    EXPECT_EQ(rec->Anfragen[0].Erklaerung,
+              QStringLiteral("In der Textcodierung „WindowsANSI“ sind alle Zeilen Text. Soll sie gewählt werden?"));
+    EXPECT_EQ(f->PopupEncoding->currentText(), QStringLiteral("UTF8"));
+    // "Ja": the chooser takes Windows-1252, and every record reads right.
+    rec->Anfragen.clear();
+    Laden(f, inhalt);
+    ASSERT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(f->PopupEncoding->currentText(), QStringLiteral("WindowsANSI"));
+    EXPECT_EQ(f->zImport.zEncoding, TextEncoding::WindowsANSI);
+    f->zToolVor->trigger();
+    f->zToolVor->trigger();
+    EXPECT_EQ(Spalte(f, 1), (QStringList {"Hoffmann-Weiß-Öztürk", "Bünde"}));
+    EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join(QLatin1Char('|')).toStdString();
+
+    // A later change of the encoding names the first line that does not fit.
+    f->PopupEncoding->setCurrentIndex(f->PopupEncoding->findText(QStringLiteral("ASCII")));
+    EXPECT_EQ(rec->Meldungen,
+              QStringList {QStringLiteral("Die Daten sind für die gewählte Textcodierung ungeeignet: "
+                                          "Zeile 3 ist kein Text in der Textcodierung „ASCII“.")});
+}
+
+// A gender value that names none is stored as "ohne Angabe"; quoted fields
+// lose their quotes, a quoted birth date is a date, and a line break inside
+// quotes stays in its field.
+TEST_F(SchuelerImportTest, QuotedFieldsAndAGenderThatNamesNone)
+{
+    Regeln();
+    SchuelerImport* f = Oeffnen();
+    ASSERT_TRUE(f);
+    Laden(f,
+          QStringLiteral("\"Name\";\"Vornamen\";\"Geburtsdatum\";\"Geschlecht\";\"Merkmal\"\r\n"
+                         "\"Müller\";\"Anna \"\"Anni\"\"\";\"01.02.2008\";\"?\";\"erste\r\nzweite\"\r\n"
+                         "Schulz;Ben;\"03.04.2007\";m;\"a;b\"")
+              .toUtf8());
+    EXPECT_EQ(f->LabelSchuelerzahl->text(), QStringLiteral("3 Datensätze"));
+    EXPECT_EQ(Spalte(f, 0), (QStringList {"Name", "Vornamen", "Geburtsdatum", "Geschlecht", "Merkmal"}));
+    f->zToolVor->trigger();
+    for (const auto& [feld, spalte] : std::initializer_list<std::pair<QWidget*, int>> {{f->EditName, 0},
+                                                                                       {f->EditVorname, 1},
+                                                                                       {f->EditGeburtsdatum, 2},
+                                                                                       {f->butGeschlecht, 3},
+                                                                                       {f->EditMerkmal->viewport(), 4}})
+        Fallenlassen(feld, QStringLiteral("<%1>").arg(spalte));
+    EXPECT_EQ(f->EditGeburtsdatum->text(), QStringLiteral("01.02.2008")) << "a quoted date is a date";
+    f->CheckErsterDatensatz->setChecked(true);
+    f->zToolImport->trigger();
+    ASSERT_TRUE(LaufEnde(f));
+    ASSERT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 2);
+    const std::shared_ptr<Schueler> mueller = KUVRADaten::alleSchueler->Zeigen(1);
+    EXPECT_EQ(mueller->Basis->Name, QStringLiteral("Müller"));
+    EXPECT_EQ(mueller->Basis->Vornamen, QStringLiteral("Anna \"Anni\""));
+    EXPECT_EQ(mueller->Basis->Geburtstag, QStringLiteral("01.02.2008"));
+    EXPECT_EQ(mueller->Basis->Geschlecht, qint64 {3}) << "ohne Angabe";
+    EXPECT_EQ(mueller->Basis->Merkmal, QStringLiteral("erste\r\nzweite"));
+    const std::shared_ptr<Schueler> schulz = KUVRADaten::alleSchueler->Zeigen(2);
+    EXPECT_EQ(schulz->Basis->Geschlecht, qint64 {0});
+    EXPECT_EQ(schulz->Basis->Merkmal, QStringLiteral("a;b"));
+    EXPECT_TRUE(rec->ZusatzWarnungen.isEmpty());
+}
+
+// Rows short of the mapped fields or with a date that is none are imported
+// as they stand and listed after the run in a window whose text can be copied.
+TEST_F(SchuelerImportTest, RowsThatDoNotFitTheMappingAreListedAfterTheRun)
+{
+    Regeln();
+    SchuelerImport* f = Oeffnen();
+    ASSERT_TRUE(f);
+    QByteArray inhalt("Name;Vornamen;Geburtsdatum;Ort;Eintritt");
+    inhalt += "\nMeier;Anna;01.02.2008;\"Bonn\nNord\";01.08.2023";
+    inhalt += "\nKaputt;Zeile;31.02.2010";
+    inhalt += "\nSchulz;Ben;30.02.2007;Köln;01.08.2023";
+    Laden(f, inhalt);
+    f->zToolVor->trigger();
+    for (const auto& [feld, spalte] : std::initializer_list<std::pair<QWidget*, int>> {{f->EditName, 0},
+                                                                                       {f->EditVorname, 1},
+                                                                                       {f->EditGeburtsdatum, 2},
+                                                                                       {f->EditOrt, 3},
+                                                                                       {f->EditEintrittDatum, 4}})
+        Fallenlassen(feld, QStringLiteral("<%1>").arg(spalte));
+    f->CheckErsterDatensatz->setChecked(true);
+    f->RadioOhne->click();
+    f->zToolImport->trigger();
+    ASSERT_TRUE(LaufEnde(f));
+    EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 3) << "every record is imported";
+    ASSERT_EQ(rec->ZusatzWarnungen.size(), 1);
+    EXPECT_TRUE(rec->ZusatzWarnungen[0].Warnung.startsWith(QStringLiteral("2 Datensätze passten nicht zur Zuordnung")))
+        << rec->ZusatzWarnungen[0].Warnung.toStdString();
+    EXPECT_EQ(rec->ZusatzWarnungen[0].Zusatz,
+              QStringLiteral("Zeile 4: 3 von 5 Feldern; »31.02.2010« ist kein Datum\n"
+                             "Zeile 5: »30.02.2007« ist kein Datum"))
+        << "lines of the file: the quoted line break before them counts";
+}
+
+// Closing the window during a run stops it and says how far it came.
+TEST_F(SchuelerImportTest, ClosingDuringARunSaysHowManyRecordsWereImported)
+{
+    SchuelerImport* f = Oeffnen();
+    ASSERT_TRUE(f);
+    QByteArray inhalt;
+    for (int i = 1; i <= 50; ++i)
+        inhalt += QStringLiteral("Name%1;Vorname\n").arg(i).toUtf8();
+    Laden(f, inhalt);
+    f->RadioOhne->click();
+    Fallenlassen(f->EditName, QStringLiteral("<0>"));
+    f->zToolImport->trigger();
+    ASSERT_TRUE(f->zLauf && f->zLauf->Laeuft());
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(f->zLauf->NaechsteScheibe());
+    f->AblageSchliessen();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !rec->Meldungen.isEmpty(); }, 2000));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 3);
+    EXPECT_EQ(rec->Meldungen,
+              QStringList {QStringLiteral("3 von 50 Datensätzen wurden importiert; der Import wurde abgebrochen.")});
+}
+
+// A second file in the same window: the mapping stays in force, the targets
+// show it and the new file's first record at once.
+TEST_F(SchuelerImportTest, ASecondFileShowsTheMappingAndItsFirstRecordAtOnce)
+{
+    SchuelerImport* f = Oeffnen();
+    ASSERT_TRUE(f);
+    Laden(f, "Name;Rufname;Sprache\nMeier;Anni;E");
+    f->zToolVor->trigger();
+    Fallenlassen(f->EditName, QStringLiteral("<0>"));
+    Fallenlassen(f->EditRufname, QStringLiteral("<1>"));
+    Fallenlassen(f->Sprachknopf(SchuelerImportZustand::SatzFach, 1), QStringLiteral("<2>"));
+    EXPECT_EQ(f->EditRufname->text(), QStringLiteral("Anni"));
+
+    Laden(f, "Schulz;Benni;F\nKrause;Kai;L");
+    const QColor gelb(255, 255, 0);
+    EXPECT_EQ(Hintergrund(f->EditName), gelb);
+    EXPECT_EQ(Hintergrund(f->EditRufname), gelb);
+    EXPECT_EQ(f->EditName->text(), QStringLiteral("Schulz"));
+    EXPECT_EQ(f->EditRufname->text(), QStringLiteral("Benni"));
+    EXPECT_FALSE(f->Sprachknopf(SchuelerImportZustand::SatzFach, 1)->icon().isNull()) << "the language keeps its mark";
+    EXPECT_EQ(Hintergrund(f->EditOrt), QColor(255, 255, 255)) << "an unmapped target stays white";
 }

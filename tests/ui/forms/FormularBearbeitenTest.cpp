@@ -1,6 +1,7 @@
 #include "student/SchuelerFixtur.h"
 #include "support/DialogRecorder.h"
 #include "support/OffeneFenster.h"
+#include "support/Rechtschreibwellen.h"
 
 #include "core/Nachrichtenzentrum.h"
 #include "document/KUVRADaten.h"
@@ -21,6 +22,9 @@
 #include "ui/forms/Formularbefehle.h"
 #include "ui/forms/Formularfenster.h"
 #include "ui/forms/FormulartextDialog.h"
+#include "ui/controls/RechtschreibHervorhebung.h"
+#include "ui/controls/Rechtschreibpruefung.h"
+#include "ui/controls/Rechtschreibung.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,6 +40,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -912,4 +917,31 @@ TEST_F(FormularBearbeitenTest, FokusUndDeaktivierungSchaltenMenueUndTextfeld)
     EXPECT_EQ(Rec->Anfragen[0].Titel, QStringLiteral("Sichern"));
     EXPECT_TRUE(geschlossen.isNull());
     f->AktuellesFormular()->Geaendert = false;
+}
+
+TEST_F(FormularBearbeitenTest, DerTexteditorPrueftDieRechtschreibungOhneSieInDenTextZuTragen)
+{
+    if (!WoerterbuchInstalliert())
+        GTEST_SKIP() << "kein deutsches Wörterbuch installiert (hunspell-de-de)";
+    QTemporaryDir ordner;
+    Rechtschreibung::Setzen(std::make_unique<Rechtschreibung>(QStringList {QStringLiteral("/usr/share/hunspell")},
+                                                              QStringLiteral("de_DE"),
+                                                              ordner.filePath(QStringLiteral("Wörter.txt"))));
+    Formularfenster* f = Oeffnen();
+    ASSERT_NE(f, nullptr);
+    FormularBereich& daten = f->AktuellesFormular()->AktuelleSeite().Daten();
+    Textrechteck& text = Text(*f, daten, 100, 200, QStringLiteral("Zeugnis"));
+    f->UpdateZeichenebene(true, false);
+    QTextEdit* feld = f->Editfeld();
+    ASSERT_NE(Rechtschreibpruefung::Von(feld), nullptr);
+
+    Klick(f->Ebene(), P(110, 210), Qt::AltModifier);
+    ASSERT_TRUE(f->TextfeldOffen());
+    QTest::keyClicks(feld, QStringLiteral(" mit Refearat"));
+    EXPECT_EQ(Rechtschreibwellen(feld->document()->firstBlock()), QStringList {QStringLiteral("Refearat")});
+    f->TextfeldSchliessen();
+    EXPECT_EQ(text.ZeigeStilText().ZeigeText(), QStringLiteral("Zeugnis mit Refearat"));
+    for (qint64 i = 0; i <= text.ZeigeStilText().MaxRun(); ++i)
+        EXPECT_FALSE(text.ZeigeStilText().ZeigeRun(i).Unterstrichen) << i;
+    Rechtschreibung::Setzen(nullptr);
 }

@@ -1,6 +1,7 @@
 #include "print/FormularBeispiel.h"
 #include "student/SchuelerFixtur.h"
 #include "support/DialogRecorder.h"
+#include "support/KleinerDatentraeger.h"
 #include "support/OffeneFenster.h"
 
 #include "core/Nachrichtenzentrum.h"
@@ -38,6 +39,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QWheelEvent>
@@ -537,6 +539,36 @@ TEST_F(FormularfensterTest, SpeichernSchreibtVersionVorschauUndKoerperDieWiederG
     EXPECT_TRUE(Rec->SpeicherAnfragen.isEmpty());
 }
 
+// On a full disk the save says so, keeps the form file there before byte for
+// byte and the form changed: a form is smaller than any write buffer, so
+// its bytes must reach the disk before the save reports anything.
+TEST_F(FormularfensterTest, SpeichernAufVollemDatentraegerBehaeltDieAlteDatei)
+{
+    QTemporaryDir ordner;
+    KleinerDatentraeger datentraeger(ordner.filePath(QStringLiteral("klein")));
+    if (!datentraeger.Gemountet())
+        GTEST_SKIP() << "tmpfs lässt sich nicht einhängen: " << datentraeger.Fehler().toStdString();
+    Formularfenster* fenster = Oeffnen();
+    ASSERT_NE(fenster, nullptr);
+    const QString pfad = ordner.filePath(QStringLiteral("klein/Zeugnis.kvf"));
+    ASSERT_TRUE(fenster->SpeichernNach(pfad));
+    const QByteArray vorher = Inhalt(pfad);
+    ASSERT_FALSE(vorher.isEmpty());
+    ASSERT_TRUE(KleinerDatentraeger::Fuellen(ordner.filePath(QStringLiteral("klein/fueller"))));
+
+    fenster->AktuellesFormular()->AktuelleSeite().Daten().ObjektNeu(
+        std::make_unique<Rechteck>(50, 200, 100, 40, fenster));
+    fenster->AktuellesFormular()->Geaendert = true;
+    Rec->SpeicherAntworten.push_back(pfad);
+    Befehl(*fenster, QStringLiteral("Speichern"))->trigger();
+    EXPECT_EQ(Rec->Meldungen,
+              QStringList {QStringLiteral("Beim Speichern des Formulars ist ein Fehler aufgetreten!\n\n"
+                                          "(Auf dem Datenträger ist nicht genügend Platz frei.)")});
+    EXPECT_EQ(Inhalt(pfad), vorher);
+    EXPECT_TRUE(fenster->AktuellesFormular()->Geaendert);
+    EXPECT_EQ(QDir(ordner.filePath(QStringLiteral("klein"))).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
 TEST_F(FormularfensterTest, OeffnenPrueftDieVersion)
 {
     Formularfenster* quelle = Oeffnen();
@@ -755,7 +787,11 @@ TEST_F(FormularfensterTest, EinFehlgeschlagenesSpeichernLaesstDieAlteDateiUndDas
     fenster->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     entsperren(ordner);
-    EXPECT_EQ(Rec->Meldungen, QStringList{QStringLiteral("Beim Speichern des Formulars ist ein Fehler aufgetreten!")});
+    // The message names the cause as the system gave it.
+    ASSERT_EQ(Rec->Meldungen.size(), 1);
+    EXPECT_TRUE(Rec->Meldungen.at(0).startsWith(
+        QStringLiteral("Beim Speichern des Formulars ist ein Fehler aufgetreten!\n\n(")))
+        << Rec->Meldungen.at(0).toStdString();
     EXPECT_EQ(Inhalt(pfad), alt);
     EXPECT_EQ(QDir(ordner).entryList(QDir::Files), QStringList{QStringLiteral("Alt.kvf")});
     ASSERT_FALSE(fenster.isNull());

@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
@@ -280,5 +281,59 @@ TEST_F(JahrgangslistenTest, DruckenSchreibtTitelUndDatumAufJedeSeite)
     for (int s = 1; s <= seiten; ++s)
         EXPECT_TRUE(PdfLeser::SeitenText(pdf, s).contains(kopf)) << s << PdfLeser::SeitenText(pdf, s).toStdString();
     EXPECT_TRUE(PdfLeser::SeitenText(pdf, 1).contains(QStringLiteral("Name00")));
+}
+
+// A list wider than the page continues its columns on further pages, each
+// with its headings and the first column again: no column is lost.
+TEST_F(JahrgangslistenTest, BreiteListenSetzenIhreSpaltenAufWeiterenSeitenFort)
+{
+    const QStringList codes {"Name", "Vorname",      "Rufname",    "Geburtsdatum", "Geburtsort",
+                             "Ort",  "Postleitzahl", "Konfession", "Geschlecht",   "Kennung"};
+    Tabellendaten vorlagen;
+    auto t = std::make_shared<EinfacheTabelle>(QStringLiteral("Klasse"), codes.size());
+    for (qsizetype i = 0; i < codes.size(); ++i) {
+        t->Spalte(i)->KursInfo = QLatin1Char('<') + codes[i] + QLatin1Char('>');
+        t->Spalte(i)->Ueberschrift = codes[i];
+        t->Spalte(i)->Breite = 90;
+    }
+    t->Geaendert();
+    vorlagen.GLEinfuegen(t);
+    ASSERT_TRUE(vorlagen.Speichern());
+    for (int i = 1; i <= 151; ++i) {
+        auto s = std::make_shared<Schueler>();
+        s->Basis->Name = QStringLiteral("Name%1").arg(i, 3, 10, QLatin1Char('0'));
+        s->Basis->Vornamen = s->Basis->Rufname = QStringLiteral("Kim");
+        s->SchildKennung = QStringLiteral("ID%1").arg(i, 3, 10, QLatin1Char('0'));
+        s->internID = 1000 + i;
+        KUVRADaten::alleSchueler->Ersetzen(0, s);
+    }
+    const QString pdf = tmp.filePath(QStringLiteral("Breit.pdf"));
+    auto dialoge = TestDruckDialoge::Installieren();
+    dialoge->FormularAufPdf(pdf);
+    Menuebefehle::Ausfuehren(QStringLiteral("DruckenJahrgangsliste"));
+    const auto auswahl = Offen<Jahrgangslistenauswahl>();
+    ASSERT_EQ(auswahl.size(), 1);
+    QTest::mouseClick(auswahl.front()->OK(), Qt::LeftButton);
+    TestDruckDialoge::Entfernen();
+
+    // KUVRA_DRUCK_ANSICHT=/tmp/breit.pdf keeps the print for a look by hand.
+    if (const QString ansicht = qEnvironmentVariable("KUVRA_DRUCK_ANSICHT"); !ansicht.isEmpty()) {
+        QFile::remove(ansicht);
+        QFile::copy(pdf, ansicht);
+    }
+    const int seiten = PdfLeser::Seitenzahl(pdf);
+    ASSERT_GE(seiten, 3);
+    QString alles;
+    for (int s = 1; s <= seiten; ++s)
+        alles += PdfLeser::SeitenText(pdf, s);
+    for (const QString& code : codes)
+        EXPECT_TRUE(alles.contains(code)) << code.toStdString();
+    for (int i = 1; i <= 151; ++i)
+        EXPECT_TRUE(alles.contains(QStringLiteral("ID%1").arg(i, 3, 10, QLatin1Char('0')))) << i;
+    // The sheet after the first holds the same rows' further columns.
+    const QString zweite = PdfLeser::SeitenText(pdf, 2);
+    EXPECT_TRUE(zweite.contains(QStringLiteral("(Fortsetzung von Seite 1)"))) << zweite.toStdString();
+    EXPECT_TRUE(zweite.contains(QStringLiteral("Name001")));
+    EXPECT_FALSE(PdfLeser::SeitenText(pdf, 1).contains(QStringLiteral("Kennung")));
 }
 } // namespace

@@ -7,8 +7,10 @@
 #include "document/Schuelerliste.h"
 #include "lists/EinfacheSpalte.h"
 #include "rules/MarkDarstellung.h"
+#include "settings/GesamtlisteEinstellungen.h"
 #include "settings/ProgrammEinstellungen.h"
 #include "print/DruckListe.h"
+#include "student/AbiturFach.h"
 #include "student/Basisdaten.h"
 #include "student/FachDaten.h"
 #include "student/Kurs.h"
@@ -17,6 +19,7 @@
 #include "ui/lists/Kursfenster.h"
 #include "ui/lists/Kurslistenlauf.h"
 #include "ui/lists/Kurstabelle.h"
+#include "ui/overview/Gesamtliste.h"
 
 #include <QClipboard>
 #include <QDate>
@@ -29,6 +32,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 
 namespace
 {
@@ -573,4 +577,59 @@ TEST_F(KursfensterTest, SchuelerWechselUndTexteBetreffenNurIhreZeile)
     EXPECT_EQ(f->Tabelle()->rowCount(), 4);
     Nachrichtenzentrum::MessageListeSchuelerMengeGeaendert(Menge(QStringLiteral("11")), 0, 0, 1);
     EXPECT_EQ(Spalte(*f, 2), (QStringList {"Berg", "Dahl", "Ernst"}));
+}
+
+// A grade typed into the course list shows in an open overall list at once,
+// in its block view too, whose subjects outside the blocks are copies: the
+// list shows what a list opened afresh shows, and so prints and copies it.
+TEST_F(KursfensterTest, EineNoteErscheintSofortInDerOffenenGesamtliste)
+{
+    const BlockungPtr b = KUVRADaten::alleBlockungen->Aktuell();
+    ASSERT_TRUE(b);
+    b->TeilBlockungZeigen(0)->Kursgruppenliste->LiefereKursgruppe(0)->FachSchueler->Setzen(
+        QStringLiteral("11,12,13,14,15"));
+    GesamtlisteEinstellungen e(1);
+    e.Halbjahre->Setzen(QStringLiteral("1"));
+    e.BlockHalbjahr = 1;
+    e.NachBloecken = true;
+    e.MitLeistung = true;
+    e.MitNoten = true;
+    auto* gesamt = new Gesamtliste(e);
+    const QString vorher = gesamt->Inhalt().Kopieren({0});
+    ASSERT_TRUE(vorher.contains(QStringLiteral("\t2"))) << vorher.toStdString();
+    Kursfenster* f = DeutschEins();
+    ASSERT_NE(f, nullptr);
+    Eingeben(*f, 0, 3, QStringLiteral("3"));
+    const QString nachher = gesamt->Inhalt().Kopieren({0});
+    EXPECT_NE(nachher, vorher);
+    EXPECT_EQ(nachher, Gesamtliste(e).Inhalt().Kopieren({0}));
+}
+
+// Subject abbreviations and module names in messages are compared without
+// letter case, as everywhere in the program.
+TEST_F(KursfensterTest, NachrichtenVergleichenFachUndBausteinOhneGrossschreibung)
+{
+    Kursfenster* f = DeutschEins();
+    ASSERT_NE(f, nullptr);
+    const auto abel = KUVRADaten::alleSchueler->LiefereSchuelerbyID(11);
+    for (const auto& melden : std::initializer_list<std::function<void()>> {
+             [] { Nachrichtenzentrum::MessageListeFachNoteGeaendert(11, QStringLiteral("d"), 1, QString()); },
+             [] { Nachrichtenzentrum::MessageListeKursFehlGeaendert(11, QStringLiteral("d"), 1, nullptr); },
+             [] { Nachrichtenzentrum::MessageListeKursInfoGeaendert(11, QStringLiteral("d"), 1, QString()); },
+             [] { Nachrichtenzentrum::MessageListeZusatznoteGeaendert(11, QStringLiteral("d"), 1, QString()); },
+             [] {
+                 auto fach = std::make_shared<AbiturFach>(1);
+                 fach->Kuerzel = QStringLiteral("d");
+                 Nachrichtenzentrum::MessageListeAbiturdatenGeaendert(11, QStringLiteral("Punkte"), fach);
+             }}) {
+        QString& note = abel->LiefereKurs(QStringLiteral("D"), 1)->Note;
+        note = note == QLatin1String("4") ? QStringLiteral("5") : QStringLiteral("4");
+        melden();
+        EXPECT_EQ(f->Tabelle()->item(0, 3)->text(), abel->LiefereKurs(QStringLiteral("D"), 1)->Note);
+    }
+    f->Vorlage()->Spalte(2)->KursInfo = QStringLiteral("<T:Laufbahnhinweis>");
+    f->DatenEintragen();
+    Nachrichtenzentrum::MessageListeSchuelerTextGeaendert(QStringLiteral("laufbahnHINWEIS"), 11,
+                                                          QStringLiteral("Beratung"));
+    EXPECT_EQ(f->Tabelle()->item(0, 3)->text(), QStringLiteral("Beratung"));
 }

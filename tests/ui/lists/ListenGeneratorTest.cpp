@@ -219,6 +219,9 @@ TEST_F(ListenGeneratorTest, DerMenuebefehlOeffnetEinFensterMitLeeremRechtenTeil)
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Listen-Editor "));
     EXPECT_EQ(f->Inhalt->size(), QSize(900, 572));
     EXPECT_EQ(f->maximumSize(), QSize(3200, 32000));
+    EXPECT_TRUE(f->windowFlags().testFlag(Qt::WindowMaximizeButtonHint)) << "the full-screen button";
+    EXPECT_TRUE(f->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(f->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_EQ(f->TabPanelListen->currentIndex(), 0);
     EXPECT_EQ(f->TabPanelListen->tabText(0), QStringLiteral("Kurslisten"));
     EXPECT_EQ(f->TabPanelListen->tabText(1), QStringLiteral("Jahrgangslisten"));
@@ -328,13 +331,30 @@ TEST_F(ListenGeneratorTest, DieStandardmarkeUndDasLoeschen)
     Klick(f->Kurslisten, 1, 0);
     EXPECT_FALSE(f->zTabellen->IstGeaendert());
 
-    // The standard template is refused, with nothing current afterwards.
+    // The standard template is refused, and stays in the editing area.
+    const EinfacheTabellePtr standard = f->zTabelle;
+    ASSERT_TRUE(standard);
     QTest::mouseClick(f->ToolbarWerkzeuge->widgetForAction(f->zToolLoeschen), Qt::LeftButton);
     EXPECT_EQ(rec->Meldungen,
               QStringList {"Diese Tabelle kann nicht gelöscht werden, da es sich um die Standardvorlage handelt."});
-    EXPECT_EQ(f->zTabelle, nullptr);
-    EXPECT_FALSE(f->zToolLoeschen->isEnabled());
+    EXPECT_EQ(f->zTabelle, standard);
+    EXPECT_TRUE(f->zToolLoeschen->isEnabled());
+    EXPECT_FALSE(f->MusterTabelle->isHidden());
+    EXPECT_EQ(f->Kurslisten->AusgewaehlteZeile(), 1);
     EXPECT_EQ(f->zTabellen->KLMaxTabellen(), 2);
+
+    // A file that cannot be removed (a folder in its place) keeps its template too.
+    f->Kurslisten->ZeileAuswaehlen(0);
+    const EinfacheTabellePtr abitur = f->zTabelle;
+    ASSERT_TRUE(QFile::remove(ordner + QStringLiteral("/Abitur.kkl")));
+    ASSERT_TRUE(QDir().mkpath(ordner + QStringLiteral("/Abitur.kkl/drin")));
+    rec->Meldungen.clear();
+    QTest::mouseClick(f->ToolbarWerkzeuge->widgetForAction(f->zToolLoeschen), Qt::LeftButton);
+    ASSERT_EQ(rec->Meldungen.size(), 1);
+    EXPECT_EQ(f->zTabelle, abitur);
+    EXPECT_FALSE(f->MusterTabelle->isHidden());
+    EXPECT_EQ(f->zTabellen->KLMaxTabellen(), 2);
+    ASSERT_TRUE(QDir(ordner + QStringLiteral("/Abitur.kkl")).removeRecursively());
 
     // Another one goes with its file at once.
     f->Kurslisten->ZeileAuswaehlen(0);

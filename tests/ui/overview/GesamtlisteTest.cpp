@@ -1,4 +1,5 @@
 #include "GesamtlisteFixtur.h"
+#include "document/Schuelerliste.h"
 
 #include "ui/core/ListenModell.h"
 #include "ui/core/Listenfeld.h"
@@ -7,6 +8,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -426,4 +428,76 @@ TEST_F(GesamtlisteTest, EinNeuerDateinameGibtFensterUndFenstermenueDenNeuenTitel
     Nachrichtenzentrum::MessageNeuerDateiName();
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Jahrgang 2030 - Gesamtliste - H1"));
     EXPECT_EQ(Nachrichtenzentrum::Menue().Eintrag(f->FensterIndex).Beschriftung, f->windowTitle());
+}
+
+// After each message that tells of a changed student, the window shows what
+// an overall list opened afresh shows: in the block view too, whose unplaced
+// subjects are copies taken from the rows, and with the columns a new
+// subject needs.
+TEST_F(GesamtlisteTest, JedeSchuelernachrichtBautDieZeileAusDemSchuelerNeu)
+{
+    BlockungPtr b = Blockung1({2});
+    Dazu("Albers", "Anna", 1, {Fach("D", {1}), Fach("M", {1})});
+    Dazu("Berg", "Ben", 2, {Fach("D", {1})});
+    Gruppe(b, 0, "D", "1,2", {{"1", "1,2"}});
+    Gruppe(b, 0, "M", "1", {{"2", ""}});
+    const auto albers = [] { return KUVRADaten::alleSchueler->LiefereSchuelerbyID(1); };
+    struct Fall
+    {
+        const char* name;
+        bool bloecke;
+        std::function<void()> aendern;
+        std::function<void()> melden;
+    };
+    const QList<Fall> faelle = {
+        {"a grade from a list", true,
+         [&] { albers()->LiefereKurs(QStringLiteral("M"), 1)->Note = QStringLiteral("5"); },
+         [] { Nachrichtenzentrum::MessageListeFachNoteGeaendert(1, QStringLiteral("M"), 1, QStringLiteral("5")); }},
+        {"a check run", true,
+         [&] { albers()->LiefereKurs(QStringLiteral("M"), 1)->Markierung->Setzen(QStringLiteral("1")); },
+         [] {
+             Menge geprueft;
+             geprueft.Einfuegen(qint64 {1});
+             Nachrichtenzentrum::MessageGeprueft(geprueft);
+         }},
+        {"a saved student with a new subject", false,
+         [&] { albers()->Laufbahn->FachdatenAnfuegen(Fach("PH", {1}, "3")); },
+         [] { Nachrichtenzentrum::MessageSchuelerGeaendert(1, 1); }},
+    };
+    MarkierungZeigen(1, "*", true);
+    for (const Fall& fall : faelle) {
+        GesamtlisteEinstellungen e = Einstellung({1});
+        e.NachBloecken = fall.bloecke;
+        e.MitLeistung = true;
+        e.MitMarkierungen = true;
+        e.MitNoten = true;
+        auto* f = new Gesamtliste(e);
+        fall.aendern();
+        fall.melden();
+        const Gesamtliste frisch(e);
+        EXPECT_EQ(f->Inhalt().Kopieren({0, 1}), frisch.Inhalt().Kopieren({0, 1})) << fall.name;
+        EXPECT_EQ(f->Liste()->Modell()->Spaltenzahl(), frisch.Liste()->Modell()->Spaltenzahl()) << fall.name;
+        f->close();
+    }
+}
+
+// The number column takes the largest row number: "101." and "1001." whole,
+// since a number is painted ending where the sample ends.
+TEST_F(GesamtlisteTest, DieNummernspalteFasstDieGroessteNummer)
+{
+    for (const qint64 n : {9, 101, 1001}) {
+        KUVRADaten::alleSchueler = std::make_shared<Schuelerliste>();
+        VieleSchueler(std::min<qint64>(n, 99));
+        for (qint64 i = 100; i <= n; ++i)
+            Dazu(QStringLiteral("Z%1").arg(i), QStringLiteral("V"), i);
+        auto* f = new Gesamtliste(Einstellung({1}));
+        const QFontMetricsF masse(f->Inhalt().Schrift());
+        const QString nummer = QString::number(n) + QStringLiteral(". ");
+        EXPECT_LE(masse.horizontalAdvance(nummer), masse.horizontalAdvance(f->Inhalt().Nummernmuster())) << n;
+        EXPECT_EQ(f->Inhalt().Nummernmuster(),
+                  n < 100        ? QStringLiteral("999.")
+                      : n < 1000 ? QStringLiteral("9999.")
+                                 : QStringLiteral("99999."));
+        f->close();
+    }
 }

@@ -1,0 +1,217 @@
+#include "ui/controls/Rechtschreibung.h"
+
+#include "core/Dateiersatz.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTextCodec>
+
+#include <hunspell.hxx>
+
+namespace
+{
+const char* const WoerterbuchSchluessel = "Rechtschreibung/Woerterbuch";
+const char* const StandardWoerterbuch = "de_DE";
+
+// A word list larger than this is no word list a user typed; it is not read.
+constexpr qint64 WortlisteGrenze = 4 * 1024 * 1024;
+
+std::unique_ptr<Rechtschreibung>& ProgrammPruefer()
+{
+    static std::unique_ptr<Rechtschreibung> pruefer;
+    return pruefer;
+}
+
+// The encoding the ".aff" file declares in its SET line; UTF-8 and a file
+// without that line give nullptr (Hunspell's default is ISO-8859-1, but the
+// dictionaries this program is used with all declare theirs).
+QTextCodec* KodierungDerAffDatei(const QString& pfad)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return nullptr;
+    // The SET line stands among the first lines of the file.
+    for (int zeile = 0; zeile < 200 && !datei.atEnd(); ++zeile) {
+        const QByteArray text = datei.readLine(4096).trimmed();
+        if (!text.startsWith("SET ") && !text.startsWith("SET\t"))
+            continue;
+        const QByteArray name = text.mid(4).trimmed();
+        if (name.compare("UTF-8", Qt::CaseInsensitive) == 0)
+            return nullptr;
+        return QTextCodec::codecForName(name);
+    }
+    return QTextCodec::codecForName("ISO-8859-1");
+}
+} // namespace
+
+QStringList Rechtschreibung::StandardOrdner()
+{
+    QStringList ordner;
+    const QString eigene = qEnvironmentVariable("DICPATH");
+    if (!eigene.isEmpty())
+        ordner += eigene.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    for (const QString& daten : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        ordner << daten + QStringLiteral("/hunspell");
+    ordner << QStringLiteral("/usr/share/hunspell") << QStringLiteral("/usr/share/myspell/dicts")
+           << QStringLiteral("/usr/share/myspell");
+    ordner.removeDuplicates();
+    return ordner;
+}
+
+QString Rechtschreibung::EingestelltesWoerterbuch()
+{
+    const QString name = QSettings().value(QLatin1String(WoerterbuchSchluessel)).toString().trimmed();
+    return name.isEmpty() ? QString::fromLatin1(StandardWoerterbuch) : name;
+}
+
+QString Rechtschreibung::StandardWortliste()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Eigene Wörter.txt");
+}
+
+Rechtschreibung::Rechtschreibung(const QStringList& ordner, const QString& name, const QString& wortliste)
+    : zWortliste(wortliste)
+{
+    // A dictionary name is a file name, never a path: a setting such as
+    // "../x" must not lead the checker out of the dictionary folders.
+    const bool nameGueltig = !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.startsWith(QLatin1Char('.'));
+    for (const QString& ort : ordner) {
+        if (!nameGueltig)
+            break;
+        const QString aff = QDir(ort).filePath(name + QStringLiteral(".aff"));
+        const QString dic = QDir(ort).filePath(name + QStringLiteral(".dic"));
+        if (!QFileInfo(aff).isFile() || !QFileInfo(dic).isFile())
+            continue;
+        zKodierung = KodierungDerAffDatei(aff);
+        zHunspell = std::make_unique<Hunspell>(QFile::encodeName(aff).constData(), QFile::encodeName(dic).constData());
+        zAffDatei = aff;
+        break;
+    }
+    WortlisteLesen();
+}
+
+Rechtschreibung::~Rechtschreibung() = default;
+
+Rechtschreibung& Rechtschreibung::Programm()
+{
+    auto& pruefer = ProgrammPruefer();
+    if (!pruefer)
+        pruefer = std::make_unique<Rechtschreibung>(StandardOrdner(), EingestelltesWoerterbuch(), StandardWortliste());
+    return *pruefer;
+}
+
+void Rechtschreibung::Setzen(std::unique_ptr<Rechtschreibung> pruefer)
+{
+    ProgrammPruefer() = std::move(pruefer);
+}
+
+std::string Rechtschreibung::Kodieren(const QString& text) const
+{
+    if (!zKodierung)
+        return text.toStdString();
+    return zKodierung->fromUnicode(text).toStdString();
+}
+
+QString Rechtschreibung::Dekodieren(const std::string& text) const
+{
+    const QByteArray bytes = QByteArray::fromStdString(text);
+    if (!zKodierung)
+        return QString::fromUtf8(bytes);
+    return zKodierung->toUnicode(bytes);
+}
+
+void Rechtschreibung::WortlisteLesen()
+{
+    QFile datei(zWortliste);
+    if (zWortliste.isEmpty() || datei.size() > WortlisteGrenze || !datei.open(QIODevice::ReadOnly))
+        return;
+    const QStringList zeilen = QString::fromUtf8(datei.readAll()).split(QLatin1Char('\n'));
+    for (const QString& zeile : zeilen) {
+        const QString wort = zeile.trimmed();
+        if (wort.isEmpty() || zEigeneMenge.contains(wort))
+            continue;
+        zEigeneWoerter << wort;
+        zEigeneMenge.insert(wort);
+        if (zHunspell)
+            zHunspell->add(Kodieren(wort));
+    }
+}
+
+bool Rechtschreibung::IstZuPruefen(const QString& wort)
+{
+    if (wort.size() < 2)
+        return false;
+    for (qsizetype i = 0; i < wort.size(); ++i) {
+        const QChar zeichen = wort.at(i);
+        if (zeichen.isDigit())
+            return false;
+        // A capital after the first letter makes an abbreviation ("LK",
+        // "GeR", "SoWi"), not a misspelt word.
+        if (i > 0 && zeichen.isUpper())
+            return false;
+    }
+    return true;
+}
+
+bool Rechtschreibung::IstRichtig(const QString& wort)
+{
+    if (!zHunspell || !IstZuPruefen(wort) || zIgnoriert.contains(wort) || zEigeneMenge.contains(wort))
+        return true;
+    const auto gemerkt = zErgebnisse.constFind(wort);
+    if (gemerkt != zErgebnisse.constEnd())
+        return gemerkt.value();
+    const QByteArray bytes = zKodierung ? zKodierung->fromUnicode(wort) : wort.toUtf8();
+    // A character the dictionary's encoding cannot hold makes the word
+    // unknown to it.
+    bool richtig = false;
+    if (!zKodierung || zKodierung->toUnicode(bytes) == wort)
+        richtig = zHunspell->spell(bytes.toStdString());
+    zErgebnisse.insert(wort, richtig);
+    return richtig;
+}
+
+QStringList Rechtschreibung::Vorschlaege(const QString& wort, qint64 anzahl)
+{
+    QStringList vorschlaege;
+    if (!zHunspell)
+        return vorschlaege;
+    for (const std::string& vorschlag : zHunspell->suggest(Kodieren(wort))) {
+        if (vorschlaege.size() >= anzahl)
+            break;
+        vorschlaege << Dekodieren(vorschlag);
+    }
+    return vorschlaege;
+}
+
+void Rechtschreibung::Ignorieren(const QString& wort)
+{
+    zIgnoriert.insert(wort);
+    emit Geaendert();
+}
+
+bool Rechtschreibung::Hinzufuegen(const QString& wort, QString& ursache)
+{
+    const QString neu = wort.trimmed();
+    if (neu.isEmpty())
+        return true;
+    // The word counts as right at once, even where the list cannot be written.
+    if (zHunspell)
+        zHunspell->add(Kodieren(neu));
+    zErgebnisse.insert(neu, true);
+    if (!zEigeneMenge.contains(neu)) {
+        zEigeneWoerter << neu;
+        zEigeneMenge.insert(neu);
+    }
+    emit Geaendert();
+
+    if (zWortliste.isEmpty())
+        return true;
+    if (!QDir().mkpath(QFileInfo(zWortliste).absolutePath())) {
+        ursache = QStringLiteral("Der Ordner »%1« kann nicht angelegt werden.").arg(QFileInfo(zWortliste).absolutePath());
+        return false;
+    }
+    return Dateiersatz::Schreiben(zWortliste, (zEigeneWoerter.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(), ursache);
+}

@@ -1,0 +1,60 @@
+// The user's own word list of the spell check, a text file the user may edit:
+// every word the checker reads from it counts as right, and the list written
+// again after one more word reads back as the same words and that one.
+
+#include "ui/controls/Rechtschreibung.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace
+{
+// A small dictionary of its own, so that Hunspell takes every word read.
+const QTemporaryDir& Woerterbuch()
+{
+    static const QTemporaryDir ordner;
+    static const bool angelegt = [] {
+        QFile aff(ordner.filePath(QStringLiteral("xx_XX.aff")));
+        QFile dic(ordner.filePath(QStringLiteral("xx_XX.dic")));
+        return aff.open(QIODevice::WriteOnly) && aff.write("SET UTF-8\n") > 0 && dic.open(QIODevice::WriteOnly)
+               && dic.write("1\nSchule\n") > 0;
+    }();
+    if (!angelegt)
+        std::abort();
+    return ordner;
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
+{
+    const QTemporaryDir& woerterbuch = Woerterbuch();
+    const QString liste = woerterbuch.filePath(QStringLiteral("Eigene Wörter.txt"));
+    {
+        QFile datei(liste);
+        if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            std::abort();
+        datei.write(reinterpret_cast<const char*>(daten), qint64(groesse));
+    }
+    Rechtschreibung pruefer({woerterbuch.path()}, QStringLiteral("xx_XX"), liste);
+    if (!pruefer.Aktiv())
+        std::abort();
+    const QStringList gelesen = pruefer.EigeneWoerter();
+    for (const QString& wort : gelesen) {
+        if (wort.isEmpty() || !pruefer.IstRichtig(wort))
+            std::abort();
+    }
+    QString ursache;
+    if (!pruefer.Hinzufuegen(QStringLiteral("Kuvraheft"), ursache))
+        std::abort();
+    Rechtschreibung wieder({woerterbuch.path()}, QStringLiteral("xx_XX"), liste);
+    QStringList erwartet = gelesen;
+    if (!erwartet.contains(QStringLiteral("Kuvraheft")))
+        erwartet << QStringLiteral("Kuvraheft");
+    if (wieder.EigeneWoerter() != erwartet)
+        std::abort();
+    return 0;
+}

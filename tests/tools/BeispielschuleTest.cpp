@@ -1,0 +1,312 @@
+// The sample school as a newcomer uses it: its documents open, the course
+// paths pass the shipped checks but for the deficits the README names, the
+// blocking holds the students and blocks again, the timetable has no clash,
+// and its form and list templates work in the program's windows.
+
+#include "Beispielschule.h"
+#include "Beispielvorlagen.h"
+
+#include "print/Aufzeichnung.h"
+#include "support/DialogRecorder.h"
+#include "support/OffeneFenster.h"
+#include "support/PdfLeser.h"
+
+#include "blocking/Blockung.h"
+#include "blocking/Blockungen.h"
+#include "blocking/KursDaten.h"
+#include "blocking/Kursgruppe.h"
+#include "blocking/Stundenplan.h"
+#include "blocking/Teilblockung.h"
+#include "core/Nachrichtenzentrum.h"
+#include "document/BasisEinstellungen.h"
+#include "document/Datei.h"
+#include "document/KUVRADaten.h"
+#include "document/Schuelerliste.h"
+#include "exams/Klausurplanungen.h"
+#include "forms/Auswahlliste.h"
+#include "lists/Tabellendaten.h"
+#include "print/DruckListe.h"
+#include "rules/APODatei.h"
+#include "rules/Pruefliste.h"
+#include "settings/ProgrammEinstellungen.h"
+#include "student/AbiturFach.h"
+#include "student/Abiturdaten.h"
+#include "student/Basisdaten.h"
+#include "student/FachDaten.h"
+#include "student/Kurs.h"
+#include "student/LaufbahnDaten.h"
+#include "student/Pruefling.h"
+#include "student/Schueler.h"
+#include "ui/blocking/BlockFenster.h"
+#include "ui/blocking/BlockSteuerung.h"
+#include "ui/core/Einzelfenster.h"
+#include "ui/core/Menuebefehle.h"
+#include "ui/core/Seitenpanel.h"
+#include "ui/forms/FormularDrucken.h"
+#include "ui/forms/Formularbefehle.h"
+#include "ui/lists/Jahrgangsbefehle.h"
+#include "ui/lists/Jahrgangsfenster.h"
+#include "ui/lists/Jahrgangslistenauswahl.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <tuple>
+
+namespace
+{
+class BeispielschuleTest : public ::testing::TestWithParam<bool>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(zOrdner.isValid());
+        const bool q1 = GetParam();
+        zPfad = zOrdner.filePath(q1 ? Beispielschule::DateiQ1 : Beispielschule::DateiEF);
+        ASSERT_EQ(Beispielschule::Schreiben(zPfad, QStringLiteral(KUVRA_APO_AUSGABE), q1, zOrdner.path()), QString());
+        Nachrichtenzentrum::Init();
+        KUVRADaten::SetzeAPOOrdner(QStringLiteral(KUVRA_APO_AUSGABE));
+        KUVRADaten::Init();
+        KUVRADaten::DateiOeffnen(zPfad);
+        ASSERT_TRUE(KUVRADaten::aktuelleDatei->Geoeffnet()) << rec->Meldungen.join('\n').toStdString();
+        ASSERT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join('\n').toStdString();
+    }
+    void TearDown() override
+    {
+        Nachrichtenzentrum::AlleFensterSchliessen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        KUVRADaten::SetzeAPOOrdner(QString());
+        KUVRADaten::Zuruecksetzen();
+        KUVRADaten::Init();
+        BasisEinstellungen::Init();
+        Nachrichtenzentrum::Init();
+    }
+
+    static qint64 Halbjahr() { return KUVRADaten::AktuellesHalbjahr(); }
+    static BlockungPtr Blockung() { return KUVRADaten::alleBlockungen->AktuelleBlockung(Halbjahr()); }
+    static std::vector<SchuelerPtr> Alle()
+    {
+        std::vector<SchuelerPtr> alle;
+        for (qint64 p = 1; p <= KUVRADaten::alleSchueler->AnzahlSchueler(); ++p)
+            alle.push_back(KUVRADaten::alleSchueler->Zeigen(p));
+        return alle;
+    }
+
+    QTemporaryDir zOrdner;
+    QString zPfad;
+    DialogRecorderGuard rec;
+};
+
+std::string Name(const Schueler& s)
+{
+    return (s.Basis->Name + QStringLiteral(", ") + s.Basis->Vornamen).toStdString();
+}
+} // namespace
+
+// Every course path passes the course-path check but the three of the README,
+// each with its one failed check; grades reach the current half-year and no
+// further; the Q1 has its Abitur subjects.
+TEST_P(BeispielschuleTest, LaufbahnenBestehenDiePruefungBisAufDieGenanntenDefizite)
+{
+    const bool q1 = GetParam();
+    EXPECT_EQ(Halbjahr(), q1 ? 3 : 1);
+    EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), q1 ? 32 : 28);
+    const QStringList defizite = q1 ? Beispielschule::Defizitschueler() : QStringList();
+    const QStringList pruefungen = Beispielschule::DefizitPruefungen();
+    for (const SchuelerPtr& s : Alle()) {
+        SCOPED_TRACE(Name(*s));
+        Pruefling pruefling(*s);
+        pruefling.Pruefen(Pruefliste(Pruefliste::HauptlisteName(), Pruefliste::HauptlisteNummer, 1, *s->zAktuelleAPO),
+                          true);
+        QStringList fehler;
+        std::string texte;
+        const MengePtr alle = pruefling.AlleFehler();
+        for (qint64 i = 1; i <= alle->Anzahl(); ++i) {
+            const qint64 code = alle->Element(i).toLongLong();
+            const QString text = pruefling.FehlerText(code);
+            if (code % 100 != 0 && !text.isEmpty()) {
+                fehler << QString::number(code);
+                texte += text.toStdString() + "\n";
+            }
+        }
+        const qsizetype d = defizite.indexOf(QString::fromStdString(Name(*s)));
+        EXPECT_EQ(fehler, d < 0 ? QStringList() : QStringList {pruefungen[d]}) << texte;
+
+        for (qint64 f = 0; f <= s->Laufbahn->FachdatenMax(); ++f) {
+            const FachDatenPtr fach = s->Laufbahn->FachdatenZeigen(f);
+            for (qint64 h = 1; h <= 6; ++h) {
+                const KursPtr kurs = fach->KursZeigen(h);
+                if (kurs->vorhanden) {
+                    EXPECT_EQ(kurs->Note.isEmpty(), h > Halbjahr()) << fach->Fachkuerzel.toStdString() << h;
+                }
+            }
+        }
+        for (qint64 a = 1; a <= 4; ++a)
+            EXPECT_FALSE(s->Abitur->LiefereAbiturfach(a)->Kuerzel.isEmpty()) << a;
+    }
+    for (const QString& name : defizite)
+        EXPECT_TRUE(std::any_of(Alle().begin(), Alle().end(), [&](const SchuelerPtr& s) {
+            return QString::fromStdString(Name(*s)) == name;
+        })) << name.toStdString();
+
+    // Lesson times and learning periods, which the calendar export and the
+    // data exchange need.
+    const ProgrammEinstellungen& p = *KUVRADaten::EinstellungProgramm;
+    EXPECT_FALSE(p.UnVollstaendig());
+    for (qint64 stunde = p.PlanErsteStunde; stunde <= p.PlanLetzteStunde; ++stunde)
+        EXPECT_FALSE(p.PlanVon[size_t(stunde)].isEmpty() || p.PlanBis[size_t(stunde)].isEmpty()) << stunde;
+    EXPECT_EQ(KUVRADaten::alleKlausurplanungen->Anzahl(), 1);
+}
+
+// Each group's courses hold exactly its students, each once, no course is
+// empty, and no student has two lessons at once in the timetable.
+TEST_P(BeispielschuleTest, KurseHaltenIhreSchuelerUndDerPlanHatKeineDoppelstunde)
+{
+    const BlockungPtr b = Blockung();
+    ASSERT_TRUE(b);
+    std::map<qint64, std::set<std::tuple<qint64, qint64, qint64>>> stunden;
+    qint64 kurse = 0;
+    for (qint64 t = 0; t <= b->TeilBlockungMax(); ++t) {
+        const TeilblockungPtr teil = b->TeilBlockungZeigen(t);
+        for (qint64 g = 0; g <= teil->KursgruppenMax(); ++g) {
+            const KursgruppePtr gruppe = teil->KursgruppeZeigen(g);
+            SCOPED_TRACE(gruppe->Fach.toStdString() + " " + gruppe->KursArt.toStdString());
+            ASSERT_GT(gruppe->SchuelerZahl(), 0);
+            EXPECT_TRUE(gruppe->IstGeblockt());
+            EXPECT_EQ(gruppe->MaxBlockZahl, teil->Blockzahl);
+            Menge inKursen;
+            for (qint64 k = 1; k <= gruppe->Kurszahl(); ++k) {
+                const KursDatenPtr kurs = gruppe->ZeigeKurs(k);
+                EXPECT_GT(kurs->SchuelerZahl(), 0) << k;
+                ++kurse;
+                for (qint64 i = 1; i <= kurs->Schueler->Anzahl(); ++i) {
+                    const qint64 id = kurs->Schueler->Element(i).toLongLong();
+                    EXPECT_FALSE(inKursen.Enthalten(id)) << id << " sitzt zweimal in der Gruppe";
+                    inKursen.Einfuegen(id);
+                    ASSERT_GT(kurs->Plan->Anzahl(), 0);
+                    for (qint64 e = 1; e <= kurs->Plan->Anzahl(); ++e) {
+                        const StundenplanDaten d = kurs->Plan->ZeigePlandaten(e);
+                        EXPECT_TRUE(stunden[id].insert({d.Version, d.Tag, d.Stunde}).second)
+                            << id << " hat zwei Stunden am Tag " << d.Tag << " in Stunde " << d.Stunde;
+                    }
+                }
+            }
+            EXPECT_EQ(inKursen.Anzahl(), gruppe->FachSchueler->Anzahl());
+            EXPECT_EQ(gruppe->ZeigeRestSchueler()->Anzahl(), 0);
+        }
+    }
+    EXPECT_GT(kurse, 10);
+    EXPECT_EQ(qint64(stunden.size()), KUVRADaten::alleSchueler->AnzahlSchueler());
+}
+
+// The heuristic blocks every part-blocking afresh, and "Alle setzen" of the
+// blocking window blocks the first without a message.
+TEST_P(BeispielschuleTest, HeuristikUndAlleSetzenBlockenSie)
+{
+    const BlockungPtr b = Blockung();
+    ASSERT_TRUE(b);
+    for (qint64 t = 0; t <= b->TeilBlockungMax(); ++t) {
+        const TeilblockungPtr teil = b->TeilBlockungZeigen(t)->Clone();
+        for (qint64 g = 0; g <= teil->KursgruppenMax(); ++g)
+            for (qint64 k = 1; k <= teil->KursgruppeZeigen(g)->Kurszahl(); ++k)
+                teil->KursgruppeZeigen(g)->ZeigeKurs(k)->Bloecke->Leeren();
+        teil->BlockungVorbereiten();
+        teil->BlockungStarten();
+        while (teil->BlockeEinFach()) {
+        }
+        teil->UmwahlenEintragen();
+        for (qint64 g = 0; g <= teil->KursgruppenMax(); ++g)
+            EXPECT_TRUE(teil->KursgruppeZeigen(g)->IstGeblockt()) << teil->KursgruppeZeigen(g)->Fach.toStdString();
+    }
+
+    QPointer<BlockFenster> f = new BlockFenster();
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    f->Panel()->SetzeSelectedPanelIndex(2);
+    f->BlockungRechnen()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(f->LaufenderAuftrag() == nullptr, 120000);
+    EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join('\n').toStdString();
+    const Teilblockung& teil = *f->Steuerung().zTeilblockung;
+    for (qint64 g = 0; g <= teil.KursgruppenMax(); ++g)
+        EXPECT_TRUE(teil.KursgruppeZeigen(g)->IstGeblockt()) << teil.KursgruppeZeigen(g)->Fach.toStdString();
+    f->close();
+}
+
+// The report-card form prints one page per student, with the student's name;
+// the year-group template opens in the year-group list window with a row per
+// student, and the course-list template is read.
+TEST_P(BeispielschuleTest, FormularUndListenvorlagenArbeitenInDenFenstern)
+{
+    FormularDrucken::SetzeFormularOrdner(zOrdner.filePath(QStringLiteral("Formulare")));
+    auto dialoge = TestDruckDialoge::Installieren();
+    const QString pdf = zOrdner.filePath(QStringLiteral("Zeugnisse.pdf"));
+    dialoge->FormularAufPdf(pdf);
+    std::vector<SchuelerPtr> gedruckt = Alle();
+    gedruckt.resize(3);
+    FormularDrucken::SetzeAuswahlquelle([&] {
+        auto auswahl = std::make_shared<Auswahlliste>();
+        auto menge = std::make_shared<Menge>();
+        for (const SchuelerPtr& s : gedruckt)
+            menge->Einfuegen(s->internID);
+        auswahl->NeueMenge(QString(), menge);
+        return auswahl;
+    });
+    bool gelaufen = false;
+    QTimer::singleShot(0, [&] {
+        FormularDrucken* fenster = Einzelfenster<FormularDrucken>::Vorhanden();
+        ASSERT_NE(fenster, nullptr);
+        ASSERT_EQ(fenster->Liste()->topLevelItemCount(), 1);
+        EXPECT_EQ(fenster->Liste()->topLevelItem(0)->text(0), Beispielvorlagen::Zeugnis);
+        fenster->Liste()->setCurrentItem(fenster->Liste()->topLevelItem(0));
+        QTest::mouseClick(fenster->AuswahlKnopf(), Qt::LeftButton);
+        QTest::mouseClick(fenster->DruckenKnopf(), Qt::LeftButton);
+        gelaufen = true;
+        QTest::mouseClick(fenster->BeendenKnopf(), Qt::LeftButton);
+    });
+    EXPECT_TRUE(Formularbefehle::DruckenFormular());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    FormularDrucken::SetzeAuswahlquelle({});
+    FormularDrucken::SetzeFormularOrdner(QString());
+    TestDruckDialoge::Entfernen();
+    ASSERT_TRUE(gelaufen);
+    EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join('\n').toStdString();
+    ASSERT_EQ(PdfLeser::Seitenzahl(pdf), 3);
+    for (int seite = 1; seite <= 3; ++seite) {
+        const Schueler& s = *gedruckt[size_t(seite - 1)];
+        const QString text = PdfLeser::SeitenText(pdf, seite);
+        EXPECT_TRUE(text.contains(s.Basis->Vornamen + QLatin1Char(' ') + s.Basis->Name)) << text.toStdString();
+        EXPECT_TRUE(text.contains(s.Basis->Geburtstag)) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Deutsch"))) << text.toStdString();
+    }
+
+    // Written again into the same folder, the templates keep their files.
+    ASSERT_EQ(Beispielvorlagen::Schreiben(zOrdner.path()), QString());
+    Tabellendaten::SetzeListenOrdner(zOrdner.filePath(QStringLiteral("Listen")));
+    {
+        Tabellendaten vorlagen;
+        ASSERT_EQ(vorlagen.KLMaxTabellen(), 0);
+        ASSERT_EQ(vorlagen.GLMaxTabellen(), 0);
+    }
+    Jahrgangsbefehle::Binden();
+    Menuebefehle::Ausfuehren(QStringLiteral("DatenJahrgangslisten"));
+    const auto auswahl = Offen<Jahrgangslistenauswahl>();
+    ASSERT_EQ(auswahl.size(), 1);
+    QTest::mouseClick(auswahl.front()->OK(), Qt::LeftButton);
+    const auto fenster = Offen<Jahrgangsfenster>();
+    ASSERT_EQ(fenster.size(), 1);
+    EXPECT_EQ(fenster.front()->Tabelle()->rowCount(), KUVRADaten::alleSchueler->AnzahlSchueler());
+    EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join('\n').toStdString();
+    Tabellendaten::SetzeListenOrdner(QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Jahrgaenge, BeispielschuleTest, ::testing::Values(true, false),
+                         [](const auto& info) { return std::string(info.param ? "Q1" : "EF"); });
