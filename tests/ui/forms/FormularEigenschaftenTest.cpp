@@ -487,10 +487,17 @@ TEST_F(FormularEigenschaftenTest, DerTextpanelWirktAufDieAuswahlDesEditors)
     const QList<MenueEintrag> richtungen = RichtungsMenue::Eintraege(QStringLiteral("oben"));
     EXPECT_TRUE(std::none_of(richtungen.begin(), richtungen.end(), [](const MenueEintrag& e) { return e.Haken; }));
 
-    // Sizes: cut toward zero; 0, a word or a negative number change nothing.
+    // Sizes: cut toward zero; 0, a word or a negative number change nothing
+    // and say the range.
     for (const auto& [eingabe, punkte] : {std::pair {"12.9", 12.0}, {"0", 12.0}, {"gross", 12.0}, {"-4", 12.0}}) {
+        rec->Meldungen.clear();
         Eingeben(l, "Schriftgrösse", QString::fromUtf8(eingabe));
         EXPECT_EQ(feld->textCursor().charFormat().fontPointSize(), punkte) << eingabe;
+        EXPECT_EQ(rec->Meldungen.size(), QByteArray(eingabe) == "12.9" ? 0 : 1) << eingabe;
+        if (!rec->Meldungen.isEmpty()) {
+            EXPECT_TRUE(rec->Meldungen[0].endsWith(QStringLiteral("»Schriftgrösse« nimmt ganze Zahlen von 1 bis 32767.")))
+                << qPrintable(rec->Meldungen[0]);
+        }
     }
 
     // Bold only on the selected text, and the editor is marked changed.
@@ -542,12 +549,12 @@ TEST_F(FormularEigenschaftenTest, DieTabellePrueftIhrenPlatzImBereich)
         {"Reihen", QString::number(zuViele), false, [&] { return t.Reihenzahl == 0 && t.Hoehe == 40; }},
         {"Reihen", "3", true, [&] { return t.Reihenzahl == 3 && t.Hoehe == 60; }},
         {"Reihenhöhe", QString::number(platz), false, [&] { return t.Reihenhoehe == 20 && t.Hoehe == 60; }},
-        {"Reihenhöhe", "-2", true, [&] { return t.Reihenhoehe == 20; }},
+        {"Reihenhöhe", "-2", false, [&] { return t.Reihenhoehe == 20; }},
         {"Spalten", "3", true, [&] { return t.Spaltenzahl == 3 && t.Breite == 120; }},
         {"Spalten", "1", true, [&] { return t.Spaltenzahl == 1 && t.Breite == 40; }},
         {"Spalten", "500", false, [&] { return t.Spaltenzahl == 1 && t.Breite == 40; }},
         {"Schriftgrösse", "12.9", true, [&] { return t.SchriftGroesse == 12; }},
-        {"Schriftgrösse", "40000", true, [&] { return t.SchriftGroesse == 12; }},
+        {"Schriftgrösse", "40000", false, [&] { return t.SchriftGroesse == 12; }},
     };
     for (const Fall& f : faelle) {
         Ungeaendert();
@@ -563,6 +570,13 @@ TEST_F(FormularEigenschaftenTest, DieTabellePrueftIhrenPlatzImBereich)
     t.VerbindenMitSohn(&unten);
     unten.VerbindenMitVater(&t);
     Oeffnen(t);
+    // A row count that is no number changes nothing and says the range.
+    rec->Meldungen.clear();
+    const qint64 reihen = t.Reihenzahl;
+    Eingeben(l, "Reihen", "viele");
+    EXPECT_EQ(t.Reihenzahl, reihen);
+    EXPECT_EQ(rec->Meldungen,
+              QStringList {QStringLiteral("»viele« ist keine Zahl. »Reihen« nimmt ganze Zahlen von 0 bis 32767.")});
     Eingeben(l, "Reihen", "6");
     EXPECT_EQ(t.Reihenzahl, 3);
 
@@ -730,14 +744,17 @@ TEST_F(FormularEigenschaftenTest, ZahlenWieSieDasFormularBehaltenKann)
     };
     for (const Fall& f : {Fall {"12.9", 12},
                           {"-3.7", -3},
-                          {"dick", 0},
-                          {"", 0},
-                          {"7 Punkte", 7},
+                          {" 3,5 ", 3},
+                          {",5", 0},
+                          {"+8", 8},
+                          {"dick", std::nullopt},
+                          {"", std::nullopt},
+                          {"7 Punkte", std::nullopt},
                           {"32767", 32767},
                           {"32768", std::nullopt},
                           {"-40000", std::nullopt},
-                          {"1e400", 1}})
-        EXPECT_EQ(Panele::Zahl(QString::fromUtf8(f.text), Panele::k16Bit), f.wert) << f.text;
+                          {"1e400", std::nullopt}})
+        EXPECT_EQ(Panele::NurZahl(QString::fromUtf8(f.text), Panele::k16Bit), f.wert) << f.text;
 }
 
 TEST_F(FormularEigenschaftenTest, DasBildWaehltSchuelerfotoOderDateiUndProportionen)
