@@ -581,6 +581,10 @@ void Formularfenster::OeffnenBefehl()
     FensterEinstellen();
     RollbalkenEinstellen();
     UpdateZeichenebene(true, false);
+    // Nothing of the form read is selected: the panels show no object of
+    // the form before.
+    EigenschaftenLoeschen();
+    InhalteLoeschen();
     // Text modules changed by the mapping reach the form now shown.
     if (zBasistexteMeldungen != meldungen)
         MBasisTexteGeaendert();

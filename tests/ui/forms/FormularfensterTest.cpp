@@ -13,6 +13,7 @@
 #include "forms/Rechteck.h"
 #include "forms/Textrechteck.h"
 #include "forms/Trenner.h"
+#include "ui/controls/Aufklappliste.h"
 #include "ui/core/Menuebefehle.h"
 #include "ui/forms/Formularbefehle.h"
 #include "ui/forms/Formularfenster.h"
@@ -707,12 +708,20 @@ TEST_F(FormularfensterTest, OeffnenUndNeuFragenVorDemSpeichernDialog)
     EXPECT_TRUE(vorher->Geaendert);
     vorher->Geaendert = false;
 
-    // An unchanged form asks nothing.
+    // An unchanged form asks nothing. Its selected object leaves the panels
+    // with it: the form opened shows none selected.
+    FormularBereich& daten = vorher->AktuelleSeite().Daten();
+    daten.ObjektNeu(std::make_unique<Rechteck>(50, 200, 100, 40, fenster));
+    fenster->UpdateZeichenebene(true, false);
+    vorher->Geaendert = false;
+    QTest::mouseClick(fenster->Ebene(), Qt::LeftButton, Qt::NoModifier, QPoint(120, 250));
+    ASSERT_GT(fenster->ListBoxEigenschaftenMutter->Zeilen().Anzahl(), 0);
     Rec->Anfragen.clear();
     Rec->DateiAntworten = {gewuenscht};
     Befehl(*fenster, QStringLiteral("Öffnen"))->trigger();
     EXPECT_TRUE(Rec->Anfragen.isEmpty());
     EXPECT_EQ(fenster->windowTitle(), QStringLiteral("Formular: Gewuenscht"));
+    EXPECT_EQ(fenster->ListBoxEigenschaftenMutter->Zeilen().Anzahl(), 0);
 }
 
 TEST_F(FormularfensterTest, EinZuLangerTextNenntBeimSpeichernSeinenTextbereich)
