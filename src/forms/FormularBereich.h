@@ -80,6 +80,10 @@ public:
     // computed as well.
     virtual void Browsen(qint64 versatz, qint64 schuelerID, qint64 laufNummer);
     virtual void Browsen();
+    // A head or foot on a browse page of one student: as Browsen() at its
+    // place, with that student's data (without a student of that number,
+    // as Browsen()).
+    void BrowsenFuer(qint64 schuelerID, qint64 laufNummer);
     // The lowest bottom edge of the objects, at least the area's top.
     virtual qint64 ObjekteUnten() const;
 

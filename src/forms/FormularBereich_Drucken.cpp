@@ -93,6 +93,20 @@ void FormularBereich::Browsen()
         FormularObjekte[static_cast<size_t>(i)]->Browsen(0, nullptr, 0);
 }
 
+void FormularBereich::BrowsenFuer(qint64 schuelerID, qint64 laufNummer)
+{
+    const std::shared_ptr<Schueler> schueler =
+        KUVRADaten::alleSchueler ? KUVRADaten::alleSchueler->ZeigenbyID(schuelerID) : nullptr;
+    if (!schueler) {
+        Browsen();
+        return;
+    }
+    schueler->BerechneAbiturStatistik();
+    schueler->BerechneKursStatistik();
+    for (qint64 i = AnzahlObjekte() - 1; i >= 0; --i)
+        FormularObjekte[static_cast<size_t>(i)]->Browsen(0, schueler, laufNummer);
+}
+
 qint64 FormularBereich::ObjekteUnten() const
 {
     qint64 unten = Oben;

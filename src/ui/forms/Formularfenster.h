@@ -375,6 +375,8 @@ private:
     // place of its first student among the chosen ones.
     qint64 BrowseSeitenBerechnen();
     void BrowseZeichnen();
+    // How many students a browse page holds, as BrowseSeitenBerechnen found.
+    qint64 zBrowseProSeite = 1;
     void SeiteAnzeigen();
     void TrennerMehrseitig(bool fuss);
     void AlleOriginaleWiederherstellen();
