@@ -32,7 +32,8 @@ bool IstAPODatei(const QFileInfo& info)
 
 // The Abitur years of the readable rule files in a folder, ascending: the
 // year follows from each file's identifier (2000 plus the identifier
-// modulo 100), read from its header alone.
+// modulo 100), read from its header alone. Identifiers below 100 are of an
+// older numbering and name no year.
 QList<qint64> Abiturjahrgaenge(const QDir& ordner)
 {
     QList<qint64> jahre;
@@ -46,9 +47,9 @@ QList<qint64> Abiturjahrgaenge(const QDir& ordner)
         const qint64 version = strom.LeseInt16();
         strom.LeseInt16();
         const qint64 kennung = strom.LeseInt16();
-        if (strom.Fehler() || !APODatei::FormatLesbar(version))
+        if (strom.Fehler() || !APODatei::FormatLesbar(version) || kennung < 100)
             continue;
-        const qint64 jahr = 2000 + ((kennung % 100) + 100) % 100;
+        const qint64 jahr = 2000 + kennung % 100;
         if (!jahre.contains(jahr))
             jahre.append(jahr);
     }

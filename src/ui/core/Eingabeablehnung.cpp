@@ -2,6 +2,8 @@
 
 #include <QPalette>
 #include <QPoint>
+#include <QPointer>
+#include <QTimer>
 #include <QToolTip>
 #include <QVariant>
 #include <QWidget>
@@ -17,8 +19,14 @@ namespace Eingabeablehnung
 void Zeigen(QWidget& feld, const QString& grund)
 {
     feld.setToolTip(grund);
-    if (!grund.isEmpty())
-        QToolTip::showText(feld.mapToGlobal(QPoint(0, feld.height())), grund, &feld);
+    if (grund.isEmpty())
+        return;
+    // Shown once the focus has settled: a refusal on leaving a field comes
+    // while the focus moves, and a tip hides at every change of focus.
+    QTimer::singleShot(0, &feld, [ziel = QPointer<QWidget>(&feld), grund] {
+        if (ziel && ziel->isVisible() && ziel->toolTip() == grund)
+            QToolTip::showText(ziel->mapToGlobal(QPoint(0, ziel->height())), grund, ziel);
+    });
 }
 
 void ZeigenUndMarkieren(QWidget& feld, const QString& grund)

@@ -10,8 +10,8 @@ class QWidget;
 // entry is taken.
 namespace Eingabeablehnung
 {
-// Shows the reason below the field and keeps it as its tooltip; an empty
-// reason clears the tooltip.
+// Shows the reason below the field (as soon as the focus has settled) and
+// keeps it as its tooltip; an empty reason clears the tooltip.
 void Zeigen(QWidget& feld, const QString& grund);
 // The same, and the field is marked until Aufheben.
 void ZeigenUndMarkieren(QWidget& feld, const QString& grund);
