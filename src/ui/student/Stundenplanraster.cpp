@@ -67,13 +67,14 @@ QString Stundenplanraster::Zelle(qint64 zeile, qint64 tag) const
         return {};
     if (eintraege->size() == 1)
         return eintraege->first();
-    // Two lessons at once: each field lists both, so nothing is hidden.
+    // Two lessons at once: each field lists both, so nothing is hidden; the
+    // courses without their rooms, so that both names fit the cell.
     QStringList felder;
     for (int f = 0; f < 3; ++f) {
         QStringList teile;
         bool leer = true;
         for (const QString& eintrag : *eintraege) {
-            teile.append(Felder(eintrag).at(f).trimmed());
+            teile.append((f == 1 ? Kurszeile(eintrag) : Felder(eintrag).at(f)).trimmed());
             leer = leer && teile.last().isEmpty();
         }
         felder.append(leer ? QString() : teile.join(Trenner));

@@ -45,7 +45,8 @@ public:
 
     const Bereich& Umfang() const { return zBereich; }
     // Row from 0 (lesson − ErsteStunde), day 1 (Monday) to Tage; "" outside.
-    // Where two lessons meet, each field holds both, joined by " / ".
+    // Where two lessons meet, each field holds both, joined by " / " (the
+    // courses without their rooms).
     QString Zelle(qint64 zeile, qint64 tag) const;
     // The student has more than one lesson in the cell.
     bool Ueberschneidung(qint64 zeile, qint64 tag) const;

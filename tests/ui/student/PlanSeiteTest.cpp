@@ -103,7 +103,8 @@ TEST_F(PlanKlausurTest, ReiterPlanZeigtZweiKurseInEinerStundeUndMarkiertSie)
     f->Panel()->setCurrentIndex(S::Plan);
     ASSERT_EQ(f->Panel()->currentIndex(), S::Plan);
     PlanSeite* p = f->Plan();
-    EXPECT_EQ(p->Zelle(2, 2), QStringLiteral("Q1 B3 / Q1 1*M LK 1 (104) / D GK 1*Müller / "));
+    // Both courses by name (without the room, so both fit), both teachers.
+    EXPECT_EQ(p->Zelle(2, 2), QStringLiteral("Q1 B3 / Q1 1*M LK 1 / D GK 1*Müller / "));
     EXPECT_TRUE(p->Ueberschneidung(2, 2));
     EXPECT_FALSE(p->Ueberschneidung(2, 3));
     f->show();
