@@ -141,8 +141,8 @@ TEST_F(DokumentTest, UnlesbareVersionenWerdenAbgewiesenOhneDokument)
     for (const Fall& fall : {Fall {31,
                                    "Die Datei kann von diesem KUVRA-Programm nicht bearbeitet werden. Sie "
                                    "benötigen eine neuere KUVRA-Version!"},
-                             Fall {0, "Die Datei hat keine gültige Versionsnummer (0)"},
-                             Fall {-5, "Die Datei hat keine gültige Versionsnummer (-5)"}}) {
+                             Fall {0, "Die Datei »Abitur 2029.kvd« ist keine KUVRA-Datei."},
+                             Fall {-5, "Die Datei »Abitur 2029.kvd« ist keine KUVRA-Datei."}}) {
         SCOPED_TRACE(fall.version);
         FuelleDokument();
         QByteArray bytes = Bytes();

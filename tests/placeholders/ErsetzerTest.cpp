@@ -128,6 +128,18 @@ TEST_F(Platzhalterfixtur, Schuelerdaten)
               Hilfsmittel::ErzeugeStringAusDateTime(QDateTime::currentDateTime()));
     s->Basis->Geburtstag.clear();
     EXPECT_EQ(Daten(QStringLiteral("volljährig")), QStringLiteral("Nein"));
+
+    // Without a call name the name forms take all first names; the call
+    // name itself stays empty.
+    s->Basis->Rufname.clear();
+    const Fall ohneRufname[] = {
+        {"Rufname", ""},
+        {"Name, Vorname", "Meier, Anna Lena"},
+        {"Name, Rufname", "Meier, Anna Lena"},
+        {"Rufname Name", "Anna Lena Meier"},
+    };
+    for (const Fall& f : ohneRufname)
+        EXPECT_EQ(Daten(QString::fromUtf8(f.rumpf)), QString::fromUtf8(f.wert)) << f.rumpf;
 }
 
 TEST_F(Platzhalterfixtur, DieHalbjahresangabenBrauchenKeinenSchueler)

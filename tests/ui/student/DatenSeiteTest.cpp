@@ -317,3 +317,22 @@ TEST_F(DatenTest, FelderSpeichernInDieKopieUndZeigenMarkiertNichts)
     EXPECT_FALSE(f->zToolSichern->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), d->EditName());
 }
+
+TEST_F(DatenTest, OhneRufnamenZeigtDerTitelAlleVornamen)
+{
+    // Imports may leave the call name empty; the title then names all first
+    // names, and nothing is filled into the empty call name.
+    Dazu(QStringLiteral("Neumann"), 1);
+    const auto s = KUVRADaten::alleSchueler->Zeigen(1);
+    s->Basis->Vornamen = QStringLiteral("Ute Maria");
+    s->Basis->Rufname.clear();
+    Schuelerfenster* f = Offen(1);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Schüler: Neumann, Ute Maria"));
+    EXPECT_EQ(f->Daten()->EditRufname()->text(), QString());
+    Eintippen(f->Daten()->EditRufname(), QStringLiteral("Ute"));
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Schüler: Neumann, Ute"));
+    Eintippen(f->Daten()->EditRufname(), QString());
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Schüler: Neumann, Ute Maria"));
+    EXPECT_EQ(f->Steuerung().derSchueler->Basis->Rufname, QString());
+}
