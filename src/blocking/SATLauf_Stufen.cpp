@@ -36,6 +36,17 @@ qint64 Breite(const std::vector<Spanne>& spannen, const SATSolver& solver)
 SATErgebnis SATAufgabe::Loesen(SATSolver& solver, const Fortschritt& fortschritt) const
 {
     SATErgebnis ergebnis;
+    const bool mitStart = !AlsText && !Start.Leer() && Start.Modell.size() == static_cast<size_t>(MaxVar) + 1;
+    if (mitStart) {
+        // Until the solver finds better, the start is the best there is.
+        ergebnis.Bestes = Start.Modell;
+        ergebnis.Differenz = Start.Differenz;
+        ergebnis.BestesIstStart = true;
+        if (fortschritt)
+            fortschritt(ergebnis.Differenz);
+        if (StartModellsuche)
+            solver.Modellsuche();
+    }
     // Without a difference limit the run is one search for any model; with
     // course changes allowed that search is up to a third faster without
     // the solver's variable elimination, so it is left out there. Under a
@@ -51,11 +62,14 @@ SATErgebnis SATAufgabe::Loesen(SATSolver& solver, const Fortschritt& fortschritt
 
     qint64 ziel = -1;
     qint64 zielschalter = 0;
+    qint64 verschachtelung = 0;
     std::vector<qint64> schalter;
     for (const Schalter& vorgabe : Vorgaben) {
         if (vorgabe.art == Vorgabe::Differenz) {
             ziel = vorgabe.wert;
             zielschalter = vorgabe.literal;
+        } else if (vorgabe.art == Vorgabe::Verschachtelung) {
+            verschachtelung = vorgabe.literal;
         } else {
             schalter.push_back(vorgabe.literal);
         }
@@ -63,6 +77,8 @@ SATErgebnis SATAufgabe::Loesen(SATSolver& solver, const Fortschritt& fortschritt
     const auto rechnen = [&](qint64 zusatz, qint64 konflikte) {
         for (const qint64 literal : schalter)
             solver.Annahme(static_cast<int>(literal));
+        if (verschachtelung != 0)
+            solver.Annahme(static_cast<int>(verschachtelung));
         if (zusatz != 0)
             solver.Annahme(static_cast<int>(zusatz));
         return solver.Sat(konflikte);
@@ -74,9 +90,19 @@ SATErgebnis SATAufgabe::Loesen(SATSolver& solver, const Fortschritt& fortschritt
             if (vorgabe.art == Vorgabe::Differenz || solver.Gescheitert(static_cast<int>(vorgabe.literal)))
                 ergebnis.Verletzt.push_back(vorgabe);
     };
+    // The solver's own best model and its difference steer the steps; the
+    // best result is the start's while the start meets every limit but the
+    // difference and the solver has only larger differences.
+    std::vector<char> eigenes;
+    qint64 eigene = -1;
     const auto uebernehmen = [&] {
-        ergebnis.Bestes = Modell(solver, variablen);
-        ergebnis.Differenz = Breite(Spannen, solver);
+        eigenes = Modell(solver, variablen);
+        eigene = Breite(Spannen, solver);
+        if (ergebnis.BestesIstStart && Start.Zulaessig && eigene > ergebnis.Differenz)
+            return;
+        ergebnis.Bestes = eigenes;
+        ergebnis.Differenz = eigene;
+        ergebnis.BestesIstStart = false;
         if (fortschritt)
             fortschritt(ergebnis.Differenz);
     };
@@ -96,7 +122,34 @@ SATErgebnis SATAufgabe::Loesen(SATSolver& solver, const Fortschritt& fortschritt
         solver.Nachtragen(einheit);
     };
 
-    int antwort = rechnen(0, 0);
+    int antwort = 0;
+    if (mitStart) {
+        // The start's blocks with every limit, in one call. The nesting stays
+        // off, so that a start that does not nest can keep its blocks while
+        // its courses are balanced.
+        for (const int literal : Start.Bloecke)
+            solver.Annahme(literal);
+        for (const qint64 literal : schalter)
+            solver.Annahme(static_cast<int>(literal));
+        if (zielschalter != 0)
+            solver.Annahme(static_cast<int>(zielschalter));
+        antwort = solver.Sat(0);
+        if (antwort == 10) {
+            ergebnis.BestesIstStart = false;
+            ergebnis.Bestes = Modell(solver, variablen);
+            ergebnis.Differenz = Breite(Spannen, solver);
+            if (fortschritt)
+                fortschritt(ergebnis.Differenz);
+            ergebnis.Antwort = 10;
+            ergebnis.Modell = ergebnis.Bestes;
+            return ergebnis;
+        }
+        if (solver.Gestoppt())
+            return ergebnis;
+        // Refused: the steps below choose the blocks themselves.
+    }
+
+    antwort = rechnen(0, 0);
     if (antwort == 20) {
         for (const Schalter& vorgabe : Vorgaben)
             if (vorgabe.art != Vorgabe::Differenz && solver.Gescheitert(static_cast<int>(vorgabe.literal)))
@@ -114,7 +167,7 @@ SATErgebnis SATAufgabe::Loesen(SATSolver& solver, const Fortschritt& fortschritt
     // unten: the smallest difference not ruled out.
     qint64 unten = ziel;
     qint64 konflikte = Anfangskonflikte;
-    while (ziel >= 0 && ergebnis.Differenz > ziel && unten == ziel) {
+    while (ziel >= 0 && eigene > ziel && unten == ziel) {
         antwort = rechnen(zielschalter, konflikte);
         if (antwort == 10) {
             uebernehmen();
@@ -166,7 +219,11 @@ SATErgebnis SATAufgabe::Loesen(SATSolver& solver, const Fortschritt& fortschritt
         ergebnis.Antwort = 20;
         return ergebnis;
     }
+    // A model that meets every limit is the result, also beside a start.
     ergebnis.Antwort = 10;
-    ergebnis.Modell = ergebnis.Bestes;
+    ergebnis.Bestes = eigenes;
+    ergebnis.Differenz = eigene;
+    ergebnis.BestesIstStart = false;
+    ergebnis.Modell = eigenes;
     return ergebnis;
 }
