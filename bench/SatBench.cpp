@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -64,9 +65,9 @@ constexpr int Blockzahl = 12;
 constexpr qint64 Obergrenze = 29;
 // The goal of the planted 150 for encoding and solving together.
 constexpr double ZielSekunden = 2.0;
-// The course size the introductory year's subjects are divided by: 86
-// courses for its 150 students.
-constexpr int EFKursgroesse = 19;
+// The course size the introductory year's subjects are divided by, for
+// about 86 courses for its 150 students.
+constexpr double EFKursgroesse = 19;
 
 class Jahrgang : public BlockungsUmgebung
 {
@@ -144,12 +145,12 @@ Pflanzung Anlegen(const std::vector<int>& kurszahlen, const std::vector<Pflanze>
                                                    QString(), std::make_shared<Menge>(QStringLiteral("3")), 1,
                                                    std::make_shared<Menge>(ids.join(QLatin1Char(','))), Blockzahl);
         gruppe->Blockzahl = 1;
-        for (int j = 0; j < kurszahlen[g]; ++j, ++naechster) {
-            auto kurs = std::make_shared<KursDaten>(1, gruppe->Fach);
+        // The courses as the course editor adds them, with the estimate of
+        // students per course by which the heuristic spreads them.
+        gruppe->AendereKurszahl(kurszahlen[g]);
+        for (int j = 1; j <= kurszahlen[g]; ++j, ++naechster)
             if (bloeckeBehalten)
-                kurs->Bloecke->Einfuegen(kurse[naechster].block);
-            gruppe->KursAnfuegen(kurs);
-        }
+                gruppe->ZeigeKurs(j)->Bloecke->Einfuegen(kurse[naechster].block);
         p.teilblockung->Kursgruppenliste->Anfuegen(gruppe);
     }
     return p;
@@ -276,14 +277,15 @@ constexpr Fach Faecher[] = {
 constexpr int Wahlen = 8;
 
 // A generated year group: every student's subjects are drawn first; each
-// subject gets ceil(takers / kursgroesse) courses, placed in blocks so that parallel
-// courses lie in different blocks; then every student is put into the
+// subject gets ceil(takers / kursgroesse) courses (and the subjects with the
+// largest courses one more, up to gesamtkurse in all), placed in blocks so that
+// parallel courses lie in different blocks; then every student is put into the
 // emptiest course of each of his subjects in a block still free for him. A
 // subject he cannot place in a free block is dropped from his choice, and
 // the groups are evened out by moving students between parallel courses or,
 // where no move helps, by dropping the choice of a student of the largest
 // course, until parallel courses differ by at most two.
-Pflanzung Generieren(int schuelerzahl, int kursgroesse = 26)
+Pflanzung Generieren(int schuelerzahl, double kursgroesse = 26, int gesamtkurse = 0)
 {
     constexpr size_t hoechstens = 28;
     std::mt19937_64 zufall(static_cast<unsigned>(4711 + schuelerzahl));
@@ -325,10 +327,20 @@ Pflanzung Generieren(int schuelerzahl, int kursgroesse = 26)
 
     std::vector<Pflanze> kurse;
     std::vector<int> kurszahlen;
+    for (int f = 0; f < fachzahl; ++f)
+        kurszahlen.push_back(static_cast<int>(std::ceil(nehmer[static_cast<size_t>(f)] / kursgroesse)));
+    // Up to the number of courses asked for, the subject with the largest
+    // courses gets one more.
+    while (std::accumulate(kurszahlen.begin(), kurszahlen.end(), 0) < gesamtkurse) {
+        size_t groesste = 0;
+        for (size_t f = 1; f < kurszahlen.size(); ++f)
+            if (nehmer[f] * (kurszahlen[groesste] + 1) > nehmer[groesste] * (kurszahlen[f] + 1))
+                groesste = f;
+        ++kurszahlen[groesste];
+    }
     std::vector<std::vector<int>> kurseDesFachs(static_cast<size_t>(fachzahl));
     for (int f = 0; f < fachzahl; ++f) {
-        const int anzahl = nehmer[static_cast<size_t>(f)] == 0 ? 0 : (nehmer[static_cast<size_t>(f)] + kursgroesse - 1) / kursgroesse;
-        kurszahlen.push_back(anzahl);
+        const int anzahl = kurszahlen[static_cast<size_t>(f)];
         std::vector<int> bloecke(Blockzahl);
         std::iota(bloecke.begin(), bloecke.end(), 1);
         std::shuffle(bloecke.begin(), bloecke.end(), zufall);
@@ -426,10 +438,11 @@ struct Messung
     double Gesamt() const { return heuristik + kodieren + loesen; }
 };
 
-// How a run starts: from nothing (as before the heuristic's start), or
-// from the heuristic's blocking as the blocking window starts it, with the
-// solver's settings for models in the first step or with its defaults.
-enum class Startart { Ohne = 0, Heuristik = 1, HeuristikStandard = 2 };
+// How a run starts: from nothing (as before the heuristic's start), from
+// the heuristic's blocking as the blocking window starts it (the solver's
+// default settings), or from it with the solver's settings for models
+// (SATSolver::Modellsuche).
+enum class Startart { Ohne = 0, Heuristik = 1, HeuristikModellsuche = 2 };
 
 Messung Messen(const Teilblockung& teilblockung, qint64 umwahlen, qint64 differenz, qint64 obergrenze,
                Startart startart)
@@ -457,7 +470,7 @@ Messung Messen(const Teilblockung& teilblockung, qint64 umwahlen, qint64 differe
         // go to stderr, to see which step the time goes to.
         const bool stufen = !qgetenv("KUVRA_SAT_BENCH_STUFEN").isEmpty();
         SATAufgabe aufgabe = SATAufgabe::AusCodierer(codierer);
-        aufgabe.StartModellsuche = startart == Startart::Heuristik;
+        aufgabe.StartModellsuche = startart == Startart::HeuristikModellsuche;
         const SATErgebnis ergebnis = aufgabe.Loesen(solver, [&](qint64 d) {
             if (stufen)
                 std::fprintf(stderr, "  Stufe: Differenz %lld nach %.2f s\n", static_cast<long long>(d),
@@ -663,7 +676,7 @@ void Jahrgang(benchmark::State& state)
 void Einfuehrungsphase(benchmark::State& state)
 {
     constexpr int schuelerzahl = 150;
-    Gruppe(state, Generieren(schuelerzahl, EFKursgroesse), schuelerzahl, 0, 3, static_cast<Startart>(state.range(0)));
+    Gruppe(state, Generieren(schuelerzahl, EFKursgroesse, 86), schuelerzahl, 0, 3, static_cast<Startart>(state.range(0)));
     state.counters["Ziel_s"] = 10;
 }
 
@@ -671,7 +684,7 @@ void Einfuehrungsphase(benchmark::State& state)
 
 // The last argument is the Startart: 0 without a start (the reference), 1
 // from the heuristic's blocking as the blocking window runs, 2 the same with
-// the solver's default settings in the first step.
+// the solver's settings for models.
 BENCHMARK(Einfuehrungsphase)->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(Blocken)
     ->Args({0, -1, 1})

@@ -141,7 +141,11 @@ bool CNFTeilblockung::StartSetzen(const Teilblockung& blockung)
         const bool wechselt = ohneKurs[static_cast<size_t>(s)] != 0 || blockung.Umwahlen->Enthalten(id);
         if (u != 0)
             setzen(u, wechselt);
-        if (wechselt && zSchuelerInKurs->ZeigeSchuelerKurse(s).Kurszahl() > 0)
+        if (zSchuelerInKurs->ZeigeSchuelerKurse(s).Kurszahl() == 0)
+            continue;
+        if (u != 0)
+            start.Wechsel.push_back(static_cast<int>(u));
+        if (wechselt)
             umwahlen.insert(id);
     }
     start.Umwahlen = static_cast<qint64>(umwahlen.size());

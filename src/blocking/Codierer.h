@@ -65,10 +65,13 @@ struct Spanne
 // students and course changes, and is the run's best result until the run
 // finds a better one. Differenz is its size difference, Umwahlen the number
 // of its students who must change, and Zulaessig tells whether it meets
-// every limit but the difference.
+// every limit but the difference. Wechsel are the change literals of the
+// students (true: he must change), so that a run can count a model's
+// changes against the start's.
 struct Startbelegung
 {
     std::vector<int> Bloecke;
+    std::vector<int> Wechsel;
     std::vector<char> Modell;
     qint64 Differenz = 0;
     qint64 Umwahlen = 0;

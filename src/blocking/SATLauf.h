@@ -43,15 +43,19 @@ struct SATAufgabe
     // step halfway there is tried.
     qint64 Anfangskonflikte = 20000;
     // With a start: the solver set for problems expected to have a model
-    // (SATSolver::Modellsuche).
-    bool StartModellsuche = true;
+    // (SATSolver::Modellsuche). Off: on the benchmark's year groups the
+    // default settings solve the first step several times faster.
+    bool StartModellsuche = false;
 
     // Solves in steps on a fresh solver. With a start, its model is the best
     // result from the beginning (reported at once), and a first step comes
     // before the others:
     // 0. the start's course blocks assumed, with every limit switched on
     //    but the nesting of courses that meet (a start made elsewhere need
-    //    not nest): a model is the result; a refusal drops the assumptions
+    //    not nest): a model is the result (the start instead, where it
+    //    meets every limit with a smaller difference; its model then reads
+    //    back as the start's blocking but need not meet the clauses, see
+    //    BestesIstStart); a refusal drops the assumptions
     //    and the run goes on on the same solver, keeping what it learnt.
     // Then, as without a start:
     // 1. every limit but the difference switched on: no model means the
@@ -63,7 +67,8 @@ struct SATAufgabe
     // 3. a proof that the limit (or a step above it) has no model ends the
     //    run naming the limits of the proof, after halving down to the best
     //    difference that can be reached.
-    // The answer is 10 only for a model that meets every limit. A model of
+    // The answer is 10 only for a model (or a start) that meets every
+    // limit, and the start beats a model of no smaller difference. A model of
     // steps 1 to 3 replaces a start that meets every limit but the
     // difference only with a smaller difference, so that the best result is
     // never worse than the start.

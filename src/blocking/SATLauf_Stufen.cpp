@@ -31,6 +31,18 @@ qint64 Breite(const std::vector<Spanne>& spannen, const SATSolver& solver)
     return breite;
 }
 
+// How many of the literals the model makes true.
+qint64 Wechsel(const std::vector<int>& literale, const SATSolver& solver)
+{
+    qint64 wahr = 0;
+    for (const int literal : literale) {
+        const int wert = solver.Deref(literal > 0 ? literal : -literal);
+        if (literal > 0 ? wert > 0 : wert < 0)
+            ++wahr;
+    }
+    return wahr;
+}
+
 } // namespace
 
 SATErgebnis SATAufgabe::Loesen(SATSolver& solver, const Fortschritt& fortschritt) const
@@ -90,15 +102,19 @@ SATErgebnis SATAufgabe::Loesen(SATSolver& solver, const Fortschritt& fortschritt
             if (vorgabe.art == Vorgabe::Differenz || solver.Gescheitert(static_cast<int>(vorgabe.literal)))
                 ergebnis.Verletzt.push_back(vorgabe);
     };
-    // The solver's own best model and its difference steer the steps; the
-    // best result is the start's while the start meets every limit but the
-    // difference and the solver has only larger differences.
+    // The solver's own best model, its difference and its course changes
+    // steer the steps; the best result is the start's while the start meets
+    // every limit but the difference and the solver has only larger
+    // differences (or as large ones with more changes).
     std::vector<char> eigenes;
     qint64 eigene = -1;
+    qint64 wechsel = 0;
     const auto uebernehmen = [&] {
         eigenes = Modell(solver, variablen);
         eigene = Breite(Spannen, solver);
-        if (ergebnis.BestesIstStart && Start.Zulaessig && eigene > ergebnis.Differenz)
+        wechsel = Wechsel(Start.Wechsel, solver);
+        if (ergebnis.BestesIstStart && Start.Zulaessig &&
+            (eigene > ergebnis.Differenz || (eigene == ergebnis.Differenz && wechsel > Start.Umwahlen)))
             return;
         ergebnis.Bestes = eigenes;
         ergebnis.Differenz = eigene;
@@ -122,6 +138,30 @@ SATErgebnis SATAufgabe::Loesen(SATSolver& solver, const Fortschritt& fortschritt
         solver.Nachtragen(einheit);
     };
 
+    // A model that meets every limit is the result; a start that meets every
+    // limit too stays the result where it has fewer course changes, or as
+    // many and a smaller difference (without a difference limit the solver
+    // measures none, and the start, balanced by the heuristic, stays).
+    const auto loesung = [&] {
+        ergebnis.Antwort = 10;
+        if (mitStart && Start.Zulaessig && (ziel < 0 || Start.Differenz <= ziel) &&
+            (Start.Umwahlen < wechsel ||
+             (Start.Umwahlen == wechsel && (Spannen.empty() || Start.Differenz < eigene)))) {
+            ergebnis.Bestes = Start.Modell;
+            ergebnis.Differenz = Start.Differenz;
+            ergebnis.BestesIstStart = true;
+        } else {
+            const bool neu = ergebnis.BestesIstStart || ergebnis.Differenz != eigene;
+            ergebnis.Bestes = eigenes;
+            ergebnis.Differenz = eigene;
+            ergebnis.BestesIstStart = false;
+            if (fortschritt && neu)
+                fortschritt(ergebnis.Differenz);
+        }
+        ergebnis.Modell = ergebnis.Bestes;
+        return ergebnis;
+    };
+
     int antwort = 0;
     if (mitStart) {
         // The start's blocks with every limit, in one call. The nesting stays
@@ -135,14 +175,10 @@ SATErgebnis SATAufgabe::Loesen(SATSolver& solver, const Fortschritt& fortschritt
             solver.Annahme(static_cast<int>(zielschalter));
         antwort = solver.Sat(0);
         if (antwort == 10) {
-            ergebnis.BestesIstStart = false;
-            ergebnis.Bestes = Modell(solver, variablen);
-            ergebnis.Differenz = Breite(Spannen, solver);
-            if (fortschritt)
-                fortschritt(ergebnis.Differenz);
-            ergebnis.Antwort = 10;
-            ergebnis.Modell = ergebnis.Bestes;
-            return ergebnis;
+            eigenes = Modell(solver, variablen);
+            eigene = Breite(Spannen, solver);
+            wechsel = Wechsel(Start.Wechsel, solver);
+            return loesung();
         }
         if (solver.Gestoppt())
             return ergebnis;
@@ -219,11 +255,5 @@ SATErgebnis SATAufgabe::Loesen(SATSolver& solver, const Fortschritt& fortschritt
         ergebnis.Antwort = 20;
         return ergebnis;
     }
-    // A model that meets every limit is the result, also beside a start.
-    ergebnis.Antwort = 10;
-    ergebnis.Bestes = eigenes;
-    ergebnis.Differenz = eigene;
-    ergebnis.BestesIstStart = false;
-    ergebnis.Modell = eigenes;
-    return ergebnis;
+    return loesung();
 }

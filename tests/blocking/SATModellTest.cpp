@@ -1020,9 +1020,23 @@ TEST(SATModell, ARunFromTheHeuristicsStartIsNeverWorseThanTheStart)
         if (erfuellt) {
             EXPECT_EQ(ergebnis.Antwort, 10) << "seed " << saat;
         }
-        if (ergebnis.Antwort == 10) {
+        if (ergebnis.Antwort == 10 && ergebnis.BestesIstStart) {
+            // The start stays the result only where it meets every limit
+            // with a smaller difference than the solver found.
+            EXPECT_TRUE(start.Zulaessig) << "seed " << saat;
+            EXPECT_TRUE(z.differenz < 0 || start.Differenz <= z.differenz) << "seed " << saat;
+            EXPECT_EQ(ergebnis.Modell, start.Modell) << "seed " << saat;
+        } else if (ergebnis.Antwort == 10) {
             ergebnis.Eintragen(c);
             Pruefen(*z.t, m, z.liste, z.umwahlen, z.differenz, z.obergrenze, "seed " + std::to_string(saat), false);
+            if (erfuellt) {
+                EXPECT_LE(ergebnis.Differenz, start.Differenz) << "seed " << saat;
+            }
+            // Never more students who must change than the heuristic's
+            // blocking where that meets every limit.
+            if (start.Zulaessig && (z.differenz < 0 || start.Differenz <= z.differenz)) {
+                EXPECT_LE(m.ZeigeUmwahlen()->Anzahl(), start.Umwahlen) << "seed " << saat;
+            }
         } else if (start.Zulaessig) {
             ASSERT_FALSE(ergebnis.Bestes.empty()) << "seed " << saat;
             EXPECT_LE(ergebnis.Differenz, start.Differenz) << "seed " << saat;
