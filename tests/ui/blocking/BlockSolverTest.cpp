@@ -410,6 +410,16 @@ TEST_F(BlockSolverTest, BilderFuerEinenBlickVonHand)
     Rechnen(gescheitert);
     QTest::qWait(50);
     EXPECT_TRUE(gescheitert.grab().save(ziel + QStringLiteral("-blocksolver-gescheitert.png")));
+
+    Codierer geschachtelt;
+    const qint64 y = geschachtelt.NeueVariable();
+    const qint64 v = geschachtelt.NeuerSchalter(Vorgabe::Verschachtelung, 0);
+    geschachtelt.Klausel(y);
+    geschachtelt.Klausel(-v, -y);
+    BlockSolver verschachtelt(geschachtelt);
+    Rechnen(verschachtelt);
+    QTest::qWait(50);
+    EXPECT_TRUE(verschachtelt.grab().save(ziel + QStringLiteral("-blocksolver-verschachtelung.png")));
 }
 
 } // namespace
