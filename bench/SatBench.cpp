@@ -593,7 +593,7 @@ int Saat()
 // seed), the others shuffled by the seeds after it. False when a run fails
 // its checks (the state then says why).
 bool ReiheMessen(benchmark::State& state, const Teilblockung& teilblockung, int schuelerzahl, int erste,
-               qint64 umwahlen, qint64 differenz, Startart startart, Messreihe& reihe)
+                 qint64 umwahlen, qint64 differenz, Startart startart, Messreihe& reihe)
 {
     const bool stufen = !qgetenv("KUVRA_SAT_BENCH_STUFEN").isEmpty();
     reihe = {};
@@ -676,7 +676,8 @@ void Jahrgang(benchmark::State& state)
 void Einfuehrungsphase(benchmark::State& state)
 {
     constexpr int schuelerzahl = 150;
-    Gruppe(state, Generieren(schuelerzahl, EFKursgroesse, 86), schuelerzahl, 0, 3, static_cast<Startart>(state.range(0)));
+    Gruppe(state, Generieren(schuelerzahl, EFKursgroesse, 86), schuelerzahl, 0, 3,
+           static_cast<Startart>(state.range(0)));
     state.counters["Ziel_s"] = 10;
 }
 

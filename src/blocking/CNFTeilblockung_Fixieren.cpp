@@ -64,7 +64,8 @@ std::vector<char> CNFTeilblockung::KurseGegeben() const
         for (qint64 j = 1; j <= gruppe->Kurszahl(); ++j) {
             std::vector<qint64> bloecke;
             for (const qint64 k : Zahlen(*gruppe->ZeigeKurs(j)->Bloecke))
-                if (k >= 1 && k <= zTeilblockung.Blockzahl && std::find(bloecke.begin(), bloecke.end(), k) == bloecke.end())
+                if (k >= 1 && k <= zTeilblockung.Blockzahl &&
+                    std::find(bloecke.begin(), bloecke.end(), k) == bloecke.end())
                     bloecke.push_back(k);
             gegeben[static_cast<size_t>(GlobaleKursnummer(g, j))] =
                 gruppe->Blockzahl >= 1 && static_cast<qint64>(bloecke.size()) >= gruppe->Blockzahl ? 1 : 0;

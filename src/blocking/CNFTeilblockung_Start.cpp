@@ -91,7 +91,8 @@ bool CNFTeilblockung::StartSetzen(const Teilblockung& blockung)
                 if (k >= 1 && k <= b)
                     bloecke.insert(k);
             const std::set<qint64> gesperrt = Zahlen(*kurs->GesperrteBloecke);
-            if (static_cast<qint64>(bloecke.size()) != gruppe->Blockzahl || !Teilmenge(Zahlen(*kurs->Bloecke), bloecke) ||
+            if (static_cast<qint64>(bloecke.size()) != gruppe->Blockzahl ||
+                !Teilmenge(Zahlen(*kurs->Bloecke), bloecke) ||
                 std::any_of(bloecke.begin(), bloecke.end(), [&](qint64 k) { return gesperrt.count(k) != 0; }))
                 return false;
             const qint64 c = GlobaleKursnummer(g, j);

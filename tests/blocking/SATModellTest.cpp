@@ -886,8 +886,9 @@ void StartEintragen(Codierer& c)
 // without nesting).
 TeilblockungPtr Ungeschachtelt(const Zahlen& ersteBloecke, const Zahlen& zweiteBloecke, const Zahlen& gesperrt = {})
 {
-    return Bauen(4, {G({1, 2}, 2, {K(ersteBloecke)}), G({3, 4}, 2, {K(zweiteBloecke, {}, gesperrt)}),
-                     G({1, 2, 3, 4}, 1, {K(), K()})});
+    return Bauen(4,
+                 {G({1, 2}, 2, {K(ersteBloecke)}), G({3, 4}, 2, {K(zweiteBloecke, {}, gesperrt)}),
+                  G({1, 2, 3, 4}, 1, {K(), K()})});
 }
 
 } // namespace

@@ -220,10 +220,12 @@ QString BlockSolver::Bestenbeschreibung(const SATErgebnis& stand) const
             .arg(zZielDifferenz);
     const QString heuristik = QStringLiteral("Es ist die Blockung der Heuristik");
     if (start.Zulaessig && zZielDifferenz >= 0)
-        return heuristik + QStringLiteral("; sie hält alle Vorgaben ein außer der Kursdifferenz: %1 statt höchstens %2.")
-                               .arg(stand.Differenz)
-                               .arg(zZielDifferenz);
-    return heuristik + QStringLiteral(" mit der Kursdifferenz %1 und %2 Umwahlen.").arg(stand.Differenz).arg(start.Umwahlen);
+        return heuristik +
+            QStringLiteral("; sie hält alle Vorgaben ein außer der Kursdifferenz: %1 statt höchstens %2.")
+                .arg(stand.Differenz)
+                .arg(zZielDifferenz);
+    return heuristik +
+        QStringLiteral(" mit der Kursdifferenz %1 und %2 Umwahlen.").arg(stand.Differenz).arg(start.Umwahlen);
 }
 
 void BlockSolver::PushButtonAbbrechen_Pressed()
@@ -244,9 +246,10 @@ void BlockSolver::reject()
         // The best blocking so far, the heuristic's until the run found a
         // better one, is the user's to keep.
         const SATErgebnis& stand = zLauf->Ergebnis();
-        if (!stand.Bestes.empty() && Modales::JaNein(QStringLiteral("Blockung rechnen"),
-                                                     QStringLiteral("Die beste bisher gefundene Blockung übernehmen?"),
-                                                     Bestenbeschreibung(stand))) {
+        if (!stand.Bestes.empty() &&
+            Modales::JaNein(QStringLiteral("Blockung rechnen"),
+                            QStringLiteral("Die beste bisher gefundene Blockung übernehmen?"),
+                            Bestenbeschreibung(stand))) {
             stand.BestesEintragen(zCodierer);
             QDialog::accept();
             return;
