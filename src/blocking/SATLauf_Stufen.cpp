@@ -142,10 +142,10 @@ SATErgebnis SATAufgabe::Loesen(SATSolver& solver, const Fortschritt& fortschritt
     // limit too stays the result where it has fewer course changes, or as
     // many and a smaller difference (without a difference limit the solver
     // measures none, and the start, balanced by the heuristic, stays).
+    const bool startLoest = mitStart && Start.Zulaessig && (ziel < 0 || Start.Differenz <= ziel);
     const auto loesung = [&] {
         ergebnis.Antwort = 10;
-        if (mitStart && Start.Zulaessig && (ziel < 0 || Start.Differenz <= ziel) &&
-            (Start.Umwahlen < wechsel ||
+        if (startLoest && (Start.Umwahlen < wechsel ||
              (Start.Umwahlen == wechsel && (Spannen.empty() || Start.Differenz < eigene)))) {
             ergebnis.Bestes = Start.Modell;
             ergebnis.Differenz = Start.Differenz;
@@ -158,6 +158,19 @@ SATErgebnis SATAufgabe::Loesen(SATSolver& solver, const Fortschritt& fortschritt
             if (fortschritt && neu)
                 fortschritt(ergebnis.Differenz);
         }
+        ergebnis.Modell = ergebnis.Bestes;
+        return ergebnis;
+    };
+
+    // A start that meets every limit is a solution, also where the solver
+    // proves that no blocking it may choose (whose courses nest, whose
+    // changers sit in no course) meets them.
+    const auto startAlsLoesung = [&] {
+        ergebnis.Antwort = 10;
+        ergebnis.Verletzt.clear();
+        ergebnis.Bestes = Start.Modell;
+        ergebnis.Differenz = Start.Differenz;
+        ergebnis.BestesIstStart = true;
         ergebnis.Modell = ergebnis.Bestes;
         return ergebnis;
     };
@@ -191,6 +204,8 @@ SATErgebnis SATAufgabe::Loesen(SATSolver& solver, const Fortschritt& fortschritt
             if (vorgabe.art != Vorgabe::Differenz && solver.Gescheitert(static_cast<int>(vorgabe.literal)))
                 ergebnis.Verletzt.push_back(vorgabe);
     }
+    if (antwort == 20 && startLoest)
+        return startAlsLoesung();
     if (antwort != 10) {
         ergebnis.Antwort = antwort;
         return ergebnis;
@@ -252,6 +267,8 @@ SATErgebnis SATAufgabe::Loesen(SATSolver& solver, const Fortschritt& fortschritt
                 return ergebnis;
             }
         }
+        if (startLoest)
+            return startAlsLoesung();
         ergebnis.Antwort = 20;
         return ergebnis;
     }

@@ -1045,3 +1045,43 @@ TEST(SATModell, ARunFromTheHeuristicsStartIsNeverWorseThanTheStart)
     }
     EXPECT_GT(gestartet, 30);
 }
+
+// A start that meets every limit is the result also where no blocking the
+// solver may choose does: there a student who must change sits in no
+// course, here student 4, who cannot take both X and Y, stays in X and in
+// a course of G, which keeps G's courses even.
+TEST(SATModell, AStartThatMeetsEveryLimitIsTheResultWhereTheSolverFindsNone)
+{
+    UmgebungGuard u;
+    u->Schueler = {1, 2, 3, 4};
+    const auto bauen = [](bool gemacht) {
+        return Bauen(3,
+                     {G({1, 2, 3, 4}, 1, {K(gemacht ? Zahlen {2} : Zahlen {}), K(gemacht ? Zahlen {3} : Zahlen {})}),
+                      G({4}, 1, {K({1})}), G({4}, 1, {K({1})})});
+    };
+    const TeilblockungPtr t = bauen(false);
+    const TeilblockungPtr gemacht = bauen(true);
+    gemacht->KursgruppeZeigen(0)->ZeigeKurs(1)->Schueler->Setzen(QStringLiteral("1,2"));
+    gemacht->KursgruppeZeigen(0)->ZeigeKurs(2)->Schueler->Setzen(QStringLiteral("3,4"));
+    gemacht->KursgruppeZeigen(1)->ZeigeKurs(1)->Schueler->Setzen(QStringLiteral("4"));
+    Codierer c;
+    CNFTeilblockung m(*t, c, 1, 0, -1);
+    ASSERT_TRUE(m.StartSetzen(*gemacht));
+    EXPECT_TRUE(c.Start().Zulaessig);
+    EXPECT_EQ(c.Start().Differenz, 0);
+    EXPECT_EQ(c.Start().Umwahlen, 1);
+    SATSolver solver;
+    const SATErgebnis ergebnis = SATAufgabe::AusCodierer(c).Loesen(solver);
+    ASSERT_EQ(ergebnis.Antwort, 10);
+    EXPECT_TRUE(ergebnis.BestesIstStart);
+    EXPECT_TRUE(ergebnis.Verletzt.empty());
+    ergebnis.Eintragen(c);
+    EXPECT_EQ(Elemente(*m.ZeigeSchueler(0, 2)), Zahlen({3, 4}));
+    EXPECT_EQ(Elemente(*m.ZeigeUmwahlen()), Zahlen({4}));
+
+    // Without the start the same limits have no blocking.
+    Codierer ohne;
+    const CNFTeilblockung n(*t, ohne, 1, 0, -1);
+    SATSolver zweiter;
+    EXPECT_EQ(SATAufgabe::AusCodierer(ohne).Loesen(zweiter).Antwort, 20);
+}

@@ -192,6 +192,9 @@ void BlockSolver::Fertig(const SATErgebnis& ergebnis)
         QString text = Laufzeit();
         if (ergebnis.Differenz >= 0 && zZielDifferenz >= 0)
             text += QStringLiteral(" – Kursdifferenz %1").arg(ergebnis.Differenz);
+        // The heuristic's blocking met every limit and the solver found none better.
+        if (ergebnis.BestesIstStart)
+            text += QStringLiteral(" – die Blockung der Heuristik");
         zStand->setText(text);
     } else if (ergebnis.Antwort == 20) {
         Sprachausgabe::Sprechen(KeineLoesungText());
