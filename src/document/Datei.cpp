@@ -660,11 +660,16 @@ void Datei::Schliessen()
         zDateiOffen = false;
         return;
     }
-    if (Modales::JaNein(QStringLiteral("Datei sichern?"),
-                        QStringLiteral("Soll die aktuell geöffnete Datei gesichert werden?"), QString())) {
+    switch (Modales::JaNeinAbbrechen(QStringLiteral("Datei sichern?"),
+                                     QStringLiteral("Soll die aktuell geöffnete Datei gesichert werden?"), QString())) {
+    case DialogKnopf::Standard:
         Speichern();
         zDateiOffen = Geaendert;
         return;
+    case DialogKnopf::Abbrechen:
+        // The document stays open and changed, as after a failed save.
+        return;
+    case DialogKnopf::Alternativ: break;
     }
     zDateiOffen = false;
     Geaendert = false;

@@ -52,18 +52,29 @@ void FormularDrucker::EintragenDruck(const Textrechteck& objekt)
     zTextfeld.EintragenDruck(objekt.ZeigeStilText(), objekt.Breite, objekt.Hoehe, ziel);
 }
 
+QString FormularDrucker::Hindernis(const Formular& formular, const QString& name)
+{
+    const FormularSetup& setup = formular.ZeigeFormularSetup();
+    if (setup.SeitenBreite <= 0 || setup.SeitenHoehe <= 0 || setup.DruckHoehe <= 0)
+        return QStringLiteral("Das Formular »%1« kann nicht gedruckt werden: es hat kein Seitenformat. Legen Sie das "
+                              "Seitenformat im Formular-Designer fest und sichern Sie das Formular.")
+            .arg(name);
+    if (!FormularMasse::Berechnen(formular).Druckbar())
+        return QStringLiteral("Das Formular »%1« kann nicht gedruckt werden: sein Datenbereich lässt keinen Platz "
+                              "für eine Schülerin oder einen Schüler zwischen Kopf- und Fußbereich.")
+            .arg(name);
+    return QString();
+}
+
 bool FormularDrucker::FormularDrucken(Formular& formular, const Auswahlliste& auswahl, const QString& name,
                                       QString& meldung)
 {
     meldung.clear();
     formular.AktuelleSeitenNummer = 1;
-    const FormularMasse masse = FormularMasse::Berechnen(formular);
-    if (!masse.Druckbar()) {
-        meldung = QStringLiteral("Das Formular »%1« kann nicht gedruckt werden: sein Datenbereich lässt keinen Platz "
-                                 "für eine Schülerin oder einen Schüler zwischen Kopf- und Fußbereich.")
-                      .arg(name);
+    meldung = Hindernis(formular, name);
+    if (!meldung.isEmpty())
         return false;
-    }
+    const FormularMasse masse = FormularMasse::Berechnen(formular);
     DruckFlaeche* flaeche = ZeigeDruckGrafik();
     if (!flaeche) {
         meldung =
@@ -103,7 +114,17 @@ bool FormularDrucker::FormularDrucken(Formular& formular, const Auswahlliste& au
                     NaechsteSeite();
                 const qint64 erster = (j - 1) * n + 1;
                 const qint64 letzter = std::min(j * n, anzahl);
-                kopf.Drucken(ziel, &formular);
+                // A sheet of one student gives head and foot that student;
+                // a sheet of several has no one student for them.
+                const qint64 einzeln =
+                    n == 1 ? static_cast<qint64>(std::trunc(gruppe->Element(erster).toDouble())) : 0;
+                const auto randDrucken = [&](FormularBereich& bereich) {
+                    if (n == 1)
+                        bereich.DruckenFuer(ziel, einzeln, erster, &formular);
+                    else
+                        bereich.Drucken(ziel, &formular);
+                };
+                randDrucken(kopf);
                 for (qint64 v = 1; v <= letzter - erster + 1; ++v) {
                     // Menge counts its elements from 1.
                     const qint64 id = static_cast<qint64>(std::trunc(gruppe->Element(erster + v - 1).toDouble()));
@@ -118,7 +139,7 @@ bool FormularDrucker::FormularDrucken(Formular& formular, const Auswahlliste& au
                                         weiss);
                     }
                 }
-                fuss.Drucken(ziel, &formular);
+                randDrucken(fuss);
                 kopf.OriginalWiederherstellen();
                 daten.OriginalWiederherstellen();
                 fuss.OriginalWiederherstellen();

@@ -57,6 +57,11 @@ public:
     // the file (name). The job is not ended here (Drucken).
     bool FormularDrucken(Formular& formular, const Auswahlliste& auswahl, const QString& name, QString& meldung);
 
+    // Why the form of that file (name) cannot be printed, as the German
+    // message: no page format, or a data area without room for a student
+    // between head and foot; empty when it can be printed.
+    static QString Hindernis(const Formular& formular, const QString& name);
+
 private:
     Formularfeld& zTextfeld;
 };

@@ -524,6 +524,20 @@ TEST_F(DokumentTest, SchliessenFragtNurBeiAenderungen)
     ASSERT_EQ(rec->Anfragen.size(), 1);
     EXPECT_EQ(rec->Anfragen.first().Titel, "Datei sichern?");
     EXPECT_EQ(rec->Anfragen.first().Nachricht, "Soll die aktuell geöffnete Datei gesichert werden?");
+
+    // "Abbrechen" leaves the changed document open; a new one does not come.
+    ASSERT_TRUE(Oeffne(Bytes()));
+    KUVRADaten::DateiGeaendert();
+    const DateiPtr offen = KUVRADaten::aktuelleDatei;
+    rec->Antworten = {DialogKnopf::Abbrechen};
+    EXPECT_FALSE(KUVRADaten::DateiGeschlossen());
+    EXPECT_TRUE(offen->Geoeffnet());
+    EXPECT_TRUE(offen->Geaendert);
+    rec->Antworten = {DialogKnopf::Abbrechen};
+    KUVRADaten::DateiNeu();
+    EXPECT_EQ(KUVRADaten::aktuelleDatei, offen);
+    EXPECT_TRUE(offen->Geoeffnet());
+    EXPECT_TRUE(rec->SpeicherAnfragen.isEmpty());
 }
 
 TEST_F(DokumentTest, NameOhneEndung)

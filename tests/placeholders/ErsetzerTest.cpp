@@ -130,6 +130,32 @@ TEST_F(Platzhalterfixtur, Schuelerdaten)
     EXPECT_EQ(Daten(QStringLiteral("volljährig")), QStringLiteral("Nein"));
 }
 
+TEST_F(Platzhalterfixtur, DieHalbjahresangabenBrauchenKeinenSchueler)
+{
+    // A form's head and foot print without a student: the values of the
+    // school's learning periods and the rule file's half-years are the same
+    // for every student; the student's own values stay empty.
+    const Fall faelle[] = {
+        {"Klasse-0", "K3"},
+        {"Klasse-4", "K4"},
+        {"Stufe-4", "14"},
+        {"Lernabschnitt-4", "2024"},
+        {"Halbjahr-4", "2"},
+        {"LABezeichnung-4", "Abschnitt 4"},
+        {"HalbjahrKurz-akt", "H3"},
+        {"HalbjahrBezeichnung-4", "Qualifikationsphase 1 - 2.Halbjahr"},
+        {"Klasse", ""},
+        {"Summe Fehlstd-0", ""},
+        {"Bemerkungen-0", ""},
+        {"Name", ""},
+        {"Abiturfach-A2", ""},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(FormularBausteine::ErsetzeDatenBaustein(QString::fromUtf8(f.rumpf), nullptr, 0),
+                  QString::fromUtf8(f.wert))
+            << f.rumpf;
+}
+
 TEST_F(Platzhalterfixtur, Abiturfachdaten)
 {
     const Fall zweitesFach[] = {

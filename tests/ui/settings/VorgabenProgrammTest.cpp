@@ -3,6 +3,8 @@
 #include "core/Datenstrom.h"
 #include "core/Hilfsmittel.h"
 #include "core/Menge.h"
+#include "document/BasisEinstellungen.h"
+#include "placeholders/FormularBausteine.h"
 #include "settings/PortavoEinstellungen.h"
 #include "settings/ZeugnisEinstellungen.h"
 #include "rules/Fach.h"
@@ -28,6 +30,7 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -197,6 +200,45 @@ TEST_F(VorgabenfensterTest, AllgemeinFragtBeimWechselnUndSchreibt)
     const Gelesen g = Zurueckgelesen();
     EXPECT_EQ(g.Programm->ErsterDialog, 2);
     EXPECT_EQ(g.Programm->KursDefizitGrenzeQ, 71);
+}
+
+TEST_F(VorgabenfensterTest, DerNameDerSchuleGehtInDieProgrammeinstellungenUndInDenDruck)
+{
+    BasisEinstellungen::SetzeSchulname(QString());
+    VorgabenProgramm* f = Oeffnen();
+    ASSERT_TRUE(f);
+    AllgemeinSeite* s = f->SeiteAllgemein;
+    EXPECT_EQ(s->LabelSchulname->text(), QStringLiteral("Name der Schule"));
+    EXPECT_EQ(s->LabelSchulname->buddy(), s->TextFieldSchulname);
+    EXPECT_TRUE(s->TextFieldSchulname->isVisible());
+    EXPECT_TRUE(s->TextFieldSchulname->text().isEmpty());
+    EXPECT_TRUE(f->PagePanelEinstellungen->rect().contains(s->TextFieldSchulname->geometry()));
+
+    // Typed and saved, the name is the program's at once: "<Schule>" prints
+    // it; the document is not changed by it.
+    KUVRADaten::aktuelleDatei->Geaendert = false;
+    QTest::keyClicks(s->TextFieldSchulname, QStringLiteral("  Gymnasium am Rhein "));
+    EXPECT_TRUE(f->zToolSpeichern->isEnabled());
+    Klick(f, f->zToolSpeichern);
+    EXPECT_TRUE(rec->Anfragen.isEmpty());
+    EXPECT_FALSE(f->zToolSpeichern->isEnabled());
+    EXPECT_EQ(BasisEinstellungen::Schulname(), QStringLiteral("Gymnasium am Rhein"));
+    EXPECT_EQ(FormularBausteine::ErsetzeBausteineImText(QStringLiteral("Schule: <Schule>"), nullptr),
+              QStringLiteral("Schule: Gymnasium am Rhein"));
+    EXPECT_FALSE(KUVRADaten::aktuelleDatei->Geaendert);
+
+    // Leaving the pane with a changed name asks as for the other values;
+    // "Nein" keeps the stored name.
+    s->TextFieldSchulname->clear();
+    rec->Antworten = {DialogKnopf::Alternativ};
+    Klick(f, f->zToolFach);
+    ASSERT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(BasisEinstellungen::Schulname(), QStringLiteral("Gymnasium am Rhein"));
+    // The pane shows the stored name again when it comes back.
+    Klick(f, f->zToolAllgemein);
+    EXPECT_EQ(s->TextFieldSchulname->text(), QStringLiteral("Gymnasium am Rhein"));
+    EXPECT_FALSE(f->zToolSpeichern->isEnabled());
+    BasisEinstellungen::SetzeSchulname(QString());
 }
 
 TEST_F(VorgabenfensterTest, FaecherlisteWirdEinmalSchmalerUndEntfernenFragtEinmal)
