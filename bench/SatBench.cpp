@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -32,8 +33,9 @@
 // courses are then evened out as in "Jahrgang" below. "Blocken"
 // computes a new blocking and distribution, "Verteilen" distributes into the
 // planted blocks (pinned). The arguments are the change and difference
-// limits (-1: none). Each runs on the planted order of the student list and
-// two shuffled ones and reports the slowest.
+// limits (-1: none) and how the run starts (Startart: without a start, or
+// from the heuristic's blocking as the blocking window starts it). Each runs
+// on the planted order of the student list and shuffled ones.
 //
 // "Jahrgang": year groups of 100 to 300 students with the subject choices of
 // an upper stage (German, mathematics, sport and a religion or philosophy
@@ -41,10 +43,17 @@
 // sciences, the social sciences, an art), 12 blocks and a planted blocking
 // with courses of at most 28 and parallel courses that differ by at most
 // two, solved with the dialog's starting limits 0, 3 and 29, and without a
-// difference limit with 0 or 5 changes. Each runs on three shuffled orders
-// of the student list and reports the slowest.
+// difference limit with 0 or 5 changes. "Einfuehrungsphase": the same
+// choices in smaller courses, 150 students in 86 courses, without pins, with
+// the starting limits. Each runs on shuffled orders of the student list.
 //
-// KUVRA_SAT_BENCH_REIHENFOLGEN sets the number of orders (default three).
+// The order of the student list, not the encoding, moves the solver's
+// course: every benchmark reports the median (Median_s) and the worst
+// (Schlechteste_s) time over its orders, the figures of the worst run, and
+// how many runs ended with more course changes than the heuristic's start
+// (MehrUmwahlenAlsHeuristik). KUVRA_SAT_BENCH_REIHENFOLGEN sets the number
+// of orders (default five), KUVRA_SAT_BENCH_SAAT the seed of the first
+// shuffled order (default 1; the others take the seeds after it).
 //
 // A run that takes longer than KUVRA_SAT_BENCH_GRENZE seconds (default 120)
 // is stopped and reported with Abgebrochen = 1. With KUVRA_SAT_BENCH_STUFEN
@@ -56,6 +65,9 @@ constexpr int Blockzahl = 12;
 constexpr qint64 Obergrenze = 29;
 // The goal of the planted 150 for encoding and solving together.
 constexpr double ZielSekunden = 2.0;
+// The course size the introductory year's subjects are divided by, for
+// about 86 courses for its 150 students.
+constexpr double EFKursgroesse = 19;
 
 class Jahrgang : public BlockungsUmgebung
 {
@@ -133,12 +145,12 @@ Pflanzung Anlegen(const std::vector<int>& kurszahlen, const std::vector<Pflanze>
                                                    QString(), std::make_shared<Menge>(QStringLiteral("3")), 1,
                                                    std::make_shared<Menge>(ids.join(QLatin1Char(','))), Blockzahl);
         gruppe->Blockzahl = 1;
-        for (int j = 0; j < kurszahlen[g]; ++j, ++naechster) {
-            auto kurs = std::make_shared<KursDaten>(1, gruppe->Fach);
+        // The courses as the course editor adds them, with the estimate of
+        // students per course by which the heuristic spreads them.
+        gruppe->AendereKurszahl(kurszahlen[g]);
+        for (int j = 1; j <= kurszahlen[g]; ++j, ++naechster)
             if (bloeckeBehalten)
-                kurs->Bloecke->Einfuegen(kurse[naechster].block);
-            gruppe->KursAnfuegen(kurs);
-        }
+                gruppe->ZeigeKurs(j)->Bloecke->Einfuegen(kurse[naechster].block);
         p.teilblockung->Kursgruppenliste->Anfuegen(gruppe);
     }
     return p;
@@ -265,14 +277,15 @@ constexpr Fach Faecher[] = {
 constexpr int Wahlen = 8;
 
 // A generated year group: every student's subjects are drawn first; each
-// subject gets ceil(takers / 26) courses, placed in blocks so that parallel
-// courses lie in different blocks; then every student is put into the
+// subject gets ceil(takers / kursgroesse) courses (and the subjects with the
+// largest courses one more, up to gesamtkurse in all), placed in blocks so that
+// parallel courses lie in different blocks; then every student is put into the
 // emptiest course of each of his subjects in a block still free for him. A
 // subject he cannot place in a free block is dropped from his choice, and
 // the groups are evened out by moving students between parallel courses or,
 // where no move helps, by dropping the choice of a student of the largest
 // course, until parallel courses differ by at most two.
-Pflanzung Generieren(int schuelerzahl)
+Pflanzung Generieren(int schuelerzahl, double kursgroesse = 26, int gesamtkurse = 0)
 {
     constexpr size_t hoechstens = 28;
     std::mt19937_64 zufall(static_cast<unsigned>(4711 + schuelerzahl));
@@ -314,10 +327,20 @@ Pflanzung Generieren(int schuelerzahl)
 
     std::vector<Pflanze> kurse;
     std::vector<int> kurszahlen;
+    for (int f = 0; f < fachzahl; ++f)
+        kurszahlen.push_back(static_cast<int>(std::ceil(nehmer[static_cast<size_t>(f)] / kursgroesse)));
+    // Up to the number of courses asked for, the subject with the largest
+    // courses gets one more.
+    while (std::accumulate(kurszahlen.begin(), kurszahlen.end(), 0) < gesamtkurse) {
+        size_t groesste = 0;
+        for (size_t f = 1; f < kurszahlen.size(); ++f)
+            if (nehmer[f] * (kurszahlen[groesste] + 1) > nehmer[groesste] * (kurszahlen[f] + 1))
+                groesste = f;
+        ++kurszahlen[groesste];
+    }
     std::vector<std::vector<int>> kurseDesFachs(static_cast<size_t>(fachzahl));
     for (int f = 0; f < fachzahl; ++f) {
-        const int anzahl = nehmer[static_cast<size_t>(f)] == 0 ? 0 : (nehmer[static_cast<size_t>(f)] + 25) / 26;
-        kurszahlen.push_back(anzahl);
+        const int anzahl = kurszahlen[static_cast<size_t>(f)];
         std::vector<int> bloecke(Blockzahl);
         std::iota(bloecke.begin(), bloecke.end(), 1);
         std::shuffle(bloecke.begin(), bloecke.end(), zufall);
@@ -397,6 +420,8 @@ private:
 
 struct Messung
 {
+    // The heuristic's blocking and distribution as the start (0 without).
+    double heuristik = 0;
     double kodieren = 0;
     double loesen = 0;
     qint64 variablen = 0;
@@ -407,17 +432,36 @@ struct Messung
     qint64 umwahlen = 0;
     qint64 differenz = 0;
     qint64 groessterKurs = 0;
+    // The heuristic's course changes and difference (-1: no start).
+    qint64 heuristikUmwahlen = -1;
+    qint64 heuristikDifferenz = -1;
+    double Gesamt() const { return heuristik + kodieren + loesen; }
 };
 
-Messung Messen(const Teilblockung& teilblockung, qint64 umwahlen, qint64 differenz, qint64 obergrenze)
+// How a run starts: from nothing (as before the heuristic's start), from
+// the heuristic's blocking as the blocking window starts it (the solver's
+// default settings), or from it with the solver's settings for models
+// (SATSolver::Modellsuche).
+enum class Startart { Ohne = 0, Heuristik = 1, HeuristikModellsuche = 2 };
+
+Messung Messen(const Teilblockung& teilblockung, qint64 umwahlen, qint64 differenz, qint64 obergrenze,
+               Startart startart)
 {
     Messung m;
     auto start = std::chrono::steady_clock::now();
     Codierer codierer;
-    const CNFTeilblockung modell(teilblockung, codierer, umwahlen, differenz, obergrenze);
+    CNFTeilblockung modell(teilblockung, codierer, umwahlen, differenz, obergrenze);
     m.kodieren = Sekunden(start);
     m.variablen = codierer.AnzahlVariable();
     m.klauseln = codierer.MaxKlausel() + 1;
+    if (startart != Startart::Ohne) {
+        start = std::chrono::steady_clock::now();
+        if (modell.HeuristikAlsStart()) {
+            m.heuristikUmwahlen = codierer.Start().Umwahlen;
+            m.heuristikDifferenz = codierer.Start().Differenz;
+        }
+        m.heuristik = Sekunden(start);
+    }
     start = std::chrono::steady_clock::now();
     SATSolver solver;
     {
@@ -425,7 +469,9 @@ Messung Messen(const Teilblockung& teilblockung, qint64 umwahlen, qint64 differe
         // With KUVRA_SAT_BENCH_STUFEN set, every step's difference and time
         // go to stderr, to see which step the time goes to.
         const bool stufen = !qgetenv("KUVRA_SAT_BENCH_STUFEN").isEmpty();
-        const SATErgebnis ergebnis = SATAufgabe::AusCodierer(codierer).Loesen(solver, [&](qint64 d) {
+        SATAufgabe aufgabe = SATAufgabe::AusCodierer(codierer);
+        aufgabe.StartModellsuche = startart == Startart::HeuristikModellsuche;
+        const SATErgebnis ergebnis = aufgabe.Loesen(solver, [&](qint64 d) {
             if (stufen)
                 std::fprintf(stderr, "  Stufe: Differenz %lld nach %.2f s\n", static_cast<long long>(d),
                              Sekunden(start));
@@ -454,18 +500,59 @@ Messung Messen(const Teilblockung& teilblockung, qint64 umwahlen, qint64 differe
     return m;
 }
 
-// The figures of the run that is reported (the slowest order's).
-void Eintragen(benchmark::State& state, const Messung& m)
+// The runs on every order of the student list.
+struct Messreihe
 {
+    std::vector<Messung> laeufe;
+
+    const Messung& Langsamste() const
+    {
+        return *std::max_element(laeufe.begin(), laeufe.end(),
+                                 [](const Messung& a, const Messung& b) { return a.Gesamt() < b.Gesamt(); });
+    }
+    double Median() const
+    {
+        std::vector<double> zeiten;
+        for (const Messung& m : laeufe)
+            zeiten.push_back(m.Gesamt());
+        std::sort(zeiten.begin(), zeiten.end());
+        const size_t n = zeiten.size();
+        return n == 0 ? 0 : n % 2 == 1 ? zeiten[n / 2] : (zeiten[n / 2 - 1] + zeiten[n / 2]) / 2;
+    }
+};
+
+// The figures of the slowest order's run, the median and the worst time of
+// all orders, and how the runs compare with the heuristic's start.
+void Eintragen(benchmark::State& state, const Messreihe& reihe)
+{
+    if (reihe.laeufe.empty())
+        return;
+    const Messung& m = reihe.Langsamste();
     state.counters["Variablen"] = static_cast<double>(m.variablen);
     state.counters["Klauseln"] = static_cast<double>(m.klauseln);
+    state.counters["Heuristik_s"] = m.heuristik;
     state.counters["Kodieren_s"] = m.kodieren;
     state.counters["Loesen_s"] = m.loesen;
-    state.counters["KodierenLoesen_s"] = m.kodieren + m.loesen;
-    state.counters["Abgebrochen"] = m.abgebrochen ? 1 : 0;
+    state.counters["KodierenLoesen_s"] = m.Gesamt();
+    state.counters["Median_s"] = reihe.Median();
+    state.counters["Schlechteste_s"] = m.Gesamt();
+    state.counters["Reihenfolgen"] = static_cast<double>(reihe.laeufe.size());
+    qint64 abgebrochen = 0;
+    qint64 schlechter = 0;
+    for (const Messung& lauf : reihe.laeufe) {
+        abgebrochen += lauf.abgebrochen ? 1 : 0;
+        // A run that ended with more course changes than the heuristic's
+        // start (or was stopped) has not kept the promise of the start.
+        if (lauf.heuristikUmwahlen >= 0 && lauf.antwort == 10 && lauf.umwahlen > lauf.heuristikUmwahlen)
+            ++schlechter;
+    }
+    state.counters["Abgebrochen"] = static_cast<double>(abgebrochen);
+    state.counters["MehrUmwahlenAlsHeuristik"] = static_cast<double>(schlechter);
     state.counters["Umwahlen"] = static_cast<double>(m.umwahlen);
     state.counters["Differenz"] = static_cast<double>(m.differenz);
     state.counters["GroessterKurs"] = static_cast<double>(m.groessterKurs);
+    state.counters["HeuristikUmwahlen"] = static_cast<double>(m.heuristikUmwahlen);
+    state.counters["HeuristikDifferenz"] = static_cast<double>(m.heuristikDifferenz);
 }
 
 bool Gueltig(benchmark::State& state, const Messung& m, qint64 umwahlen, qint64 differenz, qint64 obergrenze)
@@ -484,49 +571,62 @@ bool Gueltig(benchmark::State& state, const Messung& m, qint64 umwahlen, qint64 
     return true;
 }
 
-// The number of student orders a run is measured on: three unless
+// The number of student orders a run is measured on: five unless
 // KUVRA_SAT_BENCH_REIHENFOLGEN says otherwise.
 int Reihenfolgen()
 {
     const int zahl = qgetenv("KUVRA_SAT_BENCH_REIHENFOLGEN").toInt();
-    return zahl > 0 ? zahl : 3;
+    return zahl > 0 ? zahl : 5;
 }
 
-// Measures the part-blocking on Reihenfolgen() orders of the student list
-// from order erste on (0: the list as planted) and keeps the slowest run in
-// langsamste. False when a run fails its checks (the state then says why).
-bool Langsamste(benchmark::State& state, const Teilblockung& teilblockung, int schuelerzahl, int erste,
-                qint64 umwahlen, qint64 differenz, Messung& langsamste)
+// The seed of the first shuffled order; the further orders take the seeds
+// after it. KUVRA_SAT_BENCH_SAAT sets it (default 1), so that any order can
+// be measured again.
+int Saat()
+{
+    const int saat = qgetenv("KUVRA_SAT_BENCH_SAAT").toInt();
+    return saat > 0 ? saat : 1;
+}
+
+// Measures the part-blocking on Reihenfolgen() orders of the student list,
+// the first one given by erste (0: the list as planted, otherwise the
+// seed), the others shuffled by the seeds after it. False when a run fails
+// its checks (the state then says why).
+bool ReiheMessen(benchmark::State& state, const Teilblockung& teilblockung, int schuelerzahl, int erste,
+                 qint64 umwahlen, qint64 differenz, Startart startart, Messreihe& reihe)
 {
     const bool stufen = !qgetenv("KUVRA_SAT_BENCH_STUFEN").isEmpty();
-    langsamste = {};
+    reihe = {};
     for (int reihenfolge = erste; reihenfolge < erste + Reihenfolgen(); ++reihenfolge) {
         Reihenfolge(schuelerzahl, reihenfolge);
-        const Messung m = Messen(teilblockung, umwahlen, differenz, Obergrenze);
+        const Messung m = Messen(teilblockung, umwahlen, differenz, Obergrenze, startart);
         if (!Gueltig(state, m, umwahlen, differenz, Obergrenze))
             return false;
         if (stufen)
-            std::fprintf(stderr, "Reihenfolge %d: %.2f s\n", reihenfolge, m.kodieren + m.loesen);
-        if (m.kodieren + m.loesen >= langsamste.kodieren + langsamste.loesen)
-            langsamste = m;
+            std::fprintf(stderr, "Reihenfolge %d: %.2f s (Heuristik %.2f s: %lld Umwahlen, Differenz %lld)\n",
+                         reihenfolge, m.Gesamt(), m.heuristik, static_cast<long long>(m.heuristikUmwahlen),
+                         static_cast<long long>(m.heuristikDifferenz));
+        reihe.laeufe.push_back(m);
     }
     return true;
 }
 
 // The planted year group under the change and difference limits range(0)
-// and range(1) (-1: none) and at most 29, once on each order of the student
-// list (the first in the planted order); the figures are the slowest order's.
+// and range(1) (-1: none) and at most 29, started as range(2) gives
+// (Startart), on each order of the student list: the planted order first
+// (with KUVRA_SAT_BENCH_SAAT the seed before it instead), then shuffled ones.
 void Planted150(benchmark::State& state, bool bloeckeBehalten)
 {
     const qint64 umwahlen = state.range(0);
     const qint64 differenz = state.range(1);
+    const auto startart = static_cast<Startart>(state.range(2));
     Reihenfolge(150, 0);
     const Pflanzung p = Pflanzen150(bloeckeBehalten);
-    Messung langsamste;
+    Messreihe reihe;
     for (auto _ : state)
-        if (!Langsamste(state, *p.teilblockung, 150, 0, umwahlen, differenz, langsamste))
+        if (!ReiheMessen(state, *p.teilblockung, 150, Saat() - 1, umwahlen, differenz, startart, reihe))
             return;
-    Eintragen(state, langsamste);
+    Eintragen(state, reihe);
     state.counters["Ziel_s"] = ZielSekunden;
     state.counters["GepflanztGroessterKurs"] = p.groessterKurs;
     state.counters["GepflanztDifferenz"] = p.differenz;
@@ -542,21 +642,14 @@ void Verteilen(benchmark::State& state)
     Planted150(state, true);
 }
 
-// The generated year group of range(0) students under the change and
-// difference limits range(1) and range(2) (-1: none) and at most 29, once on
-// each of three shuffled orders of the student list; the figures are the
-// slowest order's.
-void Jahrgang(benchmark::State& state)
+void Gruppe(benchmark::State& state, const Pflanzung& p, int schuelerzahl, qint64 umwahlen, qint64 differenz,
+            Startart startart)
 {
-    const int schuelerzahl = static_cast<int>(state.range(0));
-    const qint64 umwahlen = state.range(1);
-    const qint64 differenz = state.range(2);
-    const Pflanzung p = Generieren(schuelerzahl);
-    Messung langsamste;
+    Messreihe reihe;
     for (auto _ : state)
-        if (!Langsamste(state, *p.teilblockung, schuelerzahl, 1, umwahlen, differenz, langsamste))
+        if (!ReiheMessen(state, *p.teilblockung, schuelerzahl, Saat(), umwahlen, differenz, startart, reihe))
             return;
-    Eintragen(state, langsamste);
+    Eintragen(state, reihe);
     qint64 kurse = 0;
     for (qint64 g = 0; g <= p.teilblockung->KursgruppenMax(); ++g)
         kurse += p.teilblockung->KursgruppeZeigen(g)->Kurszahl();
@@ -565,19 +658,59 @@ void Jahrgang(benchmark::State& state)
     state.counters["GepflanztDifferenz"] = p.differenz;
 }
 
+// The generated year group of range(0) students under the change and
+// difference limits range(1) and range(2) (-1: none) and at most 29, started
+// as range(3) gives, on shuffled orders of the student list (the seeds from
+// KUVRA_SAT_BENCH_SAAT on).
+void Jahrgang(benchmark::State& state)
+{
+    const int schuelerzahl = static_cast<int>(state.range(0));
+    Gruppe(state, Generieren(schuelerzahl), schuelerzahl, state.range(1), state.range(2),
+           static_cast<Startart>(state.range(3)));
+}
+
+// A year group shaped like an introductory year without pinned courses:
+// 150 students, 86 courses (smaller ones than in the qualification years),
+// 12 blocks, with the dialog's starting limits 0, 3 and 29, started as
+// range(0) gives. The goal: perfect in under Ziel_s on every order tried.
+void Einfuehrungsphase(benchmark::State& state)
+{
+    constexpr int schuelerzahl = 150;
+    Gruppe(state, Generieren(schuelerzahl, EFKursgroesse, 86), schuelerzahl, 0, 3,
+           static_cast<Startart>(state.range(0)));
+    state.counters["Ziel_s"] = 10;
+}
+
 } // namespace
 
-BENCHMARK(Blocken)->Args({0, -1})->Args({5, -1})->Args({0, 3})->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(Verteilen)->Args({0, -1})->Args({5, -1})->Args({0, 3})->Unit(benchmark::kMillisecond)->Iterations(1);
+// The last argument is the Startart: 0 without a start (the reference), 1
+// from the heuristic's blocking as the blocking window runs, 2 the same with
+// the solver's settings for models.
+BENCHMARK(Einfuehrungsphase)->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(Blocken)
+    ->Args({0, -1, 1})
+    ->Args({5, -1, 1})
+    ->Args({0, 3, 1})
+    ->Args({0, 3, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(Verteilen)
+    ->Args({0, -1, 1})
+    ->Args({5, -1, 1})
+    ->Args({0, 3, 1})
+    ->Args({0, 3, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(Jahrgang)
-    ->Args({100, 0, 3})
-    ->Args({150, 0, 3})
-    ->Args({200, 0, 3})
-    ->Args({300, 0, 3})
-    ->Args({150, 0, -1})
-    ->Args({300, 0, -1})
-    ->Args({150, 5, -1})
-    ->Args({200, 5, -1})
+    ->Args({100, 0, 3, 1})
+    ->Args({150, 0, 3, 1})
+    ->Args({200, 0, 3, 1})
+    ->Args({300, 0, 3, 1})
+    ->Args({150, 0, 3, 0})
+    ->Args({150, 0, -1, 1})
+    ->Args({300, 0, -1, 1})
+    ->Args({150, 5, -1, 1})
+    ->Args({200, 5, -1, 1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

@@ -80,7 +80,7 @@ CNFTeilblockung::Umfang CNFTeilblockung::Abschaetzen(const Teilblockung& teilblo
         }
     }
     // The constant, x, p, u, the seats and the switches.
-    u.variablen += 1 + n * b + n * n + s + sitze + 4;
+    u.variablen += 1 + n * b + n * n + s + sitze + 5;
     u.klauseln += 1 + festgelegt;
     // Blocks per course, the change limit.
     const Zaehlerumfang bloecke = Zaehler(b, b + 1);
@@ -141,6 +141,7 @@ CNFTeilblockung::CNFTeilblockung(const Teilblockung& teilblockung, Codierer& cod
     // run can solve without the difference first and name the limits that
     // leave no solution.
     zUmwahlMax = maxUmwahlen;
+    zMaxKurs = maxKursteilnehmer;
     if (maxUmwahlen >= 0 && schuelerzahl > maxUmwahlen)
         zUmwahlSchalter = codierer.NeuerSchalter(Vorgabe::Umwahlen, maxUmwahlen);
     zUmwahlen->Codieren(maxUmwahlen, zUmwahlSchalter);
@@ -186,7 +187,12 @@ void CNFTeilblockung::Codieren()
 
     // Two courses that meet in a block are nested: the blocks of the one
     // with fewer blocks lie within those of the other; courses that do not
-    // meet lie in disjoint blocks. p(i, j) is true when they meet.
+    // meet lie in disjoint blocks. p(i, j) is true when they meet. The
+    // nesting holds under a switch of its own, so that a run can solve
+    // without it and name it when it leaves no solution. Two courses whose
+    // blocks are all given are left as they are: a blocking made elsewhere
+    // need not nest, and its distribution must not fail on that.
+    const std::vector<char> gegeben = KurseGegeben();
     for (qint64 i = 1; i <= n; ++i) {
         for (qint64 j = i + 1; j <= n; ++j) {
             const qint64 p = Paar(i, j);
@@ -196,16 +202,19 @@ void CNFTeilblockung::Codieren()
             // anyway; for them p only has to follow from a shared block,
             // which is all the conflicts below ask of it.
             const bool einzeln = w == 1 && v == 1;
+            const bool fest = gegeben[static_cast<size_t>(i)] != 0 && gegeben[static_cast<size_t>(j)] != 0;
+            if (!einzeln && !fest && b > 0 && zVerschachtelung == 0)
+                zVerschachtelung = zCodierer.NeuerSchalter(Vorgabe::Verschachtelung, 0);
             for (qint64 k = 1; k <= b; ++k) {
                 const qint64 xi = zKursInBlock->ZeigeVariable(i, k);
                 const qint64 xj = zKursInBlock->ZeigeVariable(j, k);
                 zCodierer.Klausel(-xi, -xj, p);
-                if (einzeln)
+                if (einzeln || fest)
                     continue;
                 if (v >= w)
-                    zCodierer.Klausel(-xi, xj, -p);
+                    zCodierer.Klausel({-xi, xj, -p, -zVerschachtelung});
                 if (w >= v)
-                    zCodierer.Klausel(xi, -xj, -p);
+                    zCodierer.Klausel({xi, -xj, -p, -zVerschachtelung});
             }
         }
     }

@@ -49,6 +49,21 @@ public:
     MengePtr ZeigeSchueler(qint64 g, qint64 j) const;
     MengePtr ZeigeUmwahlen() const;
 
+    // Runs the heuristic blocking and distribution on a copy of the
+    // part-blocking and hands what they made to the store as the start of a
+    // run (Codierer::StartSetzen), so that the run begins with the
+    // heuristic's course blocks and is never worse than the heuristic. False,
+    // and no start, when the heuristic cannot place every group or its
+    // result breaks a pin of the part-blocking.
+    bool HeuristikAlsStart();
+    // The start from a blocking of the same groups and courses as the
+    // part-blocking (such as the heuristic's copy): its course blocks as
+    // literals, and a model that reads back as its blocks, students and
+    // course changes (the model holds no other variable and need not meet
+    // the clauses). False, and no start set, for a blocking that breaks a
+    // pin or lock or gives a course another number of blocks than its group.
+    bool StartSetzen(const Teilblockung& blockung);
+
     qint64 GlobaleKurszahl() const { return zGlobaleKurszahl; }
     qint64 Schuelerzahl() const { return static_cast<qint64>(zSchuelerIDs.size()); }
 
@@ -74,6 +89,9 @@ private:
     void FixiereSchuelerinKursen();
     void FixiereKurseInBloecken();
     void FixiereKurseInBloeckenGesperrt();
+    // For every global course number: 1 when the copy pins as many of its
+    // blocks as it has (all of them), else 0.
+    std::vector<char> KurseGegeben() const;
     qint64 GlobaleKursnummer(qint64 g, qint64 j) const;
     qint64 Blockzahl(qint64 c) const;
     qint64 Paar(qint64 i, qint64 j) const;
@@ -96,8 +114,12 @@ private:
     QString zFehler;
     // The change limit and its switch (0: none).
     qint64 zUmwahlMax = -1;
+    // The general course maximum (-1: none).
+    qint64 zMaxKurs = -1;
     qint64 zUmwahlSchalter = 0;
     // The switches of the general and the courses' own maxima (0: none).
     qint64 zHoechstSchalter = 0;
     qint64 zEigenSchalter = 0;
+    // The switch of the nesting of courses that meet (0: none).
+    qint64 zVerschachtelung = 0;
 };

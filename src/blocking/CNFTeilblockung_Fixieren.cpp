@@ -6,6 +6,8 @@
 #include "blocking/Codierer.h"
 #include "blocking/Teilblockung.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -52,6 +54,24 @@ void CNFTeilblockung::FixiereKurseInBloecken()
                 if (k >= 1 && k <= zTeilblockung.Blockzahl)
                     zCodierer.Klausel(zKursInBlock->ZeigeVariable(GlobaleKursnummer(g, j), k));
     }
+}
+
+std::vector<char> CNFTeilblockung::KurseGegeben() const
+{
+    std::vector<char> gegeben(static_cast<size_t>(zGlobaleKurszahl) + 1, 0);
+    for (qint64 g = 0; g <= zTeilblockung.KursgruppenMax(); ++g) {
+        const KursgruppePtr gruppe = zTeilblockung.KursgruppeZeigen(g);
+        for (qint64 j = 1; j <= gruppe->Kurszahl(); ++j) {
+            std::vector<qint64> bloecke;
+            for (const qint64 k : Zahlen(*gruppe->ZeigeKurs(j)->Bloecke))
+                if (k >= 1 && k <= zTeilblockung.Blockzahl &&
+                    std::find(bloecke.begin(), bloecke.end(), k) == bloecke.end())
+                    bloecke.push_back(k);
+            gegeben[static_cast<size_t>(GlobaleKursnummer(g, j))] =
+                gruppe->Blockzahl >= 1 && static_cast<qint64>(bloecke.size()) >= gruppe->Blockzahl ? 1 : 0;
+        }
+    }
+    return gegeben;
 }
 
 void CNFTeilblockung::FixiereKurseInBloeckenGesperrt()

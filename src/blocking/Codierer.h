@@ -23,8 +23,11 @@ public:
 
 // The limits of a blocking problem that are switched on by an assumption
 // rather than held as plain clauses, so that a run can solve without one of
-// them first and tell which of them leave no solution.
-enum class Vorgabe { Umwahlen, Hoechstzahl, Kurshoechstzahl, Differenz };
+// them first and tell which of them leave no solution. Verschachtelung is no
+// limit of the user's but the rule that courses meeting in a block are
+// nested, switched so that a run can start from a blocking that does not
+// nest and name the rule when it leaves no solution.
+enum class Vorgabe { Umwahlen, Hoechstzahl, Kurshoechstzahl, Differenz, Verschachtelung };
 
 // A switched limit: its clauses all hold -literal, so they count only while
 // the literal is assumed true. wert is the limit's value, for the messages.
@@ -53,6 +56,28 @@ struct Spanne
     // The difference between the largest and the smallest course in a
     // model, given as the truth of a literal.
     qint64 Breite(const std::function<bool(qint64)>& wahr) const;
+};
+
+// A blocking made elsewhere (the heuristic's) that a run starts from. Bloecke
+// are the literals of its courses' blocks (every course-block variable, true
+// or false), assumed in the run's first solve; Modell gives the problem's
+// variables (index 1 to the store's count) the values of its blocks,
+// students and course changes, and is the run's best result until the run
+// finds a better one. Differenz is its size difference, Umwahlen the number
+// of its students who must change, and Zulaessig tells whether it meets
+// every limit but the difference. Wechsel are the change literals of the
+// students (true: he must change), so that a run can count a model's
+// changes against the start's.
+struct Startbelegung
+{
+    std::vector<int> Bloecke;
+    std::vector<int> Wechsel;
+    std::vector<char> Modell;
+    qint64 Differenz = 0;
+    qint64 Umwahlen = 0;
+    bool Zulaessig = false;
+
+    bool Leer() const { return Modell.empty(); }
 };
 
 // The clause store of the SAT route of course blocking. It hands out the
@@ -131,6 +156,10 @@ public:
     // Adds the clauses of Spanne::Klauseln.
     void KlauselSpanne(const Spanne& spanne, qint64 d, qint64 schalter);
 
+    // The blocking a run starts from (none until one is set).
+    void StartSetzen(Startbelegung start) { zStart = std::move(start); }
+    const Startbelegung& Start() const { return zStart; }
+
     // The clause at index i (from 0) as DIMACS line, without line end.
     QString ZeigeKlausel(qint64 i) const;
     qint64 MaxKlausel() const { return zKlauselzahl - 1; }
@@ -187,4 +216,5 @@ private:
     std::vector<char> zErgebnis;
     std::vector<Schalter> zSchalter;
     std::vector<Spanne> zSpannen;
+    Startbelegung zStart;
 };

@@ -29,6 +29,8 @@ struct SATAufgabe
     // The switched limits and the size ranges of the store (none for a text).
     std::vector<Schalter> Vorgaben;
     std::vector<Spanne> Spannen;
+    // The blocking the run starts from; empty for none.
+    Startbelegung Start;
 
     static SATAufgabe AusCodierer(const Codierer& codierer);
     static SATAufgabe AusText(const QByteArray& text);
@@ -40,8 +42,22 @@ struct SATAufgabe
     // The conflicts the first try at the difference limit may take before a
     // step halfway there is tried.
     qint64 Anfangskonflikte = 20000;
+    // With a start: the solver set for problems expected to have a model
+    // (SATSolver::Modellsuche). Off: on the benchmark's year groups the
+    // default settings solve the first step several times faster.
+    bool StartModellsuche = false;
 
-    // Solves in steps on a fresh solver:
+    // Solves in steps on a fresh solver. With a start, its model is the best
+    // result from the beginning (reported at once), and a first step comes
+    // before the others:
+    // 0. the start's course blocks assumed, with every limit switched on
+    //    but the nesting of courses that meet (a start made elsewhere need
+    //    not nest): a model is the result (the start instead, where it
+    //    meets every limit with a smaller difference; its model then reads
+    //    back as the start's blocking but need not meet the clauses, see
+    //    BestesIstStart); a refusal drops the assumptions
+    //    and the run goes on on the same solver, keeping what it learnt.
+    // Then, as without a start:
     // 1. every limit but the difference switched on: no model means the
     //    limits that took part in the proof are named (Verletzt);
     // 2. the difference limit itself, with a budget of conflicts; while
@@ -51,7 +67,11 @@ struct SATAufgabe
     // 3. a proof that the limit (or a step above it) has no model ends the
     //    run naming the limits of the proof, after halving down to the best
     //    difference that can be reached.
-    // The answer is 10 only for a model that meets every limit.
+    // The answer is 10 only for a model (or a start) that meets every
+    // limit, and the start beats a model of no smaller difference. A model of
+    // steps 1 to 3 replaces a start that meets every limit but the
+    // difference only with a smaller difference, so that the best result is
+    // never worse than the start.
     SATErgebnis Loesen(SATSolver& solver, const Fortschritt& fortschritt = {}) const;
 };
 
@@ -68,10 +88,13 @@ struct SATErgebnis
     // order of the store's switches. Empty when the problem has no model
     // whatever its limits (pinned courses and blocks, blocks per course).
     std::vector<Schalter> Verletzt;
-    // The best model that meets every limit but the difference, and its
-    // size difference (-1: none found); for 10 the final one.
+    // The best model that meets every limit but the difference (or the
+    // start's, see BestesIstStart), and its size difference (-1: none
+    // found); for 10 the final one.
     std::vector<char> Bestes;
     qint64 Differenz = -1;
+    // True while Bestes is the start's model (SATAufgabe::Start).
+    bool BestesIstStart = false;
 
     // The difference limit of the problem, -1 for none.
     static qint64 Zieldifferenz(const std::vector<Schalter>& vorgaben);

@@ -31,11 +31,34 @@ qint64 Breite(const std::vector<Spanne>& spannen, const SATSolver& solver)
     return breite;
 }
 
+// How many of the literals the model makes true.
+qint64 Wechsel(const std::vector<int>& literale, const SATSolver& solver)
+{
+    qint64 wahr = 0;
+    for (const int literal : literale) {
+        const int wert = solver.Deref(literal > 0 ? literal : -literal);
+        if (literal > 0 ? wert > 0 : wert < 0)
+            ++wahr;
+    }
+    return wahr;
+}
+
 } // namespace
 
 SATErgebnis SATAufgabe::Loesen(SATSolver& solver, const Fortschritt& fortschritt) const
 {
     SATErgebnis ergebnis;
+    const bool mitStart = !AlsText && !Start.Leer() && Start.Modell.size() == static_cast<size_t>(MaxVar) + 1;
+    if (mitStart) {
+        // Until the solver finds better, the start is the best there is.
+        ergebnis.Bestes = Start.Modell;
+        ergebnis.Differenz = Start.Differenz;
+        ergebnis.BestesIstStart = true;
+        if (fortschritt)
+            fortschritt(ergebnis.Differenz);
+        if (StartModellsuche)
+            solver.Modellsuche();
+    }
     // Without a difference limit the run is one search for any model; with
     // course changes allowed that search is up to a third faster without
     // the solver's variable elimination, so it is left out there. Under a
@@ -51,11 +74,14 @@ SATErgebnis SATAufgabe::Loesen(SATSolver& solver, const Fortschritt& fortschritt
 
     qint64 ziel = -1;
     qint64 zielschalter = 0;
+    qint64 verschachtelung = 0;
     std::vector<qint64> schalter;
     for (const Schalter& vorgabe : Vorgaben) {
         if (vorgabe.art == Vorgabe::Differenz) {
             ziel = vorgabe.wert;
             zielschalter = vorgabe.literal;
+        } else if (vorgabe.art == Vorgabe::Verschachtelung) {
+            verschachtelung = vorgabe.literal;
         } else {
             schalter.push_back(vorgabe.literal);
         }
@@ -63,6 +89,8 @@ SATErgebnis SATAufgabe::Loesen(SATSolver& solver, const Fortschritt& fortschritt
     const auto rechnen = [&](qint64 zusatz, qint64 konflikte) {
         for (const qint64 literal : schalter)
             solver.Annahme(static_cast<int>(literal));
+        if (verschachtelung != 0)
+            solver.Annahme(static_cast<int>(verschachtelung));
         if (zusatz != 0)
             solver.Annahme(static_cast<int>(zusatz));
         return solver.Sat(konflikte);
@@ -74,9 +102,23 @@ SATErgebnis SATAufgabe::Loesen(SATSolver& solver, const Fortschritt& fortschritt
             if (vorgabe.art == Vorgabe::Differenz || solver.Gescheitert(static_cast<int>(vorgabe.literal)))
                 ergebnis.Verletzt.push_back(vorgabe);
     };
+    // The solver's own best model, its difference and its course changes
+    // steer the steps; the best result is the start's while the start meets
+    // every limit but the difference and the solver has only larger
+    // differences (or as large ones with more changes).
+    std::vector<char> eigenes;
+    qint64 eigene = -1;
+    qint64 wechsel = 0;
     const auto uebernehmen = [&] {
-        ergebnis.Bestes = Modell(solver, variablen);
-        ergebnis.Differenz = Breite(Spannen, solver);
+        eigenes = Modell(solver, variablen);
+        eigene = Breite(Spannen, solver);
+        wechsel = Wechsel(Start.Wechsel, solver);
+        if (ergebnis.BestesIstStart && Start.Zulaessig &&
+            (eigene > ergebnis.Differenz || (eigene == ergebnis.Differenz && wechsel > Start.Umwahlen)))
+            return;
+        ergebnis.Bestes = eigenes;
+        ergebnis.Differenz = eigene;
+        ergebnis.BestesIstStart = false;
         if (fortschritt)
             fortschritt(ergebnis.Differenz);
     };
@@ -96,12 +138,74 @@ SATErgebnis SATAufgabe::Loesen(SATSolver& solver, const Fortschritt& fortschritt
         solver.Nachtragen(einheit);
     };
 
-    int antwort = rechnen(0, 0);
+    // A model that meets every limit is the result; a start that meets every
+    // limit too stays the result where it has fewer course changes, or as
+    // many and a smaller difference (without a difference limit the solver
+    // measures none, and the start, balanced by the heuristic, stays).
+    const bool startLoest = mitStart && Start.Zulaessig && (ziel < 0 || Start.Differenz <= ziel);
+    const auto loesung = [&] {
+        ergebnis.Antwort = 10;
+        if (startLoest && (Start.Umwahlen < wechsel ||
+             (Start.Umwahlen == wechsel && (Spannen.empty() || Start.Differenz < eigene)))) {
+            ergebnis.Bestes = Start.Modell;
+            ergebnis.Differenz = Start.Differenz;
+            ergebnis.BestesIstStart = true;
+        } else {
+            const bool neu = ergebnis.BestesIstStart || ergebnis.Differenz != eigene;
+            ergebnis.Bestes = eigenes;
+            ergebnis.Differenz = eigene;
+            ergebnis.BestesIstStart = false;
+            if (fortschritt && neu)
+                fortschritt(ergebnis.Differenz);
+        }
+        ergebnis.Modell = ergebnis.Bestes;
+        return ergebnis;
+    };
+
+    // A start that meets every limit is a solution, also where the solver
+    // proves that no blocking it may choose (whose courses nest, whose
+    // changers sit in no course) meets them.
+    const auto startAlsLoesung = [&] {
+        ergebnis.Antwort = 10;
+        ergebnis.Verletzt.clear();
+        ergebnis.Bestes = Start.Modell;
+        ergebnis.Differenz = Start.Differenz;
+        ergebnis.BestesIstStart = true;
+        ergebnis.Modell = ergebnis.Bestes;
+        return ergebnis;
+    };
+
+    int antwort = 0;
+    if (mitStart) {
+        // The start's blocks with every limit, in one call. The nesting stays
+        // off, so that a start that does not nest can keep its blocks while
+        // its courses are balanced.
+        for (const int literal : Start.Bloecke)
+            solver.Annahme(literal);
+        for (const qint64 literal : schalter)
+            solver.Annahme(static_cast<int>(literal));
+        if (zielschalter != 0)
+            solver.Annahme(static_cast<int>(zielschalter));
+        antwort = solver.Sat(0);
+        if (antwort == 10) {
+            eigenes = Modell(solver, variablen);
+            eigene = Breite(Spannen, solver);
+            wechsel = Wechsel(Start.Wechsel, solver);
+            return loesung();
+        }
+        if (solver.Gestoppt())
+            return ergebnis;
+        // Refused: the steps below choose the blocks themselves.
+    }
+
+    antwort = rechnen(0, 0);
     if (antwort == 20) {
         for (const Schalter& vorgabe : Vorgaben)
             if (vorgabe.art != Vorgabe::Differenz && solver.Gescheitert(static_cast<int>(vorgabe.literal)))
                 ergebnis.Verletzt.push_back(vorgabe);
     }
+    if (antwort == 20 && startLoest)
+        return startAlsLoesung();
     if (antwort != 10) {
         ergebnis.Antwort = antwort;
         return ergebnis;
@@ -114,7 +218,7 @@ SATErgebnis SATAufgabe::Loesen(SATSolver& solver, const Fortschritt& fortschritt
     // unten: the smallest difference not ruled out.
     qint64 unten = ziel;
     qint64 konflikte = Anfangskonflikte;
-    while (ziel >= 0 && ergebnis.Differenz > ziel && unten == ziel) {
+    while (ziel >= 0 && eigene > ziel && unten == ziel) {
         antwort = rechnen(zielschalter, konflikte);
         if (antwort == 10) {
             uebernehmen();
@@ -163,10 +267,10 @@ SATErgebnis SATAufgabe::Loesen(SATSolver& solver, const Fortschritt& fortschritt
                 return ergebnis;
             }
         }
+        if (startLoest)
+            return startAlsLoesung();
         ergebnis.Antwort = 20;
         return ergebnis;
     }
-    ergebnis.Antwort = 10;
-    ergebnis.Modell = ergebnis.Bestes;
-    return ergebnis;
+    return loesung();
 }

@@ -49,6 +49,15 @@ bool SATSolver::OhneElimination()
     return zSolver->set("elim", 0);
 }
 
+bool SATSolver::Modellsuche()
+{
+    if (zGeladen || zSolver->state() != CaDiCaL::CONFIGURING)
+        return false;
+    if (!zSolver->configure("sat"))
+        return false;
+    return zSolver->set("restartint", Neustartabstand);
+}
+
 namespace
 {
 

@@ -46,6 +46,10 @@ public:
     // elimination (it keeps every variable it is given). False, and nothing
     // changed, once a problem is loaded or a variable was added.
     bool OhneElimination();
+    // Before a problem is loaded: the solver's settings for problems that are
+    // expected to have a model (a more stable search), with the restart
+    // interval kept. False, and nothing changed, once a problem is loaded.
+    bool Modellsuche();
 
     // Loads clauses given as literals, each clause ended by 0, over the
     // variables 1 to maxVar. Returns the empty text or a German message.

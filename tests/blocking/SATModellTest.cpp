@@ -112,8 +112,10 @@ Lauf Rechnen(const Teilblockung& t, qint64 umwahlen, qint64 differenz, qint64 ob
 }
 
 // Checks a model read back against every rule of the encoding.
+// A run that started from a blocking made elsewhere (verschachtelt false)
+// may keep courses that meet without nesting.
 void Pruefen(const Teilblockung& t, const CNFTeilblockung& m, const Zahlen& liste, qint64 umwahlen, qint64 differenz,
-             qint64 obergrenze, const std::string& fall)
+             qint64 obergrenze, const std::string& fall, bool verschachtelt = true)
 {
     SCOPED_TRACE(fall);
     const Zahlen wechsler = Elemente(*m.ZeigeUmwahlen());
@@ -176,6 +178,8 @@ void Pruefen(const Teilblockung& t, const CNFTeilblockung& m, const Zahlen& list
     // Courses that meet are nested.
     for (const Kurs& a : alle)
         for (const Kurs& b : alle) {
+            if (!verschachtelt)
+                break;
             std::vector<qint64> schnitt;
             std::set_intersection(a.bloecke.begin(), a.bloecke.end(), b.bloecke.begin(), b.bloecke.end(),
                                   std::back_inserter(schnitt));
@@ -865,3 +869,219 @@ TEST(SATModell, TheExternalSolverAgreesOnTheExportedText)
 }
 
 } // namespace
+
+namespace
+{
+
+// Every variable true in the model, as a store reads it back.
+void StartEintragen(Codierer& c)
+{
+    SATErgebnis stand;
+    stand.Bestes = c.Start().Modell;
+    stand.BestesEintragen(c);
+}
+
+// Two courses of two blocks each, for students who take one of them only:
+// the first in blocks 1 and 2, the second in 2 and 3 (they meet in block 2
+// without nesting).
+TeilblockungPtr Ungeschachtelt(const Zahlen& ersteBloecke, const Zahlen& zweiteBloecke, const Zahlen& gesperrt = {})
+{
+    return Bauen(4,
+                 {G({1, 2}, 2, {K(ersteBloecke)}), G({3, 4}, 2, {K(zweiteBloecke, {}, gesperrt)}),
+                  G({1, 2, 3, 4}, 1, {K(), K()})});
+}
+
+} // namespace
+
+// A blocking made elsewhere becomes the start: its blocks as literals, a
+// model that reads back as its blocks, students and changers, and its size
+// difference; a run from it keeps its blocks though they do not nest. A
+// blocking that breaks a pin is no start.
+TEST(SATModell, AStartReadsBackAsItsBlockingAndARunFromItKeepsBlocksThatDoNotNest)
+{
+    UmgebungGuard u;
+    u->Schueler = {1, 2, 3, 4};
+    const TeilblockungPtr frei = Ungeschachtelt({}, {});
+    TeilblockungPtr gemacht = Ungeschachtelt({1, 2}, {2, 3});
+    gemacht->KursgruppeZeigen(0)->ZeigeKurs(1)->Schueler->Setzen(QStringLiteral("1,2"));
+    gemacht->KursgruppeZeigen(1)->ZeigeKurs(1)->Schueler->Setzen(QStringLiteral("3"));
+    gemacht->KursgruppeZeigen(2)->ZeigeKurs(1)->Bloecke->Setzen(QStringLiteral("4"));
+    gemacht->KursgruppeZeigen(2)->ZeigeKurs(2)->Bloecke->Setzen(QStringLiteral("4"));
+    gemacht->KursgruppeZeigen(2)->ZeigeKurs(1)->Schueler->Setzen(QStringLiteral("1,2,3"));
+    gemacht->KursgruppeZeigen(2)->ZeigeKurs(2)->Schueler->Setzen(QStringLiteral("4"));
+
+    for (quint64 saat = 1; saat <= 4; ++saat) {
+        auto zufall = std::make_shared<std::mt19937_64>(saat);
+        Codierer c([zufall] { return ((*zufall)() & 1) != 0; });
+        CNFTeilblockung m(*frei, c, 1, 1, -1);
+        ASSERT_TRUE(m.StartSetzen(*gemacht));
+        const Startbelegung& start = c.Start();
+        EXPECT_EQ(start.Bloecke.size(), 4u * 4u);
+        EXPECT_EQ(start.Modell.size(), static_cast<size_t>(c.AnzahlVariable()) + 1);
+        EXPECT_EQ(start.Differenz, 2);
+        EXPECT_EQ(start.Umwahlen, 1) << "4 sits in no course of the second group";
+        EXPECT_TRUE(start.Zulaessig);
+
+        StartEintragen(c);
+        EXPECT_EQ(Elemente(*m.ZeigeBloecke(0, 1)), Zahlen({1, 2}));
+        EXPECT_EQ(Elemente(*m.ZeigeBloecke(1, 1)), Zahlen({2, 3}));
+        EXPECT_EQ(Elemente(*m.ZeigeBloecke(2, 2)), Zahlen({4}));
+        EXPECT_EQ(Elemente(*m.ZeigeSchueler(0, 1)), Zahlen({1, 2}));
+        EXPECT_EQ(Elemente(*m.ZeigeSchueler(2, 1)), Zahlen({1, 2, 3}));
+        EXPECT_EQ(Elemente(*m.ZeigeUmwahlen()), Zahlen({4}));
+
+        // Solved from the start: the first step keeps its blocks and
+        // balances the students.
+        Codierer neu([zufall] { return ((*zufall)() & 1) != 0; });
+        CNFTeilblockung lauf(*frei, neu, 0, 1, -1);
+        ASSERT_TRUE(lauf.StartSetzen(*gemacht));
+        SATSolver solver;
+        const SATErgebnis ergebnis = SATAufgabe::AusCodierer(neu).Loesen(solver);
+        ASSERT_EQ(ergebnis.Antwort, 10) << saat;
+        EXPECT_FALSE(ergebnis.BestesIstStart);
+        ergebnis.Eintragen(neu);
+        EXPECT_EQ(Elemente(*lauf.ZeigeBloecke(1, 1)), Zahlen({2, 3}));
+        Pruefen(*frei, lauf, u->Schueler, 0, 1, -1, "from the start", false);
+    }
+
+    // Without a start the run nests the two courses or keeps them apart.
+    Codierer ohne;
+    const CNFTeilblockung m(*frei, ohne, 0, 1, -1);
+    SATSolver solver;
+    ASSERT_EQ(ohne.Loesen(solver), 10);
+    Pruefen(*frei, m, u->Schueler, 0, 1, -1, "without a start");
+
+    // A blocking against a pin, or with a course short of a block, is no start.
+    const TeilblockungPtr pin = Ungeschachtelt({1}, {});
+    for (const TeilblockungPtr& falsch : {Ungeschachtelt({3, 4}, {2, 3}), Ungeschachtelt({1}, {2, 3})}) {
+        Codierer c;
+        CNFTeilblockung gepinnt(*pin, c, 0, 1, -1);
+        EXPECT_FALSE(gepinnt.StartSetzen(*falsch));
+        EXPECT_TRUE(c.Start().Leer());
+    }
+}
+
+// The distribution into given blocks takes them as they are, nested or not;
+// where the run chooses blocks, courses that meet nest, and a pin and a lock
+// that leave no nesting are named as such.
+TEST(SATModell, GivenBlocksNeedNotNestButChosenOnesDoAndARefusalNamesTheNesting)
+{
+    UmgebungGuard u;
+    u->Schueler = {1, 2, 3, 4};
+    {
+        const TeilblockungPtr t = Ungeschachtelt({1, 2}, {2, 3});
+        t->KursgruppeZeigen(2)->ZeigeKurs(1)->Bloecke->Setzen(QStringLiteral("4"));
+        t->KursgruppeZeigen(2)->ZeigeKurs(2)->Bloecke->Setzen(QStringLiteral("4"));
+        Codierer c;
+        const CNFTeilblockung m(*t, c, 0, -1, -1);
+        for (const Schalter& schalter : c.AlleSchalter())
+            EXPECT_NE(schalter.art, Vorgabe::Verschachtelung) << "every block is given";
+        SATSolver solver;
+        ASSERT_EQ(c.Loesen(solver), 10);
+        Pruefen(*t, m, u->Schueler, 0, -1, -1, "given blocks", false);
+    }
+    {
+        // The second course has block 2 and may not take block 1: it meets
+        // the first without lying within it.
+        const TeilblockungPtr t = Ungeschachtelt({1, 2}, {2}, {1});
+        Codierer c;
+        const CNFTeilblockung m(*t, c, 0, -1, -1);
+        SATSolver solver;
+        const SATErgebnis ergebnis = SATAufgabe::AusCodierer(c).Loesen(solver);
+        EXPECT_EQ(ergebnis.Antwort, 20);
+        ASSERT_EQ(ergebnis.Verletzt.size(), 1u);
+        EXPECT_EQ(ergebnis.Verletzt[0].art, Vorgabe::Verschachtelung);
+    }
+}
+
+// On random part-blockings the heuristic's start is never beaten by a worse
+// result: a start that meets every limit is a solution, and a run that ends
+// without one keeps a best at least as good as a start that meets every
+// limit but the difference.
+TEST(SATModell, ARunFromTheHeuristicsStartIsNeverWorseThanTheStart)
+{
+    UmgebungGuard u;
+    int gestartet = 0;
+    for (quint64 saat = 1; saat <= 120; ++saat) {
+        const Zufallsblockung z = Zufaellig(saat, false);
+        u->Schueler = z.liste;
+        auto zufall = std::make_shared<std::mt19937_64>(saat);
+        Codierer c([zufall] { return ((*zufall)() & 1) != 0; });
+        CNFTeilblockung m(*z.t, c, z.umwahlen, z.differenz, z.obergrenze);
+        ASSERT_EQ(m.Fehler(), QString());
+        if (!m.HeuristikAlsStart())
+            continue;
+        ++gestartet;
+        const Startbelegung start = c.Start();
+        SATSolver solver;
+        const SATErgebnis ergebnis = SATAufgabe::AusCodierer(c).Loesen(solver);
+        // Without changers the start is a model of the clauses.
+        const bool erfuellt =
+            start.Zulaessig && start.Umwahlen == 0 && (z.differenz < 0 || start.Differenz <= z.differenz);
+        if (erfuellt) {
+            EXPECT_EQ(ergebnis.Antwort, 10) << "seed " << saat;
+        }
+        if (ergebnis.Antwort == 10 && ergebnis.BestesIstStart) {
+            // The start stays the result only where it meets every limit
+            // with a smaller difference than the solver found.
+            EXPECT_TRUE(start.Zulaessig) << "seed " << saat;
+            EXPECT_TRUE(z.differenz < 0 || start.Differenz <= z.differenz) << "seed " << saat;
+            EXPECT_EQ(ergebnis.Modell, start.Modell) << "seed " << saat;
+        } else if (ergebnis.Antwort == 10) {
+            ergebnis.Eintragen(c);
+            Pruefen(*z.t, m, z.liste, z.umwahlen, z.differenz, z.obergrenze, "seed " + std::to_string(saat), false);
+            if (erfuellt) {
+                EXPECT_LE(ergebnis.Differenz, start.Differenz) << "seed " << saat;
+            }
+            // Never more students who must change than the heuristic's
+            // blocking where that meets every limit.
+            if (start.Zulaessig && (z.differenz < 0 || start.Differenz <= z.differenz)) {
+                EXPECT_LE(m.ZeigeUmwahlen()->Anzahl(), start.Umwahlen) << "seed " << saat;
+            }
+        } else if (start.Zulaessig) {
+            ASSERT_FALSE(ergebnis.Bestes.empty()) << "seed " << saat;
+            EXPECT_LE(ergebnis.Differenz, start.Differenz) << "seed " << saat;
+        }
+    }
+    EXPECT_GT(gestartet, 30);
+}
+
+// A start that meets every limit is the result also where no blocking the
+// solver may choose does: there a student who must change sits in no
+// course, here student 4, who cannot take both X and Y, stays in X and in
+// a course of G, which keeps G's courses even.
+TEST(SATModell, AStartThatMeetsEveryLimitIsTheResultWhereTheSolverFindsNone)
+{
+    UmgebungGuard u;
+    u->Schueler = {1, 2, 3, 4};
+    const auto bauen = [](bool gemacht) {
+        return Bauen(3,
+                     {G({1, 2, 3, 4}, 1, {K(gemacht ? Zahlen {2} : Zahlen {}), K(gemacht ? Zahlen {3} : Zahlen {})}),
+                      G({4}, 1, {K({1})}), G({4}, 1, {K({1})})});
+    };
+    const TeilblockungPtr t = bauen(false);
+    const TeilblockungPtr gemacht = bauen(true);
+    gemacht->KursgruppeZeigen(0)->ZeigeKurs(1)->Schueler->Setzen(QStringLiteral("1,2"));
+    gemacht->KursgruppeZeigen(0)->ZeigeKurs(2)->Schueler->Setzen(QStringLiteral("3,4"));
+    gemacht->KursgruppeZeigen(1)->ZeigeKurs(1)->Schueler->Setzen(QStringLiteral("4"));
+    Codierer c;
+    CNFTeilblockung m(*t, c, 1, 0, -1);
+    ASSERT_TRUE(m.StartSetzen(*gemacht));
+    EXPECT_TRUE(c.Start().Zulaessig);
+    EXPECT_EQ(c.Start().Differenz, 0);
+    EXPECT_EQ(c.Start().Umwahlen, 1);
+    SATSolver solver;
+    const SATErgebnis ergebnis = SATAufgabe::AusCodierer(c).Loesen(solver);
+    ASSERT_EQ(ergebnis.Antwort, 10);
+    EXPECT_TRUE(ergebnis.BestesIstStart);
+    EXPECT_TRUE(ergebnis.Verletzt.empty());
+    ergebnis.Eintragen(c);
+    EXPECT_EQ(Elemente(*m.ZeigeSchueler(0, 2)), Zahlen({3, 4}));
+    EXPECT_EQ(Elemente(*m.ZeigeUmwahlen()), Zahlen({4}));
+
+    // Without the start the same limits have no blocking.
+    Codierer ohne;
+    const CNFTeilblockung n(*t, ohne, 1, 0, -1);
+    SATSolver zweiter;
+    EXPECT_EQ(SATAufgabe::AusCodierer(ohne).Loesen(zweiter).Antwort, 20);
+}

@@ -139,6 +139,9 @@ QString Name(const Schalter& vorgabe, qint64 erreicht)
     case Vorgabe::Umwahlen: return QStringLiteral("höchstens %1 Umwahlen").arg(vorgabe.wert);
     case Vorgabe::Hoechstzahl: return QStringLiteral("höchstens %1 Schüler je Kurs").arg(vorgabe.wert);
     case Vorgabe::Kurshoechstzahl: return QStringLiteral("die Höchstzahlen einzelner Kurse");
+    case Vorgabe::Verschachtelung:
+        return QStringLiteral("die festgelegten und gesperrten Blöcke (Kurse mit gemeinsamem Block müssen "
+                              "ineinander liegen)");
     case Vorgabe::Differenz:
         return erreicht >= 0 ? QStringLiteral("die Kursdifferenz %1 (erreicht: %2)").arg(vorgabe.wert).arg(erreicht)
                              : QStringLiteral("die Kursdifferenz %1").arg(vorgabe.wert);
@@ -150,7 +153,8 @@ QString Name(const Schalter& vorgabe, qint64 erreicht)
 
 // The limits in the solver's proof are those to relax: one of them at least,
 // since the problem without them all has a solution (or, without any of them
-// in the proof, none at all).
+// in the proof, none at all). The nesting of courses that meet is named as
+// the pinned blocks it clashes with, which are what the user can change.
 QString BlockSolver::Begruendung(const SATErgebnis& ergebnis) const
 {
     if (ergebnis.Verletzt.empty()) {
@@ -160,6 +164,9 @@ QString BlockSolver::Begruendung(const SATErgebnis& ergebnis) const
         return QStringLiteral("Auch ohne Grenzen für Umwahlen, Kursgrößen und Kursdifferenz gibt es keine Blockung: "
                               "die festgelegten und gesperrten Blöcke und die festgelegten Schüler lassen keine zu.");
     }
+    if (ergebnis.Verletzt.size() == 1 && ergebnis.Verletzt.front().art == Vorgabe::Verschachtelung)
+        return QStringLiteral("Die festgelegten und gesperrten Blöcke lassen keine Blockung zu, in der Kurse mit "
+                              "gemeinsamem Block ineinander liegen. Ändern Sie die festgelegten Blöcke.");
     QStringList namen;
     for (const Schalter& vorgabe : ergebnis.Verletzt)
         namen << Name(vorgabe, ergebnis.Differenz);
@@ -185,6 +192,9 @@ void BlockSolver::Fertig(const SATErgebnis& ergebnis)
         QString text = Laufzeit();
         if (ergebnis.Differenz >= 0 && zZielDifferenz >= 0)
             text += QStringLiteral(" – Kursdifferenz %1").arg(ergebnis.Differenz);
+        // The heuristic's blocking met every limit and the solver found none better.
+        if (ergebnis.BestesIstStart)
+            text += QStringLiteral(" – die Blockung der Heuristik");
         zStand->setText(text);
     } else if (ergebnis.Antwort == 20) {
         Sprachausgabe::Sprechen(KeineLoesungText());
@@ -204,6 +214,23 @@ void BlockSolver::Fertig(const SATErgebnis& ergebnis)
     zStart->setDefault(false);
 }
 
+QString BlockSolver::Bestenbeschreibung(const SATErgebnis& stand) const
+{
+    const Startbelegung& start = zCodierer.Start();
+    if (!stand.BestesIstStart || start.Leer())
+        return QStringLiteral("Sie hält alle Vorgaben ein außer der Kursdifferenz: %1 statt höchstens %2.")
+            .arg(stand.Differenz)
+            .arg(zZielDifferenz);
+    const QString heuristik = QStringLiteral("Es ist die Blockung der Heuristik");
+    if (start.Zulaessig && zZielDifferenz >= 0)
+        return heuristik +
+            QStringLiteral("; sie hält alle Vorgaben ein außer der Kursdifferenz: %1 statt höchstens %2.")
+                .arg(stand.Differenz)
+                .arg(zZielDifferenz);
+    return heuristik +
+        QStringLiteral(" mit der Kursdifferenz %1 und %2 Umwahlen.").arg(stand.Differenz).arg(start.Umwahlen);
+}
+
 void BlockSolver::PushButtonAbbrechen_Pressed()
 {
     reject();
@@ -219,15 +246,13 @@ void BlockSolver::reject()
     zTakt->stop();
     if (zLauf && zLauf->Laeuft()) {
         zLauf->Abbrechen();
-        // A blocking that meets every limit but the difference is the user's
-        // to keep.
+        // The best blocking so far, the heuristic's until the run found a
+        // better one, is the user's to keep.
         const SATErgebnis& stand = zLauf->Ergebnis();
         if (!stand.Bestes.empty() &&
             Modales::JaNein(QStringLiteral("Blockung rechnen"),
                             QStringLiteral("Die beste bisher gefundene Blockung übernehmen?"),
-                            QStringLiteral("Sie hält alle Vorgaben ein außer der Kursdifferenz: %1 statt höchstens %2.")
-                                .arg(stand.Differenz)
-                                .arg(zZielDifferenz))) {
+                            Bestenbeschreibung(stand))) {
             stand.BestesEintragen(zCodierer);
             QDialog::accept();
             return;

@@ -15,7 +15,9 @@ class QTimer;
 // worker thread; the window stays responsive, shows the time the run has
 // taken and the best size difference reached so far, and "Abbrechen" (or
 // Escape) stops the run at once. A run stopped after it had found a blocking
-// that meets every limit but the difference offers to keep that blocking.
+// that meets every limit but the difference offers to keep that blocking; a
+// store with a start (the heuristic's blocking) offers it from the first
+// moment, until the run found a better one.
 // When the run ends, the window shows and speaks the outcome, names the
 // limits that cannot be met, and for a solution writes the model into the
 // clause store; only OK is left then.
@@ -67,6 +69,8 @@ private:
     void StandZeigen();
     QString Laufzeit() const;
     QString Begruendung(const SATErgebnis& ergebnis) const;
+    // What the question on keeping the best blocking of a stopped run says of it.
+    QString Bestenbeschreibung(const SATErgebnis& stand) const;
 
     Codierer& zCodierer;
     SATAufgabe zAufgabe;

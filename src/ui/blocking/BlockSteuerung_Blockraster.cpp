@@ -132,6 +132,9 @@ bool BlockSteuerung::AutomatikVorbereiten(qint64 maxUmwahlen, qint64 maxDifferen
         Dialoge::Meldung(zCNFTeilblockung->Fehler());
         return false;
     }
+    // The run starts from the heuristic's blocking and keeps it until it
+    // finds a better one.
+    zCNFTeilblockung->HeuristikAlsStart();
     return true;
 }
 

@@ -149,6 +149,10 @@ QString BlockSteuerung::VerteilungCodieren()
     zCodierer = std::make_shared<Codierer>();
     zCNFTeilblockung =
         std::make_shared<CNFTeilblockung>(*zTeilblockungNeu, *zCodierer, zAutUmwahlen, zAutDifferenz, zAutMaxKurs);
+    // The run starts from the heuristic's distribution into the blocks and
+    // keeps it until it finds a better one.
+    if (zCNFTeilblockung->Fehler().isEmpty())
+        zCNFTeilblockung->HeuristikAlsStart();
     return zCNFTeilblockung->Fehler();
 }
 

@@ -5,13 +5,16 @@
 #include "ui/blocking/BlockFenster.h"
 
 #include "blocking/Blockung.h"
+#include "blocking/BlockungsAuftrag.h"
 #include "blocking/Blockungen.h"
 #include "blocking/Codierer.h"
 #include "blocking/KursDaten.h"
 #include "blocking/Kursgruppe.h"
 #include "blocking/Kursgruppenliste.h"
 #include "blocking/Stundenplan.h"
+#include "blocking/SATLauf.h"
 #include "blocking/Teilblockung.h"
+#include "blocking/VerteilungsAuftrag.h"
 #include "core/MengenOperationen.h"
 #include "document/BasisEinstellungen.h"
 #include "document/KUVRADaten.h"
@@ -665,6 +668,49 @@ TEST_F(BlockFensterBlockrasterTest, AutomatikSetztJedenSchuelerInEinenKursJeGrup
     }
     EXPECT_TRUE(Teil().Umwahlen->Leer());
     EXPECT_EQ(Raster().Zeilenzahl(), Teil().MaximaleKursZahlInBloecken() + 2);
+}
+
+// The run of "Automatik" starts from the heuristic's blocking: what a run
+// stopped at once keeps ("Ja" to the question takes the start) is the
+// blocking and distribution the heuristic and "Verteilen" make of the same
+// part-blocking.
+TEST_F(BlockFensterBlockrasterTest, EinSofortAbgebrochenerLaufBehaeltDieBlockungDerHeuristik)
+{
+    Schuelerliste(6);
+    const TeilblockungPtr t = Dokument(3);
+    Gruppe(*t, "M", "1,2,3,4,5,6", {{}, {}});
+    Gruppe(*t, "E", "1,2,3,4", {{}, {}});
+    Gruppe(*t, "D", "2,3,5", {{}});
+    Oeffnen();
+
+    // The heuristic and the distribution as the window's jobs run them, on a
+    // blocking of their own.
+    auto eigene = std::make_shared<Blockung>(QStringLiteral("H"), 3);
+    eigene->TeilBlockungAnfuegen(Teil().Clone());
+    {
+        BlockungsAuftrag blocken(eigene, 0, BlockungsAuftrag::Art::GanzeBlockung);
+        ASSERT_EQ(blocken.BisZumEnde(), Auftrag::Ende::Fertig);
+        VerteilungsAuftrag verteilen(eigene, 0);
+        ASSERT_EQ(verteilen.BisZumEnde(), Auftrag::Ende::Fertig);
+    }
+    const TeilblockungPtr heuristik = eigene->TeilBlockungZeigen(0);
+    ASSERT_TRUE(heuristik->KursgruppeZeigen(0)->IstGeblockt());
+    ASSERT_FALSE(heuristik->KursgruppeZeigen(0)->ZeigeKurs(1)->Schueler->Leer());
+
+    ASSERT_TRUE(S().AutomatikVorbereiten(0, 0, 29, true, true));
+    const Startbelegung& start = S().zCodierer->Start();
+    ASSERT_FALSE(start.Leer());
+    SATErgebnis stand;
+    stand.Bestes = start.Modell;
+    stand.BestesEintragen(*S().zCodierer);
+    ASSERT_TRUE(S().ErgebnisUebernehmen());
+    for (qint64 g = 0; g <= 2; ++g)
+        for (qint64 k = 1; k <= Teil().KursgruppeZeigen(g)->Kurszahl(); ++k) {
+            const KursDatenPtr soll = heuristik->KursgruppeZeigen(g)->ZeigeKurs(k);
+            EXPECT_EQ(Kurs(g, k).Bloecke->Ausgeben(), soll->Bloecke->Ausgeben()) << g << "/" << k;
+            EXPECT_EQ(Kurs(g, k).Schueler->Ausgeben(), soll->Schueler->Ausgeben()) << g << "/" << k;
+        }
+    EXPECT_EQ(Teil().Umwahlen->Ausgeben(), heuristik->Umwahlen->Ausgeben());
 }
 
 TEST_F(BlockFensterBlockrasterTest, UnloesbareVorgabenAendernNichts)

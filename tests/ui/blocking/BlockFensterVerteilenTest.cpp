@@ -18,12 +18,14 @@
 #include "document/Schuelerliste.h"
 #include "student/Schueler.h"
 #include "support/DialogRecorder.h"
+#include "ui/blocking/BlockSolver.h"
 #include "ui/blocking/BlockSteuerung.h"
 #include "ui/blocking/VerteilKursModell.h"
 #include "ui/blocking/VorgabenDialog.h"
 #include "ui/core/ListenModell.h"
 #include "ui/core/Listenfeld.h"
 #include "ui/core/Seitenpanel.h"
+#include "ui/core/ModalerDialog.h"
 
 #include <QAction>
 #include <QImage>
@@ -596,6 +598,82 @@ TEST_F(VerteilenTest, AutomatikVerteiltJedenSchuelerEinmalProGruppe)
         EXPECT_EQ(gruppe->ZeigeKurs(1)->Bloecke->Ausgeben(), g == 0 ? ",1," : ",2,");
     }
     EXPECT_TRUE(w->ToolSichern()->isEnabled());
+    TearDownFenster();
+}
+
+VorgabenErgebnis EinerJeKurs(Teilblockung& t, const SATVorgaben& vorgaben, QWidget* eltern)
+{
+    VorgabenErgebnis e = Bestaetigt(t, vorgaben, eltern);
+    e.Werte.maxKursteilnehmer = 1;
+    return e;
+}
+
+// Two courses of two blocks share block 2 without lying within each other,
+// as the heuristic blocks such courses: the distribution into these blocks
+// is found, by the solver window as the user runs it. Where a limit leaves
+// no distribution, the window names that limit, not the blocks.
+TEST_F(VerteilenTest, AutomatikVerteiltInNichtGeschachtelteBloeckeUndNenntDenWahrenGrund)
+{
+    KUVRADaten::alleSchueler = std::make_shared<::Schuelerliste>();
+    for (int i = 1; i <= 4; ++i) {
+        auto s = std::make_shared<Schueler>();
+        s->Basis->Name = QStringLiteral("S%1").arg(i);
+        s->internID = i;
+        KUVRADaten::alleSchueler->Ersetzen(0, s);
+    }
+    auto b = std::make_shared<Blockung>(QStringLiteral("Plan"), 1);
+    auto t = std::make_shared<Teilblockung>(QStringLiteral("Schiene"), 1, 4);
+    b->TeilBlockungAnfuegen(t);
+    const auto leistungskurs = [&t](const QString& fach, const QString& schueler, const QString& bloecke) {
+        auto k = std::make_shared<KursDaten>(2, fach);
+        k->Bloecke->Setzen(Menge::Normalisiert(bloecke));
+        Gruppe(t, fach, schueler, {k})->Blockzahl = 2;
+    };
+    leistungskurs(QStringLiteral("BI"), QStringLiteral("1,2"), QStringLiteral("1,2"));
+    leistungskurs(QStringLiteral("GE"), QStringLiteral("3,4"), QStringLiteral("2,3"));
+    Gruppe(t, QStringLiteral("D"), QStringLiteral("1,2,3,4"),
+           {Kurs(QStringLiteral("D"), QStringLiteral("4"), QString()),
+            Kurs(QStringLiteral("D"), QStringLiteral("4"), QString())});
+    t->BlockungVorbereiten();
+    t->ErmittleUmwahlenNeu();
+    KUVRADaten::alleBlockungen->Anfuegen(b);
+    Oeffnen();
+    BlockFenster::SetzeVerteilsolver(nullptr);
+
+    QString meldung;
+    QString stand;
+    const auto rechnen = [&] {
+        ImNaechstenDialog([&](QWidget* dialog) {
+            auto* fenster = qobject_cast<BlockSolver*>(dialog);
+            ASSERT_NE(fenster, nullptr);
+            QTest::mouseClick(fenster->PushButtonStart(), Qt::LeftButton);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return fenster->PushButtonOK()->isVisible(); }, 20000));
+            meldung = fenster->LabelMeldung()->text();
+            stand = fenster->LabelStand()->text();
+            QTest::mouseClick(fenster->PushButtonOK(), Qt::LeftButton);
+        });
+        w->ButtonVerteilenAutomat_Pressed();
+    };
+
+    // A limit of one student per course leaves two of German without one.
+    BlockFenster::SetzeVerteilvorgaben(&EinerJeKurs);
+    const TeilblockungPtr vorher = Teil();
+    rechnen();
+    EXPECT_EQ(meldung, BlockSolver::KeineLoesungText());
+    EXPECT_TRUE(stand.contains(QStringLiteral("höchstens 1 Schüler je Kurs"))) << stand.toStdString();
+    EXPECT_FALSE(stand.contains(QStringLiteral("Blöcke"))) << stand.toStdString();
+    EXPECT_EQ(Teil(), vorher);
+
+    BlockFenster::SetzeVerteilvorgaben(&Bestaetigt);
+    rechnen();
+    EXPECT_EQ(meldung, BlockSolver::Loesungstext());
+    ASSERT_NE(Teil(), vorher);
+    EXPECT_EQ(Teil()->KursgruppeZeigen(1)->ZeigeKurs(1)->Bloecke->Ausgeben(), ",2,3,");
+    for (qint64 g = 0; g <= 2; ++g) {
+        const KursgruppePtr gruppe = Teil()->KursgruppeZeigen(g);
+        EXPECT_TRUE(gruppe->ZeigeRestSchueler()->Leer()) << "group " << g;
+    }
+    EXPECT_TRUE(Teil()->Umwahlen->Leer());
     TearDownFenster();
 }
 

@@ -271,6 +271,44 @@ TEST_F(BlockSolverTest, ARunShowsItsTimeAndBestDifferenceAndAbbrechenOffersTheBe
     }
 }
 
+// A store with a start (the heuristic's blocking): the window shows its
+// difference from the first moment, and a run cancelled at once, or later
+// before it found better, offers that blocking, which "Ja" keeps.
+TEST_F(BlockSolverTest, ARunCancelledAtOnceOffersTheStartAndJaKeepsIt)
+{
+    for (const bool sofort : {true, false}) {
+        Codierer c;
+        Taubenschlag(c, 12, 11);
+        Startbelegung start;
+        start.Modell.assign(static_cast<size_t>(c.AnzahlVariable()) + 1, 0);
+        start.Modell[1] = 1;
+        start.Modell[2] = 1;
+        start.Bloecke = {2};
+        start.Differenz = 4;
+        start.Umwahlen = 1;
+        c.StartSetzen(start);
+        BlockSolver fenster(c);
+        fenster.show();
+        DialogRecorderGuard rec;
+        rec->Antworten.push_back(DialogKnopf::Standard);
+        QTest::mouseClick(fenster.PushButtonStart(), Qt::LeftButton);
+        if (!sofort) {
+            QLabel* stand = fenster.LabelStand();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return stand->text().contains(QStringLiteral("bisher: 4")); }, 10000))
+                << stand->text().toStdString();
+        }
+        QTest::mouseClick(fenster.PushButtonAbbrechen(), Qt::LeftButton);
+        ASSERT_EQ(rec->Anfragen.size(), 1) << sofort;
+        EXPECT_EQ(rec->Anfragen[0].Nachricht, QStringLiteral("Die beste bisher gefundene Blockung übernehmen?"));
+        EXPECT_EQ(rec->Anfragen[0].Erklaerung,
+                  QStringLiteral("Es ist die Blockung der Heuristik mit der Kursdifferenz 4 und 1 Umwahlen."));
+        EXPECT_EQ(fenster.result(), QDialog::Accepted);
+        ASSERT_TRUE(c.IstGeloest());
+        EXPECT_TRUE(c.IsTrue(2));
+        EXPECT_FALSE(c.IsTrue(3));
+    }
+}
+
 // A proof without a solution names the limits in it, in full.
 TEST_F(BlockSolverTest, AFailureNamesTheLimitsToRelaxInFull)
 {
@@ -293,6 +331,16 @@ TEST_F(BlockSolverTest, AFailureNamesTheLimitsToRelaxInFull)
          {true},
          QStringLiteral("Nicht einzuhalten ist: die Höchstzahlen einzelner Kurse.")},
         {{Vorgabe::Umwahlen}, {false}, QStringLiteral("Auch ohne Grenzen für Umwahlen")},
+        // Pinned blocks that leave no nesting are named as such, not as
+        // limits to relax.
+        {{Vorgabe::Verschachtelung, Vorgabe::Umwahlen},
+         {true, false},
+         QStringLiteral("Die festgelegten und gesperrten Blöcke lassen keine Blockung zu, in der Kurse mit "
+                        "gemeinsamem Block ineinander liegen.")},
+        {{Vorgabe::Verschachtelung, Vorgabe::Hoechstzahl},
+         {true, true},
+         QStringLiteral("Nicht zusammen einzuhalten sind: die festgelegten und gesperrten Blöcke (Kurse mit "
+                        "gemeinsamem Block müssen ineinander liegen) und höchstens 29 Schüler je Kurs.")},
     };
     for (const Fall& fall : faelle) {
         Codierer c;
@@ -362,6 +410,16 @@ TEST_F(BlockSolverTest, BilderFuerEinenBlickVonHand)
     Rechnen(gescheitert);
     QTest::qWait(50);
     EXPECT_TRUE(gescheitert.grab().save(ziel + QStringLiteral("-blocksolver-gescheitert.png")));
+
+    Codierer geschachtelt;
+    const qint64 y = geschachtelt.NeueVariable();
+    const qint64 v = geschachtelt.NeuerSchalter(Vorgabe::Verschachtelung, 0);
+    geschachtelt.Klausel(y);
+    geschachtelt.Klausel(-v, -y);
+    BlockSolver verschachtelt(geschachtelt);
+    Rechnen(verschachtelt);
+    QTest::qWait(50);
+    EXPECT_TRUE(verschachtelt.grab().save(ziel + QStringLiteral("-blocksolver-verschachtelung.png")));
 }
 
 } // namespace
