@@ -75,8 +75,9 @@ void Schuelerauswahl_MengeAnzeigen(benchmark::State& state)
     }
 }
 
-// The whole list selected and then every second row: each time the manual
-// condition reads its set from the list.
+// Every second row shown, then the whole list selected: the manual condition
+// reads its set from the list. The figure holds the selection model's own
+// work for selectAll, which compares the old runs with the new selection.
 void Schuelerauswahl_MengeEinlesen(benchmark::State& state)
 {
     Jahrgang(state.range(0));

@@ -418,9 +418,11 @@ void SchuelerAuswahlDialog::ErzeugeSchuelerListe()
 void SchuelerAuswahlDialog::SchuelerMengeAnzeigen(const Menge& m)
 {
     zAnzeigen = true;
-    // The rows of the set as runs of neighbours, selected at once: one
-    // selection change for the whole list, its signals held back, and the
-    // list painted afresh.
+    // The rows of the set as runs of neighbours, selected at once with the
+    // signals held back, and the list painted afresh. The old selection is
+    // cleared first: the selection model compares an old and a new selection
+    // range by range, which for two selections of many runs takes the
+    // product of their counts; against an empty one it takes none.
     QAbstractItemModel* modell = zSchuelerListe->model();
     QItemSelection auswahl;
     const int zeilen = zSchuelerListe->count();
@@ -436,7 +438,8 @@ void SchuelerAuswahlDialog::SchuelerMengeAnzeigen(const Menge& m)
     }
     {
         const QSignalBlocker gesperrt(zSchuelerListe->selectionModel());
-        zSchuelerListe->selectionModel()->select(auswahl, QItemSelectionModel::ClearAndSelect);
+        zSchuelerListe->selectionModel()->clearSelection();
+        zSchuelerListe->selectionModel()->select(auswahl, QItemSelectionModel::Select);
     }
     zSchuelerzahl->setText(Zahltext(m.Anzahl()));
     zAnzeigen = false;

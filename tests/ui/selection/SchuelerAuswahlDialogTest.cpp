@@ -216,20 +216,27 @@ TEST_F(SchuelerAuswahlTest, GrosseMengenZeigenUndLesenGenauIhreZeilen)
     d.show();
     QListWidget* liste = d.SDAListe1();
     ASSERT_EQ(liste->count(), 80);
+    // A set shown over another one replaces its rows.
+    Menge andere;
     Menge auswahl;
     for (qint64 id = 1; id <= 80; ++id) {
         if (id % 3 == 0 || (id >= 40 && id <= 50))
             auswahl.Einfuegen(id);
+        if (id % 2 == 0 || id > 70)
+            andere.Einfuegen(id);
     }
-    d.SchuelerMengeAnzeigen(auswahl);
-    int gewaehlt = 0;
-    for (int r = 0; r < liste->count(); ++r) {
-        const QString id = liste->item(r)->data(Qt::UserRole).toString();
-        EXPECT_EQ(liste->item(r)->isSelected(), auswahl.Enthalten(id)) << id.toStdString();
-        gewaehlt += liste->item(r)->isSelected() ? 1 : 0;
+    for (const Menge* m : {&andere, &auswahl}) {
+        d.SchuelerMengeAnzeigen(*m);
+        int gewaehlt = 0;
+        for (int r = 0; r < liste->count(); ++r) {
+            const QString id = liste->item(r)->data(Qt::UserRole).toString();
+            EXPECT_EQ(liste->item(r)->isSelected(), m->Enthalten(id)) << id.toStdString();
+            gewaehlt += liste->item(r)->isSelected() ? 1 : 0;
+        }
+        EXPECT_EQ(gewaehlt, m->Anzahl());
+        EXPECT_EQ(d.STSchuelerzahl()->text(),
+                  QString::number(m->Anzahl()) + QStringLiteral(" Schüler*innen ausgewählt "));
     }
-    EXPECT_EQ(gewaehlt, auswahl.Anzahl());
-    EXPECT_EQ(d.STSchuelerzahl()->text(), QString::number(auswahl.Anzahl()) + QStringLiteral(" Schüler*innen ausgewählt "));
     // Showing wrote into no condition.
     const MengePtr manuell = d.Bedingungen().LiefereBlock(1)->LiefereBedingung(1)->Schueler;
     EXPECT_EQ(manuell->Anzahl(), 80);
