@@ -26,7 +26,6 @@
 #include <QMainWindow>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QSettings>
 #include <QTranslator>
 
 #include <cxxabi.h>
@@ -38,7 +37,6 @@
 
 namespace
 {
-const QString kSchulnameSchluessel = QStringLiteral("Schulname");
 } // namespace
 
 KUVRA::Befehlsrahmen::Befehlsrahmen(KUVRA& app)
@@ -145,12 +143,12 @@ QString KUVRA::CopyrightHinweis() const
 
 QString KUVRA::Schulname() const
 {
-    return QSettings().value(kSchulnameSchluessel).toString();
+    return BasisEinstellungen::Schulname();
 }
 
 void KUVRA::SetzeSchulname(const QString& name)
 {
-    QSettings().setValue(kSchulnameSchluessel, name);
+    BasisEinstellungen::SetzeSchulname(name);
 }
 
 // ---- events ----------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "app/Menue.h"
 
 #include "ui/core/FensterMenueAnsicht.h"
+#include "ui/core/Zugriffstasten.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -99,91 +100,91 @@ QAction* Menue::Neu(const QString& eltern, const QString& name, bool autoEnabled
 
 void Menue::Untitled0()
 {
-    zMenues.append(NeuesMenue(QStringLiteral("Ablage"), QStringLiteral("Ablage")));
+    zMenues.append(NeuesMenue(QStringLiteral("Ablage"), QStringLiteral("&Ablage")));
     const QString a = QStringLiteral("Ablage");
-    Neu(a, "KUVRAMenu", true, "Über KUVRA ...", true, "", Art::Ueber);
-    Neu(a, "AblageNeu", true, "Neu", true, "Cmd+N");
-    Neu(a, "AblageOeffnen", true, "Öffnen ...", true, "Cmd+O");
-    Neu(a, "AblageSichern", false, "Sichern", true, "Cmd+S");
-    Neu(a, "AblageSichernUnter", false, "Sichern unter ...", true, "Cmd+Shift+S");
+    Neu(a, "KUVRAMenu", true, "&Über KUVRA ...", true, "", Art::Ueber);
+    Neu(a, "AblageNeu", true, "&Neu", true, "Cmd+N");
+    Neu(a, "AblageOeffnen", true, "&Öffnen ...", true, "Cmd+O");
+    Neu(a, "AblageSichern", false, "&Sichern", true, "Cmd+S");
+    Neu(a, "AblageSichernUnter", false, "Sichern &unter ...", true, "Cmd+Shift+S");
     Neu(a, "AblageSeparator1", false, "-", true, "", Art::Trenner);
-    Neu(a, "AblageDatenAustausch", true, "Datenaustausch", true, "Cmd+D");
-    Neu(a, "AblageImportieren", false, "Importieren", true, "", Art::Untermenue);
-    Neu("AblageImportieren", "ImportKUVRA", false, "KUVRA-Daten", true, "");
-    Neu("AblageImportieren", "ImportCSV", false, "CSV-Daten", true, "");
-    Neu("AblageImportieren", "ImportSchild", false, "Schild-Daten", true, "");
-    Neu(a, "AblageExportieren", false, "Exportieren", true, "", Art::Untermenue);
-    Neu("AblageExportieren", "ExportAllgemein", false, "Allgemein", true, "");
-    Neu("AblageExportieren", "ExportSchild", false, "Schild/ASDPC", true, "");
-    Neu(a, "AblageKUVRAlite", false, "KUVRAlite", true, "", Art::Untermenue);
-    Neu("AblageKUVRAlite", "KUVRAliteVorbereiten", false, "vorbereiten", true, "");
-    Neu("AblageKUVRAlite", "KUVRAliteEinlesen", false, "einlesen", true, "");
-    Neu(a, "AblageNotenlisten", false, "Notenlisten", true, "", Art::Untermenue);
-    Neu("AblageNotenlisten", "NotenlistenVorbereiten", false, "vorbereiten", true, "");
-    Neu("AblageNotenlisten", "NotenlistenEinlesen", false, "einlesen", true, "");
+    Neu(a, "AblageDatenAustausch", true, "D&atenaustausch", true, "Cmd+D");
+    Neu(a, "AblageImportieren", false, "&Importieren", true, "", Art::Untermenue);
+    Neu("AblageImportieren", "ImportKUVRA", false, "&KUVRA-Daten", true, "");
+    Neu("AblageImportieren", "ImportCSV", false, "&CSV-Daten", true, "");
+    Neu("AblageImportieren", "ImportSchild", false, "&Schild-Daten", true, "");
+    Neu(a, "AblageExportieren", false, "&Exportieren", true, "", Art::Untermenue);
+    Neu("AblageExportieren", "ExportAllgemein", false, "&Allgemein", true, "");
+    Neu("AblageExportieren", "ExportSchild", false, "&Schild/ASDPC", true, "");
+    Neu(a, "AblageKUVRAlite", false, "&KUVRAlite", true, "", Art::Untermenue);
+    Neu("AblageKUVRAlite", "KUVRAliteVorbereiten", false, "&vorbereiten", true, "");
+    Neu("AblageKUVRAlite", "KUVRAliteEinlesen", false, "&einlesen", true, "");
+    Neu(a, "AblageNotenlisten", false, "No&tenlisten", true, "", Art::Untermenue);
+    Neu("AblageNotenlisten", "NotenlistenVorbereiten", false, "&vorbereiten", true, "");
+    Neu("AblageNotenlisten", "NotenlistenEinlesen", false, "&einlesen", true, "");
     Neu(a, "AblageSeparator2", false, "-", true, "", Art::Trenner);
-    Neu(a, "AblageFormular", false, "Formulare", true, "Cmd+F");
-    Neu(a, "AblageListen", false, "Listen", true, "Cmd+L");
+    Neu(a, "AblageFormular", false, "&Formulare", true, "Cmd+F");
+    Neu(a, "AblageListen", false, "&Listen", true, "Cmd+L");
     Neu(a, "AblageSeparator3", false, "-", true, "", Art::Trenner);
-    Neu(a, "AblageDrucken", false, "Drucken ...", true, "Cmd+P");
-    Neu(a, "AblageDrucken2", false, "Drucken", true, "", Art::Untermenue);
-    Neu("AblageDrucken2", "DruckenFormular", false, "Formulare...", true, "");
-    Neu("AblageDrucken2", "DruckenKursliste", false, "Kurslisten...", true, "");
-    Neu("AblageDrucken2", "DruckenJahrgangsliste", false, "Jahrgangslisten...", true, "");
-    Neu("AblageDrucken2", "DruckenStundenplan", false, "Stundenpläne...", true, "");
-    Neu("AblageDrucken2", "DruckenKlausuren", true, "Klausuren...", true, "");
+    Neu(a, "AblageDrucken", false, "&Drucken ...", true, "Cmd+P");
+    Neu(a, "AblageDrucken2", false, "D&rucken", true, "", Art::Untermenue);
+    Neu("AblageDrucken2", "DruckenFormular", false, "&Formulare...", true, "");
+    Neu("AblageDrucken2", "DruckenKursliste", false, "&Kurslisten...", true, "");
+    Neu("AblageDrucken2", "DruckenJahrgangsliste", false, "&Jahrgangslisten...", true, "");
+    Neu("AblageDrucken2", "DruckenStundenplan", false, "&Stundenpläne...", true, "");
+    Neu("AblageDrucken2", "DruckenKlausuren", true, "K&lausuren...", true, "");
     Neu(a, "AblageSeparator4", false, "-", true, "", Art::Trenner);
-    Neu(a, "AblageBeenden", true, "Beenden", true, "Cmd+Q", Art::Beenden);
+    Neu(a, "AblageBeenden", true, "&Beenden", true, "Cmd+Q", Art::Beenden);
 }
 
 void Menue::Untitled1()
 {
-    zMenues.append(NeuesMenue(QStringLiteral("EditMenu"), QStringLiteral("Bearbeiten")));
+    zMenues.append(NeuesMenue(QStringLiteral("EditMenu"), QStringLiteral("&Bearbeiten")));
     const QString b = QStringLiteral("EditMenu");
-    Neu(b, "EditUndo", true, "Widerrufen", true, "Cmd+Z");
+    Neu(b, "EditUndo", true, "&Widerrufen", true, "Cmd+Z");
     Neu(b, "BearbeitenSeparator1", false, "-", true, "", Art::Trenner);
     // Each edit command twice: the plain item for text editing and the
     // variant for the window's own list, table or canvas; one of each pair
     // is shown at a time.
-    Neu(b, "EditCut", true, "Ausschneiden", true, "Cmd+X");
-    Neu(b, "EditCutSpezial", true, "Ausschneiden", false, "Cmd+X");
-    Neu(b, "EditCopy", true, "Kopieren", true, "Cmd+C");
-    Neu(b, "EditCopySpezial", true, "Kopieren", false, "Cmd+C");
-    Neu(b, "EditPaste", true, "Einfügen", true, "Cmd+V");
-    Neu(b, "EditPasteSpezial", true, "Einfügen", false, "Cmd+V");
-    Neu(b, "EditClear", true, "Löschen", true, "");
-    Neu(b, "EditClearSpezial", true, "Löschen", false, "");
-    Neu(b, "EditSelectAll", true, "Alles auswählen", true, "Cmd+A");
-    Neu(b, "EditSelectAllSpezial", true, "Alles auswählen", false, "Cmd+A");
+    Neu(b, "EditCut", true, "A&usschneiden", true, "Cmd+X");
+    Neu(b, "EditCutSpezial", true, "A&usschneiden", false, "Cmd+X");
+    Neu(b, "EditCopy", true, "&Kopieren", true, "Cmd+C");
+    Neu(b, "EditCopySpezial", true, "&Kopieren", false, "Cmd+C");
+    Neu(b, "EditPaste", true, "Ein&fügen", true, "Cmd+V");
+    Neu(b, "EditPasteSpezial", true, "Ein&fügen", false, "Cmd+V");
+    Neu(b, "EditClear", true, "&Löschen", true, "");
+    Neu(b, "EditClearSpezial", true, "&Löschen", false, "");
+    Neu(b, "EditSelectAll", true, "Alles &auswählen", true, "Cmd+A");
+    Neu(b, "EditSelectAllSpezial", true, "Alles &auswählen", false, "Cmd+A");
     Neu(b, "BearbeitenSeparator2", false, "-", true, "", Art::Trenner);
-    Neu(b, "BearbeitenVorgaben", false, "Einstellungen", true, "Cmd+,", Art::Einstellungen);
+    Neu(b, "BearbeitenVorgaben", false, "&Einstellungen", true, "Cmd+,", Art::Einstellungen);
 }
 
 void Menue::Untitled2()
 {
-    zMenues.append(NeuesMenue(QStringLiteral("Daten"), QStringLiteral("Schüler")));
+    zMenues.append(NeuesMenue(QStringLiteral("Daten"), QStringLiteral("&Schüler")));
     const QString d = QStringLiteral("Daten");
-    Neu(d, "DatenGesamtliste", false, "Gesamtliste", true, "Cmd+G");
-    Neu(d, "DatenJahrgangslisten", false, "Jahrgangslisten...", true, "Cmd+J");
+    Neu(d, "DatenGesamtliste", false, "&Gesamtliste", true, "Cmd+G");
+    Neu(d, "DatenJahrgangslisten", false, "&Jahrgangslisten...", true, "Cmd+J");
     Neu(d, "DatenSeparator1", false, "-", true, "", Art::Trenner);
-    Neu(d, "DatenEingeben", false, "Neu", true, "Cmd+E");
-    Neu(d, "DatenPruefen", false, "Prüfen", true, "");
+    Neu(d, "DatenEingeben", false, "&Neu", true, "Cmd+E");
+    Neu(d, "DatenPruefen", false, "&Prüfen", true, "");
     Neu(d, "Datenseparator2", false, "-", true, "", Art::Trenner);
-    Neu(d, "DatenVorgaben", false, "Vorgaben", true, "");
+    Neu(d, "DatenVorgaben", false, "&Vorgaben", true, "");
 }
 
 void Menue::Untitled3()
 {
-    zMenues.append(NeuesMenue(QStringLiteral("Organisation"), QStringLiteral("Organisation")));
+    zMenues.append(NeuesMenue(QStringLiteral("Organisation"), QStringLiteral("&Organisation")));
     const QString o = QStringLiteral("Organisation");
-    Neu(o, "OrgaKursListen", false, "Kurslisten ...", true, "Cmd+K");
-    Neu(o, "OrgaUebersicht", false, "Übersicht", true, "Cmd+U");
+    Neu(o, "OrgaKursListen", false, "&Kurslisten ...", true, "Cmd+K");
+    Neu(o, "OrgaUebersicht", false, "&Übersicht", true, "Cmd+U");
     Neu(o, "OrgaSeparator1", false, "-", true, "", Art::Trenner);
-    Neu(o, "OrgaBlocken", false, "Blocken", true, "Cmd+B");
-    Neu(o, "OrgaLehrer", false, "Lehrer", true, "");
-    Neu(o, "OrgaStundenplan", false, "Stundenplan", true, "");
+    Neu(o, "OrgaBlocken", false, "&Blocken", true, "Cmd+B");
+    Neu(o, "OrgaLehrer", false, "&Lehrer", true, "");
+    Neu(o, "OrgaStundenplan", false, "&Stundenplan", true, "");
     Neu(o, "OrgaSeparator2", false, "-", true, "", Art::Trenner);
-    Neu(o, "OrgaKlausurplanung", false, "Klausurplanung", true, "");
+    Neu(o, "OrgaKlausurplanung", false, "Kl&ausurplanung", true, "");
 }
 
 void Menue::Untitled4()
@@ -250,6 +251,7 @@ void Menue::Ausstatten(QMenuBar* leiste, QAction* vor) const
     }
     if (vor == nullptr)
         leiste->addMenu(new FensterMenueAnsicht(leiste));
+    Zugriffstasten::F10Binden(*leiste);
 }
 
 namespace MenueEintraege

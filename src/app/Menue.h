@@ -11,7 +11,9 @@ class QMenuBar;
 
 // The menu bar of the application: five menus, "Ablage", "Bearbeiten",
 // "Schüler", "Organisation" and "Fenster", every item with a name by which
-// handlers are bound, the enabling reaches it and windows find it.
+// handlers are bound, the enabling reaches it and windows find it. Each title
+// and item has an access key of its own within its menu ("&Ablage"), and F10
+// opens the first menu.
 //
 // This platform has no global menu bar, so the items exist once, here, and
 // every window's menu bar shows them: the first four menus are shared by all

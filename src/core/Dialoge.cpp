@@ -1,5 +1,7 @@
 #include "core/Dialoge.h"
 
+#include "core/Dateifilter.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -130,6 +132,9 @@ bool DateiSpeichern(const DateiAnfrage& anfrage, QString& pfad)
 {
     const std::shared_ptr<DialogSchnittstelle> schnittstelle = Installiert();
     const bool gewaehlt = schnittstelle->DateiSpeichern(MitOrdner(anfrage), pfad);
+    // A name typed without an extension gets the one of the dialog's type.
+    if (gewaehlt)
+        pfad = Dateifilter::MitEndung(pfad, anfrage.Filter);
     Gewaehlt(gewaehlt, pfad);
     return gewaehlt;
 }

@@ -37,6 +37,19 @@ bool NeinJa(const QString& titel, const QString& nachricht, const QString& erkla
         DialogKnopf::Standard;
 }
 
+DialogKnopf JaNeinAbbrechen(const QString& titel, const QString& nachricht, const QString& erklaerung)
+{
+    DialogAnfrage anfrage;
+    anfrage.Titel = titel;
+    anfrage.Symbol = FrageSymbol;
+    anfrage.Nachricht = nachricht;
+    anfrage.Erklaerung = erklaerung;
+    anfrage.StandardKnopf = QStringLiteral("Ja");
+    anfrage.AlternativKnopf = QStringLiteral("Nein");
+    anfrage.AbbrechenKnopf = QStringLiteral("Abbrechen");
+    return Dialoge::Zeige(anfrage);
+}
+
 qint64 NurAusgewaehlte()
 {
     DialogAnfrage anfrage;

@@ -3,6 +3,9 @@
 #include <QString>
 #include <QtGlobal>
 
+// The pressed button, declared in core/Dialoge.h.
+enum class DialogKnopf;
+
 // The modal questions and messages that many windows share. Every function
 // asks through the dialog seam, so the model code that calls them runs
 // headless, and waits for the answer.
@@ -17,6 +20,10 @@ bool JaNein(const QString& titel, const QString& nachricht, const QString& erkla
 // The same question with "Nein" as the default button: true for "Nein". Its
 // callers go ahead with the questioned action when the result is false.
 bool NeinJa(const QString& titel, const QString& nachricht, const QString& erklaerung);
+// A yes/no question with a third button "Abbrechen", which Escape answers
+// too; "Ja" is the default: Standard for "Ja", Alternativ for "Nein",
+// Abbrechen for "Abbrechen".
+DialogKnopf JaNeinAbbrechen(const QString& titel, const QString& nachricht, const QString& erklaerung);
 
 // The overall list's print scope: 1 only the selected students, 2 all
 // students, 0 nothing.

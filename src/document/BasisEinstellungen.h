@@ -40,7 +40,11 @@ inline std::shared_ptr<Security>& sicherheit = Werte.sicherheit;
 // format number 2, at most 3 exams a week, a new password service.
 void Init();
 // The name of the school the program is set up for: a setting of the program
-// (the key "Schulname" of its settings, which the application's about window
-// shows too), not of the document.
+// (the key "Schulname" of its settings), not of the document. The one reader
+// of that key: the splash screen, the about window, "<Schule>" and the
+// blocking print all show what it gives.
 QString Schulname();
+// Stores the name (the settings window's "Name der Schule"), surrounding
+// blanks dropped; the next reading gives it.
+void SetzeSchulname(const QString& name);
 } // namespace BasisEinstellungen

@@ -52,6 +52,11 @@ QString Datei::NichtGeoeffnet(const QString& name)
     return QStringLiteral("Die Datei »") + name + QStringLiteral("« konnte nicht geöffnet werden!");
 }
 
+QString Datei::KeineKUVRADatei(const QString& name)
+{
+    return QStringLiteral("Die Datei »") + name + QStringLiteral("« ist keine KUVRA-Datei.");
+}
+
 void Datei::Oeffnen()
 {
     DateiAnfrage wahl;
@@ -132,9 +137,7 @@ bool Datei::VersionImBereich() const
     }
     if (v < kAeltesteVersion) {
         // No program version ever wrote such a number: the file is no document.
-        Dialoge::Meldung(QStringLiteral("Die Datei hat keine gültige Versionsnummer (%1) und kann von diesem "
-                                        "KUVRA-Programm nicht bearbeitet werden.")
-                             .arg(v));
+        Dialoge::Meldung(KeineKUVRADatei(DateiName));
         return false;
     }
     return true;
@@ -660,11 +663,16 @@ void Datei::Schliessen()
         zDateiOffen = false;
         return;
     }
-    if (Modales::JaNein(QStringLiteral("Datei sichern?"),
-                        QStringLiteral("Soll die aktuell geöffnete Datei gesichert werden?"), QString())) {
+    switch (Modales::JaNeinAbbrechen(QStringLiteral("Datei sichern?"),
+                                     QStringLiteral("Soll die aktuell geöffnete Datei gesichert werden?"), QString())) {
+    case DialogKnopf::Standard:
         Speichern();
         zDateiOffen = Geaendert;
         return;
+    case DialogKnopf::Abbrechen:
+        // The document stays open and changed, as after a failed save.
+        return;
+    case DialogKnopf::Alternativ: break;
     }
     zDateiOffen = false;
     Geaendert = false;

@@ -43,6 +43,9 @@ public:
     virtual QString Name() const;
     // The open command's failure message for the file name.
     static QString NichtGeoeffnet(const QString& name);
+    // The message for a file that is no document ("Die Datei »…« ist keine
+    // KUVRA-Datei.").
+    static QString KeineKUVRADatei(const QString& name);
 
     // The document as the file holds it, in the current format version; an
     // empty result with the reason in fehler when it cannot be stored.

@@ -56,6 +56,13 @@ void Dateiextern::FelderLeeren()
 
 void Dateiextern::OeffneDatei(const QString& pfad)
 {
+    // Only a document file is read: any other file chosen is named as such,
+    // before its first bytes are taken for a version number.
+    const QFileInfo info(pfad);
+    if (info.suffix().compare(QLatin1String("kvd"), Qt::CaseInsensitive) != 0) {
+        Dialoge::Meldung(KeineKUVRADatei(info.fileName()));
+        return;
+    }
     QByteArray daten;
     if (!DateiLesen(pfad, daten))
         return;

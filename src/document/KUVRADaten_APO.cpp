@@ -2,6 +2,7 @@
 
 #include "document/KUVRADaten.h"
 
+#include "core/Aufzaehlung.h"
 #include "core/Datenstrom.h"
 #include "core/Dialoge.h"
 #include "core/Modales.h"
@@ -12,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace
 {
@@ -25,6 +28,48 @@ QString& GesetzterAPOOrdner()
 bool IstAPODatei(const QFileInfo& info)
 {
     return info.isFile() && info.suffix().compare(QLatin1String("apo"), Qt::CaseInsensitive) == 0;
+}
+
+// The Abitur years of the readable rule files in a folder, ascending: the
+// year follows from each file's identifier (2000 plus the identifier
+// modulo 100), read from its header alone. Identifiers below 100 are of an
+// older numbering and name no year.
+QList<qint64> Abiturjahrgaenge(const QDir& ordner)
+{
+    QList<qint64> jahre;
+    for (const QFileInfo& info : ordner.entryInfoList(QDir::Files, QDir::Name)) {
+        if (!IstAPODatei(info))
+            continue;
+        QFile datei(info.absoluteFilePath());
+        if (!datei.open(QIODevice::ReadOnly))
+            continue;
+        Datenstrom strom(&datei);
+        const qint64 version = strom.LeseInt16();
+        strom.LeseInt16();
+        const qint64 kennung = strom.LeseInt16();
+        if (strom.Fehler() || !APODatei::FormatLesbar(version) || kennung < 100)
+            continue;
+        const qint64 jahr = 2000 + kennung % 100;
+        if (!jahre.contains(jahr))
+            jahre.append(jahr);
+    }
+    std::sort(jahre.begin(), jahre.end());
+    return jahre;
+}
+
+// The chooser's prompt names the Abitur years of the files in the folder.
+QString APOWahlText()
+{
+    const QList<qint64> jahre = Abiturjahrgaenge(QDir(KUVRADaten::APOOrdner()));
+    if (jahre.isEmpty())
+        return QStringLiteral("Bitte wählen Sie eine APO-Datei aus.");
+    QStringList namen;
+    for (qint64 jahr : jahre)
+        namen.append(QString::number(jahr));
+    const QString liste = Aufzaehlung::Text(namen);
+    return QStringLiteral("Bitte wählen Sie die APO-Datei für den Abiturjahrgang aus "
+                          "(vorhanden für Abitur %1).")
+        .arg(liste);
 }
 } // namespace
 
@@ -121,7 +166,7 @@ std::shared_ptr<APODatei> APOWaehlen()
 {
     DateiAnfrage anfrage;
     anfrage.Titel = QStringLiteral("APO-Datei wählen");
-    anfrage.Nachricht = QStringLiteral("Bitte wählen Sie eine APO-Datei aus.");
+    anfrage.Nachricht = APOWahlText();
     anfrage.Verzeichnis = APOOrdner();
     anfrage.Filter = QStringLiteral("KUVRA-APO (*.apo)");
     QString pfad;

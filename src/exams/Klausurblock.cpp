@@ -4,6 +4,7 @@
 #include "core/HilfsmittelDatum.h"
 #include "core/MengenOperationen.h"
 #include "exams/KlausurUmgebung.h"
+#include "exams/Klausurstunden.h"
 
 Klausurblock::Klausurblock()
     : Bezeichnung(QStringLiteral("Neuer Klausurblock"))
@@ -126,10 +127,7 @@ QString Klausurblock::BezeichnungKomplett() const
         return text;
     text += QStringLiteral(" am ") + Hilfsmittel::WochentagLang(Hilfsmittel::Wochentag(Termin->Datum)) +
         QStringLiteral(", ") + Hilfsmittel::ErzeugeStringAusDateTime(Termin->Datum) + QLatin1Char(' ');
-    if (Termin->ErsteStunde == Termin->LetzteStunde)
-        return text + QString::number(Termin->LetzteStunde) + QStringLiteral(". Stunde ");
-    return text + QString::number(Termin->ErsteStunde) + QStringLiteral(".- ") + QString::number(Termin->LetzteStunde) +
-        QStringLiteral(". Stunde ");
+    return text + Klausurstunden::Angabe(*Termin);
 }
 
 qint64 Klausurblock::GesamtSchuelerzahl() const

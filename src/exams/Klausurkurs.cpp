@@ -47,6 +47,7 @@ Klausurkurs::Klausurkurs(Datenstrom& strom, qint64 version, const Klausurtermin&
         Raum = strom.LesePString();
         if (version != 23)
             Summary = BezeichnungErweitert();
+        ZeitenErgaenzen(termin);
     }
     if (version >= 14 || zAktuelleBlockung)
         ErmittleSchuelermengen();
@@ -162,6 +163,16 @@ void Klausurkurs::MListeSchuelerMengeGeaendert(const Menge& schueler, qint64 tei
 void Klausurkurs::MStundenplanGeaendert(const std::shared_ptr<Blockung>& blockung)
 {
     zAktuelleBlockung = blockung;
+}
+
+void Klausurkurs::ZeitenErgaenzen(const Klausurtermin& termin)
+{
+    if (!termin.Gesetzt || !KlausurVon.isEmpty() || !KlausurBis.isEmpty())
+        return;
+    const KlausurUmgebung& umgebung = KlausurUmgebung::Aktuell();
+    KlausurVon = umgebung.PlanVon(termin.ErsteStunde);
+    KlausurBis = umgebung.PlanBis(termin.LetzteStunde);
+    Dauer = Hilfsmittel::MinutenDifferenz(KlausurBis, KlausurVon);
 }
 
 void Klausurkurs::MPlanAnders(const Klausurtermin& termin)

@@ -54,6 +54,10 @@ public:
     void MListeSchuelerMengeGeaendert(const Menge& schueler, qint64 teilblockung, qint64 kursgruppe, qint64 kurs);
     void MStundenplanGeaendert(const std::shared_ptr<Blockung>& blockung);
     void MPlanAnders(const Klausurtermin& termin);
+    // An exam of a dated block without either time (placed while the school
+    // day had no lesson times) takes the lesson times of its block and the
+    // duration between them; an exam with a time of its own keeps it.
+    void ZeitenErgaenzen(const Klausurtermin& termin);
 
     qint64 TeilblockungNr = 0;
     qint64 KursgruppeNr = 0;

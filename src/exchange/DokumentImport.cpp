@@ -24,6 +24,7 @@
 #include "student/SchuelerTextdaten.h"
 #include "student/Zeugnisdaten.h"
 
+#include <algorithm>
 #include <exception>
 
 DokumentImport::DokumentImport(DateiexternPtr andere)
@@ -33,13 +34,16 @@ DokumentImport::DokumentImport(DateiexternPtr andere)
 
 void DokumentImport::Starten()
 {
-    zNichtFragenAPO = zNichtFragenID = zNichtFragenKennung = false;
-    zAuswahlAPO = zAuswahlID = zAuswahlKennung = 1;
+    zNichtFragenAPO = zNichtFragenID = zNichtFragenKennung = zNichtFragenPerson = false;
+    zAuswahlAPO = zAuswahlID = zAuswahlKennung = zAuswahlPerson = 1;
     zAktNummer = 0;
     zSchueler.reset();
     zWartet = Konflikt::Keiner;
     zKonflikttext.clear();
     zEingetragen.clear();
+    zNeu.clear();
+    zErsetzt.clear();
+    zAusgelassen.clear();
     zLaeuft = true;
     Weiter();
 }
@@ -67,6 +71,11 @@ void DokumentImport::Antworten(qint64 auswahl, bool nichtMehrFragen)
             zAuswahlKennung = auswahl;
             zNichtFragenKennung = nichtMehrFragen;
             KennungLoesungAnwenden();
+            break;
+        case Konflikt::Person:
+            zAuswahlPerson = auswahl;
+            zNichtFragenPerson = nichtMehrFragen;
+            PersonLoesungAnwenden();
             break;
         case Konflikt::Keiner: break;
         }
@@ -102,7 +111,8 @@ void DokumentImport::Weiter()
                 zLaeuft = false;
                 zSchueler.reset();
                 Beendet();
-                Protokoll(QStringLiteral("Der Import der ausgewählten Schülerinnen oder Schüler ist abgeschlossen."));
+                Protokoll(QStringLiteral("Der Import der ausgewählten Schülerinnen oder Schüler ist abgeschlossen.") +
+                          Bilanz());
                 return;
             }
             zWartet = Pruefen();
@@ -110,6 +120,30 @@ void DokumentImport::Weiter()
     } catch (const std::exception& fehler) {
         Abbrechen(fehler);
     }
+}
+
+namespace
+{
+// "2 neu aufgenommen (Adler, Anna; Berg, Jörg)": the count, and the names
+// up to ten.
+QString Posten(const QStringList& namen, const QString& was)
+{
+    QString text = QString::number(namen.size()) + QLatin1Char(' ') + was;
+    if (namen.isEmpty())
+        return text;
+    constexpr qsizetype kHoechstens = 10;
+    text += QStringLiteral(" (") + namen.first(std::min(namen.size(), kHoechstens)).join(QStringLiteral("; "));
+    if (namen.size() > kHoechstens)
+        text += QStringLiteral("; und %1 weitere").arg(namen.size() - kHoechstens);
+    return text + QLatin1Char(')');
+}
+} // namespace
+
+QString DokumentImport::Bilanz() const
+{
+    return QStringLiteral("\n") + Posten(zNeu, QStringLiteral("neu aufgenommen")) + QStringLiteral(", ") +
+        Posten(zErsetzt, QStringLiteral("ersetzt")) + QStringLiteral(", ") +
+        Posten(zAusgelassen, QStringLiteral("nicht importiert")) + QLatin1Char('.');
 }
 
 bool DokumentImport::NaechsterSchueler()
@@ -217,13 +251,13 @@ DokumentImport::Konflikt DokumentImport::Pruefen()
 void DokumentImport::APOLoesungAnwenden()
 {
     if (zAuswahlAPO != 1) {
-        zSchueler.reset();
+        Auslassen();
         return;
     }
     zSchueler->APOaendern(standardAPOversion);
     if (!zSchueler->AktuelleAPO()) {
         // No such version either: the student cannot be adapted and is dropped.
-        zSchueler.reset();
+        Auslassen();
         return;
     }
     LeistungsdatenPruefen(*zSchueler);
@@ -270,19 +304,17 @@ void DokumentImport::NeuEintragen()
     zSchueler->internID = liste->LIefereNeueInterneID();
     const qint64 neu = liste->Ersetzen(0, zSchueler);
     zEingetragen << zSchueler->Name();
+    zNeu << zSchueler->Name();
     zSchueler.reset();
     Nachrichtenzentrum::MessageSchuelerGeaendert(0, neu);
 }
 
 DokumentImport::Konflikt DokumentImport::PruefeID()
 {
-    if (zSchueler->GUID.isEmpty())
-        return PruefeKennung();
-    const std::shared_ptr<Schueler> vorhanden = KUVRADaten::alleSchueler->LiefereSchuelerbyGUID(zSchueler->GUID);
-    if (!vorhanden) {
-        NeuEintragen();
-        return Konflikt::Keiner;
-    }
+    const std::shared_ptr<Schueler> vorhanden =
+        zSchueler->GUID.isEmpty() ? nullptr : KUVRADaten::alleSchueler->LiefereSchuelerbyGUID(zSchueler->GUID);
+    if (!vorhanden)
+        return PruefePerson();
     if (zNichtFragenID) {
         IDLoesungAnwenden();
         return Konflikt::Keiner;
@@ -300,12 +332,7 @@ void DokumentImport::IDLoesungAnwenden()
     const SchuelerlistePtr& liste = KUVRADaten::alleSchueler;
     const std::shared_ptr<Schueler> vorhanden = liste->LiefereSchuelerbyGUID(zSchueler->GUID);
     if (zAuswahlID == 2 && vorhanden) {
-        zSchueler->internID = vorhanden->internID;
-        const qint64 alt = liste->LiefereNummerbyID(zSchueler->internID);
-        const qint64 neu = liste->Ersetzen(alt, zSchueler);
-        zEingetragen << zSchueler->Name();
-        zSchueler.reset();
-        Nachrichtenzentrum::MessageSchuelerGeaendert(alt, neu);
+        Ersetzen(*vorhanden);
         return;
     }
     if (zAuswahlID == 3) {
@@ -313,7 +340,79 @@ void DokumentImport::IDLoesungAnwenden()
         NeuEintragen();
         return;
     }
+    Auslassen();
+}
+
+void DokumentImport::Ersetzen(const Schueler& vorhanden)
+{
+    const SchuelerlistePtr& liste = KUVRADaten::alleSchueler;
+    zSchueler->internID = vorhanden.internID;
+    const qint64 alt = liste->LiefereNummerbyID(zSchueler->internID);
+    const qint64 neu = liste->Ersetzen(alt, zSchueler);
+    zEingetragen << zSchueler->Name();
+    zErsetzt << zSchueler->Name();
     zSchueler.reset();
+    Nachrichtenzentrum::MessageSchuelerGeaendert(alt, neu);
+}
+
+void DokumentImport::Auslassen()
+{
+    zAusgelassen << zSchueler->Name();
+    zSchueler.reset();
+}
+
+std::shared_ptr<Schueler> DokumentImport::Namensgleicher() const
+{
+    const SchuelerlistePtr& liste = KUVRADaten::alleSchueler;
+    const Basisdaten& b = *zSchueler->Basis;
+    // Without a birth date a namesake may well be another student.
+    if (b.Name.isEmpty() || b.Geburtstag.isEmpty())
+        return nullptr;
+    const qint64 nummer = liste->LiefereNummerbyNamenSchluessel(b.Name, b.Vornamen, b.Geburtstag);
+    return nummer > 0 ? liste->Zeigen(nummer) : nullptr;
+}
+
+DokumentImport::Konflikt DokumentImport::PruefePerson()
+{
+    // Another GUID, or none, but the same surname, first names and birth
+    // date: most likely the same student, entered twice otherwise.
+    const std::shared_ptr<Schueler> vorhanden = Namensgleicher();
+    if (!vorhanden)
+        return NachPerson();
+    if (zNichtFragenPerson) {
+        PersonLoesungAnwenden();
+        return zWartet;
+    }
+    zAuswahlPerson = 1;
+    zKonflikttext = QStringLiteral("Beim Import gibt es ein Problem:\nDer zu importierende Schüler ") +
+        zSchueler->Name() + QStringLiteral(" hat denselben Namen, dieselben Vornamen und dasselbe Geburtsdatum (") +
+        zSchueler->Basis->Geburtstag + QStringLiteral(") wie der vorhandene Schüler ") + vorhanden->Name() + QStringLiteral(".");
+    return Konflikt::Person;
+}
+
+DokumentImport::Konflikt DokumentImport::NachPerson()
+{
+    if (zSchueler->GUID.isEmpty())
+        return PruefeKennung();
+    NeuEintragen();
+    return Konflikt::Keiner;
+}
+
+void DokumentImport::PersonLoesungAnwenden()
+{
+    zWartet = Konflikt::Keiner;
+    const std::shared_ptr<Schueler> vorhanden = Namensgleicher();
+    if (zAuswahlPerson == 2 && vorhanden) {
+        Ersetzen(*vorhanden);
+        return;
+    }
+    if (zAuswahlPerson == 3) {
+        // A student of its own: its GUID is free; one without goes on to
+        // the check of its SchILD identifier.
+        zWartet = NachPerson();
+        return;
+    }
+    Auslassen();
 }
 
 DokumentImport::Konflikt DokumentImport::PruefeKennung()
@@ -349,11 +448,12 @@ void DokumentImport::KennungLoesungAnwenden()
         zSchueler->internID = vorhanden->internID;
         liste->Eintragen(zIndex, zSchueler);
         zEingetragen << zSchueler->Name();
+        zErsetzt << zSchueler->Name();
         zSchueler.reset();
         Nachrichtenzentrum::MessageSchuelerGeaendert(zIndex, zIndex);
         return;
     }
-    zSchueler.reset();
+    Auslassen();
 }
 
 DokumentImport::Filteruebernahme DokumentImport::FilterImportieren(const Dateiextern& andere)

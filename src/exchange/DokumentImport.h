@@ -28,7 +28,10 @@ class Schueler;
 class DokumentImport
 {
 public:
-    enum class Konflikt { Keiner, APO, GUID, Kennung };
+    // Person: another GUID (or none) but the same surname, first names and
+    // birth date; answered with the three solutions of GUID, the third
+    // entering the student with its own identifiers.
+    enum class Konflikt { Keiner, APO, GUID, Kennung, Person };
 
     explicit DokumentImport(DateiexternPtr andere);
 
@@ -61,6 +64,9 @@ public:
     const std::shared_ptr<Schueler>& Ausstehend() const { return zSchueler; }
     // Names of the students entered in this run.
     const QStringList& Eingetragen() const { return zEingetragen; }
+    // The closing line's count of the run: added, replaced and left out,
+    // each with up to ten names.
+    QString Bilanz() const;
 
     // The copy of a student of the other document for the open one (public
     // for tests): identifiers and deep copies of its parts, empty text
@@ -95,6 +101,16 @@ private:
     Konflikt ProblemeLoesen();
     Konflikt PruefeID();
     Konflikt PruefeKennung();
+    Konflikt PruefePerson();
+    // After the name check: the SchILD identifier's check, or entered.
+    Konflikt NachPerson();
+    void PersonLoesungAnwenden();
+    // The student of the open document with the pending one's surname,
+    // first names and birth date.
+    std::shared_ptr<Schueler> Namensgleicher() const;
+    // Puts the pending student in place of the one there, or drops it.
+    void Ersetzen(const Schueler& vorhanden);
+    void Auslassen();
     void APOLoesungAnwenden();
     void IDLoesungAnwenden();
     void KennungLoesungAnwenden();
@@ -111,9 +127,14 @@ private:
     bool zNichtFragenAPO = false;
     bool zNichtFragenID = false;
     bool zNichtFragenKennung = false;
+    qint64 zAuswahlPerson = 1;
+    bool zNichtFragenPerson = false;
     qint64 zIndex = 0;
     Konflikt zWartet = Konflikt::Keiner;
     QString zKonflikttext;
     QStringList zEingetragen;
+    QStringList zNeu;
+    QStringList zErsetzt;
+    QStringList zAusgelassen;
     bool zLaeuft = false;
 };

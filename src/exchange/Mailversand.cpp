@@ -334,6 +334,17 @@ void Mailversand::SetzeAnmeldung(const QString& benutzer, const QString& passwor
     zPasswort = passwort;
 }
 
+void Mailversand::Abbrechen()
+{
+    Mailauftrag* const auftrag = zAuftrag;
+    if (!auftrag)
+        return;
+    zAuftrag = nullptr;
+    disconnect(auftrag, nullptr, this, nullptr);
+    // Inside libcurl the job ends after the running call and goes itself.
+    auftrag->Verlassen();
+}
+
 bool Mailversand::Laeuft() const
 {
     return zAuftrag && !zAuftrag->Beendet();

@@ -63,6 +63,8 @@ public:
     // (a line break or angle bracket in it): then nothing is sent.
     bool Senden(const Nachricht& nachricht);
     bool Laeuft() const;
+    // Ends the mail under way at once, without a signal ("Abbrechen").
+    void Abbrechen();
 
     // The message as it is uploaded after DATA (libcurl doubles a leading
     // dot and adds the final dot itself).
@@ -97,6 +99,6 @@ private:
     QString zBenutzer;
     QString zPasswort;
     QString zVertrauen;
-    int zWartezeit = 30000;
+    int zWartezeit = 20000;
     QPointer<Mailauftrag> zAuftrag;
 };

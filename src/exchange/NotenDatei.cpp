@@ -14,6 +14,7 @@
 #include "document/KUVRADaten.h"
 #include "document/Schuelerliste.h"
 #include "document/Security.h"
+#include "exchange/Schreibmeldung.h"
 #include "rules/APODatei.h"
 #include "rules/Notensystem.h"
 #include "settings/ProgrammEinstellungen.h"
@@ -219,5 +220,6 @@ bool NotenDatei::Erzeugen(Wahl& wahl)
         Dialoge::Meldung(QStringLiteral("Fehler beim Erzeugen der Noten-Datei!\n\n(%1)").arg(ursache));
         return false;
     }
+    Dialoge::Meldung(Schreibmeldung::Geschrieben(pfad, KUVRADaten::alleSchueler->AnzahlSchueler()));
     return true;
 }

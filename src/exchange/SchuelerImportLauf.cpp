@@ -142,9 +142,11 @@ bool SchuelerImportLauf::Schritt()
 
 QString SchuelerImportLauf::Abbruchtext() const
 {
-    return QStringLiteral("%1 von %2 Datensätzen wurden importiert; der Import wurde abgebrochen.")
-        .arg(zZeile - zErste)
-        .arg(std::max<qint64>(0, zLetzte - zErste + 1));
+    const qint64 importiert = zZeile - zErste;
+    return QStringLiteral("%1 von %2 Datensätzen %3 importiert; der Import wurde abgebrochen.")
+        .arg(importiert)
+        .arg(std::max<qint64>(0, zLetzte - zErste + 1))
+        .arg(importiert == 1 ? QStringLiteral("wurde") : QStringLiteral("wurden"));
 }
 
 void SchuelerImportLauf::Abschliessen(Auftrag::Ende ende)

@@ -87,7 +87,8 @@ public:
     // Feldern; »31.02.2010« ist kein Datum" (lines of the file from 1).
     const QStringList& Maengel() const { return zMaengel; }
     // After a stop: "n von m Datensätzen wurden importiert; der Import wurde
-    // abgebrochen.", n the records entered, m those the run was to take.
+    // abgebrochen.", n the records entered, m those the run was to take
+    // ("wurde" for a single one).
     QString Abbruchtext() const;
 
     // The remembered answers of the two identifier questions.

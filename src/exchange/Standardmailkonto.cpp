@@ -20,6 +20,67 @@ void SetzeGeheimspeicher(std::shared_ptr<Geheimspeicher> speicher)
     Speicher() = std::move(speicher);
 }
 
+bool HatGeheimspeicher()
+{
+    return Speicher() != nullptr;
+}
+
+Konto Zugang()
+{
+    const QSettings einstellungen;
+    Konto konto;
+    konto.Server = einstellungen.value(QLatin1String(ServerSchluessel)).toString().trimmed();
+    konto.Adresse = einstellungen.value(QLatin1String(AdresseSchluessel)).toString().trimmed();
+    bool zahl = false;
+    const uint port = einstellungen.value(QLatin1String(PortSchluessel)).toString().trimmed().toUInt(&zahl);
+    konto.Port = zahl && port >= 1 && port <= 65535 ? quint16(port) : StandardPort;
+    konto.Benutzer = einstellungen.value(QLatin1String(BenutzerSchluessel)).toString().trimmed();
+    if (konto.Benutzer.isEmpty())
+        konto.Benutzer = konto.Adresse;
+    return konto;
+}
+
+bool ZugangSpeichern(const Konto& konto, QString& fehler)
+{
+    QSettings einstellungen;
+    einstellungen.setValue(QLatin1String(ServerSchluessel), konto.Server.trimmed());
+    einstellungen.setValue(QLatin1String(PortSchluessel), int(konto.Port));
+    einstellungen.setValue(QLatin1String(AdresseSchluessel), konto.Adresse.trimmed());
+    const QString benutzer = konto.Benutzer.trimmed();
+    if (benutzer.isEmpty() || benutzer == konto.Adresse.trimmed())
+        einstellungen.remove(QLatin1String(BenutzerSchluessel));
+    else
+        einstellungen.setValue(QLatin1String(BenutzerSchluessel), benutzer);
+    einstellungen.sync();
+    if (einstellungen.status() == QSettings::NoError)
+        return true;
+    fehler = QStringLiteral("Die Einstellungsdatei „%1“ konnte nicht geschrieben werden.").arg(einstellungen.fileName());
+    return false;
+}
+
+bool PasswortSpeichern(const QString& adresse, const QString& passwort)
+{
+    return Speicher() && Speicher()->Speichern(adresse, passwort);
+}
+
+std::optional<QString> Passwort(const QString& adresse)
+{
+    if (Speicher()) {
+        if (std::optional<QString> passwort = Speicher()->Passwort(adresse))
+            return passwort;
+    }
+    TextAnfrage anfrage;
+    anfrage.Titel = QStringLiteral("Standard-Mailkonto");
+    anfrage.Nachricht = QStringLiteral("Passwort des Mailkontos %1:").arg(adresse);
+    anfrage.Verdeckt = true;
+    QString passwort;
+    if (!Dialoge::TextEingeben(anfrage, passwort))
+        return std::nullopt;
+    if (Speicher() && !passwort.isEmpty())
+        Speicher()->Speichern(adresse, passwort);
+    return passwort;
+}
+
 NotenDatei::Mailkonto Einstellungen()
 {
     const QSettings einstellungen;
@@ -31,29 +92,14 @@ std::optional<NotenDatei::Mailkonto> MitPasswort()
 {
     NotenDatei::Mailkonto konto = Einstellungen();
     if (konto.Server.isEmpty() || konto.Adresse.isEmpty()) {
-        Dialoge::Meldung(
-            QStringLiteral("Das Standard-Mailkonto ist nicht eingerichtet: Tragen Sie den SMTP-Server "
-                           "(„%1“) und die Adresse („%2“) in die Programmeinstellungen „%3“ ein oder "
-                           "wählen Sie einen eigenen Server.")
-                .arg(QLatin1String(ServerSchluessel), QLatin1String(AdresseSchluessel), QSettings().fileName()));
+        Dialoge::Meldung(QStringLiteral("Das Standard-Mailkonto ist nicht eingerichtet: Tragen Sie es unter "
+                                        "»Einstellungen › Mail« ein oder wählen Sie einen eigenen Server."));
         return std::nullopt;
     }
-    if (Speicher()) {
-        if (std::optional<QString> passwort = Speicher()->Passwort(konto.Adresse)) {
-            konto.Passwort = *passwort;
-            return konto;
-        }
-    }
-    TextAnfrage anfrage;
-    anfrage.Titel = QStringLiteral("Standard-Mailkonto");
-    anfrage.Nachricht = QStringLiteral("Passwort des Mailkontos %1:").arg(konto.Adresse);
-    anfrage.Verdeckt = true;
-    QString passwort;
-    if (!Dialoge::TextEingeben(anfrage, passwort))
+    const std::optional<QString> passwort = Passwort(konto.Adresse);
+    if (!passwort)
         return std::nullopt;
-    konto.Passwort = passwort;
-    if (Speicher() && !passwort.isEmpty())
-        Speicher()->Speichern(konto.Adresse, passwort);
+    konto.Passwort = *passwort;
     return konto;
 }
 } // namespace Standardmailkonto

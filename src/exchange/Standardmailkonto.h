@@ -3,6 +3,7 @@
 #include "exchange/NotenDatei.h"
 
 #include <QString>
+#include <QtGlobal>
 
 #include <memory>
 #include <optional>
@@ -17,6 +18,10 @@ namespace Standardmailkonto
 {
 inline constexpr const char* ServerSchluessel = "Mail/Server";
 inline constexpr const char* AdresseSchluessel = "Mail/Adresse";
+inline constexpr const char* PortSchluessel = "Mail/Port";
+inline constexpr const char* BenutzerSchluessel = "Mail/Benutzer";
+// SMTP over implicit TLS ("smtps").
+inline constexpr quint16 StandardPort = 465;
 
 // The secret store behind its interface: the program installs the desktop's
 // at start when there is one; tests install their own.
@@ -30,6 +35,31 @@ public:
     virtual bool Speichern(const QString& adresse, const QString& passwort) = 0;
 };
 void SetzeGeheimspeicher(std::shared_ptr<Geheimspeicher> speicher);
+// Whether a secret store keeps the password.
+bool HatGeheimspeicher();
+
+// The whole account as the settings give it: host, port (465 when none or
+// none valid is set), the user name of the login (the address when none is
+// set), the sender address.
+struct Konto
+{
+    QString Server;
+    quint16 Port = StandardPort;
+    QString Benutzer;
+    QString Adresse;
+};
+Konto Zugang();
+// Writes the account into the program settings (an empty user name, or one
+// equal to the address, leaves the address to log in with); false, with the
+// cause, when the settings file could not be written.
+bool ZugangSpeichern(const Konto& konto, QString& fehler);
+// Hands the password to the secret store for the address; false without a
+// store or when it refused.
+bool PasswortSpeichern(const QString& adresse, const QString& passwort);
+// The password of the address from the secret store, or else from a masked
+// prompt, whose answer the store then keeps; none when the prompt was
+// cancelled.
+std::optional<QString> Passwort(const QString& adresse);
 
 // Host and address from the settings, trimmed; the password left empty.
 NotenDatei::Mailkonto Einstellungen();

@@ -276,14 +276,31 @@ bool WahlImport::ZeileEinlesen(Zeile& zeile, const QFileInfo& datei)
     } else {
         schueler = liste->LiefereSchuelerbyGUID(zeile.GUID);
         if (schueler) {
-            if (schueler->Laufbahn->FachdatenMax() >= 0 &&
-                !Modales::JaNein(QStringLiteral("Daten einlesen?"),
-                                 QStringLiteral("Sollen die neuen Daten für ") + schueler->Name() +
-                                     QStringLiteral(" eingelesen werden?"),
-                                 QStringLiteral("Vorhandene Laufbahndaten werden durch die neuen Daten "
-                                                "überschrieben.")))
-                // Nothing was read: the row stays as it was, the document unchanged.
-                return false;
+            if (schueler->Laufbahn->FachdatenMax() >= 0) {
+                // The choice read into a copy first, so that the question
+                // names the graded courses it drops.
+                const std::shared_ptr<Schueler> probe = schueler->Clone();
+                Datenstrom vorab(*bytes);
+                vorab.LeseInt16();
+                vorab.LeseBool();
+                vorab.LeseBool();
+                if (!LiteLesen(*probe, vorab)) {
+                    Beschaedigt(datei.fileName(), vorab.Fehlermeldung());
+                    return false;
+                }
+                QString erklaerung = QStringLiteral("Vorhandene Laufbahndaten werden durch die neuen Daten "
+                                                    "überschrieben.");
+                const QStringList verloren = schueler->Laufbahn->BenoteteKurseOhne(*probe->Laufbahn);
+                if (!verloren.isEmpty())
+                    erklaerung += QStringLiteral(" Dabei gehen die Noten von ") +
+                        verloren.join(QStringLiteral(", ")) + QStringLiteral(" verloren.");
+                if (!Modales::JaNein(QStringLiteral("Daten einlesen?"),
+                                     QStringLiteral("Sollen die neuen Daten für ") + schueler->Name() +
+                                         QStringLiteral(" eingelesen werden?"),
+                                     erklaerung))
+                    // Nothing was read: the row stays as it was, the document unchanged.
+                    return false;
+            }
             if (!LiteLesen(*schueler, strom)) {
                 Beschaedigt(datei.fileName(), strom.Fehlermeldung());
                 return false;

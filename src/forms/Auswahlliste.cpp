@@ -17,6 +17,15 @@ void Auswahlliste::NeueMenge(const QString& beschreibung, MengePtr menge)
     zSchuelerMenge.append(menge ? std::move(menge) : std::make_shared<Menge>());
 }
 
+qint64 Auswahlliste::AnzahlSchueler() const
+{
+    Menge alle;
+    for (const MengePtr& gruppe : zSchuelerMenge)
+        if (gruppe)
+            alle.MengeEinfuegen(*gruppe);
+    return alle.Anzahl();
+}
+
 MengePtr Auswahlliste::ZeigeMenge(qint64 i) const
 {
     Pruefe(i, Maxzahl());

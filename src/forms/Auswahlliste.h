@@ -17,6 +17,9 @@ public:
     // The highest group index; -1 when empty.
     qint64 Maxzahl() const { return zSchuelerMenge.size() - 1; }
     bool Leer() const { return zSchuelerMenge.isEmpty(); }
+    // The students of all groups, each counted once however many groups
+    // hold them.
+    qint64 AnzahlSchueler() const;
     // The set and the description of group i (0 to Maxzahl); an index outside
     // is the caller's error and throws std::out_of_range.
     MengePtr ZeigeMenge(qint64 i) const;

@@ -92,14 +92,17 @@ Formular::Formular(qint64 version, Datenstrom& strom, FormularLeinwand* fenster)
         zSetup = FormularSetup(v, strom);
         Ueberspringen(strom, true, "die Vorschau");
     } else if (v == 8 || v == 9) {
-        // The printer settings of these versions cannot be decoded here: the
-        // page format stays empty, and the designer asks for one.
+        // The printer settings of these versions cannot be decoded here.
         Ueberspringen(strom, false, "die Druckereinstellung");
         Ueberspringen(strom, true, "die Vorschau");
     } else if (v >= 10) {
         Ueberspringen(strom, true, "die Vorschau");
         zSetup = FormularSetup(v, strom);
     }
+    // A version that stores no page format printed on A4 portrait, so the
+    // form gets that page rather than none.
+    if (FormularSetup::Bytes(v) == 0)
+        zSetup = FormularSetup(StandardLayout());
     DarstellungenEinlesen(v, strom);
 
     const qint64 seiten = strom.LeseInt16();

@@ -8,6 +8,7 @@
 #include <QtGlobal>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class Datenstrom;
@@ -71,10 +72,18 @@ public:
                          Formular* formular);
     // The area without student data, unshifted and not grown.
     virtual void Drucken(FormularDruckziel& drucker, Formular* formular);
+    // A head or foot on a sheet of one student: unshifted and not grown, so
+    // it keeps its place beside the data area, with that student's data
+    // (without a student of that number, as without student data).
+    void DruckenFuer(FormularDruckziel& drucker, qint64 schuelerID, qint64 laufNummer, Formular* formular);
     // As Drucken, drawn onto the canvas; the student's Abitur forecast is
     // computed as well.
     virtual void Browsen(qint64 versatz, qint64 schuelerID, qint64 laufNummer);
     virtual void Browsen();
+    // A head or foot on a browse page of one student: as Browsen() at its
+    // place, with that student's data (without a student of that number,
+    // as Browsen()).
+    void BrowsenFuer(qint64 schuelerID, qint64 laufNummer);
     // The lowest bottom edge of the objects, at least the area's top.
     virtual qint64 ObjekteUnten() const;
 
@@ -203,6 +212,11 @@ public:
     virtual void SetzeRahmenzeichnen(bool wert);
     virtual void SetzeLinienbreite(qint64 wert);
     virtual void SetzeTransparent(bool wert);
+    // The values a typed position or size ("links", "oben", "breite",
+    // "hoehe") may take for every selected object at once: each object stays
+    // within the area and its chain, sizes are not negative, and connected
+    // objects keep their top. von > bis when no value fits.
+    std::pair<qint64, qint64> ErlaubteWerte(const QString& art) const;
     // The whole selection moved by d (negative up); selected partners move
     // together.
     virtual bool VertikaleBewegungMoeglich(qint64 d) const;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -145,6 +146,33 @@ void FormularBereich::SetzeHoehe(qint64 wert)
         o->SetzeHoehe(wert);
         ObjektRahmen.Unten = std::max(ObjektRahmen.Unten, o->VPos + wert);
     }
+}
+
+std::pair<qint64, qint64> FormularBereich::ErlaubteWerte(const QString& art) const
+{
+    qint64 von = 0;
+    qint64 bis = std::numeric_limits<qint64>::max();
+    if (art == QLatin1String("links"))
+        von = Links;
+    for (const Rechteck* o : zAktuelleObjekte) {
+        if (art == QLatin1String("links")) {
+            bis = std::min(bis, Rechts - o->Breite);
+        } else if (art == QLatin1String("oben")) {
+            if (o->HatAktiveVerbindungen())
+                return {1, 0};
+            von = std::max(von, o->ObereNichtAktiveGrenze(Oben));
+            bis = std::min(bis, o->UntereNichtAktiveGrenze(Unten) - o->Hoehe);
+        } else if (art == QLatin1String("breite")) {
+            bis = std::min(bis, Rechts - o->HPos);
+        } else if (art == QLatin1String("hoehe")) {
+            bis = std::min(bis, o->UntereGrenze(Unten) - o->VPos);
+        } else {
+            return {1, 0};
+        }
+    }
+    if (zAktuelleObjekte.empty())
+        return {1, 0};
+    return {von, bis};
 }
 
 bool FormularBereich::NeueBreiteMoeglich(qint64 wert) const

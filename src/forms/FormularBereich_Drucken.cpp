@@ -59,6 +59,21 @@ void FormularBereich::Drucken(FormularDruckziel& drucker, Formular* formular)
         FormularObjekte[static_cast<size_t>(i)]->Drucken(drucker, 0, nullptr, 0, formular);
 }
 
+void FormularBereich::DruckenFuer(FormularDruckziel& drucker, qint64 schuelerID, qint64 laufNummer,
+                                  Formular* formular)
+{
+    const std::shared_ptr<Schueler> schueler =
+        KUVRADaten::alleSchueler ? KUVRADaten::alleSchueler->ZeigenbyID(schuelerID) : nullptr;
+    if (!schueler) {
+        Drucken(drucker, formular);
+        return;
+    }
+    schueler->BerechneAbiturStatistik();
+    schueler->BerechneKursStatistik();
+    for (qint64 i = AnzahlObjekte() - 1; i >= 0; --i)
+        FormularObjekte[static_cast<size_t>(i)]->Drucken(drucker, 0, schueler, laufNummer, formular);
+}
+
 void FormularBereich::Browsen(qint64 versatz, qint64 schuelerID, qint64 laufNummer)
 {
     OriginalWiederherstellen();
@@ -76,6 +91,20 @@ void FormularBereich::Browsen()
 {
     for (qint64 i = AnzahlObjekte() - 1; i >= 0; --i)
         FormularObjekte[static_cast<size_t>(i)]->Browsen(0, nullptr, 0);
+}
+
+void FormularBereich::BrowsenFuer(qint64 schuelerID, qint64 laufNummer)
+{
+    const std::shared_ptr<Schueler> schueler =
+        KUVRADaten::alleSchueler ? KUVRADaten::alleSchueler->ZeigenbyID(schuelerID) : nullptr;
+    if (!schueler) {
+        Browsen();
+        return;
+    }
+    schueler->BerechneAbiturStatistik();
+    schueler->BerechneKursStatistik();
+    for (qint64 i = AnzahlObjekte() - 1; i >= 0; --i)
+        FormularObjekte[static_cast<size_t>(i)]->Browsen(0, schueler, laufNummer);
 }
 
 qint64 FormularBereich::ObjekteUnten() const

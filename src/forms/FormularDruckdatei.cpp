@@ -101,20 +101,25 @@ std::unique_ptr<Formular> Lesen(const QByteArray& datei, const QString& name, QS
     return Formular::Lesen(version, datei.mid(2), name, fenster, meldung);
 }
 
-QByteArray Schreiben(Formular& formular, const QByteArray& jpeg)
+QByteArray Schreiben(Formular& formular, const QByteArray& jpeg, QString* meldung)
 {
+    const auto fehler = [meldung](const Datenstrom& strom) {
+        if (meldung)
+            *meldung = strom.Fehlermeldung();
+        return QByteArray();
+    };
     QByteArray bytes;
     {
         Datenstrom kopf(&bytes);
         if (!kopf.SchreibeInt16(Formular::Version) || !kopf.SchreibeInt32(jpeg.size()))
-            return QByteArray();
+            return fehler(kopf);
     }
     bytes.append(jpeg);
     QByteArray koerper;
     {
         Datenstrom strom(&koerper);
         if (!formular.Speichern(strom))
-            return QByteArray();
+            return fehler(strom);
     }
     return bytes + koerper;
 }

@@ -44,6 +44,8 @@ std::unique_ptr<Formular> Lesen(const QByteArray& datei, const QString& name, QS
                                 FormularLeinwand* fenster = nullptr);
 
 // A whole file of the current version: version, the preview and the body.
-// Empty when the form cannot be written.
-QByteArray Schreiben(Formular& formular, const QByteArray& jpeg);
+// Empty when the form cannot be written; then meldung, when given, takes the
+// writer's German reason (a text area too long, say), or stays empty when
+// the writer gave none.
+QByteArray Schreiben(Formular& formular, const QByteArray& jpeg, QString* meldung = nullptr);
 } // namespace FormularDruckdatei

@@ -1,6 +1,7 @@
 #include "forms/Formularfeld.h"
 
 #include "forms/FormularDruckziel.h"
+#include "forms/Textlayout.h"
 #include "placeholders/FormularBausteine.h"
 
 #include <QTextBlock>
@@ -8,6 +9,9 @@
 Formularfeld::Formularfeld()
     : zAuswahl(&zDokument)
 {
+    // The text panel's default: what a text that names no font is shown,
+    // stored and printed in.
+    zDokument.setDefaultFont(QFont(Textlayout::Standardschrift(), 10));
     QObject::connect(&zDokument, &QTextDocument::contentsChanged, &zDokument, [this] { Geaendert = true; });
 }
 

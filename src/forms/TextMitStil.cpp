@@ -175,7 +175,7 @@ void TextMitStil::SetzeRichtung(qint64 code)
     zAusrichtungen.assign(static_cast<size_t>(AnzahlAbsaetze()), ausrichtung);
 }
 
-void TextMitStil::Uebernehmen(const QTextDocument& quelle)
+void TextMitStil::Uebernehmen(const QTextDocument& quelle, const QString& standardschrift)
 {
     TextMitStil neu;
     const qreal standardgroesse = quelle.defaultFont().pointSizeF();
@@ -195,7 +195,7 @@ void TextMitStil::Uebernehmen(const QTextDocument& quelle)
             const qreal groesse = format.fontPointSize() > 0 ? format.fontPointSize() : standardgroesse;
             QString text = fragment.text();
             text.replace(QChar::LineSeparator, QLatin1Char('\n'));
-            neu.zRuns.push_back(ErzeugeStyleRun(text, familien.isEmpty() ? QString() : familien.first(),
+            neu.zRuns.push_back(ErzeugeStyleRun(text, familien.isEmpty() ? standardschrift : familien.first(),
                                                 std::max<qint64>(1, qRound64(groesse)),
                                                 format.fontWeight() >= QFont::Bold, format.fontItalic(),
                                                 format.fontUnderline(), format.foreground().color()));

@@ -63,8 +63,10 @@ public:
     // Also gives every block the alignment of its paragraph.
     void ZeigeStyledText(QTextDocument& ziel) const;
     // Replaces the content by the document's styled text: one run per
-    // fragment, a line end per block break, each block's alignment.
-    void Uebernehmen(const QTextDocument& quelle);
+    // fragment, a line end per block break, each block's alignment. A
+    // fragment that names no font gets standardschrift (the font the text
+    // was shown in), or no name when that is empty.
+    void Uebernehmen(const QTextDocument& quelle, const QString& standardschrift = QString());
     // An independent copy of the whole text.
     TextMitStil Clone() const { return *this; }
 

@@ -83,11 +83,17 @@ QString Stueck(const Stilrun& run, qint64 runStart, qint64 erster, qint64 letzte
 
 namespace Textlayout
 {
+QString Standardschrift()
+{
+    return QStringLiteral("Arial");
+}
+
 QFont RunSchrift(const Stilrun& run)
 {
+    // A run without a font name (typed before the text kept one) is set in
+    // the text panel's default, as the designer showed it.
     QFont schrift;
-    if (!run.Schrift.isEmpty())
-        schrift.setFamilies({run.Schrift});
+    schrift.setFamilies({run.Schrift.isEmpty() ? Standardschrift() : run.Schrift});
     schrift.setPixelSize(static_cast<int>(std::clamp<qint64>(run.Groesse, 1, 100000)));
     schrift.setBold(run.Fett);
     schrift.setItalic(run.Kursiv);
@@ -103,7 +109,8 @@ qint64 RunBreite(const Stilrun& run, qint64 runStart, qint64 erster, qint64 letz
     return static_cast<qint64>(QFontMetricsF(RunSchrift(run)).horizontalAdvance(stueck));
 }
 
-std::vector<Textstueck> Zeilen(const TextMitStil& text, qint64 breite, qint64 hoehe, qint64 x, qint64 y)
+std::vector<Textstueck> Zeilen(const TextMitStil& text, qint64 breite, qint64 hoehe, qint64 x, qint64 y,
+                               qint64 einzug, qint64 kopf)
 {
     std::vector<Textstueck> stuecke;
     if (text.ZeigeText().isEmpty())
@@ -112,7 +119,7 @@ std::vector<Textstueck> Zeilen(const TextMitStil& text, qint64 breite, qint64 ho
     for (qint64 i = 0; i <= text.MaxRun(); ++i)
         starts.push_back(starts.back() + text.ZeigeRun(i).Text.size());
     const qint64 letzterRun = text.MaxRun();
-    qint64 oben = 1;
+    qint64 oben = kopf;
     for (const Zeile& zeile : Umbrechen(text, starts, breite)) {
         // The first run ending after the line's start; the last run starting
         // at or before its end (for an empty last paragraph: the last run).
@@ -134,10 +141,10 @@ std::vector<Textstueck> Zeilen(const TextMitStil& text, qint64 breite, qint64 ho
         }
         if (oben + hoeheZeile > hoehe)
             break; // lines only move down: no later line fits either
-        qint64 f = 2;
+        qint64 f = einzug;
         switch (text.ZeigeAusrichtung(zeile.Absatz)) {
         case Absatzausrichtung::Zentriert: f = (breite - summe) / 2; break;
-        case Absatzausrichtung::Rechts: f = breite - summe - 2; break;
+        case Absatzausrichtung::Rechts: f = breite - summe - einzug; break;
         case Absatzausrichtung::Links:
         case Absatzausrichtung::Standard: break;
         }
@@ -164,10 +171,10 @@ void TextZeileSchreiben(QPainter& maler, const std::vector<Textstueck>& stuecke)
     }
 }
 
-void SchreibeStyledText(QPainter& maler, const Formularfeld& feld, qint64 x, qint64 y)
+void SchreibeStyledText(QPainter& maler, const Formularfeld& feld, qint64 x, qint64 y, qint64 einzug, qint64 kopf)
 {
     maler.save();
-    TextZeileSchreiben(maler, Zeilen(feld.ZeigeStilText(), feld.Breite, feld.Hoehe, x, y));
+    TextZeileSchreiben(maler, Zeilen(feld.ZeigeStilText(), feld.Breite, feld.Hoehe, x, y, einzug, kopf));
     maler.restore();
 }
 } // namespace Textlayout

@@ -9,6 +9,7 @@
 #include "placeholders/FormularBausteine.h"
 
 #include <QPainter>
+#include <QTextDocument>
 
 Textrechteck::Textrechteck(qint64 hPos, qint64 vPos, qint64 breite, qint64 hoehe, FormularLeinwand* fenster)
     : Rechteck(hPos, vPos, breite, hoehe, fenster)
@@ -89,7 +90,10 @@ bool Textrechteck::BausteineAktivieren()
 
 void Textrechteck::Uebernehmen(const QTextDocument& editor)
 {
-    zStilText.Uebernehmen(editor);
+    // Typed text that sets no font of its own shows in the editor's default
+    // font, the one the text panel names: the run keeps that name, so the
+    // form file's RTF names it and the print uses it.
+    zStilText.Uebernehmen(editor, editor.defaultFont().family());
 }
 
 void Textrechteck::ZeichneInhalt()
@@ -126,7 +130,9 @@ void Textrechteck::DruckeInhalt(FormularDruckziel& drucker, qint64 versatz, Form
     feld.ErsetzeBausteine(zSchueler.get(), zLaufNummer, formular ? formular->AktuellerDruckKurs : QString(), false);
     const qint64 x = drucker.HorResPoint(static_cast<double>(HPos - drucker.RandLinks()));
     const qint64 y = drucker.VerResPoint(static_cast<double>(versatz + VPos - drucker.RandOben()));
-    Textlayout::SchreibeStyledText(*maler, feld, x, y);
+    // The inset is in points, as on screen, so the text starts inside the
+    // frame line at any printer resolution.
+    Textlayout::SchreibeStyledText(*maler, feld, x, y, drucker.HorResPoint(2), drucker.VerResPoint(1));
 }
 
 QStringList Textrechteck::Verweise(const QString& praefix) const

@@ -174,7 +174,7 @@ std::optional<Zellwert> Personenwert(const Schueler& s, const QString& code, qin
     if (Ist(code, u"Name, Vorname") || Ist(code, u"Name, Rufname"))
         return Text(s.Name());
     if (Ist(code, u"Vorname Name") || Ist(code, u"Rufname Name"))
-        return Text(b.Rufname + QLatin1Char(' ') + b.Name);
+        return Text(b.Anredename() + QLatin1Char(' ') + b.Name);
     if (Ist(code, u"Notizen"))
         return Text(b.Merkmal);
     if (Ist(code, u"Postleitzahl"))

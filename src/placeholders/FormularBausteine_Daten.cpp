@@ -16,6 +16,7 @@
 #include <QDateTime>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace
@@ -86,10 +87,10 @@ const std::vector<Name>& GanzeNamen()
         {"Vorname", [](Schueler& s, qint64) { return s.Basis->Vornamen; }},
         {"Vornamen", [](Schueler& s, qint64) { return s.Basis->Vornamen; }},
         {"Rufname", [](Schueler& s, qint64) { return s.Basis->Rufname; }},
-        {"Name, Vorname", [](Schueler& s, qint64) { return s.Basis->Name + QStringLiteral(", ") + s.Basis->Rufname; }},
-        {"Name, Rufname", [](Schueler& s, qint64) { return s.Basis->Name + QStringLiteral(", ") + s.Basis->Rufname; }},
-        {"Vorname Name", [](Schueler& s, qint64) { return s.Basis->Rufname + QLatin1Char(' ') + s.Basis->Name; }},
-        {"Rufname Name", [](Schueler& s, qint64) { return s.Basis->Rufname + QLatin1Char(' ') + s.Basis->Name; }},
+        {"Name, Vorname", [](Schueler& s, qint64) { return s.Name(); }},
+        {"Name, Rufname", [](Schueler& s, qint64) { return s.Name(); }},
+        {"Vorname Name", [](Schueler& s, qint64) { return s.Basis->Anredename() + QLatin1Char(' ') + s.Basis->Name; }},
+        {"Rufname Name", [](Schueler& s, qint64) { return s.Basis->Anredename() + QLatin1Char(' ') + s.Basis->Name; }},
         {"Notizen", [](Schueler& s, qint64) { return s.Basis->Merkmal; }},
         {"Postleitzahl", [](Schueler& s, qint64) { return s.Basis->PLZ; }},
         {"Ort", [](Schueler& s, qint64) { return s.Basis->Ort; }},
@@ -157,15 +158,30 @@ QString Zeugnistext(const QString& gespeichert, const QString& vorgabe)
     return gespeichert.isEmpty() ? vorgabe : gespeichert;
 }
 
-// The values of a half-year: S the set of half-years (absence sums), h the
-// single half-year (0 when S holds not exactly one).
-QString Halbjahreswert(const QString& name, Schueler& s, const Menge& S, qint64 h)
+// A placeholder's half-year suffix: the set of half-years after the first
+// "-" (0 or "akt" stand for the current one) and the single half-year (0
+// when the set holds not exactly one); false without a suffix.
+bool Halbjahresangabe(const QString& rumpf, QString& name, Menge& S, qint64& h)
 {
-    if (Gleich(name, "Summe Fehlstd"))
-        return Zahl(s.LiefereFehlStd(S));
-    if (Gleich(name, "Summe Fehlstd(unent)"))
-        return Zahl(s.LiefereFehlStdUnent(S));
+    const qsizetype strich = rumpf.indexOf(QLatin1Char('-'));
+    if (strich < 0)
+        return false;
+    name = rumpf.left(strich);
+    S = Menge(rumpf.mid(strich + 1));
+    for (const char* aktuell : {"0", "akt"})
+        if (S.Enthalten(QString::fromLatin1(aktuell))) {
+            S.Entnehmen(QString::fromLatin1(aktuell));
+            S.Einfuegen(KUVRADaten::AktuellesHalbjahr());
+        }
+    h = S.Anzahl() == 1 ? FuehrendeZahl(S.Element(1)) : 0;
+    return true;
+}
 
+// The values of half-year h that belong to the school's learning periods
+// and the rule file, the same for every student, so that a form's head and
+// foot print them without a student too; nullopt for any other name.
+std::optional<QString> Lernabschnittswert(const QString& name, qint64 h)
+{
     const auto& programm = KUVRADaten::EinstellungProgramm;
     const LernabschnittPtr L = programm && h >= 0 && h < static_cast<qint64>(programm->Lernabschnitte.size())
         ? programm->Lernabschnitte[h]
@@ -188,6 +204,17 @@ QString Halbjahreswert(const QString& name, Schueler& s, const Menge& S, qint64 
         return halbjahr ? halbjahr->Kuerzel : QString();
     if (Gleich(name, "HalbjahrBezeichnung"))
         return halbjahr ? halbjahr->Bezeichnung : QString();
+    return std::nullopt;
+}
+
+// The values of a half-year that need the student: S the set of half-years
+// (absence sums), h the single half-year (0 when S holds not exactly one).
+QString Halbjahreswert(const QString& name, Schueler& s, const Menge& S, qint64 h)
+{
+    if (Gleich(name, "Summe Fehlstd"))
+        return Zahl(s.LiefereFehlStd(S));
+    if (Gleich(name, "Summe Fehlstd(unent)"))
+        return Zahl(s.LiefereFehlStdUnent(S));
 
     // The report card reads 0 as the current half-year; it holds 1 to 6.
     const auto& z = s.Zeugnis;
@@ -231,6 +258,13 @@ QString ErsetzeDatenBaustein(const QString& rumpf, Schueler* schueler, qint64 la
         return Hilfsmittel::ErzeugeStringAusDateTime(QDateTime::currentDateTime());
     if (Gleich(rumpf, "Schule"))
         return BasisEinstellungen::Schulname();
+    QString halbjahresname;
+    Menge S;
+    qint64 h = 0;
+    const bool mitHalbjahr = Halbjahresangabe(rumpf, halbjahresname, S, h);
+    if (mitHalbjahr)
+        if (const std::optional<QString> wert = Lernabschnittswert(halbjahresname, h))
+            return *wert;
     if (!schueler || !schueler->Basis || !schueler->Abitur || !schueler->KursStatistik || !schueler->AbiturStatistik)
         return QString();
     Schueler& s = *schueler;
@@ -251,17 +285,9 @@ QString ErsetzeDatenBaustein(const QString& rumpf, Schueler* schueler, qint64 la
     }
 
     // A half-year suffix: a set of half-years, 0 (or "akt") the current one.
-    const qsizetype strich = rumpf.indexOf(QLatin1Char('-'));
-    if (strich < 0)
+    if (!mitHalbjahr)
         return QString();
-    Menge S(rumpf.mid(strich + 1));
-    for (const char* aktuell : {"0", "akt"})
-        if (S.Enthalten(QString::fromLatin1(aktuell))) {
-            S.Entnehmen(QString::fromLatin1(aktuell));
-            S.Einfuegen(KUVRADaten::AktuellesHalbjahr());
-        }
-    const qint64 h = S.Anzahl() == 1 ? FuehrendeZahl(S.Element(1)) : 0;
-    return Halbjahreswert(rumpf.left(strich), s, S, h);
+    return Halbjahreswert(halbjahresname, s, S, h);
 }
 
 QString ErsetzeAbiturfachBaustein(const QString& name, const AbiturFach* fach, const Schueler* schueler)

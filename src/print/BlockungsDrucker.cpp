@@ -1,6 +1,7 @@
 #include "print/BlockungsDrucker.h"
 
 #include "core/HilfsmittelDatum.h"
+#include "document/BasisEinstellungen.h"
 #include "document/KUVRADaten.h"
 #include "print/Drucker.h"
 #include "rules/APODatei.h"
@@ -8,7 +9,6 @@
 
 #include <QColor>
 #include <QDateTime>
-#include <QSettings>
 
 namespace
 {
@@ -58,8 +58,7 @@ qint64 BlockungsDrucker::TextBreite(const QString& text) const
 
 QString BlockungsDrucker::Schulname() const
 {
-    // Kept by the application's settings, where the about box shows it.
-    return QSettings().value(QStringLiteral("Schulname")).toString();
+    return BasisEinstellungen::Schulname();
 }
 
 QString BlockungsDrucker::DateiName() const

@@ -54,6 +54,20 @@ void FormularDrucker::EintragenDruck(const Textrechteck& objekt)
 
 FormularDrucker::~FormularDrucker() = default;
 
+QString FormularDrucker::Hindernis(const Formular& formular, const QString& name)
+{
+    const FormularSetup& setup = formular.ZeigeFormularSetup();
+    if (setup.SeitenBreite <= 0 || setup.SeitenHoehe <= 0 || setup.DruckHoehe <= 0)
+        return QStringLiteral("Das Formular »%1« kann nicht gedruckt werden: es hat kein Seitenformat. Legen Sie das "
+                              "Seitenformat im Formular-Designer fest und sichern Sie das Formular.")
+            .arg(name);
+    if (!FormularMasse::Berechnen(formular).Druckbar())
+        return QStringLiteral("Das Formular »%1« kann nicht gedruckt werden: sein Datenbereich lässt keinen Platz "
+                              "für eine Schülerin oder einen Schüler zwischen Kopf- und Fußbereich.")
+            .arg(name);
+    return QString();
+}
+
 bool FormularDrucker::FormularDrucken(Formular& formular, const Auswahlliste& auswahl, const QString& name,
                                       QString& meldung)
 {
@@ -71,13 +85,10 @@ bool FormularDrucker::DruckBeginnen(Formular& formular, const Auswahlliste& ausw
     zFormular = nullptr;
     zZiel.reset();
     formular.AktuelleSeitenNummer = 1;
-    const FormularMasse masse = FormularMasse::Berechnen(formular);
-    if (!masse.Druckbar()) {
-        meldung = QStringLiteral("Das Formular »%1« kann nicht gedruckt werden: sein Datenbereich lässt keinen Platz "
-                                 "für eine Schülerin oder einen Schüler zwischen Kopf- und Fußbereich.")
-                      .arg(name);
+    meldung = Hindernis(formular, name);
+    if (!meldung.isEmpty())
         return false;
-    }
+    const FormularMasse masse = FormularMasse::Berechnen(formular);
     DruckFlaeche* flaeche = ZeigeDruckGrafik();
     if (!flaeche) {
         meldung =
@@ -158,7 +169,17 @@ bool FormularDrucker::NaechstesBlatt()
             NaechsteSeite();
         const qint64 erster = (j - 1) * n + 1;
         const qint64 letzter = std::min(j * n, zAnzahl);
-        kopf.Drucken(*zZiel, &formular);
+        // A sheet of one student gives head and foot that student; a sheet
+        // of several has no one student for them.
+        const qint64 einzeln =
+            n == 1 ? static_cast<qint64>(std::trunc(zGruppenMenge->Element(erster).toDouble())) : 0;
+        const auto randDrucken = [&](FormularBereich& bereich) {
+            if (n == 1)
+                bereich.DruckenFuer(*zZiel, einzeln, erster, &formular);
+            else
+                bereich.Drucken(*zZiel, &formular);
+        };
+        randDrucken(kopf);
         for (qint64 v = 1; v <= letzter - erster + 1; ++v) {
             // Menge counts its elements from 1.
             const qint64 id = static_cast<qint64>(std::trunc(zGruppenMenge->Element(erster + v - 1).toDouble()));
@@ -172,7 +193,7 @@ bool FormularDrucker::NaechstesBlatt()
                                 VerResPoint(static_cast<double>(setup.SeitenHoehe + setup.RandOben - oben)), weiss);
             }
         }
-        fuss.Drucken(*zZiel, &formular);
+        randDrucken(fuss);
         kopf.OriginalWiederherstellen();
         daten.OriginalWiederherstellen();
         fuss.OriginalWiederherstellen();

@@ -72,6 +72,11 @@ public:
     qint64 Blaetter() const { return zBlaetterGesamt; }
     qint64 GedruckteBlaetter() const { return zBlaetterGedruckt; }
 
+    // Why the form of that file (name) cannot be printed, as the German
+    // message: no page format, or a data area without room for a student
+    // between head and foot; empty when it can be printed.
+    static QString Hindernis(const Formular& formular, const QString& name);
+
 private:
     // Moves to the next non-empty group; false when none is left.
     bool NaechsteGruppe();

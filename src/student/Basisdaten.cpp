@@ -194,6 +194,11 @@ FremdsprachenPtr Basisdaten::LiefereSekISprachen() const
     return liste;
 }
 
+QString Basisdaten::Anredename() const
+{
+    return Rufname.trimmed().isEmpty() ? Vornamen : Rufname;
+}
+
 bool Basisdaten::SetzeGeschlecht(const QString& text)
 {
     return Geschlechter::AusText(text, Geschlecht);

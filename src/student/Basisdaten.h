@@ -46,6 +46,10 @@ public:
     // The letter rule of the sex values; false, and the sex unchanged, for a
     // text whose first character is none of m, w, d, o.
     bool SetzeGeschlecht(const QString& text);
+    // The name a student is called by in lists, titles and prints: the call
+    // name, or all first names while no call name is stored (imports may
+    // leave it empty; nothing is filled in for them).
+    QString Anredename() const;
 
     // The photo as JPEG at quality 100; empty without photo.
     static QByteArray BildAlsJPEG(const QImage& bild);

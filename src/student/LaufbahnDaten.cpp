@@ -6,7 +6,12 @@
 #include "rules/APODatei.h"
 #include "rules/APOHalter.h"
 #include "rules/Fach.h"
+#include "student/Kurs.h"
 #include "student/Markierungsbedingung.h"
+
+#include <QStringList>
+
+#include <algorithm>
 
 namespace
 {
@@ -181,4 +186,47 @@ void LaufbahnDaten::MBasisZusatzdatenGeaendert()
 {
     for (const FachDatenPtr& fach : zFachdaten)
         fach->MBasisZusatzdatenGeaendert();
+}
+
+namespace
+{
+// A course the student takes and has a grade in.
+bool Benotet(const FachDaten& fach, qint64 h)
+{
+    const KursPtr kurs = fach.KursZeigen(h);
+    return kurs && kurs->vorhanden && !kurs->Note.isEmpty();
+}
+} // namespace
+
+void LaufbahnDaten::BenoteteKurseUebernehmen(const LaufbahnDaten& alt)
+{
+    for (const FachDatenPtr& altesFach : alt.zFachdaten) {
+        const FachDatenPtr fach = altesFach ? FindeFachdaten(altesFach->Fachkuerzel) : nullptr;
+        if (!fach)
+            continue;
+        for (qint64 h = 1; h <= std::min(fach->HalbjahrMax(), altesFach->HalbjahrMax()); ++h) {
+            if (Benotet(*altesFach, h) && fach->KursVorhanden(h))
+                fach->KursEintragen(h, altesFach->KursZeigen(h)->Clone());
+        }
+    }
+}
+
+QStringList LaufbahnDaten::BenoteteKurseOhne(const LaufbahnDaten& neu) const
+{
+    QStringList verloren;
+    const APODateiPtr& apo = APOHalter::APODaten;
+    for (const FachDatenPtr& fach : zFachdaten) {
+        if (!fach)
+            continue;
+        const FachDatenPtr neuesFach = neu.FindeFachdaten(fach->Fachkuerzel);
+        QStringList halbjahre;
+        for (qint64 h = 1; h <= fach->HalbjahrMax(); ++h) {
+            if (Benotet(*fach, h) && !(neuesFach && neuesFach->KursVorhanden(h)))
+                halbjahre << (apo ? apo->HalbjahrKuerzel(h) : QString::number(h));
+        }
+        if (!halbjahre.isEmpty())
+            verloren << fach->Fachkuerzel + QStringLiteral(" (") + halbjahre.join(QStringLiteral(", ")) +
+                    QLatin1Char(')');
+    }
+    return verloren;
 }

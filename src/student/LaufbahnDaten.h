@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class APOGost;
 class Datenstrom;
@@ -56,6 +57,16 @@ public:
     // subject. The result holds each affected abbreviation once, in the order
     // first met. Switched-off courses keep their grades, markings and absences.
     MengePtr ErlaubteFaecherGeaendert(const APOGost& apo);
+
+    // A new course path (a choice read from outside) replacing the path alt:
+    // every graded course of alt whose subject and half-year this path takes
+    // too comes over whole (grade, markings with the written flag, absences,
+    // additional grades), so a choice never wipes grades it keeps.
+    void BenoteteKurseUebernehmen(const LaufbahnDaten& alt);
+    // The graded courses of this path that the path neu does not take, per
+    // subject in this path's order: "D (EF.1, EF.2)", with the half-years'
+    // abbreviations of the loaded rule file.
+    QStringList BenoteteKurseOhne(const LaufbahnDaten& neu) const;
 
 private:
     QList<FachDatenPtr> zFachdaten;

@@ -146,7 +146,7 @@ std::shared_ptr<Schueler> Schueler::Clone() const
 
 QString Schueler::Name() const
 {
-    return Basis->Name + QStringLiteral(", ") + Basis->Rufname;
+    return Basis->Name + QStringLiteral(", ") + Basis->Anredename();
 }
 
 KursPtr Schueler::LiefereKurs(const QString& fach, qint64 h) const

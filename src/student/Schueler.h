@@ -71,7 +71,8 @@ public:
     // A deep copy with the same identifiers, empty statistics and every change
     // flag clear; it shares nothing with this record.
     virtual std::shared_ptr<Schueler> Clone() const;
-    // Name, comma, blank, call name; nothing trimmed.
+    // Name, comma, blank, call name (the first names while the call name is
+    // empty); nothing trimmed.
     virtual QString Name() const;
     // The course of the subject in half-year h when the student takes it: the
     // live course of the course path; nullptr otherwise.

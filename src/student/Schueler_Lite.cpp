@@ -49,6 +49,10 @@ void Schueler::LiteDatenEinlesen(Datenstrom& strom)
     Basis->Sprachen = sprachen;
     if (neu)
         GeaendertBasis();
+    // The choice plans the courses to come: the graded ones it keeps stay
+    // as they are.
+    if (Laufbahn)
+        laufbahn->BenoteteKurseUebernehmen(*Laufbahn);
     Laufbahn = laufbahn;
     // Abitur results stored before belong to the old course path.
     Abitur = std::make_shared<Abiturdaten>();

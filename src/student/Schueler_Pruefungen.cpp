@@ -4,6 +4,7 @@
 #include "student/Schueler.h"
 
 #include "student/Pruefling.h"
+#include "student/Pruefstand.h"
 #include "student/SprachKurs.h"
 
 MengePtr Schueler::ErmittleMenge(QString& term)
@@ -18,7 +19,12 @@ bool Schueler::Pruefe(const QString& bedingung)
 
 void Schueler::Pruefen(const Pruefliste& liste, bool neu)
 {
+    const QString vorher = Pruefstand::Von(*this);
+    const bool geaendertVorher = zGeaendertBasis;
     Pruefling(*this).Pruefen(liste, neu);
+    // Results found again as they were stored change nothing to be saved.
+    if (Pruefstand::Von(*this) == vorher)
+        zGeaendertBasis = geaendertVorher;
 }
 
 bool Schueler::BereitsGeprueft(qint64 liste) const

@@ -104,12 +104,12 @@ protected:
         }
     }
 
-    // The shown item of the edit menu with that caption (each command is
-    // there twice, one of the pair shown).
+    // The shown item of the edit menu with that caption, its access key
+    // aside (each command is there twice, one of the pair shown).
     static QAction* Sichtbar(QMenu* menue, const QString& text)
     {
         for (QAction* a : menue->actions()) {
-            if (a->isVisible() && a->text() == text)
+            if (a->isVisible() && QString(a->text()).remove(QLatin1Char('&')) == text)
                 return a;
         }
         return nullptr;
@@ -169,7 +169,7 @@ TEST_F(BedienungTest, LoeschenUndKopierenSindBeiAusgewaehltenZeilenImMenueWaehlb
     menue = BearbeitenOeffnen(*liste);
     loeschen = Sichtbar(menue, QStringLiteral("Löschen"));
     ASSERT_NE(loeschen, nullptr);
-    Rec->Antworten = {DialogKnopf::Standard};
+    Rec->Antworten = {DialogKnopf::Alternativ}; // "Ja"; "Nein" is the default
     QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(loeschen).center());
     ASSERT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 1);
     EXPECT_EQ(KUVRADaten::alleSchueler->Zeigen(1)->Basis->Name, QStringLiteral("Name002"));
@@ -188,12 +188,19 @@ TEST_F(BedienungTest, DieEntfernentasteLoeschtDieAusgewaehltenNachDerFrage)
     EXPECT_TRUE(Rec->Anfragen.isEmpty());
     QTest::mouseClick(liste->Liste()->viewport(), Qt::LeftButton, {}, liste->Liste()->ZellRechteck(1, 0).center());
     // "Nein" keeps the student, "Ja" deletes him.
-    Rec->Antworten = {DialogKnopf::Alternativ, DialogKnopf::Standard};
+    Rec->Antworten = {DialogKnopf::Standard, DialogKnopf::Alternativ};
     QTest::keyClick(liste->Liste(), Qt::Key_Delete);
     EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 3);
     QTest::keyClick(liste->Liste(), Qt::Key_Delete);
     ASSERT_EQ(Rec->Anfragen.size(), 2);
     EXPECT_EQ(Rec->Anfragen[1].Titel, QStringLiteral("Schüler löschen?"));
+    EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 2);
+
+    // Select all, Delete and the default answer delete nobody.
+    QTest::keyClick(liste->Liste(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(liste->Liste(), Qt::Key_Delete);
+    ASSERT_EQ(Rec->Anfragen.size(), 3);
+    EXPECT_EQ(Rec->Anfragen[2].Nachricht, QStringLiteral("Sollen 2 Schülerinnen und Schüler aus der Datei gelöscht werden?"));
     EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 2);
 }
 

@@ -67,6 +67,17 @@ protected:
 
     QString Pfad(const QString& name) const { return zOrdner.filePath(name); }
     QString Regeldatei() const { return zOrdner.filePath(QStringLiteral("APO/abi.apo")); }
+    // A new document "Schule" through "Ablage" › "Neu", then changed.
+    void GeaendertesNeuesDokument()
+    {
+        App().initialisiert = true;
+        App().DocumentOpened(QString());
+        Rec->SpeicherAntworten = {Pfad(QStringLiteral("Schule"))};
+        Rec->DateiAntworten = {Regeldatei()};
+        App().Befehl(QStringLiteral("AblageNeu"));
+        ASSERT_TRUE(KUVRADaten::aktuelleDatei->Geoeffnet());
+        KUVRADaten::DateiGeaendert();
+    }
     // The title of the first registered window.
     static QString FensterTitel()
     {
@@ -190,19 +201,42 @@ TEST_F(DokumentbefehleTest, NeuSichernUnterUndOeffnenUeberDasMenue)
 
 TEST_F(DokumentbefehleTest, BeendenMitAenderungenFragtUndNeinBeendetOhneZuSichern)
 {
-    App().initialisiert = true;
-    App().DocumentOpened(QString());
-    Rec->SpeicherAntworten = {Pfad(QStringLiteral("Schule"))};
-    Rec->DateiAntworten = {Regeldatei()};
-    App().Befehl(QStringLiteral("AblageNeu"));
-    ASSERT_TRUE(KUVRADaten::aktuelleDatei->Geoeffnet());
-    KUVRADaten::DateiGeaendert();
+    GeaendertesNeuesDokument();
 
     Rec->Antworten = {DialogKnopf::Alternativ}; // "Nein"
     App().Befehl(QStringLiteral("AblageBeenden"));
     ASSERT_EQ(Rec->Anfragen.size(), 1);
     EXPECT_EQ(Rec->Anfragen[0].Titel, QStringLiteral("Datei sichern?"));
     EXPECT_EQ(Programmenden, 1);
+}
+
+// "Abbrechen" (Escape) of the closing question leaves the changed document
+// open, whether the program was to quit or another document was to come.
+TEST_F(DokumentbefehleTest, AbbrechenDerSchliessfrageLaesstDasDokumentOffen)
+{
+    GeaendertesNeuesDokument();
+    const DateiPtr datei = KUVRADaten::aktuelleDatei;
+    Rec->Anfragen.clear();
+
+    for (const char* befehl : {"AblageBeenden", "AblageNeu", "AblageOeffnen"}) {
+        SCOPED_TRACE(befehl);
+        Rec->Antworten = {DialogKnopf::Abbrechen};
+        Rec->SpeicherAntworten = {Pfad(QStringLiteral("Andere"))};
+        Rec->DateiAntworten = {Pfad(QStringLiteral("Schule.kvd"))};
+        App().Befehl(QString::fromUtf8(befehl));
+        ASSERT_FALSE(Rec->Anfragen.isEmpty());
+        const DialogAnfrage& frage = Rec->Anfragen.last();
+        EXPECT_EQ(frage.Nachricht, QStringLiteral("Soll die aktuell geöffnete Datei gesichert werden?"));
+        EXPECT_EQ(frage.StandardKnopf, QStringLiteral("Ja"));
+        EXPECT_EQ(frage.AlternativKnopf, QStringLiteral("Nein"));
+        EXPECT_EQ(frage.AbbrechenKnopf, QStringLiteral("Abbrechen"));
+        EXPECT_EQ(Programmenden, 0);
+        EXPECT_EQ(KUVRADaten::aktuelleDatei, datei);
+        EXPECT_TRUE(datei->Geoeffnet());
+        EXPECT_TRUE(datei->Geaendert);
+    }
+    EXPECT_EQ(Rec->Anfragen.size(), 3);
+    EXPECT_FALSE(QFile::exists(Pfad(QStringLiteral("Andere.kvd"))));
 }
 
 TEST_F(DokumentbefehleTest, BlockenOeffnetDasEineBlockungsfenster)

@@ -1,3 +1,4 @@
+#include "core/Dateifilter.h"
 #include "core/Dialoge.h"
 #include "core/Modales.h"
 
@@ -181,4 +182,48 @@ TEST(Dateidialoge, StartenImDokumentordnerSonstImLetztenSonstImHeimordner)
 
     Dialoge::SetzeDokumentordner({});
     Dialoge::LetztenOrdnerVergessen();
+}
+
+TEST(Modales, JaNeinAbbrechenGibtDenGedruecktenKnopf)
+{
+    DialogRecorderGuard rec;
+    rec->Antworten = {DialogKnopf::Standard, DialogKnopf::Alternativ, DialogKnopf::Abbrechen};
+    EXPECT_EQ(Modales::JaNeinAbbrechen("Datei sichern?", "Frage?", ""), DialogKnopf::Standard);
+    EXPECT_EQ(Modales::JaNeinAbbrechen("Datei sichern?", "Frage?", ""), DialogKnopf::Alternativ);
+    EXPECT_EQ(Modales::JaNeinAbbrechen("Datei sichern?", "Frage?", ""), DialogKnopf::Abbrechen);
+    const DialogAnfrage& anfrage = rec->Anfragen.first();
+    EXPECT_EQ(anfrage.StandardKnopf, "Ja");
+    EXPECT_EQ(anfrage.AlternativKnopf, "Nein");
+    EXPECT_EQ(anfrage.AbbrechenKnopf, "Abbrechen");
+}
+
+// A typed save dialog's name without an extension gets the filter's; a
+// name with one, or a filter naming none, keeps the name.
+TEST(Dialoge, DerGewaehlteNameBekommtDieEndungDesFilters)
+{
+    struct Fall
+    {
+        const char* filter;
+        const char* gewaehlt;
+        const char* ergebnis;
+    };
+    const Fall faelle[] = {
+        {"iCalendar (*.ics)", "/tmp/a/Klausurtermine", "/tmp/a/Klausurtermine.ics"},
+        {"iCalendar (*.ics)", "/tmp/a/Klausurtermine.ics", "/tmp/a/Klausurtermine.ics"},
+        {"iCalendar (*.ics)", "/tmp/a/Termine.txt", "/tmp/a/Termine.txt"},
+        {"iCalendar (*.ics)", "/tmp/a.b/Termine", "/tmp/a.b/Termine.ics"},
+        {"CSV-Datei (*.csv *.txt);;Alle Dateien (*)", "/tmp/Liste", "/tmp/Liste.csv"},
+        {"Alle Dateien (*)", "/tmp/Liste", "/tmp/Liste"},
+        {"", "/tmp/Liste", "/tmp/Liste"},
+    };
+    for (const Fall& f : faelle) {
+        DialogRecorderGuard rec;
+        rec->SpeicherAntworten = {QString::fromUtf8(f.gewaehlt)};
+        DateiAnfrage anfrage;
+        anfrage.Filter = QString::fromUtf8(f.filter);
+        QString pfad;
+        ASSERT_TRUE(Dialoge::DateiSpeichern(anfrage, pfad)) << f.gewaehlt;
+        EXPECT_EQ(pfad, QString::fromUtf8(f.ergebnis)) << f.filter << " " << f.gewaehlt;
+    }
+    EXPECT_EQ(Dateifilter::Endung("KUVRA-Datei (*.kvd)"), "kvd");
 }

@@ -193,9 +193,27 @@ TEST_F(APOLaden, WaehlenNimmtJedeKennungUndJedesRelease)
     EXPECT_EQ(KUVRADaten::APODaten, nullptr); // the caller installs it
     ASSERT_EQ(rec->DateiAnfragen.size(), 1);
     EXPECT_EQ(rec->DateiAnfragen[0].Titel, "APO-Datei wählen");
+    // An identifier of the older numbering names no year.
     EXPECT_EQ(rec->DateiAnfragen[0].Nachricht, "Bitte wählen Sie eine APO-Datei aus.");
     EXPECT_EQ(rec->DateiAnfragen[0].Verzeichnis, zOrdner.path());
     EXPECT_TRUE(rec->Meldungen.isEmpty());
+}
+
+TEST_F(APOLaden, DieWahlNenntDieAbiturjahrgaengeDesOrdners)
+{
+    const auto frage = [this] {
+        EXPECT_EQ(KUVRADaten::APOWaehlen(), nullptr); // nothing chosen
+        return rec->DateiAnfragen.isEmpty() ? QString() : rec->DateiAnfragen.last().Nachricht;
+    };
+    EXPECT_EQ(frage(), "Bitte wählen Sie eine APO-Datei aus.") << "an empty folder";
+    Datei("b.apo", 128, 1, "b");
+    Datei("a.apo", 127, 1, "a");
+    Datei("a2.apo", 127, 2, "a");
+    Datei("neun.apo", 130, 1, "neun", 9); // a format this program cannot read
+    Datei("c.apo", 129, 1, "c");
+    Datei("alt.apo", 27, 1, "alt"); // an identifier of the older numbering names no year
+    EXPECT_EQ(frage(),
+              "Bitte wählen Sie die APO-Datei für den Abiturjahrgang aus (vorhanden für Abitur 2027, 2028 und 2029).");
 }
 
 TEST_F(APOLaden, WaehlenOhneGueltigeWahlGibtNichts)

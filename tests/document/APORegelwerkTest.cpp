@@ -10,6 +10,7 @@
 #include "rules/MarkListe.h"
 #include "rules/Pruefliste.h"
 #include "rules/Pruefung.h"
+#include "rules/Pruefungen.h"
 #include "student/Regelanwendung.h"
 #include "student/SprachKurs.h"
 #include "support/DialogRecorder.h"
@@ -217,7 +218,18 @@ TEST_P(APORegelwerk, SprachniveauNachBeginnEndeUndNotenDerSprache)
         EXPECT_EQ(ergebnis.value(QStringLiteral("Halbjahre")), QString::fromLatin1(f.halbjahre))
             << f.fach << " " << f.bis;
     }
-    EXPECT_EQ(Regelanwendung::GeRSuchen(*apo, nullptr).value(QStringLiteral("GER")), QStringLiteral("--"));
+    // Without a course: the levels offered for the assessment exam (and by
+    // hand), each one the check reads as its level, and "--" for none.
+    const QString stufen = Regelanwendung::GeRSuchen(*apo, nullptr).value(QStringLiteral("GER"));
+    EXPECT_EQ(stufen, QStringLiteral("A1*A2*B1*B2*C1*C2**--"));
+    qint64 vorige = -1;
+    for (const QString& stufe : stufen.split(QLatin1Char('*'), Qt::SkipEmptyParts)) {
+        if (stufe == QLatin1String("--"))
+            continue;
+        EXPECT_EQ(Pruefungen::GeRStufe(stufe), vorige + 1) << stufe.toStdString();
+        vorige = Pruefungen::GeRStufe(stufe);
+    }
+    EXPECT_EQ(vorige, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Jahrgaenge, APORegelwerk,

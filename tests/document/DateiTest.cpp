@@ -142,8 +142,8 @@ TEST_F(DokumentTest, UnlesbareVersionenWerdenAbgewiesenOhneDokument)
     for (const Fall& fall : {Fall {31,
                                    "Die Datei kann von diesem KUVRA-Programm nicht bearbeitet werden. Sie "
                                    "benötigen eine neuere KUVRA-Version!"},
-                             Fall {0, "Die Datei hat keine gültige Versionsnummer (0)"},
-                             Fall {-5, "Die Datei hat keine gültige Versionsnummer (-5)"}}) {
+                             Fall {0, "Die Datei »Abitur 2029.kvd« ist keine KUVRA-Datei."},
+                             Fall {-5, "Die Datei »Abitur 2029.kvd« ist keine KUVRA-Datei."}}) {
         SCOPED_TRACE(fall.version);
         FuelleDokument();
         QByteArray bytes = Bytes();
@@ -568,6 +568,20 @@ TEST_F(DokumentTest, SchliessenFragtNurBeiAenderungen)
     ASSERT_EQ(rec->Anfragen.size(), 1);
     EXPECT_EQ(rec->Anfragen.first().Titel, "Datei sichern?");
     EXPECT_EQ(rec->Anfragen.first().Nachricht, "Soll die aktuell geöffnete Datei gesichert werden?");
+
+    // "Abbrechen" leaves the changed document open; a new one does not come.
+    ASSERT_TRUE(Oeffne(Bytes()));
+    KUVRADaten::DateiGeaendert();
+    const DateiPtr offen = KUVRADaten::aktuelleDatei;
+    rec->Antworten = {DialogKnopf::Abbrechen};
+    EXPECT_FALSE(KUVRADaten::DateiGeschlossen());
+    EXPECT_TRUE(offen->Geoeffnet());
+    EXPECT_TRUE(offen->Geaendert);
+    rec->Antworten = {DialogKnopf::Abbrechen};
+    KUVRADaten::DateiNeu();
+    EXPECT_EQ(KUVRADaten::aktuelleDatei, offen);
+    EXPECT_TRUE(offen->Geoeffnet());
+    EXPECT_TRUE(rec->SpeicherAnfragen.isEmpty());
 }
 
 TEST_F(DokumentTest, NameOhneEndung)

@@ -220,12 +220,8 @@ TEST_F(DateiexternTest, UnbekannteVersionenWerdenAbgewiesen)
         QString meldung;
     };
     for (const Fall& fall : {Fall {31, kVersionZuNeu},
-                             Fall {0,
-                                   QStringLiteral("Die Datei hat keine gültige Versionsnummer (0) und kann von "
-                                                  "diesem KUVRA-Programm nicht bearbeitet werden.")},
-                             Fall {-3,
-                                   QStringLiteral("Die Datei hat keine gültige Versionsnummer (-3) und kann von "
-                                                  "diesem KUVRA-Programm nicht bearbeitet werden.")}}) {
+                             Fall {0, QStringLiteral("Die Datei »Neuer.kvd« ist keine KUVRA-Datei.")},
+                             Fall {-3, QStringLiteral("Die Datei »Neuer.kvd« ist keine KUVRA-Datei.")}}) {
         SCOPED_TRACE(fall.version);
         rec->Meldungen.clear();
         KUVRADaten::aktuelleDatei->Geaendert = false;

@@ -209,7 +209,13 @@ TEST_F(AbschnittTest, Version30ByteGleichMitZweiPlaenenSperrtagenUndZeiten)
     Klausurplanungen plaene;
     ASSERT_TRUE(Lies(plaene, bytes, 30));
     EXPECT_TRUE(plaene.LadeHinweis().isEmpty());
-    EXPECT_EQ(Abschnitt(plaene), bytes);
+    // The dated exam stored without times takes its lessons' times (2 to 3);
+    // everything else comes back byte for byte.
+    const AlterKurs ergaenzt {3, 1, 2, 2, "09:00", "10:45", "", "", 105};
+    const AlterBlock wieder {"Erster", true, "07.03.2025", 2, 3, {kurs, ergaenzt}};
+    EXPECT_EQ(Abschnitt(plaene),
+              AlterAbschnitt(30, 1, {Plan("Abitur", 3, {wieder, offen}, 1), Plan("Vorabitur", 5, {}, 0)},
+                             {"24.12.2025", "07.01.2026"}));
     EXPECT_EQ(plaene.Zeigen(0)->ZeigeKlausurBlock(1)->Termin->Datum.date(), QDate(2025, 3, 9));
     EXPECT_FALSE(plaene.Zeigen(0)->ZeigeKlausurBlock(1)->Termin->Gesetzt);
 }

@@ -90,3 +90,27 @@ TEST_F(DokumentTest, UnaufgeloesterKlausurkursWirdBeimOeffnenGemeldet)
     EXPECT_EQ(KUVRADaten::alleKlausurplanungen->Zeigen(1)->ZeigeKlausurBlock(0)->Anzahl(), 1);
     EXPECT_EQ(KUVRADaten::alleKlausurplanungen->Zeigen(0)->ZeigeKlausurBlock(0)->Anzahl(), 2);
 }
+
+TEST_F(DokumentTest, KlausurenOhneZeitenNehmenDieStundenzeitenBeimOeffnen)
+{
+    // Placed while the school day had no lesson times, saved without them;
+    // the times entered since are taken when the document opens, and an
+    // exam with a time of its own keeps it.
+    FuelleDokument();
+    const auto block = KUVRADaten::alleKlausurplanungen->Zeigen(0)->ZeigeKlausurBlock(0);
+    block->Zeigen(0)->KlausurVon.clear();
+    block->Zeigen(0)->KlausurBis.clear();
+    block->Zeigen(0)->Dauer = 0;
+    block->Zeigen(1)->KlausurBis.clear();
+    const QByteArray bytes = Bytes();
+    ASSERT_TRUE(Oeffne(bytes)) << rec->Meldungen.join("\n").toStdString();
+    const auto gelesen = KUVRADaten::alleKlausurplanungen->Zeigen(0)->ZeigeKlausurBlock(0);
+    ASSERT_EQ(gelesen->Anzahl(), 2);
+    EXPECT_EQ(gelesen->Zeigen(0)->KlausurVon, "08:00");
+    EXPECT_EQ(gelesen->Zeigen(0)->KlausurBis, "09:30");
+    EXPECT_EQ(gelesen->Zeigen(0)->Dauer, 90);
+    EXPECT_EQ(gelesen->Zeigen(1)->KlausurVon, "08:15");
+    EXPECT_EQ(gelesen->Zeigen(1)->KlausurBis, "");
+    // The undated block's exams stay without times.
+    EXPECT_EQ(KUVRADaten::alleKlausurplanungen->Zeigen(0)->ZeigeKlausurBlock(1)->Anzahl(), 0);
+}

@@ -98,7 +98,7 @@ TEST_F(KlausurTest, DuplizierenKloneUndNamen)
     EXPECT_TRUE(plan.Vorhanden(0, 0, 1));
     EXPECT_FALSE(plan.Vorhanden(0, 0, 2));
     EXPECT_EQ(a->BezeichnungMitDatum(), "Block A (07.03.2025)");
-    EXPECT_EQ(a->BezeichnungKomplett(), "Klausurblock - Block A am Freitag, 07.03.2025 3.- 4. Stunde ");
+    EXPECT_EQ(a->BezeichnungKomplett(), "Klausurblock - Block A am Freitag, 07.03.2025 3.–4. Stunde ");
     plan.ZeigeKlausurBlock(1)->Termin->LetzteStunde = 1;
     EXPECT_EQ(plan.ZeigeKlausurBlock(1)->BezeichnungKomplett(),
               "Klausurblock - block b am Freitag, 21.03.2025 1. Stunde ");

@@ -149,7 +149,8 @@ TEST_F(DokumentImportTest, GUIDUndKennungskonfliktWerdenBeantwortet)
               QStringList({"F:MSchuelerGeaendert(1,1)", "F:MSchuelerGeaendert(0,2)", "F:MSchuelerGeaendert(0,3)"}));
     EXPECT_TRUE(KUVRADaten::aktuelleDatei->Geaendert);
     EXPECT_EQ(beendet, 1);
-    EXPECT_EQ(log, QStringList {"Der Import der ausgewählten Schülerinnen oder Schüler ist abgeschlossen."});
+    EXPECT_EQ(log, QStringList {"Der Import der ausgewählten Schülerinnen oder Schüler ist abgeschlossen.\n"
+                                "2 neu aufgenommen (Bea, Kim; Carl, Kim), 1 ersetzt (Adam, Kai), 0 nicht importiert."});
     EXPECT_EQ(andere->meineSchueler->AnzahlSchueler(), 3) << "the other document keeps its students";
 
     // The same again, answers remembered for GUIDs: replaced without a page;
@@ -441,4 +442,19 @@ TEST_F(DokumentImportTest, TextlistenZuruecklegenUndNamenZaehlen)
     liste.Anfuegen(std::make_shared<TextBaustein>(2, QStringLiteral("bemerkung1"), QString()));
     EXPECT_EQ(TextZuordnung::FreierName(liste, QStringLiteral("BEMERKUNG")), QStringLiteral("BEMERKUNG2"));
     EXPECT_EQ(TextZuordnung::FreierName(liste, QStringLiteral("Info")), QStringLiteral("Info"));
+}
+
+TEST_F(DokumentImportTest, DieBilanzNenntHoechstensZehnNamen)
+{
+    for (qint64 i = 1; i <= 12; ++i)
+        Fremd(i, QStringLiteral("N%1").arg(i, 2, 10, QLatin1Char('0')), QString(), QString());
+    for (qint64 i = 0; i < 12; ++i)
+        gewaehlt.insert(i);
+    import->Starten();
+    ASSERT_EQ(import->Wartet(), DokumentImport::Konflikt::Keiner);
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log.at(0).endsWith(QStringLiteral(
+        "12 neu aufgenommen (N01, Kim; N02, Kim; N03, Kim; N04, Kim; N05, Kim; N06, Kim; N07, Kim; N08, Kim; N09, "
+        "Kim; N10, Kim; und 2 weitere), 0 ersetzt, 0 nicht importiert.")))
+        << log.at(0).toStdString();
 }

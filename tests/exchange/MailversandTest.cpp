@@ -189,7 +189,8 @@ TEST(Standardmailkonto, AusDenEinstellungenUndDemGeheimspeicher)
     QSettings().remove(QStringLiteral("Mail"));
     EXPECT_FALSE(Standardmailkonto::MitPasswort());
     ASSERT_EQ(rec->Meldungen.size(), 1);
-    EXPECT_TRUE(rec->Meldungen.at(0).contains(QLatin1String(Standardmailkonto::ServerSchluessel)));
+    // The message names the pane where the account is set.
+    EXPECT_TRUE(rec->Meldungen.at(0).contains(QStringLiteral("»Einstellungen › Mail«")));
 
     QSettings().setValue(QLatin1String(Standardmailkonto::ServerSchluessel), QStringLiteral(" smtp.schule.example "));
     QSettings().setValue(QLatin1String(Standardmailkonto::AdresseSchluessel), QStringLiteral("versand@schule.example"));

@@ -216,8 +216,10 @@ TEST_F(WahlImportTest, EinNeuerSchuelerMitVergebenerGUIDBekommtEineEigene)
     EXPECT_EQ(datei.GUID, nora->GUID);
     EXPECT_FALSE(datei.Neu);
     EXPECT_EQ(datei.Name, QStringLiteral("Neumann"));
-    // A student entered in the light edition has first names but no call name yet.
-    EXPECT_EQ(Namen(WahlImport::Auflisten()), QStringList {"neu.kvw: Neumann,  gelesen"});
+    // A student entered in the light edition has first names but no call
+    // name yet: the first names stand for it, and none is stored.
+    EXPECT_EQ(Namen(WahlImport::Auflisten()), QStringList {"neu.kvw: Neumann, Nora gelesen"});
+    EXPECT_TRUE(nora->Basis->Rufname.isEmpty());
 }
 
 TEST_F(WahlImportTest, ZweiDateienEinesSchuelersDieSpaetereGiltUndNeinLiestNichts)

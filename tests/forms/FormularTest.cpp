@@ -337,7 +337,9 @@ TEST_F(Formulare, AlteVersionen)
         qint64 hoehe;
         qint64 randOben;
     };
-    for (const Fall c : {Fall {5, 842, 29}, Fall {9, 0, 0}, Fall {11, 842, 29}, Fall {12, 842, 29}}) {
+    // Version 9 stores no page format: the form gets A4 portrait, the page
+    // those versions printed on.
+    for (const Fall c : {Fall {5, 842, 29}, Fall {9, 842, 0}, Fall {11, 842, 29}, Fall {12, 842, 29}}) {
         AlteFormulare::Koerper k;
         k.version = c.version;
         k.stile = {fuenf, drei, *neun};

@@ -156,6 +156,24 @@ TEST(Textlayout, ZeilenStehenImKastenUndEndenAnSeinerHoehe)
     }
 }
 
+TEST(Textlayout, DerEinzugFolgtDerAufloesungUndOhneNamenGiltArial)
+{
+    // On paper the 2 and 1 points of the inset are printer units: the
+    // caller gives them in the target's units, so the text starts inside
+    // the frame line at any resolution.
+    TextMitStil text;
+    text.TextAnfuegen(QStringLiteral("x\ny"), QString(), 50, false, false, false, Qt::black);
+    text.SetzeAusrichtung(1, Absatzausrichtung::Rechts);
+    const auto stuecke = Textlayout::Zeilen(text, 1000, 1000, 10, 20, 33, 17);
+    ASSERT_EQ(stuecke.size(), 2u);
+    const QFontMetricsF masse(stuecke[0].Schrift);
+    EXPECT_EQ(stuecke[0].X, 10 + 33);
+    EXPECT_EQ(stuecke[0].Grundlinie, 20 + 17 + static_cast<qint64>(masse.ascent()));
+    EXPECT_EQ(stuecke[1].X + static_cast<qint64>(masse.horizontalAdvance(QStringLiteral("y"))), 10 + 1000 - 33);
+    // A run without a font name is set in the text panel's Arial.
+    EXPECT_EQ(stuecke[0].Schrift.family(), QStringLiteral("Arial"));
+}
+
 TEST(Textlayout, AusrichtungUndGemischteSchriften)
 {
     TextMitStil text;

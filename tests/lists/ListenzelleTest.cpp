@@ -168,8 +168,9 @@ TEST_F(Listenzelle_, WerteNachInhaltscode)
         // Letter case of the code does not matter.
         EXPECT_EQ(Wert(code.toLower(), 4).Text, QString::fromUtf16(f.text));
     }
+    // Without a call name all first names stand for it.
     s->Basis->Rufname.clear();
-    EXPECT_EQ(Wert(QStringLiteral("Vorname Name")).Text, QStringLiteral(" Meier"));
+    EXPECT_EQ(Wert(QStringLiteral("Vorname Name")).Text, QStringLiteral("Anna Lena Meier"));
 }
 
 TEST_F(Listenzelle_, StatistikWirdNeuBerechnet)

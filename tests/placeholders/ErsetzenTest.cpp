@@ -40,7 +40,8 @@ TEST_F(Platzhalterfixtur, JederPraefixFuehrtZuSeinemErsetzer)
     // Without a student only what needs none has a value.
     EXPECT_EQ(ErsetzeBaustein(QStringLiteral("<lfd. Nr>"), nullptr, 4), QStringLiteral("4"));
     EXPECT_EQ(ErsetzeBaustein(QStringLiteral("<G:Schulleitung>"), nullptr, 0), QStringLiteral("Frau Direktorin"));
-    for (const char* p : {"<Name>", "<P:Laufbahn>", "<T:Laufbahnhinweis>", "<FHRSumme-4>", "<Klasse-3>"})
+    EXPECT_EQ(ErsetzeBaustein(QStringLiteral("<Klasse-3>"), nullptr, 0), QStringLiteral("K3"));
+    for (const char* p : {"<Name>", "<P:Laufbahn>", "<T:Laufbahnhinweis>", "<FHRSumme-4>", "<Summe Fehlstd-3>"})
         EXPECT_TRUE(ErsetzeBaustein(QString::fromUtf8(p), nullptr, 0).isEmpty()) << p;
 }
 

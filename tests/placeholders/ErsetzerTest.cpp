@@ -128,6 +128,44 @@ TEST_F(Platzhalterfixtur, Schuelerdaten)
               Hilfsmittel::ErzeugeStringAusDateTime(QDateTime::currentDateTime()));
     s->Basis->Geburtstag.clear();
     EXPECT_EQ(Daten(QStringLiteral("volljährig")), QStringLiteral("Nein"));
+
+    // Without a call name the name forms take all first names; the call
+    // name itself stays empty.
+    s->Basis->Rufname.clear();
+    const Fall ohneRufname[] = {
+        {"Rufname", ""},
+        {"Name, Vorname", "Meier, Anna Lena"},
+        {"Name, Rufname", "Meier, Anna Lena"},
+        {"Rufname Name", "Anna Lena Meier"},
+    };
+    for (const Fall& f : ohneRufname)
+        EXPECT_EQ(Daten(QString::fromUtf8(f.rumpf)), QString::fromUtf8(f.wert)) << f.rumpf;
+}
+
+TEST_F(Platzhalterfixtur, DieHalbjahresangabenBrauchenKeinenSchueler)
+{
+    // A form's head and foot print without a student: the values of the
+    // school's learning periods and the rule file's half-years are the same
+    // for every student; the student's own values stay empty.
+    const Fall faelle[] = {
+        {"Klasse-0", "K3"},
+        {"Klasse-4", "K4"},
+        {"Stufe-4", "14"},
+        {"Lernabschnitt-4", "2024"},
+        {"Halbjahr-4", "2"},
+        {"LABezeichnung-4", "Abschnitt 4"},
+        {"HalbjahrKurz-akt", "H3"},
+        {"HalbjahrBezeichnung-4", "Qualifikationsphase 1 - 2.Halbjahr"},
+        {"Klasse", ""},
+        {"Summe Fehlstd-0", ""},
+        {"Bemerkungen-0", ""},
+        {"Name", ""},
+        {"Abiturfach-A2", ""},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(FormularBausteine::ErsetzeDatenBaustein(QString::fromUtf8(f.rumpf), nullptr, 0),
+                  QString::fromUtf8(f.wert))
+            << f.rumpf;
 }
 
 TEST_F(Platzhalterfixtur, Abiturfachdaten)

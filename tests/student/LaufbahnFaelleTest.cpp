@@ -591,6 +591,22 @@ const Fall Faelle[] = {
          l.feststellung = {true, "Englisch", "C1"};
      },
      {204}},
+    // English the only language of the lower stage: the exam stands in for
+    // the second language in the course path and in the admission, which
+    // otherwise counts the new language in Q2.1 and Q2.2.
+    {"NurEnglischMitSprachfeststellung",
+     [](Laufbahn& l) {
+         OhneZweiteFremdsprache(l);
+         l.sprachen = {{"E", 5, 10}};
+         l.feststellung = {true, "Arabisch", "B1"};
+     },
+     {}},
+    {"NurEnglischOhneSprachfeststellung",
+     [](Laufbahn& l) {
+         OhneZweiteFremdsprache(l);
+         l.sprachen = {{"E", 5, 10}};
+     },
+     {204, 801, 802, 806}},
     // A language continued in EF without the lower stage, proved by an
     // assessment exam of at least level B1.
     {"FortgefuehrteFremdspracheDurchSprachfeststellung",

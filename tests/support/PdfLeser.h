@@ -40,6 +40,12 @@ inline int Seitenzahl(const QString& pdf)
     return treffer.hasMatch() ? treffer.captured(1).toInt() : -1;
 }
 
+// The fonts the file embeds or names, as pdffonts lists them.
+inline QString Schriften(const QString& pdf)
+{
+    return Ausgabe(QStringLiteral("pdffonts"), {pdf});
+}
+
 // The text of one page (counted from 1) in its layout.
 inline QString SeitenText(const QString& pdf, int seite)
 {

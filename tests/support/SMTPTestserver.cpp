@@ -69,3 +69,10 @@ void SMTPTestserver::Lesen(QSslSocket* verbindung)
         }
     }
 }
+
+StummerServer::StummerServer(const Testzertifikate& zertifikate)
+    : TLSTestserver(zertifikate)
+{
+}
+
+void StummerServer::Lesen(QSslSocket*) { }

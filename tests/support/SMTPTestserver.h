@@ -41,3 +41,14 @@ private:
     // The connections in the middle of a message's data.
     QHash<QSslSocket*, bool> zDaten;
 };
+
+// A server that takes the connection and its TLS handshake and then says
+// nothing, not even a greeting: what a client meets at a silent server.
+class StummerServer : public TLSTestserver
+{
+public:
+    explicit StummerServer(const Testzertifikate& zertifikate);
+
+private:
+    void Lesen(QSslSocket* verbindung) override;
+};

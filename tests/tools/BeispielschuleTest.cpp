@@ -153,8 +153,9 @@ TEST_P(BeispielschuleTest, LaufbahnenBestehenDiePruefungBisAufDieGenanntenDefizi
         for (qint64 a = 1; a <= 4; ++a)
             EXPECT_FALSE(s->Abitur->LiefereAbiturfach(a)->Kuerzel.isEmpty()) << a;
     }
+    const std::vector<SchuelerPtr> alle = Alle();
     for (const QString& name : defizite)
-        EXPECT_TRUE(std::any_of(Alle().begin(), Alle().end(), [&](const SchuelerPtr& s) {
+        EXPECT_TRUE(std::any_of(alle.begin(), alle.end(), [&](const SchuelerPtr& s) {
             return QString::fromStdString(Name(*s)) == name;
         })) << name.toStdString();
 

@@ -327,7 +327,9 @@ void BlockFenster::ListBoxKurse_CellAction(qint64 zeile, qint64 spalte)
         const bool offen = zKursliste->Aufgeklappt(zeile);
         if (offen)
             zKursliste->Zuklappen(zeile);
-        s.KurszahlSetzen(g, anzahl);
+        // Kept courses with students: the cell shows the count as it is.
+        if (!s.KurszahlSetzen(g, anzahl))
+            zKursliste->SetzeZelle(zeile, spalte, QString::number(gruppe->Kurszahl()));
         if (offen)
             zKursliste->Aufklappen(zeile);
         SchuelerzahlEintragen();

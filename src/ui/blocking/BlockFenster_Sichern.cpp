@@ -151,8 +151,7 @@ bool BlockFenster::_AblageDrucken_Action()
 
 bool BlockFenster::Event_CancelClosing(bool anwendungWirdBeendet)
 {
-    zSteuerung->Schliessen(anwendungWirdBeendet);
-    return false;
+    return !zSteuerung->Schliessen(anwendungWirdBeendet);
 }
 
 bool BlockFenster::MFensterGesichert()

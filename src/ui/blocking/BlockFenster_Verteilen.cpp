@@ -316,8 +316,11 @@ void BlockFenster::VerteilKurszahlSetzen(qint64 zeile, qint64 anzahl)
     const qint64 g = VerteilGruppeVon(zeile);
     zVerteilKurse->SetzeZelle(zeile, VerteilKursModell::Kurse, Zahl(anzahl));
     GruppeNeuListen(zeile, [&] { zSteuerung->VerteilKurszahlSetzen(g, anzahl); });
-    if (const KursgruppePtr gruppe = zSteuerung->VerteilGruppe(g))
+    if (const KursgruppePtr gruppe = zSteuerung->VerteilGruppe(g)) {
+        // Kept courses with students: the row shows the number as it is.
+        zVerteilKurse->SetzeZelle(zeile, VerteilKursModell::Kurse, Zahl(gruppe->Kurszahl()));
         zVerteilKurse->SetzeAngekreuzt(zeile, VerteilKursModell::Neu, gruppe->NeuVerteilen());
+    }
     // The table of course sizes gets the group's new columns at once.
     UpdateVerteilliste();
 }
@@ -538,8 +541,14 @@ bool BlockFenster::ListBoxVerteilenSchueler_CellPressed(qint64 zeile, qint64)
     const qint64 g = VerteilGruppeVon(auswahl);
     const qint64 k = VerteilKursVon(auswahl);
     zSteuerung->SchuelerKlicken(g, k, BlockSteuerung::Zahlwert(liste->Zelle(zeile, 0)), liste->Zelle(zeile, 1));
-    if (const KursDatenPtr kurs = zSteuerung->VerteilKurs(g, k))
-        zVerteilKurse->SetzeZelle(auswahl, VerteilKursModell::Schueler, Zahl(kurs->Schueler->Anzahl()));
+    // A refused move puts the student back into another course of the group:
+    // every course row of the group shows its number.
+    for (qint64 z = 0; z < zVerteilKurse->Zeilenzahl(); ++z) {
+        if (!IstKurszeile(z) || VerteilGruppeVon(z) != g)
+            continue;
+        if (const KursDatenPtr kurs = zSteuerung->VerteilKurs(g, VerteilKursVon(z)))
+            zVerteilKurse->SetzeZelle(z, VerteilKursModell::Schueler, Zahl(kurs->Schueler->Anzahl()));
+    }
     liste->ZeileGeaendert(zeile);
     UpdateVerteilenZahlen();
     UpdateUmwahlliste(false);

@@ -2,8 +2,11 @@
 
 #include "blocking/Blockung.h"
 #include "blocking/BlockungsUmgebung.h"
+#include "blocking/KursDaten.h"
 #include "blocking/Kursgruppe.h"
+#include "blocking/Kursname.h"
 #include "blocking/Teilblockung.h"
+#include "core/Aufzaehlung.h"
 #include "core/Dialoge.h"
 #include "core/Modales.h"
 #include "core/Nachrichtenzentrum.h"
@@ -216,28 +219,33 @@ bool BlockSteuerung::Sichern()
     return herausgenommen;
 }
 
-void BlockSteuerung::Schliessen(bool anwendungWirdBeendet)
+bool BlockSteuerung::Schliessen(bool anwendungWirdBeendet)
 {
     if (anwendungWirdBeendet || !zGeaendertAllgemein)
-        return;
-    if (Modales::JaNein(QStringLiteral("Sichern"),
-                        QStringLiteral("Sollen die geänderten Blockungsdaten vor dem Schließen des "
-                                       "Organisationsfensters gesichert werden?"),
-                        QString()))
-        Zurueckschreiben();
+        return true;
+    return SichernFragen(QStringLiteral("Sollen die geänderten Blockungsdaten vor dem Schließen des "
+                                        "Organisationsfensters gesichert werden?"));
 }
 
 bool BlockSteuerung::FensterGesichert()
 {
     if (!zGeaendertAllgemein)
         return true;
-    if (Modales::JaNein(QStringLiteral("Sichern"),
-                        QStringLiteral("Sollen die geänderten Blockungsdaten vor dem Schließen der Datei gesichert "
-                                       "werden?"),
-                        QString()))
-        Zurueckschreiben();
+    if (!SichernFragen(QStringLiteral("Sollen die geänderten Blockungsdaten vor dem Schließen der Datei "
+                                      "gesichert werden?")))
+        return false;
     GeaendertReset();
     return true;
+}
+
+bool BlockSteuerung::SichernFragen(const QString& frage)
+{
+    switch (Modales::JaNeinAbbrechen(QStringLiteral("Sichern"), frage, QString())) {
+    case DialogKnopf::Standard: return Zurueckschreiben();
+    case DialogKnopf::Alternativ: return true;
+    case DialogKnopf::Abbrechen: break;
+    }
+    return false;
 }
 
 // --- blockings -----------------------------------------------------------------
@@ -539,12 +547,46 @@ BlockSteuerung::Eingabe BlockSteuerung::BlockzahlEingeben(const QString& text)
     if (n == zTeilblockung->Blockzahl)
         return Eingabe::Keine;
     const bool weniger = n < zTeilblockung->Blockzahl;
+    if (weniger && !BlockverlustBestaetigt(n))
+        return Eingabe::Zurueckgesetzt;
     zTeilblockung->SetzeBlockZahl(n);
     // Only lost blocks can force students to change a course.
     if (weniger)
         zTeilblockung->ErmittleUmwahlenNeu();
     Geaendert();
     return Eingabe::Uebernommen;
+}
+
+bool BlockSteuerung::BlockverlustBestaetigt(qint64 bloecke) const
+{
+    // The courses placed in a block beyond the new count leave it.
+    QStringList namen;
+    Menge schueler;
+    const Teilblockung& t = *zTeilblockung;
+    for (qint64 g = 0; g <= t.KursgruppenMax(); ++g) {
+        const KursgruppePtr gruppe = t.KursgruppeZeigen(g);
+        for (qint64 k = 1; k <= gruppe->Kurszahl(); ++k) {
+            const KursDatenPtr kurs = gruppe->ZeigeKurs(k);
+            bool betroffen = false;
+            for (qint64 b = bloecke + 1; b <= t.Blockzahl && !betroffen; ++b)
+                betroffen = kurs->Bloecke->Enthalten(b);
+            if (!betroffen || kurs->Schueler->Leer())
+                continue;
+            namen.append(Kursname::Von(*gruppe, k));
+            schueler.MengeEinfuegen(*kurs->Schueler);
+        }
+    }
+    if (namen.isEmpty())
+        return true;
+    const bool einer = namen.size() == 1;
+    const QString kurse = einer ? QStringLiteral("verliert der Kurs %1 seinen Block").arg(namen.first())
+                                : QStringLiteral("verlieren die Kurse %1 ihre Blöcke").arg(Aufzaehlung::Text(namen));
+    return KursverlustBestaetigt(
+        QStringLiteral("Blockzahl senken?"),
+        QStringLiteral("Mit %1 %2 %3.")
+            .arg(bloecke)
+            .arg(bloecke == 1 ? QStringLiteral("Block") : QStringLiteral("Blöcken"), kurse),
+        schueler, QStringLiteral("Soll die Blockzahl dennoch gesenkt werden?"));
 }
 
 QString BlockSteuerung::SchuelerDurchschnitt(bool nurTeilblockung) const

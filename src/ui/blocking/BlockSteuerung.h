@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <functional>
@@ -67,10 +68,15 @@ public:
     // is cleared; true as Zurueckschreiben.
     bool Sichern();
     // The window closes: unless the program quits, unsaved work brings the
-    // question whether to save it first.
-    void Schliessen(bool anwendungWirdBeendet);
-    // The question of a closing document or program; always true.
+    // question whether to save it first; false keeps the window open
+    // ("Abbrechen", or a failed write-back).
+    bool Schliessen(bool anwendungWirdBeendet);
+    // The question of a closing document or program; false keeps the
+    // document open ("Abbrechen", or a failed write-back).
     bool FensterGesichert();
+    // Asks whether to write unsaved work back ("Ja", "Nein", "Abbrechen"):
+    // true to go on closing.
+    bool SichernFragen(const QString& frage);
 
     // --- blockings of the overview page ---
     // A new blocking of the current half-year, "Neue Blockung" made unique,
@@ -112,9 +118,13 @@ public:
     void TeilblockungVerschieben(qint64 von, qint64 nach);
     void TeilblockungBenennen(const QString& name);
     // The block-count field left: Uebernommen when the count changed,
-    // Zurueckgesetzt when the field must show the present count again.
+    // Zurueckgesetzt when the field must show the present count again (also
+    // when the user keeps the courses that fewer blocks would take out).
     enum class Eingabe { Keine, Uebernommen, Zurueckgesetzt };
     Eingabe BlockzahlEingeben(const QString& text);
+    // Asks before fewer blocks take courses with students out of their
+    // blocks; true when there are none or the user agrees.
+    bool BlockverlustBestaetigt(qint64 bloecke) const;
 
     // The average number of students per course over the selected
     // part-blocking or over all part-blockings of the blocking; empty without
@@ -133,8 +143,8 @@ public:
     void NeuVerteilenAlleSetzen(bool neu);
     // A new number of parallel courses for group g (0 to 9), as on the
     // courses page, where 0 is not offered: dropped courses leave their
-    // blocks and the exam plans, and the change is marked. True when the
-    // number changed.
+    // blocks and the exam plans, and the change is marked; courses with
+    // students are asked about first. True when the number changed.
     bool VerteilKurszahlSetzen(qint64 g, qint64 anzahl);
     // Empties the courses open for a new distribution in the groups given
     // and rebuilds the blocks' students. Nothing without a group.
@@ -160,6 +170,8 @@ public:
     // selected: out of the course when in it, into it when in no course of
     // the group and free in its blocks; refusals and a new course change
     // are told in messages.
+    // A refused press that follows taking the same student out of another
+    // course of the group undoes that: the move changes nothing.
     enum class Klick { Nichts, Hinein, Heraus, BlockBelegt };
     Klick SchuelerKlicken(qint64 g, qint64 k, qint64 id, const QString& name);
     // A drop of "kuvra.kursschueler" data (a course's student set in text
@@ -208,8 +220,20 @@ public:
     KursDatenPtr Kurs(qint64 g, qint64 k) const;
     // A new number of parallel courses for group g (at least 1): dropped
     // courses leave their blocks and, in a half-year's current blocking with
-    // exam plans, the plans. True when the number changed.
+    // exam plans, the plans. Dropped courses that hold students are named
+    // in a question first (default "Nein"). True when the number changed.
     bool KurszahlSetzen(qint64 g, qint64 anzahl);
+    // The courses of group g from number ab on that hold students, named as
+    // the lists name them ("M LK 2"), and their students.
+    void KurseMitSchuelern(qint64 g, qint64 ab, QStringList& namen, Menge& schueler) const;
+    // Asks whether the courses of group g from number ab on may go when
+    // they hold students, naming them and the number of students affected
+    // ("Nein" is the default); true without such courses.
+    bool KurseLoeschenBestaetigt(qint64 g, qint64 ab) const;
+    // The question of a loss of courses: what happens to them (was), the
+    // number of their students, who must choose again, and frage.
+    static bool KursverlustBestaetigt(const QString& titel, const QString& was, const Menge& schueler,
+                                      const QString& frage);
     // The largest number of students of course k of group g; -1 for none.
     bool MaxSchuelerSetzen(qint64 g, qint64 k, qint64 hoechstens);
     // What the selected rows have in common, for the definition controls.
@@ -348,6 +372,15 @@ public:
     TeilblockungPtr zTeilblockung;
     qint64 zAktBlockung = -1;
     qint64 zAktTeilblockung = -1;
+    // The student the last press took out of a course, and where from.
+    struct Herausnahme
+    {
+        qint64 Teilblockung = -1;
+        qint64 Gruppe = -1;
+        qint64 Kurs = 0;
+        qint64 Schueler = -1;
+    };
+    Herausnahme zHerausgenommen;
     bool zGeaendertAllgemein = false;
     Menge zGeaenderteSemester;
 

@@ -5,7 +5,9 @@
 #include "blocking/KursDaten.h"
 #include "blocking/Kursgruppe.h"
 #include "blocking/Kursgruppenliste.h"
+#include "blocking/Kursname.h"
 #include "blocking/Stundenplan.h"
+#include "core/Aufzaehlung.h"
 #include "core/Dialoge.h"
 #include "core/MengenOperationen.h"
 #include "core/Modales.h"
@@ -51,6 +53,8 @@ bool BlockSteuerung::KurszahlSetzen(qint64 g, qint64 anzahl)
     const qint64 bisher = gruppe->Kurszahl();
     if (anzahl == bisher)
         return false;
+    if (anzahl < bisher && !KurseLoeschenBestaetigt(g, anzahl + 1))
+        return false;
     Geaendert();
     if (anzahl < bisher) {
         for (qint64 k = anzahl + 1; k <= bisher; ++k)
@@ -61,6 +65,43 @@ bool BlockSteuerung::KurszahlSetzen(qint64 g, qint64 anzahl)
     gruppe->AendereKurszahl(anzahl);
     zTeilblockung->ErmittleUmwahlenNeu();
     return true;
+}
+
+void BlockSteuerung::KurseMitSchuelern(qint64 g, qint64 ab, QStringList& namen, Menge& schueler) const
+{
+    const KursgruppePtr gruppe = Gruppe(g);
+    for (qint64 k = std::max<qint64>(ab, 1); gruppe && k <= gruppe->Kurszahl(); ++k) {
+        const KursDatenPtr kurs = gruppe->ZeigeKurs(k);
+        if (kurs->Schueler->Leer())
+            continue;
+        namen.append(Kursname::Von(*gruppe, k));
+        schueler.MengeEinfuegen(*kurs->Schueler);
+    }
+}
+
+bool BlockSteuerung::KursverlustBestaetigt(const QString& titel, const QString& was, const Menge& schueler,
+                                           const QString& frage)
+{
+    const qint64 n = schueler.Anzahl();
+    const QString betroffen = n == 1
+        ? QStringLiteral("1 Schülerin oder Schüler verliert damit den Kurs und muss umwählen.")
+        : QStringLiteral("%1 Schülerinnen und Schüler verlieren damit ihren Kurs und müssen umwählen.").arg(n);
+    return !Modales::NeinJa(titel, QStringLiteral("%1 %2\n%3").arg(was, betroffen, frage), QString());
+}
+
+bool BlockSteuerung::KurseLoeschenBestaetigt(qint64 g, qint64 ab) const
+{
+    QStringList namen;
+    Menge schueler;
+    KurseMitSchuelern(g, ab, namen, schueler);
+    if (namen.isEmpty())
+        return true;
+    const bool einer = namen.size() == 1;
+    return KursverlustBestaetigt(
+        QStringLiteral("Kurse löschen?"),
+        QStringLiteral("%1 %2 gelöscht.").arg(einer ? QStringLiteral("Der Kurs") : QStringLiteral("Die Kurse"),
+                                              Aufzaehlung::Text(namen) + (einer ? QStringLiteral(" wird") : QStringLiteral(" werden"))),
+        schueler, einer ? QStringLiteral("Soll der Kurs gelöscht werden?") : QStringLiteral("Sollen die Kurse gelöscht werden?"));
 }
 
 bool BlockSteuerung::MaxSchuelerSetzen(qint64 g, qint64 k, qint64 hoechstens)

@@ -9,6 +9,7 @@
 #include "blocking/Codierer.h"
 #include "blocking/KursDaten.h"
 #include "blocking/Kursgruppe.h"
+#include "blocking/Kursname.h"
 #include "blocking/OrganisationsDaten.h"
 #include "blocking/Teilblockung.h"
 #include "blocking/VerteilungsAuftrag.h"
@@ -77,6 +78,8 @@ bool BlockSteuerung::VerteilKurszahlSetzen(qint64 g, qint64 anzahl)
     // The key 0 on a group's row leaves it without courses, which the courses
     // page never does; the courses leave their blocks and the exam plans as
     // there.
+    if (!KurseLoeschenBestaetigt(g, 1))
+        return false;
     Geaendert();
     for (qint64 k = 1; k <= gruppe->Kurszahl(); ++k)
         zTeilblockung->KursEntnehmen(*gruppe->ZeigeKurs(k));
@@ -177,12 +180,18 @@ BlockSteuerung::Klick BlockSteuerung::SchuelerKlicken(qint64 g, qint64 k, qint64
         return Klick::Nichts;
     Teilblockung& t = *zTeilblockung;
     const bool vorher = t.Umwahlen->Enthalten(id);
+    // A move is two presses: out of the old course, into the new one. The
+    // press before this one, when it took this student out of another
+    // course of the group.
+    const Herausnahme zuvor = zHerausgenommen;
+    zHerausgenommen = {};
     Klick art = Klick::Nichts;
     if (kurs->Schueler->Enthalten(id)) {
         kurs->Schueler->Entnehmen(id);
         Geaendert();
         AusBloeckenNehmen(t, id, *kurs->Bloecke);
         art = Klick::Heraus;
+        zHerausgenommen = {zAktTeilblockung, g, k, id};
     } else if (gruppe->ZeigeRestSchueler()->Enthalten(id)) {
         if (t.SchuelerInBloeckenMoeglich(id, *kurs->Bloecke)) {
             kurs->Schueler->Einfuegen(id);
@@ -190,7 +199,20 @@ BlockSteuerung::Klick BlockSteuerung::SchuelerKlicken(qint64 g, qint64 k, qint64
             t.SchuelerInBloeckeEinfuegen(id, *kurs->Bloecke);
             art = Klick::Hinein;
         } else {
-            Dialoge::Meldung(name + QStringLiteral(" ist bereits in einem anderen Kurs des Blockes."));
+            // A refused move changes nothing: the student goes back into
+            // the course he was just taken out of.
+            const KursDatenPtr alt = zuvor.Schueler == id && zuvor.Teilblockung == zAktTeilblockung &&
+                    zuvor.Gruppe == g && zuvor.Kurs != k
+                ? gruppe->ZeigeKurs(zuvor.Kurs)
+                : nullptr;
+            QString meldung = name + QStringLiteral(" ist bereits in einem anderen Kurs des Blockes.");
+            if (alt && t.SchuelerInBloeckenMoeglich(id, *alt->Bloecke)) {
+                alt->Schueler->Einfuegen(id);
+                t.SchuelerInBloeckeEinfuegen(id, *alt->Bloecke);
+                meldung += QStringLiteral(" Der Wechsel unterbleibt: ") + name + QStringLiteral(" bleibt im Kurs ") +
+                    Kursname::Von(*gruppe, zuvor.Kurs) + QLatin1Char('.');
+            }
+            Dialoge::Meldung(meldung);
             art = Klick::BlockBelegt;
         }
     }

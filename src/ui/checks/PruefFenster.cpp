@@ -188,7 +188,7 @@ void PruefFenster::DurchlaufBeendet(int ende)
                     namen.append(s->Name());
             }
         }
-        RunBeenden();
+        RunBeenden(lauf && lauf->ErgebnisseGeaendert());
         // The others are checked; these few are named, the listing gives the
         // reason.
         if (!namen.isEmpty())
@@ -209,13 +209,16 @@ void PruefFenster::DurchlaufBeendet(int ende)
     }
 }
 
-void PruefFenster::RunBeenden()
+void PruefFenster::RunBeenden(bool ergebnisseGeaendert)
 {
     zProgressBalken->setValue(zProgressBalken->maximum());
     zProgressBalken->hide();
     ErgebnisZeigen();
     Nachrichtenzentrum::MessageGeprueft(*zSchuelerMenge);
-    KUVRADaten::DateiGeaendert();
+    // The results are stored in the students: the document changed only
+    // where a result did.
+    if (ergebnisseGeaendert)
+        KUVRADaten::DateiGeaendert();
 }
 
 void PruefFenster::EinzelnPruefen(qint64 internID)

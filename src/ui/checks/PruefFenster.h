@@ -92,7 +92,9 @@ protected:
 private:
     void Fortschritt(qint64 stand);
     void DurchlaufBeendet(int ende);
-    void RunBeenden();
+    // The end of a completed run; the document is marked changed when some
+    // student's stored results changed.
+    void RunBeenden(bool ergebnisseGeaendert);
     // Checks one member again on the main thread (no semaphore, no progress).
     void EinzelnPruefen(qint64 internID);
     void SchuelerAngeklickt(const QString& kennung);

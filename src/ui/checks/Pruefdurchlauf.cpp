@@ -5,6 +5,7 @@
 #include "document/Schuelerliste.h"
 #include "rules/Pruefliste.h"
 #include "student/Pruefling.h"
+#include "student/Pruefstand.h"
 #include "student/Schueler.h"
 
 #include <QSemaphore>
@@ -40,12 +41,15 @@ bool Pruefdurchlauf::Schritt()
         bool vollstaendig = true;
         {
             const Pruefslot slot(zSemaphore);
+            const QString vorher = Pruefstand::Von(*schueler);
             try {
                 schueler->Pruefen(*zListe, true);
             } catch (const Suchabbruch& abbruch) {
                 zUnvollstaendig.append({id, abbruch.Meldung()});
                 vollstaendig = false;
             }
+            if (Pruefstand::Von(*schueler) != vorher)
+                zErgebnisseGeaendert = true;
         }
         if (!vollstaendig) {
             SetzeStand(++zPosition);

@@ -50,6 +50,8 @@ public:
     const QList<qint64>& Reihenfolge() const { return zReihenfolge; }
     // The students actually checked so far.
     qint64 Geprueft() const { return zGeprueft; }
+    // Some student's stored check results differ from those before the run.
+    bool ErgebnisseGeaendert() const { return zErgebnisseGeaendert; }
     // The members whose check could not be completed, with the German reason,
     // in the order the run met them.
     const QList<std::pair<qint64, QString>>& Unvollstaendig() const { return zUnvollstaendig; }
@@ -68,5 +70,6 @@ private:
     QList<qint64> zReihenfolge;
     qsizetype zPosition = 0;
     qint64 zGeprueft = 0;
+    bool zErgebnisseGeaendert = false;
     QList<std::pair<qint64, QString>> zUnvollstaendig;
 };

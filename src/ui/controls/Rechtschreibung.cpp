@@ -1,6 +1,7 @@
 #include "ui/controls/Rechtschreibung.h"
 
 #include "core/Dateiersatz.h"
+#include "core/Programmordner.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,7 +70,9 @@ QString Rechtschreibung::EingestelltesWoerterbuch()
 
 QString Rechtschreibung::StandardWortliste()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Eigene Wörter.txt");
+    // The user's word list lies in the user's data folder, beside the
+    // folders the program copies its shipped files into.
+    return QDir(Programmordner::AktuelleOrte().Benutzer).filePath(QStringLiteral("Eigene Wörter.txt"));
 }
 
 Rechtschreibung::Rechtschreibung(const QStringList& ordner, const QString& name, const QString& wortliste)

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPen>
 
+#include <utility>
+
 namespace
 {
 // The help button: a blue disc with a white question mark.
@@ -70,3 +72,30 @@ qint64 Ladevorgaenge(const QString& name)
     return ablage().gelesen.value(name);
 }
 } // namespace Bildressourcen
+
+QPixmap Bildressourcen::Zeichnen(int groesse, const Zeichnung& zeichnung)
+{
+    QPixmap bild(groesse, groesse);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(groesse / 32.0, groesse / 32.0);
+    zeichnung(p);
+    return bild;
+}
+
+void Bildressourcen::RegistrierenGezeichnet(const QString& name, Zeichnung zeichnung)
+{
+    Registrieren(name, [zeichnung = std::move(zeichnung)] { return Zeichnen(32, zeichnung); });
+}
+
+void Bildressourcen::Radiergummi(QPainter& p)
+{
+    p.translate(16, 16);
+    p.rotate(-35);
+    p.setPen(QPen(QColor(0x6b2d2d), 1.5));
+    p.setBrush(QColor(0xf2a0a0));
+    p.drawRoundedRect(QRectF(-12, -6, 14, 12), 2, 2);
+    p.setBrush(QColor(0x5c7fd6));
+    p.drawRoundedRect(QRectF(2, -6, 10, 12), 2, 2);
+}

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QPainter;
+
 // The program's pictures (toolbar icons, the splash artwork, list and button
 // pictures), reached by file name. Each is read the first time it is needed
 // and kept for the rest of the run. The artwork is our own: pictures are drawn
@@ -19,4 +21,14 @@ QPixmap Bild(const QString& name);
 void Registrieren(const QString& name, std::function<QPixmap()> zeichner);
 // How often the picture has been read (drawn or loaded) in this run.
 qint64 Ladevorgaenge(const QString& name);
+
+using Zeichnung = std::function<void(QPainter&)>;
+// A square transparent picture of that many pixels, drawn with antialiasing
+// on a grid of 32 points by `zeichnung`.
+QPixmap Zeichnen(int groesse, const Zeichnung& zeichnung);
+// Registers a toolbar picture of 32 pixels drawn by `zeichnung`.
+void RegistrierenGezeichnet(const QString& name, Zeichnung zeichnung);
+// The eraser of the grid tools on the 32-point grid, for the student,
+// forecast and timetable windows alike.
+void Radiergummi(QPainter& p);
 } // namespace Bildressourcen

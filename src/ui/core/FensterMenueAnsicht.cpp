@@ -3,15 +3,16 @@
 #include "core/FensterMenue.h"
 #include "core/Nachrichtenzentrum.h"
 #include "ui/core/Menuebefehle.h"
+#include "ui/core/Zugriffstasten.h"
 
 #include <QAction>
 #include <QKeySequence>
 
 FensterMenueAnsicht::FensterMenueAnsicht(QWidget* parent)
-    : QMenu(FensterMenue::Titel, parent)
+    : QMenu(QLatin1Char('&') + FensterMenue::Titel, parent)
 {
     setObjectName(FensterMenue::Titel);
-    QAction* hilfe = addAction(FensterMenue::HilfeBeschriftung);
+    QAction* hilfe = addAction(QLatin1Char('&') + FensterMenue::HilfeBeschriftung);
     hilfe->setObjectName(QStringLiteral("HilfeItem"));
     hilfe->setShortcut(QKeySequence(FensterMenue::HilfeKurzbefehl));
     connect(hilfe, &QAction::triggered, this, [] { Nachrichtenzentrum::Menue().HilfeWaehlen(); });
@@ -51,10 +52,12 @@ void FensterMenueAnsicht::Abgleichen()
         });
         zEintraege.append(aktion);
     }
+    // A window title is shown as it is, with an access key of its own
+    // beside the one of "Hilfe".
+    QSet<QChar> belegt {Zugriffstasten::Taste(QLatin1Char('&') + FensterMenue::HilfeBeschriftung)};
     for (qint64 k = 0; k < zEintraege.size(); ++k) {
         const FensterMenueEintrag eintrag = menue.Eintrag(k);
-        // A window title is shown as it is: "&" is no mnemonic here.
-        zEintraege[k]->setText(QString(eintrag.Beschriftung).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        zEintraege[k]->setText(Zugriffstasten::Vergeben(eintrag.Beschriftung, belegt));
         zEintraege[k]->setEnabled(eintrag.Aktiviert);
     }
 }

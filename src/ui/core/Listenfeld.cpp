@@ -186,6 +186,23 @@ bool Listenfeld::ZelleBearbeiten(qint64 zeile, qint64 spalte)
     return true;
 }
 
+void Listenfeld::BearbeitungAbschliessen()
+{
+    if (!zModell || state() != QAbstractItemView::EditingState)
+        return;
+    const QModelIndex index = currentIndex();
+    QWidget* editor = index.isValid() ? indexWidget(index) : nullptr;
+    if (!editor)
+        return;
+    // An editor opened by the view's own triggers names its cell here.
+    if (zEditZeile < 0) {
+        zEditZeile = index.row();
+        zEditSpalte = zModell->Spalte(index.column());
+    }
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
 void Listenfeld::ZeileUmklappen(qint64 zeile)
 {
     if (zModell)

@@ -58,6 +58,11 @@ public:
 
     // Opens the editor of a cell of a visible column; false when there is none.
     bool ZelleBearbeiten(qint64 zeile, qint64 spalte);
+    // Takes the text of the open cell editor into the model, as leaving the
+    // cell does (ZelleBearbeitet included), and closes the editor; nothing
+    // without one. Saving and closing call it, so that a number still being
+    // typed is not lost.
+    void BearbeitungAbschliessen();
     void ZeileUmklappen(qint64 zeile);
 
     // The rectangle of a cell in viewport coordinates (empty for a hidden one).

@@ -2,6 +2,7 @@
 
 #include "ui/core/PasswortAbfrage.h"
 
+#include "core/Dateifilter.h"
 #include "core/Modales.h"
 #include "ui/core/FormularSeiteDialog.h"
 #include "ui/core/WarnDialogmitListe.h"
@@ -132,6 +133,9 @@ bool QtDialoge::DateiSpeichern(const DateiAnfrage& anfrage, QString& pfad)
     QFileDialog dialog(QApplication::activeWindow(), DateiTitel(anfrage), anfrage.Verzeichnis, anfrage.Filter);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The dialog itself appends the type's extension, so it asks before
+    // replacing the file of that full name.
+    dialog.setDefaultSuffix(Dateifilter::Endung(anfrage.Filter));
     if (!anfrage.VorgeschlagenerName.isEmpty())
         dialog.selectFile(anfrage.VorgeschlagenerName);
     return DateiWaehlen(dialog, anfrage, pfad);

@@ -10,6 +10,7 @@
 #include "document/KUVRADaten.h"
 #include "document/Schuelerliste.h"
 #include "exams/Klausurplanung.h"
+#include "exams/Klausurstunden.h"
 #include "print/Drucker.h"
 #include "student/Schueler.h"
 #include "ui/exams/Klausursteuerung.h"
@@ -105,10 +106,7 @@ QString Klausurtexte::Datumsteil(const Klausurblock& block)
         return QStringLiteral(" (noch ohne Termin)");
     QString text = QStringLiteral(" am ") + Hilfsmittel::WochentagLang(Hilfsmittel::Wochentag(t.Datum)) +
         QStringLiteral(", ") + Hilfsmittel::ErzeugeStringAusDateTime(t.Datum) + QLatin1Char(' ');
-    if (t.ErsteStunde == t.LetzteStunde)
-        return text + QString::number(t.LetzteStunde) + QStringLiteral(". Stunde ");
-    return text + QString::number(t.ErsteStunde) + QStringLiteral(".- ") + QString::number(t.LetzteStunde) +
-        QStringLiteral(". Stunde ");
+    return text + Klausurstunden::Angabe(t);
 }
 
 QString Klausurtexte::Blockzeile(const Klausurblock& block)

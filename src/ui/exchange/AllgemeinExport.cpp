@@ -8,6 +8,7 @@
 #include "placeholders/FormularBausteine.h"
 #include "rules/APODatei.h"
 #include "exchange/ExportLauf.h"
+#include "exchange/Schreibmeldung.h"
 #include "settings/Transfertabelle.h"
 #include "settings/Transfertabellen.h"
 #include "ui/controls/Aufklappliste.h"
@@ -525,6 +526,8 @@ void AllgemeinExport::LaufBeendet()
     QString meldung;
     if (!ExportLauf::Schreiben(*pfad, text, meldung))
         Dialoge::Meldung(meldung);
+    else
+        Dialoge::Meldung(Schreibmeldung::Geschrieben(*pfad, anzahl));
 }
 
 // --- Closing and messages ---

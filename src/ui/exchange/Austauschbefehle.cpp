@@ -14,6 +14,7 @@
 #include "ui/exchange/SchuelerKUVRAeinlesen.h"
 #include "ui/exchange/SchuelerKUVRAvorbereiten.h"
 #include "ui/exchange/SchuelerImport.h"
+#include "ui/settings/VorgabenProgrammOeffner.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -117,9 +118,12 @@ bool Datenaustausch()
         return true;
     const bool neu = Einzelfenster<MarunDaten>::Vorhanden() == nullptr;
     MarunDaten* fenster = Einzelfenster<MarunDaten>::Holen();
-    // A window that closed itself while it was built waits for its deletion.
-    if (fenster->Abgewiesen())
+    // A window that closed itself while it was built waits for its deletion;
+    // its message sent the teacher to the learning periods, shown now.
+    if (fenster->Abgewiesen()) {
+        VorgabenProgrammOeffner::Lernabschnitte();
         return true;
+    }
     // A new window opens in the middle of the main screen.
     if (neu) {
         if (const QScreen* schirm = QGuiApplication::primaryScreen())

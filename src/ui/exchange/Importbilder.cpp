@@ -14,17 +14,7 @@
 
 namespace
 {
-using Zeichnung = std::function<void(QPainter&)>;
-
-QPixmap Zeichnen(const Zeichnung& z)
-{
-    QPixmap bild(32, 32);
-    bild.fill(Qt::transparent);
-    QPainter p(&bild);
-    p.setRenderHint(QPainter::Antialiasing);
-    z(p);
-    return bild;
-}
+using Bildressourcen::Zeichnung;
 
 // A sheet of paper with a folded corner.
 void Blatt(QPainter& p)
@@ -66,7 +56,7 @@ void Registrieren()
         return;
     fertig = true;
     const auto bild = [](const char* name, Zeichnung z) {
-        Bildressourcen::Registrieren(QLatin1String(name), [z] { return Zeichnen(z); });
+        Bildressourcen::RegistrierenGezeichnet(QLatin1String(name), std::move(z));
     };
     bild("ToolSchemaLaden.png", [](QPainter& p) {
         Blatt(p);
@@ -130,7 +120,7 @@ void Registrieren()
 
 QPixmap BlattMitPfeil(qreal blatt, qreal pfeil, const QColor& rand, const QColor& fuellung)
 {
-    return Zeichnen([&](QPainter& p) {
+    return Bildressourcen::Zeichnen(32, [&](QPainter& p) {
         p.setPen(QPen(QColor(0x303030), 1.2));
         p.setBrush(Qt::white);
         p.drawRect(QRectF(blatt, 4, 17, 24));
@@ -154,7 +144,7 @@ QPixmap BlattMitPfeil(qreal blatt, qreal pfeil, const QColor& rand, const QColor
 
 QPixmap Dateiblatt(const std::function<void(QPainter&)>& darauf)
 {
-    return Zeichnen([&](QPainter& p) {
+    return Bildressourcen::Zeichnen(32, [&](QPainter& p) {
         p.setPen(QPen(QColor(0x303030), 1.2));
         p.setBrush(Qt::white);
         QPainterPath blatt;

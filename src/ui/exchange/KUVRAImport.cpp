@@ -758,6 +758,8 @@ void KUVRAImport::KonfliktZeigen()
         PagePanelProbleme->setCurrentIndex(1);
         break;
     case DokumentImport::Konflikt::GUID:
+    case DokumentImport::Konflikt::Person:
+        // A namesake of the same birth date has the choices of an equal GUID.
         RadioGULoesung->button(1)->setChecked(true);
         LabelProblemID->setText(zImport->Konflikttext());
         PagePanelProbleme->setCurrentIndex(2);
@@ -791,7 +793,10 @@ void KUVRAImport::OkButtonAPO_Pressed()
 
 void KUVRAImport::OkButtonKennung1_Pressed()
 {
-    KonfliktBeantworten(DokumentImport::Konflikt::GUID, *RadioGULoesung, *CheckBoxFragenKennung1);
+    const DokumentImport::Konflikt art = zImport && zImport->Wartet() == DokumentImport::Konflikt::Person
+        ? DokumentImport::Konflikt::Person
+        : DokumentImport::Konflikt::GUID;
+    KonfliktBeantworten(art, *RadioGULoesung, *CheckBoxFragenKennung1);
 }
 
 void KUVRAImport::OkButtonKennung_Pressed()

@@ -30,8 +30,8 @@
 #include <QVBoxLayout>
 
 const QString MarunDaten::kUnvollstaendig =
-    QStringLiteral("Die Einstellungen zu den Lernabschnittsdaten sind unvollständig.\n\nÜberprüfen Sie die "
-                   "Programm-Einstellungen.");
+    QStringLiteral("Die Einstellungen zu den Lernabschnittsdaten sind unvollständig.\n\nErgänzen Sie sie unter "
+                   "»Einstellungen › Lernabschnitte«; diese Seite wird jetzt geöffnet.");
 
 namespace
 {

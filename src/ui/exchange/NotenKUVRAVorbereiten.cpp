@@ -7,6 +7,8 @@
 #include "exchange/Standardmailkonto.h"
 #include "rules/APODatei.h"
 #include "settings/ZusatzNoten.h"
+#include "ui/controls/Testmail.h"
+#include "ui/controls/Verbindungshinweis.h"
 #include "ui/core/Bildressourcen.h"
 #include "ui/core/Entwurf.h"
 #include "ui/core/Listenfeld.h"
@@ -244,9 +246,11 @@ NotenKUVRAVorbereiten::NotenKUVRAVorbereiten(QWidget* parent)
     PushButtonMailtest->setGeometry(628, 515, 182, 25);
     PushButtonMailtest->setFocusPolicy(Qt::ClickFocus);
 
-    MailSocket = new Mailversand(this);
-    connect(MailSocket, &Mailversand::Versandt, this, &NotenKUVRAVorbereiten::MailSocket_MailSent);
-    connect(MailSocket, &Mailversand::Fehler, this, &NotenKUVRAVorbereiten::MailSocket_ServerError);
+    Warten = new Verbindungshinweis(mitte);
+    Warten->setObjectName(QStringLiteral("Verbindungshinweis"));
+    Warten->setGeometry(405, 482, 405, 25);
+    zTestmail = new Testmail(PushButtonMailtest, Warten, this);
+    MailSocket = zTestmail->Versand;
 
     BildRegistrieren();
     ToolbarWerkzeuge = ToolbarVorlage::Anlegen(this);
@@ -405,7 +409,7 @@ void NotenKUVRAVorbereiten::RadioServer_ValueChanged()
 void NotenKUVRAVorbereiten::PushButtonMailtest_Pressed()
 {
     // One test mail at a time: the button stays disabled until its outcome.
-    if (MailSocket->Laeuft())
+    if (zTestmail->Laeuft())
         return;
     const QString empfaenger = EditMail->text().trimmed();
     if (empfaenger.isEmpty()) {
@@ -413,20 +417,20 @@ void NotenKUVRAVorbereiten::PushButtonMailtest_Pressed()
         EditMail->setFocus();
         return;
     }
-    NotenDatei::Mailkonto konto;
+    Testmail::Konto konto;
     QString absender;
     if (RadioKUVRA->isChecked()) {
         const std::optional<NotenDatei::Mailkonto> standard = Standardmailkonto::MitPasswort();
         if (!standard)
             return;
-        konto = *standard;
-        absender = konto.Adresse;
+        const Standardmailkonto::Konto zugang = Standardmailkonto::Zugang();
+        konto = {standard->Server, zugang.Port, zugang.Benutzer, standard->Passwort};
+        absender = standard->Adresse;
     } else {
-        konto = {EditServer->text().trimmed(), EditBenutzer->text().trimmed(), EditPasswort->text().trimmed()};
+        konto = {EditServer->text().trimmed(), zMailPort, EditBenutzer->text().trimmed(),
+                 EditPasswort->text().trimmed()};
         absender = empfaenger;
     }
-    MailSocket->SetzeServer(konto.Server, zMailPort);
-    MailSocket->SetzeAnmeldung(konto.Adresse, konto.Passwort);
     Mailversand::Nachricht mail;
     mail.Absender = absender;
     mail.Empfaenger = empfaenger;
@@ -435,39 +439,7 @@ void NotenKUVRAVorbereiten::PushButtonMailtest_Pressed()
         : QStringLiteral("Noten-Test-Abitur");
     mail.Text = QStringLiteral("Schönen Gruß von KUVRA! Offensichtlich hat alles geklappt!");
     mail.Kopfzeilen.append(qMakePair(QByteArray("X-Mailer"), QByteArray("KUVRA SMTP")));
-    if (!MailSocket->Senden(mail)) {
-        Dialoge::Meldung(QStringLiteral("Die Adresse „%1“ ist keine gültige E-Mail-Adresse.")
-                             .arg(Mailversand::AdresseZulaessig(empfaenger) ? absender : empfaenger));
-        return;
-    }
-    PushButtonMailtest->setEnabled(false);
-}
-
-void NotenKUVRAVorbereiten::MailSocket_MailSent()
-{
-    PushButtonMailtest->setEnabled(true);
-    Dialoge::Meldung(QStringLiteral("Eine Testmail wurde an ") + EditMail->text().trimmed() +
-                     QStringLiteral(" versandt!"));
-}
-
-void NotenKUVRAVorbereiten::MailSocket_ServerError(qint64 code, const QString& text)
-{
-    PushButtonMailtest->setEnabled(true);
-    QString meldung = QString::number(code) + QLatin1Char(' ') + text +
-        QStringLiteral(" Die Testmail wurde wegen eines Fehlers nicht versandt! ");
-    switch (code) {
-    case Mailversand::KeinNetz:
-        meldung += QStringLiteral(
-            "Möglicherweise ist WinSock (unter Windows) nicht installiert oder die Version ist nicht aktuell.");
-        break;
-    case Mailversand::VerbindungVerloren:
-        meldung +=
-            QStringLiteral("Die Verbindung ist verloren gegangen. Eventuell besteht keine Verbindung zum Internet.");
-        break;
-    case Mailversand::ServerUnbekannt: meldung += QStringLiteral("Der Server wurde nicht gefunden."); break;
-    default: meldung += QStringLiteral("Fehlercode ") + QString::number(code); break;
-    }
-    Dialoge::Meldung(meldung);
+    zTestmail->Senden(konto, mail);
 }
 
 std::optional<NotenDatei::Wahl> NotenKUVRAVorbereiten::Auswahl(bool mitPasswort) const

@@ -21,7 +21,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class Testmail;
 class ToolbarVorlage;
+class Verbindungshinweis;
 
 // "KUVRA-Noten vorbereiten": the choices of a grade file for the teachers
 // (a half-year or the Abitur, the kinds of entries in an order the user sets
@@ -48,8 +50,6 @@ public:
     void RadioKUVRA_ValueChanged();
     void RadioServer_ValueChanged();
     void PushButtonMailtest_Pressed();
-    void MailSocket_MailSent();
-    void MailSocket_ServerError(qint64 code, const QString& text);
 
     // Rebuilds the entry list: the four fixed rows, then the document's kinds.
     void ZusatzNoteneintragen();
@@ -61,9 +61,13 @@ public:
     std::optional<NotenDatei::Wahl> Auswahl(bool mitPasswort) const;
     void KUVRANotenDateiErzeugen();
 
-    // The test mail's client; tests point it at their own authority.
+    // The test mail behind "Verbindung testen", its client (tests point it
+    // at their own authority) and its hint.
+    Testmail* zTestmail = nullptr;
     Mailversand* MailSocket = nullptr;
-    // The port of the test mail; always 465 but in tests.
+    Verbindungshinweis* Warten = nullptr;
+    // The port of the test mail over a server of the coordinator's own;
+    // always 465 but in tests (the default account's is a setting).
     quint16 zMailPort = 465;
 
     qint64 aktuellesSemester = 1;

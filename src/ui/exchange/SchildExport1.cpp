@@ -374,6 +374,8 @@ bool SchildExport1::Schreiben(const QString& filter, const QString& name, const 
         Dialoge::Meldung(meldung);
         return false;
     }
+    // The warnings after the run name the file as it was written.
+    datei.Name = QFileInfo(*pfad).fileName();
     zGeschrieben->append(datei);
     zPfade.append(*pfad);
     return true;

@@ -4,6 +4,7 @@
 #include "core/Hilfsmittel.h"
 #include "core/Modales.h"
 #include "exchange/Importdokument.h"
+#include "student/Geschlechter.h"
 #include "ui/controls/TextCodierer.h"
 #include "ui/core/Entwurf.h"
 #include "ui/core/ListenModell.h"
@@ -296,6 +297,14 @@ void SchuelerImport::SeitenAnlegen()
     butGeschlecht = Platz(Entwurf::Knopf(basis, QString()), seite, 396, 102, 85, 22);
     butGeschlecht->setFocusPolicy(Qt::TabFocus);
     butGeschlecht->setMenu(new QMenu(butGeschlecht));
+    // Wide enough for the longest caption, "ohne Angabe", beside the mapping
+    // mark and the menu arrow.
+    butGeschlecht->setText(Geschlechter::Variante(4));
+    butGeschlecht->setIcon(GelbIcon());
+    butGeschlecht->resize(std::max(butGeschlecht->width(), butGeschlecht->sizeHint().width()),
+                          butGeschlecht->height());
+    butGeschlecht->setIcon(QIcon());
+    butGeschlecht->setText(QString());
     EditMerkmal = Platz(new QTextEdit(basis), seite, 237, 321, 279, 138);
     Rechtschreibpruefung::Einrichten(EditMerkmal);
     EditMerkmal->setFont(Arial(12));
@@ -746,9 +755,11 @@ void SchuelerImport::LaufBeendet(Auftrag::Ende ende)
         Dialoge::Meldung(text);
     }
     const QStringList& maengel = zLauf->Maengel();
-    const QString warnung = QStringLiteral("%1 Datensätze passten nicht zur Zuordnung. Sie wurden importiert, wie "
-                                           "sie in der Datei stehen:")
-                                .arg(maengel.size());
+    const QString warnung = maengel.size() == 1
+        ? QStringLiteral("Ein Datensatz passte nicht zur Zuordnung. Er wurde importiert, wie er in der Datei steht:")
+        : QStringLiteral("%1 Datensätze passten nicht zur Zuordnung. Sie wurden importiert, wie sie in der Datei "
+                         "stehen:")
+              .arg(maengel.size());
     const QString zeilen = maengel.join(QLatin1Char('\n'));
     if (ende != Auftrag::Ende::Abgebrochen) {
         if (!maengel.isEmpty())

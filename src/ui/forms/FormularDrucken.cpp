@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProgressDialog>
@@ -86,7 +87,7 @@ FormularDrucken::FormularDrucken()
     setFixedSize(900, 522);
 
     FormularListe = new QTreeWidget(this);
-    FormularListe->setGeometry(20, 20, 300, 450);
+    FormularListe->setGeometry(20, 20, 300, 426);
     FormularListe->setColumnCount(1);
     FormularListe->setRootIsDecorated(false);
     FormularListe->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -97,6 +98,11 @@ FormularDrucken::FormularDrucken()
 
     meinCanvas = new FormularVorschauflaeche(*this);
     meinCanvas->setGeometry(330, 20, 550, 450);
+
+    // How many students "Druckauswahl" chose, under the list.
+    LabelAuswahl = new QLabel(this);
+    LabelAuswahl->setGeometry(20, 452, 300, 20);
+    AuswahlZeigen();
 
     PushAuswahl = new QPushButton(QStringLiteral("Druckauswahl"), this);
     PushAuswahl->setGeometry(20, 482, 140, 20);
@@ -262,6 +268,21 @@ void FormularDrucken::DruckauswahlHolen()
 {
     std::shared_ptr<Auswahlliste> neu = Quelle() ? Quelle()() : nullptr;
     DruckSchueler = neu ? std::move(neu) : std::make_shared<Auswahlliste>();
+    AuswahlZeigen();
+}
+
+void FormularDrucken::AuswahlZeigen()
+{
+    LabelAuswahl->setText(Anzahltext(DruckSchueler->AnzahlSchueler()));
+}
+
+QString FormularDrucken::Anzahltext(qint64 anzahl)
+{
+    if (anzahl == 0)
+        return QStringLiteral("Keine Schülerinnen und Schüler ausgewählt");
+    if (anzahl == 1)
+        return QStringLiteral("1 Schülerin oder Schüler ausgewählt");
+    return QStringLiteral("%1 Schülerinnen und Schüler ausgewählt").arg(anzahl);
 }
 
 void FormularDrucken::AuswahlDrucken()
@@ -294,12 +315,9 @@ void FormularDrucken::Drucken(const QString& pfad)
         return;
     }
     aktuellesFormular = std::move(formular);
-    if (!FormularMasse::Berechnen(*aktuellesFormular).Druckbar()) {
-        // Refused before any dialog, so that no empty job is started.
-        Dialoge::Meldung(QStringLiteral("Das Formular »%1« kann nicht gedruckt werden: sein Datenbereich lässt "
-                                        "keinen Platz für eine Schülerin oder einen Schüler zwischen Kopf- und "
-                                        "Fußbereich.")
-                             .arg(name));
+    // Refused before any dialog, so that no empty job is started.
+    if (const QString hindernis = FormularDrucker::Hindernis(*aktuellesFormular, name); !hindernis.isEmpty()) {
+        Dialoge::Meldung(hindernis);
         return;
     }
     aktuellesFormular->AlleBausteineSuchen();

@@ -14,6 +14,7 @@
 class Auswahlliste;
 class Formular;
 class FormularDrucker;
+class QLabel;
 class QPainter;
 class QPushButton;
 class QSlider;
@@ -46,6 +47,10 @@ public:
     // 100 unless the canvas is narrower, then canvas × 100 / picture, rounded.
     static qint64 PassendeVergroesserung(qint64 leinwandBreite, qint64 bildBreite);
 
+    // The line under the form list after "Druckauswahl": how many students
+    // are chosen.
+    static QString Anzahltext(qint64 anzahl);
+
     // Reads the form list again.
     void FormulareAnzeigen();
     // Reads the preview of the chosen form file and shows it.
@@ -57,6 +62,7 @@ public:
     QTreeWidget* Liste() const { return FormularListe; }
     QPushButton* DruckenKnopf() const { return PushDrucken; }
     QPushButton* AuswahlKnopf() const { return PushAuswahl; }
+    QLabel* AuswahlZeile() const { return LabelAuswahl; }
     QPushButton* BeendenKnopf() const { return PushAbbrechen; }
     QSlider* Zoomregler() const { return ZoomSlider; }
     FormularVorschauflaeche* Leinwand() const { return meinCanvas; }
@@ -77,6 +83,7 @@ private:
     void AuswahlGeaendert();
     void AuswahlDrucken();
     void DruckauswahlHolen();
+    void AuswahlZeigen();
     void UpdateBild();
     void Einstellen();
     void Zeichnen(QPainter& maler);
@@ -91,6 +98,7 @@ private:
     QPushButton* PushDrucken = nullptr;
     QPushButton* PushAuswahl = nullptr;
     QPushButton* PushAbbrechen = nullptr;
+    QLabel* LabelAuswahl = nullptr;
     QSlider* ZoomSlider = nullptr;
     // The hidden field the form printer lays styled text into.
     Formularfeld Druckfeld;

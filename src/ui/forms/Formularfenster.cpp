@@ -19,6 +19,7 @@
 #include "ui/controls/FormularSpeichernDialog.h"
 #include "ui/forms/FormulartextDialog.h"
 
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -127,6 +128,17 @@ void Zeichenebene::mouseReleaseEvent(QMouseEvent* ereignis)
 {
     if (ereignis->button() == Qt::LeftButton)
         zFenster.Loslassen(ereignis->position());
+}
+
+void Zeichenebene::mouseDoubleClickEvent(QMouseEvent* ereignis)
+{
+    if (ereignis->button() == Qt::LeftButton)
+        zFenster.Doppelklick(ereignis->position());
+}
+
+void Zeichenebene::contextMenuEvent(QContextMenuEvent* ereignis)
+{
+    zFenster.Kontextmenue(QPointF(ereignis->pos()), ereignis->globalPos());
 }
 
 void Zeichenebene::keyPressEvent(QKeyEvent* ereignis)
@@ -316,9 +328,8 @@ void Formularfenster::RollbalkenEinstellen()
 
 void Formularfenster::Zoom(qint64 stufe)
 {
-    // The in-place field works at one pixel per point only.
-    if (stufe != 100)
-        TextfeldSchliessen();
+    // A text being typed goes back into its object before the view changes.
+    TextfeldSchliessen();
     const FormularSetup& setup = zFormular->ZeigeFormularSetup();
     if (stufe == 0) {
         // A page without height has no fitting zoom: the view stays and the
@@ -446,9 +457,17 @@ bool Formularfenster::SpeichernNach(const QString& pfad)
     }
     // The body writer clears the changed flag; a failed write sets it back.
     const bool geaendert = zFormular->Geaendert;
-    const QByteArray bytes = FormularDruckdatei::Schreiben(*zFormular, jpeg);
+    QString grund;
+    const QByteArray bytes = FormularDruckdatei::Schreiben(*zFormular, jpeg, &grund);
+    if (bytes.isEmpty()) {
+        zFormular->Geaendert = geaendert;
+        // The writer's own reason names what the user has to change.
+        Dialoge::Meldung(grund.isEmpty() ? QStringLiteral("Beim Speichern des Formulars ist ein Fehler aufgetreten!")
+                                         : grund);
+        return false;
+    }
     QString ursache;
-    if (bytes.isEmpty() || !Dateiersatz::Schreiben(pfad, bytes, ursache)) {
+    if (!Dateiersatz::Schreiben(pfad, bytes, ursache)) {
         zFormular->Geaendert = geaendert;
         QString meldung = QStringLiteral("Beim Speichern des Formulars ist ein Fehler aufgetreten!");
         if (!ursache.isEmpty())
@@ -506,9 +525,33 @@ bool Formularfenster::Laden(std::unique_ptr<Formular>& gelesen, QString& name)
     return true;
 }
 
+bool Formularfenster::AenderungenSichern()
+{
+    TextfeldSchliessen();
+    if (!zFormular || !zFormular->Geaendert)
+        return true;
+    // The question comes before the save dialog, so that a name typed there
+    // is never taken for the form about to be opened.
+    DialogAnfrage frage;
+    frage.Titel = QStringLiteral("Sichern");
+    frage.Symbol = DialogSymbol::Frage;
+    frage.Nachricht = QStringLiteral("Soll das Formular gesichert werden?");
+    frage.StandardKnopf = QStringLiteral("Ja");
+    frage.AlternativKnopf = QStringLiteral("Nein");
+    frage.AbbrechenKnopf = QStringLiteral("Abbrechen");
+    switch (Dialoge::Zeige(frage)) {
+    case DialogKnopf::Abbrechen: return false;
+    case DialogKnopf::Alternativ: return true;
+    case DialogKnopf::Standard: break;
+    }
+    // After "Ja" the form goes only once it is saved: a failed write or a
+    // save dialog left without a file keeps it.
+    return Speichern(true) && !zFormular->Geaendert;
+}
+
 void Formularfenster::OeffnenBefehl()
 {
-    if (!Speichern(false))
+    if (!AenderungenSichern())
         return;
     std::unique_ptr<Formular> gelesen;
     QString name;
@@ -538,6 +581,10 @@ void Formularfenster::OeffnenBefehl()
     FensterEinstellen();
     RollbalkenEinstellen();
     UpdateZeichenebene(true, false);
+    // Nothing of the form read is selected: the panels show no object of
+    // the form before.
+    EigenschaftenLoeschen();
+    InhalteLoeschen();
     // Text modules changed by the mapping reach the form now shown.
     if (zBasistexteMeldungen != meldungen)
         MBasisTexteGeaendert();
@@ -545,7 +592,7 @@ void Formularfenster::OeffnenBefehl()
 
 void Formularfenster::NeuBefehl()
 {
-    if (Speichern(false))
+    if (AenderungenSichern())
         Neu();
 }
 

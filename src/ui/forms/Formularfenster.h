@@ -48,6 +48,7 @@ class QPageLayout;
 class QScrollArea;
 class QScrollBar;
 class QStackedWidget;
+class QContextMenuEvent;
 class QKeyEvent;
 class QTabWidget;
 class QToolBar;
@@ -82,6 +83,8 @@ protected:
     void mousePressEvent(QMouseEvent* ereignis) override;
     void mouseMoveEvent(QMouseEvent* ereignis) override;
     void mouseReleaseEvent(QMouseEvent* ereignis) override;
+    void mouseDoubleClickEvent(QMouseEvent* ereignis) override;
+    void contextMenuEvent(QContextMenuEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
     void focusInEvent(QFocusEvent* ereignis) override;
     void focusOutEvent(QFocusEvent* ereignis) override;
@@ -148,9 +151,14 @@ public:
     // Asks about or refuses a version other than the current one; true
     // when the form must not be read.
     static bool FormularVersionTestNegativ(qint64 version);
-    // The new and open commands of the window: save a changed form first.
+    // The new and open commands of the window: a changed form is asked
+    // about first ("Ja" saves it, "Nein" drops the changes, "Abbrechen"
+    // stops the command).
     void NeuBefehl();
     void OeffnenBefehl();
+    // The question before a changed form is replaced; true when the command
+    // may go on.
+    bool AenderungenSichern();
     // A new empty form after the user chose its page format.
     void Neu();
     // The JPEG of the page shown, drawn as printed without student data at
@@ -165,6 +173,12 @@ public:
     void Druecken(QPointF punkt, Qt::KeyboardModifiers tasten);
     void Ziehen(QPointF punkt);
     void Loslassen(QPointF punkt);
+    // A double-click opens the object under the pointer for editing in
+    // place, a text object with the in-place text field.
+    void Doppelklick(QPointF punkt);
+    // The canvas's context menu: the object under the pointer becomes the
+    // selection; "Text bearbeiten" opens the selected text object.
+    void Kontextmenue(QPointF punkt, const QPoint& global);
     void Rad(QPoint delta);
 
     // Access for tests and the commands.
@@ -212,6 +226,14 @@ public:
     void Anpassen(const QString& eintrag);
     // "ganz nach vorn", "vor", "zurück", "ganz nach hinten".
     void ObjektEbene(const QString& eintrag);
+    // Selects the object at the page point, as Option-click does, and opens
+    // it for editing in place; false when none lies there.
+    bool DirektBearbeiten(qint64 x, qint64 y);
+    // The one selected object of the current area when it is a text object.
+    Textrechteck* EinzigesTextobjekt() const;
+    // "Text bearbeiten" (context menu and Enter): the in-place text field
+    // over the one selected text object, at any zoom.
+    void TextBearbeitenBefehl();
     // The in-place text field over a text object.
     void TextEditieren(Textrechteck& objekt) override;
     void TextfeldSchliessen();
@@ -353,6 +375,8 @@ private:
     // place of its first student among the chosen ones.
     qint64 BrowseSeitenBerechnen();
     void BrowseZeichnen();
+    // How many students a browse page holds, as BrowseSeitenBerechnen found.
+    qint64 zBrowseProSeite = 1;
     void SeiteAnzeigen();
     void TrennerMehrseitig(bool fuss);
     void AlleOriginaleWiederherstellen();
@@ -391,8 +415,8 @@ public:
     // from the accordion's top), and hidden when the user closes it.
     void ListBoxEigenschaftenMutter_InhalteEintragen(qint64 zeile, qint64 oben, const QString& schluessel);
     void ListBoxEigenschaftenMutter_InhalteLoeschen(qint64 zeile, const QString& schluessel);
-    // The tab "Bausteine" only for one object that takes placeholders, at
-    // 100 %; otherwise the tab "Eigenschaften" comes back at once.
+    // The tab "Bausteine" only for one object that takes placeholders;
+    // otherwise the tab "Eigenschaften" comes back at once.
     void TabPanelWerkzeuge_PanelChanged(int tab);
     // Position and appearance of the selected objects of the current area.
     void ListeAussehenErzeugen();

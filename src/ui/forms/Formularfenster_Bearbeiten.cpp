@@ -27,6 +27,7 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -34,6 +35,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
 
 void Formularfenster::BearbeitenAnlegen()
 {
@@ -374,15 +376,11 @@ void Formularfenster::Druecken(QPointF punkt, Qt::KeyboardModifiers tasten)
         return;
     FormularBereich& bereich = *zAktuellerBereich;
 
-    // Option-click at 100 %: the object opens for editing in place.
-    if ((tasten & Qt::AltModifier) && zFaktor == 1.0) {
-        if (bereich.ObjektAusgewaehlt(x, y)) {
-            EditModusAus();
-            zAktuellesObjekt = bereich.aktuellesObjekt;
-            if (zAktuellesObjekt)
-                zAktuellesObjekt->Bearbeiten(bereich.IstDatenbereich, true);
-        }
-        UpdateZeichenebene(true, false);
+    // Option-click: the object opens for editing in place. Desktops that
+    // take Alt+click for moving windows have the double-click, Enter and the
+    // context menu for the same.
+    if (tasten & Qt::AltModifier) {
+        DirektBearbeiten(x, y);
         return;
     }
 
@@ -464,6 +462,86 @@ void Formularfenster::Druecken(QPointF punkt, Qt::KeyboardModifiers tasten)
     InhalteLoeschen();
     UpdateZeichenebene(true, false);
     zDrueckenAngenommen = true;
+}
+
+bool Formularfenster::DirektBearbeiten(qint64 x, qint64 y)
+{
+    FormularBereich& bereich = *zAktuellerBereich;
+    const bool getroffen = bereich.ObjektAusgewaehlt(x, y);
+    if (getroffen) {
+        EditModusAus();
+        zAktuellesObjekt = bereich.aktuellesObjekt;
+        if (zAktuellesObjekt)
+            zAktuellesObjekt->Bearbeiten(bereich.IstDatenbereich, true);
+    }
+    UpdateZeichenebene(true, false);
+    return getroffen;
+}
+
+void Formularfenster::Doppelklick(QPointF punkt)
+{
+    if (BrowseMode)
+        return;
+    const qint64 x = SeitenX(punkt.x());
+    const qint64 y = SeitenY(punkt.y());
+    // The first click of the double-click selected the object already; the
+    // release that follows this event is no gesture's end.
+    zDrueckenAngenommen = false;
+    TextfeldSchliessen();
+    if (TrennerBearbeiten(x, y) || !ImFormularBereich(x, x, y, y))
+        return;
+    DirektBearbeiten(x, y);
+}
+
+Textrechteck* Formularfenster::EinzigesTextobjekt() const
+{
+    if (BrowseMode || !zAktuellerBereich || zAktuellerBereich->AnzahlAktiveObjekte() != 1 ||
+        !ObjektVorhanden(zAktuellerBereich->aktuellesObjekt))
+        return nullptr;
+    return dynamic_cast<Textrechteck*>(zAktuellerBereich->aktuellesObjekt);
+}
+
+void Formularfenster::TextBearbeitenBefehl()
+{
+    Textrechteck* text = EinzigesTextobjekt();
+    if (!text)
+        return;
+    EditModusAus();
+    zAktuellesObjekt = text;
+    text->Bearbeiten(zAktuellerBereich->IstDatenbereich, true);
+    UpdateZeichenebene(true, false);
+}
+
+void Formularfenster::Kontextmenue(QPointF punkt, const QPoint& global)
+{
+    if (BrowseMode)
+        return;
+    const qint64 x = SeitenX(punkt.x());
+    const qint64 y = SeitenY(punkt.y());
+    TextfeldSchliessen();
+    // The menu is about the object under the pointer: it becomes the
+    // selection unless it belongs to it already.
+    if (ImFormularBereich(x, x, y, y) && !zAktuellerBereich->ObjektAktivGetroffen(x, y)) {
+        FormularBereich& bereich = *zAktuellerBereich;
+        EditModusAus();
+        if (bereich.ObjektAusgewaehlt(x, y)) {
+            zAktuellesObjekt = bereich.aktuellesObjekt;
+            if (zAktuellesObjekt)
+                zAktuellesObjekt->Bearbeiten(bereich.IstDatenbereich, false);
+        } else {
+            EigenschaftenLoeschen();
+            InhalteLoeschen();
+        }
+        UpdateZeichenebene(true, false);
+    }
+    QMenu menue(this);
+    QAction* bearbeiten = menue.addAction(QStringLiteral("&Text bearbeiten"));
+    bearbeiten->setEnabled(EinzigesTextobjekt() != nullptr);
+    const QPointer<Formularfenster> selbst(this);
+    QAction* gewaehlt = menue.exec(global);
+    // The window may have closed meanwhile.
+    if (selbst && gewaehlt == bearbeiten)
+        TextBearbeitenBefehl();
 }
 
 void Formularfenster::Ziehen(QPointF punkt)
@@ -556,8 +634,7 @@ void Formularfenster::TextEditieren(Textrechteck& objekt)
     zEditText->aktiv = true;
     zTextRechteck = &objekt;
     zEditObjekt = &objekt;
-    TextfeldPositionieren();
-    dasEditfeld->resize(static_cast<int>(objekt.Breite), static_cast<int>(objekt.Hoehe));
+    TextfeldAnpassen();
     zAuswahlAnpassen = true;
     zEditText->Eintragen(objekt.ZeigeStilText(), objekt.Breite, objekt.Hoehe);
     dasEditfeld->moveCursor(QTextCursor::End);
@@ -609,19 +686,21 @@ bool Formularfenster::TextfeldObjektPruefen()
 
 void Formularfenster::TextfeldPositionieren()
 {
-    if (!TextfeldObjektPruefen())
-        return;
-    dasEditfeld->move(static_cast<int>(zEditObjekt->HPos - ScrollX + kRand),
-                      static_cast<int>(zEditObjekt->VPos - ScrollY + kRand));
+    TextfeldAnpassen();
 }
 
 void Formularfenster::TextfeldAnpassen()
 {
     if (!TextfeldObjektPruefen())
         return;
-    // Inside the object's frame line.
-    dasEditfeld->setGeometry(static_cast<int>(zEditObjekt->HPos + 2 - ScrollX + kRand),
-                             static_cast<int>(zEditObjekt->VPos + 1 - ScrollY + kRand),
+    // Inside the object's frame line, where the canvas shows it at the
+    // zoom; the field itself shows the text at its printed size, so at
+    // another zoom than 100 % it is larger or smaller than the object drawn.
+    const auto canvas = [](qint64 seite, double faktor, qint64 scroll) {
+        return static_cast<int>(static_cast<qint64>(std::trunc(static_cast<double>(seite + kRand) * faktor)) - scroll);
+    };
+    dasEditfeld->setGeometry(canvas(zEditObjekt->HPos + 2, zFaktor, ScrollX),
+                             canvas(zEditObjekt->VPos + 1, zFaktor, ScrollY),
                              static_cast<int>(std::max<qint64>(1, zEditObjekt->Breite - 2)),
                              static_cast<int>(std::max<qint64>(1, zEditObjekt->Hoehe - 2)));
 }
@@ -718,6 +797,13 @@ bool Formularfenster::Taste(int taste, Qt::KeyboardModifiers tasten)
             UpdateZeichenebene(true, true);
             EigenschaftenLoeschen();
         }
+        return true;
+    }
+    // Enter opens the selected text object for typing.
+    if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+        if (!EinzigesTextobjekt())
+            return false;
+        TextBearbeitenBefehl();
         return true;
     }
     qint64 code = 0;

@@ -1,5 +1,6 @@
 #include "ui/forms/Formularfenster.h"
 
+#include "core/Dialoge.h"
 #include "core/Hilfsmittel.h"
 #include "document/KUVRADaten.h"
 #include "forms/FormularBereich.h"
@@ -420,7 +421,7 @@ void Formularfenster::TabPanelWerkzeuge_PanelChanged(int tab)
     if (tab != 1)
         return;
     const qint64 anzahl = zAktuellerBereich ? zAktuellerBereich->AnzahlAktiveObjekte() : 0;
-    if (zFaktor != 1.0 || anzahl != 1 || !zAktuellesObjekt || !zAktuellesObjekt->BausteineAktivieren())
+    if (anzahl != 1 || !zAktuellesObjekt || !zAktuellesObjekt->BausteineAktivieren())
         zWerkzeuge->setCurrentIndex(0);
 }
 
@@ -485,31 +486,41 @@ void Formularfenster::ListeAussehenAnwenden(qint64 zeile)
     const bool an = ListBoxAussehen->Angekreuzt(zeile);
     if (art == QLatin1String("Links") || art == QLatin1String("Oben") || art == QLatin1String("Breite") ||
         art == QStringLiteral("Höhe")) {
+        // "-" stands for the differing values of several objects: left as
+        // it is, it changes nothing.
         if (text != QLatin1String("-")) {
-            // Positions and sizes are stored as single-precision numbers: a
-            // value beyond what the form file keeps exactly is refused.
-            const std::optional<qint64> wert = Panele::Zahl(text, Panele::kGeometrieGrenze);
-            if (!wert)
-                angenommen = false;
-            else if (art == QLatin1String("Links")) {
-                if ((angenommen = b->NeueHPosMoeglich(*wert)))
-                    b->SetzeHPos(*wert);
-            } else if (art == QLatin1String("Oben")) {
-                if ((angenommen = b->NeueVPosMoeglich(*wert)))
-                    b->SetzeVPos(*wert);
-            } else if (art == QLatin1String("Breite")) {
-                if ((angenommen = b->NeueBreiteMoeglich(*wert)))
-                    b->SetzeBreite(*wert);
-            } else if ((angenommen = b->NeueHoeheMoeglich(*wert)))
+            const QString schluessel = art == QLatin1String("Links") ? QStringLiteral("links")
+                : art == QLatin1String("Oben")                       ? QStringLiteral("oben")
+                : art == QLatin1String("Breite")                     ? QStringLiteral("breite")
+                                                                     : QStringLiteral("hoehe");
+            // Positions and sizes are stored as single-precision numbers:
+            // the area keeps them far below what the form file keeps exactly.
+            const auto [von, bis] = b->ErlaubteWerte(schluessel);
+            const std::optional<qint64> wert = Panele::NurZahl(text, Panele::kGeometrieGrenze);
+            angenommen = wert && *wert >= von && *wert <= bis;
+            if (!angenommen)
+                Dialoge::Meldung(Panele::Bereichsmeldung(art, text, von, bis));
+            else if (schluessel == QLatin1String("links"))
+                b->SetzeHPos(*wert);
+            else if (schluessel == QLatin1String("oben"))
+                b->SetzeVPos(*wert);
+            else if (schluessel == QLatin1String("breite"))
+                b->SetzeBreite(*wert);
+            else
                 b->SetzeHoehe(*wert);
         }
     } else if (art == QLatin1String("Linienbreite")) {
-        // The line width is stored in 16 bits.
-        const std::optional<qint64> wert = Panele::Zahl(text, Panele::k16Bit);
-        if (text == QLatin1String("-") || !wert)
+        if (text == QLatin1String("-")) {
             angenommen = false;
-        else
-            b->SetzeLinienbreite(*wert);
+        } else {
+            // The line width is stored in 16 bits.
+            const std::optional<qint64> wert = Panele::NurZahl(text, Panele::k16Bit);
+            angenommen = wert && *wert >= 0;
+            if (angenommen)
+                b->SetzeLinienbreite(*wert);
+            else
+                Dialoge::Meldung(Panele::Bereichsmeldung(art, text, 0, Panele::k16Bit));
+        }
     } else if (art == QLatin1String("Rahmen"))
         b->SetzeRahmenzeichnen(an);
     else if (art == QLatin1String("Transparent"))

@@ -1,5 +1,6 @@
 #include "ui/forms/Formularfenster.h"
 
+#include "core/Dialoge.h"
 #include "core/Hilfsmittel.h"
 #include "forms/FormularBereich.h"
 #include "forms/Tabelle.h"
@@ -45,16 +46,27 @@ void Formularfenster::ListeTabelleAnwenden(qint64 zeile)
     bool angenommen = true;
     const QString art = ListBoxTabelle->Beschriftung(zeile);
     const bool an = ListBoxTabelle->Angekreuzt(zeile);
-    // The numbers are stored in 16 bits: a larger one counts as out of range.
-    const std::optional<qint64> zahl = Panele::Zahl(ListBoxTabelle->Wert(zeile), Panele::k16Bit);
+    // The numbers are stored in 16 bits: a larger one counts as out of
+    // range; what is no number, or below the row's least value, is refused
+    // with the range.
+    const qint64 kleinste = art == QLatin1String("Reihen") ? 0 : 1;
+    const std::optional<qint64> gelesen = Panele::NurZahl(ListBoxTabelle->Wert(zeile), Panele::k16Bit);
+    const bool zahlzeile = art == QStringLiteral("Schriftgrösse") || art == QLatin1String("Reihen") ||
+        art == QStringLiteral("Reihenhöhe") || art == QLatin1String("Spalten");
+    const bool gueltig = gelesen.has_value() && gelesen.value_or(0) >= kleinste;
+    const qint64 wert = gelesen.value_or(0);
+    if (zahlzeile && !gueltig) {
+        Dialoge::Meldung(Panele::Bereichsmeldung(art, ListBoxTabelle->Wert(zeile), kleinste, Panele::k16Bit));
+        angenommen = false;
+    }
     if (art == QStringLiteral("Schriftgrösse")) {
-        if (zahl && *zahl > 0)
-            t->SchriftGroesse = *zahl;
+        if (gueltig && wert > 0)
+            t->SchriftGroesse = wert;
     } else if (art == QLatin1String("Reihen")) {
-        if (zahl && *zahl >= 0) {
+        if (gueltig && wert >= 0) {
             const qint64 alteZahl = t->Reihenzahl;
             const qint64 alteHoehe = t->Hoehe;
-            t->SetzeReihenzahl(*zahl);
+            t->SetzeReihenzahl(wert);
             if (!b || !b->NeueHoeheMoeglich(t->Hoehe)) {
                 t->SetzeReihenzahl(alteZahl);
                 if (alteZahl == 0)
@@ -64,9 +76,9 @@ void Formularfenster::ListeTabelleAnwenden(qint64 zeile)
         }
         EigenschaftenInit();
     } else if (art == QStringLiteral("Reihenhöhe")) {
-        if (zahl && *zahl > 0) {
+        if (gueltig && wert > 0) {
             const qint64 alt = t->Reihenhoehe;
-            t->SetzeReihenHoehe(*zahl);
+            t->SetzeReihenHoehe(wert);
             if (!b || !b->NeueHoeheMoeglich(t->Hoehe)) {
                 t->SetzeReihenHoehe(alt);
                 angenommen = false;
@@ -74,9 +86,9 @@ void Formularfenster::ListeTabelleAnwenden(qint64 zeile)
         }
         EigenschaftenInit();
     } else if (art == QLatin1String("Spalten")) {
-        if (zahl && *zahl > 0) {
+        if (gueltig && wert > 0) {
             const qint64 alt = t->Spaltenzahl;
-            t->AendereSpaltenAnzahl(*zahl);
+            t->AendereSpaltenAnzahl(wert);
             if (!b || !b->NeueBreiteMoeglich(t->Breite)) {
                 t->AendereSpaltenAnzahl(alt);
                 angenommen = false;
@@ -153,8 +165,11 @@ void Formularfenster::ListeSpalteAnwenden(qint64 zeile)
         } else
             s.Kursinfo = text;
     } else if (art == QLatin1String("Breite")) {
-        const std::optional<qint64> breite = Panele::Zahl(l.Wert(zeile), Panele::k16Bit);
-        if (breite && *breite > 0) {
+        const std::optional<qint64> breite = Panele::NurZahl(l.Wert(zeile), Panele::k16Bit);
+        if (!breite || *breite <= 0) {
+            Dialoge::Meldung(Panele::Bereichsmeldung(art, l.Wert(zeile), 1, Panele::k16Bit));
+            angenommen = false;
+        } else {
             const qint64 alt = s.Breite;
             t->SetzeSpaltenBreite(*breite);
             if (zAktuellerBereich && zAktuellerBereich->NeueBreiteMoeglich(t->Breite))

@@ -95,9 +95,12 @@ void Formularfenster::ListeTextAnwenden(qint64 zeile)
     if (art == QStringLiteral("Schriftgrösse")) {
         if (!TextpanelAktiv())
             return;
-        const std::optional<qint64> groesse = Panele::Zahl(ListBoxText->Wert(zeile), Panele::k16Bit);
-        if (groesse && *groesse > 0)
-            feld->setFontPointSize(static_cast<qreal>(*groesse));
+        const std::optional<qint64> groesse = Panele::NurZahl(ListBoxText->Wert(zeile), Panele::k16Bit);
+        if (!groesse || *groesse <= 0) {
+            Dialoge::Meldung(Panele::Bereichsmeldung(art, ListBoxText->Wert(zeile), 1, Panele::k16Bit));
+            return;
+        }
+        feld->setFontPointSize(static_cast<qreal>(*groesse));
     } else if (art == QLatin1String("Fett"))
         feld->setFontWeight(an ? QFont::Bold : QFont::Normal);
     else if (art == QLatin1String("Kursiv"))

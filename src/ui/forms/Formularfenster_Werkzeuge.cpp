@@ -636,6 +636,7 @@ qint64 Formularfenster::BrowseSeitenBerechnen()
     // shows one student per browse page.
     const qint64 proSeite =
         teilung > 0 ? std::max<qint64>(1, Kappen(static_cast<double>(luecke) / static_cast<double>(teilung)) + 1) : 1;
+    zBrowseProSeite = proSeite;
     BrowseSeitenMax = c == 0 ? 0 : (c + proSeite - 1) / proSeite;
     // Students taken from the choice can leave the page shown behind.
     if (BrowseSeitenMax > 0 && BrowseSeite > BrowseSeitenMax)
@@ -653,12 +654,27 @@ void Formularfenster::BrowseZeichnen()
 {
     const qint64 erster = BrowseSeitenBerechnen();
     ZeichneSeite();
-    zKopfBereich->Browsen();
-    const qint64 teilung = std::max<qint64>(0, zDatenTrenner->Position - zKopfTrenner->Position - 2);
     // The running number is the student's place among the chosen ones. A
     // student whose data cannot be worked out (no valid regulation version,
     // say) leaves a gap; the others are drawn, and the reason is told once.
     QString fehler;
+    // As on paper, a page of one student gives head and foot that student;
+    // a page of several has no one student for them.
+    const bool einzeln = zBrowseProSeite == 1 && TeilDruckSchueler->Anzahl() == 1 && KUVRADaten::alleSchueler;
+    const auto randBrowsen = [&](FormularBereich& bereich) {
+        if (!einzeln) {
+            bereich.Browsen();
+            return;
+        }
+        try {
+            bereich.BrowsenFuer(TeilDruckSchueler->Element(1).toLongLong(), erster);
+        } catch (const std::exception& ausnahme) {
+            if (fehler.isEmpty())
+                fehler = QString::fromUtf8(ausnahme.what());
+        }
+    };
+    randBrowsen(*zKopfBereich);
+    const qint64 teilung = std::max<qint64>(0, zDatenTrenner->Position - zKopfTrenner->Position - 2);
     if (KUVRADaten::alleSchueler) {
         for (qint64 j = 1; j <= TeilDruckSchueler->Anzahl(); ++j) {
             try {
@@ -669,7 +685,7 @@ void Formularfenster::BrowseZeichnen()
             }
         }
     }
-    zFussBereich->Browsen();
+    randBrowsen(*zFussBereich);
     ZeichneDruckRahmen();
     if (!fehler.isEmpty() && fehler != zBrowseFehler) {
         zBrowseFehler = fehler;

@@ -314,6 +314,18 @@ bool FormulartextDialog::Zuordnen(Formular& formular)
 {
     if (!formular.BausteineAnpassenErforderlich())
         return true;
+    // A form whose every module has its partner by name needs no mapping:
+    // the dialog would offer nothing to do. Its placeholders still take the
+    // document's spelling, as the dialog's "OK" would give them.
+    Bausteinzuordnung zuordnung;
+    zuordnung.Fuellen(formular, *Sammlung(KUVRADaten::Basistexte), *Sammlung(KUVRADaten::Globaltexte),
+                      *Sammlung(KUVRADaten::WDBausteine));
+    if (!zuordnung.Wartende()) {
+        zuordnung.Anwenden(formular, *Sammlung(KUVRADaten::Basistexte), *Sammlung(KUVRADaten::Globaltexte),
+                           *Sammlung(KUVRADaten::WDBausteine));
+        formular.WeiterOeffnen = true;
+        return true;
+    }
     FormulartextDialog dialog(formular);
     dialog.exec();
     return formular.WeiterOeffnen;

@@ -14,9 +14,14 @@ namespace Panele
 constexpr qint64 k16Bit = 32767;
 constexpr qint64 kGeometrieGrenze = 16777216;
 
-// A typed number: the text's leading number ("." as decimal point, 0 for a
-// text that does not begin with one) cut toward zero. None when its whole
-// part lies beyond the bound either way: the value is refused, never cut to
-// the bound or wrapped when the form is saved.
-std::optional<qint64> Zahl(const QString& text, qint64 grenze);
+// A typed number that is all number: blanks around it, a sign, digits with
+// "." or "," before a fraction, which is cut toward zero. None for any
+// other text ("abc", "7 Punkte", "") and for a whole part beyond the bound
+// either way: the value is refused, never cut to the bound or wrapped when
+// the form is saved.
+std::optional<qint64> NurZahl(const QString& text, qint64 grenze);
+
+// The message of a typed value of the property (its caption) outside von to
+// bis, or not a number at all.
+QString Bereichsmeldung(const QString& eigenschaft, const QString& text, qint64 von, qint64 bis);
 } // namespace Panele

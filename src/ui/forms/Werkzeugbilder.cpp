@@ -22,15 +22,13 @@ const QColor kGelb(0xf5, 0xd3, 0x3a);
 
 using Zeichnung = std::function<void(QPainter&)>;
 
+// The designer's pictures start with its ink pen.
 QPixmap Zeichnen(const Zeichnung& zeichnung)
 {
-    QPixmap bild(32, 32);
-    bild.fill(Qt::transparent);
-    QPainter p(&bild);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(kTinte, 1.2));
-    zeichnung(p);
-    return bild;
+    return Bildressourcen::Zeichnen(32, [&zeichnung](QPainter& p) {
+        p.setPen(QPen(kTinte, 1.2));
+        zeichnung(p);
+    });
 }
 
 // A sheet with a folded corner and a few lines of text.

@@ -182,12 +182,6 @@ void Gesamtliste::ZeilenMenue(const QPoint& stelle)
 
 void Gesamtliste::LoescheMarkierteSchueler()
 {
-    if (!Modales::JaNein(QStringLiteral("Schüler löschen?"),
-                         QStringLiteral("Sollen die ausgewählten Schülerinnen oder Schüler aus der Datei gelöscht "
-                                        "werden?"),
-                         QString()))
-        return;
-    bSchuelerLoeschen = true;
     Menge zeilen;
     Menge ids;
     for (qint64 i : zListe->AusgewaehlteZeilen()) {
@@ -196,6 +190,18 @@ void Gesamtliste::LoescheMarkierteSchueler()
         ids.Einfuegen(KUVRADaten::alleSchueler->SchuelerID(i + 1));
         zeilen.Einfuegen(i);
     }
+    if (ids.Leer())
+        return;
+    // The question names what goes, and "Nein" is the default: a selection
+    // of every row and two keys must not empty the document.
+    const qint64 anzahl = ids.Anzahl();
+    const QString frage = anzahl == 1
+        ? QStringLiteral("Soll %1 aus der Datei gelöscht werden?")
+              .arg(KUVRADaten::alleSchueler->LIefereNamebyID(ids.Element(1).toLongLong()))
+        : QStringLiteral("Sollen %1 Schülerinnen und Schüler aus der Datei gelöscht werden?").arg(anzahl);
+    if (Modales::NeinJa(QStringLiteral("Schüler löschen?"), frage, QString()))
+        return;
+    bSchuelerLoeschen = true;
     for (qint64 n = zInhalt.Zeilenzahl() - 1; n >= 0; --n) {
         if (!zeilen.Enthalten(n))
             continue;

@@ -95,6 +95,13 @@ AllgemeinSeite::AllgemeinSeite(VorgabenProgramm& fenster, QWidget* parent)
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}")), TextFieldDefizitQ));
     connect(TextFieldDefizitQ, &QLineEdit::textChanged, this, [this] { TextFieldDefizitQ_TextChanged(); });
 
+    // The school's name, which the splash screen, the about window and the
+    // placeholder "<Schule>" show.
+    LabelSchulname = Platz(Beschriftung(this, QStringLiteral("Name der Schule")), "LabelSchulname", {212, 326, 273, 20});
+    TextFieldSchulname = Platz(Textfeld(this), "TextFieldSchulname", {212, 348, 420, 22});
+    LabelSchulname->setBuddy(TextFieldSchulname);
+    connect(TextFieldSchulname, &QLineEdit::textChanged, this, [this] { TextFieldSchulname_TextChanged(); });
+
     // Focus order within each parent, as the design gives it.
     for (int i = 1; i < 12; ++i)
         setTabOrder(RadioDialog.at(i - 1), RadioDialog.at(i));
@@ -102,6 +109,7 @@ AllgemeinSeite::AllgemeinSeite(VorgabenProgramm& fenster, QWidget* parent)
     setTabOrder(RadioButtonPunkteQ.at(0), RadioButtonPunkteQ.at(1));
     setTabOrder(CheckDefizitAnzeigen, TextFieldDefizitEPH);
     setTabOrder(TextFieldDefizitEPH, TextFieldDefizitQ);
+    setTabOrder(TextFieldDefizitQ, TextFieldSchulname);
 }
 
 void AllgemeinSeite::Bearbeitet()
@@ -146,6 +154,12 @@ void AllgemeinSeite::TextFieldDefizitQ_TextChanged()
     Bearbeitet();
 }
 
+void AllgemeinSeite::TextFieldSchulname_TextChanged()
+{
+    z.Schulname = TextFieldSchulname->text();
+    Bearbeitet();
+}
+
 void AllgemeinSeite::Init()
 {
     const ProgrammEinstellungen& p = *KUVRADaten::EinstellungProgramm;
@@ -161,6 +175,7 @@ void AllgemeinSeite::Init()
     TextFieldDefizitEPH->setText(QString::number(p.KursDefizitGrenzeEPH));
     TextFieldDefizitQ->setText(QString::number(p.KursDefizitGrenzeQ));
     z = AllgemeineVorgaben::Aus(p);
+    TextFieldSchulname->setText(z.Schulname);
     Fenster.SpeicherbildSetzen("ToolEinstellungSichern");
     Fenster.ToolbarToggle(QStringLiteral("ToolItemAllgemein"));
     Fenster.NichtGeaendert();

@@ -12,7 +12,8 @@ class QLineEdit;
 class QRadioButton;
 
 // Page 0 of the settings window: the page the student window opens on, the
-// deficit display with its two limits, and points or grades per phase.
+// deficit display with its two limits, points or grades per phase, and the
+// name of the school.
 class AllgemeinSeite : public VorgabenSeite
 {
     Q_OBJECT
@@ -22,7 +23,7 @@ public:
     void Init() override;
     void Speichern(bool fragen) override;
 
-    // The working copies of the six settings.
+    // The working copies of the seven settings.
     AllgemeineVorgaben z;
 
     QGroupBox* GroupDialoge = nullptr;
@@ -39,6 +40,8 @@ public:
     QLineEdit* TextFieldDefizitEPH = nullptr;
     QLabel* Label2 = nullptr;
     QLineEdit* TextFieldDefizitQ = nullptr;
+    QLabel* LabelSchulname = nullptr;
+    QLineEdit* TextFieldSchulname = nullptr;
 
 private:
     void RadioDialog_ValueChanged(qint64 index);
@@ -47,6 +50,7 @@ private:
     void CheckDefizitAnzeigen_ValueChanged();
     void TextFieldDefizitEPH_TextChanged();
     void TextFieldDefizitQ_TextChanged();
+    void TextFieldSchulname_TextChanged();
     // A handler's edit counts as the user's unless the window fills the pane.
     void Bearbeitet();
 };

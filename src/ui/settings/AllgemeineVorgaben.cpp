@@ -2,6 +2,7 @@
 
 #include "core/Modales.h"
 #include "core/Nachrichtenzentrum.h"
+#include "document/BasisEinstellungen.h"
 #include "document/KUVRADaten.h"
 #include "settings/ProgrammEinstellungen.h"
 
@@ -18,6 +19,7 @@ AllgemeineVorgaben AllgemeineVorgaben::Aus(const ProgrammEinstellungen& p)
     v.DefizitGrenzeQ = p.KursDefizitGrenzeQ;
     v.PunkteEAnzeigen = p.PunkteEZeigen;
     v.PunkteQAnzeigen = p.PunkteQZeigen;
+    v.Schulname = BasisEinstellungen::Schulname();
     return v;
 }
 
@@ -37,9 +39,14 @@ bool AllgemeineVorgaben::LeistungAnders(const ProgrammEinstellungen& p) const
     return PunkteEAnzeigen != p.PunkteEZeigen || PunkteQAnzeigen != p.PunkteQZeigen;
 }
 
+bool AllgemeineVorgaben::SchulnameAnders() const
+{
+    return Schulname.trimmed() != BasisEinstellungen::Schulname();
+}
+
 bool AllgemeineVorgaben::Anders(const ProgrammEinstellungen& p) const
 {
-    return ErsterDialogAnders(p) || DefiziteAnders(p) || LeistungAnders(p);
+    return ErsterDialogAnders(p) || DefiziteAnders(p) || LeistungAnders(p) || SchulnameAnders();
 }
 
 AllgemeineVorgaben::Wirkung AllgemeineVorgaben::Schreiben(ProgrammEinstellungen& p) const
@@ -70,6 +77,8 @@ bool AllgemeineVorgaben::Speichern(ProgrammEinstellungen& p, bool fragen) const
                          QStringLiteral("Sollen die Änderungen der allgemeinen Vorgaben gespeichert werden?"),
                          QString()))
         return false;
+    if (SchulnameAnders())
+        BasisEinstellungen::SetzeSchulname(Schulname);
     const Wirkung w = Schreiben(p);
     if (w.ErsterDialog)
         KUVRADaten::DateiGeaendert();

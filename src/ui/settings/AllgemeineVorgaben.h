@@ -15,7 +15,10 @@ struct AllgemeineVorgaben
     qint64 DefizitGrenzeQ = 4;
     bool PunkteEAnzeigen = true;
     bool PunkteQAnzeigen = true;
+    // The school's name, a setting of the program rather than the document.
+    QString Schulname;
 
+    // The working copies of p and the stored school name.
     static AllgemeineVorgaben Aus(const ProgrammEinstellungen& p);
 
     // What differs from the stored settings, by the three groups that are
@@ -23,6 +26,7 @@ struct AllgemeineVorgaben
     bool ErsterDialogAnders(const ProgrammEinstellungen& p) const;
     bool DefiziteAnders(const ProgrammEinstellungen& p) const;
     bool LeistungAnders(const ProgrammEinstellungen& p) const;
+    bool SchulnameAnders() const;
     bool Anders(const ProgrammEinstellungen& p) const;
 
     // What writing brings about, in this order: the first page changes the
@@ -39,7 +43,8 @@ struct AllgemeineVorgaben
 
     // The saving step: with fragen, asks first when anything differs; then
     // writes what differs, marks the document changed and announces the
-    // deficit and the performance display. False when the question is
+    // deficit and the performance display; a changed school name goes into
+    // the program's settings and leaves the document unchanged. False when the question is
     // answered "Nein": nothing is written and the pane stays changed.
     bool Speichern(ProgrammEinstellungen& p, bool fragen) const;
 

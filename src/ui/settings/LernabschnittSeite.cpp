@@ -9,8 +9,11 @@
 #include <QApplication>
 #include <QDate>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QTimer>
+
+#include <algorithm>
 
 using namespace Entwurf;
 
@@ -92,6 +95,15 @@ LernabschnittSeite::LernabschnittSeite(VorgabenProgramm& fenster, QWidget* paren
     QFont zwoelf = Systemschrift();
     zwoelf.setPointSize(12);
     GroupHalbjahre->setFont(zwoelf);
+    // The group is as wide as its title needs in its font, with the frame's
+    // margins, centred over its radio buttons as before, and never reaches
+    // past the frame around it (at 20) or the fields beside it (at 91).
+    {
+        const int breite =
+            std::clamp(int(QFontMetrics(zwoelf).horizontalAdvance(GroupHalbjahre->title())) + 14, 51, 68);
+        const int links = std::min(std::max(22, 58 - breite / 2), 90 - breite);
+        PlatzSetzen(GroupHalbjahre, "GroupHalbjahre", {links, 33, breite, 346});
+    }
     for (qint64 r = 1; r <= 6; ++r) {
         RadioHalbjahre[r] = Platz(new RadioHalbjahr(r, GroupHalbjahre), "RadioHalbjahr", {46, int(55 * r + 10), 27, 20});
         RadioHalbjahre[r]->setFont(Schrift(QStringLiteral("Arial"), 12));

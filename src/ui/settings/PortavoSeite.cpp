@@ -1,11 +1,12 @@
 #include "ui/settings/PortavoSeite.h"
 
-#include "ui/core/HTTPSVerbindung.h"
 #include "core/Modales.h"
 #include "core/Nachrichtenzentrum.h"
 #include "document/KUVRADaten.h"
 #include "settings/PortavoEinstellungen.h"
+#include "ui/controls/Verbindungshinweis.h"
 #include "ui/core/Entwurf.h"
+#include "ui/core/HTTPSVerbindung.h"
 #include "ui/core/Menuebefehle.h"
 #include "ui/settings/VorgabenProgramm.h"
 
@@ -124,6 +125,7 @@ PortavoSeite::PortavoSeite(VorgabenProgramm& fenster, QWidget* parent)
     ButtonAnmelden->setFocusPolicy(Qt::StrongFocus);
     ButtonAnmelden->setAutoDefault(false);
     ButtonAnmelden->setDefault(false);
+    Warten = Platz(new Verbindungshinweis(this), "Verbindungshinweis", {35, 311, 358, 24});
     for (QCheckBox* box : {CheckBoxmitPortavo, CheckBoxPasswort}) {
         box->setFont(Systemschrift());
         box->setFocusPolicy(Qt::ClickFocus);
@@ -142,6 +144,10 @@ PortavoSeite::PortavoSeite(VorgabenProgramm& fenster, QWidget* parent)
 
     // Handlers after the properties: building the pane runs none of them.
     connect(ButtonAnmelden, &QPushButton::clicked, this, [this] { ButtonAnmelden_Pressed(); });
+    connect(Warten, &Verbindungshinweis::Abgebrochen, this, [this] {
+        AnfragenAbbrechen();
+        Melden(QStringLiteral("Die Anmeldung wurde abgebrochen."), Portavoanmeldung::Farbe::Schwarz);
+    });
     connect(CheckBoxPasswort, &QCheckBox::toggled, this, [this](bool an) { CheckBoxPasswort_ValueChanged(an); });
     connect(CheckBoxmitPortavo, &QCheckBox::toggled, this, [this](bool an) { CheckBoxmitPortavo_ValueChanged(an); });
     connect(SchulConnection, &HTTPSVerbindung::ContentReceived, this,
@@ -174,6 +180,10 @@ void PortavoSeite::Init()
     CheckBoxmitPortavo->setChecked(e.mitPortavo);
     EditKurz->setText(e.SchulKuerzel);
     EditSchulName->setText(e.SchulName);
+    // The stored login, so that saving the pane without a new one (the use
+    // switch toggled and back, a changed school name) keeps it.
+    zAnmeldung.zBackend = e.zServer;
+    zAnmeldung.zBearerToken = e.bearerToken;
     zAnmeldung.zBearerTermin = e.bearerTermin;
     // The state as the document holds it: the use flag and the expiry day;
     // the token itself is not looked at.
@@ -231,6 +241,16 @@ void PortavoSeite::ButtonAnmelden_Pressed()
 void PortavoSeite::Nachlauf()
 {
     ButtonAnmelden->setEnabled(!zAnmeldung.Laeuft());
+    if (!zAnmeldung.Laeuft())
+        Warten->Beenden();
+}
+
+void PortavoSeite::AnfragenAbbrechen()
+{
+    SchulConnection->Abbrechen();
+    AnmeldeConnection->Abbrechen();
+    zAnmeldung.Abbrechen();
+    Nachlauf();
 }
 
 void PortavoSeite::hideEvent(QHideEvent* ereignis)
@@ -242,11 +262,8 @@ void PortavoSeite::hideEvent(QHideEvent* ereignis)
         return;
     // A login still running would end on a pane no longer shown, and its
     // change mark would land on the pane shown then: it is dropped.
-    SchulConnection->Abbrechen();
-    AnmeldeConnection->Abbrechen();
-    zAnmeldung.Abbrechen();
+    AnfragenAbbrechen();
     EditPasswort->clear();
-    Nachlauf();
 }
 
 void PortavoSeite::Menueereignis()
@@ -266,10 +283,22 @@ void PortavoSeite::Speichern(bool fragen)
                          QStringLiteral("Sollen die neuen Anmeldedaten gespeichert werden?"), QString()))
         return;
     PortavoEinstellungen& e = *KUVRADaten::EinstellungPortavo;
-    // zBackend holds a plain host name or nothing: the login took no other.
-    e.SetzeServer(zAnmeldung.zBackend);
-    e.bearerToken = zAnmeldung.zBearerToken;
-    e.bearerTermin = zAnmeldung.zBearerTermin;
+    if (zMitPortavo) {
+        // zBackend holds a plain host name or nothing: the login and the
+        // stored settings took no other.
+        e.SetzeServer(zAnmeldung.zBackend);
+        e.bearerToken = zAnmeldung.zBearerToken;
+        e.bearerTermin = zAnmeldung.zBearerTermin;
+    } else {
+        // Without the platform the login ends: the token goes with its
+        // expiry, so that no pane takes the login for valid.
+        e.SetzeServer(QString());
+        e.bearerToken.clear();
+        e.bearerTermin.clear();
+        zAnmeldung.zBackend = e.zServer;
+        zAnmeldung.zBearerToken.clear();
+        zAnmeldung.zBearerTermin.clear();
+    }
     e.mitPortavo = zMitPortavo;
     e.SchulKuerzel = EditKurz->text();
     e.SchulName = EditSchulName->text();
@@ -327,7 +356,9 @@ void PortavoSeite::Senden(const Portavoanmeldung::Anfrage& anfrage)
         weg->RequestHeader(kopf.first, kopf.second);
     if (!anfrage.Inhalt.isEmpty())
         weg->SetRequestContent(anfrage.Inhalt, anfrage.MimeTyp);
-    weg->Send(anfrage.Methode, anfrage.Adresse, anfrage.Sekunden);
+    weg->Send(anfrage.Methode, anfrage.Adresse, Wartesekunden > 0 ? Wartesekunden : anfrage.Sekunden);
+    if (weg->Laeuft())
+        Warten->Starten(anfrage.Adresse.host());
 }
 
 void PortavoSeite::Angemeldet()

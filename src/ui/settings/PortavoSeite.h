@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 class HTTPSVerbindung;
+class Verbindungshinweis;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -60,6 +61,11 @@ public:
     QPushButton* ButtonAnmelden = nullptr;
     HTTPSVerbindung* SchulConnection = nullptr;
     HTTPSVerbindung* AnmeldeConnection = nullptr;
+    // "Verbindung zu … wird aufgebaut" with "Abbrechen" while a request runs.
+    Verbindungshinweis* Warten = nullptr;
+    // The time-out of each request in seconds; 0 takes the login's own
+    // (tests shorten it).
+    int Wartesekunden = 0;
 
     // The state of the use switch, stored with the pane.
     bool zMitPortavo = false;
@@ -75,6 +81,8 @@ private:
     void CheckBoxPasswort_ValueChanged(bool an);
     // The button waits while a request runs.
     void Nachlauf();
+    // Drops the requests running and the login waiting for them.
+    void AnfragenAbbrechen();
 
     // Portavoanmeldung::Umgebung
     QString Kurz() const override;

@@ -138,7 +138,7 @@ Portavoanmeldung::Anfrage Portavoanmeldung::Schulanfrage(const PortavoEinstellun
     a.Adresse = Adresse(e.zServer, QStringLiteral("/api/v2/schulen"));
     a.Kopfzeilen = {
         {"x-portavo-apikey", e.apiKey.toUtf8()}, {"Accept", "application/json"}, {"Content-Type", "application/json"}};
-    a.Sekunden = 60;
+    a.Sekunden = kWartezeit;
     return a;
 }
 
@@ -213,7 +213,7 @@ void Portavoanmeldung::PortavoAnmelden()
     anfrage.Adresse = Adresse(zBackend, QStringLiteral("/api/v2/auth"));
     anfrage.Inhalt = Anmeldeinhalt(zUmgebung.Benutzer(), zUmgebung.Kurz(), zUmgebung.Passwort());
     anfrage.MimeTyp = "application/json";
-    anfrage.Sekunden = 300;
+    anfrage.Sekunden = kWartezeit;
     zZustand = Zustand::AnmeldungLaeuft;
     zUmgebung.Senden(anfrage);
 }

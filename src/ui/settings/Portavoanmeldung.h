@@ -99,6 +99,9 @@ public:
     // server is no plain host name.
     static Anfrage Schulanfrage(const PortavoEinstellungen& e);
 
+    // How long each request waits for its answer, in seconds.
+    static constexpr int kWartezeit = 20;
+
     // The fixed texts.
     static const QString kUnvollstaendig;
     static const QString kKeineSchule;

@@ -44,6 +44,12 @@ StundenSeite::StundenSeite(VorgabenProgramm& fenster, QWidget* parent)
     StundenListe->SetzeZeichner(&zHaken);
     connect(StundenListe, &Listenfeld::ZelleBearbeitet, this,
             [this](qint64 zeile, qint64 spalte) { StundenListe_CellAction(zeile, spalte); });
+    // The first digit typed is an edit: "Speichern" takes the number still
+    // in its cell, and leaving the cell checks it against the stored hours.
+    connect(StundenListe, &Listenfeld::ZellTextGeaendert, this, [this] {
+        if (!Fenster.zEintragen)
+            Fenster.Geaendert();
+    });
 
     Label4 = Platz(Entwurf::Beschriftung(this, kHinweis), "Label4", {416, 22, 329, 289});
     Label4->setWordWrap(true);
@@ -100,6 +106,13 @@ void StundenSeite::StundenListe_CellAction(qint64 zeile, qint64 spalte)
         // Ticking always offers 5 hours; an earlier number is not restored.
         StundenInhalt->SetzeZelle(zeile, 4,
                                   StundenInhalt->Angekreuzt(zeile, 3) ? QStringLiteral("5") : Stundenangebot::kKeine);
+    } else if ((spalte == 4 || spalte == 5) && StundenInhalt->Zelle(zeile, spalte) != Stundenangebot::kKeine &&
+               Stundenangebot::Stunden(StundenInhalt->Zelle(zeile, spalte)) <= 0) {
+        // No hours are no course of that kind: an advanced course of 0 hours
+        // is unticked as its tick would be, and saving asks for the withdrawal.
+        StundenInhalt->SetzeZelle(zeile, spalte, Stundenangebot::kKeine);
+        if (spalte == 4)
+            StundenInhalt->SetzeAngekreuzt(zeile, 3, false);
     }
     const auto& apo = KUVRADaten::APODaten;
     if (apo && Angebot().Geaendert(*apo))

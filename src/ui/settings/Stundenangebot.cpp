@@ -86,7 +86,8 @@ Menge Stundenangebot::LKGeloescht(const APODatei& apo) const
     Menge geloescht;
     for (const Zeile& z : Zeilen) {
         const auto fach = apo.FachZeigen(z.Fach);
-        if (fach && z.LK == kKeine && fach->LK != 0)
+        // No hours, typed as "0" or emptied, withdraw the course as "-" does.
+        if (fach && Stunden(z.LK) <= 0 && fach->LK != 0)
             geloescht.Einfuegen(fach->Kuerzel);
     }
     return geloescht;
@@ -101,15 +102,19 @@ bool Stundenangebot::Uebernehmen(APODatei& apo) const
         const auto fach = apo.FachZeigen(z.Fach);
         if (!fach)
             continue;
-        if (z.LK != kKeine) {
-            const qint64 lk = Stunden(z.LK);
+        const qint64 lk = Stunden(z.LK);
+        if (lk > 0) {
             if (lk != fach->LK) {
                 fach->LK = lk;
                 geaendert = true;
             }
             apo.AlleLKFaecher->Einfuegen(fach->Kuerzel);
         } else {
-            fach->LK = 0;
+            // A withdrawn advanced course changes the hours too.
+            if (fach->LK != 0) {
+                fach->LK = 0;
+                geaendert = true;
+            }
             apo.AlleLKFaecher->Entnehmen(fach->Kuerzel);
         }
         const qint64 gk = Stunden(z.GK);

@@ -29,8 +29,10 @@ Stundenliste::Stundenliste(QObject* parent)
 
 bool Stundenliste::Bearbeitbar(qint64 zeile, qint64 spalte) const
 {
-    return Listeninhalt::Bearbeitbar(zeile, spalte) && (spalte == 4 || spalte == 5) &&
-        Zelle(zeile, spalte) != Stundenangebot::kKeine;
+    // The advanced-course hours only while the course is offered; the
+    // basic-course hours always, also after a "0" has shown as "-".
+    return Listeninhalt::Bearbeitbar(zeile, spalte) &&
+        (spalte == 5 || (spalte == 4 && Zelle(zeile, spalte) != Stundenangebot::kKeine));
 }
 
 bool Stundenliste::TextSetzen(qint64 zeile, qint64 spalte, const QString& text)

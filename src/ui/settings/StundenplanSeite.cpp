@@ -210,9 +210,11 @@ bool StundenplanSeite::EingabeKorrekt(qint64 zeile, qint64 spalte)
     if ((spalte != 2 && spalte != 3) || zeile < 0 || zeile > 12)
         return true;
     QString& angenommen = spalte == 2 ? zPlan.Von[zeile] : zPlan.Bis[zeile];
-    const QString text = Zelltext(zeile, spalte);
-    if (!Hilfsmittel::ZeitKorrekt(text)) {
-        Dialoge::Meldung(Hilfsmittel::kZeitFalsch);
+    const QString text = Zelltext(zeile, spalte).trimmed();
+    // An empty cell is no time: a lesson may have none, and a time entered
+    // can be removed again.
+    if (!text.isEmpty() && !Hilfsmittel::ZeitKorrekt(text)) {
+        Dialoge::Meldung(QStringLiteral("Stunde %1: ").arg(zeile) + Hilfsmittel::kZeitFalsch);
         PlanZeiten->SetzeZelle(zeile, spalte, angenommen);
         if (zEditor && zEditorZeile == zeile && zEditorSpalte == spalte)
             zEditor->setText(angenommen);
@@ -309,7 +311,10 @@ bool StundenplanSeite::eventFilter(QObject* objekt, QEvent* ereignis)
 
 void StundenplanSeite::Speichern(bool fragen)
 {
-    if (!EingabeKorrekt(zAktZeile, zAktSpalte)) {
+    // A faulty time turns back to its cell; while the window closes, which
+    // nothing stops, that cell keeps its last accepted time and the other
+    // times typed are saved.
+    if (!EingabeKorrekt(zAktZeile, zAktSpalte) && !Fenster.zSchliesst) {
         AktuelleZelleOeffnen();
         Fenster.PagePanelEinstellungen->setCurrentIndex(VorgabenProgramm::Plan);
         return;

@@ -17,8 +17,8 @@ class QRadioButton;
 // unbroken range of 0 to 12) with their times "hh:mm", and per half-year
 // which timetable version of its active blocking applies in even weeks. A
 // time cell is checked when it is left (another cell, a navigation key, a
-// day button, saving): a faulty time is refused with a message and its last
-// accepted text comes back.
+// day button, saving): a faulty time is refused with a message naming the
+// lesson and its last accepted text comes back; an empty cell is no time.
 class StundenplanSeite : public VorgabenSeite
 {
     Q_OBJECT

@@ -7,6 +7,7 @@
 #include "ui/settings/AllgemeinSeite.h"
 #include "ui/settings/FaecherSeite.h"
 #include "ui/settings/LernabschnittSeite.h"
+#include "ui/settings/MailSeite.h"
 #include "ui/settings/MarkierungenSeite.h"
 #include "ui/settings/PasswortSeite.h"
 #include "ui/settings/PortavoSeite.h"
@@ -31,6 +32,7 @@ VorgabenProgramm::VorgabenProgramm()
         {"ToolPlanBlock", "P", 0x3aa55a, "ToolPlanSichern"},
         {"ToolPasswort", "*", 0x6b5aa8},
         {"ToolPortavo", "W", 0x2a9db0},
+        {"ToolMail", "@", 0x8a6d3b},
     });
     setWindowFlags((windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) &
                    ~Qt::WindowMaximizeButtonHint);
@@ -48,6 +50,7 @@ VorgabenProgramm::VorgabenProgramm()
     SeitePlan = new StundenplanSeite(*this, PagePanelEinstellungen);
     SeiteLernabschnitte = new LernabschnittSeite(*this, PagePanelEinstellungen);
     SeitePortavo = new PortavoSeite(*this, PagePanelEinstellungen);
+    SeiteMail = new MailSeite(*this, PagePanelEinstellungen);
     zSeiten = {SeiteAllgemein,
                SeiteLernabschnitte,
                SeiteFaecher,
@@ -55,7 +58,8 @@ VorgabenProgramm::VorgabenProgramm()
                SeiteMarkierungen,
                SeitePlan,
                SeitePasswort,
-               SeitePortavo};
+               SeitePortavo,
+               SeiteMail};
     for (VorgabenSeite* seite : zSeiten)
         PagePanelEinstellungen->addWidget(seite);
     PagePanelEinstellungen->setCurrentIndex(0);
@@ -101,7 +105,8 @@ void VorgabenProgramm::ToolbarInit()
                     {"ToolItemMarkierung", "Markierungen", "ToolMarkierungen", "einstellung-markierungen"},
                     {"ToolItemPlan", "Stundenplan", "ToolPlanBlock", "einstellung-stundenplan"},
                     {"ToolItemPasswort", "Passwort", "ToolPasswort", "einstellung-passwort"},
-                    {"ToolItemPortavo", "Portavo", "ToolPortavo", "einstellung-portavo"}},
+                    {"ToolItemPortavo", "Portavo", "ToolPortavo", "einstellung-portavo"},
+                    {"ToolItemMail", "Mail", "ToolMail", "einstellung-mail"}},
                    "ToolEinstellungSichern");
     zToolAllgemein = zPaneKnoepfe.at(Allgemein);
     zToolLernabschnitte = zPaneKnoepfe.at(Lernabschnitte);
@@ -111,6 +116,7 @@ void VorgabenProgramm::ToolbarInit()
     zToolPlan = zPaneKnoepfe.at(Plan);
     zToolPasswort = zPaneKnoepfe.at(Passwort);
     zToolPortavo = zPaneKnoepfe.at(Portavo);
+    zToolMail = zPaneKnoepfe.at(Mail);
     // A fixed space before "Speichern", a flexible one before "Hilfe".
     QList<QAction*> knoepfe = zPaneKnoepfe;
     knoepfe << Abstand() << zToolSpeichern << ToolbarWerkzeuge->Dehnung();
@@ -162,29 +168,35 @@ void VorgabenProgramm::PagePanelEinstellungen_PanelChanged(qint64 seite)
 
 void VorgabenProgramm::Speichern(bool fragen)
 {
+    EingabenAbschliessen();
     if (VorgabenSeite* seite = SeiteZeigen(aktpanel))
         seite->Speichern(aktpanel == Passwort ? true : fragen);
 }
 
-void VorgabenProgramm::ZeigeFaecherauswahl()
+void VorgabenProgramm::EingabenAbschliessen()
 {
-    PagePanelEinstellungen->setCurrentIndex(Fach);
+    if (VorgabenSeite* seite = SeiteZeigen(aktpanel))
+        for (Listenfeld* liste : seite->Listen())
+            liste->BearbeitungAbschliessen();
 }
 
-void VorgabenProgramm::ZeigeStundenzahl()
+void VorgabenProgramm::ZeigeSeite(Seite seite)
 {
-    PagePanelEinstellungen->setCurrentIndex(Stunden);
+    PagePanelEinstellungen->setCurrentIndex(int(seite));
 }
 
 bool VorgabenProgramm::MFensterGesichert()
 {
+    EingabenAbschliessen();
     if (!zGeaendert)
         return true;
     if (Modales::JaNein(QStringLiteral("Sichern"),
                         QStringLiteral("Sollen die geänderten Programmvorgaben vor dem Schließen der Datei gesichert "
                                        "werden?"),
-                        QString()))
+                        QString())) {
+        zSchliesst = true;
         Speichern(false);
+    }
     // The closing of the window that follows asks nothing more; the
     // document's closing is never stopped here.
     zGeaendert = false;
@@ -199,7 +211,9 @@ void VorgabenProgramm::MStundenplanGeaendert(qint64 halbjahr)
 
 bool VorgabenProgramm::Event_CancelClosing(bool anwendungWirdBeendet)
 {
-    if (!anwendungWirdBeendet)
+    if (!anwendungWirdBeendet) {
+        zSchliesst = true;
         Speichern(true);
+    }
     return false;
 }

@@ -9,6 +9,7 @@
 class AllgemeinSeite;
 class FaecherSeite;
 class LernabschnittSeite;
+class MailSeite;
 class MarkierungenSeite;
 class PasswortSeite;
 class PortavoSeite;
@@ -17,7 +18,7 @@ class QAction;
 class StundenSeite;
 class VorgabenSeite;
 
-// The program settings window "Einstellungen": eight panes of the settings
+// The program settings window "Einstellungen": nine panes of the settings
 // the open document keeps for the whole school, one at a time, chosen with the
 // toolbar. A pane reads the document whenever it is shown and writes its
 // edits only when it is saved; leaving a changed pane (another pane, closing
@@ -38,6 +39,7 @@ public:
         Plan = 5,
         Passwort = 6,
         Portavo = 7,
+        Mail = 8,
     };
 
     VorgabenProgramm();
@@ -45,11 +47,13 @@ public:
     // Shows the pane button of the item name pressed and the others released;
     // any other name changes nothing.
     void ToolbarToggle(const QString& name);
-    // Saves the pane on screen (the password pane always asks).
+    // Saves the pane on screen (the password pane always asks), with the text
+    // of a cell still being edited.
     void Speichern(bool fragen);
-    // Turns to the subjects or the hours pane, as a click on its button does.
-    void ZeigeFaecherauswahl();
-    void ZeigeStundenzahl();
+    // Turns to the pane, as a click on its button does.
+    void ZeigeSeite(Seite seite);
+    void ZeigeFaecherauswahl() { ZeigeSeite(Fach); }
+    void ZeigeStundenzahl() { ZeigeSeite(Stunden); }
 
     bool MFensterGesichert() override;
     // Refreshes the timetable pane's plan versions while it is on screen.
@@ -66,6 +70,7 @@ public:
     QAction* zToolPlan = nullptr;
     QAction* zToolPasswort = nullptr;
     QAction* zToolPortavo = nullptr;
+    QAction* zToolMail = nullptr;
 
     AllgemeinSeite* SeiteAllgemein = nullptr;
     LernabschnittSeite* SeiteLernabschnitte = nullptr;
@@ -75,6 +80,7 @@ public:
     PasswortSeite* SeitePasswort = nullptr;
     StundenplanSeite* SeitePlan = nullptr;
     PortavoSeite* SeitePortavo = nullptr;
+    MailSeite* SeiteMail = nullptr;
     VorgabenSeite* SeiteZeigen(qint64 seite) const;
 
 protected:
@@ -83,6 +89,8 @@ protected:
 private:
     void ToolbarInit();
     void ToolbarWerkzeuge_Pressed(QAction* item);
+    // Closes the cell editors of the pane on screen, their text taken over.
+    void EingabenAbschliessen();
 
     QList<VorgabenSeite*> zSeiten;
 };

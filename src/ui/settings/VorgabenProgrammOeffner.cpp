@@ -10,6 +10,16 @@ bool DokumentOffen()
 {
     return KUVRADaten::aktuelleDatei && KUVRADaten::aktuelleDatei->Geoeffnet();
 }
+
+// The window, open or new, turned to the pane and shown in front.
+void SeiteZeigen(VorgabenProgramm::Seite seite)
+{
+    if (!DokumentOffen())
+        return;
+    VorgabenProgramm* fenster = Einzelfenster<VorgabenProgramm>::Holen();
+    fenster->ZeigeSeite(seite);
+    fenster->FensterNachVorne();
+}
 } // namespace
 
 namespace VorgabenProgrammOeffner
@@ -28,19 +38,16 @@ void NeuesDokument()
 
 void Faecherauswahl()
 {
-    if (!DokumentOffen())
-        return;
-    VorgabenProgramm* fenster = Einzelfenster<VorgabenProgramm>::Holen();
-    fenster->ZeigeFaecherauswahl();
-    fenster->FensterNachVorne();
+    SeiteZeigen(VorgabenProgramm::Fach);
 }
 
 void Stundenzahl()
 {
-    if (!DokumentOffen())
-        return;
-    VorgabenProgramm* fenster = Einzelfenster<VorgabenProgramm>::Holen();
-    fenster->ZeigeStundenzahl();
-    fenster->FensterNachVorne();
+    SeiteZeigen(VorgabenProgramm::Stunden);
+}
+
+void Lernabschnitte()
+{
+    SeiteZeigen(VorgabenProgramm::Lernabschnitte);
 }
 } // namespace VorgabenProgrammOeffner

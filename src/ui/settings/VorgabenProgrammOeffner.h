@@ -14,4 +14,6 @@ void NeuesDokument();
 // pane; nothing without an open document.
 void Faecherauswahl();
 void Stundenzahl();
+// The window, open or new, shown on the learning-periods pane.
+void Lernabschnitte();
 } // namespace VorgabenProgrammOeffner

@@ -5,7 +5,9 @@
 #include "student/Schueler.h"
 #include "ui/controls/AbiturNotenMenue.h"
 #include "ui/controls/Prueftextfeld.h"
+#include "ui/core/Eingabeablehnung.h"
 #include "ui/student/AbiturAnzeige.h"
+#include "ui/student/LaufbahnRasterSteuerung.h"
 #include "ui/student/Seitenmenue.h"
 #include "ui/student/Seitenplatz.h"
 
@@ -346,17 +348,21 @@ void AbiturSeite::NoteGeaendert(QLineEdit* feld, qint64 index, bool muendlich)
         return;
     AbiturFach& fach = *zSchueler->Abitur->LiefereAbiturfach(index + 1);
     const QString text = feld->text();
-    if (!AbiturFach::AbiturNotensystem()->NoteOK(text)) {
+    const std::shared_ptr<Notensystem> system = AbiturFach::AbiturNotensystem();
+    if (!system->NoteOK(text)) {
         // The stored grade goes back without counting as an entry: the copy
-        // stays exactly as it was.
+        // stays exactly as it was, and the field says why.
         {
             const QSignalBlocker sperre(feld);
             feld->setText(muendlich ? fach.NoteMuendlich() : fach.NoteSchriftlich);
         }
         feld->setSelection(0, 2);
         Dialoge::Signalton();
+        Eingabeablehnung::Zeigen(
+            *feld, LaufbahnRasterSteuerung::Ablehnungsgrund(*system, false, text, QStringLiteral("des Abiturs")));
         return;
     }
+    Eingabeablehnung::Aufheben(*feld);
     if (muendlich)
         fach.SetzeMuendlicheNote(text);
     else

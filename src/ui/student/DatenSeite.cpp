@@ -5,6 +5,7 @@
 #include "student/Geschlechter.h"
 #include "student/Schueler.h"
 #include "ui/core/Bildressourcen.h"
+#include "ui/core/Eingabeablehnung.h"
 #include "ui/core/Entwurf.h"
 #include "ui/student/SchuelerfensterSteuerung.h"
 #include "ui/student/WinBildBearbeitung.h"
@@ -152,7 +153,8 @@ void DatenSeite::Aufbauen()
     Platzieren(Beschriftung(this, "Konfession"), "DStaticKonfession", 125, 320, 60, 15);
     zEditKonfession = Platzieren(Textfeld(this), "EditKonfession", 125, 335, 150, 25);
     Platzieren(Beschriftung(this, "APO-GOSt"), "DStaticAPO", 47, 372, 60, 15);
-    zPopAPO = Platzieren(new QComboBox(this), "popAktuelleAPO", 42, 388, 155, 20);
+    // Wide enough for the rule-file names ("APO-GOSt (Abitur 2027)").
+    zPopAPO = Platzieren(new QComboBox(this), "popAktuelleAPO", 42, 388, 200, 20);
     QFont system = QApplication::font();
     system.setPixelSize(12);
     zPopAPO->setFont(system);
@@ -421,11 +423,14 @@ void DatenSeite::Datum_FocusLost(Datumsfeld feld)
         edit->setText(ende.Anzeige);
     zFuellt = false;
     if (!ende.Angenommen) {
-        // The refused date keeps the focus in its field.
+        // The refused date keeps the focus in its field, marked, with the
+        // expected form.
+        Eingabeablehnung::ZeigenUndMarkieren(*edit, ende.Grund);
         if (edit->isVisible())
             edit->setFocus(Qt::OtherFocusReason);
         return;
     }
+    Eingabeablehnung::Aufheben(*edit);
     if (feld == Datumsfeld::Geburtstag)
         zCheckVolljaehrig->setChecked(zSteuerung.Volljaehrig(*zSchueler));
 }

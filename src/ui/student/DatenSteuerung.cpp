@@ -35,17 +35,20 @@ DatenSteuerung::Datumsende DatenSteuerung::DatumVerlassen(Schueler& s, Datumsfel
     QString& gespeichert = Feld(s, feld);
     if (text.isEmpty()) {
         gespeichert.clear();
-        return {true, QString()};
+        return {true, QString(), QString()};
     }
     if (text == gespeichert)
-        return {true, gespeichert};
+        return {true, gespeichert, QString()};
     const QString normal = Hilfsmittel::ErzeugeDatumStringAusString(text);
     if (normal.isEmpty()) {
+        // The typed text stays to be corrected, never replaced.
         Dialoge::Signalton();
-        return {false, gespeichert};
+        return {false, text,
+                QStringLiteral("„%1“ ist kein gültiges Datum. Bitte geben Sie es in der Form TT.MM.JJJJ ein.")
+                    .arg(text)};
     }
     gespeichert = normal;
-    return {true, normal};
+    return {true, normal, QString()};
 }
 
 bool DatenSteuerung::Volljaehrig(const Schueler& s) const

@@ -34,13 +34,15 @@ public:
 
     // Leaving a date field with its text: an empty text empties the date; a
     // usable date is stored in the normal form ("1.2.2005" as "01.02.2005").
-    // An unusable one (no calendar date, a year below 1900) sounds the beep
-    // and leaves the stored date. A text equal to the stored date is left as
-    // it stands, so a date kept from an old document never traps the focus.
+    // An unusable one (no calendar date, a year below 1900) sounds the beep,
+    // leaves the stored date and stays in the field with the reason. A text
+    // equal to the stored date is left as it stands, so a date kept from an
+    // old document never traps the focus.
     struct Datumsende
     {
         bool Angenommen = true; // false: refused, the field keeps the focus
         QString Anzeige;        // what the field shows afterwards
+        QString Grund;          // why it was refused, with the expected form
     };
     static Datumsende DatumVerlassen(Schueler& s, Datumsfeld feld, const QString& text);
 

@@ -2,6 +2,7 @@
 
 #include "core/HilfsmittelDatum.h"
 #include "exams/Klausurplanungen.h"
+#include "exams/Klausurstunden.h"
 #include "forms/TextMitStil.h"
 #include "print/Drucker.h"
 
@@ -29,12 +30,9 @@ QString Datumszeile(const Klausurblock& block)
     const Klausurtermin& termin = *block.Termin;
     if (!termin.Gesetzt)
         return block.Bezeichnung + QStringLiteral(" (noch ohne Termin)");
-    const QString stunden = termin.ErsteStunde == termin.LetzteStunde
-        ? QString::number(termin.ErsteStunde)
-        : QString::number(termin.ErsteStunde) + QStringLiteral(".- ") + QString::number(termin.LetzteStunde);
     return block.Bezeichnung + QStringLiteral(" am ") +
         Hilfsmittel::WochentagLang(Hilfsmittel::Wochentag(termin.Datum)) + QStringLiteral(", ") +
-        Hilfsmittel::ErzeugeStringAusDateTime(termin.Datum) + QLatin1Char(' ') + stunden + QStringLiteral(". Stunde ");
+        Hilfsmittel::ErzeugeStringAusDateTime(termin.Datum) + QLatin1Char(' ') + Klausurstunden::Angabe(termin);
 }
 
 TextMitStil Text(const Klausurplanungen& plaene, qint64 schueler)

@@ -1,6 +1,7 @@
 #include "ui/student/LaufbahnRasterSteuerung.h"
 
 #include "core/Dialoge.h"
+#include "core/Modales.h"
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
 #include "rules/APOGost.h"
@@ -51,8 +52,15 @@ std::optional<QString> GetippteNote(const Notensystem& system, bool punkte, cons
     return std::nullopt;
 }
 
-// Why the text was refused, with the range the cell takes.
-QString Ablehnungsgrund(const Notensystem& system, bool punkte, const QString& text)
+} // namespace
+
+LaufbahnRasterSteuerung::LaufbahnRasterSteuerung(Art art)
+    : zArt(art)
+{
+}
+
+QString LaufbahnRasterSteuerung::Ablehnungsgrund(const Notensystem& system, bool punkte, const QString& text,
+                                                 const QString& wessen)
 {
     if (punkte) {
         qint64 tiefste = -1;
@@ -75,20 +83,13 @@ QString Ablehnungsgrund(const Notensystem& system, bool punkte, const QString& t
             }
         }
         if (tiefste >= 0)
-            return QStringLiteral("„%1“ ist keine Punktzahl dieses Halbjahres (%2 bis %3 Punkte).").arg(text, von, bis);
+            return QStringLiteral("„%1“ ist keine Punktzahl %2 (%3 bis %4 Punkte).").arg(text, wessen, von, bis);
     }
     if (system.NotenMax() >= 0)
-        return QStringLiteral("„%1“ ist keine Note dieses Halbjahres (%2 bis %3).")
-            .arg(text, system.NotenKuerzel(0), system.NotenKuerzel(system.NotenMax()));
-    return QStringLiteral("„%1“ ist keine Note dieses Halbjahres.").arg(text);
+        return QStringLiteral("„%1“ ist keine Note %2 (%3 bis %4).")
+            .arg(text, wessen, system.NotenKuerzel(0), system.NotenKuerzel(system.NotenMax()));
+    return QStringLiteral("„%1“ ist keine Note %2.").arg(text, wessen);
 }
-} // namespace
-
-LaufbahnRasterSteuerung::LaufbahnRasterSteuerung(Art art)
-    : zArt(art)
-{
-}
-
 void LaufbahnRasterSteuerung::SetzeSchueler(Schueler* schueler)
 {
     zSchueler = schueler;
@@ -275,6 +276,46 @@ void LaufbahnRasterSteuerung::MarkierWerkzeug(qint64 zeile, qint64 spalte, bool 
     folgen.Geaendert = true;
 }
 
+bool LaufbahnRasterSteuerung::FachLoeschenBestaetigt(const FachDaten& fach)
+{
+    qint64 mitNote = 0;
+    bool markiert = !fach.Fachmarkierung->Leer();
+    for (qint64 h = 1; h <= fach.HalbjahrMax(); ++h) {
+        const KursPtr kurs = fach.KursZeigen(h);
+        if (!kurs)
+            continue;
+        if (!kurs->Note.trimmed().isEmpty())
+            ++mitNote;
+        // "0" is the marking every new course carries.
+        const Menge& m = *kurs->Markierung;
+        if (m.Anzahl() > (m.Enthalten(qint64(0)) ? 1 : 0))
+            markiert = true;
+    }
+    if (mitNote == 0 && !markiert)
+        return true;
+    QString name = KUVRADaten::APODaten ? KUVRADaten::APODaten->FachNameVonKuerzel(fach.Fachkuerzel) : QString();
+    if (name.isEmpty())
+        name = fach.Fachkuerzel;
+    const QString noten = mitNote == 1 ? QStringLiteral("Noten in 1 Halbjahr")
+                                       : QStringLiteral("Noten in %1 Halbjahren").arg(mitNote);
+    QString hat;
+    QString mit;
+    if (mitNote > 0 && markiert) {
+        hat = noten + QStringLiteral(" und Markierungen");
+        mit = QStringLiteral("allen Noten und Markierungen");
+    } else if (mitNote > 0) {
+        hat = noten;
+        mit = QStringLiteral("allen Noten");
+    } else {
+        hat = QStringLiteral("Markierungen");
+        mit = QStringLiteral("allen Markierungen");
+    }
+    // "Nein" is the default: one click must not take a subject's grades.
+    return !Modales::NeinJa(QStringLiteral("Fach löschen?"),
+                            QStringLiteral("Das Fach %1 hat %2. Soll es mit %3 gelöscht werden?").arg(name, hat, mit),
+                            QString());
+}
+
 void LaufbahnRasterSteuerung::LoeschWerkzeug(qint64 zeile, qint64 spalte, bool option, Folgen& folgen)
 {
     const FachDatenPtr fach = Fach(zeile);
@@ -284,6 +325,8 @@ void LaufbahnRasterSteuerung::LoeschWerkzeug(qint64 zeile, qint64 spalte, bool o
     const qint64 h = Halbjahr(spalte);
     bool geaendert = true;
     if (spalte == 0) {
+        if (!FachLoeschenBestaetigt(*fach))
+            return;
         Laufbahndaten()->FachdatenLoeschen(Position(zeile));
         zSchueler->BerechneStundenStatistik();
         folgen.Zeilenzahl = true;
@@ -371,7 +414,7 @@ LaufbahnRasterSteuerung::Eingabe LaufbahnRasterSteuerung::NoteEintragen(qint64 z
     const auto system = KUVRADaten::APODaten ? KUVRADaten::APODaten->NotensystemVonHalbjahr(h) : nullptr;
     const std::optional<QString> note = system ? GetippteNote(*system, PunkteAngezeigt(h), text) : std::nullopt;
     if (!note) {
-        zAblehnung = system ? Ablehnungsgrund(*system, PunkteAngezeigt(h), text)
+        zAblehnung = system ? Ablehnungsgrund(*system, PunkteAngezeigt(h), text, QStringLiteral("dieses Halbjahres"))
                             : QStringLiteral("Das Halbjahr hat in der APO-Datei kein Notensystem.");
         Dialoge::Signalton();
         return Eingabe::Abgelehnt;
@@ -514,12 +557,6 @@ QString LaufbahnRasterSteuerung::Stundentext(double stunden)
 {
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    QString text = locale.toString(stunden, 'f', 1);
-    // "###.0" writes no digit before the separator for a whole part of 0.
-    const QString null = QLatin1Char('0') + locale.decimalPoint();
-    if (text.startsWith(null))
-        text.remove(0, 1);
-    else if (text.startsWith(QLatin1Char('-') + null))
-        text.remove(1, 1);
-    return text;
+    // One decimal and always a digit before the separator: "0,0", "0,5".
+    return locale.toString(stunden, 'f', 1);
 }

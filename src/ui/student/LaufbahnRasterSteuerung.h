@@ -17,6 +17,7 @@
 #include <vector>
 
 class LaufbahnDaten;
+class Notensystem;
 class Schueler;
 
 // The rules of the course-path grid ("Laufbahn") and of the admission grid
@@ -141,14 +142,22 @@ public:
     // true when at least one was added.
     bool NeueFaecherEintragen(const Menge& codes);
 
+    // Why a typed grade was refused, with the range the grade system takes:
+    // "„12“ ist keine Note des Abiturs (1+ bis 6)." (wessen: "des Abiturs").
+    static QString Ablehnungsgrund(const Notensystem& system, bool punkte, const QString& text,
+                                   const QString& wessen);
+
     // --- Statistics as shown ---
-    // "###.0": one decimal with the locale's separator, no leading zero.
+    // One decimal with the locale's separator and a digit before it ("0,0").
     static QString Stundentext(double stunden);
 
 private:
     LaufbahnDaten* Laufbahndaten() const;
     void Undo(FachDaten& fach, const FachDaten& kopie);
     void MarkierWerkzeug(qint64 zeile, qint64 spalte, bool option, Rueckfragen& fragen, Folgen& folgen);
+    // Asks before a subject with grades or markings goes with them; true
+    // when it may go (also when it holds neither).
+    static bool FachLoeschenBestaetigt(const FachDaten& fach);
     void LoeschWerkzeug(qint64 zeile, qint64 spalte, bool option, Folgen& folgen);
     void NotenWerkzeug(qint64 zeile, qint64 spalte, bool option, Rueckfragen& fragen, Folgen& folgen);
     // The rule file's own spelling of a code typed in another letter case.

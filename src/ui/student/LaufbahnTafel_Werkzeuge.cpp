@@ -6,6 +6,7 @@
 
 #include "student/FachDaten.h"
 #include "student/Schueler.h"
+#include "ui/core/Eingabeablehnung.h"
 #include "ui/core/ListenModell.h"
 #include "ui/student/FaecherPalette.h"
 #include "ui/student/Kursinhalt.h"
@@ -17,7 +18,6 @@
 #include <QMenu>
 #include <QScopedValueRollback>
 #include <QToolButton>
-#include <QToolTip>
 
 bool LaufbahnTafel::CellPressed(qint64 zeile, qint64 spalte, const QPoint&)
 {
@@ -233,12 +233,7 @@ bool LaufbahnTafel::ManuelleEingabeAus()
 
 void LaufbahnTafel::AblehnungZeigen()
 {
-    // The beep alone does not say why: the field keeps the reason as its
-    // tooltip and shows it at once below itself.
-    const QString grund = zSteuerung.Ablehnung();
-    zEingabe->setToolTip(grund);
-    if (!grund.isEmpty())
-        QToolTip::showText(zEingabe->mapToGlobal(QPoint(0, zEingabe->height())), grund, zEingabe);
+    Eingabeablehnung::Zeigen(*zEingabe, zSteuerung.Ablehnung());
 }
 
 void LaufbahnTafel::EingabeVerwerfen()

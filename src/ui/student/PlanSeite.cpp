@@ -126,6 +126,11 @@ QString PlanSeite::Zelle(qint64 zeile, qint64 tag) const
     return zRaster ? zRaster->Zelle(zeile, tag) : QString();
 }
 
+bool PlanSeite::Ueberschneidung(qint64 zeile, qint64 tag) const
+{
+    return zRaster && zRaster->Ueberschneidung(zeile, tag);
+}
+
 void PlanSeite::Drucken(Drucker& drucker, Schueler& schueler)
 {
     Stundenplandruck::Drucken(
@@ -138,10 +143,13 @@ bool PlanSeite::PaintCellBackground(QPainter& g, qint64 zeile, qint64 spalte, co
 {
     if (zeile >= zInhalt->Zeilenzahl())
         return false;
-    // No selection colour: a lesson is marked by its course only.
+    // No selection colour: a lesson is marked by its course only, a clash
+    // of two lessons in light red.
     if (spalte >= 1 && !zPlanAuswahlString.isEmpty() &&
         Stundenplanraster::Kurszeile(Zelle(zeile, spalte)) == zPlanAuswahlString)
         g.fillRect(rechteck, QColor(0xFF, 0xFF, 0x00));
+    else if (spalte >= 1 && Ueberschneidung(zeile, spalte))
+        g.fillRect(rechteck, UeberschneidungFarbe);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "ui/student/SchuelerSeite.h"
 #include "ui/student/Stundenplanraster.h"
 
+#include <QColor>
 #include <QString>
 #include <QtGlobal>
 
@@ -43,6 +44,10 @@ public:
     QString PlanAuswahl() const { return zPlanAuswahlString; }
     // The text of the lesson row (from 0) and day (1 = Monday); "" when empty.
     QString Zelle(qint64 zeile, qint64 tag) const;
+    // The student has two lessons at once there; such a cell is painted in
+    // UeberschneidungFarbe.
+    bool Ueberschneidung(qint64 zeile, qint64 tag) const;
+    static inline const QColor UeberschneidungFarbe = QColor(0xFF, 0xC8, 0xC8);
 
     bool PaintCellBackground(QPainter& g, qint64 zeile, qint64 spalte, const QRect& rechteck,
                              QStyle::State zustand) override;

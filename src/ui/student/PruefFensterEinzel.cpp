@@ -6,6 +6,7 @@
 #include "rules/APOGost.h"
 #include "rules/Pruefliste.h"
 #include "student/Basisdaten.h"
+#include "student/Pruefstand.h"
 #include "student/Schueler.h"
 #include "ui/controls/Prueftextfeld.h"
 #include "ui/student/SchuelerPruefergebnis.h"
@@ -110,7 +111,7 @@ void PruefFensterEinzel::Pruefen()
             const auto schueler = zSchueler.lock();
             if (schueler && zPruefliste) {
                 try {
-                    schueler->Pruefen(*zPruefliste, false);
+                    Pruefstand::PruefenOhneAenderungsvermerk(*schueler, *zPruefliste, false);
                 } catch (const std::exception& fehler) {
                     // Damaged rule data: this window checks nothing more and
                     // says why once.

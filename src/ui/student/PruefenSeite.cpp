@@ -8,6 +8,7 @@
 #include "rules/Pruefliste.h"
 #include "rules/Pruefungen.h"
 #include "student/Basisdaten.h"
+#include "student/Pruefstand.h"
 #include "student/Schueler.h"
 #include "ui/controls/Bearbeitensperre.h"
 #include "ui/controls/Prueftextfeld.h"
@@ -276,7 +277,7 @@ void PruefenSeite::Pruefen(const Menge& listen)
         return;
     try {
         const Pruefliste haupt(Pruefliste::HauptlisteName(), Pruefliste::HauptlisteNummer, listen, *apo);
-        zSchueler->Pruefen(haupt, true);
+        Pruefstand::PruefenOhneAenderungsvermerk(*zSchueler, haupt, true);
     } catch (const std::exception& fehler) {
         // Damaged rule data: the check ends with the reason, the results
         // shown stay those of the last check that ran.

@@ -24,20 +24,11 @@
 #include <QPainterPath>
 #include <QTabWidget>
 
+#include <utility>
+
 namespace
 {
-using Zeichnung = void (*)(QPainter&);
-
-QPixmap Zeichnen(int groesse, Zeichnung zeichnung)
-{
-    QPixmap bild(groesse, groesse);
-    bild.fill(Qt::transparent);
-    QPainter p(&bild);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(groesse / 32.0, groesse / 32.0);
-    zeichnung(p);
-    return bild;
-}
+using Bildressourcen::Zeichnen;
 
 void Pfeil(QPainter& p, bool links)
 {
@@ -65,17 +56,6 @@ void Pfeil(QPainter& p, bool links)
     p.drawPath(pfad);
 }
 
-void Radiergummi(QPainter& p)
-{
-    p.translate(16, 16);
-    p.rotate(-35);
-    p.setPen(QPen(QColor(0x6b2d2d), 1.5));
-    p.setBrush(QColor(0xf2a0a0));
-    p.drawRoundedRect(QRectF(-12, -6, 14, 12), 2, 2);
-    p.setBrush(QColor(0x5c7fd6));
-    p.drawRoundedRect(QRectF(2, -6, 10, 12), 2, 2);
-}
-
 void Buchstabe(QPainter& p, const QString& text, const QColor& farbe)
 {
     QFont schrift(QStringLiteral("Arial"));
@@ -92,8 +72,8 @@ void Registrieren()
     if (fertig)
         return;
     fertig = true;
-    const auto bild = [](const char* name, Zeichnung z) {
-        Bildressourcen::Registrieren(QLatin1String(name), [z] { return Zeichnen(32, z); });
+    const auto bild = [](const char* name, Bildressourcen::Zeichnung z) {
+        Bildressourcen::RegistrierenGezeichnet(QLatin1String(name), std::move(z));
     };
     bild("ToolPfeillinks", [](QPainter& p) { Pfeil(p, true); });
     bild("ToolPfeilRechts", [](QPainter& p) { Pfeil(p, false); });
@@ -105,7 +85,7 @@ void Registrieren()
         p.drawRect(QRectF(5, 18, 22, 8));
         Buchstabe(p, QStringLiteral("M"), QColor(0x202020));
     });
-    bild("ToolRadiergummi", &Radiergummi);
+    bild("ToolRadiergummi", &Bildressourcen::Radiergummi);
     bild("ToolDrucken", [](QPainter& p) {
         p.setPen(QPen(QColor(0x303030), 1.5));
         p.setBrush(Qt::white);
@@ -141,7 +121,7 @@ void Registrieren()
             p.drawLine(QPointF(19, 22), QPointF(27, 22));
         });
     });
-    Bildressourcen::Registrieren(QStringLiteral("radiergummi"), [] { return Zeichnen(24, &Radiergummi); });
+    Bildressourcen::Registrieren(QStringLiteral("radiergummi"), [] { return Zeichnen(24, &Bildressourcen::Radiergummi); });
     Bildressourcen::Registrieren(QStringLiteral("zauberstab"), [] {
         return Zeichnen(24, [](QPainter& p) {
             p.setPen(QPen(QColor(0x303030), 4, Qt::SolidLine, Qt::RoundCap));

@@ -107,7 +107,9 @@ private:
     void BevelOffiziell_Pressed();
     // The confirmation text of the record in the text area.
     void ErgebnisZeigen();
-    void FeststellungGeaendert();
+    // Marks the copy changed; a change the check reads (the exam, its
+    // language, its level) also voids its check results.
+    void FeststellungGeaendert(bool geprueft);
 
     bool Fuellt() const { return InitLaeuft() || zFuellt; }
 

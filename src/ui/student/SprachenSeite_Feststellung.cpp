@@ -110,9 +110,14 @@ void SprachenSeite::ErgebnisZeigen()
     text.ZeigeStyledText(*zTextAreaFeststellung->document());
 }
 
-void SprachenSeite::FeststellungGeaendert()
+void SprachenSeite::FeststellungGeaendert(bool geprueft)
 {
-    zSchueler->GeaendertBasis();
+    // The course-path check reads the exam as it reads the languages, so
+    // its stored results go with a change of either.
+    if (geprueft)
+        zSchueler->GeaendertSprachen();
+    else
+        zSchueler->GeaendertBasis();
     emit Geaendert(false);
 }
 
@@ -124,7 +129,7 @@ void SprachenSeite::CheckBoxFeststellung_ValueChanged()
     // Outside a refresh: the language field and the confirmation box report
     // what this changes in them.
     UpdateFeststellung();
-    FeststellungGeaendert();
+    FeststellungGeaendert(true);
 }
 
 void SprachenSeite::TextFieldFach_TextChanged()
@@ -134,7 +139,7 @@ void SprachenSeite::TextFieldFach_TextChanged()
     zSchueler->Basis->Feststellung->Fach = zTextFieldFach->text();
     zSchueler->SetzeFeststellungstext();
     ErgebnisZeigen();
-    FeststellungGeaendert();
+    FeststellungGeaendert(true);
 }
 
 bool SprachenSeite::GeR1_MouseDown(SprachKnopf& knopf)
@@ -162,7 +167,7 @@ void SprachenSeite::GeR1_MenuSelected(const QString& text)
     zSchueler->Basis->Feststellung->GeR = text;
     zSchueler->SetzeFeststellungstext();
     ErgebnisZeigen();
-    FeststellungGeaendert();
+    FeststellungGeaendert(true);
 }
 
 void SprachenSeite::CheckBoxBestaetigung_ValueChanged()
@@ -174,7 +179,7 @@ void SprachenSeite::CheckBoxBestaetigung_ValueChanged()
     zBevelOffiziell->setVisible(zeigen);
     zTextAreaFeststellung->setVisible(zeigen);
     ErgebnisZeigen();
-    FeststellungGeaendert();
+    FeststellungGeaendert(false);
 }
 
 void SprachenSeite::TextAreaFeststellung_TextChanged()
@@ -191,5 +196,5 @@ void SprachenSeite::BevelOffiziell_Pressed()
         return;
     zSchueler->SetzeFeststellungstext();
     ErgebnisZeigen();
-    FeststellungGeaendert();
+    FeststellungGeaendert(false);
 }

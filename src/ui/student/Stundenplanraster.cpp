@@ -28,7 +28,7 @@ Stundenplanraster::Stundenplanraster(const Blockung* blockung, qint64 schueler, 
     if (blockung == nullptr)
         return;
     // The walk of part-blockings, course groups, courses and entries in
-    // stored order; a later entry in the same cell replaces an earlier one.
+    // stored order; every lesson of a cell is kept, in that order.
     for (qint64 t = 0; t <= blockung->TeilBlockungMax(); ++t) {
         const TeilblockungPtr teil = blockung->TeilBlockungZeigen(t);
         for (qint64 g = 0; g <= teil->KursgruppenMax(); ++g) {
@@ -43,19 +43,49 @@ Stundenplanraster::Stundenplanraster(const Blockung* blockung, qint64 schueler, 
                         eintrag.Stunde < bereich.ErsteStunde || eintrag.Stunde > bereich.LetzteStunde)
                         continue;
                     const qint64 zeile = eintrag.Stunde - bereich.ErsteStunde;
-                    zZellen[static_cast<size_t>(zeile * bereich.Tage + eintrag.Tag - 1)] =
-                        Zellentext(*teil, *gruppe, n, *kurs, eintrag, leerNachRaum);
+                    QStringList& zelle = zZellen[static_cast<size_t>(zeile * bereich.Tage + eintrag.Tag - 1)];
+                    const QString text = Zellentext(*teil, *gruppe, n, *kurs, eintrag, leerNachRaum);
+                    if (!zelle.contains(text))
+                        zelle.append(text);
                 }
             }
         }
     }
 }
 
-QString Stundenplanraster::Zelle(qint64 zeile, qint64 tag) const
+const QStringList* Stundenplanraster::Eintraege(qint64 zeile, qint64 tag) const
 {
     if (zeile < 0 || zeile >= zBereich.Zeilen() || tag < 1 || tag > zBereich.Tage)
+        return nullptr;
+    return &zZellen[static_cast<size_t>(zeile * zBereich.Tage + tag - 1)];
+}
+
+QString Stundenplanraster::Zelle(qint64 zeile, qint64 tag) const
+{
+    const QStringList* eintraege = Eintraege(zeile, tag);
+    if (eintraege == nullptr || eintraege->isEmpty())
         return {};
-    return zZellen[static_cast<size_t>(zeile * zBereich.Tage + tag - 1)];
+    if (eintraege->size() == 1)
+        return eintraege->first();
+    // Two lessons at once: each field lists both, so nothing is hidden; the
+    // courses without their rooms, so that both names fit the cell.
+    QStringList felder;
+    for (int f = 0; f < 3; ++f) {
+        QStringList teile;
+        bool leer = true;
+        for (const QString& eintrag : *eintraege) {
+            teile.append((f == 1 ? Kurszeile(eintrag) : Felder(eintrag).at(f)).trimmed());
+            leer = leer && teile.last().isEmpty();
+        }
+        felder.append(leer ? QString() : teile.join(Trenner));
+    }
+    return felder.join(QLatin1Char('*'));
+}
+
+bool Stundenplanraster::Ueberschneidung(qint64 zeile, qint64 tag) const
+{
+    const QStringList* eintraege = Eintraege(zeile, tag);
+    return eintraege != nullptr && eintraege->size() > 1;
 }
 
 QString Stundenplanraster::Zellentext(const Teilblockung& teil, const Kursgruppe& gruppe, qint64 nummer,

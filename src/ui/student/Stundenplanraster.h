@@ -20,7 +20,8 @@ struct StundenplanDaten;
 //
 // A cell's text has three fields joined by "*": part-blocking and block
 // ("Q1 B3"), the course ("M LK 2", with " (104) " when the lesson has a
-// room) and the teacher's name. An empty cell reads "".
+// room) and the teacher's name. An empty cell reads "". A student with two
+// lessons at once sees both in the cell, which counts as a clash.
 class Stundenplanraster
 {
 public:
@@ -44,7 +45,12 @@ public:
 
     const Bereich& Umfang() const { return zBereich; }
     // Row from 0 (lesson − ErsteStunde), day 1 (Monday) to Tage; "" outside.
+    // Where two lessons meet, each field holds both, joined by " / " (the
+    // courses without their rooms).
     QString Zelle(qint64 zeile, qint64 tag) const;
+    // The student has more than one lesson in the cell.
+    bool Ueberschneidung(qint64 zeile, qint64 tag) const;
+    static inline const QString Trenner = QStringLiteral(" / ");
 
     // The cell text of one timetable entry of course number nummer (from 1) of the group.
     static QString Zellentext(const Teilblockung& teil, const Kursgruppe& gruppe, qint64 nummer, const KursDaten& kurs,
@@ -59,6 +65,9 @@ public:
     static qint64 Version(const Blockung* blockung, qint64 kalenderwoche);
 
 private:
+    // The lessons of a cell; nullptr outside.
+    const QStringList* Eintraege(qint64 zeile, qint64 tag) const;
+
     Bereich zBereich;
-    std::vector<QString> zZellen; // row by row, Tage cells each
+    std::vector<QStringList> zZellen; // row by row, Tage cells each, every lesson in stored order
 };

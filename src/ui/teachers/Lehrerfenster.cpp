@@ -4,6 +4,7 @@
 #include "blocking/Blockungen.h"
 #include "blocking/KursDaten.h"
 #include "blocking/Kursgruppe.h"
+#include "blocking/Lehrerkonflikte.h"
 #include "blocking/Teilblockung.h"
 #include "core/Datensatztrenner.h"
 #include "core/Dialoge.h"
@@ -828,6 +829,11 @@ void Lehrerfenster::KursAblegen(const QMimeData* daten, QTreeWidgetItem* zeile)
     zeile->setText(2, lehrer->Name);
     Nachrichtenzentrum::MessageKurslehrerGeaendert();
     KUVRADaten::DateiGeaendert();
+    // The assignment stays; the teacher is told of courses held at once.
+    const QString warnung =
+        Lehrerkonflikte::Warnung(Lehrerkonflikte::Ermitteln(*zTeilblockung, lehrer->Kurz));
+    if (!warnung.isEmpty())
+        Dialoge::Meldung(warnung);
 }
 
 // --- Messages ---

@@ -6,6 +6,7 @@
 #include "blocking/KursDaten.h"
 #include "blocking/Kursgruppe.h"
 #include "blocking/Teilblockung.h"
+#include "core/Dialoge.h"
 #include "ui/timetable/Raumfenster.h"
 #include "ui/timetable/Stundenplansteuerelemente.h"
 
@@ -150,6 +151,8 @@ void Stundenplanfenster::StundeSetzen(qint64 tag, qint64 stunde, bool block, con
     if (ergebnis.Kurse > 0)
         Geaendert(true);
     UpdatePlan();
+    if (!ergebnis.Lehrerwarnung.isEmpty())
+        Dialoge::Meldung(ergebnis.Lehrerwarnung);
 }
 
 void Stundenplanfenster::StundeZeigen(qint64 tag, qint64 stunde)

@@ -18,20 +18,10 @@
 #include <QToolButton>
 #include <QWidgetAction>
 
+#include <utility>
+
 namespace
 {
-using Zeichnung = void (*)(QPainter&);
-
-QPixmap Zeichnen(Zeichnung zeichnung)
-{
-    QPixmap bild(32, 32);
-    bild.fill(Qt::transparent);
-    QPainter p(&bild);
-    p.setRenderHint(QPainter::Antialiasing);
-    zeichnung(p);
-    return bild;
-}
-
 // A small timetable: a frame with rows and columns.
 void Raster(QPainter& p, const QColor& fuellung)
 {
@@ -70,8 +60,8 @@ void Registrieren()
     if (fertig)
         return;
     fertig = true;
-    const auto bild = [](const char* name, Zeichnung z) {
-        Bildressourcen::Registrieren(QLatin1String(name), [z] { return Zeichnen(z); });
+    const auto bild = [](const char* name, Bildressourcen::Zeichnung z) {
+        Bildressourcen::RegistrierenGezeichnet(QLatin1String(name), std::move(z));
     };
     bild("ToolPlanKurse", [](QPainter& p) {
         Raster(p, QColor(0x3a7bd5));
@@ -94,15 +84,7 @@ void Registrieren()
         p.setBrush(QColor(0x303030));
         p.drawEllipse(QRectF(19, 15, 3, 3));
     });
-    bild("ToolPlanRadieren", [](QPainter& p) {
-        p.translate(16, 16);
-        p.rotate(-35);
-        p.setPen(QPen(QColor(0x6b2d2d), 1.5));
-        p.setBrush(QColor(0xf2a0a0));
-        p.drawRoundedRect(QRectF(-12, -6, 14, 12), 2, 2);
-        p.setBrush(QColor(0x5c7fd6));
-        p.drawRoundedRect(QRectF(2, -6, 10, 12), 2, 2);
-    });
+    bild("ToolPlanRadieren", &Bildressourcen::Radiergummi);
     bild("ToolPlanLoeschen", [](QPainter& p) {
         Raster(p, QColor(0xa0a0a0));
         p.setPen(QPen(QColor(0xd03030), 3, Qt::SolidLine, Qt::RoundCap));

@@ -2,6 +2,7 @@
 
 #include "blocking/KursDaten.h"
 #include "blocking/Kursgruppe.h"
+#include "blocking/Lehrerkonflikte.h"
 #include "blocking/Stundenplan.h"
 #include "blocking/Teilblockung.h"
 
@@ -133,6 +134,17 @@ Setzergebnis Stundenplanraster::StundeSetzen(qint64 tag, qint64 stunde, bool blo
             setzen(*kurs, g, c);
     }
     ergebnis.Ausgefuehrt = true;
+    if (ergebnis.Kurse > 0) {
+        // A single course asks only about its own teacher.
+        QString lehrer;
+        if (!block) {
+            const KursgruppePtr gruppe = teil->KursgruppeZeigen(Feld(nutzlast, 3));
+            const KursDatenPtr kurs = gruppe ? gruppe->ZeigeKurs(Feld(nutzlast, 4)) : nullptr;
+            lehrer = kurs ? kurs->LiefereLehrerKuerzel() : QString();
+        }
+        if (block || !lehrer.trimmed().isEmpty())
+            ergebnis.Lehrerwarnung = Lehrerkonflikte::Warnung(Lehrerkonflikte::Ermitteln(*teil, lehrer, b));
+    }
     ErmittleZeilenhoehe(tag, stunde);
     if (block)
         StundenZeigen(p, b);

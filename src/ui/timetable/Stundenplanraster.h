@@ -27,6 +27,9 @@ struct Setzergebnis
     bool Ausgefuehrt = false;
     // The courses that received the lesson (a lesson already present counts).
     qint64 Kurse = 0;
+    // The warning when a teacher holds more than one course of the block
+    // placed; empty for none. The lesson is placed all the same.
+    QString Lehrerwarnung;
 };
 
 // The data of the timetable grid without its widgets: the working copy of the

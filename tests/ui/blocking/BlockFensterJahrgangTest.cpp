@@ -9,6 +9,7 @@
 #include "blocking/KursDaten.h"
 #include "blocking/Kursgruppe.h"
 #include "blocking/Kursgruppenliste.h"
+#include "blocking/Kursname.h"
 #include "blocking/Teilblockung.h"
 #include "core/Datenstrom.h"
 #include "document/BasisEinstellungen.h"
@@ -303,10 +304,17 @@ TEST_F(BlockFensterJahrgangTest, VerteilenBelegtDieBloeckeUndSichernVerliertNiem
     EXPECT_FALSE(kg->ZeigeKurs(von)->Schueler->Enthalten(schueler));
     ASSERT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join('\n').toStdString();
     druecken(nach);
-    EXPECT_EQ(rec->Meldungen,
-              QStringList {KUVRADaten::alleSchueler->LIefereNamebyID(schueler) +
-                           QStringLiteral(" ist bereits in einem anderen Kurs des Blockes.")});
+    // The refused move changes nothing: the student is back in his course.
+    const QString name = KUVRADaten::alleSchueler->LIefereNamebyID(schueler);
+    EXPECT_EQ(rec->Meldungen, QStringList {name + QStringLiteral(" ist bereits in einem anderen Kurs des Blockes. "
+                                                                 "Der Wechsel unterbleibt: ") +
+                                           name + QStringLiteral(" bleibt im Kurs ") + Kursname::Von(*kg, von) +
+                                           QStringLiteral(".")});
     EXPECT_FALSE(kg->ZeigeKurs(nach)->Schueler->Enthalten(schueler));
+    EXPECT_TRUE(kg->ZeigeKurs(von)->Schueler->Enthalten(schueler));
+    EXPECT_FALSE(kg->ZeigeRestSchueler()->Enthalten(schueler));
+    EXPECT_EQ(f->VerteilenKursliste()->Zelle(zeile + von, VerteilKursModell::Schueler),
+              QString::number(kg->ZeigeKurs(von)->Schueler->Anzahl()));
     rec->Meldungen.clear();
 
     // "Sichern", then the document saved and opened again: every course

@@ -321,6 +321,20 @@ TEST_F(VerteilenTest, KurszahlUndNeuMarken)
     EXPECT_EQ(Kurse().Zelle(6, VerteilKursModell::Bezeichnung), "M GK");
     EXPECT_EQ(w->VerteilenZahlenliste()->Spaltenzahl(), 6) << "the table follows at once";
     EXPECT_TRUE(w->ToolSichern()->isEnabled()) << "a new number of courses is to be saved";
+    // The key 0 would drop the course with students: asked first, "Nein"
+    // (the default) keeps every course.
+    const qint64 mitSchuelern = Teil()->KursgruppeZeigen(0)->ZeigeKurs(1)->Schueler->Anzahl();
+    ASSERT_GT(mitSchuelern, 0);
+    rec->Anfragen.clear();
+    QTest::keyClick(w->ListBoxVerteilenKurse(), Qt::Key_0);
+    ASSERT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(rec->Anfragen[0].Titel, QStringLiteral("Kurse löschen?"));
+    EXPECT_EQ(rec->Anfragen[0].StandardKnopf, QStringLiteral("Nein"));
+    EXPECT_TRUE(rec->Anfragen[0].Nachricht.startsWith(QStringLiteral("Der Kurs D GK 1 wird gelöscht. %1 ").arg(mitSchuelern)))
+        << rec->Anfragen[0].Nachricht.toStdString();
+    EXPECT_EQ(Teil()->KursgruppeZeigen(0)->Kurszahl(), 5);
+    EXPECT_EQ(Kurse().Zelle(0, VerteilKursModell::Kurse), "5");
+    rec->Antworten = {DialogKnopf::Alternativ};
     QTest::keyClick(w->ListBoxVerteilenKurse(), Qt::Key_0);
     EXPECT_EQ(Teil()->KursgruppeZeigen(0)->Kurszahl(), 0);
     EXPECT_EQ(Kurse().Zelle(1, VerteilKursModell::Bezeichnung), "M GK");

@@ -8,6 +8,7 @@
 #include "blocking/KursDaten.h"
 #include "blocking/Kursgruppe.h"
 #include "blocking/Kursgruppenliste.h"
+#include "blocking/Kursname.h"
 #include "blocking/Teilblockung.h"
 #include "core/Nachrichtenzentrum.h"
 #include "document/KUVRADaten.h"
@@ -306,8 +307,14 @@ TEST_F(BlockSteuerungTest, SchliessenMitAenderungenFragtUndNeinLaesstDasDokument
     const BlockungenPtr vorher = KUVRADaten::alleBlockungen;
     BlockSteuerung s;
     s.BlockungNeu();
+    // "Abbrechen" (Escape) keeps the window and its changes.
+    rec->Antworten = {DialogKnopf::Abbrechen};
+    EXPECT_FALSE(s.Schliessen(false));
+    EXPECT_TRUE(s.zGeaendertAllgemein);
+    EXPECT_EQ(rec->Anfragen.value(0).AbbrechenKnopf, "Abbrechen");
+    rec->Anfragen.clear();
     rec->Antworten = {DialogKnopf::Alternativ};
-    s.Schliessen(false);
+    EXPECT_TRUE(s.Schliessen(false));
     ASSERT_EQ(rec->Anfragen.size(), 1);
     EXPECT_EQ(rec->Anfragen[0].Titel, "Sichern");
     EXPECT_EQ(rec->Anfragen[0].Nachricht,
@@ -330,6 +337,11 @@ TEST_F(BlockSteuerungTest, DateiSchliessenFragtEinmalUndVergisstDieAenderungen)
     EXPECT_TRUE(s.FensterGesichert());
     EXPECT_TRUE(rec->Anfragen.isEmpty());
     s.BlockungNeu();
+    // "Abbrechen" keeps the document open with the window's changes.
+    rec->Antworten = {DialogKnopf::Abbrechen};
+    EXPECT_FALSE(s.FensterGesichert());
+    EXPECT_TRUE(s.zGeaendertAllgemein);
+    rec->Anfragen.clear();
     rec->Antworten = {DialogKnopf::Alternativ};
     EXPECT_TRUE(s.FensterGesichert());
     ASSERT_EQ(rec->Anfragen.size(), 1);
@@ -504,6 +516,49 @@ TEST_F(BlockSteuerungTest, WenigerBloeckeNehmenDenKursenDieHoeherenBloecke)
     s.BlockzahlEingeben(QStringLiteral("2"));
     EXPECT_EQ(kurs->Bloecke->Ausgeben(), ",1,");
     EXPECT_TRUE(kurs->GesperrteBloecke->Leer());
+    EXPECT_TRUE(rec->Anfragen.isEmpty()) << "a course without students goes without a question";
+
+    // A course with students in a block that goes: asked first, "Nein"
+    // keeps the count and the course's blocks.
+    s.BlockzahlEingeben(QStringLiteral("4"));
+    kurs->Bloecke->Setzen(QStringLiteral(",1,4,"));
+    kurs->Schueler->Setzen(Menge::Normalisiert(QStringLiteral("7,8")));
+    EXPECT_EQ(s.BlockzahlEingeben(QStringLiteral("2")), BlockSteuerung::Eingabe::Zurueckgesetzt);
+    ASSERT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(rec->Anfragen[0].Nachricht,
+              QStringLiteral("Mit 2 Blöcken verliert der Kurs %1 seinen Block. 2 Schülerinnen und Schüler verlieren "
+                             "damit ihren Kurs und müssen umwählen.\nSoll die Blockzahl dennoch gesenkt werden?")
+                  .arg(Kursname::Von(*s.zTeilblockung->KursgruppeZeigen(0), 1)));
+    EXPECT_EQ(s.zTeilblockung->Blockzahl, 4);
+    EXPECT_EQ(kurs->Bloecke->Ausgeben(), ",1,4,");
+    rec->Antworten = {DialogKnopf::Alternativ};
+    EXPECT_EQ(s.BlockzahlEingeben(QStringLiteral("2")), BlockSteuerung::Eingabe::Uebernommen);
+    EXPECT_EQ(kurs->Bloecke->Ausgeben(), ",1,");
+}
+
+TEST_F(BlockSteuerungTest, WenigerKurseFragenVorDemLoeschenVonKursenMitSchuelern)
+{
+    Blockung(QStringLiteral("A"), 3, false);
+    BlockSteuerung s;
+    const KursgruppePtr gruppe = s.zTeilblockung->KursgruppeZeigen(0);
+    gruppe->AendereKurszahl(3);
+    gruppe->ZeigeKurs(2)->Schueler->Setzen(Menge::Normalisiert(QStringLiteral("1,2")));
+    gruppe->ZeigeKurs(3)->Schueler->Setzen(Menge::Normalisiert(QStringLiteral("2,3")));
+    rec->Anfragen.clear();
+    EXPECT_FALSE(s.KurszahlSetzen(0, 1));
+    ASSERT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(rec->Anfragen[0].Nachricht,
+              QStringLiteral("Die Kurse %1 und %2 werden gelöscht. 3 Schülerinnen und Schüler verlieren damit ihren "
+                             "Kurs und müssen umwählen.\nSollen die Kurse gelöscht werden?")
+                  .arg(Kursname::Von(*gruppe, 2), Kursname::Von(*gruppe, 3)));
+    EXPECT_EQ(gruppe->Kurszahl(), 3);
+    rec->Antworten = {DialogKnopf::Alternativ};
+    EXPECT_TRUE(s.KurszahlSetzen(0, 2));
+    EXPECT_EQ(gruppe->Kurszahl(), 2);
+    // An empty course goes without a question.
+    gruppe->ZeigeKurs(2)->Schueler->Leeren();
+    EXPECT_TRUE(s.KurszahlSetzen(0, 1));
+    EXPECT_EQ(rec->Anfragen.size(), 2);
 }
 
 // --- current blockings ---

@@ -96,6 +96,17 @@ TEST_F(PruefDurchlaufTest, DreiVonZweihundertEndenMitBalkenListeNachrichtUndAend
     EXPECT_EQ(Von(ids.at(7))->Fehlermenge(1)->Anzahl(), 3); // two of its own and the called list's error
     EXPECT_TRUE(Von(ids.at(8))->Fehlermenge(1)->Leer());
     EXPECT_EQ(fenster->windowTitle(), QStringLiteral("Prüfergebnisse: Laufbahn"));
+
+    // The same run again finds the stored results: the document and the
+    // students stay unchanged.
+    KUVRADaten::aktuelleDatei->Geaendert = false;
+    Von(ids.at(7))->GeaendertReset();
+    auto* zweites = new PruefFenster(1, Satz({ids.at(150), ids.at(7), ids.at(90)}), apo, true);
+    QTRY_VERIFY(zweites->Durchlauf() == nullptr);
+    EXPECT_EQ(zeuge.Anzahl, 2);
+    EXPECT_FALSE(KUVRADaten::aktuelleDatei->Geaendert);
+    EXPECT_FALSE(Von(ids.at(7))->Geaendert());
+    EXPECT_EQ(Von(ids.at(7))->Fehlermenge(1)->Anzahl(), 3);
 }
 
 struct Aenderung

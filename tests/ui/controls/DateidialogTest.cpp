@@ -116,7 +116,8 @@ TEST_F(DateidialogTest, GewaehlteDateiOderNichtsDurchDieDialogschnittstelle)
     DialogRecorderGuard recorder;
     recorder->SpeicherAntworten = {QStringLiteral("/tmp/Kurse")};
     SchildExportSpeichernDialog speichern(Dateidialog::FilterVon(TextTypen::TextDAT()), QStringLiteral("Kurse"));
-    EXPECT_EQ(speichern.ShowModal(), QStringLiteral("/tmp/Kurse"));
+    // The typed name gets the extension of the dialog's type.
+    EXPECT_EQ(speichern.ShowModal(), QStringLiteral("/tmp/Kurse.dat"));
     ASSERT_EQ(recorder->SpeicherAnfragen.size(), 1);
     EXPECT_EQ(recorder->SpeicherAnfragen.front().AbbrechenKnopf, QStringLiteral("Nicht speichern"));
     EXPECT_EQ(recorder->SpeicherAnfragen.front().VorgeschlagenerName, QStringLiteral("Kurse"));

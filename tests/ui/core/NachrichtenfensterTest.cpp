@@ -116,15 +116,27 @@ protected:
         return fenster;
     }
 
+    // A caption as the menu shows it: the access key's "&" goes, "&&" is one "&".
+    static QString Angezeigt(const QString& text)
+    {
+        QString ergebnis;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text.at(i) == QLatin1Char('&') && i + 1 < text.size())
+                ++i;
+            ergebnis += text.at(i);
+        }
+        return ergebnis;
+    }
+
     static QStringList Menueeintraege(QMainWindow* fenster)
     {
         // The Window menu as the window's own menu bar shows it.
         for (QAction* titel : fenster->menuBar()->actions()) {
-            if (titel->menu() == nullptr || titel->text() != QStringLiteral("Fenster"))
+            if (titel->menu() == nullptr || Angezeigt(titel->text()) != QStringLiteral("Fenster"))
                 continue;
             QStringList texte;
             for (QAction* aktion : titel->menu()->actions())
-                texte.append(aktion->isSeparator() ? QStringLiteral("-") : aktion->text());
+                texte.append(aktion->isSeparator() ? QStringLiteral("-") : Angezeigt(aktion->text()));
             return texte;
         }
         return {QStringLiteral("kein Menü")};
@@ -331,9 +343,9 @@ TEST_F(NachrichtenfensterTest, EinNeuerTitelErreichtDieMenuesAllerFenster)
     b->setWindowTitle(QStringLiteral("Meier & Söhne"));
     NZ::FensterTitelAendern(b->FensterIndex);
     EXPECT_EQ(NZ::Menue().Eintrag(1).Beschriftung, "Meier & Söhne");
-    // The title is shown as it is, "&" included.
-    EXPECT_EQ(a->Fenstermenue()->EintragAktion(1)->text(), "Meier && Söhne");
-    EXPECT_EQ(Menueeintraege(a).last(), "Meier && Söhne");
+    // The title is shown as it is, "&" included, with an access key of its own.
+    EXPECT_EQ(a->Fenstermenue()->EintragAktion(1)->text(), "&Meier && Söhne");
+    EXPECT_EQ(Menueeintraege(a).last(), "Meier & Söhne");
 }
 
 TEST_F(NachrichtenfensterTest, HilfeMeldetDieWahlAmModell)

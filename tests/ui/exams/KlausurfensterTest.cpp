@@ -5,6 +5,7 @@
 
 #include "support/IcalLeser.h"
 
+#include "core/Dateitypen.h"
 #include "ui/controls/EinfacherKnopf.h"
 #include "ui/controls/StyledTextfeld.h"
 #include "ui/core/Einzelfenster.h"
@@ -447,6 +448,17 @@ TEST_F(KlausurfensterTest, DerKalenderExportSchreibtDieGewaehlteDatei)
     EXPECT_EQ(gelesen.Beginn, QStringList {QStringLiteral("20250304T110000")});
     EXPECT_TRUE(rec->Meldungen.isEmpty());
     EXPECT_FALSE(Geaendert());
+    // A name typed without an extension gets the filter's (the program
+    // registers the file types at start).
+    _InitFileTypes();
+    ASSERT_TRUE(QFile::remove(pfad));
+    rec->SpeicherAntworten = {ordner.filePath(QStringLiteral("Klausurtermine"))};
+    f->zToolExport->trigger();
+    EXPECT_TRUE(rec->SpeicherAnfragen.last().Filter.contains(QStringLiteral("(*.ics)")))
+        << rec->SpeicherAnfragen.last().Filter.toStdString();
+    EXPECT_TRUE(QFile::exists(pfad));
+    EXPECT_FALSE(QFile::exists(ordner.filePath(QStringLiteral("Klausurtermine"))));
+    Dateitypen::Zuruecksetzen();
     // A file that cannot be written is named in the message.
     const QString falsch = ordner.filePath(QStringLiteral("fehlt/x.ics"));
     rec->SpeicherAntworten = {falsch};

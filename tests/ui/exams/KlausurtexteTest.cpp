@@ -156,7 +156,7 @@ TEST_F(KlausurtexteTest, EinDatierterBlockZeigtDieBetroffenenKurseEinUndatierter
     EXPECT_EQ(T(Runs(texte.TextKlausurplanung(true, false))),
               T({
                   QStringLiteral("B14|Abitur (Jahrgangsstufe ) 04.03.2025 - 04.03.2025\n\n"),
-                  QStringLiteral("B13|Klausurblock - Mathe am Dienstag, 04.03.2025 3.- 4. Stunde \n"),
+                  QStringLiteral("B13|Klausurblock - Mathe am Dienstag, 04.03.2025 3.–4. Stunde \n"),
                   QStringLiteral("B12|(2 schreibende Schüler*innen von 2)\n"),
                   QStringLiteral("-12|M GK 1 (2 von 2)\n\n"),
                   QStringLiteral("B12|Von der Klausur betroffene Kurse mit dort verbliebenen Schüler*innen\n"),
@@ -176,7 +176,7 @@ TEST_F(KlausurtexteTest, EinDatierterBlockZeigtDieBetroffenenKurseEinUndatierter
     EXPECT_EQ(T(Gedruckt([&](Drucker& d) { texte.DruckKlausurplanung(d, true, false); })),
               T({
                   QStringLiteral("Abitur (Jahrgangsstufe ) 04.03.2025 - 04.03.2025"),
-                  QStringLiteral("Mathe am Dienstag, 04.03.2025 3.- 4. Stunde"),
+                  QStringLiteral("Mathe am Dienstag, 04.03.2025 3.–4. Stunde"),
                   QStringLiteral("(2 schreibende Schüler*innen von 2)"),
                   QStringLiteral("M GK 1 (2 von 2)"),
                   QStringLiteral("Von der Klausur betroffene Kurse mit dort verbliebenen Schülerinnen oder Schülern"),
@@ -281,7 +281,7 @@ TEST_F(KlausurtexteTest, DieListeDesBlocksNenntJedeStundeMitDenFehlendenUndLaess
     Eintrag(KursVon(1, 1), 1, 2, 4, QStringLiteral("R2"));
     Mathe();
     const Klausurtexte texte(z);
-    const QString block = QStringLiteral("Klausurblock - Mathe am Dienstag, 04.03.2025 3.- 4. Stunde \n\n");
+    const QString block = QStringLiteral("Klausurblock - Mathe am Dienstag, 04.03.2025 3.–4. Stunde \n\n");
     EXPECT_EQ(T(Runs(texte.TextKlausurblockListen())),
               T({
                   QStringLiteral("B12|") + block,
@@ -302,13 +302,13 @@ TEST_F(KlausurtexteTest, DieListeDesBlocksNenntJedeStundeMitDenFehlendenUndLaess
     // One affected course a page, in the words of the print.
     EXPECT_EQ(T(Gedruckt([&](Drucker& d) { texte.DruckKlausurblockListen(d); })),
               T({
-                  QStringLiteral("Mathe am Dienstag, 04.03.2025 3.- 4. Stunde"),
+                  QStringLiteral("Mathe am Dienstag, 04.03.2025 3.–4. Stunde"),
                   QStringLiteral("D GK 2"),
                   QStringLiteral("3. Stunde  (fehlende Schüler 2 von 3)"),
                   QStringLiteral("1.  Name4, Vor4"),
                   QStringLiteral("2.  Name5, Vor5"),
                   QStringLiteral("--"),
-                  QStringLiteral("Mathe am Dienstag, 04.03.2025 3.- 4. Stunde"),
+                  QStringLiteral("Mathe am Dienstag, 04.03.2025 3.–4. Stunde"),
                   QStringLiteral("E GK 1"),
                   QStringLiteral("3. Stunde  (fehlende Schüler 1 von 2)"),
                   QStringLiteral("1.  Name4, Vor4"),
@@ -332,7 +332,7 @@ TEST_F(KlausurtexteTest, DieListenDerPlanungGehenBlockweiseAufDemSchirmUndKurswe
     const Klausurtexte texte(z);
     const QStringList schirm = Zeilen(texte.TextKlausurplanungListen().ZeigeText());
     const QString plankopf = QStringLiteral("Abitur (Jahrgangsstufe ) 04.03.2025 - 11.03.2025");
-    const QString mathe = QStringLiteral("Klausurblock - Mathe am Dienstag, 04.03.2025 3.- 4. Stunde");
+    const QString mathe = QStringLiteral("Klausurblock - Mathe am Dienstag, 04.03.2025 3.–4. Stunde");
     const QString deutsch = QStringLiteral("Klausurblock - Deutsch am Dienstag, 11.03.2025 4. Stunde");
     const auto stunde = [](int s, int n, int von) {
         return QStringLiteral("%1. Stunde  (fehlende Schüler*innen %2 von %3)").arg(s).arg(n).arg(von);
@@ -370,14 +370,14 @@ TEST_F(KlausurtexteTest, DieListenDerPlanungGehenBlockweiseAufDemSchirmUndKurswe
               T({
                   QStringLiteral("D GK 2"),
                   plankopf,
-                  QStringLiteral("Mathe am Dienstag, 04.03.2025 3.- 4. Stunde"),
+                  QStringLiteral("Mathe am Dienstag, 04.03.2025 3.–4. Stunde"),
                   QStringLiteral("3. Stunde  (fehlende Schüler 2 von 3)"),
                   QStringLiteral("1.  Name4, Vor4"),
                   QStringLiteral("2.  Name5, Vor5"),
                   QStringLiteral("--"),
                   QStringLiteral("E GK 1"),
                   plankopf,
-                  QStringLiteral("Mathe am Dienstag, 04.03.2025 3.- 4. Stunde"),
+                  QStringLiteral("Mathe am Dienstag, 04.03.2025 3.–4. Stunde"),
                   QStringLiteral("3. Stunde  (fehlende Schüler 1 von 2)"),
                   QStringLiteral("1.  Name4, Vor4"),
                   QStringLiteral("4. Stunde  (fehlende Schüler 1 von 2)"),
@@ -388,7 +388,7 @@ TEST_F(KlausurtexteTest, DieListenDerPlanungGehenBlockweiseAufDemSchirmUndKurswe
                   QStringLiteral("--"),
                   QStringLiteral("M GK 1"),
                   plankopf,
-                  QStringLiteral("Mathe am Dienstag, 04.03.2025 3.- 4. Stunde"),
+                  QStringLiteral("Mathe am Dienstag, 04.03.2025 3.–4. Stunde"),
                   QStringLiteral("4. Stunde  (fehlende Schüler 2 von 2)"),
                   QStringLiteral("1.  Name4, Vor4"),
                   QStringLiteral("2.  Name5, Vor5"),

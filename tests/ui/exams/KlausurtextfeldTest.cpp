@@ -117,7 +117,7 @@ TEST_F(KlausurtextfeldTest, UebersichtUndKurslistenFolgenDenKnoepfen)
     // At opening: the overview of the current block.
     EXPECT_EQ(f->LabelPlanung->text(), QStringLiteral("Übersicht über den aktuellen Klausurblock"));
     EXPECT_TRUE(Text(f).startsWith(plankopf +
-                                   QStringLiteral("\n\nKlausurblock - Mathe am Dienstag, 04.03.2025 3.- 4. "
+                                   QStringLiteral("\n\nKlausurblock - Mathe am Dienstag, 04.03.2025 3.–4. "
                                                   "Stunde \n(2 schreibende Schüler*innen von 2)\nM GK 1 (2 "
                                                   "von 2)\n")))
         << Text(f).toStdString();
@@ -149,7 +149,7 @@ TEST_F(KlausurtextfeldTest, UebersichtUndKurslistenFolgenDenKnoepfen)
     f->TabPanelText->setCurrentIndex(1);
     EXPECT_EQ(f->LabelPlanung->text(), QStringLiteral("Durch den aktuellen Klausurblock betroffene Kurse"));
     EXPECT_EQ(f->TextBox->verticalScrollBar()->value(), 0);
-    const QString blockkopf = QStringLiteral("Klausurblock - Mathe am Dienstag, 04.03.2025 3.- 4. Stunde ");
+    const QString blockkopf = QStringLiteral("Klausurblock - Mathe am Dienstag, 04.03.2025 3.–4. Stunde ");
     EXPECT_TRUE(Text(f).startsWith(blockkopf +
                                    QStringLiteral("\n\nD GK 2\n3. Stunde  (fehlende Schüler*innen 2 von "
                                                   "3)\n1.  Name4, Vor4\n2.  Name5, Vor5\n")))
@@ -255,7 +255,7 @@ TEST_F(KlausurtextfeldTest, DieListenDerPlanungDruckenJedenBetroffenenKursAufEin
     Klicken(f->RadioBlockBetroffen);
     f->zToolDrucken->trigger();
     ASSERT_EQ(PdfLeser::Seitenzahl(pdf), 2);
-    EXPECT_TRUE(PdfLeser::SeitenText(pdf, 1).contains(QStringLiteral("Mathe am Dienstag, 04.03.2025 3.- 4. Stunde")));
+    EXPECT_TRUE(PdfLeser::SeitenText(pdf, 1).contains(QStringLiteral("Mathe am Dienstag, 04.03.2025 3.–4. Stunde")));
     EXPECT_TRUE(PdfLeser::SeitenText(pdf, 2).contains(QStringLiteral("E GK 1")));
 }
 

@@ -250,8 +250,10 @@ TEST_F(AllgemeinExportFensterTest, ExportDurchDasFenster)
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     EXPECT_EQ(datei.readAll(), QByteArray("Adler;Anna\nBerg;Bj\xF6rn\nCramer;Clara\n"));
     EXPECT_GE(rec->Signaltoene, 1);
+    EXPECT_EQ(rec->Meldungen, QStringList {"Die Datei »export.csv« mit 3 Schülern wurde geschrieben."});
 
     // A folder that cannot be written into.
+    rec->Meldungen.clear();
     rec->SpeicherAntworten = {ordner.filePath(QStringLiteral("fehlt/export.csv"))};
     f.zToolExport->trigger();
     QTRY_VERIFY(!f.Laeuft());

@@ -3,6 +3,10 @@
 
 #include "DatenaustauschFixtur.h"
 
+#include "ui/settings/VorgabenProgramm.h"
+
+#include <QStackedWidget>
+
 TEST_F(DatenaustauschTest, DerBefehlOeffnetDasEineFensterAufDemVelkoPane)
 {
     MarunDaten* f = Oeffnen();
@@ -66,7 +70,8 @@ TEST_F(DatenaustauschTest, DerSchalterDerWebplattformFolgtDenEinstellungen)
 TEST_F(DatenaustauschTest, UnvollstaendigeLernabschnitteSchliessenDasFenster)
 {
     const QString meldung = QStringLiteral("Die Einstellungen zu den Lernabschnittsdaten sind unvollständig.\n\n"
-                                           "Überprüfen Sie die Programm-Einstellungen.");
+                                           "Ergänzen Sie sie unter »Einstellungen › Lernabschnitte«; diese Seite "
+                                           "wird jetzt geöffnet.");
     const std::function<void(Lernabschnitt&)> faelle[] = {
         [](Lernabschnitt& a) { a.Klasse.clear(); },
         [](Lernabschnitt& a) { a.Schuljahr = 0; },
@@ -82,8 +87,20 @@ TEST_F(DatenaustauschTest, UnvollstaendigeLernabschnitteSchliessenDasFenster)
         EXPECT_EQ(rec->Meldungen, QStringList {meldung});
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(Einzelfenster<MarunDaten>::Vorhanden(), nullptr);
-        EXPECT_EQ(Nachrichtenzentrum::AnzahlFenster(), 0);
+        // The message's pane is shown, in the one settings window.
+        VorgabenProgramm* einstellungen = Einzelfenster<VorgabenProgramm>::Vorhanden();
+        ASSERT_NE(einstellungen, nullptr);
+        EXPECT_TRUE(einstellungen->isVisible());
+        EXPECT_EQ(einstellungen->PagePanelEinstellungen->currentIndex(), VorgabenProgramm::Lernabschnitte);
+        EXPECT_TRUE(einstellungen->zToolLernabschnitte->isChecked());
+        EXPECT_EQ(Nachrichtenzentrum::AnzahlFenster(), 1);
+        einstellungen->PagePanelEinstellungen->setCurrentIndex(VorgabenProgramm::Allgemein);
         a = vorher;
+    }
+    if (auto* f = Einzelfenster<VorgabenProgramm>::Vorhanden()) {
+        f->zGeaendert = false;
+        f->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     // Complete again: the next command opens the window.
     rec->Meldungen.clear();

@@ -157,7 +157,8 @@ TEST_F(KUVRAImportTest, ZeilenDreiUndSechsInDieserReihenfolge)
     EXPECT_EQ(KUVRADaten::alleSchueler->Zeigen(1)->Basis->Name, QStringLiteral("A3"));
     EXPECT_EQ(KUVRADaten::alleSchueler->Zeigen(2)->Basis->Name, QStringLiteral("A6"));
     EXPECT_EQ(f.TextErgebnis->text(),
-              QStringLiteral("Der Import der ausgewählten Schülerinnen oder Schüler ist abgeschlossen.\n"));
+              QStringLiteral("Der Import der ausgewählten Schülerinnen oder Schüler ist abgeschlossen.\n"
+                             "2 neu aufgenommen (A3, Kim; A6, Kim), 0 ersetzt, 0 nicht importiert.\n"));
     EXPECT_TRUE(f.ListBoxAndereSchueler->AusgewaehlteZeilen().isEmpty());
     EXPECT_FALSE(f.zToolImport->isEnabled());
 
@@ -202,6 +203,34 @@ TEST_F(KUVRAImportTest, EineZuNeueDateiWirdNichtGeoeffnet)
     EXPECT_FALSE(f.zToolImport->isEnabled());
     EXPECT_FALSE(f.zToolZusatz->isEnabled());
     EXPECT_EQ(Lies(pfad), bytes) << "the other file is never written";
+}
+
+TEST_F(KUVRAImportTest, EineFremdeDateiIstKeineKUVRADatei)
+{
+    // A file of another program, chosen by name or with the suffix of a
+    // document, is named as no document; the list stays empty.
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+        QStringList meldungen;
+    } faelle[] = {
+        {"Liste.csv", QByteArray("Name;Vorname\n"), {"Die Datei »Liste.csv« ist keine KUVRA-Datei."}},
+        {"Leer.kvd", QByteArray(64, '\0'),
+         {"Die Datei »Leer.kvd« ist keine KUVRA-Datei.", "Die Datei »Leer.kvd« konnte nicht geöffnet werden!"}},
+    };
+    auto& f = Oeffnen();
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const QString pfad = QDir(ordner.path()).filePath(QString::fromUtf8(fall.name));
+        ASSERT_TRUE(Schreibe(pfad, fall.bytes));
+        rec->Meldungen.clear();
+        rec->DateiAntworten = {pfad};
+        f.zToolOeffnen->trigger();
+        EXPECT_EQ(rec->Meldungen, fall.meldungen);
+        EXPECT_EQ(f.ListBoxAndereSchueler->Modell()->Zeilenzahl(), 0);
+        EXPECT_FALSE(f.zToolImport->isEnabled());
+    }
 }
 
 TEST_F(KUVRAImportTest, FilterUndWennDannEinmalProDokument)
@@ -296,4 +325,52 @@ TEST_F(KUVRAImportTest, TextseiteZiehenUndUebernehmen)
     EXPECT_EQ(andere->meineBasistexte->ZeigeBaustein(0)->Bezeichnung, QStringLiteral("Lob"));
     ASSERT_EQ(KUVRADaten::Globaltexte->MaxBausteine(), 0) << "moved to a new-module row by the button";
     EXPECT_EQ(KUVRADaten::Globaltexte->ZeigeBaustein(0)->Bezeichnung, QStringLiteral("Schule"));
+}
+
+TEST_F(KUVRAImportTest, GleicherNameUndGeburtstagIstEinKonflikt)
+{
+    // The open document already holds A2 (another GUID) born on the same
+    // day as the other document's A2; A5 is born on another day.
+    auto eigen = Person(40, QStringLiteral("A2"), QStringLiteral("GUIDEIGEN00000002"));
+    eigen->Basis->Geburtstag = QStringLiteral("01.02.2008");
+    KUVRADaten::alleSchueler->Ersetzen(0, eigen);
+    auto fuenf = Person(41, QStringLiteral("A5"), QStringLiteral("GUIDEIGEN00000005"));
+    fuenf->Basis->Geburtstag = QStringLiteral("03.04.2008");
+    KUVRADaten::alleSchueler->Ersetzen(0, fuenf);
+    auto& f = Oeffnen();
+    f.andereDatei = Nachbar();
+    f.andereDatei->meineSchueler->Zeigen(2)->Basis->Geburtstag = QStringLiteral("01.02.2008");
+    f.andereDatei->meineSchueler->Zeigen(5)->Basis->Geburtstag = QStringLiteral("04.04.2008");
+    ASSERT_TRUE(f.Uebernehmen());
+
+    // "nicht importieren" (preselected) leaves A2 as it is.
+    f.ListBoxAndereSchueler->ZeileAuswaehlen(1);
+    f.ListBoxAndereSchueler->ZeileAuswaehlen(4);
+    f.zToolImport->trigger();
+    ASSERT_EQ(f.PagePanelProbleme->currentIndex(), 2);
+    EXPECT_EQ(f.LabelProblemID->text(),
+              QStringLiteral("Beim Import gibt es ein Problem:\nDer zu importierende Schüler A2, Kim hat denselben "
+                             "Namen, dieselben Vornamen und dasselbe Geburtsdatum (01.02.2008) wie der vorhandene "
+                             "Schüler A2, Kim."));
+    EXPECT_EQ(f.RadioGULoesung->checkedId(), 1);
+    f.OkButtonKennung1->click();
+    EXPECT_EQ(f.PagePanelProbleme->currentIndex(), 0);
+    EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 3);
+    EXPECT_TRUE(f.TextErgebnis->text().endsWith(
+        QStringLiteral("1 neu aufgenommen (A5, Kim), 0 ersetzt, 1 nicht importiert (A2, Kim).\n")))
+        << f.TextErgebnis->text().toStdString();
+
+    // Replaced: the document's A2 takes the other's data under its own number.
+    f.ListBoxAndereSchueler->ZeileAuswaehlen(1);
+    f.zToolImport->trigger();
+    ASSERT_EQ(f.PagePanelProbleme->currentIndex(), 2);
+    f.RadioGULoesung->button(2)->click();
+    f.OkButtonKennung1->click();
+    EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 3);
+    const auto ersetzt = KUVRADaten::alleSchueler->LiefereSchuelerbyGUID(QStringLiteral("GUIDNACHBAR000002"));
+    ASSERT_TRUE(ersetzt);
+    EXPECT_EQ(ersetzt->internID, 40);
+    EXPECT_FALSE(KUVRADaten::alleSchueler->LiefereSchuelerbyGUID(QStringLiteral("GUIDEIGEN00000002")));
+    EXPECT_TRUE(f.TextErgebnis->text().endsWith(
+        QStringLiteral("0 neu aufgenommen, 1 ersetzt (A2, Kim), 0 nicht importiert.\n")));
 }

@@ -194,3 +194,59 @@ TEST_F(KUVRAliteFensterTest, DasEinlesenZeigtDieDateienUndLiestSie)
     EXPECT_EQ(&wieder, &f);
     EXPECT_EQ(m.Zeilenzahl(), 2);
 }
+
+TEST_F(KUVRAliteFensterTest, DasEinlesenBehaeltDieNotenDieDieWahlBehaelt)
+{
+    // Berg has grades in D and M of the first two half-years; the choice
+    // keeps D and drops M.
+    for (const QString& fach : {QStringLiteral("D"), QStringLiteral("M")}) {
+        Belegen(*Berg, fach, 1);
+        const FachDatenPtr daten = Berg->Laufbahn->FindeFachdaten(fach);
+        daten->KursEintragen(2, std::make_shared<::Kurs>());
+        for (qint64 h = 1; h <= 2; ++h) {
+            const KursPtr kurs = daten->KursZeigen(h);
+            kurs->Note = QStringLiteral("13");
+            kurs->Markierung->Einfuegen(QStringLiteral("3"));
+            kurs->Fehl = 4;
+        }
+    }
+    Kvw wahl;
+    wahl.GUID = Berg->GUID;
+    wahl.Faecher = {{QStringLiteral("D"), HMax, {1, 2, 3}}};
+    Ablegen(QStringLiteral("berg.kvw"), wahl);
+    auto& f = Oeffnen<SchuelerKUVRAeinlesen>("KUVRAliteEinlesen");
+    ASSERT_EQ(f.Importliste->Modell()->Zeilenzahl(), 1);
+    const QString erklaerung =
+        QStringLiteral("Vorhandene Laufbahndaten werden durch die neuen Daten überschrieben. Dabei gehen die Noten "
+                       "von M (%1, %2) verloren.")
+            .arg(KUVRADaten::APODaten->HalbjahrKuerzel(1), KUVRADaten::APODaten->HalbjahrKuerzel(2));
+
+    // "Nein" first: nothing changes.
+    f.Importliste->ZeileAuswaehlen(0);
+    rec->Antworten = {DialogKnopf::Alternativ};
+    f.zToolEinlesen->trigger();
+    ASSERT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(rec->Anfragen.at(0).Nachricht, QStringLiteral("Sollen die neuen Daten für Berg, Jörg eingelesen werden?"));
+    EXPECT_EQ(rec->Anfragen.at(0).Erklaerung, erklaerung);
+    ASSERT_TRUE(Berg->Laufbahn->FindeFachdaten(QStringLiteral("M")));
+
+    // "Ja": D keeps its grades, markings and absences in the graded
+    // half-years and takes the choice's third; M goes.
+    rec->Anfragen.clear();
+    f.Importliste->ZeileAuswaehlen(0);
+    f.zToolEinlesen->trigger();
+    ASSERT_EQ(rec->Anfragen.size(), 1);
+    const auto gelesen = KUVRADaten::alleSchueler->LiefereSchuelerbyGUID(Berg->GUID);
+    ASSERT_TRUE(gelesen);
+    EXPECT_FALSE(gelesen->Laufbahn->FindeFachdaten(QStringLiteral("M")));
+    const FachDatenPtr d = gelesen->Laufbahn->FindeFachdaten(QStringLiteral("D"));
+    ASSERT_TRUE(d);
+    for (qint64 h = 1; h <= 2; ++h) {
+        SCOPED_TRACE(h);
+        EXPECT_EQ(d->KursZeigen(h)->Note, QStringLiteral("13"));
+        EXPECT_TRUE(d->KursZeigen(h)->Markierung->Enthalten(QStringLiteral("3")));
+        EXPECT_EQ(d->KursZeigen(h)->Fehl, 4);
+    }
+    EXPECT_TRUE(d->KursVorhanden(3));
+    EXPECT_EQ(d->KursZeigen(3)->Note, QStringLiteral("10"));
+}

@@ -19,6 +19,7 @@
 #include "ui/exchange/Austauschbefehle.h"
 #include "ui/exchange/NotenKUVRAVorbereiten.h"
 #include "ui/exchange/NotenKUVRAeinlesen.h"
+#include "ui/controls/Verbindungshinweis.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,6 +27,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
@@ -247,6 +249,22 @@ TEST_F(NotenFensterTest, DateiErzeugenVerlangtDieAdresseNurMitMailversand)
     EXPECT_FALSE(f.EditPasswort->isEnabled());
     f.RadioKUVRA->click();
     EXPECT_FALSE(f.GroupVersand->isVisible());
+
+    // Written, the file is named with its count of students.
+    {
+        auto& g = Vorbereiten();
+        rec->Meldungen.clear();
+        rec->SpeicherAntworten.push_back(Pfad("Noten"));
+        QPointer<NotenKUVRAVorbereiten> zu(&g);
+        g.zToolErzeugen->trigger();
+        ASSERT_TRUE(QFile::exists(Pfad("Noten.kvn")));
+        const qint64 n = KUVRADaten::alleSchueler->AnzahlSchueler();
+        ASSERT_GT(n, 1);
+        EXPECT_EQ(rec->Meldungen,
+                  QStringList {QStringLiteral("Die Datei »Noten.kvn« mit %1 Schülern wurde geschrieben.").arg(n)});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(zu.isNull() || !zu->isVisible());
+    }
 }
 
 TEST_F(NotenFensterTest, DieTestmailGehtUeberDenEigenenServer)
@@ -323,6 +341,7 @@ TEST_F(NotenFensterTest, DieTestmailGehtUeberDenEigenenServer)
     Standardmailkonto::SetzeGeheimspeicher(std::make_shared<Speicher>());
     QSettings().setValue(QLatin1String(Standardmailkonto::ServerSchluessel), QStringLiteral("127.0.0.1"));
     QSettings().setValue(QLatin1String(Standardmailkonto::AdresseSchluessel), QStringLiteral("versand@schule.example"));
+    QSettings().setValue(QLatin1String(Standardmailkonto::PortSchluessel), server.Port());
     server.Antworten.clear();
     server.Befehle.clear();
     server.Nachrichten.clear();
@@ -336,6 +355,47 @@ TEST_F(NotenFensterTest, DieTestmailGehtUeberDenEigenenServer)
     EXPECT_EQ(server.Befehle.value(2), "MAIL FROM:<versand@schule.example>");
     ASSERT_EQ(server.Nachrichten.size(), 1);
     EXPECT_TRUE(server.Nachrichten.at(0).contains("\r\nSubject: Noten-Test-EF.1\r\n"));
+}
+
+TEST_F(NotenFensterTest, DieTestmailWartetSichtbarUndLaesstSichAbbrechen)
+{
+    Testzertifikate zertifikate;
+    ASSERT_TRUE(zertifikate.Ok()) << zertifikate.Fehler.toStdString();
+    StummerServer server(zertifikate);
+    ASSERT_TRUE(server.Starten());
+    auto& f = Vorbereiten();
+    f.zMailPort = server.Port();
+    f.MailSocket->SetzeVertrauen(zertifikate.CADatei);
+    f.RadioAbitur->click();
+    f.RadioServer->click();
+    f.EditServer->setText(QStringLiteral("127.0.0.1"));
+    f.EditMail->setText(QStringLiteral("noten@schule.example"));
+
+    // The wait shows the server and counts; "Abbrechen" ends it at once.
+    EXPECT_FALSE(f.Warten->isVisible());
+    f.PushButtonMailtest->click();
+    EXPECT_TRUE(f.Warten->isVisible());
+    EXPECT_FALSE(f.PushButtonMailtest->isEnabled());
+    EXPECT_EQ(f.Warten->LabelWarten->text(), QStringLiteral("Verbindung zu 127.0.0.1 wird aufgebaut … 0 s"));
+    f.Warten->Sekunde();
+    EXPECT_EQ(f.Warten->LabelWarten->text(), QStringLiteral("Verbindung zu 127.0.0.1 wird aufgebaut … 1 s"));
+    QTest::mouseClick(f.Warten->ButtonAbbrechen, Qt::LeftButton);
+    EXPECT_FALSE(f.Warten->isVisible());
+    EXPECT_TRUE(f.PushButtonMailtest->isEnabled());
+    EXPECT_FALSE(f.MailSocket->Laeuft());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join(' ').toStdString();
+
+    // The silent server ends the next mail with the client's time-out
+    // (shortened here from its 20 seconds) and its message.
+    f.MailSocket->SetzeWartezeit(1000);
+    f.PushButtonMailtest->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rec->Meldungen.isEmpty(); }, 15000));
+    ASSERT_EQ(rec->Meldungen.size(), 1);
+    EXPECT_TRUE(rec->Meldungen.at(0).contains(QStringLiteral("Die Testmail wurde wegen eines Fehlers nicht versandt!")))
+        << rec->Meldungen.at(0).toStdString();
+    EXPECT_FALSE(f.Warten->isVisible());
+    EXPECT_TRUE(f.PushButtonMailtest->isEnabled());
 }
 
 TEST_F(NotenFensterTest, EinlesenListetFaerbtUndImportiert)

@@ -182,9 +182,10 @@ TEST_F(SchildExportFensterTest, AlleDateienInIhrerReihenfolgeUndEinSchreibfehler
             feld->click();
         f.PopupEncoding->setCurrentIndex(f.PopupEncoding->findText(QStringLiteral("WindowsANSI")));
         f.TextfeldGliederung->setText(QStringLiteral("B01"));
-        // The courses cannot be written; every other file is.
+        // The courses cannot be written; every other file is, the
+        // performance data under a name of the user's.
         rec->SpeicherAntworten = {Pfad(QStringLiteral("keinOrdner/Kurse.dat")),
-                                  Pfad(QStringLiteral("SchuelerLeistungsdaten.dat")), Pfad(QStringLiteral("uvd.txt")),
+                                  Pfad(QStringLiteral("Leistungen Q1.dat")), Pfad(QStringLiteral("uvd.txt")),
                                   Pfad(QStringLiteral("SchuelerAbitur.dat")), Pfad(QStringLiteral("abi.txt"))};
         f.zToolExport->trigger();
     }
@@ -213,7 +214,7 @@ TEST_F(SchildExportFensterTest, AlleDateienInIhrerReihenfolgeUndEinSchreibfehler
     QStringList ohne;
     for (int i = 4; i <= 13; ++i)
         ohne << QStringLiteral("Zeh%1, Zoe").arg(i, 2, 10, QLatin1Char('0'));
-    const QStringList geschrieben {Pfad(QStringLiteral("SchuelerLeistungsdaten.dat")), Pfad(QStringLiteral("uvd.txt")),
+    const QStringList geschrieben {Pfad(QStringLiteral("Leistungen Q1.dat")), Pfad(QStringLiteral("uvd.txt")),
                                    Pfad(QStringLiteral("SchuelerAbitur.dat")), Pfad(QStringLiteral("abi.txt"))};
     EXPECT_EQ(
         rec->Meldungen[1],
@@ -222,8 +223,8 @@ TEST_F(SchildExportFensterTest, AlleDateienInIhrerReihenfolgeUndEinSchreibfehler
             QStringLiteral("\n\nAllerdings sind für 11 Schülerinnen oder Schüler keine Fremdsprachen in der Sek "
                            "I eingetragen: ") +
             ohne.join(QStringLiteral("; ")) +
-            QStringLiteral(" und 1 weitere. Das führt zu Fehlern in der Exportdatei „SchuelerLeistungsdaten.dat“!"));
-    for (const char* name : {"SchuelerLeistungsdaten.dat", "uvd.txt", "SchuelerAbitur.dat", "abi.txt"})
+            QStringLiteral(" und 1 weitere. Das führt zu Fehlern in der Exportdatei „Leistungen Q1.dat“!"));
+    for (const char* name : {"Leistungen Q1.dat", "uvd.txt", "SchuelerAbitur.dat", "abi.txt"})
         EXPECT_TRUE(QFile::exists(Pfad(QLatin1String(name)))) << name;
     QFile abi(Pfad(QStringLiteral("abi.txt")));
     ASSERT_TRUE(abi.open(QIODevice::ReadOnly));
@@ -231,13 +232,13 @@ TEST_F(SchildExportFensterTest, AlleDateienInIhrerReihenfolgeUndEinSchreibfehler
     QFile uvd(Pfad(QStringLiteral("uvd.txt")));
     ASSERT_TRUE(uvd.open(QIODevice::ReadOnly));
     EXPECT_TRUE(uvd.readAll().contains(";\"KUVRA\";\"6.15\"\r\n"));
-    QFile leistung(Pfad(QStringLiteral("SchuelerLeistungsdaten.dat")));
+    QFile leistung(Pfad(QStringLiteral("Leistungen Q1.dat")));
     ASSERT_TRUE(leistung.open(QIODevice::ReadOnly));
     EXPECT_TRUE(leistung.readAll().contains("\r\nBerg|Bj\xf6rn|"));
     // One warning names the student whose surname held the separator.
     ASSERT_EQ(rec->ListenWarnungen.size(), 1);
     EXPECT_TRUE(rec->ListenWarnungen[0].Zeilen.contains(
-        QStringList {"SchuelerLeistungsdaten.dat", "A|B, Anna Maria", "Nachname"}));
+        QStringList {"Leistungen Q1.dat", "A|B, Anna Maria", "Nachname"}));
     EXPECT_TRUE(Geschlossen());
 }
 

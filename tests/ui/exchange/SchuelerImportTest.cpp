@@ -1136,6 +1136,13 @@ TEST_F(SchuelerImportTest, QuotedFieldsAndAGenderThatNamesNone)
                                                                                        {f->EditMerkmal->viewport(), 4}})
         Fallenlassen(feld, QStringLiteral("<%1>").arg(spalte));
     EXPECT_EQ(f->EditGeburtsdatum->text(), QStringLiteral("01.02.2008")) << "a quoted date is a date";
+    // The heading "Geschlecht" names no gender: the button shows "ohne
+    // Angabe", whole beside its mark.
+    f->zToolZurueck->trigger();
+    EXPECT_EQ(f->butGeschlecht->text(), QStringLiteral("ohne Angabe"));
+    EXPECT_FALSE(f->butGeschlecht->icon().isNull());
+    EXPECT_LE(f->butGeschlecht->sizeHint().width(), f->butGeschlecht->width());
+    f->zToolVor->trigger();
     f->CheckErsterDatensatz->setChecked(true);
     f->zToolImport->trigger();
     ASSERT_TRUE(LaufEnde(f));
@@ -1183,29 +1190,52 @@ TEST_F(SchuelerImportTest, RowsThatDoNotFitTheMappingAreListedAfterTheRun)
               QStringLiteral("Zeile 4: 3 von 5 Feldern; »31.02.2010« ist kein Datum\n"
                              "Zeile 5: »30.02.2007« ist kein Datum"))
         << "lines of the file: the quoted line break before them counts";
+
+    // A single one is told in the singular; the mapping stays for the next file.
+    rec->ZusatzWarnungen.clear();
+    Laden(f, "Name;Vornamen;Geburtsdatum;Ort;Eintritt\nKrause;Kai;01.02.2008;Bonn");
+    f->CheckErsterDatensatz->setChecked(true);
+    f->zToolImport->trigger();
+    ASSERT_TRUE(LaufEnde(f));
+    ASSERT_EQ(rec->ZusatzWarnungen.size(), 1);
+    EXPECT_EQ(rec->ZusatzWarnungen[0].Warnung,
+              QStringLiteral("Ein Datensatz passte nicht zur Zuordnung. Er wurde importiert, wie er in der Datei "
+                             "steht:"));
+    EXPECT_EQ(rec->ZusatzWarnungen[0].Zusatz, QStringLiteral("Zeile 2: 4 von 5 Feldern"));
 }
 
 // Closing the window during a run stops it and says how far it came.
 TEST_F(SchuelerImportTest, ClosingDuringARunSaysHowManyRecordsWereImported)
 {
-    SchuelerImport* f = Oeffnen();
-    ASSERT_TRUE(f);
     QByteArray inhalt;
     for (int i = 1; i <= 50; ++i)
         inhalt += QStringLiteral("Name%1;Vorname\n").arg(i).toUtf8();
-    Laden(f, inhalt);
-    f->RadioOhne->click();
-    Fallenlassen(f->EditName, QStringLiteral("<0>"));
-    f->zToolImport->trigger();
-    ASSERT_TRUE(f->zLauf && f->zLauf->Laeuft());
-    for (int i = 0; i < 3; ++i)
-        ASSERT_TRUE(f->zLauf->NaechsteScheibe());
-    f->AblageSchliessen();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !rec->Meldungen.isEmpty(); }, 2000));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 3);
-    EXPECT_EQ(rec->Meldungen,
-              QStringList {QStringLiteral("3 von 50 Datensätzen wurden importiert; der Import wurde abgebrochen.")});
+    const struct
+    {
+        int scheiben;
+        qint64 schueler;
+        const char* meldung;
+    } faelle[] = {
+        {3, 3, "3 von 50 Datensätzen wurden importiert; der Import wurde abgebrochen."},
+        {1, 4, "1 von 50 Datensätzen wurde importiert; der Import wurde abgebrochen."},
+    };
+    for (const auto& fall : faelle) {
+        rec->Meldungen.clear();
+        SchuelerImport* f = Oeffnen();
+        ASSERT_TRUE(f);
+        Laden(f, inhalt);
+        f->RadioOhne->click();
+        Fallenlassen(f->EditName, QStringLiteral("<0>"));
+        f->zToolImport->trigger();
+        ASSERT_TRUE(f->zLauf && f->zLauf->Laeuft());
+        for (int i = 0; i < fall.scheiben; ++i)
+            ASSERT_TRUE(f->zLauf->NaechsteScheibe());
+        f->AblageSchliessen();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !rec->Meldungen.isEmpty(); }, 2000));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), fall.schueler);
+        EXPECT_EQ(rec->Meldungen, QStringList {QString::fromUtf8(fall.meldung)});
+    }
 }
 
 // A second file in the same window: the mapping stays in force, the targets

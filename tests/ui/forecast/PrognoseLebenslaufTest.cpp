@@ -124,6 +124,7 @@ TEST_F(PrognoseLebenslaufTest, DieEigeneSpeicherungKopiertNeuUndAndereVerschiebe
     QPointer<Prognosefenster> f = P::Oeffnen(2);
     ASSERT_TRUE(f);
     f->ToolWechseln(P::Loeschen);
+    dialoge->Antworten = {DialogKnopf::Alternativ}; // "Ja": the subject goes with its grades
     Zelle(f->LaufbahnTab(), 0, 0);
     ASSERT_EQ(Fachzahl(*f->derSchueler), Fachzahl(Gespeichert(2)) - 1);
 
@@ -197,7 +198,7 @@ TEST_F(PrognoseLebenslaufTest, EineLeereLaufbahnUndDieEingabe)
     LaufbahnTafel* tafel = f->LaufbahnTab();
     EXPECT_EQ(tafel->Liste()->model()->rowCount(), 1);
     for (qint64 i = 0; i <= 3; ++i)
-        EXPECT_EQ(tafel->Stundentext(i), QStringLiteral(",0")) << i;
+        EXPECT_EQ(tafel->Stundentext(i), QStringLiteral("0,0")) << i;
 
     // A subject code opens over the subject column, a grade over its cell.
     f->ToolWechseln(P::Text);

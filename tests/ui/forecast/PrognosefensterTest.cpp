@@ -72,6 +72,8 @@ TEST_F(PrognosefensterTest, NichtsAusDerKopieErreichtDasDokument)
     f->ToolWechseln(P::Loeschen);
     Zelle(laufbahn, 0, 5);
     Zelle(laufbahn, 0, 5, true);
+    // A subject with grades goes after "Ja" to the question, as in the student window.
+    dialoge->Antworten = {DialogKnopf::Alternativ};
     Zelle(laufbahn, 2, 0);
     EXPECT_EQ(Fachzahl(*f), faecher - 1);
     f->ToolWechseln(P::Text);
@@ -116,6 +118,7 @@ TEST_F(PrognosefensterTest, JedesOeffnenGibtEinWeiteresFensterMitEigenerKopie)
     EXPECT_EQ(a->zIndex, 1);
 
     a->ToolWechseln(P::Loeschen);
+    dialoge->Antworten = {DialogKnopf::Alternativ}; // "Ja": the subject goes with its grades
     Zelle(a->LaufbahnTab(), 0, 0);
     EXPECT_EQ(Fachzahl(*a), Fachzahl(*b) - 1);
     EXPECT_EQ(Gespeichert(1).Laufbahn->FachdatenMax() + 1, Fachzahl(*b));
@@ -286,6 +289,7 @@ TEST_F(PrognosefensterTest, DieGitterwerkzeugeAufDerKopie)
     // Erasing a subject keeps the empty last row.
     f->ToolWechseln(P::Loeschen);
     const qint64 faecher = Fachzahl(*f);
+    dialoge->Antworten = {DialogKnopf::Alternativ}; // "Ja": the subject goes with its grades
     Zelle(tafel, 0, 0);
     EXPECT_EQ(Fachzahl(*f), faecher - 1);
     EXPECT_EQ(tafel->Liste()->model()->rowCount(), faecher);

@@ -18,6 +18,7 @@
 #include "settings/TextBaustein.h"
 #include "settings/Textdaten.h"
 #include "ui/core/Menuebefehle.h"
+#include "ui/forms/Eigenschaftsliste.h"
 #include "ui/forms/Formularbefehle.h"
 #include "ui/forms/Formularfenster.h"
 #include "ui/forms/FormulartextDialog.h"
@@ -27,8 +28,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolBar>
@@ -316,12 +319,6 @@ TEST_F(FormularBearbeitenTest, DerTexteditorLiegtUeberDemObjektUndSchreibtZuruec
     QTextEdit* feld = f->Editfeld();
     ASSERT_NE(feld, nullptr);
 
-    // At another zoom Option is ignored.
-    f->Zoom(200);
-    Klick(ebene, QPoint((100 + 30) * 2 + 10, (200 + 30) * 2 + 10), Qt::AltModifier);
-    EXPECT_FALSE(f->TextfeldOffen());
-    f->Zoom(100);
-
     // Option-click opens the field inside the object's frame line.
     Umgeschaltet.clear();
     Klick(ebene, P(110, 210), Qt::AltModifier);
@@ -341,7 +338,7 @@ TEST_F(FormularBearbeitenTest, DerTexteditorLiegtUeberDemObjektUndSchreibtZuruec
     f->ScrollBarY()->setValue(50);
     const int y = f->ScrollBarY()->value();
     ASSERT_GT(y, 0);
-    EXPECT_EQ(feld->pos(), QPoint(100 + 30, 200 - y + 30));
+    EXPECT_EQ(feld->geometry(), QRect(100 + 2 + 30, 200 + 1 - y + 30, 198, 58));
     f->UpdateZeichenebene(true, false);
     EXPECT_EQ(feld->geometry(), QRect(100 + 2 + 30, 200 + 1 - y + 30, 198, 58));
     f->ScrollBarY()->setValue(0);
@@ -378,7 +375,7 @@ TEST_F(FormularBearbeitenTest, DerTexteditorLiegtUeberDemObjektUndSchreibtZuruec
     EXPECT_TRUE(formular.Geaendert);
     EXPECT_EQ(text.ZeigeStilText().ZeigeText(), QStringLiteral("Zeugnis a"));
 
-    // Zooming away from 100 % and cutting write the text back first.
+    // Zooming and cutting write the text back first.
     Klick(ebene, P(110, 210), Qt::AltModifier);
     QTest::keyClicks(feld, QStringLiteral("!"));
     f->Zoom(200);
@@ -393,6 +390,129 @@ TEST_F(FormularBearbeitenTest, DerTexteditorLiegtUeberDemObjektUndSchreibtZuruec
     Menuebefehle::Ausfuehren(QStringLiteral("EditPasteSpezial"), f);
     ASSERT_EQ(daten.AnzahlObjekte(), 1);
     EXPECT_EQ(static_cast<Textrechteck*>(daten.Objekt(0))->ZeigeStilText().ZeigeText(), QStringLiteral("Zeugnis a!?"));
+}
+
+TEST_F(FormularBearbeitenTest, TextOeffnetSichOhneAltPerDoppelklickEnterUndKontextmenueBeiJedemZoom)
+{
+    Formularfenster* f = Oeffnen();
+    ASSERT_NE(f, nullptr);
+    QWidget* ebene = f->Ebene();
+    Formular& formular = *f->AktuellesFormular();
+    FormularBereich& daten = formular.AktuelleSeite().Daten();
+    Textrechteck& text = Text(*f, daten, 100, 200, QStringLiteral("Zeugnis"));
+    Rechteck& kasten = Kasten(*f, daten, 400, 200, 100, 40);
+    f->UpdateZeichenebene(true, false);
+    QTextEdit* feld = f->Editfeld();
+    // The canvas point of a page point at the zoom, without scrolling.
+    const auto punkt = [f](qint64 x, qint64 y) {
+        return QPoint(static_cast<int>((x + Formularfenster::kRand) * f->Faktor()),
+                      static_cast<int>((y + Formularfenster::kRand) * f->Faktor()));
+    };
+    // The double-click as the window system sends it: press, release,
+    // double-click, release.
+    const auto doppelklick = [ebene](QPoint p) {
+        QTest::mousePress(ebene, Qt::LeftButton, Qt::NoModifier, p);
+        QTest::mouseRelease(ebene, Qt::LeftButton, Qt::NoModifier, p);
+        QMouseEvent doppelt(QEvent::MouseButtonDblClick, QPointF(p), ebene->mapToGlobal(QPointF(p)), Qt::LeftButton,
+                            Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(ebene, &doppelt);
+        QTest::mouseRelease(ebene, Qt::LeftButton, Qt::NoModifier, p);
+    };
+    // The context menu at p: its entries and their enabling; the entry
+    // named wahl is chosen, none when it is empty.
+    const auto kontextmenue = [ebene](QPoint p, const QString& wahl) {
+        QStringList eintraege;
+        QTimer::singleShot(0, [&] {
+            auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menue, nullptr);
+            QAction* gewaehlt = nullptr;
+            for (QAction* a : menue->actions()) {
+                eintraege << a->text() + (a->isEnabled() ? QString() : QStringLiteral(" (aus)"));
+                if (!wahl.isEmpty() && a->text() == wahl)
+                    gewaehlt = a;
+            }
+            if (gewaehlt)
+                QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(gewaehlt).center());
+            if (menue->isVisible())
+                menue->close();
+        });
+        QContextMenuEvent ereignis(QContextMenuEvent::Mouse, p, ebene->mapToGlobal(p));
+        QApplication::sendEvent(ebene, &ereignis);
+        return eintraege;
+    };
+
+    for (const qint64 zoom : {50, 100, 200}) {
+        SCOPED_TRACE(zoom);
+        f->Zoom(zoom);
+        f->ScrollBarX()->setValue(0);
+        f->ScrollBarY()->setValue(0);
+        // The field lies inside the frame as the canvas shows it and keeps
+        // the text's printed size.
+        const QRect ort(static_cast<int>((100 + 2 + 30) * f->Faktor()), static_cast<int>((200 + 1 + 30) * f->Faktor()),
+                        198, 58);
+
+        doppelklick(punkt(110, 210));
+        ASSERT_TRUE(f->TextfeldOffen());
+        EXPECT_EQ(f->zTextRechteck, &text);
+        EXPECT_TRUE(feld->isVisible());
+        EXPECT_EQ(feld->geometry(), ort);
+        QTest::keyClicks(feld, QStringLiteral("1"));
+        Klick(ebene, punkt(300, 320));
+        EXPECT_FALSE(f->TextfeldOffen());
+
+        // Enter on the selected text object (keys reach the canvas of the
+        // active window, which the menu of the last round may have taken).
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+        Klick(ebene, punkt(110, 210));
+        ASSERT_TRUE(text.Aktiv);
+        ebene->setFocus();
+        QTest::keyClick(ebene, Qt::Key_Return);
+        ASSERT_TRUE(f->TextfeldOffen());
+        EXPECT_EQ(feld->geometry(), ort);
+        QTest::keyClicks(feld, QStringLiteral("2"));
+        f->TextfeldSchliessen();
+
+        // The context menu selects the object under the pointer; its entry
+        // is there only for a text object.
+        EXPECT_EQ(kontextmenue(punkt(410, 210), QString()), QStringList {QStringLiteral("&Text bearbeiten (aus)")});
+        EXPECT_TRUE(kasten.Aktiv);
+        EXPECT_FALSE(f->TextfeldOffen());
+        EXPECT_EQ(kontextmenue(punkt(110, 210), QStringLiteral("&Text bearbeiten")),
+                  QStringList {QStringLiteral("&Text bearbeiten")});
+        EXPECT_TRUE(text.Aktiv);
+        EXPECT_FALSE(kasten.Aktiv);
+        ASSERT_TRUE(f->TextfeldOffen());
+        QTest::keyClicks(feld, QStringLiteral("3"));
+        f->TextfeldSchliessen();
+        // Enter on a plain rectangle opens nothing.
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+        Klick(ebene, punkt(410, 210));
+        ebene->setFocus();
+        QTest::keyClick(ebene, Qt::Key_Return);
+        EXPECT_FALSE(f->TextfeldOffen());
+        Klick(ebene, punkt(300, 320));
+    }
+    EXPECT_EQ(text.ZeigeStilText().ZeigeText(), QStringLiteral("Zeugnis123123123"));
+    EXPECT_TRUE(formular.Geaendert);
+
+    // Text typed into a new text area keeps the font the text panel names,
+    // and the stored RTF's font table names it too.
+    Textrechteck& neu = static_cast<Textrechteck&>(Neu(daten, std::make_unique<Textrechteck>(100, 270, 200, 40, f)));
+    f->UpdateZeichenebene(true, false);
+    doppelklick(punkt(110, 280));
+    ASSERT_TRUE(f->TextfeldOffen());
+    EXPECT_EQ(f->ListBoxText->Wert(0), QStringLiteral("Arial"));
+    QTest::keyClicks(feld, QStringLiteral("Hallo"));
+    f->TextfeldSchliessen();
+    ASSERT_EQ(neu.ZeigeStilText().ZeigeText(), QStringLiteral("Hallo"));
+    for (qint64 i = 0; i <= neu.ZeigeStilText().MaxRun(); ++i)
+        EXPECT_EQ(neu.ZeigeStilText().ZeigeRun(i).Schrift, QStringLiteral("Arial")) << i;
+    EXPECT_TRUE(neu.ZeigeStilText().ZeigeRTFString().contains("{\\fonttbl{\\f0\\fnil Arial;}}"))
+        << neu.ZeigeStilText().ZeigeRTFString().toStdString();
+    EXPECT_EQ(G(kasten), (Geometrie {400, 200, 100, 40}));
+    EXPECT_EQ(G(text), (Geometrie {100, 200, 200, 60}));
 }
 
 TEST_F(FormularBearbeitenTest, TastenAufDerLeinwand)
@@ -695,19 +815,27 @@ TEST_F(FormularBearbeitenTest, GeaenderteTextbausteineWaehrendDerZuordnungTreffe
     Formular form(595, 842, nullptr);
     form.AktVersion = 13;
     auto t = std::make_unique<Textrechteck>(20, 200, 300, 40, nullptr);
-    t->ZeigeStilText().TextAnfuegen(QStringLiteral("<T:Laufbahnhinweis><T:Fehlt>"), QStringLiteral("Arial"), 12, false,
+    t->ZeigeStilText().TextAnfuegen(QStringLiteral("<T:Laufbahnhinweis><T:Fehlt><T:Neu>"), QStringLiteral("Arial"), 12, false,
                                     false, false, Qt::black);
     form.Seiten[0]->Daten().ObjektNeu(std::move(t));
     form.TextbausteineZeigen()->Anfuegen(
         std::make_shared<TextBaustein>(1, QStringLiteral("Laufbahnhinweis"), QStringLiteral("x")));
-    const QString ordner = QStringLiteral("/tmp/fd-edit/tests");
-    QDir().mkpath(ordner);
+    // The file comes from a document with a module "Neu" that this one
+    // lacks, so that the mapping opens; "OK" drops it from the form.
+    const TextdatenPtr dokument = KUVRADaten::Basistexte;
+    KUVRADaten::Basistexte = dokument->Clone();
+    KUVRADaten::Basistexte->Anfuegen(
+        std::make_shared<TextBaustein>(KUVRADaten::Basistexte->neueID, QStringLiteral("Neu"), QStringLiteral("y")));
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString ordner = tmp.path();
     const QString pfad = ordner + QStringLiteral("/Kopien.kvf");
     {
         QFile datei(pfad);
         ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
         datei.write(FormularDruckdatei::Schreiben(form, QByteArray()));
     }
+    KUVRADaten::Basistexte = dokument;
 
     // A change message while the mapping dialog is open reaches the form
     // opened: it counts as changed, and its reference to a module the
@@ -729,7 +857,7 @@ TEST_F(FormularBearbeitenTest, GeaenderteTextbausteineWaehrendDerZuordnungTreffe
                 a->trigger();
         ASSERT_EQ(f->windowTitle(), QStringLiteral("Formular: Kopien"));
         Formular& gelesen = *f->AktuellesFormular();
-        EXPECT_EQ(gelesen.Geaendert, meldung);
+        EXPECT_TRUE(gelesen.Geaendert);
         auto* text = dynamic_cast<Textrechteck*>(gelesen.AktuelleSeite().Daten().Objekt(0));
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->ZeigeStilText().ZeigeText().contains(QStringLiteral("<T:Fehlt>")), !meldung);

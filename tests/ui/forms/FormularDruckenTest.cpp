@@ -3,12 +3,17 @@
 #include "support/DialogRecorder.h"
 #include "support/PdfLeser.h"
 
+#include "core/Datenstrom.h"
 #include "core/Menge.h"
+#include "forms/AlteFormulare.h"
+#include "forms/Rechteck.h"
 #include "document/KUVRADaten.h"
 #include "document/Schuelerliste.h"
 #include "forms/Auswahlliste.h"
 #include "forms/FormularDruckdatei.h"
 #include "placeholders/FormularBausteine.h"
+#include "settings/Lernabschnitt.h"
+#include "settings/ProgrammEinstellungen.h"
 #include "student/Schueler.h"
 #include "ui/core/Einzelfenster.h"
 #include "ui/forms/FormularDrucken.h"
@@ -20,8 +25,10 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
@@ -127,6 +134,20 @@ protected:
     }
 
     static void Waehlen(FormularDrucken& f, int zeile) { f.Liste()->setCurrentItem(f.Liste()->topLevelItem(zeile)); }
+    // Prints the list's first form for the selection into a PDF file of
+    // that name in ziel and gives its path; the print says nothing.
+    QString AufPdfDrucken(const QTemporaryDir& ziel, const QString& name)
+    {
+        const QString pdf = ziel.filePath(name);
+        Dialoge->FormularAufPdf(pdf);
+        Bedienen([&](FormularDrucken& f) {
+            QTest::mouseClick(f.AuswahlKnopf(), Qt::LeftButton);
+            Waehlen(f, 0);
+            QTest::mouseClick(f.DruckenKnopf(), Qt::LeftButton);
+            EXPECT_TRUE(Rec->Meldungen.isEmpty()) << qPrintable(Rec->Meldungen.join(u'\n'));
+        });
+        return pdf;
+    }
     static QStringList Zeilen(const FormularDrucken& f)
     {
         QStringList zeilen;
@@ -239,6 +260,22 @@ TEST_F(FormularDruckenTest, NurFormulardateienAufsteigendUndIhreVorschau)
     });
 }
 
+TEST_F(FormularDruckenTest, DieZahlDerAusgewaehltenZaehltJedenEinmal)
+{
+    const std::pair<qint64, const char*> texte[] = {{0, "Keine Schülerinnen und Schüler ausgewählt"},
+                                                    {1, "1 Schülerin oder Schüler ausgewählt"},
+                                                    {12, "12 Schülerinnen und Schüler ausgewählt"}};
+    for (const auto& [anzahl, text] : texte)
+        EXPECT_EQ(FormularDrucken::Anzahltext(anzahl), QString::fromUtf8(text));
+    // A student in two courses of the selection is one student.
+    Auswahlliste auswahl;
+    auswahl.NeueMenge(QStringLiteral("D GK 1"), std::make_shared<Menge>(QStringLiteral(",1,2,3,")));
+    auswahl.NeueMenge(QStringLiteral("M GK 1"), std::make_shared<Menge>(QStringLiteral(",3,4,")));
+    auswahl.NeueMenge(QStringLiteral("leer"), nullptr);
+    EXPECT_EQ(auswahl.AnzahlSchueler(), 4);
+    EXPECT_EQ(Auswahlliste().AnzahlSchueler(), 0);
+}
+
 TEST_F(FormularDruckenTest, PassendeVergroesserung)
 {
     const std::tuple<qint64, qint64, qint64> faelle[] = {{550, 1100, 50}, {550, 1200, 46}, {550, 298, 100},
@@ -252,7 +289,12 @@ TEST_F(FormularDruckenTest, DruckAufPdfFuerDieGewaehltenSchueler)
     const QTemporaryDir ziel;
     const QString pdf = AufPdf(ziel);
     Bedienen([&](FormularDrucken& f) {
+        // The line under the list says how many students "Druckauswahl"
+        // chose.
+        EXPECT_TRUE(f.AuswahlZeile()->isVisible());
+        EXPECT_EQ(f.AuswahlZeile()->text(), QStringLiteral("Keine Schülerinnen und Schüler ausgewählt"));
         QTest::mouseClick(f.AuswahlKnopf(), Qt::LeftButton);
+        EXPECT_EQ(f.AuswahlZeile()->text(), QStringLiteral("2 Schülerinnen und Schüler ausgewählt"));
         QTest::mouseClick(f.AuswahlKnopf(), Qt::LeftButton);
         EXPECT_EQ(Auswahlen, 2);
         Waehlen(f, 0);
@@ -327,6 +369,99 @@ TEST_F(FormularDruckenTest, GrosserDruckMitFortschrittUndAbbrechen)
         EXPECT_EQ(erste.readAll(), vorher);
         EXPECT_EQ(QDir(ziel.path()).entryList(QDir::Files | QDir::Hidden), QStringList {"Zeugnis.pdf"});
     });
+}
+
+TEST_F(FormularDruckenTest, EinFormularOhneGespeichertesSeitenformatDrucktAufA4)
+{
+    // A body of version 9, which keeps the printer's settings instead of a
+    // page format.
+    FormularSeite seite(595, 842, 150, 300, 760, nullptr);
+    seite.Daten().ObjektNeu(std::make_unique<Rechteck>(40, 170, 300, 30, nullptr));
+    AlteFormulare::Koerper k;
+    k.version = 9;
+    k.seiten = {&seite};
+    QByteArray datei;
+    {
+        Datenstrom kopf(&datei);
+        kopf.SchreibeInt16(9);
+    }
+    Ablegen(QStringLiteral("Alt.kvf"), datei + AlteFormulare::Schreiben(k));
+    QTemporaryDir ziel;
+    ASSERT_TRUE(ziel.isValid());
+    EXPECT_EQ(PdfLeser::Seitenzahl(AufPdfDrucken(ziel, QStringLiteral("Alt.pdf"))), 1);
+}
+
+TEST_F(FormularDruckenTest, EinFormularOhneSeitenformatNenntDenGrund)
+{
+    auto formular = FormularBeispiel::Neu();
+    formular->ZeigeFormularSetup() = FormularSetup();
+    Ablegen(QStringLiteral("Ohne.kvf"), FormularDruckdatei::Schreiben(*formular, QByteArray()));
+    Bedienen([&](FormularDrucken& f) {
+        QTest::mouseClick(f.AuswahlKnopf(), Qt::LeftButton);
+        Waehlen(f, 0);
+        QTest::mouseClick(f.DruckenKnopf(), Qt::LeftButton);
+        EXPECT_EQ(Rec->Meldungen,
+                  QStringList {QStringLiteral("Das Formular »Ohne.kvf« kann nicht gedruckt werden: es hat kein "
+                                              "Seitenformat. Legen Sie das Seitenformat im Formular-Designer fest "
+                                              "und sichern Sie das Formular.")});
+        EXPECT_EQ(Dialoge->Seitendialoge, 0);
+    });
+}
+
+TEST_F(FormularDruckenTest, KopfUndFussEinesBlattsProSchuelerZeigenSeineDaten)
+{
+    // The current half-year's learning period, which head and foot print
+    // without a student too.
+    const ProgrammEinstellungenPtr alteEinstellungen = KUVRADaten::EinstellungProgramm;
+    if (!KUVRADaten::EinstellungProgramm)
+        KUVRADaten::EinstellungProgramm = std::make_shared<ProgrammEinstellungen>();
+    auto& programm = *KUVRADaten::EinstellungProgramm;
+    const auto alterAbschnitt = programm.Lernabschnitte[programm.AktuellesHalbjahr];
+    auto abschnitt = std::make_shared<Lernabschnitt>();
+    abschnitt->Klasse = QStringLiteral("Q1a");
+    abschnitt->Stufe = QStringLiteral("12");
+    programm.Lernabschnitte[programm.AktuellesHalbjahr] = abschnitt;
+
+    // One student per sheet (a data area that leaves no room for a second)
+    // and four per sheet; the footer's text was typed before text kept its
+    // font, so it names none.
+    for (const qint64 datenUnten : {600, 300}) {
+        SCOPED_TRACE(datenUnten);
+        auto formular = FormularBeispiel::Neu(1, 150, datenUnten);
+        FormularSeite& seite = *formular->Seiten[0];
+        FormularBeispiel::Text(seite.Kopf(), 40, 100, QStringLiteral("Klasse <Klasse-0> Stufe <Stufe-akt> von <Name>"));
+        auto fuss = std::make_unique<Textrechteck>(40, 800, 300, 30, nullptr);
+        fuss->RahmenZeichnen = false;
+        fuss->ZeigeStilText().TextAnfuegen(QStringLiteral("Ende <Klasse-0> <Rufname>"), QString(), 12, false, false,
+                                           false, Qt::black);
+        seite.Fuss().ObjektNeu(std::move(fuss));
+        Ablegen(QStringLiteral("Zeugnis.kvf"), FormularDruckdatei::Schreiben(*formular, QByteArray()));
+        QTemporaryDir ziel;
+        ASSERT_TRUE(ziel.isValid());
+        const QString pdf = AufPdfDrucken(ziel, QStringLiteral("Zeugnis.pdf"));
+        const bool einzeln = datenUnten == 600;
+        ASSERT_EQ(PdfLeser::Seitenzahl(pdf), einzeln ? 2 : 1);
+        const QString erste = PdfLeser::SeitenText(pdf, 1);
+        if (einzeln) {
+            const QString zweite = PdfLeser::SeitenText(pdf, 2);
+            EXPECT_TRUE(erste.contains(QStringLiteral("Klasse Q1a Stufe 12 von Adam"))) << qPrintable(erste);
+            EXPECT_TRUE(erste.contains(QStringLiteral("Ende Q1a Kim"))) << qPrintable(erste);
+            EXPECT_TRUE(zweite.contains(QStringLiteral("Klasse Q1a Stufe 12 von Cramer"))) << qPrintable(zweite);
+        } else {
+            // A sheet of several students gives head and foot none of them.
+            EXPECT_TRUE(erste.contains(QRegularExpression(QStringLiteral("Klasse Q1a Stufe 12 von *\\n"))))
+                << qPrintable(erste);
+            EXPECT_TRUE(erste.contains(QStringLiteral("Ende Q1a"))) << qPrintable(erste);
+            EXPECT_FALSE(erste.contains(QStringLiteral("Kim"))) << qPrintable(erste);
+        }
+        // The text without a font name prints in the panel's Arial, which
+        // fontconfig gives as Liberation Sans, as every other text.
+        const QString schriften = PdfLeser::Schriften(pdf);
+        EXPECT_TRUE(schriften.contains(QStringLiteral("LiberationSans"))) << qPrintable(schriften);
+        EXPECT_FALSE(schriften.contains(QStringLiteral("DejaVu"))) << qPrintable(schriften);
+    }
+    programm.Lernabschnitte[programm.AktuellesHalbjahr] = alterAbschnitt;
+    KUVRADaten::EinstellungProgramm = alteEinstellungen;
 }
 
 TEST_F(FormularDruckenTest, NeuereFlacheUndAbgebrocheneDruckeDruckenNichts)

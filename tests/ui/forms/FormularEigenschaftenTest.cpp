@@ -290,7 +290,7 @@ TEST_F(FormularEigenschaftenTest, EineTabelleZeigtIhreGruppenUndDerZustandDerAbs
     EXPECT_FALSE(fenster->ListBoxAussehen->isVisible());
 }
 
-TEST_F(FormularEigenschaftenTest, BausteineNurFuerEinObjektDasSieNimmtBei100Prozent)
+TEST_F(FormularEigenschaftenTest, BausteineNurFuerEinObjektDasSieNimmtBeiJedemZoom)
 {
     QTabWidget& tabs = *fenster->TabPanelWerkzeuge();
     Tabelle& t = NeueTabelle();
@@ -312,12 +312,13 @@ TEST_F(FormularEigenschaftenTest, BausteineNurFuerEinObjektDasSieNimmtBei100Proz
              Waehlen({&t, &r});
          },
          false},
+        // The in-place editor works at any zoom, so the tree is offered too.
         {"one table at 200 %",
          [&] {
              Oeffnen(t);
              fenster->Zoom(200);
          },
-         false},
+         true},
     };
     for (const Fall& f : faelle) {
         fenster->Zoom(100);
@@ -345,29 +346,59 @@ TEST_F(FormularEigenschaftenTest, PositionUndAussehenGeltenFuerDieGanzeAuswahl)
     EXPECT_EQ(Pixel(l, "Rahmenfarbe"), QColor(Qt::white));
 
     const qint64 rechts = Bereich().Rechts;
+    const qint64 links = Bereich().Links;
+    const qint64 oben = Bereich().Oben;
+    const qint64 unten = Bereich().Unten;
+    const auto ausserhalb = [](const QString& wert, const char* zeile, qint64 von, qint64 bis) {
+        return QStringLiteral("Der Wert %1 liegt außerhalb des erlaubten Bereichs. »%2« nimmt ganze Zahlen von %3 bis %4.")
+            .arg(wert, QString::fromUtf8(zeile))
+            .arg(von)
+            .arg(bis);
+    };
+    const auto keineZahl = [](const QString& wert, const char* zeile, qint64 von, qint64 bis) {
+        return QStringLiteral("»%1« ist keine Zahl. »%2« nimmt ganze Zahlen von %3 bis %4.")
+            .arg(wert, QString::fromUtf8(zeile))
+            .arg(von)
+            .arg(bis);
+    };
     struct Fall
     {
         const char* zeile;
         QString eingabe;
-        bool angenommen;
         std::function<bool()> pruefen;
         const char* gezeigt;
+        // The message of a refused value; empty when the value is taken.
+        QString meldung;
     };
+    // A value that is no number, or lies outside what keeps every selected
+    // object inside the area, is refused with the allowed range; nothing
+    // moves.
     const Fall faelle[] = {
-        {"Links", "100", true, [&] { return a.HPos == 100 && b.HPos == 100 && c.HPos == 100; }, "100"},
-        {"Links", QString::number(rechts - 20), false, [&] { return a.HPos == 100 && c.HPos == 100; }, "100"},
-        {"Breite", "12.9", true, [&] { return a.Breite == 12 && c.Breite == 12; }, "12"},
-        {"Links", "-3.7", true, [&] { return a.HPos == -3 && b.HPos == -3; }, "-3"},
-        {"Linienbreite", "dick", true, [&] { return a.Linienbreite == 0 && c.Linienbreite == 0; }, "0"},
-        {"Linienbreite", "70000", false, [&] { return a.Linienbreite == 0; }, "0"},
-        {"Höhe", "5000", false, [&] { return a.Hoehe == 20; }, "20"},
+        {"Links", "100", [&] { return a.HPos == 100 && b.HPos == 100 && c.HPos == 100; }, "100", QString()},
+        {"Links", QString::number(rechts - 20), [&] { return a.HPos == 100 && c.HPos == 100; }, "100",
+         ausserhalb(QString::number(rechts - 20), "Links", links, rechts - 30)},
+        {"Breite", "12.9", [&] { return a.Breite == 12 && c.Breite == 12; }, "12", QString()},
+        {"Links", "-3.7", [&] { return a.HPos == 100; }, "100", ausserhalb("-3.7", "Links", links, rechts - 12)},
+        {"Links", " 3,7 ", [&] { return a.HPos == 3 && b.HPos == 3; }, "3", QString()},
+        {"Oben", "abc", [&] { return a.VPos == oben + 10 && c.VPos == oben + 70; }, "-",
+         keineZahl("abc", "Oben", oben, unten - 20)},
+        {"Oben", "7 Punkte", [&] { return a.VPos == oben + 10; }, "-", keineZahl("7 Punkte", "Oben", oben, unten - 20)},
+        {"Linienbreite", "dick", [&] { return a.Linienbreite == 1 && c.Linienbreite == 1; }, "1",
+         keineZahl("dick", "Linienbreite", 0, 32767)},
+        {"Linienbreite", "70000", [&] { return a.Linienbreite == 1; }, "1", ausserhalb("70000", "Linienbreite", 0, 32767)},
+        {"Linienbreite", "3", [&] { return a.Linienbreite == 3 && c.Linienbreite == 3; }, "3", QString()},
+        {"Höhe", "5000", [&] { return a.Hoehe == 20; }, "20", ausserhalb("5000", "Höhe", 0, unten - oben - 70)},
+        {"Breite", "99999", [&] { return a.Breite == 12; }, "12", ausserhalb("99999", "Breite", 0, rechts - 3)},
     };
     for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.zeile) + " " + f.eingabe.toStdString());
         Ungeaendert();
+        rec->Meldungen.clear();
         Eingeben(l, QString::fromUtf8(f.zeile), f.eingabe);
-        EXPECT_TRUE(f.pruefen()) << f.zeile << " " << f.eingabe.toStdString();
-        EXPECT_EQ(Geaendert(), f.angenommen) << f.zeile << " " << f.eingabe.toStdString();
-        EXPECT_EQ(Wert(l, QString::fromUtf8(f.zeile)), QString::fromUtf8(f.gezeigt)) << f.zeile;
+        EXPECT_TRUE(f.pruefen());
+        EXPECT_EQ(Geaendert(), f.meldung.isEmpty());
+        EXPECT_EQ(rec->Meldungen, f.meldung.isEmpty() ? QStringList() : QStringList {f.meldung});
+        EXPECT_EQ(Wert(l, QString::fromUtf8(f.zeile)), QString::fromUtf8(f.gezeigt));
     }
 
     Ankreuzen(l, "Rahmen");
@@ -394,9 +425,12 @@ TEST_F(FormularEigenschaftenTest, PositionUndAussehenGeltenFuerDieGanzeAuswahl)
     a.VerbindenMitSohn(&b);
     b.VerbindenMitVater(&a);
     Ungeaendert();
+    rec->Meldungen.clear();
     Eingeben(l, "Oben", "30");
     EXPECT_EQ(b.VPos, Bereich().Oben + 40);
     EXPECT_FALSE(Geaendert());
+    EXPECT_EQ(rec->Meldungen,
+              QStringList {QStringLiteral("»Oben« lässt sich für die gewählten Objekte nicht ändern.")});
 
     // The live values of a drag.
     Bereich().Deaktivieren();
@@ -453,10 +487,17 @@ TEST_F(FormularEigenschaftenTest, DerTextpanelWirktAufDieAuswahlDesEditors)
     const QList<MenueEintrag> richtungen = RichtungsMenue::Eintraege(QStringLiteral("oben"));
     EXPECT_TRUE(std::none_of(richtungen.begin(), richtungen.end(), [](const MenueEintrag& e) { return e.Haken; }));
 
-    // Sizes: cut toward zero; 0, a word or a negative number change nothing.
+    // Sizes: cut toward zero; 0, a word or a negative number change nothing
+    // and say the range.
     for (const auto& [eingabe, punkte] : {std::pair {"12.9", 12.0}, {"0", 12.0}, {"gross", 12.0}, {"-4", 12.0}}) {
+        rec->Meldungen.clear();
         Eingeben(l, "Schriftgrösse", QString::fromUtf8(eingabe));
         EXPECT_EQ(feld->textCursor().charFormat().fontPointSize(), punkte) << eingabe;
+        EXPECT_EQ(rec->Meldungen.size(), QByteArray(eingabe) == "12.9" ? 0 : 1) << eingabe;
+        if (!rec->Meldungen.isEmpty()) {
+            EXPECT_TRUE(rec->Meldungen[0].endsWith(QStringLiteral("»Schriftgrösse« nimmt ganze Zahlen von 1 bis 32767.")))
+                << qPrintable(rec->Meldungen[0]);
+        }
     }
 
     // Bold only on the selected text, and the editor is marked changed.
@@ -508,12 +549,12 @@ TEST_F(FormularEigenschaftenTest, DieTabellePrueftIhrenPlatzImBereich)
         {"Reihen", QString::number(zuViele), false, [&] { return t.Reihenzahl == 0 && t.Hoehe == 40; }},
         {"Reihen", "3", true, [&] { return t.Reihenzahl == 3 && t.Hoehe == 60; }},
         {"Reihenhöhe", QString::number(platz), false, [&] { return t.Reihenhoehe == 20 && t.Hoehe == 60; }},
-        {"Reihenhöhe", "-2", true, [&] { return t.Reihenhoehe == 20; }},
+        {"Reihenhöhe", "-2", false, [&] { return t.Reihenhoehe == 20; }},
         {"Spalten", "3", true, [&] { return t.Spaltenzahl == 3 && t.Breite == 120; }},
         {"Spalten", "1", true, [&] { return t.Spaltenzahl == 1 && t.Breite == 40; }},
         {"Spalten", "500", false, [&] { return t.Spaltenzahl == 1 && t.Breite == 40; }},
         {"Schriftgrösse", "12.9", true, [&] { return t.SchriftGroesse == 12; }},
-        {"Schriftgrösse", "40000", true, [&] { return t.SchriftGroesse == 12; }},
+        {"Schriftgrösse", "40000", false, [&] { return t.SchriftGroesse == 12; }},
     };
     for (const Fall& f : faelle) {
         Ungeaendert();
@@ -529,6 +570,13 @@ TEST_F(FormularEigenschaftenTest, DieTabellePrueftIhrenPlatzImBereich)
     t.VerbindenMitSohn(&unten);
     unten.VerbindenMitVater(&t);
     Oeffnen(t);
+    // A row count that is no number changes nothing and says the range.
+    rec->Meldungen.clear();
+    const qint64 reihen = t.Reihenzahl;
+    Eingeben(l, "Reihen", "viele");
+    EXPECT_EQ(t.Reihenzahl, reihen);
+    EXPECT_EQ(rec->Meldungen,
+              QStringList {QStringLiteral("»viele« ist keine Zahl. »Reihen« nimmt ganze Zahlen von 0 bis 32767.")});
     Eingeben(l, "Reihen", "6");
     EXPECT_EQ(t.Reihenzahl, 3);
 
@@ -696,14 +744,17 @@ TEST_F(FormularEigenschaftenTest, ZahlenWieSieDasFormularBehaltenKann)
     };
     for (const Fall& f : {Fall {"12.9", 12},
                           {"-3.7", -3},
-                          {"dick", 0},
-                          {"", 0},
-                          {"7 Punkte", 7},
+                          {" 3,5 ", 3},
+                          {",5", 0},
+                          {"+8", 8},
+                          {"dick", std::nullopt},
+                          {"", std::nullopt},
+                          {"7 Punkte", std::nullopt},
                           {"32767", 32767},
                           {"32768", std::nullopt},
                           {"-40000", std::nullopt},
-                          {"1e400", 1}})
-        EXPECT_EQ(Panele::Zahl(QString::fromUtf8(f.text), Panele::k16Bit), f.wert) << f.text;
+                          {"1e400", std::nullopt}})
+        EXPECT_EQ(Panele::NurZahl(QString::fromUtf8(f.text), Panele::k16Bit), f.wert) << f.text;
 }
 
 TEST_F(FormularEigenschaftenTest, DasBildWaehltSchuelerfotoOderDateiUndProportionen)

@@ -120,8 +120,9 @@ protected:
     // A one-page form with the header ending at k, the data area at d and
     // the footer beginning at f, on an A4 page with a printable area from
     // 30 to 810; the data area holds a framed rectangle and the student's
-    // running number and name.
-    QString Datei(const QString& name, qint64 k, qint64 d, qint64 f, qint64 seiten = 1)
+    // running number and name; with rand, the header (at 40) and the footer
+    // (20 below its top) hold the student's name.
+    QString Datei(const QString& name, qint64 k, qint64 d, qint64 f, qint64 seiten = 1, bool rand = false)
     {
         Formular form(595, 842, nullptr);
         form.Seiten.clear();
@@ -129,6 +130,10 @@ protected:
             auto seite = std::make_unique<FormularSeite>(595, 842, k, d, f, nullptr);
             seite->Daten().ObjektNeu(std::make_unique<Rechteck>(40, k + 2, 20, 10, nullptr));
             FormularBeispiel::Text(seite->Daten(), 80, k + 4, QStringLiteral("Block <lfd. Nr> <Name>"));
+            if (rand) {
+                FormularBeispiel::Text(seite->Kopf(), 40, 40, QStringLiteral("<Name>"));
+                FormularBeispiel::Text(seite->Fuss(), 40, f + 20, QStringLiteral("<Name>"));
+            }
             form.Seiten.push_back(std::move(seite));
         }
         FormularSetup& setup = form.ZeigeFormularSetup();
@@ -585,6 +590,42 @@ TEST_F(FormularWerkzeugeTest, BlaetternTeiltDieGewaehltenAufSeitenAuf)
         ASSERT_TRUE(Druecken(*fenster, "ToolItemEdit"));
         EXPECT_EQ(fenster->findChild<QStackedWidget*>()->currentIndex(), 0);
         EXPECT_EQ(fenster->AktuellesFormular()->AktuelleSeite().Daten().Objekt(1)->VPos, fall.K + 2);
+        Schliessen(fenster);
+    }
+}
+
+TEST_F(FormularWerkzeugeTest, KopfUndFussEinerBlaetterseiteMitEinemSchuelerZeigenIhn)
+{
+    // The header's and the footer's "<Name>" as drawn: the picture of the
+    // text box (page point plus the margin of 30).
+    const auto text = [](Formularfenster& fenster, qint64 oben) {
+        return fenster.Buffer().copy(30 + 40, static_cast<int>(30 + oben), 300, 30);
+    };
+    const auto leer = [](const QImage& bild) {
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                if (bild.pixelColor(x, y).lightness() < 128)
+                    return false;
+        return true;
+    };
+    // One student a browse page, as on paper, and five.
+    for (const auto& [daten, einzeln] : {std::pair {102, true}, {200, false}}) {
+        SCOPED_TRACE(daten);
+        Formularfenster* fenster = Oeffnen();
+        ASSERT_NE(fenster, nullptr);
+        Laden(*fenster, Datei(QStringLiteral("Rand.kvf"), 100, daten, 600, 1, true));
+        ASSERT_TRUE(Druecken(*fenster, "ToolItemBrowse"));
+        Schueler(*fenster, 3);
+        ASSERT_EQ(fenster->TeilDruckSchueler->Anzahl(), einzeln ? 1 : 3);
+        const QImage kopf = text(*fenster, 40);
+        EXPECT_EQ(leer(kopf), !einzeln);
+        EXPECT_EQ(leer(text(*fenster, 620)), !einzeln);
+        if (einzeln) {
+            // The next page's student.
+            ASSERT_TRUE(Druecken(*fenster, "ToolItemVor"));
+            EXPECT_FALSE(leer(text(*fenster, 40)));
+            EXPECT_NE(text(*fenster, 40), kopf);
+        }
         Schliessen(fenster);
     }
 }

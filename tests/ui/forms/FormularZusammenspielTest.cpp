@@ -149,12 +149,13 @@ TEST_F(FormularZusammenspielTest, DerReiterBausteineNimmtNurEinEinzigesObjektMit
     EXPECT_TRUE(f->TextfeldOffen());
     EXPECT_EQ(f->zTextRechteck, text);
 
-    // Not at another zoom than 100 %.
+    // At another zoom than 100 % too.
     f->TextfeldSchliessen();
     reiter->setCurrentIndex(0);
     f->Zoom(200);
     reiter->setCurrentIndex(1);
-    EXPECT_EQ(reiter->currentIndex(), 0);
+    EXPECT_EQ(reiter->currentIndex(), 1);
+    EXPECT_TRUE(f->TextfeldOffen());
 }
 } // namespace
 

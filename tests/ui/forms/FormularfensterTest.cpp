@@ -13,6 +13,7 @@
 #include "forms/Rechteck.h"
 #include "forms/Textrechteck.h"
 #include "forms/Trenner.h"
+#include "ui/controls/Aufklappliste.h"
 #include "ui/core/Menuebefehle.h"
 #include "ui/forms/Formularbefehle.h"
 #include "ui/forms/Formularfenster.h"
@@ -640,6 +641,110 @@ TEST_F(FormularfensterTest, EinFormularOhneSeitenhoeheVerlangtEinSeitenformat)
     EXPECT_EQ(fenster->windowTitle(), QStringLiteral("Formular: Flach"));
 }
 
+TEST_F(FormularfensterTest, OeffnenUndNeuFragenVorDemSpeichernDialog)
+{
+    Formularfenster* quelle = Oeffnen();
+    ASSERT_NE(quelle, nullptr);
+    const QString ordner = Ordner(QStringLiteral("fragen"));
+    const QString gewuenscht = ordner + QStringLiteral("/Gewuenscht.kvf");
+    ASSERT_TRUE(quelle->SpeichernNach(gewuenscht));
+    const QByteArray inhalt = Inhalt(gewuenscht);
+    gLayout = Layout(QPageSize::A4);
+
+    struct Fall
+    {
+        const char* befehl;
+        DialogKnopf antwort;
+        bool gespeichert; // the save dialog came and wrote the changed form
+        bool ersetzt;     // the command went on
+    };
+    const Fall faelle[] = {
+        {"Öffnen", DialogKnopf::Abbrechen, false, false}, {"Öffnen", DialogKnopf::Alternativ, false, true},
+        {"Öffnen", DialogKnopf::Standard, true, true},    {"Neu", DialogKnopf::Abbrechen, false, false},
+        {"Neu", DialogKnopf::Alternativ, false, true},    {"Neu", DialogKnopf::Standard, true, true},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.befehl) + " " + std::to_string(static_cast<int>(fall.antwort)));
+        Formularfenster* fenster = Oeffnen();
+        ASSERT_NE(fenster, nullptr);
+        fenster->UpdateZeichenebene(true, true);
+        Formular* vorher = fenster->AktuellesFormular();
+        const QString sicherung = ordner + QStringLiteral("/Sicherung.kvf");
+        QFile::remove(sicherung);
+        Rec->Anfragen.clear();
+        Rec->SpeicherAnfragen.clear();
+        Rec->DateiAnfragen.clear();
+        Rec->Antworten = {fall.antwort};
+        Rec->SpeicherAntworten = {sicherung};
+        Rec->DateiAntworten = {gewuenscht};
+        Befehl(*fenster, QString::fromUtf8(fall.befehl))->trigger();
+
+        // The question comes first, with its three buttons.
+        ASSERT_EQ(Rec->Anfragen.size(), 1);
+        EXPECT_EQ(Rec->Anfragen[0].Titel, QStringLiteral("Sichern"));
+        EXPECT_EQ(Rec->Anfragen[0].Nachricht, QStringLiteral("Soll das Formular gesichert werden?"));
+        EXPECT_EQ(Rec->Anfragen[0].StandardKnopf, QStringLiteral("Ja"));
+        EXPECT_EQ(Rec->Anfragen[0].AlternativKnopf, QStringLiteral("Nein"));
+        EXPECT_EQ(Rec->Anfragen[0].AbbrechenKnopf, QStringLiteral("Abbrechen"));
+        EXPECT_EQ(Rec->SpeicherAnfragen.size(), fall.gespeichert ? 1 : 0);
+        EXPECT_EQ(QFileInfo::exists(sicherung), fall.gespeichert);
+        EXPECT_EQ(fenster->AktuellesFormular() != vorher, fall.ersetzt);
+        EXPECT_EQ(Rec->DateiAnfragen.size(), fall.ersetzt && QString::fromUtf8(fall.befehl) == u"Öffnen" ? 1 : 0);
+        // The form to be opened is never written over.
+        EXPECT_EQ(Inhalt(gewuenscht), inhalt);
+        fenster->AktuellesFormular()->Geaendert = false;
+    }
+
+    // A save dialog left without a file keeps the changed form.
+    Formularfenster* fenster = Oeffnen();
+    ASSERT_NE(fenster, nullptr);
+    fenster->UpdateZeichenebene(true, true);
+    Formular* vorher = fenster->AktuellesFormular();
+    Rec->Antworten = {DialogKnopf::Standard};
+    Rec->SpeicherAntworten.clear();
+    Rec->DateiAntworten = {gewuenscht};
+    Befehl(*fenster, QStringLiteral("Öffnen"))->trigger();
+    EXPECT_EQ(fenster->AktuellesFormular(), vorher);
+    EXPECT_TRUE(vorher->Geaendert);
+    vorher->Geaendert = false;
+
+    // An unchanged form asks nothing. Its selected object leaves the panels
+    // with it: the form opened shows none selected.
+    FormularBereich& daten = vorher->AktuelleSeite().Daten();
+    daten.ObjektNeu(std::make_unique<Rechteck>(50, 200, 100, 40, fenster));
+    fenster->UpdateZeichenebene(true, false);
+    vorher->Geaendert = false;
+    QTest::mouseClick(fenster->Ebene(), Qt::LeftButton, Qt::NoModifier, QPoint(120, 250));
+    ASSERT_GT(fenster->ListBoxEigenschaftenMutter->Zeilen().Anzahl(), 0);
+    Rec->Anfragen.clear();
+    Rec->DateiAntworten = {gewuenscht};
+    Befehl(*fenster, QStringLiteral("Öffnen"))->trigger();
+    EXPECT_TRUE(Rec->Anfragen.isEmpty());
+    EXPECT_EQ(fenster->windowTitle(), QStringLiteral("Formular: Gewuenscht"));
+    EXPECT_EQ(fenster->ListBoxEigenschaftenMutter->Zeilen().Anzahl(), 0);
+}
+
+TEST_F(FormularfensterTest, EinZuLangerTextNenntBeimSpeichernSeinenTextbereich)
+{
+    Formularfenster* fenster = Oeffnen();
+    ASSERT_NE(fenster, nullptr);
+    FormularBereich& daten = fenster->AktuellesFormular()->AktuelleSeite().Daten();
+    auto text = std::make_unique<Textrechteck>(20, 200, 300, 40, fenster);
+    text->ZeigeStilText().TextAnfuegen(QString(40000, QLatin1Char('x')), QStringLiteral("Arial"), 12, false, false,
+                                       false, Qt::black);
+    daten.ObjektNeu(std::move(text));
+    fenster->UpdateZeichenebene(true, true);
+    const QString pfad = Ordner(QStringLiteral("lang")) + QStringLiteral("/Lang.kvf");
+    Rec->SpeicherAntworten.push_back(pfad);
+    Befehl(*fenster, QStringLiteral("Speichern"))->trigger();
+    ASSERT_EQ(Rec->Meldungen.size(), 1);
+    EXPECT_TRUE(Rec->Meldungen[0].startsWith(QStringLiteral("Der Text im Textbereich »")))
+        << qPrintable(Rec->Meldungen[0]);
+    EXPECT_TRUE(Rec->Meldungen[0].contains(QStringLiteral("höchstens 32.767 Bytes"))) << qPrintable(Rec->Meldungen[0]);
+    EXPECT_FALSE(QFileInfo::exists(pfad));
+    EXPECT_TRUE(fenster->AktuellesFormular()->Geaendert);
+}
+
 TEST_F(FormularfensterTest, NeuNimmtDasGewaehlteSeitenformat)
 {
     Formularfenster* fenster = Oeffnen();
@@ -709,12 +814,19 @@ TEST_F(FormularfensterTest, EineAbgebrocheneZuordnungLaesstDasVorigeFormular)
     Formular form(595, 842, nullptr);
     form.AktVersion = 13;
     auto t = std::make_unique<Textrechteck>(20, 200, 300, 40, nullptr);
-    t->ZeigeStilText().TextAnfuegen(QStringLiteral("<T:Laufbahnhinweis>"), QStringLiteral("Arial"), 12, false, false, false,
-                                    Qt::black);
+    t->ZeigeStilText().TextAnfuegen(QStringLiteral("<T:Laufbahnhinweis> <T:Neu>"), QStringLiteral("Arial"), 12, false,
+                                    false, false, Qt::black);
     form.Seiten[0]->Daten().ObjektNeu(std::move(t));
     form.TextbausteineZeigen()->Anfuegen(std::make_shared<TextBaustein>(1, QStringLiteral("Laufbahnhinweis"), QStringLiteral("x")));
+    // The file comes from a document with a module "Neu" that this one
+    // lacks: the mapping is asked for.
+    const TextdatenPtr dokument = KUVRADaten::Basistexte;
+    KUVRADaten::Basistexte = dokument->Clone();
+    KUVRADaten::Basistexte->Anfuegen(
+        std::make_shared<TextBaustein>(KUVRADaten::Basistexte->neueID, QStringLiteral("Neu"), QStringLiteral("y")));
     const QString pfad = Ordner(QStringLiteral("zuordnung")) + QStringLiteral("/Kopien.kvf");
     const QByteArray bytes = FormularDruckdatei::Schreiben(form, QByteArray());
+    KUVRADaten::Basistexte = dokument;
     ASSERT_FALSE(bytes.isEmpty());
     Schreibe(pfad, bytes);
 
@@ -743,6 +855,44 @@ TEST_F(FormularfensterTest, EineAbgebrocheneZuordnungLaesstDasVorigeFormular)
         EXPECT_EQ(fenster->AktuellerBereich(), &fenster->AktuellesFormular()->AktuelleSeite().Daten());
         fenster->AktuellesFormular()->Geaendert = false;
     }
+}
+
+TEST_F(FormularfensterTest, SindAlleBausteineZugeordnetOeffnetSichKeineZuordnung)
+{
+    Schuelerumgebung umgebung;
+    Formular form(595, 842, nullptr);
+    form.AktVersion = 13;
+    auto t = std::make_unique<Textrechteck>(20, 200, 300, 40, nullptr);
+    t->ZeigeStilText().TextAnfuegen(QStringLiteral("<T:laufbahnhinweis>"), QStringLiteral("Arial"), 12, false, false,
+                                    false, Qt::black);
+    form.Seiten[0]->Daten().ObjektNeu(std::move(t));
+    // The placeholder's name differs from the document's module in letter
+    // case only.
+    form.TextbausteineZeigen()->Anfuegen(
+        std::make_shared<TextBaustein>(1, QStringLiteral("laufbahnhinweis"), QStringLiteral("x")));
+    const QString pfad = Ordner(QStringLiteral("gepaart")) + QStringLiteral("/Gepaart.kvf");
+    Schreibe(pfad, FormularDruckdatei::Schreiben(form, QByteArray()));
+    const qint64 module = KUVRADaten::Basistexte->MaxBausteine();
+
+    Formularfenster* fenster = Oeffnen();
+    ASSERT_NE(fenster, nullptr);
+    Rec->DateiAntworten.push_back(pfad);
+    bool gezeigt = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* d = dynamic_cast<FormulartextDialog*>(QApplication::activeModalWidget())) {
+            gezeigt = true;
+            d->findChild<QPushButton*>(QStringLiteral("PushButtonOK"))->click();
+        }
+    });
+    Befehl(*fenster, QStringLiteral("Öffnen"))->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(gezeigt);
+    EXPECT_EQ(fenster->windowTitle(), QStringLiteral("Formular: Gepaart"));
+    EXPECT_EQ(KUVRADaten::Basistexte->MaxBausteine(), module);
+    auto* text = dynamic_cast<Textrechteck*>(fenster->AktuellesFormular()->AktuelleSeite().Daten().Objekt(0));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->ZeigeStilText().ZeigeText(), QStringLiteral("<T:laufbahnhinweis>"));
+    EXPECT_FALSE(fenster->AktuellesFormular()->Geaendert);
 }
 
 TEST_F(FormularfensterTest, DieVorschauZeigtKeineDatenEinesSchuelers)

@@ -619,6 +619,10 @@ protected:
             suche->stop();
             gesehen = true;
             EXPECT_EQ(d->parentWidget(), nullptr);
+            // The steps click into the lists: they need the dialog laid out
+            // and on screen, which a busy machine may not have done yet.
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(d));
+            QCoreApplication::processEvents();
             schritte(*d);
             if (d->isVisible())
                 d->reject();

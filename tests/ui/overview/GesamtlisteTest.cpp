@@ -163,10 +163,12 @@ TEST_F(GesamtlisteTest, LoeschenEntferntDieAusgewaehltenUndMeldetIhreInternenNum
     Loeschprotokoll protokoll;
     Klick(f->Liste(), 2);
     Klick(f->Liste(), 4, Qt::ControlModifier);
-    rec->Antworten = {DialogKnopf::Standard};
+    rec->Antworten = {DialogKnopf::Alternativ};
     ASSERT_TRUE(Menuebefehle::Ausfuehren(QStringLiteral("EditClearSpezial"), f).value_or(false));
     ASSERT_EQ(rec->Anfragen.size(), 1);
     EXPECT_EQ(rec->Anfragen[0].Titel, QStringLiteral("Schüler löschen?"));
+    EXPECT_EQ(rec->Anfragen[0].Nachricht, QStringLiteral("Sollen 2 Schülerinnen und Schüler aus der Datei gelöscht werden?"));
+    EXPECT_EQ(rec->Anfragen[0].StandardKnopf, QStringLiteral("Nein"));
     EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 4);
     EXPECT_EQ(KUVRADaten::alleSchueler->LiefereNummerbyID(3), 0);
     EXPECT_EQ(KUVRADaten::alleSchueler->LiefereNummerbyID(5), 0);
@@ -176,11 +178,14 @@ TEST_F(GesamtlisteTest, LoeschenEntferntDieAusgewaehltenUndMeldetIhreInternenNum
     EXPECT_TRUE(f->Liste()->AusgewaehlteZeilen().isEmpty());
     EXPECT_FALSE(f->bSchuelerLoeschen);
 
-    // "Nein" changes nothing.
+    // "Nein", the default, changes nothing; one student is named.
     Klick(f->Liste(), 0);
-    rec->Antworten = {DialogKnopf::Abbrechen};
+    rec->Antworten = {DialogKnopf::Standard};
     Menuebefehle::Ausfuehren(QStringLiteral("EditClearSpezial"), f);
     EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 4);
+    EXPECT_EQ(rec->Anfragen.back().Nachricht,
+              QStringLiteral("Soll %1 aus der Datei gelöscht werden?")
+                  .arg(KUVRADaten::alleSchueler->LIefereNamebyID(KUVRADaten::alleSchueler->SchuelerID(1))));
 }
 
 TEST_F(GesamtlisteTest, NachDemLoeschenTutReturnAufEinerVeraltetenZeileNichts)
@@ -188,7 +193,7 @@ TEST_F(GesamtlisteTest, NachDemLoeschenTutReturnAufEinerVeraltetenZeileNichts)
     VieleSchueler(6);
     auto* f = new Gesamtliste(Einstellung({1}));
     Klick(f->Liste(), 5);
-    rec->Antworten = {DialogKnopf::Standard};
+    rec->Antworten = {DialogKnopf::Alternativ};
     f->LoescheMarkierteSchueler();
     EXPECT_EQ(f->activeRow, 5);
     Klick(f->Liste(), 1);
@@ -273,7 +278,7 @@ TEST_F(GesamtlisteTest, FremdeLoeschungBautNeuAufDieEigeneSchlucktNurDasEcho)
     auto* a = new Gesamtliste(Einstellung({1}));
     auto* b = new Gesamtliste(Einstellung({1}));
     Klick(a->Liste(), 0);
-    rec->Antworten = {DialogKnopf::Standard};
+    rec->Antworten = {DialogKnopf::Alternativ};
     a->LoescheMarkierteSchueler();
     EXPECT_EQ(a->Inhalt().Zeilenzahl(), 3);
     EXPECT_EQ(b->Inhalt().Zeilenzahl(), 3);

@@ -4,6 +4,7 @@
 #include "settings/PortavoEinstellungen.h"
 #include "settings/ProgrammEinstellungen.h"
 #include "support/HTTPSTestserver.h"
+#include "ui/controls/Verbindungshinweis.h"
 #include "ui/core/Einzelfenster.h"
 #include "ui/core/HTTPSVerbindung.h"
 #include "ui/core/Menuebefehle.h"
@@ -303,6 +304,48 @@ TEST_F(PortavoSeiteTest, AnmeldungUeberHTTPSUndSpeichern)
     EXPECT_EQ(s->EditBenutzer->text(), "lehrerin");
 }
 
+TEST_F(PortavoSeiteTest, UmschaltenOhneNeueAnmeldungBehaeltDenZugang)
+{
+    const QString morgen = QDate::currentDate().addDays(1).toString(QStringLiteral("dd.MM.yyyy"));
+    PortavoEinstellungen& e = *KUVRADaten::EinstellungPortavo;
+    e.mitPortavo = true;
+    ASSERT_TRUE(e.SetzeServer(QStringLiteral("schule.example:8443")));
+    e.bearerToken = kToken;
+    e.bearerTermin = morgen;
+    e.SchulKuerzel = QStringLiteral("gym1");
+
+    // Unticked and ticked again, then saved: the login stays whole.
+    PortavoSeite* s = Oeffnen();
+    ASSERT_TRUE(s);
+    QTest::mouseClick(s->CheckBoxmitPortavo, Qt::LeftButton);
+    QTest::mouseClick(s->CheckBoxmitPortavo, Qt::LeftButton);
+    ASSERT_TRUE(s->CheckBoxmitPortavo->isChecked());
+    Klick(zFensterOffen->zToolSpeichern);
+    EXPECT_TRUE(e.mitPortavo);
+    EXPECT_EQ(e.bearerToken, kToken);
+    EXPECT_EQ(e.bearerTermin, morgen);
+    EXPECT_EQ(e.zServer, QStringLiteral("schule.example:8443"));
+    EXPECT_EQ(e.SchulKuerzel, "gym1");
+
+    // Saved unticked, the token goes with its expiry: the pane shown again
+    // says the school is not logged in.
+    QTest::mouseClick(s->CheckBoxmitPortavo, Qt::LeftButton);
+    Klick(zFensterOffen->zToolSpeichern);
+    EXPECT_FALSE(e.mitPortavo);
+    EXPECT_TRUE(e.bearerToken.isEmpty());
+    EXPECT_TRUE(e.bearerTermin.isEmpty());
+    EXPECT_TRUE(e.Abgelaufen());
+    Klick(zFensterOffen->zToolAllgemein);
+    Klick(zFensterOffen->zToolPortavo);
+    EXPECT_EQ(s->LabelMeldung->text(), QStringLiteral("Sie sind noch nicht bei Portavo angemeldet!\n") + kHinweis);
+    // Ticked again without a login, no old token comes back.
+    QTest::mouseClick(s->CheckBoxmitPortavo, Qt::LeftButton);
+    Klick(zFensterOffen->zToolSpeichern);
+    EXPECT_TRUE(e.mitPortavo);
+    EXPECT_TRUE(e.bearerToken.isEmpty());
+    EXPECT_TRUE(e.Abgelaufen());
+}
+
 TEST_F(PortavoSeiteTest, HTTPSFehlerMitIhrenTexten)
 {
     Testzertifikate ca;
@@ -430,6 +473,45 @@ TEST_F(PortavoSeiteTest, VerbindungOhneAntwortEndetMitDerZeitgrenze)
     EXPECT_EQ(fehler, QStringList({"Der Server hat nicht innerhalb von 1 Sekunden geantwortet."}));
     EXPECT_EQ(antworten, 0);
     EXPECT_EQ(server.Anfragen.size(), 1);
+}
+
+TEST_F(PortavoSeiteTest, DieAnmeldungZeigtDasWartenUndLaesstSichAbbrechen)
+{
+    Testzertifikate ca;
+    ASSERT_TRUE(ca.Ok()) << ca.Fehler.toStdString();
+    HTTPSTestserver server(ca, [](const HTTPSTestserver::Anfrage&) {
+        HTTPSTestserver::Antwort antwort;
+        antwort.Schweigen = true;
+        return antwort;
+    });
+    ASSERT_TRUE(server.Starten());
+    ASSERT_TRUE(KUVRADaten::EinstellungPortavo->SetzeServer(server.Server()));
+    PortavoSeite* s = Oeffnen();
+    ASSERT_TRUE(s);
+    EXPECT_FALSE(s->Warten->isVisible());
+    Anmelden(s, ca.CA);
+    ASSERT_TRUE(s->Warten->isVisible());
+    EXPECT_EQ(s->Warten->LabelWarten->text(), QStringLiteral("Verbindung zu 127.0.0.1 wird aufgebaut … 0 s"));
+    s->Warten->Sekunde();
+    EXPECT_EQ(s->Warten->LabelWarten->text(), QStringLiteral("Verbindung zu 127.0.0.1 wird aufgebaut … 1 s"));
+    // "Abbrechen" ends the request at once; the fields stay for another try.
+    QTest::mouseClick(s->Warten->ButtonAbbrechen, Qt::LeftButton);
+    EXPECT_FALSE(s->Warten->isVisible());
+    EXPECT_FALSE(s->SchulConnection->Laeuft());
+    EXPECT_TRUE(s->ButtonAnmelden->isEnabled());
+    EXPECT_EQ(s->LabelMeldung->text(), QStringLiteral("Die Anmeldung wurde abgebrochen."));
+    EXPECT_EQ(s->EditPasswort->text(), kPasswort);
+    EXPECT_FALSE(zFensterOffen->zGeaendert);
+
+    // Without "Abbrechen" the silent server ends the wait with the time-out
+    // (shortened here from its 20 seconds) and its message.
+    s->Wartesekunden = 1;
+    QTest::mouseClick(s->ButtonAnmelden, Qt::LeftButton);
+    ASSERT_TRUE(s->Warten->isVisible());
+    ASSERT_TRUE(Warten([s] { return s->ButtonAnmelden->isEnabled(); }));
+    EXPECT_FALSE(s->Warten->isVisible());
+    EXPECT_EQ(s->LabelMeldung->text(), QStringLiteral("Der Server hat nicht innerhalb von 1 Sekunden geantwortet."));
+    EXPECT_EQ(Farbe(s->LabelMeldung), kRot);
 }
 
 TEST_F(PortavoSeiteTest, VerlassenDerSeiteBeendetDieLaufendeAnmeldung)

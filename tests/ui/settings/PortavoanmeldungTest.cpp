@@ -107,7 +107,7 @@ TEST_F(PortavoanmeldungTest, SchuleSuchenUndAnmelden)
         EXPECT_EQ(suche.Verbindung, Portavoanmeldung::Weg::Schule);
         EXPECT_EQ(suche.Methode, "GET");
         EXPECT_EQ(suche.Adresse.toString(), "https://portavo.example/api/v2/schulen");
-        EXPECT_EQ(suche.Sekunden, 60);
+        EXPECT_EQ(suche.Sekunden, 20);
         EXPECT_EQ(Kopf(suche, "x-portavo-apikey"), u.e.apiKey.toUtf8());
         EXPECT_EQ(Kopf(suche, "Accept"), "application/json");
         EXPECT_EQ(Kopf(suche, "Content-Type"), "application/json");
@@ -125,7 +125,7 @@ TEST_F(PortavoanmeldungTest, SchuleSuchenUndAnmelden)
         EXPECT_EQ(login.Verbindung, Portavoanmeldung::Weg::Anmeldung);
         EXPECT_EQ(login.Methode, "POST");
         EXPECT_EQ(login.Adresse.toString(), "https://schule.example:8443/api/v2/auth");
-        EXPECT_EQ(login.Sekunden, 300);
+        EXPECT_EQ(login.Sekunden, 20);
         EXPECT_EQ(login.MimeTyp, "application/json");
         EXPECT_EQ(Kopf(login, "x-portavo-apikey"), u.e.apiKey.toUtf8());
         EXPECT_EQ(Kopf(login, "Accept"), "application/json");

@@ -146,7 +146,7 @@ TEST_F(StundenplanfensterTest, ZeitenBereichUndPlanversionen)
     QTest::keyClicks(s->OffenerEditor(), QStringLiteral("7:45"));
     Zellklick(s->ListBoxPlanZeiten, 3, 3);
     ASSERT_EQ(rec->Meldungen.size(), 1);
-    EXPECT_EQ(rec->Meldungen.at(0), "Geben Sie eine korrekte Zeit im Format hh:mm ein.");
+    EXPECT_EQ(rec->Meldungen.at(0), "Stunde 0: Geben Sie eine korrekte Zeit im Format hh:mm ein.");
     EXPECT_EQ(s->zAktZeile, 0);
     ASSERT_TRUE(s->OffenerEditor());
     s->OffenerEditor()->setText(QStringLiteral("07:45"));
@@ -170,4 +170,53 @@ TEST_F(StundenplanfensterTest, ZeitenBereichUndPlanversionen)
     EXPECT_EQ(e.PlanLetzteStunde, 4);
     EXPECT_TRUE(blockung->Plan1GeradeWochen);
     EXPECT_EQ(Nachrichten(), QStringList({"MPlanAnders()", "MPlanVersionenAnders(2)"}));
+}
+
+TEST_F(StundenplanfensterTest, LeereZeitenSindKeineZeitUndSchliessenBehaeltDieGetippten)
+{
+    KUVRADaten::EinstellungProgramm->PlanVon[2] = QStringLiteral("09:40");
+    VorgabenProgramm* f = nullptr;
+    StundenplanSeite* s = Oeffnen(f);
+    ASSERT_TRUE(s);
+    // Tab from the last time lands in an empty row; moving on from there is
+    // no error, and the stored time of lesson 2 can be removed.
+    Zellklick(s->ListBoxPlanZeiten, 12, 3);
+    ASSERT_TRUE(s->OffenerEditor());
+    QTest::keyClick(s->OffenerEditor(), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s->zAktZeile, 0);
+    Zellklick(s->ListBoxPlanZeiten, 2, 2);
+    Zellklick(s->ListBoxPlanZeiten, 4, 2);
+    EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join(' ').toStdString();
+    Zellklick(s->ListBoxPlanZeiten, 2, 2);
+    ASSERT_TRUE(s->OffenerEditor());
+    EXPECT_EQ(s->OffenerEditor()->text(), "09:40");
+    s->OffenerEditor()->clear();
+    QTest::keyClick(s->OffenerEditor(), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(s->zPlan.Von[2].isEmpty());
+    EXPECT_TRUE(f->zGeaendert);
+
+    // Lesson 5 gets its times; lesson 7 a faulty one, left open as the
+    // window closes: the message names the lesson, the good times are kept.
+    Zellklick(s->ListBoxPlanZeiten, 5, 2);
+    ASSERT_TRUE(s->OffenerEditor());
+    QTest::keyClicks(s->OffenerEditor(), QStringLiteral("11:20"));
+    QTest::keyClick(s->OffenerEditor(), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(s->OffenerEditor());
+    QTest::keyClicks(s->OffenerEditor(), QStringLiteral("12:05"));
+    Zellklick(s->ListBoxPlanZeiten, 7, 2);
+    ASSERT_TRUE(s->OffenerEditor());
+    QTest::keyClicks(s->OffenerEditor(), QStringLiteral("25:99"));
+    rec->Antworten = {DialogKnopf::Standard};
+    f->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(rec->Meldungen, QStringList {"Stunde 7: Geben Sie eine korrekte Zeit im Format hh:mm ein."});
+    const ProgrammEinstellungen& e = *KUVRADaten::EinstellungProgramm;
+    EXPECT_TRUE(e.PlanVon[2].isEmpty());
+    EXPECT_EQ(e.PlanVon[5], "11:20");
+    EXPECT_EQ(e.PlanBis[5], "12:05");
+    EXPECT_TRUE(e.PlanVon[7].isEmpty());
+    EXPECT_EQ(Einzelfenster<VorgabenProgramm>::Vorhanden(), nullptr);
 }

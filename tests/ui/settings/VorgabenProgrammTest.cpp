@@ -3,6 +3,8 @@
 #include "core/Datenstrom.h"
 #include "core/Hilfsmittel.h"
 #include "core/Menge.h"
+#include "document/BasisEinstellungen.h"
+#include "placeholders/FormularBausteine.h"
 #include "settings/PortavoEinstellungen.h"
 #include "settings/ZeugnisEinstellungen.h"
 #include "rules/Fach.h"
@@ -28,6 +30,7 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -129,7 +132,7 @@ TEST_F(VorgabenfensterTest, WerkzeugleisteUndGeaendertZustand)
             texte << a->text();
     }
     EXPECT_EQ(texte.join(u','),
-              "Allgemein,Lernabschnitte,Fächer,Stunden,Markierungen,Stundenplan,Passwort,Portavo,"
+              "Allgemein,Lernabschnitte,Fächer,Stunden,Markierungen,Stundenplan,Passwort,Portavo,Mail,"
               "Speichern,Hilfe");
     EXPECT_TRUE(f->zToolAllgemein->isChecked());
     EXPECT_FALSE(f->zToolSpeichern->isEnabled());
@@ -197,6 +200,45 @@ TEST_F(VorgabenfensterTest, AllgemeinFragtBeimWechselnUndSchreibt)
     const Gelesen g = Zurueckgelesen();
     EXPECT_EQ(g.Programm->ErsterDialog, 2);
     EXPECT_EQ(g.Programm->KursDefizitGrenzeQ, 71);
+}
+
+TEST_F(VorgabenfensterTest, DerNameDerSchuleGehtInDieProgrammeinstellungenUndInDenDruck)
+{
+    BasisEinstellungen::SetzeSchulname(QString());
+    VorgabenProgramm* f = Oeffnen();
+    ASSERT_TRUE(f);
+    AllgemeinSeite* s = f->SeiteAllgemein;
+    EXPECT_EQ(s->LabelSchulname->text(), QStringLiteral("Name der Schule"));
+    EXPECT_EQ(s->LabelSchulname->buddy(), s->TextFieldSchulname);
+    EXPECT_TRUE(s->TextFieldSchulname->isVisible());
+    EXPECT_TRUE(s->TextFieldSchulname->text().isEmpty());
+    EXPECT_TRUE(f->PagePanelEinstellungen->rect().contains(s->TextFieldSchulname->geometry()));
+
+    // Typed and saved, the name is the program's at once: "<Schule>" prints
+    // it; the document is not changed by it.
+    KUVRADaten::aktuelleDatei->Geaendert = false;
+    QTest::keyClicks(s->TextFieldSchulname, QStringLiteral("  Gymnasium am Rhein "));
+    EXPECT_TRUE(f->zToolSpeichern->isEnabled());
+    Klick(f, f->zToolSpeichern);
+    EXPECT_TRUE(rec->Anfragen.isEmpty());
+    EXPECT_FALSE(f->zToolSpeichern->isEnabled());
+    EXPECT_EQ(BasisEinstellungen::Schulname(), QStringLiteral("Gymnasium am Rhein"));
+    EXPECT_EQ(FormularBausteine::ErsetzeBausteineImText(QStringLiteral("Schule: <Schule>"), nullptr),
+              QStringLiteral("Schule: Gymnasium am Rhein"));
+    EXPECT_FALSE(KUVRADaten::aktuelleDatei->Geaendert);
+
+    // Leaving the pane with a changed name asks as for the other values;
+    // "Nein" keeps the stored name.
+    s->TextFieldSchulname->clear();
+    rec->Antworten = {DialogKnopf::Alternativ};
+    Klick(f, f->zToolFach);
+    ASSERT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(BasisEinstellungen::Schulname(), QStringLiteral("Gymnasium am Rhein"));
+    // The pane shows the stored name again when it comes back.
+    Klick(f, f->zToolAllgemein);
+    EXPECT_EQ(s->TextFieldSchulname->text(), QStringLiteral("Gymnasium am Rhein"));
+    EXPECT_FALSE(f->zToolSpeichern->isEnabled());
+    BasisEinstellungen::SetzeSchulname(QString());
 }
 
 TEST_F(VorgabenfensterTest, FaecherlisteWirdEinmalSchmalerUndEntfernenFragtEinmal)
@@ -286,6 +328,67 @@ TEST_F(VorgabenfensterTest, StundenLeistungskursUndZehnStunden)
     EXPECT_EQ(g.Faecher.at(1)->LK, 0);
 }
 
+TEST_F(VorgabenfensterTest, NullStundenZiehenDenKursZurueckUndOffeneEingabenZaehlen)
+{
+    VorgabenProgramm* f = Oeffnen();
+    ASSERT_TRUE(f);
+    Klick(f, f->zToolStunden);
+    StundenSeite* s = f->SeiteStunden;
+    Stundenliste* l = s->StundenInhalt;
+    ASSERT_EQ(l->Zelle(1, 1), "M");
+    ASSERT_TRUE(l->Angekreuzt(1, 3));
+    // Types into a cell, digit by digit; Return leaves it unless offen.
+    const auto tippen = [s](qint64 zeile, qint64 spalte, const QString& text, bool offen = false) {
+        // Editors closed before are gone first, so that the open one is found.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(s->StundenListe->ZelleBearbeiten(zeile, spalte));
+        auto* editor = s->StundenListe->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        QTest::keyClicks(editor, text);
+        if (!offen) {
+            QTest::keyClick(editor, Qt::Key_Return);
+            QCoreApplication::processEvents();
+        }
+    };
+
+    // "0" and an emptied cell are no course of that kind: M's advanced
+    // course is withdrawn as by its tick, D's basic course shows "-" and
+    // stays open to a new number.
+    tippen(1, 4, QStringLiteral("0"));
+    EXPECT_EQ(l->Zelle(1, 4), "-");
+    EXPECT_FALSE(l->Angekreuzt(1, 3));
+    tippen(0, 5, QString());
+    EXPECT_EQ(l->Zelle(0, 5), "-");
+    EXPECT_TRUE(l->Bearbeitbar(0, 5));
+    tippen(0, 5, QStringLiteral("3"));
+    EXPECT_EQ(l->Zelle(0, 5), "3");
+    rec->Antworten = {DialogKnopf::Standard};
+    Klick(f, f->zToolSpeichern);
+    ASSERT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_TRUE(rec->Anfragen.at(0).Erklaerung.startsWith(QStringLiteral("Sie haben die Kursart Leistungskurs")));
+    EXPECT_EQ(Nachrichten(), QStringList({"MErlaubteKurseGeloescht(,M,)", "MStundenzahlGeaendert()"}));
+    const auto& apo = *KUVRADaten::APODaten;
+    EXPECT_EQ(apo.FachZeigen(1)->LK, 0);
+    EXPECT_FALSE(apo.AlleLKFaecher->Enthalten(QStringLiteral("M")));
+    EXPECT_EQ(apo.FachZeigen(0)->GK, 3);
+
+    // A number still in its editor is saved by the toolbar's "Speichern"...
+    tippen(2, 4, QStringLiteral("7"), true);
+    EXPECT_TRUE(f->zToolSpeichern->isEnabled());
+    Klick(f, f->zToolSpeichern);
+    EXPECT_EQ(apo.FachZeigen(2)->LK, 7);
+    // ... and offered for saving when the window closes.
+    tippen(0, 5, QStringLiteral("4"), true);
+    rec->Anfragen.clear();
+    rec->Antworten = {DialogKnopf::Standard};
+    f->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(apo.FachZeigen(0)->GK, 4);
+}
+
 TEST_F(VorgabenfensterTest, NeuesDokumentZeigtDasFachangebotUndSchliessenFragt)
 {
     VorgabenProgramm* f = Einzelfenster<VorgabenProgramm>::Holen();
@@ -336,6 +439,12 @@ TEST_F(VorgabenfensterTest, LernabschnitteZeigenDasNeueDokumentUndPruefenDasSchu
     EXPECT_TRUE(f->zToolLernabschnitte->isChecked());
     EXPECT_FALSE(f->zToolSpeichern->isEnabled());
     EXPECT_TRUE(s->RadioHalbjahre[1]->isChecked());
+    // The group "aktuell" is as wide as its title needs and stays clear of
+    // the fields beside it.
+    EXPECT_GE(s->GroupHalbjahre->width(),
+              QFontMetrics(s->GroupHalbjahre->font()).horizontalAdvance(s->GroupHalbjahre->title()) + 10);
+    EXPECT_LT(s->GroupHalbjahre->mapTo(s, QPoint(s->GroupHalbjahre->width(), 0)).x(),
+              s->SemesterKurzFelder[1]->mapTo(s, QPoint()).x());
     EXPECT_EQ(s->SemesterKurzFelder[3]->text(), "Q1.1");
     for (qint64 k = 1; k <= 3; ++k) {
         SCOPED_TRACE(k);
@@ -471,7 +580,7 @@ TEST_F(VorgabenfensterTest, Ansicht)
     const std::pair<QAction*, const char*> panes[] = {
         {f->zToolAllgemein, "allgemein"},     {f->zToolLernabschnitte, "lernabschnitte"}, {f->zToolFach, "faecher"},      {f->zToolStunden, "stunden"},
         {f->zToolMarkierung, "markierungen"}, {f->zToolPlan, "stundenplan"},  {f->zToolPasswort, "passwort"},
-        {f->zToolPortavo, "portavo"},
+        {f->zToolPortavo, "portavo"},         {f->zToolMail, "mail"},
     };
     for (const auto& [knopf, name] : panes) {
         Klick(f, knopf);

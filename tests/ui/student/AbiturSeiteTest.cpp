@@ -190,6 +190,21 @@ TEST_F(AbiturSeiteTest, EineVerworfeneEingabeLaesstDieKopieWieSieWar)
     EXPECT_EQ(geaendert.size(), 0);
     EXPECT_FALSE(s->Geaendert());
     EXPECT_TRUE(s->Basis->GeprueftMenge->Enthalten(1));
+    // The field says why, as the grid does.
+    EXPECT_TRUE(feld->toolTip().startsWith(QStringLiteral("„") + vorher + QStringLiteral("x“ ist keine Note des Abiturs (")))
+        << feld->toolTip().toStdString();
+
+    // Points typed where grades go: "12" is refused with its reason, not
+    // taken as the "1" before it without a word.
+    feld->clear();
+    QTest::keyClicks(feld, QStringLiteral("12"));
+    EXPECT_EQ(feld->text(), QStringLiteral("1"));
+    EXPECT_EQ(dialoge->Signaltoene, 2);
+    EXPECT_TRUE(feld->toolTip().startsWith(QStringLiteral("„12“ ist keine Note des Abiturs ("))) << feld->toolTip().toStdString();
+    // A grade taken clears the reason.
+    feld->setText(vorher);
+    EXPECT_EQ(Fach(1).NoteSchriftlich, vorher);
+    EXPECT_TRUE(feld->toolTip().isEmpty());
 }
 
 TEST_F(AbiturSeiteTest, EinKuerzelInAndererSchreibungWirdWieGetipptGespeichert)

@@ -1,6 +1,7 @@
 #include "DatenFixtur.h"
 
 #include "student/Geschlechter.h"
+#include "ui/core/Eingabeablehnung.h"
 #include "ui/student/DatenSteuerung.h"
 
 #include <QAction>
@@ -25,7 +26,7 @@ struct Datumsfall
 TEST_F(DatenTest, DatumWirdGeprueftNormalisiertOderMitSignaltonAbgewiesen)
 {
     const Datumsfall faelle[] = {
-        {"1.2.2005", true, "01.02.2005"},  {"31.02.2005", false, "15.03.2004"}, {"1.2.05", false, "15.03.2004"},
+        {"1.2.2005", true, "01.02.2005"},  {"31.02.2005", false, "15.03.2004"}, {"1.8.26", false, "15.03.2004"},
         {"1.2.1899", false, "15.03.2004"}, {"29.2.2004", true, "29.02.2004"},   {"", true, ""},
     };
     for (const Datumsfall& fall : faelle) {
@@ -39,9 +40,21 @@ TEST_F(DatenTest, DatumWirdGeprueftNormalisiertOderMitSignaltonAbgewiesen)
         Eintippen(feld, QString::fromUtf8(fall.eingabe));
         const QString gespeichert = QString::fromUtf8(fall.gespeichert);
         EXPECT_EQ(f->Steuerung().derSchueler->Basis->Geburtstag, gespeichert);
-        EXPECT_EQ(feld->text(), gespeichert);
+        // A refused text stays to be corrected, the field marked with the
+        // expected form.
+        EXPECT_EQ(feld->text(), fall.angenommen ? gespeichert : QString::fromUtf8(fall.eingabe));
+        EXPECT_EQ(Eingabeablehnung::Markiert(*feld), !fall.angenommen);
+        EXPECT_EQ(feld->toolTip().contains(QStringLiteral("in der Form TT.MM.JJJJ")), !fall.angenommen)
+            << feld->toolTip().toStdString();
         EXPECT_EQ(rec->Signaltoene - toene, fall.angenommen ? 0 : 1);
         EXPECT_EQ(QApplication::focusWidget() == feld, !fall.angenommen);
+        if (!fall.angenommen) {
+            // Corrected, the date is taken and the mark goes.
+            Eintippen(feld, QStringLiteral("1.8.2026"));
+            EXPECT_EQ(f->Steuerung().derSchueler->Basis->Geburtstag, QStringLiteral("01.08.2026"));
+            EXPECT_FALSE(Eingabeablehnung::Markiert(*feld));
+            EXPECT_TRUE(feld->toolTip().isEmpty());
+        }
         // Any typed text that differs from the stored date marks the copy.
         EXPECT_TRUE(f->zToolSichern->isEnabled());
         EXPECT_TRUE(rec->Meldungen.isEmpty());
@@ -249,7 +262,7 @@ TEST_F(DatenTest, RegelversionAusDemPopupMenue)
 {
     auto zweite = std::make_shared<APOGost>();
     zweite->APOVersion = 7;
-    zweite->APOName = QStringLiteral("APO 2027");
+    zweite->APOName = QStringLiteral("APO-GOSt (Abitur 2027)");
     KUVRADaten::APODaten->APO.front()->APOName = QStringLiteral("APO 2020");
     KUVRADaten::APODaten->APO.push_back(zweite);
     VieleSchueler(1);
@@ -257,7 +270,9 @@ TEST_F(DatenTest, RegelversionAusDemPopupMenue)
     ASSERT_NE(f, nullptr);
     QComboBox* pop = f->Daten()->popAktuelleAPO();
     ASSERT_EQ(pop->count(), 2);
-    EXPECT_EQ(pop->itemText(1), QStringLiteral("APO 2027"));
+    EXPECT_EQ(pop->itemText(1), QStringLiteral("APO-GOSt (Abitur 2027)"));
+    // The shipped rule files' names are shown whole.
+    EXPECT_LE(pop->sizeHint().width(), pop->width()) << pop->sizeHint().width();
     EXPECT_EQ(pop->currentIndex(), 0);
     EXPECT_FALSE(f->zToolSichern->isEnabled());
     pop->setCurrentIndex(1);
@@ -301,4 +316,23 @@ TEST_F(DatenTest, FelderSpeichernInDieKopieUndZeigenMarkiertNichts)
     EXPECT_EQ(d->EditMerkmal()->toPlainText(), QString());
     EXPECT_FALSE(f->zToolSichern->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), d->EditName());
+}
+
+TEST_F(DatenTest, OhneRufnamenZeigtDerTitelAlleVornamen)
+{
+    // Imports may leave the call name empty; the title then names all first
+    // names, and nothing is filled into the empty call name.
+    Dazu(QStringLiteral("Neumann"), 1);
+    const auto s = KUVRADaten::alleSchueler->Zeigen(1);
+    s->Basis->Vornamen = QStringLiteral("Ute Maria");
+    s->Basis->Rufname.clear();
+    Schuelerfenster* f = Offen(1);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Schüler: Neumann, Ute Maria"));
+    EXPECT_EQ(f->Daten()->EditRufname()->text(), QString());
+    Eintippen(f->Daten()->EditRufname(), QStringLiteral("Ute"));
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Schüler: Neumann, Ute"));
+    Eintippen(f->Daten()->EditRufname(), QString());
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Schüler: Neumann, Ute Maria"));
+    EXPECT_EQ(f->Steuerung().derSchueler->Basis->Rufname, QString());
 }

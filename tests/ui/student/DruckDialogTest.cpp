@@ -262,7 +262,7 @@ TEST_F(DruckDialogTest, KlausurseitenLaufenUeberUndDerNaechsteBeginntNeu)
     EXPECT_EQ(bergmann.mid(1),
               QStringList({"Klausuren (H1)",
                            QStringLiteral("B1 am Sonntag, ") + Hilfsmittel::ErzeugeStringAusDateTime(NaechsteWoche(6)) +
-                               " 3.- 4. Stunde",
+                               " 3.–4. Stunde",
                            "D GK 1"}));
 }
 

@@ -28,8 +28,8 @@ TEST_F(PlanKlausurTest, DatumszeileMitStundenOderOhneTermin)
         QString zeile;
     };
     for (const Fall& f : {Fall {QDate(2030, 3, 11), 3, 3, "B1 am Montag, 11.03.2030 3. Stunde "},
-                          Fall {QDate(2030, 3, 12), 3, 4, "B1 am Dienstag, 12.03.2030 3.- 4. Stunde "},
-                          Fall {QDate(2030, 3, 17), 1, 2, "B1 am Sonntag, 17.03.2030 1.- 2. Stunde "},
+                          Fall {QDate(2030, 3, 12), 3, 4, "B1 am Dienstag, 12.03.2030 3.–4. Stunde "},
+                          Fall {QDate(2030, 3, 17), 1, 2, "B1 am Sonntag, 17.03.2030 1.–2. Stunde "},
                           Fall {QDate(), 3, 4, "B1 (noch ohne Termin)"}}) {
         Klausurblock block;
         block.Bezeichnung = QStringLiteral("B1");
@@ -192,7 +192,7 @@ TEST_F(PlanKlausurTest, DruckDerKlausurenAlsPdf)
     const QString zweite = PdfLeser::SeitenText(pdf, 2);
     EXPECT_TRUE(erste.contains(QStringLiteral("Klausuren von Albers, Vorname")));
     EXPECT_TRUE(erste.contains(QStringLiteral("Block1 am Sonntag, ")));
-    EXPECT_TRUE(erste.contains(QStringLiteral("3.- 4. Stunde")));
+    EXPECT_TRUE(erste.contains(QStringLiteral("3.–4. Stunde")));
     EXPECT_TRUE(erste.contains(QStringLiteral("Block2 (noch ohne Termin)")));
     EXPECT_TRUE(zweite.contains(QStringLiteral("Block30 (noch ohne Termin)")));
     EXPECT_FALSE(zweite.contains(QStringLiteral("Klausuren von")));

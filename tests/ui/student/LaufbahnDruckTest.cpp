@@ -75,7 +75,7 @@ TEST_F(LaufbahnDruckTest, LaufbahnOhneFaecherDruckeKopfZeileUndStunden)
     const QList<Aufruf> aufrufe = Drucken(false);
     EXPECT_EQ(Texte(aufrufe),
               (QStringList {"Laufbahndaten von Albers, Anna", "Fach", "H1", "H2", "H3", "H4", "H5", "H6",
-                            "Stunden:", ",0", ",0", ",0", ",0"}));
+                            "Stunden:", "0,0", "0,0", "0,0", "0,0"}));
     // Three rules across the grid: its top, below the header, below the hours.
     int waagerecht = 0;
     for (const Aufruf& a : aufrufe)

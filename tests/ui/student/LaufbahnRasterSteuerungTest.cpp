@@ -308,12 +308,37 @@ TEST_F(Raster, LoeschwerkzeugDesLaufbahnrasters)
     EXPECT_FALSE(f.Geaendert);
     EXPECT_FALSE(schueler->Geaendert());
 
-    // The subject column deletes the subject without a question.
+    // The subject column asks before a subject with grades goes; "Nein",
+    // the default, keeps it and changes nothing.
+    schueler->GeaendertReset();
+    f = laufbahn.Druecken(1, 0, S::Loeschen, false, false, fragen);
+    ASSERT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(rec->Anfragen[0].Titel, QStringLiteral("Fach löschen?"));
+    EXPECT_TRUE(rec->Anfragen[0].Nachricht.startsWith(QStringLiteral("Das Fach ")));
+    EXPECT_TRUE(rec->Anfragen[0].Nachricht.endsWith(
+        QStringLiteral(" hat Noten in 6 Halbjahren. Soll es mit allen Noten gelöscht werden?")))
+        << rec->Anfragen[0].Nachricht.toStdString();
+    EXPECT_EQ(rec->Anfragen[0].StandardKnopf, QStringLiteral("Nein"));
+    EXPECT_FALSE(f.Zeilenzahl || f.Geaendert);
+    EXPECT_EQ(FachAn(1)->Fachkuerzel, QStringLiteral("E"));
+    EXPECT_FALSE(schueler->Geaendert());
+    rec->Antworten = {DialogKnopf::Alternativ};
     f = laufbahn.Druecken(1, 0, S::Loeschen, false, false, fragen);
     EXPECT_TRUE(f.Zeilenzahl && f.Linien && f.Geaendert);
     EXPECT_EQ(FachAn(1)->Fachkuerzel, QStringLiteral("M"));
     EXPECT_EQ(schueler->Laufbahn->FachdatenMax(), 2);
-    EXPECT_EQ(rec->Anfragen.size(), 0);
+
+    // Markings alone are asked about too.
+    for (qint64 h = 1; h <= 6; ++h)
+        KursVon(1, h)->Note.clear();
+    rec->Antworten = {DialogKnopf::Standard};
+    laufbahn.Druecken(1, 0, S::Loeschen, false, false, fragen);
+    ASSERT_EQ(rec->Anfragen.size(), 3);
+    EXPECT_TRUE(rec->Anfragen[2].Nachricht.endsWith(
+        QStringLiteral(" hat Markierungen. Soll es mit allen Markierungen gelöscht werden?")))
+        << rec->Anfragen[2].Nachricht.toStdString();
+    EXPECT_EQ(FachAn(1)->Fachkuerzel, QStringLiteral("M"));
+    EXPECT_EQ(schueler->Laufbahn->FachdatenMax(), 2);
 }
 
 TEST_F(Raster, WerkzeugeDesZulassungsrasters)
@@ -349,7 +374,9 @@ TEST_F(Raster, WerkzeugeDesZulassungsrasters)
     zulassung.Druecken(2, 4, S::Loeschen, true, false, fragen);
     EXPECT_TRUE(KursVon(2, 6)->vorhanden);
     EXPECT_TRUE(KursVon(2, 6)->IstMarkiert(1));
-    // The subject column deletes the subject with its half-years 1 and 2.
+    // The subject column deletes the subject with its half-years 1 and 2
+    // ("Ja" to the question about its grades).
+    rec->Antworten = {DialogKnopf::Alternativ};
     f = zulassung.Druecken(0, 0, S::Loeschen, false, false, fragen);
     EXPECT_TRUE(f.Zeilenzahl && f.Linien);
     EXPECT_FALSE(schueler->Laufbahn->FachSchonGewaehlt(QStringLiteral("D")));
@@ -490,7 +517,7 @@ TEST(Laufbahnstatistik, StundentextMitEinerNachkommastelle)
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const std::pair<double, const char*> faelle[] = {
-        {35.5, "35,5"}, {0, ",0"}, {34.5, "34,5"}, {102, "102,0"}, {0.5, ",5"}};
+        {35.5, "35,5"}, {0, "0,0"}, {34.5, "34,5"}, {102, "102,0"}, {0.5, "0,5"}};
     for (const auto& [wert, text] : faelle)
         EXPECT_EQ(LaufbahnRasterSteuerung::Stundentext(wert), QString::fromUtf8(text)) << wert;
     QLocale::setDefault(QLocale::c());

@@ -178,7 +178,7 @@ TEST_F(Tafel, WochenstundenUndKursstatistik)
     st.Addiere();
     t->ZeigeStundenStatistik();
     EXPECT_EQ(t->Stundentext(1), QStringLiteral("34,5"));
-    EXPECT_EQ(t->Stundentext(2), QStringLiteral(",0"));
+    EXPECT_EQ(t->Stundentext(2), QStringLiteral("0,0"));
 
     // The course statistics: every value cut towards zero, "0" for nothing.
     for (qint64 n = 1; n <= 64; ++n) {
@@ -321,6 +321,34 @@ TEST_F(Tafel, RundgangDurchLaufbahnUndZulassung)
     f->Panel()->setCurrentIndex(SchuelerfensterSteuerung::Daten);
     EXPECT_EQ(f->Panel()->currentIndex(), SchuelerfensterSteuerung::Daten);
     EXPECT_EQ(kopie->Laufbahn->FachdatenZeigen(0)->KursZeigen(3)->Note, QStringLiteral("2"));
+}
+
+// The eraser on a subject with grades asks first in the student window;
+// "Nein", the default, keeps the subject and leaves nothing to save.
+TEST_F(Tafel, DerRadiergummiFragtVorDemLoeschenEinesFachsMitNoten)
+{
+    schueler->internID = 1;
+    schueler->Basis->Name = QStringLiteral("Albers");
+    schueler->GeaendertReset();
+    KUVRADaten::alleSchueler->Ersetzen(0, schueler);
+    auto* f = Schuelerfenster::Oeffnen(1);
+    ASSERT_NE(f, nullptr);
+    f->Panel()->setCurrentIndex(SchuelerfensterSteuerung::Laufbahn);
+    auto* laufbahn = static_cast<LaufbahnSeite*>(f->Seite(SchuelerfensterSteuerung::Laufbahn))->Tafel();
+    const SchuelerPtr kopie = f->Steuerung().derSchueler;
+    const qint64 faecher = kopie->Laufbahn->FachdatenMax();
+    f->zToolLoeschen->trigger();
+    Klick(*laufbahn, 0, 0);
+    ASSERT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_TRUE(rec->Anfragen[0].Nachricht.endsWith(
+        QStringLiteral(" hat Noten in 6 Halbjahren. Soll es mit allen Noten gelöscht werden?")))
+        << rec->Anfragen[0].Nachricht.toStdString();
+    EXPECT_EQ(kopie->Laufbahn->FachdatenMax(), faecher);
+    EXPECT_FALSE(f->zToolSichern->isEnabled());
+    rec->Antworten = {DialogKnopf::Alternativ};
+    Klick(*laufbahn, 0, 0);
+    EXPECT_EQ(kopie->Laufbahn->FachdatenMax(), faecher - 1);
+    EXPECT_TRUE(f->zToolSichern->isEnabled());
 }
 
 // A host without the course-content box (the forecast window): Control

@@ -57,7 +57,7 @@ TEST_F(PlanKlausurTest, RasterZeigtNurDieStundenTageUndVersionDesBereichs)
     Eintrag(mk, 1, 3, 2, 9);
     Eintrag(mk, 1, 3, 6, 4);
     Eintrag(mk, 2, 3, 3, 3);
-    // The same slot in two courses: D comes later in the walk and stays.
+    // The same slot in two courses: the cell shows both and counts as a clash.
     Eintrag(mk, 1, 3, 4, 5);
     Eintrag(d->ZeigeKurs(1), 1, 1, 4, 5);
     // The student is not in course 2 of D.
@@ -70,7 +70,10 @@ TEST_F(PlanKlausurTest, RasterZeigtNurDieStundenTageUndVersionDesBereichs)
     const Stundenplanraster raster(blockung.get(), 1, 1, bereich);
     EXPECT_EQ(bereich.Zeilen(), 8);
     EXPECT_EQ(raster.Zelle(2, 1), QStringLiteral("Q1 B3*M LK 1*"));
-    EXPECT_EQ(raster.Zelle(4, 4), QStringLiteral("Q1 1*D GK 1*"));
+    EXPECT_EQ(raster.Zelle(4, 4), QStringLiteral("Q1 B3 / Q1 1*M LK 1 / D GK 1*"));
+    EXPECT_TRUE(raster.Ueberschneidung(4, 4));
+    EXPECT_FALSE(raster.Ueberschneidung(2, 1));
+    EXPECT_FALSE(raster.Ueberschneidung(4, 5));
     EXPECT_EQ(raster.Zelle(4, 5), QString());
     EXPECT_EQ(raster.Zelle(3, 6), QString());
     int belegt = 0;
@@ -83,6 +86,37 @@ TEST_F(PlanKlausurTest, RasterZeigtNurDieStundenTageUndVersionDesBereichs)
     EXPECT_EQ(Stundenplanraster(blockung.get(), 1, 1, bereich).Zelle(3, 6), QStringLiteral("Q1 B3*M LK 1*"));
     EXPECT_EQ(Stundenplanraster(blockung.get(), 1, 2, bereich).Zelle(2, 3), QStringLiteral("Q1 B3*M LK 1*"));
     EXPECT_EQ(Stundenplanraster(nullptr, 1, 1, bereich).Zelle(2, 1), QString());
+}
+
+TEST_F(PlanKlausurTest, ReiterPlanZeigtZweiKurseInEinerStundeUndMarkiertSie)
+{
+    const KursgruppePtr m = Gruppe(QStringLiteral("M"), QStringLiteral("LK"), {",1,"});
+    const KursgruppePtr d = Gruppe(QStringLiteral("D"), QStringLiteral("GK"), {",1,"});
+    m->ZeigeKurs(1)->SetzeLehrerKuerzel(QStringLiteral("MÜL"));
+    Eintrag(m->ZeigeKurs(1), 1, 3, 2, 3, QStringLiteral("104"));
+    Eintrag(d->ZeigeKurs(1), 1, 1, 2, 3);
+    Eintrag(d->ZeigeKurs(1), 1, 1, 3, 3);
+    Einstellungen().PlanErsteStunde = 1;
+    Einstellungen().PlanLetzteStunde = 8;
+    auto* f = Schuelerfenster::Oeffnen(1);
+    ASSERT_NE(f, nullptr);
+    f->Panel()->setCurrentIndex(S::Plan);
+    ASSERT_EQ(f->Panel()->currentIndex(), S::Plan);
+    PlanSeite* p = f->Plan();
+    // Both courses by name (without the room, so both fit), both teachers.
+    EXPECT_EQ(p->Zelle(2, 2), QStringLiteral("Q1 B3 / Q1 1*M LK 1 / D GK 1*Müller / "));
+    EXPECT_TRUE(p->Ueberschneidung(2, 2));
+    EXPECT_FALSE(p->Ueberschneidung(2, 3));
+    f->show();
+    Listenfeld* liste = p->ListBoxPlan();
+    QImage bild(liste->viewport()->size(), QImage::Format_RGB32);
+    liste->viewport()->render(&bild);
+    const auto farbe = [&](qint64 zeile, qint64 spalte) {
+        const QRect r = liste->ZellRechteck(zeile, spalte);
+        return bild.pixelColor(r.right() - 3, r.bottom() - 3);
+    };
+    EXPECT_EQ(farbe(2, 2), PlanSeite::UeberschneidungFarbe);
+    EXPECT_NE(farbe(2, 3), PlanSeite::UeberschneidungFarbe);
 }
 
 TEST_F(PlanKlausurTest, VersionNachGeraderOderUngeraderWoche)

@@ -141,10 +141,13 @@ TEST_F(PruefenSeiteTest, DerBaumZeigtDieAngebotenenListenInGruppen)
 TEST_F(PruefenSeiteTest, DieErgebnisseFolgenDerRegeldateiUndSammelnSich)
 {
     QSignalSpy gelaufen(seite.get(), &PruefenSeite::PruefungGelaufen);
+    s->GeaendertReset();
     Klicken(Zeile(QStringLiteral("Klausuren")));
     Klicken(Zeile(QStringLiteral("Zulassung")), Qt::ControlModifier);
     QTest::mouseClick(seite->ButPruefungStart(), Qt::LeftButton);
     EXPECT_EQ(gelaufen.size(), 1);
+    // New results are no edit of the user's: the copy has nothing to save.
+    EXPECT_FALSE(s->Geaendert());
     EXPECT_EQ(Text(), QStringLiteral("Zulassung\n \nZulassung fehlt.\n \n \n \n \nLaufbahn/Klausuren\n \n \n \n \n"));
     // The failed check as list × 100 + entry, after the list's start code.
     EXPECT_TRUE(s->Basis->Fehlermenge->Enthalten(1000));

@@ -80,7 +80,8 @@ TEST_F(PrueffensterTest, DasPrueffensterStehtRechtsUndPrueftNachJederAenderung)
     ASSERT_NE(f, nullptr);
     PruefenSeite* seite = Pruefen(f);
     LaufbahnPruefen(seite);
-    EXPECT_TRUE(f->zToolSichern->isEnabled());
+    // The results are no edit of the user's: nothing to save after a check alone.
+    EXPECT_FALSE(f->zToolSichern->isEnabled());
     seite->BevelPrueffenster()->click();
     ASSERT_EQ(Pruefenster().size(), 1);
     PruefFensterEinzel* p = Pruefenster().front();

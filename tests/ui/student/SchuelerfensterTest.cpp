@@ -179,16 +179,16 @@ TEST_F(SchuelerfensterTest, AltZeigtAufDerLaufbahnDieZweiteBedeutungDerWerkzeuge
     VieleSchueler(1);
     auto* f = Schuelerfenster::Oeffnen(1);
     f->Panel()->setCurrentIndex(SchuelerfensterSteuerung::Texte);
-    QTest::keyClick(f, Qt::Key_A, Qt::AltModifier);
+    QTest::keyClick(f, Qt::Key_Alt, Qt::AltModifier);
     EXPECT_EQ(f->zToolLoeschen->text(), QStringLiteral("Löschen"));
     f->Panel()->setCurrentIndex(SchuelerfensterSteuerung::Laufbahn);
     f->zToolLoeschen->trigger();
     QTest::keyClick(f, Qt::Key_A);
     EXPECT_EQ(f->zToolLoeschen->text(), QStringLiteral("Löschen"));
-    QTest::keyClick(f, Qt::Key_A, Qt::AltModifier);
+    QTest::keyClick(f, Qt::Key_Alt, Qt::AltModifier);
     EXPECT_EQ(f->zToolLoeschen->text(), QStringLiteral("Rückgängig"));
     f->zToolNoten->trigger();
-    QTest::keyClick(f, Qt::Key_A, Qt::AltModifier);
+    QTest::keyClick(f, Qt::Key_Alt, Qt::AltModifier);
     EXPECT_EQ(f->zToolNoten->text(), QStringLiteral("Löschen"));
 }
 

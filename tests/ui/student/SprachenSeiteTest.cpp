@@ -361,7 +361,12 @@ TEST_F(SprachenTest, SprachfeststellungspruefungMitBestaetigung)
     EXPECT_FALSE(seite->BevelOffiziell()->isVisibleTo(seite));
     EXPECT_FALSE(f->zToolSichern->isEnabled());
 
+    // The check reads the exam: ticking it, typing its language and
+    // choosing its level each void the copy's check results.
+    Menge& geprueft = *f->Steuerung().derSchueler->Basis->GeprueftMenge;
+    geprueft.Einfuegen(1);
     seite->CheckBoxFeststellung()->click();
+    EXPECT_TRUE(geprueft.Leer());
     EXPECT_TRUE(r.IstFestgestellt);
     EXPECT_TRUE(seite->TextFieldFach()->isEnabled());
     EXPECT_TRUE(seite->CheckBoxBestaetigung()->isEnabled());
@@ -369,19 +374,26 @@ TEST_F(SprachenTest, SprachfeststellungspruefungMitBestaetigung)
     EXPECT_TRUE(f->zToolSichern->isEnabled());
 
     // The text follows every keystroke, also while hidden.
+    geprueft.Einfuegen(1);
     QTest::keyClick(seite->TextFieldFach(), Qt::Key_T);
+    EXPECT_TRUE(geprueft.Leer());
     EXPECT_EQ(r.Fach, QStringLiteral("t"));
     EXPECT_TRUE(r.Ergebnis.startsWith(QStringLiteral("Anna Lena Muster")));
     EXPECT_TRUE(r.Ergebnis.contains(QStringLiteral("in der Sprache t gemäß")));
     QTest::keyClicks(seite->TextFieldFach(), QStringLiteral("amil"));
     EXPECT_TRUE(r.Ergebnis.contains(QStringLiteral("in der Sprache tamil gemäß")));
     EXPECT_EQ(Druecken(seite->GeR1()), QStringList({"A2", "B1", "-", "B2"}));
+    geprueft.Einfuegen(1);
     Waehlen(seite->GeR1(), QStringLiteral("B1"));
+    EXPECT_TRUE(geprueft.Leer());
     EXPECT_EQ(seite->GeR1()->text(), QStringLiteral("B1"));
     EXPECT_TRUE(r.Ergebnis.contains(QStringLiteral("Referenzniveau B1 des")));
     EXPECT_TRUE(r.Ergebnis.endsWith(QStringLiteral("(GER) nachgewiesen.\n")));
 
+    // The confirmation is no input of the check.
+    geprueft.Einfuegen(1);
     seite->CheckBoxBestaetigung()->click();
+    EXPECT_TRUE(geprueft.Enthalten(1));
     EXPECT_TRUE(r.ErgebnisZeigen);
     EXPECT_TRUE(seite->TextAreaFeststellung()->isVisibleTo(seite));
     EXPECT_EQ(seite->TextAreaFeststellung()->toPlainText(), r.Ergebnis);

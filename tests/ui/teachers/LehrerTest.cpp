@@ -414,6 +414,20 @@ TEST_F(LehrerfensterTest, CoursePageAndDrops)
     f->KursAblegen(Ziehdaten(QStringLiteral("kuvra.kurslehrer"), QStringLiteral("1")).get(), gruppe->child(0));
     EXPECT_FALSE(Geaendert());
     EXPECT_EQ(hoerer.Kurslehrer, 1);
+    EXPECT_TRUE(rec->Meldungen.isEmpty());
+
+    // Both courses in one block and one teacher for both: the assignment
+    // stays, the window names teacher, block and courses.
+    const TeilblockungPtr teil = b->TeilBlockungZeigen(0);
+    teil->Blockzahl = std::max<qint64>(teil->Blockzahl, 1);
+    for (qint64 k = 1; k <= 2; ++k)
+        teil->KursgruppeZeigen(0)->ZeigeKurs(k)->Bloecke->Einfuegen(qint64(1));
+    f->KursAblegen(Ziehdaten(QStringLiteral("kuvra.kurslehrer"), QStringLiteral("1")).get(), gruppe->child(1));
+    EXPECT_EQ(Kurs(b, 0, 2), QStringLiteral("AB"));
+    ASSERT_EQ(rec->Meldungen.size(), 1);
+    EXPECT_TRUE(rec->Meldungen[0].contains(QStringLiteral("Meier in Block ") + teil->Bezeichnung + QLatin1Char(' ') +
+                                           teil->BlockBezeichnung(1) + QStringLiteral(": D GK 1 und D GK 2")))
+        << rec->Meldungen[0].toStdString();
 }
 
 TEST_F(LehrerfensterTest, NoActiveBlockingReturnsToTeacherPage)

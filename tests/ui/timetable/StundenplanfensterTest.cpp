@@ -131,6 +131,25 @@ TEST_F(FensterTest, OpensOnACopyOfTheActiveBlockingOfTheCurrentHalfYear)
     EXPECT_EQ(teil->child(3)->childCount(), 0);
 }
 
+// A block placed whose courses share a teacher: the lessons are placed, the
+// window names teacher, block and courses; a block without a clash says nothing.
+TEST_F(FensterTest, ABlockWithOneTeacherForTwoCoursesIsPlacedWithAWarning)
+{
+    const BlockungPtr b = Blockung();
+    Kurs(b, 0, 2)->SetzeLehrerKuerzel(QStringLiteral("MEI"));
+    Oeffnen();
+    f->StundeSetzen(1, 2, true, QStringLiteral("0*2"));
+    EXPECT_TRUE(rec->Meldungen.isEmpty());
+    f->StundeSetzen(2, 4, true, QStringLiteral("0*3"));
+    ASSERT_EQ(rec->Meldungen.size(), 1);
+    const TeilblockungPtr teil = f->zBlockung->TeilBlockungZeigen(0);
+    EXPECT_TRUE(rec->Meldungen[0].contains(QStringLiteral("Meier in Block ") + teil->Bezeichnung + QLatin1Char(' ') +
+                                           teil->BlockBezeichnung(3) + QStringLiteral(": D GK 1 und D GK 2")))
+        << rec->Meldungen[0].toStdString();
+    EXPECT_TRUE(f->zGeaendert);
+    EXPECT_FALSE(f->zBlockung->TeilBlockungZeigen(0)->KursgruppeZeigen(0)->ZeigeKurs(2)->Plan->Ausgeben().isEmpty());
+}
+
 TEST_F(FensterTest, TheSettingsGiveWidthAndRows)
 {
     Blockung();
