@@ -121,11 +121,13 @@ inline SchuelerPtr Beispielschueler(qint64 i)
     return s;
 }
 
-// Runs the registered benchmarks inside an application object, with the
-// shared random generator seeded so that every run scrambles alike.
-inline int BenchmarksAusfuehren(int argc, char** argv)
+// Runs the registered benchmarks inside an application object (a widget
+// application for window benchmarks), with the shared random generator seeded
+// so that every run scrambles alike.
+template <typename Anwendung = QCoreApplication>
+int BenchmarksAusfuehren(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    Anwendung app(argc, argv);
     MyRandom().Seed(1);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -2,8 +2,11 @@
 
 #include <benchmark/benchmark.h>
 
-// Sets of student numbers are searched as text; these show how insertion,
-// membership and removal grow with the set.
+// Sets of student numbers: how insertion, membership, element i and removal
+// grow with the set, from ten students to a school's 20,000. A set of more
+// than a few elements answers membership, element i and insertion from its
+// directory: building a set of n students, asking each of them and walking
+// all n elements grow linearly.
 namespace
 {
 Menge Schuelernummern(qint64 anzahl)
@@ -32,6 +35,19 @@ void Enthalten(benchmark::State& state)
     }
 }
 
+// Every element by its number, as the check run walks its sorted set.
+void ElementeDurchlaufen(benchmark::State& state)
+{
+    const Menge m = Schuelernummern(state.range(0));
+    for (auto _ : state) {
+        qint64 summe = 0;
+        for (qint64 i = 1; i <= m.Anzahl(); ++i)
+            summe += m.Element(i).size();
+        benchmark::DoNotOptimize(summe);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 void Entnehmen(benchmark::State& state)
 {
     const Menge voll = Schuelernummern(state.range(0));
@@ -47,7 +63,8 @@ void Entnehmen(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(Einfuegen)->Arg(10)->Arg(100)->Arg(1000);
-BENCHMARK(Enthalten)->Arg(10)->Arg(100)->Arg(1000);
+BENCHMARK(Einfuegen)->Arg(10)->Arg(100)->Arg(1000)->Arg(5000)->Arg(20000);
+BENCHMARK(Enthalten)->Arg(10)->Arg(100)->Arg(1000)->Arg(5000)->Arg(20000);
+BENCHMARK(ElementeDurchlaufen)->Arg(10)->Arg(1000)->Arg(5000)->Arg(20000);
 BENCHMARK(Entnehmen)->Arg(10)->Arg(100)->Arg(1000);
 BENCHMARK_MAIN();

@@ -4,7 +4,8 @@
 // the lists "Laufbahn" and "Zulassung" of the shipped rule file; the last two
 // check the same year group in the document's student list against
 // "Laufbahn", directly and slice by slice through the check-run job, so the
-// job's own share shows beside the direct check.
+// job's own share shows beside the direct check, and the job's runs of
+// "Laufbahn" and "Abiturprüfung" at 1,000 and 5,000 students.
 
 #include "student/PrueflingFixtur.h"
 #include "student/Regelschueler.h"
@@ -24,6 +25,7 @@
 #include <array>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <random>
 
 using namespace PrueflingFixtur;
@@ -237,37 +239,46 @@ void BM_MarkierungFaecher(benchmark::State& state)
     state.counters["abgebrochen"] = static_cast<double>(abgebrochen);
 }
 
-// The year group entered in the document's student list, and "Laufbahn" as
-// the check-run window derives it.
+// The year group of the first argument's size entered in the document's
+// student list, and the check lists "Laufbahn" (1) and "Abiturprüfung" (9) as
+// the check-run window derives them. One year group at a time is kept.
 struct Dokumentumgebung
 {
-    Dokumentumgebung()
+    explicit Dokumentumgebung(qint64 anzahl)
     {
         if (!regeln.geladen)
             return;
         KUVRADaten::alleSchueler = std::make_shared<Schuelerliste>();
-        for (qint64 i = 1; i <= Jahrgangsdaten::Anzahl; ++i) {
+        for (qint64 i = 1; i <= anzahl; ++i) {
             const SchuelerPtr s = Regelschueler::Neu(i);
             menge->Einfuegen(s->internID);
             KUVRADaten::alleSchueler->Ersetzen(0, s);
         }
-        lauf = std::make_shared<Pruefliste>(Pruefliste::HauptlisteName(), Pruefliste::HauptlisteNummer, 1,
-                                            *KUVRADaten::alleSchueler->Zeigen(1)->zAktuelleAPO);
+        const APOGost& apo = *KUVRADaten::alleSchueler->Zeigen(1)->zAktuelleAPO;
+        lauf = std::make_shared<Pruefliste>(Pruefliste::HauptlisteName(), Pruefliste::HauptlisteNummer, 1, apo);
+        abitur = std::make_shared<Pruefliste>(Pruefliste::HauptlisteName(), Pruefliste::HauptlisteNummer, 9, apo);
     }
     Regelumgebung regeln;
     MengePtr menge = std::make_shared<Menge>();
     std::shared_ptr<const Pruefliste> lauf;
+    std::shared_ptr<const Pruefliste> abitur;
 };
 
-Dokumentumgebung& Dokument()
+Dokumentumgebung& Dokument(qint64 anzahl)
 {
-    static Dokumentumgebung umgebung;
-    return umgebung;
+    static std::unique_ptr<Dokumentumgebung> umgebung;
+    static qint64 groesse = 0;
+    if (!umgebung || groesse != anzahl) {
+        umgebung.reset();
+        umgebung = std::make_unique<Dokumentumgebung>(anzahl);
+        groesse = anzahl;
+    }
+    return *umgebung;
 }
 
 void BM_LaufbahnDirekt(benchmark::State& state)
 {
-    Dokumentumgebung& umgebung = Dokument();
+    Dokumentumgebung& umgebung = Dokument(state.range(0));
     if (!umgebung.lauf) {
         state.SkipWithError("Die Regeldatei Abitur2027.apo ließ sich nicht laden.");
         return;
@@ -281,27 +292,39 @@ void BM_LaufbahnDirekt(benchmark::State& state)
         benchmark::Counter(static_cast<double>(liste.AnzahlSchueler()), benchmark::Counter::kIsIterationInvariantRate);
 }
 
-void BM_LaufbahnPruefdurchlauf(benchmark::State& state)
+// The check-run job over the whole year group, slice by slice: the second
+// argument 1 runs "Laufbahn", 9 "Abiturprüfung". The time per student shows
+// whether the job's own bookkeeping grows with the year group.
+void BM_Pruefdurchlauf(benchmark::State& state)
 {
-    Dokumentumgebung& umgebung = Dokument();
+    Dokumentumgebung& umgebung = Dokument(state.range(0));
     if (!umgebung.lauf) {
         state.SkipWithError("Die Regeldatei Abitur2027.apo ließ sich nicht laden.");
         return;
     }
+    const std::shared_ptr<const Pruefliste> liste = state.range(1) == 9 ? umgebung.abitur : umgebung.lauf;
     qint64 geprueft = 0;
     for (auto _ : state) {
-        Pruefdurchlauf durchlauf(umgebung.menge, umgebung.lauf, Pruefsemaphore());
+        Pruefdurchlauf durchlauf(umgebung.menge, liste, Pruefsemaphore());
         while (durchlauf.NaechsteScheibe()) {
         }
         geprueft = durchlauf.Geprueft();
     }
     state.counters["Schueler/s"] =
         benchmark::Counter(static_cast<double>(geprueft), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["us je Schueler"] = benchmark::Counter(static_cast<double>(geprueft) / 1e6,
+                                                          benchmark::Counter::kIsIterationInvariantRate |
+                                                              benchmark::Counter::kInvert);
 }
 } // namespace
 
-BENCHMARK(BM_LaufbahnDirekt)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LaufbahnPruefdurchlauf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LaufbahnDirekt)->Unit(benchmark::kMillisecond)->Arg(1000);
+BENCHMARK(BM_Pruefdurchlauf)
+    ->Unit(benchmark::kMillisecond)
+    ->Args({1000, 1})
+    ->Args({1000, 9})
+    ->Args({5000, 1})
+    ->Args({5000, 9});
 BENCHMARK(BM_PruefungslaufTausendSchueler)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PruefungslaufRegeldatei)
     ->Unit(benchmark::kMillisecond)

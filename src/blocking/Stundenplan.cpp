@@ -39,7 +39,7 @@ std::shared_ptr<Menge> Stundenplan::Clone() const
 std::shared_ptr<Stundenplan> Stundenplan::PlanClone() const
 {
     auto kopie = std::make_shared<Stundenplan>();
-    kopie->zElemente = zElemente;
+    kopie->SetzeText(Text());
     return kopie;
 }
 
@@ -118,7 +118,7 @@ void Stundenplan::AlleEntnehmen(Bedingung passt)
         }
     }
     if (entnommen)
-        zElemente = behalten;
+        SetzeText(behalten);
 }
 
 void Stundenplan::Loeschen(qint64 block)
@@ -213,7 +213,7 @@ void Stundenplan::VersionLoeschen(qint64 version)
         // Fields of stored entries never hold "*" or ",", so nothing is refused.
         neu.Eintragen(daten);
     }
-    zElemente = neu.zElemente;
+    SetzeText(neu.Text());
 }
 
 void Stundenplan::Leeren(qint64 version)

@@ -267,7 +267,11 @@ bool Datenstrom::SchreibeRoh(const char* daten, qint64 anzahl)
             SetzeFehler(QStringLiteral("Die Daten konnten nicht geschrieben werden (Der Datenstrom liest nur)."));
             return false;
         }
-        zZiel->append(daten, anzahl);
+        // Grown in place: appending a few bytes through QByteArray::append
+        // costs more than the bytes themselves.
+        const qsizetype anfang = zZiel->size();
+        zZiel->resize(anfang + anzahl);
+        std::memcpy(zZiel->data() + anfang, daten, static_cast<size_t>(anzahl));
         return true;
     }
     if (zGeraet->write(daten, anzahl) != anzahl) {

@@ -8,10 +8,26 @@
 
 #include <algorithm>
 #include <charconv>
+#include <unordered_map>
+#include <vector>
 
 namespace
 {
 const QString Komma = QStringLiteral(",");
+
+// Up to this many characters a set is searched in its text; a longer one
+// builds its directory at the question after this many answered from its text.
+constexpr qsizetype kVerzeichnisAb = 128;
+constexpr qint64 kFragenBisVerzeichnis = 8;
+
+// The hash of an ASCII text with A-Z folded to a-z.
+size_t Streuwert(QStringView text)
+{
+    size_t h = 14695981039346656037ull;
+    for (QChar c : text)
+        h = (h ^ MengeText::Klein(c.unicode())) * 1099511628211ull;
+    return h;
+}
 
 // The decimal digits of a number, as QString::number writes them, without a
 // text on the heap.
@@ -95,6 +111,81 @@ qsizetype ZahlPosition(QStringView text, qint64 n)
 }
 } // namespace
 
+// Where each element begins, and the elements by their letters: the ASCII
+// ones under the hash of their folded letters, the others in a list of their
+// own, since a character beyond ASCII may fold to an ASCII one ("K" as the
+// Kelvin sign equals "k"). Every match is confirmed by MengeText::Gleich, the
+// comparison of the text search.
+struct Menge::Verzeichnis
+{
+    // Where element k begins; one more entry, one past the text's last
+    // comma, closes the last element.
+    std::vector<qsizetype> anfaenge;
+    std::unordered_multimap<size_t, qsizetype> ascii;
+    std::vector<qsizetype> weitere;
+
+    // Questions answered from the text since its last change; the directory
+    // is built only for a set that is asked again and again, so that a set
+    // changed between its questions is searched in its text as before.
+    qint64 fragen = 0;
+    bool gebaut = false;
+
+    void Bauen(QStringView text)
+    {
+        anfaenge.reserve(size_t(text.count(QLatin1Char(','))));
+        anfaenge.push_back(1);
+        MengeText::JedesElement(text, [this](QStringView e) {
+            Eintragen(e);
+            return false;
+        });
+        gebaut = true;
+    }
+
+    qsizetype Anzahl() const { return qsizetype(anfaenge.size()) - 1; }
+
+    QStringView Element(QStringView text, qsizetype k) const
+    {
+        return text.sliced(anfaenge[size_t(k)], anfaenge[size_t(k) + 1] - anfaenge[size_t(k)] - 1);
+    }
+
+    // Enters the element that begins at the last entry of anfaenge.
+    void Eintragen(QStringView e)
+    {
+        const qsizetype k = Anzahl();
+        if (MengeText::NurAscii(e))
+            ascii.emplace(Streuwert(e), k);
+        else
+            weitere.push_back(k);
+        anfaenge.push_back(anfaenge.back() + e.size() + 1);
+    }
+
+    // The first element equal to gesucht, -1 when there is none.
+    qsizetype Suchen(QStringView text, QStringView gesucht) const
+    {
+        if (!MengeText::NurAscii(gesucht)) {
+            // Such a text may equal an ASCII element too: every element is asked.
+            for (qsizetype k = 0; k < Anzahl(); ++k) {
+                if (MengeText::Gleich(Element(text, k), gesucht))
+                    return k;
+            }
+            return -1;
+        }
+        qsizetype erstes = -1;
+        const auto [von, bis] = ascii.equal_range(Streuwert(gesucht));
+        for (auto it = von; it != bis; ++it) {
+            if ((erstes < 0 || it->second < erstes) && MengeText::Gleich(Element(text, it->second), gesucht))
+                erstes = it->second;
+        }
+        for (const qsizetype k : weitere) {
+            if (erstes >= 0 && k > erstes)
+                break;
+            if (MengeText::Gleich(Element(text, k), gesucht))
+                return k;
+        }
+        return erstes;
+    }
+};
+
 Menge::Menge()
     : zElemente(Komma)
 {
@@ -109,7 +200,64 @@ Menge::Menge(Datenstrom& strom, qint64 version)
 {
     const qint64 laenge = version == 1 ? strom.LeseUInt8() : strom.LeseInt16();
     const QString text = strom.LeseUtf8(laenge);
-    zElemente = strom.Fehler() ? Komma : Normalisiert(text);
+    SetzeText(strom.Fehler() ? Komma : Normalisiert(text));
+}
+
+Menge::~Menge() = default;
+
+Menge::Menge(const Menge& andere)
+    : zElemente(andere.zElemente)
+{
+}
+
+Menge& Menge::operator=(const Menge& andere)
+{
+    if (this != &andere)
+        SetzeText(andere.zElemente);
+    return *this;
+}
+
+void Menge::SetzeText(QString text)
+{
+    zElemente = std::move(text);
+    zVerzeichnis.reset();
+}
+
+void Menge::Anhaengen(QStringView element)
+{
+    zElemente += element;
+    zElemente += QLatin1Char(',');
+    if (!zVerzeichnis || !zVerzeichnis->gebaut)
+        return;
+    if (element.contains(QLatin1Char(',')))
+        zVerzeichnis.reset();
+    else
+        zVerzeichnis->Eintragen(element);
+}
+
+const Menge::Verzeichnis* Menge::Register() const
+{
+    if (zVerzeichnis && zVerzeichnis->gebaut)
+        return zVerzeichnis.get();
+    // Only a text in its usual form, a comma before and after every element.
+    if (zElemente.size() <= kVerzeichnisAb || !zElemente.startsWith(QLatin1Char(',')) ||
+        !zElemente.endsWith(QLatin1Char(',')))
+        return nullptr;
+    if (!zVerzeichnis)
+        zVerzeichnis = std::make_unique<Verzeichnis>();
+    if (++zVerzeichnis->fragen <= kFragenBisVerzeichnis)
+        return nullptr;
+    zVerzeichnis->Bauen(zElemente);
+    return zVerzeichnis.get();
+}
+
+qsizetype Menge::Beginn(QStringView gesucht) const
+{
+    const Verzeichnis* verzeichnis = Register();
+    if (!verzeichnis)
+        return ElementPosition(zElemente, gesucht);
+    const qsizetype k = verzeichnis->Suchen(zElemente, gesucht);
+    return k < 0 ? -1 : verzeichnis->anfaenge[size_t(k)];
 }
 
 QString Menge::Normalisiert(const QString& text)
@@ -119,10 +267,8 @@ QString Menge::Normalisiert(const QString& text)
 
 void Menge::Einfuegen(const QString& element)
 {
-    if (!Enthalten(element)) {
-        zElemente += QStringView(element).trimmed();
-        zElemente += QLatin1Char(',');
-    }
+    if (!Enthalten(element))
+        Anhaengen(QStringView(element).trimmed());
 }
 
 bool Menge::Enthalten(const QString& element) const
@@ -130,31 +276,35 @@ bool Menge::Enthalten(const QString& element) const
     const QStringView gesucht = QStringView(element).trimmed();
     if (gesucht.contains(QLatin1Char(',')))
         return PositionOhneGrossschreibung(zElemente, Eingerahmt(gesucht).Text()) >= 0;
-    return ElementPosition(zElemente, gesucht) >= 0;
+    return Beginn(gesucht) >= 0;
 }
 
 std::shared_ptr<Menge> Menge::Clone() const
 {
     auto kopie = std::make_shared<Menge>();
-    kopie->zElemente = zElemente;
+    kopie->SetzeText(zElemente);
     return kopie;
 }
 
 qint64 Menge::Anzahl() const
 {
+    if (const Verzeichnis* verzeichnis = Register())
+        return verzeichnis->Anzahl();
     // Fields between the commas, less the empty ones before the first and after the last.
     return zElemente.count(QLatin1Char(',')) + 1 - 2;
 }
 
 void Menge::Setzen(const QString& text)
 {
-    zElemente = Normalisiert(text);
+    SetzeText(Normalisiert(text));
 }
 
 QString Menge::Element(qint64 i) const
 {
     if (i < 1)
         return {};
+    if (const Verzeichnis* verzeichnis = Register())
+        return i <= verzeichnis->Anzahl() ? verzeichnis->Element(zElemente, i - 1).toString() : QString();
     QStringView gefunden;
     qint64 k = 0;
     MengeText::JedesElement(zElemente, [&](QStringView e) {
@@ -177,15 +327,25 @@ void Menge::Entnehmen(const QString& element)
     if (gesucht.contains(QLatin1Char(','))) {
         const Eingerahmt eingerahmt(gesucht);
         const qsizetype pos = PositionOhneGrossschreibung(zElemente, eingerahmt.Text());
-        if (pos >= 0)
-            zElemente.replace(pos, eingerahmt.Text().size(), Komma);
+        if (pos >= 0) {
+            QString text = zElemente;
+            text.replace(pos, eingerahmt.Text().size(), Komma);
+            SetzeText(std::move(text));
+        }
         return;
     }
-    const qsizetype pos = ElementPosition(zElemente, gesucht);
-    if (pos >= 0)
-        zElemente.remove(pos, gesucht.size() + 1);
+    // A removal asks the directory only when it is there (it is dropped
+    // right after) and counts as no question.
+    const qsizetype pos =
+        zVerzeichnis && zVerzeichnis->gebaut ? Beginn(gesucht) : ElementPosition(zElemente, gesucht);
+    if (pos >= 0) {
+        // The element's own length: the element found may differ from the
+        // one asked for in letter case only, never in length.
+        QString text = std::move(zElemente);
+        text.remove(pos, gesucht.size() + 1);
+        SetzeText(std::move(text));
+    }
 }
-
 void Menge::MengeEntnehmen(const Menge& m)
 {
     if (&m == this) {
@@ -232,7 +392,7 @@ void Menge::MengeEntnehmen(const Menge& m)
             ergebnis += QLatin1Char(',');
         }
     }
-    zElemente = ergebnis;
+    SetzeText(ergebnis);
 }
 
 void Menge::Schnitt(const Menge& m)
@@ -251,15 +411,25 @@ void Menge::Schnitt(const Menge& m)
         return false;
     });
     if (ergebnis.size() != zElemente.size())
-        zElemente = ergebnis;
+        SetzeText(ergebnis);
 }
 
 void Menge::MengeEinfuegen(const Menge& m)
 {
+    const QString quelle = m.zElemente;
+    if (Register()) {
+        // A large set asks its directory, which takes in each new element.
+        MengeText::JedesElement(quelle, [this](QStringView e) {
+            const QStringView element = e.trimmed();
+            if (Beginn(element) < 0)
+                Anhaengen(element);
+            return false;
+        });
+        return;
+    }
     // Views into these two texts stay valid while the new elements are
     // gathered; the set's text is extended once at the end.
     const QString alt = zElemente;
-    const QString quelle = m.zElemente;
     MengeText::Verzeichnis verzeichnis;
     MengeText::Verzeichnen(verzeichnis, alt);
     QString neu;
@@ -273,36 +443,50 @@ void Menge::MengeEinfuegen(const Menge& m)
         return false;
     });
     if (!neu.isEmpty())
-        zElemente += neu;
+        SetzeText(alt + neu);
 }
 
 void Menge::Leeren()
 {
-    zElemente = Komma;
+    SetzeText(Komma);
+}
+
+qsizetype Menge::ZahlBeginn(qint64 n) const
+{
+    if (!Register())
+        return ZahlPosition(zElemente, n);
+    // Digits and the sign fold to nothing else: the case-free search finds
+    // exactly the number's text.
+    return Beginn(QString(Ziffern(n).Text()));
 }
 
 void Menge::Einfuegen(qint64 n)
 {
-    if (!Enthalten(n)) {
-        zElemente += Ziffern(n).Text();
-        zElemente += QLatin1Char(',');
-    }
+    if (!Enthalten(n))
+        Anhaengen(QString(Ziffern(n).Text()));
 }
 
 bool Menge::Enthalten(qint64 n) const
 {
-    return ZahlPosition(zElemente, n) >= 0;
+    return ZahlBeginn(n) >= 0;
 }
 
 void Menge::Entnehmen(qint64 n)
 {
-    const qsizetype pos = ZahlPosition(zElemente, n);
-    if (pos >= 0)
-        zElemente.remove(pos, Ziffern(n).laenge + 1);
+    const qsizetype pos = zVerzeichnis && zVerzeichnis->gebaut ? ZahlBeginn(n) : ZahlPosition(zElemente, n);
+    if (pos >= 0) {
+        QString text = std::move(zElemente);
+        text.remove(pos, Ziffern(n).laenge + 1);
+        SetzeText(std::move(text));
+    }
 }
 
 bool Menge::Speichern(Datenstrom& strom) const
 {
+    // A text of ASCII only is its own UTF-8 form: the stream writes length
+    // and characters straight into its bytes, as for any text of 16-bit length.
+    if (zElemente.size() <= 32767 && MengeText::NurAscii(zElemente))
+        return strom.SchreibeText16(zElemente);
     const QByteArray bytes = zElemente.toUtf8();
     if (bytes.size() > 32767) {
         strom.SetzeFehler(

@@ -31,11 +31,26 @@ std::shared_ptr<Menge> Auswahl(const Menge& a, const Menge& b, bool enthalten)
     return std::make_shared<Menge>(ergebnis);
 }
 
+// Up to this many characters the other set's text is searched directly: the
+// markings of a course, a marking's blockades. Gathering its elements first
+// costs more than the search.
+constexpr qsizetype kKurzerText = 64;
+
+// Whether the text holds an element equal to gesucht, as a directory of its
+// elements answers.
+bool InText(QStringView text, QStringView gesucht)
+{
+    return MengeText::JedesElement(text, [gesucht](QStringView e) { return MengeText::Gleich(e, gesucht); });
+}
+
 // True when b contains each element of a (gefordert) or none of them.
 bool JedesElementIn(const Menge& a, const Menge& b, bool gefordert)
 {
     const QString textA = a.Ausgeben();
     const QString textB = b.Ausgeben();
+    if (textB.size() <= kKurzerText)
+        return !MengeText::JedesElement(textA,
+                                        [&](QStringView e) { return InText(textB, e.trimmed()) != gefordert; });
     MengeText::Verzeichnis inB;
     MengeText::Verzeichnen(inB, textB);
     return !MengeText::JedesElement(textA, [&](QStringView e) { return inB.Enthaelt(e.trimmed()) != gefordert; });

@@ -52,6 +52,8 @@ void FormularDrucker::EintragenDruck(const Textrechteck& objekt)
     zTextfeld.EintragenDruck(objekt.ZeigeStilText(), objekt.Breite, objekt.Hoehe, ziel);
 }
 
+FormularDrucker::~FormularDrucker() = default;
+
 QString FormularDrucker::Hindernis(const Formular& formular, const QString& name)
 {
     const FormularSetup& setup = formular.ZeigeFormularSetup();
@@ -69,7 +71,19 @@ QString FormularDrucker::Hindernis(const Formular& formular, const QString& name
 bool FormularDrucker::FormularDrucken(Formular& formular, const Auswahlliste& auswahl, const QString& name,
                                       QString& meldung)
 {
+    if (!DruckBeginnen(formular, auswahl, name, meldung))
+        return false;
+    while (NaechstesBlatt()) {
+    }
+    return true;
+}
+
+bool FormularDrucker::DruckBeginnen(Formular& formular, const Auswahlliste& auswahl, const QString& name,
+                                    QString& meldung)
+{
     meldung.clear();
+    zFormular = nullptr;
+    zZiel.reset();
     formular.AktuelleSeitenNummer = 1;
     meldung = Hindernis(formular, name);
     if (!meldung.isEmpty())
@@ -83,68 +97,113 @@ bool FormularDrucker::FormularDrucken(Formular& formular, const Auswahlliste& au
     }
     const FormularSetup& setup = formular.ZeigeFormularSetup();
     const QPrinter& p = DruckerSetUp();
-    FormularDruckziel ziel(flaeche->Maler(), p.logicalDpiX(), p.logicalDpiY(), setup.RandLinks, setup.RandOben);
-    const QColor weiss(255, 255, 255);
-    const qint64 n = masse.ProBlatt;
-    const qint64 P = masse.Teilung;
-    bool gedruckt = false;
+    zZiel = std::make_unique<FormularDruckziel>(flaeche->Maler(), p.logicalDpiX(), p.logicalDpiY(), setup.RandLinks,
+                                                setup.RandOben);
+    zFormular = &formular;
+    zAuswahl = &auswahl;
+    zMasse = masse;
+    zGruppe = -1;
+    zGruppenMenge.reset();
+    zAnzahl = 0;
+    zBlatt = 0;
+    zBlaetterGruppe = 0;
+    zGedruckt = false;
+    zBlaetterGedruckt = 0;
+    zBlaetterGesamt = 0;
     for (qint64 k = 0; k <= auswahl.Maxzahl(); ++k) {
         const MengePtr gruppe = auswahl.ZeigeMenge(k);
-        formular.AktuellerDruckKurs = auswahl.ZeigeKursBeschreibung(k);
-        if (!gruppe || gruppe->Leer())
-            continue;
-        if (gedruckt)
-            NaechsteSeite();
-        gedruckt = true;
-        const qint64 anzahl = gruppe->Anzahl();
-        const qint64 blaetter = masse.Blaetter(anzahl);
-        for (qint64 j = 1; j <= blaetter; ++j) {
-            if (j > 1)
-                NaechsteSeite();
-            for (qint64 l = 1; l <= formular.SeitenZahl(); ++l) {
-                formular.AktuelleSeitenNummer = l;
-                FormularSeite& seite = formular.AktuelleSeite();
-                FormularBereich& kopf = seite.Kopf();
-                FormularBereich& daten = seite.Daten();
-                FormularBereich& fuss = seite.Fuss();
-                kopf.ErzeugeSortierteListe();
-                daten.ErzeugeSortierteListe();
-                fuss.ErzeugeSortierteListe();
-                if (l > 1)
-                    NaechsteSeite();
-                const qint64 erster = (j - 1) * n + 1;
-                const qint64 letzter = std::min(j * n, anzahl);
-                // A sheet of one student gives head and foot that student;
-                // a sheet of several has no one student for them.
-                const qint64 einzeln =
-                    n == 1 ? static_cast<qint64>(std::trunc(gruppe->Element(erster).toDouble())) : 0;
-                const auto randDrucken = [&](FormularBereich& bereich) {
-                    if (n == 1)
-                        bereich.DruckenFuer(ziel, einzeln, erster, &formular);
-                    else
-                        bereich.Drucken(ziel, &formular);
-                };
-                randDrucken(kopf);
-                for (qint64 v = 1; v <= letzter - erster + 1; ++v) {
-                    // Menge counts its elements from 1.
-                    const qint64 id = static_cast<qint64>(std::trunc(gruppe->Element(erster + v - 1).toDouble()));
-                    daten.Drucken(ziel, masse.Versatz(v), id, erster + v - 1, &formular);
-                    if (formular.SeitenZahl() == 1) {
-                        // Covers what the student's grown objects drew below
-                        // the block before the next block and the footer.
-                        const qint64 oben = kopf.Unten + v * P;
-                        RechteckFuellen(0, VerResPoint(static_cast<double>(oben - setup.RandOben)),
-                                        HorResPoint(static_cast<double>(setup.DruckBreite)),
-                                        VerResPoint(static_cast<double>(setup.SeitenHoehe + setup.RandOben - oben)),
-                                        weiss);
-                    }
-                }
-                randDrucken(fuss);
-                kopf.OriginalWiederherstellen();
-                daten.OriginalWiederherstellen();
-                fuss.OriginalWiederherstellen();
-            }
-        }
+        if (gruppe && !gruppe->Leer())
+            zBlaetterGesamt += masse.Blaetter(gruppe->Anzahl());
     }
     return true;
+}
+
+bool FormularDrucker::NaechsteGruppe()
+{
+    while (++zGruppe <= zAuswahl->Maxzahl()) {
+        const MengePtr gruppe = zAuswahl->ZeigeMenge(zGruppe);
+        zFormular->AktuellerDruckKurs = zAuswahl->ZeigeKursBeschreibung(zGruppe);
+        if (!gruppe || gruppe->Leer())
+            continue;
+        if (zGedruckt)
+            NaechsteSeite();
+        zGedruckt = true;
+        zGruppenMenge = gruppe;
+        zAnzahl = gruppe->Anzahl();
+        zBlaetterGruppe = zMasse.Blaetter(zAnzahl);
+        zBlatt = 0;
+        return true;
+    }
+    zGruppenMenge.reset();
+    return false;
+}
+
+bool FormularDrucker::NaechstesBlatt()
+{
+    if (!zFormular || !zZiel)
+        return false;
+    // A group whose sheets are all printed hands over to the next one; the
+    // course label of each group passed over is set as the whole run sets it.
+    if (zBlatt >= zBlaetterGruppe && !NaechsteGruppe()) {
+        zFormular = nullptr;
+        return false;
+    }
+    Formular& formular = *zFormular;
+    const FormularSetup& setup = formular.ZeigeFormularSetup();
+    const QColor weiss(255, 255, 255);
+    const qint64 n = zMasse.ProBlatt;
+    const qint64 P = zMasse.Teilung;
+    const qint64 j = ++zBlatt;
+    if (j > 1)
+        NaechsteSeite();
+    for (qint64 l = 1; l <= formular.SeitenZahl(); ++l) {
+        formular.AktuelleSeitenNummer = l;
+        FormularSeite& seite = formular.AktuelleSeite();
+        FormularBereich& kopf = seite.Kopf();
+        FormularBereich& daten = seite.Daten();
+        FormularBereich& fuss = seite.Fuss();
+        kopf.ErzeugeSortierteListe();
+        daten.ErzeugeSortierteListe();
+        fuss.ErzeugeSortierteListe();
+        if (l > 1)
+            NaechsteSeite();
+        const qint64 erster = (j - 1) * n + 1;
+        const qint64 letzter = std::min(j * n, zAnzahl);
+        // A sheet of one student gives head and foot that student; a sheet
+        // of several has no one student for them.
+        const qint64 einzeln =
+            n == 1 ? static_cast<qint64>(std::trunc(zGruppenMenge->Element(erster).toDouble())) : 0;
+        const auto randDrucken = [&](FormularBereich& bereich) {
+            if (n == 1)
+                bereich.DruckenFuer(*zZiel, einzeln, erster, &formular);
+            else
+                bereich.Drucken(*zZiel, &formular);
+        };
+        randDrucken(kopf);
+        for (qint64 v = 1; v <= letzter - erster + 1; ++v) {
+            // Menge counts its elements from 1.
+            const qint64 id = static_cast<qint64>(std::trunc(zGruppenMenge->Element(erster + v - 1).toDouble()));
+            daten.Drucken(*zZiel, zMasse.Versatz(v), id, erster + v - 1, &formular);
+            if (formular.SeitenZahl() == 1) {
+                // Covers what the student's grown objects drew below
+                // the block before the next block and the footer.
+                const qint64 oben = kopf.Unten + v * P;
+                RechteckFuellen(0, VerResPoint(static_cast<double>(oben - setup.RandOben)),
+                                HorResPoint(static_cast<double>(setup.DruckBreite)),
+                                VerResPoint(static_cast<double>(setup.SeitenHoehe + setup.RandOben - oben)), weiss);
+            }
+        }
+        randDrucken(fuss);
+        kopf.OriginalWiederherstellen();
+        daten.OriginalWiederherstellen();
+        fuss.OriginalWiederherstellen();
+    }
+    ++zBlaetterGedruckt;
+    // Whether another group follows is known once it is found; the labels of
+    // the empty groups after the last one are set on the way, as the whole
+    // run sets them.
+    if (zBlatt < zBlaetterGruppe || NaechsteGruppe())
+        return true;
+    zFormular = nullptr;
+    return false;
 }

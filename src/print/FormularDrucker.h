@@ -1,12 +1,16 @@
 #pragma once
 
+#include "core/Menge.h"
 #include "print/Drucker.h"
 
 #include <QString>
 #include <QtGlobal>
 
+#include <memory>
+
 class Auswahlliste;
 class Formular;
+class FormularDruckziel;
 class Formularfeld;
 class Textrechteck;
 
@@ -43,6 +47,7 @@ class FormularDrucker : public Drucker
 {
 public:
     explicit FormularDrucker(Formularfeld& feld);
+    ~FormularDrucker() override;
 
     // Lays the text area's styled text into the print field: width and
     // height, and every run's size, in printer units.
@@ -57,11 +62,38 @@ public:
     // the file (name). The job is not ended here (Drucken).
     bool FormularDrucken(Formular& formular, const Auswahlliste& auswahl, const QString& name, QString& meldung);
 
+    // The same run sheet by sheet, for a job that keeps the window alive:
+    // DruckBeginnen checks form and job as FormularDrucken does and counts the
+    // sheets; each NaechstesBlatt prints one sheet (every page of it) and
+    // says whether sheets remain. The form and the selection must outlive the run.
+    bool DruckBeginnen(Formular& formular, const Auswahlliste& auswahl, const QString& name, QString& meldung);
+    bool NaechstesBlatt();
+    // The sheets of the run begun, and those printed so far.
+    qint64 Blaetter() const { return zBlaetterGesamt; }
+    qint64 GedruckteBlaetter() const { return zBlaetterGedruckt; }
+
     // Why the form of that file (name) cannot be printed, as the German
     // message: no page format, or a data area without room for a student
     // between head and foot; empty when it can be printed.
     static QString Hindernis(const Formular& formular, const QString& name);
 
 private:
+    // Moves to the next non-empty group; false when none is left.
+    bool NaechsteGruppe();
+
     Formularfeld& zTextfeld;
+
+    // The run begun by DruckBeginnen.
+    Formular* zFormular = nullptr;
+    const Auswahlliste* zAuswahl = nullptr;
+    FormularMasse zMasse;
+    std::unique_ptr<FormularDruckziel> zZiel;
+    qint64 zGruppe = -1;  // the group of the selection being printed
+    MengePtr zGruppenMenge;
+    qint64 zAnzahl = 0;   // its students
+    qint64 zBlatt = 0;    // its last sheet printed
+    qint64 zBlaetterGruppe = 0;
+    bool zGedruckt = false;
+    qint64 zBlaetterGesamt = 0;
+    qint64 zBlaetterGedruckt = 0;
 };

@@ -121,6 +121,19 @@ bool MalerFlaeche::Abschliessen()
     return false;
 }
 
+void MalerFlaeche::Verwerfen()
+{
+    if (zAbgeschlossen || !zEigenerMaler)
+        return;
+    zAbgeschlossen = true;
+    zDrucker->abort();
+    zEigenerMaler->end();
+    if (zZwischendatei.isEmpty())
+        return;
+    zDrucker->setOutputFileName(zZiel);
+    QFile::remove(zZwischendatei);
+}
+
 void MalerFlaeche::FarbeSetzen(const QColor& farbe)
 {
     zFarbe = farbe;

@@ -34,6 +34,10 @@ public:
     // A failure is reported with a German message; the result tells whether
     // the job was completed. Later calls do nothing and return true.
     bool Abschliessen();
+    // Drops the print job instead: the printer is asked to abort it, a PDF
+    // file being written is removed and an earlier file of the name stays as
+    // it was. Nothing is reported; later calls do nothing.
+    void Verwerfen();
 
     void FarbeSetzen(const QColor& farbe) override;
     void SchriftnameSetzen(const QString& name) override;

@@ -213,7 +213,8 @@ MengePtr APOGost::FolgeMarkZuMenge(const Menge& menge, const QString& kuerzel, q
     // The base marking always comes back, so removing a marking restores it.
     auto ergebnis = std::make_shared<Menge>(QStringLiteral("0"));
     for (const auto& p : zMarkierungen) {
-        if (menge.Enthalten(p->ID))
+        // A marking without follow-ups adds none; most have none.
+        if (menge.Enthalten(p->ID) && !Definiert(*this, p->ID)->Folge->Leer())
             ergebnis->MengeEinfuegen(*FolgeMark(p->ID, kuerzel, h));
     }
     return ergebnis;

@@ -360,10 +360,12 @@ QString ZufallsElement(std::mt19937& zufall, bool nurAscii = false)
 
 QString ZufallsText(std::mt19937& zufall)
 {
-    // Large sets of ASCII only are searched through a hash of their elements.
+    // Large sets of ASCII only are searched through a hash of their elements;
+    // a set of more than a few elements keeps a directory of them.
     const bool nurAscii = zufall() % 2 == 0;
     QStringList elemente;
-    const int anzahl = std::uniform_int_distribution<int>(0, zufall() % 3 == 0 ? 60 : 8)(zufall);
+    const int hoechstens = zufall() % 5 == 0 ? 200 : zufall() % 3 == 0 ? 60 : 8;
+    const int anzahl = std::uniform_int_distribution<int>(0, hoechstens)(zufall);
     for (int i = 0; i < anzahl; ++i)
         elemente << (zufall() % 2 ? QString::number(zufall() % 40) : ZufallsElement(zufall, nurAscii));
     QString text = elemente.join(QLatin1Char(','));
@@ -374,7 +376,8 @@ QString ZufallsText(std::mt19937& zufall)
 } // namespace
 
 // Random sequences of every operation on three sets, among them a set with
-// itself, give the same texts and answers as the plain form above.
+// itself and copies of one another, give the same texts and answers as the
+// plain form above.
 TEST(Menge, GleichesErgebnisWieDieSchlichteForm)
 {
     std::mt19937 zufall(20271);
@@ -392,7 +395,7 @@ TEST(Menge, GleichesErgebnisWieDieSchlichteForm)
             const QString e =
                 zufall() % 3 == 0 ? r[b].Element(1 + zufall() % (r[b].Anzahl() + 1)) : ZufallsElement(zufall);
             const qint64 n = static_cast<qint64>(zufall() % 40) - 2;
-            const int art = static_cast<int>(zufall() % 16);
+            const int art = static_cast<int>(zufall() % 17);
             switch (art) {
             case 0:
                 m[a].Einfuegen(e);
@@ -441,6 +444,14 @@ TEST(Menge, GleichesErgebnisWieDieSchlichteForm)
             case 12: ASSERT_EQ(Differenz(m[a], m[b])->Ausgeben(), r[a].Auswahl(r[b], false)); break;
             case 13: ASSERT_EQ(Teilmenge(m[a], m[b]), r[a].Teilmenge(r[b])); break;
             case 14: ASSERT_EQ(Disjunkt(m[a], m[b]), r[a].Disjunkt(r[b])); break;
+            case 15:
+                if (zufall() % 2) {
+                    m[a] = m[b];
+                } else {
+                    m[a].Setzen(m[b].Clone()->Ausgeben());
+                }
+                r[a] = r[b];
+                break;
             default:
                 ASSERT_EQ(Gleich(m[a], m[b]), r[a].Teilmenge(r[b]) && r[b].Teilmenge(r[a]));
                 ASSERT_EQ(m[a].Leer(), r[a].text == QStringLiteral(","));

@@ -10,6 +10,7 @@
 #include "student/SchuelerTextdaten.h"
 #include "student/Zeugnisdaten.h"
 #include "core/Nachrichtenzentrum.h"
+#include "core/Zufall.h"
 
 #include <QCryptographicHash>
 #include <QDate>
@@ -251,6 +252,49 @@ TEST_F(DokumentTest, SchuelerWerdenSortiertGelesenUndByteGleichGespeichert)
     // A student record cut short fails the whole document.
     EXPECT_FALSE(Oeffne(erstes.left(erstes.indexOf("Zanderwick") + 3)));
     EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 0);
+}
+
+// The bytes of a document with students of every kind of field, pinned by
+// their digest: putting the document together never changes a byte of the
+// file format.
+TEST_F(DokumentTest, DokumentBytesBleibenByteGleich)
+{
+    // The identifiers the document draws come from the seeded generator.
+    MyRandom().Seed(1);
+    FuelleDokument();
+    for (qint64 i = 1; i <= 12; ++i) {
+        auto s = std::make_shared<Schueler>();
+        s->internID = i;
+        s->Basis->Name = i % 3 == 0 ? QStringLiteral("Ärgerlof%1").arg(i) : QStringLiteral("Name%1").arg(i);
+        s->Basis->Vornamen = QStringLiteral("Jörg Maria");
+        s->Basis->Rufname = QStringLiteral("Jörg");
+        s->Basis->Strasse = QStringLiteral("Hauptstraße %1").arg(i);
+        // A set long enough for its directory, and a short one.
+        QString fehler;
+        for (qint64 code = 100; code < 100 + 30 * i; code += 7)
+            fehler += QString::number(code) + QLatin1Char(',');
+        s->Basis->Fehlermenge->Setzen(fehler);
+        s->Basis->GeprueftMenge->Setzen(QStringLiteral("1,2,3"));
+        for (const char* kuerzel : {"D", "M", "E"}) {
+            auto fach = std::make_shared<FachDaten>(6);
+            fach->Fachkuerzel = QString::fromUtf8(kuerzel);
+            for (qint64 h = 1; h <= 6; ++h) {
+                const KursPtr k = fach->KursZeigen(h);
+                k->Note = QString::number((i + h) % 16);
+                k->Fehl = (i * h) % 5;
+                k->ZusatzInfo = h == 2 ? QStringLiteral("Attest über %1 Tage").arg(i) : QString();
+                if (h >= 3)
+                    k->Markierung->Einfuegen(5);
+            }
+            s->Laufbahn->FachdatenAnfuegen(fach);
+        }
+        s->Zeugnis->BemerkungenSpeichern(QStringLiteral("Nimmt regelmäßig an der AG teil."), 1);
+        KUVRADaten::alleSchueler->Ersetzen(0, s);
+    }
+    const QByteArray bytes = Bytes();
+    EXPECT_EQ(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString(),
+              "3a4d5a74d882206b4f3a99e8befb17f44c0dab828af5553ea9c95216965ce79e")
+        << bytes.size();
 }
 
 TEST_F(DokumentTest, PasswortSchuetztDasDokument)

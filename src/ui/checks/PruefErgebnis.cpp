@@ -7,6 +7,7 @@
 #include "rules/Pruefung.h"
 #include "rules/Pruefungen.h"
 #include "student/Schueler.h"
+#include "ui/controls/Prueftextfeld.h"
 
 namespace PruefErgebnis
 {
@@ -60,5 +61,21 @@ QList<Eintrag> Ermitteln(const Menge& schueler, qint64 pruefungsID, const QList<
         eintraege.append(eintrag);
     }
     return eintraege;
+}
+
+void Auflisten(Prueftextfeld& feld, const QList<Eintrag>& eintraege)
+{
+    feld.AufbauBeginnen();
+    for (const Eintrag& e : eintraege) {
+        // The number goes with the name line but is never shown.
+        feld.NamenAnzeigen(e.name + QLatin1Char('(') + QString::number(e.internID) + QLatin1Char(')'));
+        feld.Absatz();
+        for (const QString& meldung : e.meldungen) {
+            feld.FehlerAnzeigen(meldung);
+            feld.Absatz();
+        }
+        feld.Zeilenvorschub();
+    }
+    feld.AufbauBeenden();
 }
 } // namespace PruefErgebnis

@@ -6,9 +6,11 @@
 #include <QtGlobal>
 
 class Menge;
+class Prueftextfeld;
 class Pruefliste;
 
-// What the listing and the print of a check run show, without widgets: the
+// What the listing and the print of a check run show, found without widgets
+// and written into the result field by Auflisten: the
 // run's students in the order of the student list, each with the messages of
 // the checks it failed for the run's list (codes of called lists included).
 // Messages keep their two-character marker; codes without a message (the
@@ -27,4 +29,7 @@ QList<qint64> Listen(const Pruefliste& lauf, qint64 pruefungsID);
 // The run's codes among the student's recorded ones, in recorded order.
 QList<qint64> Codes(const Menge& alle, qint64 pruefungsID, const QList<qint64>& listen);
 QList<Eintrag> Ermitteln(const Menge& schueler, qint64 pruefungsID, const QList<qint64>& listen, bool hinweise);
+// Writes the entries into the field, after what it holds: per student the name
+// line (carrying the identifier), each message, then a gap; in one edit block.
+void Auflisten(Prueftextfeld& feld, const QList<Eintrag>& eintraege);
 } // namespace PruefErgebnis

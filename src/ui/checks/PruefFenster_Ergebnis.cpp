@@ -46,17 +46,7 @@ void PruefFenster::ErgebnisZeigen()
 {
     zTextfeldGefuellt = false;
     zTextFeld->Leeren();
-    const auto eintraege = Eintraege();
-    for (const PruefErgebnis::Eintrag& e : eintraege) {
-        // The number goes with the name line but is never shown.
-        zTextFeld->NamenAnzeigen(e.name + QLatin1Char('(') + QString::number(e.internID) + QLatin1Char(')'));
-        zTextFeld->Absatz();
-        for (const QString& meldung : e.meldungen) {
-            zTextFeld->FehlerAnzeigen(meldung);
-            zTextFeld->Absatz();
-        }
-        zTextFeld->Zeilenvorschub();
-    }
+    PruefErgebnis::Auflisten(*zTextFeld, Eintraege());
     zTextfeldGefuellt = true;
     zTextFeld->moveCursor(QTextCursor::Start);
     zTextFeld->verticalScrollBar()->setValue(0);

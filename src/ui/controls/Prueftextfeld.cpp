@@ -31,6 +31,9 @@ Prueftextfeld::Prueftextfeld(QWidget* parent)
     // The user can select and copy, never type.
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Nothing is typed, so nothing is undone: the document keeps no record
+    // of the listings written into it.
+    setUndoRedoEnabled(false);
     // The colours of the text are chosen for a white page, whatever the
     // desktop's palette.
     QPalette p = palette();
@@ -41,9 +44,31 @@ Prueftextfeld::Prueftextfeld(QWidget* parent)
 
 void Prueftextfeld::Einfuegen(const QString& text)
 {
+    if (zAufbau) {
+        zAufbau->insertText(text, zFormat);
+        return;
+    }
     QTextCursor c = textCursor();
     c.insertText(text, zFormat);
     setTextCursor(c);
+}
+
+void Prueftextfeld::AufbauBeginnen()
+{
+    if (zAufbau)
+        return;
+    zAufbau = textCursor();
+    zAufbau->beginEditBlock();
+}
+
+void Prueftextfeld::AufbauBeenden()
+{
+    if (!zAufbau)
+        return;
+    zAufbau->endEditBlock();
+    const QTextCursor ende = *zAufbau;
+    zAufbau.reset();
+    setTextCursor(ende);
 }
 
 void Prueftextfeld::Leeren()
@@ -82,7 +107,7 @@ void Prueftextfeld::NamenAnzeigen(const QString& eintrag)
         const qsizetype ende = kennung.indexOf(QLatin1Char(')'));
         if (ende >= 0)
             kennung.truncate(ende);
-        textCursor().block().setUserData(new SchuelerKennung(kennung));
+        (zAufbau ? zAufbau->block() : textCursor().block()).setUserData(new SchuelerKennung(kennung));
     }
     // What follows the name is written plain, as after the hidden part.
     zFormat.setFontWeight(QFont::Normal);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QtGlobal>
 
@@ -35,6 +36,11 @@ public:
     void NamenAnzeigen(const QString& eintrag);
     void Leeren();
     void PruefungAnzeigen(const QString& ueberschrift);
+    // Between these two the calls above write through a cursor of their own
+    // in one edit block: a long listing is laid out once, at the end, and the
+    // insertion point moves behind the new text then.
+    void AufbauBeginnen();
+    void AufbauBeenden();
 
     // The identifier of the student whose line the block is; none for
     // every other line.
@@ -52,6 +58,8 @@ protected:
 private:
     void Einfuegen(const QString& text);
 
+    // The cursor of a listing being built, between AufbauBeginnen and AufbauBeenden.
+    std::optional<QTextCursor> zAufbau;
     // The style of the next insertion, as the operations set it.
     QTextCharFormat zFormat;
 };

@@ -7,14 +7,18 @@
 #include "forms/Formular.h"
 #include "forms/FormularDruckdatei.h"
 #include "print/FormularDrucker.h"
+#include "print/MalerFlaeche.h"
+#include "ui/forms/FormularDruckauftrag.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSlider>
 #include <QTreeWidget>
@@ -326,13 +330,52 @@ void FormularDrucken::Drucken(const QString& pfad)
     if (!drucker.DruckerEingestellt() || !drucker.DruckGraphikErmittelt())
         return;
     try {
-        if (!drucker.FormularDrucken(*aktuellesFormular, *DruckSchueler, name, meldung))
+        if (!drucker.DruckBeginnen(*aktuellesFormular, *DruckSchueler, name, meldung)) {
             Dialoge::Meldung(meldung);
-        drucker.Drucken();
+            drucker.Drucken();
+            return;
+        }
     } catch (const std::exception& fehler) {
         Dialoge::Meldung(QStringLiteral("Das Formular »%1« konnte nicht gedruckt werden. %2")
                              .arg(name, QString::fromUtf8(fehler.what())));
+        return;
     }
+    // A cancelled or failed print hands on no part of it: the printer drops
+    // the job where it can, and a PDF file being written is removed.
+    if (DruckLaufen(drucker, name) != Auftrag::Ende::Fertig) {
+        if (auto* flaeche = dynamic_cast<MalerFlaeche*>(drucker.ZeigeDruckGrafik()))
+            flaeche->Verwerfen();
+    }
+    drucker.Drucken();
+}
+
+Auftrag::Ende FormularDrucken::DruckLaufen(FormularDrucker& drucker, const QString& name)
+{
+    // One sheet per slice, so the window paints and takes "Abbrechen" while
+    // a large selection prints. The progress window holds the input of this
+    // one: nothing closes it during the run.
+    FormularDruckauftrag auftrag(drucker);
+    QProgressDialog fortschritt(QStringLiteral("Das Formular »%1« wird gedruckt …").arg(name),
+                                QStringLiteral("Abbrechen"), 0, static_cast<int>(drucker.Blaetter()), this);
+    fortschritt.setObjectName(QStringLiteral("Formulardruckfortschritt"));
+    fortschritt.setWindowTitle(QStringLiteral("Formular drucken"));
+    fortschritt.setWindowModality(Qt::WindowModal);
+    fortschritt.setAutoClose(false);
+    fortschritt.setAutoReset(false);
+    fortschritt.setMinimumDuration(300);
+    QEventLoop warten;
+    connect(&auftrag, &Auftrag::Fortschritt, &fortschritt,
+            [&fortschritt](qint64 stand) { fortschritt.setValue(static_cast<int>(stand)); });
+    connect(&fortschritt, &QProgressDialog::canceled, &auftrag, &Auftrag::Abbrechen);
+    connect(&auftrag, &Auftrag::Fertig, &warten, &QEventLoop::quit);
+    auftrag.Starten();
+    if (!auftrag.Beendet())
+        warten.exec();
+    fortschritt.reset();
+    if (auftrag.Ergebnis() == Auftrag::Ende::Fehler)
+        Dialoge::Meldung(QStringLiteral("Das Formular »%1« konnte nicht gedruckt werden. %2")
+                             .arg(name, auftrag.Fehlertext()));
+    return auftrag.Ergebnis();
 }
 
 FormularVorschauflaeche::FormularVorschauflaeche(FormularDrucken& fenster)

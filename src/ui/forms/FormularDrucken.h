@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Auftrag.h"
 #include "forms/Formularfeld.h"
 
 #include <QDialog>
@@ -12,6 +13,7 @@
 
 class Auswahlliste;
 class Formular;
+class FormularDrucker;
 class QLabel;
 class QPainter;
 class QPushButton;
@@ -87,6 +89,9 @@ private:
     void Zeichnen(QPainter& maler);
     void MausGedrueckt(qint64 x, qint64 y);
     void MausBewegt(qint64 x, qint64 y, bool losgelassen);
+    // Prints the sheets of the run begun as a job with its progress window;
+    // a failed run is reported. Returns how the run ended.
+    Auftrag::Ende DruckLaufen(FormularDrucker& drucker, const QString& name);
 
     QTreeWidget* FormularListe = nullptr;
     FormularVorschauflaeche* meinCanvas = nullptr;

@@ -30,12 +30,14 @@
 #include <QProgressDialog>
 #include <QMouseEvent>
 #include <QFrame>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTabWidget>
@@ -43,7 +45,9 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace
 {
@@ -414,9 +418,28 @@ void SchuelerAuswahlDialog::ErzeugeSchuelerListe()
 void SchuelerAuswahlDialog::SchuelerMengeAnzeigen(const Menge& m)
 {
     zAnzeigen = true;
-    for (int r = 0; r < zSchuelerListe->count(); ++r) {
-        QListWidgetItem* zeile = zSchuelerListe->item(r);
-        zeile->setSelected(m.Enthalten(zeile->data(Qt::UserRole).toString()));
+    // The rows of the set as runs of neighbours, selected at once with the
+    // signals held back, and the list painted afresh. The old selection is
+    // cleared first: the selection model compares an old and a new selection
+    // range by range, which for two selections of many runs takes the
+    // product of their counts; against an empty one it takes none.
+    QAbstractItemModel* modell = zSchuelerListe->model();
+    QItemSelection auswahl;
+    const int zeilen = zSchuelerListe->count();
+    int anfang = -1;
+    for (int r = 0; r <= zeilen; ++r) {
+        const bool drin = r < zeilen && m.Enthalten(zSchuelerListe->item(r)->data(Qt::UserRole).toString());
+        if (drin && anfang < 0) {
+            anfang = r;
+        } else if (!drin && anfang >= 0) {
+            auswahl.select(modell->index(anfang, 0), modell->index(r - 1, 0));
+            anfang = -1;
+        }
+    }
+    {
+        const QSignalBlocker gesperrt(zSchuelerListe->selectionModel());
+        zSchuelerListe->selectionModel()->clearSelection();
+        zSchuelerListe->selectionModel()->select(auswahl, QItemSelectionModel::Select);
     }
     zSchuelerzahl->setText(Zahltext(m.Anzahl()));
     zAnzeigen = false;
@@ -425,10 +448,18 @@ void SchuelerAuswahlDialog::SchuelerMengeAnzeigen(const Menge& m)
 
 void SchuelerAuswahlDialog::SchuelerMengeEinlesen(Menge& m)
 {
+    // The selected rows from the selection's ranges, in the list's order.
+    const int zeilen = zSchuelerListe->count();
+    std::vector<bool> gewaehlt(static_cast<size_t>(zeilen), false);
+    for (const QItemSelectionRange& bereich : zSchuelerListe->selectionModel()->selection()) {
+        for (int r = std::max(0, bereich.top()); r <= std::min(zeilen - 1, bereich.bottom()); ++r)
+            gewaehlt[static_cast<size_t>(r)] = true;
+    }
     m.Leeren();
-    for (int r = 0; r < zSchuelerListe->count(); ++r)
-        if (zSchuelerListe->item(r)->isSelected())
+    for (int r = 0; r < zeilen; ++r) {
+        if (gewaehlt[static_cast<size_t>(r)])
             m.Einfuegen(zSchuelerListe->item(r)->data(Qt::UserRole).toString());
+    }
     zSchuelerzahl->setText(Zahltext(m.Anzahl()));
 }
 

@@ -26,8 +26,9 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
-#include <QRegularExpression>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
@@ -99,6 +100,16 @@ protected:
     {
         auto formular = FormularBeispiel::Neu(1, 150, datenUnten);
         Ablegen(name, FormularDruckdatei::Schreiben(*formular, vorschau));
+    }
+
+    // Prints go to "Zeugnis.pdf" in the folder; the form "Zeugnis.kvf" is in place.
+    QString AufPdf(const QTemporaryDir& ziel)
+    {
+        EXPECT_TRUE(ziel.isValid());
+        const QString pdf = ziel.filePath(QStringLiteral("Zeugnis.pdf"));
+        Dialoge->FormularAufPdf(pdf);
+        FormularAblegen(QStringLiteral("Zeugnis.kvf"), Jpeg(600, 800));
+        return pdf;
     }
 
     // Opens the window through its menu command and runs the steps on it
@@ -275,11 +286,8 @@ TEST_F(FormularDruckenTest, PassendeVergroesserung)
 
 TEST_F(FormularDruckenTest, DruckAufPdfFuerDieGewaehltenSchueler)
 {
-    QTemporaryDir ziel;
-    ASSERT_TRUE(ziel.isValid());
-    const QString pdf = ziel.filePath(QStringLiteral("Zeugnis.pdf"));
-    Dialoge->FormularAufPdf(pdf);
-    FormularAblegen(QStringLiteral("Zeugnis.kvf"), Jpeg(600, 800));
+    const QTemporaryDir ziel;
+    const QString pdf = AufPdf(ziel);
     Bedienen([&](FormularDrucken& f) {
         // The line under the list says how many students "Druckauswahl"
         // chose.
@@ -301,6 +309,66 @@ TEST_F(FormularDruckenTest, DruckAufPdfFuerDieGewaehltenSchueler)
     EXPECT_TRUE(text.contains(QStringLiteral("Block 1 Adam"))) << qPrintable(text);
     EXPECT_TRUE(text.contains(QStringLiteral("Block 2 Cramer"))) << qPrintable(text);
     EXPECT_FALSE(text.contains(QStringLiteral("Zorn"))) << qPrintable(text);
+}
+
+// A selection of many students prints sheet by sheet as a job with its
+// progress window; "Abbrechen" in it ends the print and hands on no part of it.
+TEST_F(FormularDruckenTest, GrosserDruckMitFortschrittUndAbbrechen)
+{
+    for (qint64 id = 10; id <= 49; ++id) {
+        KUVRADaten::alleSchueler->Ersetzen(
+            0, std::make_shared<FormularBeispiel::Druckschueler>(id, QStringLiteral("Name%1").arg(id)));
+    }
+    FormularDrucken::SetzeAuswahlquelle([] {
+        auto auswahl = std::make_shared<Auswahlliste>();
+        auswahl->NeueMenge(QString(), KUVRADaten::alleSchueler->Schuelermenge());
+        return auswahl;
+    });
+    const QTemporaryDir ziel;
+    const QString pdf = AufPdf(ziel);
+    Bedienen([&](FormularDrucken& f) {
+        QTest::mouseClick(f.AuswahlKnopf(), Qt::LeftButton);
+        Waehlen(f, 0);
+        // The progress window of the run, seen from inside the run.
+        int hoechstwert = -1;
+        QString text;
+        const auto imLauf = [&](bool abbrechen) {
+            QTimer::singleShot(0, &f, [&, abbrechen] {
+                auto* fortschritt = f.findChild<QProgressDialog*>(QStringLiteral("Formulardruckfortschritt"));
+                ASSERT_NE(fortschritt, nullptr);
+                hoechstwert = fortschritt->maximum();
+                text = fortschritt->labelText();
+                EXPECT_EQ(fortschritt->windowModality(), Qt::WindowModal);
+                if (abbrechen) {
+                    auto* knopf = fortschritt->findChild<QPushButton*>();
+                    ASSERT_NE(knopf, nullptr);
+                    EXPECT_EQ(knopf->text(), QStringLiteral("Abbrechen"));
+                    knopf->click();
+                }
+            });
+        };
+        imLauf(false);
+        QTest::mouseClick(f.DruckenKnopf(), Qt::LeftButton);
+        EXPECT_TRUE(Rec->Meldungen.isEmpty()) << qPrintable(Rec->Meldungen.join(u'\n'));
+        // 43 students, four per sheet.
+        EXPECT_EQ(hoechstwert, 11);
+        EXPECT_EQ(text, QStringLiteral("Das Formular »Zeugnis.kvf« wird gedruckt …"));
+        EXPECT_EQ(PdfLeser::Seitenzahl(pdf), 11);
+        EXPECT_EQ(f.findChild<QProgressDialog*>(), nullptr);
+
+        // The cancelled print leaves the earlier file as it was and no
+        // temporary file beside it.
+        QFile erste(pdf);
+        ASSERT_TRUE(erste.open(QIODevice::ReadOnly));
+        const QByteArray vorher = erste.readAll();
+        erste.close();
+        imLauf(true);
+        QTest::mouseClick(f.DruckenKnopf(), Qt::LeftButton);
+        EXPECT_TRUE(Rec->Meldungen.isEmpty()) << qPrintable(Rec->Meldungen.join(u'\n'));
+        ASSERT_TRUE(erste.open(QIODevice::ReadOnly));
+        EXPECT_EQ(erste.readAll(), vorher);
+        EXPECT_EQ(QDir(ziel.path()).entryList(QDir::Files | QDir::Hidden), QStringList {"Zeugnis.pdf"});
+    });
 }
 
 TEST_F(FormularDruckenTest, EinFormularOhneGespeichertesSeitenformatDrucktAufA4)

@@ -200,6 +200,61 @@ TEST_F(SchuelerAuswahlTest, DreiVonHandGewaehlt)
     EXPECT_EQ(Text(alle->ZeigeMenge(0)), ",3,1,4,2,");
 }
 
+// With a year group large enough for the sets' directories: a set shows as
+// exactly its rows, in runs with gaps; what the user selects becomes the
+// manual condition in the list's order.
+TEST_F(SchuelerAuswahlTest, GrosseMengenZeigenUndLesenGenauIhreZeilen)
+{
+    for (qint64 id = 5; id <= 80; ++id) {
+        auto s = std::make_shared<Schueler>();
+        s->Basis->Name = QStringLiteral("Name%1").arg(id, 3, 10, QLatin1Char('0'));
+        s->Basis->Rufname = QStringLiteral("Kim");
+        s->internID = id;
+        KUVRADaten::alleSchueler->Ersetzen(0, s);
+    }
+    SchuelerAuswahlDialog d;
+    d.show();
+    QListWidget* liste = d.SDAListe1();
+    ASSERT_EQ(liste->count(), 80);
+    // A set shown over another one replaces its rows.
+    Menge andere;
+    Menge auswahl;
+    for (qint64 id = 1; id <= 80; ++id) {
+        if (id % 3 == 0 || (id >= 40 && id <= 50))
+            auswahl.Einfuegen(id);
+        if (id % 2 == 0 || id > 70)
+            andere.Einfuegen(id);
+    }
+    for (const Menge* m : {&andere, &auswahl}) {
+        d.SchuelerMengeAnzeigen(*m);
+        int gewaehlt = 0;
+        for (int r = 0; r < liste->count(); ++r) {
+            const QString id = liste->item(r)->data(Qt::UserRole).toString();
+            EXPECT_EQ(liste->item(r)->isSelected(), m->Enthalten(id)) << id.toStdString();
+            gewaehlt += liste->item(r)->isSelected() ? 1 : 0;
+        }
+        EXPECT_EQ(gewaehlt, m->Anzahl());
+        EXPECT_EQ(d.STSchuelerzahl()->text(),
+                  QString::number(m->Anzahl()) + QStringLiteral(" Schüler*innen ausgewählt "));
+    }
+    // Showing wrote into no condition.
+    const MengePtr manuell = d.Bedingungen().LiefereBlock(1)->LiefereBedingung(1)->Schueler;
+    EXPECT_EQ(manuell->Anzahl(), 80);
+
+    // All rows, then one row less with Control held.
+    liste->selectAll();
+    EXPECT_EQ(manuell->Anzahl(), 80);
+    Klick(liste, 2, Qt::ControlModifier);
+    ASSERT_EQ(manuell->Anzahl(), 79);
+    QString erwartet = QStringLiteral(",");
+    for (int r = 0; r < liste->count(); ++r) {
+        if (r != 2)
+            erwartet += liste->item(r)->data(Qt::UserRole).toString() + QLatin1Char(',');
+    }
+    EXPECT_EQ(manuell->Ausgeben(), erwartet);
+    EXPECT_EQ(d.STSchuelerzahl()->text(), QStringLiteral("79 Schüler*innen ausgewählt "));
+}
+
 TEST_F(SchuelerAuswahlTest, NurDieManuelleBedingungNimmtEineWahl)
 {
     SchuelerAuswahlDialog d;
