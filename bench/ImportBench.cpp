@@ -46,8 +46,7 @@ void ImportNeu(benchmark::State& state)
     DokumentAnlegen();
     Z zustand;
     zustand.DateiUebernehmen(ImportDatei(NeueDatensaetze(anzahl)));
-    for (const auto& [ziel, spalte] :
-         {std::pair {Z::kZielName, 0}, {Z::kZielVorname, 1}, {Z::kZielGeburtsdatum, 2}})
+    for (const auto& [ziel, spalte] : {std::pair {Z::kZielName, 0}, {Z::kZielVorname, 1}, {Z::kZielGeburtsdatum, 2}})
         zustand.zZuordnung[ziel] = spalte;
     // With the identifier too, each new student is checked against the
     // identifiers of the list.

@@ -304,7 +304,10 @@ TEST_F(SchuelerlisteTest, DerIndexAntwortetWieDerGangUeberDieListe)
         if (art < 55 || n == 0) {
             // A new student, mostly with the next new number.
             const quint32 wahl = wuerfel(10);
-            const qint64 id = wahl < 7 ? walk.NeueID() : wahl < 9 ? n + 1 + qint64(wuerfel(6)) : walk.Nummer(1) > 0 ? 1 : 2;
+            const qint64 id = wahl < 7 ? walk.NeueID()
+                : wahl < 9             ? n + 1 + qint64(wuerfel(6))
+                : walk.Nummer(1) > 0   ? 1
+                                       : 2;
             const SchuelerPtr s = neu(id);
             walk.Einfuegen(s);
             Liste().Ersetzen(0, s);
@@ -353,9 +356,8 @@ TEST_F(SchuelerlisteTest, DerIndexAntwortetWieDerGangUeberDieListe)
     ASSERT_EQ(geladen.size(), datei.size());
     // The students read are new objects: the walk takes them in file order.
     std::vector<SchuelerPtr> inDatei(geladen);
-    std::sort(inDatei.begin(), inDatei.end(), [](const SchuelerPtr& a, const SchuelerPtr& b) {
-        return a->internID < b->internID;
-    });
+    std::sort(inDatei.begin(), inDatei.end(),
+              [](const SchuelerPtr& a, const SchuelerPtr& b) { return a->internID < b->internID; });
     for (const SchuelerPtr& s : inDatei)
         walk.Laden(s);
     vergleiche(-1);
