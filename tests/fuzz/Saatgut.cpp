@@ -268,6 +268,9 @@ void Austauschdaten()
     Ablegen(QStringLiteral("PortavoAntwort"), QStringLiteral("stundenplan.json"),
             QByteArray(1, 5) + R"({"status":"success","data":{"datensatz":"{"horavi2kuvra":[{"kennung":"K1",)"
                                R"("setzungen":[{"version":1,"tag":2,"stunde":3}]}]}"}})");
+    // A first byte above the table of statuses: its status wraps round (500).
+    Ablegen(QStringLiteral("PortavoAntwort"), QStringLiteral("statusrest.json"),
+            QByteArray(1, char(0xFF)) + R"({"status":"error","message":"intern"})");
     // The SMTP server's replies to the test mail, in pieces of 8 and 1 bytes.
     Ablegen(QStringLiteral("Mailantwort"), QStringLiteral("versand.txt"),
             QByteArray(1, 7) + "220 bereit\r\n250-server.example\r\n250-8BITMIME\r\n250 AUTH PLAIN LOGIN\r\n"
