@@ -16,9 +16,9 @@
 // identifier. ImportNeu enters 1,000 and 10,000 records as new students into
 // an empty list, without and with an identifier column: the place in the
 // name order, the new internal number, the lookups by it and the check of
-// each new identifier against the list's go through the list's indexes; the
-// set of imported students still grows with the list, which the time per
-// record (Mikrosekunden_pro_Datensatz) from 1,000 to 10,000 shows.
+// each new identifier against the list's go through the list's indexes, and
+// the run keeps its set of imported students in a hash: the time per record
+// (Mikrosekunden_pro_Datensatz) stays about the same from 1,000 to 10,000.
 namespace
 {
 using namespace Jahrgangsdaten;
