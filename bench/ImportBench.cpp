@@ -15,10 +15,10 @@
 // lookup by name, first names and birth date is set beside the one by
 // identifier. ImportNeu enters 1,000 and 10,000 records as new students into
 // an empty list, without and with an identifier column: the place in the
-// name order, the new internal number and the lookups by it go through the
-// list's index; the set of imported students and the check of each new
-// identifier against the list's (a walk) still grow with the list, which the
-// time per record (Mikrosekunden_pro_Datensatz) from 1,000 to 10,000 shows.
+// name order, the new internal number, the lookups by it and the check of
+// each new identifier against the list's go through the list's indexes, and
+// the run keeps its set of imported students in a hash: the time per record
+// (Mikrosekunden_pro_Datensatz) stays about the same from 1,000 to 10,000.
 namespace
 {
 using namespace Jahrgangsdaten;
@@ -46,8 +46,7 @@ void ImportNeu(benchmark::State& state)
     DokumentAnlegen();
     Z zustand;
     zustand.DateiUebernehmen(ImportDatei(NeueDatensaetze(anzahl)));
-    for (const auto& [ziel, spalte] :
-         {std::pair {Z::kZielName, 0}, {Z::kZielVorname, 1}, {Z::kZielGeburtsdatum, 2}})
+    for (const auto& [ziel, spalte] : {std::pair {Z::kZielName, 0}, {Z::kZielVorname, 1}, {Z::kZielGeburtsdatum, 2}})
         zustand.zZuordnung[ziel] = spalte;
     // With the identifier too, each new student is checked against the
     // identifiers of the list.

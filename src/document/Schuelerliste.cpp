@@ -113,10 +113,22 @@ void Schuelerliste::IndexAufnehmen(const std::shared_ptr<Schueler>& schueler)
         eintrag.schueler = schueler;
     zPositionenGueltig = false;
     zSuchenSeitAenderung = 0;
+    if (zKennungenGueltig)
+        KennungAufnehmen(schueler);
 }
 
-void Schuelerliste::IndexEntfernen(qint64 id)
+void Schuelerliste::IndexEntfernen(const std::shared_ptr<Schueler>& schueler)
 {
+    if (zKennungenGueltig) {
+        const auto von = zKennungVon.constFind(schueler.get());
+        if (von == zKennungVon.cend()) {
+            KennungsindexVerwerfen();
+        } else {
+            zNachKennung.remove(*von, schueler);
+            zKennungVon.erase(von);
+        }
+    }
+    const qint64 id = schueler->internID;
     const auto eintrag = zNachID.find(id);
     if (eintrag != zNachID.end() && --eintrag->anzahl <= 0) {
         zNachID.erase(eintrag);
@@ -149,6 +161,91 @@ void Schuelerliste::IndexNeuAufbauen() const
     zPositionenGueltig = false;
     zSuchenSeitAenderung = 0;
     zFreiAb = 0;
+    KennungsindexVerwerfen();
+}
+
+namespace
+{
+// The key of an identifier in the index: every code point case-folded on
+// its own, as the comparison ignoring letter case does.
+QString Kennungsschluessel(const QString& kennung)
+{
+    QString schluessel;
+    schluessel.reserve(kennung.size());
+    for (const char32_t zeichen : kennung.toUcs4()) {
+        const char32_t gefaltet = QChar::toCaseFolded(zeichen);
+        if (QChar::requiresSurrogates(gefaltet)) {
+            schluessel += QChar(QChar::highSurrogate(gefaltet));
+            schluessel += QChar(QChar::lowSurrogate(gefaltet));
+        } else {
+            schluessel += QChar(char16_t(gefaltet));
+        }
+    }
+    return schluessel;
+}
+} // namespace
+
+void Schuelerliste::KennungAufnehmen(const std::shared_ptr<Schueler>& schueler) const
+{
+    // The same object twice cannot be told apart by the index.
+    if (zKennungVon.contains(schueler.get())) {
+        KennungsindexVerwerfen();
+        return;
+    }
+    const QString schluessel = Kennungsschluessel(schueler->SchildKennung);
+    zKennungVon.insert(schueler.get(), schluessel);
+    if (!schueler->SchildKennung.isEmpty())
+        zNachKennung.insert(schluessel, schueler);
+}
+
+bool Schuelerliste::KennungsindexBereit() const
+{
+    if (zKennungenGueltig)
+        return true;
+    zNachKennung.clear();
+    zKennungVon.clear();
+    zKennungVon.reserve(zSchueler.size());
+    zKennungenGueltig = true;
+    for (const auto& s : zSchueler) {
+        KennungAufnehmen(s);
+        if (!zKennungenGueltig)
+            break;
+    }
+    return zKennungenGueltig;
+}
+
+void Schuelerliste::KennungsindexVerwerfen() const
+{
+    zKennungenGueltig = false;
+    zNachKennung.clear();
+    zKennungVon.clear();
+}
+
+void Schuelerliste::KennungenGeaendert()
+{
+    KennungsindexVerwerfen();
+}
+
+Schuelerliste::Kennungsfund Schuelerliste::KennungSuchen(const QString& kennung) const
+{
+    for (int versuch = 0; versuch < 2 && KennungsindexBereit(); ++versuch) {
+        const QList<std::shared_ptr<Schueler>> traeger = zNachKennung.values(Kennungsschluessel(kennung));
+        if (traeger.isEmpty())
+            return {nullptr, 0, true};
+        if (traeger.size() > 1)
+            return {};
+        const std::shared_ptr<Schueler>& s = traeger.first();
+        // An identifier changed in place without notice: built afresh.
+        if (s->SchildKennung.compare(kennung, Qt::CaseInsensitive) != 0) {
+            KennungsindexVerwerfen();
+            continue;
+        }
+        const qint64 p = LiefereNummerbyID(s->internID);
+        if (p > 0 && zSchueler.at(p - 1) == s)
+            return {s, p, true};
+        return {};
+    }
+    return {};
 }
 
 qint64 Schuelerliste::FindeNaechstenIndex(qint64 position) const
@@ -189,9 +286,9 @@ void Schuelerliste::Eintragen(qint64 position, const std::shared_ptr<Schueler>& 
     Stelle(position);
     if (!schueler)
         return;
-    const qint64 alt = zSchueler.at(position - 1)->internID;
+    const std::shared_ptr<Schueler> bisher = zSchueler.at(position - 1);
     zSchueler[position - 1] = schueler;
-    IndexEntfernen(alt);
+    IndexEntfernen(bisher);
     IndexAufnehmen(schueler);
     zFreiAb = 0;
     // Without re-sorting the student may stand out of name order.
@@ -264,10 +361,10 @@ void Schuelerliste::LoescheSchueler(qint64 position)
 {
     if (position <= 0)
         return;
-    const qint64 id = Stelle(position)->internID;
+    const std::shared_ptr<Schueler> schueler = Stelle(position);
     zSchueler.removeAt(position - 1);
     --zAnzahlSchueler;
-    IndexEntfernen(id);
+    IndexEntfernen(schueler);
     if (zSchueler.isEmpty())
         zGeordnet = true;
 }

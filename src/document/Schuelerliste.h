@@ -29,7 +29,9 @@ class Zeugnisdaten;
 // An index by internal number is kept with the list, so that an import or a
 // check run over thousands of students finds each one without a walk over
 // the list: a stored student's internal number is never changed in place
-// (a changed student goes back through Ersetzen or Eintragen).
+// (a changed student goes back through Ersetzen or Eintragen). An index by
+// SchILD identifier is kept the same way; whoever changes the identifier of
+// a stored student in place calls KennungenGeaendert afterwards.
 class Schuelerliste
 {
 public:
@@ -166,6 +168,9 @@ public:
     // match when surname and first names are both empty.
 
     virtual qint64 LiefereNummerbyKennung(const QString& kennung) const;
+    // The SchILD identifiers of stored students were changed in place: the
+    // index by identifier is built afresh at the next lookup.
+    virtual void KennungenGeaendert();
     // Another student (internal number differing) with the SchILD identifier.
     virtual std::shared_ptr<Schueler> KennungDoppelt(qint64 id, const QString& kennung) const;
     virtual qint64 LiefereNummerbyNamenSchluessel(const QString& name, const QString& vornamen,
@@ -217,8 +222,23 @@ private:
     // The index by internal number: taking a student in and out as the list
     // changes, and building it afresh from the list.
     void IndexAufnehmen(const std::shared_ptr<Schueler>& schueler);
-    void IndexEntfernen(qint64 id);
+    void IndexEntfernen(const std::shared_ptr<Schueler>& schueler);
     void IndexNeuAufbauen() const;
+    // The index by SchILD identifier, built from the list when it is not
+    // kept; false when it cannot be (one student object twice in the list).
+    bool KennungsindexBereit() const;
+    void KennungAufnehmen(const std::shared_ptr<Schueler>& schueler) const;
+    void KennungsindexVerwerfen() const;
+    // The one student whose identifier, as the index has it, matches and
+    // still carries it, and its position; {nullptr, 0} when none does, and
+    // when several do or the index cannot answer (the caller walks).
+    struct Kennungsfund
+    {
+        std::shared_ptr<Schueler> schueler;
+        qint64 position = 0;
+        bool sicher = false;
+    };
+    Kennungsfund KennungSuchen(const QString& kennung) const;
     // The position of the one student with the internal number, found by
     // halving over the name order; 0 when the order does not hold it there.
     qint64 PositionNachNamen(const Schueler& schueler) const;
@@ -258,6 +278,12 @@ private:
     // student, so the search for a new internal number starts here (0: start
     // at the count + 1).
     mutable qint64 zFreiAb = 0;
+
+    // SchILD identifier (letter case folded as comparisons ignore it) -> the
+    // students carrying it, and each student's key as it was taken in.
+    mutable QMultiHash<QString, std::shared_ptr<Schueler>> zNachKennung;
+    mutable QHash<const Schueler*, QString> zKennungVon;
+    mutable bool zKennungenGueltig = false;
 };
 
 using SchuelerlistePtr = std::shared_ptr<Schuelerliste>;

@@ -314,6 +314,8 @@ qint64 Schuelerliste::LiefereNummerbyKennung(const QString& kennung) const
 {
     if (kennung.isEmpty())
         return 0;
+    if (const Kennungsfund fund = KennungSuchen(kennung); fund.sicher)
+        return fund.position;
     for (qint64 i = 0; i < zSchueler.size(); ++i)
         if (Gleich(zSchueler.at(i)->SchildKennung, kennung))
             return i + 1;
@@ -324,6 +326,8 @@ std::shared_ptr<Schueler> Schuelerliste::KennungDoppelt(qint64 id, const QString
 {
     if (kennung.isEmpty())
         return nullptr;
+    if (const Kennungsfund fund = KennungSuchen(kennung); fund.sicher)
+        return fund.schueler && fund.schueler->internID != id ? fund.schueler : nullptr;
     for (const auto& s : zSchueler)
         if (s->internID != id && Gleich(s->SchildKennung, kennung))
             return s;

@@ -81,11 +81,12 @@ void Schilddaten::DatenImportieren()
             zIndexGueltig = false;
             gefundeneStufen = Menge();
             Dialoge::Meldung(
-                zuGross ? QStringLiteral("Die Datei „%1“ im Schild-Ordner ist zu groß für einen Import (höchstens %2 MB).")
-                              .arg(eintrag.fileName())
-                              .arg(Datensatztrenner::kHoechstBytes / (1024 * 1024))
-                        : QStringLiteral("Die Datei „%1“ im Schild-Ordner konnte nicht gelesen werden.")
-                              .arg(eintrag.fileName()));
+                zuGross
+                    ? QStringLiteral("Die Datei „%1“ im Schild-Ordner ist zu groß für einen Import (höchstens %2 MB).")
+                          .arg(eintrag.fileName())
+                          .arg(Datensatztrenner::kHoechstBytes / (1024 * 1024))
+                    : QStringLiteral("Die Datei „%1“ im Schild-Ordner konnte nicht gelesen werden.")
+                          .arg(eintrag.fileName()));
             return;
         }
         if (basis)

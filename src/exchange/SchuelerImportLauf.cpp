@@ -153,8 +153,27 @@ void SchuelerImportLauf::Abschliessen(Auftrag::Ende ende)
 {
     // A stopped run announces what it stored before; a run that stored
     // nothing after a stop has nothing to tell.
-    if (ende == Auftrag::Ende::Fertig || !zImportMenge.Leer())
-        Nachrichtenzentrum::MessageSchuelerImportiert(zImportMenge);
+    if (ende == Auftrag::Ende::Fertig || !zImportiert.isEmpty())
+        Nachrichtenzentrum::MessageSchuelerImportiert(ImportMenge());
+}
+
+const Menge& SchuelerImportLauf::ImportMenge() const
+{
+    if (!zImportMengeAktuell) {
+        zImportMenge.Setzen(zImportText);
+        zImportMengeAktuell = true;
+    }
+    return zImportMenge;
+}
+
+void SchuelerImportLauf::Importiert(qint64 internID)
+{
+    if (zImportiert.contains(internID))
+        return;
+    zImportiert.insert(internID);
+    zImportText += QString::number(internID);
+    zImportText += QLatin1Char(',');
+    zImportMengeAktuell = false;
 }
 
 qint64 SchuelerImportLauf::Suchen() const
@@ -236,7 +255,7 @@ void SchuelerImportLauf::NeuenSchuelerErzeugen()
         schueler->internID = liste->LIefereNeueInterneID();
     liste->Ersetzen(0, schueler);
     KursplaetzeEintragen(plaetze, schueler->internID);
-    zImportMenge.Einfuegen(schueler->internID);
+    Importiert(schueler->internID);
 }
 
 void SchuelerImportLauf::DatenEintragen(qint64 internID)
@@ -299,7 +318,7 @@ void SchuelerImportLauf::DatenEintragen(qint64 internID)
         return;
     liste->Ersetzen(jetzt, kopie);
     KursplaetzeEintragen(plaetze, internID);
-    zImportMenge.Einfuegen(internID);
+    Importiert(internID);
 }
 
 void SchuelerImportLauf::FachEintragen(Schueler& schueler, const QString& fach, const QString& von, const QString& bis,

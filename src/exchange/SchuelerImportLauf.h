@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -81,7 +82,7 @@ public:
     // "n von m Datensätzen importiert" for the record on that line.
     QString Importzahl(qint64 zeile) const;
     // The internal numbers of the students stored so far, each once.
-    const Menge& ImportMenge() const { return zImportMenge; }
+    const Menge& ImportMenge() const;
     // The records entered so far that were short of a mapped column or held
     // a mapped date that is none, one line each: "Zeile 57: 3 von 12
     // Feldern; »31.02.2010« ist kein Datum" (lines of the file from 1).
@@ -147,6 +148,13 @@ private:
     qint64 zLetzte = -1;
     qint64 zZeile = 0;
     bool zImSchritt = false;
-    Menge zImportMenge;
+    // The numbers stored so far, in the text form of a set and as a hash
+    // for the check of each new one; the set is made from the text when
+    // asked for, so a run of thousands of records costs each a step.
+    void Importiert(qint64 internID);
+    QString zImportText = QStringLiteral(",");
+    QSet<qint64> zImportiert;
+    mutable Menge zImportMenge;
+    mutable bool zImportMengeAktuell = true;
     QStringList zMaengel;
 };

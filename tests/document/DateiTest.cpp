@@ -15,6 +15,9 @@
 #include <QCryptographicHash>
 #include <QDate>
 
+#include <initializer_list>
+#include <utility>
+
 namespace
 {
 const QString kNichtGeoeffnet = QStringLiteral("Die Datei »Abitur 2029.kvd« konnte nicht geöffnet werden!");
@@ -386,6 +389,26 @@ TEST_F(DokumentTest, PasswortHashIstGesalzenUndPrueftUtf8)
     EXPECT_TRUE(Security::PasswortFalsch(QStringLiteral("pbkdf2-sha256$x$$"), QStringLiteral("x")));
 }
 
+namespace
+{
+// None of the names, as written, in capitals or in small letters, is in the
+// bytes, in UTF-8, Latin-1 or UTF-16 of either byte order.
+void OhneNamen(const QByteArray& bytes, std::initializer_list<const char*> namen)
+{
+    for (const char* name : namen) {
+        const QString text = QString::fromUtf8(name);
+        for (const QString& form : {text, text.toUpper(), text.toLower()}) {
+            const QByteArray utf16le(reinterpret_cast<const char*>(form.utf16()), form.size() * 2);
+            QByteArray utf16be = utf16le;
+            for (qsizetype i = 0; i + 1 < utf16be.size(); i += 2)
+                std::swap(utf16be[i], utf16be[i + 1]);
+            for (const QByteArray& form8 : {form.toUtf8(), form.toLatin1(), utf16le, utf16be})
+                EXPECT_FALSE(bytes.contains(form8)) << form.toStdString();
+        }
+    }
+}
+} // namespace
+
 // The anonymised copy replaces the student's names in his free texts too:
 // report-card remarks, course notes and his own module texts.
 TEST_F(DokumentTest, AnonymeKopieErsetztNamenInFreienTexten)
@@ -406,17 +429,7 @@ TEST_F(DokumentTest, AnonymeKopieErsetztNamenInFreienTexten)
     ASSERT_TRUE(echt.contains("Yolanda nimmt an der AG teil"));
     const QByteArray anonym = Bytes(true);
     ASSERT_FALSE(anonym.isEmpty());
-    for (const QString& name : {QStringLiteral("Zanderwick"), QStringLiteral("Yolanda"), QStringLiteral("Marie"),
-                                QStringLiteral("Luise")}) {
-        for (const QString& form : {name, name.toUpper(), name.toLower()}) {
-            const QByteArray utf16le(reinterpret_cast<const char*>(form.utf16()), form.size() * 2);
-            QByteArray utf16be = utf16le;
-            for (qsizetype i = 0; i + 1 < utf16be.size(); i += 2)
-                std::swap(utf16be[i], utf16be[i + 1]);
-            for (const QByteArray& bytes : {form.toUtf8(), form.toLatin1(), utf16le, utf16be})
-                EXPECT_FALSE(anonym.contains(bytes)) << form.toStdString();
-        }
-    }
+    OhneNamen(anonym, {"Zanderwick", "Yolanda", "Marie", "Luise"});
     // The rest of the texts stays, and the record itself keeps its names.
     EXPECT_TRUE(anonym.contains("nimmt an der AG teil;"));
     EXPECT_TRUE(anonym.contains("leitet die Theatergruppe."));
@@ -452,22 +465,14 @@ TEST_F(DokumentTest, AnonymeKopieErsetztAlleNamenDesDokuments)
     xerxes->TextBausteine->ZeigeBaustein(0)->Vorhanden = true;
     xerxes->TextBausteine->ZeigeBaustein(0)->derText =
         QStringLiteral("Liebe Quirina-Adelheid, Hieronymus Pfefferkorns Brief an Wendelgards Eltern.");
-    KUVRADaten::alleLehrer->Einfuegen(std::make_shared<Lehrer>(QStringLiteral("PF"), QStringLiteral("Hieronymus Pfefferkorn")));
+    KUVRADaten::alleLehrer->Einfuegen(
+        std::make_shared<Lehrer>(QStringLiteral("PF"), QStringLiteral("Hieronymus Pfefferkorn")));
 
     const QByteArray anonym = Bytes(true);
     ASSERT_FALSE(anonym.isEmpty());
-    for (const char* name : {"Zwetschkenbaum", "Quirina", "Adelheid", "Bodomir", "Ößwald", "Tränkler", "Ilvy", "Maren",
-                             "Wendelgard", "Xerxes", "Hieronymus", "Pfefferkorn"}) {
-        const QString text = QString::fromUtf8(name);
-        for (const QString& form : {text, text.toUpper(), text.toLower()}) {
-            const QByteArray utf16le(reinterpret_cast<const char*>(form.utf16()), form.size() * 2);
-            QByteArray utf16be = utf16le;
-            for (qsizetype i = 0; i + 1 < utf16be.size(); i += 2)
-                std::swap(utf16be[i], utf16be[i + 1]);
-            for (const QByteArray& bytes : {form.toUtf8(), form.toLatin1(), utf16le, utf16be})
-                EXPECT_FALSE(anonym.contains(bytes)) << form.toStdString();
-        }
-    }
+    OhneNamen(anonym,
+              {"Zwetschkenbaum", "Quirina", "Adelheid", "Bodomir", "Ößwald", "Tränkler", "Ilvy", "Maren", "Wendelgard",
+               "Xerxes", "Hieronymus", "Pfefferkorn"});
     // The rest of the texts stays, the endings too.
     for (const char* rest : {"nimmt an der AG teil.", "s Referat war gut. Partner: ", "' Hilfe und ", "s Plan; Frau ",
                              "’s Garten.", "s Brief an "})

@@ -262,14 +262,30 @@ struct Walkliste
             ++k;
         return k;
     }
+    qint64 NachKennung(const QString& kennung) const
+    {
+        for (size_t i = 0; i < liste.size(); ++i)
+            if (!kennung.isEmpty() && liste[i]->SchildKennung.compare(kennung, Qt::CaseInsensitive) == 0)
+                return qint64(i) + 1;
+        return 0;
+    }
+    SchuelerPtr Doppelt(qint64 id, const QString& kennung) const
+    {
+        for (const SchuelerPtr& s : liste)
+            if (!kennung.isEmpty() && s->internID != id &&
+                s->SchildKennung.compare(kennung, Qt::CaseInsensitive) == 0)
+                return s;
+        return nullptr;
+    }
 };
 } // namespace
 
 // Many changes of every kind (new students with names that tie in every
 // way, replacements, entries out of order, deletions, repeated and far
-// internal numbers) and then a load into the list: after each step the order,
-// every lookup by internal number and the next new number are those of the
-// walk over the list.
+// internal numbers, identifiers shared, in other letter case or changed in
+// place with notice) and then a load into the list: after each step the
+// order, every lookup by internal number and by identifier and the next new
+// number are those of the walk over the list.
 TEST_F(SchuelerlisteTest, DerIndexAntwortetWieDerGangUeberDieListe)
 {
     const QStringList namen {"Meier", "meier", "MEIER", "Müller", "Mueller", "Ärger", "Arger", "Zander", ""};
@@ -279,9 +295,18 @@ TEST_F(SchuelerlisteTest, DerIndexAntwortetWieDerGangUeberDieListe)
         zufall = zufall * 1103515245u + 12345u;
         return (zufall >> 8) % n;
     };
+    // Identifiers mostly of their own, some shared in any letter case
+    // (also those whose case folding differs from the lower case).
+    const QStringList kennungen {"", "K1", "k1", "Straße", "STRASSE", "ǅ", "ǆ", "Σ", "ς", "\U0001044F"};
+    const auto kennung = [&] {
+        return wuerfel(3) == 0 ? kennungen.at(qsizetype(wuerfel(quint32(kennungen.size()))))
+                               : QStringLiteral("S-%1").arg(wuerfel(400));
+    };
     const auto neu = [&](qint64 id) {
-        return Neu(namen.at(qsizetype(wuerfel(quint32(namen.size())))),
-                   vornamen.at(qsizetype(wuerfel(quint32(vornamen.size())))), id);
+        SchuelerPtr s = Neu(namen.at(qsizetype(wuerfel(quint32(namen.size())))),
+                            vornamen.at(qsizetype(wuerfel(quint32(vornamen.size())))), id);
+        s->SchildKennung = kennung();
+        return s;
     };
     Walkliste walk;
     const auto vergleiche = [&](int schritt) {
@@ -297,6 +322,17 @@ TEST_F(SchuelerlisteTest, DerIndexAntwortetWieDerGangUeberDieListe)
             }
         }
         ASSERT_EQ(Liste().LIefereNeueInterneID(), walk.NeueID()) << schritt;
+        QStringList gefragt = kennungen;
+        gefragt << QStringLiteral("\U00010427") << QStringLiteral("straße") << QStringLiteral("s-7");
+        for (int k = 0; k < 12; ++k)
+            gefragt << QStringLiteral("S-%1").arg(wuerfel(400));
+        for (const QString& k : gefragt) {
+            ASSERT_EQ(Liste().LiefereNummerbyKennung(k), walk.NachKennung(k))
+                << "Schritt " << schritt << ", Kennung " << k.toStdString();
+            const qint64 id = qint64(wuerfel(quint32(walk.liste.size() + 3)));
+            ASSERT_EQ(Liste().KennungDoppelt(id, k), walk.Doppelt(id, k))
+                << "Schritt " << schritt << ", Kennung " << k.toStdString();
+        }
     };
     for (int schritt = 0; schritt < 600; ++schritt) {
         const quint32 art = wuerfel(100);
@@ -304,7 +340,10 @@ TEST_F(SchuelerlisteTest, DerIndexAntwortetWieDerGangUeberDieListe)
         if (art < 55 || n == 0) {
             // A new student, mostly with the next new number.
             const quint32 wahl = wuerfel(10);
-            const qint64 id = wahl < 7 ? walk.NeueID() : wahl < 9 ? n + 1 + qint64(wuerfel(6)) : walk.Nummer(1) > 0 ? 1 : 2;
+            const qint64 id = wahl < 7 ? walk.NeueID()
+                : wahl < 9             ? n + 1 + qint64(wuerfel(6))
+                : walk.Nummer(1) > 0   ? 1
+                                       : 2;
             const SchuelerPtr s = neu(id);
             walk.Einfuegen(s);
             Liste().Ersetzen(0, s);
@@ -321,6 +360,13 @@ TEST_F(SchuelerlisteTest, DerIndexAntwortetWieDerGangUeberDieListe)
             const SchuelerPtr s = neu(walk.liste[size_t(p - 1)]->internID + (wuerfel(4) == 0 ? 1 : 0));
             walk.liste[size_t(p - 1)] = s;
             Liste().Eintragen(p, s);
+        } else if (art < 92) {
+            // An identifier changed in place, which the list is told of; or
+            // changed away from what it was, which lookups notice.
+            const qint64 p = 1 + qint64(wuerfel(quint32(n)));
+            walk.liste[size_t(p - 1)]->SchildKennung = wuerfel(2) == 0 ? kennung() : QStringLiteral("weg");
+            if (walk.liste[size_t(p - 1)]->SchildKennung != QStringLiteral("weg"))
+                Liste().KennungenGeaendert();
         } else {
             Menge weg;
             for (quint32 k = wuerfel(3); k > 0; --k)
@@ -353,9 +399,8 @@ TEST_F(SchuelerlisteTest, DerIndexAntwortetWieDerGangUeberDieListe)
     ASSERT_EQ(geladen.size(), datei.size());
     // The students read are new objects: the walk takes them in file order.
     std::vector<SchuelerPtr> inDatei(geladen);
-    std::sort(inDatei.begin(), inDatei.end(), [](const SchuelerPtr& a, const SchuelerPtr& b) {
-        return a->internID < b->internID;
-    });
+    std::sort(inDatei.begin(), inDatei.end(),
+              [](const SchuelerPtr& a, const SchuelerPtr& b) { return a->internID < b->internID; });
     for (const SchuelerPtr& s : inDatei)
         walk.Laden(s);
     vergleiche(-1);

@@ -198,16 +198,14 @@ TEST_F(SchildExportTest, AufVollemDatentraegerBleibtDieAlteDatei)
         GTEST_SKIP() << "tmpfs lässt sich nicht einhängen: " << datentraeger.Fehler().toStdString();
     const QString pfad = ordner.filePath(QStringLiteral("klein/uvd.txt"));
     const QByteArray vorher(2743, 'a');
+    ASSERT_TRUE(datentraeger.VollMit(QStringLiteral("uvd.txt"), vorher));
     QFile alt(pfad);
-    ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
-    ASSERT_EQ(alt.write(vorher), vorher.size());
-    alt.close();
-    ASSERT_TRUE(KleinerDatentraeger::Fuellen(ordner.filePath(QStringLiteral("klein/fueller"))));
 
     QString meldung;
     EXPECT_FALSE(SchildExport::Schreiben(pfad, QStringList(40, QString(60, u'z')), TextEncoding::UTF8, meldung));
-    EXPECT_EQ(meldung, QStringLiteral("Die Datei „uvd.txt“ konnte nicht geschrieben werden. Auf dem Datenträger ist "
-                                      "nicht genügend Platz frei."));
+    EXPECT_EQ(meldung,
+              QStringLiteral("Die Datei „uvd.txt“ konnte nicht geschrieben werden. Auf dem Datenträger ist "
+                             "nicht genügend Platz frei."));
     ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
     EXPECT_EQ(alt.readAll(), vorher);
     EXPECT_EQ(QDir(ordner.filePath(QStringLiteral("klein"))).entryList(QDir::Files | QDir::Hidden).size(), 2);

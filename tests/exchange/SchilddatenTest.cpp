@@ -170,8 +170,8 @@ TEST_F(SchildTest, DieZusatzdatenFindetDerIndexWieDerGangUeberAlle)
     Schilddaten d;
     QStringList viele;
     for (int i = 0; i < 3000; ++i)
-        viele << Zusatzzeile(QStringLiteral("Name%1").arg(i % 700), QStringLiteral("Ruf%1").arg(i), QStringLiteral("1.1.2005"),
-                             QStringLiteral("Nr %1").arg(i));
+        viele << Zusatzzeile(QStringLiteral("Name%1").arg(i % 700), QStringLiteral("Ruf%1").arg(i),
+                             QStringLiteral("1.1.2005"), QStringLiteral("Nr %1").arg(i));
     const QStringList weiss {Zusatzzeile(QStringLiteral("WEISS"), QStringLiteral("Ida"), QStringLiteral("3.4.2006"),
                                          QStringLiteral("ascii")),
                              Zusatzzeile(QStringLiteral("Weiß"), QStringLiteral("Ida"), QStringLiteral("3.4.2006"),
@@ -208,8 +208,8 @@ TEST_F(SchildTest, DieZusatzdatenFindetDerIndexWieDerGangUeberAlle)
         ASSERT_NE(z, nullptr) << f.name.toStdString();
         EXPECT_EQ(z->Vornamen.Roh(), QString::fromUtf8(f.vornamen)) << f.name.toStdString();
     }
-    const SchuelerZusatzdaten* z = d.LiefereZusatzdaten(SchildText("name13", 0), SchildText("RUF713", 0),
-                                                        SchildText("1.1.2005", 0));
+    const SchuelerZusatzdaten* z =
+        d.LiefereZusatzdaten(SchildText("name13", 0), SchildText("RUF713", 0), SchildText("1.1.2005", 0));
     ASSERT_NE(z, nullptr);
     EXPECT_EQ(z->Vornamen.Roh(), QStringLiteral("Nr 713"));
 }
@@ -271,8 +271,9 @@ TEST_F(SchildTest, EineDateiUeberDerGrenzeWirdNichtGelesen)
     const Schilddaten d = Gelesen();
     EXPECT_EQ(d.Anzahl(), -1);
     EXPECT_EQ(d.AnzahlZusatz(), -1);
-    EXPECT_EQ(rec->Meldungen, QStringList {"Die Datei „SchuelerZusatzdaten.dat“ im Schild-Ordner ist zu groß für einen "
-                                           "Import (höchstens 32 MB)."});
+    EXPECT_EQ(rec->Meldungen,
+              QStringList {"Die Datei „SchuelerZusatzdaten.dat“ im Schild-Ordner ist zu groß für einen "
+                           "Import (höchstens 32 MB)."});
 }
 
 TEST_F(SchildTest, FehlendeOrdnerUndDateienUndUnlesbareDateien)

@@ -1,8 +1,9 @@
 // The web platform's replies to the data-exchange window: the first byte
 // chooses the flow (bits 0 to 2, taken modulo the six flows) and the HTTP
-// status (the bits above), the rest is the reply's body as the server sent
-// it. A good reply of the learning sections goes on into the program
-// settings, a downloaded timetable into the reader of the timetable document.
+// status (the bits above, taken modulo the eight statuses), the rest is the
+// reply's body as the server sent it. A good reply of the learning sections
+// goes on into the program settings, a downloaded timetable into the reader
+// of the timetable document.
 
 #include "FuzzUmgebung.h"
 
@@ -16,6 +17,7 @@
 #include <QJsonObject>
 
 #include <cstdlib>
+#include <iterator>
 
 namespace
 {
@@ -34,8 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     e.apiKey = QStringLiteral("k3y");
     e.bearerToken = QStringLiteral("t0k");
     const PortavoAnfrage::Weg weg = kWege[(daten[0] % 8) % 6];
+    const int status = kStatus[(daten[0] / 8) % std::size(kStatus)];
     const PortavoAnfrage::Antwort antwort =
-        PortavoAnfrage::Auswerten(e, weg, kStatus[daten[0] / 8], FuzzUmgebung::Bytes(daten + 1, groesse - 1));
+        PortavoAnfrage::Auswerten(e, weg, status, FuzzUmgebung::Bytes(daten + 1, groesse - 1));
     // The key and the token never reach a message.
     if (antwort.Meldung.contains(e.apiKey) || antwort.Meldung.contains(e.bearerToken))
         std::abort();

@@ -166,6 +166,17 @@ void Dokumente()
     Ablegen(QStringLiteral("Dokument"), QStringLiteral("voll.kvd"), voll);
     Ablegen(QStringLiteral("Dokumentextern"), QStringLiteral("voll.kvd"), voll);
     Ablegen(QStringLiteral("Foto"), QStringLiteral("foto.jpg"), QByteArray(1, 0) + Basisdaten::BildAlsJPEG(foto));
+    // Pictures of another format, which the decoder chosen by the content
+    // read: a GIF of one pixel, and 26 bytes of GIF whose single frame
+    // claims 770 × 38,912 pixels beyond a screen of none (114 MB decoded).
+    const QByteArray gif = QByteArrayLiteral("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00"
+                                             "\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00\x3b");
+    const QByteArray riesig = QByteArrayLiteral("GIF89a\x00\x00\x00\x00\x00\x00\x00"
+                                                "\x2c\x00\x00\x00\x00\x02\x03\x00\x98\x00\x02\x00\x3b");
+    for (const char wahl : {0, 1}) {
+        Ablegen(QStringLiteral("Foto"), QStringLiteral("gif%1.gif").arg(int(wahl)), QByteArray(1, wahl) + gif);
+        Ablegen(QStringLiteral("Foto"), QStringLiteral("riesig%1.gif").arg(int(wahl)), QByteArray(1, wahl) + riesig);
+    }
 }
 
 // Export schemas as the program writes them: a plain one and one with a
@@ -257,6 +268,9 @@ void Austauschdaten()
     Ablegen(QStringLiteral("PortavoAntwort"), QStringLiteral("stundenplan.json"),
             QByteArray(1, 5) + R"({"status":"success","data":{"datensatz":"{"horavi2kuvra":[{"kennung":"K1",)"
                                R"("setzungen":[{"version":1,"tag":2,"stunde":3}]}]}"}})");
+    // A first byte above the table of statuses: its status wraps round (500).
+    Ablegen(QStringLiteral("PortavoAntwort"), QStringLiteral("statusrest.json"),
+            QByteArray(1, char(0xFF)) + R"({"status":"error","message":"intern"})");
     // The SMTP server's replies to the test mail, in pieces of 8 and 1 bytes.
     Ablegen(QStringLiteral("Mailantwort"), QStringLiteral("versand.txt"),
             QByteArray(1, 7) + "220 bereit\r\n250-server.example\r\n250-8BITMIME\r\n250 AUTH PLAIN LOGIN\r\n"

@@ -3,16 +3,12 @@
 // templates, each under a name of its own, by way of a temporary file.
 
 #include "Listenfixtur.h"
+#include "support/KleinerDatentraeger.h"
 
 #include "lists/Listenvorlagendatei.h"
 
 #include <QDataStream>
 #include <QFileInfo>
-
-#include <cerrno>
-#include <cstring>
-
-#include <sys/mount.h>
 
 namespace
 {
@@ -71,35 +67,6 @@ struct Unabhaengig
     QDataStream s;
 };
 
-// A tmpfs mounted at a folder for the life of the object, which can be made
-// read-only; the right to mount is needed (root reads and writes any folder
-// whatever its mode).
-class Datentraeger
-{
-public:
-    explicit Datentraeger(const QString& ordner)
-        : zOrdner(QFile::encodeName(ordner))
-    {
-        zGemountet = ::mount("kuvra-test", zOrdner.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=256k") == 0;
-    }
-    ~Datentraeger()
-    {
-        if (zGemountet && ::umount2(zOrdner.constData(), 0) != 0)
-            ::umount2(zOrdner.constData(), MNT_DETACH);
-    }
-    Datentraeger(const Datentraeger&) = delete;
-    Datentraeger& operator=(const Datentraeger&) = delete;
-    bool Gemountet() const { return zGemountet; }
-    bool NurLesen()
-    {
-        return ::mount("kuvra-test", zOrdner.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV,
-                       "size=256k") == 0;
-    }
-
-private:
-    QByteArray zOrdner;
-    bool zGemountet = false;
-};
 } // namespace
 
 using VorlagendateiTest = Listenfixtur;
@@ -358,9 +325,10 @@ TEST_F(VorlagendateiTest, ZahlOhneFeldWirdNichtGeschrieben)
 
 TEST_F(VorlagendateiTest, SchreibgeschuetzterOrdnerLaesstAllesStehen)
 {
-    Datentraeger datentraeger(ordner);
+    // A read-only file system: root writes into any folder whatever its mode.
+    KleinerDatentraeger datentraeger(ordner, "256k");
     if (!datentraeger.Gemountet())
-        GTEST_SKIP() << "tmpfs lässt sich nicht einhängen: " << std::strerror(errno);
+        GTEST_SKIP() << "tmpfs lässt sich nicht einhängen: " << datentraeger.Fehler().toStdString();
     const QByteArray alt = Datei("Version 2", "Alt", false, 0, 0);
     Ablegen(QStringLiteral("Alt.kkl"), alt);
     AlteTabelle kurs;

@@ -39,7 +39,7 @@ struct Aufruf
 // its entry in Breiten or ZeichenBreite per character; height and ascent are
 // fixed. Shared between the test and the surfaces the dialogs create, so it
 // outlives the job.
-struct Protokoll
+struct Druckprotokoll
 {
     QList<Aufruf> Aufrufe;
     QHash<QString, double> Breiten;
@@ -84,7 +84,7 @@ struct Protokoll
 class Aufzeichnung : public DruckFlaeche
 {
 public:
-    explicit Aufzeichnung(std::shared_ptr<Protokoll> protokoll)
+    explicit Aufzeichnung(std::shared_ptr<Druckprotokoll> protokoll)
         : zProtokoll(std::move(protokoll))
     {
     }
@@ -148,14 +148,14 @@ private:
         return zProtokoll->Aufrufe.last();
     }
 
-    std::shared_ptr<Protokoll> zProtokoll;
+    std::shared_ptr<Druckprotokoll> zProtokoll;
     Aufruf zStand;
 };
 
 // The dialogs of a test: both confirmed unless told otherwise. The page setup
 // applies Einrichten to the printer (by default PDF output at 300 dpi on a
 // Letter page without margins: 2550 × 3300 units); the print dialog applies
-// Auswaehlen. The surface records into Protokoll, or paints on the printer
+// Auswaehlen. The surface records into Druckprotokoll, or paints on the printer
 // when Malen is set.
 class TestDruckDialoge : public DruckDialogSchnittstelle
 {
@@ -165,7 +165,7 @@ public:
     bool Malen = false;
     int Seitendialoge = 0;
     int Druckdialoge = 0;
-    std::shared_ptr<Protokoll> Aufgezeichnet = std::make_shared<Protokoll>();
+    std::shared_ptr<Druckprotokoll> Aufgezeichnet = std::make_shared<Druckprotokoll>();
     std::function<void(QPrinter&)> Einrichten = [](QPrinter& drucker) {
         drucker.setOutputFormat(QPrinter::PdfFormat);
         drucker.setResolution(300);

@@ -28,7 +28,7 @@ protected:
         ASSERT_TRUE(drucker.DruckerEingestellt());
         ASSERT_TRUE(drucker.DruckGraphikErmittelt());
     }
-    Protokoll& Aufgezeichnet() { return *Dialoge->Aufgezeichnet; }
+    Druckprotokoll& Aufgezeichnet() { return *Dialoge->Aufgezeichnet; }
 
     std::shared_ptr<TestDruckDialoge> Dialoge;
 };

@@ -14,16 +14,19 @@
 
 #include <sys/mount.h>
 
-// A tmpfs of 64 KiB mounted at a folder for the life of the object; it is
-// always unmounted again, also when the test fails.
+// A tmpfs of 64 KiB (or groesse) mounted at a folder for the life of the
+// object; it is always unmounted again, also when the test fails.
 class KleinerDatentraeger
 {
 public:
-    explicit KleinerDatentraeger(const QString& ordner)
-        : zOrdner(QDir(ordner).absolutePath().toLocal8Bit())
+    explicit KleinerDatentraeger(const QString& ordner, const QByteArray& groesse = "64k")
+        : zPfad(QDir(ordner).absolutePath())
+        , zOrdner(zPfad.toLocal8Bit())
+        , zGroesse("size=" + groesse)
     {
         QDir().mkpath(ordner);
-        if (::mount("kuvra-test", zOrdner.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0755") == 0)
+        if (::mount("kuvra-test", zOrdner.constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+                    (zGroesse + ",mode=0755").constData()) == 0)
             zGemountet = true;
         else
             zFehler = QString::fromLocal8Bit(std::strerror(errno));
@@ -41,7 +44,18 @@ public:
     bool NurLesen()
     {
         return ::mount("kuvra-test", zOrdner.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV,
-                       "size=64k") == 0;
+                       zGroesse.constData()) == 0;
+    }
+
+    // Writes the file name with the bytes onto the file system, then fills
+    // the rest; false when either fails.
+    bool VollMit(const QString& name, const QByteArray& inhalt) const
+    {
+        QFile datei(QDir(zPfad).filePath(name));
+        if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size())
+            return false;
+        datei.close();
+        return Fuellen(QDir(zPfad).filePath(QStringLiteral("fueller")));
     }
 
     // Fills the file system with the file at pfad until no byte fits any
@@ -60,7 +74,9 @@ public:
     }
 
 private:
+    QString zPfad;
     QByteArray zOrdner;
+    QByteArray zGroesse;
     bool zGemountet = false;
     QString zFehler;
 };

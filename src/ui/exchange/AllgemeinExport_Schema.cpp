@@ -99,8 +99,20 @@ bool AllgemeinExport::SchemaLesen(const QString& pfad)
         Dialoge::Meldung(QStringLiteral("Das Exportschema „%1“ kann nicht geöffnet werden.").arg(name));
         return false;
     }
-    const QByteArray bytes = datei.readAll();
+    // Refused before it is read; where the size is not told (a pipe), the
+    // read stops past the limit.
+    const auto zuGross = [&name] {
+        Dialoge::Meldung(QStringLiteral("Das Exportschema „%1“ ist zu groß (höchstens %2 MB) und wird nicht gelesen.")
+                             .arg(name)
+                             .arg(ExportschemaDatei::MaxBytes / (1024 * 1024)));
+        return false;
+    };
+    if (datei.size() > ExportschemaDatei::MaxBytes)
+        return zuGross();
+    const QByteArray bytes = datei.read(ExportschemaDatei::MaxBytes + 1);
     datei.close();
+    if (bytes.size() > ExportschemaDatei::MaxBytes)
+        return zuGross();
     const std::optional<qint64> version = ExportschemaDatei::LeseVersion(bytes);
     if (!version)
         return beschaedigt(QString());

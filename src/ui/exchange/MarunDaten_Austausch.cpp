@@ -5,6 +5,7 @@
 #include "ui/exchange/MarunDaten.h"
 
 #include "blocking/Blockungen.h"
+#include "core/Dateiersatz.h"
 #include "core/Dialoge.h"
 #include "document/KUVRADaten.h"
 #include "document/Schuelerliste.h"
@@ -25,7 +26,6 @@
 #include <QJsonParseError>
 #include <QMenu>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QToolButton>
 
 #include <nlohmann/json.hpp>
@@ -179,12 +179,11 @@ bool MarunDaten::Exportieren(const QString& name, const QString& typ, const std:
             return false;
         // Written beside the file and renamed into place: a failed write
         // keeps the previous file as it was.
-        const QByteArray text = bauen().toUtf8();
-        QSaveFile datei(*pfad);
-        if (!datei.open(QIODevice::WriteOnly) || datei.write(text) != text.size() || !datei.commit()) {
+        QString ursache;
+        if (!Dateiersatz::Schreiben(*pfad, bauen().toUtf8(), ursache)) {
             Dialoge::Meldung(QStringLiteral("Beim Export ist ein Fehler aufgetreten: Die Datei »%1« konnte nicht "
                                             "geschrieben werden (%2).")
-                                 .arg(QFileInfo(*pfad).fileName(), datei.errorString()));
+                                 .arg(QFileInfo(*pfad).fileName(), ursache));
             return false;
         }
         return true;

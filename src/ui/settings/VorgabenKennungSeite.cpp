@@ -224,6 +224,7 @@ bool VorgabenKennungSeite::SpeichernID(bool fragen)
         if (std::shared_ptr<Schueler> s = nachID.value(Inhalt->Zelle(zeile, SpalteID).toLongLong()))
             s->SchildKennung = Inhalt->Zelle(zeile, SpalteKennung);
     }
+    KUVRADaten::alleSchueler->KennungenGeaendert();
     Nachrichtenzentrum::MessageNeueKennungen();
     Fenster.NichtGeaendert();
     return true;

@@ -1,5 +1,6 @@
 #include "ui/student/WinBildBearbeitung.h"
 
+#include "core/Bildleser.h"
 #include "core/Dateitypen.h"
 #include "core/Dialoge.h"
 #include "student/Basisdaten.h"
@@ -12,7 +13,6 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QFrame>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -227,23 +227,16 @@ bool WinBildBearbeitung::Annehmen(QDropEvent* ereignis)
 bool WinBildBearbeitung::BildLesen(const QString& pfad, QImage& bild, QString& fehler)
 {
     const QString name = QFileInfo(pfad).fileName();
-    QImageReader leser(pfad);
-    leser.setAutoTransform(true);
-    const QSize groesse = leser.size();
-    if (!leser.canRead() || !groesse.isValid()) {
-        fehler = QStringLiteral("Die Datei „%1“ enthält kein lesbares Bild.").arg(name);
-        return false;
-    }
-    if (groesse.width() > kMaxSeite || groesse.height() > kMaxSeite ||
-        qint64(groesse.width()) * groesse.height() > kMaxBildpunkte) {
+    QSize zuGross;
+    const QImage gelesen = Bildleser::JPEGLesen(pfad, kMaxSeite, kMaxBildpunkte, true, zuGross);
+    if (zuGross.isValid()) {
         fehler = QStringLiteral("Das Bild in der Datei „%1“ ist mit %2 × %3 Bildpunkten zu groß.")
                      .arg(name)
-                     .arg(groesse.width())
-                     .arg(groesse.height());
+                     .arg(zuGross.width())
+                     .arg(zuGross.height());
         return false;
     }
-    QImage gelesen;
-    if (!leser.read(&gelesen) || gelesen.isNull()) {
+    if (gelesen.isNull()) {
         fehler = QStringLiteral("Die Datei „%1“ enthält kein lesbares Bild.").arg(name);
         return false;
     }

@@ -103,7 +103,7 @@ protected:
     // page breaks as "--".
     QStringList Gedruckt(const std::function<void(Drucker&)>& drucken)
     {
-        dialoge->Aufgezeichnet = std::make_shared<Protokoll>();
+        dialoge->Aufgezeichnet = std::make_shared<Druckprotokoll>();
         Drucker d;
         EXPECT_TRUE(d.DruckerEingestellt());
         EXPECT_TRUE(d.DruckGraphikErmittelt());

@@ -224,6 +224,28 @@ TEST_F(AllgemeinExportSchemaTest, BeschaedigteDateiAendertNichts)
     EXPECT_FALSE(f.zEintragen);
 }
 
+// A file beyond any schema's size is refused before it is read.
+TEST_F(AllgemeinExportSchemaTest, UeberGrosseDateiWirdNichtGelesen)
+{
+    DialogRecorderGuard rec;
+    AllgemeinExport& f = Oeffnen();
+    Tippen(f.Excelliste, 1, 0, QStringLiteral("<Name>"));
+    QFile gross(Pfad(QStringLiteral("gross.kvx")));
+    ASSERT_TRUE(gross.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(gross.write(MitKonverter(Konverter(QStringLiteral("Neu"), QStringLiteral("x*y")),
+                                         QStringLiteral("Gross"))) > 0);
+    ASSERT_TRUE(gross.resize(ExportschemaDatei::MaxBytes + 1));
+    gross.close();
+    rec->Antworten = {DialogKnopf::Alternativ}; // do not save first
+    rec->DateiAntworten = {gross.fileName()};
+    f.zToolOeffnen->trigger();
+    EXPECT_EQ(rec->Meldungen,
+              QStringList {QStringLiteral(
+                  "Das Exportschema „gross.kvx“ ist zu groß (höchstens 32 MB) und wird nicht gelesen.")});
+    EXPECT_EQ(f.zSchema.Basis().Zelle(1, 0), QStringLiteral("<Name>"));
+    EXPECT_TRUE(f.zGeaendert);
+}
+
 TEST_F(AllgemeinExportSchemaTest, SichernWirdAbgelehntOderScheitertOhneDatenverlust)
 {
     DialogRecorderGuard rec;

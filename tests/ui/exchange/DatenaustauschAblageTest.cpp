@@ -3,11 +3,13 @@
 // timetable import from a file or from the store.
 
 #include "DatenaustauschFixtur.h"
+#include "support/KleinerDatentraeger.h"
 
 #include "blocking/Stundenplan.h"
 #include "exams/Klausurplanung.h"
 #include "exams/Klausurplanungen.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -157,6 +159,30 @@ TEST_F(DatenaustauschAblageTest, OhnePlattformEntstehenDateienMitDemTextDerDokum
     EXPECT_TRUE(rec->Meldungen.isEmpty());
     QTest::qWait(20);
     EXPECT_TRUE(server->Anfragen.isEmpty());
+}
+
+// On a full disk the export file says so and keeps the file there before
+// byte for byte.
+TEST_F(DatenaustauschAblageTest, AufVollemDatentraegerBleibtDieAlteDatei)
+{
+    KUVRADaten::EinstellungPortavo->mitPortavo = false;
+    QTemporaryDir ordner;
+    KleinerDatentraeger datentraeger(ordner.filePath(QStringLiteral("klein")));
+    if (!datentraeger.Gemountet())
+        GTEST_SKIP() << "tmpfs lässt sich nicht einhängen: " << datentraeger.Fehler().toStdString();
+    const QString pfad = ordner.filePath(QStringLiteral("klein/KUVRA2VelkoSchueler.json"));
+    const QByteArray vorher(2743, 'a');
+    ASSERT_TRUE(datentraeger.VollMit(QStringLiteral("KUVRA2VelkoSchueler.json"), vorher));
+
+    rec->SpeicherAntworten.push_back(pfad);
+    fenster->ButVelkoSchuelerExport->click();
+    EXPECT_EQ(
+        rec->Meldungen,
+        QStringList {QStringLiteral("Beim Export ist ein Fehler aufgetreten: Die Datei »KUVRA2VelkoSchueler.json« "
+                                    "konnte nicht geschrieben werden (Auf dem Datenträger ist nicht genügend "
+                                    "Platz frei.).")});
+    EXPECT_EQ(Lesen(pfad), vorher);
+    EXPECT_EQ(QDir(ordner.filePath(QStringLiteral("klein"))).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 TEST_F(DatenaustauschAblageTest, DasHochladenSchicktDenSatzAlsKompaktesObjekt)

@@ -46,7 +46,7 @@ QStringList Gewaehlt(const SchuelerDruckDialog& d)
 }
 
 // The first text of every page.
-QStringList Seitenanfaenge(const Protokoll& prot)
+QStringList Seitenanfaenge(const Druckprotokoll& prot)
 {
     QStringList anfaenge;
     for (int n = 1; !prot.AufSeite(n).isEmpty(); ++n)
@@ -172,7 +172,7 @@ TEST_F(DruckDialogTest, JederSchuelerAufEigenerSeiteInListenfolge)
     Einstellungen().PlanLetzteStunde = 4;
     StundenplanDrucken dialog;
     dialog.SDAok_Pressed();
-    const Protokoll& prot = *Dialoge->Aufgezeichnet;
+    const Druckprotokoll& prot = *Dialoge->Aufgezeichnet;
     EXPECT_EQ(prot.Nur(Aufruf::Seite).size(), 2);
     const QStringList anfaenge = Seitenanfaenge(prot);
     ASSERT_EQ(anfaenge.size(), 3);
@@ -199,7 +199,7 @@ TEST_F(DruckDialogTest, JederSchuelerAufEigenerSeiteInListenfolge)
 
     // Students chosen through a course, in list order.
     dialog.LBKursListe()->setCurrentItem(Zeile(dialog.LBKursListe(), "D GK"));
-    Dialoge->Aufgezeichnet = std::make_shared<Protokoll>();
+    Dialoge->Aufgezeichnet = std::make_shared<Druckprotokoll>();
     dialog.SDAok_Pressed();
     const QStringList zwei = Seitenanfaenge(*Dialoge->Aufgezeichnet);
     ASSERT_EQ(zwei.size(), 2);
@@ -245,7 +245,7 @@ TEST_F(DruckDialogTest, KlausurseitenLaufenUeberUndDerNaechsteBeginntNeu)
     KlausurplanDrucken dialog;
     ASSERT_EQ(dialog.ZukuenftigeKlausurplanungen().MaxPlanung(), 0);
     dialog.SDAok_Pressed();
-    const Protokoll& prot = *Dialoge->Aufgezeichnet;
+    const Druckprotokoll& prot = *Dialoge->Aufgezeichnet;
     const QStringList anfaenge = Seitenanfaenge(prot);
     ASSERT_GE(anfaenge.size(), 4);
     EXPECT_EQ(anfaenge[0], QStringLiteral("Klausuren von Albers, Vorname"));

@@ -259,6 +259,55 @@ TEST_F(DatenTest, FallengelasseneDateienUndBilder)
     ASSERT_EQ(rec->Meldungen.size(), 1);
     EXPECT_EQ(rec->Meldungen[0], QStringLiteral("Die Datei „kaputt.jpg“ enthält kein lesbares Bild."));
 
+    // A file named as JPEG is read as JPEG alone: a picture of another format
+    // is refused, also 26 bytes of GIF whose frame claims 770 × 38,912
+    // pixels. A JPEG beyond 10,000 pixels a side is refused by its size.
+    QByteArray png;
+    {
+        QBuffer puffer(&png);
+        ASSERT_TRUE(puffer.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(Zweifarbig(40, 30).save(&puffer, "PNG"));
+    }
+    QByteArray breitesJPEG;
+    {
+        QImage breit(10001, 8, QImage::Format_RGB32);
+        breit.fill(Qt::green);
+        QBuffer puffer(&breitesJPEG);
+        ASSERT_TRUE(puffer.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(breit.save(&puffer, "JPEG"));
+    }
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+        const char* meldung;
+    } fremde[] = {
+        {"png.jpg", png, "Die Datei „png.jpg“ enthält kein lesbares Bild."},
+        {"gif.jpg",
+         QByteArrayLiteral("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00"
+                           "\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00\x3b"),
+         "Die Datei „gif.jpg“ enthält kein lesbares Bild."},
+        {"riesig.jpg",
+         QByteArrayLiteral("GIF89a\x00\x00\x00\x00\x00\x00\x00"
+                           "\x2c\x00\x00\x00\x00\x02\x03\x00\x98\x00\x02\x00\x3b"),
+         "Die Datei „riesig.jpg“ enthält kein lesbares Bild."},
+        {"breit.jpg", breitesJPEG, "Das Bild in der Datei „breit.jpg“ ist mit 10001 × 8 Bildpunkten zu groß."},
+    };
+    for (const auto& fall : fremde) {
+        rec->Meldungen.clear();
+        const QString pfad = ordner.filePath(QString::fromUtf8(fall.name));
+        QFile datei(pfad);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        ASSERT_EQ(datei.write(fall.bytes), fall.bytes.size());
+        datei.close();
+        QMimeData fallen;
+        fallen.setUrls({QUrl::fromLocalFile(pfad)});
+        Fallenlassen(d->SchuelerFoto(), &fallen);
+        EXPECT_EQ(d->zBildBearbeitung(), nullptr) << fall.name;
+        EXPECT_EQ(rec->Meldungen, QStringList {QString::fromUtf8(fall.meldung)}) << fall.name;
+    }
+    rec->Meldungen.clear();
+
     // Other files are not taken at all.
     QMimeData text;
     text.setUrls({QUrl::fromLocalFile(ordner.filePath(QStringLiteral("a.txt")))});
@@ -294,7 +343,7 @@ TEST_F(DatenTest, FallengelasseneDateienUndBilder)
     rec->DateiAntworten = {jpeg};
     e->PushWaehlen()->click();
     EXPECT_EQ(e->breite, 300);
-    EXPECT_EQ(rec->Meldungen.size(), 1);
+    EXPECT_TRUE(rec->Meldungen.isEmpty());
     e->Abbrechen();
 }
 

@@ -151,7 +151,7 @@ TEST_F(PlanKlausurTest, DruckDerKlausurenLaeuftUeberDieSeiteWeiter)
     ASSERT_NE(f, nullptr);
     f->Panel()->setCurrentIndex(S::Klausur);
     f->Drucken();
-    const Protokoll& prot = *Dialoge->Aufgezeichnet;
+    const Druckprotokoll& prot = *Dialoge->Aufgezeichnet;
     const QList<Aufruf> seite1 = prot.AufSeite(1);
     const QList<Aufruf> seite2 = prot.AufSeite(2);
     ASSERT_FALSE(seite1.isEmpty());

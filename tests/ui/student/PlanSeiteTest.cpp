@@ -242,7 +242,7 @@ TEST_F(PlanKlausurTest, DruckEinerVersionEinRasterOhneBeschriftung)
     ASSERT_NE(f, nullptr);
     f->Panel()->setCurrentIndex(S::Plan);
     f->Drucken();
-    const Protokoll& prot = *Dialoge->Aufgezeichnet;
+    const Druckprotokoll& prot = *Dialoge->Aufgezeichnet;
     const QList<Aufruf> texte = prot.Texte();
     ASSERT_FALSE(texte.isEmpty());
     EXPECT_TRUE(texte.first().text.startsWith(QStringLiteral("Stundenplan für Albers, Vorname -  ")));
@@ -280,9 +280,9 @@ TEST_F(PlanKlausurTest, DruckZweierVersionenZweiRasterMitAbstand)
     f->Panel()->setCurrentIndex(S::Plan);
     for (const bool gerade : {true, false}) {
         blockung->Plan1GeradeWochen = gerade;
-        Dialoge->Aufgezeichnet = std::make_shared<Protokoll>();
+        Dialoge->Aufgezeichnet = std::make_shared<Druckprotokoll>();
         f->Drucken();
-        const Protokoll& prot = *Dialoge->Aufgezeichnet;
+        const Druckprotokoll& prot = *Dialoge->Aufgezeichnet;
         QStringList texte;
         QList<double> oben;
         for (const Aufruf& a : prot.Texte())
