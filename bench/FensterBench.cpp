@@ -126,15 +126,8 @@ void Prueflisting(benchmark::State& state)
         if (state.range(1)) {
             PruefErgebnis::Auflisten(feld, eintraege);
         } else {
-            for (const PruefErgebnis::Eintrag& e : eintraege) {
-                feld.NamenAnzeigen(e.name + QLatin1Char('(') + QString::number(e.internID) + QLatin1Char(')'));
-                feld.Absatz();
-                for (const QString& meldung : e.meldungen) {
-                    feld.FehlerAnzeigen(meldung);
-                    feld.Absatz();
-                }
-                feld.Zeilenvorschub();
-            }
+            for (const PruefErgebnis::Eintrag& e : eintraege)
+                PruefErgebnis::EintragAnzeigen(feld, e);
         }
         // Until the field has painted its first screen.
         feld.repaint();

@@ -99,6 +99,13 @@ public:
         bool Schweigen = false;
     };
     using Bearbeiter = std::function<Antwort(const Anfrage&)>;
+    // A server that never answers, for the tests of waits and time-outs.
+    static Antwort Schweigend(const Anfrage&)
+    {
+        Antwort antwort;
+        antwort.Schweigen = true;
+        return antwort;
+    }
 
     HTTPSTestserver(const Testzertifikate& zertifikate, Bearbeiter bearbeiter);
 

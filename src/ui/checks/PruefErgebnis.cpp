@@ -66,16 +66,20 @@ QList<Eintrag> Ermitteln(const Menge& schueler, qint64 pruefungsID, const QList<
 void Auflisten(Prueftextfeld& feld, const QList<Eintrag>& eintraege)
 {
     feld.AufbauBeginnen();
-    for (const Eintrag& e : eintraege) {
-        // The number goes with the name line but is never shown.
-        feld.NamenAnzeigen(e.name + QLatin1Char('(') + QString::number(e.internID) + QLatin1Char(')'));
-        feld.Absatz();
-        for (const QString& meldung : e.meldungen) {
-            feld.FehlerAnzeigen(meldung);
-            feld.Absatz();
-        }
-        feld.Zeilenvorschub();
-    }
+    for (const Eintrag& e : eintraege)
+        EintragAnzeigen(feld, e);
     feld.AufbauBeenden();
+}
+
+void EintragAnzeigen(Prueftextfeld& feld, const Eintrag& e)
+{
+    // The number goes with the name line but is never shown.
+    feld.NamenAnzeigen(e.name + QLatin1Char('(') + QString::number(e.internID) + QLatin1Char(')'));
+    feld.Absatz();
+    for (const QString& meldung : e.meldungen) {
+        feld.FehlerAnzeigen(meldung);
+        feld.Absatz();
+    }
+    feld.Zeilenvorschub();
 }
 } // namespace PruefErgebnis

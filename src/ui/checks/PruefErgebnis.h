@@ -32,4 +32,7 @@ QList<Eintrag> Ermitteln(const Menge& schueler, qint64 pruefungsID, const QList<
 // Writes the entries into the field, after what it holds: per student the name
 // line (carrying the identifier), each message, then a gap; in one edit block.
 void Auflisten(Prueftextfeld& feld, const QList<Eintrag>& eintraege);
+// One student's lines: the name line (with the hidden internal number) and
+// one line per message, then the gap to the next student.
+void EintragAnzeigen(Prueftextfeld& feld, const Eintrag& e);
 } // namespace PruefErgebnis

@@ -450,11 +450,7 @@ TEST_F(PortavoSeiteTest, VerbindungOhneAntwortEndetMitDerZeitgrenze)
 {
     Testzertifikate ca;
     ASSERT_TRUE(ca.Ok()) << ca.Fehler.toStdString();
-    HTTPSTestserver server(ca, [](const HTTPSTestserver::Anfrage&) {
-        HTTPSTestserver::Antwort antwort;
-        antwort.Schweigen = true;
-        return antwort;
-    });
+    HTTPSTestserver server(ca, &HTTPSTestserver::Schweigend);
     ASSERT_TRUE(server.Starten());
     HTTPSVerbindung verbindung;
     ASSERT_TRUE(verbindung.VertrauteZertifikate(ca.CA));
@@ -479,11 +475,7 @@ TEST_F(PortavoSeiteTest, DieAnmeldungZeigtDasWartenUndLaesstSichAbbrechen)
 {
     Testzertifikate ca;
     ASSERT_TRUE(ca.Ok()) << ca.Fehler.toStdString();
-    HTTPSTestserver server(ca, [](const HTTPSTestserver::Anfrage&) {
-        HTTPSTestserver::Antwort antwort;
-        antwort.Schweigen = true;
-        return antwort;
-    });
+    HTTPSTestserver server(ca, &HTTPSTestserver::Schweigend);
     ASSERT_TRUE(server.Starten());
     ASSERT_TRUE(KUVRADaten::EinstellungPortavo->SetzeServer(server.Server()));
     PortavoSeite* s = Oeffnen();
@@ -518,11 +510,7 @@ TEST_F(PortavoSeiteTest, VerlassenDerSeiteBeendetDieLaufendeAnmeldung)
 {
     Testzertifikate ca;
     ASSERT_TRUE(ca.Ok()) << ca.Fehler.toStdString();
-    HTTPSTestserver server(ca, [](const HTTPSTestserver::Anfrage&) {
-        HTTPSTestserver::Antwort antwort;
-        antwort.Schweigen = true;
-        return antwort;
-    });
+    HTTPSTestserver server(ca, &HTTPSTestserver::Schweigend);
     ASSERT_TRUE(server.Starten());
     ASSERT_TRUE(KUVRADaten::EinstellungPortavo->SetzeServer(server.Server()));
     PortavoSeite* s = Oeffnen();
