@@ -20,11 +20,6 @@ bool IstOeffnend(QChar c)
     return c == QLatin1Char('(') || c == QLatin1Char('{') || c == QLatin1Char('[');
 }
 
-bool IstSchliessend(QChar c)
-{
-    return c == QLatin1Char(')') || c == QLatin1Char('}') || c == QLatin1Char(']');
-}
-
 // Whether the text begins with the keyword of that table index. Before the
 // table is built no index holds a keyword, so nothing matches.
 bool BeginntMit(const QString& text, qint64 index)
@@ -133,17 +128,31 @@ qsizetype GruppenEnde(const QString& text)
 {
     if (text.isEmpty() || !IstOeffnend(text.at(0)))
         return -1;
+    // Read over the characters directly: the check engine asks this for
+    // every group of every rule it evaluates.
+    const char16_t* zeichen = QStringView(text).utf16();
+    const qsizetype n = text.size();
     qint64 tiefe = 1;
-    for (qsizetype p = 1; p < text.size(); ++p) {
-        const QChar c = text.at(p);
-        if (IstOeffnend(c))
+    for (qsizetype p = 1; p < n; ++p) {
+        switch (zeichen[p]) {
+        case u'(':
+        case u'{':
+        case u'[':
             ++tiefe;
-        else if (IstSchliessend(c))
-            --tiefe;
-        else if (c == QLatin1Char(';') && tiefe == 1)
-            tiefe = 0;
-        if (tiefe == 0)
-            return p;
+            break;
+        case u')':
+        case u'}':
+        case u']':
+            if (--tiefe == 0)
+                return p;
+            break;
+        case u';':
+            if (tiefe == 1)
+                return p;
+            break;
+        default:
+            break;
+        }
     }
     return -1;
 }
@@ -169,7 +178,8 @@ bool Eingeklammert(QString& text, QString& element)
         text = text.left(1) + text.mid(p + 1);
         return false;
     }
-    text = text.mid(p + 1);
+    // In place, sparing a copy of the rest.
+    text.remove(0, p + 1);
     return true;
 }
 
