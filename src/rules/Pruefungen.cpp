@@ -1,5 +1,7 @@
 #include "rules/Pruefungen.h"
 
+#include "core/MengeText.h"
+
 #include <limits>
 
 namespace Pruefungen
@@ -27,7 +29,16 @@ bool BeginntMit(const QString& text, qint64 index)
     if (index < 0 || index >= symbol.size())
         return false;
     const QString& wort = symbol.at(index);
-    return !wort.isEmpty() && text.startsWith(wort, Qt::CaseInsensitive);
+    if (wort.isEmpty() || text.isEmpty())
+        return false;
+    // Most texts differ from a keyword in their first letter. Two ASCII
+    // letters compare as their small forms; any other character is left to
+    // the full comparison, since beyond ASCII a letter may fold to an ASCII one.
+    const char16_t a = text.at(0).unicode();
+    const char16_t b = wort.at(0).unicode();
+    if (a < 0x80 && b < 0x80 && MengeText::Klein(a) != MengeText::Klein(b))
+        return false;
+    return text.startsWith(wort, Qt::CaseInsensitive);
 }
 
 void Schneide(QString& text, qint64 index)
