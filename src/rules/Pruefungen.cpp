@@ -184,6 +184,11 @@ bool Eingeklammert(QString& text, QString& element)
         text.clear();
         return true;
     }
+    return Eingeklammert(text, element, p);
+}
+
+bool Eingeklammert(QString& text, QString& element, qsizetype p)
+{
     element = text.mid(1, p - 1);
     if (text.at(p) == QLatin1Char(';')) {
         text = text.left(1) + text.mid(p + 1);

@@ -80,8 +80,10 @@ qint64 Pruefling::HalbjahrMax()
 
 bool Pruefling::Element(QString& text, QString& element)
 {
-    Regeltext::PruefeGruppe(text, QStringLiteral("einer Prüfbedingung"));
-    return Pruefungen::Eingeklammert(text, element);
+    const qsizetype ende = Pruefungen::GruppenEnde(text);
+    if (ende < 0)
+        Regeltext::PruefeGruppe(text, QStringLiteral("einer Prüfbedingung"));
+    return Pruefungen::Eingeklammert(text, element, ende);
 }
 
 qint64 Pruefling::Zahl(QString& text)
