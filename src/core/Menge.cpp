@@ -99,11 +99,16 @@ qsizetype ElementPosition(QStringView text, QStringView gesucht)
 qsizetype ZahlPosition(QStringView text, qint64 n)
 {
     const Ziffern ziffern(n);
-    const QLatin1String gesucht = ziffern.Text();
+    const qsizetype laenge = ziffern.laenge;
     qsizetype position = -1;
     MengeText::JedesElement(text, [&](QStringView e) {
-        if (e != gesucht)
+        // Character by character: most elements differ in length or in their
+        // first digit.
+        if (e.size() != laenge)
             return false;
+        for (qsizetype k = 0; k < laenge; ++k)
+            if (e[k].unicode() != static_cast<unsigned char>(ziffern.zeichen[k]))
+                return false;
         position = e.data() - text.data();
         return true;
     });

@@ -244,9 +244,10 @@ MengePtr APOGost::FolgeFachMarkZuMenge(const Menge& menge, const QString& kuerze
 void APOGost::BlockadenEntfernen(Menge& menge) const
 {
     // One walk in list order over the shrinking set; the order decides which
-    // of two markings that block each other stays.
+    // of two markings that block each other stays. Only a marking the set
+    // holds can be taken out, so the blockade is looked at only for those.
     for (const auto& p : zMarkierungen) {
-        if (p->Blockiert(menge))
+        if (menge.Enthalten(p->ID) && p->Blockiert(menge))
             menge.Entnehmen(p->ID);
     }
 }

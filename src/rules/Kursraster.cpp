@@ -443,25 +443,36 @@ qsizetype Kursrastercache::AnzahlFilter() const
     return zFilter.size();
 }
 
+quint64 Kursrastercache::Filter::MarkierungsBits(const QString& markierungen)
+{
+    // A plain number matches an element of the text only when the element is
+    // that number in the same plain form.
+    quint64 vorhanden = 0;
+    MengeText::JedesElement(markierungen, [&vorhanden](QStringView e) {
+        const int n = Markierungsnummer(e);
+        if (n >= 0)
+            vorhanden |= quint64(1) << n;
+        return false;
+    });
+    return vorhanden;
+}
+
+bool Kursrastercache::Filter::BitsOK(quint64 vorhanden) const
+{
+    if (mark.empty())
+        return true;
+    for (const auto& [gefordert, ausgeschlossen] : bits)
+        if ((gefordert & ~vorhanden) == 0 && (ausgeschlossen & vorhanden) == 0)
+            return true;
+    return false;
+}
+
 bool Kursrastercache::Filter::MarkierungOK(const QString& markierungen) const
 {
     if (mark.empty())
         return true;
-    if (alsBits) {
-        // A plain number matches an element of the text only when the
-        // element is that number in the same plain form.
-        quint64 vorhanden = 0;
-        MengeText::JedesElement(markierungen, [&vorhanden](QStringView e) {
-            const int n = Markierungsnummer(e);
-            if (n >= 0)
-                vorhanden |= quint64(1) << n;
-            return false;
-        });
-        for (const auto& [gefordert, ausgeschlossen] : bits)
-            if ((gefordert & ~vorhanden) == 0 && (ausgeschlossen & vorhanden) == 0)
-                return true;
-        return false;
-    }
+    if (alsBits)
+        return BitsOK(MarkierungsBits(markierungen));
     const auto enthalten = [&markierungen](const QString& element) {
         return MengeText::JedesElement(markierungen,
                                        [&element](QStringView e) { return MengeText::Gleich(e, element); });

@@ -124,6 +124,11 @@ public:
 
         // raster.MarkierungOK(markierungen), without building sets.
         bool MarkierungOK(const QString& markierungen) const;
+        // For a filter alsBits: the markings of a text as bits of their
+        // numbers, and whether markings of those bits pass the filter;
+        // BitsOK(MarkierungsBits(t)) is MarkierungOK(t).
+        static quint64 MarkierungsBits(const QString& markierungen);
+        bool BitsOK(quint64 vorhanden) const;
     };
 
     // Whether the cache may be used for the version; refreshed first when

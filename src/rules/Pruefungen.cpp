@@ -1,5 +1,7 @@
 #include "rules/Pruefungen.h"
 
+#include "core/MengeText.h"
+
 #include <limits>
 
 namespace Pruefungen
@@ -20,11 +22,6 @@ bool IstOeffnend(QChar c)
     return c == QLatin1Char('(') || c == QLatin1Char('{') || c == QLatin1Char('[');
 }
 
-bool IstSchliessend(QChar c)
-{
-    return c == QLatin1Char(')') || c == QLatin1Char('}') || c == QLatin1Char(']');
-}
-
 // Whether the text begins with the keyword of that table index. Before the
 // table is built no index holds a keyword, so nothing matches.
 bool BeginntMit(const QString& text, qint64 index)
@@ -32,7 +29,16 @@ bool BeginntMit(const QString& text, qint64 index)
     if (index < 0 || index >= symbol.size())
         return false;
     const QString& wort = symbol.at(index);
-    return !wort.isEmpty() && text.startsWith(wort, Qt::CaseInsensitive);
+    if (wort.isEmpty() || text.isEmpty())
+        return false;
+    // Most texts differ from a keyword in their first letter. Two ASCII
+    // letters compare as their small forms; any other character is left to
+    // the full comparison, since beyond ASCII a letter may fold to an ASCII one.
+    const char16_t a = text.at(0).unicode();
+    const char16_t b = wort.at(0).unicode();
+    if (a < 0x80 && b < 0x80 && MengeText::Klein(a) != MengeText::Klein(b))
+        return false;
+    return text.startsWith(wort, Qt::CaseInsensitive);
 }
 
 void Schneide(QString& text, qint64 index)
@@ -133,17 +139,31 @@ qsizetype GruppenEnde(const QString& text)
 {
     if (text.isEmpty() || !IstOeffnend(text.at(0)))
         return -1;
+    // Read over the characters directly: the check engine asks this for
+    // every group of every rule it evaluates.
+    const char16_t* zeichen = QStringView(text).utf16();
+    const qsizetype n = text.size();
     qint64 tiefe = 1;
-    for (qsizetype p = 1; p < text.size(); ++p) {
-        const QChar c = text.at(p);
-        if (IstOeffnend(c))
+    for (qsizetype p = 1; p < n; ++p) {
+        switch (zeichen[p]) {
+        case u'(':
+        case u'{':
+        case u'[':
             ++tiefe;
-        else if (IstSchliessend(c))
-            --tiefe;
-        else if (c == QLatin1Char(';') && tiefe == 1)
-            tiefe = 0;
-        if (tiefe == 0)
-            return p;
+            break;
+        case u')':
+        case u'}':
+        case u']':
+            if (--tiefe == 0)
+                return p;
+            break;
+        case u';':
+            if (tiefe == 1)
+                return p;
+            break;
+        default:
+            break;
+        }
     }
     return -1;
 }
@@ -164,12 +184,18 @@ bool Eingeklammert(QString& text, QString& element)
         text.clear();
         return true;
     }
+    return Eingeklammert(text, element, p);
+}
+
+bool Eingeklammert(QString& text, QString& element, qsizetype p)
+{
     element = text.mid(1, p - 1);
     if (text.at(p) == QLatin1Char(';')) {
         text = text.left(1) + text.mid(p + 1);
         return false;
     }
-    text = text.mid(p + 1);
+    // In place, sparing a copy of the rest.
+    text.remove(0, p + 1);
     return true;
 }
 

@@ -77,6 +77,9 @@ qsizetype GruppenEnde(const QString& text);
 //   element, loses its first character and gives true.
 // Readers that must refuse such texts test GruppenEnde first.
 bool Eingeklammert(QString& text, QString& element);
+// The same for a text whose GruppenEnde the reader has already found (ende,
+// not negative), so that the group is not read twice.
+bool Eingeklammert(QString& text, QString& element, qsizetype ende);
 
 // Cuts the leading run of the digits "0" to "9" and returns its decimal value
 // (leading zeros allowed, no sign, no decimal point); 0 and the text unchanged

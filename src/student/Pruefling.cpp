@@ -80,8 +80,10 @@ qint64 Pruefling::HalbjahrMax()
 
 bool Pruefling::Element(QString& text, QString& element)
 {
-    Regeltext::PruefeGruppe(text, QStringLiteral("einer Prüfbedingung"));
-    return Pruefungen::Eingeklammert(text, element);
+    const qsizetype ende = Pruefungen::GruppenEnde(text);
+    if (ende < 0)
+        Regeltext::PruefeGruppe(text, QStringLiteral("einer Prüfbedingung"));
+    return Pruefungen::Eingeklammert(text, element, ende);
 }
 
 qint64 Pruefling::Zahl(QString& text)
@@ -290,6 +292,7 @@ void Pruefling::CacheVorbereiten()
     zCache = nullptr;
     zNoten.clear();
     zKurse.clear();
+    zMarkierungsbits.clear();
     zFaecher.clear();
     if (!zAktuelleAPO || !Laufbahn)
         return;
@@ -333,6 +336,7 @@ void Pruefling::CacheVorbereiten()
     zNoten.assign(static_cast<size_t>(zeilen * 8), std::numeric_limits<qint64>::min());
     // The rows and courses, which stay in place while the evaluation runs.
     zKurse.assign(static_cast<size_t>(zeilen * 8), nullptr);
+    zMarkierungsbits.assign(static_cast<size_t>(zeilen * 8), {});
     zFaecher.assign(static_cast<size_t>(zeilen), nullptr);
     for (qint64 i = 0; i < zeilen; ++i) {
         const FachDatenPtr fach = Laufbahn->FachdatenZeigen(i);
@@ -394,14 +398,33 @@ qint64 Pruefling::Notenwert(qint64 zeile, const Kurs& kurs, qint64 h) const
     return wert;
 }
 
+quint64 Pruefling::MarkierungsBits(qint64 zeile, qint64 h, const QString& markierungen)
+{
+    const qint64 i = zeile * 8 + h;
+    if (markierungen.isNull() || h < 0 || h > 7 || i < 0 || i >= static_cast<qint64>(zMarkierungsbits.size()))
+        return Filter::MarkierungsBits(markierungen);
+    Markierungsbits& eintrag = zMarkierungsbits[static_cast<size_t>(i)];
+    // A text shared with the kept copy cannot change in place.
+    if (eintrag.text.isNull() || eintrag.text.constData() != markierungen.constData() ||
+        eintrag.text.size() != markierungen.size()) {
+        eintrag.text = markierungen;
+        eintrag.bits = Filter::MarkierungsBits(markierungen);
+    }
+    return eintrag.bits;
+}
+
 bool Pruefling::KursZugelassen(const Filter& filter, const Fachbits& faecher, qint64 zeile, const Kurs* kurs, qint64 h)
 {
     const qint64 position = zZeilen[static_cast<size_t>(zeile)].position;
     if (!kurs || !kurs->vorhanden || position < 0 || !faecher.test(static_cast<size_t>(position)))
         return false;
     // A filter without marking groups admits every marking.
-    if (!filter.mark.empty() && !filter.MarkierungOK(kurs->Markierung ? kurs->Markierung->Ausgeben() : QString()))
-        return false;
+    if (!filter.mark.empty()) {
+        const QString markierungen = kurs->Markierung ? kurs->Markierung->Ausgeben() : QString();
+        if (!(filter.alsBits ? filter.BitsOK(MarkierungsBits(zeile, h, markierungen))
+                             : filter.MarkierungOK(markierungen)))
+            return false;
+    }
     const Kursraster& raster = filter.raster;
     return raster.ImBereich(Notenwert(zeile, *kurs, h), raster.MinNote, raster.MaxNote);
 }

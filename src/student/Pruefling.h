@@ -252,6 +252,9 @@ private:
     // Kurs::Notenwert of the course of that row, computed once per
     // outermost evaluation or check run.
     qint64 Notenwert(qint64 zeile, const Kurs& kurs, qint64 h) const;
+    // Kursrastercache::Filter::MarkierungsBits of the course's marking text
+    // (markierungen), kept per course while the text stays the same.
+    quint64 MarkierungsBits(qint64 zeile, qint64 h, const QString& markierungen);
 
     struct Fachposition
     {
@@ -264,6 +267,15 @@ private:
     std::vector<Fachposition> zSprachen;
     mutable std::vector<qint64> zNoten;
     std::vector<const Kurs*> zKurse;
+    // The marking bits per course with the text they were read from. The
+    // kept copy shares the set's text: a change of the set gives it a new
+    // text, so the same data means the same markings.
+    struct Markierungsbits
+    {
+        QString text;
+        quint64 bits = 0;
+    };
+    std::vector<Markierungsbits> zMarkierungsbits;
     std::vector<const FachDaten*> zFaecher;
     // A check run prepares the cache once for all its checks.
     bool zImLauf = false;
