@@ -60,6 +60,16 @@ protected:
         return t;
     }
 
+    // The fixture's student, unchanged, in the document and in his window.
+    Schuelerfenster* FensterOeffnen()
+    {
+        schueler->internID = 1;
+        schueler->Basis->Name = QStringLiteral("Albers");
+        schueler->GeaendertReset();
+        KUVRADaten::alleSchueler->Ersetzen(0, schueler);
+        return Schuelerfenster::Oeffnen(1);
+    }
+
     static void Klick(LaufbahnTafel& t, qint64 zeile, qint64 spalte, Qt::KeyboardModifiers tasten = {})
     {
         QTest::mouseClick(t.Liste()->viewport(), Qt::LeftButton, tasten,
@@ -265,11 +275,7 @@ TEST(FaecherPalette, HoeheNachZeilenUndNurZweiKnoepfeBeenden)
 // after every change, and an entry that cannot be ended keeps its tab.
 TEST_F(Tafel, RundgangDurchLaufbahnUndZulassung)
 {
-    schueler->internID = 1;
-    schueler->Basis->Name = QStringLiteral("Albers");
-    schueler->GeaendertReset();
-    KUVRADaten::alleSchueler->Ersetzen(0, schueler);
-    auto* f = Schuelerfenster::Oeffnen(1);
+    auto* f = FensterOeffnen();
     ASSERT_NE(f, nullptr);
     f->Panel()->setCurrentIndex(SchuelerfensterSteuerung::Laufbahn);
     auto* laufbahn = static_cast<LaufbahnSeite*>(f->Seite(SchuelerfensterSteuerung::Laufbahn))->Tafel();
@@ -327,11 +333,7 @@ TEST_F(Tafel, RundgangDurchLaufbahnUndZulassung)
 // "Nein", the default, keeps the subject and leaves nothing to save.
 TEST_F(Tafel, DerRadiergummiFragtVorDemLoeschenEinesFachsMitNoten)
 {
-    schueler->internID = 1;
-    schueler->Basis->Name = QStringLiteral("Albers");
-    schueler->GeaendertReset();
-    KUVRADaten::alleSchueler->Ersetzen(0, schueler);
-    auto* f = Schuelerfenster::Oeffnen(1);
+    auto* f = FensterOeffnen();
     ASSERT_NE(f, nullptr);
     f->Panel()->setCurrentIndex(SchuelerfensterSteuerung::Laufbahn);
     auto* laufbahn = static_cast<LaufbahnSeite*>(f->Seite(SchuelerfensterSteuerung::Laufbahn))->Tafel();
