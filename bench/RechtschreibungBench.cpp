@@ -12,6 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace
 {
 // Words of report-card remarks, some misspelt as typed in a hurry.
@@ -80,30 +82,41 @@ void BM_BemerkungLeererSpeicher(benchmark::State& state)
 }
 BENCHMARK(BM_BemerkungLeererSpeicher)->Arg(2000)->Unit(benchmark::kMillisecond);
 
+// A remark of that many words, highlighted once by the checker with the
+// dictionary; `hervorhebung` stays empty when no dictionary is installed.
+struct Bemerkungsfeld
+{
+    explicit Bemerkungsfeld(benchmark::State& state)
+        : pruefer(PrueferOderAbbruch(ordner, state))
+        , dokument(Bemerkung(state.range(0)))
+    {
+        if (pruefer)
+            hervorhebung = std::make_unique<RechtschreibHervorhebung>(&dokument, *pruefer);
+    }
+    QTemporaryDir ordner;
+    std::unique_ptr<Rechtschreibung> pruefer;
+    QTextDocument dokument;
+    std::unique_ptr<RechtschreibHervorhebung> hervorhebung;
+};
+
 void BM_BemerkungGefuellterSpeicher(benchmark::State& state)
 {
-    QTemporaryDir ordner;
-    auto pruefer = PrueferOderAbbruch(ordner, state);
-    if (!pruefer)
+    Bemerkungsfeld feld(state);
+    if (!feld.hervorhebung)
         return;
-    QTextDocument dokument(Bemerkung(state.range(0)));
-    RechtschreibHervorhebung hervorhebung(&dokument, *pruefer);
     for (auto _ : state) {
-        hervorhebung.rehighlight();
-        benchmark::DoNotOptimize(dokument.firstBlock().layout()->formats().size());
+        feld.hervorhebung->rehighlight();
+        benchmark::DoNotOptimize(feld.dokument.firstBlock().layout()->formats().size());
     }
 }
 BENCHMARK(BM_BemerkungGefuellterSpeicher)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 void BM_EinBuchstabeGetippt(benchmark::State& state)
 {
-    QTemporaryDir ordner;
-    auto pruefer = PrueferOderAbbruch(ordner, state);
-    if (!pruefer)
+    Bemerkungsfeld feld(state);
+    if (!feld.hervorhebung)
         return;
-    QTextDocument dokument(Bemerkung(state.range(0)));
-    RechtschreibHervorhebung hervorhebung(&dokument, *pruefer);
-    QTextCursor cursor(dokument.findBlockByNumber(int(dokument.blockCount() / 2)));
+    QTextCursor cursor(feld.dokument.findBlockByNumber(int(feld.dokument.blockCount() / 2)));
     for (auto _ : state) {
         cursor.insertText(QStringLiteral("a"));
         cursor.deletePreviousChar();
