@@ -687,20 +687,15 @@ void Einfuehrungsphase(benchmark::State& state)
 // from the heuristic's blocking as the blocking window runs, 2 the same with
 // the solver's settings for models.
 BENCHMARK(Einfuehrungsphase)->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(Blocken)
-    ->Args({0, -1, 1})
-    ->Args({5, -1, 1})
-    ->Args({0, 3, 1})
-    ->Args({0, 3, 0})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
-BENCHMARK(Verteilen)
-    ->Args({0, -1, 1})
-    ->Args({5, -1, 1})
-    ->Args({0, 3, 1})
-    ->Args({0, 3, 0})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+// Blocking and distribution run under the same limits: changes, difference
+// and the Startart.
+static void Grenzen(benchmark::internal::Benchmark* b)
+{
+    b->Args({0, -1, 1})->Args({5, -1, 1})->Args({0, 3, 1})->Args({0, 3, 0});
+    b->Unit(benchmark::kMillisecond)->Iterations(1);
+}
+BENCHMARK(Blocken)->Apply(Grenzen);
+BENCHMARK(Verteilen)->Apply(Grenzen);
 BENCHMARK(Jahrgang)
     ->Args({100, 0, 3, 1})
     ->Args({150, 0, 3, 1})
