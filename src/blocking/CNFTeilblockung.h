@@ -19,6 +19,10 @@ class Codierer;
 struct Spanne;
 class Teilblockung;
 
+// The elements of a set of numbers (blocks, students), read in one pass over
+// its text; elements that are no number are left out.
+std::vector<qint64> CNFZahlen(const Menge& menge);
+
 // The SAT model of a part-blocking: its courses, blocks and students become
 // a clause set in the store, under the limits on course changes, on the size
 // difference of parallel courses and on course sizes (-1: no limit), each

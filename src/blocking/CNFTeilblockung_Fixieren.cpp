@@ -8,11 +8,7 @@
 
 #include <algorithm>
 
-namespace
-{
-
-// The elements of a set of numbers, read in one pass over its text.
-std::vector<qint64> Zahlen(const Menge& menge)
+std::vector<qint64> CNFZahlen(const Menge& menge)
 {
     std::vector<qint64> zahlen;
     for (const QString& element : menge.Ausgeben().split(QLatin1Char(','), Qt::SkipEmptyParts)) {
@@ -24,8 +20,6 @@ std::vector<qint64> Zahlen(const Menge& menge)
     return zahlen;
 }
 
-} // namespace
-
 // A student who is not in the student list, or no subject student of the
 // course's group, has no seat literal for the course: nothing can pin him.
 void CNFTeilblockung::FixiereSchuelerinKursen()
@@ -33,7 +27,7 @@ void CNFTeilblockung::FixiereSchuelerinKursen()
     for (qint64 g = 0; g <= zTeilblockung.KursgruppenMax(); ++g) {
         const KursgruppePtr gruppe = zTeilblockung.KursgruppeZeigen(g);
         for (qint64 j = 1; j <= gruppe->Kurszahl(); ++j) {
-            for (const qint64 id : Zahlen(*gruppe->ZeigeKurs(j)->Schueler)) {
+            for (const qint64 id : CNFZahlen(*gruppe->ZeigeKurs(j)->Schueler)) {
                 const qint64 s = zSchuelerNummer.value(id, 0);
                 if (s == 0)
                     continue;
@@ -50,7 +44,7 @@ void CNFTeilblockung::FixiereKurseInBloecken()
     for (qint64 g = 0; g <= zTeilblockung.KursgruppenMax(); ++g) {
         const KursgruppePtr gruppe = zTeilblockung.KursgruppeZeigen(g);
         for (qint64 j = 1; j <= gruppe->Kurszahl(); ++j)
-            for (const qint64 k : Zahlen(*gruppe->ZeigeKurs(j)->Bloecke))
+            for (const qint64 k : CNFZahlen(*gruppe->ZeigeKurs(j)->Bloecke))
                 if (k >= 1 && k <= zTeilblockung.Blockzahl)
                     zCodierer.Klausel(zKursInBlock->ZeigeVariable(GlobaleKursnummer(g, j), k));
     }
@@ -63,7 +57,7 @@ std::vector<char> CNFTeilblockung::KurseGegeben() const
         const KursgruppePtr gruppe = zTeilblockung.KursgruppeZeigen(g);
         for (qint64 j = 1; j <= gruppe->Kurszahl(); ++j) {
             std::vector<qint64> bloecke;
-            for (const qint64 k : Zahlen(*gruppe->ZeigeKurs(j)->Bloecke))
+            for (const qint64 k : CNFZahlen(*gruppe->ZeigeKurs(j)->Bloecke))
                 if (k >= 1 && k <= zTeilblockung.Blockzahl &&
                     std::find(bloecke.begin(), bloecke.end(), k) == bloecke.end())
                     bloecke.push_back(k);
@@ -79,7 +73,7 @@ void CNFTeilblockung::FixiereKurseInBloeckenGesperrt()
     for (qint64 g = 0; g <= zTeilblockung.KursgruppenMax(); ++g) {
         const KursgruppePtr gruppe = zTeilblockung.KursgruppeZeigen(g);
         for (qint64 j = 1; j <= gruppe->Kurszahl(); ++j)
-            for (const qint64 k : Zahlen(*gruppe->ZeigeKurs(j)->GesperrteBloecke))
+            for (const qint64 k : CNFZahlen(*gruppe->ZeigeKurs(j)->GesperrteBloecke))
                 if (k >= 1 && k <= zTeilblockung.Blockzahl)
                     zCodierer.Klausel(-zKursInBlock->ZeigeVariable(GlobaleKursnummer(g, j), k));
     }

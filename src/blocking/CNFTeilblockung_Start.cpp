@@ -16,14 +16,8 @@ namespace
 
 std::set<qint64> Zahlen(const Menge& menge)
 {
-    std::set<qint64> zahlen;
-    for (const QString& element : menge.Ausgeben().split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const qint64 zahl = element.trimmed().toLongLong(&ok);
-        if (ok)
-            zahlen.insert(zahl);
-    }
-    return zahlen;
+    const std::vector<qint64> zahlen = CNFZahlen(menge);
+    return {zahlen.begin(), zahlen.end()};
 }
 
 bool Teilmenge(const std::set<qint64>& a, const std::set<qint64>& b)
