@@ -57,6 +57,29 @@ constexpr int kBreiteSchueler = 893;
 constexpr int kBreiteKurse = 537;
 const QColor kGruen(0x00, 0xC8, 0x00);
 
+// The student list's selection model. Qt works out what a clearing
+// selection ("clear and select": a click, Shift+click, select all) changes by
+// comparing every old range with every new one, which over a selection of
+// thousands of single rows grows with the square of the list. Clearing first
+// and then selecting leaves the same selection and tells the observers in two
+// steps, each linear.
+class ZweistufigeAuswahl final : public QItemSelectionModel
+{
+public:
+    using QItemSelectionModel::QItemSelectionModel;
+
+    using QItemSelectionModel::select;
+
+    void select(const QItemSelection& auswahl, SelectionFlags befehl) override
+    {
+        if (befehl.testFlag(Clear) && !auswahl.isEmpty() && selection().size() > 1) {
+            QItemSelectionModel::select(QItemSelection(), Clear);
+            befehl &= ~SelectionFlags(Clear);
+        }
+        QItemSelectionModel::select(auswahl, befehl);
+    }
+};
+
 // Rows of the student list: a selected row filled green, the text in black,
 // never the style's own selection highlight.
 class GruenZeichner : public QStyledItemDelegate
@@ -207,6 +230,11 @@ void SchuelerAuswahlDialog::CreateControls()
 
     zSchuelerListe = new QListWidget;
     zSchuelerListe->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    {
+        QItemSelectionModel* bisher = zSchuelerListe->selectionModel();
+        zSchuelerListe->setSelectionModel(new ZweistufigeAuswahl(zSchuelerListe->model(), zSchuelerListe));
+        delete bisher;
+    }
     zSchuelerListe->setFont(Arial(12));
     zSchuelerListe->setItemDelegate(new GruenZeichner(zSchuelerListe));
     zSchuelerListe->viewport()->installEventFilter(this);

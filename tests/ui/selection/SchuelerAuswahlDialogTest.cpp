@@ -253,6 +253,27 @@ TEST_F(SchuelerAuswahlTest, GrosseMengenZeigenUndLesenGenauIhreZeilen)
     }
     EXPECT_EQ(manuell->Ausgeben(), erwartet);
     EXPECT_EQ(d.STSchuelerzahl()->text(), QStringLiteral("79 Schüler*innen ausgewählt "));
+
+    // Over a selection in many runs a click keeps its one row, Shift+click
+    // its range; the rows and the manual condition agree.
+    const auto zeilen = [liste] {
+        QString text = QStringLiteral(",");
+        for (int r = 0; r < liste->count(); ++r) {
+            if (liste->item(r)->isSelected())
+                text += liste->item(r)->data(Qt::UserRole).toString() + QLatin1Char(',');
+        }
+        return text;
+    };
+    d.SchuelerMengeAnzeigen(auswahl);
+    Klick(liste, 5);
+    EXPECT_EQ(zeilen(), QLatin1Char(',') + liste->item(5)->data(Qt::UserRole).toString() + QLatin1Char(','));
+    EXPECT_EQ(manuell->Ausgeben(), zeilen());
+    d.SchuelerMengeAnzeigen(auswahl);
+    Klick(liste, 3);
+    Klick(liste, 10, Qt::ShiftModifier);
+    EXPECT_EQ(Ausgewaehlt(liste), 8);
+    EXPECT_TRUE(liste->item(3)->isSelected() && liste->item(10)->isSelected());
+    EXPECT_EQ(manuell->Ausgeben(), zeilen());
 }
 
 TEST_F(SchuelerAuswahlTest, NurDieManuelleBedingungNimmtEineWahl)
