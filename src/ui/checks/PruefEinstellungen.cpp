@@ -9,6 +9,7 @@
 #include "student/Schueler.h"
 #include "ui/checks/PruefFenster.h"
 #include "ui/core/Menuebefehle.h"
+#include "ui/core/Zeilenauswahl.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +26,8 @@
 #include <QShortcut>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <vector>
 
 namespace
 {
@@ -77,6 +80,7 @@ PruefEinstellungen::PruefEinstellungen(QWidget* parent)
     zSchuelerListe->setObjectName(QStringLiteral("PruefSchuelerListe"));
     zSchuelerListe->setFont(QApplication::font());
     zSchuelerListe->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    Zeilenauswahl::Einrichten(*zSchuelerListe);
     zSchuelerListe->setUniformItemSizes(true);
     // Rows of 18 pixels with a horizontal grid line under each.
     zSchuelerListe->setStyleSheet(QStringLiteral(
@@ -291,10 +295,10 @@ void PruefEinstellungen::AuswahlGeaendert()
 MengePtr PruefEinstellungen::ErmittlePruefSchueler() const
 {
     auto menge = std::make_shared<Menge>();
+    const std::vector<bool> gewaehlt = Zeilenauswahl::Lesen(*zSchuelerListe);
     for (int i = 0; i < zSchuelerListe->count(); ++i) {
-        const QListWidgetItem* zeile = zSchuelerListe->item(i);
-        if (zeile->isSelected())
-            menge->Einfuegen(zeile->data(SchuelerRolle).toLongLong());
+        if (gewaehlt[static_cast<size_t>(i)])
+            menge->Einfuegen(zSchuelerListe->item(i)->data(SchuelerRolle).toLongLong());
     }
     return menge;
 }
@@ -331,11 +335,9 @@ void PruefEinstellungen::SchuelerNeuAufbauenMitAuswahl()
 {
     const MengePtr auswahl = ErmittlePruefSchueler();
     ErzeugePruefSchuelerListe();
-    for (int i = 0; i < zSchuelerListe->count(); ++i) {
-        QListWidgetItem* zeile = zSchuelerListe->item(i);
-        if (auswahl->Enthalten(zeile->data(SchuelerRolle).toLongLong()))
-            zeile->setSelected(true);
-    }
+    Zeilenauswahl::Setzen(*zSchuelerListe, [this, &auswahl](int i) {
+        return auswahl->Enthalten(zSchuelerListe->item(i)->data(SchuelerRolle).toLongLong());
+    });
 }
 
 void PruefEinstellungen::MSchuelerGeaendert(qint64, qint64)

@@ -19,6 +19,7 @@
 #include "ui/controls/MarkMenue.h"
 #include "ui/controls/MarkierungenListbox.h"
 #include "ui/core/ListenModell.h"
+#include "ui/core/Zeilenauswahl.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -56,29 +57,6 @@ constexpr int kBreiteGebaut = 900;
 constexpr int kBreiteSchueler = 893;
 constexpr int kBreiteKurse = 537;
 const QColor kGruen(0x00, 0xC8, 0x00);
-
-// The student list's selection model. Qt works out what a clearing
-// selection ("clear and select": a click, Shift+click, select all) changes by
-// comparing every old range with every new one, which over a selection of
-// thousands of single rows grows with the square of the list. Clearing first
-// and then selecting leaves the same selection and tells the observers in two
-// steps, each linear.
-class ZweistufigeAuswahl final : public QItemSelectionModel
-{
-public:
-    using QItemSelectionModel::QItemSelectionModel;
-
-    using QItemSelectionModel::select;
-
-    void select(const QItemSelection& auswahl, SelectionFlags befehl) override
-    {
-        if (befehl.testFlag(Clear) && !auswahl.isEmpty() && selection().size() > 1) {
-            QItemSelectionModel::select(QItemSelection(), Clear);
-            befehl &= ~SelectionFlags(Clear);
-        }
-        QItemSelectionModel::select(auswahl, befehl);
-    }
-};
 
 // Rows of the student list: a selected row filled green, the text in black,
 // never the style's own selection highlight.
@@ -230,11 +208,7 @@ void SchuelerAuswahlDialog::CreateControls()
 
     zSchuelerListe = new QListWidget;
     zSchuelerListe->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    {
-        QItemSelectionModel* bisher = zSchuelerListe->selectionModel();
-        zSchuelerListe->setSelectionModel(new ZweistufigeAuswahl(zSchuelerListe->model(), zSchuelerListe));
-        delete bisher;
-    }
+    Zeilenauswahl::Einrichten(*zSchuelerListe);
     zSchuelerListe->setFont(Arial(12));
     zSchuelerListe->setItemDelegate(new GruenZeichner(zSchuelerListe));
     zSchuelerListe->viewport()->installEventFilter(this);
@@ -446,28 +420,13 @@ void SchuelerAuswahlDialog::ErzeugeSchuelerListe()
 void SchuelerAuswahlDialog::SchuelerMengeAnzeigen(const Menge& m)
 {
     zAnzeigen = true;
-    // The rows of the set as runs of neighbours, selected at once with the
-    // signals held back, and the list painted afresh. The old selection is
-    // cleared first: the selection model compares an old and a new selection
-    // range by range, which for two selections of many runs takes the
-    // product of their counts; against an empty one it takes none.
-    QAbstractItemModel* modell = zSchuelerListe->model();
-    QItemSelection auswahl;
-    const int zeilen = zSchuelerListe->count();
-    int anfang = -1;
-    for (int r = 0; r <= zeilen; ++r) {
-        const bool drin = r < zeilen && m.Enthalten(zSchuelerListe->item(r)->data(Qt::UserRole).toString());
-        if (drin && anfang < 0) {
-            anfang = r;
-        } else if (!drin && anfang >= 0) {
-            auswahl.select(modell->index(anfang, 0), modell->index(r - 1, 0));
-            anfang = -1;
-        }
-    }
+    // The rows of the set selected at once with the signals held back, and
+    // the list painted afresh.
     {
         const QSignalBlocker gesperrt(zSchuelerListe->selectionModel());
-        zSchuelerListe->selectionModel()->clearSelection();
-        zSchuelerListe->selectionModel()->select(auswahl, QItemSelectionModel::Select);
+        Zeilenauswahl::Setzen(*zSchuelerListe, [this, &m](int r) {
+            return m.Enthalten(zSchuelerListe->item(r)->data(Qt::UserRole).toString());
+        });
     }
     zSchuelerzahl->setText(Zahltext(m.Anzahl()));
     zAnzeigen = false;
@@ -477,12 +436,8 @@ void SchuelerAuswahlDialog::SchuelerMengeAnzeigen(const Menge& m)
 void SchuelerAuswahlDialog::SchuelerMengeEinlesen(Menge& m)
 {
     // The selected rows from the selection's ranges, in the list's order.
+    const std::vector<bool> gewaehlt = Zeilenauswahl::Lesen(*zSchuelerListe);
     const int zeilen = zSchuelerListe->count();
-    std::vector<bool> gewaehlt(static_cast<size_t>(zeilen), false);
-    for (const QItemSelectionRange& bereich : zSchuelerListe->selectionModel()->selection()) {
-        for (int r = std::max(0, bereich.top()); r <= std::min(zeilen - 1, bereich.bottom()); ++r)
-            gewaehlt[static_cast<size_t>(r)] = true;
-    }
     m.Leeren();
     for (int r = 0; r < zeilen; ++r) {
         if (gewaehlt[static_cast<size_t>(r)])
