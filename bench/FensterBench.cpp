@@ -178,7 +178,14 @@ void Formulardruck(benchmark::State& state)
 BENCHMARK(Schuelerauswahl_Oeffnen)->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(5000);
 BENCHMARK(Schuelerauswahl_MengeAnzeigen)->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(5000);
 BENCHMARK(Schuelerauswahl_MengeEinlesen)->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(5000);
-BENCHMARK(Prueflisting)->Unit(benchmark::kMillisecond)->ArgsProduct({{1000, 5000}, {0, 1}});
+// The former line-by-line form takes minutes at 20,000 students: there only the current one.
+BENCHMARK(Prueflisting)
+    ->Unit(benchmark::kMillisecond)
+    ->Args({1000, 0})
+    ->Args({1000, 1})
+    ->Args({5000, 0})
+    ->Args({5000, 1})
+    ->Args({20000, 1});
 BENCHMARK(Formulardruck)->Unit(benchmark::kMillisecond)->ArgsProduct({{1000, 5000, 20000}, {0, 1}});
 
 // The windows need a widget application; without a display they draw offscreen.
