@@ -161,6 +161,7 @@ void Prueftextfeld::AufbauBeenden()
 
 void Prueftextfeld::AufbauZeigen(Prueftextaufbau&& aufbau)
 {
+    aufbau.zCursor.endEditBlock();
     aufbau.zCursor = QTextCursor();
     QTextDocument* neu = aufbau.zDokument.release();
     neu->setParent(this);
@@ -238,6 +239,10 @@ Prueftextaufbau::Prueftextaufbau(const Prueftextfeld& feld)
     : zDokument(LeeresDokument(*feld.document()))
     , zCursor(zDokument.get())
 {
+    // Within an edit block the cursor asks no line layout for its position
+    // after each insertion, and the document gets no layout of its own
+    // until the field shows it.
+    zCursor.beginEditBlock();
 }
 
 Prueftextaufbau::~Prueftextaufbau() = default;
