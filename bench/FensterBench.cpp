@@ -113,11 +113,24 @@ QList<PruefErgebnis::Eintrag> Eintraege(qint64 anzahl)
     return eintraege;
 }
 
+// Whether the entries name the same students in the same order, as the
+// window asks at the end of a run of what the list holds then.
+bool SelbeSchueler(const QList<PruefErgebnis::Eintrag>& a, const QList<PruefErgebnis::Eintrag>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a.at(i).internID != b.at(i).internID || a.at(i).name != b.at(i).name)
+            return false;
+    }
+    return true;
+}
+
 // Second argument 0: every line through the field's own insertion point, as
 // the window wrote it before; 1: the listing in one edit block, into a
 // document of its own shown whole; 2: the end of a run that wrote the listing
 // beside its slices (untimed here, see Prueflisting_Mitschreiben): the
-// entries compared with those the records give then, and the listing shown.
+// students compared with those of the list, and the listing shown.
 void Prueflisting(benchmark::State& state)
 {
     const QList<PruefErgebnis::Eintrag> eintraege = Eintraege(state.range(0));
@@ -133,7 +146,7 @@ void Prueflisting(benchmark::State& state)
             for (const PruefErgebnis::Eintrag& e : mitgeschrieben)
                 PruefErgebnis::EintragAnzeigen(aufbau, e);
             state.ResumeTiming();
-            if (mitgeschrieben == eintraege)
+            if (SelbeSchueler(mitgeschrieben, eintraege))
                 feld.AufbauZeigen(std::move(aufbau));
         } else {
             feld.Leeren();
