@@ -24,8 +24,6 @@ struct Eintrag
     qint64 internID = 0;
     QString name;
     QStringList meldungen;
-
-    bool operator==(const Eintrag&) const = default;
 };
 
 // The lists whose entries the run's derived list holds, the run list first.

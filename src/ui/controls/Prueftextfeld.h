@@ -105,6 +105,7 @@ public:
     void NamenAnzeigen(const QString& eintrag);
     void PruefungAnzeigen(const QString& ueberschrift);
 
+    // The listing written so far; not after the field has taken it.
     const QTextDocument& Dokument() const { return *zDokument; }
 
 private:

@@ -122,34 +122,46 @@ TEST(Prueftextfeld, NamenszeileTraegtDieKennungNurInDenBlockdaten)
 // identifiers as one written call by call. Built into an empty field it is
 // shown from its start, in a document of its own that replaces the field's
 // (no document is left behind); built behind text the field holds it leaves
-// the insertion point behind it, where the next call goes on.
+// the insertion point behind it, where the next call goes on. Written apart
+// (Prueftextaufbau) it leaves the field's text alone until it is shown.
 TEST(Prueftextfeld, AufbauInEinemSchrittGleichtDemZeilenweisen)
 {
-    const auto schreiben = [](Prueftextfeld& feld) {
+    const auto schreiben = [](auto& ziel) {
         for (int i = 1; i <= 3; ++i) {
-            feld.NamenAnzeigen(QStringLiteral("Name%1 (Kurs), Kim(%1)").arg(i));
-            feld.Absatz();
-            feld.FehlerAnzeigen(QStringLiteral("W Hinweis %1").arg(i));
-            feld.Absatz();
-            feld.FehlerAnzeigen(QStringLiteral("F Fehler %1").arg(i));
-            feld.Zeilenvorschub();
+            ziel.NamenAnzeigen(QStringLiteral("Name%1 (Kurs), Kim(%1)").arg(i));
+            ziel.Absatz();
+            ziel.FehlerAnzeigen(QStringLiteral("W Hinweis %1").arg(i));
+            ziel.Absatz();
+            ziel.FehlerAnzeigen(QStringLiteral("F Fehler %1").arg(i));
+            ziel.Zeilenvorschub();
         }
     };
-    for (const bool hinterText : {false, true}) {
-        SCOPED_TRACE(hinterText ? "hinter Text" : "leeres Feld");
+    enum class Art { LeeresFeld, HinterText, Abseits };
+    for (const Art art : {Art::LeeresFeld, Art::HinterText, Art::Abseits}) {
+        SCOPED_TRACE(static_cast<int>(art));
+        const bool hinterText = art == Art::HinterText;
         Prueftextfeld einzeln;
         Prueftextfeld aufbau;
         for (int durchgang = 1; durchgang <= 2; ++durchgang) {
             einzeln.Leeren();
-            aufbau.Leeren();
+            if (art != Art::Abseits)
+                aufbau.Leeren();
             if (hinterText) {
                 einzeln.PruefungAnzeigen(QStringLiteral("Liste"));
                 aufbau.PruefungAnzeigen(QStringLiteral("Liste"));
             }
             schreiben(einzeln);
-            aufbau.AufbauBeginnen();
-            schreiben(aufbau);
-            aufbau.AufbauBeenden();
+            if (art == Art::Abseits) {
+                Prueftextaufbau abseits(aufbau);
+                schreiben(abseits);
+                EXPECT_EQ(abseits.Dokument().toPlainText(), einzeln.toPlainText());
+                EXPECT_EQ(aufbau.toPlainText(), durchgang == 1 ? QString() : einzeln.toPlainText());
+                aufbau.AufbauZeigen(std::move(abseits));
+            } else {
+                aufbau.AufbauBeginnen();
+                schreiben(aufbau);
+                aufbau.AufbauBeenden();
+            }
         }
         ASSERT_EQ(aufbau.toPlainText(), einzeln.toPlainText());
         const QList<Lauf> a = Laeufe(*aufbau.document());
