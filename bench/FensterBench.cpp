@@ -2,7 +2,7 @@
 // form print also at 20,000): the student selection window opened, a set
 // shown in its list and a selection read back into the manual condition;
 // the check window's listing written into its result field, line by line as
-// before beside in one edit block; and the form print of the whole year
+// before, in one edit block, and written beside the check run; and the form print of the whole year
 // group to PDF, in one go beside slice by slice as the print job runs it.
 
 #include "print/Aufzeichnung.h"
@@ -113,27 +113,76 @@ QList<PruefErgebnis::Eintrag> Eintraege(qint64 anzahl)
     return eintraege;
 }
 
+// Whether the entries name the same students in the same order, as the
+// window asks at the end of a run of what the list holds then.
+bool SelbeSchueler(const QList<PruefErgebnis::Eintrag>& a, const QList<PruefErgebnis::Eintrag>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a.at(i).internID != b.at(i).internID || a.at(i).name != b.at(i).name)
+            return false;
+    }
+    return true;
+}
+
 // Second argument 0: every line through the field's own insertion point, as
-// the window wrote it before; 1: the listing in one edit block.
+// the window wrote it before; 1: the listing in one edit block, into a
+// document of its own shown whole; 2: the end of a run that wrote the listing
+// beside its slices (untimed here, see Prueflisting_Mitschreiben): the
+// students compared with those of the list, and the listing shown.
 void Prueflisting(benchmark::State& state)
 {
     const QList<PruefErgebnis::Eintrag> eintraege = Eintraege(state.range(0));
+    // The run's own list of what it wrote, apart from the records' one.
+    const QList<PruefErgebnis::Eintrag> mitgeschrieben = Eintraege(state.range(0));
     Prueftextfeld feld;
     feld.resize(600, 500);
     feld.show();
     for (auto _ : state) {
-        feld.Leeren();
-        if (state.range(1)) {
-            PruefErgebnis::Auflisten(feld, eintraege);
+        if (state.range(1) == 2) {
+            state.PauseTiming();
+            Prueftextaufbau aufbau(feld);
+            for (const PruefErgebnis::Eintrag& e : mitgeschrieben)
+                PruefErgebnis::EintragAnzeigen(aufbau, e);
+            state.ResumeTiming();
+            if (SelbeSchueler(mitgeschrieben, eintraege))
+                feld.AufbauZeigen(std::move(aufbau));
         } else {
-            for (const PruefErgebnis::Eintrag& e : eintraege)
-                PruefErgebnis::EintragAnzeigen(feld, e);
+            feld.Leeren();
+            if (state.range(1)) {
+                PruefErgebnis::Auflisten(feld, eintraege);
+            } else {
+                for (const PruefErgebnis::Eintrag& e : eintraege)
+                    PruefErgebnis::EintragAnzeigen(feld, e);
+            }
         }
         // Until the field has painted its first screen.
         feld.repaint();
         QCoreApplication::processEvents();
     }
+    if (feld.document()->blockCount() != 27 * state.range(0) + 1)
+        state.SkipWithError("Die Liste ist nicht vollständig.");
     state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The listing written beside a run, student by student, into a listing apart
+// from the field: what each slice of the run does more.
+void Prueflisting_Mitschreiben(benchmark::State& state)
+{
+    const QList<PruefErgebnis::Eintrag> eintraege = Eintraege(state.range(0));
+    Prueftextfeld feld;
+    for (auto _ : state) {
+        auto aufbau = std::make_unique<Prueftextaufbau>(feld);
+        for (const PruefErgebnis::Eintrag& e : eintraege)
+            PruefErgebnis::EintragAnzeigen(*aufbau, e);
+        state.PauseTiming();
+        aufbau.reset();
+        state.ResumeTiming();
+    }
+    state.counters["us je Schueler"] = benchmark::Counter(static_cast<double>(state.range(0)) / 1e6,
+                                                          benchmark::Counter::kIsIterationInvariantRate |
+                                                              benchmark::Counter::kInvert);
 }
 
 // The form of four students per sheet for the whole year group, to PDF.
@@ -178,7 +227,13 @@ void Formulardruck(benchmark::State& state)
 BENCHMARK(Schuelerauswahl_Oeffnen)->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(5000);
 BENCHMARK(Schuelerauswahl_MengeAnzeigen)->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(5000);
 BENCHMARK(Schuelerauswahl_MengeEinlesen)->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(5000);
-BENCHMARK(Prueflisting)->Unit(benchmark::kMillisecond)->ArgsProduct({{1000, 5000}, {0, 1}});
+// The former line-by-line form takes minutes at 20,000 students: there only the others.
+BENCHMARK(Prueflisting)
+    ->Unit(benchmark::kMillisecond)
+    ->ArgsProduct({{1000, 5000}, {0, 1, 2}})
+    ->Args({20000, 1})
+    ->Args({20000, 2});
+BENCHMARK(Prueflisting_Mitschreiben)->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(5000)->Arg(20000);
 BENCHMARK(Formulardruck)->Unit(benchmark::kMillisecond)->ArgsProduct({{1000, 5000, 20000}, {0, 1}});
 
 // The windows need a widget application; without a display they draw offscreen.

@@ -40,6 +40,20 @@ QList<qint64> Codes(const Menge& alle, qint64 pruefungsID, const QList<qint64>& 
     return codes;
 }
 
+Eintrag EintragVon(Schueler& s, qint64 pruefungsID, const QList<qint64>& listen, bool hinweise)
+{
+    Eintrag eintrag;
+    eintrag.internID = s.internID;
+    eintrag.name = s.Name();
+    for (const qint64 code : Codes(*s.AlleFehler(), pruefungsID, listen)) {
+        const QString meldung = s.FehlerText(code);
+        if (meldung.isEmpty() || (!hinweise && Pruefungen::IstWarnung(meldung)))
+            continue;
+        eintrag.meldungen.append(meldung);
+    }
+    return eintrag;
+}
+
 QList<Eintrag> Ermitteln(const Menge& schueler, qint64 pruefungsID, const QList<qint64>& listen, bool hinweise)
 {
     QList<Eintrag> eintraege;
@@ -47,18 +61,8 @@ QList<Eintrag> Ermitteln(const Menge& schueler, qint64 pruefungsID, const QList<
     const qint64 n = liste.AnzahlSchueler();
     for (qint64 i = 1; i <= n; ++i) {
         const std::shared_ptr<Schueler> s = liste.Zeigen(i);
-        if (!schueler.Enthalten(s->internID))
-            continue;
-        Eintrag eintrag;
-        eintrag.internID = s->internID;
-        eintrag.name = s->Name();
-        for (const qint64 code : Codes(*s->AlleFehler(), pruefungsID, listen)) {
-            const QString meldung = s->FehlerText(code);
-            if (meldung.isEmpty() || (!hinweise && Pruefungen::IstWarnung(meldung)))
-                continue;
-            eintrag.meldungen.append(meldung);
-        }
-        eintraege.append(eintrag);
+        if (schueler.Enthalten(s->internID))
+            eintraege.append(EintragVon(*s, pruefungsID, listen, hinweise));
     }
     return eintraege;
 }
@@ -71,15 +75,29 @@ void Auflisten(Prueftextfeld& feld, const QList<Eintrag>& eintraege)
     feld.AufbauBeenden();
 }
 
-void EintragAnzeigen(Prueftextfeld& feld, const Eintrag& e)
+namespace
+{
+template <class Ziel>
+void Anzeigen(Ziel& ziel, const Eintrag& e)
 {
     // The number goes with the name line but is never shown.
-    feld.NamenAnzeigen(e.name + QLatin1Char('(') + QString::number(e.internID) + QLatin1Char(')'));
-    feld.Absatz();
+    ziel.NamenAnzeigen(e.name + QLatin1Char('(') + QString::number(e.internID) + QLatin1Char(')'));
+    ziel.Absatz();
     for (const QString& meldung : e.meldungen) {
-        feld.FehlerAnzeigen(meldung);
-        feld.Absatz();
+        ziel.FehlerAnzeigen(meldung);
+        ziel.Absatz();
     }
-    feld.Zeilenvorschub();
+    ziel.Zeilenvorschub();
+}
+} // namespace
+
+void EintragAnzeigen(Prueftextfeld& feld, const Eintrag& e)
+{
+    Anzeigen(feld, e);
+}
+
+void EintragAnzeigen(Prueftextaufbau& aufbau, const Eintrag& e)
+{
+    Anzeigen(aufbau, e);
 }
 } // namespace PruefErgebnis

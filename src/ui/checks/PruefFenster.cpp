@@ -146,6 +146,7 @@ void PruefFenster::Pruefen()
         alt->Abbrechen();
         alt->deleteLater();
     }
+    zMitschrift.reset();
     zProgressBalken->show();
     zProgressBalken->setValue(0);
     if (!zPruefliste) {
@@ -155,9 +156,12 @@ void PruefFenster::Pruefen()
     auto* lauf = new Pruefdurchlauf(zSchuelerMenge, zPruefliste, Pruefsemaphore(), this);
     zDurchlauf = lauf;
     zProgressBalken->setMaximum(static_cast<int>(lauf->Anzahl()));
+    zMitschrift = std::make_unique<Mitschrift>(*zTextFeld, zCheckBoxMitWarnung->isChecked());
     connect(lauf, &Auftrag::Fortschritt, this, [this, lauf](qint64 stand) {
-        if (lauf == zDurchlauf)
+        if (lauf == zDurchlauf) {
+            ListeFortschreiben(*lauf);
             Fortschritt(stand);
+        }
     });
     connect(lauf, &Auftrag::Fertig, this, [this, lauf](Auftrag::Ende ende) {
         if (lauf == zDurchlauf)
@@ -179,6 +183,8 @@ void PruefFenster::DurchlaufBeendet(int ende)
         lauf->deleteLater();
     switch (static_cast<Auftrag::Ende>(ende)) {
     case Auftrag::Ende::Fertig: {
+        if (lauf)
+            ListeFortschreiben(*lauf);
         zUnvollstaendig.clear();
         QStringList namen;
         if (lauf) {
@@ -199,13 +205,14 @@ void PruefFenster::DurchlaufBeendet(int ende)
         break;
     }
     case Auftrag::Ende::Fehler:
+        zMitschrift.reset();
         // The bar stays where the run stopped; the end of the run does not
         // take place.
         Dialoge::Meldung(lauf && !lauf->Fehlertext().isEmpty()
                              ? lauf->Fehlertext()
                              : QStringLiteral("Ein unbekannter Fehler ist aufgetreten."));
         break;
-    case Auftrag::Ende::Abgebrochen: break;
+    case Auftrag::Ende::Abgebrochen: zMitschrift.reset(); break;
     }
 }
 

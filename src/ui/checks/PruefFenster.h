@@ -3,6 +3,7 @@
 #include "core/Menge.h"
 #include "ui/checks/PruefErgebnis.h"
 #include "ui/checks/Pruefdurchlauf.h"
+#include "ui/controls/Prueftextfeld.h"
 #include "ui/core/Nachrichtenfenster.h"
 
 #include <QHash>
@@ -15,9 +16,9 @@
 class APOGost;
 class Drucker;
 class Pruefliste;
-class Prueftextfeld;
 class QCheckBox;
 class QProgressBar;
+class QTextDocument;
 
 // The check-run window: checks a set of students against one check list of a
 // regulation version as a cooperative job (Pruefdurchlauf) with a thin
@@ -68,6 +69,9 @@ public:
     QCheckBox* CheckBoxMitWarnung() const { return zCheckBoxMitWarnung; }
     const Menge& SchuelerMenge() const { return *zSchuelerMenge; }
     bool TextfeldGefuellt() const { return zTextfeldGefuellt; }
+    // The listing written beside the run under way; none when there is no
+    // run or a change dropped it.
+    const QTextDocument* MitschriftDokument() const { return zMitschrift ? &zMitschrift->aufbau.Dokument() : nullptr; }
 
     // Message handlers.
     void MSchuelerGeaendert(qint64 alt, qint64 neu) override;
@@ -102,6 +106,12 @@ private:
     // The listing's entries; a student whose check could not be completed
     // shows the reason instead of the results of the broken-off check.
     QList<PruefErgebnis::Eintrag> Eintraege() const;
+    // Lists the members the run has done since the last call, apart from
+    // the field, which goes on showing the former listing.
+    void ListeFortschreiben(const Pruefdurchlauf& lauf);
+    // The list holds the set's students in the order and under the names of
+    // the entries.
+    bool WieMitgeschrieben(const QList<PruefErgebnis::Eintrag>& eintraege) const;
 
     bool zTextfeldGefuellt = false;
     MengePtr zSchuelerMenge;
@@ -118,4 +128,24 @@ private:
     QPointer<Pruefdurchlauf> zDurchlauf;
     // The students whose last check could not be completed, with the reason.
     QHash<qint64, QString> zUnvollstaendig;
+    // The listing of the run under way, written as its students are checked,
+    // so that it is there when the run ends (see ErgebnisZeigen).
+    struct Mitschrift
+    {
+        Mitschrift(const Prueftextfeld& feld, bool mitHinweisen)
+            : aufbau(feld)
+            , hinweise(mitHinweisen)
+        {
+        }
+
+        Prueftextaufbau aufbau;
+        QList<PruefErgebnis::Eintrag> eintraege;
+        // Whether hints are listed, as when the run began.
+        bool hinweise = true;
+        // The position in the run's order of the next member to list, and
+        // in its list of incomplete checks of the next one to meet there.
+        qsizetype naechster = 0;
+        qsizetype unvollstaendig = 0;
+    };
+    std::unique_ptr<Mitschrift> zMitschrift;
 };

@@ -9,6 +9,8 @@
 #include "document/Schuelerliste.h"
 #include "print/Drucker.h"
 #include "rules/Pruefungen.h"
+#include "student/Schueler.h"
+#include "ui/checks/Pruefdurchlauf.h"
 #include "ui/checks/PruefErgebnis.h"
 #include "ui/controls/Prueftextfeld.h"
 
@@ -21,6 +23,9 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
+
+#include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -42,11 +47,67 @@ QList<PruefErgebnis::Eintrag> PruefFenster::Eintraege() const
     return eintraege;
 }
 
+void PruefFenster::ListeFortschreiben(const Pruefdurchlauf& lauf)
+{
+    if (!zMitschrift)
+        return;
+    Mitschrift& m = *zMitschrift;
+    const QList<qint64>& reihe = lauf.Reihenfolge();
+    const auto& unvollstaendig = lauf.Unvollstaendig();
+    const qsizetype bis = std::min<qsizetype>(lauf.Stand(), reihe.size());
+    const Schuelerliste& liste = *KUVRADaten::alleSchueler;
+    for (; m.naechster < bis; ++m.naechster) {
+        const qint64 id = reihe.at(m.naechster);
+        // Both lists hold the members in the run's order.
+        const bool abgebrochen =
+            m.unvollstaendig < unvollstaendig.size() && unvollstaendig.at(m.unvollstaendig).first == id;
+        const std::shared_ptr<Schueler> s = liste.LiefereSchuelerbyID(id);
+        if (s && zSchuelerMenge->Enthalten(id)) {
+            PruefErgebnis::Eintrag e = PruefErgebnis::EintragVon(*s, zPruefungsID, zListen, m.hinweise);
+            if (abgebrochen)
+                e.meldungen = QStringList {QStringLiteral("F Die Prüfung konnte nicht abgeschlossen werden: ") +
+                                           unvollstaendig.at(m.unvollstaendig).second};
+            PruefErgebnis::EintragAnzeigen(m.aufbau, e);
+            m.eintraege.append(std::move(e));
+        }
+        if (abgebrochen)
+            ++m.unvollstaendig;
+    }
+}
+
+bool PruefFenster::WieMitgeschrieben(const QList<PruefErgebnis::Eintrag>& eintraege) const
+{
+    const Schuelerliste& liste = *KUVRADaten::alleSchueler;
+    const qint64 n = liste.AnzahlSchueler();
+    qsizetype k = 0;
+    for (qint64 i = 1; i <= n; ++i) {
+        const std::shared_ptr<Schueler> s = liste.Zeigen(i);
+        if (!zSchuelerMenge->Enthalten(s->internID))
+            continue;
+        if (k >= eintraege.size() || eintraege.at(k).internID != s->internID || eintraege.at(k).name != s->Name())
+            return false;
+        ++k;
+    }
+    return k == eintraege.size();
+}
+
 void PruefFenster::ErgebnisZeigen()
 {
     zTextfeldGefuellt = false;
-    zTextFeld->Leeren();
-    PruefErgebnis::Auflisten(*zTextFeld, Eintraege());
+    // The listing written during the run serves only the end of that run.
+    // Its messages are the results the run has just recorded: a change of a
+    // student's record during the run reaches the window as a message, on
+    // which it lists anew and drops what was written so far. So at the end
+    // it is shown when the hints are shown as when it was begun and the list
+    // still holds the run's students in that order under those names.
+    const std::unique_ptr<Mitschrift> mitschrift = std::move(zMitschrift);
+    if (mitschrift && !zDurchlauf && mitschrift->hinweise == zCheckBoxMitWarnung->isChecked() &&
+        WieMitgeschrieben(mitschrift->eintraege)) {
+        zTextFeld->AufbauZeigen(std::move(mitschrift->aufbau));
+    } else {
+        zTextFeld->Leeren();
+        PruefErgebnis::Auflisten(*zTextFeld, Eintraege());
+    }
     zTextfeldGefuellt = true;
     zTextFeld->moveCursor(QTextCursor::Start);
     zTextFeld->verticalScrollBar()->setValue(0);

@@ -3,9 +3,13 @@
 #include "rules/Pruefungen.h"
 
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTextBlock>
 #include <QTextBlockUserData>
 #include <QTextCursor>
+#include <QTextDocument>
+
+#include <utility>
 
 namespace
 {
@@ -23,6 +27,78 @@ public:
     }
     const QString Kennung;
 };
+
+// The operations of a listing, on a cursor and the style of the next
+// insertion; the field and a listing built apart write through them.
+void Absatz(QTextCursor& c, QTextCharFormat& format)
+{
+    // A line of 3-point height holding one space; colour and weight stay.
+    format.setFontPointSize(3);
+    c.insertText(QStringLiteral(" \n"), format);
+}
+
+void PruefungAnzeigen(QTextCursor& c, QTextCharFormat& format, const QString& ueberschrift)
+{
+    format.setForeground(Schwarz);
+    format.setFontPointSize(12);
+    format.setFontWeight(QFont::Bold);
+    c.insertText(ueberschrift + QLatin1Char('\n'), format);
+    Absatz(c, format);
+}
+
+void NamenAnzeigen(QTextCursor& c, QTextCharFormat& format, const QString& eintrag)
+{
+    // The identifier follows the last "(", so a name may hold brackets itself.
+    const qsizetype k = eintrag.lastIndexOf(QLatin1Char('('));
+    format.setForeground(Schwarz);
+    format.setFontPointSize(12);
+    format.setFontWeight(QFont::Bold);
+    c.insertText(QStringLiteral("• ") + (k < 0 ? eintrag : eintrag.left(k)), format);
+    if (k >= 0) {
+        QString kennung = eintrag.mid(k + 1);
+        const qsizetype ende = kennung.indexOf(QLatin1Char(')'));
+        if (ende >= 0)
+            kennung.truncate(ende);
+        c.block().setUserData(new SchuelerKennung(kennung));
+    }
+    // What follows the name is written plain, as after the hidden part.
+    format.setFontWeight(QFont::Normal);
+    c.insertText(QStringLiteral("\n"), format);
+}
+
+void FehlerAnzeigen(QTextCursor& c, QTextCharFormat& format, const QString& meldung)
+{
+    format.setForeground(Pruefungen::IstWarnung(meldung) ? Gruen : Dunkelrot);
+    format.setFontWeight(QFont::Normal);
+    format.setFontPointSize(12);
+    // The first two characters are the message's kind marker.
+    c.insertText(meldung.mid(2) + QLatin1Char('\n'), format);
+}
+
+void Zeilenvorschub(QTextCursor& c, const QTextCharFormat& format)
+{
+    c.insertText(QStringLiteral("\n"), format);
+}
+
+// An empty document with the fonts, margins and first formats of the
+// field's: the field's own copied while it is empty, else a new one given them.
+QTextDocument* LeeresDokument(const QTextDocument& vorlage)
+{
+    QTextDocument* neu = nullptr;
+    if (vorlage.isEmpty()) {
+        neu = vorlage.clone();
+    } else {
+        neu = new QTextDocument;
+        neu->setDefaultFont(vorlage.defaultFont());
+        neu->setDefaultTextOption(vorlage.defaultTextOption());
+        neu->setDocumentMargin(vorlage.documentMargin());
+        neu->setIndentWidth(vorlage.indentWidth());
+        neu->setUseDesignMetrics(vorlage.useDesignMetrics());
+        neu->setDefaultStyleSheet(vorlage.defaultStyleSheet());
+    }
+    neu->setUndoRedoEnabled(false);
+    return neu;
+}
 } // namespace
 
 Prueftextfeld::Prueftextfeld(QWidget* parent)
@@ -42,14 +118,15 @@ Prueftextfeld::Prueftextfeld(QWidget* parent)
     setPalette(p);
 }
 
-void Prueftextfeld::Einfuegen(const QString& text)
+template <class Operation>
+void Prueftextfeld::Schreiben(Operation&& schreiben)
 {
     if (zAufbau) {
-        zAufbau->insertText(text, zFormat);
+        schreiben(*zAufbau);
         return;
     }
     QTextCursor c = textCursor();
-    c.insertText(text, zFormat);
+    schreiben(c);
     setTextCursor(c);
 }
 
@@ -57,7 +134,14 @@ void Prueftextfeld::AufbauBeginnen()
 {
     if (zAufbau)
         return;
-    zAufbau = textCursor();
+    if (document()->isEmpty()) {
+        // Without a view nothing lays the new document out while it grows.
+        zAufbauDokument = LeeresDokument(*document());
+        zAufbauDokument->setParent(this);
+        zAufbau = QTextCursor(zAufbauDokument);
+    } else {
+        zAufbau = textCursor();
+    }
     zAufbau->beginEditBlock();
 }
 
@@ -68,7 +152,33 @@ void Prueftextfeld::AufbauBeenden()
     zAufbau->endEditBlock();
     const QTextCursor ende = *zAufbau;
     zAufbau.reset();
+    if (QTextDocument* neu = std::exchange(zAufbauDokument, nullptr)) {
+        DokumentZeigen(neu);
+        return;
+    }
     setTextCursor(ende);
+}
+
+void Prueftextfeld::AufbauZeigen(Prueftextaufbau&& aufbau)
+{
+    aufbau.zCursor.endEditBlock();
+    aufbau.zCursor = QTextCursor();
+    QTextDocument* neu = aufbau.zDokument.release();
+    neu->setParent(this);
+    zFormat = aufbau.zFormat;
+    DokumentZeigen(neu);
+}
+
+void Prueftextfeld::DokumentZeigen(QTextDocument* dokument)
+{
+    // A document shown whole is laid out lazily: the first screen now, the
+    // rest in steps from the event loop. The insertion point stays at the
+    // start, since moving it to the end would lay out everything. The field
+    // deletes its own first document itself when it is replaced.
+    const QPointer<QTextDocument> alt = document();
+    setDocument(dokument);
+    if (alt && alt->parent() == this)
+        delete alt.data();
 }
 
 void Prueftextfeld::Leeren()
@@ -80,52 +190,27 @@ void Prueftextfeld::Leeren()
 
 void Prueftextfeld::PruefungAnzeigen(const QString& ueberschrift)
 {
-    zFormat.setForeground(Schwarz);
-    zFormat.setFontPointSize(12);
-    zFormat.setFontWeight(QFont::Bold);
-    Einfuegen(ueberschrift + QLatin1Char('\n'));
-    Absatz();
+    Schreiben([&](QTextCursor& c) { ::PruefungAnzeigen(c, zFormat, ueberschrift); });
 }
 
 void Prueftextfeld::Absatz()
 {
-    // A line of 3-point height holding one space; colour and weight stay.
-    zFormat.setFontPointSize(3);
-    Einfuegen(QStringLiteral(" \n"));
+    Schreiben([&](QTextCursor& c) { ::Absatz(c, zFormat); });
 }
 
 void Prueftextfeld::NamenAnzeigen(const QString& eintrag)
 {
-    // The identifier follows the last "(", so a name may hold brackets itself.
-    const qsizetype k = eintrag.lastIndexOf(QLatin1Char('('));
-    zFormat.setForeground(Schwarz);
-    zFormat.setFontPointSize(12);
-    zFormat.setFontWeight(QFont::Bold);
-    Einfuegen(QStringLiteral("• ") + (k < 0 ? eintrag : eintrag.left(k)));
-    if (k >= 0) {
-        QString kennung = eintrag.mid(k + 1);
-        const qsizetype ende = kennung.indexOf(QLatin1Char(')'));
-        if (ende >= 0)
-            kennung.truncate(ende);
-        (zAufbau ? zAufbau->block() : textCursor().block()).setUserData(new SchuelerKennung(kennung));
-    }
-    // What follows the name is written plain, as after the hidden part.
-    zFormat.setFontWeight(QFont::Normal);
-    Einfuegen(QStringLiteral("\n"));
+    Schreiben([&](QTextCursor& c) { ::NamenAnzeigen(c, zFormat, eintrag); });
 }
 
 void Prueftextfeld::FehlerAnzeigen(const QString& meldung)
 {
-    zFormat.setForeground(Pruefungen::IstWarnung(meldung) ? Gruen : Dunkelrot);
-    zFormat.setFontWeight(QFont::Normal);
-    zFormat.setFontPointSize(12);
-    // The first two characters are the message's kind marker.
-    Einfuegen(meldung.mid(2) + QLatin1Char('\n'));
+    Schreiben([&](QTextCursor& c) { ::FehlerAnzeigen(c, zFormat, meldung); });
 }
 
 void Prueftextfeld::Zeilenvorschub()
 {
-    Einfuegen(QStringLiteral("\n"));
+    Schreiben([&](QTextCursor& c) { ::Zeilenvorschub(c, zFormat); });
 }
 
 std::optional<QString> Prueftextfeld::Kennung(const QTextBlock& block)
@@ -148,4 +233,41 @@ void Prueftextfeld::mouseReleaseEvent(QMouseEvent* ereignis)
         return;
     if (const auto kennung = KennungBei(ereignis->position().toPoint()))
         emit SchuelerAngeklickt(*kennung);
+}
+
+Prueftextaufbau::Prueftextaufbau(const Prueftextfeld& feld)
+    : zDokument(LeeresDokument(*feld.document()))
+    , zCursor(zDokument.get())
+{
+    // Within an edit block the cursor asks no line layout for its position
+    // after each insertion, and the document gets no layout of its own
+    // until the field shows it.
+    zCursor.beginEditBlock();
+}
+
+Prueftextaufbau::~Prueftextaufbau() = default;
+
+void Prueftextaufbau::Absatz()
+{
+    ::Absatz(zCursor, zFormat);
+}
+
+void Prueftextaufbau::FehlerAnzeigen(const QString& meldung)
+{
+    ::FehlerAnzeigen(zCursor, zFormat, meldung);
+}
+
+void Prueftextaufbau::Zeilenvorschub()
+{
+    ::Zeilenvorschub(zCursor, zFormat);
+}
+
+void Prueftextaufbau::NamenAnzeigen(const QString& eintrag)
+{
+    ::NamenAnzeigen(zCursor, zFormat, eintrag);
+}
+
+void Prueftextaufbau::PruefungAnzeigen(const QString& ueberschrift)
+{
+    ::PruefungAnzeigen(zCursor, zFormat, ueberschrift);
 }

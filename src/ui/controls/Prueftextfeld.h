@@ -5,9 +5,12 @@
 #include <QTextEdit>
 #include <QtGlobal>
 
+#include <memory>
 #include <optional>
 
+class Prueftextaufbau;
 class QTextBlock;
+class QTextDocument;
 
 // The read-only text area of check results: headings of the check lists run,
 // one line per student and the check messages coloured by kind (hints green,
@@ -37,10 +40,19 @@ public:
     void Leeren();
     void PruefungAnzeigen(const QString& ueberschrift);
     // Between these two the calls above write through a cursor of their own
-    // in one edit block: a long listing is laid out once, at the end, and the
-    // insertion point moves behind the new text then.
+    // in one edit block. Into an empty field the listing is written as a
+    // document of its own that no view lays out while it grows; AufbauBeenden
+    // shows it from its start (the insertion point at the beginning) and the
+    // field lays it out step by step, the visible part first, so a long
+    // listing can be read and scrolled at once. Into a field that holds text
+    // already the listing goes behind it and the insertion point moves
+    // behind the new text.
     void AufbauBeginnen();
     void AufbauBeenden();
+    // Shows a listing built apart (see Prueftextaufbau) in place of what the
+    // field holds, from its start, laid out as after AufbauBeenden; the next
+    // calls take up the style the listing ended with.
+    void AufbauZeigen(Prueftextaufbau&& aufbau);
 
     // The identifier of the student whose line the block is; none for
     // every other line.
@@ -56,10 +68,50 @@ protected:
     void mouseReleaseEvent(QMouseEvent* ereignis) override;
 
 private:
-    void Einfuegen(const QString& text);
+    // Writes with the insertion point: the build's cursor, or the field's
+    // own one, which then moves behind the new text.
+    template <class Operation>
+    void Schreiben(Operation&& schreiben);
+    // Shows the document in place of the field's, from its start; the
+    // field's former document goes.
+    void DokumentZeigen(QTextDocument* dokument);
 
     // The cursor of a listing being built, between AufbauBeginnen and AufbauBeenden.
     std::optional<QTextCursor> zAufbau;
+    // The document of a listing built apart from the field; none when the
+    // listing goes into the field's own document.
+    QTextDocument* zAufbauDokument = nullptr;
     // The style of the next insertion, as the operations set it.
+    QTextCharFormat zFormat;
+};
+
+// A listing for a result field written apart from it, over many turns of the
+// event loop (a check run lists each student as it is checked), while the
+// field shows what it holds; Prueftextfeld::AufbauZeigen then shows it at
+// once. The operations write as the field's own do, in the same styles and
+// with the identifiers in the name lines' block data. The document has the
+// field's fonts and margins and is never laid out while it grows.
+class Prueftextaufbau
+{
+public:
+    explicit Prueftextaufbau(const Prueftextfeld& feld);
+    ~Prueftextaufbau();
+    Prueftextaufbau(const Prueftextaufbau&) = delete;
+    Prueftextaufbau& operator=(const Prueftextaufbau&) = delete;
+
+    void Absatz();
+    void FehlerAnzeigen(const QString& meldung);
+    void Zeilenvorschub();
+    void NamenAnzeigen(const QString& eintrag);
+    void PruefungAnzeigen(const QString& ueberschrift);
+
+    // The listing written so far; not after the field has taken it.
+    const QTextDocument& Dokument() const { return *zDokument; }
+
+private:
+    friend class Prueftextfeld;
+
+    std::unique_ptr<QTextDocument> zDokument;
+    QTextCursor zCursor;
     QTextCharFormat zFormat;
 };

@@ -6,7 +6,11 @@
 #include "ui/controls/Prueftextfeld.h"
 
 #include <QProgressBar>
+#include <QCheckBox>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTextBlock>
 #include <QTest>
 
 #include <memory>
@@ -47,6 +51,24 @@ public:
 private:
     PruefFenster*& zFenster;
 };
+
+// The listing of a field line by line: text, style and the hidden identifier.
+QStringList Zeilen(const Prueftextfeld& feld)
+{
+    QStringList zeilen;
+    for (QTextBlock b = feld.document()->begin(); b.isValid(); b = b.next()) {
+        QString zeile = b.text() + QStringLiteral(" [") + Prueftextfeld::Kennung(b).value_or(QString()) + u']';
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            zeile += QStringLiteral(" %1/%2/%3")
+                         .arg(f.foreground().color().name())
+                         .arg(f.fontPointSize())
+                         .arg(f.fontWeight());
+        }
+        zeilen.append(zeile);
+    }
+    return zeilen;
+}
 
 QList<qint64> Werte(const QSignalSpy& spy)
 {
@@ -129,9 +151,16 @@ TEST_P(PruefDurchlaufAenderungTest, DerLaufEndetMitDemBalkenAmEnde)
     QSignalSpy geprueft(lauf, &Pruefdurchlauf::SchuelerGeprueft);
     QSignalSpy fertig(lauf, &Auftrag::Fertig);
     ASSERT_TRUE(lauf->NaechsteScheibe());
+    // The listing is written beside the run, student by student.
+    ASSERT_NE(fenster->MitschriftDokument(), nullptr);
+    const QPointer<QTextDocument> mitschrift = const_cast<QTextDocument*>(fenster->MitschriftDokument());
+    EXPECT_TRUE(mitschrift->firstBlock().text().startsWith(QStringLiteral("• A, "))) << mitschrift->toPlainText().toStdString();
+    EXPECT_FALSE(mitschrift->toPlainText().contains(QStringLiteral("• B, ")));
 
     const QString fall = QString::fromLatin1(GetParam().fall);
-    if (fall == QLatin1String("geloescht")) {
+    if (fall == QLatin1String("ohneHinweise")) {
+        fenster->CheckBoxMitWarnung()->setChecked(false);
+    } else if (fall == QLatin1String("geloescht")) {
         // C leaves the list and the set.
         KUVRADaten::alleSchueler->LoescheSchuelerMenge(
             Menge(QString::number(KUVRADaten::alleSchueler->LiefereNummerbyID(c) - 1)));
@@ -145,6 +174,9 @@ TEST_P(PruefDurchlaufAenderungTest, DerLaufEndetMitDemBalkenAmEnde)
         // A new student in front of all shifts every position.
         const qint64 neu = Neu(QStringLiteral("AA"));
         fenster->MSchuelerGeaendert(0, KUVRADaten::alleSchueler->LiefereNummerbyID(neu));
+    } else if (fall == QLatin1String("umbenanntOhneNachricht")) {
+        // A, listed already, gets another name behind the window's back.
+        Von(a)->Basis->Name = QStringLiteral("AX");
     } else if (fall == QLatin1String("geloeschtOhneNachricht")) {
         // The list gets shorter; the set still names the student.
         KUVRADaten::alleSchueler->LoescheSchuelerMenge(
@@ -157,11 +189,27 @@ TEST_P(PruefDurchlaufAenderungTest, DerLaufEndetMitDemBalkenAmEnde)
     EXPECT_EQ(fenster->ProgressBalken()->value(), 4);
     EXPECT_TRUE(fenster->ProgressBalken()->isHidden());
     EXPECT_EQ(fenster->Durchlauf(), nullptr);
+    // The listing at the end, the one written beside the run where nothing
+    // it shows changed, is the one built anew from the records.
+    const QStringList amEnde = Zeilen(*fenster->TextFeld());
+    // A change the window rebuilds its listing for drops the one written so far.
+    const bool neuAufgebaut = fall == QLatin1String("ohneHinweise") || fall == QLatin1String("geloescht") ||
+                              fall == QLatin1String("andereVersion") || fall == QLatin1String("umbenanntOhneNachricht");
+    EXPECT_EQ(fenster->TextFeld()->document() == mitschrift, !neuAufgebaut);
+    EXPECT_EQ(fenster->MitschriftDokument(), nullptr);
+    fenster->ErgebnisZeigen();
+    EXPECT_EQ(amEnde, Zeilen(*fenster->TextFeld()));
+    EXPECT_EQ(amEnde.filter(QRegularExpression(QStringLiteral("^• .*\\[\\d+\\]"))).size(), GetParam().geprueft)
+        << amEnde.join(u'\n').toStdString();
+    EXPECT_EQ(amEnde.filter(QStringLiteral("Hinweis")).isEmpty(), fall == QLatin1String("ohneHinweise"));
+    EXPECT_EQ(amEnde.filter(QStringLiteral("• AX, ")).size(), fall == QLatin1String("umbenanntOhneNachricht") ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, PruefDurchlaufAenderungTest,
-                         ::testing::Values(Aenderung {"geloescht", 3}, Aenderung {"andereVersion", 3},
-                                           Aenderung {"eingefuegt", 4}, Aenderung {"geloeschtOhneNachricht", 3}),
+                         ::testing::Values(Aenderung {"keine", 4}, Aenderung {"ohneHinweise", 4},
+                                           Aenderung {"geloescht", 3}, Aenderung {"andereVersion", 3},
+                                           Aenderung {"eingefuegt", 4}, Aenderung {"umbenanntOhneNachricht", 4},
+                                           Aenderung {"geloeschtOhneNachricht", 3}),
                          [](const auto& info) { return std::string(info.param.fall); });
 
 TEST_F(PruefDurchlaufTest, ZweiLaeufeWechselnSichSchuelerFuerSchuelerAb)
@@ -331,6 +379,7 @@ TEST_F(PruefDurchlaufTest, EinNichtAbschliessbarerSchuelerWirdGenanntUndDerLaufG
     fenster = new PruefFenster(1, Satz({a, breit->internID, c}), apo, true);
     Pruefdurchlauf* lauf = fenster->Durchlauf();
     QSignalSpy geprueft(lauf, &Pruefdurchlauf::SchuelerGeprueft);
+    const QPointer<QTextDocument> mitschrift = const_cast<QTextDocument*>(fenster->MitschriftDokument());
     EXPECT_EQ(lauf->BisZumEnde(), Auftrag::Ende::Fertig);
     EXPECT_EQ(Werte(geprueft), (QList<qint64> {a, c}));
     ASSERT_EQ(lauf->Unvollstaendig().size(), 1);
@@ -354,4 +403,9 @@ TEST_F(PruefDurchlaufTest, EinNichtAbschliessbarerSchuelerWirdGenanntUndDerLaufG
     EXPECT_GT(grund, name) << text.toStdString();
     EXPECT_LT(grund, text.indexOf(QStringLiteral("C, Vor"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Ein Fehler der Laufbahn."))) << text.toStdString();
+    // Written beside the run, the listing is the one built anew.
+    EXPECT_EQ(fenster->TextFeld()->document(), mitschrift.data());
+    const QStringList amEnde = Zeilen(*fenster->TextFeld());
+    fenster->ErgebnisZeigen();
+    EXPECT_EQ(amEnde, Zeilen(*fenster->TextFeld()));
 }

@@ -119,46 +119,79 @@ TEST(Prueftextfeld, NamenszeileTraegtDieKennungNurInDenBlockdaten)
 }
 
 // A listing built in one edit block holds the same text, styles and
-// identifiers as one written call by call, and leaves the insertion point
-// behind it, where the next call goes on.
+// identifiers as one written call by call. Built into an empty field it is
+// shown from its start, in a document of its own that replaces the field's
+// (no document is left behind); built behind text the field holds it leaves
+// the insertion point behind it, where the next call goes on. Written apart
+// (Prueftextaufbau) it leaves the field's text alone until it is shown.
 TEST(Prueftextfeld, AufbauInEinemSchrittGleichtDemZeilenweisen)
 {
-    const auto schreiben = [](Prueftextfeld& feld) {
-        feld.PruefungAnzeigen(QStringLiteral("Liste"));
+    const auto schreiben = [](auto& ziel) {
         for (int i = 1; i <= 3; ++i) {
-            feld.NamenAnzeigen(QStringLiteral("Name%1 (Kurs), Kim(%1)").arg(i));
-            feld.Absatz();
-            feld.FehlerAnzeigen(QStringLiteral("W Hinweis %1").arg(i));
-            feld.Absatz();
-            feld.FehlerAnzeigen(QStringLiteral("F Fehler %1").arg(i));
-            feld.Zeilenvorschub();
+            ziel.NamenAnzeigen(QStringLiteral("Name%1 (Kurs), Kim(%1)").arg(i));
+            ziel.Absatz();
+            ziel.FehlerAnzeigen(QStringLiteral("W Hinweis %1").arg(i));
+            ziel.Absatz();
+            ziel.FehlerAnzeigen(QStringLiteral("F Fehler %1").arg(i));
+            ziel.Zeilenvorschub();
         }
     };
-    Prueftextfeld einzeln;
-    schreiben(einzeln);
-    Prueftextfeld aufbau;
-    aufbau.AufbauBeginnen();
-    schreiben(aufbau);
-    aufbau.AufbauBeenden();
-    ASSERT_EQ(aufbau.toPlainText(), einzeln.toPlainText());
-    const QList<Lauf> a = Laeufe(*aufbau.document());
-    const QList<Lauf> e = Laeufe(*einzeln.document());
-    ASSERT_EQ(a.size(), e.size());
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        EXPECT_EQ(a[i].Text, e[i].Text);
-        EXPECT_EQ(a[i].Format, e[i].Format) << a[i].Text.toStdString();
+    enum class Art { LeeresFeld, HinterText, Abseits };
+    for (const Art art : {Art::LeeresFeld, Art::HinterText, Art::Abseits}) {
+        SCOPED_TRACE(static_cast<int>(art));
+        const bool hinterText = art == Art::HinterText;
+        Prueftextfeld einzeln;
+        Prueftextfeld aufbau;
+        for (int durchgang = 1; durchgang <= 2; ++durchgang) {
+            einzeln.Leeren();
+            if (art != Art::Abseits)
+                aufbau.Leeren();
+            if (hinterText) {
+                einzeln.PruefungAnzeigen(QStringLiteral("Liste"));
+                aufbau.PruefungAnzeigen(QStringLiteral("Liste"));
+            }
+            schreiben(einzeln);
+            if (art == Art::Abseits) {
+                Prueftextaufbau abseits(aufbau);
+                schreiben(abseits);
+                EXPECT_EQ(abseits.Dokument().toPlainText(), einzeln.toPlainText());
+                EXPECT_EQ(aufbau.toPlainText(), durchgang == 1 ? QString() : einzeln.toPlainText());
+                aufbau.AufbauZeigen(std::move(abseits));
+            } else {
+                aufbau.AufbauBeginnen();
+                schreiben(aufbau);
+                aufbau.AufbauBeenden();
+            }
+        }
+        ASSERT_EQ(aufbau.toPlainText(), einzeln.toPlainText());
+        const QList<Lauf> a = Laeufe(*aufbau.document());
+        const QList<Lauf> e = Laeufe(*einzeln.document());
+        ASSERT_EQ(a.size(), e.size());
+        for (qsizetype i = 0; i < a.size(); ++i) {
+            EXPECT_EQ(a[i].Text, e[i].Text);
+            EXPECT_EQ(a[i].Format, e[i].Format) << a[i].Text.toStdString();
+        }
+        for (int b = 0; b < einzeln.document()->blockCount(); ++b) {
+            EXPECT_EQ(Prueftextfeld::Kennung(aufbau.document()->findBlockByNumber(b)),
+                      Prueftextfeld::Kennung(einzeln.document()->findBlockByNumber(b)))
+                << b;
+        }
+        EXPECT_EQ(Prueftextfeld::Kennung(aufbau.document()->findBlockByNumber(hinterText ? 2 : 0)),
+                  QStringLiteral("1"));
+        EXPECT_EQ(aufbau.document()->defaultFont(), einzeln.document()->defaultFont());
+        EXPECT_TRUE(aufbau.isReadOnly());
+        EXPECT_EQ(aufbau.findChildren<QTextDocument*>().size(), 1);
+        if (hinterText) {
+            EXPECT_EQ(aufbau.textCursor().position(), einzeln.textCursor().position());
+        } else {
+            EXPECT_EQ(aufbau.textCursor().position(), 0);
+            aufbau.moveCursor(QTextCursor::End);
+        }
+        aufbau.FehlerAnzeigen(QStringLiteral("F Danach"));
+        EXPECT_TRUE(aufbau.toPlainText().endsWith(QStringLiteral("Danach\n")));
+        // Nothing typed, nothing to undo.
+        EXPECT_FALSE(aufbau.document()->isUndoAvailable());
     }
-    for (int b = 0; b < einzeln.document()->blockCount(); ++b) {
-        EXPECT_EQ(Prueftextfeld::Kennung(aufbau.document()->findBlockByNumber(b)),
-                  Prueftextfeld::Kennung(einzeln.document()->findBlockByNumber(b)))
-            << b;
-    }
-    EXPECT_EQ(Prueftextfeld::Kennung(aufbau.document()->findBlockByNumber(2)), QStringLiteral("1"));
-    EXPECT_EQ(aufbau.textCursor().position(), einzeln.textCursor().position());
-    aufbau.FehlerAnzeigen(QStringLiteral("F Danach"));
-    EXPECT_TRUE(aufbau.toPlainText().endsWith(QStringLiteral("Danach\n")));
-    // Nothing typed, nothing to undo.
-    EXPECT_FALSE(aufbau.document()->isUndoAvailable());
 }
 
 TEST(Prueftextfeld, KopierenNimmtDieKennungNichtMit)
