@@ -77,7 +77,7 @@ void Schuelerauswahl_MengeAnzeigen(benchmark::State& state)
 
 // Every second row shown, then the whole list selected: the manual condition
 // reads its set from the list. The figure holds the selection model's own
-// work for selectAll, which compares the old runs with the new selection.
+// work for selectAll over a selection in many runs.
 void Schuelerauswahl_MengeEinlesen(benchmark::State& state)
 {
     Jahrgang(state.range(0));
@@ -224,9 +224,9 @@ void Formulardruck(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(Schuelerauswahl_Oeffnen)->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(5000);
-BENCHMARK(Schuelerauswahl_MengeAnzeigen)->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(5000);
-BENCHMARK(Schuelerauswahl_MengeEinlesen)->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(5000);
+BENCHMARK(Schuelerauswahl_Oeffnen)->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(5000)->Arg(20000);
+BENCHMARK(Schuelerauswahl_MengeAnzeigen)->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(5000)->Arg(20000);
+BENCHMARK(Schuelerauswahl_MengeEinlesen)->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(5000)->Arg(20000);
 // The former line-by-line form takes minutes at 20,000 students: there only the others.
 BENCHMARK(Prueflisting)
     ->Unit(benchmark::kMillisecond)
