@@ -10,6 +10,7 @@
 #include "rules/APOGost.h"
 #include "rules/MarkElement.h"
 #include "rules/MarkRaster.h"
+#include "rules/Markierungscache.h"
 #include "rules/Markierungsziel.h"
 #include "rules/Regeltext.h"
 #include "student/Schueler.h"
@@ -126,11 +127,14 @@ bool Pruefling::Markiere(qint64 liste, bool vonVorn)
     zSchnitt.reset();
 
     const qint64 letzteZeile = Laufbahn->FachdatenMax();
+    // The effects of the marking changes, for every student of the version.
+    Markierungscache& effekte = apo.Markierungseffekte();
     if (vonVorn) {
+        effekte.Abgleichen(apo);
         for (qint64 i = 0; i <= letzteZeile; ++i)
             for (qint64 h = 1; h <= halbjahre; ++h)
                 if (VorhandenerKurs(*Laufbahn, i, h))
-                    Laufbahn->FachdatenZeigen(i)->KursMarkierungLoeschen(h, m, apo);
+                    Laufbahn->FachdatenZeigen(i)->KursMarkierungLoeschen(h, m, apo, effekte);
         zArbeitsmuster = std::make_shared<Lochmuster>(letzteZeile, halbjahre);
     } else {
         zArbeitsmuster = LiefereMarkMuster(m);
@@ -293,10 +297,11 @@ bool Pruefling::Markiere(qint64 liste, bool vonVorn)
         // The best choice is not known: the courses keep the marking they had
         // before, and the evaluation ends with the reason.
         zOptLoesung = vorher;
+        effekte.Abgleichen(apo);
         for (qint64 i = 0; i <= letzteZeile; ++i)
             for (qint64 h = 1; h <= halbjahre; ++h)
                 if (VorhandenerKurs(*Laufbahn, i, h) && !vorher->hatLoch(i, h))
-                    Laufbahn->FachdatenZeigen(i)->KursMarkierungLoeschen(h, m, apo);
+                    Laufbahn->FachdatenZeigen(i)->KursMarkierungLoeschen(h, m, apo, effekte);
         throw Suchabbruch(
             QStringLiteral("Die Markierung »%1« konnte nicht abgeschlossen werden: Die Laufbahn lässt so viele "
                            "Kurswahlen zu, dass die Suche nach der besten Wahl ihre Grenze von %2 Schritten "
@@ -431,10 +436,12 @@ void Pruefling::LoesungEintragen(qint64 markierung)
     // The course markings change: what was asked of them is asked again.
     std::fill(zMarkierbar.begin(), zMarkierbar.end(), static_cast<signed char>(-1));
     const APOGost& apo = *APO();
+    Markierungscache& effekte = apo.Markierungseffekte();
+    effekte.Abgleichen(apo);
     for (qint64 i = 0; i <= zOptLoesung->FaecherMax(); ++i)
         for (qint64 h = 1; h <= zOptLoesung->HalbjahrMax(); ++h)
             if (zOptLoesung->hatLoch(i, h) && VorhandenerKurs(*Laufbahn, i, h))
-                Laufbahn->FachdatenZeigen(i)->KursMarkierungSetzen(h, markierung, apo);
+                Laufbahn->FachdatenZeigen(i)->KursMarkierungSetzen(h, markierung, apo, effekte);
 }
 
 void Pruefling::ZaehlgrenzenAnlegen()
