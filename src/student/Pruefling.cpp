@@ -287,6 +287,20 @@ float Pruefling::ErmittleZahl(QString& text)
     }
 }
 
+float Pruefling::ZahlFuerSchueler(QString& text)
+{
+    // Nested as deep as an outermost evaluation; the tables stay, for the
+    // run is on.
+    struct Ebene
+    {
+        qint64& tiefe;
+        const qint64 vorher;
+        ~Ebene() { tiefe = vorher; }
+    } const ebene {zTiefe, zTiefe};
+    zTiefe = 0;
+    return Pruefling::ErmittleZahl(text);
+}
+
 void Pruefling::CacheVorbereiten()
 {
     zCache = nullptr;

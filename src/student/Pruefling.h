@@ -71,6 +71,11 @@ public:
     // front of the first character that cannot continue it.
     virtual MengePtr ErmittleMenge(QString& text);
     virtual float ErmittleZahl(QString& text);
+    // ErmittleZahl as an evaluation of its own on a plain object for the
+    // record would run it, while this object runs a check on the record:
+    // the record's formulas (the course statistics after a marking) use the
+    // tables the run prepared instead of preparing their own.
+    float ZahlFuerSchueler(QString& text);
 
     // --- The language assessment exam (Pruefling_Feststellung.cpp) ---
     // Behind the keyword "feststellung": the bracketed level, cut from the

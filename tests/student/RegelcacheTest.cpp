@@ -3,7 +3,9 @@
 // effects of the marking changes). An edit of the rules must reach the very
 // next check: here a marking's rules change between two runs over the same
 // students, and the run under the edited rules must give what a copy of the
-// version, which starts with empty caches, gives.
+// version, which starts with empty caches, gives. The course statistics
+// that a marking recomputes within a run use the run's tables: they must
+// equal those of an evaluation of their own.
 
 #include "document/BasisEinstellungen.h"
 #include "document/KUVRADaten.h"
@@ -15,6 +17,7 @@
 #include "rules/Pruefungen.h"
 #include "student/FachDaten.h"
 #include "student/Kurs.h"
+#include "student/KursStatistikDaten.h"
 #include "student/LaufbahnDaten.h"
 #include "student/Pruefling.h"
 #include "student/Regelschueler.h"
@@ -49,15 +52,74 @@ QString Ergebnisse(const std::shared_ptr<APOGost>& apo)
     }
     return text;
 }
+
+class Regelcache : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Pruefungen::Init();
+        KUVRADaten::SetzeAPOOrdner(QStringLiteral(KUVRA_APO_AUSGABE));
+        BasisEinstellungen::AktuelleAPOKennung = 127;
+        ASSERT_TRUE(KUVRADaten::APOLaden()) << rec->Meldungen.join('\n').toStdString();
+    }
+    void TearDown() override
+    {
+        KUVRADaten::SetzeAPOOrdner(QString());
+        KUVRADaten::Zuruecksetzen();
+        BasisEinstellungen::Init();
+    }
+    DialogRecorderGuard rec;
+};
+
+QString Statistik(const KursStatistikDaten& k)
+{
+    QString text = QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9")
+                       .arg(k.LKAnzahl)
+                       .arg(k.LKWertung)
+                       .arg(k.LKDefizite)
+                       .arg(k.GKAnzahl)
+                       .arg(k.GKWertung)
+                       .arg(k.GKDefizite)
+                       .arg(k.LKPunktSumme)
+                       .arg(k.GKPunktSumme)
+                       .arg(k.Block1Summe);
+    for (const qint64 n : k.Kurse)
+        text += QLatin1Char(' ') + QString::number(n);
+    return text + QLatin1Char(' ') + QString::number(k.Ausgleich);
+}
 } // namespace
 
-TEST(Regelcache, GeaenderteRegelnGeltenBeimNaechstenLauf)
+// A check object of a derived kind: the record's formulas get an
+// evaluation of their own, as before the run's tables served them.
+class EigeneAuswertung : public Pruefling
 {
-    DialogRecorderGuard rec;
-    Pruefungen::Init();
-    KUVRADaten::SetzeAPOOrdner(QStringLiteral(KUVRA_APO_AUSGABE));
-    BasisEinstellungen::AktuelleAPOKennung = 127;
-    ASSERT_TRUE(KUVRADaten::APOLaden()) << rec->Meldungen.join('\n').toStdString();
+public:
+    using Pruefling::Pruefling;
+};
+
+TEST_F(Regelcache, KursstatistikImLaufWieEigeneAuswertung)
+{
+    const std::shared_ptr<APOGost> apo = Regelschueler::Neu(1)->zAktuelleAPO;
+    const Pruefliste lauf(Pruefliste::HauptlisteName(), Pruefliste::HauptlisteNummer, Menge(QStringLiteral(",1,8,")),
+                          *apo);
+    const QString leer = Statistik(KursStatistikDaten());
+    qint64 berechnet = 0;
+    for (qint64 i = 1; i <= 60; ++i) {
+        const SchuelerPtr s = Regelschueler::Neu(i);
+        Pruefling(*s).Pruefen(lauf, true);
+        const SchuelerPtr vergleich = Regelschueler::Neu(i);
+        EigeneAuswertung(*vergleich).Pruefen(lauf, true);
+        const QString imLauf = Statistik(*s->KursStatistik);
+        EXPECT_EQ(imLauf, Statistik(*vergleich->KursStatistik)) << i;
+        berechnet += imLauf != leer ? 1 : 0;
+    }
+    // Markings were found, and the run computed the statistics.
+    EXPECT_GT(berechnet, 10);
+}
+
+TEST_F(Regelcache, GeaenderteRegelnGeltenBeimNaechstenLauf)
+{
     const std::shared_ptr<APOGost> apo = Regelschueler::Neu(1)->zAktuelleAPO;
     ASSERT_TRUE(apo);
     const MarkierungPtr angerechnet = apo->MarkierungSuchen(8);
@@ -89,8 +151,4 @@ TEST(Regelcache, GeaenderteRegelnGeltenBeimNaechstenLauf)
     ASSERT_TRUE(andere);
     EXPECT_NE(andere.get(), apo.get());
     EXPECT_EQ(Ergebnisse(andere), Ergebnisse(std::make_shared<APOGost>(*andere)));
-
-    KUVRADaten::SetzeAPOOrdner(QString());
-    KUVRADaten::Zuruecksetzen();
-    BasisEinstellungen::Init();
 }
