@@ -400,6 +400,10 @@ std::shared_ptr<const Kursrastercache::Filter> Kursrastercache::Decodiere(const 
         }
         return liste;
     };
+    if (!r.Mark.empty()) {
+        filter->sekIVon = Kursraster::TextZuZahl(r.Mark[0]->Element(1));
+        filter->sekIBis = Kursraster::TextZuZahl(r.Mark[0]->Element(2));
+    }
     filter->mark = elemente(r.Mark);
     filter->nichtMark = elemente(r.NichtMark);
     filter->alsBits = filter->mark.size() == filter->nichtMark.size();

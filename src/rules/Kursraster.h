@@ -117,6 +117,12 @@ public:
         std::vector<std::vector<QString>> mark;
         std::vector<std::vector<QString>> nichtMark;
 
+        // For the lower secondary stage (half-year 0): the first marking
+        // group's first two elements as numbers, the range of the years a
+        // language must cover.
+        qint64 sekIVon = 0;
+        qint64 sekIBis = 0;
+
         // Where every element of the groups is a marking number 0 to 63 in
         // its plain form, the groups as bits (required, excluded).
         bool alsBits = false;

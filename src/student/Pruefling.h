@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -249,17 +250,16 @@ private:
     // FachMenge and PunktSumme for a decoded filter.
     Fachbits FilterBits(const Filter& filter);
     qint64 FilterPunkte(const Filter& filter);
-    // Regelanwendung::KursMoeglich with the admitted subjects as bits.
-    bool KursZugelassen(const Filter& filter, const Fachbits& faecher, qint64 zeile, const Kurs* kurs, qint64 h);
+    // Regelanwendung::KursMoeglich for the course of a row whose subject the
+    // filter admits (the caller has asked the subject bits), in half-year 1
+    // to 6.
+    bool KursZugelassen(const Filter& filter, qint64 zeile, const Kurs* kurs, qint64 h);
     // The course of the row in half-year h (0 to 7), as FachDaten::KursZeigen
     // gives it, from the table of the evaluation.
     const Kurs* KursVon(qint64 zeile, qint64 h) const { return zKurse[static_cast<size_t>(zeile * 8 + h)]; }
     // Kurs::Notenwert of the course of that row, computed once per
     // outermost evaluation or check run.
     qint64 Notenwert(qint64 zeile, const Kurs& kurs, qint64 h) const;
-    // Kursrastercache::Filter::MarkierungsBits of the course's marking text
-    // (markierungen), kept per course while the text stays the same.
-    quint64 MarkierungsBits(qint64 zeile, qint64 h, const QString& markierungen);
 
     struct Fachposition
     {
@@ -271,6 +271,9 @@ private:
     std::vector<Fachposition> zZeilen;
     std::vector<Fachposition> zSprachen;
     mutable std::vector<qint64> zNoten;
+    // Per half-year 0 to 7: the loaded rule file has a grade system for it,
+    // so valuing a grade cannot fail.
+    std::array<bool, 8> zNotenBewertbar {};
     std::vector<const Kurs*> zKurse;
     // The marking bits per course with the text they were read from. The
     // kept copy shares the set's text: a change of the set gives it a new
