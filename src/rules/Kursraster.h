@@ -154,6 +154,11 @@ public:
     // and leaves s unchanged.
     std::shared_ptr<const Filter> Decodiere(const APOGost& apo, QString& s);
 
+    // The subjects of the version that the set holds, as bits (bit p: the
+    // set holds element p of the subject list), kept per text of the set.
+    // Only for a plain Menge, whose answers its text decides.
+    Fachbits Bits(const Menge& menge);
+
     // The most filters the cache keeps at once, and how many it keeps now.
     static constexpr qsizetype kHoechstFilter = 4096;
     qsizetype AnzahlFilter() const;
@@ -178,4 +183,5 @@ private:
     QHash<quint64, qint64> zKurzIndex;
     Fachbits zAlle;
     QHash<QString, std::shared_ptr<const Filter>> zFilter;
+    QHash<QString, Fachbits> zMengen;
 };

@@ -19,6 +19,7 @@
 
 #include <bit>
 #include <optional>
+#include <typeinfo>
 
 namespace
 {
@@ -352,11 +353,18 @@ LochmusterPtr Pruefling::LiefereLochMuster(const MarkRaster& raster) const
     std::vector<bool> halbjahr(static_cast<size_t>(std::max<qint64>(halbjahre + 1, 1)));
     for (qint64 h = 1; h <= halbjahre; ++h)
         halbjahr[static_cast<size_t>(h)] = raster.Halbjahre->Enthalten(h);
+    // Within a search the subjects of the grid are asked as bits over the
+    // version's subject list, for the rows the evaluation's tables hold.
+    const qint64 zeilen = Laufbahn->FachdatenMax() + 1;
+    const bool alsBits = zSucheLaeuft && zCache && raster.Faecher && typeid(*raster.Faecher) == typeid(Menge) &&
+                         static_cast<qint64>(zZeilen.size()) == zeilen;
+    const Fachbits faecher = alsBits ? zCache->Bits(*raster.Faecher) : Fachbits();
     // What Regelanwendung::KursMoeglich asks, with the subject asked once
     // per row; the marking's own test, the dearest, last.
-    for (qint64 i = 0; i <= Laufbahn->FachdatenMax(); ++i) {
+    for (qint64 i = 0; i < zeilen; ++i) {
         const FachDatenPtr fach = Laufbahn->FachdatenZeigen(i);
-        if (!raster.Faecher->Enthalten(fach->Fachkuerzel))
+        const qint64 position = alsBits ? zZeilen[static_cast<size_t>(i)].position : -1;
+        if (position >= 0 ? !faecher[static_cast<size_t>(position)] : !raster.Faecher->Enthalten(fach->Fachkuerzel))
             continue;
         for (qint64 h = 1; h <= halbjahre; ++h) {
             if (!halbjahr[static_cast<size_t>(h)])
