@@ -14,6 +14,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -376,7 +377,15 @@ private:
     // round(faktor · punkte / (kurse + zuschlag)), half up; 0 for no divisor.
     qint64 Schnittwert(qint64 punkte, qint64 kurse) const;
     // Whether the filter of the score goal admits the course of the row.
-    bool ImZielfilter(const Kursraster& filter, qint64 zeile, const FachDaten& fach, const Kurs& kurs, qint64 h) const;
+    bool ImZielfilter(const Kursraster& filter, const std::optional<Fachbits>& faecher, qint64 zeile,
+                      const FachDaten& fach, const Kurs& kurs, qint64 h) const;
+    // Within a marking search: the grid's subjects as bits over the version's
+    // subject list (Kursrastercache::Bits), when the evaluation's tables hold
+    // the rows; nullopt otherwise. Whether the grid admits the subject of
+    // the row, by those bits where the row's subject has a position.
+    std::optional<Fachbits> RasterFaecher(const Kursraster& raster) const;
+    bool RasterFach(const Kursraster& raster, const std::optional<Fachbits>& faecher, qint64 zeile,
+                    const FachDaten& fach) const;
     std::unique_ptr<Schnittsuche> zSchnitt;
 
     std::vector<Zaehlgrenze> zZaehlgrenzen;
