@@ -82,8 +82,8 @@ void Markierungscache::Abgleichen(const APOGost& apo)
     zGefuellt = true;
 }
 
-bool Markierungscache::Nachschlagen(Art art, qint64 markierung, qint64 h, const QString& kuerzel,
-                                    const QString& vorher, Menge& nachher) const
+bool Markierungscache::Nachschlagen(Art art, qint64 markierung, qint64 h, const QString& kuerzel, const QString& vorher,
+                                    Menge& nachher) const
 {
     const Schluessel schluessel {art, markierung, h, kuerzel, vorher};
     const QMutexLocker sperre(&zSperre);
@@ -96,8 +96,8 @@ bool Markierungscache::Nachschlagen(Art art, qint64 markierung, qint64 h, const 
     return true;
 }
 
-void Markierungscache::Eintragen(Art art, qint64 markierung, qint64 h, const QString& kuerzel,
-                                 const QString& vorher, const Menge& nachher)
+void Markierungscache::Eintragen(Art art, qint64 markierung, qint64 h, const QString& kuerzel, const QString& vorher,
+                                 const Menge& nachher)
 {
     const QMutexLocker sperre(&zSperre);
     if (!zGefuellt)

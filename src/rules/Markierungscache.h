@@ -51,8 +51,7 @@ public:
         QString vorher;
         bool operator==(const Schluessel& b) const
         {
-            return art == b.art && markierung == b.markierung && h == b.h && kuerzel == b.kuerzel &&
-                   vorher == b.vorher;
+            return art == b.art && markierung == b.markierung && h == b.h && kuerzel == b.kuerzel && vorher == b.vorher;
         }
     };
 
