@@ -5,7 +5,7 @@
 // check the same year group in the document's student list against
 // "Laufbahn", directly and slice by slice through the check-run job, so the
 // job's own share shows beside the direct check, and the job's runs of
-// "Laufbahn" and "Abiturprüfung" at 1,000 and 5,000 students.
+// "Laufbahn" and "Abiturprüfung" at 1,000, 5,000 and 20,000 students.
 
 #include "student/PrueflingFixtur.h"
 #include "student/Regelschueler.h"
@@ -293,8 +293,9 @@ void BM_LaufbahnDirekt(benchmark::State& state)
 }
 
 // The check-run job over the whole year group, slice by slice: the second
-// argument 1 runs "Laufbahn", 9 "Abiturprüfung". The time per student shows
-// whether the job's own bookkeeping grows with the year group.
+// argument 1 runs "Laufbahn", 9 "Abiturprüfung". The time per student from
+// 1,000 to 20,000 students shows whether the job's own bookkeeping grows
+// with the year group.
 void BM_Pruefdurchlauf(benchmark::State& state)
 {
     Dokumentumgebung& umgebung = Dokument(state.range(0));
@@ -324,7 +325,9 @@ BENCHMARK(BM_Pruefdurchlauf)
     ->Args({1000, 1})
     ->Args({1000, 9})
     ->Args({5000, 1})
-    ->Args({5000, 9});
+    ->Args({5000, 9})
+    ->Args({20000, 1})
+    ->Args({20000, 9});
 BENCHMARK(BM_PruefungslaufTausendSchueler)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PruefungslaufRegeldatei)
     ->Unit(benchmark::kMillisecond)

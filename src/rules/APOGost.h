@@ -18,6 +18,7 @@ class Berechnung;
 class Notenbereich;
 class GeRBereich;
 class Kursrastercache;
+class Markierungscache;
 
 // One regulation version of a rule file: a complete rule set under one version
 // number and one name. Student records name the version they follow by its
@@ -187,6 +188,10 @@ public:
     // student the version checks (see Kursrastercache); built at first use.
     // A copied version builds its own.
     Kursrastercache& Filtercache() const;
+    // The effects of setting and deleting course markings under the
+    // version's markings (see Markierungscache); built at first use, and
+    // likewise not copied with the version.
+    Markierungscache& Markierungseffekte() const;
 
 private:
     struct Cachehalter
@@ -195,6 +200,7 @@ private:
         Cachehalter(const Cachehalter&) { }
         Cachehalter& operator=(const Cachehalter&) { return *this; }
         std::shared_ptr<Kursrastercache> cache;
+        std::shared_ptr<Markierungscache> markierungen;
     };
     mutable Cachehalter zFiltercache;
 };

@@ -311,6 +311,7 @@ void Kursrastercache::Aufbauen(const APOGost& apo)
 {
     ++zStand;
     zFilter.clear();
+    zMengen.clear();
     zFaecher.clear();
     zIndex.clear();
     zKurzIndex.clear();
@@ -400,6 +401,10 @@ std::shared_ptr<const Kursrastercache::Filter> Kursrastercache::Decodiere(const 
         }
         return liste;
     };
+    if (!r.Mark.empty()) {
+        filter->sekIVon = Kursraster::TextZuZahl(r.Mark[0]->Element(1));
+        filter->sekIBis = Kursraster::TextZuZahl(r.Mark[0]->Element(2));
+    }
     filter->mark = elemente(r.Mark);
     filter->nichtMark = elemente(r.NichtMark);
     filter->alsBits = filter->mark.size() == filter->nichtMark.size();
@@ -435,6 +440,23 @@ std::shared_ptr<const Kursrastercache::Filter> Kursrastercache::Decodiere(const 
     }
     s = rest;
     return filter;
+}
+
+Kursrastercache::Fachbits Kursrastercache::Bits(const Menge& menge)
+{
+    const QString text = menge.Ausgeben();
+    const QMutexLocker sperre(&zSperre);
+    if (const auto gefunden = zMengen.constFind(text); gefunden != zMengen.constEnd())
+        return *gefunden;
+    Fachbits bits;
+    for (size_t p = 0; p < zFaecher.size(); ++p)
+        if (menge.Enthalten(zFaecher[p]))
+            bits.set(p);
+    // The grids of a rule file hold a few dozen subject sets.
+    if (zMengen.size() >= kHoechstFilter)
+        zMengen.clear();
+    zMengen.insert(text, bits);
+    return bits;
 }
 
 qsizetype Kursrastercache::AnzahlFilter() const

@@ -117,6 +117,12 @@ public:
         std::vector<std::vector<QString>> mark;
         std::vector<std::vector<QString>> nichtMark;
 
+        // For the lower secondary stage (half-year 0): the first marking
+        // group's first two elements as numbers, the range of the years a
+        // language must cover.
+        qint64 sekIVon = 0;
+        qint64 sekIBis = 0;
+
         // Where every element of the groups is a marking number 0 to 63 in
         // its plain form, the groups as bits (required, excluded).
         bool alsBits = false;
@@ -148,6 +154,11 @@ public:
     // and leaves s unchanged.
     std::shared_ptr<const Filter> Decodiere(const APOGost& apo, QString& s);
 
+    // The subjects of the version that the set holds, as bits (bit p: the
+    // set holds element p of the subject list), kept per text of the set.
+    // Only for a plain Menge, whose answers its text decides.
+    Fachbits Bits(const Menge& menge);
+
     // The most filters the cache keeps at once, and how many it keeps now.
     static constexpr qsizetype kHoechstFilter = 4096;
     qsizetype AnzahlFilter() const;
@@ -172,4 +183,5 @@ private:
     QHash<quint64, qint64> zKurzIndex;
     Fachbits zAlle;
     QHash<QString, std::shared_ptr<const Filter>> zFilter;
+    QHash<QString, Fachbits> zMengen;
 };

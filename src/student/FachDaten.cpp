@@ -5,6 +5,7 @@
 #include "rules/APOGost.h"
 #include "rules/APOHalter.h"
 #include "rules/Kursraster.h"
+#include "rules/Markierungscache.h"
 #include "rules/Pruefungen.h"
 #include "rules/Zahlwerte.h"
 #include "student/Dokumentzugang.h"
@@ -12,6 +13,8 @@
 #include "student/Regelanwendung.h"
 
 #include <QLocale>
+
+#include <typeinfo>
 
 namespace
 {
@@ -25,6 +28,31 @@ KursPtr NichtBelegterKurs()
     auto kurs = std::make_shared<Kurs>();
     kurs->vorhanden = false;
     return kurs;
+}
+
+// Runs the change of the course's markings, or takes its effect from the
+// cache: the change is a function of the set's text under the version.
+template <typename Aenderung>
+void MitEffekt(const KursPtr& kurs, Markierungscache& effekte, Markierungscache::Art art, qint64 markierung, qint64 h,
+               const QString& kuerzel, Aenderung aendern)
+{
+    // A set of another kind may answer otherwise than its text says.
+    if (!kurs || !kurs->Markierung || typeid(*kurs->Markierung) != typeid(Menge)) {
+        aendern();
+        return;
+    }
+    Menge& menge = *kurs->Markierung;
+    const QString vorher = menge.Ausgeben();
+    Menge nachher;
+    if (effekte.Nachschlagen(art, markierung, h, kuerzel, vorher, nachher)) {
+        // An unchanged set keeps its text, and what was read from it stays valid.
+        if (nachher.Ausgeben() != vorher)
+            menge = nachher;
+        return;
+    }
+    // A change that fails (damaged rules) is not remembered.
+    aendern();
+    effekte.Eintragen(art, markierung, h, kuerzel, vorher, menge);
 }
 
 // The fewest bytes of a stored course (version 1: flag, empty grade,
@@ -195,6 +223,18 @@ void FachDaten::KursMarkierungLoeschen(qint64 h, qint64 markierung, const APOGos
     const MengePtr folge = apo.FolgeMarkZuMenge(menge, Fachkuerzel, h);
     menge.MengeEinfuegen(*folge);
     apo.BlockadenEntfernen(menge);
+}
+
+void FachDaten::KursMarkierungSetzen(qint64 h, qint64 markierung, const APOGost& apo, Markierungscache& effekte)
+{
+    MitEffekt(KursZeigen(h), effekte, Markierungscache::Art::Setzen, markierung, h, Fachkuerzel,
+              [&] { KursMarkierungSetzen(h, markierung, apo); });
+}
+
+void FachDaten::KursMarkierungLoeschen(qint64 h, qint64 markierung, const APOGost& apo, Markierungscache& effekte)
+{
+    MitEffekt(KursZeigen(h), effekte, Markierungscache::Art::Loeschen, markierung, h, Fachkuerzel,
+              [&] { KursMarkierungLoeschen(h, markierung, apo); });
 }
 
 void FachDaten::KursMarkierungSwitchen(qint64 h, qint64 markierung, const APOGost& apo)

@@ -9,6 +9,7 @@
 class APOGost;
 class Datenstrom;
 class Kursraster;
+class Markierungscache;
 
 // One subject of a student's course path: the subject markings and one course
 // per half-year of the loaded rule file. The course of half-year i stands at
@@ -62,6 +63,11 @@ public:
     void KursMarkierungSetzen(qint64 h, qint64 markierung, const APOGost& apo);
     void KursMarkierungLoeschen(qint64 h, qint64 markierung, const APOGost& apo);
     void KursMarkierungSwitchen(qint64 h, qint64 markierung, const APOGost& apo);
+    // The same, with the effect looked up in the version's cache, which the
+    // caller has compared with the version (Markierungscache::Abgleichen)
+    // since the rules last changed; the set ends with the same text.
+    void KursMarkierungSetzen(qint64 h, qint64 markierung, const APOGost& apo, Markierungscache& effekte);
+    void KursMarkierungLoeschen(qint64 h, qint64 markierung, const APOGost& apo, Markierungscache& effekte);
     // A subject marking is set only when some course can carry it; deleting
     // it deletes it from every course that carries it.
     void FachmarkierungSetzen(qint64 markierung, const APOGost& apo);

@@ -14,6 +14,7 @@
 #include "student/Schueler.h"
 #include "student/SprachKurs.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -287,6 +288,20 @@ float Pruefling::ErmittleZahl(QString& text)
     }
 }
 
+float Pruefling::ZahlFuerSchueler(QString& text)
+{
+    // Nested as deep as an outermost evaluation; the tables stay, for the
+    // run is on.
+    struct Ebene
+    {
+        qint64& tiefe;
+        const qint64 vorher;
+        ~Ebene() { tiefe = vorher; }
+    } const ebene {zTiefe, zTiefe};
+    zTiefe = 0;
+    return Pruefling::ErmittleZahl(text);
+}
+
 void Pruefling::CacheVorbereiten()
 {
     zCache = nullptr;
@@ -334,6 +349,8 @@ void Pruefling::CacheVorbereiten()
     }
     zSprachen.resize(static_cast<size_t>(anzahl));
     zNoten.assign(static_cast<size_t>(zeilen * 8), std::numeric_limits<qint64>::min());
+    for (size_t h = 0; h < zNotenBewertbar.size(); ++h)
+        zNotenBewertbar[h] = APOHalter::APODaten && APOHalter::APODaten->NotensystemVonHalbjahr(static_cast<qint64>(h));
     // The rows and courses, which stay in place while the evaluation runs.
     zKurse.assign(static_cast<size_t>(zeilen * 8), nullptr);
     zMarkierungsbits.assign(static_cast<size_t>(zeilen * 8), {});
@@ -398,35 +415,35 @@ qint64 Pruefling::Notenwert(qint64 zeile, const Kurs& kurs, qint64 h) const
     return wert;
 }
 
-quint64 Pruefling::MarkierungsBits(qint64 zeile, qint64 h, const QString& markierungen)
+bool Pruefling::KursZugelassen(const Filter& filter, qint64 zeile, const Kurs* kurs, qint64 h)
 {
-    const qint64 i = zeile * 8 + h;
-    if (markierungen.isNull() || h < 0 || h > 7 || i < 0 || i >= static_cast<qint64>(zMarkierungsbits.size()))
-        return Filter::MarkierungsBits(markierungen);
-    Markierungsbits& eintrag = zMarkierungsbits[static_cast<size_t>(i)];
-    // A text shared with the kept copy cannot change in place.
-    if (eintrag.text.isNull() || eintrag.text.constData() != markierungen.constData() ||
-        eintrag.text.size() != markierungen.size()) {
-        eintrag.text = markierungen;
-        eintrag.bits = Filter::MarkierungsBits(markierungen);
-    }
-    return eintrag.bits;
-}
-
-bool Pruefling::KursZugelassen(const Filter& filter, const Fachbits& faecher, qint64 zeile, const Kurs* kurs, qint64 h)
-{
-    const qint64 position = zZeilen[static_cast<size_t>(zeile)].position;
-    if (!kurs || !kurs->vorhanden || position < 0 || !faecher.test(static_cast<size_t>(position)))
+    if (!kurs || !kurs->vorhanden)
         return false;
+    // The tables of the evaluation hold every row in half-years 0 to 7.
+    const auto i = static_cast<size_t>(zeile * 8 + h);
     // A filter without marking groups admits every marking.
     if (!filter.mark.empty()) {
         const QString markierungen = kurs->Markierung ? kurs->Markierung->Ausgeben() : QString();
-        if (!(filter.alsBits ? filter.BitsOK(MarkierungsBits(zeile, h, markierungen))
-                             : filter.MarkierungOK(markierungen)))
+        if (filter.alsBits && !markierungen.isNull()) {
+            // A text shared with the kept copy cannot change in place.
+            Markierungsbits& eintrag = zMarkierungsbits[i];
+            if (eintrag.text.isNull() || eintrag.text.constData() != markierungen.constData() ||
+                eintrag.text.size() != markierungen.size()) {
+                eintrag.text = markierungen;
+                eintrag.bits = Filter::MarkierungsBits(markierungen);
+            }
+            if (!filter.BitsOK(eintrag.bits))
+                return false;
+        } else if (!filter.MarkierungOK(markierungen)) {
             return false;
+        }
     }
+    qint64& note = zNoten[i];
+    if (note == std::numeric_limits<qint64>::min())
+        note = kurs->Notenwert(h);
+    // The filter's own grid is a plain Kursraster.
     const Kursraster& raster = filter.raster;
-    return raster.ImBereich(Notenwert(zeile, *kurs, h), raster.MinNote, raster.MaxNote);
+    return raster.Kursraster::ImBereich(note, raster.MinNote, raster.MaxNote);
 }
 
 Pruefling::Fachbits Pruefling::FilterBits(const Filter& filter)
@@ -451,6 +468,21 @@ Pruefling::Fachbits Pruefling::FilterBits(const Filter& filter)
         }
         return ergebnis;
     }
+    // The rows of admitted subjects; a subject that misses one half-year is
+    // out of the result, so later half-years skip its rows.
+    std::array<size_t, 64> zeilenpuffer;
+    std::vector<size_t> zeilenweit;
+    size_t* kandidaten = zeilenpuffer.data();
+    if (zeilen > static_cast<qint64>(zeilenpuffer.size())) {
+        zeilenweit.resize(static_cast<size_t>(zeilen));
+        kandidaten = zeilenweit.data();
+    }
+    size_t anzahl = 0;
+    for (qint64 i = 0; i < zeilen; ++i) {
+        const qint64 p = zZeilen[static_cast<size_t>(i)].position;
+        if (p >= 0 && zugelassen.test(static_cast<size_t>(p)))
+            kandidaten[anzahl++] = static_cast<size_t>(i);
+    }
     Fachbits ergebnis = zCache->Alle();
     for (qint64 h = 0; h <= 6; ++h) {
         if (!filter.halbjahr[static_cast<size_t>(h)])
@@ -465,19 +497,20 @@ Pruefling::Fachbits Pruefling::FilterBits(const Filter& filter)
                 const qint64 position = zSprachen[static_cast<size_t>(p - 1)].position;
                 if (position < 0 || !zugelassen.test(static_cast<size_t>(position)))
                     continue;
-                if (!raster.Mark.empty()) {
-                    const qint64 a = raster.TextZuZahl(raster.Mark[0]->Element(1));
-                    const qint64 b = raster.TextZuZahl(raster.Mark[0]->Element(2));
-                    if (!(a >= sprache->SIVon && sprache->SIBis >= b))
-                        continue;
-                }
+                if (!raster.Mark.empty() && !(filter.sekIVon >= sprache->SIVon && sprache->SIBis >= filter.sekIBis))
+                    continue;
                 erfuellt.set(static_cast<size_t>(position));
             }
         } else {
-            for (qint64 i = 0; i < zeilen; ++i) {
-                const qint64 p = zZeilen[static_cast<size_t>(i)].position;
-                if (KursZugelassen(filter, zugelassen, i, KursVon(i, h), h))
-                    erfuellt.set(static_cast<size_t>(p));
+            for (size_t k = 0; k < anzahl; ++k) {
+                const qint64 i = static_cast<qint64>(kandidaten[k]);
+                const auto p = static_cast<size_t>(zZeilen[static_cast<size_t>(i)].position);
+                // A grade that cannot be valued fails the evaluation: without
+                // a grade system every row is asked, as the filter reads.
+                if (zNotenBewertbar[static_cast<size_t>(h)] && (!ergebnis[p] || erfuellt[p]))
+                    continue;
+                if (KursZugelassen(filter, i, KursVon(i, h), h))
+                    erfuellt.set(p);
             }
         }
         ergebnis &= erfuellt;
@@ -495,7 +528,8 @@ qint64 Pruefling::FilterPunkte(const Filter& filter)
         for (qint64 i = 0; i < zeilen; ++i) {
             const Kurs* kurs = KursVon(i, h);
             // Kurs::Wert: the grade value, no less than 0.
-            if (KursZugelassen(filter, filter.faecher, i, kurs, h))
+            const qint64 p = zZeilen[static_cast<size_t>(i)].position;
+            if (p >= 0 && filter.faecher[static_cast<size_t>(p)] && KursZugelassen(filter, i, kurs, h))
                 summe += std::max<qint64>(0, Notenwert(i, *kurs, h));
         }
     }

@@ -12,7 +12,9 @@
 
 #include <QString>
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -71,6 +73,11 @@ public:
     // front of the first character that cannot continue it.
     virtual MengePtr ErmittleMenge(QString& text);
     virtual float ErmittleZahl(QString& text);
+    // ErmittleZahl as an evaluation of its own on a plain object for the
+    // record would run it, while this object runs a check on the record:
+    // the record's formulas (the course statistics after a marking) use the
+    // tables the run prepared instead of preparing their own.
+    float ZahlFuerSchueler(QString& text);
 
     // --- The language assessment exam (Pruefling_Feststellung.cpp) ---
     // Behind the keyword "feststellung": the bracketed level, cut from the
@@ -244,17 +251,16 @@ private:
     // FachMenge and PunktSumme for a decoded filter.
     Fachbits FilterBits(const Filter& filter);
     qint64 FilterPunkte(const Filter& filter);
-    // Regelanwendung::KursMoeglich with the admitted subjects as bits.
-    bool KursZugelassen(const Filter& filter, const Fachbits& faecher, qint64 zeile, const Kurs* kurs, qint64 h);
+    // Regelanwendung::KursMoeglich for the course of a row whose subject the
+    // filter admits (the caller has asked the subject bits), in half-year 1
+    // to 6.
+    bool KursZugelassen(const Filter& filter, qint64 zeile, const Kurs* kurs, qint64 h);
     // The course of the row in half-year h (0 to 7), as FachDaten::KursZeigen
     // gives it, from the table of the evaluation.
     const Kurs* KursVon(qint64 zeile, qint64 h) const { return zKurse[static_cast<size_t>(zeile * 8 + h)]; }
     // Kurs::Notenwert of the course of that row, computed once per
     // outermost evaluation or check run.
     qint64 Notenwert(qint64 zeile, const Kurs& kurs, qint64 h) const;
-    // Kursrastercache::Filter::MarkierungsBits of the course's marking text
-    // (markierungen), kept per course while the text stays the same.
-    quint64 MarkierungsBits(qint64 zeile, qint64 h, const QString& markierungen);
 
     struct Fachposition
     {
@@ -266,6 +272,9 @@ private:
     std::vector<Fachposition> zZeilen;
     std::vector<Fachposition> zSprachen;
     mutable std::vector<qint64> zNoten;
+    // Per half-year 0 to 7: the loaded rule file has a grade system for it,
+    // so valuing a grade cannot fail.
+    std::array<bool, 8> zNotenBewertbar {};
     std::vector<const Kurs*> zKurse;
     // The marking bits per course with the text they were read from. The
     // kept copy shares the set's text: a change of the set gives it a new
@@ -368,7 +377,15 @@ private:
     // round(faktor · punkte / (kurse + zuschlag)), half up; 0 for no divisor.
     qint64 Schnittwert(qint64 punkte, qint64 kurse) const;
     // Whether the filter of the score goal admits the course of the row.
-    bool ImZielfilter(const Kursraster& filter, qint64 zeile, const FachDaten& fach, const Kurs& kurs, qint64 h) const;
+    bool ImZielfilter(const Kursraster& filter, const std::optional<Fachbits>& faecher, qint64 zeile,
+                      const FachDaten& fach, const Kurs& kurs, qint64 h) const;
+    // Within a marking search: the grid's subjects as bits over the version's
+    // subject list (Kursrastercache::Bits), when the evaluation's tables hold
+    // the rows; nullopt otherwise. Whether the grid admits the subject of
+    // the row, by those bits where the row's subject has a position.
+    std::optional<Fachbits> RasterFaecher(const Kursraster& raster) const;
+    bool RasterFach(const Kursraster& raster, const std::optional<Fachbits>& faecher, qint64 zeile,
+                    const FachDaten& fach) const;
     std::unique_ptr<Schnittsuche> zSchnitt;
 
     std::vector<Zaehlgrenze> zZaehlgrenzen;

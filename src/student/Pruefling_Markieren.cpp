@@ -10,6 +10,7 @@
 #include "rules/APOGost.h"
 #include "rules/MarkElement.h"
 #include "rules/MarkRaster.h"
+#include "rules/Markierungscache.h"
 #include "rules/Markierungsziel.h"
 #include "rules/Regeltext.h"
 #include "student/Schueler.h"
@@ -18,6 +19,7 @@
 
 #include <bit>
 #include <optional>
+#include <typeinfo>
 
 namespace
 {
@@ -126,11 +128,14 @@ bool Pruefling::Markiere(qint64 liste, bool vonVorn)
     zSchnitt.reset();
 
     const qint64 letzteZeile = Laufbahn->FachdatenMax();
+    // The effects of the marking changes, for every student of the version.
+    Markierungscache& effekte = apo.Markierungseffekte();
     if (vonVorn) {
+        effekte.Abgleichen(apo);
         for (qint64 i = 0; i <= letzteZeile; ++i)
             for (qint64 h = 1; h <= halbjahre; ++h)
                 if (VorhandenerKurs(*Laufbahn, i, h))
-                    Laufbahn->FachdatenZeigen(i)->KursMarkierungLoeschen(h, m, apo);
+                    Laufbahn->FachdatenZeigen(i)->KursMarkierungLoeschen(h, m, apo, effekte);
         zArbeitsmuster = std::make_shared<Lochmuster>(letzteZeile, halbjahre);
     } else {
         zArbeitsmuster = LiefereMarkMuster(m);
@@ -191,6 +196,8 @@ bool Pruefling::Markiere(qint64 liste, bool vonVorn)
     // The filters of a score goal, decoded for this version and student.
     std::optional<Kursraster> doppelt;
     std::optional<Kursraster> defizit;
+    std::optional<Fachbits> doppeltFaecher;
+    std::optional<Fachbits> defizitFaecher;
     if (ziel.Schnitt) {
         const auto decodiere = [this](Kursraster& filter, const QString& text) {
             QString rest = text;
@@ -205,6 +212,8 @@ bool Pruefling::Markiere(qint64 liste, bool vonVorn)
         };
         decodiere(doppelt.emplace(APO()), ziel.Doppelt);
         decodiere(defizit.emplace(APO()), ziel.Defizit);
+        doppeltFaecher = RasterFaecher(*doppelt);
+        defizitFaecher = RasterFaecher(*defizit);
         zSchnitt = std::make_unique<Schnittsuche>();
         zSchnitt->faktor = ziel.Faktor;
         zSchnitt->zuschlag = ziel.Zuschlag;
@@ -232,9 +241,9 @@ bool Pruefling::Markiere(qint64 liste, bool vonVorn)
                 // Points first, then no deficit: for one number of courses
                 // the point-sum search then takes the most points, and of
                 // equal points the fewest deficits.
-                if (ImZielfilter(*doppelt, j, *fach, *kurs, h))
+                if (ImZielfilter(*doppelt, doppeltFaecher, j, *fach, *kurs, h))
                     wert *= 2;
-                const bool mangel = ImZielfilter(*defizit, j, *fach, *kurs, h);
+                const bool mangel = ImZielfilter(*defizit, defizitFaecher, j, *fach, *kurs, h);
                 if (zArbeitsmuster->hatLoch(j, h)) {
                     punkte += wert;
                     ++kurse;
@@ -293,10 +302,11 @@ bool Pruefling::Markiere(qint64 liste, bool vonVorn)
         // The best choice is not known: the courses keep the marking they had
         // before, and the evaluation ends with the reason.
         zOptLoesung = vorher;
+        effekte.Abgleichen(apo);
         for (qint64 i = 0; i <= letzteZeile; ++i)
             for (qint64 h = 1; h <= halbjahre; ++h)
                 if (VorhandenerKurs(*Laufbahn, i, h) && !vorher->hatLoch(i, h))
-                    Laufbahn->FachdatenZeigen(i)->KursMarkierungLoeschen(h, m, apo);
+                    Laufbahn->FachdatenZeigen(i)->KursMarkierungLoeschen(h, m, apo, effekte);
         throw Suchabbruch(
             QStringLiteral("Die Markierung »%1« konnte nicht abgeschlossen werden: Die Laufbahn lässt so viele "
                            "Kurswahlen zu, dass die Suche nach der besten Wahl ihre Grenze von %2 Schritten "
@@ -347,17 +357,24 @@ LochmusterPtr Pruefling::LiefereLochMuster(const MarkRaster& raster) const
     std::vector<bool> halbjahr(static_cast<size_t>(std::max<qint64>(halbjahre + 1, 1)));
     for (qint64 h = 1; h <= halbjahre; ++h)
         halbjahr[static_cast<size_t>(h)] = raster.Halbjahre->Enthalten(h);
+    // Within a search the subjects of the grid are asked as bits over the
+    // version's subject list, and the courses from the evaluation's tables.
+    const std::optional<Fachbits> faecher = RasterFaecher(raster);
+    static const Menge keine;
     // What Regelanwendung::KursMoeglich asks, with the subject asked once
     // per row; the marking's own test, the dearest, last.
     for (qint64 i = 0; i <= Laufbahn->FachdatenMax(); ++i) {
         const FachDatenPtr fach = Laufbahn->FachdatenZeigen(i);
-        if (!raster.Faecher->Enthalten(fach->Fachkuerzel))
+        if (!RasterFach(raster, faecher, i, *fach))
             continue;
         for (qint64 h = 1; h <= halbjahre; ++h) {
             if (!halbjahr[static_cast<size_t>(h)])
                 continue;
-            const KursPtr kurs = VorhandenerKurs(*Laufbahn, i, h);
-            if (kurs && raster.MarkierungOK(kurs->Markierung ? *kurs->Markierung : Menge()) &&
+            const KursPtr geteilt = faecher && h < 8 ? nullptr : VorhandenerKurs(*Laufbahn, i, h);
+            const Kurs* kurs = faecher && h < 8 ? KursVon(i, h) : geteilt.get();
+            if (kurs && !kurs->vorhanden)
+                kurs = nullptr;
+            if (kurs && raster.MarkierungOK(kurs->Markierung ? *kurs->Markierung : keine) &&
                 raster.ImBereich(Notenwert(i, *kurs, h), raster.MinNote, raster.MaxNote) &&
                 MarkierungMoeglich(apo, raster.MarkID, i, h, *fach, *kurs))
                 muster->NeuesLoch(i, h);
@@ -431,10 +448,12 @@ void Pruefling::LoesungEintragen(qint64 markierung)
     // The course markings change: what was asked of them is asked again.
     std::fill(zMarkierbar.begin(), zMarkierbar.end(), static_cast<signed char>(-1));
     const APOGost& apo = *APO();
+    Markierungscache& effekte = apo.Markierungseffekte();
+    effekte.Abgleichen(apo);
     for (qint64 i = 0; i <= zOptLoesung->FaecherMax(); ++i)
         for (qint64 h = 1; h <= zOptLoesung->HalbjahrMax(); ++h)
             if (zOptLoesung->hatLoch(i, h) && VorhandenerKurs(*Laufbahn, i, h))
-                Laufbahn->FachdatenZeigen(i)->KursMarkierungSetzen(h, markierung, apo);
+                Laufbahn->FachdatenZeigen(i)->KursMarkierungSetzen(h, markierung, apo, effekte);
 }
 
 void Pruefling::ZaehlgrenzenAnlegen()
@@ -849,11 +868,27 @@ void Pruefling::Versuche(qint64 a, qint64 rest, qint64 aktuell, qint64& bester)
     Versuche(a + 1, rest, aktuell, bester);
 }
 
-bool Pruefling::ImZielfilter(const Kursraster& filter, qint64 zeile, const FachDaten& fach, const Kurs& kurs,
-                             qint64 h) const
+std::optional<Pruefling::Fachbits> Pruefling::RasterFaecher(const Kursraster& raster) const
 {
-    return filter.Halbjahre->Enthalten(h) && filter.Faecher->Enthalten(fach.Fachkuerzel) &&
-        filter.MarkierungOK(kurs.Markierung ? *kurs.Markierung : Menge()) &&
+    if (!zSucheLaeuft || !zCache || !raster.Faecher || typeid(*raster.Faecher) != typeid(Menge) ||
+        static_cast<qint64>(zZeilen.size()) != Laufbahn->FachdatenMax() + 1)
+        return std::nullopt;
+    return zCache->Bits(*raster.Faecher);
+}
+
+bool Pruefling::RasterFach(const Kursraster& raster, const std::optional<Fachbits>& faecher, qint64 zeile,
+                           const FachDaten& fach) const
+{
+    const qint64 position = faecher ? zZeilen[static_cast<size_t>(zeile)].position : -1;
+    return position >= 0 ? (*faecher)[static_cast<size_t>(position)] : raster.Faecher->Enthalten(fach.Fachkuerzel);
+}
+
+bool Pruefling::ImZielfilter(const Kursraster& filter, const std::optional<Fachbits>& faecher, qint64 zeile,
+                             const FachDaten& fach, const Kurs& kurs, qint64 h) const
+{
+    static const Menge keine;
+    return filter.Halbjahre->Enthalten(h) && RasterFach(filter, faecher, zeile, fach) &&
+        filter.MarkierungOK(kurs.Markierung ? *kurs.Markierung : keine) &&
         filter.ImBereich(Notenwert(zeile, kurs, h), filter.MinNote, filter.MaxNote);
 }
 

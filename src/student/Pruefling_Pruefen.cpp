@@ -10,6 +10,8 @@
 #include "rules/Zahlwerte.h"
 #include "student/Schueler.h"
 
+#include <typeinfo>
+
 namespace
 {
 // Codes of the condition recogniser.
@@ -196,6 +198,22 @@ void Pruefling::Pruefen(const Pruefliste& liste, bool neu)
         ~Lauf() { imLauf = vorher; }
     } const lauf {zImLauf, zImLauf};
     zImLauf = true;
+    // The record's own formulas, asked during the run, use its tables
+    // (Schueler::ErmittleZahl, where a plain object would evaluate them).
+    struct Anmeldung
+    {
+        Schueler* schueler;
+        Pruefling* vorher;
+        ~Anmeldung()
+        {
+            if (schueler)
+                schueler->zLaufendePruefung = vorher;
+        }
+    };
+    Schueler* const anmelden = typeid(*this) == typeid(Pruefling) ? zSchueler : nullptr;
+    const Anmeldung anmeldung {anmelden, anmelden ? anmelden->zLaufendePruefung : nullptr};
+    if (anmelden)
+        anmelden->zLaufendePruefung = this;
     const qint64 letzte = liste.PruefungMax();
     if (neu)
         PruefergebnisseLoeschen(liste);

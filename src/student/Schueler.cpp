@@ -313,6 +313,10 @@ void Schueler::AktualisiereAbiturDaten()
 float Schueler::ErmittleZahl(QString& term)
 {
     // The check language evaluates the term on this student's parts.
+    const Pruefling* lauf = zLaufendePruefung;
+    if (lauf && lauf->Basis == Basis && lauf->Laufbahn == Laufbahn && lauf->Abitur == Abitur &&
+        lauf->zAktuelleAPO == zAktuelleAPO)
+        return zLaufendePruefung->ZahlFuerSchueler(term);
     return Pruefling(*this).ErmittleZahl(term);
 }
 

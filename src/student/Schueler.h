@@ -27,6 +27,7 @@ class Lochmuster;
 class MarkListe;
 class Namenstabelle;
 class Pruefliste;
+class Pruefling;
 class SprachKurs;
 
 // The record of one student of the open document: its identifiers, the
@@ -148,7 +149,8 @@ public:
     // subject's last graded course; then the check results are cleared.
     virtual void Prognose();
     // The value of a numeric term of the check language evaluated on the
-    // student; the term is consumed.
+    // student; the term is consumed. While a check runs on the record (the
+    // statistics after a marking), the check's prepared tables serve.
     virtual float ErmittleZahl(QString& term);
     // The language list brought in line with the course path: all languages,
     // or the entry of one subject.
@@ -308,6 +310,10 @@ protected:
     void BasisTexteAnpassen();
 
 private:
+    friend class Pruefling;
+    // The check running on this record's own parts, set by it for the run.
+    Pruefling* zLaufendePruefung = nullptr;
+
     // Steps common to the constructors of new students.
     void NeuAnlegen(const QString& guid, BasisdatenPtr basis);
     // The regulation version looked up for the personal data's number, and
