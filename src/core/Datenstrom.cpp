@@ -2,9 +2,11 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 // Short texts read before, by their bytes: a direct-mapped table, so that a
 // lookup costs one hash and one comparison and the table never grows.
@@ -65,6 +67,19 @@ Datenstrom::Datenstrom(QByteArray* ziel)
     : zZiel(ziel != nullptr ? ziel : &zEigeneDaten)
     , zImSpeicher(true)
 {
+}
+
+Datenstrom::Datenstrom(Eigenpuffer puffer)
+    : zZiel(&zEigeneDaten)
+    , zImSpeicher(true)
+    , zEigenpuffer(true)
+{
+    if (puffer.vorgesehen > 0) {
+        zEigeneDaten.resize(puffer.vorgesehen);
+        zAnfang = zEigeneDaten.data();
+        zStelle = zAnfang;
+        zEnde = zAnfang + zEigeneDaten.size();
+    }
 }
 
 Datenstrom::~Datenstrom() = default;
@@ -256,6 +271,51 @@ bool Datenstrom::PruefeAnzahl(qint64 anzahl, qint64 mindestBytes)
     return true;
 }
 
+char* Datenstrom::PlatzSchaffen(qint64 anzahl)
+{
+    if (zFehler)
+        return nullptr;
+    if (!zImSpeicher || zZiel == nullptr) {
+        SetzeFehler(QStringLiteral("Die Daten konnten nicht geschrieben werden (Der Datenstrom liest nur)."));
+        return nullptr;
+    }
+    if (!zEigenpuffer) {
+        // Grown in place: appending a few bytes through QByteArray::append
+        // costs more than the bytes themselves.
+        const qsizetype anfang = zZiel->size();
+        zZiel->resize(anfang + anzahl);
+        return zZiel->data() + anfang;
+    }
+    // Own bytes grow to twice their room at least, so that copying them on
+    // growth costs less than writing them.
+    const qsizetype geschrieben = zStelle - zAnfang;
+    const qsizetype raum = std::max<qsizetype>({geschrieben + anzahl, 2 * zEigeneDaten.size(), 4096});
+    zEigeneDaten.resize(raum);
+    zAnfang = zEigeneDaten.data();
+    zStelle = zAnfang + geschrieben + anzahl;
+    zEnde = zAnfang + raum;
+    return zAnfang + geschrieben;
+}
+
+void Datenstrom::PlatzZurueck(qint64 anzahl)
+{
+    if (zEigenpuffer)
+        zStelle -= anzahl;
+    else
+        zZiel->truncate(zZiel->size() - anzahl);
+}
+
+QByteArray Datenstrom::Entnehmen()
+{
+    if (!zEigenpuffer)
+        return {};
+    zEigeneDaten.resize(zStelle - zAnfang);
+    zAnfang = nullptr;
+    zStelle = nullptr;
+    zEnde = nullptr;
+    return std::exchange(zEigeneDaten, QByteArray());
+}
+
 bool Datenstrom::SchreibeRoh(const char* daten, qint64 anzahl)
 {
     if (zFehler)
@@ -263,15 +323,10 @@ bool Datenstrom::SchreibeRoh(const char* daten, qint64 anzahl)
     if (anzahl == 0)
         return true;
     if (zImSpeicher) {
-        if (zZiel == nullptr) {
-            SetzeFehler(QStringLiteral("Die Daten konnten nicht geschrieben werden (Der Datenstrom liest nur)."));
+        char* ziel = Platz(anzahl);
+        if (ziel == nullptr)
             return false;
-        }
-        // Grown in place: appending a few bytes through QByteArray::append
-        // costs more than the bytes themselves.
-        const qsizetype anfang = zZiel->size();
-        zZiel->resize(anfang + anzahl);
-        std::memcpy(zZiel->data() + anfang, daten, static_cast<size_t>(anzahl));
+        std::memcpy(ziel, daten, static_cast<size_t>(anzahl));
         return true;
     }
     if (zGeraet->write(daten, anzahl) != anzahl) {
@@ -290,14 +345,21 @@ bool Datenstrom::SchreibeGanzzahl(qint64 wert, int bytes, qint64 min, qint64 max
             QStringLiteral("Der Wert %1 passt nicht in ein Feld vom Typ %2.").arg(wert).arg(QLatin1String(name)));
         return false;
     }
+    // In memory the number goes straight into the bytes.
     uchar puffer[8];
-    switch (bytes) {
-    case 1: puffer[0] = static_cast<uchar>(static_cast<qint8>(wert)); break;
-    case 2: qToBigEndian<qint16>(static_cast<qint16>(wert), puffer); break;
-    case 4: qToBigEndian<qint32>(static_cast<qint32>(wert), puffer); break;
-    default: qToBigEndian<qint64>(wert, puffer); break;
+    uchar* ziel = puffer;
+    if (zImSpeicher) {
+        ziel = reinterpret_cast<uchar*>(Platz(bytes));
+        if (ziel == nullptr)
+            return false;
     }
-    return SchreibeRoh(reinterpret_cast<const char*>(puffer), bytes);
+    switch (bytes) {
+    case 1: ziel[0] = static_cast<uchar>(static_cast<qint8>(wert)); break;
+    case 2: qToBigEndian<qint16>(static_cast<qint16>(wert), ziel); break;
+    case 4: qToBigEndian<qint32>(static_cast<qint32>(wert), ziel); break;
+    default: qToBigEndian<qint64>(wert, ziel); break;
+    }
+    return zImSpeicher || SchreibeRoh(reinterpret_cast<const char*>(puffer), bytes);
 }
 
 bool Datenstrom::SchreibeInt8(qint64 wert)
@@ -323,6 +385,13 @@ bool Datenstrom::SchreibeUInt8(qint64 wert)
         return false;
     }
     const char c = static_cast<char>(static_cast<quint8>(wert));
+    if (zImSpeicher && !zFehler) {
+        char* ziel = Platz(1);
+        if (ziel == nullptr)
+            return false;
+        *ziel = c;
+        return true;
+    }
     return SchreibeRoh(&c, 1);
 }
 bool Datenstrom::SchreibeBool(bool wert)
@@ -334,17 +403,22 @@ bool Datenstrom::SchreibeAscii(QStringView text, int laengenBytes, qint64 maxByt
 {
     if (zFehler || !zImSpeicher || zZiel == nullptr || text.size() > maxBytes)
         return false;
-    const qsizetype anfang = zZiel->size();
-    zZiel->resize(anfang + laengenBytes + text.size());
-    uchar* ziel = reinterpret_cast<uchar*>(zZiel->data()) + anfang;
+    const qint64 anzahl = laengenBytes + text.size();
+    uchar* ziel = reinterpret_cast<uchar*>(Platz(anzahl));
+    if (ziel == nullptr)
+        return false;
     uchar* zeichen = ziel + laengenBytes;
     const char16_t* quelle = text.utf16();
+    // Narrowed whole and tested after: a loop without an early exit the
+    // compiler can run over many characters at once.
+    char16_t alle = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (quelle[i] >= 0x80) {
-            zZiel->truncate(anfang);
-            return false;
-        }
+        alle |= quelle[i];
         zeichen[i] = static_cast<uchar>(quelle[i]);
+    }
+    if (alle >= 0x80) {
+        PlatzZurueck(anzahl);
+        return false;
     }
     if (laengenBytes == 1)
         ziel[0] = static_cast<uchar>(text.size());

@@ -25,15 +25,27 @@
 // device in between: documents are read whole and put together whole. Short
 // texts read from such a stream share one copy with their equals read before
 // (the marking ",0," of every course, a grade), as texts share their data.
+// A stream that writes into bytes of its own (Eigenpuffer) puts a whole
+// document together without keeping a byte array's size up to date after
+// every field: nobody sees its bytes before Entnehmen() hands them over.
 class Datenstrom
 {
 public:
+    // The room a stream with bytes of its own starts with (it grows as needed).
+    struct Eigenpuffer
+    {
+        qint64 vorgesehen = 0;
+    };
+
     // A stream over an open device (reading or writing, as the device is open).
     explicit Datenstrom(QIODevice* geraet);
     // A stream that reads the given bytes.
     explicit Datenstrom(const QByteArray& daten);
-    // A stream that appends to the given byte array.
+    // A stream that appends to the given byte array; the array holds every
+    // byte written as soon as its write returns.
     explicit Datenstrom(QByteArray* ziel);
+    // A stream that writes into bytes of its own, taken out by Entnehmen().
+    explicit Datenstrom(Eigenpuffer puffer);
 
     ~Datenstrom();
     Datenstrom(const Datenstrom&) = delete;
@@ -100,6 +112,10 @@ public:
     // Writes the Int16 last index of a list of anzahl elements.
     bool SchreibeLetzterIndex(qint64 anzahl);
 
+    // The bytes a stream with bytes of its own has written, handed over
+    // whole; the stream writes anew after it. Empty for any other stream.
+    QByteArray Entnehmen();
+
     // Free texts (remarks, notes, a student's own module texts) pass through
     // this before they are written; an anonymised copy replaces the names of
     // the student in them. Without a filter the text is written as it is.
@@ -117,6 +133,20 @@ private:
     // failed) when they are not there.
     const char* Ansicht(qint64 anzahl);
     bool SchreibeRoh(const char* daten, qint64 anzahl);
+    // Room for the next anzahl (> 0) bytes of a stream writing into memory,
+    // counted as written; nullptr (and failed) for a reading stream.
+    char* Platz(qint64 anzahl)
+    {
+        if (zEnde - zStelle >= anzahl && !zFehler) {
+            char* stelle = zStelle;
+            zStelle += anzahl;
+            return stelle;
+        }
+        return PlatzSchaffen(anzahl);
+    }
+    char* PlatzSchaffen(qint64 anzahl);
+    // Takes back the last anzahl bytes Platz handed out.
+    void PlatzZurueck(qint64 anzahl);
     // Writes a length field of the given width and a text of ASCII only, its
     // own UTF-8 form, straight into the bytes of a stream over memory. False,
     // with nothing written, for any other text, stream or a text beyond maxBytes.
@@ -129,6 +159,13 @@ private:
     QByteArray zEigeneDaten;     // the bytes a reading stream over memory reads
     QByteArray* zZiel = nullptr; // the bytes a writing stream over memory appends to
     bool zImSpeicher = false;    // reads zEigeneDaten or writes zZiel, no device
+    // Writing into bytes of its own: zZiel is zEigeneDaten, whose size is the
+    // room; zAnfang..zStelle is written, zStelle..zEnde is free. All three are
+    // nullptr for any other stream.
+    bool zEigenpuffer = false;
+    char* zAnfang = nullptr;
+    char* zStelle = nullptr;
+    char* zEnde = nullptr;
     qint64 zPosition = 0;        // the next byte of zEigeneDaten to read
     QIODevice* zGeraet = nullptr;
     bool zFehler = false;
