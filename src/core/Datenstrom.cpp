@@ -89,6 +89,8 @@ void Datenstrom::SetzeFehler(const QString& meldung)
     if (!zFehler)
         zMeldung = meldung;
     zFehler = true;
+    // No more room: the direct writes in the header write nothing more.
+    zEnde = zStelle;
 }
 
 qint64 Datenstrom::Rest() const
@@ -362,15 +364,15 @@ bool Datenstrom::SchreibeGanzzahl(qint64 wert, int bytes, qint64 min, qint64 max
     return zImSpeicher || SchreibeRoh(reinterpret_cast<const char*>(puffer), bytes);
 }
 
-bool Datenstrom::SchreibeInt8(qint64 wert)
+bool Datenstrom::SchreibeInt8Allgemein(qint64 wert)
 {
     return SchreibeGanzzahl(wert, 1, -128, 127, "Int8");
 }
-bool Datenstrom::SchreibeInt16(qint64 wert)
+bool Datenstrom::SchreibeInt16Allgemein(qint64 wert)
 {
     return SchreibeGanzzahl(wert, 2, -32768, 32767, "Int16");
 }
-bool Datenstrom::SchreibeInt32(qint64 wert)
+bool Datenstrom::SchreibeInt32Allgemein(qint64 wert)
 {
     return SchreibeGanzzahl(wert, 4, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), "Int32");
 }
@@ -378,7 +380,7 @@ bool Datenstrom::SchreibeInt64(qint64 wert)
 {
     return SchreibeGanzzahl(wert, 8, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max(), "Int64");
 }
-bool Datenstrom::SchreibeUInt8(qint64 wert)
+bool Datenstrom::SchreibeUInt8Allgemein(qint64 wert)
 {
     if (wert < 0 || wert > 255) {
         SetzeFehler(QStringLiteral("Der Wert %1 passt nicht in ein Byte.").arg(wert));
@@ -394,9 +396,17 @@ bool Datenstrom::SchreibeUInt8(qint64 wert)
     }
     return SchreibeRoh(&c, 1);
 }
-bool Datenstrom::SchreibeBool(bool wert)
+
+bool Datenstrom::AsciiSchmal(char* ziel, const char16_t* quelle, qsizetype laenge)
 {
-    return SchreibeUInt8(wert ? 1 : 0);
+    // Narrowed whole and tested after: a loop without an early exit the
+    // compiler can run over many characters at once.
+    char16_t alle = 0;
+    for (qsizetype i = 0; i < laenge; ++i) {
+        alle |= quelle[i];
+        ziel[i] = static_cast<char>(static_cast<uchar>(quelle[i]));
+    }
+    return alle < 0x80;
 }
 
 bool Datenstrom::SchreibeAscii(QStringView text, int laengenBytes, qint64 maxBytes)
@@ -407,16 +417,7 @@ bool Datenstrom::SchreibeAscii(QStringView text, int laengenBytes, qint64 maxByt
     uchar* ziel = reinterpret_cast<uchar*>(Platz(anzahl));
     if (ziel == nullptr)
         return false;
-    uchar* zeichen = ziel + laengenBytes;
-    const char16_t* quelle = text.utf16();
-    // Narrowed whole and tested after: a loop without an early exit the
-    // compiler can run over many characters at once.
-    char16_t alle = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        alle |= quelle[i];
-        zeichen[i] = static_cast<uchar>(quelle[i]);
-    }
-    if (alle >= 0x80) {
+    if (!AsciiSchmal(reinterpret_cast<char*>(ziel) + laengenBytes, text.utf16(), text.size())) {
         PlatzZurueck(anzahl);
         return false;
     }
@@ -427,7 +428,7 @@ bool Datenstrom::SchreibeAscii(QStringView text, int laengenBytes, qint64 maxByt
     return true;
 }
 
-bool Datenstrom::SchreibePString(const QString& text)
+bool Datenstrom::SchreibePStringAllgemein(const QString& text)
 {
     if (SchreibeAscii(text, 1, 255))
         return true;
@@ -441,7 +442,7 @@ bool Datenstrom::SchreibePString(const QString& text)
     return SchreibeUInt8(bytes.size()) && SchreibeRoh(bytes.constData(), bytes.size());
 }
 
-bool Datenstrom::SchreibePStringGekuerzt(const QString& text)
+bool Datenstrom::SchreibePStringGekuerztAllgemein(const QString& text)
 {
     if (SchreibeAscii(text, 1, 255))
         return true;
@@ -449,7 +450,7 @@ bool Datenstrom::SchreibePStringGekuerzt(const QString& text)
     return SchreibeUInt8(bytes.size()) && SchreibeRoh(bytes.constData(), bytes.size());
 }
 
-bool Datenstrom::SchreibeText16(const QString& text)
+bool Datenstrom::SchreibeText16Allgemein(const QString& text)
 {
     if (SchreibeAscii(text, 2, 32767))
         return true;
@@ -463,7 +464,7 @@ bool Datenstrom::SchreibeText16(const QString& text)
     return SchreibeInt16(bytes.size()) && SchreibeRoh(bytes.constData(), bytes.size());
 }
 
-bool Datenstrom::SchreibeText16Gekuerzt(const QString& text)
+bool Datenstrom::SchreibeText16GekuerztAllgemein(const QString& text)
 {
     if (SchreibeAscii(text, 2, 32767))
         return true;
