@@ -1,3 +1,4 @@
+#include "core/Dateiersatz.h"
 #include "core/Datenstrom.h"
 #include "core/Menge.h"
 #include "core/Zufall.h"
@@ -173,6 +174,48 @@ void DokumentSpeichern(benchmark::State& state)
     state.counters["Spitzenspeicher MiB"] = SpitzenspeicherMiB();
 }
 
+// The two halves of saving: putting the bytes together in memory, and
+// writing them through the document's atomic replacement (Dateiersatz: a
+// temporary file synced to the disk, renamed over the document, the folder
+// synced after the rename).
+void DokumentZusammensetzen(benchmark::State& state)
+{
+    const qint64 anzahl = state.range(0);
+    Dokument dokument(anzahl);
+    KUVRADaten::Init();
+    KUVRADaten::aktuelleDatei->OeffneDatei(dokument.pfad);
+    if (!KUVRADaten::aktuelleDatei->Geoeffnet()) {
+        state.SkipWithError("Das Dokument ließ sich nicht öffnen.");
+        return;
+    }
+    for (auto _ : state) {
+        QString fehler;
+        const QByteArray bytes = KUVRADaten::aktuelleDatei->DokumentBytes(false, fehler);
+        if (bytes.size() != dokument.bytes) {
+            state.SkipWithError("Das Dokument ließ sich nicht zusammensetzen.");
+            break;
+        }
+        benchmark::DoNotOptimize(bytes.constData());
+    }
+    state.SetItemsProcessed(state.iterations() * anzahl);
+    state.SetBytesProcessed(state.iterations() * dokument.bytes);
+}
+
+void DateiErsetzen(benchmark::State& state)
+{
+    Dokument dokument(state.range(0));
+    const QByteArray daten = DateiInhalt(dokument.pfad);
+    for (auto _ : state) {
+        QString ursache;
+        if (!Dateiersatz::Schreiben(dokument.pfad, daten, ursache)) {
+            state.SkipWithError("Die Datei ließ sich nicht ersetzen.");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetBytesProcessed(state.iterations() * dokument.bytes);
+}
+
 // Writing the same bytes atomically, as saving does: a temporary file synced
 // on commit and renamed over the document, the least saving can cost.
 void DateiSchreibenRoh(benchmark::State& state)
@@ -194,6 +237,8 @@ void DateiSchreibenRoh(benchmark::State& state)
 BENCHMARK(DokumentOeffnen)->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(5000)->Arg(20000);
 BENCHMARK(DateiLesenRoh)->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(5000)->Arg(20000);
 BENCHMARK(DokumentSpeichern)->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(5000)->Arg(20000);
+BENCHMARK(DokumentZusammensetzen)->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(5000)->Arg(20000);
+BENCHMARK(DateiErsetzen)->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(5000)->Arg(20000);
 BENCHMARK(DateiSchreibenRoh)->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(5000)->Arg(20000);
 
 int main(int argc, char** argv)

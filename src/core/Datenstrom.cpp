@@ -2,9 +2,11 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 // Short texts read before, by their bytes: a direct-mapped table, so that a
 // lookup costs one hash and one comparison and the table never grows.
@@ -67,6 +69,19 @@ Datenstrom::Datenstrom(QByteArray* ziel)
 {
 }
 
+Datenstrom::Datenstrom(Eigenpuffer puffer)
+    : zZiel(&zEigeneDaten)
+    , zImSpeicher(true)
+    , zEigenpuffer(true)
+{
+    if (puffer.vorgesehen > 0) {
+        zEigeneDaten.resize(puffer.vorgesehen);
+        zAnfang = zEigeneDaten.data();
+        zStelle = zAnfang;
+        zEnde = zAnfang + zEigeneDaten.size();
+    }
+}
+
 Datenstrom::~Datenstrom() = default;
 
 void Datenstrom::SetzeFehler(const QString& meldung)
@@ -74,6 +89,8 @@ void Datenstrom::SetzeFehler(const QString& meldung)
     if (!zFehler)
         zMeldung = meldung;
     zFehler = true;
+    // No more room: the direct writes in the header write nothing more.
+    zEnde = zStelle;
 }
 
 qint64 Datenstrom::Rest() const
@@ -256,6 +273,51 @@ bool Datenstrom::PruefeAnzahl(qint64 anzahl, qint64 mindestBytes)
     return true;
 }
 
+char* Datenstrom::PlatzSchaffen(qint64 anzahl)
+{
+    if (zFehler)
+        return nullptr;
+    if (!zImSpeicher || zZiel == nullptr) {
+        SetzeFehler(QStringLiteral("Die Daten konnten nicht geschrieben werden (Der Datenstrom liest nur)."));
+        return nullptr;
+    }
+    if (!zEigenpuffer) {
+        // Grown in place: appending a few bytes through QByteArray::append
+        // costs more than the bytes themselves.
+        const qsizetype anfang = zZiel->size();
+        zZiel->resize(anfang + anzahl);
+        return zZiel->data() + anfang;
+    }
+    // Own bytes grow to twice their room at least, so that copying them on
+    // growth costs less than writing them.
+    const qsizetype geschrieben = zStelle - zAnfang;
+    const qsizetype raum = std::max<qsizetype>({geschrieben + anzahl, 2 * zEigeneDaten.size(), 4096});
+    zEigeneDaten.resize(raum);
+    zAnfang = zEigeneDaten.data();
+    zStelle = zAnfang + geschrieben + anzahl;
+    zEnde = zAnfang + raum;
+    return zAnfang + geschrieben;
+}
+
+void Datenstrom::PlatzZurueck(qint64 anzahl)
+{
+    if (zEigenpuffer)
+        zStelle -= anzahl;
+    else
+        zZiel->truncate(zZiel->size() - anzahl);
+}
+
+QByteArray Datenstrom::Entnehmen()
+{
+    if (!zEigenpuffer)
+        return {};
+    zEigeneDaten.resize(zStelle - zAnfang);
+    zAnfang = nullptr;
+    zStelle = nullptr;
+    zEnde = nullptr;
+    return std::exchange(zEigeneDaten, QByteArray());
+}
+
 bool Datenstrom::SchreibeRoh(const char* daten, qint64 anzahl)
 {
     if (zFehler)
@@ -263,15 +325,10 @@ bool Datenstrom::SchreibeRoh(const char* daten, qint64 anzahl)
     if (anzahl == 0)
         return true;
     if (zImSpeicher) {
-        if (zZiel == nullptr) {
-            SetzeFehler(QStringLiteral("Die Daten konnten nicht geschrieben werden (Der Datenstrom liest nur)."));
+        char* ziel = Platz(anzahl);
+        if (ziel == nullptr)
             return false;
-        }
-        // Grown in place: appending a few bytes through QByteArray::append
-        // costs more than the bytes themselves.
-        const qsizetype anfang = zZiel->size();
-        zZiel->resize(anfang + anzahl);
-        std::memcpy(zZiel->data() + anfang, daten, static_cast<size_t>(anzahl));
+        std::memcpy(ziel, daten, static_cast<size_t>(anzahl));
         return true;
     }
     if (zGeraet->write(daten, anzahl) != anzahl) {
@@ -290,25 +347,32 @@ bool Datenstrom::SchreibeGanzzahl(qint64 wert, int bytes, qint64 min, qint64 max
             QStringLiteral("Der Wert %1 passt nicht in ein Feld vom Typ %2.").arg(wert).arg(QLatin1String(name)));
         return false;
     }
+    // In memory the number goes straight into the bytes.
     uchar puffer[8];
-    switch (bytes) {
-    case 1: puffer[0] = static_cast<uchar>(static_cast<qint8>(wert)); break;
-    case 2: qToBigEndian<qint16>(static_cast<qint16>(wert), puffer); break;
-    case 4: qToBigEndian<qint32>(static_cast<qint32>(wert), puffer); break;
-    default: qToBigEndian<qint64>(wert, puffer); break;
+    uchar* ziel = puffer;
+    if (zImSpeicher) {
+        ziel = reinterpret_cast<uchar*>(Platz(bytes));
+        if (ziel == nullptr)
+            return false;
     }
-    return SchreibeRoh(reinterpret_cast<const char*>(puffer), bytes);
+    switch (bytes) {
+    case 1: ziel[0] = static_cast<uchar>(static_cast<qint8>(wert)); break;
+    case 2: qToBigEndian<qint16>(static_cast<qint16>(wert), ziel); break;
+    case 4: qToBigEndian<qint32>(static_cast<qint32>(wert), ziel); break;
+    default: qToBigEndian<qint64>(wert, ziel); break;
+    }
+    return zImSpeicher || SchreibeRoh(reinterpret_cast<const char*>(puffer), bytes);
 }
 
-bool Datenstrom::SchreibeInt8(qint64 wert)
+bool Datenstrom::SchreibeInt8Allgemein(qint64 wert)
 {
     return SchreibeGanzzahl(wert, 1, -128, 127, "Int8");
 }
-bool Datenstrom::SchreibeInt16(qint64 wert)
+bool Datenstrom::SchreibeInt16Allgemein(qint64 wert)
 {
     return SchreibeGanzzahl(wert, 2, -32768, 32767, "Int16");
 }
-bool Datenstrom::SchreibeInt32(qint64 wert)
+bool Datenstrom::SchreibeInt32Allgemein(qint64 wert)
 {
     return SchreibeGanzzahl(wert, 4, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), "Int32");
 }
@@ -316,35 +380,46 @@ bool Datenstrom::SchreibeInt64(qint64 wert)
 {
     return SchreibeGanzzahl(wert, 8, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max(), "Int64");
 }
-bool Datenstrom::SchreibeUInt8(qint64 wert)
+bool Datenstrom::SchreibeUInt8Allgemein(qint64 wert)
 {
     if (wert < 0 || wert > 255) {
         SetzeFehler(QStringLiteral("Der Wert %1 passt nicht in ein Byte.").arg(wert));
         return false;
     }
     const char c = static_cast<char>(static_cast<quint8>(wert));
+    if (zImSpeicher && !zFehler) {
+        char* ziel = Platz(1);
+        if (ziel == nullptr)
+            return false;
+        *ziel = c;
+        return true;
+    }
     return SchreibeRoh(&c, 1);
 }
-bool Datenstrom::SchreibeBool(bool wert)
+
+bool Datenstrom::AsciiSchmal(char* ziel, const char16_t* quelle, qsizetype laenge)
 {
-    return SchreibeUInt8(wert ? 1 : 0);
+    // Narrowed whole and tested after: a loop without an early exit the
+    // compiler can run over many characters at once.
+    char16_t alle = 0;
+    for (qsizetype i = 0; i < laenge; ++i) {
+        alle |= quelle[i];
+        ziel[i] = static_cast<char>(static_cast<uchar>(quelle[i]));
+    }
+    return alle < 0x80;
 }
 
 bool Datenstrom::SchreibeAscii(QStringView text, int laengenBytes, qint64 maxBytes)
 {
     if (zFehler || !zImSpeicher || zZiel == nullptr || text.size() > maxBytes)
         return false;
-    const qsizetype anfang = zZiel->size();
-    zZiel->resize(anfang + laengenBytes + text.size());
-    uchar* ziel = reinterpret_cast<uchar*>(zZiel->data()) + anfang;
-    uchar* zeichen = ziel + laengenBytes;
-    const char16_t* quelle = text.utf16();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (quelle[i] >= 0x80) {
-            zZiel->truncate(anfang);
-            return false;
-        }
-        zeichen[i] = static_cast<uchar>(quelle[i]);
+    const qint64 anzahl = laengenBytes + text.size();
+    uchar* ziel = reinterpret_cast<uchar*>(Platz(anzahl));
+    if (ziel == nullptr)
+        return false;
+    if (!AsciiSchmal(reinterpret_cast<char*>(ziel) + laengenBytes, text.utf16(), text.size())) {
+        PlatzZurueck(anzahl);
+        return false;
     }
     if (laengenBytes == 1)
         ziel[0] = static_cast<uchar>(text.size());
@@ -353,7 +428,7 @@ bool Datenstrom::SchreibeAscii(QStringView text, int laengenBytes, qint64 maxByt
     return true;
 }
 
-bool Datenstrom::SchreibePString(const QString& text)
+bool Datenstrom::SchreibePStringAllgemein(const QString& text)
 {
     if (SchreibeAscii(text, 1, 255))
         return true;
@@ -367,7 +442,7 @@ bool Datenstrom::SchreibePString(const QString& text)
     return SchreibeUInt8(bytes.size()) && SchreibeRoh(bytes.constData(), bytes.size());
 }
 
-bool Datenstrom::SchreibePStringGekuerzt(const QString& text)
+bool Datenstrom::SchreibePStringGekuerztAllgemein(const QString& text)
 {
     if (SchreibeAscii(text, 1, 255))
         return true;
@@ -375,7 +450,7 @@ bool Datenstrom::SchreibePStringGekuerzt(const QString& text)
     return SchreibeUInt8(bytes.size()) && SchreibeRoh(bytes.constData(), bytes.size());
 }
 
-bool Datenstrom::SchreibeText16(const QString& text)
+bool Datenstrom::SchreibeText16Allgemein(const QString& text)
 {
     if (SchreibeAscii(text, 2, 32767))
         return true;
@@ -389,7 +464,7 @@ bool Datenstrom::SchreibeText16(const QString& text)
     return SchreibeInt16(bytes.size()) && SchreibeRoh(bytes.constData(), bytes.size());
 }
 
-bool Datenstrom::SchreibeText16Gekuerzt(const QString& text)
+bool Datenstrom::SchreibeText16GekuerztAllgemein(const QString& text)
 {
     if (SchreibeAscii(text, 2, 32767))
         return true;

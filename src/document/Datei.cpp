@@ -105,6 +105,7 @@ bool Datei::DateiLesen(const QString& pfad, QByteArray& daten)
     // The whole file is read first, so that every reader works on bytes that
     // are there and a short file fails the stream instead of the device.
     daten = datei.readAll();
+    zLetzteGroesse = daten.size();
     const bool lesefehler = datei.error() != QFileDevice::NoError;
     datei.close();
     if (lesefehler) {
@@ -559,12 +560,13 @@ bool Datei::Schreiben(Datenstrom& strom, bool anonym) const
 
 QByteArray Datei::DokumentBytes(bool anonym, QString& fehler) const
 {
-    QByteArray bytes;
-    Datenstrom strom(&bytes);
+    Datenstrom strom(Datenstrom::Eigenpuffer {zLetzteGroesse + zLetzteGroesse / 8});
     if (!Schreiben(strom, anonym)) {
         fehler = strom.Fehlermeldung();
         return QByteArray();
     }
+    QByteArray bytes = strom.Entnehmen();
+    zLetzteGroesse = bytes.size();
     return bytes;
 }
 

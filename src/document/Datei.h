@@ -102,6 +102,10 @@ protected:
     QString zUebernommenerHash;
 
 private:
+    // The size of the document last read or put together: the room the next
+    // save starts with, so that its bytes rarely need to grow.
+    mutable qint64 zLetzteGroesse = 0;
+
     void Laden(Datenstrom& strom);
     // The twelve sections behind the settings, in the frame's order.
     void RestLaden(Datenstrom& strom);

@@ -106,8 +106,11 @@ void FachDaten::Speichern(Datenstrom& strom) const
     for (qint64 h = 1; h <= halbjahre; ++h) {
         // A row built for fewer half-years than the rule file now has still
         // writes as many courses as its count says.
-        const KursPtr kurs = KursZeigen(h);
-        (kurs ? kurs : NichtBelegterKurs())->Speichern(strom);
+        const Kurs* kurs = h < zKurs.size() ? zKurs[h].get() : nullptr;
+        if (kurs != nullptr)
+            kurs->Speichern(strom);
+        else
+            NichtBelegterKurs()->Speichern(strom);
     }
 }
 

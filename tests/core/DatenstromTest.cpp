@@ -263,3 +263,67 @@ TEST(Datenstrom, SpeicherstromLiestOderSchreibt)
     a += QLatin1Char('x');
     EXPECT_EQ(b, QStringLiteral(",0,"));
 }
+
+// A stream with bytes of its own writes what a stream into a byte array
+// writes, whatever room it starts with: through its growth, a text taken
+// back when it turns out not to be ASCII, and a refused value after which
+// nothing more is written.
+TEST(Datenstrom, EigenpufferSchreibtDieselbenBytes)
+{
+    const auto schreiben = [](Datenstrom& s) {
+        s.SchreibeInt8(-128);
+        s.SchreibeInt16(32767);
+        s.SchreibeInt32(-2147483647 - 1);
+        s.SchreibeInt64(0x0102030405060708LL);
+        s.SchreibeUInt8(255);
+        s.SchreibeBool(true);
+        s.SchreibePString(QStringLiteral("Kurs"));
+        s.SchreibePStringGekuerzt(QStringLiteral("Straße"));
+        s.SchreibePStringGekuerzt(QString(300, QLatin1Char('x')));
+        s.SchreibeText16(QString(40000 / 3, QChar(0xE4)));
+        s.SchreibeText16Gekuerzt(QString(40000, QLatin1Char('y')));
+        // A lone surrogate, at the end and in the middle.
+        s.SchreibePString(QString(QChar(0xD800)));
+        s.SchreibeText16(QStringLiteral("a") + QChar(0xDC00) + QStringLiteral("b"));
+        s.SchreibeBytes(QByteArray(70000, 'z'));
+        s.SchreibeFarbe(QColor(1, 2, 3));
+        s.SchreibeFloat64(0.25);
+        s.SchreibeInt16(40000);
+        s.SchreibeInt16(1);
+        s.SchreibePString(QStringLiteral("nach dem Fehler"));
+    };
+    QByteArray erwartet;
+    Datenstrom bytefeld(&erwartet);
+    schreiben(bytefeld);
+    ASSERT_TRUE(bytefeld.Fehler());
+    ASSERT_GT(erwartet.size(), 100000);
+
+    for (qint64 vorgesehen : {0, 3, 1 << 20}) {
+        Datenstrom eigen(Datenstrom::Eigenpuffer {vorgesehen});
+        schreiben(eigen);
+        EXPECT_EQ(eigen.Fehlermeldung(), bytefeld.Fehlermeldung()) << vorgesehen;
+        EXPECT_EQ(eigen.Entnehmen(), erwartet) << vorgesehen;
+    }
+}
+
+// Entnehmen hands over what was written since the last time; streams that
+// read or write into a byte array hand over nothing.
+TEST(Datenstrom, EntnehmenGibtDasGeschriebeneAb)
+{
+    Datenstrom eigen(Datenstrom::Eigenpuffer {});
+    EXPECT_TRUE(eigen.Entnehmen().isEmpty());
+    eigen.SchreibeInt16(0x0102);
+    EXPECT_EQ(eigen.Entnehmen(), Bytes({1, 2}));
+    eigen.SchreibePString(QStringLiteral("ab"));
+    EXPECT_EQ(eigen.Entnehmen(), Bytes({2, 'a', 'b'}));
+    EXPECT_EQ(eigen.Rest(), 0);
+
+    QByteArray ziel;
+    Datenstrom bytefeld(&ziel);
+    bytefeld.SchreibeInt16(1);
+    EXPECT_TRUE(bytefeld.Entnehmen().isEmpty());
+    EXPECT_EQ(ziel, Bytes({0, 1}));
+    Datenstrom lesen(ziel);
+    EXPECT_TRUE(lesen.Entnehmen().isEmpty());
+    EXPECT_EQ(lesen.LeseInt16(), 1);
+}
