@@ -413,8 +413,7 @@ namespace
 {
 // The matching by name as it was before the index: a walk over the list
 // as it stands, the first match in list order.
-qint64 NamenImGang(const Schuelerliste& liste, const QString& name, const QString& vornamen,
-                   const QString* geburtstag)
+qint64 NamenImGang(const Schuelerliste& liste, const QString& name, const QString& vornamen, const QString* geburtstag)
 {
     if (name.isEmpty() && vornamen.isEmpty())
         return 0;
@@ -436,9 +435,9 @@ qint64 NamenImGang(const Schuelerliste& liste, const QString& name, const QStrin
 // names and birth date answers as the walk over the list does.
 TEST_F(SchuelerlisteTest, DieSucheNachNamenAntwortetWieDerGangUeberDieListe)
 {
-    const QStringList namen {"Meier", "meier", "MEIER", "Müller", "MÜLLER", "Mueller", "Straße", "STRASSE",
-                             "ẞ", "ß", "Kurz", "\u212Aurz", "Σίσυφος", "ςίσυφος", "\U00010400a", "\U00010428a",
-                             "", " Meier", "Meier "};
+    const QStringList namen {"Meier",       "meier",       "MEIER", "Müller", "MÜLLER",    "Mueller", "Straße",
+                             "STRASSE",     "ẞ",           "ß",     "Kurz",   "\u212Aurz", "Σίσυφος", "ςίσυφος",
+                             "\U00010400a", "\U00010428a", "",      " Meier", "Meier "};
     const QStringList vornamen {"Anna", "anna", "ANNA", "Änne", "ÄNNE", "Anne", "", "Anna Maria", "ǅ", "ǆ", "Ǆ"};
     const QStringList geburtstage {"", "03.04.2007", "3.4.2007", "03.04.2007 ", "05.06.2008"};
     quint32 zufall = 4711;
@@ -558,9 +557,9 @@ TEST_F(SchuelerlisteTest, EineNamensaenderungZwischenZweiSuchenWirdGesehen)
     {
         const char* wie;
         std::function<void(Schuelerliste&, const SchuelerPtr&)> aendern;
-        // The student found afterwards by the old name key: 0 none, 1 the
-        // same, 2 the other one of that name.
-        int danach;
+        // The internal number of the student found afterwards by the name
+        // key; 0 for none.
+        qint64 danach;
     };
     const std::vector<Fall> faelle {
         {"a changed copy saved",
@@ -584,14 +583,25 @@ TEST_F(SchuelerlisteTest, EineNamensaenderungZwischenZweiSuchenWirdGesehen)
              l.Eintragen(l.LiefereNummerbyID(s->internID), kopie);
          },
          0},
-        {"changed in place with notice",
+        {"first names changed in place with notice",
          [](Schuelerliste& l, const SchuelerPtr& s) {
-             s->Basis->Geburtstag = QStringLiteral("04.04.2007");
+             s->Basis->Vornamen = QStringLiteral("Berta");
              l.NamenGeaendert();
          },
          0},
-        {"changed in place without notice",
+        {"surname changed in place without notice",
          [](Schuelerliste&, const SchuelerPtr& s) { s->Basis->Name = QStringLiteral("Zander"); }, 0},
+        {"birth date changed in place",
+         [](Schuelerliste&, const SchuelerPtr& s) { s->Basis->Geburtstag = QStringLiteral("04.04.2007"); }, 0},
+        {"the first of the list renamed into the key in place, with notice",
+         [](Schuelerliste& l, const SchuelerPtr&) {
+             const SchuelerPtr erster = l.Zeigen(1);
+             erster->Basis->Name = QStringLiteral("Meier");
+             erster->Basis->Vornamen = QStringLiteral("Anna");
+             erster->Basis->Geburtstag = QStringLiteral("03.04.2007");
+             l.NamenGeaendert();
+         },
+         3},
         {"the other one renamed into the key",
          [](Schuelerliste& l, const SchuelerPtr&) {
              const qint64 p = l.LiefereNummerbyID(2);
@@ -601,7 +611,8 @@ TEST_F(SchuelerlisteTest, EineNamensaenderungZwischenZweiSuchenWirdGesehen)
              l.Ersetzen(p, kopie);
          },
          2},
-        {"deleted", [](Schuelerliste& l, const SchuelerPtr& s) {
+        {"deleted",
+         [](Schuelerliste& l, const SchuelerPtr& s) {
              Menge weg;
              weg.Einfuegen(l.LiefereNummerbyID(s->internID) - 1);
              l.LoescheSchuelerMenge(weg);
@@ -612,10 +623,7 @@ TEST_F(SchuelerlisteTest, EineNamensaenderungZwischenZweiSuchenWirdGesehen)
         KUVRADaten::alleSchueler = std::make_shared<Schuelerliste>();
         const SchuelerPtr gesucht = Dazu(QStringLiteral("Meier"), QStringLiteral("Anna"), 1);
         gesucht->Basis->Geburtstag = geb;
-        Liste().NamenGeaendert();
-        const SchuelerPtr andere = Dazu(QStringLiteral("Meyer"), QStringLiteral("Anna"), 2);
-        andere->Basis->Geburtstag = geb;
-        Liste().NamenGeaendert();
+        Dazu(QStringLiteral("Meyer"), QStringLiteral("Anna"), 2)->Basis->Geburtstag = geb;
         Dazu(QStringLiteral("Adam"), QStringLiteral("Udo"), 3);
         ASSERT_EQ(Liste().LiefereSchuelerbyName(QStringLiteral("MEIER"), QStringLiteral("anna"), geb), gesucht)
             << fall.wie;
@@ -623,16 +631,16 @@ TEST_F(SchuelerlisteTest, EineNamensaenderungZwischenZweiSuchenWirdGesehen)
         const qint64 p = Liste().LiefereNummerbyNamenSchluessel(QStringLiteral("MEIER"), QStringLiteral("anna"), geb);
         const qint64 erwartet = NamenImGang(Liste(), QStringLiteral("Meier"), QStringLiteral("Anna"), &geb);
         EXPECT_EQ(p, erwartet) << fall.wie;
-        EXPECT_EQ(p == 0 ? 0 : Liste().SchuelerID(p), fall.danach == 0 ? 0 : fall.danach) << fall.wie;
+        EXPECT_EQ(p == 0 ? 0 : Liste().SchuelerID(p), fall.danach) << fall.wie;
     }
     // A new student of the same name goes in front of the one found before.
     KUVRADaten::alleSchueler = std::make_shared<Schuelerliste>();
     Dazu(QStringLiteral("Meier"), QStringLiteral("Anna"), 1);
-    EXPECT_EQ(Liste().SchuelerID(Liste().LiefereNummerbyNamenSchluessel(QStringLiteral("meier"), QStringLiteral("anna"))),
-              1);
+    EXPECT_EQ(
+        Liste().SchuelerID(Liste().LiefereNummerbyNamenSchluessel(QStringLiteral("meier"), QStringLiteral("anna"))), 1);
     Dazu(QStringLiteral("MEIER"), QStringLiteral("ANNA"), 2);
-    EXPECT_EQ(Liste().SchuelerID(Liste().LiefereNummerbyNamenSchluessel(QStringLiteral("meier"), QStringLiteral("anna"))),
-              2);
+    EXPECT_EQ(
+        Liste().SchuelerID(Liste().LiefereNummerbyNamenSchluessel(QStringLiteral("meier"), QStringLiteral("anna"))), 2);
 }
 
 TEST_F(SchuelerlisteTest, MengenInListenordnung)
