@@ -582,7 +582,7 @@ std::shared_ptr<Schueler> Schuelerliste::LiefereSchuelerbyID(qint64 id) const
         return eintrag->schueler;
     // Found by position: a repeated number, a miss, or a stale entry.
     const qint64 p = LiefereNummerbyID(id);
-    return p > 0 ? zSchueler.at(p - 1) : nullptr;
+    return p > 0 ? Stelle(p) : nullptr;
 }
 
 QString Schuelerliste::LIefereNamebyID(qint64 id) const

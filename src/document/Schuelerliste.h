@@ -11,6 +11,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <memory>
+#include <utility>
 
 class Basisdaten;
 class QDateTime;
@@ -21,6 +22,20 @@ class Kurs;
 class LaufbahnDaten;
 class Schueler;
 class Zeugnisdaten;
+
+// A stored student of the list: the shared pointer, taken by the list as a
+// type that may be moved in memory as it is (it points to nothing inside
+// itself), so that inserting into a list of thousands shifts the rest with
+// one block move instead of one pointer at a time.
+struct Schuelerplatz : std::shared_ptr<Schueler>
+{
+    Schuelerplatz() = default;
+    Schuelerplatz(std::shared_ptr<Schueler> schueler)
+        : std::shared_ptr<Schueler>(std::move(schueler))
+    {
+    }
+};
+Q_DECLARE_TYPEINFO(Schuelerplatz, Q_RELOCATABLE_TYPE);
 
 // The document's students, in ascending order of surname and then first names
 // (de-DE, letter case ignored). Positions count from 1, position 0 stands for
@@ -281,7 +296,7 @@ private:
     static bool Vergleich(qint64 feld, const QString& vergleicher, qint64 wert);
     static bool Vergleich(const QString& a, const QString& b);
 
-    QList<std::shared_ptr<Schueler>> zSchueler;
+    QList<Schuelerplatz> zSchueler;
     qint64 zAnzahlSchueler = 0;
 
     // Internal number -> the student with it and how many students carry it

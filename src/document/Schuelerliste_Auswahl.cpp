@@ -422,11 +422,11 @@ std::shared_ptr<Schueler> Schuelerliste::LiefereSchuelerbyName(const QString& na
                                                                const QString& geburtstag) const
 {
     const qint64 p = NamenSuche(name, vornamen, &geburtstag);
-    return p > 0 ? zSchueler.at(p - 1) : nullptr;
+    return p > 0 ? Stelle(p) : nullptr;
 }
 
 std::shared_ptr<Schueler> Schuelerliste::LiefereSchuelerbyName(const QString& name, const QString& vornamen) const
 {
     const qint64 p = NamenSuche(name, vornamen, nullptr);
-    return p > 0 ? zSchueler.at(p - 1) : nullptr;
+    return p > 0 ? Stelle(p) : nullptr;
 }
