@@ -234,9 +234,9 @@ void Schuelerliste::KennungenGeaendert()
 QString Schuelerliste::Namensschluessel(const QString& name, const QString& vornamen)
 {
     // Each code unit folded on its own, as the comparison ignoring letter
-    // case folds it; the halves of a surrogate pair (folded there as one
-    // code point) become one mark. Texts equal but for letter case give the
-    // same key; texts with the same key are compared as before.
+    // case folds it; every surrogate half (folded there with its partner as
+    // one code point) becomes the same mark. Texts equal but for letter case
+    // give the same key; the students of a key are compared as before.
     QString schluessel;
     schluessel.reserve(name.size() + vornamen.size() + 1);
     const auto falten = [&](const QString& text) {
