@@ -8,17 +8,18 @@
 
 #include <benchmark/benchmark.h>
 
-// A CSV student import run over a file with one record per student of a year
-// group of 200 and 1,000 students, each record found by its key and entered
-// (basic data, one performance row). A record looks its student up by a walk
-// over the student list, so the time per record grows with the list; the
-// lookup by name, first names and birth date is set beside the one by
-// identifier. ImportNeu enters 1,000 and 10,000 records as new students into
-// an empty list, without and with an identifier column: the place in the
-// name order, the new internal number, the lookups by it and the check of
-// each new identifier against the list's go through the list's indexes, and
-// the run keeps its set of imported students in a hash: the time per record
-// (Mikrosekunden_pro_Datensatz) stays about the same from 1,000 to 10,000.
+#include <initializer_list>
+
+// A CSV student import run over a file with one record per student, at
+// 1,000, 5,000 and 20,000 students, so that the growth shows in one run
+// (Mikrosekunden_pro_Datensatz stays about the same when the run is linear).
+// ImportLauf updates the students of a full list, each record found by its
+// key: by identifier, by name and first names, or by name, first names and
+// birth date. ImportNeu enters every record as a new student into an empty
+// list: without a key (the identifier column mapped, so each new identifier
+// is checked against the list's), and under each key, which finds nobody.
+// Look-ups by key, the place in the name order, the new internal number and
+// the run's set of imported students all go through indexes.
 namespace
 {
 using namespace Jahrgangsdaten;
@@ -48,17 +49,17 @@ void ImportNeu(benchmark::State& state)
     zustand.DateiUebernehmen(ImportDatei(NeueDatensaetze(anzahl)));
     for (const auto& [ziel, spalte] : {std::pair {Z::kZielName, 0}, {Z::kZielVorname, 1}, {Z::kZielGeburtsdatum, 2}})
         zustand.zZuordnung[ziel] = spalte;
-    // With the identifier too, each new student is checked against the
-    // identifiers of the list.
-    if (state.range(1) != 0)
-        zustand.zZuordnung[Z::kZielKennung] = 7;
+    // The identifier is mapped in every variant: without a key each new
+    // student's identifier is checked against the list's.
+    const qint64 schluessel = state.range(1);
+    zustand.zZuordnung[Z::kZielKennung] = 7;
     for (const auto& [s, quelle] : {std::pair {0, 3}, {1, 4}, {3, 5}, {5, 6}})
         zustand.LeistungAblegen(0, s, QStringLiteral("<%1>").arg(quelle));
     for (auto _ : state) {
         state.PauseTiming();
         KUVRADaten::alleSchueler = std::make_shared<Schuelerliste>();
         state.ResumeTiming();
-        SchuelerImportLauf lauf(zustand, {Z::SchluesselOhne});
+        SchuelerImportLauf lauf(zustand, {schluessel});
         benchmark::DoNotOptimize(lauf.BisZumEnde());
         if (KUVRADaten::alleSchueler->AnzahlSchueler() != anzahl)
             state.SkipWithError("not every record became a student");
@@ -91,25 +92,32 @@ void ImportLauf(benchmark::State& state)
         if (lauf.ImportMenge().Anzahl() != anzahl)
             state.SkipWithError("not every record found its student");
     }
-    state.counters["Datensaetze_pro_s"] =
-        benchmark::Counter(double(anzahl), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["Mikrosekunden_pro_Datensatz"] = benchmark::Counter(
+        double(anzahl) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     KUVRADaten::Zuruecksetzen();
+}
+
+// Every size under every key; the sizes of one key stand together.
+void Groessen(benchmark::internal::Benchmark* b, std::initializer_list<qint64> schluessel)
+{
+    for (const qint64 k : schluessel)
+        for (const qint64 n : {1000, 5000, 20000})
+            b->Args({n, k});
 }
 } // namespace
 
 BENCHMARK(ImportLauf)
     ->Unit(benchmark::kMillisecond)
     ->ArgNames({"Schueler", "Schluessel"})
-    ->Args({200, Z::SchluesselKomplett})
-    ->Args({1000, Z::SchluesselKomplett})
-    ->Args({1000, Z::SchluesselKennung});
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        Groessen(b, {Z::SchluesselKennung, Z::SchluesselName, Z::SchluesselKomplett});
+    });
 BENCHMARK(ImportNeu)
     ->Unit(benchmark::kMillisecond)
-    ->ArgNames({"Datensaetze", "Kennung"})
-    ->Args({1000, 0})
-    ->Args({10000, 0})
-    ->Args({1000, 1})
-    ->Args({10000, 1});
+    ->ArgNames({"Datensaetze", "Schluessel"})
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        Groessen(b, {Z::SchluesselOhne, Z::SchluesselKennung, Z::SchluesselName, Z::SchluesselKomplett});
+    });
 
 int main(int argc, char** argv)
 {

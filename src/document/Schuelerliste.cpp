@@ -115,10 +115,14 @@ void Schuelerliste::IndexAufnehmen(const std::shared_ptr<Schueler>& schueler)
     zSuchenSeitAenderung = 0;
     if (zKennungenGueltig)
         KennungAufnehmen(schueler);
+    if (zNamenGueltig)
+        NameAufnehmen(schueler);
 }
 
-void Schuelerliste::IndexEntfernen(const std::shared_ptr<Schueler>& schueler)
+void Schuelerliste::IndexEntfernen(const std::shared_ptr<Schueler>& schueler, qint64 anzahlDanach)
 {
+    if (zNamenGueltig)
+        NameEntfernen(schueler);
     if (zKennungenGueltig) {
         const auto von = zKennungVon.constFind(schueler.get());
         if (von == zKennungVon.cend()) {
@@ -142,7 +146,7 @@ void Schuelerliste::IndexEntfernen(const std::shared_ptr<Schueler>& schueler)
     zSuchenSeitAenderung = 0;
     // The numbers from the new count + 1 on must all be carried for the
     // search start to hold.
-    const qint64 ab = zSchueler.size() + 1;
+    const qint64 ab = anzahlDanach + 1;
     if (id >= ab && id < zFreiAb)
         zFreiAb = id;
     if (!zNachID.contains(ab))
@@ -162,6 +166,7 @@ void Schuelerliste::IndexNeuAufbauen() const
     zSuchenSeitAenderung = 0;
     zFreiAb = 0;
     KennungsindexVerwerfen();
+    NamensindexVerwerfen();
 }
 
 namespace
@@ -226,6 +231,87 @@ void Schuelerliste::KennungenGeaendert()
     KennungsindexVerwerfen();
 }
 
+QString Schuelerliste::Namensschluessel(const QString& name, const QString& vornamen)
+{
+    // Each code unit folded on its own, as the comparison ignoring letter
+    // case folds it; every surrogate half (folded there with its partner as
+    // one code point) becomes the same mark. Texts equal but for letter case
+    // give the same key; the students of a key are compared as before.
+    QString schluessel;
+    schluessel.reserve(name.size() + vornamen.size() + 1);
+    const auto falten = [&](const QString& text) {
+        for (const QChar zeichen : text) {
+            if (zeichen.isSurrogate()) {
+                schluessel += QChar(QChar::ReplacementCharacter);
+                continue;
+            }
+            const char32_t gefaltet = QChar::toCaseFolded(char32_t(zeichen.unicode()));
+            if (QChar::requiresSurrogates(gefaltet)) {
+                schluessel += QChar(QChar::highSurrogate(gefaltet));
+                schluessel += QChar(QChar::lowSurrogate(gefaltet));
+            } else {
+                schluessel += QChar(char16_t(gefaltet));
+            }
+        }
+    };
+    falten(name);
+    schluessel += QChar(u'\0');
+    falten(vornamen);
+    return schluessel;
+}
+
+void Schuelerliste::NameAufnehmen(const std::shared_ptr<Schueler>& schueler) const
+{
+    // The same object twice cannot be told apart by the index.
+    if (!schueler->Basis || zNamenVon.contains(schueler.get())) {
+        NamensindexVerwerfen();
+        return;
+    }
+    const QString schluessel = Namensschluessel(schueler->Basis->Name, schueler->Basis->Vornamen);
+    zNachNamen.insert(schluessel, schueler);
+    zNamenVon.insert(schueler.get(), schluessel);
+}
+
+void Schuelerliste::NameEntfernen(const std::shared_ptr<Schueler>& schueler) const
+{
+    const auto von = zNamenVon.constFind(schueler.get());
+    if (von == zNamenVon.cend()) {
+        NamensindexVerwerfen();
+        return;
+    }
+    zNachNamen.remove(*von, schueler);
+    zNamenVon.erase(von);
+}
+
+bool Schuelerliste::NamensindexBereit() const
+{
+    if (zNamenGueltig)
+        return true;
+    zNachNamen.clear();
+    zNamenVon.clear();
+    zNachNamen.reserve(zSchueler.size());
+    zNamenVon.reserve(zSchueler.size());
+    zNamenGueltig = true;
+    for (const auto& s : zSchueler) {
+        NameAufnehmen(s);
+        if (!zNamenGueltig)
+            break;
+    }
+    return zNamenGueltig;
+}
+
+void Schuelerliste::NamensindexVerwerfen() const
+{
+    zNamenGueltig = false;
+    zNachNamen.clear();
+    zNamenVon.clear();
+}
+
+void Schuelerliste::NamenGeaendert()
+{
+    NamensindexVerwerfen();
+}
+
 Schuelerliste::Kennungsfund Schuelerliste::KennungSuchen(const QString& kennung) const
 {
     for (int versuch = 0; versuch < 2 && KennungsindexBereit(); ++versuch) {
@@ -274,6 +360,20 @@ qint64 Schuelerliste::Ersetzen(qint64 position, const std::shared_ptr<Schueler>&
 {
     if (!schueler)
         return 0;
+    // A changed student whose place in the name order stays is put in
+    // place: an import of thousands of records does not shift the list
+    // twice for each of them.
+    if (position > 0) {
+        // A position above the count is an error before anything changes.
+        const std::shared_ptr<Schueler> bisher = Stelle(position);
+        if (zGeordnet && BleibtAnSeinerStelle(position - 1, *schueler)) {
+            zSchueler[position - 1] = schueler;
+            IndexEntfernen(bisher, zSchueler.size() - 1);
+            IndexAufnehmen(schueler);
+            KUVRADaten::DateiGeaendert();
+            return position;
+        }
+    }
     if (position != 0)
         LoescheSchueler(position);
     const qint64 neu = Einfuegen(schueler);
@@ -288,7 +388,7 @@ void Schuelerliste::Eintragen(qint64 position, const std::shared_ptr<Schueler>& 
         return;
     const std::shared_ptr<Schueler> bisher = zSchueler.at(position - 1);
     zSchueler[position - 1] = schueler;
-    IndexEntfernen(bisher);
+    IndexEntfernen(bisher, zSchueler.size());
     IndexAufnehmen(schueler);
     zFreiAb = 0;
     // Without re-sorting the student may stand out of name order.
@@ -350,6 +450,28 @@ qint64 Schuelerliste::Einfuegen(const std::shared_ptr<Schueler>& schueler)
     return i + 1;
 }
 
+bool Schuelerliste::BleibtAnSeinerStelle(qsizetype stelle, const Schueler& schueler) const
+{
+    // The halving of Einfuegen over the list without the student at the
+    // place, step by step as std::partition_point takes it, so that the
+    // place found is the one removing and inserting would give.
+    const QLocale deutsch(QLocale::German, QLocale::Germany);
+    qsizetype erste = 0;
+    qsizetype laenge = zSchueler.size() - 1;
+    while (laenge > 0) {
+        const qsizetype haelfte = laenge >> 1;
+        const qsizetype mitte = erste + haelfte;
+        const Schueler& vorhanden = *zSchueler.at(mitte < stelle ? mitte : mitte + 1);
+        if (!GehtVor(schueler, vorhanden, deutsch)) {
+            erste = mitte + 1;
+            laenge -= haelfte + 1;
+        } else {
+            laenge = haelfte;
+        }
+    }
+    return erste == stelle;
+}
+
 void Schuelerliste::EinfuegenBei(qsizetype stelle, const std::shared_ptr<Schueler>& schueler)
 {
     zSchueler.insert(stelle, schueler);
@@ -364,7 +486,7 @@ void Schuelerliste::LoescheSchueler(qint64 position)
     const std::shared_ptr<Schueler> schueler = Stelle(position);
     zSchueler.removeAt(position - 1);
     --zAnzahlSchueler;
-    IndexEntfernen(schueler);
+    IndexEntfernen(schueler, zSchueler.size());
     if (zSchueler.isEmpty())
         zGeordnet = true;
 }
@@ -460,7 +582,7 @@ std::shared_ptr<Schueler> Schuelerliste::LiefereSchuelerbyID(qint64 id) const
         return eintrag->schueler;
     // Found by position: a repeated number, a miss, or a stale entry.
     const qint64 p = LiefereNummerbyID(id);
-    return p > 0 ? zSchueler.at(p - 1) : nullptr;
+    return p > 0 ? Stelle(p) : nullptr;
 }
 
 QString Schuelerliste::LIefereNamebyID(qint64 id) const

@@ -11,6 +11,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <memory>
+#include <utility>
 
 class Basisdaten;
 class QDateTime;
@@ -22,6 +23,20 @@ class LaufbahnDaten;
 class Schueler;
 class Zeugnisdaten;
 
+// A stored student of the list: the shared pointer, taken by the list as a
+// type that may be moved in memory as it is (it points to nothing inside
+// itself), so that inserting into a list of thousands shifts the rest with
+// one block move instead of one pointer at a time.
+struct Schuelerplatz : std::shared_ptr<Schueler>
+{
+    Schuelerplatz() = default;
+    Schuelerplatz(std::shared_ptr<Schueler> schueler)
+        : std::shared_ptr<Schueler>(std::move(schueler))
+    {
+    }
+};
+Q_DECLARE_TYPEINFO(Schuelerplatz, Q_RELOCATABLE_TYPE);
+
 // The document's students, in ascending order of surname and then first names
 // (de-DE, letter case ignored). Positions count from 1, position 0 stands for
 // a new student; sets of students hold internal numbers as decimal texts.
@@ -31,7 +46,11 @@ class Zeugnisdaten;
 // the list: a stored student's internal number is never changed in place
 // (a changed student goes back through Ersetzen or Eintragen). An index by
 // SchILD identifier is kept the same way; whoever changes the identifier of
-// a stored student in place calls KennungenGeaendert afterwards.
+// a stored student in place calls KennungenGeaendert afterwards. An index by
+// surname and first names serves the matching of outside records by name
+// (and birth date); whoever changes the surname or first names of a stored
+// student in place calls NamenGeaendert afterwards (a birth date may change
+// in place freely: it is compared at each lookup).
 class Schuelerliste
 {
 public:
@@ -173,6 +192,9 @@ public:
     virtual void KennungenGeaendert();
     // Another student (internal number differing) with the SchILD identifier.
     virtual std::shared_ptr<Schueler> KennungDoppelt(qint64 id, const QString& kennung) const;
+    // The surnames or first names of stored students were changed in place:
+    // the index by name is built afresh at the next lookup.
+    virtual void NamenGeaendert();
     virtual qint64 LiefereNummerbyNamenSchluessel(const QString& name, const QString& vornamen,
                                                   const QString& geburtstag) const;
     virtual qint64 LiefereNummerbyNamenSchluessel(const QString& name, const QString& vornamen) const;
@@ -216,13 +238,17 @@ private:
     // Sorted insertion by surname, then first names; a student goes before
     // every student with an equal key. Returns the position.
     qint64 Einfuegen(const std::shared_ptr<Schueler>& schueler);
+    // Whether Ersetzen would insert the student at the element index it
+    // replaces (the list in name order).
+    bool BleibtAnSeinerStelle(qsizetype stelle, const Schueler& schueler) const;
     // Inserts at the element index and takes the student into the index.
     void EinfuegenBei(qsizetype stelle, const std::shared_ptr<Schueler>& schueler);
     void LoescheSchueler(qint64 position);
     // The index by internal number: taking a student in and out as the list
     // changes, and building it afresh from the list.
+    // The count given is the list's once the student is out.
     void IndexAufnehmen(const std::shared_ptr<Schueler>& schueler);
-    void IndexEntfernen(const std::shared_ptr<Schueler>& schueler);
+    void IndexEntfernen(const std::shared_ptr<Schueler>& schueler, qint64 anzahlDanach);
     void IndexNeuAufbauen() const;
     // The index by SchILD identifier, built from the list when it is not
     // kept; false when it cannot be (one student object twice in the list).
@@ -247,13 +273,30 @@ private:
     const std::shared_ptr<Schueler>& Stelle(qint64 position) const;
     // The position of the first student matching the name key; 0 for none.
     qint64 NamenSuche(const QString& name, const QString& vornamen, const QString* geburtstag) const;
+    // The index by name, built from the list when it is not kept; false when
+    // it cannot be (one student object twice in the list).
+    bool NamensindexBereit() const;
+    static QString Namensschluessel(const QString& name, const QString& vornamen);
+    void NameAufnehmen(const std::shared_ptr<Schueler>& schueler) const;
+    void NameEntfernen(const std::shared_ptr<Schueler>& schueler) const;
+    void NamensindexVerwerfen() const;
+    // The first position in list order whose student matches the name key,
+    // as the index has it (0 for none); sicher is false when the index
+    // cannot answer (a student not standing at the position found for it),
+    // and the caller walks.
+    struct Namensfund
+    {
+        qint64 position = 0;
+        bool sicher = false;
+    };
+    Namensfund NamenIndexSuchen(const QString& name, const QString& vornamen, const QString* geburtstag) const;
 
     // The comparisons of LiefereSchuelerUnterBedingung.
     static bool Vergleich(const QString& feld, const QString& vergleicher, const QString& wert);
     static bool Vergleich(qint64 feld, const QString& vergleicher, qint64 wert);
     static bool Vergleich(const QString& a, const QString& b);
 
-    QList<std::shared_ptr<Schueler>> zSchueler;
+    QList<Schuelerplatz> zSchueler;
     qint64 zAnzahlSchueler = 0;
 
     // Internal number -> the student with it and how many students carry it
@@ -284,6 +327,17 @@ private:
     mutable QMultiHash<QString, std::shared_ptr<Schueler>> zNachKennung;
     mutable QHash<const Schueler*, QString> zKennungVon;
     mutable bool zKennungenGueltig = false;
+
+    // Surname and first names (each code unit case-folded on its own, so
+    // that texts equal but for letter case give the same key) -> the
+    // students carrying them, and each student's key as it was taken in.
+    // The candidates of a key are matched by what they carry at the lookup,
+    // birth date included: a student whose name went elsewhere in place is
+    // not found by its old one; one whose name came to a key in place is
+    // found once the list is told (NamenGeaendert).
+    mutable QMultiHash<QString, std::shared_ptr<Schueler>> zNachNamen;
+    mutable QHash<const Schueler*, QString> zNamenVon;
+    mutable bool zNamenGueltig = false;
 };
 
 using SchuelerlistePtr = std::shared_ptr<Schuelerliste>;

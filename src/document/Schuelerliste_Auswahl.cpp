@@ -334,16 +334,57 @@ std::shared_ptr<Schueler> Schuelerliste::KennungDoppelt(qint64 id, const QString
     return nullptr;
 }
 
+namespace
+{
+// The match of a name key: each field equal but for letter case, nothing
+// trimmed or normalised; without a birth date any birth date matches.
+bool NamePasst(const Basisdaten& b, const QString& name, const QString& vornamen, const QString* geburtstag)
+{
+    return Gleich(b.Name, name) && Gleich(b.Vornamen, vornamen) && (!geburtstag || Gleich(b.Geburtstag, *geburtstag));
+}
+} // namespace
+
 qint64 Schuelerliste::NamenSuche(const QString& name, const QString& vornamen, const QString* geburtstag) const
 {
     if (name.isEmpty() && vornamen.isEmpty())
         return 0;
-    for (qint64 i = 0; i < zSchueler.size(); ++i) {
-        const Basisdaten& b = *zSchueler.at(i)->Basis;
-        if (Gleich(b.Name, name) && Gleich(b.Vornamen, vornamen) && (!geburtstag || Gleich(b.Geburtstag, *geburtstag)))
+    if (const Namensfund fund = NamenIndexSuchen(name, vornamen, geburtstag); fund.sicher)
+        return fund.position;
+    for (qint64 i = 0; i < zSchueler.size(); ++i)
+        if (NamePasst(*zSchueler.at(i)->Basis, name, vornamen, geburtstag))
             return i + 1;
-    }
     return 0;
+}
+
+Schuelerliste::Namensfund Schuelerliste::NamenIndexSuchen(const QString& name, const QString& vornamen,
+                                                          const QString* geburtstag) const
+{
+    for (int versuch = 0; versuch < 2 && NamensindexBereit(); ++versuch) {
+        // A copy: finding a position may build the indexes afresh.
+        const QList<std::shared_ptr<Schueler>> kandidaten = zNachNamen.values(Namensschluessel(name, vornamen));
+        qint64 erste = 0;
+        bool aktuell = true;
+        for (const std::shared_ptr<Schueler>& s : kandidaten) {
+            // Finding a position built the indexes afresh: asked again.
+            if (!zNamenGueltig) {
+                aktuell = false;
+                break;
+            }
+            // A candidate is matched by what it carries now, so one whose
+            // name was changed in place is not found by the name it had.
+            if (!NamePasst(*s->Basis, name, vornamen, geburtstag))
+                continue;
+            // Of several students with the name the first in list order.
+            const qint64 p = LiefereNummerbyID(s->internID);
+            if (p < 1 || zSchueler.at(p - 1) != s)
+                return {};
+            if (erste == 0 || p < erste)
+                erste = p;
+        }
+        if (aktuell)
+            return {erste, true};
+    }
+    return {};
 }
 
 qint64 Schuelerliste::LiefereNummerbyNamenSchluessel(const QString& name, const QString& vornamen,
@@ -381,11 +422,11 @@ std::shared_ptr<Schueler> Schuelerliste::LiefereSchuelerbyName(const QString& na
                                                                const QString& geburtstag) const
 {
     const qint64 p = NamenSuche(name, vornamen, &geburtstag);
-    return p > 0 ? zSchueler.at(p - 1) : nullptr;
+    return p > 0 ? Stelle(p) : nullptr;
 }
 
 std::shared_ptr<Schueler> Schuelerliste::LiefereSchuelerbyName(const QString& name, const QString& vornamen) const
 {
     const qint64 p = NamenSuche(name, vornamen, nullptr);
-    return p > 0 ? zSchueler.at(p - 1) : nullptr;
+    return p > 0 ? Stelle(p) : nullptr;
 }

@@ -11,7 +11,10 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -404,6 +407,240 @@ TEST_F(SchuelerlisteTest, DerIndexAntwortetWieDerGangUeberDieListe)
     for (const SchuelerPtr& s : inDatei)
         walk.Laden(s);
     vergleiche(-1);
+}
+
+namespace
+{
+// The matching by name as it was before the index: a walk over the list
+// as it stands, the first match in list order.
+qint64 NamenImGang(const Schuelerliste& liste, const QString& name, const QString& vornamen, const QString* geburtstag)
+{
+    if (name.isEmpty() && vornamen.isEmpty())
+        return 0;
+    const auto gleich = [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; };
+    for (qint64 p = 1; p <= liste.AnzahlSchueler(); ++p) {
+        const Basisdaten& b = *liste.Zeigen(p)->Basis;
+        if (gleich(b.Name, name) && gleich(b.Vornamen, vornamen) && (!geburtstag || gleich(b.Geburtstag, *geburtstag)))
+            return p;
+    }
+    return 0;
+}
+} // namespace
+
+// Many changes of every kind (new students whose names tie in letter case,
+// umlauts, folding and surrogates; replacements by a changed copy or by the
+// same record changed; entries out of order; one record twice in the list;
+// name fields changed in place with notice, or away from what they were
+// without, and birth dates changed in place; deletions; a load): after each step every lookup by name, first
+// names and birth date answers as the walk over the list does.
+TEST_F(SchuelerlisteTest, DieSucheNachNamenAntwortetWieDerGangUeberDieListe)
+{
+    const QStringList namen {"Meier",       "meier",       "MEIER", "Müller", "MÜLLER",    "Mueller", "Straße",
+                             "STRASSE",     "ẞ",           "ß",     "Kurz",   "\u212Aurz", "Σίσυφος", "ςίσυφος",
+                             "\U00010400a", "\U00010428a", "",      " Meier", "Meier "};
+    const QStringList vornamen {"Anna", "anna", "ANNA", "Änne", "ÄNNE", "Anne", "", "Anna Maria", "ǅ", "ǆ", "Ǆ"};
+    const QStringList geburtstage {"", "03.04.2007", "3.4.2007", "03.04.2007 ", "05.06.2008"};
+    quint32 zufall = 4711;
+    const auto wuerfel = [&](quint32 n) {
+        zufall = zufall * 1103515245u + 12345u;
+        return (zufall >> 8) % n;
+    };
+    const auto aus = [&](const QStringList& liste) { return liste.at(qsizetype(wuerfel(quint32(liste.size())))); };
+    qint64 naechsteID = 1;
+    const auto neu = [&] {
+        SchuelerPtr s = Neu(aus(namen), aus(vornamen), naechsteID++);
+        s->Basis->Geburtstag = aus(geburtstage);
+        return s;
+    };
+    const auto vergleiche = [&](int schritt) {
+        std::vector<std::tuple<QString, QString, QString>> gefragt;
+        for (int k = 0; k < 30; ++k)
+            gefragt.emplace_back(aus(namen), aus(vornamen), aus(geburtstage));
+        // The keys of students of the list, in other letter case; not those
+        // changed without notice, which the list is not to know by them.
+        for (int k = 0; k < 6 && Liste().AnzahlSchueler() > 0; ++k) {
+            const Basisdaten& b = *Liste().Zeigen(1 + qint64(wuerfel(quint32(Liste().AnzahlSchueler()))))->Basis;
+            if ((b.Name + b.Vornamen).contains(QLatin1String("Weg")))
+                continue;
+            gefragt.emplace_back(k % 2 ? b.Name.toUpper() : b.Name, k % 3 ? b.Vornamen : b.Vornamen.toLower(),
+                                 b.Geburtstag);
+        }
+        for (const auto& [name, vor, geb] : gefragt) {
+            const std::string was = "Schritt " + std::to_string(schritt) + ": " + name.toStdString() + ", " +
+                vor.toStdString() + ", " + geb.toStdString();
+            const qint64 mitDatum = NamenImGang(Liste(), name, vor, &geb);
+            const qint64 ohneDatum = NamenImGang(Liste(), name, vor, nullptr);
+            ASSERT_EQ(Liste().LiefereNummerbyNamenSchluessel(name, vor, geb), mitDatum) << was;
+            ASSERT_EQ(Liste().LiefereNummerbyNamenSchluessel(name, vor), ohneDatum) << was;
+            ASSERT_EQ(Liste().LiefereSchuelerbyName(name, vor, geb), mitDatum > 0 ? Liste().Zeigen(mitDatum) : nullptr)
+                << was;
+            ASSERT_EQ(Liste().LiefereSchuelerbyName(name, vor), ohneDatum > 0 ? Liste().Zeigen(ohneDatum) : nullptr)
+                << was;
+        }
+    };
+    for (int schritt = 0; schritt < 700; ++schritt) {
+        const quint32 art = wuerfel(100);
+        const qint64 n = Liste().AnzahlSchueler();
+        const qint64 p = n > 0 ? 1 + qint64(wuerfel(quint32(n))) : 0;
+        if (art < 38 || n == 0) {
+            Liste().Ersetzen(0, neu());
+        } else if (art < 55) {
+            // A changed copy goes back: mostly only the birth date changed,
+            // so that it keeps its place.
+            const SchuelerPtr alt = Liste().Zeigen(p);
+            SchuelerPtr s = neu();
+            s->internID = alt->internID;
+            if (wuerfel(3) != 0) {
+                s->Basis->Name = alt->Basis->Name;
+                s->Basis->Vornamen = alt->Basis->Vornamen;
+            }
+            Liste().Ersetzen(p, s);
+        } else if (art < 63) {
+            // The list's own record changed and put back by the list.
+            const SchuelerPtr s = Liste().Zeigen(p);
+            if (wuerfel(2) == 0)
+                s->Basis->Name = aus(namen);
+            s->Basis->Geburtstag = aus(geburtstage);
+            Liste().Ersetzen(p, s);
+        } else if (art < 70) {
+            // Put in place without re-sorting; now and then a record that
+            // stands elsewhere in the list already.
+            Liste().Eintragen(p, wuerfel(4) == 0 ? Liste().Zeigen(1 + qint64(wuerfel(quint32(n)))) : neu());
+        } else if (art < 80) {
+            // Changed in place, and the list told.
+            const SchuelerPtr s = Liste().Zeigen(p);
+            switch (wuerfel(3)) {
+            case 0: s->Basis->Name = aus(namen); break;
+            case 1: s->Basis->Vornamen = aus(vornamen); break;
+            default: s->Basis->Geburtstag = aus(geburtstage); break;
+            }
+            Liste().NamenGeaendert();
+        } else if (art < 87) {
+            // Changed in place without notice: a birth date to any other,
+            // a name to what no lookup asks for, by which the student must
+            // no longer be found by what it was.
+            const SchuelerPtr s = Liste().Zeigen(p);
+            const QString weg = QStringLiteral("Weg%1").arg(schritt);
+            switch (wuerfel(3)) {
+            case 0: s->Basis->Name = weg; break;
+            case 1: s->Basis->Vornamen = weg; break;
+            default: s->Basis->Geburtstag = aus(geburtstage); break;
+            }
+        } else if (art < 95) {
+            Menge weg;
+            for (quint32 k = 1 + wuerfel(3); k > 0; --k)
+                weg.Einfuegen(qint64(wuerfel(quint32(n))));
+            Liste().LoescheSchuelerMenge(weg);
+        } else {
+            QByteArray bytes;
+            Datenstrom schreiben(&bytes);
+            schreiben.SchreibeInt16(2);
+            for (int k = 0; k < 2; ++k)
+                ASSERT_TRUE(neu()->Speichern(schreiben, false));
+            Datenstrom lesen(bytes);
+            Liste().Laden(lesen, Datei::kVersion);
+            ASSERT_TRUE(lesen.Ok()) << lesen.Fehlermeldung().toStdString();
+        }
+        vergleiche(schritt);
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+// Between two lookups the student found changes its name, a student of the
+// same name comes in front of it, or it goes: each is seen by the second
+// lookup, whichever way the list changed.
+TEST_F(SchuelerlisteTest, EineNamensaenderungZwischenZweiSuchenWirdGesehen)
+{
+    const QString geb = QStringLiteral("03.04.2007");
+    struct Fall
+    {
+        const char* wie;
+        std::function<void(Schuelerliste&, const SchuelerPtr&)> aendern;
+        // The internal number of the student found afterwards by the name
+        // key; 0 for none.
+        qint64 danach;
+    };
+    const std::vector<Fall> faelle {
+        {"a changed copy saved",
+         [](Schuelerliste& l, const SchuelerPtr& s) {
+             const SchuelerPtr kopie = s->Clone();
+             kopie->Basis->Name = QStringLiteral("Zander");
+             l.Ersetzen(l.LiefereNummerbyID(s->internID), kopie);
+         },
+         0},
+        {"only the birth date of a copy",
+         [](Schuelerliste& l, const SchuelerPtr& s) {
+             const SchuelerPtr kopie = s->Clone();
+             kopie->Basis->Geburtstag = QStringLiteral("04.04.2007");
+             l.Ersetzen(l.LiefereNummerbyID(s->internID), kopie);
+         },
+         0},
+        {"put in place",
+         [](Schuelerliste& l, const SchuelerPtr& s) {
+             const SchuelerPtr kopie = s->Clone();
+             kopie->Basis->Vornamen = QStringLiteral("Berta");
+             l.Eintragen(l.LiefereNummerbyID(s->internID), kopie);
+         },
+         0},
+        {"first names changed in place with notice",
+         [](Schuelerliste& l, const SchuelerPtr& s) {
+             s->Basis->Vornamen = QStringLiteral("Berta");
+             l.NamenGeaendert();
+         },
+         0},
+        {"surname changed in place without notice",
+         [](Schuelerliste&, const SchuelerPtr& s) { s->Basis->Name = QStringLiteral("Zander"); }, 0},
+        {"birth date changed in place",
+         [](Schuelerliste&, const SchuelerPtr& s) { s->Basis->Geburtstag = QStringLiteral("04.04.2007"); }, 0},
+        {"the first of the list renamed into the key in place, with notice",
+         [](Schuelerliste& l, const SchuelerPtr&) {
+             const SchuelerPtr erster = l.Zeigen(1);
+             erster->Basis->Name = QStringLiteral("Meier");
+             erster->Basis->Vornamen = QStringLiteral("Anna");
+             erster->Basis->Geburtstag = QStringLiteral("03.04.2007");
+             l.NamenGeaendert();
+         },
+         3},
+        {"the other one renamed into the key",
+         [](Schuelerliste& l, const SchuelerPtr&) {
+             const qint64 p = l.LiefereNummerbyID(2);
+             const SchuelerPtr kopie = l.Zeigen(p)->Clone();
+             kopie->Basis->Name = QStringLiteral("Meier");
+             kopie->Basis->Vornamen = QStringLiteral("Anna");
+             l.Ersetzen(p, kopie);
+         },
+         2},
+        {"deleted",
+         [](Schuelerliste& l, const SchuelerPtr& s) {
+             Menge weg;
+             weg.Einfuegen(l.LiefereNummerbyID(s->internID) - 1);
+             l.LoescheSchuelerMenge(weg);
+         },
+         0},
+    };
+    for (const Fall& fall : faelle) {
+        KUVRADaten::alleSchueler = std::make_shared<Schuelerliste>();
+        const SchuelerPtr gesucht = Dazu(QStringLiteral("Meier"), QStringLiteral("Anna"), 1);
+        gesucht->Basis->Geburtstag = geb;
+        Dazu(QStringLiteral("Meyer"), QStringLiteral("Anna"), 2)->Basis->Geburtstag = geb;
+        Dazu(QStringLiteral("Adam"), QStringLiteral("Udo"), 3);
+        ASSERT_EQ(Liste().LiefereSchuelerbyName(QStringLiteral("MEIER"), QStringLiteral("anna"), geb), gesucht)
+            << fall.wie;
+        fall.aendern(Liste(), gesucht);
+        const qint64 p = Liste().LiefereNummerbyNamenSchluessel(QStringLiteral("MEIER"), QStringLiteral("anna"), geb);
+        const qint64 erwartet = NamenImGang(Liste(), QStringLiteral("Meier"), QStringLiteral("Anna"), &geb);
+        EXPECT_EQ(p, erwartet) << fall.wie;
+        EXPECT_EQ(p == 0 ? 0 : Liste().SchuelerID(p), fall.danach) << fall.wie;
+    }
+    // A new student of the same name goes in front of the one found before.
+    KUVRADaten::alleSchueler = std::make_shared<Schuelerliste>();
+    Dazu(QStringLiteral("Meier"), QStringLiteral("Anna"), 1);
+    EXPECT_EQ(
+        Liste().SchuelerID(Liste().LiefereNummerbyNamenSchluessel(QStringLiteral("meier"), QStringLiteral("anna"))), 1);
+    Dazu(QStringLiteral("MEIER"), QStringLiteral("ANNA"), 2);
+    EXPECT_EQ(
+        Liste().SchuelerID(Liste().LiefereNummerbyNamenSchluessel(QStringLiteral("meier"), QStringLiteral("anna"))), 2);
 }
 
 TEST_F(SchuelerlisteTest, MengenInListenordnung)
