@@ -153,16 +153,23 @@ void DateiLesenRoh(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * dokument.bytes);
 }
 
+// Opens the document as the program does; a failure ends the case.
+bool Geoeffnet(benchmark::State& state, const Dokument& dokument)
+{
+    KUVRADaten::Init();
+    KUVRADaten::aktuelleDatei->OeffneDatei(dokument.pfad);
+    if (KUVRADaten::aktuelleDatei->Geoeffnet())
+        return true;
+    state.SkipWithError("Das Dokument ließ sich nicht öffnen.");
+    return false;
+}
+
 void DokumentSpeichern(benchmark::State& state)
 {
     const qint64 anzahl = state.range(0);
     Dokument dokument(anzahl);
-    KUVRADaten::Init();
-    KUVRADaten::aktuelleDatei->OeffneDatei(dokument.pfad);
-    if (!KUVRADaten::aktuelleDatei->Geoeffnet()) {
-        state.SkipWithError("Das Dokument ließ sich nicht öffnen.");
+    if (!Geoeffnet(state, dokument))
         return;
-    }
     for (auto _ : state) {
         if (!KUVRADaten::aktuelleDatei->Speichern()) {
             state.SkipWithError("Das Dokument ließ sich nicht speichern.");
@@ -182,12 +189,8 @@ void DokumentZusammensetzen(benchmark::State& state)
 {
     const qint64 anzahl = state.range(0);
     Dokument dokument(anzahl);
-    KUVRADaten::Init();
-    KUVRADaten::aktuelleDatei->OeffneDatei(dokument.pfad);
-    if (!KUVRADaten::aktuelleDatei->Geoeffnet()) {
-        state.SkipWithError("Das Dokument ließ sich nicht öffnen.");
+    if (!Geoeffnet(state, dokument))
         return;
-    }
     for (auto _ : state) {
         QString fehler;
         const QByteArray bytes = KUVRADaten::aktuelleDatei->DokumentBytes(false, fehler);
