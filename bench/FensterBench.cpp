@@ -180,9 +180,9 @@ void Prueflisting_Mitschreiben(benchmark::State& state)
         aufbau.reset();
         state.ResumeTiming();
     }
-    state.counters["us je Schueler"] = benchmark::Counter(static_cast<double>(state.range(0)) / 1e6,
-                                                          benchmark::Counter::kIsIterationInvariantRate |
-                                                              benchmark::Counter::kInvert);
+    // Seconds per student, shown with their SI prefix (174.2us).
+    state.counters["je Schueler"] = benchmark::Counter(
+        static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // The form of four students per sheet for the whole year group, to PDF.

@@ -313,9 +313,9 @@ void BM_Pruefdurchlauf(benchmark::State& state)
     }
     state.counters["Schueler/s"] =
         benchmark::Counter(static_cast<double>(geprueft), benchmark::Counter::kIsIterationInvariantRate);
-    state.counters["us je Schueler"] = benchmark::Counter(static_cast<double>(geprueft) / 1e6,
-                                                          benchmark::Counter::kIsIterationInvariantRate |
-                                                              benchmark::Counter::kInvert);
+    // Seconds per student, shown with their SI prefix (174.2us).
+    state.counters["je Schueler"] = benchmark::Counter(
+        static_cast<double>(geprueft), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 } // namespace
 
