@@ -488,8 +488,12 @@ void Menge::Entnehmen(qint64 n)
 
 bool Menge::Speichern(Datenstrom& strom) const
 {
-    // A text of ASCII only is its own UTF-8 form: the stream writes length
-    // and characters straight into its bytes, as for any text of 16-bit length.
+    // A text of up to a third of the field's room fits it in any case (a
+    // UTF-16 unit takes at most 3 UTF-8 bytes): the stream writes it as any
+    // text of 16-bit length, an ASCII one straight into its bytes in one pass.
+    if (zElemente.size() <= 32767 / 3)
+        return strom.SchreibeText16(zElemente);
+    // A text of ASCII only is its own UTF-8 form.
     if (zElemente.size() <= 32767 && MengeText::NurAscii(zElemente))
         return strom.SchreibeText16(zElemente);
     const QByteArray bytes = zElemente.toUtf8();

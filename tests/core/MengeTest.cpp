@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <random>
 
 using namespace MengenOperationen;
@@ -182,6 +183,46 @@ TEST(Menge, GespeicherteForm)
 
     Datenstrom r(daten);
     EXPECT_EQ(Menge(r, 30).Ausgeben(), QStringLiteral(",ä,"));
+}
+
+// Long sets around the field's limit of 32,767 UTF-8 bytes, into a growing
+// byte array and into a stream's own bytes: what fits reads back the same,
+// what does not stops the stream with the set's own message.
+TEST(Menge, LangeMengenAnDerGrenzeDesFeldes)
+{
+    struct Fall
+    {
+        QChar zeichen;
+        qsizetype anzahl; // one element of this many characters
+        bool passt;
+    };
+    const Fall faelle[] = {
+        {QChar(0x20AC), 10920, true},  // 10,922 characters, 32,762 bytes
+        {QChar(0x20AC), 10921, true},  // 10,923 characters, 32,765 bytes
+        {QChar(0x20AC), 10922, false}, // 32,768 bytes
+        {QChar(u'x'), 32765, true},    // 32,767 characters and bytes
+        {QChar(u'x'), 32766, false},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.anzahl);
+        const Menge m(QString(fall.anzahl, fall.zeichen));
+        for (const bool eigen : {false, true}) {
+            QByteArray daten;
+            std::unique_ptr<Datenstrom> s = eigen ? std::make_unique<Datenstrom>(Datenstrom::Eigenpuffer {64})
+                                                  : std::make_unique<Datenstrom>(&daten);
+            EXPECT_EQ(m.Speichern(*s), fall.passt);
+            if (eigen)
+                daten = s->Entnehmen();
+            if (!fall.passt) {
+                EXPECT_TRUE(s->Fehlermeldung().startsWith(QStringLiteral("Eine Menge ist zu groß")));
+                continue;
+            }
+            Datenstrom r(daten);
+            EXPECT_EQ(Menge(r, 30).Ausgeben(), m.Ausgeben());
+            EXPECT_TRUE(r.Ok());
+            EXPECT_EQ(r.Rest(), 0);
+        }
+    }
 }
 
 TEST(Menge, LesenMitVersionEinsUndZwei)
