@@ -180,9 +180,7 @@ void Prueflisting_Mitschreiben(benchmark::State& state)
         aufbau.reset();
         state.ResumeTiming();
     }
-    // Seconds per student, shown with their SI prefix (174.2us).
-    state.counters["je Schueler"] = benchmark::Counter(
-        static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["je Schueler"] = Jahrgangsdaten::ZeitJe(state.range(0));
 }
 
 // The form of four students per sheet for the whole year group, to PDF.

@@ -12,7 +12,7 @@
 
 // A CSV student import run over a file with one record per student, at
 // 1,000, 5,000 and 20,000 students, so that the growth shows in one run
-// (Mikrosekunden_pro_Datensatz stays about the same when the run is linear).
+// (the time per record, je Datensatz, stays about the same when the run is linear).
 // ImportLauf updates the students of a full list, each record found by its
 // key: by identifier, by name and first names, or by name, first names and
 // birth date. ImportNeu enters every record as a new student into an empty
@@ -64,8 +64,7 @@ void ImportNeu(benchmark::State& state)
         if (KUVRADaten::alleSchueler->AnzahlSchueler() != anzahl)
             state.SkipWithError("not every record became a student");
     }
-    state.counters["Mikrosekunden_pro_Datensatz"] = benchmark::Counter(
-        double(anzahl) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["je Datensatz"] = Jahrgangsdaten::ZeitJe(anzahl);
     KUVRADaten::Zuruecksetzen();
 }
 
@@ -92,8 +91,7 @@ void ImportLauf(benchmark::State& state)
         if (lauf.ImportMenge().Anzahl() != anzahl)
             state.SkipWithError("not every record found its student");
     }
-    state.counters["Mikrosekunden_pro_Datensatz"] = benchmark::Counter(
-        double(anzahl) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["je Datensatz"] = Jahrgangsdaten::ZeitJe(anzahl);
     KUVRADaten::Zuruecksetzen();
 }
 

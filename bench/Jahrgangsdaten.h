@@ -121,6 +121,14 @@ inline SchuelerPtr Beispielschueler(qint64 i)
     return s;
 }
 
+// A counter of the time per item (student, record) of each iteration,
+// printed in seconds with their SI prefix (174.2us).
+inline benchmark::Counter ZeitJe(qint64 anzahl)
+{
+    return benchmark::Counter(static_cast<double>(anzahl),
+                              benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 // Runs the registered benchmarks inside an application object (a widget
 // application for window benchmarks), with the shared random generator seeded
 // so that every run scrambles alike.

@@ -313,9 +313,7 @@ void BM_Pruefdurchlauf(benchmark::State& state)
     }
     state.counters["Schueler/s"] =
         benchmark::Counter(static_cast<double>(geprueft), benchmark::Counter::kIsIterationInvariantRate);
-    // Seconds per student, shown with their SI prefix (174.2us).
-    state.counters["je Schueler"] = benchmark::Counter(
-        static_cast<double>(geprueft), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["je Schueler"] = Jahrgangsdaten::ZeitJe(geprueft);
 }
 } // namespace
 
