@@ -183,7 +183,15 @@ void Prueftextfeld::DokumentZeigen(QTextDocument* dokument)
 
 void Prueftextfeld::Leeren()
 {
-    clear();
+    // A long listing is replaced by an empty document rather than cleared:
+    // clearing tells the layout of every block removed.
+    if (document()->isEmpty()) {
+        clear();
+    } else {
+        QTextDocument* leer = LeeresDokument(*document());
+        leer->setParent(this);
+        DokumentZeigen(leer);
+    }
     zFormat = QTextCharFormat();
     setTextCursor(QTextCursor(document()));
 }

@@ -255,12 +255,22 @@ TEST(Prueftextfeld, AufDunklerPaletteZeigtSichKeineKennung)
 TEST(Prueftextfeld, LeerenEntferntAllesMitDenKennungen)
 {
     Prueftextfeld feld;
-    feld.NamenAnzeigen(QStringLiteral("A(1)"));
-    feld.Leeren();
-    EXPECT_TRUE(feld.toPlainText().isEmpty());
-    EXPECT_FALSE(Prueftextfeld::Kennung(feld.document()->firstBlock()).has_value());
-    feld.Zeilenvorschub();
-    EXPECT_EQ(feld.toPlainText(), QStringLiteral("\n"));
+    QFont schrift = feld.font();
+    schrift.setPointSize(17);
+    feld.setFont(schrift);
+    for (int durchgang = 1; durchgang <= 2; ++durchgang) {
+        feld.NamenAnzeigen(QStringLiteral("A(1)"));
+        feld.Leeren();
+        EXPECT_TRUE(feld.toPlainText().isEmpty());
+        EXPECT_FALSE(Prueftextfeld::Kennung(feld.document()->firstBlock()).has_value());
+        // The empty listing keeps the field's font, and the field holds no
+        // document besides the one it shows.
+        EXPECT_EQ(feld.document()->defaultFont().pointSize(), 17);
+        EXPECT_EQ(feld.findChildren<QTextDocument*>().size(), 1);
+        feld.Zeilenvorschub();
+        EXPECT_EQ(feld.toPlainText(), QStringLiteral("\n"));
+        feld.Leeren();
+    }
 }
 
 TEST(StyledTextfeld, LaeufeInIhremStilAmEnde)
