@@ -1,9 +1,10 @@
-// The waits of windows at a school's size, at 1,000 and 5,000 students (the
-// form print also at 20,000): the student selection window opened, a set
-// shown in its list and a selection read back into the manual condition;
-// the check window's listing written into its result field, line by line as
-// before, in one edit block, and written beside the check run; and the form print of the whole year
-// group to PDF, in one go beside slice by slice as the print job runs it.
+// The waits of windows at a school's size, at 1,000, 5,000 and 20,000
+// students: the student selection window opened, a set shown in its list and
+// a selection read back into the manual condition; the check window's
+// listing written into its result field (line by line as before, in one
+// edit block, and written beside the check run); and the form print of the
+// whole year group to PDF, in one go beside slice by slice as the print job
+// runs it.
 
 #include "print/Aufzeichnung.h"
 #include "print/FormularBeispiel.h"

@@ -347,21 +347,14 @@ bool Datenstrom::SchreibeGanzzahl(qint64 wert, int bytes, qint64 min, qint64 max
             QStringLiteral("Der Wert %1 passt nicht in ein Feld vom Typ %2.").arg(wert).arg(QLatin1String(name)));
         return false;
     }
-    // In memory the number goes straight into the bytes.
     uchar puffer[8];
-    uchar* ziel = puffer;
-    if (zImSpeicher) {
-        ziel = reinterpret_cast<uchar*>(Platz(bytes));
-        if (ziel == nullptr)
-            return false;
-    }
     switch (bytes) {
-    case 1: ziel[0] = static_cast<uchar>(static_cast<qint8>(wert)); break;
-    case 2: qToBigEndian<qint16>(static_cast<qint16>(wert), ziel); break;
-    case 4: qToBigEndian<qint32>(static_cast<qint32>(wert), ziel); break;
-    default: qToBigEndian<qint64>(wert, ziel); break;
+    case 1: puffer[0] = static_cast<uchar>(static_cast<qint8>(wert)); break;
+    case 2: qToBigEndian<qint16>(static_cast<qint16>(wert), puffer); break;
+    case 4: qToBigEndian<qint32>(static_cast<qint32>(wert), puffer); break;
+    default: qToBigEndian<qint64>(wert, puffer); break;
     }
-    return zImSpeicher || SchreibeRoh(reinterpret_cast<const char*>(puffer), bytes);
+    return SchreibeRoh(reinterpret_cast<const char*>(puffer), bytes);
 }
 
 bool Datenstrom::SchreibeInt8Allgemein(qint64 wert)
@@ -387,13 +380,6 @@ bool Datenstrom::SchreibeUInt8Allgemein(qint64 wert)
         return false;
     }
     const char c = static_cast<char>(static_cast<quint8>(wert));
-    if (zImSpeicher && !zFehler) {
-        char* ziel = Platz(1);
-        if (ziel == nullptr)
-            return false;
-        *ziel = c;
-        return true;
-    }
     return SchreibeRoh(&c, 1);
 }
 
@@ -421,10 +407,7 @@ bool Datenstrom::SchreibeAscii(QStringView text, int laengenBytes, qint64 maxByt
         PlatzZurueck(anzahl);
         return false;
     }
-    if (laengenBytes == 1)
-        ziel[0] = static_cast<uchar>(text.size());
-    else
-        qToBigEndian<qint16>(static_cast<qint16>(text.size()), ziel);
+    LaengeEintragen(reinterpret_cast<char*>(ziel), laengenBytes, text.size());
     return true;
 }
 

@@ -190,12 +190,17 @@ private:
         if (laenge > maxBytes || zEnde - zStelle < laengenBytes + laenge ||
             !AsciiSchmal(zStelle + laengenBytes, text.utf16(), laenge))
             return false;
-        if (laengenBytes == 1)
-            *zStelle = static_cast<char>(static_cast<uchar>(laenge));
-        else
-            qToBigEndian<qint16>(static_cast<qint16>(laenge), zStelle);
+        LaengeEintragen(zStelle, laengenBytes, laenge);
         zStelle += laengenBytes + laenge;
         return true;
+    }
+    // A text's length field of one or two bytes at ziel.
+    static void LaengeEintragen(char* ziel, int laengenBytes, qsizetype laenge)
+    {
+        if (laengenBytes == 1)
+            *ziel = static_cast<char>(static_cast<uchar>(laenge));
+        else
+            qToBigEndian<qint16>(static_cast<qint16>(laenge), ziel);
     }
     // Narrows the characters into ziel; whether all were ASCII.
     static bool AsciiSchmal(char* ziel, const char16_t* quelle, qsizetype laenge);

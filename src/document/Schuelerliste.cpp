@@ -113,25 +113,14 @@ void Schuelerliste::IndexAufnehmen(const std::shared_ptr<Schueler>& schueler)
         eintrag.schueler = schueler;
     zPositionenGueltig = false;
     zSuchenSeitAenderung = 0;
-    if (zKennungenGueltig)
-        KennungAufnehmen(schueler);
-    if (zNamenGueltig)
-        NameAufnehmen(schueler);
+    zNachKennung.Aufnehmen(schueler);
+    zNachNamen.Aufnehmen(schueler);
 }
 
 void Schuelerliste::IndexEntfernen(const std::shared_ptr<Schueler>& schueler, qint64 anzahlDanach)
 {
-    if (zNamenGueltig)
-        NameEntfernen(schueler);
-    if (zKennungenGueltig) {
-        const auto von = zKennungVon.constFind(schueler.get());
-        if (von == zKennungVon.cend()) {
-            KennungsindexVerwerfen();
-        } else {
-            zNachKennung.remove(*von, schueler);
-            zKennungVon.erase(von);
-        }
-    }
+    zNachNamen.Entfernen(schueler);
+    zNachKennung.Entfernen(schueler);
     const qint64 id = schueler->internID;
     const auto eintrag = zNachID.find(id);
     if (eintrag != zNachID.end() && --eintrag->anzahl <= 0) {
@@ -165,8 +154,8 @@ void Schuelerliste::IndexNeuAufbauen() const
     zPositionenGueltig = false;
     zSuchenSeitAenderung = 0;
     zFreiAb = 0;
-    KennungsindexVerwerfen();
-    NamensindexVerwerfen();
+    zNachKennung.Verwerfen();
+    zNachNamen.Verwerfen();
 }
 
 namespace
@@ -190,45 +179,70 @@ QString Kennungsschluessel(const QString& kennung)
 }
 } // namespace
 
-void Schuelerliste::KennungAufnehmen(const std::shared_ptr<Schueler>& schueler) const
+void Schuelerindex::Eintragen(const std::shared_ptr<Schueler>& schueler)
 {
     // The same object twice cannot be told apart by the index.
-    if (zKennungVon.contains(schueler.get())) {
-        KennungsindexVerwerfen();
+    const std::optional<QString> schluessel = zSchluessel(*schueler);
+    if (!schluessel || zSchluesselVon.contains(schueler.get())) {
+        Verwerfen();
         return;
     }
-    const QString schluessel = Kennungsschluessel(schueler->SchildKennung);
-    zKennungVon.insert(schueler.get(), schluessel);
-    if (!schueler->SchildKennung.isEmpty())
-        zNachKennung.insert(schluessel, schueler);
+    zSchluesselVon.insert(schueler.get(), *schluessel);
+    if (!schluessel->isEmpty())
+        zNachSchluessel.insert(*schluessel, schueler);
 }
 
-bool Schuelerliste::KennungsindexBereit() const
+void Schuelerindex::Aufnehmen(const std::shared_ptr<Schueler>& schueler)
 {
-    if (zKennungenGueltig)
+    if (zGueltig)
+        Eintragen(schueler);
+}
+
+void Schuelerindex::Entfernen(const std::shared_ptr<Schueler>& schueler)
+{
+    if (!zGueltig)
+        return;
+    const auto von = zSchluesselVon.constFind(schueler.get());
+    if (von == zSchluesselVon.cend()) {
+        Verwerfen();
+        return;
+    }
+    zNachSchluessel.remove(*von, schueler);
+    zSchluesselVon.erase(von);
+}
+
+bool Schuelerindex::Bereit(const QList<Schuelerplatz>& schueler)
+{
+    if (zGueltig)
         return true;
-    zNachKennung.clear();
-    zKennungVon.clear();
-    zKennungVon.reserve(zSchueler.size());
-    zKennungenGueltig = true;
-    for (const auto& s : zSchueler) {
-        KennungAufnehmen(s);
-        if (!zKennungenGueltig)
+    zNachSchluessel.clear();
+    zSchluesselVon.clear();
+    zNachSchluessel.reserve(schueler.size());
+    zSchluesselVon.reserve(schueler.size());
+    zGueltig = true;
+    for (const auto& s : schueler) {
+        Eintragen(s);
+        if (!zGueltig)
             break;
     }
-    return zKennungenGueltig;
+    return zGueltig;
 }
 
-void Schuelerliste::KennungsindexVerwerfen() const
+void Schuelerindex::Verwerfen()
 {
-    zKennungenGueltig = false;
-    zNachKennung.clear();
-    zKennungVon.clear();
+    zGueltig = false;
+    zNachSchluessel.clear();
+    zSchluesselVon.clear();
+}
+
+std::optional<QString> Schuelerliste::KennungsschluesselVon(const Schueler& schueler)
+{
+    return Kennungsschluessel(schueler.SchildKennung);
 }
 
 void Schuelerliste::KennungenGeaendert()
 {
-    KennungsindexVerwerfen();
+    zNachKennung.Verwerfen();
 }
 
 QString Schuelerliste::Namensschluessel(const QString& name, const QString& vornamen)
@@ -260,62 +274,22 @@ QString Schuelerliste::Namensschluessel(const QString& name, const QString& vorn
     return schluessel;
 }
 
-void Schuelerliste::NameAufnehmen(const std::shared_ptr<Schueler>& schueler) const
+std::optional<QString> Schuelerliste::NamensschluesselVon(const Schueler& schueler)
 {
-    // The same object twice cannot be told apart by the index.
-    if (!schueler->Basis || zNamenVon.contains(schueler.get())) {
-        NamensindexVerwerfen();
-        return;
-    }
-    const QString schluessel = Namensschluessel(schueler->Basis->Name, schueler->Basis->Vornamen);
-    zNachNamen.insert(schluessel, schueler);
-    zNamenVon.insert(schueler.get(), schluessel);
-}
-
-void Schuelerliste::NameEntfernen(const std::shared_ptr<Schueler>& schueler) const
-{
-    const auto von = zNamenVon.constFind(schueler.get());
-    if (von == zNamenVon.cend()) {
-        NamensindexVerwerfen();
-        return;
-    }
-    zNachNamen.remove(*von, schueler);
-    zNamenVon.erase(von);
-}
-
-bool Schuelerliste::NamensindexBereit() const
-{
-    if (zNamenGueltig)
-        return true;
-    zNachNamen.clear();
-    zNamenVon.clear();
-    zNachNamen.reserve(zSchueler.size());
-    zNamenVon.reserve(zSchueler.size());
-    zNamenGueltig = true;
-    for (const auto& s : zSchueler) {
-        NameAufnehmen(s);
-        if (!zNamenGueltig)
-            break;
-    }
-    return zNamenGueltig;
-}
-
-void Schuelerliste::NamensindexVerwerfen() const
-{
-    zNamenGueltig = false;
-    zNachNamen.clear();
-    zNamenVon.clear();
+    if (!schueler.Basis)
+        return std::nullopt;
+    return Namensschluessel(schueler.Basis->Name, schueler.Basis->Vornamen);
 }
 
 void Schuelerliste::NamenGeaendert()
 {
-    NamensindexVerwerfen();
+    zNachNamen.Verwerfen();
 }
 
 Schuelerliste::Kennungsfund Schuelerliste::KennungSuchen(const QString& kennung) const
 {
-    for (int versuch = 0; versuch < 2 && KennungsindexBereit(); ++versuch) {
-        const QList<std::shared_ptr<Schueler>> traeger = zNachKennung.values(Kennungsschluessel(kennung));
+    for (int versuch = 0; versuch < 2 && zNachKennung.Bereit(zSchueler); ++versuch) {
+        const QList<std::shared_ptr<Schueler>> traeger = zNachKennung.Traeger(Kennungsschluessel(kennung));
         if (traeger.isEmpty())
             return {nullptr, 0, true};
         if (traeger.size() > 1)
@@ -323,7 +297,7 @@ Schuelerliste::Kennungsfund Schuelerliste::KennungSuchen(const QString& kennung)
         const std::shared_ptr<Schueler>& s = traeger.first();
         // An identifier changed in place without notice: built afresh.
         if (s->SchildKennung.compare(kennung, Qt::CaseInsensitive) != 0) {
-            KennungsindexVerwerfen();
+            zNachKennung.Verwerfen();
             continue;
         }
         const qint64 p = LiefereNummerbyID(s->internID);

@@ -11,6 +11,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 class Basisdaten;
@@ -36,6 +37,44 @@ struct Schuelerplatz : std::shared_ptr<Schueler>
     }
 };
 Q_DECLARE_TYPEINFO(Schuelerplatz, Q_RELOCATABLE_TYPE);
+
+// An index of the list's students by a text key: the students of each key,
+// and each student's key as it was taken in, so that a student changed in
+// place is still taken out under the key it had. It is kept up to date while
+// valid and built afresh from the list once dropped; one student object
+// twice in the list, or a student no key can be made of, drops it.
+class Schuelerindex
+{
+public:
+    // The key of a student; none when the student cannot be indexed. A
+    // student with the empty key is taken in but found under no key.
+    using Schluesselbildung = std::optional<QString> (*)(const Schueler&);
+    explicit Schuelerindex(Schluesselbildung schluessel)
+        : zSchluessel(schluessel)
+    {
+    }
+
+    bool Gueltig() const { return zGueltig; }
+    // Taking a student in and out as the list changes; nothing while dropped.
+    void Aufnehmen(const std::shared_ptr<Schueler>& schueler);
+    void Entfernen(const std::shared_ptr<Schueler>& schueler);
+    // Whether the index is valid, built from the students if it was dropped.
+    bool Bereit(const QList<Schuelerplatz>& schueler);
+    void Verwerfen();
+    // The students taken in under the key.
+    QList<std::shared_ptr<Schueler>> Traeger(const QString& schluessel) const
+    {
+        return zNachSchluessel.values(schluessel);
+    }
+
+private:
+    void Eintragen(const std::shared_ptr<Schueler>& schueler);
+
+    Schluesselbildung zSchluessel;
+    QMultiHash<QString, std::shared_ptr<Schueler>> zNachSchluessel;
+    QHash<const Schueler*, QString> zSchluesselVon;
+    bool zGueltig = false;
+};
 
 // The document's students, in ascending order of surname and then first names
 // (de-DE, letter case ignored). Positions count from 1, position 0 stands for
@@ -250,11 +289,9 @@ private:
     void IndexAufnehmen(const std::shared_ptr<Schueler>& schueler);
     void IndexEntfernen(const std::shared_ptr<Schueler>& schueler, qint64 anzahlDanach);
     void IndexNeuAufbauen() const;
-    // The index by SchILD identifier, built from the list when it is not
-    // kept; false when it cannot be (one student object twice in the list).
-    bool KennungsindexBereit() const;
-    void KennungAufnehmen(const std::shared_ptr<Schueler>& schueler) const;
-    void KennungsindexVerwerfen() const;
+    // The keys of the indexes by SchILD identifier and by name.
+    static std::optional<QString> KennungsschluesselVon(const Schueler& schueler);
+    static std::optional<QString> NamensschluesselVon(const Schueler& schueler);
     // The one student whose identifier, as the index has it, matches and
     // still carries it, and its position; {nullptr, 0} when none does, and
     // when several do or the index cannot answer (the caller walks).
@@ -273,13 +310,7 @@ private:
     const std::shared_ptr<Schueler>& Stelle(qint64 position) const;
     // The position of the first student matching the name key; 0 for none.
     qint64 NamenSuche(const QString& name, const QString& vornamen, const QString* geburtstag) const;
-    // The index by name, built from the list when it is not kept; false when
-    // it cannot be (one student object twice in the list).
-    bool NamensindexBereit() const;
     static QString Namensschluessel(const QString& name, const QString& vornamen);
-    void NameAufnehmen(const std::shared_ptr<Schueler>& schueler) const;
-    void NameEntfernen(const std::shared_ptr<Schueler>& schueler) const;
-    void NamensindexVerwerfen() const;
     // The first position in list order whose student matches the name key,
     // as the index has it (0 for none); sicher is false when the index
     // cannot answer (a student not standing at the position found for it),
@@ -322,22 +353,15 @@ private:
     // at the count + 1).
     mutable qint64 zFreiAb = 0;
 
-    // SchILD identifier (letter case folded as comparisons ignore it) -> the
-    // students carrying it, and each student's key as it was taken in.
-    mutable QMultiHash<QString, std::shared_ptr<Schueler>> zNachKennung;
-    mutable QHash<const Schueler*, QString> zKennungVon;
-    mutable bool zKennungenGueltig = false;
-
-    // Surname and first names (each code unit case-folded on its own, so
-    // that texts equal but for letter case give the same key) -> the
-    // students carrying them, and each student's key as it was taken in.
-    // The candidates of a key are matched by what they carry at the lookup,
+    // By SchILD identifier, letter case folded as comparisons ignore it.
+    mutable Schuelerindex zNachKennung {&Schuelerliste::KennungsschluesselVon};
+    // By surname and first names (each code unit case-folded on its own, so
+    // that texts equal but for letter case give the same key). The
+    // candidates of a key are matched by what they carry at the lookup,
     // birth date included: a student whose name went elsewhere in place is
     // not found by its old one; one whose name came to a key in place is
     // found once the list is told (NamenGeaendert).
-    mutable QMultiHash<QString, std::shared_ptr<Schueler>> zNachNamen;
-    mutable QHash<const Schueler*, QString> zNamenVon;
-    mutable bool zNamenGueltig = false;
+    mutable Schuelerindex zNachNamen {&Schuelerliste::NamensschluesselVon};
 };
 
 using SchuelerlistePtr = std::shared_ptr<Schuelerliste>;

@@ -359,14 +359,14 @@ qint64 Schuelerliste::NamenSuche(const QString& name, const QString& vornamen, c
 Schuelerliste::Namensfund Schuelerliste::NamenIndexSuchen(const QString& name, const QString& vornamen,
                                                           const QString* geburtstag) const
 {
-    for (int versuch = 0; versuch < 2 && NamensindexBereit(); ++versuch) {
+    for (int versuch = 0; versuch < 2 && zNachNamen.Bereit(zSchueler); ++versuch) {
         // A copy: finding a position may build the indexes afresh.
-        const QList<std::shared_ptr<Schueler>> kandidaten = zNachNamen.values(Namensschluessel(name, vornamen));
+        const QList<std::shared_ptr<Schueler>> kandidaten = zNachNamen.Traeger(Namensschluessel(name, vornamen));
         qint64 erste = 0;
         bool aktuell = true;
         for (const std::shared_ptr<Schueler>& s : kandidaten) {
             // Finding a position built the indexes afresh: asked again.
-            if (!zNamenGueltig) {
+            if (!zNachNamen.Gueltig()) {
                 aktuell = false;
                 break;
             }

@@ -3,6 +3,7 @@
 #include "core/Menge.h"
 
 #include <QMap>
+#include <QMutex>
 #include <QString>
 
 #include <array>
@@ -199,6 +200,17 @@ private:
         Cachehalter() = default;
         Cachehalter(const Cachehalter&) { }
         Cachehalter& operator=(const Cachehalter&) { return *this; }
+        // The cache in its place, built at first use: the check thread and
+        // the window may ask for it first at once.
+        template <class Cache>
+        static Cache& Angelegt(std::shared_ptr<Cache>& platz)
+        {
+            const QMutexLocker sperre(&Anlegesperre());
+            if (!platz)
+                platz = std::make_shared<Cache>();
+            return *platz;
+        }
+        static QMutex& Anlegesperre();
         std::shared_ptr<Kursrastercache> cache;
         std::shared_ptr<Markierungscache> markierungen;
     };

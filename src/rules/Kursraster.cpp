@@ -234,14 +234,15 @@ bool Kursraster::MarkierungOK(const Menge& markierungen) const
 
 // --- The filters of a version, decoded once ---
 
+QMutex& APOGost::Cachehalter::Anlegesperre()
+{
+    static QMutex sperre;
+    return sperre;
+}
+
 Kursrastercache& APOGost::Filtercache() const
 {
-    // The check thread and the window may ask for it first at once.
-    static QMutex anlegen;
-    const QMutexLocker sperre(&anlegen);
-    if (!zFiltercache.cache)
-        zFiltercache.cache = std::make_shared<Kursrastercache>();
-    return *zFiltercache.cache;
+    return Cachehalter::Angelegt(zFiltercache.cache);
 }
 
 namespace

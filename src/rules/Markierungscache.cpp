@@ -21,12 +21,7 @@ bool GleicherText(const QString& a, const QString& b)
 
 Markierungscache& APOGost::Markierungseffekte() const
 {
-    // The check thread and the window may ask for it first at once.
-    static QMutex anlegen;
-    const QMutexLocker sperre(&anlegen);
-    if (!zFiltercache.markierungen)
-        zFiltercache.markierungen = std::make_shared<Markierungscache>();
-    return *zFiltercache.markierungen;
+    return Cachehalter::Angelegt(zFiltercache.markierungen);
 }
 
 size_t qHash(const Markierungscache::Schluessel& s, size_t seed)

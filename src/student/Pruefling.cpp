@@ -419,7 +419,8 @@ bool Pruefling::KursZugelassen(const Filter& filter, qint64 zeile, const Kurs* k
 {
     if (!kurs || !kurs->vorhanden)
         return false;
-    // The tables of the evaluation hold every row in half-years 0 to 7.
+    // The tables of the evaluation hold every row in half-years 0 to 7, so
+    // the grade is kept without the bounds checks of Notenwert.
     const auto i = static_cast<size_t>(zeile * 8 + h);
     // A filter without marking groups admits every marking.
     if (!filter.mark.empty()) {

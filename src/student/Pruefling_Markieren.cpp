@@ -23,6 +23,9 @@
 
 namespace
 {
+// The marking set of a course without one.
+const Menge keineMarkierung;
+
 // The search keeps its state in the student's work fields and in the shared
 // goals and grids of the marking list; a goal condition that started a second
 // search on the same student would overwrite the first one's state.
@@ -360,7 +363,6 @@ LochmusterPtr Pruefling::LiefereLochMuster(const MarkRaster& raster) const
     // Within a search the subjects of the grid are asked as bits over the
     // version's subject list, and the courses from the evaluation's tables.
     const std::optional<Fachbits> faecher = RasterFaecher(raster);
-    static const Menge keine;
     // What Regelanwendung::KursMoeglich asks, with the subject asked once
     // per row; the marking's own test, the dearest, last.
     for (qint64 i = 0; i <= Laufbahn->FachdatenMax(); ++i) {
@@ -374,7 +376,7 @@ LochmusterPtr Pruefling::LiefereLochMuster(const MarkRaster& raster) const
             const Kurs* kurs = faecher && h < 8 ? KursVon(i, h) : geteilt.get();
             if (kurs && !kurs->vorhanden)
                 kurs = nullptr;
-            if (kurs && raster.MarkierungOK(kurs->Markierung ? *kurs->Markierung : keine) &&
+            if (kurs && raster.MarkierungOK(kurs->Markierung ? *kurs->Markierung : keineMarkierung) &&
                 raster.ImBereich(Notenwert(i, *kurs, h), raster.MinNote, raster.MaxNote) &&
                 MarkierungMoeglich(apo, raster.MarkID, i, h, *fach, *kurs))
                 muster->NeuesLoch(i, h);
@@ -886,9 +888,8 @@ bool Pruefling::RasterFach(const Kursraster& raster, const std::optional<Fachbit
 bool Pruefling::ImZielfilter(const Kursraster& filter, const std::optional<Fachbits>& faecher, qint64 zeile,
                              const FachDaten& fach, const Kurs& kurs, qint64 h) const
 {
-    static const Menge keine;
     return filter.Halbjahre->Enthalten(h) && RasterFach(filter, faecher, zeile, fach) &&
-        filter.MarkierungOK(kurs.Markierung ? *kurs.Markierung : keine) &&
+        filter.MarkierungOK(kurs.Markierung ? *kurs.Markierung : keineMarkierung) &&
         filter.ImBereich(Notenwert(zeile, kurs, h), filter.MinNote, filter.MaxNote);
 }
 

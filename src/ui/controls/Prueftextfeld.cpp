@@ -118,44 +118,49 @@ Prueftextfeld::Prueftextfeld(QWidget* parent)
     setPalette(p);
 }
 
+Prueftextfeld::~Prueftextfeld() = default;
+
 template <class Operation>
 void Prueftextfeld::Schreiben(Operation&& schreiben)
 {
+    if (zApart) {
+        schreiben(zApart->zCursor, zApart->zFormat);
+        return;
+    }
     if (zAufbau) {
-        schreiben(*zAufbau);
+        schreiben(*zAufbau, zFormat);
         return;
     }
     QTextCursor c = textCursor();
-    schreiben(c);
+    schreiben(c, zFormat);
     setTextCursor(c);
 }
 
 void Prueftextfeld::AufbauBeginnen()
 {
-    if (zAufbau)
+    if (zAufbau || zApart)
         return;
     if (document()->isEmpty()) {
         // Without a view nothing lays the new document out while it grows.
-        zAufbauDokument = LeeresDokument(*document());
-        zAufbauDokument->setParent(this);
-        zAufbau = QTextCursor(zAufbauDokument);
-    } else {
-        zAufbau = textCursor();
+        zApart = std::make_unique<Prueftextaufbau>(*this);
+        zApart->zFormat = zFormat;
+        return;
     }
+    zAufbau = textCursor();
     zAufbau->beginEditBlock();
 }
 
 void Prueftextfeld::AufbauBeenden()
 {
+    if (const std::unique_ptr<Prueftextaufbau> apart = std::move(zApart)) {
+        AufbauZeigen(std::move(*apart));
+        return;
+    }
     if (!zAufbau)
         return;
     zAufbau->endEditBlock();
     const QTextCursor ende = *zAufbau;
     zAufbau.reset();
-    if (QTextDocument* neu = std::exchange(zAufbauDokument, nullptr)) {
-        DokumentZeigen(neu);
-        return;
-    }
     setTextCursor(ende);
 }
 
@@ -163,10 +168,8 @@ void Prueftextfeld::AufbauZeigen(Prueftextaufbau&& aufbau)
 {
     aufbau.zCursor.endEditBlock();
     aufbau.zCursor = QTextCursor();
-    QTextDocument* neu = aufbau.zDokument.release();
-    neu->setParent(this);
     zFormat = aufbau.zFormat;
-    DokumentZeigen(neu);
+    DokumentZeigen(aufbau.zDokument.release());
 }
 
 void Prueftextfeld::DokumentZeigen(QTextDocument* dokument)
@@ -174,7 +177,9 @@ void Prueftextfeld::DokumentZeigen(QTextDocument* dokument)
     // A document shown whole is laid out lazily: the first screen now, the
     // rest in steps from the event loop. The insertion point stays at the
     // start, since moving it to the end would lay out everything. The field
-    // deletes its own first document itself when it is replaced.
+    // owns the documents it shows, and deletes its own first document
+    // itself when it is replaced.
+    dokument->setParent(this);
     const QPointer<QTextDocument> alt = document();
     setDocument(dokument);
     if (alt && alt->parent() == this)
@@ -185,40 +190,37 @@ void Prueftextfeld::Leeren()
 {
     // A long listing is replaced by an empty document rather than cleared:
     // clearing tells the layout of every block removed.
-    if (document()->isEmpty()) {
+    if (document()->isEmpty())
         clear();
-    } else {
-        QTextDocument* leer = LeeresDokument(*document());
-        leer->setParent(this);
-        DokumentZeigen(leer);
-    }
+    else
+        DokumentZeigen(LeeresDokument(*document()));
     zFormat = QTextCharFormat();
     setTextCursor(QTextCursor(document()));
 }
 
 void Prueftextfeld::PruefungAnzeigen(const QString& ueberschrift)
 {
-    Schreiben([&](QTextCursor& c) { ::PruefungAnzeigen(c, zFormat, ueberschrift); });
+    Schreiben([&](QTextCursor& c, QTextCharFormat& f) { ::PruefungAnzeigen(c, f, ueberschrift); });
 }
 
 void Prueftextfeld::Absatz()
 {
-    Schreiben([&](QTextCursor& c) { ::Absatz(c, zFormat); });
+    Schreiben([](QTextCursor& c, QTextCharFormat& f) { ::Absatz(c, f); });
 }
 
 void Prueftextfeld::NamenAnzeigen(const QString& eintrag)
 {
-    Schreiben([&](QTextCursor& c) { ::NamenAnzeigen(c, zFormat, eintrag); });
+    Schreiben([&](QTextCursor& c, QTextCharFormat& f) { ::NamenAnzeigen(c, f, eintrag); });
 }
 
 void Prueftextfeld::FehlerAnzeigen(const QString& meldung)
 {
-    Schreiben([&](QTextCursor& c) { ::FehlerAnzeigen(c, zFormat, meldung); });
+    Schreiben([&](QTextCursor& c, QTextCharFormat& f) { ::FehlerAnzeigen(c, f, meldung); });
 }
 
 void Prueftextfeld::Zeilenvorschub()
 {
-    Schreiben([&](QTextCursor& c) { ::Zeilenvorschub(c, zFormat); });
+    Schreiben([](QTextCursor& c, QTextCharFormat& f) { ::Zeilenvorschub(c, f); });
 }
 
 std::optional<QString> Prueftextfeld::Kennung(const QTextBlock& block)

@@ -29,6 +29,7 @@ class Prueftextfeld : public QTextEdit
 
 public:
     explicit Prueftextfeld(QWidget* parent = nullptr);
+    ~Prueftextfeld() override;
 
     void Absatz();
     void FehlerAnzeigen(const QString& meldung);
@@ -68,19 +69,19 @@ protected:
     void mouseReleaseEvent(QMouseEvent* ereignis) override;
 
 private:
-    // Writes with the insertion point: the build's cursor, or the field's
-    // own one, which then moves behind the new text.
+    // Writes with the insertion point and the style of the next insertion:
+    // the listing's built apart, the build's cursor, or the field's own
+    // one, which then moves behind the new text.
     template <class Operation>
     void Schreiben(Operation&& schreiben);
     // Shows the document in place of the field's, from its start; the
     // field's former document goes.
     void DokumentZeigen(QTextDocument* dokument);
 
-    // The cursor of a listing being built, between AufbauBeginnen and AufbauBeenden.
+    // Between AufbauBeginnen and AufbauBeenden: the listing built apart,
+    // into an empty field, or else the cursor in the field's own document.
+    std::unique_ptr<Prueftextaufbau> zApart;
     std::optional<QTextCursor> zAufbau;
-    // The document of a listing built apart from the field; none when the
-    // listing goes into the field's own document.
-    QTextDocument* zAufbauDokument = nullptr;
     // The style of the next insertion, as the operations set it.
     QTextCharFormat zFormat;
 };
