@@ -26,12 +26,29 @@ foreach(groesse ${KUVRA_SYMBOLGROESSEN})
   install(FILES ${KUVRA_SYMBOL_DIR}/${groesse}x${groesse}/kuvra.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${groesse}x${groesse}/apps)
 endforeach()
+# The file types' icons, one for each type of kuvra-mime.xml under the name
+# the desktop derives from the type ("application/x-kuvra" →
+# "application-x-kuvra"), so that the file manager shows KUVRA's files with
+# an icon of their own.
+file(STRINGS ${linux}/kuvra-mime.xml mime_zeilen REGEX "<mime-type type=")
+foreach(zeile ${mime_zeilen})
+  string(REGEX REPLACE ".*type=\"([^\"]+)\".*" "\\1" typ "${zeile}")
+  string(REPLACE "/" "-" symbolname "${typ}")
+  install(FILES ${linux}/kuvra-dokument.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/mimetypes
+    RENAME ${symbolname}.svg)
+  foreach(groesse ${KUVRA_SYMBOLGROESSEN})
+    install(FILES ${KUVRA_SYMBOL_DIR}/${groesse}x${groesse}/kuvra-dokument.png
+      DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${groesse}x${groesse}/mimetypes RENAME ${symbolname}.png)
+  endforeach()
+endforeach()
 configure_file(${linux}/de.kuvra_team.kuvra.metainfo.xml ${CMAKE_BINARY_DIR}/de.kuvra_team.kuvra.metainfo.xml @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/de.kuvra_team.kuvra.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The package's copyright file and changelog, where Debian wants them.
 set(doku ${CMAKE_INSTALL_DATADIR}/doc/kuvra)
 install(FILES ${linux}/copyright DESTINATION ${doku})
+# The help page the program opens when no address of help pages is set.
+install(FILES ${KUVRA_HILFESEITE} DESTINATION ${doku})
 # The manual page, compressed as Debian wants it.
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/kuvra.1.gz
   COMMAND sh -c "gzip -9n -c '${linux}/kuvra.1' > '${CMAKE_BINARY_DIR}/kuvra.1.gz'"
@@ -62,6 +79,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The faces the layouts measure with are read at run time.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+# German for the spell check of the text areas and for Qt's own dialogs; the
+# program works without them (the text areas then say that no dictionary
+# was found), so they are recommended, not required.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hunspell-de-de, qt6-translations-l10n")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -16,6 +16,8 @@
 #include "document/Schuelerliste.h"
 #include "exams/Klausurplanungen.h"
 #include "rules/APODatei.h"
+#include "rules/APOGost.h"
+#include "rules/Pruefliste.h"
 #include "rules/Notensystem.h"
 #include "settings/GesamtlisteEinstellungen.h"
 #include "settings/ProgrammEinstellungen.h"
@@ -26,6 +28,7 @@
 #include "student/Fremdsprachen.h"
 #include "student/Kurs.h"
 #include "student/LaufbahnDaten.h"
+#include "student/Pruefling.h"
 #include "student/Schueler.h"
 #include "student/SprachKurs.h"
 
@@ -443,6 +446,28 @@ void Einstellungen(int ersterJahrgang, qint64 halbjahr)
     e.BlockHalbjahr = halbjahr;
 }
 
+// Stores the results of every check the check window offers, as a check run
+// would: the samples open with their results, and a first check finds them
+// as they are and leaves the document unchanged.
+void PruefergebnisseSpeichern()
+{
+    for (qint64 p = 1; p <= KUVRADaten::alleSchueler->AnzahlSchueler(); ++p) {
+        const SchuelerPtr s = KUVRADaten::alleSchueler->Zeigen(p);
+        const std::shared_ptr<APOGost> apo = s ? s->AktuelleAPO() : nullptr;
+        for (qint64 i = 0; apo && i <= apo->PruefListenMax(); ++i) {
+            const std::shared_ptr<Pruefliste> liste = apo->PrueflistenZeigen(i);
+            if (!liste || !liste->Anzeigen)
+                continue;
+            try {
+                s->Pruefen(*liste, true);
+            } catch (const Suchabbruch&) {
+                // A search the check gave up stores no result; the check
+                // window reports it when the user checks.
+            }
+        }
+    }
+}
+
 void Aufbauen(bool q1)
 {
     const int anzahl = q1 ? 32 : 28;
@@ -464,6 +489,7 @@ void Aufbauen(bool q1)
         Klausurplan(b, {{0, 1}, {0, 2}, {1, 1}, {1, 3}, {1, 5}});
     else
         Klausurplan(b, {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 7}});
+    PruefergebnisseSpeichern();
 }
 } // namespace
 

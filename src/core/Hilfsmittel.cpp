@@ -1,6 +1,7 @@
 #include "core/Hilfsmittel.h"
 
 #include "core/Dialoge.h"
+#include "core/Programmordner.h"
 #include "core/Zufall.h"
 
 #include <QCollator>
@@ -285,6 +286,21 @@ bool HilfeEinstellungLesen()
 
 void ZeigeHilfe(const QString& thema)
 {
+    // Without an address the help that ships with the program is opened: a
+    // page of the installation itself, found from the program's own place,
+    // never an address from a setting (those stay web addresses).
+    if (Basisadresse().isEmpty() && AbgelehnteAdresse().isEmpty()) {
+        const QString datei = Programmordner::Hilfedatei();
+        if (!datei.isEmpty()) {
+            const QUrl url = QUrl::fromLocalFile(datei);
+            if (Oeffner() ? Oeffner()(url) : QDesktopServices::openUrl(url))
+                return;
+            Dialoge::Meldung(QStringLiteral("Die Hilfe »%1« konnte nicht geöffnet werden: Für HTML-Seiten ist "
+                                            "auf diesem Rechner kein Programm eingerichtet.")
+                                 .arg(datei));
+            return;
+        }
+    }
     if (Basisadresse().isEmpty()) {
         const QString wo =
             QStringLiteral("Die Adresse der Hilfeseiten (eine http- oder https-Adresse) wird im "

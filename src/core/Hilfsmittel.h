@@ -96,8 +96,10 @@ inline constexpr const char* HilfeUmgebung = "KUVRA_HILFE_ADRESSE";
 bool HilfeEinstellungLesen();
 
 // Opens the help page of a topic in the system's web browser. Whether the page
-// exists is the browser's matter. Without a base address the user is told
-// (through the dialog seam) that none is set and where to set it.
+// exists is the browser's matter. Without a base address the help page that
+// ships with the program (Programmordner::Hilfedatei) is opened; only where
+// that is missing too, or the set address was refused, the user is told
+// (through the dialog seam) what is wrong and where to set an address.
 void ZeigeHilfe(const QString& thema);
 
 // What opens a web address; the program uses the desktop's browser, tests

@@ -50,10 +50,10 @@ Orte ProgrammOrte()
     Orte orte;
     orte.Benutzer = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     orte.Programm = QCoreApplication::applicationDirPath();
+    // Only the share folder beside "bin" of this very installation: a path
+    // fixed at build time would let another installation (a left-over one
+    // in /usr/local) feed its rule files and forms into this program.
     orte.Installiert << QDir::cleanPath(orte.Programm + QStringLiteral("/../share/kuvra"));
-#ifdef KUVRA_INSTALLIERTE_DATEN
-    orte.Installiert << QStringLiteral(KUVRA_INSTALLIERTE_DATEN);
-#endif
     return orte;
 }
 
@@ -108,6 +108,17 @@ QString Finden(const QString& ordner, const QString& datei)
         const QFileInfo info(QDir(o).filePath(datei));
         if (info.isFile())
             return info.absoluteFilePath();
+    }
+    return {};
+}
+
+QString Hilfedatei()
+{
+    const QDir programm(AktuelleOrte().Programm);
+    for (const QString& pfad : {QStringLiteral("../share/doc/kuvra/kuvra.html"), QStringLiteral("Hilfe/kuvra.html")}) {
+        const QFileInfo info(programm.filePath(pfad));
+        if (info.isFile())
+            return QDir::cleanPath(info.absoluteFilePath());
     }
     return {};
 }

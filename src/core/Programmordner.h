@@ -8,9 +8,9 @@
 //
 // Shipped data is looked up in three places, in this order: the user's data
 // folder (files the user saved there), the folder beside the executable (the
-// build folder or a portable copy) and the installed share folders
-// ("share/kuvra" beside the executable's "bin", then the share folder of the
-// installation prefix), so that a relocated installation works too.
+// build folder or a portable copy) and the installed share folder
+// ("share/kuvra" beside the executable's "bin"), so that one build serves
+// every prefix and a relocated installation works too.
 //
 // A folder the program writes into is the one beside the executable where it
 // exists and is writable, and otherwise the one in the user's data folder.
@@ -37,8 +37,8 @@ struct Orte
 };
 
 // The places of this program: the user's data folder of the application
-// (QStandardPaths::AppDataLocation), the executable's folder, its
-// "../share/kuvra" and the installation's share folder.
+// (QStandardPaths::AppDataLocation), the executable's folder and its
+// "../share/kuvra".
 Orte ProgrammOrte();
 // The places in use: those set for a test, otherwise ProgrammOrte().
 Orte AktuelleOrte();
@@ -51,6 +51,11 @@ QStringList Suchordner(const QString& name);
 // The path of the first file of that name in Suchordner(ordner); empty when
 // there is none.
 QString Finden(const QString& ordner, const QString& datei);
+// The help page that ships with the program (the user's part of the README
+// as HTML): "share/doc/kuvra/kuvra.html" of the installation, or
+// "Hilfe/kuvra.html" beside the executable (the build folder); empty when
+// neither exists.
+QString Hilfedatei();
 // The folder of that name to write into (see above); created when missing.
 // Its path even when it could not be created, so that the caller reports
 // the missing folder.

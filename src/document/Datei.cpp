@@ -30,7 +30,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
+#include <unistd.h>
 
 namespace
 {
@@ -570,57 +572,103 @@ QByteArray Datei::DokumentBytes(bool anonym, QString& fehler) const
     return bytes;
 }
 
-bool Datei::SchreibeNach(const QString& pfad, bool anonym, const QString& fehlerText) const
+bool Datei::Schreibversuch(const QString& pfad, bool anonym, QString& ursache, bool& geschrieben) const
 {
+    geschrieben = false;
     // The document is put together in memory first: a value that does not
     // fit its field stops the save before any file is touched.
-    QString fehler;
-    const QByteArray bytes = DokumentBytes(anonym, fehler);
-    if (bytes.isEmpty()) {
-        Dialoge::Meldung(fehlerText + QStringLiteral("\n\n(") + fehler + QStringLiteral(")"));
+    const QByteArray bytes = DokumentBytes(anonym, ursache);
+    if (bytes.isEmpty())
         return false;
-    }
+    geschrieben = true;
+    return Dateiersatz::Schreiben(pfad, bytes, ursache);
+}
+
+bool Datei::SchreibeNach(const QString& pfad, bool anonym, const QString& fehlerText) const
+{
     QString ursache;
-    if (!Dateiersatz::Schreiben(pfad, bytes, ursache)) {
-        Dialoge::Meldung(fehlerText + QStringLiteral("\n\n(") + ursache + QStringLiteral(")"));
-        return false;
-    }
-    return true;
+    bool geschrieben = false;
+    if (Schreibversuch(pfad, anonym, ursache, geschrieben))
+        return true;
+    Dialoge::Meldung(fehlerText + QStringLiteral("\n\n(") + ursache + QStringLiteral(")"));
+    return false;
+}
+
+bool Datei::OrdnerSchreibbar(const QString& pfad)
+{
+    // access() answers for this process, also for a read-only mount, where
+    // the permission bits alone would say yes.
+    const QByteArray ordner = QFile::encodeName(QFileInfo(pfad).absolutePath());
+    return ::access(ordner.constData(), W_OK) == 0;
 }
 
 bool Datei::Speichern()
 {
     if (!zDateiOffen || DateiFolderItem.isEmpty())
         return false;
-    if (!SchreibeNach(DateiFolderItem, false, QStringLiteral("Die Datei konnte nicht gespeichert werden.")))
+    const QString fehlerText = QStringLiteral("Die Datei konnte nicht gespeichert werden.");
+    QString ursache;
+    bool geschrieben = false;
+    if (Schreibversuch(DateiFolderItem, false, ursache, geschrieben)) {
+        Geaendert = false;
+        return true;
+    }
+    if (!geschrieben || OrdnerSchreibbar(DateiFolderItem)) {
+        Dialoge::Meldung(fehlerText + QStringLiteral("\n\n(") + ursache + QStringLiteral(")"));
         return false;
-    Geaendert = false;
-    return true;
+    }
+    // A document in a folder the user may not write into (the installed
+    // samples, a colleague's share, a read-only medium) can only be kept
+    // under another name: the save offers that instead of failing with OK
+    // alone, and so does the quit question's "Ja", which saves through here.
+    DialogAnfrage frage;
+    frage.Titel = QStringLiteral("Datei sichern");
+    frage.Symbol = DialogSymbol::Warnung;
+    frage.Nachricht = fehlerText + QStringLiteral(" (") + ursache + QStringLiteral(")");
+    frage.Erklaerung = QStringLiteral("In den Ordner »%1« kann nicht geschrieben werden. Soll die Datei unter "
+                                      "einem anderen Namen oder an einem anderen Ort gesichert werden?")
+                           .arg(QDir::toNativeSeparators(QFileInfo(DateiFolderItem).absolutePath()));
+    frage.StandardKnopf = QStringLiteral("Sichern unter …");
+    frage.AbbrechenKnopf = QStringLiteral("Abbrechen");
+    if (Dialoge::Zeige(frage) != DialogKnopf::Standard)
+        return false;
+    return NachWahlSchreiben(false);
 }
 
 void Datei::SpeichernUnter(bool anonym)
 {
+    NachWahlSchreiben(anonym);
+}
+
+bool Datei::NachWahlSchreiben(bool anonym)
+{
     if (!zDateiOffen)
-        return;
+        return false;
     DateiAnfrage wahl;
     wahl.Titel = QStringLiteral("KUVRA-Datei speichern");
-    wahl.Verzeichnis = QFileInfo(DateiFolderItem).absolutePath();
+    // A folder the user may not write into is no place to offer: the dialog
+    // starts in the user's documents folder instead.
+    const QString ordner = QFileInfo(DateiFolderItem).absolutePath();
+    wahl.Verzeichnis = OrdnerSchreibbar(DateiFolderItem)
+        ? ordner
+        : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     wahl.VorgeschlagenerName = DateiName;
     wahl.Filter = kFilter;
     wahl.OeffnenKnopf = QStringLiteral("Speichern");
     QString pfad;
     if (!Dialoge::DateiSpeichern(wahl, pfad) || pfad.isEmpty())
-        return;
+        return false;
     pfad = MitEndung(pfad);
-    if (!SchreibeNach(pfad, anonym, QStringLiteral("DIe Datei konnte nicht gespeichert werden.")))
-        return;
+    if (!SchreibeNach(pfad, anonym, QStringLiteral("Die Datei konnte nicht gespeichert werden.")))
+        return false;
     if (anonym)
-        return;
+        return true;
     const QFileInfo info(pfad);
     DateiFolderItem = info.absoluteFilePath();
     DateiName = info.fileName();
     Geaendert = false;
     Nachrichtenzentrum::MessageNeuerDateiName();
+    return true;
 }
 
 void Datei::Neu()

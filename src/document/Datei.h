@@ -31,6 +31,8 @@ public:
     virtual bool Geoeffnet() const { return zDateiOffen; }
     // Writes the whole document over its file; true on success, when the
     // changed flag is cleared. A failed save leaves the previous file intact.
+    // Where the document's folder may not be written into, the user is
+    // offered to save it under another name instead ("Sichern unter").
     virtual bool Speichern();
     // Asks for a location and a rule file and writes a new, empty document.
     virtual void Neu();
@@ -54,6 +56,8 @@ public:
     // the old one only when complete. The message on failure begins with
     // fehlerText.
     bool SchreibeNach(const QString& pfad, bool anonym, const QString& fehlerText) const;
+    // Whether this process may create files in the folder of the path.
+    static bool OrdnerSchreibbar(const QString& pfad);
 
     qint64 Version() const { return aktuelleDateiVersion; }
 
@@ -106,6 +110,13 @@ private:
     // save starts with, so that its bytes rarely need to grow.
     mutable qint64 zLetzteGroesse = 0;
 
+    // Puts the document together and writes it to the path; false with the
+    // German cause, geschrieben telling whether the file was tried at all
+    // (false: the document could not be put together).
+    bool Schreibversuch(const QString& pfad, bool anonym, QString& ursache, bool& geschrieben) const;
+    // The save dialog, and the document written where the user chose; false
+    // when nothing was chosen or the write failed.
+    bool NachWahlSchreiben(bool anonym);
     void Laden(Datenstrom& strom);
     // The twelve sections behind the settings, in the frame's order.
     void RestLaden(Datenstrom& strom);

@@ -1,8 +1,15 @@
+#include "core/Dialoge.h"
 #include "core/Hilfsmittel.h"
+#include "core/Programmordner.h"
 #include "core/Zufall.h"
+#include "support/DialogRecorder.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -351,6 +358,44 @@ TEST_F(HilfeTest, OhneBasisadresseWirdNichtsGeoeffnet)
     ZeigeHilfe(QStringLiteral("import-csv"));
     ZeigeHilfe(QString());
     EXPECT_TRUE(geoeffnet.isEmpty()) << geoeffnet.join(u' ').toStdString();
+}
+
+TEST_F(HilfeTest, OhneAdresseOeffnetDieMitgelieferteHilfe)
+{
+    // As installed (bin/ beside share/doc/kuvra) and in the build folder
+    // (Hilfe/ beside the program); an address refused by the settings still
+    // says so instead.
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QDir basis(ordner.path());
+    const auto anlegen = [](const QString& pfad) {
+        QDir().mkpath(QFileInfo(pfad).path());
+        QFile f(pfad);
+        return f.open(QIODevice::WriteOnly) && f.write("<html></html>") > 0;
+    };
+    ASSERT_TRUE(basis.mkpath(U("bin")));
+    ASSERT_TRUE(anlegen(basis.filePath(U("share/doc/kuvra/kuvra.html"))));
+    ASSERT_TRUE(anlegen(basis.filePath(U("build/Hilfe/kuvra.html"))));
+    ASSERT_TRUE(SetzeHilfeBasisadresse(QString()));
+    auto rec = std::make_shared<DialogRecorder>();
+    Dialoge::Setzen(rec);
+    Programmordner::SetzeOrte({QString(), basis.filePath(U("bin")), {}});
+    ZeigeHilfe(U("import-csv"));
+    Programmordner::SetzeOrte({QString(), basis.filePath(U("build")), {}});
+    ZeigeHilfe(QString());
+    EXPECT_EQ(geoeffnet, (QStringList {QUrl::fromLocalFile(basis.filePath(U("share/doc/kuvra/kuvra.html"))).toString(),
+                                       QUrl::fromLocalFile(basis.filePath(U("build/Hilfe/kuvra.html"))).toString()}));
+    EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join(u'\n').toStdString();
+
+    // Nothing shipped: the message says where to set an address.
+    geoeffnet.clear();
+    Programmordner::SetzeOrte({QString(), basis.filePath(U("anderswo")), {}});
+    ZeigeHilfe(QString());
+    EXPECT_TRUE(geoeffnet.isEmpty());
+    ASSERT_EQ(rec->Meldungen.size(), 1);
+    EXPECT_TRUE(rec->Meldungen.constFirst().startsWith(U("Für die Hilfe ist keine Adresse eingestellt.")));
+    Programmordner::OrteZuruecksetzen();
+    Dialoge::Setzen(nullptr);
 }
 
 TEST(Hilfsmittel, ZahleingabeNimmtDieFuehrendeZahlGegenNullGeschnitten)

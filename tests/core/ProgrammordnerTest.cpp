@@ -148,6 +148,6 @@ TEST(Programmordner, ImportordnerUndOhneBenutzerordner)
     const Programmordner::Orte eigene = Programmordner::ProgrammOrte();
     EXPECT_FALSE(eigene.Benutzer.isEmpty());
     EXPECT_EQ(eigene.Programm, QCoreApplication::applicationDirPath());
-    ASSERT_FALSE(eigene.Installiert.isEmpty());
-    EXPECT_EQ(eigene.Installiert.first(), QDir::cleanPath(eigene.Programm + "/../share/kuvra"));
+    // Only the share folder of this installation, never one fixed at build time.
+    EXPECT_EQ(eigene.Installiert, QStringList{QDir::cleanPath(eigene.Programm + "/../share/kuvra")});
 }

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 TEST_F(DokumentTest, SpeichernAufVollenUndSchreibgeschuetztenDatentraegerNenntDieUrsache)
 {
@@ -33,15 +34,42 @@ TEST_F(DokumentTest, SpeichernAufVollenUndSchreibgeschuetztenDatentraegerNenntDi
     EXPECT_EQ(Lies(Pfad("klein/Abitur 2029.kvd")), vorher);
     EXPECT_EQ(QDir(Pfad("klein")).entryList(QDir::Files | QDir::Hidden).size(), 2) << "kein Rest der Sicherung";
 
+    // Where the folder cannot be written into, the save names the cause and
+    // offers "Sichern unter" instead of OK alone; "Abbrechen" keeps the
+    // changed document as it was.
     ASSERT_TRUE(QFile::remove(Pfad("klein/fueller")));
     ASSERT_TRUE(datentraeger.NurLesen());
     rec->Meldungen.clear();
+    rec->Antworten = {DialogKnopf::Abbrechen};
     KUVRADaten::DateiSpeichern();
-    ASSERT_EQ(rec->Meldungen.size(), 1);
-    EXPECT_EQ(rec->Meldungen.first(),
-              "Die Datei konnte nicht gespeichert werden.\n\n"
-              "(Der Datenträger ist schreibgeschützt.)");
+    EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join("\n").toStdString();
+    ASSERT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(rec->Anfragen.first().Nachricht,
+              "Die Datei konnte nicht gespeichert werden. (Der Datenträger ist schreibgeschützt.)");
+    EXPECT_EQ(rec->Anfragen.first().StandardKnopf, "Sichern unter …");
+    EXPECT_EQ(rec->Anfragen.first().AbbrechenKnopf, "Abbrechen");
+    EXPECT_TRUE(rec->SpeicherAnfragen.isEmpty());
     EXPECT_TRUE(KUVRADaten::aktuelleDatei->Geaendert);
+    EXPECT_EQ(Lies(Pfad("klein/Abitur 2029.kvd")), vorher);
+
+    // The quit question's "Ja" leads there too: the save dialog starts in
+    // the user's documents folder, not in the read-only one, and the
+    // document saved elsewhere closes.
+    rec->Anfragen.clear();
+    rec->Antworten = {DialogKnopf::Standard, DialogKnopf::Standard};
+    ASSERT_TRUE(QDir().mkpath(Pfad("anderswo")));
+    rec->SpeicherAntworten = {Pfad("anderswo/Kopie")};
+    KUVRADaten::aktuelleDatei->Schliessen();
+    ASSERT_EQ(rec->Anfragen.size(), 2);
+    EXPECT_EQ(rec->Anfragen.at(1).StandardKnopf, "Sichern unter …");
+    ASSERT_EQ(rec->SpeicherAnfragen.size(), 1);
+    EXPECT_EQ(rec->SpeicherAnfragen.first().Verzeichnis,
+              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join("\n").toStdString();
+    EXPECT_FALSE(KUVRADaten::aktuelleDatei->Geaendert);
+    EXPECT_FALSE(KUVRADaten::aktuelleDatei->Geoeffnet());
+    EXPECT_EQ(KUVRADaten::aktuelleDatei->DateiName, "Kopie.kvd");
+    EXPECT_FALSE(Lies(Pfad("anderswo/Kopie.kvd")).isEmpty());
     EXPECT_EQ(Lies(Pfad("klein/Abitur 2029.kvd")), vorher);
 }
 

@@ -30,13 +30,40 @@ for datei in bin/kuvra share/kuvra/APO/Abitur2028.apo share/kuvra/APO/Abitur2029
     share/applications/kuvra.desktop share/mime/packages/kuvra.xml \
     share/icons/hicolor/scalable/apps/kuvra.svg share/icons/hicolor/48x48/apps/kuvra.png \
     share/icons/hicolor/256x256/apps/kuvra.png share/metainfo/de.kuvra_team.kuvra.metainfo.xml \
-    share/doc/kuvra/copyright share/doc/kuvra/changelog.gz share/man/man1/kuvra.1.gz; do
+    share/doc/kuvra/copyright share/doc/kuvra/changelog.gz share/doc/kuvra/kuvra.html \
+    share/man/man1/kuvra.1.gz; do
   if [ ! -f "$usr/$datei" ]; then
     echo "installation: $datei fehlt"
     fehler=1
   fi
 done
 [ $fehler -eq 0 ] || exit 1
+
+# Every file type has its icon under the name the desktop derives from it.
+typen=$(grep -o 'mime-type type="[^"]*"' "$usr/share/mime/packages/kuvra.xml" | sed 's/.*type="//; s/"$//')
+[ -n "$typen" ] || { echo "installation: keine Dateitypen"; exit 1; }
+for typ in $typen; do
+  symbol=${typ//\//-}
+  for datei in "share/icons/hicolor/scalable/mimetypes/$symbol.svg" \
+      "share/icons/hicolor/48x48/mimetypes/$symbol.png" "share/icons/hicolor/256x256/mimetypes/$symbol.png"; do
+    if [ ! -f "$usr/$datei" ]; then
+      echo "installation: $datei fehlt"
+      fehler=1
+    fi
+  done
+done
+[ $fehler -eq 0 ] || exit 1
+
+# The help page holds the README's part for users, not the developers'.
+hilfe="$usr/share/doc/kuvra/kuvra.html"
+grep -q 'Start the program' "$hilfe" && grep -q 'The student window' "$hilfe" || {
+  echo "installation: der Hilfeseite fehlt der Teil für die Benutzer"
+  exit 1
+}
+if grep -q 'Fuzzing and sanitizers' "$hilfe"; then
+  echo "installation: die Hilfeseite enthält den Teil für die Entwicklung"
+  exit 1
+fi
 
 desktop-file-validate "$usr/share/applications/kuvra.desktop"
 appstreamcli validate --no-net "$usr/share/metainfo/de.kuvra_team.kuvra.metainfo.xml"
@@ -62,4 +89,54 @@ grep -qx "Listen $listen [0-9]*" "$probe"
 test -f "$listen/Probelauf.kgl"
 # The shipped templates were copied into the new folder of the user.
 test -f "$listen/Jahrgangsliste.kgl"
+
+# The build keeps a user's change to a shipped file beside the program, and
+# still brings a shipped file that changed where the one there is unchanged.
+aus=$tmp/ausliefern
+mkdir -p "$aus/quelle" "$aus/ziel"
+ausliefern() {
+  cmake "-DQUELLEN=$aus/quelle" "-DZIEL=$aus/ziel" "-DNOTIZ=$aus/notiz.txt" \
+    -P "$(dirname "$0")/../../cmake/Ausliefern.cmake" >/dev/null
+}
+printf 'a1' >"$aus/quelle/A.kgl"; printf 'b1' >"$aus/quelle/B.kgl"
+ausliefern
+printf 'eigen' >"$aus/ziel/A.kgl"
+printf 'a2' >"$aus/quelle/A.kgl"; printf 'b2' >"$aus/quelle/B.kgl"; printf 'c1' >"$aus/quelle/C.kgl"
+ausliefern
+ausliefern
+[ "$(cat "$aus/ziel/A.kgl")" = eigen ] || { echo "installation: eine geänderte Datei wurde überschrieben"; exit 1; }
+[ "$(cat "$aus/ziel/B.kgl")" = b2 ] || { echo "installation: eine unveränderte Datei wurde nicht erneuert"; exit 1; }
+[ "$(cat "$aus/ziel/C.kgl")" = c1 ] || { echo "installation: eine neue Datei fehlt"; exit 1; }
+
+# The same in the build folder itself: a template changed there survives the
+# build's copy of the shipped files, which runs at every build.
+vorlage="$build/Listen/Jahrgangsliste.kgl"
+if [ -f "$vorlage" ]; then
+  cp -p "$vorlage" "$tmp/Jahrgangsliste.kgl"
+  trap 'cp -p "$tmp/Jahrgangsliste.kgl" "$vorlage"; rm -rf "$tmp"' EXIT
+  printf 'x' >>"$vorlage"
+  cp "$vorlage" "$tmp/geaendert.kgl"
+  cmake --build "$build" --target auslieferung >"$tmp/auslieferung.log"
+  cmp -s "$vorlage" "$tmp/geaendert.kgl" || {
+    echo "installation: der Build hat die geänderte Vorlage im Build-Ordner ersetzt"
+    exit 1
+  }
+fi
+
+# The package's control fields: German for the spell check and Qt's dialogs
+# is recommended beside the required faces.
+paket="$build/CPackConfig.cmake"
+grep -q 'set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")' "$paket"
+grep -q 'set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hunspell-de-de, qt6-translations-l10n")' "$paket" || {
+  echo "installation: die Empfehlungen des Pakets fehlen"
+  exit 1
+}
+
+# No installation path is compiled into the program: it finds its data
+# beside its bin folder only, whatever prefix it was built with.
+if strings -a "$usr/bin/kuvra" | grep -E '^/.*/share/kuvra' >"$tmp/pfade.txt"; then
+  echo "installation: fester Installationspfad im Programm:"
+  cat "$tmp/pfade.txt"
+  exit 1
+fi
 echo "installation: in Ordnung"

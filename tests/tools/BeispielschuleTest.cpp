@@ -27,6 +27,7 @@
 #include "lists/Tabellendaten.h"
 #include "print/DruckListe.h"
 #include "rules/APODatei.h"
+#include "rules/APOGost.h"
 #include "rules/Pruefliste.h"
 #include "settings/ProgrammEinstellungen.h"
 #include "student/AbiturFach.h"
@@ -166,6 +167,30 @@ TEST_P(BeispielschuleTest, LaufbahnenBestehenDiePruefungBisAufDieGenanntenDefizi
     for (qint64 stunde = p.PlanErsteStunde; stunde <= p.PlanLetzteStunde; ++stunde)
         EXPECT_FALSE(p.PlanVon[size_t(stunde)].isEmpty() || p.PlanBis[size_t(stunde)].isEmpty()) << stunde;
     EXPECT_EQ(KUVRADaten::alleKlausurplanungen->Anzahl(), 1);
+}
+
+// The samples ship with the results of every check the check window offers:
+// a first check finds them as stored and leaves every student and the
+// document unchanged.
+TEST_P(BeispielschuleTest, ErstePruefungAendertNichts)
+{
+    qint64 geprueft = 0;
+    for (const SchuelerPtr& s : Alle()) {
+        SCOPED_TRACE(Name(*s));
+        const std::shared_ptr<APOGost> apo = s->AktuelleAPO();
+        ASSERT_NE(apo, nullptr);
+        for (qint64 i = 0; i <= apo->PruefListenMax(); ++i) {
+            const std::shared_ptr<Pruefliste> liste = apo->PrueflistenZeigen(i);
+            if (!liste || !liste->Anzeigen)
+                continue;
+            EXPECT_TRUE(s->BereitsGeprueft(liste->Id)) << liste->Bezeichnung.toStdString();
+            s->Pruefen(*liste, true);
+            EXPECT_FALSE(s->Geaendert()) << liste->Bezeichnung.toStdString();
+            ++geprueft;
+        }
+    }
+    EXPECT_GT(geprueft, 0);
+    EXPECT_FALSE(KUVRADaten::aktuelleDatei->Geaendert);
 }
 
 // Each group's courses hold exactly its students, each once, no course is

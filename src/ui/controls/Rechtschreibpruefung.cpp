@@ -39,6 +39,29 @@ Rechtschreibpruefung::Rechtschreibpruefung(QWidget* feld, QWidget* empfaenger)
 {
     feld->setProperty(Eigenschaft, QVariant::fromValue<QObject*>(this));
     empfaenger->installEventFilter(this);
+    HinweisZeigen();
+}
+
+QString Rechtschreibpruefung::OhneWoerterbuchHinweis()
+{
+    if (Rechtschreibung::Programm().Aktiv())
+        return {};
+    return QStringLiteral("Keine Rechtschreibprüfung: Das Wörterbuch »%1« wurde nicht gefunden "
+                          "(für Deutsch wird das Paket hunspell-de-de gebraucht).")
+        .arg(Rechtschreibung::EingestelltesWoerterbuch());
+}
+
+void Rechtschreibpruefung::HinweisZeigen()
+{
+    const QString hinweis = OhneWoerterbuchHinweis();
+    if (hinweis.isEmpty() || !zFeld->toolTip().isEmpty())
+        return;
+    zFeld->setToolTip(hinweis);
+    static bool gemeldet = false;
+    if (!gemeldet) {
+        gemeldet = true;
+        qInfo("%s", qUtf8Printable(hinweis));
+    }
 }
 
 Rechtschreibpruefung* Rechtschreibpruefung::Einrichten(QTextEdit* feld)
@@ -151,8 +174,16 @@ QMenu* Rechtschreibpruefung::Kontextmenue(const QPoint& pos)
     }
 
     Rechtschreibung& pruefer = Rechtschreibung::Programm();
+    if (!pruefer.Aktiv()) {
+        auto* hinweis = new QAction(OhneWoerterbuchHinweis(), menue);
+        hinweis->setEnabled(false);
+        auto* trenner = new QAction(menue);
+        trenner->setSeparator(true);
+        menue->insertActions(menue->actions().isEmpty() ? nullptr : menue->actions().constFirst(), {hinweis, trenner});
+        return menue;
+    }
     RechtschreibHervorhebung::Wortstelle stelle;
-    if (!pruefer.Aktiv() || !WortAn(text, position, stelle))
+    if (!WortAn(text, position, stelle))
         return menue;
     const QString wort = text.mid(stelle.Anfang, stelle.Laenge);
     if (pruefer.IstRichtig(wort))

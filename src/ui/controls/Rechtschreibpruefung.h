@@ -36,6 +36,12 @@ public:
     // field); the caller owns it.
     QMenu* Kontextmenue(const QPoint& pos);
 
+    // What a spell-checked area says when no dictionary was found (the
+    // first entry of its context menu, and its tooltip where it has none of
+    // its own), so that the missing check is not silent; empty while a
+    // dictionary is loaded.
+    static QString OhneWoerterbuchHinweis();
+
     // The highlighter of a text area; nullptr for a one-line field.
     RechtschreibHervorhebung* Hervorhebung() const { return zHervorhebung; }
     // Checks a one-line field now and marks its misspelt words.
@@ -48,6 +54,7 @@ private:
     Rechtschreibpruefung(QWidget* feld, QWidget* empfaenger);
     void ZeileLoeschen();
     void ZeileFormatieren(bool markieren);
+    void HinweisZeigen();
 
     // Kept at installation: the filter never asks the watched widgets for
     // them, so it never touches a widget that is being destroyed.

@@ -178,10 +178,27 @@ TEST_F(RechtschreibungTest, OhneWoerterbuchIstAllesRichtigUndNichtsUnterstrichen
     QTest::keyClicks(&feld, QStringLiteral("Der Shculer"));
     EXPECT_EQ(feld.toPlainText(), QStringLiteral("Der Shculer"));
     EXPECT_EQ(Rechtschreibwellen(feld.document()->firstBlock()), QStringList());
-    // The context menu is the field's own.
+    // The context menu is the field's own, headed by a disabled line that
+    // says why nothing is checked; the field's tooltip says the same, and a
+    // tooltip of the field's own stays.
+    const QString hinweis = Rechtschreibpruefung::OhneWoerterbuchHinweis();
+    EXPECT_TRUE(hinweis.startsWith(QStringLiteral("Keine Rechtschreibprüfung: Das Wörterbuch »de_DE« wurde nicht gefunden")))
+        << hinweis.toStdString();
     std::unique_ptr<QMenu> menue(Rechtschreibpruefung::Von(&feld)->Kontextmenue(QPoint(5, 5)));
+    ASSERT_GE(menue->actions().size(), 3);
+    EXPECT_EQ(menue->actions().constFirst()->text(), hinweis);
+    EXPECT_FALSE(menue->actions().constFirst()->isEnabled());
     for (QAction* aktion : menue->actions())
         EXPECT_NE(aktion->text(), QStringLiteral("Ignorieren"));
+    EXPECT_EQ(feld.toolTip(), hinweis);
+    QLineEdit eigenerTipp;
+    eigenerTipp.setToolTip(QStringLiteral("Bemerkung"));
+    Rechtschreibpruefung::Einrichten(&eigenerTipp);
+    EXPECT_EQ(eigenerTipp.toolTip(), QStringLiteral("Bemerkung"));
+
+    // With a dictionary the hint is gone.
+    Neu(QStringLiteral("de_DE"));
+    EXPECT_TRUE(Rechtschreibpruefung::OhneWoerterbuchHinweis().isEmpty());
 }
 
 TEST_F(RechtschreibungTest, TextbereichUnterstreichtUndBietetVorschlaegeImKontextmenue)
