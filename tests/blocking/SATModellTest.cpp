@@ -765,6 +765,68 @@ TEST(SATModell, TheDifferenceIsTightenedStepByStepOnTheSameClausesEveryRun)
     Pruefen(*t, modell, dreissig, 0, 3, 29, "stepped");
 }
 
+// The difference of a blocking read back: over every group, its largest
+// course without a maximum of its own less its smallest, where it has two.
+qint64 Gesamtdifferenz(const Teilblockung& t, const CNFTeilblockung& m)
+{
+    qint64 differenz = 0;
+    for (qint64 g = 0; g <= t.KursgruppenMax(); ++g) {
+        std::vector<qint64> groessen;
+        for (qint64 j = 1; j <= t.KursgruppeZeigen(g)->Kurszahl(); ++j)
+            if (t.KursgruppeZeigen(g)->ZeigeKurs(j)->MaxSchueler < 0)
+                groessen.push_back(m.ZeigeSchueler(g, j)->Anzahl());
+        if (groessen.size() >= 2)
+            differenz = std::max(differenz, *std::max_element(groessen.begin(), groessen.end()) -
+                                                *std::min_element(groessen.begin(), groessen.end()));
+    }
+    return differenz;
+}
+
+// The run reports, and weighs its models by, the difference of the whole
+// blocking, also of a group whose courses cannot pass the limit (it needs
+// no clauses, E here: its two students are pinned into one course) and
+// without any limit on the difference.
+TEST(SATModell, TheDifferenceReachedIsThatOfEveryGroup)
+{
+    UmgebungGuard u;
+    u->Schueler = {1, 2, 3, 4, 5, 6, 7};
+    const GruppeAngabe e = G({1, 2}, 1, {K({}, {1, 2}), K()});
+    const GruppeAngabe m = G({1, 2, 3, 4, 5, 6, 7}, 1, {K(), K()});
+    struct Fall
+    {
+        const char* name;
+        TeilblockungPtr t;
+        qint64 differenz;
+        qint64 erwartet;
+    };
+    const std::vector<Fall> faelle = {
+        {"E within the limit 2, M split 4 and 3", Bauen(2, {e, m}), 2, 2},
+        {"no difference limit", Bauen(2, {e, m}), -1, -1},
+        {"a course of its own maximum counts for nothing",
+         Bauen(3, {G({1, 2, 3, 4, 5, 6, 7}, 1, {K({}, {1, 2, 3, 4, 5}, {}, 5), K(), K()})}), 0, 0},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Codierer c;
+        const CNFTeilblockung modell(*fall.t, c, 0, fall.differenz, -1);
+        SATSolver solver;
+        std::vector<qint64> gemeldet;
+        const SATErgebnis ergebnis =
+            SATAufgabe::AusCodierer(c).Loesen(solver, [&](qint64 differenz) { gemeldet.push_back(differenz); });
+        ASSERT_EQ(ergebnis.Antwort, 10);
+        ergebnis.Eintragen(c);
+        const qint64 gelesen = Gesamtdifferenz(*fall.t, modell);
+        EXPECT_EQ(ergebnis.Differenz, gelesen);
+        if (fall.erwartet >= 0) {
+            EXPECT_EQ(gelesen, fall.erwartet);
+        } else {
+            EXPECT_GE(gelesen, 2) << "E's two sit in one course";
+        }
+        ASSERT_FALSE(gemeldet.empty());
+        EXPECT_EQ(gemeldet.back(), gelesen);
+    }
+}
+
 // With a budget of one conflict the first tries at the limit stall, and the
 // run goes there through steps halfway (each a switch of its own, so the
 // solver holds more variables than the problem), to a blocking that keeps
