@@ -148,6 +148,7 @@ CNFTeilblockung::CNFTeilblockung(const Teilblockung& teilblockung, Codierer& cod
     Codieren();
     zKursSchueler = std::make_unique<MAPKursSchueler>(codierer, teilblockung, *zSchuelerInKurs, schuelerzahl,
                                                       Zaehlgrenzen(maxDifferenz, maxKursteilnehmer));
+    ParallelkurseMerken();
     KursDifferenzen(maxDifferenz, maxKursteilnehmer);
     KursObergrenze(maxKursteilnehmer);
     Gruppensummen();
@@ -278,6 +279,22 @@ std::vector<qint64> CNFTeilblockung::Zaehlgrenzen(qint64 d, qint64 m) const
         }
     }
     return grenzen;
+}
+
+// Every group's courses without a maximum of their own, where they are two
+// or more, by their seats: the courses whose sizes make the difference of
+// the whole blocking, whether or not the limit needs clauses for them.
+void CNFTeilblockung::ParallelkurseMerken()
+{
+    for (qint64 g = 0; g <= zTeilblockung.KursgruppenMax(); ++g) {
+        const KursgruppePtr gruppe = zTeilblockung.KursgruppeZeigen(g);
+        Parallelkurse kurse;
+        for (qint64 k = 1; k <= gruppe->Kurszahl(); ++k)
+            if (gruppe->ZeigeKurs(k)->MaxSchueler < 0)
+                kurse.sitze.push_back(zKursSchueler->ZeigeSchuelerListe(GlobaleKursnummer(g, k)).Sitze());
+        if (kurse.sitze.size() >= 2)
+            zCodierer.NeueParallelkurse(std::move(kurse));
+    }
 }
 
 // The parallel courses of a group without a maximum of their own lie in one

@@ -86,6 +86,7 @@ public:
 private:
     void Codieren();
     std::vector<qint64> Zaehlgrenzen(qint64 d, qint64 m) const;
+    void ParallelkurseMerken();
     void KursDifferenzen(qint64 d, qint64 m);
     void Mittelwert(qint64 g, const Spanne& spanne);
     void KursObergrenze(qint64 m);

@@ -74,9 +74,6 @@ bool CNFTeilblockung::StartSetzen(const Teilblockung& blockung)
         if (!andere || andere->Kurszahl() != gruppe->Kurszahl())
             return false;
         std::vector<char> sitzt(static_cast<size_t>(schuelerzahl) + 1, 0);
-        qint64 kleinster = -1;
-        qint64 groesster = 0;
-        qint64 offene = 0;
         for (qint64 j = 1; j <= gruppe->Kurszahl(); ++j) {
             const KursDatenPtr kurs = gruppe->ZeigeKurs(j);
             const KursDatenPtr neu = andere->ZeigeKurs(j);
@@ -115,14 +112,7 @@ bool CNFTeilblockung::StartSetzen(const Teilblockung& blockung)
             const qint64 grenze = kurs->MaxSchueler >= 0 ? kurs->MaxSchueler : zMaxKurs;
             if (grenze >= 0 && groesse > grenze)
                 start.Zulaessig = false;
-            if (kurs->MaxSchueler < 0) {
-                ++offene;
-                kleinster = kleinster < 0 ? groesse : std::min(kleinster, groesse);
-                groesster = std::max(groesster, groesse);
-            }
         }
-        if (offene >= 2)
-            start.Differenz = std::max(start.Differenz, groesster - kleinster);
         for (qint64 s = 1; s <= schuelerzahl; ++s)
             if (zSchuelerInKurs->IstFachschueler(s, g) && !sitzt[static_cast<size_t>(s)])
                 ohneKurs[static_cast<size_t>(s)] = 1;
@@ -144,6 +134,11 @@ bool CNFTeilblockung::StartSetzen(const Teilblockung& blockung)
             umwahlen.insert(id);
     }
     start.Umwahlen = static_cast<qint64>(umwahlen.size());
+    // The difference as a run measures its models.
+    start.Differenz = Kursdifferenz(zCodierer.AlleParallelkurse(), [&start](qint64 literal) {
+        const char wert = start.Modell[static_cast<size_t>(literal > 0 ? literal : -literal)];
+        return literal > 0 ? wert != 0 : wert == 0;
+    });
     if (zUmwahlMax >= 0 && start.Umwahlen > zUmwahlMax)
         start.Zulaessig = false;
     zCodierer.StartSetzen(std::move(start));

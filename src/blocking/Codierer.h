@@ -53,10 +53,22 @@ struct Spanne
     // The clauses that keep oben - unten at most d, each ended by 0 and each
     // holding -schalter unless schalter is 0.
     std::vector<int> Klauseln(qint64 d, qint64 schalter) const;
-    // The difference between the largest and the smallest course in a
-    // model, given as the truth of a literal.
-    qint64 Breite(const std::function<bool(qint64)>& wahr) const;
 };
+
+// The parallel courses of one course group that count for the course
+// difference (two or more, none with a maximum of its own), each as the
+// seat literals of its students. Every such group has one, also where the
+// size range of the group needs no clauses (see Spanne).
+struct Parallelkurse
+{
+    std::vector<std::vector<qint64>> sitze;
+};
+
+// The course difference of a blocking: the largest difference between the
+// largest and the smallest parallel course of any group, with a seat given
+// as the truth of its literal. The solver's models and the start are
+// measured by it alike, so that a run compares like with like.
+qint64 Kursdifferenz(const std::vector<Parallelkurse>& gruppen, const std::function<bool(qint64)>& wahr);
 
 // A blocking made elsewhere (the heuristic's) that a run starts from. Bloecke
 // are the literals of its courses' blocks (every course-block variable, true
@@ -84,8 +96,9 @@ struct Startbelegung
 // variables 1, 2, ..., keeps the clauses as literals and builds their DIMACS
 // text only when asked. After a run it holds the model, read with IsTrue.
 //
-// The store also keeps the switched limits and the size ranges of its
-// problem (see Schalter and Spanne), which a run needs to solve in steps.
+// The store also keeps the switched limits, the size ranges and the
+// parallel courses of its problem (see Schalter, Spanne and Parallelkurse),
+// which a run needs to solve in steps and to measure its models.
 //
 // Every variable is handed out positive, so the same problem gives the same
 // clauses and the same solver run every time. Tests may inject a source of
@@ -155,6 +168,9 @@ public:
     const std::vector<Spanne>& Spannen() const { return zSpannen; }
     // Adds the clauses of Spanne::Klauseln.
     void KlauselSpanne(const Spanne& spanne, qint64 d, qint64 schalter);
+    // The parallel courses of a group, for the course difference.
+    void NeueParallelkurse(Parallelkurse kurse) { zParallelkurse.push_back(std::move(kurse)); }
+    const std::vector<Parallelkurse>& AlleParallelkurse() const { return zParallelkurse; }
 
     // The blocking a run starts from (none until one is set).
     void StartSetzen(Startbelegung start) { zStart = std::move(start); }
@@ -216,5 +232,6 @@ private:
     std::vector<char> zErgebnis;
     std::vector<Schalter> zSchalter;
     std::vector<Spanne> zSpannen;
+    std::vector<Parallelkurse> zParallelkurse;
     Startbelegung zStart;
 };

@@ -295,19 +295,21 @@ std::vector<int> Spanne::Klauseln(qint64 d, qint64 schalter) const
     return literale;
 }
 
-qint64 Spanne::Breite(const std::function<bool(qint64)>& wahr) const
+qint64 Kursdifferenz(const std::vector<Parallelkurse>& gruppen, const std::function<bool(qint64)>& wahr)
 {
-    qint64 kleinste = -1;
-    qint64 groesste = 0;
-    for (const auto& kurs : kurse) {
-        qint64 groesse = 0;
-        for (const qint64 literal : kurs)
-            if (wahr(literal))
-                ++groesse;
-        kleinste = kleinste < 0 ? groesse : std::min(kleinste, groesse);
-        groesste = std::max(groesste, groesse);
+    qint64 differenz = 0;
+    for (const Parallelkurse& gruppe : gruppen) {
+        qint64 kleinste = -1;
+        qint64 groesste = 0;
+        for (const auto& kurs : gruppe.sitze) {
+            const auto groesse = static_cast<qint64>(std::count_if(kurs.begin(), kurs.end(), wahr));
+            kleinste = kleinste < 0 ? groesse : std::min(kleinste, groesse);
+            groesste = std::max(groesste, groesse);
+        }
+        if (kleinste >= 0)
+            differenz = std::max(differenz, groesste - kleinste);
     }
-    return kleinste < 0 ? 0 : groesste - kleinste;
+    return differenz;
 }
 
 void Codierer::BitonicSort(std::vector<qint64>& liste)

@@ -13,6 +13,7 @@ SATAufgabe SATAufgabe::AusCodierer(const Codierer& codierer)
     aufgabe.MaxVar = static_cast<int>(codierer.AnzahlVariable());
     aufgabe.Vorgaben = codierer.AlleSchalter();
     aufgabe.Spannen = codierer.Spannen();
+    aufgabe.Gruppen = codierer.AlleParallelkurse();
     aufgabe.Start = codierer.Start();
     return aufgabe;
 }

@@ -26,9 +26,11 @@ struct SATAufgabe
     // Used instead of the literals when AlsText is set.
     QByteArray Text;
     bool AlsText = false;
-    // The switched limits and the size ranges of the store (none for a text).
+    // The switched limits, the size ranges and the parallel courses of the
+    // store (none for a text); the parallel courses measure the difference.
     std::vector<Schalter> Vorgaben;
     std::vector<Spanne> Spannen;
+    std::vector<Parallelkurse> Gruppen;
     // The blocking the run starts from; empty for none.
     Startbelegung Start;
 

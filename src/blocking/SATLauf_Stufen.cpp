@@ -19,28 +19,22 @@ std::vector<char> Modell(const SATSolver& solver, int bis)
     return modell;
 }
 
-qint64 Breite(const std::vector<Spanne>& spannen, const SATSolver& solver)
+bool Wahr(const SATSolver& solver, qint64 literal)
 {
-    const auto wahr = [&solver](qint64 literal) {
-        const int wert = solver.Deref(static_cast<int>(literal > 0 ? literal : -literal));
-        return literal > 0 ? wert > 0 : wert < 0;
-    };
-    qint64 breite = 0;
-    for (const Spanne& spanne : spannen)
-        breite = std::max(breite, spanne.Breite(wahr));
-    return breite;
+    const int wert = solver.Deref(static_cast<int>(literal > 0 ? literal : -literal));
+    return literal > 0 ? wert > 0 : wert < 0;
+}
+
+// The course difference of the model, over every group.
+qint64 Differenz(const std::vector<Parallelkurse>& gruppen, const SATSolver& solver)
+{
+    return Kursdifferenz(gruppen, [&solver](qint64 literal) { return Wahr(solver, literal); });
 }
 
 // How many of the literals the model makes true.
 qint64 Wechsel(const std::vector<int>& literale, const SATSolver& solver)
 {
-    qint64 wahr = 0;
-    for (const int literal : literale) {
-        const int wert = solver.Deref(literal > 0 ? literal : -literal);
-        if (literal > 0 ? wert > 0 : wert < 0)
-            ++wahr;
-    }
-    return wahr;
+    return std::count_if(literale.begin(), literale.end(), [&solver](int literal) { return Wahr(solver, literal); });
 }
 
 } // namespace
@@ -111,7 +105,7 @@ SATErgebnis SATAufgabe::Loesen(SATSolver& solver, const Fortschritt& fortschritt
     qint64 wechsel = 0;
     const auto uebernehmen = [&] {
         eigenes = Modell(solver, variablen);
-        eigene = Breite(Spannen, solver);
+        eigene = Differenz(Gruppen, solver);
         wechsel = Wechsel(Start.Wechsel, solver);
         if (ergebnis.BestesIstStart && Start.Zulaessig &&
             (eigene > ergebnis.Differenz || (eigene == ergebnis.Differenz && wechsel > Start.Umwahlen)))
@@ -140,13 +134,14 @@ SATErgebnis SATAufgabe::Loesen(SATSolver& solver, const Fortschritt& fortschritt
 
     // A model that meets every limit is the result; a start that meets every
     // limit too stays the result where it has fewer course changes, or as
-    // many and a smaller difference (without a difference limit the solver
-    // measures none, and the start, balanced by the heuristic, stays).
+    // many and a smaller difference (without a difference limit also as
+    // small a one: the start, balanced by the heuristic, stays where the
+    // solver, which is not asked to balance, is not more even).
     const bool startLoest = mitStart && Start.Zulaessig && (ziel < 0 || Start.Differenz <= ziel);
     const auto loesung = [&] {
         ergebnis.Antwort = 10;
         if (startLoest && (Start.Umwahlen < wechsel ||
-             (Start.Umwahlen == wechsel && (Spannen.empty() || Start.Differenz < eigene)))) {
+             (Start.Umwahlen == wechsel && (Start.Differenz < eigene || (ziel < 0 && Start.Differenz == eigene))))) {
             ergebnis.Bestes = Start.Modell;
             ergebnis.Differenz = Start.Differenz;
             ergebnis.BestesIstStart = true;
@@ -189,7 +184,7 @@ SATErgebnis SATAufgabe::Loesen(SATSolver& solver, const Fortschritt& fortschritt
         antwort = solver.Sat(0);
         if (antwort == 10) {
             eigenes = Modell(solver, variablen);
-            eigene = Breite(Spannen, solver);
+            eigene = Differenz(Gruppen, solver);
             wechsel = Wechsel(Start.Wechsel, solver);
             return loesung();
         }

@@ -765,6 +765,68 @@ TEST(SATModell, TheDifferenceIsTightenedStepByStepOnTheSameClausesEveryRun)
     Pruefen(*t, modell, dreissig, 0, 3, 29, "stepped");
 }
 
+// The difference of a blocking read back: over every group, its largest
+// course without a maximum of its own less its smallest, where it has two.
+qint64 Gesamtdifferenz(const Teilblockung& t, const CNFTeilblockung& m)
+{
+    qint64 differenz = 0;
+    for (qint64 g = 0; g <= t.KursgruppenMax(); ++g) {
+        std::vector<qint64> groessen;
+        for (qint64 j = 1; j <= t.KursgruppeZeigen(g)->Kurszahl(); ++j)
+            if (t.KursgruppeZeigen(g)->ZeigeKurs(j)->MaxSchueler < 0)
+                groessen.push_back(m.ZeigeSchueler(g, j)->Anzahl());
+        if (groessen.size() >= 2)
+            differenz = std::max(differenz, *std::max_element(groessen.begin(), groessen.end()) -
+                                                *std::min_element(groessen.begin(), groessen.end()));
+    }
+    return differenz;
+}
+
+// The run reports, and weighs its models by, the difference of the whole
+// blocking, also of a group whose courses cannot pass the limit (it needs
+// no clauses, E here: its two students are pinned into one course) and
+// without any limit on the difference.
+TEST(SATModell, TheDifferenceReachedIsThatOfEveryGroup)
+{
+    UmgebungGuard u;
+    u->Schueler = {1, 2, 3, 4, 5, 6, 7};
+    const GruppeAngabe e = G({1, 2}, 1, {K({}, {1, 2}), K()});
+    const GruppeAngabe m = G({1, 2, 3, 4, 5, 6, 7}, 1, {K(), K()});
+    struct Fall
+    {
+        const char* name;
+        TeilblockungPtr t;
+        qint64 differenz;
+        qint64 erwartet;
+    };
+    const std::vector<Fall> faelle = {
+        {"E within the limit 2, M split 4 and 3", Bauen(2, {e, m}), 2, 2},
+        {"no difference limit", Bauen(2, {e, m}), -1, -1},
+        {"a course of its own maximum counts for nothing",
+         Bauen(3, {G({1, 2, 3, 4, 5, 6, 7}, 1, {K({}, {1, 2, 3, 4, 5}, {}, 5), K(), K()})}), 0, 0},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Codierer c;
+        const CNFTeilblockung modell(*fall.t, c, 0, fall.differenz, -1);
+        SATSolver solver;
+        std::vector<qint64> gemeldet;
+        const SATErgebnis ergebnis =
+            SATAufgabe::AusCodierer(c).Loesen(solver, [&](qint64 differenz) { gemeldet.push_back(differenz); });
+        ASSERT_EQ(ergebnis.Antwort, 10);
+        ergebnis.Eintragen(c);
+        const qint64 gelesen = Gesamtdifferenz(*fall.t, modell);
+        EXPECT_EQ(ergebnis.Differenz, gelesen);
+        if (fall.erwartet >= 0) {
+            EXPECT_EQ(gelesen, fall.erwartet);
+        } else {
+            EXPECT_GE(gelesen, 2) << "E's two sit in one course";
+        }
+        ASSERT_FALSE(gemeldet.empty());
+        EXPECT_EQ(gemeldet.back(), gelesen);
+    }
+}
+
 // With a budget of one conflict the first tries at the limit stall, and the
 // run goes there through steps halfway (each a switch of its own, so the
 // solver holds more variables than the problem), to a blocking that keeps
@@ -1047,41 +1109,88 @@ TEST(SATModell, ARunFromTheHeuristicsStartIsNeverWorseThanTheStart)
 }
 
 // A start that meets every limit is the result also where no blocking the
-// solver may choose does: there a student who must change sits in no
-// course, here student 4, who cannot take both X and Y, stays in X and in
-// a course of G, which keeps G's courses even.
+// solver may choose does, whether the solver learns that at the difference
+// limit or before it, at the other limits:
+// - a changer who sits: student 4, who cannot take both X and Y, stays in X
+//   and in a course of G, which keeps G's courses even; a changer of the
+//   solver sits in no course, and G's courses differ by one;
+// - blocks that do not nest: the three blocks of A and of B meet without
+//   nesting; nested, A and B take the same blocks, which keep student 1 or
+//   2 from P or Q, and he must change beside 5.
+// Every blocking the solver finds is worse than the start, so the run
+// reports none: a user who stops the run at a report after the start's
+// never finds it worse (here the run is stopped at such a report).
 TEST(SATModell, AStartThatMeetsEveryLimitIsTheResultWhereTheSolverFindsNone)
 {
     UmgebungGuard u;
-    u->Schueler = {1, 2, 3, 4};
-    const auto bauen = [](bool gemacht) {
+    const auto sitzend = [](bool gemacht) {
         return Bauen(3,
                      {G({1, 2, 3, 4}, 1, {K(gemacht ? Zahlen {2} : Zahlen {}), K(gemacht ? Zahlen {3} : Zahlen {})}),
                       G({4}, 1, {K({1})}), G({4}, 1, {K({1})})});
     };
-    const TeilblockungPtr t = bauen(false);
-    const TeilblockungPtr gemacht = bauen(true);
-    gemacht->KursgruppeZeigen(0)->ZeigeKurs(1)->Schueler->Setzen(QStringLiteral("1,2"));
-    gemacht->KursgruppeZeigen(0)->ZeigeKurs(2)->Schueler->Setzen(QStringLiteral("3,4"));
-    gemacht->KursgruppeZeigen(1)->ZeigeKurs(1)->Schueler->Setzen(QStringLiteral("4"));
-    Codierer c;
-    CNFTeilblockung m(*t, c, 1, 0, -1);
-    ASSERT_TRUE(m.StartSetzen(*gemacht));
-    EXPECT_TRUE(c.Start().Zulaessig);
-    EXPECT_EQ(c.Start().Differenz, 0);
-    EXPECT_EQ(c.Start().Umwahlen, 1);
-    SATSolver solver;
-    const SATErgebnis ergebnis = SATAufgabe::AusCodierer(c).Loesen(solver);
-    ASSERT_EQ(ergebnis.Antwort, 10);
-    EXPECT_TRUE(ergebnis.BestesIstStart);
-    EXPECT_TRUE(ergebnis.Verletzt.empty());
-    ergebnis.Eintragen(c);
-    EXPECT_EQ(Elemente(*m.ZeigeSchueler(0, 2)), Zahlen({3, 4}));
-    EXPECT_EQ(Elemente(*m.ZeigeUmwahlen()), Zahlen({4}));
+    const auto ungeschachtelt = [](bool gemacht) {
+        const auto frei = [gemacht](Zahlen bloecke) { return K(gemacht ? std::move(bloecke) : Zahlen {}); };
+        return Bauen(4, {G({1}, 3, {frei({1, 2, 3})}), G({2}, 3, {frei({2, 3, 4})}), G({1}, 1, {K({4})}),
+                         G({2}, 1, {K({1})}), G({5}, 1, {K({1})}), G({5}, 1, {K({1})}),
+                         G({3, 4, 5, 6}, 1, {frei({2}), frei({3})})});
+    };
+    struct Fall
+    {
+        const char* name;
+        Zahlen schueler;
+        TeilblockungPtr t;
+        TeilblockungPtr gemacht;
+        // Per group, the students of its courses in the start.
+        std::vector<std::vector<QString>> kurse;
+        Zahlen wechsler;
+    };
+    const std::vector<Fall> faelle = {
+        {"a changer who sits", {1, 2, 3, 4}, sitzend(false), sitzend(true), {{"1,2", "3,4"}, {"4"}, {""}}, {4}},
+        {"blocks that do not nest",
+         {1, 2, 3, 4, 5, 6},
+         ungeschachtelt(false),
+         ungeschachtelt(true),
+         {{"1"}, {"2"}, {"1"}, {"2"}, {"5"}, {""}, {"3,4", "5,6"}},
+         {5}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        u->Schueler = fall.schueler;
+        for (size_t g = 0; g < fall.kurse.size(); ++g)
+            for (size_t j = 0; j < fall.kurse[g].size(); ++j)
+                fall.gemacht->KursgruppeZeigen(static_cast<qint64>(g))
+                    ->ZeigeKurs(static_cast<qint64>(j) + 1)
+                    ->Schueler->Setzen(fall.kurse[g][j]);
+        Codierer c;
+        CNFTeilblockung m(*fall.t, c, 1, 0, -1);
+        ASSERT_TRUE(m.StartSetzen(*fall.gemacht));
+        EXPECT_TRUE(c.Start().Zulaessig);
+        EXPECT_EQ(c.Start().Differenz, 0);
+        EXPECT_EQ(c.Start().Umwahlen, 1);
+        SATSolver solver;
+        std::vector<qint64> gemeldet;
+        const SATErgebnis ergebnis = SATAufgabe::AusCodierer(c).Loesen(solver, [&](qint64 differenz) {
+            gemeldet.push_back(differenz);
+            if (gemeldet.size() > 1)
+                solver.Stoppen();
+        });
+        EXPECT_EQ(gemeldet, std::vector<qint64>({0})) << "only the start";
+        EXPECT_EQ(ergebnis.Differenz, 0);
+        ASSERT_EQ(ergebnis.Antwort, 10);
+        EXPECT_TRUE(ergebnis.BestesIstStart);
+        EXPECT_TRUE(ergebnis.Verletzt.empty());
+        ergebnis.Eintragen(c);
+        for (size_t g = 0; g < fall.kurse.size(); ++g)
+            for (size_t j = 0; j < fall.kurse[g].size(); ++j)
+                EXPECT_EQ(Elemente(*m.ZeigeSchueler(static_cast<qint64>(g), static_cast<qint64>(j) + 1)),
+                          Elemente(Menge(fall.kurse[g][j])))
+                    << g << "/" << j + 1;
+        EXPECT_EQ(Elemente(*m.ZeigeUmwahlen()), fall.wechsler);
 
-    // Without the start the same limits have no blocking.
-    Codierer ohne;
-    const CNFTeilblockung n(*t, ohne, 1, 0, -1);
-    SATSolver zweiter;
-    EXPECT_EQ(SATAufgabe::AusCodierer(ohne).Loesen(zweiter).Antwort, 20);
+        // Without the start the same limits have no blocking.
+        Codierer ohne;
+        const CNFTeilblockung n(*fall.t, ohne, 1, 0, -1);
+        SATSolver zweiter;
+        EXPECT_EQ(SATAufgabe::AusCodierer(ohne).Loesen(zweiter).Antwort, 20);
+    }
 }

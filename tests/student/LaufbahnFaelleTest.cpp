@@ -774,7 +774,25 @@ const Fall Faelle[] = {
      [](Laufbahn& l) {
          l.Fach("SW") = {"SW", {9, 9, -1, 9, -1, 9}, {G, G, G, "0,6", G, "0,6"}};
      },
-     {210, 409}},
+     {210, 409, 419}},
+    // A Zusatzkurs in Geschichte or Sozialwissenschaften begins in Q2.1 at
+    // the earliest, the state's default start, also after a half-year
+    // without the subject (Erdkunde keeps the weekly hours).
+    {"ZusatzkursGeschichteAbQ11NachEF2OhneDasFach",
+     [](Laufbahn& l) {
+         l.Fach("KR").markierungen = {G, G, "0,4,5", "0,4,5", "0,4,5", "0,4"};
+         l.abiturfach[4] = "KR";
+         l.Fach("SW").markierungen[1] = S;
+         l.Fach("GE") = {"GE", {10, -1, 10, 10, -1, -1}, {S, G, "0,6", "0,6", G, G}};
+         l.faecher.push_back({"EK", {10, 10, -1, -1, -1, -1}, {G, G, G, G, G, G}});
+     },
+     {419}},
+    {"ZusatzkursSozialwissenschaftenNurInQ12",
+     [](Laufbahn& l) {
+         l.Fach("SW") = {"SW", {9, 9, -1, 9, -1, -1}, {G, G, G, "0,6", G, G}};
+         l.faecher.push_back({"EK", {10, 10, 10, 10, 10, 10}, {G, G, G, G, G, G}});
+     },
+     {210, 419, 801, 802, 806}},
     // A course of Q with 0 points counts as not taken.
     {"AnzurechnenderKursMitNullPunkten", [](Laufbahn& l) { l.Fach("D").punkte[5] = 0; }, {201, 803}},
     {"NullPunkteInEinemKursOhneBelegungspflicht", [](Laufbahn& l) { l.Fach("F").punkte[5] = 0; }, {}},

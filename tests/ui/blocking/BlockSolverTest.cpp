@@ -210,6 +210,7 @@ void ZaeheDifferenz(Codierer& c)
     c.Klausel(a);
     const qint64 schalter = c.NeuerSchalter(Vorgabe::Differenz, 0);
     c.KlauselSpanne(c.NeueSpanne({{a}, {b}}), 0, schalter);
+    c.NeueParallelkurse({{{a}, {b}}});
     c.Klausel(schalter, -b);
     std::vector<std::vector<qint64>> in(12);
     for (auto& taube : in) {
