@@ -522,6 +522,10 @@ QString Schreiben(const QString& pfad, const QString& apoOrdner, bool q1, const 
                      .arg(q1 ? 2028 : 2029)
                      .arg(apoOrdner);
     } else {
+        // The document names the rule file its stored check results belong
+        // to; opened with the same one, they hold.
+        BasisEinstellungen::AktuelleAPODateiVersion = KUVRADaten::APODaten->APODateiVersion;
+        BasisEinstellungen::AktuelleAPODateiRelease = KUVRADaten::APODaten->APODateiRelease;
         Aufbauen(q1);
         KUVRADaten::aktuelleDatei->DateiName = QFileInfo(pfad).fileName();
         if (!KUVRADaten::aktuelleDatei->SchreibeNach(

@@ -761,23 +761,23 @@ const Fall Faelle[] = {
      [](Laufbahn& l) {
          l.Fach("SW") = {"SW", {9, 9, 9, 9, -1, 9}, {G, G, G, G, G, "0,6"}};
      },
-     {}},
+     {419}},
     {"ZusatzkursInQ22NachGrundkursInQ21",
      [](Laufbahn& l) { l.Fach("SW").markierungen = {G, G, G, G, G, "0,6"}; },
-     {415}},
+     {415, 419}},
     {"ZusatzkursInQ22NachNullPunktenInQ21",
      [](Laufbahn& l) {
          l.Fach("SW") = {"SW", {9, 9, 9, 9, 0, 9}, {G, G, G, G, G, "0,6"}};
      },
-     {}},
+     {419}},
     {"ZweiZusatzkurseEinesFaches",
      [](Laufbahn& l) {
          l.Fach("SW") = {"SW", {9, 9, -1, 9, -1, 9}, {G, G, G, "0,6", G, "0,6"}};
      },
      {210, 409, 419}},
-    // A Zusatzkurs in Geschichte or Sozialwissenschaften begins in Q2.1 at
-    // the earliest, the state's default start, also after a half-year
-    // without the subject (Erdkunde keeps the weekly hours).
+    // A Zusatzkurs in Geschichte or Sozialwissenschaften begins in Q2.1, the
+    // state's default start: not earlier, also after a half-year without the
+    // subject (Erdkunde keeps the weekly hours), and not in Q2.2 alone.
     {"ZusatzkursGeschichteAbQ11NachEF2OhneDasFach",
      [](Laufbahn& l) {
          l.Fach("KR").markierungen = {G, G, "0,4,5", "0,4,5", "0,4,5", "0,4"};

@@ -37,6 +37,7 @@
 #include "student/Kurs.h"
 #include "student/LaufbahnDaten.h"
 #include "student/Pruefling.h"
+#include "student/Pruefstand.h"
 #include "student/Schueler.h"
 #include "ui/blocking/BlockFenster.h"
 #include "ui/blocking/BlockSteuerung.h"
@@ -125,6 +126,8 @@ TEST_P(BeispielschuleTest, LaufbahnenBestehenDiePruefungBisAufDieGenanntenDefizi
     const QStringList pruefungen = Beispielschule::DefizitPruefungen();
     for (const SchuelerPtr& s : Alle()) {
         SCOPED_TRACE(Name(*s));
+        // The stored results of the other checks do not count here.
+        s->PruefergebnisseLoeschen();
         Pruefling pruefling(*s);
         pruefling.Pruefen(Pruefliste(Pruefliste::HauptlisteName(), Pruefliste::HauptlisteNummer, 1, *s->zAktuelleAPO),
                           true);
@@ -179,15 +182,17 @@ TEST_P(BeispielschuleTest, ErstePruefungAendertNichts)
         SCOPED_TRACE(Name(*s));
         const std::shared_ptr<APOGost> apo = s->AktuelleAPO();
         ASSERT_NE(apo, nullptr);
+        ASSERT_FALSE(s->Basis->GeprueftMenge->Leer());
+        const QString gespeichert = Pruefstand::Von(*s);
         for (qint64 i = 0; i <= apo->PruefListenMax(); ++i) {
             const std::shared_ptr<Pruefliste> liste = apo->PrueflistenZeigen(i);
             if (!liste || !liste->Anzeigen)
                 continue;
-            EXPECT_TRUE(s->BereitsGeprueft(liste->Id)) << liste->Bezeichnung.toStdString();
             s->Pruefen(*liste, true);
             EXPECT_FALSE(s->Geaendert()) << liste->Bezeichnung.toStdString();
             ++geprueft;
         }
+        EXPECT_EQ(Pruefstand::Von(*s), gespeichert);
     }
     EXPECT_GT(geprueft, 0);
     EXPECT_FALSE(KUVRADaten::aktuelleDatei->Geaendert);
