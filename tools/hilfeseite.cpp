@@ -26,22 +26,47 @@ const QStringList Entwicklerteile = {
     QStringLiteral("Engineering decisions"),
 };
 
-// The README without the developers' sections; a section runs from its "## "
-// heading to the next one (its "### " subsections belong to it).
-QString Benutzerteil(const QString& text)
+// The README's sections for users, each from its "## " heading to the next
+// one (its "### " subsections belong to it); the text before the first
+// heading is the first.
+QStringList Benutzerteile(const QString& text)
 {
-    QStringList behalten;
+    QStringList teile;
+    QStringList teil;
     bool auslassen = false;
     bool imCode = false;
+    const auto abschliessen = [&] {
+        if (!auslassen && !teil.isEmpty())
+            teile << teil.join(QLatin1Char('\n'));
+        teil.clear();
+    };
     for (const QString& zeile : text.split(QLatin1Char('\n'))) {
         if (zeile.startsWith(QLatin1String("```")))
             imCode = !imCode;
-        if (!imCode && zeile.startsWith(QLatin1String("## ")))
+        if (!imCode && zeile.startsWith(QLatin1String("## "))) {
+            abschliessen();
             auslassen = Entwicklerteile.contains(zeile.mid(3).trimmed());
-        if (!auslassen)
-            behalten << zeile;
+        }
+        teil << zeile;
     }
-    return behalten.join(QLatin1Char('\n'));
+    abschliessen();
+    return teile;
+}
+
+// The body of a section as HTML. Each section is converted on its own, so
+// that a construct the Markdown reader leaves open (a list, a table) never
+// swallows the headings of the sections after it.
+QString AlsHtml(const QString& teil)
+{
+    QTextDocument dokument;
+    dokument.setMarkdown(teil);
+    const QString html = dokument.toHtml();
+    const qsizetype koerper = html.indexOf(QLatin1String("<body"));
+    const qsizetype anfang = koerper < 0 ? -1 : html.indexOf(QLatin1Char('>'), koerper);
+    const qsizetype ende = html.lastIndexOf(QLatin1String("</body>"));
+    if (anfang < 0 || ende < anfang)
+        return {};
+    return html.mid(anfang + 1, ende - anfang - 1);
 }
 } // namespace
 
@@ -59,11 +84,13 @@ int main(int argc, char** argv)
         std::cerr << "Die Datei " << a[1].toStdString() << " konnte nicht gelesen werden.\n";
         return 1;
     }
-    QTextDocument dokument;
-    dokument.setMarkdown(Benutzerteil(QString::fromUtf8(quelle.readAll())));
-    dokument.setMetaInformation(QTextDocument::DocumentTitle, QStringLiteral("KUVRA – Hilfe"));
+    QString seite = QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
+                                   "<title>KUVRA – Hilfe</title></head>\n<body style=\"font-family: sans-serif;\">\n");
+    for (const QString& teil : Benutzerteile(QString::fromUtf8(quelle.readAll())))
+        seite += AlsHtml(teil) + QLatin1Char('\n');
+    seite += QStringLiteral("</body></html>\n");
     QString ursache;
-    if (!Dateiersatz::Schreiben(a[2], dokument.toHtml().toUtf8(), ursache)) {
+    if (!Dateiersatz::Schreiben(a[2], seite.toUtf8(), ursache)) {
         std::cerr << "Die Hilfeseite konnte nicht geschrieben werden: " << ursache.toStdString() << "\n";
         return 1;
     }
