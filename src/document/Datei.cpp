@@ -649,9 +649,10 @@ bool Datei::NachWahlSchreiben(bool anonym)
     // A folder the user may not write into is no place to offer: the dialog
     // starts in the user's documents folder instead.
     const QString ordner = QFileInfo(DateiFolderItem).absolutePath();
-    wahl.Verzeichnis = OrdnerSchreibbar(DateiFolderItem)
-        ? ordner
-        : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    wahl.Verzeichnis = OrdnerSchreibbar(DateiFolderItem) ? ordner
+        : QFileInfo(dokumente).isDir()                   ? dokumente
+                                                         : QDir::homePath();
     wahl.VorgeschlagenerName = DateiName;
     wahl.Filter = kFilter;
     wahl.OeffnenKnopf = QStringLiteral("Speichern");

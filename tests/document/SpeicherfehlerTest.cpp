@@ -53,7 +53,7 @@ TEST_F(DokumentTest, SpeichernAufVollenUndSchreibgeschuetztenDatentraegerNenntDi
     EXPECT_EQ(Lies(Pfad("klein/Abitur 2029.kvd")), vorher);
 
     // The quit question's "Ja" leads there too: the save dialog starts in
-    // the user's documents folder, not in the read-only one, and the
+    // the user's documents folder (or home), not in the read-only one, and the
     // document saved elsewhere closes.
     rec->Anfragen.clear();
     rec->Antworten = {DialogKnopf::Standard, DialogKnopf::Standard};
@@ -63,8 +63,8 @@ TEST_F(DokumentTest, SpeichernAufVollenUndSchreibgeschuetztenDatentraegerNenntDi
     ASSERT_EQ(rec->Anfragen.size(), 2);
     EXPECT_EQ(rec->Anfragen.at(1).StandardKnopf, "Sichern unter …");
     ASSERT_EQ(rec->SpeicherAnfragen.size(), 1);
-    EXPECT_EQ(rec->SpeicherAnfragen.first().Verzeichnis,
-              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    EXPECT_EQ(rec->SpeicherAnfragen.first().Verzeichnis, QFileInfo(dokumente).isDir() ? dokumente : QDir::homePath());
     EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join("\n").toStdString();
     EXPECT_FALSE(KUVRADaten::aktuelleDatei->Geaendert);
     EXPECT_FALSE(KUVRADaten::aktuelleDatei->Geoeffnet());
