@@ -19,6 +19,26 @@
 
 namespace
 {
+// The coloured band with the course grid on it: a square band of the given
+// side at (x, y), three by three cells.
+void Band(QPainter& p, qreal x, qreal y, qreal seite)
+{
+    const qreal f = seite / 232.0;
+    QLinearGradient verlauf(x, y, x + seite, y + seite);
+    verlauf.setColorAt(0.0, QColor(0x13315c));
+    verlauf.setColorAt(1.0, QColor(0x1b7f8e));
+    p.setPen(Qt::NoPen);
+    p.setBrush(verlauf);
+    p.drawRoundedRect(QRectF(x, y, seite, seite), 36 * f, 36 * f);
+    const bool belegt[3][3] = {{true, false, true}, {false, true, false}, {true, true, true}};
+    for (int r = 0; r < 3; ++r) {
+        for (int s = 0; s < 3; ++s) {
+            p.setBrush(belegt[r][s] ? QColor(0xf2b134) : QColor(255, 255, 255, 89));
+            p.drawRoundedRect(QRectF(x + (40 + s * 56) * f, y + (40 + r * 56) * f, 44 * f, 44 * f), 7 * f, 7 * f);
+        }
+    }
+}
+
 QImage Zeichnen(int groesse)
 {
     QImage bild(groesse, groesse, QImage::Format_ARGB32_Premultiplied);
@@ -26,24 +46,12 @@ QImage Zeichnen(int groesse)
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(groesse / 256.0, groesse / 256.0);
-    QLinearGradient verlauf(0, 0, 256, 256);
-    verlauf.setColorAt(0.0, QColor(0x13315c));
-    verlauf.setColorAt(1.0, QColor(0x1b7f8e));
-    p.setPen(Qt::NoPen);
-    p.setBrush(verlauf);
-    p.drawRoundedRect(QRectF(12, 12, 232, 232), 36, 36);
-    const bool belegt[3][3] = {{true, false, true}, {false, true, false}, {true, true, true}};
-    for (int r = 0; r < 3; ++r) {
-        for (int s = 0; s < 3; ++s) {
-            p.setBrush(belegt[r][s] ? QColor(0xf2b134) : QColor(255, 255, 255, 89));
-            p.drawRoundedRect(QRectF(52 + s * 56, 52 + r * 56, 44, 44), 7, 7);
-        }
-    }
+    Band(p, 12, 12, 232);
     return bild;
 }
 
-// The file types' icon: a white sheet with a folded corner, the band across
-// its middle and the course grid on it.
+// The file types' icon: a white sheet with a folded corner and the band
+// with the course grid on it.
 QImage DokumentZeichnen(int groesse)
 {
     QImage bild(groesse, groesse, QImage::Format_ARGB32_Premultiplied);
@@ -68,19 +76,7 @@ QImage DokumentZeichnen(int groesse)
     ecke.closeSubpath();
     p.setBrush(QColor(0xdde1e6));
     p.drawPath(ecke);
-    QLinearGradient verlauf(0, 84, 256, 212);
-    verlauf.setColorAt(0.0, QColor(0x13315c));
-    verlauf.setColorAt(1.0, QColor(0x1b7f8e));
-    p.setPen(Qt::NoPen);
-    p.setBrush(verlauf);
-    p.drawRoundedRect(QRectF(64, 84, 132, 132), 20, 20);
-    const bool belegt[3][3] = {{true, false, true}, {false, true, false}, {true, true, true}};
-    for (int r = 0; r < 3; ++r) {
-        for (int s = 0; s < 3; ++s) {
-            p.setBrush(belegt[r][s] ? QColor(0xf2b134) : QColor(255, 255, 255, 89));
-            p.drawRoundedRect(QRectF(80 + s * 36, 100 + r * 36, 28, 28), 5, 5);
-        }
-    }
+    Band(p, 64, 84, 132);
     return bild;
 }
 } // namespace
