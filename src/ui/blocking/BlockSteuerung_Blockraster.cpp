@@ -84,9 +84,11 @@ bool BlockSteuerung::BlockungNeuErstellen()
 {
     if (!zTeilblockung)
         return false;
-    if (!Modales::JaNein(QStringLiteral("Neue Blockung?"), QStringLiteral("Soll die Blockung neu erstellt werden?"),
-                         QStringLiteral("Die bisherige Blockung und die bisherige Verteilung der Schülerinnen und "
-                                        "Schüler werden gelöscht.")))
+    // The question deletes the blocking and the distribution: Return and
+    // Escape answer "Nein".
+    if (Modales::NeinJa(QStringLiteral("Neue Blockung?"), QStringLiteral("Soll die Blockung neu erstellt werden?"),
+                        QStringLiteral("Die bisherige Blockung und die bisherige Verteilung der Schülerinnen und "
+                                       "Schüler werden gelöscht.")))
         return false;
     Geaendert();
     zTeilblockung->BlockungNeu();

@@ -511,12 +511,15 @@ TEST_F(BlockFensterBlockrasterTest, NeueBlockungFragtZuerst)
 {
     Vier();
     Oeffnen();
-    rec->Antworten.push_back(DialogKnopf::Alternativ);
+    // The default button is "Nein": it keeps the blocking.
     f->BlockungNeu()->click();
     ASSERT_EQ(rec->Anfragen.size(), 1);
     EXPECT_EQ(rec->Anfragen[0].Titel, "Neue Blockung?");
+    EXPECT_EQ(rec->Anfragen[0].StandardKnopf, "Nein");
+    EXPECT_EQ(rec->Anfragen[0].AlternativKnopf, "Ja");
     EXPECT_EQ(Kurs(0, 2).Bloecke->Ausgeben(), ",2,3,");
     EXPECT_FALSE(S().zGeaendertAllgemein);
+    rec->Antworten.push_back(DialogKnopf::Alternativ);
     f->BlockungNeu()->click();
     EXPECT_EQ(Kurs(0, 2).Bloecke->Ausgeben(), ",");
     EXPECT_EQ(Kurs(0, 2).Schueler->Ausgeben(), ",");
@@ -836,7 +839,7 @@ TEST_F(BlockFensterBlockrasterTest, DieUmwahllisteZeigtIhreDreiAnsichten)
     f->Umwahlliste()->verticalScrollBar()->setValue(6);
     ASSERT_EQ(f->Umwahlliste()->verticalScrollBar()->value(), 6);
     QSignalSpy neu(&liste, &QAbstractItemModel::modelReset);
-    rec->Antworten.push_back(DialogKnopf::Standard);
+    rec->Antworten.push_back(DialogKnopf::Alternativ);
     f->BlockungNeu()->click();
     EXPECT_EQ(neu.count(), 0);
     EXPECT_EQ(f->Umwahlliste()->AusgewaehlteZeile(), 12);
