@@ -5,6 +5,7 @@
 #include "blocking/Kursname.h"
 #include "blocking/Teilblockung.h"
 #include "core/Aufzaehlung.h"
+#include "core/Dialoge.h"
 
 #include <QMap>
 
@@ -55,4 +56,10 @@ QString Lehrerkonflikte::Warnung(const QList<Konflikt>& konflikte)
     }
     zeilen.append(QStringLiteral("Die Zuordnung bleibt erhalten und kann gesichert werden."));
     return zeilen.join(QLatin1Char('\n'));
+}
+
+void Lehrerkonflikte::Melden(const QList<Konflikt>& konflikte)
+{
+    if (!konflikte.isEmpty())
+        Dialoge::Meldung(Warnung(konflikte));
 }

@@ -28,4 +28,6 @@ public:
     static QList<Konflikt> Ermitteln(const Teilblockung& teil, const QString& kuerzel = QString(), qint64 block = 0);
     // The warning for the clashes found, one line each; empty for none.
     static QString Warnung(const QList<Konflikt>& konflikte);
+    // Shows that warning as a message; nothing for no clash.
+    static void Melden(const QList<Konflikt>& konflikte);
 };

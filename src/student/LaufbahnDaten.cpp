@@ -126,6 +126,21 @@ FachDatenPtr LaufbahnDaten::FindeMarkiertesFach(qint64 markierung) const
     return nullptr;
 }
 
+QList<std::pair<FachDatenPtr, FachDatenPtr>> LaufbahnDaten::AbiturfachAllein(const FachDaten& traeger,
+                                                                              qint64 markierung, const APOGost& apo)
+{
+    QList<std::pair<FachDatenPtr, FachDatenPtr>> abgegeben;
+    if (markierung < 1 || markierung > 4 || !traeger.Fachmarkierung->Enthalten(markierung))
+        return abgegeben;
+    for (const FachDatenPtr& fach : zFachdaten) {
+        if (fach.get() == &traeger || !fach->Fachmarkierung->Enthalten(markierung))
+            continue;
+        abgegeben.append({fach, fach->Clone()});
+        fach->FachmarkierungLoeschen(markierung, apo);
+    }
+    return abgegeben;
+}
+
 qint64 LaufbahnDaten::FachAnzahl(const Menge& kuerzel) const
 {
     qint64 anzahl = 0;

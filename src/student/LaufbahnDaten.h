@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 class APOGost;
 class Datenstrom;
 class Kursgruppe;
@@ -39,6 +41,12 @@ public:
     bool FachSchonGewaehlt(const QString& kuerzel) const;
     // The first subject whose subject markings hold the number.
     FachDatenPtr FindeMarkiertesFach(qint64 markierung) const;
+    // The Abitur subjects 1 to 4 are one subject each: when the subject
+    // carries the subject marking of such a number, every other subject of
+    // the course path gives it up (the subject marking and its courses'
+    // markings). The subjects that gave it up, each with a copy from before.
+    QList<std::pair<FachDatenPtr, FachDatenPtr>> AbiturfachAllein(const FachDaten& traeger, qint64 markierung,
+                                                                  const APOGost& apo);
     // How many subjects have an abbreviation of the set.
     qint64 FachAnzahl(const Menge& kuerzel) const;
     // Writes the grade into the taken course of the first subject with the

@@ -1,6 +1,11 @@
 #include "student/SprachFeststellung.h"
 
 #include "core/Datenstrom.h"
+#include "core/Menge.h"
+#include "rules/APODatei.h"
+#include "rules/APOGost.h"
+#include "rules/APOHalter.h"
+#include "rules/Fach.h"
 
 SprachFeststellung::SprachFeststellung(Datenstrom& strom, qint64 version)
 {
@@ -27,4 +32,18 @@ void SprachFeststellung::Speichern(Datenstrom& strom) const
 std::shared_ptr<SprachFeststellung> SprachFeststellung::Clone() const
 {
     return std::make_shared<SprachFeststellung>(*this);
+}
+
+QStringList SprachFeststellung::Sprachen(const APOGost& version)
+{
+    QStringList namen;
+    const APODatei* datei = APOHalter::APODaten.get();
+    const Menge* fort = version.APOFremdsprachenFort.get();
+    for (qint64 i = 0; datei && fort && i <= datei->FaecherMax(); ++i) {
+        const FachPtr fach = datei->FachZeigen(i);
+        if (fach && fort->Enthalten(fach->Kuerzel) && version.APOFaecher->Enthalten(fach->Kuerzel) &&
+            !namen.contains(fach->Bezeichnung))
+            namen.append(fach->Bezeichnung);
+    }
+    return namen;
 }

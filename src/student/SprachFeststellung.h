@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
+class APOGost;
 class Datenstrom;
 
 // A student's language assessment exam proving a second foreign language of
@@ -17,6 +19,11 @@ public:
 
     void Speichern(Datenstrom& strom) const;
     std::shared_ptr<SprachFeststellung> Clone() const;
+
+    // The languages an exam can be recorded in: the names of the version's
+    // continued foreign languages, in the loaded rule file's subject order.
+    // The check finds the subject of each of them by its name.
+    static QStringList Sprachen(const APOGost& version);
 
     QString Fach;
     QString GeR;

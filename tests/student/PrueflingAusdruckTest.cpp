@@ -346,6 +346,22 @@ TEST_F(PrueflingAusdruck, SprachfeststellungAlsZahlUndAlsMenge)
         EXPECT_THROW(schueler.Pruefe(QString::fromUtf8(beschaedigt)), APOFehler) << beschaedigt;
 }
 
+// The languages an exam can be chosen in are the version's continued
+// languages by name, in the rule file's order, and each of them counts.
+TEST_F(PrueflingAusdruck, JedeWaehlbareSpracheDerFeststellungZaehlt)
+{
+    schueler.zAktuelleAPO->APOFremdsprachenFort->Setzen(QStringLiteral("F,E"));
+    const QStringList sprachen = SprachFeststellung::Sprachen(*schueler.zAktuelleAPO);
+    EXPECT_EQ(sprachen, QStringList({"Englisch", "Französisch"}));
+    schueler.Basis->Feststellung->IstFestgestellt = true;
+    schueler.Basis->Feststellung->GeR = QStringLiteral("B1");
+    for (const QString& sprache : sprachen) {
+        schueler.Basis->Feststellung->Fach = sprache;
+        QString text = QStringLiteral("(B1)");
+        EXPECT_EQ(schueler.FeststellungMenge(text)->Anzahl(), 1) << sprache.toStdString();
+    }
+}
+
 TEST_F(PrueflingAusdruck, SprachenNachPosition)
 {
     ASSERT_TRUE(schueler.LiefereSprache(2));

@@ -563,6 +563,9 @@ private:
     // The page refresh after a run: source list, row count, every column.
     void BlockenSeiteAuffrischen();
     void HeuristikStarten(bool einzeln);
+    // Names the teacher clashes of the last placement or run, once the page
+    // shows its result; the move stays.
+    void LehrerkonflikteMelden();
     void BlockrasterNeuZeichnen();
     // min(blocks × 60, panel width − 185) + 18.
     void BlockrasterBreiteSetzen();

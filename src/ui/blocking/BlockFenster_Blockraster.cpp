@@ -7,6 +7,7 @@
 #include "blocking/BlockungsAuftrag.h"
 #include "blocking/Codierer.h"
 #include "blocking/KursDaten.h"
+#include "blocking/Lehrerkonflikte.h"
 #include "blocking/Teilblockung.h"
 #include "core/Dialoge.h"
 #include "ui/blocking/BlockSolver.h"
@@ -34,6 +35,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace
 {
@@ -381,6 +383,13 @@ void BlockFenster::ListboxBlockenErgebnis_DropObject(const QMimeData* daten)
     // The drag is over: the locked blocks are not shown red any longer.
     zOver = false;
     BlockrasterNeuZeichnen();
+    if (gesetzt)
+        LehrerkonflikteMelden();
+}
+
+void BlockFenster::LehrerkonflikteMelden()
+{
+    Lehrerkonflikte::Melden(std::exchange(zSteuerung->zLehrerkonflikte, {}));
 }
 
 // --- the runs ----------------------------------------------------------------------
@@ -470,6 +479,7 @@ void BlockFenster::HeuristikStarten(bool einzeln)
         // even when no group could be placed.
         BlockenSeiteAuffrischen();
         UpdateUmwahlliste(false);
+        LehrerkonflikteMelden();
     });
     zFortschritt->show();
     auftrag->Starten();
@@ -496,6 +506,7 @@ void BlockFenster::BlockungSolver_Pressed()
         return;
     ErgebnisZeigen();
     s.Geaendert();
+    LehrerkonflikteMelden();
 }
 
 void BlockFenster::ErgebnisZeigen()

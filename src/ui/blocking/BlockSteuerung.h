@@ -1,6 +1,7 @@
 #pragma once
 
 #include "blocking/Blockungen.h"
+#include "blocking/Lehrerkonflikte.h"
 #include "core/Menge.h"
 
 #include <QList>
@@ -307,6 +308,11 @@ public:
     Ablage KursVerschieben(qint64 g, qint64 k, qint64 d, qint64 b);
     // Course k of group g (work list) into block b.
     Ablage KursSetzen(qint64 g, qint64 k, qint64 b);
+    // The teacher clashes of the last placement (its teacher's courses in
+    // the target block) or of the last finished run (the whole
+    // part-blocking): the window names them once it shows the result, as the
+    // teachers window and the timetable do. They never refuse a move.
+    QList<Lehrerkonflikte::Konflikt> zLehrerkonflikte;
     // Block b (from 1) takes the name as typed; marked changed in any case.
     void BlockBenennen(qint64 b, const QString& name);
     // "Neue Blockung": asks; after "Ja" the part-blocking loses its blocking

@@ -20,6 +20,13 @@
 namespace
 {
 const QString kPasstNicht = QStringLiteral("Die Schülerinnen und Schüler des Kurses passen nicht in den Block!");
+
+// The clashes of the course's teacher in block b; none for a course without a teacher.
+QList<Lehrerkonflikte::Konflikt> KonflikteImBlock(const Teilblockung& teil, const KursDaten& kurs, qint64 b)
+{
+    const QString lehrer = kurs.LiefereLehrerKuerzel().trimmed();
+    return lehrer.isEmpty() ? QList<Lehrerkonflikte::Konflikt>() : Lehrerkonflikte::Ermitteln(teil, lehrer, b);
+}
 } // namespace
 
 KursDatenPtr BlockSteuerung::BlockKurs(qint64 g, qint64 k) const
@@ -54,6 +61,7 @@ BlockSteuerung::Ablage BlockSteuerung::KursVerschieben(qint64 g, qint64 k, qint6
     kurs->Bloecke->Einfuegen(b);
     zTeilblockung->KursInBlockEintragen(*kurs, b);
     Geaendert();
+    zLehrerkonflikte = KonflikteImBlock(*zTeilblockung, *kurs, b);
     return Ablage::Gesetzt;
 }
 
@@ -69,6 +77,7 @@ BlockSteuerung::Ablage BlockSteuerung::KursSetzen(qint64 g, qint64 k, qint64 b)
     kurs->Bloecke->Einfuegen(b);
     zTeilblockung->KursInBlockEintragen(*kurs, b);
     Geaendert();
+    zLehrerkonflikte = KonflikteImBlock(*zTeilblockung, *kurs, b);
     return Ablage::Gesetzt;
 }
 
@@ -84,9 +93,11 @@ bool BlockSteuerung::BlockungNeuErstellen()
 {
     if (!zTeilblockung)
         return false;
-    if (!Modales::JaNein(QStringLiteral("Neue Blockung?"), QStringLiteral("Soll die Blockung neu erstellt werden?"),
-                         QStringLiteral("Die bisherige Blockung und die bisherige Verteilung der Schülerinnen und "
-                                        "Schüler werden gelöscht.")))
+    // The question deletes the blocking and the distribution: Return and
+    // Escape answer "Nein".
+    if (Modales::NeinJa(QStringLiteral("Neue Blockung?"), QStringLiteral("Soll die Blockung neu erstellt werden?"),
+                        QStringLiteral("Die bisherige Blockung und die bisherige Verteilung der Schülerinnen und "
+                                       "Schüler werden gelöscht.")))
         return false;
     Geaendert();
     zTeilblockung->BlockungNeu();
@@ -111,6 +122,7 @@ void BlockSteuerung::HeuristikUebernehmen(bool fertig, bool einzeln, qint64 gebl
             zTeilblockung->ErmittleUmwahlenNeu();
     }
     Geaendert();
+    zLehrerkonflikte = Lehrerkonflikte::Ermitteln(*zTeilblockung);
 }
 
 bool BlockSteuerung::AutomatikVorbereiten(qint64 maxUmwahlen, qint64 maxDifferenz, qint64 maxKurs, bool neueBlockung,
@@ -158,6 +170,7 @@ bool BlockSteuerung::ErgebnisUebernehmen()
     neu.Umwahlen = zCNFTeilblockung->ZeigeUmwahlen();
     zTeilblockung = zTeilblockungNeu;
     zBlockung->TeilblockungSetzen(zAktTeilblockung, zTeilblockungNeu);
+    zLehrerkonflikte = Lehrerkonflikte::Ermitteln(*zTeilblockung);
     return true;
 }
 

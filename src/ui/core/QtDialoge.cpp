@@ -14,6 +14,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <utility>
+
 namespace
 {
 QMessageBox::Icon QtSymbol(DialogSymbol symbol)
@@ -25,6 +27,23 @@ QMessageBox::Icon QtSymbol(DialogSymbol symbol)
     case DialogSymbol::Hinweis: break;
     }
     return QMessageBox::Information;
+}
+
+// The button Escape presses: the safe choice of the question. That is
+// "Abbrechen" wherever the question offers it (whichever place it has), else
+// "Nein", else the cancel button; a message with one button closes with it.
+QPushButton* SichereWahl(const DialogAnfrage& anfrage, QPushButton* standard, QPushButton* alternativ,
+                         QPushButton* abbrechen)
+{
+    const std::pair<const QString&, QPushButton*> knoepfe[] = {
+        {anfrage.StandardKnopf, standard}, {anfrage.AlternativKnopf, alternativ}, {anfrage.AbbrechenKnopf, abbrechen}};
+    for (const QString& sicher : {QStringLiteral("Abbrechen"), QStringLiteral("Nein")})
+        for (const auto& [text, knopf] : knoepfe)
+            if (knopf != nullptr && text == sicher)
+                return knopf;
+    if (abbrechen != nullptr)
+        return abbrechen;
+    return alternativ == nullptr ? standard : nullptr;
 }
 
 // The file box's title: the request's own, the program name where it has none.
@@ -61,8 +80,7 @@ DialogKnopf QtDialoge::Zeige(const DialogAnfrage& anfrage)
     if (!anfrage.AbbrechenKnopf.isEmpty())
         abbrechen = box.addButton(anfrage.AbbrechenKnopf, QMessageBox::RejectRole);
     box.setDefaultButton(standard);
-    if (abbrechen != nullptr)
-        box.setEscapeButton(abbrechen);
+    box.setEscapeButton(SichereWahl(anfrage, standard, alternativ, abbrechen));
     box.exec();
     if (box.clickedButton() == alternativ && alternativ != nullptr)
         return DialogKnopf::Alternativ;

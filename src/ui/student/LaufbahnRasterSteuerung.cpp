@@ -237,6 +237,7 @@ void LaufbahnRasterSteuerung::MarkierWerkzeug(qint64 zeile, qint64 spalte, bool 
     const QString kuerzel = fach->Fachkuerzel;
     const FachDatenPtr kopie = fach->Clone();
     const qint64 h = Halbjahr(spalte);
+    QList<std::pair<FachDatenPtr, FachDatenPtr>> abgegeben;
     if (h > 0) {
         if (!fach->KursVorhanden(h))
             return;
@@ -255,14 +256,20 @@ void LaufbahnRasterSteuerung::MarkierWerkzeug(qint64 zeile, qint64 spalte, bool 
         const std::optional<QString> wahl = fragen.MenueWaehlen(eintraege);
         if (!wahl)
             return;
-        fach->FachmarkierungSwitchen(apo->MarkIDSuchen(*wahl), *apo);
+        const qint64 markierung = apo->MarkIDSuchen(*wahl);
+        fach->FachmarkierungSwitchen(markierung, *apo);
+        abgegeben = zSchueler->Laufbahn->AbiturfachAllein(*fach, markierung, *apo);
     } else {
         return;
     }
+    // The row is redrawn with the whole grid, so a subject that gave up its
+    // Abitur marking shows that too.
     folgen.Zeile = true;
     if (KlausurplanungPruefen && !KlausurplanungPruefen(*zSchueler)) {
         // The guard has shown its conflict; the press changes nothing.
         Undo(*fach, *kopie);
+        for (const auto& [anderes, vorher] : abgegeben)
+            Undo(*anderes, *vorher);
         if (KlausurteilnehmerErneuern)
             KlausurteilnehmerErneuern(*zSchueler);
         return;

@@ -9,9 +9,9 @@
 class APOGost;
 class Listenfeld;
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QMimeData;
 class QPushButton;
 class QTextEdit;
@@ -51,7 +51,8 @@ public:
     Listenfeld* ListboxNoten(qint64 i) const;
 
     QCheckBox* CheckBoxFeststellung() const { return zCheckBoxFeststellung; }
-    QLineEdit* TextFieldFach() const { return zTextFieldFach; }
+    // The language of the exam, chosen from the rule file's languages.
+    QComboBox* TextFieldFach() const { return zTextFieldFach; }
     SprachKnopf* GeR1() const { return zGeR1; }
     QCheckBox* CheckBoxBestaetigung() const { return zCheckBoxBestaetigung; }
     QPushButton* BevelOffiziell() const { return zBevelOffiziell; }
@@ -106,6 +107,9 @@ private:
     void TextAreaFeststellung_TextChanged();
     void BevelOffiziell_Pressed();
     // The confirmation text of the record in the text area.
+    // The language box: an empty entry, the version's languages and the
+    // record's language, which is chosen.
+    void FeststellungSprachenEintragen();
     void ErgebnisZeigen();
     // Marks the copy changed; a change the check reads (the exam, its
     // language, its level) also voids its check results.
@@ -125,7 +129,7 @@ private:
     QList<std::shared_ptr<Zellenzeichner>> zPunkteZeichner;
 
     QCheckBox* zCheckBoxFeststellung = nullptr;
-    QLineEdit* zTextFieldFach = nullptr;
+    QComboBox* zTextFieldFach = nullptr;
     SprachKnopf* zGeR1 = nullptr;
     QCheckBox* zCheckBoxBestaetigung = nullptr;
     QPushButton* zBevelOffiziell = nullptr;

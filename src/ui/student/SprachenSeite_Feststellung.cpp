@@ -6,14 +6,16 @@
 #include "forms/TextMitStil.h"
 #include "student/Basisdaten.h"
 #include "student/Schueler.h"
+#include "student/SprachFeststellung.h"
 #include "ui/student/SprachKnopf.h"
 #include "ui/student/Zellenmodell.h"
 #include "ui/controls/Rechtschreibpruefung.h"
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QLineEdit>
+#include <QComboBox>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTextEdit>
 
 using Seitenlayout::Platzieren;
@@ -36,7 +38,9 @@ void SprachenSeite::FeststellungAufbauen()
     zCheckBoxFeststellung = Platzieren(
         new QCheckBox(QStringLiteral("Sprachfeststellungsprüfung zum Nachweis einer zweiten Fremdsprache"), this),
         "CheckBoxFeststellung", 54, 323, 487, 20);
-    zTextFieldFach = Platzieren(new QLineEdit(this), "TextFieldFach", 140, 355, 184, 22);
+    // A typed name the rule file does not know would silently not count: the
+    // language is chosen from the rule file's languages.
+    zTextFieldFach = Platzieren(new QComboBox(this), "TextFieldFach", 140, 355, 184, 22);
     Platzieren(Beschriftung(this, QStringLiteral("Sprache")), "Label2", 73, 355, 57, 20);
     zGeR1 = Platzieren(new SprachKnopf(0, this), "GeR1", 423, 355, 85, 19);
     Platzieren(Beschriftung(this, QStringLiteral("GeR")), "LabelGeR1", 356, 355, 57, 20);
@@ -58,7 +62,7 @@ void SprachenSeite::FeststellungAufbauen()
     setTabOrder(zTextAreaFeststellung, zBevelOffiziell);
 
     connect(zCheckBoxFeststellung, &QCheckBox::toggled, this, &SprachenSeite::CheckBoxFeststellung_ValueChanged);
-    connect(zTextFieldFach, &QLineEdit::textChanged, this, &SprachenSeite::TextFieldFach_TextChanged);
+    connect(zTextFieldFach, &QComboBox::currentIndexChanged, this, &SprachenSeite::TextFieldFach_TextChanged);
     zGeR1->Gedrueckt = [this](SprachKnopf& k, Qt::KeyboardModifiers) { return GeR1_MouseDown(k); };
     zGeR1->Gewaehlt = [this](SprachKnopf&, const QString& t) { GeR1_MenuSelected(t); };
     connect(zCheckBoxBestaetigung, &QCheckBox::toggled, this, &SprachenSeite::CheckBoxBestaetigung_ValueChanged);
@@ -74,7 +78,8 @@ void SprachenSeite::UpdateFeststellung()
     zCheckBoxFeststellung->setChecked(r.IstFestgestellt);
     if (!zCheckBoxFeststellung->isChecked()) {
         zTextFieldFach->setEnabled(false);
-        zTextFieldFach->setText(QString());
+        // Outside a refresh the record's language goes with the entries.
+        zTextFieldFach->clear();
         zGeR1->setEnabled(false);
         zGeR1->setText(QString());
         zCheckBoxBestaetigung->setEnabled(false);
@@ -86,7 +91,7 @@ void SprachenSeite::UpdateFeststellung()
     // The record is read afresh at each step: the handlers that the changes
     // raise outside a refresh may have rewritten it.
     zTextFieldFach->setEnabled(true);
-    zTextFieldFach->setText(zSchueler->Basis->Feststellung->Fach);
+    FeststellungSprachenEintragen();
     zGeR1->setEnabled(true);
     zGeR1->setText(zSchueler->Basis->Feststellung->GeR);
     zCheckBoxBestaetigung->setEnabled(true);
@@ -96,6 +101,23 @@ void SprachenSeite::UpdateFeststellung()
     zTextAreaFeststellung->setVisible(zeigen);
     if (zeigen)
         ErgebnisZeigen();
+}
+
+void SprachenSeite::FeststellungSprachenEintragen()
+{
+    // The record holds its language already: filling the box changes nothing.
+    const QSignalBlocker sperre(zTextFieldFach);
+    const QString fach = zSchueler->Basis->Feststellung->Fach;
+    const auto version = zSchueler->AktuelleAPO();
+    QStringList eintraege {QString()};
+    eintraege << (version ? SprachFeststellung::Sprachen(*version) : QStringList());
+    // A language recorded otherwise (typed by an earlier version, or by
+    // another program) is shown as it is until another one is chosen.
+    if (!eintraege.contains(fach))
+        eintraege.insert(1, fach);
+    zTextFieldFach->clear();
+    zTextFieldFach->addItems(eintraege);
+    zTextFieldFach->setCurrentIndex(int(eintraege.indexOf(fach)));
 }
 
 void SprachenSeite::ErgebnisZeigen()
@@ -136,7 +158,7 @@ void SprachenSeite::TextFieldFach_TextChanged()
 {
     if (Fuellt() || !zSchueler)
         return;
-    zSchueler->Basis->Feststellung->Fach = zTextFieldFach->text();
+    zSchueler->Basis->Feststellung->Fach = zTextFieldFach->currentText();
     zSchueler->SetzeFeststellungstext();
     ErgebnisZeigen();
     FeststellungGeaendert(true);

@@ -830,10 +830,7 @@ void Lehrerfenster::KursAblegen(const QMimeData* daten, QTreeWidgetItem* zeile)
     Nachrichtenzentrum::MessageKurslehrerGeaendert();
     KUVRADaten::DateiGeaendert();
     // The assignment stays; the teacher is told of courses held at once.
-    const QString warnung =
-        Lehrerkonflikte::Warnung(Lehrerkonflikte::Ermitteln(*zTeilblockung, lehrer->Kurz));
-    if (!warnung.isEmpty())
-        Dialoge::Meldung(warnung);
+    Lehrerkonflikte::Melden(Lehrerkonflikte::Ermitteln(*zTeilblockung, lehrer->Kurz));
 }
 
 // --- Messages ---

@@ -282,6 +282,12 @@ void Stundenplanfenster::Geaendert(bool geaendert)
         zToolSichern->setEnabled(geaendert);
 }
 
+QString Stundenplanfenster::SichernFrage(const QString& wann) const
+{
+    return QStringLiteral("Soll der geänderte Stundenplan für ") + HalbjahrKuerzel(zBlockung->Halbjahr) + wann +
+        QStringLiteral(" gespeichert werden?");
+}
+
 void Stundenplanfenster::Sichern(bool fragen)
 {
     if (!zGeaendert)
@@ -289,11 +295,7 @@ void Stundenplanfenster::Sichern(bool fragen)
     Geaendert(false);
     if (!zBlockung)
         return;
-    if (fragen &&
-        !Modales::JaNein(QStringLiteral("Stundenplan sichern?"),
-                         QStringLiteral("Soll der geänderte Stundenplan für ") + HalbjahrKuerzel(zBlockung->Halbjahr) +
-                             QStringLiteral(" gespeichert werden?"),
-                         QString()))
+    if (fragen && !Modales::JaNein(QStringLiteral("Stundenplan sichern?"), SichernFrage(QString()), QString()))
         return;
     // The document gets a copy of its own: later edits in the window reach it
     // only through the next save.
@@ -302,8 +304,15 @@ void Stundenplanfenster::Sichern(bool fragen)
 
 bool Stundenplanfenster::Event_CancelClosing(bool anwendungWirdBeendet)
 {
-    if (!anwendungWirdBeendet)
-        Sichern(true);
+    // A quitting application has asked already (MFensterGesichert).
+    if (anwendungWirdBeendet || !zGeaendert || !zBlockung)
+        return false;
+    switch (Modales::JaNeinAbbrechen(QStringLiteral("Stundenplan sichern?"), SichernFrage(QString()), QString())) {
+    case DialogKnopf::Standard: Sichern(false); break;
+    case DialogKnopf::Alternativ: Geaendert(false); break;
+    // The window stays open with its changes and its changed mark.
+    case DialogKnopf::Abbrechen: return true;
+    }
     return false;
 }
 
@@ -311,9 +320,7 @@ bool Stundenplanfenster::MFensterGesichert()
 {
     if (zGeaendert && zBlockung &&
         Modales::JaNein(QStringLiteral("Stundenplan sichern?"),
-                        QStringLiteral("Soll der geänderte Stundenplan für ") + HalbjahrKuerzel(zBlockung->Halbjahr) +
-                            QStringLiteral(" vor dem Schließen der Datei gespeichert werden?"),
-                        QString()))
+                        SichernFrage(QStringLiteral(" vor dem Schließen der Datei")), QString()))
         Nachrichtenzentrum::MessageStundenplanGeaendert(zBlockung->Clone());
     // The button follows the flag: a save it offered afterwards would do nothing.
     Geaendert(false);

@@ -120,6 +120,9 @@ protected:
     bool Event_CancelClosing(bool anwendungWirdBeendet) override;
 
 private:
+    // The save question for the half-year of the working copy ("Soll der
+    // geänderte Stundenplan für Q1.1" + wann + " gespeichert werden?").
+    QString SichernFrage(const QString& wann) const;
     void ToolbarInit();
     void Ansichtwechseln();
     void HalbjahreEintragen();

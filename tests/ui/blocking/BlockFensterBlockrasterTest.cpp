@@ -507,16 +507,66 @@ TEST_F(BlockFensterBlockrasterTest, QuellisteUndRasterReichenSichDieKurse)
     EXPECT_TRUE(f->GesperrteBloecke().Leer());
 }
 
+// A course dropped into a block where its teacher already has a course is
+// placed, and the clash is named afterwards; a clash of another teacher in
+// that block, or a teacher alone there, says nothing.
+TEST_F(BlockFensterBlockrasterTest, EinKursZuEinerLehrkraftImBlockWirdGenannt)
+{
+    // M 1 (block 1) and E 1 (block 1) with MEI, M 2 (blocks 2 and 3) and
+    // E 2 (not placed) with SCH.
+    Vier();
+    Oeffnen();
+    Kurs(0, 1).SetzeLehrerKuerzel(QStringLiteral("MEI"));
+    Kurs(1, 1).SetzeLehrerKuerzel(QStringLiteral("MEI"));
+    Kurs(0, 2).SetzeLehrerKuerzel(QStringLiteral("SCH"));
+    Kurs(1, 2).SetzeLehrerKuerzel(QStringLiteral("SCH"));
+    const KursgruppePtr e = Teil().KursgruppeZeigen(1);
+    qint64 g = 0;
+    while (Teil().BlockListe->LiefereKursgruppe(g) != e)
+        ++g;
+    struct Fall
+    {
+        std::unique_ptr<QMimeData> Daten;
+        qint64 Block;
+        const char* Bloecke; // of E 2 and E 1 afterwards
+        bool Warnung;
+    };
+    Fall faelle[] = {
+        {Daten("kuvra.kursinblockung", QStringLiteral("%1*2").arg(g)), 1, ",1,|,1,", false},
+        {Daten("kuvra.kursausblockung", QStringLiteral("1*2*1")), 2, ",2,|,1,", true},
+        {Daten("kuvra.kursausblockung", QStringLiteral("1*1*1")), 3, ",2,|,3,", false},
+    };
+    for (Fall& fall : faelle) {
+        rec->Meldungen.clear();
+        Schweben(*fall.Daten, fall.Block);
+        Ablegen(*fall.Daten, fall.Block);
+        EXPECT_EQ(Kurs(1, 2).Bloecke->Ausgeben() + "|" + Kurs(1, 1).Bloecke->Ausgeben(), fall.Bloecke);
+        if (!fall.Warnung) {
+            EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join('\n').toStdString();
+            continue;
+        }
+        ASSERT_EQ(rec->Meldungen.size(), 1);
+        const QString text = rec->Meldungen[0];
+        EXPECT_TRUE(text.startsWith("Eine Lehrkraft hat mehrere Kurse in einem Block")) << text.toStdString();
+        EXPECT_TRUE(text.contains("SCH in Block Schiene")) << text.toStdString();
+        EXPECT_TRUE(text.contains("M GK 2") && text.contains("E GK 2")) << text.toStdString();
+        EXPECT_FALSE(text.contains("MEI")) << text.toStdString();
+    }
+}
+
 TEST_F(BlockFensterBlockrasterTest, NeueBlockungFragtZuerst)
 {
     Vier();
     Oeffnen();
-    rec->Antworten.push_back(DialogKnopf::Alternativ);
+    // The default button is "Nein": it keeps the blocking.
     f->BlockungNeu()->click();
     ASSERT_EQ(rec->Anfragen.size(), 1);
     EXPECT_EQ(rec->Anfragen[0].Titel, "Neue Blockung?");
+    EXPECT_EQ(rec->Anfragen[0].StandardKnopf, "Nein");
+    EXPECT_EQ(rec->Anfragen[0].AlternativKnopf, "Ja");
     EXPECT_EQ(Kurs(0, 2).Bloecke->Ausgeben(), ",2,3,");
     EXPECT_FALSE(S().zGeaendertAllgemein);
+    rec->Antworten.push_back(DialogKnopf::Alternativ);
     f->BlockungNeu()->click();
     EXPECT_EQ(Kurs(0, 2).Bloecke->Ausgeben(), ",");
     EXPECT_EQ(Kurs(0, 2).Schueler->Ausgeben(), ",");
@@ -636,6 +686,37 @@ public:
 private:
     QTimer zTakt;
 };
+
+// After a run of the heuristic or of "Automatik" the clashes of the new
+// blocking are named: three courses of one teacher in two blocks.
+TEST_F(BlockFensterBlockrasterTest, EinLaufNenntDieLehrerkonflikte)
+{
+    Schuelerliste(3);
+    const TeilblockungPtr t = Dokument(2);
+    for (const auto& [fach, schueler] : {std::pair {"M", "1"}, std::pair {"E", "2"}, std::pair {"D", "3"}})
+        Gruppe(*t, fach, schueler, {{"", schueler}})->ZeigeKurs(1)->SetzeLehrerKuerzel(QStringLiteral("MEI"));
+    Oeffnen();
+    for (const bool automatik : {false, true}) {
+        SCOPED_TRACE(automatik ? "Automatik" : "Heuristik");
+        if (automatik) {
+            // A new blocking first, then the run from nothing.
+            rec->Antworten.push_back(DialogKnopf::Alternativ);
+            f->BlockungNeu()->click();
+            ASSERT_EQ(Kurs(0, 1).Bloecke->Anzahl(), 0);
+            rec->Meldungen.clear();
+            Automat automat(QStringLiteral("0"));
+            f->BlockungSolver()->click();
+        } else {
+            f->BlockungRechnen()->click();
+            QTRY_VERIFY(f->LaufenderAuftrag() == nullptr);
+        }
+        for (qint64 g = 0; g <= 2; ++g)
+            ASSERT_EQ(Kurs(g, 1).Bloecke->Anzahl(), 1) << g;
+        ASSERT_EQ(rec->Meldungen.size(), 1) << rec->Meldungen.join('\n').toStdString();
+        EXPECT_TRUE(rec->Meldungen[0].startsWith("Eine Lehrkraft hat mehrere Kurse in einem Block"));
+        EXPECT_TRUE(rec->Meldungen[0].contains("MEI in Block Schiene")) << rec->Meldungen[0].toStdString();
+    }
+}
 
 TEST_F(BlockFensterBlockrasterTest, AutomatikSetztJedenSchuelerInEinenKursJeGruppe)
 {
@@ -836,7 +917,7 @@ TEST_F(BlockFensterBlockrasterTest, DieUmwahllisteZeigtIhreDreiAnsichten)
     f->Umwahlliste()->verticalScrollBar()->setValue(6);
     ASSERT_EQ(f->Umwahlliste()->verticalScrollBar()->value(), 6);
     QSignalSpy neu(&liste, &QAbstractItemModel::modelReset);
-    rec->Antworten.push_back(DialogKnopf::Standard);
+    rec->Antworten.push_back(DialogKnopf::Alternativ);
     f->BlockungNeu()->click();
     EXPECT_EQ(neu.count(), 0);
     EXPECT_EQ(f->Umwahlliste()->AusgewaehlteZeile(), 12);

@@ -362,3 +362,57 @@ TEST_F(Tafel, OhneKursinhaltWirktControlWieEinKlick)
     EXPECT_FALSE(KursVon(0, 2)->vorhanden);
     EXPECT_EQ(t->OffenerKursinhalt(), nullptr);
 }
+
+// An Abitur subject number belongs to one subject: marking a second subject
+// with it in the student window takes it from the first, on the subject and
+// on its courses, and the Abitur record follows. An exam-plan refusal puts
+// both subjects back.
+TEST_F(Tafel, EinAbiturfachGehtVomAnderenFachAb)
+{
+    version->MarkierungAnfuegen(Mark(4, "4. Abiturfach", true, true, "3,4,5,6"));
+    apo->AlleMarkierungenEinlesen();
+    auto* f = FensterOeffnen();
+    ASSERT_NE(f, nullptr);
+    f->Panel()->setCurrentIndex(SchuelerfensterSteuerung::Laufbahn);
+    auto* laufbahn = static_cast<LaufbahnSeite*>(f->Seite(SchuelerfensterSteuerung::Laufbahn))->Tafel();
+    const SchuelerPtr kopie = f->Steuerung().derSchueler;
+    f->zToolMarkieren->trigger();
+    const auto markieren = [&](qint64 zeile, const char* markierung) {
+        laufbahn->Menuewahl = [markierung](const QList<MenueEintrag>&) {
+            return std::optional<QString>(QString::fromUtf8(markierung));
+        };
+        Klick(*laufbahn, zeile, 0);
+    };
+    const auto traegt = [&](qint64 zeile, qint64 n) {
+        const FachDatenPtr fach = kopie->Laufbahn->FachdatenZeigen(zeile);
+        bool kurs = false;
+        for (qint64 h = 3; h <= 6; ++h)
+            kurs = kurs || fach->KursZeigen(h)->IstMarkiert(n);
+        EXPECT_EQ(kurs, fach->Fachmarkierung->Enthalten(n)) << zeile << " " << n;
+        return fach->Fachmarkierung->Enthalten(n);
+    };
+    struct Fall
+    {
+        const char* Markierung;
+        qint64 Nummer;
+    };
+    for (const Fall fall : {Fall {"4. Abiturfach", 4}, Fall {"LK1", 1}}) {
+        // D (row 0) first, then E (row 1).
+        markieren(0, fall.Markierung);
+        ASSERT_TRUE(traegt(0, fall.Nummer)) << fall.Markierung;
+        EXPECT_EQ(kopie->Abitur->LiefereAbiturfach(fall.Nummer)->Kuerzel, QStringLiteral("D"));
+        markieren(1, fall.Markierung);
+        EXPECT_TRUE(traegt(1, fall.Nummer)) << fall.Markierung;
+        EXPECT_FALSE(traegt(0, fall.Nummer)) << fall.Markierung;
+        EXPECT_EQ(kopie->Abitur->LiefereAbiturfach(fall.Nummer)->Kuerzel, QStringLiteral("E")) << fall.Markierung;
+    }
+
+    // Refused by the exam plans: D keeps 4, E stays without it.
+    markieren(0, "4. Abiturfach");
+    ASSERT_TRUE(traegt(0, 4));
+    laufbahn->Steuerung().KlausurplanungPruefen = [](Schueler&) { return false; };
+    markieren(1, "4. Abiturfach");
+    EXPECT_TRUE(traegt(0, 4));
+    EXPECT_FALSE(traegt(1, 4));
+    laufbahn->Menuewahl = nullptr;
+}

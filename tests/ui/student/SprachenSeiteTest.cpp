@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -18,6 +19,14 @@
 namespace
 {
 using S = SchuelerfensterSteuerung;
+
+QStringList Eintraege(const QComboBox* box)
+{
+    QStringList texte;
+    for (int i = 0; i < box->count(); ++i)
+        texte << box->itemText(i);
+    return texte;
+}
 
 // The rule file's languages E, F, L, Ln, G, Hn (continued; E, F and L also
 // offered before the upper school) and S0 (new), and a regulation version
@@ -373,15 +382,20 @@ TEST_F(SprachenTest, SprachfeststellungspruefungMitBestaetigung)
     EXPECT_FALSE(seite->TextAreaFeststellung()->isVisibleTo(seite));
     EXPECT_TRUE(f->zToolSichern->isEnabled());
 
-    // The text follows every keystroke, also while hidden.
+    // The language is chosen from the rule file's continued languages; the
+    // text follows every choice, also while hidden.
+    EXPECT_FALSE(seite->TextFieldFach()->isEditable());
+    EXPECT_EQ(Eintraege(seite->TextFieldFach()), QStringList({"", "Englisch", "Französisch", "Latein", "Latein neu",
+                                                              "Griechisch", "Hebräisch neu"}));
     geprueft.Einfuegen(1);
-    QTest::keyClick(seite->TextFieldFach(), Qt::Key_T);
+    QTest::keyClick(seite->TextFieldFach(), Qt::Key_F);
     EXPECT_TRUE(geprueft.Leer());
-    EXPECT_EQ(r.Fach, QStringLiteral("t"));
+    EXPECT_EQ(r.Fach, QStringLiteral("Französisch"));
     EXPECT_TRUE(r.Ergebnis.startsWith(QStringLiteral("Anna Lena Muster")));
-    EXPECT_TRUE(r.Ergebnis.contains(QStringLiteral("in der Sprache t gemäß")));
-    QTest::keyClicks(seite->TextFieldFach(), QStringLiteral("amil"));
-    EXPECT_TRUE(r.Ergebnis.contains(QStringLiteral("in der Sprache tamil gemäß")));
+    EXPECT_TRUE(r.Ergebnis.contains(QStringLiteral("in der Sprache Französisch gemäß")));
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(seite->TextFieldFach(), Qt::Key_Down);
+    EXPECT_TRUE(r.Ergebnis.contains(QStringLiteral("in der Sprache Griechisch gemäß")));
     EXPECT_EQ(Druecken(seite->GeR1()), QStringList({"A2", "B1", "-", "B2"}));
     geprueft.Einfuegen(1);
     Waehlen(seite->GeR1(), QStringLiteral("B1"));
@@ -401,7 +415,7 @@ TEST_F(SprachenTest, SprachfeststellungspruefungMitBestaetigung)
     seite->TextAreaFeststellung()->setPlainText(QStringLiteral("eigener Text"));
     EXPECT_EQ(r.Ergebnis, QStringLiteral("eigener Text"));
     seite->BevelOffiziell()->click();
-    EXPECT_TRUE(r.Ergebnis.contains(QStringLiteral("tamil")));
+    EXPECT_TRUE(r.Ergebnis.contains(QStringLiteral("Griechisch")));
     EXPECT_EQ(seite->TextAreaFeststellung()->toPlainText(), r.Ergebnis);
 
     // Unticking empties the language and hides the text; the level stays.
@@ -412,7 +426,36 @@ TEST_F(SprachenTest, SprachfeststellungspruefungMitBestaetigung)
     EXPECT_TRUE(r.Ergebnis.contains(QStringLiteral("in der Sprache  gemäß")));
     seite->CheckBoxFeststellung()->click();
     EXPECT_EQ(seite->GeR1()->text(), QStringLiteral("B1"));
-    EXPECT_TRUE(seite->TextFieldFach()->text().isEmpty());
+    EXPECT_TRUE(seite->TextFieldFach()->currentText().isEmpty());
+}
+
+// A language an earlier version took as typed ("Franz.", which the check does
+// not find) is shown as it stands and stays until another one is chosen; the
+// box offers it no longer once it is left.
+TEST_F(SprachenTest, EineGetippteSpracheBleibtBisZurWahl)
+{
+    const qint64 p = Schueler({});
+    const auto gespeichert = KUVRADaten::alleSchueler->Zeigen(p);
+    gespeichert->Basis->Feststellung->IstFestgestellt = true;
+    gespeichert->Basis->Feststellung->Fach = QStringLiteral("Franz.");
+    gespeichert->GeaendertReset();
+    auto* f = Oeffnen(S::Sprachen, p);
+    ASSERT_NE(f, nullptr);
+    SprachenSeite* seite = Seite(f);
+    QComboBox* box = seite->TextFieldFach();
+    EXPECT_EQ(box->currentText(), QStringLiteral("Franz."));
+    EXPECT_EQ(Eintraege(box).mid(0, 3), QStringList({"", "Franz.", "Englisch"}));
+    const SprachFeststellung& r = *f->Steuerung().derSchueler->Basis->Feststellung;
+    EXPECT_EQ(r.Fach, QStringLiteral("Franz."));
+    EXPECT_FALSE(f->zToolSichern->isEnabled());
+
+    // Typing F goes on to the next language beginning with it.
+    QTest::keyClick(box, Qt::Key_F);
+    EXPECT_EQ(r.Fach, QStringLiteral("Französisch"));
+    EXPECT_TRUE(f->zToolSichern->isEnabled());
+    seite->Zeigen(*f->Steuerung().derSchueler);
+    EXPECT_FALSE(Eintraege(seite->TextFieldFach()).contains(QStringLiteral("Franz.")));
+    EXPECT_EQ(seite->TextFieldFach()->currentText(), QStringLiteral("Französisch"));
 }
 
 TEST_F(SprachenTest, GangDurchDieDreiReiter)

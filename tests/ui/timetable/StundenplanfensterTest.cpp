@@ -370,6 +370,37 @@ TEST_F(FensterTest, DragClickEraseAndSave)
     EXPECT_EQ(Plan(KUVRADaten::alleBlockungen->AktuelleBlockung(1), 0, 3), QStringLiteral(",1*1*5*2**,1*1*1*1**,"));
 }
 
+// The close question offers "Abbrechen": the window stays with its changes
+// and its changed mark, and asks again at the next close; "Nein" closes it
+// without handing the plan to the document.
+TEST_F(FensterTest, CancellingTheCloseQuestionKeepsTheWindowAndItsChanges)
+{
+    Blockung();
+    Oeffnen();
+    f->StundeSetzen(2, 4, true, QStringLiteral("0*3"));
+    rec->Antworten.push_back(DialogKnopf::Abbrechen);
+    EXPECT_FALSE(f->close());
+    ASSERT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(rec->Anfragen[0].Titel, QStringLiteral("Stundenplan sichern?"));
+    EXPECT_EQ(rec->Anfragen[0].Nachricht, QStringLiteral("Soll der geänderte Stundenplan für EF.1 gespeichert werden?"));
+    EXPECT_EQ(rec->Anfragen[0].StandardKnopf, QStringLiteral("Ja"));
+    EXPECT_EQ(rec->Anfragen[0].AlternativKnopf, QStringLiteral("Nein"));
+    EXPECT_EQ(rec->Anfragen[0].AbbrechenKnopf, QStringLiteral("Abbrechen"));
+    ASSERT_FALSE(f.isNull());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->zGeaendert);
+    EXPECT_TRUE(f->zToolSichern->isEnabled());
+    EXPECT_EQ(Plan(f->zBlockung, 0, 1), QStringLiteral(",1*3*2*4**,"));
+    EXPECT_EQ(Plan(KUVRADaten::alleBlockungen->AktuelleBlockung(1), 0, 1), QStringLiteral(","));
+
+    rec->Antworten.push_back(DialogKnopf::Alternativ);
+    EXPECT_TRUE(f->close());
+    EXPECT_EQ(rec->Anfragen.size(), 2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(f.isNull());
+    EXPECT_EQ(Plan(KUVRADaten::alleBlockungen->AktuelleBlockung(1), 0, 1), QStringLiteral(","));
+}
+
 TEST_F(FensterTest, TheDocumentsCloseQuestionComesOnce)
 {
     Blockung();
