@@ -15,6 +15,7 @@
 #include "print/DruckListe.h"
 #include "student/Basisdaten.h"
 #include "student/Schueler.h"
+#include "ui/core/Bildschirmplatz.h"
 #include "ui/core/Menuebefehle.h"
 #include "ui/lists/Jahrgangsbefehle.h"
 #include "ui/lists/Jahrgangsfenster.h"
@@ -31,6 +32,8 @@
 #include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -336,4 +339,52 @@ TEST_F(JahrgangslistenTest, BreiteListenSetzenIhreSpaltenAufWeiterenSeitenFort)
     EXPECT_TRUE(zweite.contains(QStringLiteral("Name001")));
     EXPECT_FALSE(PdfLeser::SeitenText(pdf, 1).contains(QStringLiteral("Kennung")));
 }
+// A template wider than the screen (twelve columns, 1,356 points) opens a
+// window as wide as the free space and inside it, with its bottom on the
+// screen; it scrolls across to its last column, and the user may narrow it.
+TEST_F(JahrgangslistenTest, EinFensterBreiterAlsDerBildschirmScrolltQuer)
+{
+    // As in the program, every window is fitted when it is shown.
+    const Bildschirmplatz::Waechter waechter;
+    const QStringList codes {"Name",         "Vorname",    "Rufname",    "Geburtsdatum", "Geburtsort", "Ort",
+                             "Postleitzahl", "Konfession", "Geschlecht", "Kennung",      "Notizen",    "Straße"};
+    {
+        Tabellendaten vorlagen;
+        auto t = std::make_shared<EinfacheTabelle>(QStringLiteral("Klasse"), codes.size());
+        for (qsizetype i = 0; i < codes.size(); ++i) {
+            t->Spalte(i)->KursInfo = QLatin1Char('<') + codes[i] + QLatin1Char('>');
+            t->Spalte(i)->Ueberschrift = codes[i];
+            t->Spalte(i)->Breite = 113;
+        }
+        t->Geaendert();
+        vorlagen.GLEinfuegen(t);
+        ASSERT_TRUE(vorlagen.Speichern());
+    }
+    for (int i = 1; i <= 80; ++i)
+        Neu(QStringLiteral("Name%1").arg(i, 2, 10, QLatin1Char('0')), 100 + i);
+    Jahrgangsfenster* f = Zeigen();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    DruckListe& t = *f->Tabelle();
+    int spalten = 0;
+    for (int k = 1; k < t.columnCount(); ++k)
+        spalten += t.columnWidth(k);
+    const QRect frei = f->screen()->availableGeometry();
+    ASSERT_GT(spalten, frei.width()) << "the test needs a screen narrower than the list";
+
+    EXPECT_TRUE(frei.contains(f->frameGeometry()))
+        << f->frameGeometry().x() << "," << f->frameGeometry().y() << " " << f->frameGeometry().width() << "x"
+        << f->frameGeometry().height();
+    EXPECT_EQ(f->frameGeometry().width(), frei.width());
+    EXPECT_LT(f->minimumWidth(), f->width()) << "the window can be narrowed";
+    EXPECT_GE(f->maximumWidth(), spalten) << "and widened to its columns";
+    QScrollBar* quer = t.horizontalScrollBar();
+    EXPECT_TRUE(quer->isVisible());
+    EXPECT_TRUE(t.verticalScrollBar()->isVisible()) << "80 rows do not fit";
+    quer->setValue(quer->maximum());
+    const QRect letzte = t.visualRect(t.model()->index(0, t.columnCount() - 1));
+    EXPECT_LE(letzte.right(), t.viewport()->width()) << "the last column is reached";
+    EXPECT_GE(letzte.left(), 0);
+}
+
 } // namespace
