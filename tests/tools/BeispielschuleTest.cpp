@@ -369,8 +369,8 @@ TEST_P(BeispielschuleTest, ListenvorlagenPassenAufEinBlattUndDieKurslisteIstDerS
     Menuebefehle::Ausfuehren(QStringLiteral("DruckenJahrgangsliste"));
     const auto auswahl = Offen<Jahrgangslistenauswahl>();
     ASSERT_EQ(auswahl.size(), 1);
-    const QString pdf = drucke(QStringLiteral("Jahrgang.pdf"),
-                               [&] { QTest::mouseClick(auswahl.front()->OK(), Qt::LeftButton); });
+    const QString pdf =
+        drucke(QStringLiteral("Jahrgang.pdf"), [&] { QTest::mouseClick(auswahl.front()->OK(), Qt::LeftButton); });
     EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join('\n').toStdString();
     einBlattBreit(pdf, {"Nr.", "Name", "Geburtsdatum", "Geschlecht", "Notizen"});
     EXPECT_TRUE(PdfLeser::SeitenText(pdf, 1).contains(Alle().front()->Basis->Name));

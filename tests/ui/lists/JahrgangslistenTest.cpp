@@ -339,6 +339,57 @@ TEST_F(JahrgangslistenTest, BreiteListenSetzenIhreSpaltenAufWeiterenSeitenFort)
     EXPECT_TRUE(zweite.contains(QStringLiteral("Name001")));
     EXPECT_FALSE(PdfLeser::SeitenText(pdf, 1).contains(QStringLiteral("Kennung")));
 }
+// A list whose first column is a running number: the sheets that continue
+// its rows repeat the columns through the name columns, so that each row
+// there still names its student (the rows have no identifier).
+TEST_F(JahrgangslistenTest, FortsetzungsblaetterWiederholenDieNamensspalten)
+{
+    // 470 points of 535 on the first sheet; on the second the running
+    // number and the names again with the last two.
+    const QStringList codes {"lfd. Nr", "Name", "Vorname", "Geburtsdatum", "Geburtsort", "Ort", "Postleitzahl"};
+    {
+        Tabellendaten vorlagen;
+        auto t = std::make_shared<EinfacheTabelle>(QStringLiteral("Klasse"), codes.size());
+        for (qsizetype i = 0; i < codes.size(); ++i) {
+            t->Spalte(i)->KursInfo = QLatin1Char('<') + codes[i] + QLatin1Char('>');
+            t->Spalte(i)->Ueberschrift = i == 0 ? QStringLiteral("Nr.") : codes[i];
+            t->Spalte(i)->Breite = i == 0 ? 30 : 110;
+        }
+        t->Geaendert();
+        vorlagen.GLEinfuegen(t);
+        ASSERT_TRUE(vorlagen.Speichern());
+    }
+    for (int i = 1; i <= 5; ++i)
+        Neu(QStringLiteral("Name%1").arg(i, 3, 10, QLatin1Char('0')), 100 + i,
+            QStringLiteral("Vor%1").arg(i, 3, 10, QLatin1Char('0')))
+            ->Basis->Geburtsort = QStringLiteral("Ort%1").arg(i, 3, 10, QLatin1Char('0'));
+    const QString pdf = tmp.filePath(QStringLiteral("Namen.pdf"));
+    auto dialoge = TestDruckDialoge::Installieren();
+    dialoge->FormularAufPdf(pdf);
+    Menuebefehle::Ausfuehren(QStringLiteral("DruckenJahrgangsliste"));
+    const auto auswahl = Offen<Jahrgangslistenauswahl>();
+    ASSERT_EQ(auswahl.size(), 1);
+    QTest::mouseClick(auswahl.front()->OK(), Qt::LeftButton);
+    TestDruckDialoge::Entfernen();
+
+    ASSERT_EQ(PdfLeser::Seitenzahl(pdf), 2);
+    EXPECT_FALSE(PdfLeser::SeitenText(pdf, 1).contains(QStringLiteral("Postleitzahl")));
+    const QString zweite = PdfLeser::SeitenText(pdf, 2);
+    EXPECT_TRUE(zweite.contains(QStringLiteral("(Fortsetzung von Seite 1)"))) << zweite.toStdString();
+    for (const char* kopf : {"Nr.", "Name", "Vorname", "Ort", "Postleitzahl"})
+        EXPECT_TRUE(zweite.contains(QLatin1String(kopf))) << kopf << zweite.toStdString();
+    // Each row of the continuation names its student on its own line.
+    for (int i = 1; i <= 5; ++i) {
+        const QString name = QStringLiteral("Name%1").arg(i, 3, 10, QLatin1Char('0'));
+        const QString vorname = QStringLiteral("Vor%1").arg(i, 3, 10, QLatin1Char('0'));
+        bool gefunden = false;
+        for (const QString& zeile : zweite.split(QLatin1Char('\n')))
+            gefunden = gefunden || (zeile.contains(name) && zeile.contains(vorname));
+        EXPECT_TRUE(gefunden) << name.toStdString() << zweite.toStdString();
+    }
+    EXPECT_FALSE(zweite.contains(QStringLiteral("Ort001"))) << "columns printed before are not repeated";
+}
+
 // A template wider than the screen (twelve columns, 1,356 points) opens a
 // window as wide as the free space and inside it, with its bottom on the
 // screen; it scrolls across to its last column, and the user may narrow it.
@@ -372,9 +423,8 @@ TEST_F(JahrgangslistenTest, EinFensterBreiterAlsDerBildschirmScrolltQuer)
     const QRect frei = f->screen()->availableGeometry();
     ASSERT_GT(spalten, frei.width()) << "the test needs a screen narrower than the list";
 
-    EXPECT_TRUE(frei.contains(f->frameGeometry()))
-        << f->frameGeometry().x() << "," << f->frameGeometry().y() << " " << f->frameGeometry().width() << "x"
-        << f->frameGeometry().height();
+    EXPECT_TRUE(frei.contains(f->frameGeometry())) << f->frameGeometry().x() << "," << f->frameGeometry().y() << " "
+                                                   << f->frameGeometry().width() << "x" << f->frameGeometry().height();
     EXPECT_EQ(f->frameGeometry().width(), frei.width());
     EXPECT_LT(f->minimumWidth(), f->width()) << "the window can be narrowed";
     EXPECT_GE(f->maximumWidth(), spalten) << "and widened to its columns";
