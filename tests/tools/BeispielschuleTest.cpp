@@ -52,6 +52,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -328,6 +329,11 @@ TEST_P(BeispielschuleTest, ListenvorlagenPassenAufEinBlattUndDieKurslisteIstDerS
         dialoge->FormularAufPdf(pdf);
         auftrag();
         TestDruckDialoge::Entfernen();
+        // KUVRA_DRUCK_ANSICHT=<folder> keeps the prints for a look by hand.
+        if (const QString ansicht = qEnvironmentVariable("KUVRA_DRUCK_ANSICHT"); !ansicht.isEmpty()) {
+            QFile::remove(QDir(ansicht).filePath(datei));
+            QFile::copy(pdf, QDir(ansicht).filePath(datei));
+        }
         return pdf;
     };
     // Every sheet has every heading of the template and none is a continuation.

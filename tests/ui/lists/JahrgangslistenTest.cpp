@@ -39,6 +39,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace
 {
 // A registered receiver that keeps the personal-data messages.
@@ -73,6 +75,22 @@ protected:
         for (int i = 0; i < 3; ++i) {
             t->Spalte(i)->KursInfo = QStringLiteral("<%1>").arg(QLatin1String(codes[i]));
             t->Spalte(i)->Ueberschrift = i == 1 ? QString() : QLatin1String(codes[i]);
+        }
+        t->Geaendert();
+        vorlagen.GLEinfuegen(t);
+        ASSERT_TRUE(vorlagen.Speichern());
+    }
+    // A year-group template "Klasse" with one column per code, headed by the
+    // code ("Nr." for the running number), of the width breite gives the
+    // column's position, saved in the folder.
+    static void BreiteVorlage(const QStringList& codes, const std::function<qint64(qsizetype)>& breite)
+    {
+        Tabellendaten vorlagen;
+        auto t = std::make_shared<EinfacheTabelle>(QStringLiteral("Klasse"), codes.size());
+        for (qsizetype i = 0; i < codes.size(); ++i) {
+            t->Spalte(i)->KursInfo = QLatin1Char('<') + codes[i] + QLatin1Char('>');
+            t->Spalte(i)->Ueberschrift = codes[i] == QLatin1String("lfd. Nr") ? QStringLiteral("Nr.") : codes[i];
+            t->Spalte(i)->Breite = breite(i);
         }
         t->Geaendert();
         vorlagen.GLEinfuegen(t);
@@ -292,16 +310,7 @@ TEST_F(JahrgangslistenTest, BreiteListenSetzenIhreSpaltenAufWeiterenSeitenFort)
 {
     const QStringList codes {"Name", "Vorname",      "Rufname",    "Geburtsdatum", "Geburtsort",
                              "Ort",  "Postleitzahl", "Konfession", "Geschlecht",   "Kennung"};
-    Tabellendaten vorlagen;
-    auto t = std::make_shared<EinfacheTabelle>(QStringLiteral("Klasse"), codes.size());
-    for (qsizetype i = 0; i < codes.size(); ++i) {
-        t->Spalte(i)->KursInfo = QLatin1Char('<') + codes[i] + QLatin1Char('>');
-        t->Spalte(i)->Ueberschrift = codes[i];
-        t->Spalte(i)->Breite = 90;
-    }
-    t->Geaendert();
-    vorlagen.GLEinfuegen(t);
-    ASSERT_TRUE(vorlagen.Speichern());
+    BreiteVorlage(codes, [](qsizetype) { return 90; });
     for (int i = 1; i <= 151; ++i) {
         auto s = std::make_shared<Schueler>();
         s->Basis->Name = QStringLiteral("Name%1").arg(i, 3, 10, QLatin1Char('0'));
@@ -347,18 +356,7 @@ TEST_F(JahrgangslistenTest, FortsetzungsblaetterWiederholenDieNamensspalten)
     // 470 points of 535 on the first sheet; on the second the running
     // number and the names again with the last two.
     const QStringList codes {"lfd. Nr", "Name", "Vorname", "Geburtsdatum", "Geburtsort", "Ort", "Postleitzahl"};
-    {
-        Tabellendaten vorlagen;
-        auto t = std::make_shared<EinfacheTabelle>(QStringLiteral("Klasse"), codes.size());
-        for (qsizetype i = 0; i < codes.size(); ++i) {
-            t->Spalte(i)->KursInfo = QLatin1Char('<') + codes[i] + QLatin1Char('>');
-            t->Spalte(i)->Ueberschrift = i == 0 ? QStringLiteral("Nr.") : codes[i];
-            t->Spalte(i)->Breite = i == 0 ? 30 : 110;
-        }
-        t->Geaendert();
-        vorlagen.GLEinfuegen(t);
-        ASSERT_TRUE(vorlagen.Speichern());
-    }
+    BreiteVorlage(codes, [](qsizetype i) { return i == 0 ? 30 : 110; });
     for (int i = 1; i <= 5; ++i)
         Neu(QStringLiteral("Name%1").arg(i, 3, 10, QLatin1Char('0')), 100 + i,
             QStringLiteral("Vor%1").arg(i, 3, 10, QLatin1Char('0')))
@@ -399,18 +397,7 @@ TEST_F(JahrgangslistenTest, EinFensterBreiterAlsDerBildschirmScrolltQuer)
     const Bildschirmplatz::Waechter waechter;
     const QStringList codes {"Name",         "Vorname",    "Rufname",    "Geburtsdatum", "Geburtsort", "Ort",
                              "Postleitzahl", "Konfession", "Geschlecht", "Kennung",      "Notizen",    "Straße"};
-    {
-        Tabellendaten vorlagen;
-        auto t = std::make_shared<EinfacheTabelle>(QStringLiteral("Klasse"), codes.size());
-        for (qsizetype i = 0; i < codes.size(); ++i) {
-            t->Spalte(i)->KursInfo = QLatin1Char('<') + codes[i] + QLatin1Char('>');
-            t->Spalte(i)->Ueberschrift = codes[i];
-            t->Spalte(i)->Breite = 113;
-        }
-        t->Geaendert();
-        vorlagen.GLEinfuegen(t);
-        ASSERT_TRUE(vorlagen.Speichern());
-    }
+    BreiteVorlage(codes, [](qsizetype) { return 113; });
     for (int i = 1; i <= 80; ++i)
         Neu(QStringLiteral("Name%1").arg(i, 2, 10, QLatin1Char('0')), 100 + i);
     Jahrgangsfenster* f = Zeigen();
