@@ -96,6 +96,21 @@ protected:
         vorlagen.GLEinfuegen(t);
         ASSERT_TRUE(vorlagen.Speichern());
     }
+    // The template printed through "Drucken" › "Jahrgangslisten" on an A4
+    // page (535 points between the margins) into the PDF file of that name.
+    QString AufPdfDrucken(const QString& datei)
+    {
+        const QString pdf = tmp.filePath(datei);
+        auto dialoge = TestDruckDialoge::Installieren();
+        dialoge->FormularAufPdf(pdf);
+        Menuebefehle::Ausfuehren(QStringLiteral("DruckenJahrgangsliste"));
+        const auto auswahl = Offen<Jahrgangslistenauswahl>();
+        EXPECT_EQ(auswahl.size(), 1);
+        if (auswahl.size() == 1)
+            QTest::mouseClick(auswahl.front()->OK(), Qt::LeftButton);
+        TestDruckDialoge::Entfernen();
+        return pdf;
+    }
     // Five students, added out of order; the list sorts them by name.
     static void FuenfSchueler()
     {
@@ -319,14 +334,7 @@ TEST_F(JahrgangslistenTest, BreiteListenSetzenIhreSpaltenAufWeiterenSeitenFort)
         s->internID = 1000 + i;
         KUVRADaten::alleSchueler->Ersetzen(0, s);
     }
-    const QString pdf = tmp.filePath(QStringLiteral("Breit.pdf"));
-    auto dialoge = TestDruckDialoge::Installieren();
-    dialoge->FormularAufPdf(pdf);
-    Menuebefehle::Ausfuehren(QStringLiteral("DruckenJahrgangsliste"));
-    const auto auswahl = Offen<Jahrgangslistenauswahl>();
-    ASSERT_EQ(auswahl.size(), 1);
-    QTest::mouseClick(auswahl.front()->OK(), Qt::LeftButton);
-    TestDruckDialoge::Entfernen();
+    const QString pdf = AufPdfDrucken(QStringLiteral("Breit.pdf"));
 
     // KUVRA_DRUCK_ANSICHT=/tmp/breit.pdf keeps the print for a look by hand.
     if (const QString ansicht = qEnvironmentVariable("KUVRA_DRUCK_ANSICHT"); !ansicht.isEmpty()) {
@@ -361,14 +369,7 @@ TEST_F(JahrgangslistenTest, FortsetzungsblaetterWiederholenDieNamensspalten)
         Neu(QStringLiteral("Name%1").arg(i, 3, 10, QLatin1Char('0')), 100 + i,
             QStringLiteral("Vor%1").arg(i, 3, 10, QLatin1Char('0')))
             ->Basis->Geburtsort = QStringLiteral("Ort%1").arg(i, 3, 10, QLatin1Char('0'));
-    const QString pdf = tmp.filePath(QStringLiteral("Namen.pdf"));
-    auto dialoge = TestDruckDialoge::Installieren();
-    dialoge->FormularAufPdf(pdf);
-    Menuebefehle::Ausfuehren(QStringLiteral("DruckenJahrgangsliste"));
-    const auto auswahl = Offen<Jahrgangslistenauswahl>();
-    ASSERT_EQ(auswahl.size(), 1);
-    QTest::mouseClick(auswahl.front()->OK(), Qt::LeftButton);
-    TestDruckDialoge::Entfernen();
+    const QString pdf = AufPdfDrucken(QStringLiteral("Namen.pdf"));
 
     ASSERT_EQ(PdfLeser::Seitenzahl(pdf), 2);
     EXPECT_FALSE(PdfLeser::SeitenText(pdf, 1).contains(QStringLiteral("Postleitzahl")));
