@@ -48,7 +48,9 @@ std::unique_ptr<Formular> Zeugnisformular()
     Text(daten, 50, 160, 495, QStringLiteral("geboren am <Geburtsdatum>"));
     Text(daten, 50, 180, 495, QStringLiteral("<HalbjahrBezeichnung-0>, <LABezeichnung-0>"));
     Text(daten, 50, 215, 200, QStringLiteral("Fach"), 11, true);
-    Text(daten, 290, 215, 80, QStringLiteral("Kursart"), 11, true);
+    // No placeholder gives a course's kind alone: the column shows the sign
+    // the rule file gives the course's markings ("s" for a written course).
+    Text(daten, 290, 215, 80, QStringLiteral("Kurszeichen"), 11, true);
     Text(daten, 370, 215, 80, QStringLiteral("Punkte"), 11, true);
     Text(daten, 450, 215, 100, QStringLiteral("Note"), 11, true);
 
@@ -126,7 +128,7 @@ Exportschema Exportvorlage()
     ExportFachBox& fach = *schema.FachBox(basis.Nummer(3));
     fach.SetzeZelle(0, 0, QStringLiteral("Fach"));
     fach.SetzeZelle(1, 0, QStringLiteral("<Fach(kurz)>"));
-    fach.SetzeZelle(0, 1, QStringLiteral("Kursart"));
+    fach.SetzeZelle(0, 1, QStringLiteral("Kurszeichen"));
     fach.SetzeZelle(1, 1, QStringLiteral("<Kurszeichen-0>"));
     fach.SetzeZelle(0, 2, QStringLiteral("Note"));
     fach.SetzeZelle(1, 2, QStringLiteral("<Punkte-0>"));
@@ -164,19 +166,25 @@ QString Schreiben(const QString& ordner)
         return fehler;
 
     const QString listen = basis.filePath(QStringLiteral("Listen"));
+    // Both fit the width of an A4 page upright also with margins of 30
+    // points (535 points between them), so that a list prints its columns on
+    // the sheet of its rows.
     auto jahrgang = Vorlage(Jahrgangsliste, QStringLiteral("Jahrgangsliste"),
-                            {{40, "Nr.", "<lfd. Nr>"},
-                             {220, "Name", "<Name, Vorname>"},
-                             {100, "Geburtsdatum", "<Geburtsdatum>"},
-                             {80, "Geschlecht", "<Geschlecht>"},
-                             {200, "Notizen", "<Notizen>"}});
+                            {{30, "Nr.", "<lfd. Nr>"},
+                             {190, "Name", "<Name, Vorname>"},
+                             {85, "Geburtsdatum", "<Geburtsdatum>"},
+                             {75, "Geschlecht", "<Geschlecht>"},
+                             {150, "Notizen", "<Notizen>"}});
     auto kurs = Vorlage(Kursliste, QStringLiteral("Kursliste"),
-                        {{40, "Nr.", "<lfd. Nr>"},
-                         {220, "Name", "<Name, Vorname>"},
-                         {80, "Kursart", "<Kurszeichen>"},
-                         {80, "Punkte", "<Punkte>"},
-                         {80, "Fehlstd.", "<Fehlstd>"},
-                         {80, "unent.", "<Fehlstd(unent)>"}});
+                        {{30, "Nr.", "<lfd. Nr>"},
+                         {190, "Name", "<Name, Vorname>"},
+                         {80, "Kurszeichen", "<Kurszeichen>"},
+                         {70, "Punkte", "<Punkte>"},
+                         {70, "Fehlstd.", "<Fehlstd>"},
+                         {70, "unent.", "<Fehlstd(unent)>"}});
+    // The only course-list template is the standard one, which the course
+    // lists of the organisation window and of the print menu use.
+    kurs->SetzeAktuell(true);
     if (!jahrgang->DatenSpeichernGL(listen) || !kurs->DatenSpeichernKL(listen))
         return QStringLiteral("Die Listenvorlagen konnten nicht in %1 geschrieben werden.").arg(listen);
 

@@ -16,6 +16,7 @@
 #include "document/KUVRADaten.h"
 #include "rules/Pruefungen.h"
 #include "ui/core/Bildressourcen.h"
+#include "ui/core/Bildschirmplatz.h"
 #include "ui/core/Menuebefehle.h"
 #include "ui/core/Nachrichtenfenster.h"
 
@@ -82,6 +83,8 @@ KUVRA::KUVRA(int& argc, char** argv)
     // The program ends on "Beenden" only, not when its last window closes:
     // without a document window the main window carries the menu bar.
     setQuitOnLastWindowClosed(false);
+    // Every window the program shows opens inside the free screen space.
+    new Bildschirmplatz::Waechter(this);
 
     Bildressourcen::Registrieren(QStringLiteral("KUVRASplashScreen.jpg"), &Splashbild::Zeichnen);
 

@@ -327,14 +327,18 @@ int VergleichNoten(const Notensystem& noten, const QString& a, const QString& b)
 
 namespace
 {
-Kursschreibung Abgelehnt(const QString& gespeichert)
+Kursschreibung Abgelehnt(const QString& gespeichert, const QString& grund = QString())
 {
     Kursschreibung z;
     z.Angenommen = false;
     z.Abgelehnt = true;
     z.Editortext = gespeichert;
+    z.Grund = grund;
     return z;
 }
+
+const QString kHalbjahr = QStringLiteral("dieses Halbjahres");
+const QString kAbitur = QStringLiteral("des Abiturs");
 
 Kursschreibung Geschrieben(Kursnachricht nachricht, const QString& editor, const QString& text, bool zeileNeu)
 {
@@ -393,13 +397,13 @@ std::optional<Kursschreibung> KursSchreiben(Schueler& s, Kurs& k, const QString&
     };
     if (Ist(code, u"Note(kurz)")) {
         if (!noten.NoteOK(text))
-            return Abgelehnt(k.Note);
+            return Abgelehnt(k.Note, noten.Ablehnungsgrund(false, text, kHalbjahr));
         return note(text, text);
     }
     if (Ist(code, u"Punkte")) {
         const QString kurz = noten.PunkteToNote(text);
         if (kurz == QLatin1String(" "))
-            return Abgelehnt(noten.KuerzelToPunkte(k.Note));
+            return Abgelehnt(noten.KuerzelToPunkte(k.Note), noten.Ablehnungsgrund(true, text, kHalbjahr));
         k.Note = kurz;
         return note(kurz, noten.KuerzelToPunkte(kurz));
     }
@@ -409,7 +413,8 @@ std::optional<Kursschreibung> KursSchreiben(Schueler& s, Kurs& k, const QString&
         const qint64 v = text.trimmed().toLongLong(&ok);
         const QString kurz = ok ? noten.WertToKuerzel(v) : QString();
         if (kurz.isEmpty())
-            return Abgelehnt(QString::number(noten.KuerzelToWertUeberNull(k.Note)));
+            return Abgelehnt(QString::number(noten.KuerzelToWertUeberNull(k.Note)),
+                             noten.WertAblehnungsgrund(text, kHalbjahr));
         return note(kurz, QString::number(noten.KuerzelToWertUeberNull(kurz)));
     }
     const bool fehl = Ist(code, u"Fehlstd");
@@ -456,14 +461,16 @@ Kursschreibung AbiturSchreiben(Schueler& s, const Kurs& k, const QString& code, 
     Kursschreibung z;
     if (Ist(code, u"schriftliche Note(kurz)") || Ist(code, u"mündliche Note(kurz)")) {
         if (!ns.NoteOK(text))
-            return Abgelehnt(schriftlich ? fach->NoteSchriftlich : fach->NoteMuendlich());
+            return Abgelehnt(schriftlich ? fach->NoteSchriftlich : fach->NoteMuendlich(),
+                             ns.Ablehnungsgrund(false, text, kAbitur));
         setze(text);
         z.Editortext = schriftlich ? text : fach->NoteMuendlich();
         z.Feld = art + QStringLiteral(" Note(kurz)");
     } else if (Ist(code, u"schriftliche Punkte") || Ist(code, u"mündliche Punkte")) {
         const QString kurz = ns.PunkteToNote(text);
         if (kurz == QLatin1String(" "))
-            return Abgelehnt(schriftlich ? fach->PunkteSchriftlich() : fach->PunkteMuendlich());
+            return Abgelehnt(schriftlich ? fach->PunkteSchriftlich() : fach->PunkteMuendlich(),
+                             ns.Ablehnungsgrund(true, text, kAbitur));
         setze(kurz);
         z.Editortext = schriftlich ? text : fach->PunkteMuendlich();
         z.Feld = art + QStringLiteral(" Punkte");
@@ -472,7 +479,8 @@ Kursschreibung AbiturSchreiben(Schueler& s, const Kurs& k, const QString& code, 
         const qint64 v = text.trimmed().toLongLong(&ok);
         const QString kurz = ok ? ns.WertToKuerzel(v) : QString();
         if (kurz.isEmpty())
-            return Abgelehnt(QString::number(schriftlich ? fach->WertSchriftlich() : fach->WertMuendlich()));
+            return Abgelehnt(QString::number(schriftlich ? fach->WertSchriftlich() : fach->WertMuendlich()),
+                             ns.WertAblehnungsgrund(text, kAbitur));
         setze(kurz);
         z.Editortext = schriftlich ? text : fach->PunkteMuendlich();
         z.Feld = art + QStringLiteral(" Punkte");
@@ -516,7 +524,7 @@ Kursschreibung ZellSchreiben(Schueler& s, Kurs* kurs, const QString& code, const
         if (!zn || !kontext.Noten)
             return nichts;
         if (!kontext.Noten->NoteOK(text))
-            return Abgelehnt(zn->Note);
+            return Abgelehnt(zn->Note, kontext.Noten->Ablehnungsgrund(false, text, kHalbjahr));
         zn->Note = text;
         s.GeaendertLaufbahn(false);
         return Geschrieben(Kursnachricht::Zusatznote, text, text, true);

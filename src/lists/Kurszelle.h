@@ -95,6 +95,9 @@ struct Kursschreibung
     bool Angenommen = true;
     bool Abgelehnt = false;
     QString Editortext;
+    // Why a typed grade was refused, with the range its grade system takes
+    // (as the student window's grids say it); empty for other refusals.
+    QString Grund;
     Kursnachricht Nachricht = Kursnachricht::Keine;
     QString Feld;
     QString Text;

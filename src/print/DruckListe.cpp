@@ -115,6 +115,7 @@ qint64 DruckListe::SpaltenAuswerten(const DruckListenVorlage& vorlage, const Dru
     zSpaltenbreite.clear();
     zAusrichtung.clear();
     zSpalte.clear();
+    zNamensspalte.clear();
     // The share of each star column, 0 for the others.
     QList<double> sternanteil;
     qint64 festeSumme = 0;
@@ -142,6 +143,8 @@ qint64 DruckListe::SpaltenAuswerten(const DruckListenVorlage& vorlage, const Dru
                                 ? vorlage.Spalten[vorlagenSpalte].Ausrichtung
                                 : 0);
         zSpalte.append(k);
+        zNamensspalte.append(vorlagenSpalte >= 0 && vorlagenSpalte < vorlage.Spalten.size() &&
+                             vorlage.Spalten[vorlagenSpalte].Name);
         const QTableWidgetItem* kopf = horizontalHeaderItem(static_cast<int>(k));
         zHeaderName.append(kopf ? kopf->text() : QString());
         zSpaltenbreite.append(breite);

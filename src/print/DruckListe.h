@@ -95,8 +95,14 @@ private:
         qint64 Rechts = 0;
     };
     // The printed columns in parts of at most the width each; a column wider
-    // than the width is a part of its own.
+    // than the width is a part of its own. Each further part repeats the
+    // columns that tell its rows apart (Kennspalten) where they leave room
+    // for its next column: all of them, else the name columns alone, else the
+    // first column.
     QList<Spaltenteil> Spaltenteile(qint64 breite) const;
+    // The printed columns from the first through the first run of name
+    // columns; without a name column the first column alone.
+    QList<qint64> Kennspalten() const;
     void Seitenkopf(const DruckListenVorlage& vorlage, const QString& titeltext, const Spaltenteil& teil, qint64 f,
                     qint64 s, qint64 g, qint64 k, Lage& lage);
     void ZeileDrucken(qint64 r, const Spaltenteil& teil, qint64 f, qint64 s, Lage& lage);
@@ -113,6 +119,7 @@ private:
     QList<qint64> zSpaltenbreite;
     QList<qint64> zAusrichtung;
     QList<qint64> zSpalte;
+    QList<bool> zNamensspalte;
     QList<QList<QColor>> zMarkierungsfarben;
     qint64 zLetzteMarkierungsspalte = -1;
 

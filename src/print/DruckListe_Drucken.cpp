@@ -33,6 +33,19 @@ private:
 };
 } // namespace
 
+QList<qint64> DruckListe::Kennspalten() const
+{
+    const qsizetype erste = zNamensspalte.indexOf(true);
+    if (erste < 0)
+        return zSpaltenbreite.isEmpty() ? QList<qint64>() : QList<qint64> {0};
+    QList<qint64> spalten;
+    for (qint64 c = 0; c <= erste; ++c)
+        spalten.append(c);
+    for (qint64 c = erste + 1; c < zNamensspalte.size() && zNamensspalte[c]; ++c)
+        spalten.append(c);
+    return spalten;
+}
+
 QList<DruckListe::Spaltenteil> DruckListe::Spaltenteile(qint64 breite) const
 {
     QList<Spaltenteil> teile;
@@ -42,15 +55,37 @@ QList<DruckListe::Spaltenteil> DruckListe::Spaltenteile(qint64 breite) const
         teil.Links.append(teil.Rechts);
         teil.Rechts += w;
     };
+    // The columns that tell the rows apart, as far as printed before c; the
+    // name columns alone; the first column.
+    const QList<qint64> kenn = Kennspalten();
+    const auto wahlen = [&kenn, this](qint64 c) {
+        QList<QList<qint64>> w {{}, {}, {0}};
+        for (const qint64 k : kenn) {
+            if (k >= c)
+                break;
+            w[0].append(k);
+            if (zNamensspalte[k])
+                w[1].append(k);
+        }
+        return w;
+    };
     for (qint64 c = 0; c <= zSpalten; ++c) {
         const qint64 w = zSpaltenbreite[c];
         if (!teil.Spalten.isEmpty() && teil.Rechts + w > breite) {
             teile.append(teil);
             teil = Spaltenteil();
-            // The first column again, so that the rows can be told apart,
-            // where it leaves room for the next one.
-            if (zSpaltenbreite[0] + w <= breite)
-                anfuegen(0, zSpaltenbreite[0]);
+            // The rows' names again, so that the rows can be told apart, as
+            // far as they leave room for the next column.
+            for (const QList<qint64>& wahl : wahlen(c)) {
+                qint64 summe = 0;
+                for (const qint64 k : wahl)
+                    summe += zSpaltenbreite[k];
+                if (wahl.isEmpty() || summe + w > breite)
+                    continue;
+                for (const qint64 k : wahl)
+                    anfuegen(k, zSpaltenbreite[k]);
+                break;
+            }
         }
         anfuegen(c, w);
     }

@@ -16,6 +16,9 @@ struct DruckListenVorlage
         // 0 default, 1 left, 2 centred, 3 right, 4 decimal.
         qint64 Ausrichtung = 0;
         QString Ueberschrift;
+        // The column shows the student's name (in one of its forms): sheets
+        // that continue a row's further columns repeat it.
+        bool Name = false;
     };
 
     QList<Spalte> Spalten;

@@ -3,6 +3,8 @@
 #include "core/Datenstrom.h"
 #include "rules/APOListen.h"
 
+#include <algorithm>
+
 namespace
 {
 // The value of a grade that the system does not know: far below every real
@@ -117,4 +119,51 @@ QString Notensystem::WertToKuerzel(qint64 v) const
         if (zNote[static_cast<size_t>(i)]->AlsWert == v)
             return zNote[static_cast<size_t>(i)]->Kuerzel;
     return QString();
+}
+
+QString Notensystem::Ablehnungsgrund(bool punkte, const QString& text, const QString& wessen) const
+{
+    if (punkte) {
+        qint64 tiefste = -1;
+        qint64 hoechste = -1;
+        QString von;
+        QString bis;
+        for (qint64 i = 0; i <= NotenMax(); ++i) {
+            const NotePtr n = NoteZeigen(i);
+            bool zahl = false;
+            const qint64 p = n ? n->Punkte.toLongLong(&zahl) : 0;
+            if (!zahl)
+                continue;
+            if (tiefste < 0 || p < tiefste) {
+                tiefste = p;
+                von = n->Punkte;
+            }
+            if (p > hoechste) {
+                hoechste = p;
+                bis = n->Punkte;
+            }
+        }
+        if (tiefste >= 0)
+            return QStringLiteral("„%1“ ist keine Punktzahl %2 (%3 bis %4 Punkte).").arg(text, wessen, von, bis);
+    }
+    if (NotenMax() >= 0)
+        return QStringLiteral("„%1“ ist keine Note %2 (%3 bis %4).")
+            .arg(text, wessen, NotenKuerzel(0), NotenKuerzel(NotenMax()));
+    return QStringLiteral("„%1“ ist keine Note %2.").arg(text, wessen);
+}
+
+QString Notensystem::WertAblehnungsgrund(const QString& text, const QString& wessen) const
+{
+    qint64 tiefste = -1;
+    qint64 hoechste = -1;
+    for (const NotePtr& n : zNote) {
+        if (!n || n->AlsWert < 0)
+            continue;
+        tiefste = tiefste < 0 ? n->AlsWert : std::min(tiefste, n->AlsWert);
+        hoechste = std::max(hoechste, n->AlsWert);
+    }
+    if (tiefste < 0)
+        return Ablehnungsgrund(false, text, wessen);
+    return QStringLiteral("„%1“ ist keine Punktzahl %2 (%3 bis %4 Punkte).")
+        .arg(text, wessen, QString::number(tiefste), QString::number(hoechste));
 }

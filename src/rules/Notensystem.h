@@ -59,6 +59,14 @@ public:
     QString PunkteToNote(const QString& p) const;
     // Abbreviation of the LAST grade with value v; the empty text when none.
     QString WertToKuerzel(qint64 v) const;
+    // Why a typed grade (as points when punkte) was refused, with the range
+    // the grade system takes: "„12“ ist keine Note des Abiturs (1+ bis 6)."
+    // (wessen: "des Abiturs"), "„16“ ist keine Punktzahl dieses Halbjahres
+    // (00 bis 15 Punkte)." (wessen: "dieses Halbjahres").
+    QString Ablehnungsgrund(bool punkte, const QString& text, const QString& wessen) const;
+    // The same for a typed grade value (a grade's value, never below 0):
+    // "„16“ ist keine Punktzahl dieses Halbjahres (0 bis 15 Punkte)."
+    QString WertAblehnungsgrund(const QString& text, const QString& wessen) const;
 
     qint64 ID = 0;
     std::vector<NotePtr> zNote;

@@ -20,6 +20,7 @@
 #include "ui/student/Schuelerfenster.h"
 
 #include <QClipboard>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -234,6 +235,29 @@ TEST_F(BedienungTest, DieGesamtlisteZeigtIhreMenuesUndBleibtImFreienBereich)
     Bildschirmfoto(QStringLiteral("Gesamtliste-150"));
     imFreien(*voll);
     EXPECT_GT(voll->Liste()->verticalScrollBar()->maximum(), 0) << "150 rows do not fit";
+}
+
+// The program fits every window it shows into the free screen space: the
+// student window, wider than the test's screen, and a dialog asked for far
+// below it.
+TEST_F(BedienungTest, JedesFensterOeffnetImFreienBereich)
+{
+    ASSERT_NE(NeuesDokument(), nullptr);
+    Schueler(1);
+    const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+    Schuelerfenster* schueler = Schuelerfenster::Oeffnen(1);
+    ASSERT_NE(schueler, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(schueler));
+    QDialog dialog;
+    dialog.move(frei.left() + 50, frei.bottom() + 200);
+    dialog.resize(frei.width() + 300, 200);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    for (const QWidget* w : {static_cast<const QWidget*>(schueler), static_cast<const QWidget*>(&dialog)}) {
+        const QRect r = w->frameGeometry();
+        EXPECT_TRUE(frei.contains(r)) << w->metaObject()->className() << " " << r.x() << "," << r.y() << " "
+                                      << r.width() << "x" << r.height();
+    }
 }
 
 namespace

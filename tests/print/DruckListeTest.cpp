@@ -254,6 +254,48 @@ TEST_F(DruckListeTest, SpaltenUeberDieBreiteHinausFolgenAufEigenenBlaettern)
     EXPECT_EQ(ErsteZelle(2), QStringLiteral("Z53-1"));
 }
 
+// The sheet that continues a row's columns repeats what tells the rows
+// apart, as far as it leaves room for the next column: the columns through
+// the name columns, else the name columns alone, else the first column.
+TEST_F(DruckListeTest, FortsetzungenWiederholenDieSpaltenBisZuDenNamen)
+{
+    struct Fall
+    {
+        const char* was;
+        bool namen;
+        qint64 letzte; // width of the column that goes on the second sheet
+        QStringList zweite;
+    };
+    const Fall faelle[] = {
+        {"number and names", true, 200, {"Nr", "Name", "Vorname", "B"}},
+        {"the names alone", true, 230, {"Name", "Vorname", "B"}},
+        {"no room for the names", true, 250, {"Nr", "B"}},
+        {"no name column", false, 200, {"Nr", "B"}},
+    };
+    // 440 points across: Nr, Name, Vorname and A (430) fill the first sheet.
+    class Drucker440 : public Drucker
+    {
+    public:
+        qint64 DruckBreite() const override { return HorResPoint(440); }
+    } schmal;
+    for (const Fall& f : faelle) {
+        vorlage.Spalten = {{30, 1, QStringLiteral("Nr")},
+                           {100, 1, QStringLiteral("Name"), f.namen},
+                           {100, 1, QStringLiteral("Vorname"), f.namen},
+                           {200, 1, QStringLiteral("A")},
+                           {f.letzte, 1, QStringLiteral("B")}};
+        Aufgezeichnet().Aufrufe.clear();
+        Starten(schmal);
+        Fuellen(3);
+        liste.DruckeDich(schmal, vorlage, QStringLiteral("Liste"), false);
+        ASSERT_EQ(Aufgezeichnet().Nur(Aufruf::Seite).size(), 1) << f.was;
+        QStringList zweite;
+        for (const Aufruf& a : TexteAufSeite(2))
+            zweite << a.text;
+        EXPECT_EQ(zweite.mid(2, f.zweite.size()), f.zweite) << f.was << " " << zweite.join('|').toStdString();
+    }
+}
+
 TEST_F(DruckListeTest, GitterNurBeiSenkrechtenLinien)
 {
     struct Fall

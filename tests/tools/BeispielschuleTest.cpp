@@ -49,14 +49,19 @@
 #include "ui/lists/Jahrgangsbefehle.h"
 #include "ui/lists/Jahrgangsfenster.h"
 #include "ui/lists/Jahrgangslistenauswahl.h"
+#include "ui/lists/KurslistenAuswahl.h"
+#include "ui/lists/KurslistenBefehle.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -337,6 +342,103 @@ TEST_P(BeispielschuleTest, FormularUndListenvorlagenArbeitenInDenFenstern)
     EXPECT_EQ(fenster.front()->Tabelle()->rowCount(), KUVRADaten::alleSchueler->AnzahlSchueler());
     EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join('\n').toStdString();
     Tabellendaten::SetzeListenOrdner(QString());
+}
+
+// On a fresh installation both course-list commands open with the shipped
+// course list as the standard template; printed, the shipped lists hold every
+// column on the sheet of their rows (A4 upright, no sheet continues them),
+// and the course column of lists and form is named for the sign it shows.
+TEST_P(BeispielschuleTest, ListenvorlagenPassenAufEinBlattUndDieKurslisteIstDerStandard)
+{
+    Tabellendaten::SetzeListenOrdner(zOrdner.filePath(QStringLiteral("Listen")));
+    KurslistenBefehle::Binden([] { return Qt::KeyboardModifiers(); });
+    Jahrgangsbefehle::Binden();
+    const auto drucke = [&](const QString& datei, const std::function<void()>& auftrag) {
+        const QString pdf = zOrdner.filePath(datei);
+        auto dialoge = TestDruckDialoge::Installieren();
+        dialoge->FormularAufPdf(pdf);
+        auftrag();
+        TestDruckDialoge::Entfernen();
+        // KUVRA_DRUCK_ANSICHT=<folder> keeps the prints for a look by hand.
+        if (const QString ansicht = qEnvironmentVariable("KUVRA_DRUCK_ANSICHT"); !ansicht.isEmpty()) {
+            QFile::remove(QDir(ansicht).filePath(datei));
+            QFile::copy(pdf, QDir(ansicht).filePath(datei));
+        }
+        return pdf;
+    };
+    // Every sheet has every heading of the template and none is a continuation.
+    const auto einBlattBreit = [](const QString& pdf, const QStringList& koepfe) {
+        const int seiten = PdfLeser::Seitenzahl(pdf);
+        EXPECT_GE(seiten, 1) << pdf.toStdString();
+        for (int s = 1; s <= seiten; ++s) {
+            const QString text = PdfLeser::SeitenText(pdf, s);
+            EXPECT_FALSE(text.contains(QStringLiteral("Fortsetzung"))) << s << text.toStdString();
+            for (const QString& kopf : koepfe)
+                EXPECT_TRUE(text.contains(kopf)) << kopf.toStdString() << " " << s << text.toStdString();
+        }
+    };
+
+    for (const char* befehl : {"OrgaKursListen", "DruckenKursliste"}) {
+        Menuebefehle::Ausfuehren(QLatin1String(befehl));
+        EXPECT_TRUE(rec->Meldungen.isEmpty()) << befehl << rec->Meldungen.join('\n').toStdString();
+        const auto auswahl = Offen<KurslistenAuswahl>();
+        ASSERT_EQ(auswahl.size(), 1) << befehl;
+        EXPECT_EQ(auswahl.front()->Vorlagenname()->text(), Beispielvorlagen::Kursliste) << befehl;
+        if (QLatin1String(befehl) == QLatin1String("OrgaKursListen")) {
+            auswahl.front()->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            continue;
+        }
+        // Every course of the current blocking, printed.
+        QTreeView* baum = auswahl.front()->LBKurse();
+        for (int r = 0; r < baum->model()->rowCount(); ++r)
+            baum->selectionModel()->select(baum->model()->index(r, 0),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        const QString pdf = drucke(QStringLiteral("Kurslisten.pdf"),
+                                   [&] { QTest::mouseClick(auswahl.front()->butOK(), Qt::LeftButton); });
+        EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join('\n').toStdString();
+        EXPECT_GE(PdfLeser::Seitenzahl(pdf), 2) << "a sheet a course";
+        einBlattBreit(pdf, {"Nr.", "Name", "Kurszeichen", "Punkte", "Fehlstd.", "unent."});
+        auswahl.front()->close();
+    }
+
+    Menuebefehle::Ausfuehren(QStringLiteral("DruckenJahrgangsliste"));
+    const auto auswahl = Offen<Jahrgangslistenauswahl>();
+    ASSERT_EQ(auswahl.size(), 1);
+    const QString pdf =
+        drucke(QStringLiteral("Jahrgang.pdf"), [&] { QTest::mouseClick(auswahl.front()->OK(), Qt::LeftButton); });
+    EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join('\n').toStdString();
+    einBlattBreit(pdf, {"Nr.", "Name", "Geburtsdatum", "Geschlecht", "Notizen"});
+    EXPECT_TRUE(PdfLeser::SeitenText(pdf, 1).contains(Alle().front()->Basis->Name));
+    Tabellendaten::SetzeListenOrdner(QString());
+
+    // The report card's course column carries the same name.
+    FormularDrucken::SetzeFormularOrdner(zOrdner.filePath(QStringLiteral("Formulare")));
+    FormularDrucken::SetzeAuswahlquelle([&] {
+        auto menge = std::make_shared<Menge>();
+        menge->Einfuegen(Alle().front()->internID);
+        auto wahl = std::make_shared<Auswahlliste>();
+        wahl->NeueMenge(QString(), menge);
+        return wahl;
+    });
+    const QString zeugnis = drucke(QStringLiteral("Zeugnis.pdf"), [&] {
+        QTimer::singleShot(0, [&] {
+            FormularDrucken* fenster = Einzelfenster<FormularDrucken>::Vorhanden();
+            ASSERT_NE(fenster, nullptr);
+            fenster->Liste()->setCurrentItem(fenster->Liste()->topLevelItem(0));
+            QTest::mouseClick(fenster->AuswahlKnopf(), Qt::LeftButton);
+            QTest::mouseClick(fenster->DruckenKnopf(), Qt::LeftButton);
+            QTest::mouseClick(fenster->BeendenKnopf(), Qt::LeftButton);
+        });
+        EXPECT_TRUE(Formularbefehle::DruckenFormular());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
+    FormularDrucken::SetzeAuswahlquelle({});
+    FormularDrucken::SetzeFormularOrdner(QString());
+    ASSERT_EQ(PdfLeser::Seitenzahl(zeugnis), 1);
+    const QString text = PdfLeser::SeitenText(zeugnis, 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("Kurszeichen"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Kursart"))) << text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Jahrgaenge, BeispielschuleTest, ::testing::Values(true, false),

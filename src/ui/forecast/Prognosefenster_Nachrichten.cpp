@@ -12,6 +12,7 @@
 #include "student/Basisdaten.h"
 #include "student/LaufbahnDaten.h"
 #include "student/Schueler.h"
+#include "ui/core/Bildschirmplatz.h"
 #include "ui/forecast/Prognoseposition.h"
 #include "ui/student/LaufbahnTafelOeffner.h"
 
@@ -225,9 +226,10 @@ void Prognosefenster::BevelPrueffenster_Pressed(bool gedrueckt)
         PruefenTab()->PrueffensterZustand(!zPrueffenster.isNull());
         return;
     }
-    const QRect rahmen = frameGeometry();
-    zPrueffenster = new PruefFensterEinzel(derSchueler, rahmen.x() + rahmen.width(), rahmen.y(), PrueffensterBreite,
-                                           PrueffensterHoehe, PruefenTab()->CheckBoxMitWarnung()->isChecked());
+    // Beside the forecast window on the side the screen has room on.
+    const QRect platz = Bildschirmplatz::Daneben(*this, QSize(PrueffensterBreite, PrueffensterHoehe));
+    zPrueffenster = new PruefFensterEinzel(derSchueler, platz.x(), platz.y(), platz.width(), platz.height(),
+                                           PruefenTab()->CheckBoxMitWarnung()->isChecked());
     PruefenTab()->PrueffensterZustand(true);
 }
 

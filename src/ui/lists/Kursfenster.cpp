@@ -211,8 +211,10 @@ bool Kursfenster::ZelleGespeichert(int zeile, int spalte, QString& editortext)
         *s, kurs.get(), code, editortext, Kurszelle::Dokumentkontext(zListe.Semester, zListe.Fach, zeile));
     editortext = z.Editortext;
     if (!z.Angenommen) {
-        if (z.Abgelehnt)
+        if (z.Abgelehnt) {
             Dialoge::Signalton();
+            zEingabe->AblehnungMelden(z.Grund);
+        }
         return false;
     }
     zGeaendert = false;

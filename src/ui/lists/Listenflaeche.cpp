@@ -1,6 +1,7 @@
 #include "ui/lists/Listenflaeche.h"
 
 #include "print/DruckListe.h"
+#include "ui/core/Bildschirmplatz.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -8,8 +9,17 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace
+{
+// The narrowest a list window wider than the screen can be made.
+constexpr int kMindestbreite = 200;
+} // namespace
 
 Listenflaeche Listenflaeche::Bauen(QMainWindow& fenster, int ueberschriftHoehe)
 {
@@ -55,10 +65,20 @@ int Listenflaeche::BreiteEinpassen(QMainWindow& fenster) const
     int breite = 0;
     for (int k = 1; k < Tabelle->columnCount(); ++k)
         breite += Tabelle->columnWidth(k);
-    const int fensterbreite = breite + 16 + 2 * Tabelle->frameWidth();
-    fenster.setFixedWidth(fensterbreite);
+    const int ganz = breite + 16 + 2 * Tabelle->frameWidth();
     fenster.setMinimumHeight(64);
-    return fensterbreite;
+    const int platz = Bildschirmplatz::Innenraum(fenster).width();
+    if (ganz <= platz) {
+        Tabelle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        fenster.setFixedWidth(ganz);
+        return ganz;
+    }
+    // Wider than the screen: as wide as its free space, the columns scroll
+    // across, and the user may narrow the window or widen it to the columns.
+    Tabelle->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    fenster.setMinimumWidth(std::min(platz, kMindestbreite));
+    fenster.setMaximumWidth(ganz);
+    return platz;
 }
 
 void Listenflaeche::HoeheEinpassen(QMainWindow& fenster, int ueberschriftHoehe) const
@@ -68,12 +88,17 @@ void Listenflaeche::HoeheEinpassen(QMainWindow& fenster, int ueberschriftHoehe) 
     const int oben = leiste + ueberschriftHoehe;
     const int zeile = Tabelle->verticalHeader()->defaultSectionSize();
     const int kopf = Tabelle->horizontalHeader()->sizeHint().height();
-    const int rahmen = 2 * Tabelle->frameWidth();
+    // A list that scrolls across has its scroll bar below the rows.
+    const int quer = Tabelle->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+        ? 0
+        : Tabelle->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Tabelle->horizontalScrollBar());
+    const int rahmen = 2 * Tabelle->frameWidth() + quer;
     const int inhalt = oben + rahmen + Tabelle->rowCount() * zeile + kopf;
     fenster.setMaximumHeight(std::max(inhalt, fenster.minimumHeight()));
-    const QScreen* schirm = fenster.screen() ? fenster.screen() : QGuiApplication::primaryScreen();
-    const QRect frei = schirm ? schirm->availableGeometry() : QRect(0, 0, 1600, 1000);
-    const int platz = frei.bottom() + 1 - fenster.y();
+    // The room below the client area's top, which lies the title bar below
+    // the window's position.
+    const QRect frei = Bildschirmplatz::Innenraum(fenster);
+    const int platz = frei.bottom() + 1 - (fenster.y() + Bildschirmplatz::Rahmen(fenster).top());
     const int h = std::min(inhalt, platz);
     // Less room than heading and column headings leaves no part row to cut.
     const int ueber = zeile > 0 ? std::max((h - kopf - oben - rahmen) % zeile, 0) : 0;

@@ -15,7 +15,8 @@ struct Listenflaeche
 
     // Builds heading field (Arial 12, the given height) and table (rows
     // chosen whole, several at once, no row headings, fixed column widths,
-    // no horizontal scroll bar) and makes them the window's centre.
+    // no horizontal scroll bar until BreiteEinpassen) and makes them the
+    // window's centre.
     static Listenflaeche Bauen(QMainWindow& fenster, int ueberschriftHoehe);
 
     // The cell entry's binding of a list window: which cells may be edited,
@@ -26,11 +27,13 @@ struct Listenflaeche
 
     // Fixes the window's width to the table's visible columns (column 0 is
     // hidden) with room for the vertical scroll bar; only the height follows
-    // the user. Returns that width.
+    // the user. A table wider than the screen's free space caps the width
+    // there instead and scrolls across; the user may then change the width
+    // up to that of the columns. Returns the width.
     int BreiteEinpassen(QMainWindow& fenster) const;
 
     // Fits the window's height to the heading, the column headings and whole
     // rows: never higher than all rows, never past the bottom of the free
-    // screen space, a part row cut off.
+    // screen space (frame included), a part row cut off.
     void HoeheEinpassen(QMainWindow& fenster, int ueberschriftHoehe) const;
 };

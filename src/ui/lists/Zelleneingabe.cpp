@@ -1,6 +1,7 @@
 #include "ui/lists/Zelleneingabe.h"
 
 #include "ui/core/Bearbeitenfokus.h"
+#include "ui/core/Eingabeablehnung.h"
 #include "ui/lists/Zellnavigation.h"
 
 #include <QApplication>
@@ -50,14 +51,20 @@ public:
         }
         QString text = feld->text();
         const QPersistentModelIndex zelle(index);
+        zEingabe->zGrund.clear();
         const bool angenommen = zEingabe->zFenster.Speichern(index.row(), index.column(), text);
         if (zelle.isValid())
             model->setData(zelle, text, Qt::EditRole);
         if (!angenommen && zelle.isValid()) {
+            // The reason goes with the editor that opens again; nothing asks
+            // while this editor closes.
             QPointer<Zelleneingabe> eingabe(zEingabe);
             QTimer::singleShot(0, zEingabe, [eingabe, zelle] {
-                if (eingabe && zelle.isValid())
-                    eingabe->AktiviereEditZelle(zelle.row(), zelle.column());
+                if (!eingabe || !zelle.isValid())
+                    return;
+                eingabe->AktiviereEditZelle(zelle.row(), zelle.column());
+                if (QLineEdit* neu = eingabe->Editor())
+                    eingabe->GrundZeigen(*neu);
             });
         }
     }
@@ -175,17 +182,28 @@ bool Zelleneingabe::Gespeichert(QLineEdit& editor, bool fokus)
 {
     const QPersistentModelIndex zelle = zEditorzelle;
     QString text = editor.text();
+    zGrund.clear();
     const bool angenommen = !zFenster.Speichern || zFenster.Speichern(zelle.row(), zelle.column(), text);
     editor.setText(text);
     if (!angenommen) {
         if (fokus)
             editor.setFocus();
         editor.selectAll();
+        GrundZeigen(editor);
         return false;
     }
+    Eingabeablehnung::Aufheben(editor);
     if (zelle.isValid())
         zTabelle->model()->setData(zelle, text, Qt::EditRole);
     return true;
+}
+
+void Zelleneingabe::GrundZeigen(QLineEdit& editor)
+{
+    if (zGrund.isEmpty())
+        return;
+    Eingabeablehnung::Zeigen(editor, zGrund);
+    zGrund.clear();
 }
 
 bool Zelleneingabe::ZelleSichern()

@@ -15,7 +15,8 @@ class QTableWidget;
 // opens and closes the cell editor, moves it over the editable cells with
 // Tab, Return and the arrow keys, and never lets a refused value leave its
 // cell: a click elsewhere, a key or the window's own close is answered by
-// the editor staying on the cell with the stored value.
+// the editor staying on the cell with the stored value, and saying why
+// where the window gave a reason.
 //
 // Without an open cell, Return opens the row's student, the up and down
 // arrows move a single selected row, and other keys go to the window's
@@ -62,6 +63,9 @@ public:
     bool HatFokus() const;
     // The rows with a selected cell, from the top.
     QList<int> AusgewaehlteZeilen() const;
+    // Called by the window's Speichern as it refuses a text: the editor that
+    // stays on the cell says why, below itself and as its tooltip.
+    void AblehnungMelden(const QString& grund) { zGrund = grund; }
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -86,4 +90,8 @@ private:
     QPersistentModelIndex zGedrueckt;
     // A write-back refused on a click: the click's press and release are dropped.
     bool zKlickVerwerfen = false;
+    // Why the last write-back was refused, until the editor shows it.
+    QString zGrund;
+    // Shows the reason of the refusal on the editor and forgets it.
+    void GrundZeigen(QLineEdit& editor);
 };

@@ -62,34 +62,9 @@ LaufbahnRasterSteuerung::LaufbahnRasterSteuerung(Art art)
 QString LaufbahnRasterSteuerung::Ablehnungsgrund(const Notensystem& system, bool punkte, const QString& text,
                                                  const QString& wessen)
 {
-    if (punkte) {
-        qint64 tiefste = -1;
-        qint64 hoechste = -1;
-        QString von;
-        QString bis;
-        for (qint64 i = 0; i <= system.NotenMax(); ++i) {
-            const NotePtr n = system.NoteZeigen(i);
-            bool zahl = false;
-            const qint64 p = n ? n->Punkte.toLongLong(&zahl) : 0;
-            if (!zahl)
-                continue;
-            if (tiefste < 0 || p < tiefste) {
-                tiefste = p;
-                von = n->Punkte;
-            }
-            if (p > hoechste) {
-                hoechste = p;
-                bis = n->Punkte;
-            }
-        }
-        if (tiefste >= 0)
-            return QStringLiteral("„%1“ ist keine Punktzahl %2 (%3 bis %4 Punkte).").arg(text, wessen, von, bis);
-    }
-    if (system.NotenMax() >= 0)
-        return QStringLiteral("„%1“ ist keine Note %2 (%3 bis %4).")
-            .arg(text, wessen, system.NotenKuerzel(0), system.NotenKuerzel(system.NotenMax()));
-    return QStringLiteral("„%1“ ist keine Note %2.").arg(text, wessen);
+    return system.Ablehnungsgrund(punkte, text, wessen);
 }
+
 void LaufbahnRasterSteuerung::SetzeSchueler(Schueler* schueler)
 {
     zSchueler = schueler;

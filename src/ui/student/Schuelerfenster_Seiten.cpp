@@ -11,6 +11,7 @@
 #include "student/AbiturFach.h"
 #include "student/Basisdaten.h"
 #include "student/Schueler.h"
+#include "ui/core/Bildschirmplatz.h"
 #include "ui/student/AbiturSeite.h"
 #include "ui/student/PruefFensterEinzel.h"
 #include "settings/Textdaten.h"
@@ -68,10 +69,10 @@ void Schuelerfenster::BevelPrueffenster_Pressed(bool gedrueckt)
             pruefen->PrueffensterZustand(!zPrueffenster.isNull());
         return;
     }
-    const QRect rahmen = frameGeometry();
     const bool hinweise = pruefen ? pruefen->CheckBoxMitWarnung()->isChecked() : true;
-    zPrueffenster = new PruefFensterEinzel(s, rahmen.x() + rahmen.width(), rahmen.y(), PrueffensterBreite,
-                                           PrueffensterHoehe, hinweise);
+    // Beside the student window on the side the screen has room on.
+    const QRect platz = Bildschirmplatz::Daneben(*this, QSize(PrueffensterBreite, PrueffensterHoehe));
+    zPrueffenster = new PruefFensterEinzel(s, platz.x(), platz.y(), platz.width(), platz.height(), hinweise);
     if (pruefen)
         pruefen->PrueffensterZustand(true);
 }

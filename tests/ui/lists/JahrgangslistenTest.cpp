@@ -15,6 +15,7 @@
 #include "print/DruckListe.h"
 #include "student/Basisdaten.h"
 #include "student/Schueler.h"
+#include "ui/core/Bildschirmplatz.h"
 #include "ui/core/Menuebefehle.h"
 #include "ui/lists/Jahrgangsbefehle.h"
 #include "ui/lists/Jahrgangsfenster.h"
@@ -31,10 +32,14 @@
 #include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace
 {
@@ -74,6 +79,37 @@ protected:
         t->Geaendert();
         vorlagen.GLEinfuegen(t);
         ASSERT_TRUE(vorlagen.Speichern());
+    }
+    // A year-group template "Klasse" with one column per code, headed by the
+    // code ("Nr." for the running number), of the width breite gives the
+    // column's position, saved in the folder.
+    static void BreiteVorlage(const QStringList& codes, const std::function<qint64(qsizetype)>& breite)
+    {
+        Tabellendaten vorlagen;
+        auto t = std::make_shared<EinfacheTabelle>(QStringLiteral("Klasse"), codes.size());
+        for (qsizetype i = 0; i < codes.size(); ++i) {
+            t->Spalte(i)->KursInfo = QLatin1Char('<') + codes[i] + QLatin1Char('>');
+            t->Spalte(i)->Ueberschrift = codes[i] == QLatin1String("lfd. Nr") ? QStringLiteral("Nr.") : codes[i];
+            t->Spalte(i)->Breite = breite(i);
+        }
+        t->Geaendert();
+        vorlagen.GLEinfuegen(t);
+        ASSERT_TRUE(vorlagen.Speichern());
+    }
+    // The template printed through "Drucken" › "Jahrgangslisten" on an A4
+    // page (535 points between the margins) into the PDF file of that name.
+    QString AufPdfDrucken(const QString& datei)
+    {
+        const QString pdf = tmp.filePath(datei);
+        auto dialoge = TestDruckDialoge::Installieren();
+        dialoge->FormularAufPdf(pdf);
+        Menuebefehle::Ausfuehren(QStringLiteral("DruckenJahrgangsliste"));
+        const auto auswahl = Offen<Jahrgangslistenauswahl>();
+        EXPECT_EQ(auswahl.size(), 1);
+        if (auswahl.size() == 1)
+            QTest::mouseClick(auswahl.front()->OK(), Qt::LeftButton);
+        TestDruckDialoge::Entfernen();
+        return pdf;
     }
     // Five students, added out of order; the list sorts them by name.
     static void FuenfSchueler()
@@ -289,16 +325,7 @@ TEST_F(JahrgangslistenTest, BreiteListenSetzenIhreSpaltenAufWeiterenSeitenFort)
 {
     const QStringList codes {"Name", "Vorname",      "Rufname",    "Geburtsdatum", "Geburtsort",
                              "Ort",  "Postleitzahl", "Konfession", "Geschlecht",   "Kennung"};
-    Tabellendaten vorlagen;
-    auto t = std::make_shared<EinfacheTabelle>(QStringLiteral("Klasse"), codes.size());
-    for (qsizetype i = 0; i < codes.size(); ++i) {
-        t->Spalte(i)->KursInfo = QLatin1Char('<') + codes[i] + QLatin1Char('>');
-        t->Spalte(i)->Ueberschrift = codes[i];
-        t->Spalte(i)->Breite = 90;
-    }
-    t->Geaendert();
-    vorlagen.GLEinfuegen(t);
-    ASSERT_TRUE(vorlagen.Speichern());
+    BreiteVorlage(codes, [](qsizetype) { return 90; });
     for (int i = 1; i <= 151; ++i) {
         auto s = std::make_shared<Schueler>();
         s->Basis->Name = QStringLiteral("Name%1").arg(i, 3, 10, QLatin1Char('0'));
@@ -307,14 +334,7 @@ TEST_F(JahrgangslistenTest, BreiteListenSetzenIhreSpaltenAufWeiterenSeitenFort)
         s->internID = 1000 + i;
         KUVRADaten::alleSchueler->Ersetzen(0, s);
     }
-    const QString pdf = tmp.filePath(QStringLiteral("Breit.pdf"));
-    auto dialoge = TestDruckDialoge::Installieren();
-    dialoge->FormularAufPdf(pdf);
-    Menuebefehle::Ausfuehren(QStringLiteral("DruckenJahrgangsliste"));
-    const auto auswahl = Offen<Jahrgangslistenauswahl>();
-    ASSERT_EQ(auswahl.size(), 1);
-    QTest::mouseClick(auswahl.front()->OK(), Qt::LeftButton);
-    TestDruckDialoge::Entfernen();
+    const QString pdf = AufPdfDrucken(QStringLiteral("Breit.pdf"));
 
     // KUVRA_DRUCK_ANSICHT=/tmp/breit.pdf keeps the print for a look by hand.
     if (const QString ansicht = qEnvironmentVariable("KUVRA_DRUCK_ANSICHT"); !ansicht.isEmpty()) {
@@ -336,4 +356,73 @@ TEST_F(JahrgangslistenTest, BreiteListenSetzenIhreSpaltenAufWeiterenSeitenFort)
     EXPECT_TRUE(zweite.contains(QStringLiteral("Name001")));
     EXPECT_FALSE(PdfLeser::SeitenText(pdf, 1).contains(QStringLiteral("Kennung")));
 }
+// A list whose first column is a running number: the sheets that continue
+// its rows repeat the columns through the name columns, so that each row
+// there still names its student (the rows have no identifier).
+TEST_F(JahrgangslistenTest, FortsetzungsblaetterWiederholenDieNamensspalten)
+{
+    // 470 points of 535 on the first sheet; on the second the running
+    // number and the names again with the last two.
+    const QStringList codes {"lfd. Nr", "Name", "Vorname", "Geburtsdatum", "Geburtsort", "Ort", "Postleitzahl"};
+    BreiteVorlage(codes, [](qsizetype i) { return i == 0 ? 30 : 110; });
+    for (int i = 1; i <= 5; ++i)
+        Neu(QStringLiteral("Name%1").arg(i, 3, 10, QLatin1Char('0')), 100 + i,
+            QStringLiteral("Vor%1").arg(i, 3, 10, QLatin1Char('0')))
+            ->Basis->Geburtsort = QStringLiteral("Ort%1").arg(i, 3, 10, QLatin1Char('0'));
+    const QString pdf = AufPdfDrucken(QStringLiteral("Namen.pdf"));
+
+    ASSERT_EQ(PdfLeser::Seitenzahl(pdf), 2);
+    EXPECT_FALSE(PdfLeser::SeitenText(pdf, 1).contains(QStringLiteral("Postleitzahl")));
+    const QString zweite = PdfLeser::SeitenText(pdf, 2);
+    EXPECT_TRUE(zweite.contains(QStringLiteral("(Fortsetzung von Seite 1)"))) << zweite.toStdString();
+    for (const char* kopf : {"Nr.", "Name", "Vorname", "Ort", "Postleitzahl"})
+        EXPECT_TRUE(zweite.contains(QLatin1String(kopf))) << kopf << zweite.toStdString();
+    // Each row of the continuation names its student on its own line.
+    for (int i = 1; i <= 5; ++i) {
+        const QString name = QStringLiteral("Name%1").arg(i, 3, 10, QLatin1Char('0'));
+        const QString vorname = QStringLiteral("Vor%1").arg(i, 3, 10, QLatin1Char('0'));
+        bool gefunden = false;
+        for (const QString& zeile : zweite.split(QLatin1Char('\n')))
+            gefunden = gefunden || (zeile.contains(name) && zeile.contains(vorname));
+        EXPECT_TRUE(gefunden) << name.toStdString() << zweite.toStdString();
+    }
+    EXPECT_FALSE(zweite.contains(QStringLiteral("Ort001"))) << "columns printed before are not repeated";
+}
+
+// A template wider than the screen (twelve columns, 1,356 points) opens a
+// window as wide as the free space and inside it, with its bottom on the
+// screen; it scrolls across to its last column, and the user may narrow it.
+TEST_F(JahrgangslistenTest, EinFensterBreiterAlsDerBildschirmScrolltQuer)
+{
+    // As in the program, every window is fitted when it is shown.
+    const Bildschirmplatz::Waechter waechter;
+    const QStringList codes {"Name",         "Vorname",    "Rufname",    "Geburtsdatum", "Geburtsort", "Ort",
+                             "Postleitzahl", "Konfession", "Geschlecht", "Kennung",      "Notizen",    "Straße"};
+    BreiteVorlage(codes, [](qsizetype) { return 113; });
+    for (int i = 1; i <= 80; ++i)
+        Neu(QStringLiteral("Name%1").arg(i, 2, 10, QLatin1Char('0')), 100 + i);
+    Jahrgangsfenster* f = Zeigen();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    DruckListe& t = *f->Tabelle();
+    int spalten = 0;
+    for (int k = 1; k < t.columnCount(); ++k)
+        spalten += t.columnWidth(k);
+    const QRect frei = f->screen()->availableGeometry();
+    ASSERT_GT(spalten, frei.width()) << "the test needs a screen narrower than the list";
+
+    EXPECT_TRUE(frei.contains(f->frameGeometry())) << f->frameGeometry().x() << "," << f->frameGeometry().y() << " "
+                                                   << f->frameGeometry().width() << "x" << f->frameGeometry().height();
+    EXPECT_EQ(f->frameGeometry().width(), frei.width());
+    EXPECT_LT(f->minimumWidth(), f->width()) << "the window can be narrowed";
+    EXPECT_GE(f->maximumWidth(), spalten) << "and widened to its columns";
+    QScrollBar* quer = t.horizontalScrollBar();
+    EXPECT_TRUE(quer->isVisible());
+    EXPECT_TRUE(t.verticalScrollBar()->isVisible()) << "80 rows do not fit";
+    quer->setValue(quer->maximum());
+    const QRect letzte = t.visualRect(t.model()->index(0, t.columnCount() - 1));
+    EXPECT_LE(letzte.right(), t.viewport()->width()) << "the last column is reached";
+    EXPECT_GE(letzte.left(), 0);
+}
+
 } // namespace

@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QToolTip>
 
 #include <algorithm>
 #include <functional>
@@ -359,6 +360,75 @@ TEST_F(KursfensterTest, NoteSpeichernMeldetUndAndereFensterFolgen)
     QTest::keyClicks(feld, QStringLiteral("x"));
     EXPECT_FALSE(f->close());
     EXPECT_TRUE(f->isVisible());
+}
+
+// A refused grade says why, with the range its grade system takes, as the
+// student window's grids say it: as the tooltip of the editor that stays on
+// the cell (or opens on it again), shown below it, with no box asked while
+// the editor closes. The grade system has 1, 2 and 3 (points 3 to 1,
+// values 2 to 0); Abel's grade is 2.
+TEST_F(KursfensterTest, EinAbgelehnterWertNenntDenBereich)
+{
+    auto vorlage = std::make_shared<EinfacheTabelle>(QStringLiteral("Bereiche"), 5);
+    const char* codes[] = {"lfd. Nr", "Name", "Note(kurz)", "Punkte", "Punkte(kurz)"};
+    for (int i = 0; i < 5; ++i) {
+        vorlage->Spalte(i)->KursInfo = QStringLiteral("<%1>").arg(QLatin1String(codes[i]));
+        vorlage->Spalte(i)->Ueberschrift = QLatin1String(codes[i]);
+    }
+    Kursfenster f(30, 30, vorlage, {0, 0, 1}, QString());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    DruckListe& t = *f.Tabelle();
+    struct Fall
+    {
+        int spalte;
+        const char* text;
+        const char* gespeichert;
+        const char* grund;
+    };
+    const Fall faelle[] = {
+        {3, "9", "2", "„9“ ist keine Note dieses Halbjahres (1 bis 3)."},
+        {4, "16", "2", "„16“ ist keine Punktzahl dieses Halbjahres (1 bis 3 Punkte)."},
+        {5, "16", "1", "„16“ ist keine Punktzahl dieses Halbjahres (0 bis 2 Punkte)."},
+    };
+    // Left by Return, by Tab, and by a click into the heading field, whose
+    // focus closes the editor before the list opens it again.
+    for (const Qt::Key taste : {Qt::Key_Return, Qt::Key_Tab, Qt::Key_unknown}) {
+        for (const Fall& fall : faelle) {
+            SCOPED_TRACE(std::string(fall.grund) + " " + std::to_string(taste));
+            rec->Signaltoene = 0;
+            f.activateWindow();
+            t.setFocus();
+            f.AktiviereEditZelle(0, fall.spalte);
+            auto* feld = qobject_cast<QLineEdit*>(t.indexWidget(t.model()->index(0, fall.spalte)));
+            ASSERT_NE(feld, nullptr);
+            feld->selectAll();
+            QTest::keyClicks(feld, QLatin1String(fall.text));
+            if (taste == Qt::Key_unknown)
+                f.UeberschriftFeld()->setFocus();
+            else
+                QTest::keyClick(feld, taste);
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(rec->Signaltoene, 1);
+            EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join('\n').toStdString();
+            EXPECT_TRUE(rec->Anfragen.isEmpty());
+            auto* offen = qobject_cast<QLineEdit*>(t.indexWidget(t.model()->index(0, fall.spalte)));
+            ASSERT_NE(offen, nullptr) << "the editor stays on the refused cell";
+            EXPECT_EQ(offen->text(), QLatin1String(fall.gespeichert));
+            EXPECT_EQ(offen->toolTip(), QString::fromUtf8(fall.grund));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QToolTip::text() == QString::fromUtf8(fall.grund); }))
+                << "shown below the editor";
+            EXPECT_EQ(KUVRADaten::alleSchueler->LiefereSchuelerbyID(11)->LiefereKurs(QStringLiteral("D"), 1)->Note,
+                      QStringLiteral("2"));
+            QToolTip::hideText();
+        }
+    }
+    // A grade taken says nothing.
+    Eingeben(f, 0, 4, QStringLiteral("3"));
+    EXPECT_EQ(KUVRADaten::alleSchueler->LiefereSchuelerbyID(11)->LiefereKurs(QStringLiteral("D"), 1)->Note,
+              QStringLiteral("1"));
+    EXPECT_TRUE(rec->Meldungen.isEmpty());
+    EXPECT_TRUE(f.isVisible());
 }
 
 TEST_F(KursfensterTest, SchuelerAusDemKursNehmenKopierenUndUeberschrift)

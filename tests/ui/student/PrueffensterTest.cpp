@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -88,7 +89,18 @@ TEST_F(PrueffensterTest, DasPrueffensterStehtRechtsUndPrueftNachJederAenderung)
     EXPECT_EQ(f->zPrueffenster.data(), p);
     EXPECT_EQ(p->windowTitle(), QStringLiteral("Prüfergebnisse: Arslan, Lea"));
     EXPECT_EQ(p->size(), QSize(421, 443));
-    EXPECT_EQ(p->geometry().x(), f->frameGeometry().x() + f->frameGeometry().width());
+    // Right of the student window where the screen has room; the test's
+    // screen has none on either side, so it stands at the screen's right
+    // edge, inside the screen.
+    const QRect frei = p->screen()->availableGeometry();
+    const QRect rahmen = f->frameGeometry();
+    if (rahmen.right() + p->frameGeometry().width() <= frei.right())
+        EXPECT_EQ(p->frameGeometry().x(), rahmen.right() + 1);
+    else if (rahmen.left() - p->frameGeometry().width() >= frei.left())
+        EXPECT_EQ(p->frameGeometry().right(), rahmen.left() - 1);
+    else
+        EXPECT_EQ(p->frameGeometry().right(), frei.right());
+    EXPECT_TRUE(frei.contains(p->frameGeometry())) << p->frameGeometry().x() << " " << p->frameGeometry().width();
     EXPECT_EQ(p->TextFeld()->geometry(), QRect(0, 0, 421, 412));
     EXPECT_TRUE(seite->BevelPrueffenster()->isChecked());
     EXPECT_EQ(seite->BevelPrueffenster()->text(), QStringLiteral("Prüffenster schließen"));
