@@ -5,11 +5,10 @@
 #include "ui/student/DatenSeite.h"
 #include "ui/student/Schuelerfenster.h"
 #include "ui/student/Schuelerfensterbefehle.h"
+#include "support/Tastatur.h"
 #include "support/VolleSchuelerliste.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTabWidget>
@@ -240,20 +239,6 @@ TEST_F(SchuelerfensterTest, EinVollesDokumentNimmtKeinenNeuenSchueler)
     EXPECT_EQ(rec->Meldungen, QStringList {Schuelerliste::VollText()});
     EXPECT_EQ(Nachrichtenzentrum::AnzahlFenster(), fenster);
 }
-
-namespace
-{
-// Types the characters one key press each, letters outside ASCII too.
-void Tippen(QWidget* feld, const QString& text)
-{
-    for (const QChar c : text) {
-        QKeyEvent druck(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(feld, &druck);
-        QKeyEvent los(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(feld, &los);
-    }
-}
-} // namespace
 
 // The document keeps 255 UTF-8 bytes of a personal text: an umlaut counts
 // two, and a character that would pass the limit is refused with the reason.
