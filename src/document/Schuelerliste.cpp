@@ -245,6 +245,29 @@ void Schuelerliste::KennungenGeaendert()
     zNachKennung.Verwerfen();
 }
 
+namespace
+{
+QString Hoechstzahl()
+{
+    return QLocale(QLocale::German, QLocale::Germany).toString(Schuelerliste::kHoechstzahl);
+}
+} // namespace
+
+QString Schuelerliste::VollText()
+{
+    return QStringLiteral("Das Dokument enthält bereits %1 Schülerinnen und Schüler; mehr kann ein Dokument nicht "
+                          "aufnehmen.")
+        .arg(Hoechstzahl());
+}
+
+QString Schuelerliste::ImportZuGrossText(qint64 frei)
+{
+    return QStringLiteral("Der Import wurde nicht begonnen: er würde mehr neue Schülerinnen und Schüler anlegen, als "
+                          "das Dokument noch aufnehmen kann (noch %1). Ein Dokument kann höchstens %2 Schülerinnen und "
+                          "Schüler aufnehmen.")
+        .arg(QLocale(QLocale::German, QLocale::Germany).toString(frei), Hoechstzahl());
+}
+
 QString Schuelerliste::Namensschluessel(const QString& name, const QString& vornamen)
 {
     // Each code unit folded on its own, as the comparison ignoring letter

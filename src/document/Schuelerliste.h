@@ -99,6 +99,16 @@ public:
     // --- storage, order and positions ---------------------------------------
 
     qint64 AnzahlSchueler() const { return zAnzahlSchueler; }
+    // The most students a document holds: its file stores their number in a
+    // signed 16-bit field. Every way of adding students stops here.
+    static constexpr qint64 kHoechstzahl = 32767;
+    // How many more students the list can take (0 once it is full).
+    qint64 FreiePlaetze() const { return zAnzahlSchueler < kHoechstzahl ? kHoechstzahl - zAnzahlSchueler : 0; }
+    // The message for an addition refused because the list is full.
+    static QString VollText();
+    // The message for an import refused before it began because its new
+    // students would pass the limit; frei is the number of places left.
+    static QString ImportZuGrossText(qint64 frei);
     // The stored student at the position; for position 0 or a position above
     // the count a new student (a fresh identifier and the next free internal
     // number), which is not added. A negative position is an out-of-range

@@ -1,5 +1,6 @@
 #include "exchange/DokumentImport.h"
 
+#include "core/Dialoge.h"
 #include "core/Hilfsmittel.h"
 #include "core/Menge.h"
 #include "core/Nachrichtenzentrum.h"
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 
 DokumentImport::DokumentImport(DateiexternPtr andere)
     : zAndere(std::move(andere))
@@ -44,6 +46,30 @@ void DokumentImport::Starten()
     zNeu.clear();
     zErsetzt.clear();
     zAusgelassen.clear();
+    // The chosen students that match nobody of the open document by GUID,
+    // name and birth date or SchILD identifier are new whatever the answers:
+    // a run they would take past the document's limit is not begun.
+    const SchuelerlistePtr& liste = KUVRADaten::alleSchueler;
+    const SchuelerlistePtr& andere = zAndere ? zAndere->meineSchueler : nullptr;
+    if (liste && andere && andere->AnzahlSchueler() > liste->FreiePlaetze()) {
+        qint64 neu = 0;
+        for (qint64 n = 1; n <= andere->AnzahlSchueler(); ++n) {
+            if (!Ausgewaehlt || !Ausgewaehlt(n - 1))
+                continue;
+            const std::shared_ptr<Schueler> s = andere->Zeigen(n);
+            const Basisdaten& b = *s->Basis;
+            if ((!s->GUID.isEmpty() && liste->LiefereSchuelerbyGUID(s->GUID)) ||
+                (!b.Name.isEmpty() && !b.Geburtstag.isEmpty() &&
+                 liste->LiefereNummerbyNamenSchluessel(b.Name, b.Vornamen, b.Geburtstag) > 0) ||
+                liste->LiefereNummerbyKennung(s->SchildKennung) > 0)
+                continue;
+            ++neu;
+        }
+        if (neu > liste->FreiePlaetze()) {
+            Dialoge::Meldung(Schuelerliste::ImportZuGrossText(liste->FreiePlaetze()));
+            return;
+        }
+    }
     zLaeuft = true;
     Weiter();
 }
@@ -301,6 +327,9 @@ DokumentImport::Konflikt DokumentImport::ProblemeLoesen()
 void DokumentImport::NeuEintragen()
 {
     const SchuelerlistePtr& liste = KUVRADaten::alleSchueler;
+    // Should the answers add more than the document holds, the run ends here.
+    if (liste->FreiePlaetze() <= 0)
+        throw std::length_error(Schuelerliste::VollText().toStdString());
     zSchueler->internID = liste->LIefereNeueInterneID();
     const qint64 neu = liste->Ersetzen(0, zSchueler);
     zEingetragen << zSchueler->Name();

@@ -83,3 +83,12 @@ int ImportDatei::Textbreite() const
 {
     return Datensatztrenner::Textbreite(zInhalt);
 }
+
+Kodierungspruefung::Datei ImportDatei::Pruefdatei() const
+{
+    Kodierungspruefung::Datei datei;
+    datei.Zeilen = zZeilen;
+    datei.Breite = Textbreite();
+    datei.Nummer = [nummern = zZeilennummern](qint64 i) { return i < nummern.size() ? nummern.at(i) : i + 1; };
+    return datei;
+}

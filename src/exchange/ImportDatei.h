@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/TextKodierung.h"
+#include "exchange/Kodierungspruefung.h"
 
 #include <QByteArray>
 #include <QList>
@@ -52,6 +53,8 @@ public:
     // The index of the first line whose bytes are no valid text in the
     // encoding; -1 when every line is.
     qint64 ErsteUngueltigeZeile(TextEncoding kodierung) const;
+    // The lines for the encoding test of the imports.
+    Kodierungspruefung::Datei Pruefdatei() const;
 
 private:
     QByteArray zInhalt;

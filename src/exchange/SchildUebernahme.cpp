@@ -8,6 +8,9 @@
 #include "student/Basisdaten.h"
 #include "student/Schueler.h"
 
+#include <QSet>
+
+#include <stdexcept>
 #include <utility>
 
 SchildUebernahme::SchildUebernahme(const Schilddaten& daten, QList<qint64> zeilen, TextEncoding kodierung,
@@ -23,7 +26,14 @@ std::shared_ptr<Schueler> SchildUebernahme::NeuerSchueler(const SchuelerBasisdat
                                                           const SchuelerZusatzdaten* zusatz, TextEncoding kodierung)
 {
     auto schueler = std::make_shared<Schueler>();
-    Basisdaten& b = *schueler->Basis;
+    Uebernehmen(*schueler, basis, zusatz, kodierung);
+    return schueler;
+}
+
+void SchildUebernahme::Uebernehmen(Schueler& schueler, const SchuelerBasisdaten& basis,
+                                   const SchuelerZusatzdaten* zusatz, TextEncoding kodierung)
+{
+    Basisdaten& b = *schueler.Basis;
     b.Name = basis.Name.Lesen(kodierung);
     b.Rufname = basis.Rufname.Lesen(kodierung);
     b.Geburtstag = basis.Geburtsdatum.Lesen(kodierung);
@@ -36,7 +46,48 @@ std::shared_ptr<Schueler> SchildUebernahme::NeuerSchueler(const SchuelerBasisdat
         b.Vornamen = zusatz->Vornamen.Lesen(kodierung);
         b.Geburtsort = zusatz->Geburtsort.Lesen(kodierung);
     }
-    return schueler;
+}
+
+namespace
+{
+// The position of the document's student with the new one's surname, first
+// names and birth date; 0 for none.
+qint64 Vorhanden(const Schueler& neu)
+{
+    const Basisdaten& b = *neu.Basis;
+    return KUVRADaten::alleSchueler->LiefereNummerbyNamenSchluessel(b.Name, b.Vornamen, b.Geburtstag);
+}
+} // namespace
+
+bool SchildUebernahme::ZuVieleNeue() const
+{
+    const qint64 frei = KUVRADaten::alleSchueler->FreiePlaetze();
+    qint64 gewaehlt = 0;
+    for (const qint64 position : zZeilen)
+        gewaehlt += position >= 0 ? 1 : 0;
+    if (gewaehlt <= frei)
+        return false;
+    // The keys of the new students so far, letter case folded as the look-up
+    // compares them.
+    QSet<QString> neu;
+    for (const qint64 position : zZeilen) {
+        const SchuelerBasisdaten* basis = zDaten.LiefereSchuelerBasis(position);
+        if (!basis)
+            continue;
+        const std::shared_ptr<Schueler> schueler = NeuerSchueler(
+            *basis, zDaten.LiefereZusatzdaten(basis->Name, basis->Rufname, basis->Geburtsdatum), zKodierung);
+        if (Vorhanden(*schueler) > 0)
+            continue;
+        const Basisdaten& b = *schueler->Basis;
+        const QString schluessel =
+            (b.Name + QChar(u'\0') + b.Vornamen + QChar(u'\0') + b.Geburtstag).toCaseFolded();
+        if (neu.contains(schluessel))
+            continue;
+        neu.insert(schluessel);
+        if (neu.size() > frei)
+            return true;
+    }
+    return false;
 }
 
 bool SchildUebernahme::Schritt()
@@ -46,13 +97,34 @@ bool SchildUebernahme::Schritt()
     const qint64 zeile = zZeile++;
     SetzeStand(zeile);
     if (const SchuelerBasisdaten* basis = zDaten.LiefereSchuelerBasis(zZeilen.at(zeile))) {
+        const SchuelerlistePtr& liste = KUVRADaten::alleSchueler;
         const SchuelerZusatzdaten* zusatz = zDaten.LiefereZusatzdaten(basis->Name, basis->Rufname, basis->Geburtsdatum);
         const std::shared_ptr<Schueler> schueler = NeuerSchueler(*basis, zusatz, zKodierung);
-        const qint64 position = KUVRADaten::alleSchueler->Ersetzen(0, schueler);
-        zAngelegt.append(schueler->Name());
-        Nachrichtenzentrum::MessageSchuelerGeaendert(0, position);
+        if (const qint64 alt = Vorhanden(*schueler); alt > 0) {
+            const std::shared_ptr<Schueler> kopie = liste->Zeigen(alt)->Clone();
+            Uebernehmen(*kopie, *basis, zusatz, zKodierung);
+            GekuerztMerken(*kopie);
+            const qint64 position = liste->Ersetzen(alt, kopie);
+            zAktualisiert.append(kopie->Name());
+            Nachrichtenzentrum::MessageSchuelerGeaendert(alt, position);
+        } else {
+            // The run ends here, as failed with the reason, rather than
+            // leaving a document that cannot be saved.
+            if (liste->FreiePlaetze() <= 0)
+                throw std::length_error(Schuelerliste::VollText().toStdString());
+            GekuerztMerken(*schueler);
+            const qint64 position = liste->Ersetzen(0, schueler);
+            zAngelegt.append(schueler->Name());
+            Nachrichtenzentrum::MessageSchuelerGeaendert(0, position);
+        }
     }
     return zZeile < zZeilen.size();
+}
+
+void SchildUebernahme::GekuerztMerken(Schueler& schueler)
+{
+    if (const QStringList felder = schueler.Basis->Kuerzen(); !felder.isEmpty())
+        zGekuerzt << schueler.Name() + QStringLiteral(": ") + felder.join(QStringLiteral(", "));
 }
 
 void SchildUebernahme::Melden() const
@@ -60,7 +132,12 @@ void SchildUebernahme::Melden() const
     if (!Beendet() || Ergebnis() == Ende::Abgebrochen)
         return;
     if (Ergebnis() == Ende::Fertig) {
-        Dialoge::Meldung(QStringLiteral("Der Import wurde erfolgreich beendet!"));
+        Dialoge::Meldung(QStringLiteral("Der Import wurde erfolgreich beendet: %1 %2 neu angelegt, %3 aktualisiert.")
+                             .arg(zAngelegt.size())
+                             .arg(zAngelegt.size() == 1 ? QStringLiteral("Schüler*in") : QStringLiteral("Schüler*innen"))
+                             .arg(zAktualisiert.size()));
+        if (!zGekuerzt.isEmpty())
+            Dialoge::WarnungMitZusatz(Basisdaten::Kuerzungswarnung(zGekuerzt.size()), zGekuerzt.join(QLatin1Char('\n')));
         return;
     }
     QString warnung = QStringLiteral("Der Import wurde wegen eines Fehlers abgebrochen.");

@@ -16,11 +16,13 @@ class SchuelerBasisdaten;
 class SchuelerZusatzdaten;
 
 // The run of the SchILD import over the rows of the import window's student
-// list, top to bottom, one row per slice: every selected row's basic record
-// becomes a new student of the open document, put at its sorted place in the
-// student list and announced (old position 0) before the next row. Nothing is
-// matched with the students already there, so each run adds its students
-// anew. A failure stops the run; the students put in before it stay.
+// list, top to bottom, one row per slice. A selected row's record whose
+// student is in the document already (the same surname, first names and
+// birth date) updates that student's personal data; any other becomes a new
+// student of the open document, put at its sorted place in the student list.
+// Each is announced before the next row, so a record that occurs twice, or a
+// second run, updates the student of the first. A failure stops the run; the
+// students put in before it stay.
 class SchildUebernahme : public Auftrag
 {
     Q_OBJECT
@@ -39,11 +41,23 @@ public:
     static std::shared_ptr<Schueler> NeuerSchueler(const SchuelerBasisdaten& basis, const SchuelerZusatzdaten* zusatz,
                                                    TextEncoding kodierung);
 
-    // The names ("Name, Rufname") of the students put in so far.
+    // Sets the personal data of a student from the records, as a new student
+    // takes them; a gender the field names no gender of and first names and
+    // birthplace without an additional record leave what the student has.
+    static void Uebernehmen(Schueler& schueler, const SchuelerBasisdaten& basis, const SchuelerZusatzdaten* zusatz,
+                            TextEncoding kodierung);
+
+    // Whether the selected rows hold more new students than the student list
+    // can still take (a record that an earlier selected one repeats is none).
+    bool ZuVieleNeue() const;
+
+    // The names ("Name, Rufname") of the students put in so far, and of those
+    // updated.
     const QStringList& Angelegt() const { return zAngelegt; }
-    // The message at the end of the run: the completion message, or, after a
-    // failure, which students were put in before it; nothing for a run that
-    // was cancelled.
+    const QStringList& Aktualisiert() const { return zAktualisiert; }
+    // The message at the end of the run: the completion message with the
+    // counts of students added and updated, or, after a failure, which
+    // students were put in before it; nothing for a run that was cancelled.
     void Melden() const;
 
 protected:
@@ -55,4 +69,9 @@ private:
     TextEncoding zKodierung;
     qint64 zZeile = 0;
     QStringList zAngelegt;
+    QStringList zAktualisiert;
+    // The students whose texts were cut to what the document keeps, one
+    // line each: "Name, Rufname: Straße, Ort".
+    QStringList zGekuerzt;
+    void GekuerztMerken(Schueler& schueler);
 };

@@ -35,13 +35,18 @@ bool Lesen(const QString& pfad, QByteArray& bytes, bool& zuGross)
     return !zuGross && datei.error() == QFileDevice::NoError;
 }
 
-// The lines after the first, with the byte order in which they are split.
-QList<QByteArray> Datenzeilen(const QByteArray& datei, int& breite)
+// The lines after the first, with the byte order in which they are split;
+// the file's record lines for the encoding test are appended to pruefung.
+QList<QByteArray> Datenzeilen(const QByteArray& datei, int& breite, const QString& name,
+                              QList<Kodierungspruefung::Datei>& pruefung)
 {
     breite = Datensatztrenner::Textbreite(datei);
     QList<QByteArray> zeilen = Datensatztrenner::ZeilenTrennen(datei);
     if (!zeilen.isEmpty())
         zeilen.removeFirst();
+    // The heading is line 1 of the file; a 16-bit file is read in its own
+    // byte order under the plain UTF-16 choice (SchildText::Lesen).
+    pruefung.append({name, zeilen, breite, [](qint64 i) { return i + 2; }, true});
     return zeilen;
 }
 } // namespace
@@ -78,6 +83,7 @@ void Schilddaten::DatenImportieren()
         if (!eintrag.isFile() || !Lesen(eintrag.absoluteFilePath(), bytes, zuGross)) {
             zBasisdaten.clear();
             zZusatzdaten.clear();
+            zPruefdateien.clear();
             zIndexGueltig = false;
             gefundeneStufen = Menge();
             Dialoge::Meldung(
@@ -99,7 +105,7 @@ void Schilddaten::DatenImportieren()
 void Schilddaten::BasisdatenLesen(const QByteArray& datei)
 {
     int breite = 0;
-    const QList<QByteArray> zeilen = Datenzeilen(datei, breite);
+    const QList<QByteArray> zeilen = Datenzeilen(datei, breite, Basisdatei, zPruefdateien);
     zBasisdaten.reserve(zBasisdaten.size() + size_t(zeilen.size()));
     for (const QByteArray& zeile : zeilen) {
         zBasisdaten.emplace_back(zeile, breite);
@@ -110,7 +116,7 @@ void Schilddaten::BasisdatenLesen(const QByteArray& datei)
 void Schilddaten::ZusatzdatenLesen(const QByteArray& datei)
 {
     int breite = 0;
-    const QList<QByteArray> zeilen = Datenzeilen(datei, breite);
+    const QList<QByteArray> zeilen = Datenzeilen(datei, breite, Zusatzdatei, zPruefdateien);
     zZusatzdaten.reserve(zZusatzdaten.size() + size_t(zeilen.size()));
     for (const QByteArray& zeile : zeilen)
         zZusatzdaten.emplace_back(zeile, breite);

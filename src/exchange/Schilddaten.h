@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/Menge.h"
+#include "exchange/Kodierungspruefung.h"
 #include "exchange/SchuelerBasisdaten.h"
 #include "exchange/SchuelerZusatzdaten.h"
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -47,6 +49,10 @@ public:
     // in the order of first occurrence.
     Menge gefundeneStufen;
 
+    // The record lines of the files read, for the encoding test of the
+    // import window.
+    const QList<Kodierungspruefung::Datei>& Pruefdateien() const { return zPruefdateien; }
+
     // The folder "Schild Import" beside the program, or the one set (tests).
     static QString Ordner();
     // Sets the folder; an empty text goes back to the one beside the program.
@@ -63,4 +69,5 @@ private:
     // student grew with the square of the school. Built at the first lookup.
     mutable QHash<QString, std::vector<size_t>> zNachNamen;
     mutable bool zIndexGueltig = false;
+    QList<Kodierungspruefung::Datei> zPruefdateien;
 };

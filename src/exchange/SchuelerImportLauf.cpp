@@ -1,5 +1,7 @@
 #include "exchange/SchuelerImportLauf.h"
 
+#include "core/Datensatztrenner.h"
+#include "core/Datenstrom.h"
 #include "core/Nachrichtenzentrum.h"
 #include "blocking/Blockung.h"
 #include "blocking/Blockungen.h"
@@ -26,6 +28,7 @@
 #include "student/SprachKurs.h"
 
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 using Z = SchuelerImportZustand;
@@ -178,20 +181,64 @@ void SchuelerImportLauf::Importiert(qint64 internID)
 
 qint64 SchuelerImportLauf::Suchen() const
 {
+    return Suchen({zZustand.ErmittleInhalt(Z::kZielName), zZustand.ErmittleInhalt(Z::kZielVorname),
+                   zZustand.ErmittleInhalt(Z::kZielGeburtsdatum), zZustand.ErmittleInhalt(Z::kZielKennung)});
+}
+
+qint64 SchuelerImportLauf::Suchen(const Schluesselwerte& werte) const
+{
     const SchuelerlistePtr& liste = KUVRADaten::alleSchueler;
     if (!liste)
         return 0;
     switch (zOptionen.Schluessel) {
-    case Z::SchluesselKennung: return liste->LiefereNummerbyKennung(zZustand.ErmittleInhalt(Z::kZielKennung));
+    case Z::SchluesselKennung: return liste->LiefereNummerbyKennung(werte.Kennung);
     case Z::SchluesselKomplett:
-        return liste->LiefereNummerbyNamenSchluessel(zZustand.ErmittleInhalt(Z::kZielName),
-                                                     zZustand.ErmittleInhalt(Z::kZielVorname),
-                                                     zZustand.ErmittleInhalt(Z::kZielGeburtsdatum));
-    case Z::SchluesselName:
-        return liste->LiefereNummerbyNamenSchluessel(zZustand.ErmittleInhalt(Z::kZielName),
-                                                     zZustand.ErmittleInhalt(Z::kZielVorname));
+        return liste->LiefereNummerbyNamenSchluessel(werte.Name, werte.Vornamen, werte.Geburtsdatum);
+    case Z::SchluesselName: return liste->LiefereNummerbyNamenSchluessel(werte.Name, werte.Vornamen);
     default: return 0;
     }
+}
+
+bool SchuelerImportLauf::ZuVieleNeue() const
+{
+    const SchuelerlistePtr& liste = KUVRADaten::alleSchueler;
+    if (!liste || zOptionen.NeueNichtImportieren || NichtsZuTun())
+        return false;
+    const qint64 frei = liste->FreiePlaetze();
+    // Records that all fit are not read.
+    if (zLetzte - zErste + 1 <= frei)
+        return false;
+    if (zOptionen.Schluessel == Z::SchluesselOhne)
+        return true;
+    // The keys of the new students so far, letter case folded as the
+    // look-ups compare them; the set stays within the places left.
+    QSet<QString> neu;
+    const auto spalte = [this](const QStringList& felder, qint64 ziel) {
+        return felder.value(zZustand.zZuordnung.value(ziel, -1));
+    };
+    qint64 anzahl = 0;
+    for (qint64 zeile = zErste; zeile <= zLetzte; ++zeile) {
+        const QStringList felder =
+            Datensatztrenner::FelderCSV(zZustand.Datei().Text(zeile, zZustand.zEncoding), zZustand.Trennzeichen);
+        const Schluesselwerte werte {spalte(felder, Z::kZielName), spalte(felder, Z::kZielVorname),
+                                     spalte(felder, Z::kZielGeburtsdatum), spalte(felder, Z::kZielKennung)};
+        if (Suchen(werte) > 0)
+            continue;
+        const bool nachKennung = zOptionen.Schluessel == Z::SchluesselKennung;
+        const bool leer = nachKennung ? werte.Kennung.isEmpty() : werte.Name.isEmpty() && werte.Vornamen.isEmpty();
+        if (!leer) {
+            const QString schluessel = nachKennung ? werte.Kennung.toCaseFolded()
+                : zOptionen.Schluessel == Z::SchluesselName
+                ? (werte.Name + QChar(u'\0') + werte.Vornamen).toCaseFolded()
+                : (werte.Name + QChar(u'\0') + werte.Vornamen + QChar(u'\0') + werte.Geburtsdatum).toCaseFolded();
+            if (neu.contains(schluessel))
+                continue;
+            neu.insert(schluessel);
+        }
+        if (++anzahl > frei)
+            return true;
+    }
+    return false;
 }
 
 SchuelerImportLauf::Antwort SchuelerImportLauf::Fragen(const Kennungskonflikt& konflikt) const
@@ -210,6 +257,10 @@ void SchuelerImportLauf::NeuenSchuelerErzeugen()
     if (zOptionen.NeueNichtImportieren)
         return;
     const SchuelerlistePtr& liste = KUVRADaten::alleSchueler;
+    // The run ends here, as failed with the reason, rather than leaving a
+    // document that cannot be saved.
+    if (liste->FreiePlaetze() <= 0)
+        throw std::length_error(Schuelerliste::VollText().toStdString());
     auto schueler = std::make_shared<Schueler>(zZustand.zAktuelleAPOVersion);
     Basisdaten& b = *schueler->Basis;
     schueler->SchildKennung = zZustand.ZielText(Z::kZielKennung);
@@ -234,6 +285,7 @@ void SchuelerImportLauf::NeuenSchuelerErzeugen()
     const QList<Kursplatz> plaetze = LeistungsdatenEintragen(*schueler);
     schueler->ErmittleFremdsprachen();
     TexteEintragen(*schueler);
+    const QStringList gekuerzt = Kuerzen(*schueler);
 
     // The key "Kennung" found nobody with this identifier: no conflict.
     if (zOptionen.Schluessel != Z::SchluesselKennung && !schueler->SchildKennung.isEmpty()) {
@@ -256,6 +308,25 @@ void SchuelerImportLauf::NeuenSchuelerErzeugen()
     liste->Ersetzen(0, schueler);
     KursplaetzeEintragen(plaetze, schueler->internID);
     Importiert(schueler->internID);
+    GekuerztMerken(gekuerzt);
+}
+
+QStringList SchuelerImportLauf::Kuerzen(Schueler& schueler)
+{
+    QStringList felder = schueler.Basis->Kuerzen();
+    if (schueler.SchildKennung.toUtf8().size() > Basisdaten::kFeldBytes) {
+        schueler.SchildKennung = QString::fromUtf8(Datenstrom::Utf8Gekuerzt(schueler.SchildKennung, Basisdaten::kFeldBytes));
+        felder << QStringLiteral("SchildKennung");
+    }
+    return felder;
+}
+
+void SchuelerImportLauf::GekuerztMerken(const QStringList& felder)
+{
+    if (!felder.isEmpty())
+        zGekuerzt << QStringLiteral("Zeile %1: %2")
+                         .arg(zZustand.Datei().Zeilennummer(zZustand.zAktDatensatz))
+                         .arg(felder.join(QStringLiteral(", ")));
 }
 
 void SchuelerImportLauf::DatenEintragen(qint64 internID)
@@ -296,6 +367,7 @@ void SchuelerImportLauf::DatenEintragen(qint64 internID)
     kopie->AktualisiereAbiturDaten();
     kopie->ErmittleMuendlichePruefung();
     TexteEintragen(*kopie);
+    const QStringList gekuerzt = Kuerzen(*kopie);
 
     // Under the key "Kennung" the record was found by this very identifier.
     if (zOptionen.Schluessel != Z::SchluesselKennung) {
@@ -319,6 +391,7 @@ void SchuelerImportLauf::DatenEintragen(qint64 internID)
     liste->Ersetzen(jetzt, kopie);
     KursplaetzeEintragen(plaetze, internID);
     Importiert(internID);
+    GekuerztMerken(gekuerzt);
 }
 
 void SchuelerImportLauf::FachEintragen(Schueler& schueler, const QString& fach, const QString& von, const QString& bis,

@@ -79,6 +79,13 @@ public:
     // True when the file holds no record to take; such a run is not started.
     bool NichtsZuTun() const { return zErste > zLetzte; }
 
+    // Whether the new students of the run would be more than the student
+    // list can still take. Without a key every record makes one; with a key
+    // each record's key fields are read and looked up, a record whose key an
+    // earlier record of the file holds finding that one's student, until the
+    // count passes the places left. Nothing is entered or shown.
+    bool ZuVieleNeue() const;
+
     // "n von m Datensätzen importiert" for the record on that line.
     QString Importzahl(qint64 zeile) const;
     // The internal numbers of the students stored so far, each once.
@@ -87,6 +94,9 @@ public:
     // a mapped date that is none, one line each: "Zeile 57: 3 von 12
     // Feldern; »31.02.2010« ist kein Datum" (lines of the file from 1).
     const QStringList& Maengel() const { return zMaengel; }
+    // The records entered so far that held texts longer than the document
+    // keeps, which were cut, one line each: "Zeile 5: Straße, Ort".
+    const QStringList& Gekuerzt() const { return zGekuerzt; }
     // After a stop: "n von m Datensätzen wurden importiert; der Import wurde
     // abgebrochen.", n the records entered, m those the run was to take
     // ("wurde" for a single one).
@@ -137,8 +147,14 @@ private:
     // Fills the course of half-year h from a row's values.
     static void KursFuellen(FachDaten& daten, Kurs& kurs, qint64 h, const QStringList& werte, const APODatei& apo,
                             const APOGost& version);
-    // The position of the record's student by the key; 0 for none.
+    // The key fields of a record.
+    struct Schluesselwerte
+    {
+        QString Name, Vornamen, Geburtsdatum, Kennung;
+    };
+    // The position of the current record's student by the key; 0 for none.
     qint64 Suchen() const;
+    qint64 Suchen(const Schluesselwerte& werte) const;
     Antwort Fragen(const Kennungskonflikt& konflikt) const;
 
     SchuelerImportZustand& zZustand;
@@ -157,4 +173,9 @@ private:
     mutable Menge zImportMenge;
     mutable bool zImportMengeAktuell = true;
     QStringList zMaengel;
+    QStringList zGekuerzt;
+    // Cuts the student's texts to what the document keeps; the fields cut.
+    static QStringList Kuerzen(Schueler& schueler);
+    // Notes the fields cut in the current record.
+    void GekuerztMerken(const QStringList& felder);
 };

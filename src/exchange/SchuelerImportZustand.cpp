@@ -6,6 +6,7 @@
 #include "rules/APODatei.h"
 #include "rules/APOGost.h"
 #include "settings/ZusatzNoten.h"
+#include "student/Geschlechter.h"
 
 #include <algorithm>
 #include <utility>
@@ -23,7 +24,8 @@ SchuelerImportZustand::SchuelerImportZustand(qint64 zusatznotenArten)
             if (const ZusatzNotePtr art = arten->ZeigeZusatzNote(i))
                 zusatznoten << art->Bezeichnung;
     zLeistungsdaten = Leistungsraster(zusatznoten);
-    zTexte[kZielGeschlecht] = GeschlechtVon(QStringLiteral("w"));
+    // Without a gender column, and until the user picks one, no gender is given.
+    zTexte[kZielGeschlecht] = ::Geschlechter::ToString(::Geschlechter::ohneAngabe);
     for (qint64 satz = SatzFach; satz <= SatzNote; ++satz)
         for (qint64 reihe = 1; reihe <= 6; ++reihe)
             zSprachtexte[satz][reihe] = SprachVorgabe(satz);

@@ -170,7 +170,7 @@ public:
     // untested.
     void UpdateBasisDaten();
     // The displays after a file is opened: texts empty, the gender
-    // "weiblich", language captions at their defaults, the text modules
+    // "ohne Angabe", language captions at their defaults, the text modules
     // unmapped; the mapping of the other targets stays, and their colours
     // and marks show it (the next reading of a record fills them).
     void AnzeigenZuruecksetzen();

@@ -158,7 +158,7 @@ void SchuelerImportZustand::AnzeigenZuruecksetzen()
         // The call name keeps what it shows.
         if (ziel == kZielRufname)
             continue;
-        zTexte[ziel] = ziel == kZielGeschlecht ? ::Geschlechter::Variante(2) : QString();
+        zTexte[ziel] = ziel == kZielGeschlecht ? ::Geschlechter::ToString(::Geschlechter::ohneAngabe) : QString();
         // The mappings stay in force, and the targets show them.
         zFarben[ziel] = Zugeordnet(ziel) ? kGelb : kWeiss;
     }

@@ -333,16 +333,29 @@ qint64 WahlImport::Einlesen(QList<Zeile>& zeilen, const QList<qint64>& ausgewaeh
         return -1;
     }
     qint64 n = 0;
+    // The files of new students that a full student list could not take.
+    qint64 ohnePlatz = 0;
     // Files in folder order, not in list order: two files of one student
     // are read one after the other, and the later one's course path stands.
     for (const QFileInfo& e : Eintraege(ordner.absoluteFilePath())) {
         for (qint64 i = 0; i < zeilen.size(); ++i) {
             if (!ausgewaehlt.contains(i) || zeilen[i].Datei.compare(e.fileName(), Qt::CaseInsensitive) != 0)
                 continue;
+            if (zeilen[i].Neu && KUVRADaten::alleSchueler->FreiePlaetze() <= 0) {
+                ++ohnePlatz;
+                continue;
+            }
             if (ZeileEinlesen(zeilen[i], e))
                 ++n;
         }
     }
+    if (ohnePlatz > 0)
+        Dialoge::Meldung(Schuelerliste::VollText() +
+                         (ohnePlatz == 1 ? QStringLiteral(" Eine Wahl-Datei einer neuen Schülerin oder eines neuen "
+                                                          "Schülers wurde nicht eingelesen.")
+                                         : QStringLiteral(" %1 Wahl-Dateien neuer Schülerinnen und Schüler wurden "
+                                                          "nicht eingelesen.")
+                                               .arg(ohnePlatz)));
     Dialoge::Meldung(WahlDatei::Ergebnistext(n));
     return n;
 }

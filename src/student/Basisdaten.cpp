@@ -11,6 +11,8 @@
 
 #include <QBuffer>
 
+#include <utility>
+
 namespace
 {
 qint64 GeladeneHalbjahre()
@@ -197,6 +199,36 @@ FremdsprachenPtr Basisdaten::LiefereSekISprachen() const
 QString Basisdaten::Anredename() const
 {
     return Rufname.trimmed().isEmpty() ? Vornamen : Rufname;
+}
+
+QStringList Basisdaten::Kuerzen()
+{
+    const std::pair<const char*, QString*> felder[] = {
+        {"Name", &Name},       {"Vornamen", &Vornamen},     {"Rufname", &Rufname},
+        {"Straße", &Strasse},  {"PLZ", &PLZ},               {"Ort", &Ort},
+        {"Geburtsdatum", &Geburtstag}, {"Geburtsort", &Geburtsort}, {"Konfession", &Konfession},
+        {"Notizen", &Merkmal},
+    };
+    QStringList gekuerzt;
+    for (const auto& [name, feld] : felder) {
+        const qint64 hoechstens = feld == &Merkmal ? kNotizBytes : kFeldBytes;
+        // Each UTF-16 unit gives at most three bytes.
+        if (feld->size() * 3 <= hoechstens || feld->toUtf8().size() <= hoechstens)
+            continue;
+        *feld = QString::fromUtf8(Datenstrom::Utf8Gekuerzt(*feld, hoechstens));
+        gekuerzt << QString::fromUtf8(name);
+    }
+    return gekuerzt;
+}
+
+QString Basisdaten::Kuerzungswarnung(qsizetype anzahl)
+{
+    return (anzahl == 1 ? QStringLiteral("Ein Datensatz hatte Texte, die länger sind, als das Dokument speichern kann")
+                        : QStringLiteral("%1 Datensätze hatten Texte, die länger sind, als das Dokument speichern kann")
+                              .arg(anzahl)) +
+        QStringLiteral(" (höchstens %1 Bytes je Feld, %2 für die Notizen). Sie wurden gekürzt:")
+            .arg(kFeldBytes)
+            .arg(kNotizBytes);
 }
 
 bool Basisdaten::SetzeGeschlecht(const QString& text)

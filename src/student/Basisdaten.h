@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -50,6 +51,18 @@ public:
     // name, or all first names while no call name is stored (imports may
     // leave it empty; nothing is filled in for them).
     QString Anredename() const;
+
+    // The most UTF-8 bytes the document file keeps of a personal text, and
+    // of the notes; the writer cuts whatever is longer.
+    static constexpr qint64 kFeldBytes = 255;
+    static constexpr qint64 kNotizBytes = 32767;
+    // Cuts every personal text (and the notes) longer than the file keeps to
+    // what it keeps, at a whole character, and names the fields cut as the
+    // student window labels them ("Straße", "Notizen"), in that window's order.
+    QStringList Kuerzen();
+    // The warning above the list of the records (anzahl) whose texts an
+    // import cut.
+    static QString Kuerzungswarnung(qsizetype anzahl);
 
     // The photo as JPEG at quality 100; empty without photo.
     static QByteArray BildAlsJPEG(const QImage& bild);

@@ -20,6 +20,7 @@
 #include "student/SchuelerTextBaustein.h"
 #include "student/SchuelerTextdaten.h"
 #include "support/Nachrichtenprotokoll.h"
+#include "support/VolleSchuelerliste.h"
 
 #include <set>
 
@@ -457,4 +458,38 @@ TEST_F(DokumentImportTest, DieBilanzNenntHoechstensZehnNamen)
         "12 neu aufgenommen (N01, Kim; N02, Kim; N03, Kim; N04, Kim; N05, Kim; N06, Kim; N07, Kim; N08, Kim; N09, "
         "Kim; N10, Kim; und 2 weitere), 0 ersetzt, 0 nicht importiert.")))
         << log.at(0).toStdString();
+}
+
+// Chosen students that the open document could not hold: the run is refused
+// before it begins, naming the limit; students found by GUID or SchILD
+// identifier are not counted. Answers that add more all the same end the run
+// at the limit, before the document holds more than it can save.
+TEST_F(DokumentImportTest, DieGrenzeDesDokumentsWirdVorDemLaufGeprueft)
+{
+    SchuelerlisteFuellen(Schuelerliste::kHoechstzahl - 1);
+    Fremd(1, QStringLiteral("Adam"), QStringLiteral("GUIDADAM000000000"), QStringLiteral("S1"));
+    Fremd(2, QStringLiteral("Bea"), QString(), QStringLiteral("S1"));
+    Fremd(3, QStringLiteral("Carl"), QStringLiteral("GUIDCARL000000000"), QString());
+    Fremd(4, QStringLiteral("Dora"), QStringLiteral("GUIDDORA000000000"), QString());
+    gewaehlt = {0, 1, 2, 3};
+    import->Starten();
+    EXPECT_EQ(rec->Meldungen, QStringList {Schuelerliste::ImportZuGrossText(1)});
+    EXPECT_EQ(import->Wartet(), DokumentImport::Konflikt::Keiner);
+    EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), Schuelerliste::kHoechstzahl - 1);
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_EQ(beendet, 0) << "the rows stay chosen";
+
+    // Without Dora only Carl is surely new; Bea's answer makes her new too.
+    rec->Meldungen.clear();
+    gewaehlt = {0, 1, 2};
+    import->Starten();
+    ASSERT_EQ(import->Wartet(), DokumentImport::Konflikt::GUID);
+    import->Antworten(2, false);
+    ASSERT_EQ(import->Wartet(), DokumentImport::Konflikt::Kennung);
+    import->Antworten(1, false);
+    EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), Schuelerliste::kHoechstzahl);
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_EQ(log[0], QStringLiteral("Der Import wurde wegen eines Fehlers abgebrochen (") + Schuelerliste::VollText() +
+                          QStringLiteral("). Importiert: Adam, Kim, Bea, Kim."));
+    EXPECT_TRUE(rec->Meldungen.isEmpty());
 }

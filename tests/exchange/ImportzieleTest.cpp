@@ -218,7 +218,7 @@ TEST_F(ImportzieleTest, DatesHalfYearsAndGenderOnTheirDrop)
     EXPECT_EQ(z.ZielText(Z::kZielEintrittHalbjahr), QString());
 
     // The gender by its first letter; another letter keeps the caption.
-    EXPECT_EQ(z.ZielText(Z::kZielGeschlecht), QStringLiteral("weiblich"));
+    EXPECT_EQ(z.ZielText(Z::kZielGeschlecht), QStringLiteral("ohne Angabe")) << "unmapped: none given";
     z.Ablegen(Z::kZielGeschlecht, QStringLiteral("<4>"));
     EXPECT_EQ(z.ZielText(Z::kZielGeschlecht), QStringLiteral("männlich"));
     EXPECT_TRUE(z.GeschlechtMarke());
@@ -256,7 +256,7 @@ TEST_F(ImportzieleTest, ThePreviewWritesMappedTargetsUntested)
     EXPECT_EQ(z.ZielText(Z::kZielGeburtsdatum), QString());
     EXPECT_EQ(z.ZielFarbe(Z::kZielGeburtsdatum), kGelb) << "a mapped key field is yellow again";
     EXPECT_EQ(z.ZielText(Z::kZielRufname), QStringLiteral("Ann"));
-    EXPECT_EQ(z.ZielText(Z::kZielGeschlecht), QStringLiteral("weiblich"));
+    EXPECT_EQ(z.ZielText(Z::kZielGeschlecht), QStringLiteral("ohne Angabe"));
     EXPECT_EQ(z.zZuordnung[Z::kZielGeschlecht], 2);
 }
 

@@ -69,33 +69,84 @@ TEST_F(SchildUebernahmeTest, JedeGewaehlteZeileWirdEinNeuerSchuelerAnSeinemPlatz
                       QStringLiteral("Q1")),
            Basiszeile(QStringLiteral("Nicht"), QStringLiteral("Gewählt"), QString(), QString(), QStringLiteral("Q1"))});
     Protokollfenster fenster(QStringLiteral("A"), protokoll);
-    // Rows 0 and 2 are rows of one name; row 1 is not selected.
+    // Rows 0 and 2 are records of one student; row 1 is not selected.
     EXPECT_EQ(Importieren({1, 3, 2, -1, 0}), Auftrag::Ende::Fertig);
-    // Each announced at once with the position it had then; the later of two
-    // equal names goes in front of the earlier.
+    // Each announced at once with the position it had then; the repeated
+    // record updates the student the first one made.
     EXPECT_EQ(protokoll.Eintraege,
-              (QStringList {"A:MSchuelerGeaendert(0,1)", "A:MSchuelerGeaendert(0,2)", "A:MSchuelerGeaendert(0,1)",
-                            "A:MSchuelerGeaendert(0,4)"}));
-    EXPECT_EQ(Liste(), (QStringList {"Adam, ", "Adam, ", "Nicht, ", "Zorn, "}));
-    const auto spaeter = KUVRADaten::alleSchueler->Zeigen(1);
-    const auto frueher = KUVRADaten::alleSchueler->Zeigen(2);
-    EXPECT_NE(spaeter->GUID, frueher->GUID);
-    EXPECT_NE(spaeter->internID, frueher->internID);
+              (QStringList {"A:MSchuelerGeaendert(0,1)", "A:MSchuelerGeaendert(0,2)", "A:MSchuelerGeaendert(1,1)",
+                            "A:MSchuelerGeaendert(0,3)"}));
+    EXPECT_EQ(Liste(), (QStringList {"Adam, ", "Nicht, ", "Zorn, "}));
     EXPECT_TRUE(KUVRADaten::aktuelleDatei->Geaendert);
-    EXPECT_EQ(rec->Meldungen, QStringList {"Der Import wurde erfolgreich beendet!"});
+    EXPECT_EQ(rec->Meldungen,
+              QStringList {"Der Import wurde erfolgreich beendet: 3 Schüler*innen neu angelegt, 1 aktualisiert."});
 
-    // Nothing is matched: the same rows again give each student once more.
+    // The same rows again update each student, none comes twice.
     protokoll.Eintraege.clear();
+    rec->Meldungen.clear();
+    const QString guid = KUVRADaten::alleSchueler->Zeigen(1)->GUID;
     EXPECT_EQ(Importieren({1, 3, 2, -1, 0}), Auftrag::Ende::Fertig);
-    EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 8);
+    EXPECT_EQ(Liste(), (QStringList {"Adam, ", "Nicht, ", "Zorn, "}));
+    EXPECT_EQ(KUVRADaten::alleSchueler->Zeigen(1)->GUID, guid);
     EXPECT_EQ(protokoll.Eintraege.size(), 4);
+    EXPECT_EQ(rec->Meldungen,
+              QStringList {"Der Import wurde erfolgreich beendet: 0 Schüler*innen neu angelegt, 4 aktualisiert."});
 
-    // No row selected, or no row at all: nothing, and the same message.
+    // No row selected, or no row at all: nothing.
     rec->Meldungen.clear();
     EXPECT_EQ(Importieren({-1, -1}), Auftrag::Ende::Fertig);
     EXPECT_EQ(Importieren({}), Auftrag::Ende::Fertig);
-    EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 8);
-    EXPECT_EQ(rec->Meldungen, QStringList(2, QStringLiteral("Der Import wurde erfolgreich beendet!")));
+    EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 3);
+    EXPECT_EQ(rec->Meldungen,
+              QStringList(2, QStringLiteral("Der Import wurde erfolgreich beendet: 0 Schüler*innen neu angelegt, 0 "
+                                            "aktualisiert.")));
+}
+
+// A student already in the document (surname, first names and birth date
+// equal but for letter case) takes the record's personal data and keeps the
+// rest; an unknown gender or a missing additional record keeps its own.
+TEST_F(SchildUebernahmeTest, EinVorhandenerSchuelerWirdAktualisiert)
+{
+    auto da = std::make_shared<Schueler>();
+    da->Basis->Name = QStringLiteral("MÜLLER");
+    da->Basis->Vornamen = QStringLiteral("Jan Peter");
+    da->Basis->Geburtstag = QStringLiteral("1.2.2005");
+    da->Basis->Geschlecht = Geschlechter::divers;
+    da->Basis->Geburtsort = QStringLiteral("Bonn");
+    da->SchildKennung = QStringLiteral("S7");
+    KUVRADaten::alleSchueler->Ersetzen(0, da);
+    auto ohneZusatz = std::make_shared<Schueler>();
+    ohneZusatz->Basis->Name = QStringLiteral("Berg");
+    ohneZusatz->Basis->Geburtstag = QStringLiteral("3.3.2005");
+    ohneZusatz->Basis->Geburtsort = QStringLiteral("Aachen");
+    KUVRADaten::alleSchueler->Ersetzen(0, ohneZusatz);
+    Basis({Basiszeile(QStringLiteral("Müller"), QStringLiteral("Jan"), QStringLiteral("1.2.2005"), QStringLiteral("x"),
+                      QStringLiteral("Q1"), {QString(), QStringLiteral("40210"), QStringLiteral("Düsseldorf")}),
+           Basiszeile(QStringLiteral("Berg"), QStringLiteral("Ina"), QStringLiteral("3.3.2005"), QStringLiteral("w"),
+                      QStringLiteral("Q1")),
+           Basiszeile(QStringLiteral("Müller"), QStringLiteral("Jan"), QStringLiteral("1.2.2006"), QStringLiteral("m"),
+                      QStringLiteral("Q1"))});
+    Zusatz({Zusatzzeile(QStringLiteral("Müller"), QStringLiteral("Jan"), QStringLiteral("1.2.2005"),
+                        QStringLiteral("jan peter"), QStringLiteral("Köln")),
+            Zusatzzeile(QStringLiteral("Müller"), QStringLiteral("Jan"), QStringLiteral("1.2.2006"),
+                        QStringLiteral("Jan Peter"))});
+    ASSERT_EQ(Importieren({0, 1, 2}), Auftrag::Ende::Fertig);
+    // The third is another birth date: a student of its own.
+    ASSERT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 3);
+    const auto mueller = KUVRADaten::alleSchueler->LiefereSchuelerbyID(da->internID);
+    ASSERT_TRUE(mueller);
+    const Basisdaten& b = *mueller->Basis;
+    EXPECT_EQ((QStringList {b.Name, b.Vornamen, b.Rufname, b.PLZ, b.Ort, b.Geburtsort}),
+              (QStringList {"Müller", "jan peter", "Jan", "40210", "Düsseldorf", "Köln"}));
+    EXPECT_EQ(b.Geschlecht, Geschlechter::divers) << "\"x\" names no gender";
+    EXPECT_EQ(mueller->GUID, da->GUID);
+    EXPECT_EQ(mueller->SchildKennung, QStringLiteral("S7"));
+    const auto berg = KUVRADaten::alleSchueler->LiefereSchuelerbyID(ohneZusatz->internID);
+    ASSERT_TRUE(berg);
+    EXPECT_EQ(berg->Basis->Rufname, QStringLiteral("Ina"));
+    EXPECT_EQ(berg->Basis->Geburtsort, QStringLiteral("Aachen")) << "no additional record";
+    EXPECT_EQ(rec->Meldungen,
+              QStringList {"Der Import wurde erfolgreich beendet: 1 Schüler*in neu angelegt, 2 aktualisiert."});
 }
 
 TEST_F(SchildUebernahmeTest, DerNeueSchuelerNimmtDieFelderDerBeidenSaetze)

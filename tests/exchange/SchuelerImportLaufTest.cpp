@@ -31,6 +31,7 @@
 #include "student/SprachKurs.h"
 #include "support/DialogRecorder.h"
 #include "support/Nachrichtenprotokoll.h"
+#include "support/VolleSchuelerliste.h"
 
 #include <gtest/gtest.h>
 
@@ -484,7 +485,7 @@ TEST_F(SchuelerImportLaufTest, ANewStudentTakesTheShownTargetsAndTheTextModules)
     EXPECT_EQ(s->Basis->Ort, QStringLiteral("Münster"));
     EXPECT_EQ(s->Basis->SekIIEintrittJahrgang, 3);
     EXPECT_EQ(s->Basis->Rufname, QStringLiteral("Anni"));
-    EXPECT_EQ(s->Basis->Geschlecht, 1) << "the gender button shows weiblich";
+    EXPECT_EQ(s->Basis->Geschlecht, 3) << "without a gender column no gender is given";
     EXPECT_EQ(s->Basis->APOVersion, 27);
     ASSERT_EQ(s->TextBausteine->MaxBausteine(), 1);
     EXPECT_TRUE(s->TextBausteine->ZeigeBaustein(0)->Vorhanden) << "an empty cell sets the module present";
@@ -548,4 +549,69 @@ TEST_F(SchuelerImportLaufTest, AStoppedRunAnnouncesWhatItStored)
     EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 1);
     ASSERT_EQ(zEmpfaenger->Meldungen.size(), 1);
     EXPECT_EQ(Menge(zEmpfaenger->Meldungen[0]).Anzahl(), 1);
+}
+
+// The count before a run: a record finds the student of an earlier record of
+// the file with its key, updates do not count, and without a key every record
+// is new. A run that gets past the limit all the same (the look-up found a
+// student that went away meanwhile) ends as failed with the reason, before
+// the document holds more than it can save.
+TEST_F(SchuelerImportLaufTest, NewStudentsAreCountedAgainstTheDocumentsLimit)
+{
+    SchuelerlisteFuellen(Schuelerliste::kHoechstzahl - 3);
+    Vorhanden("Meier", "Anna", "01.02.2008", "K1");
+    auto z = Zustand(QStringLiteral("Meier;Anna;01.02.2008;K1\nNeu;Nina;01.01.2008;K2\nneu;NINA;01.01.2008;K2\n"
+                                    "Neu;Nora;01.01.2008;K3"));
+    Zuordnen(*z, {{Z::kZielName, 0}, {Z::kZielVorname, 1}, {Z::kZielGeburtsdatum, 2}, {Z::kZielKennung, 3}});
+    ASSERT_EQ(KUVRADaten::alleSchueler->FreiePlaetze(), 2);
+    const struct
+    {
+        Lauf::Optionen optionen;
+        bool zuViele;
+    } faelle[] = {
+        {{Z::SchluesselKomplett}, false},
+        {{Z::SchluesselName}, false},
+        {{Z::SchluesselKennung}, false},
+        {{Z::SchluesselOhne}, true},
+        {{Z::SchluesselOhne, true}, true},
+        {{Z::SchluesselKomplett, false, true}, false},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(Lauf(*z, f.optionen).ZuVieleNeue(), f.zuViele) << f.optionen.Schluessel;
+    // One more student in the document, and the same file passes the limit.
+    Vorhanden("Zorn", "Uwe", "", "");
+    EXPECT_TRUE(Lauf(*z, {Z::SchluesselKomplett}).ZuVieleNeue());
+    EXPECT_FALSE(Lauf(*z, {Z::SchluesselKomplett, false, true}).ZuVieleNeue()) << "no new students";
+
+    // The run itself stops at the limit.
+    Lauf lauf(*z, {Z::SchluesselOhne});
+    EXPECT_EQ(lauf.BisZumEnde(), Auftrag::Ende::Fehler);
+    EXPECT_EQ(lauf.Fehlertext(), Schuelerliste::VollText());
+    EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), Schuelerliste::kHoechstzahl);
+    EXPECT_EQ(Schuelerliste::VollText(),
+              QStringLiteral("Das Dokument enthält bereits 32.767 Schülerinnen und Schüler; mehr kann ein Dokument "
+                             "nicht aufnehmen."));
+}
+
+// A text longer than the document keeps is cut where it enters, at a whole
+// character, and the run names the record and the fields.
+TEST_F(SchuelerImportLaufTest, TextsLongerThanTheDocumentKeepsAreCutAndNamed)
+{
+    Vorhanden("Meier", "Anna", "01.02.2008", "K1");
+    const QString lang = QString(127, QChar(u'ä')) + QStringLiteral("xy");
+    auto z = Zustand(QStringLiteral("Meier;Anna;") + lang + QStringLiteral(";kurz\nNeu;Nina;Weg 1;") + lang +
+                     QLatin1Char(';') + QString(40000, QLatin1Char('n')));
+    Zuordnen(*z, {{Z::kZielName, 0}, {Z::kZielVorname, 1}, {Z::kZielStrasse, 2}, {Z::kZielOrt, 3}, {Z::kZielMerkmal, 4}});
+    Lauf lauf(*z, {Z::SchluesselName});
+    ASSERT_EQ(lauf.BisZumEnde(), Auftrag::Ende::Fertig);
+    EXPECT_EQ(lauf.Gekuerzt(), (QStringList {"Zeile 1: Straße", "Zeile 2: Ort, Notizen"}));
+    const std::shared_ptr<Schueler> meier = Gefunden("Meier", "Anna");
+    ASSERT_TRUE(meier);
+    // 127 umlauts are 254 bytes: the "x" fits, the "y" does not.
+    EXPECT_EQ(meier->Basis->Strasse, QString(127, QChar(u'ä')) + QLatin1Char('x'));
+    EXPECT_EQ(meier->Basis->Ort, QStringLiteral("kurz"));
+    const std::shared_ptr<Schueler> nina = Gefunden("Neu", "Nina");
+    ASSERT_TRUE(nina);
+    EXPECT_EQ(nina->Basis->Ort.toUtf8().size(), 255);
+    EXPECT_EQ(nina->Basis->Merkmal.size(), 32767);
 }

@@ -3,6 +3,7 @@
 // read back after the rewrite by the test's own reader.
 
 #include "LiteFixtur.h"
+#include "support/VolleSchuelerliste.h"
 
 #include "document/Datei.h"
 #include "document/Security.h"
@@ -289,4 +290,27 @@ TEST_F(WahlImportTest, JedeAbgeschnitteneDateiWirdAbgewiesenUndAendertNichts)
         EXPECT_EQ(Berg->Laufbahn->FachdatenMax(), fachMax) << laenge;
         EXPECT_EQ(Lies(pfad), voll.left(laenge)) << laenge;
     }
+}
+
+// A full document reads the files of students already there, and leaves the
+// files of new ones unread, saying why.
+TEST_F(WahlImportTest, EinVollesDokumentLiestKeineNeuenSchueler)
+{
+    Kvw neu = BergDatei();
+    neu.NeuerSchueler = true;
+    neu.GUID = QStringLiteral("GUIDNEU0000000001");
+    neu.Name = QStringLiteral("Neumann");
+    Ablegen(QStringLiteral("a-neu.kvw"), neu);
+    Ablegen(QStringLiteral("b-berg.kvw"), BergDatei());
+    SchuelerlisteFuellen(Schuelerliste::kHoechstzahl);
+    QList<WahlImport::Zeile> zeilen = WahlImport::Auflisten();
+    ASSERT_EQ(zeilen.size(), 2);
+    EXPECT_EQ(WahlImport::Einlesen(zeilen, Alle(zeilen)), 1);
+    EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), Schuelerliste::kHoechstzahl);
+    EXPECT_FALSE(KUVRADaten::alleSchueler->LiefereSchuelerbyName(QStringLiteral("Neumann"), QStringLiteral("Jörg")));
+    ASSERT_EQ(rec->Meldungen.size(), 2);
+    EXPECT_EQ(rec->Meldungen[0], Schuelerliste::VollText() +
+                                     QStringLiteral(" Eine Wahl-Datei einer neuen Schülerin oder eines neuen Schülers "
+                                                    "wurde nicht eingelesen."));
+    EXPECT_TRUE(zeilen.at(0).Neu) << "the file stays to be read later";
 }

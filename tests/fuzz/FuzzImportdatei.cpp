@@ -1,5 +1,5 @@
 // The file of a CSV student import: its lines, tested and read in every
-// encoding the window offers, stepped through record by record, split (with
+// encoding the window offers (the encoding test with its messages as well), stepped through record by record, split (with
 // their quoting, which may join lines) at each of the four separators and
 // dropped as payloads on the targets; then imported into an empty document,
 // by a key and without one.
@@ -10,6 +10,7 @@
 #include "document/KUVRADaten.h"
 #include "document/Schuelerliste.h"
 #include "exchange/ImportDatei.h"
+#include "exchange/Kodierungspruefung.h"
 #include "exchange/SchuelerImportLauf.h"
 #include "exchange/SchuelerImportZustand.h"
 
@@ -23,6 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
         zustand.DateiUebernehmen(datei);
         zustand.ErsteZeileGueltig();
         datei.ErsteUngueltigeZeile(kodierung);
+        const Kodierungspruefung::Ergebnis befund =
+            Kodierungspruefung::Pruefen({datei.Pruefdatei()}, kodierung, TextKodierung::AlleKodierungen());
+        (void)Kodierungspruefung::Meldung(befund, kodierung, &TextKodierung::InternetName);
+        (void)Kodierungspruefung::Frage(befund, &TextKodierung::InternetName);
         // Every target reads a column; the record's own text serves as a drag
         // payload, so that odd markers meet the data box.
         for (qint64 ziel = 0; ziel < zustand.zZuordnung.size(); ++ziel)
@@ -46,12 +51,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
         zustand.Datensatzzahl(true);
         if (kodierung != TextEncoding::UTF8)
             continue;
-        // The records entered: the second run finds the students of the first.
+        // The records entered: the second run finds the students of the first;
+        // each run counts its new students first.
         KUVRADaten::alleSchueler = std::make_shared<Schuelerliste>();
         for (qint64 schluessel : {SchuelerImportZustand::SchluesselOhne, SchuelerImportZustand::SchluesselKomplett,
                                   SchuelerImportZustand::SchluesselKennung}) {
             SchuelerImportLauf lauf(zustand, {schluessel, trenner % 2 == 0, false});
+            (void)lauf.ZuVieleNeue();
             lauf.BisZumEnde();
+            (void)lauf.Gekuerzt();
         }
     }
     return 0;

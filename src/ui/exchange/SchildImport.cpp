@@ -1,5 +1,8 @@
 #include "ui/exchange/SchildImport.h"
 
+#include "core/Dialoge.h"
+#include "document/KUVRADaten.h"
+#include "document/Schuelerliste.h"
 #include "exchange/Schilddaten.h"
 #include "exchange/SchildUebernahme.h"
 #include "ui/controls/TextCodierer.h"
@@ -82,6 +85,7 @@ SchildImport::SchildImport(QWidget* parent)
 
     connect(butImport, &QPushButton::clicked, this, &SchildImport::butImport_Pressed);
     connect(listStufen, &Listenfeld::AuswahlGeaendert, this, &SchildImport::listStufen_SelectionChanged);
+    connect(listSchueler, &Listenfeld::AuswahlGeaendert, this, &SchildImport::ImportFreigeben);
     connect(PopupEncoding, &TextCodierer::Action, this, &SchildImport::PopupEncoding_Action);
     connect(butAbbrechen, &QPushButton::clicked, this, &SchildImport::butAbbrechen_Pressed);
 
@@ -89,14 +93,23 @@ SchildImport::SchildImport(QWidget* parent)
     // occurrence, as read.
     updateLaeuft = false;
     zDaten->DatenImportieren();
+    // Every line is tested in the encoding shown: files that are no text
+    // offer nothing to import.
+    const bool text = !KodierungPruefen(true).KeinText;
     updateLaeuft = true;
     StufenInhalt->AllesLoeschen();
-    for (qint64 i = 1; i <= zDaten->gefundeneStufen.Anzahl(); ++i)
+    for (qint64 i = 1; text && i <= zDaten->gefundeneStufen.Anzahl(); ++i)
         StufenInhalt->NeueZeile({zDaten->gefundeneStufen.Element(i)});
     updateLaeuft = false;
+    ImportFreigeben();
 }
 
 SchildImport::~SchildImport() = default;
+
+void SchildImport::ImportFreigeben()
+{
+    butImport->setEnabled(!ImportLaeuft() && !listSchueler->AusgewaehlteZeilen().isEmpty());
+}
 
 bool SchildImport::ImportLaeuft() const
 {
@@ -122,6 +135,7 @@ void SchildImport::UpdateSchuelerListe()
              basis->Jahrgang.Lesen(kodierung)});
     }
     listSchueler->AuswahlAufheben();
+    ImportFreigeben();
 }
 
 void SchildImport::listStufen_SelectionChanged()
@@ -132,7 +146,22 @@ void SchildImport::listStufen_SelectionChanged()
 
 void SchildImport::PopupEncoding_Action()
 {
+    if (!zKodierungWaehlen)
+        KodierungPruefen(false);
     UpdateSchuelerListe();
+}
+
+Kodierungsfrage::Antwort SchildImport::KodierungPruefen(bool anbieten)
+{
+    const Kodierungsfrage::Antwort antwort =
+        Kodierungsfrage::Stellen(zDaten->Pruefdateien(), PopupEncoding->LiefereEncoding(), anbieten);
+    if (antwort.Gewaehlt) {
+        // The chooser's own action would test again.
+        zKodierungWaehlen = true;
+        Kodierungsfrage::Waehlen(*PopupEncoding, *antwort.Gewaehlt);
+        zKodierungWaehlen = false;
+    }
+    return antwort;
 }
 
 void SchildImport::butAbbrechen_Pressed()
@@ -152,13 +181,25 @@ void SchildImport::butImport_Pressed()
     if (ImportLaeuft())
         return;
     QList<qint64> zeilen;
+    bool gewaehlt = false;
     for (qint64 zeile = 0; zeile < SchuelerInhalt->Zeilenzahl(); ++zeile) {
         bool ok = false;
         const qint64 position = SchuelerInhalt->Zelle(zeile, 0).toLongLong(&ok);
         zeilen.append(ok && listSchueler->ZeileAusgewaehlt(zeile) ? position : -1);
+        gewaehlt = gewaehlt || zeilen.last() >= 0;
     }
+    // Without a selection the button is disabled; Return does not run it either.
+    if (!gewaehlt)
+        return;
     delete zLauf;
     zLauf = new SchildUebernahme(*zDaten, zeilen, PopupEncoding->LiefereEncoding(), this);
+    // A run whose new students the document cannot hold is not begun.
+    if (zLauf->ZuVieleNeue()) {
+        delete zLauf;
+        zLauf = nullptr;
+        Dialoge::Meldung(Schuelerliste::ImportZuGrossText(KUVRADaten::alleSchueler->FreiePlaetze()));
+        return;
+    }
     ImportProgress->setMaximum(std::max<qint64>(zeilen.size() - 1, 0));
     ImportProgress->setValue(0);
     ImportProgress->show();
@@ -182,4 +223,6 @@ void SchildImport::Freigeben(bool an)
     const QList<QWidget*> steuerelemente {butImport, butAbbrechen, listStufen, listSchueler, PopupEncoding};
     for (QWidget* steuerelement : steuerelemente)
         steuerelement->setEnabled(an);
+    if (an)
+        ImportFreigeben();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/exchange/Kodierungsfrage.h"
+
 #include <QDialog>
 #include <QtGlobal>
 
@@ -16,8 +18,8 @@ class TextCodierer;
 
 // The SchILD import window: lists the year groups of the students that SchILD
 // left in the folder "Schild Import" and, for the chosen ones, their students
-// in the chosen text encoding; "Importieren" makes every selected student a
-// new student of the open document. A plain modal window: it registers with
+// in the chosen text encoding; "Importieren" takes every selected student
+// into the open document (see SchildUebernahme). A plain modal window: it registers with
 // nothing and receives no change messages. The files are read once, when the
 // window is built, and released with it.
 class SchildImport : public QDialog
@@ -66,8 +68,16 @@ private:
     void ImportBeendet();
     // Enables or disables the buttons, lists and the encoding chooser.
     void Freigeben(bool an);
+    // "Importieren" is enabled while students are selected and no run is on.
+    void ImportFreigeben();
+    // Tests every record line of both files in the chosen encoding
+    // (Kodierungsfrage): with anbieten (the window being built) the first
+    // encoding of the chooser in which all lines are text is offered, and an
+    // accepted one chosen.
+    Kodierungsfrage::Antwort KodierungPruefen(bool anbieten);
 
     std::unique_ptr<Schilddaten> zDaten;
     SchildUebernahme* zLauf = nullptr;
     bool updateLaeuft = false;
+    bool zKodierungWaehlen = false;
 };

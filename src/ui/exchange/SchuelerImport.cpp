@@ -3,7 +3,10 @@
 #include "core/Dialoge.h"
 #include "core/Hilfsmittel.h"
 #include "core/Modales.h"
+#include "document/KUVRADaten.h"
+#include "document/Schuelerliste.h"
 #include "exchange/Importdokument.h"
+#include "student/Basisdaten.h"
 #include "student/Geschlechter.h"
 #include "ui/controls/TextCodierer.h"
 #include "ui/core/Entwurf.h"
@@ -13,6 +16,7 @@
 #include "ui/core/ToolbarVorlage.h"
 #include "ui/exchange/CSVImportDialog.h"
 #include "ui/exchange/Importbilder.h"
+#include "ui/exchange/Kodierungsfrage.h"
 #include "ui/exchange/ProblemKennungSchuelerImport.h"
 #include "ui/controls/Rechtschreibpruefung.h"
 
@@ -482,7 +486,9 @@ void SchuelerImport::DateiOeffnen()
     // Every line is tested, not only the first: a file whose first line is
     // plain ASCII may hold umlauts in another encoding further down.
     datei->TrennerSetzen(zImport.Trennzeichen);
-    KodierungPruefen(*datei);
+    // A file that is no text is not taken: the previous one stays.
+    if (KodierungPruefen(*datei, true).KeinText)
+        return;
     zImport.DateiUebernehmen(std::move(*datei));
     CheckHeader->setChecked(false);
     CheckErsterDatensatz->setChecked(false);
@@ -496,54 +502,19 @@ void SchuelerImport::DateiOeffnen()
     ToolbarAnpassen();
 }
 
-QString SchuelerImport::Ungeeignet(const ImportDatei& datei, TextEncoding kodierung)
+Kodierungsfrage::Antwort SchuelerImport::KodierungPruefen(const ImportDatei& datei, bool anbieten)
 {
-    const qint64 zeile = datei.ErsteUngueltigeZeile(kodierung);
-    if (zeile < 0)
-        return {};
-    const QString name = PopupEncoding->currentText();
-    return QStringLiteral("Die Daten sind für die gewählte Textcodierung ungeeignet: Zeile %1 ist kein Text in "
-                          "der Textcodierung „%2“.")
-        .arg(datei.Zeilennummer(zeile))
-        .arg(name);
-}
-
-void SchuelerImport::KodierungPruefen(const ImportDatei& datei)
-{
-    const QString meldung = Ungeeignet(datei, zImport.zEncoding);
-    if (meldung.isEmpty())
-        return;
-    // The encoding chooser's encodings, Windows-1252 first: the first in
-    // which every line is text is offered.
-    QList<TextCodierer::Eintrag> kandidaten;
-    for (const TextCodierer::Eintrag& e : TextCodierer::Eintraege())
-        if (e.Kodierung == TextEncoding::WindowsANSI)
-            kandidaten.prepend(e);
-        else
-            kandidaten.append(e);
-    // Nearly any bytes are 16-bit text: an 8-bit file is offered 8-bit
-    // encodings only, and a 16-bit file those of its byte order.
-    const auto breite = [](TextEncoding k) {
-        return k == TextEncoding::UTF16LE ? 1 : k == TextEncoding::UTF16 || k == TextEncoding::UTF16BE ? 2 : 0;
-    };
-    for (const TextCodierer::Eintrag& e : kandidaten) {
-        if (e.Kodierung == zImport.zEncoding || breite(e.Kodierung) != datei.Textbreite() ||
-            datei.ErsteUngueltigeZeile(e.Kodierung) >= 0)
-            continue;
-        if (!Modales::JaNein(QStringLiteral("Textcodierung"), meldung,
-                             QStringLiteral("In der Textcodierung „%1“ sind alle Zeilen Text. Soll sie gewählt "
-                                            "werden?")
-                                 .arg(e.Text)))
-            return;
+    const Kodierungsfrage::Antwort antwort =
+        Kodierungsfrage::Stellen({datei.Pruefdatei()}, zImport.zEncoding, anbieten);
+    if (antwort.Gewaehlt) {
         // The chooser takes the encoding without reading a record of the
         // file that is still loaded; the new one is read in it.
         zKodierungWaehlen = true;
-        PopupEncoding->setCurrentIndex(PopupEncoding->findText(e.Text));
+        Kodierungsfrage::Waehlen(*PopupEncoding, *antwort.Gewaehlt);
         zKodierungWaehlen = false;
         zImport.EncodingSetzen(PopupEncoding->LiefereEncoding());
-        return;
     }
-    Dialoge::Meldung(meldung);
+    return antwort;
 }
 
 void SchuelerImport::InitDatenbox()
@@ -613,9 +584,11 @@ void SchuelerImport::PopupEncoding_Action()
         return;
     if (zImport.Datei().Leer())
         return;
-    if (const QString meldung = Ungeeignet(zImport.Datei(), zImport.zEncoding); !meldung.isEmpty())
-        Dialoge::Meldung(meldung);
-    else
+    // An unsuitable encoding is told; one that would garble UTF-8 is asked
+    // about, and the answer may take UTF-8 back.
+    const Kodierungsfrage::Antwort antwort = KodierungPruefen(zImport.Datei(), false);
+    if (antwort.Gewaehlt || antwort.Art == Kodierungspruefung::Befund::Text ||
+        antwort.Art == Kodierungspruefung::Befund::Utf8Verfaelscht)
         UpdateImportDaten();
 }
 
@@ -725,6 +698,11 @@ void SchuelerImport::Importieren()
         ToolbarAnpassen();
         return;
     }
+    // A run whose new students the document cannot hold is not begun.
+    if (zLauf->ZuVieleNeue()) {
+        Dialoge::Meldung(Schuelerliste::ImportZuGrossText(KUVRADaten::alleSchueler->FreiePlaetze()));
+        return;
+    }
     zImport.zAktDatensatz = zLauf->ErsteZeile();
     ProgressBalken->setRange(0, int(std::min<qint64>(zLauf->LetzteZeile(), std::numeric_limits<int>::max())));
     ProgressBalken->setValue(int(zLauf->ErsteZeile()));
@@ -761,17 +739,24 @@ void SchuelerImport::LaufBeendet(Auftrag::Ende ende)
                          "stehen:")
               .arg(maengel.size());
     const QString zeilen = maengel.join(QLatin1Char('\n'));
+    const QStringList& gekuerzt = zLauf->Gekuerzt();
+    const QString kuerzung = Basisdaten::Kuerzungswarnung(gekuerzt.size());
+    const QString gekuerztZeilen = gekuerzt.join(QLatin1Char('\n'));
     if (ende != Auftrag::Ende::Abgebrochen) {
         if (!maengel.isEmpty())
             Dialoge::WarnungMitZusatz(warnung, zeilen);
+        if (!gekuerzt.isEmpty())
+            Dialoge::WarnungMitZusatz(kuerzung, gekuerztZeilen);
         return;
     }
     // A stop comes from the window closing: once it has closed, the user is
     // told how far the run came (and nothing when the program ends).
-    QTimer::singleShot(0, qApp, [abbruch = zLauf->Abbruchtext(), warnung, zeilen] {
+    QTimer::singleShot(0, qApp, [abbruch = zLauf->Abbruchtext(), warnung, zeilen, kuerzung, gekuerztZeilen] {
         Dialoge::Meldung(abbruch);
         if (!zeilen.isEmpty())
             Dialoge::WarnungMitZusatz(warnung, zeilen);
+        if (!gekuerztZeilen.isEmpty())
+            Dialoge::WarnungMitZusatz(kuerzung, gekuerztZeilen);
     });
 }
 

@@ -4,6 +4,7 @@
 #include "exchange/SchuelerImportLauf.h"
 #include "exchange/SchuelerImportZustand.h"
 #include "ui/core/ListenZeichner.h"
+#include "ui/exchange/Kodierungsfrage.h"
 #include "ui/core/Nachrichtenfenster.h"
 
 #include <QRect>
@@ -195,13 +196,13 @@ private:
     void ToolbarWerkzeuge_Pressed(QAction* item);
     void Zeichen_ValueChanged(qint64 index);
     void PopupEncoding_Action();
-    // The message that names the file's first line that is no text in the
-    // encoding; empty when every line is.
-    QString Ungeeignet(const ImportDatei& datei, TextEncoding kodierung);
-    // A file being opened whose lines are not all text in the chosen
-    // encoding: says so and offers the first encoding of the chooser
-    // (Windows-1252 first) in which they are, and takes it when asked to.
-    void KodierungPruefen(const ImportDatei& datei);
+    // Tests every line of the file in the chosen encoding (Kodierungsfrage):
+    // tells a file that is no text, tells an unsuitable encoding or, with
+    // anbieten (a file being opened), offers the first encoding of the
+    // chooser (Windows-1252 first) in which every line is text, asks before
+    // UTF-8 is read in another 8-bit encoding, and takes the encoding the
+    // user accepts.
+    Kodierungsfrage::Antwort KodierungPruefen(const ImportDatei& datei, bool anbieten);
     bool zKodierungWaehlen = false;
     void CheckHeader_ValueChanged();
     void Schritt(bool vor);

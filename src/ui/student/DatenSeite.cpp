@@ -9,6 +9,7 @@
 #include "ui/core/Entwurf.h"
 #include "ui/student/SchuelerfensterSteuerung.h"
 #include "ui/student/WinBildBearbeitung.h"
+#include "ui/controls/Bytegrenze.h"
 #include "ui/controls/Rechtschreibpruefung.h"
 
 #include <QApplication>
@@ -204,6 +205,11 @@ void DatenSeite::Aufbauen()
     zEditMerkmal->setPalette(weiss);
     Platzieren(Beschriftung(this, "Foto"), "DStaticFoto", 633, 60, 80, 15);
     zSchuelerFoto = Platzieren(new Fotoflaeche(this), "SchuelerFoto", 633, 75, 120, 160);
+
+    // The document keeps a limited number of UTF-8 bytes of each text.
+    for (QLineEdit* feld : {zEditName, zEditVorname, zEditRufname, zEditStrasse, zEditPLZ, zEditOrt, zEditGeburtsort,
+                            zEditKonfession, zEditKennung})
+        feld->setValidator(new Bytegrenze(Basisdaten::kFeldBytes, feld));
 
     // Change handlers.
     const auto text = [this](QLineEdit* feld, QString Basisdaten::*ziel, bool name) {

@@ -129,6 +129,14 @@ bool SchuelerfensterSteuerung::KennungPruefen(Aktion aktion)
     return false;
 }
 
+bool SchuelerfensterSteuerung::PlatzFuerNeuen() const
+{
+    if (Liste().FreiePlaetze() > 0)
+        return true;
+    Dialoge::Meldung(Schuelerliste::VollText());
+    return false;
+}
+
 qint64 SchuelerfensterSteuerung::GeprueftePosition() const
 {
     if (zIndex == 0)
@@ -151,7 +159,7 @@ bool SchuelerfensterSteuerung::Sichern()
     // Nothing to store (an untouched new record, too): no question either.
     if (!derSchueler->Geaendert())
         return false;
-    if (zIndex == 0 && !KennungPruefen(Aktion::Sichern))
+    if (zIndex == 0 && (!PlatzFuerNeuen() || !KennungPruefen(Aktion::Sichern)))
         return false;
     // A position that no longer holds the window's student is never replaced.
     zIndex = GeprueftePosition();
@@ -168,7 +176,7 @@ bool SchuelerfensterSteuerung::Sichern()
 bool SchuelerfensterSteuerung::Wechseln(bool naechster)
 {
     // An untouched new record is not stored, so its identifier is not asked for.
-    if (zIndex == 0 && derSchueler->Geaendert() && !KennungPruefen(Aktion::Wechseln))
+    if (zIndex == 0 && derSchueler->Geaendert() && (!PlatzFuerNeuen() || !KennungPruefen(Aktion::Wechseln)))
         return false;
     zIndex = GeprueftePosition();
     qint64 p = zIndex;

@@ -125,4 +125,6 @@ private:
     // The window's position checked against the list: the position of its
     // student, 0 when the list does not hold it.
     qint64 GeprueftePosition() const;
+    // Whether the student list can take one more; a full one is told.
+    bool PlatzFuerNeuen() const;
 };

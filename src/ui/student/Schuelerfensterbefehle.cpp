@@ -1,5 +1,6 @@
 #include "ui/student/Schuelerfensterbefehle.h"
 
+#include "core/Dialoge.h"
 #include "document/KUVRADaten.h"
 #include "document/Schuelerliste.h"
 #include "ui/core/Einzelfenster.h"
@@ -19,6 +20,11 @@ void Binden()
 
 bool DatenEingeben()
 {
+    // A new student that could never be stored is not begun.
+    if (KUVRADaten::alleSchueler && KUVRADaten::alleSchueler->FreiePlaetze() <= 0) {
+        Dialoge::Meldung(Schuelerliste::VollText());
+        return true;
+    }
     Schuelerfenster::Oeffnen(0);
     return true;
 }

@@ -12,6 +12,7 @@
 #include "ui/core/ModalerDialog.h"
 #include "ui/exchange/Austauschbefehle.h"
 #include "ui/exchange/SchildImport.h"
+#include "support/VolleSchuelerliste.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -125,14 +126,19 @@ TEST_F(SchildImportTest, ZweiStufenWaehlenUndIhreSchuelerImportieren)
         if (const int warten = qEnvironmentVariableIntValue("KUVRA_SCHILD_WARTEN"))
             QTest::qWait(warten);
         Importieren(f);
-        EXPECT_EQ(rec->Meldungen, QStringList {"Der Import wurde erfolgreich beendet!"});
+        EXPECT_EQ(rec->Meldungen,
+                  QStringList {"Der Import wurde erfolgreich beendet: 3 Schüler*innen neu angelegt, 0 aktualisiert."});
         EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 3);
         EXPECT_EQ(KUVRADaten::alleSchueler->Zeigen(2)->Basis->Name, QStringLiteral("Cron"));
-        // The lists and their selections stay: a second press imports them again.
+        // The lists and their selections stay: a second press updates the
+        // students of the first, it adds none.
         EXPECT_EQ(f.listSchueler->AusgewaehlteZeilen(), (QList<qint64> {0, 1, 2}));
         EXPECT_EQ(f.listStufen->AusgewaehlteZeilen(), (QList<qint64> {0, 2}));
+        EXPECT_TRUE(f.butImport->isEnabled());
         Importieren(f);
-        EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 6);
+        EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 3);
+        EXPECT_EQ(rec->Meldungen.last(),
+                  QStringLiteral("Der Import wurde erfolgreich beendet: 0 Schüler*innen neu angelegt, 3 aktualisiert."));
 
         // The empty year group lists the records without one; none selected, none listed.
         Klicken(f.listStufen, 3, 0, Qt::NoModifier);
@@ -150,7 +156,11 @@ TEST_F(SchildImportTest, EineAndereKodierungLiestDieNamenNeu)
             {Basiszeile(QStringLiteral("Müller"), QStringLiteral("Jürgen"), QString(), QString(), QStringLiteral("Q1")),
              Basiszeile(QStringLiteral("Weiß"), QString(), QString(), QString(), QStringLiteral("Q1"))},
             TextEncoding::WindowsANSI));
+    // The encoding offered when the window opens is declined.
+    rec->Antworten = {DialogKnopf::Alternativ};
     Oeffnen([&](SchildImport& f) {
+        EXPECT_EQ(rec->Anfragen.size(), 1);
+        EXPECT_EQ(f.PopupEncoding->currentText(), QStringLiteral("UTF8"));
         Klicken(f.listStufen, 0, 0);
         EXPECT_NE(f.SchuelerInhalt->Zelle(0, 1), QStringLiteral("Müller, Jürgen"));
         Klicken(f.listSchueler, 0, 1, Qt::NoModifier);
@@ -167,6 +177,126 @@ TEST_F(SchildImportTest, EineAndereKodierungLiestDieNamenNeu)
         EXPECT_EQ(KUVRADaten::alleSchueler->Zeigen(1)->Basis->Name, QStringLiteral("Weiß"));
         QTest::keyClick(&f, Qt::Key_Escape);
         EXPECT_FALSE(f.isVisible());
+    });
+}
+
+// Windows-1252 files under the first encoding, UTF-8: the window asks as it
+// opens, and "Ja" brings every name in as written, never U+FFFD. A file
+// that is no text offers nothing.
+TEST_F(SchildImportTest, DieKodierungWirdFuerJedeZeileGeprueft)
+{
+    using SchildFixtur::Zusatzzeile;
+    Schreibe(Schilddaten::Basisdatei,
+             SchildFixtur::Datei({Basiszeile(QStringLiteral("Adam"), QStringLiteral("Eva"), QStringLiteral("1.1.2005"),
+                                             QStringLiteral("w"), QStringLiteral("Q1")),
+                                  Basiszeile(QStringLiteral("Müller"), QStringLiteral("Jürgen"),
+                                             QStringLiteral("2.2.2005"), QStringLiteral("m"), QStringLiteral("Q1"))},
+                                 TextEncoding::WindowsANSI));
+    Schreibe(Schilddaten::Zusatzdatei,
+             SchildFixtur::Datei({Zusatzzeile(QStringLiteral("Müller"), QStringLiteral("Jürgen"),
+                                              QStringLiteral("2.2.2005"), QStringLiteral("Jürgen Jörg"),
+                                              QStringLiteral("Köln"))},
+                                 TextEncoding::WindowsANSI));
+    Oeffnen([&](SchildImport& f) {
+        ASSERT_EQ(rec->Anfragen.size(), 1);
+        EXPECT_EQ(rec->Anfragen[0].Nachricht,
+                  QStringLiteral("Die Daten sind für die gewählte Textcodierung ungeeignet: Zeile 3 der Datei "
+                                 "„SchuelerBasisdaten.dat“ ist kein Text in der Textcodierung „UTF8“."));
+        EXPECT_EQ(rec->Anfragen[0].Erklaerung,
+                  QStringLiteral("In der Textcodierung „WindowsANSI“ sind alle Zeilen Text. Soll sie gewählt werden?"));
+        EXPECT_EQ(f.PopupEncoding->currentText(), QStringLiteral("WindowsANSI"));
+        Klicken(f.listStufen, 0, 0);
+        EXPECT_EQ(Spalte(*f.SchuelerInhalt, 1), (QStringList {"Adam, Eva", "Müller, Jürgen"}));
+        Klicken(f.listSchueler, 1, 1, Qt::NoModifier);
+        Importieren(f);
+        ASSERT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 1);
+        const Basisdaten& b = *KUVRADaten::alleSchueler->Zeigen(1)->Basis;
+        EXPECT_EQ((QStringList {b.Name, b.Rufname, b.Vornamen, b.Geburtsort}),
+                  (QStringList {"Müller", "Jürgen", "Jürgen Jörg", "Köln"}));
+        // Back to UTF-8 by hand: told, the names shown as they then read.
+        rec->Meldungen.clear();
+        f.PopupEncoding->setCurrentIndex(f.PopupEncoding->findText(QStringLiteral("UTF8")));
+        EXPECT_EQ(rec->Meldungen,
+                  QStringList {"Die Daten sind für die gewählte Textcodierung ungeeignet: Zeile 3 der Datei "
+                               "„SchuelerBasisdaten.dat“ ist kein Text in der Textcodierung „UTF8“."});
+        EXPECT_EQ(rec->Anfragen.size(), 1) << "nothing offered on a change by hand";
+    });
+
+    // A binary file in the place of the basic data: no year group, nothing to import.
+    rec->Anfragen.clear();
+    rec->Meldungen.clear();
+    Schreibe(Schilddaten::Basisdatei, QByteArray("Kopf|Zeile\r\nAdam|Eva|1.1.2005|w\r\n\x01\x02\x00|x\r\n", 40));
+    QFile::remove(QDir(Ordner()).filePath(Schilddaten::Zusatzdatei));
+    Oeffnen([&](SchildImport& f) {
+        EXPECT_EQ(rec->Meldungen, QStringList {"Die Datei „SchuelerBasisdaten.dat“ ist keine Textdatei: Zeile 3 "
+                                               "enthält Steuerzeichen. Sie wird nicht importiert."});
+        EXPECT_TRUE(rec->Anfragen.isEmpty());
+        EXPECT_EQ(f.StufenInhalt->Zeilenzahl(), 0);
+        EXPECT_FALSE(f.butImport->isEnabled());
+    });
+    EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 1);
+}
+
+// "Importieren" is enabled only while students are selected, Return follows it.
+TEST_F(SchildImportTest, ImportierenNurMitAuswahl)
+{
+    Basis({Basiszeile(QStringLiteral("Adam"), QStringLiteral("Eva"), QString(), QString(), QStringLiteral("Q1"))});
+    Oeffnen([&](SchildImport& f) {
+        EXPECT_FALSE(f.butImport->isEnabled());
+        Klicken(f.listStufen, 0, 0);
+        ASSERT_EQ(f.SchuelerInhalt->Zeilenzahl(), 1);
+        EXPECT_FALSE(f.butImport->isEnabled()) << "a list, but nothing selected";
+        QTest::keyClick(f.listSchueler, Qt::Key_Return);
+        EXPECT_TRUE(rec->Meldungen.isEmpty());
+        Klicken(f.listSchueler, 0, 1, Qt::NoModifier);
+        EXPECT_TRUE(f.butImport->isEnabled());
+        Klicken(f.listSchueler, 0, 1);
+        EXPECT_FALSE(f.butImport->isEnabled()) << "deselected again";
+        Klicken(f.listSchueler, 0, 1, Qt::NoModifier);
+        // Another encoding rebuilds the list without a selection.
+        f.PopupEncoding->setCurrentIndex(f.PopupEncoding->findText(QStringLiteral("WindowsANSI")));
+        EXPECT_FALSE(f.butImport->isEnabled());
+        EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 0);
+    });
+}
+
+// Selected students that the document could not hold are refused before the
+// run begins; a student already there is an update and does not count. Texts
+// longer than the document keeps are named after the run.
+TEST_F(SchildImportTest, DieGrenzeDesDokumentsUndZuLangeTexte)
+{
+    SchuelerlisteFuellen(Schuelerliste::kHoechstzahl - 2);
+    auto da = std::make_shared<Schueler>();
+    da->Basis->Name = QStringLiteral("Adam");
+    da->Basis->Rufname = QStringLiteral("Eva");
+    da->Basis->Geburtstag = QStringLiteral("1.1.2005");
+    KUVRADaten::alleSchueler->Ersetzen(0, da);
+    Basis({Basiszeile(QStringLiteral("Adam"), QStringLiteral("Eva"), QStringLiteral("1.1.2005"), QString(),
+                      QStringLiteral("Q1"), {QString(), QString(), QString(300, QLatin1Char('o'))}),
+           Basiszeile(QStringLiteral("Berg"), QStringLiteral("Ina"), QString(), QString(), QStringLiteral("Q1")),
+           Basiszeile(QStringLiteral("Cron"), QStringLiteral("Udo"), QString(), QString(), QStringLiteral("Q1"))});
+    Oeffnen([&](SchildImport& f) {
+        Klicken(f.listStufen, 0, 0);
+        for (qint64 zeile = 0; zeile < 3; ++zeile)
+            Klicken(f.listSchueler, zeile, 1);
+        Importieren(f);
+        EXPECT_EQ(rec->Meldungen,
+                  QStringList {"Der Import wurde nicht begonnen: er würde mehr neue Schülerinnen und Schüler anlegen, "
+                               "als das Dokument noch aufnehmen kann (noch 1). Ein Dokument kann höchstens 32.767 "
+                               "Schülerinnen und Schüler aufnehmen."});
+        EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), Schuelerliste::kHoechstzahl - 1);
+        EXPECT_TRUE(f.butImport->isEnabled());
+        // Adam and Berg: one update, one new student.
+        rec->Meldungen.clear();
+        Klicken(f.listSchueler, 2, 1);
+        Importieren(f);
+        EXPECT_EQ(rec->Meldungen,
+                  QStringList {"Der Import wurde erfolgreich beendet: 1 Schüler*in neu angelegt, 1 aktualisiert."});
+        EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), Schuelerliste::kHoechstzahl);
+        ASSERT_EQ(rec->ZusatzWarnungen.size(), 1);
+        EXPECT_EQ(rec->ZusatzWarnungen[0].Zusatz, QStringLiteral("Adam, Eva: Ort"));
+        EXPECT_EQ(KUVRADaten::alleSchueler->LiefereSchuelerbyID(da->internID)->Basis->Ort,
+                  QString(255, QLatin1Char('o')));
     });
 }
 
@@ -199,8 +329,10 @@ TEST_F(SchildImportTest, OhneLesbareDateienOeffnetDasFensterLeer)
             EXPECT_EQ(rec->Meldungen, fall.meldungen) << fall.wie;
             EXPECT_EQ(f.StufenInhalt->Zeilenzahl(), 0) << fall.wie;
             EXPECT_EQ(f.SchuelerInhalt->Zeilenzahl(), 0) << fall.wie;
-            Importieren(f);
-            EXPECT_EQ(rec->Meldungen.last(), QStringLiteral("Der Import wurde erfolgreich beendet!")) << fall.wie;
+            // Nothing to select: "Importieren" stays disabled.
+            EXPECT_FALSE(f.butImport->isEnabled()) << fall.wie;
+            QTest::keyClick(&f, Qt::Key_Return);
+            EXPECT_EQ(rec->Meldungen, fall.meldungen) << fall.wie;
         });
     }
     EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 0);

@@ -13,8 +13,10 @@
 #include "settings/TextBaustein.h"
 #include "settings/Textdaten.h"
 #include "student/Basisdaten.h"
+#include "student/Geschlechter.h"
 #include "student/Schueler.h"
 #include "support/DialogRecorder.h"
+#include "support/VolleSchuelerliste.h"
 #include "ui/controls/TextCodierer.h"
 #include "ui/core/ListenModell.h"
 #include "ui/core/Listenfeld.h"
@@ -1113,6 +1115,139 @@ TEST_F(SchuelerImportTest, EveryLineIsTestedForTheEncodingWhenAFileIsOpened)
                                           "Zeile 3 ist kein Text in der Textcodierung „ASCII“.")});
 }
 
+// The window keeps the previous file's encoding: a UTF-8 file opened under
+// Windows-1252 is asked about before it goes in garbled, and a binary file is
+// no text and is not taken.
+TEST_F(SchuelerImportTest, AUtf8FileUnderAnotherEncodingIsAskedAboutAndABinaryFileIsRefused)
+{
+    SchuelerImport* f = Oeffnen();
+    ASSERT_TRUE(f);
+    // "Ja" to Windows-1252 for the first file: the chooser keeps it.
+    Laden(f, TextKodierung::KonvertiereEncoding(QStringLiteral("Name;Ort\nWeiß;Bünde"), TextEncoding::WindowsANSI));
+    ASSERT_EQ(rec->Anfragen.size(), 1);
+    ASSERT_EQ(f->PopupEncoding->currentText(), QStringLiteral("WindowsANSI"));
+
+    const QByteArray utf8 = QStringLiteral("Name;Ort\nMeier;Bonn\nKrüger;Lüdenscheid").toUtf8();
+    const QString frage = QStringLiteral("Die Daten sind in der Textcodierung „UTF8“ geschrieben: in der Textcodierung "
+                                         "„WindowsANSI“ würden ihre Umlaute und anderen Zeichen außerhalb von ASCII "
+                                         "verfälscht (zuerst in Zeile 3).");
+    // "Nein": read as Windows-1252, on the user's word.
+    rec->Anfragen.clear();
+    rec->Antworten = {DialogKnopf::Alternativ};
+    Laden(f, utf8);
+    ASSERT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(rec->Anfragen[0].Nachricht, frage);
+    EXPECT_EQ(rec->Anfragen[0].Erklaerung, QStringLiteral("Soll die Textcodierung „UTF8“ gewählt werden?"));
+    EXPECT_EQ(f->PopupEncoding->currentText(), QStringLiteral("WindowsANSI"));
+    // "Ja": UTF-8, and the umlauts read right.
+    rec->Anfragen.clear();
+    Laden(f, utf8);
+    ASSERT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(f->PopupEncoding->currentText(), QStringLiteral("UTF8"));
+    EXPECT_EQ(f->zImport.zEncoding, TextEncoding::UTF8);
+    f->zToolVor->trigger();
+    f->zToolVor->trigger();
+    EXPECT_EQ(Spalte(f, 1), (QStringList {"Krüger", "Lüdenscheid"}));
+    // Choosing Windows-1252 for it by hand is asked about as well; "Ja" takes UTF-8 back.
+    rec->Anfragen.clear();
+    f->PopupEncoding->setCurrentIndex(f->PopupEncoding->findText(QStringLiteral("WindowsANSI")));
+    ASSERT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(rec->Anfragen[0].Nachricht, frage);
+    EXPECT_EQ(f->PopupEncoding->currentText(), QStringLiteral("UTF8"));
+    EXPECT_EQ(f->zImport.zEncoding, TextEncoding::UTF8);
+    EXPECT_EQ(Spalte(f, 1), (QStringList {"Krüger", "Lüdenscheid"}));
+    EXPECT_TRUE(rec->Meldungen.isEmpty());
+
+    // A PDF in either encoding: told, not taken; the previous file stays.
+    rec->Anfragen.clear();
+    const QByteArray pdf = QByteArray("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\nstream\n") +
+        QByteArray("x\x9C\x03\x00\x01\x1B\x7F\xE9\x10\x05", 10) + QByteArray("\nendstream\n");
+    for (const char* kodierung : {"UTF8", "WindowsANSI"}) {
+        // "Nein" keeps Windows-1252 chosen for the UTF-8 file.
+        rec->Antworten = {DialogKnopf::Alternativ};
+        f->PopupEncoding->setCurrentIndex(f->PopupEncoding->findText(QString::fromUtf8(kodierung)));
+        ASSERT_EQ(f->PopupEncoding->currentText(), QString::fromUtf8(kodierung));
+        rec->Meldungen.clear();
+        rec->Anfragen.clear();
+        rec->Antworten.clear();
+        Laden(f, pdf);
+        EXPECT_EQ(rec->Meldungen, QStringList {QStringLiteral("Die Datei ist keine Textdatei: Zeile 5 enthält "
+                                                              "Steuerzeichen. Sie wird nicht importiert.")})
+            << kodierung;
+        EXPECT_TRUE(rec->Anfragen.isEmpty()) << kodierung;
+        EXPECT_EQ(f->LabelSchuelerzahl->text(), QStringLiteral("3 Datensätze")) << kodierung;
+        EXPECT_EQ(f->zImport.Datei().Zeile(1), QByteArray("Meier;Bonn")) << kodierung;
+    }
+}
+
+// A document holds at most 32,767 students: an import whose new students
+// would pass that is refused before it begins, naming the limit; updates of
+// students already there do not count.
+TEST_F(SchuelerImportTest, AnImportPastTheDocumentsLimitIsRefusedBeforeItBegins)
+{
+    Regeln();
+    SchuelerlisteFuellen(Schuelerliste::kHoechstzahl - 3);
+    Vorhanden(QStringLiteral("Meier"), QStringLiteral("Anna"), QString(), 1);
+    SchuelerImport* f = Oeffnen();
+    ASSERT_TRUE(f);
+    Laden(f, "Name;Vornamen\nMeier;Anna\nNeu;Nina\nneu;NINA\nNeu;Nora");
+    f->zToolVor->trigger();
+    Fallenlassen(f->EditName, QStringLiteral("<0>"));
+    Fallenlassen(f->EditVorname, QStringLiteral("<1>"));
+    f->CheckErsterDatensatz->setChecked(true);
+    // Without a key all four records are new students: two places are left.
+    f->RadioOhne->click();
+    f->zToolImport->trigger();
+    EXPECT_EQ(rec->Meldungen,
+              QStringList {"Der Import wurde nicht begonnen: er würde mehr neue Schülerinnen und Schüler anlegen, als "
+                           "das Dokument noch aufnehmen kann (noch 2). Ein Dokument kann höchstens 32.767 "
+                           "Schülerinnen und Schüler aufnehmen."});
+    EXPECT_FALSE(f->zLauf->Laeuft());
+    EXPECT_FALSE(f->ProgressBalken->isVisible());
+    EXPECT_TRUE(f->zToolImport->isEnabled());
+    EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), Schuelerliste::kHoechstzahl - 2);
+    // By name, Meier is an update and "neu, NINA" the student of "Neu, Nina":
+    // two new ones, which fit.
+    rec->Meldungen.clear();
+    f->RadioName->click();
+    f->zToolImport->trigger();
+    ASSERT_TRUE(LaufEnde(f));
+    EXPECT_EQ(f->zLauf->Ergebnis(), Auftrag::Ende::Fertig);
+    EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), Schuelerliste::kHoechstzahl);
+    // The full document takes the same file again: only updates.
+    f->zToolImport->trigger();
+    ASSERT_TRUE(LaufEnde(f));
+    EXPECT_EQ(f->zLauf->Ergebnis(), Auftrag::Ende::Fertig);
+    EXPECT_EQ(rec->Meldungen, QStringList());
+    EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), Schuelerliste::kHoechstzahl);
+}
+
+// Texts longer than the document keeps are cut as they enter, and the box
+// after the run names the records and the fields.
+TEST_F(SchuelerImportTest, TextsLongerThanTheDocumentKeepsAreNamedAfterTheRun)
+{
+    Regeln();
+    SchuelerImport* f = Oeffnen();
+    ASSERT_TRUE(f);
+    const QString lang = QString(200, QChar(u'ö'));
+    Laden(f, (QStringLiteral("Name;Ort\nKurz;Bonn\nLang;") + lang).toUtf8());
+    f->zToolVor->trigger();
+    Fallenlassen(f->EditName, QStringLiteral("<0>"));
+    Fallenlassen(f->EditOrt, QStringLiteral("<1>"));
+    f->CheckErsterDatensatz->setChecked(true);
+    f->RadioOhne->click();
+    f->zToolImport->trigger();
+    ASSERT_TRUE(LaufEnde(f));
+    ASSERT_EQ(rec->ZusatzWarnungen.size(), 1);
+    EXPECT_EQ(rec->ZusatzWarnungen[0].Warnung,
+              QStringLiteral("Ein Datensatz hatte Texte, die länger sind, als das Dokument speichern kann (höchstens "
+                             "255 Bytes je Feld, 32767 für die Notizen). Sie wurden gekürzt:"));
+    EXPECT_EQ(rec->ZusatzWarnungen[0].Zusatz, QStringLiteral("Zeile 3: Ort"));
+    const qint64 lang2 = KUVRADaten::alleSchueler->LiefereNummerbyNamenSchluessel(QStringLiteral("Lang"), QString());
+    ASSERT_GT(lang2, 0);
+    EXPECT_EQ(KUVRADaten::alleSchueler->Zeigen(lang2)->Basis->Ort, QString(127, QChar(u'ö')));
+}
+
 // A gender value that names none is stored as "ohne Angabe"; quoted fields
 // lose their quotes, a quoted birth date is a date, and a line break inside
 // quotes stays in its field.
@@ -1157,6 +1292,39 @@ TEST_F(SchuelerImportTest, QuotedFieldsAndAGenderThatNamesNone)
     EXPECT_EQ(schulz->Basis->Geschlecht, qint64 {0});
     EXPECT_EQ(schulz->Basis->Merkmal, QStringLiteral("a;b"));
     EXPECT_TRUE(rec->ZusatzWarnungen.isEmpty());
+}
+
+// A file without a gender column gives its new students no gender, in a
+// second file too; a gender picked from the button's menu is taken as typed
+// texts are.
+TEST_F(SchuelerImportTest, WithoutAGenderColumnNewStudentsHaveNoGender)
+{
+    Regeln();
+    SchuelerImport* f = Oeffnen();
+    ASSERT_TRUE(f);
+    for (const char* gewaehlt : {"", "männlich", ""}) {
+        KUVRADaten::alleSchueler = std::make_shared<Schuelerliste>();
+        Laden(f, "Name;Vornamen\nMeier;Anna\nSchulz;Ben");
+        f->zToolVor->trigger();
+        Fallenlassen(f->EditName, QStringLiteral("<0>"));
+        Fallenlassen(f->EditVorname, QStringLiteral("<1>"));
+        EXPECT_EQ(f->butGeschlecht->text(), QStringLiteral("ohne Angabe"));
+        if (*gewaehlt) {
+            f->butGeschlecht->menu()->aboutToShow();
+            for (QAction* a : f->butGeschlecht->menu()->actions())
+                if (a->text() == QString::fromUtf8(gewaehlt))
+                    a->trigger();
+        }
+        f->RadioOhne->click();
+        f->CheckErsterDatensatz->setChecked(true);
+        f->zToolImport->trigger();
+        ASSERT_TRUE(LaufEnde(f));
+        ASSERT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 2);
+        for (qint64 i = 1; i <= 2; ++i)
+            EXPECT_EQ(KUVRADaten::alleSchueler->Zeigen(i)->Basis->Geschlecht,
+                      *gewaehlt ? qint64 {Geschlechter::maennlich} : qint64 {Geschlechter::ohneAngabe})
+                << gewaehlt;
+    }
 }
 
 // Rows short of the mapped fields or with a date that is none are imported

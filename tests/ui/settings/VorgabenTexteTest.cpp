@@ -1,4 +1,5 @@
 #include "Vorgabenfixtur.h"
+#include "support/Tastatur.h"
 #include "support/OffeneFenster.h"
 
 #include "document/Schuelerliste.h"
@@ -42,17 +43,6 @@
 
 namespace
 {
-// Typed characters, also those outside ASCII.
-void Tippen(QWidget* w, const QString& text)
-{
-    for (const QChar c : text) {
-        QKeyEvent runter(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(w, &runter);
-        QKeyEvent hoch(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(w, &hoch);
-    }
-}
-
 class VorgabenTexteTest : public Vorgabendokument
 {
 protected:

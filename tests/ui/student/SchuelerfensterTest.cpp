@@ -4,6 +4,9 @@
 #include "ui/core/ToolbarVorlage.h"
 #include "ui/student/DatenSeite.h"
 #include "ui/student/Schuelerfenster.h"
+#include "ui/student/Schuelerfensterbefehle.h"
+#include "support/Tastatur.h"
+#include "support/VolleSchuelerliste.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -208,4 +211,50 @@ TEST_F(SchuelerfensterTest, SchliessenMitAenderungenFragtUndBleibtBeiNein)
     EXPECT_TRUE(f.isNull());
     EXPECT_EQ(NameAn(1), QStringLiteral("Name01"));
     EXPECT_EQ(Nachrichtenzentrum::AnzahlFenster(), 0);
+}
+
+// A full document takes no new student: saving says why and keeps the
+// window's entries, and the command for a new student says so at once.
+TEST_F(SchuelerfensterTest, EinVollesDokumentNimmtKeinenNeuenSchueler)
+{
+    SchuelerlisteFuellen(Schuelerliste::kHoechstzahl - 1);
+    auto* f = Schuelerfenster::Oeffnen(0);
+    ASSERT_NE(f, nullptr);
+    QTest::keyClicks(f->Daten()->EditName(), QStringLiteral("Neu"));
+    QTest::keyClicks(f->Daten()->EditKennung(), QStringLiteral("K1"));
+    // Meanwhile an import filled the last place.
+    SchuelerlisteFuellen(Schuelerliste::kHoechstzahl);
+    f->zToolSichern->trigger();
+    EXPECT_EQ(rec->Meldungen, QStringList {Schuelerliste::VollText()});
+    EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), Schuelerliste::kHoechstzahl);
+    EXPECT_TRUE(f->zToolSichern->isEnabled()) << "the entries stay to be saved";
+    EXPECT_EQ(f->Steuerung().zIndex, 0);
+    f->zToolVor->trigger();
+    EXPECT_EQ(rec->Meldungen.size(), 2) << "moving on stores nothing either";
+    EXPECT_EQ(f->Daten()->EditName()->text(), QStringLiteral("Neu"));
+
+    rec->Meldungen.clear();
+    const qint64 fenster = Nachrichtenzentrum::AnzahlFenster();
+    EXPECT_TRUE(Schuelerfensterbefehle::DatenEingeben());
+    EXPECT_EQ(rec->Meldungen, QStringList {Schuelerliste::VollText()});
+    EXPECT_EQ(Nachrichtenzentrum::AnzahlFenster(), fenster);
+}
+
+// The document keeps 255 UTF-8 bytes of a personal text: an umlaut counts
+// two, and a character that would pass the limit is refused with the reason.
+TEST_F(SchuelerfensterTest, EinTextfeldNimmtHoechstens255BytesAuf)
+{
+    auto* f = Schuelerfenster::Oeffnen(0);
+    ASSERT_NE(f, nullptr);
+    QLineEdit* ort = f->Daten()->EditOrt();
+    ort->setFocus();
+    Tippen(ort, QString(127, QChar(u'ü')));
+    EXPECT_EQ(ort->text().toUtf8().size(), 254);
+    Tippen(ort, QStringLiteral("ä"));
+    EXPECT_EQ(ort->text().toUtf8().size(), 254) << "two bytes more are refused";
+    EXPECT_FALSE(ort->toolTip().isEmpty());
+    Tippen(ort, QStringLiteral("xy"));
+    EXPECT_EQ(ort->text(), QString(127, QChar(u'ü')) + QLatin1Char('x'));
+    f->zToolSichern->trigger();
+    EXPECT_EQ(KUVRADaten::alleSchueler->Zeigen(1)->Basis->Ort.toUtf8().size(), 255);
 }

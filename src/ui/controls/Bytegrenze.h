@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QValidator>
+#include <QtGlobal>
+
+// Holds a line edit's text within a number of UTF-8 bytes, the measure of
+// the document file's text fields: a character limit would let umlauts pass
+// it. An input that would go beyond is refused, and the field, given as
+// the validator's parent, says why.
+class Bytegrenze : public QValidator
+{
+public:
+    Bytegrenze(qint64 hoechstens, QObject* eltern);
+
+    State validate(QString& eingabe, int& position) const override;
+
+private:
+    qint64 zHoechstens;
+};
