@@ -421,9 +421,9 @@ bool Formularfenster::Event_CancelClosing(bool anwendungWirdBeendet)
     TextfeldSchliessen();
     if (anwendungWirdBeendet || !zFormular || !zFormular->Geaendert)
         return false;
-    switch (Modales::JaNeinAbbrechen(QStringLiteral("Sichern"),
-                                     QStringLiteral("Soll das Formular vor dem Schließen des Fensters gesichert werden?"),
-                                     QString())) {
+    switch (Modales::JaNeinAbbrechen(
+        QStringLiteral("Sichern"), QStringLiteral("Soll das Formular vor dem Schließen des Fensters gesichert werden?"),
+        QString())) {
     case DialogKnopf::Alternativ: return false;
     case DialogKnopf::Abbrechen: return true;
     case DialogKnopf::Standard: break;

@@ -29,7 +29,8 @@ qint64 Belegungen(const Schuelerliste& liste, const QString& kuerzel)
     qint64 anzahl = 0;
     for (qint64 position = 1; position <= liste.AnzahlSchueler(); ++position) {
         const auto schueler = liste.Zeigen(position);
-        const FachDatenPtr fach = schueler && schueler->Laufbahn ? schueler->Laufbahn->FindeFachdaten(kuerzel) : nullptr;
+        const FachDatenPtr fach =
+            schueler && schueler->Laufbahn ? schueler->Laufbahn->FindeFachdaten(kuerzel) : nullptr;
         if (!fach)
             continue;
         for (qint64 h = 0; h <= fach->HalbjahrMax(); ++h) {
@@ -122,27 +123,26 @@ bool Stundenangebot::Geaendert(const APODatei& apo) const
     return false;
 }
 
-Menge Stundenangebot::LKGeloescht(const APODatei& apo) const
+Menge Stundenangebot::Geloescht(const APODatei& apo, QString Zeile::*zelle, qint64 Fach::*stunden) const
 {
     Menge geloescht;
     for (const Zeile& z : Zeilen) {
         const auto fach = apo.FachZeigen(z.Fach);
         // No hours, typed as "0" or emptied, withdraw the course as "-" does.
-        if (fach && Stunden(z.LK) <= 0 && fach->LK != 0)
+        if (fach && Stunden(z.*zelle) <= 0 && (*fach).*stunden != 0)
             geloescht.Einfuegen(fach->Kuerzel);
     }
     return geloescht;
 }
 
+Menge Stundenangebot::LKGeloescht(const APODatei& apo) const
+{
+    return Geloescht(apo, &Zeile::LK, &Fach::LK);
+}
+
 Menge Stundenangebot::GKGeloescht(const APODatei& apo) const
 {
-    Menge geloescht;
-    for (const Zeile& z : Zeilen) {
-        const auto fach = apo.FachZeigen(z.Fach);
-        if (fach && Stunden(z.GK) <= 0 && fach->GK != 0)
-            geloescht.Einfuegen(fach->Kuerzel);
-    }
-    return geloescht;
+    return Geloescht(apo, &Zeile::GK, &Fach::GK);
 }
 
 bool Stundenangebot::Uebernehmen(APODatei& apo) const

@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 class APODatei;
+class Fach;
 class Schuelerliste;
 
 // The pending edit of the hours pane, one row per subject offered in the
@@ -60,4 +61,9 @@ struct Stundenangebot
     // announced, then the change of hours. False when the answer was "Nein":
     // nothing was written.
     bool Speichern(APODatei& apo, bool fragen, const Schuelerliste* schueler) const;
+
+private:
+    // The subjects whose cell of that kind shows no hours while the subject
+    // record holds some.
+    Menge Geloescht(const APODatei& apo, QString Zeile::*zelle, qint64 Fach::*stunden) const;
 };

@@ -131,8 +131,8 @@ bool VorgabenDaten::eventFilter(QObject* objekt, QEvent* ereignis)
     // neither leaves the field, whose text stays pending until the field is
     // left, the pane saved or switched.
     if (objekt == EingabeFeld && EingabeFeld->aktpanel >= 0) {
-        const auto grund = ereignis->type() == QEvent::FocusOut ? static_cast<QFocusEvent*>(ereignis)->reason()
-                                                                : Qt::OtherFocusReason;
+        const auto grund =
+            ereignis->type() == QEvent::FocusOut ? static_cast<QFocusEvent*>(ereignis)->reason() : Qt::OtherFocusReason;
         const bool verlassen = ereignis->type() == QEvent::FocusOut && grund != Qt::PopupFocusReason &&
             grund != Qt::ActiveWindowFocusReason;
         if (verlassen ||

@@ -115,6 +115,24 @@ protected:
         return g;
     }
 
+    // Types into a cell of the hours list, digit by digit; Return leaves it
+    // unless offen.
+    static void Stundenzelle(StundenSeite* s, qint64 zeile, qint64 spalte, const QString& text, bool offen)
+    {
+        // Editors closed before are gone first, so that the open one is found.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(s->StundenListe->ZelleBearbeiten(zeile, spalte));
+        auto* editor = s->StundenListe->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        QTest::keyClicks(editor, text);
+        if (!offen) {
+            QTest::keyClick(editor, Qt::Key_Return);
+            QCoreApplication::processEvents();
+        }
+    }
+
     // A click into a cell of a list.
     static void Zellklick(Listenfeld* liste, qint64 zeile, qint64 spalte)
     {
@@ -341,20 +359,8 @@ TEST_F(VorgabenfensterTest, NullStundenZiehenDenKursZurueckUndOffeneEingabenZaeh
     Stundenliste* l = s->StundenInhalt;
     ASSERT_EQ(l->Zelle(1, 1), "M");
     ASSERT_TRUE(l->Angekreuzt(1, 3));
-    // Types into a cell, digit by digit; Return leaves it unless offen.
     const auto tippen = [s](qint64 zeile, qint64 spalte, const QString& text, bool offen = false) {
-        // Editors closed before are gone first, so that the open one is found.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ASSERT_TRUE(s->StundenListe->ZelleBearbeiten(zeile, spalte));
-        auto* editor = s->StundenListe->findChild<QLineEdit*>();
-        ASSERT_NE(editor, nullptr);
-        editor->selectAll();
-        QTest::keyClick(editor, Qt::Key_Backspace);
-        QTest::keyClicks(editor, text);
-        if (!offen) {
-            QTest::keyClick(editor, Qt::Key_Return);
-            QCoreApplication::processEvents();
-        }
+        Stundenzelle(s, zeile, spalte, text, offen);
     };
 
     // "0" and an emptied cell are no course of that kind: M's advanced
@@ -422,17 +428,7 @@ TEST_F(VorgabenfensterTest, GrundkursOhneStundenFragtMitDerZahlDerSchueler)
     ASSERT_EQ(l->Zelle(0, 1), "D");
     ASSERT_EQ(l->Zelle(2, 1), "E");
     const auto tippen = [s](qint64 zeile, qint64 spalte, const QString& text, bool offen) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ASSERT_TRUE(s->StundenListe->ZelleBearbeiten(zeile, spalte));
-        auto* editor = s->StundenListe->findChild<QLineEdit*>();
-        ASSERT_NE(editor, nullptr);
-        editor->selectAll();
-        QTest::keyClick(editor, Qt::Key_Backspace);
-        QTest::keyClicks(editor, text);
-        if (!offen) {
-            QTest::keyClick(editor, Qt::Key_Return);
-            QCoreApplication::processEvents();
-        }
+        Stundenzelle(s, zeile, spalte, text, offen);
     };
     const QString grundkurs = QStringLiteral(
         "Sie haben die Kursart Grundkurs aus dem Fachangebot gelöscht: Deutsch (3 Schülerinnen und Schüler belegen "

@@ -16,7 +16,6 @@
 #include "student/SchuelerTextBaustein.h"
 #include "student/SchuelerTextdaten.h"
 #include "ui/controls/ListenTextfeld.h"
-#include "ui/controls/Rechtschreibung.h"
 #include "ui/core/Einzelfenster.h"
 #include "ui/core/Listenfeld.h"
 #include "ui/core/Menuebefehle.h"
@@ -33,7 +32,6 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTimer>
 #include <QGuiApplication>
@@ -325,10 +323,7 @@ TEST_F(VorgabenTexteTest, EinVorschlagDerRechtschreibungBleibtImEingabefeld)
 {
     if (!WoerterbuchInstalliert())
         GTEST_SKIP() << "kein deutsches Wörterbuch installiert (hunspell-de-de)";
-    QTemporaryDir ordner;
-    Rechtschreibung::Setzen(std::make_unique<Rechtschreibung>(QStringList {QStringLiteral("/usr/share/hunspell")},
-                                                              QStringLiteral("de_DE"),
-                                                              ordner.filePath(QStringLiteral("Wörter.txt"))));
+    const DeutscheRechtschreibung pruefung;
     Texte();
     VorgabenDaten* f = Oeffnen();
     ASSERT_TRUE(f);
@@ -372,7 +367,6 @@ TEST_F(VorgabenTexteTest, EinVorschlagDerRechtschreibungBleibtImEingabefeld)
     EXPECT_EQ(s->Zelle(0, 2), "Ein Referat");
     Klick(f, f->zToolSpeichern);
     EXPECT_EQ(KUVRADaten::Basistexte->ZeigeBaustein(0)->TextValue, "Ein Referat");
-    Rechtschreibung::Setzen(nullptr);
 }
 
 TEST_F(VorgabenTexteTest, NamenszelleNimmtHoechstens255Bytes)
