@@ -150,12 +150,13 @@ PortavoAnfrage PortavoAnfrage::Bauen(const PortavoEinstellungen& e, Weg weg, con
     a.Verbindung = weg;
     a.Methode = methode;
     a.Sekunden = Zeitlimit(weg);
-    if (e.zServer.isEmpty() || !PortavoEinstellungen::IstHostname(e.zServer)) {
+    const QString server = e.Server();
+    if (server.isEmpty() || !PortavoEinstellungen::IstHostname(server)) {
         a.Fehler = kServerUngueltig;
         return a;
     }
     // Each segment and value is encoded whole: a "/" or "?" inside stays data.
-    QByteArray adresse = "https://" + e.zServer.toUtf8() + "/api";
+    QByteArray adresse = "https://" + server.toUtf8() + "/api";
     for (const QString& segment : segmente)
         adresse += '/' + QUrl::toPercentEncoding(segment);
     char trenner = '?';

@@ -112,9 +112,14 @@ bool PortavoEinstellungen::SetzeServer(const QString& server)
     return true;
 }
 
+QString PortavoEinstellungen::Server() const
+{
+    return zServer.isEmpty() ? StandardServer() : zServer;
+}
+
 QString PortavoEinstellungen::URL() const
 {
-    return QStringLiteral("https://") + zServer + QStringLiteral("/api/");
+    return QStringLiteral("https://") + Server() + QStringLiteral("/api/");
 }
 
 bool PortavoEinstellungen::Abgelaufen() const

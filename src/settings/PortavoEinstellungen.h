@@ -40,6 +40,10 @@ public:
     bool SetzeServer(const QString& server);
     // Whether the text is a plain host name with an optional port.
     static bool IstHostname(const QString& server);
+    // The server every request goes to: the stored one, or the installation's
+    // default server when the document stores none (the default itself is
+    // not written into the document by this).
+    QString Server() const;
     // The base address of the platform's interface: "https://", the server and
     // "/api/"; callers append a relative path.
     QString URL() const;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "ui/controls/Rechtschreibung.h"
+
 #include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextLayout>
@@ -21,3 +24,23 @@ inline bool WoerterbuchInstalliert(const char* name = "de_DE")
 {
     return QFile::exists(QStringLiteral("/usr/share/hunspell/%1.dic").arg(QLatin1String(name)));
 }
+
+// The program's spell check with the installed de_DE dictionary and an own
+// word list in a folder of the test, for the life of the object; the test
+// skips before when WoerterbuchInstalliert() is false.
+class DeutscheRechtschreibung
+{
+public:
+    DeutscheRechtschreibung()
+    {
+        Rechtschreibung::Setzen(std::make_unique<Rechtschreibung>(QStringList {QStringLiteral("/usr/share/hunspell")},
+                                                                  QStringLiteral("de_DE"),
+                                                                  zOrdner.filePath(QStringLiteral("Wörter.txt"))));
+    }
+    ~DeutscheRechtschreibung() { Rechtschreibung::Setzen(nullptr); }
+    DeutscheRechtschreibung(const DeutscheRechtschreibung&) = delete;
+    DeutscheRechtschreibung& operator=(const DeutscheRechtschreibung&) = delete;
+
+private:
+    QTemporaryDir zOrdner;
+};

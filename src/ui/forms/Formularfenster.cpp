@@ -421,11 +421,15 @@ bool Formularfenster::Event_CancelClosing(bool anwendungWirdBeendet)
     TextfeldSchliessen();
     if (anwendungWirdBeendet || !zFormular || !zFormular->Geaendert)
         return false;
-    if (!Modales::JaNein(QStringLiteral("Sichern"),
-                         QStringLiteral("Soll das Formular vor dem Schließen des Fensters gesichert werden?"),
-                         QString()))
-        return false;
-    // A failed write keeps the window open so the changes are not lost.
+    switch (Modales::JaNeinAbbrechen(
+        QStringLiteral("Sichern"), QStringLiteral("Soll das Formular vor dem Schließen des Fensters gesichert werden?"),
+        QString())) {
+    case DialogKnopf::Alternativ: return false;
+    case DialogKnopf::Abbrechen: return true;
+    case DialogKnopf::Standard: break;
+    }
+    // A failed write or a save dialog left without a file keeps the window
+    // open so the changes are not lost.
     return !Speichern(false);
 }
 
@@ -439,13 +443,16 @@ bool Formularfenster::Speichern(bool immer)
     FormularSpeichernDialog dialog(zFormularName + QStringLiteral(".kvf"), this);
     const std::optional<QString> pfad = dialog.ShowModal();
     if (!pfad)
-        return true;
+        return false;
     QString datei = *pfad;
     if (!datei.endsWith(QStringLiteral(".kvf"), Qt::CaseInsensitive))
         datei += QStringLiteral(".kvf");
+    // The window takes the file's name only once the file is written.
+    if (!SpeichernNach(datei))
+        return false;
     zFormularName = QFileInfo(datei).fileName().chopped(4);
     TitelAendern();
-    return SpeichernNach(datei);
+    return true;
 }
 
 bool Formularfenster::SpeichernNach(const QString& pfad)

@@ -140,7 +140,8 @@ public:
 
     // --- Form files ---
     // Writes the form through the save dialog; with immer clear only a
-    // changed form. False only when writing failed.
+    // changed form. False when the dialog was left without a file or writing
+    // failed; the window is renamed after the file only once it is written.
     bool Speichern(bool immer);
     // Writes the whole file to that path through a temporary file beside it,
     // so a failed write leaves an existing file as it was.

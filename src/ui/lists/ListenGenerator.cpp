@@ -484,9 +484,13 @@ bool ListenGenerator::Event_CancelClosing(bool anwendungWirdBeendet)
 {
     if (anwendungWirdBeendet || !zTabellen || !zTabellen->IstGeaendert())
         return false;
-    if (!Modales::JaNein(QStringLiteral("Sichern"),
-                         QStringLiteral("Sollen die Änderungen an den Listenvorlagen gesichert werden?"), QString()))
-        return false;
+    switch (Modales::JaNeinAbbrechen(QStringLiteral("Sichern"),
+                                     QStringLiteral("Sollen die Änderungen an den Listenvorlagen gesichert werden?"),
+                                     QString())) {
+    case DialogKnopf::Alternativ: return false;
+    case DialogKnopf::Abbrechen: return true;
+    case DialogKnopf::Standard: break;
+    }
     // A template that could not be written would be lost with the window: it
     // stays open with its edits (the store named the failed file).
     const bool ok = Speichern();

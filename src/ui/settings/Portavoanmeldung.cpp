@@ -135,7 +135,7 @@ Portavoanmeldung::Anfrage Portavoanmeldung::Schulanfrage(const PortavoEinstellun
     Anfrage a;
     a.Verbindung = Weg::Schule;
     a.Methode = "GET";
-    a.Adresse = Adresse(e.zServer, QStringLiteral("/api/v2/schulen"));
+    a.Adresse = Adresse(e.Server(), QStringLiteral("/api/v2/schulen"));
     a.Kopfzeilen = {
         {"x-portavo-apikey", e.apiKey.toUtf8()}, {"Accept", "application/json"}, {"Content-Type", "application/json"}};
     a.Sekunden = kWartezeit;

@@ -61,6 +61,14 @@ StundenSeite::StundenSeite(VorgabenProgramm& fenster, QWidget* parent)
 
 void StundenSeite::Init()
 {
+    Fenster.SpeicherbildSetzen("ToolStundenSichern");
+    Fenster.ToolbarToggle(QStringLiteral("ToolItemStunden"));
+    Fuellen();
+}
+
+void StundenSeite::Fuellen()
+{
+    const bool vorher = Fenster.zEintragen;
     Fenster.zEintragen = true;
     StundenInhalt->AllesLoeschen();
     if (const auto& apo = KUVRADaten::APODaten) {
@@ -70,10 +78,8 @@ void StundenSeite::Init()
             StundenInhalt->SetzeAngekreuzt(zeile, 3, z.LKAngeboten);
         }
     }
-    Fenster.SpeicherbildSetzen("ToolStundenSichern");
-    Fenster.ToolbarToggle(QStringLiteral("ToolItemStunden"));
     Fenster.NichtGeaendert();
-    Fenster.zEintragen = false;
+    Fenster.zEintragen = vorher;
 }
 
 Stundenangebot StundenSeite::Angebot() const
@@ -125,6 +131,9 @@ void StundenSeite::Speichern(bool fragen)
 {
     if (!Fenster.zGeaendert || !KUVRADaten::APODaten)
         return;
-    Angebot().Speichern(*KUVRADaten::APODaten, fragen);
+    // A refused edit leaves the list: it shows the stored hours again, as
+    // the greyed "Speichern" says.
+    if (!Angebot().Speichern(*KUVRADaten::APODaten, fragen, KUVRADaten::alleSchueler.get()))
+        Fuellen();
     Fenster.NichtGeaendert();
 }

@@ -30,6 +30,8 @@ public:
     QLabel* Label4 = nullptr;
 
 private:
+    // Fills the list with the stored hours; the window is unchanged after.
+    void Fuellen();
     bool StundenListe_CellPressed(qint64 zeile, qint64 spalte);
     void StundenListe_CellAction(qint64 zeile, qint64 spalte);
 

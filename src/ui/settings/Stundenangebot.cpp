@@ -2,8 +2,12 @@
 
 #include "core/Modales.h"
 #include "core/Nachrichtenzentrum.h"
+#include "document/Schuelerliste.h"
 #include "rules/APODatei.h"
 #include "rules/Fach.h"
+#include "student/FachDaten.h"
+#include "student/LaufbahnDaten.h"
+#include "student/Schueler.h"
 
 #include <QRegularExpression>
 
@@ -16,6 +20,44 @@ namespace
 QString Zelle(qint64 stunden)
 {
     return stunden != 0 ? QString::number(stunden) : Stundenangebot::kKeine;
+}
+
+// How many students of the list have the subject in their course path with a
+// course in some half-year.
+qint64 Belegungen(const Schuelerliste& liste, const QString& kuerzel)
+{
+    qint64 anzahl = 0;
+    for (qint64 position = 1; position <= liste.AnzahlSchueler(); ++position) {
+        const auto schueler = liste.Zeigen(position);
+        const FachDatenPtr fach =
+            schueler && schueler->Laufbahn ? schueler->Laufbahn->FindeFachdaten(kuerzel) : nullptr;
+        if (!fach)
+            continue;
+        for (qint64 h = 0; h <= fach->HalbjahrMax(); ++h) {
+            if (fach->KursVorhanden(h)) {
+                ++anzahl;
+                break;
+            }
+        }
+    }
+    return anzahl;
+}
+
+// The explanation of a basic-course withdrawal: each subject (its name and
+// how many students take it) and what its courses count then.
+QString GKErklaerung(const QList<QPair<QString, qint64>>& faecher)
+{
+    QStringList teile;
+    for (const auto& [name, anzahl] : faecher) {
+        const QString wer = anzahl == 0 ? QStringLiteral("keine Schülerin und kein Schüler belegt das Fach")
+            : anzahl == 1               ? QStringLiteral("1 Schülerin oder Schüler belegt das Fach")
+                                        : QStringLiteral("%1 Schülerinnen und Schüler belegen das Fach").arg(anzahl);
+        teile << QStringLiteral("%1 (%2)").arg(name, wer);
+    }
+    return QStringLiteral("Sie haben die Kursart Grundkurs aus dem Fachangebot gelöscht: ") +
+        teile.join(QStringLiteral(", ")) +
+        QStringLiteral(".\nDie Grundkurse dieser Fächer zählen in den Laufbahnen der Schülerinnen und Schüler dann "
+                       "mit 0 Wochenstunden!");
 }
 } // namespace
 
@@ -81,16 +123,26 @@ bool Stundenangebot::Geaendert(const APODatei& apo) const
     return false;
 }
 
-Menge Stundenangebot::LKGeloescht(const APODatei& apo) const
+Menge Stundenangebot::Geloescht(const APODatei& apo, QString Zeile::*zelle, qint64 Fach::*stunden) const
 {
     Menge geloescht;
     for (const Zeile& z : Zeilen) {
         const auto fach = apo.FachZeigen(z.Fach);
         // No hours, typed as "0" or emptied, withdraw the course as "-" does.
-        if (fach && Stunden(z.LK) <= 0 && fach->LK != 0)
+        if (fach && Stunden(z.*zelle) <= 0 && (*fach).*stunden != 0)
             geloescht.Einfuegen(fach->Kuerzel);
     }
     return geloescht;
+}
+
+Menge Stundenangebot::LKGeloescht(const APODatei& apo) const
+{
+    return Geloescht(apo, &Zeile::LK, &Fach::LK);
+}
+
+Menge Stundenangebot::GKGeloescht(const APODatei& apo) const
+{
+    return Geloescht(apo, &Zeile::GK, &Fach::GK);
 }
 
 bool Stundenangebot::Uebernehmen(APODatei& apo) const
@@ -126,26 +178,40 @@ bool Stundenangebot::Uebernehmen(APODatei& apo) const
     return geaendert;
 }
 
-void Stundenangebot::Speichern(APODatei& apo, bool fragen) const
+bool Stundenangebot::Speichern(APODatei& apo, bool fragen, const Schuelerliste* schueler) const
 {
     const Menge geloescht = LKGeloescht(apo);
+    const Menge gkGeloescht = GKGeloescht(apo);
     const QString titel = QStringLiteral("Vorgaben speichern?");
     bool ja = true;
-    if (!geloescht.Leer()) {
+    if (!geloescht.Leer() || !gkGeloescht.Leer()) {
+        QStringList erklaerung;
+        if (!geloescht.Leer())
+            erklaerung << QStringLiteral("Sie haben die Kursart Leistungskurs aus dem Fachangebot gelöscht.\n"
+                                         "Kurse in den Laufbahnen der Schülerinnen und Schüler werden automatisch "
+                                         "korrigiert! \nEntsprechende Kurse in vorhandenen Blockungen werden "
+                                         "angepasst.");
+        if (!gkGeloescht.Leer()) {
+            QList<QPair<QString, qint64>> faecher;
+            for (const Zeile& z : Zeilen) {
+                const auto fach = apo.FachZeigen(z.Fach);
+                if (fach && gkGeloescht.Enthalten(fach->Kuerzel))
+                    faecher.append({fach->Bezeichnung, schueler ? Belegungen(*schueler, fach->Kuerzel) : 0});
+            }
+            erklaerung << GKErklaerung(faecher);
+        }
         ja = Modales::JaNein(titel, QStringLiteral("Sollen die Änderungen des Kursangebots gespeichert werden?"),
-                             QStringLiteral("Sie haben die Kursart Leistungskurs aus dem Fachangebot gelöscht.\n"
-                                            "Kurse in den Laufbahnen der Schülerinnen und Schüler werden automatisch "
-                                            "korrigiert! \nEntsprechende Kurse in vorhandenen Blockungen werden "
-                                            "angepasst."));
+                             erklaerung.join(QStringLiteral("\n\n")));
     } else if (fragen) {
         ja = Modales::JaNein(titel, QStringLiteral("Sollen die Änderungen der Stundenzahlen gespeichert werden?"),
                              QString());
     }
     if (!ja)
-        return;
+        return false;
     const bool geaendert = Uebernehmen(apo);
     if (!geloescht.Leer())
         Nachrichtenzentrum::MessageErlaubteKurseGeloescht(geloescht);
     if (geaendert)
         Nachrichtenzentrum::MessageStundenzahlGeaendert();
+    return true;
 }

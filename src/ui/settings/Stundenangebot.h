@@ -7,6 +7,8 @@
 #include <QtGlobal>
 
 class APODatei;
+class Fach;
+class Schuelerliste;
 
 // The pending edit of the hours pane, one row per subject offered in the
 // upper stage, as the list shows it, and the steps that compare it with the
@@ -44,14 +46,24 @@ struct Stundenangebot
     bool Geaendert(const APODatei& apo) const;
     // The subjects whose advanced course the edit withdraws.
     Menge LKGeloescht(const APODatei& apo) const;
+    // The subjects whose basic course the edit takes to no hours: every
+    // student's courses of such a subject would count 0 hours.
+    Menge GKGeloescht(const APODatei& apo) const;
     // Writes every row into the subject records and the advanced-course
     // offer; true when a number of hours changed (a withdrawal alone is
     // announced by its own message).
     bool Uebernehmen(APODatei& apo) const;
 
-    // The saving step: a withdrawal of advanced courses is always asked with
-    // its explanation, the ordinary question only when fragen is set. On
-    // "Ja" the rows are written, the withdrawal is announced, then the change
-    // of hours. The pane is unchanged afterwards, whatever the answer.
-    void Speichern(APODatei& apo, bool fragen) const;
+    // The saving step: a withdrawal of advanced courses or of basic courses
+    // is always asked with its explanation (for basic courses naming how
+    // many of the students take each subject), the ordinary question only
+    // when fragen is set. On "Ja" the rows are written, the withdrawal is
+    // announced, then the change of hours. False when the answer was "Nein":
+    // nothing was written.
+    bool Speichern(APODatei& apo, bool fragen, const Schuelerliste* schueler) const;
+
+private:
+    // The subjects whose cell of that kind shows no hours while the subject
+    // record holds some.
+    Menge Geloescht(const APODatei& apo, QString Zeile::*zelle, qint64 Fach::*stunden) const;
 };

@@ -7,6 +7,7 @@
 #include "ui/settings/VorgabenTextSeite.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QPalette>
@@ -125,8 +126,16 @@ void VorgabenDaten::EingabeFeld_TextChanged()
 bool VorgabenDaten::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     // Tab ends the entry and goes on to the focus change; focus lost ends it.
+    // A context menu (the spelling suggestions) takes the focus only for a
+    // moment, and another window takes it only from the whole window:
+    // neither leaves the field, whose text stays pending until the field is
+    // left, the pane saved or switched.
     if (objekt == EingabeFeld && EingabeFeld->aktpanel >= 0) {
-        if (ereignis->type() == QEvent::FocusOut ||
+        const auto grund =
+            ereignis->type() == QEvent::FocusOut ? static_cast<QFocusEvent*>(ereignis)->reason() : Qt::OtherFocusReason;
+        const bool verlassen = ereignis->type() == QEvent::FocusOut && grund != Qt::PopupFocusReason &&
+            grund != Qt::ActiveWindowFocusReason;
+        if (verlassen ||
             (ereignis->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_Tab))
             ManuelleEingabeAus();
     }

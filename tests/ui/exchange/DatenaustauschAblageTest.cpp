@@ -232,6 +232,20 @@ TEST_F(DatenaustauschAblageTest, DasHochladenSchicktDenSatzAlsKompaktesObjekt)
     }
 }
 
+TEST_F(DatenaustauschAblageTest, OhneGespeichertenServerGehtDasHochladenZumServerDerInstallation)
+{
+    // A document that stores no server: the installation's default server
+    // takes the upload, and the record stays without a server.
+    KUVRADaten::EinstellungPortavo->zServer.clear();
+    setenv("KUVRA_PORTAVO_SERVER", server->Server().toLocal8Bit().constData(), 1);
+    Druecken(fenster->ButVelkoSchuelerExport);
+    unsetenv("KUVRA_PORTAVO_SERVER");
+    EXPECT_EQ(rec->Meldungen, QStringList {PortavoAnfrage::kAblageErfolg});
+    ASSERT_EQ(server->Anfragen.size(), 1);
+    EXPECT_EQ(server->Anfragen.at(0).Pfad, QByteArray("/api/v2/ablage"));
+    EXPECT_TRUE(KUVRADaten::EinstellungPortavo->zServer.isEmpty());
+}
+
 TEST_F(DatenaustauschAblageTest, DieAntwortenDerAblage)
 {
     struct Fall

@@ -924,10 +924,7 @@ TEST_F(FormularBearbeitenTest, DerTexteditorPrueftDieRechtschreibungOhneSieInDen
 {
     if (!WoerterbuchInstalliert())
         GTEST_SKIP() << "kein deutsches Wörterbuch installiert (hunspell-de-de)";
-    QTemporaryDir ordner;
-    Rechtschreibung::Setzen(std::make_unique<Rechtschreibung>(QStringList {QStringLiteral("/usr/share/hunspell")},
-                                                              QStringLiteral("de_DE"),
-                                                              ordner.filePath(QStringLiteral("Wörter.txt"))));
+    const DeutscheRechtschreibung pruefung;
     Formularfenster* f = Oeffnen();
     ASSERT_NE(f, nullptr);
     FormularBereich& daten = f->AktuellesFormular()->AktuelleSeite().Daten();
@@ -944,5 +941,4 @@ TEST_F(FormularBearbeitenTest, DerTexteditorPrueftDieRechtschreibungOhneSieInDen
     EXPECT_EQ(text.ZeigeStilText().ZeigeText(), QStringLiteral("Zeugnis mit Refearat"));
     for (qint64 i = 0; i <= text.ZeigeStilText().MaxRun(); ++i)
         EXPECT_FALSE(text.ZeigeStilText().ZeigeRun(i).Unterstrichen) << i;
-    Rechtschreibung::Setzen(nullptr);
 }

@@ -164,23 +164,55 @@ TEST_F(FormularfensterTest, DieSchliessfrageKommtNurNachEinerAenderung)
     EXPECT_TRUE(fenster.isNull());
     EXPECT_TRUE(Rec->Anfragen.isEmpty());
 
-    // "Nein" closes and loses the change; "Ja" offers the save dialog, and
-    // its "Nicht speichern" closes too.
-    for (const DialogKnopf antwort : {DialogKnopf::Standard, DialogKnopf::Alternativ}) {
+    // "Nein" closes and loses the change; "Ja" offers the save dialog and
+    // closes once the file is written; "Abbrechen" (Escape's answer) and a
+    // save dialog left without a file keep the window with its change.
+    QTemporaryDir ordner;
+    struct Fall
+    {
+        DialogKnopf antwort;
+        bool mitDatei;
+        bool geschlossen;
+    };
+    const Fall faelle[] = {
+        {DialogKnopf::Standard, true, true},
+        {DialogKnopf::Standard, false, false},
+        {DialogKnopf::Alternativ, false, true},
+        {DialogKnopf::Abbrechen, false, false},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(fall.antwort)) + (fall.mitDatei ? " mit Datei" : ""));
         Rec->Anfragen.clear();
+        Rec->SpeicherAnfragen.clear();
+        const QString pfad = ordner.filePath(QStringLiteral("Sicherung.kvf"));
+        QFile::remove(pfad);
         QPointer<Formularfenster> geaendert = Oeffnen();
         ASSERT_FALSE(geaendert.isNull());
         geaendert->UpdateZeichenebene(true, true);
-        Rec->Antworten.push_back(antwort);
+        Rec->Antworten = {fall.antwort};
+        Rec->SpeicherAntworten.clear();
+        if (fall.mitDatei)
+            Rec->SpeicherAntworten.push_back(pfad);
         geaendert->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_EQ(Rec->Anfragen.size(), 1);
         EXPECT_EQ(Rec->Anfragen[0].Titel, QStringLiteral("Sichern"));
         EXPECT_EQ(Rec->Anfragen[0].Nachricht,
                   QStringLiteral("Soll das Formular vor dem Schließen des Fensters gesichert werden?"));
-        EXPECT_TRUE(geaendert.isNull());
-        EXPECT_EQ(Rec->SpeicherAnfragen.size(), antwort == DialogKnopf::Standard ? 1 : 0);
-        Rec->SpeicherAnfragen.clear();
+        EXPECT_EQ(Rec->Anfragen[0].StandardKnopf, QStringLiteral("Ja"));
+        EXPECT_EQ(Rec->Anfragen[0].AlternativKnopf, QStringLiteral("Nein"));
+        EXPECT_EQ(Rec->Anfragen[0].AbbrechenKnopf, QStringLiteral("Abbrechen"));
+        EXPECT_EQ(geaendert.isNull(), fall.geschlossen);
+        EXPECT_EQ(Rec->SpeicherAnfragen.size(), fall.antwort == DialogKnopf::Standard ? 1 : 0);
+        EXPECT_EQ(QFileInfo::exists(pfad), fall.mitDatei);
+        if (!geaendert.isNull()) {
+            EXPECT_TRUE(geaendert->isVisible());
+            EXPECT_TRUE(geaendert->AktuellesFormular()->Geaendert);
+            EXPECT_EQ(geaendert->windowTitle(), QStringLiteral("Formular: Neues Formular"));
+            geaendert->AktuellesFormular()->Geaendert = false;
+            geaendert->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
 }
 
@@ -743,6 +775,8 @@ TEST_F(FormularfensterTest, EinZuLangerTextNenntBeimSpeichernSeinenTextbereich)
     EXPECT_TRUE(Rec->Meldungen[0].contains(QStringLiteral("höchstens 32.767 Bytes"))) << qPrintable(Rec->Meldungen[0]);
     EXPECT_FALSE(QFileInfo::exists(pfad));
     EXPECT_TRUE(fenster->AktuellesFormular()->Geaendert);
+    // Nothing was written: the window keeps its name.
+    EXPECT_EQ(fenster->windowTitle(), QStringLiteral("Formular: Neues Formular"));
 }
 
 TEST_F(FormularfensterTest, NeuNimmtDasGewaehlteSeitenformat)

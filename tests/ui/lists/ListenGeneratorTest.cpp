@@ -398,9 +398,24 @@ TEST_F(ListenGeneratorTest, SchliessenFragtNurNachAenderungen)
     ASSERT_EQ(rec->Anfragen.size(), 1);
     EXPECT_EQ(rec->Anfragen.at(0).Titel, QStringLiteral("Sichern"));
     EXPECT_EQ(rec->Anfragen.at(0).Nachricht, QStringLiteral("Sollen die Änderungen an den Listenvorlagen gesichert werden?"));
+    EXPECT_EQ(rec->Anfragen.at(0).AbbrechenKnopf, QStringLiteral("Abbrechen"));
     EXPECT_TRUE(log.Eintraege.isEmpty());
     f = Oeffnen();
     EXPECT_EQ(f->zTabellen->ZeigeKursliste(0)->TabellenUeberschrift, QString());
+
+    // "Abbrechen" (Escape's answer): the window stays with its edit, nothing
+    // is written.
+    f->Kurslisten->ZeileAuswaehlen(0);
+    f->EditUeberschrift->setText(QStringLiteral("Offen"));
+    rec->Anfragen.clear();
+    rec->Antworten.push_back(DialogKnopf::Abbrechen);
+    EXPECT_FALSE(Schliessen(f));
+    ASSERT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(ListenGenerator::Vorhanden(), f);
+    EXPECT_TRUE(f->zTabelle->IstGeaendert());
+    EXPECT_TRUE(f->zToolSichern->isEnabled());
+    EXPECT_TRUE(log.Eintraege.isEmpty());
+    EXPECT_EQ(Tabellendaten().ZeigeKursliste(0)->TabellenUeberschrift, QString());
 
     // "Ja": written, and every window hears of it before the editor goes.
     f->Kurslisten->ZeileAuswaehlen(0);

@@ -304,6 +304,61 @@ TEST_F(PortavoSeiteTest, AnmeldungUeberHTTPSUndSpeichern)
     EXPECT_EQ(s->EditBenutzer->text(), "lehrerin");
 }
 
+TEST_F(PortavoSeiteTest, EinDokumentOhneServerMeldetSichBeimServerDerInstallationAn)
+{
+    Testzertifikate ca;
+    ASSERT_TRUE(ca.Ok()) << ca.Fehler.toStdString();
+    HTTPSTestserver server(ca, [](const HTTPSTestserver::Anfrage& a) {
+        HTTPSTestserver::Antwort antwort;
+        if (a.Methode == "GET" && a.Pfad == "/api/v2/schulen")
+            antwort.Inhalt = R"({"status":"success","data":{"schulen":[
+                {"_id":"7","kuerzel":"GYM1","bezeichnung":"Gymnasium am Markt"}]}})";
+        else if (a.Methode == "POST" && a.Pfad == "/api/v2/auth")
+            antwort.Inhalt = Zugang();
+        else
+            antwort.Status = 404;
+        return antwort;
+    });
+    ASSERT_TRUE(server.Starten());
+    // The installation's default server is the test server.
+    struct Standardserver
+    {
+        explicit Standardserver(const QString& server)
+        {
+            setenv("KUVRA_PORTAVO_SERVER", server.toLocal8Bit().constData(), 1);
+        }
+        ~Standardserver() { unsetenv("KUVRA_PORTAVO_SERVER"); }
+    } standard(server.Server());
+    // The record as a document stores it with an empty server.
+    {
+        PortavoEinstellungen ohne;
+        ohne.zServer.clear();
+        QByteArray bytes;
+        {
+            Datenstrom schreiben(&bytes);
+            ASSERT_TRUE(ohne.Speichern(schreiben));
+        }
+        Datenstrom lesen(bytes);
+        KUVRADaten::EinstellungPortavo = std::make_shared<PortavoEinstellungen>(lesen, 30);
+        ASSERT_TRUE(lesen.Ok());
+    }
+    PortavoEinstellungen& e = *KUVRADaten::EinstellungPortavo;
+    ASSERT_TRUE(e.zServer.isEmpty());
+    e.apiKey = QStringLiteral("Api0123456789abcdefghijKLMNOPQRS");
+
+    PortavoSeite* s = Oeffnen();
+    ASSERT_TRUE(s);
+    Anmelden(s, ca.CA);
+    ASSERT_TRUE(Warten([s] { return s->ButtonAnmelden->isEnabled(); }));
+    EXPECT_EQ(s->LabelMeldung->text(), "Neue Anmeldedaten mit dem Enddatum 31.01.2025 wurden erzeugt.");
+    ASSERT_EQ(server.Anfragen.size(), 2);
+    EXPECT_EQ(server.Anfragen.at(0).Pfad, "/api/v2/schulen");
+    EXPECT_EQ(server.Anfragen.at(1).Pfad, "/api/v2/auth");
+    // The login used the default without writing it into the record.
+    EXPECT_TRUE(e.zServer.isEmpty());
+    EXPECT_FALSE(KUVRADaten::aktuelleDatei->Geaendert);
+}
+
 TEST_F(PortavoSeiteTest, UmschaltenOhneNeueAnmeldungBehaeltDenZugang)
 {
     const QString morgen = QDate::currentDate().addDays(1).toString(QStringLiteral("dd.MM.yyyy"));

@@ -322,7 +322,7 @@ TEST_F(PortavoanmeldungTest, NurEineAnmeldungZurZeitUndVerirrteAntwortenZaehlenN
 
 TEST_F(PortavoanmeldungTest, OhneGueltigenServerWirdNichtsGesendet)
 {
-    for (const char* server : {"", "portavo.example/pfad", "https://portavo.example"}) {
+    for (const char* server : {"portavo.example/pfad", "https://portavo.example"}) {
         SCOPED_TRACE(server);
         u.e.zServer = QString::fromLatin1(server);
         u.gesendet.clear();
@@ -330,8 +330,21 @@ TEST_F(PortavoanmeldungTest, OhneGueltigenServerWirdNichtsGesendet)
         EXPECT_TRUE(u.gesendet.isEmpty());
         EXPECT_EQ(u.text, Portavoanmeldung::kKeinServer);
     }
-    // A school without a server of its own, and no default server either.
+    // No stored server is the installation's default server, which the
+    // record does not take; without a default nothing is sent.
+    u.e.zServer.clear();
+    u.gesendet.clear();
+    m.Druecken();
+    ASSERT_EQ(u.gesendet.size(), 1);
+    EXPECT_EQ(u.gesendet.at(0).Adresse.host(), "standard.example");
+    EXPECT_TRUE(u.e.zServer.isEmpty());
+    m.Schulantwort(200, QByteArray("{}")); // the lookup ends
     unsetenv("KUVRA_PORTAVO_SERVER");
+    u.gesendet.clear();
+    m.Druecken();
+    EXPECT_TRUE(u.gesendet.isEmpty());
+    EXPECT_EQ(u.text, Portavoanmeldung::kKeinServer);
+    // A school without a server of its own, and no default server either.
     u.e.zServer = QStringLiteral("portavo.example");
     u.gesendet.clear();
     Ablauf(kOhneBackend);

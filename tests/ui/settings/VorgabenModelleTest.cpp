@@ -105,7 +105,7 @@ TEST_F(Vorgabendokument, StundenangebotNimmtLeistungskurseZurueckVorDenStunden)
     EXPECT_TRUE(s.Geaendert(apo));
     EXPECT_EQ(s.LKGeloescht(apo).Ausgeben(), Menge(QStringLiteral(",M,")).Ausgeben());
     rec->Antworten = {DialogKnopf::Standard};
-    s.Speichern(apo, false);
+    EXPECT_TRUE(s.Speichern(apo, false, KUVRADaten::alleSchueler.get()));
     // The withdrawal is always asked, with its explanation.
     ASSERT_EQ(rec->Anfragen.size(), 1);
     EXPECT_EQ(rec->Anfragen.first().Nachricht, "Sollen die Änderungen des Kursangebots gespeichert werden?");

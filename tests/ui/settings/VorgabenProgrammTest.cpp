@@ -11,6 +11,10 @@
 #include "rules/Halbjahr.h"
 #include "settings/Lernabschnitt.h"
 #include "settings/ProgrammEinstellungen.h"
+#include "student/FachDaten.h"
+#include "student/Kurs.h"
+#include "student/LaufbahnDaten.h"
+#include "student/Schueler.h"
 #include "ui/core/Einzelfenster.h"
 #include "ui/core/ListenModell.h"
 #include "ui/core/Listenfeld.h"
@@ -109,6 +113,24 @@ protected:
         }
         EXPECT_TRUE(s.Ok()) << s.Fehlermeldung().toStdString() << fehler.toStdString();
         return g;
+    }
+
+    // Types into a cell of the hours list, digit by digit; Return leaves it
+    // unless offen.
+    static void Stundenzelle(StundenSeite* s, qint64 zeile, qint64 spalte, const QString& text, bool offen)
+    {
+        // Editors closed before are gone first, so that the open one is found.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(s->StundenListe->ZelleBearbeiten(zeile, spalte));
+        auto* editor = s->StundenListe->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        QTest::keyClicks(editor, text);
+        if (!offen) {
+            QTest::keyClick(editor, Qt::Key_Return);
+            QCoreApplication::processEvents();
+        }
     }
 
     // A click into a cell of a list.
@@ -337,20 +359,8 @@ TEST_F(VorgabenfensterTest, NullStundenZiehenDenKursZurueckUndOffeneEingabenZaeh
     Stundenliste* l = s->StundenInhalt;
     ASSERT_EQ(l->Zelle(1, 1), "M");
     ASSERT_TRUE(l->Angekreuzt(1, 3));
-    // Types into a cell, digit by digit; Return leaves it unless offen.
     const auto tippen = [s](qint64 zeile, qint64 spalte, const QString& text, bool offen = false) {
-        // Editors closed before are gone first, so that the open one is found.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ASSERT_TRUE(s->StundenListe->ZelleBearbeiten(zeile, spalte));
-        auto* editor = s->StundenListe->findChild<QLineEdit*>();
-        ASSERT_NE(editor, nullptr);
-        editor->selectAll();
-        QTest::keyClick(editor, Qt::Key_Backspace);
-        QTest::keyClicks(editor, text);
-        if (!offen) {
-            QTest::keyClick(editor, Qt::Key_Return);
-            QCoreApplication::processEvents();
-        }
+        Stundenzelle(s, zeile, spalte, text, offen);
     };
 
     // "0" and an emptied cell are no course of that kind: M's advanced
@@ -387,6 +397,87 @@ TEST_F(VorgabenfensterTest, NullStundenZiehenDenKursZurueckUndOffeneEingabenZaeh
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(rec->Anfragen.size(), 1);
     EXPECT_EQ(apo.FachZeigen(0)->GK, 4);
+}
+
+TEST_F(VorgabenfensterTest, GrundkursOhneStundenFragtMitDerZahlDerSchueler)
+{
+    // Students with the subjects of their course paths; a subject marked
+    // false is in the path without a course taken, and does not count.
+    const auto schueler = [](const QString& name, const QList<QPair<QString, bool>>& faecher) {
+        auto s = std::make_shared<Schueler>(1);
+        s->Basis->Name = name;
+        s->Laufbahn = std::make_shared<LaufbahnDaten>();
+        for (const auto& [kuerzel, belegt] : faecher) {
+            auto fach = std::make_shared<FachDaten>(kuerzel, std::make_shared<Menge>());
+            auto kurs = std::make_shared<Kurs>();
+            kurs->vorhanden = belegt;
+            fach->KursEintragen(1, kurs);
+            s->Laufbahn->FachdatenAnfuegen(fach);
+        }
+        KUVRADaten::alleSchueler->Ersetzen(0, s);
+    };
+    schueler(QStringLiteral("Arndt"), {{QStringLiteral("D"), true}, {QStringLiteral("E"), true}});
+    schueler(QStringLiteral("Berg"), {{QStringLiteral("D"), true}, {QStringLiteral("M"), true}});
+    schueler(QStringLiteral("Conrad"), {{QStringLiteral("D"), true}, {QStringLiteral("E"), false}});
+    KUVRADaten::aktuelleDatei->Geaendert = false;
+    VorgabenProgramm* f = Oeffnen();
+    ASSERT_TRUE(f);
+    Klick(f, f->zToolStunden);
+    StundenSeite* s = f->SeiteStunden;
+    Stundenliste* l = s->StundenInhalt;
+    ASSERT_EQ(l->Zelle(0, 1), "D");
+    ASSERT_EQ(l->Zelle(2, 1), "E");
+    const auto tippen = [s](qint64 zeile, qint64 spalte, const QString& text, bool offen) {
+        Stundenzelle(s, zeile, spalte, text, offen);
+    };
+    const QString grundkurs = QStringLiteral(
+        "Sie haben die Kursart Grundkurs aus dem Fachangebot gelöscht: Deutsch (3 Schülerinnen und Schüler belegen "
+        "das Fach), Englisch (1 Schülerin oder Schüler belegt das Fach).\n"
+        "Die Grundkurse dieser Fächer zählen in den Laufbahnen der Schülerinnen und Schüler dann mit 0 "
+        "Wochenstunden!");
+    const auto& apo = *KUVRADaten::APODaten;
+
+    // "0" for D's basic course, E's emptied and still in its editor: the
+    // toolbar's "Speichern" asks, the editor closed. "Nein" leaves the stored
+    // hours, and the list shows them again.
+    tippen(0, 5, QStringLiteral("0"), false);
+    EXPECT_EQ(l->Zelle(0, 5), "-");
+    tippen(2, 5, QString(), true);
+    rec->Antworten = {DialogKnopf::Alternativ};
+    Klick(f, f->zToolSpeichern);
+    ASSERT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(rec->Anfragen.at(0).Titel, "Vorgaben speichern?");
+    EXPECT_EQ(rec->Anfragen.at(0).Nachricht, "Sollen die Änderungen des Kursangebots gespeichert werden?");
+    EXPECT_EQ(rec->Anfragen.at(0).Erklaerung, grundkurs);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(s->StundenListe->findChild<QLineEdit*>(), nullptr);
+    EXPECT_EQ(apo.FachZeigen(0)->GK, 3);
+    EXPECT_EQ(apo.FachZeigen(2)->GK, 3);
+    EXPECT_EQ(l->Zelle(0, 5), "3");
+    EXPECT_EQ(l->Zelle(2, 5), "3");
+    EXPECT_FALSE(f->zToolSpeichern->isEnabled());
+    EXPECT_TRUE(Nachrichten().isEmpty());
+    EXPECT_FALSE(KUVRADaten::aktuelleDatei->Geaendert);
+
+    // With M's advanced course withdrawn as well, leaving the pane asks one
+    // question that explains both; "Ja" writes them.
+    tippen(0, 5, QStringLiteral("0"), false);
+    tippen(1, 4, QStringLiteral("0"), false);
+    rec->Anfragen.clear();
+    rec->Antworten = {DialogKnopf::Standard};
+    Klick(f, f->zToolAllgemein);
+    ASSERT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(rec->Anfragen.at(0).Nachricht, "Sollen die Änderungen des Kursangebots gespeichert werden?");
+    EXPECT_TRUE(rec->Anfragen.at(0).Erklaerung.startsWith(
+        QStringLiteral("Sie haben die Kursart Leistungskurs aus dem Fachangebot gelöscht.\n")));
+    EXPECT_TRUE(rec->Anfragen.at(0).Erklaerung.endsWith(
+        QStringLiteral("angepasst.\n\nSie haben die Kursart Grundkurs aus dem Fachangebot gelöscht: Deutsch (3 "
+                       "Schülerinnen und Schüler belegen das Fach).\nDie Grundkurse dieser Fächer zählen in den "
+                       "Laufbahnen der Schülerinnen und Schüler dann mit 0 Wochenstunden!")));
+    EXPECT_EQ(apo.FachZeigen(0)->GK, 0);
+    EXPECT_EQ(apo.FachZeigen(1)->LK, 0);
+    EXPECT_EQ(apo.FachZeigen(2)->GK, 3);
+    EXPECT_EQ(Nachrichten(), QStringList({"MErlaubteKurseGeloescht(,M,)", "MStundenzahlGeaendert()"}));
 }
 
 TEST_F(VorgabenfensterTest, NeuesDokumentZeigtDasFachangebotUndSchliessenFragt)

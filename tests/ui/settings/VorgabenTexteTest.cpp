@@ -1,6 +1,7 @@
 #include "Vorgabenfixtur.h"
 #include "support/Tastatur.h"
 #include "support/OffeneFenster.h"
+#include "support/Rechtschreibwellen.h"
 
 #include "document/Schuelerliste.h"
 #include "forms/Formular.h"
@@ -30,6 +31,10 @@
 #include "ui/settings/Vorgabenbefehle.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTextBlock>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QFrame>
 #include <QKeyEvent>
@@ -302,6 +307,56 @@ TEST_F(VorgabenTexteTest, EingabefeldUeberDerTextzelle)
     Klick(f, f->zToolSpeichern);
     EXPECT_EQ(KUVRADaten::Basistexte->ZeigeBaustein(2)->TextValue, voll + u'y');
     EXPECT_EQ(KUVRADaten::Basistexte->ZeigeBaustein(0)->TextValue, "Erste\nZeile");
+}
+
+TEST_F(VorgabenTexteTest, EinVorschlagDerRechtschreibungBleibtImEingabefeld)
+{
+    if (!WoerterbuchInstalliert())
+        GTEST_SKIP() << "kein deutsches Wörterbuch installiert (hunspell-de-de)";
+    const DeutscheRechtschreibung pruefung;
+    Texte();
+    VorgabenDaten* f = Oeffnen();
+    ASSERT_TRUE(f);
+    VorgabenTextSeite* s = f->SeiteTexte;
+    ListenTextfeld* feld = f->EingabeFeld;
+    ZelleKlicken(s->ListBox, 0, 2);
+    ASSERT_TRUE(feld->isVisible());
+    ASSERT_TRUE(feld->hasFocus());
+    QTest::keyClicks(feld, QStringLiteral("Ein Refearat"));
+    EXPECT_EQ(Rechtschreibwellen(feld->document()->firstBlock()), QStringList {QStringLiteral("Refearat")});
+
+    // The context menu on the misspelt word, its first suggestion clicked
+    // while the menu is open.
+    QTextCursor cursor(feld->document());
+    cursor.setPosition(6);
+    const QPoint stelle = feld->cursorRect(cursor).center();
+    bool offenImMenue = false;
+    QString vorschlag;
+    QTimer::singleShot(0, [&] {
+        auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menue, nullptr);
+        offenImMenue = feld->isVisible() && feld->aktpanel == 1;
+        ASSERT_FALSE(menue->actions().isEmpty());
+        QAction* erste = menue->actions().constFirst();
+        vorschlag = erste->text();
+        QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(erste).center());
+        if (menue->isVisible())
+            menue->close();
+    });
+    QContextMenuEvent klick(QContextMenuEvent::Mouse, stelle, feld->viewport()->mapToGlobal(stelle));
+    QApplication::sendEvent(feld->viewport(), &klick);
+    QTest::qWait(50);
+    EXPECT_TRUE(offenImMenue);
+    EXPECT_EQ(vorschlag, "Referat");
+    ASSERT_TRUE(feld->isVisible());
+    EXPECT_EQ(feld->toPlainText(), "Ein Referat");
+
+    // Tab ends the entry: the cell and, saved, the module hold the word.
+    QTest::keyClick(feld, Qt::Key_Tab);
+    EXPECT_FALSE(feld->isVisible());
+    EXPECT_EQ(s->Zelle(0, 2), "Ein Referat");
+    Klick(f, f->zToolSpeichern);
+    EXPECT_EQ(KUVRADaten::Basistexte->ZeigeBaustein(0)->TextValue, "Ein Referat");
 }
 
 TEST_F(VorgabenTexteTest, NamenszelleNimmtHoechstens255Bytes)
