@@ -128,10 +128,27 @@ QString Rechtschreibung::Dekodieren(const std::string& text) const
 
 void Rechtschreibung::WortlisteLesen()
 {
-    QFile datei(zWortliste);
-    if (zWortliste.isEmpty() || datei.size() > WortlisteGrenze || !datei.open(QIODevice::ReadOnly))
+    const QFileInfo info(zWortliste);
+    if (zWortliste.isEmpty() || !info.exists())
         return;
-    const QStringList zeilen = QString::fromUtf8(datei.readAll()).split(QLatin1Char('\n'));
+    QFile datei(zWortliste);
+    QString grund;
+    QByteArray bytes;
+    if (info.isDir())
+        grund = QStringLiteral("An ihrer Stelle liegt ein Ordner.");
+    else if (info.size() > WortlisteGrenze)
+        grund = QStringLiteral("Sie ist größer als %1 MB.").arg(WortlisteGrenze / (1024 * 1024));
+    else if (!datei.open(QIODevice::ReadOnly))
+        grund = info.isReadable() ? QStringLiteral("Sie lässt sich nicht öffnen.")
+                                  : QStringLiteral("Sie haben keine Berechtigung, sie zu lesen.");
+    else if (bytes = datei.readAll(); datei.error() != QFileDevice::NoError)
+        grund = QStringLiteral("Sie lässt sich nicht lesen.");
+    if (!grund.isEmpty()) {
+        zNichtGelesen = QStringLiteral("Ihre Wortliste „%1“ wurde nicht gelesen. %2")
+                            .arg(QDir::toNativeSeparators(zWortliste), grund);
+        return;
+    }
+    const QStringList zeilen = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
     for (const QString& zeile : zeilen) {
         const QString wort = zeile.trimmed();
         if (wort.isEmpty() || zEigeneMenge.contains(wort))
@@ -204,7 +221,8 @@ bool Rechtschreibung::Hinzufuegen(const QString& wort, QString& ursache)
     if (zHunspell)
         zHunspell->add(Kodieren(neu));
     zErgebnisse.insert(neu, true);
-    if (!zEigeneMenge.contains(neu)) {
+    const bool neuesWort = !zEigeneMenge.contains(neu);
+    if (neuesWort) {
         zEigeneWoerter << neu;
         zEigeneMenge.insert(neu);
     }
@@ -212,9 +230,49 @@ bool Rechtschreibung::Hinzufuegen(const QString& wort, QString& ursache)
 
     if (zWortliste.isEmpty())
         return true;
+    if (!zNichtGelesen.isEmpty()) {
+        // This run knows only its own words of the list: written in its
+        // place they would lose all the others.
+        if (!neuesWort || AnsEndeAnhaengen(neu, ursache))
+            return true;
+        zHinweisGegeben = true;
+        ursache = zNichtGelesen + QLatin1Char(' ') + ursache;
+        return false;
+    }
     if (!QDir().mkpath(QFileInfo(zWortliste).absolutePath())) {
         ursache = QStringLiteral("Der Ordner »%1« kann nicht angelegt werden.").arg(QFileInfo(zWortliste).absolutePath());
         return false;
     }
     return Dateiersatz::Schreiben(zWortliste, (zEigeneWoerter.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(), ursache);
+}
+
+bool Rechtschreibung::AnsEndeAnhaengen(const QString& wort, QString& ursache) const
+{
+    // Read as bytes only, not as words: a list too large to check against
+    // is still small enough to be copied with one more line.
+    constexpr qint64 Kopiergrenze = 256 * 1024 * 1024;
+    const QFileInfo info(zWortliste);
+    QFile datei(zWortliste);
+    if (info.isDir() || info.size() > Kopiergrenze || !datei.open(QIODevice::ReadOnly)) {
+        ursache = QStringLiteral("Das Wort gilt nur bis zum Programmende; die Liste bleibt, wie sie ist.");
+        return false;
+    }
+    QByteArray bytes = datei.readAll();
+    if (datei.error() != QFileDevice::NoError) {
+        ursache = QStringLiteral("Das Wort gilt nur bis zum Programmende; die Liste bleibt, wie sie ist.");
+        return false;
+    }
+    if (!bytes.isEmpty() && !bytes.endsWith('\n'))
+        bytes += '\n';
+    bytes += wort.toUtf8() + '\n';
+    return Dateiersatz::Schreiben(zWortliste, bytes, ursache);
+}
+
+QString Rechtschreibung::HinweisNehmen()
+{
+    if (zNichtGelesen.isEmpty() || zHinweisGegeben)
+        return QString();
+    zHinweisGegeben = true;
+    return zNichtGelesen + QStringLiteral(" Ihre Wörter gelten darum in diesem Lauf nicht als richtig; neue Wörter "
+                                          "werden an ihr Ende angehängt.");
 }
