@@ -612,7 +612,7 @@ void Datei::SpeichernUnter(bool anonym)
     if (!Dialoge::DateiSpeichern(wahl, pfad) || pfad.isEmpty())
         return;
     pfad = MitEndung(pfad);
-    if (!SchreibeNach(pfad, anonym, QStringLiteral("DIe Datei konnte nicht gespeichert werden.")))
+    if (!SchreibeNach(pfad, anonym, QStringLiteral("Die Datei konnte nicht gespeichert werden.")))
         return;
     if (anonym)
         return;

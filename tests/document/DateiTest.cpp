@@ -544,7 +544,7 @@ TEST_F(DokumentTest, FehlgeschlagenesSchreibenMeldetUndAendertNichts)
     rec->Meldungen.clear();
     KUVRADaten::DateiSpeichernUnter(false);
     ASSERT_EQ(rec->Meldungen.size(), 1);
-    EXPECT_TRUE(rec->Meldungen.first().startsWith("DIe Datei konnte nicht gespeichert werden.\n\n("));
+    EXPECT_TRUE(rec->Meldungen.first().startsWith("Die Datei konnte nicht gespeichert werden.\n\n("));
     EXPECT_EQ(KUVRADaten::aktuelleDatei->DateiName, "Abitur 2029.kvd");
     EXPECT_TRUE(KUVRADaten::aktuelleDatei->Geaendert);
 }

@@ -1,6 +1,7 @@
 #include "ui/controls/Rechtschreibung.h"
 
 #include "core/Dateiersatz.h"
+#include "core/Dateilesen.h"
 #include "core/Programmordner.h"
 
 #include <QDir>
@@ -128,22 +129,11 @@ QString Rechtschreibung::Dekodieren(const std::string& text) const
 
 void Rechtschreibung::WortlisteLesen()
 {
-    const QFileInfo info(zWortliste);
-    if (zWortliste.isEmpty() || !info.exists())
+    if (zWortliste.isEmpty() || !QFileInfo::exists(zWortliste))
         return;
-    QFile datei(zWortliste);
-    QString grund;
     QByteArray bytes;
-    if (info.isDir())
-        grund = QStringLiteral("An ihrer Stelle liegt ein Ordner.");
-    else if (info.size() > WortlisteGrenze)
-        grund = QStringLiteral("Sie ist größer als %1 MB.").arg(WortlisteGrenze / (1024 * 1024));
-    else if (!datei.open(QIODevice::ReadOnly))
-        grund = info.isReadable() ? QStringLiteral("Sie lässt sich nicht öffnen.")
-                                  : QStringLiteral("Sie haben keine Berechtigung, sie zu lesen.");
-    else if (bytes = datei.readAll(); datei.error() != QFileDevice::NoError)
-        grund = QStringLiteral("Sie lässt sich nicht lesen.");
-    if (!grund.isEmpty()) {
+    QString grund;
+    if (!Dateilesen::Lesen(zWortliste, WortlisteGrenze, bytes, grund)) {
         zNichtGelesen = QStringLiteral("Ihre Wortliste „%1“ wurde nicht gelesen. %2")
                             .arg(QDir::toNativeSeparators(zWortliste), grund);
         return;
