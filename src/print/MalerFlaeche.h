@@ -31,13 +31,14 @@ public:
     MalerFlaeche(const MalerFlaeche&) = delete;
     MalerFlaeche& operator=(const MalerFlaeche&) = delete;
 
-    // Ends the print job: the printer hands it on, a PDF file is put in place.
-    // A failure is reported with a German message; the result tells whether
-    // the job was completed. Later calls do nothing and return true.
+    // Ends the print job: the printer hands it on, a PDF file is saved in
+    // place. A failure is reported with a German message (for a PDF with its
+    // cause); the result tells whether the job was completed. Later calls do
+    // nothing and return true.
     bool Abschliessen();
     // Drops the print job instead: the printer is asked to abort it, a PDF
-    // file being written is removed and an earlier file of the name stays as
-    // it was. Nothing is reported; later calls do nothing.
+    // being written in memory is dropped and an earlier file of the name
+    // stays as it was. Nothing is reported; later calls do nothing.
     void Verwerfen();
 
     void FarbeSetzen(const QColor& farbe) override;

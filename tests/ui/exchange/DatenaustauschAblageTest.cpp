@@ -362,8 +362,16 @@ TEST_F(DatenaustauschAblageTest, DieStundenplandateiWirdAlsAuftragMitFortschritt
     EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join(u'\n').toStdString();
     EXPECT_EQ(plan(), vorher);
 
+    // KUVRA_STUNDENPLAN_ANSICHT=/tmp/plan.png keeps a picture of the window
+    // halfway through the run, for a look by hand.
+    const QString ansicht = qEnvironmentVariable("KUVRA_STUNDENPLAN_ANSICHT");
     QList<int> staende;
-    QObject::connect(fenster->StundenplanFortschritt, &QProgressBar::valueChanged, [&](int wert) { staende << wert; });
+    QObject::connect(fenster->StundenplanFortschritt, &QProgressBar::valueChanged, [&](int wert) {
+        if (!ansicht.isEmpty() && wert >= int(StundenplanLauf::kGesamt) / 2 && !staende.isEmpty() &&
+            staende.last() < int(StundenplanLauf::kGesamt) / 2)
+            fenster->grab().save(ansicht);
+        staende << wert;
+    });
     rec->DateiAntworten.push_back(datei.fileName());
     QTest::mouseClick(fenster->ButHoraviStundenplanImport, Qt::LeftButton);
     ASSERT_TRUE(Warten([&] { return !rec->Meldungen.isEmpty(); }));
