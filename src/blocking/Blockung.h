@@ -141,12 +141,41 @@ public:
     // malformed text, or one that is no object, gives the JSON failure
     // message and false.
     static bool PlanDokumentLesen(const QByteArray& text, QJsonObject& dokument);
+    // The same without a message: fehler holds the message's text.
+    static bool PlanDokumentLesen(const QByteArray& text, QJsonObject& dokument, QString& fehler);
     // Replaces the timetables of every course by the placements of the
     // document's known courses, takes over their teachers, sets PlanVersionen
     // to the highest version and sends MessagePlanImport. The whole document
     // is checked first: on a faulty element, a refused check or a declined
     // question nothing changes and the result is false.
     bool JSONImport(const QJsonObject& dokument);
+
+    // JSONImport in steps, for a job that shows its progress: the document's
+    // elements are checked a few at a time and nothing is asked or changed
+    // until Uebernehmen, which does the rest of JSONImport. The blocking
+    // must outlive the import.
+    class Planimport
+    {
+    public:
+        Planimport(Blockung& blockung, const QJsonObject& dokument);
+        ~Planimport();
+        Planimport(const Planimport&) = delete;
+        Planimport& operator=(const Planimport&) = delete;
+
+        // The elements of the document and how many are checked.
+        qint64 Anzahl() const;
+        qint64 Geprueft() const;
+        // Checks up to anzahl more elements; true while elements remain.
+        bool Pruefen(qint64 anzahl);
+        // Once every element is checked: reports the faulty ones, asks about
+        // the unknown courses and puts the timetables in place; false when
+        // nothing changed.
+        bool Uebernehmen();
+
+    private:
+        struct Stand;
+        std::unique_ptr<Stand> zStand;
+    };
 
     // Timetable plan versions (Blockung_Plan.cpp). The version that holds in
     // the calendar week: 1 unless there are two versions, then 1 in the even

@@ -20,6 +20,7 @@
 #include <QJsonValue>
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -139,18 +140,27 @@ struct Blockung::Plandokument
 
 bool Blockung::PlanDokumentLesen(const QByteArray& text, QJsonObject& dokument)
 {
+    QString fehler;
+    if (PlanDokumentLesen(text, dokument, fehler))
+        return true;
+    Dialoge::Meldung(fehler);
+    return false;
+}
+
+bool Blockung::PlanDokumentLesen(const QByteArray& text, QJsonObject& dokument, QString& fehler)
+{
     dokument = QJsonObject();
     if (text.trimmed().isEmpty())
         return true;
-    QJsonParseError fehler;
-    const QJsonDocument gelesen = QJsonDocument::fromJson(text, &fehler);
-    if (fehler.error != QJsonParseError::NoError) {
-        Dialoge::Meldung(JSONFehler + u'\n' + fehler.errorString() + QStringLiteral(" (Zeichen ") +
-                         QString::number(fehler.offset) + u')');
+    QJsonParseError lesefehler;
+    const QJsonDocument gelesen = QJsonDocument::fromJson(text, &lesefehler);
+    if (lesefehler.error != QJsonParseError::NoError) {
+        fehler = JSONFehler + u'\n' + lesefehler.errorString() + QStringLiteral(" (Zeichen ") +
+            QString::number(lesefehler.offset) + u')';
         return false;
     }
     if (!gelesen.isObject()) {
-        Dialoge::Meldung(JSONFehler + u'\n' + QStringLiteral("Das Dokument ist kein JSON-Objekt."));
+        fehler = JSONFehler + u'\n' + QStringLiteral("Das Dokument ist kein JSON-Objekt.");
         return false;
     }
     dokument = gelesen.object();
@@ -179,124 +189,176 @@ qint64 Zielblock(const KursDaten& kurs, const QString& kopplung, bool& gefunden)
 }
 } // namespace
 
-bool Blockung::JSONImport(const QJsonObject& dokument)
+struct Blockung::Planimport::Stand
 {
-    SammleAlleKurse();
+    Stand(Blockung& b)
+        : blockung(b)
+        , rahmen(BlockungsUmgebung::Aktuell().Stundenplanrahmen())
+        , letzterTag(rahmen.BisFreitag ? 5 : 6)
+    {
+    }
+    // Checks element i and keeps it, or records what is wrong with it.
+    void Element(qsizetype i);
 
-    // Read and check every element before anything changes.
-    const BlockungsUmgebung::Planrahmen rahmen = BlockungsUmgebung::Aktuell().Stundenplanrahmen();
-    const qint64 letzterTag = rahmen.BisFreitag ? 5 : 6;
+    Blockung& blockung;
+    const BlockungsUmgebung::Planrahmen rahmen;
+    const qint64 letzterTag;
     Plandokument plan;
     QStringList fehler;
+    // The message of a document whose root cannot hold the elements.
+    QString abgewiesen;
     QJsonArray elemente;
+    qsizetype naechstes = 0;
+};
+
+Blockung::Planimport::Planimport(Blockung& blockung, const QJsonObject& dokument)
+    : zStand(std::make_unique<Stand>(blockung))
+{
+    blockung.SammleAlleKurse();
     if (dokument.contains(QStringLiteral("horavi2kuvra"))) {
         const QJsonValue wurzel = dokument.value(QStringLiteral("horavi2kuvra"));
-        if (!wurzel.isArray()) {
-            Dialoge::Meldung(JSONFehler + u'\n' + QStringLiteral("\"horavi2kuvra\" ist keine Liste."));
-            return false;
-        }
-        elemente = wurzel.toArray();
+        if (!wurzel.isArray())
+            zStand->abgewiesen = JSONFehler + u'\n' + QStringLiteral("\"horavi2kuvra\" ist keine Liste.");
+        else
+            zStand->elemente = wurzel.toArray();
     }
-    for (qsizetype i = 0; i < elemente.size(); ++i) {
-        Pruefung p;
-        Plandokument::Element e;
-        const QJsonValue wert = elemente.at(i);
-        if (!wert.isObject()) {
-            fehler.append(QStringLiteral("Element %1: kein Objekt").arg(i + 1));
-            continue;
-        }
-        const QJsonObject objekt = wert.toObject();
-        e.Kennung = p.Text(objekt, QStringLiteral("kennung"), true);
-        if (const auto klasse = p.Objekt(objekt, QStringLiteral("klasse"), true))
-            e.Klasse = p.Text(*klasse, QStringLiteral("kuerzel"), true, QStringLiteral("\"klasse\""));
-        if (p.Fehlerfrei())
-            e.Kurs = zAlleKursDaten->LiefereKursDatenByID(e.Kennung);
-        const bool bekannt = e.Kurs != nullptr;
-        if (const auto kopplung = p.Objekt(objekt, QStringLiteral("kopplung"), false)) {
-            e.MitKopplung = true;
-            e.KopplungKennung = p.Text(*kopplung, QStringLiteral("kennung"), bekannt, QStringLiteral("\"kopplung\""));
-            e.KopplungKuerzel = p.Text(*kopplung, QStringLiteral("kuerzel"), false, QStringLiteral("\"kopplung\""));
-        }
-        if (const auto lehrer = p.Objekt(objekt, QStringLiteral("lehrer"), false)) {
-            e.LehrerKuerzel = p.Text(*lehrer, QStringLiteral("kuerzel"), true, QStringLiteral("\"lehrer\""));
-            if (lehrer->contains(QStringLiteral("info")))
-                e.LehrerInfo = p.Text(*lehrer, QStringLiteral("info"), false, QStringLiteral("\"lehrer\""));
-        }
-        if (const auto fach = p.Objekt(objekt, QStringLiteral("fach"), false))
-            e.FachKuerzel = p.Text(*fach, QStringLiteral("kuerzel"), false, QStringLiteral("\"fach\""));
+}
 
-        // Only the placements of known courses are taken in, so only theirs
-        // must be sound.
-        if (bekannt && p.Fehlerfrei()) {
-            const QJsonValue setzungen = objekt.value(QStringLiteral("setzungen"));
-            if (!objekt.contains(QStringLiteral("setzungen")))
-                p.Melden(QStringLiteral("\"setzungen\" fehlt"));
-            else if (!setzungen.isArray())
-                p.Melden(QStringLiteral("\"setzungen\" ist keine Liste"));
-            const QJsonArray liste = setzungen.toArray();
-            for (qsizetype j = 0; j < liste.size() && p.Fehlerfrei(); ++j) {
-                if (!liste.at(j).isObject()) {
-                    p.Melden(QStringLiteral("Setzung %1: kein Objekt").arg(j + 1));
-                    break;
-                }
-                const QJsonObject s = liste.at(j).toObject();
-                Pruefung q;
-                Setzung setzung;
-                for (const auto& [schluessel, ziel] : {std::pair {QStringLiteral("version"), &setzung.Version},
-                                                       std::pair {QStringLiteral("tag"), &setzung.Tag},
-                                                       std::pair {QStringLiteral("stunde"), &setzung.Stunde}}) {
-                    const std::optional<qint64> zahl =
-                        s.contains(schluessel) ? AlsZahl(s.value(schluessel)) : std::nullopt;
-                    if (!zahl)
-                        q.Melden(Zitat(schluessel) +
-                                 (s.contains(schluessel) ? QStringLiteral(" ist keine ganze Zahl")
-                                                         : QStringLiteral(" fehlt")));
-                    else
-                        *ziel = *zahl;
-                }
-                if (const auto raum = q.Objekt(s, QStringLiteral("raum"), false))
-                    setzung.Raum = q.Text(*raum, QStringLiteral("kuerzel"), true, QStringLiteral("\"raum\""));
-                if (q.Fehlerfrei() && setzung.Version < 1)
-                    q.Melden(QStringLiteral("Planversion %1 gibt es nicht").arg(setzung.Version));
-                else if (q.Fehlerfrei() && (setzung.Tag < 1 || setzung.Tag > letzterTag))
-                    q.Melden(QStringLiteral("Tag %1 liegt außerhalb der Stundenplanvorgaben (1 bis %2)")
-                                 .arg(setzung.Tag)
-                                 .arg(letzterTag));
-                else if (q.Fehlerfrei() &&
-                         (setzung.Stunde < rahmen.ErsteStunde || setzung.Stunde > rahmen.LetzteStunde))
-                    q.Melden(QStringLiteral("Stunde %1 liegt außerhalb der Stundenplanvorgaben (%2 bis %3)")
-                                 .arg(setzung.Stunde)
-                                 .arg(rahmen.ErsteStunde)
-                                 .arg(rahmen.LetzteStunde));
-                else if (q.Fehlerfrei() && !Stundenplan::FeldZulaessig(setzung.Raum))
-                    q.Melden(QStringLiteral("der Raum %1 enthält \"*\" oder \",\"").arg(Zitat(setzung.Raum)));
-                if (!q.Fehlerfrei()) {
-                    p.Melden(QStringLiteral("Setzung %1: ").arg(j + 1) + q.Fehler());
-                    break;
-                }
-                e.Setzungen.push_back(setzung);
-            }
-        }
-        if (!p.Fehlerfrei()) {
-            const QString name = e.Kennung.isEmpty() ? QString() : QStringLiteral(" (") + Zitat(e.Kennung) + u')';
-            fehler.append(QStringLiteral("Element %1").arg(i + 1) + name + QStringLiteral(": ") + p.Fehler());
-            continue;
-        }
-        plan.Elemente.push_back(std::move(e));
+Blockung::Planimport::~Planimport() = default;
+
+qint64 Blockung::Planimport::Anzahl() const
+{
+    return zStand->elemente.size();
+}
+
+qint64 Blockung::Planimport::Geprueft() const
+{
+    return zStand->naechstes;
+}
+
+bool Blockung::Planimport::Pruefen(qint64 anzahl)
+{
+    Stand& z = *zStand;
+    for (qint64 n = 0; n < anzahl && z.naechstes < z.elemente.size(); ++n)
+        z.Element(z.naechstes++);
+    return z.naechstes < z.elemente.size();
+}
+
+void Blockung::Planimport::Stand::Element(qsizetype i)
+{
+    Pruefung p;
+    Plandokument::Element e;
+    const QJsonValue wert = elemente.at(i);
+    if (!wert.isObject()) {
+        fehler.append(QStringLiteral("Element %1: kein Objekt").arg(i + 1));
+        return;
     }
+    const QJsonObject objekt = wert.toObject();
+    e.Kennung = p.Text(objekt, QStringLiteral("kennung"), true);
+    if (const auto klasse = p.Objekt(objekt, QStringLiteral("klasse"), true))
+        e.Klasse = p.Text(*klasse, QStringLiteral("kuerzel"), true, QStringLiteral("\"klasse\""));
+    if (p.Fehlerfrei())
+        e.Kurs = blockung.zAlleKursDaten->LiefereKursDatenByID(e.Kennung);
+    const bool bekannt = e.Kurs != nullptr;
+    if (const auto kopplung = p.Objekt(objekt, QStringLiteral("kopplung"), false)) {
+        e.MitKopplung = true;
+        e.KopplungKennung = p.Text(*kopplung, QStringLiteral("kennung"), bekannt, QStringLiteral("\"kopplung\""));
+        e.KopplungKuerzel = p.Text(*kopplung, QStringLiteral("kuerzel"), false, QStringLiteral("\"kopplung\""));
+    }
+    if (const auto lehrer = p.Objekt(objekt, QStringLiteral("lehrer"), false)) {
+        e.LehrerKuerzel = p.Text(*lehrer, QStringLiteral("kuerzel"), true, QStringLiteral("\"lehrer\""));
+        if (lehrer->contains(QStringLiteral("info")))
+            e.LehrerInfo = p.Text(*lehrer, QStringLiteral("info"), false, QStringLiteral("\"lehrer\""));
+    }
+    if (const auto fach = p.Objekt(objekt, QStringLiteral("fach"), false))
+        e.FachKuerzel = p.Text(*fach, QStringLiteral("kuerzel"), false, QStringLiteral("\"fach\""));
+
+    // Only the placements of known courses are taken in, so only theirs
+    // must be sound.
+    if (bekannt && p.Fehlerfrei()) {
+        const QJsonValue setzungen = objekt.value(QStringLiteral("setzungen"));
+        if (!objekt.contains(QStringLiteral("setzungen")))
+            p.Melden(QStringLiteral("\"setzungen\" fehlt"));
+        else if (!setzungen.isArray())
+            p.Melden(QStringLiteral("\"setzungen\" ist keine Liste"));
+        const QJsonArray liste = setzungen.toArray();
+        for (qsizetype j = 0; j < liste.size() && p.Fehlerfrei(); ++j) {
+            if (!liste.at(j).isObject()) {
+                p.Melden(QStringLiteral("Setzung %1: kein Objekt").arg(j + 1));
+                break;
+            }
+            const QJsonObject s = liste.at(j).toObject();
+            Pruefung q;
+            Setzung setzung;
+            for (const auto& [schluessel, ziel] : {std::pair {QStringLiteral("version"), &setzung.Version},
+                                                   std::pair {QStringLiteral("tag"), &setzung.Tag},
+                                                   std::pair {QStringLiteral("stunde"), &setzung.Stunde}}) {
+                const std::optional<qint64> zahl =
+                    s.contains(schluessel) ? AlsZahl(s.value(schluessel)) : std::nullopt;
+                if (!zahl)
+                    q.Melden(Zitat(schluessel) +
+                             (s.contains(schluessel) ? QStringLiteral(" ist keine ganze Zahl")
+                                                     : QStringLiteral(" fehlt")));
+                else
+                    *ziel = *zahl;
+            }
+            if (const auto raum = q.Objekt(s, QStringLiteral("raum"), false))
+                setzung.Raum = q.Text(*raum, QStringLiteral("kuerzel"), true, QStringLiteral("\"raum\""));
+            if (q.Fehlerfrei() && setzung.Version < 1)
+                q.Melden(QStringLiteral("Planversion %1 gibt es nicht").arg(setzung.Version));
+            else if (q.Fehlerfrei() && (setzung.Tag < 1 || setzung.Tag > letzterTag))
+                q.Melden(QStringLiteral("Tag %1 liegt außerhalb der Stundenplanvorgaben (1 bis %2)")
+                             .arg(setzung.Tag)
+                             .arg(letzterTag));
+            else if (q.Fehlerfrei() &&
+                     (setzung.Stunde < rahmen.ErsteStunde || setzung.Stunde > rahmen.LetzteStunde))
+                q.Melden(QStringLiteral("Stunde %1 liegt außerhalb der Stundenplanvorgaben (%2 bis %3)")
+                             .arg(setzung.Stunde)
+                             .arg(rahmen.ErsteStunde)
+                             .arg(rahmen.LetzteStunde));
+            else if (q.Fehlerfrei() && !Stundenplan::FeldZulaessig(setzung.Raum))
+                q.Melden(QStringLiteral("der Raum %1 enthält \"*\" oder \",\"").arg(Zitat(setzung.Raum)));
+            if (!q.Fehlerfrei()) {
+                p.Melden(QStringLiteral("Setzung %1: ").arg(j + 1) + q.Fehler());
+                break;
+            }
+            e.Setzungen.push_back(setzung);
+        }
+    }
+    if (!p.Fehlerfrei()) {
+        const QString name = e.Kennung.isEmpty() ? QString() : QStringLiteral(" (") + Zitat(e.Kennung) + u')';
+        fehler.append(QStringLiteral("Element %1").arg(i + 1) + name + QStringLiteral(": ") + p.Fehler());
+        return;
+    }
+    plan.Elemente.push_back(std::move(e));
+}
+
+bool Blockung::Planimport::Uebernehmen()
+{
+    // Every element is checked first, whatever the caller left.
+    while (Pruefen(std::numeric_limits<qint64>::max())) {
+    }
+    Stand& z = *zStand;
+    if (!z.abgewiesen.isEmpty()) {
+        Dialoge::Meldung(z.abgewiesen);
+        return false;
+    }
+    Blockung& blockung = z.blockung;
+    const Plandokument& plan = z.plan;
+    const QStringList& fehler = z.fehler;
     if (!fehler.isEmpty()) {
         Dialoge::Meldung(JSONFehler + u'\n' + QStringLiteral("Der Stundenplan wurde nicht importiert.") + u'\n' +
                          fehler.join(u'\n'));
         return false;
     }
 
-    if (!JSONImportMoeglich(plan))
+    if (!blockung.JSONImportMoeglich(plan))
         return false;
 
     // The new timetables beside the old ones.
     std::map<const KursDaten*, Stundenplan> plaene;
-    for (qint64 i = 1; i <= zAlleKursDaten->Anzahl(); ++i)
-        plaene[zAlleKursDaten->Zeigen(i).get()];
+    for (qint64 i = 1; i <= blockung.zAlleKursDaten->Anzahl(); ++i)
+        plaene[blockung.zAlleKursDaten->Zeigen(i).get()];
     std::map<const KursDaten*, QString> lehrer;
     std::vector<std::pair<QString, std::optional<QString>>> lehrerliste;
     qint64 hoechste = 1;
@@ -322,8 +384,8 @@ bool Blockung::JSONImport(const QJsonObject& dokument)
     }
 
     // One step that cannot fail: timetables, teachers, version count.
-    for (qint64 i = 1; i <= zAlleKursDaten->Anzahl(); ++i) {
-        const KursDatenPtr kurs = zAlleKursDaten->Zeigen(i);
+    for (qint64 i = 1; i <= blockung.zAlleKursDaten->Anzahl(); ++i) {
+        const KursDatenPtr kurs = blockung.zAlleKursDaten->Zeigen(i);
         if (!kurs->Plan)
             kurs->Plan = std::make_shared<Stundenplan>();
         *kurs->Plan = plaene[kurs.get()];
@@ -332,9 +394,14 @@ bool Blockung::JSONImport(const QJsonObject& dokument)
     }
     for (const auto& [kuerzel, name] : lehrerliste)
         BlockungsUmgebung::Aktuell().LehrerUebernehmen(kuerzel, name);
-    PlanVersionen = hoechste;
+    blockung.PlanVersionen = hoechste;
     Nachrichtenzentrum::MessagePlanImport();
     return true;
+}
+
+bool Blockung::JSONImport(const QJsonObject& dokument)
+{
+    return Planimport(*this, dokument).Uebernehmen();
 }
 
 bool Blockung::JSONImportMoeglich(const Plandokument& dokument) const

@@ -27,20 +27,40 @@ QString Ursache(int fehlernummer)
 // Taken when the program is loaded, before any save of its own can begin.
 const QDateTime kProzessStart = QDateTime::currentDateTimeUtc();
 
-// Removes the temporaries of the file name in the folder; with bis, only
-// those last written before it.
-void TemporaereEntfernen(const QString& ordner, const QString& name, const QDateTime& bis = {})
+// How many links a chain may have, as the system itself allows.
+constexpr int kVerweisstufen = 40;
+
+// Removes the files in the folder that match filter and passt; with bis,
+// only those last written before it.
+void Entfernen(const QString& ordner, const QString& filter, const std::function<bool(const QString&)>& passt,
+               const QDateTime& bis = {})
 {
     const QDir dir(ordner);
-    const QStringList eintraege =
-        dir.entryList({QLatin1Char('.') + name + kZwischen + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList eintraege = dir.entryList({filter}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& eintrag : eintraege) {
-        if (!IstTemporaerVon(eintrag, name))
+        if (!passt(eintrag))
             continue;
         const QString pfad = dir.filePath(eintrag);
         if (!bis.isValid() || QFileInfo(pfad).lastModified() < bis)
             QFile::remove(pfad);
     }
+}
+
+// Removes the temporaries of the file name in the folder; with bis, only
+// those last written before it.
+void TemporaereEntfernen(const QString& ordner, const QString& name, const QDateTime& bis = {})
+{
+    Entfernen(
+        ordner, QLatin1Char('.') + name + kZwischen + QLatin1Char('*'),
+        [&name](const QString& eintrag) { return IstTemporaerVon(eintrag, name); }, bis);
+}
+
+// The folder part of an absolute path, without cleaning it: a ".." after a
+// linked folder means the link's target's parent to the system.
+QString OrdnerVon(const QString& pfad)
+{
+    const qsizetype schnitt = pfad.lastIndexOf(QLatin1Char('/'));
+    return schnitt <= 0 ? QStringLiteral("/") : pfad.left(schnitt);
 }
 
 // The mode a new file gets: what the process's mask leaves of rw-rw-rw-.
@@ -82,17 +102,54 @@ bool IstTemporaerVon(const QString& eintrag, const QString& name)
     return true;
 }
 
+QString Ziel(const QString& pfad, int* fehlernummer)
+{
+    QString ziel = QFileInfo(pfad).absoluteFilePath();
+    for (int stufe = 0; stufe <= kVerweisstufen; ++stufe) {
+        const QByteArray name = QFile::encodeName(ziel);
+        struct stat info {};
+        if (::lstat(name.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return ziel;
+        QByteArray verweis(4096, Qt::Uninitialized);
+        const ssize_t laenge = ::readlink(name.constData(), verweis.data(), static_cast<size_t>(verweis.size()));
+        if (laenge <= 0 || laenge >= verweis.size())
+            return ziel;
+        verweis.truncate(laenge);
+        const QString weiter = QFile::decodeName(verweis);
+        // A relative link is taken from the folder the link lies in.
+        ziel = weiter.startsWith(QLatin1Char('/')) ? weiter : OrdnerVon(ziel) + QLatin1Char('/') + weiter;
+    }
+    if (fehlernummer)
+        *fehlernummer = ELOOP;
+    return QString();
+}
+
+void AlteEntfernen(const QString& ordner, const QString& filter, const std::function<bool(const QString&)>& istAlt)
+{
+    Entfernen(ordner, filter, istAlt, kProzessStart);
+}
+
 void AlteTemporaereEntfernen(const QString& pfad)
 {
-    const QFileInfo info(pfad);
-    TemporaereEntfernen(info.absolutePath(), info.fileName(), kProzessStart);
+    const QString ziel = Ziel(pfad);
+    if (ziel.isEmpty())
+        return;
+    TemporaereEntfernen(OrdnerVon(ziel), QFileInfo(ziel).fileName(), kProzessStart);
 }
 
 bool Schreiben(const QString& pfad, const QByteArray& bytes, QString& ursache)
 {
-    const QFileInfo info(pfad);
-    const QString ordner = info.absolutePath();
-    const QString name = info.fileName();
+    // Through a link, its target is replaced in its own folder: a rename
+    // onto the link would put a file in the link's place and leave the
+    // target old, and across file systems it would fail.
+    int fehler = 0;
+    const QString zielpfad = Ziel(pfad, &fehler);
+    if (zielpfad.isEmpty()) {
+        ursache = Ursache(fehler);
+        return false;
+    }
+    const QString ordner = OrdnerVon(zielpfad);
+    const QString name = QFileInfo(zielpfad).fileName();
     TemporaereEntfernen(ordner, name);
 
     QByteArray vorlage = QFile::encodeName(ordner + QLatin1Char('/') + QLatin1Char('.') + name + kZwischen) +
@@ -110,7 +167,7 @@ bool Schreiben(const QString& pfad, const QByteArray& bytes, QString& ursache)
     };
 
     struct stat alt {};
-    const QByteArray ziel = QFile::encodeName(info.absoluteFilePath());
+    const QByteArray ziel = QFile::encodeName(zielpfad);
     const mode_t modus = ::stat(ziel.constData(), &alt) == 0 ? (alt.st_mode & 07777) : NeuerModus();
     if (::fchmod(fd, modus) != 0)
         return abbrechen(errno);

@@ -3,9 +3,13 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 // Replaces a file as a whole: the new bytes go into a hidden temporary file
 // beside it, reach the disk, and only then take the file's place by a
 // rename, so that a failed or killed save leaves the previous file intact.
+// A symbolic link is followed: the file it points to is replaced, with the
+// temporary in that file's folder, and the link stays a link.
 namespace Dateiersatz
 {
 // Writes the bytes in place of the file at pfad (which may not exist yet),
@@ -16,10 +20,20 @@ namespace Dateiersatz
 // the cause as a German sentence.
 bool Schreiben(const QString& pfad, const QByteArray& bytes, QString& ursache);
 
+// The file a save of pfad replaces, as an absolute path: pfad itself, or,
+// where pfad is a symbolic link, the file at the end of its chain of links,
+// also when that file does not exist yet. Empty when the links run in a
+// circle or too deep; fehlernummer (when given) then holds ELOOP.
+QString Ziel(const QString& pfad, int* fehlernummer = nullptr);
+
 // Removes the temporaries of the file at pfad that were last written before
 // this process started: a save killed midway left them. A younger one may
 // belong to a save of another instance that is still running, and stays.
 void AlteTemporaereEntfernen(const QString& pfad);
+
+// Removes the files in the folder that match the name filter and istAlt,
+// and that were last written before this process started.
+void AlteEntfernen(const QString& ordner, const QString& filter, const std::function<bool(const QString&)>& istAlt);
 
 // The name pattern of the temporaries of a file named name: "." name
 // ".kuvra-" and six characters.

@@ -16,6 +16,7 @@ QString Ursache(int fehlernummer, QFileDevice::FileError qtFehler, const QString
     case ENOENT: return QStringLiteral("Der Ordner existiert nicht.");
     case ENOTDIR: return QStringLiteral("Ein Teil des Pfades ist kein Ordner.");
     case EISDIR: return QStringLiteral("An dieser Stelle liegt ein Ordner.");
+    case ELOOP: return QStringLiteral("Die Verknüpfung verweist im Kreis oder über zu viele Stufen.");
     case ENAMETOOLONG: return QStringLiteral("Der Dateiname ist zu lang.");
     case EFBIG: return QStringLiteral("Die Datei ist zu groß für den Datenträger.");
     case EIO: return QStringLiteral("Der Datenträger meldet einen Lese- oder Schreibfehler.");

@@ -1,11 +1,11 @@
 #include "exams/Klausurkalender.h"
 
+#include "core/Dateiersatz.h"
 #include "exams/KlausurUmgebung.h"
 #include "exams/Klausurplanung.h"
 
 #include <QCryptographicHash>
-#include <QDir>
-#include <QSaveFile>
+#include <QFileInfo>
 
 namespace
 {
@@ -152,16 +152,10 @@ bool Schreiben(const QString& pfad, const Klausurplanung& plan, const QDateTime&
                QString& fehler)
 {
     const QByteArray bytes = Datei(Zeilen(plan, exportzeit, dokument));
-    // Unbuffered, so that a write that does not fit fails at once instead of
-    // at the commit.
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || datei.write(bytes) != bytes.size() ||
-        !datei.commit()) {
-        const QString grund = datei.errorString();
-        datei.cancelWriting();
-        fehler = QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(pfad));
-        if (!grund.isEmpty())
-            fehler += QStringLiteral("\n\n(") + grund + QLatin1Char(')');
+    QString ursache;
+    if (!Dateiersatz::Schreiben(pfad, bytes, ursache)) {
+        fehler = QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden.\n\n(%2)")
+                     .arg(QFileInfo(pfad).fileName(), ursache);
         return false;
     }
     return true;

@@ -36,7 +36,8 @@ QString Text(const QString& wert);
 // character) and ended with CR LF.
 QByteArray Datei(const QStringList& zeilen);
 // Writes the file through a temporary file beside it, so a failed write keeps
-// any previous file; false with a German message naming the file.
+// any previous file; false with a German message naming the file and the
+// cause.
 bool Schreiben(const QString& pfad, const Klausurplanung& plan, const QDateTime& exportzeit, const QString& dokument,
                QString& fehler);
 } // namespace Klausurkalender

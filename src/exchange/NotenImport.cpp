@@ -1,6 +1,7 @@
 #include "exchange/NotenImport.h"
 
 #include "core/Dateiersatz.h"
+#include "core/Dateilesen.h"
 #include "core/Datenstrom.h"
 #include "core/Dialoge.h"
 #include "core/Hilfsmittel.h"
@@ -57,14 +58,6 @@ std::optional<qint64> Stunden(const QString& wert)
     return zahl;
 }
 
-bool DateiLesen(const QString& pfad, QByteArray& bytes)
-{
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly) || datei.size() > NotenImport::MaxBytes)
-        return false;
-    bytes = datei.read(NotenImport::MaxBytes + 1);
-    return datei.error() == QFileDevice::NoError && bytes.size() <= NotenImport::MaxBytes;
-}
 } // namespace
 
 QString NotenImport::Ordner()
@@ -255,8 +248,12 @@ bool NotenImport::NotenEinlesen(const QString& dateiname)
         if (!MengeText::Gleich(eintrag.fileName(), dateiname))
             continue;
         QByteArray bytes;
-        if (!DateiLesen(eintrag.absoluteFilePath(), bytes))
+        QString grund;
+        if (!Dateilesen::Lesen(eintrag.absoluteFilePath(), MaxBytes, bytes, grund)) {
+            Dialoge::Meldung(
+                QStringLiteral("Die Datei „%1“ wurde nicht eingelesen. %2").arg(eintrag.fileName(), grund));
             continue;
+        }
         // The whole file is read, and its rewrite built once, before any
         // student changes: a damaged file changes nothing and stays as it is.
         NotenErgebnis datei;

@@ -1,8 +1,13 @@
 #include "exchange/Standardmailkonto.h"
 
+#include "core/Dateifehler.h"
 #include "core/Dialoge.h"
 
+#include <QFileInfo>
 #include <QSettings>
+#include <QStorageInfo>
+
+#include <cerrno>
 
 namespace Standardmailkonto
 {
@@ -12,6 +17,32 @@ std::shared_ptr<Geheimspeicher>& Speicher()
 {
     static std::shared_ptr<Geheimspeicher> speicher;
     return speicher;
+}
+
+// QSettings tells only that its file could not be written; the cause is
+// looked for in the file, its folder and the disk, in the order in which
+// they would stop a write.
+QString Ursache(const QSettings& einstellungen)
+{
+    if (einstellungen.status() == QSettings::FormatError)
+        return QStringLiteral("Die Einstellungsdatei ist beschädigt.");
+    const QFileInfo datei(einstellungen.fileName());
+    const QFileInfo ordner(datei.absolutePath());
+    int fehlernummer = 0;
+    if (datei.isDir()) {
+        fehlernummer = EISDIR;
+    } else if (!ordner.isDir()) {
+        fehlernummer = ordner.exists() ? ENOTDIR : ENOENT;
+    } else {
+        const QStorageInfo datentraeger(ordner.absoluteFilePath());
+        if (datentraeger.isReadOnly())
+            fehlernummer = EROFS;
+        else if (datentraeger.bytesAvailable() < datei.size() + 4096)
+            fehlernummer = ENOSPC;
+        else if (!ordner.isWritable() || (datei.exists() && !datei.isWritable()))
+            fehlernummer = EACCES;
+    }
+    return Dateifehler::Ursache(fehlernummer, QFileDevice::WriteError, QString());
 }
 } // namespace
 
@@ -54,7 +85,8 @@ bool ZugangSpeichern(const Konto& konto, QString& fehler)
     einstellungen.sync();
     if (einstellungen.status() == QSettings::NoError)
         return true;
-    fehler = QStringLiteral("Die Einstellungsdatei „%1“ konnte nicht geschrieben werden.").arg(einstellungen.fileName());
+    fehler = QStringLiteral("Die Einstellungsdatei „%1“ konnte nicht geschrieben werden.\n\n(%2)")
+                 .arg(einstellungen.fileName(), Ursache(einstellungen));
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "exchange/WahlImport.h"
 
 #include "core/Dateiersatz.h"
+#include "core/Dateilesen.h"
 #include "core/Datenstrom.h"
 #include "core/Dialoge.h"
 #include "core/Hilfsmittel.h"
@@ -31,16 +32,17 @@ QString& GesetzterOrdner()
     return ordner;
 }
 
-// The file's bytes; none when it cannot be opened or is too large to be a
-// choice file.
-std::optional<QByteArray> Inhalt(const QFileInfo& datei)
+// The file's bytes; none when it cannot be read or is too large to be a
+// choice file, and grund (when given) then says why.
+std::optional<QByteArray> Inhalt(const QFileInfo& datei, QString* grund = nullptr)
 {
-    QFile f(datei.absoluteFilePath());
-    if (!f.open(QIODevice::ReadOnly) || f.size() > WahlDatei::MaxBytes)
+    QByteArray bytes;
+    QString warum;
+    if (!Dateilesen::Lesen(datei.absoluteFilePath(), WahlDatei::MaxBytes, bytes, warum)) {
+        if (grund)
+            *grund = warum;
         return std::nullopt;
-    QByteArray bytes = f.read(WahlDatei::MaxBytes + 1);
-    if (bytes.size() > WahlDatei::MaxBytes)
-        return std::nullopt;
+    }
     return bytes;
 }
 
@@ -156,12 +158,15 @@ void WahlImport::SetzeOrdner(const QString& ordner)
     GesetzterOrdner() = ordner;
 }
 
-std::optional<WahlImport::Zeile> WahlImport::SchuelerDatenEintragen(const QFileInfo& datei, WahlDatei::Befund& befund)
+std::optional<WahlImport::Zeile> WahlImport::SchuelerDatenEintragen(const QFileInfo& datei, WahlDatei::Befund& befund,
+                                                                    QString* grund)
 {
     befund = WahlDatei::Befund::Lesbar;
-    const std::optional<QByteArray> bytes = Inhalt(datei);
-    if (!bytes)
+    const std::optional<QByteArray> bytes = Inhalt(datei, grund);
+    if (!bytes) {
+        befund = WahlDatei::Befund::NichtLesbar;
         return std::nullopt;
+    }
     WahlDatei::Kopf kopf;
     QString ursache;
     befund = WahlDatei::Pruefen(*bytes, kopf, ursache);
@@ -212,14 +217,18 @@ QList<WahlImport::Zeile> WahlImport::Auflisten()
     }
     bool andereVersion = false;
     QStringList beschaedigt;
+    QStringList nichtLesbar;
     for (const QFileInfo& e : Eintraege(ordner.absoluteFilePath())) {
         WahlDatei::Befund befund = WahlDatei::Befund::Lesbar;
-        if (std::optional<Zeile> zeile = SchuelerDatenEintragen(e, befund))
+        QString grund;
+        if (std::optional<Zeile> zeile = SchuelerDatenEintragen(e, befund, &grund))
             zeilen.append(*zeile);
         if (befund == WahlDatei::Befund::AndereVersion)
             andereVersion = true;
         else if (befund == WahlDatei::Befund::Beschaedigt)
             beschaedigt.append(QStringLiteral("»%1«").arg(e.fileName()));
+        else if (befund == WahlDatei::Befund::NichtLesbar)
+            nichtLesbar.append(QStringLiteral("»%1«: %2").arg(e.fileName(), grund));
     }
     QStringList meldung;
     if (andereVersion)
@@ -229,6 +238,9 @@ QList<WahlImport::Zeile> WahlImport::Auflisten()
     if (!beschaedigt.isEmpty())
         meldung << QStringLiteral("Diese Wahl-Dateien sind beschädigt und werden nicht angezeigt: ") +
                        beschaedigt.join(QStringLiteral(", "));
+    if (!nichtLesbar.isEmpty())
+        meldung << QStringLiteral("Diese Wahl-Dateien wurden nicht gelesen und werden nicht angezeigt:\n") +
+                       nichtLesbar.join(QLatin1Char('\n'));
     if (!meldung.isEmpty())
         Dialoge::Meldung(meldung.join(QStringLiteral("\n\n")));
     return zeilen;

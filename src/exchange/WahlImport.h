@@ -38,7 +38,9 @@ struct Kopf
     QString Vornamen;
 };
 
-enum class Befund { Lesbar, AndereVersion, Beschaedigt };
+// NichtLesbar: the file could not be read, or is too large to be a choice
+// file; the listing names it with the reason.
+enum class Befund { Lesbar, AndereVersion, Beschaedigt, NichtLesbar };
 
 // Reads the fields 1 to 8 and checks that the languages and the course path
 // follow whole and end the file. AndereVersion for a format version other
@@ -75,12 +77,14 @@ public:
 
     // Matches one file and gives its row, or none. Asks the name question
     // and reports a name no student has. befund tells a file of another
-    // version or a damaged one, which are not listed and not reported here.
-    static std::optional<Zeile> SchuelerDatenEintragen(const QFileInfo& datei, WahlDatei::Befund& befund);
+    // version, a damaged one or one not read (grund, when given, then says
+    // why), which are not listed and not reported here.
+    static std::optional<Zeile> SchuelerDatenEintragen(const QFileInfo& datei, WahlDatei::Befund& befund,
+                                                       QString* grund = nullptr);
 
     // The rows of the folder's choice files in name order. Reports a missing
-    // folder, and once after the listing the files of another version and
-    // the damaged ones.
+    // folder, and once after the listing the files of another version, the
+    // damaged ones and those not read (with the reason).
     static QList<Zeile> Auflisten();
 
     // Reads the files of the selected rows (positions in zeilen) in folder

@@ -82,8 +82,9 @@ private:
     QStringList DateinamenAusser(const EinfacheTabelle* ausser) const;
     // The lists folder; empty, with a message, when it is missing.
     static QString FindeListenOrdner();
-    // Reads one template file into its set; false for a damaged file.
-    bool VorlageLesen(const QString& pfad, bool kursliste);
+    // Reads one template file into its set; false for a damaged file, and
+    // for one not read (too large, not to be opened) with grund saying why.
+    bool VorlageLesen(const QString& pfad, bool kursliste, QString& grund);
     // Converts the old tables file into the store; the converted templates
     // are marked changed and collected in neue.
     bool TabellendatenAltImportieren(const QString& pfad, QList<EinfacheTabellePtr>& neue);

@@ -1,5 +1,6 @@
 #include "lists/Tabellendaten.h"
 
+#include "core/Dateilesen.h"
 #include "core/Dialoge.h"
 #include "core/Modales.h"
 #include "core/Programmordner.h"
@@ -23,26 +24,6 @@ QString& GesetzterListenOrdner()
 bool HatEndung(const QString& name, QLatin1String endung)
 {
     return name.endsWith(endung, Qt::CaseInsensitive);
-}
-
-// The whole file, or nothing when it cannot be read or exceeds maxBytes
-// (zuGross then tells why).
-bool DateiLesen(const QString& pfad, qint64 maxBytes, QByteArray& bytes, bool& zuGross)
-{
-    zuGross = false;
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
-        return false;
-    if (datei.size() > maxBytes) {
-        zuGross = true;
-        return false;
-    }
-    bytes = datei.read(maxBytes + 1);
-    if (bytes.size() > maxBytes) {
-        zuGross = true;
-        return false;
-    }
-    return datei.error() == QFileDevice::NoError;
 }
 
 QString Anfuehrung(const QStringList& namen)
@@ -93,13 +74,19 @@ Tabellendaten::Tabellendaten()
     const QFileInfoList eintraege =
         QDir(ordner).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     QStringList beschaedigt;
+    QStringList nichtGelesen;
     QList<Umwandlung> umwandlungen;
     for (const QFileInfo& eintrag : eintraege) {
         const QString name = eintrag.fileName();
         const QString pfad = eintrag.absoluteFilePath();
         if (HatEndung(name, QLatin1String(".kkl")) || HatEndung(name, QLatin1String(".kgl"))) {
-            if (!VorlageLesen(pfad, HatEndung(name, QLatin1String(".kkl"))))
-                beschaedigt.append(name);
+            QString grund;
+            if (!VorlageLesen(pfad, HatEndung(name, QLatin1String(".kkl")), grund)) {
+                if (grund.isEmpty())
+                    beschaedigt.append(name);
+                else
+                    nichtGelesen.append(QStringLiteral("„%1“: %2").arg(name, grund));
+            }
         } else if (HatEndung(name, QLatin1String(".kvt"))) {
             if (!Modales::JaNein(
                     QStringLiteral("Alte Vorlagen importieren"),
@@ -119,6 +106,9 @@ Tabellendaten::Tabellendaten()
     else if (beschaedigt.size() > 1)
         Dialoge::Meldung(QStringLiteral("Die Listenvorlagen %1 sind beschädigt und wurden nicht geladen.")
                              .arg(Anfuehrung(beschaedigt)));
+    if (!nichtGelesen.isEmpty())
+        Dialoge::Meldung(QStringLiteral("Diese Listenvorlagen wurden nicht geladen:\n") +
+                         nichtGelesen.join(QLatin1Char('\n')));
     if (umwandlungen.isEmpty())
         return;
     Speichern();
@@ -138,12 +128,11 @@ Tabellendaten::Tabellendaten()
     }
 }
 
-bool Tabellendaten::VorlageLesen(const QString& pfad, bool kursliste)
+bool Tabellendaten::VorlageLesen(const QString& pfad, bool kursliste, QString& grund)
 {
     QByteArray bytes;
-    bool zuGross = false;
-    if (!DateiLesen(pfad, Listenvorlagendatei::MaxBytes, bytes, zuGross))
-        return !zuGross;
+    if (!Dateilesen::Lesen(pfad, Listenvorlagendatei::MaxBytes, bytes, grund))
+        return false;
     EinfacheTabellePtr tabelle;
     switch (Listenvorlagendatei::Lesen(bytes, kursliste, tabelle)) {
     case Listenvorlagendatei::Ergebnis::FremdeVersion: return true;
@@ -158,14 +147,17 @@ bool Tabellendaten::VorlageLesen(const QString& pfad, bool kursliste)
 bool Tabellendaten::TabellendatenAltImportieren(const QString& pfad, QList<EinfacheTabellePtr>& neue)
 {
     QByteArray bytes;
-    bool zuGross = false;
+    QString grund;
     const QString name = QFileInfo(pfad).fileName();
     AlteTabellendatei::Vorlagen vorlagen;
     AlteTabellendatei::Ergebnis ergebnis = AlteTabellendatei::Ergebnis::Beschaedigt;
-    if (DateiLesen(pfad, AlteTabellendatei::MaxBytes, bytes, zuGross))
-        ergebnis = AlteTabellendatei::Lesen(bytes, vorlagen);
-    else if (!zuGross)
+    if (!Dateilesen::Lesen(pfad, AlteTabellendatei::MaxBytes, bytes, grund)) {
+        Dialoge::Meldung(QStringLiteral("Die alte Vorlagendatei „%1“ wurde nicht gelesen. %2 Es wurde keine Vorlage "
+                                        "konvertiert; die Datei bleibt im Ordner „Listen“.")
+                             .arg(name, grund));
         return false;
+    }
+    ergebnis = AlteTabellendatei::Lesen(bytes, vorlagen);
     if (ergebnis == AlteTabellendatei::Ergebnis::NeuereVersion) {
         Dialoge::Meldung(QStringLiteral(
             "Die Tabellen sind von einer neueren Version, die dieses KUVRA-Programm nicht bearbeiten kann!"));

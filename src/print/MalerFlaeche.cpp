@@ -1,5 +1,7 @@
 #include "print/MalerFlaeche.h"
 
+#include "core/Dateiersatz.h"
+#include "core/Dateifehler.h"
 #include "core/Dialoge.h"
 
 #include <QDir>
@@ -10,11 +12,13 @@
 #include <QPainter>
 #include <QPen>
 #include <QPrinter>
-#include <QTemporaryFile>
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
+#include <cerrno>
+
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -23,52 +27,73 @@ QString NichtGeschrieben(const QString& ziel)
     return QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(ziel));
 }
 
-// A temporary file beside the PDF the user chose, with the permissions an
-// existing file of that name has (or the usual ones), so the renamed file
-// looks as if it had been written in place. Empty when none can be made.
-QString ZwischendateiAnlegen(const QString& ziel)
+// Whether a file of the folder is one of the hidden ".Name.XXXXXX.pdf"
+// files an earlier print into the PDF of that base name wrote beside it
+// and, killed halfway, left behind.
+bool IstAlteDruckdatei(const QString& eintrag, const QString& basis)
 {
-    const QFileInfo info(ziel);
-    QTemporaryFile datei(info.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX.pdf").arg(info.completeBaseName())));
-    datei.setAutoRemove(false);
-    if (!datei.open())
-        return QString();
-    const auto rechte = info.exists()
-        ? QFile::permissions(ziel)
-        : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    datei.setPermissions(rechte);
-    const QString name = datei.fileName();
-    datei.close();
-    return name;
+    const QString anfang = QLatin1Char('.') + basis + QLatin1Char('.');
+    const QString ende = QStringLiteral(".pdf");
+    if (!eintrag.startsWith(anfang) || !eintrag.endsWith(ende) || eintrag.size() != anfang.size() + 6 + ende.size())
+        return false;
+    for (qsizetype i = anfang.size(); i < anfang.size() + 6; ++i) {
+        const QChar c = eintrag.at(i);
+        if (!(c.isLetterOrNumber() && c.unicode() < 128))
+            return false;
+    }
+    return true;
 }
 
-bool Umbenennen(const QString& von, const QString& nach)
+// All bytes of the file in memory, read from its start.
+bool SpeicherLesen(int fd, QByteArray& bytes)
 {
-    // std::filesystem::rename replaces an existing target in one step.
-    std::error_code fehler;
-    std::filesystem::rename(std::filesystem::path(QFile::encodeName(von).toStdString()),
-                            std::filesystem::path(QFile::encodeName(nach).toStdString()), fehler);
-    return !fehler;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || info.st_size <= 0)
+        return false;
+    bytes.resize(static_cast<qsizetype>(info.st_size));
+    qsizetype gelesen = 0;
+    while (gelesen < bytes.size()) {
+        const ssize_t n = ::pread(fd, bytes.data() + gelesen, static_cast<size_t>(bytes.size() - gelesen), gelesen);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        gelesen += n;
+    }
+    return true;
 }
 } // namespace
 
 std::unique_ptr<MalerFlaeche> MalerFlaeche::FuerDrucker(QPrinter& drucker)
 {
     QString ziel;
-    QString zwischendatei;
+    int speicher = -1;
     if (drucker.outputFormat() == QPrinter::PdfFormat && !drucker.outputFileName().isEmpty()) {
         ziel = drucker.outputFileName();
-        zwischendatei = ZwischendateiAnlegen(ziel);
-        if (zwischendatei.isEmpty()) {
+        // A folder that is not there is refused before anything is drawn.
+        const QString datei = Dateiersatz::Ziel(ziel);
+        const QFileInfo ordner(QFileInfo(datei).absolutePath());
+        if (datei.isEmpty() || !ordner.isDir()) {
             Dialoge::Meldung(NichtGeschrieben(ziel));
             return nullptr;
         }
-        drucker.setOutputFileName(zwischendatei);
+        const QString basis = QFileInfo(datei).completeBaseName();
+        Dateiersatz::AlteEntfernen(ordner.absoluteFilePath(), QLatin1Char('.') + basis + QStringLiteral(".*.pdf"),
+                                   [&basis](const QString& eintrag) { return IstAlteDruckdatei(eintrag, basis); });
+        // Qt's PDF engine does not notice a write that failed; into memory
+        // nothing fails, and the bytes are saved by the job's end.
+        speicher = ::memfd_create("kuvra-druck", MFD_CLOEXEC);
+        if (speicher < 0) {
+            Dialoge::Meldung(NichtGeschrieben(ziel) + QStringLiteral("\n\n(") +
+                             Dateifehler::Ursache(errno, QFileDevice::OpenError, QString()) + QLatin1Char(')'));
+            return nullptr;
+        }
+        drucker.setOutputFileName(QStringLiteral("/proc/self/fd/%1").arg(speicher));
     }
     auto maler = std::make_unique<QPainter>();
     if (!maler->begin(&drucker)) {
-        if (!zwischendatei.isEmpty()) {
-            QFile::remove(zwischendatei);
+        if (speicher >= 0) {
+            ::close(speicher);
             drucker.setOutputFileName(ziel);
             Dialoge::Meldung(NichtGeschrieben(ziel));
         } else {
@@ -76,16 +101,15 @@ std::unique_ptr<MalerFlaeche> MalerFlaeche::FuerDrucker(QPrinter& drucker)
         }
         return nullptr;
     }
-    return std::unique_ptr<MalerFlaeche>(new MalerFlaeche(drucker, std::move(maler), ziel, zwischendatei));
+    return std::unique_ptr<MalerFlaeche>(new MalerFlaeche(drucker, std::move(maler), ziel, speicher));
 }
 
-MalerFlaeche::MalerFlaeche(QPrinter& drucker, std::unique_ptr<QPainter> maler, const QString& ziel,
-                           const QString& zwischendatei)
+MalerFlaeche::MalerFlaeche(QPrinter& drucker, std::unique_ptr<QPainter> maler, const QString& ziel, int speicher)
     : zDrucker(&drucker)
     , zEigenerMaler(std::move(maler))
     , zMaler(zEigenerMaler.get())
     , zZiel(ziel)
-    , zZwischendatei(zwischendatei)
+    , zSpeicher(speicher)
 {
     zSchrift = zMaler->font();
 }
@@ -108,17 +132,26 @@ bool MalerFlaeche::Abschliessen()
         return true;
     zAbgeschlossen = true;
     const bool beendet = zEigenerMaler->end() && zDrucker->printerState() != QPrinter::Error;
-    if (zZwischendatei.isEmpty()) {
+    if (zSpeicher < 0) {
         if (!beendet)
             Dialoge::Meldung(QStringLiteral("Der Druckauftrag konnte nicht abgeschlossen werden."));
         return beendet;
     }
     zDrucker->setOutputFileName(zZiel);
-    if (beendet && Umbenennen(zZwischendatei, zZiel))
-        return true;
-    QFile::remove(zZwischendatei);
-    Dialoge::Meldung(NichtGeschrieben(zZiel));
-    return false;
+    QByteArray bytes;
+    const bool gelesen = beendet && SpeicherLesen(zSpeicher, bytes);
+    ::close(zSpeicher);
+    zSpeicher = -1;
+    if (!gelesen) {
+        Dialoge::Meldung(NichtGeschrieben(zZiel));
+        return false;
+    }
+    QString ursache;
+    if (!Dateiersatz::Schreiben(zZiel, bytes, ursache)) {
+        Dialoge::Meldung(NichtGeschrieben(zZiel) + QStringLiteral("\n\n(") + ursache + QLatin1Char(')'));
+        return false;
+    }
+    return true;
 }
 
 void MalerFlaeche::Verwerfen()
@@ -128,10 +161,11 @@ void MalerFlaeche::Verwerfen()
     zAbgeschlossen = true;
     zDrucker->abort();
     zEigenerMaler->end();
-    if (zZwischendatei.isEmpty())
+    if (zSpeicher < 0)
         return;
     zDrucker->setOutputFileName(zZiel);
-    QFile::remove(zZwischendatei);
+    ::close(zSpeicher);
+    zSpeicher = -1;
 }
 
 void MalerFlaeche::FarbeSetzen(const QColor& farbe)

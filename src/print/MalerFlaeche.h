@@ -16,8 +16,9 @@ class MalerFlaeche : public DruckFlaeche
 {
 public:
     // Starts a print job on the printer. A job that prints into a PDF file
-    // writes a temporary file beside it and renames it into place when the job
-    // ends, so a failed print leaves an earlier file as it was. Returns nullptr
+    // lets Qt write the PDF into memory; when the job ends the bytes replace
+    // the file through Dateiersatz, so a failed write (a full disk) leaves an
+    // earlier file as it was and is reported with its cause. Returns nullptr
     // after a German message when the job cannot be started.
     static std::unique_ptr<MalerFlaeche> FuerDrucker(QPrinter& drucker);
 
@@ -30,13 +31,14 @@ public:
     MalerFlaeche(const MalerFlaeche&) = delete;
     MalerFlaeche& operator=(const MalerFlaeche&) = delete;
 
-    // Ends the print job: the printer hands it on, a PDF file is put in place.
-    // A failure is reported with a German message; the result tells whether
-    // the job was completed. Later calls do nothing and return true.
+    // Ends the print job: the printer hands it on, a PDF file is saved in
+    // place. A failure is reported with a German message (for a PDF with its
+    // cause); the result tells whether the job was completed. Later calls do
+    // nothing and return true.
     bool Abschliessen();
     // Drops the print job instead: the printer is asked to abort it, a PDF
-    // file being written is removed and an earlier file of the name stays as
-    // it was. Nothing is reported; later calls do nothing.
+    // being written in memory is dropped and an earlier file of the name
+    // stays as it was. Nothing is reported; later calls do nothing.
     void Verwerfen();
 
     void FarbeSetzen(const QColor& farbe) override;
@@ -63,16 +65,17 @@ public:
     QPainter* Maler() override { return zMaler; }
 
 private:
-    MalerFlaeche(QPrinter& drucker, std::unique_ptr<QPainter> maler, const QString& ziel, const QString& zwischendatei);
+    MalerFlaeche(QPrinter& drucker, std::unique_ptr<QPainter> maler, const QString& ziel, int speicher);
 
     void SchriftAnwenden();
 
     QPrinter* zDrucker = nullptr;
     std::unique_ptr<QPainter> zEigenerMaler;
     QPainter* zMaler = nullptr;
-    // The PDF file the user chose and the temporary file the job writes.
+    // The PDF file the user chose and the file in memory the job writes
+    // (-1 for a job on a printer).
     QString zZiel;
-    QString zZwischendatei;
+    int zSpeicher = -1;
     bool zAbgeschlossen = false;
 
     QColor zFarbe = Qt::black;

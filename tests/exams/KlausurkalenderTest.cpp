@@ -208,10 +208,10 @@ TEST_F(KlausurkalenderTest, DieDateiErsetztDieAlteUndEinFehlschlagBehaeltSie)
     QFile neu(pfad);
     ASSERT_TRUE(neu.open(QIODevice::ReadOnly));
     EXPECT_EQ(neu.readAll(), Klausurkalender::Datei(Zeilen(plan)));
-    // A folder that does not exist: a message naming the file.
+    // A folder that does not exist: a message naming the file and the cause
+    // in German.
     const QString falsch = ordner.filePath(QStringLiteral("fehlt/Klausurtermine.ics"));
     EXPECT_FALSE(Klausurkalender::Schreiben(falsch, plan, kExport, kDokument, fehler));
-    EXPECT_TRUE(fehler.startsWith(
-        QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(falsch))))
-        << fehler.toStdString();
+    EXPECT_EQ(fehler, QStringLiteral("Die Datei „Klausurtermine.ics“ konnte nicht geschrieben werden.\n\n"
+                                     "(Der Ordner existiert nicht.)"));
 }

@@ -391,6 +391,20 @@ TEST_F(NotenImportTest, JederAbgeschnitteneStandWirdAbgelehntUndAendertNichts)
     EXPECT_TRUE(!D(*Adler)->IstMarkiert(11) && D(*Berg)->IstMarkiert(11));
 }
 
+// A result file too large to be one is named with the reason, not passed
+// over without a word, and stays as it is.
+TEST_F(NotenImportTest, ZuGrosseDateiWirdMitGrundGemeldet)
+{
+    QFile gross(Datei(QStringLiteral("d.kve")));
+    ASSERT_TRUE(gross.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(gross.resize(NotenImport::MaxBytes + 1));
+    gross.close();
+    EXPECT_FALSE(import.NotenEinlesen(QStringLiteral("d.kve")));
+    EXPECT_EQ(rec->Meldungen, QStringList {QStringLiteral("Die Datei „d.kve“ wurde nicht eingelesen. Sie ist größer "
+                                                          "als 32 MB.")});
+    EXPECT_EQ(QFileInfo(Datei(QStringLiteral("d.kve"))).size(), NotenImport::MaxBytes + 1);
+}
+
 TEST_F(NotenImportTest, OrdnerFehltUndUnbekannterName)
 {
     EXPECT_FALSE(import.NotenEinlesen(QStringLiteral("nichts.kve")));

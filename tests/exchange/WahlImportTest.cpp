@@ -127,6 +127,20 @@ TEST_F(WahlImportTest, DieListeFindetJedeDateiIhrenSchueler)
     EXPECT_EQ(Namen(WahlImport::Auflisten()), (QStringList {"a.kvw: Berg, Jörg", "c.KVW: Neumann, Nora neu"}));
 }
 
+// A file too large to be a choice file is named with the reason after the
+// listing, not left out without a word; the others are listed as before.
+TEST_F(WahlImportTest, ZuGrosseDateiWirdMitGrundGemeldet)
+{
+    Ablegen(QStringLiteral("a.kvw"), BergDatei());
+    QFile gross(Pfad(QStringLiteral("gross.kvw")));
+    ASSERT_TRUE(gross.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(gross.resize(WahlDatei::MaxBytes + 1));
+    gross.close();
+    EXPECT_EQ(Namen(WahlImport::Auflisten()), QStringList {"a.kvw: Berg, Jörg"});
+    EXPECT_EQ(rec->Meldungen, QStringList {QStringLiteral("Diese Wahl-Dateien wurden nicht gelesen und werden nicht "
+                                                          "angezeigt:\n»gross.kvw«: Sie ist größer als 4 MB.")});
+}
+
 TEST_F(WahlImportTest, OhneOrdnerWirdNichtsGelesen)
 {
     WahlImport::SetzeOrdner(Pfad(QStringLiteral("fehlt")));

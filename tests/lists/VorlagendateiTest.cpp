@@ -238,6 +238,22 @@ TEST_F(VorlagendateiTest, OrdnerscanUebergehtFremdesUndMeldetBeschaedigtes)
     EXPECT_TRUE(rec->Anfragen.isEmpty());
 }
 
+// A template too large to be one is not called damaged: the message says
+// why it was not loaded.
+TEST_F(VorlagendateiTest, ZuGrosseVorlageWirdMitGrundGemeldet)
+{
+    Ablegen(QStringLiteral("gut.kkl"), Datei("Version 2", "Gut", false, 0, 0));
+    QFile gross(QDir(ordner).filePath(QStringLiteral("gross.kgl")));
+    ASSERT_TRUE(gross.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(gross.resize(Listenvorlagendatei::MaxBytes + 1));
+    gross.close();
+    const Tabellendaten d;
+    EXPECT_EQ(d.KLMaxTabellen(), 0);
+    EXPECT_EQ(d.GLMaxTabellen(), -1);
+    EXPECT_EQ(rec->Meldungen,
+              QStringList({"Diese Listenvorlagen wurden nicht geladen:\n„gross.kgl“: Sie ist größer als 24 MB."}));
+}
+
 TEST_F(VorlagendateiTest, GleicheNamenLadenBeideUndBekommenEigeneDateien)
 {
     Ablegen(QStringLiteral("1.kkl"), Datei("Version 2", "Liste", false, 0, 0));

@@ -1,6 +1,7 @@
 #include "DruckFixtur.h"
 
 #include "support/DialogRecorder.h"
+#include "support/KleinerDatentraeger.h"
 #include "support/PdfLeser.h"
 
 #include "core/HilfsmittelDatum.h"
@@ -229,5 +230,110 @@ TEST_F(DruckPdfTest, NichtSchreibbareDateiMeldetUndDruecktNicht)
     EXPECT_TRUE(text.contains(QStringLiteral("Zweiter Druck")));
     EXPECT_FALSE(text.contains(QStringLiteral("Erster Druck")));
     EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// A print into a PDF on a full disk: Qt's PDF engine does not notice that its
+// writes fail, so the job's bytes are saved as a whole after it ended.
+TEST_F(DruckPdfTest, VollerDatentraegerBehaeltDieAlteDateiUndNenntDieUrsache)
+{
+    KleinerDatentraeger datentraeger(ordner.filePath(QStringLiteral("klein")), "256k");
+    if (!datentraeger.Gemountet())
+        GTEST_SKIP() << "tmpfs lässt sich nicht einhängen: " << datentraeger.Fehler().toStdString();
+    const QString alt = ordner.filePath(QStringLiteral("klein/Kursliste.pdf"));
+    Dialoge->Auswaehlen = [&](QPrinter& p) { p.setOutputFileName(alt); };
+    Drucker drucker;
+    Starten(drucker);
+    drucker.TextSchreiben(QStringLiteral("Erster Druck"), 100, 100, Qt::black, QStringLiteral("Arial"), 50, false,
+                          false, false);
+    drucker.Drucken();
+    QFile datei(alt);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QByteArray vorher = datei.readAll();
+    datei.close();
+    ASSERT_EQ(Seitenzahl(alt), 1);
+    ASSERT_TRUE(KleinerDatentraeger::Fuellen(ordner.filePath(QStringLiteral("klein/fueller"))));
+
+    DialogRecorderGuard meldungen;
+    Starten(drucker);
+    for (int seite = 0; seite < 3; ++seite) {
+        drucker.TextSchreiben(QStringLiteral("Zweiter Druck"), 100, 100, Qt::black, QStringLiteral("Arial"), 50, false,
+                              false, false);
+        drucker.NaechsteSeite();
+    }
+    drucker.Drucken();
+    ASSERT_EQ(meldungen->Meldungen.size(), 1);
+    EXPECT_EQ(meldungen->Meldungen[0], QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden.\n\n"
+                                                      "(Auf dem Datenträger ist nicht genügend Platz frei.)")
+                                           .arg(alt));
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll(), vorher);
+    EXPECT_EQ(Seitenzahl(alt), 1);
+    EXPECT_TRUE(Ausgabe(QStringLiteral("pdftotext"), {alt, QStringLiteral("-")}).contains(QStringLiteral("Erster")));
+    QStringList reste = QDir(ordner.filePath(QStringLiteral("klein"))).entryList(QDir::Files | QDir::Hidden);
+    reste.sort();
+    EXPECT_EQ(reste, QStringList({QStringLiteral("Kursliste.pdf"), QStringLiteral("fueller")}));
+}
+
+// The hidden files a print killed halfway left beside its PDF go with the next
+// print into that PDF, when they were written before the program started; a
+// younger one may belong to a print of another instance, and files of other
+// names stay.
+TEST_F(DruckPdfTest, ResteAbgebrochenerDruckeWerdenEntfernt)
+{
+    const QDateTime gestern = QDateTime::currentDateTime().addDays(-1);
+    const struct
+    {
+        QString Name;
+        bool Alt;
+        bool Bleibt;
+    } faelle[] = {
+        {QStringLiteral(".Druck.a1B2c3.pdf"), true, false}, {QStringLiteral(".Druck.Zz9yX8.pdf"), true, false},
+        {QStringLiteral(".Druck.q7W8e9.pdf"), false, true}, {QStringLiteral(".Druck.kurz.pdf"), true, true},
+        {QStringLiteral(".Andere.a1B2c3.pdf"), true, true}, {QStringLiteral(".Druck.a1B2c3.txt"), true, true},
+    };
+    for (const auto& fall : faelle) {
+        QFile rest(ordner.filePath(fall.Name));
+        ASSERT_TRUE(rest.open(QIODevice::WriteOnly));
+        rest.write("%PDF-1.4 abgebrochen");
+        ASSERT_TRUE(rest.flush());
+        if (fall.Alt) {
+            ASSERT_TRUE(rest.setFileTime(gestern, QFileDevice::FileModificationTime));
+        }
+    }
+    Drucker drucker;
+    Starten(drucker);
+    drucker.TextSchreiben(QStringLiteral("Neuer Druck"), 100, 100, Qt::black, QStringLiteral("Arial"), 50, false,
+                          false, false);
+    drucker.Drucken();
+    EXPECT_TRUE(SeitenText(pdf, 1).contains(QStringLiteral("Neuer Druck")));
+    for (const auto& fall : faelle)
+        EXPECT_EQ(QFileInfo::exists(ordner.filePath(fall.Name)), fall.Bleibt) << fall.Name.toStdString();
+}
+
+// A PDF chosen through a symbolic link replaces the file the link points to,
+// in that file's folder; the link stays a link.
+TEST_F(DruckPdfTest, DruckDurchEineVerknuepfungErsetztIhrZiel)
+{
+    ASSERT_TRUE(QDir(ordner.path()).mkpath(QStringLiteral("Links")));
+    ASSERT_TRUE(QDir(ordner.path()).mkpath(QStringLiteral("Ablage")));
+    const QString ziel = ordner.filePath(QStringLiteral("Ablage/Plan.pdf"));
+    const QString link = ordner.filePath(QStringLiteral("Links/Plan.pdf"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../Ablage/Plan.pdf"), link));
+    Dialoge->Auswaehlen = [&](QPrinter& p) { p.setOutputFileName(link); };
+    DialogRecorderGuard meldungen;
+    Drucker drucker;
+    for (const QString& titel : {QStringLiteral("Erster Plan"), QStringLiteral("Zweiter Plan")}) {
+        Starten(drucker);
+        drucker.TextSchreiben(titel, 100, 100, Qt::black, QStringLiteral("Arial"), 50, false, false, false);
+        drucker.Drucken();
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_EQ(QFile::symLinkTarget(link), QFileInfo(ziel).absoluteFilePath());
+        EXPECT_TRUE(SeitenText(ziel, 1).contains(titel)) << titel.toStdString();
+    }
+    EXPECT_EQ(meldungen->Meldungen, QStringList());
+    EXPECT_EQ(QDir(ordner.filePath(QStringLiteral("Links"))).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList({QStringLiteral("Plan.pdf")}));
+    EXPECT_EQ(QDir(ordner.filePath(QStringLiteral("Ablage"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QStringLiteral("Plan.pdf")}));
 }
 } // namespace

@@ -226,6 +226,8 @@ QMenu* Rechtschreibpruefung::Kontextmenue(const QPoint& pos)
         if (!pruefer.Hinzufuegen(wort, ursache))
             Dialoge::Meldung(QStringLiteral("Das Wort »%1« konnte nicht in das eigene Wörterbuch geschrieben werden. %2")
                                  .arg(wort, ursache));
+        else if (const QString hinweis = pruefer.HinweisNehmen(); !hinweis.isEmpty())
+            Dialoge::Meldung(hinweis);
     });
     auto* trenner2 = new QAction(menue);
     trenner2->setSeparator(true);

@@ -1,6 +1,7 @@
 #include "ui/controls/Rechtschreibung.h"
 
 #include "core/Dateiersatz.h"
+#include "core/Dateilesen.h"
 #include "core/Programmordner.h"
 
 #include <QDir>
@@ -128,10 +129,16 @@ QString Rechtschreibung::Dekodieren(const std::string& text) const
 
 void Rechtschreibung::WortlisteLesen()
 {
-    QFile datei(zWortliste);
-    if (zWortliste.isEmpty() || datei.size() > WortlisteGrenze || !datei.open(QIODevice::ReadOnly))
+    if (zWortliste.isEmpty() || !QFileInfo::exists(zWortliste))
         return;
-    const QStringList zeilen = QString::fromUtf8(datei.readAll()).split(QLatin1Char('\n'));
+    QByteArray bytes;
+    QString grund;
+    if (!Dateilesen::Lesen(zWortliste, WortlisteGrenze, bytes, grund)) {
+        zNichtGelesen = QStringLiteral("Ihre Wortliste „%1“ wurde nicht gelesen. %2")
+                            .arg(QDir::toNativeSeparators(zWortliste), grund);
+        return;
+    }
+    const QStringList zeilen = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
     for (const QString& zeile : zeilen) {
         const QString wort = zeile.trimmed();
         if (wort.isEmpty() || zEigeneMenge.contains(wort))
@@ -204,7 +211,8 @@ bool Rechtschreibung::Hinzufuegen(const QString& wort, QString& ursache)
     if (zHunspell)
         zHunspell->add(Kodieren(neu));
     zErgebnisse.insert(neu, true);
-    if (!zEigeneMenge.contains(neu)) {
+    const bool neuesWort = !zEigeneMenge.contains(neu);
+    if (neuesWort) {
         zEigeneWoerter << neu;
         zEigeneMenge.insert(neu);
     }
@@ -212,9 +220,49 @@ bool Rechtschreibung::Hinzufuegen(const QString& wort, QString& ursache)
 
     if (zWortliste.isEmpty())
         return true;
+    if (!zNichtGelesen.isEmpty()) {
+        // This run knows only its own words of the list: written in its
+        // place they would lose all the others.
+        if (!neuesWort || AnsEndeAnhaengen(neu, ursache))
+            return true;
+        zHinweisGegeben = true;
+        ursache = zNichtGelesen + QLatin1Char(' ') + ursache;
+        return false;
+    }
     if (!QDir().mkpath(QFileInfo(zWortliste).absolutePath())) {
         ursache = QStringLiteral("Der Ordner »%1« kann nicht angelegt werden.").arg(QFileInfo(zWortliste).absolutePath());
         return false;
     }
     return Dateiersatz::Schreiben(zWortliste, (zEigeneWoerter.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(), ursache);
+}
+
+bool Rechtschreibung::AnsEndeAnhaengen(const QString& wort, QString& ursache) const
+{
+    // Read as bytes only, not as words: a list too large to check against
+    // is still small enough to be copied with one more line.
+    constexpr qint64 Kopiergrenze = 256 * 1024 * 1024;
+    const QFileInfo info(zWortliste);
+    QFile datei(zWortliste);
+    if (info.isDir() || info.size() > Kopiergrenze || !datei.open(QIODevice::ReadOnly)) {
+        ursache = QStringLiteral("Das Wort gilt nur bis zum Programmende; die Liste bleibt, wie sie ist.");
+        return false;
+    }
+    QByteArray bytes = datei.readAll();
+    if (datei.error() != QFileDevice::NoError) {
+        ursache = QStringLiteral("Das Wort gilt nur bis zum Programmende; die Liste bleibt, wie sie ist.");
+        return false;
+    }
+    if (!bytes.isEmpty() && !bytes.endsWith('\n'))
+        bytes += '\n';
+    bytes += wort.toUtf8() + '\n';
+    return Dateiersatz::Schreiben(zWortliste, bytes, ursache);
+}
+
+QString Rechtschreibung::HinweisNehmen()
+{
+    if (zNichtGelesen.isEmpty() || zHinweisGegeben)
+        return QString();
+    zHinweisGegeben = true;
+    return zNichtGelesen + QStringLiteral(" Ihre Wörter gelten darum in diesem Lauf nicht als richtig; neue Wörter "
+                                          "werden an ihr Ende angehängt.");
 }

@@ -63,8 +63,13 @@ public:
     void Ignorieren(const QString& wort);
     // Adds the word to the user's word list and writes the list; false with
     // the German reason when the list cannot be written (the word then still
-    // counts as right in this run).
+    // counts as right in this run). A list on the disk that was not read
+    // (too large, or not to be opened) is never written over: the word is
+    // added to its end, or, where it cannot be read either, not written.
     bool Hinzufuegen(const QString& wort, QString& ursache);
+    // Once in a run, after a word was added: that the list on the disk was
+    // not read, and why, as a German message; empty otherwise.
+    QString HinweisNehmen();
 
     // Whether the scanner should look at a word at all (see IstRichtig).
     static bool IstZuPruefen(const QString& wort);
@@ -78,6 +83,7 @@ private:
     std::string Kodieren(const QString& text) const;
     QString Dekodieren(const std::string& text) const;
     void WortlisteLesen();
+    bool AnsEndeAnhaengen(const QString& wort, QString& ursache) const;
 
     std::unique_ptr<Hunspell> zHunspell;
     QTextCodec* zKodierung = nullptr; // nullptr: UTF-8
@@ -89,4 +95,8 @@ private:
     QSet<QString> zEigeneMenge;
     QSet<QString> zIgnoriert;
     QHash<QString, bool> zErgebnisse;
+    // Why the list on the disk was not read (empty when it was, or when
+    // there is none), and whether that was said.
+    QString zNichtGelesen;
+    bool zHinweisGegeben = false;
 };

@@ -6,6 +6,35 @@
 #include <QNetworkRequest>
 #include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QSslError>
+
+namespace
+{
+// Why the TLS library refused the server's certificate, from the first
+// error it named whose kind is known.
+QString TlsUrsache(const QList<QSslError>& fehler)
+{
+    for (const QSslError& f : fehler) {
+        switch (f.error()) {
+        case QSslError::CertificateExpired: return QStringLiteral("Das Zertifikat des Servers ist abgelaufen.");
+        case QSslError::CertificateNotYetValid: return QStringLiteral("Das Zertifikat des Servers gilt noch nicht.");
+        case QSslError::HostNameMismatch:
+            return QStringLiteral("Das Zertifikat des Servers ist für einen anderen Servernamen ausgestellt.");
+        case QSslError::CertificateRevoked: return QStringLiteral("Das Zertifikat des Servers wurde widerrufen.");
+        case QSslError::SelfSignedCertificate:
+        case QSslError::SelfSignedCertificateInChain:
+        case QSslError::UnableToGetLocalIssuerCertificate:
+        case QSslError::UnableToGetIssuerCertificate:
+        case QSslError::UnableToVerifyFirstCertificate:
+        case QSslError::CertificateUntrusted:
+        case QSslError::CertificateRejected:
+            return QStringLiteral("Das Zertifikat des Servers stammt von keiner vertrauenswürdigen Stelle.");
+        default: break;
+        }
+    }
+    return QStringLiteral("Das Zertifikat des Servers wurde nicht anerkannt.");
+}
+} // namespace
 
 HTTPSVerbindung::HTTPSVerbindung(QObject* eltern)
     : QObject(eltern)
@@ -101,6 +130,7 @@ void HTTPSVerbindung::Send(const QByteArray& methode, const QUrl& adresse, int s
     }
     zSekunden = sekunden;
     zZuGross = false;
+    zTlsUrsache.clear();
     QNetworkReply* antwort = nullptr;
     if (zInhalt.isEmpty() && methode == "GET")
         antwort = zNetz->get(anfrage);
@@ -113,6 +143,10 @@ void HTTPSVerbindung::Send(const QByteArray& methode, const QUrl& adresse, int s
             antwort->abort();
         }
     });
+    // The errors are only recorded, for the message: the request still ends
+    // refused, since they are never ignored.
+    connect(antwort, &QNetworkReply::sslErrors, this,
+            [this](const QList<QSslError>& fehler) { zTlsUrsache = TlsUrsache(fehler); });
     connect(antwort, &QNetworkReply::finished, this, [this, antwort] { Fertig(antwort); });
 }
 
@@ -146,27 +180,40 @@ void HTTPSVerbindung::Fertig(QNetworkReply* antwort)
         zFehlernummer = 2;
         emit Error(QStringLiteral("Der Server hat nicht innerhalb von %1 Sekunden geantwortet.").arg(zSekunden));
     } else {
+        // Qt's own texts are English; the kinds the window tells apart get a
+        // German sentence each.
+        QString meldung;
         switch (fehler) {
         case QNetworkReply::TimeoutError:
             zFehlernummer = 2;
+            meldung = QStringLiteral("Der Server hat nicht innerhalb von %1 Sekunden geantwortet.").arg(zSekunden);
             break;
         case QNetworkReply::SslHandshakeFailedError:
             zFehlernummer = 4;
+            // A handshake may also fail before any certificate is judged.
+            meldung = QStringLiteral("Die sichere Verbindung zum Server wurde abgelehnt: ") +
+                (zTlsUrsache.isEmpty() ? QStringLiteral("Server und Programm konnten sich auf keine gemeinsame "
+                                                        "Verschlüsselung einigen.")
+                                       : zTlsUrsache);
             break;
         case QNetworkReply::ConnectionRefusedError:
             zFehlernummer = 5;
+            meldung = QStringLiteral("Der Server „%1“ hat die Verbindung abgelehnt.").arg(antwort->url().host());
             break;
         case QNetworkReply::HostNotFoundError:
             zFehlernummer = 6;
+            meldung = QStringLiteral("Der Server „%1“ wurde nicht gefunden.").arg(antwort->url().host());
             break;
         case QNetworkReply::RemoteHostClosedError:
             zFehlernummer = 7;
+            meldung = QStringLiteral("Der Server hat die Verbindung unterbrochen.");
             break;
         default:
             zFehlernummer = 8;
+            meldung = QStringLiteral("Die Verbindung zum Server ist gescheitert (Netzwerkfehler %1).").arg(int(fehler));
             break;
         }
-        emit Error(antwort->errorString());
+        emit Error(meldung);
     }
 }
 

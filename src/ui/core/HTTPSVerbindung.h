@@ -72,4 +72,7 @@ private:
     int zSekunden = 0;
     bool zZuGross = false;
     qint64 zFehlernummer = 0;
+    // What the TLS library found wrong with the server's certificate, as a
+    // German sentence; empty when it named nothing.
+    QString zTlsUrsache;
 };

@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -242,6 +243,14 @@ void MarunDaten::PanesAnlegen()
     BevHoraviImportStundenplan =
         Bevel(GroupBoxImportHoravi, "BevHoraviImportStundenplan", QStringLiteral("Stundenplan"), 28, true);
     ButHoraviStundenplanImport = Ok(GroupBoxImportHoravi, "ButHoraviStundenplanImport", 28);
+    StundenplanFortschritt = new QProgressBar(GroupBoxImportHoravi);
+    StundenplanFortschritt->setObjectName(QStringLiteral("StundenplanFortschritt"));
+    StundenplanFortschritt->setGeometry(20, 64, 220, 20);
+    StundenplanFortschritt->hide();
+    ButStundenplanAbbrechen = Entwurf::Knopf(GroupBoxImportHoravi, QStringLiteral("Abbrechen"));
+    ButStundenplanAbbrechen->setObjectName(QStringLiteral("ButStundenplanAbbrechen"));
+    ButStundenplanAbbrechen->setGeometry(248, 62, 80, 24);
+    ButStundenplanAbbrechen->hide();
     PagePanelEinstellungen->addWidget(horavi);
 
     // The web platform.

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QJsonArray>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QtGlobal>
 
@@ -23,9 +24,11 @@ class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QMenu;
+class QProgressBar;
 class QPushButton;
 class QStackedWidget;
 class QToolButton;
+class StundenplanLauf;
 class ToolbarVorlage;
 
 // The data-exchange window "Datenaustausch Marun": one pane each for the
@@ -178,6 +181,10 @@ public:
     QGroupBox* GroupBoxImportHoravi = nullptr;
     QToolButton* BevHoraviImportStundenplan = nullptr;
     QPushButton* ButHoraviStundenplanImport = nullptr;
+    // The progress of a timetable file being read, and its "Abbrechen";
+    // hidden while none is read.
+    QProgressBar* StundenplanFortschritt = nullptr;
+    QPushButton* ButStundenplanAbbrechen = nullptr;
 
     QLabel* LabelPortavo = nullptr;
     QGroupBox* GroupBoxExportPortavo = nullptr;
@@ -240,6 +247,11 @@ private:
     bool zAbgewiesen = false;
     // The blocking the timetable download goes to: the one of the press.
     BlockungPtr zStundenplanBlockung;
+    // The timetable file being read as a job, and its end: a finished run is
+    // taken over (with its questions) only now, a cancelled one changes nothing.
+    QPointer<StundenplanLauf> zStundenplanLauf;
+    void StundenplanLaufBeendet();
+    void StundenplanLaufZeigen(bool laeuft);
     // The running absences import: its half-year, class, range and the pages so far.
     qint64 zFehlstundenHalbjahr = 0;
     QString zFehlstundenKlasse;

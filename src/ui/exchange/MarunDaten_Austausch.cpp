@@ -17,14 +17,15 @@
 #include "ui/controls/AustauschOeffnenDialog.h"
 #include "ui/controls/AustauschSpeichernDialog.h"
 #include "ui/core/HTTPSVerbindung.h"
+#include "ui/exchange/StundenplanLauf.h"
 
 #include <QAction>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -120,6 +121,10 @@ void MarunDaten::AustauschmenuesFuellen()
     connect(ButHoraviKurseExport, &QPushButton::clicked, this, &MarunDaten::ButHoraviKurseExport_Pressed);
     connect(ButHoraviKlausurenExport, &QPushButton::clicked, this, &MarunDaten::ButHoraviKlausurenExport_Pressed);
     connect(ButHoraviStundenplanImport, &QPushButton::clicked, this, &MarunDaten::ButHoraviStundenplanImport_Pressed);
+    connect(ButStundenplanAbbrechen, &QPushButton::clicked, this, [this] {
+        if (zStundenplanLauf)
+            zStundenplanLauf->Abbrechen();
+    });
     connect(AblageConnection, &HTTPSVerbindung::ContentReceived, this,
             [this](const QUrl&, int status, const QByteArray& inhalt) {
                 AblageConnection_ContentReceived(status, inhalt);
@@ -264,22 +269,20 @@ void MarunDaten::ButHoraviStundenplanImport_Pressed()
     }
     const PortavoEinstellungen& e = *KUVRADaten::EinstellungPortavo;
     if (!e.mitPortavo) {
+        if (zStundenplanLauf)
+            return;
         AustauschOeffnenDialog dialog(this);
         const std::optional<QString> pfad = dialog.ShowModal();
         if (!pfad)
             return;
-        QFile datei(*pfad);
-        // The answer is read up to 32 MB, as every import.
-        constexpr qint64 kHoechstens = 32 * 1024 * 1024;
-        if (!datei.open(QIODevice::ReadOnly) || datei.size() > kHoechstens) {
-            Dialoge::Meldung(QStringLiteral("Die ausgewählte Datei konnte nicht geöffnet werden: \n") +
-                             (datei.isOpen() ? QStringLiteral("Die Datei ist zu groß.") : datei.errorString()));
-            return;
-        }
-        QJsonObject dokument;
-        if (Blockung::PlanDokumentLesen(datei.read(kHoechstens), dokument) &&
-            zStundenplanBlockung->JSONImport(dokument))
-            Dialoge::Meldung(kStundenplanImportiert);
+        // A large file takes seconds: it is read as a job with its progress.
+        auto* lauf = new StundenplanLauf(std::exchange(zStundenplanBlockung, nullptr), *pfad, this);
+        zStundenplanLauf = lauf;
+        connect(lauf, &Auftrag::Fortschritt, StundenplanFortschritt,
+                [this](qint64 stand) { StundenplanFortschritt->setValue(int(stand)); });
+        connect(lauf, &Auftrag::Fertig, this, [this](Auftrag::Ende) { StundenplanLaufBeendet(); });
+        StundenplanLaufZeigen(true);
+        lauf->Starten();
         return;
     }
     if (e.Abgelaufen()) {
@@ -287,6 +290,33 @@ void MarunDaten::ButHoraviStundenplanImport_Pressed()
         return;
     }
     Senden(PortavoAnfrage::StundenplanHolen(e));
+}
+
+void MarunDaten::StundenplanLaufZeigen(bool laeuft)
+{
+    StundenplanFortschritt->setRange(0, int(StundenplanLauf::kGesamt));
+    StundenplanFortschritt->setValue(0);
+    StundenplanFortschritt->setVisible(laeuft);
+    ButStundenplanAbbrechen->setVisible(laeuft);
+    ButHoraviStundenplanImport->setEnabled(!laeuft);
+}
+
+void MarunDaten::StundenplanLaufBeendet()
+{
+    StundenplanLauf* lauf = zStundenplanLauf.data();
+    zStundenplanLauf = nullptr;
+    StundenplanLaufZeigen(false);
+    if (!lauf)
+        return;
+    lauf->deleteLater();
+    if (lauf->Ergebnis() == Auftrag::Ende::Fehler)
+        Dialoge::Meldung(lauf->Fehlertext());
+    if (lauf->Ergebnis() != Auftrag::Ende::Fertig)
+        return;
+    if (!lauf->Meldung().isEmpty())
+        Dialoge::Meldung(lauf->Meldung());
+    else if (lauf->Uebernehmen())
+        Dialoge::Meldung(kStundenplanImportiert);
 }
 
 void MarunDaten::ImportStundenplanConnection_ContentReceived(int status, const QByteArray& inhalt)

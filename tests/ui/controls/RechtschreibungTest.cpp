@@ -8,7 +8,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -268,6 +270,67 @@ TEST_F(RechtschreibungTest, WoerterbuchNichtSchreibbarWirdGemeldet)
     EXPECT_TRUE(zRecorder->Meldungen.first().startsWith(QStringLiteral("Das Wort »Refearat« konnte nicht")));
     // In this run the word is taken all the same.
     EXPECT_EQ(Rechtschreibwellen(feld.document()->firstBlock()), QStringList());
+}
+
+// A word list that was not read (too large to be a list typed by hand, or
+// not a file at all) is never replaced by the words of this run: a word added
+// goes to the end of what is there, and the user is told once why the list's
+// words are not taken.
+TEST_F(RechtschreibungTest, NichtGeleseneWortlisteWirdNichtUeberschrieben)
+{
+    QByteArray gross;
+    for (int i = 0; gross.size() <= 4 * 1024 * 1024; ++i)
+        gross += "Kuvrawort" + QByteArray::number(i) + '\n';
+    gross += "Kuvraletzt"; // without a line break at the end
+    const struct
+    {
+        const char* Fall;
+        bool Ordner;
+        const char* Grund;
+    } faelle[] = {
+        {"zu groß", false, "Sie ist größer als 4 MB."},
+        {"Ordner", true, "An ihrer Stelle liegt ein Ordner."},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.Fall);
+        QDir(Wortliste()).removeRecursively();
+        QFile::remove(Wortliste());
+        ASSERT_TRUE(QDir().mkpath(fall.Ordner ? Wortliste() : QFileInfo(Wortliste()).absolutePath()));
+        if (!fall.Ordner) {
+            QFile liste(Wortliste());
+            ASSERT_TRUE(liste.open(QIODevice::WriteOnly));
+            ASSERT_EQ(liste.write(gross), gross.size());
+        }
+        Neu(QStringLiteral("de_DE"));
+        zRecorder->Meldungen.clear();
+        QPlainTextEdit feld;
+        Rechtschreibpruefung::Einrichten(&feld);
+        feld.resize(300, 80);
+        for (const QString& text : {QStringLiteral("Refearat"), QStringLiteral("Klausr")}) {
+            feld.setPlainText(text);
+            std::unique_ptr<QMenu> menue(Rechtschreibpruefung::Von(&feld)->Kontextmenue(QPoint(4, 4)));
+            for (QAction* aktion : menue->actions())
+                if (aktion->text() == QStringLiteral("Zum Wörterbuch hinzufügen"))
+                    aktion->trigger();
+            // In this run the word is taken all the same.
+            EXPECT_EQ(Rechtschreibwellen(feld.document()->firstBlock()), QStringList());
+        }
+        ASSERT_GE(zRecorder->Meldungen.size(), 1) << "nichts gemeldet";
+        const QString erste = zRecorder->Meldungen.first();
+        EXPECT_TRUE(erste.contains(QStringLiteral("„%1“ wurde nicht gelesen. %2").arg(Wortliste(), fall.Grund)))
+            << erste.toStdString();
+        if (fall.Ordner) {
+            // Nothing can be added to a folder: each word is reported.
+            EXPECT_EQ(zRecorder->Meldungen.size(), 2);
+            EXPECT_TRUE(erste.startsWith(QStringLiteral("Das Wort »Refearat« konnte nicht"))) << erste.toStdString();
+            EXPECT_TRUE(QFileInfo(Wortliste()).isDir());
+        } else {
+            EXPECT_EQ(zRecorder->Meldungen.size(), 1) << zRecorder->Meldungen.join(u'\n').toStdString();
+            QFile liste(Wortliste());
+            ASSERT_TRUE(liste.open(QIODevice::ReadOnly));
+            EXPECT_EQ(liste.readAll(), gross + "\nRefearat\nKlausr\n");
+        }
+    }
 }
 
 TEST_F(RechtschreibungTest, EinzeiligesFeldWirdBeimVerlassenMarkiert)

@@ -256,7 +256,8 @@ TEST_F(AllgemeinExportSchemaTest, SichernWirdAbgelehntOderScheitertOhneDatenverl
     // A folder that does not exist: the message, the schema stays changed.
     rec->SpeicherAntworten = {Pfad(QStringLiteral("fehlt/x.kvx"))};
     f.zToolSichern->trigger();
-    EXPECT_EQ(rec->Meldungen, QStringList {QStringLiteral("Beim Speichern des Exportschemas ist ein Fehler aufgetreten!")});
+    EXPECT_EQ(rec->Meldungen, QStringList {QStringLiteral("Beim Speichern des Exportschemas ist ein Fehler aufgetreten!"
+                                                          "\n\n(Der Ordner existiert nicht.)")});
     EXPECT_TRUE(f.zGeaendert);
 
     // A converter column whose converter is gone: refused, nothing written,

@@ -8,15 +8,20 @@
 #include "blocking/Stundenplan.h"
 #include "exams/Klausurplanung.h"
 #include "exams/Klausurplanungen.h"
+#include "ui/exchange/StundenplanLauf.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QProgressBar>
 #include <QTemporaryDir>
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 namespace
 {
@@ -329,7 +334,67 @@ TEST_F(DatenaustauschAblageTest, DerStundenplanKommtAusDerAblageOderAusEinerDate
     rec->Meldungen.clear();
     server->Anfragen.clear();
     fenster->ButHoraviStundenplanImport->click();
+    ASSERT_TRUE(Warten([&] { return !rec->Meldungen.isEmpty(); }));
     EXPECT_EQ(rec->Meldungen, QStringList {MarunDaten::kStundenplanImportiert});
     EXPECT_TRUE(d1->Plan->Ausgeben().contains(QStringLiteral("R7")));
     EXPECT_TRUE(server->Anfragen.isEmpty());
+}
+
+// A timetable file is read as a job: its progress shows while it runs,
+// "Abbrechen" ends it with nothing changed, and a run to its end takes the
+// timetable over.
+TEST_F(DatenaustauschAblageTest, DieStundenplandateiWirdAlsAuftragMitFortschrittGelesen)
+{
+    KUVRADaten::EinstellungPortavo->mitPortavo = false;
+    const KursDatenPtr d1 = blockung->LiefereKursDatenByID(QStringLiteral("K-D1"));
+    ASSERT_NE(d1, nullptr);
+    const auto plan = [&] { return d1->Plan ? d1->Plan->Ausgeben() : QString(); };
+    const QString vorher = plan();
+    // The one element many times over: the run takes several slices.
+    const QByteArray element = R"({"kennung":"K-D1","klasse":{"kuerzel":"EF"},"setzungen":[)"
+                               R"({"version":1,"tag":2,"stunde":3,"raum":{"kuerzel":"R9"}}]})";
+    QByteArrayList elemente;
+    for (qint64 i = 0; i < 4 * StundenplanLauf::kJeScheibe; ++i)
+        elemente << element;
+    QTemporaryDir ordner;
+    QFile datei(ordner.filePath(QStringLiteral("H2P.json")));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("{\"horavi2kuvra\":[" + elemente.join(',') + "]}");
+    datei.close();
+
+    rec->Meldungen.clear();
+    rec->DateiAntworten.push_back(datei.fileName());
+    QTest::mouseClick(fenster->ButHoraviStundenplanImport, Qt::LeftButton);
+    EXPECT_TRUE(fenster->StundenplanFortschritt->isVisible());
+    EXPECT_TRUE(fenster->ButStundenplanAbbrechen->isVisible());
+    EXPECT_FALSE(fenster->ButHoraviStundenplanImport->isEnabled());
+    QTest::mouseClick(fenster->ButStundenplanAbbrechen, Qt::LeftButton);
+    EXPECT_FALSE(fenster->StundenplanFortschritt->isVisible());
+    EXPECT_FALSE(fenster->ButStundenplanAbbrechen->isVisible());
+    EXPECT_TRUE(fenster->ButHoraviStundenplanImport->isEnabled());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join(u'\n').toStdString();
+    EXPECT_EQ(plan(), vorher);
+
+    // KUVRA_STUNDENPLAN_ANSICHT=/tmp/plan.png keeps a picture of the window
+    // halfway through the run, for a look by hand.
+    const QString ansicht = qEnvironmentVariable("KUVRA_STUNDENPLAN_ANSICHT");
+    QList<int> staende;
+    QObject::connect(fenster->StundenplanFortschritt, &QProgressBar::valueChanged, [&](int wert) {
+        if (!ansicht.isEmpty() && wert >= int(StundenplanLauf::kGesamt) / 2 && !staende.isEmpty() &&
+            staende.last() < int(StundenplanLauf::kGesamt) / 2)
+            fenster->grab().save(ansicht);
+        staende << wert;
+    });
+    rec->DateiAntworten.push_back(datei.fileName());
+    QTest::mouseClick(fenster->ButHoraviStundenplanImport, Qt::LeftButton);
+    ASSERT_TRUE(Warten([&] { return !rec->Meldungen.isEmpty(); }));
+    EXPECT_EQ(rec->Meldungen, QStringList {MarunDaten::kStundenplanImportiert});
+    EXPECT_TRUE(plan().contains(QStringLiteral("R9"))) << plan().toStdString();
+    EXPECT_FALSE(fenster->StundenplanFortschritt->isVisible());
+    // Reading, parsing and each share of the elements move the bar on.
+    ASSERT_GE(staende.size(), 6);
+    EXPECT_EQ(staende.last(), 0) << "reset once the run ended";
+    EXPECT_TRUE(std::is_sorted(staende.begin(), staende.end() - 1));
+    EXPECT_TRUE(staende.contains(int(StundenplanLauf::kGesamt)));
 }

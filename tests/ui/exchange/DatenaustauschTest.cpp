@@ -356,6 +356,8 @@ TEST_F(DatenaustauschTest, EinFremdesZertifikatWirdAbgelehnt)
     ASSERT_TRUE(Warten([&] { return !rec->Meldungen.isEmpty(); }));
     EXPECT_TRUE(rec->Meldungen.at(0).startsWith(QStringLiteral("Ein Laufzeitfehler ist eingetreten!\n\n")));
     EXPECT_TRUE(rec->Meldungen.at(0).endsWith(QStringLiteral(" FehlerNr.: 4"))) << rec->Meldungen.at(0).toStdString();
+    EXPECT_TRUE(rec->Meldungen.at(0).contains(QStringLiteral("Die sichere Verbindung zum Server wurde abgelehnt: ")))
+        << rec->Meldungen.at(0).toStdString();
     EXPECT_TRUE(server.Anfragen.isEmpty());
     EXPECT_TRUE(KUVRADaten::EinstellungProgramm->Lernabschnitte[1]->ID.isEmpty());
 }

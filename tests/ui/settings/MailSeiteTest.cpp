@@ -5,6 +5,7 @@
 #include "Vorgabenfixtur.h"
 
 #include "exchange/Standardmailkonto.h"
+#include "support/KleinerDatentraeger.h"
 #include "support/SMTPTestserver.h"
 #include "ui/controls/Testmail.h"
 #include "ui/controls/Verbindungshinweis.h"
@@ -15,7 +16,9 @@
 #include "ui/settings/Vorgabenbefehle.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QLabel>
@@ -173,6 +176,39 @@ TEST_F(MailSeiteTest, DasKontoKommtInDieEinstellungenDasPasswortInDenSchluesselb
     Klick(f->zToolAllgemein);
     Klick(f->zToolMail);
     EXPECT_TRUE(s->LabelHinweis->text().startsWith(QStringLiteral("Der Desktop bietet keinen Schlüsselbund")));
+}
+
+// A settings file that cannot be written is reported with its cause: a full
+// disk, a read-only one, a folder where the file belongs.
+TEST_F(MailSeiteTest, NichtGeschriebeneEinstellungenNennenDieUrsache)
+{
+    MailSeite* s = Oeffnen();
+    ASSERT_TRUE(s);
+    const QString datei = QSettings().fileName();
+    const QString meldung = QStringLiteral("Die Einstellungsdatei „%1“ konnte nicht geschrieben werden.\n\n(%2)");
+    const auto speichern = [&](const QString& server) {
+        rec->Meldungen.clear();
+        Tippen(s->EditServer, server);
+        Tippen(s->EditAdresse, QStringLiteral("noten@schule.example"));
+        Klick(f->zToolSpeichern);
+    };
+    {
+        KleinerDatentraeger datentraeger(QFileInfo(datei).absolutePath());
+        if (!datentraeger.Gemountet())
+            GTEST_SKIP() << "tmpfs lässt sich nicht einhängen: " << datentraeger.Fehler().toStdString();
+        ASSERT_TRUE(KleinerDatentraeger::Fuellen(QFileInfo(datei).absoluteDir().filePath(QStringLiteral("fueller"))));
+        speichern(QStringLiteral("voll.schule.example"));
+        EXPECT_EQ(rec->Meldungen,
+                  QStringList {meldung.arg(datei, QStringLiteral("Auf dem Datenträger ist nicht genügend Platz frei."))});
+        ASSERT_TRUE(datentraeger.NurLesen());
+        speichern(QStringLiteral("nurlesen.schule.example"));
+        EXPECT_EQ(rec->Meldungen, QStringList {meldung.arg(datei, QStringLiteral("Der Datenträger ist schreibgeschützt."))});
+    }
+    QFile::remove(datei);
+    ASSERT_TRUE(QDir().mkpath(datei));
+    speichern(QStringLiteral("ordner.schule.example"));
+    EXPECT_EQ(rec->Meldungen, QStringList {meldung.arg(datei, QStringLiteral("An dieser Stelle liegt ein Ordner."))});
+    ASSERT_TRUE(QDir(datei).removeRecursively());
 }
 
 TEST_F(MailSeiteTest, DieTestmailGehtAnDieAbsenderadresseUndLaesstSichAbbrechen)

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTcpServer>
 #include <QTest>
 #include <QToolButton>
 
@@ -524,6 +525,49 @@ TEST_F(PortavoSeiteTest, VerbindungOhneAntwortEndetMitDerZeitgrenze)
     EXPECT_EQ(fehler, QStringList({"Der Server hat nicht innerhalb von 1 Sekunden geantwortet."}));
     EXPECT_EQ(antworten, 0);
     EXPECT_EQ(server.Anfragen.size(), 1);
+}
+
+// A connection that fails is told in German, by its kind: Qt's own texts
+// are English.
+TEST_F(PortavoSeiteTest, GescheiterteVerbindungenHabenDeutscheTexte)
+{
+    Testzertifikate ca;
+    Testzertifikate fremd(QStringLiteral("Fremde CA"));
+    ASSERT_TRUE(ca.Ok() && fremd.Ok()) << ca.Fehler.toStdString() << fremd.Fehler.toStdString();
+    HTTPSTestserver anderer(fremd, [](const HTTPSTestserver::Anfrage&) { return HTTPSTestserver::Antwort {}; });
+    ASSERT_TRUE(anderer.Starten());
+    // A port on which nothing listens any more.
+    QTcpServer frei;
+    ASSERT_TRUE(frei.listen(QHostAddress::LocalHost));
+    const quint16 zu = frei.serverPort();
+    frei.close();
+    const struct
+    {
+        const char* Fall;
+        QString Adresse;
+        QString Text;
+        qint64 Nummer;
+    } faelle[] = {
+        {"fremdes Zertifikat", QStringLiteral("https://%1/").arg(anderer.Server()),
+         QStringLiteral("Die sichere Verbindung zum Server wurde abgelehnt: Das Zertifikat des Servers stammt von "
+                        "keiner vertrauenswürdigen Stelle."),
+         4},
+        {"abgelehnt", QStringLiteral("https://127.0.0.1:%1/").arg(zu),
+         QStringLiteral("Der Server „127.0.0.1“ hat die Verbindung abgelehnt."), 5},
+    };
+    HTTPSVerbindung verbindung;
+    ASSERT_TRUE(verbindung.VertrauteZertifikate(ca.CA));
+    QStringList fehler;
+    QObject::connect(&verbindung, &HTTPSVerbindung::Error, [&](const QString& m) { fehler << m; });
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.Fall);
+        fehler.clear();
+        verbindung.Send("GET", QUrl(fall.Adresse), 10);
+        ASSERT_TRUE(Warten([&] { return !verbindung.Laeuft(); }));
+        EXPECT_EQ(fehler, QStringList {fall.Text});
+        EXPECT_EQ(verbindung.Fehlernummer(), fall.Nummer);
+    }
+    EXPECT_TRUE(anderer.Anfragen.isEmpty());
 }
 
 TEST_F(PortavoSeiteTest, DieAnmeldungZeigtDasWartenUndLaesstSichAbbrechen)
