@@ -549,13 +549,17 @@ bool Datei::Schreiben(Datenstrom& strom, bool anonym) const
         strom.SetzeFehler(QStringLiteral("Es ist keine APO-Datei geladen."));
         return false;
     }
-    return strom.SchreibeInt16(kVersion) && strom.SchreibePString(Security::Instanz().PasswortZeigen()) &&
+    // An anonymised copy's students leave the filter of all names on the
+    // stream: the blockings' and exam plans' names pass through it.
+    const bool ok = strom.SchreibeInt16(kVersion) && strom.SchreibePString(Security::Instanz().PasswortZeigen()) &&
         EinstellungenSpeichern(strom, anonym) && FaecherSpeichern(strom) && HalbjahreSpeichern(strom) &&
         DarstellungenSpeichern(strom) && TexteSpeichern(strom) && FilterSpeichern(strom) && WennDannSpeichern(strom) &&
         ZusatzdatenSpeichern(strom) && KUVRADaten::alleSchueler->Speichern(strom, anonym) &&
         KUVRADaten::alleBlockungen->Speichern(strom, anonym) && KUVRADaten::EinstellungGesamtliste->Speichern(strom) &&
         KUVRADaten::alleLehrer->Speichern(strom, anonym) && KUVRADaten::alleKlausurplanungen->Speichern(strom) &&
         strom.Ok();
+    strom.SetzeFreitextfilter({});
+    return ok;
 }
 
 QByteArray Datei::DokumentBytes(bool anonym, QString& fehler) const
