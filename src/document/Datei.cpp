@@ -131,6 +131,13 @@ bool Datei::KopfLesen(Datenstrom& strom)
 bool Datei::VersionImBereich() const
 {
     const qint64 v = aktuelleDateiVersion;
+    // The format numbers stay far below 100: a number above 1000 is what the
+    // first two bytes of a text, CSV or PDF file make of it, no newer format.
+    constexpr qint64 kKeinFormatMehr = 1000;
+    if (v > kKeinFormatMehr) {
+        Dialoge::Meldung(KeineKUVRADatei(DateiName));
+        return false;
+    }
     if (v > kVersion) {
         Dialoge::Meldung(QStringLiteral("Die Datei kann von diesem KUVRA-Programm nicht bearbeitet werden. "
                                         "Sie benötigen eine neuere KUVRA-Version!"));
@@ -195,10 +202,14 @@ void Datei::Laden(Datenstrom& strom)
             // not opened: its document would be incomplete, and saving it
             // would overwrite the file with the part read.
             zDateiOffen = false;
+            // The stream's own cause follows unless it only says the same
+            // (a read past the end: "Die Daten sind unvollständig oder
+            // beschädigt.").
+            const QString ursache = strom.Fehlermeldung();
+            const bool dasselbe = ursache.contains(QStringLiteral("unvollständig oder beschädigt"));
             Dialoge::Meldung(NichtGeoeffnet(DateiName) +
-                             QStringLiteral("\n\nDie Datei ist unvollständig oder "
-                                            "beschädigt (") +
-                             strom.Fehlermeldung() + QStringLiteral(")."));
+                             QStringLiteral("\n\nDie Datei ist unvollständig oder beschädigt.") +
+                             (dasselbe ? QString() : QStringLiteral("\n") + ursache));
             return;
         }
         if (!zDateiOffen)

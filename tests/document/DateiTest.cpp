@@ -155,6 +155,13 @@ TEST_F(DokumentTest, UnlesbareVersionenWerdenAbgewiesenOhneDokument)
     for (const Fall& fall : {Fall {31,
                                    "Die Datei kann von diesem KUVRA-Programm nicht bearbeitet werden. Sie "
                                    "benötigen eine neuere KUVRA-Version!"},
+                             Fall {1000,
+                                   "Die Datei kann von diesem KUVRA-Programm nicht bearbeitet werden. Sie "
+                                   "benötigen eine neuere KUVRA-Version!"},
+                             // The first bytes of a text, CSV or PDF file.
+                             Fall {1001, "Die Datei »Abitur 2029.kvd« ist keine KUVRA-Datei."},
+                             Fall {0x4e61, "Die Datei »Abitur 2029.kvd« ist keine KUVRA-Datei."},
+                             Fall {0x2550, "Die Datei »Abitur 2029.kvd« ist keine KUVRA-Datei."},
                              Fall {0, "Die Datei »Abitur 2029.kvd« ist keine KUVRA-Datei."},
                              Fall {-5, "Die Datei »Abitur 2029.kvd« ist keine KUVRA-Datei."}}) {
         SCOPED_TRACE(fall.version);
@@ -177,12 +184,19 @@ TEST_F(DokumentTest, AbgeschnitteneDateiLaesstNieEinDokumentOffen)
 {
     FuelleDokument();
     const QByteArray ganz = Bytes();
+    // Cuts that break off inside a record say so once, without the stream's
+    // repetition of the same words.
+    int abgebrochen = 0;
     for (qsizetype laenge = 0; laenge < ganz.size(); ++laenge) {
         SCOPED_TRACE(laenge);
         rec->Meldungen.clear();
         EXPECT_FALSE(Oeffne(ganz.left(laenge)));
         ASSERT_FALSE(rec->Meldungen.isEmpty());
         EXPECT_TRUE(rec->Meldungen.last().startsWith(kNichtGeoeffnet)) << rec->Meldungen.last().toStdString();
+        EXPECT_LE(rec->Meldungen.last().count(QStringLiteral("unvollständig oder beschädigt")), 1)
+            << rec->Meldungen.last().toStdString();
+        if (rec->Meldungen.last() == kNichtGeoeffnet + "\n\nDie Datei ist unvollständig oder beschädigt.")
+            ++abgebrochen;
         // Fresh globals: nothing of the partly read document stays reachable.
         EXPECT_EQ(KUVRADaten::alleLehrer->AnzahlLehrer(), 0);
         EXPECT_EQ(KUVRADaten::Basistexte->MaxBausteine(), -1);
@@ -192,6 +206,7 @@ TEST_F(DokumentTest, AbgeschnitteneDateiLaesstNieEinDokumentOffen)
         KUVRADaten::DateiSpeichern();
         EXPECT_EQ(Lies(Pfad("Abitur 2029.kvd")), ganz.left(laenge));
     }
+    EXPECT_GT(abgebrochen, 0);
 }
 
 TEST_F(DokumentTest, ZuGrosseLaengeImTextWirdAbgewiesen)
