@@ -528,9 +528,9 @@ TEST_F(DokumentTest, AnonymeKopieErsetztNamenAuchAusserhalbDerSchuelertexte)
 
     auto blockung = std::make_shared<Blockung>(QStringLiteral("Q1 ohne Zwiebelhuber"), 3);
     auto teil = std::make_shared<Teilblockung>(QStringLiteral("Teil Mückenwitz"), 3, 4);
-    teil->Kursgruppenliste->Anfuegen(std::make_shared<Kursgruppe>(
-        QStringLiteral("D"), QStringLiteral("GK"), QStringLiteral("GK Mückenwitz"), QString(),
-        std::make_shared<Menge>(), 3, std::make_shared<Menge>(), 4));
+    teil->Kursgruppenliste->Anfuegen(
+        std::make_shared<Kursgruppe>(QStringLiteral("D"), QStringLiteral("GK"), QStringLiteral("GK Mückenwitz"),
+                                     QString(), std::make_shared<Menge>(), 3, std::make_shared<Menge>(), 4));
     blockung->TeilBlockungAnfuegen(teil);
     KUVRADaten::alleBlockungen->Anfuegen(blockung);
     auto plan = std::make_shared<Klausurplanung>();

@@ -139,9 +139,9 @@ struct LiteLeser
 
     bool Lesen()
     {
-        Notiz(u"Kopf"_s, {QString::number(l.I16()), QString::number(l.Bool()), QString::number(l.Bool()),
-                           Security::Instanz().DeChiffre(l.P()), QString::number(l.Bool()),
-                           QString::number(l.I16())});
+        Notiz(u"Kopf"_s,
+              {QString::number(l.I16()), QString::number(l.Bool()), QString::number(l.Bool()),
+               Security::Instanz().DeChiffre(l.P()), QString::number(l.Bool()), QString::number(l.I16())});
         Notiz(u"Regeldatei"_s, {QString::number(l.I16()), QString::number(l.I16()), QString::number(l.I16()), l.P()});
         Liste([&] { Notiz(u"Fach"_s, {l.P(), l.P(), QString::number(l.I8()), QString::number(l.I8())}); });
         const qint64 hmax = l.I16();
@@ -170,8 +170,9 @@ struct LiteLeser
         });
         const qint64 anzahl = l.I16();
         for (qint64 s = 0; s < anzahl && !l.Kaputt; ++s) {
-            Notiz(u"Schueler"_s, {QString::number(l.Bool()), l.P(), QString::number(l.I16()),
-                                  Security::Instanz().DeChiffre(l.P()), Security::Instanz().DeChiffre(l.P())});
+            Notiz(u"Schueler"_s,
+                  {QString::number(l.Bool()), l.P(), QString::number(l.I16()), Security::Instanz().DeChiffre(l.P()),
+                   Security::Instanz().DeChiffre(l.P())});
             const qint64 sprachen = l.I16();
             for (qint64 k = 0; k < sprachen && !l.Kaputt; ++k) {
                 QStringList f {l.P(), QString::number(l.I16()), QString::number(l.I16()), QString::number(l.I16()),
@@ -238,12 +239,12 @@ TEST_F(LiteTest, EinLeserNachDemFormatLiestJedenRecordBisZumEnde)
     const QStringList kuerzel = u"SI EF.1 EF.2 Q1.1 Q1.2 Q2.1"_s.split(u' ');
     for (qint64 h = 0; h < kuerzel.size(); ++h)
         erwartet << u"Halbjahr: %1|Halbjahr %2|%2|%3|1"_s.arg(h).arg(kuerzel.at(h), h > 0 ? u",D,"_s : u","_s);
-    erwartet << u"Version: 4|APO 2027"_s << u"Basisfachgruppe: 1|alle Fächer|,D,E,"_s
-             << u"Fachgruppe: 2|Sprachen|,E,"_s << u"Markierung: 3|LK|0|1|0|,D,|,1,|,|,4,|,|,"_s
-             << u"Pruefliste: 5|Laufbahn|1"_s << u"Pruefung: 501|anzahl(D)>0|Deutsch fehlt in »Q1.1«."_s
-             << u"Markierungsliste: 6|4|Fünf"_s << u"Element: (0,1>{1,?,?,?})"_s << u"Element: (0,2>{2,?,?,?})"_s
-             << u"Markierungsliste: 7|8|leer"_s << u"Formel: 9|Punkte|summe(D;E)"_s
-             << u"Schueler: 0|GUIDADLER00000001|4|Adler|Anna"_s << u"Sprache: E|5|9|5|15||11|||||0||,|"_s;
+    erwartet << u"Version: 4|APO 2027"_s << u"Basisfachgruppe: 1|alle Fächer|,D,E,"_s << u"Fachgruppe: 2|Sprachen|,E,"_s
+             << u"Markierung: 3|LK|0|1|0|,D,|,1,|,|,4,|,|,"_s << u"Pruefliste: 5|Laufbahn|1"_s
+             << u"Pruefung: 501|anzahl(D)>0|Deutsch fehlt in »Q1.1«."_s << u"Markierungsliste: 6|4|Fünf"_s
+             << u"Element: (0,1>{1,?,?,?})"_s << u"Element: (0,2>{2,?,?,?})"_s << u"Markierungsliste: 7|8|leer"_s
+             << u"Formel: 9|Punkte|summe(D;E)"_s << u"Schueler: 0|GUIDADLER00000001|4|Adler|Anna"_s
+             << u"Sprache: E|5|9|5|15||11|||||0||,|"_s;
 
     LiteDatei::Wahl wahl;
     wahl.Mail = u"lehrer@schule.de"_s;
