@@ -41,6 +41,22 @@ public:
         schreiben.setTextData(passwort);
         return Ausfuehren(schreiben);
     }
+    // A read of an entry no account uses: a store that is there answers with
+    // it or with "not found" (or refuses access while locked); a desktop
+    // without one has no backend to answer.
+    bool Verfuegbar() override
+    {
+        QKeychain::ReadPasswordJob lesen(kDienst);
+        lesen.setKey(QStringLiteral("KUVRA-Probe"));
+        Ausfuehren(lesen);
+        switch (lesen.error()) {
+        case QKeychain::NoError:
+        case QKeychain::EntryNotFound:
+        case QKeychain::AccessDenied:
+        case QKeychain::AccessDeniedByUser: return true;
+        default: return false;
+        }
+    }
 };
 } // namespace
 

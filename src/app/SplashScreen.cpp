@@ -15,6 +15,7 @@
 namespace
 {
 QPointer<SplashScreen> offen;
+const QRect kSchulnameLage(41, 205, 288, 20);
 } // namespace
 
 SplashScreen* SplashScreen::Instanz()
@@ -40,7 +41,7 @@ SplashScreen::SplashScreen()
     zSchliessTimer->setInterval(15000);
     connect(zSchliessTimer, &QTimer::timeout, this, &SplashScreen::SchliessTimer_Action);
 
-    zSchulname = Splashbild::Beschriftung(this, QRect(41, 205, 288, 20), 11, Qt::AlignLeft | Qt::AlignVCenter);
+    zSchulname = Splashbild::Beschriftung(this, kSchulnameLage, 11, Qt::AlignLeft | Qt::AlignVCenter);
     zVersion = Splashbild::Beschriftung(this, QRect(235, 175, 150, 20), 10, Qt::AlignRight | Qt::AlignVCenter);
     zCopyright = Splashbild::Beschriftung(this, QRect(41, 249, 250, 57), 11, Qt::AlignLeft | Qt::AlignTop);
 
@@ -54,7 +55,7 @@ void SplashScreen::Event_Opening()
 {
     // The artwork is read once per run (paintEvent asks the shared picture).
     Bildressourcen::Bild(QStringLiteral("KUVRASplashScreen.jpg"));
-    zSchulname->setText(App().Schulname());
+    Splashbild::Schulname(zSchulname, kSchulnameLage, App().Schulname());
     zSchliessTimer->start();
     zVersion->setText(App().VersionsZeile());
     zCopyright->setText(App().CopyrightHinweis());

@@ -2,12 +2,15 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
+#include <QTextLayout>
+#include <QTextOption>
 
 namespace Splashbild
 {
@@ -91,5 +94,39 @@ QLabel* Beschriftung(QWidget* eltern, const QRect& lage, int punkte, Qt::Alignme
     farben.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(farben);
     return label;
+}
+
+void Schulname(QLabel* label, const QRect& lage, const QString& name)
+{
+    const QFontMetrics masse(label->font());
+    // A name is text, never markup, also where it holds angle brackets.
+    label->setTextFormat(Qt::PlainText);
+    label->setToolTip(QString());
+    if (masse.horizontalAdvance(name) <= lage.width()) {
+        label->setGeometry(lage);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setText(name);
+        return;
+    }
+    const QRect breit(lage.left(), lage.top(), Textrand - lage.left(), 2 * masse.lineSpacing() + 2);
+    label->setGeometry(breit);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The first line breaks where the text layout breaks it (at a blank, or
+    // inside a word too long for the line); the rest is the second line.
+    QTextLayout satz(name, label->font());
+    QTextOption umbruch;
+    umbruch.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    satz.setTextOption(umbruch);
+    satz.beginLayout();
+    QTextLine zeile = satz.createLine();
+    zeile.setLineWidth(breit.width());
+    const int ende = zeile.textStart() + zeile.textLength();
+    satz.endLayout();
+    const QString erste = name.left(ende).trimmed();
+    const QString rest = name.mid(ende).trimmed();
+    const QString zweite = masse.elidedText(rest, Qt::ElideRight, breit.width());
+    label->setText(erste + QLatin1Char('\n') + zweite);
+    if (zweite != rest)
+        label->setToolTip(name);
 }
 } // namespace Splashbild

@@ -19,4 +19,12 @@ QPixmap Zeichnen();
 
 // A label on the artwork: transparent, black "Arial" text of the given size.
 QLabel* Beschriftung(QWidget* eltern, const QRect& lage, int punkte, Qt::Alignment ausrichtung);
+
+// The right edge of the text on the light field (that of the version line).
+inline constexpr int Textrand = 385;
+
+// Shows the school name: on its one line at lage when it fits there; a
+// longer name takes two lines from lage's left up to Textrand; what two
+// lines cannot hold ends in "…", with the whole name as the tooltip.
+void Schulname(QLabel* label, const QRect& lage, const QString& name);
 } // namespace Splashbild

@@ -14,6 +14,7 @@
 namespace
 {
 QPointer<UeberKUVRA> offen;
+const QRect kSchulnameLage(41, 206, 288, 20);
 } // namespace
 
 UeberKUVRA* UeberKUVRA::Instanz()
@@ -31,7 +32,7 @@ UeberKUVRA::UeberKUVRA()
     setFixedSize(Splashbild::Breite, Splashbild::Hoehe);
 
     // One point lower and two points higher than on the splash screen.
-    zSchulname = Splashbild::Beschriftung(this, QRect(41, 206, 288, 20), 11, Qt::AlignLeft | Qt::AlignVCenter);
+    zSchulname = Splashbild::Beschriftung(this, kSchulnameLage, 11, Qt::AlignLeft | Qt::AlignVCenter);
     zVersion = Splashbild::Beschriftung(this, QRect(235, 175, 150, 20), 10, Qt::AlignRight | Qt::AlignVCenter);
     zCopyright = Splashbild::Beschriftung(this, QRect(41, 247, 250, 57), 11, Qt::AlignLeft | Qt::AlignTop);
 
@@ -44,7 +45,7 @@ UeberKUVRA::UeberKUVRA()
 void UeberKUVRA::Event_Opening()
 {
     Bildressourcen::Bild(QStringLiteral("KUVRASplashScreen.jpg"));
-    zSchulname->setText(App().Schulname());
+    Splashbild::Schulname(zSchulname, kSchulnameLage, App().Schulname());
     zVersion->setText(App().VersionsZeile());
     zCopyright->setText(App().CopyrightHinweis());
 }

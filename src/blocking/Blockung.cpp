@@ -31,9 +31,10 @@ Blockung::Blockung(Datenstrom& strom, qint64 version)
 
 bool Blockung::Speichern(Datenstrom& strom, bool anonym) const
 {
-    bool ok = strom.SchreibePString(Bezeichnung) && strom.SchreibeInt16(static_cast<qint16>(Halbjahr)) &&
-        strom.SchreibeBool(Aktuell) && strom.SchreibeInt16(static_cast<qint16>(PlanVersionen)) &&
-        strom.SchreibeBool(Plan1GeradeWochen) && strom.SchreibeInt16(static_cast<qint64>(zTeilBlockung.size()));
+    bool ok = strom.SchreibePString(strom.Freitext(Bezeichnung)) &&
+        strom.SchreibeInt16(static_cast<qint16>(Halbjahr)) && strom.SchreibeBool(Aktuell) &&
+        strom.SchreibeInt16(static_cast<qint16>(PlanVersionen)) && strom.SchreibeBool(Plan1GeradeWochen) &&
+        strom.SchreibeInt16(static_cast<qint64>(zTeilBlockung.size()));
     for (const TeilblockungPtr& teil : zTeilBlockung)
         ok = ok && teil->Speichern(strom, anonym);
     return ok;

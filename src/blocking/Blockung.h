@@ -30,6 +30,8 @@ public:
     // Reads a blocking; documents before format version 24 have one plan version.
     Blockung(Datenstrom& strom, qint64 version);
 
+    // The name goes through the stream's free-text filter, by which an
+    // anonymised copy replaces the people's names in it.
     bool Speichern(Datenstrom& strom, bool anonym) const;
     // A deep copy with the same name, active flag and plan fields.
     std::shared_ptr<Blockung> Clone() const;

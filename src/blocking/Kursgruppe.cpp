@@ -74,9 +74,9 @@ Kursgruppe::Kursgruppe(qint64 halbjahr, Datenstrom& strom, qint64 version)
 bool Kursgruppe::Speichern(Datenstrom& strom, bool anonym) const
 {
     bool ok = strom.SchreibePString(Fach) && strom.SchreibePString(MarkAuswahl) && strom.SchreibePString(KursArt) &&
-        strom.SchreibePString(KursBezeichnung) && APOMenge->Speichern(strom) && FachSchueler->Speichern(strom) &&
-        strom.SchreibeInt16(static_cast<qint16>(Blockzahl)) && strom.SchreibeInt16(static_cast<qint16>(MaxBlockZahl)) &&
-        strom.SchreibeInt16(Kurszahl());
+        strom.SchreibePString(strom.Freitext(KursBezeichnung)) && APOMenge->Speichern(strom) &&
+        FachSchueler->Speichern(strom) && strom.SchreibeInt16(static_cast<qint16>(Blockzahl)) &&
+        strom.SchreibeInt16(static_cast<qint16>(MaxBlockZahl)) && strom.SchreibeInt16(Kurszahl());
     for (const KursDatenPtr& kurs : zKurse)
         ok = ok && kurs->Speichern(strom, anonym);
     return ok;

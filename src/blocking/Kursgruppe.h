@@ -31,6 +31,8 @@ public:
     // Reads a group of the part-blocking of the half-year.
     Kursgruppe(qint64 halbjahr, Datenstrom& strom, qint64 version);
 
+    // The course designation goes through the stream's free-text filter, by
+    // which an anonymised copy replaces the people's names in it.
     bool Speichern(Datenstrom& strom, bool anonym) const;
     // An independent copy; the courses keep their identifiers.
     std::shared_ptr<Kursgruppe> Clone() const;

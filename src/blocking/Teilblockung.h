@@ -33,6 +33,8 @@ public:
     // locked blocks; the occupancy is rebuilt from the courses.
     Teilblockung(qint64 halbjahr, Datenstrom& strom, qint64 version);
 
+    // The name goes through the stream's free-text filter, by which an
+    // anonymised copy replaces the people's names in it.
     bool Speichern(Datenstrom& strom, bool anonym) const;
     std::shared_ptr<Teilblockung> Clone() const;
     // The copy for a blocking made from another one: new block identifiers,

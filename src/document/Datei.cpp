@@ -133,6 +133,13 @@ bool Datei::KopfLesen(Datenstrom& strom)
 bool Datei::VersionImBereich() const
 {
     const qint64 v = aktuelleDateiVersion;
+    // The format numbers stay far below 100: a number above 1000 is what the
+    // first two bytes of a text, CSV or PDF file make of it, no newer format.
+    constexpr qint64 kKeinFormatMehr = 1000;
+    if (v > kKeinFormatMehr) {
+        Dialoge::Meldung(KeineKUVRADatei(DateiName));
+        return false;
+    }
     if (v > kVersion) {
         Dialoge::Meldung(QStringLiteral("Die Datei kann von diesem KUVRA-Programm nicht bearbeitet werden. "
                                         "Sie benötigen eine neuere KUVRA-Version!"));
@@ -197,10 +204,14 @@ void Datei::Laden(Datenstrom& strom)
             // not opened: its document would be incomplete, and saving it
             // would overwrite the file with the part read.
             zDateiOffen = false;
+            // The stream's own cause follows unless it only says the same
+            // (a read past the end: "Die Daten sind unvollständig oder
+            // beschädigt.").
+            const QString ursache = strom.Fehlermeldung();
+            const bool dasselbe = ursache.contains(QStringLiteral("unvollständig oder beschädigt"));
             Dialoge::Meldung(NichtGeoeffnet(DateiName) +
-                             QStringLiteral("\n\nDie Datei ist unvollständig oder "
-                                            "beschädigt (") +
-                             strom.Fehlermeldung() + QStringLiteral(")."));
+                             QStringLiteral("\n\nDie Datei ist unvollständig oder beschädigt.") +
+                             (dasselbe ? QString() : QStringLiteral("\n") + ursache));
             return;
         }
         if (!zDateiOffen)
@@ -551,13 +562,17 @@ bool Datei::Schreiben(Datenstrom& strom, bool anonym) const
         strom.SetzeFehler(QStringLiteral("Es ist keine APO-Datei geladen."));
         return false;
     }
-    return strom.SchreibeInt16(kVersion) && strom.SchreibePString(Security::Instanz().PasswortZeigen()) &&
+    // An anonymised copy's students leave the filter of all names on the
+    // stream: the blockings' and exam plans' names pass through it.
+    const bool ok = strom.SchreibeInt16(kVersion) && strom.SchreibePString(Security::Instanz().PasswortZeigen()) &&
         EinstellungenSpeichern(strom, anonym) && FaecherSpeichern(strom) && HalbjahreSpeichern(strom) &&
         DarstellungenSpeichern(strom) && TexteSpeichern(strom) && FilterSpeichern(strom) && WennDannSpeichern(strom) &&
         ZusatzdatenSpeichern(strom) && KUVRADaten::alleSchueler->Speichern(strom, anonym) &&
         KUVRADaten::alleBlockungen->Speichern(strom, anonym) && KUVRADaten::EinstellungGesamtliste->Speichern(strom) &&
         KUVRADaten::alleLehrer->Speichern(strom, anonym) && KUVRADaten::alleKlausurplanungen->Speichern(strom) &&
         strom.Ok();
+    strom.SetzeFreitextfilter({});
+    return ok;
 }
 
 QByteArray Datei::DokumentBytes(bool anonym, QString& fehler) const

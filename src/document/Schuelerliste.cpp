@@ -541,6 +541,7 @@ bool Schuelerliste::Speichern(Datenstrom& strom, bool anonym) const
             }
     for (qsizetype i = 0; ok && i < zSchueler.size(); ++i)
         ok = zSchueler.at(i)->AnonymSpeichern(strom, namen, pseudonyme.at(size_t(i)));
+    strom.SetzeFreitextfilter(namen.Filter());
     return ok && strom.Ok();
 }
 

@@ -142,7 +142,11 @@ public:
     // the student records, each inserted at its sorted place.
     virtual void Laden(Datenstrom& strom, qint64 version);
     // Writes the count and every student in list order; anonym replaces the
-    // personal data of the written copy by random sample data.
+    // personal data of the written copy by random sample data. An anonymised
+    // copy leaves the stream's free-text filter on every student's and
+    // teacher's names (each by its sample name) for the sections written
+    // after the students, whose texts belong to no single student; the
+    // caller clears it when the copy is written.
     virtual bool Speichern(Datenstrom& strom, bool anonym) const;
 
     // --- lookups ------------------------------------------------------------

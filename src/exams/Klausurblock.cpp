@@ -43,7 +43,8 @@ Klausurblock::Klausurblock(Datenstrom& strom, qint64 version, qint64& verworfen)
 
 bool Klausurblock::Speichern(Datenstrom& strom) const
 {
-    bool ok = strom.SchreibePStringGekuerzt(Bezeichnung) && Termin->Speichern(strom) && strom.SchreibeInt16(Anzahl());
+    bool ok = strom.SchreibePStringGekuerzt(strom.Freitext(Bezeichnung)) && Termin->Speichern(strom) &&
+        strom.SchreibeInt16(Anzahl());
     for (const auto& kurs : zKurs) {
         if (!ok)
             break;

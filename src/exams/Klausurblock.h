@@ -26,6 +26,8 @@ public:
     Klausurblock(Datenstrom& strom, qint64 version, qint64& verworfen);
     virtual ~Klausurblock() = default;
 
+    // The name goes through the stream's free-text filter, by which an
+    // anonymised copy replaces the people's names in it.
     bool Speichern(Datenstrom& strom) const;
 
     // Appends the course; a dated block gives it the times of its lessons, an

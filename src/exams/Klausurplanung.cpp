@@ -57,7 +57,7 @@ Klausurplanung::Klausurplanung(Datenstrom& strom, qint64 version, qint64& verwor
 
 bool Klausurplanung::Speichern(Datenstrom& strom) const
 {
-    bool ok = strom.SchreibeInt16(Aktuell) && strom.SchreibePStringGekuerzt(Bezeichnung) &&
+    bool ok = strom.SchreibeInt16(Aktuell) && strom.SchreibePStringGekuerzt(strom.Freitext(Bezeichnung)) &&
         strom.SchreibeInt16(Semester) && strom.SchreibeInt16(MaxKlausurblock() + 1);
     for (const auto& block : zKlausurblock) {
         if (!ok)

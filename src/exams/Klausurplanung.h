@@ -31,6 +31,8 @@ public:
     Klausurplanung(Datenstrom& strom, qint64 version, qint64& verworfen);
     virtual ~Klausurplanung() = default;
 
+    // The name goes through the stream's free-text filter, by which an
+    // anonymised copy replaces the people's names in it.
     bool Speichern(Datenstrom& strom) const;
 
     // Inserts the block at its place in the block order and makes it current.

@@ -53,7 +53,7 @@ void SetzeGeheimspeicher(std::shared_ptr<Geheimspeicher> speicher)
 
 bool HatGeheimspeicher()
 {
-    return Speicher() != nullptr;
+    return Speicher() != nullptr && Speicher()->Verfuegbar();
 }
 
 Konto Zugang()

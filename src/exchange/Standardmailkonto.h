@@ -33,9 +33,13 @@ public:
     virtual std::optional<QString> Passwort(const QString& adresse) = 0;
     // Keeps the password for the account; false when the store refused it.
     virtual bool Speichern(const QString& adresse, const QString& passwort) = 0;
+    // Whether the desktop answers as a store at all: a program built with
+    // the store's library may run on a desktop that has none.
+    virtual bool Verfuegbar() { return true; }
 };
 void SetzeGeheimspeicher(std::shared_ptr<Geheimspeicher> speicher);
-// Whether a secret store keeps the password.
+// Whether a secret store is installed and the desktop answers as one; the
+// question goes to the desktop each time.
 bool HatGeheimspeicher();
 
 // The whole account as the settings give it: host, port (465 when none or

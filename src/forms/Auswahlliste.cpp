@@ -26,6 +26,15 @@ qint64 Auswahlliste::AnzahlSchueler() const
     return alle.Anzahl();
 }
 
+qint64 Auswahlliste::AnzahlFormulare() const
+{
+    qint64 anzahl = 0;
+    for (const MengePtr& gruppe : zSchuelerMenge)
+        if (gruppe)
+            anzahl += gruppe->Anzahl();
+    return anzahl;
+}
+
 MengePtr Auswahlliste::ZeigeMenge(qint64 i) const
 {
     Pruefe(i, Maxzahl());

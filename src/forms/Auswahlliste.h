@@ -20,6 +20,9 @@ public:
     // The students of all groups, each counted once however many groups
     // hold them.
     qint64 AnzahlSchueler() const;
+    // The forms a print of the selection fills: one per student and group,
+    // so a student in two chosen courses counts twice.
+    qint64 AnzahlFormulare() const;
     // The set and the description of group i (0 to Maxzahl); an index outside
     // is the caller's error and throws std::out_of_range.
     MengePtr ZeigeMenge(qint64 i) const;

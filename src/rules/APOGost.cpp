@@ -84,18 +84,38 @@ APOGost::APOGost(Datenstrom& strom, qint64 format)
 bool APOGost::Speichern(Datenstrom& strom) const
 {
     using APOListen::Schreiben;
-    return SpeichernLite(strom) && Schreiben(strom, zNotenbereich) && Schreiben(strom, zFHRNotenbereich) &&
-        Schreiben(strom, zGeRBereich);
+    return SchreibeBisBerechnung(strom, false) && Schreiben(strom, zNotenbereich) &&
+        Schreiben(strom, zFHRNotenbereich) && Schreiben(strom, zGeRBereich);
 }
 
 bool APOGost::SpeichernLite(Datenstrom& strom) const
 {
+    return SchreibeBisBerechnung(strom, true);
+}
+
+bool APOGost::SchreibeBisBerechnung(Datenstrom& strom, bool lite) const
+{
     using APOListen::Schreiben;
     strom.SchreibeInt16(APOVersion);
     strom.SchreibePString(APOName);
-    return strom.Ok() && Schreiben(strom, zBasisFachgruppen) && Schreiben(strom, zFachgruppen) &&
-        Schreiben(strom, zMarkierungen) && Schreiben(strom, zPruefliste) && Schreiben(strom, zMarkliste) &&
-        Schreiben(strom, zBerechnung);
+    if (!strom.Ok() || !Schreiben(strom, zBasisFachgruppen) || !Schreiben(strom, zFachgruppen) ||
+        !Schreiben(strom, zMarkierungen) || !Schreiben(strom, zPruefliste)) {
+        return false;
+    }
+    if (!lite) {
+        return Schreiben(strom, zMarkliste) && Schreiben(strom, zBerechnung);
+    }
+    // The light edition reads one marking-list layout, whatever the rule
+    // file's format: without the goal text that rule files carry from format 11.
+    if (!strom.SchreibeLetzterIndex(qint64(zMarkliste.size()))) {
+        return false;
+    }
+    for (const auto& liste : zMarkliste) {
+        if (!liste->SpeichernLite(strom)) {
+            return false;
+        }
+    }
+    return Schreiben(strom, zBerechnung);
 }
 
 // --- Subject choice ---

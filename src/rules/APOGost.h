@@ -158,7 +158,8 @@ public:
     // --- Writing ---
     // The whole version record in the rule-file layout (rule-file tool, tests).
     bool Speichern(Datenstrom& strom) const;
-    // The version's section of the light-edition file: up to the formulas.
+    // The version's section of the light-edition file: up to the formulas,
+    // the marking lists in the light edition's own record (no goal text).
     bool SpeichernLite(Datenstrom& strom) const;
 
     // Fields, in the order of the regulation-version model.
@@ -195,6 +196,10 @@ public:
     Markierungscache& Markierungseffekte() const;
 
 private:
+    // The fields both layouts share, up to the formulas; lite writes the
+    // marking lists in the light-edition record.
+    bool SchreibeBisBerechnung(Datenstrom& strom, bool lite) const;
+
     struct Cachehalter
     {
         Cachehalter() = default;

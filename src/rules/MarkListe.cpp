@@ -80,10 +80,20 @@ void MarkListe::MarkElementLoeschen(qint64 i)
 
 bool MarkListe::Speichern(Datenstrom& strom) const
 {
+    return Schreiben(strom, MitZiel(zAPO));
+}
+
+bool MarkListe::SpeichernLite(Datenstrom& strom) const
+{
+    return Schreiben(strom, false);
+}
+
+bool MarkListe::Schreiben(Datenstrom& strom, bool mitZiel) const
+{
     strom.SchreibeInt16(ID);
     strom.SchreibeInt16(mark);
     strom.SchreibePString(Bezeichnung);
-    if (MitZiel(zAPO))
+    if (mitZiel)
         strom.SchreibeText16(Ziel);
     strom.SchreibeLetzterIndex(static_cast<qint64>(zMarkElement.size()));
     for (const auto& element : zMarkElement) {

@@ -34,9 +34,16 @@ public:
     std::shared_ptr<MarkListe> Clone() const;
     void MarkElementVerschieben(qint64 von, qint64 nach);
     void MarkElementLoeschen(qint64 i);
+    // The rule file's record: from format 11 on with the goal text.
     bool Speichern(Datenstrom& strom) const;
+    // The light-edition file's record, which the light edition reads in one
+    // layout whatever the rule file's format: number, marking, name and the
+    // elements, never the goal text.
+    bool SpeichernLite(Datenstrom& strom) const;
 
 private:
+    bool Schreiben(Datenstrom& strom, bool mitZiel) const;
+
     std::vector<MarkElementPtr> zMarkElement;
 
 public:

@@ -164,21 +164,47 @@ bool ProgrammEinstellungen::Speichern(Datenstrom& strom) const
 
 bool ProgrammEinstellungen::UnVollstaendig() const
 {
+    return ErsterUnvollstaendiger() != 0;
+}
+
+qint64 ProgrammEinstellungen::ErsterUnvollstaendiger() const
+{
     const auto& apo = APOHalter::APODaten;
-    return UnVollstaendig(apo ? apo->HalbjahrMax() : 6);
+    return ErsterUnvollstaendiger(apo ? apo->HalbjahrMax() : 6);
 }
 
 bool ProgrammEinstellungen::UnVollstaendig(qint64 halbjahre) const
+{
+    return ErsterUnvollstaendiger(halbjahre) != 0;
+}
+
+qint64 ProgrammEinstellungen::ErsterUnvollstaendiger(qint64 halbjahre) const
 {
     // The record holds six periods; a regulation with more half-years is
     // checked as far as they go.
     const qint64 bis = qMin<qint64>(halbjahre, 6);
     for (qint64 n = 1; n <= bis; ++n) {
-        const LernabschnittPtr& p = Lernabschnitte[n];
-        if (!p || p->Schuljahr == 0 || p->Bezeichnung.isEmpty() || p->Klasse.isEmpty() || p->Stufe.isEmpty())
-            return true;
+        if (!Luecken(n).isEmpty())
+            return n;
     }
-    return false;
+    return 0;
+}
+
+QStringList ProgrammEinstellungen::Luecken(qint64 n) const
+{
+    const LernabschnittPtr* p = n >= 1 && n <= 6 ? &Lernabschnitte[n] : nullptr;
+    const Lernabschnitt leer;
+    const Lernabschnitt& a = p && *p ? **p : leer;
+    QStringList fehlt;
+    if (a.Schuljahr == 0)
+        fehlt << QStringLiteral("das Schuljahr");
+    if (a.Bezeichnung.isEmpty())
+        fehlt << QStringLiteral("die Bezeichnung");
+    if (a.Klasse.isEmpty())
+        fehlt << QStringLiteral("die Klasse");
+    if (a.Stufe.isEmpty())
+        fehlt << QStringLiteral("die Stufe");
+    return fehlt;
 }
 
 QString ProgrammEinstellungen::LAKlasseStandard(qint64 halbjahr)

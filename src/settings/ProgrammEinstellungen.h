@@ -5,6 +5,7 @@
 
 #include <QJsonArray>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <array>
@@ -33,6 +34,14 @@ public:
     bool UnVollstaendig() const;
     // The same for the half-years 1 to halbjahre (at most the six held).
     bool UnVollstaendig(qint64 halbjahre) const;
+    // The first incomplete period of the half-years of the loaded rule file
+    // (1 to 6), 0 when all are complete; the same for the half-years 1 to
+    // halbjahre.
+    qint64 ErsterUnvollstaendiger() const;
+    qint64 ErsterUnvollstaendiger(qint64 halbjahre) const;
+    // What period n lacks, as the German message names it ("das Schuljahr",
+    // "die Bezeichnung", "die Klasse", "die Stufe"); empty when complete.
+    QStringList Luecken(qint64 n) const;
     // The standard stage name of a half-year: "EF" for 1 and 2, "Q1" for 3
     // and 4, "Q2" for 5 and 6, otherwise empty; the stored periods play no part.
     static QString LAKlasseStandard(qint64 halbjahr);

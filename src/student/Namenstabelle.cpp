@@ -44,6 +44,18 @@ Datenstrom::Textfilter Namenstabelle::Filter(const QString& name, const QStringL
     Eintragen(eigene, name, ersatzName);
     for (const QString& vorname : vornamen)
         Eintragen(eigene, vorname, ersatzVorname);
+    // A name the folding of the pattern matched otherwise than ours still
+    // goes; the student's surname stands in for it.
+    return Ersetzer(std::move(eigene), ersatzName);
+}
+
+Datenstrom::Textfilter Namenstabelle::Filter() const
+{
+    return Ersetzer({}, QStringLiteral("NN"));
+}
+
+Datenstrom::Textfilter Namenstabelle::Ersetzer(Ersatztabelle eigene, const QString& ausweich) const
+{
     if (!zMuster) {
         QStringList namen = zErsatz.keys();
         // At one place the longest name that fits wins.
@@ -58,7 +70,7 @@ Datenstrom::Textfilter Namenstabelle::Filter(const QString& name, const QStringL
                     QStringLiteral(")((?:['\u2019]s?)|s)?(?!\\w)"),
             QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
     }
-    return [muster = zMuster, andere = zErsatz, eigene = std::move(eigene), ersatzName](const QString& text) {
+    return [muster = zMuster, andere = zErsatz, eigene = std::move(eigene), ausweich](const QString& text) {
         if (text.isEmpty())
             return text;
         QString ergebnis;
@@ -67,9 +79,7 @@ Datenstrom::Textfilter Namenstabelle::Filter(const QString& name, const QStringL
         while (treffer.hasNext()) {
             const QRegularExpressionMatch m = treffer.next();
             const QString schluessel = m.captured(1).toCaseFolded();
-            // A name the folding of the pattern matched otherwise than ours
-            // still goes; the student's surname stands in for it.
-            const QString ersatz = eigene.value(schluessel, andere.value(schluessel, ersatzName));
+            const QString ersatz = eigene.value(schluessel, andere.value(schluessel, ausweich));
             ergebnis += QStringView(text).mid(bis, m.capturedStart() - bis);
             ergebnis += ersatz + m.captured(2);
             bis = m.capturedEnd();

@@ -39,11 +39,18 @@ public:
     // "Anna-Lena" is replaced as one name before "Anna".
     Datenstrom::Textfilter Filter(const QString& name, const QStringList& vornamen, const QString& ersatzName,
                                   const QString& ersatzVorname) const;
+    // The filter of the texts that belong to no single person (course,
+    // blocking and exam names): every name of the table by its sample name.
+    Datenstrom::Textfilter Filter() const;
 
 private:
     // Case-folded name word -> sample name.
     using Ersatztabelle = QHash<QString, QString>;
     static void Eintragen(Ersatztabelle& tabelle, const QString& text, const QString& ersatz);
+    // Replaces the names of eigene by theirs, every other name of the table
+    // by its own sample name; ausweich stands in where the pattern's folding
+    // found a name the table's does not.
+    Datenstrom::Textfilter Ersetzer(Ersatztabelle eigene, const QString& ausweich) const;
 
     Ersatztabelle zErsatz;
     // The pattern of all names, built at the first filter.

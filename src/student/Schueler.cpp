@@ -2,6 +2,7 @@
 
 #include "core/Datenstrom.h"
 #include "core/Hilfsmittel.h"
+#include "core/HilfsmittelZufallsdaten.h"
 #include "rules/APODatei.h"
 #include "rules/APOGost.h"
 #include "rules/APOHalter.h"
@@ -179,13 +180,20 @@ bool Schueler::Schreiben(Datenstrom& strom, bool anonym, const Namenstabelle* na
     // The internal number is stored in 32 bits; its low bits are written.
     strom.SchreibeInt32(static_cast<qint32>(static_cast<quint32>(internID & 0xFFFFFFFF)));
     strom.SchreibePStringGekuerzt(SchildKennung);
-    Basis->Speichern(strom, anonym, &pseudonym);
-    // The free texts of an anonymised copy (remarks, notes, the student's own
-    // module texts) name the student by the copy's sample names.
-    if (anonym)
+    // The free texts of an anonymised copy (the languages' remarks, course
+    // notes, report-card remarks, the student's own module texts) name the
+    // student by the copy's sample names, drawn here when none is given, in
+    // the order the base data would draw them (surname, then first name).
+    if (anonym) {
+        if (pseudonym.Name.isEmpty() || pseudonym.Vorname.isEmpty()) {
+            pseudonym.Name = Hilfsmittel::RandNachname();
+            pseudonym.Vorname = Hilfsmittel::RandVorname();
+        }
         strom.SetzeFreitextfilter(
             namen ? namen->Filter(Basis->Name, {Basis->Vornamen, Basis->Rufname}, pseudonym.Name, pseudonym.Vorname)
                   : Namensersatz(*Basis, pseudonym.Name, pseudonym.Vorname));
+    }
+    Basis->Speichern(strom, anonym, &pseudonym);
     Laufbahn->Speichern(strom);
     Abitur->Speichern(strom);
     Zeugnis->Speichern(strom);

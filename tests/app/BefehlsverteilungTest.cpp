@@ -177,6 +177,9 @@ TEST_F(BefehlsverteilungTest, SichernUnterFragtNurMitOptionUndControlNachDemAnon
     EXPECT_TRUE(Rec->Anfragen[0].Erklaerung.startsWith(QStringLiteral("Die Leistungsdaten werden nicht geändert.")));
     // It names what the copy still holds.
     EXPECT_TRUE(Rec->Anfragen[0].Erklaerung.contains(QStringLiteral("Schild-Kennungen")));
+    EXPECT_TRUE(Rec->Anfragen[0].Erklaerung.contains(QStringLiteral("Texte der Textbausteine des Dokuments")));
+    // And where names are replaced beyond the students' own texts.
+    EXPECT_TRUE(Rec->Anfragen[0].Erklaerung.contains(QStringLiteral("Klausurplanungen und Klausurblöcke")));
 }
 
 TEST_F(BefehlsverteilungTest, HilfeOeffnetDieStartseite)

@@ -207,6 +207,49 @@ TEST_F(StartTest, DerSplashZeigtSchuleVersionUndCopyright)
     App().SetzeSchulname(QString());
 }
 
+// A school name too long for its line takes a second one, as wide as the
+// light field allows and above the copyright; what two lines cannot hold
+// ends in "…" with the whole name as the tooltip. Splash and about box alike.
+TEST_F(StartTest, EinLangerSchulnameWirdUmbrochenOderMitTooltipGekuerzt)
+{
+    const QString lang = QStringLiteral("Städtisches Gymnasium Am Rhein, Düsseldorf-Kaiserswerth");
+    const QString zuLang = QStringLiteral("Bischöfliches Gymnasium und Weiterbildungskolleg St. Ursula mit "
+                                          "Abendgymnasium und Kolleg für Erwachsene, Düsseldorf-Kaiserswerth");
+    const auto pruefe = [&](const QString& schule, QWidget* fenster, QLabel* name, QLabel* copyright) {
+        SCOPED_TRACE(schule.toStdString());
+        const QFontMetrics masse(name->font());
+        ASSERT_GT(masse.horizontalAdvance(schule), 288);
+        const QStringList zeilen = name->text().split(QLatin1Char('\n'));
+        ASSERT_EQ(zeilen.size(), 2);
+        for (const QString& zeile : zeilen)
+            EXPECT_LE(masse.horizontalAdvance(zeile), name->width()) << zeile.toStdString();
+        EXPECT_GE(name->height(), 2 * masse.lineSpacing());
+        EXPECT_LE(name->geometry().bottom(), copyright->y());
+        EXPECT_TRUE(fenster->rect().contains(name->geometry()));
+        if (schule == lang) {
+            // Broken at a blank or after a hyphen: nothing of the name is lost.
+            EXPECT_EQ(zeilen.join(QString()).remove(QLatin1Char(' ')).toStdString(),
+                      QString(lang).remove(QLatin1Char(' ')).toStdString());
+            EXPECT_TRUE(name->toolTip().isEmpty());
+        } else {
+            EXPECT_TRUE(zeilen.at(1).endsWith(QChar(0x2026)));
+            EXPECT_TRUE(zuLang.startsWith(zeilen.at(0)));
+            EXPECT_EQ(name->toolTip(), zuLang);
+        }
+    };
+    for (const QString& schule : {lang, zuLang}) {
+        App().SetzeSchulname(schule);
+        QPointer<SplashScreen> splash = SplashScreen::Instanz();
+        pruefe(schule, splash, splash->Schulname(), splash->copyright());
+        delete splash.data();
+        App().Befehl(QStringLiteral("KUVRAMenu"));
+        QPointer<UeberKUVRA> box = UeberKUVRA::Instanz();
+        pruefe(schule, box, box->Schulname(), box->copyright());
+        delete box.data();
+    }
+    App().SetzeSchulname(QString());
+}
+
 TEST_F(StartTest, EinKlickSchliesstDenSplashUndHaeltDenTimerAn)
 {
     QPointer<SplashScreen> splash = SplashScreen::Instanz();

@@ -1,5 +1,13 @@
 #include "DokumentTestbasis.h"
 
+#include "blocking/Blockung.h"
+#include "blocking/Blockungen.h"
+#include "blocking/Kursgruppe.h"
+#include "blocking/Kursgruppenliste.h"
+#include "blocking/Teilblockung.h"
+#include "exams/Klausurblock.h"
+#include "exams/Klausurplanung.h"
+#include "exams/Klausurplanungen.h"
 #include "settings/WennDannDaten.h"
 #include "student/Basisdaten.h"
 #include "student/FachDaten.h"
@@ -8,6 +16,8 @@
 #include "student/Schueler.h"
 #include "student/SchuelerTextBaustein.h"
 #include "student/SchuelerTextdaten.h"
+#include "student/SprachKurs.h"
+#include "student/Fremdsprachen.h"
 #include "student/Zeugnisdaten.h"
 #include "core/Nachrichtenzentrum.h"
 #include "core/Zufall.h"
@@ -145,6 +155,13 @@ TEST_F(DokumentTest, UnlesbareVersionenWerdenAbgewiesenOhneDokument)
     for (const Fall& fall : {Fall {31,
                                    "Die Datei kann von diesem KUVRA-Programm nicht bearbeitet werden. Sie "
                                    "benötigen eine neuere KUVRA-Version!"},
+                             Fall {1000,
+                                   "Die Datei kann von diesem KUVRA-Programm nicht bearbeitet werden. Sie "
+                                   "benötigen eine neuere KUVRA-Version!"},
+                             // The first bytes of a text, CSV or PDF file.
+                             Fall {1001, "Die Datei »Abitur 2029.kvd« ist keine KUVRA-Datei."},
+                             Fall {0x4e61, "Die Datei »Abitur 2029.kvd« ist keine KUVRA-Datei."},
+                             Fall {0x2550, "Die Datei »Abitur 2029.kvd« ist keine KUVRA-Datei."},
                              Fall {0, "Die Datei »Abitur 2029.kvd« ist keine KUVRA-Datei."},
                              Fall {-5, "Die Datei »Abitur 2029.kvd« ist keine KUVRA-Datei."}}) {
         SCOPED_TRACE(fall.version);
@@ -167,12 +184,19 @@ TEST_F(DokumentTest, AbgeschnitteneDateiLaesstNieEinDokumentOffen)
 {
     FuelleDokument();
     const QByteArray ganz = Bytes();
+    // Cuts that break off inside a record say so once, without the stream's
+    // repetition of the same words.
+    int abgebrochen = 0;
     for (qsizetype laenge = 0; laenge < ganz.size(); ++laenge) {
         SCOPED_TRACE(laenge);
         rec->Meldungen.clear();
         EXPECT_FALSE(Oeffne(ganz.left(laenge)));
         ASSERT_FALSE(rec->Meldungen.isEmpty());
         EXPECT_TRUE(rec->Meldungen.last().startsWith(kNichtGeoeffnet)) << rec->Meldungen.last().toStdString();
+        EXPECT_LE(rec->Meldungen.last().count(QStringLiteral("unvollständig oder beschädigt")), 1)
+            << rec->Meldungen.last().toStdString();
+        if (rec->Meldungen.last() == kNichtGeoeffnet + "\n\nDie Datei ist unvollständig oder beschädigt.")
+            ++abgebrochen;
         // Fresh globals: nothing of the partly read document stays reachable.
         EXPECT_EQ(KUVRADaten::alleLehrer->AnzahlLehrer(), 0);
         EXPECT_EQ(KUVRADaten::Basistexte->MaxBausteine(), -1);
@@ -182,6 +206,7 @@ TEST_F(DokumentTest, AbgeschnitteneDateiLaesstNieEinDokumentOffen)
         KUVRADaten::DateiSpeichern();
         EXPECT_EQ(Lies(Pfad("Abitur 2029.kvd")), ganz.left(laenge));
     }
+    EXPECT_GT(abgebrochen, 0);
 }
 
 TEST_F(DokumentTest, ZuGrosseLaengeImTextWirdAbgewiesen)
@@ -477,6 +502,58 @@ TEST_F(DokumentTest, AnonymeKopieErsetztAlleNamenDesDokuments)
     for (const char* rest : {"nimmt an der AG teil.", "s Referat war gut. Partner: ", "' Hilfe und ", "s Plan; Frau ",
                              "’s Garten.", "s Brief an "})
         EXPECT_TRUE(anonym.contains(rest)) << rest;
+}
+
+// Texts that belong to no single student name people too: a language's
+// remark, the names of blockings, part-blockings and courses, of exam plans
+// and their blocks. The anonymised copy replaces every student's and
+// teacher's name in them; the rest of each text stays.
+TEST_F(DokumentTest, AnonymeKopieErsetztNamenAuchAusserhalbDerSchuelertexte)
+{
+    FuelleDokument();
+    const auto schueler = [](const char* name, const char* vornamen) {
+        auto s = std::make_shared<Schueler>();
+        s->Basis->Name = QString::fromUtf8(name);
+        s->Basis->Vornamen = QString::fromUtf8(vornamen);
+        s->Basis->Rufname = s->Basis->Vornamen;
+        KUVRADaten::alleSchueler->Ersetzen(0, s);
+        return s;
+    };
+    auto sprache = std::make_shared<SprachKurs>(QStringLiteral("F"));
+    sprache->Sonstiges = QStringLiteral("wie Ermentrud Quastenberg befreit");
+    schueler("Quastenberg", "Ottilie")->Basis->Sprachen->Anfuegen(sprache);
+    schueler("Zwiebelhuber", "Ermentrud");
+    KUVRADaten::alleLehrer->Einfuegen(std::make_shared<Lehrer>(QStringLiteral("MW"), QStringLiteral("Mückenwitz")));
+    KUVRADaten::alleLehrer->Einfuegen(std::make_shared<Lehrer>(QStringLiteral("HI"), QStringLiteral("Hieronymus")));
+
+    auto blockung = std::make_shared<Blockung>(QStringLiteral("Q1 ohne Zwiebelhuber"), 3);
+    auto teil = std::make_shared<Teilblockung>(QStringLiteral("Teil Mückenwitz"), 3, 4);
+    teil->Kursgruppenliste->Anfuegen(
+        std::make_shared<Kursgruppe>(QStringLiteral("D"), QStringLiteral("GK"), QStringLiteral("GK Mückenwitz"),
+                                     QString(), std::make_shared<Menge>(), 3, std::make_shared<Menge>(), 4));
+    blockung->TeilBlockungAnfuegen(teil);
+    KUVRADaten::alleBlockungen->Anfuegen(blockung);
+    auto plan = std::make_shared<Klausurplanung>();
+    plan->Bezeichnung = QStringLiteral("Nachschreiben Ottilie Quastenberg");
+    auto block = std::make_shared<Klausurblock>();
+    block->Bezeichnung = QStringLiteral("Aufsicht Hieronymus, Mückenwitz");
+    plan->Einfuegen(block);
+    KUVRADaten::alleKlausurplanungen->Einfuegen(plan);
+
+    const QByteArray echt = Bytes();
+    for (const char* text : {"wie Ermentrud Quastenberg befreit", "Q1 ohne Zwiebelhuber", "Teil Mückenwitz",
+                             "GK Mückenwitz", "Nachschreiben Ottilie Quastenberg", "Aufsicht Hieronymus, Mückenwitz"})
+        ASSERT_TRUE(echt.contains(text)) << text;
+    const QByteArray anonym = Bytes(true);
+    ASSERT_FALSE(anonym.isEmpty());
+    // (Names no sample list holds: the copy's sample names are drawn.)
+    OhneNamen(anonym, {"Quastenberg", "Ottilie", "Zwiebelhuber", "Ermentrud", "Mückenwitz", "Hieronymus"});
+    for (const char* rest : {" befreit", "Q1 ohne ", "Teil ", "GK ", "Nachschreiben ", "Aufsicht "})
+        EXPECT_TRUE(anonym.contains(rest)) << rest;
+    // The document itself keeps its names, and a save after the copy
+    // writes them unfiltered.
+    EXPECT_EQ(plan->Bezeichnung, QStringLiteral("Nachschreiben Ottilie Quastenberg"));
+    EXPECT_EQ(Bytes(), echt);
 }
 
 TEST_F(DokumentTest, AnonymeKopieOhneZugangUndOhneLehrer)

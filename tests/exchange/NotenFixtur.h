@@ -129,6 +129,7 @@ struct Leser
             Kaputt = true;
         return c == 1;
     }
+    qint64 I8() { return Da(1) ? qint64(qint8(b.at(pos++))) : 0; }
     qint64 I16()
     {
         if (!Da(2))

@@ -30,9 +30,24 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-const QString MarunDaten::kUnvollstaendig =
-    QStringLiteral("Die Einstellungen zu den Lernabschnittsdaten sind unvollständig.\n\nErgänzen Sie sie unter "
-                   "»Einstellungen › Lernabschnitte«; diese Seite wird jetzt geöffnet.");
+QString MarunDaten::Unvollstaendig(const ProgrammEinstellungen* einstellungen)
+{
+    const qint64 n = einstellungen ? einstellungen->ErsterUnvollstaendiger() : 0;
+    QString welcher;
+    if (n > 0) {
+        const QString kuerzel = KUVRADaten::APODaten ? KUVRADaten::APODaten->HalbjahrKuerzel(n) : QString();
+        QStringList fehlt = einstellungen->Luecken(n);
+        const QString letztes = fehlt.takeLast();
+        welcher =
+            QStringLiteral(" Beim Lernabschnitt des Halbjahres %1 %2 %3.")
+                .arg(kuerzel.isEmpty() ? QString::number(n) : kuerzel,
+                     fehlt.isEmpty() ? QStringLiteral("fehlt") : QStringLiteral("fehlen"),
+                     fehlt.isEmpty() ? letztes : fehlt.join(QStringLiteral(", ")) + QStringLiteral(" und ") + letztes);
+    }
+    return QStringLiteral("Die Einstellungen zu den Lernabschnittsdaten sind unvollständig.") + welcher +
+        QStringLiteral("\n\nErgänzen Sie sie unter »Einstellungen › Lernabschnitte«; diese Seite wird jetzt "
+                       "geöffnet.");
+}
 
 namespace
 {
@@ -203,7 +218,7 @@ MarunDaten::MarunDaten()
     // file; a window opened without them closes again at once.
     if (!KUVRADaten::EinstellungProgramm || KUVRADaten::EinstellungProgramm->UnVollstaendig()) {
         zAbgewiesen = true;
-        Dialoge::Meldung(kUnvollstaendig);
+        Dialoge::Meldung(Unvollstaendig(KUVRADaten::EinstellungProgramm.get()));
         close();
         return;
     }

@@ -18,6 +18,7 @@
 class HTTPSVerbindung;
 class Listenfeld;
 class Listeninhalt;
+class ProgrammEinstellungen;
 class QAction;
 class QCheckBox;
 class QDateEdit;
@@ -63,7 +64,9 @@ public:
     };
     static constexpr int kBreite = 388;
     static constexpr int kHoehe = 538;
-    static const QString kUnvollstaendig;
+    // The message of incomplete learning periods, naming the first one and
+    // what it lacks.
+    static QString Unvollstaendig(const ProgrammEinstellungen* einstellungen);
     static const QString kKeineBlockung;
     static const QString kSynchronisiert;
     static const QString kSchuelerSynchronisiert;

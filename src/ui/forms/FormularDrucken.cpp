@@ -99,9 +99,11 @@ FormularDrucken::FormularDrucken()
     meinCanvas = new FormularVorschauflaeche(*this);
     meinCanvas->setGeometry(330, 20, 550, 450);
 
-    // How many students "Druckauswahl" chose, under the list.
+    // How many students "Druckauswahl" chose, under the list; the number of
+    // forms of a course selection takes a second line.
     LabelAuswahl = new QLabel(this);
-    LabelAuswahl->setGeometry(20, 452, 300, 20);
+    LabelAuswahl->setGeometry(20, 448, 300, 32);
+    LabelAuswahl->setWordWrap(true);
     AuswahlZeigen();
 
     PushAuswahl = new QPushButton(QStringLiteral("Druckauswahl"), this);
@@ -273,16 +275,18 @@ void FormularDrucken::DruckauswahlHolen()
 
 void FormularDrucken::AuswahlZeigen()
 {
-    LabelAuswahl->setText(Anzahltext(DruckSchueler->AnzahlSchueler()));
+    LabelAuswahl->setText(Anzahltext(DruckSchueler->AnzahlSchueler(), DruckSchueler->AnzahlFormulare()));
 }
 
-QString FormularDrucken::Anzahltext(qint64 anzahl)
+QString FormularDrucken::Anzahltext(qint64 anzahl, qint64 formulare)
 {
     if (anzahl == 0)
         return QStringLiteral("Keine Schülerinnen und Schüler ausgewählt");
-    if (anzahl == 1)
-        return QStringLiteral("1 Schülerin oder Schüler ausgewählt");
-    return QStringLiteral("%1 Schülerinnen und Schüler ausgewählt").arg(anzahl);
+    const QString wer = anzahl == 1 ? QStringLiteral("1 Schülerin oder Schüler ausgewählt")
+                                    : QStringLiteral("%1 Schülerinnen und Schüler ausgewählt").arg(anzahl);
+    if (formulare <= anzahl)
+        return wer;
+    return wer + QStringLiteral(": %1 Formulare, eines je Kurs").arg(formulare);
 }
 
 void FormularDrucken::AuswahlDrucken()

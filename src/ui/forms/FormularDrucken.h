@@ -48,8 +48,9 @@ public:
     static qint64 PassendeVergroesserung(qint64 leinwandBreite, qint64 bildBreite);
 
     // The line under the form list after "Druckauswahl": how many students
-    // are chosen.
-    static QString Anzahltext(qint64 anzahl);
+    // are chosen, and how many forms their print fills when that is more
+    // (a student in several chosen courses gets one per course).
+    static QString Anzahltext(qint64 anzahl, qint64 formulare = 0);
 
     // Reads the form list again.
     void FormulareAnzeigen();

@@ -14,6 +14,7 @@
 #include "forms/FormularSeite.h"
 #include "forms/Trenner.h"
 #include "print/FormularVorschau.h"
+#include "ui/core/Auswahlzahl.h"
 #include "ui/core/Bearbeitenfokus.h"
 #include "ui/controls/FormularOeffnenDialog.h"
 #include "ui/controls/FormularSpeichernDialog.h"
@@ -168,7 +169,7 @@ Formularfenster::Formularfenster(QWidget* parent)
 
     MengePtr schueler = KUVRADaten::alleSchueler ? KUVRADaten::alleSchueler->Schuelermenge() : MengePtr();
     const qint64 anzahl = schueler ? schueler->Anzahl() : 0;
-    zLabelSchuelerzahl->setText(QString::number(anzahl) + QStringLiteral(" Schüler*innen ausgewählt "));
+    zLabelSchuelerzahl->setText(Auswahlzahl(anzahl));
 
     zFormular = std::make_unique<Formular>(this);
     zFormularName = QStringLiteral("Neues Formular");

@@ -21,6 +21,7 @@
 #include "forms/Textrechteck.h"
 #include "forms/Trenner.h"
 #include "print/FormularDrucker.h"
+#include "ui/core/Auswahlzahl.h"
 #include "ui/core/Bildressourcen.h"
 #include "ui/core/Kantenanker.h"
 #include "ui/core/ListenModell.h"
@@ -696,8 +697,7 @@ void Formularfenster::BrowseZeichnen()
 
 void Formularfenster::SchuelerzahlZeigen()
 {
-    zLabelSchuelerzahl->setText(QString::number(DruckSchueler->Anzahl()) +
-                                QStringLiteral(" Schüler*innen ausgewählt "));
+    zLabelSchuelerzahl->setText(Auswahlzahl(DruckSchueler->Anzahl()));
 }
 
 void Formularfenster::ListeSchuelerErzeugen()

@@ -18,6 +18,7 @@
 #include "ui/controls/BedingungenListbox.h"
 #include "ui/controls/MarkMenue.h"
 #include "ui/controls/MarkierungenListbox.h"
+#include "ui/core/Auswahlzahl.h"
 #include "ui/core/ListenModell.h"
 #include "ui/core/Zeilenauswahl.h"
 
@@ -77,11 +78,6 @@ public:
         QStyledItemDelegate::paint(painter, o, index);
     }
 };
-
-QString Zahltext(qint64 n)
-{
-    return QString::number(n) + QStringLiteral(" Schüler*innen ausgewählt ");
-}
 
 // The content tree: a field row or a check-list row leaves as its content
 // code; category and group rows cannot be dragged.
@@ -428,7 +424,7 @@ void SchuelerAuswahlDialog::SchuelerMengeAnzeigen(const Menge& m)
             return m.Enthalten(zSchuelerListe->item(r)->data(Qt::UserRole).toString());
         });
     }
-    zSchuelerzahl->setText(Zahltext(m.Anzahl()));
+    zSchuelerzahl->setText(Auswahlzahl(m.Anzahl()));
     zAnzeigen = false;
     zSchuelerListe->viewport()->update();
 }
@@ -443,7 +439,7 @@ void SchuelerAuswahlDialog::SchuelerMengeEinlesen(Menge& m)
         if (gewaehlt[static_cast<size_t>(r)])
             m.Einfuegen(zSchuelerListe->item(r)->data(Qt::UserRole).toString());
     }
-    zSchuelerzahl->setText(Zahltext(m.Anzahl()));
+    zSchuelerzahl->setText(Auswahlzahl(m.Anzahl()));
 }
 
 std::shared_ptr<Bedingung> SchuelerAuswahlDialog::AktuelleBedingung() const

@@ -77,7 +77,8 @@ void MailSeite::Init()
     EditAdresse->setText(konto.Adresse);
     EditBenutzer->setText(konto.Benutzer == konto.Adresse ? QString() : konto.Benutzer);
     EditPasswort->clear();
-    LabelHinweis->setText(Standardmailkonto::HatGeheimspeicher() ? kMitSchluesselbund : kOhneSchluesselbund);
+    zMitSchluesselbund = Standardmailkonto::HatGeheimspeicher();
+    LabelHinweis->setText(zMitSchluesselbund ? kMitSchluesselbund : kOhneSchluesselbund);
     Fenster.zEintragen = false;
     Fenster.NichtGeaendert();
 }
@@ -138,8 +139,7 @@ void MailSeite::Speichern(bool fragen)
         Dialoge::Meldung(fehler);
     const QString passwort = EditPasswort->text();
     EditPasswort->clear();
-    if (!passwort.isEmpty() && Standardmailkonto::HatGeheimspeicher() &&
-        !Standardmailkonto::PasswortSpeichern(konto.Adresse, passwort))
+    if (!passwort.isEmpty() && zMitSchluesselbund && !Standardmailkonto::PasswortSpeichern(konto.Adresse, passwort))
         Dialoge::Meldung(QStringLiteral("Der Schlüsselbund des Desktops hat das Passwort nicht angenommen; es wird "
                                         "bei der nächsten Verbindung erfragt."));
     Fenster.NichtGeaendert();

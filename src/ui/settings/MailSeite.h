@@ -52,4 +52,9 @@ private:
     // for a faulty server or port.
     bool FelderKorrekt();
     void ButtonTest_Pressed();
+
+    // Whether the desktop answered as a secret store when the pane was
+    // shown: the pane's hint says what saving does with the password, and
+    // saving does what it said.
+    bool zMitSchluesselbund = false;
 };

@@ -125,7 +125,9 @@ PortavoSeite::PortavoSeite(VorgabenProgramm& fenster, QWidget* parent)
     ButtonAnmelden->setFocusPolicy(Qt::StrongFocus);
     ButtonAnmelden->setAutoDefault(false);
     ButtonAnmelden->setDefault(false);
-    Warten = Platz(new Verbindungshinweis(this), "Verbindungshinweis", {35, 311, 358, 24});
+    // The wait line runs to the right edge of the message, so that the
+    // seconds behind a long server name stay in sight.
+    Warten = Platz(new Verbindungshinweis(this), "Verbindungshinweis", {35, 311, 710, 24});
     for (QCheckBox* box : {CheckBoxmitPortavo, CheckBoxPasswort}) {
         box->setFont(Systemschrift());
         box->setFocusPolicy(Qt::ClickFocus);

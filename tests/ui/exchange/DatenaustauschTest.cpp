@@ -69,22 +69,30 @@ TEST_F(DatenaustauschTest, DerSchalterDerWebplattformFolgtDenEinstellungen)
 
 TEST_F(DatenaustauschTest, UnvollstaendigeLernabschnitteSchliessenDasFenster)
 {
-    const QString meldung = QStringLiteral("Die Einstellungen zu den Lernabschnittsdaten sind unvollständig.\n\n"
-                                           "Ergänzen Sie sie unter »Einstellungen › Lernabschnitte«; diese Seite "
-                                           "wird jetzt geöffnet.");
-    const std::function<void(Lernabschnitt&)> faelle[] = {
-        [](Lernabschnitt& a) { a.Klasse.clear(); },
-        [](Lernabschnitt& a) { a.Schuljahr = 0; },
-        [](Lernabschnitt& a) { a.Bezeichnung.clear(); },
-        [](Lernabschnitt& a) { a.Stufe.clear(); },
+    // The message names the first incomplete period by its half-year and
+    // what it lacks.
+    const auto meldung = [](const char* luecke) {
+        return QStringLiteral("Die Einstellungen zu den Lernabschnittsdaten sind unvollständig. Beim Lernabschnitt "
+                              "des Halbjahres Q1.2 %1.\n\nErgänzen Sie sie unter »Einstellungen › Lernabschnitte«; "
+                              "diese Seite wird jetzt geöffnet.")
+            .arg(QString::fromUtf8(luecke));
     };
-    for (const auto& fall : faelle) {
+    const std::pair<std::function<void(Lernabschnitt&)>, const char*> faelle[] = {
+        {[](Lernabschnitt& a) { a.Klasse.clear(); }, "fehlt die Klasse"},
+        {[](Lernabschnitt& a) { a.Schuljahr = 0; }, "fehlt das Schuljahr"},
+        {[](Lernabschnitt& a) { a.Bezeichnung.clear(); }, "fehlt die Bezeichnung"},
+        {[](Lernabschnitt& a) { a.Stufe.clear(); }, "fehlt die Stufe"},
+        {[](Lernabschnitt& a) { a = Lernabschnitt(); },
+         "fehlen das Schuljahr, die Bezeichnung, die Klasse und die Stufe"},
+    };
+    for (const auto& [fall, luecke] : faelle) {
+        SCOPED_TRACE(luecke);
         Lernabschnitt& a = *KUVRADaten::EinstellungProgramm->Lernabschnitte[4];
         const Lernabschnitt vorher = a;
         fall(a);
         rec->Meldungen.clear();
         EXPECT_TRUE(Menuebefehle::Ausfuehren(QStringLiteral("AblageDatenAustausch")).value_or(false));
-        EXPECT_EQ(rec->Meldungen, QStringList {meldung});
+        EXPECT_EQ(rec->Meldungen, QStringList {meldung(luecke)});
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(Einzelfenster<MarunDaten>::Vorhanden(), nullptr);
         // The message's pane is shown, in the one settings window.

@@ -216,7 +216,12 @@ TEST_F(KUVRAImportTest, EineFremdeDateiIstKeineKUVRADatei)
         QStringList meldungen;
     } faelle[] = {
         {"Liste.csv", QByteArray("Name;Vorname\n"), {"Die Datei »Liste.csv« ist keine KUVRA-Datei."}},
-        {"Leer.kvd", QByteArray(64, '\0'),
+        // A PDF file named as a document: its first bytes are no format number.
+        {"Zeugnis.kvd",
+         QByteArray("%PDF-1.4\n%\xe2\xe3\xcf\xd3\n1 0 obj\n"),
+         {"Die Datei »Zeugnis.kvd« ist keine KUVRA-Datei.", "Die Datei »Zeugnis.kvd« konnte nicht geöffnet werden!"}},
+        {"Leer.kvd",
+         QByteArray(64, '\0'),
          {"Die Datei »Leer.kvd« ist keine KUVRA-Datei.", "Die Datei »Leer.kvd« konnte nicht geöffnet werden!"}},
     };
     auto& f = Oeffnen();

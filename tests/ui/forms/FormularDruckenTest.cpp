@@ -265,15 +265,58 @@ TEST_F(FormularDruckenTest, DieZahlDerAusgewaehltenZaehltJedenEinmal)
     const std::pair<qint64, const char*> texte[] = {{0, "Keine Schülerinnen und Schüler ausgewählt"},
                                                     {1, "1 Schülerin oder Schüler ausgewählt"},
                                                     {12, "12 Schülerinnen und Schüler ausgewählt"}};
-    for (const auto& [anzahl, text] : texte)
+    for (const auto& [anzahl, text] : texte) {
         EXPECT_EQ(FormularDrucken::Anzahltext(anzahl), QString::fromUtf8(text));
+        EXPECT_EQ(FormularDrucken::Anzahltext(anzahl, anzahl), QString::fromUtf8(text));
+    }
+    // More forms than students: a student in two chosen courses gets two.
+    EXPECT_EQ(FormularDrucken::Anzahltext(1, 2),
+              QStringLiteral("1 Schülerin oder Schüler ausgewählt: 2 Formulare, eines je Kurs"));
+    EXPECT_EQ(FormularDrucken::Anzahltext(32, 50),
+              QStringLiteral("32 Schülerinnen und Schüler ausgewählt: 50 Formulare, eines je Kurs"));
     // A student in two courses of the selection is one student.
     Auswahlliste auswahl;
     auswahl.NeueMenge(QStringLiteral("D GK 1"), std::make_shared<Menge>(QStringLiteral(",1,2,3,")));
     auswahl.NeueMenge(QStringLiteral("M GK 1"), std::make_shared<Menge>(QStringLiteral(",3,4,")));
     auswahl.NeueMenge(QStringLiteral("leer"), nullptr);
     EXPECT_EQ(auswahl.AnzahlSchueler(), 4);
+    EXPECT_EQ(auswahl.AnzahlFormulare(), 5);
     EXPECT_EQ(Auswahlliste().AnzahlSchueler(), 0);
+    EXPECT_EQ(Auswahlliste().AnzahlFormulare(), 0);
+}
+
+// A selection of two courses that share a student: the line says how many
+// forms the print fills, in full on the window, and the print fills as many.
+TEST_F(FormularDruckenTest, EineKursauswahlNenntDieZahlDerFormulare)
+{
+    FormularDrucken::SetzeAuswahlquelle([] {
+        auto auswahl = std::make_shared<Auswahlliste>();
+        auswahl->NeueMenge(QStringLiteral("D GK 1"), std::make_shared<Menge>(QStringLiteral(",1,3,")));
+        auswahl->NeueMenge(QStringLiteral("M GK 1"), std::make_shared<Menge>(QStringLiteral(",3,2,")));
+        return auswahl;
+    });
+    const QTemporaryDir ziel;
+    const QString pdf = AufPdf(ziel);
+    Bedienen([&](FormularDrucken& f) {
+        QTest::mouseClick(f.AuswahlKnopf(), Qt::LeftButton);
+        const QLabel* zeile = f.AuswahlZeile();
+        EXPECT_EQ(zeile->text(), QStringLiteral("3 Schülerinnen und Schüler ausgewählt: 4 Formulare, eines je Kurs"));
+        // Shown whole: the lines the label breaks it into fit its height.
+        const QRect noetig = QFontMetrics(zeile->font())
+                                 .boundingRect(QRect(0, 0, zeile->width(), 1000), Qt::TextWordWrap, zeile->text());
+        EXPECT_LE(noetig.height(), zeile->height());
+        EXPECT_LE(zeile->geometry().bottom(), f.AuswahlKnopf()->y());
+        EXPECT_LE(f.Liste()->geometry().bottom(), zeile->y());
+        Waehlen(f, 0);
+        QTest::mouseClick(f.DruckenKnopf(), Qt::LeftButton);
+        EXPECT_TRUE(Rec->Meldungen.isEmpty()) << qPrintable(Rec->Meldungen.join(u'\n'));
+    });
+    QString text;
+    for (int seite = 1; seite <= PdfLeser::Seitenzahl(pdf); ++seite)
+        text += PdfLeser::SeitenText(pdf, seite);
+    EXPECT_EQ(text.count(QStringLiteral("Adam")), 2) << qPrintable(text);
+    EXPECT_EQ(text.count(QStringLiteral("Cramer")), 1) << qPrintable(text);
+    EXPECT_EQ(text.count(QStringLiteral("Zorn")), 1) << qPrintable(text);
 }
 
 TEST_F(FormularDruckenTest, PassendeVergroesserung)

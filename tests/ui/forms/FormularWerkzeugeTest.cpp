@@ -562,7 +562,7 @@ TEST_F(FormularWerkzeugeTest, BlaetternTeiltDieGewaehltenAufSeitenAuf)
     // bottom (840).
     const Fall faelle[] = {
         {100, 200, 600, 12, 5, 3}, {100, 200, 350, 5, 2, 3}, {150, 300, 760, 7, 4, 2}, {100, 200, 840, 12, 7, 2},
-        {100, 200, 841, 12, 7, 2}, {100, 102, 600, 3, 1, 3}, {100, 200, 600, 0, 5, 0},
+        {100, 200, 841, 12, 7, 2}, {100, 102, 600, 3, 1, 3}, {100, 200, 600, 0, 5, 0}, {100, 200, 600, 1, 5, 1},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(testing::Message() << fall.K << " " << fall.D << " " << fall.F << " " << fall.Schueler);
@@ -574,7 +574,9 @@ TEST_F(FormularWerkzeugeTest, BlaetternTeiltDieGewaehltenAufSeitenAuf)
         EXPECT_EQ(fenster->findChild<QStackedWidget*>()->currentIndex(), 1);
         Schueler(*fenster, fall.Schueler);
         EXPECT_EQ(fenster->LabelSchuelerzahl()->text(),
-                  QString::number(fall.Schueler) + QStringLiteral(" Schüler*innen ausgewählt "));
+                  QString::number(fall.Schueler) +
+                      (fall.Schueler == 1 ? QStringLiteral(" Schüler*in ausgewählt ")
+                                          : QStringLiteral(" Schüler*innen ausgewählt ")));
         EXPECT_EQ(fenster->BrowseSeite, 1);
         EXPECT_EQ(fenster->BrowseSeitenMax, fall.Seiten);
         EXPECT_EQ(fenster->TeilDruckSchueler->Anzahl(), std::min(fall.Schueler, fall.ProSeite));

@@ -182,6 +182,7 @@ TEST_F(SchuelerAuswahlTest, DreiVonHandGewaehlt)
     Bediene([](SchuelerAuswahlDialog& d) {
         QListWidget* liste = d.SDAListe1();
         Klick(liste, 3);                      // Zorn alone
+        EXPECT_EQ(d.STSchuelerzahl()->text(), QStringLiteral("1 Schüler*in ausgewählt "));
         Klick(liste, 0, Qt::ControlModifier); // Adam
         Klick(liste, 1, Qt::ControlModifier); // Cramer
         EXPECT_EQ(d.STSchuelerzahl()->text(), QStringLiteral("3 Schüler*innen ausgewählt "));

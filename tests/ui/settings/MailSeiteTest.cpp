@@ -47,7 +47,10 @@ struct Speicher : Standardmailkonto::Geheimspeicher
         Inhalt[adresse] = passwort;
         return true;
     }
+    bool Verfuegbar() override { return Da; }
     std::map<QString, QString> Inhalt;
+    // False: the program has the store's library, the desktop no store.
+    bool Da = true;
 };
 
 
@@ -209,6 +212,38 @@ TEST_F(MailSeiteTest, NichtGeschriebeneEinstellungenNennenDieUrsache)
     speichern(QStringLiteral("ordner.schule.example"));
     EXPECT_EQ(rec->Meldungen, QStringList {meldung.arg(datei, QStringLiteral("An dieser Stelle liegt ein Ordner."))});
     ASSERT_TRUE(QDir(datei).removeRecursively());
+}
+
+// A desktop without a secret store, though the program has the store's
+// library: the pane says before saving that the password is not kept, and
+// saving keeps it nowhere, neither in the store nor in the settings file.
+TEST_F(MailSeiteTest, OhneSchluesselbundDesDesktopsSagtDieSeiteDassDasPasswortNichtGespeichertWird)
+{
+    speicher->Da = false;
+    MailSeite* s = Oeffnen();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->LabelHinweis->text(),
+              QStringLiteral("Der Desktop bietet keinen Schlüsselbund: Das Passwort wird "
+                             "nicht gespeichert, sondern bei jeder Verbindung erfragt."));
+    Tippen(s->EditServer, QStringLiteral("smtp.schule.example"));
+    Tippen(s->EditAdresse, QStringLiteral("noten@schule.example"));
+    Tippen(s->EditPasswort, QStringLiteral("Geheim-42"));
+    Klick(f->zToolSpeichern);
+    EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join(' ').toStdString();
+    EXPECT_EQ(Wert(Standardmailkonto::AdresseSchluessel), "noten@schule.example");
+    EXPECT_TRUE(speicher->Inhalt.empty());
+    EXPECT_TRUE(s->EditPasswort->text().isEmpty());
+    QSettings().sync();
+    QFile datei(QSettings().fileName());
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(datei.readAll().contains("Geheim-42"));
+
+    // A store that answers again is named when the pane is shown next.
+    speicher->Da = true;
+    Klick(f->zToolAllgemein);
+    Klick(f->zToolMail);
+    EXPECT_TRUE(s->LabelHinweis->text().startsWith(QStringLiteral("Das Passwort wird beim Speichern im "
+                                                                  "Schlüsselbund")));
 }
 
 TEST_F(MailSeiteTest, DieTestmailGehtAnDieAbsenderadresseUndLaesstSichAbbrechen)

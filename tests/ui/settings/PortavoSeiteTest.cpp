@@ -605,6 +605,24 @@ TEST_F(PortavoSeiteTest, DieAnmeldungZeigtDasWartenUndLaesstSichAbbrechen)
     EXPECT_EQ(Farbe(s->LabelMeldung), kRot);
 }
 
+// The wait line shows its counter behind a long server name as well, and
+// stays inside the pane.
+TEST_F(PortavoSeiteTest, DieWartezeileZeigtDieSekundenAuchHinterEinemLangenServernamen)
+{
+    PortavoSeite* s = Oeffnen();
+    ASSERT_TRUE(s);
+    s->Warten->Starten(QStringLiteral("portavo.schulverwaltung-nordrhein-westfalen.example"));
+    for (int i = 0; i < 12; ++i)
+        s->Warten->Sekunde();
+    QCoreApplication::processEvents();
+    const QLabel* zeile = s->Warten->LabelWarten;
+    EXPECT_TRUE(zeile->text().endsWith(QStringLiteral(" … 12 s"))) << zeile->text().toStdString();
+    EXPECT_LE(QFontMetrics(zeile->font()).horizontalAdvance(zeile->text()), zeile->contentsRect().width());
+    EXPECT_TRUE(s->rect().contains(s->Warten->geometry()));
+    EXPECT_TRUE(s->Warten->ButtonAbbrechen->isVisible());
+    s->Warten->Beenden();
+}
+
 TEST_F(PortavoSeiteTest, VerlassenDerSeiteBeendetDieLaufendeAnmeldung)
 {
     Testzertifikate ca;
