@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QList>
+#include <QPersistentModelIndex>
 #include <QString>
 #include <QTableView>
 #include <QtGlobal>
+
+#include <deque>
+#include <functional>
 
 class ListenDelegate;
 class ListenModell;
@@ -23,6 +27,13 @@ class ListenZeichner;
 // double-click reports its cell (DoppelKlick), a press on a column heading its
 // column (UeberschriftGedrueckt; the list never sorts itself), and
 // AuswahlGeaendert follows every change of the selected rows.
+//
+// ZelleBearbeitet comes inside the editor's commit, where no question may be
+// asked and no row the editor sits in may go. An answer that asks or
+// rebuilds the list listens to ZelleAbgeschlossen instead: the same edit,
+// reported once from a queued call after the editor has closed (a tick in a
+// check-box column too). Keys and text changes whose answer asks go through
+// Nachher.
 class Listenfeld : public QTableView
 {
     Q_OBJECT
@@ -65,6 +76,12 @@ public:
     void BearbeitungAbschliessen();
     void ZeileUmklappen(qint64 zeile);
 
+    // Runs the action from a queued call, once the open editor (if any) has
+    // taken its text into the model and closed. Actions run one after the
+    // other in the order asked: one asked while another waits for an answer
+    // runs after it. Gone with the list, the actions are dropped.
+    void Nachher(std::function<void()> aktion);
+
     // The rectangle of a cell in viewport coordinates (empty for a hidden one).
     QRect ZellRechteck(qint64 zeile, qint64 spalte) const;
 
@@ -72,6 +89,7 @@ signals:
     void DoppelKlick(qint64 zeile, qint64 spalte);
     void UeberschriftGedrueckt(qint64 spalte);
     void ZelleBearbeitet(qint64 zeile, qint64 spalte);
+    void ZelleAbgeschlossen(qint64 zeile, qint64 spalte);
     void ZellTextGeaendert(qint64 zeile, qint64 spalte);
     void AuswahlGeaendert();
     void ZeileAufgeklappt(qint64 zeile);
@@ -87,6 +105,10 @@ protected:
 
 private:
     void BreitenAnwenden();
+    // Reports the committed cell (ZelleAbgeschlossen) from a queued call.
+    void AbschlussMelden();
+    void Planen();
+    void NaechsteAusfuehren();
 
     ListenModell* zModell = nullptr;
     ListenDelegate* zDelegat = nullptr;
@@ -95,4 +117,9 @@ private:
     // The cell whose editor is open (-1 when none).
     qint64 zEditZeile = -1;
     qint64 zEditSpalte = -1;
+    // The cell committed by the editor still open; reported once it closes.
+    QPersistentModelIndex zAbschluss;
+    std::deque<std::function<void()>> zNachher;
+    bool zNachherGeplant = false;
+    bool zNachherLaeuft = false;
 };

@@ -18,6 +18,7 @@
 #include "document/Schuelerliste.h"
 #include "student/Schueler.h"
 #include "support/DialogRecorder.h"
+#include "support/Modalschleife.h"
 #include "ui/blocking/BlockSolver.h"
 #include "ui/blocking/BlockSteuerung.h"
 #include "ui/blocking/VerteilKursModell.h"
@@ -34,6 +35,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
@@ -138,6 +140,13 @@ protected:
         ASSERT_EQ(w->Panel()->SelectedPanelIndex(), 3);
     }
     void TearDownFenster() { delete w; }
+    // A new course count is answered from a queued call after the key (and
+    // after the editor has closed).
+    static void Abwarten()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
 
     TeilblockungPtr Teil() const { return w->Steuerung().zTeilblockung; }
     VerteilKursModell& Kurse() const { return *w->VerteilenKursliste(); }
@@ -317,6 +326,7 @@ TEST_F(VerteilenTest, KurszahlUndNeuMarken)
     w->ListBoxVerteilenKurse()->ZeileAuswaehlen(0);
     Kurse().Aufklappen(0);
     QTest::keyClick(w->ListBoxVerteilenKurse(), Qt::Key_5);
+    Abwarten();
     EXPECT_EQ(Teil()->KursgruppeZeigen(0)->Kurszahl(), 5);
     EXPECT_EQ(Kurse().Zelle(0, VerteilKursModell::Kurse), "5");
     EXPECT_EQ(Kurse().Zelle(5, VerteilKursModell::Bezeichnung), "D GK 5");
@@ -329,6 +339,7 @@ TEST_F(VerteilenTest, KurszahlUndNeuMarken)
     ASSERT_GT(mitSchuelern, 0);
     rec->Anfragen.clear();
     QTest::keyClick(w->ListBoxVerteilenKurse(), Qt::Key_0);
+    Abwarten();
     ASSERT_EQ(rec->Anfragen.size(), 1);
     EXPECT_EQ(rec->Anfragen[0].Titel, QStringLiteral("Kurse löschen?"));
     EXPECT_EQ(rec->Anfragen[0].StandardKnopf, QStringLiteral("Nein"));
@@ -338,12 +349,14 @@ TEST_F(VerteilenTest, KurszahlUndNeuMarken)
     EXPECT_EQ(Kurse().Zelle(0, VerteilKursModell::Kurse), "5");
     rec->Antworten = {DialogKnopf::Alternativ};
     QTest::keyClick(w->ListBoxVerteilenKurse(), Qt::Key_0);
+    Abwarten();
     EXPECT_EQ(Teil()->KursgruppeZeigen(0)->Kurszahl(), 0);
     EXPECT_EQ(Kurse().Zelle(1, VerteilKursModell::Bezeichnung), "M GK");
     // The dropped course took its students out of block 1.
     EXPECT_FALSE(Teil()->SchuelerImBlock(1)->Enthalten(1));
     // A letter changes nothing.
     QTest::keyClick(w->ListBoxVerteilenKurse(), Qt::Key_A);
+    Abwarten();
     EXPECT_EQ(Kurse().Zelle(0, VerteilKursModell::Kurse), "0");
 
     // One course's box cleared clears its group's; set again, sets it.
@@ -363,6 +376,66 @@ TEST_F(VerteilenTest, KurszahlUndNeuMarken)
         EXPECT_FALSE(Kurse().Angekreuzt(z, VerteilKursModell::Neu)) << z;
     EXPECT_FALSE(Teil()->KursgruppeZeigen(2)->NeuVerteilen());
     TearDownFenster();
+}
+
+TEST_F(VerteilenTest, WenigerKurseFragenEinmalNachDemEditorUndDasFensterBleibt)
+{
+    // German course 2 gets a student, so dropping it asks. The count comes
+    // by a digit into the open editor of the group's "Kurse" cell or by a
+    // key on the selected group row; the question comes as a real dialog
+    // would, taking the focus and running its own event loop.
+    struct Fall
+    {
+        bool editor;
+        DialogKnopf antwort;
+        qint64 danach;
+    };
+    const Fall faelle[] = {
+        {true, DialogKnopf::Alternativ, 1},
+        {true, DialogKnopf::Standard, 2},
+        {false, DialogKnopf::Alternativ, 1},
+        {false, DialogKnopf::Standard, 2},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.editor ? "editor" : "row") +
+                     (fall.antwort == DialogKnopf::Standard ? " Nein" : " Ja"));
+        while (KUVRADaten::alleBlockungen->MaxBlockung() >= 0)
+            KUVRADaten::alleBlockungen->Loeschen(0);
+        Beispiel()->KursgruppeZeigen(0)->ZeigeKurs(2)->Schueler->Einfuegen(qint64(4));
+        Oeffnen();
+        QPointer<PruefFenster> fenster(w);
+        Listenfeld* liste = w->ListBoxVerteilenKurse();
+        Kurse().Aufklappen(0);
+        liste->ZeileAuswaehlen(0);
+        liste->setFocus();
+        rec->Anfragen.clear();
+        rec->Antworten = {fall.antwort};
+        rec->WaehrendDesDialogs = &Modalschleife;
+        if (fall.editor) {
+            QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
+                              liste->ZellRechteck(0, VerteilKursModell::Kurse).center());
+            auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            ASSERT_NE(editor, nullptr);
+            QTest::keyClick(editor, Qt::Key_1);
+        } else {
+            QTest::keyClick(liste, Qt::Key_1);
+        }
+        EXPECT_TRUE(rec->Anfragen.isEmpty()) << "asked inside the key press";
+        Abwarten();
+        rec->WaehrendDesDialogs = nullptr;
+        ASSERT_FALSE(fenster.isNull());
+        EXPECT_EQ(rec->Anfragen.size(), 1) << "asked once";
+        ASSERT_FALSE(rec->Anfragen.isEmpty());
+        EXPECT_EQ(rec->Anfragen[0].Titel, QStringLiteral("Kurse löschen?"));
+        EXPECT_EQ(Teil()->KursgruppeZeigen(0)->Kurszahl(), fall.danach);
+        EXPECT_EQ(Kurse().Zelle(0, VerteilKursModell::Kurse), QString::number(fall.danach));
+        EXPECT_EQ(Kurse().Zelle(1 + fall.danach, VerteilKursModell::Bezeichnung), "M GK")
+            << "the open group lists its courses anew";
+        EXPECT_FALSE(liste->indexWidget(liste->currentIndex())) << "no editor left open";
+        w->Steuerung().GeaendertReset();
+        TearDownFenster();
+        w = nullptr;
+    }
 }
 
 TEST_F(VerteilenTest, SortierenEditorUndDoppelklick)
@@ -400,6 +473,7 @@ TEST_F(VerteilenTest, SortierenEditorUndDoppelklick)
     }
     editor->setText(QStringLiteral("3"));
     w->ListBoxVerteilenKurse_CellTextChanged(d, VerteilKursModell::Kurse);
+    Abwarten();
     EXPECT_EQ(Teil()->KursgruppeZeigen(0)->Kurszahl(), 3);
 
     // A double-click opens and closes a selected group row.
