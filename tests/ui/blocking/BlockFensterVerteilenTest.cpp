@@ -284,6 +284,69 @@ TEST_F(VerteilenTest, BelegterBlockUndNeueUmwahlWerdenGemeldet)
     TearDownFenster();
 }
 
+TEST_F(VerteilenTest, AbgewiesenerSchuelerKehrtInSeinenKursZurueck)
+{
+    // Ben and Can sit in German 1; Can also sits in mathematics 1, which
+    // lies in block 2 like German 2, so Can's move to German 2 is refused.
+    struct Fall
+    {
+        const char* was;
+        bool benZuletzt;  // Ben taken out after Can
+        bool gesichert;   // the distribution saved after Can was taken out
+        bool canZurueck;  // Can back in German 1 after the refusal
+    };
+    const Fall faelle[] = {
+        {"Can taken out last", false, false, true},
+        {"Ben taken out after Can", true, false, true},
+        {"saved in between", true, true, false},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        while (KUVRADaten::alleBlockungen->MaxBlockung() >= 0)
+            KUVRADaten::alleBlockungen->Loeschen(0);
+        const TeilblockungPtr t = Beispiel();
+        t->KursgruppeZeigen(0)->ZeigeKurs(1)->Schueler->Setzen(QStringLiteral(",2,3,"));
+        t->BlockungVorbereiten();
+        t->ErmittleUmwahlenNeu();
+        Oeffnen();
+        Listenfeld* liste = w->ListBoxVerteilenSchueler();
+        const auto druecken = [&](qint64 id) {
+            QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->ZellRechteck(Zeile(id), 1).center());
+        };
+        const KursDatenPtr d1 = Teil()->KursgruppeZeigen(0)->ZeigeKurs(1);
+        const KursDatenPtr d2 = Teil()->KursgruppeZeigen(0)->ZeigeKurs(2);
+        KursWaehlen(0, 1);
+        if (!fall.benZuletzt)
+            druecken(2);
+        druecken(3);
+        if (fall.benZuletzt)
+            druecken(2);
+        ASSERT_FALSE(d1->Schueler->Enthalten(3));
+        ASSERT_FALSE(d1->Schueler->Enthalten(2));
+        if (fall.gesichert)
+            w->ToolSichern()->trigger();
+        rec->Meldungen.clear();
+        w->ListBoxVerteilenKurse()->ZeileAuswaehlen(2);
+        ASSERT_EQ(Kurse().Zelle(2, VerteilKursModell::Bezeichnung), "D GK 2");
+        druecken(3);
+        EXPECT_FALSE(d2->Schueler->Enthalten(3));
+        EXPECT_EQ(d1->Schueler->Enthalten(3), fall.canZurueck);
+        EXPECT_EQ(Teil()->SchuelerImBlock(1)->Enthalten(3), fall.canZurueck);
+        EXPECT_FALSE(d1->Schueler->Enthalten(2)) << "Ben stays out until placed";
+        ASSERT_FALSE(rec->Meldungen.isEmpty());
+        EXPECT_EQ(rec->Meldungen[0], fall.canZurueck ? QStringLiteral("Celik, Can ist bereits in einem anderen Kurs des "
+                                                                      "Blockes. Der Wechsel unterbleibt: Celik, Can "
+                                                                      "bleibt im Kurs D GK 1.")
+                                                     : QStringLiteral("Celik, Can ist bereits in einem anderen Kurs "
+                                                                      "des Blockes."));
+        EXPECT_EQ(Kurse().Zelle(1, VerteilKursModell::Schueler), fall.canZurueck ? "1" : "0")
+            << "German 1's row counts him";
+        w->Steuerung().GeaendertReset();
+        TearDownFenster();
+        w = nullptr;
+    }
+}
+
 TEST_F(VerteilenTest, KursAufKursZiehen)
 {
     Beispiel();
