@@ -97,6 +97,8 @@ Schuelerfenster::Schuelerfenster(std::unique_ptr<SchuelerfensterSteuerung> steue
 
 Schuelerfenster::~Schuelerfenster()
 {
+    // The widgets going give the focus away: the captions are no longer ours.
+    disconnect(zFokusVerbindung);
     Fensterabbau::FokusAbgeben(this);
     // The check window checks this window's copy: it does not outlive it.
     if (zPrueffenster && !zPrueffenster->Geschlossen())
