@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QPointer>
@@ -29,4 +30,12 @@ inline void Modalschleife()
     dialog.hide();
     if (vorher)
         QApplication::setActiveWindow(vorher);
+}
+
+// Runs the calls queued meanwhile: Return closes a cell editor from a queued
+// call, and the answer to the edit comes from one queued after that.
+inline void Abwarten()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
 }

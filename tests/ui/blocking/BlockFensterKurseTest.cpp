@@ -130,13 +130,6 @@ protected:
         QTest::keyClick(editor, Qt::Key_Return);
         Abwarten();
     }
-    // Return commits and closes the editor from a queued call, and the
-    // answer to the edit comes from one queued after the editor has closed.
-    static void Abwarten()
-    {
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
-    }
 
     QPointer<BlockFenster> f;
     DialogRecorderGuard rec;

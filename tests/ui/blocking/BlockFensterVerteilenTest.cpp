@@ -140,13 +140,6 @@ protected:
         ASSERT_EQ(w->Panel()->SelectedPanelIndex(), 3);
     }
     void TearDownFenster() { delete w; }
-    // A new course count is answered from a queued call after the key (and
-    // after the editor has closed).
-    static void Abwarten()
-    {
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
-    }
 
     TeilblockungPtr Teil() const { return w->Steuerung().zTeilblockung; }
     VerteilKursModell& Kurse() const { return *w->VerteilenKursliste(); }
