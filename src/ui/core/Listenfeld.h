@@ -70,16 +70,18 @@ public:
     // Opens the editor of a cell of a visible column; false when there is none.
     bool ZelleBearbeiten(qint64 zeile, qint64 spalte);
     // Takes the text of the open cell editor into the model, as leaving the
-    // cell does (ZelleBearbeitet included), and closes the editor; nothing
-    // without one. Saving and closing call it, so that a number still being
-    // typed is not lost.
+    // cell does (ZelleBearbeitet included), and closes the editor; then the
+    // answers still waiting (ZelleAbgeschlossen, Nachher) run at once, unless
+    // it is called from one of them. Saving and closing call it, so that a
+    // number still being typed is not lost.
     void BearbeitungAbschliessen();
     void ZeileUmklappen(qint64 zeile);
 
-    // Runs the action from a queued call, once the open editor (if any) has
-    // taken its text into the model and closed. Actions run one after the
-    // other in the order asked: one asked while another waits for an answer
-    // runs after it. Gone with the list, the actions are dropped.
+    // Runs the action from a queued call, outside the key press or the
+    // commit that asks for it; an action that wants the text of an editor
+    // still open ends it with BearbeitungAbschliessen first. Actions run one
+    // after the other in the order asked: one asked while another waits for
+    // an answer runs after it. Gone with the list, the actions are dropped.
     void Nachher(std::function<void()> aktion);
 
     // The rectangle of a cell in viewport coordinates (empty for a hidden one).
