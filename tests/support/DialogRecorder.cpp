@@ -13,6 +13,8 @@ bool DialogRecorder::DateiSpeichern(const DateiAnfrage& anfrage, QString& pfad)
 DialogKnopf DialogRecorder::Zeige(const DialogAnfrage& anfrage)
 {
     Anfragen.append(anfrage);
+    if (WaehrendDesDialogs)
+        WaehrendDesDialogs();
     if (Antworten.empty())
         return DialogKnopf::Standard;
     const DialogKnopf knopf = Antworten.front();
@@ -23,6 +25,8 @@ DialogKnopf DialogRecorder::Zeige(const DialogAnfrage& anfrage)
 void DialogRecorder::Meldung(const QString& text)
 {
     Meldungen.append(text);
+    if (WaehrendDesDialogs)
+        WaehrendDesDialogs();
 }
 
 bool DialogRecorder::TextEingeben(const TextAnfrage& anfrage, QString& text)

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <deque>
+#include <functional>
 #include <memory>
 
 // A dialog seam for tests: answers from a queue (default button when the
@@ -37,6 +38,10 @@ public:
     QList<DateiAnfrage> SpeicherAnfragen;
     // How often the system beep sounded.
     int Signaltoene = 0;
+    // Runs while a question or a message is shown, before it is answered:
+    // a test lets it do what a modal dialog's own event loop does
+    // (Modalschleife.h).
+    std::function<void()> WaehrendDesDialogs;
 
     struct ZusatzWarnung
     {

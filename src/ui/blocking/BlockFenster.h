@@ -524,6 +524,8 @@ private:
     template <class Aenderung>
     void GruppeNeuListen(qint64 zeile, Aenderung&& aenderung);
     void VerteilKurszahlSetzen(qint64 zeile, qint64 anzahl);
+    // The same from a queued call, after the row's editor has closed.
+    void VerteilKurszahlNachher(qint64 zeile, qint64 anzahl);
     void VerteilZahlenBreite();
     void VerteilungBeendet();
     void SchuelerlistenAnlegen();

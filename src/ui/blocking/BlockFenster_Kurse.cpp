@@ -101,7 +101,9 @@ void BlockFenster::KurseEinrichten()
         QTimer::singleShot(0, &editor, [&editor, zahl] { editor.setSelection(0, zahl ? 1 : 2); });
     };
     e.ListBoxKurse->SetzeZeichner(zKurszeichner.get());
-    connect(e.ListBoxKurse, &Listenfeld::ZelleBearbeitet, this, &BlockFenster::ListBoxKurse_CellAction);
+    // A lower course count asks, and a new count lists the group's courses
+    // anew: both only once the cell's editor has closed.
+    connect(e.ListBoxKurse, &Listenfeld::ZelleAbgeschlossen, this, &BlockFenster::ListBoxKurse_CellAction);
     connect(e.ListBoxKurse, &Listenfeld::ZeileAufgeklappt, this, [this](qint64 zeile) {
         if (zSteuerung->zTeilblockung)
             zKursliste->KurseEinfuegen(zeile, *zSteuerung->zTeilblockung);

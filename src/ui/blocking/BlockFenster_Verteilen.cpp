@@ -325,12 +325,26 @@ void BlockFenster::VerteilKurszahlSetzen(qint64 zeile, qint64 anzahl)
     UpdateVerteilliste();
 }
 
+void BlockFenster::VerteilKurszahlNachher(qint64 zeile, qint64 anzahl)
+{
+    // A lower count asks, and the group's rows are listed anew: neither may
+    // happen inside the key press or the editor's commit. The editor closes
+    // first; a row that is no longer the group's row by then is left alone.
+    const qint64 g = VerteilGruppeVon(zeile);
+    Listenfeld* liste = e.ListBoxVerteilenKurse;
+    liste->Nachher([this, liste, zeile, g, anzahl] {
+        liste->BearbeitungAbschliessen();
+        if (zeile < zVerteilKurse->Zeilenzahl() && !IstKurszeile(zeile) && VerteilGruppeVon(zeile) == g)
+            VerteilKurszahlSetzen(zeile, anzahl);
+    });
+}
+
 bool BlockFenster::ListBoxVerteilenKurse_KeyDown(const QString& taste)
 {
     const qint64 zeile = e.ListBoxVerteilenKurse->AusgewaehlteZeile();
     if (zeile < 0 || IstKurszeile(zeile) || taste.size() != 1 || !taste.at(0).isDigit() || taste.at(0).unicode() > '9')
         return false;
-    VerteilKurszahlSetzen(zeile, taste.at(0).digitValue());
+    VerteilKurszahlNachher(zeile, taste.at(0).digitValue());
     return false;
 }
 
@@ -363,7 +377,7 @@ void BlockFenster::ListBoxVerteilenKurse_CellTextChanged(qint64 zeile, qint64 sp
     }
     const qint64 anzahl = text.at(0).digitValue();
     if (anzahl != gruppe->Kurszahl())
-        VerteilKurszahlSetzen(zeile, anzahl);
+        VerteilKurszahlNachher(zeile, anzahl);
 }
 
 void BlockFenster::ListBoxVerteilenKurse_CellAction(qint64 zeile, qint64 spalte)

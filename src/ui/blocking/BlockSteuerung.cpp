@@ -173,6 +173,9 @@ void BlockSteuerung::Geaendert()
 
 void BlockSteuerung::GeaendertReset()
 {
+    // Saved or given up, the distribution keeps no course for a student
+    // taken out.
+    zHerausgenommen.clear();
     zGeaendertAllgemein = false;
     zGeaenderteSemester.Leeren();
     if (SichernZustand)

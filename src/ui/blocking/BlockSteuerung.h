@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 class CNFTeilblockung;
 class Codierer;
@@ -378,15 +379,22 @@ public:
     TeilblockungPtr zTeilblockung;
     qint64 zAktBlockung = -1;
     qint64 zAktTeilblockung = -1;
-    // The student the last press took out of a course, and where from.
+    // The students taken out of a course by a press, each with the course
+    // he came from: he keeps it until he is placed again in his group or the
+    // distribution is saved.
     struct Herausnahme
     {
+        qint64 Blockung = -1;
         qint64 Teilblockung = -1;
         qint64 Gruppe = -1;
         qint64 Kurs = 0;
         qint64 Schueler = -1;
     };
-    Herausnahme zHerausgenommen;
+    std::vector<Herausnahme> zHerausgenommen;
+    // The entry of the student in group g of the part-blocking shown, or
+    // none; the course kept is forgotten once he is placed again.
+    std::vector<Herausnahme>::iterator Herausgenommen(qint64 g, qint64 id);
+    void Platziert(qint64 g, qint64 id);
     bool zGeaendertAllgemein = false;
     Menge zGeaenderteSemester;
 

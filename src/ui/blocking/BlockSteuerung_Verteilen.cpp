@@ -17,6 +17,8 @@
 #include "core/MengenOperationen.h"
 #include "exams/Klausurplanungen.h"
 
+#include <algorithm>
+
 namespace
 {
 // The student leaves the students of those blocks of the set in which no
@@ -176,6 +178,20 @@ void BlockSteuerung::VerteilErgebnisZeigen()
     zBlockung->TeilblockungSetzen(zAktTeilblockung, zTeilblockungNeu);
 }
 
+std::vector<BlockSteuerung::Herausnahme>::iterator BlockSteuerung::Herausgenommen(qint64 g, qint64 id)
+{
+    return std::find_if(zHerausgenommen.begin(), zHerausgenommen.end(), [&](const Herausnahme& h) {
+        return h.Blockung == zAktBlockung && h.Teilblockung == zAktTeilblockung && h.Gruppe == g && h.Schueler == id;
+    });
+}
+
+void BlockSteuerung::Platziert(qint64 g, qint64 id)
+{
+    const auto eintrag = Herausgenommen(g, id);
+    if (eintrag != zHerausgenommen.end())
+        zHerausgenommen.erase(eintrag);
+}
+
 BlockSteuerung::Klick BlockSteuerung::SchuelerKlicken(qint64 g, qint64 k, qint64 id, const QString& name)
 {
     const KursgruppePtr gruppe = VerteilGruppe(g);
@@ -184,37 +200,36 @@ BlockSteuerung::Klick BlockSteuerung::SchuelerKlicken(qint64 g, qint64 k, qint64
         return Klick::Nichts;
     Teilblockung& t = *zTeilblockung;
     const bool vorher = t.Umwahlen->Enthalten(id);
-    // A move is two presses: out of the old course, into the new one. The
-    // press before this one, when it took this student out of another
-    // course of the group.
-    const Herausnahme zuvor = zHerausgenommen;
-    zHerausgenommen = {};
+    // A move is two presses, out of the old course and into the new one,
+    // with any other presses between.
     Klick art = Klick::Nichts;
     if (kurs->Schueler->Enthalten(id)) {
         kurs->Schueler->Entnehmen(id);
         Geaendert();
         AusBloeckenNehmen(t, id, *kurs->Bloecke);
         art = Klick::Heraus;
-        zHerausgenommen = {zAktTeilblockung, g, k, id};
+        Platziert(g, id);
+        zHerausgenommen.push_back({zAktBlockung, zAktTeilblockung, g, k, id});
     } else if (gruppe->ZeigeRestSchueler()->Enthalten(id)) {
         if (t.SchuelerInBloeckenMoeglich(id, *kurs->Bloecke)) {
             kurs->Schueler->Einfuegen(id);
             Geaendert();
             t.SchuelerInBloeckeEinfuegen(id, *kurs->Bloecke);
+            Platziert(g, id);
             art = Klick::Hinein;
         } else {
             // A refused move changes nothing: the student goes back into
-            // the course he was just taken out of.
-            const KursDatenPtr alt = zuvor.Schueler == id && zuvor.Teilblockung == zAktTeilblockung &&
-                    zuvor.Gruppe == g && zuvor.Kurs != k
-                ? gruppe->ZeigeKurs(zuvor.Kurs)
-                : nullptr;
+            // the course he was taken out of.
+            const auto eintrag = Herausgenommen(g, id);
+            const qint64 von = eintrag != zHerausgenommen.end() ? eintrag->Kurs : 0;
+            const KursDatenPtr alt = von >= 1 && von != k && von <= gruppe->Kurszahl() ? gruppe->ZeigeKurs(von) : nullptr;
             QString meldung = name + QStringLiteral(" ist bereits in einem anderen Kurs des Blockes.");
             if (alt && t.SchuelerInBloeckenMoeglich(id, *alt->Bloecke)) {
                 alt->Schueler->Einfuegen(id);
                 t.SchuelerInBloeckeEinfuegen(id, *alt->Bloecke);
+                Platziert(g, id);
                 meldung += QStringLiteral(" Der Wechsel unterbleibt: ") + name + QStringLiteral(" bleibt im Kurs ") +
-                    Kursname::Von(*gruppe, zuvor.Kurs) + QLatin1Char('.');
+                    Kursname::Von(*gruppe, von) + QLatin1Char('.');
             }
             Dialoge::Meldung(meldung);
             art = Klick::BlockBelegt;
@@ -246,6 +261,7 @@ qint64 BlockSteuerung::KursSchuelerAblegen(qint64 g, qint64 k, const QString& da
             kurs->Schueler->Einfuegen(id);
             Geaendert();
             t.SchuelerInBloeckeEinfuegen(id, *kurs->Bloecke);
+            Platziert(g, id);
             ++eingefuegt;
         } else if (!kurs->Schueler->Enthalten(id)) {
             abgewiesen.Einfuegen(id);

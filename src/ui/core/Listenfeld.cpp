@@ -6,6 +6,7 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -188,19 +189,74 @@ bool Listenfeld::ZelleBearbeiten(qint64 zeile, qint64 spalte)
 
 void Listenfeld::BearbeitungAbschliessen()
 {
-    if (!zModell || state() != QAbstractItemView::EditingState)
-        return;
     const QModelIndex index = currentIndex();
-    QWidget* editor = index.isValid() ? indexWidget(index) : nullptr;
-    if (!editor)
-        return;
-    // An editor opened by the view's own triggers names its cell here.
-    if (zEditZeile < 0) {
-        zEditZeile = index.row();
-        zEditSpalte = zModell->Spalte(index.column());
+    QWidget* editor = zModell && state() == QAbstractItemView::EditingState && index.isValid() ? indexWidget(index)
+                                                                                                 : nullptr;
+    if (editor) {
+        // An editor opened by the view's own triggers names its cell here.
+        if (zEditZeile < 0) {
+            zEditZeile = index.row();
+            zEditSpalte = zModell->Spalte(index.column());
+        }
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
-    commitData(editor);
-    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    // Saving and closing go on with the edit answered: what waits runs now,
+    // unless this is called from an action that waited itself.
+    QPointer<Listenfeld> selbst(this);
+    while (selbst && !zNachherLaeuft && !zNachher.empty())
+        NaechsteAusfuehren();
+}
+
+void Listenfeld::Nachher(std::function<void()> aktion)
+{
+    zNachher.push_back(std::move(aktion));
+    Planen();
+}
+
+void Listenfeld::Planen()
+{
+    if (zNachherGeplant || zNachherLaeuft || zNachher.empty())
+        return;
+    zNachherGeplant = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            zNachherGeplant = false;
+            NaechsteAusfuehren();
+        },
+        Qt::QueuedConnection);
+}
+
+void Listenfeld::NaechsteAusfuehren()
+{
+    if (zNachherLaeuft || zNachher.empty())
+        return;
+    const std::function<void()> aktion = std::move(zNachher.front());
+    zNachher.pop_front();
+    // An action may ask a question, whose event loop may close an editor
+    // and so ask for the next action: that one waits for this one.
+    zNachherLaeuft = true;
+    QPointer<Listenfeld> selbst(this);
+    aktion();
+    if (!selbst)
+        return;
+    zNachherLaeuft = false;
+    Planen();
+}
+
+void Listenfeld::AbschlussMelden()
+{
+    if (!zAbschluss.isValid())
+        return;
+    const QPersistentModelIndex zelle = zAbschluss;
+    zAbschluss = QPersistentModelIndex();
+    // The cell follows its row while rows come and go before the report; a
+    // row gone in the meantime reports nothing.
+    Nachher([this, zelle] {
+        if (zModell && zelle.isValid() && zelle.model() == zModell)
+            emit ZelleAbgeschlossen(zelle.row(), zModell->Spalte(zelle.column()));
+    });
 }
 
 void Listenfeld::ZeileUmklappen(qint64 zeile)
@@ -241,8 +297,11 @@ void Listenfeld::mousePressEvent(QMouseEvent* ereignis)
     switch (zModell->SpalteBeschreibung(spalte).Typ) {
     case ListenSpalte::Art::Ankreuzfeld: {
         const bool an = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
-        if (zModell->setData(index, an ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole))
+        if (zModell->setData(index, an ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole)) {
             emit ZelleBearbeitet(zeile, spalte);
+            zAbschluss = index;
+            AbschlussMelden();
+        }
         break;
     }
     case ListenSpalte::Art::Bearbeitbar: ZelleBearbeiten(zeile, spalte); break;
@@ -263,14 +322,23 @@ void Listenfeld::mouseDoubleClickEvent(QMouseEvent* ereignis)
 void Listenfeld::commitData(QWidget* editor)
 {
     QTableView::commitData(editor);
-    if (zEditZeile >= 0)
-        emit ZelleBearbeitet(zEditZeile, zEditSpalte);
+    if (zEditZeile < 0)
+        return;
+    // Committed twice before it closes (a question taking the focus), the
+    // editor's cell is reported once.
+    if (zModell) {
+        const int a = zModell->Ansichtsspalte(zEditSpalte);
+        if (a >= 0 && zEditZeile < zModell->Zeilenzahl())
+            zAbschluss = zModell->index(int(zEditZeile), a);
+    }
+    emit ZelleBearbeitet(zEditZeile, zEditSpalte);
 }
 
 void Listenfeld::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hinweis)
 {
     QTableView::closeEditor(editor, hinweis);
     zEditZeile = zEditSpalte = -1;
+    AbschlussMelden();
 }
 
 void Listenfeld::selectionChanged(const QItemSelection& ausgewaehlt, const QItemSelection& abgewaehlt)

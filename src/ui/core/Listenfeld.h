@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QList>
+#include <QPersistentModelIndex>
 #include <QString>
 #include <QTableView>
 #include <QtGlobal>
+
+#include <deque>
+#include <functional>
 
 class ListenDelegate;
 class ListenModell;
@@ -23,6 +27,13 @@ class ListenZeichner;
 // double-click reports its cell (DoppelKlick), a press on a column heading its
 // column (UeberschriftGedrueckt; the list never sorts itself), and
 // AuswahlGeaendert follows every change of the selected rows.
+//
+// ZelleBearbeitet comes inside the editor's commit, where no question may be
+// asked and no row the editor sits in may go. An answer that asks or
+// rebuilds the list listens to ZelleAbgeschlossen instead: the same edit,
+// reported once from a queued call after the editor has closed (a tick in a
+// check-box column too). Keys and text changes whose answer asks go through
+// Nachher.
 class Listenfeld : public QTableView
 {
     Q_OBJECT
@@ -59,11 +70,19 @@ public:
     // Opens the editor of a cell of a visible column; false when there is none.
     bool ZelleBearbeiten(qint64 zeile, qint64 spalte);
     // Takes the text of the open cell editor into the model, as leaving the
-    // cell does (ZelleBearbeitet included), and closes the editor; nothing
-    // without one. Saving and closing call it, so that a number still being
-    // typed is not lost.
+    // cell does (ZelleBearbeitet included), and closes the editor; then the
+    // answers still waiting (ZelleAbgeschlossen, Nachher) run at once, unless
+    // it is called from one of them. Saving and closing call it, so that a
+    // number still being typed is not lost.
     void BearbeitungAbschliessen();
     void ZeileUmklappen(qint64 zeile);
+
+    // Runs the action from a queued call, outside the key press or the
+    // commit that asks for it; an action that wants the text of an editor
+    // still open ends it with BearbeitungAbschliessen first. Actions run one
+    // after the other in the order asked: one asked while another waits for
+    // an answer runs after it. Gone with the list, the actions are dropped.
+    void Nachher(std::function<void()> aktion);
 
     // The rectangle of a cell in viewport coordinates (empty for a hidden one).
     QRect ZellRechteck(qint64 zeile, qint64 spalte) const;
@@ -72,6 +91,7 @@ signals:
     void DoppelKlick(qint64 zeile, qint64 spalte);
     void UeberschriftGedrueckt(qint64 spalte);
     void ZelleBearbeitet(qint64 zeile, qint64 spalte);
+    void ZelleAbgeschlossen(qint64 zeile, qint64 spalte);
     void ZellTextGeaendert(qint64 zeile, qint64 spalte);
     void AuswahlGeaendert();
     void ZeileAufgeklappt(qint64 zeile);
@@ -87,6 +107,10 @@ protected:
 
 private:
     void BreitenAnwenden();
+    // Reports the committed cell (ZelleAbgeschlossen) from a queued call.
+    void AbschlussMelden();
+    void Planen();
+    void NaechsteAusfuehren();
 
     ListenModell* zModell = nullptr;
     ListenDelegate* zDelegat = nullptr;
@@ -95,4 +119,9 @@ private:
     // The cell whose editor is open (-1 when none).
     qint64 zEditZeile = -1;
     qint64 zEditSpalte = -1;
+    // The cell committed by the editor still open; reported once it closes.
+    QPersistentModelIndex zAbschluss;
+    std::deque<std::function<void()>> zNachher;
+    bool zNachherGeplant = false;
+    bool zNachherLaeuft = false;
 };

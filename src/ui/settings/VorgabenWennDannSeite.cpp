@@ -581,13 +581,15 @@ void VorgabenWennDannSeite::ListboxWDBausteine_CellAction(qint64 zeile)
     const QString neu = Bausteine->Text(zeile, 0);
     if (neu == zAktWDBaustein->Bezeichnung)
         return;
+    // The old name is back at once; the message, and the editor opened
+    // again, wait until the list has closed the finished editor.
     const auto zurueck = [this, zeile](const QString& meldung) {
-        Dialoge::Meldung(meldung);
         Bausteine->Setzen(zeile, 0, zAktWDBaustein->Bezeichnung);
         Bausteine->ZeileGeaendert(zeile);
-        // Reopened once the list has closed the finished editor.
-        QMetaObject::invokeMethod(
-            this, [this, zeile] { ListboxWDBausteine->ZelleBearbeiten(zeile, 0); }, Qt::QueuedConnection);
+        ListboxWDBausteine->Nachher([this, zeile, meldung] {
+            Dialoge::Meldung(meldung);
+            ListboxWDBausteine->ZelleBearbeiten(zeile, 0);
+        });
     };
     if (neu.isEmpty()) {
         zurueck(QStringLiteral("Die Bezeichner dürfen nicht leer sein."));

@@ -352,14 +352,21 @@ void DatenSeite::BasisfeldZeigen(const QString& feld)
 
 bool DatenSeite::Uebernehmen()
 {
+    zAbgelehnt.clear();
     if (!zSchueler)
         return true;
-    for (Datumsfeld feld : {Datumsfeld::Geburtstag, Datumsfeld::Eintritt})
+    for (Datumsfeld feld : {Datumsfeld::Geburtstag, Datumsfeld::Eintritt}) {
         if (Datumsfeldwidget(feld)->text() != DatenSteuerung::Datum(*zSchueler, feld))
             Datum_FocusLost(feld);
+        // A taken date shows as stored; a refused one keeps its text, and
+        // the copy keeps the old date.
+        if (zAbgelehnt.isEmpty() && Datumsfeldwidget(feld)->text() != DatenSteuerung::Datum(*zSchueler, feld))
+            zAbgelehnt = feld == Datumsfeld::Geburtstag ? QStringLiteral("Geburtsdatum")
+                                                        : QStringLiteral("Eintritt Sek II: Datum");
+    }
     if (zEditEintrittHalbjahr->text() != DatenSteuerung::EintrittHalbjahrText(*zSchueler))
         EditEintrittHalbjahr_FocusLost();
-    return true;
+    return zAbgelehnt.isEmpty();
 }
 
 QLineEdit* DatenSeite::Datumsfeldwidget(Datumsfeld feld) const

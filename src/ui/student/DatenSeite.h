@@ -37,8 +37,11 @@ public:
     // Fills every control from the copy (the window runs it with its
     // InitLaeuft set) and gives the surname field the focus.
     void Zeigen(Schueler& schueler) override;
-    // Applies a date or year group typed but not yet left.
+    // Applies a date or year group typed but not yet left; false while a
+    // date field holds a date it refused (the copy keeps the stored one),
+    // and AbgelehntesFeld then names that field.
     bool Uebernehmen() override;
+    const QString& AbgelehntesFeld() const { return zAbgelehnt; }
 
     DatenSteuerung& Steuerung() { return zSteuerung; }
 
@@ -136,6 +139,8 @@ private:
     DatenSteuerung zSteuerung;
     Schueler* zSchueler = nullptr;
     bool zFuellt = false;
+    // The caption of the field the last Uebernehmen found refused, or empty.
+    QString zAbgelehnt;
     QPointer<WinBildBearbeitung> zEditor;
 
     QLineEdit* zEditName = nullptr;

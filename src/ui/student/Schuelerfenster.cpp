@@ -97,6 +97,8 @@ Schuelerfenster::Schuelerfenster(std::unique_ptr<SchuelerfensterSteuerung> steue
 
 Schuelerfenster::~Schuelerfenster()
 {
+    // The widgets going give the focus away: the captions are no longer ours.
+    disconnect(zFokusVerbindung);
     Fensterabbau::FokusAbgeben(this);
     // The check window checks this window's copy: it does not outlive it.
     if (zPrueffenster && !zPrueffenster->Geschlossen())
@@ -266,8 +268,16 @@ bool Schuelerfenster::EingabenUebernehmen()
 
 void Schuelerfenster::Sichern()
 {
-    if (!EingabenUebernehmen())
+    if (!EingabenUebernehmen()) {
+        // Nothing is stored while a field holds what it refused: "Sichern"
+        // stays enabled and closing still asks.
+        if (zSteuerung->aktPanel == SchuelerfensterSteuerung::Daten && !zDaten->AbgelehntesFeld().isEmpty())
+            Dialoge::Meldung(QStringLiteral("Das Feld „%1“ enthält kein gültiges Datum. Die Daten wurden nicht "
+                                            "gesichert.")
+                                 .arg(zDaten->AbgelehntesFeld()));
+        ToolSichernAnpassen();
         return;
+    }
     if (zSteuerung->Sichern()) {
         if (zSteuerung->zUeberholt) {
             // Stored, then replaced by another window's copy of the student:

@@ -69,6 +69,9 @@ public:
     // The tool items' request; false when pending input refuses it.
     bool ToolWechseln(qint64 werkzeug);
     void CursorEinstellen();
+    // The captions of the erase and grade tools for Option held or not (only
+    // on the course-path and admission tabs does Option mean anything).
+    void OptionZeigen(bool option);
 
     // The toolbar's actions and the menu command "Drucken ...".
     void Sichern();
@@ -146,6 +149,8 @@ public:
 protected:
     bool Event_CancelClosing(bool anwendungWirdBeendet) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
+    void keyReleaseEvent(QKeyEvent* ereignis) override;
+    void changeEvent(QEvent* ereignis) override;
 
 private:
     explicit Schuelerfenster(std::unique_ptr<SchuelerfensterSteuerung> steuerung);
@@ -186,4 +191,6 @@ private:
     bool zSchaltetUm = false;
     // True while this window's own student-changed message is delivered.
     bool zSendet = false;
+    // The application's focus changes, followed by the tools' captions.
+    QMetaObject::Connection zFokusVerbindung;
 };

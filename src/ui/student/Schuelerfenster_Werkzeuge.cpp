@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QIcon>
@@ -158,6 +159,10 @@ void Schuelerfenster::ToolbarInit()
     zToolNoten = zToolbar->Knopf("ToolItemNoten", QStringLiteral("Noten"), "ToolNoten", true);
     zToolMarkieren = zToolbar->Knopf("ToolItemMarkieren", QStringLiteral("Markieren"), "ToolMarkierungen", true);
     zToolLoeschen = zToolbar->Knopf("ToolItemRadieren", QStringLiteral("Löschen"), "ToolRadiergummi", true);
+    // A change of focus shows the keys as they are held now; a window that
+    // has lost the keys (Alt+Tab) shows the plain meanings.
+    zFokusVerbindung = connect(qApp, &QApplication::focusChanged, this,
+                               [this] { OptionZeigen(isActiveWindow() && OptionGedrueckt()); });
     zToolDrucken = zToolbar->Knopf("ToolItemDrucken", QStringLiteral("Drucken"), "ToolDrucken", false);
     zToolSichern = zToolbar->Knopf("ToolItemSichern", QStringLiteral("Sichern"), "ToolSichern", false);
     zToolDrucken->setEnabled(false);
@@ -257,6 +262,7 @@ void Schuelerfenster::ToolSetzen(qint64 werkzeug)
 void Schuelerfenster::CursorEinstellen()
 {
     const bool option = OptionGedrueckt();
+    OptionZeigen(option);
     QString name;
     switch (zSteuerung->zAktuellesTool) {
     case SchuelerfensterSteuerung::Text: setCursor(Qt::ArrowCursor); return;
@@ -272,20 +278,47 @@ void Schuelerfenster::CursorEinstellen()
     setCursor(QCursor(Bildressourcen::Bild(name), 2, 2));
 }
 
+void Schuelerfenster::OptionZeigen(bool option)
+{
+    // The captions say what a press on the grid does now: with Option held
+    // on the course-path or admission tab the current tool's second meaning,
+    // otherwise its own.
+    const qint64 seite = zSteuerung->aktPanel;
+    const bool raster = seite == SchuelerfensterSteuerung::Laufbahn || seite == SchuelerfensterSteuerung::Zulassung;
+    const QString loeschen = option && raster && zToolLoeschen->isChecked() ? QStringLiteral("Rückgängig")
+                                                                            : QStringLiteral("Löschen");
+    if (zToolLoeschen->text() != loeschen)
+        zToolLoeschen->setText(loeschen);
+    const bool notenLoeschen = option && raster && zToolNoten->isChecked();
+    const QString noten = notenLoeschen ? QStringLiteral("Löschen") : QStringLiteral("Noten");
+    if (zToolNoten->text() != noten) {
+        zToolNoten->setIcon(
+            QIcon(Bildressourcen::Bild(notenLoeschen ? QStringLiteral("ToolRadiergummi") : QStringLiteral("ToolNoten"))));
+        zToolNoten->setText(noten);
+    }
+}
+
 void Schuelerfenster::keyPressEvent(QKeyEvent* ereignis)
 {
-    const qint64 seite = zSteuerung->aktPanel;
-    if ((seite == SchuelerfensterSteuerung::Laufbahn || seite == SchuelerfensterSteuerung::Zulassung) &&
-        ereignis->modifiers().testFlag(Qt::AltModifier)) {
-        // What the grids do with the Option key; the captions stay until the window closes.
-        if (zToolLoeschen->isChecked())
-            zToolLoeschen->setText(QStringLiteral("Rückgängig"));
-        if (zToolNoten->isChecked()) {
-            zToolNoten->setIcon(QIcon(Bildressourcen::Bild(QStringLiteral("ToolRadiergummi"))));
-            zToolNoten->setText(QStringLiteral("Löschen"));
-        }
-    }
+    // Pressing Option itself may not yet report it held.
+    OptionZeigen(ereignis->key() == Qt::Key_Alt || ereignis->modifiers().testFlag(Qt::AltModifier));
     Nachrichtenfenster::keyPressEvent(ereignis);
+}
+
+void Schuelerfenster::keyReleaseEvent(QKeyEvent* ereignis)
+{
+    // Letting go of Option itself may still report it held.
+    OptionZeigen(ereignis->key() != Qt::Key_Alt && ereignis->modifiers().testFlag(Qt::AltModifier));
+    Nachrichtenfenster::keyReleaseEvent(ereignis);
+}
+
+void Schuelerfenster::changeEvent(QEvent* ereignis)
+{
+    // Another window taking the keys (a menu bar's Alt+letter, a desktop's
+    // Alt+Tab) may never let this window see Option let go.
+    if (ereignis->type() == QEvent::ActivationChange && !isActiveWindow())
+        OptionZeigen(false);
+    Nachrichtenfenster::changeEvent(ereignis);
 }
 
 bool Schuelerfenster::Drucken()

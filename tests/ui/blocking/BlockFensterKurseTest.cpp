@@ -15,6 +15,7 @@
 #include "exams/Klausurplanungen.h"
 #include "rules/APODatei.h"
 #include "support/DialogRecorder.h"
+#include "support/Modalschleife.h"
 #include "ui/blocking/BlockSteuerung.h"
 #include "ui/blocking/KursgruppenlistenModell.h"
 #include "ui/blocking/SourceList.h"
@@ -127,7 +128,7 @@ protected:
             QTest::keyClick(editor, Qt::Key_Backspace);
         QTest::keyClicks(editor, QString::fromLatin1(text));
         QTest::keyClick(editor, Qt::Key_Return);
-        QCoreApplication::processEvents();
+        Abwarten();
     }
 
     QPointer<BlockFenster> f;
@@ -198,6 +199,53 @@ TEST_F(BlockFensterKurseTest, WenigerKurseVerlassenBloeckeUndKlausurplaene)
     EXPECT_EQ(Teil().KursgruppeZeigen(0)->Kurszahl(), 4);
     EXPECT_EQ(Liste().Zeilenzahl(), 5);
     EXPECT_EQ(f->Steuerung().zAlleKlausurplanungen->Zeigen(0)->ZeigeKlausurBlock(0)->Anzahl(), 1);
+}
+
+TEST_F(BlockFensterKurseTest, WenigerKurseFragenEinmalNachDemEditorUndDasFensterBleibt)
+{
+    // Course 2 of three has a student, the group is open: the question
+    // comes as a real dialog would, taking the focus from the editor and
+    // running its own event loop; "Ja" drops the courses, "Nein" keeps them.
+    struct Fall
+    {
+        const char* text;
+        DialogKnopf antwort;
+        qint64 danach;
+    };
+    const Fall faelle[] = {
+        {"1", DialogKnopf::Alternativ, 1},
+        {"1", DialogKnopf::Standard, 3},
+        {"0", DialogKnopf::Alternativ, 1},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.text) + (fall.antwort == DialogKnopf::Standard ? " Nein" : " Ja"));
+        while (KUVRADaten::alleBlockungen->MaxBlockung() >= 0)
+            KUVRADaten::alleBlockungen->Loeschen(0);
+        Dokument(4, 3)->TeilBlockungZeigen(0)->KursgruppeZeigen(0)->ZeigeKurs(2)->Schueler->Einfuegen(qint64(7));
+        Oeffnen();
+        Liste().Aufklappen(0);
+        rec->Anfragen.clear();
+        rec->Signaltoene = 0;
+        rec->Antworten = {fall.antwort};
+        rec->WaehrendDesDialogs = &Modalschleife;
+        Eingeben(0, 3, fall.text);
+        rec->WaehrendDesDialogs = nullptr;
+        ASSERT_FALSE(f.isNull());
+        EXPECT_EQ(rec->Anfragen.size(), 1) << "asked once";
+        ASSERT_FALSE(rec->Anfragen.isEmpty());
+        EXPECT_EQ(rec->Anfragen[0].Titel, QStringLiteral("Kurse löschen?"));
+        EXPECT_EQ(rec->Signaltoene, *fall.text == '0' ? 1 : 0);
+        EXPECT_EQ(Teil().KursgruppeZeigen(0)->Kurszahl(), fall.danach);
+        EXPECT_EQ(Liste().Zelle(0, 3), QString::number(fall.danach));
+        EXPECT_EQ(Liste().Zeilenzahl(), 1 + fall.danach) << "the open group lists its courses anew";
+        EXPECT_FALSE(f->ListBoxKurse()->indexWidget(f->ListBoxKurse()->currentIndex())) << "no editor left open";
+        // The window still answers: the next edit raises the count.
+        Eingeben(0, 3, "4");
+        EXPECT_EQ(Teil().KursgruppeZeigen(0)->Kurszahl(), 4);
+        f->Steuerung().GeaendertReset();
+        f->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(BlockFensterKurseTest, HoechstzahlGeleertHeisstKeineHoechstzahl)

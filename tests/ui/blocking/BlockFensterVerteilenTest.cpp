@@ -18,6 +18,7 @@
 #include "document/Schuelerliste.h"
 #include "student/Schueler.h"
 #include "support/DialogRecorder.h"
+#include "support/Modalschleife.h"
 #include "ui/blocking/BlockSolver.h"
 #include "ui/blocking/BlockSteuerung.h"
 #include "ui/blocking/VerteilKursModell.h"
@@ -34,6 +35,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
@@ -275,6 +277,69 @@ TEST_F(VerteilenTest, BelegterBlockUndNeueUmwahlWerdenGemeldet)
     TearDownFenster();
 }
 
+TEST_F(VerteilenTest, AbgewiesenerSchuelerKehrtInSeinenKursZurueck)
+{
+    // Ben and Can sit in German 1; Can also sits in mathematics 1, which
+    // lies in block 2 like German 2, so Can's move to German 2 is refused.
+    struct Fall
+    {
+        const char* was;
+        bool benZuletzt;  // Ben taken out after Can
+        bool gesichert;   // the distribution saved after Can was taken out
+        bool canZurueck;  // Can back in German 1 after the refusal
+    };
+    const Fall faelle[] = {
+        {"Can taken out last", false, false, true},
+        {"Ben taken out after Can", true, false, true},
+        {"saved in between", true, true, false},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        while (KUVRADaten::alleBlockungen->MaxBlockung() >= 0)
+            KUVRADaten::alleBlockungen->Loeschen(0);
+        const TeilblockungPtr t = Beispiel();
+        t->KursgruppeZeigen(0)->ZeigeKurs(1)->Schueler->Setzen(QStringLiteral(",2,3,"));
+        t->BlockungVorbereiten();
+        t->ErmittleUmwahlenNeu();
+        Oeffnen();
+        Listenfeld* liste = w->ListBoxVerteilenSchueler();
+        const auto druecken = [&](qint64 id) {
+            QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->ZellRechteck(Zeile(id), 1).center());
+        };
+        const KursDatenPtr d1 = Teil()->KursgruppeZeigen(0)->ZeigeKurs(1);
+        const KursDatenPtr d2 = Teil()->KursgruppeZeigen(0)->ZeigeKurs(2);
+        KursWaehlen(0, 1);
+        if (!fall.benZuletzt)
+            druecken(2);
+        druecken(3);
+        if (fall.benZuletzt)
+            druecken(2);
+        ASSERT_FALSE(d1->Schueler->Enthalten(3));
+        ASSERT_FALSE(d1->Schueler->Enthalten(2));
+        if (fall.gesichert)
+            w->ToolSichern()->trigger();
+        rec->Meldungen.clear();
+        w->ListBoxVerteilenKurse()->ZeileAuswaehlen(2);
+        ASSERT_EQ(Kurse().Zelle(2, VerteilKursModell::Bezeichnung), "D GK 2");
+        druecken(3);
+        EXPECT_FALSE(d2->Schueler->Enthalten(3));
+        EXPECT_EQ(d1->Schueler->Enthalten(3), fall.canZurueck);
+        EXPECT_EQ(Teil()->SchuelerImBlock(1)->Enthalten(3), fall.canZurueck);
+        EXPECT_FALSE(d1->Schueler->Enthalten(2)) << "Ben stays out until placed";
+        ASSERT_FALSE(rec->Meldungen.isEmpty());
+        EXPECT_EQ(rec->Meldungen[0], fall.canZurueck ? QStringLiteral("Celik, Can ist bereits in einem anderen Kurs des "
+                                                                      "Blockes. Der Wechsel unterbleibt: Celik, Can "
+                                                                      "bleibt im Kurs D GK 1.")
+                                                     : QStringLiteral("Celik, Can ist bereits in einem anderen Kurs "
+                                                                      "des Blockes."));
+        EXPECT_EQ(Kurse().Zelle(1, VerteilKursModell::Schueler), fall.canZurueck ? "1" : "0")
+            << "German 1's row counts him";
+        w->Steuerung().GeaendertReset();
+        TearDownFenster();
+        w = nullptr;
+    }
+}
+
 TEST_F(VerteilenTest, KursAufKursZiehen)
 {
     Beispiel();
@@ -317,6 +382,7 @@ TEST_F(VerteilenTest, KurszahlUndNeuMarken)
     w->ListBoxVerteilenKurse()->ZeileAuswaehlen(0);
     Kurse().Aufklappen(0);
     QTest::keyClick(w->ListBoxVerteilenKurse(), Qt::Key_5);
+    Abwarten();
     EXPECT_EQ(Teil()->KursgruppeZeigen(0)->Kurszahl(), 5);
     EXPECT_EQ(Kurse().Zelle(0, VerteilKursModell::Kurse), "5");
     EXPECT_EQ(Kurse().Zelle(5, VerteilKursModell::Bezeichnung), "D GK 5");
@@ -329,6 +395,7 @@ TEST_F(VerteilenTest, KurszahlUndNeuMarken)
     ASSERT_GT(mitSchuelern, 0);
     rec->Anfragen.clear();
     QTest::keyClick(w->ListBoxVerteilenKurse(), Qt::Key_0);
+    Abwarten();
     ASSERT_EQ(rec->Anfragen.size(), 1);
     EXPECT_EQ(rec->Anfragen[0].Titel, QStringLiteral("Kurse löschen?"));
     EXPECT_EQ(rec->Anfragen[0].StandardKnopf, QStringLiteral("Nein"));
@@ -338,12 +405,14 @@ TEST_F(VerteilenTest, KurszahlUndNeuMarken)
     EXPECT_EQ(Kurse().Zelle(0, VerteilKursModell::Kurse), "5");
     rec->Antworten = {DialogKnopf::Alternativ};
     QTest::keyClick(w->ListBoxVerteilenKurse(), Qt::Key_0);
+    Abwarten();
     EXPECT_EQ(Teil()->KursgruppeZeigen(0)->Kurszahl(), 0);
     EXPECT_EQ(Kurse().Zelle(1, VerteilKursModell::Bezeichnung), "M GK");
     // The dropped course took its students out of block 1.
     EXPECT_FALSE(Teil()->SchuelerImBlock(1)->Enthalten(1));
     // A letter changes nothing.
     QTest::keyClick(w->ListBoxVerteilenKurse(), Qt::Key_A);
+    Abwarten();
     EXPECT_EQ(Kurse().Zelle(0, VerteilKursModell::Kurse), "0");
 
     // One course's box cleared clears its group's; set again, sets it.
@@ -363,6 +432,66 @@ TEST_F(VerteilenTest, KurszahlUndNeuMarken)
         EXPECT_FALSE(Kurse().Angekreuzt(z, VerteilKursModell::Neu)) << z;
     EXPECT_FALSE(Teil()->KursgruppeZeigen(2)->NeuVerteilen());
     TearDownFenster();
+}
+
+TEST_F(VerteilenTest, WenigerKurseFragenEinmalNachDemEditorUndDasFensterBleibt)
+{
+    // German course 2 gets a student, so dropping it asks. The count comes
+    // by a digit into the open editor of the group's "Kurse" cell or by a
+    // key on the selected group row; the question comes as a real dialog
+    // would, taking the focus and running its own event loop.
+    struct Fall
+    {
+        bool editor;
+        DialogKnopf antwort;
+        qint64 danach;
+    };
+    const Fall faelle[] = {
+        {true, DialogKnopf::Alternativ, 1},
+        {true, DialogKnopf::Standard, 2},
+        {false, DialogKnopf::Alternativ, 1},
+        {false, DialogKnopf::Standard, 2},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.editor ? "editor" : "row") +
+                     (fall.antwort == DialogKnopf::Standard ? " Nein" : " Ja"));
+        while (KUVRADaten::alleBlockungen->MaxBlockung() >= 0)
+            KUVRADaten::alleBlockungen->Loeschen(0);
+        Beispiel()->KursgruppeZeigen(0)->ZeigeKurs(2)->Schueler->Einfuegen(qint64(4));
+        Oeffnen();
+        QPointer<PruefFenster> fenster(w);
+        Listenfeld* liste = w->ListBoxVerteilenKurse();
+        Kurse().Aufklappen(0);
+        liste->ZeileAuswaehlen(0);
+        liste->setFocus();
+        rec->Anfragen.clear();
+        rec->Antworten = {fall.antwort};
+        rec->WaehrendDesDialogs = &Modalschleife;
+        if (fall.editor) {
+            QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
+                              liste->ZellRechteck(0, VerteilKursModell::Kurse).center());
+            auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            ASSERT_NE(editor, nullptr);
+            QTest::keyClick(editor, Qt::Key_1);
+        } else {
+            QTest::keyClick(liste, Qt::Key_1);
+        }
+        EXPECT_TRUE(rec->Anfragen.isEmpty()) << "asked inside the key press";
+        Abwarten();
+        rec->WaehrendDesDialogs = nullptr;
+        ASSERT_FALSE(fenster.isNull());
+        EXPECT_EQ(rec->Anfragen.size(), 1) << "asked once";
+        ASSERT_FALSE(rec->Anfragen.isEmpty());
+        EXPECT_EQ(rec->Anfragen[0].Titel, QStringLiteral("Kurse löschen?"));
+        EXPECT_EQ(Teil()->KursgruppeZeigen(0)->Kurszahl(), fall.danach);
+        EXPECT_EQ(Kurse().Zelle(0, VerteilKursModell::Kurse), QString::number(fall.danach));
+        EXPECT_EQ(Kurse().Zelle(1 + fall.danach, VerteilKursModell::Bezeichnung), "M GK")
+            << "the open group lists its courses anew";
+        EXPECT_FALSE(liste->indexWidget(liste->currentIndex())) << "no editor left open";
+        w->Steuerung().GeaendertReset();
+        TearDownFenster();
+        w = nullptr;
+    }
 }
 
 TEST_F(VerteilenTest, SortierenEditorUndDoppelklick)
@@ -400,6 +529,7 @@ TEST_F(VerteilenTest, SortierenEditorUndDoppelklick)
     }
     editor->setText(QStringLiteral("3"));
     w->ListBoxVerteilenKurse_CellTextChanged(d, VerteilKursModell::Kurse);
+    Abwarten();
     EXPECT_EQ(Teil()->KursgruppeZeigen(0)->Kurszahl(), 3);
 
     // A double-click opens and closes a selected group row.

@@ -5,6 +5,7 @@
 #include "settings/WennDannBaustein.h"
 #include "settings/WennDannBedingung.h"
 #include "settings/WennDannDaten.h"
+#include "support/Modalschleife.h"
 #include "ui/controls/AufklapplisteEinzel.h"
 #include "ui/controls/EinfacherKnopf.h"
 #include "ui/core/Einzelfenster.h"
@@ -284,6 +285,36 @@ TEST_F(VorgabenWennDannTest, UmbenennenLeerOderDoppelt)
         EXPECT_EQ(Zeilen(s->ListboxWDBausteine).first(), QString::fromUtf8(fall.danach));
         EXPECT_EQ(f->zGeaendert, fall.meldung == nullptr);
     }
+}
+
+TEST_F(VorgabenWennDannTest, AbgelehnterNameImEditorMeldetEinmalUndOeffnetWieder)
+{
+    // Typed into the cell's editor and ended with Return; the message comes
+    // as a real one would, taking the focus and running its event loop.
+    VorgabenWennDannSeite* s = Zeigen({Modul(QStringLiteral("Anrede"), {B({})}), Modul(QStringLiteral("Gruss"), {B({})})});
+    ASSERT_TRUE(s);
+    Listenfeld* liste = s->ListboxWDBausteine;
+    liste->ZeileAuswaehlen(0);
+    for (const char* name : {"GRUSS", ""}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(liste->ZelleBearbeiten(0, 0));
+        auto* editor = qobject_cast<QLineEdit*>(liste->indexWidget(liste->currentIndex()));
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Delete);
+        QTest::keyClicks(editor, QString::fromUtf8(name));
+        rec->Meldungen.clear();
+        rec->WaehrendDesDialogs = &Modalschleife;
+        QTest::keyClick(editor, Qt::Key_Return);
+        Abwarten();
+        rec->WaehrendDesDialogs = nullptr;
+        EXPECT_EQ(rec->Meldungen.size(), 1) << "told once";
+        EXPECT_EQ(Zeilen(liste).first(), QStringLiteral("Anrede"));
+        EXPECT_EQ(s->zAktWDBaustein->Bezeichnung, QStringLiteral("Anrede"));
+        EXPECT_NE(liste->indexWidget(liste->Modell()->index(0, 0)), nullptr) << "the name is open again";
+        liste->BearbeitungAbschliessen();
+    }
+    EXPECT_FALSE(f->zGeaendert);
 }
 
 TEST_F(VorgabenWennDannTest, DannTextHoechstens255Bytes)

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -59,6 +60,62 @@ TEST_F(DatenTest, DatumWirdGeprueftNormalisiertOderMitSignaltonAbgewiesen)
         EXPECT_TRUE(f->zToolSichern->isEnabled());
         EXPECT_TRUE(rec->Meldungen.isEmpty());
         f->Steuerung().derSchueler->GeaendertReset();
+        f->FensterSchliessen(true);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(DatenTest, SichernNachAbgelehntemDatumNenntDasFeldUndSichertNichts)
+{
+    // A refused date typed and left, or typed and still pending: "Sichern"
+    // stores nothing, names the field and stays enabled; closing still asks.
+    struct Fall
+    {
+        bool geburtstag;
+        bool verlassen;
+        const char* feld;
+    };
+    const Fall faelle[] = {
+        {true, true, "Geburtsdatum"},
+        {true, false, "Geburtsdatum"},
+        {false, false, "Eintritt Sek II: Datum"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.feld);
+        KUVRADaten::alleSchueler = std::make_shared<Schuelerliste>();
+        StudentMitGeburtstag(QStringLiteral("15.03.2004"));
+        QPointer<Schuelerfenster> f = Offen(1);
+        ASSERT_FALSE(f.isNull());
+        QLineEdit* feld = fall.geburtstag ? f->Daten()->EditGeburtsdatum() : f->Daten()->EditEintrittDatum();
+        Eintippen(feld, QStringLiteral("31.02.2010"), fall.verlassen);
+        ASSERT_TRUE(f->zToolSichern->isEnabled());
+        rec->Meldungen.clear();
+        f->zToolSichern->trigger();
+        ASSERT_EQ(rec->Meldungen.size(), 1);
+        EXPECT_EQ(rec->Meldungen[0], QStringLiteral("Das Feld „%1“ enthält kein gültiges Datum. Die Daten wurden "
+                                                    "nicht gesichert.")
+                                         .arg(QString::fromUtf8(fall.feld)));
+        EXPECT_TRUE(f->zToolSichern->isEnabled());
+        EXPECT_EQ(feld->text(), QStringLiteral("31.02.2010")) << "the text stays to be corrected";
+        EXPECT_EQ(QApplication::focusWidget(), feld);
+        EXPECT_TRUE(KUVRADaten::alleSchueler->Zeigen(1)->Basis->Geburtstag == QStringLiteral("15.03.2004") &&
+                    KUVRADaten::alleSchueler->Zeigen(1)->Basis->SekIIEintritt.isEmpty())
+            << "nothing stored";
+        // Closing asks; "Nein", the default, keeps the window and its text.
+        rec->Anfragen.clear();
+        f->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(f.isNull());
+        ASSERT_EQ(rec->Anfragen.size(), 1);
+        EXPECT_EQ(rec->Anfragen[0].Titel, QStringLiteral("Sichern"));
+        // Corrected, the date is stored and "Sichern" greys out.
+        Eintippen(feld, QStringLiteral("1.8.2010"), false);
+        rec->Meldungen.clear();
+        f->zToolSichern->trigger();
+        EXPECT_TRUE(rec->Meldungen.isEmpty());
+        EXPECT_FALSE(f->zToolSichern->isEnabled());
+        const auto gespeichert = KUVRADaten::alleSchueler->Zeigen(1)->Basis;
+        EXPECT_EQ(fall.geburtstag ? gespeichert->Geburtstag : gespeichert->SekIIEintritt, QStringLiteral("01.08.2010"));
         f->FensterSchliessen(true);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -16,9 +16,11 @@
 
 #include <QAbstractItemModelTester>
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -269,6 +271,86 @@ TEST(FaecherPalette, HoeheNachZeilenUndNurZweiKnoepfeBeenden)
     QTest::mouseClick(p.UebernahmeButton(), Qt::LeftButton);
     ASSERT_NE(p.FachMenge(), nullptr);
     EXPECT_TRUE(p.FachMenge()->Leer()) << "OK with nothing chosen";
+}
+
+// Option (Alt) on the course-path tab: the erase and grade tools' captions
+// follow the key as it is held now, and a press does what they say.
+TEST_F(Tafel, AltBeschriftetSolangeErGehaltenWirdUndDerDruckTutWasDieBeschriftungSagt)
+{
+    auto* f = FensterOeffnen();
+    ASSERT_NE(f, nullptr);
+    f->show();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    f->Panel()->setCurrentIndex(SchuelerfensterSteuerung::Laufbahn);
+    auto* laufbahn = static_cast<LaufbahnSeite*>(f->Seite(SchuelerfensterSteuerung::Laufbahn))->Tafel();
+    const SchuelerPtr kopie = f->Steuerung().derSchueler;
+    const auto kursDa = [&] { return kopie->Laufbahn->FachdatenZeigen(0)->KursVorhanden(4); };
+    f->zToolLoeschen->trigger();
+
+    struct Taste
+    {
+        bool drueckt;
+        Qt::Key taste;
+        Qt::KeyboardModifiers tasten;
+        const char* loeschen;
+    };
+    // Alt+letter (the menus' access keys) and Alt let go, which may still
+    // report Alt held.
+    const Taste folge[] = {
+        {true, Qt::Key_Alt, Qt::AltModifier, "Rückgängig"},   {false, Qt::Key_Alt, Qt::AltModifier, "Löschen"},
+        {true, Qt::Key_Alt, Qt::AltModifier, "Rückgängig"},   {true, Qt::Key_D, Qt::AltModifier, "Rückgängig"},
+        {false, Qt::Key_D, Qt::AltModifier, "Rückgängig"},    {false, Qt::Key_Alt, Qt::NoModifier, "Löschen"},
+        {true, Qt::Key_A, Qt::NoModifier, "Löschen"},
+    };
+    // Each key event as the window gets it (QTest would press and let go
+    // of the modifiers around every key).
+    const auto senden = [f](bool drueckt, Qt::Key taste, Qt::KeyboardModifiers tasten) {
+        QKeyEvent ereignis(drueckt ? QEvent::KeyPress : QEvent::KeyRelease, taste, tasten);
+        QCoreApplication::sendEvent(f, &ereignis);
+    };
+    for (const Taste& t : folge) {
+        senden(t.drueckt, t.taste, t.tasten);
+        EXPECT_EQ(f->zToolLoeschen->text(), QString::fromUtf8(t.loeschen)) << t.taste << (t.drueckt ? " down" : " up");
+    }
+
+    // Without Alt the press erases, with Alt held it brings the course back.
+    ASSERT_TRUE(kursDa());
+    Klick(*laufbahn, 0, 4);
+    EXPECT_FALSE(kursDa());
+    senden(true, Qt::Key_Alt, Qt::AltModifier);
+    EXPECT_EQ(f->zToolLoeschen->text(), QStringLiteral("Rückgängig"));
+    Klick(*laufbahn, 0, 4, Qt::AltModifier);
+    EXPECT_TRUE(kursDa());
+    // Another window taking the keys shows the plain meaning again.
+    QWidget anderes;
+    anderes.show();
+    QApplication::setActiveWindow(&anderes);
+    EXPECT_EQ(f->zToolLoeschen->text(), QStringLiteral("Löschen"));
+    QApplication::setActiveWindow(f);
+    senden(false, Qt::Key_Alt, Qt::AltModifier);
+
+    // The subject is erased only after the question, with Alt or without.
+    for (const Qt::KeyboardModifiers tasten : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::AltModifier)}) {
+        rec->Anfragen.clear();
+        Klick(*laufbahn, 0, 0, tasten);
+        ASSERT_EQ(rec->Anfragen.size(), 1) << int(tasten);
+        EXPECT_EQ(rec->Anfragen[0].Titel, QStringLiteral("Fach löschen?"));
+        EXPECT_EQ(kopie->Laufbahn->FachdatenMax(), 3) << "Nein, the default, keeps it";
+    }
+
+    // The grade tool: its icon and caption while Alt is held; a switch of
+    // tools with Alt held leaves the eraser's caption plain.
+    senden(true, Qt::Key_Alt, Qt::AltModifier);
+    f->zToolNoten->trigger();
+    senden(true, Qt::Key_Alt, Qt::AltModifier);
+    EXPECT_EQ(f->zToolNoten->text(), QStringLiteral("Löschen"));
+    EXPECT_EQ(f->zToolLoeschen->text(), QStringLiteral("Löschen"));
+    ASSERT_FALSE(kopie->Laufbahn->FachdatenZeigen(1)->KursZeigen(4)->Note.isEmpty());
+    Klick(*laufbahn, 1, 4, Qt::AltModifier);
+    EXPECT_TRUE(kopie->Laufbahn->FachdatenZeigen(1)->KursZeigen(4)->Note.isEmpty()) << "Alt-press clears the grade";
+    senden(false, Qt::Key_Alt, Qt::AltModifier);
+    EXPECT_EQ(f->zToolNoten->text(), QStringLiteral("Noten"));
 }
 
 // The student window: tools through the toolbar on both tabs, the save item

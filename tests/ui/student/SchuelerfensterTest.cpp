@@ -188,11 +188,15 @@ TEST_F(SchuelerfensterTest, AltZeigtAufDerLaufbahnDieZweiteBedeutungDerWerkzeuge
     f->zToolLoeschen->trigger();
     QTest::keyClick(f, Qt::Key_A);
     EXPECT_EQ(f->zToolLoeschen->text(), QStringLiteral("Löschen"));
-    QTest::keyClick(f, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyPress(f, Qt::Key_Alt, Qt::AltModifier);
     EXPECT_EQ(f->zToolLoeschen->text(), QStringLiteral("Rückgängig"));
+    QTest::keyRelease(f, Qt::Key_Alt, Qt::AltModifier);
+    EXPECT_EQ(f->zToolLoeschen->text(), QStringLiteral("Löschen")) << "let go, the plain meaning";
     f->zToolNoten->trigger();
-    QTest::keyClick(f, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyPress(f, Qt::Key_Alt, Qt::AltModifier);
     EXPECT_EQ(f->zToolNoten->text(), QStringLiteral("Löschen"));
+    QTest::keyRelease(f, Qt::Key_Alt, Qt::AltModifier);
+    EXPECT_EQ(f->zToolNoten->text(), QStringLiteral("Noten"));
 }
 
 TEST_F(SchuelerfensterTest, SchliessenMitAenderungenFragtUndBleibtBeiNein)
