@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <functional>
 #include <iostream>
 
 namespace
@@ -39,26 +40,28 @@ void Band(QPainter& p, qreal x, qreal y, qreal seite)
     }
 }
 
-QImage Zeichnen(int groesse)
+// A transparent picture of the size, the motif drawn on a 256 x 256 grid.
+QImage Malen(int groesse, const std::function<void(QPainter&)>& motiv)
 {
     QImage bild(groesse, groesse, QImage::Format_ARGB32_Premultiplied);
     bild.fill(Qt::transparent);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(groesse / 256.0, groesse / 256.0);
-    Band(p, 12, 12, 232);
+    motiv(p);
+    p.end();
     return bild;
+}
+
+void Programmsymbol(QPainter& p)
+{
+    Band(p, 12, 12, 232);
 }
 
 // The file types' icon: a white sheet with a folded corner and the band
 // with the course grid on it.
-QImage DokumentZeichnen(int groesse)
+void Dokumentsymbol(QPainter& p)
 {
-    QImage bild(groesse, groesse, QImage::Format_ARGB32_Premultiplied);
-    bild.fill(Qt::transparent);
-    QPainter p(&bild);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(groesse / 256.0, groesse / 256.0);
     QPainterPath blatt;
     blatt.moveTo(44, 16);
     blatt.lineTo(172, 16);
@@ -77,7 +80,6 @@ QImage DokumentZeichnen(int groesse)
     p.setBrush(QColor(0xdde1e6));
     p.drawPath(ecke);
     Band(p, 64, 84, 132);
-    return bild;
 }
 } // namespace
 
@@ -93,8 +95,8 @@ int main(int argc, char** argv)
     for (int i = 2; i < a.size(); ++i) {
         const int groesse = a[i].toInt();
         const QString ordner = QDir(a[1]).filePath(QStringLiteral("%1x%1").arg(groesse));
-        if (groesse <= 0 || !QDir().mkpath(ordner) || !Zeichnen(groesse).save(QDir(ordner).filePath("kuvra.png"))
-            || !DokumentZeichnen(groesse).save(QDir(ordner).filePath("kuvra-dokument.png"))) {
+        if (groesse <= 0 || !QDir().mkpath(ordner) || !Malen(groesse, Programmsymbol).save(QDir(ordner).filePath("kuvra.png"))
+            || !Malen(groesse, Dokumentsymbol).save(QDir(ordner).filePath("kuvra-dokument.png"))) {
             std::cerr << "Das Symbol der Größe " << a[i].toStdString() << " konnte nicht geschrieben werden.\n";
             return 1;
         }

@@ -115,7 +115,8 @@ QString Finden(const QString& ordner, const QString& datei)
 QString Hilfedatei()
 {
     const QDir programm(AktuelleOrte().Programm);
-    for (const QString& pfad : {QStringLiteral("../share/doc/kuvra/kuvra.html"), QStringLiteral("Hilfe/kuvra.html")}) {
+    // Beside the program first, as the other folders are looked up.
+    for (const QString& pfad : {QStringLiteral("Hilfe/kuvra.html"), QStringLiteral("../share/doc/kuvra/kuvra.html")}) {
         const QFileInfo info(programm.filePath(pfad));
         if (info.isFile())
             return QDir::cleanPath(info.absoluteFilePath());

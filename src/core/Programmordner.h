@@ -52,9 +52,9 @@ QStringList Suchordner(const QString& name);
 // there is none.
 QString Finden(const QString& ordner, const QString& datei);
 // The help page that ships with the program (the user's part of the README
-// as HTML): "share/doc/kuvra/kuvra.html" of the installation, or
-// "Hilfe/kuvra.html" beside the executable (the build folder); empty when
-// neither exists.
+// as HTML): "Hilfe/kuvra.html" beside the executable (the build folder), or
+// "share/doc/kuvra/kuvra.html" of the installation; empty when neither
+// exists.
 QString Hilfedatei();
 // The folder of that name to write into (see above); created when missing.
 // Its path even when it could not be created, so that the caller reports

@@ -373,18 +373,19 @@ TEST_F(HilfeTest, OhneAdresseOeffnetDieMitgelieferteHilfe)
         QFile f(pfad);
         return f.open(QIODevice::WriteOnly) && f.write("<html></html>") > 0;
     };
-    ASSERT_TRUE(basis.mkpath(U("bin")));
-    ASSERT_TRUE(anlegen(basis.filePath(U("share/doc/kuvra/kuvra.html"))));
-    ASSERT_TRUE(anlegen(basis.filePath(U("build/Hilfe/kuvra.html"))));
+    ASSERT_TRUE(basis.mkpath(U("usr/bin")));
+    ASSERT_TRUE(anlegen(basis.filePath(U("usr/share/doc/kuvra/kuvra.html"))));
+    ASSERT_TRUE(anlegen(basis.filePath(U("quellen/build/Hilfe/kuvra.html"))));
     ASSERT_TRUE(SetzeHilfeBasisadresse(QString()));
     auto rec = std::make_shared<DialogRecorder>();
     Dialoge::Setzen(rec);
-    Programmordner::SetzeOrte({QString(), basis.filePath(U("bin")), {}});
+    Programmordner::SetzeOrte({QString(), basis.filePath(U("usr/bin")), {}});
     ZeigeHilfe(U("import-csv"));
-    Programmordner::SetzeOrte({QString(), basis.filePath(U("build")), {}});
+    Programmordner::SetzeOrte({QString(), basis.filePath(U("quellen/build")), {}});
     ZeigeHilfe(QString());
-    EXPECT_EQ(geoeffnet, (QStringList {QUrl::fromLocalFile(basis.filePath(U("share/doc/kuvra/kuvra.html"))).toString(),
-                                       QUrl::fromLocalFile(basis.filePath(U("build/Hilfe/kuvra.html"))).toString()}));
+    EXPECT_EQ(geoeffnet,
+              (QStringList {QUrl::fromLocalFile(basis.filePath(U("usr/share/doc/kuvra/kuvra.html"))).toString(),
+                            QUrl::fromLocalFile(basis.filePath(U("quellen/build/Hilfe/kuvra.html"))).toString()}));
     EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join(u'\n').toStdString();
 
     // Nothing shipped: the message says where to set an address.

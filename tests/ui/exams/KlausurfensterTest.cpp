@@ -459,12 +459,14 @@ TEST_F(KlausurfensterTest, DerKalenderExportSchreibtDieGewaehlteDatei)
     EXPECT_TRUE(QFile::exists(pfad));
     EXPECT_FALSE(QFile::exists(ordner.filePath(QStringLiteral("Klausurtermine"))));
     Dateitypen::Zuruecksetzen();
-    // A file that cannot be written is named in the message.
+    // A file that cannot be written is named in the message, with the cause
+    // in German.
     const QString falsch = ordner.filePath(QStringLiteral("fehlt/x.ics"));
     rec->SpeicherAntworten = {falsch};
     f->zToolExport->trigger();
     ASSERT_EQ(rec->Meldungen.size(), 1);
-    EXPECT_TRUE(rec->Meldungen[0].contains(QDir::toNativeSeparators(falsch))) << rec->Meldungen[0].toStdString();
+    EXPECT_EQ(rec->Meldungen[0], QStringLiteral("Die Datei „x.ics“ konnte nicht geschrieben werden.\n\n"
+                                                "(Der Ordner existiert nicht.)"));
 }
 
 TEST_F(KlausurfensterTest, DieEinzigeStundeWegzunehmenIstEineGemeldeteAenderung)
