@@ -241,14 +241,9 @@ bool Rechtschreibung::AnsEndeAnhaengen(const QString& wort, QString& ursache) co
     // Read as bytes only, not as words: a list too large to check against
     // is still small enough to be copied with one more line.
     constexpr qint64 Kopiergrenze = 256 * 1024 * 1024;
-    const QFileInfo info(zWortliste);
-    QFile datei(zWortliste);
-    if (info.isDir() || info.size() > Kopiergrenze || !datei.open(QIODevice::ReadOnly)) {
-        ursache = QStringLiteral("Das Wort gilt nur bis zum Programmende; die Liste bleibt, wie sie ist.");
-        return false;
-    }
-    QByteArray bytes = datei.readAll();
-    if (datei.error() != QFileDevice::NoError) {
+    QByteArray bytes;
+    QString grund;
+    if (!Dateilesen::Lesen(zWortliste, Kopiergrenze, bytes, grund)) {
         ursache = QStringLiteral("Das Wort gilt nur bis zum Programmende; die Liste bleibt, wie sie ist.");
         return false;
     }
