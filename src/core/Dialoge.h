@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 // The seam through which model code asks its questions and shows its messages.
 // The program installs an implementation that shows Qt message boxes; tests
@@ -15,6 +16,9 @@
 
 // The icon of a message dialog.
 enum class DialogSymbol { Hinweis, Warnung, Stopp, Frage };
+
+// Which button of a DialogAnfrage was pressed.
+enum class DialogKnopf { Standard, Alternativ, Abbrechen };
 
 // A modal message dialog: title, icon, message, explanation and up to three
 // buttons. The default button is always there; the second (alternate) and the
@@ -28,6 +32,10 @@ struct DialogAnfrage
     QString StandardKnopf = QStringLiteral("OK");
     QString AlternativKnopf;
     QString AbbrechenKnopf;
+    // The button Escape presses where the question's safe choice is not the
+    // usual one ("Abbrechen", else "Nein"): a save question asked where the
+    // closing cannot be stopped loses nothing only on "Ja".
+    std::optional<DialogKnopf> EscapeKnopf;
 };
 
 // The open dialog for one file: title, prompt, the folder it starts in, a
@@ -43,9 +51,6 @@ struct DateiAnfrage
     QString OeffnenKnopf = QStringLiteral("Öffnen");
     QString AbbrechenKnopf = QStringLiteral("Abbrechen");
 };
-
-// Which button of a DialogAnfrage was pressed.
-enum class DialogKnopf { Standard, Alternativ, Abbrechen };
 
 // A prompt for one line of text (a password when Verdeckt is set).
 struct TextAnfrage

@@ -50,6 +50,19 @@ DialogKnopf JaNeinAbbrechen(const QString& titel, const QString& nachricht, cons
     return Dialoge::Zeige(anfrage);
 }
 
+bool JaNeinEscapeJa(const QString& titel, const QString& nachricht, const QString& erklaerung)
+{
+    DialogAnfrage anfrage;
+    anfrage.Titel = titel;
+    anfrage.Symbol = FrageSymbol;
+    anfrage.Nachricht = nachricht;
+    anfrage.Erklaerung = erklaerung;
+    anfrage.StandardKnopf = QStringLiteral("Ja");
+    anfrage.AlternativKnopf = QStringLiteral("Nein");
+    anfrage.EscapeKnopf = DialogKnopf::Standard;
+    return Dialoge::Zeige(anfrage) == DialogKnopf::Standard;
+}
+
 qint64 NurAusgewaehlte()
 {
     DialogAnfrage anfrage;

@@ -24,6 +24,10 @@ bool NeinJa(const QString& titel, const QString& nachricht, const QString& erkla
 // too; "Ja" is the default: Standard for "Ja", Alternativ for "Nein",
 // Abbrechen for "Abbrechen".
 DialogKnopf JaNeinAbbrechen(const QString& titel, const QString& nachricht, const QString& erklaerung);
+// A save question asked where what asks cannot be stopped any more: "Ja" is
+// the default, and Escape answers "Ja" too, the answer that loses nothing.
+// True for "Ja".
+bool JaNeinEscapeJa(const QString& titel, const QString& nachricht, const QString& erklaerung);
 
 // The overall list's print scope: 1 only the selected students, 2 all
 // students, 0 nothing.

@@ -45,6 +45,7 @@ bool Nachrichtenempfaenger::MFensterGesichert()
 {
     return true;
 }
+void Nachrichtenempfaenger::MSchliessenAbgebrochen() { }
 void Nachrichtenempfaenger::MNeueHalbjahrBezeichnung() { }
 void Nachrichtenempfaenger::MFremdsprachenGeaendert(bool) { }
 void Nachrichtenempfaenger::MNeueKennungen() { }

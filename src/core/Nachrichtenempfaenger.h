@@ -28,6 +28,16 @@ public:
     // entry; -1 while the window is not registered.
     qint64 FensterIndex = -1;
 
+    // The save question before the document closes: a window whose user
+    // answered "Nein" lets its unsaved work go only when the closing really
+    // happens. Until then the work and its changed mark stay, and the window
+    // remembers the promise, so its own close question does not ask again once
+    // the document has closed. A closing that is stopped afterwards (another
+    // window's or the document's "Abbrechen") takes every promise back.
+    bool VerwerfenZugesagt() const { return zVerwerfenZugesagt; }
+    void VerwerfenZusagen() { zVerwerfenZugesagt = true; }
+    void VerwerfenZuruecknehmen() { zVerwerfenZugesagt = false; }
+
     // The title the Window-menu entry copies.
     virtual QString FensterTitel() const = 0;
     // Brings the window to the front.
@@ -62,6 +72,9 @@ public:
                                          const std::shared_ptr<Kurs>& kurs);
     virtual void MDefizitAnzeigeGeaendert();
     virtual bool MFensterGesichert();
+    // A closing of the document that asked MFensterGesichert was stopped; the
+    // promise to drop the work is taken back before this is called.
+    virtual void MSchliessenAbgebrochen();
     virtual void MNeueHalbjahrBezeichnung();
     virtual void MFremdsprachenGeaendert(bool geaendert);
     virtual void MNeueKennungen();
@@ -109,4 +122,7 @@ protected:
     // The test that begins such a receiver: true (and the flag cleared) when
     // this delivery is the window's own echo.
     bool NachrichtUebergehen();
+
+private:
+    bool zVerwerfenZugesagt = false;
 };

@@ -219,6 +219,16 @@ bool MessageFensterGesichert()
     return true;
 }
 
+void MessageSchliessenAbgebrochen()
+{
+    for (const Anmeldung& anmeldung : Empfaenger()) {
+        if (!NochAngemeldet(anmeldung))
+            continue;
+        anmeldung.Fenster->VerwerfenZuruecknehmen();
+        anmeldung.Fenster->MSchliessenAbgebrochen();
+    }
+}
+
 bool MessageOrganisationsfensterGeoeffnet()
 {
     for (const Anmeldung& anmeldung : Empfaenger()) {

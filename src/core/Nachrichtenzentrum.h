@@ -84,6 +84,9 @@ void MessageListeKursFehlGeaendert(qint64 schueler, const QString& fach, qint64 
 void MessageDefizitAnzeigeGeaendert();
 // Question: are all windows saved? The first window that says no ends it.
 bool MessageFensterGesichert();
+// The closing that asked MessageFensterGesichert was stopped: every window
+// takes back its promise to drop its work and keeps it, changed mark and all.
+void MessageSchliessenAbgebrochen();
 void MessageNeueHalbjahrBezeichnung();
 void MessageFremdsprachenGeaendert(bool geaendert);
 void MessageNeueKennungen();

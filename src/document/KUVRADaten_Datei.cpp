@@ -43,11 +43,19 @@ bool DateiGeschlossen()
 {
     if (!aktuelleDatei->Geoeffnet())
         return true;
-    if (!Nachrichtenzentrum::MessageFensterGesichert())
+    // A window that answered "Nein" keeps its work until the closing has
+    // really happened: a later "Abbrechen" gives it back its changed mark.
+    if (!Nachrichtenzentrum::MessageFensterGesichert()) {
+        Nachrichtenzentrum::MessageSchliessenAbgebrochen();
         return false;
+    }
     const DateiPtr datei = aktuelleDatei;
     datei->Schliessen();
-    return !datei->Geoeffnet();
+    if (datei->Geoeffnet()) {
+        Nachrichtenzentrum::MessageSchliessenAbgebrochen();
+        return false;
+    }
+    return true;
 }
 
 namespace

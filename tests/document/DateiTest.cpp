@@ -19,6 +19,7 @@
 #include "student/SprachKurs.h"
 #include "student/Fremdsprachen.h"
 #include "student/Zeugnisdaten.h"
+#include "core/Nachrichtenempfaenger.h"
 #include "core/Nachrichtenzentrum.h"
 #include "core/Zufall.h"
 
@@ -664,6 +665,59 @@ TEST_F(DokumentTest, SchliessenFragtNurBeiAenderungen)
     EXPECT_EQ(KUVRADaten::aktuelleDatei, offen);
     EXPECT_TRUE(offen->Geoeffnet());
     EXPECT_TRUE(rec->SpeicherAnfragen.isEmpty());
+}
+
+namespace
+{
+// A window with unsaved work that answers the closing question as it is told.
+struct VerwerfenderEmpfaenger : Nachrichtenempfaenger
+{
+    bool Gesichert = true; // the answer; "Nein" promises to drop the work
+    int Abgebrochen = 0;
+    QString FensterTitel() const override { return QStringLiteral("F"); }
+    void FensterNachVorne() override { }
+    bool FensterSchliessen(bool) override { return true; }
+    bool MFensterGesichert() override
+    {
+        if (Gesichert)
+            VerwerfenZusagen();
+        return Gesichert;
+    }
+    void MSchliessenAbgebrochen() override { ++Abgebrochen; }
+};
+} // namespace
+
+// A window's "Nein" holds only if the closing happens: the document's own
+// "Abbrechen" or another window's refusal takes the promise back, and the
+// windows hear that the closing was stopped.
+TEST_F(DokumentTest, EinAbgebrochenesSchliessenNimmtDasVerwerfenDerFensterZurueck)
+{
+    VerwerfenderEmpfaenger erstes;
+    VerwerfenderEmpfaenger zweites;
+    Nachrichtenzentrum::Anmelden(&erstes);
+    Nachrichtenzentrum::Anmelden(&zweites);
+
+    ASSERT_TRUE(Oeffne(Bytes()));
+    KUVRADaten::DateiGeaendert();
+    rec->Antworten = {DialogKnopf::Abbrechen};
+    EXPECT_FALSE(KUVRADaten::DateiGeschlossen());
+    EXPECT_FALSE(erstes.VerwerfenZugesagt());
+    EXPECT_FALSE(zweites.VerwerfenZugesagt());
+    EXPECT_EQ(erstes.Abgebrochen, 1);
+
+    zweites.Gesichert = false;
+    EXPECT_FALSE(KUVRADaten::DateiGeschlossen());
+    EXPECT_FALSE(erstes.VerwerfenZugesagt());
+    EXPECT_EQ(erstes.Abgebrochen, 2);
+
+    zweites.Gesichert = true;
+    rec->Antworten = {DialogKnopf::Alternativ};
+    EXPECT_TRUE(KUVRADaten::DateiGeschlossen());
+    EXPECT_TRUE(erstes.VerwerfenZugesagt());
+    EXPECT_TRUE(zweites.VerwerfenZugesagt());
+    EXPECT_EQ(erstes.Abgebrochen, 2);
+    Nachrichtenzentrum::Abmelden(&erstes);
+    Nachrichtenzentrum::Abmelden(&zweites);
 }
 
 TEST_F(DokumentTest, NameOhneEndung)

@@ -32,9 +32,23 @@ QMessageBox::Icon QtSymbol(DialogSymbol symbol)
 // The button Escape presses: the safe choice of the question. That is
 // "Abbrechen" wherever the question offers it (whichever place it has), else
 // "Nein", else the cancel button; a message with one button closes with it.
+// A question that names its Escape button gets that one.
 QPushButton* SichereWahl(const DialogAnfrage& anfrage, QPushButton* standard, QPushButton* alternativ,
                          QPushButton* abbrechen)
 {
+    if (anfrage.EscapeKnopf) {
+        switch (*anfrage.EscapeKnopf) {
+        case DialogKnopf::Standard: return standard;
+        case DialogKnopf::Alternativ:
+            if (alternativ != nullptr)
+                return alternativ;
+            break;
+        case DialogKnopf::Abbrechen:
+            if (abbrechen != nullptr)
+                return abbrechen;
+            break;
+        }
+    }
     const std::pair<const QString&, QPushButton*> knoepfe[] = {
         {anfrage.StandardKnopf, standard}, {anfrage.AlternativKnopf, alternativ}, {anfrage.AbbrechenKnopf, abbrechen}};
     for (const QString& sicher : {QStringLiteral("Abbrechen"), QStringLiteral("Nein")})

@@ -85,6 +85,9 @@ TEST(QtDialoge, EscapeWaehltDieSichereAntwort)
     EscapeSpaeter();
     EXPECT_EQ(Modales::JaNeinAbbrechen(QStringLiteral("T"), QStringLiteral("Sichern?"), QString()),
               DialogKnopf::Abbrechen);
+    // A save question where the closing cannot be stopped: "Ja" loses nothing.
+    EscapeSpaeter();
+    EXPECT_TRUE(Modales::JaNeinEscapeJa(QStringLiteral("T"), QStringLiteral("Sichern?"), QString()));
     // The print scope: "Abbrechen" prints nothing; "alle Schüler*innen" holds the cancel role.
     EscapeSpaeter();
     EXPECT_EQ(Modales::NurAusgewaehlte(), 0);

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "core/Dialoge.h"
+#include "ui/core/QtDialoge.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// Answers the real message boxes the program shows (QtDialoge), as a user
+// does: by a key or by a click on a button's caption. Each answer is queued
+// before the call that asks; it acts on the next visible box and records its
+// text. A box that the answer leaves open is closed with its default button,
+// so a wrong answer shows as a failure instead of a hanging test.
+class Meldungsfenster
+{
+public:
+    Meldungsfenster() { Dialoge::Setzen(std::make_shared<QtDialoge>()); }
+    ~Meldungsfenster() { Dialoge::Setzen(nullptr); }
+    Meldungsfenster(const Meldungsfenster&) = delete;
+    Meldungsfenster& operator=(const Meldungsfenster&) = delete;
+
+    // Presses the key (Escape, Return) in the next message box.
+    void TasteSpaeter(Qt::Key taste)
+    {
+        Spaeter([this, taste](QMessageBox* box) {
+            QTest::keyClick(box, taste);
+            Offen(box, QStringLiteral("the key"));
+        });
+    }
+
+    // Clicks the button with this caption in the next message box.
+    void KnopfSpaeter(const QString& beschriftung)
+    {
+        Spaeter([this, beschriftung](QMessageBox* box) {
+            for (QAbstractButton* knopf : box->buttons()) {
+                if (knopf->text() == beschriftung) {
+                    knopf->click();
+                    return;
+                }
+            }
+            ADD_FAILURE() << "no button " << beschriftung.toStdString() << " in: " << box->text().toStdString();
+            Offen(box, beschriftung);
+        });
+    }
+
+    // The texts of the boxes answered so far, in order.
+    QStringList Texte;
+    // The button captions of the boxes answered so far, one list per box.
+    QList<QStringList> Knoepfe;
+
+private:
+    template <typename Antwort>
+    void Spaeter(Antwort antwort)
+    {
+        // Several answers queued at once act on one box after the other: each
+        // waits until a box is up that no earlier answer has taken.
+        QTimer::singleShot(0, [this, antwort] { Versuchen(antwort, 0); });
+    }
+
+    template <typename Antwort>
+    void Versuchen(Antwort antwort, int versuch)
+    {
+        QMessageBox* box = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible() && !b->property("beantwortet").toBool())
+                box = b;
+        if (box == nullptr) {
+            if (versuch < 200)
+                QTimer::singleShot(10, [this, antwort, versuch] { Versuchen(antwort, versuch + 1); });
+            else
+                ADD_FAILURE() << "no message box shown";
+            return;
+        }
+        box->setProperty("beantwortet", true);
+        Texte.append(box->text());
+        QStringList knoepfe;
+        for (QAbstractButton* knopf : box->buttons())
+            knoepfe.append(knopf->text());
+        Knoepfe.append(knoepfe);
+        antwort(box);
+    }
+
+    static void Offen(QMessageBox* box, const QString& womit)
+    {
+        if (!box->isVisible())
+            return;
+        ADD_FAILURE() << womit.toStdString() << " left the box open: " << box->text().toStdString();
+        if (box->defaultButton() != nullptr)
+            box->defaultButton()->click();
+        else
+            box->reject();
+    }
+};
