@@ -692,12 +692,11 @@ struct VerwerfenderEmpfaenger : Nachrichtenempfaenger
 // windows hear that the closing was stopped.
 TEST_F(DokumentTest, EinAbgebrochenesSchliessenNimmtDasVerwerfenDerFensterZurueck)
 {
+    ASSERT_TRUE(Oeffne(Bytes()));
     VerwerfenderEmpfaenger erstes;
     VerwerfenderEmpfaenger zweites;
     Nachrichtenzentrum::Anmelden(&erstes);
     Nachrichtenzentrum::Anmelden(&zweites);
-
-    ASSERT_TRUE(Oeffne(Bytes()));
     KUVRADaten::DateiGeaendert();
     rec->Antworten = {DialogKnopf::Abbrechen};
     EXPECT_FALSE(KUVRADaten::DateiGeschlossen());
