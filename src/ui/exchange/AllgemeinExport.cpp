@@ -215,18 +215,22 @@ void AllgemeinExport::ToolbarWerkzeuge_Pressed(QAction* item)
     // Every other command leaves the converter page first, offering to
     // write the converters back.
     if (PagePanelListen->currentIndex() == 3) {
-        FilterSpeichern(true);
+        if (!FilterSpeichern(true)) {
+            // "Abbrechen": the converter page stays, "Filter" pressed.
+            zToolFilter->setChecked(true);
+            return;
+        }
         SeiteZeigen(0);
         zToolFilter->setChecked(false);
         if (ist("ToolItemFilter"))
             return;
     }
     if (ist("ToolItemNeu")) {
-        SchemaSichernAnbieten(QStringLiteral("Neues Exportschema?"));
-        Neu();
+        if (SchemaSichernAnbieten(QStringLiteral("Neues Exportschema?")))
+            Neu();
     } else if (ist("ToolItemOeffnen")) {
-        SchemaSichernAnbieten(QStringLiteral("Exportschema öffnen?"));
-        ExportSchemaLaden();
+        if (SchemaSichernAnbieten(QStringLiteral("Exportschema öffnen?")))
+            ExportSchemaLaden();
     } else if (ist("ToolItemSichern")) {
         ExportSchemaSpeichern();
     } else if (ist("ToolItemFilter")) {
@@ -534,7 +538,8 @@ void AllgemeinExport::LaufBeendet()
 
 bool AllgemeinExport::Event_CancelClosing(bool anwendungWirdBeendet)
 {
-    if (!anwendungWirdBeendet && (zGeaendert || zFilterGeaendert)) {
+    // After "Ja" at the document's closing the window closes without asking.
+    if (!anwendungWirdBeendet && !VerwerfenZugesagt() && (zGeaendert || zFilterGeaendert)) {
         QString frage;
         if (zGeaendert && zFilterGeaendert)
             frage = QStringLiteral("Sie haben das Exportschema und die Änderungen der Filter nicht gespeichert.");
@@ -567,9 +572,9 @@ bool AllgemeinExport::MFensterGesichert()
                         QStringLiteral("Sie können das Schließen der Datei hier abbrechen und zuvor die Daten "
                                        "sichern.")))
         return false;
-    zGeaendert = false;
-    zFilterGeaendert = false;
-    ToolbarAnpassen();
+    // The schema, the converters and their marks stay until the document has
+    // really closed: a closing stopped later leaves them to be saved.
+    VerwerfenZusagen();
     return true;
 }
 

@@ -91,8 +91,9 @@ public:
     // True when a file of that version must not be read: newer ones are
     // refused, older ones after the question.
     static bool ExportVersionTestNegativ(qint64 version);
-    // Before a new or another schema: offers to save a changed one.
-    void SchemaSichernAnbieten(const QString& titel);
+    // Before a new or another schema: offers to save a changed one. False
+    // for "Abbrechen": the schema stays, and no other one comes.
+    bool SchemaSichernAnbieten(const QString& titel);
     void ExportSchuelerZeigen();
     // Shows the "Stundenplan" button exactly in the horizontal direction.
     void RichtungWaagerecht(bool waagerecht);
@@ -176,8 +177,9 @@ public:
     void InitFilter();
     // Writes the working copy back into the document (after the question
     // when fragen), marking the document and the schema changed; "Nein"
-    // only clears the flag. Nothing happens without a change.
-    void FilterSpeichern(bool fragen);
+    // only clears the flag. Nothing happens without a change. False for
+    // "Abbrechen": the working copy and its flag stay, and what asked stops.
+    bool FilterSpeichern(bool fragen);
     void MExportFilterImportiert() override;
     // The converter list's buttons.
     void FilterNeu();

@@ -4,6 +4,7 @@
 
 #include "ui/exchange/AllgemeinExport.h"
 
+#include "core/Dialoge.h"
 #include "core/Modales.h"
 #include "ui/core/Listenfeld.h"
 #include "ui/core/ListenZeichner.h"
@@ -74,14 +75,17 @@ void AllgemeinExport::InitFilter()
     ToolbarAnpassen();
 }
 
-void AllgemeinExport::FilterSpeichern(bool fragen)
+bool AllgemeinExport::FilterSpeichern(bool fragen)
 {
     if (!zFilterGeaendert)
-        return;
-    const bool speichern = !fragen ||
-        Modales::JaNein(QStringLiteral("Filter speichern?"),
-                        QStringLiteral("Sollen die Änderungen der Filter gespeichert werden?"), QString());
-    if (speichern) {
+        return true;
+    const DialogKnopf antwort = fragen
+        ? Modales::JaNeinAbbrechen(QStringLiteral("Filter speichern?"),
+                                   QStringLiteral("Sollen die Änderungen der Filter gespeichert werden?"), QString())
+        : DialogKnopf::Standard;
+    if (antwort == DialogKnopf::Abbrechen)
+        return false;
+    if (antwort == DialogKnopf::Standard) {
         zFilter.Speichern();
         // The schema's converter columns now read other converters.
         zGeaendert = true;
@@ -89,6 +93,7 @@ void AllgemeinExport::FilterSpeichern(bool fragen)
         zFilter.Verwerfen();
     }
     ToolbarAnpassen();
+    return true;
 }
 
 void AllgemeinExport::MExportFilterImportiert()

@@ -23,11 +23,17 @@ namespace
 const QString Endung = QStringLiteral(".kvx");
 } // namespace
 
-void AllgemeinExport::SchemaSichernAnbieten(const QString& titel)
+bool AllgemeinExport::SchemaSichernAnbieten(const QString& titel)
 {
-    if (zGeaendert && Modales::JaNein(titel, QStringLiteral("Soll das vorhandene Exportschema zuvor gesichert werden?"),
-                                      QString()))
-        ExportSchemaSpeichern();
+    if (!zGeaendert)
+        return true;
+    switch (Modales::JaNeinAbbrechen(titel, QStringLiteral("Soll das vorhandene Exportschema zuvor gesichert werden?"),
+                                     QString())) {
+    case DialogKnopf::Standard: ExportSchemaSpeichern(); return true;
+    case DialogKnopf::Alternativ: return true;
+    case DialogKnopf::Abbrechen: break;
+    }
+    return false;
 }
 
 void AllgemeinExport::ExportSchemaSpeichern()

@@ -435,8 +435,10 @@ void SchuelerImport::ToolbarWerkzeuge_Pressed(QAction* item)
             InitFilter();
             ImportPanel->hide();
             GroupBoxFilter->show();
+        } else if (!FilterSpeichern(true)) {
+            // "Abbrechen": the converters stay shown, "Filter" pressed.
+            zToolFilter->setChecked(true);
         } else {
-            FilterSpeichern(true);
             ImportPanel->show();
             GroupBoxFilter->hide();
         }
@@ -787,7 +789,8 @@ bool SchuelerImport::event(QEvent* ereignis)
 
 bool SchuelerImport::Event_CancelClosing(bool anwendungWirdBeendet)
 {
-    if (anwendungWirdBeendet || !zFilterGeaendert)
+    // After "Ja" at the document's closing the window closes without asking.
+    if (anwendungWirdBeendet || VerwerfenZugesagt() || !zFilterGeaendert)
         return false;
     // "Nein", the default, keeps the window open.
     return Modales::NeinJa(QStringLiteral("Filter speichern?"),
@@ -806,6 +809,8 @@ bool SchuelerImport::MFensterGesichert()
                         QStringLiteral("Sie können das Schließen der Datei hier abbrechen und zuvor die geänderten "
                                        "Filter speichern.")))
         return false;
-    zFilterGeaendert = false;
+    // The converters and their mark stay until the document has really
+    // closed: a closing stopped later leaves them to be saved.
+    VerwerfenZusagen();
     return true;
 }

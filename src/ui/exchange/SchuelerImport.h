@@ -69,7 +69,10 @@ public:
     void ToolbarAnpassen();
     void ResetderAnzeigen();
     void InitFilter();
-    void FilterSpeichern(bool fragen);
+    // Writes the converters' working copy into the document (after the
+    // question when fragen); "Nein" drops it. Nothing happens without a
+    // change. False for "Abbrechen": the working copy and its flag stay.
+    bool FilterSpeichern(bool fragen);
     // The key chosen by the key buttons (3, 2, 1 or 0).
     qint64 GewaehlterSchluessel() const;
 

@@ -1,5 +1,6 @@
 #include "ui/exchange/SchuelerImport.h"
 
+#include "core/Dialoge.h"
 #include "core/Modales.h"
 #include "ui/core/ListenDelegate.h"
 #include "ui/core/Listenfeld.h"
@@ -116,16 +117,17 @@ void SchuelerImport::InitFilter()
     FilterAnzeigen(-1);
 }
 
-void SchuelerImport::FilterSpeichern(bool fragen)
+bool SchuelerImport::FilterSpeichern(bool fragen)
 {
     if (!zFilterGeaendert)
-        return;
-    const bool speichern = !fragen ||
-        Modales::JaNein(QStringLiteral("Filter speichern?"),
-                        QStringLiteral("Sollen die Änderungen der Filter gespeichert "
-                                       "werden?"),
-                        QString());
-    if (speichern) {
+        return true;
+    const DialogKnopf antwort = fragen
+        ? Modales::JaNeinAbbrechen(QStringLiteral("Filter speichern?"),
+                                   QStringLiteral("Sollen die Änderungen der Filter gespeichert werden?"), QString())
+        : DialogKnopf::Standard;
+    if (antwort == DialogKnopf::Abbrechen)
+        return false;
+    if (antwort == DialogKnopf::Standard) {
         zFilter.Speichern();
         // The grid's converter columns apply the stored converters.
         zImport.AnzeigenAktualisieren();
@@ -134,6 +136,7 @@ void SchuelerImport::FilterSpeichern(bool fragen)
         zFilter.Verwerfen();
     }
     ToolbarAnpassen();
+    return true;
 }
 
 void SchuelerImport::MImportFilterImportiert()

@@ -324,10 +324,13 @@ bool Schuelerfenster::Event_CancelClosing(bool anwendungWirdBeendet)
 {
     if (anwendungWirdBeendet)
         return false;
-    if (SchuelerSeite* seite = Seite(zSteuerung->aktPanel))
-        seite->Uebernehmen();
-    if (zSteuerung->SchliessenAbbrechen(false))
-        return true;
+    // After "Ja" at the document's closing the window closes without asking.
+    if (!VerwerfenZugesagt()) {
+        if (SchuelerSeite* seite = Seite(zSteuerung->aktPanel))
+            seite->Uebernehmen();
+        if (zSteuerung->SchliessenAbbrechen(false))
+            return true;
+    }
     // An open photo editor closes with the window; nothing is stored.
     zDaten->BildBearbeitungSchliessen();
     return false;
@@ -361,7 +364,11 @@ bool Schuelerfenster::MFensterGesichert()
 {
     if (SchuelerSeite* seite = Seite(zSteuerung->aktPanel))
         seite->Uebernehmen();
+    const bool ungesichert = zSteuerung->derSchueler->Geaendert();
     const bool gesichert = zSteuerung->FensterGesichert();
+    // "Ja" drops the edits only when the document really closes.
+    if (gesichert && ungesichert)
+        VerwerfenZusagen();
     ToolSichernAnpassen();
     return gesichert;
 }

@@ -230,8 +230,9 @@ SchuelerfensterSteuerung::Folge SchuelerfensterSteuerung::SchuelerGeloescht(cons
 
 void SchuelerfensterSteuerung::VorDemSchliessen()
 {
+    // The window closes whatever the answer, so Escape stores too.
     if (UngesicherteAenderungen() &&
-        Modales::JaNein(
+        Modales::JaNeinEscapeJa(
             QStringLiteral("Sichern"),
             QStringLiteral("Die geänderten Daten von %1 wurden noch nicht gesichert.").arg(derSchueler->Name()),
             kKennungFrage)) {
@@ -264,6 +265,6 @@ bool SchuelerfensterSteuerung::FensterGesichert()
                         QStringLiteral("Sie können das Schließen der Datei hier abbrechen und zuvor die Daten im "
                                        "Schülerfenster speichern.")))
         return false;
-    derSchueler->GeaendertReset();
+    // The edits stay until the document has really closed.
     return true;
 }

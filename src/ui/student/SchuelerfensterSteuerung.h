@@ -109,12 +109,14 @@ public:
 
     // Before the window closes by itself because its student was stored
     // elsewhere or students were imported: a copy with unsaved edits asks
-    // whether to store them, and stores them on "Ja". Afterwards nothing
-    // counts as unsaved.
+    // whether to store them, and stores them on "Ja" (and on Escape, as the
+    // closing cannot be stopped). Afterwards nothing counts as unsaved.
     void VorDemSchliessen();
     // The closing question of the window: true keeps it open.
     bool SchliessenAbbrechen(bool anwendungWirdBeendet);
-    // The question before the document closes: true lets it close.
+    // The question before the document closes: true lets it close. The
+    // edits stay in the copy; the window drops them only once the document
+    // has closed.
     bool FensterGesichert();
 
 private:

@@ -1,6 +1,9 @@
 #include "ui/exchange/AllgemeinExportFixtur.h"
 
 #include "document/Datei.h"
+#include "core/Nachrichtenzentrum.h"
+#include "support/Meldungsfenster.h"
+#include "support/Schliessdatei.h"
 #include "ui/controls/TextCodierer.h"
 #include "ui/core/Einzelfenster.h"
 #include "ui/core/ListenModell.h"
@@ -29,6 +32,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QDropEvent>
 #include <QProgressBar>
 #include <QPushButton>
@@ -130,6 +134,113 @@ TEST_F(AllgemeinExportFensterTest, SchliessenFragtNachDenAenderungen)
     f.close();
     EXPECT_TRUE(Geschlossen());
     EXPECT_TRUE(rec->Anfragen.isEmpty());
+}
+
+// Escape on the save questions of the window (the real message box) stops
+// what asked: the converter page stays with its working copy, and no new
+// schema replaces the changed one.
+TEST_F(AllgemeinExportFensterTest, EscapeAufDenSicherungsfragenBehaeltDieArbeit)
+{
+    struct Fall
+    {
+        const char* name;
+        QAction* AllgemeinExport::*werkzeug;
+        bool konverterseite; // a new converter on the converter page, else a changed schema name
+        QString frage;
+    };
+    const QString filterFrage = QStringLiteral("Sollen die Änderungen der Filter gespeichert werden?");
+    const QString schemaFrage = QStringLiteral("Soll das vorhandene Exportschema zuvor gesichert werden?");
+    for (const Fall& fall : {Fall {"Filter released", &AllgemeinExport::zToolFilter, true, filterFrage},
+                             Fall {"Neues Schema on the converter page", &AllgemeinExport::zToolNeu, true, filterFrage},
+                             Fall {"Neues Schema", &AllgemeinExport::zToolNeu, false, schemaFrage}}) {
+        SCOPED_TRACE(fall.name);
+        AllgemeinExport& f = Oeffnen();
+        if (fall.konverterseite) {
+            f.zToolFilter->trigger();
+            f.BevelFilterNeu->click();
+        } else {
+            f.TextFieldExportschema->setText(QStringLiteral("Statistik"));
+        }
+        const qint64 konverter = KUVRADaten::KonverterExport->MaxTabellen();
+        {
+            Meldungsfenster meldungen;
+            meldungen.TasteSpaeter(Qt::Key_Escape);
+            (f.*fall.werkzeug)->trigger();
+            ASSERT_EQ(meldungen.Texte, QStringList {fall.frage});
+            EXPECT_EQ(meldungen.Knoepfe.at(0).size(), 3);
+            EXPECT_TRUE(meldungen.Knoepfe.at(0).contains(QStringLiteral("Abbrechen")));
+        }
+        if (fall.konverterseite) {
+            EXPECT_EQ(f.PagePanelListen->currentIndex(), 3);
+            EXPECT_TRUE(f.zToolFilter->isChecked());
+            EXPECT_TRUE(f.zFilterGeaendert);
+            EXPECT_TRUE(f.zToolFilterSpeichern->isEnabled());
+            EXPECT_EQ(f.ListBoxKonverter->Modell()->Zeilenzahl(), 1);
+            EXPECT_EQ(KUVRADaten::KonverterExport->MaxTabellen(), konverter) << "nothing written";
+        } else {
+            EXPECT_EQ(f.TextFieldExportschema->text(), QStringLiteral("Statistik"));
+            EXPECT_EQ(f.zSchema.Name, QStringLiteral("Statistik"));
+            EXPECT_TRUE(f.zGeaendert);
+            EXPECT_TRUE(f.zToolSichern->isEnabled());
+        }
+        f.zGeaendert = false;
+        f.zFilterGeaendert = false;
+        f.close();
+        ASSERT_TRUE(Geschlossen());
+    }
+}
+
+// "Ja" (close anyway) at the window's question before the document closes
+// drops the schema and the converters only when the document really
+// closes: a quit stopped at "Datei sichern?" leaves them marked, and a
+// closing that goes through closes the window without asking again.
+TEST_F(AllgemeinExportFensterTest, DatenSpeichernGiltErstWennDieDateiSchliesst)
+{
+    KUVRADaten::aktuelleDatei = std::make_shared<Schliessdatei>();
+    AllgemeinExport& f = Oeffnen();
+    QPointer<AllgemeinExport> fenster(&f);
+    f.TextFieldExportschema->setText(QStringLiteral("Statistik"));
+    f.zToolFilter->trigger();
+    f.BevelFilterNeu->click();
+    KUVRADaten::DateiGeaendert();
+    const auto unveraendert = [&f] {
+        EXPECT_TRUE(f.zGeaendert);
+        EXPECT_TRUE(f.zFilterGeaendert);
+        EXPECT_TRUE(f.zToolSichern->isEnabled());
+        EXPECT_TRUE(f.zToolFilterSpeichern->isEnabled());
+        EXPECT_EQ(f.TextFieldExportschema->text(), QStringLiteral("Statistik"));
+        EXPECT_EQ(f.ListBoxKonverter->Modell()->Zeilenzahl(), 1);
+    };
+    Nachrichtenfenster::SetzeAnwendungWirdBeendet(true);
+    {
+        Meldungsfenster meldungen;
+        meldungen.TasteSpaeter(Qt::Key_Escape);
+        EXPECT_FALSE(KUVRADaten::DateiGeschlossen());
+        ASSERT_EQ(meldungen.Texte.size(), 1) << "Escape stops at the window's question";
+        EXPECT_TRUE(meldungen.Texte.at(0).endsWith(QStringLiteral("Soll die Datei dennoch geschlossen werden?")));
+        unveraendert();
+
+        meldungen.KnopfSpaeter(QStringLiteral("Ja"));
+        meldungen.KnopfSpaeter(QStringLiteral("Abbrechen"));
+        EXPECT_FALSE(KUVRADaten::DateiGeschlossen());
+        ASSERT_EQ(meldungen.Texte.size(), 3);
+        EXPECT_EQ(meldungen.Texte.at(2), QStringLiteral("Soll die aktuell geöffnete Datei gesichert werden?"));
+        unveraendert();
+        EXPECT_FALSE(f.VerwerfenZugesagt());
+    }
+    Nachrichtenfenster::SetzeAnwendungWirdBeendet(false);
+
+    // Another file opened: "Ja", "Nein" at "Datei sichern?", and the window
+    // closes without its own question.
+    DialogRecorderGuard danach;
+    danach->Antworten = {DialogKnopf::Alternativ, DialogKnopf::Alternativ};
+    EXPECT_TRUE(KUVRADaten::DateiGeschlossen());
+    Nachrichtenzentrum::AlleFensterSchliessen();
+    EXPECT_TRUE(Geschlossen());
+    EXPECT_TRUE(fenster.isNull());
+    ASSERT_EQ(danach->Anfragen.size(), 2);
+    EXPECT_EQ(danach->Anfragen.at(0).Titel, QStringLiteral("Daten speichern?"));
+    EXPECT_EQ(danach->Anfragen.at(1).Titel, QStringLiteral("Datei sichern?"));
 }
 
 TEST_F(AllgemeinExportFensterTest, SchuelerauswahlUndIhrText)

@@ -15,12 +15,16 @@
 #include "student/Basisdaten.h"
 #include "student/Geschlechter.h"
 #include "student/Schueler.h"
+#include "core/Nachrichtenzentrum.h"
 #include "support/DialogRecorder.h"
+#include "support/Meldungsfenster.h"
+#include "support/Schliessdatei.h"
 #include "support/VolleSchuelerliste.h"
 #include "ui/controls/TextCodierer.h"
 #include "ui/core/ListenModell.h"
 #include "ui/core/Listenfeld.h"
 #include "ui/core/Menuebefehle.h"
+#include "ui/core/Nachrichtenfenster.h"
 #include "ui/core/ToolbarVorlage.h"
 #include "ui/exchange/Austauschbefehle.h"
 #include "ui/exchange/ProblemKennungSchuelerImport.h"
@@ -118,6 +122,7 @@ protected:
         EXPECT_TRUE(Fenster().isEmpty());
         SchuelerImport::SetzeZiehstart(nullptr);
         ProblemKennungSchuelerImport::SetzeFrage({});
+        Nachrichtenfenster::SetzeAnwendungWirdBeendet(false);
         KUVRADaten::Zuruecksetzen();
     }
 
@@ -593,14 +598,92 @@ TEST_F(SchuelerImportTest, ClosingWithUnsavedConvertersAsksFirst)
                              "geschlossen werden?"));
     EXPECT_EQ(rec->Anfragen[0].StandardKnopf, QStringLiteral("Nein"));
 
-    // Closing the document asks its own question; "Ja" lets it close.
+    // Closing the document asks its own question; "Ja" lets it close. The
+    // converters stay marked until the window has closed, which then asks
+    // nothing more.
     rec->Antworten.push_back(DialogKnopf::Alternativ);
     EXPECT_TRUE(f->MFensterGesichert());
-    EXPECT_FALSE(f->zFilterGeaendert);
+    EXPECT_TRUE(f->zFilterGeaendert);
     f->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(offen);
     EXPECT_EQ(rec->Anfragen.size(), 2);
+}
+
+// Escape on "Filter speichern?" (the real message box) as "Filter" is
+// released: the converters stay shown with the working copy and its mark,
+// and the document's converters are untouched.
+TEST_F(SchuelerImportTest, EscapeWhenReleasingFilterKeepsTheConverters)
+{
+    SchuelerImport* f = Oeffnen();
+    ASSERT_TRUE(f);
+    f->zToolFilter->trigger();
+    f->BevelFilterNeu->click();
+    const qint64 konverter = KUVRADaten::KonverterImport->MaxTabellen();
+    {
+        Meldungsfenster meldungen;
+        meldungen.TasteSpaeter(Qt::Key_Escape);
+        f->zToolFilter->trigger();
+        ASSERT_EQ(meldungen.Texte,
+                  QStringList {QStringLiteral("Sollen die Änderungen der Filter gespeichert werden?")});
+        EXPECT_EQ(meldungen.Knoepfe.at(0).size(), 3);
+        EXPECT_TRUE(meldungen.Knoepfe.at(0).contains(QStringLiteral("Abbrechen")));
+    }
+    EXPECT_TRUE(f->zToolFilter->isChecked());
+    EXPECT_TRUE(f->GroupBoxFilter->isVisible());
+    EXPECT_FALSE(f->ImportPanel->isVisible());
+    EXPECT_TRUE(f->zFilterGeaendert);
+    EXPECT_TRUE(f->zToolFilterSpeichern->isEnabled());
+    EXPECT_EQ(Namen(f), QStringList {QStringLiteral("Neuer Konverter")});
+    EXPECT_EQ(KUVRADaten::KonverterImport->MaxTabellen(), konverter);
+}
+
+// Escape on the window's question before the document closes stops the
+// closing; "Ja" (close anyway) drops the converters only when the document
+// really closes: a quit stopped at "Datei sichern?" leaves them marked, and
+// a closing that goes through closes the window without asking again.
+TEST_F(SchuelerImportTest, TheDocumentsClosingDropsTheConvertersOnlyOnceItHappens)
+{
+    KUVRADaten::aktuelleDatei = std::make_shared<Schliessdatei>();
+    QPointer<SchuelerImport> f = Oeffnen();
+    ASSERT_TRUE(f);
+    f->zToolFilter->trigger();
+    f->BevelFilterNeu->click();
+    KUVRADaten::DateiGeaendert();
+    const auto unveraendert = [&f] {
+        EXPECT_TRUE(f->zFilterGeaendert);
+        EXPECT_TRUE(f->zToolFilterSpeichern->isEnabled());
+        EXPECT_EQ(Namen(f), QStringList {QStringLiteral("Neuer Konverter")});
+    };
+    Nachrichtenfenster::SetzeAnwendungWirdBeendet(true);
+    {
+        Meldungsfenster meldungen;
+        meldungen.TasteSpaeter(Qt::Key_Escape);
+        EXPECT_FALSE(KUVRADaten::DateiGeschlossen());
+        ASSERT_EQ(meldungen.Texte.size(), 1) << "Escape stops at the window's question";
+        EXPECT_TRUE(meldungen.Texte.at(0).endsWith(QStringLiteral("Soll die Datei dennoch geschlossen werden?")));
+        unveraendert();
+
+        meldungen.KnopfSpaeter(QStringLiteral("Ja"));
+        meldungen.KnopfSpaeter(QStringLiteral("Abbrechen"));
+        EXPECT_FALSE(KUVRADaten::DateiGeschlossen());
+        ASSERT_EQ(meldungen.Texte.size(), 3);
+        EXPECT_EQ(meldungen.Texte.at(2), QStringLiteral("Soll die aktuell geöffnete Datei gesichert werden?"));
+        unveraendert();
+    }
+    Nachrichtenfenster::SetzeAnwendungWirdBeendet(false);
+
+    // Another file opened: "Ja", "Nein" at "Datei sichern?", and the window
+    // closes without its own question.
+    DialogRecorderGuard danach;
+    danach->Antworten = {DialogKnopf::Alternativ, DialogKnopf::Alternativ};
+    EXPECT_TRUE(KUVRADaten::DateiGeschlossen());
+    Nachrichtenzentrum::AlleFensterSchliessen();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(f.isNull());
+    ASSERT_EQ(danach->Anfragen.size(), 2);
+    EXPECT_EQ(danach->Anfragen.at(0).Titel, QStringLiteral("Filter speichern?"));
+    EXPECT_EQ(danach->Anfragen.at(1).Titel, QStringLiteral("Datei sichern?"));
 }
 
 TEST_F(SchuelerImportTest, HelpOpensTheImportTopic)

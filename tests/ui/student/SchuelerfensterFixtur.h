@@ -10,6 +10,7 @@
 #include "rules/APOGost.h"
 #include "student/Basisdaten.h"
 #include "student/Schueler.h"
+#include "ui/core/Nachrichtenfenster.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -32,6 +33,7 @@ protected:
     }
     void TearDown() override
     {
+        Nachrichtenfenster::SetzeAnwendungWirdBeendet(false);
         Nachrichtenzentrum::AlleFensterSchliessen();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Nachrichtenzentrum::Init();

@@ -233,14 +233,15 @@ TEST_F(SchuelerfensterTest, SchliessenFragtNurBeiUngesichertenAenderungen)
     EXPECT_EQ(rec->Anfragen[0].StandardKnopf, QStringLiteral("Nein"));
     EXPECT_FALSE(w.SchliessenAbbrechen(true));
     EXPECT_EQ(rec->Anfragen.size(), 1);
-    // The document question: "Nein" keeps the document, "Ja" drops the edits.
+    // The document question: "Nein" keeps the document, "Ja" lets it close;
+    // the edits stay until the document has really closed.
     EXPECT_FALSE(w.FensterGesichert());
     EXPECT_EQ(rec->Anfragen[1].Nachricht,
               QStringLiteral("Die geänderten Daten von Name01, Vorname wurden noch nicht "
                              "gesichert.\nSoll die Datei dennoch geschlossen werden?"));
     rec->Antworten = {DialogKnopf::Alternativ};
     EXPECT_TRUE(w.FensterGesichert());
-    EXPECT_FALSE(w.UngesicherteAenderungen());
+    EXPECT_TRUE(w.UngesicherteAenderungen());
 }
 
 TEST_F(SchuelerfensterTest, JedeSeiteHatIhrStartwerkzeugUndIhreFreigaben)

@@ -1,6 +1,9 @@
 #include "SchuelerfensterFixtur.h"
 
 #include "core/Menge.h"
+#include "support/Meldungsfenster.h"
+#include "support/Schliessdatei.h"
+#include "ui/core/Nachrichtenfenster.h"
 #include "ui/core/ToolbarVorlage.h"
 #include "ui/student/DatenSeite.h"
 #include "ui/student/Schuelerfenster.h"
@@ -9,10 +12,13 @@
 #include "support/VolleSchuelerliste.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTabWidget>
 #include <QTest>
+
+#include <functional>
 
 namespace
 {
@@ -215,6 +221,103 @@ TEST_F(SchuelerfensterTest, SchliessenMitAenderungenFragtUndBleibtBeiNein)
     EXPECT_TRUE(f.isNull());
     EXPECT_EQ(NameAn(1), QStringLiteral("Name01"));
     EXPECT_EQ(Nachrichtenzentrum::AnzahlFenster(), 0);
+}
+
+// Escape on the window's question before the document closes stops the
+// closing; "Ja" (close anyway) drops the edits only when the document really
+// closes: a quit stopped at "Datei sichern?" leaves them to be saved, and a
+// closing that goes through closes the window without asking again.
+TEST_F(SchuelerfensterTest, DieDateiSchliessenVerwirftDieAenderungenErstWennSieSchliesst)
+{
+    VieleSchueler(1);
+    KUVRADaten::aktuelleDatei = std::make_shared<Schliessdatei>();
+    QPointer<Schuelerfenster> f = Schuelerfenster::Oeffnen(1);
+    ASSERT_FALSE(f.isNull());
+    f->Daten()->EditOrt()->setText(QStringLiteral("Bonn"));
+    KUVRADaten::DateiGeaendert();
+    const auto unveraendert = [&f] {
+        EXPECT_TRUE(f->Steuerung().UngesicherteAenderungen());
+        EXPECT_TRUE(f->zToolSichern->isEnabled());
+        EXPECT_EQ(f->Daten()->EditOrt()->text(), QStringLiteral("Bonn"));
+    };
+    Nachrichtenfenster::SetzeAnwendungWirdBeendet(true);
+    {
+        Meldungsfenster meldungen;
+        meldungen.TasteSpaeter(Qt::Key_Escape);
+        EXPECT_FALSE(KUVRADaten::DateiGeschlossen());
+        ASSERT_EQ(meldungen.Texte.size(), 1) << "Escape stops at the window's question";
+        EXPECT_TRUE(meldungen.Texte.at(0).endsWith(QStringLiteral("Soll die Datei dennoch geschlossen werden?")));
+        unveraendert();
+
+        meldungen.KnopfSpaeter(QStringLiteral("Ja"));
+        meldungen.KnopfSpaeter(QStringLiteral("Abbrechen"));
+        EXPECT_FALSE(KUVRADaten::DateiGeschlossen());
+        ASSERT_EQ(meldungen.Texte.size(), 3);
+        EXPECT_EQ(meldungen.Texte.at(2), QStringLiteral("Soll die aktuell geöffnete Datei gesichert werden?"));
+        unveraendert();
+    }
+    Nachrichtenfenster::SetzeAnwendungWirdBeendet(false);
+
+    // Another file opened: "Ja", "Nein" at "Datei sichern?", and the window
+    // closes without its own question, storing nothing.
+    DialogRecorderGuard danach;
+    danach->Antworten = {DialogKnopf::Alternativ, DialogKnopf::Alternativ};
+    EXPECT_TRUE(KUVRADaten::DateiGeschlossen());
+    Nachrichtenzentrum::AlleFensterSchliessen();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(f.isNull());
+    ASSERT_EQ(danach->Anfragen.size(), 2);
+    EXPECT_EQ(danach->Anfragen.at(1).Titel, QStringLiteral("Datei sichern?"));
+    EXPECT_TRUE(KUVRADaten::alleSchueler->Zeigen(1)->Basis->Ort.isEmpty());
+}
+
+// A window that closes by itself (another window stored its student, students
+// were imported, a grade import begins) cannot stay open: Escape on its
+// question (the real message box) stores the edits, as "Ja" does.
+TEST_F(SchuelerfensterTest, EscapeVorDemUnaufhaltsamenSchliessenSichert)
+{
+    VieleSchueler(3);
+    struct Fall
+    {
+        const char* name;
+        std::function<void(qint64 position)> anlass;
+    };
+    const Fall faelle[] = {
+        {"stored by another window",
+         [](qint64 position) {
+             Schuelerfenster* anderes = Schuelerfenster::Oeffnen(position);
+             anderes->Daten()->EditStrasse()->setText(QStringLiteral("Weg 1"));
+             anderes->Sichern();
+         }},
+        {"students imported",
+         [](qint64 position) {
+             Menge schueler;
+             schueler.Einfuegen(KUVRADaten::alleSchueler->SchuelerID(position));
+             Nachrichtenzentrum::MessageSchuelerImportiert(schueler);
+         }},
+        {"grade import", [](qint64) { Nachrichtenzentrum::MessageNotenImportGeplant(); }},
+    };
+    qint64 position = 0;
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        ++position;
+        QPointer<Schuelerfenster> f = Schuelerfenster::Oeffnen(position);
+        ASSERT_FALSE(f.isNull());
+        f->Daten()->EditOrt()->setText(QStringLiteral("Bonn"));
+        {
+            Meldungsfenster meldungen;
+            meldungen.TasteSpaeter(Qt::Key_Escape);
+            fall.anlass(position);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ASSERT_EQ(meldungen.Texte,
+                      QStringList {QStringLiteral("Die geänderten Daten von %1, Vorname wurden noch "
+                                                  "nicht gesichert.")
+                                       .arg(NameAn(position))});
+            EXPECT_EQ(meldungen.Knoepfe.at(0).size(), 2);
+        }
+        EXPECT_TRUE(f.isNull());
+        EXPECT_EQ(KUVRADaten::alleSchueler->Zeigen(position)->Basis->Ort, QStringLiteral("Bonn"));
+    }
 }
 
 // A full document takes no new student: saving says why and keeps the
