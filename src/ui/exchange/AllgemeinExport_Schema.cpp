@@ -29,7 +29,9 @@ bool AllgemeinExport::SchemaSichernAnbieten(const QString& titel)
         return true;
     switch (Modales::JaNeinAbbrechen(titel, QStringLiteral("Soll das vorhandene Exportschema zuvor gesichert werden?"),
                                      QString())) {
-    case DialogKnopf::Standard: ExportSchemaSpeichern(); return true;
+    // A save that was cancelled in its dialog or failed keeps the schema: the
+    // changed one is not replaced unsaved.
+    case DialogKnopf::Standard: ExportSchemaSpeichern(); return !zGeaendert;
     case DialogKnopf::Alternativ: return true;
     case DialogKnopf::Abbrechen: break;
     }

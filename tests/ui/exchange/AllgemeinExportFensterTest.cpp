@@ -725,12 +725,20 @@ TEST_F(AllgemeinExportFensterTest, NeuesSchemaLeert)
     f.zSchema.SprachBox(2)->SetzeZelle(1, 0, QStringLiteral("<Sprache>"));
     ASSERT_TRUE(f.zToolSichern->isEnabled());
     f.zToolNeu->trigger();
-    // The changed schema was offered for saving ("Ja", then the save dialog
-    // cancelled).
+    // The changed schema was offered for saving: "Ja", then the save dialog
+    // cancelled, keeps it as it is.
     ASSERT_EQ(rec->Anfragen.size(), 1);
     EXPECT_EQ(rec->Anfragen.at(0).Titel, QStringLiteral("Neues Exportschema?"));
     EXPECT_EQ(rec->Anfragen.at(0).Nachricht, QStringLiteral("Soll das vorhandene Exportschema zuvor gesichert werden?"));
     EXPECT_EQ(rec->SpeicherAnfragen.size(), 1);
+    EXPECT_EQ(f.TextFieldExportschema->text(), QStringLiteral("Statistik"));
+    EXPECT_EQ(f.zSchema.Basis().Zelle(1, 0), QStringLiteral("<Name>"));
+    EXPECT_TRUE(f.zToolSichern->isEnabled());
+
+    // "Nein" gives it up for the new one.
+    rec->Antworten.push_back(DialogKnopf::Alternativ);
+    f.zToolNeu->trigger();
+    ASSERT_EQ(rec->Anfragen.size(), 2);
     EXPECT_EQ(f.TextFieldExportschema->text(), QStringLiteral("Neues Schema"));
     EXPECT_EQ(f.zSchema.TrennLinie(), 1);
     EXPECT_TRUE(f.zSchema.Basis().Zelle(1, 0).isEmpty());
