@@ -151,12 +151,25 @@ bool BlockFenster::_AblageDrucken_Action()
 
 bool BlockFenster::Event_CancelClosing(bool anwendungWirdBeendet)
 {
+    // After "Nein" to the document's closing the work goes without a second
+    // question.
+    if (VerwerfenZugesagt())
+        return false;
     return !zSteuerung->Schliessen(anwendungWirdBeendet);
 }
 
 bool BlockFenster::MFensterGesichert()
 {
-    return zSteuerung->FensterGesichert();
+    switch (zSteuerung->FensterGesichert()) {
+    case BlockSteuerung::Abschluss::Gesichert: return true;
+    case BlockSteuerung::Abschluss::Verworfen:
+        // The work and its changed mark stay until the document has really
+        // closed: a closing stopped later gives them back untouched.
+        VerwerfenZusagen();
+        return true;
+    case BlockSteuerung::Abschluss::Abgebrochen: break;
+    }
+    return false;
 }
 
 // --- change messages -------------------------------------------------------------

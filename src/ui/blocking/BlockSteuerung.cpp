@@ -226,29 +226,32 @@ bool BlockSteuerung::Schliessen(bool anwendungWirdBeendet)
 {
     if (anwendungWirdBeendet || !zGeaendertAllgemein)
         return true;
+    // "Nein" lets the work go with the window that closes now.
     return SichernFragen(QStringLiteral("Sollen die geänderten Blockungsdaten vor dem Schließen des "
-                                        "Organisationsfensters gesichert werden?"));
+                                        "Organisationsfensters gesichert werden?")) != Abschluss::Abgebrochen;
 }
 
-bool BlockSteuerung::FensterGesichert()
+BlockSteuerung::Abschluss BlockSteuerung::FensterGesichert()
 {
     if (!zGeaendertAllgemein)
-        return true;
-    if (!SichernFragen(QStringLiteral("Sollen die geänderten Blockungsdaten vor dem Schließen der Datei "
-                                      "gesichert werden?")))
-        return false;
-    GeaendertReset();
-    return true;
+        return Abschluss::Gesichert;
+    return SichernFragen(QStringLiteral("Sollen die geänderten Blockungsdaten vor dem Schließen der Datei "
+                                        "gesichert werden?"));
 }
 
-bool BlockSteuerung::SichernFragen(const QString& frage)
+BlockSteuerung::Abschluss BlockSteuerung::SichernFragen(const QString& frage)
 {
     switch (Modales::JaNeinAbbrechen(QStringLiteral("Sichern"), frage, QString())) {
-    case DialogKnopf::Standard: return Zurueckschreiben();
-    case DialogKnopf::Alternativ: return true;
+    case DialogKnopf::Standard:
+        // Whether anybody left a second course of a block is told by the
+        // write-back's own warning; the closing goes on in any case.
+        Zurueckschreiben();
+        GeaendertReset();
+        return Abschluss::Gesichert;
+    case DialogKnopf::Alternativ: return Abschluss::Verworfen;
     case DialogKnopf::Abbrechen: break;
     }
-    return false;
+    return Abschluss::Abgebrochen;
 }
 
 // --- blockings -----------------------------------------------------------------
@@ -474,10 +477,10 @@ bool BlockSteuerung::TeilblockungLoeschen()
     const QString erklaerung = plaene ? QStringLiteral("Vorhandene Klausurplanungen aus ") + HalbjahrKuerzel(h) +
             QStringLiteral(" müssen dann angepasst werden.")
                                       : QString();
-    if (!Modales::JaNein(QStringLiteral("Teilblockung löschen"),
-                         QStringLiteral("Soll die Teilblockung \"") + zTeilblockung->Bezeichnung +
-                             QStringLiteral("\" wirklich gelöscht werden?"),
-                         erklaerung))
+    if (Modales::NeinJa(QStringLiteral("Teilblockung löschen"),
+                        QStringLiteral("Soll die Teilblockung \"") + zTeilblockung->Bezeichnung +
+                            QStringLiteral("\" wirklich gelöscht werden?"),
+                        erklaerung))
         return false;
     const qint64 geloescht = zAktTeilblockung;
     zBlockung->TeilBlockungLoeschen(geloescht);

@@ -69,16 +69,20 @@ public:
     // The write-back when there is something to save, then the changed state
     // is cleared; true as Zurueckschreiben.
     bool Sichern();
+    // How a save question before a closing was answered: Gesichert when
+    // nothing was unsaved or "Ja" wrote it back (the changed state cleared),
+    // Verworfen for "Nein" (work and changed state stay until the closing
+    // really happens), Abgebrochen for "Abbrechen", which stops the closing.
+    enum class Abschluss { Gesichert, Verworfen, Abgebrochen };
     // The window closes: unless the program quits, unsaved work brings the
     // question whether to save it first; false keeps the window open
-    // ("Abbrechen", or a failed write-back).
+    // ("Abbrechen").
     bool Schliessen(bool anwendungWirdBeendet);
-    // The question of a closing document or program; false keeps the
-    // document open ("Abbrechen", or a failed write-back).
-    bool FensterGesichert();
-    // Asks whether to write unsaved work back ("Ja", "Nein", "Abbrechen"):
-    // true to go on closing.
-    bool SichernFragen(const QString& frage);
+    // The question of a closing document or program.
+    Abschluss FensterGesichert();
+    // Asks whether to write unsaved work back ("Ja", "Nein", "Abbrechen");
+    // "Ja" writes it back and clears the changed state.
+    Abschluss SichernFragen(const QString& frage);
 
     // --- blockings of the overview page ---
     // A new blocking of the current half-year, "Neue Blockung" made unique,
@@ -115,7 +119,8 @@ public:
 
     // --- part-blockings ---
     void TeilblockungNeu();
-    // Asks, then deletes the selected part-blocking; the last one stays.
+    // Asks ("Nein" is the default), then deletes the selected part-blocking;
+    // the last one stays.
     bool TeilblockungLoeschen();
     void TeilblockungVerschieben(qint64 von, qint64 nach);
     void TeilblockungBenennen(const QString& name);
@@ -254,15 +259,16 @@ public:
     // the versions; refused with a message without a condition or a version.
     bool KursgruppenNeu(const Menge& faecher, const QString& kuerzel, const QString& bezeichnung,
                         const QString& bedingung, const Menge& versionen, qint64 bloecke);
-    // Asks, then deletes the groups and courses of the rows with their exam
-    // courses; false after "Nein".
+    // Asks ("Nein" is the default), then deletes the groups and courses of
+    // the rows with their exam courses; false after "Nein".
     bool KursgruppenLoeschen(const QList<Kurszeile>& zeilen);
     // The blocks-per-course field's text: false when it must read "1" again.
     bool BlockzahlPruefen(const QString& text) const;
     // Whether block n is locked for the row's group (every course) or course.
     bool Gesperrt(const Kurszeile& zeile, qint64 n) const;
     // Locks or unlocks block n for the row; a course in the block leaves it
-    // after a question. Herausgenommen: courses left their block.
+    // after a question ("Nein" is the default). Herausgenommen: courses left
+    // their block.
     enum class Sperre { Nichts, Geaendert, Herausgenommen };
     Sperre SperreUmschalten(const Kurszeile& zeile, qint64 n);
     // The part-blocking of the name (the first one) becomes the selected

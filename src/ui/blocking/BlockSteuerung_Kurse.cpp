@@ -198,8 +198,8 @@ bool BlockSteuerung::KursgruppenLoeschen(const QList<Kurszeile>& zeilen)
         ? QStringLiteral("In dem Fall müssen auch Kurse aus den vorhandenen Klausurplanungen für  ") +
             HalbjahrKuerzel(zBlockung->Halbjahr) + QStringLiteral(" gelöscht werden.")
         : QString();
-    if (!Modales::JaNein(QStringLiteral("Kursgruppen löschen"),
-                         QStringLiteral("Sollen die ausgewählten Kursgruppen bzw. Kurse gelöscht werden?"), erklaerung))
+    if (Modales::NeinJa(QStringLiteral("Kursgruppen löschen"),
+                        QStringLiteral("Sollen die ausgewählten Kursgruppen bzw. Kurse gelöscht werden?"), erklaerung))
         return false;
     std::set<qint64> gruppen;
     std::set<std::pair<qint64, qint64>> kurse;
@@ -300,8 +300,8 @@ BlockSteuerung::Sperre BlockSteuerung::SperreUmschalten(const Kurszeile& zeile, 
             Geaendert();
             return Sperre::Geaendert;
         }
-        if (!Modales::JaNein(titel, QStringLiteral("Soll derKurs aus dem Block entfernt werden?"),
-                             QStringLiteral("Der Kurs befindet sich bereits im Block %1!").arg(n)))
+        if (Modales::NeinJa(titel, QStringLiteral("Soll der Kurs aus dem Block entfernt werden?"),
+                            QStringLiteral("Der Kurs befindet sich bereits im Block %1!").arg(n)))
             return Sperre::Nichts;
         AusBlockNehmen(*k, n);
         Geaendert();
@@ -322,8 +322,8 @@ BlockSteuerung::Sperre BlockSteuerung::SperreUmschalten(const Kurszeile& zeile, 
         Geaendert();
         return Sperre::Geaendert;
     }
-    if (!Modales::JaNein(titel, QStringLiteral("Sollen diese Kurse aus dem Block entfernt werden?"),
-                         QStringLiteral("Mindestens ein Kurs des Faches befindet sich bereits im Block %1!").arg(n)))
+    if (Modales::NeinJa(titel, QStringLiteral("Sollen diese Kurse aus dem Block entfernt werden?"),
+                        QStringLiteral("Mindestens ein Kurs des Faches befindet sich bereits im Block %1!").arg(n)))
         return Sperre::Nichts;
     for (qint64 i = 1; i <= g->Kurszahl(); ++i) {
         KursDaten& k = *g->ZeigeKurs(i);

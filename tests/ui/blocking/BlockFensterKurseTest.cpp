@@ -436,6 +436,7 @@ TEST_F(BlockFensterKurseTest, GruppeLoeschenNimmtIhreKlausurenMit)
     f->ListBoxKurse()->ZeileAuswaehlen(0);
     EXPECT_TRUE(f->ButtonKurseLoeschen()->isEnabled());
     EXPECT_EQ(f->EditKuerzel()->text(), "GK");
+    rec->Antworten = {DialogKnopf::Alternativ}; // "Ja"
     QTest::mouseClick(f->ButtonKurseLoeschen(), Qt::LeftButton);
     ASSERT_EQ(rec->Anfragen.size(), 1);
     EXPECT_EQ(rec->Anfragen[0].Titel, "Kursgruppen löschen");
@@ -458,6 +459,7 @@ TEST_F(BlockFensterKurseTest, EinzelnerKursGeloeschtLaesstDieGruppeOhneKurs)
     Oeffnen();
     Liste().Aufklappen(0);
     f->ListBoxKurse()->ZeileAuswaehlen(1);
+    rec->Antworten = {DialogKnopf::Alternativ}; // "Ja"
     QTest::mouseClick(f->ButtonKurseLoeschen(), Qt::LeftButton);
     EXPECT_TRUE(rec->Anfragen[0].Erklaerung.isEmpty());
     EXPECT_EQ(Teil().KursgruppeZeigen(0)->Kurszahl(), 0);
@@ -532,13 +534,14 @@ TEST_F(BlockFensterKurseTest, SperrenEinesBelegtenBlocksFragtUndNimmtDenKursHera
     f->ListBoxBloecke_CellPressed(0, 0);
     EXPECT_FALSE(kopie->IstBlockGesperrt(1));
     EXPECT_TRUE(rec->Anfragen.isEmpty());
-    // Block 2 holds the course: "Nein" keeps it, "Ja" takes it out.
-    rec->Antworten = {DialogKnopf::Alternativ};
+    // Block 2 holds the course: "Nein" (the default) keeps it, "Ja" takes it
+    // out.
     f->ListBoxBloecke_CellPressed(0, 1);
     ASSERT_EQ(rec->Anfragen.size(), 1);
     EXPECT_EQ(rec->Anfragen[0].Titel, "Sperrung nicht möglich");
     EXPECT_EQ(rec->Anfragen[0].Erklaerung, "Der Kurs befindet sich bereits im Block 2!");
     EXPECT_TRUE(kopie->Bloecke->Enthalten(2));
+    rec->Antworten = {DialogKnopf::Alternativ};
     f->ListBoxBloecke_CellPressed(0, 1);
     EXPECT_FALSE(kopie->Bloecke->Enthalten(2));
     EXPECT_TRUE(kopie->IstBlockGesperrt(2));

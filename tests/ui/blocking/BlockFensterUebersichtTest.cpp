@@ -180,6 +180,7 @@ TEST_F(BlockFensterUebersichtTest, NeuSichernUndDieAuswahlBleibt)
     QAbstractItemModelTester teile(f->Teilblockungsliste(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     QTest::mouseClick(f->ButtonBlockungNeu(), Qt::LeftButton);
     QTest::mouseClick(f->ButtonTeilBlockungNeu(), Qt::LeftButton);
+    rec->Antworten = {DialogKnopf::Alternativ}; // "Ja"
     QTest::mouseClick(f->ButtonTeilBlockungLoeschen(), Qt::LeftButton);
     EXPECT_TRUE(f->ToolSichern()->isEnabled());
     ASSERT_EQ(Blockungen()->rowCount(), 2);

@@ -321,36 +321,46 @@ TEST_F(BlockSteuerungTest, SchliessenMitAenderungenFragtUndNeinLaesstDasDokument
               "Sollen die geänderten Blockungsdaten vor dem Schließen des Organisationsfensters gesichert werden?");
     EXPECT_EQ(KUVRADaten::alleBlockungen, vorher);
     EXPECT_FALSE(DokumentGeaendert());
-    // "Ja" writes back; quitting asks nothing.
-    s.Schliessen(false);
+    // "Ja" writes back and closes; quitting asks nothing.
+    EXPECT_TRUE(s.Schliessen(false));
     EXPECT_EQ(KUVRADaten::alleBlockungen->MaxBlockung(), 1);
+    EXPECT_FALSE(s.zGeaendertAllgemein);
     BlockSteuerung t;
     t.BlockungNeu();
     t.Schliessen(true);
     EXPECT_EQ(rec->Anfragen.size(), 2);
 }
 
-TEST_F(BlockSteuerungTest, DateiSchliessenFragtEinmalUndVergisstDieAenderungen)
+TEST_F(BlockSteuerungTest, DateiSchliessenFragtUndNeinBehaeltDieAenderungenBisZumSchliessen)
 {
+    using A = BlockSteuerung::Abschluss;
     Blockung(QStringLiteral("A"), 3, true);
     BlockSteuerung s;
-    EXPECT_TRUE(s.FensterGesichert());
+    EXPECT_EQ(s.FensterGesichert(), A::Gesichert);
     EXPECT_TRUE(rec->Anfragen.isEmpty());
     s.BlockungNeu();
     // "Abbrechen" keeps the document open with the window's changes.
     rec->Antworten = {DialogKnopf::Abbrechen};
-    EXPECT_FALSE(s.FensterGesichert());
+    EXPECT_EQ(s.FensterGesichert(), A::Abgebrochen);
     EXPECT_TRUE(s.zGeaendertAllgemein);
     rec->Anfragen.clear();
+    // "Nein": the changes stay until the window really closes.
     rec->Antworten = {DialogKnopf::Alternativ};
-    EXPECT_TRUE(s.FensterGesichert());
+    EXPECT_EQ(s.FensterGesichert(), A::Verworfen);
     ASSERT_EQ(rec->Anfragen.size(), 1);
     EXPECT_EQ(rec->Anfragen[0].Nachricht,
               "Sollen die geänderten Blockungsdaten vor dem Schließen der Datei gesichert werden?");
-    EXPECT_FALSE(s.zGeaendertAllgemein);
+    EXPECT_TRUE(s.zGeaendertAllgemein);
     EXPECT_EQ(KUVRADaten::alleBlockungen->MaxBlockung(), 0);
-    s.Schliessen(false);
-    EXPECT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_FALSE(DokumentGeaendert());
+    // "Ja" writes back and leaves nothing unsaved.
+    rec->Antworten = {DialogKnopf::Standard};
+    EXPECT_EQ(s.FensterGesichert(), A::Gesichert);
+    EXPECT_FALSE(s.zGeaendertAllgemein);
+    EXPECT_EQ(KUVRADaten::alleBlockungen->MaxBlockung(), 1);
+    EXPECT_TRUE(DokumentGeaendert());
+    EXPECT_TRUE(s.Schliessen(false));
+    EXPECT_EQ(rec->Anfragen.size(), 2);
 }
 
 // --- names ---
@@ -417,6 +427,7 @@ TEST_F(BlockSteuerungTest, TeilblockungenHeissenNachIhrerZahlBeimAnlegen)
     Blockung(QStringLiteral("A"), 3, false, 2);
     BlockSteuerung s;
     s.TeilblockungWaehlen(0);
+    rec->Antworten = {DialogKnopf::Alternativ}; // "Ja"
     ASSERT_TRUE(s.TeilblockungLoeschen());
     s.TeilblockungNeu();
     EXPECT_EQ(Teile(*s.zBlockung), (QStringList {"2. Teilblockung", "2. Teilblockung"}));
@@ -443,6 +454,7 @@ TEST_F(BlockSteuerungTest, LoeschenDerLetztenWaehltDieNeueLetzte)
 {
     Blockung(QStringLiteral("A"), 3, false, 3);
     BlockSteuerung s;
+    rec->Antworten = {DialogKnopf::Alternativ, DialogKnopf::Alternativ}; // "Ja", "Ja"
     s.TeilblockungWaehlen(2);
     s.TeilblockungLoeschen();
     EXPECT_EQ(s.zAktTeilblockung, 1);
@@ -464,6 +476,7 @@ TEST_F(BlockSteuerungTest, TeilblockungenDerAktuellenBlockungNehmenDieKlausurenM
     EXPECT_EQ(Teile(*s.zBlockung), (QStringList {"2. Teilblockung", "3. Teilblockung", "1. Teilblockung"}));
     // Deleting part-blocking 0 takes its exam course and renumbers the others.
     s.TeilblockungWaehlen(0);
+    rec->Antworten = {DialogKnopf::Alternativ}; // "Ja"
     ASSERT_TRUE(s.TeilblockungLoeschen());
     EXPECT_EQ(rec->Anfragen.last().Erklaerung, "Vorhandene Klausurplanungen aus  müssen dann angepasst werden.");
     EXPECT_EQ(Klausurteile(*s.zAlleKlausurplanungen), "1/1 0/1");
@@ -755,6 +768,7 @@ TEST_F(BlockSteuerungTest, GruppensperrenSperrenJedenKursUndNehmenNurDieBelegten
     // A course in block 2: the question; "Ja" locks both and takes out only it.
     g->ZeigeKurs(2)->Bloecke->Einfuegen(2);
     s.zTeilblockung->KursInBlockEintragen(*g->ZeigeKurs(2), 2);
+    rec->Antworten = {DialogKnopf::Alternativ};
     EXPECT_EQ(s.SperreUmschalten(gruppe, 2), BlockSteuerung::Sperre::Herausgenommen);
     EXPECT_EQ(rec->Anfragen.last().Nachricht, "Sollen diese Kurse aus dem Block entfernt werden?");
     EXPECT_EQ(rec->Anfragen.last().Erklaerung, "Mindestens ein Kurs des Faches befindet sich bereits im Block 2!");
