@@ -14,6 +14,7 @@
 #include "document/BasisEinstellungen.h"
 #include "document/Datei.h"
 #include "document/KUVRADaten.h"
+#include "support/DialogRecorder.h"
 #include "support/Meldungsfenster.h"
 #include "ui/blocking/BlockSteuerung.h"
 #include "ui/blocking/KursgruppenlistenModell.h"
@@ -59,8 +60,6 @@ protected:
         KUVRADaten::Init();
         ASSERT_TRUE(KUVRADaten::APOLaden());
         KUVRADaten::EinstellungProgramm->AktuellesHalbjahr = 3;
-        KUVRADaten::aktuelleDatei = std::make_shared<OffeneDatei>();
-        Dokument();
     }
     void TearDown() override
     {
@@ -74,7 +73,8 @@ protected:
     }
 
     // A current blocking "B" of half-year 3 with one part-blocking of four
-    // blocks and a group "M GK" of two courses, the first one in block 2.
+    // blocks and a group "M GK" of two courses, the first one in block 2,
+    // and a second part-blocking "Zweite".
     static void Dokument()
     {
         auto b = std::make_shared<Blockung>(QStringLiteral("B"), 3);
@@ -91,17 +91,25 @@ protected:
         b->TeilBlockungAnfuegen(std::make_shared<Teilblockung>(QStringLiteral("Zweite"), 3, 1));
         KUVRADaten::alleBlockungen->Anfuegen(b);
     }
-    void Oeffnen()
+    // A fresh document and a fresh window on it.
+    void Neu()
     {
+        if (!f.isNull()) {
+            f->FensterSchliessen(true);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        KUVRADaten::aktuelleDatei = std::make_shared<OffeneDatei>();
+        KUVRADaten::alleBlockungen = std::make_shared<Blockungen>();
+        Dokument();
         f = new BlockFenster();
         f->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
     }
-    // The window opened and changed: "Neu" on the overview page adds a
-    // blocking to the window's copies.
+    // The fresh window changed: "Neu" on the overview page adds a blocking to
+    // the window's copies.
     void OeffnenUndAendern()
     {
-        Oeffnen();
+        Neu();
         QTest::mouseClick(f->ButtonBlockungNeu(), Qt::LeftButton);
         ASSERT_TRUE(f->ToolSichern()->isEnabled());
         ASSERT_EQ(f->Steuerung().zAlleBlockungen->MaxBlockung(), 1);
@@ -143,6 +151,38 @@ protected:
         EXPECT_FALSE(f->VerwerfenZugesagt());
     }
 
+    // The one question shown was frage with two buttons, and the window is
+    // as opened: both part-blockings, the group with its two courses, the
+    // first one in block 2, no lock, nothing to save.
+    void NichtsEntfernt(const QString& frage) const
+    {
+        ASSERT_EQ(m.Texte, QStringList {frage});
+        EXPECT_EQ(m.Knoepfe.last().size(), 2);
+        const BlockSteuerung& s = f->Steuerung();
+        EXPECT_FALSE(s.zGeaendertAllgemein);
+        EXPECT_FALSE(f->ToolSichern()->isEnabled());
+        ASSERT_EQ(s.zBlockung->TeilBlockungMax(), 1);
+        const Teilblockung& t = *s.zBlockung->TeilBlockungZeigen(0);
+        ASSERT_EQ(t.KursgruppenMax(), 0);
+        const KursgruppePtr g = t.KursgruppeZeigen(0);
+        ASSERT_EQ(g->Kurszahl(), 2);
+        EXPECT_TRUE(g->ZeigeKurs(1)->Bloecke->Enthalten(2));
+        EXPECT_FALSE(g->ZeigeKurs(1)->IstBlockGesperrt(2));
+        EXPECT_FALSE(g->ZeigeKurs(2)->IstBlockGesperrt(2));
+    }
+
+    // The closing of every window after the document closed: no window may
+    // ask any more. A question that comes all the same is recorded and
+    // answered "Ja" instead of waiting for a hand.
+    void FensterSchliessenOhneFrage()
+    {
+        const std::shared_ptr<DialogRecorder> rec = DialogRecorder::Installieren();
+        Nachrichtenzentrum::AlleFensterSchliessen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(f.isNull());
+        EXPECT_TRUE(rec->Anfragen.isEmpty()) << rec->Anfragen.value(0).Nachricht.toStdString();
+        Dialoge::Setzen(std::make_shared<QtDialoge>());
+    }
     // The captions of box i, in alphabetical order.
     QStringList Knoepfe(qint64 i) const
     {
@@ -173,13 +213,6 @@ TEST_F(BlockFensterSchliessenTest, StrgWFragtUndJaSichertUndSchliesst)
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        KUVRADaten::alleBlockungen = std::make_shared<Blockungen>();
-        Dokument();
-        KUVRADaten::aktuelleDatei->Geaendert = false;
-        if (!f.isNull()) {
-            f->FensterSchliessen(true);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
         m.Texte.clear();
         m.Knoepfe.clear();
         OeffnenUndAendern();
@@ -218,9 +251,7 @@ TEST_F(BlockFensterSchliessenTest, BeendenMitJaGehtWeiterZurFrageDerDatei)
     ASSERT_FALSE(f.isNull());
     EXPECT_FALSE(f->Steuerung().zGeaendertAllgemein);
     EXPECT_FALSE(f->ToolSichern()->isEnabled());
-    Nachrichtenzentrum::AlleFensterSchliessen();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(f.isNull());
+    FensterSchliessenOhneFrage();
     EXPECT_EQ(m.Texte.size(), 2);
 }
 
@@ -267,11 +298,6 @@ TEST_F(BlockFensterSchliessenTest, NeinGiltErstWennDieDateiWirklichSchliesst)
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        KUVRADaten::aktuelleDatei = std::make_shared<OffeneDatei>();
-        if (!f.isNull()) {
-            f->FensterSchliessen(true);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
         m.Texte.clear();
         OeffnenUndAendern();
         KUVRADaten::DateiGeaendert();
@@ -287,9 +313,7 @@ TEST_F(BlockFensterSchliessenTest, NeinGiltErstWennDieDateiWirklichSchliesst)
             continue;
         }
         EXPECT_TRUE(f->VerwerfenZugesagt());
-        Nachrichtenzentrum::AlleFensterSchliessen();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_TRUE(f.isNull());
+        FensterSchliessenOhneFrage();
         EXPECT_EQ(m.Texte, fall.texte);
         EXPECT_EQ(BlockungenImDokument(), 1);
         Nachrichtenfenster::SetzeAnwendungWirdBeendet(false);
@@ -300,7 +324,6 @@ TEST_F(BlockFensterSchliessenTest, NeinGiltErstWennDieDateiWirklichSchliesst)
 // is removed and the window stays unchanged.
 TEST_F(BlockFensterSchliessenTest, ReturnBeimEntfernenEntferntNichts)
 {
-    Oeffnen();
     const struct Fall
     {
         const char* name;
@@ -334,22 +357,11 @@ TEST_F(BlockFensterSchliessenTest, ReturnBeimEntfernenEntferntNichts)
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
+        Neu();
         m.Texte.clear();
         m.TasteSpaeter(Qt::Key_Return);
         fall.tun();
-        ASSERT_EQ(m.Texte, QStringList {fall.frage});
-        EXPECT_EQ(m.Knoepfe.last().size(), 2);
-        const BlockSteuerung& s = f->Steuerung();
-        EXPECT_FALSE(s.zGeaendertAllgemein);
-        EXPECT_FALSE(f->ToolSichern()->isEnabled());
-        ASSERT_EQ(s.zBlockung->TeilBlockungMax(), 1);
-        const Teilblockung& t = *s.zBlockung->TeilBlockungZeigen(0);
-        ASSERT_EQ(t.KursgruppenMax(), 0);
-        const KursgruppePtr g = t.KursgruppeZeigen(0);
-        ASSERT_EQ(g->Kurszahl(), 2);
-        EXPECT_TRUE(g->ZeigeKurs(1)->Bloecke->Enthalten(2));
-        EXPECT_FALSE(g->ZeigeKurs(1)->IstBlockGesperrt(2));
-        EXPECT_FALSE(g->ZeigeKurs(2)->IstBlockGesperrt(2));
+        NichtsEntfernt(fall.frage);
     }
 }
 } // namespace
