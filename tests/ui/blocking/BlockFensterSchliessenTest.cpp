@@ -12,10 +12,10 @@
 #include "blocking/Teilblockung.h"
 #include "core/Nachrichtenzentrum.h"
 #include "document/BasisEinstellungen.h"
-#include "document/Datei.h"
 #include "document/KUVRADaten.h"
 #include "support/DialogRecorder.h"
 #include "support/Meldungsfenster.h"
+#include "support/Schliessdatei.h"
 #include "ui/blocking/BlockSteuerung.h"
 #include "ui/blocking/KursgruppenlistenModell.h"
 #include "ui/core/Listenfeld.h"
@@ -41,13 +41,6 @@ const QString kDateiFensterFrage =
 const QString kDokumentFrage = QStringLiteral("Soll die aktuell geöffnete Datei gesichert werden?");
 // The buttons of a save question, in alphabetical order.
 const QStringList kDreiKnoepfe = {QStringLiteral("Abbrechen"), QStringLiteral("Ja"), QStringLiteral("Nein")};
-
-// A document that counts as opened from a file until its closing goes through.
-class OffeneDatei : public Datei
-{
-public:
-    OffeneDatei() { zDateiOffen = true; }
-};
 
 class BlockFensterSchliessenTest : public ::testing::Test
 {
@@ -98,7 +91,7 @@ protected:
             f->FensterSchliessen(true);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
-        KUVRADaten::aktuelleDatei = std::make_shared<OffeneDatei>();
+        KUVRADaten::aktuelleDatei = std::make_shared<Schliessdatei>();
         KUVRADaten::alleBlockungen = std::make_shared<Blockungen>();
         Dokument();
         f = new BlockFenster();
