@@ -1,6 +1,5 @@
 #include "ui/settings/PortavoSeite.h"
 
-#include "core/Modales.h"
 #include "core/Nachrichtenzentrum.h"
 #include "document/KUVRADaten.h"
 #include "settings/PortavoEinstellungen.h"
@@ -8,6 +7,7 @@
 #include "ui/core/Entwurf.h"
 #include "ui/core/HTTPSVerbindung.h"
 #include "ui/core/Menuebefehle.h"
+#include "ui/settings/Sicherung.h"
 #include "ui/settings/VorgabenProgramm.h"
 
 #include <QAction>
@@ -276,14 +276,16 @@ void PortavoSeite::Menueereignis()
     }
 }
 
-void PortavoSeite::Speichern(bool fragen)
+bool PortavoSeite::Speichern(bool fragen)
 {
     if (!Fenster.zGeaendert)
-        return;
-    if (fragen &&
-        !Modales::JaNein(QStringLiteral("Vorgaben speichern?"),
-                         QStringLiteral("Sollen die neuen Anmeldedaten gespeichert werden?"), QString()))
-        return;
+        return true;
+    if (fragen) {
+        const Sicherung antwort = Speicherfrage(QStringLiteral("Vorgaben speichern?"),
+                                                QStringLiteral("Sollen die neuen Anmeldedaten gespeichert werden?"));
+        if (antwort != Sicherung::Geschrieben)
+            return antwort == Sicherung::Verworfen;
+    }
     PortavoEinstellungen& e = *KUVRADaten::EinstellungPortavo;
     if (zMitPortavo) {
         // zBackend holds a plain host name or nothing: the login and the
@@ -309,6 +311,7 @@ void PortavoSeite::Speichern(bool fragen)
     Nachrichtenzentrum::MessagePortavoAnders();
     KUVRADaten::DateiGeaendert();
     Fenster.NichtGeaendert();
+    return true;
 }
 
 QString PortavoSeite::Kurz() const
