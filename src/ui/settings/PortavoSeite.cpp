@@ -289,14 +289,19 @@ bool PortavoSeite::Speichern(bool fragen)
     PortavoEinstellungen& e = *KUVRADaten::EinstellungPortavo;
     if (zMitPortavo) {
         // zBackend holds a plain host name or nothing: the login and the
-        // stored settings took no other.
-        e.SetzeServer(zAnmeldung.zBackend);
+        // stored settings took no other. The server requests reach already
+        // is not written: a document without a server of its own keeps none,
+        // so that it follows the installation's default.
+        const QString& server = zAnmeldung.zBackend;
+        if (!server.isEmpty() && server != e.Server())
+            e.SetzeServer(server);
         e.bearerToken = zAnmeldung.zBearerToken;
         e.bearerTermin = zAnmeldung.zBearerTermin;
     } else {
         // Without the platform the login ends: the token goes with its
-        // expiry, so that no pane takes the login for valid.
-        e.SetzeServer(QString());
+        // expiry, so that no pane takes the login for valid; the server is
+        // the installation's default again.
+        e.zServer.clear();
         e.bearerToken.clear();
         e.bearerTermin.clear();
         zAnmeldung.zBackend = e.zServer;

@@ -199,13 +199,16 @@ bool VorgabenProgramm::MFensterGesichert()
                                      QStringLiteral("Sollen die geänderten Programmvorgaben vor dem Schließen der "
                                                     "Datei gesichert werden?"),
                                      QString())) {
-    case DialogKnopf::Standard:
+    case DialogKnopf::Standard: {
         // The pane saves what it can: a faulty field does not stop the
-        // document's closing.
+        // document's closing, "Abbrechen" at a question of the save does.
         zSchliesst = true;
-        Speichern(false);
+        const bool gesichert = Speichern(false);
         zSchliesst = false;
+        if (!gesichert)
+            return false;
         break;
+    }
     case DialogKnopf::Alternativ: break;
     case DialogKnopf::Abbrechen: return false;
     }
