@@ -182,8 +182,12 @@ void AllgemeinSeite::Init()
     Fenster.zEintragen = false;
 }
 
-void AllgemeinSeite::Speichern(bool fragen)
+bool AllgemeinSeite::Speichern(bool fragen)
 {
-    if (Fenster.zGeaendert && z.Speichern(*KUVRADaten::EinstellungProgramm, fragen))
+    if (!Fenster.zGeaendert)
+        return true;
+    const Sicherung ergebnis = z.Speichern(*KUVRADaten::EinstellungProgramm, fragen);
+    if (ergebnis == Sicherung::Geschrieben)
         Fenster.NichtGeaendert();
+    return ergebnis != Sicherung::Abgebrochen;
 }

@@ -21,7 +21,7 @@ public:
     AllgemeinSeite(VorgabenProgramm& fenster, QWidget* parent);
 
     void Init() override;
-    void Speichern(bool fragen) override;
+    bool Speichern(bool fragen) override;
 
     // The working copies of the seven settings.
     AllgemeineVorgaben z;

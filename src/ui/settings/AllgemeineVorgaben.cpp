@@ -1,6 +1,5 @@
 #include "ui/settings/AllgemeineVorgaben.h"
 
-#include "core/Modales.h"
 #include "core/Nachrichtenzentrum.h"
 #include "document/BasisEinstellungen.h"
 #include "document/KUVRADaten.h"
@@ -70,13 +69,15 @@ AllgemeineVorgaben::Wirkung AllgemeineVorgaben::Schreiben(ProgrammEinstellungen&
     return w;
 }
 
-bool AllgemeineVorgaben::Speichern(ProgrammEinstellungen& p, bool fragen) const
+Sicherung AllgemeineVorgaben::Speichern(ProgrammEinstellungen& p, bool fragen) const
 {
-    if (fragen && Anders(p) &&
-        !Modales::JaNein(QStringLiteral("Vorgaben speichern?"),
-                         QStringLiteral("Sollen die Änderungen der allgemeinen Vorgaben gespeichert werden?"),
-                         QString()))
-        return false;
+    if (fragen && Anders(p)) {
+        const Sicherung antwort =
+            Speicherfrage(QStringLiteral("Vorgaben speichern?"),
+                          QStringLiteral("Sollen die Änderungen der allgemeinen Vorgaben gespeichert werden?"));
+        if (antwort != Sicherung::Geschrieben)
+            return antwort;
+    }
     if (SchulnameAnders())
         BasisEinstellungen::SetzeSchulname(Schulname);
     const Wirkung w = Schreiben(p);
@@ -90,7 +91,7 @@ bool AllgemeineVorgaben::Speichern(ProgrammEinstellungen& p, bool fragen) const
         Nachrichtenzentrum::MessageLeistungsAnzeigeGeaendert();
         KUVRADaten::DateiGeaendert();
     }
-    return true;
+    return Sicherung::Geschrieben;
 }
 
 qint64 AllgemeineVorgaben::Grenze(const QString& text)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/settings/Sicherung.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -44,9 +46,10 @@ struct AllgemeineVorgaben
     // The saving step: with fragen, asks first when anything differs; then
     // writes what differs, marks the document changed and announces the
     // deficit and the performance display; a changed school name goes into
-    // the program's settings and leaves the document unchanged. False when the question is
-    // answered "Nein": nothing is written and the pane stays changed.
-    bool Speichern(ProgrammEinstellungen& p, bool fragen) const;
+    // the program's settings and leaves the document unchanged. On "Nein"
+    // (Verworfen) and "Abbrechen" (Abgebrochen) nothing is written and the
+    // pane stays changed.
+    Sicherung Speichern(ProgrammEinstellungen& p, bool fragen) const;
 
     // A deficit limit as typed: the number the text begins with, its
     // fraction dropped ("3.9" gives 3, "-2" gives -2); 0 for a text that

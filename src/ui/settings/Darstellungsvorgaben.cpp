@@ -1,6 +1,5 @@
 #include "ui/settings/Darstellungsvorgaben.h"
 
-#include "core/Modales.h"
 #include "core/Nachrichtenzentrum.h"
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
@@ -17,17 +16,20 @@ Darstellungsvorgaben Darstellungsvorgaben::Aus(const APODatei& apo)
     return v;
 }
 
-bool Darstellungsvorgaben::Speichern(APODatei& apo, bool fragen) const
+Sicherung Darstellungsvorgaben::Speichern(APODatei& apo, bool fragen) const
 {
-    if (fragen &&
-        !Modales::JaNein(QStringLiteral("Vorgaben speichern?"),
-                         QStringLiteral("Sollen die Änderungen der Darstellung gespeichert werden?"), QString()))
-        return false;
+    if (fragen) {
+        const Sicherung antwort = Speicherfrage(QStringLiteral("Vorgaben speichern?"),
+                                                QStringLiteral("Sollen die Änderungen der Darstellung gespeichert "
+                                                               "werden?"));
+        if (antwort != Sicherung::Geschrieben)
+            return antwort;
+    }
     for (const QList<MarkDarstellungPtr>* liste : {&Fach, &Kurs}) {
         for (const MarkDarstellungPtr& d : *liste)
             apo.SetzeMarkDarstellung(d->Clone());
     }
     Nachrichtenzentrum::MessageDarstellungenGeaendert();
     KUVRADaten::DateiGeaendert();
-    return true;
+    return Sicherung::Geschrieben;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/MarkDarstellung.h"
+#include "ui/settings/Sicherung.h"
 
 #include <QList>
 
@@ -18,9 +19,9 @@ struct Darstellungsvorgaben
     // its kind; later edits of either side do not reach the other.
     static Darstellungsvorgaben Aus(const APODatei& apo);
 
-    // Asks first when fragen is set and answers false on "Nein" (nothing
-    // written). Otherwise puts a copy of every working copy in place of the
+    // Asks first when fragen is set; nothing is written on "Nein" (Verworfen)
+    // or "Abbrechen" (Abgebrochen). Otherwise puts a copy of every working copy in place of the
     // rule data's record with its ID (one the rule data lacks is skipped),
     // announces the new styles and marks the document changed.
-    bool Speichern(APODatei& apo, bool fragen) const;
+    Sicherung Speichern(APODatei& apo, bool fragen) const;
 };

@@ -52,12 +52,14 @@ Fachangebot::Vergleich Fachangebot::Vergleichen(const APODatei& apo) const
     return v;
 }
 
-bool Fachangebot::Speichern(APODatei& apo, bool fragen) const
+Sicherung Fachangebot::Speichern(APODatei& apo, bool fragen) const
 {
-    if (fragen &&
-        !Modales::JaNein(kTitel, QStringLiteral("Sollen die Änderungen des Fachangebots gespeichert werden?"),
-                         QString()))
-        return false;
+    if (fragen) {
+        const Sicherung antwort =
+            Speicherfrage(kTitel, QStringLiteral("Sollen die Änderungen des Fachangebots gespeichert werden?"));
+        if (antwort != Sicherung::Geschrieben)
+            return antwort;
+    }
     const Vergleich v = Vergleichen(apo);
     const bool schreiben = !v.Entfernt ||
         Modales::JaNein(QString(), QStringLiteral("Soll das Fachangebot geändert werden?"), v.Erklaerung);
@@ -80,7 +82,7 @@ bool Fachangebot::Speichern(APODatei& apo, bool fragen) const
                          QStringLiteral("Sie haben Fremdsprachen aus dem Angebot gelöscht. Eventuell müssen deshalb "
                                         "bei einzelnen Schülerinnen oder Schüler Fremdsprachen aus der "
                                         "Sekundarstufe I gelöscht werden.")))
-        return true;
+        return Sicherung::Geschrieben;
     if (const auto sek = apo.HalbjahrZeigen(0)) {
         sek->erlaubteFaecher = std::make_shared<Menge>(Sprachen);
         if (v.SprachenEntfernt || v.SprachenHinzugefuegt) {
@@ -88,5 +90,5 @@ bool Fachangebot::Speichern(APODatei& apo, bool fragen) const
             KUVRADaten::DateiGeaendert();
         }
     }
-    return true;
+    return Sicherung::Geschrieben;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Menge.h"
+#include "ui/settings/Sicherung.h"
 
 #include <QList>
 #include <QString>
@@ -39,7 +40,7 @@ struct Fachangebot
     // The saving step: asks before subjects or languages are removed, writes
     // the upper-stage sets and then the languages, each announced and marking
     // the document changed when it changed. The ordinary question comes first
-    // when fragen is set; false when it is answered "Nein" (nothing written,
-    // the pane stays changed).
-    bool Speichern(APODatei& apo, bool fragen) const;
+    // when fragen is set; on "Nein" (Verworfen) and "Abbrechen" (Abgebrochen)
+    // nothing is written and the pane stays changed.
+    Sicherung Speichern(APODatei& apo, bool fragen) const;
 };

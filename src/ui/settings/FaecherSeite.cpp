@@ -174,10 +174,12 @@ Fachangebot FaecherSeite::Angebot() const
     return f;
 }
 
-void FaecherSeite::Speichern(bool fragen)
+bool FaecherSeite::Speichern(bool fragen)
 {
     if (!Fenster.zGeaendert || !KUVRADaten::APODaten)
-        return;
-    if (Angebot().Speichern(*KUVRADaten::APODaten, fragen))
+        return true;
+    const Sicherung ergebnis = Angebot().Speichern(*KUVRADaten::APODaten, fragen);
+    if (ergebnis == Sicherung::Geschrieben)
         Fenster.NichtGeaendert();
+    return ergebnis != Sicherung::Abgebrochen;
 }

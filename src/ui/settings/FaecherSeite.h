@@ -18,7 +18,7 @@ public:
     FaecherSeite(VorgabenProgramm& fenster, QWidget* parent);
 
     void Init() override;
-    void Speichern(bool fragen) override;
+    bool Speichern(bool fragen) override;
     QList<Listenfeld*> Listen() const override { return {FaecherListe, Sprachenliste}; }
 
     // Every half-year box of the row is checked.

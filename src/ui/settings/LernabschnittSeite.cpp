@@ -208,13 +208,15 @@ Lernabschnittsvorgaben LernabschnittSeite::Eingaben() const
     return v;
 }
 
-void LernabschnittSeite::Speichern(bool fragen)
+bool LernabschnittSeite::Speichern(bool fragen)
 {
     if (!Fenster.zGeaendert || !KUVRADaten::EinstellungProgramm || !KUVRADaten::APODaten)
-        return;
-    Eingaben().Speichern(*KUVRADaten::EinstellungProgramm, *KUVRADaten::APODaten, fragen);
+        return true;
+    if (Eingaben().Speichern(*KUVRADaten::EinstellungProgramm, *KUVRADaten::APODaten, fragen) == Sicherung::Abgebrochen)
+        return false;
     // "Nein" drops the edits as well: the pane is filled afresh next time.
     Fenster.NichtGeaendert();
+    return true;
 }
 
 void LernabschnittSeite::Bearbeitet()

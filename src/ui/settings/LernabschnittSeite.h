@@ -71,7 +71,7 @@ public:
     LernabschnittSeite(VorgabenProgramm& fenster, QWidget* parent);
 
     void Init() override;
-    void Speichern(bool fragen) override;
+    bool Speichern(bool fragen) override;
 
     // The fields as they stand, for the save step.
     Lernabschnittsvorgaben Eingaben() const;

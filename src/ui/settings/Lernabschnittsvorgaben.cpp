@@ -1,6 +1,5 @@
 #include "ui/settings/Lernabschnittsvorgaben.h"
 
-#include "core/Modales.h"
 #include "core/Nachrichtenzentrum.h"
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
@@ -118,12 +117,15 @@ bool Lernabschnittsvorgaben::Anders(const ProgrammEinstellungen& e, const APODat
     return e.AktuellesHalbjahr != NeuesHalbjahr || Labels(*this, apo).Gemeldet || Perioden(*this, e, apo).Gemeldet;
 }
 
-bool Lernabschnittsvorgaben::Speichern(ProgrammEinstellungen& e, APODatei& apo, bool fragen) const
+Sicherung Lernabschnittsvorgaben::Speichern(ProgrammEinstellungen& e, APODatei& apo, bool fragen) const
 {
-    if (fragen && Anders(e, apo) &&
-        !Modales::JaNein(QStringLiteral("Vorgaben speichern?"),
-                         QStringLiteral("Sollen die Änderungen der Lernabschnitte gespeichert werden?"), QString()))
-        return false;
+    if (fragen && Anders(e, apo)) {
+        const Sicherung antwort = Speicherfrage(QStringLiteral("Vorgaben speichern?"),
+                                                QStringLiteral("Sollen die Änderungen der Lernabschnitte gespeichert "
+                                                               "werden?"));
+        if (antwort != Sicherung::Geschrieben)
+            return antwort;
+    }
     if (e.AktuellesHalbjahr != NeuesHalbjahr) {
         e.AktuellesHalbjahr = NeuesHalbjahr;
         Nachrichtenzentrum::MessageNeuesHalbjahr();
@@ -161,5 +163,5 @@ bool Lernabschnittsvorgaben::Speichern(ProgrammEinstellungen& e, APODatei& apo, 
         KUVRADaten::DateiGeaendert();
     if (perioden.Gemeldet)
         Nachrichtenzentrum::MessageNeueLernabschnitte();
-    return true;
+    return Sicherung::Geschrieben;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/settings/Sicherung.h"
+
 #include <QString>
 
 #include <array>
@@ -32,10 +34,11 @@ struct Lernabschnittsvorgaben
     // question is asked only then).
     bool Anders(const ProgrammEinstellungen& e, const APODatei& apo) const;
 
-    // Asks first when fragen is set and something differs; false on "Nein"
-    // (nothing written). Otherwise writes three groups, each announced when
+    // Asks first when fragen is set and something differs; nothing is
+    // written on "Nein" (Verworfen) or "Abbrechen" (Abgebrochen). Otherwise
+    // writes three groups, each announced when
     // it differs (letter case ignored) and marking the document changed when
     // any stored character differs: the current half-year, the half-year
     // labels, the learning periods, in this order.
-    bool Speichern(ProgrammEinstellungen& e, APODatei& apo, bool fragen) const;
+    Sicherung Speichern(ProgrammEinstellungen& e, APODatei& apo, bool fragen) const;
 };

@@ -1,11 +1,11 @@
 #include "ui/settings/MailSeite.h"
 
 #include "core/Dialoge.h"
-#include "core/Modales.h"
 #include "exchange/Standardmailkonto.h"
 #include "ui/controls/Testmail.h"
 #include "ui/controls/Verbindungshinweis.h"
 #include "ui/core/Entwurf.h"
+#include "ui/settings/Sicherung.h"
 #include "ui/settings/VorgabenProgramm.h"
 
 #include <QHideEvent>
@@ -111,23 +111,24 @@ bool MailSeite::FelderKorrekt()
     return true;
 }
 
-void MailSeite::Speichern(bool fragen)
+bool MailSeite::Speichern(bool fragen)
 {
     if (!Fenster.zGeaendert)
-        return;
-    if (!FelderKorrekt()) {
-        // Back to the pane to mend the field; while the window closes,
-        // nothing of the pane is stored.
-        if (!Fenster.zSchliesst)
-            Fenster.PagePanelEinstellungen->setCurrentIndex(VorgabenProgramm::Mail);
-        return;
-    }
-    if (fragen &&
-        !Modales::JaNein(QStringLiteral("Vorgaben speichern?"),
-                         QStringLiteral("Sollen die Einstellungen des Mailkontos gespeichert werden?"), QString())) {
-        EditPasswort->clear();
-        Fenster.NichtGeaendert();
-        return;
+        return true;
+    // The pane stays to mend the field; while the window closes, nothing of
+    // the pane is stored.
+    if (!FelderKorrekt())
+        return Fenster.zSchliesst;
+    if (fragen) {
+        switch (Speicherfrage(QStringLiteral("Vorgaben speichern?"),
+                              QStringLiteral("Sollen die Einstellungen des Mailkontos gespeichert werden?"))) {
+        case Sicherung::Geschrieben: break;
+        case Sicherung::Verworfen:
+            EditPasswort->clear();
+            Fenster.NichtGeaendert();
+            return true;
+        case Sicherung::Abgebrochen: return false;
+        }
     }
     Standardmailkonto::Konto konto;
     konto.Server = EditServer->text().trimmed();
@@ -143,6 +144,7 @@ void MailSeite::Speichern(bool fragen)
         Dialoge::Meldung(QStringLiteral("Der Schlüsselbund des Desktops hat das Passwort nicht angenommen; es wird "
                                         "bei der nächsten Verbindung erfragt."));
     Fenster.NichtGeaendert();
+    return true;
 }
 
 void MailSeite::ButtonTest_Pressed()

@@ -22,7 +22,7 @@ public:
     MailSeite(VorgabenProgramm& fenster, QWidget* parent);
 
     void Init() override;
-    void Speichern(bool fragen) override;
+    bool Speichern(bool fragen) override;
 
     // The server as a host name only; the message for "host:port" and for
     // other text that is no host name, empty when the server is fine.

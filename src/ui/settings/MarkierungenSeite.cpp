@@ -164,12 +164,14 @@ void MarkierungenSeite::Init()
     Liste_SelectionChanged(true);
 }
 
-void MarkierungenSeite::Speichern(bool fragen)
+bool MarkierungenSeite::Speichern(bool fragen)
 {
     if (!Fenster.zGeaendert || !KUVRADaten::APODaten)
-        return;
-    if (zDarstellung.Speichern(*KUVRADaten::APODaten, fragen))
+        return true;
+    const Sicherung ergebnis = zDarstellung.Speichern(*KUVRADaten::APODaten, fragen);
+    if (ergebnis == Sicherung::Geschrieben)
         Fenster.NichtGeaendert();
+    return ergebnis != Sicherung::Abgebrochen;
 }
 
 MarkDarstellungPtr MarkierungenSeite::AktuellerDatensatz() const

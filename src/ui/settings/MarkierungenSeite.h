@@ -28,7 +28,7 @@ public:
     ~MarkierungenSeite() override;
 
     void Init() override;
-    void Speichern(bool fragen) override;
+    bool Speichern(bool fragen) override;
     QList<Listenfeld*> Listen() const override { return {FachMarkListe, KursMarkListe}; }
 
     // Fill the style controls with a row's record, or clear them for -1.

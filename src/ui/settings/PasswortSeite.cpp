@@ -160,10 +160,10 @@ void PasswortSeite::FelderLeeren()
     TextFieldWiederholung->clear();
 }
 
-void PasswortSeite::Speichern(bool fragen)
+bool PasswortSeite::Speichern(bool fragen)
 {
     if (!Fenster.zGeaendert)
-        return;
+        return true;
     const QString neu = TextFieldNeuesPasswort->text();
     const QString frage = neu.isEmpty() ? QStringLiteral("Soll die Datei ohne Passwort gesichert werden?")
                                         : QStringLiteral("Soll das Passwort für die Datei geändert werden?");
@@ -171,9 +171,10 @@ void PasswortSeite::Speichern(bool fragen)
         !Modales::JaNein(QStringLiteral("Vorgaben speichern?"), frage,
                          QStringLiteral("Beachten Sie, dass das neue Passwort für die Datei erst dann übernommen "
                                         "wird, wenn Sie die Datei vor dem Beenden des Programms speichern!")))
-        return;
+        return true;
     Security::Instanz().PasswortNeu(neu);
     KUVRADaten::DateiGeaendert();
     FelderLeeren();
     Fenster.NichtGeaendert();
+    return true;
 }

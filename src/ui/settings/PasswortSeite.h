@@ -17,7 +17,7 @@ public:
     PasswortSeite(VorgabenProgramm& fenster, QWidget* parent);
 
     void Init() override;
-    void Speichern(bool fragen) override;
+    bool Speichern(bool fragen) override;
 
     QLabel* Label3 = nullptr;
     QLabel* LabelAltesPasswort = nullptr;

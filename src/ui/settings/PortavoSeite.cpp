@@ -1,6 +1,5 @@
 #include "ui/settings/PortavoSeite.h"
 
-#include "core/Modales.h"
 #include "core/Nachrichtenzentrum.h"
 #include "document/KUVRADaten.h"
 #include "settings/PortavoEinstellungen.h"
@@ -8,6 +7,7 @@
 #include "ui/core/Entwurf.h"
 #include "ui/core/HTTPSVerbindung.h"
 #include "ui/core/Menuebefehle.h"
+#include "ui/settings/Sicherung.h"
 #include "ui/settings/VorgabenProgramm.h"
 
 #include <QAction>
@@ -276,25 +276,32 @@ void PortavoSeite::Menueereignis()
     }
 }
 
-void PortavoSeite::Speichern(bool fragen)
+bool PortavoSeite::Speichern(bool fragen)
 {
     if (!Fenster.zGeaendert)
-        return;
-    if (fragen &&
-        !Modales::JaNein(QStringLiteral("Vorgaben speichern?"),
-                         QStringLiteral("Sollen die neuen Anmeldedaten gespeichert werden?"), QString()))
-        return;
+        return true;
+    if (fragen) {
+        const Sicherung antwort = Speicherfrage(QStringLiteral("Vorgaben speichern?"),
+                                                QStringLiteral("Sollen die neuen Anmeldedaten gespeichert werden?"));
+        if (antwort != Sicherung::Geschrieben)
+            return antwort == Sicherung::Verworfen;
+    }
     PortavoEinstellungen& e = *KUVRADaten::EinstellungPortavo;
     if (zMitPortavo) {
         // zBackend holds a plain host name or nothing: the login and the
-        // stored settings took no other.
-        e.SetzeServer(zAnmeldung.zBackend);
+        // stored settings took no other. The server requests reach already
+        // is not written: a document without a server of its own keeps none,
+        // so that it follows the installation's default.
+        const QString& server = zAnmeldung.zBackend;
+        if (!server.isEmpty() && server != e.Server())
+            e.SetzeServer(server);
         e.bearerToken = zAnmeldung.zBearerToken;
         e.bearerTermin = zAnmeldung.zBearerTermin;
     } else {
         // Without the platform the login ends: the token goes with its
-        // expiry, so that no pane takes the login for valid.
-        e.SetzeServer(QString());
+        // expiry, so that no pane takes the login for valid; the server is
+        // the installation's default again.
+        e.zServer.clear();
         e.bearerToken.clear();
         e.bearerTermin.clear();
         zAnmeldung.zBackend = e.zServer;
@@ -309,6 +316,7 @@ void PortavoSeite::Speichern(bool fragen)
     Nachrichtenzentrum::MessagePortavoAnders();
     KUVRADaten::DateiGeaendert();
     Fenster.NichtGeaendert();
+    return true;
 }
 
 QString PortavoSeite::Kurz() const

@@ -44,7 +44,7 @@ public:
     void Init() override;
     // SpeichernPortavo: server, token, expiry, use flag, school code and name
     // into the document's web-platform settings.
-    void Speichern(bool fragen) override;
+    bool Speichern(bool fragen) override;
     void Menueereignis() override;
 
     QCheckBox* CheckBoxmitPortavo = nullptr;

@@ -127,13 +127,17 @@ void StundenSeite::StundenListe_CellAction(qint64 zeile, qint64 spalte)
         Fenster.NichtGeaendert();
 }
 
-void StundenSeite::Speichern(bool fragen)
+bool StundenSeite::Speichern(bool fragen)
 {
     if (!Fenster.zGeaendert || !KUVRADaten::APODaten)
-        return;
+        return true;
+    const Sicherung ergebnis = Angebot().Speichern(*KUVRADaten::APODaten, fragen, KUVRADaten::alleSchueler.get());
+    if (ergebnis == Sicherung::Abgebrochen)
+        return false;
     // A refused edit leaves the list: it shows the stored hours again, as
     // the greyed "Speichern" says.
-    if (!Angebot().Speichern(*KUVRADaten::APODaten, fragen, KUVRADaten::alleSchueler.get()))
+    if (ergebnis == Sicherung::Verworfen)
         Fuellen();
     Fenster.NichtGeaendert();
+    return true;
 }

@@ -19,7 +19,7 @@ public:
     StundenSeite(VorgabenProgramm& fenster, QWidget* parent);
 
     void Init() override;
-    void Speichern(bool fragen) override;
+    bool Speichern(bool fragen) override;
     QList<Listenfeld*> Listen() const override { return {StundenListe}; }
 
     // The hours as the list shows them.

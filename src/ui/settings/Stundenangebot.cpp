@@ -1,6 +1,5 @@
 #include "ui/settings/Stundenangebot.h"
 
-#include "core/Modales.h"
 #include "core/Nachrichtenzentrum.h"
 #include "document/Schuelerliste.h"
 #include "rules/APODatei.h"
@@ -178,12 +177,12 @@ bool Stundenangebot::Uebernehmen(APODatei& apo) const
     return geaendert;
 }
 
-bool Stundenangebot::Speichern(APODatei& apo, bool fragen, const Schuelerliste* schueler) const
+Sicherung Stundenangebot::Speichern(APODatei& apo, bool fragen, const Schuelerliste* schueler) const
 {
     const Menge geloescht = LKGeloescht(apo);
     const Menge gkGeloescht = GKGeloescht(apo);
     const QString titel = QStringLiteral("Vorgaben speichern?");
-    bool ja = true;
+    Sicherung antwort = Sicherung::Geschrieben;
     if (!geloescht.Leer() || !gkGeloescht.Leer()) {
         QStringList erklaerung;
         if (!geloescht.Leer())
@@ -200,18 +199,17 @@ bool Stundenangebot::Speichern(APODatei& apo, bool fragen, const Schuelerliste* 
             }
             erklaerung << GKErklaerung(faecher);
         }
-        ja = Modales::JaNein(titel, QStringLiteral("Sollen die Änderungen des Kursangebots gespeichert werden?"),
-                             erklaerung.join(QStringLiteral("\n\n")));
+        antwort = Speicherfrage(titel, QStringLiteral("Sollen die Änderungen des Kursangebots gespeichert werden?"),
+                                erklaerung.join(QStringLiteral("\n\n")));
     } else if (fragen) {
-        ja = Modales::JaNein(titel, QStringLiteral("Sollen die Änderungen der Stundenzahlen gespeichert werden?"),
-                             QString());
+        antwort = Speicherfrage(titel, QStringLiteral("Sollen die Änderungen der Stundenzahlen gespeichert werden?"));
     }
-    if (!ja)
-        return false;
+    if (antwort != Sicherung::Geschrieben)
+        return antwort;
     const bool geaendert = Uebernehmen(apo);
     if (!geloescht.Leer())
         Nachrichtenzentrum::MessageErlaubteKurseGeloescht(geloescht);
     if (geaendert)
         Nachrichtenzentrum::MessageStundenzahlGeaendert();
-    return true;
+    return Sicherung::Geschrieben;
 }

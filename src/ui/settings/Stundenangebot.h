@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Menge.h"
+#include "ui/settings/Sicherung.h"
 
 #include <QList>
 #include <QString>
@@ -58,9 +59,9 @@ struct Stundenangebot
     // is always asked with its explanation (for basic courses naming how
     // many of the students take each subject), the ordinary question only
     // when fragen is set. On "Ja" the rows are written, the withdrawal is
-    // announced, then the change of hours. False when the answer was "Nein":
-    // nothing was written.
-    bool Speichern(APODatei& apo, bool fragen, const Schuelerliste* schueler) const;
+    // announced, then the change of hours. On "Nein" (Verworfen) and
+    // "Abbrechen" (Abgebrochen) nothing was written.
+    Sicherung Speichern(APODatei& apo, bool fragen, const Schuelerliste* schueler) const;
 
 private:
     // The subjects whose cell of that kind shows no hours while the subject

@@ -309,20 +309,22 @@ bool StundenplanSeite::eventFilter(QObject* objekt, QEvent* ereignis)
     return VorgabenSeite::eventFilter(objekt, ereignis);
 }
 
-void StundenplanSeite::Speichern(bool fragen)
+bool StundenplanSeite::Speichern(bool fragen)
 {
-    // A faulty time turns back to its cell; while the window closes, which
-    // nothing stops, that cell keeps its last accepted time and the other
+    // A faulty time turns back to its cell and keeps the pane; while the
+    // window closes, that cell keeps its last accepted time and the other
     // times typed are saved.
     if (!EingabeKorrekt(zAktZeile, zAktSpalte) && !Fenster.zSchliesst) {
         AktuelleZelleOeffnen();
-        Fenster.PagePanelEinstellungen->setCurrentIndex(VorgabenProgramm::Plan);
-        return;
+        return false;
     }
     if (!Fenster.zGeaendert || !KUVRADaten::EinstellungProgramm || !KUVRADaten::alleBlockungen ||
         !KUVRADaten::APODaten)
-        return;
-    zPlan.Speichern(*KUVRADaten::EinstellungProgramm, *KUVRADaten::alleBlockungen, *KUVRADaten::APODaten, fragen);
+        return true;
+    if (zPlan.Speichern(*KUVRADaten::EinstellungProgramm, *KUVRADaten::alleBlockungen, *KUVRADaten::APODaten, fragen) ==
+        Sicherung::Abgebrochen)
+        return false;
     // "Nein" drops the edits as well: the pane is loaded afresh next time.
     Fenster.NichtGeaendert();
+    return true;
 }

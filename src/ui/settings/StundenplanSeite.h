@@ -26,7 +26,7 @@ public:
     StundenplanSeite(VorgabenProgramm& fenster, QWidget* parent);
 
     void Init() override;
-    void Speichern(bool fragen) override;
+    bool Speichern(bool fragen) override;
     QList<Listenfeld*> Listen() const override { return {ListBoxPlanZeiten}; }
 
     // Shows the plan versions of half-year h.

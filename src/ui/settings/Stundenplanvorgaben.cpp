@@ -2,7 +2,6 @@
 
 #include "blocking/Blockung.h"
 #include "blocking/Blockungen.h"
-#include "core/Modales.h"
 #include "core/Nachrichtenzentrum.h"
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
@@ -54,12 +53,16 @@ bool Stundenplanvorgaben::ZeitenNeu(const ProgrammEinstellungen& e) const
     return e.PlanVon != Von || e.PlanBis != Bis;
 }
 
-bool Stundenplanvorgaben::Speichern(ProgrammEinstellungen& e, Blockungen& b, const APODatei& apo, bool fragen) const
+Sicherung Stundenplanvorgaben::Speichern(ProgrammEinstellungen& e, Blockungen& b, const APODatei& apo,
+                                         bool fragen) const
 {
-    if (fragen &&
-        !Modales::JaNein(QStringLiteral("Vorgaben speichern?"),
-                         QStringLiteral("Sollen die Änderungen der Stundenplandaten gespeichert werden?"), QString()))
-        return false;
+    if (fragen) {
+        const Sicherung antwort = Speicherfrage(QStringLiteral("Vorgaben speichern?"),
+                                                QStringLiteral("Sollen die Änderungen der Stundenplandaten "
+                                                               "gespeichert werden?"));
+        if (antwort != Sicherung::Geschrieben)
+            return antwort;
+    }
     if (TageOderBereichAnders(e)) {
         e.PlanBisFreitag = Freitag;
         e.PlanErsteStunde = ErsteStunde;
@@ -78,5 +81,5 @@ bool Stundenplanvorgaben::Speichern(ProgrammEinstellungen& e, Blockungen& b, con
         Nachrichtenzentrum::MessagePlanVersionenAnders(h);
         KUVRADaten::DateiGeaendert();
     }
-    return true;
+    return Sicherung::Geschrieben;
 }

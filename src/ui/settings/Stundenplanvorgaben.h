@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/settings/Sicherung.h"
+
 #include <QString>
 
 #include <array>
@@ -38,10 +40,10 @@ struct Stundenplanvorgaben
     // A time of some lesson differs from the stored one, letter for letter.
     bool ZeitenNeu(const ProgrammEinstellungen& e) const;
 
-    // Asks first when fragen is set and answers false on "Nein" (nothing
-    // written). Otherwise writes what differs, announces the timetable
+    // Asks first when fragen is set; nothing is written on "Nein"
+    // (Verworfen) or "Abbrechen" (Abgebrochen). Otherwise writes what differs, announces the timetable
     // settings (which marks the document changed), then, per half-year whose
     // active blocking gets the other week assignment, writes it and announces
     // that half-year's plan versions.
-    bool Speichern(ProgrammEinstellungen& e, Blockungen& b, const APODatei& apo, bool fragen) const;
+    Sicherung Speichern(ProgrammEinstellungen& e, Blockungen& b, const APODatei& apo, bool fragen) const;
 };

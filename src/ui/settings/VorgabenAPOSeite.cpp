@@ -236,23 +236,29 @@ void VorgabenAPOSeite::Verwerfen()
 bool VorgabenAPOSeite::SpeichernAPO(bool fragen)
 {
     if (APOListeFalsch()) {
-        if (!Modales::JaNein(QStringLiteral("APO-Datei"),
-                             QStringLiteral("Wollen Sie auf eine Änderung der APO-Datei verzichten?"),
-                             QStringLiteral("Nicht allen Schülerinnen und Schülern ist eine APO-Version zugeordnet. "
-                                            "Die Änderung der APO-Datei kann so nicht übernommen werden.\n")))
+        // Giving the change up drops it: "Nein", the default, keeps it.
+        if (Modales::NeinJa(QStringLiteral("APO-Datei"),
+                            QStringLiteral("Wollen Sie auf eine Änderung der APO-Datei verzichten?"),
+                            QStringLiteral("Nicht allen Schülerinnen und Schülern ist eine APO-Version zugeordnet. "
+                                           "Die Änderung der APO-Datei kann so nicht übernommen werden.\n")))
             return false;
         Verwerfen();
         return true;
     }
-    if (fragen && !Modales::JaNein(QStringLiteral("Vorgaben speichern?"),
-                                   QStringLiteral("Sollen die Änderungen der APO-Vorgaben gespeichert werden?"),
-                                   QString())) {
-        if (Fenster.zAPOGeaendert) {
-            Fenster.zAPODatei = KUVRADaten::APODaten;
-            UpdateAPOliste(false);
+    if (fragen) {
+        switch (Modales::JaNeinAbbrechen(QStringLiteral("Vorgaben speichern?"),
+                                         QStringLiteral("Sollen die Änderungen der APO-Vorgaben gespeichert werden?"),
+                                         QString())) {
+        case DialogKnopf::Standard: break;
+        case DialogKnopf::Alternativ:
+            if (Fenster.zAPOGeaendert) {
+                Fenster.zAPODatei = KUVRADaten::APODaten;
+                UpdateAPOliste(false);
+            }
+            Fenster.NichtGeaendert();
+            return true;
+        case DialogKnopf::Abbrechen: return false;
         }
-        Fenster.NichtGeaendert();
-        return true;
     }
 
     // Every row is read and its student found before the first student

@@ -1,5 +1,6 @@
 #include "ui/settings/VorgabenDaten.h"
 
+#include "core/Dialoge.h"
 #include "core/Modales.h"
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
@@ -230,18 +231,25 @@ bool VorgabenDaten::MFensterGesichert()
 {
     if (!zGeaendert)
         return true;
-    if (Modales::JaNein(QStringLiteral("Sichern"),
-                        QStringLiteral("Sollen die geänderten Vorgaben zu den Schülerdaten vor dem Schließen der Datei "
-                                       "gesichert werden?"),
-                        QString()))
-        return Speichern(false);
-    zGeaendert = false;
-    return true;
+    switch (Modales::JaNeinAbbrechen(QStringLiteral("Sichern"),
+                                     QStringLiteral("Sollen die geänderten Vorgaben zu den Schülerdaten vor dem "
+                                                    "Schließen der Datei gesichert werden?"),
+                                     QString())) {
+    case DialogKnopf::Standard: return Speichern(false);
+    case DialogKnopf::Alternativ:
+        // The pane keeps its work and its changed mark until the document
+        // has really closed.
+        VerwerfenZusagen();
+        return true;
+    case DialogKnopf::Abbrechen: return false;
+    }
+    return false;
 }
 
 bool VorgabenDaten::Event_CancelClosing(bool anwendungWirdBeendet)
 {
-    if (anwendungWirdBeendet)
+    // After "Nein" to the document's closing the window goes without asking.
+    if (anwendungWirdBeendet || VerwerfenZugesagt())
         return false;
     return !Speichern(true);
 }

@@ -1,5 +1,6 @@
 #include "ui/settings/VorgabenKennungSeite.h"
 
+#include "core/Dialoge.h"
 #include "core/Modales.h"
 #include "core/Nachrichtenzentrum.h"
 #include "document/KUVRADaten.h"
@@ -208,11 +209,15 @@ bool VorgabenKennungSeite::SpeichernID(bool fragen)
     ListboxKennung->setCurrentIndex({});
     if (DoppelVorhanden())
         return false;
-    if (fragen && !Modales::JaNein(QStringLiteral("Kennungen speichern?"),
-                                   QStringLiteral("Sollen die Änderungen der Schüler-Kennungen gespeichert werden?"),
-                                   QString())) {
-        Fenster.NichtGeaendert();
-        return true;
+    if (fragen) {
+        switch (Modales::JaNeinAbbrechen(QStringLiteral("Kennungen speichern?"),
+                                         QStringLiteral("Sollen die Änderungen der Schüler-Kennungen gespeichert "
+                                                        "werden?"),
+                                         QString())) {
+        case DialogKnopf::Standard: break;
+        case DialogKnopf::Alternativ: Fenster.NichtGeaendert(); return true;
+        case DialogKnopf::Abbrechen: return false;
+        }
     }
     const Schuelerliste& liste = *KUVRADaten::alleSchueler;
     QHash<qint64, std::shared_ptr<Schueler>> nachID;

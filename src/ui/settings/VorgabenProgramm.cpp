@@ -1,5 +1,6 @@
 #include "ui/settings/VorgabenProgramm.h"
 
+#include "core/Dialoge.h"
 #include "core/Modales.h"
 #include "ui/core/Listenfeld.h"
 #include "ui/core/Menuebefehle.h"
@@ -141,7 +142,7 @@ void VorgabenProgramm::ToolbarWerkzeuge_Pressed(QAction* item)
         // A click has flipped the toggle button already: the button of the
         // pane on screen cannot be switched off.
         if (item->isChecked())
-            PagePanelEinstellungen->setCurrentIndex(int(seite));
+            ZeigeSeite(Seite(seite));
         else
             item->setChecked(true);
         return;
@@ -157,20 +158,16 @@ void VorgabenProgramm::PagePanelEinstellungen_PanelChanged(qint64 seite)
 {
     if (seite == aktpanel)
         return;
-    // The pane being left is saved while aktpanel still names it. A save that
-    // refuses (a faulty time) turns back to its own page: the page selected
-    // now is the one loaded, afresh.
-    Speichern(true);
-    aktpanel = PagePanelEinstellungen->currentIndex();
+    aktpanel = seite;
     if (VorgabenSeite* neu = SeiteZeigen(aktpanel))
         neu->Init();
 }
 
-void VorgabenProgramm::Speichern(bool fragen)
+bool VorgabenProgramm::Speichern(bool fragen)
 {
     EingabenAbschliessen();
-    if (VorgabenSeite* seite = SeiteZeigen(aktpanel))
-        seite->Speichern(aktpanel == Passwort ? true : fragen);
+    VorgabenSeite* seite = SeiteZeigen(aktpanel);
+    return seite ? seite->Speichern(aktpanel == Passwort ? true : fragen) : true;
 }
 
 void VorgabenProgramm::EingabenAbschliessen()
@@ -182,6 +179,14 @@ void VorgabenProgramm::EingabenAbschliessen()
 
 void VorgabenProgramm::ZeigeSeite(Seite seite)
 {
+    // The pane being left is saved while aktpanel still names it, before
+    // the page panel turns: one that refuses ("Abbrechen", a faulty field)
+    // stays on screen with its edits, its button pressed again.
+    if (seite != aktpanel && !Speichern(true)) {
+        if (aktpanel >= 0 && aktpanel < zPaneKnoepfe.size())
+            ToolbarToggle(zPaneKnoepfe.at(aktpanel)->objectName());
+        return;
+    }
     PagePanelEinstellungen->setCurrentIndex(int(seite));
 }
 
@@ -190,16 +195,27 @@ bool VorgabenProgramm::MFensterGesichert()
     EingabenAbschliessen();
     if (!zGeaendert)
         return true;
-    if (Modales::JaNein(QStringLiteral("Sichern"),
-                        QStringLiteral("Sollen die geänderten Programmvorgaben vor dem Schließen der Datei gesichert "
-                                       "werden?"),
-                        QString())) {
+    switch (Modales::JaNeinAbbrechen(QStringLiteral("Sichern"),
+                                     QStringLiteral("Sollen die geänderten Programmvorgaben vor dem Schließen der "
+                                                    "Datei gesichert werden?"),
+                                     QString())) {
+    case DialogKnopf::Standard: {
+        // The pane saves what it can: a faulty field does not stop the
+        // document's closing, "Abbrechen" at a question of the save does.
         zSchliesst = true;
-        Speichern(false);
+        const bool gesichert = Speichern(false);
+        zSchliesst = false;
+        if (!gesichert)
+            return false;
+        break;
     }
-    // The closing of the window that follows asks nothing more; the
-    // document's closing is never stopped here.
-    zGeaendert = false;
+    case DialogKnopf::Alternativ: break;
+    case DialogKnopf::Abbrechen: return false;
+    }
+    // What is left unsaved goes only when the document has really closed;
+    // the window's own closing then asks nothing more.
+    if (zGeaendert)
+        VerwerfenZusagen();
     return true;
 }
 
@@ -211,9 +227,12 @@ void VorgabenProgramm::MStundenplanGeaendert(qint64 halbjahr)
 
 bool VorgabenProgramm::Event_CancelClosing(bool anwendungWirdBeendet)
 {
-    if (!anwendungWirdBeendet) {
-        zSchliesst = true;
-        Speichern(true);
-    }
-    return false;
+    // After "Nein" to the document's closing the window goes without asking.
+    if (anwendungWirdBeendet || VerwerfenZugesagt())
+        return false;
+    // A faulty field does not keep the window; "Abbrechen" does.
+    zSchliesst = true;
+    const bool verlassen = Speichern(true);
+    zSchliesst = false;
+    return !verlassen;
 }

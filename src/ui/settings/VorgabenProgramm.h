@@ -22,9 +22,10 @@ class VorgabenSeite;
 // the open document keeps for the whole school, one at a time, chosen with the
 // toolbar. A pane reads the document whenever it is shown and writes its
 // edits only when it is saved; leaving a changed pane (another pane, closing
-// the window, closing the document) asks whether to save it, and nothing
-// ever stops the switch or the closing. At most one is open
-// (Einzelfenster<VorgabenProgramm>), and only while a document is open.
+// the window, closing the document) asks whether to save it, and its
+// "Abbrechen" stops the switch or the closing with the edits kept. At most
+// one is open (Einzelfenster<VorgabenProgramm>), and only while a document is
+// open.
 class VorgabenProgramm : public Vorgabenrahmen
 {
     Q_OBJECT
@@ -48,9 +49,10 @@ public:
     // any other name changes nothing.
     void ToolbarToggle(const QString& name);
     // Saves the pane on screen (the password pane always asks), with the text
-    // of a cell still being edited.
-    void Speichern(bool fragen);
-    // Turns to the pane, as a click on its button does.
+    // of a cell still being edited; true when the pane may be left.
+    bool Speichern(bool fragen);
+    // Turns to the pane, as a click on its button does: the pane on screen
+    // is saved first, and one that may not be left keeps the window on it.
     void ZeigeSeite(Seite seite);
     void ZeigeFaecherauswahl() { ZeigeSeite(Fach); }
     void ZeigeStundenzahl() { ZeigeSeite(Stunden); }
@@ -59,7 +61,7 @@ public:
     // Refreshes the timetable pane's plan versions while it is on screen.
     void MStundenplanGeaendert(qint64 halbjahr) override;
 
-    // The page panel's page-changed event.
+    // The page panel's page-changed event: the pane turned to is filled.
     void PagePanelEinstellungen_PanelChanged(qint64 seite);
 
     QAction* zToolAllgemein = nullptr;

@@ -8,7 +8,9 @@ class VorgabenProgramm;
 
 // One pane of the settings window, a page of its page panel: it fills its
 // controls from the document (Init), and writes the edits back when it is
-// left or saved (Speichern), asking first when told to. Only the pane on
+// left or saved (Speichern), asking first when told to; Speichern answers
+// whether the pane may be left: false ("Abbrechen", a field to mend) keeps
+// the window on it and stops the switch or the closing. Only the pane on
 // screen holds edits; the frame calls its pane by page number.
 class VorgabenSeite : public QWidget
 {
@@ -17,7 +19,7 @@ public:
     VorgabenSeite(VorgabenProgramm& fenster, QWidget* parent);
 
     virtual void Init() = 0;
-    virtual void Speichern(bool fragen) = 0;
+    virtual bool Speichern(bool fragen) = 0;
     // The lists of the pane, which take nothing to the clipboard.
     virtual QList<Listenfeld*> Listen() const { return {}; }
     // The pane's own enabling of the menu items, run while it is on screen

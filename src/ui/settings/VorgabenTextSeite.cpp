@@ -241,9 +241,12 @@ bool VorgabenTextSeite::SpeichernTexte(bool fragen)
     const QString frage = zArt == Art::Individuell
                               ? QStringLiteral("Sollen die Änderungen der Standardtexte gespeichert werden?")
                               : QStringLiteral("Sollen die Änderungen der globalen Texte gespeichert werden?");
-    if (fragen && !Modales::JaNein(QStringLiteral("Vorgaben speichern?"), frage, QString())) {
-        Fenster.NichtGeaendert();
-        return true;
+    if (fragen) {
+        switch (Modales::JaNeinAbbrechen(QStringLiteral("Vorgaben speichern?"), frage, QString())) {
+        case DialogKnopf::Standard: break;
+        case DialogKnopf::Alternativ: Fenster.NichtGeaendert(); return true;
+        case DialogKnopf::Abbrechen: return false;
+        }
     }
     if (!TextBausteineKorrekt()) {
         Dialoge::Meldung(QStringLiteral("Die Bezeichner dürfen nicht leer sein."));

@@ -648,11 +648,15 @@ bool VorgabenWennDannSeite::WDBausteineLeer() const
 
 bool VorgabenWennDannSeite::SpeichernWennDann(bool fragen)
 {
-    if (fragen && !Modales::JaNein(QStringLiteral("Vorgaben speichern?"),
-                                   QStringLiteral("Sollen die Änderungen der bedingten Bausteine gespeichert werden?"),
-                                   QString())) {
-        Fenster.NichtGeaendert();
-        return true;
+    if (fragen) {
+        switch (Modales::JaNeinAbbrechen(QStringLiteral("Vorgaben speichern?"),
+                                         QStringLiteral("Sollen die Änderungen der bedingten Bausteine gespeichert "
+                                                        "werden?"),
+                                         QString())) {
+        case DialogKnopf::Standard: break;
+        case DialogKnopf::Alternativ: Fenster.NichtGeaendert(); return true;
+        case DialogKnopf::Abbrechen: return false;
+        }
     }
     if (WDBausteineLeer()) {
         Dialoge::Meldung(QStringLiteral("Die Bezeichner dürfen nicht leer sein."));

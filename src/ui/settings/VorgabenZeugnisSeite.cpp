@@ -1,5 +1,6 @@
 #include "ui/settings/VorgabenZeugnisSeite.h"
 
+#include "core/Dialoge.h"
 #include "core/Modales.h"
 #include "core/Nachrichtenzentrum.h"
 #include "document/KUVRADaten.h"
@@ -117,14 +118,17 @@ void VorgabenZeugnisSeite::ZeugnisEintragen()
     Fenster.zEintragen = vorher;
 }
 
-void VorgabenZeugnisSeite::SpeichernZeugnis(bool fragen)
+bool VorgabenZeugnisSeite::SpeichernZeugnis(bool fragen)
 {
-    if (fragen && !Modales::JaNein(QStringLiteral("Vorgaben speichern?"),
-                                   QStringLiteral("Sollen die Änderungen der Vorgaben für die Zeugnistexte gespeichert "
-                                                  "werden?"),
-                                   QString())) {
-        Fenster.NichtGeaendert();
-        return;
+    if (fragen) {
+        switch (Modales::JaNeinAbbrechen(QStringLiteral("Vorgaben speichern?"),
+                                         QStringLiteral("Sollen die Änderungen der Vorgaben für die Zeugnistexte "
+                                                        "gespeichert werden?"),
+                                         QString())) {
+        case DialogKnopf::Standard: break;
+        case DialogKnopf::Alternativ: Fenster.NichtGeaendert(); return true;
+        case DialogKnopf::Abbrechen: return false;
+        }
     }
     ZeugnisEinstellungen& z = *KUVRADaten::EinstellungZeugnis;
     z.DefaultUnterricht = KNterrichtsveranstaltungen->toPlainText();
@@ -135,4 +139,5 @@ void VorgabenZeugnisSeite::SpeichernZeugnis(bool fragen)
     z.DefaultSozialverhalten = APODatei::KopfnoteInZahl(KNSozialverhalten->text());
     Nachrichtenzentrum::MessageZeugnisVorgabenGeaendert();
     Fenster.NichtGeaendert();
+    return true;
 }

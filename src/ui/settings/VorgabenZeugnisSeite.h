@@ -17,15 +17,11 @@ public:
     VorgabenZeugnisSeite(VorgabenDaten& fenster, QWidget* parent);
 
     void Init() override { ZeugnisEintragen(); }
-    // The report-card pane never keeps the window on it.
-    bool Speichern(bool fragen) override
-    {
-        SpeichernZeugnis(fragen);
-        return true;
-    }
+    // The report-card pane keeps the window on it only on "Abbrechen".
+    bool Speichern(bool fragen) override { return SpeichernZeugnis(fragen); }
 
     void ZeugnisEintragen();
-    void SpeichernZeugnis(bool fragen);
+    bool SpeichernZeugnis(bool fragen);
     // The head-grade menu at a point of the field; the chosen word goes into
     // the field (tests call it with the word the user would choose).
     void KopfnoteWaehlen(QLineEdit* feld, const QPoint& punkt);

@@ -131,11 +131,14 @@ void VorgabenZusatzSeite::BevelZusatzLoeschen_Pressed()
 
 bool VorgabenZusatzSeite::SpeichernZusatzdaten(bool fragen)
 {
-    if (fragen && !Modales::JaNein(QStringLiteral("Vorgaben speichern?"),
-                                   QStringLiteral("Sollen die Änderungen der Zusatzdaten gespeichert werden?"),
-                                   QString())) {
-        Fenster.NichtGeaendert();
-        return true;
+    if (fragen) {
+        switch (Modales::JaNeinAbbrechen(QStringLiteral("Vorgaben speichern?"),
+                                         QStringLiteral("Sollen die Änderungen der Zusatzdaten gespeichert werden?"),
+                                         QString())) {
+        case DialogKnopf::Standard: break;
+        case DialogKnopf::Alternativ: Fenster.NichtGeaendert(); return true;
+        case DialogKnopf::Abbrechen: return false;
+        }
     }
     auto neu = std::make_shared<ZusatzNoten>();
     for (const std::shared_ptr<ZusatzNote>& art : zArten)

@@ -52,8 +52,8 @@ public:
     bool zGeaendert = false;
     // Set while a pane fills its controls: change events are no edits then.
     bool zEintragen = true;
-    // Set once the window (or the document) closes: a pane saves what it
-    // can, as nothing can turn back to it.
+    // Set while the window (or the document) closes: a pane saves what it
+    // can instead of turning back to a faulty field.
     bool zSchliesst = false;
 
     ToolbarVorlage* ToolbarWerkzeuge = nullptr;

@@ -44,7 +44,7 @@ TEST_F(Vorgabendokument, LernabschnitteMeldenJedeGruppeNurWennSieAndersIst)
         Lernabschnittsvorgaben v = Lernabschnittsvorgaben::Aus(e2, apo2);
         f.aendern(v);
         rec->Anfragen.clear();
-        ASSERT_TRUE(v.Speichern(e2, apo2, true));
+        ASSERT_EQ(v.Speichern(e2, apo2, true), Sicherung::Geschrieben);
         EXPECT_EQ(rec->Anfragen.size(), f.frage ? 1 : 0);
         EXPECT_EQ(Nachrichten(), f.nachrichten);
         EXPECT_EQ(KUVRADaten::aktuelleDatei->Geaendert, f.dokumentGeaendert);
@@ -59,7 +59,7 @@ TEST_F(Vorgabendokument, LernabschnitteMeldenJedeGruppeNurWennSieAndersIst)
     v.NeuesHalbjahr = 1;
     rec->Anfragen.clear();
     rec->Antworten = {DialogKnopf::Abbrechen};
-    EXPECT_TRUE(v.Speichern(*KUVRADaten::EinstellungProgramm, *KUVRADaten::APODaten, false));
+    EXPECT_EQ(v.Speichern(*KUVRADaten::EinstellungProgramm, *KUVRADaten::APODaten, false), Sicherung::Geschrieben);
     EXPECT_TRUE(rec->Anfragen.isEmpty());
     EXPECT_EQ(KUVRADaten::EinstellungProgramm->AktuellesHalbjahr, 1);
 }

@@ -6,6 +6,7 @@
 
 #include "exchange/Standardmailkonto.h"
 #include "support/KleinerDatentraeger.h"
+#include "support/Meldungsfenster.h"
 #include "support/SMTPTestserver.h"
 #include "ui/controls/Testmail.h"
 #include "ui/controls/Verbindungshinweis.h"
@@ -23,6 +24,7 @@
 #include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
@@ -179,6 +181,34 @@ TEST_F(MailSeiteTest, DasKontoKommtInDieEinstellungenDasPasswortInDenSchluesselb
     Klick(f->zToolAllgemein);
     Klick(f->zToolMail);
     EXPECT_TRUE(s->LabelHinweis->text().startsWith(QStringLiteral("Der Desktop bietet keinen Schlüsselbund")));
+}
+
+// Escape at the pane's save question, asked on leaving the pane and on
+// closing the window, keeps the pane with the account typed, nothing stored.
+TEST_F(MailSeiteTest, EscapeBehaeltDieEingabenDerSeite)
+{
+    MailSeite* s = Oeffnen();
+    ASSERT_TRUE(s);
+    Tippen(s->EditServer, QStringLiteral("smtp.schule.example"));
+    Tippen(s->EditAdresse, QStringLiteral("noten@schule.example"));
+    Meldungsfenster boxen;
+    boxen.TasteSpaeter(Qt::Key_Escape);
+    Klick(f->zToolAllgemein);
+    ASSERT_EQ(boxen.Texte, QStringList {"Sollen die Einstellungen des Mailkontos gespeichert werden?"});
+    EXPECT_EQ(f->PagePanelEinstellungen->currentIndex(), VorgabenProgramm::Mail);
+    EXPECT_TRUE(f->zToolMail->isChecked());
+    EXPECT_FALSE(f->zToolAllgemein->isChecked());
+
+    boxen.TasteSpaeter(Qt::Key_Escape);
+    QPointer<VorgabenProgramm> offen(f);
+    f->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(offen.isNull());
+    EXPECT_EQ(boxen.Texte.size(), 2);
+    EXPECT_EQ(s->EditServer->text(), "smtp.schule.example");
+    EXPECT_EQ(s->EditAdresse->text(), "noten@schule.example");
+    EXPECT_TRUE(f->zToolSpeichern->isEnabled());
+    EXPECT_TRUE(Wert(Standardmailkonto::ServerSchluessel).isEmpty());
 }
 
 // A settings file that cannot be written is reported with its cause: a full

@@ -242,7 +242,7 @@ TEST_F(MarkierungenPasswortTest, ListenNachArtUndIDUndSpeichernNurMitJa)
     // Nein: the rule data, the document and the pane's state stay.
     const QStringList vorher = Stile(*KUVRADaten::APODaten);
     KUVRADaten::aktuelleDatei->Geaendert = false;
-    rec->Antworten = {DialogKnopf::Abbrechen};
+    rec->Antworten = {DialogKnopf::Alternativ};
     f->Speichern(true);
     ASSERT_EQ(rec->Anfragen.size(), 1);
     EXPECT_EQ(rec->Anfragen.at(0).Nachricht, "Sollen die Änderungen der Darstellung gespeichert werden?");

@@ -358,6 +358,31 @@ TEST_F(PortavoSeiteTest, EinDokumentOhneServerMeldetSichBeimServerDerInstallatio
     // The login used the default without writing it into the record.
     EXPECT_TRUE(e.zServer.isEmpty());
     EXPECT_FALSE(KUVRADaten::aktuelleDatei->Geaendert);
+
+    // Nor does saving the pane, with the platform or without it: the
+    // document keeps no server and follows the installation's default.
+    const auto gespeicherterServer = [] {
+        QString fehler;
+        const QByteArray dokument = KUVRADaten::aktuelleDatei->DokumentBytes(false, fehler);
+        Datenstrom strom(dokument);
+        strom.LeseInt16();
+        strom.LesePString();
+        ProgrammEinstellungen programm(strom, 30);
+        PortavoEinstellungen gelesen(strom, 30);
+        EXPECT_TRUE(strom.Ok()) << fehler.toStdString();
+        return gelesen.zServer;
+    };
+    Klick(zFensterOffen->zToolSpeichern);
+    EXPECT_TRUE(e.mitPortavo);
+    EXPECT_EQ(e.bearerToken, kToken);
+    EXPECT_TRUE(e.zServer.isEmpty());
+    EXPECT_TRUE(gespeicherterServer().isEmpty());
+    EXPECT_EQ(e.Server(), server.Server());
+    QTest::mouseClick(s->CheckBoxmitPortavo, Qt::LeftButton);
+    Klick(zFensterOffen->zToolSpeichern);
+    EXPECT_FALSE(e.mitPortavo);
+    EXPECT_TRUE(e.zServer.isEmpty());
+    EXPECT_TRUE(gespeicherterServer().isEmpty());
 }
 
 TEST_F(PortavoSeiteTest, UmschaltenOhneNeueAnmeldungBehaeltDenZugang)

@@ -61,13 +61,13 @@ TEST_F(Vorgabendokument, StundenplanSpeichernMeldetPlanVorDenVersionen)
     EXPECT_TRUE(v.ZeitenNeu(e));
     v.Plan1GeradeWochen[2] = false;
 
-    rec->Antworten = {DialogKnopf::Abbrechen};
-    EXPECT_FALSE(v.Speichern(e, b, apo, true));
+    rec->Antworten = {DialogKnopf::Alternativ};
+    EXPECT_EQ(v.Speichern(e, b, apo, true), Sicherung::Verworfen);
     EXPECT_TRUE(e.PlanVon[3].isEmpty());
     EXPECT_TRUE(blockung->Plan1GeradeWochen);
     EXPECT_TRUE(Nachrichten().isEmpty());
 
-    EXPECT_TRUE(v.Speichern(e, b, apo, false));
+    EXPECT_EQ(v.Speichern(e, b, apo, false), Sicherung::Geschrieben);
     EXPECT_EQ(e.PlanVon[3], "09:40");
     EXPECT_FALSE(blockung->Plan1GeradeWochen);
     EXPECT_TRUE(KUVRADaten::aktuelleDatei->Geaendert);

@@ -254,8 +254,9 @@ TEST_F(VorgabenDatenTest, FehlendeVersionSperrtDasSpeichern)
     Zeilen(s->APOListe, {0});
     s->BevelButtonAPOEintragen->click();
 
-    // "Nein": nothing changes, and the window stays on the pane.
-    rec->Antworten = {DialogKnopf::Alternativ};
+    // "Nein", the question's default: nothing changes, and the window stays
+    // on the pane.
+    rec->Antworten = {DialogKnopf::Standard};
     Klick(f, f->zToolKennung);
     ASSERT_EQ(rec->Anfragen.size(), 1);
     EXPECT_EQ(rec->Anfragen.first().Titel, "APO-Datei");
@@ -610,9 +611,11 @@ TEST_F(VorgabenDatenTest, DokumentschliessenFragtSichern)
     ASSERT_EQ(rec->Anfragen.size(), 1);
     EXPECT_EQ(rec->Anfragen.first().Titel, "Sichern");
     EXPECT_TRUE(f->zGeaendert);
-    // "Nein" lets the document close.
+    // "Nein" lets the document close; the edits and their mark stay until it
+    // has closed.
     rec->Antworten = {DialogKnopf::Alternativ};
     EXPECT_TRUE(f->MFensterGesichert());
-    EXPECT_FALSE(f->zGeaendert);
+    EXPECT_TRUE(f->zGeaendert);
+    EXPECT_TRUE(f->VerwerfenZugesagt());
     EXPECT_TRUE(Nachrichten().isEmpty());
 }

@@ -23,21 +23,21 @@ TEST_F(Vorgabendokument, AllgemeineVorgabenSchreibenNurWasAbweicht)
     AllgemeineVorgaben v = AllgemeineVorgaben::Aus(p);
     EXPECT_FALSE(v.Anders(p));
     // Nothing differs: nothing is asked, nothing sent.
-    EXPECT_TRUE(v.Speichern(p, true));
+    EXPECT_EQ(v.Speichern(p, true), Sicherung::Geschrieben);
     EXPECT_TRUE(rec->Anfragen.isEmpty());
     EXPECT_TRUE(Nachrichten().isEmpty());
 
     v.DefizitGrenzeEPH = 2;
     v.PunkteQAnzeigen = false;
     rec->Antworten = {DialogKnopf::Alternativ};
-    EXPECT_FALSE(v.Speichern(p, true));
+    EXPECT_EQ(v.Speichern(p, true), Sicherung::Verworfen);
     ASSERT_EQ(rec->Anfragen.size(), 1);
     EXPECT_EQ(rec->Anfragen.first().Titel, "Vorgaben speichern?");
     EXPECT_EQ(p.KursDefizitGrenzeEPH, 3);
     EXPECT_TRUE(Nachrichten().isEmpty());
 
     // Without the question: deficits first, each marking the document changed.
-    EXPECT_TRUE(v.Speichern(p, false));
+    EXPECT_EQ(v.Speichern(p, false), Sicherung::Geschrieben);
     EXPECT_EQ(p.KursDefizitGrenzeEPH, 2);
     EXPECT_FALSE(p.PunkteQZeigen);
     EXPECT_EQ(Nachrichten(), QStringList({"MDefizitAnzeigeGeaendert()", "MLeistungsAnzeigeGeaendert()"}));
@@ -65,13 +65,13 @@ TEST_F(Vorgabendokument, FachangebotFragtVorDemEntfernenUndNenntDieHalbjahre)
     // "Nein" to the removal: no upper-stage set changes; the languages still run.
     f.Sprachen.Einfuegen(QStringLiteral("D"));
     rec->Antworten = {DialogKnopf::Alternativ};
-    EXPECT_TRUE(f.Speichern(apo, false));
+    EXPECT_EQ(f.Speichern(apo, false), Sicherung::Geschrieben);
     EXPECT_TRUE(apo.HalbjahrZeigen(1)->erlaubteFaecher->Enthalten(QStringLiteral("M")));
     EXPECT_TRUE(apo.HalbjahrZeigen(0)->erlaubteFaecher->Enthalten(QStringLiteral("D")));
     EXPECT_EQ(Nachrichten(), QStringList({"MFremdsprachenGeaendert(false)"}));
 
     rec->Antworten = {DialogKnopf::Standard};
-    EXPECT_TRUE(f.Speichern(apo, false));
+    EXPECT_EQ(f.Speichern(apo, false), Sicherung::Geschrieben);
     EXPECT_FALSE(apo.HalbjahrZeigen(1)->erlaubteFaecher->Enthalten(QStringLiteral("M")));
     EXPECT_TRUE(apo.HalbjahrZeigen(3)->erlaubteFaecher->Enthalten(QStringLiteral("F")));
     EXPECT_EQ(Nachrichten().last(), "MErlaubteFaecherGeaendert(,1,4,)");
@@ -105,7 +105,7 @@ TEST_F(Vorgabendokument, StundenangebotNimmtLeistungskurseZurueckVorDenStunden)
     EXPECT_TRUE(s.Geaendert(apo));
     EXPECT_EQ(s.LKGeloescht(apo).Ausgeben(), Menge(QStringLiteral(",M,")).Ausgeben());
     rec->Antworten = {DialogKnopf::Standard};
-    EXPECT_TRUE(s.Speichern(apo, false, KUVRADaten::alleSchueler.get()));
+    EXPECT_EQ(s.Speichern(apo, false, KUVRADaten::alleSchueler.get()), Sicherung::Geschrieben);
     // The withdrawal is always asked, with its explanation.
     ASSERT_EQ(rec->Anfragen.size(), 1);
     EXPECT_EQ(rec->Anfragen.first().Nachricht, "Sollen die Änderungen des Kursangebots gespeichert werden?");

@@ -488,13 +488,15 @@ TEST_F(VorgabenfensterTest, NeuesDokumentZeigtDasFachangebotUndSchliessenFragt)
     EXPECT_TRUE(f->zToolFach->isChecked());
     EXPECT_FALSE(f->zToolSpeichern->isEnabled());
     // A changed pane when the document closes: "Sichern", then nothing more.
+    // The edit and its mark stay until the window really closes.
     f->SeiteFaecher->FaecherInhalt->SetzeAngekreuzt(0, 2, false);
     f->Geaendert();
     rec->Antworten = {DialogKnopf::Alternativ};
     EXPECT_TRUE(f->MFensterGesichert());
     ASSERT_EQ(rec->Anfragen.size(), 1);
     EXPECT_EQ(rec->Anfragen.first().Titel, "Sichern");
-    EXPECT_FALSE(f->zGeaendert);
+    EXPECT_TRUE(f->zGeaendert);
+    EXPECT_TRUE(f->VerwerfenZugesagt());
     QPointer<VorgabenProgramm> zu(f);
     f->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

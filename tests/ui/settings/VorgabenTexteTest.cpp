@@ -251,7 +251,7 @@ TEST_F(VorgabenTexteTest, LoeschenOhneAuswahl)
     f->SeiteTexte->BevelLoeschen->click();
     EXPECT_TRUE(f->zToolSpeichern->isEnabled());
     EXPECT_EQ(Ids(f->SeiteTexte).size(), 3);
-    rec->Antworten = {DialogKnopf::Abbrechen}; // "Nein": dropped
+    rec->Antworten = {DialogKnopf::Alternativ}; // "Nein": dropped
     Klick(f, f->zToolGlobal);
     EXPECT_FALSE(f->zGeaendert);
     f->SeiteGlobal->BevelLoeschen->click();

@@ -345,7 +345,7 @@ TEST_F(VorgabenWennDannTest, SonstUndReihenfolgeGesichert)
     EXPECT_EQ(KUVRADaten::WDBausteine->Bezeichnung(0), "A");
 
     // "Nein" keeps the document's modules.
-    rec->Antworten = {DialogKnopf::Abbrechen};
+    rec->Antworten = {DialogKnopf::Alternativ};
     QTest::mouseClick(f->ToolbarWerkzeuge->widgetForAction(f->zToolText), Qt::LeftButton);
     ASSERT_EQ(rec->Anfragen.size(), 1);
     EXPECT_EQ(rec->Anfragen.first().Nachricht, "Sollen die Änderungen der bedingten Bausteine gespeichert werden?");

@@ -1,0 +1,14 @@
+#include "ui/settings/Sicherung.h"
+
+#include "core/Dialoge.h"
+#include "core/Modales.h"
+
+Sicherung Speicherfrage(const QString& titel, const QString& frage, const QString& erklaerung)
+{
+    switch (Modales::JaNeinAbbrechen(titel, frage, erklaerung)) {
+    case DialogKnopf::Standard: return Sicherung::Geschrieben;
+    case DialogKnopf::Alternativ: return Sicherung::Verworfen;
+    case DialogKnopf::Abbrechen: break;
+    }
+    return Sicherung::Abgebrochen;
+}
