@@ -61,8 +61,9 @@ Sicherung Fachangebot::Speichern(APODatei& apo, bool fragen) const
             return antwort;
     }
     const Vergleich v = Vergleichen(apo);
+    // Removing subjects asks with "Nein" as the default: Return removes nothing.
     const bool schreiben = !v.Entfernt ||
-        Modales::JaNein(QString(), QStringLiteral("Soll das Fachangebot geändert werden?"), v.Erklaerung);
+        !Modales::NeinJa(QString(), QStringLiteral("Soll das Fachangebot geändert werden?"), v.Erklaerung);
     if (schreiben && (v.Entfernt || v.Hinzugefuegt)) {
         // The half-year records keep their set objects; others hold them too.
         for (qint64 k = 1; k <= apo.HalbjahrMax() && k <= Halbjahre.size(); ++k) {
@@ -78,7 +79,7 @@ Sicherung Fachangebot::Speichern(APODatei& apo, bool fragen) const
         KUVRADaten::DateiGeaendert();
     }
     if (v.SprachenEntfernt &&
-        !Modales::JaNein(QString(), QStringLiteral("Soll das Fachangebot geändert werden?"),
+        Modales::NeinJa(QString(), QStringLiteral("Soll das Fachangebot geändert werden?"),
                          QStringLiteral("Sie haben Fremdsprachen aus dem Angebot gelöscht. Eventuell müssen deshalb "
                                         "bei einzelnen Schülerinnen oder Schüler Fremdsprachen aus der "
                                         "Sekundarstufe I gelöscht werden.")))

@@ -62,15 +62,17 @@ TEST_F(Vorgabendokument, FachangebotFragtVorDemEntfernenUndNenntDieHalbjahre)
               "Sie haben Fächer aus dem Angebot gelöscht. Eventuell müssen deshalb in EF.1, Q1.2 für "
               "einzelne Schülerinnen oder Schüler bereits gewählte Kurse gelöscht werden.");
 
-    // "Nein" to the removal: no upper-stage set changes; the languages still run.
+    // "Nein", the default, to the removal: no upper-stage set changes; the
+    // languages still run.
     f.Sprachen.Einfuegen(QStringLiteral("D"));
-    rec->Antworten = {DialogKnopf::Alternativ};
+    rec->Antworten = {DialogKnopf::Standard};
     EXPECT_EQ(f.Speichern(apo, false), Sicherung::Geschrieben);
     EXPECT_TRUE(apo.HalbjahrZeigen(1)->erlaubteFaecher->Enthalten(QStringLiteral("M")));
     EXPECT_TRUE(apo.HalbjahrZeigen(0)->erlaubteFaecher->Enthalten(QStringLiteral("D")));
     EXPECT_EQ(Nachrichten(), QStringList({"MFremdsprachenGeaendert(false)"}));
 
-    rec->Antworten = {DialogKnopf::Standard};
+    EXPECT_EQ(rec->Anfragen.last().StandardKnopf, QStringLiteral("Nein"));
+    rec->Antworten = {DialogKnopf::Alternativ};
     EXPECT_EQ(f.Speichern(apo, false), Sicherung::Geschrieben);
     EXPECT_FALSE(apo.HalbjahrZeigen(1)->erlaubteFaecher->Enthalten(QStringLiteral("M")));
     EXPECT_TRUE(apo.HalbjahrZeigen(3)->erlaubteFaecher->Enthalten(QStringLiteral("F")));

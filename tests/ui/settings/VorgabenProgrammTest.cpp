@@ -284,10 +284,13 @@ TEST_F(VorgabenfensterTest, FaecherlisteWirdEinmalSchmalerUndEntfernenFragtEinma
     Zellklick(s->FaecherListe, 0, 1);
     EXPECT_FALSE(s->FaecherInhalt->Angekreuzt(0, 2));
     EXPECT_TRUE(f->zToolSpeichern->isEnabled());
-    rec->Antworten = {DialogKnopf::Standard};
+    // The removal asks with "Nein" as its default; "Ja" removes.
+    rec->Antworten = {DialogKnopf::Alternativ};
     Klick(f, f->zToolSpeichern);
     ASSERT_EQ(rec->Anfragen.size(), 1);
     EXPECT_EQ(rec->Anfragen.first().Nachricht, "Soll das Fachangebot geändert werden?");
+    EXPECT_EQ(rec->Anfragen.first().StandardKnopf, "Nein");
+    EXPECT_EQ(rec->Anfragen.first().AlternativKnopf, "Ja");
     EXPECT_TRUE(rec->Anfragen.first().Erklaerung.contains("EF.1, EF.2, Q1.1, Q1.2 für"));
     EXPECT_EQ(Nachrichten(), QStringList({"MErlaubteFaecherGeaendert(,1,2,3,4,)"}));
     EXPECT_FALSE(KUVRADaten::APODaten->FachHalbjahrMoeglich(3, QStringLiteral("D")));
