@@ -843,22 +843,23 @@ TEST_F(FormularWerkzeugeTest, DasSchliessenDerDateiBehaeltDasFormularBisEsGeschi
         ~Dokument() { KUVRADaten::aktuelleDatei = alt; }
     } dokument;
     KUVRADaten::aktuelleDatei = std::make_shared<Schliessdatei>();
-    KUVRADaten::DateiGeaendert();
     QPointer<Formularfenster> fenster = Oeffnen();
     ASSERT_FALSE(fenster.isNull());
     Rec->SeitenAntworten = {2};
     Seitenwahl(*fenster, QStringLiteral("Neue Seite..."));
     ASSERT_TRUE(fenster->AktuellesFormular()->Geaendert);
     const QString frage = QStringLiteral("Soll das Formular vor dem Schließen der Datei gesichert werden?");
+    // Escape alone stops the quit of an unchanged document too.
     struct Fall
     {
         const char* was;
+        bool dokumentGeaendert;
         std::function<void(Meldungsfenster&)> antworten;
         QStringList texte;
     };
     const Fall faelle[] = {
-        {"Escape", [](Meldungsfenster& m) { m.TasteSpaeter(Qt::Key_Escape); }, {frage}},
-        {"Nein, then Abbrechen",
+        {"Escape", false, [](Meldungsfenster& m) { m.TasteSpaeter(Qt::Key_Escape); }, {frage}},
+        {"Nein, then Abbrechen", true,
          [](Meldungsfenster& m) {
              m.KnopfSpaeter(QStringLiteral("Nein"));
              m.KnopfSpaeter(QStringLiteral("Abbrechen"));
@@ -867,6 +868,7 @@ TEST_F(FormularWerkzeugeTest, DasSchliessenDerDateiBehaeltDasFormularBisEsGeschi
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.was);
+        KUVRADaten::aktuelleDatei->Geaendert = fall.dokumentGeaendert;
         Nachrichtenfenster::SetzeAnwendungWirdBeendet(true);
         {
             Meldungsfenster boxen;

@@ -748,22 +748,23 @@ TEST_F(ListenGeneratorTest, DasSchliessenDerDateiBehaeltDieAenderungenBisEsGesch
 {
     Vorlagen();
     KUVRADaten::aktuelleDatei = std::make_shared<Schliessdatei>();
-    KUVRADaten::DateiGeaendert();
     QPointer<ListenGenerator> f = Oeffnen();
     f->Kurslisten->ZeileAuswaehlen(0);
     f->EditUeberschrift->setText(QStringLiteral("Offen"));
     ASSERT_TRUE(f->zTabellen->IstGeaendert());
     const QString frage =
         QStringLiteral("Sollen die Änderungen an den Listenvorlagen vor dem Schließen der Datei gesichert werden?");
+    // Escape alone stops the quit of an unchanged document too.
     struct Fall
     {
         const char* was;
+        bool dokumentGeaendert;
         std::function<void(Meldungsfenster&)> antworten;
         QStringList texte;
     };
     const Fall faelle[] = {
-        {"Escape", [](Meldungsfenster& m) { m.TasteSpaeter(Qt::Key_Escape); }, {frage}},
-        {"Nein, then Abbrechen",
+        {"Escape", false, [](Meldungsfenster& m) { m.TasteSpaeter(Qt::Key_Escape); }, {frage}},
+        {"Nein, then Abbrechen", true,
          [](Meldungsfenster& m) {
              m.KnopfSpaeter(QStringLiteral("Nein"));
              m.KnopfSpaeter(QStringLiteral("Abbrechen"));
@@ -772,6 +773,7 @@ TEST_F(ListenGeneratorTest, DasSchliessenDerDateiBehaeltDieAenderungenBisEsGesch
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.was);
+        KUVRADaten::aktuelleDatei->Geaendert = fall.dokumentGeaendert;
         Nachrichtenfenster::SetzeAnwendungWirdBeendet(true);
         {
             Meldungsfenster boxen;
