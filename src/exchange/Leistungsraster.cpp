@@ -77,9 +77,10 @@ qint64 Leistungsraster::Eingaben(qint64 s) const
 
 bool Leistungsraster::FilterFragen() const
 {
-    return Modales::JaNein(QStringLiteral("Filter löschen"),
-                           QStringLiteral("Möchten Sie den bereits eingegebenen Filter in dieser Spalte löschen?"),
-                           QString());
+    // "Nein" is the default: Return deletes nothing.
+    return !Modales::NeinJa(QStringLiteral("Filter löschen"),
+                            QStringLiteral("Möchten Sie den bereits eingegebenen Filter in dieser Spalte löschen?"),
+                            QString());
 }
 
 void Leistungsraster::Ablegen(qint64 zeile, qint64 s, qint64 quellspalte, const QString& wert,

@@ -127,12 +127,14 @@ TEST_F(LeistungsrasterTest, ConverterColumnsWithTheirInputs)
     EXPECT_EQ(r.SpalteBei(2).Breite, 75);
     EXPECT_EQ(r.ZelleBei(0, 3).Tag, QStringLiteral("filterimport*3"));
 
-    // A drop on the converter column asks; "Nein" keeps it, "Ja" removes it.
-    rec->Antworten.push_back(DialogKnopf::Alternativ);
+    // A drop on the converter column asks; "Nein", the default, keeps it,
+    // "Ja" removes it.
     r.Ablegen(0, 1, 1, QStringLiteral("D"), satz, trenner);
     EXPECT_EQ(r.Art(1), QStringLiteral("filterauf"));
     ASSERT_EQ(rec->Anfragen.size(), 1);
     EXPECT_EQ(rec->Anfragen[0].Titel, QStringLiteral("Filter löschen"));
+    EXPECT_EQ(rec->Anfragen[0].StandardKnopf, QStringLiteral("Nein"));
+    rec->Antworten.push_back(DialogKnopf::Alternativ);
     r.Ablegen(0, 1, 1, QStringLiteral("D"), satz, trenner);
     EXPECT_EQ(Koepfe(r), vorher);
     EXPECT_EQ(r.Art(1), QStringLiteral("import"));

@@ -28,11 +28,12 @@ void Klausursteuerung::NeuePlanung(const QDateTime& jetzt)
 bool Klausursteuerung::PlanungLoeschen(const QDateTime& jetzt)
 {
     const KlausurplanungPtr plan = Z.zAktuelleKlausurplanung;
+    // Return deletes nothing: "Nein" is the default of both delete questions.
     if (!plan ||
-        !Modales::JaNein(QStringLiteral("Aktuelle Planung löschen?"),
-                         QStringLiteral("Soll die aktuelle Klausurplanung '") + plan->Bezeichnung +
-                             QStringLiteral("' gelöscht werden?"),
-                         QStringLiteral("Damit werden alle mit der Planung verbundenen Klausurblöcke gelöscht.")))
+        Modales::NeinJa(QStringLiteral("Aktuelle Planung löschen?"),
+                        QStringLiteral("Soll die aktuelle Klausurplanung '") + plan->Bezeichnung +
+                            QStringLiteral("' gelöscht werden?"),
+                        QStringLiteral("Damit werden alle mit der Planung verbundenen Klausurblöcke gelöscht.")))
         return false;
     auto& alle = *KUVRADaten::alleKlausurplanungen;
     alle.AktuelleKlausurplanungLoeschen();
@@ -87,8 +88,8 @@ bool Klausursteuerung::BlockLoeschen()
                                         "letzte Klausurblock kann nicht gelöscht werden!"));
         return false;
     }
-    if (!Modales::JaNein(QStringLiteral("Aktuelle Planung löschen?"),
-                         QStringLiteral("Soll der aktuelle Klausurblock tatsächlich gelöscht werden?"), QString()))
+    if (Modales::NeinJa(QStringLiteral("Aktuelle Planung löschen?"),
+                        QStringLiteral("Soll der aktuelle Klausurblock tatsächlich gelöscht werden?"), QString()))
         return false;
     plan->KlausurblockLoeschen();
     Z.zAktuellerKlausurblock = plan->ZeigeAktuellenKlausurBlock();

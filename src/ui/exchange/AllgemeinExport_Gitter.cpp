@@ -36,26 +36,27 @@ bool IstUntertabelle(const QString& art)
 }
 } // namespace
 
+// The delete questions have "Nein" as their default: Return deletes nothing.
 bool AllgemeinExport::TabelleLoeschenFragen(const QString& art)
 {
     if (art == kFach)
-        return Modales::JaNein(QStringLiteral("Tabelle löschen"),
-                               QStringLiteral("Möchten Sie die Fachtabelle in dieser Spalte löschen?"),
-                               kNichtRueckgaengig);
+        return !Modales::NeinJa(QStringLiteral("Tabelle löschen"),
+                                QStringLiteral("Möchten Sie die Fachtabelle in dieser Spalte löschen?"),
+                                kNichtRueckgaengig);
     if (art == kSprache)
-        return Modales::JaNein(QStringLiteral("Tabelle löschen"),
-                               QStringLiteral("Möchten Sie die Fremdsprachentabelle in dieser Spalte löschen?"),
-                               kNichtRueckgaengig);
-    return Modales::JaNein(QStringLiteral("Tabelle löschen"),
-                           QStringLiteral("Möchten Sie die Stundenplantabelle in dieser Spalte löschen?"),
-                           kNichtRueckgaengig);
+        return !Modales::NeinJa(QStringLiteral("Tabelle löschen"),
+                                QStringLiteral("Möchten Sie die Fremdsprachentabelle in dieser Spalte löschen?"),
+                                kNichtRueckgaengig);
+    return !Modales::NeinJa(QStringLiteral("Tabelle löschen"),
+                            QStringLiteral("Möchten Sie die Stundenplantabelle in dieser Spalte löschen?"),
+                            kNichtRueckgaengig);
 }
 
 bool AllgemeinExport::FilterLoeschenFragen()
 {
-    return Modales::JaNein(QStringLiteral("Filter löschen"),
-                           QStringLiteral("Möchten Sie den bereits eingegebenen Filter in dieser Spalte löschen?"),
-                           kNichtRueckgaengig);
+    return !Modales::NeinJa(QStringLiteral("Filter löschen"),
+                            QStringLiteral("Möchten Sie den bereits eingegebenen Filter in dieser Spalte löschen?"),
+                            kNichtRueckgaengig);
 }
 
 ExportBox* AllgemeinExport::BoxVon(Listenfeld* ansicht) const

@@ -420,7 +420,8 @@ bool Formularfenster::Event_CancelClosing(bool anwendungWirdBeendet)
 {
     // A text being typed counts before the question.
     TextfeldSchliessen();
-    if (anwendungWirdBeendet || !zFormular || !zFormular->Geaendert)
+    // After "Nein" at the document's closing the form goes without a second question.
+    if (anwendungWirdBeendet || VerwerfenZugesagt() || !zFormular || !zFormular->Geaendert)
         return false;
     switch (Modales::JaNeinAbbrechen(
         QStringLiteral("Sichern"), QStringLiteral("Soll das Formular vor dem Schließen des Fensters gesichert werden?"),

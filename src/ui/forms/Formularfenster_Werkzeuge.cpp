@@ -478,8 +478,8 @@ void Formularfenster::SeitenButton_MenuSelected(const QString& text)
         if (neu >= 1 && neu <= n + 1)
             SeiteNeu(neu);
     } else if (n > 1 &&
-               Modales::JaNein(QStringLiteral("Formularseite löschen"),
-                               QStringLiteral("Soll die aktuelle Formularseite gelöscht werden?"), QString())) {
+               !Modales::NeinJa(QStringLiteral("Formularseite löschen"),
+                                QStringLiteral("Soll die aktuelle Formularseite gelöscht werden?"), QString())) {
         SeiteLoeschen();
     }
     // The menu follows the pages; the current page alone carries the check
@@ -859,9 +859,14 @@ bool Formularfenster::MFensterGesichert()
     TextfeldSchliessen();
     if (!zFormular->Geaendert)
         return true;
-    if (Modales::JaNein(QStringLiteral("Sichern"),
-                        QStringLiteral("Soll das Formular vor dem Schließen der Datei gesichert werden?"), QString()))
-        return Speichern(false);
-    zFormular->Geaendert = false;
-    return true;
+    switch (Modales::JaNeinAbbrechen(QStringLiteral("Sichern"),
+                                     QStringLiteral("Soll das Formular vor dem Schließen der Datei gesichert werden?"),
+                                     QString())) {
+    case DialogKnopf::Standard: return Speichern(false);
+    // The form and its changed mark stay until the document has really
+    // closed: a closing stopped later leaves the form as it was.
+    case DialogKnopf::Alternativ: VerwerfenZusagen(); return true;
+    case DialogKnopf::Abbrechen: break;
+    }
+    return false;
 }

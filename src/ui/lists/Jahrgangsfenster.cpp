@@ -366,10 +366,11 @@ void Jahrgangsfenster::LoescheMarkierteSchueler()
     const QList<int> zeilen = zEingabe->AusgewaehlteZeilen();
     if (zeilen.isEmpty())
         return;
-    if (!Modales::JaNein(QStringLiteral("Schülerinnen oder Schüler löschen?"),
-                         QStringLiteral("Sollen die ausgewählten Schülerinnen oder Schüler aus der Datei gelöscht "
-                                        "werden?"),
-                         QString()))
+    // Return deletes no one: "Nein" is the default, as in the overall list.
+    if (Modales::NeinJa(QStringLiteral("Schülerinnen oder Schüler löschen?"),
+                        QStringLiteral("Sollen die ausgewählten Schülerinnen oder Schüler aus der Datei gelöscht "
+                                       "werden?"),
+                        QString()))
         return;
     // An open cell is written back before its row may go.
     if (!zEingabe->ZelleSichern())

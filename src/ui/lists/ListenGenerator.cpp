@@ -482,7 +482,7 @@ bool ListenGenerator::Speichern()
 
 bool ListenGenerator::Event_CancelClosing(bool anwendungWirdBeendet)
 {
-    if (anwendungWirdBeendet || !zTabellen || !zTabellen->IstGeaendert())
+    if (anwendungWirdBeendet || VerwerfenZugesagt() || !zTabellen || !zTabellen->IstGeaendert())
         return false;
     switch (Modales::JaNeinAbbrechen(QStringLiteral("Sichern"),
                                      QStringLiteral("Sollen die Änderungen an den Listenvorlagen gesichert werden?"),
@@ -502,20 +502,21 @@ bool ListenGenerator::MFensterGesichert()
 {
     if (!zTabellen || !zTabellen->IstGeaendert())
         return true;
-    if (Modales::JaNein(
-            QStringLiteral("Sichern"),
-            QStringLiteral("Sollen die Änderungen an den Listenvorlagen vor dem Schließen der Datei gesichert werden?"),
-            QString())) {
-        // A failed write keeps the document open, so the edits are not lost
-        // with the window (the store named the file).
-        if (!Speichern()) {
-            ToolAnpassen();
-            return false;
-        }
+    switch (Modales::JaNeinAbbrechen(
+        QStringLiteral("Sichern"),
+        QStringLiteral("Sollen die Änderungen an den Listenvorlagen vor dem Schließen der Datei gesichert werden?"),
+        QString())) {
+    case DialogKnopf::Standard: break;
+    // The edits and their changed mark stay until the document has really
+    // closed; the window's own closing that follows asks nothing more.
+    case DialogKnopf::Alternativ: VerwerfenZusagen(); return true;
+    case DialogKnopf::Abbrechen: return false;
     }
-    // Asked once: the window's own closing that follows asks nothing more.
-    zTabellen->NichtGeaendert();
-    return true;
+    // A failed write keeps the document open, so the edits are not lost with
+    // the window (the store named the file).
+    const bool ok = Speichern();
+    ToolAnpassen();
+    return ok;
 }
 
 void ListenGenerator::resizeEvent(QResizeEvent* ereignis)

@@ -223,8 +223,12 @@ void Stundenplanfenster::popAktuellesSemester_SelectionChanged(int zeile)
     const BlockungPtr b =
         KUVRADaten::alleBlockungen ? KUVRADaten::alleBlockungen->AktuelleBlockung(zeile + 1) : nullptr;
     if (b) {
-        if (!zEintragen)
-            Sichern(true);
+        // "Abbrechen" at the save question keeps the half-year and its plan.
+        if (!zEintragen && !Sichern(true)) {
+            const QSignalBlocker sperre(popAktuellesSemester);
+            popAktuellesSemester->setCurrentIndex(int(zAktBlockSemester - 1));
+            return;
+        }
         zBlockung = b->Clone();
         zAktBlockSemester = b->Halbjahr;
         NeuerPlan();
@@ -288,24 +292,32 @@ QString Stundenplanfenster::SichernFrage(const QString& wann) const
         QStringLiteral(" gespeichert werden?");
 }
 
-void Stundenplanfenster::Sichern(bool fragen)
+bool Stundenplanfenster::Sichern(bool fragen)
 {
     if (!zGeaendert)
-        return;
+        return true;
+    if (zBlockung && fragen) {
+        switch (Modales::JaNeinAbbrechen(QStringLiteral("Stundenplan sichern?"), SichernFrage(QString()), QString())) {
+        case DialogKnopf::Standard: break;
+        // The caller goes on and drops the working copy.
+        case DialogKnopf::Alternativ: Geaendert(false); return true;
+        case DialogKnopf::Abbrechen: return false;
+        }
+    }
     Geaendert(false);
     if (!zBlockung)
-        return;
-    if (fragen && !Modales::JaNein(QStringLiteral("Stundenplan sichern?"), SichernFrage(QString()), QString()))
-        return;
+        return true;
     // The document gets a copy of its own: later edits in the window reach it
     // only through the next save.
     Nachrichtenzentrum::MessageStundenplanGeaendert(zBlockung->Clone());
+    return true;
 }
 
 bool Stundenplanfenster::Event_CancelClosing(bool anwendungWirdBeendet)
 {
-    // A quitting application has asked already (MFensterGesichert).
-    if (anwendungWirdBeendet || !zGeaendert || !zBlockung)
+    // A closing document has asked already (MFensterGesichert): at the quit,
+    // and after its "Nein" when another document is opened.
+    if (anwendungWirdBeendet || VerwerfenZugesagt() || !zGeaendert || !zBlockung)
         return false;
     switch (Modales::JaNeinAbbrechen(QStringLiteral("Stundenplan sichern?"), SichernFrage(QString()), QString())) {
     case DialogKnopf::Standard: Sichern(false); break;
@@ -318,13 +330,17 @@ bool Stundenplanfenster::Event_CancelClosing(bool anwendungWirdBeendet)
 
 bool Stundenplanfenster::MFensterGesichert()
 {
-    if (zGeaendert && zBlockung &&
-        Modales::JaNein(QStringLiteral("Stundenplan sichern?"),
-                        SichernFrage(QStringLiteral(" vor dem Schließen der Datei")), QString()))
-        Nachrichtenzentrum::MessageStundenplanGeaendert(zBlockung->Clone());
-    // The button follows the flag: a save it offered afterwards would do nothing.
-    Geaendert(false);
-    return true;
+    if (!zGeaendert || !zBlockung)
+        return true;
+    switch (Modales::JaNeinAbbrechen(QStringLiteral("Stundenplan sichern?"),
+                                     SichernFrage(QStringLiteral(" vor dem Schließen der Datei")), QString())) {
+    case DialogKnopf::Standard: return Sichern(false);
+    // The plan and its changed mark stay until the document has really
+    // closed: a closing stopped later leaves the window as it was.
+    case DialogKnopf::Alternativ: VerwerfenZusagen(); return true;
+    case DialogKnopf::Abbrechen: break;
+    }
+    return false;
 }
 
 // --- Messages ---

@@ -40,7 +40,9 @@ public:
     virtual void RaumGeaendert();
     virtual qint64 ZeilenHoehe() const;
 
-    void Sichern(bool fragen);
+    // Hands the working copy to the document; with fragen after the save
+    // question. False when that was answered "Abbrechen": the caller stops.
+    bool Sichern(bool fragen);
     void Geaendert(bool geaendert);
     void NeuerPlan();
     void FensterEinrichten();

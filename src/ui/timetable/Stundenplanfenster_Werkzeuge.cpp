@@ -218,8 +218,9 @@ void Stundenplanfenster::Ansichtwechseln()
 
 void Stundenplanfenster::PlanLoeschen()
 {
-    if (!Modales::JaNein(QStringLiteral("Plan löschen?"),
-                         QStringLiteral("Soll der Stundenplan komplett entleert werden?"), QString()))
+    // Return keeps the plan: "Nein" is the default.
+    if (Modales::NeinJa(QStringLiteral("Plan löschen?"),
+                        QStringLiteral("Soll der Stundenplan komplett entleert werden?"), QString()))
         return;
     // Without a working copy there is nothing to empty.
     if (!zBlockung)

@@ -4,6 +4,7 @@
 #include "ui/exams/Klausurfixtur.h"
 
 #include "support/IcalLeser.h"
+#include "support/Meldungsfenster.h"
 
 #include "core/Dateitypen.h"
 #include "ui/controls/EinfacherKnopf.h"
@@ -376,12 +377,12 @@ TEST_F(KlausurfensterTest, DasLoeschenDerEinzigenPlanungFuehrtZumLeerenZustand)
     EXPECT_EQ(rec->Meldungen[0],
               QStringLiteral("Die Zeitangaben fehlen oder sind fehlerhaft.\nMöglicherweise fehlen "
                              "diese Zeitangaben bereits in den Programmeinstellungen."));
-    // "Nein" keeps the plan, "Ja" deletes it.
-    rec->Antworten.push_back(DialogKnopf::Alternativ);
+    // "Nein", the default, keeps the plan; "Ja" deletes it.
     f->zToolPlanungenLoeschen->trigger();
     EXPECT_EQ(KUVRADaten::alleKlausurplanungen->MaxPlanung(), 0);
     const int vorher = hoerer.Meldungen;
     KUVRADaten::aktuelleDatei->Geaendert = false;
+    rec->Antworten.push_back(DialogKnopf::Alternativ);
     f->zToolPlanungenLoeschen->trigger();
     EXPECT_EQ(KUVRADaten::alleKlausurplanungen->MaxPlanung(), -1);
     EXPECT_EQ(hoerer.Meldungen, vorher + 1);
@@ -392,6 +393,42 @@ TEST_F(KlausurfensterTest, DasLoeschenDerEinzigenPlanungFuehrtZumLeerenZustand)
     EXPECT_EQ(f->EditKlausurPlanung->text(), QStringLiteral("keine Klausurplanungen vorhanden"));
     EXPECT_EQ(f->zKursbaum->rowCount(), 0);
     EXPECT_EQ(f->zKlausurkurse->Zeilenzahl(), 0);
+}
+
+// Return on the real delete questions deletes nothing: "Nein" is their default.
+TEST_F(KlausurfensterTest, ReturnBeimLoeschenBehaeltPlanungUndBlock)
+{
+    Klausurfenster* f = Oeffnen();
+    ASSERT_TRUE(f);
+    // A second block, its name confirmed as the user does.
+    f->zToolNeuerBlock->trigger();
+    QTest::mouseClick(f->EditBlock, Qt::LeftButton);
+    const KlausurplanungPtr plan = f->Steuerung().Z.zAktuelleKlausurplanung;
+    ASSERT_TRUE(plan);
+    ASSERT_EQ(plan->MaxKlausurblock(), 1);
+    KUVRADaten::aktuelleDatei->Geaendert = false;
+    const struct
+    {
+        QAction* knopf;
+        QString frage;
+    } faelle[] = {
+        {f->zToolPlanungenLoeschen,
+         QStringLiteral("Soll die aktuelle Klausurplanung '") + plan->Bezeichnung +
+             QStringLiteral("' gelöscht werden?")},
+        {f->zToolBlockLoeschen, QStringLiteral("Soll der aktuelle Klausurblock tatsächlich gelöscht werden?")},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.frage.toStdString());
+        ASSERT_TRUE(fall.knopf->isEnabled());
+        Meldungsfenster boxen;
+        boxen.TasteSpaeter(Qt::Key_Return);
+        fall.knopf->trigger();
+        EXPECT_EQ(boxen.Texte, QStringList {fall.frage});
+        EXPECT_EQ(KUVRADaten::alleKlausurplanungen->MaxPlanung(), 0);
+        EXPECT_EQ(f->Steuerung().Z.zAktuelleKlausurplanung, plan);
+        EXPECT_EQ(plan->MaxKlausurblock(), 1);
+        EXPECT_FALSE(KUVRADaten::aktuelleDatei->Geaendert);
+    }
 }
 
 TEST_F(KlausurfensterTest, EinWiederGeoeffneterZeitblockBautSeineKurseNeu)

@@ -459,8 +459,12 @@ TEST_F(KlausursteuerungTest, NeuePlanungenUndBloeckeUndIhrLoeschen)
     s.BlockWaehlen(0);
     EXPECT_EQ(s.Z.zReferenzdatum, neu->ZeigeKlausurBlock(0)->Termin->Datum);
     EXPECT_EQ(s.Z.zPlanungsdatum, neu->ZeigeKlausurBlock(0)->Termin->Datum);
+    // "Ja" is the second button: "Nein" is the default of a delete question.
+    rec->Antworten = {DialogKnopf::Alternativ};
     ASSERT_TRUE(s.BlockLoeschen());
+    EXPECT_EQ(rec->Anfragen.last().StandardKnopf, QStringLiteral("Nein"));
     EXPECT_EQ(s.Z.zAktuellerKlausurblock, letzter);
+    rec->Antworten = {DialogKnopf::Alternativ};
     ASSERT_TRUE(s.BlockLoeschen());
     EXPECT_FALSE(s.BlockLoeschen());
     EXPECT_EQ(rec->Meldungen.last(),
@@ -469,8 +473,11 @@ TEST_F(KlausursteuerungTest, NeuePlanungenUndBloeckeUndIhrLoeschen)
                              "werden!"));
     // Deleting the plans one by one ends in the empty state.
     const int vorher = hoerer.Meldungen;
+    rec->Antworten = {DialogKnopf::Alternativ};
     ASSERT_TRUE(s.PlanungLoeschen());
+    EXPECT_EQ(rec->Anfragen.last().StandardKnopf, QStringLiteral("Nein"));
     EXPECT_EQ(s.Z.zAktuelleKlausurplanung, plan);
+    rec->Antworten = {DialogKnopf::Alternativ};
     ASSERT_TRUE(s.PlanungLoeschen());
     EXPECT_FALSE(s.Z.zAktuelleKlausurplanung);
     EXPECT_FALSE(s.Z.zAktuellerKlausurblock);

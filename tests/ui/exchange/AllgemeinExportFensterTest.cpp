@@ -489,10 +489,11 @@ TEST_F(AllgemeinExportFensterTest, UntertabellenFallenlassenUndEntfernen)
     f.SeiteZeigen(0);
 
     // Alt-press on the subject column removes it after the question.
-    rec->Antworten = {DialogKnopf::Standard}; // "Ja"
+    rec->Antworten = {DialogKnopf::Alternativ}; // "Ja"; "Nein" is the default
     EXPECT_TRUE(f.Excelliste_CellPressed(1, 9, true));
     ASSERT_EQ(rec->Anfragen.size(), 1);
     EXPECT_EQ(rec->Anfragen.at(0).Nachricht, QStringLiteral("Möchten Sie die Fachtabelle in dieser Spalte löschen?"));
+    EXPECT_EQ(rec->Anfragen.at(0).StandardKnopf, QStringLiteral("Nein"));
     EXPECT_EQ(basis.Tag(9), QStringLiteral("export*9"));
     EXPECT_TRUE(basis.Zelle(1, 9).isEmpty());
 
@@ -517,7 +518,7 @@ TEST_F(AllgemeinExportFensterTest, UntertabellenFallenlassenUndEntfernen)
     ASSERT_EQ(basis.Tag(1), QStringLiteral("filterauf*Kurzform*1*1"));
     EXPECT_EQ(basis.Tag(2), QStringLiteral("filterexport"));
     rec->Anfragen.clear();
-    rec->Antworten = {DialogKnopf::Standard};
+    rec->Antworten = {DialogKnopf::Alternativ};
     f.Excelliste_DropObject(*Tabelle("Stundenplan"), 4, 1);
     ASSERT_EQ(rec->Anfragen.size(), 1);
     EXPECT_EQ(rec->Anfragen.at(0).Titel, QStringLiteral("Filter löschen"));
@@ -532,7 +533,7 @@ TEST_F(AllgemeinExportFensterTest, UntertabellenFallenlassenUndEntfernen)
     for (QAction* a : menue->actions())
         texte.append(a->text());
     EXPECT_EQ(texte, (QStringList {QStringLiteral("Kurzform"), QString(), QStringLiteral("Tabelle löschen")}));
-    rec->Antworten = {DialogKnopf::Standard};
+    rec->Antworten = {DialogKnopf::Alternativ};
     menue->actions().last()->trigger();
     EXPECT_EQ(basis.Tag(1), QStringLiteral("export*1"));
     EXPECT_TRUE(f.butPlan->isVisibleTo(&f));
@@ -562,7 +563,7 @@ TEST_F(AllgemeinExportFensterTest, UntertabellenFallenlassenUndEntfernen)
     // A placeholder dropped on the sub-table column replaces it after the
     // question.
     rec->Anfragen.clear();
-    rec->Antworten = {DialogKnopf::Standard};
+    rec->Antworten = {DialogKnopf::Alternativ};
     f.Excelliste_DropObject(*Platzhalter(QStringLiteral("<Name>")), 1, 3);
     ASSERT_EQ(rec->Anfragen.size(), 1);
     EXPECT_EQ(rec->Anfragen.at(0).Nachricht,

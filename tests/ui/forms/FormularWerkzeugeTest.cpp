@@ -1,6 +1,8 @@
 #include "print/Aufzeichnung.h"
 #include "print/FormularBeispiel.h"
 #include "support/DialogRecorder.h"
+#include "support/Meldungsfenster.h"
+#include "support/Schliessdatei.h"
 #include "support/OffeneFenster.h"
 #include "support/PdfLeser.h"
 
@@ -37,6 +39,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QPointer>
 #include <QUrl>
 #include <QToolButton>
 
@@ -527,16 +530,17 @@ TEST_F(FormularWerkzeugeTest, DasSeitenmenueFuegtEinWechseltUndLoescht)
     EXPECT_EQ(fenster->KopfTrenner().Position, zweite->Kopf().Unten);
     EXPECT_FALSE(form.Geaendert);
 
-    // "Nein" keeps the page; "Ja" deletes it and page 1 becomes current.
-    Rec->Antworten = {DialogKnopf::Alternativ};
+    // "Nein" (the default) keeps the page; "Ja" deletes it and page 1 becomes current.
+    Rec->Antworten = {DialogKnopf::Standard};
     Seitenwahl(*fenster, QStringLiteral("Seite löschen"));
     ASSERT_EQ(Rec->Anfragen.size(), 1);
     EXPECT_EQ(Rec->Anfragen[0].Titel, QStringLiteral("Formularseite löschen"));
     EXPECT_EQ(Rec->Anfragen[0].Nachricht, QStringLiteral("Soll die aktuelle Formularseite gelöscht werden?"));
+    EXPECT_EQ(Rec->Anfragen[0].StandardKnopf, QStringLiteral("Nein"));
     EXPECT_EQ(form.SeitenZahl(), 3);
     EXPECT_FALSE(form.Geaendert);
     for (int i = 0; i < 2; ++i) {
-        Rec->Antworten = {DialogKnopf::Standard};
+        Rec->Antworten = {DialogKnopf::Alternativ};
         Seitenwahl(*fenster, QStringLiteral("Seite löschen"));
         EXPECT_EQ(form.AktuelleSeitenNummer, 1);
         EXPECT_TRUE(form.Geaendert);
@@ -794,13 +798,17 @@ TEST_F(FormularWerkzeugeTest, DieFrageVorDemSchliessenDerDatei)
         bool Frage;
         bool DanachGeaendert;
     };
+    // "Nein" keeps the form and its changed mark until the document has
+    // really closed; "Abbrechen" stops the closing.
     const Fall faelle[] = {
         {false, {}, false, true, false, false},
-        {true, {DialogKnopf::Alternativ}, false, true, true, false},
+        {true, {DialogKnopf::Alternativ}, false, true, true, true},
+        {true, {DialogKnopf::Abbrechen}, false, false, true, true},
         {true, {DialogKnopf::Standard}, true, true, true, false},
     };
     for (const Fall& fall : faelle) {
-        SCOPED_TRACE(testing::Message() << fall.Geaendert << " " << fall.Speichern);
+        SCOPED_TRACE(testing::Message() << fall.Geaendert << " " << fall.Speichern << " answer "
+                                        << (fall.Antworten.empty() ? -1 : static_cast<int>(fall.Antworten.front())));
         Formularfenster* fenster = Oeffnen();
         ASSERT_NE(fenster, nullptr);
         fenster->AktuellesFormular()->Geaendert = fall.Geaendert;
@@ -814,11 +822,84 @@ TEST_F(FormularWerkzeugeTest, DieFrageVorDemSchliessenDerDatei)
             EXPECT_EQ(Rec->Anfragen[0].Titel, QStringLiteral("Sichern"));
             EXPECT_EQ(Rec->Anfragen[0].Nachricht,
                       QStringLiteral("Soll das Formular vor dem Schließen der Datei gesichert werden?"));
+            EXPECT_EQ(Rec->Anfragen[0].AbbrechenKnopf, QStringLiteral("Abbrechen"));
         }
         EXPECT_EQ(fenster->AktuellesFormular()->Geaendert, fall.DanachGeaendert);
         EXPECT_EQ(QFile::exists(zOrdner.filePath(QStringLiteral("Gesichert.kvf"))), fall.Speichern);
         Schliessen(fenster);
     }
+}
+
+// The question before the document closes, on the real message box: Escape
+// answers "Abbrechen", and "Nein" followed by "Abbrechen" at "Datei sichern?"
+// stops the quit as well; either way the form keeps its new page and its
+// changed mark. Once a closing goes through after "Nein", the designer
+// closes without a second question.
+TEST_F(FormularWerkzeugeTest, DasSchliessenDerDateiBehaeltDasFormularBisEsGeschieht)
+{
+    struct Dokument
+    {
+        DateiPtr alt = KUVRADaten::aktuelleDatei;
+        ~Dokument() { KUVRADaten::aktuelleDatei = alt; }
+    } dokument;
+    KUVRADaten::aktuelleDatei = std::make_shared<Schliessdatei>();
+    QPointer<Formularfenster> fenster = Oeffnen();
+    ASSERT_FALSE(fenster.isNull());
+    Rec->SeitenAntworten = {2};
+    Seitenwahl(*fenster, QStringLiteral("Neue Seite..."));
+    ASSERT_TRUE(fenster->AktuellesFormular()->Geaendert);
+    const QString frage = QStringLiteral("Soll das Formular vor dem Schließen der Datei gesichert werden?");
+    // Escape alone stops the quit of an unchanged document too.
+    struct Fall
+    {
+        const char* was;
+        bool dokumentGeaendert;
+        std::function<void(Meldungsfenster&)> antworten;
+        QStringList texte;
+    };
+    const Fall faelle[] = {
+        {"Escape", false, [](Meldungsfenster& m) { m.TasteSpaeter(Qt::Key_Escape); }, {frage}},
+        {"Nein, then Abbrechen", true,
+         [](Meldungsfenster& m) {
+             m.KnopfSpaeter(QStringLiteral("Nein"));
+             m.KnopfSpaeter(QStringLiteral("Abbrechen"));
+         },
+         {frage, QStringLiteral("Soll die aktuell geöffnete Datei gesichert werden?")}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        KUVRADaten::aktuelleDatei->Geaendert = fall.dokumentGeaendert;
+        Nachrichtenfenster::SetzeAnwendungWirdBeendet(true);
+        {
+            Meldungsfenster boxen;
+            fall.antworten(boxen);
+            EXPECT_FALSE(KUVRADaten::DateiGeschlossen());
+            EXPECT_EQ(boxen.Texte, fall.texte);
+            ASSERT_FALSE(boxen.Knoepfe.isEmpty());
+            EXPECT_TRUE(boxen.Knoepfe[0].contains(QStringLiteral("Abbrechen")));
+        }
+        Nachrichtenfenster::SetzeAnwendungWirdBeendet(false);
+        ASSERT_FALSE(fenster.isNull());
+        EXPECT_TRUE(fenster->isVisible());
+        EXPECT_TRUE(fenster->AktuellesFormular()->Geaendert);
+        EXPECT_EQ(fenster->AktuellesFormular()->SeitenZahl(), 2);
+        EXPECT_FALSE(fenster->VerwerfenZugesagt());
+    }
+
+    // Another file is opened: "Nein" to both, then the windows close.
+    {
+        Meldungsfenster boxen;
+        boxen.KnopfSpaeter(QStringLiteral("Nein"));
+        boxen.KnopfSpaeter(QStringLiteral("Nein"));
+        EXPECT_TRUE(KUVRADaten::DateiGeschlossen());
+        EXPECT_EQ(boxen.Texte.size(), 2);
+    }
+    const auto danach = DialogRecorder::Installieren();
+    Nachrichtenzentrum::AlleFensterSchliessen();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(fenster.isNull());
+    EXPECT_TRUE(danach->Anfragen.isEmpty());
+    EXPECT_TRUE(danach->SpeicherAnfragen.isEmpty());
 }
 
 TEST_F(FormularWerkzeugeTest, DruckenFuerDieGewaehltenSchueler)

@@ -1,6 +1,7 @@
 #include "Jahrgangsfixtur.h"
 
 #include "print/Aufzeichnung.h"
+#include "support/Meldungsfenster.h"
 #include "support/PdfLeser.h"
 
 #include "core/Menge.h"
@@ -176,15 +177,16 @@ TEST_F(Jahrgangsbefehle_, LoeschenNimmtGenauDieGezeigtenSchueler)
     t.selectionModel()->select(t.model()->index(3, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     KUVRADaten::aktuelleDatei->Geaendert = false;
 
-    rec->Antworten.push_back(DialogKnopf::Alternativ); // "Nein"
-    Befehl(*f, "EditClearSpezial");
+    Befehl(*f, "EditClearSpezial"); // "Nein", the default
     ASSERT_EQ(rec->Anfragen.size(), 1);
     EXPECT_EQ(rec->Anfragen.back().Titel, QStringLiteral("Schülerinnen oder Schüler löschen?"));
+    EXPECT_EQ(rec->Anfragen.back().StandardKnopf, QStringLiteral("Nein"));
     EXPECT_EQ(t.rowCount(), 5);
     EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 5);
     EXPECT_FALSE(KUVRADaten::aktuelleDatei->Geaendert);
 
-    Befehl(*f, "EditClearSpezial"); // "Ja", the default
+    rec->Antworten.push_back(DialogKnopf::Alternativ); // "Ja"
+    Befehl(*f, "EditClearSpezial");
     EXPECT_EQ(Spalte(t, 1), (QStringList {"Abel", "Berg", "Claus"}));
     QStringList namen;
     for (qint64 p = 1; p <= KUVRADaten::alleSchueler->AnzahlSchueler(); ++p)
@@ -194,6 +196,26 @@ TEST_F(Jahrgangsbefehle_, LoeschenNimmtGenauDieGezeigtenSchueler)
     EXPECT_EQ(protokoll.Geloescht, QStringList {QStringLiteral(",12,10,")}) << "Dahl and Ernst, top to bottom";
     // The other window removes the same two rows.
     EXPECT_EQ(Spalte(*zweites->Tabelle(), 1), (QStringList {"Abel", "Berg", "Claus"}));
+}
+
+// Return on the real question deletes no one: "Nein" is its default.
+TEST_F(Jahrgangsbefehle_, ReturnBeimLoeschenBehaeltDieSchueler)
+{
+    Vorlage({QStringLiteral("Name")});
+    FuenfSchueler();
+    Jahrgangsfenster* f = Zeigen();
+    ASSERT_NE(f, nullptr);
+    f->Tabelle()->selectRow(0);
+    KUVRADaten::aktuelleDatei->Geaendert = false;
+    Meldungsfenster boxen;
+    boxen.TasteSpaeter(Qt::Key_Return);
+    Befehl(*f, "EditClearSpezial");
+    EXPECT_EQ(boxen.Texte,
+              QStringList {
+                  QStringLiteral("Sollen die ausgewählten Schülerinnen oder Schüler aus der Datei gelöscht werden?")});
+    EXPECT_EQ(f->Tabelle()->rowCount(), 5);
+    EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 5);
+    EXPECT_FALSE(KUVRADaten::aktuelleDatei->Geaendert);
 }
 
 TEST_F(Jahrgangsbefehle_, KopierenUndLoeschenNurMitAuswahl)

@@ -3,6 +3,8 @@
 #include "lists/Tabellendaten.h"
 #include "placeholders/FormularBausteine.h"
 #include "support/DialogRecorder.h"
+#include "support/Meldungsfenster.h"
+#include "support/Schliessdatei.h"
 #include "support/OffeneFenster.h"
 #include "support/Nachrichtenprotokoll.h"
 #include "ui/controls/Aufklappliste.h"
@@ -42,6 +44,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace
 {
@@ -732,6 +736,75 @@ TEST_F(ListenGeneratorTest, DasSchliessenDerDateiFragtEinmal)
     // The window's own closing that follows asks nothing more.
     ASSERT_TRUE(Schliessen(f));
     EXPECT_EQ(rec->Anfragen.size(), 1);
+    EXPECT_EQ(Tabellendaten().ZeigeKursliste(0)->TabellenUeberschrift, QString());
+}
+
+// The question before the document closes, on the real message box: Escape
+// answers "Abbrechen", and "Nein" followed by "Abbrechen" at "Datei sichern?"
+// stops the quit as well; either way the edits stay, unsaved and marked.
+// Once a closing goes through after "Nein", the editor closes without a
+// second question and writes nothing.
+TEST_F(ListenGeneratorTest, DasSchliessenDerDateiBehaeltDieAenderungenBisEsGeschieht)
+{
+    Vorlagen();
+    KUVRADaten::aktuelleDatei = std::make_shared<Schliessdatei>();
+    QPointer<ListenGenerator> f = Oeffnen();
+    f->Kurslisten->ZeileAuswaehlen(0);
+    f->EditUeberschrift->setText(QStringLiteral("Offen"));
+    ASSERT_TRUE(f->zTabellen->IstGeaendert());
+    const QString frage =
+        QStringLiteral("Sollen die Änderungen an den Listenvorlagen vor dem Schließen der Datei gesichert werden?");
+    // Escape alone stops the quit of an unchanged document too.
+    struct Fall
+    {
+        const char* was;
+        bool dokumentGeaendert;
+        std::function<void(Meldungsfenster&)> antworten;
+        QStringList texte;
+    };
+    const Fall faelle[] = {
+        {"Escape", false, [](Meldungsfenster& m) { m.TasteSpaeter(Qt::Key_Escape); }, {frage}},
+        {"Nein, then Abbrechen", true,
+         [](Meldungsfenster& m) {
+             m.KnopfSpaeter(QStringLiteral("Nein"));
+             m.KnopfSpaeter(QStringLiteral("Abbrechen"));
+         },
+         {frage, QStringLiteral("Soll die aktuell geöffnete Datei gesichert werden?")}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        KUVRADaten::aktuelleDatei->Geaendert = fall.dokumentGeaendert;
+        Nachrichtenfenster::SetzeAnwendungWirdBeendet(true);
+        {
+            Meldungsfenster boxen;
+            fall.antworten(boxen);
+            EXPECT_FALSE(KUVRADaten::DateiGeschlossen());
+            EXPECT_EQ(boxen.Texte, fall.texte);
+            ASSERT_FALSE(boxen.Knoepfe.isEmpty());
+            EXPECT_TRUE(boxen.Knoepfe[0].contains(QStringLiteral("Abbrechen")));
+        }
+        Nachrichtenfenster::SetzeAnwendungWirdBeendet(false);
+        ASSERT_EQ(ListenGenerator::Vorhanden(), f);
+        EXPECT_TRUE(f->zTabellen->IstGeaendert());
+        EXPECT_TRUE(f->zToolSichern->isEnabled());
+        EXPECT_FALSE(f->VerwerfenZugesagt());
+        EXPECT_EQ(f->zTabellen->ZeigeKursliste(0)->TabellenUeberschrift, QStringLiteral("Offen"));
+        EXPECT_EQ(Tabellendaten().ZeigeKursliste(0)->TabellenUeberschrift, QString());
+    }
+
+    // Another file is opened: "Nein" to both, then the windows close.
+    {
+        Meldungsfenster boxen;
+        boxen.KnopfSpaeter(QStringLiteral("Nein"));
+        boxen.KnopfSpaeter(QStringLiteral("Nein"));
+        EXPECT_TRUE(KUVRADaten::DateiGeschlossen());
+        EXPECT_EQ(boxen.Texte.size(), 2);
+    }
+    const auto danach = DialogRecorder::Installieren();
+    Nachrichtenzentrum::AlleFensterSchliessen();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(f.isNull());
+    EXPECT_TRUE(danach->Anfragen.isEmpty());
     EXPECT_EQ(Tabellendaten().ZeigeKursliste(0)->TabellenUeberschrift, QString());
 }
 

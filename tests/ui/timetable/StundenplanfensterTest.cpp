@@ -1,4 +1,6 @@
 #include "Planfixtur.h"
+#include "support/Meldungsfenster.h"
+#include "support/Schliessdatei.h"
 
 #include "core/Menge.h"
 #include "core/Nachrichtenzentrum.h"
@@ -24,6 +26,8 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QTest>
+
+#include <functional>
 
 namespace
 {
@@ -258,14 +262,16 @@ TEST_F(FensterTest, ToolsAreExclusiveAndPlanLoeschenAsksFirst)
     EXPECT_EQ(f->zToolPlan->text(), QStringLiteral("Blöcke"));
     EXPECT_EQ(f->ListBoxPlan->verticalHeader()->defaultSectionSize(), 62);
 
-    rec->Antworten.push_back(DialogKnopf::Alternativ);
+    // "Nein" is the default and keeps the plan; "Ja" empties it.
     f->zToolLoeschen->trigger();
     ASSERT_EQ(rec->Anfragen.size(), 1);
     EXPECT_EQ(rec->Anfragen[0].Titel, QStringLiteral("Plan löschen?"));
     EXPECT_EQ(rec->Anfragen[0].Nachricht, QStringLiteral("Soll der Stundenplan komplett entleert werden?"));
+    EXPECT_EQ(rec->Anfragen[0].StandardKnopf, QStringLiteral("Nein"));
     EXPECT_EQ(Plan(f->zBlockung, 0, 1), QStringLiteral(",1*3*2*4**,"));
     EXPECT_FALSE(f->zToolSichern->isEnabled());
 
+    rec->Antworten.push_back(DialogKnopf::Alternativ);
     f->zToolLoeschen->trigger();
     EXPECT_EQ(Plan(f->zBlockung, 0, 1), QStringLiteral(","));
     EXPECT_TRUE(f->zRaster.Zellmarken(4, 2).Leer());
@@ -273,6 +279,21 @@ TEST_F(FensterTest, ToolsAreExclusiveAndPlanLoeschenAsksFirst)
     EXPECT_EQ(f->zToolPlan->text(), QStringLiteral("Kurse"));
     EXPECT_EQ(f->ListBoxPlan->verticalHeader()->defaultSectionSize(), 28);
     EXPECT_TRUE(f->zToolSichern->isEnabled());
+}
+
+// Return on the real question empties nothing: "Nein" is its default.
+TEST_F(FensterTest, ReturnAtPlanLoeschenKeepsThePlan)
+{
+    Blockung();
+    Oeffnen();
+    f->StundeSetzen(2, 4, true, QStringLiteral("0*3"));
+    f->Geaendert(false);
+    Meldungsfenster boxen;
+    boxen.TasteSpaeter(Qt::Key_Return);
+    f->zToolLoeschen->trigger();
+    EXPECT_EQ(boxen.Texte, QStringList {QStringLiteral("Soll der Stundenplan komplett entleert werden?")});
+    EXPECT_EQ(Plan(f->zBlockung, 0, 1), QStringLiteral(",1*3*2*4**,"));
+    EXPECT_FALSE(f->zGeaendert);
 }
 
 TEST_F(FensterTest, ASecondVersionStartsAsACopyAndCanBeDeleted)
@@ -413,13 +434,103 @@ TEST_F(FensterTest, TheDocumentsCloseQuestionComesOnce)
     EXPECT_EQ(
         rec->Anfragen[0].Nachricht,
         QStringLiteral("Soll der geänderte Stundenplan für EF.1 vor dem Schließen der Datei gespeichert werden?"));
-    EXPECT_FALSE(f->zGeaendert);
-    // Should the document stay open after all (another window refused), the
-    // button does not offer a save that would do nothing.
-    EXPECT_FALSE(f->zToolSichern->isEnabled());
+    // "Nein" drops the plan only with the window: until then it keeps its
+    // changed mark, and its own closing that follows asks nothing more.
+    EXPECT_TRUE(f->zGeaendert);
+    EXPECT_TRUE(f->zToolSichern->isEnabled());
+    EXPECT_TRUE(f->VerwerfenZugesagt());
     EXPECT_EQ(Plan(KUVRADaten::alleBlockungen->AktuelleBlockung(1), 0, 1), QStringLiteral(","));
     f->close();
     EXPECT_EQ(rec->Anfragen.size(), 1);
+}
+
+// Escape on the real save questions answers "Abbrechen": the half-year
+// change and the document's closing stop, and the window keeps its half-year,
+// its plan and its changed mark.
+TEST_F(FensterTest, EscapeOnASaveQuestionStopsAndKeepsThePlan)
+{
+    Blockung(1);
+    Blockung(2)->Bezeichnung = QStringLiteral("Zweite");
+    KUVRADaten::aktuelleDatei = std::make_shared<Schliessdatei>();
+    KUVRADaten::DateiGeaendert();
+    struct Fall
+    {
+        const char* was;
+        std::function<void()> fragen;
+        QString frage;
+    };
+    const Fall faelle[] = {
+        {"half-year change", [this] { f->popAktuellesSemester->setCurrentIndex(1); },
+         QStringLiteral("Soll der geänderte Stundenplan für EF.1 gespeichert werden?")},
+        {"closing the document", [] { EXPECT_FALSE(KUVRADaten::DateiGeschlossen()); },
+         QStringLiteral("Soll der geänderte Stundenplan für EF.1 vor dem Schließen der Datei gespeichert werden?")},
+    };
+    Oeffnen();
+    f->StundeSetzen(2, 4, true, QStringLiteral("0*3"));
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        Meldungsfenster boxen;
+        boxen.TasteSpaeter(Qt::Key_Escape);
+        fall.fragen();
+        // The document's own question does not come after the window's "Abbrechen".
+        EXPECT_EQ(boxen.Texte, QStringList {fall.frage});
+        ASSERT_EQ(boxen.Knoepfe.size(), 1);
+        EXPECT_TRUE(boxen.Knoepfe[0].contains(QStringLiteral("Abbrechen")));
+        EXPECT_EQ(f->popAktuellesSemester->currentIndex(), 0);
+        EXPECT_EQ(f->zAktBlockSemester, 1);
+        EXPECT_EQ(f->StaticBlockInfoPlan->text(), QStringLiteral("Grundblockung - EF.1 - Version 1"));
+        EXPECT_EQ(Plan(f->zBlockung, 0, 1), QStringLiteral(",1*3*2*4**,"));
+        EXPECT_TRUE(f->zGeaendert);
+        EXPECT_TRUE(f->zToolSichern->isEnabled());
+        EXPECT_FALSE(f->VerwerfenZugesagt());
+        EXPECT_TRUE(KUVRADaten::aktuelleDatei->Geoeffnet());
+        EXPECT_EQ(Plan(KUVRADaten::alleBlockungen->AktuelleBlockung(1), 0, 1), QStringLiteral(","));
+    }
+}
+
+// "Nein" at the document's closing drops the plan only when the document
+// really closes: a quit (or the opening of another file) stopped at "Datei
+// sichern?" leaves the window with its plan and changed mark; once the
+// closing goes through, the window closes without asking again.
+TEST_F(FensterTest, NeinAtTheClosingHoldsOnlyWhenTheDocumentCloses)
+{
+    Blockung();
+    for (const bool beendet : {true, false}) {
+        SCOPED_TRACE(beendet ? "quit" : "another file");
+        KUVRADaten::aktuelleDatei = std::make_shared<Schliessdatei>();
+        KUVRADaten::DateiGeaendert();
+        Oeffnen();
+        f->StundeSetzen(2, 4, true, QStringLiteral("0*3"));
+        Nachrichtenfenster::SetzeAnwendungWirdBeendet(beendet);
+        {
+            Meldungsfenster boxen;
+            boxen.KnopfSpaeter(QStringLiteral("Nein"));
+            boxen.KnopfSpaeter(QStringLiteral("Abbrechen"));
+            EXPECT_FALSE(KUVRADaten::DateiGeschlossen());
+            ASSERT_EQ(boxen.Texte.size(), 2);
+            EXPECT_EQ(boxen.Texte[1], QStringLiteral("Soll die aktuell geöffnete Datei gesichert werden?"));
+        }
+        ASSERT_FALSE(f.isNull());
+        EXPECT_TRUE(f->zGeaendert);
+        EXPECT_TRUE(f->zToolSichern->isEnabled());
+        EXPECT_FALSE(f->VerwerfenZugesagt());
+        EXPECT_EQ(Plan(f->zBlockung, 0, 1), QStringLiteral(",1*3*2*4**,"));
+
+        {
+            Meldungsfenster boxen;
+            boxen.KnopfSpaeter(QStringLiteral("Nein"));
+            boxen.KnopfSpaeter(QStringLiteral("Nein"));
+            EXPECT_TRUE(KUVRADaten::DateiGeschlossen());
+            EXPECT_EQ(boxen.Texte.size(), 2);
+        }
+        const auto danach = DialogRecorder::Installieren();
+        Nachrichtenzentrum::AlleFensterSchliessen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Nachrichtenfenster::SetzeAnwendungWirdBeendet(false);
+        EXPECT_TRUE(f.isNull());
+        EXPECT_TRUE(danach->Anfragen.isEmpty());
+        EXPECT_EQ(Plan(KUVRADaten::alleBlockungen->AktuelleBlockung(1), 0, 1), QStringLiteral(","));
+    }
 }
 
 TEST_F(FensterTest, AnImportedPlanReplacesTheCopy)
