@@ -41,6 +41,7 @@
 #include "student/Schueler.h"
 #include "ui/blocking/BlockFenster.h"
 #include "ui/blocking/BlockSteuerung.h"
+#include "ui/checks/PruefFenster.h"
 #include "ui/core/Einzelfenster.h"
 #include "ui/core/Menuebefehle.h"
 #include "ui/core/Seitenpanel.h"
@@ -66,6 +67,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -178,29 +180,49 @@ TEST_P(BeispielschuleTest, LaufbahnenBestehenDiePruefungBisAufDieGenanntenDefizi
 }
 
 // The samples ship with the results of every check the check window offers:
-// a first check finds them as stored and leaves every student and the
-// document unchanged.
-TEST_P(BeispielschuleTest, ErstePruefungAendertNichts)
+// each list checked alone by the check window, on the sample as it opens,
+// finds them as stored, leaves every student and the document unchanged,
+// and the document saved gives the file's bytes.
+TEST_P(BeispielschuleTest, ErstePruefungJederListeAendertNichts)
 {
-    qint64 geprueft = 0;
-    for (const SchuelerPtr& s : Alle()) {
-        SCOPED_TRACE(Name(*s));
-        const std::shared_ptr<APOGost> apo = s->AktuelleAPO();
-        ASSERT_NE(apo, nullptr);
-        ASSERT_FALSE(s->Basis->GeprueftMenge->Leer());
-        const QString gespeichert = Pruefstand::Von(*s);
-        for (qint64 i = 0; i <= apo->PruefListenMax(); ++i) {
-            const std::shared_ptr<Pruefliste> liste = apo->PrueflistenZeigen(i);
-            if (!liste || !liste->Anzeigen)
-                continue;
-            s->Pruefen(*liste, true);
-            EXPECT_FALSE(s->Geaendert()) << liste->Bezeichnung.toStdString();
-            ++geprueft;
+    QFile datei(zPfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QByteArray geschrieben = datei.readAll();
+    datei.close();
+    const std::shared_ptr<APOGost> apo = Alle().front()->AktuelleAPO();
+    ASSERT_NE(apo, nullptr);
+    QList<std::shared_ptr<Pruefliste>> listen;
+    for (qint64 i = 0; i <= apo->PruefListenMax(); ++i)
+        if (const std::shared_ptr<Pruefliste> liste = apo->PrueflistenZeigen(i); liste && liste->Anzeigen)
+            listen.append(liste);
+    ASSERT_FALSE(listen.isEmpty());
+
+    for (const std::shared_ptr<Pruefliste>& liste : listen) {
+        SCOPED_TRACE(liste->Bezeichnung.toStdString());
+        KUVRADaten::DateiOeffnen(zPfad);
+        ASSERT_TRUE(KUVRADaten::aktuelleDatei->Geoeffnet());
+        auto alle = std::make_shared<Menge>();
+        std::map<qint64, QString> gespeichert;
+        for (const SchuelerPtr& s : Alle()) {
+            EXPECT_TRUE(s->BereitsGeprueft(liste->Id)) << Name(*s);
+            gespeichert[s->internID] = Pruefstand::Von(*s);
+            alle->Einfuegen(s->internID);
         }
-        EXPECT_EQ(Pruefstand::Von(*s), gespeichert);
+
+        QPointer<PruefFenster> fenster = new PruefFenster(liste->Id, alle, Alle().front()->AktuelleAPO(), true);
+        ASSERT_TRUE(fenster->Durchlauf());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fenster->Durchlauf() == nullptr; }, 60000));
+        EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join('\n').toStdString();
+        for (const SchuelerPtr& s : Alle()) {
+            EXPECT_FALSE(s->Geaendert()) << Name(*s);
+            EXPECT_EQ(Pruefstand::Von(*s).toStdString(), gespeichert[s->internID].toStdString()) << Name(*s);
+        }
+        EXPECT_FALSE(KUVRADaten::aktuelleDatei->Geaendert);
+        QString fehler;
+        EXPECT_EQ(KUVRADaten::aktuelleDatei->DokumentBytes(false, fehler), geschrieben) << fehler.toStdString();
+        fenster->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    EXPECT_GT(geprueft, 0);
-    EXPECT_FALSE(KUVRADaten::aktuelleDatei->Geaendert);
 }
 
 // Each group's courses hold exactly its students, each once, no course is
