@@ -194,8 +194,8 @@ QString SchuelerImportZustand::Datumswert(qint64 ziel, const QString& text, cons
     if (felder.size() < 3)
         return {};
     const QString jahr = felder.at(2).trimmed();
-    if (jahr.size() != 2 || !jahr.at(0).isDigit() || !jahr.at(1).isDigit() || jahr.at(0).unicode() >= 128 ||
-        jahr.at(1).unicode() >= 128)
+    const auto ziffer = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    if (jahr.size() != 2 || !ziffer(jahr.at(0)) || !ziffer(jahr.at(1)))
         return {};
     // A person born on that day is younger than 100 years: of the two
     // centuries the later one whose date is not after today.

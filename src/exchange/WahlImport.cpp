@@ -96,7 +96,7 @@ bool GleicherName(const Schueler& schueler, const WahlDatei::Kopf& kopf)
 // give two students one identity.
 QString FremdeKennung(const WahlDatei::Kopf& kopf, const Schueler& inhaber)
 {
-    return QStringLiteral("%1 ist als neu eingetragen, ihre Kennung hat aber %2.")
+    return QStringLiteral("%1 ist als neu eingetragen, aber die Kennung hat schon %2.")
         .arg(NameVon(kopf), inhaber.Basis->Name + QStringLiteral(", ") + inhaber.Basis->Vornamen);
 }
 
@@ -231,8 +231,7 @@ std::optional<WahlImport::Zeile> WahlImport::SchuelerDatenEintragen(const QFileI
         if (!s) {
             befund = WahlDatei::Befund::OhneSchueler;
             if (grund)
-                *grund = QStringLiteral("Keine Schülerin und kein Schüler der Datei hat die Kennung von %1.")
-                             .arg(NameVon(kopf));
+                *grund = QStringLiteral("Keine Schülerin und kein Schüler hat die Kennung von %1.").arg(NameVon(kopf));
             return std::nullopt;
         }
         zeile.Name = s->Name();

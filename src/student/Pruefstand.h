@@ -7,7 +7,6 @@
 #include <vector>
 
 class Menge;
-
 class Pruefliste;
 class Schueler;
 

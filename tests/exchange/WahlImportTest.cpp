@@ -125,8 +125,8 @@ TEST_F(WahlImportTest, DieListeFindetJedeDateiIhrenSchueler)
                                            "nicht verarbeiten kann.\n\nDiese Wahl-Dateien sind beschädigt und werden "
                                            "nicht angezeigt: »f.kvw«\n\nDiese Wahl-Dateien gehören zu keiner "
                                            "Schülerin und keinem Schüler der Datei und werden nicht angezeigt:\n"
-                                           "»d.kvw«: Keine Schülerin und kein Schüler der Datei hat die Kennung "
-                                           "von Berg, Jörg.")}));
+                                           "»d.kvw«: Keine Schülerin und kein Schüler hat die Kennung von Berg, "
+                                           "Jörg.")}));
 
     // "Nein" to the name question: the file is not listed.
     rec->Meldungen.clear();
@@ -229,7 +229,7 @@ TEST_F(WahlImportTest, EinNeuerSchuelerMitFremderGUIDWirdGenanntUndOhneGUIDBekom
     EXPECT_EQ(rec->Meldungen,
               QStringList {QStringLiteral("Diese Wahl-Dateien gehören zu keiner Schülerin und keinem Schüler der "
                                           "Datei und werden nicht angezeigt:\n»fremd.kvw«: Neumann, Nora ist als neu "
-                                          "eingetragen, ihre Kennung hat aber Berg, Jörg.")});
+                                          "eingetragen, aber die Kennung hat schon Berg, Jörg.")});
     ASSERT_EQ(zeilen.size(), 1);
 
     EXPECT_EQ(WahlImport::Einlesen(zeilen, {0}), 1);

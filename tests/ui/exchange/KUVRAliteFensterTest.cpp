@@ -274,7 +274,7 @@ TEST_F(KUVRAliteFensterTest, DasEinlesenNenntFremdeDateienUndLiestKeinenSchueler
     EXPECT_EQ(rec->Meldungen,
               QStringList {QStringLiteral("Diese Wahl-Dateien gehören zu keiner Schülerin und keinem Schüler der "
                                           "Datei und werden nicht angezeigt:\n»fremd.kvw«: Keine Schülerin und kein "
-                                          "Schüler der Datei hat die Kennung von Fremd, Fritz.")});
+                                          "Schüler hat die Kennung von Fremd, Fritz.")});
     ListenModell& m = *f.Importliste->Modell();
     ASSERT_EQ(m.Zeilenzahl(), 1);
     EXPECT_EQ(m.Text(0, WahlImport::SpalteName), QStringLiteral("Berg, Jörg"));
