@@ -16,6 +16,7 @@
 #include "document/Schuelerliste.h"
 #include "exams/Klausurplanungen.h"
 #include "rules/APODatei.h"
+#include "rules/APOFehler.h"
 #include "rules/APOGost.h"
 #include "rules/Pruefliste.h"
 #include "rules/Notensystem.h"
@@ -446,10 +447,13 @@ void Einstellungen(int ersterJahrgang, qint64 halbjahr)
     e.BlockHalbjahr = halbjahr;
 }
 
-// Stores the results of every check the check window offers, as a check run
-// would: the samples open with their results, and a first check finds them
-// as they are and leaves the document unchanged.
-void PruefergebnisseSpeichern()
+// Stores the results of every check the check window offers, as its run
+// would: each list is checked as the window checks it, inside the call that
+// records the list itself as checked (a list run bare records only the lists
+// it calls). The samples open with their results, and a first check finds
+// them as they are and leaves the document unchanged. A list the rule file
+// cannot expand gives its reason.
+QString PruefergebnisseSpeichern()
 {
     for (qint64 p = 1; p <= KUVRADaten::alleSchueler->AnzahlSchueler(); ++p) {
         const SchuelerPtr s = KUVRADaten::alleSchueler->Zeigen(p);
@@ -459,16 +463,20 @@ void PruefergebnisseSpeichern()
             if (!liste || !liste->Anzeigen)
                 continue;
             try {
-                s->Pruefen(*liste, true);
+                const Pruefliste lauf(Pruefliste::HauptlisteName(), Pruefliste::HauptlisteNummer, liste->Id, *apo);
+                s->Pruefen(lauf, true);
             } catch (const Suchabbruch&) {
                 // A search the check gave up stores no result; the check
                 // window reports it when the user checks.
+            } catch (const APOFehler& fehler) {
+                return fehler.Meldung();
             }
         }
     }
+    return QString();
 }
 
-void Aufbauen(bool q1)
+QString Aufbauen(bool q1)
 {
     const int anzahl = q1 ? 32 : 28;
     const int erster = q1 ? 0 : 32;
@@ -489,7 +497,7 @@ void Aufbauen(bool q1)
         Klausurplan(b, {{0, 1}, {0, 2}, {1, 1}, {1, 3}, {1, 5}});
     else
         Klausurplan(b, {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 7}});
-    PruefergebnisseSpeichern();
+    return PruefergebnisseSpeichern();
 }
 } // namespace
 
@@ -526,10 +534,13 @@ QString Schreiben(const QString& pfad, const QString& apoOrdner, bool q1, const 
         // to; opened with the same one, they hold.
         BasisEinstellungen::AktuelleAPODateiVersion = KUVRADaten::APODaten->APODateiVersion;
         BasisEinstellungen::AktuelleAPODateiRelease = KUVRADaten::APODaten->APODateiRelease;
-        Aufbauen(q1);
+        fehler = Aufbauen(q1);
         KUVRADaten::aktuelleDatei->DateiName = QFileInfo(pfad).fileName();
-        if (!KUVRADaten::aktuelleDatei->SchreibeNach(
-                pfad, false, QStringLiteral("Die Beispieldatei konnte nicht geschrieben werden.")))
+        if (!fehler.isEmpty())
+            fehler = QStringLiteral("Die Prüfergebnisse der Beispieldatei %1 konnten nicht ermittelt werden: %2")
+                         .arg(pfad, fehler);
+        else if (!KUVRADaten::aktuelleDatei->SchreibeNach(
+                     pfad, false, QStringLiteral("Die Beispieldatei konnte nicht geschrieben werden.")))
             fehler = QStringLiteral("Die Beispieldatei %1 konnte nicht geschrieben werden.").arg(pfad);
         else if (!vorlagenOrdner.isEmpty())
             fehler = Beispielvorlagen::Schreiben(vorlagenOrdner);

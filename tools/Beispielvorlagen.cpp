@@ -23,25 +23,29 @@ namespace
 {
 const QString Schrift = QStringLiteral("Liberation Sans");
 
+// A text box of one line, or of as many as zeilen: a text longer than its
+// box is cut at the box's foot.
 void Text(FormularBereich& bereich, qint64 x, qint64 y, qint64 breite, const QString& text, qint64 groesse = 11,
-          bool fett = false)
+          bool fett = false, qint64 zeilen = 1)
 {
-    auto objekt = std::make_unique<Textrechteck>(x, y, breite, groesse + 10, nullptr);
+    const qint64 hoehe = groesse + 10 + (zeilen - 1) * (groesse + 6);
+    auto objekt = std::make_unique<Textrechteck>(x, y, breite, hoehe, nullptr);
     objekt->RahmenZeichnen = false;
     objekt->ZeigeStilText().TextAnfuegen(text, Schrift, groesse, fett, false, false, Qt::black);
     bereich.ObjektNeu(std::move(objekt));
 }
 
-// An A4 page: the school's name in the header, one student per sheet in the
-// data area (from 120 to 770, which leaves no room for a second), the
-// signature lines at its foot, the page's note in the footer.
+// An A4 page: the school's name in the header, with room for a name of two
+// lines above the title, one student per sheet in the data area (from 120 to
+// 770, which leaves no room for a second), the signature lines at its foot,
+// the page's note in the footer.
 std::unique_ptr<Formular> Zeugnisformular()
 {
     auto formular = std::make_unique<Formular>(595, 842, nullptr);
     formular->Seiten.clear();
     auto seite = std::make_unique<FormularSeite>(595, 842, 120, 770, 780, nullptr);
-    Text(seite->Kopf(), 50, 40, 495, QStringLiteral("<Schule>"), 14, true);
-    Text(seite->Kopf(), 50, 70, 495, QStringLiteral("Zeugnis der gymnasialen Oberstufe"), 16, true);
+    Text(seite->Kopf(), 50, 40, 495, QStringLiteral("<Schule>"), 14, true, 2);
+    Text(seite->Kopf(), 50, 90, 495, QStringLiteral("Zeugnis der gymnasialen Oberstufe"), 16, true);
 
     FormularBereich& daten = seite->Daten();
     Text(daten, 50, 135, 495, QStringLiteral("<Vornamen> <Name>"), 13, true);

@@ -60,6 +60,15 @@ qint64 Zahlwert(const QString& text)
     return FuehrendeGanzzahl(text).value_or(0);
 }
 
+// The birth date of a key as the student would store it, so that "1.2.09"
+// finds the student born on 01.02.2009; a text that is no date stays as it
+// is.
+QString Schluesseldatum(const QString& text)
+{
+    const QString datum = Z::Datumswert(Z::kZielGeburtsdatum, text);
+    return datum.isEmpty() ? text : datum;
+}
+
 // The number of the half-year whose abbreviation the text is (the last one
 // that is, letter case ignored); none for none.
 std::optional<qint64> Eintrittshalbjahr(const QString& text)
@@ -182,7 +191,8 @@ void SchuelerImportLauf::Importiert(qint64 internID)
 qint64 SchuelerImportLauf::Suchen() const
 {
     return Suchen({zZustand.ErmittleInhalt(Z::kZielName), zZustand.ErmittleInhalt(Z::kZielVorname),
-                   zZustand.ErmittleInhalt(Z::kZielGeburtsdatum), zZustand.ErmittleInhalt(Z::kZielKennung)});
+                   Schluesseldatum(zZustand.ErmittleInhalt(Z::kZielGeburtsdatum)),
+                   zZustand.ErmittleInhalt(Z::kZielKennung)});
 }
 
 qint64 SchuelerImportLauf::Suchen(const Schluesselwerte& werte) const
@@ -221,7 +231,8 @@ bool SchuelerImportLauf::ZuVieleNeue() const
         const QStringList felder =
             Datensatztrenner::FelderCSV(zZustand.Datei().Text(zeile, zZustand.zEncoding), zZustand.Trennzeichen);
         const Schluesselwerte werte {spalte(felder, Z::kZielName), spalte(felder, Z::kZielVorname),
-                                     spalte(felder, Z::kZielGeburtsdatum), spalte(felder, Z::kZielKennung)};
+                                     Schluesseldatum(spalte(felder, Z::kZielGeburtsdatum)),
+                                     spalte(felder, Z::kZielKennung)};
         if (Suchen(werte) > 0)
             continue;
         const bool nachKennung = zOptionen.Schluessel == Z::SchluesselKennung;
@@ -272,14 +283,16 @@ void SchuelerImportLauf::NeuenSchuelerErzeugen()
     b.Strasse = zZustand.ZielText(Z::kZielStrasse);
     b.PLZ = zZustand.ZielText(Z::kZielPLZ);
     b.Ort = zZustand.ZielText(Z::kZielOrt);
-    b.Geburtstag = zZustand.ZielText(Z::kZielGeburtsdatum);
+    // A date that is none stays out of the field; the line of the record
+    // names it after the run.
+    b.Geburtstag = Z::Datumswert(Z::kZielGeburtsdatum, zZustand.ZielText(Z::kZielGeburtsdatum));
     b.Geburtsort = zZustand.ZielText(Z::kZielGeburtsort);
     b.SetzeGeschlecht(zZustand.ZielText(Z::kZielGeschlecht));
     b.Konfession = zZustand.ZielText(Z::kZielKonfession);
     for (qint64 reihe = 1; reihe <= 6; ++reihe)
         FachEintragen(*schueler, zZustand.Sprachtext(Z::SatzFach, reihe), zZustand.Sprachtext(Z::SatzVon, reihe),
                       zZustand.Sprachtext(Z::SatzBis, reihe), zZustand.Sprachtext(Z::SatzNote, reihe));
-    b.SekIIEintritt = zZustand.ZielText(Z::kZielEintrittDatum);
+    b.SekIIEintritt = Z::Datumswert(Z::kZielEintrittDatum, zZustand.ZielText(Z::kZielEintrittDatum));
     b.SekIIEintrittJahrgang = Eintrittshalbjahr(zZustand.ZielText(Z::kZielEintrittHalbjahr)).value_or(1);
     b.Merkmal = zZustand.ZielText(Z::kZielMerkmal);
     const QList<Kursplatz> plaetze = LeistungsdatenEintragen(*schueler);
@@ -342,18 +355,27 @@ void SchuelerImportLauf::DatenEintragen(qint64 internID)
         if (zZustand.Zugeordnet(ziel))
             wert = zZustand.ZielText(ziel);
     };
+    // A date that is none leaves the student's date as it was.
+    const auto datum = [&](qint64 ziel, QString& wert) {
+        if (!zZustand.Zugeordnet(ziel))
+            return;
+        const QString text = zZustand.ZielText(ziel);
+        const QString gelesen = Z::Datumswert(ziel, text);
+        if (text.isEmpty() || !gelesen.isEmpty())
+            wert = gelesen;
+    };
     feld(Z::kZielName, b.Name);
     feld(Z::kZielVorname, b.Vornamen);
     feld(Z::kZielRufname, b.Rufname);
     feld(Z::kZielStrasse, b.Strasse);
     feld(Z::kZielPLZ, b.PLZ);
     feld(Z::kZielOrt, b.Ort);
-    feld(Z::kZielGeburtsdatum, b.Geburtstag);
+    datum(Z::kZielGeburtsdatum, b.Geburtstag);
     feld(Z::kZielGeburtsort, b.Geburtsort);
     if (zZustand.Zugeordnet(Z::kZielGeschlecht))
         b.SetzeGeschlecht(zZustand.ZielText(Z::kZielGeschlecht));
     feld(Z::kZielKonfession, b.Konfession);
-    feld(Z::kZielEintrittDatum, b.SekIIEintritt);
+    datum(Z::kZielEintrittDatum, b.SekIIEintritt);
     if (zZustand.Zugeordnet(Z::kZielEintrittHalbjahr))
         if (const std::optional<qint64> h = Eintrittshalbjahr(zZustand.ZielText(Z::kZielEintrittHalbjahr)))
             b.SekIIEintrittJahrgang = *h;

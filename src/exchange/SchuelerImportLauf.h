@@ -91,8 +91,9 @@ public:
     // The internal numbers of the students stored so far, each once.
     const Menge& ImportMenge() const;
     // The records entered so far that were short of a mapped column or held
-    // a mapped date that is none, one line each: "Zeile 57: 3 von 12
-    // Feldern; »31.02.2010« ist kein Datum" (lines of the file from 1).
+    // a mapped date that is none (which is not entered), one line each:
+    // "Zeile 57: 3 von 12 Feldern; Geburtsdatum »31.02.2010« ist kein Datum
+    // und wurde nicht übernommen" (lines of the file from 1).
     const QStringList& Maengel() const { return zMaengel; }
     // The records entered so far that held texts longer than the document
     // keeps, which were cut, one line each: "Zeile 5: Straße, Ort".

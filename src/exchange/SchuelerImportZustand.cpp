@@ -237,10 +237,13 @@ QString SchuelerImportZustand::Satzmangel() const
         maengel << QStringLiteral("%1 von %2 Feldern")
                        .arg(felder)
                        .arg(std::max<qint64>(benoetigt, zErsteZeileArray.size()));
-    for (qint64 ziel : {kZielGeburtsdatum, kZielEintrittDatum}) {
+    // A date that is none is not entered: the line names the field.
+    for (const auto& [ziel, feld] :
+         {std::pair {kZielGeburtsdatum, "Geburtsdatum"}, std::pair {kZielEintrittDatum, "Eintrittsdatum"}}) {
         const QString wert = ErmittleInhalt(ziel);
-        if (!wert.isEmpty() && Hilfsmittel::ErzeugeDatumStringAusString(wert).isEmpty())
-            maengel << QStringLiteral("»%1« ist kein Datum").arg(wert);
+        if (!wert.isEmpty() && Datumswert(ziel, wert).isEmpty())
+            maengel
+                << QStringLiteral("%1 »%2« ist kein Datum und wurde nicht übernommen").arg(QLatin1String(feld), wert);
     }
     return maengel.join(QStringLiteral("; "));
 }

@@ -6,6 +6,7 @@
 #include "exchange/Leistungsraster.h"
 
 #include <QColor>
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -177,8 +178,14 @@ public:
 
     // A date as day, month and year with points ("01.02.2003"), from 1900 on;
     // empty for an empty text, and with the system beep for any other text
-    // that is no date.
-    static QString TesteDatum(const QString& text);
+    // that is no date. The birth date's target (ziel) reads a two-digit year
+    // as Datumswert does.
+    static QString TesteDatum(const QString& text, qint64 ziel = kZielEintrittDatum);
+    // The stored text of a date target's value ("01.02.2003"), empty for a
+    // text that is no date. A birth date with a two-digit year ("1.2.09") is
+    // the day of that year in the century that makes the person younger
+    // than 100 years on the day heute; no other date takes two digits.
+    static QString Datumswert(qint64 ziel, const QString& text, const QDate& heute = QDate::currentDate());
     // Whether the text is the abbreviation of a half-year of the loaded rule
     // file (letter case ignored).
     static bool HalbjahrOK(const QString& text);

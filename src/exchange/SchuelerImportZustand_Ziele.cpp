@@ -73,7 +73,7 @@ void SchuelerImportZustand::Ablegen(qint64 ziel, const QString& nutzlast)
     case kZielGeburtsdatum:
     case kZielEintrittDatum:
         // A column is taken for a date only when its current value is one.
-        zTexte[ziel] = TesteDatum(wert);
+        zTexte[ziel] = TesteDatum(wert, ziel);
         if (zTexte[ziel].isEmpty()) {
             zZuordnung[ziel] = -1;
             zFarben[ziel] = ziel == kZielGeburtsdatum && zSchluesselwahl == SchluesselKomplett ? kRot : kWeiss;
@@ -117,7 +117,7 @@ bool SchuelerImportZustand::Taste(qint64 ziel, const QString& taste)
 void SchuelerImportZustand::FokusVerloren(qint64 ziel)
 {
     if (ziel == kZielGeburtsdatum || ziel == kZielEintrittDatum) {
-        zTexte[ziel] = TesteDatum(zTexte[ziel]);
+        zTexte[ziel] = TesteDatum(zTexte[ziel], ziel);
     } else if (ziel == kZielEintrittHalbjahr && !HalbjahrOK(zTexte[ziel])) {
         zTexte[ziel].clear();
         zZuordnung[ziel] = -1;
@@ -175,14 +175,40 @@ void SchuelerImportZustand::AnzeigenZuruecksetzen()
     }
 }
 
-QString SchuelerImportZustand::TesteDatum(const QString& text)
+QString SchuelerImportZustand::TesteDatum(const QString& text, qint64 ziel)
 {
     if (text.isEmpty())
         return {};
-    const QString datum = Hilfsmittel::ErzeugeDatumStringAusString(text);
+    const QString datum = Datumswert(ziel, text);
     if (datum.isEmpty())
         Dialoge::Signalton();
     return datum;
+}
+
+QString SchuelerImportZustand::Datumswert(qint64 ziel, const QString& text, const QDate& heute)
+{
+    const QString datum = Hilfsmittel::ErzeugeDatumStringAusString(text);
+    if (!datum.isEmpty() || ziel != kZielGeburtsdatum)
+        return datum;
+    const QStringList felder = text.trimmed().split(QLatin1Char('.'));
+    if (felder.size() < 3)
+        return {};
+    const QString jahr = felder.at(2).trimmed();
+    const auto ziffer = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    if (jahr.size() != 2 || !ziffer(jahr.at(0)) || !ziffer(jahr.at(1)))
+        return {};
+    // A person born on that day is younger than 100 years: of the two
+    // centuries the later one whose date is not after today.
+    const int jahrhundert = heute.year() / 100 * 100;
+    for (const int j : {jahrhundert, jahrhundert - 100}) {
+        const QString voll =
+            felder.at(0) + QLatin1Char('.') + felder.at(1) + QLatin1Char('.') + QString::number(j + jahr.toInt());
+        const QDateTime geburt = Hilfsmittel::ErzeugeDateTimeAusString(voll);
+        if (!geburt.isValid() || geburt.date() > heute)
+            continue;
+        return geburt.date() > heute.addYears(-100) ? Hilfsmittel::ErzeugeDatumStringAusString(voll) : QString();
+    }
+    return {};
 }
 
 bool SchuelerImportZustand::HalbjahrOK(const QString& text)

@@ -83,6 +83,35 @@ void Beschaedigt(const QString& datei, const QString& ursache)
     Dialoge::Meldung(QStringLiteral("Die Datei »%1« ist beschädigt und wurde nicht eingelesen.\n\n(%2)")
                          .arg(datei, ursache));
 }
+
+// The file's names are the student's, letter case aside, as the look-up by
+// name compares them.
+bool GleicherName(const Schueler& schueler, const WahlDatei::Kopf& kopf)
+{
+    return schueler.Basis->Name.compare(kopf.Name, Qt::CaseInsensitive) == 0 &&
+        schueler.Basis->Vornamen.compare(kopf.Vornamen, Qt::CaseInsensitive) == 0;
+}
+
+// A new student's file whose GUID another student holds: read, it would
+// give two students one identity.
+QString FremdeKennung(const WahlDatei::Kopf& kopf, const Schueler& inhaber)
+{
+    return QStringLiteral("%1 ist als neu eingetragen, aber die Kennung hat schon %2.")
+        .arg(NameVon(kopf), inhaber.Basis->Name + QStringLiteral(", ") + inhaber.Basis->Vornamen);
+}
+
+// The file's record as that of the student it belongs to: a file of a new
+// student whose read mark was not written back still says "new", and read
+// so it would take the student's names and rule version from the file. The
+// new-student mark is the fifth byte, after the version (two bytes), the
+// read mark and the OK mark.
+QByteArray AlsBestehender(QByteArray bytes)
+{
+    constexpr qsizetype NeuMarke = 4;
+    if (bytes.size() > NeuMarke)
+        bytes[NeuMarke] = 0;
+    return bytes;
+}
 } // namespace
 
 namespace WahlDatei
@@ -178,16 +207,33 @@ std::optional<WahlImport::Zeile> WahlImport::SchuelerDatenEintragen(const QFileI
     zeile.Gelesen = kopf.Gelesen;
     zeile.Datei = datei.fileName();
     zeile.OK = kopf.OK;
+    const SchuelerlistePtr& liste = KUVRADaten::alleSchueler;
     if (kopf.Neu) {
+        // A new student's file whose read mark could not be written back
+        // still says "new": the student it made, with its GUID and name, is
+        // its student, and it is read into him, not into a second one.
+        if (const std::shared_ptr<Schueler> s = liste->LiefereSchuelerbyGUID(kopf.GUID)) {
+            if (!GleicherName(*s, kopf)) {
+                befund = WahlDatei::Befund::OhneSchueler;
+                if (grund)
+                    *grund = FremdeKennung(kopf, *s);
+                return std::nullopt;
+            }
+            zeile.Name = s->Name();
+            return zeile;
+        }
         zeile.Neu = true;
         zeile.Name = NameVon(kopf);
         return zeile;
     }
-    const SchuelerlistePtr& liste = KUVRADaten::alleSchueler;
     if (!kopf.GUID.isEmpty()) {
         const std::shared_ptr<Schueler> s = liste->LiefereSchuelerbyGUID(kopf.GUID);
-        if (!s)
+        if (!s) {
+            befund = WahlDatei::Befund::OhneSchueler;
+            if (grund)
+                *grund = QStringLiteral("Keine Schülerin und kein Schüler hat die Kennung von %1.").arg(NameVon(kopf));
             return std::nullopt;
+        }
         zeile.Name = s->Name();
         return zeile;
     }
@@ -218,6 +264,7 @@ QList<WahlImport::Zeile> WahlImport::Auflisten()
     bool andereVersion = false;
     QStringList beschaedigt;
     QStringList nichtLesbar;
+    QStringList ohneSchueler;
     for (const QFileInfo& e : Eintraege(ordner.absoluteFilePath())) {
         WahlDatei::Befund befund = WahlDatei::Befund::Lesbar;
         QString grund;
@@ -229,6 +276,8 @@ QList<WahlImport::Zeile> WahlImport::Auflisten()
             beschaedigt.append(QStringLiteral("»%1«").arg(e.fileName()));
         else if (befund == WahlDatei::Befund::NichtLesbar)
             nichtLesbar.append(QStringLiteral("»%1«: %2").arg(e.fileName(), grund));
+        else if (befund == WahlDatei::Befund::OhneSchueler)
+            ohneSchueler.append(QStringLiteral("»%1«: %2").arg(e.fileName(), grund));
     }
     QStringList meldung;
     if (andereVersion)
@@ -241,6 +290,10 @@ QList<WahlImport::Zeile> WahlImport::Auflisten()
     if (!nichtLesbar.isEmpty())
         meldung << QStringLiteral("Diese Wahl-Dateien wurden nicht gelesen und werden nicht angezeigt:\n") +
                        nichtLesbar.join(QLatin1Char('\n'));
+    if (!ohneSchueler.isEmpty())
+        meldung << QStringLiteral("Diese Wahl-Dateien gehören zu keiner Schülerin und keinem Schüler der Datei und "
+                                  "werden nicht angezeigt:\n") +
+                       ohneSchueler.join(QLatin1Char('\n'));
     if (!meldung.isEmpty())
         Dialoge::Meldung(meldung.join(QStringLiteral("\n\n")));
     return zeilen;
@@ -259,12 +312,28 @@ bool WahlImport::ZeileEinlesen(Zeile& zeile, const QFileInfo& datei)
         Beschaedigt(datei.fileName(), ursache.isEmpty() ? QStringLiteral("andere Datenversion") : ursache);
         return false;
     }
-    Datenstrom strom(*bytes);
+    const SchuelerlistePtr& liste = KUVRADaten::alleSchueler;
+    // A student with the file's GUID may have come since the listing (a copy
+    // of the file read before it): as in the listing, he is the file's
+    // student when the names agree, and the file is read into nobody when
+    // they do not.
+    if (zeile.Neu) {
+        if (const std::shared_ptr<Schueler> inhaber = liste->LiefereSchuelerbyGUID(kopf.GUID)) {
+            if (!GleicherName(*inhaber, kopf)) {
+                Dialoge::Meldung(QStringLiteral("Die Datei »%1« wurde nicht eingelesen.\n\n(%2)")
+                                     .arg(datei.fileName(), FremdeKennung(kopf, *inhaber)));
+                return false;
+            }
+            zeile.Neu = false;
+            zeile.GUID = inhaber->GUID;
+        }
+    }
+    const QByteArray inhalt = zeile.Neu ? *bytes : AlsBestehender(*bytes);
+    Datenstrom strom(inhalt);
     strom.LeseInt16();
     strom.LeseBool();
     strom.LeseBool();
 
-    const SchuelerlistePtr& liste = KUVRADaten::alleSchueler;
     std::shared_ptr<Schueler> schueler;
     bool neuschreiben = false;
     bool gelesen = false;
@@ -292,7 +361,7 @@ bool WahlImport::ZeileEinlesen(Zeile& zeile, const QFileInfo& datei)
                 // The choice read into a copy first, so that the question
                 // names the graded courses it drops.
                 const std::shared_ptr<Schueler> probe = schueler->Clone();
-                Datenstrom vorab(*bytes);
+                Datenstrom vorab(inhalt);
                 vorab.LeseInt16();
                 vorab.LeseBool();
                 vorab.LeseBool();

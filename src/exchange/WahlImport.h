@@ -39,8 +39,10 @@ struct Kopf
 };
 
 // NichtLesbar: the file could not be read, or is too large to be a choice
-// file; the listing names it with the reason.
-enum class Befund { Lesbar, AndereVersion, Beschaedigt, NichtLesbar };
+// file; OhneSchueler: a readable file that belongs to no student of the
+// document (its GUID is nobody's, or a new student's GUID is held by a
+// student of another name); the listing names both with the reason.
+enum class Befund { Lesbar, AndereVersion, Beschaedigt, NichtLesbar, OhneSchueler };
 
 // Reads the fields 1 to 8 and checks that the languages and the course path
 // follow whole and end the file. AndereVersion for a format version other
@@ -76,15 +78,17 @@ public:
     };
 
     // Matches one file and gives its row, or none. Asks the name question
-    // and reports a name no student has. befund tells a file of another
-    // version, a damaged one or one not read (grund, when given, then says
-    // why), which are not listed and not reported here.
+    // and reports a name no student has. A new student's file whose GUID
+    // and name a student of the document has is that student's row, not a
+    // new one. befund tells a file of another version, a damaged one, one
+    // not read or one of no student (grund, when given, then says why),
+    // which are not listed and not reported here.
     static std::optional<Zeile> SchuelerDatenEintragen(const QFileInfo& datei, WahlDatei::Befund& befund,
                                                        QString* grund = nullptr);
 
     // The rows of the folder's choice files in name order. Reports a missing
     // folder, and once after the listing the files of another version, the
-    // damaged ones and those not read (with the reason).
+    // damaged ones, those not read and those of no student (with the reason).
     static QList<Zeile> Auflisten();
 
     // Reads the files of the selected rows (positions in zeilen) in folder

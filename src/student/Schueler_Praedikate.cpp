@@ -3,24 +3,15 @@
 #include "student/Schueler.h"
 
 #include "blocking/Kursgruppe.h"
+#include "core/HilfsmittelDatum.h"
 #include "rules/APODatei.h"
 #include "rules/APOGost.h"
 #include "rules/APOHalter.h"
 
-#include <QStringList>
+#include <QDate>
 
 namespace
 {
-// The leading numeric part of a field; an empty or non-numeric one reads 0.
-qint64 Feldzahl(const QStringList& felder, qsizetype i)
-{
-    const QString feld = felder.value(i).trimmed();
-    qint64 wert = 0;
-    for (qsizetype j = 0; j < feld.size() && feld[j].isDigit() && feld[j].unicode() < 128 && j < 9; ++j)
-        wert = wert * 10 + (feld[j].unicode() - '0');
-    return wert;
-}
-
 struct Datum
 {
     qint64 tag = 0;
@@ -28,13 +19,15 @@ struct Datum
     qint64 jahr = 0;
 };
 
-// The birth date split at its points; false without a birth date.
+// The birth date; false without one, and for a text that is no date as the
+// document keeps dates (a two-digit year, a missing field), which makes no
+// student of age and gives no birthday.
 bool Geburtsdatum(const QString& text, Datum& d)
 {
-    if (text.isEmpty())
+    if (Hilfsmittel::ErzeugeDatumStringAusString(text).isEmpty())
         return false;
-    const QStringList felder = text.split(QLatin1Char('.'));
-    d = {Feldzahl(felder, 0), Feldzahl(felder, 1), Feldzahl(felder, 2)};
+    const QDate datum = Hilfsmittel::ErzeugeDateTimeAusString(text).date();
+    d = {datum.day(), datum.month(), datum.year()};
     return true;
 }
 } // namespace

@@ -21,7 +21,9 @@ void Schueler::Pruefen(const Pruefliste& liste, bool neu)
 {
     const QString vorher = Pruefstand::Von(*this);
     const bool geaendertVorher = zGeaendertBasis;
+    const Pruefstand::Reihenfolge reihenfolge(*this);
     Pruefling(*this).Pruefen(liste, neu);
+    reihenfolge.Wiederherstellen();
     // Results found again as they were stored change nothing to be saved.
     if (Pruefstand::Von(*this) == vorher)
         zGeaendertBasis = geaendertVorher;

@@ -161,6 +161,40 @@ TEST_F(ImportzieleTest, TheDateTest)
         EXPECT_EQ(Z::TesteDatum(f.text), f.datum) << f.text.toStdString();
         EXPECT_EQ(rec->Signaltoene, f.signaltoene) << f.text.toStdString();
     }
+    // The birth date's target takes the two-digit year too.
+    rec->Signaltoene = 0;
+    EXPECT_EQ(Z::TesteDatum(QStringLiteral("1.2.03"), Z::kZielGeburtsdatum), QStringLiteral("01.02.2003"));
+    EXPECT_EQ(rec->Signaltoene, 0);
+}
+
+// A two-digit year of a birth date is read in the century that makes the
+// person younger than 100 years on the day; the entry date takes none.
+TEST_F(ImportzieleTest, ABirthDateWithATwoDigitYearIsTheDateItMeans)
+{
+    const QDate heute(2026, 3, 1);
+    const struct
+    {
+        const char* text;
+        const char* datum;
+    } faelle[] = {
+        {"1.2.26", "01.02.2026"},
+        {"1.3.26", "01.03.2026"},
+        {"2.3.26", "02.03.1926"},
+        {"31.12.99", "31.12.1999"},
+        {"29.2.00", "29.02.2000"},
+        {"29.2.01", ""},
+        {"1.2.9", ""},
+        {"1.2.009", ""},
+        {"1.2.0x", ""},
+        {"1.2.2026", "01.02.2026"},
+        {"", ""},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(Z::Datumswert(Z::kZielGeburtsdatum, QString::fromUtf8(f.text), heute), QString::fromUtf8(f.datum))
+            << f.text;
+    }
+    EXPECT_EQ(Z::Datumswert(Z::kZielEintrittDatum, QStringLiteral("1.2.26"), heute), QString());
+    EXPECT_EQ(Z::Datumswert(Z::kZielEintrittDatum, QStringLiteral("1.8.2025"), heute), QStringLiteral("01.08.2025"));
 }
 
 // A date column is taken only when its current value is a date; the

@@ -269,7 +269,9 @@ TEST_F(SchuelerImportLaufTest, RecordsFindTheirStudentByTheKey)
         qint64 menge;
     } faelle[] = {
         {"names differing in case match", 3, "MEIER;anna;01.02.2008;K1", false, 1, "MEIER, anna=K1", 1},
-        {"a birth date without leading zeros does not", 3, "Meier;Anna;1.2.2008;", false, 1,
+        {"a birth date without leading zeros is the same date", 3, "Meier;Anna;1.2.2008;", false, 1, "Meier, Anna=", 1},
+        {"so is one with a two-digit year", 3, "Meier;Anna;1.2.08;", false, 1, "Meier, Anna=", 1},
+        {"a birth date that is no date matches nobody", 3, "Meier;Anna;1.2.;", false, 1,
          "Meier, Anna= | Meier, Anna=K1", 1},
         {"two records with one key enter one student twice", 3, "Meier;Anna;01.02.2008;K7\nmeier;anna;01.02.2008;K8",
          false, 1, "meier, anna=K8", 1},
@@ -299,6 +301,54 @@ TEST_F(SchuelerImportLaufTest, RecordsFindTheirStudentByTheKey)
         }
         EXPECT_EQ(Liste(), QString::fromUtf8(f.liste));
         EXPECT_EQ(zEmpfaenger->Meldungen.size(), f.laeufe);
+    }
+}
+
+// A birth date is entered as the date it means: a two-digit year in the
+// century that makes the person younger than 100 years; a text that is no
+// date is not entered (a new student has none, an updated one keeps his),
+// and the record's line names the field after the run.
+TEST_F(SchuelerImportLaufTest, BirthDatesAreEnteredAsTheDatesTheyMeanAndNonDatesAreNamed)
+{
+    const QDate morgen = QDate::currentDate().addDays(1);
+    const QString kurzMorgen = morgen.toString(QStringLiteral("d.M.yy"));
+    const QString langMorgen = morgen.addYears(-100).toString(QStringLiteral("dd.MM.yyyy"));
+    const struct
+    {
+        QString text;
+        QString datum; // empty: no date
+    } faelle[] = {
+        {"01.02.2009", "01.02.2009"},
+        {"1.2.2009", "01.02.2009"},
+        {"1.2.09", "01.02.2009"},
+        {" 31.12.99", "31.12.1999"},
+        {kurzMorgen, langMorgen},
+        {"31.02.2010", ""},
+        {"1.2.9", ""},
+        {"1.2.109", ""},
+        {"1.2", ""},
+        {"unbekannt", ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text.toStdString());
+        const QString mangel = f.datum.isEmpty()
+            ? QStringLiteral("Zeile 1: Geburtsdatum »%1« ist kein Datum und wurde nicht übernommen").arg(f.text)
+            : QString();
+        for (const bool neu : {true, false}) {
+            SCOPED_TRACE(neu ? "new student" : "updated student");
+            KUVRADaten::alleSchueler = std::make_shared<Schuelerliste>();
+            const std::shared_ptr<Schueler> meier = Vorhanden("Meier", "Anna", "05.05.2005", "K1");
+            auto z = Zustand(QStringLiteral("Meier;Anna;") + f.text);
+            Zuordnen(*z, {{Z::kZielName, 0}, {Z::kZielVorname, 1}, {Z::kZielGeburtsdatum, 2}});
+            Lauf lauf(*z, {neu ? Z::SchluesselOhne : Z::SchluesselName});
+            ASSERT_EQ(lauf.BisZumEnde(), Auftrag::Ende::Fertig);
+            ASSERT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), neu ? 2 : 1);
+            std::shared_ptr<Schueler> s = KUVRADaten::alleSchueler->Zeigen(1);
+            if (neu && s->internID == meier->internID)
+                s = KUVRADaten::alleSchueler->Zeigen(2);
+            EXPECT_EQ(s->Basis->Geburtstag, f.datum.isEmpty() && !neu ? QStringLiteral("05.05.2005") : f.datum);
+            EXPECT_EQ(lauf.Maengel(), mangel.isEmpty() ? QStringList() : QStringList {mangel});
+        }
     }
 }
 

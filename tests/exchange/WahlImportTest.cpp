@@ -3,6 +3,7 @@
 // read back after the rewrite by the test's own reader.
 
 #include "LiteFixtur.h"
+#include "support/KleinerDatentraeger.h"
 #include "support/VolleSchuelerliste.h"
 
 #include "document/Datei.h"
@@ -84,6 +85,7 @@ TEST_F(WahlImportTest, DieListeFindetJedeDateiIhrenSchueler)
     Ablegen(QStringLiteral("b.kvw"), namentlich);
     Kvw neu = BergDatei();
     neu.NeuerSchueler = true;
+    neu.GUID = QStringLiteral("GUIDNEU0000000005");
     neu.Name = QStringLiteral("Neumann");
     neu.Vornamen = QStringLiteral("Nora");
     Ablegen(QStringLiteral("c.KVW"), neu);
@@ -114,12 +116,17 @@ TEST_F(WahlImportTest, DieListeFindetJedeDateiIhrenSchueler)
     EXPECT_EQ(rec->Anfragen.at(0).Nachricht, QStringLiteral("Sollen die  Daten für ADLER, anna importiert werden?"));
     EXPECT_EQ(rec->Anfragen.at(0).Erklaerung,
               QStringLiteral("Eine eindeutige Identifikation ist nicht möglich, so dass nach dem Namen gesucht wird!"));
+    // The file of a GUID no student has is named with the reason, in the
+    // one message after the listing.
     EXPECT_EQ(rec->Meldungen,
               (QStringList {QStringLiteral("Ein Schüler mit dem Namen Zorn, Zoe existiert nicht in der Datei!"),
                             QStringLiteral("Im Importordner befinden sich Wahl-Dateien, die nicht eingelesen werden "
                                            "können. Sie stammen von einer Datenversion, die dieses KUVRA-Programm "
                                            "nicht verarbeiten kann.\n\nDiese Wahl-Dateien sind beschädigt und werden "
-                                           "nicht angezeigt: »f.kvw«")}));
+                                           "nicht angezeigt: »f.kvw«\n\nDiese Wahl-Dateien gehören zu keiner "
+                                           "Schülerin und keinem Schüler der Datei und werden nicht angezeigt:\n"
+                                           "»d.kvw«: Keine Schülerin und kein Schüler hat die Kennung von Berg, "
+                                           "Jörg.")}));
 
     // "Nein" to the name question: the file is not listed.
     rec->Meldungen.clear();
@@ -203,15 +210,26 @@ TEST_F(WahlImportTest, EinNamensfundWirdGelesenUndMitGUIDNeuGeschrieben)
     EXPECT_TRUE(rec->Anfragen.isEmpty());
 }
 
-TEST_F(WahlImportTest, EinNeuerSchuelerMitVergebenerGUIDBekommtEineEigene)
+// A new student's file whose GUID a student of another name holds would
+// give two students one identity: it is named with the reason and read into
+// nobody. One without a GUID gets a GUID of its own.
+TEST_F(WahlImportTest, EinNeuerSchuelerMitFremderGUIDWirdGenanntUndOhneGUIDBekommtEineEigene)
 {
-    Kvw neu = BergDatei();
-    neu.NeuerSchueler = true;
-    neu.GUID = Berg->GUID;
-    neu.Name = QStringLiteral("Neumann");
-    neu.Vornamen = QStringLiteral("Nora");
+    Kvw fremd = BergDatei();
+    fremd.NeuerSchueler = true;
+    fremd.Name = QStringLiteral("Neumann");
+    fremd.Vornamen = QStringLiteral("Nora");
+    Ablegen(QStringLiteral("fremd.kvw"), fremd);
+    Kvw neu = fremd;
+    neu.GUID.clear();
     Ablegen(QStringLiteral("neu.kvw"), neu);
+    const QByteArray fremdVorher = Lies(Pfad(QStringLiteral("fremd.kvw")));
     QList<WahlImport::Zeile> zeilen = WahlImport::Auflisten();
+    EXPECT_EQ(Namen(zeilen), QStringList {"neu.kvw: Neumann, Nora neu"});
+    EXPECT_EQ(rec->Meldungen,
+              QStringList {QStringLiteral("Diese Wahl-Dateien gehören zu keiner Schülerin und keinem Schüler der "
+                                          "Datei und werden nicht angezeigt:\n»fremd.kvw«: Neumann, Nora ist als neu "
+                                          "eingetragen, aber die Kennung hat schon Berg, Jörg.")});
     ASSERT_EQ(zeilen.size(), 1);
 
     EXPECT_EQ(WahlImport::Einlesen(zeilen, {0}), 1);
@@ -223,9 +241,11 @@ TEST_F(WahlImportTest, EinNeuerSchuelerMitVergebenerGUIDBekommtEineEigene)
     EXPECT_NE(nora->GUID.toUpper(), Berg->GUID.toUpper());
     EXPECT_EQ(KUVRADaten::alleSchueler->LiefereSchuelerbyGUID(Berg->GUID), Berg);
     EXPECT_EQ(KUVRADaten::alleSchueler->LiefereSchuelerbyGUID(nora->GUID), nora);
+    EXPECT_EQ(Berg->Laufbahn->FachdatenMax(), 0) << "Berg's course path as it was";
     EXPECT_EQ(nora->Laufbahn->FachdatenMax(), 1);
     EXPECT_FALSE(zeilen.at(0).Neu);
     EXPECT_EQ(zeilen.at(0).GUID, nora->GUID);
+    EXPECT_EQ(Lies(Pfad(QStringLiteral("fremd.kvw"))), fremdVorher);
 
     const Neuschrift datei = Kopf(Lies(Pfad(QStringLiteral("neu.kvw"))));
     EXPECT_EQ(datei.GUID, nora->GUID);
@@ -233,8 +253,95 @@ TEST_F(WahlImportTest, EinNeuerSchuelerMitVergebenerGUIDBekommtEineEigene)
     EXPECT_EQ(datei.Name, QStringLiteral("Neumann"));
     // A student entered in the light edition has first names but no call
     // name yet: the first names stand for it, and none is stored.
+    rec->Meldungen.clear();
     EXPECT_EQ(Namen(WahlImport::Auflisten()), QStringList {"neu.kvw: Neumann, Nora gelesen"});
     EXPECT_TRUE(nora->Basis->Rufname.isEmpty());
+}
+
+// A new student's file still says "new" when its read mark could not be
+// written back: with the GUID and name of a student of the document it is
+// that student's file, listed as his and read into him, and no second
+// student comes of it. Each case is the file as it stays, listed and read
+// twice.
+TEST_F(WahlImportTest, DieDateiEinesSchonGelesenenNeuenSchuelersLiestInIhn)
+{
+    const std::shared_ptr<Schueler> nora =
+        Neu(4, QStringLiteral("Neumann"), QStringLiteral("Nora"), QStringLiteral("GUIDNEU0000000004"));
+    struct Fall
+    {
+        const char* name;
+        const char* guid;
+        const char* vornamen;
+    };
+    // The GUID's letter case and the names' do not matter.
+    for (const Fall& f :
+         {Fall {"Neumann", "GUIDNEU0000000004", "Nora"}, Fall {"NEUMANN", "guidneu0000000004", "nora"}}) {
+        SCOPED_TRACE(f.name);
+        Kvw neu = BergDatei();
+        neu.NeuerSchueler = true;
+        neu.GUID = QString::fromUtf8(f.guid);
+        neu.Name = QString::fromUtf8(f.name);
+        neu.Vornamen = QString::fromUtf8(f.vornamen);
+        neu.APO = 5;
+        neu.Faecher = {{QStringLiteral("D"), HMax, {1, 2}}};
+        for (int runde = 0; runde < 2; ++runde) {
+            Ablegen(QStringLiteral("neu.kvw"), neu);
+            rec->Meldungen.clear();
+            rec->Anfragen.clear();
+            QList<WahlImport::Zeile> zeilen = WahlImport::Auflisten();
+            EXPECT_EQ(Namen(zeilen), QStringList {"neu.kvw: Neumann, Nora"}) << runde;
+            EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join('\n').toStdString();
+            EXPECT_EQ(WahlImport::Einlesen(zeilen, {0}), 1);
+            EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 4) << runde;
+            EXPECT_EQ(KUVRADaten::alleSchueler->LiefereSchuelerbyGUID(nora->GUID), nora);
+            EXPECT_EQ(nora->Laufbahn->FachdatenMax(), 0);
+            // The student's own names and rule version stay the document's.
+            EXPECT_EQ(nora->Basis->Name, QStringLiteral("Neumann"));
+            EXPECT_EQ(nora->Basis->APOVersion, 4);
+            const Neuschrift datei = Kopf(Lies(Pfad(QStringLiteral("neu.kvw"))));
+            EXPECT_TRUE(datei.Gelesen);
+            EXPECT_FALSE(datei.Neu);
+            EXPECT_EQ(datei.GUID, nora->GUID);
+        }
+    }
+}
+
+// The read mark of a new student's file cannot be written back (a read-only
+// file system, which stops root as well): the failure is said, and the file
+// read again later gives no second student.
+TEST_F(WahlImportTest, EinNichtZurueckgeschriebenerNeuerSchuelerKommtNichtZweimal)
+{
+    KleinerDatentraeger datentraeger(Pfad(QStringLiteral("klein")));
+    if (!datentraeger.Gemountet())
+        GTEST_SKIP() << "tmpfs lässt sich nicht einhängen: " << datentraeger.Fehler().toStdString();
+    WahlImport::SetzeOrdner(Pfad(QStringLiteral("klein")));
+    Kvw neu = BergDatei();
+    neu.NeuerSchueler = true;
+    neu.GUID = QStringLiteral("GUIDNEU0000000007");
+    neu.Name = QStringLiteral("Neumann");
+    neu.Vornamen = QStringLiteral("Nora");
+    const QByteArray bytes = neu.Bytes();
+    ASSERT_TRUE(Schreibe(Pfad(QStringLiteral("klein/neu.kvw")), bytes));
+    ASSERT_TRUE(datentraeger.NurLesen());
+
+    for (int runde = 0; runde < 3; ++runde) {
+        SCOPED_TRACE(runde);
+        rec->Meldungen.clear();
+        QList<WahlImport::Zeile> zeilen = WahlImport::Auflisten();
+        ASSERT_EQ(zeilen.size(), 1);
+        EXPECT_EQ(zeilen.at(0).Neu, runde == 0);
+        EXPECT_EQ(WahlImport::Einlesen(zeilen, {0}), 1);
+        ASSERT_EQ(rec->Meldungen.size(), 2);
+        EXPECT_TRUE(rec->Meldungen.at(0).startsWith(QStringLiteral("Ein Fehler beim Speichern ist aufgetreten!")))
+            << rec->Meldungen.at(0).toStdString();
+        EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 4);
+        EXPECT_EQ(Lies(Pfad(QStringLiteral("klein/neu.kvw"))), bytes);
+    }
+    const std::shared_ptr<Schueler> nora =
+        KUVRADaten::alleSchueler->LiefereSchuelerbyGUID(QStringLiteral("GUIDNEU0000000007"));
+    ASSERT_TRUE(nora);
+    EXPECT_EQ(nora->Basis->Name, QStringLiteral("Neumann"));
+    WahlImport::SetzeOrdner(ordner.path());
 }
 
 TEST_F(WahlImportTest, ZweiDateienEinesSchuelersDieSpaetereGiltUndNeinLiestNichts)

@@ -25,10 +25,16 @@ TEST(SchuelerPraedikate, VolljaehrigUndGeburtstagAmEingesetztenTag)
         {"05.03.2008", {2026, 2, 27}, false, false},
         {"05.03.2008", {2025, 12, 31}, false, false},
         {"05.03.2008", {2027, 1, 1}, true, false},
-        {"05.03.08", {2026, 1, 1}, true, false},
+        {"5.3.2008", {2026, 3, 5}, true, true},
+        // A text that is no date as the document keeps dates makes no student
+        // of age and has no birthday: not a two-digit year (which would be the
+        // year 8), nor a missing or unreadable field.
+        {"05.03.08", {2026, 1, 1}, false, false},
         {"", {2026, 3, 5}, false, false},
-        {"5.3", {2026, 3, 5}, true, true},
-        {"xx.03.2008", {2026, 3, 1}, true, false},
+        {"5.3", {2026, 3, 5}, false, false},
+        {"xx.03.2008", {2026, 3, 1}, false, false},
+        {"31.02.2008", {2026, 3, 1}, false, false},
+        {"1.2.09", {2026, 3, 1}, false, false},
     };
     for (const auto& f : faelle) {
         s.Basis->Geburtstag = QString::fromLatin1(f.geburtstag);

@@ -41,6 +41,7 @@
 #include "student/Schueler.h"
 #include "ui/blocking/BlockFenster.h"
 #include "ui/blocking/BlockSteuerung.h"
+#include "ui/checks/PruefFenster.h"
 #include "ui/core/Einzelfenster.h"
 #include "ui/core/Menuebefehle.h"
 #include "ui/core/Seitenpanel.h"
@@ -58,6 +59,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QRectF>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -66,6 +69,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -116,6 +121,29 @@ protected:
 std::string Name(const Schueler& s)
 {
     return (s.Basis->Name + QStringLiteral(", ") + s.Basis->Vornamen).toStdString();
+}
+
+// The words of a PDF's first page with their boxes, as pdftotext places them.
+struct Wort
+{
+    QString Text;
+    QRectF Kasten;
+};
+std::vector<Wort> Woerter(const QString& pdf)
+{
+    const QString html = PdfLeser::Ausgabe(QStringLiteral("pdftotext"),
+                                           {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                                            QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+    static const QRegularExpression wort(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" "
+                                                        "xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    std::vector<Wort> woerter;
+    for (auto it = wort.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        woerter.push_back({m.captured(5),
+                           QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                  QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    }
+    return woerter;
 }
 } // namespace
 
@@ -178,29 +206,49 @@ TEST_P(BeispielschuleTest, LaufbahnenBestehenDiePruefungBisAufDieGenanntenDefizi
 }
 
 // The samples ship with the results of every check the check window offers:
-// a first check finds them as stored and leaves every student and the
-// document unchanged.
-TEST_P(BeispielschuleTest, ErstePruefungAendertNichts)
+// each list checked alone by the check window, on the sample as it opens,
+// finds them as stored, leaves every student and the document unchanged,
+// and the document saved gives the file's bytes.
+TEST_P(BeispielschuleTest, ErstePruefungJederListeAendertNichts)
 {
-    qint64 geprueft = 0;
-    for (const SchuelerPtr& s : Alle()) {
-        SCOPED_TRACE(Name(*s));
-        const std::shared_ptr<APOGost> apo = s->AktuelleAPO();
-        ASSERT_NE(apo, nullptr);
-        ASSERT_FALSE(s->Basis->GeprueftMenge->Leer());
-        const QString gespeichert = Pruefstand::Von(*s);
-        for (qint64 i = 0; i <= apo->PruefListenMax(); ++i) {
-            const std::shared_ptr<Pruefliste> liste = apo->PrueflistenZeigen(i);
-            if (!liste || !liste->Anzeigen)
-                continue;
-            s->Pruefen(*liste, true);
-            EXPECT_FALSE(s->Geaendert()) << liste->Bezeichnung.toStdString();
-            ++geprueft;
+    QFile datei(zPfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QByteArray geschrieben = datei.readAll();
+    datei.close();
+    const std::shared_ptr<APOGost> apo = Alle().front()->AktuelleAPO();
+    ASSERT_NE(apo, nullptr);
+    QList<std::shared_ptr<Pruefliste>> listen;
+    for (qint64 i = 0; i <= apo->PruefListenMax(); ++i)
+        if (const std::shared_ptr<Pruefliste> liste = apo->PrueflistenZeigen(i); liste && liste->Anzeigen)
+            listen.append(liste);
+    ASSERT_FALSE(listen.isEmpty());
+
+    for (const std::shared_ptr<Pruefliste>& liste : listen) {
+        SCOPED_TRACE(liste->Bezeichnung.toStdString());
+        KUVRADaten::DateiOeffnen(zPfad);
+        ASSERT_TRUE(KUVRADaten::aktuelleDatei->Geoeffnet());
+        auto alle = std::make_shared<Menge>();
+        std::map<qint64, QString> gespeichert;
+        for (const SchuelerPtr& s : Alle()) {
+            EXPECT_TRUE(s->BereitsGeprueft(liste->Id)) << Name(*s);
+            gespeichert[s->internID] = Pruefstand::Von(*s);
+            alle->Einfuegen(s->internID);
         }
-        EXPECT_EQ(Pruefstand::Von(*s), gespeichert);
+
+        QPointer<PruefFenster> fenster = new PruefFenster(liste->Id, alle, Alle().front()->AktuelleAPO(), true);
+        ASSERT_TRUE(fenster->Durchlauf());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fenster->Durchlauf() == nullptr; }, 60000));
+        EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join('\n').toStdString();
+        for (const SchuelerPtr& s : Alle()) {
+            EXPECT_FALSE(s->Geaendert()) << Name(*s);
+            EXPECT_EQ(Pruefstand::Von(*s).toStdString(), gespeichert[s->internID].toStdString()) << Name(*s);
+        }
+        EXPECT_FALSE(KUVRADaten::aktuelleDatei->Geaendert);
+        QString fehler;
+        EXPECT_EQ(KUVRADaten::aktuelleDatei->DokumentBytes(false, fehler), geschrieben) << fehler.toStdString();
+        fenster->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    EXPECT_GT(geprueft, 0);
-    EXPECT_FALSE(KUVRADaten::aktuelleDatei->Geaendert);
 }
 
 // Each group's courses hold exactly its students, each once, no course is
@@ -439,6 +487,76 @@ TEST_P(BeispielschuleTest, ListenvorlagenPassenAufEinBlattUndDieKurslisteIstDerS
     const QString text = PdfLeser::SeitenText(zeugnis, 1);
     EXPECT_TRUE(text.contains(QStringLiteral("Kurszeichen"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Kursart"))) << text.toStdString();
+}
+
+// A school name too long for one line takes the two lines of the report
+// card's head whole, and the title below it keeps clear: no word of the page
+// lies over another.
+TEST_P(BeispielschuleTest, ZeugnisKopfNimmtEinenLangenSchulnamenGanz)
+{
+    const QString schule = QStringLiteral("Städtisches Gymnasium an der Alten Stadtmauer mit bilingualem Zweig "
+                                          "Englisch und Französisch, Köln-Lindenthal");
+    BasisEinstellungen::SetzeSchulname(schule);
+    FormularDrucken::SetzeFormularOrdner(zOrdner.filePath(QStringLiteral("Formulare")));
+    auto dialoge = TestDruckDialoge::Installieren();
+    const QString pdf = zOrdner.filePath(QStringLiteral("Zeugnis.pdf"));
+    dialoge->FormularAufPdf(pdf);
+    FormularDrucken::SetzeAuswahlquelle([&] {
+        auto menge = std::make_shared<Menge>();
+        menge->Einfuegen(Alle().front()->internID);
+        auto wahl = std::make_shared<Auswahlliste>();
+        wahl->NeueMenge(QString(), menge);
+        return wahl;
+    });
+    QTimer::singleShot(0, [&] {
+        FormularDrucken* fenster = Einzelfenster<FormularDrucken>::Vorhanden();
+        ASSERT_NE(fenster, nullptr);
+        fenster->Liste()->setCurrentItem(fenster->Liste()->topLevelItem(0));
+        QTest::mouseClick(fenster->AuswahlKnopf(), Qt::LeftButton);
+        QTest::mouseClick(fenster->DruckenKnopf(), Qt::LeftButton);
+        QTest::mouseClick(fenster->BeendenKnopf(), Qt::LeftButton);
+    });
+    EXPECT_TRUE(Formularbefehle::DruckenFormular());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    FormularDrucken::SetzeAuswahlquelle({});
+    FormularDrucken::SetzeFormularOrdner(QString());
+    TestDruckDialoge::Entfernen();
+    BasisEinstellungen::SetzeSchulname(QString());
+    // KUVRA_DRUCK_ANSICHT=<folder> keeps the print for a look by hand.
+    if (const QString ansicht = qEnvironmentVariable("KUVRA_DRUCK_ANSICHT"); !ansicht.isEmpty()) {
+        QFile::remove(QDir(ansicht).filePath(QStringLiteral("Zeugnis-Schulname.pdf")));
+        QFile::copy(pdf, QDir(ansicht).filePath(QStringLiteral("Zeugnis-Schulname.pdf")));
+    }
+    EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join('\n').toStdString();
+    ASSERT_EQ(PdfLeser::Seitenzahl(pdf), 1);
+
+    const QString text = PdfLeser::SeitenText(pdf, 1);
+    EXPECT_TRUE(text.simplified().contains(schule)) << text.toStdString();
+    // The name comes first on the page, then the title.
+    const std::vector<Wort> woerter = Woerter(pdf);
+    const QStringList namensworte = schule.split(QLatin1Char(' '));
+    ASSERT_GT(woerter.size(), size_t(namensworte.size()));
+    std::set<qint64> zeilen;
+    double unterkante = 0;
+    QStringList gedruckt;
+    for (qsizetype i = 0; i < namensworte.size(); ++i) {
+        const Wort& w = woerter[size_t(i)];
+        gedruckt << w.Text;
+        zeilen.insert(qRound64(w.Kasten.top()));
+        unterkante = std::max(unterkante, w.Kasten.bottom());
+    }
+    EXPECT_EQ(gedruckt.join(QLatin1Char(' ')).toStdString(), schule.toStdString());
+    const Wort& titel = woerter[size_t(namensworte.size())];
+    EXPECT_EQ(titel.Text.toStdString(), "Zeugnis");
+    EXPECT_EQ(zeilen.size(), 2u) << text.toStdString();
+    EXPECT_GE(titel.Kasten.top(), unterkante) << "the title lies below the school's name";
+    for (size_t i = 0; i < woerter.size(); ++i)
+        for (size_t j = i + 1; j < woerter.size(); ++j) {
+            // Boxes touching at their edges do not overlap.
+            const QRectF schnitt = woerter[i].Kasten.intersected(woerter[j].Kasten);
+            EXPECT_FALSE(schnitt.width() > 0.5 && schnitt.height() > 0.5)
+                << woerter[i].Text.toStdString() << " / " << woerter[j].Text.toStdString();
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Jahrgaenge, BeispielschuleTest, ::testing::Values(true, false),

@@ -250,3 +250,40 @@ TEST_F(KUVRAliteFensterTest, DasEinlesenBehaeltDieNotenDieDieWahlBehaelt)
     EXPECT_TRUE(d->KursVorhanden(3));
     EXPECT_EQ(d->KursZeigen(3)->Note, QStringLiteral("10"));
 }
+
+// The window lists a new student's file that the document already holds as
+// that student's, reads it into him, and names the file of a student the
+// document does not have in one message with the reason.
+TEST_F(KUVRAliteFensterTest, DasEinlesenNenntFremdeDateienUndLiestKeinenSchuelerZweimal)
+{
+    Kvw neu;
+    neu.NeuerSchueler = true;
+    neu.GUID = Berg->GUID;
+    neu.Name = QStringLiteral("Berg");
+    neu.Vornamen = QStringLiteral("Jörg");
+    neu.Faecher = {{QStringLiteral("D"), HMax, {1}}};
+    Ablegen(QStringLiteral("berg.kvw"), neu);
+    Kvw fremd = neu;
+    fremd.NeuerSchueler = false;
+    fremd.GUID = QStringLiteral("GUIDFREMD00000009");
+    fremd.Name = QStringLiteral("Fremd");
+    fremd.Vornamen = QStringLiteral("Fritz");
+    Ablegen(QStringLiteral("fremd.kvw"), fremd);
+
+    auto& f = Oeffnen<SchuelerKUVRAeinlesen>("KUVRAliteEinlesen");
+    EXPECT_EQ(rec->Meldungen,
+              QStringList {QStringLiteral("Diese Wahl-Dateien gehören zu keiner Schülerin und keinem Schüler der "
+                                          "Datei und werden nicht angezeigt:\n»fremd.kvw«: Keine Schülerin und kein "
+                                          "Schüler hat die Kennung von Fremd, Fritz.")});
+    ListenModell& m = *f.Importliste->Modell();
+    ASSERT_EQ(m.Zeilenzahl(), 1);
+    EXPECT_EQ(m.Text(0, WahlImport::SpalteName), QStringLiteral("Berg, Jörg"));
+    EXPECT_FALSE(m.Angekreuzt(0, WahlImport::SpalteNeu));
+
+    f.Importliste->ZeileAuswaehlen(0);
+    f.zToolEinlesen->trigger();
+    EXPECT_EQ(rec->Meldungen.last(), QStringLiteral("Die Daten einer Schülerin bzw. eines Schülers wurden eingelesen."));
+    EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 1);
+    EXPECT_EQ(Berg->Laufbahn->FachdatenMax(), 0);
+    EXPECT_EQ(m.Text(0, WahlImport::SpalteGelesen), QStringLiteral("1"));
+}

@@ -1411,7 +1411,8 @@ TEST_F(SchuelerImportTest, WithoutAGenderColumnNewStudentsHaveNoGender)
 }
 
 // Rows short of the mapped fields or with a date that is none are imported
-// as they stand and listed after the run in a window whose text can be copied.
+// (the date that is none left out) and listed after the run, naming the
+// field, in a window whose text can be copied.
 TEST_F(SchuelerImportTest, RowsThatDoNotFitTheMappingAreListedAfterTheRun)
 {
     Regeln();
@@ -1438,9 +1439,14 @@ TEST_F(SchuelerImportTest, RowsThatDoNotFitTheMappingAreListedAfterTheRun)
     EXPECT_TRUE(rec->ZusatzWarnungen[0].Warnung.startsWith(QStringLiteral("2 Datensätze passten nicht zur Zuordnung")))
         << rec->ZusatzWarnungen[0].Warnung.toStdString();
     EXPECT_EQ(rec->ZusatzWarnungen[0].Zusatz,
-              QStringLiteral("Zeile 4: 3 von 5 Feldern; »31.02.2010« ist kein Datum\n"
-                             "Zeile 5: »30.02.2007« ist kein Datum"))
+              QStringLiteral("Zeile 4: 3 von 5 Feldern; Geburtsdatum »31.02.2010« ist kein Datum und wurde nicht "
+                             "übernommen\n"
+                             "Zeile 5: Geburtsdatum »30.02.2007« ist kein Datum und wurde nicht übernommen"))
         << "lines of the file: the quoted line break before them counts";
+    const qint64 schulz =
+        KUVRADaten::alleSchueler->LiefereNummerbyNamenSchluessel(QStringLiteral("Schulz"), QStringLiteral("Ben"));
+    ASSERT_GT(schulz, 0);
+    EXPECT_TRUE(KUVRADaten::alleSchueler->Zeigen(schulz)->Basis->Geburtstag.isEmpty());
 
     // A single one is told in the singular; the mapping stays for the next file.
     rec->ZusatzWarnungen.clear();
