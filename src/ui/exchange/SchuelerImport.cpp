@@ -736,9 +736,10 @@ void SchuelerImport::LaufBeendet(Auftrag::Ende ende)
     }
     const QStringList& maengel = zLauf->Maengel();
     const QString warnung = maengel.size() == 1
-        ? QStringLiteral("Ein Datensatz passte nicht zur Zuordnung. Er wurde importiert, wie er in der Datei steht:")
-        : QStringLiteral("%1 Datensätze passten nicht zur Zuordnung. Sie wurden importiert, wie sie in der Datei "
-                         "stehen:")
+        ? QStringLiteral("Ein Datensatz passte nicht zur Zuordnung. Er wurde mit den Feldern importiert, die er "
+                         "hat; was nicht übernommen wurde, nennt die Zeile:")
+        : QStringLiteral("%1 Datensätze passten nicht zur Zuordnung. Sie wurden mit den Feldern importiert, die sie "
+                         "haben; was nicht übernommen wurde, nennt ihre Zeile:")
               .arg(maengel.size());
     const QString zeilen = maengel.join(QLatin1Char('\n'));
     const QStringList& gekuerzt = zLauf->Gekuerzt();

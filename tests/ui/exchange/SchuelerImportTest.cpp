@@ -1456,8 +1456,8 @@ TEST_F(SchuelerImportTest, RowsThatDoNotFitTheMappingAreListedAfterTheRun)
     ASSERT_TRUE(LaufEnde(f));
     ASSERT_EQ(rec->ZusatzWarnungen.size(), 1);
     EXPECT_EQ(rec->ZusatzWarnungen[0].Warnung,
-              QStringLiteral("Ein Datensatz passte nicht zur Zuordnung. Er wurde importiert, wie er in der Datei "
-                             "steht:"));
+              QStringLiteral("Ein Datensatz passte nicht zur Zuordnung. Er wurde mit den Feldern importiert, die "
+                             "er hat; was nicht übernommen wurde, nennt die Zeile:"));
     EXPECT_EQ(rec->ZusatzWarnungen[0].Zusatz, QStringLiteral("Zeile 2: 4 von 5 Feldern"));
 }
 
