@@ -23,6 +23,11 @@ public:
     // The same identifier, name and count, with a copy of the students.
     std::shared_ptr<BlockInfo> Clone() const;
 
+    // The most UTF-8 bytes the document keeps of the name (one length byte).
+    // The writer cannot cut it, so a longer name would fail every save:
+    // editors refuse it.
+    static constexpr qint64 MaxBytesBezeichnung() { return 255; }
+
     MengePtr Schueler;
     QString Bezeichnung;
     qint64 Kurszahl = 0;

@@ -2,6 +2,7 @@
 
 #include "blocking/BlockungsUmgebung.h"
 #include "core/Datenstrom.h"
+#include "core/Hilfsmittel.h"
 
 #include <algorithm>
 
@@ -53,7 +54,8 @@ std::shared_ptr<Blockung> Blockung::Clone() const
 
 std::shared_ptr<Blockung> Blockung::Vorlage() const
 {
-    auto vorlage = std::make_shared<Blockung>(Bezeichnung + QStringLiteral(" Kopie"), Halbjahr);
+    auto vorlage = std::make_shared<Blockung>(
+        Hilfsmittel::MitZusatz(Bezeichnung, QStringLiteral(" Kopie"), MaxBytesBezeichnung()), Halbjahr);
     for (const TeilblockungPtr& teil : zTeilBlockung)
         vorlage->zTeilBlockung.push_back(teil->Vorlage());
     return vorlage;

@@ -33,6 +33,10 @@ public:
     // The name goes through the stream's free-text filter, by which an
     // anonymised copy replaces the people's names in it.
     bool Speichern(Datenstrom& strom, bool anonym) const;
+    // The most UTF-8 bytes the document keeps of the name (one length byte).
+    // The writer cannot cut it, so a longer name would fail every save:
+    // editors refuse it, and names the program lengthens keep within it.
+    static constexpr qint64 MaxBytesBezeichnung() { return 255; }
     // A deep copy with the same name, active flag and plan fields.
     std::shared_ptr<Blockung> Clone() const;
     // A template: named + " Kopie", inactive, one plan version, the

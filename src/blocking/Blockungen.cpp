@@ -2,6 +2,7 @@
 
 #include "blocking/BlockungsUmgebung.h"
 #include "core/Datenstrom.h"
+#include "core/Hilfsmittel.h"
 
 #include <algorithm>
 
@@ -46,7 +47,8 @@ void Blockungen::Kopieren(qint64 position)
     if (!quelle)
         return;
     const BlockungPtr kopie = quelle->Clone();
-    kopie->Bezeichnung = quelle->Bezeichnung + QStringLiteral(" Kopie");
+    kopie->Bezeichnung =
+        Hilfsmittel::MitZusatz(quelle->Bezeichnung, QStringLiteral(" Kopie"), Blockung::MaxBytesBezeichnung());
     kopie->Aktuell = false;
     zBlockung.append(kopie);
 }

@@ -34,6 +34,10 @@ public:
     // The course designation goes through the stream's free-text filter, by
     // which an anonymised copy replaces the people's names in it.
     bool Speichern(Datenstrom& strom, bool anonym) const;
+    // The most UTF-8 bytes the document keeps of the course designation
+    // (KursBezeichnung, one length byte). The writer cannot cut it, so a
+    // longer one would fail every save: editors refuse it.
+    static constexpr qint64 MaxBytesBezeichnung() { return 255; }
     // An independent copy; the courses keep their identifiers.
     std::shared_ptr<Kursgruppe> Clone() const;
     // The copy of the group for a blocking made from another one: the group

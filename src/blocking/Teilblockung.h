@@ -36,6 +36,10 @@ public:
     // The name goes through the stream's free-text filter, by which an
     // anonymised copy replaces the people's names in it.
     bool Speichern(Datenstrom& strom, bool anonym) const;
+    // The most UTF-8 bytes the document keeps of the name (one length byte).
+    // The writer cannot cut it, so a longer name would fail every save:
+    // editors refuse it.
+    static constexpr qint64 MaxBytesBezeichnung() { return 255; }
     std::shared_ptr<Teilblockung> Clone() const;
     // The copy for a blocking made from another one: new block identifiers,
     // the course groups' template copies.

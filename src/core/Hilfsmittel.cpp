@@ -1,5 +1,6 @@
 #include "core/Hilfsmittel.h"
 
+#include "core/Datenstrom.h"
 #include "core/Dialoge.h"
 #include "core/Programmordner.h"
 #include "core/Zufall.h"
@@ -212,6 +213,12 @@ qint64 Zahleingabe(const QString& text, qint64 hoechstens)
     if (!(std::abs(wert) < grenze))
         return 0;
     return qint64(wert);
+}
+
+QString MitZusatz(const QString& name, const QString& zusatz, qint64 maxBytes)
+{
+    const qint64 platz = std::max<qint64>(0, maxBytes - zusatz.toUtf8().size());
+    return QString::fromUtf8(Datenstrom::Utf8Gekuerzt(name, platz)) + zusatz;
 }
 
 QString NeueID()

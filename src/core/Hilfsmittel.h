@@ -69,6 +69,12 @@ double Zahlwert(const QString& text);
 // non-number does: it is refused rather than cut to the bound.
 qint64 Zahleingabe(const QString& text, qint64 hoechstens = std::numeric_limits<qint64>::max());
 
+// A name the program makes from another by appending zusatz (" Kopie", a
+// number): the name is cut at a character boundary so that the whole keeps
+// within maxBytes UTF-8 bytes, the field that stores it. A name that fits
+// stays whole.
+QString MitZusatz(const QString& name, const QString& zusatz, qint64 maxBytes);
+
 // A new record identifier: 17 characters drawn from the letters and digits
 // with the shared random generator. Identifiers are not tested for uniqueness.
 QString NeueID();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/Feldgrenzen.h"
+
 #include <QString>
 
 #include <memory>
@@ -16,6 +18,9 @@ public:
     explicit Lehrer(Datenstrom& strom);
 
     bool Speichern(Datenstrom& strom) const;
+    // The most UTF-8 bytes the document keeps of the abbreviation and of the
+    // name; the writer cuts whatever is longer, editors refuse it.
+    static constexpr qint64 MaxBytesText() { return Feldgrenzen::KurzerText; }
 
     QString Kurz;
     QString Name;

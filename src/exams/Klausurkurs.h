@@ -29,6 +29,9 @@ public:
     virtual ~Klausurkurs() = default;
 
     bool Speichern(Datenstrom& strom) const;
+    // The most UTF-8 bytes the document keeps of the room (one length byte);
+    // the writer cuts whatever is longer, editors refuse it.
+    static constexpr qint64 MaxBytesRaum() { return 255; }
 
     // True when the numbers name a course of the bound blocking.
     bool Aufgeloest() const;

@@ -1,6 +1,7 @@
 #include "exams/Klausurplanung.h"
 
 #include "core/Datenstrom.h"
+#include "core/Hilfsmittel.h"
 #include "core/HilfsmittelDatum.h"
 #include "exams/KlausurUmgebung.h"
 
@@ -142,7 +143,7 @@ std::shared_ptr<Klausurplanung> Klausurplanung::Duplizieren() const
 {
     auto kopie = std::make_shared<Klausurplanung>();
     kopie->Semester = Semester;
-    kopie->Bezeichnung = Bezeichnung + QStringLiteral(" Kopie");
+    kopie->Bezeichnung = Hilfsmittel::MitZusatz(Bezeichnung, QStringLiteral(" Kopie"), MaxBytesBezeichnung());
     for (const auto& block : zKlausurblock)
         kopie->Einfuegen(block->Duplizieren());
     return kopie;

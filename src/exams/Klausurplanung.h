@@ -34,6 +34,9 @@ public:
     // The name goes through the stream's free-text filter, by which an
     // anonymised copy replaces the people's names in it.
     bool Speichern(Datenstrom& strom) const;
+    // The most UTF-8 bytes the document keeps of the name (one length byte);
+    // the writer cuts whatever is longer, editors refuse it.
+    static constexpr qint64 MaxBytesBezeichnung() { return 255; }
 
     // Inserts the block at its place in the block order and makes it current.
     void Einfuegen(const KlausurblockPtr& block);

@@ -20,6 +20,9 @@ public:
     // The largest value the template files keep in a 16-bit field (widths,
     // column count, sizes).
     static constexpr qint64 MaxWert = 32767;
+    // The most UTF-8 bytes the template files keep of a text (the name, the
+    // heading, a column's heading); the writer cuts whatever is longer.
+    static constexpr qint64 MaxBytesText = 255;
 
     // A template of that name with anzahl columns of width 100 (none for a
     // count of 0 or below), unchanged.

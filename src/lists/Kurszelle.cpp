@@ -495,6 +495,11 @@ Kursschreibung AbiturSchreiben(Schueler& s, const Kurs& k, const QString& code, 
 }
 } // namespace
 
+qint64 Hoechstbytes(const QString& code)
+{
+    return Ist(code, u"Hinweis") ? Kurs::kZusatzInfoBytes : Listenzelle::Hoechstbytes(code);
+}
+
 Kursschreibung ZellSchreiben(Schueler& s, Kurs* kurs, const QString& code, const QString& text,
                              const Kurskontext& kontext)
 {

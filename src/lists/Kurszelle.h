@@ -109,6 +109,11 @@ struct Kursschreibung
     bool ZeileNeu = false;
 };
 
+// The most UTF-8 bytes the document keeps of the text a course-list cell of
+// that code writes as typed: the course's note, and the texts the year-group
+// lists write (Listenzelle::Hoechstbytes); 0 for the others.
+qint64 Hoechstbytes(const QString& code);
+
 // Writes the typed text of a cell of that code into the student's record and
 // the student's course, or refuses it. Codes that are not editable in a
 // course list store nothing and are accepted.

@@ -16,6 +16,7 @@
 #include "student/Geschlechter.h"
 #include "student/LaufbahnDaten.h"
 #include "student/Schueler.h"
+#include "student/SchuelerTextBaustein.h"
 #include "student/Zeugnisdaten.h"
 
 #include <algorithm>
@@ -555,6 +556,22 @@ Zellschreibung AbiturSchreiben(Schueler& s, const QString& basis, qint64 n, cons
     return z;
 }
 } // namespace
+
+qint64 Hoechstbytes(const QString& code)
+{
+    if (Beginnt(code, "T:"))
+        return SchuelerTextBaustein::kTextBytes;
+    if (Ist(code, u"Notizen"))
+        return Basisdaten::kNotizBytes;
+    for (const char16_t* feld : {u"Ort", u"Straße", u"Geburtsort", u"Konfession", u"Postleitzahl"})
+        if (Ist(code, feld))
+            return Basisdaten::kFeldBytes;
+    QString basis;
+    qint64 h = 0;
+    if (Halbjahrcode(code, 0, basis, h) && Zeugnisbasis(basis))
+        return Zeugnisdaten::kTextBytes;
+    return 0;
+}
 
 Zellschreibung ZellSchreiben(Schueler& s, const QString& code, const QString& text, const Zellkontext& kontext)
 {

@@ -84,6 +84,13 @@ struct Zellschreibung
 Zellschreibung ZellSchreiben(Schueler& schueler, const QString& code, const QString& text,
                              const Zellkontext& kontext);
 
+// The most UTF-8 bytes the document keeps of the text a cell of that code
+// writes as typed (a personal text, the notes, a report-card entry, a
+// student's text module); 0 for a cell whose value is checked otherwise
+// (a date, a grade, a number, the gender) and for any other code. The cell
+// editor refuses longer input, so nothing is cut at saving.
+qint64 Hoechstbytes(const QString& code);
+
 // Writes the typed text of a personal-data code into the student's record
 // (free texts as typed, the postcode without blanks, dates in their normal
 // form or refused, the gender letter or refused); nothing for any other

@@ -1,6 +1,7 @@
 #include "lists/Tabellendaten.h"
 
 #include "core/Dialoge.h"
+#include "core/Hilfsmittel.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,7 +53,7 @@ QString Tabellendaten::NameKorrigieren(const Tabellenliste& liste, const QString
     if (!NameVergeben(liste, name))
         return name;
     for (qint64 n = 1;; ++n) {
-        const QString kandidat = name + QString::number(n);
+        const QString kandidat = Hilfsmittel::MitZusatz(name, QString::number(n), EinfacheTabelle::MaxBytesText);
         if (!NameVergeben(liste, kandidat))
             return kandidat;
     }

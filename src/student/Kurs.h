@@ -58,6 +58,10 @@ public:
     bool vorhanden = true; // the student takes the course in this half-year
     KursZusatzNotenPtr ZusatzNoten;
     QString ZusatzInfo;
+
+    // The most UTF-8 bytes the document file keeps of the course note
+    // (ZusatzInfo); the writer cuts whatever is longer.
+    static constexpr qint64 kZusatzInfoBytes = 255;
 };
 
 using KursPtr = std::shared_ptr<Kurs>;

@@ -25,6 +25,9 @@ public:
 
     // Fewest bytes of a stored block of the version.
     static qint64 MindestBytes(qint64 version);
+    // The most UTF-8 bytes the document file keeps of the text; the writer
+    // cuts whatever is longer.
+    static constexpr qint64 kTextBytes = 32767;
 
     bool Vorhanden = false;
     QString derText;

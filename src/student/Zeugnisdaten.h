@@ -23,6 +23,9 @@ class Zeugnisdaten
 {
 public:
     static constexpr qint64 Halbjahre = 6;
+    // The most UTF-8 bytes the document file keeps of an entry; the writer
+    // cuts whatever is longer.
+    static constexpr qint64 kTextBytes = 32767;
     using Eintraege = std::array<QString, Halbjahre>;
 
     // Sixty empty entries.

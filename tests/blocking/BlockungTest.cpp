@@ -80,6 +80,23 @@ TEST(Blockungen, VerschiebenKopierenLoeschen)
     EXPECT_EQ(alle.MaxBlockung(), 5);
 }
 
+// The writer cannot cut a blocking's name: a copy's or a template's " Kopie"
+// shortens a name at the full 255 bytes, so that the document still saves.
+TEST(Blockungen, KopienEinesLangenNamensBleibenImFeld)
+{
+    UmgebungGuard u;
+    Blockungen alle;
+    alle.Anfuegen(std::make_shared<Blockung>(QString(127, u'ä') + QLatin1Char('x'), 1));
+    alle.Kopieren(0);
+    // 248 bytes of the name, as a character is not split, and the addition.
+    const QString kurz = QString(124, u'ä') + QStringLiteral(" Kopie");
+    EXPECT_EQ(alle.Zeigen(1)->Bezeichnung, kurz);
+    EXPECT_EQ(alle.Zeigen(0)->Vorlage()->Bezeichnung, kurz);
+    QByteArray bytes;
+    Datenstrom s(&bytes);
+    EXPECT_TRUE(alle.Speichern(s, false)) << s.Fehlermeldung().toStdString();
+}
+
 TEST(Blockungen, AktiveBlockungDesHalbjahrs)
 {
     UmgebungGuard u;

@@ -425,3 +425,25 @@ TEST(Hilfsmittel, ZahleingabeNimmtDieFuehrendeZahlGegenNullGeschnitten)
     for (const auto& [text, wert] : werte)
         EXPECT_DOUBLE_EQ(Hilfsmittel::Zahlwert(QString::fromUtf8(text)), wert) << text;
 }
+
+// A name lengthened by the program keeps within its field: the name gives
+// way at a character boundary, the addition stays whole.
+TEST(Hilfsmittel, MitZusatzBleibtImFeld)
+{
+    const struct
+    {
+        QString name;
+        const char* zusatz;
+        qint64 bytes;
+        QString ergebnis;
+    } faelle[] = {
+        {QStringLiteral("Abitur"), " Kopie", 255, QStringLiteral("Abitur Kopie")},
+        {QString(249, u'a'), " Kopie", 255, QString(249, u'a') + QStringLiteral(" Kopie")},
+        {QString(250, u'a'), " Kopie", 255, QString(249, u'a') + QStringLiteral(" Kopie")},
+        {QString(127, u'ä'), " - 1", 255, QString(125, u'ä') + QStringLiteral(" - 1")},
+        {QStringLiteral("ab"), "2", 1, QStringLiteral("2")},
+    };
+    for (const auto& fall : faelle)
+        EXPECT_EQ(Hilfsmittel::MitZusatz(fall.name, QString::fromUtf8(fall.zusatz), fall.bytes), fall.ergebnis)
+            << fall.name.size() << fall.zusatz;
+}

@@ -67,6 +67,12 @@ TEST_F(TabellendatenTest, FreieNamenJeMenge)
         EXPECT_EQ(d.KLNameKorrigieren(QString::fromUtf8(f.vorschlag)), QString::fromUtf8(f.ergebnis));
         EXPECT_EQ(d.GLNameKorrigieren(QString::fromUtf8(f.vorschlag)), QString::fromUtf8(f.vorschlag) + "1");
     }
+    // A name at the full 255 bytes the template file keeps gives way to its
+    // number, so that nothing is cut when the template is written.
+    Tabellendaten d;
+    const QString voll(255, u'x');
+    d.KLEinfuegen(std::make_shared<EinfacheTabelle>(voll, 1));
+    EXPECT_EQ(d.KLNameKorrigieren(voll), QString(254, u'x') + QLatin1Char('1'));
 }
 
 TEST_F(TabellendatenTest, LeererOrdnerGibtLeereMengen)

@@ -4,6 +4,7 @@
 // blocking by the SAT solver).
 #include "ui/blocking/BlockFenster.h"
 
+#include "blocking/BlockInfo.h"
 #include "blocking/BlockungsAuftrag.h"
 #include "blocking/Codierer.h"
 #include "blocking/KursDaten.h"
@@ -15,6 +16,7 @@
 #include "ui/blocking/BlockVorgaben.h"
 #include "ui/blocking/BlockrasterModell.h"
 #include "ui/blocking/Rueckrufzeichner.h"
+#include "ui/controls/Bytegrenze.h"
 #include "ui/core/Listenfeld.h"
 #include "ui/core/Seitenpanel.h"
 #include "ui/core/ToolbarVorlage.h"
@@ -27,6 +29,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
 #include <QProgressDialog>
@@ -125,6 +128,11 @@ void BlockFenster::BlockrasterEinrichten()
     };
     zErgebniszeichner->Taste = [this](qint64 zeile, qint64 spalte, const QKeyEvent& taste) {
         return ListboxBlockenErgebnis_CellKeyDown(zeile, spalte, taste.key());
+    };
+    // The blocks' names in row 0: the document keeps a limited number of bytes.
+    zErgebniszeichner->EditorGeoeffnet = [](qint64 zeile, qint64, QLineEdit& editor) {
+        if (zeile == 0)
+            editor.setValidator(new Bytegrenze(BlockInfo::MaxBytesBezeichnung(), &editor));
     };
     raster->SetzeZeichner(zErgebniszeichner.get());
     connect(raster, &Listenfeld::ZelleBearbeitet, this, &BlockFenster::ListboxBlockenErgebnis_CellAction);

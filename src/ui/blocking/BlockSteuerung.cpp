@@ -8,6 +8,7 @@
 #include "blocking/Teilblockung.h"
 #include "core/Aufzaehlung.h"
 #include "core/Dialoge.h"
+#include "core/Hilfsmittel.h"
 #include "core/Modales.h"
 #include "core/Nachrichtenzentrum.h"
 #include "core/Zahlformat.h"
@@ -260,7 +261,7 @@ QString BlockSteuerung::FreierName(const Blockungen& blockungen, const QString& 
 {
     QString name = wunsch;
     for (qint64 k = 1; blockungen.NameVorhanden(name); ++k)
-        name = wunsch + QString::number(k);
+        name = Hilfsmittel::MitZusatz(wunsch, QString::number(k), Blockung::MaxBytesBezeichnung());
     return name;
 }
 

@@ -4,12 +4,15 @@
 #include "core/Hilfsmittel.h"
 #include "core/Nachrichtenzentrum.h"
 #include "document/KUVRADaten.h"
+#include "exams/Klausurblock.h"
 #include "exams/Klausurkalender.h"
+#include "exams/Klausurplanung.h"
 #include "exams/Klausurplanungen.h"
 #include "print/Drucker.h"
 #include "rules/APODatei.h"
 #include "rules/Fach.h"
 #include "settings/ProgrammEinstellungen.h"
+#include "ui/controls/Bytegrenze.h"
 #include "ui/controls/EinfacherKnopf.h"
 #include "ui/controls/ICSSpeichernDialog.h"
 #include "ui/controls/StyledTextfeld.h"
@@ -235,6 +238,9 @@ void Klausurfenster::ControlsErzeugen()
     popAktuellesSemester = Platz(new QComboBox(inhalt), 393, 14, 104, 20, "popAktuellesSemester");
     popAktuellesSemester->hide();
     EditKlausurPlanung = Platz(Namensfeld(inhalt), 20, 10, 366, 27, "EditKlausurPlanung");
+    // The document keeps a limited number of bytes of the names.
+    EditKlausurblock->setValidator(new Bytegrenze(Klausurblock::MaxBytesBezeichnung(), EditKlausurblock));
+    EditKlausurPlanung->setValidator(new Bytegrenze(Klausurplanung::MaxBytesBezeichnung(), EditKlausurPlanung));
     ButZurueck = Platz(new EinfacherKnopf(inhalt), 960, 53, 32, 32, "ButZurueck");
     ButHeute = Platz(new EinfacherKnopf(inhalt), 998, 53, 32, 32, "ButHeute");
     ButVor = Platz(new EinfacherKnopf(inhalt), 1036, 53, 32, 32, "ButVor");

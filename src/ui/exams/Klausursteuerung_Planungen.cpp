@@ -5,6 +5,7 @@
 #include "core/HilfsmittelDatum.h"
 
 #include "core/Dialoge.h"
+#include "core/Hilfsmittel.h"
 #include "core/Modales.h"
 #include "core/Nachrichtenzentrum.h"
 #include "document/KUVRADaten.h"
@@ -164,7 +165,8 @@ QString Klausursteuerung::BlockBenennen(const QString& name)
     QString kandidat = name;
     // Bounded by the number of blocks: each of them bears at most one candidate.
     for (qint64 n = 1; plan->Bezeichnungdoppelt(kandidat) && n <= plan->MaxKlausurblock() + 2; ++n)
-        kandidat = name + QStringLiteral(" - ") + QString::number(n);
+        kandidat = Hilfsmittel::MitZusatz(name, QStringLiteral(" - ") + QString::number(n),
+                                          Klausurblock::MaxBytesBezeichnung());
     block->Bezeichnung = kandidat;
     Z.zBezeichnungAendern = false;
     Ansicht().BlockMenueNeu();

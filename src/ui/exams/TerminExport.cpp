@@ -5,7 +5,9 @@
 #include "core/Modales.h"
 #include "core/Nachrichtenzentrum.h"
 #include "document/KUVRADaten.h"
+#include "exams/Klausurkurs.h"
 #include "settings/ProgrammEinstellungen.h"
+#include "ui/controls/Bytegrenze.h"
 #include "ui/core/Bildressourcen.h"
 #include "ui/core/Fensterabbau.h"
 #include "ui/core/ListenModell.h"
@@ -255,6 +257,12 @@ bool TerminExport::CellPressed(qint64 zeile, qint64 spalte, const QPoint&)
         return false;
     ListBoxTermine->ZelleBearbeiten(zAktZeile, zAktSpalte);
     return true;
+}
+
+void TerminExport::CellEditorOpened(qint64, qint64 spalte, QLineEdit& editor)
+{
+    if (spalte == SpalteRaum)
+        editor.setValidator(new Bytegrenze(Klausurkurs::MaxBytesRaum(), &editor));
 }
 
 bool TerminExport::CellKeyDown(qint64 zeile, qint64 spalte, const QKeyEvent& taste)

@@ -80,6 +80,8 @@ public:
                              QStyle::State zustand) override;
     bool CellPressed(qint64 zeile, qint64 spalte, const QPoint& punkt) override;
     bool CellKeyDown(qint64 zeile, qint64 spalte, const QKeyEvent& taste) override;
+    // The room's editor refuses more than the document keeps of it.
+    void CellEditorOpened(qint64 zeile, qint64 spalte, QLineEdit& editor) override;
     // The end of an edit: "von" or "bis" give the duration, "Dauer" the end.
     void CellAction(qint64 zeile, qint64 spalte);
 

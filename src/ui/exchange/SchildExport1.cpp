@@ -8,6 +8,8 @@
 #include "document/Schuelerliste.h"
 #include "exchange/SchildExport.h"
 #include "rules/APODatei.h"
+#include "settings/Transfertabelle.h"
+#include "ui/controls/Bytegrenze.h"
 #include "ui/controls/SchildExportSpeichernDialog.h"
 #include "ui/controls/TextCodierer.h"
 #include "ui/core/Bildressourcen.h"
@@ -167,6 +169,9 @@ SchildExport1::SchildExport1(QWidget* parent)
     ComboBoxFilter->setGeometry(12, 168, 180, 24);
     ComboBoxFilter->installEventFilter(this);
     ComboBoxFilter->lineEdit()->installEventFilter(this);
+    // The document keeps a limited number of bytes of a converter's name.
+    ComboBoxFilter->lineEdit()->setValidator(
+        new Bytegrenze(Transfertabelle::MaxBytesBezeichnung(), ComboBoxFilter->lineEdit()));
 
     GroupBox1 = Gruppe(mitte, "GroupBox1", QStringLiteral("SchILD"), QRect(10, 14, 285, 246));
     CheckKurse = Ankreuzfeld(GroupBox1, "CheckKurse", QStringLiteral("Kurse"), QRect(12, 26, 130, 20));

@@ -120,6 +120,8 @@ protected:
     bool PaintCellBackground(QPainter& g, qint64 zeile, qint64 spalte, const QRect& rechteck,
                              QStyle::State zustand) override;
     bool CellKeyDown(qint64 zeile, qint64 spalte, const QKeyEvent& taste) override;
+    // A cell's editor refuses more than its row keeps room for.
+    void CellEditorOpened(qint64 zeile, qint64 spalte, QLineEdit& editor) override;
 
 private:
     void ExportKnopfAnpassen();

@@ -5,9 +5,11 @@
 #include "ui/exchange/SchildExport1.h"
 
 #include "core/Dialoge.h"
+#include "core/Hilfsmittel.h"
 #include "document/KUVRADaten.h"
 #include "settings/Transfertabelle.h"
 #include "settings/Transfertabellen.h"
+#include "ui/controls/Bytegrenze.h"
 #include "ui/core/ListenModell.h"
 #include "ui/core/Listenfeld.h"
 
@@ -18,6 +20,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+
+#include <algorithm>
 
 Q_DECLARE_METATYPE(std::shared_ptr<Transfertabelle>)
 
@@ -66,9 +70,13 @@ bool Eintragen(const std::shared_ptr<Transfertabelle>& tabelle)
         if (GleicherInhalt(*Konverter()->ZeigeTabelle(vorhanden), *tabelle))
             return false;
         qint64 n = 1;
-        while (IndexZurBezeichnung(tabelle->Bezeichnung + QString::number(n)) >= 0)
+        const auto name = [&tabelle](qint64 n) {
+            return Hilfsmittel::MitZusatz(tabelle->Bezeichnung, QString::number(n),
+                                          Transfertabelle::MaxBytesBezeichnung());
+        };
+        while (IndexZurBezeichnung(name(n)) >= 0)
             ++n;
-        tabelle->Bezeichnung += QString::number(n);
+        tabelle->Bezeichnung = name(n);
     }
     Konverter()->Anfuegen(tabelle);
     return true;
@@ -168,7 +176,8 @@ void SchildExport1::BevelFilterKopie_Pressed()
     if (!zAktTabelle)
         return;
     const std::shared_ptr<Transfertabelle> kopie = Kopie(*zAktTabelle);
-    kopie->Bezeichnung = zAktTabelle->Bezeichnung + QStringLiteral(" Kopie");
+    kopie->Bezeichnung = Hilfsmittel::MitZusatz(zAktTabelle->Bezeichnung, QStringLiteral(" Kopie"),
+                                                Transfertabelle::MaxBytesBezeichnung());
     if (!Eintragen(kopie))
         return;
     Aufnehmen(kopie);
@@ -199,6 +208,15 @@ bool SchildExport1::PaintCellBackground(QPainter& g, qint64 zeile, qint64 spalte
     if (zeile == 0 || spalte == 1)
         g.fillRect(rechteck, QColor(255, 255, 0));
     return true;
+}
+
+void SchildExport1::CellEditorOpened(qint64 zeile, qint64 spalte, QLineEdit& editor)
+{
+    // A row is stored as its two cells joined by "*" in one short text: a
+    // cell takes what the other leaves of it.
+    const qint64 andere = TabellenInhalt->Zelle(zeile, 1 - spalte).toUtf8().size();
+    editor.setValidator(
+        new Bytegrenze(std::max<qint64>(0, Transfertabelle::MaxBytesZeile() - kStern.size() - andere), &editor));
 }
 
 bool SchildExport1::CellKeyDown(qint64 zeile, qint64 spalte, const QKeyEvent& taste)

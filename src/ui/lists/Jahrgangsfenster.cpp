@@ -81,6 +81,9 @@ Jahrgangsfenster::Jahrgangsfenster(qint64 oben, qint64 links, std::shared_ptr<Ei
             SchuelerOeffnen(zeile);
     };
     anbindung.Tippen = [this](const QString& text) { return BuchstabenSuche(text); };
+    anbindung.Hoechstbytes = [this](int, int spalte) {
+        return Listenzelle::Hoechstbytes(Jahrgangstabelle::Code(*zTabelle, spalte));
+    };
     zEingabe = new Zelleneingabe(meineTabelle, std::move(anbindung));
     connect(meineTabelle, &QAbstractItemView::doubleClicked, this, [this] {
         const QList<int> zeilen = zEingabe->AusgewaehlteZeilen();

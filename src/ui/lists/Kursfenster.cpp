@@ -57,6 +57,9 @@ Kursfenster::Kursfenster(qint64 oben, qint64 links, std::shared_ptr<EinfacheTabe
     anbindung.Oeffnen = [this](int zeile) {
         SchuelerfensterOeffner::OeffnenNachID(Kurstabelle::SchuelerID(*meineTabelle, zeile));
     };
+    anbindung.Hoechstbytes = [this](int, int spalte) {
+        return Kurszelle::Hoechstbytes(Kurstabelle::Code(*zTabelle, spalte));
+    };
     zEingabe = new Zelleneingabe(meineTabelle, std::move(anbindung));
     EditTabellenUeberschrift->installEventFilter(this);
 

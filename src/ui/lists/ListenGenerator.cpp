@@ -6,6 +6,7 @@
 #include "core/Nachrichtenzentrum.h"
 #include "ui/controls/Aufklappliste.h"
 #include "ui/controls/AufklapplisteEinzel.h"
+#include "ui/controls/Bytegrenze.h"
 #include "ui/core/Einzelfenster.h"
 #include "ui/core/ListenModell.h"
 #include "ui/core/Listenfeld.h"
@@ -273,6 +274,7 @@ void ListenGenerator::SteuerelementeAnlegen()
     EditUeberschrift->setObjectName(QStringLiteral("EditUeberschrift"));
     EditUeberschrift->setGeometry(312, 19, 568, 22);
     EditUeberschrift->setPlaceholderText(QStringLiteral("Überschrift"));
+    EditUeberschrift->setValidator(new Bytegrenze(EinfacheTabelle::MaxBytesText, EditUeberschrift));
     QPalette ep = EditUeberschrift->palette();
     ep.setColor(QPalette::Base, Qt::white);
     ep.setColor(QPalette::Text, Qt::black);
@@ -354,6 +356,14 @@ void ListenGenerator::SteuerelementeAnlegen()
         }
         return false;
     };
+    // The template files keep a limited number of bytes of the names and
+    // the column headings: longer input is refused as it is typed.
+    const auto begrenzen = [](qint64, qint64, QLineEdit& editor) {
+        editor.setValidator(new Bytegrenze(EinfacheTabelle::MaxBytesText, &editor));
+    };
+    zKurslistenHaken.EditorGeoeffnet = begrenzen;
+    zGesamtlistenHaken.EditorGeoeffnet = begrenzen;
+    zMusterHaken.EditorGeoeffnet = begrenzen;
     Kurslisten->SetzeZeichner(&zKurslistenHaken);
     Gesamtlisten->SetzeZeichner(&zGesamtlistenHaken);
 

@@ -39,6 +39,7 @@ public:
     std::function<bool(QPainter&, qint64, qint64, const QRect&)> Hintergrund;
     std::function<bool(QPainter&, qint64, qint64, const QRect&)> Text;
     std::function<bool(qint64, qint64, const QPoint&)> Druck;
+    std::function<void(qint64, qint64, QLineEdit&)> EditorGeoeffnet;
 
     bool PaintCellBackground(QPainter& g, qint64 zeile, qint64 spalte, const QRect& r, QStyle::State) override
     {
@@ -51,6 +52,11 @@ public:
     bool CellPressed(qint64 zeile, qint64 spalte, const QPoint& punkt) override
     {
         return Druck ? Druck(zeile, spalte, punkt) : false;
+    }
+    void CellEditorOpened(qint64 zeile, qint64 spalte, QLineEdit& editor) override
+    {
+        if (EditorGeoeffnet)
+            EditorGeoeffnet(zeile, spalte, editor);
     }
 };
 

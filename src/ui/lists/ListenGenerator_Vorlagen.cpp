@@ -232,7 +232,7 @@ QString ListenGenerator::NameFuerUmbenennung(bool kurs, const QString& text) con
     if (!vergeben(text))
         return text;
     for (qint64 n = 1;; ++n) {
-        const QString name = text + QString::number(n);
+        const QString name = Hilfsmittel::MitZusatz(text, QString::number(n), EinfacheTabelle::MaxBytesText);
         if (!vergeben(name))
             return name;
     }

@@ -1,6 +1,8 @@
 #include "ui/lists/Listenflaeche.h"
 
+#include "lists/EinfacheTabelle.h"
 #include "print/DruckListe.h"
+#include "ui/controls/Bytegrenze.h"
 #include "ui/core/Bildschirmplatz.h"
 
 #include <QFont>
@@ -30,6 +32,7 @@ Listenflaeche Listenflaeche::Bauen(QMainWindow& fenster, int ueberschriftHoehe)
     spalte->setSpacing(0);
     flaeche.Ueberschrift = new QLineEdit(mitte);
     flaeche.Ueberschrift->setObjectName(QStringLiteral("EditTabellenUeberschrift"));
+    flaeche.Ueberschrift->setValidator(new Bytegrenze(EinfacheTabelle::MaxBytesText, flaeche.Ueberschrift));
     flaeche.Ueberschrift->setFixedHeight(ueberschriftHoehe);
     QFont arial(QStringLiteral("Arial"));
     arial.setPointSize(12);

@@ -1,5 +1,6 @@
 #include "ui/lists/Zelleneingabe.h"
 
+#include "ui/controls/Bytegrenze.h"
 #include "ui/core/Bearbeitenfokus.h"
 #include "ui/core/Eingabeablehnung.h"
 #include "ui/lists/Zellnavigation.h"
@@ -30,6 +31,10 @@ public:
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         zEingabe->zEditorzelle = index;
         if (auto* feld = qobject_cast<QLineEdit*>(editor)) {
+            // The document keeps a limited number of bytes of a free text.
+            const auto& grenze = zEingabe->zFenster.Hoechstbytes;
+            if (const qint64 bytes = grenze ? grenze(index.row(), index.column()) : 0; bytes > 0)
+                feld->setValidator(new Bytegrenze(bytes, feld));
             connect(feld, &QLineEdit::textEdited, zEingabe, [e = zEingabe] {
                 if (e->zFenster.TextGeaendert)
                     e->zFenster.TextGeaendert();

@@ -33,6 +33,10 @@ public:
         // Writes the text of the cell back. False: refused (the window has
         // beeped), and text holds the stored value for the editor.
         std::function<bool(int, int, QString&)> Speichern;
+        // The most UTF-8 bytes the document keeps of the cell's text; the
+        // editor refuses longer input as it is typed or pasted. 0 (or none
+        // given): the window checks the value itself.
+        std::function<qint64(int, int)> Hoechstbytes;
         // Text was typed into the open cell.
         std::function<void()> TextGeaendert;
         // Return without an open cell, exactly one row selected: the row.

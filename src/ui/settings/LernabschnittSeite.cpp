@@ -2,7 +2,10 @@
 
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
+#include "settings/Feldgrenzen.h"
+#include "settings/Lernabschnitt.h"
 #include "settings/ProgrammEinstellungen.h"
+#include "ui/controls/Bytegrenze.h"
 #include "ui/core/Entwurf.h"
 #include "ui/settings/VorgabenProgramm.h"
 
@@ -89,6 +92,19 @@ LernabschnittSeite::LernabschnittSeite(VorgabenProgramm& fenster, QWidget* paren
                                 {580, int(110 * k - 30), 80, 22});
         JahrgangFelder[k] =
             Platz(Feld<Jahrgang>(k, GroupHalbjahre2, QStringLiteral("Stufe")), "Jahrgang", {580, int(110 * k), 80, 22});
+    }
+
+    // The document keeps a limited number of bytes of each text: the
+    // half-years' abbreviations and names and the learning periods' texts.
+    const auto begrenzen = [](QLineEdit* feld, qint64 bytes) { feld->setValidator(new Bytegrenze(bytes, feld)); };
+    for (qint64 r = 1; r <= 6; ++r) {
+        begrenzen(SemesterKurzFelder[r], Feldgrenzen::KurzerText);
+        begrenzen(SemesterBezeichnungFelder[r], Feldgrenzen::KurzerText);
+        begrenzen(BezeichnungFelder[r], Lernabschnitt::MaxBytesText());
+    }
+    for (qint64 k = 1; k <= 3; ++k) {
+        begrenzen(KlasseFelder[k], Lernabschnitt::MaxBytesText());
+        begrenzen(JahrgangFelder[k], Lernabschnitt::MaxBytesText());
     }
 
     GroupHalbjahre = Platz(Gruppe(GroupHalbjahre2, QStringLiteral("aktuell")), "GroupHalbjahre", {33, 33, 51, 346});

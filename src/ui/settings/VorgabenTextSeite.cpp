@@ -7,11 +7,11 @@
 #include "settings/Feldgrenzen.h"
 #include "settings/TextBaustein.h"
 #include "settings/Textdaten.h"
+#include "ui/controls/Bytegrenze.h"
 #include "ui/controls/ListenTextfeld.h"
 #include "ui/core/Entwurf.h"
 #include "ui/core/Listenfeld.h"
 #include "ui/core/ZiehbaresListenModell.h"
-#include "ui/settings/Bytegrenze.h"
 #include "ui/settings/VorgabenDaten.h"
 
 #include <QEvent>

@@ -10,11 +10,11 @@
 #include "settings/WennDannBedingung.h"
 #include "settings/WennDannDaten.h"
 #include "ui/controls/AufklapplisteEinzel.h"
+#include "ui/controls/Bytegrenze.h"
 #include "ui/controls/EinfacherKnopf.h"
 #include "ui/core/Entwurf.h"
 #include "ui/core/Listenfeld.h"
 #include "ui/core/ZiehbaresListenModell.h"
-#include "ui/settings/Bytegrenze.h"
 #include "ui/settings/VorgabenDaten.h"
 
 #include <QCheckBox>

@@ -3,7 +3,9 @@
 #include "core/Dialoge.h"
 #include "core/Modales.h"
 #include "document/KUVRADaten.h"
+#include "document/Lehrer.h"
 #include "document/Lehreranpassung.h"
+#include "ui/controls/Bytegrenze.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -50,6 +52,8 @@ LehrerAnpassenFenster::LehrerAnpassenFenster(QWidget* parent)
     sn->setGeometry(20, 114, 70, 14);
     EditName = new QLineEdit(this);
     EditName->setGeometry(20, 130, 350, 25);
+    for (QLineEdit* feld : {EditKuerzel, EditName})
+        feld->setValidator(new Bytegrenze(Lehrer::MaxBytesText(), feld));
     ListBoxLehrer = new QTreeWidget(this);
     ListBoxLehrer->setGeometry(20, 170, 350, 420 - 50);
     ListBoxLehrer->setColumnCount(3);

@@ -14,7 +14,9 @@
 #include "core/Nachrichtenzentrum.h"
 #include "core/TextKodierung.h"
 #include "document/KUVRADaten.h"
+#include "document/Lehrer.h"
 #include "document/Lehrerliste.h"
+#include "ui/controls/Bytegrenze.h"
 #include "ui/controls/TextCodierer.h"
 #include "ui/core/Bearbeitenfokus.h"
 #include "ui/core/Menuebefehle.h"
@@ -196,6 +198,8 @@ Lehrerfenster::Lehrerfenster()
     EditName = Platz(new LehrerEingabefeld(lehrer), 91, 47, 279, 25);
     EditKuerzel->setObjectName(QStringLiteral("EditKuerzel"));
     EditName->setObjectName(QStringLiteral("EditName"));
+    for (QLineEdit* feld : std::initializer_list<QLineEdit*> {EditKuerzel, EditName})
+        feld->setValidator(new Bytegrenze(Lehrer::MaxBytesText(), feld));
     PushEinfuegen = Platz(new QPushButton(QStringLiteral("Einfügen"), lehrer), 20, 85, 100, 30);
     PushAendern = Platz(new QPushButton(QStringLiteral("Ändern"), lehrer), 150, 85, 100, 30);
     PushLoeschen = Platz(new QPushButton(QStringLiteral("Löschen"), lehrer), 270, 85, 100, 30);

@@ -24,6 +24,7 @@
 #include "student/Basisdaten.h"
 #include "student/Schueler.h"
 #include "support/DialogRecorder.h"
+#include "support/Feldgrenze.h"
 #include "ui/blocking/BlockSolver.h"
 #include "ui/blocking/BlockSteuerung.h"
 #include "ui/blocking/BlockVorgaben.h"
@@ -1083,5 +1084,50 @@ TEST_F(KurseAendernTest, OhneMarkierungAendertSichNichts)
     EXPECT_EQ(rec->Meldungen, QStringList({"Mindestens eine Markierung muss ausgewählt sein!"}));
     EXPECT_EQ(Teil().KursgruppeZeigen(0)->KursArt, "GK");
     EXPECT_FALSE(S().zGeaendertAllgemein);
+}
+
+// The names of a blocking, a part-blocking, a course group and a block are
+// written uncut: one over 255 bytes made every save of the document fail.
+// Their editors refuse more where it is typed or pasted and say why; with
+// every name at the full 255 bytes the document saves, and so it does after
+// the blocking is copied (" Kopie" shortens the name).
+TEST_F(KurseAendernTest, LangeNamenLassenDasDokumentSpeichern)
+{
+    Vorbereiten();
+    f->ListBoxKurse()->ZeileAuswaehlen(0);
+    Felder("GK", "", "1");
+    EXPECT_TRUE(NimmtHoechstens(*f->EditBezeichnung(), 255));
+    f->ButtonKurseAendern()->click();
+    EXPECT_EQ(Teil().KursgruppeZeigen(0)->KursBezeichnung, Gefuellt(255));
+
+    f->Panel()->SetzeSelectedPanelIndex(2);
+    Druecken(0, 0);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(NimmtHoechstens(*editor, 255));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Teil().BlockBezeichnung(1), Gefuellt(255));
+
+    f->Panel()->SetzeSelectedPanelIndex(0);
+    EXPECT_TRUE(NimmtHoechstens(*f->EditTeilBlockBezeichnung(), 255));
+    EXPECT_EQ(Teil().Bezeichnung, Gefuellt(255));
+    EXPECT_TRUE(NimmtHoechstens(*f->EditBlockBezeichnung(), 255));
+    f->ButtonBlockungAendern()->click();
+    EXPECT_EQ(S().zBlockung->Bezeichnung, Gefuellt(255));
+
+    f->ToolSichern()->trigger();
+    EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join('\n').toStdString();
+    QString fehler;
+    QByteArray bytes = KUVRADaten::aktuelleDatei->DokumentBytes(false, fehler);
+    ASSERT_FALSE(bytes.isEmpty()) << fehler.toStdString();
+    EXPECT_EQ(bytes.count(QByteArray(1, char(255)) + Gefuellt(255).toUtf8()), 4);
+
+    f->ButtonBlockungKopie()->click();
+    f->ToolSichern()->trigger();
+    ASSERT_EQ(KUVRADaten::alleBlockungen->MaxBlockung(), 1);
+    EXPECT_EQ(KUVRADaten::alleBlockungen->Zeigen(1)->Bezeichnung, Gefuellt(255).left(249) + QStringLiteral(" Kopie"));
+    bytes = KUVRADaten::aktuelleDatei->DokumentBytes(false, fehler);
+    EXPECT_FALSE(bytes.isEmpty()) << fehler.toStdString();
 }
 } // namespace

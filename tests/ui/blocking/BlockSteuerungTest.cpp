@@ -803,4 +803,16 @@ TEST_F(BlockSteuerungTest, DieDefinitionZeigtWasDieGruppenTeilen)
     EXPECT_EQ(keine.Bloecke, -1);
     EXPECT_TRUE(keine.Faecher.Leer());
 }
+
+// A name taken gets a number; at the full 255 bytes the name gives way to it,
+// as the writer cannot cut a blocking's name.
+TEST_F(BlockSteuerungTest, FreierNameBleibtImFeld)
+{
+    Blockungen alle;
+    const QString voll = QString(254, u'a') + QLatin1Char('b');
+    alle.Anfuegen(std::make_shared<::Blockung>(voll, 1));
+    alle.Anfuegen(std::make_shared<::Blockung>(QStringLiteral("A"), 1));
+    EXPECT_EQ(BlockSteuerung::FreierName(alle, QStringLiteral("A")), QStringLiteral("A1"));
+    EXPECT_EQ(BlockSteuerung::FreierName(alle, voll), QString(254, u'a') + QLatin1Char('1'));
+}
 } // namespace

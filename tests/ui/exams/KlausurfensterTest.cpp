@@ -3,6 +3,7 @@
 
 #include "ui/exams/Klausurfixtur.h"
 
+#include "support/Feldgrenze.h"
 #include "support/IcalLeser.h"
 #include "support/Meldungsfenster.h"
 
@@ -313,6 +314,22 @@ TEST_F(KlausurfensterTest, RundgangNeuePlanungZweiBloeckeDatierenErweiternKonfli
     f->zToolBloecke->menu()->actions()[0]->trigger();
     EXPECT_EQ(f->Steuerung().Z.zAktuellerKlausurblock, erster);
     EXPECT_EQ(f->EditKlausurblock->text(), erster->BezeichnungMitDatum());
+}
+
+// The document keeps 255 bytes of a plan's and of a block's name: both
+// fields refuse more where it is typed or pasted and say why.
+TEST_F(KlausurfensterTest, NamenNehmenHoechstens255Bytes)
+{
+    Klausurfenster* f = Oeffnen();
+    ASSERT_TRUE(f);
+    f->zToolPlanungenNeu->trigger();
+    EXPECT_TRUE(NimmtHoechstens(*f->EditKlausurPlanung, 255));
+    QTest::mouseClick(f->EditPlanung, Qt::LeftButton);
+    EXPECT_EQ(f->Steuerung().Z.zAktuelleKlausurplanung->Bezeichnung, Gefuellt(255));
+    f->zToolNeuerBlock->trigger();
+    EXPECT_TRUE(NimmtHoechstens(*f->EditKlausurblock, 255));
+    QTest::mouseClick(f->EditBlock, Qt::LeftButton);
+    EXPECT_EQ(f->Steuerung().Z.zAktuellerKlausurblock->Bezeichnung, Gefuellt(255));
 }
 
 TEST_F(KlausurfensterTest, NachrichtenAndererHalbjahreAendernNichts)

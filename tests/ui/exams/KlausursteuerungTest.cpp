@@ -516,3 +516,19 @@ TEST_F(KlausursteuerungTest, NamenVonPlanungenUndBloecken)
     EXPECT_EQ(s.BlockBenennen(QStringLiteral("deutsch")), "deutsch - 2");
     EXPECT_EQ(s.BlockBenennen(QStringLiteral("deutsch - 2")), "deutsch - 2");
 }
+
+// A name the program lengthens (the copy's " Kopie", a repeated block name's
+// number) keeps within the 255 bytes the document stores: the name gives way,
+// nothing is cut off at saving.
+TEST_F(KlausursteuerungTest, VerlaengerteNamenBleibenImFeld)
+{
+    Klausursteuerung& s = Neu();
+    const QString lang(127, u'ä'); // 254 bytes
+    ASSERT_TRUE(s.PlanungBenennen(lang, 3));
+    s.PlanungDuplizieren();
+    EXPECT_EQ(s.Z.zAktuelleKlausurplanung->Bezeichnung, QString(124, u'ä') + QStringLiteral(" Kopie"));
+    s.NeuerKlausurblock();
+    EXPECT_EQ(s.BlockBenennen(lang), lang);
+    s.NeuerKlausurblock();
+    EXPECT_EQ(s.BlockBenennen(lang), QString(125, u'ä') + QStringLiteral(" - 1"));
+}

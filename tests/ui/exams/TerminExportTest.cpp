@@ -3,6 +3,7 @@
 // by row position and the closing question.
 
 #include "ui/exams/Klausurfixtur.h"
+#include "support/Feldgrenze.h"
 
 #include "ui/core/Einzelfenster.h"
 #include "ui/core/ListenModell.h"
@@ -227,6 +228,21 @@ TEST_F(TerminExportTest, SpeichernSchreibtNachPositionUndNurWennAlleZeitenStimme
     EXPECT_EQ(o.Summary, QStringLiteral("Titel 2"));
     EXPECT_TRUE(o.KlausurVon.isEmpty() && o.KlausurBis.isEmpty() && o.Raum.isEmpty());
     EXPECT_EQ(o.Dauer, 0);
+}
+
+// The document keeps 255 bytes of an exam's room: its cell refuses more where
+// it is typed or pasted and says why, and the room saved is whole.
+TEST_F(TerminExportTest, DerRaumNimmtHoechstens255Bytes)
+{
+    ASSERT_TRUE(d->CellPressed(0, 5, {}));
+    ASSERT_TRUE(Editor());
+    EXPECT_TRUE(NimmtHoechstens(*Editor(), 255));
+    QTest::keyClick(Editor(), Qt::Key_Tab);
+    Eingeben(4, 1, QStringLiteral("10:00"));
+    Eingeben(4, 2, QStringLiteral("11:00"));
+    d->Speichern();
+    EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join('\n').toStdString();
+    EXPECT_EQ(mathe->Zeigen(0)->Raum, Gefuellt(255));
 }
 
 TEST_F(TerminExportTest, SchliessenMitAenderungenFragtErst)

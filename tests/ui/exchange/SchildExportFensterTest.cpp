@@ -1,4 +1,5 @@
 #include "exchange/SchildExportFixtur.h"
+#include "support/Feldgrenze.h"
 
 #include "document/Datei.h"
 #include "settings/Transfertabelle.h"
@@ -342,6 +343,45 @@ TEST_F(SchildExportFensterTest, DieKonverterlisteBearbeiten)
     QCoreApplication::sendEvent(f.ComboBoxFilter->lineEdit(), &weg);
     EXPECT_EQ(f.zAktTabelle->Bezeichnung, QStringLiteral("Fächer"));
     EXPECT_EQ(f.ComboBoxFilter->itemText(0), QStringLiteral("Neuer Konverter"));
+}
+
+// The document keeps 255 bytes of a converter's name and of each row (its
+// two cells joined by "*"): the name and a cell refuse more where it is typed
+// or pasted and say why, a cell taking what the other leaves; the name of a
+// copy gives way to its " Kopie".
+TEST_F(SchildExportFensterTest, KonverterTexteNehmenHoechstensWasDasDokumentSpeichert)
+{
+    SchildExport1& f = Oeffnen();
+    QTest::mouseClick(f.BevelFilterNeu, Qt::LeftButton);
+    Listenfeld* liste = f.ListboxTabelle;
+    const struct
+    {
+        qint64 zeile, spalte, bytes;
+        QString zeilentext;
+    } faelle[] = {
+        {0, 1, 247, QStringLiteral("Eingabe*") + Gefuellt(247)},
+        {1, 0, 254, Gefuellt(254) + QStringLiteral("*")},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.zeile);
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->ZellRechteck(fall.zeile, fall.spalte).center());
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        EXPECT_TRUE(NimmtHoechstens(*editor, fall.bytes));
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        liste->setCurrentIndex({});
+        f.UebernehmeFilter();
+        EXPECT_EQ(f.zAktTabelle->ZeigeReihe(fall.zeile), fall.zeilentext);
+    }
+
+    QLineEdit* name = f.ComboBoxFilter->lineEdit();
+    EXPECT_TRUE(NimmtHoechstens(*name, 255));
+    QFocusEvent weg(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(name, &weg);
+    EXPECT_EQ(f.zAktTabelle->Bezeichnung, Gefuellt(255));
+    QTest::mouseClick(f.BevelFilterKopie, Qt::LeftButton);
+    EXPECT_EQ(f.zAktTabelle->Bezeichnung, Gefuellt(255).left(249) + QStringLiteral(" Kopie"));
 }
 
 TEST_F(SchildExportFensterTest, EineBeschaedigteZulassungslisteNenntIhreDatei)

@@ -1,4 +1,13 @@
 #include "Jahrgangsfixtur.h"
+#include "support/Feldgrenze.h"
+
+#include "settings/TextBaustein.h"
+#include "settings/Textdaten.h"
+#include "student/SchuelerTextBaustein.h"
+#include "student/SchuelerTextdaten.h"
+#include "student/Zeugnisdaten.h"
+
+#include <functional>
 
 namespace
 {
@@ -129,5 +138,53 @@ TEST_F(Jahrgangstasten, OhneOffeneZelleBewegenDiePfeileDieEineAuswahl)
     QTest::keyClick(&t, Qt::Key_Down);
     EXPECT_EQ(f->Eingabe()->AusgewaehlteZeilen(), (QList<int> {0, 2})) << "two rows: the key does nothing";
     EXPECT_EQ(OffeneZelle(*f), QPoint(-1, -1));
+}
+
+// A text pasted or typed into a cell stops at what the document keeps of its
+// field: the editor refuses more and says why, and what it took is stored
+// whole, never cut at saving.
+TEST_F(Jahrgangsfixtur, EineZelleNimmtHoechstensWasDasDokumentSpeichert)
+{
+    auto texte = std::make_shared<Textdaten>();
+    texte->Anfuegen(std::make_shared<TextBaustein>(1, QStringLiteral("Lob"), QStringLiteral("Vorgabe")));
+    KUVRADaten::Basistexte = texte;
+    const struct
+    {
+        const char* code;
+        qint64 bytes;
+        std::function<QString(const Schueler&)> wert;
+    } faelle[] = {
+        {"Geburtsort", 255, [](const Schueler& s) { return s.Basis->Geburtsort; }},
+        {"Ort", 255, [](const Schueler& s) { return s.Basis->Ort; }},
+        {"Straße", 255, [](const Schueler& s) { return s.Basis->Strasse; }},
+        {"Postleitzahl", 255, [](const Schueler& s) { return s.Basis->PLZ; }},
+        {"Konfession", 255, [](const Schueler& s) { return s.Basis->Konfession; }},
+        {"Notizen", 32767, [](const Schueler& s) { return s.Basis->Merkmal; }},
+        {"Bemerkungen-1", 32767, [](const Schueler& s) { return s.Zeugnis->BemerkungenLiefern(1); }},
+        {"T:Lob", 32767, [](const Schueler& s) { return s.TextBausteine->ZeigeBaustein(0)->derText; }},
+    };
+    QStringList codes {QStringLiteral("Name")};
+    for (const auto& fall : faelle)
+        codes << QString::fromUtf8(fall.code);
+    Vorlage(codes);
+    const std::shared_ptr<Schueler> s = Neu(QStringLiteral("Abel"), 10);
+    s->TextBausteine = std::make_shared<SchuelerTextdaten>();
+    while (s->TextBausteine->MaxBausteine() >= 0)
+        s->TextBausteine->Loeschen(0);
+    s->TextBausteine->Anfuegen(std::make_shared<SchuelerTextBaustein>(1, true, QString()));
+    Jahrgangsfenster* f = Zeigen();
+    ASSERT_NE(f, nullptr);
+    f->activateWindow();
+    for (int i = 0; i < int(std::size(faelle)); ++i) {
+        SCOPED_TRACE(faelle[i].code);
+        f->Eingabe()->AktiviereEditZelle(0, i + 2);
+        QLineEdit* editor = f->Eingabe()->Editor();
+        ASSERT_NE(editor, nullptr);
+        EXPECT_TRUE(NimmtHoechstens(*editor, faelle[i].bytes));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(faelle[i].wert(*s), Gefuellt(faelle[i].bytes));
+    }
+    EXPECT_EQ(rec->Signaltoene, 0);
 }
 } // namespace

@@ -1,6 +1,7 @@
 #include "Kurslistenfixtur.h"
 
 #include "print/Aufzeichnung.h"
+#include "support/Feldgrenze.h"
 #include "support/PdfLeser.h"
 
 #include "core/Nachrichtenempfaenger.h"
@@ -702,4 +703,37 @@ TEST_F(KursfensterTest, NachrichtenVergleichenFachUndBausteinOhneGrossschreibung
     Nachrichtenzentrum::MessageListeSchuelerTextGeaendert(QStringLiteral("laufbahnHINWEIS"), 11,
                                                           QStringLiteral("Beratung"));
     EXPECT_EQ(f->Tabelle()->item(0, 3)->text(), QStringLiteral("Beratung"));
+}
+
+// The course's note, a personal text and the list's heading stop at what the
+// document (or the template file) keeps: the editor refuses more and says
+// why, and what it took is stored whole.
+TEST_F(KursfensterTest, EinFeldNimmtHoechstensWasGespeichertWird)
+{
+    auto vorlage = std::make_shared<EinfacheTabelle>(QStringLiteral("Grenzen"), 4);
+    const char* codes[] = {"lfd. Nr", "Name", "Hinweis", "Geburtsort"};
+    for (int i = 0; i < 4; ++i) {
+        vorlage->Spalte(i)->KursInfo = QStringLiteral("<%1>").arg(QLatin1String(codes[i]));
+        vorlage->Spalte(i)->Ueberschrift = QLatin1String(codes[i]);
+    }
+    Kursfenster f(30, 30, vorlage, {0, 0, 1}, QString());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    const std::shared_ptr<Schueler> abel = KUVRADaten::alleSchueler->LiefereSchuelerbyID(11);
+    DruckListe& t = *f.Tabelle();
+    for (const int spalte : {3, 4}) {
+        SCOPED_TRACE(codes[spalte - 1]);
+        f.activateWindow();
+        t.setFocus();
+        f.AktiviereEditZelle(0, spalte);
+        auto* feld = qobject_cast<QLineEdit*>(t.indexWidget(t.model()->index(0, spalte)));
+        ASSERT_NE(feld, nullptr);
+        EXPECT_TRUE(NimmtHoechstens(*feld, 255));
+        QTest::keyClick(feld, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(abel->LiefereKurs(QStringLiteral("D"), 1)->ZusatzInfo, Gefuellt(255));
+    EXPECT_EQ(abel->Basis->Geburtsort, Gefuellt(255));
+    EXPECT_TRUE(NimmtHoechstens(*f.UeberschriftFeld(), 255));
+    EXPECT_EQ(vorlage->TabellenUeberschrift, Gefuellt(255));
+    EXPECT_EQ(rec->Signaltoene, 0);
 }

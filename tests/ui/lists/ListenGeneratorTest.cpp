@@ -3,6 +3,7 @@
 #include "lists/Tabellendaten.h"
 #include "placeholders/FormularBausteine.h"
 #include "support/DialogRecorder.h"
+#include "support/Feldgrenze.h"
 #include "support/Meldungsfenster.h"
 #include "support/Schliessdatei.h"
 #include "support/OffeneFenster.h"
@@ -698,6 +699,49 @@ TEST_F(ListenGeneratorTest, SpaltenVerschiebenLoeschenUndUeberschrift)
     f->UpdateUeberschrift();
     EXPECT_EQ(f->EditUeberschrift->text(), QStringLiteral("Kopf"));
     EXPECT_FALSE(f->zTabellen->IstGeaendert());
+}
+
+// The template files keep 255 bytes of a name, of the heading and of a
+// column's heading: each of their editors refuses more and says why, and what
+// it took is kept whole, never cut at saving.
+TEST_F(ListenGeneratorTest, TexteNehmenHoechstensWasDieVorlagendateiHaelt)
+{
+    ListenGenerator* f = Jahrgang();
+    const auto offen = [](Listenfeld* liste) {
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* e : liste->findChildren<QLineEdit*>())
+            if (e->isVisible())
+                editor = e;
+        return editor;
+    };
+    const struct
+    {
+        int reiter;
+        Listenfeld* liste;
+        qint64 zeile, spalte;
+        std::function<QString()> wert;
+    } faelle[] = {
+        {0, f->Kurslisten, 0, 1, [f] { return f->zTabelle->Name; }},
+        {1, f->Gesamtlisten, 0, 0, [f] { return f->zTabelle->Name; }},
+        {1, f->MusterTabelle, 0, 1, [f] { return f->zTabelle->Spalte(1)->Ueberschrift; }},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.liste->objectName().toStdString());
+        f->TabPanelListen->setCurrentIndex(fall.reiter);
+        if (fall.liste != f->MusterTabelle)
+            Klick(fall.liste, fall.zeile, fall.spalte); // selects the row
+        Klick(fall.liste, fall.zeile, fall.spalte); // opens the cell
+        QCoreApplication::processEvents();
+        QLineEdit* editor = offen(fall.liste);
+        ASSERT_NE(editor, nullptr);
+        EXPECT_TRUE(NimmtHoechstens(*editor, 255));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(fall.wert(), Gefuellt(255));
+    }
+    EXPECT_TRUE(NimmtHoechstens(*f->EditUeberschrift, 255));
+    EXPECT_EQ(f->zTabelle->TabellenUeberschrift, Gefuellt(255));
+    f->zTabellen->NichtGeaendert();
 }
 
 TEST_F(ListenGeneratorTest, DerTeilerBleibtZwischenDenGrenzen)

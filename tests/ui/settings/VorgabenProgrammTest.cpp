@@ -1,4 +1,5 @@
 #include "Vorgabenfixtur.h"
+#include "support/Feldgrenze.h"
 
 #include "core/Datenstrom.h"
 #include "core/Hilfsmittel.h"
@@ -640,6 +641,34 @@ TEST_F(VorgabenfensterTest, LernabschnittBearbeitenSpeichernUndWiederOeffnen)
     EXPECT_EQ(s->KlasseFelder[2]->text(), "Q1a");
     EXPECT_TRUE(s->RadioHalbjahre[3]->isChecked());
     EXPECT_FALSE(f->zToolSpeichern->isEnabled());
+}
+
+// The document keeps 255 bytes of the half-years' abbreviations and names and
+// of the learning periods' texts: each field refuses more where it is typed
+// or pasted and says why, and what it took is stored whole.
+TEST_F(VorgabenfensterTest, LernabschnittTexteNehmenHoechstens255Bytes)
+{
+    Aufbauen(6);
+    VorgabenProgramm* f = Oeffnen();
+    ASSERT_TRUE(f);
+    Klick(f, f->zToolLernabschnitte);
+    LernabschnittSeite* s = f->SeiteLernabschnitte;
+    f->activateWindow();
+    for (QLineEdit* feld : std::initializer_list<QLineEdit*> {s->SemesterKurzFelder[1], s->SemesterBezeichnungFelder[1],
+                                                              s->BezeichnungFelder[1], s->KlasseFelder[1],
+                                                              s->JahrgangFelder[1]}) {
+        SCOPED_TRACE(feld->objectName().toStdString());
+        EXPECT_TRUE(NimmtHoechstens(*feld, 255));
+    }
+    Klick(f, f->zToolSpeichern);
+    EXPECT_FALSE(f->zToolSpeichern->isEnabled());
+    EXPECT_EQ(KUVRADaten::APODaten->HalbjahrKuerzel(1), Gefuellt(255));
+    EXPECT_EQ(KUVRADaten::APODaten->HalbjahrBezeichnung(1), Gefuellt(255));
+    const auto& abschnitt = KUVRADaten::EinstellungProgramm->Lernabschnitte[1];
+    ASSERT_TRUE(abschnitt);
+    EXPECT_EQ(abschnitt->Bezeichnung, Gefuellt(255));
+    EXPECT_EQ(abschnitt->Klasse, Gefuellt(255));
+    EXPECT_EQ(abschnitt->Stufe, Gefuellt(255));
 }
 
 TEST_F(VorgabenfensterTest, HilfeZeigtDasThemaDerSeite)

@@ -371,6 +371,8 @@ TEST_F(VorgabenTexteTest, NamenszelleNimmtHoechstens255Bytes)
     editor->selectAll();
     Tippen(editor, QString(150, u'ä')); // 300 bytes
     EXPECT_EQ(editor->text(), QString(127, u'ä'));
+    EXPECT_EQ(editor->toolTip(), QStringLiteral("Das Feld nimmt höchstens 255 Bytes auf (Umlaute und ß zählen zwei)."))
+        << "the cell says why, as the student window's fields do";
 }
 
 TEST_F(VorgabenTexteTest, FremdeNachrichtFuelltDieListeNeu)

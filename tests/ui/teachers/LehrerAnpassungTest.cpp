@@ -9,6 +9,7 @@
 #include "document/Lehreranpassung.h"
 #include "document/Lehrerliste.h"
 #include "support/DialogRecorder.h"
+#include "support/Feldgrenze.h"
 #include "ui/teachers/LehrerAnpassenFenster.h"
 
 #include <QLineEdit>
@@ -94,6 +95,21 @@ TEST_F(LehrerAnpassungTest, RowsFirstSpellingWinsCaseIgnored)
     EXPECT_EQ(a.Aendern(2, QStringLiteral(" MÜ "), QString()), QString());
     EXPECT_EQ(a.Aendern(2, QStringLiteral("  "), QString()), QStringLiteral("Das Kürzel darf nicht leer sein."));
     EXPECT_EQ(a.Zeilen[2].Kurz, QStringLiteral(" MÜ "));
+}
+
+// The teachers' fields of the document keep 255 bytes: the dialog's fields
+// refuse more and say why.
+TEST_F(LehrerAnpassungTest, FieldsTakeAtMost255Bytes)
+{
+    LehrerAnpassenFenster f;
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    Waehlen(f, 0);
+    EXPECT_TRUE(NimmtHoechstens(*f.EditKuerzel, 255));
+    EXPECT_TRUE(NimmtHoechstens(*f.EditName, 255));
+    QTest::mouseClick(f.PushAendern, Qt::LeftButton);
+    EXPECT_EQ(f.ListBoxLehrer->topLevelItem(0)->text(1), Gefuellt(255));
+    EXPECT_EQ(f.ListBoxLehrer->topLevelItem(0)->text(2), Gefuellt(255));
 }
 
 TEST_F(LehrerAnpassungTest, DialogCorrectsCoursesAndCreatesTeachers)

@@ -12,6 +12,7 @@
 #include "document/KUVRADaten.h"
 #include "document/Lehrerliste.h"
 #include "support/DialogRecorder.h"
+#include "support/Feldgrenze.h"
 #include "ui/controls/TextCodierer.h"
 #include "ui/core/ToolbarVorlage.h"
 #include "ui/teachers/Lehrerfenster.h"
@@ -334,6 +335,26 @@ TEST_F(LehrerfensterTest, AddRenameDelete)
     EXPECT_EQ(Kuerzel(), (QStringList {QStringLiteral("EF"), QStringLiteral("ZZ")}));
     EXPECT_EQ(Listenkuerzel(), Kuerzel());
     EXPECT_EQ(Kurs(b, 0, 2), QString());
+}
+
+// The document keeps 255 bytes of a teacher's abbreviation and name: both
+// fields refuse more and say why, and the teacher added keeps them whole.
+TEST_F(LehrerfensterTest, AbbreviationAndNameTakeAtMost255Bytes)
+{
+    Oeffnen();
+    EXPECT_TRUE(NimmtHoechstens(*f->EditKuerzel, 255));
+    EXPECT_TRUE(NimmtHoechstens(*f->EditName, 255));
+    QTest::mouseClick(f->PushEinfuegen, Qt::LeftButton);
+    ASSERT_EQ(KUVRADaten::alleLehrer->AnzahlLehrer(), 3);
+    bool gefunden = false;
+    for (qint64 i = 1; i <= 3; ++i) {
+        const LehrerPtr l = KUVRADaten::alleLehrer->Zeigen(i);
+        if (l->Kurz == Gefuellt(255)) {
+            EXPECT_EQ(l->Name, Gefuellt(255));
+            gefunden = true;
+        }
+    }
+    EXPECT_TRUE(gefunden);
 }
 
 TEST_F(LehrerfensterTest, ImportByDraggedFields)
