@@ -20,6 +20,22 @@ namespace Dateiersatz
 // the cause as a German sentence.
 bool Schreiben(const QString& pfad, const QByteArray& bytes, QString& ursache);
 
+// Whether the file a save of pfad replaces is write-protected: it exists and
+// has no write bit, or this process may not write into it. The rename of a
+// save needs only the folder, so Schreiben would replace such a file; a save
+// the user starts treats it as a read-only place instead.
+bool Schreibgeschuetzt(const QString& pfad);
+
+// Schreiben for a save the user starts into a file of his choice (the
+// document, an export, a print into a PDF, a schema or form): a
+// write-protected file is refused with that cause and stays as it was.
+// Write-backs into files the program read itself (an import's read marks)
+// call Schreiben.
+bool SchreibenGewaehlt(const QString& pfad, const QByteArray& bytes, QString& ursache);
+
+// The cause SchreibenGewaehlt names for a write-protected file.
+QString SchreibgeschuetztUrsache();
+
 // The file a save of pfad replaces, as an absolute path: pfad itself, or,
 // where pfad is a symbolic link, the file at the end of its chain of links,
 // also when that file does not exist yet. Empty when the links run in a

@@ -77,6 +77,12 @@ std::unique_ptr<MalerFlaeche> MalerFlaeche::FuerDrucker(QPrinter& drucker)
             Dialoge::Meldung(NichtGeschrieben(ziel));
             return nullptr;
         }
+        // So is a PDF the user protected: it stays as it is.
+        if (Dateiersatz::Schreibgeschuetzt(datei)) {
+            Dialoge::Meldung(NichtGeschrieben(ziel) + QStringLiteral("\n\n(") + Dateiersatz::SchreibgeschuetztUrsache() +
+                             QLatin1Char(')'));
+            return nullptr;
+        }
         const QString basis = QFileInfo(datei).completeBaseName();
         Dateiersatz::AlteEntfernen(ordner.absoluteFilePath(), QLatin1Char('.') + basis + QStringLiteral(".*.pdf"),
                                    [&basis](const QString& eintrag) { return IstAlteDruckdatei(eintrag, basis); });
@@ -147,7 +153,7 @@ bool MalerFlaeche::Abschliessen()
         return false;
     }
     QString ursache;
-    if (!Dateiersatz::Schreiben(zZiel, bytes, ursache)) {
+    if (!Dateiersatz::SchreibenGewaehlt(zZiel, bytes, ursache)) {
         Dialoge::Meldung(NichtGeschrieben(zZiel) + QStringLiteral("\n\n(") + ursache + QLatin1Char(')'));
         return false;
     }

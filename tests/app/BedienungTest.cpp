@@ -376,3 +376,92 @@ TEST_F(BedienungTest, HilfeOhneAdresseSagtWoSieEingestelltWird)
     EXPECT_TRUE(Rec->Meldungen[0].contains(QStringLiteral("„file:///etc/“ ist keine gültige Web-Adresse")))
         << Rec->Meldungen[0].toStdString();
 }
+
+// A document whose file the user write-protected (the folder writable) opens
+// with the notice, and Strg+S replaces nothing: the save names the cause and
+// offers "Sichern unter …", which refuses the protected file too, and the
+// quit question's "Ja" goes the same way to another name. The protected file
+// keeps its bytes and its mode.
+TEST_F(BedienungTest, SchreibgeschuetztesDokumentWirdNichtErsetzt)
+{
+    ASSERT_NE(NeuesDokument(), nullptr);
+    const QString datei = zOrdner.filePath(QStringLiteral("Schule.kvd"));
+    const auto lies = [&datei] {
+        QFile f(datei);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray vorher = lies();
+    ASSERT_FALSE(vorher.isEmpty());
+    constexpr QFileDevice::Permissions nurLesen = QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+        QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(datei, nurLesen));
+    const auto unveraendert = [&] {
+        EXPECT_EQ(lies(), vorher);
+        EXPECT_EQ(QFile::permissions(datei) & 0xF0FF, nurLesen);
+        EXPECT_EQ(QDir(zOrdner.path()).entryList(QDir::Files | QDir::Hidden), QStringList {"Schule.kvd"});
+    };
+
+    Rec->Meldungen.clear();
+    Rec->DateiAntworten = {datei};
+    App().Befehl(QStringLiteral("AblageOeffnen"));
+    ASSERT_TRUE(KUVRADaten::aktuelleDatei->Geoeffnet());
+    EXPECT_EQ(Rec->Meldungen, QStringList {"Die ausgewählte Datei ist schreibgeschützt. Änderungen können nicht "
+                                           "gespeichert werden."});
+    Gesamtliste* liste = nullptr;
+    for (qint64 i = Nachrichtenzentrum::AnzahlFenster() - 1; i >= 0 && !liste; --i)
+        if (dynamic_cast<Gesamtliste*>(Nachrichtenzentrum::Fenster(i)))
+            liste = ImVordergrund(i);
+    ASSERT_NE(liste, nullptr);
+    Schueler(1);
+    KUVRADaten::DateiGeaendert();
+
+    // Strg+S, "Abbrechen": the document stays changed.
+    Rec->Meldungen.clear();
+    Rec->Anfragen.clear();
+    Rec->Antworten = {DialogKnopf::Abbrechen};
+    liste->Liste()->setFocus();
+    QTest::keyClick(liste->Liste(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(Rec->Anfragen.size(), 1);
+    EXPECT_EQ(Rec->Anfragen[0].Nachricht,
+              "Die Datei konnte nicht gespeichert werden. (Die Datei ist schreibgeschützt.)");
+    EXPECT_EQ(Rec->Anfragen[0].Erklaerung,
+              QStringLiteral("Die Datei »%1« ist schreibgeschützt und bleibt, wie sie ist. Soll die Datei unter einem "
+                             "anderen Namen oder an einem anderen Ort gesichert werden?")
+                  .arg(datei));
+    EXPECT_EQ(Rec->Anfragen[0].StandardKnopf, "Sichern unter …");
+    EXPECT_EQ(Rec->Anfragen[0].AbbrechenKnopf, "Abbrechen");
+    EXPECT_TRUE(Rec->Meldungen.isEmpty()) << Rec->Meldungen.join('\n').toStdString();
+    EXPECT_TRUE(KUVRADaten::aktuelleDatei->Geaendert);
+    unveraendert();
+
+    // "Sichern unter …" onto the protected file itself: refused as well. The
+    // dialog starts in the document's folder, which may be written into.
+    Rec->Antworten = {DialogKnopf::Standard};
+    Rec->SpeicherAntworten = {datei};
+    Rec->SpeicherAnfragen.clear();
+    QTest::keyClick(liste->Liste(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(Rec->SpeicherAnfragen.size(), 1);
+    EXPECT_EQ(Rec->SpeicherAnfragen[0].Verzeichnis, zOrdner.path());
+    EXPECT_EQ(Rec->Meldungen, QStringList {"Die Datei konnte nicht gespeichert werden.\n\n(Die Datei ist "
+                                           "schreibgeschützt.)"});
+    EXPECT_TRUE(KUVRADaten::aktuelleDatei->Geaendert);
+    EXPECT_EQ(KUVRADaten::aktuelleDatei->DateiName, "Schule.kvd");
+    unveraendert();
+
+    // The quit question's "Ja": "Sichern unter …" to another name, then the
+    // program ends.
+    Rec->Meldungen.clear();
+    Rec->Anfragen.clear();
+    Rec->Antworten = {DialogKnopf::Standard, DialogKnopf::Standard};
+    Rec->SpeicherAntworten = {zOrdner.filePath(QStringLiteral("Kopie"))};
+    App().Befehl(QStringLiteral("AblageBeenden"));
+    ASSERT_EQ(Rec->Anfragen.size(), 2);
+    EXPECT_EQ(Rec->Anfragen[0].Titel, "Datei sichern?");
+    EXPECT_EQ(Rec->Anfragen[1].StandardKnopf, "Sichern unter …");
+    EXPECT_TRUE(Rec->Meldungen.isEmpty()) << Rec->Meldungen.join('\n').toStdString();
+    EXPECT_EQ(Programmenden, 1);
+    EXPECT_TRUE(QFile::exists(zOrdner.filePath(QStringLiteral("Kopie.kvd"))));
+    EXPECT_EQ(lies(), vorher);
+    EXPECT_EQ(QFile::permissions(datei) & 0xF0FF, nurLesen);
+    ASSERT_TRUE(QFile::setPermissions(datei, nurLesen | QFileDevice::WriteOwner));
+}

@@ -232,6 +232,32 @@ TEST_F(DruckPdfTest, NichtSchreibbareDateiMeldetUndDruecktNicht)
     EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
+// A PDF the user write-protected (the folder writable) is refused before
+// anything is drawn; it keeps its bytes and its mode.
+TEST_F(DruckPdfTest, SchreibgeschuetztePdfBleibtWieSieIst)
+{
+    DialogRecorderGuard meldungen;
+    {
+        QFile alt(pdf);
+        ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+        alt.write("%PDF-1.4 alt");
+    }
+    constexpr QFileDevice::Permissions nurLesen = QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+        QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(pdf, nurLesen));
+    Drucker drucker;
+    EXPECT_TRUE(drucker.DruckerEingestellt());
+    EXPECT_FALSE(drucker.DruckGraphikErmittelt());
+    EXPECT_EQ(meldungen->Meldungen, QStringList {QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden.\n\n"
+                                                                "(Die Datei ist schreibgeschützt.)")
+                                                     .arg(pdf)});
+    QFile alt(pdf);
+    ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
+    EXPECT_EQ(alt.readAll(), "%PDF-1.4 alt");
+    EXPECT_EQ(QFile::permissions(pdf) & 0xF0FF, nurLesen);
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList {QStringLiteral("Druck.pdf")});
+}
+
 // A print into a PDF on a full disk: Qt's PDF engine does not notice that its
 // writes fail, so the job's bytes are saved as a whole after it ended.
 TEST_F(DruckPdfTest, VollerDatentraegerBehaeltDieAlteDateiUndNenntDieUrsache)
