@@ -4,6 +4,7 @@
 #include "AppFixtur.h"
 
 #include "core/Hilfsmittel.h"
+#include "core/Programmordner.h"
 #include "document/BasisEinstellungen.h"
 #include "document/FrischeDokumentdaten.h"
 #include "document/KUVRADaten.h"
@@ -52,6 +53,8 @@ protected:
     void TearDown() override
     {
         Hilfsmittel::SetzeAdressOeffner({});
+        Hilfsmittel::SetzeSeitenoeffner(QString());
+        Programmordner::OrteZuruecksetzen();
         qunsetenv(Hilfsmittel::HilfeUmgebung);
         QSettings().remove(QLatin1String(Hilfsmittel::HilfeSchluessel));
         Hilfsmittel::HilfeEinstellungLesen();
@@ -464,4 +467,48 @@ TEST_F(BedienungTest, SchreibgeschuetztesDokumentWirdNichtErsetzt)
     EXPECT_EQ(lies(), vorher);
     EXPECT_EQ(QFile::permissions(datei) & 0xF0FF, nurLesen);
     ASSERT_TRUE(QFile::setPermissions(datei, nurLesen | QFileDevice::WriteOwner));
+}
+
+// Help whose page does not open says so: the opener program of the desktop
+// ends at once with its status for "no program for HTML pages" (a fake
+// xdg-open here), after Strg+H and after a toolbar's "Hilfe".
+TEST_F(BedienungTest, HilfeDieNichtAufgehtSagtEs)
+{
+    Gesamtliste* liste = NeuesDokument();
+    ASSERT_NE(liste, nullptr);
+    QSettings().remove(QLatin1String(Hilfsmittel::HilfeSchluessel));
+    Hilfsmittel::HilfeEinstellungLesen();
+    const QDir ordner(zOrdner.path());
+    ASSERT_TRUE(ordner.mkpath(QStringLiteral("bin/Hilfe")));
+    const QString seite = ordner.filePath(QStringLiteral("bin/Hilfe/kuvra.html"));
+    const QString oeffner = ordner.filePath(QStringLiteral("xdg-open"));
+    const QString gegeben = ordner.filePath(QStringLiteral("gegeben"));
+    const QByteArray skript = "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + QFile::encodeName(gegeben) + "'\nexit 3\n";
+    for (const auto& [pfad, inhalt] : {std::pair {seite, QByteArray("<html></html>")}, std::pair {oeffner, skript}}) {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+    }
+    ASSERT_TRUE(QFile::setPermissions(oeffner, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    Programmordner::SetzeOrte({QString(), ordner.filePath(QStringLiteral("bin")), {}});
+    Hilfsmittel::SetzeSeitenoeffner(oeffner);
+    const QString meldung = QStringLiteral("Die Hilfe »%1« konnte nicht geöffnet werden: Für HTML-Seiten ist auf "
+                                           "diesem Rechner kein Programm eingerichtet.")
+                                .arg(seite);
+
+    Rec->Meldungen.clear();
+    liste->Liste()->setFocus();
+    QTest::keyClick(liste->Liste(), Qt::Key_H, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !Rec->Meldungen.isEmpty(); }, 5000));
+    App().Befehl(QStringLiteral("OrgaLehrer"));
+    QWidget* lehrer = ImVordergrund<Nachrichtenfenster>(Nachrichtenzentrum::AnzahlFenster() - 1);
+    ASSERT_NE(lehrer, nullptr);
+    QAction* knopf = lehrer->findChild<QAction*>(QStringLiteral("ToolItemHilfe"));
+    ASSERT_NE(knopf, nullptr);
+    knopf->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Rec->Meldungen.size() == 2; }, 5000));
+    EXPECT_EQ(Rec->Meldungen, (QStringList {meldung, meldung}));
+    QFile seiten(gegeben);
+    ASSERT_TRUE(seiten.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(seiten.readAll()), seite + QLatin1Char('\n') + seite + QLatin1Char('\n'));
 }
