@@ -32,11 +32,27 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
 {
 const QString kFilter = QStringLiteral("KUVRA-Datei (*.kvd)");
+
+// Whether both paths name one file: the same file at the end of their links,
+// or one file reached through linked folders or hard links.
+bool DieselbeDatei(const QString& a, const QString& b)
+{
+    const QString zielA = Dateiersatz::Ziel(a);
+    const QString zielB = Dateiersatz::Ziel(b);
+    if (!zielA.isEmpty() && zielA == zielB)
+        return true;
+    struct stat infoA {};
+    struct stat infoB {};
+    return ::stat(QFile::encodeName(a).constData(), &infoA) == 0 &&
+        ::stat(QFile::encodeName(b).constData(), &infoB) == 0 && infoA.st_dev == infoB.st_dev &&
+        infoA.st_ino == infoB.st_ino;
+}
 
 // The framework's file type of the main document is its extension.
 QString MitEndung(const QString& pfad)
@@ -682,13 +698,26 @@ bool Datei::NachWahlSchreiben(bool anonym)
     wahl.Verzeichnis = OrdnerSchreibbar(DateiFolderItem) ? ordner
         : QFileInfo(dokumente).isDir()                   ? dokumente
                                                          : QDir::homePath();
-    wahl.VorgeschlagenerName = DateiName;
+    // An anonymised copy gets a name of its own: under the document's name
+    // it would take the document's place.
+    wahl.VorgeschlagenerName = anonym ? Name() + QStringLiteral(" (anonymisiert).kvd") : DateiName;
     wahl.Filter = kFilter;
     wahl.OeffnenKnopf = QStringLiteral("Speichern");
     QString pfad;
-    if (!Dialoge::DateiSpeichern(wahl, pfad) || pfad.isEmpty())
-        return false;
-    pfad = MitEndung(pfad);
+    for (;;) {
+        if (!Dialoge::DateiSpeichern(wahl, pfad) || pfad.isEmpty())
+            return false;
+        pfad = MitEndung(pfad);
+        if (!anonym || !DieselbeDatei(pfad, DateiFolderItem))
+            break;
+        // Written there, the drawn names would replace the real ones, which
+        // then lived on only in memory, with nothing marked unsaved.
+        Dialoge::Meldung(QStringLiteral("Die anonymisierte Kopie kann nicht unter »%1« gespeichert werden: Das ist "
+                                        "die geöffnete Datei selbst, deren echte Daten sie ersetzen würde. Bitte "
+                                        "wählen Sie einen anderen Namen.")
+                             .arg(QDir::toNativeSeparators(pfad)));
+        wahl.Verzeichnis = QFileInfo(pfad).absolutePath();
+    }
     if (!SchreibeNach(pfad, anonym, QStringLiteral("Die Datei konnte nicht gespeichert werden.")))
         return false;
     if (anonym)

@@ -38,7 +38,9 @@ public:
     // Asks for a location and a rule file and writes a new, empty document.
     virtual void Neu();
     // Writes the document to a file chosen in the save dialog; an anonymised
-    // copy leaves the open document at its file with its changed flag.
+    // copy leaves the open document at its file with its changed flag, and
+    // is refused over that file (also through a link), with the dialog
+    // offered again.
     virtual void SpeichernUnter(bool anonym);
     // The closing question; the object stays open when saving failed.
     virtual void Schliessen();

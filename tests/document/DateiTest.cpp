@@ -25,6 +25,7 @@
 
 #include <QCryptographicHash>
 #include <QDate>
+#include <QFileInfo>
 
 #include <initializer_list>
 #include <utility>
@@ -567,7 +568,7 @@ TEST_F(DokumentTest, AnonymeKopieOhneZugangUndOhneLehrer)
     rec->SpeicherAntworten = {Pfad("kopie")};
     KUVRADaten::DateiSpeichernUnter(true);
     ASSERT_EQ(rec->SpeicherAnfragen.size(), 1);
-    EXPECT_EQ(rec->SpeicherAnfragen.first().VorgeschlagenerName, "Abitur 2029.kvd");
+    EXPECT_EQ(rec->SpeicherAnfragen.first().VorgeschlagenerName, "Abitur 2029 (anonymisiert).kvd");
     // The open document stays bound to its file, changed as before.
     EXPECT_EQ(KUVRADaten::aktuelleDatei->DateiName, "Abitur 2029.kvd");
     EXPECT_TRUE(KUVRADaten::aktuelleDatei->Geaendert);
@@ -584,6 +585,56 @@ TEST_F(DokumentTest, AnonymeKopieOhneZugangUndOhneLehrer)
     EXPECT_EQ(KUVRADaten::alleLehrer->AnzahlLehrer(), 0);
     EXPECT_TRUE(KUVRADaten::EinstellungPortavo->bearerToken.isEmpty());
     EXPECT_EQ(KUVRADaten::Basistexte->ZeigeBaustein(0)->Bezeichnung, "Brief");
+}
+
+// An anonymised copy never goes over the open document's file: not under its
+// name (with or without the extension), not through a link to it or through
+// a linked folder. The refusal says why, the dialog comes again with the
+// copy's own name, and the document keeps its bytes, its file and its
+// changed mark; another name gets the copy.
+TEST_F(DokumentTest, AnonymeKopieErsetztNieDasDokumentSelbst)
+{
+    FuelleDokument();
+    const QByteArray echt = Bytes();
+    ASSERT_TRUE(Oeffne(echt));
+    const QString dokument = Pfad("Abitur 2029.kvd");
+    ASSERT_TRUE(QFile::link(QStringLiteral("Abitur 2029.kvd"), Pfad("Verweis.kvd")));
+    ASSERT_TRUE(QFile::link(zOrdner.path(), Pfad("Ordnerverweis")));
+    for (const bool geaendert : {false, true}) {
+        KUVRADaten::aktuelleDatei->Geaendert = geaendert;
+        for (const QString& ziel : {dokument, Pfad("Abitur 2029"), Pfad("Verweis.kvd"),
+                                    Pfad("Ordnerverweis/Abitur 2029.kvd")}) {
+            SCOPED_TRACE(ziel.toStdString() + (geaendert ? " geändert" : " ungeändert"));
+            rec->Meldungen.clear();
+            rec->SpeicherAnfragen.clear();
+            rec->SpeicherAntworten = {ziel}; // then cancelled
+            KUVRADaten::DateiSpeichernUnter(true);
+            ASSERT_EQ(rec->SpeicherAnfragen.size(), 2);
+            for (const DateiAnfrage& anfrage : rec->SpeicherAnfragen)
+                EXPECT_EQ(anfrage.VorgeschlagenerName, "Abitur 2029 (anonymisiert).kvd");
+            ASSERT_EQ(rec->Meldungen.size(), 1);
+            EXPECT_EQ(rec->Meldungen.first(),
+                      QStringLiteral("Die anonymisierte Kopie kann nicht unter »%1« gespeichert werden: Das ist die "
+                                     "geöffnete Datei selbst, deren echte Daten sie ersetzen würde. Bitte wählen Sie "
+                                     "einen anderen Namen.")
+                          .arg(ziel.endsWith(".kvd") ? ziel : ziel + ".kvd"));
+            EXPECT_EQ(Lies(dokument), echt);
+            EXPECT_TRUE(QFileInfo(Pfad("Verweis.kvd")).isSymLink());
+            EXPECT_EQ(KUVRADaten::aktuelleDatei->DateiName, "Abitur 2029.kvd");
+            EXPECT_EQ(KUVRADaten::aktuelleDatei->Geaendert, geaendert);
+        }
+    }
+
+    rec->Meldungen.clear();
+    rec->SpeicherAntworten = {Pfad("Abitur 2029 (anonymisiert)")};
+    KUVRADaten::DateiSpeichernUnter(true);
+    EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join("\n").toStdString();
+    const QByteArray kopie = Lies(Pfad("Abitur 2029 (anonymisiert).kvd"));
+    ASSERT_FALSE(kopie.isEmpty());
+    EXPECT_NE(kopie, echt);
+    EXPECT_FALSE(kopie.contains("Müller"));
+    EXPECT_EQ(Lies(dokument), echt);
+    EXPECT_EQ(KUVRADaten::aktuelleDatei->DateiName, "Abitur 2029.kvd");
 }
 
 TEST_F(DokumentTest, SpeichernUnterNeuemNamenBindetDasDokumentDorthin)
