@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <functional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -153,11 +154,6 @@ bool SchreibenGewaehlt(const QString& pfad, const QByteArray& bytes, QString& ur
         return false;
     }
     return Schreiben(pfad, bytes, ursache);
-}
-
-void AlteEntfernen(const QString& ordner, const QString& filter, const std::function<bool(const QString&)>& istAlt)
-{
-    Entfernen(ordner, filter, istAlt, kProzessStart);
 }
 
 void AlteTemporaereEntfernen(const QString& pfad)

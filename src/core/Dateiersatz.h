@@ -3,8 +3,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <functional>
-
 // Replaces a file as a whole: the new bytes go into a hidden temporary file
 // beside it, reach the disk, and only then take the file's place by a
 // rename, so that a failed or killed save leaves the previous file intact.
@@ -46,10 +44,6 @@ QString Ziel(const QString& pfad, int* fehlernummer = nullptr);
 // this process started: a save killed midway left them. A younger one may
 // belong to a save of another instance that is still running, and stays.
 void AlteTemporaereEntfernen(const QString& pfad);
-
-// Removes the files in the folder that match the name filter and istAlt,
-// and that were last written before this process started.
-void AlteEntfernen(const QString& ordner, const QString& filter, const std::function<bool(const QString&)>& istAlt);
 
 // The name pattern of the temporaries of a file named name: "." name
 // ".kuvra-" and six characters.
