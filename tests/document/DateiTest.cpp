@@ -3,9 +3,12 @@
 #include "blocking/Blockung.h"
 #include "blocking/Blockungen.h"
 #include "blocking/Kursgruppe.h"
+#include "blocking/KursDaten.h"
 #include "blocking/Kursgruppenliste.h"
+#include "blocking/Stundenplan.h"
 #include "blocking/Teilblockung.h"
 #include "exams/Klausurblock.h"
+#include "exams/Klausurkurs.h"
 #include "exams/Klausurplanung.h"
 #include "exams/Klausurplanungen.h"
 #include "settings/WennDannDaten.h"
@@ -556,6 +559,86 @@ TEST_F(DokumentTest, AnonymeKopieErsetztNamenAuchAusserhalbDerSchuelertexte)
     // writes them unfiltered.
     EXPECT_EQ(plan->Bezeichnung, QStringLiteral("Nachschreiben Ottilie Quastenberg"));
     EXPECT_EQ(Bytes(), echt);
+}
+
+// Texts typed into a part-blocking's block names, an exam's room and a
+// course's timetable (room and course note) name people too: the anonymised
+// copy replaces the names there, each timetable field on its own, and keeps
+// the identifiers and the timetable's key fields; a longer sample name never
+// carries a field past what it holds.
+TEST_F(DokumentTest, AnonymeKopieErsetztNamenInBloeckenRaeumenUndStundenplaenen)
+{
+    FuelleDokument();
+    for (const auto& [name, vorname] : {std::pair {"Quastenberg", "Ottilie"}, std::pair {"Zwiebelhuber", "Ermentrud"},
+                                        std::pair {"Xaverhof", "Qy"}}) {
+        auto s = std::make_shared<Schueler>();
+        s->Basis->Name = QString::fromUtf8(name);
+        s->Basis->Vornamen = QString::fromUtf8(vorname);
+        s->Basis->Rufname = s->Basis->Vornamen;
+        KUVRADaten::alleSchueler->Ersetzen(0, s);
+    }
+    KUVRADaten::alleLehrer->Einfuegen(std::make_shared<Lehrer>(QStringLiteral("MW"), QStringLiteral("Mückenwitz")));
+
+    auto blockung = std::make_shared<Blockung>(QStringLiteral("Q1"), 3);
+    auto teil = std::make_shared<Teilblockung>(QStringLiteral("Teil"), 3, 2);
+    teil->AktuelleBlockVerteilung->SetzeBlockZahl(2);
+    teil->AktuelleBlockVerteilung->BlockInformation(1)->Bezeichnung = QStringLiteral("Block Zwiebelhuber");
+    // Filled up to its field: the longer sample name in place of "Qy" must
+    // not make it longer.
+    const QString voll = QStringLiteral("Qy ") + QString(252, u'x');
+    ASSERT_EQ(voll.toUtf8().size(), 255);
+    teil->AktuelleBlockVerteilung->BlockInformation(2)->Bezeichnung = voll;
+    const QString blockID = teil->AktuelleBlockVerteilung->BlockInformation(1)->ID;
+    auto gruppe = std::make_shared<Kursgruppe>(QStringLiteral("D"), QStringLiteral("GK"), QStringLiteral("GK"),
+                                               QString(), std::make_shared<Menge>(), 3, std::make_shared<Menge>(), 2);
+    auto kurs = std::make_shared<KursDaten>(QStringLiteral("KURSID"), 2, QStringLiteral("D"));
+    ASSERT_TRUE(kurs->Plan->Eintragen(
+        StundenplanDaten(1, 1, 2, 3, QStringLiteral("Raum Quastenberg"), QStringLiteral("bei Mückenwitz"))));
+    ASSERT_TRUE(kurs->Plan->Eintragen(StundenplanDaten(1, 2, 4, 5, QStringLiteral("A101"), QStringLiteral("Ottilies"))));
+    gruppe->KursAnfuegen(kurs);
+    teil->Kursgruppenliste->Anfuegen(gruppe);
+    blockung->TeilBlockungAnfuegen(teil);
+    KUVRADaten::alleBlockungen->Anfuegen(blockung);
+    auto plan = std::make_shared<Klausurplanung>();
+    auto block = std::make_shared<Klausurblock>();
+    auto klausur = std::make_shared<Klausurkurs>(3, 0, 0, 1, blockung);
+    klausur->Raum = QStringLiteral("Aula bei Ottilie Quastenberg");
+    block->Einfuegen(klausur);
+    plan->Einfuegen(block);
+    KUVRADaten::alleKlausurplanungen->Einfuegen(plan);
+
+    const QByteArray echt = Bytes();
+    for (const QString& text : {QStringLiteral("Block Zwiebelhuber"), voll, QStringLiteral("Aula bei Ottilie Quastenberg"),
+                                QStringLiteral("1*1*2*3*Raum Quastenberg*bei Mückenwitz"),
+                                QStringLiteral("1*2*4*5*A101*Ottilies")})
+        ASSERT_TRUE(echt.contains(text.toUtf8())) << text.toStdString();
+    const QByteArray anonym = Bytes(true);
+    ASSERT_FALSE(anonym.isEmpty());
+    OhneNamen(anonym, {"Quastenberg", "Ottilie", "Zwiebelhuber", "Ermentrud", "Mückenwitz", "Qy "});
+    // The rest of each text stays, and so do the identifiers and the
+    // timetable's key fields, each entry with its six fields.
+    for (const char* rest : {"Block ", "Aula bei ", "1*1*2*3*Raum ", "1*2*4*5*A101*", "KURSID"})
+        EXPECT_TRUE(anonym.contains(rest)) << rest;
+    EXPECT_TRUE(anonym.contains(blockID.toUtf8()));
+    // Read back, the copy holds the blocks and the timetable entries whole.
+    ASSERT_TRUE(Oeffne(anonym, QStringLiteral("Kopie.kvd"))) << rec->Meldungen.join("\n").toStdString();
+    const BlockungPtr gelesen = KUVRADaten::alleBlockungen->Zeigen(0);
+    ASSERT_NE(gelesen, nullptr);
+    const TeilblockungPtr gelesenerTeil = gelesen->TeilBlockungZeigen(0);
+    ASSERT_NE(gelesenerTeil, nullptr);
+    EXPECT_EQ(gelesenerTeil->AktuelleBlockVerteilung->BlockInformation(1)->ID, blockID);
+    EXPECT_TRUE(gelesenerTeil->AktuelleBlockVerteilung->BlockInformation(1)->Bezeichnung.startsWith(QStringLiteral("Block ")));
+    const QString gekuerzt = gelesenerTeil->AktuelleBlockVerteilung->BlockInformation(2)->Bezeichnung;
+    EXPECT_EQ(gekuerzt.toUtf8().size(), 255) << gekuerzt.toStdString();
+    EXPECT_FALSE(gekuerzt.startsWith(QStringLiteral("Qy "))) << gekuerzt.toStdString();
+    const StundenplanPtr gelesenerPlan = gelesenerTeil->Kursgruppenliste->LiefereKursgruppe(0)->ZeigeKurs(1)->Plan;
+    const StundenplanDaten eintrag = gelesenerPlan->ZeigePlandaten(1);
+    EXPECT_EQ(eintrag.BlockNr, 1);
+    EXPECT_EQ(eintrag.Tag, 2);
+    EXPECT_EQ(eintrag.Stunde, 3);
+    EXPECT_TRUE(eintrag.Raum.startsWith(QStringLiteral("Raum "))) << eintrag.Raum.toStdString();
+    EXPECT_TRUE(eintrag.KursInfo.startsWith(QStringLiteral("bei "))) << eintrag.KursInfo.toStdString();
+    EXPECT_EQ(gelesenerPlan->ZeigePlandaten(2).Raum, QStringLiteral("A101"));
 }
 
 TEST_F(DokumentTest, AnonymeKopieOhneZugangUndOhneLehrer)
