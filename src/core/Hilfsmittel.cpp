@@ -287,8 +287,8 @@ Seitenoeffner& OeffnerProgramm()
 // xdg-open's status for "no program for this kind of file or address".
 constexpr int kKeinProgramm = 3;
 
-// The message for a page that did not open: ziel names it (the file or the
-// address), keinProgramm tells the opener found nothing to open it with.
+// The message for a page that did not open, naming the file or the address;
+// keinProgramm tells the opener found nothing to open it with.
 QString NichtGeoeffnet(const QUrl& url, bool keinProgramm)
 {
     const bool datei = url.isLocalFile();
