@@ -69,8 +69,9 @@ bool AblageSichernUnter()
             QStringLiteral("Sollen die persönlichen Daten der Schülerinnen und Schüler sowie der Lehrerinnen und "
                            "Lehrer vor dem Speichern durch zufällig erzeugte Daten ersetzt werden?"),
             QStringLiteral("Die Leistungsdaten werden nicht geändert. In Bemerkungen, Notizen und den eigenen "
-                           "Texten der Schülerinnen und Schüler sowie in den Namen der Blockungen, Kurse, "
-                           "Klausurplanungen und Klausurblöcke werden die Namen aller Schülerinnen, Schüler, "
+                           "Texten der Schülerinnen und Schüler, in den Namen der Blockungen, Blöcke, Kurse, "
+                           "Klausurplanungen und Klausurblöcke, in den Räumen der Klausuren sowie in den Räumen "
+                           "und Kursangaben der Stundenpläne werden die Namen aller Schülerinnen, Schüler, "
                            "Lehrerinnen und Lehrer ersetzt.\nBeachten Sie, dass die "
                            "Kopie weiterhin die Schild-Kennungen, die Konfessionen, den Namen der Schule und die "
                            "Texte der Textbausteine des Dokuments enthält."));

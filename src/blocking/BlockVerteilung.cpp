@@ -26,8 +26,14 @@ BlockVerteilung::BlockVerteilung(Datenstrom& strom, qint64 version)
 bool BlockVerteilung::Speichern(Datenstrom& strom) const
 {
     bool ok = strom.SchreibeInt16(BlockZahl());
-    for (const BlockInfoPtr& info : zBlockInfo)
-        ok = ok && strom.SchreibePString(info->ID) && strom.SchreibePString(info->Bezeichnung);
+    for (const BlockInfoPtr& info : zBlockInfo) {
+        // A block's name may name people: an anonymised copy replaces them,
+        // cut to the field where a longer sample name made it too long.
+        const QString bezeichnung = strom.Freitext(info->Bezeichnung);
+        ok = ok && strom.SchreibePString(info->ID) &&
+            (bezeichnung == info->Bezeichnung ? strom.SchreibePString(bezeichnung)
+                                              : strom.SchreibePStringGekuerzt(bezeichnung));
+    }
     return ok;
 }
 

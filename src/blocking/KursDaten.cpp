@@ -42,7 +42,7 @@ bool KursDaten::Speichern(Datenstrom& strom, bool anonym) const
     return strom.SchreibePString(ID) && strom.SchreibeInt16(static_cast<qint16>(BlockAnzahl)) &&
         Bloecke->Speichern(strom) && GesperrteBloecke->Speichern(strom) && Schueler->Speichern(strom) &&
         strom.SchreibeBool(NeuVerteilen) && strom.SchreibePString(anonym ? QString() : LehrerKuerzel) &&
-        Plan->Speichern(strom);
+        (anonym ? Plan->GefiltertSpeichern(strom) : Plan->Speichern(strom));
 }
 
 QString KursDaten::LiefereLehrerName() const

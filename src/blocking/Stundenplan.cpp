@@ -3,6 +3,8 @@
 #include "blocking/Blockmengen.h"
 #include "core/Datenstrom.h"
 
+#include <algorithm>
+
 namespace
 {
 const QString Stern = QStringLiteral("*");
@@ -17,6 +19,23 @@ bool Passt(const QStringList& felder, qint64 version, qint64 block, qint64 tag, 
 {
     return felder.size() >= 4 && felder[0] == Dezimal(version) && felder[1] == Dezimal(block) &&
         felder[2] == Dezimal(tag) && felder[3] == Dezimal(stunde);
+}
+
+// A room or label through the stream's free-text filter. The sample names
+// are letters; should a replacement hold a separator all the same, it
+// gives way to a blank, so that the entry keeps its fields. A longer name
+// in its place may not carry the field past what a short text holds.
+QString Gefiltert(const Datenstrom& strom, const QString& feld)
+{
+    QString text = strom.Freitext(feld);
+    if (text == feld)
+        return text;
+    if (Stundenplan::FeldZulaessig(feld)) {
+        text.replace(QLatin1Char('*'), QLatin1Char(' '));
+        text.replace(QLatin1Char(','), QLatin1Char(' '));
+    }
+    const qint64 grenze = std::max<qint64>(255, feld.toUtf8().size());
+    return QString::fromUtf8(Datenstrom::Utf8Gekuerzt(text, grenze));
 }
 } // namespace
 
@@ -56,6 +75,25 @@ bool Stundenplan::Eintragen(const StundenplanDaten& daten)
                            daten.Raum, daten.KursInfo}
                   .join(Stern));
     return true;
+}
+
+bool Stundenplan::GefiltertSpeichern(Datenstrom& strom) const
+{
+    const QStringList eintraege = Blockmengen::Elemente(*this);
+    if (eintraege.isEmpty())
+        return Menge::Speichern(strom);
+    QStringList gefiltert;
+    gefiltert.reserve(eintraege.size());
+    for (const QString& eintrag : eintraege) {
+        QStringList felder = eintrag.split(Stern);
+        // Version, block, day and lesson come first; room and label after.
+        for (qsizetype i = 4; i < felder.size(); ++i)
+            felder[i] = Gefiltert(strom, felder[i]);
+        gefiltert << felder.join(Stern);
+    }
+    Stundenplan kopie;
+    kopie.SetzeText(QLatin1Char(',') + gefiltert.join(QLatin1Char(',')) + QLatin1Char(','));
+    return kopie.Menge::Speichern(strom);
 }
 
 bool Stundenplan::EintragVorhanden(qint64 version, qint64 block, qint64 tag, qint64 stunde) const

@@ -30,6 +30,13 @@ public:
     // True when the text can stand as a room or label of an entry.
     static bool FeldZulaessig(const QString& text);
 
+    // The stored form with every entry's room and label passed through the
+    // stream's free-text filter (an anonymised copy's names replaced), each
+    // field on its own before the fields are joined; the key fields stay. A
+    // filtered field stays within 255 bytes or its own length, and brings
+    // in no "*" or ",". The plan itself is left as it is.
+    bool GefiltertSpeichern(Datenstrom& strom) const;
+
     // Adds the six-field entry of the record at the end unless the same text
     // is present; false (and nothing added) when room or label hold "*" or ",".
     virtual bool Eintragen(const StundenplanDaten& daten);

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <functional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -124,9 +125,35 @@ QString Ziel(const QString& pfad, int* fehlernummer)
     return QString();
 }
 
-void AlteEntfernen(const QString& ordner, const QString& filter, const std::function<bool(const QString&)>& istAlt)
+bool Schreibgeschuetzt(const QString& pfad)
 {
-    Entfernen(ordner, filter, istAlt, kProzessStart);
+    const QString ziel = Ziel(pfad);
+    if (ziel.isEmpty())
+        return false;
+    const QByteArray name = QFile::encodeName(ziel);
+    struct stat info {};
+    if (::stat(name.constData(), &info) != 0)
+        return false;
+    // access() grants the administrator every file: a file without any
+    // write bit is protected for him as well. A read-only medium is no
+    // protection of the file: the save names it with its own cause.
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return true;
+    return ::access(name.constData(), W_OK) != 0 && errno != EROFS;
+}
+
+QString SchreibgeschuetztUrsache()
+{
+    return QStringLiteral("Die Datei ist schreibgeschützt.");
+}
+
+bool SchreibenGewaehlt(const QString& pfad, const QByteArray& bytes, QString& ursache)
+{
+    if (Schreibgeschuetzt(pfad)) {
+        ursache = SchreibgeschuetztUrsache();
+        return false;
+    }
+    return Schreiben(pfad, bytes, ursache);
 }
 
 void AlteTemporaereEntfernen(const QString& pfad)

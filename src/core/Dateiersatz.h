@@ -3,8 +3,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <functional>
-
 // Replaces a file as a whole: the new bytes go into a hidden temporary file
 // beside it, reach the disk, and only then take the file's place by a
 // rename, so that a failed or killed save leaves the previous file intact.
@@ -20,6 +18,22 @@ namespace Dateiersatz
 // the cause as a German sentence.
 bool Schreiben(const QString& pfad, const QByteArray& bytes, QString& ursache);
 
+// Whether the file a save of pfad replaces is write-protected: it exists and
+// has no write bit, or this process may not write into it. The rename of a
+// save needs only the folder, so Schreiben would replace such a file; a save
+// the user starts treats it as a read-only place instead.
+bool Schreibgeschuetzt(const QString& pfad);
+
+// Schreiben for a save the user starts into a file of his choice (the
+// document, an export, a print into a PDF, a schema or form): a
+// write-protected file is refused with that cause and stays as it was.
+// Write-backs into files the program read itself (an import's read marks)
+// call Schreiben.
+bool SchreibenGewaehlt(const QString& pfad, const QByteArray& bytes, QString& ursache);
+
+// The cause SchreibenGewaehlt names for a write-protected file.
+QString SchreibgeschuetztUrsache();
+
 // The file a save of pfad replaces, as an absolute path: pfad itself, or,
 // where pfad is a symbolic link, the file at the end of its chain of links,
 // also when that file does not exist yet. Empty when the links run in a
@@ -30,10 +44,6 @@ QString Ziel(const QString& pfad, int* fehlernummer = nullptr);
 // this process started: a save killed midway left them. A younger one may
 // belong to a save of another instance that is still running, and stays.
 void AlteTemporaereEntfernen(const QString& pfad);
-
-// Removes the files in the folder that match the name filter and istAlt,
-// and that were last written before this process started.
-void AlteEntfernen(const QString& ordner, const QString& filter, const std::function<bool(const QString&)>& istAlt);
 
 // The name pattern of the temporaries of a file named name: "." name
 // ".kuvra-" and six characters.

@@ -7,7 +7,10 @@
 
 #include <QCollator>
 #include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <cmath>
@@ -274,6 +277,79 @@ QString& AbgelehnteAdresse()
     static QString adresse;
     return adresse;
 }
+
+struct Seitenoeffner
+{
+    QString Programm;
+    qint64 FristMs = 0;
+};
+
+Seitenoeffner& OeffnerProgramm()
+{
+    static Seitenoeffner oeffner {QString::fromLatin1(Hilfsmittel::StandardSeitenoeffner),
+                                  Hilfsmittel::StandardSeitenoeffnerFrist};
+    return oeffner;
+}
+
+// xdg-open's status for "no program for this kind of file or address".
+constexpr int kKeinProgramm = 3;
+
+// The message for a page that did not open, naming the file or the address;
+// keinProgramm tells the opener found nothing to open it with.
+QString NichtGeoeffnet(const QUrl& url, bool keinProgramm)
+{
+    const bool datei = url.isLocalFile();
+    const QString was = datei ? QStringLiteral("Die Hilfe »%1« konnte nicht geöffnet werden: ").arg(url.toLocalFile())
+                              : QStringLiteral("Die Hilfeseite »%1« konnte nicht geöffnet werden: ")
+                                    .arg(url.toString(QUrl::FullyEncoded));
+    if (!keinProgramm)
+        return was + (datei ? QStringLiteral("Das Programm für HTML-Seiten meldet einen Fehler.")
+                            : QStringLiteral("Das Programm für Web-Seiten meldet einen Fehler."));
+    return was + (datei ? QStringLiteral("Für HTML-Seiten ist auf diesem Rechner kein Programm eingerichtet.")
+                        : QStringLiteral("Für Web-Seiten ist auf diesem Rechner kein Programm eingerichtet."));
+}
+
+// Hands the page to the desktop's opener and returns at once. The opener may
+// run until the browser it started is closed, so nothing waits for it; but
+// it reports success as soon as it runs, so its end is watched: where it
+// ends within the grace period with a failure, the user is told. Where the
+// opener program is not there at all, the desktop services' own search
+// for a browser serves.
+void SeiteOeffnen(const QUrl& url)
+{
+    const Seitenoeffner oeffner = OeffnerProgramm();
+    if (QStandardPaths::findExecutable(oeffner.Programm).isEmpty()) {
+        if (!QDesktopServices::openUrl(url))
+            Dialoge::Meldung(NichtGeoeffnet(url, true));
+        return;
+    }
+    // Without a parent: the page may stay open longer than any window; the
+    // process object goes when the opener ends.
+    auto* prozess = new QProcess;
+    prozess->setProgram(oeffner.Programm);
+    prozess->setArguments({url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
+    // A browser run by the opener writes where the program writes; nothing
+    // collects its output in a pipe that could fill up and stop it.
+    prozess->setProcessChannelMode(QProcess::ForwardedChannels);
+    prozess->setStandardInputFile(QProcess::nullDevice());
+    QElapsedTimer uhr;
+    uhr.start();
+    QObject::connect(prozess, &QProcess::finished, prozess,
+                     [prozess, uhr, url, frist = oeffner.FristMs](int code, QProcess::ExitStatus status) {
+                         if (uhr.elapsed() <= frist && (status != QProcess::NormalExit || code != 0))
+                             Dialoge::Meldung(NichtGeoeffnet(url, status == QProcess::NormalExit &&
+                                                                      code == kKeinProgramm));
+                         prozess->deleteLater();
+                     });
+    QObject::connect(prozess, &QProcess::errorOccurred, prozess, [prozess, url](QProcess::ProcessError fehler) {
+        // A process that never ran sends no end of its own.
+        if (fehler != QProcess::FailedToStart)
+            return;
+        Dialoge::Meldung(NichtGeoeffnet(url, true));
+        prozess->deleteLater();
+    });
+    prozess->start();
+}
 } // namespace
 
 bool HilfeEinstellungLesen()
@@ -300,11 +376,10 @@ void ZeigeHilfe(const QString& thema)
         const QString datei = Programmordner::Hilfedatei();
         if (!datei.isEmpty()) {
             const QUrl url = QUrl::fromLocalFile(datei);
-            if (Oeffner() ? Oeffner()(url) : QDesktopServices::openUrl(url))
-                return;
-            Dialoge::Meldung(QStringLiteral("Die Hilfe »%1« konnte nicht geöffnet werden: Für HTML-Seiten ist "
-                                            "auf diesem Rechner kein Programm eingerichtet.")
-                                 .arg(datei));
+            if (!Oeffner())
+                SeiteOeffnen(url);
+            else if (!Oeffner()(url))
+                Dialoge::Meldung(NichtGeoeffnet(url, true));
             return;
         }
     }
@@ -326,14 +401,19 @@ void ZeigeHilfe(const QString& thema)
     // must never be opened from here.
     if (!IstWebadresse(url))
         return;
-    if (Oeffner())
-        Oeffner()(url);
-    else
-        QDesktopServices::openUrl(url);
+    if (!Oeffner())
+        SeiteOeffnen(url);
+    else if (!Oeffner()(url))
+        Dialoge::Meldung(NichtGeoeffnet(url, true));
 }
 
 void SetzeAdressOeffner(AdressOeffner oeffner)
 {
     Oeffner() = std::move(oeffner);
+}
+
+void SetzeSeitenoeffner(const QString& programm, qint64 fristMs)
+{
+    OeffnerProgramm() = {programm.isEmpty() ? QString::fromLatin1(StandardSeitenoeffner) : programm, fristMs};
 }
 } // namespace Hilfsmittel

@@ -112,4 +112,14 @@ void ZeigeHilfe(const QString& thema);
 // install their own. An empty function restores the desktop's browser.
 using AdressOeffner = std::function<bool(const QUrl&)>;
 void SetzeAdressOeffner(AdressOeffner oeffner);
+
+// The desktop's browser is reached through an opener program that is given
+// the file or address and not waited for. Where it ends within the grace
+// period with a failure (xdg-open's statuses: 3, no program for the page;
+// any other but 0, the opening failed), the user is told; a later end is the
+// browser's own. Tests name another program with the same statuses and a
+// shorter period; an empty name restores xdg-open.
+inline constexpr const char* StandardSeitenoeffner = "xdg-open";
+inline constexpr qint64 StandardSeitenoeffnerFrist = 5000;
+void SetzeSeitenoeffner(const QString& programm, qint64 fristMs = StandardSeitenoeffnerFrist);
 } // namespace Hilfsmittel

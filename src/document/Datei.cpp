@@ -32,11 +32,27 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
 {
 const QString kFilter = QStringLiteral("KUVRA-Datei (*.kvd)");
+
+// Whether both paths name one file: the same file at the end of their links,
+// or one file reached through linked folders or hard links.
+bool DieselbeDatei(const QString& a, const QString& b)
+{
+    const QString zielA = Dateiersatz::Ziel(a);
+    const QString zielB = Dateiersatz::Ziel(b);
+    if (!zielA.isEmpty() && zielA == zielB)
+        return true;
+    struct stat infoA {};
+    struct stat infoB {};
+    return ::stat(QFile::encodeName(a).constData(), &infoA) == 0 &&
+        ::stat(QFile::encodeName(b).constData(), &infoB) == 0 && infoA.st_dev == infoB.st_dev &&
+        infoA.st_ino == infoB.st_ino;
+}
 
 // The framework's file type of the main document is its extension.
 QString MitEndung(const QString& pfad)
@@ -95,7 +111,7 @@ bool Datei::DateiLesen(const QString& pfad, QByteArray& daten)
         Dialoge::Meldung(NichtGeoeffnet(DateiName) + QStringLiteral("\n\nDie Datei kann nicht gelesen werden."));
         return false;
     }
-    if (info.exists() && !info.isWritable())
+    if (info.exists() && Dateiersatz::Schreibgeschuetzt(DateiFolderItem))
         Dialoge::Meldung(
             QStringLiteral("Die ausgewählte Datei ist schreibgeschützt. Änderungen können nicht gespeichert werden."));
 
@@ -596,7 +612,7 @@ bool Datei::Schreibversuch(const QString& pfad, bool anonym, QString& ursache, b
     if (bytes.isEmpty())
         return false;
     geschrieben = true;
-    return Dateiersatz::Schreiben(pfad, bytes, ursache);
+    return Dateiersatz::SchreibenGewaehlt(pfad, bytes, ursache);
 }
 
 bool Datei::SchreibeNach(const QString& pfad, bool anonym, const QString& fehlerText) const
@@ -622,6 +638,13 @@ bool Datei::Speichern()
     if (!zDateiOffen || DateiFolderItem.isEmpty())
         return false;
     const QString fehlerText = QStringLiteral("Die Datei konnte nicht gespeichert werden.");
+    // A file the user protected is kept as it is, though its folder would
+    // let the save replace it.
+    if (OrdnerSchreibbar(DateiFolderItem) && Dateiersatz::Schreibgeschuetzt(DateiFolderItem))
+        return AnderswoSichernAnbieten(
+            fehlerText + QStringLiteral(" (") + Dateiersatz::SchreibgeschuetztUrsache() + QStringLiteral(")"),
+            QStringLiteral("Die Datei »%1« ist schreibgeschützt und bleibt, wie sie ist.")
+                .arg(QDir::toNativeSeparators(DateiFolderItem)));
     QString ursache;
     bool geschrieben = false;
     if (Schreibversuch(DateiFolderItem, false, ursache, geschrieben)) {
@@ -632,17 +655,24 @@ bool Datei::Speichern()
         Dialoge::Meldung(fehlerText + QStringLiteral("\n\n(") + ursache + QStringLiteral(")"));
         return false;
     }
-    // A document in a folder the user may not write into (the installed
-    // samples, a colleague's share, a read-only medium) can only be kept
-    // under another name: the save offers that instead of failing with OK
-    // alone, and so does the quit question's "Ja", which saves through here.
+    return AnderswoSichernAnbieten(fehlerText + QStringLiteral(" (") + ursache + QStringLiteral(")"),
+                                   QStringLiteral("In den Ordner »%1« kann nicht geschrieben werden.")
+                                       .arg(QDir::toNativeSeparators(QFileInfo(DateiFolderItem).absolutePath())));
+}
+
+bool Datei::AnderswoSichernAnbieten(const QString& nachricht, const QString& grund)
+{
+    // A document in a read-only place (a write-protected file, a folder the
+    // user may not write into: the installed samples, a colleague's share, a
+    // read-only medium) can only be kept under another name: the save offers
+    // that instead of failing with OK alone, and so does the quit question's
+    // "Ja", which saves through here.
     DialogAnfrage frage;
     frage.Titel = QStringLiteral("Datei sichern");
     frage.Symbol = DialogSymbol::Warnung;
-    frage.Nachricht = fehlerText + QStringLiteral(" (") + ursache + QStringLiteral(")");
-    frage.Erklaerung = QStringLiteral("In den Ordner »%1« kann nicht geschrieben werden. Soll die Datei unter "
-                                      "einem anderen Namen oder an einem anderen Ort gesichert werden?")
-                           .arg(QDir::toNativeSeparators(QFileInfo(DateiFolderItem).absolutePath()));
+    frage.Nachricht = nachricht;
+    frage.Erklaerung = grund + QStringLiteral(" Soll die Datei unter einem anderen Namen oder an einem anderen Ort "
+                                              "gesichert werden?");
     frage.StandardKnopf = QStringLiteral("Sichern unter …");
     frage.AbbrechenKnopf = QStringLiteral("Abbrechen");
     if (Dialoge::Zeige(frage) != DialogKnopf::Standard)
@@ -668,13 +698,26 @@ bool Datei::NachWahlSchreiben(bool anonym)
     wahl.Verzeichnis = OrdnerSchreibbar(DateiFolderItem) ? ordner
         : QFileInfo(dokumente).isDir()                   ? dokumente
                                                          : QDir::homePath();
-    wahl.VorgeschlagenerName = DateiName;
+    // An anonymised copy gets a name of its own: under the document's name
+    // it would take the document's place.
+    wahl.VorgeschlagenerName = anonym ? Name() + QStringLiteral(" (anonymisiert).kvd") : DateiName;
     wahl.Filter = kFilter;
     wahl.OeffnenKnopf = QStringLiteral("Speichern");
     QString pfad;
-    if (!Dialoge::DateiSpeichern(wahl, pfad) || pfad.isEmpty())
-        return false;
-    pfad = MitEndung(pfad);
+    for (;;) {
+        if (!Dialoge::DateiSpeichern(wahl, pfad) || pfad.isEmpty())
+            return false;
+        pfad = MitEndung(pfad);
+        if (!anonym || !DieselbeDatei(pfad, DateiFolderItem))
+            break;
+        // Written there, the drawn names would replace the real ones, which
+        // then lived on only in memory, with nothing marked unsaved.
+        Dialoge::Meldung(QStringLiteral("Die anonymisierte Kopie kann nicht unter »%1« gespeichert werden: Das ist "
+                                        "die geöffnete Datei selbst, deren echte Daten sie ersetzen würde. Bitte "
+                                        "wählen Sie einen anderen Namen.")
+                             .arg(QDir::toNativeSeparators(pfad)));
+        wahl.Verzeichnis = QFileInfo(pfad).absolutePath();
+    }
     if (!SchreibeNach(pfad, anonym, QStringLiteral("Die Datei konnte nicht gespeichert werden.")))
         return false;
     if (anonym)

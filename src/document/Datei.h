@@ -31,13 +31,16 @@ public:
     virtual bool Geoeffnet() const { return zDateiOffen; }
     // Writes the whole document over its file; true on success, when the
     // changed flag is cleared. A failed save leaves the previous file intact.
-    // Where the document's folder may not be written into, the user is
-    // offered to save it under another name instead ("Sichern unter").
+    // Where the document's file is write-protected or its folder may not be
+    // written into, the user is offered to save it under another name
+    // instead ("Sichern unter"); a write-protected file stays as it was.
     virtual bool Speichern();
     // Asks for a location and a rule file and writes a new, empty document.
     virtual void Neu();
     // Writes the document to a file chosen in the save dialog; an anonymised
-    // copy leaves the open document at its file with its changed flag.
+    // copy leaves the open document at its file with its changed flag, and
+    // is refused over that file (also through a link), with the dialog
+    // offered again.
     virtual void SpeichernUnter(bool anonym);
     // The closing question; the object stays open when saving failed.
     virtual void Schliessen();
@@ -53,8 +56,8 @@ public:
     // empty result with the reason in fehler when it cannot be stored.
     QByteArray DokumentBytes(bool anonym, QString& fehler) const;
     // Writes the document to the path through a temporary file that replaces
-    // the old one only when complete. The message on failure begins with
-    // fehlerText.
+    // the old one only when complete; a write-protected file is refused. The
+    // message on failure begins with fehlerText.
     bool SchreibeNach(const QString& pfad, bool anonym, const QString& fehlerText) const;
     // Whether this process may create files in the folder of the path.
     static bool OrdnerSchreibbar(const QString& pfad);
@@ -117,6 +120,10 @@ private:
     // The save dialog, and the document written where the user chose; false
     // when nothing was chosen or the write failed.
     bool NachWahlSchreiben(bool anonym);
+    // The save of a document in a read-only place: the message and its
+    // reason, and "Sichern unter …" offered; false when the user declines or
+    // the save elsewhere fails.
+    bool AnderswoSichernAnbieten(const QString& nachricht, const QString& grund);
     void Laden(Datenstrom& strom);
     // The twelve sections behind the settings, in the frame's order.
     void RestLaden(Datenstrom& strom);

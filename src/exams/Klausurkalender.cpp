@@ -153,7 +153,7 @@ bool Schreiben(const QString& pfad, const Klausurplanung& plan, const QDateTime&
 {
     const QByteArray bytes = Datei(Zeilen(plan, exportzeit, dokument));
     QString ursache;
-    if (!Dateiersatz::Schreiben(pfad, bytes, ursache)) {
+    if (!Dateiersatz::SchreibenGewaehlt(pfad, bytes, ursache)) {
         fehler = QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden.\n\n(%2)")
                      .arg(QFileInfo(pfad).fileName(), ursache);
         return false;

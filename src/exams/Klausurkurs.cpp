@@ -57,7 +57,8 @@ bool Klausurkurs::Speichern(Datenstrom& strom) const
 {
     return strom.SchreibeInt16(semester) && strom.SchreibeInt16(TeilblockungNr) && strom.SchreibeInt16(KursgruppeNr) &&
         strom.SchreibeInt16(KursNr) && strom.SchreibePStringGekuerzt(KlausurVon) &&
-        strom.SchreibePStringGekuerzt(KlausurBis) && strom.SchreibeInt16(Dauer) && strom.SchreibePStringGekuerzt(Raum);
+        strom.SchreibePStringGekuerzt(KlausurBis) && strom.SchreibeInt16(Dauer) &&
+        strom.SchreibePStringGekuerzt(strom.Freitext(Raum));
 }
 
 bool Klausurkurs::OriginalKurs(KlausurKursQuelle& quelle) const

@@ -42,7 +42,7 @@ bool ExportLauf::Schritt()
 bool ExportLauf::Schreiben(const QString& pfad, const QByteArray& inhalt, QString& meldung)
 {
     QString ursache;
-    if (Dateiersatz::Schreiben(pfad, inhalt, ursache))
+    if (Dateiersatz::SchreibenGewaehlt(pfad, inhalt, ursache))
         return true;
     meldung = QStringLiteral("Beim Export ist ein Fehler aufgetreten!\n(%1)").arg(ursache);
     return false;

@@ -82,7 +82,7 @@ bool Schreiben(const Wahl& wahl, const QString& pfad, const Fortschritt& fortsch
 {
     QByteArray bytes;
     QString ursache;
-    if (Bytes(wahl, bytes, ursache, fortschritt) && Dateiersatz::Schreiben(pfad, bytes, ursache))
+    if (Bytes(wahl, bytes, ursache, fortschritt) && Dateiersatz::SchreibenGewaehlt(pfad, bytes, ursache))
         return true;
     Dialoge::Meldung(QStringLiteral("Fehler beim Erzeugen der Datei!\n\nDie Datei »%1« wurde nicht geschrieben; "
                                     "eine vorhandene Datei dieses Namens bleibt unverändert.\n(%2)")

@@ -216,7 +216,7 @@ bool NotenDatei::Erzeugen(Wahl& wahl)
                                        "Wer die Datei hat, kann es lesen. Mit „Nein“ bleibt das Passwort-Feld leer."));
     QByteArray bytes;
     QString ursache;
-    if (!Bytes(wahl, mitPasswort, bytes, ursache) || !Dateiersatz::Schreiben(pfad, bytes, ursache)) {
+    if (!Bytes(wahl, mitPasswort, bytes, ursache) || !Dateiersatz::SchreibenGewaehlt(pfad, bytes, ursache)) {
         Dialoge::Meldung(QStringLiteral("Fehler beim Erzeugen der Noten-Datei!\n\n(%1)").arg(ursache));
         return false;
     }

@@ -359,7 +359,7 @@ bool Schreiben(const QString& pfad, const QStringList& zeilen, TextEncoding kodi
     for (const QString& zeile : zeilen)
         bytes += TextKodierung::KonvertiereEncoding(zeile + QStringLiteral("\r\n"), kodierung);
     QString ursache;
-    if (!Dateiersatz::Schreiben(pfad, bytes, ursache)) {
+    if (!Dateiersatz::SchreibenGewaehlt(pfad, bytes, ursache)) {
         meldung = QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden. %2")
                       .arg(QFileInfo(pfad).fileName(), ursache);
         return false;

@@ -27,23 +27,6 @@ QString NichtGeschrieben(const QString& ziel)
     return QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(ziel));
 }
 
-// Whether a file of the folder is one of the hidden ".Name.XXXXXX.pdf"
-// files an earlier print into the PDF of that base name wrote beside it
-// and, killed halfway, left behind.
-bool IstAlteDruckdatei(const QString& eintrag, const QString& basis)
-{
-    const QString anfang = QLatin1Char('.') + basis + QLatin1Char('.');
-    const QString ende = QStringLiteral(".pdf");
-    if (!eintrag.startsWith(anfang) || !eintrag.endsWith(ende) || eintrag.size() != anfang.size() + 6 + ende.size())
-        return false;
-    for (qsizetype i = anfang.size(); i < anfang.size() + 6; ++i) {
-        const QChar c = eintrag.at(i);
-        if (!(c.isLetterOrNumber() && c.unicode() < 128))
-            return false;
-    }
-    return true;
-}
-
 // All bytes of the file in memory, read from its start.
 bool SpeicherLesen(int fd, QByteArray& bytes)
 {
@@ -77,9 +60,12 @@ std::unique_ptr<MalerFlaeche> MalerFlaeche::FuerDrucker(QPrinter& drucker)
             Dialoge::Meldung(NichtGeschrieben(ziel));
             return nullptr;
         }
-        const QString basis = QFileInfo(datei).completeBaseName();
-        Dateiersatz::AlteEntfernen(ordner.absoluteFilePath(), QLatin1Char('.') + basis + QStringLiteral(".*.pdf"),
-                                   [&basis](const QString& eintrag) { return IstAlteDruckdatei(eintrag, basis); });
+        // So is a PDF the user protected: it stays as it is.
+        if (Dateiersatz::Schreibgeschuetzt(datei)) {
+            Dialoge::Meldung(NichtGeschrieben(ziel) + QStringLiteral("\n\n(") + Dateiersatz::SchreibgeschuetztUrsache() +
+                             QLatin1Char(')'));
+            return nullptr;
+        }
         // Qt's PDF engine does not notice a write that failed; into memory
         // nothing fails, and the bytes are saved by the job's end.
         speicher = ::memfd_create("kuvra-druck", MFD_CLOEXEC);
@@ -147,7 +133,7 @@ bool MalerFlaeche::Abschliessen()
         return false;
     }
     QString ursache;
-    if (!Dateiersatz::Schreiben(zZiel, bytes, ursache)) {
+    if (!Dateiersatz::SchreibenGewaehlt(zZiel, bytes, ursache)) {
         Dialoge::Meldung(NichtGeschrieben(zZiel) + QStringLiteral("\n\n(") + ursache + QLatin1Char(')'));
         return false;
     }

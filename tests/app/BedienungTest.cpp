@@ -4,6 +4,7 @@
 #include "AppFixtur.h"
 
 #include "core/Hilfsmittel.h"
+#include "core/Programmordner.h"
 #include "document/BasisEinstellungen.h"
 #include "document/FrischeDokumentdaten.h"
 #include "document/KUVRADaten.h"
@@ -52,6 +53,8 @@ protected:
     void TearDown() override
     {
         Hilfsmittel::SetzeAdressOeffner({});
+        Hilfsmittel::SetzeSeitenoeffner(QString());
+        Programmordner::OrteZuruecksetzen();
         qunsetenv(Hilfsmittel::HilfeUmgebung);
         QSettings().remove(QLatin1String(Hilfsmittel::HilfeSchluessel));
         Hilfsmittel::HilfeEinstellungLesen();
@@ -375,4 +378,137 @@ TEST_F(BedienungTest, HilfeOhneAdresseSagtWoSieEingestelltWird)
     ASSERT_EQ(Rec->Meldungen.size(), 1);
     EXPECT_TRUE(Rec->Meldungen[0].contains(QStringLiteral("„file:///etc/“ ist keine gültige Web-Adresse")))
         << Rec->Meldungen[0].toStdString();
+}
+
+// A document whose file the user write-protected (the folder writable) opens
+// with the notice, and Strg+S replaces nothing: the save names the cause and
+// offers "Sichern unter …", which refuses the protected file too, and the
+// quit question's "Ja" goes the same way to another name. The protected file
+// keeps its bytes and its mode.
+TEST_F(BedienungTest, SchreibgeschuetztesDokumentWirdNichtErsetzt)
+{
+    ASSERT_NE(NeuesDokument(), nullptr);
+    const QString datei = zOrdner.filePath(QStringLiteral("Schule.kvd"));
+    const auto lies = [&datei] {
+        QFile f(datei);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray vorher = lies();
+    ASSERT_FALSE(vorher.isEmpty());
+    constexpr QFileDevice::Permissions nurLesen = QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+        QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(datei, nurLesen));
+    const auto unveraendert = [&] {
+        EXPECT_EQ(lies(), vorher);
+        EXPECT_EQ(QFile::permissions(datei) & 0xF0FF, nurLesen);
+        EXPECT_EQ(QDir(zOrdner.path()).entryList(QDir::Files | QDir::Hidden), QStringList {"Schule.kvd"});
+    };
+
+    Rec->Meldungen.clear();
+    Rec->DateiAntworten = {datei};
+    App().Befehl(QStringLiteral("AblageOeffnen"));
+    ASSERT_TRUE(KUVRADaten::aktuelleDatei->Geoeffnet());
+    EXPECT_EQ(Rec->Meldungen, QStringList {"Die ausgewählte Datei ist schreibgeschützt. Änderungen können nicht "
+                                           "gespeichert werden."});
+    Gesamtliste* liste = nullptr;
+    for (qint64 i = Nachrichtenzentrum::AnzahlFenster() - 1; i >= 0 && !liste; --i)
+        if (dynamic_cast<Gesamtliste*>(Nachrichtenzentrum::Fenster(i)))
+            liste = ImVordergrund(i);
+    ASSERT_NE(liste, nullptr);
+    Schueler(1);
+    KUVRADaten::DateiGeaendert();
+
+    // Strg+S, "Abbrechen": the document stays changed.
+    Rec->Meldungen.clear();
+    Rec->Anfragen.clear();
+    Rec->Antworten = {DialogKnopf::Abbrechen};
+    liste->Liste()->setFocus();
+    QTest::keyClick(liste->Liste(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(Rec->Anfragen.size(), 1);
+    EXPECT_EQ(Rec->Anfragen[0].Nachricht,
+              "Die Datei konnte nicht gespeichert werden. (Die Datei ist schreibgeschützt.)");
+    EXPECT_EQ(Rec->Anfragen[0].Erklaerung,
+              QStringLiteral("Die Datei »%1« ist schreibgeschützt und bleibt, wie sie ist. Soll die Datei unter einem "
+                             "anderen Namen oder an einem anderen Ort gesichert werden?")
+                  .arg(datei));
+    EXPECT_EQ(Rec->Anfragen[0].StandardKnopf, "Sichern unter …");
+    EXPECT_EQ(Rec->Anfragen[0].AbbrechenKnopf, "Abbrechen");
+    EXPECT_TRUE(Rec->Meldungen.isEmpty()) << Rec->Meldungen.join('\n').toStdString();
+    EXPECT_TRUE(KUVRADaten::aktuelleDatei->Geaendert);
+    unveraendert();
+
+    // "Sichern unter …" onto the protected file itself: refused as well. The
+    // dialog starts in the document's folder, which may be written into.
+    Rec->Antworten = {DialogKnopf::Standard};
+    Rec->SpeicherAntworten = {datei};
+    Rec->SpeicherAnfragen.clear();
+    QTest::keyClick(liste->Liste(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(Rec->SpeicherAnfragen.size(), 1);
+    EXPECT_EQ(Rec->SpeicherAnfragen[0].Verzeichnis, zOrdner.path());
+    EXPECT_EQ(Rec->Meldungen, QStringList {"Die Datei konnte nicht gespeichert werden.\n\n(Die Datei ist "
+                                           "schreibgeschützt.)"});
+    EXPECT_TRUE(KUVRADaten::aktuelleDatei->Geaendert);
+    EXPECT_EQ(KUVRADaten::aktuelleDatei->DateiName, "Schule.kvd");
+    unveraendert();
+
+    // The quit question's "Ja": "Sichern unter …" to another name, then the
+    // program ends.
+    Rec->Meldungen.clear();
+    Rec->Anfragen.clear();
+    Rec->Antworten = {DialogKnopf::Standard, DialogKnopf::Standard};
+    Rec->SpeicherAntworten = {zOrdner.filePath(QStringLiteral("Kopie"))};
+    App().Befehl(QStringLiteral("AblageBeenden"));
+    ASSERT_EQ(Rec->Anfragen.size(), 2);
+    EXPECT_EQ(Rec->Anfragen[0].Titel, "Datei sichern?");
+    EXPECT_EQ(Rec->Anfragen[1].StandardKnopf, "Sichern unter …");
+    EXPECT_TRUE(Rec->Meldungen.isEmpty()) << Rec->Meldungen.join('\n').toStdString();
+    EXPECT_EQ(Programmenden, 1);
+    EXPECT_TRUE(QFile::exists(zOrdner.filePath(QStringLiteral("Kopie.kvd"))));
+    EXPECT_EQ(lies(), vorher);
+    EXPECT_EQ(QFile::permissions(datei) & 0xF0FF, nurLesen);
+    ASSERT_TRUE(QFile::setPermissions(datei, nurLesen | QFileDevice::WriteOwner));
+}
+
+// Help whose page does not open says so: the opener program of the desktop
+// ends at once with its status for "no program for HTML pages" (a fake
+// xdg-open here), after Strg+H and after a toolbar's "Hilfe".
+TEST_F(BedienungTest, HilfeDieNichtAufgehtSagtEs)
+{
+    Gesamtliste* liste = NeuesDokument();
+    ASSERT_NE(liste, nullptr);
+    QSettings().remove(QLatin1String(Hilfsmittel::HilfeSchluessel));
+    Hilfsmittel::HilfeEinstellungLesen();
+    const QDir ordner(zOrdner.path());
+    ASSERT_TRUE(ordner.mkpath(QStringLiteral("bin/Hilfe")));
+    const QString seite = ordner.filePath(QStringLiteral("bin/Hilfe/kuvra.html"));
+    const QString oeffner = ordner.filePath(QStringLiteral("xdg-open"));
+    const QString gegeben = ordner.filePath(QStringLiteral("gegeben"));
+    const QByteArray skript = "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + QFile::encodeName(gegeben) + "'\nexit 3\n";
+    for (const auto& [pfad, inhalt] : {std::pair {seite, QByteArray("<html></html>")}, std::pair {oeffner, skript}}) {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+    }
+    ASSERT_TRUE(QFile::setPermissions(oeffner, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    Programmordner::SetzeOrte({QString(), ordner.filePath(QStringLiteral("bin")), {}});
+    Hilfsmittel::SetzeSeitenoeffner(oeffner);
+    const QString meldung = QStringLiteral("Die Hilfe »%1« konnte nicht geöffnet werden: Für HTML-Seiten ist auf "
+                                           "diesem Rechner kein Programm eingerichtet.")
+                                .arg(seite);
+
+    Rec->Meldungen.clear();
+    liste->Liste()->setFocus();
+    QTest::keyClick(liste->Liste(), Qt::Key_H, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !Rec->Meldungen.isEmpty(); }, 5000));
+    App().Befehl(QStringLiteral("OrgaLehrer"));
+    QWidget* lehrer = ImVordergrund<Nachrichtenfenster>(Nachrichtenzentrum::AnzahlFenster() - 1);
+    ASSERT_NE(lehrer, nullptr);
+    QAction* knopf = lehrer->findChild<QAction*>(QStringLiteral("ToolItemHilfe"));
+    ASSERT_NE(knopf, nullptr);
+    knopf->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Rec->Meldungen.size() == 2; }, 5000));
+    EXPECT_EQ(Rec->Meldungen, (QStringList {meldung, meldung}));
+    QFile seiten(gegeben);
+    ASSERT_TRUE(seiten.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(seiten.readAll()), seite + QLatin1Char('\n') + seite + QLatin1Char('\n'));
 }

@@ -180,6 +180,9 @@ TEST_F(BefehlsverteilungTest, SichernUnterFragtNurMitOptionUndControlNachDemAnon
     EXPECT_TRUE(Rec->Anfragen[0].Erklaerung.contains(QStringLiteral("Texte der Textbausteine des Dokuments")));
     // And where names are replaced beyond the students' own texts.
     EXPECT_TRUE(Rec->Anfragen[0].Erklaerung.contains(QStringLiteral("Klausurplanungen und Klausurblöcke")));
+    EXPECT_TRUE(Rec->Anfragen[0].Erklaerung.contains(QStringLiteral("Blockungen, Blöcke, Kurse")));
+    EXPECT_TRUE(Rec->Anfragen[0].Erklaerung.contains(
+        QStringLiteral("in den Räumen der Klausuren sowie in den Räumen und Kursangaben der Stundenpläne")));
 }
 
 TEST_F(BefehlsverteilungTest, HilfeOeffnetDieStartseite)

@@ -128,4 +128,63 @@ TEST_F(DateiersatzTest, VerknuepfungImKreisWirdGemeldet)
     EXPECT_TRUE(IstLink(b));
     EXPECT_EQ(Eintraege(Pfad(QStringLiteral("Links"))), QStringList({QStringLiteral("a.csv"), QStringLiteral("b.csv")}));
 }
+
+// A file the user protected (no write bit, the folder writable) is refused by
+// a save the user starts, also through a link, and keeps its bytes and mode;
+// the program's own write-backs (an import's read marks) replace it as
+// before. An unprotected or missing file is written.
+TEST_F(DateiersatzTest, SchreibgeschuetzteDateiWirdNurVomRueckschreibenErsetzt)
+{
+    constexpr QFileDevice::Permissions nurLesen = QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+        QFileDevice::ReadOther;
+    constexpr QFileDevice::Permissions offen = nurLesen | QFileDevice::WriteOwner;
+    const QString ziel = Pfad(QStringLiteral("Ablage/Liste.csv"));
+    const QString link = Pfad(QStringLiteral("Links/Liste.csv"));
+    ASSERT_EQ(::symlink("../Ablage/Liste.csv", QFile::encodeName(link).constData()), 0);
+    const struct
+    {
+        const char* Fall;
+        bool Da;
+        QFileDevice::Permissions Rechte;
+        QString Weg;
+        bool Gewaehlt; // a save the user started, else a write-back
+        bool Ersetzt;
+    } faelle[] = {
+        {"geschützt", true, nurLesen, ziel, true, false},
+        {"geschützt, über die Verknüpfung", true, nurLesen, link, true, false},
+        {"geschützt, Rückschreiben", true, nurLesen, ziel, false, true},
+        {"offen", true, offen, ziel, true, true},
+        {"neu", false, offen, ziel, true, true},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.Fall);
+        if (QFile::exists(ziel)) {
+            ASSERT_TRUE(QFile::setPermissions(ziel, offen));
+            ASSERT_TRUE(QFile::remove(ziel));
+        }
+        if (fall.Da) {
+            QFile datei(ziel);
+            ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+            datei.write("alt\n");
+            datei.close();
+            ASSERT_TRUE(QFile::setPermissions(ziel, fall.Rechte));
+        }
+        EXPECT_EQ(Dateiersatz::Schreibgeschuetzt(fall.Weg), fall.Da && fall.Rechte == nurLesen);
+
+        QString ursache;
+        const bool ok = fall.Gewaehlt ? Dateiersatz::SchreibenGewaehlt(fall.Weg, "neu\n", ursache)
+                                      : Dateiersatz::Schreiben(fall.Weg, "neu\n", ursache);
+        EXPECT_EQ(ok, fall.Ersetzt) << ursache.toStdString();
+        EXPECT_EQ(Lies(ziel), fall.Ersetzt ? "neu\n" : "alt\n");
+        if (!fall.Ersetzt) {
+            EXPECT_EQ(ursache, QStringLiteral("Die Datei ist schreibgeschützt."));
+        }
+        if (fall.Da) {
+            EXPECT_EQ(QFile::permissions(ziel) & 0xF0FF, fall.Rechte & 0xF0FF);
+        }
+        EXPECT_TRUE(IstLink(link));
+        EXPECT_EQ(Eintraege(Pfad(QStringLiteral("Ablage"))), QStringList({QStringLiteral("Liste.csv")}));
+    }
+    ASSERT_TRUE(QFile::setPermissions(ziel, offen));
+}
 } // namespace

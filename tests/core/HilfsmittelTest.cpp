@@ -5,11 +5,13 @@
 #include "support/DialogRecorder.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -395,6 +397,101 @@ TEST_F(HilfeTest, OhneAdresseOeffnetDieMitgelieferteHilfe)
     EXPECT_TRUE(geoeffnet.isEmpty());
     ASSERT_EQ(rec->Meldungen.size(), 1);
     EXPECT_TRUE(rec->Meldungen.constFirst().startsWith(U("Für die Hilfe ist keine Adresse eingestellt.")));
+    Programmordner::OrteZuruecksetzen();
+    Dialoge::Setzen(nullptr);
+}
+
+// The opener program reports success as soon as it runs; whether the page
+// opened it says only by its end. A fake opener with xdg-open's statuses:
+// ending at once with 3 (no program for the page) or 4 (failed) is said, for
+// the shipped page and for a web page; 0 is the page opened; an end after
+// the grace period is the browser's own and says nothing. The program does
+// not wait for the opener in any case.
+TEST(Hilfsmittel, HilfeDieNichtAufgehtWirdGemeldet)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QDir basis(ordner.path());
+    ASSERT_TRUE(basis.mkpath(U("build/Hilfe")));
+    QFile seite(basis.filePath(U("build/Hilfe/kuvra.html")));
+    ASSERT_TRUE(seite.open(QIODevice::WriteOnly));
+    seite.write("<html></html>");
+    seite.close();
+    const QString hilfe = QFileInfo(seite).absoluteFilePath();
+    const QString oeffner = basis.filePath(U("oeffner"));
+    const QString argumente = basis.filePath(U("argumente"));
+    const QString fertig = basis.filePath(U("fertig"));
+    auto rec = std::make_shared<DialogRecorder>();
+    Dialoge::Setzen(rec);
+    SetzeAdressOeffner({});
+    SetzeSeitenoeffner(oeffner, 1000);
+
+    const struct
+    {
+        const char* Fall;
+        bool Web;
+        int Status;
+        const char* Warten; // seconds the opener runs before it ends
+        QString Meldung;    // empty: nothing is said
+    } faelle[] = {
+        {"kein Programm", false, 3, "0",
+         U("Die Hilfe »%1« konnte nicht geöffnet werden: Für HTML-Seiten ist auf diesem Rechner kein Programm "
+           "eingerichtet.")
+             .arg(hilfe)},
+        {"fehlgeschlagen", false, 4, "0",
+         U("Die Hilfe »%1« konnte nicht geöffnet werden: Das Programm für HTML-Seiten meldet einen Fehler.").arg(hilfe)},
+        {"geöffnet", false, 0, "0", QString()},
+        {"Browser läuft", false, 3, "2", QString()},
+        {"Web, kein Programm", true, 3, "0",
+         U("Die Hilfeseite »https://hilfe.example.org/kuvra/kurswahl.html« konnte nicht geöffnet werden: Für "
+           "Web-Seiten ist auf diesem Rechner kein Programm eingerichtet.")},
+        {"Web, fehlgeschlagen", true, 4, "0",
+         U("Die Hilfeseite »https://hilfe.example.org/kuvra/kurswahl.html« konnte nicht geöffnet werden: Das "
+           "Programm für Web-Seiten meldet einen Fehler.")},
+        {"Web, geöffnet", true, 0, "0", QString()},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.Fall);
+        QFile::remove(argumente);
+        QFile::remove(fertig);
+        QFile skript(oeffner);
+        ASSERT_TRUE(skript.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        skript.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$*\" > '%1'\nsleep %2\ntouch '%3'\nexit %4\n")
+                         .arg(argumente, QString::fromLatin1(fall.Warten), fertig)
+                         .arg(fall.Status)
+                         .toUtf8());
+        skript.close();
+        ASSERT_TRUE(QFile::setPermissions(oeffner, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                       QFileDevice::ExeOwner));
+        rec->Meldungen.clear();
+        if (fall.Web) {
+            ASSERT_TRUE(SetzeHilfeBasisadresse(U("https://hilfe.example.org/kuvra/")));
+        } else {
+            ASSERT_TRUE(SetzeHilfeBasisadresse(QString()));
+            Programmordner::SetzeOrte({QString(), basis.filePath(U("build")), {}});
+        }
+        QElapsedTimer uhr;
+        uhr.start();
+        ZeigeHilfe(U("kurswahl"));
+        EXPECT_LT(uhr.elapsed(), 1000) << "auf den Öffner gewartet";
+        EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join(u'\n').toStdString();
+
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(fertig); }, 10000));
+        if (fall.Meldung.isEmpty()) {
+            // The end of the opener is taken in before nothing counts as said.
+            QTest::qWait(300);
+            EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join(u'\n').toStdString();
+        } else {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !rec->Meldungen.isEmpty(); }, 5000));
+            EXPECT_EQ(rec->Meldungen, QStringList {fall.Meldung});
+        }
+        QFile gegeben(argumente);
+        ASSERT_TRUE(gegeben.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromUtf8(gegeben.readAll()),
+                  fall.Web ? U("https://hilfe.example.org/kuvra/kurswahl.html") : hilfe);
+    }
+    SetzeSeitenoeffner(QString());
+    SetzeHilfeBasisadresse(QString());
     Programmordner::OrteZuruecksetzen();
     Dialoge::Setzen(nullptr);
 }

@@ -3,9 +3,12 @@
 #include "blocking/Blockung.h"
 #include "blocking/Blockungen.h"
 #include "blocking/Kursgruppe.h"
+#include "blocking/KursDaten.h"
 #include "blocking/Kursgruppenliste.h"
+#include "blocking/Stundenplan.h"
 #include "blocking/Teilblockung.h"
 #include "exams/Klausurblock.h"
+#include "exams/Klausurkurs.h"
 #include "exams/Klausurplanung.h"
 #include "exams/Klausurplanungen.h"
 #include "settings/WennDannDaten.h"
@@ -25,6 +28,7 @@
 
 #include <QCryptographicHash>
 #include <QDate>
+#include <QFileInfo>
 
 #include <initializer_list>
 #include <utility>
@@ -557,6 +561,86 @@ TEST_F(DokumentTest, AnonymeKopieErsetztNamenAuchAusserhalbDerSchuelertexte)
     EXPECT_EQ(Bytes(), echt);
 }
 
+// Texts typed into a part-blocking's block names, an exam's room and a
+// course's timetable (room and course note) name people too: the anonymised
+// copy replaces the names there, each timetable field on its own, and keeps
+// the identifiers and the timetable's key fields; a longer sample name never
+// carries a field past what it holds.
+TEST_F(DokumentTest, AnonymeKopieErsetztNamenInBloeckenRaeumenUndStundenplaenen)
+{
+    FuelleDokument();
+    for (const auto& [name, vorname] : {std::pair {"Quastenberg", "Ottilie"}, std::pair {"Zwiebelhuber", "Ermentrud"},
+                                        std::pair {"Xaverhof", "Qy"}}) {
+        auto s = std::make_shared<Schueler>();
+        s->Basis->Name = QString::fromUtf8(name);
+        s->Basis->Vornamen = QString::fromUtf8(vorname);
+        s->Basis->Rufname = s->Basis->Vornamen;
+        KUVRADaten::alleSchueler->Ersetzen(0, s);
+    }
+    KUVRADaten::alleLehrer->Einfuegen(std::make_shared<Lehrer>(QStringLiteral("MW"), QStringLiteral("Mückenwitz")));
+
+    auto blockung = std::make_shared<Blockung>(QStringLiteral("Q1"), 3);
+    auto teil = std::make_shared<Teilblockung>(QStringLiteral("Teil"), 3, 2);
+    teil->AktuelleBlockVerteilung->SetzeBlockZahl(2);
+    teil->AktuelleBlockVerteilung->BlockInformation(1)->Bezeichnung = QStringLiteral("Block Zwiebelhuber");
+    // Filled up to its field: the longer sample name in place of "Qy" must
+    // not make it longer.
+    const QString voll = QStringLiteral("Qy ") + QString(252, u'x');
+    ASSERT_EQ(voll.toUtf8().size(), 255);
+    teil->AktuelleBlockVerteilung->BlockInformation(2)->Bezeichnung = voll;
+    const QString blockID = teil->AktuelleBlockVerteilung->BlockInformation(1)->ID;
+    auto gruppe = std::make_shared<Kursgruppe>(QStringLiteral("D"), QStringLiteral("GK"), QStringLiteral("GK"),
+                                               QString(), std::make_shared<Menge>(), 3, std::make_shared<Menge>(), 2);
+    auto kurs = std::make_shared<KursDaten>(QStringLiteral("KURSID"), 2, QStringLiteral("D"));
+    ASSERT_TRUE(kurs->Plan->Eintragen(
+        StundenplanDaten(1, 1, 2, 3, QStringLiteral("Raum Quastenberg"), QStringLiteral("bei Mückenwitz"))));
+    ASSERT_TRUE(kurs->Plan->Eintragen(StundenplanDaten(1, 2, 4, 5, QStringLiteral("A101"), QStringLiteral("Ottilies"))));
+    gruppe->KursAnfuegen(kurs);
+    teil->Kursgruppenliste->Anfuegen(gruppe);
+    blockung->TeilBlockungAnfuegen(teil);
+    KUVRADaten::alleBlockungen->Anfuegen(blockung);
+    auto plan = std::make_shared<Klausurplanung>();
+    auto block = std::make_shared<Klausurblock>();
+    auto klausur = std::make_shared<Klausurkurs>(3, 0, 0, 1, blockung);
+    klausur->Raum = QStringLiteral("Aula bei Ottilie Quastenberg");
+    block->Einfuegen(klausur);
+    plan->Einfuegen(block);
+    KUVRADaten::alleKlausurplanungen->Einfuegen(plan);
+
+    const QByteArray echt = Bytes();
+    for (const QString& text : {QStringLiteral("Block Zwiebelhuber"), voll, QStringLiteral("Aula bei Ottilie Quastenberg"),
+                                QStringLiteral("1*1*2*3*Raum Quastenberg*bei Mückenwitz"),
+                                QStringLiteral("1*2*4*5*A101*Ottilies")})
+        ASSERT_TRUE(echt.contains(text.toUtf8())) << text.toStdString();
+    const QByteArray anonym = Bytes(true);
+    ASSERT_FALSE(anonym.isEmpty());
+    OhneNamen(anonym, {"Quastenberg", "Ottilie", "Zwiebelhuber", "Ermentrud", "Mückenwitz", "Qy "});
+    // The rest of each text stays, and so do the identifiers and the
+    // timetable's key fields, each entry with its six fields.
+    for (const char* rest : {"Block ", "Aula bei ", "1*1*2*3*Raum ", "1*2*4*5*A101*", "KURSID"})
+        EXPECT_TRUE(anonym.contains(rest)) << rest;
+    EXPECT_TRUE(anonym.contains(blockID.toUtf8()));
+    // Read back, the copy holds the blocks and the timetable entries whole.
+    ASSERT_TRUE(Oeffne(anonym, QStringLiteral("Kopie.kvd"))) << rec->Meldungen.join("\n").toStdString();
+    const BlockungPtr gelesen = KUVRADaten::alleBlockungen->Zeigen(0);
+    ASSERT_NE(gelesen, nullptr);
+    const TeilblockungPtr gelesenerTeil = gelesen->TeilBlockungZeigen(0);
+    ASSERT_NE(gelesenerTeil, nullptr);
+    EXPECT_EQ(gelesenerTeil->AktuelleBlockVerteilung->BlockInformation(1)->ID, blockID);
+    EXPECT_TRUE(gelesenerTeil->AktuelleBlockVerteilung->BlockInformation(1)->Bezeichnung.startsWith(QStringLiteral("Block ")));
+    const QString gekuerzt = gelesenerTeil->AktuelleBlockVerteilung->BlockInformation(2)->Bezeichnung;
+    EXPECT_EQ(gekuerzt.toUtf8().size(), 255) << gekuerzt.toStdString();
+    EXPECT_FALSE(gekuerzt.startsWith(QStringLiteral("Qy "))) << gekuerzt.toStdString();
+    const StundenplanPtr gelesenerPlan = gelesenerTeil->Kursgruppenliste->LiefereKursgruppe(0)->ZeigeKurs(1)->Plan;
+    const StundenplanDaten eintrag = gelesenerPlan->ZeigePlandaten(1);
+    EXPECT_EQ(eintrag.BlockNr, 1);
+    EXPECT_EQ(eintrag.Tag, 2);
+    EXPECT_EQ(eintrag.Stunde, 3);
+    EXPECT_TRUE(eintrag.Raum.startsWith(QStringLiteral("Raum "))) << eintrag.Raum.toStdString();
+    EXPECT_TRUE(eintrag.KursInfo.startsWith(QStringLiteral("bei "))) << eintrag.KursInfo.toStdString();
+    EXPECT_EQ(gelesenerPlan->ZeigePlandaten(2).Raum, QStringLiteral("A101"));
+}
+
 TEST_F(DokumentTest, AnonymeKopieOhneZugangUndOhneLehrer)
 {
     FuelleDokument();
@@ -567,7 +651,7 @@ TEST_F(DokumentTest, AnonymeKopieOhneZugangUndOhneLehrer)
     rec->SpeicherAntworten = {Pfad("kopie")};
     KUVRADaten::DateiSpeichernUnter(true);
     ASSERT_EQ(rec->SpeicherAnfragen.size(), 1);
-    EXPECT_EQ(rec->SpeicherAnfragen.first().VorgeschlagenerName, "Abitur 2029.kvd");
+    EXPECT_EQ(rec->SpeicherAnfragen.first().VorgeschlagenerName, "Abitur 2029 (anonymisiert).kvd");
     // The open document stays bound to its file, changed as before.
     EXPECT_EQ(KUVRADaten::aktuelleDatei->DateiName, "Abitur 2029.kvd");
     EXPECT_TRUE(KUVRADaten::aktuelleDatei->Geaendert);
@@ -584,6 +668,56 @@ TEST_F(DokumentTest, AnonymeKopieOhneZugangUndOhneLehrer)
     EXPECT_EQ(KUVRADaten::alleLehrer->AnzahlLehrer(), 0);
     EXPECT_TRUE(KUVRADaten::EinstellungPortavo->bearerToken.isEmpty());
     EXPECT_EQ(KUVRADaten::Basistexte->ZeigeBaustein(0)->Bezeichnung, "Brief");
+}
+
+// An anonymised copy never goes over the open document's file: not under its
+// name (with or without the extension), not through a link to it or through
+// a linked folder. The refusal says why, the dialog comes again with the
+// copy's own name, and the document keeps its bytes, its file and its
+// changed mark; another name gets the copy.
+TEST_F(DokumentTest, AnonymeKopieErsetztNieDasDokumentSelbst)
+{
+    FuelleDokument();
+    const QByteArray echt = Bytes();
+    ASSERT_TRUE(Oeffne(echt));
+    const QString dokument = Pfad("Abitur 2029.kvd");
+    ASSERT_TRUE(QFile::link(QStringLiteral("Abitur 2029.kvd"), Pfad("Verweis.kvd")));
+    ASSERT_TRUE(QFile::link(zOrdner.path(), Pfad("Ordnerverweis")));
+    for (const bool geaendert : {false, true}) {
+        KUVRADaten::aktuelleDatei->Geaendert = geaendert;
+        for (const QString& ziel : {dokument, Pfad("Abitur 2029"), Pfad("Verweis.kvd"),
+                                    Pfad("Ordnerverweis/Abitur 2029.kvd")}) {
+            SCOPED_TRACE(ziel.toStdString() + (geaendert ? " geändert" : " ungeändert"));
+            rec->Meldungen.clear();
+            rec->SpeicherAnfragen.clear();
+            rec->SpeicherAntworten = {ziel}; // then cancelled
+            KUVRADaten::DateiSpeichernUnter(true);
+            ASSERT_EQ(rec->SpeicherAnfragen.size(), 2);
+            for (const DateiAnfrage& anfrage : rec->SpeicherAnfragen)
+                EXPECT_EQ(anfrage.VorgeschlagenerName, "Abitur 2029 (anonymisiert).kvd");
+            ASSERT_EQ(rec->Meldungen.size(), 1);
+            EXPECT_EQ(rec->Meldungen.first(),
+                      QStringLiteral("Die anonymisierte Kopie kann nicht unter »%1« gespeichert werden: Das ist die "
+                                     "geöffnete Datei selbst, deren echte Daten sie ersetzen würde. Bitte wählen Sie "
+                                     "einen anderen Namen.")
+                          .arg(ziel.endsWith(".kvd") ? ziel : ziel + ".kvd"));
+            EXPECT_EQ(Lies(dokument), echt);
+            EXPECT_TRUE(QFileInfo(Pfad("Verweis.kvd")).isSymLink());
+            EXPECT_EQ(KUVRADaten::aktuelleDatei->DateiName, "Abitur 2029.kvd");
+            EXPECT_EQ(KUVRADaten::aktuelleDatei->Geaendert, geaendert);
+        }
+    }
+
+    rec->Meldungen.clear();
+    rec->SpeicherAntworten = {Pfad("Abitur 2029 (anonymisiert)")};
+    KUVRADaten::DateiSpeichernUnter(true);
+    EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join("\n").toStdString();
+    const QByteArray kopie = Lies(Pfad("Abitur 2029 (anonymisiert).kvd"));
+    ASSERT_FALSE(kopie.isEmpty());
+    EXPECT_NE(kopie, echt);
+    EXPECT_FALSE(kopie.contains("Müller"));
+    EXPECT_EQ(Lies(dokument), echt);
+    EXPECT_EQ(KUVRADaten::aktuelleDatei->DateiName, "Abitur 2029.kvd");
 }
 
 TEST_F(DokumentTest, SpeichernUnterNeuemNamenBindetDasDokumentDorthin)

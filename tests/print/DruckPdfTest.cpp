@@ -232,6 +232,32 @@ TEST_F(DruckPdfTest, NichtSchreibbareDateiMeldetUndDruecktNicht)
     EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
+// A PDF the user write-protected (the folder writable) is refused before
+// anything is drawn; it keeps its bytes and its mode.
+TEST_F(DruckPdfTest, SchreibgeschuetztePdfBleibtWieSieIst)
+{
+    DialogRecorderGuard meldungen;
+    {
+        QFile alt(pdf);
+        ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+        alt.write("%PDF-1.4 alt");
+    }
+    constexpr QFileDevice::Permissions nurLesen = QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+        QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(pdf, nurLesen));
+    Drucker drucker;
+    EXPECT_TRUE(drucker.DruckerEingestellt());
+    EXPECT_FALSE(drucker.DruckGraphikErmittelt());
+    EXPECT_EQ(meldungen->Meldungen, QStringList {QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden.\n\n"
+                                                                "(Die Datei ist schreibgeschützt.)")
+                                                     .arg(pdf)});
+    QFile alt(pdf);
+    ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
+    EXPECT_EQ(alt.readAll(), "%PDF-1.4 alt");
+    EXPECT_EQ(QFile::permissions(pdf) & 0xF0FF, nurLesen);
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList {QStringLiteral("Druck.pdf")});
+}
+
 // A print into a PDF on a full disk: Qt's PDF engine does not notice that its
 // writes fail, so the job's bytes are saved as a whole after it ended.
 TEST_F(DruckPdfTest, VollerDatentraegerBehaeltDieAlteDateiUndNenntDieUrsache)
@@ -274,11 +300,11 @@ TEST_F(DruckPdfTest, VollerDatentraegerBehaeltDieAlteDateiUndNenntDieUrsache)
     EXPECT_EQ(reste, QStringList({QStringLiteral("Kursliste.pdf"), QStringLiteral("fueller")}));
 }
 
-// The hidden files a print killed halfway left beside its PDF go with the next
-// print into that PDF, when they were written before the program started; a
-// younger one may belong to a print of another instance, and files of other
-// names stay.
-TEST_F(DruckPdfTest, ResteAbgebrochenerDruckeWerdenEntfernt)
+// A print into Druck.pdf removes no file of the user's beside it: hidden
+// files of the shape ".Druck.<six letters or digits>.pdf" stay, old or young.
+// What a killed print of this program left (its temporary
+// ".Druck.pdf.kuvra-" and six characters) goes with the next print.
+TEST_F(DruckPdfTest, DruckLaesstVersteckteDateienDesBenutzersStehen)
 {
     const QDateTime gestern = QDateTime::currentDateTime().addDays(-1);
     const struct
@@ -287,25 +313,27 @@ TEST_F(DruckPdfTest, ResteAbgebrochenerDruckeWerdenEntfernt)
         bool Alt;
         bool Bleibt;
     } faelle[] = {
-        {QStringLiteral(".Druck.a1B2c3.pdf"), true, false}, {QStringLiteral(".Druck.Zz9yX8.pdf"), true, false},
-        {QStringLiteral(".Druck.q7W8e9.pdf"), false, true}, {QStringLiteral(".Druck.kurz.pdf"), true, true},
-        {QStringLiteral(".Andere.a1B2c3.pdf"), true, true}, {QStringLiteral(".Druck.a1B2c3.txt"), true, true},
+        {QStringLiteral(".Druck.backup.pdf"), true, true},       {QStringLiteral(".Druck.Kopie1.pdf"), true, true},
+        {QStringLiteral(".Druck.abc123.pdf"), true, true},       {QStringLiteral(".Druck.q7W8e9.pdf"), false, true},
+        {QStringLiteral(".Druck.pdf.kuvra-a1B2c3"), true, false},
     };
     for (const auto& fall : faelle) {
-        QFile rest(ordner.filePath(fall.Name));
-        ASSERT_TRUE(rest.open(QIODevice::WriteOnly));
-        rest.write("%PDF-1.4 abgebrochen");
-        ASSERT_TRUE(rest.flush());
+        QFile datei(ordner.filePath(fall.Name));
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write("%PDF-1.4 des Benutzers");
+        ASSERT_TRUE(datei.flush());
         if (fall.Alt) {
-            ASSERT_TRUE(rest.setFileTime(gestern, QFileDevice::FileModificationTime));
+            ASSERT_TRUE(datei.setFileTime(gestern, QFileDevice::FileModificationTime));
         }
     }
+    DialogRecorderGuard meldungen;
     Drucker drucker;
     Starten(drucker);
     drucker.TextSchreiben(QStringLiteral("Neuer Druck"), 100, 100, Qt::black, QStringLiteral("Arial"), 50, false,
                           false, false);
     drucker.Drucken();
     EXPECT_TRUE(SeitenText(pdf, 1).contains(QStringLiteral("Neuer Druck")));
+    EXPECT_EQ(meldungen->Meldungen, QStringList());
     for (const auto& fall : faelle)
         EXPECT_EQ(QFileInfo::exists(ordner.filePath(fall.Name)), fall.Bleibt) << fall.Name.toStdString();
 }

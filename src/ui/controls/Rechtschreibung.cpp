@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <QTextCodec>
 
 #include <hunspell.hxx>
@@ -138,7 +139,17 @@ void Rechtschreibung::WortlisteLesen()
                             .arg(QDir::toNativeSeparators(zWortliste), grund);
         return;
     }
-    const QStringList zeilen = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
+    // A list in another encoding (Latin-1 from an older editor) would lose
+    // its umlauts to replacement characters: its words are not taken, and
+    // the user is told once.
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(bytes);
+    if (utf8.hasError()) {
+        zNichtGelesen = QStringLiteral("Ihre Wortliste „%1“ wurde nicht gelesen. Sie ist nicht in UTF-8 gespeichert.")
+                            .arg(QDir::toNativeSeparators(zWortliste));
+        return;
+    }
+    const QStringList zeilen = text.split(QLatin1Char('\n'));
     for (const QString& zeile : zeilen) {
         const QString wort = zeile.trimmed();
         if (wort.isEmpty() || zEigeneMenge.contains(wort))
@@ -218,22 +229,22 @@ bool Rechtschreibung::Hinzufuegen(const QString& wort, QString& ursache)
     }
     emit Geaendert();
 
-    if (zWortliste.isEmpty())
+    if (zWortliste.isEmpty() || !neuesWort)
         return true;
-    if (!zNichtGelesen.isEmpty()) {
-        // This run knows only its own words of the list: written in its
-        // place they would lose all the others.
-        if (!neuesWort || AnsEndeAnhaengen(neu, ursache))
-            return true;
-        zHinweisGegeben = true;
-        ursache = zNichtGelesen + QLatin1Char(' ') + ursache;
-        return false;
-    }
     if (!QDir().mkpath(QFileInfo(zWortliste).absolutePath())) {
         ursache = QStringLiteral("Der Ordner »%1« kann nicht angelegt werden.").arg(QFileInfo(zWortliste).absolutePath());
         return false;
     }
-    return Dateiersatz::Schreiben(zWortliste, (zEigeneWoerter.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(), ursache);
+    // The list is the user's text file: the word goes to its end, and every
+    // byte it had stays (blank lines, repeated words, another encoding),
+    // also where this run did not read it.
+    if (AnsEndeAnhaengen(neu, ursache))
+        return true;
+    if (!zNichtGelesen.isEmpty()) {
+        zHinweisGegeben = true;
+        ursache = zNichtGelesen + QLatin1Char(' ') + ursache;
+    }
+    return false;
 }
 
 bool Rechtschreibung::AnsEndeAnhaengen(const QString& wort, QString& ursache) const
@@ -243,7 +254,8 @@ bool Rechtschreibung::AnsEndeAnhaengen(const QString& wort, QString& ursache) co
     constexpr qint64 Kopiergrenze = 256 * 1024 * 1024;
     QByteArray bytes;
     QString grund;
-    if (!Dateilesen::Lesen(zWortliste, Kopiergrenze, bytes, grund)) {
+    const QFileInfo liste(zWortliste);
+    if ((liste.exists() || liste.isSymLink()) && !Dateilesen::Lesen(zWortliste, Kopiergrenze, bytes, grund)) {
         ursache = QStringLiteral("Das Wort gilt nur bis zum Programmende; die Liste bleibt, wie sie ist.");
         return false;
     }

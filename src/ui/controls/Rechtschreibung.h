@@ -61,11 +61,11 @@ public:
 
     // Takes the word as right until the program ends.
     void Ignorieren(const QString& wort);
-    // Adds the word to the user's word list and writes the list; false with
-    // the German reason when the list cannot be written (the word then still
-    // counts as right in this run). A list on the disk that was not read
-    // (too large, or not to be opened) is never written over: the word is
-    // added to its end, or, where it cannot be read either, not written.
+    // Adds the word to the user's word list: a new word is appended to the
+    // end of the file, which keeps every byte it had (a missing last line
+    // break is added first), also where the list was not read (too large,
+    // not in UTF-8); false with the German reason when the list cannot be
+    // read or written (the word then still counts as right in this run).
     bool Hinzufuegen(const QString& wort, QString& ursache);
     // Once in a run, after a word was added: that the list on the disk was
     // not read, and why, as a German message; empty otherwise.

@@ -61,7 +61,7 @@ bool AllgemeinExport::SchemaSchreiben(const QString& pfad)
     }
     // Through a temporary file: a failed write keeps the previous file.
     QString ursache;
-    if (!Dateiersatz::Schreiben(pfad, bytes, ursache)) {
+    if (!Dateiersatz::SchreibenGewaehlt(pfad, bytes, ursache)) {
         Dialoge::Meldung(QStringLiteral("Beim Speichern des Exportschemas ist ein Fehler aufgetreten!\n\n(") + ursache +
                          QLatin1Char(')'));
         return false;

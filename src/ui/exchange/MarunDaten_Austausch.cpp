@@ -185,7 +185,7 @@ bool MarunDaten::Exportieren(const QString& name, const QString& typ, const std:
         // Written beside the file and renamed into place: a failed write
         // keeps the previous file as it was.
         QString ursache;
-        if (!Dateiersatz::Schreiben(*pfad, bauen().toUtf8(), ursache)) {
+        if (!Dateiersatz::SchreibenGewaehlt(*pfad, bauen().toUtf8(), ursache)) {
             Dialoge::Meldung(QStringLiteral("Beim Export ist ein Fehler aufgetreten: Die Datei »%1« konnte nicht "
                                             "geschrieben werden (%2).")
                                  .arg(QFileInfo(*pfad).fileName(), ursache));

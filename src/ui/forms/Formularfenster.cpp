@@ -476,7 +476,7 @@ bool Formularfenster::SpeichernNach(const QString& pfad)
         return false;
     }
     QString ursache;
-    if (!Dateiersatz::Schreiben(pfad, bytes, ursache)) {
+    if (!Dateiersatz::SchreibenGewaehlt(pfad, bytes, ursache)) {
         zFormular->Geaendert = geaendert;
         QString meldung = QStringLiteral("Beim Speichern des Formulars ist ein Fehler aufgetreten!");
         if (!ursache.isEmpty())

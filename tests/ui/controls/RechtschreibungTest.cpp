@@ -333,6 +333,59 @@ TEST_F(RechtschreibungTest, NichtGeleseneWortlisteWirdNichtUeberschrieben)
     }
 }
 
+// The word list is the user's text file: a word added through the context
+// menu goes to its end, and every byte it had stays (blank lines, repeated
+// words, a missing last line break, an encoding other than UTF-8). A list
+// that is not UTF-8 is not taken (its umlauts would turn into replacement
+// characters), and the user is told so once.
+TEST_F(RechtschreibungTest, WortlisteBehaeltBeimHinzufuegenJedesByte)
+{
+    const struct
+    {
+        const char* Fall;
+        QByteArray Liste;
+        bool Gelesen;
+    } faelle[] = {
+        {"UTF-8", QStringLiteral("Müller\n\nStraße\nMüller\n  \nKuvrawort").toUtf8(), true},
+        {"Latin-1", QStringLiteral("Müller\n\nStraße\nMüller\n  \nKuvrawort\n").toLatin1(), false},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.Fall);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(Wortliste()).absolutePath()));
+        {
+            QFile liste(Wortliste());
+            ASSERT_TRUE(liste.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(liste.write(fall.Liste), fall.Liste.size());
+        }
+        Rechtschreibung& pruefer = Neu(QStringLiteral("de_DE"));
+        EXPECT_EQ(pruefer.IstRichtig(QStringLiteral("Kuvrawort")), fall.Gelesen);
+        zRecorder->Meldungen.clear();
+        QPlainTextEdit feld;
+        Rechtschreibpruefung::Einrichten(&feld);
+        feld.resize(300, 80);
+        for (const QString& text : {QStringLiteral("Refearat"), QStringLiteral("Klausr")}) {
+            feld.setPlainText(text);
+            std::unique_ptr<QMenu> menue(Rechtschreibpruefung::Von(&feld)->Kontextmenue(QPoint(4, 4)));
+            for (QAction* aktion : menue->actions())
+                if (aktion->text() == QStringLiteral("Zum Wörterbuch hinzufügen"))
+                    aktion->trigger();
+            EXPECT_EQ(Rechtschreibwellen(feld.document()->firstBlock()), QStringList());
+        }
+        QFile liste(Wortliste());
+        ASSERT_TRUE(liste.open(QIODevice::ReadOnly));
+        const QByteArray ende = fall.Liste.endsWith('\n') ? QByteArray() : QByteArray("\n");
+        EXPECT_EQ(liste.readAll(), fall.Liste + ende + "Refearat\nKlausr\n");
+        if (fall.Gelesen) {
+            EXPECT_TRUE(zRecorder->Meldungen.isEmpty()) << zRecorder->Meldungen.join(u'\n').toStdString();
+        } else {
+            ASSERT_EQ(zRecorder->Meldungen.size(), 1) << zRecorder->Meldungen.join(u'\n').toStdString();
+            EXPECT_TRUE(zRecorder->Meldungen.first().contains(
+                QStringLiteral("„%1“ wurde nicht gelesen. Sie ist nicht in UTF-8 gespeichert.").arg(Wortliste())))
+                << zRecorder->Meldungen.first().toStdString();
+        }
+    }
+}
+
 TEST_F(RechtschreibungTest, EinzeiligesFeldWirdBeimVerlassenMarkiert)
 {
     QWidget fenster;
