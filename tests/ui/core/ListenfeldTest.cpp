@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -86,6 +87,12 @@ QImage Bild(QWidget& w)
 QPoint Mitte(const Listenfeld& liste, qint64 zeile, qint64 spalte)
 {
     return liste.ZellRechteck(zeile, spalte).center();
+}
+
+// What happened, in order, as one line.
+std::string Folge(const QStringList& folge)
+{
+    return folge.join(QStringLiteral(" | ")).toStdString();
 }
 } // namespace
 
@@ -522,8 +529,8 @@ TEST(Listenfeld, NachherLaeuftSpaeterDerReiheNachUndNieIneinander)
     });
     liste->Nachher([&] { folge << QStringLiteral("b"); });
     EXPECT_TRUE(folge.isEmpty()) << "run inside the call that asked";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return folge.size() == 4; }, 5000)) << folge.join(u',').toStdString();
-    EXPECT_EQ(folge, (QStringList {"a", "a beantwortet", "b", "c"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return folge.size() == 4; }, 5000)) << Folge(folge);
+    EXPECT_EQ(Folge(folge), "a | a beantwortet | b | c");
 
     bool gelaufen = false;
     liste->Nachher([&] { gelaufen = true; });
@@ -563,12 +570,12 @@ TEST(Listenfeld, BearbeitungAbschliessenNimmtDenTextUndFuehrtDasWartendeAus)
     liste.BearbeitungAbschliessen();
     EXPECT_EQ(modell.Zelle(1, 1), QStringLiteral("13"));
     EXPECT_EQ(liste.indexWidget(modell.index(1, 1)), nullptr) << "the editor is closed";
-    EXPECT_EQ(folge, (QStringList {"bearbeitet 1,1", "gewartet", "abgeschlossen 1,1"}));
+    EXPECT_EQ(Folge(folge), "bearbeitet 1,1 | gewartet | abgeschlossen 1,1");
     // Nothing of it runs a second time.
     bool fertig = false;
     liste.Nachher([&] { fertig = true; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return fertig; }, 5000));
-    EXPECT_EQ(folge.size(), 3);
+    EXPECT_EQ(folge.size(), 3) << Folge(folge);
 
     folge.clear();
     liste.Nachher([&] {
@@ -577,6 +584,6 @@ TEST(Listenfeld, BearbeitungAbschliessenNimmtDenTextUndFuehrtDasWartendeAus)
         folge << QStringLiteral("erste Ende");
     });
     liste.Nachher([&] { folge << QStringLiteral("zweite"); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return folge.size() == 3; }, 5000)) << folge.join(u',').toStdString();
-    EXPECT_EQ(folge, (QStringList {"erste", "erste Ende", "zweite"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return folge.size() == 3; }, 5000)) << Folge(folge);
+    EXPECT_EQ(Folge(folge), "erste | erste Ende | zweite");
 }
