@@ -12,6 +12,8 @@
 //   print; ui/core and the shared controls (ui/controls, which may use
 //   ui/core); the areas ui/<area> (another area only through the header of
 //   its opener, a name ending in "Oeffner.h"); app.
+// Besides, no two headers define a class or struct of one name at global
+// scope (DoppelteKlassen).
 namespace Schichten
 {
 // The layer of a folder of src/ ("core", "ui/core", "ui/schueler", ...),
@@ -31,4 +33,18 @@ QString Ordner(const QString& relativerPfad);
 // layers do not allow; empty when every edge is allowed. A folder that cannot
 // be read gives one line saying so.
 QStringList Verstoesse(const QString& srcOrdner);
+
+// The names of the classes and structs a header defines at global scope, in
+// the order they appear: a definition outside every brace, its body
+// following. Forward declarations, classes inside a namespace or another
+// class, enums and template parameters are not among them; comments, string
+// literals and preprocessor lines are skipped.
+QStringList GlobaleKlassen(const QString& inhalt);
+
+// Reads every .h file under the folder and gives one line
+// "<name>: <file>, <file>" per class or struct that two headers define at
+// global scope: one program may hold only one definition of a class. Empty
+// when every name is defined once. A folder that cannot be read gives one
+// line saying so.
+QStringList DoppelteKlassen(const QString& srcOrdner);
 } // namespace Schichten

@@ -40,6 +40,67 @@ TEST(Schichten, DieQuellenHaltenDieSchichten)
 {
     const QStringList verstoesse = Schichten::Verstoesse(QStringLiteral(KUVRA_SRC));
     EXPECT_TRUE(verstoesse.isEmpty()) << verstoesse.join(QLatin1Char('\n')).toStdString();
+    // One program may hold one definition of a class only: the linker keeps
+    // one copy of what two classes of one name emit, for both.
+    const QStringList doppelt = Schichten::DoppelteKlassen(QStringLiteral(KUVRA_SRC));
+    EXPECT_TRUE(doppelt.isEmpty()) << doppelt.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(Schichten, NurDefinitionenAusserhalbJederKlammerZaehlen)
+{
+    const QString kopf = QStringLiteral(R"kopf(#pragma once
+#include "core/Menge.h"
+#define KLASSE(n) class n { }
+class Vorwaerts;
+struct Zaehler;
+class Fenster : public QWidget, private Hilfe<int>
+{
+    Q_DISABLE_COPY_MOVE(Fenster)
+    struct Innen { int a = 1'000; };
+    class Auch;
+    char z = '{';
+};
+struct Punkt final { int x; };
+struct [[nodiscard]] Ergebnis
+{
+    QString text = QStringLiteral("class Text { }");
+    QString roh = QStringLiteral(R"re(struct Roh { "})re");
+};
+enum class Farbe { Rot };
+enum struct Art : int { A };
+template <class T, typename U = int>
+class Vorlage
+{
+};
+namespace Raum
+{
+class Drinnen { };
+struct Auch { };
+} // namespace Raum
+// class Kommentar { };
+/* struct Block { }; */
+Punkt Mitte(struct Punkt a);
+class Letzte{};
+)kopf");
+    EXPECT_EQ(Schichten::GlobaleKlassen(kopf), (QStringList {"Fenster", "Punkt", "Ergebnis", "Vorlage", "Letzte"}));
+}
+
+TEST(Schichten, ZweiKoepfeMitEinerKlasseWerdenGemeldet)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    Grundbaum(ordner);
+    EXPECT_EQ(Schichten::DoppelteKlassen(ordner.path()), QStringList());
+    Schreibe(ordner, QStringLiteral("ui/controls/Bytegrenze.h"),
+             "#pragma once\nclass Bytegrenze : public QValidator\n{\n};\n");
+    Schreibe(ordner, QStringLiteral("ui/settings/Bytegrenze.h"), "#pragma once\nclass Bytegrenze\n{\n};\n");
+    // Declared only, in a namespace, nested or in a source file: no second definition.
+    Schreibe(ordner, QStringLiteral("ui/student/Zeile.h"),
+             "#pragma once\nclass Bytegrenze;\nnamespace Fach\n{\nclass Bytegrenze { };\n}\n"
+             "struct Zeile\n{\n    struct Bytegrenze { };\n};\n");
+    Schreibe(ordner, QStringLiteral("ui/student/Zeile.cpp"), "class Bytegrenze { };\n");
+    EXPECT_EQ(Schichten::DoppelteKlassen(ordner.path()),
+              QStringList {QStringLiteral("Bytegrenze: ui/controls/Bytegrenze.h, ui/settings/Bytegrenze.h")});
 }
 
 TEST(Schichten, EinBaumDerNurAbwaertsEinbindetIstInOrdnung)

@@ -3,9 +3,11 @@
 # the desktop's own validators and starts the installed program on the
 # sample school with a temporary HOME: it must find its rule files in the
 # installed share folder and write a list template into the user's data
-# folder. Skipped (77) where a tool is missing.
+# folder. Then the build, run again in the build folder, must keep what a
+# user changed among the shipped files there. Skipped (77) where a tool is
+# missing.
 #
-#   installation.sh <build folder>
+#   installation.sh <build folder> [<sample school tool>]
 set -euo pipefail
 build=$1
 
@@ -108,20 +110,66 @@ ausliefern
 [ "$(cat "$aus/ziel/B.kgl")" = b2 ] || { echo "installation: eine unveränderte Datei wurde nicht erneuert"; exit 1; }
 [ "$(cat "$aus/ziel/C.kgl")" = c1 ] || { echo "installation: eine neue Datei fehlt"; exit 1; }
 
-# The same in the build folder itself: a template changed there survives the
-# build's copy of the shipped files, which runs at every build.
+# The same in the build folder itself, where the program running from there
+# keeps what the user saves. The shipped files come from the sample school's
+# tool, whose run is what once copied them over the user's: a template and
+# the form changed there survive a build that runs the tool again (the tool
+# touched, no source changed), a deleted shipped file comes back and an
+# untouched one keeps the hash it was shipped with. Everything changed here
+# is put back.
+beispielwerkzeug=${2:-$build/tools/beispielschule}
 vorlage="$build/Listen/Jahrgangsliste.kgl"
-if [ -f "$vorlage" ]; then
-  cp -p "$vorlage" "$tmp/Jahrgangsliste.kgl"
-  trap 'cp -p "$tmp/Jahrgangsliste.kgl" "$vorlage"; rm -rf "$tmp"' EXIT
-  printf 'x' >>"$vorlage"
-  cp "$vorlage" "$tmp/geaendert.kgl"
-  cmake --build "$build" --target auslieferung >"$tmp/auslieferung.log"
-  cmp -s "$vorlage" "$tmp/geaendert.kgl" || {
-    echo "installation: der Build hat die geänderte Vorlage im Build-Ordner ersetzt"
-    exit 1
-  }
-fi
+formular="$build/Formulare/Zeugnis Q-Phase.kvf"
+geloescht="$build/Listen/Kursliste mit Noten.kkl"
+unberuehrt="$build/Export/Schüler mit Fächern.kvx"
+for datei in "$beispielwerkzeug" "$vorlage" "$formular" "$geloescht" "$unberuehrt"; do
+  [ -f "$datei" ] || { echo "installation: $datei fehlt im Build-Ordner"; exit 1; }
+done
+alt=$tmp/alt
+mkdir -p "$alt"
+cp -p "$vorlage" "$alt/vorlage"
+cp -p "$formular" "$alt/formular"
+cp -p "$geloescht" "$alt/geloescht"
+touch -r "$beispielwerkzeug" "$alt/werkzeug"
+zuruecklegen() {
+  cp -p "$alt/vorlage" "$vorlage"
+  cp -p "$alt/formular" "$formular"
+  cp -p "$alt/geloescht" "$geloescht"
+  touch -r "$alt/werkzeug" "$beispielwerkzeug"
+}
+trap 'zuruecklegen; rm -rf "$tmp"' EXIT
+printf 'x' >>"$vorlage"
+printf 'x' >>"$formular"
+cp "$vorlage" "$alt/vorlage.geaendert"
+cp "$formular" "$alt/formular.geaendert"
+rm "$geloescht"
+touch "$beispielwerkzeug"
+cmake --build "$build" --target auslieferung >"$tmp/auslieferung.log"
+grep -q 'Beispielschule' "$tmp/auslieferung.log" || {
+  echo "installation: der Build hat die Beispielschule nicht neu geschrieben"
+  cat "$tmp/auslieferung.log"
+  exit 1
+}
+cmp -s "$vorlage" "$alt/vorlage.geaendert" || {
+  echo "installation: der Build hat die geänderte Vorlage im Build-Ordner ersetzt"
+  exit 1
+}
+cmp -s "$formular" "$alt/formular.geaendert" || {
+  echo "installation: der Build hat das geänderte Formular im Build-Ordner ersetzt"
+  exit 1
+}
+cmp -s "$geloescht" "$build/Beispiele/Listen/Kursliste mit Noten.kkl" || {
+  echo "installation: eine gelöschte ausgelieferte Datei kam nicht wieder"
+  exit 1
+}
+geliefert=$(sha256sum <"$unberuehrt" | cut -d' ' -f1)
+grep -qxF "$geliefert Schüler mit Fächern.kvx" "$build/Ausgeliefert/Export.txt" &&
+  cmp -s "$unberuehrt" "$build/Beispiele/Export/Schüler mit Fächern.kvx" || {
+  echo "installation: eine unberührte Datei hat nicht mehr den ausgelieferten Inhalt"
+  exit 1
+}
+zuruecklegen
+trap 'rm -rf "$tmp"' EXIT
 
 # The package's control fields: German for the spell check and Qt's dialogs
 # is recommended beside the required faces.

@@ -317,7 +317,7 @@ TEST_P(BeispielschuleTest, HeuristikUndAlleSetzenBlockenSie)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
     f->Panel()->SetzeSelectedPanelIndex(2);
     f->BlockungRechnen()->click();
-    QTRY_VERIFY_WITH_TIMEOUT(f->LaufenderAuftrag() == nullptr, 120000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f->LaufenderAuftrag() == nullptr; }, 120000));
     EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join('\n').toStdString();
     const Teilblockung& teil = *f->Steuerung().zTeilblockung;
     for (qint64 g = 0; g <= teil.KursgruppenMax(); ++g)

@@ -77,7 +77,7 @@ void PlanSeite::PlanVersionSetzen()
     const Blockung* blockung = AktuelleBlockung();
     zVersionFuellen = true;
     zPopupVersion->clear();
-    zPlanVersion = Stundenplanraster::Version(blockung, woche);
+    zPlanVersion = SchuelerStundenplanraster::Version(blockung, woche);
     if (blockung) {
         zPopupVersion->addItem(QStringLiteral("Version 1"));
         if (blockung->PlanVersionen == 2)
@@ -110,8 +110,8 @@ void PlanSeite::Zeigen(Schueler& schueler)
 
 void PlanSeite::UpdatePlan()
 {
-    const Stundenplanraster::Bereich bereich = Stundenplanraster::DokumentBereich();
-    zRaster = std::make_unique<Stundenplanraster>(AktuelleBlockung(), zSchueler, zPlanVersion, bereich);
+    const SchuelerStundenplanraster::Bereich bereich = SchuelerStundenplanraster::DokumentBereich();
+    zRaster = std::make_unique<SchuelerStundenplanraster>(AktuelleBlockung(), zSchueler, zPlanVersion, bereich);
     // Saturday's column stays; with five days the grid ends 18 points after Friday.
     zListBoxPlan->setFixedWidth(zListBoxPlan->columnWidth(0) + int(bereich.Tage) * zListBoxPlan->columnWidth(1) + 18);
     zInhalt->AllesLoeschen();
@@ -136,7 +136,7 @@ void PlanSeite::Drucken(Drucker& drucker, Schueler& schueler)
     Stundenplandruck::Drucken(
         drucker, AktuelleBlockung(), schueler.internID,
         Stundenplandruck::Titel(schueler.Basis->Name + QStringLiteral(", ") + schueler.Basis->Vornamen),
-        Stundenplanraster::DokumentBereich());
+        SchuelerStundenplanraster::DokumentBereich());
 }
 
 bool PlanSeite::PaintCellBackground(QPainter& g, qint64 zeile, qint64 spalte, const QRect& rechteck, QStyle::State)
@@ -146,7 +146,7 @@ bool PlanSeite::PaintCellBackground(QPainter& g, qint64 zeile, qint64 spalte, co
     // No selection colour: a lesson is marked by its course only, a clash
     // of two lessons in light red.
     if (spalte >= 1 && !zPlanAuswahlString.isEmpty() &&
-        Stundenplanraster::Kurszeile(Zelle(zeile, spalte)) == zPlanAuswahlString)
+        SchuelerStundenplanraster::Kurszeile(Zelle(zeile, spalte)) == zPlanAuswahlString)
         g.fillRect(rechteck, QColor(0xFF, 0xFF, 0x00));
     else if (spalte >= 1 && Ueberschneidung(zeile, spalte))
         g.fillRect(rechteck, UeberschneidungFarbe);
@@ -157,7 +157,7 @@ bool PlanSeite::PaintCellText(QPainter& g, qint64 zeile, qint64 spalte, const QR
 {
     if (spalte < 1)
         return false;
-    const QStringList felder = Stundenplanraster::Felder(Zelle(zeile, spalte));
+    const QStringList felder = SchuelerStundenplanraster::Felder(Zelle(zeile, spalte));
     g.save();
     g.setFont(Entwurf::Schrift(QStringLiteral("Arial"), 9));
     g.setPen(zListBoxPlan->palette().color(QPalette::Text));
@@ -175,7 +175,7 @@ bool PlanSeite::CellPressed(qint64 zeile, qint64 spalte, const QPoint&)
 {
     zPlanAuswahlString.clear();
     if (spalte >= 1)
-        zPlanAuswahlString = Stundenplanraster::Kurszeile(Zelle(zeile, spalte));
+        zPlanAuswahlString = SchuelerStundenplanraster::Kurszeile(Zelle(zeile, spalte));
     zListBoxPlan->viewport()->update();
     // A click never selects a row.
     return true;

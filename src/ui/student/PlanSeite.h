@@ -2,7 +2,7 @@
 
 #include "ui/core/ListenZeichner.h"
 #include "ui/student/SchuelerSeite.h"
-#include "ui/student/Stundenplanraster.h"
+#include "ui/student/SchuelerStundenplanraster.h"
 
 #include <QColor>
 #include <QString>
@@ -60,7 +60,7 @@ private:
     Listenfeld* zListBoxPlan = nullptr;
     Listeninhalt* zInhalt = nullptr;
     QComboBox* zPopupVersion = nullptr;
-    std::unique_ptr<Stundenplanraster> zRaster;
+    std::unique_ptr<SchuelerStundenplanraster> zRaster;
     qint64 zSchueler = 0;
     qint64 zPlanVersion = 0;
     QString zPlanAuswahlString;

@@ -36,5 +36,5 @@ void StundenplanDrucken::DruckeSchueler(Drucker& drucker, qint64 schueler)
     const QString name = KUVRADaten::alleSchueler ? KUVRADaten::alleSchueler->LIefereNamebyID(schueler) : QString();
     const BlockungPtr aktuell = KUVRADaten::alleBlockungen ? KUVRADaten::alleBlockungen->Aktuell() : nullptr;
     Stundenplandruck::Drucken(drucker, zBlockung.get(), aktuell.get(), schueler, Stundenplandruck::Titel(name),
-                              Stundenplanraster::DokumentBereich(), false);
+                              SchuelerStundenplanraster::DokumentBereich(), false);
 }

@@ -17,11 +17,12 @@ constexpr qint64 kZeilenHoehe = 25;
 constexpr qint64 kErsteOben = 40;
 constexpr qint64 kAbstand = 40;
 
-void Zelle(Drucker& d, const Stundenplanraster& raster, qint64 zeile, qint64 tag, qint64 x, qint64 y, qint64 breite)
+void Zelle(Drucker& d, const SchuelerStundenplanraster& raster, qint64 zeile, qint64 tag, qint64 x, qint64 y,
+           qint64 breite)
 {
     if (tag <= 0)
         return;
-    const QStringList felder = Stundenplanraster::Felder(raster.Zelle(zeile, tag));
+    const QStringList felder = SchuelerStundenplanraster::Felder(raster.Zelle(zeile, tag));
     const qint64 links = x + d.HorResPoint(5);
     const qint64 b = breite - d.HorResPoint(5);
     const qint64 groesse = d.VerResPoint(6);
@@ -33,9 +34,9 @@ void Zelle(Drucker& d, const Stundenplanraster& raster, qint64 zeile, qint64 tag
                              false, 1);
 }
 
-void Raster(Drucker& d, const Stundenplanraster& raster, qint64 oben)
+void Raster(Drucker& d, const SchuelerStundenplanraster& raster, qint64 oben)
 {
-    const Stundenplanraster::Bereich& bereich = raster.Umfang();
+    const SchuelerStundenplanraster::Bereich& bereich = raster.Umfang();
     const qint64 zeilen = bereich.Zeilen();
     const qint64 std = d.HorResPoint(kStdBreite);
     // A day column is three lesson columns wide in printer units.
@@ -91,13 +92,13 @@ QString Titel(const QString& name)
 }
 
 void Drucken(Drucker& drucker, const Blockung* blockung, qint64 schueler, const QString& kopf,
-             const Stundenplanraster::Bereich& bereich)
+             const SchuelerStundenplanraster::Bereich& bereich)
 {
     Drucken(drucker, blockung, blockung, schueler, kopf, bereich, true);
 }
 
 void Drucken(Drucker& drucker, const Blockung* versionen, const Blockung* eintraege, qint64 schueler,
-             const QString& kopf, const Stundenplanraster::Bereich& bereich, bool leerNachRaum)
+             const QString& kopf, const SchuelerStundenplanraster::Bereich& bereich, bool leerNachRaum)
 {
     const Blockung* blockung = versionen;
     if (blockung == nullptr)
@@ -116,13 +117,13 @@ void Drucken(Drucker& drucker, const Blockung* versionen, const Blockung* eintra
                      gerade ? QStringLiteral("Version 1 (gerade Wochen)")
                             : QStringLiteral("Version 1 (ungerade Wochen)"),
                      kErsteOben);
-    Raster(drucker, Stundenplanraster(eintraege, schueler, 1, bereich, leerNachRaum), kErsteOben);
+    Raster(drucker, SchuelerStundenplanraster(eintraege, schueler, 1, bereich, leerNachRaum), kErsteOben);
     if (!zwei)
         return;
     const qint64 zweiteOben = kErsteOben + kKopfHoehe + bereich.Zeilen() * kZeilenHoehe + kAbstand;
     Beschriftung(drucker,
                  gerade ? QStringLiteral("Version 2 (ungerade Wochen)") : QStringLiteral("Version 2 (gerade Wochen)"),
                  zweiteOben);
-    Raster(drucker, Stundenplanraster(eintraege, schueler, 2, bereich, leerNachRaum), zweiteOben);
+    Raster(drucker, SchuelerStundenplanraster(eintraege, schueler, 2, bereich, leerNachRaum), zweiteOben);
 }
 } // namespace Stundenplandruck

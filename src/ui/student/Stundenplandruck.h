@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/student/Stundenplanraster.h"
+#include "ui/student/SchuelerStundenplanraster.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -18,12 +18,12 @@ namespace Stundenplandruck
 // kopf: the title without the part for two versions ("Stundenplan für
 // Albers, Anna -  EF.1"). Without a blocking nothing is drawn.
 void Drucken(Drucker& drucker, const Blockung* blockung, qint64 schueler, const QString& kopf,
-             const Stundenplanraster::Bereich& bereich);
+             const SchuelerStundenplanraster::Bereich& bereich);
 // The same with the versions and week rule of one blocking and the entries of
 // another (the batch dialog keeps the blocking it was built with, the entries
 // are the document's current ones); no blank after a room's bracket.
 void Drucken(Drucker& drucker, const Blockung* versionen, const Blockung* eintraege, qint64 schueler,
-             const QString& kopf, const Stundenplanraster::Bereich& bereich, bool leerNachRaum);
+             const QString& kopf, const SchuelerStundenplanraster::Bereich& bereich, bool leerNachRaum);
 
 // The title: "Stundenplan für ", the name and the long name of the
 // document's current half-year. The student window names the student by

@@ -580,11 +580,11 @@ TEST_F(BlockFensterBlockrasterTest, OhneKursgruppenSetztDieHeuristikNichts)
     Dokument(3);
     Oeffnen();
     f->BlockungManuell()->click();
-    QTRY_VERIFY(f->LaufenderAuftrag() == nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f->LaufenderAuftrag() == nullptr; }, 5000));
     EXPECT_TRUE(S().zGeaendertAllgemein);
     S().GeaendertReset();
     f->BlockungRechnen()->click();
-    QTRY_VERIFY(f->LaufenderAuftrag() == nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f->LaufenderAuftrag() == nullptr; }, 5000));
     EXPECT_EQ(Raster().Zeilenzahl(), 2);
     EXPECT_TRUE(rec->Meldungen.isEmpty());
 }
@@ -607,7 +607,7 @@ TEST_F(BlockFensterBlockrasterTest, AlleSetzenLaesstSichAbbrechenUndWiederholen)
     // The window takes no input while the run goes on.
     EXPECT_FALSE(f->Inhalt()->isEnabled());
     anzeige->findChild<QPushButton*>()->click();
-    QTRY_VERIFY(f->LaufenderAuftrag() == nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f->LaufenderAuftrag() == nullptr; }, 5000));
     EXPECT_EQ(S().zTeilblockung.get(), vorher);
     EXPECT_EQ(S().zBlockung->TeilBlockungZeigen(0).get(), vorher);
     EXPECT_EQ(Kurs(0, 1).Bloecke->Ausgeben(), ",");
@@ -615,7 +615,7 @@ TEST_F(BlockFensterBlockrasterTest, AlleSetzenLaesstSichAbbrechenUndWiederholen)
     EXPECT_TRUE(f->Inhalt()->isEnabled());
 
     f->BlockungRechnen()->click();
-    QTRY_VERIFY_WITH_TIMEOUT(f->LaufenderAuftrag() == nullptr, 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f->LaufenderAuftrag() == nullptr; }, 20000));
     EXPECT_EQ(f->Fortschrittsanzeige(), nullptr);
     for (qint64 g = 0; g <= Teil().KursgruppenMax(); ++g)
         EXPECT_TRUE(Teil().KursgruppeZeigen(g)->IstGeblockt()) << g;
@@ -638,14 +638,14 @@ TEST_F(BlockFensterBlockrasterTest, DieHeuristikGehtDieArbeitslisteDurch)
         Teil().BlockListe->Anfuegen(Teil().KursgruppeZeigen(g));
     // One step passes over the blocked M and blocks E.
     f->BlockungManuell()->click();
-    QTRY_VERIFY(f->LaufenderAuftrag() == nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f->LaufenderAuftrag() == nullptr; }, 5000));
     EXPECT_EQ(Kurs(0, 1).Bloecke->Ausgeben(), ",1,");
     EXPECT_TRUE(Teil().KursgruppeZeigen(1)->IstGeblockt());
     EXPECT_FALSE(Teil().KursgruppeZeigen(3)->IstGeblockt());
     EXPECT_TRUE(S().zGeaendertAllgemein);
     // The whole run stops at X, which no block takes: D stays open.
     f->BlockungRechnen()->click();
-    QTRY_VERIFY(f->LaufenderAuftrag() == nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f->LaufenderAuftrag() == nullptr; }, 5000));
     EXPECT_EQ(rec->Meldungen, QStringList({"Mit den Vorgaben ist eine Blockverteilung des Faches X nicht möglich."}));
     EXPECT_FALSE(Teil().KursgruppeZeigen(2)->IstGeblockt());
     EXPECT_FALSE(Teil().KursgruppeZeigen(3)->IstGeblockt());
@@ -709,7 +709,7 @@ TEST_F(BlockFensterBlockrasterTest, EinLaufNenntDieLehrerkonflikte)
             f->BlockungSolver()->click();
         } else {
             f->BlockungRechnen()->click();
-            QTRY_VERIFY(f->LaufenderAuftrag() == nullptr);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return f->LaufenderAuftrag() == nullptr; }, 5000));
         }
         for (qint64 g = 0; g <= 2; ++g)
             ASSERT_EQ(Kurs(g, 1).Bloecke->Anzahl(), 1) << g;

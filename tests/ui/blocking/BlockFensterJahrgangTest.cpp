@@ -222,7 +222,7 @@ TEST_F(BlockFensterJahrgangTest, AlleSetzenVerteiltDieKurseDesWiederGeoeffnetenD
 
     Oeffnen(2);
     f->BlockungRechnen()->click();
-    QTRY_VERIFY_WITH_TIMEOUT(f->LaufenderAuftrag() == nullptr, 120000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f->LaufenderAuftrag() == nullptr; }, 120000));
     EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join('\n').toStdString();
     EXPECT_EQ(Bloecke(Teil()), Bloecke(*erwartet));
     EXPECT_EQ(Teil().Umwahlen->Ausgeben(), erwartet->Umwahlen->Ausgeben());
@@ -245,7 +245,7 @@ TEST_F(BlockFensterJahrgangTest, VerteilenBelegtDieBloeckeUndSichernVerliertNiem
     t->ErmittleUmwahlenNeu();
     Oeffnen(3);
     f->ButtonVerteilenStart()->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!f->VerteilungLaeuft(), 60000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f->VerteilungLaeuft(); }, 60000));
     ASSERT_TRUE(S().zGeaendertAllgemein);
 
     // Every student the run placed stands in the blocks of his courses, and
@@ -363,6 +363,6 @@ TEST_F(BlockFensterJahrgangTest, DieSeitenlisteZeigtEinenGekuerztenNamenGanz)
     ASSERT_GE(kurz, 0);
     liste->scrollTo(liste->Modell()->index(int(kurz), 1));
     zeigen(kurz);
-    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 3000);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 3000));
 }
 } // namespace

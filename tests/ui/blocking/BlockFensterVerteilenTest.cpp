@@ -102,6 +102,8 @@ protected:
     }
     void TearDown() override
     {
+        // A test stopped by a failed assertion leaves its window behind.
+        TearDownFenster();
         BlockFenster::SetzeMenuewahl(nullptr);
         BlockFenster::SetzeVerteilvorgaben(nullptr);
         BlockFenster::SetzeVerteilsolver(nullptr);
@@ -139,7 +141,11 @@ protected:
         w->Panel()->SetzeSelectedPanelIndex(3);
         ASSERT_EQ(w->Panel()->SelectedPanelIndex(), 3);
     }
-    void TearDownFenster() { delete w; }
+    void TearDownFenster()
+    {
+        delete w;
+        w = nullptr;
+    }
 
     TeilblockungPtr Teil() const { return w->Steuerung().zTeilblockung; }
     VerteilKursModell& Kurse() const { return *w->VerteilenKursliste(); }
@@ -336,7 +342,6 @@ TEST_F(VerteilenTest, AbgewiesenerSchuelerKehrtInSeinenKursZurueck)
             << "German 1's row counts him";
         w->Steuerung().GeaendertReset();
         TearDownFenster();
-        w = nullptr;
     }
 }
 
@@ -359,7 +364,9 @@ TEST_F(VerteilenTest, KursAufKursZiehen)
     const qint64 m2 = 5;
     ASSERT_EQ(Kurse().Zelle(m2, VerteilKursModell::Bezeichnung), "M GK 2");
     EXPECT_TRUE(Kurse().dropMimeData(daten.get(), Qt::CopyAction, -1, -1, Kurse().index(int(m2), 0)) == false);
-    QTRY_COMPARE(Kurse().Zelle(m2, VerteilKursModell::Schueler), QStringLiteral("2"));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return Kurse().Zelle(m2, VerteilKursModell::Schueler) == QStringLiteral("2"); }, 5000))
+        << "got " << Kurse().Zelle(m2, VerteilKursModell::Schueler).toStdString();
     EXPECT_EQ(Teil()->KursgruppeZeigen(1)->ZeigeKurs(2)->Schueler->Ausgeben(), ",1,2,");
     EXPECT_EQ(w->ListBoxVerteilenKurse()->AusgewaehlteZeile(), m2);
     EXPECT_TRUE(rec->Meldungen.isEmpty());
@@ -490,7 +497,6 @@ TEST_F(VerteilenTest, WenigerKurseFragenEinmalNachDemEditorUndDasFensterBleibt)
         EXPECT_FALSE(liste->indexWidget(liste->currentIndex())) << "no editor left open";
         w->Steuerung().GeaendertReset();
         TearDownFenster();
-        w = nullptr;
     }
 }
 
@@ -567,7 +573,9 @@ TEST_F(VerteilenTest, KursgroessenUndDurchschnitt)
     EXPECT_EQ(w->ListBoxVerteilenZahlen()->width(), std::min(70 + 12 * 30, w->Panel()->width() - 525) + 18);
     // A wider window: the shell's rule, 30 a column and 45 besides.
     w->resize(w->width() + 300, w->height());
-    QTRY_COMPARE(w->ListBoxVerteilenZahlen()->width(), std::min(30 * 13 + 45, w->Panel()->width() - 525) + 18);
+    const auto breite = [&] { return std::min(30 * 13 + 45, w->Panel()->width() - 525) + 18; };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->ListBoxVerteilenZahlen()->width() == breite(); }, 5000))
+        << "got " << w->ListBoxVerteilenZahlen()->width() << ", expected " << breite();
 
     // 140 subject choices over 6 courses: 23.3; half a student: .5.
     const QString punkt = QLocale().decimalPoint();
@@ -621,7 +629,7 @@ TEST_F(VerteilenTest, HeuristischeVerteilungAlsAuftrag)
     const TeilblockungPtr vorher = Teil();
     QTest::mouseClick(w->ButtonVerteilenStart(), Qt::LeftButton);
     EXPECT_TRUE(w->VerteilungLaeuft());
-    QTRY_VERIFY(!w->VerteilungLaeuft());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->VerteilungLaeuft(); }, 5000));
     // The run's copy took the part-blocking's place, and every list shows it.
     EXPECT_NE(Teil(), vorher);
     EXPECT_EQ(Teil(), w->Steuerung().zBlockung->TeilBlockungZeigen(0));
@@ -646,7 +654,7 @@ TEST_F(VerteilenTest, AbgebrocheneVerteilungLaesstAllesWieVorher)
     auto* fortschritt = w->findChild<QProgressDialog*>();
     ASSERT_TRUE(fortschritt);
     emit fortschritt->canceled();
-    QTRY_VERIFY(!w->VerteilungLaeuft());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->VerteilungLaeuft(); }, 5000));
     EXPECT_EQ(Teil(), vorher);
     EXPECT_EQ(Teil()->KursgruppeZeigen(0)->ZeigeKurs(1)->Schueler->Ausgeben(), d1);
     EXPECT_FALSE(w->ToolSichern()->isEnabled());

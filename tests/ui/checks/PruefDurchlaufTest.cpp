@@ -105,7 +105,7 @@ TEST_F(PruefDurchlaufTest, DreiVonZweihundertEndenMitBalkenListeNachrichtUndAend
     QSignalSpy fortschritt(fenster->Durchlauf(), &Auftrag::Fortschritt);
     QSignalSpy geprueft(fenster->Durchlauf(), &Pruefdurchlauf::SchuelerGeprueft);
 
-    QTRY_VERIFY(fenster->Durchlauf() == nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fenster->Durchlauf() == nullptr; }, 5000));
     EXPECT_EQ(Werte(fortschritt), (QList<qint64> {1, 2, 3}));
     EXPECT_EQ(Werte(geprueft), (QList<qint64> {ids.at(7), ids.at(90), ids.at(150)}));
     EXPECT_EQ(zeuge.Anzahl, 1);
@@ -124,7 +124,7 @@ TEST_F(PruefDurchlaufTest, DreiVonZweihundertEndenMitBalkenListeNachrichtUndAend
     KUVRADaten::aktuelleDatei->Geaendert = false;
     Von(ids.at(7))->GeaendertReset();
     auto* zweites = new PruefFenster(1, Satz({ids.at(150), ids.at(7), ids.at(90)}), apo, true);
-    QTRY_VERIFY(zweites->Durchlauf() == nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return zweites->Durchlauf() == nullptr; }, 5000));
     EXPECT_EQ(zeuge.Anzahl, 2);
     EXPECT_FALSE(KUVRADaten::aktuelleDatei->Geaendert);
     EXPECT_FALSE(Von(ids.at(7))->Geaendert());
@@ -224,7 +224,7 @@ TEST_F(PruefDurchlaufTest, ZweiLaeufeWechselnSichSchuelerFuerSchuelerAb)
     QObject::connect(&b, &Pruefdurchlauf::SchuelerGeprueft, [&](qint64 id) { folge << QStringLiteral("b%1").arg(id); });
     a.Starten();
     b.Starten();
-    QTRY_VERIFY(a.Beendet() && b.Beendet());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return a.Beendet() && b.Beendet(); }, 5000));
     EXPECT_EQ(folge,
               (QStringList {QStringLiteral("a%1").arg(ids.at(0)), QStringLiteral("b%1").arg(ids.at(1)),
                             QStringLiteral("a%1").arg(ids.at(1)), QStringLiteral("b%1").arg(ids.at(3)),
@@ -283,7 +283,7 @@ TEST_F(PruefDurchlaufTest, EinNeustartBeginntDenBalkenVonVorn)
     EXPECT_TRUE(!erster || erster->Ergebnis() == Auftrag::Ende::Abgebrochen);
     EXPECT_EQ(fenster->ProgressBalken()->value(), 0);
     EXPECT_TRUE(fenster->ProgressBalken()->isVisible());
-    QTRY_VERIFY(fenster->Durchlauf() == nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fenster->Durchlauf() == nullptr; }, 5000));
     EXPECT_TRUE(fenster->ProgressBalken()->isHidden());
 }
 
@@ -292,7 +292,7 @@ TEST_F(PruefDurchlaufTest, EinzelnePrueffungenAufNachrichtenOhneBalken)
     const qint64 a = Neu(QStringLiteral("A"));
     const qint64 b = Neu(QStringLiteral("B"));
     auto* fenster = new PruefFenster(1, Satz({a, b}), apo, true);
-    QTRY_VERIFY(fenster->Durchlauf() == nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fenster->Durchlauf() == nullptr; }, 5000));
     Von(a)->PruefergebnisseLoeschen();
     ASSERT_TRUE(Von(a)->Fehlermenge(1)->Leer());
     // A grade of A changed: A alone is checked again, on the spot.

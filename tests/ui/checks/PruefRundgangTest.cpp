@@ -67,7 +67,7 @@ TEST(PruefRundgang, PruefenAlleSchuelerLaufbahnStartenUndEinenNamenAnklicken)
             lauf = f;
     ASSERT_NE(lauf, nullptr);
     EXPECT_EQ(lauf->windowTitle(), QStringLiteral("Prüfergebnisse: Laufbahn"));
-    QTRY_VERIFY(lauf->Durchlauf() == nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lauf->Durchlauf() == nullptr; }, 5000));
     EXPECT_TRUE(lauf->ProgressBalken()->isHidden());
     const QString text = lauf->TextFeld()->toPlainText();
     EXPECT_TRUE(text.startsWith(QStringLiteral("• Arslan, Lea\n"))) << text.toStdString();

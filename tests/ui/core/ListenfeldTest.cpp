@@ -6,15 +6,19 @@
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
 #include <QApplication>
+#include <QEventLoop>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -83,6 +87,12 @@ QImage Bild(QWidget& w)
 QPoint Mitte(const Listenfeld& liste, qint64 zeile, qint64 spalte)
 {
     return liste.ZellRechteck(zeile, spalte).center();
+}
+
+// What happened, in order, as one line.
+std::string Folge(const QStringList& folge)
+{
+    return folge.join(QStringLiteral(" | ")).toStdString();
 }
 } // namespace
 
@@ -432,4 +442,148 @@ TEST(Listenfeld, EinKlickKreuztAnOeffnetDenEditorOderMeldetDieUeberschrift)
                       QPoint(kopf->sectionViewportPosition(2) + 5, kopf->height() / 2));
     ASSERT_EQ(ueberschrift.size(), 1);
     EXPECT_EQ(ueberschrift.at(0).at(0).toLongLong(), 2);
+}
+
+// A finished edit reaches ZelleAbgeschlossen once, from a queued call after
+// the press or the editor's close, a tick as a typed text; the report
+// follows its row while rows above go, and a row gone reports nothing.
+TEST(Listenfeld, ZelleAbgeschlossenKommtNachDemEditorUndFolgtSeinerZeile)
+{
+    using Art = ListenSpalte::Art;
+    Listeninhalt modell(
+        {{"Name"}, {"", false, Qt::AlignCenter, Art::Ankreuzfeld}, {"Text", false, {}, Art::Bearbeitbar}});
+    for (const char* name : {"a", "b", "c", "d"})
+        modell.NeueZeile({name, "", ""});
+    Listenfeld liste;
+    liste.SetzeModell(&modell);
+    liste.resize(400, 200);
+    liste.SetzeSpaltenbreiten(QStringLiteral("150,25,*"));
+    liste.show();
+    QList<QPair<qint64, qint64>> bearbeitet;
+    QList<QPair<qint64, qint64>> gemeldet;
+    QObject::connect(&liste, &Listenfeld::ZelleBearbeitet,
+                     [&](qint64 zeile, qint64 spalte) { bearbeitet << qMakePair(zeile, spalte); });
+    QObject::connect(&liste, &Listenfeld::ZelleAbgeschlossen,
+                     [&](qint64 zeile, qint64 spalte) { gemeldet << qMakePair(zeile, spalte); });
+    // Waits until every report asked for so far has come: the reports and
+    // the actions run in the order asked.
+    const auto abwarten = [&liste] {
+        bool fertig = false;
+        liste.Nachher([&fertig] { fertig = true; });
+        return QTest::qWaitFor([&fertig] { return fertig; }, 5000);
+    };
+    using Zellen = QList<QPair<qint64, qint64>>;
+
+    // A tick: reported inside the press as edited, finished afterwards.
+    QTest::mouseClick(liste.viewport(), Qt::LeftButton, {}, Mitte(liste, 1, 1));
+    EXPECT_EQ(bearbeitet, (Zellen {{1, 1}}));
+    EXPECT_TRUE(gemeldet.isEmpty()) << "reported inside the press";
+    ASSERT_TRUE(abwarten());
+    EXPECT_EQ(gemeldet, (Zellen {{1, 1}}));
+
+    // A text: leaving the cell commits and closes the editor; the report
+    // comes after that, once.
+    gemeldet.clear();
+    ASSERT_TRUE(liste.ZelleBearbeiten(2, 2));
+    auto* feld = liste.viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(feld, nullptr);
+    QTest::keyClicks(feld, QStringLiteral("neu"));
+    QTest::mouseClick(liste.viewport(), Qt::LeftButton, {}, Mitte(liste, 0, 0));
+    EXPECT_EQ(modell.Zelle(2, 2), QStringLiteral("neu"));
+    EXPECT_EQ(liste.indexWidget(modell.index(2, 2)), nullptr) << "the editor is closed";
+    EXPECT_EQ(bearbeitet.last(), qMakePair(qint64(2), qint64(2)));
+    EXPECT_TRUE(gemeldet.isEmpty()) << "reported inside the editor's close";
+    ASSERT_TRUE(abwarten());
+    EXPECT_EQ(gemeldet, (Zellen {{2, 2}}));
+
+    // Row "c" ticked, then the row above it removed: "c", now row 1, is named.
+    gemeldet.clear();
+    QTest::mouseClick(liste.viewport(), Qt::LeftButton, {}, Mitte(liste, 2, 1));
+    modell.ZeileEntfernen(0);
+    ASSERT_TRUE(abwarten());
+    EXPECT_EQ(gemeldet, (Zellen {{1, 1}}));
+    ASSERT_EQ(modell.Zelle(1, 0), QStringLiteral("c"));
+
+    // Row "c" ticked again and removed before the report: nothing is reported.
+    gemeldet.clear();
+    QTest::mouseClick(liste.viewport(), Qt::LeftButton, {}, Mitte(liste, 1, 1));
+    modell.ZeileEntfernen(1);
+    ASSERT_TRUE(abwarten());
+    EXPECT_TRUE(gemeldet.isEmpty()) << "row " << gemeldet.value(0).first;
+}
+
+// Actions run from a queued call, one after the other in the order asked and
+// never inside one another: one asked while another waits for an answer (a
+// question's event loop) runs after it. Gone with the list, they are dropped.
+TEST(Listenfeld, NachherLaeuftSpaeterDerReiheNachUndNieIneinander)
+{
+    auto liste = std::make_unique<Listenfeld>();
+    QStringList folge;
+    liste->Nachher([&] {
+        folge << QStringLiteral("a");
+        liste->Nachher([&] { folge << QStringLiteral("c"); });
+        QEventLoop frage;
+        QTimer::singleShot(30, &frage, &QEventLoop::quit);
+        frage.exec();
+        folge << QStringLiteral("a beantwortet");
+    });
+    liste->Nachher([&] { folge << QStringLiteral("b"); });
+    EXPECT_TRUE(folge.isEmpty()) << "run inside the call that asked";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return folge.size() == 4; }, 5000)) << Folge(folge);
+    EXPECT_EQ(Folge(folge), "a | a beantwortet | b | c");
+
+    bool gelaufen = false;
+    liste->Nachher([&] { gelaufen = true; });
+    liste.reset();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(gelaufen);
+}
+
+// Saving or closing ends an open edit: when BearbeitungAbschliessen returns,
+// the text is in the model, the editor closed, and the waiting actions and
+// the cell's report have run, in the order asked. Called from a waiting
+// action, it leaves the next action to run after that one.
+TEST(Listenfeld, BearbeitungAbschliessenNimmtDenTextUndFuehrtDasWartendeAus)
+{
+    Listeninhalt modell({{"Fach"}, {"Note"}});
+    modell.NeueZeile({"M", "10"});
+    modell.NeueZeile({"D", "12"});
+    Listenfeld liste;
+    liste.SetzeModell(&modell);
+    liste.resize(300, 200);
+    liste.show();
+    QStringList folge;
+    QObject::connect(&liste, &Listenfeld::ZelleBearbeitet, [&](qint64 zeile, qint64 spalte) {
+        folge << QStringLiteral("bearbeitet %1,%2").arg(zeile).arg(spalte);
+    });
+    QObject::connect(&liste, &Listenfeld::ZelleAbgeschlossen, [&](qint64 zeile, qint64 spalte) {
+        folge << QStringLiteral("abgeschlossen %1,%2").arg(zeile).arg(spalte);
+    });
+
+    liste.Nachher([&] { folge << QStringLiteral("gewartet"); });
+    ASSERT_TRUE(liste.ZelleBearbeiten(1, 1));
+    auto* feld = liste.viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(feld, nullptr);
+    feld->selectAll();
+    QTest::keyClicks(feld, QStringLiteral("13"));
+    liste.BearbeitungAbschliessen();
+    EXPECT_EQ(modell.Zelle(1, 1), QStringLiteral("13"));
+    EXPECT_EQ(liste.indexWidget(modell.index(1, 1)), nullptr) << "the editor is closed";
+    EXPECT_EQ(Folge(folge), "bearbeitet 1,1 | gewartet | abgeschlossen 1,1");
+    // Nothing of it runs a second time.
+    bool fertig = false;
+    liste.Nachher([&] { fertig = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fertig; }, 5000));
+    EXPECT_EQ(folge.size(), 3) << Folge(folge);
+
+    folge.clear();
+    liste.Nachher([&] {
+        folge << QStringLiteral("erste");
+        liste.BearbeitungAbschliessen();
+        folge << QStringLiteral("erste Ende");
+    });
+    liste.Nachher([&] { folge << QStringLiteral("zweite"); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return folge.size() == 3; }, 5000)) << Folge(folge);
+    EXPECT_EQ(Folge(folge), "erste | erste Ende | zweite");
 }

@@ -351,7 +351,7 @@ TEST_F(AllgemeinExportFensterTest, ExportDurchDasFenster)
     f.zToolExport->trigger();
     EXPECT_FALSE(f.zToolExport->isEnabled()) << "no second run while one is active";
     EXPECT_EQ(f.ProgressBalken->maximum(), 3);
-    QTRY_VERIFY(!f.Laeuft());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.Laeuft(); }, 5000));
     EXPECT_FALSE(f.ProgressBalken->isVisible());
     EXPECT_EQ(hoechsterStand, 3);
     EXPECT_TRUE(f.zToolExport->isEnabled());
@@ -367,7 +367,7 @@ TEST_F(AllgemeinExportFensterTest, ExportDurchDasFenster)
     rec->Meldungen.clear();
     rec->SpeicherAntworten = {ordner.filePath(QStringLiteral("fehlt/export.csv"))};
     f.zToolExport->trigger();
-    QTRY_VERIFY(!f.Laeuft());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.Laeuft(); }, 5000));
     ASSERT_EQ(rec->Meldungen.size(), 1);
     EXPECT_TRUE(rec->Meldungen.at(0).startsWith(QStringLiteral("Beim Export ist ein Fehler aufgetreten!")));
 
@@ -375,7 +375,8 @@ TEST_F(AllgemeinExportFensterTest, ExportDurchDasFenster)
     Tippen(f.Excelliste, 0, 9, QStringLiteral("Ende"));
     EXPECT_EQ(f.zSchema.Basis().SpaltenAnzahl(), 11);
     EXPECT_EQ(f.zSchema.BoxAnzahl(), 11);
-    QTRY_COMPARE(f.Excelliste->Modell()->Spaltenzahl(), 11);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.Excelliste->Modell()->Spaltenzahl() == 11; }, 5000))
+        << "got " << f.Excelliste->Modell()->Spaltenzahl();
 
     // Closing the window during a run ends the run: no file is asked for.
     rec->SpeicherAnfragen.clear();
@@ -469,7 +470,8 @@ TEST_F(AllgemeinExportFensterTest, UntertabellenFallenlassenUndEntfernen)
     EXPECT_TRUE(f.zToolSichern->isEnabled());
     EXPECT_EQ(basis.SpaltenAnzahl(), 11);
     EXPECT_EQ(basis.Tag(10), QStringLiteral("export*10"));
-    QTRY_COMPARE(f.Excelliste->Modell()->Spaltenzahl(), 11);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.Excelliste->Modell()->Spaltenzahl() == 11; }, 5000))
+        << "got " << f.Excelliste->Modell()->Spaltenzahl();
     auto* modell = static_cast<ExportBoxModell*>(f.Excelliste->Modell());
     EXPECT_EQ(modell->Farbe(1, 9), QColor(255, 255, 0));
     EXPECT_EQ(modell->Farbe(0, 9), QColor(0, 200, 0));
@@ -648,7 +650,7 @@ TEST_F(AllgemeinExportFensterTest, AuswahlDerFachtabelle)
     ExportFachBox& fach = *f.zSchema.FachBox(2);
     f.TabPanelEinstellungen->SetzeSelectedPanelIndex(1);
     EXPECT_EQ(f.TabPanelEinstellungen->SelectedPanelIndex(), 1);
-    QTRY_VERIFY(f.ListBoxHalbjahre->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.ListBoxHalbjahre->isVisible(); }, 5000));
 
     // Row 1, column 3 stands for half-year 4; "akt" for "0".
     const auto klick = [&f](qint64 zeile, qint64 spalte) {

@@ -87,7 +87,7 @@ protected:
     void Importieren(SchildImport& f)
     {
         QTest::mouseClick(f.butImport, Qt::LeftButton);
-        QTRY_VERIFY(!f.ImportLaeuft());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !f.ImportLaeuft(); }, 5000));
         EXPECT_TRUE(f.ImportProgress->isHidden());
     }
 };
@@ -125,7 +125,7 @@ TEST_F(SchildImportTest, ZweiStufenWaehlenUndIhreSchuelerImportieren)
         Klicken(f.listSchueler, 1, 1);
         if (const int warten = qEnvironmentVariableIntValue("KUVRA_SCHILD_WARTEN"))
             QTest::qWait(warten);
-        Importieren(f);
+        ASSERT_NO_FATAL_FAILURE(Importieren(f));
         EXPECT_EQ(rec->Meldungen,
                   QStringList {"Der Import wurde erfolgreich beendet: 3 Schüler*innen neu angelegt, 0 aktualisiert."});
         EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 3);
@@ -135,7 +135,7 @@ TEST_F(SchildImportTest, ZweiStufenWaehlenUndIhreSchuelerImportieren)
         EXPECT_EQ(f.listSchueler->AusgewaehlteZeilen(), (QList<qint64> {0, 1, 2}));
         EXPECT_EQ(f.listStufen->AusgewaehlteZeilen(), (QList<qint64> {0, 2}));
         EXPECT_TRUE(f.butImport->isEnabled());
-        Importieren(f);
+        ASSERT_NO_FATAL_FAILURE(Importieren(f));
         EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 3);
         EXPECT_EQ(rec->Meldungen.last(),
                   QStringLiteral("Der Import wurde erfolgreich beendet: 0 Schüler*innen neu angelegt, 3 aktualisiert."));
@@ -172,8 +172,9 @@ TEST_F(SchildImportTest, EineAndereKodierungLiestDieNamenNeu)
         // presses "Importieren", Escape "Abbrechen".
         Klicken(f.listSchueler, 1, 1, Qt::NoModifier);
         QTest::keyClick(f.listSchueler, Qt::Key_Return);
-        QTRY_COMPARE(KUVRADaten::alleSchueler->AnzahlSchueler(), 1);
-        QTRY_VERIFY(!f.ImportLaeuft());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return KUVRADaten::alleSchueler->AnzahlSchueler() == 1; }, 5000))
+            << "got " << KUVRADaten::alleSchueler->AnzahlSchueler();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !f.ImportLaeuft(); }, 5000));
         EXPECT_EQ(KUVRADaten::alleSchueler->Zeigen(1)->Basis->Name, QStringLiteral("Weiß"));
         QTest::keyClick(&f, Qt::Key_Escape);
         EXPECT_FALSE(f.isVisible());
@@ -208,7 +209,7 @@ TEST_F(SchildImportTest, DieKodierungWirdFuerJedeZeileGeprueft)
         Klicken(f.listStufen, 0, 0);
         EXPECT_EQ(Spalte(*f.SchuelerInhalt, 1), (QStringList {"Adam, Eva", "Müller, Jürgen"}));
         Klicken(f.listSchueler, 1, 1, Qt::NoModifier);
-        Importieren(f);
+        ASSERT_NO_FATAL_FAILURE(Importieren(f));
         ASSERT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 1);
         const Basisdaten& b = *KUVRADaten::alleSchueler->Zeigen(1)->Basis;
         EXPECT_EQ((QStringList {b.Name, b.Rufname, b.Vornamen, b.Geburtsort}),
@@ -279,7 +280,7 @@ TEST_F(SchildImportTest, DieGrenzeDesDokumentsUndZuLangeTexte)
         Klicken(f.listStufen, 0, 0);
         for (qint64 zeile = 0; zeile < 3; ++zeile)
             Klicken(f.listSchueler, zeile, 1);
-        Importieren(f);
+        ASSERT_NO_FATAL_FAILURE(Importieren(f));
         EXPECT_EQ(rec->Meldungen,
                   QStringList {"Der Import wurde nicht begonnen: er würde mehr neue Schülerinnen und Schüler anlegen, "
                                "als das Dokument noch aufnehmen kann (noch 1). Ein Dokument kann höchstens 32.767 "
@@ -289,7 +290,7 @@ TEST_F(SchildImportTest, DieGrenzeDesDokumentsUndZuLangeTexte)
         // Adam and Berg: one update, one new student.
         rec->Meldungen.clear();
         Klicken(f.listSchueler, 2, 1);
-        Importieren(f);
+        ASSERT_NO_FATAL_FAILURE(Importieren(f));
         EXPECT_EQ(rec->Meldungen,
                   QStringList {"Der Import wurde erfolgreich beendet: 1 Schüler*in neu angelegt, 1 aktualisiert."});
         EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), Schuelerliste::kHoechstzahl);

@@ -1379,12 +1379,13 @@ TEST_F(SchuelerImportTest, QuotedFieldsAndAGenderThatNamesNone)
 
 // A file without a gender column gives its new students no gender, in a
 // second file too; a gender picked from the button's menu is taken as typed
-// texts are.
+// texts are. The window shows no gender from the start.
 TEST_F(SchuelerImportTest, WithoutAGenderColumnNewStudentsHaveNoGender)
 {
     Regeln();
     SchuelerImport* f = Oeffnen();
     ASSERT_TRUE(f);
+    EXPECT_EQ(f->butGeschlecht->text(), QStringLiteral("ohne Angabe")) << "before a file is opened";
     for (const char* gewaehlt : {"", "männlich", ""}) {
         KUVRADaten::alleSchueler = std::make_shared<Schuelerliste>();
         Laden(f, "Name;Vornamen\nMeier;Anna\nSchulz;Ben");

@@ -7,7 +7,7 @@
 #include "ui/core/ListenModell.h"
 #include "ui/student/PlanSeite.h"
 #include "ui/student/Schuelerfenster.h"
-#include "ui/student/Stundenplanraster.h"
+#include "ui/student/SchuelerStundenplanraster.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -41,10 +41,10 @@ TEST_F(PlanKlausurTest, ZellenTextAusTeilblockungBlockKursRaumUndLehrer)
                           Fall {"", "MÜL", "Q1 B3*M LK 2*Müller"}, Fall {"", "XYZ", "Q1 B3*M LK 2*"}}) {
         kurs->SetzeLehrerKuerzel(f.kuerzel);
         const StundenplanDaten eintrag(1, 3, 1, 1, f.raum, QString());
-        EXPECT_EQ(Stundenplanraster::Zellentext(*teil, *m, 2, *kurs, eintrag), f.zelle) << f.raum.toStdString();
+        EXPECT_EQ(SchuelerStundenplanraster::Zellentext(*teil, *m, 2, *kurs, eintrag), f.zelle) << f.raum.toStdString();
     }
-    EXPECT_EQ(Stundenplanraster::Kurszeile(QStringLiteral("Q1 B3*M LK 2 (104) *")), QStringLiteral("M LK 2"));
-    EXPECT_EQ(Stundenplanraster::Felder(QString()), QStringList({"", "", ""}));
+    EXPECT_EQ(SchuelerStundenplanraster::Kurszeile(QStringLiteral("Q1 B3*M LK 2 (104) *")), QStringLiteral("M LK 2"));
+    EXPECT_EQ(SchuelerStundenplanraster::Felder(QString()), QStringList({"", "", ""}));
 }
 
 TEST_F(PlanKlausurTest, RasterZeigtNurDieStundenTageUndVersionDesBereichs)
@@ -63,11 +63,11 @@ TEST_F(PlanKlausurTest, RasterZeigtNurDieStundenTageUndVersionDesBereichs)
     // The student is not in course 2 of D.
     Eintrag(d->ZeigeKurs(2), 1, 1, 5, 5);
 
-    Stundenplanraster::Bereich bereich;
+    SchuelerStundenplanraster::Bereich bereich;
     bereich.ErsteStunde = 1;
     bereich.LetzteStunde = 8;
     bereich.Tage = 5;
-    const Stundenplanraster raster(blockung.get(), 1, 1, bereich);
+    const SchuelerStundenplanraster raster(blockung.get(), 1, 1, bereich);
     EXPECT_EQ(bereich.Zeilen(), 8);
     EXPECT_EQ(raster.Zelle(2, 1), QStringLiteral("Q1 B3*M LK 1*"));
     EXPECT_EQ(raster.Zelle(4, 4), QStringLiteral("Q1 B3 / Q1 1*M LK 1 / D GK 1*"));
@@ -83,9 +83,9 @@ TEST_F(PlanKlausurTest, RasterZeigtNurDieStundenTageUndVersionDesBereichs)
     EXPECT_EQ(belegt, 2) << "lessons 0 and 9, Saturday and version 2 stay out";
 
     bereich.Tage = 6;
-    EXPECT_EQ(Stundenplanraster(blockung.get(), 1, 1, bereich).Zelle(3, 6), QStringLiteral("Q1 B3*M LK 1*"));
-    EXPECT_EQ(Stundenplanraster(blockung.get(), 1, 2, bereich).Zelle(2, 3), QStringLiteral("Q1 B3*M LK 1*"));
-    EXPECT_EQ(Stundenplanraster(nullptr, 1, 1, bereich).Zelle(2, 1), QString());
+    EXPECT_EQ(SchuelerStundenplanraster(blockung.get(), 1, 1, bereich).Zelle(3, 6), QStringLiteral("Q1 B3*M LK 1*"));
+    EXPECT_EQ(SchuelerStundenplanraster(blockung.get(), 1, 2, bereich).Zelle(2, 3), QStringLiteral("Q1 B3*M LK 1*"));
+    EXPECT_EQ(SchuelerStundenplanraster(nullptr, 1, 1, bereich).Zelle(2, 1), QString());
 }
 
 TEST_F(PlanKlausurTest, ReiterPlanZeigtZweiKurseInEinerStundeUndMarkiertSie)
@@ -121,13 +121,13 @@ TEST_F(PlanKlausurTest, ReiterPlanZeigtZweiKurseInEinerStundeUndMarkiertSie)
 
 TEST_F(PlanKlausurTest, VersionNachGeraderOderUngeraderWoche)
 {
-    EXPECT_EQ(Stundenplanraster::Version(nullptr, 10), 0);
-    EXPECT_EQ(Stundenplanraster::Version(blockung.get(), 11), 1);
+    EXPECT_EQ(SchuelerStundenplanraster::Version(nullptr, 10), 0);
+    EXPECT_EQ(SchuelerStundenplanraster::Version(blockung.get(), 11), 1);
     blockung->PlanVersionen = 2;
     for (const auto& [gerade, woche, version] :
          {std::tuple {true, 10, 1}, {true, 11, 2}, {false, 10, 2}, {false, 11, 1}}) {
         blockung->Plan1GeradeWochen = gerade;
-        EXPECT_EQ(Stundenplanraster::Version(blockung.get(), woche), version) << gerade << " " << woche;
+        EXPECT_EQ(SchuelerStundenplanraster::Version(blockung.get(), woche), version) << gerade << " " << woche;
     }
 }
 

@@ -1,4 +1,4 @@
-#include "ui/student/Stundenplanraster.h"
+#include "ui/student/SchuelerStundenplanraster.h"
 
 #include "blocking/Blockung.h"
 #include "blocking/KursDaten.h"
@@ -9,7 +9,7 @@
 #include "document/KUVRADaten.h"
 #include "settings/ProgrammEinstellungen.h"
 
-Stundenplanraster::Bereich Stundenplanraster::DokumentBereich()
+SchuelerStundenplanraster::Bereich SchuelerStundenplanraster::DokumentBereich()
 {
     Bereich bereich;
     if (const auto& e = KUVRADaten::EinstellungProgramm) {
@@ -20,8 +20,8 @@ Stundenplanraster::Bereich Stundenplanraster::DokumentBereich()
     return bereich;
 }
 
-Stundenplanraster::Stundenplanraster(const Blockung* blockung, qint64 schueler, qint64 version, const Bereich& bereich,
-                                     bool leerNachRaum)
+SchuelerStundenplanraster::SchuelerStundenplanraster(const Blockung* blockung, qint64 schueler, qint64 version,
+                                                     const Bereich& bereich, bool leerNachRaum)
     : zBereich(bereich)
     , zZellen(static_cast<size_t>(bereich.Zeilen() * bereich.Tage))
 {
@@ -53,14 +53,14 @@ Stundenplanraster::Stundenplanraster(const Blockung* blockung, qint64 schueler, 
     }
 }
 
-const QStringList* Stundenplanraster::Eintraege(qint64 zeile, qint64 tag) const
+const QStringList* SchuelerStundenplanraster::Eintraege(qint64 zeile, qint64 tag) const
 {
     if (zeile < 0 || zeile >= zBereich.Zeilen() || tag < 1 || tag > zBereich.Tage)
         return nullptr;
     return &zZellen[static_cast<size_t>(zeile * zBereich.Tage + tag - 1)];
 }
 
-QString Stundenplanraster::Zelle(qint64 zeile, qint64 tag) const
+QString SchuelerStundenplanraster::Zelle(qint64 zeile, qint64 tag) const
 {
     const QStringList* eintraege = Eintraege(zeile, tag);
     if (eintraege == nullptr || eintraege->isEmpty())
@@ -82,14 +82,14 @@ QString Stundenplanraster::Zelle(qint64 zeile, qint64 tag) const
     return felder.join(QLatin1Char('*'));
 }
 
-bool Stundenplanraster::Ueberschneidung(qint64 zeile, qint64 tag) const
+bool SchuelerStundenplanraster::Ueberschneidung(qint64 zeile, qint64 tag) const
 {
     const QStringList* eintraege = Eintraege(zeile, tag);
     return eintraege != nullptr && eintraege->size() > 1;
 }
 
-QString Stundenplanraster::Zellentext(const Teilblockung& teil, const Kursgruppe& gruppe, qint64 nummer,
-                                      const KursDaten& kurs, const StundenplanDaten& eintrag, bool leerNachRaum)
+QString SchuelerStundenplanraster::Zellentext(const Teilblockung& teil, const Kursgruppe& gruppe, qint64 nummer,
+                                              const KursDaten& kurs, const StundenplanDaten& eintrag, bool leerNachRaum)
 {
     QString kurszeile = gruppe.Fach + QLatin1Char(' ') + gruppe.KursArt + QLatin1Char(' ') + QString::number(nummer);
     if (!eintrag.Raum.isEmpty())
@@ -98,7 +98,7 @@ QString Stundenplanraster::Zellentext(const Teilblockung& teil, const Kursgruppe
         QLatin1Char('*') + kurs.LiefereLehrerName();
 }
 
-QStringList Stundenplanraster::Felder(const QString& zelle)
+QStringList SchuelerStundenplanraster::Felder(const QString& zelle)
 {
     QStringList felder = zelle.split(QLatin1Char('*'));
     while (felder.size() < 3)
@@ -106,14 +106,14 @@ QStringList Stundenplanraster::Felder(const QString& zelle)
     return felder;
 }
 
-QString Stundenplanraster::Kurszeile(const QString& zelle)
+QString SchuelerStundenplanraster::Kurszeile(const QString& zelle)
 {
     const QString kurs = Felder(zelle).at(1);
     const qsizetype klammer = kurs.indexOf(QStringLiteral(" ("));
     return klammer < 0 ? kurs : kurs.left(klammer);
 }
 
-qint64 Stundenplanraster::Version(const Blockung* blockung, qint64 kalenderwoche)
+qint64 SchuelerStundenplanraster::Version(const Blockung* blockung, qint64 kalenderwoche)
 {
     if (blockung == nullptr)
         return 0;

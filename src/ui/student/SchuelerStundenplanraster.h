@@ -22,7 +22,7 @@ struct StundenplanDaten;
 // ("Q1 B3"), the course ("M LK 2", with " (104) " when the lesson has a
 // room) and the teacher's name. An empty cell reads "". A student with two
 // lessons at once sees both in the cell, which counts as a clash.
-class Stundenplanraster
+class SchuelerStundenplanraster
 {
 public:
     // The lessons and days shown: ErsteStunde to LetzteStunde, Monday to
@@ -40,8 +40,8 @@ public:
     // The student's lessons of the version; without a blocking every cell is
     // empty. leerNachRaum: the course line ends with a blank after the room's
     // bracket, as the student window writes it; the batch print writes none.
-    Stundenplanraster(const Blockung* blockung, qint64 schueler, qint64 version, const Bereich& bereich,
-                      bool leerNachRaum = true);
+    SchuelerStundenplanraster(const Blockung* blockung, qint64 schueler, qint64 version, const Bereich& bereich,
+                              bool leerNachRaum = true);
 
     const Bereich& Umfang() const { return zBereich; }
     // Row from 0 (lesson − ErsteStunde), day 1 (Monday) to Tage; "" outside.
