@@ -5,7 +5,6 @@
 #include "support/DialogRecorder.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -16,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string_view>
 #include <vector>
 
 using namespace Hilfsmittel;
@@ -470,10 +470,12 @@ TEST(Hilfsmittel, HilfeDieNichtAufgehtWirdGemeldet)
             ASSERT_TRUE(SetzeHilfeBasisadresse(QString()));
             Programmordner::SetzeOrte({QString(), basis.filePath(U("build")), {}});
         }
-        QElapsedTimer uhr;
-        uhr.start();
         ZeigeHilfe(U("kurswahl"));
-        EXPECT_LT(uhr.elapsed(), 1000) << "auf den Öffner gewartet";
+        // An opener that runs on is not waited for (one that ends at once may
+        // have ended; its failure is said only later, from the event loop).
+        if (std::string_view(fall.Warten) != "0") {
+            EXPECT_FALSE(QFile::exists(fertig)) << "auf den Öffner gewartet";
+        }
         EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join(u'\n').toStdString();
 
         ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(fertig); }, 10000));
