@@ -11,8 +11,8 @@ namespace
 // One icon for all questions of this module.
 constexpr DialogSymbol FrageSymbol = DialogSymbol::Frage;
 
-DialogKnopf FrageMitZweiKnoepfen(const QString& titel, const QString& nachricht, const QString& erklaerung,
-                                 const QString& standard, const QString& alternativ)
+DialogAnfrage Frage(const QString& titel, const QString& nachricht, const QString& erklaerung,
+                    const QString& standard, const QString& alternativ)
 {
     DialogAnfrage anfrage;
     anfrage.Titel = titel;
@@ -21,7 +21,13 @@ DialogKnopf FrageMitZweiKnoepfen(const QString& titel, const QString& nachricht,
     anfrage.Erklaerung = erklaerung;
     anfrage.StandardKnopf = standard;
     anfrage.AlternativKnopf = alternativ;
-    return Dialoge::Zeige(anfrage);
+    return anfrage;
+}
+
+DialogKnopf FrageMitZweiKnoepfen(const QString& titel, const QString& nachricht, const QString& erklaerung,
+                                 const QString& standard, const QString& alternativ)
+{
+    return Dialoge::Zeige(Frage(titel, nachricht, erklaerung, standard, alternativ));
 }
 } // namespace
 
@@ -39,26 +45,14 @@ bool NeinJa(const QString& titel, const QString& nachricht, const QString& erkla
 
 DialogKnopf JaNeinAbbrechen(const QString& titel, const QString& nachricht, const QString& erklaerung)
 {
-    DialogAnfrage anfrage;
-    anfrage.Titel = titel;
-    anfrage.Symbol = FrageSymbol;
-    anfrage.Nachricht = nachricht;
-    anfrage.Erklaerung = erklaerung;
-    anfrage.StandardKnopf = QStringLiteral("Ja");
-    anfrage.AlternativKnopf = QStringLiteral("Nein");
+    DialogAnfrage anfrage = Frage(titel, nachricht, erklaerung, QStringLiteral("Ja"), QStringLiteral("Nein"));
     anfrage.AbbrechenKnopf = QStringLiteral("Abbrechen");
     return Dialoge::Zeige(anfrage);
 }
 
 bool JaNeinEscapeJa(const QString& titel, const QString& nachricht, const QString& erklaerung)
 {
-    DialogAnfrage anfrage;
-    anfrage.Titel = titel;
-    anfrage.Symbol = FrageSymbol;
-    anfrage.Nachricht = nachricht;
-    anfrage.Erklaerung = erklaerung;
-    anfrage.StandardKnopf = QStringLiteral("Ja");
-    anfrage.AlternativKnopf = QStringLiteral("Nein");
+    DialogAnfrage anfrage = Frage(titel, nachricht, erklaerung, QStringLiteral("Ja"), QStringLiteral("Nein"));
     anfrage.EscapeKnopf = DialogKnopf::Standard;
     return Dialoge::Zeige(anfrage) == DialogKnopf::Standard;
 }

@@ -113,6 +113,42 @@ protected:
         return alle;
     }
 
+    // Prints the report card of the first student with the shipped form, as
+    // the print window does, into the PDF `datei` of the test's folder.
+    QString ZeugnisDrucken(const QString& datei)
+    {
+        const QString pdf = zOrdner.filePath(datei);
+        FormularDrucken::SetzeFormularOrdner(zOrdner.filePath(QStringLiteral("Formulare")));
+        auto dialoge = TestDruckDialoge::Installieren();
+        dialoge->FormularAufPdf(pdf);
+        FormularDrucken::SetzeAuswahlquelle([] {
+            auto menge = std::make_shared<Menge>();
+            menge->Einfuegen(Alle().front()->internID);
+            auto wahl = std::make_shared<Auswahlliste>();
+            wahl->NeueMenge(QString(), menge);
+            return wahl;
+        });
+        QTimer::singleShot(0, [] {
+            FormularDrucken* fenster = Einzelfenster<FormularDrucken>::Vorhanden();
+            ASSERT_NE(fenster, nullptr);
+            fenster->Liste()->setCurrentItem(fenster->Liste()->topLevelItem(0));
+            QTest::mouseClick(fenster->AuswahlKnopf(), Qt::LeftButton);
+            QTest::mouseClick(fenster->DruckenKnopf(), Qt::LeftButton);
+            QTest::mouseClick(fenster->BeendenKnopf(), Qt::LeftButton);
+        });
+        EXPECT_TRUE(Formularbefehle::DruckenFormular());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        FormularDrucken::SetzeAuswahlquelle({});
+        FormularDrucken::SetzeFormularOrdner(QString());
+        TestDruckDialoge::Entfernen();
+        // KUVRA_DRUCK_ANSICHT=<folder> keeps the print for a look by hand.
+        if (const QString ansicht = qEnvironmentVariable("KUVRA_DRUCK_ANSICHT"); !ansicht.isEmpty()) {
+            QFile::remove(QDir(ansicht).filePath(datei));
+            QFile::copy(pdf, QDir(ansicht).filePath(datei));
+        }
+        return pdf;
+    }
+
     QTemporaryDir zOrdner;
     QString zPfad;
     DialogRecorderGuard rec;
@@ -461,28 +497,7 @@ TEST_P(BeispielschuleTest, ListenvorlagenPassenAufEinBlattUndDieKurslisteIstDerS
     Tabellendaten::SetzeListenOrdner(QString());
 
     // The report card's course column carries the same name.
-    FormularDrucken::SetzeFormularOrdner(zOrdner.filePath(QStringLiteral("Formulare")));
-    FormularDrucken::SetzeAuswahlquelle([&] {
-        auto menge = std::make_shared<Menge>();
-        menge->Einfuegen(Alle().front()->internID);
-        auto wahl = std::make_shared<Auswahlliste>();
-        wahl->NeueMenge(QString(), menge);
-        return wahl;
-    });
-    const QString zeugnis = drucke(QStringLiteral("Zeugnis.pdf"), [&] {
-        QTimer::singleShot(0, [&] {
-            FormularDrucken* fenster = Einzelfenster<FormularDrucken>::Vorhanden();
-            ASSERT_NE(fenster, nullptr);
-            fenster->Liste()->setCurrentItem(fenster->Liste()->topLevelItem(0));
-            QTest::mouseClick(fenster->AuswahlKnopf(), Qt::LeftButton);
-            QTest::mouseClick(fenster->DruckenKnopf(), Qt::LeftButton);
-            QTest::mouseClick(fenster->BeendenKnopf(), Qt::LeftButton);
-        });
-        EXPECT_TRUE(Formularbefehle::DruckenFormular());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    });
-    FormularDrucken::SetzeAuswahlquelle({});
-    FormularDrucken::SetzeFormularOrdner(QString());
+    const QString zeugnis = ZeugnisDrucken(QStringLiteral("Zeugnis.pdf"));
     ASSERT_EQ(PdfLeser::Seitenzahl(zeugnis), 1);
     const QString text = PdfLeser::SeitenText(zeugnis, 1);
     EXPECT_TRUE(text.contains(QStringLiteral("Kurszeichen"))) << text.toStdString();
@@ -497,36 +512,8 @@ TEST_P(BeispielschuleTest, ZeugnisKopfNimmtEinenLangenSchulnamenGanz)
     const QString schule = QStringLiteral("Städtisches Gymnasium an der Alten Stadtmauer mit bilingualem Zweig "
                                           "Englisch und Französisch, Köln-Lindenthal");
     BasisEinstellungen::SetzeSchulname(schule);
-    FormularDrucken::SetzeFormularOrdner(zOrdner.filePath(QStringLiteral("Formulare")));
-    auto dialoge = TestDruckDialoge::Installieren();
-    const QString pdf = zOrdner.filePath(QStringLiteral("Zeugnis.pdf"));
-    dialoge->FormularAufPdf(pdf);
-    FormularDrucken::SetzeAuswahlquelle([&] {
-        auto menge = std::make_shared<Menge>();
-        menge->Einfuegen(Alle().front()->internID);
-        auto wahl = std::make_shared<Auswahlliste>();
-        wahl->NeueMenge(QString(), menge);
-        return wahl;
-    });
-    QTimer::singleShot(0, [&] {
-        FormularDrucken* fenster = Einzelfenster<FormularDrucken>::Vorhanden();
-        ASSERT_NE(fenster, nullptr);
-        fenster->Liste()->setCurrentItem(fenster->Liste()->topLevelItem(0));
-        QTest::mouseClick(fenster->AuswahlKnopf(), Qt::LeftButton);
-        QTest::mouseClick(fenster->DruckenKnopf(), Qt::LeftButton);
-        QTest::mouseClick(fenster->BeendenKnopf(), Qt::LeftButton);
-    });
-    EXPECT_TRUE(Formularbefehle::DruckenFormular());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    FormularDrucken::SetzeAuswahlquelle({});
-    FormularDrucken::SetzeFormularOrdner(QString());
-    TestDruckDialoge::Entfernen();
+    const QString pdf = ZeugnisDrucken(QStringLiteral("Zeugnis-Schulname.pdf"));
     BasisEinstellungen::SetzeSchulname(QString());
-    // KUVRA_DRUCK_ANSICHT=<folder> keeps the print for a look by hand.
-    if (const QString ansicht = qEnvironmentVariable("KUVRA_DRUCK_ANSICHT"); !ansicht.isEmpty()) {
-        QFile::remove(QDir(ansicht).filePath(QStringLiteral("Zeugnis-Schulname.pdf")));
-        QFile::copy(pdf, QDir(ansicht).filePath(QStringLiteral("Zeugnis-Schulname.pdf")));
-    }
     EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join('\n').toStdString();
     ASSERT_EQ(PdfLeser::Seitenzahl(pdf), 1);
 

@@ -19,6 +19,7 @@
 #include "support/DialogRecorder.h"
 #include "support/Meldungsfenster.h"
 #include "support/Schliessdatei.h"
+#include "support/Schliessfragen.h"
 #include "support/VolleSchuelerliste.h"
 #include "ui/controls/TextCodierer.h"
 #include "ui/core/ListenModell.h"
@@ -650,28 +651,13 @@ TEST_F(SchuelerImportTest, TheDocumentsClosingDropsTheConvertersOnlyOnceItHappen
     f->zToolFilter->trigger();
     f->BevelFilterNeu->click();
     KUVRADaten::DateiGeaendert();
-    const auto unveraendert = [&f] {
+    const auto behalten = [&f] {
         EXPECT_TRUE(f->zFilterGeaendert);
         EXPECT_TRUE(f->zToolFilterSpeichern->isEnabled());
         EXPECT_EQ(Namen(f), QStringList {QStringLiteral("Neuer Konverter")});
     };
-    Nachrichtenfenster::SetzeAnwendungWirdBeendet(true);
-    {
-        Meldungsfenster meldungen;
-        meldungen.TasteSpaeter(Qt::Key_Escape);
-        EXPECT_FALSE(KUVRADaten::DateiGeschlossen());
-        ASSERT_EQ(meldungen.Texte.size(), 1) << "Escape stops at the window's question";
-        EXPECT_TRUE(meldungen.Texte.at(0).endsWith(QStringLiteral("Soll die Datei dennoch geschlossen werden?")));
-        unveraendert();
-
-        meldungen.KnopfSpaeter(QStringLiteral("Ja"));
-        meldungen.KnopfSpaeter(QStringLiteral("Abbrechen"));
-        EXPECT_FALSE(KUVRADaten::DateiGeschlossen());
-        ASSERT_EQ(meldungen.Texte.size(), 3);
-        EXPECT_EQ(meldungen.Texte.at(2), QStringLiteral("Soll die aktuell geöffnete Datei gesichert werden?"));
-        unveraendert();
-    }
-    Nachrichtenfenster::SetzeAnwendungWirdBeendet(false);
+    AbgebrochenesBeendenBehaeltDieArbeit(QStringLiteral("Soll die Datei dennoch geschlossen werden?"),
+                                         QStringLiteral("Ja"), behalten);
 
     // Another file opened: "Ja", "Nein" at "Datei sichern?", and the window
     // closes without its own question.

@@ -5,6 +5,7 @@
 #include "support/Schliessdatei.h"
 #include "support/OffeneFenster.h"
 #include "support/PdfLeser.h"
+#include "support/Schliessfragen.h"
 
 #include "core/Hilfsmittel.h"
 #include "core/Menge.h"
@@ -848,55 +849,20 @@ TEST_F(FormularWerkzeugeTest, DasSchliessenDerDateiBehaeltDasFormularBisEsGeschi
     Rec->SeitenAntworten = {2};
     Seitenwahl(*fenster, QStringLiteral("Neue Seite..."));
     ASSERT_TRUE(fenster->AktuellesFormular()->Geaendert);
-    const QString frage = QStringLiteral("Soll das Formular vor dem Schließen der Datei gesichert werden?");
     // Escape alone stops the quit of an unchanged document too.
-    struct Fall
-    {
-        const char* was;
-        bool dokumentGeaendert;
-        std::function<void(Meldungsfenster&)> antworten;
-        QStringList texte;
-    };
-    const Fall faelle[] = {
-        {"Escape", false, [](Meldungsfenster& m) { m.TasteSpaeter(Qt::Key_Escape); }, {frage}},
-        {"Nein, then Abbrechen", true,
-         [](Meldungsfenster& m) {
-             m.KnopfSpaeter(QStringLiteral("Nein"));
-             m.KnopfSpaeter(QStringLiteral("Abbrechen"));
-         },
-         {frage, QStringLiteral("Soll die aktuell geöffnete Datei gesichert werden?")}},
-    };
-    for (const Fall& fall : faelle) {
-        SCOPED_TRACE(fall.was);
-        KUVRADaten::aktuelleDatei->Geaendert = fall.dokumentGeaendert;
-        Nachrichtenfenster::SetzeAnwendungWirdBeendet(true);
-        {
-            Meldungsfenster boxen;
-            fall.antworten(boxen);
-            EXPECT_FALSE(KUVRADaten::DateiGeschlossen());
-            EXPECT_EQ(boxen.Texte, fall.texte);
-            ASSERT_FALSE(boxen.Knoepfe.isEmpty());
-            EXPECT_TRUE(boxen.Knoepfe[0].contains(QStringLiteral("Abbrechen")));
-        }
-        Nachrichtenfenster::SetzeAnwendungWirdBeendet(false);
-        ASSERT_FALSE(fenster.isNull());
-        EXPECT_TRUE(fenster->isVisible());
-        EXPECT_TRUE(fenster->AktuellesFormular()->Geaendert);
-        EXPECT_EQ(fenster->AktuellesFormular()->SeitenZahl(), 2);
-        EXPECT_FALSE(fenster->VerwerfenZugesagt());
-    }
+    KUVRADaten::aktuelleDatei->Geaendert = false;
+    AbgebrochenesBeendenBehaeltDieArbeit(
+        QStringLiteral("Soll das Formular vor dem Schließen der Datei gesichert werden?"), QStringLiteral("Nein"),
+        [&fenster] {
+            ASSERT_FALSE(fenster.isNull());
+            EXPECT_TRUE(fenster->isVisible());
+            EXPECT_TRUE(fenster->AktuellesFormular()->Geaendert);
+            EXPECT_EQ(fenster->AktuellesFormular()->SeitenZahl(), 2);
+            EXPECT_FALSE(fenster->VerwerfenZugesagt());
+        });
 
     // Another file is opened: "Nein" to both, then the windows close.
-    {
-        Meldungsfenster boxen;
-        boxen.KnopfSpaeter(QStringLiteral("Nein"));
-        boxen.KnopfSpaeter(QStringLiteral("Nein"));
-        EXPECT_TRUE(KUVRADaten::DateiGeschlossen());
-        EXPECT_EQ(boxen.Texte.size(), 2);
-    }
-    const auto danach = DialogRecorder::Installieren();
-    Nachrichtenzentrum::AlleFensterSchliessen();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const auto danach = DateiOhneSichernSchliessen();
     EXPECT_TRUE(fenster.isNull());
     EXPECT_TRUE(danach->Anfragen.isEmpty());
     EXPECT_TRUE(danach->SpeicherAnfragen.isEmpty());

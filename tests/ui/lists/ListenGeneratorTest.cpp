@@ -8,6 +8,7 @@
 #include "support/Schliessdatei.h"
 #include "support/OffeneFenster.h"
 #include "support/Nachrichtenprotokoll.h"
+#include "support/Schliessfragen.h"
 #include "ui/controls/Aufklappliste.h"
 #include "ui/controls/AufklapplisteEinzel.h"
 #include "ui/core/ListenModell.h"
@@ -796,57 +797,21 @@ TEST_F(ListenGeneratorTest, DasSchliessenDerDateiBehaeltDieAenderungenBisEsGesch
     f->Kurslisten->ZeileAuswaehlen(0);
     f->EditUeberschrift->setText(QStringLiteral("Offen"));
     ASSERT_TRUE(f->zTabellen->IstGeaendert());
-    const QString frage =
-        QStringLiteral("Sollen die Änderungen an den Listenvorlagen vor dem Schließen der Datei gesichert werden?");
     // Escape alone stops the quit of an unchanged document too.
-    struct Fall
-    {
-        const char* was;
-        bool dokumentGeaendert;
-        std::function<void(Meldungsfenster&)> antworten;
-        QStringList texte;
-    };
-    const Fall faelle[] = {
-        {"Escape", false, [](Meldungsfenster& m) { m.TasteSpaeter(Qt::Key_Escape); }, {frage}},
-        {"Nein, then Abbrechen", true,
-         [](Meldungsfenster& m) {
-             m.KnopfSpaeter(QStringLiteral("Nein"));
-             m.KnopfSpaeter(QStringLiteral("Abbrechen"));
-         },
-         {frage, QStringLiteral("Soll die aktuell geöffnete Datei gesichert werden?")}},
-    };
-    for (const Fall& fall : faelle) {
-        SCOPED_TRACE(fall.was);
-        KUVRADaten::aktuelleDatei->Geaendert = fall.dokumentGeaendert;
-        Nachrichtenfenster::SetzeAnwendungWirdBeendet(true);
-        {
-            Meldungsfenster boxen;
-            fall.antworten(boxen);
-            EXPECT_FALSE(KUVRADaten::DateiGeschlossen());
-            EXPECT_EQ(boxen.Texte, fall.texte);
-            ASSERT_FALSE(boxen.Knoepfe.isEmpty());
-            EXPECT_TRUE(boxen.Knoepfe[0].contains(QStringLiteral("Abbrechen")));
-        }
-        Nachrichtenfenster::SetzeAnwendungWirdBeendet(false);
-        ASSERT_EQ(ListenGenerator::Vorhanden(), f);
-        EXPECT_TRUE(f->zTabellen->IstGeaendert());
-        EXPECT_TRUE(f->zToolSichern->isEnabled());
-        EXPECT_FALSE(f->VerwerfenZugesagt());
-        EXPECT_EQ(f->zTabellen->ZeigeKursliste(0)->TabellenUeberschrift, QStringLiteral("Offen"));
-        EXPECT_EQ(Tabellendaten().ZeigeKursliste(0)->TabellenUeberschrift, QString());
-    }
+    KUVRADaten::aktuelleDatei->Geaendert = false;
+    AbgebrochenesBeendenBehaeltDieArbeit(
+        QStringLiteral("Sollen die Änderungen an den Listenvorlagen vor dem Schließen der Datei gesichert werden?"),
+        QStringLiteral("Nein"), [&f] {
+            ASSERT_EQ(ListenGenerator::Vorhanden(), f);
+            EXPECT_TRUE(f->zTabellen->IstGeaendert());
+            EXPECT_TRUE(f->zToolSichern->isEnabled());
+            EXPECT_FALSE(f->VerwerfenZugesagt());
+            EXPECT_EQ(f->zTabellen->ZeigeKursliste(0)->TabellenUeberschrift, QStringLiteral("Offen"));
+            EXPECT_EQ(Tabellendaten().ZeigeKursliste(0)->TabellenUeberschrift, QString());
+        });
 
     // Another file is opened: "Nein" to both, then the windows close.
-    {
-        Meldungsfenster boxen;
-        boxen.KnopfSpaeter(QStringLiteral("Nein"));
-        boxen.KnopfSpaeter(QStringLiteral("Nein"));
-        EXPECT_TRUE(KUVRADaten::DateiGeschlossen());
-        EXPECT_EQ(boxen.Texte.size(), 2);
-    }
-    const auto danach = DialogRecorder::Installieren();
-    Nachrichtenzentrum::AlleFensterSchliessen();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const auto danach = DateiOhneSichernSchliessen();
     EXPECT_TRUE(f.isNull());
     EXPECT_TRUE(danach->Anfragen.isEmpty());
     EXPECT_EQ(Tabellendaten().ZeigeKursliste(0)->TabellenUeberschrift, QString());

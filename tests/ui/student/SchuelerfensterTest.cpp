@@ -8,6 +8,7 @@
 #include "ui/student/DatenSeite.h"
 #include "ui/student/Schuelerfenster.h"
 #include "ui/student/Schuelerfensterbefehle.h"
+#include "support/Schliessfragen.h"
 #include "support/Tastatur.h"
 #include "support/VolleSchuelerliste.h"
 
@@ -235,28 +236,13 @@ TEST_F(SchuelerfensterTest, DieDateiSchliessenVerwirftDieAenderungenErstWennSieS
     ASSERT_FALSE(f.isNull());
     f->Daten()->EditOrt()->setText(QStringLiteral("Bonn"));
     KUVRADaten::DateiGeaendert();
-    const auto unveraendert = [&f] {
+    const auto behalten = [&f] {
         EXPECT_TRUE(f->Steuerung().UngesicherteAenderungen());
         EXPECT_TRUE(f->zToolSichern->isEnabled());
         EXPECT_EQ(f->Daten()->EditOrt()->text(), QStringLiteral("Bonn"));
     };
-    Nachrichtenfenster::SetzeAnwendungWirdBeendet(true);
-    {
-        Meldungsfenster meldungen;
-        meldungen.TasteSpaeter(Qt::Key_Escape);
-        EXPECT_FALSE(KUVRADaten::DateiGeschlossen());
-        ASSERT_EQ(meldungen.Texte.size(), 1) << "Escape stops at the window's question";
-        EXPECT_TRUE(meldungen.Texte.at(0).endsWith(QStringLiteral("Soll die Datei dennoch geschlossen werden?")));
-        unveraendert();
-
-        meldungen.KnopfSpaeter(QStringLiteral("Ja"));
-        meldungen.KnopfSpaeter(QStringLiteral("Abbrechen"));
-        EXPECT_FALSE(KUVRADaten::DateiGeschlossen());
-        ASSERT_EQ(meldungen.Texte.size(), 3);
-        EXPECT_EQ(meldungen.Texte.at(2), QStringLiteral("Soll die aktuell geöffnete Datei gesichert werden?"));
-        unveraendert();
-    }
-    Nachrichtenfenster::SetzeAnwendungWirdBeendet(false);
+    AbgebrochenesBeendenBehaeltDieArbeit(QStringLiteral("Soll die Datei dennoch geschlossen werden?"),
+                                         QStringLiteral("Ja"), behalten);
 
     // Another file opened: "Ja", "Nein" at "Datei sichern?", and the window
     // closes without its own question, storing nothing.

@@ -1,6 +1,7 @@
 #include "Planfixtur.h"
 #include "support/Meldungsfenster.h"
 #include "support/Schliessdatei.h"
+#include "support/Schliessfragen.h"
 
 #include "core/Menge.h"
 #include "core/Nachrichtenzentrum.h"
@@ -516,16 +517,7 @@ TEST_F(FensterTest, NeinAtTheClosingHoldsOnlyWhenTheDocumentCloses)
         EXPECT_FALSE(f->VerwerfenZugesagt());
         EXPECT_EQ(Plan(f->zBlockung, 0, 1), QStringLiteral(",1*3*2*4**,"));
 
-        {
-            Meldungsfenster boxen;
-            boxen.KnopfSpaeter(QStringLiteral("Nein"));
-            boxen.KnopfSpaeter(QStringLiteral("Nein"));
-            EXPECT_TRUE(KUVRADaten::DateiGeschlossen());
-            EXPECT_EQ(boxen.Texte.size(), 2);
-        }
-        const auto danach = DialogRecorder::Installieren();
-        Nachrichtenzentrum::AlleFensterSchliessen();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const auto danach = DateiOhneSichernSchliessen();
         Nachrichtenfenster::SetzeAnwendungWirdBeendet(false);
         EXPECT_TRUE(f.isNull());
         EXPECT_TRUE(danach->Anfragen.isEmpty());
