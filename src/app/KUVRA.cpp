@@ -217,8 +217,7 @@ bool KUVRA::IstMenuekurzbefehl(QObject* empfaenger, const QKeyEvent& taste)
     if (kurzbefehl == QKeySequence(FensterMenue::HilfeKurzbefehl))
         return true;
     for (const QAction* eintrag : Menue::Instanz().Eintraege()) {
-        if (eintrag->isEnabled() && eintrag->isVisible() && !eintrag->shortcut().isEmpty() &&
-            eintrag->shortcut() == kurzbefehl)
+        if (eintrag->isEnabled() && eintrag->isVisible() && eintrag->shortcuts().contains(kurzbefehl))
             return true;
     }
     return false;

@@ -22,6 +22,17 @@ QKeySequence Kurzbefehl(const QString& text)
     portabel.replace(QStringLiteral("Cmd"), QStringLiteral("Ctrl"));
     return QKeySequence::fromString(portabel, QKeySequence::PortableText);
 }
+
+// A command that does more when chosen with keys held gets those keys as a
+// second shortcut, so that the keyboard reaches it: with the menu open a
+// press of Alt closes the menu, and Linux window managers take a click with
+// Alt for themselves. The command reads the keys held as it runs.
+void MitGehaltenenTasten(QAction* eintrag, const QString& kurzbefehl)
+{
+    QList<QKeySequence> kurzbefehle = eintrag->shortcuts();
+    kurzbefehle.append(Kurzbefehl(kurzbefehl));
+    eintrag->setShortcuts(kurzbefehle);
+}
 } // namespace
 
 Menue& Menue::Instanz()
@@ -106,7 +117,9 @@ void Menue::Untitled0()
     Neu(a, "AblageNeu", true, "&Neu", true, "Cmd+N");
     Neu(a, "AblageOeffnen", true, "&Öffnen ...", true, "Cmd+O");
     Neu(a, "AblageSichern", false, "&Sichern", true, "Cmd+S");
-    Neu(a, "AblageSichernUnter", false, "Sichern &unter ...", true, "Cmd+Shift+S");
+    // With Alt and Control held: the anonymised copy.
+    MitGehaltenenTasten(Neu(a, "AblageSichernUnter", false, "Sichern &unter ...", true, "Cmd+Shift+S"),
+                        "Cmd+Alt+Shift+S");
     Neu(a, "AblageSeparator1", false, "-", true, "", Art::Trenner);
     Neu(a, "AblageDatenAustausch", true, "D&atenaustausch", true, "Cmd+D");
     Neu(a, "AblageImportieren", false, "&Importieren", true, "", Art::Untermenue);
@@ -164,7 +177,8 @@ void Menue::Untitled2()
 {
     zMenues.append(NeuesMenue(QStringLiteral("Daten"), QStringLiteral("&Schüler")));
     const QString d = QStringLiteral("Daten");
-    Neu(d, "DatenGesamtliste", false, "&Gesamtliste", true, "Cmd+G");
+    // With Alt held: the settings dialog on the document's default list.
+    MitGehaltenenTasten(Neu(d, "DatenGesamtliste", false, "&Gesamtliste", true, "Cmd+G"), "Cmd+Alt+G");
     Neu(d, "DatenJahrgangslisten", false, "&Jahrgangslisten...", true, "Cmd+J");
     Neu(d, "DatenSeparator1", false, "-", true, "", Art::Trenner);
     Neu(d, "DatenEingeben", false, "&Neu", true, "Cmd+E");
@@ -177,7 +191,8 @@ void Menue::Untitled3()
 {
     zMenues.append(NeuesMenue(QStringLiteral("Organisation"), QStringLiteral("&Organisation")));
     const QString o = QStringLiteral("Organisation");
-    Neu(o, "OrgaKursListen", false, "&Kurslisten ...", true, "Cmd+K");
+    // With Alt and Control held: the courses with their identifiers.
+    MitGehaltenenTasten(Neu(o, "OrgaKursListen", false, "&Kurslisten ...", true, "Cmd+K"), "Cmd+Alt+K");
     Neu(o, "OrgaUebersicht", false, "&Übersicht", true, "Cmd+U");
     Neu(o, "OrgaSeparator1", false, "-", true, "", Art::Trenner);
     Neu(o, "OrgaBlocken", false, "&Blocken", true, "Cmd+B");

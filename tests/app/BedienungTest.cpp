@@ -33,6 +33,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 
 namespace
@@ -511,4 +512,42 @@ TEST_F(BedienungTest, HilfeDieNichtAufgehtSagtEs)
     QFile seiten(gegeben);
     ASSERT_TRUE(seiten.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(seiten.readAll()), seite + QLatin1Char('\n') + seite + QLatin1Char('\n'));
+}
+
+// The commands that do more with keys held are reached by the keyboard too:
+// their second shortcut holds those keys while the command runs. Ctrl+Alt+
+// Shift+S asks for the anonymised copy, Ctrl+Shift+S does not; Ctrl+Alt+G
+// opens the settings of the document's default list where Ctrl+G opens a
+// further list.
+TEST_F(BedienungTest, TastenFuerDieBefehleMitGehaltenenTasten)
+{
+    Gesamtliste* liste = NeuesDokument();
+    ASSERT_NE(liste, nullptr);
+    App().SetzeTastenquelle({}); // the keys as the keyboard holds them
+    liste->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(liste));
+    Rec->Anfragen.clear();
+    Rec->SpeicherAntworten.clear();
+
+    QTest::keyClick(liste, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(Rec->Anfragen.isEmpty());
+    QTest::keyClick(liste, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    ASSERT_EQ(Rec->Anfragen.size(), 1);
+    EXPECT_EQ(Rec->Anfragen[0].Titel, QStringLiteral("Namen austauschen?"));
+
+    const qint64 fenster = Nachrichtenzentrum::AnzahlFenster();
+    QTest::keyClick(liste, Qt::Key_G, Qt::ControlModifier);
+    ASSERT_EQ(Nachrichtenzentrum::AnzahlFenster(), fenster + 1) << "Ctrl+G opens a further list";
+    liste->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(liste));
+    bool einstellungen = false;
+    QTimer::singleShot(0, [&einstellungen] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            einstellungen = dialog->windowTitle().startsWith(QStringLiteral("Gesamtliste - Einstellen"));
+            dialog->reject();
+        }
+    });
+    QTest::keyClick(liste, Qt::Key_G, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_TRUE(einstellungen);
+    EXPECT_EQ(Nachrichtenzentrum::AnzahlFenster(), fenster + 1) << "no further list";
 }
