@@ -1,6 +1,7 @@
 // The user's own word list of the spell check, a text file the user may edit:
-// every word the checker reads from it counts as right, and the list written
-// again after one more word reads back as the same words and that one.
+// every word the checker reads from it counts as right; one more word keeps
+// every byte of the list and goes to its end, and the list read again holds
+// the same words and that one (a list not in UTF-8 is not read, then or now).
 
 #include "ui/controls/Rechtschreibung.h"
 
@@ -42,7 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     Rechtschreibung pruefer({woerterbuch.path()}, QStringLiteral("xx_XX"), liste);
     if (!pruefer.Aktiv())
         std::abort();
+    // A list that is not read (not in UTF-8) gives no words and says so.
+    const bool genommen = pruefer.HinweisNehmen().isEmpty();
     const QStringList gelesen = pruefer.EigeneWoerter();
+    if (!genommen && !gelesen.isEmpty())
+        std::abort();
     for (const QString& wort : gelesen) {
         if (wort.isEmpty() || !pruefer.IstRichtig(wort))
             std::abort();
@@ -50,9 +55,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     QString ursache;
     if (!pruefer.Hinzufuegen(QStringLiteral("Kuvraheft"), ursache))
         std::abort();
+
+    // Every byte the list had stays; a word it did not hold goes to its end
+    // on a line of its own.
+    QByteArray erwarteteBytes(reinterpret_cast<const char*>(daten), qsizetype(groesse));
+    if (!gelesen.contains(QStringLiteral("Kuvraheft"))) {
+        if (!erwarteteBytes.isEmpty() && !erwarteteBytes.endsWith('\n'))
+            erwarteteBytes += '\n';
+        erwarteteBytes += "Kuvraheft\n";
+    }
+    QFile geschrieben(liste);
+    if (!geschrieben.open(QIODevice::ReadOnly) || geschrieben.readAll() != erwarteteBytes)
+        std::abort();
+
+    // Read again, a list that was read holds its words and the new one.
     Rechtschreibung wieder({woerterbuch.path()}, QStringLiteral("xx_XX"), liste);
     QStringList erwartet = gelesen;
-    if (!erwartet.contains(QStringLiteral("Kuvraheft")))
+    if (genommen && !erwartet.contains(QStringLiteral("Kuvraheft")))
         erwartet << QStringLiteral("Kuvraheft");
     if (wieder.EigeneWoerter() != erwartet)
         std::abort();

@@ -688,6 +688,8 @@ void Wortlisten()
     QFile datei(liste);
     Ablegen(QStringLiteral("Wortliste"), QStringLiteral("liste.txt"), datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray());
     Ablegen(QStringLiteral("Wortliste"), QStringLiteral("crlf.txt"), QByteArray("Maß\r\n\r\n  Kuvraheft  \nMaß\n"));
+    // A list an older editor saved in Latin-1, without its last line break.
+    Ablegen(QStringLiteral("Wortliste"), QStringLiteral("latin1.txt"), QByteArray("M\xfc" "ller\n\nStra\xdf" "e"));
 }
 
 } // namespace
