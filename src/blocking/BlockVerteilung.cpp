@@ -27,12 +27,8 @@ bool BlockVerteilung::Speichern(Datenstrom& strom) const
 {
     bool ok = strom.SchreibeInt16(BlockZahl());
     for (const BlockInfoPtr& info : zBlockInfo) {
-        // A block's name may name people: an anonymised copy replaces them,
-        // cut to the field where a longer sample name made it too long.
-        const QString bezeichnung = strom.Freitext(info->Bezeichnung);
-        ok = ok && strom.SchreibePString(info->ID) &&
-            (bezeichnung == info->Bezeichnung ? strom.SchreibePString(bezeichnung)
-                                              : strom.SchreibePStringGekuerzt(bezeichnung));
+        // A block's name may name people: an anonymised copy replaces them.
+        ok = ok && strom.SchreibePString(info->ID) && strom.SchreibePStringFreitext(info->Bezeichnung);
     }
     return ok;
 }

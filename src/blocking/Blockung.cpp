@@ -32,7 +32,7 @@ Blockung::Blockung(Datenstrom& strom, qint64 version)
 
 bool Blockung::Speichern(Datenstrom& strom, bool anonym) const
 {
-    bool ok = strom.SchreibePString(strom.Freitext(Bezeichnung)) &&
+    bool ok = strom.SchreibePStringFreitext(Bezeichnung) &&
         strom.SchreibeInt16(static_cast<qint16>(Halbjahr)) && strom.SchreibeBool(Aktuell) &&
         strom.SchreibeInt16(static_cast<qint16>(PlanVersionen)) && strom.SchreibeBool(Plan1GeradeWochen) &&
         strom.SchreibeInt16(static_cast<qint64>(zTeilBlockung.size()));

@@ -74,7 +74,7 @@ Kursgruppe::Kursgruppe(qint64 halbjahr, Datenstrom& strom, qint64 version)
 bool Kursgruppe::Speichern(Datenstrom& strom, bool anonym) const
 {
     bool ok = strom.SchreibePString(Fach) && strom.SchreibePString(MarkAuswahl) && strom.SchreibePString(KursArt) &&
-        strom.SchreibePString(strom.Freitext(KursBezeichnung)) && APOMenge->Speichern(strom) &&
+        strom.SchreibePStringFreitext(KursBezeichnung) && APOMenge->Speichern(strom) &&
         FachSchueler->Speichern(strom) && strom.SchreibeInt16(static_cast<qint16>(Blockzahl)) &&
         strom.SchreibeInt16(static_cast<qint16>(MaxBlockZahl)) && strom.SchreibeInt16(Kurszahl());
     for (const KursDatenPtr& kurs : zKurse)

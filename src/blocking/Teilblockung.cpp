@@ -69,7 +69,7 @@ Teilblockung::Teilblockung(qint64 halbjahr, Datenstrom& strom, qint64 version)
 
 bool Teilblockung::Speichern(Datenstrom& strom, bool anonym) const
 {
-    return strom.SchreibePString(strom.Freitext(Bezeichnung)) && strom.SchreibeInt16(static_cast<qint16>(Blockzahl)) &&
+    return strom.SchreibePStringFreitext(Bezeichnung) && strom.SchreibeInt16(static_cast<qint16>(Blockzahl)) &&
         Umwahlen->Speichern(strom) && Kursgruppenliste->Speichern(strom, anonym) &&
         AktuelleBlockVerteilung->Speichern(strom);
 }

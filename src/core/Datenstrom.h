@@ -144,6 +144,14 @@ public:
     using Textfilter = std::function<QString(const QString&)>;
     void SetzeFreitextfilter(Textfilter filter) { zFreitextfilter = std::move(filter); }
     QString Freitext(const QString& text) const { return zFreitextfilter ? zFreitextfilter(text) : text; }
+    // Writes a free text as a PString: as it is, or as the free-text filter
+    // made it, cut to the field where a longer sample name made it too long.
+    // A text too long of its own still fails, as SchreibePString does.
+    bool SchreibePStringFreitext(const QString& text)
+    {
+        const QString gefiltert = Freitext(text);
+        return gefiltert == text ? SchreibePString(text) : SchreibePStringGekuerzt(gefiltert);
+    }
 
     // The longest prefix of text whose UTF-8 form has at most maxBytes bytes,
     // never splitting a character.

@@ -588,6 +588,9 @@ TEST_F(DokumentTest, AnonymeKopieErsetztNamenInBloeckenRaeumenUndStundenplaenen)
     const QString voll = QStringLiteral("Qy ") + QString(252, u'x');
     ASSERT_EQ(voll.toUtf8().size(), 255);
     teil->AktuelleBlockVerteilung->BlockInformation(2)->Bezeichnung = voll;
+    // So are the blocking's, the part-blocking's and the course group's names.
+    blockung->Bezeichnung = voll;
+    teil->Bezeichnung = voll;
     const QString blockID = teil->AktuelleBlockVerteilung->BlockInformation(1)->ID;
     auto gruppe = std::make_shared<Kursgruppe>(QStringLiteral("D"), QStringLiteral("GK"), QStringLiteral("GK"),
                                                QString(), std::make_shared<Menge>(), 3, std::make_shared<Menge>(), 2);
@@ -595,6 +598,7 @@ TEST_F(DokumentTest, AnonymeKopieErsetztNamenInBloeckenRaeumenUndStundenplaenen)
     ASSERT_TRUE(kurs->Plan->Eintragen(
         StundenplanDaten(1, 1, 2, 3, QStringLiteral("Raum Quastenberg"), QStringLiteral("bei Mückenwitz"))));
     ASSERT_TRUE(kurs->Plan->Eintragen(StundenplanDaten(1, 2, 4, 5, QStringLiteral("A101"), QStringLiteral("Ottilies"))));
+    gruppe->KursBezeichnung = voll;
     gruppe->KursAnfuegen(kurs);
     teil->Kursgruppenliste->Anfuegen(gruppe);
     blockung->TeilBlockungAnfuegen(teil);
@@ -628,9 +632,12 @@ TEST_F(DokumentTest, AnonymeKopieErsetztNamenInBloeckenRaeumenUndStundenplaenen)
     ASSERT_NE(gelesenerTeil, nullptr);
     EXPECT_EQ(gelesenerTeil->AktuelleBlockVerteilung->BlockInformation(1)->ID, blockID);
     EXPECT_TRUE(gelesenerTeil->AktuelleBlockVerteilung->BlockInformation(1)->Bezeichnung.startsWith(QStringLiteral("Block ")));
-    const QString gekuerzt = gelesenerTeil->AktuelleBlockVerteilung->BlockInformation(2)->Bezeichnung;
-    EXPECT_EQ(gekuerzt.toUtf8().size(), 255) << gekuerzt.toStdString();
-    EXPECT_FALSE(gekuerzt.startsWith(QStringLiteral("Qy "))) << gekuerzt.toStdString();
+    for (const QString& gekuerzt :
+         {gelesenerTeil->AktuelleBlockVerteilung->BlockInformation(2)->Bezeichnung, gelesen->Bezeichnung,
+          gelesenerTeil->Bezeichnung, gelesenerTeil->Kursgruppenliste->LiefereKursgruppe(0)->KursBezeichnung}) {
+        EXPECT_EQ(gekuerzt.toUtf8().size(), 255) << gekuerzt.toStdString();
+        EXPECT_FALSE(gekuerzt.startsWith(QStringLiteral("Qy "))) << gekuerzt.toStdString();
+    }
     const StundenplanPtr gelesenerPlan = gelesenerTeil->Kursgruppenliste->LiefereKursgruppe(0)->ZeigeKurs(1)->Plan;
     const StundenplanDaten eintrag = gelesenerPlan->ZeigePlandaten(1);
     EXPECT_EQ(eintrag.BlockNr, 1);
