@@ -65,13 +65,14 @@ QString NameVon(const WahlDatei::Kopf& kopf)
     return kopf.Name + QStringLiteral(", ") + kopf.Vornamen;
 }
 
-// Reads the student record into the student; false, with the cause in the
-// stream, when it was not read. A rule file that cannot grade the courses
-// read stops the reading as a damaged record does.
-bool LiteLesen(Schueler& schueler, Datenstrom& strom)
+// Reads the student record into the student (a new one, or one of the
+// document: then as his, whatever the file's new-student mark says); false,
+// with the cause in the stream, when it was not read. A rule file that
+// cannot grade the courses read stops the reading as a damaged record does.
+bool LiteLesen(Schueler& schueler, Datenstrom& strom, bool bestehend)
 {
     try {
-        schueler.LiteDatenEinlesen(strom);
+        schueler.LiteDatenEinlesen(strom, bestehend);
     } catch (const APOFehler& fehler) {
         strom.SetzeFehler(fehler.Meldung());
     }
@@ -100,18 +101,6 @@ QString FremdeKennung(const WahlDatei::Kopf& kopf, const Schueler& inhaber)
         .arg(NameVon(kopf), inhaber.Basis->Name + QStringLiteral(", ") + inhaber.Basis->Vornamen);
 }
 
-// The file's record as that of the student it belongs to: a file of a new
-// student whose read mark was not written back still says "new", and read
-// so it would take the student's names and rule version from the file. The
-// new-student mark is the fifth byte, after the version (two bytes), the
-// read mark and the OK mark.
-QByteArray AlsBestehender(QByteArray bytes)
-{
-    constexpr qsizetype NeuMarke = 4;
-    if (bytes.size() > NeuMarke)
-        bytes[NeuMarke] = 0;
-    return bytes;
-}
 } // namespace
 
 namespace WahlDatei
@@ -328,8 +317,7 @@ bool WahlImport::ZeileEinlesen(Zeile& zeile, const QFileInfo& datei)
             zeile.GUID = inhaber->GUID;
         }
     }
-    const QByteArray inhalt = zeile.Neu ? *bytes : AlsBestehender(*bytes);
-    Datenstrom strom(inhalt);
+    Datenstrom strom(*bytes);
     strom.LeseInt16();
     strom.LeseBool();
     strom.LeseBool();
@@ -344,7 +332,7 @@ bool WahlImport::ZeileEinlesen(Zeile& zeile, const QFileInfo& datei)
         if (guid.isEmpty() || liste->LiefereSchuelerbyGUID(guid))
             guid = Hilfsmittel::NeueID();
         schueler = std::make_shared<Schueler>(guid);
-        if (!LiteLesen(*schueler, strom)) {
+        if (!LiteLesen(*schueler, strom, false)) {
             Beschaedigt(datei.fileName(), strom.Fehlermeldung());
             return false;
         }
@@ -361,11 +349,11 @@ bool WahlImport::ZeileEinlesen(Zeile& zeile, const QFileInfo& datei)
                 // The choice read into a copy first, so that the question
                 // names the graded courses it drops.
                 const std::shared_ptr<Schueler> probe = schueler->Clone();
-                Datenstrom vorab(inhalt);
+                Datenstrom vorab(*bytes);
                 vorab.LeseInt16();
                 vorab.LeseBool();
                 vorab.LeseBool();
-                if (!LiteLesen(*probe, vorab)) {
+                if (!LiteLesen(*probe, vorab, true)) {
                     Beschaedigt(datei.fileName(), vorab.Fehlermeldung());
                     return false;
                 }
@@ -382,7 +370,7 @@ bool WahlImport::ZeileEinlesen(Zeile& zeile, const QFileInfo& datei)
                     // Nothing was read: the row stays as it was, the document unchanged.
                     return false;
             }
-            if (!LiteLesen(*schueler, strom)) {
+            if (!LiteLesen(*schueler, strom, true)) {
                 Beschaedigt(datei.fileName(), strom.Fehlermeldung());
                 return false;
             }

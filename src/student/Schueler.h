@@ -99,8 +99,10 @@ public:
     // Reads the student record of a light-edition choice file into this
     // student. The whole record is read first; the student changes only when
     // it was read completely, otherwise the stream is failed and the student
-    // stays as it was.
-    virtual void LiteDatenEinlesen(Datenstrom& strom);
+    // stays as it was. A record read as that of an existing student keeps
+    // the student's names and rule version whatever its new-student mark
+    // says (a new student's file whose read mark was not written back).
+    virtual void LiteDatenEinlesen(Datenstrom& strom, bool alsBestehender = false);
     // Writes the GUID, regulation version, scrambled names, languages and
     // course path; changes nothing in the record.
     virtual void LiteDatenSpeichern(Datenstrom& strom) const;

@@ -17,11 +17,11 @@ constexpr qint64 LiteVersion = 30;
 
 } // namespace
 
-void Schueler::LiteDatenEinlesen(Datenstrom& strom)
+void Schueler::LiteDatenEinlesen(Datenstrom& strom, bool alsBestehender)
 {
     // The file comes from outside: everything is read into temporary objects
     // first, and the student changes only when the record was read whole.
-    const bool neu = strom.LeseBool();
+    const bool neu = strom.LeseBool() && !alsBestehender;
     strom.LesePString(); // the GUID: the caller found or made the student by it
     const qint64 apoVersion = strom.LeseInt16();
     const QString name = strom.LesePString();
