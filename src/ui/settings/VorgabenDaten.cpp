@@ -223,7 +223,10 @@ void VorgabenDaten::ZeigeAPOauswahl()
 {
     if (PagePanelEinstellungen->currentIndex() == APO)
         PagePanelEinstellungen_PanelChanged(APO);
-    else
+    // The pane being left asks to be saved first, as at a click on a pane
+    // button: one that refuses ("Abbrechen", a faulty field) stays on screen
+    // with its edits.
+    else if (Speichern(true))
         PagePanelEinstellungen->setCurrentIndex(APO);
 }
 

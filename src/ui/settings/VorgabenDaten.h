@@ -58,8 +58,10 @@ public:
     void NichtGeaendert() override;
     // Saves the pane on screen; true when it may be left.
     bool Speichern(bool fragen);
-    // Turns to the regulation-version pane without asking (the document
-    // reader, after a new rule file was chosen).
+    // Turns to the regulation-version pane (the document reader after a new
+    // rule file was chosen, the import window): a changed pane on screen
+    // asks to be saved first, and one that may not be left keeps the window
+    // on it; the version pane on screen is filled anew.
     void ZeigeAPOauswahl();
 
     bool MFensterGesichert() override;
