@@ -83,7 +83,7 @@ Sicherung Fachangebot::Speichern(APODatei& apo, bool fragen) const
                          QStringLiteral("Sie haben Fremdsprachen aus dem Angebot gelöscht. Eventuell müssen deshalb "
                                         "bei einzelnen Schülerinnen oder Schüler Fremdsprachen aus der "
                                         "Sekundarstufe I gelöscht werden.")))
-        return Sicherung::Geschrieben;
+        return Sicherung::Verworfen;
     if (const auto sek = apo.HalbjahrZeigen(0)) {
         sek->erlaubteFaecher = std::make_shared<Menge>(Sprachen);
         if (v.SprachenEntfernt || v.SprachenHinzugefuegt) {
@@ -91,5 +91,5 @@ Sicherung Fachangebot::Speichern(APODatei& apo, bool fragen) const
             KUVRADaten::DateiGeaendert();
         }
     }
-    return Sicherung::Geschrieben;
+    return schreiben ? Sicherung::Geschrieben : Sicherung::Verworfen;
 }
