@@ -54,12 +54,10 @@ Fachangebot::Vergleich Fachangebot::Vergleichen(const APODatei& apo) const
 
 Sicherung Fachangebot::Speichern(APODatei& apo, bool fragen) const
 {
-    if (fragen) {
-        const Sicherung antwort =
-            Speicherfrage(kTitel, QStringLiteral("Sollen die Änderungen des Fachangebots gespeichert werden?"));
-        if (antwort != Sicherung::Geschrieben)
-            return antwort;
-    }
+    const Sicherung antwort =
+        Speicherfrage(fragen, kTitel, QStringLiteral("Sollen die Änderungen des Fachangebots gespeichert werden?"));
+    if (antwort != Sicherung::Geschrieben)
+        return antwort;
     const Vergleich v = Vergleichen(apo);
     // Removing subjects asks with "Nein" as the default: Return removes nothing.
     const bool schreiben = !v.Entfernt ||

@@ -183,13 +183,7 @@ bool FaecherSeite::Speichern(bool fragen)
 {
     if (!Fenster.zGeaendert || !KUVRADaten::APODaten)
         return true;
-    const Sicherung ergebnis = Angebot().Speichern(*KUVRADaten::APODaten, fragen);
-    if (ergebnis == Sicherung::Abgebrochen)
-        return false;
     // A refused edit leaves the lists: they show the stored offer again, as
     // the greyed "Speichern" says.
-    if (ergebnis == Sicherung::Verworfen)
-        Fuellen();
-    Fenster.NichtGeaendert();
-    return true;
+    return Gesichert(Angebot().Speichern(*KUVRADaten::APODaten, fragen), [this] { Fuellen(); });
 }
