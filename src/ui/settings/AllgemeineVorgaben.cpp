@@ -71,13 +71,11 @@ AllgemeineVorgaben::Wirkung AllgemeineVorgaben::Schreiben(ProgrammEinstellungen&
 
 Sicherung AllgemeineVorgaben::Speichern(ProgrammEinstellungen& p, bool fragen) const
 {
-    if (fragen && Anders(p)) {
-        const Sicherung antwort =
-            Speicherfrage(QStringLiteral("Vorgaben speichern?"),
-                          QStringLiteral("Sollen die Änderungen der allgemeinen Vorgaben gespeichert werden?"));
-        if (antwort != Sicherung::Geschrieben)
-            return antwort;
-    }
+    const Sicherung antwort =
+        Speicherfrage(fragen && Anders(p), QStringLiteral("Vorgaben speichern?"),
+                      QStringLiteral("Sollen die Änderungen der allgemeinen Vorgaben gespeichert werden?"));
+    if (antwort != Sicherung::Geschrieben)
+        return antwort;
     if (SchulnameAnders())
         BasisEinstellungen::SetzeSchulname(Schulname);
     const Wirkung w = Schreiben(p);

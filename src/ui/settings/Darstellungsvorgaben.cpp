@@ -18,13 +18,10 @@ Darstellungsvorgaben Darstellungsvorgaben::Aus(const APODatei& apo)
 
 Sicherung Darstellungsvorgaben::Speichern(APODatei& apo, bool fragen) const
 {
-    if (fragen) {
-        const Sicherung antwort = Speicherfrage(QStringLiteral("Vorgaben speichern?"),
-                                                QStringLiteral("Sollen die Änderungen der Darstellung gespeichert "
-                                                               "werden?"));
-        if (antwort != Sicherung::Geschrieben)
-            return antwort;
-    }
+    const Sicherung antwort = Speicherfrage(fragen, QStringLiteral("Vorgaben speichern?"),
+                                            QStringLiteral("Sollen die Änderungen der Darstellung gespeichert werden?"));
+    if (antwort != Sicherung::Geschrieben)
+        return antwort;
     for (const QList<MarkDarstellungPtr>* liste : {&Fach, &Kurs}) {
         for (const MarkDarstellungPtr& d : *liste)
             apo.SetzeMarkDarstellung(d->Clone());

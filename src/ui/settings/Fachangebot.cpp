@@ -54,12 +54,10 @@ Fachangebot::Vergleich Fachangebot::Vergleichen(const APODatei& apo) const
 
 Sicherung Fachangebot::Speichern(APODatei& apo, bool fragen) const
 {
-    if (fragen) {
-        const Sicherung antwort =
-            Speicherfrage(kTitel, QStringLiteral("Sollen die Änderungen des Fachangebots gespeichert werden?"));
-        if (antwort != Sicherung::Geschrieben)
-            return antwort;
-    }
+    const Sicherung antwort =
+        Speicherfrage(fragen, kTitel, QStringLiteral("Sollen die Änderungen des Fachangebots gespeichert werden?"));
+    if (antwort != Sicherung::Geschrieben)
+        return antwort;
     const Vergleich v = Vergleichen(apo);
     // Removing subjects asks with "Nein" as the default: Return removes nothing.
     const bool schreiben = !v.Entfernt ||
@@ -83,7 +81,7 @@ Sicherung Fachangebot::Speichern(APODatei& apo, bool fragen) const
                          QStringLiteral("Sie haben Fremdsprachen aus dem Angebot gelöscht. Eventuell müssen deshalb "
                                         "bei einzelnen Schülerinnen oder Schüler Fremdsprachen aus der "
                                         "Sekundarstufe I gelöscht werden.")))
-        return Sicherung::Geschrieben;
+        return Sicherung::Verworfen;
     if (const auto sek = apo.HalbjahrZeigen(0)) {
         sek->erlaubteFaecher = std::make_shared<Menge>(Sprachen);
         if (v.SprachenEntfernt || v.SprachenHinzugefuegt) {
@@ -91,5 +89,5 @@ Sicherung Fachangebot::Speichern(APODatei& apo, bool fragen) const
             KUVRADaten::DateiGeaendert();
         }
     }
-    return Sicherung::Geschrieben;
+    return schreiben ? Sicherung::Geschrieben : Sicherung::Verworfen;
 }

@@ -40,7 +40,10 @@ struct Fachangebot
     // The saving step: asks before subjects or languages are removed, writes
     // the upper-stage sets and then the languages, each announced and marking
     // the document changed when it changed. The ordinary question comes first
-    // when fragen is set; on "Nein" (Verworfen) and "Abbrechen" (Abgebrochen)
-    // nothing is written and the pane stays changed.
+    // when fragen is set; on its "Nein" (Verworfen) and "Abbrechen"
+    // (Abgebrochen) nothing is written. "Nein" to a removal leaves out what
+    // it asked about (all upper-stage sets, or the languages) and answers
+    // Verworfen too, though the other part may be written: the caller shows
+    // the stored offer again.
     Sicherung Speichern(APODatei& apo, bool fragen) const;
 };

@@ -67,6 +67,13 @@ qint64 FaecherSeite::HalbjahrMax() const
 
 void FaecherSeite::Init()
 {
+    Fenster.SpeicherbildSetzen("ToolFaecherSichern");
+    Fenster.ToolbarToggle(QStringLiteral("ToolItemFach"));
+    Fuellen();
+}
+
+void FaecherSeite::Fuellen()
+{
     Fenster.zEintragen = true;
     const auto& apo = KUVRADaten::APODaten;
     const qint64 n = HalbjahrMax();
@@ -101,8 +108,6 @@ void FaecherSeite::Init()
             }
         }
     }
-    Fenster.SpeicherbildSetzen("ToolFaecherSichern");
-    Fenster.ToolbarToggle(QStringLiteral("ToolItemFach"));
     Fenster.NichtGeaendert();
     Fenster.zEintragen = false;
 }
@@ -178,8 +183,7 @@ bool FaecherSeite::Speichern(bool fragen)
 {
     if (!Fenster.zGeaendert || !KUVRADaten::APODaten)
         return true;
-    const Sicherung ergebnis = Angebot().Speichern(*KUVRADaten::APODaten, fragen);
-    if (ergebnis == Sicherung::Geschrieben)
-        Fenster.NichtGeaendert();
-    return ergebnis != Sicherung::Abgebrochen;
+    // A refused edit leaves the lists: they show the stored offer again, as
+    // the greyed "Speichern" says.
+    return Gesichert(Angebot().Speichern(*KUVRADaten::APODaten, fragen), [this] { Fuellen(); });
 }

@@ -10,7 +10,7 @@ class Listeninhalt;
 // Page 2 of the settings window: the school's subject offer per upper-stage
 // half-year and the lower stage's foreign languages ("Sek I"). The check
 // boxes of the two lists are the pending edit; they are built from the rule
-// data whenever the pane is shown.
+// data whenever the pane is shown, and again when its save is refused.
 class FaecherSeite : public VorgabenSeite
 {
     Q_OBJECT
@@ -35,6 +35,8 @@ private:
     bool FaecherListe_CellPressed(qint64 zeile, qint64 spalte);
     bool Sprachenliste_CellPressed(qint64 zeile, qint64 spalte);
     void CellAction(qint64 spalte);
+    // Builds both lists from the rule data, the pane unchanged.
+    void Fuellen();
     qint64 HalbjahrMax() const;
 
     Listenhaken zFaecherHaken;

@@ -228,11 +228,8 @@ bool LernabschnittSeite::Speichern(bool fragen)
 {
     if (!Fenster.zGeaendert || !KUVRADaten::EinstellungProgramm || !KUVRADaten::APODaten)
         return true;
-    if (Eingaben().Speichern(*KUVRADaten::EinstellungProgramm, *KUVRADaten::APODaten, fragen) == Sicherung::Abgebrochen)
-        return false;
     // "Nein" drops the edits as well: the pane is filled afresh next time.
-    Fenster.NichtGeaendert();
-    return true;
+    return Gesichert(Eingaben().Speichern(*KUVRADaten::EinstellungProgramm, *KUVRADaten::APODaten, fragen));
 }
 
 void LernabschnittSeite::Bearbeitet()

@@ -119,13 +119,11 @@ bool Lernabschnittsvorgaben::Anders(const ProgrammEinstellungen& e, const APODat
 
 Sicherung Lernabschnittsvorgaben::Speichern(ProgrammEinstellungen& e, APODatei& apo, bool fragen) const
 {
-    if (fragen && Anders(e, apo)) {
-        const Sicherung antwort = Speicherfrage(QStringLiteral("Vorgaben speichern?"),
-                                                QStringLiteral("Sollen die Änderungen der Lernabschnitte gespeichert "
-                                                               "werden?"));
-        if (antwort != Sicherung::Geschrieben)
-            return antwort;
-    }
+    const Sicherung antwort =
+        Speicherfrage(fragen && Anders(e, apo), QStringLiteral("Vorgaben speichern?"),
+                      QStringLiteral("Sollen die Änderungen der Lernabschnitte gespeichert werden?"));
+    if (antwort != Sicherung::Geschrieben)
+        return antwort;
     if (e.AktuellesHalbjahr != NeuesHalbjahr) {
         e.AktuellesHalbjahr = NeuesHalbjahr;
         Nachrichtenzentrum::MessageNeuesHalbjahr();

@@ -119,17 +119,12 @@ bool MailSeite::Speichern(bool fragen)
     // the pane is stored.
     if (!FelderKorrekt())
         return Fenster.zSchliesst;
-    if (fragen) {
-        switch (Speicherfrage(QStringLiteral("Vorgaben speichern?"),
-                              QStringLiteral("Sollen die Einstellungen des Mailkontos gespeichert werden?"))) {
-        case Sicherung::Geschrieben: break;
-        case Sicherung::Verworfen:
-            EditPasswort->clear();
-            Fenster.NichtGeaendert();
-            return true;
-        case Sicherung::Abgebrochen: return false;
-        }
-    }
+    if (const Sicherung antwort =
+            Fenster.Seitenfrage(fragen, QStringLiteral("Vorgaben speichern?"),
+                                QStringLiteral("Sollen die Einstellungen des Mailkontos gespeichert werden?"),
+                                [this] { EditPasswort->clear(); });
+        antwort != Sicherung::Geschrieben)
+        return antwort == Sicherung::Verworfen;
     Standardmailkonto::Konto konto;
     konto.Server = EditServer->text().trimmed();
     konto.Port = quint16(EditPort->text().toUInt());

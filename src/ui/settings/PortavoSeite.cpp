@@ -280,12 +280,10 @@ bool PortavoSeite::Speichern(bool fragen)
 {
     if (!Fenster.zGeaendert)
         return true;
-    if (fragen) {
-        const Sicherung antwort = Speicherfrage(QStringLiteral("Vorgaben speichern?"),
-                                                QStringLiteral("Sollen die neuen Anmeldedaten gespeichert werden?"));
-        if (antwort != Sicherung::Geschrieben)
-            return antwort == Sicherung::Verworfen;
-    }
+    const Sicherung antwort = Speicherfrage(fragen, QStringLiteral("Vorgaben speichern?"),
+                                            QStringLiteral("Sollen die neuen Anmeldedaten gespeichert werden?"));
+    if (antwort != Sicherung::Geschrieben)
+        return antwort == Sicherung::Verworfen;
     PortavoEinstellungen& e = *KUVRADaten::EinstellungPortavo;
     if (zMitPortavo) {
         // zBackend holds a plain host name or nothing: the login and the

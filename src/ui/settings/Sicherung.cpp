@@ -12,3 +12,8 @@ Sicherung Speicherfrage(const QString& titel, const QString& frage, const QStrin
     }
     return Sicherung::Abgebrochen;
 }
+
+Sicherung Speicherfrage(bool fragen, const QString& titel, const QString& frage, const QString& erklaerung)
+{
+    return fragen ? Speicherfrage(titel, frage, erklaerung) : Sicherung::Geschrieben;
+}

@@ -11,3 +11,6 @@ enum class Sicherung { Geschrieben, Verworfen, Abgebrochen };
 // "Abbrechen", which Escape answers too: Geschrieben for "Ja", which the
 // caller goes on to write, Verworfen for "Nein", Abgebrochen for "Abbrechen".
 Sicherung Speicherfrage(const QString& titel, const QString& frage, const QString& erklaerung = QString());
+// The same question only when fragen is set; unasked it answers Geschrieben.
+Sicherung Speicherfrage(bool fragen, const QString& titel, const QString& frage,
+                        const QString& erklaerung = QString());

@@ -131,13 +131,8 @@ bool StundenSeite::Speichern(bool fragen)
 {
     if (!Fenster.zGeaendert || !KUVRADaten::APODaten)
         return true;
-    const Sicherung ergebnis = Angebot().Speichern(*KUVRADaten::APODaten, fragen, KUVRADaten::alleSchueler.get());
-    if (ergebnis == Sicherung::Abgebrochen)
-        return false;
     // A refused edit leaves the list: it shows the stored hours again, as
     // the greyed "Speichern" says.
-    if (ergebnis == Sicherung::Verworfen)
-        Fuellen();
-    Fenster.NichtGeaendert();
-    return true;
+    return Gesichert(Angebot().Speichern(*KUVRADaten::APODaten, fragen, KUVRADaten::alleSchueler.get()),
+                     [this] { Fuellen(); });
 }

@@ -201,8 +201,9 @@ Sicherung Stundenangebot::Speichern(APODatei& apo, bool fragen, const Schuelerli
         }
         antwort = Speicherfrage(titel, QStringLiteral("Sollen die Änderungen des Kursangebots gespeichert werden?"),
                                 erklaerung.join(QStringLiteral("\n\n")));
-    } else if (fragen) {
-        antwort = Speicherfrage(titel, QStringLiteral("Sollen die Änderungen der Stundenzahlen gespeichert werden?"));
+    } else {
+        antwort = Speicherfrage(fragen, titel,
+                                QStringLiteral("Sollen die Änderungen der Stundenzahlen gespeichert werden?"));
     }
     if (antwort != Sicherung::Geschrieben)
         return antwort;

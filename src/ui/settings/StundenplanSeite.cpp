@@ -321,10 +321,7 @@ bool StundenplanSeite::Speichern(bool fragen)
     if (!Fenster.zGeaendert || !KUVRADaten::EinstellungProgramm || !KUVRADaten::alleBlockungen ||
         !KUVRADaten::APODaten)
         return true;
-    if (zPlan.Speichern(*KUVRADaten::EinstellungProgramm, *KUVRADaten::alleBlockungen, *KUVRADaten::APODaten, fragen) ==
-        Sicherung::Abgebrochen)
-        return false;
     // "Nein" drops the edits as well: the pane is loaded afresh next time.
-    Fenster.NichtGeaendert();
-    return true;
+    return Gesichert(
+        zPlan.Speichern(*KUVRADaten::EinstellungProgramm, *KUVRADaten::alleBlockungen, *KUVRADaten::APODaten, fragen));
 }

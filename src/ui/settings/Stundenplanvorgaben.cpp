@@ -56,13 +56,11 @@ bool Stundenplanvorgaben::ZeitenNeu(const ProgrammEinstellungen& e) const
 Sicherung Stundenplanvorgaben::Speichern(ProgrammEinstellungen& e, Blockungen& b, const APODatei& apo,
                                          bool fragen) const
 {
-    if (fragen) {
-        const Sicherung antwort = Speicherfrage(QStringLiteral("Vorgaben speichern?"),
-                                                QStringLiteral("Sollen die Änderungen der Stundenplandaten "
-                                                               "gespeichert werden?"));
-        if (antwort != Sicherung::Geschrieben)
-            return antwort;
-    }
+    const Sicherung antwort =
+        Speicherfrage(fragen, QStringLiteral("Vorgaben speichern?"),
+                      QStringLiteral("Sollen die Änderungen der Stundenplandaten gespeichert werden?"));
+    if (antwort != Sicherung::Geschrieben)
+        return antwort;
     if (TageOderBereichAnders(e)) {
         e.PlanBisFreitag = Freitag;
         e.PlanErsteStunde = ErsteStunde;

@@ -245,21 +245,18 @@ bool VorgabenAPOSeite::SpeichernAPO(bool fragen)
         Verwerfen();
         return true;
     }
-    if (fragen) {
-        switch (Modales::JaNeinAbbrechen(QStringLiteral("Vorgaben speichern?"),
-                                         QStringLiteral("Sollen die Änderungen der APO-Vorgaben gespeichert werden?"),
-                                         QString())) {
-        case DialogKnopf::Standard: break;
-        case DialogKnopf::Alternativ:
-            if (Fenster.zAPOGeaendert) {
-                Fenster.zAPODatei = KUVRADaten::APODaten;
-                UpdateAPOliste(false);
-            }
-            Fenster.NichtGeaendert();
-            return true;
-        case DialogKnopf::Abbrechen: return false;
-        }
-    }
+    // "Nein" to a new rule file shows the document's again.
+    if (const Sicherung antwort = Fenster.Seitenfrage(
+            fragen, QStringLiteral("Vorgaben speichern?"),
+            QStringLiteral("Sollen die Änderungen der APO-Vorgaben gespeichert werden?"),
+            [this] {
+                if (Fenster.zAPOGeaendert) {
+                    Fenster.zAPODatei = KUVRADaten::APODaten;
+                    UpdateAPOliste(false);
+                }
+            });
+        antwort != Sicherung::Geschrieben)
+        return antwort == Sicherung::Verworfen;
 
     // Every row is read and its student found before the first student
     // changes: a row of a student no longer in the list, or without a version

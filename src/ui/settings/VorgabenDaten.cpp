@@ -1,7 +1,5 @@
 #include "ui/settings/VorgabenDaten.h"
 
-#include "core/Dialoge.h"
-#include "core/Modales.h"
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
 #include "ui/core/ListenModell.h"
@@ -40,7 +38,9 @@ QString Einzeilig(QString text)
 } // namespace
 
 VorgabenDaten::VorgabenDaten()
-    : Vorgabenrahmen(QStringLiteral("Vorgaben - Daten"))
+    : Vorgabenrahmen(QStringLiteral("Vorgaben - Daten"),
+                     QStringLiteral("Sollen die geänderten Vorgaben zu den Schülerdaten vor dem Schließen der Datei "
+                                    "gesichert werden?"))
 {
     // "Tooltext" and "ToolNoten" are the student window's too.
     BilderRegistrieren({
@@ -223,35 +223,11 @@ void VorgabenDaten::ZeigeAPOauswahl()
 {
     if (PagePanelEinstellungen->currentIndex() == APO)
         PagePanelEinstellungen_PanelChanged(APO);
-    else
+    // The pane being left asks to be saved first, as at a click on a pane
+    // button: one that refuses ("Abbrechen", a faulty field) stays on screen
+    // with its edits.
+    else if (Speichern(true))
         PagePanelEinstellungen->setCurrentIndex(APO);
-}
-
-bool VorgabenDaten::MFensterGesichert()
-{
-    if (!zGeaendert)
-        return true;
-    switch (Modales::JaNeinAbbrechen(QStringLiteral("Sichern"),
-                                     QStringLiteral("Sollen die geänderten Vorgaben zu den Schülerdaten vor dem "
-                                                    "Schließen der Datei gesichert werden?"),
-                                     QString())) {
-    case DialogKnopf::Standard: return Speichern(false);
-    case DialogKnopf::Alternativ:
-        // The pane keeps its work and its changed mark until the document
-        // has really closed.
-        VerwerfenZusagen();
-        return true;
-    case DialogKnopf::Abbrechen: return false;
-    }
-    return false;
-}
-
-bool VorgabenDaten::Event_CancelClosing(bool anwendungWirdBeendet)
-{
-    // After "Nein" to the document's closing the window goes without asking.
-    if (anwendungWirdBeendet || VerwerfenZugesagt())
-        return false;
-    return !Speichern(true);
 }
 
 void VorgabenDaten::MSchuelerGeaendert(qint64, qint64)

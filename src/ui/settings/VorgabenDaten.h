@@ -57,12 +57,13 @@ public:
     void GeaendertAPO();
     void NichtGeaendert() override;
     // Saves the pane on screen; true when it may be left.
-    bool Speichern(bool fragen);
-    // Turns to the regulation-version pane without asking (the document
-    // reader, after a new rule file was chosen).
+    bool Speichern(bool fragen) override;
+    // Turns to the regulation-version pane (the document reader after a new
+    // rule file was chosen, the import window): a changed pane on screen
+    // asks to be saved first, and one that may not be left keeps the window
+    // on it; the version pane on screen is filled anew.
     void ZeigeAPOauswahl();
 
-    bool MFensterGesichert() override;
     void MSchuelerGeaendert(qint64 alt, qint64 neu) override;
     void MSchuelerImportiert(const Menge& schueler) override;
     void MBasisTexteGeaendert() override;
@@ -110,7 +111,6 @@ public:
     QFrame* EingabefeldRahmen = nullptr;
 
 protected:
-    bool Event_CancelClosing(bool anwendungWirdBeendet) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:

@@ -1,7 +1,5 @@
 #include "ui/settings/VorgabenKennungSeite.h"
 
-#include "core/Dialoge.h"
-#include "core/Modales.h"
 #include "core/Nachrichtenzentrum.h"
 #include "document/KUVRADaten.h"
 #include "document/Schuelerliste.h"
@@ -209,16 +207,11 @@ bool VorgabenKennungSeite::SpeichernID(bool fragen)
     ListboxKennung->setCurrentIndex({});
     if (DoppelVorhanden())
         return false;
-    if (fragen) {
-        switch (Modales::JaNeinAbbrechen(QStringLiteral("Kennungen speichern?"),
-                                         QStringLiteral("Sollen die Änderungen der Schüler-Kennungen gespeichert "
-                                                        "werden?"),
-                                         QString())) {
-        case DialogKnopf::Standard: break;
-        case DialogKnopf::Alternativ: Fenster.NichtGeaendert(); return true;
-        case DialogKnopf::Abbrechen: return false;
-        }
-    }
+    if (const Sicherung antwort =
+            Fenster.Seitenfrage(fragen, QStringLiteral("Kennungen speichern?"),
+                                QStringLiteral("Sollen die Änderungen der Schüler-Kennungen gespeichert werden?"));
+        antwort != Sicherung::Geschrieben)
+        return antwort == Sicherung::Verworfen;
     const Schuelerliste& liste = *KUVRADaten::alleSchueler;
     QHash<qint64, std::shared_ptr<Schueler>> nachID;
     for (qint64 p = 1; p <= liste.AnzahlSchueler(); ++p) {

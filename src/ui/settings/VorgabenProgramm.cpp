@@ -1,7 +1,5 @@
 #include "ui/settings/VorgabenProgramm.h"
 
-#include "core/Dialoge.h"
-#include "core/Modales.h"
 #include "ui/core/Listenfeld.h"
 #include "ui/core/Menuebefehle.h"
 #include "ui/core/ToolbarVorlage.h"
@@ -22,7 +20,9 @@
 
 
 VorgabenProgramm::VorgabenProgramm()
-    : Vorgabenrahmen(QStringLiteral("Einstellungen"))
+    : Vorgabenrahmen(QStringLiteral("Einstellungen"),
+                     QStringLiteral("Sollen die geänderten Programmvorgaben vor dem Schließen der Datei gesichert "
+                                    "werden?"))
 {
     // "ToolPlanBlock" saves with "ToolPlanSichern".
     BilderRegistrieren({
@@ -190,49 +190,8 @@ void VorgabenProgramm::ZeigeSeite(Seite seite)
     PagePanelEinstellungen->setCurrentIndex(int(seite));
 }
 
-bool VorgabenProgramm::MFensterGesichert()
-{
-    EingabenAbschliessen();
-    if (!zGeaendert)
-        return true;
-    switch (Modales::JaNeinAbbrechen(QStringLiteral("Sichern"),
-                                     QStringLiteral("Sollen die geänderten Programmvorgaben vor dem Schließen der "
-                                                    "Datei gesichert werden?"),
-                                     QString())) {
-    case DialogKnopf::Standard: {
-        // The pane saves what it can: a faulty field does not stop the
-        // document's closing, "Abbrechen" at a question of the save does.
-        zSchliesst = true;
-        const bool gesichert = Speichern(false);
-        zSchliesst = false;
-        if (!gesichert)
-            return false;
-        break;
-    }
-    case DialogKnopf::Alternativ: break;
-    case DialogKnopf::Abbrechen: return false;
-    }
-    // What is left unsaved goes only when the document has really closed;
-    // the window's own closing then asks nothing more.
-    if (zGeaendert)
-        VerwerfenZusagen();
-    return true;
-}
-
 void VorgabenProgramm::MStundenplanGeaendert(qint64 halbjahr)
 {
     if (aktpanel == Plan)
         SeitePlan->MStundenplanGeaendert(halbjahr);
-}
-
-bool VorgabenProgramm::Event_CancelClosing(bool anwendungWirdBeendet)
-{
-    // After "Nein" to the document's closing the window goes without asking.
-    if (anwendungWirdBeendet || VerwerfenZugesagt())
-        return false;
-    // A faulty field does not keep the window; "Abbrechen" does.
-    zSchliesst = true;
-    const bool verlassen = Speichern(true);
-    zSchliesst = false;
-    return !verlassen;
 }

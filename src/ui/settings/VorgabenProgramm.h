@@ -50,14 +50,13 @@ public:
     void ToolbarToggle(const QString& name);
     // Saves the pane on screen (the password pane always asks), with the text
     // of a cell still being edited; true when the pane may be left.
-    bool Speichern(bool fragen);
+    bool Speichern(bool fragen) override;
     // Turns to the pane, as a click on its button does: the pane on screen
     // is saved first, and one that may not be left keeps the window on it.
     void ZeigeSeite(Seite seite);
     void ZeigeFaecherauswahl() { ZeigeSeite(Fach); }
     void ZeigeStundenzahl() { ZeigeSeite(Stunden); }
 
-    bool MFensterGesichert() override;
     // Refreshes the timetable pane's plan versions while it is on screen.
     void MStundenplanGeaendert(qint64 halbjahr) override;
 
@@ -86,13 +85,12 @@ public:
     VorgabenSeite* SeiteZeigen(qint64 seite) const;
 
 protected:
-    bool Event_CancelClosing(bool anwendungWirdBeendet) override;
+    // Closes the cell editors of the pane on screen, their text taken over.
+    void EingabenAbschliessen() override;
 
 private:
     void ToolbarInit();
     void ToolbarWerkzeuge_Pressed(QAction* item);
-    // Closes the cell editors of the pane on screen, their text taken over.
-    void EingabenAbschliessen();
 
     QList<VorgabenSeite*> zSeiten;
 };

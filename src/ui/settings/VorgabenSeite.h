@@ -1,7 +1,11 @@
 #pragma once
 
+#include "ui/settings/Sicherung.h"
+
 #include <QRect>
 #include <QWidget>
+
+#include <functional>
 
 class Listenfeld;
 class VorgabenProgramm;
@@ -37,6 +41,11 @@ protected:
         return steuerelement;
     }
     void PlatzSetzen(QWidget* steuerelement, const char* name, const QRect& ort);
+    // The end of a save that came to ergebnis, as Speichern answers it: after
+    // "Abbrechen" the window keeps the pane (false); otherwise the pane may be
+    // left and holds no edit, refilled from the document first after "Nein"
+    // when fuellen is given.
+    bool Gesichert(Sicherung ergebnis, const std::function<void()>& fuellen = {});
 
     VorgabenProgramm& Fenster;
 };

@@ -1,7 +1,6 @@
 #include "ui/settings/VorgabenTextSeite.h"
 
 #include "core/Dialoge.h"
-#include "core/Modales.h"
 #include "core/Nachrichtenzentrum.h"
 #include "document/KUVRADaten.h"
 #include "settings/Feldgrenzen.h"
@@ -241,13 +240,9 @@ bool VorgabenTextSeite::SpeichernTexte(bool fragen)
     const QString frage = zArt == Art::Individuell
                               ? QStringLiteral("Sollen die Änderungen der Standardtexte gespeichert werden?")
                               : QStringLiteral("Sollen die Änderungen der globalen Texte gespeichert werden?");
-    if (fragen) {
-        switch (Modales::JaNeinAbbrechen(QStringLiteral("Vorgaben speichern?"), frage, QString())) {
-        case DialogKnopf::Standard: break;
-        case DialogKnopf::Alternativ: Fenster.NichtGeaendert(); return true;
-        case DialogKnopf::Abbrechen: return false;
-        }
-    }
+    if (const Sicherung antwort = Fenster.Seitenfrage(fragen, QStringLiteral("Vorgaben speichern?"), frage);
+        antwort != Sicherung::Geschrieben)
+        return antwort == Sicherung::Verworfen;
     if (!TextBausteineKorrekt()) {
         Dialoge::Meldung(QStringLiteral("Die Bezeichner dürfen nicht leer sein."));
         return false;

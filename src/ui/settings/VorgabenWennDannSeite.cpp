@@ -1,7 +1,6 @@
 #include "ui/settings/VorgabenWennDannSeite.h"
 
 #include "core/Dialoge.h"
-#include "core/Modales.h"
 #include "core/Nachrichtenzentrum.h"
 #include "document/KUVRADaten.h"
 #include "placeholders/FormularBausteine.h"
@@ -648,16 +647,11 @@ bool VorgabenWennDannSeite::WDBausteineLeer() const
 
 bool VorgabenWennDannSeite::SpeichernWennDann(bool fragen)
 {
-    if (fragen) {
-        switch (Modales::JaNeinAbbrechen(QStringLiteral("Vorgaben speichern?"),
-                                         QStringLiteral("Sollen die Änderungen der bedingten Bausteine gespeichert "
-                                                        "werden?"),
-                                         QString())) {
-        case DialogKnopf::Standard: break;
-        case DialogKnopf::Alternativ: Fenster.NichtGeaendert(); return true;
-        case DialogKnopf::Abbrechen: return false;
-        }
-    }
+    if (const Sicherung antwort =
+            Fenster.Seitenfrage(fragen, QStringLiteral("Vorgaben speichern?"),
+                                QStringLiteral("Sollen die Änderungen der bedingten Bausteine gespeichert werden?"));
+        antwort != Sicherung::Geschrieben)
+        return antwort == Sicherung::Verworfen;
     if (WDBausteineLeer()) {
         Dialoge::Meldung(QStringLiteral("Die Bezeichner dürfen nicht leer sein."));
         return false;

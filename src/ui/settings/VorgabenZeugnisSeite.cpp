@@ -1,7 +1,5 @@
 #include "ui/settings/VorgabenZeugnisSeite.h"
 
-#include "core/Dialoge.h"
-#include "core/Modales.h"
 #include "core/Nachrichtenzentrum.h"
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
@@ -120,16 +118,11 @@ void VorgabenZeugnisSeite::ZeugnisEintragen()
 
 bool VorgabenZeugnisSeite::SpeichernZeugnis(bool fragen)
 {
-    if (fragen) {
-        switch (Modales::JaNeinAbbrechen(QStringLiteral("Vorgaben speichern?"),
-                                         QStringLiteral("Sollen die Änderungen der Vorgaben für die Zeugnistexte "
-                                                        "gespeichert werden?"),
-                                         QString())) {
-        case DialogKnopf::Standard: break;
-        case DialogKnopf::Alternativ: Fenster.NichtGeaendert(); return true;
-        case DialogKnopf::Abbrechen: return false;
-        }
-    }
+    if (const Sicherung antwort = Fenster.Seitenfrage(
+            fragen, QStringLiteral("Vorgaben speichern?"),
+            QStringLiteral("Sollen die Änderungen der Vorgaben für die Zeugnistexte gespeichert werden?"));
+        antwort != Sicherung::Geschrieben)
+        return antwort == Sicherung::Verworfen;
     ZeugnisEinstellungen& z = *KUVRADaten::EinstellungZeugnis;
     z.DefaultUnterricht = KNterrichtsveranstaltungen->toPlainText();
     z.DefaultBemerkungen = KNBemerkungen->toPlainText();

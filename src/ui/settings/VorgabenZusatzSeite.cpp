@@ -1,7 +1,6 @@
 #include "ui/settings/VorgabenZusatzSeite.h"
 
 #include "core/Dialoge.h"
-#include "core/Modales.h"
 #include "core/Nachrichtenzentrum.h"
 #include "document/KUVRADaten.h"
 #include "settings/Feldgrenzen.h"
@@ -131,15 +130,11 @@ void VorgabenZusatzSeite::BevelZusatzLoeschen_Pressed()
 
 bool VorgabenZusatzSeite::SpeichernZusatzdaten(bool fragen)
 {
-    if (fragen) {
-        switch (Modales::JaNeinAbbrechen(QStringLiteral("Vorgaben speichern?"),
-                                         QStringLiteral("Sollen die Änderungen der Zusatzdaten gespeichert werden?"),
-                                         QString())) {
-        case DialogKnopf::Standard: break;
-        case DialogKnopf::Alternativ: Fenster.NichtGeaendert(); return true;
-        case DialogKnopf::Abbrechen: return false;
-        }
-    }
+    if (const Sicherung antwort =
+            Fenster.Seitenfrage(fragen, QStringLiteral("Vorgaben speichern?"),
+                                QStringLiteral("Sollen die Änderungen der Zusatzdaten gespeichert werden?"));
+        antwort != Sicherung::Geschrieben)
+        return antwort == Sicherung::Verworfen;
     auto neu = std::make_shared<ZusatzNoten>();
     for (const std::shared_ptr<ZusatzNote>& art : zArten)
         neu->Anfuegen(art->Clone());

@@ -1,6 +1,8 @@
 #include "ui/settings/Vorgabenrahmen.h"
 
+#include "core/Dialoge.h"
 #include "core/Hilfsmittel.h"
+#include "core/Modales.h"
 #include "ui/core/Bildressourcen.h"
 #include "ui/core/ToolbarVorlage.h"
 #include "ui/settings/Vorgabenbild.h"
@@ -8,11 +10,13 @@
 #include <QAction>
 #include <QColor>
 #include <QIcon>
+#include <QScopedValueRollback>
 #include <QStackedWidget>
 #include <QWidgetAction>
 
-Vorgabenrahmen::Vorgabenrahmen(const QString& titel)
+Vorgabenrahmen::Vorgabenrahmen(const QString& titel, const QString& schliessfrage)
     : Nachrichtenfenster(titel)
+    , zSchliessfrage(schliessfrage)
 {
     ToolbarWerkzeuge = ToolbarVorlage::Anlegen(this);
 }
@@ -82,4 +86,50 @@ void Vorgabenrahmen::NichtGeaendert()
 void Vorgabenrahmen::SpeicherbildSetzen(const char* bild)
 {
     zToolSpeichern->setIcon(QIcon(Bildressourcen::Bild(QLatin1String(bild))));
+}
+
+Sicherung Vorgabenrahmen::Seitenfrage(bool fragen, const QString& titel, const QString& frage,
+                                      const std::function<void()>& verwerfen)
+{
+    const Sicherung antwort = Speicherfrage(fragen, titel, frage);
+    if (antwort == Sicherung::Verworfen) {
+        if (verwerfen)
+            verwerfen();
+        NichtGeaendert();
+    }
+    return antwort;
+}
+
+bool Vorgabenrahmen::MFensterGesichert()
+{
+    EingabenAbschliessen();
+    if (!zGeaendert)
+        return true;
+    switch (Modales::JaNeinAbbrechen(QStringLiteral("Sichern"), zSchliessfrage, QString())) {
+    case DialogKnopf::Standard: {
+        // The pane saves what it can: a faulty field does not stop the
+        // document's closing, "Abbrechen" at a question of the save does.
+        const QScopedValueRollback<bool> schliesst(zSchliesst, true);
+        if (!Speichern(false))
+            return false;
+        break;
+    }
+    case DialogKnopf::Alternativ: break;
+    case DialogKnopf::Abbrechen: return false;
+    }
+    // What is left unsaved goes only when the document has really closed;
+    // the window's own closing then asks nothing more.
+    if (zGeaendert)
+        VerwerfenZusagen();
+    return true;
+}
+
+bool Vorgabenrahmen::Event_CancelClosing(bool anwendungWirdBeendet)
+{
+    // After "Nein" to the document's closing the window goes without asking.
+    if (anwendungWirdBeendet || VerwerfenZugesagt())
+        return false;
+    // A faulty field does not keep the window; "Abbrechen" does.
+    const QScopedValueRollback<bool> schliesst(zSchliesst, true);
+    return !Speichern(true);
 }

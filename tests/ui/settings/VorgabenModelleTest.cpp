@@ -62,11 +62,11 @@ TEST_F(Vorgabendokument, FachangebotFragtVorDemEntfernenUndNenntDieHalbjahre)
               "Sie haben Fächer aus dem Angebot gelöscht. Eventuell müssen deshalb in EF.1, Q1.2 für "
               "einzelne Schülerinnen oder Schüler bereits gewählte Kurse gelöscht werden.");
 
-    // "Nein", the default, to the removal: no upper-stage set changes; the
-    // languages still run.
+    // "Nein", the default, to the removal: no upper-stage set changes, so
+    // the edit is not all written; the languages still run.
     f.Sprachen.Einfuegen(QStringLiteral("D"));
     rec->Antworten = {DialogKnopf::Standard};
-    EXPECT_EQ(f.Speichern(apo, false), Sicherung::Geschrieben);
+    EXPECT_EQ(f.Speichern(apo, false), Sicherung::Verworfen);
     EXPECT_TRUE(apo.HalbjahrZeigen(1)->erlaubteFaecher->Enthalten(QStringLiteral("M")));
     EXPECT_TRUE(apo.HalbjahrZeigen(0)->erlaubteFaecher->Enthalten(QStringLiteral("D")));
     EXPECT_EQ(Nachrichten(), QStringList({"MFremdsprachenGeaendert(false)"}));

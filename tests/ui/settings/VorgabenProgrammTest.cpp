@@ -305,6 +305,88 @@ TEST_F(VorgabenfensterTest, FaecherlisteWirdEinmalSchmalerUndEntfernenFragtEinma
     EXPECT_TRUE(g.Angebot.at(1).Enthalten(QStringLiteral("M")));
 }
 
+// "Nein" to removing subjects or languages stores none of what it asked
+// about: the pane shows the stored offer again with "Speichern" grey, as the
+// hours pane does. Like "Nein" to a save question it lets the pane go: the
+// switch to another pane and the window's closing go on.
+TEST_F(VorgabenfensterTest, AbgelehntesEntfernenZeigtDasGespeicherteAngebot)
+{
+    enum class Weg { Speichern, Wechsel, Schliessen };
+    struct Fall
+    {
+        const char* name;
+        // D unticked in every half-year, E under "Sek I".
+        bool fach;
+        bool sprache;
+        Weg weg;
+        // Every question's answer: "Ja" (Standard) to a save question,
+        // "Nein" (Standard) or "Ja" (Alternativ) to a removal.
+        std::deque<DialogKnopf> antworten;
+        bool fachEntfernt;
+        QStringList nachrichten;
+    };
+    const QString frage = QStringLiteral("Soll das Fachangebot geändert werden?");
+    const QList<Fall> faelle = {
+        {"subject, Speichern", true, false, Weg::Speichern, {DialogKnopf::Standard}, false, {}},
+        {"language, Speichern", false, true, Weg::Speichern, {DialogKnopf::Standard}, false, {}},
+        {"subject removed, language kept", true, true, Weg::Speichern,
+         {DialogKnopf::Alternativ, DialogKnopf::Standard}, true, {"MErlaubteFaecherGeaendert(,1,2,3,4,)"}},
+        {"subject, switch", true, false, Weg::Wechsel, {DialogKnopf::Standard, DialogKnopf::Standard}, false, {}},
+        {"subject, closing", true, false, Weg::Schliessen, {DialogKnopf::Standard, DialogKnopf::Standard}, false,
+         {}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        FensterOhneFrageSchliessen<VorgabenProgramm>();
+        Aufbauen(4);
+        rec->Anfragen.clear();
+        protokoll.Eintraege.clear();
+        VorgabenProgramm* f = Oeffnen();
+        ASSERT_TRUE(f);
+        QPointer<VorgabenProgramm> offen(f);
+        FaecherSeite* s = f->SeiteFaecher;
+        Klick(f, f->zToolFach);
+        ASSERT_TRUE(s->alleAn(0));
+        ASSERT_EQ(s->SprachenInhalt->Zelle(0, 0), "E");
+        ASSERT_TRUE(s->SprachenInhalt->Angekreuzt(0, 2));
+        if (fall.fach)
+            Zellklick(s->FaecherListe, 0, 1);
+        if (fall.sprache)
+            Zellklick(s->Sprachenliste, 0, 1);
+        ASSERT_TRUE(f->zToolSpeichern->isEnabled());
+
+        rec->Antworten = fall.antworten;
+        switch (fall.weg) {
+        case Weg::Speichern: Klick(f, f->zToolSpeichern); break;
+        case Weg::Wechsel: Klick(f, f->zToolAllgemein); break;
+        case Weg::Schliessen:
+            f->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            break;
+        }
+        ASSERT_EQ(qsizetype(rec->Anfragen.size()), qsizetype(fall.antworten.size()));
+        EXPECT_EQ(rec->Anfragen.last().Nachricht, frage);
+        EXPECT_EQ(Nachrichten(), fall.nachrichten);
+        EXPECT_EQ(KUVRADaten::APODaten->FachHalbjahrMoeglich(1, QStringLiteral("D")), !fall.fachEntfernt);
+        EXPECT_TRUE(KUVRADaten::APODaten->FachHalbjahrMoeglich(0, QStringLiteral("E")));
+        if (fall.weg == Weg::Schliessen) {
+            EXPECT_TRUE(offen.isNull());
+            continue;
+        }
+        ASSERT_FALSE(offen.isNull());
+        EXPECT_EQ(f->aktpanel, fall.weg == Weg::Wechsel ? VorgabenProgramm::Allgemein : VorgabenProgramm::Fach);
+        EXPECT_FALSE(f->zGeaendert);
+        EXPECT_FALSE(f->zToolSpeichern->isEnabled());
+        if (fall.weg == Weg::Wechsel) {
+            EXPECT_TRUE(f->zToolAllgemein->isChecked());
+            EXPECT_FALSE(f->zToolFach->isChecked());
+            Klick(f, f->zToolFach);
+        }
+        EXPECT_EQ(s->alleAn(0), !fall.fachEntfernt);
+        EXPECT_TRUE(s->SprachenInhalt->Angekreuzt(0, 2));
+    }
+}
+
 TEST_F(VorgabenfensterTest, StundenLeistungskursUndZehnStunden)
 {
     // F is offered nowhere in the upper stage: not listed.

@@ -1,6 +1,8 @@
 #include "Vorgabenfixtur.h"
 
 #include "document/Schuelerliste.h"
+#include "settings/TextBaustein.h"
+#include "settings/Textdaten.h"
 #include "student/Basisdaten.h"
 #include "student/Schueler.h"
 #include "support/Meldungsfenster.h"
@@ -20,6 +22,7 @@
 #include "ui/settings/Stundenliste.h"
 #include "ui/settings/VorgabenAPOSeite.h"
 #include "ui/settings/VorgabenDaten.h"
+#include "ui/settings/VorgabenDatenOeffner.h"
 #include "ui/settings/VorgabenKennungSeite.h"
 #include "ui/settings/VorgabenProgramm.h"
 #include "ui/settings/VorgabenTextSeite.h"
@@ -345,4 +348,56 @@ TEST_F(VorgabenSchliessenTest, VerzichtAufDieAPOAenderungNurMitJa)
     EXPECT_EQ(boxen.Texte.size(), 2);
     EXPECT_EQ(f->PagePanelEinstellungen->currentIndex(), VorgabenDaten::Kennung);
     EXPECT_EQ(KUVRADaten::alleSchueler->ZeigenbyID(1)->Basis->APOVersion, 1);
+}
+
+// The import window's request for the version pane leaves a changed pane as a
+// click on a pane button does: Escape keeps the pane and its work, "Nein"
+// drops the work and shows the versions, "Ja" stores it first.
+TEST_F(VorgabenSchliessenTest, APOAuswahlFragtVorDemVerlassen)
+{
+    Dokument();
+    VorgabenDaten* f = Oeffnen<VorgabenDaten>("DatenVorgaben");
+    ASSERT_TRUE(f);
+    ASSERT_EQ(f->PagePanelEinstellungen->currentIndex(), VorgabenDaten::Texte);
+    const auto module = [] {
+        QStringList namen;
+        if (const auto& texte = KUVRADaten::Basistexte)
+            for (qint64 i = 0; i <= texte->MaxBausteine(); ++i)
+                namen << texte->ZeigeBaustein(i)->Bezeichnung;
+        return namen;
+    };
+    const QStringList vorher = module();
+    const qint64 zeilen = f->SeiteTexte->ListBox->Modell()->Zeilenzahl();
+    const QString frage = QStringLiteral("Sollen die Änderungen der Standardtexte gespeichert werden?");
+
+    Meldungsfenster boxen;
+    f->SeiteTexte->BevelNeu->click();
+    ASSERT_TRUE(f->zGeaendert);
+    boxen.TasteSpaeter(Qt::Key_Escape);
+    VorgabenDatenOeffner::APOauswahl();
+    ASSERT_EQ(boxen.Texte, QStringList {frage});
+    EXPECT_EQ(f->PagePanelEinstellungen->currentIndex(), VorgabenDaten::Texte);
+    EXPECT_TRUE(f->zToolText->isChecked());
+    EXPECT_TRUE(f->zGeaendert);
+    EXPECT_TRUE(f->zToolSpeichern->isEnabled());
+    EXPECT_EQ(f->SeiteTexte->ListBox->Modell()->Zeilenzahl(), zeilen + 1);
+
+    boxen.KnopfSpaeter(QStringLiteral("Nein"));
+    VorgabenDatenOeffner::APOauswahl();
+    EXPECT_EQ(boxen.Texte.size(), 2);
+    EXPECT_EQ(f->PagePanelEinstellungen->currentIndex(), VorgabenDaten::APO);
+    EXPECT_FALSE(f->zGeaendert);
+    EXPECT_FALSE(f->zToolSpeichern->isEnabled());
+    EXPECT_EQ(module(), vorher);
+    Klick(f, f->zToolText);
+    EXPECT_EQ(boxen.Texte.size(), 2) << "the versions pane was left unchanged";
+    EXPECT_EQ(f->SeiteTexte->ListBox->Modell()->Zeilenzahl(), zeilen);
+
+    f->SeiteTexte->BevelNeu->click();
+    boxen.KnopfSpaeter(QStringLiteral("Ja"));
+    VorgabenDatenOeffner::APOauswahl();
+    ASSERT_EQ(boxen.Texte, QStringList({frage, frage, frage}));
+    EXPECT_EQ(f->PagePanelEinstellungen->currentIndex(), VorgabenDaten::APO);
+    EXPECT_FALSE(f->zGeaendert);
+    EXPECT_EQ(module(), vorher + QStringList {QStringLiteral("Neuer Baustein")});
 }
