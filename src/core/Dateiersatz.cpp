@@ -125,6 +125,19 @@ QString Ziel(const QString& pfad, int* fehlernummer)
     return QString();
 }
 
+bool DieselbeDatei(const QString& a, const QString& b)
+{
+    const QString zielA = Ziel(a);
+    const QString zielB = Ziel(b);
+    if (!zielA.isEmpty() && zielA == zielB)
+        return true;
+    struct stat infoA {};
+    struct stat infoB {};
+    return ::stat(QFile::encodeName(a).constData(), &infoA) == 0 &&
+        ::stat(QFile::encodeName(b).constData(), &infoB) == 0 && infoA.st_dev == infoB.st_dev &&
+        infoA.st_ino == infoB.st_ino;
+}
+
 bool Schreibgeschuetzt(const QString& pfad)
 {
     const QString ziel = Ziel(pfad);
