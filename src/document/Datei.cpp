@@ -95,7 +95,7 @@ bool Datei::DateiLesen(const QString& pfad, QByteArray& daten)
         Dialoge::Meldung(NichtGeoeffnet(DateiName) + QStringLiteral("\n\nDie Datei kann nicht gelesen werden."));
         return false;
     }
-    if (info.exists() && Dateiersatz::Schreibgeschuetzt(DateiFolderItem))
+    if (Dateiersatz::Schreibgeschuetzt(DateiFolderItem))
         Dialoge::Meldung(
             QStringLiteral("Die ausgewählte Datei ist schreibgeschützt. Änderungen können nicht gespeichert werden."));
 
