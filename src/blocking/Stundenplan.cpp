@@ -2,6 +2,7 @@
 
 #include "blocking/Blockmengen.h"
 #include "core/Datenstrom.h"
+#include "core/Feldgrenzen.h"
 
 #include <algorithm>
 
@@ -33,7 +34,7 @@ QString Gefiltert(const Datenstrom& strom, const QString& feld)
         return text;
     text.replace(QLatin1Char('*'), QLatin1Char(' '));
     text.replace(QLatin1Char(','), QLatin1Char(' '));
-    const qint64 grenze = std::max<qint64>(255, feld.toUtf8().size());
+    const qint64 grenze = std::max<qint64>(Feldgrenzen::KurzerText, feld.toUtf8().size());
     return QString::fromUtf8(Datenstrom::Utf8Gekuerzt(text, grenze));
 }
 } // namespace
