@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Feldgrenzen.h"
 #include "core/Menge.h"
 
 #include <QString>
@@ -26,7 +27,7 @@ public:
     // The most UTF-8 bytes the document keeps of the name (one length byte).
     // The writer cannot cut it, so a longer name would fail every save:
     // editors refuse it.
-    static constexpr qint64 MaxBytesBezeichnung() { return 255; }
+    static constexpr qint64 MaxBytesBezeichnung() { return Feldgrenzen::KurzerText; }
 
     MengePtr Schueler;
     QString Bezeichnung;

@@ -2,6 +2,7 @@
 
 #include "blocking/KursDatenliste.h"
 #include "blocking/Teilblockung.h"
+#include "core/Feldgrenzen.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -36,7 +37,7 @@ public:
     // The most UTF-8 bytes the document keeps of the name (one length byte).
     // The writer cannot cut it, so a longer name would fail every save:
     // editors refuse it, and names the program lengthens keep within it.
-    static constexpr qint64 MaxBytesBezeichnung() { return 255; }
+    static constexpr qint64 MaxBytesBezeichnung() { return Feldgrenzen::KurzerText; }
     // A deep copy with the same name, active flag and plan fields.
     std::shared_ptr<Blockung> Clone() const;
     // A template: named + " Kopie", inactive, one plan version, the

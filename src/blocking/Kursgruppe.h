@@ -1,6 +1,7 @@
 #pragma once
 
 #include "blocking/KursDaten.h"
+#include "core/Feldgrenzen.h"
 #include "core/Menge.h"
 
 #include <QString>
@@ -37,7 +38,7 @@ public:
     // The most UTF-8 bytes the document keeps of the course designation
     // (KursBezeichnung, one length byte). The writer cannot cut it, so a
     // longer one would fail every save: editors refuse it.
-    static constexpr qint64 MaxBytesBezeichnung() { return 255; }
+    static constexpr qint64 MaxBytesBezeichnung() { return Feldgrenzen::KurzerText; }
     // An independent copy; the courses keep their identifiers.
     std::shared_ptr<Kursgruppe> Clone() const;
     // The copy of the group for a blocking made from another one: the group

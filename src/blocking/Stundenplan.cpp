@@ -2,6 +2,7 @@
 
 #include "blocking/Blockmengen.h"
 #include "core/Datenstrom.h"
+#include "core/Feldgrenzen.h"
 
 #include <algorithm>
 
@@ -21,20 +22,19 @@ bool Passt(const QStringList& felder, qint64 version, qint64 block, qint64 tag, 
         felder[2] == Dezimal(tag) && felder[3] == Dezimal(stunde);
 }
 
-// A room or label through the stream's free-text filter. The sample names
-// are letters; should a replacement hold a separator all the same, it
-// gives way to a blank, so that the entry keeps its fields. A longer name
-// in its place may not carry the field past what a short text holds.
+// A room or label of a stored entry (so without a separator of its own)
+// through the stream's free-text filter. The sample names are letters;
+// should a replacement hold a separator all the same, it gives way to a
+// blank, so that the entry keeps its fields. A longer name in its place may
+// not carry the field past what a short text holds.
 QString Gefiltert(const Datenstrom& strom, const QString& feld)
 {
     QString text = strom.Freitext(feld);
     if (text == feld)
         return text;
-    if (Stundenplan::FeldZulaessig(feld)) {
-        text.replace(QLatin1Char('*'), QLatin1Char(' '));
-        text.replace(QLatin1Char(','), QLatin1Char(' '));
-    }
-    const qint64 grenze = std::max<qint64>(255, feld.toUtf8().size());
+    text.replace(QLatin1Char('*'), QLatin1Char(' '));
+    text.replace(QLatin1Char(','), QLatin1Char(' '));
+    const qint64 grenze = std::max<qint64>(Feldgrenzen::KurzerText, feld.toUtf8().size());
     return QString::fromUtf8(Datenstrom::Utf8Gekuerzt(text, grenze));
 }
 } // namespace
@@ -80,6 +80,7 @@ bool Stundenplan::Eintragen(const StundenplanDaten& daten)
 bool Stundenplan::GefiltertSpeichern(Datenstrom& strom) const
 {
     const QStringList eintraege = Blockmengen::Elemente(*this);
+    // No entries are stored as the plan's own text: joined, they would be ",,".
     if (eintraege.isEmpty())
         return Menge::Speichern(strom);
     QStringList gefiltert;
@@ -91,9 +92,8 @@ bool Stundenplan::GefiltertSpeichern(Datenstrom& strom) const
             felder[i] = Gefiltert(strom, felder[i]);
         gefiltert << felder.join(Stern);
     }
-    Stundenplan kopie;
-    kopie.SetzeText(QLatin1Char(',') + gefiltert.join(QLatin1Char(',')) + QLatin1Char(','));
-    return kopie.Menge::Speichern(strom);
+    // The text is in its stored form already: the set takes it unchanged.
+    return Menge(QLatin1Char(',') + gefiltert.join(QLatin1Char(',')) + QLatin1Char(',')).Speichern(strom);
 }
 
 bool Stundenplan::EintragVorhanden(qint64 version, qint64 block, qint64 tag, qint64 stunde) const

@@ -5,6 +5,7 @@
 #include "blocking/BlockgruppenListe.h"
 #include "blocking/Kursgruppenliste.h"
 #include "blocking/UmwahlRechner.h"
+#include "core/Feldgrenzen.h"
 #include "core/Menge.h"
 
 #include <QString>
@@ -39,7 +40,7 @@ public:
     // The most UTF-8 bytes the document keeps of the name (one length byte).
     // The writer cannot cut it, so a longer name would fail every save:
     // editors refuse it.
-    static constexpr qint64 MaxBytesBezeichnung() { return 255; }
+    static constexpr qint64 MaxBytesBezeichnung() { return Feldgrenzen::KurzerText; }
     std::shared_ptr<Teilblockung> Clone() const;
     // The copy for a blocking made from another one: new block identifiers,
     // the course groups' template copies.

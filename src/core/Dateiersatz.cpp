@@ -8,7 +8,6 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <functional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,29 +30,20 @@ const QDateTime kProzessStart = QDateTime::currentDateTimeUtc();
 // How many links a chain may have, as the system itself allows.
 constexpr int kVerweisstufen = 40;
 
-// Removes the files in the folder that match filter and passt; with bis,
-// only those last written before it.
-void Entfernen(const QString& ordner, const QString& filter, const std::function<bool(const QString&)>& passt,
-               const QDateTime& bis = {})
+// Removes the temporaries of the file name in the folder; with bis, only
+// those last written before it.
+void TemporaereEntfernen(const QString& ordner, const QString& name, const QDateTime& bis = {})
 {
     const QDir dir(ordner);
-    const QStringList eintraege = dir.entryList({filter}, QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList eintraege = dir.entryList({QLatin1Char('.') + name + kZwischen + QLatin1Char('*')},
+                                                QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& eintrag : eintraege) {
-        if (!passt(eintrag))
+        if (!IstTemporaerVon(eintrag, name))
             continue;
         const QString pfad = dir.filePath(eintrag);
         if (!bis.isValid() || QFileInfo(pfad).lastModified() < bis)
             QFile::remove(pfad);
     }
-}
-
-// Removes the temporaries of the file name in the folder; with bis, only
-// those last written before it.
-void TemporaereEntfernen(const QString& ordner, const QString& name, const QDateTime& bis = {})
-{
-    Entfernen(
-        ordner, QLatin1Char('.') + name + kZwischen + QLatin1Char('*'),
-        [&name](const QString& eintrag) { return IstTemporaerVon(eintrag, name); }, bis);
 }
 
 // The folder part of an absolute path, without cleaning it: a ".." after a
@@ -123,6 +113,19 @@ QString Ziel(const QString& pfad, int* fehlernummer)
     if (fehlernummer)
         *fehlernummer = ELOOP;
     return QString();
+}
+
+bool DieselbeDatei(const QString& a, const QString& b)
+{
+    const QString zielA = Ziel(a);
+    const QString zielB = Ziel(b);
+    if (!zielA.isEmpty() && zielA == zielB)
+        return true;
+    struct stat infoA {};
+    struct stat infoB {};
+    return ::stat(QFile::encodeName(a).constData(), &infoA) == 0 &&
+        ::stat(QFile::encodeName(b).constData(), &infoB) == 0 && infoA.st_dev == infoB.st_dev &&
+        infoA.st_ino == infoB.st_ino;
 }
 
 bool Schreibgeschuetzt(const QString& pfad)

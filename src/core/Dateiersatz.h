@@ -40,6 +40,12 @@ QString SchreibgeschuetztUrsache();
 // circle or too deep; fehlernummer (when given) then holds ELOOP.
 QString Ziel(const QString& pfad, int* fehlernummer = nullptr);
 
+// Whether both paths name one file: the same file at the end of their links
+// (also one that does not exist yet), or one file reached through linked
+// folders, hard links or, on a file system that ignores letter case, two
+// spellings of one name.
+bool DieselbeDatei(const QString& a, const QString& b);
+
 // Removes the temporaries of the file at pfad that were last written before
 // this process started: a save killed midway left them. A younger one may
 // belong to a save of another instance that is still running, and stays.

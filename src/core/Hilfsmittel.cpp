@@ -350,6 +350,16 @@ void SeiteOeffnen(const QUrl& url)
     });
     prozess->start();
 }
+
+// Opens the page through the opener a test installed, or else through the
+// desktop's browser; a page the installed opener refuses is reported.
+void Anzeigen(const QUrl& url)
+{
+    if (!Oeffner())
+        SeiteOeffnen(url);
+    else if (!Oeffner()(url))
+        Dialoge::Meldung(NichtGeoeffnet(url, true));
+}
 } // namespace
 
 bool HilfeEinstellungLesen()
@@ -375,11 +385,7 @@ void ZeigeHilfe(const QString& thema)
     if (Basisadresse().isEmpty() && AbgelehnteAdresse().isEmpty()) {
         const QString datei = Programmordner::Hilfedatei();
         if (!datei.isEmpty()) {
-            const QUrl url = QUrl::fromLocalFile(datei);
-            if (!Oeffner())
-                SeiteOeffnen(url);
-            else if (!Oeffner()(url))
-                Dialoge::Meldung(NichtGeoeffnet(url, true));
+            Anzeigen(QUrl::fromLocalFile(datei));
             return;
         }
     }
@@ -401,10 +407,7 @@ void ZeigeHilfe(const QString& thema)
     // must never be opened from here.
     if (!IstWebadresse(url))
         return;
-    if (!Oeffner())
-        SeiteOeffnen(url);
-    else if (!Oeffner()(url))
-        Dialoge::Meldung(NichtGeoeffnet(url, true));
+    Anzeigen(url);
 }
 
 void SetzeAdressOeffner(AdressOeffner oeffner)

@@ -32,27 +32,11 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
 {
 const QString kFilter = QStringLiteral("KUVRA-Datei (*.kvd)");
-
-// Whether both paths name one file: the same file at the end of their links,
-// or one file reached through linked folders or hard links.
-bool DieselbeDatei(const QString& a, const QString& b)
-{
-    const QString zielA = Dateiersatz::Ziel(a);
-    const QString zielB = Dateiersatz::Ziel(b);
-    if (!zielA.isEmpty() && zielA == zielB)
-        return true;
-    struct stat infoA {};
-    struct stat infoB {};
-    return ::stat(QFile::encodeName(a).constData(), &infoA) == 0 &&
-        ::stat(QFile::encodeName(b).constData(), &infoB) == 0 && infoA.st_dev == infoB.st_dev &&
-        infoA.st_ino == infoB.st_ino;
-}
 
 // The framework's file type of the main document is its extension.
 QString MitEndung(const QString& pfad)
@@ -111,7 +95,7 @@ bool Datei::DateiLesen(const QString& pfad, QByteArray& daten)
         Dialoge::Meldung(NichtGeoeffnet(DateiName) + QStringLiteral("\n\nDie Datei kann nicht gelesen werden."));
         return false;
     }
-    if (info.exists() && Dateiersatz::Schreibgeschuetzt(DateiFolderItem))
+    if (Dateiersatz::Schreibgeschuetzt(DateiFolderItem))
         Dialoge::Meldung(
             QStringLiteral("Die ausgewählte Datei ist schreibgeschützt. Änderungen können nicht gespeichert werden."));
 
@@ -708,7 +692,7 @@ bool Datei::NachWahlSchreiben(bool anonym)
         if (!Dialoge::DateiSpeichern(wahl, pfad) || pfad.isEmpty())
             return false;
         pfad = MitEndung(pfad);
-        if (!anonym || !DieselbeDatei(pfad, DateiFolderItem))
+        if (!anonym || !Dateiersatz::DieselbeDatei(pfad, DateiFolderItem))
             break;
         // Written there, the drawn names would replace the real ones, which
         // then lived on only in memory, with nothing marked unsaved.

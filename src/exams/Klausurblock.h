@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Feldgrenzen.h"
 #include "core/Menge.h"
 #include "exams/Klausurkurs.h"
 #include "exams/Klausurtermin.h"
@@ -31,7 +32,7 @@ public:
     bool Speichern(Datenstrom& strom) const;
     // The most UTF-8 bytes the document keeps of the name (one length byte);
     // the writer cuts whatever is longer, editors refuse it.
-    static constexpr qint64 MaxBytesBezeichnung() { return 255; }
+    static constexpr qint64 MaxBytesBezeichnung() { return Feldgrenzen::KurzerText; }
 
     // Appends the course; a dated block gives it the times of its lessons, an
     // undated one clears them.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Feldgrenzen.h"
 #include "core/Menge.h"
 
 #include <QString>
@@ -31,7 +32,7 @@ public:
     bool Speichern(Datenstrom& strom) const;
     // The most UTF-8 bytes the document keeps of the room (one length byte);
     // the writer cuts whatever is longer, editors refuse it.
-    static constexpr qint64 MaxBytesRaum() { return 255; }
+    static constexpr qint64 MaxBytesRaum() { return Feldgrenzen::KurzerText; }
 
     // True when the numbers name a course of the bound blocking.
     bool Aufgeloest() const;

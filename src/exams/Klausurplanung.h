@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Feldgrenzen.h"
 #include "core/Menge.h"
 #include "exams/Klausurblock.h"
 
@@ -36,7 +37,7 @@ public:
     bool Speichern(Datenstrom& strom) const;
     // The most UTF-8 bytes the document keeps of the name (one length byte);
     // the writer cuts whatever is longer, editors refuse it.
-    static constexpr qint64 MaxBytesBezeichnung() { return 255; }
+    static constexpr qint64 MaxBytesBezeichnung() { return Feldgrenzen::KurzerText; }
 
     // Inserts the block at its place in the block order and makes it current.
     void Einfuegen(const KlausurblockPtr& block);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Feldgrenzen.h"
 #include "lists/EinfacheSpalte.h"
 
 #include <QList>
@@ -22,7 +23,7 @@ public:
     static constexpr qint64 MaxWert = 32767;
     // The most UTF-8 bytes the template files keep of a text (the name, the
     // heading, a column's heading); the writer cuts whatever is longer.
-    static constexpr qint64 MaxBytesText = 255;
+    static constexpr qint64 MaxBytesText = Feldgrenzen::KurzerText;
 
     // A template of that name with anzahl columns of width 100 (none for a
     // count of 0 or below), unchanged.

@@ -10,8 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <sys/stat.h>
-
 namespace
 {
 // Room for the extension and a number within the 255 bytes of a file name.
@@ -26,18 +24,6 @@ void Fehlermeldung(const QString& datei, const QString& ursache)
 bool Belegt(const QStringList& belegt, const QString& name)
 {
     return belegt.contains(name, Qt::CaseInsensitive);
-}
-
-// Whether the two paths name one file (on a file system that ignores letter
-// case, two spellings of one name).
-bool DieselbeDatei(const QString& a, const QString& b)
-{
-    struct stat sa
-    { };
-    struct stat sb
-    { };
-    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0 &&
-        sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 } // namespace
 
@@ -91,7 +77,7 @@ bool EinfacheTabelle::DatenSpeichern(const QString& ordner, const QString& endun
     if (!FileName.isEmpty() && FileName != neu) {
         const QString alt = dir.filePath(FileName);
         const QFileInfo info(alt);
-        if ((info.exists() || info.isSymLink()) && !DieselbeDatei(alt, pfad) && !QFile::remove(alt))
+        if ((info.exists() || info.isSymLink()) && !Dateiersatz::DieselbeDatei(alt, pfad) && !QFile::remove(alt))
             Dialoge::Meldung(QStringLiteral("Die bisherige Datei „%1“ der Listenvorlage „%2“ konnte nicht gelöscht "
                                             "werden.")
                                  .arg(FileName, Name));

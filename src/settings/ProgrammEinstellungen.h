@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/Feldgrenzen.h"
+#include "core/Feldgrenzen.h"
 #include "settings/Lernabschnitt.h"
 
 #include <QJsonArray>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Feldgrenzen.h"
 #include "core/Menge.h"
 #include "student/Fehlstunden.h"
 #include "student/Fremdsprachen.h"
@@ -54,8 +55,8 @@ public:
 
     // The most UTF-8 bytes the document file keeps of a personal text, and
     // of the notes; the writer cuts whatever is longer.
-    static constexpr qint64 kFeldBytes = 255;
-    static constexpr qint64 kNotizBytes = 32767;
+    static constexpr qint64 kFeldBytes = Feldgrenzen::KurzerText;
+    static constexpr qint64 kNotizBytes = Feldgrenzen::LangerText;
     // Cuts every personal text (and the notes) longer than the file keeps to
     // what it keeps, at a whole character, and names the fields cut as the
     // student window labels them ("Straße", "Notizen"), in that window's order.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Feldgrenzen.h"
 #include "core/Menge.h"
 #include "student/KursZusatzNoten.h"
 
@@ -61,7 +62,7 @@ public:
 
     // The most UTF-8 bytes the document file keeps of the course note
     // (ZusatzInfo); the writer cuts whatever is longer.
-    static constexpr qint64 kZusatzInfoBytes = 255;
+    static constexpr qint64 kZusatzInfoBytes = Feldgrenzen::KurzerText;
 };
 
 using KursPtr = std::shared_ptr<Kurs>;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Feldgrenzen.h"
+
 #include <QString>
 
 #include <memory>
@@ -27,7 +29,7 @@ public:
     static qint64 MindestBytes(qint64 version);
     // The most UTF-8 bytes the document file keeps of the text; the writer
     // cuts whatever is longer.
-    static constexpr qint64 kTextBytes = 32767;
+    static constexpr qint64 kTextBytes = Feldgrenzen::LangerText;
 
     bool Vorhanden = false;
     QString derText;

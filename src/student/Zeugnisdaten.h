@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Feldgrenzen.h"
+
 #include <QString>
 
 #include <array>
@@ -25,7 +27,7 @@ public:
     static constexpr qint64 Halbjahre = 6;
     // The most UTF-8 bytes the document file keeps of an entry; the writer
     // cuts whatever is longer.
-    static constexpr qint64 kTextBytes = 32767;
+    static constexpr qint64 kTextBytes = Feldgrenzen::LangerText;
     using Eintraege = std::array<QString, Halbjahre>;
 
     // Sixty empty entries.

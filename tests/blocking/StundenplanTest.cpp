@@ -78,6 +78,45 @@ TEST(Stundenplan, RaumOderBezeichnungMitTrennzeichenWirdAbgewiesen)
     EXPECT_EQ(plan.Anzahl(), 1);
 }
 
+TEST(Stundenplan, GefiltertGespeichertWerdenRaumUndBezeichnung)
+{
+    // The filter replaces rooms and labels; a key field "1" it would replace
+    // as well must stay.
+    const Datenstrom::Textfilter filter = [](const QString& text) {
+        if (text == QLatin1String("A1"))
+            return QStringLiteral("Raum*1,X");
+        if (text == QLatin1String("M GK 1"))
+            return QStringLiteral("Kurs");
+        if (text == QLatin1String("1"))
+            return QStringLiteral("Eins");
+        if (text == QLatin1String("Lang"))
+            return QString(300, QLatin1Char('x'));
+        return text;
+    };
+    struct Fall
+    {
+        const char* plan;
+        QString gespeichert;
+    };
+    const Fall faelle[] = {
+        {",", QStringLiteral(",")},
+        {",,", QStringLiteral(",,")},
+        {",1*2*3*4*A1*M GK 1,", QStringLiteral(",1*2*3*4*Raum 1 X*Kurs,")},
+        {",1*2*3*4*B2*1,2*1*1*1*A1*,", QStringLiteral(",1*2*3*4*B2*Eins,2*1*1*1*Raum 1 X*,")},
+        {",1*1*1*1*Lang*,", QStringLiteral(",1*1*1*1*") + QString(255, QLatin1Char('x')) + QStringLiteral("*,")},
+    };
+    for (const Fall& f : faelle) {
+        Stundenplan plan;
+        plan.Setzen(QString::fromUtf8(f.plan));
+        const QByteArray bytes = Gespeichert([&](Datenstrom& s) {
+            s.SetzeFreitextfilter(filter);
+            EXPECT_TRUE(plan.GefiltertSpeichern(s));
+        });
+        EXPECT_EQ(bytes, Gespeichert([&](Datenstrom& s) { Menge(f.gespeichert).Speichern(s); })) << f.plan;
+        EXPECT_EQ(plan.Ausgeben(), QString::fromUtf8(f.plan)) << "the plan itself stays";
+    }
+}
+
 TEST(Stundenplan, RaeumeEinesBlocks)
 {
     struct Fall

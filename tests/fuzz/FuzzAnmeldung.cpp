@@ -4,7 +4,7 @@
 
 #include "FuzzUmgebung.h"
 
-#include "settings/Feldgrenzen.h"
+#include "core/Feldgrenzen.h"
 #include "settings/PortavoEinstellungen.h"
 #include "ui/settings/Portavoanmeldung.h"
 

@@ -132,7 +132,7 @@ void BlockFenster::BlockrasterEinrichten()
     // The blocks' names in row 0: the document keeps a limited number of bytes.
     zErgebniszeichner->EditorGeoeffnet = [](qint64 zeile, qint64, QLineEdit& editor) {
         if (zeile == 0)
-            editor.setValidator(new Bytegrenze(BlockInfo::MaxBytesBezeichnung(), &editor));
+            Bytegrenze::Setzen(editor, BlockInfo::MaxBytesBezeichnung());
     };
     raster->SetzeZeichner(zErgebniszeichner.get());
     connect(raster, &Listenfeld::ZelleBearbeitet, this, &BlockFenster::ListboxBlockenErgebnis_CellAction);

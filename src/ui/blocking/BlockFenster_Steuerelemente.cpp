@@ -43,13 +43,6 @@ constexpr QRect Platz(int links, int oben, int breite, int hoehe)
 // The label text that the window replaces with the blocking shown.
 const QString kBlockInfo = QStringLiteral("Blockung (Halbjahr) - Teilblockung - Blockzahl");
 
-// A name the document keeps in a limited number of bytes: longer input is
-// refused as it is typed or pasted.
-void Begrenzen(QLineEdit* feld, qint64 bytes)
-{
-    feld->setValidator(new Bytegrenze(bytes, feld));
-}
-
 void Bildlauf(Listenfeld* liste, Qt::ScrollBarPolicy senkrecht, Qt::ScrollBarPolicy waagerecht)
 {
     liste->setVerticalScrollBarPolicy(senkrecht);
@@ -126,7 +119,7 @@ void BlockFenster::_CreateControls0()
     }
     e.EditBlockBezeichnung =
         Platzieren(Textfeld(e.Groupeigenschaften), "EditBlockBezeichnung", Platz(448, 82, 322, 25));
-    Begrenzen(e.EditBlockBezeichnung, Blockung::MaxBytesBezeichnung());
+    Bytegrenze::Setzen(*e.EditBlockBezeichnung, Blockung::MaxBytesBezeichnung());
     e.ButtonBlockungAendern = Platzieren(Knopf(e.Groupeigenschaften, QStringLiteral("Ändern")), "ButtonBlockungAendern",
                                          Platz(690, 197, 80, 22));
 }
@@ -150,7 +143,7 @@ void BlockFenster::_CreateControls1()
         "StaticteilBlockBezeichnung", Platz(448, 406, 100, 12), L | B);
     e.EditTeilBlockBezeichnung =
         Platzieren(Textfeld(e.GroupTeilBlockung), "EditTeilBlockBezeichnung", Platz(448, 420, 270, 25), L | B);
-    Begrenzen(e.EditTeilBlockBezeichnung, Teilblockung::MaxBytesBezeichnung());
+    Bytegrenze::Setzen(*e.EditTeilBlockBezeichnung, Teilblockung::MaxBytesBezeichnung());
     e.StaticTeilBlockAnzahl = Platzieren(
         Beschriftung(e.GroupTeilBlockung, QStringLiteral("Anzahl der Blöcke"), Schrift(QStringLiteral("Arial"), 10)),
         "StaticTeilBlockAnzahl", Platz(659, 406, 110, 12), L | B);
@@ -177,7 +170,7 @@ void BlockFenster::_CreateControls1()
                    "StaticBezeichnung", Platz(46, 85, 100, 14));
     e.EditBezeichnung = Platzieren(Textfeld(e.GroupDefinieren), "EditBezeichnung", Platz(46, 99, 207, 25));
     e.EditBezeichnung->setFont(Schrift(QStringLiteral("Arial"), 12));
-    Begrenzen(e.EditBezeichnung, Kursgruppe::MaxBytesBezeichnung());
+    Bytegrenze::Setzen(*e.EditBezeichnung, Kursgruppe::MaxBytesBezeichnung());
     e.StaticKuerzel = Platzieren(Beschriftung(e.GroupDefinieren, QStringLiteral("Kürzel"), KleineSystemschrift()),
                                  "StaticKuerzel", Platz(265, 85, 37, 14));
     e.EditKuerzel = Platzieren(Textfeld(e.GroupDefinieren), "EditKuerzel", Platz(265, 99, 40, 25));

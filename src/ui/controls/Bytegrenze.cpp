@@ -2,6 +2,7 @@
 
 #include "ui/core/Eingabeablehnung.h"
 
+#include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -10,6 +11,11 @@ Bytegrenze::Bytegrenze(qint64 hoechstens, QObject* eltern)
     : QValidator(eltern)
     , zHoechstens(hoechstens)
 {
+}
+
+void Bytegrenze::Setzen(QLineEdit& feld, qint64 hoechstens)
+{
+    feld.setValidator(new Bytegrenze(hoechstens, &feld));
 }
 
 QValidator::State Bytegrenze::validate(QString& eingabe, int& /*position*/) const

@@ -239,8 +239,8 @@ void Klausurfenster::ControlsErzeugen()
     popAktuellesSemester->hide();
     EditKlausurPlanung = Platz(Namensfeld(inhalt), 20, 10, 366, 27, "EditKlausurPlanung");
     // The document keeps a limited number of bytes of the names.
-    EditKlausurblock->setValidator(new Bytegrenze(Klausurblock::MaxBytesBezeichnung(), EditKlausurblock));
-    EditKlausurPlanung->setValidator(new Bytegrenze(Klausurplanung::MaxBytesBezeichnung(), EditKlausurPlanung));
+    Bytegrenze::Setzen(*EditKlausurblock, Klausurblock::MaxBytesBezeichnung());
+    Bytegrenze::Setzen(*EditKlausurPlanung, Klausurplanung::MaxBytesBezeichnung());
     ButZurueck = Platz(new EinfacherKnopf(inhalt), 960, 53, 32, 32, "ButZurueck");
     ButHeute = Platz(new EinfacherKnopf(inhalt), 998, 53, 32, 32, "ButHeute");
     ButVor = Platz(new EinfacherKnopf(inhalt), 1036, 53, 32, 32, "ButVor");

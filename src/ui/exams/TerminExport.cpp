@@ -262,7 +262,7 @@ bool TerminExport::CellPressed(qint64 zeile, qint64 spalte, const QPoint&)
 void TerminExport::CellEditorOpened(qint64, qint64 spalte, QLineEdit& editor)
 {
     if (spalte == SpalteRaum)
-        editor.setValidator(new Bytegrenze(Klausurkurs::MaxBytesRaum(), &editor));
+        Bytegrenze::Setzen(editor, Klausurkurs::MaxBytesRaum());
 }
 
 bool TerminExport::CellKeyDown(qint64 zeile, qint64 spalte, const QKeyEvent& taste)

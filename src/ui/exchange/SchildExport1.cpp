@@ -170,8 +170,7 @@ SchildExport1::SchildExport1(QWidget* parent)
     ComboBoxFilter->installEventFilter(this);
     ComboBoxFilter->lineEdit()->installEventFilter(this);
     // The document keeps a limited number of bytes of a converter's name.
-    ComboBoxFilter->lineEdit()->setValidator(
-        new Bytegrenze(Transfertabelle::MaxBytesBezeichnung(), ComboBoxFilter->lineEdit()));
+    Bytegrenze::Setzen(*ComboBoxFilter->lineEdit(), Transfertabelle::MaxBytesBezeichnung());
 
     GroupBox1 = Gruppe(mitte, "GroupBox1", QStringLiteral("SchILD"), QRect(10, 14, 285, 246));
     CheckKurse = Ankreuzfeld(GroupBox1, "CheckKurse", QStringLiteral("Kurse"), QRect(12, 26, 130, 20));

@@ -215,8 +215,7 @@ void SchildExport1::CellEditorOpened(qint64 zeile, qint64 spalte, QLineEdit& edi
     // A row is stored as its two cells joined by "*" in one short text: a
     // cell takes what the other leaves of it.
     const qint64 andere = TabellenInhalt->Zelle(zeile, 1 - spalte).toUtf8().size();
-    editor.setValidator(
-        new Bytegrenze(std::max<qint64>(0, Transfertabelle::MaxBytesZeile() - kStern.size() - andere), &editor));
+    Bytegrenze::Setzen(editor, std::max<qint64>(0, Transfertabelle::MaxBytesZeile() - kStern.size() - andere));
 }
 
 bool SchildExport1::CellKeyDown(qint64 zeile, qint64 spalte, const QKeyEvent& taste)

@@ -274,7 +274,7 @@ void ListenGenerator::SteuerelementeAnlegen()
     EditUeberschrift->setObjectName(QStringLiteral("EditUeberschrift"));
     EditUeberschrift->setGeometry(312, 19, 568, 22);
     EditUeberschrift->setPlaceholderText(QStringLiteral("Überschrift"));
-    EditUeberschrift->setValidator(new Bytegrenze(EinfacheTabelle::MaxBytesText, EditUeberschrift));
+    Bytegrenze::Setzen(*EditUeberschrift, EinfacheTabelle::MaxBytesText);
     QPalette ep = EditUeberschrift->palette();
     ep.setColor(QPalette::Base, Qt::white);
     ep.setColor(QPalette::Text, Qt::black);
@@ -359,7 +359,7 @@ void ListenGenerator::SteuerelementeAnlegen()
     // The template files keep a limited number of bytes of the names and
     // the column headings: longer input is refused as it is typed.
     const auto begrenzen = [](qint64, qint64, QLineEdit& editor) {
-        editor.setValidator(new Bytegrenze(EinfacheTabelle::MaxBytesText, &editor));
+        Bytegrenze::Setzen(editor, EinfacheTabelle::MaxBytesText);
     };
     zKurslistenHaken.EditorGeoeffnet = begrenzen;
     zGesamtlistenHaken.EditorGeoeffnet = begrenzen;

@@ -32,7 +32,7 @@ Listenflaeche Listenflaeche::Bauen(QMainWindow& fenster, int ueberschriftHoehe)
     spalte->setSpacing(0);
     flaeche.Ueberschrift = new QLineEdit(mitte);
     flaeche.Ueberschrift->setObjectName(QStringLiteral("EditTabellenUeberschrift"));
-    flaeche.Ueberschrift->setValidator(new Bytegrenze(EinfacheTabelle::MaxBytesText, flaeche.Ueberschrift));
+    Bytegrenze::Setzen(*flaeche.Ueberschrift, EinfacheTabelle::MaxBytesText);
     flaeche.Ueberschrift->setFixedHeight(ueberschriftHoehe);
     QFont arial(QStringLiteral("Arial"));
     arial.setPointSize(12);

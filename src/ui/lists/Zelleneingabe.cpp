@@ -34,7 +34,7 @@ public:
             // The document keeps a limited number of bytes of a free text.
             const auto& grenze = zEingabe->zFenster.Hoechstbytes;
             if (const qint64 bytes = grenze ? grenze(index.row(), index.column()) : 0; bytes > 0)
-                feld->setValidator(new Bytegrenze(bytes, feld));
+                Bytegrenze::Setzen(*feld, bytes);
             connect(feld, &QLineEdit::textEdited, zEingabe, [e = zEingabe] {
                 if (e->zFenster.TextGeaendert)
                     e->zFenster.TextGeaendert();

@@ -96,15 +96,14 @@ LernabschnittSeite::LernabschnittSeite(VorgabenProgramm& fenster, QWidget* paren
 
     // The document keeps a limited number of bytes of each text: the
     // half-years' abbreviations and names and the learning periods' texts.
-    const auto begrenzen = [](QLineEdit* feld, qint64 bytes) { feld->setValidator(new Bytegrenze(bytes, feld)); };
     for (qint64 r = 1; r <= 6; ++r) {
-        begrenzen(SemesterKurzFelder[r], Feldgrenzen::KurzerText);
-        begrenzen(SemesterBezeichnungFelder[r], Feldgrenzen::KurzerText);
-        begrenzen(BezeichnungFelder[r], Lernabschnitt::MaxBytesText());
+        Bytegrenze::Setzen(*SemesterKurzFelder[r], Feldgrenzen::KurzerText);
+        Bytegrenze::Setzen(*SemesterBezeichnungFelder[r], Feldgrenzen::KurzerText);
+        Bytegrenze::Setzen(*BezeichnungFelder[r], Lernabschnitt::MaxBytesText());
     }
     for (qint64 k = 1; k <= 3; ++k) {
-        begrenzen(KlasseFelder[k], Lernabschnitt::MaxBytesText());
-        begrenzen(JahrgangFelder[k], Lernabschnitt::MaxBytesText());
+        Bytegrenze::Setzen(*KlasseFelder[k], Lernabschnitt::MaxBytesText());
+        Bytegrenze::Setzen(*JahrgangFelder[k], Lernabschnitt::MaxBytesText());
     }
 
     GroupHalbjahre = Platz(Gruppe(GroupHalbjahre2, QStringLiteral("aktuell")), "GroupHalbjahre", {33, 33, 51, 346});

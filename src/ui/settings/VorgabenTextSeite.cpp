@@ -287,7 +287,7 @@ bool VorgabenTextSeite::CellPressed(qint64 zeile, qint64 spalte, const QPoint&)
 void VorgabenTextSeite::CellEditorOpened(qint64, qint64, QLineEdit& editor)
 {
     // The stored name has a byte limit: longer input is refused as typed.
-    editor.setValidator(new Bytegrenze(TextBaustein::MaxBytesBezeichnung(), &editor));
+    Bytegrenze::Setzen(editor, TextBaustein::MaxBytesBezeichnung());
 }
 
 bool VorgabenTextSeite::eventFilter(QObject* objekt, QEvent* ereignis)

@@ -108,7 +108,7 @@ public:
     }
     void CellEditorOpened(qint64, qint64, QLineEdit& editor) override
     {
-        editor.setValidator(new Bytegrenze(WennDannBaustein::MaxBytesText(), &editor));
+        Bytegrenze::Setzen(editor, WennDannBaustein::MaxBytesText());
     }
 
 private:
@@ -118,12 +118,6 @@ private:
 
 namespace
 {
-// A field whose stored text has a byte limit refuses longer input as typed.
-void Begrenzen(QLineEdit* feld, qint64 maxBytes)
-{
-    feld->setValidator(new Bytegrenze(maxBytes, feld));
-}
-
 void DrahtListe(Listenfeld* liste)
 {
     liste->setDragEnabled(true);
@@ -184,7 +178,7 @@ VorgabenWennDannSeite::VorgabenWennDannSeite(VorgabenDaten& fenster, QWidget* pa
     EditDann->installEventFilter(this);
     Platz(Beschriftung(GroupBaustein, QStringLiteral("DANN")), "StaticDann", {29, 218, 50, 20});
     for (QLineEdit* feld : {EditWert, EditDann})
-        Begrenzen(feld, WennDannBedingung::MaxBytesText());
+        Bytegrenze::Setzen(*feld, WennDannBedingung::MaxBytesText());
     connect(EditWert, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (Fenster.zEintragen || !AktuelleBedingung())
             return;
@@ -215,7 +209,7 @@ VorgabenWennDannSeite::VorgabenWennDannSeite(VorgabenDaten& fenster, QWidget* pa
     EditSonst = Platz(Textfeld(GroupBaustein), "EditSonst", {111, 453, 333, 25});
     EditSonst->setEnabled(false);
     EditSonst->installEventFilter(this);
-    Begrenzen(EditSonst, WennDannBaustein::MaxBytesText());
+    Bytegrenze::Setzen(*EditSonst, WennDannBaustein::MaxBytesText());
     connect(EditSonst, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (Fenster.zEintragen || !zAktWDBaustein)
             return;

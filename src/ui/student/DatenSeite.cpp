@@ -209,7 +209,7 @@ void DatenSeite::Aufbauen()
     // The document keeps a limited number of UTF-8 bytes of each text.
     for (QLineEdit* feld : {zEditName, zEditVorname, zEditRufname, zEditStrasse, zEditPLZ, zEditOrt, zEditGeburtsort,
                             zEditKonfession, zEditKennung})
-        feld->setValidator(new Bytegrenze(Basisdaten::kFeldBytes, feld));
+        Bytegrenze::Setzen(*feld, Basisdaten::kFeldBytes);
 
     // Change handlers.
     const auto text = [this](QLineEdit* feld, QString Basisdaten::*ziel, bool name) {

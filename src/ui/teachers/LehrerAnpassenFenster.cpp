@@ -53,7 +53,7 @@ LehrerAnpassenFenster::LehrerAnpassenFenster(QWidget* parent)
     EditName = new QLineEdit(this);
     EditName->setGeometry(20, 130, 350, 25);
     for (QLineEdit* feld : {EditKuerzel, EditName})
-        feld->setValidator(new Bytegrenze(Lehrer::MaxBytesText(), feld));
+        Bytegrenze::Setzen(*feld, Lehrer::MaxBytesText());
     ListBoxLehrer = new QTreeWidget(this);
     ListBoxLehrer->setGeometry(20, 170, 350, 420 - 50);
     ListBoxLehrer->setColumnCount(3);

@@ -199,7 +199,7 @@ Lehrerfenster::Lehrerfenster()
     EditKuerzel->setObjectName(QStringLiteral("EditKuerzel"));
     EditName->setObjectName(QStringLiteral("EditName"));
     for (QLineEdit* feld : std::initializer_list<QLineEdit*> {EditKuerzel, EditName})
-        feld->setValidator(new Bytegrenze(Lehrer::MaxBytesText(), feld));
+        Bytegrenze::Setzen(*feld, Lehrer::MaxBytesText());
     PushEinfuegen = Platz(new QPushButton(QStringLiteral("Einfügen"), lehrer), 20, 85, 100, 30);
     PushAendern = Platz(new QPushButton(QStringLiteral("Ändern"), lehrer), 150, 85, 100, 30);
     PushLoeschen = Platz(new QPushButton(QStringLiteral("Löschen"), lehrer), 270, 85, 100, 30);

@@ -319,13 +319,9 @@ bool Stundenplanfenster::Event_CancelClosing(bool anwendungWirdBeendet)
     // and after its "Nein" when another document is opened.
     if (anwendungWirdBeendet || VerwerfenZugesagt() || !zGeaendert || !zBlockung)
         return false;
-    switch (Modales::JaNeinAbbrechen(QStringLiteral("Stundenplan sichern?"), SichernFrage(QString()), QString())) {
-    case DialogKnopf::Standard: Sichern(false); break;
-    case DialogKnopf::Alternativ: Geaendert(false); break;
-    // The window stays open with its changes and its changed mark.
-    case DialogKnopf::Abbrechen: return true;
-    }
-    return false;
+    // "Ja" saves and "Nein" drops the changes; after "Abbrechen" the window
+    // stays open with its changes and its changed mark.
+    return !Sichern(true);
 }
 
 bool Stundenplanfenster::MFensterGesichert()
