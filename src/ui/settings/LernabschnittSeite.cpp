@@ -1,8 +1,8 @@
 #include "ui/settings/LernabschnittSeite.h"
 
+#include "core/Feldgrenzen.h"
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
-#include "settings/Feldgrenzen.h"
 #include "settings/Lernabschnitt.h"
 #include "settings/ProgrammEinstellungen.h"
 #include "ui/controls/Bytegrenze.h"

@@ -1,7 +1,7 @@
 #include "ui/settings/Portavoanmeldung.h"
 
+#include "core/Feldgrenzen.h"
 #include "core/HilfsmittelDatum.h"
-#include "settings/Feldgrenzen.h"
 #include "settings/PortavoEinstellungen.h"
 
 #include <QJsonArray>

@@ -1,4 +1,4 @@
-#include "settings/Feldgrenzen.h"
+#include "core/Feldgrenzen.h"
 #include "settings/TextBaustein.h"
 #include "ui/controls/ListenTextfeld.h"
 #include "ui/core/Entwurf.h"

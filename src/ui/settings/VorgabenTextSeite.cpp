@@ -1,9 +1,9 @@
 #include "ui/settings/VorgabenTextSeite.h"
 
 #include "core/Dialoge.h"
+#include "core/Feldgrenzen.h"
 #include "core/Nachrichtenzentrum.h"
 #include "document/KUVRADaten.h"
-#include "settings/Feldgrenzen.h"
 #include "settings/TextBaustein.h"
 #include "settings/Textdaten.h"
 #include "ui/controls/Bytegrenze.h"

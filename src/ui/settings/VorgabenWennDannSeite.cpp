@@ -1,10 +1,10 @@
 #include "ui/settings/VorgabenWennDannSeite.h"
 
 #include "core/Dialoge.h"
+#include "core/Feldgrenzen.h"
 #include "core/Nachrichtenzentrum.h"
 #include "document/KUVRADaten.h"
 #include "placeholders/FormularBausteine.h"
-#include "settings/Feldgrenzen.h"
 #include "settings/WennDannBaustein.h"
 #include "settings/WennDannBedingung.h"
 #include "settings/WennDannDaten.h"

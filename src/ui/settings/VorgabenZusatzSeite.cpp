@@ -1,13 +1,13 @@
 #include "ui/settings/VorgabenZusatzSeite.h"
 
 #include "core/Dialoge.h"
+#include "core/Feldgrenzen.h"
 #include "core/Nachrichtenzentrum.h"
 #include "document/KUVRADaten.h"
-#include "settings/Feldgrenzen.h"
 #include "settings/ZusatzNoten.h"
 #include "ui/core/Entwurf.h"
-#include "ui/core/ListenModell.h"
 #include "ui/core/Listenfeld.h"
+#include "ui/core/ListenModell.h"
 #include "ui/settings/VorgabenDaten.h"
 
 #include <QLineEdit>

@@ -1,4 +1,0 @@
-#pragma once
-
-// The byte limits, under the name the settings pages include.
-#include "core/Feldgrenzen.h"
