@@ -285,6 +285,12 @@ void Schuelerfenster::Sichern()
             OhneFrageSchliessen();
             return;
         }
+        if (zSteuerung->zAbgeglichen) {
+            // Merged with what another writer stored: the window shows the
+            // record as stored now, as after moving to a student.
+            SchuelerWechseln();
+            return;
+        }
         // A stored student keeps its identifier.
         zDaten->KennungBearbeitbar(zSteuerung->zIndex == 0);
         TitelAendern();

@@ -6,6 +6,7 @@
 #include "document/KUVRADaten.h"
 #include "document/Schuelerliste.h"
 #include "student/Schueler.h"
+#include "student/Schuelerabgleich.h"
 
 namespace
 {
@@ -81,6 +82,7 @@ SchuelerfensterSteuerung::SchuelerfensterSteuerung(qint64 position)
     if (position != 0 && Gueltig(position)) {
         zIndex = position;
         derSchueler = Liste().Zeigen(position)->Clone();
+        zBasis = derSchueler->Clone();
     } else {
         derSchueler = NeuerSchueler();
     }
@@ -148,10 +150,39 @@ qint64 SchuelerfensterSteuerung::GeprueftePosition() const
 
 qint64 SchuelerfensterSteuerung::Zurueckschreiben(const std::shared_ptr<Schueler>& r)
 {
-    if (zIndex == 0 || derSchueler->IstGeaendertName())
+    // A record whose names differ from the stored one's moves to its place
+    // in the sorted list (a merged record may take the other writer's names).
+    const std::shared_ptr<Schueler> alt = zIndex == 0 ? nullptr : Liste().Zeigen(zIndex);
+    if (!alt || derSchueler->IstGeaendertName() || alt->Basis->Name != r->Basis->Name ||
+        alt->Basis->Vornamen != r->Basis->Vornamen)
         return Liste().Ersetzen(zIndex, r);
     Liste().Eintragen(zIndex, r);
     return zIndex;
+}
+
+std::unique_ptr<Schuelerabgleich> SchuelerfensterSteuerung::Abgleich() const
+{
+    if (zIndex == 0 || !zBasis)
+        return nullptr;
+    const std::shared_ptr<Schueler> gespeichert = Liste().ZeigenbyID(derSchueler->internID);
+    if (!gespeichert)
+        return nullptr;
+    return std::make_unique<Schuelerabgleich>(*zBasis, *derSchueler, *gespeichert);
+}
+
+void SchuelerfensterSteuerung::BasisAngleichen()
+{
+    if (zIndex == 0 || !zBasis)
+        return;
+    if (const std::shared_ptr<Schueler> gespeichert = Liste().ZeigenbyID(derSchueler->internID))
+        Schuelerabgleich::Angleichen(*zBasis, *derSchueler, *gespeichert);
+}
+
+std::shared_ptr<Schueler> SchuelerfensterSteuerung::Zuschreiben()
+{
+    const std::unique_ptr<Schuelerabgleich> abgleich = Abgleich();
+    zAbgeglichen = abgleich && !abgleich->KopieGenuegt();
+    return abgleich ? abgleich->Ergebnis() : derSchueler->Clone();
 }
 
 bool SchuelerfensterSteuerung::Sichern()
@@ -163,8 +194,14 @@ bool SchuelerfensterSteuerung::Sichern()
         return false;
     // A position that no longer holds the window's student is never replaced.
     zIndex = GeprueftePosition();
-    const std::shared_ptr<Schueler> gespeichert = derSchueler->Clone();
+    // Another writer may have stored the student since the copy was taken:
+    // its changes stay, and the copy's are carried onto them.
+    const std::shared_ptr<Schueler> gespeichert = Zuschreiben();
     const qint64 p = Zurueckschreiben(gespeichert);
+    // The window goes on with what was stored; a merged record is new to it.
+    if (zAbgeglichen)
+        derSchueler = gespeichert->Clone();
+    zBasis = gespeichert->Clone();
     if (Senden)
         Senden(zIndex, p);
     zIndex = p;
@@ -181,7 +218,7 @@ bool SchuelerfensterSteuerung::Wechseln(bool naechster)
     zIndex = GeprueftePosition();
     qint64 p = zIndex;
     if (derSchueler->Geaendert()) {
-        p = Zurueckschreiben(derSchueler);
+        p = Zurueckschreiben(Zuschreiben());
         derSchueler->GeaendertReset();
         if (Senden)
             Senden(zIndex, p);
@@ -189,6 +226,7 @@ bool SchuelerfensterSteuerung::Wechseln(bool naechster)
     if (zIndex == 0 || Liste().AnzahlSchueler() == 0) {
         zIndex = 0;
         derSchueler = NeuerSchueler();
+        zBasis = nullptr;
         zTextGeaendert = false;
         return true;
     }
@@ -201,6 +239,7 @@ bool SchuelerfensterSteuerung::Wechseln(bool naechster)
     if (!Gueltig(zIndex))
         zIndex = naechster ? 1 : Liste().AnzahlSchueler();
     derSchueler = Liste().Zeigen(zIndex)->Clone();
+    zBasis = derSchueler->Clone();
     zTextGeaendert = false;
     return true;
 }
@@ -230,13 +269,15 @@ SchuelerfensterSteuerung::Folge SchuelerfensterSteuerung::SchuelerGeloescht(cons
 
 void SchuelerfensterSteuerung::VorDemSchliessen()
 {
-    // The window closes whatever the answer, so Escape stores too.
-    if (UngesicherteAenderungen() &&
-        Modales::JaNeinEscapeJa(
-            QStringLiteral("Sichern"),
-            QStringLiteral("Die geänderten Daten von %1 wurden noch nicht gesichert.").arg(derSchueler->Name()),
-            kKennungFrage)) {
-        Sichern();
+    // The window closes whatever the answer, so Escape stores too. Where
+    // another writer stored the student meanwhile, the question says that
+    // its changes stay and which of them "Ja" overwrites.
+    if (UngesicherteAenderungen()) {
+        QString text = QStringLiteral("Die geänderten Daten von %1 wurden noch nicht gesichert.").arg(derSchueler->Name());
+        if (const std::unique_ptr<Schuelerabgleich> abgleich = Abgleich(); abgleich && !abgleich->Hinweis().isEmpty())
+            text += QLatin1Char(' ') + abgleich->Hinweis();
+        if (Modales::JaNeinEscapeJa(QStringLiteral("Sichern"), text, kKennungFrage))
+            Sichern();
     }
     zTextGeaendert = false;
     derSchueler->GeaendertReset();

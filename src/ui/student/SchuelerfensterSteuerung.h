@@ -9,6 +9,7 @@
 
 class Menge;
 class Schueler;
+class Schuelerabgleich;
 
 // The rules of a student window without its widgets: the working copy and
 // its position in the student list, the tool of each tab, saving, moving to
@@ -67,6 +68,10 @@ public:
 
     // The working copy; never the record the student list holds.
     std::shared_ptr<Schueler> derSchueler;
+    // The stored record as the copy was taken from it (or last stored from
+    // it): what the copy changed since is what a save carries onto the
+    // record as stored then. nullptr for a new student.
+    std::shared_ptr<Schueler> zBasis;
     // The position in the student list (from 1); 0 for a new student.
     qint64 zIndex = 0;
     // The tab shown (while a switch runs: the tab being left).
@@ -90,6 +95,10 @@ public:
     // Makes the tool current and remembers it for the tab shown.
     void ToolSetzen(qint64 werkzeug);
 
+    // After the window took a change made elsewhere into its copy: what
+    // the copy and the stored record now agree on is no edit of the window's.
+    void BasisAngleichen();
+
     // "Sichern": true when the copy was written back.
     bool Sichern();
     // After a Sichern that returned true: another window stored its own copy
@@ -97,6 +106,10 @@ public:
     // closing question was answered "Ja"), so the stored record is no longer
     // this window's copy.
     bool zUeberholt = false;
+    // After a Sichern that returned true: another writer had stored the
+    // student since the copy was taken, and the copy's changes were merged
+    // into its record; the working copy is now that merged record.
+    bool zAbgeglichen = false;
     // "Voriger" and "Nächster": true when the window shows another student
     // (a listed one, or a fresh new one after a new student was stored).
     bool Wechseln(bool naechster);
@@ -124,6 +137,12 @@ private:
     bool KennungPruefen(Aktion aktion);
     // Writes r back at the window's position; returns the new position.
     qint64 Zurueckschreiben(const std::shared_ptr<Schueler>& r);
+    // The comparison of the copy with the record stored now, against the
+    // base; nullptr for a new student or one the list no longer holds.
+    std::unique_ptr<Schuelerabgleich> Abgleich() const;
+    // The record a save writes back: the copy, or the merge where another
+    // writer stored the student since; sets zAbgeglichen.
+    std::shared_ptr<Schueler> Zuschreiben();
     // The window's position checked against the list: the position of its
     // student, 0 when the list does not hold it.
     qint64 GeprueftePosition() const;

@@ -28,6 +28,7 @@ void Schuelerfenster::MListeKursFehlGeaendert(qint64 schueler, const QString& fa
     eigener->Fehl = kurs->Fehl;
     eigener->UnentFehl = kurs->UnentFehl;
     s.GeaendertLaufbahn(false);
+    zSteuerung->BasisAngleichen();
     ToolSichernAnpassen();
     if (zSteuerung->aktPanel == S::Fehlstd)
         SeiteZeigen(S::Fehlstd);
@@ -36,6 +37,7 @@ void Schuelerfenster::MListeKursFehlGeaendert(qint64 schueler, const QString& fa
 void Schuelerfenster::MFehlStundenImportiert()
 {
     zSteuerung->derSchueler->MFehlStundenImportiert();
+    zSteuerung->BasisAngleichen();
     ToolSichernAnpassen();
     const qint64 t = zSteuerung->aktPanel;
     if (t == S::Kurse || t == S::Fehlstd)

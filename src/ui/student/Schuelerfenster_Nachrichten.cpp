@@ -66,6 +66,7 @@ void Schuelerfenster::MBlockungGeaendert(const Menge& halbjahre)
 void Schuelerfenster::MErlaubteFaecherGeaendert(const Menge& halbjahre)
 {
     zSteuerung->derSchueler->MErlaubteFaecherGeaendert(halbjahre);
+    zSteuerung->BasisAngleichen();
     KlausurplanungenErneuern();
     PrueffensterAktualisieren();
     ToolSichernAnpassen();
@@ -87,6 +88,7 @@ void Schuelerfenster::MListeFachNoteGeaendert(qint64 schueler, const QString& fa
         return;
     const qint64 zeile = s.Laufbahn->NoteAendern(fach, halbjahr, note);
     s.GeaendertLaufbahn(fach);
+    zSteuerung->BasisAngleichen();
     PrueffensterAktualisieren();
     ToolSichernAnpassen();
     const qint64 t = zSteuerung->aktPanel;
@@ -109,6 +111,7 @@ void Schuelerfenster::MListeBasisdatenGeaendert(qint64 schueler, const QString& 
                                        QStringLiteral("Geburtsort"), QStringLiteral("Konfession")};
     if (markiert.contains(feld))
         s.GeaendertBasis();
+    zSteuerung->BasisAngleichen();
     zDaten->BasisfeldZeigen(feld);
     ToolSichernAnpassen();
     if (zSteuerung->aktPanel == S::Fehlstd && feld.startsWith(QLatin1String("Manuell")))
@@ -124,6 +127,7 @@ void Schuelerfenster::MSchuelerAPOGeaendert(const Menge& schueler)
     if (!gespeichert || gespeichert->Basis->APOVersion == s.Basis->APOVersion)
         return;
     s.APOaendern(gespeichert->Basis->APOVersion);
+    zSteuerung->BasisAngleichen();
     KlausurplanungenErneuern();
     // The check window's lists were built in the old version.
     PrueffensterSchliessen();
@@ -135,6 +139,7 @@ void Schuelerfenster::MFremdsprachenGeaendert(bool geaendert)
     if (!geaendert)
         return;
     zSteuerung->derSchueler->MFremdsprachenGeaendert();
+    zSteuerung->BasisAngleichen();
     PrueffensterAktualisieren();
     ToolSichernAnpassen();
     auto* pruefen = qobject_cast<PruefenSeite*>(Seite(S::Pruefen));
@@ -152,6 +157,7 @@ void Schuelerfenster::MNeueKennungen()
     const qint64 p = zSteuerung->zIndex;
     const bool gelistet = p >= 1 && p <= KUVRADaten::alleSchueler->AnzahlSchueler();
     zSteuerung->derSchueler->SchildKennung = gelistet ? KUVRADaten::alleSchueler->Zeigen(p)->SchildKennung : QString();
+    zSteuerung->BasisAngleichen();
     InitLaeuft = true;
     zDaten->EditKennung()->setText(zSteuerung->derSchueler->SchildKennung);
     InitLaeuft = false;
@@ -170,6 +176,7 @@ void Schuelerfenster::MListeLernleistungGeaendert(qint64 schueler, const QString
         return;
     s.Abitur->NoteLernleistung = text;
     s.GeaendertAbitur();
+    zSteuerung->BasisAngleichen();
     PrueffensterAktualisieren();
     ToolSichernAnpassen();
     if (Zeigt(zSteuerung->aktPanel, {S::Abitur, S::Pruefen}))
@@ -185,6 +192,7 @@ void Schuelerfenster::MAPODateiGeaendert()
         s.APOaendern(gespeichert->Basis->APOVersion);
     else
         s.PruefergebnisseLoeschen();
+    zSteuerung->BasisAngleichen();
     KlausurplanungenErneuern();
     // The check window's lists were built from the old rule file.
     PrueffensterSchliessen();
@@ -198,6 +206,7 @@ void Schuelerfenster::MListeZeugnisdatenGeaendert(qint64 schueler)
     if (schueler != s.internID)
         return;
     s.MListeZeugnisdatenGeaendert(schueler);
+    zSteuerung->BasisAngleichen();
     if (zSteuerung->aktPanel == S::Zeugnis)
         SeiteZeigen(S::Zeugnis);
 }
@@ -221,6 +230,7 @@ bool Schuelerfenster::MNotenImportMoeglich()
 void Schuelerfenster::MErlaubteKurseGeloescht(const Menge& faecher)
 {
     zSteuerung->derSchueler->MErlaubteKurseGeloescht(faecher);
+    zSteuerung->BasisAngleichen();
     KlausurplanungenErneuern();
     PrueffensterAktualisieren();
     if (KursdatenSeite(zSteuerung->aktPanel))
@@ -232,6 +242,7 @@ void Schuelerfenster::MImportSchuelerID()
     Schueler& s = *zSteuerung->derSchueler;
     if (const auto gespeichert = Gespeichert(s.internID))
         s.BID = gespeichert->BID;
+    zSteuerung->BasisAngleichen();
 }
 
 void Schuelerfenster::MSchuelerImportiert(const Menge&)

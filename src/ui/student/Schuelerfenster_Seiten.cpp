@@ -127,6 +127,7 @@ void Schuelerfenster::MListeAbiturdatenGeaendert(qint64 schueler, const QString&
     Schueler& s = *zSteuerung->derSchueler;
     if (schueler != s.internID || !s.MListeAbiturdatenGeaendert(feld, fach))
         return;
+    zSteuerung->BasisAngleichen();
     PrueffensterAktualisieren();
     ToolSichernAnpassen();
     const qint64 t = zSteuerung->aktPanel;
@@ -149,6 +150,7 @@ void Schuelerfenster::MBasisTexteGeaendert()
     if (gezeigt)
         texte->ManuelleTextEingabeAus();
     zSteuerung->derSchueler->MBasisTexteGeaendert();
+    zSteuerung->BasisAngleichen();
     ToolSichernAnpassen();
     if (gezeigt)
         texte->BausteineEintragen();
@@ -174,6 +176,7 @@ void Schuelerfenster::MListeSchuelerTextGeaendert(const QString& name, qint64 sc
         eintrag->Vorhanden = true;
         eintrag->derText = text;
         s.GeaendertTexte();
+        zSteuerung->BasisAngleichen();
         ToolSichernAnpassen();
         if (gezeigt)
             texte->TextVonListe(i, text);

@@ -134,7 +134,9 @@ TEST_F(SchuelerfensterTest, ZweiFensterEinesSchuelers)
     EXPECT_TRUE(c.isNull());
     ASSERT_EQ(rec->Anfragen.size(), 1);
     EXPECT_EQ(rec->Anfragen[0].Nachricht,
-              QStringLiteral("Die geänderten Daten von Name02x, Vorname wurden noch nicht gesichert."));
+              QStringLiteral("Die geänderten Daten von Name02x, Vorname wurden noch nicht gesichert. Inzwischen "
+                             "wurden die Daten auch an anderer Stelle gesichert; was dort geändert wurde, bleibt "
+                             "erhalten."));
     EXPECT_EQ(rec->Anfragen[0].Erklaerung, QStringLiteral("Sollen die Daten des Schülers gesichert werden?"));
     EXPECT_EQ(KUVRADaten::alleSchueler->Zeigen(2)->Basis->Name, QStringLiteral("Name02y"));
 }
@@ -267,6 +269,8 @@ TEST_F(SchuelerfensterTest, EscapeVorDemUnaufhaltsamenSchliessenSichert)
     {
         const char* name;
         std::function<void(qint64 position)> anlass;
+        // What the question adds where the student was stored meanwhile.
+        const char* hinweis;
     };
     const Fall faelle[] = {
         {"stored by another window",
@@ -274,14 +278,16 @@ TEST_F(SchuelerfensterTest, EscapeVorDemUnaufhaltsamenSchliessenSichert)
              Schuelerfenster* anderes = Schuelerfenster::Oeffnen(position);
              anderes->Daten()->EditStrasse()->setText(QStringLiteral("Weg 1"));
              anderes->Sichern();
-         }},
+         },
+         " Inzwischen wurden die Daten auch an anderer Stelle gesichert; was dort geändert wurde, bleibt erhalten."},
         {"students imported",
          [](qint64 position) {
              Menge schueler;
              schueler.Einfuegen(KUVRADaten::alleSchueler->SchuelerID(position));
              Nachrichtenzentrum::MessageSchuelerImportiert(schueler);
-         }},
-        {"grade import", [](qint64) { Nachrichtenzentrum::MessageNotenImportGeplant(); }},
+         },
+         ""},
+        {"grade import", [](qint64) { Nachrichtenzentrum::MessageNotenImportGeplant(); }, ""},
     };
     qint64 position = 0;
     for (const Fall& fall : faelle) {
@@ -298,11 +304,16 @@ TEST_F(SchuelerfensterTest, EscapeVorDemUnaufhaltsamenSchliessenSichert)
             ASSERT_EQ(meldungen.Texte,
                       QStringList {QStringLiteral("Die geänderten Daten von %1, Vorname wurden noch "
                                                   "nicht gesichert.")
-                                       .arg(NameAn(position))});
+                                           .arg(NameAn(position)) +
+                                       QString::fromUtf8(fall.hinweis)});
             EXPECT_EQ(meldungen.Knoepfe.at(0).size(), 2);
         }
         EXPECT_TRUE(f.isNull());
         EXPECT_EQ(KUVRADaten::alleSchueler->Zeigen(position)->Basis->Ort, QStringLiteral("Bonn"));
+        // What the other window stored stays.
+        if (position == 1) {
+            EXPECT_EQ(KUVRADaten::alleSchueler->Zeigen(position)->Basis->Strasse, QStringLiteral("Weg 1"));
+        }
     }
 }
 

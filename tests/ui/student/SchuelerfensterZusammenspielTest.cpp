@@ -1,5 +1,6 @@
 #include "PlanKlausurFixtur.h"
 #include "RegeldateiFixtur.h"
+#include "support/Meldungsfenster.h"
 
 #include "rules/Markierung.h"
 #include "settings/TextBaustein.h"
@@ -223,12 +224,93 @@ TEST_F(Zusammenspiel, ZweiFensterEinesSchuelersUndDasZweiteSichertAufDieFrage)
     // over the one just stored on "Ja".
     ASSERT_EQ(dialoge->Anfragen.size(), 1);
     EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 1);
+    // "Ja" stores the second window's change on top of the first one's.
     const auto gespeichert = KUVRADaten::alleSchueler->Zeigen(1);
-    EXPECT_EQ(gespeichert->Basis->Name, QStringLiteral("Arslan"));
+    EXPECT_EQ(gespeichert->Basis->Name, QStringLiteral("Arslanova"));
     EXPECT_EQ(gespeichert->Basis->Vornamen, QStringLiteral("Berta"));
     // Neither window keeps a copy other than the stored one.
     EXPECT_TRUE(b.isNull());
     EXPECT_TRUE(a.isNull());
+}
+
+// Two windows of one student, each with edits typed into its fields: the
+// first stores with its "Sichern", the second asks, and its answer decides
+// over its own edits only; what the first stored stays unless both changed
+// the same field and the answer is "Ja".
+TEST_F(Zusammenspiel, ZweiFensterEinesSchuelersBehaltenBeideAenderungen)
+{
+    struct Fall
+    {
+        const char* name;
+        const char* ortB; // the second window's town; nullptr: none typed
+        Qt::Key taste;    // the answer by key, or Qt::Key_unknown for the button
+        const char* knopf;
+        const char* vornamen;
+        const char* ort;
+        const char* hinweis;
+    };
+    const char* bleibt = "Inzwischen wurden die Daten auch an anderer Stelle gesichert; was dort geändert wurde, "
+                         "bleibt erhalten.";
+    const char* ueberschreibt = "Inzwischen wurden die Daten auch an anderer Stelle gesichert. „Ja“ überschreibt "
+                                "dabei, was dort geändert wurde, bei: Ort.";
+    const Fall faelle[] = {
+        {"Ja", nullptr, Qt::Key_unknown, "Ja", "Berta", "Essen", bleibt},
+        {"Return", nullptr, Qt::Key_Return, nullptr, "Berta", "Essen", bleibt},
+        {"Escape", nullptr, Qt::Key_Escape, nullptr, "Berta", "Essen", bleibt},
+        {"Nein", nullptr, Qt::Key_unknown, "Nein", "Vorname", "Essen", bleibt},
+        {"Ja over the same field", "Aachen", Qt::Key_unknown, "Ja", "Berta", "Aachen", ueberschreibt},
+        {"Nein over the same field", "Aachen", Qt::Key_unknown, "Nein", "Vorname", "Essen", ueberschreibt},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        // Each case on a student of its own.
+        const qint64 position = Eintragen(0, QStringLiteral("Arslan"));
+        const qint64 id = KUVRADaten::alleSchueler->SchuelerID(position);
+        const qint64 anzahl = KUVRADaten::alleSchueler->AnzahlSchueler();
+        KUVRADaten::alleSchueler->Zeigen(position)->Basis->Vornamen = QStringLiteral("Vorname");
+        QPointer<Schuelerfenster> a = Schuelerfenster::Oeffnen(position);
+        QPointer<Schuelerfenster> b = Schuelerfenster::Oeffnen(position);
+        ASSERT_TRUE(a && b);
+        b->activateWindow();
+        b->Daten()->EditVorname()->selectAll();
+        QTest::keyClicks(b->Daten()->EditVorname(), QStringLiteral("Berta"));
+        if (fall.ortB) {
+            b->Daten()->EditOrt()->selectAll();
+            QTest::keyClicks(b->Daten()->EditOrt(), QString::fromUtf8(fall.ortB));
+        }
+        a->activateWindow();
+        a->Daten()->EditOrt()->selectAll();
+        QTest::keyClicks(a->Daten()->EditOrt(), QStringLiteral("Essen"));
+        {
+            Meldungsfenster meldungen;
+            if (fall.knopf)
+                meldungen.KnopfSpaeter(QString::fromUtf8(fall.knopf));
+            else
+                meldungen.TasteSpaeter(fall.taste);
+            a->zToolSichern->trigger();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ASSERT_EQ(meldungen.Texte.size(), 1);
+            EXPECT_EQ(meldungen.Texte.at(0),
+                      QStringLiteral("Die geänderten Daten von Arslan, Lea wurden noch nicht gesichert. ") +
+                          QString::fromUtf8(fall.hinweis));
+        }
+        ASSERT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), anzahl);
+        const auto gespeichert = KUVRADaten::alleSchueler->ZeigenbyID(id);
+        ASSERT_NE(gespeichert, nullptr);
+        EXPECT_EQ(gespeichert->Basis->Name, QStringLiteral("Arslan"));
+        EXPECT_EQ(gespeichert->Basis->Vornamen, QString::fromUtf8(fall.vornamen));
+        EXPECT_EQ(gespeichert->Basis->Ort, QString::fromUtf8(fall.ort));
+        EXPECT_EQ(gespeichert->Basis->Rufname, QStringLiteral("Lea"));
+        EXPECT_FALSE(gespeichert->Geaendert());
+        // The second window closes; the first one stays with what it stored,
+        // unless the second one's "Ja" stored the student after it.
+        EXPECT_TRUE(b.isNull());
+        const bool zweitesGesichert = QString::fromUtf8(fall.vornamen) == QStringLiteral("Berta");
+        EXPECT_EQ(a.isNull(), zweitesGesichert);
+        if (a)
+            a->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(Zusammenspiel, VerborgeneReiterLesenNachDemWechselKeineAufgegebeneKopie)

@@ -1,0 +1,395 @@
+#include "student/Schuelerabgleich.h"
+
+#include "core/Datenstrom.h"
+#include "rules/APODatei.h"
+#include "rules/APOHalter.h"
+#include "settings/TextBaustein.h"
+#include "settings/Textdaten.h"
+#include "student/Dokumentzugang.h"
+#include "student/Schueler.h"
+#include "student/SchuelerTextBaustein.h"
+
+#include <QHash>
+
+#include <functional>
+
+// One compared field: its name in the student window, its value as bytes
+// (empty where a record lacks it, so that a subject or text the record does
+// not hold compares as its own value) and how the merge takes it over.
+struct Schuelerabgleich::Feld
+{
+    QString Name;
+    std::function<QByteArray(const Schueler&)> Wert;
+    std::function<void(const Schueler& von, Schueler& nach)> Uebernehmen;
+    // Part of the course path, the Abitur data or the languages.
+    bool Laufbahn = false;
+    // Taken over before every other field (the regulation version, which
+    // adapts the course path it is taken into).
+    bool Zuerst = false;
+};
+
+namespace
+{
+using Feld = Schuelerabgleich::Feld;
+
+// A present value: never empty, so that it differs from an absent one.
+QByteArray Vorhanden(const QByteArray& bytes)
+{
+    return QByteArray(1, '\1') + bytes;
+}
+
+QByteArray Text(const QString& text)
+{
+    return Vorhanden(text.toUtf8());
+}
+
+QByteArray Zahl(qint64 zahl)
+{
+    return Vorhanden(QByteArray::number(zahl));
+}
+
+// The stored form of a part; empty for a part the record lacks.
+template <class T> QByteArray Form(const std::shared_ptr<T>& teil)
+{
+    if (!teil)
+        return {};
+    QByteArray bytes;
+    Datenstrom strom(&bytes);
+    teil->Speichern(strom);
+    return Vorhanden(bytes);
+}
+
+QByteArray Bild(const QImage& bild)
+{
+    if (bild.isNull())
+        return Vorhanden({});
+    const QImage einheitlich = bild.convertToFormat(QImage::Format_ARGB32);
+    return Vorhanden(QByteArray::number(einheitlich.width()) + 'x' + QByteArray::number(einheitlich.height()) + ':' +
+                     QByteArray(reinterpret_cast<const char*>(einheitlich.constBits()), einheitlich.sizeInBytes()));
+}
+
+Feld Basisfeld(const char* name, QString Basisdaten::*feld)
+{
+    return {QString::fromUtf8(name), [feld](const Schueler& s) { return Text(s.Basis.get()->*feld); },
+            [feld](const Schueler& von, Schueler& nach) { nach.Basis.get()->*feld = von.Basis.get()->*feld; }};
+}
+
+Feld Zahlfeld(const char* name, qint64 Basisdaten::*feld)
+{
+    return {QString::fromUtf8(name), [feld](const Schueler& s) { return Zahl(s.Basis.get()->*feld); },
+            [feld](const Schueler& von, Schueler& nach) { nach.Basis.get()->*feld = von.Basis.get()->*feld; }};
+}
+
+template <class T> Feld Teilfeld(const char* name, std::shared_ptr<T> Basisdaten::*teil, bool laufbahn = false)
+{
+    Feld f {QString::fromUtf8(name), [teil](const Schueler& s) { return Form(s.Basis.get()->*teil); },
+            [teil](const Schueler& von, Schueler& nach) {
+                const auto& quelle = von.Basis.get()->*teil;
+                nach.Basis.get()->*teil = quelle ? quelle->Clone() : nullptr;
+            }};
+    f.Laufbahn = laufbahn;
+    return f;
+}
+
+// The subject rows of a course path by a key of their own: the abbreviation
+// (letter case ignored) and, for a subject the path holds more than once,
+// its occurrence.
+QList<std::pair<QString, qint64>> Fachschluessel(const LaufbahnDaten& laufbahn)
+{
+    QList<std::pair<QString, qint64>> schluessel;
+    QHash<QString, int> gezaehlt;
+    for (qint64 i = 0; i <= laufbahn.FachdatenMax(); ++i) {
+        const FachDatenPtr f = laufbahn.FachdatenZeigen(i);
+        const QString kuerzel = f ? f->Fachkuerzel.toUpper() : QString();
+        const int n = gezaehlt[kuerzel]++;
+        schluessel.append({n == 0 ? kuerzel : kuerzel + QLatin1Char('#') + QString::number(n + 1), i});
+    }
+    return schluessel;
+}
+
+qint64 FachIndex(const LaufbahnDaten& laufbahn, const QString& schluessel)
+{
+    for (const auto& [s, i] : Fachschluessel(laufbahn))
+        if (s == schluessel)
+            return i;
+    return -1;
+}
+
+Feld Fachfeld(const QString& schluessel, const QString& kuerzel)
+{
+    Feld f {QStringLiteral("Fach %1").arg(kuerzel),
+            [schluessel](const Schueler& s) {
+                const qint64 i = FachIndex(*s.Laufbahn, schluessel);
+                return i < 0 ? QByteArray() : Form(s.Laufbahn->FachdatenZeigen(i));
+            },
+            [schluessel](const Schueler& von, Schueler& nach) {
+                const qint64 quelle = FachIndex(*von.Laufbahn, schluessel);
+                const qint64 ziel = FachIndex(*nach.Laufbahn, schluessel);
+                if (quelle < 0) {
+                    if (ziel >= 0)
+                        nach.Laufbahn->FachdatenLoeschen(ziel);
+                    return;
+                }
+                const FachDatenPtr zeile = von.Laufbahn->FachdatenZeigen(quelle)->Clone();
+                if (ziel >= 0)
+                    nach.Laufbahn->FachdatenErsetzen(zeile, ziel);
+                else
+                    nach.Laufbahn->FachdatenEinfuegen(zeile);
+            }};
+    f.Laufbahn = true;
+    return f;
+}
+
+Feld Abiturfeld(qint64 k)
+{
+    Feld f {QStringLiteral("Abiturfach %1").arg(k),
+            [k](const Schueler& s) {
+                const AbiturFachPtr a = s.Abitur->LiefereAbiturfach(k);
+                if (!a)
+                    return QByteArray();
+                return Vorhanden(a->Kuerzel.toUtf8() + '\0' + char(a->angesetzt) + char(a->freiwillig) +
+                                 a->NoteSchriftlich.toUtf8() + '\0' + a->NoteMuendlich().toUtf8());
+            },
+            [k](const Schueler& von, Schueler& nach) {
+                nach.Abitur->zAbiturFaecher[size_t(k - 1)] = von.Abitur->Clone()->zAbiturFaecher[size_t(k - 1)];
+            }};
+    f.Laufbahn = true;
+    return f;
+}
+
+QString HalbjahrKuerzel(qint64 h)
+{
+    const QString kuerzel = APOHalter::APODaten ? APOHalter::APODaten->HalbjahrKuerzel(h) : QString();
+    return kuerzel.isEmpty() ? QString::number(h) : kuerzel;
+}
+
+QString Textname(qint64 id)
+{
+    const std::shared_ptr<Textdaten> module = Dokumentzugang::Dokument().Basistexte();
+    const TextBausteinPtr modul = module ? module->ZeigeBausteinZurID(id) : nullptr;
+    return modul ? QStringLiteral("Text „%1“").arg(modul->Bezeichnung) : QStringLiteral("Text %1").arg(id);
+}
+
+qint64 TextIndex(const SchuelerTextdaten& texte, qint64 id)
+{
+    for (qint64 i = 0; i <= texte.MaxBausteine(); ++i)
+        if (const SchuelerTextBausteinPtr b = texte.ZeigeBaustein(i); b && b->ID == id)
+            return i;
+    return -1;
+}
+
+Feld Textfeld(qint64 id)
+{
+    return {Textname(id),
+            [id](const Schueler& s) {
+                const SchuelerTextBausteinPtr b = s.TextBausteine->ZeigeBausteinZurID(id);
+                return b ? Vorhanden(char(b->Vorhanden) + b->derText.toUtf8()) : QByteArray();
+            },
+            [id](const Schueler& von, Schueler& nach) {
+                const SchuelerTextBausteinPtr quelle = von.TextBausteine->ZeigeBausteinZurID(id);
+                const qint64 ziel = TextIndex(*nach.TextBausteine, id);
+                if (!quelle) {
+                    if (ziel >= 0)
+                        nach.TextBausteine->Loeschen(ziel);
+                } else if (ziel >= 0) {
+                    const SchuelerTextBausteinPtr b = nach.TextBausteine->ZeigeBaustein(ziel);
+                    b->Vorhanden = quelle->Vorhanden;
+                    b->derText = quelle->derText;
+                } else {
+                    nach.TextBausteine->Anfuegen(quelle->Clone());
+                }
+            }};
+}
+
+// Every compared field of the three records, in the order of the window's tabs.
+std::vector<Feld> Felder(const Schueler& basis, const Schueler& kopie, const Schueler& gespeichert)
+{
+    std::vector<Feld> felder {
+        Basisfeld("Name", &Basisdaten::Name),
+        Basisfeld("Vornamen", &Basisdaten::Vornamen),
+        Basisfeld("Rufname", &Basisdaten::Rufname),
+        Basisfeld("Straße", &Basisdaten::Strasse),
+        Basisfeld("PLZ", &Basisdaten::PLZ),
+        Basisfeld("Ort", &Basisdaten::Ort),
+        Basisfeld("Geburtsdatum", &Basisdaten::Geburtstag),
+        Basisfeld("Geburtsort", &Basisdaten::Geburtsort),
+        Basisfeld("Konfession", &Basisdaten::Konfession),
+        Zahlfeld("Geschlecht", &Basisdaten::Geschlecht),
+    };
+    Feld apo {QStringLiteral("APO-GOSt"), [](const Schueler& s) { return Zahl(s.Basis->APOVersion); },
+              [](const Schueler& von, Schueler& nach) {
+                  if (nach.Basis->APOVersion != von.Basis->APOVersion)
+                      nach.APOaendern(von.Basis->APOVersion);
+              }};
+    apo.Laufbahn = true;
+    apo.Zuerst = true;
+    felder.push_back(std::move(apo));
+    felder.push_back(Basisfeld("Eintritt Sek II (Datum)", &Basisdaten::SekIIEintritt));
+    felder.push_back(Zahlfeld("Eintritt Sek II (Jahrgang)", &Basisdaten::SekIIEintrittJahrgang));
+    felder.push_back({QStringLiteral("wiederholte Halbjahre"),
+                      [](const Schueler& s) {
+                          return s.Basis->SekIIWiederholt ? Text(s.Basis->SekIIWiederholt->Ausgeben()) : QByteArray();
+                      },
+                      [](const Schueler& von, Schueler& nach) {
+                          const MengePtr& m = von.Basis->SekIIWiederholt;
+                          nach.Basis->SekIIWiederholt = m ? m->Clone() : nullptr;
+                      }});
+    felder.push_back({QStringLiteral("SchildKennung"), [](const Schueler& s) { return Text(s.SchildKennung); },
+                      [](const Schueler& von, Schueler& nach) { nach.SchildKennung = von.SchildKennung; }});
+    felder.push_back(Basisfeld("Notizen", &Basisdaten::Merkmal));
+    felder.push_back({QStringLiteral("Foto"), [](const Schueler& s) { return Bild(s.Basis->Bild); },
+                      [](const Schueler& von, Schueler& nach) { nach.Basis->Bild = von.Basis->Bild; }});
+    felder.push_back({QStringLiteral("Importkennung"), [](const Schueler& s) { return Text(s.BID); },
+                      [](const Schueler& von, Schueler& nach) { nach.BID = von.BID; }});
+
+    // The course path, subject by subject, in the order of the copy and then
+    // of the rows only the stored record or the base holds.
+    QStringList schluessel;
+    QHash<QString, QString> kuerzel;
+    for (const Schueler* s : {&kopie, &gespeichert, &basis})
+        for (const auto& [k, i] : Fachschluessel(*s->Laufbahn))
+            if (!kuerzel.contains(k)) {
+                schluessel << k;
+                kuerzel.insert(k, s->Laufbahn->FachdatenZeigen(i)->Fachkuerzel);
+            }
+    for (const QString& k : schluessel)
+        felder.push_back(Fachfeld(k, kuerzel.value(k)));
+
+    for (qint64 k = 1; k <= Abiturdaten::Faecher; ++k)
+        felder.push_back(Abiturfeld(k));
+    Feld lernleistung {QStringLiteral("Besondere Lernleistung"),
+                       [](const Schueler& s) {
+                           return Vorhanden(char(s.Abitur->mitLernleistung) + s.Abitur->NoteLernleistung.toUtf8());
+                       },
+                       [](const Schueler& von, Schueler& nach) {
+                           nach.Abitur->mitLernleistung = von.Abitur->mitLernleistung;
+                           nach.Abitur->NoteLernleistung = von.Abitur->NoteLernleistung;
+                       }};
+    lernleistung.Laufbahn = true;
+    felder.push_back(std::move(lernleistung));
+
+    // The texts by the identifier of their module.
+    QList<qint64> ids;
+    for (const Schueler* s : {&kopie, &gespeichert, &basis})
+        for (qint64 i = 0; i <= s->TextBausteine->MaxBausteine(); ++i)
+            if (const SchuelerTextBausteinPtr b = s->TextBausteine->ZeigeBaustein(i); b && !ids.contains(b->ID))
+                ids << b->ID;
+    for (qint64 id : ids)
+        felder.push_back(Textfeld(id));
+
+    felder.push_back(Teilfeld("Fehlstunden", &Basisdaten::Fehlstd));
+
+    // The report-card entries by kind and half-year.
+    const std::pair<const char*, Zeugnisdaten::Eintraege Zeugnisdaten::*> zeugnis[] = {
+        {"Zusätzliche Unterrichtsveranstaltungen", &Zeugnisdaten::Unterrichtsveranstaltungen},
+        {"Leistungsbereitschaft", &Zeugnisdaten::Leistung},
+        {"Zuverlässigkeit/Sorgfalt", &Zeugnisdaten::Sorgfalt},
+        {"Selbstständigkeit", &Zeugnisdaten::Selbststaendigkeit},
+        {"Verantwortungsbereitschaft", &Zeugnisdaten::Verantwortung},
+        {"Konfliktfähigkeit", &Zeugnisdaten::Konflikt},
+        {"Kooperationsfähigkeit", &Zeugnisdaten::Kooperation},
+        {"Sozialverhalten", &Zeugnisdaten::Sozialverhalten},
+        {"Bemerkungen", &Zeugnisdaten::Bemerkungen},
+        {"Angaben zum außerunterrichtlichen Engagement", &Zeugnisdaten::Ausserunterricht},
+    };
+    for (qint64 h = 1; h <= Zeugnisdaten::Halbjahre; ++h)
+        for (const auto& [name, eintraege] : zeugnis) {
+            const size_t i = size_t(h - 1);
+            felder.push_back({QStringLiteral("%1 (%2)").arg(QString::fromUtf8(name), HalbjahrKuerzel(h)),
+                              [eintraege, i](const Schueler& s) { return Text((s.Zeugnis.get()->*eintraege)[i]); },
+                              [eintraege, i](const Schueler& von, Schueler& nach) {
+                                  (nach.Zeugnis.get()->*eintraege)[i] = (von.Zeugnis.get()->*eintraege)[i];
+                              }});
+        }
+
+    felder.push_back(Teilfeld("Fremdsprachen", &Basisdaten::Sprachen, true));
+    felder.push_back(Teilfeld("Sprachfeststellung", &Basisdaten::Feststellung));
+    return felder;
+}
+} // namespace
+
+Schuelerabgleich::Schuelerabgleich(const Schueler& basis, const Schueler& kopie, const Schueler& gespeichert)
+    : zKopie(kopie)
+    , zGespeichert(gespeichert)
+    , zFelder(Felder(basis, kopie, gespeichert))
+{
+    for (size_t i = 0; i < zFelder.size(); ++i) {
+        const Feld& f = zFelder[i];
+        const QByteArray b = f.Wert(basis);
+        const QByteArray k = f.Wert(kopie);
+        const QByteArray g = f.Wert(gespeichert);
+        if (g != b)
+            zGespeichertGeaendert = true;
+        if (k == b) {
+            // The copy left the field as it found it: the stored value stands.
+            if (g != k) {
+                zGespeichertBleibt = true;
+                zLaufbahnGespeichert = zLaufbahnGespeichert || f.Laufbahn;
+            }
+            continue;
+        }
+        zVonKopie.push_back(i);
+        if (g == k)
+            continue;
+        zKopieKommt = true;
+        zLaufbahnKopie = zLaufbahnKopie || f.Laufbahn;
+        if (g != b)
+            zKonflikte << f.Name;
+    }
+}
+
+Schuelerabgleich::~Schuelerabgleich() = default;
+
+std::shared_ptr<Schueler> Schuelerabgleich::Ergebnis() const
+{
+    if (KopieGenuegt())
+        return zKopie.Clone();
+    const std::shared_ptr<Schueler> ergebnis = zGespeichert.Clone();
+    if (!zKopieKommt)
+        return ergebnis;
+    for (bool zuerst : {true, false})
+        for (size_t i : zVonKopie)
+            if (zFelder[i].Zuerst == zuerst)
+                zFelder[i].Uebernehmen(zKopie, *ergebnis);
+    if (zLaufbahnGespeichert && zLaufbahnKopie) {
+        // Subjects of both records side by side: what follows from the
+        // course path is derived again for the path as merged.
+        ergebnis->ErmittleFremdsprachen();
+        ergebnis->AktualisiereAbiturDaten();
+        ergebnis->ErmittleMuendlichePruefung();
+    }
+    // Check results found for neither record as merged.
+    if (ergebnis->Basis->Fehlermenge)
+        ergebnis->Basis->Fehlermenge->Leeren();
+    if (ergebnis->Basis->GeprueftMenge)
+        ergebnis->Basis->GeprueftMenge->Leeren();
+    ergebnis->GeaendertReset();
+    return ergebnis;
+}
+
+void Schuelerabgleich::Angleichen(Schueler& basis, const Schueler& kopie, const Schueler& gespeichert)
+{
+    for (const Feld& f : Felder(basis, kopie, gespeichert)) {
+        const QByteArray g = f.Wert(gespeichert);
+        if (f.Wert(kopie) != g || f.Wert(basis) == g)
+            continue;
+        // The base's course path is not adapted to another version: its
+        // subjects agree or not each on their own.
+        if (f.Zuerst)
+            basis.Basis->APOVersion = gespeichert.Basis->APOVersion;
+        else
+            f.Uebernehmen(gespeichert, basis);
+    }
+}
+
+QString Schuelerabgleich::Hinweis() const
+{
+    if (!zGespeichertGeaendert)
+        return {};
+    if (zKonflikte.isEmpty())
+        return QStringLiteral("Inzwischen wurden die Daten auch an anderer Stelle gesichert; was dort geändert "
+                              "wurde, bleibt erhalten.");
+    return QStringLiteral("Inzwischen wurden die Daten auch an anderer Stelle gesichert. „Ja“ überschreibt "
+                          "dabei, was dort geändert wurde, bei: %1.")
+        .arg(zKonflikte.join(QStringLiteral(", ")));
+}

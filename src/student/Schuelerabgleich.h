@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class Schueler;
+
+// Two writers of one student: a window took a copy of the stored record (the
+// base) and changed it, and meanwhile another writer (a second window, an
+// import) stored the student anew. Storing the copy whole would undo what the
+// other writer stored, so the copy's changes are carried onto the record as
+// it is stored now instead.
+//
+// The records are compared field by field against the base: the personal
+// data field by field, the course path subject by subject, the Abitur data
+// subject by subject, the report-card entries per kind and half-year and the
+// texts module by module. A field the copy changed takes the copy's value;
+// every other field keeps the stored record's value. A field both changed,
+// each to another value, is a conflict; the merge gives it the copy's value,
+// and the caller names the conflicts before it stores.
+//
+// The check results and the Abitur verdict are not compared: they belong to
+// the record they were found for. The merge keeps them where it equals one
+// of the two records and clears them otherwise; where the course path, the
+// Abitur data or the languages come from both records, the Abitur subjects,
+// the oral examinations and the languages are derived again.
+class Schuelerabgleich
+{
+public:
+    Schuelerabgleich(const Schueler& basis, const Schueler& kopie, const Schueler& gespeichert);
+    ~Schuelerabgleich();
+    Schuelerabgleich(const Schuelerabgleich&) = delete;
+    Schuelerabgleich& operator=(const Schuelerabgleich&) = delete;
+
+    // The stored record changed no field since the base.
+    bool GespeichertUnveraendert() const { return !zGespeichertGeaendert; }
+    // The merge equals the copy in every field: the copy can be stored as it is.
+    bool KopieGenuegt() const { return !zGespeichertBleibt; }
+    // The fields both changed to different values, by the names the student
+    // window gives them, in the window's order; the merge overwrites the
+    // stored values of these.
+    const QStringList& Konflikte() const { return zKonflikte; }
+    // The merged record: a new record with the identifiers of the stored one,
+    // its change flags clear.
+    std::shared_ptr<Schueler> Ergebnis() const;
+
+    // The sentence a save question adds when another writer stored the
+    // student meanwhile: what stays, and which fields "Ja" overwrites. The
+    // empty text while the stored record is unchanged.
+    QString Hinweis() const;
+
+    // A window took over changes made elsewhere into its copy (a list's
+    // edit of one field, say): every field in which the copy and the stored
+    // record now agree takes that value in the base too, so that it no
+    // longer counts as the copy's own change.
+    static void Angleichen(Schueler& basis, const Schueler& kopie, const Schueler& gespeichert);
+
+    struct Feld;
+
+private:
+    const Schueler& zKopie;
+    const Schueler& zGespeichert;
+    std::vector<Feld> zFelder;
+    // The fields whose value the merge takes from the copy.
+    std::vector<size_t> zVonKopie;
+    QStringList zKonflikte;
+    bool zGespeichertGeaendert = false;
+    // Some field keeps a stored value the copy does not hold.
+    bool zGespeichertBleibt = false;
+    // Some field takes a value of the copy the stored record does not hold.
+    bool zKopieKommt = false;
+    // The same two, for the course path, the Abitur data and the languages.
+    bool zLaufbahnGespeichert = false;
+    bool zLaufbahnKopie = false;
+};

@@ -1,0 +1,262 @@
+#include "student/Schuelerabgleich.h"
+
+#include "Regelschueler.h"
+
+#include "core/Nachrichtenzentrum.h"
+#include "document/BasisEinstellungen.h"
+#include "document/KUVRADaten.h"
+#include "rules/Pruefungen.h"
+#include "student/Schueler.h"
+#include "student/SchuelerTextBaustein.h"
+#include "student/SchuelerTextdaten.h"
+#include "student/Zeugnisdaten.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace
+{
+// The student as the window took it, the window's copy and the record as
+// another writer stored it meanwhile, under the shipped rule file.
+class Schuelerabgleich_ : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        KUVRADaten::Zuruecksetzen();
+        BasisEinstellungen::Init();
+        Nachrichtenzentrum::Init();
+        Pruefungen::Init();
+        KUVRADaten::Init();
+        KUVRADaten::SetzeAPOOrdner(QStringLiteral(KUVRA_APO_AUSGABE));
+        BasisEinstellungen::AktuelleAPOKennung = 127;
+        ASSERT_TRUE(KUVRADaten::APOLaden());
+        Neu();
+    }
+    void TearDown() override { KUVRADaten::Zuruecksetzen(); }
+
+    // The three records afresh: all alike, the copy and the stored record
+    // clones of the base.
+    void Neu()
+    {
+        basis = Regelschueler::Neu(0);
+        for (qint64 k = 1; k <= 4; ++k)
+            basis->Laufbahn->FindeFachdaten(basis->Abitur->LiefereAbiturfach(k)->Kuerzel)->Fachmarkierung->Einfuegen(k);
+        basis->TextBausteine->Anfuegen(std::make_shared<SchuelerTextBaustein>(1, false, QString()));
+        basis->TextBausteine->Anfuegen(std::make_shared<SchuelerTextBaustein>(2, false, QString()));
+        basis->Basis->Ort = QStringLiteral("Bonn");
+        basis->GeaendertReset();
+        kopie = basis->Clone();
+        gespeichert = basis->Clone();
+    }
+
+    static QString Note(const Schueler& s, const char* fach, qint64 h)
+    {
+        return s.Laufbahn->FindeFachdaten(QString::fromLatin1(fach))->KursZeigen(h)->Note;
+    }
+    static QString Kuerzel(qint64 h, qint64 wert)
+    {
+        return KUVRADaten::APODaten->NotensystemVonHalbjahr(h)->WertToKuerzel(wert);
+    }
+    static void SetzeNote(Schueler& s, const char* fach, qint64 h, qint64 wert)
+    {
+        s.Laufbahn->FindeFachdaten(QString::fromLatin1(fach))->KursZeigen(h)->Note = Kuerzel(h, wert);
+    }
+
+    SchuelerPtr basis;
+    SchuelerPtr kopie;
+    SchuelerPtr gespeichert;
+};
+
+using Aenderung = std::function<void(Schueler&)>;
+using Pruefung = std::function<void(const Schueler& ergebnis)>;
+
+struct Fall
+{
+    const char* name;
+    Aenderung kopie;
+    Aenderung gespeichert;
+    QStringList konflikte;
+    Pruefung erwartet;
+};
+} // namespace
+
+TEST_F(Schuelerabgleich_, JedesFeldNimmtDieAenderungDesSchreibersDerEsGeaendertHat)
+{
+    const auto ort = [](const QString& wert) { return [wert](Schueler& s) { s.Basis->Ort = wert; }; };
+    const auto note = [](const char* fach, qint64 h, qint64 wert) {
+        return [fach, h, wert](Schueler& s) { SetzeNote(s, fach, h, wert); };
+    };
+    const auto text = [](qint64 i, const QString& wert) {
+        return [i, wert](Schueler& s) {
+            s.TextBausteine->ZeigeBaustein(i)->Vorhanden = true;
+            s.TextBausteine->ZeigeBaustein(i)->derText = wert;
+        };
+    };
+    const auto bemerkung = [](qint64 h, const QString& wert) {
+        return [h, wert](Schueler& s) { s.Zeugnis->BemerkungenSpeichern(wert, h); };
+    };
+    const auto beides = [](Aenderung a, Aenderung b) {
+        return [a, b](Schueler& s) {
+            a(s);
+            b(s);
+        };
+    };
+    const Fall faelle[] = {
+        {"different fields of the personal data", [](Schueler& s) { s.Basis->Vornamen = QStringLiteral("Berta"); },
+         ort(QStringLiteral("Köln")), {},
+         [](const Schueler& e) {
+             EXPECT_EQ(e.Basis->Vornamen, QStringLiteral("Berta"));
+             EXPECT_EQ(e.Basis->Ort, QStringLiteral("Köln"));
+         }},
+        {"one field, the same value", ort(QStringLiteral("Köln")),
+         beides(ort(QStringLiteral("Köln")), [](Schueler& s) { s.Basis->PLZ = QStringLiteral("50667"); }), {},
+         [](const Schueler& e) {
+             EXPECT_EQ(e.Basis->Ort, QStringLiteral("Köln"));
+             EXPECT_EQ(e.Basis->PLZ, QStringLiteral("50667"));
+         }},
+        {"one field, two values", ort(QStringLiteral("Köln")), ort(QStringLiteral("Aachen")), {"Ort"},
+         [](const Schueler& e) { EXPECT_EQ(e.Basis->Ort, QStringLiteral("Köln")); }},
+        {"grades of different subjects", note("D", 1, 14), note("M", 2, 3), {},
+         [](const Schueler& e) {
+             EXPECT_EQ(Note(e, "D", 1), Kuerzel(1, 14));
+             EXPECT_EQ(Note(e, "M", 2), Kuerzel(2, 3));
+         }},
+        {"grades of one subject", note("D", 1, 14), note("D", 2, 3), {"Fach D"},
+         [](const Schueler& e) {
+             EXPECT_EQ(Note(e, "D", 1), Kuerzel(1, 14));
+             EXPECT_NE(Note(e, "D", 2), Kuerzel(2, 3));
+         }},
+        {"a subject left by the copy",
+         [](Schueler& s) { s.Laufbahn->FachdatenLoeschen(s.Laufbahn->FachdatenMax()); }, note("D", 1, 14), {},
+         [](const Schueler& e) {
+             EXPECT_FALSE(e.Laufbahn->FachSchonGewaehlt(QStringLiteral("SW")));
+             EXPECT_EQ(Note(e, "D", 1), Kuerzel(1, 14));
+         }},
+        {"a subject left by the stored record, the personal data by the copy", ort(QStringLiteral("Köln")),
+         [](Schueler& s) { s.Laufbahn->FachdatenLoeschen(s.Laufbahn->FachdatenMax()); }, {},
+         [](const Schueler& e) {
+             EXPECT_FALSE(e.Laufbahn->FachSchonGewaehlt(QStringLiteral("SW")));
+             EXPECT_EQ(e.Basis->Ort, QStringLiteral("Köln"));
+         }},
+        {"a subject left by one and changed by the other",
+         [](Schueler& s) { s.Laufbahn->FachdatenLoeschen(s.Laufbahn->FachdatenMax()); }, note("SW", 1, 3),
+         {"Fach SW"}, [](const Schueler& e) { EXPECT_FALSE(e.Laufbahn->FachSchonGewaehlt(QStringLiteral("SW"))); }},
+        {"texts of two modules", text(0, QStringLiteral("eins")), text(1, QStringLiteral("zwei")), {},
+         [](const Schueler& e) {
+             EXPECT_EQ(e.TextBausteine->ZeigeBausteinZurID(1)->derText, QStringLiteral("eins"));
+             EXPECT_EQ(e.TextBausteine->ZeigeBausteinZurID(2)->derText, QStringLiteral("zwei"));
+         }},
+        {"the text of one module", text(0, QStringLiteral("eins")), text(0, QStringLiteral("zwei")),
+         {QStringLiteral("Text 1")},
+         [](const Schueler& e) { EXPECT_EQ(e.TextBausteine->ZeigeBausteinZurID(1)->derText, QStringLiteral("eins")); }},
+        {"remarks of two half-years", bemerkung(3, QStringLiteral("drei")), bemerkung(4, QStringLiteral("vier")), {},
+         [](const Schueler& e) {
+             EXPECT_EQ(e.Zeugnis->BemerkungenLiefern(3), QStringLiteral("drei"));
+             EXPECT_EQ(e.Zeugnis->BemerkungenLiefern(4), QStringLiteral("vier"));
+         }},
+        {"the remarks of one half-year", bemerkung(3, QStringLiteral("drei")), bemerkung(3, QStringLiteral("3")),
+         {"Bemerkungen (Q1.1)"},
+         [](const Schueler& e) { EXPECT_EQ(e.Zeugnis->BemerkungenLiefern(3), QStringLiteral("drei")); }},
+        {"an oral Abitur grade against the stored written one",
+         [](Schueler& s) { s.Abitur->LiefereAbiturfach(4)->SetzeMuendlicheNote(QStringLiteral("08")); },
+         [](Schueler& s) { s.Abitur->LiefereAbiturfach(1)->NoteSchriftlich = QStringLiteral("11"); }, {},
+         [](const Schueler& e) {
+             EXPECT_EQ(e.Abitur->LiefereAbiturfach(4)->NoteMuendlich(), QStringLiteral("08"));
+             EXPECT_EQ(e.Abitur->LiefereAbiturfach(1)->NoteSchriftlich, QStringLiteral("11"));
+         }},
+        {"the identifier and the notes", [](Schueler& s) { s.SchildKennung = QStringLiteral("K1"); },
+         [](Schueler& s) { s.Basis->Merkmal = QStringLiteral("Notiz"); }, {},
+         [](const Schueler& e) {
+             EXPECT_EQ(e.SchildKennung, QStringLiteral("K1"));
+             EXPECT_EQ(e.Basis->Merkmal, QStringLiteral("Notiz"));
+         }},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Neu();
+        fall.kopie(*kopie);
+        fall.gespeichert(*gespeichert);
+        const Schuelerabgleich abgleich(*basis, *kopie, *gespeichert);
+        EXPECT_FALSE(abgleich.GespeichertUnveraendert());
+        EXPECT_EQ(abgleich.Konflikte(), fall.konflikte);
+        const SchuelerPtr ergebnis = abgleich.Ergebnis();
+        ASSERT_NE(ergebnis, gespeichert);
+        EXPECT_FALSE(ergebnis->Geaendert());
+        EXPECT_EQ(ergebnis->internID, gespeichert->internID);
+        EXPECT_EQ(ergebnis->GUID, gespeichert->GUID);
+        fall.erwartet(*ergebnis);
+        // Everything neither writer touched is the stored record's.
+        EXPECT_EQ(ergebnis->Basis->Name, basis->Basis->Name);
+        EXPECT_EQ(ergebnis->Laufbahn->FindeFachdaten(QStringLiteral("E"))->KursZeigen(3)->Note, Note(*basis, "E", 3));
+        EXPECT_EQ(ergebnis->Abitur->LiefereAbiturfach(2)->Kuerzel, QStringLiteral("E"));
+    }
+}
+
+TEST_F(Schuelerabgleich_, DieKopieGenuegtWoDerGespeicherteUnveraendertIstOderNurDasselbeHat)
+{
+    kopie->Basis->Ort = QStringLiteral("Köln");
+    {
+        const Schuelerabgleich abgleich(*basis, *kopie, *gespeichert);
+        EXPECT_TRUE(abgleich.GespeichertUnveraendert());
+        EXPECT_TRUE(abgleich.KopieGenuegt());
+        EXPECT_TRUE(abgleich.Hinweis().isEmpty());
+        EXPECT_EQ(abgleich.Ergebnis()->Basis->Ort, QStringLiteral("Köln"));
+    }
+    // The stored record took the same value, and one more: the merge is the
+    // stored record with its check results.
+    gespeichert->Basis->Ort = QStringLiteral("Köln");
+    gespeichert->Basis->PLZ = QStringLiteral("50667");
+    gespeichert->Basis->Fehlermenge->Setzen(QStringLiteral("208"));
+    const Schuelerabgleich abgleich(*basis, *kopie, *gespeichert);
+    EXPECT_FALSE(abgleich.KopieGenuegt());
+    EXPECT_TRUE(abgleich.Konflikte().isEmpty());
+    EXPECT_EQ(abgleich.Hinweis(), QStringLiteral("Inzwischen wurden die Daten auch an anderer Stelle gesichert; was "
+                                                 "dort geändert wurde, bleibt erhalten."));
+    const SchuelerPtr ergebnis = abgleich.Ergebnis();
+    EXPECT_EQ(ergebnis->Basis->PLZ, QStringLiteral("50667"));
+    EXPECT_EQ(ergebnis->Basis->Fehlermenge->Ausgeben(), QStringLiteral(",208,"));
+}
+
+TEST_F(Schuelerabgleich_, EinGemischterDatensatzVerliertDiePruefergebnisseUndLeitetDieAbiturfaecherNeuAb)
+{
+    // The copy makes physics the fourth Abitur subject in place of history;
+    // the stored record has a new grade in German: both stay, and the
+    // Abitur subjects follow the merged course path.
+    const FachDatenPtr ge = kopie->Laufbahn->FindeFachdaten(QStringLiteral("GE"));
+    const FachDatenPtr ph = kopie->Laufbahn->FindeFachdaten(QStringLiteral("PH"));
+    ge->Fachmarkierung->Entnehmen(qint64(4));
+    ph->Fachmarkierung->Einfuegen(4);
+    kopie->AktualisiereAbiturDaten();
+    kopie->Basis->Fehlermenge->Setzen(QStringLiteral("411"));
+    SetzeNote(*gespeichert, "D", 1, 14);
+    gespeichert->Basis->Fehlermenge->Setzen(QStringLiteral("208"));
+    gespeichert->Basis->GeprueftMenge->Setzen(QStringLiteral("1"));
+
+    const Schuelerabgleich abgleich(*basis, *kopie, *gespeichert);
+    EXPECT_TRUE(abgleich.Konflikte().isEmpty()) << abgleich.Konflikte().join(',').toStdString();
+    const SchuelerPtr ergebnis = abgleich.Ergebnis();
+    EXPECT_EQ(Note(*ergebnis, "D", 1), Kuerzel(1, 14));
+    EXPECT_EQ(ergebnis->Abitur->LiefereAbiturfach(4)->Kuerzel, QStringLiteral("PH"));
+    EXPECT_TRUE(ergebnis->Basis->Fehlermenge->Leer());
+    EXPECT_TRUE(ergebnis->Basis->GeprueftMenge->Leer());
+}
+
+TEST_F(Schuelerabgleich_, WasDieKopieVomGespeichertenUebernahmZaehltNachDemAngleichenNichtAlsIhreAenderung)
+{
+    // A list stored a new town, and the window took it into its copy ...
+    gespeichert->Basis->Ort = QStringLiteral("Köln");
+    kopie->Basis->Ort = QStringLiteral("Köln");
+    kopie->Basis->Vornamen = QStringLiteral("Berta");
+    Schuelerabgleich::Angleichen(*basis, *kopie, *gespeichert);
+    EXPECT_EQ(basis->Basis->Ort, QStringLiteral("Köln"));
+    EXPECT_EQ(basis->Basis->Vornamen, QStringLiteral("Vorname"));
+    // ... then an import stored another: that one stands, without a conflict.
+    gespeichert->Basis->Ort = QStringLiteral("Aachen");
+    const Schuelerabgleich abgleich(*basis, *kopie, *gespeichert);
+    EXPECT_TRUE(abgleich.Konflikte().isEmpty());
+    const SchuelerPtr ergebnis = abgleich.Ergebnis();
+    EXPECT_EQ(ergebnis->Basis->Ort, QStringLiteral("Aachen"));
+    EXPECT_EQ(ergebnis->Basis->Vornamen, QStringLiteral("Berta"));
+}
