@@ -6,6 +6,7 @@
 #include "core/Zufall.h"
 
 #include <QCollator>
+#include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -230,6 +231,16 @@ QString NeueID()
     id.reserve(IDLaenge);
     for (int i = 0; i < IDLaenge; ++i)
         id.append(IDAlphabet.at(MyRandom().InRange(0, IDAlphabet.size() - 1)));
+    return id;
+}
+
+QString IDAusInhalt(const QByteArray& inhalt)
+{
+    const QByteArray summe = QCryptographicHash::hash(inhalt, QCryptographicHash::Sha256);
+    QString id;
+    id.reserve(IDLaenge);
+    for (int i = 0; i < IDLaenge; ++i)
+        id.append(IDAlphabet.at(quint8(summe.at(i)) % IDAlphabet.size()));
     return id;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QLocale>
 #include <QString>
 #include <QUrl>
@@ -78,6 +79,12 @@ QString MitZusatz(const QString& name, const QString& zusatz, qint64 maxBytes);
 // A new record identifier: 17 characters drawn from the letters and digits
 // with the shared random generator. Identifiers are not tested for uniqueness.
 QString NeueID();
+// An identifier of the same form derived from the bytes: the same bytes give
+// the same identifier in every run and on every machine (SHA-256, one
+// character from each of its first 17 bytes). It names a record made from
+// a file that carries no identifier, so that the same file met again finds
+// that record; the derivation therefore never changes.
+QString IDAusInhalt(const QByteArray& inhalt);
 
 // The help pages lie under one base address, a program setting: an absolute
 // http or https address; a missing final "/" is added. Anything else (another

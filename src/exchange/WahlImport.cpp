@@ -93,12 +93,29 @@ bool GleicherName(const Schueler& schueler, const WahlDatei::Kopf& kopf)
         schueler.Basis->Vornamen.compare(kopf.Vornamen, Qt::CaseInsensitive) == 0;
 }
 
-// A new student's file whose GUID another student holds: read, it would
-// give two students one identity.
+// The identity of a choice file: its GUID, and for a new student's file
+// without one an identifier derived from its bytes. The student such a file
+// makes gets that identifier, so that the file read again (its read mark
+// could not be written back) or a copy of it finds him, as a new student's
+// file with a GUID does, instead of making a second student. The file itself
+// stays in the light edition's layout.
+QString Kennung(const WahlDatei::Kopf& kopf, const QByteArray& bytes)
+{
+    if (!kopf.Neu || !kopf.GUID.isEmpty())
+        return kopf.GUID;
+    return Hilfsmittel::IDAusInhalt(bytes);
+}
+
+// A new student's file whose identity another student holds: read, it would
+// give two students one identity. Without a GUID of its own the file, or a
+// copy of it, was read before, and its student has another name since.
 QString FremdeKennung(const WahlDatei::Kopf& kopf, const Schueler& inhaber)
 {
-    return QStringLiteral("%1 ist als neu eingetragen, aber die Kennung hat schon %2.")
-        .arg(NameVon(kopf), inhaber.Basis->Name + QStringLiteral(", ") + inhaber.Basis->Vornamen);
+    const QString name = inhaber.Basis->Name + QStringLiteral(", ") + inhaber.Basis->Vornamen;
+    if (kopf.GUID.isEmpty())
+        return QStringLiteral("%1 ist als neu eingetragen, aber diese Datei wurde schon für %2 eingelesen.")
+            .arg(NameVon(kopf), name);
+    return QStringLiteral("%1 ist als neu eingetragen, aber die Kennung hat schon %2.").arg(NameVon(kopf), name);
 }
 
 } // namespace
@@ -199,15 +216,18 @@ std::optional<WahlImport::Zeile> WahlImport::SchuelerDatenEintragen(const QFileI
     const SchuelerlistePtr& liste = KUVRADaten::alleSchueler;
     if (kopf.Neu) {
         // A new student's file whose read mark could not be written back
-        // still says "new": the student it made, with its GUID and name, is
-        // its student, and it is read into him, not into a second one.
-        if (const std::shared_ptr<Schueler> s = liste->LiefereSchuelerbyGUID(kopf.GUID)) {
+        // still says "new": the student it made, with its identity and name,
+        // is its student, and it is read into him, not into a second one.
+        if (const std::shared_ptr<Schueler> s = liste->LiefereSchuelerbyGUID(Kennung(kopf, *bytes))) {
             if (!GleicherName(*s, kopf)) {
                 befund = WahlDatei::Befund::OhneSchueler;
                 if (grund)
                     *grund = FremdeKennung(kopf, *s);
                 return std::nullopt;
             }
+            // A file without a GUID is found by the one its student got.
+            if (zeile.GUID.isEmpty())
+                zeile.GUID = s->GUID;
             zeile.Name = s->Name();
             return zeile;
         }
@@ -302,12 +322,13 @@ bool WahlImport::ZeileEinlesen(Zeile& zeile, const QFileInfo& datei)
         return false;
     }
     const SchuelerlistePtr& liste = KUVRADaten::alleSchueler;
-    // A student with the file's GUID may have come since the listing (a copy
-    // of the file read before it): as in the listing, he is the file's
+    const QString kennung = Kennung(kopf, *bytes);
+    // A student with the file's identity may have come since the listing (a
+    // copy of the file read before it): as in the listing, he is the file's
     // student when the names agree, and the file is read into nobody when
     // they do not.
     if (zeile.Neu) {
-        if (const std::shared_ptr<Schueler> inhaber = liste->LiefereSchuelerbyGUID(kopf.GUID)) {
+        if (const std::shared_ptr<Schueler> inhaber = liste->LiefereSchuelerbyGUID(kennung)) {
             if (!GleicherName(*inhaber, kopf)) {
                 Dialoge::Meldung(QStringLiteral("Die Datei »%1« wurde nicht eingelesen.\n\n(%2)")
                                      .arg(datei.fileName(), FremdeKennung(kopf, *inhaber)));
@@ -326,9 +347,9 @@ bool WahlImport::ZeileEinlesen(Zeile& zeile, const QFileInfo& datei)
     bool neuschreiben = false;
     bool gelesen = false;
     if (zeile.Neu) {
-        // A GUID that a student of the document already has (or none) would
-        // give two students one identity; the new student gets its own.
-        QString guid = zeile.GUID;
+        // The file's identity, which no student has (see above); where there
+        // is none the new student gets a GUID of its own.
+        QString guid = kennung;
         if (guid.isEmpty() || liste->LiefereSchuelerbyGUID(guid))
             guid = Hilfsmittel::NeueID();
         schueler = std::make_shared<Schueler>(guid);

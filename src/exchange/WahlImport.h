@@ -80,9 +80,11 @@ public:
     // Matches one file and gives its row, or none. Asks the name question
     // and reports a name no student has. A new student's file whose GUID
     // and name a student of the document has is that student's row, not a
-    // new one. befund tells a file of another version, a damaged one, one
-    // not read or one of no student (grund, when given, then says why),
-    // which are not listed and not reported here.
+    // new one; a new student's file without a GUID is matched so by the GUID
+    // its bytes give, which the student it made got when it was read. befund
+    // tells a file of another version, a damaged one, one not read or one of
+    // no student (grund, when given, then says why), which are not listed and
+    // not reported here.
     static std::optional<Zeile> SchuelerDatenEintragen(const QFileInfo& datei, WahlDatei::Befund& befund,
                                                        QString* grund = nullptr);
 

@@ -246,6 +246,25 @@ TEST(Hilfsmittel, NeueIDHatSiebzehnBuchstabenOderZiffern)
     EXPECT_NE(a, b);
 }
 
+// A choice file without an identifier gives its student the identifier of
+// its bytes, and a later version of the program must find him by the same
+// bytes again: the values are fixed, here as Python's hashlib gives them.
+TEST(Hilfsmittel, IDAusInhaltIstFestUndHaengtNurVomInhaltAb)
+{
+    const std::pair<QByteArray, const char*> faelle[] = {
+        {QByteArray(), "p0KEcEcUeD6Odx9kn"},
+        {QByteArray("Kuvra"), "E7xsDhKmFLDfir9tX"},
+        {QByteArray("Kuvrb"), "vy3QaO0wniOrCGL4B"},
+    };
+    MyRandom().Seed(7);
+    for (const auto& [inhalt, id] : faelle)
+        EXPECT_EQ(IDAusInhalt(inhalt), QString::fromLatin1(id)) << inhalt.toStdString();
+    // The shared random generator is not touched.
+    const QString naechste = NeueID();
+    MyRandom().Seed(7);
+    EXPECT_EQ(NeueID(), naechste);
+}
+
 TEST(Hilfsmittel, NeueIDZiehtAusDemGemeinsamenZufallsgenerator)
 {
     MyRandom().Seed(42);

@@ -42,6 +42,15 @@ Neuschrift Kopf(const QByteArray& bytes)
     return n;
 }
 
+// The subjects of a student's course path, in its order.
+QStringList Faecher(const Schueler& s)
+{
+    QStringList faecher;
+    for (qint64 i = 0; i <= s.Laufbahn->FachdatenMax(); ++i)
+        faecher << s.Laufbahn->FachdatenZeigen(i)->Fachkuerzel;
+    return faecher;
+}
+
 QList<qint64> Alle(const QList<WahlImport::Zeile>& zeilen)
 {
     QList<qint64> alle;
@@ -342,6 +351,196 @@ TEST_F(WahlImportTest, EinNichtZurueckgeschriebenerNeuerSchuelerKommtNichtZweima
     ASSERT_TRUE(nora);
     EXPECT_EQ(nora->Basis->Name, QStringLiteral("Neumann"));
     WahlImport::SetzeOrdner(ordner.path());
+}
+
+// A new student's file without a GUID gives the student it makes the GUID
+// its bytes give: read again (its read mark could not be written back), or
+// as a copy beside it, it finds him and reads into him. Each case lists and
+// reads its folder over several runs; one student holds the file's choices.
+TEST_F(WahlImportTest, EineNeueDateiOhneGUIDMachtNurEinenSchueler)
+{
+    const struct
+    {
+        const char* Fall;
+        const char* Vornamen;
+        QStringList Dateien; // copies of one file
+        bool NurLesen;
+        int Runden;
+    } faelle[] = {
+        {"schreibgeschützt, dreimal gelesen", "Nora", {QStringLiteral("neu.kvw")}, true, 3},
+        {"zwei Kopien, beschreibbar", "Nele", {QStringLiteral("a.kvw"), QStringLiteral("b.kvw")}, false, 2},
+        {"zwei Kopien, schreibgeschützt", "Nina", {QStringLiteral("a.kvw"), QStringLiteral("b.kvw")}, true, 2},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.Fall);
+        const QString name = QString::fromUtf8(fall.Vornamen);
+        KleinerDatentraeger datentraeger(Pfad(name));
+        if (!datentraeger.Gemountet())
+            GTEST_SKIP() << "tmpfs lässt sich nicht einhängen: " << datentraeger.Fehler().toStdString();
+        WahlImport::SetzeOrdner(Pfad(name));
+        Kvw neu = BergDatei();
+        neu.NeuerSchueler = true;
+        neu.GUID.clear();
+        neu.Name = QStringLiteral("Neumann");
+        neu.Vornamen = name;
+        const QByteArray bytes = neu.Bytes();
+        for (const QString& datei : fall.Dateien)
+            ASSERT_TRUE(Schreibe(Pfad(name + QLatin1Char('/') + datei), bytes));
+        if (fall.NurLesen) {
+            ASSERT_TRUE(datentraeger.NurLesen());
+        }
+        const qint64 vorher = KUVRADaten::alleSchueler->AnzahlSchueler();
+        const qint64 anzahl = fall.Dateien.size();
+
+        for (int runde = 0; runde < fall.Runden; ++runde) {
+            SCOPED_TRACE(runde);
+            rec->Meldungen.clear();
+            QList<WahlImport::Zeile> zeilen = WahlImport::Auflisten();
+            EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join('\n').toStdString();
+            ASSERT_EQ(zeilen.size(), anzahl);
+            for (const WahlImport::Zeile& z : zeilen)
+                EXPECT_EQ(z.Neu, runde == 0) << z.Datei.toStdString();
+            EXPECT_EQ(WahlImport::Einlesen(zeilen, Alle(zeilen)), anzahl);
+            ASSERT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), vorher + 1);
+            const std::shared_ptr<Schueler> schueler =
+                KUVRADaten::alleSchueler->LiefereSchuelerbyName(QStringLiteral("Neumann"), name);
+            ASSERT_TRUE(schueler);
+            EXPECT_EQ(Faecher(*schueler), (QStringList {QStringLiteral("E"), QStringLiteral("D")}));
+            EXPECT_EQ(schueler->GUID.size(), 17);
+            for (const WahlImport::Zeile& z : zeilen)
+                EXPECT_EQ(z.GUID, schueler->GUID) << z.Datei.toStdString();
+            EXPECT_EQ(Berg->Laufbahn->FachdatenMax(), 0) << "Berg's course path as it was";
+            // Every file is read, and every failed rewrite is said.
+            ASSERT_EQ(rec->Meldungen.size(), (fall.NurLesen ? anzahl : 0) + 1);
+            for (qint64 i = 0; i + 1 < rec->Meldungen.size(); ++i)
+                EXPECT_TRUE(
+                    rec->Meldungen.at(i).startsWith(QStringLiteral("Ein Fehler beim Speichern ist aufgetreten!")))
+                    << rec->Meldungen.at(i).toStdString();
+            EXPECT_EQ(rec->Meldungen.last(), WahlDatei::Ergebnistext(anzahl));
+            for (const QString& datei : fall.Dateien) {
+                const QByteArray jetzt = Lies(Pfad(name + QLatin1Char('/') + datei));
+                if (fall.NurLesen) {
+                    EXPECT_EQ(jetzt, bytes) << datei.toStdString();
+                } else {
+                    const Neuschrift kopf = Kopf(jetzt);
+                    EXPECT_TRUE(kopf.Gelesen) << datei.toStdString();
+                    EXPECT_FALSE(kopf.Neu) << datei.toStdString();
+                    EXPECT_EQ(kopf.GUID, schueler->GUID) << datei.toStdString();
+                }
+            }
+        }
+    }
+    WahlImport::SetzeOrdner(ordner.path());
+}
+
+// A file without a GUID whose student has another name since it was read
+// (the document's name was corrected) goes nowhere: neither into him nor
+// into a second student. The copy of the file that was rewritten carries the
+// student's GUID and is his.
+TEST_F(WahlImportTest, EineNeueDateiOhneGUIDEinesUmbenanntenSchuelersGehtNirgendwohin)
+{
+    Kvw neu = BergDatei();
+    neu.NeuerSchueler = true;
+    neu.GUID.clear();
+    neu.Name = QStringLiteral("Neumann");
+    neu.Vornamen = QStringLiteral("Nora");
+    Ablegen(QStringLiteral("a.kvw"), neu);
+    Ablegen(QStringLiteral("b.kvw"), neu);
+    const QByteArray bytes = neu.Bytes();
+    const QString grund = QStringLiteral("Neumann, Nora ist als neu eingetragen, aber diese Datei wurde schon für "
+                                         "Neumann-Ost, Nora eingelesen.");
+
+    // In one run: the name is corrected after the first copy was read.
+    QList<WahlImport::Zeile> zeilen = WahlImport::Auflisten();
+    ASSERT_EQ(zeilen.size(), 2);
+    EXPECT_EQ(WahlImport::Einlesen(zeilen, {0}), 1);
+    ASSERT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 4);
+    const std::shared_ptr<Schueler> nora =
+        KUVRADaten::alleSchueler->LiefereSchuelerbyName(QStringLiteral("Neumann"), QStringLiteral("Nora"));
+    ASSERT_TRUE(nora);
+    nora->Basis->Name = QStringLiteral("Neumann-Ost");
+    rec->Meldungen.clear();
+    EXPECT_EQ(WahlImport::Einlesen(zeilen, {1}), 0);
+    EXPECT_EQ(rec->Meldungen,
+              (QStringList {QStringLiteral("Die Datei »b.kvw« wurde nicht eingelesen.\n\n(%1)").arg(grund),
+                            WahlDatei::Ergebnistext(0)}));
+    EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 4);
+    EXPECT_EQ(Lies(Pfad(QStringLiteral("b.kvw"))), bytes);
+
+    // Listed again: the rewritten copy is his, the other is named with the reason.
+    rec->Meldungen.clear();
+    zeilen = WahlImport::Auflisten();
+    EXPECT_EQ(Namen(zeilen), QStringList {"a.kvw: Neumann-Ost, Nora gelesen"});
+    EXPECT_EQ(rec->Meldungen,
+              QStringList {QStringLiteral("Diese Wahl-Dateien gehören zu keiner Schülerin und keinem Schüler der "
+                                          "Datei und werden nicht angezeigt:\n»b.kvw«: %1")
+                               .arg(grund)});
+}
+
+// A student with a new student's file's GUID may come between the listing
+// and the reading of that file: a copy of it read before it, in the same run
+// or in an earlier one over the same listing. The copy is read into him when
+// the names agree, and into nobody, with the reason, when they do not; no
+// second student comes of it.
+TEST_F(WahlImportTest, EineKopieDerDateiEinesNeuenSchuelersLiestInDenSchuelerDerErsten)
+{
+    const struct
+    {
+        const char* Fall;
+        const char* VornamenDerKopie;
+        QList<QList<qint64>> Laeufe; // the rows read in each run
+        QStringList Meldungen;
+    } faelle[] = {
+        {"beide in einem Lauf", "Nora", {{0, 1}}, {WahlDatei::Ergebnistext(2)}},
+        {"die zweite zuerst", "Nora", {{1}, {0}}, {WahlDatei::Ergebnistext(1), WahlDatei::Ergebnistext(1)}},
+        {"die Kopie mit anderem Namen",
+         "Nele",
+         {{0, 1}},
+         {QStringLiteral(
+              "Die Datei »b.kvw« wurde nicht eingelesen.\n\n(Neumann, Nele ist als neu eingetragen, aber die "
+              "Kennung hat schon Neumann, Nora.)"),
+          WahlDatei::Ergebnistext(1)}},
+    };
+    int nummer = 0;
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.Fall);
+        const QString guid = QStringLiteral("GUIDNEUKOPIE0000%1").arg(++nummer);
+        const qint64 vorher = KUVRADaten::alleSchueler->AnzahlSchueler();
+        Kvw neu = BergDatei();
+        neu.NeuerSchueler = true;
+        neu.GUID = guid;
+        neu.Name = QStringLiteral("Neumann");
+        neu.Vornamen = QStringLiteral("Nora");
+        Ablegen(QStringLiteral("a.kvw"), neu);
+        Kvw kopie = neu;
+        kopie.Vornamen = QString::fromUtf8(fall.VornamenDerKopie);
+        kopie.Faecher = {{QStringLiteral("D"), HMax, {1}}};
+        Ablegen(QStringLiteral("b.kvw"), kopie);
+        const bool gleich = kopie.Vornamen == neu.Vornamen;
+
+        QList<WahlImport::Zeile> zeilen = WahlImport::Auflisten();
+        ASSERT_EQ(
+            Namen(zeilen),
+            (QStringList {"a.kvw: Neumann, Nora neu", QStringLiteral("b.kvw: Neumann, %1 neu").arg(kopie.Vornamen)}));
+        rec->Meldungen.clear();
+        for (const QList<qint64>& lauf : fall.Laeufe)
+            WahlImport::Einlesen(zeilen, lauf);
+        EXPECT_EQ(rec->Meldungen, fall.Meldungen);
+        ASSERT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), vorher + 1);
+        const std::shared_ptr<Schueler> nora = KUVRADaten::alleSchueler->LiefereSchuelerbyGUID(guid);
+        ASSERT_TRUE(nora);
+        EXPECT_EQ(nora->Basis->Vornamen, QStringLiteral("Nora"));
+        // The file read last holds: the copy where it is hers.
+        const bool kopieZuletzt = gleich && fall.Laeufe.last().last() == 1;
+        EXPECT_EQ(Faecher(*nora),
+                  kopieZuletzt ? QStringList {QStringLiteral("D")}
+                               : (QStringList {QStringLiteral("E"), QStringLiteral("D")}));
+        EXPECT_EQ(zeilen.at(1).Gelesen, gleich);
+        EXPECT_FALSE(zeilen.at(1).Neu && gleich);
+        const Neuschrift b = Kopf(Lies(Pfad(QStringLiteral("b.kvw"))));
+        EXPECT_EQ(b.Gelesen, gleich);
+        EXPECT_EQ(b.Neu, !gleich);
+    }
 }
 
 TEST_F(WahlImportTest, ZweiDateienEinesSchuelersDieSpaetereGiltUndNeinLiestNichts)

@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     QStringList erwartet = gelesen;
     if (genommen && !erwartet.contains(QStringLiteral("Kuvraheft")))
         erwartet << QStringLiteral("Kuvraheft");
-    if (wieder.EigeneWoerter() != erwartet)
+    if (wieder.EigeneWoerter() != erwartet || wieder.HinweisNehmen().isEmpty() != genommen)
         std::abort();
     return 0;
 }

@@ -690,6 +690,12 @@ void Wortlisten()
     Ablegen(QStringLiteral("Wortliste"), QStringLiteral("crlf.txt"), QByteArray("Maß\r\n\r\n  Kuvraheft  \nMaß\n"));
     // A list an older editor saved in Latin-1, without its last line break.
     Ablegen(QStringLiteral("Wortliste"), QStringLiteral("latin1.txt"), QByteArray("M\xfc" "ller\n\nStra\xdf" "e"));
+    // Lists whose last bytes are a cut UTF-8 sequence: one lead byte alone,
+    // a word with a lead byte after it, and a Latin-1 list whose only umlaut
+    // is its last byte. None of them is UTF-8, before or after a word is added.
+    Ablegen(QStringLiteral("Wortliste"), QStringLiteral("abgeschnitten1.txt"), QByteArray("\xca"));
+    Ablegen(QStringLiteral("Wortliste"), QStringLiteral("abgeschnitten2.txt"), QByteArray("Kuv\xc3"));
+    Ablegen(QStringLiteral("Wortliste"), QStringLiteral("latin1-ende.txt"), QByteArray("Schule\nGru\xdf"));
 }
 
 } // namespace

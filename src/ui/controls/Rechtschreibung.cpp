@@ -141,8 +141,11 @@ void Rechtschreibung::WortlisteLesen()
     }
     // A list in another encoding (Latin-1 from an older editor) would lose
     // its umlauts to replacement characters: its words are not taken, and
-    // the user is told once.
-    QStringDecoder utf8(QStringDecoder::Utf8);
+    // the user is told once. The decoder is stateless: a stateful one keeps a
+    // sequence cut at the very end for more bytes and reports no error, so a
+    // list ending in a Latin-1 umlaut would be read, and after the next word
+    // is appended the same bytes would be refused.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
     const QString text = utf8.decode(bytes);
     if (utf8.hasError()) {
         zNichtGelesen = QStringLiteral("Ihre Wortliste „%1“ wurde nicht gelesen. Sie ist nicht in UTF-8 gespeichert.")

@@ -386,6 +386,63 @@ TEST_F(RechtschreibungTest, WortlisteBehaeltBeimHinzufuegenJedesByte)
     }
 }
 
+// A list whose last bytes are a cut UTF-8 sequence (a Latin-1 umlaut at the
+// very end, a character cut off) is not in UTF-8, as a list with any other
+// invalid byte: none of its words is taken, now or after a word was added
+// behind it, and the user is told so. A valid list ending in a whole
+// character is read before and after.
+TEST_F(RechtschreibungTest, EinAbgeschnittenesZeichenAmEndeIstNichtUTF8)
+{
+    const struct
+    {
+        const char* Fall;
+        QByteArray Liste;
+        QStringList Woerter; // empty: not read
+    } faelle[] = {
+        {"ein Byte", QByteArray("\xca"), {}},
+        {"ein Wort und ein halbes Zeichen", QByteArray("Kuv\xc3"), {}},
+        {"Latin-1 ohne letzten Zeilenumbruch", QStringLiteral("Schule\nGruß").toLatin1(), {}},
+        {"zwei von drei Bytes nach dem Zeilenumbruch", QByteArray("Kuvrawort\n\xe2\x82"), {}},
+        {"UTF-8 ohne letzten Zeilenumbruch",
+         QStringLiteral("Schule\nGruß").toUtf8(),
+         {QStringLiteral("Schule"), QStringLiteral("Gruß")}},
+        {"UTF-8 mit drei Bytes am Ende",
+         QStringLiteral("Kuvrawort\nKuvra€").toUtf8(),
+         {QStringLiteral("Kuvrawort"), QStringLiteral("Kuvra€")}},
+    };
+    const QString meldung =
+        QStringLiteral("„%1“ wurde nicht gelesen. Sie ist nicht in UTF-8 gespeichert.").arg(Wortliste());
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(Wortliste()).absolutePath()));
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.Fall);
+        {
+            QFile liste(Wortliste());
+            ASSERT_TRUE(liste.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(liste.write(fall.Liste), fall.Liste.size());
+        }
+        const bool gelesen = !fall.Woerter.isEmpty();
+        Rechtschreibung& pruefer = Neu(QStringLiteral("de_DE"));
+        EXPECT_EQ(pruefer.EigeneWoerter(), fall.Woerter);
+        // What a cut last character left of the last word is no word.
+        EXPECT_FALSE(pruefer.IstRichtig(QStringLiteral("Gru")));
+        EXPECT_FALSE(pruefer.IstRichtig(QStringLiteral("Kuv")));
+        EXPECT_EQ(pruefer.IstRichtig(QStringLiteral("Kuvrawort")), fall.Woerter.contains(QStringLiteral("Kuvrawort")));
+        QString ursache;
+        ASSERT_TRUE(pruefer.Hinzufuegen(QStringLiteral("Kuvraheft"), ursache)) << ursache.toStdString();
+        const QString hinweis = pruefer.HinweisNehmen();
+        if (gelesen)
+            EXPECT_TRUE(hinweis.isEmpty()) << hinweis.toStdString();
+        else
+            EXPECT_TRUE(hinweis.contains(meldung)) << hinweis.toStdString();
+
+        // The next start reads the list as this one did.
+        const QStringList danach = gelesen ? fall.Woerter + QStringList {QStringLiteral("Kuvraheft")} : QStringList();
+        Rechtschreibung& wieder = Neu(QStringLiteral("de_DE"));
+        EXPECT_EQ(wieder.EigeneWoerter(), danach);
+        EXPECT_EQ(wieder.HinweisNehmen().isEmpty(), gelesen);
+    }
+}
+
 TEST_F(RechtschreibungTest, EinzeiligesFeldWirdBeimVerlassenMarkiert)
 {
     QWidget fenster;
