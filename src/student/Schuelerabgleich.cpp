@@ -130,7 +130,10 @@ Feld Fachfeld(const QString& schluessel, const QString& kuerzel)
                         nach.Laufbahn->FachdatenLoeschen(ziel);
                     return;
                 }
-                const FachDatenPtr zeile = von.Laufbahn->FachdatenZeigen(quelle)->Clone();
+                const FachDatenPtr quellzeile = von.Laufbahn->FachdatenZeigen(quelle);
+                if (!quellzeile)
+                    return;
+                const FachDatenPtr zeile = quellzeile->Clone();
                 if (ziel >= 0)
                     nach.Laufbahn->FachdatenErsetzen(zeile, ziel);
                 else
@@ -250,7 +253,8 @@ std::vector<Feld> Felder(const Schueler& basis, const Schueler& kopie, const Sch
         for (const auto& [k, i] : Fachschluessel(*s->Laufbahn))
             if (!kuerzel.contains(k)) {
                 schluessel << k;
-                kuerzel.insert(k, s->Laufbahn->FachdatenZeigen(i)->Fachkuerzel);
+                const FachDatenPtr f = s->Laufbahn->FachdatenZeigen(i);
+                kuerzel.insert(k, f ? f->Fachkuerzel : QString());
             }
     for (const QString& k : schluessel)
         felder.push_back(Fachfeld(k, kuerzel.value(k)));
@@ -293,9 +297,10 @@ std::vector<Feld> Felder(const Schueler& basis, const Schueler& kopie, const Sch
         {"Angaben zum außerunterrichtlichen Engagement", &Zeugnisdaten::Ausserunterricht},
     };
     for (qint64 h = 1; h <= Zeugnisdaten::Halbjahre; ++h)
-        for (const auto& [name, eintraege] : zeugnis) {
+        for (const auto& art : zeugnis) {
             const size_t i = size_t(h - 1);
-            felder.push_back({QStringLiteral("%1 (%2)").arg(QString::fromUtf8(name), HalbjahrKuerzel(h)),
+            const auto eintraege = art.second;
+            felder.push_back({QStringLiteral("%1 (%2)").arg(QString::fromUtf8(art.first), HalbjahrKuerzel(h)),
                               [eintraege, i](const Schueler& s) { return Text((s.Zeugnis.get()->*eintraege)[i]); },
                               [eintraege, i](const Schueler& von, Schueler& nach) {
                                   (nach.Zeugnis.get()->*eintraege)[i] = (von.Zeugnis.get()->*eintraege)[i];
@@ -389,7 +394,7 @@ QString Schuelerabgleich::Hinweis() const
     if (zKonflikte.isEmpty())
         return QStringLiteral("Inzwischen wurden die Daten auch an anderer Stelle gesichert; was dort geändert "
                               "wurde, bleibt erhalten.");
-    return QStringLiteral("Inzwischen wurden die Daten auch an anderer Stelle gesichert. „Ja“ überschreibt "
-                          "dabei, was dort geändert wurde, bei: %1.")
+    return QStringLiteral("Inzwischen wurden die Daten auch an anderer Stelle gesichert. „Ja“ überschreibt die "
+                          "dort gesicherten Angaben bei: %1. Alles andere dort Geänderte bleibt erhalten.")
         .arg(zKonflikte.join(QStringLiteral(", ")));
 }

@@ -1,11 +1,9 @@
 #include "student/Schuelerabgleich.h"
 
 #include "Regelschueler.h"
+#include "student/Programmstart.h"
 
-#include "core/Nachrichtenzentrum.h"
-#include "document/BasisEinstellungen.h"
 #include "document/KUVRADaten.h"
-#include "rules/Pruefungen.h"
 #include "student/Schueler.h"
 #include "student/SchuelerTextBaustein.h"
 #include "student/SchuelerTextdaten.h"
@@ -24,14 +22,8 @@ class Schuelerabgleich_ : public ::testing::Test
 protected:
     void SetUp() override
     {
-        KUVRADaten::Zuruecksetzen();
-        BasisEinstellungen::Init();
-        Nachrichtenzentrum::Init();
-        Pruefungen::Init();
-        KUVRADaten::Init();
-        KUVRADaten::SetzeAPOOrdner(QStringLiteral(KUVRA_APO_AUSGABE));
-        BasisEinstellungen::AktuelleAPOKennung = 127;
-        ASSERT_TRUE(KUVRADaten::APOLaden());
+        ModuleNeu();
+        ASSERT_TRUE(RegeldateiLaden());
         Neu();
     }
     void TearDown() override { KUVRADaten::Zuruecksetzen(); }

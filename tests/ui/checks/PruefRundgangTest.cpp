@@ -2,6 +2,7 @@
 #include "ui/checks/PruefFenster.h"
 #include "ui/checks/Pruefbefehle.h"
 
+#include "student/Programmstart.h"
 #include "core/Nachrichtenzentrum.h"
 #include "document/BasisEinstellungen.h"
 #include "document/KUVRADaten.h"
@@ -28,15 +29,9 @@
 
 TEST(PruefRundgang, PruefenAlleSchuelerLaufbahnStartenUndEinenNamenAnklicken)
 {
-    KUVRADaten::Zuruecksetzen();
-    BasisEinstellungen::Init();
-    Nachrichtenzentrum::Init();
-    Pruefungen::Init();
-    KUVRADaten::Init();
+    ModuleNeu();
     const auto dialoge = DialogRecorder::Installieren();
-    KUVRADaten::SetzeAPOOrdner(QStringLiteral(KUVRA_APO_AUSGABE));
-    BasisEinstellungen::AktuelleAPOKennung = 127;
-    ASSERT_TRUE(KUVRADaten::APOLaden());
+    ASSERT_TRUE(RegeldateiLaden());
     for (const char* name : {"Schmidt", "Arslan", "Becker"}) {
         auto s = std::make_shared<Schueler>(1);
         s->Basis->Name = QString::fromLatin1(name);

@@ -4,6 +4,7 @@
 // regulation versions, the check lists the tests choose from, and a student
 // list of the document; a dialog recorder and a recording student opener.
 
+#include "student/Programmstart.h"
 #include "student/PrueflingFixtur.h"
 
 #include "core/Nachrichtenzentrum.h"
@@ -37,11 +38,7 @@ class Prueffixtur : public ::testing::Test
 protected:
     void SetUp() override
     {
-        KUVRADaten::Zuruecksetzen();
-        BasisEinstellungen::Init();
-        Nachrichtenzentrum::Init();
-        Pruefungen::Init();
-        KUVRADaten::Init();
+        ModuleNeu();
         dialoge = DialogRecorder::Installieren();
         datei = PrueflingFixtur::Regeldatei();
         apo = PrueflingFixtur::Version(*datei);

@@ -1,4 +1,5 @@
 #include "print/Aufzeichnung.h"
+#include "student/Programmstart.h"
 #include "student/PrueflingFixtur.h"
 #include "support/DialogRecorder.h"
 
@@ -35,11 +36,7 @@ class PruefenSeiteTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        KUVRADaten::Zuruecksetzen();
-        BasisEinstellungen::Init();
-        Nachrichtenzentrum::Init();
-        Pruefungen::Init();
-        KUVRADaten::Init();
+        ModuleNeu();
         dialoge = DialogRecorder::Installieren();
         auto datei = PrueflingFixtur::Regeldatei();
         apo = PrueflingFixtur::Version(*datei);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "student/Programmstart.h"
 #include "student/Regelschueler.h"
 #include "student/Umgebung.h"
 #include "support/DialogRecorder.h"
@@ -26,15 +27,9 @@ class RegeldateiFixtur : public ::testing::Test
 protected:
     void SetUp() override
     {
-        KUVRADaten::Zuruecksetzen();
-        BasisEinstellungen::Init();
-        Nachrichtenzentrum::Init();
-        Pruefungen::Init();
-        KUVRADaten::Init();
+        ModuleNeu();
         dialoge = DialogRecorder::Installieren();
-        KUVRADaten::SetzeAPOOrdner(QStringLiteral(KUVRA_APO_AUSGABE));
-        BasisEinstellungen::AktuelleAPOKennung = 127;
-        ASSERT_TRUE(KUVRADaten::APOLaden());
+        ASSERT_TRUE(RegeldateiLaden());
     }
     void TearDown() override
     {

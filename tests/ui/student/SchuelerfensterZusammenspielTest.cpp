@@ -252,7 +252,7 @@ TEST_F(Zusammenspiel, ZweiFensterEinesSchuelersBehaltenBeideAenderungen)
     const char* bleibt = "Inzwischen wurden die Daten auch an anderer Stelle gesichert; was dort geändert wurde, "
                          "bleibt erhalten.";
     const char* ueberschreibt = "Inzwischen wurden die Daten auch an anderer Stelle gesichert. „Ja“ überschreibt "
-                                "dabei, was dort geändert wurde, bei: Ort.";
+                                "die dort gesicherten Angaben bei: Ort. Alles andere dort Geänderte bleibt erhalten.";
     const Fall faelle[] = {
         {"Ja", nullptr, Qt::Key_unknown, "Ja", "Berta", "Essen", bleibt},
         {"Return", nullptr, Qt::Key_Return, nullptr, "Berta", "Essen", bleibt},

@@ -1,0 +1,506 @@
+// Three imports, each over an open student window of the student it writes
+// while the window holds an edit typed into its "Daten" tab: the window asks
+// through the real message box, and the record stored afterwards keeps what
+// the import wrote, and the window's edit where the answer stores it.
+
+#include "exchange/LiteFixtur.h"
+
+#include "core/Dateitypen.h"
+#include "document/Dateiextern.h"
+#include "settings/Transfertabellen.h"
+#include "settings/WennDannDaten.h"
+#include "support/Meldungsfenster.h"
+#include "ui/core/Einzelfenster.h"
+#include "ui/core/ListenModell.h"
+#include "ui/core/Listenfeld.h"
+#include "ui/core/Menuebefehle.h"
+#include "ui/exchange/Austauschbefehle.h"
+#include "ui/exchange/KUVRAImport.h"
+#include "ui/exchange/SchuelerImport.h"
+#include "ui/exchange/SchuelerKUVRAeinlesen.h"
+#include "ui/student/DatenSeite.h"
+#include "ui/student/Schuelerfenster.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <map>
+
+namespace
+{
+class OffeneDatei : public Datei
+{
+public:
+    bool Geoeffnet() const override { return true; }
+};
+
+class OffenesNachbardokument : public Dateiextern
+{
+public:
+    bool Geoeffnet() const override { return true; }
+    QString Name() const override { return QStringLiteral("Nachbar.kvd"); }
+};
+
+const QString kBleibt = QStringLiteral("Inzwischen wurden die Daten auch an anderer Stelle gesichert; was dort "
+                                       "geändert wurde, bleibt erhalten.");
+
+QString Ueberschreibt(const char* felder)
+{
+    return QStringLiteral("Inzwischen wurden die Daten auch an anderer Stelle gesichert. „Ja“ überschreibt die dort "
+                          "gesicherten Angaben bei: %1. Alles andere dort Geänderte bleibt erhalten.")
+        .arg(QString::fromUtf8(felder));
+}
+
+// The answer to the student window's question.
+enum class Antwort { Ja, Nein, Escape };
+
+void Beantworten(Meldungsfenster& meldungen, Antwort antwort)
+{
+    switch (antwort) {
+    case Antwort::Ja: meldungen.KnopfSpaeter(QStringLiteral("Ja")); break;
+    case Antwort::Nein: meldungen.KnopfSpaeter(QStringLiteral("Nein")); break;
+    case Antwort::Escape: meldungen.TasteSpaeter(Qt::Key_Escape); break;
+    }
+}
+
+// The personal data by the names the student window gives them.
+using Personalien = std::map<QString, QString>;
+
+Personalien PersonalienVon(const Schueler& s)
+{
+    const Basisdaten& b = *s.Basis;
+    return {{QStringLiteral("Name"), b.Name},
+            {QStringLiteral("Vornamen"), b.Vornamen},
+            {QStringLiteral("Rufname"), b.Rufname},
+            {QStringLiteral("Straße"), b.Strasse},
+            {QStringLiteral("PLZ"), b.PLZ},
+            {QStringLiteral("Ort"), b.Ort},
+            {QStringLiteral("Geburtsdatum"), b.Geburtstag},
+            {QStringLiteral("Notizen"), b.Merkmal},
+            {QStringLiteral("SchildKennung"), s.SchildKennung}};
+}
+
+QWidget* Editor(const DatenSeite& daten, const QString& feld)
+{
+    if (feld == QLatin1String("Vornamen"))
+        return daten.EditVorname();
+    if (feld == QStringLiteral("Straße"))
+        return daten.EditStrasse();
+    if (feld == QLatin1String("Ort"))
+        return daten.EditOrt();
+    if (feld == QLatin1String("Notizen"))
+        return daten.EditMerkmal();
+    return nullptr;
+}
+
+// A column of the CSV import's data box let go over one of its targets.
+void Zuordnen(QWidget* ziel, int spalte)
+{
+    const QString nutzlast = QStringLiteral("<%1>").arg(spalte);
+    QMimeData daten;
+    daten.setData(SchuelerImport::Ziehtyp(), nutzlast.toUtf8());
+    daten.setText(nutzlast);
+    const QPoint punkt(5, 5);
+    QDragEnterEvent hinein(punkt, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(ziel, &hinein);
+    QDropEvent ablage(QPointF(punkt), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(ziel, &ablage);
+}
+
+// The light edition's rule file with chemistry beside German in every
+// half-year of the upper stage, and a grade system of points for each.
+class ImportUeberSchuelerfenster : public LiteTest
+{
+protected:
+    void SetUp() override
+    {
+        LiteTest::SetUp();
+        KUVRADaten::aktuelleDatei = std::make_shared<OffeneDatei>();
+        APODatei& apo = *KUVRADaten::APODaten;
+        apo.FachAnfuegen(std::make_shared<Fach>(QStringLiteral("Chemie"), QStringLiteral("CH"), 5, 3));
+        for (qint64 h = 1; h <= HMax; ++h)
+            apo.zHalbjahre[size_t(h)]->erlaubteFaecher->Einfuegen(QStringLiteral("CH"));
+        apo.APO[0]->APOFaecher = std::make_shared<Menge>(QStringLiteral(",D,E,CH,"));
+        Roh r;
+        r.I16(1).P(QStringLiteral("Punkte")).I16(15);
+        for (qint64 p = 15; p >= 0; --p) {
+            const QString kuerzel = QStringLiteral("%1").arg(p, 2, 10, QLatin1Char('0'));
+            r.P(kuerzel).P(kuerzel + QStringLiteral(" Punkte")).P(kuerzel).I16(p);
+        }
+        Datenstrom strom(r.b);
+        const auto punkte = std::make_shared<Notensystem>(strom);
+        ASSERT_TRUE(strom.Ok());
+        for (const auto& hj : apo.zHalbjahre)
+            hj->dasNotensystem = punkte;
+        TextTypen::_Initialize();
+        Menuebefehle::AnwendungsbindungenLoeschen();
+        Austauschbefehle::Binden();
+    }
+    void TearDown() override
+    {
+        Nachrichtenzentrum::AlleFensterSchliessen();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Menuebefehle::AnwendungsbindungenLoeschen();
+        LiteTest::TearDown();
+    }
+
+    // A student with personal data of every kind, a graded German course in
+    // EF.1 and no changes pending, entered into the open document; its
+    // position.
+    static qint64 Eintragen(qint64 id, const QString& name, const QString& guid)
+    {
+        KUVRADaten::alleSchueler->Ersetzen(0, Person(id, name, guid));
+        return KUVRADaten::alleSchueler->LiefereNummerbyID(id);
+    }
+    static std::shared_ptr<Schueler> Person(qint64 id, const QString& name, const QString& guid)
+    {
+        auto s = std::make_shared<Schueler>(guid);
+        s->internID = id;
+        s->SchildKennung = QStringLiteral("K%1").arg(id);
+        Basisdaten& b = *s->Basis;
+        b.Name = name;
+        b.Vornamen = b.Rufname = QStringLiteral("Kim");
+        b.Strasse = QStringLiteral("Hauptstr. 1");
+        b.PLZ = QStringLiteral("45127");
+        b.Ort = QStringLiteral("Essen");
+        b.Geburtstag = QStringLiteral("01.02.2008");
+        b.Merkmal = QStringLiteral("Notiz");
+        b.APOVersion = 4;
+        Benoten(*s, QStringLiteral("D"), 1, QStringLiteral("12"));
+        s->GeaendertReset();
+        return s;
+    }
+    // A course of the subject in half-year h with the grade.
+    static void Benoten(Schueler& s, const QString& fach, qint64 h, const QString& note)
+    {
+        FachDatenPtr daten = s.Laufbahn->FindeFachdaten(fach);
+        if (!daten) {
+            daten = std::make_shared<FachDaten>(fach, std::make_shared<Menge>());
+            s.Laufbahn->FachdatenAnfuegen(daten);
+        }
+        auto kurs = std::make_shared<::Kurs>();
+        kurs->Note = note;
+        daten->KursEintragen(h, kurs);
+    }
+    // The course path as "CH:3=11;D:1=12,2=10": each subject with its
+    // half-years taken and their grades.
+    static QString Belegung(const Schueler& s)
+    {
+        QStringList faecher;
+        for (qint64 i = 0; i <= s.Laufbahn->FachdatenMax(); ++i) {
+            const FachDatenPtr f = s.Laufbahn->FachdatenZeigen(i);
+            QStringList kurse;
+            for (qint64 h = 1; h <= HMax; ++h)
+                if (f->KursVorhanden(h))
+                    kurse << QStringLiteral("%1=%2").arg(h).arg(f->KursZeigen(h)->Note);
+            faecher << f->Fachkuerzel + QLatin1Char(':') + kurse.join(QLatin1Char(','));
+        }
+        faecher.sort();
+        return faecher.join(QLatin1Char(';'));
+    }
+
+    // The student window on the position with the text typed into the field
+    // of its "Daten" tab: an unsaved edit.
+    static QPointer<Schuelerfenster> OeffnenUndTippen(qint64 position, const QString& feld, const QString& text)
+    {
+        QPointer<Schuelerfenster> f = Schuelerfenster::Oeffnen(position);
+        EXPECT_TRUE(f);
+        if (!f)
+            return f;
+        f->activateWindow();
+        QWidget* editor = Editor(*f->Daten(), feld);
+        if (editor == nullptr) {
+            ADD_FAILURE() << "no field " << feld.toStdString();
+            return f;
+        }
+        if (auto* zeile = qobject_cast<QLineEdit*>(editor))
+            zeile->selectAll();
+        else if (auto* notizen = qobject_cast<QPlainTextEdit*>(editor))
+            notizen->selectAll();
+        QTest::keyClicks(editor, text);
+        EXPECT_TRUE(f->zToolSichern->isEnabled()) << "the edit is pending";
+        return f;
+    }
+
+    // What the stored record is to hold: the record before the import with
+    // the import's fields, and the typed field where the answer stores the
+    // window's edits.
+    static Personalien Erwartet(Personalien vorher, const Personalien& importiert, Antwort antwort, const QString& feld,
+                                const QString& text)
+    {
+        for (const auto& [name, wert] : importiert)
+            vorher[name] = wert;
+        if (antwort != Antwort::Nein)
+            vorher[feld] = text;
+        return vorher;
+    }
+
+    static QString Frage(const QString& name, const QString& hinweis)
+    {
+        return QStringLiteral("Die geänderten Daten von %1 wurden noch nicht gesichert. ").arg(name) + hinweis;
+    }
+};
+} // namespace
+
+// A choice file of the light edition read with "Daten einlesen": the
+// languages and the course path are the file's, the file is marked read,
+// and the notes typed into the window stay where the answer stores them.
+TEST_F(ImportUeberSchuelerfenster, DieWahlDateiUndDieNotizenDesFenstersBleiben)
+{
+    struct Fall
+    {
+        const char* name;
+        Antwort antwort;
+    };
+    const Fall faelle[] = {
+        {"Ja", Antwort::Ja},
+        {"Escape", Antwort::Escape},
+        {"Nein", Antwort::Nein},
+    };
+    const QString notizen = QStringLiteral("Wahl besprochen");
+    qint64 id = 100;
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        // What is shown before the import runs (the file dialog, the
+        // listing's messages) is recorded.
+        DialogRecorderGuard vorab;
+        // Each case in a fallordner and on a student of its own.
+        ++id;
+        const QString guid = QStringLiteral("GUIDWAHL%1").arg(id);
+        const QString name = QStringLiteral("Wahl%1").arg(id);
+        const qint64 position = Eintragen(id, name, guid);
+        const auto vorher = KUVRADaten::alleSchueler->Zeigen(position)->Clone();
+        const QString fallordner = Pfad(name);
+        ASSERT_TRUE(QDir().mkpath(fallordner));
+        WahlImport::SetzeOrdner(fallordner);
+        Kvw wahl;
+        wahl.GUID = guid;
+        wahl.Sprachen = {QStringLiteral("E")};
+        wahl.Faecher = {{QStringLiteral("D"), HMax, {1, 2, 3}}, {QStringLiteral("CH"), HMax, {3, 4}}};
+        const QString datei = QDir(fallordner).filePath(QStringLiteral("wahl.kvw"));
+        ASSERT_TRUE(Schreibe(datei, wahl.Bytes()));
+
+        QPointer<Schuelerfenster> fenster = OeffnenUndTippen(position, QStringLiteral("Notizen"), notizen);
+        ASSERT_TRUE(fenster);
+        ASSERT_TRUE(Menuebefehle::Ausfuehren(QStringLiteral("KUVRAliteEinlesen")).value_or(false));
+        auto* einlesen = Einzelfenster<SchuelerKUVRAeinlesen>::Vorhanden();
+        ASSERT_NE(einlesen, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(einlesen));
+        ASSERT_EQ(einlesen->Importliste->Modell()->Zeilenzahl(), 1);
+        einlesen->Importliste->ZeileAuswaehlen(0);
+        {
+            Meldungsfenster meldungen;
+            // The student's graded course: the import asks before it reads.
+            meldungen.KnopfSpaeter(QStringLiteral("Ja"));
+            Beantworten(meldungen, fall.antwort);
+            meldungen.KnopfSpaeter(QStringLiteral("OK"));
+            einlesen->zToolEinlesen->trigger();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(
+                meldungen.Texte,
+                QStringList({QStringLiteral("Sollen die neuen Daten für %1, Kim eingelesen werden?").arg(name),
+                             Frage(name + QStringLiteral(", Kim"), kBleibt),
+                             QStringLiteral("Die Daten einer Schülerin bzw. eines Schülers wurden eingelesen.")}));
+        }
+        EXPECT_TRUE(fenster.isNull());
+        const auto gespeichert = KUVRADaten::alleSchueler->ZeigenbyID(id);
+        ASSERT_NE(gespeichert, nullptr);
+        EXPECT_EQ(PersonalienVon(*gespeichert),
+                  Erwartet(PersonalienVon(*vorher), {}, fall.antwort, QStringLiteral("Notizen"), notizen));
+        // The choice's subjects; German keeps the grade of EF.1.
+        EXPECT_EQ(Belegung(*gespeichert), QStringLiteral("CH:3=10,4=10;D:1=12,2=10,3=10"));
+        ASSERT_NE(gespeichert->Basis->Sprachen, nullptr);
+        EXPECT_EQ(gespeichert->Basis->Sprachen->Anzahl(), 1);
+        EXPECT_NE(gespeichert->Basis->Sprachen->FindeSprache(QStringLiteral("E")), nullptr);
+        // The file and the window's row are marked read.
+        Leser kopf(Lies(datei));
+        EXPECT_EQ(kopf.I16(), WahlDatei::Formatversion);
+        EXPECT_TRUE(kopf.Bool());
+        EXPECT_EQ(einlesen->Importliste->Modell()->Text(0, WahlImport::SpalteGelesen), QStringLiteral("1"));
+        EXPECT_TRUE(vorab->Meldungen.isEmpty()) << vorab->Meldungen.join(QLatin1Char('|')).toStdString();
+        einlesen->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The document import replaces the student of the same GUID with the other
+// document's: its chemistry grade of Q1.1 and its town stay over the
+// window's answer, unless the window typed a town of its own and stores it.
+TEST_F(ImportUeberSchuelerfenster, DasErsetzenBehaeltNoteUndOrtDesAnderenDokuments)
+{
+    struct Fall
+    {
+        const char* name;
+        const char* feld; // typed into the window
+        const char* text;
+        Antwort antwort;
+        QString hinweis;
+    };
+    const Fall faelle[] = {
+        {"Ja", "Vornamen", "Kira", Antwort::Ja, kBleibt},
+        {"Escape", "Vornamen", "Kira", Antwort::Escape, kBleibt},
+        {"Nein", "Vornamen", "Kira", Antwort::Nein, kBleibt},
+        {"Ja over the same field", "Ort", "Aachen", Antwort::Ja, Ueberschreibt("Ort")},
+        {"Nein over the same field", "Ort", "Aachen", Antwort::Nein, Ueberschreibt("Ort")},
+    };
+    qint64 id = 200;
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        // What is shown before the import runs (the file dialog, the
+        // listing's messages) is recorded.
+        DialogRecorderGuard vorab;
+        ++id;
+        const QString guid = QStringLiteral("GUIDERSETZT%1").arg(id);
+        const QString name = QStringLiteral("Ersetzt%1").arg(id);
+        const qint64 position = Eintragen(id, name, guid);
+        const qint64 anzahl = KUVRADaten::alleSchueler->AnzahlSchueler();
+        const auto vorher = KUVRADaten::alleSchueler->Zeigen(position)->Clone();
+        // The other document's record of the student: another town, and
+        // chemistry in Q1.1 in place of German.
+        auto andere = std::make_shared<OffenesNachbardokument>();
+        andere->meineBasisZusatzNoten = std::make_shared<ZusatzNoten>();
+        andere->meinKonverterImport = std::make_shared<Transfertabellen>();
+        andere->meinKonverterExport = std::make_shared<Transfertabellen>();
+        andere->meineWDBausteine = std::make_shared<WennDannDaten>();
+        auto quelle = Person(id, name, guid);
+        quelle->Basis->Ort = QStringLiteral("Bonn");
+        quelle->Laufbahn->FachdatenLoeschen(0);
+        Benoten(*quelle, QStringLiteral("CH"), 3, QStringLiteral("11"));
+        andere->meineSchueler->Ersetzen(0, quelle);
+
+        const QString feld = QString::fromUtf8(fall.feld);
+        const QString text = QString::fromUtf8(fall.text);
+        QPointer<Schuelerfenster> fenster = OeffnenUndTippen(position, feld, text);
+        ASSERT_TRUE(fenster);
+        ASSERT_TRUE(Menuebefehle::Ausfuehren(QStringLiteral("ImportKUVRA")).value_or(false));
+        auto* import = Einzelfenster<KUVRAImport>::Vorhanden();
+        ASSERT_NE(import, nullptr);
+        import->andereDatei = andere;
+        ASSERT_TRUE(import->Uebernehmen());
+        import->ListBoxAndereSchueler->ZeileAuswaehlen(0);
+        import->zToolImport->trigger();
+        ASSERT_EQ(import->PagePanelProbleme->currentIndex(), 2) << "the GUID's page";
+        import->RadioGULoesung->button(2)->click();
+        {
+            Meldungsfenster meldungen;
+            Beantworten(meldungen, fall.antwort);
+            import->OkButtonKennung1->click();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(meldungen.Texte, QStringList {Frage(name + QStringLiteral(", Kim"), fall.hinweis)});
+        }
+        EXPECT_TRUE(fenster.isNull());
+        EXPECT_TRUE(import->TextErgebnis->text().endsWith(
+            QStringLiteral("0 neu aufgenommen, 1 ersetzt (%1, Kim), 0 nicht importiert.\n").arg(name)))
+            << import->TextErgebnis->text().toStdString();
+        EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), anzahl);
+        const auto gespeichert = KUVRADaten::alleSchueler->ZeigenbyID(id);
+        ASSERT_NE(gespeichert, nullptr);
+        EXPECT_EQ(gespeichert->GUID, guid);
+        EXPECT_EQ(PersonalienVon(*gespeichert),
+                  Erwartet(PersonalienVon(*vorher), {{QStringLiteral("Ort"), QStringLiteral("Bonn")}}, fall.antwort,
+                           feld, text));
+        EXPECT_EQ(Belegung(*gespeichert), QStringLiteral("CH:3=11"));
+        EXPECT_TRUE(vorab->Meldungen.isEmpty()) << vorab->Meldungen.join(QLatin1Char('|')).toStdString();
+    }
+}
+
+// The CSV import finds the student by name, first names and birth date and
+// enters the file's street and town; the window's notes, or its own street,
+// stay where the answer stores them.
+TEST_F(ImportUeberSchuelerfenster, DerCSVImportBehaeltStrasseUndOrtDerDatei)
+{
+    struct Fall
+    {
+        const char* name;
+        const char* feld; // typed into the window
+        const char* text;
+        Antwort antwort;
+        QString hinweis;
+    };
+    const Fall faelle[] = {
+        {"Ja", "Notizen", "Neu notiert", Antwort::Ja, kBleibt},
+        {"Nein", "Notizen", "Neu notiert", Antwort::Nein, kBleibt},
+        {"Escape over the same field", "Straße", "Ringweg 9", Antwort::Escape, Ueberschreibt("Straße")},
+        {"Nein over the same field", "Straße", "Ringweg 9", Antwort::Nein, Ueberschreibt("Straße")},
+    };
+    QTemporaryDir dateien;
+    ASSERT_TRUE(dateien.isValid());
+    qint64 id = 300;
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        // What is shown before the import runs (the file dialog, the
+        // listing's messages) is recorded.
+        DialogRecorderGuard vorab;
+        ++id;
+        const QString name = QStringLiteral("Csv%1").arg(id);
+        const qint64 position = Eintragen(id, name, QStringLiteral("GUIDCSV%1").arg(id));
+        const qint64 anzahl = KUVRADaten::alleSchueler->AnzahlSchueler();
+        const auto vorher = KUVRADaten::alleSchueler->Zeigen(position)->Clone();
+        const QString feld = QString::fromUtf8(fall.feld);
+        const QString text = QString::fromUtf8(fall.text);
+        QPointer<Schuelerfenster> fenster = OeffnenUndTippen(position, feld, text);
+        ASSERT_TRUE(fenster);
+
+        const QList<QWidget*> vorhanden = QApplication::topLevelWidgets();
+        ASSERT_EQ(Menuebefehle::Ausfuehren(QStringLiteral("ImportCSV")), std::optional<bool>(true));
+        QPointer<SchuelerImport> import;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<SchuelerImport*>(w); f && !vorhanden.contains(w))
+                import = f;
+        ASSERT_TRUE(import);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(import));
+        const QString pfad = dateien.filePath(name + QStringLiteral(".csv"));
+        ASSERT_TRUE(Schreibe(pfad,
+                             QStringLiteral("Name;Vornamen;Geburtsdatum;Strasse;Ort\n%1;Kim;01.02.2008;Am "
+                                            "Markt 3;Bonn\n")
+                                 .arg(name)
+                                 .toUtf8()));
+        vorab->DateiAntworten.push_back(pfad);
+        import->zToolOeffnen->trigger();
+        import->zToolVor->trigger();
+        Zuordnen(import->EditName, 0);
+        Zuordnen(import->EditVorname, 1);
+        Zuordnen(import->EditGeburtsdatum, 2);
+        Zuordnen(import->EditStrasse, 3);
+        Zuordnen(import->EditOrt, 4);
+        import->CheckErsterDatensatz->setChecked(true);
+        ASSERT_TRUE(import->zToolImport->isEnabled());
+        {
+            Meldungsfenster meldungen;
+            Beantworten(meldungen, fall.antwort);
+            import->zToolImport->trigger();
+            ASSERT_TRUE(QTest::qWaitFor([&import] { return import->zLauf && import->zLauf->Beendet(); }, 60000));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(meldungen.Texte, QStringList {Frage(name + QStringLiteral(", Kim"), fall.hinweis)});
+        }
+        EXPECT_TRUE(fenster.isNull());
+        EXPECT_EQ(import->zLauf->ImportMenge().Ausgeben(), QStringLiteral(",%1,").arg(id));
+        EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), anzahl);
+        const auto gespeichert = KUVRADaten::alleSchueler->ZeigenbyID(id);
+        ASSERT_NE(gespeichert, nullptr);
+        EXPECT_EQ(PersonalienVon(*gespeichert),
+                  Erwartet(PersonalienVon(*vorher),
+                           {{QStringLiteral("Straße"), QStringLiteral("Am Markt 3")},
+                            {QStringLiteral("Ort"), QStringLiteral("Bonn")}},
+                           fall.antwort, feld, text));
+        EXPECT_EQ(Belegung(*gespeichert), QStringLiteral("D:1=12"));
+        EXPECT_TRUE(vorab->Meldungen.isEmpty()) << vorab->Meldungen.join(QLatin1Char('|')).toStdString();
+        import->FensterSchliessen(true);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
