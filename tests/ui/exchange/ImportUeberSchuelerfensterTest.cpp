@@ -76,6 +76,17 @@ void Beantworten(Meldungsfenster& meldungen, Antwort antwort)
     }
 }
 
+// A case of an import over a window: the field typed into and its text, the
+// answer to the window's question and the hint the question carries.
+struct Tippfall
+{
+    const char* name;
+    const char* feld;
+    const char* text;
+    Antwort antwort;
+    QString hinweis;
+};
+
 // The personal data by the names the student window gives them.
 using Personalien = std::map<QString, QString>;
 
@@ -279,7 +290,7 @@ TEST_F(ImportUeberSchuelerfenster, DieWahlDateiUndDieNotizenDesFenstersBleiben)
         // What is shown before the import runs (the file dialog, the
         // listing's messages) is recorded.
         DialogRecorderGuard vorab;
-        // Each case in a fallordner and on a student of its own.
+        // Each case in a folder and on a student of its own.
         ++id;
         const QString guid = QStringLiteral("GUIDWAHL%1").arg(id);
         const QString name = QStringLiteral("Wahl%1").arg(id);
@@ -343,15 +354,7 @@ TEST_F(ImportUeberSchuelerfenster, DieWahlDateiUndDieNotizenDesFenstersBleiben)
 // window's answer, unless the window typed a town of its own and stores it.
 TEST_F(ImportUeberSchuelerfenster, DasErsetzenBehaeltNoteUndOrtDesAnderenDokuments)
 {
-    struct Fall
-    {
-        const char* name;
-        const char* feld; // typed into the window
-        const char* text;
-        Antwort antwort;
-        QString hinweis;
-    };
-    const Fall faelle[] = {
+    const Tippfall faelle[] = {
         {"Ja", "Vornamen", "Kira", Antwort::Ja, kBleibt},
         {"Escape", "Vornamen", "Kira", Antwort::Escape, kBleibt},
         {"Nein", "Vornamen", "Kira", Antwort::Nein, kBleibt},
@@ -359,7 +362,7 @@ TEST_F(ImportUeberSchuelerfenster, DasErsetzenBehaeltNoteUndOrtDesAnderenDokumen
         {"Nein over the same field", "Ort", "Aachen", Antwort::Nein, Ueberschreibt("Ort")},
     };
     qint64 id = 200;
-    for (const Fall& fall : faelle) {
+    for (const Tippfall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         // What is shown before the import runs (the file dialog, the
         // listing's messages) is recorded.
@@ -424,15 +427,7 @@ TEST_F(ImportUeberSchuelerfenster, DasErsetzenBehaeltNoteUndOrtDesAnderenDokumen
 // stay where the answer stores them.
 TEST_F(ImportUeberSchuelerfenster, DerCSVImportBehaeltStrasseUndOrtDerDatei)
 {
-    struct Fall
-    {
-        const char* name;
-        const char* feld; // typed into the window
-        const char* text;
-        Antwort antwort;
-        QString hinweis;
-    };
-    const Fall faelle[] = {
+    const Tippfall faelle[] = {
         {"Ja", "Notizen", "Neu notiert", Antwort::Ja, kBleibt},
         {"Nein", "Notizen", "Neu notiert", Antwort::Nein, kBleibt},
         {"Escape over the same field", "Straße", "Ringweg 9", Antwort::Escape, Ueberschreibt("Straße")},
@@ -441,7 +436,7 @@ TEST_F(ImportUeberSchuelerfenster, DerCSVImportBehaeltStrasseUndOrtDerDatei)
     QTemporaryDir dateien;
     ASSERT_TRUE(dateien.isValid());
     qint64 id = 300;
-    for (const Fall& fall : faelle) {
+    for (const Tippfall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         // What is shown before the import runs (the file dialog, the
         // listing's messages) is recorded.
