@@ -150,8 +150,10 @@ Feld Abiturfeld(qint64 k)
                 const AbiturFachPtr a = s.Abitur->LiefereAbiturfach(k);
                 if (!a)
                     return QByteArray();
-                return Vorhanden(a->Kuerzel.toUtf8() + '\0' + char(a->angesetzt) + char(a->freiwillig) +
-                                 a->NoteSchriftlich.toUtf8() + '\0' + a->NoteMuendlich().toUtf8());
+                // Whether an oral examination is scheduled follows from the
+                // grades and is derived again, so it is no one's edit.
+                return Vorhanden(a->Kuerzel.toUtf8() + '\0' + char(a->freiwillig) + a->NoteSchriftlich.toUtf8() +
+                                 '\0' + a->NoteMuendlich().toUtf8());
             },
             [k](const Schueler& von, Schueler& nach) {
                 nach.Abitur->zAbiturFaecher[size_t(k - 1)] = von.Abitur->Clone()->zAbiturFaecher[size_t(k - 1)];
@@ -327,10 +329,8 @@ Schuelerabgleich::Schuelerabgleich(const Schueler& basis, const Schueler& kopie,
             zGespeichertGeaendert = true;
         if (k == b) {
             // The copy left the field as it found it: the stored value stands.
-            if (g != k) {
+            if (g != k)
                 zGespeichertBleibt = true;
-                zLaufbahnGespeichert = zLaufbahnGespeichert || f.Laufbahn;
-            }
             continue;
         }
         zVonKopie.push_back(i);
@@ -356,9 +356,9 @@ std::shared_ptr<Schueler> Schuelerabgleich::Ergebnis() const
         for (size_t i : zVonKopie)
             if (zFelder[i].Zuerst == zuerst)
                 zFelder[i].Uebernehmen(zKopie, *ergebnis);
-    if (zLaufbahnGespeichert && zLaufbahnKopie) {
-        // Subjects of both records side by side: what follows from the
-        // course path is derived again for the path as merged.
+    if (zLaufbahnKopie) {
+        // The copy's subjects beside the stored record's: what follows from
+        // the course path is derived again for the path as merged.
         ergebnis->ErmittleFremdsprachen();
         ergebnis->AktualisiereAbiturDaten();
         ergebnis->ErmittleMuendlichePruefung();

@@ -24,9 +24,10 @@ class Schueler;
 //
 // The check results and the Abitur verdict are not compared: they belong to
 // the record they were found for. The merge keeps them where it equals one
-// of the two records and clears them otherwise; where the course path, the
-// Abitur data or the languages come from both records, the Abitur subjects,
-// the oral examinations and the languages are derived again.
+// of the two records and clears them otherwise. Where the copy's course
+// path, Abitur data or languages go into the stored record, the Abitur
+// subjects, the oral examinations and the languages are derived again; the
+// scheduling of the oral examinations is compared as such derived data.
 class Schuelerabgleich
 {
 public:
@@ -72,7 +73,7 @@ private:
     bool zGespeichertBleibt = false;
     // Some field takes a value of the copy the stored record does not hold.
     bool zKopieKommt = false;
-    // The same two, for the course path, the Abitur data and the languages.
-    bool zLaufbahnGespeichert = false;
+    // Some field of the course path, the Abitur data or the languages takes
+    // a value of the copy the stored record does not hold.
     bool zLaufbahnKopie = false;
 };

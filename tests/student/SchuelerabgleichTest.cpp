@@ -77,8 +77,13 @@ struct Fall
 TEST_F(Schuelerabgleich_, JedesFeldNimmtDieAenderungDesSchreibersDerEsGeaendertHat)
 {
     const auto ort = [](const QString& wert) { return [wert](Schueler& s) { s.Basis->Ort = wert; }; };
+    // A grade typed as the window and the lists type it: what follows from
+    // the course path (Abitur data, oral examinations, check results) follows.
     const auto note = [](const char* fach, qint64 h, qint64 wert) {
-        return [fach, h, wert](Schueler& s) { SetzeNote(s, fach, h, wert); };
+        return [fach, h, wert](Schueler& s) {
+            SetzeNote(s, fach, h, wert);
+            s.GeaendertLaufbahn(QString::fromLatin1(fach));
+        };
     };
     const auto text = [](qint64 i, const QString& wert) {
         return [i, wert](Schueler& s) {

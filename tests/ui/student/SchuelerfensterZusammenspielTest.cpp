@@ -313,6 +313,33 @@ TEST_F(Zusammenspiel, ZweiFensterEinesSchuelersBehaltenBeideAenderungen)
     }
 }
 
+// A window's own "Sichern" that finds the student stored anew (a writer that
+// sent no message) merges too, and the window stays open on the merged
+// record: its fields show what the other writer stored beside its own edit.
+TEST_F(Zusammenspiel, EinSichernDasZusammenfuehrtZeigtDenGespeichertenStand)
+{
+    const qint64 position = Eintragen(0, QStringLiteral("Arslan"));
+    QPointer<Schuelerfenster> f = Schuelerfenster::Oeffnen(position);
+    ASSERT_TRUE(f);
+    f->activateWindow();
+    f->Daten()->EditOrt()->selectAll();
+    QTest::keyClicks(f->Daten()->EditOrt(), QStringLiteral("Essen"));
+    KUVRADaten::alleSchueler->Zeigen(position)->Basis->Vornamen = QStringLiteral("Berta");
+    f->zToolSichern->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(f.isNull());
+    EXPECT_TRUE(dialoge->Anfragen.isEmpty());
+    const auto gespeichert = KUVRADaten::alleSchueler->Zeigen(position);
+    EXPECT_EQ(gespeichert->Basis->Vornamen, QStringLiteral("Berta"));
+    EXPECT_EQ(gespeichert->Basis->Ort, QStringLiteral("Essen"));
+    EXPECT_EQ(f->Daten()->EditVorname()->text(), QStringLiteral("Berta"));
+    EXPECT_EQ(f->Daten()->EditOrt()->text(), QStringLiteral("Essen"));
+    EXPECT_FALSE(f->zToolSichern->isEnabled());
+    EXPECT_FALSE(f->Steuerung().UngesicherteAenderungen());
+    // The window goes on from the merged record: another save has nothing to store.
+    EXPECT_FALSE(f->Steuerung().Sichern());
+}
+
 TEST_F(Zusammenspiel, VerborgeneReiterLesenNachDemWechselKeineAufgegebeneKopie)
 {
     Eintragen(0, QStringLiteral("Arslan"));
