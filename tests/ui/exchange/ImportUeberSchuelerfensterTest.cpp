@@ -178,6 +178,24 @@ protected:
         KUVRADaten::alleSchueler->Ersetzen(0, Person(id, name, guid));
         return KUVRADaten::alleSchueler->LiefereNummerbyID(id);
     }
+    // The student of one case, of its own name and GUID ("Wahl101",
+    // "GUIDWAHL101"), entered anew, with a copy of him as entered.
+    struct Fallschueler
+    {
+        QString guid;
+        QString name;
+        qint64 position = 0;
+        std::shared_ptr<Schueler> vorher;
+    };
+    static Fallschueler NeuerFall(const QString& art, qint64 id)
+    {
+        Fallschueler f;
+        f.guid = QStringLiteral("GUID%1%2").arg(art.toUpper()).arg(id);
+        f.name = art + QString::number(id);
+        f.position = Eintragen(id, f.name, f.guid);
+        f.vorher = KUVRADaten::alleSchueler->Zeigen(f.position)->Clone();
+        return f;
+    }
     static std::shared_ptr<Schueler> Person(qint64 id, const QString& name, const QString& guid)
     {
         auto s = std::make_shared<Schueler>(guid);
@@ -292,10 +310,11 @@ TEST_F(ImportUeberSchuelerfenster, DieWahlDateiUndDieNotizenDesFenstersBleiben)
         DialogRecorderGuard vorab;
         // Each case in a folder and on a student of its own.
         ++id;
-        const QString guid = QStringLiteral("GUIDWAHL%1").arg(id);
-        const QString name = QStringLiteral("Wahl%1").arg(id);
-        const qint64 position = Eintragen(id, name, guid);
-        const auto vorher = KUVRADaten::alleSchueler->Zeigen(position)->Clone();
+        const Fallschueler schueler = NeuerFall(QStringLiteral("Wahl"), id);
+        const QString& guid = schueler.guid;
+        const QString& name = schueler.name;
+        const qint64 position = schueler.position;
+        const auto& vorher = schueler.vorher;
         const QString fallordner = Pfad(name);
         ASSERT_TRUE(QDir().mkpath(fallordner));
         WahlImport::SetzeOrdner(fallordner);
@@ -368,11 +387,12 @@ TEST_F(ImportUeberSchuelerfenster, DasErsetzenBehaeltNoteUndOrtDesAnderenDokumen
         // listing's messages) is recorded.
         DialogRecorderGuard vorab;
         ++id;
-        const QString guid = QStringLiteral("GUIDERSETZT%1").arg(id);
-        const QString name = QStringLiteral("Ersetzt%1").arg(id);
-        const qint64 position = Eintragen(id, name, guid);
+        const Fallschueler schueler = NeuerFall(QStringLiteral("Ersetzt"), id);
+        const QString& guid = schueler.guid;
+        const QString& name = schueler.name;
+        const qint64 position = schueler.position;
+        const auto& vorher = schueler.vorher;
         const qint64 anzahl = KUVRADaten::alleSchueler->AnzahlSchueler();
-        const auto vorher = KUVRADaten::alleSchueler->Zeigen(position)->Clone();
         // The other document's record of the student: another town, and
         // chemistry in Q1.1 in place of German.
         auto andere = std::make_shared<OffenesNachbardokument>();
@@ -442,10 +462,11 @@ TEST_F(ImportUeberSchuelerfenster, DerCSVImportBehaeltStrasseUndOrtDerDatei)
         // listing's messages) is recorded.
         DialogRecorderGuard vorab;
         ++id;
-        const QString name = QStringLiteral("Csv%1").arg(id);
-        const qint64 position = Eintragen(id, name, QStringLiteral("GUIDCSV%1").arg(id));
+        const Fallschueler schueler = NeuerFall(QStringLiteral("Csv"), id);
+        const QString& name = schueler.name;
+        const qint64 position = schueler.position;
+        const auto& vorher = schueler.vorher;
         const qint64 anzahl = KUVRADaten::alleSchueler->AnzahlSchueler();
-        const auto vorher = KUVRADaten::alleSchueler->Zeigen(position)->Clone();
         const QString feld = QString::fromUtf8(fall.feld);
         const QString text = QString::fromUtf8(fall.text);
         QPointer<Schuelerfenster> fenster = OeffnenUndTippen(position, feld, text);
