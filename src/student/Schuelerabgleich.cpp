@@ -43,7 +43,7 @@ QByteArray Text(const QString& text)
     return Vorhanden(text.toUtf8());
 }
 
-QByteArray Zahl(qint64 zahl)
+QByteArray Text(qint64 zahl)
 {
     return Vorhanden(QByteArray::number(zahl));
 }
@@ -68,15 +68,10 @@ QByteArray Bild(const QImage& bild)
                      QByteArray(reinterpret_cast<const char*>(einheitlich.constBits()), einheitlich.sizeInBytes()));
 }
 
-Feld Basisfeld(const char* name, QString Basisdaten::*feld)
+// A text or number of the personal data.
+template <class T> Feld Basisfeld(const char* name, T Basisdaten::*feld)
 {
     return {QString::fromUtf8(name), [feld](const Schueler& s) { return Text(s.Basis.get()->*feld); },
-            [feld](const Schueler& von, Schueler& nach) { nach.Basis.get()->*feld = von.Basis.get()->*feld; }};
-}
-
-Feld Zahlfeld(const char* name, qint64 Basisdaten::*feld)
-{
-    return {QString::fromUtf8(name), [feld](const Schueler& s) { return Zahl(s.Basis.get()->*feld); },
             [feld](const Schueler& von, Schueler& nach) { nach.Basis.get()->*feld = von.Basis.get()->*feld; }};
 }
 
@@ -219,9 +214,9 @@ std::vector<Feld> Felder(const Schueler& basis, const Schueler& kopie, const Sch
         Basisfeld("Geburtsdatum", &Basisdaten::Geburtstag),
         Basisfeld("Geburtsort", &Basisdaten::Geburtsort),
         Basisfeld("Konfession", &Basisdaten::Konfession),
-        Zahlfeld("Geschlecht", &Basisdaten::Geschlecht),
+        Basisfeld("Geschlecht", &Basisdaten::Geschlecht),
     };
-    Feld apo {QStringLiteral("APO-GOSt"), [](const Schueler& s) { return Zahl(s.Basis->APOVersion); },
+    Feld apo {QStringLiteral("APO-GOSt"), [](const Schueler& s) { return Text(s.Basis->APOVersion); },
               [](const Schueler& von, Schueler& nach) {
                   if (nach.Basis->APOVersion != von.Basis->APOVersion)
                       nach.APOaendern(von.Basis->APOVersion);
@@ -230,7 +225,7 @@ std::vector<Feld> Felder(const Schueler& basis, const Schueler& kopie, const Sch
     apo.Zuerst = true;
     felder.push_back(std::move(apo));
     felder.push_back(Basisfeld("Eintritt Sek II (Datum)", &Basisdaten::SekIIEintritt));
-    felder.push_back(Zahlfeld("Eintritt Sek II (Jahrgang)", &Basisdaten::SekIIEintrittJahrgang));
+    felder.push_back(Basisfeld("Eintritt Sek II (Jahrgang)", &Basisdaten::SekIIEintrittJahrgang));
     felder.push_back({QStringLiteral("wiederholte Halbjahre"),
                       [](const Schueler& s) {
                           return s.Basis->SekIIWiederholt ? Text(s.Basis->SekIIWiederholt->Ausgeben()) : QByteArray();
@@ -364,10 +359,7 @@ std::shared_ptr<Schueler> Schuelerabgleich::Ergebnis() const
         ergebnis->ErmittleMuendlichePruefung();
     }
     // Check results found for neither record as merged.
-    if (ergebnis->Basis->Fehlermenge)
-        ergebnis->Basis->Fehlermenge->Leeren();
-    if (ergebnis->Basis->GeprueftMenge)
-        ergebnis->Basis->GeprueftMenge->Leeren();
+    ergebnis->PruefergebnisseLoeschen();
     ergebnis->GeaendertReset();
     return ergebnis;
 }

@@ -1,13 +1,25 @@
 #pragma once
 
+#include "core/Nachrichtenzentrum.h"
 #include "ui/core/Menuebefehle.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QList>
 #include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+// Closes every window a test left open: the registered windows through the
+// message centre, then every other top-level widget, and deletes them.
+inline void AlleFensterZu()
+{
+    Nachrichtenzentrum::AlleFensterSchliessen();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 // The visible top-level windows of a type, in the application's order.
 template <class T>

@@ -274,8 +274,9 @@ void SchuelerfensterSteuerung::VorDemSchliessen()
     // its changes stay and which of them "Ja" overwrites.
     if (UngesicherteAenderungen()) {
         QString text = QStringLiteral("Die geänderten Daten von %1 wurden noch nicht gesichert.").arg(derSchueler->Name());
-        if (const std::unique_ptr<Schuelerabgleich> abgleich = Abgleich(); abgleich && !abgleich->Hinweis().isEmpty())
-            text += QLatin1Char(' ') + abgleich->Hinweis();
+        const std::unique_ptr<Schuelerabgleich> abgleich = Abgleich();
+        if (const QString hinweis = abgleich ? abgleich->Hinweis() : QString(); !hinweis.isEmpty())
+            text += QLatin1Char(' ') + hinweis;
         if (Modales::JaNeinEscapeJa(QStringLiteral("Sichern"), text, kKennungFrage))
             Sichern();
     }

@@ -10,6 +10,7 @@
 #include "settings/Transfertabellen.h"
 #include "settings/WennDannDaten.h"
 #include "support/Meldungsfenster.h"
+#include "support/OffeneFenster.h"
 #include "ui/core/Einzelfenster.h"
 #include "ui/core/ListenModell.h"
 #include "ui/core/Listenfeld.h"
@@ -162,10 +163,7 @@ protected:
     }
     void TearDown() override
     {
-        Nachrichtenzentrum::AlleFensterSchliessen();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        AlleFensterZu();
         Menuebefehle::AnwendungsbindungenLoeschen();
         LiteTest::TearDown();
     }

@@ -4,6 +4,7 @@
 #include "student/Regelschueler.h"
 #include "student/Umgebung.h"
 #include "support/DialogRecorder.h"
+#include "support/OffeneFenster.h"
 
 #include "core/Nachrichtenzentrum.h"
 #include "document/BasisEinstellungen.h"
@@ -33,10 +34,7 @@ protected:
     }
     void TearDown() override
     {
-        Nachrichtenzentrum::AlleFensterSchliessen();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            w->close();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        AlleFensterZu();
         Nachrichtenzentrum::Init();
         KUVRADaten::Zuruecksetzen();
     }
