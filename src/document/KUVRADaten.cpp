@@ -504,16 +504,6 @@ qint64 Modul::NeueInterneID()
     return alleSchueler ? alleSchueler->LIefereNeueInterneID() : 1;
 }
 
-SchuelerPtr Modul::GespeicherterSchueler(qint64 internID) const
-{
-    return alleSchueler ? alleSchueler->LiefereSchuelerbyID(internID) : nullptr;
-}
-
-ZeugnisdatenPtr Modul::GespeicherteZeugnisdaten(qint64 internID) const
-{
-    return alleSchueler ? alleSchueler->LiefereZeugnisbyID(internID) : nullptr;
-}
-
 void Modul::IDsGeaendert()
 {
     DateiIDsGeaendert();

@@ -190,8 +190,6 @@ public:
     std::shared_ptr<ZusatzNoten> BasisZusatzNoten() const override;
     std::shared_ptr<ProgrammEinstellungen> EinstellungProgramm() const override;
     qint64 NeueInterneID() override;
-    std::shared_ptr<Schueler> GespeicherterSchueler(qint64 internID) const override;
-    std::shared_ptr<Zeugnisdaten> GespeicherteZeugnisdaten(qint64 internID) const override;
     void IDsGeaendert() override;
     QString Chiffre(const QString& text) const override;
     QString DeChiffre(const QString& text) const override;

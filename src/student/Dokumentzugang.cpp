@@ -64,16 +64,6 @@ qint64 Dokumentzugang::NeueInterneID()
     return 1;
 }
 
-std::shared_ptr<Schueler> Dokumentzugang::GespeicherterSchueler(qint64) const
-{
-    return nullptr;
-}
-
-std::shared_ptr<Zeugnisdaten> Dokumentzugang::GespeicherteZeugnisdaten(qint64) const
-{
-    return nullptr;
-}
-
 void Dokumentzugang::IDsGeaendert() { }
 
 QString Dokumentzugang::Chiffre(const QString&) const

@@ -6,17 +6,15 @@
 #include <memory>
 
 class ProgrammEinstellungen;
-class Schueler;
 class Textdaten;
 class WennDannDaten;
-class Zeugnisdaten;
 class ZusatzNoten;
 
 // What the student records read of the open document: the current half-year,
 // the number of half-years of a document being read, the text modules, the
 // if-then modules, the kinds of additional grades, the program settings, the
-// deficit test, new internal numbers, the stored student of a number, the
-// notice that identifiers were made, and the scrambling of names. The records sit below
+// deficit test, new internal numbers, the notice that identifiers were made,
+// and the scrambling of names. The records sit below
 // the data module, which installs its implementation when it is initialised
 // (KUVRADaten::Init), so the student layer needs no link to the document
 // layer. These defaults answer as for no document: half-year 1, no count, no
@@ -46,10 +44,6 @@ public:
     virtual std::shared_ptr<ProgrammEinstellungen> EinstellungProgramm() const;
     // A new internal number of the student list.
     virtual qint64 NeueInterneID();
-    // The student of the list with that internal number, nullptr when none.
-    virtual std::shared_ptr<Schueler> GespeicherterSchueler(qint64 internID) const;
-    // The report-card record of that student of the list, nullptr when none.
-    virtual std::shared_ptr<Zeugnisdaten> GespeicherteZeugnisdaten(qint64 internID) const;
     // Identifiers were generated for students while reading.
     virtual void IDsGeaendert();
     // The scrambling of text fields in the exchange files (the data module's

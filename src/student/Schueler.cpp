@@ -211,6 +211,24 @@ bool Schueler::Geaendert() const
         zGeaendertName || zGeaendertTexte || zGeaendertZusatz;
 }
 
+Schueler::Aenderungsstand Schueler::Aenderungen() const
+{
+    return {zGeaendertAPO,  zGeaendertBasis, zGeaendertLaufbahn, zGeaendertAbitur,
+            zGeaendertZeugnis, zGeaendertName, zGeaendertTexte,    zGeaendertZusatz};
+}
+
+void Schueler::AenderungenSetzen(const Aenderungsstand& stand)
+{
+    zGeaendertAPO = stand.APO;
+    zGeaendertBasis = stand.Basis;
+    zGeaendertLaufbahn = stand.Laufbahn;
+    zGeaendertAbitur = stand.Abitur;
+    zGeaendertZeugnis = stand.Zeugnis;
+    zGeaendertName = stand.Name;
+    zGeaendertTexte = stand.Texte;
+    zGeaendertZusatz = stand.Zusatz;
+}
+
 void Schueler::GeaendertAlles()
 {
     zGeaendertName = true;

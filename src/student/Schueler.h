@@ -108,6 +108,14 @@ public:
     virtual void LiteDatenSpeichern(Datenstrom& strom) const;
 
     // --- Change flags ---
+    // The eight flags as one value: work on the record that is nobody's edit
+    // (a window taking over what was stored elsewhere) puts them back after.
+    struct Aenderungsstand
+    {
+        bool APO, Basis, Laufbahn, Abitur, Zeugnis, Name, Texte, Zusatz;
+    };
+    Aenderungsstand Aenderungen() const;
+    void AenderungenSetzen(const Aenderungsstand& stand);
     virtual bool Geaendert() const;
     virtual bool IstGeaendertName() const { return zGeaendertName; }
     virtual void GeaendertReset();
@@ -245,9 +253,6 @@ public:
     virtual void MErlaubteFaecherGeaendert(const Menge& faecher);
     // The advanced-course kind of these subjects left the document's offer.
     virtual void MErlaubteKurseGeloescht(const Menge& faecher);
-    // A list window changed the report-card data of the student with that
-    // internal number; a working copy takes over a copy of them.
-    virtual void MListeZeugnisdatenGeaendert(qint64 schueler);
     // The subjects with a course in some half-year of the set: the student's
     // own subject rows in a new course path.
     virtual LaufbahnDatenPtr LiefereLaufbahndatenNachHalbjahren(const Menge& halbjahre) const;
@@ -259,9 +264,6 @@ public:
     virtual qint64 LiefereFehlStdUnent(const Menge& halbjahre) const;
     // Clears the absences of the taken courses of half-year h.
     virtual void LoescheFehlStunden(qint64 h);
-    // A working copy takes over the imported course absences of the current
-    // half-year from the stored student of the same internal number.
-    virtual void MFehlStundenImportiert();
 
     // --- Statistics ---
     // The weekly hours of half-year h over the taken courses.

@@ -1,11 +1,10 @@
 // The student's absences: sums over chosen half-years, clearing the course
-// absences of a half-year, and taking over imported absences into a copy.
+// absences of a half-year.
 
 #include "student/Schueler.h"
 
 #include "rules/APODatei.h"
 #include "rules/APOHalter.h"
-#include "student/Dokumentzugang.h"
 
 namespace
 {
@@ -51,23 +50,3 @@ void Schueler::LoescheFehlStunden(qint64 h)
     }
 }
 
-void Schueler::MFehlStundenImportiert()
-{
-    const SchuelerPtr gespeichert = Dokumentzugang::Dokument().GespeicherterSchueler(internID);
-    // A new student that is not in the list yet has nothing to take over.
-    if (!gespeichert || gespeichert.get() == this)
-        return;
-    const LaufbahnDaten& quelle = *gespeichert->Laufbahn;
-    for (qint64 i = 0; i <= quelle.FachdatenMax(); ++i) {
-        const qint64 h = Dokumentzugang::Dokument().AktuellesHalbjahr();
-        const FachDatenPtr f = quelle.FachdatenZeigen(i);
-        if (!f || !f->KursVorhanden(h))
-            continue;
-        const KursPtr ziel = LiefereKurs(f->Fachkuerzel, h);
-        if (!ziel)
-            continue;
-        const KursPtr kurs = f->KursZeigen(h);
-        ziel->Fehl = kurs->Fehl;
-        ziel->UnentFehl = kurs->UnentFehl;
-    }
-}

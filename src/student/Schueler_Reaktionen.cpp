@@ -1,7 +1,7 @@
 // The student's reactions to changes made outside its own editing: personal
 // data edited in a list, changed text modules and kinds of additional grades,
 // permitted subjects and advanced-course kinds of the document's subject
-// offer, and Abitur grades and report-card data changed in a list.
+// offer, and Abitur grades changed in a list.
 
 #include "student/Schueler.h"
 
@@ -152,13 +152,6 @@ bool Schueler::MListeAbiturdatenGeaendert(const QString& feld, const std::shared
         eigenes.SetzeMuendlicheNote(fach->NoteMuendlich());
     GeaendertAbitur();
     return true;
-}
-
-void Schueler::MListeZeugnisdatenGeaendert(qint64 schueler)
-{
-    const ZeugnisdatenPtr z = Dokumentzugang::Dokument().GespeicherteZeugnisdaten(schueler);
-    if (z)
-        Zeugnis = z->Clone();
 }
 
 LaufbahnDatenPtr Schueler::LiefereLaufbahndatenNachHalbjahren(const Menge& halbjahre) const

@@ -6,11 +6,16 @@
 #include "settings/TextBaustein.h"
 #include "settings/Textdaten.h"
 #include "student/Dokumentzugang.h"
+#include "student/FachDaten.h"
+#include "student/Kurs.h"
+#include "student/KursZusatzNoten.h"
+#include "student/LaufbahnDaten.h"
 #include "student/Schueler.h"
 #include "student/SchuelerTextBaustein.h"
 
 #include <QHash>
 
+#include <algorithm>
 #include <functional>
 
 // One compared field: its name in the student window, its value as bytes
@@ -110,32 +115,176 @@ qint64 FachIndex(const LaufbahnDaten& laufbahn, const QString& schluessel)
     return -1;
 }
 
-Feld Fachfeld(const QString& schluessel, const QString& kuerzel)
+QString HalbjahrKuerzel(qint64 h)
+{
+    const QString kuerzel = APOHalter::APODaten ? APOHalter::APODaten->HalbjahrKuerzel(h) : QString();
+    return kuerzel.isEmpty() ? QString::number(h) : kuerzel;
+}
+
+FachDatenPtr FachVon(const Schueler& s, const QString& schluessel)
+{
+    const qint64 i = FachIndex(*s.Laufbahn, schluessel);
+    return i < 0 ? nullptr : s.Laufbahn->FachdatenZeigen(i);
+}
+
+// A row without a course in a half-year is stored with a course not taken:
+// the two compare alike.
+KursPtr NichtBelegt()
+{
+    auto kurs = std::make_shared<Kurs>();
+    kurs->vorhanden = false;
+    return kurs;
+}
+
+// The course of the subject in half-year h as the document stores it;
+// nullptr where the record lacks the subject or the half-year.
+KursPtr KursVon(const Schueler& s, const QString& schluessel, qint64 h)
+{
+    const FachDatenPtr f = FachVon(s, schluessel);
+    if (!f || h < 1 || h > f->HalbjahrMax())
+        return nullptr;
+    const KursPtr kurs = f->KursZeigen(h);
+    return kurs ? kurs : NichtBelegt();
+}
+
+// The same course of a record that takes a value: a missing course of the
+// row is entered first, so that the value goes into the record.
+KursPtr KursZumSchreiben(Schueler& s, const QString& schluessel, qint64 h)
+{
+    const FachDatenPtr f = FachVon(s, schluessel);
+    if (!f || h < 1 || h > f->HalbjahrMax())
+        return nullptr;
+    if (!f->KursZeigen(h))
+        f->KursEintragen(h, NichtBelegt());
+    return f->KursZeigen(h);
+}
+
+// The plan of a subject: whether the path holds it, its markings and which
+// courses it takes with which markings. The grades and the other entries of
+// its courses are fields of their own, so that a list writing a grade and a
+// window changing the plan are no conflict.
+Feld Fachplanfeld(const QString& schluessel, const QString& kuerzel)
 {
     Feld f {QStringLiteral("Fach %1").arg(kuerzel),
             [schluessel](const Schueler& s) {
-                const qint64 i = FachIndex(*s.Laufbahn, schluessel);
-                return i < 0 ? QByteArray() : Form(s.Laufbahn->FachdatenZeigen(i));
+                const FachDatenPtr fach = FachVon(s, schluessel);
+                if (!fach)
+                    return QByteArray();
+                QByteArray bytes;
+                Datenstrom strom(&bytes);
+                fach->Fachmarkierung->Speichern(strom);
+                for (qint64 h = 1; h <= fach->HalbjahrMax(); ++h) {
+                    const KursPtr kurs = KursVon(s, schluessel, h);
+                    strom.SchreibeBool(kurs->vorhanden);
+                    kurs->Markierung->Speichern(strom);
+                }
+                return Vorhanden(fach->Fachkuerzel.toUtf8() + '\0' + bytes);
             },
             [schluessel](const Schueler& von, Schueler& nach) {
-                const qint64 quelle = FachIndex(*von.Laufbahn, schluessel);
                 const qint64 ziel = FachIndex(*nach.Laufbahn, schluessel);
-                if (quelle < 0) {
+                const FachDatenPtr quelle = FachVon(von, schluessel);
+                if (!quelle) {
                     if (ziel >= 0)
                         nach.Laufbahn->FachdatenLoeschen(ziel);
                     return;
                 }
-                const FachDatenPtr quellzeile = von.Laufbahn->FachdatenZeigen(quelle);
-                if (!quellzeile)
+                const FachDatenPtr zeile = ziel < 0 ? nullptr : nach.Laufbahn->FachdatenZeigen(ziel);
+                if (!zeile) {
+                    // A subject new to the record comes with its courses whole.
+                    if (ziel >= 0)
+                        nach.Laufbahn->FachdatenErsetzen(quelle->Clone(), ziel);
+                    else
+                        nach.Laufbahn->FachdatenEinfuegen(quelle->Clone());
                     return;
-                const FachDatenPtr zeile = quellzeile->Clone();
-                if (ziel >= 0)
-                    nach.Laufbahn->FachdatenErsetzen(zeile, ziel);
-                else
-                    nach.Laufbahn->FachdatenEinfuegen(zeile);
+                }
+                // The row stays the record's own, so that its courses keep
+                // their grades and entries and whoever shows them keeps them.
+                zeile->Fachkuerzel = quelle->Fachkuerzel;
+                zeile->Fachmarkierung = quelle->Fachmarkierung->Clone();
+                for (qint64 h = 1; h <= quelle->HalbjahrMax(); ++h) {
+                    const KursPtr q = KursVon(von, schluessel, h);
+                    const KursPtr z = KursZumSchreiben(nach, schluessel, h);
+                    if (!q || !z)
+                        continue;
+                    z->vorhanden = q->vorhanden;
+                    z->Markierung = q->Markierung->Clone();
+                }
             }};
     f.Laufbahn = true;
     return f;
+}
+
+// One entry of the course of a subject in one half-year, named as the
+// course ("Fach D (Q1.1)"): the value is empty where the record lacks the
+// subject, which the plan of the subject, taken first, brings or removes.
+Feld Kursfeld(const QString& schluessel, const QString& name, qint64 h,
+              std::function<QByteArray(const Kurs&)> wert, std::function<void(const Kurs& von, Kurs& nach)> nehmen)
+{
+    Feld f {name,
+            [schluessel, h, wert](const Schueler& s) {
+                const KursPtr kurs = KursVon(s, schluessel, h);
+                return kurs ? Vorhanden(wert(*kurs)) : QByteArray();
+            },
+            [schluessel, h, nehmen](const Schueler& von, Schueler& nach) {
+                const KursPtr quelle = KursVon(von, schluessel, h);
+                const KursPtr ziel = quelle ? KursZumSchreiben(nach, schluessel, h) : nullptr;
+                if (ziel)
+                    nehmen(*quelle, *ziel);
+            }};
+    f.Laufbahn = true;
+    return f;
+}
+
+QByteArray Zusatznote(const Kurs& kurs, const QString& id)
+{
+    const KursZusatzNotePtr note = kurs.ZusatzNoten ? kurs.ZusatzNoten->SucheZusatzNote(id) : nullptr;
+    return note ? Vorhanden(note->Note.toUtf8()) : QByteArray();
+}
+
+// The fields of one subject of the course path: its plan, then per half-year
+// the grade, the absences, the note and each additional grade of its course.
+void Fachfelder(std::vector<Feld>& felder, const QString& schluessel, const QString& kuerzel,
+                const std::vector<const Schueler*>& schueler)
+{
+    felder.push_back(Fachplanfeld(schluessel, kuerzel));
+    qint64 halbjahre = 0;
+    for (const Schueler* s : schueler)
+        if (const FachDatenPtr f = FachVon(*s, schluessel))
+            halbjahre = std::max(halbjahre, f->HalbjahrMax());
+    for (qint64 h = 1; h <= halbjahre; ++h) {
+        const QString name = QStringLiteral("Fach %1 (%2)").arg(kuerzel, HalbjahrKuerzel(h));
+        felder.push_back(Kursfeld(
+            schluessel, name, h, [](const Kurs& k) { return k.Note.toUtf8(); },
+            [](const Kurs& von, Kurs& nach) { nach.Note = von.Note; }));
+        felder.push_back(Kursfeld(
+            schluessel, name, h,
+            [](const Kurs& k) { return QByteArray::number(k.Fehl) + '/' + QByteArray::number(k.UnentFehl); },
+            [](const Kurs& von, Kurs& nach) {
+                nach.Fehl = von.Fehl;
+                nach.UnentFehl = von.UnentFehl;
+            }));
+        felder.push_back(Kursfeld(
+            schluessel, name, h, [](const Kurs& k) { return k.ZusatzInfo.toUtf8(); },
+            [](const Kurs& von, Kurs& nach) { nach.ZusatzInfo = von.ZusatzInfo; }));
+        // The additional grades by the identifier of their kind.
+        QStringList arten;
+        for (const Schueler* s : schueler) {
+            const KursPtr kurs = KursVon(*s, schluessel, h);
+            for (qint64 i = 0; kurs && kurs->ZusatzNoten && i <= kurs->ZusatzNoten->MaxZusatzNoten(); ++i)
+                if (const KursZusatzNotePtr note = kurs->ZusatzNoten->ZeigeZusatzNote(i);
+                    note && !arten.contains(note->ID))
+                    arten << note->ID;
+        }
+        for (const QString& id : arten)
+            felder.push_back(Kursfeld(
+                schluessel, name, h, [id](const Kurs& k) { return Zusatznote(k, id); },
+                [id](const Kurs& von, Kurs& nach) {
+                    const KursZusatzNotePtr quelle = von.ZusatzNoten ? von.ZusatzNoten->SucheZusatzNote(id) : nullptr;
+                    const KursZusatzNotePtr ziel = nach.ZusatzNoten ? nach.ZusatzNoten->SucheZusatzNote(id) : nullptr;
+                    if (ziel)
+                        ziel->Note = quelle ? quelle->Note : QString();
+                }));
+    }
 }
 
 Feld Abiturfeld(qint64 k)
@@ -155,12 +304,6 @@ Feld Abiturfeld(qint64 k)
             }};
     f.Laufbahn = true;
     return f;
-}
-
-QString HalbjahrKuerzel(qint64 h)
-{
-    const QString kuerzel = APOHalter::APODaten ? APOHalter::APODaten->HalbjahrKuerzel(h) : QString();
-    return kuerzel.isEmpty() ? QString::number(h) : kuerzel;
 }
 
 QString Textname(qint64 id)
@@ -254,7 +397,7 @@ std::vector<Feld> Felder(const Schueler& basis, const Schueler& kopie, const Sch
                 kuerzel.insert(k, f ? f->Fachkuerzel : QString());
             }
     for (const QString& k : schluessel)
-        felder.push_back(Fachfeld(k, kuerzel.value(k)));
+        Fachfelder(felder, k, kuerzel.value(k), {&kopie, &gespeichert, &basis});
 
     for (qint64 k = 1; k <= Abiturdaten::Faecher; ++k)
         felder.push_back(Abiturfeld(k));
@@ -333,7 +476,8 @@ Schuelerabgleich::Schuelerabgleich(const Schueler& basis, const Schueler& kopie,
             continue;
         zKopieKommt = true;
         zLaufbahnKopie = zLaufbahnKopie || f.Laufbahn;
-        if (g != b)
+        // The entries of one course share its name, which is named once.
+        if (g != b && !zKonflikte.contains(f.Name))
             zKonflikte << f.Name;
     }
 }
@@ -342,8 +486,14 @@ Schuelerabgleich::~Schuelerabgleich() = default;
 
 std::shared_ptr<Schueler> Schuelerabgleich::Ergebnis() const
 {
-    if (KopieGenuegt())
-        return zKopie.Clone();
+    if (KopieGenuegt()) {
+        // The stored record's identifiers, whatever the copy was taken with:
+        // an import may have given the student the GUID of its file since.
+        const std::shared_ptr<Schueler> ergebnis = zKopie.Clone();
+        ergebnis->GUID = zGespeichert.GUID;
+        ergebnis->internID = zGespeichert.internID;
+        return ergebnis;
+    }
     const std::shared_ptr<Schueler> ergebnis = zGespeichert.Clone();
     if (!zKopieKommt)
         return ergebnis;
@@ -364,19 +514,55 @@ std::shared_ptr<Schueler> Schuelerabgleich::Ergebnis() const
     return ergebnis;
 }
 
-void Schuelerabgleich::Angleichen(Schueler& basis, const Schueler& kopie, const Schueler& gespeichert)
+Schuelerabgleich::Nachgezogen Schuelerabgleich::Nachziehen(Schueler& basis, Schueler& kopie,
+                                                           const Schueler& gespeichert)
 {
-    for (const Feld& f : Felder(basis, kopie, gespeichert)) {
-        const QByteArray g = f.Wert(gespeichert);
-        if (f.Wert(kopie) != g || f.Wert(basis) == g)
-            continue;
-        // The base's course path is not adapted to another version: its
-        // subjects agree or not each on their own.
-        if (f.Zuerst)
-            basis.Basis->APOVersion = gespeichert.Basis->APOVersion;
-        else
-            f.Uebernehmen(gespeichert, basis);
+    Nachgezogen n;
+    bool eigeneLaufbahn = false;
+    // The regulation version first: taken into the copy, it adapts the
+    // course path, whose fields are then compared as adapted.
+    for (bool zuerst : {true, false})
+        for (const Feld& f : Felder(basis, kopie, gespeichert)) {
+            if (f.Zuerst != zuerst)
+                continue;
+            const QByteArray g = f.Wert(gespeichert);
+            const QByteArray k = f.Wert(kopie);
+            const QByteArray b = f.Wert(basis);
+            if (k != g && k != b) {
+                // The window's own edit: the copy and the base keep their
+                // values, so that a save still names it where the stored
+                // record changed it as well.
+                eigeneLaufbahn = eigeneLaufbahn || f.Laufbahn;
+                continue;
+            }
+            if (k != g) {
+                f.Uebernehmen(gespeichert, kopie);
+                n.Etwas = true;
+                n.Laufbahn = n.Laufbahn || f.Laufbahn;
+            }
+            if (b == g)
+                continue;
+            // The base's course path is not adapted to another version: its
+            // subjects agree or not each on their own.
+            if (f.Zuerst)
+                basis.Basis->APOVersion = gespeichert.Basis->APOVersion;
+            else
+                f.Uebernehmen(gespeichert, basis);
+        }
+    kopie.GUID = gespeichert.GUID;
+    basis.GUID = gespeichert.GUID;
+    if (n.Laufbahn) {
+        // What follows from the course path follows the path the copy now
+        // holds; where the copy has no course-path edit of its own, it took
+        // the stored record's derived values with the rest.
+        if (eigeneLaufbahn) {
+            kopie.ErmittleFremdsprachen();
+            kopie.AktualisiereAbiturDaten();
+            kopie.ErmittleMuendlichePruefung();
+        }
+        kopie.PruefergebnisseLoeschen();
     }
+    return n;
 }
 
 QString Schuelerabgleich::Hinweis() const

@@ -15,7 +15,8 @@ class Schueler;
 // it is stored now instead.
 //
 // The records are compared field by field against the base: the personal
-// data field by field, the course path subject by subject, the Abitur data
+// data field by field, the course path by the plan of each subject and the
+// grade, absences, note and additional grades of each course, the Abitur data
 // subject by subject, the report-card entries per kind and half-year and the
 // texts module by module. A field the copy changed takes the copy's value;
 // every other field keeps the stored record's value. A field both changed,
@@ -53,11 +54,24 @@ public:
     // empty text while the stored record is unchanged.
     QString Hinweis() const;
 
-    // A window took over changes made elsewhere into its copy (a list's
-    // edit of one field, say): every field in which the copy and the stored
-    // record now agree takes that value in the base too, so that it no
-    // longer counts as the copy's own change.
-    static void Angleichen(Schueler& basis, const Schueler& kopie, const Schueler& gespeichert);
+    // What Nachziehen took into the copy.
+    struct Nachgezogen
+    {
+        // Some value the stored record holds and the copy did not.
+        bool Etwas = false;
+        // Some value of the course path, the Abitur data, the languages or
+        // the regulation version.
+        bool Laufbahn = false;
+    };
+    // Another writer stored the student while a window holds its copy: the
+    // copy takes every stored value of a field it left as the base has it,
+    // and the base follows the stored record wherever copy and stored record
+    // now agree. A field the copy changed keeps its value in the copy and in
+    // the base, so that a later save carries it over and names it where the
+    // stored record changed it too. The copy and the base take the stored
+    // record's identifiers. The change flags of the copy may be set by the
+    // work; the caller decides what counts as changed.
+    static Nachgezogen Nachziehen(Schueler& basis, Schueler& kopie, const Schueler& gespeichert);
 
     struct Feld;
 

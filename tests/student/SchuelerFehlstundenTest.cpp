@@ -64,31 +64,3 @@ TEST_F(SchuelerFehlstundenTest, LoeschenTrifftNurBelegteKurseDesHalbjahrs)
     EXPECT_EQ(s->Laufbahn->FachdatenZeigen(0)->KursZeigen(3)->Fehl, 5) << "other half-year";
 }
 
-TEST_F(SchuelerFehlstundenTest, ImportierteFehlstundenInDieArbeitskopie)
-{
-    KUVRADaten::EinstellungProgramm->AktuellesHalbjahr = 3;
-    KUVRADaten::alleSchueler->Ersetzen(0, s);
-    const SchuelerPtr kopie = s->Clone();
-    kopie->Laufbahn->FachdatenZeigen(0)->KursZeigen(3)->Fehl = 0;
-    kopie->Laufbahn->FachdatenZeigen(0)->KursZeigen(2)->Fehl = 77;
-    kopie->Laufbahn->FachdatenZeigen(0)->KursZeigen(3)->Note = QStringLiteral("4");
-    kopie->Laufbahn->FachdatenAnfuegen(Fach(QStringLiteral("PH"), {3}));
-    kopie->Laufbahn->FachdatenZeigen(2)->KursZeigen(3)->Fehl = 8;
-    kopie->Laufbahn->FachdatenZeigen(1)->KursAus(3);
-
-    kopie->MFehlStundenImportiert();
-    EXPECT_EQ(kopie->Laufbahn->FachdatenZeigen(0)->KursZeigen(3)->Fehl, 5);
-    EXPECT_EQ(kopie->Laufbahn->FachdatenZeigen(0)->KursZeigen(3)->Note, QStringLiteral("4")) << "grades stay";
-    EXPECT_EQ(kopie->Laufbahn->FachdatenZeigen(0)->KursZeigen(2)->Fehl, 77) << "other half-years stay";
-    EXPECT_EQ(kopie->Laufbahn->FachdatenZeigen(1)->KursZeigen(3)->Fehl, 10) << "the copy's course is not taken: kept";
-    EXPECT_EQ(kopie->Laufbahn->FachdatenZeigen(2)->KursZeigen(3)->Fehl, 8) << "only the copy has PH";
-    EXPECT_FALSE(kopie->Geaendert());
-}
-
-TEST_F(SchuelerFehlstundenTest, NeuerSchuelerOhneListeneintragBleibt)
-{
-    const SchuelerPtr kopie = s->Clone();
-    kopie->Laufbahn->FachdatenZeigen(0)->KursZeigen(1)->Fehl = 99;
-    kopie->MFehlStundenImportiert();
-    EXPECT_EQ(kopie->Laufbahn->FachdatenZeigen(0)->KursZeigen(1)->Fehl, 99);
-}

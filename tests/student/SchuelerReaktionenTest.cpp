@@ -286,22 +286,6 @@ TEST_F(ErlaubteFaecherTest, GeloeschteLKArtOhneBetroffenesFachLoeschtNurPrueferg
     EXPECT_TRUE(s->zGeaendertBasis);
 }
 
-TEST_F(SchuelerReaktionenTest, ZeugnisAusDerListeAlsEigeneKopie)
-{
-    auto gelistet = std::make_shared<Schueler>();
-    gelistet->internID = 9;
-    KUVRADaten::alleSchueler->Ersetzen(0, gelistet);
-    gelistet->Zeugnis->BemerkungenSpeichern(QStringLiteral("aus der Liste"), 3);
-    const SchuelerPtr kopie = gelistet->Clone();
-    kopie->Zeugnis->BemerkungenSpeichern(QStringLiteral("alt"), 3);
-    kopie->MListeZeugnisdatenGeaendert(9);
-    EXPECT_EQ(kopie->Zeugnis->BemerkungenLiefern(3), QStringLiteral("aus der Liste"));
-    EXPECT_NE(kopie->Zeugnis, gelistet->Zeugnis);
-    gelistet->Zeugnis->BemerkungenSpeichern(QStringLiteral("später"), 3);
-    EXPECT_EQ(kopie->Zeugnis->BemerkungenLiefern(3), QStringLiteral("aus der Liste"));
-    EXPECT_FALSE(kopie->Geaendert());
-}
-
 TEST_F(SchuelerReaktionenTest, FaecherNachHalbjahren)
 {
     s->Laufbahn->FachdatenAnfuegen(Fach(QStringLiteral("D"), {3}));

@@ -4,6 +4,9 @@
 #include "student/Programmstart.h"
 
 #include "document/KUVRADaten.h"
+#include "settings/ZusatzNote.h"
+#include "settings/ZusatzNoten.h"
+#include "student/Kurs.h"
 #include "student/Schueler.h"
 #include "student/SchuelerTextBaustein.h"
 #include "student/SchuelerTextdaten.h"
@@ -24,6 +27,10 @@ protected:
     {
         ModuleNeu();
         ASSERT_TRUE(RegeldateiLaden());
+        // One kind of additional grade, which every course then carries.
+        ASSERT_NE(KUVRADaten::BasisZusatzNoten, nullptr);
+        KUVRADaten::BasisZusatzNoten->Anfuegen(
+            std::make_shared<ZusatzNote>(QStringLiteral("K1"), QStringLiteral("Mdl")));
         Neu();
     }
     void TearDown() override { KUVRADaten::Zuruecksetzen(); }
@@ -120,10 +127,35 @@ TEST_F(Schuelerabgleich_, JedesFeldNimmtDieAenderungDesSchreibersDerEsGeaendertH
              EXPECT_EQ(Note(e, "D", 1), Kuerzel(1, 14));
              EXPECT_EQ(Note(e, "M", 2), Kuerzel(2, 3));
          }},
-        {"grades of one subject", note("D", 1, 14), note("D", 2, 3), {"Fach D"},
+        {"grades of one subject in two half-years", note("D", 1, 14), note("D", 2, 3), {},
          [](const Schueler& e) {
              EXPECT_EQ(Note(e, "D", 1), Kuerzel(1, 14));
-             EXPECT_NE(Note(e, "D", 2), Kuerzel(2, 3));
+             EXPECT_EQ(Note(e, "D", 2), Kuerzel(2, 3));
+         }},
+        {"the grade of one course", note("D", 3, 14), note("D", 3, 3), {"Fach D (Q1.1)"},
+         [](const Schueler& e) { EXPECT_EQ(Note(e, "D", 3), Kuerzel(3, 14)); }},
+        {"the grade, the note, the absences and an additional grade of one course", note("D", 3, 14),
+         [](Schueler& s) {
+             const KursPtr k = s.LiefereKurs(QStringLiteral("D"), 3);
+             k->ZusatzInfo = QStringLiteral("Referat");
+             k->Fehl = 4;
+             k->UnentFehl = 1;
+             k->ZusatzNoten->ZeigeZusatzNote(0)->Note = Kuerzel(3, 9);
+         },
+         {},
+         [](const Schueler& e) {
+             const KursPtr k = e.LiefereKurs(QStringLiteral("D"), 3);
+             EXPECT_EQ(k->Note, Kuerzel(3, 14));
+             EXPECT_EQ(k->ZusatzInfo, QStringLiteral("Referat"));
+             EXPECT_EQ(std::pair(k->Fehl, k->UnentFehl), std::pair(qint64 {4}, qint64 {1}));
+             EXPECT_EQ(k->ZusatzNoten->ZeigeZusatzNote(0)->Note, Kuerzel(3, 9));
+         }},
+        {"a course's markings and another writer's grade of it",
+         [](Schueler& s) { s.LiefereKurs(QStringLiteral("SW"), 3)->Markierung->Einfuegen(5); }, note("SW", 3, 3),
+         {},
+         [](const Schueler& e) {
+             EXPECT_TRUE(e.LiefereKurs(QStringLiteral("SW"), 3)->IstMarkiert(5));
+             EXPECT_EQ(Note(e, "SW", 3), Kuerzel(3, 3));
          }},
         {"a subject left by the copy",
          [](Schueler& s) { s.Laufbahn->FachdatenLoeschen(s.Laufbahn->FachdatenMax()); }, note("D", 1, 14), {},
@@ -139,7 +171,8 @@ TEST_F(Schuelerabgleich_, JedesFeldNimmtDieAenderungDesSchreibersDerEsGeaendertH
          }},
         {"a subject left by one and changed by the other",
          [](Schueler& s) { s.Laufbahn->FachdatenLoeschen(s.Laufbahn->FachdatenMax()); }, note("SW", 1, 3),
-         {"Fach SW"}, [](const Schueler& e) { EXPECT_FALSE(e.Laufbahn->FachSchonGewaehlt(QStringLiteral("SW"))); }},
+         {"Fach SW (EF.1)"},
+         [](const Schueler& e) { EXPECT_FALSE(e.Laufbahn->FachSchonGewaehlt(QStringLiteral("SW"))); }},
         {"texts of two modules", text(0, QStringLiteral("eins")), text(1, QStringLiteral("zwei")), {},
          [](const Schueler& e) {
              EXPECT_EQ(e.TextBausteine->ZeigeBausteinZurID(1)->derText, QStringLiteral("eins"));
@@ -240,20 +273,74 @@ TEST_F(Schuelerabgleich_, EinGemischterDatensatzVerliertDiePruefergebnisseUndLei
     EXPECT_TRUE(ergebnis->Basis->GeprueftMenge->Leer());
 }
 
-TEST_F(Schuelerabgleich_, WasDieKopieVomGespeichertenUebernahmZaehltNachDemAngleichenNichtAlsIhreAenderung)
+TEST_F(Schuelerabgleich_, DieKopieNimmtWasAndereSpeichertenUndBehaeltIhreEigenenAenderungen)
 {
-    // A list stored a new town, and the window took it into its copy ...
+    // A list stored a note and a grade of German in Q1.1 and a town; the
+    // window had changed the first names, the Q1.2 grade of German and the
+    // town to the same value.
+    const KursPtr kurs = gespeichert->LiefereKurs(QStringLiteral("D"), 3);
+    kurs->ZusatzInfo = QStringLiteral("Referat");
+    SetzeNote(*gespeichert, "D", 3, 12);
     gespeichert->Basis->Ort = QStringLiteral("Köln");
-    kopie->Basis->Ort = QStringLiteral("Köln");
+    gespeichert->GUID = QStringLiteral("GUIDIMPORT");
     kopie->Basis->Vornamen = QStringLiteral("Berta");
-    Schuelerabgleich::Angleichen(*basis, *kopie, *gespeichert);
+    kopie->Basis->Ort = QStringLiteral("Köln");
+    SetzeNote(*kopie, "D", 4, 5);
+    const KursPtr eigener = kopie->LiefereKurs(QStringLiteral("D"), 3);
+
+    const Schuelerabgleich::Nachgezogen n = Schuelerabgleich::Nachziehen(*basis, *kopie, *gespeichert);
+    EXPECT_TRUE(n.Etwas);
+    EXPECT_TRUE(n.Laufbahn);
+    EXPECT_EQ(kopie->LiefereKurs(QStringLiteral("D"), 3), eigener) << "the copy's course itself takes the values";
+    EXPECT_EQ(eigener->ZusatzInfo, QStringLiteral("Referat"));
+    EXPECT_EQ(Note(*kopie, "D", 3), Kuerzel(3, 12));
+    EXPECT_EQ(kopie->Basis->Vornamen, QStringLiteral("Berta"));
+    EXPECT_EQ(Note(*kopie, "D", 4), Kuerzel(4, 5));
+    EXPECT_EQ(kopie->GUID, QStringLiteral("GUIDIMPORT"));
+    EXPECT_EQ(basis->GUID, QStringLiteral("GUIDIMPORT"));
+    // What the window took and what both hold alike is no edit of its own.
+    EXPECT_EQ(Note(*basis, "D", 3), Kuerzel(3, 12));
     EXPECT_EQ(basis->Basis->Ort, QStringLiteral("Köln"));
     EXPECT_EQ(basis->Basis->Vornamen, QStringLiteral("Vorname"));
-    // ... then an import stored another: that one stands, without a conflict.
+    EXPECT_NE(Note(*basis, "D", 4), Kuerzel(4, 5));
+    {
+        const Schuelerabgleich abgleich(*basis, *kopie, *gespeichert);
+        EXPECT_TRUE(abgleich.GespeichertUnveraendert());
+        EXPECT_TRUE(abgleich.KopieGenuegt());
+    }
+    // Nothing more to take: the second run takes nothing.
+    EXPECT_FALSE(Schuelerabgleich::Nachziehen(*basis, *kopie, *gespeichert).Etwas);
+
+    // Another writer then stores a town and a Q1.2 grade: the town stands
+    // without a conflict, the grade the window changed as well is named.
     gespeichert->Basis->Ort = QStringLiteral("Aachen");
+    SetzeNote(*gespeichert, "D", 4, 9);
     const Schuelerabgleich abgleich(*basis, *kopie, *gespeichert);
-    EXPECT_TRUE(abgleich.Konflikte().isEmpty());
+    EXPECT_EQ(abgleich.Konflikte(), QStringList {"Fach D (Q1.2)"});
     const SchuelerPtr ergebnis = abgleich.Ergebnis();
     EXPECT_EQ(ergebnis->Basis->Ort, QStringLiteral("Aachen"));
     EXPECT_EQ(ergebnis->Basis->Vornamen, QStringLiteral("Berta"));
+    EXPECT_EQ(Note(*ergebnis, "D", 4), Kuerzel(4, 5));
+    EXPECT_EQ(ergebnis->LiefereKurs(QStringLiteral("D"), 3)->ZusatzInfo, QStringLiteral("Referat"));
+
+    // The same run again takes the town, keeps the copy's grade over the
+    // stored one and the base's old grade, so that the conflict stays named.
+    Schuelerabgleich::Nachziehen(*basis, *kopie, *gespeichert);
+    EXPECT_EQ(kopie->Basis->Ort, QStringLiteral("Aachen"));
+    EXPECT_EQ(Note(*kopie, "D", 4), Kuerzel(4, 5));
+    EXPECT_EQ(Schuelerabgleich(*basis, *kopie, *gespeichert).Konflikte(), QStringList {"Fach D (Q1.2)"});
+}
+
+TEST_F(Schuelerabgleich_, DerGemischteDatensatzTraegtStetsDieKennungenDesGespeicherten)
+{
+    // An import replaced the student with a record of its own GUID; the
+    // window's copy alone would suffice, but never puts the old GUID back.
+    kopie->Basis->Ort = QStringLiteral("Köln");
+    gespeichert->GUID = QStringLiteral("GUIDIMPORT");
+    const Schuelerabgleich abgleich(*basis, *kopie, *gespeichert);
+    ASSERT_TRUE(abgleich.KopieGenuegt());
+    const SchuelerPtr ergebnis = abgleich.Ergebnis();
+    EXPECT_EQ(ergebnis->GUID, QStringLiteral("GUIDIMPORT"));
+    EXPECT_EQ(ergebnis->internID, gespeichert->internID);
+    EXPECT_EQ(ergebnis->Basis->Ort, QStringLiteral("Köln"));
 }

@@ -283,24 +283,56 @@ void DatenSeite::Zeigen(Schueler& schueler)
     if (zEditor && zEditor->BearbeiteterSchueler() != &schueler)
         BildBearbeitungSchliessen();
     zSchueler = &schueler;
+    Auffrischen({});
+    zEditName->deselect();
+    zEditName->setCursorPosition(int(zEditName->text().size()));
+    // A page that is not shown leaves the focus where it is.
+    if (isVisibleTo(window()))
+        zEditName->setFocus();
+}
+
+QList<QLineEdit*> DatenSeite::OffeneEingaben() const
+{
+    QList<QLineEdit*> offen;
+    if (!zSchueler)
+        return offen;
+    for (Datumsfeld feld : {Datumsfeld::Geburtstag, Datumsfeld::Eintritt})
+        if (Datumsfeldwidget(feld)->text() != DatenSteuerung::Datum(*zSchueler, feld))
+            offen << Datumsfeldwidget(feld);
+    if (zEditEintrittHalbjahr->text() != DatenSteuerung::EintrittHalbjahrText(*zSchueler))
+        offen << zEditEintrittHalbjahr;
+    return offen;
+}
+
+void DatenSeite::Auffrischen(const QList<QLineEdit*>& offen)
+{
+    if (!zSchueler)
+        return;
+    Schueler& schueler = *zSchueler;
     zFuellt = true;
     const Basisdaten& b = *schueler.Basis;
-    zEditKennung->setText(schueler.SchildKennung);
-    zEditName->setText(b.Name);
-    zEditVorname->setText(b.Vornamen);
-    zEditRufname->setText(b.Rufname);
-    zEditStrasse->setText(b.Strasse);
-    zEditPLZ->setText(b.PLZ);
-    zEditOrt->setText(b.Ort);
+    // A text set only where it differs keeps the cursor of a field that
+    // shows the copy already.
+    const auto setze = [&offen](QLineEdit* feld, const QString& text) {
+        if (!offen.contains(feld) && feld->text() != text)
+            feld->setText(text);
+    };
+    setze(zEditKennung, schueler.SchildKennung);
+    setze(zEditName, b.Name);
+    setze(zEditVorname, b.Vornamen);
+    setze(zEditRufname, b.Rufname);
+    setze(zEditStrasse, b.Strasse);
+    setze(zEditPLZ, b.PLZ);
+    setze(zEditOrt, b.Ort);
     if (zEditMerkmal->toPlainText() != b.Merkmal)
         zEditMerkmal->setPlainText(b.Merkmal);
-    zEditGeburtsdatum->setText(b.Geburtstag);
-    zEditGeburtsort->setText(b.Geburtsort);
-    zEditKonfession->setText(b.Konfession);
+    setze(zEditGeburtsdatum, b.Geburtstag);
+    setze(zEditGeburtsort, b.Geburtsort);
+    setze(zEditKonfession, b.Konfession);
     zCheckVolljaehrig->setChecked(zSteuerung.Volljaehrig(schueler));
     zButGeschlecht->setText(Geschlechter::ToString(b.Geschlecht));
-    zEditEintrittDatum->setText(b.SekIIEintritt);
-    zEditEintrittHalbjahr->setText(DatenSteuerung::EintrittHalbjahrText(schueler));
+    setze(zEditEintrittDatum, b.SekIIEintritt);
+    setze(zEditEintrittHalbjahr, DatenSteuerung::EintrittHalbjahrText(schueler));
     const qint64 halbjahre = DatenSteuerung::HalbjahrKuerzel().size();
     for (qint64 i = 1; i <= 6; ++i) {
         if (i <= halbjahre)
@@ -312,41 +344,6 @@ void DatenSeite::Zeigen(Schueler& schueler)
     zPopAPO->addItems(DatenSteuerung::APONamen());
     zPopAPO->setCurrentIndex(int(DatenSteuerung::APOZeile(schueler)));
     zSchuelerFoto->update();
-    zFuellt = false;
-    zEditName->deselect();
-    zEditName->setCursorPosition(int(zEditName->text().size()));
-    // A page that is not shown leaves the focus where it is.
-    if (isVisibleTo(window()))
-        zEditName->setFocus();
-}
-
-void DatenSeite::BasisfeldZeigen(const QString& feld)
-{
-    if (!zSchueler)
-        return;
-    const Basisdaten& b = *zSchueler->Basis;
-    const std::pair<const char*, std::pair<QLineEdit*, const QString*>> felder[] = {
-        {"Postleitzahl", {zEditPLZ, &b.PLZ}},
-        {"Ort", {zEditOrt, &b.Ort}},
-        {"Straße", {zEditStrasse, &b.Strasse}},
-        {"Geburtsdatum", {zEditGeburtsdatum, &b.Geburtstag}},
-        {"Geburtsort", {zEditGeburtsort, &b.Geburtsort}},
-        {"Konfession", {zEditKonfession, &b.Konfession}},
-        {"EintrittDatum", {zEditEintrittDatum, &b.SekIIEintritt}},
-    };
-    // The copy holds the new value already and is marked by the window.
-    zFuellt = true;
-    if (feld == QLatin1String("Notizen")) {
-        zEditMerkmal->setPlainText(b.Merkmal);
-    } else if (feld == QLatin1String("Geschlecht")) {
-        zButGeschlecht->setText(Geschlechter::ToString(b.Geschlecht));
-    } else {
-        for (const auto& [name, ziel] : felder)
-            if (feld == QString::fromUtf8(name))
-                ziel.first->setText(*ziel.second);
-    }
-    if (feld == QLatin1String("Geburtsdatum"))
-        zCheckVolljaehrig->setChecked(zSteuerung.Volljaehrig(*zSchueler));
     zFuellt = false;
 }
 

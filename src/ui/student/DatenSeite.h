@@ -4,6 +4,7 @@
 #include "ui/student/SchuelerSeite.h"
 
 #include <QCheckBox>
+#include <QList>
 #include <QPointer>
 #include <QSize>
 
@@ -49,10 +50,13 @@ public:
     std::function<qint64()> AktuellesWerkzeug;
     std::function<void(qint64)> WerkzeugSetzen;
 
-    // Shows again the one field of the copy that a list window changed,
-    // named as the list names it ("Ort", "Geburtsdatum", "Geschlecht", ...);
-    // other names show nothing.
-    void BasisfeldZeigen(const QString& feld);
+    // The fields whose text is not in the copy yet: a date or the year
+    // group of entry typed and not left.
+    QList<QLineEdit*> OffeneEingaben() const;
+    // After the copy took values stored elsewhere: every control shows the
+    // copy again, except the fields named, which keep what was typed in
+    // them; the focus stays where it is.
+    void Auffrischen(const QList<QLineEdit*>& offen);
 
     // The identifier is typed only for a new student, which has no place in
     // the list yet.

@@ -215,7 +215,6 @@ bool KurseSeite::Uebernehmen()
 void KurseSeite::ZusatzartenGeaendert(Schueler& schueler)
 {
     zSchueler = &schueler;
-    schueler.MBasisZusatzdatenGeaendert();
     KurslistenInit();
     UpdateKurseListen();
 }

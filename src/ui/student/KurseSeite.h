@@ -30,8 +30,9 @@ public:
     void Zeigen(Schueler& schueler) override;
     bool Uebernehmen() override;
 
-    // The document's kinds of additional grades changed: the copy's courses
-    // follow them and the columns are built again, whatever tab is shown.
+    // The document's kinds of additional grades changed and the copy's
+    // courses follow them (the window adapted them): the columns are built
+    // again, whatever tab is shown.
     void ZusatzartenGeaendert(Schueler& schueler);
 
     qint64 zUebersichtSemester = 1;

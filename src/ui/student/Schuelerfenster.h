@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QtGlobal>
 
+#include <functional>
 #include <memory>
 
 class DatenSeite;
@@ -101,6 +102,9 @@ public:
     void MSchuelerImportiert(const Menge& schueler) override;
     void MListeKursFehlGeaendert(qint64 schueler, const QString& fach, qint64 halbjahr,
                                  const std::shared_ptr<Kurs>& kurs) override;
+    void MListeKursInfoGeaendert(qint64 schueler, const QString& fach, qint64 halbjahr, const QString& text) override;
+    void MListeZusatznoteGeaendert(qint64 schueler, const QString& fach, qint64 halbjahr,
+                                   const QString& text) override;
     void MFehlStundenImportiert() override;
     void MZusatzdatenGeaendert() override;
     void MNeueHalbjahrBezeichnung() override;
@@ -174,8 +178,18 @@ private:
     // it, then the controller asks.
     void VorDemSchliessen();
     void Geaendert(bool name);
-    // Whether a message that changes the course data rebuilds the tab.
-    bool KursdatenSeite(qint64 t) const;
+    // The one answer to a change of the student that reaches the window from
+    // elsewhere: pending input of the tab shown goes into the copy, anpassen
+    // runs on the copy and the base (SchuelerfensterSteuerung::Nachziehen),
+    // the copy takes what was stored in the fields the window left alone, and
+    // the personal data and the tab shown show the copy again (zeigen in
+    // place of GezeigteSeiteAuffrischen). Nothing of it counts as an edit of the
+    // window's: "Sichern" and the closing question stay as they were.
+    void VonAussen(const std::function<void(Schueler&)>& anpassen = {}, const std::function<void()>& zeigen = {});
+    // The tab shown, refreshed from the copy (not the personal data).
+    void GezeigteSeiteAuffrischen();
+    // The message names the window's student.
+    bool Betrifft(qint64 schueler) const;
     // New copies of the future exam plans, recomputed for the working copy.
     void KlausurplanungenErneuern();
 

@@ -164,18 +164,27 @@ std::unique_ptr<Schuelerabgleich> SchuelerfensterSteuerung::Abgleich() const
 {
     if (zIndex == 0 || !zBasis)
         return nullptr;
-    const std::shared_ptr<Schueler> gespeichert = Liste().ZeigenbyID(derSchueler->internID);
+    const std::shared_ptr<Schueler> gespeichert = Liste().LiefereSchuelerbyID(derSchueler->internID);
     if (!gespeichert)
         return nullptr;
     return std::make_unique<Schuelerabgleich>(*zBasis, *derSchueler, *gespeichert);
 }
 
-void SchuelerfensterSteuerung::BasisAngleichen()
+Schuelerabgleich::Nachgezogen SchuelerfensterSteuerung::Nachziehen(const std::function<void(Schueler&)>& anpassen)
 {
-    if (zIndex == 0 || !zBasis)
-        return;
-    if (const std::shared_ptr<Schueler> gespeichert = Liste().ZeigenbyID(derSchueler->internID))
-        Schuelerabgleich::Angleichen(*zBasis, *derSchueler, *gespeichert);
+    const Schueler::Aenderungsstand stand = derSchueler->Aenderungen();
+    if (anpassen) {
+        anpassen(*derSchueler);
+        if (zBasis)
+            anpassen(*zBasis);
+    }
+    Schuelerabgleich::Nachgezogen n;
+    const std::shared_ptr<Schueler> gespeichert =
+        zIndex == 0 || !zBasis ? nullptr : Liste().LiefereSchuelerbyID(derSchueler->internID);
+    if (gespeichert)
+        n = Schuelerabgleich::Nachziehen(*zBasis, *derSchueler, *gespeichert);
+    derSchueler->AenderungenSetzen(stand);
+    return n;
 }
 
 std::shared_ptr<Schueler> SchuelerfensterSteuerung::Zuschreiben()
@@ -201,12 +210,13 @@ bool SchuelerfensterSteuerung::Sichern()
     // The window goes on with what was stored; a merged record is new to it.
     if (zAbgeglichen)
         derSchueler = gespeichert->Clone();
+    derSchueler->GUID = gespeichert->GUID;
     zBasis = gespeichert->Clone();
     if (Senden)
         Senden(zIndex, p);
     zIndex = p;
     derSchueler->GeaendertReset();
-    zUeberholt = Liste().ZeigenbyID(derSchueler->internID) != gespeichert;
+    zUeberholt = Liste().LiefereSchuelerbyID(derSchueler->internID) != gespeichert;
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "student/Schuelerabgleich.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -9,7 +11,6 @@
 
 class Menge;
 class Schueler;
-class Schuelerabgleich;
 
 // The rules of a student window without its widgets: the working copy and
 // its position in the student list, the tool of each tab, saving, moving to
@@ -95,9 +96,13 @@ public:
     // Makes the tool current and remembers it for the tab shown.
     void ToolSetzen(qint64 werkzeug);
 
-    // After the window took a change made elsewhere into its copy: what
-    // the copy and the stored record now agree on is no edit of the window's.
-    void BasisAngleichen();
+    // The one answer to a change that reaches the window from elsewhere (a
+    // list, an import, the document adapting every record): anpassen does to
+    // the copy and the base what the document did to each stored record,
+    // then the copy takes what another writer stored in the fields the
+    // window left alone (Schuelerabgleich::Nachziehen). None of it is the
+    // window's edit: the copy's change flags stay as they were.
+    Schuelerabgleich::Nachgezogen Nachziehen(const std::function<void(Schueler&)>& anpassen = {});
 
     // "Sichern": true when the copy was written back.
     bool Sichern();

@@ -1,5 +1,6 @@
 // The student window's answers to the messages that concern the courses,
-// absences and languages tabs.
+// absences and languages tabs: what a course list stored of a course, the
+// imported absences and the kinds of additional grades.
 
 #include "ui/student/Schuelerfenster.h"
 
@@ -15,45 +16,45 @@ namespace
 using S = SchuelerfensterSteuerung;
 }
 
-void Schuelerfenster::MListeKursFehlGeaendert(qint64 schueler, const QString& fach, qint64 halbjahr,
-                                              const std::shared_ptr<Kurs>& kurs)
+void Schuelerfenster::MListeKursFehlGeaendert(qint64 schueler, const QString&, qint64, const std::shared_ptr<Kurs>&)
 {
-    Schueler& s = *zSteuerung->derSchueler;
-    if (schueler != s.internID || !kurs)
-        return;
-    const KursPtr eigener = s.LiefereKurs(fach, halbjahr);
-    if (!eigener)
-        return;
-    // Values typed here and not saved yet give way to the list's.
-    eigener->Fehl = kurs->Fehl;
-    eigener->UnentFehl = kurs->UnentFehl;
-    s.GeaendertLaufbahn(false);
-    zSteuerung->BasisAngleichen();
-    ToolSichernAnpassen();
-    if (zSteuerung->aktPanel == S::Fehlstd)
-        SeiteZeigen(S::Fehlstd);
+    if (Betrifft(schueler))
+        VonAussen();
+}
+
+void Schuelerfenster::MListeKursInfoGeaendert(qint64 schueler, const QString&, qint64, const QString&)
+{
+    if (Betrifft(schueler))
+        VonAussen();
+}
+
+void Schuelerfenster::MListeZusatznoteGeaendert(qint64 schueler, const QString&, qint64, const QString&)
+{
+    if (Betrifft(schueler))
+        VonAussen();
 }
 
 void Schuelerfenster::MFehlStundenImportiert()
 {
-    zSteuerung->derSchueler->MFehlStundenImportiert();
-    zSteuerung->BasisAngleichen();
-    ToolSichernAnpassen();
-    const qint64 t = zSteuerung->aktPanel;
-    if (t == S::Kurse || t == S::Fehlstd)
-        SeiteZeigen(t);
+    VonAussen();
 }
 
 void Schuelerfenster::MZusatzdatenGeaendert()
 {
-    // The copy is not in the document's list, which the data module adapted:
-    // it follows the new kinds here, whatever tab is shown.
-    if (auto* kurse = qobject_cast<KurseSeite*>(Seite(S::Kurse))) {
-        InitLaeuft = true;
-        kurse->KopieHalten(zSteuerung->derSchueler);
-        kurse->ZusatzartenGeaendert(*zSteuerung->derSchueler);
-        InitLaeuft = false;
-    }
+    // The copy and the base are not in the document's list, which the data
+    // module adapted: they follow the new kinds here, so that neither counts
+    // the new kinds as the window's edit of every course.
+    VonAussen([](Schueler& s) { s.MBasisZusatzdatenGeaendert(); },
+              [this] {
+                  // The columns of the courses tab follow whatever tab is shown.
+                  if (auto* kurse = qobject_cast<KurseSeite*>(Seite(S::Kurse))) {
+                      InitLaeuft = true;
+                      kurse->KopieHalten(zSteuerung->derSchueler);
+                      kurse->ZusatzartenGeaendert(*zSteuerung->derSchueler);
+                      InitLaeuft = false;
+                  }
+                  GezeigteSeiteAuffrischen();
+              });
 }
 
 void Schuelerfenster::MNeueHalbjahrBezeichnung()

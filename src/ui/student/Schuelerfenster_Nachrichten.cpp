@@ -1,8 +1,10 @@
-// The student window's answers to the document's messages: changes made
-// elsewhere are merged into the working copy through the student record's
-// own reactions, everything else of the copy (unsaved edits included) stays,
-// and only the tab shown is rebuilt; the other tabs show the new state when
-// they are next selected.
+// The student window's answers to the document's messages. A change of its
+// student that reaches the window from elsewhere (a list, an import, the
+// document adapting every record) takes one path, VonAussen: the copy takes
+// what was stored in the fields the window left alone, keeps the window's
+// own edits, and counts nothing of it as the window's edit. Only the tab
+// shown is rebuilt; the other tabs show the new state when they are next
+// selected.
 
 #include "ui/student/Schuelerfenster.h"
 
@@ -10,9 +12,7 @@
 #include "core/Menge.h"
 #include "document/KUVRADaten.h"
 #include "document/Schuelerliste.h"
-#include "student/Abiturdaten.h"
 #include "student/Basisdaten.h"
-#include "student/LaufbahnDaten.h"
 #include "student/Schueler.h"
 #include "ui/student/DatenSeite.h"
 #include "ui/student/PruefenSeite.h"
@@ -28,17 +28,56 @@ using S = SchuelerfensterSteuerung;
 // The stored student with the internal number; nullptr when the list has none.
 std::shared_ptr<Schueler> Gespeichert(qint64 id)
 {
-    return KUVRADaten::alleSchueler ? KUVRADaten::alleSchueler->ZeigenbyID(id) : nullptr;
-}
-
-bool Zeigt(qint64 seite, std::initializer_list<qint64> seiten)
-{
-    for (qint64 s : seiten)
-        if (s == seite)
-            return true;
-    return false;
+    return KUVRADaten::alleSchueler ? KUVRADaten::alleSchueler->LiefereSchuelerbyID(id) : nullptr;
 }
 } // namespace
+
+void Schuelerfenster::VonAussen(const std::function<void(Schueler&)>& anpassen, const std::function<void()>& zeigen)
+{
+    const qint64 t = zSteuerung->aktPanel;
+    // Pending input of the tab shown is the window's own edit: it goes into
+    // the copy first. A date typed on the personal-data tab and not left
+    // stays pending in its field.
+    if (SchuelerSeite* seite = Seite(t); seite && t != S::Daten)
+        seite->Uebernehmen();
+    const QList<QLineEdit*> offen = zDaten->OffeneEingaben();
+    Schueler& s = *zSteuerung->derSchueler;
+    const qint64 version = s.Basis->APOVersion;
+    const Schuelerabgleich::Nachgezogen n = zSteuerung->Nachziehen(anpassen);
+    // Showing the copy again is nobody's edit either.
+    const Schueler::Aenderungsstand stand = s.Aenderungen();
+    if (s.Basis->APOVersion != version) {
+        // The check window's lists and the exam writers were found in the
+        // old version.
+        PrueffensterSchliessen();
+        KlausurplanungenErneuern();
+    } else if (n.Laufbahn) {
+        KlausurplanungenErneuern();
+    }
+    InitLaeuft = true;
+    zDaten->Auffrischen(offen);
+    InitLaeuft = false;
+    TitelAendern();
+    if (zeigen)
+        zeigen();
+    else
+        GezeigteSeiteAuffrischen();
+    PrueffensterAktualisieren();
+    s.AenderungenSetzen(stand);
+    ToolSichernAnpassen();
+}
+
+void Schuelerfenster::GezeigteSeiteAuffrischen()
+{
+    // The personal data are shown again by VonAussen itself.
+    if (zSteuerung->aktPanel != S::Daten)
+        SeiteZeigen(zSteuerung->aktPanel);
+}
+
+bool Schuelerfenster::Betrifft(qint64 schueler) const
+{
+    return schueler == zSteuerung->derSchueler->internID;
+}
 
 void Schuelerfenster::MNeuesHalbjahr()
 {
@@ -65,101 +104,54 @@ void Schuelerfenster::MBlockungGeaendert(const Menge& halbjahre)
 
 void Schuelerfenster::MErlaubteFaecherGeaendert(const Menge& halbjahre)
 {
-    zSteuerung->derSchueler->MErlaubteFaecherGeaendert(halbjahre);
-    zSteuerung->BasisAngleichen();
+    VonAussen([&halbjahre](Schueler& s) { s.MErlaubteFaecherGeaendert(halbjahre); });
     KlausurplanungenErneuern();
-    PrueffensterAktualisieren();
-    ToolSichernAnpassen();
-    const qint64 t = zSteuerung->aktPanel;
-    if (KursdatenSeite(t))
-        SeiteZeigen(t);
 }
 
-bool Schuelerfenster::KursdatenSeite(qint64 t) const
+void Schuelerfenster::MListeFachNoteGeaendert(qint64 schueler, const QString&, qint64, const QString&)
 {
-    return !Zeigt(t, {S::Daten, S::Kurse, S::Texte, S::Zeugnis});
+    if (Betrifft(schueler))
+        VonAussen();
 }
 
-void Schuelerfenster::MListeFachNoteGeaendert(qint64 schueler, const QString& fach, qint64 halbjahr,
-                                              const QString& note)
+void Schuelerfenster::MListeBasisdatenGeaendert(qint64 schueler, const QString&, const QString&)
 {
-    Schueler& s = *zSteuerung->derSchueler;
-    if (schueler != s.internID)
-        return;
-    const qint64 zeile = s.Laufbahn->NoteAendern(fach, halbjahr, note);
-    s.GeaendertLaufbahn(fach);
-    zSteuerung->BasisAngleichen();
-    PrueffensterAktualisieren();
-    ToolSichernAnpassen();
-    const qint64 t = zSteuerung->aktPanel;
-    if (zeile < 0 && t == S::Laufbahn)
-        return;
-    if (Zeigt(t, {S::Laufbahn, S::Zulassung, S::Abitur, S::Pruefen, S::Sprachen}))
-        SeiteZeigen(t);
-}
-
-void Schuelerfenster::MListeBasisdatenGeaendert(qint64 schueler, const QString& feld, const QString& wert)
-{
-    Schueler& s = *zSteuerung->derSchueler;
-    if (schueler != s.internID)
-        return;
-    s.MListeBasisDatenGeaendert(feld, wert);
-    // The fields of these names store their new text again when they show
-    // it, which marks the base data changed; the two dates do not.
-    static const QStringList markiert {QStringLiteral("Notizen"),    QStringLiteral("Postleitzahl"),
-                                       QStringLiteral("Ort"),        QStringLiteral("Straße"),
-                                       QStringLiteral("Geburtsort"), QStringLiteral("Konfession")};
-    if (markiert.contains(feld))
-        s.GeaendertBasis();
-    zSteuerung->BasisAngleichen();
-    zDaten->BasisfeldZeigen(feld);
-    ToolSichernAnpassen();
-    if (zSteuerung->aktPanel == S::Fehlstd && feld.startsWith(QLatin1String("Manuell")))
-        SeiteZeigen(S::Fehlstd);
+    if (Betrifft(schueler))
+        VonAussen();
 }
 
 void Schuelerfenster::MSchuelerAPOGeaendert(const Menge& schueler)
 {
-    Schueler& s = *zSteuerung->derSchueler;
-    if (!schueler.Enthalten(s.internID))
-        return;
-    const auto gespeichert = Gespeichert(s.internID);
-    if (!gespeichert || gespeichert->Basis->APOVersion == s.Basis->APOVersion)
-        return;
-    s.APOaendern(gespeichert->Basis->APOVersion);
-    zSteuerung->BasisAngleichen();
-    KlausurplanungenErneuern();
-    // The check window's lists were built in the old version.
-    PrueffensterSchliessen();
-    SeiteZeigen(zSteuerung->aktPanel);
+    if (schueler.Enthalten(zSteuerung->derSchueler->internID))
+        VonAussen();
 }
 
 void Schuelerfenster::MFremdsprachenGeaendert(bool geaendert)
 {
     if (!geaendert)
         return;
-    zSteuerung->derSchueler->MFremdsprachenGeaendert();
-    zSteuerung->BasisAngleichen();
-    PrueffensterAktualisieren();
-    ToolSichernAnpassen();
-    auto* pruefen = qobject_cast<PruefenSeite*>(Seite(S::Pruefen));
-    if (zSteuerung->aktPanel == S::Pruefen && pruefen) {
-        // The lists chosen on the tab are checked again at once.
-        pruefen->AuswahlPruefen();
-        pruefen->UpdatePruefErgebnisse();
-    } else if (zSteuerung->aktPanel == S::Sprachen) {
-        SeiteZeigen(zSteuerung->aktPanel);
-    }
+    VonAussen([](Schueler& s) { s.MFremdsprachenGeaendert(); }, [this] {
+        auto* pruefen = qobject_cast<PruefenSeite*>(Seite(S::Pruefen));
+        if (zSteuerung->aktPanel == S::Pruefen && pruefen) {
+            // The lists chosen on the tab are checked again at once.
+            pruefen->AuswahlPruefen();
+            pruefen->UpdatePruefErgebnisse();
+        } else {
+            GezeigteSeiteAuffrischen();
+        }
+    });
 }
 
 void Schuelerfenster::MNeueKennungen()
 {
-    const qint64 p = zSteuerung->zIndex;
-    const bool gelistet = p >= 1 && p <= KUVRADaten::alleSchueler->AnzahlSchueler();
-    zSteuerung->derSchueler->SchildKennung = gelistet ? KUVRADaten::alleSchueler->Zeigen(p)->SchildKennung : QString();
-    zSteuerung->BasisAngleichen();
+    if (zSteuerung->zIndex != 0) {
+        VonAussen();
+        return;
+    }
+    // A new student is in no list that was given identifiers.
+    zSteuerung->derSchueler->SchildKennung.clear();
     InitLaeuft = true;
-    zDaten->EditKennung()->setText(zSteuerung->derSchueler->SchildKennung);
+    zDaten->EditKennung()->clear();
     InitLaeuft = false;
 }
 
@@ -169,54 +161,37 @@ void Schuelerfenster::MNotenImportGeplant()
     OhneFrageSchliessen();
 }
 
-void Schuelerfenster::MListeLernleistungGeaendert(qint64 schueler, const QString& text)
+void Schuelerfenster::MListeLernleistungGeaendert(qint64 schueler, const QString&)
 {
-    Schueler& s = *zSteuerung->derSchueler;
-    if (schueler != s.internID)
-        return;
-    s.Abitur->NoteLernleistung = text;
-    s.GeaendertAbitur();
-    zSteuerung->BasisAngleichen();
-    PrueffensterAktualisieren();
-    ToolSichernAnpassen();
-    if (Zeigt(zSteuerung->aktPanel, {S::Abitur, S::Pruefen}))
-        SeiteZeigen(zSteuerung->aktPanel);
+    if (Betrifft(schueler))
+        VonAussen();
 }
 
 void Schuelerfenster::MAPODateiGeaendert()
 {
-    Schueler& s = *zSteuerung->derSchueler;
-    const auto gespeichert = Gespeichert(s.internID);
-    // A new student has no stored version to take over; it keeps its own.
-    if (gespeichert && gespeichert->Basis->APOVersion != s.Basis->APOVersion)
-        s.APOaendern(gespeichert->Basis->APOVersion);
-    else
-        s.PruefergebnisseLoeschen();
-    zSteuerung->BasisAngleichen();
-    KlausurplanungenErneuern();
     // The check window's lists were built from the old rule file.
     PrueffensterSchliessen();
-    ToolSichernAnpassen();
-    SeiteZeigen(zSteuerung->aktPanel);
+    const auto gespeichert = Gespeichert(zSteuerung->derSchueler->internID);
+    // A new student has no stored version to take over; it keeps its own.
+    const qint64 version = gespeichert ? gespeichert->Basis->APOVersion : -1;
+    VonAussen([version](Schueler& s) {
+        if (version >= 0 && s.Basis->APOVersion != version)
+            s.APOaendern(version);
+        else
+            s.PruefergebnisseLoeschen();
+    });
+    KlausurplanungenErneuern();
 }
 
 void Schuelerfenster::MListeZeugnisdatenGeaendert(qint64 schueler)
 {
-    Schueler& s = *zSteuerung->derSchueler;
-    if (schueler != s.internID)
-        return;
-    s.MListeZeugnisdatenGeaendert(schueler);
-    zSteuerung->BasisAngleichen();
-    if (zSteuerung->aktPanel == S::Zeugnis)
-        SeiteZeigen(S::Zeugnis);
+    if (Betrifft(schueler))
+        VonAussen();
 }
 
 void Schuelerfenster::MStundenzahlGeaendert()
 {
-    zSteuerung->derSchueler->MStundenzahlGeaendert();
-    PrueffensterAktualisieren();
-    if (Zeigt(zSteuerung->aktPanel, {S::Laufbahn, S::Zulassung, S::Pruefen}))
-        SeiteZeigen(zSteuerung->aktPanel);
+    VonAussen([](Schueler& s) { s.MStundenzahlGeaendert(); });
 }
 
 bool Schuelerfenster::MNotenImportMoeglich()
@@ -229,20 +204,13 @@ bool Schuelerfenster::MNotenImportMoeglich()
 
 void Schuelerfenster::MErlaubteKurseGeloescht(const Menge& faecher)
 {
-    zSteuerung->derSchueler->MErlaubteKurseGeloescht(faecher);
-    zSteuerung->BasisAngleichen();
+    VonAussen([&faecher](Schueler& s) { s.MErlaubteKurseGeloescht(faecher); });
     KlausurplanungenErneuern();
-    PrueffensterAktualisieren();
-    if (KursdatenSeite(zSteuerung->aktPanel))
-        SeiteZeigen(zSteuerung->aktPanel);
 }
 
 void Schuelerfenster::MImportSchuelerID()
 {
-    Schueler& s = *zSteuerung->derSchueler;
-    if (const auto gespeichert = Gespeichert(s.internID))
-        s.BID = gespeichert->BID;
-    zSteuerung->BasisAngleichen();
+    VonAussen();
 }
 
 void Schuelerfenster::MSchuelerImportiert(const Menge&)

@@ -1,28 +1,26 @@
 // The student window's Abitur, checking, report-card and texts tabs as far
 // as the frame holds them: the grid tool of the tabs that use it, the
-// coupled single-student check window, the Abitur grades and texts that a
-// list window changed in the document, the changed report-card defaults and
-// text modules.
+// coupled single-student check window, the changed report-card defaults and
+// text modules, and the Abitur grades and texts a list window stored.
 
 #include "ui/student/Schuelerfenster.h"
 
 #include "core/Menge.h"
 #include "document/KUVRADaten.h"
+#include "settings/Textdaten.h"
 #include "student/AbiturFach.h"
 #include "student/Basisdaten.h"
 #include "student/Schueler.h"
 #include "ui/core/Bildschirmplatz.h"
 #include "ui/student/AbiturSeite.h"
 #include "ui/student/PruefFensterEinzel.h"
-#include "settings/Textdaten.h"
-#include "student/SchuelerTextBaustein.h"
-#include "student/SchuelerTextdaten.h"
 #include "ui/student/PruefenSeite.h"
 #include "ui/student/TexteSeite.h"
 #include "ui/student/ZeugnisSeite.h"
 
 #include <QCheckBox>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 namespace
 {
@@ -121,18 +119,10 @@ void Schuelerfenster::MPrueffensterGeschlossen()
     }
 }
 
-void Schuelerfenster::MListeAbiturdatenGeaendert(qint64 schueler, const QString& feld,
-                                                 const std::shared_ptr<AbiturFach>& fach)
+void Schuelerfenster::MListeAbiturdatenGeaendert(qint64 schueler, const QString&, const std::shared_ptr<AbiturFach>&)
 {
-    Schueler& s = *zSteuerung->derSchueler;
-    if (schueler != s.internID || !s.MListeAbiturdatenGeaendert(feld, fach))
-        return;
-    zSteuerung->BasisAngleichen();
-    PrueffensterAktualisieren();
-    ToolSichernAnpassen();
-    const qint64 t = zSteuerung->aktPanel;
-    if (t == S::Abitur || t == S::Pruefen)
-        SeiteZeigen(t);
+    if (Betrifft(schueler))
+        VonAussen();
 }
 
 void Schuelerfenster::MZeugnisVorgabenGeaendert()
@@ -144,45 +134,36 @@ void Schuelerfenster::MZeugnisVorgabenGeaendert()
 
 void Schuelerfenster::MBasisTexteGeaendert()
 {
-    auto* texte = qobject_cast<TexteSeite*>(Seite(S::Texte));
-    const bool gezeigt = zSteuerung->aktPanel == S::Texte && texte;
-    // A pending edit goes into the copy before the entries are re-aligned.
-    if (gezeigt)
-        texte->ManuelleTextEingabeAus();
-    zSteuerung->derSchueler->MBasisTexteGeaendert();
-    zSteuerung->BasisAngleichen();
-    ToolSichernAnpassen();
-    if (gezeigt)
-        texte->BausteineEintragen();
+    VonAussen([](Schueler& s) { s.MBasisTexteGeaendert(); });
 }
 
-void Schuelerfenster::MListeSchuelerTextGeaendert(const QString& name, qint64 schueler, const QString& text)
+void Schuelerfenster::MListeSchuelerTextGeaendert(const QString& name, qint64 schueler, const QString&)
 {
     auto* texte = qobject_cast<TexteSeite*>(Seite(S::Texte));
     const bool gezeigt = zSteuerung->aktPanel == S::Texte && texte;
-    const qint64 zeile = gezeigt ? texte->AktuelleBausteinNr() : -1;
+    qint64 zeile = gezeigt ? texte->AktuelleBausteinNr() : -1;
+    // The open edit ends whichever student the message concerns; what it
+    // held goes into the copy as the window's own edit.
     if (gezeigt)
         texte->ManuelleTextEingabeAus();
-    Schueler& s = *zSteuerung->derSchueler;
-    if (schueler != s.internID)
+    if (!Betrifft(schueler))
         return;
     const Textdaten* module = KUVRADaten::Basistexte.get();
-    for (qint64 i = 0; module && i <= module->MaxBausteine(); ++i) {
-        if (module->Bezeichnung(i).compare(name, Qt::CaseInsensitive) != 0)
-            continue;
-        const SchuelerTextBausteinPtr eintrag = s.TextBausteine->ZeigeBaustein(i);
-        if (!eintrag)
+    for (qint64 i = 0; module && i <= module->MaxBausteine(); ++i)
+        if (module->Bezeichnung(i).compare(name, Qt::CaseInsensitive) == 0) {
+            zeile = i;
             break;
-        eintrag->Vorhanden = true;
-        eintrag->derText = text;
-        s.GeaendertTexte();
-        zSteuerung->BasisAngleichen();
-        ToolSichernAnpassen();
-        if (gezeigt)
-            texte->TextVonListe(i, text);
-        return;
-    }
-    // No module of that name: the edit open before goes on unchanged.
-    if (gezeigt && zeile >= 0)
-        texte->ManuelleTextEingabeAn(zeile, 2);
+        }
+    VonAussen({}, [this, texte, gezeigt, zeile] {
+        if (!gezeigt) {
+            GezeigteSeiteAuffrischen();
+            return;
+        }
+        SeiteZeigen(S::Texte);
+        // The text the list wrote opens in the editor, as the copy holds it.
+        if (zeile >= 0 && zeile < texte->ListBoxBausteine->topLevelItemCount()) {
+            texte->ListBoxBausteine->setCurrentItem(texte->ListBoxBausteine->topLevelItem(int(zeile)));
+            texte->ManuelleTextEingabeAn(zeile, 2);
+        }
+    });
 }

@@ -86,6 +86,9 @@ struct Tippfall
     const char* text;
     Antwort antwort;
     QString hinweis;
+    // The other document's record is a namesake of another GUID that
+    // differs in nothing else.
+    bool namensvetter = false;
 };
 
 // The personal data by the names the student window gives them.
@@ -377,6 +380,9 @@ TEST_F(ImportUeberSchuelerfenster, DasErsetzenBehaeltNoteUndOrtDesAnderenDokumen
         {"Nein", "Vornamen", "Kira", Antwort::Nein, kBleibt},
         {"Ja over the same field", "Ort", "Aachen", Antwort::Ja, Ueberschreibt("Ort")},
         {"Nein over the same field", "Ort", "Aachen", Antwort::Nein, Ueberschreibt("Ort")},
+        // The window's copy alone is what Ja stores, with the GUID of the
+        // record that replaced the student.
+        {"a namesake of another GUID, Ja", "Vornamen", "Kira", Antwort::Ja, kBleibt, true},
     };
     qint64 id = 200;
     for (const Tippfall& fall : faelle) {
@@ -398,10 +404,13 @@ TEST_F(ImportUeberSchuelerfenster, DasErsetzenBehaeltNoteUndOrtDesAnderenDokumen
         andere->meinKonverterImport = std::make_shared<Transfertabellen>();
         andere->meinKonverterExport = std::make_shared<Transfertabellen>();
         andere->meineWDBausteine = std::make_shared<WennDannDaten>();
-        auto quelle = Person(id, name, guid);
-        quelle->Basis->Ort = QStringLiteral("Bonn");
-        quelle->Laufbahn->FachdatenLoeschen(0);
-        Benoten(*quelle, QStringLiteral("CH"), 3, QStringLiteral("11"));
+        const QString importiert = fall.namensvetter ? guid + QStringLiteral("ANDERS") : guid;
+        auto quelle = Person(id, name, importiert);
+        if (!fall.namensvetter) {
+            quelle->Basis->Ort = QStringLiteral("Bonn");
+            quelle->Laufbahn->FachdatenLoeschen(0);
+            Benoten(*quelle, QStringLiteral("CH"), 3, QStringLiteral("11"));
+        }
         andere->meineSchueler->Ersetzen(0, quelle);
 
         const QString feld = QString::fromUtf8(fall.feld);
@@ -431,11 +440,12 @@ TEST_F(ImportUeberSchuelerfenster, DasErsetzenBehaeltNoteUndOrtDesAnderenDokumen
         EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), anzahl);
         const auto gespeichert = KUVRADaten::alleSchueler->ZeigenbyID(id);
         ASSERT_NE(gespeichert, nullptr);
-        EXPECT_EQ(gespeichert->GUID, guid);
+        EXPECT_EQ(gespeichert->GUID, importiert);
+        const Personalien importierteFelder =
+            fall.namensvetter ? Personalien {} : Personalien {{QStringLiteral("Ort"), QStringLiteral("Bonn")}};
         EXPECT_EQ(PersonalienVon(*gespeichert),
-                  Erwartet(PersonalienVon(*vorher), {{QStringLiteral("Ort"), QStringLiteral("Bonn")}}, fall.antwort,
-                           feld, text));
-        EXPECT_EQ(Belegung(*gespeichert), QStringLiteral("CH:3=11"));
+                  Erwartet(PersonalienVon(*vorher), importierteFelder, fall.antwort, feld, text));
+        EXPECT_EQ(Belegung(*gespeichert), fall.namensvetter ? Belegung(*vorher) : QStringLiteral("CH:3=11"));
         EXPECT_TRUE(vorab->Meldungen.isEmpty()) << vorab->Meldungen.join(QLatin1Char('|')).toStdString();
     }
 }

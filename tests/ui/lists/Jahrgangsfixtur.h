@@ -34,6 +34,22 @@
 
 #include <gtest/gtest.h>
 
+// A new window on the template, through "Jahrgangslisten" and "Zeigen".
+inline Jahrgangsfenster* JahrgangslisteZeigen()
+{
+    const auto vorher = Offen<Jahrgangsfenster>();
+    if (Offen<Jahrgangslistenauswahl>().isEmpty())
+        Menuebefehle::Ausfuehren(QStringLiteral("DatenJahrgangslisten"));
+    const auto auswahl = Offen<Jahrgangslistenauswahl>();
+    if (auswahl.size() != 1)
+        return nullptr;
+    QTest::mouseClick(auswahl.front()->OK(), Qt::LeftButton);
+    for (Jahrgangsfenster* f : Offen<Jahrgangsfenster>())
+        if (!vorher.contains(f))
+            return f;
+    return nullptr;
+}
+
 class Jahrgangsfixtur : public ::testing::Test
 {
 protected:
@@ -82,21 +98,7 @@ protected:
         return s;
     }
 
-    // A new window on the template, through "Jahrgangslisten" and "Zeigen".
-    Jahrgangsfenster* Zeigen()
-    {
-        const auto vorher = Offen<Jahrgangsfenster>();
-        if (Offen<Jahrgangslistenauswahl>().isEmpty())
-            Menuebefehle::Ausfuehren(QStringLiteral("DatenJahrgangslisten"));
-        const auto auswahl = Offen<Jahrgangslistenauswahl>();
-        if (auswahl.size() != 1)
-            return nullptr;
-        QTest::mouseClick(auswahl.front()->OK(), Qt::LeftButton);
-        for (Jahrgangsfenster* f : Offen<Jahrgangsfenster>())
-            if (!vorher.contains(f))
-                return f;
-        return nullptr;
-    }
+    static Jahrgangsfenster* Zeigen() { return JahrgangslisteZeigen(); }
 
     // The column texts of the table from the top.
     static QStringList Spalte(const DruckListe& t, int spalte)

@@ -336,6 +336,16 @@ TEST_F(DatenTest, RegelversionAusDemPopupMenue)
     EXPECT_EQ(f->Steuerung().derSchueler->Basis->APOVersion, 7);
     EXPECT_EQ(f->Steuerung().derSchueler->AktuelleAPO(), zweite);
     EXPECT_TRUE(f->zToolSichern->isEnabled());
+
+    // A new student has no stored version that a changed rule file would
+    // bring back: the version chosen stays.
+    Schuelerfenster* neu = Offen(0);
+    ASSERT_NE(neu, nullptr);
+    neu->Daten()->popAktuelleAPO()->setCurrentIndex(1);
+    ASSERT_EQ(neu->Steuerung().derSchueler->Basis->APOVersion, 7);
+    Nachrichtenzentrum::MessageAPODateiGeaendert();
+    EXPECT_EQ(neu->Steuerung().derSchueler->Basis->APOVersion, 7);
+    EXPECT_EQ(neu->Daten()->popAktuelleAPO()->currentIndex(), 1);
 }
 
 TEST_F(DatenTest, FelderSpeichernInDieKopieUndZeigenMarkiertNichts)

@@ -48,21 +48,36 @@ TEST_F(DatenTest, ListenfensterAenderungenErscheinenAufDerSeite)
     ASSERT_NE(f, nullptr);
     f->Daten()->Steuerung().Heute = [] { return QDate(2026, 1, 1); };
     DatenSeite* d = f->Daten();
-    Nachrichtenzentrum::MessageListeBasisDatenGeaendert(1, QStringLiteral("Geburtsdatum"),
-                                                        QStringLiteral("01.01.2000"));
+    // As a list window writes: into the stored record, then the message.
+    const auto ausDerListe = [](qint64 id, const char* feld, const QString& wert) {
+        if (const auto s = KUVRADaten::alleSchueler->ZeigenbyID(id))
+            s->MListeBasisDatenGeaendert(QString::fromUtf8(feld), wert);
+        Nachrichtenzentrum::MessageListeBasisDatenGeaendert(id, QString::fromUtf8(feld), wert);
+    };
+    ausDerListe(1, "Geburtsdatum", QStringLiteral("01.01.2000"));
     EXPECT_EQ(d->EditGeburtsdatum()->text(), QStringLiteral("01.01.2000"));
     EXPECT_TRUE(d->CheckVolljaehrig()->isChecked());
     EXPECT_FALSE(f->zToolSichern->isEnabled());
-    Nachrichtenzentrum::MessageListeBasisDatenGeaendert(1, QStringLiteral("Geschlecht"), QStringLiteral("m"));
+    ausDerListe(1, "Geschlecht", QStringLiteral("m"));
     EXPECT_EQ(d->butGeschlecht()->text(), QStringLiteral("männlich"));
-    Nachrichtenzentrum::MessageListeBasisDatenGeaendert(1, QStringLiteral("Straße"), QStringLiteral("Weg 2"));
-    Nachrichtenzentrum::MessageListeBasisDatenGeaendert(1, QStringLiteral("Notizen"), QStringLiteral("a\nb"));
+    ausDerListe(1, "Straße", QStringLiteral("Weg 2"));
+    ausDerListe(1, "Notizen", QStringLiteral("a\nb"));
     EXPECT_EQ(d->EditStrasse()->text(), QStringLiteral("Weg 2"));
     EXPECT_EQ(d->EditMerkmal()->toPlainText(), QStringLiteral("a\nb"));
-    EXPECT_TRUE(f->zToolSichern->isEnabled());
+    EXPECT_FALSE(f->zToolSichern->isEnabled()) << "what a list stored is no edit of the window's";
     // Another student's change shows nothing here.
-    Nachrichtenzentrum::MessageListeBasisDatenGeaendert(9, QStringLiteral("Ort"), QStringLiteral("Bonn"));
+    ausDerListe(9, "Ort", QStringLiteral("Bonn"));
     EXPECT_TRUE(d->EditOrt()->text().isEmpty());
+
+    // A birth date typed and not left stays in its field when the list
+    // stores another field, and is the window's edit once the field is left.
+    d->EditGeburtsdatum()->setText(QStringLiteral("2.3.2001"));
+    ausDerListe(1, "Ort", QStringLiteral("Bonn"));
+    EXPECT_EQ(d->EditOrt()->text(), QStringLiteral("Bonn"));
+    EXPECT_EQ(d->EditGeburtsdatum()->text(), QStringLiteral("2.3.2001"));
+    ASSERT_TRUE(d->Uebernehmen());
+    EXPECT_EQ(f->Steuerung().derSchueler->Basis->Geburtstag, QStringLiteral("02.03.2001"));
+    EXPECT_TRUE(f->zToolSichern->isEnabled());
 }
 
 TEST_F(DatenTest, NotizenUeberDerSpeichergrenzeWerdenAbgewiesen)

@@ -168,15 +168,19 @@ TEST_F(KursdatenTest, FehlstundenAusListenfensterUndImport)
     Nachrichtenzentrum::MessageListeKursFehlGeaendert(id, QStringLiteral("M"), 1, kurs);
     EXPECT_FALSE(f->zToolSichern->isEnabled());
     EXPECT_EQ(Zelle(Seite(f)->FehlListe(), 0, 1), QStringLiteral("2"));
-    Nachrichtenzentrum::MessageListeKursFehlGeaendert(id, QStringLiteral("D"), 1, kurs);
-    EXPECT_TRUE(f->zToolSichern->isEnabled());
+    // As the course list writes: into the stored course, then the message.
+    const auto gespeichert = KUVRADaten::alleSchueler->Zeigen(p);
+    const KursPtr gespeicherterKurs = gespeichert->Laufbahn->FachdatenZeigen(0)->KursZeigen(1);
+    gespeicherterKurs->Fehl = kurs->Fehl;
+    gespeicherterKurs->UnentFehl = kurs->UnentFehl;
+    Nachrichtenzentrum::MessageListeKursFehlGeaendert(id, QStringLiteral("D"), 1, gespeicherterKurs);
+    EXPECT_FALSE(f->zToolSichern->isEnabled()) << "what a list stored is no edit of the window's";
     EXPECT_EQ(Zelle(Seite(f)->FehlListe(), 0, 1), QStringLiteral("9"));
     EXPECT_EQ(Seite(f)->EditUFehl(1)->text(), QStringLiteral("3"));
 
     // Imported into the stored student: the copy takes over the current half-year.
     f->Panel()->setCurrentIndex(SchuelerfensterSteuerung::Laufbahn);
-    const auto gespeichert = KUVRADaten::alleSchueler->Zeigen(p);
-    gespeichert->Laufbahn->FachdatenZeigen(0)->KursZeigen(1)->Fehl = 30;
+    gespeicherterKurs->Fehl = 30;
     Nachrichtenzentrum::MessageFehlStundenImportiert();
     f->Panel()->setCurrentIndex(SchuelerfensterSteuerung::Fehlstd);
     EXPECT_EQ(Zelle(Seite(f)->FehlListe(), 0, 1), QStringLiteral("30"));

@@ -189,10 +189,13 @@ TEST_F(PrueffensterTest, EineNoteAusDerKurslisteErreichtDieKopie)
     Nachrichtenzentrum::MessageListeAbiturdatenGeaendert(kopie.internID + 1, QStringLiteral("schriftliche Punkte"),
                                                          geaendert);
     EXPECT_FALSE(f->zToolSichern->isEnabled());
+    // As a list writes: into the stored record, then the message.
+    KUVRADaten::alleSchueler->ZeigenbyID(kopie.internID)->Abitur->LiefereAbiturfach(2)->NoteSchriftlich =
+        geaendert->NoteSchriftlich;
     Nachrichtenzentrum::MessageListeAbiturdatenGeaendert(kopie.internID, QStringLiteral("schriftliche Punkte"),
                                                          geaendert);
     EXPECT_EQ(kopie.Abitur->LiefereAbiturfach(2)->NoteSchriftlich, QStringLiteral("1-"));
-    EXPECT_TRUE(f->zToolSichern->isEnabled());
+    EXPECT_FALSE(f->zToolSichern->isEnabled()) << "what a list stored is no edit of the window's";
     f->Panel()->setCurrentIndex(SchuelerfensterSteuerung::Abitur);
     auto* abitur = qobject_cast<AbiturSeite*>(f->Seite(SchuelerfensterSteuerung::Abitur));
     EXPECT_EQ(abitur->AbiNoteSchriftlich.at(1)->text(), QStringLiteral("1-"));

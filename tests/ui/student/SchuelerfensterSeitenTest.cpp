@@ -68,7 +68,7 @@ TEST_F(SchuelerfensterSeitenTest, EinTextAusDerListeOeffnetSeineZeile)
     EXPECT_EQ(texte->ListBoxBausteine->topLevelItem(1)->checkState(1), Qt::Unchecked);
     EXPECT_EQ(texte->AktuelleBausteinNr(), 1);
     EXPECT_EQ(texte->TextEingabe->toPlainText(), QStringLiteral("Firma X"));
-    EXPECT_TRUE(f->zToolSichern->isEnabled());
+    EXPECT_FALSE(f->zToolSichern->isEnabled()) << "what a list stored is no edit of the window's";
     // A message for another student only ends the edit.
     Nachrichtenzentrum::MessageListeSchuelerTextGeaendert(QStringLiteral("Gutachten"), id + 100, QStringLiteral("Y"));
     EXPECT_EQ(texte->AktuelleBausteinNr(), -1);

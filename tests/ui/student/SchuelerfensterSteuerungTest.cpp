@@ -214,6 +214,23 @@ TEST_F(SchuelerfensterTest, EineVeraltetePositionErsetztNieEinenFremdenEintrag)
     EXPECT_EQ(w.s.zIndex, 7);
 }
 
+TEST_F(SchuelerfensterTest, EinSchuelerDenDieListeNichtMehrHatGibtDerKopieNichts)
+{
+    VieleSchueler(3);
+    SchuelerfensterSteuerung s(3);
+    s.derSchueler->Basis->Strasse = QStringLiteral("Weg 1");
+    s.derSchueler->GeaendertBasis();
+    // Removed without the window being told: no record stands in for him.
+    Menge zeile;
+    zeile.Einfuegen(qint64 {2});
+    KUVRADaten::alleSchueler->LoescheSchuelerMenge(zeile);
+    const Schuelerabgleich::Nachgezogen n = s.Nachziehen();
+    EXPECT_FALSE(n.Etwas);
+    EXPECT_EQ(s.derSchueler->Basis->Name, QStringLiteral("Name03"));
+    EXPECT_EQ(s.derSchueler->Basis->Strasse, QStringLiteral("Weg 1"));
+    EXPECT_TRUE(s.derSchueler->Geaendert());
+}
+
 TEST_F(SchuelerfensterTest, SchliessenFragtNurBeiUngesichertenAenderungen)
 {
     VieleSchueler(2);

@@ -179,6 +179,8 @@ TEST_F(SchuelerfensterTest, FremdeNoteWirdUebernommenUndEigeneAenderungenBleiben
     auto* f = Schuelerfenster::Oeffnen(1);
     f->Daten()->EditVorname()->setText(QStringLiteral("Vera"));
     const qint64 id = f->Steuerung().derSchueler->internID;
+    // As a list writes: into the stored record, then the message.
+    KUVRADaten::alleSchueler->ZeigenbyID(id)->Basis->Ort = QStringLiteral("Bonn");
     Nachrichtenzentrum::MessageListeBasisDatenGeaendert(id, QStringLiteral("Ort"), QStringLiteral("Bonn"));
     Nachrichtenzentrum::MessageListeBasisDatenGeaendert(id + 1, QStringLiteral("Ort"), QStringLiteral("Köln"));
     EXPECT_EQ(f->Steuerung().derSchueler->Basis->Ort, QStringLiteral("Bonn"));
