@@ -184,8 +184,13 @@ private:
     // the copy takes what was stored in the fields the window left alone, and
     // the personal data and the tab shown show the copy again (zeigen in
     // place of GezeigteSeiteAuffrischen). Nothing of it counts as an edit of the
-    // window's: "Sichern" and the closing question stay as they were.
-    void VonAussen(const std::function<void(Schueler&)>& anpassen = {}, const std::function<void()>& zeigen = {});
+    // window's: "Sichern" and the closing question stay as they were. The
+    // exam plans are computed anew before the tab is shown where the course
+    // path took stored values or the version changed, and always where
+    // anpassen changes the course path (Klausurplaene::Erneuern).
+    enum class Klausurplaene { NachBedarf, Erneuern };
+    void VonAussen(const std::function<void(Schueler&)>& anpassen = {}, const std::function<void()>& zeigen = {},
+                   Klausurplaene plaene = Klausurplaene::NachBedarf);
     // The tab shown, refreshed from the copy (not the personal data).
     void GezeigteSeiteAuffrischen();
     // The message names the window's student.

@@ -32,7 +32,8 @@ std::shared_ptr<Schueler> Gespeichert(qint64 id)
 }
 } // namespace
 
-void Schuelerfenster::VonAussen(const std::function<void(Schueler&)>& anpassen, const std::function<void()>& zeigen)
+void Schuelerfenster::VonAussen(const std::function<void(Schueler&)>& anpassen, const std::function<void()>& zeigen,
+                                Klausurplaene plaene)
 {
     const qint64 t = zSteuerung->aktPanel;
     // Pending input of the tab shown is the window's own edit: it goes into
@@ -51,7 +52,7 @@ void Schuelerfenster::VonAussen(const std::function<void(Schueler&)>& anpassen, 
         // old version.
         PrueffensterSchliessen();
         KlausurplanungenErneuern();
-    } else if (n.Laufbahn) {
+    } else if (n.Laufbahn || plaene == Klausurplaene::Erneuern) {
         KlausurplanungenErneuern();
     }
     InitLaeuft = true;
@@ -104,8 +105,7 @@ void Schuelerfenster::MBlockungGeaendert(const Menge& halbjahre)
 
 void Schuelerfenster::MErlaubteFaecherGeaendert(const Menge& halbjahre)
 {
-    VonAussen([&halbjahre](Schueler& s) { s.MErlaubteFaecherGeaendert(halbjahre); });
-    KlausurplanungenErneuern();
+    VonAussen([&halbjahre](Schueler& s) { s.MErlaubteFaecherGeaendert(halbjahre); }, {}, Klausurplaene::Erneuern);
 }
 
 void Schuelerfenster::MListeFachNoteGeaendert(qint64 schueler, const QString&, qint64, const QString&)
@@ -174,13 +174,14 @@ void Schuelerfenster::MAPODateiGeaendert()
     const auto gespeichert = Gespeichert(zSteuerung->derSchueler->internID);
     // A new student has no stored version to take over; it keeps its own.
     const qint64 version = gespeichert ? gespeichert->Basis->APOVersion : -1;
-    VonAussen([version](Schueler& s) {
-        if (version >= 0 && s.Basis->APOVersion != version)
-            s.APOaendern(version);
-        else
-            s.PruefergebnisseLoeschen();
-    });
-    KlausurplanungenErneuern();
+    VonAussen(
+        [version](Schueler& s) {
+            if (version >= 0 && s.Basis->APOVersion != version)
+                s.APOaendern(version);
+            else
+                s.PruefergebnisseLoeschen();
+        },
+        {}, Klausurplaene::Erneuern);
 }
 
 void Schuelerfenster::MListeZeugnisdatenGeaendert(qint64 schueler)
@@ -204,8 +205,7 @@ bool Schuelerfenster::MNotenImportMoeglich()
 
 void Schuelerfenster::MErlaubteKurseGeloescht(const Menge& faecher)
 {
-    VonAussen([&faecher](Schueler& s) { s.MErlaubteKurseGeloescht(faecher); });
-    KlausurplanungenErneuern();
+    VonAussen([&faecher](Schueler& s) { s.MErlaubteKurseGeloescht(faecher); }, {}, Klausurplaene::Erneuern);
 }
 
 void Schuelerfenster::MImportSchuelerID()
