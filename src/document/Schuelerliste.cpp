@@ -12,6 +12,7 @@
 
 #include <QCollator>
 #include <QLocale>
+#include <QSet>
 
 #include <algorithm>
 #include <stdexcept>
@@ -347,10 +348,34 @@ qint64 Schuelerliste::LIefereNeueInterneID() const
     // added since only raised the count: the search goes on from there, so
     // a run of new students costs each a step or so.
     qint64 kandidat = std::max(zFreiAb, zAnzahlSchueler + 1);
-    while (zNachID.contains(kandidat))
+    while (zNachID.contains(kandidat) || zVorgemerkt.contains(kandidat))
         ++kandidat;
     zFreiAb = kandidat;
     return kandidat;
+}
+
+qint64 Schuelerliste::NeueInterneIDVormerken()
+{
+    const qint64 id = LIefereNeueInterneID();
+    ++zVorgemerkt[id];
+    return id;
+}
+
+void Schuelerliste::VormerkungAufheben(qint64 id)
+{
+    const auto eintrag = zVorgemerkt.find(id);
+    if (eintrag == zVorgemerkt.end())
+        return;
+    if (--eintrag.value() <= 0)
+        zVorgemerkt.erase(eintrag);
+    // The number may be free again below the search start.
+    zFreiAb = 0;
+}
+
+void Schuelerliste::EigeneNummer(Schueler& schueler) const
+{
+    if (zNachID.contains(schueler.internID))
+        schueler.internID = LIefereNeueInterneID();
 }
 
 qint64 Schuelerliste::Ersetzen(qint64 position, const std::shared_ptr<Schueler>& schueler)
@@ -366,6 +391,7 @@ qint64 Schuelerliste::Ersetzen(qint64 position, const std::shared_ptr<Schueler>&
         if (zGeordnet && BleibtAnSeinerStelle(position - 1, *schueler)) {
             zSchueler[position - 1] = schueler;
             IndexEntfernen(bisher, zSchueler.size() - 1);
+            EigeneNummer(*schueler);
             IndexAufnehmen(schueler);
             KUVRADaten::DateiGeaendert();
             return position;
@@ -373,6 +399,7 @@ qint64 Schuelerliste::Ersetzen(qint64 position, const std::shared_ptr<Schueler>&
     }
     if (position != 0)
         LoescheSchueler(position);
+    EigeneNummer(*schueler);
     const qint64 neu = Einfuegen(schueler);
     KUVRADaten::DateiGeaendert();
     return neu;
@@ -386,6 +413,7 @@ void Schuelerliste::Eintragen(qint64 position, const std::shared_ptr<Schueler>& 
     const std::shared_ptr<Schueler> bisher = zSchueler.at(position - 1);
     zSchueler[position - 1] = schueler;
     IndexEntfernen(bisher, zSchueler.size());
+    EigeneNummer(*schueler);
     IndexAufnehmen(schueler);
     zFreiAb = 0;
     // Without re-sorting the student may stand out of name order.
@@ -512,6 +540,28 @@ void Schuelerliste::Laden(Datenstrom& strom, qint64 version)
                                      : std::find_if_not(zSchueler.cbegin(), zSchueler.cend(), davor);
         EinfuegenBei(stelle - zSchueler.cbegin(), schueler);
     }
+    if (!strom.Ok())
+        return;
+    // One number for several students: every writer and window finds "its"
+    // student by the number, so each of them gets one of his own; the first
+    // in list order, which every lookup found before, keeps it.
+    QSet<qint64> gesehen;
+    std::vector<std::shared_ptr<Schueler>> doppelt;
+    for (const auto& s : zSchueler)
+        if (gesehen.contains(s->internID))
+            doppelt.push_back(s);
+        else
+            gesehen.insert(s->internID);
+    if (doppelt.empty())
+        return;
+    for (const auto& s : doppelt) {
+        const qint64 neu = LIefereNeueInterneID();
+        // Taken before the next search, which would find it free otherwise.
+        zNachID[neu] = {s, 1};
+        s->internID = neu;
+    }
+    IndexNeuAufbauen();
+    KUVRADaten::DateiIDsGeaendert();
 }
 
 bool Schuelerliste::Speichern(Datenstrom& strom, bool anonym) const

@@ -120,15 +120,24 @@ public:
     virtual qint64 FindeNaechstenIndex(qint64 position) const;
     virtual qint64 FindeVorherigenIndex(qint64 position) const;
     // Counting upward from the number of students + 1, the first internal
-    // number no student of the list carries.
+    // number no student of the list carries and none is reserved under.
     virtual qint64 LIefereNeueInterneID() const;
+    // A new internal number reserved for a new student entered outside the
+    // list (a new-student window) until it is stored or given up: no other
+    // new student is given it meanwhile, whatever windows and imports add.
+    virtual qint64 NeueInterneIDVormerken();
+    virtual void VormerkungAufheben(qint64 id);
     // Removes the student at the position (0: a new student, nothing to
     // remove), inserts the given one at its sorted place, marks the document
     // changed and returns the new position. A position above the count is an
-    // out-of-range error and leaves the list unchanged.
+    // out-of-range error and leaves the list unchanged. A student whose
+    // internal number another student of the list carries is given a new
+    // one first (in the record passed in), so that every student keeps a
+    // number of his own.
     virtual qint64 Ersetzen(qint64 position, const std::shared_ptr<Schueler>& schueler);
     // Puts the student in place of the one at the position (1 to count)
-    // without re-sorting, and marks the document changed.
+    // without re-sorting, and marks the document changed; its internal
+    // number is made its own as Ersetzen does.
     virtual void Eintragen(qint64 position, const std::shared_ptr<Schueler>& schueler);
     // Removes every student whose element index (position - 1) is in the set,
     // then marks the document changed, also when nothing was removed.
@@ -139,7 +148,11 @@ public:
     virtual MengePtr Schuelermenge() const;
 
     // The student section of the document file: a signed 16-bit count, then
-    // the student records, each inserted at its sorted place.
+    // the student records, each inserted at its sorted place. A file that
+    // holds one internal number for several students (written before every
+    // addition made the number its own) keeps it for the first of them in
+    // list order; each other one is given a new number, and the document is
+    // told that identifiers were made.
     virtual void Laden(Datenstrom& strom, qint64 version);
     // Writes the count and every student in list order; anonym replaces the
     // personal data of the written copy by random sample data. An anonymised
@@ -296,6 +309,9 @@ private:
     bool BleibtAnSeinerStelle(qsizetype stelle, const Schueler& schueler) const;
     // Inserts at the element index and takes the student into the index.
     void EinfuegenBei(qsizetype stelle, const std::shared_ptr<Schueler>& schueler);
+    // Gives the student about to be taken into the index a new internal
+    // number where a student of the list carries its own.
+    void EigeneNummer(Schueler& schueler) const;
     void LoescheSchueler(qint64 position);
     // The index by internal number: taking a student in and out as the list
     // changes, and building it afresh from the list.
@@ -366,6 +382,9 @@ private:
     // student, so the search for a new internal number starts here (0: start
     // at the count + 1).
     mutable qint64 zFreiAb = 0;
+    // The numbers reserved for new students not stored yet, each with the
+    // count of its reservations.
+    QHash<qint64, qint64> zVorgemerkt;
 
     // By SchILD identifier, letter case folded as comparisons ignore it.
     mutable Schuelerindex zNachKennung {&Schuelerliste::KennungsschluesselVon};

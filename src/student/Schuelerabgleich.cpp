@@ -5,8 +5,12 @@
 #include "rules/APOHalter.h"
 #include "settings/TextBaustein.h"
 #include "settings/Textdaten.h"
+#include "student/AbiturFach.h"
+#include "student/Abiturdaten.h"
+#include "student/Basisdaten.h"
 #include "student/Dokumentzugang.h"
 #include "student/FachDaten.h"
+#include "student/Fehlstunden.h"
 #include "student/Kurs.h"
 #include "student/KursZusatzNoten.h"
 #include "student/LaufbahnDaten.h"
@@ -31,6 +35,17 @@ struct Schuelerabgleich::Feld
     // Taken over before every other field (the regulation version, which
     // adapts the course path it is taken into).
     bool Zuerst = false;
+    // The field that carries this one: the plan of the subject of a course
+    // entry, whose row the entry needs in the record it is written into; -1
+    // for none.
+    qint64 Traeger = -1;
+    // The field whose number bounds this one's from above (the hours of
+    // absence bound the unexcused ones); -1 for none.
+    qint64 Obergrenze = -1;
+    // The field this switch empties when it is turned off (the grade of the
+    // special learning achievement, the oral grade of a volunteered
+    // examination); -1 for none.
+    qint64 Schaltet = -1;
 };
 
 namespace
@@ -217,7 +232,7 @@ Feld Fachplanfeld(const QString& schluessel, const QString& kuerzel)
 // One entry of the course of a subject in one half-year, named as the
 // course ("Fach D (Q1.1)"): the value is empty where the record lacks the
 // subject, which the plan of the subject, taken first, brings or removes.
-Feld Kursfeld(const QString& schluessel, const QString& name, qint64 h,
+Feld Kursfeld(const QString& schluessel, const QString& name, qint64 h, qint64 plan,
               std::function<QByteArray(const Kurs&)> wert, std::function<void(const Kurs& von, Kurs& nach)> nehmen)
 {
     Feld f {name,
@@ -232,6 +247,7 @@ Feld Kursfeld(const QString& schluessel, const QString& name, qint64 h,
                     nehmen(*quelle, *ziel);
             }};
     f.Laufbahn = true;
+    f.Traeger = plan;
     return f;
 }
 
@@ -242,10 +258,13 @@ QByteArray Zusatznote(const Kurs& kurs, const QString& id)
 }
 
 // The fields of one subject of the course path: its plan, then per half-year
-// the grade, the absences, the note and each additional grade of its course.
+// the grade, the absences and the unexcused absences, the note and each
+// additional grade of its course, each a field of its own, since a list
+// writes each of them on its own.
 void Fachfelder(std::vector<Feld>& felder, const QString& schluessel, const QString& kuerzel,
                 const std::vector<const Schueler*>& schueler)
 {
+    const qint64 plan = qint64(felder.size());
     felder.push_back(Fachplanfeld(schluessel, kuerzel));
     qint64 halbjahre = 0;
     for (const Schueler* s : schueler)
@@ -253,19 +272,19 @@ void Fachfelder(std::vector<Feld>& felder, const QString& schluessel, const QStr
             halbjahre = std::max(halbjahre, f->HalbjahrMax());
     for (qint64 h = 1; h <= halbjahre; ++h) {
         const QString name = QStringLiteral("Fach %1 (%2)").arg(kuerzel, HalbjahrKuerzel(h));
-        felder.push_back(Kursfeld(
-            schluessel, name, h, [](const Kurs& k) { return k.Note.toUtf8(); },
-            [](const Kurs& von, Kurs& nach) { nach.Note = von.Note; }));
-        felder.push_back(Kursfeld(
-            schluessel, name, h,
-            [](const Kurs& k) { return QByteArray::number(k.Fehl) + '/' + QByteArray::number(k.UnentFehl); },
-            [](const Kurs& von, Kurs& nach) {
-                nach.Fehl = von.Fehl;
-                nach.UnentFehl = von.UnentFehl;
-            }));
-        felder.push_back(Kursfeld(
-            schluessel, name, h, [](const Kurs& k) { return k.ZusatzInfo.toUtf8(); },
-            [](const Kurs& von, Kurs& nach) { nach.ZusatzInfo = von.ZusatzInfo; }));
+        const auto eintrag = [&](std::function<QByteArray(const Kurs&)> wert,
+                                 std::function<void(const Kurs& von, Kurs& nach)> nehmen) {
+            felder.push_back(Kursfeld(schluessel, name, h, plan, std::move(wert), std::move(nehmen)));
+        };
+        eintrag([](const Kurs& k) { return k.Note.toUtf8(); }, [](const Kurs& von, Kurs& nach) { nach.Note = von.Note; });
+        const qint64 fehl = qint64(felder.size());
+        eintrag([](const Kurs& k) { return QByteArray::number(k.Fehl); },
+                [](const Kurs& von, Kurs& nach) { nach.Fehl = von.Fehl; });
+        eintrag([](const Kurs& k) { return QByteArray::number(k.UnentFehl); },
+                [](const Kurs& von, Kurs& nach) { nach.UnentFehl = von.UnentFehl; });
+        felder.back().Obergrenze = fehl;
+        eintrag([](const Kurs& k) { return k.ZusatzInfo.toUtf8(); },
+                [](const Kurs& von, Kurs& nach) { nach.ZusatzInfo = von.ZusatzInfo; });
         // The additional grades by the identifier of their kind.
         QStringList arten;
         for (const Schueler* s : schueler) {
@@ -276,34 +295,58 @@ void Fachfelder(std::vector<Feld>& felder, const QString& schluessel, const QStr
                     arten << note->ID;
         }
         for (const QString& id : arten)
-            felder.push_back(Kursfeld(
-                schluessel, name, h, [id](const Kurs& k) { return Zusatznote(k, id); },
-                [id](const Kurs& von, Kurs& nach) {
-                    const KursZusatzNotePtr quelle = von.ZusatzNoten ? von.ZusatzNoten->SucheZusatzNote(id) : nullptr;
-                    const KursZusatzNotePtr ziel = nach.ZusatzNoten ? nach.ZusatzNoten->SucheZusatzNote(id) : nullptr;
-                    if (ziel)
-                        ziel->Note = quelle ? quelle->Note : QString();
-                }));
+            eintrag([id](const Kurs& k) { return Zusatznote(k, id); },
+                    [id](const Kurs& von, Kurs& nach) {
+                        const KursZusatzNotePtr quelle =
+                            von.ZusatzNoten ? von.ZusatzNoten->SucheZusatzNote(id) : nullptr;
+                        const KursZusatzNotePtr ziel = nach.ZusatzNoten ? nach.ZusatzNoten->SucheZusatzNote(id) : nullptr;
+                        if (ziel)
+                            ziel->Note = quelle ? quelle->Note : QString();
+                    });
     }
 }
 
-Feld Abiturfeld(qint64 k)
+// The parts of Abitur subject k, each a field of its own named as the
+// subject: the subject, the volunteered oral examination, the written and the
+// oral grade. Whether an oral examination is scheduled follows from the
+// grades and is derived again, so it is no one's edit.
+void Abiturfelder(std::vector<Feld>& felder, qint64 k)
 {
-    Feld f {QStringLiteral("Abiturfach %1").arg(k),
-            [k](const Schueler& s) {
-                const AbiturFachPtr a = s.Abitur->LiefereAbiturfach(k);
-                if (!a)
-                    return QByteArray();
-                // Whether an oral examination is scheduled follows from the
-                // grades and is derived again, so it is no one's edit.
-                return Vorhanden(a->Kuerzel.toUtf8() + '\0' + char(a->freiwillig) + a->NoteSchriftlich.toUtf8() +
-                                 '\0' + a->NoteMuendlich().toUtf8());
-            },
-            [k](const Schueler& von, Schueler& nach) {
-                nach.Abitur->zAbiturFaecher[size_t(k - 1)] = von.Abitur->Clone()->zAbiturFaecher[size_t(k - 1)];
-            }};
-    f.Laufbahn = true;
-    return f;
+    const QString name = QStringLiteral("Abiturfach %1").arg(k);
+    const auto teil = [&](std::function<QByteArray(const AbiturFach&)> wert,
+                          std::function<void(const AbiturFach& von, AbiturFach& nach)> nehmen) {
+        Feld f {name,
+                [k, wert](const Schueler& s) {
+                    const AbiturFachPtr a = s.Abitur->LiefereAbiturfach(k);
+                    return a ? Vorhanden(wert(*a)) : QByteArray();
+                },
+                [k, nehmen](const Schueler& von, Schueler& nach) {
+                    const AbiturFachPtr quelle = von.Abitur->LiefereAbiturfach(k);
+                    const AbiturFachPtr ziel = nach.Abitur->LiefereAbiturfach(k);
+                    if (quelle && ziel)
+                        nehmen(*quelle, *ziel);
+                }};
+        f.Laufbahn = true;
+        felder.push_back(std::move(f));
+    };
+    teil([](const AbiturFach& a) { return a.Kuerzel.toUtf8(); },
+         [](const AbiturFach& von, AbiturFach& nach) {
+             // Another subject: the grades and flags of the previous one go,
+             // as when the course path makes it the subject.
+             if (QString::compare(nach.Kuerzel, von.Kuerzel, Qt::CaseInsensitive) != 0) {
+                 nach.Loeschen();
+                 nach.Kuerzel = von.Kuerzel;
+             }
+         });
+    const qint64 freiwillig = qint64(felder.size());
+    teil([](const AbiturFach& a) { return QByteArray::number(qint64(a.freiwillig)); },
+         [](const AbiturFach& von, AbiturFach& nach) { nach.freiwillig = von.freiwillig; });
+    teil([](const AbiturFach& a) { return a.NoteSchriftlich.toUtf8(); },
+         [](const AbiturFach& von, AbiturFach& nach) { nach.NoteSchriftlich = von.NoteSchriftlich; });
+    // The oral grade as it counts: none while no oral examination takes place.
+    felder[size_t(freiwillig)].Schaltet = qint64(felder.size());
+    teil([](const AbiturFach& a) { return a.NoteMuendlich().toUtf8(); },
+         [](const AbiturFach& von, AbiturFach& nach) { nach.SetzeMuendlicheNote(von.NoteMuendlich()); });
 }
 
 QString Textname(qint64 id)
@@ -400,13 +443,19 @@ std::vector<Feld> Felder(const Schueler& basis, const Schueler& kopie, const Sch
         Fachfelder(felder, k, kuerzel.value(k), {&kopie, &gespeichert, &basis});
 
     for (qint64 k = 1; k <= Abiturdaten::Faecher; ++k)
-        felder.push_back(Abiturfeld(k));
+        Abiturfelder(felder, k);
+    // The special learning achievement: the box and the grade.
+    Feld angemeldet {QStringLiteral("Besondere Lernleistung"),
+                     [](const Schueler& s) { return Text(qint64(s.Abitur->mitLernleistung)); },
+                     [](const Schueler& von, Schueler& nach) {
+                         nach.Abitur->mitLernleistung = von.Abitur->mitLernleistung;
+                     }};
+    angemeldet.Laufbahn = true;
+    angemeldet.Schaltet = qint64(felder.size()) + 1;
+    felder.push_back(std::move(angemeldet));
     Feld lernleistung {QStringLiteral("Besondere Lernleistung"),
-                       [](const Schueler& s) {
-                           return Vorhanden(char(s.Abitur->mitLernleistung) + s.Abitur->NoteLernleistung.toUtf8());
-                       },
+                       [](const Schueler& s) { return Text(s.Abitur->NoteLernleistung); },
                        [](const Schueler& von, Schueler& nach) {
-                           nach.Abitur->mitLernleistung = von.Abitur->mitLernleistung;
                            nach.Abitur->NoteLernleistung = von.Abitur->NoteLernleistung;
                        }};
     lernleistung.Laufbahn = true;
@@ -421,7 +470,28 @@ std::vector<Feld> Felder(const Schueler& basis, const Schueler& kopie, const Sch
     for (qint64 id : ids)
         felder.push_back(Textfeld(id));
 
-    felder.push_back(Teilfeld("Fehlstunden", &Basisdaten::Fehlstd));
+    // The hand-kept absence totals: the switch, and per half-year the hours
+    // and the unexcused hours.
+    felder.push_back({QStringLiteral("Fehlstunden manuell"),
+                      [](const Schueler& s) { return Text(qint64(s.Basis->Fehlstd->Manuell)); },
+                      [](const Schueler& von, Schueler& nach) { nach.Basis->Fehlstd->Manuell = von.Basis->Fehlstd->Manuell; }});
+    qint64 fehlHalbjahre = 0;
+    for (const Schueler* s : {&kopie, &gespeichert, &basis})
+        fehlHalbjahre = std::max<qint64>(fehlHalbjahre, s->Basis->Fehlstd->Fehl.size());
+    for (qint64 h = 1; h <= fehlHalbjahre; ++h) {
+        const QString name = QStringLiteral("Fehlstunden (%1)").arg(HalbjahrKuerzel(h));
+        const qint64 fehl = qint64(felder.size());
+        felder.push_back({name, [h](const Schueler& s) { return Text(s.Basis->Fehlstd->FehlStundenLiefern(h)); },
+                          [h](const Schueler& von, Schueler& nach) {
+                              nach.Basis->Fehlstd->FehlStundenSpeichern(von.Basis->Fehlstd->FehlStundenLiefern(h), h);
+                          }});
+        felder.push_back({name, [h](const Schueler& s) { return Text(s.Basis->Fehlstd->UFehlStundenLiefern(h)); },
+                          [h](const Schueler& von, Schueler& nach) {
+                              nach.Basis->Fehlstd->UFehlstundenSpeichern(von.Basis->Fehlstd->UFehlStundenLiefern(h),
+                                                                          h);
+                          }});
+        felder.back().Obergrenze = fehl;
+    }
 
     // The report-card entries by kind and half-year.
     const std::pair<const char*, Zeugnisdaten::Eintraege Zeugnisdaten::*> zeugnis[] = {
@@ -453,40 +523,101 @@ std::vector<Feld> Felder(const Schueler& basis, const Schueler& kopie, const Sch
 }
 } // namespace
 
+namespace
+{
+// The values of every field in the three records.
+struct Werte
+{
+    std::vector<QByteArray> Basis, Kopie, Gespeichert;
+};
+
+Werte WerteVon(const std::vector<Feld>& felder, const Schueler& basis, const Schueler& kopie,
+               const Schueler& gespeichert)
+{
+    Werte w;
+    for (const Feld& f : felder) {
+        w.Basis.push_back(f.Wert(basis));
+        w.Kopie.push_back(f.Wert(kopie));
+        w.Gespeichert.push_back(f.Wert(gespeichert));
+    }
+    return w;
+}
+
+// The fields the copy changed, as the copy's own edits: a field whose value
+// the copy changed, and the plan of a subject that another writer removed
+// from the stored record while the copy changed an entry of its courses, so
+// that the entry has its row to go into and is not lost unnamed.
+std::vector<bool> EigeneAenderungen(const std::vector<Feld>& felder, const Werte& w)
+{
+    std::vector<bool> eigen(felder.size());
+    for (size_t i = 0; i < felder.size(); ++i)
+        eigen[i] = w.Kopie[i] != w.Basis[i];
+    // A switch the copy turned off empties what it switches: that is the
+    // copy's value there too, and a value another writer stored is named.
+    const QByteArray aus = Text(qint64 {0});
+    for (size_t i = 0; i < felder.size(); ++i) {
+        const qint64 t = felder[i].Traeger;
+        if (eigen[i] && t >= 0 && w.Gespeichert[size_t(t)].isEmpty() && !w.Kopie[size_t(t)].isEmpty())
+            eigen[size_t(t)] = true;
+        if (const qint64 z = felder[i].Schaltet; eigen[i] && z >= 0 && w.Kopie[i] == aus)
+            eigen[size_t(z)] = true;
+    }
+    // A number taken from one record and its bound from the other must not
+    // give more unexcused hours than hours: the copy, whose editors keep
+    // the rule, gives both then, and the other writer's value is named.
+    const auto zahl = [](const QByteArray& wert) { return wert.mid(1).toLongLong(); };
+    for (size_t i = 0; i < felder.size(); ++i) {
+        const qint64 o = felder[i].Obergrenze;
+        if (o < 0 || eigen[i] == eigen[size_t(o)] || w.Kopie[i].isEmpty() || w.Gespeichert[i].isEmpty())
+            continue;
+        const QByteArray& wert = eigen[i] ? w.Kopie[i] : w.Gespeichert[i];
+        const QByteArray& grenze = eigen[size_t(o)] ? w.Kopie[size_t(o)] : w.Gespeichert[size_t(o)];
+        if (zahl(wert) > zahl(grenze))
+            eigen[i] = eigen[size_t(o)] = true;
+    }
+    return eigen;
+}
+} // namespace
+
 Schuelerabgleich::Schuelerabgleich(const Schueler& basis, const Schueler& kopie, const Schueler& gespeichert)
     : zKopie(kopie)
     , zGespeichert(gespeichert)
     , zFelder(Felder(basis, kopie, gespeichert))
 {
+    const Werte w = WerteVon(zFelder, basis, kopie, gespeichert);
+    const std::vector<bool> eigen = EigeneAenderungen(zFelder, w);
     for (size_t i = 0; i < zFelder.size(); ++i) {
-        const Feld& f = zFelder[i];
-        const QByteArray b = f.Wert(basis);
-        const QByteArray k = f.Wert(kopie);
-        const QByteArray g = f.Wert(gespeichert);
+        const QByteArray& b = w.Basis[i];
+        const QByteArray& k = w.Kopie[i];
+        const QByteArray& g = w.Gespeichert[i];
         if (g != b)
             zGespeichertGeaendert = true;
-        if (k == b) {
+        if (!eigen[i]) {
             // The copy left the field as it found it: the stored value stands.
             if (g != k)
                 zGespeichertBleibt = true;
             continue;
         }
-        zVonKopie.push_back(i);
         if (g == k)
             continue;
-        zKopieKommt = true;
-        zLaufbahnKopie = zLaufbahnKopie || f.Laufbahn;
-        // The entries of one course share its name, which is named once.
-        if (g != b && !zKonflikte.contains(f.Name))
-            zKonflikte << f.Name;
+        zVonKopie.push_back(i);
+        // Another writer changed it as well: a conflict. The entries of one
+        // course share its name, which is named once.
+        if (g != b && !zKonflikte.contains(zFelder[i].Name))
+            zKonflikte << zFelder[i].Name;
     }
 }
 
 Schuelerabgleich::~Schuelerabgleich() = default;
 
-std::shared_ptr<Schueler> Schuelerabgleich::Ergebnis() const
+bool Schuelerabgleich::KopieGenuegt(Konfliktwahl wahl) const
 {
-    if (KopieGenuegt()) {
+    return !zGespeichertBleibt && (wahl == Konfliktwahl::Ueberschreiben || zKonflikte.isEmpty());
+}
+
+std::shared_ptr<Schueler> Schuelerabgleich::Ergebnis(Konfliktwahl wahl) const
+{
+    if (KopieGenuegt(wahl)) {
         // The stored record's identifiers, whatever the copy was taken with:
         // an import may have given the student the GUID of its file since.
         const std::shared_ptr<Schueler> ergebnis = zKopie.Clone();
@@ -495,13 +626,22 @@ std::shared_ptr<Schueler> Schuelerabgleich::Ergebnis() const
         return ergebnis;
     }
     const std::shared_ptr<Schueler> ergebnis = zGespeichert.Clone();
-    if (!zKopieKommt)
-        return ergebnis;
+    bool kommt = false;
+    bool laufbahn = false;
     for (bool zuerst : {true, false})
-        for (size_t i : zVonKopie)
-            if (zFelder[i].Zuerst == zuerst)
-                zFelder[i].Uebernehmen(zKopie, *ergebnis);
-    if (zLaufbahnKopie) {
+        for (size_t i : zVonKopie) {
+            const Feld& f = zFelder[i];
+            // Kept are the stored values of every field named as both
+            // changed: what the question named stays as stored.
+            if (f.Zuerst != zuerst || (wahl == Konfliktwahl::Behalten && zKonflikte.contains(f.Name)))
+                continue;
+            f.Uebernehmen(zKopie, *ergebnis);
+            kommt = true;
+            laufbahn = laufbahn || f.Laufbahn;
+        }
+    if (!kommt)
+        return ergebnis;
+    if (laufbahn) {
         // The copy's subjects beside the stored record's: what follows from
         // the course path is derived again for the path as merged.
         ergebnis->ErmittleFremdsprachen();
@@ -519,16 +659,21 @@ Schuelerabgleich::Nachgezogen Schuelerabgleich::Nachziehen(Schueler& basis, Schu
 {
     Nachgezogen n;
     bool eigeneLaufbahn = false;
+    const std::vector<Feld> felder = Felder(basis, kopie, gespeichert);
+    // Which fields are the copy's own edits is decided before anything is
+    // taken, as a save would decide it.
+    const std::vector<bool> eigen = EigeneAenderungen(felder, WerteVon(felder, basis, kopie, gespeichert));
     // The regulation version first: taken into the copy, it adapts the
     // course path, whose fields are then compared as adapted.
     for (bool zuerst : {true, false})
-        for (const Feld& f : Felder(basis, kopie, gespeichert)) {
+        for (size_t i = 0; i < felder.size(); ++i) {
+            const Feld& f = felder[i];
             if (f.Zuerst != zuerst)
                 continue;
             const QByteArray g = f.Wert(gespeichert);
             const QByteArray k = f.Wert(kopie);
             const QByteArray b = f.Wert(basis);
-            if (k != g && k != b) {
+            if (k != g && (k != b || eigen[i])) {
                 // The window's own edit: the copy and the base keep their
                 // values, so that a save still names it where the stored
                 // record changed it as well.

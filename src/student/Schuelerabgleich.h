@@ -14,14 +14,20 @@ class Schueler;
 // other writer stored, so the copy's changes are carried onto the record as
 // it is stored now instead.
 //
-// The records are compared field by field against the base: the personal
+// The records are compared field by field against the base, each field as
+// small as what one list column or one window field writes: the personal
 // data field by field, the course path by the plan of each subject and the
-// grade, absences, note and additional grades of each course, the Abitur data
-// subject by subject, the report-card entries per kind and half-year and the
+// grade, absences, unexcused absences, note and additional grades of each
+// course, each part of each Abitur subject, the special learning
+// achievement's box and grade, the hand-kept absence totals per half-year
+// and their switch, the report-card entries per kind and half-year and the
 // texts module by module. A field the copy changed takes the copy's value;
 // every other field keeps the stored record's value. A field both changed,
-// each to another value, is a conflict; the merge gives it the copy's value,
-// and the caller names the conflicts before it stores.
+// each to another value, is a conflict; the merge gives it the copy's value
+// or, where the caller chooses so, the stored one, and the caller names the
+// conflicts before it stores. A course entry the copy changed in a subject
+// another writer removed brings the subject back with the copy's plan (a
+// conflict of the subject's plan), so that what is named is what is stored.
 //
 // The check results and the Abitur verdict are not compared: they belong to
 // the record they were found for. The merge keeps them where it equals one
@@ -37,17 +43,22 @@ public:
     Schuelerabgleich(const Schuelerabgleich&) = delete;
     Schuelerabgleich& operator=(const Schuelerabgleich&) = delete;
 
+    // What the merge gives a field both changed: the copy's value, or the
+    // value the other writer stored.
+    enum class Konfliktwahl { Ueberschreiben, Behalten };
+
     // The stored record changed no field since the base.
     bool GespeichertUnveraendert() const { return !zGespeichertGeaendert; }
     // The merge equals the copy in every field: the copy can be stored as it is.
-    bool KopieGenuegt() const { return !zGespeichertBleibt; }
+    bool KopieGenuegt(Konfliktwahl wahl = Konfliktwahl::Ueberschreiben) const;
     // The fields both changed to different values, by the names the student
     // window gives them, in the window's order; the merge overwrites the
-    // stored values of these.
+    // stored values of these, or keeps the stored values of every field of
+    // these names (Behalten).
     const QStringList& Konflikte() const { return zKonflikte; }
     // The merged record: a new record with the identifiers of the stored one,
     // its change flags clear.
-    std::shared_ptr<Schueler> Ergebnis() const;
+    std::shared_ptr<Schueler> Ergebnis(Konfliktwahl wahl = Konfliktwahl::Ueberschreiben) const;
 
     // The sentence a save question adds when another writer stored the
     // student meanwhile: what stays, and which fields "Ja" overwrites. The
@@ -79,15 +90,11 @@ private:
     const Schueler& zKopie;
     const Schueler& zGespeichert;
     std::vector<Feld> zFelder;
-    // The fields whose value the merge takes from the copy.
+    // The fields whose value the merge takes from the copy, where the stored
+    // record holds another.
     std::vector<size_t> zVonKopie;
     QStringList zKonflikte;
     bool zGespeichertGeaendert = false;
     // Some field keeps a stored value the copy does not hold.
     bool zGespeichertBleibt = false;
-    // Some field takes a value of the copy the stored record does not hold.
-    bool zKopieKommt = false;
-    // Some field of the course path, the Abitur data or the languages takes
-    // a value of the copy the stored record does not hold.
-    bool zLaufbahnKopie = false;
 };

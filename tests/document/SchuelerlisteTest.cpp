@@ -227,6 +227,102 @@ TEST_F(SchuelerlisteTest, NeueInterneNummer)
     EXPECT_EQ(Liste().LIefereNeueInterneID(), 3);
 }
 
+// Every way a student goes into the list leaves him a number of his own: a
+// record whose number another student carries is given a new one, in the
+// record itself, so that whoever stored it goes on with the number stored.
+TEST_F(SchuelerlisteTest, JederSchuelerBehaeltEineEigeneNummer)
+{
+    const SchuelerPtr a = Dazu(QStringLiteral("A"), QString(), 1);
+    const SchuelerPtr b = Dazu(QStringLiteral("B"), QString(), 2);
+    struct Fall
+    {
+        const char* name;
+        std::function<SchuelerPtr()> eintragen;
+    };
+    const Fall faelle[] = {
+        {"a new student of a number carried",
+         [&] {
+             const SchuelerPtr s = Neu(QStringLiteral("C"), QString(), 1);
+             Liste().Ersetzen(0, s);
+             return s;
+         }},
+        {"a student replaced by a record of another student's number",
+         [&] {
+             const SchuelerPtr s = Neu(QStringLiteral("B"), QStringLiteral("x"), 1);
+             Liste().Ersetzen(Liste().LiefereNummerbyID(2), s);
+             return s;
+         }},
+        {"a student put in place with another student's number",
+         [&] {
+             const SchuelerPtr s = Neu(QStringLiteral("B"), QStringLiteral("y"), 1);
+             Liste().Eintragen(Liste().LiefereNummerbyID(2), s);
+             return s;
+         }},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        KUVRADaten::alleSchueler = std::make_shared<Schuelerliste>();
+        Liste().Ersetzen(0, a);
+        Liste().Ersetzen(0, b);
+        const SchuelerPtr s = fall.eintragen();
+        EXPECT_EQ(a->internID, 1) << "the student stored first keeps his number";
+        EXPECT_NE(s->internID, 1);
+        EXPECT_EQ(Liste().LiefereSchuelerbyID(1), a);
+        EXPECT_EQ(Liste().LiefereSchuelerbyID(s->internID), s);
+        EXPECT_EQ(Liste().Schuelermenge()->Anzahl(), Liste().AnzahlSchueler()) << "no number twice";
+    }
+}
+
+// A new student held outside the list (a new-student window) reserves his
+// number: no other new student is given it until it is stored or given up.
+TEST_F(SchuelerlisteTest, EineVorgemerkteNummerBekommtKeinAndererNeuer)
+{
+    Dazu(QStringLiteral("A"), QString(), 1);
+    const qint64 erste = Liste().NeueInterneIDVormerken();
+    const qint64 zweite = Liste().NeueInterneIDVormerken();
+    EXPECT_EQ(erste, 2);
+    EXPECT_EQ(zweite, 3);
+    EXPECT_EQ(Liste().LIefereNeueInterneID(), 4);
+    EXPECT_EQ(Liste().Zeigen(0)->internID, 4) << "a student made by the document";
+    Liste().VormerkungAufheben(erste);
+    EXPECT_EQ(Liste().LIefereNeueInterneID(), 2) << "given up: handed out again";
+    // Stored under its number, the second is carried; giving up its
+    // reservation then changes nothing.
+    Dazu(QStringLiteral("B"), QString(), zweite);
+    Liste().VormerkungAufheben(zweite);
+    EXPECT_EQ(Liste().LiefereNummerbyID(zweite), 2);
+    EXPECT_EQ(Liste().LIefereNeueInterneID(), 4);
+}
+
+// A file that holds one number for two students (written before each
+// addition made the number its own) keeps both: the first in list order
+// keeps the number, the other is given a new one, and the document hears
+// that identifiers were made.
+TEST_F(SchuelerlisteTest, EineDateiMitEinerNummerFuerZweiBehaeltBeide)
+{
+    const std::vector<SchuelerPtr> gespeichert = {Neu(QStringLiteral("Neuhaus"), QStringLiteral("Kim"), 3),
+                                                  Neu(QStringLiteral("Adam"), QString(), 4),
+                                                  Neu(QStringLiteral("Neumann"), QStringLiteral("Kim"), 3)};
+    QByteArray bytes;
+    Datenstrom schreiben(&bytes);
+    schreiben.SchreibeInt16(qint64(gespeichert.size()));
+    for (const SchuelerPtr& s : gespeichert)
+        ASSERT_TRUE(s->Speichern(schreiben, false));
+    KUVRADaten::aktuelleDatei->IDsGeaendert = false;
+    Datenstrom lesen(bytes);
+    Liste().Laden(lesen, Datei::kVersion);
+    ASSERT_TRUE(lesen.Ok()) << lesen.Fehlermeldung().toStdString();
+    ASSERT_EQ(Namen(), "Adam |Neuhaus Kim|Neumann Kim");
+    EXPECT_EQ(Liste().SchuelerID(2), 3);
+    const qint64 neu = Liste().SchuelerID(3);
+    EXPECT_NE(neu, 3);
+    EXPECT_EQ(Liste().Schuelermenge()->Anzahl(), 3) << "no number twice";
+    EXPECT_EQ(Liste().LiefereSchuelerbyID(neu)->Basis->Name, QStringLiteral("Neumann"));
+    EXPECT_EQ(Liste().LiefereSchuelerbyID(3)->Basis->Name, QStringLiteral("Neuhaus"));
+    EXPECT_TRUE(KUVRADaten::aktuelleDatei->IDsGeaendert);
+    EXPECT_NE(Liste().LIefereNeueInterneID(), neu);
+}
+
 namespace
 {
 // The list as it was kept before it had an index: a walk for every insertion
@@ -284,8 +380,9 @@ struct Walkliste
 } // namespace
 
 // Many changes of every kind (new students with names that tie in every
-// way, replacements, entries out of order, deletions, repeated and far
-// internal numbers, identifiers shared, in other letter case or changed in
+// way, replacements, entries out of order, deletions, far internal numbers
+// and numbers another student carries, which the list makes new in the
+// record the walk holds too, identifiers shared, in other letter case or changed in
 // place with notice) and then a load into the list: after each step the
 // order, every lookup by internal number and by identifier and the next new
 // number are those of the walk over the list.

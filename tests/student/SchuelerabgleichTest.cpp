@@ -6,6 +6,10 @@
 #include "document/KUVRADaten.h"
 #include "settings/ZusatzNote.h"
 #include "settings/ZusatzNoten.h"
+#include "student/AbiturFach.h"
+#include "student/Abiturdaten.h"
+#include "student/Basisdaten.h"
+#include "student/Fehlstunden.h"
 #include "student/Kurs.h"
 #include "student/Schueler.h"
 #include "student/SchuelerTextBaustein.h"
@@ -343,4 +347,203 @@ TEST_F(Schuelerabgleich_, DerGemischteDatensatzTraegtStetsDieKennungenDesGespeic
     EXPECT_EQ(ergebnis->GUID, QStringLiteral("GUIDIMPORT"));
     EXPECT_EQ(ergebnis->internID, gespeichert->internID);
     EXPECT_EQ(ergebnis->Basis->Ort, QStringLiteral("Köln"));
+}
+
+// What one list column or one window field writes is one field: the window
+// changes one part of a record, another writer another part of the same
+// record, and both stay without a conflict; where the two parts together
+// would break a rule of the record, or one writer switched off what the
+// other filled in, the pair is one conflict, named as the field.
+TEST_F(Schuelerabgleich_, JedeSpalteEinerListeIstEinFeldFuerSich)
+{
+    const auto kurs = [](Schueler& s) { return s.LiefereKurs(QStringLiteral("D"), 3); };
+    const auto abifach = [](const Schueler& s, qint64 k) { return s.Abitur->LiefereAbiturfach(k); };
+    const auto fehlstd = [](const Schueler& s) { return s.Basis->Fehlstd; };
+    struct Spaltenfall
+    {
+        const char* name;
+        Aenderung basis;
+        Aenderung kopie;
+        Aenderung gespeichert;
+        QStringList konflikte;
+        Pruefung erwartet;
+        // What "Nein" (the stored values kept) gives; empty: as erwartet.
+        Pruefung behalten = {};
+    };
+    const Spaltenfall faelle[] = {
+        {"the unexcused absences and the absences of one course", [&](Schueler& s) { kurs(s)->Fehl = 4; },
+         [&](Schueler& s) { kurs(s)->UnentFehl = 2; }, [&](Schueler& s) { kurs(s)->Fehl = 10; }, {},
+         [](const Schueler& e) {
+             const KursPtr k = e.LiefereKurs(QStringLiteral("D"), 3);
+             EXPECT_EQ(std::pair(k->Fehl, k->UnentFehl), std::pair(qint64 {10}, qint64 {2}));
+         }},
+        {"the absences and the unexcused absences of one course", [&](Schueler& s) { kurs(s)->Fehl = 4; },
+         [&](Schueler& s) { kurs(s)->Fehl = 6; }, [&](Schueler& s) { kurs(s)->UnentFehl = 3; }, {},
+         [](const Schueler& e) {
+             const KursPtr k = e.LiefereKurs(QStringLiteral("D"), 3);
+             EXPECT_EQ(std::pair(k->Fehl, k->UnentFehl), std::pair(qint64 {6}, qint64 {3}));
+         }},
+        {"unexcused absences above the hours the other writer stored", [&](Schueler& s) { kurs(s)->Fehl = 4; },
+         [&](Schueler& s) { kurs(s)->UnentFehl = 4; }, [&](Schueler& s) { kurs(s)->Fehl = 3; },
+         {"Fach D (Q1.1)"},
+         [](const Schueler& e) {
+             const KursPtr k = e.LiefereKurs(QStringLiteral("D"), 3);
+             EXPECT_EQ(std::pair(k->Fehl, k->UnentFehl), std::pair(qint64 {4}, qint64 {4}));
+         },
+         [](const Schueler& e) {
+             const KursPtr k = e.LiefereKurs(QStringLiteral("D"), 3);
+             EXPECT_EQ(std::pair(k->Fehl, k->UnentFehl), std::pair(qint64 {3}, qint64 {0}));
+         }},
+        {"the volunteered oral examination and the written grade of one Abitur subject", [](Schueler&) {},
+         [&](Schueler& s) { abifach(s, 1)->freiwillig = true; },
+         [&](Schueler& s) { abifach(s, 1)->NoteSchriftlich = QStringLiteral("11"); }, {},
+         [&](const Schueler& e) {
+             EXPECT_TRUE(abifach(e, 1)->freiwillig);
+             EXPECT_EQ(abifach(e, 1)->NoteSchriftlich, QStringLiteral("11"));
+         }},
+        {"the written and the oral grade of one Abitur subject", [&](Schueler& s) { abifach(s, 1)->freiwillig = true; },
+         [&](Schueler& s) { abifach(s, 1)->NoteSchriftlich = QStringLiteral("09"); },
+         [&](Schueler& s) { abifach(s, 1)->SetzeMuendlicheNote(QStringLiteral("12")); }, {},
+         [&](const Schueler& e) {
+             EXPECT_EQ(abifach(e, 1)->NoteSchriftlich, QStringLiteral("09"));
+             EXPECT_EQ(abifach(e, 1)->NoteMuendlich(), QStringLiteral("12"));
+         }},
+        {"the oral examination given up against an oral grade entered",
+         [&](Schueler& s) { abifach(s, 1)->freiwillig = true; }, [&](Schueler& s) { abifach(s, 1)->freiwillig = false; },
+         [&](Schueler& s) { abifach(s, 1)->SetzeMuendlicheNote(QStringLiteral("12")); }, {"Abiturfach 1"},
+         [&](const Schueler& e) {
+             EXPECT_FALSE(abifach(e, 1)->freiwillig);
+             EXPECT_EQ(abifach(e, 1)->NoteMuendlich(), QString());
+         },
+         [&](const Schueler& e) {
+             EXPECT_TRUE(abifach(e, 1)->freiwillig);
+             EXPECT_EQ(abifach(e, 1)->NoteMuendlich(), QStringLiteral("12"));
+         }},
+        {"the box of the special learning achievement and its grade", [](Schueler&) {},
+         [](Schueler& s) { s.Abitur->LernleistungAnmelden(true); },
+         [](Schueler& s) {
+             s.Abitur->LernleistungAnmelden(true);
+             s.Abitur->NoteLernleistung = QStringLiteral("10");
+         },
+         {},
+         [](const Schueler& e) {
+             EXPECT_TRUE(e.Abitur->mitLernleistung);
+             EXPECT_EQ(e.Abitur->NoteLernleistung, QStringLiteral("10"));
+         }},
+        {"the box cleared against a grade entered", [](Schueler& s) { s.Abitur->LernleistungAnmelden(true); },
+         [](Schueler& s) { s.Abitur->LernleistungAnmelden(false); },
+         [](Schueler& s) { s.Abitur->NoteLernleistung = QStringLiteral("10"); }, {"Besondere Lernleistung"},
+         [](const Schueler& e) {
+             EXPECT_FALSE(e.Abitur->mitLernleistung);
+             EXPECT_EQ(e.Abitur->NoteLernleistung, QString());
+         },
+         [](const Schueler& e) {
+             EXPECT_TRUE(e.Abitur->mitLernleistung);
+             EXPECT_EQ(e.Abitur->NoteLernleistung, QStringLiteral("10"));
+         }},
+        {"the hand-kept totals of two half-years", [](Schueler&) {},
+         [&](Schueler& s) { fehlstd(s)->FehlStundenSpeichern(5, 3); },
+         [&](Schueler& s) { fehlstd(s)->FehlStundenSpeichern(7, 4); }, {},
+         [&](const Schueler& e) {
+             EXPECT_EQ(fehlstd(e)->FehlStundenLiefern(3), 5);
+             EXPECT_EQ(fehlstd(e)->FehlStundenLiefern(4), 7);
+         }},
+        {"the switch of the hand-kept totals and a total", [](Schueler&) {},
+         [&](Schueler& s) { fehlstd(s)->Manuell = true; }, [&](Schueler& s) { fehlstd(s)->FehlStundenSpeichern(5, 3); },
+         {},
+         [&](const Schueler& e) {
+             EXPECT_TRUE(fehlstd(e)->Manuell);
+             EXPECT_EQ(fehlstd(e)->FehlStundenLiefern(3), 5);
+         }},
+        {"the unexcused and all hand-kept hours of one half-year",
+         [&](Schueler& s) { fehlstd(s)->FehlStundenSpeichern(2, 3); },
+         [&](Schueler& s) { fehlstd(s)->UFehlstundenSpeichern(1, 3); },
+         [&](Schueler& s) { fehlstd(s)->FehlStundenSpeichern(8, 3); }, {},
+         [&](const Schueler& e) {
+             EXPECT_EQ(fehlstd(e)->FehlStundenLiefern(3), 8);
+             EXPECT_EQ(fehlstd(e)->UFehlStundenLiefern(3), 1);
+         }},
+        {"hand-kept unexcused hours above the total the other writer stored",
+         [&](Schueler& s) { fehlstd(s)->FehlStundenSpeichern(4, 3); },
+         [&](Schueler& s) { fehlstd(s)->UFehlstundenSpeichern(4, 3); },
+         [&](Schueler& s) { fehlstd(s)->FehlStundenSpeichern(2, 3); }, {"Fehlstunden (Q1.1)"},
+         [&](const Schueler& e) {
+             EXPECT_EQ(fehlstd(e)->FehlStundenLiefern(3), 4);
+             EXPECT_EQ(fehlstd(e)->UFehlStundenLiefern(3), 4);
+         },
+         [&](const Schueler& e) {
+             EXPECT_EQ(fehlstd(e)->FehlStundenLiefern(3), 2);
+             EXPECT_EQ(fehlstd(e)->UFehlStundenLiefern(3), 0);
+         }},
+    };
+    for (const Spaltenfall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Neu();
+        fall.basis(*basis);
+        kopie = basis->Clone();
+        gespeichert = basis->Clone();
+        fall.kopie(*kopie);
+        fall.gespeichert(*gespeichert);
+        const Schuelerabgleich abgleich(*basis, *kopie, *gespeichert);
+        EXPECT_EQ(abgleich.Konflikte(), fall.konflikte);
+        fall.erwartet(*abgleich.Ergebnis());
+        (fall.behalten ? fall.behalten : fall.erwartet)(*abgleich.Ergebnis(Schuelerabgleich::Konfliktwahl::Behalten));
+
+        // A window holding the copy takes what was stored beside its own edit.
+        const SchuelerPtr fensterBasis = basis->Clone();
+        const SchuelerPtr fenster = kopie->Clone();
+        Schuelerabgleich::Nachziehen(*fensterBasis, *fenster, *gespeichert);
+        EXPECT_EQ(Schuelerabgleich(*fensterBasis, *fenster, *gespeichert).Konflikte(), fall.konflikte);
+        if (fall.konflikte.isEmpty())
+            fall.erwartet(*fenster);
+    }
+}
+
+// A subject another writer removed while the window typed a grade in it:
+// the question names the subject with the grade, and "Ja" brings both back,
+// so that what it names is what it stores; "Nein" keeps the subject removed.
+// The window keeps the subject meanwhile.
+TEST_F(Schuelerabgleich_, EinEntfernterFachMitGetippterNoteWirdGenanntUndKommtZurueck)
+{
+    SetzeNote(*kopie, "SW", 1, 14);
+    kopie->Basis->Ort = QStringLiteral("Köln");
+    gespeichert->Laufbahn->FachdatenLoeschen(gespeichert->Laufbahn->FachdatenMax());
+    ASSERT_FALSE(gespeichert->Laufbahn->FachSchonGewaehlt(QStringLiteral("SW")));
+
+    const Schuelerabgleich abgleich(*basis, *kopie, *gespeichert);
+    EXPECT_EQ(abgleich.Konflikte(), (QStringList {"Fach SW", "Fach SW (EF.1)"}));
+    const SchuelerPtr ja = abgleich.Ergebnis();
+    ASSERT_TRUE(ja->Laufbahn->FachSchonGewaehlt(QStringLiteral("SW")));
+    EXPECT_EQ(Note(*ja, "SW", 1), Kuerzel(1, 14));
+    EXPECT_EQ(ja->Basis->Ort, QStringLiteral("Köln"));
+    const SchuelerPtr nein = abgleich.Ergebnis(Schuelerabgleich::Konfliktwahl::Behalten);
+    EXPECT_FALSE(nein->Laufbahn->FachSchonGewaehlt(QStringLiteral("SW")));
+    EXPECT_EQ(nein->Basis->Ort, QStringLiteral("Köln"));
+
+    Schuelerabgleich::Nachziehen(*basis, *kopie, *gespeichert);
+    ASSERT_TRUE(kopie->Laufbahn->FachSchonGewaehlt(QStringLiteral("SW")));
+    EXPECT_EQ(Note(*kopie, "SW", 1), Kuerzel(1, 14));
+    EXPECT_EQ(Schuelerabgleich(*basis, *kopie, *gespeichert).Konflikte(),
+              (QStringList {"Fach SW", "Fach SW (EF.1)"}));
+}
+
+// "Nein" keeps the stored values of every field named: the window's other
+// entries of the named course too, since the question named the course; the
+// window's entries elsewhere are stored.
+TEST_F(Schuelerabgleich_, BehaltenGiltFuerJedesGenannteFeld)
+{
+    const KursPtr d = kopie->LiefereKurs(QStringLiteral("D"), 3);
+    d->Fehl = 5;
+    d->UnentFehl = 2;
+    SetzeNote(*kopie, "D", 3, 14);
+    kopie->Basis->Ort = QStringLiteral("Köln");
+    SetzeNote(*gespeichert, "D", 3, 3);
+    const Schuelerabgleich abgleich(*basis, *kopie, *gespeichert);
+    ASSERT_EQ(abgleich.Konflikte(), QStringList {"Fach D (Q1.1)"});
+    EXPECT_FALSE(abgleich.KopieGenuegt(Schuelerabgleich::Konfliktwahl::Behalten));
+    const SchuelerPtr e = abgleich.Ergebnis(Schuelerabgleich::Konfliktwahl::Behalten);
+    const KursPtr k = e->LiefereKurs(QStringLiteral("D"), 3);
+    EXPECT_EQ(k->Note, Kuerzel(3, 3));
+    EXPECT_EQ(std::pair(k->Fehl, k->UnentFehl), std::pair(basis->LiefereKurs(QStringLiteral("D"), 3)->Fehl, qint64 {0}));
+    EXPECT_EQ(e->Basis->Ort, QStringLiteral("Köln"));
 }

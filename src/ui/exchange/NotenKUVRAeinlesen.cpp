@@ -249,8 +249,9 @@ void NotenKUVRAeinlesen::DatenEinlesen()
 {
     if (!Nachrichtenzentrum::MessageNotenImportMoeglich() &&
         !Modales::JaNein(QStringLiteral("Notenimport"), QStringLiteral("Sollen die Noten jetzt importiert werden?"),
-                         QStringLiteral("Vor dem Notenimport müssen alle Schülerfenster geschlossen werden. Die "
-                                        "geänderten Daten im Schülerfenster werden nicht gesichert.")))
+                         QStringLiteral("Vor dem Notenimport werden alle Schülerfenster geschlossen. Bei jedem "
+                                        "Schülerfenster mit geänderten Daten werden Sie gefragt, ob diese "
+                                        "gesichert werden sollen.")))
         return;
     Nachrichtenzentrum::MessageNotenImportGeplant();
     const qint64 letzte = Zeilen->Zeilenzahl() - 1;

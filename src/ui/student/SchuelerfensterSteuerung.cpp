@@ -25,14 +25,7 @@ bool Gueltig(qint64 position)
     return position >= 1 && position <= Liste().AnzahlSchueler();
 }
 
-// A new, empty record: it counts as changed only once something is entered,
-// so a window nobody touched neither offers "Sichern" nor asks on closing.
-std::shared_ptr<Schueler> NeuerSchueler()
-{
-    auto s = std::make_shared<Schueler>();
-    s->GeaendertReset();
-    return s;
-}
+const QString kSichernTitel = QStringLiteral("Sichern");
 } // namespace
 
 QString SchuelerfensterSteuerung::Titel(qint64 seite)
@@ -84,12 +77,45 @@ SchuelerfensterSteuerung::SchuelerfensterSteuerung(qint64 position)
         derSchueler = Liste().Zeigen(position)->Clone();
         zBasis = derSchueler->Clone();
     } else {
-        derSchueler = NeuerSchueler();
+        NeuerSchueler();
     }
     WerkzeugInit();
 }
 
-SchuelerfensterSteuerung::~SchuelerfensterSteuerung() = default;
+SchuelerfensterSteuerung::~SchuelerfensterSteuerung()
+{
+    VormerkungAufheben();
+}
+
+void SchuelerfensterSteuerung::NeuerSchueler()
+{
+    // A new, empty record: it counts as changed only once something is
+    // entered, so a window nobody touched neither offers "Sichern" nor asks
+    // on closing. Its number is reserved, so that no other new student (of
+    // another window or an import) is given it before this one is stored.
+    VormerkungAufheben();
+    derSchueler = std::make_shared<Schueler>();
+    derSchueler->internID = Liste().NeueInterneIDVormerken();
+    derSchueler->GeaendertReset();
+    zVormerkung = derSchueler->internID;
+    zVormerkliste = KUVRADaten::alleSchueler;
+    zBasis = nullptr;
+    zIndex = 0;
+}
+
+void SchuelerfensterSteuerung::VormerkungAufheben()
+{
+    if (const std::shared_ptr<Schuelerliste> liste = zVormerkliste.lock(); liste && zVormerkung != 0)
+        liste->VormerkungAufheben(zVormerkung);
+    zVormerkung = 0;
+    zVormerkliste.reset();
+}
+
+std::shared_ptr<Schueler> SchuelerfensterSteuerung::Gespeicherter() const
+{
+    // A new student is none of the stored ones, whatever number it carries.
+    return IstNeu() ? nullptr : Liste().LiefereSchuelerbyID(derSchueler->internID);
+}
 
 bool SchuelerfensterSteuerung::RegelversionVorhanden() const
 {
@@ -162,9 +188,9 @@ qint64 SchuelerfensterSteuerung::Zurueckschreiben(const std::shared_ptr<Schueler
 
 std::unique_ptr<Schuelerabgleich> SchuelerfensterSteuerung::Abgleich() const
 {
-    if (zIndex == 0 || !zBasis)
+    if (zIndex == 0)
         return nullptr;
-    const std::shared_ptr<Schueler> gespeichert = Liste().LiefereSchuelerbyID(derSchueler->internID);
+    const std::shared_ptr<Schueler> gespeichert = Gespeicherter();
     if (!gespeichert)
         return nullptr;
     return std::make_unique<Schuelerabgleich>(*zBasis, *derSchueler, *gespeichert);
@@ -179,19 +205,47 @@ Schuelerabgleich::Nachgezogen SchuelerfensterSteuerung::Nachziehen(const std::fu
             anpassen(*zBasis);
     }
     Schuelerabgleich::Nachgezogen n;
-    const std::shared_ptr<Schueler> gespeichert =
-        zIndex == 0 || !zBasis ? nullptr : Liste().LiefereSchuelerbyID(derSchueler->internID);
+    const std::shared_ptr<Schueler> gespeichert = zIndex == 0 ? nullptr : Gespeicherter();
     if (gespeichert)
         n = Schuelerabgleich::Nachziehen(*zBasis, *derSchueler, *gespeichert);
     derSchueler->AenderungenSetzen(stand);
     return n;
 }
 
-std::shared_ptr<Schueler> SchuelerfensterSteuerung::Zuschreiben()
+bool SchuelerfensterSteuerung::Entscheiden(std::unique_ptr<Schuelerabgleich>& abgleich,
+                                           Schuelerabgleich::Konfliktwahl& wahl)
 {
-    const std::unique_ptr<Schuelerabgleich> abgleich = Abgleich();
-    zAbgeglichen = abgleich && !abgleich->KopieGenuegt();
-    return abgleich ? abgleich->Ergebnis() : derSchueler->Clone();
+    abgleich = Abgleich();
+    wahl = Schuelerabgleich::Konfliktwahl::Ueberschreiben;
+    while (abgleich && !abgleich->Konflikte().isEmpty()) {
+        // Another writer stored fields this window changed too: storing the
+        // window's values over them is never done unasked. Escape keeps both.
+        const QStringList gefragt = abgleich->Konflikte();
+        const DialogKnopf antwort = Modales::JaNeinAbbrechen(
+            kSichernTitel, abgleich->Hinweis(),
+            QStringLiteral("„Nein“ sichert die übrigen Änderungen von %1 und behält bei diesen Angaben die dort "
+                           "gesicherten Werte. „Abbrechen“ sichert nichts; die Änderungen bleiben im Schülerfenster.")
+                .arg(derSchueler->Name()));
+        if (antwort == DialogKnopf::Abbrechen)
+            return false;
+        wahl = antwort == DialogKnopf::Standard ? Schuelerabgleich::Konfliktwahl::Ueberschreiben
+                                                : Schuelerabgleich::Konfliktwahl::Behalten;
+        // The student may have been stored again while the question was
+        // open: the comparison is made afresh, and asked again where it
+        // names other fields.
+        zIndex = GeprueftePosition();
+        abgleich = Abgleich();
+        if (abgleich && abgleich->Konflikte() == gefragt)
+            break;
+    }
+    return true;
+}
+
+std::shared_ptr<Schueler> SchuelerfensterSteuerung::Zuschreiben(const Schuelerabgleich* abgleich,
+                                                                Schuelerabgleich::Konfliktwahl wahl)
+{
+    zAbgeglichen = abgleich && !abgleich->KopieGenuegt(wahl);
+    return abgleich ? abgleich->Ergebnis(wahl) : derSchueler->Clone();
 }
 
 bool SchuelerfensterSteuerung::Sichern()
@@ -204,20 +258,34 @@ bool SchuelerfensterSteuerung::Sichern()
     // A position that no longer holds the window's student is never replaced.
     zIndex = GeprueftePosition();
     // Another writer may have stored the student since the copy was taken:
-    // its changes stay, and the copy's are carried onto them.
-    const std::shared_ptr<Schueler> gespeichert = Zuschreiben();
+    // its changes stay, and the copy's are carried onto them; where both
+    // changed a field, the user decides.
+    std::unique_ptr<Schuelerabgleich> abgleich;
+    Schuelerabgleich::Konfliktwahl wahl {};
+    if (!Entscheiden(abgleich, wahl))
+        return false;
+    Speichern(abgleich.get(), wahl);
+    return true;
+}
+
+void SchuelerfensterSteuerung::Speichern(const Schuelerabgleich* abgleich, Schuelerabgleich::Konfliktwahl wahl)
+{
+    const std::shared_ptr<Schueler> gespeichert = Zuschreiben(abgleich, wahl);
     const qint64 p = Zurueckschreiben(gespeichert);
     // The window goes on with what was stored; a merged record is new to it.
     if (zAbgeglichen)
         derSchueler = gespeichert->Clone();
+    // The list may have given a new student another number than the one
+    // reserved, should a student carry that one after all.
     derSchueler->GUID = gespeichert->GUID;
+    derSchueler->internID = gespeichert->internID;
     zBasis = gespeichert->Clone();
+    VormerkungAufheben();
     if (Senden)
         Senden(zIndex, p);
     zIndex = p;
     derSchueler->GeaendertReset();
     zUeberholt = Liste().LiefereSchuelerbyID(derSchueler->internID) != gespeichert;
-    return true;
 }
 
 bool SchuelerfensterSteuerung::Wechseln(bool naechster)
@@ -228,18 +296,23 @@ bool SchuelerfensterSteuerung::Wechseln(bool naechster)
     zIndex = GeprueftePosition();
     qint64 p = zIndex;
     if (derSchueler->Geaendert()) {
-        p = Zurueckschreiben(Zuschreiben());
+        std::unique_ptr<Schuelerabgleich> abgleich;
+        Schuelerabgleich::Konfliktwahl wahl {};
+        if (!Entscheiden(abgleich, wahl))
+            return false;
+        const std::shared_ptr<Schueler> gespeichert = Zuschreiben(abgleich.get(), wahl);
+        p = Zurueckschreiben(gespeichert);
         derSchueler->GeaendertReset();
+        derSchueler->internID = gespeichert->internID;
         if (Senden)
             Senden(zIndex, p);
     }
     if (zIndex == 0 || Liste().AnzahlSchueler() == 0) {
-        zIndex = 0;
-        derSchueler = NeuerSchueler();
-        zBasis = nullptr;
+        NeuerSchueler();
         zTextGeaendert = false;
         return true;
     }
+    VormerkungAufheben();
     if (naechster && p <= zIndex)
         zIndex = Liste().FindeNaechstenIndex(zIndex);
     else if (!naechster && zIndex <= p)
@@ -256,7 +329,9 @@ bool SchuelerfensterSteuerung::Wechseln(bool naechster)
 
 SchuelerfensterSteuerung::Folge SchuelerfensterSteuerung::SchuelerGeaendert(qint64 alt, qint64 neu)
 {
-    if (Gueltig(neu) && Liste().SchuelerID(neu) == derSchueler->internID)
+    // A new student is stored by no one else: another new student stored
+    // meanwhile is never this one.
+    if (!IstNeu() && Gueltig(neu) && Liste().SchuelerID(neu) == derSchueler->internID)
         return Folge::Schliessen;
     if (zIndex != 0) {
         if (alt != 0 && alt < zIndex)
@@ -270,7 +345,7 @@ SchuelerfensterSteuerung::Folge SchuelerfensterSteuerung::SchuelerGeaendert(qint
 
 SchuelerfensterSteuerung::Folge SchuelerfensterSteuerung::SchuelerGeloescht(const Menge& ids)
 {
-    if (ids.Enthalten(derSchueler->internID))
+    if (!IstNeu() && ids.Enthalten(derSchueler->internID))
         return Folge::Schliessen;
     if (zIndex != 0)
         zIndex = Liste().LiefereNummerbyID(derSchueler->internID);
@@ -287,8 +362,13 @@ void SchuelerfensterSteuerung::VorDemSchliessen()
         const std::unique_ptr<Schuelerabgleich> abgleich = Abgleich();
         if (const QString hinweis = abgleich ? abgleich->Hinweis() : QString(); !hinweis.isEmpty())
             text += QLatin1Char(' ') + hinweis;
-        if (Modales::JaNeinEscapeJa(QStringLiteral("Sichern"), text, kKennungFrage))
-            Sichern();
+        // The closing cannot be stopped, so the question's "Ja" stores what
+        // it names; nothing is asked a second time.
+        if (Modales::JaNeinEscapeJa(kSichernTitel, text, kKennungFrage) && derSchueler->Geaendert() &&
+            (zIndex != 0 || (PlatzFuerNeuen() && KennungPruefen(Aktion::Sichern)))) {
+            zIndex = GeprueftePosition();
+            Speichern(Abgleich().get(), Schuelerabgleich::Konfliktwahl::Ueberschreiben);
+        }
     }
     zTextGeaendert = false;
     derSchueler->GeaendertReset();
@@ -299,7 +379,7 @@ bool SchuelerfensterSteuerung::SchliessenAbbrechen(bool anwendungWirdBeendet)
     if (anwendungWirdBeendet || !derSchueler->Geaendert())
         return false;
     return Modales::NeinJa(
-        QStringLiteral("Sichern"),
+        kSichernTitel,
         QStringLiteral("Die geänderten Daten von %1 wurden noch nicht gesichert. Soll das "
                        "Schülerfenster dennoch geschlossen werden?")
             .arg(derSchueler->Name()),
@@ -310,7 +390,7 @@ bool SchuelerfensterSteuerung::FensterGesichert()
 {
     if (!derSchueler->Geaendert())
         return true;
-    if (Modales::NeinJa(QStringLiteral("Sichern"),
+    if (Modales::NeinJa(kSichernTitel,
                         QStringLiteral("Die geänderten Daten von %1 wurden noch nicht gesichert.\nSoll die Datei "
                                        "dennoch geschlossen werden?")
                             .arg(derSchueler->Name()),

@@ -11,6 +11,7 @@
 
 class Menge;
 class Schueler;
+class Schuelerliste;
 
 // The rules of a student window without its widgets: the working copy and
 // its position in the student list, the tool of each tab, saving, moving to
@@ -84,6 +85,12 @@ public:
 
     // Whether the copy's rule version is in the loaded rule file.
     bool RegelversionVorhanden() const;
+    // The copy is a new student, stored nowhere yet: none of the stored
+    // students, whatever number it carries.
+    bool IstNeu() const { return !zBasis; }
+    // The stored record of the window's student; nullptr for a new student
+    // or one the list no longer holds.
+    std::shared_ptr<Schueler> Gespeicherter() const;
     // The working copy or the text editor holds unsaved edits.
     bool UngesicherteAenderungen() const;
 
@@ -104,7 +111,10 @@ public:
     // window's edit: the copy's change flags stay as they were.
     Schuelerabgleich::Nachgezogen Nachziehen(const std::function<void(Schueler&)>& anpassen = {});
 
-    // "Sichern": true when the copy was written back.
+    // "Sichern": true when the copy was written back. Where another writer
+    // stored fields the copy changed as well, the user is asked first:
+    // "Ja" stores the copy's values, "Nein" keeps the stored ones and
+    // stores the rest, "Abbrechen" (Escape) stores nothing.
     bool Sichern();
     // After a Sichern that returned true: another window stored its own copy
     // of the same student while this save's message was delivered (its
@@ -116,7 +126,8 @@ public:
     // into its record; the working copy is now that merged record.
     bool zAbgeglichen = false;
     // "Voriger" and "Nächster": true when the window shows another student
-    // (a listed one, or a fresh new one after a new student was stored).
+    // (a listed one, or a fresh new one after a new student was stored);
+    // the copy's edits are stored first, asked as by Sichern.
     bool Wechseln(bool naechster);
 
     // What the window does after a student-changed or student-deleted
@@ -147,10 +158,22 @@ private:
     std::unique_ptr<Schuelerabgleich> Abgleich() const;
     // The record a save writes back: the copy, or the merge where another
     // writer stored the student since; sets zAbgeglichen.
-    std::shared_ptr<Schueler> Zuschreiben();
+    std::shared_ptr<Schueler> Zuschreiben(const Schuelerabgleich* abgleich, Schuelerabgleich::Konfliktwahl wahl);
     // The window's position checked against the list: the position of its
     // student, 0 when the list does not hold it.
     qint64 GeprueftePosition() const;
+    // The comparison a store goes by, and what it gives the fields another
+    // writer stored as well: where there are such fields, the user is asked.
+    // False for "Abbrechen": nothing is to be stored.
+    bool Entscheiden(std::unique_ptr<Schuelerabgleich>& abgleich, Schuelerabgleich::Konfliktwahl& wahl);
+    // Stores the copy, or the merge where another writer stored the student
+    // since, and goes on with what was stored.
+    void Speichern(const Schuelerabgleich* abgleich, Schuelerabgleich::Konfliktwahl wahl);
+    // Makes the copy a fresh new student with a reserved number.
+    void NeuerSchueler();
+    void VormerkungAufheben();
+    qint64 zVormerkung = 0;
+    std::weak_ptr<Schuelerliste> zVormerkliste;
     // Whether the student list can take one more; a full one is told.
     bool PlatzFuerNeuen() const;
 };

@@ -24,12 +24,6 @@
 namespace
 {
 using S = SchuelerfensterSteuerung;
-
-// The stored student with the internal number; nullptr when the list has none.
-std::shared_ptr<Schueler> Gespeichert(qint64 id)
-{
-    return KUVRADaten::alleSchueler ? KUVRADaten::alleSchueler->LiefereSchuelerbyID(id) : nullptr;
-}
 } // namespace
 
 void Schuelerfenster::VonAussen(const std::function<void(Schueler&)>& anpassen, const std::function<void()>& zeigen,
@@ -77,7 +71,8 @@ void Schuelerfenster::GezeigteSeiteAuffrischen()
 
 bool Schuelerfenster::Betrifft(qint64 schueler) const
 {
-    return schueler == zSteuerung->derSchueler->internID;
+    // A new student is none of the stored ones, whatever number it carries.
+    return !zSteuerung->IstNeu() && schueler == zSteuerung->derSchueler->internID;
 }
 
 void Schuelerfenster::MNeuesHalbjahr()
@@ -122,7 +117,7 @@ void Schuelerfenster::MListeBasisdatenGeaendert(qint64 schueler, const QString&,
 
 void Schuelerfenster::MSchuelerAPOGeaendert(const Menge& schueler)
 {
-    if (schueler.Enthalten(zSteuerung->derSchueler->internID))
+    if (!zSteuerung->IstNeu() && schueler.Enthalten(zSteuerung->derSchueler->internID))
         VonAussen();
 }
 
@@ -171,7 +166,7 @@ void Schuelerfenster::MAPODateiGeaendert()
 {
     // The check window's lists were built from the old rule file.
     PrueffensterSchliessen();
-    const auto gespeichert = Gespeichert(zSteuerung->derSchueler->internID);
+    const auto gespeichert = zSteuerung->Gespeicherter();
     // A new student has no stored version to take over; it keeps its own.
     const qint64 version = gespeichert ? gespeichert->Basis->APOVersion : -1;
     VonAussen(
