@@ -276,7 +276,8 @@ void Fachfelder(std::vector<Feld>& felder, const QString& schluessel, const QStr
                                  std::function<void(const Kurs& von, Kurs& nach)> nehmen) {
             felder.push_back(Kursfeld(schluessel, name, h, plan, std::move(wert), std::move(nehmen)));
         };
-        eintrag([](const Kurs& k) { return k.Note.toUtf8(); }, [](const Kurs& von, Kurs& nach) { nach.Note = von.Note; });
+        eintrag([](const Kurs& k) { return k.Note.toUtf8(); },
+                [](const Kurs& von, Kurs& nach) { nach.Note = von.Note; });
         const qint64 fehl = qint64(felder.size());
         eintrag([](const Kurs& k) { return QByteArray::number(k.Fehl); },
                 [](const Kurs& von, Kurs& nach) { nach.Fehl = von.Fehl; });
@@ -299,7 +300,8 @@ void Fachfelder(std::vector<Feld>& felder, const QString& schluessel, const QStr
                     [id](const Kurs& von, Kurs& nach) {
                         const KursZusatzNotePtr quelle =
                             von.ZusatzNoten ? von.ZusatzNoten->SucheZusatzNote(id) : nullptr;
-                        const KursZusatzNotePtr ziel = nach.ZusatzNoten ? nach.ZusatzNoten->SucheZusatzNote(id) : nullptr;
+                        const KursZusatzNotePtr ziel =
+                            nach.ZusatzNoten ? nach.ZusatzNoten->SucheZusatzNote(id) : nullptr;
                         if (ziel)
                             ziel->Note = quelle ? quelle->Note : QString();
                     });
@@ -445,19 +447,16 @@ std::vector<Feld> Felder(const Schueler& basis, const Schueler& kopie, const Sch
     for (qint64 k = 1; k <= Abiturdaten::Faecher; ++k)
         Abiturfelder(felder, k);
     // The special learning achievement: the box and the grade.
-    Feld angemeldet {QStringLiteral("Besondere Lernleistung"),
-                     [](const Schueler& s) { return Text(qint64(s.Abitur->mitLernleistung)); },
-                     [](const Schueler& von, Schueler& nach) {
-                         nach.Abitur->mitLernleistung = von.Abitur->mitLernleistung;
-                     }};
+    Feld angemeldet {
+        QStringLiteral("Besondere Lernleistung"),
+        [](const Schueler& s) { return Text(qint64(s.Abitur->mitLernleistung)); },
+        [](const Schueler& von, Schueler& nach) { nach.Abitur->mitLernleistung = von.Abitur->mitLernleistung; }};
     angemeldet.Laufbahn = true;
     angemeldet.Schaltet = qint64(felder.size()) + 1;
     felder.push_back(std::move(angemeldet));
-    Feld lernleistung {QStringLiteral("Besondere Lernleistung"),
-                       [](const Schueler& s) { return Text(s.Abitur->NoteLernleistung); },
-                       [](const Schueler& von, Schueler& nach) {
-                           nach.Abitur->NoteLernleistung = von.Abitur->NoteLernleistung;
-                       }};
+    Feld lernleistung {
+        QStringLiteral("Besondere Lernleistung"), [](const Schueler& s) { return Text(s.Abitur->NoteLernleistung); },
+        [](const Schueler& von, Schueler& nach) { nach.Abitur->NoteLernleistung = von.Abitur->NoteLernleistung; }};
     lernleistung.Laufbahn = true;
     felder.push_back(std::move(lernleistung));
 
@@ -472,25 +471,25 @@ std::vector<Feld> Felder(const Schueler& basis, const Schueler& kopie, const Sch
 
     // The hand-kept absence totals: the switch, and per half-year the hours
     // and the unexcused hours.
-    felder.push_back({QStringLiteral("Fehlstunden manuell"),
-                      [](const Schueler& s) { return Text(qint64(s.Basis->Fehlstd->Manuell)); },
-                      [](const Schueler& von, Schueler& nach) { nach.Basis->Fehlstd->Manuell = von.Basis->Fehlstd->Manuell; }});
+    felder.push_back(
+        {QStringLiteral("Fehlstunden manuell"),
+         [](const Schueler& s) { return Text(qint64(s.Basis->Fehlstd->Manuell)); },
+         [](const Schueler& von, Schueler& nach) { nach.Basis->Fehlstd->Manuell = von.Basis->Fehlstd->Manuell; }});
     qint64 fehlHalbjahre = 0;
     for (const Schueler* s : {&kopie, &gespeichert, &basis})
         fehlHalbjahre = std::max<qint64>(fehlHalbjahre, s->Basis->Fehlstd->Fehl.size());
     for (qint64 h = 1; h <= fehlHalbjahre; ++h) {
+        // Unexcused hours above the total are no fault in the hand-kept
+        // totals: the two are bound by nothing here.
         const QString name = QStringLiteral("Fehlstunden (%1)").arg(HalbjahrKuerzel(h));
-        const qint64 fehl = qint64(felder.size());
         felder.push_back({name, [h](const Schueler& s) { return Text(s.Basis->Fehlstd->FehlStundenLiefern(h)); },
                           [h](const Schueler& von, Schueler& nach) {
                               nach.Basis->Fehlstd->FehlStundenSpeichern(von.Basis->Fehlstd->FehlStundenLiefern(h), h);
                           }});
         felder.push_back({name, [h](const Schueler& s) { return Text(s.Basis->Fehlstd->UFehlStundenLiefern(h)); },
                           [h](const Schueler& von, Schueler& nach) {
-                              nach.Basis->Fehlstd->UFehlstundenSpeichern(von.Basis->Fehlstd->UFehlStundenLiefern(h),
-                                                                          h);
+                              nach.Basis->Fehlstd->UFehlstundenSpeichern(von.Basis->Fehlstd->UFehlStundenLiefern(h), h);
                           }});
-        felder.back().Obergrenze = fehl;
     }
 
     // The report-card entries by kind and half-year.

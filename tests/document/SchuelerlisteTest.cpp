@@ -371,8 +371,7 @@ struct Walkliste
     SchuelerPtr Doppelt(qint64 id, const QString& kennung) const
     {
         for (const SchuelerPtr& s : liste)
-            if (!kennung.isEmpty() && s->internID != id &&
-                s->SchildKennung.compare(kennung, Qt::CaseInsensitive) == 0)
+            if (!kennung.isEmpty() && s->internID != id && s->SchildKennung.compare(kennung, Qt::CaseInsensitive) == 0)
                 return s;
         return nullptr;
     }

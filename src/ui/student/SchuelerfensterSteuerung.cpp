@@ -358,7 +358,8 @@ void SchuelerfensterSteuerung::VorDemSchliessen()
     // another writer stored the student meanwhile, the question says that
     // its changes stay and which of them "Ja" overwrites.
     if (UngesicherteAenderungen()) {
-        QString text = QStringLiteral("Die geänderten Daten von %1 wurden noch nicht gesichert.").arg(derSchueler->Name());
+        QString text =
+            QStringLiteral("Die geänderten Daten von %1 wurden noch nicht gesichert.").arg(derSchueler->Name());
         const std::unique_ptr<Schuelerabgleich> abgleich = Abgleich();
         if (const QString hinweis = abgleich ? abgleich->Hinweis() : QString(); !hinweis.isEmpty())
             text += QLatin1Char(' ') + hinweis;

@@ -21,6 +21,7 @@
 #include "ui/exchange/SchuelerKUVRAeinlesen.h"
 #include "ui/student/DatenSeite.h"
 #include "ui/student/Schuelerfenster.h"
+#include "ui/student/Schuelerfensterbefehle.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -526,5 +527,126 @@ TEST_F(ImportUeberSchuelerfenster, DerCSVImportBehaeltStrasseUndOrtDerDatei)
         EXPECT_TRUE(vorab->Meldungen.isEmpty()) << vorab->Meldungen.join(QLatin1Char('|')).toStdString();
         import->FensterSchliessen(true);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A new-student window holds a typed student while an import adds a student
+// the document did not hold: each gets a number of his own, so that the
+// window's save stores a student beside the imported one and a later save
+// in either's window never turns him into the other.
+TEST_F(ImportUeberSchuelerfenster, EinImportNebenEinemNeuenSchuelerfensterGibtJedemEineEigeneNummer)
+{
+    enum class Import { CSV, Dokument };
+    QTemporaryDir dateien;
+    ASSERT_TRUE(dateien.isValid());
+    for (const Import art : {Import::CSV, Import::Dokument}) {
+        SCOPED_TRACE(art == Import::CSV ? "CSV" : "KUVRA-Daten");
+        DialogRecorderGuard vorab;
+        const qint64 anzahl = KUVRADaten::alleSchueler->AnzahlSchueler();
+        const QString importiert = art == Import::CSV ? QStringLiteral("Importcsv") : QStringLiteral("Importdok");
+        const QString getippt = art == Import::CSV ? QStringLiteral("Neucsv") : QStringLiteral("Neudok");
+
+        // "Schüler › Neu", typed into and not stored.
+        const QList<QWidget*> fenster = QApplication::topLevelWidgets();
+        ASSERT_TRUE(Schuelerfensterbefehle::DatenEingeben());
+        QPointer<Schuelerfenster> neu;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<Schuelerfenster*>(w); f && !fenster.contains(w))
+                neu = f;
+        ASSERT_TRUE(neu);
+        neu->activateWindow();
+        for (const auto& [feld, text] : {std::pair {neu->Daten()->EditName(), getippt},
+                                         std::pair {neu->Daten()->EditVorname(), QStringLiteral("Kim")},
+                                         std::pair {neu->Daten()->EditKennung(), getippt + QStringLiteral("-K")}}) {
+            feld->setFocus();
+            QTest::keyClicks(feld, text);
+        }
+        ASSERT_TRUE(neu->zToolSichern->isEnabled());
+
+        if (art == Import::CSV) {
+            // The CSV import's new student; the import closes every student
+            // window at its end, and this one asks to store: "Ja".
+            const QList<QWidget*> vorhanden = QApplication::topLevelWidgets();
+            ASSERT_EQ(Menuebefehle::Ausfuehren(QStringLiteral("ImportCSV")), std::optional<bool>(true));
+            QPointer<SchuelerImport> import;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* f = qobject_cast<SchuelerImport*>(w); f && !vorhanden.contains(w))
+                    import = f;
+            ASSERT_TRUE(import);
+            const QString pfad = dateien.filePath(QStringLiteral("neu.csv"));
+            ASSERT_TRUE(Schreibe(
+                pfad, QStringLiteral("Name;Vornamen;Geburtsdatum\n%1;Ida;03.04.2008\n").arg(importiert).toUtf8()));
+            vorab->DateiAntworten.push_back(pfad);
+            import->zToolOeffnen->trigger();
+            import->zToolVor->trigger();
+            Zuordnen(import->EditName, 0);
+            Zuordnen(import->EditVorname, 1);
+            Zuordnen(import->EditGeburtsdatum, 2);
+            import->CheckErsterDatensatz->setChecked(true);
+            ASSERT_TRUE(import->zToolImport->isEnabled());
+            {
+                Meldungsfenster meldungen;
+                meldungen.KnopfSpaeter(QStringLiteral("Ja"));
+                import->zToolImport->trigger();
+                ASSERT_TRUE(QTest::qWaitFor([&import] { return import->zLauf && import->zLauf->Beendet(); }, 60000));
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                EXPECT_EQ(meldungen.Texte.size(), 1);
+            }
+            EXPECT_TRUE(neu.isNull());
+            import->FensterSchliessen(true);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        } else {
+            // The document import's new student: the window stays open, asks
+            // nothing, and then stores its own.
+            auto andere = std::make_shared<OffenesNachbardokument>();
+            andere->meineBasisZusatzNoten = std::make_shared<ZusatzNoten>();
+            andere->meinKonverterImport = std::make_shared<Transfertabellen>();
+            andere->meinKonverterExport = std::make_shared<Transfertabellen>();
+            andere->meineWDBausteine = std::make_shared<WennDannDaten>();
+            andere->meineSchueler->Ersetzen(0, Person(1, importiert, QStringLiteral("GUIDIMPORTDOK")));
+            ASSERT_TRUE(Menuebefehle::Ausfuehren(QStringLiteral("ImportKUVRA")).value_or(false));
+            auto* import = Einzelfenster<KUVRAImport>::Vorhanden();
+            ASSERT_NE(import, nullptr);
+            import->andereDatei = andere;
+            ASSERT_TRUE(import->Uebernehmen());
+            import->ListBoxAndereSchueler->ZeileAuswaehlen(0);
+            import->zToolImport->trigger();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(import->TextErgebnis->text().contains(QStringLiteral("1 neu aufgenommen")))
+                << import->TextErgebnis->text().toStdString();
+            ASSERT_TRUE(neu) << "the new-student window is none of the imported students";
+            EXPECT_EQ(neu->Steuerung().derSchueler->Basis->Name, getippt);
+            EXPECT_TRUE(neu->zToolSichern->isEnabled());
+            neu->zToolSichern->trigger();
+            import->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        EXPECT_TRUE(vorab->Anfragen.isEmpty()) << vorab->Anfragen.front().Nachricht.toStdString();
+
+        // Both students, each with a number of his own.
+        const SchuelerlistePtr& liste = KUVRADaten::alleSchueler;
+        EXPECT_EQ(liste->AnzahlSchueler(), anzahl + 2);
+        EXPECT_EQ(liste->Schuelermenge()->Anzahl(), liste->AnzahlSchueler()) << "a number carried twice";
+        const qint64 pNeu = liste->LiefereNummerbyNamenSchluessel(getippt, QStringLiteral("Kim"));
+        const qint64 pImport = liste->LiefereNummerbyNamenSchluessel(
+            importiert, art == Import::CSV ? QStringLiteral("Ida") : QStringLiteral("Kim"));
+        ASSERT_GT(pNeu, 0);
+        ASSERT_GT(pImport, 0);
+        // The imported student's window stores a street into him alone.
+        QPointer<Schuelerfenster> f = Schuelerfenster::Oeffnen(pImport);
+        ASSERT_TRUE(f);
+        f->activateWindow();
+        f->Daten()->EditStrasse()->setFocus();
+        f->Daten()->EditStrasse()->selectAll();
+        QTest::keyClicks(f->Daten()->EditStrasse(), QStringLiteral("Ringstr. 5"));
+        f->zToolSichern->trigger();
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->Steuerung().derSchueler->Basis->Name, importiert);
+        EXPECT_EQ(liste->AnzahlSchueler(), anzahl + 2);
+        const auto gespeicherterNeuer =
+            liste->Zeigen(liste->LiefereNummerbyNamenSchluessel(getippt, QStringLiteral("Kim")));
+        EXPECT_EQ(gespeicherterNeuer->SchildKennung, getippt + QStringLiteral("-K"));
+        EXPECT_NE(gespeicherterNeuer->Basis->Strasse, QStringLiteral("Ringstr. 5"));
+        AlleFensterZu();
     }
 }

@@ -6,351 +6,16 @@
 // unchanged. The lists are typed into as a teacher does, the window is
 // answered through its real message boxes.
 
-#include "Beispielschule.h"
-#include "Jahrgangsfixtur.h"
+#include "Schreiberfixtur.h"
 
-#include "blocking/KursDaten.h"
-#include "core/Menge.h"
-#include "core/Nachrichtenzentrum.h"
-#include "document/BasisEinstellungen.h"
-#include "document/Datei.h"
-#include "document/KUVRADaten.h"
-#include "document/Schuelerliste.h"
-#include "lists/EinfacheSpalte.h"
-#include "lists/EinfacheTabelle.h"
-#include "lists/Tabellendaten.h"
-#include "print/DruckListe.h"
-#include "rules/APODatei.h"
-#include "rules/Notensystem.h"
-#include "settings/TextBaustein.h"
-#include "settings/Textdaten.h"
-#include "settings/ZusatzNote.h"
-#include "settings/ZusatzNoten.h"
-#include "student/AbiturFach.h"
-#include "student/Abiturdaten.h"
-#include "student/Basisdaten.h"
-#include "student/Kurs.h"
-#include "student/KursZusatzNoten.h"
-#include "student/LaufbahnDaten.h"
-#include "student/Schueler.h"
-#include "student/SchuelerTextBaustein.h"
-#include "student/SchuelerTextdaten.h"
-#include "student/Zeugnisdaten.h"
-#include "support/DialogRecorder.h"
-#include "support/Meldungsfenster.h"
-#include "support/OffeneFenster.h"
-#include "ui/core/Listenfeld.h"
-#include "ui/core/Menuebefehle.h"
-#include "ui/lists/Jahrgangsbefehle.h"
-#include "ui/lists/Jahrgangsfenster.h"
-#include "ui/lists/Jahrgangslistenauswahl.h"
-#include "ui/lists/Jahrgangstabelle.h"
-#include "ui/lists/Kursfenster.h"
-#include "ui/lists/KurslistenAuswahl.h"
-#include "ui/lists/KurslistenBaum.h"
-#include "ui/lists/KurslistenBefehle.h"
-#include "ui/lists/Kurstabelle.h"
-#include "ui/lists/Zelleneingabe.h"
-#include "ui/student/DatenSeite.h"
-#include "ui/student/KurseSeite.h"
-#include "ui/student/Schuelerfenster.h"
-#include "ui/student/ZeugnisSeite.h"
-#include "ui/student/Zellenmodell.h"
-
-#include <QAction>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPointer>
-#include <QPushButton>
-#include <QTabWidget>
-#include <QTemporaryDir>
-#include <QTest>
-#include <QTreeView>
-
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <map>
-#include <optional>
-#include <vector>
+#include "student/Fehlstunden.h"
+#include "ui/student/AbiturSeite.h"
+#include "ui/student/FehlstundenSeite.h"
+#include "ui/student/LaufbahnSeite.h"
+#include "ui/student/LaufbahnTafel.h"
 
 namespace
 {
-using S = SchuelerfensterSteuerung;
-
-const QString kBleibt = QStringLiteral("Inzwischen wurden die Daten auch an anderer Stelle gesichert; was dort "
-                                       "geändert wurde, bleibt erhalten.");
-
-// The columns of the two templates the lists run on: a course list made
-// from the standard one with the course note and an additional grade, and a
-// year-group list of fields of every other kind a list writes.
-const QStringList kKursspalten = {"Name", "Hinweis", "Z:Mündlich", "Punkte(kurz)", "Fehlstd"};
-const QStringList kJahrgangsspalten = {"Name", "Geburtsort", "Bemerkungen-4", "T:Praktikum",
-                                       "schriftliche Punkte(kurz)-A1"};
-
-// What one list stores, by the column's code, and the typed text.
-struct Eintrag
-{
-    const char* code;
-    QString text;
-};
-
-// A stored field the test compares, by name.
-using Felder = std::map<QString, QString>;
-
-// The fields of the record the cases compare.
-Felder FelderVon(const Schueler& s)
-{
-    const KursPtr d = s.LiefereKurs(QStringLiteral("D"), 3);
-    const SchuelerTextBausteinPtr text = s.TextBausteine->ZeigeBausteinZurID(1);
-    const AbiturFachPtr a1 = s.Abitur->LiefereAbiturfach(1);
-    return {{QStringLiteral("Hinweis"), d ? d->ZusatzInfo : QStringLiteral("-")},
-            {QStringLiteral("Z:Mündlich"),
-             d && d->ZusatzNoten->SucheZusatzNote(QStringLiteral("MDL")) ?
-                 d->ZusatzNoten->SucheZusatzNote(QStringLiteral("MDL"))->Note :
-                 QStringLiteral("-")},
-            {QStringLiteral("Punkte(kurz)"), d ? d->Note : QStringLiteral("-")},
-            {QStringLiteral("Fehlstd"), d ? QString::number(d->Fehl) : QStringLiteral("-")},
-            {QStringLiteral("Geburtsort"), s.Basis->Geburtsort},
-            {QStringLiteral("Bemerkungen-3"), s.Zeugnis->BemerkungenLiefern(3)},
-            {QStringLiteral("Bemerkungen-4"), s.Zeugnis->BemerkungenLiefern(4)},
-            {QStringLiteral("T:Praktikum"), text && text->Vorhanden ? text->derText : QStringLiteral("-")},
-            {QStringLiteral("schriftliche Punkte(kurz)-A1"), a1 ? a1->NoteSchriftlich : QStringLiteral("-")},
-            {QStringLiteral("Straße"), s.Basis->Strasse},
-            {QStringLiteral("Ort"), s.Basis->Ort}};
-}
-
-// The sample school's Q1 written once into a folder of the test, with the
-// two templates in a lists folder of their own; each case opens it afresh.
-class ListenUeberSchuelerfenster : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(ordner.isValid());
-        pfad = ordner.filePath(Beispielschule::DateiQ1);
-        ASSERT_EQ(Beispielschule::Schreiben(pfad, QStringLiteral(KUVRA_APO_AUSGABE), true), QString());
-        const QString listen = ordner.filePath(QStringLiteral("Listen"));
-        ASSERT_TRUE(QDir().mkpath(listen));
-        Tabellendaten::SetzeListenOrdner(listen);
-        Tabellendaten vorlagen;
-        vorlagen.KLEinfuegen(Vorlage(QStringLiteral("Kursliste mit Hinweis"), kKursspalten, true));
-        vorlagen.GLEinfuegen(Vorlage(QStringLiteral("Jahrgang"), kJahrgangsspalten, false));
-        ASSERT_TRUE(vorlagen.Speichern());
-    }
-    void TearDown() override
-    {
-        AlleFensterZu();
-        Menuebefehle::AnwendungsbindungenLoeschen();
-        Tabellendaten::SetzeListenOrdner(QString());
-        KUVRADaten::SetzeAPOOrdner(QString());
-        KUVRADaten::Zuruecksetzen();
-        KUVRADaten::Init();
-        BasisEinstellungen::Init();
-        Nachrichtenzentrum::Init();
-    }
-
-    static std::shared_ptr<EinfacheTabelle> Vorlage(const QString& name, const QStringList& codes, bool aktuell)
-    {
-        auto t = std::make_shared<EinfacheTabelle>(name, codes.size());
-        t->Aktuell = aktuell;
-        for (qsizetype i = 0; i < codes.size(); ++i) {
-            t->Spalte(i)->KursInfo = QLatin1Char('<') + codes[i] + QLatin1Char('>');
-            t->Spalte(i)->Ueberschrift = codes[i];
-            t->Spalte(i)->Breite = i == 0 ? 150 : 90;
-        }
-        t->Geaendert();
-        return t;
-    }
-
-    // The document opened anew, with a kind of additional grade "Mündlich"
-    // and a text module "Praktikum", as the settings would add them; the
-    // list commands bound; Albers's record and position.
-    void Oeffnen()
-    {
-        AlleFensterZu();
-        Menuebefehle::AnwendungsbindungenLoeschen();
-        KUVRADaten::Zuruecksetzen();
-        Nachrichtenzentrum::Init();
-        KUVRADaten::SetzeAPOOrdner(QStringLiteral(KUVRA_APO_AUSGABE));
-        KUVRADaten::Init();
-        BasisEinstellungen::Init();
-        KUVRADaten::DateiOeffnen(pfad);
-        ASSERT_TRUE(KUVRADaten::aktuelleDatei->Geoeffnet()) << aufnahme->Meldungen.join('\n').toStdString();
-        ArtHinzufuegen();
-        KUVRADaten::Basistexte->Anfuegen(std::make_shared<TextBaustein>(1, QStringLiteral("Praktikum"), QString()));
-        Nachrichtenzentrum::MessageBasisTexteGeaendert();
-        KurslistenBefehle::Binden([] { return Qt::KeyboardModifiers(); });
-        Jahrgangsbefehle::Binden();
-        position = 0;
-        for (qint64 p = 1; p <= KUVRADaten::alleSchueler->AnzahlSchueler(); ++p)
-            if (KUVRADaten::alleSchueler->Zeigen(p)->Basis->Name == QLatin1String("Albers"))
-                position = p;
-        ASSERT_GT(position, 0);
-        id = KUVRADaten::alleSchueler->Zeigen(position)->internID;
-        Gespeichert().GeaendertReset();
-        noten = KUVRADaten::APODaten->NotensystemVonHalbjahr(3);
-        ASSERT_NE(noten, nullptr);
-        aufnahme->Meldungen.clear();
-    }
-    static void ArtHinzufuegen()
-    {
-        KUVRADaten::BasisZusatzNoten->Anfuegen(std::make_shared<ZusatzNote>(QStringLiteral("MDL"),
-                                                                            QStringLiteral("Mündlich")));
-        Nachrichtenzentrum::MessageZusatzdatenGeaendert();
-    }
-
-    Schueler& Gespeichert() const
-    {
-        const auto s = KUVRADaten::alleSchueler->LiefereSchuelerbyID(id);
-        EXPECT_NE(s, nullptr);
-        return *s;
-    }
-
-    // The course list of Albers's German course, through "Kurslisten" and
-    // the choice of its row.
-    Kursfenster* Kursliste()
-    {
-        const auto vorher = Offen<Kursfenster>();
-        Menuebefehle::Ausfuehren(QStringLiteral("OrgaKursListen"));
-        const auto auswahl = Offen<KurslistenAuswahl>();
-        if (auswahl.size() != 1) {
-            ADD_FAILURE() << "no course selection";
-            return nullptr;
-        }
-        KurslistenAuswahl& a = *auswahl.front();
-        // The groups show their courses once expanded.
-        for (int ebene = 0; ebene < 2; ++ebene)
-            for (const QModelIndex& i : a.Kursbaum()->AlleZeilen())
-                a.LBKurse()->expand(i);
-        for (const QModelIndex& i : a.Kursbaum()->AlleZeilen()) {
-            const Kursbaumzeile z = a.Kursbaum()->Zeile(i);
-            const auto kurs = z.Ebene == 2 ? Kurstabelle::Kurs(KUVRADaten::AktuellesHalbjahr(), z.Adresse) : nullptr;
-            if (kurs && i.data().toString().startsWith(QLatin1String("D ")) && kurs->Schueler->Enthalten(id))
-                a.LBKurse()->selectionModel()->select(i, QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        }
-        QTest::mouseClick(a.butOK(), Qt::LeftButton);
-        for (Kursfenster* f : Offen<Kursfenster>())
-            if (!vorher.contains(f))
-                return f;
-        ADD_FAILURE() << "no course list opened";
-        return nullptr;
-    }
-
-    // The year-group list on the template, through "Jahrgangslisten".
-    static Jahrgangsfenster* Jahrgangsliste()
-    {
-        Jahrgangsfenster* f = JahrgangslisteZeigen();
-        EXPECT_NE(f, nullptr) << "no year-group list opened";
-        return f;
-    }
-
-    // Types the text into the editor of the cell and leaves it with Return.
-    static void Tippen(QWidget& fenster, const std::function<void()>& oeffnen,
-                       const std::function<QLineEdit*()>& editor, const QString& text)
-    {
-        fenster.activateWindow();
-        oeffnen();
-        QLineEdit* feld = editor();
-        ASSERT_NE(feld, nullptr) << "no editor opened";
-        feld->selectAll();
-        QTest::keyClicks(feld, text);
-        QTest::keyClick(feld, Qt::Key_Return);
-        QCoreApplication::processEvents();
-    }
-    void InKursliste(Kursfenster& f, const Eintrag& e)
-    {
-        const int zeile = Kurstabelle::ZeileVon(*f.Tabelle(), id);
-        const int spalte = int(kKursspalten.indexOf(QString::fromUtf8(e.code))) + 1;
-        ASSERT_GE(zeile, 0);
-        ASSERT_TRUE(f.ZelleIstEdierbar(zeile, spalte)) << e.code;
-        DruckListe& t = *f.Tabelle();
-        Tippen(
-            f,
-            [&] {
-                t.setFocus();
-                f.AktiviereEditZelle(zeile, spalte);
-            },
-            [&] { return qobject_cast<QLineEdit*>(t.indexWidget(t.model()->index(zeile, spalte))); }, e.text);
-    }
-    void InJahrgangsliste(Jahrgangsfenster& f, const Eintrag& e)
-    {
-        int zeile = -1;
-        for (int r = 0; r < f.Tabelle()->rowCount(); ++r)
-            if (Jahrgangstabelle::SchuelerID(*f.Tabelle(), r) == id)
-                zeile = r;
-        const int spalte = int(kJahrgangsspalten.indexOf(QString::fromUtf8(e.code))) + 1;
-        ASSERT_GE(zeile, 0);
-        Tippen(
-            f, [&] { f.Eingabe()->AktiviereEditZelle(zeile, spalte); }, [&] { return f.Eingabe()->Editor(); },
-            e.text);
-    }
-
-    // What each list writes here: into the course list's and the year-group
-    // list's row of Albers, in the order a row is usually filled.
-    std::vector<Eintrag> Kurseintraege() const
-    {
-        return {{"Hinweis", QStringLiteral("Referat")},
-                {"Z:Mündlich", noten->WertToKuerzel(11)},
-                {"Punkte(kurz)", QStringLiteral("12")},
-                {"Fehlstd", QStringLiteral("4")}};
-    }
-    static std::vector<Eintrag> Jahrgangseintraege()
-    {
-        return {{"Geburtsort", QStringLiteral("Soest")},
-                {"Bemerkungen-4", QStringLiteral("nimmt an der AG teil")},
-                {"T:Praktikum", QStringLiteral("Stadtwerke")},
-                {"schriftliche Punkte(kurz)-A1", QStringLiteral("10")}};
-    }
-    // The stored values the entries give, by the field names of FelderVon.
-    Felder Geschrieben() const
-    {
-        Felder f;
-        for (const Eintrag& e : Kurseintraege())
-            f[QString::fromUtf8(e.code)] = e.text;
-        f[QStringLiteral("Punkte(kurz)")] = noten->WertToKuerzel(12);
-        for (const Eintrag& e : Jahrgangseintraege())
-            f[QString::fromUtf8(e.code)] = e.text;
-        // The Abitur's grade system follows the half-years'.
-        const APODateiPtr& apo = KUVRADaten::APODaten;
-        f[QStringLiteral("schriftliche Punkte(kurz)-A1")] =
-            apo->NotensystemVonHalbjahr(apo->HalbjahrMax() + 1)->WertToKuerzel(10);
-        return f;
-    }
-    // Both lists write all their entries into Albers's rows.
-    void ListenSchreiben()
-    {
-        Kursfenster* kurs = Kursliste();
-        ASSERT_NE(kurs, nullptr);
-        for (const Eintrag& e : Kurseintraege())
-            InKursliste(*kurs, e);
-        Jahrgangsfenster* jahrgang = Jahrgangsliste();
-        ASSERT_NE(jahrgang, nullptr);
-        for (const Eintrag& e : Jahrgangseintraege())
-            InJahrgangsliste(*jahrgang, e);
-        EXPECT_EQ(aufnahme->Signaltoene, 0) << "a list refused an entry";
-    }
-
-    static void TippenInDaten(Schuelerfenster& f, QLineEdit* feld, const QString& text)
-    {
-        f.activateWindow();
-        f.Panel()->setCurrentIndex(S::Daten);
-        feld->setFocus();
-        feld->selectAll();
-        QTest::keyClicks(feld, text);
-    }
-
-    QTemporaryDir ordner;
-    QString pfad;
-    qint64 position = 0;
-    qint64 id = 0;
-    std::shared_ptr<Notensystem> noten;
-    DialogRecorderGuard rec;
-    // The recorder installed now.
-    DialogRecorder* aufnahme = &*rec;
-};
-
 // How the student window ends after the lists wrote.
 enum class Ende {
     Sichern,
@@ -533,8 +198,8 @@ TEST_F(ListenUeberSchuelerfenster, NeueZusatznotenartenMachenKeinenKursZurEigene
     QPointer<Schuelerfenster> f = Schuelerfenster::Oeffnen(position);
     ASSERT_TRUE(f);
     TippenInDaten(*f, f->Daten()->EditStrasse(), QStringLiteral("Lindenweg 3"));
-    KUVRADaten::BasisZusatzNoten->Anfuegen(std::make_shared<ZusatzNote>(QStringLiteral("REF"),
-                                                                        QStringLiteral("Referat")));
+    KUVRADaten::BasisZusatzNoten->Anfuegen(
+        std::make_shared<ZusatzNote>(QStringLiteral("REF"), QStringLiteral("Referat")));
     Nachrichtenzentrum::MessageZusatzdatenGeaendert();
     EXPECT_TRUE(f->zToolSichern->isEnabled());
     Kursfenster* kurs = Kursliste();
@@ -582,4 +247,320 @@ TEST_F(ListenUeberSchuelerfenster, NeueZusatznotenartenMachenKeinenKursZurEigene
     EXPECT_EQ(d->ZusatzNoten->MaxZusatzNoten(), 1) << "both kinds";
     EXPECT_EQ(Gespeichert().Basis->Strasse, QStringLiteral("Lindenweg 3"));
     EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join('\n').toStdString();
+}
+
+namespace
+{
+// How the window ends after its edit and the list's entry: its own save, the
+// next student, or another window of the student stores and this window's
+// question is answered "Ja".
+enum class Abschluss { Sichern, Naechster, AndererJa };
+} // namespace
+
+// What one list column writes is one field of the comparison: the window
+// changes one part of a record, the list writes another part of the same
+// record; the window shows the list's value at once, and whatever way the
+// window ends, the stored record holds both, with no question.
+TEST_F(ListenUeberSchuelerfenster, FensterUndListeSchreibenTeileEinesDatensatzes)
+{
+    struct Teil
+    {
+        const char* name;
+        // The window's edit, typed into its tab.
+        std::function<void(Schuelerfenster&)> fenster;
+        // The list's entry.
+        std::function<void()> liste;
+        // Checks a record (the stored one, or the window's copy) for both.
+        std::function<void(const Schueler&)> beide;
+    };
+    const Teil teile[] = {
+        {"the unexcused absences of the courses tab and the course list's absences",
+         [](Schuelerfenster& f) { ImKursreiter(f, 2, QStringLiteral("2")); },
+         [this] {
+             Kursfenster* k = Kursliste();
+             ASSERT_NE(k, nullptr);
+             InKursliste(*k, {"Fehlstd", QStringLiteral("10")});
+         },
+         [](const Schueler& s) {
+             const KursPtr d = s.LiefereKurs(QStringLiteral("D"), 3);
+             ASSERT_NE(d, nullptr);
+             EXPECT_EQ(std::pair(d->Fehl, d->UnentFehl), std::pair(qint64 {10}, qint64 {2}));
+         }},
+        {"the volunteered oral examination of the Abitur tab and the year-group list's written grade",
+         [](Schuelerfenster& f) {
+             f.activateWindow();
+             f.Panel()->setCurrentIndex(S::Abitur);
+             auto* abitur = qobject_cast<AbiturSeite*>(f.Seite(S::Abitur));
+             ASSERT_NE(abitur, nullptr);
+             ASSERT_TRUE(abitur->AbiMuendlichFreiwillig.at(0)->isEnabled());
+             QTest::mouseClick(abitur->AbiMuendlichFreiwillig.at(0), Qt::LeftButton);
+         },
+         [this] {
+             Jahrgangsfenster* j = Jahrgangsliste();
+             ASSERT_NE(j, nullptr);
+             InJahrgangsliste(*j, {"schriftliche Punkte(kurz)-A1", QStringLiteral("10")});
+         },
+         [](const Schueler& s) {
+             const AbiturFachPtr a = s.Abitur->LiefereAbiturfach(1);
+             EXPECT_TRUE(a->freiwillig);
+             const APODateiPtr& apo = KUVRADaten::APODaten;
+             EXPECT_EQ(a->NoteSchriftlich, apo->NotensystemVonHalbjahr(apo->HalbjahrMax() + 1)->WertToKuerzel(10));
+         }},
+        {"the hand-kept total of Q1.1 and the year-group list's total of Q1.2",
+         [](Schuelerfenster& f) {
+             f.activateWindow();
+             f.Panel()->setCurrentIndex(S::Fehlstd);
+             auto* fehl = qobject_cast<FehlstundenSeite*>(f.Seite(S::Fehlstd));
+             ASSERT_NE(fehl, nullptr);
+             QTest::mouseClick(fehl->CheckFehlSumme(), Qt::LeftButton);
+             ASSERT_FALSE(fehl->EditFehl(3)->isReadOnly());
+             fehl->EditFehl(3)->setFocus();
+             fehl->EditFehl(3)->selectAll();
+             QTest::keyClicks(fehl->EditFehl(3), QStringLiteral("5"));
+         },
+         [this] {
+             Jahrgangsfenster* j = Jahrgangsliste();
+             ASSERT_NE(j, nullptr);
+             InJahrgangsliste(*j, {"Manuell Fehlstd-4", QStringLiteral("7")});
+         },
+         [](const Schueler& s) {
+             const Fehlstunden& f = *s.Basis->Fehlstd;
+             EXPECT_TRUE(f.Manuell);
+             EXPECT_EQ(f.FehlStundenLiefern(3), 5);
+             EXPECT_EQ(f.FehlStundenLiefern(4), 7);
+         }},
+    };
+    for (const Teil& teil : teile)
+        for (const Abschluss abschluss : {Abschluss::Sichern, Abschluss::Naechster, Abschluss::AndererJa}) {
+            SCOPED_TRACE(teil.name);
+            SCOPED_TRACE(int(abschluss));
+            DialogRecorderGuard stumm;
+            aufnahme = &*stumm;
+            Oeffnen();
+            // Enough absences in German's course of Q1.1 for the unexcused ones typed.
+            Gespeichert().LiefereKurs(QStringLiteral("D"), 3)->Fehl = 4;
+            QPointer<Schuelerfenster> f = Schuelerfenster::Oeffnen(position);
+            ASSERT_TRUE(f);
+            teil.fenster(*f);
+            ASSERT_TRUE(f->zToolSichern->isEnabled()) << "the window's edit is pending";
+            teil.liste();
+            ASSERT_TRUE(f);
+            // The window shows the list's value beside its own edit at once.
+            teil.beide(*f->Steuerung().derSchueler);
+            EXPECT_TRUE(f->zToolSichern->isEnabled());
+            switch (abschluss) {
+            case Abschluss::Sichern: f->zToolSichern->trigger(); break;
+            case Abschluss::Naechster: f->zToolVor->trigger(); break;
+            case Abschluss::AndererJa: {
+                QPointer<Schuelerfenster> anderer = Schuelerfenster::Oeffnen(position);
+                ASSERT_TRUE(anderer);
+                TippenInDaten(*anderer, anderer->Daten()->EditOrt(), QStringLiteral("Werl"));
+                Meldungsfenster meldungen;
+                meldungen.KnopfSpaeter(QStringLiteral("Ja"));
+                anderer->zToolSichern->trigger();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                EXPECT_TRUE(f.isNull());
+                ASSERT_EQ(meldungen.Texte.size(), 1);
+                EXPECT_TRUE(meldungen.Texte.front().endsWith(kBleibt)) << meldungen.Texte.front().toStdString();
+                EXPECT_EQ(Gespeichert().Basis->Ort, QStringLiteral("Werl"));
+                break;
+            }
+            }
+            teil.beide(Gespeichert());
+            EXPECT_TRUE(stumm->Anfragen.isEmpty()) << stumm->Anfragen.front().Nachricht.toStdString();
+            EXPECT_TRUE(stumm->Meldungen.isEmpty()) << stumm->Meldungen.join('\n').toStdString();
+            AlleFensterZu();
+        }
+}
+
+namespace
+{
+// The question the window's own save asks where a list stored a field the
+// window changed too.
+QString Ueberschreibt(const QString& felder)
+{
+    return QStringLiteral("Inzwischen wurden die Daten auch an anderer Stelle gesichert. „Ja“ überschreibt die dort "
+                          "gesicherten Angaben bei: %1. Alles andere dort Geänderte bleibt erhalten.")
+        .arg(felder);
+}
+
+enum class Antwort { Ja, Nein, Escape };
+} // namespace
+
+// The window and a list change one field: the window's "Sichern" or
+// "Nächster" never stores over the list's value unasked. The question names
+// the field; "Ja" stores the window's value, "Nein" keeps the list's and
+// stores the window's other edit, Escape stores nothing and leaves the window
+// with its edits, to be stored later.
+TEST_F(ListenUeberSchuelerfenster, EinFeldBeiderWirdVorDemSichernGenannt)
+{
+    struct Feld
+    {
+        const char* name;
+        QString genannt;
+        std::function<void(Schuelerfenster&)> fenster;
+        std::function<void()> liste;
+        std::function<QString(const Schueler&)> wert;
+        QString vomFenster;
+        QString vonListe;
+    };
+    const auto note = [](const Schueler& s) { return s.LiefereKurs(QStringLiteral("D"), 3)->Note; };
+    // The grade system of Q1.1, for the grades typed and listed.
+    Oeffnen();
+    const Feld felder[] = {
+        {"the grade of German in Q1.1", QStringLiteral("Fach D (Q1.1)"),
+         [this](Schuelerfenster& f) { ImKursreiter(f, 0, noten->WertToKuerzel(3)); },
+         [this] {
+             Kursfenster* k = Kursliste();
+             ASSERT_NE(k, nullptr);
+             InKursliste(*k, {"Punkte(kurz)", QStringLiteral("9")});
+         },
+         note, noten->WertToKuerzel(3), noten->WertToKuerzel(9)},
+        {"the notes", QStringLiteral("Notizen"),
+         [](Schuelerfenster& f) {
+             f.activateWindow();
+             f.Panel()->setCurrentIndex(S::Daten);
+             QPlainTextEdit* notizen = f.Daten()->EditMerkmal();
+             notizen->setFocus();
+             notizen->selectAll();
+             QTest::keyClicks(notizen, QStringLiteral("im Fenster"));
+         },
+         [this] {
+             Jahrgangsfenster* j = Jahrgangsliste();
+             ASSERT_NE(j, nullptr);
+             InJahrgangsliste(*j, {"Notizen", QStringLiteral("in der Liste")});
+         },
+         [](const Schueler& s) { return s.Basis->Merkmal; }, QStringLiteral("im Fenster"),
+         QStringLiteral("in der Liste")},
+        {"a report-card remark of Q1.1", QStringLiteral("Bemerkungen (Q1.1)"),
+         [](Schuelerfenster& f) {
+             f.activateWindow();
+             f.Panel()->setCurrentIndex(S::Zeugnis);
+             auto* zeugnis = qobject_cast<ZeugnisSeite*>(f.Seite(S::Zeugnis));
+             ASSERT_NE(zeugnis, nullptr);
+             zeugnis->HalbjahrPanel->setCurrentIndex(2);
+             QPlainTextEdit* bemerkung = zeugnis->KNBemerkungen[2];
+             bemerkung->setFocus();
+             QTest::keyClicks(bemerkung, QStringLiteral("versetzt"));
+         },
+         [this] {
+             Jahrgangsfenster* j = Jahrgangsliste();
+             ASSERT_NE(j, nullptr);
+             InJahrgangsliste(*j, {"Bemerkungen-3", QStringLiteral("nimmt teil")});
+         },
+         [](const Schueler& s) { return s.Zeugnis->BemerkungenLiefern(3); }, QStringLiteral("versetzt"),
+         QStringLiteral("nimmt teil")},
+    };
+    struct Fall
+    {
+        Antwort antwort;
+        bool naechster;
+    };
+    const Fall faelle[] = {{Antwort::Ja, false},
+                           {Antwort::Nein, false},
+                           {Antwort::Escape, false},
+                           {Antwort::Ja, true},
+                           {Antwort::Escape, true}};
+    const QString strasse = QStringLiteral("Lindenweg 3");
+    for (const Feld& feld : felder)
+        for (const Fall& fall : faelle) {
+            SCOPED_TRACE(feld.name);
+            SCOPED_TRACE(int(fall.antwort));
+            SCOPED_TRACE(fall.naechster ? "Nächster" : "Sichern");
+            DialogRecorderGuard stumm;
+            aufnahme = &*stumm;
+            Oeffnen();
+            QPointer<Schuelerfenster> f = Schuelerfenster::Oeffnen(position);
+            ASSERT_TRUE(f);
+            TippenInDaten(*f, f->Daten()->EditStrasse(), strasse);
+            feld.fenster(*f);
+            feld.liste();
+            ASSERT_TRUE(f);
+            EXPECT_EQ(feld.wert(Gespeichert()), feld.vonListe) << "the list stored";
+            EXPECT_EQ(feld.wert(*f->Steuerung().derSchueler), feld.vomFenster) << "the window keeps its edit";
+            {
+                Meldungsfenster meldungen;
+                switch (fall.antwort) {
+                case Antwort::Ja: meldungen.KnopfSpaeter(QStringLiteral("Ja")); break;
+                case Antwort::Nein: meldungen.KnopfSpaeter(QStringLiteral("Nein")); break;
+                case Antwort::Escape: meldungen.TasteSpaeter(Qt::Key_Escape); break;
+                }
+                (fall.naechster ? f->zToolVor : f->zToolSichern)->trigger();
+                QCoreApplication::processEvents();
+                ASSERT_EQ(meldungen.Texte, QStringList {Ueberschreibt(feld.genannt)});
+                QStringList knoepfe = meldungen.Knoepfe.front();
+                knoepfe.sort();
+                EXPECT_EQ(knoepfe, (QStringList {"Abbrechen", "Ja", "Nein"}));
+            }
+            ASSERT_TRUE(f);
+            if (fall.antwort == Antwort::Escape) {
+                // Nothing stored, nothing lost: the window still holds both
+                // edits and offers them, and the list's value stands.
+                EXPECT_EQ(feld.wert(Gespeichert()), feld.vonListe);
+                EXPECT_NE(Gespeichert().Basis->Strasse, strasse);
+                EXPECT_EQ(f->Steuerung().derSchueler->Basis->Name, Gespeichert().Basis->Name) << "still Albers";
+                EXPECT_EQ(feld.wert(*f->Steuerung().derSchueler), feld.vomFenster);
+                EXPECT_EQ(f->Steuerung().derSchueler->Basis->Strasse, strasse);
+                EXPECT_TRUE(f->zToolSichern->isEnabled());
+            } else {
+                EXPECT_EQ(feld.wert(Gespeichert()), fall.antwort == Antwort::Ja ? feld.vomFenster : feld.vonListe);
+                EXPECT_EQ(Gespeichert().Basis->Strasse, strasse) << "the window's other edit is stored";
+                if (!fall.naechster) {
+                    EXPECT_EQ(feld.wert(*f->Steuerung().derSchueler), feld.wert(Gespeichert()))
+                        << "the window shows what was stored";
+                    EXPECT_FALSE(f->zToolSichern->isEnabled());
+                }
+            }
+            EXPECT_TRUE(stumm->Anfragen.isEmpty()) << stumm->Anfragen.front().Nachricht.toStdString();
+            AlleFensterZu();
+        }
+}
+
+// Another window removes German, in which this window typed a grade of Q1.1,
+// and stores: this window's question names German and its course, and "Ja"
+// stores German with the typed grade, as named.
+TEST_F(ListenUeberSchuelerfenster, EinEntferntesFachMitGetippterNoteKommtMitJaZurueck)
+{
+    Oeffnen();
+    QPointer<Schuelerfenster> f = Schuelerfenster::Oeffnen(position);
+    ASSERT_TRUE(f);
+    const QString getippt = noten->WertToKuerzel(3);
+    ImKursreiter(*f, 0, getippt);
+    ASSERT_EQ(f->Steuerung().derSchueler->LiefereKurs(QStringLiteral("D"), 3)->Note, getippt);
+
+    // The other window's eraser takes German from the course path; it asks
+    // first, German having grades.
+    QPointer<Schuelerfenster> anderer = Schuelerfenster::Oeffnen(position);
+    ASSERT_TRUE(anderer);
+    anderer->show();
+    anderer->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(anderer));
+    anderer->Panel()->setCurrentIndex(S::Laufbahn);
+    LaufbahnTafel* tafel = static_cast<LaufbahnSeite*>(anderer->Seite(S::Laufbahn))->Tafel();
+    qint64 zeile = -1;
+    for (qint64 r = 0; r + 1 < tafel->Liste()->model()->rowCount(); ++r)
+        if (const FachDatenPtr fach = tafel->Steuerung().Fach(r); fach && fach->Fachkuerzel == QLatin1String("D"))
+            zeile = r;
+    ASSERT_GE(zeile, 0);
+    anderer->zToolLoeschen->trigger();
+    {
+        Meldungsfenster frage;
+        frage.KnopfSpaeter(QStringLiteral("Ja"));
+        QTest::mouseClick(tafel->Liste()->viewport(), Qt::LeftButton, {},
+                          tafel->Liste()->ZellRechteck(zeile, 0).center());
+        ASSERT_EQ(frage.Texte.size(), 1);
+    }
+    ASSERT_FALSE(anderer->Steuerung().derSchueler->Laufbahn->FachSchonGewaehlt(QStringLiteral("D")));
+    ASSERT_TRUE(anderer->zToolSichern->isEnabled());
+
+    Meldungsfenster meldungen;
+    meldungen.KnopfSpaeter(QStringLiteral("Ja"));
+    anderer->zToolSichern->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(f.isNull());
+    ASSERT_EQ(meldungen.Texte.size(), 1);
+    EXPECT_TRUE(meldungen.Texte.front().endsWith(Ueberschreibt(QStringLiteral("Fach D, Fach D (Q1.1)"))))
+        << meldungen.Texte.front().toStdString();
+    ASSERT_TRUE(Gespeichert().Laufbahn->FachSchonGewaehlt(QStringLiteral("D")));
+    EXPECT_EQ(Gespeichert().LiefereKurs(QStringLiteral("D"), 3)->Note, getippt);
 }
