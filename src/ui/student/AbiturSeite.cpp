@@ -348,26 +348,34 @@ void AbiturSeite::NoteGeaendert(QLineEdit* feld, qint64 index, bool muendlich)
         return;
     AbiturFach& fach = *zSchueler->Abitur->LiefereAbiturfach(index + 1);
     const QString text = feld->text();
-    const std::shared_ptr<Notensystem> system = AbiturFach::AbiturNotensystem();
-    if (!system->NoteOK(text)) {
-        // The stored grade goes back without counting as an entry: the copy
-        // stays exactly as it was, and the field says why.
-        {
-            const QSignalBlocker sperre(feld);
-            feld->setText(muendlich ? fach.NoteMuendlich() : fach.NoteSchriftlich);
-        }
-        feld->setSelection(0, 2);
-        Dialoge::Signalton();
-        Eingabeablehnung::Zeigen(
-            *feld, LaufbahnRasterSteuerung::Ablehnungsgrund(*system, false, text, QStringLiteral("des Abiturs")));
+    if (NoteAbgewiesen(feld, muendlich ? fach.NoteMuendlich() : fach.NoteSchriftlich))
         return;
-    }
-    Eingabeablehnung::Aufheben(*feld);
     if (muendlich)
         fach.SetzeMuendlicheNote(text);
     else
         fach.NoteSchriftlich = text;
     Folgeschritte(feld);
+}
+
+bool AbiturSeite::NoteAbgewiesen(QLineEdit* feld, const QString& gespeichert)
+{
+    const QString text = feld->text();
+    const std::shared_ptr<Notensystem> system = AbiturFach::AbiturNotensystem();
+    if (system->NoteOK(text)) {
+        Eingabeablehnung::Aufheben(*feld);
+        return false;
+    }
+    // The stored grade goes back without counting as an entry: the copy
+    // stays exactly as it was, and the field says why.
+    {
+        const QSignalBlocker sperre(feld);
+        feld->setText(gespeichert);
+    }
+    feld->setSelection(0, 2);
+    Dialoge::Signalton();
+    Eingabeablehnung::Zeigen(
+        *feld, LaufbahnRasterSteuerung::Ablehnungsgrund(*system, false, text, QStringLiteral("des Abiturs")));
+    return true;
 }
 
 void AbiturSeite::FreiwilligGeaendert(qint64 index, bool wert)
@@ -391,7 +399,10 @@ void AbiturSeite::LernleistungNoteGeaendert()
 {
     if (Ruht())
         return;
-    // Any text is taken: the learning achievement's grade is not tested.
+    // A grade of the Abitur grade system, as the examination grades: the
+    // file keeps a short text, and nothing else counts for the points.
+    if (NoteAbgewiesen(LLNote, zSchueler->Abitur->NoteLernleistung))
+        return;
     zSchueler->Abitur->NoteLernleistung = LLNote->text();
     const int position = LLNote->cursorPosition();
     Folgeschritte(nullptr);

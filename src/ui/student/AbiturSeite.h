@@ -35,11 +35,11 @@ public:
 // final grade with its point range and the analysis of the Abitur result.
 //
 // The page shows the copy it was last shown and stores the entries into it:
-// the examination grades (typed, picked from the Abitur grade menu or erased,
-// each tested against the Abitur grade system), the volunteered oral
-// examinations and the learning achievement. After every stored entry the
-// copy's Abitur data count as changed, the page is filled again and Geaendert
-// reports the change. A refused grade puts the stored one back without any
+// the examination grades and the learning achievement's grade (typed, picked
+// from the Abitur grade menu or erased, each tested against the Abitur grade
+// system), the volunteered oral examinations and the learning achievement.
+// After every stored entry the copy's Abitur data count as changed, the page
+// is filled again and Geaendert reports the change. A refused grade puts the stored one back without any
 // change of the copy. The student window and the forecast window use it,
 // each over its own copy and with its own grid tool.
 class AbiturSeite : public SchuelerSeite
@@ -95,6 +95,9 @@ private:
     // is consumed.
     bool NachWerkzeug(QLineEdit* feld, const QString& aktuell, const QPoint& wo);
     void NoteGeaendert(QLineEdit* feld, qint64 index, bool muendlich);
+    // A text in the grade field that is no grade of the Abitur grade system:
+    // the stored grade back, a beep and the reason; true then.
+    bool NoteAbgewiesen(QLineEdit* feld, const QString& gespeichert);
     void FreiwilligGeaendert(qint64 index, bool wert);
     void LernleistungGeaendert(bool wert);
     void LernleistungNoteGeaendert();

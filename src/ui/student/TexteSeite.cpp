@@ -7,6 +7,7 @@
 #include "student/Schueler.h"
 #include "student/SchuelerTextBaustein.h"
 #include "student/SchuelerTextdaten.h"
+#include "ui/student/Freitextgrenze.h"
 #include "ui/student/Seitenplatz.h"
 #include "ui/controls/Rechtschreibpruefung.h"
 
@@ -349,6 +350,7 @@ void TexteSeite::ManuelleTextEingabeAn(qint64 zeile, qint64 spalte)
     const int y = Platz.y() + int(zeile - oben) * Zeilenhoehe - Seitenplatz::Seite.y();
     TextEingabe->move(TextEingabe->x(), y);
     TextEingabe->setPlainText(ListBoxBausteine->topLevelItem(int(zeile))->text(int(spalte)));
+    zEditortext = TextEingabe->toPlainText();
     TextEingabe->aktRow = zeile;
     TextEingabe->aktColumn = spalte;
     TextEingabefeldRahmen->move(TextEingabe->x() - Rahmenstaerke, y - Rahmenstaerke);
@@ -403,8 +405,15 @@ void TexteSeite::EditorGeaendert()
         c.setPosition(qMin(position - vorher, int(sauber.size())));
         TextEingabe->setTextCursor(c);
     }
-    if (zFuellt || InitLaeuft() || TextEingabe->isReadOnly() || TextEingabe->isHidden())
+    if (zFuellt || InitLaeuft() || TextEingabe->isReadOnly() || TextEingabe->isHidden()) {
+        zEditortext = TextEingabe->toPlainText();
         return;
+    }
+    // More than the entry keeps is refused while it is entered, not cut off
+    // unseen at the save; the editor holds again what it held.
+    if (Freitextgrenze::Zurueckweisen(*TextEingabe, zEditortext, SchuelerTextBaustein::kTextBytes))
+        return;
+    zEditortext = TextEingabe->toPlainText();
     if (!zTextGeaendert) {
         zTextGeaendert = true;
         emit TextGeaendert(true);

@@ -48,7 +48,9 @@ protected:
 // inline editor over its row, editable for an own text and read-only for the
 // standard text; a changed text goes into the copy when the edit ends
 // (another press in the list, Tab, leaving the tab, saving, moving on or
-// closing). The row being edited opens again for the next student.
+// closing). An input that takes the text beyond the entry's
+// SchuelerTextBaustein::kTextBytes is refused with a beep. The row being
+// edited opens again for the next student.
 class TexteSeite : public SchuelerSeite
 {
     Q_OBJECT
@@ -95,6 +97,9 @@ private:
     Schueler* zSchueler = nullptr;
     bool zFuellt = false;
     bool zTextGeaendert = false;
+    // The editor's text as last taken: an input beyond the entry's bytes
+    // puts it back.
+    QString zEditortext;
     qint64 zAktuelleBausteinNr = -1;
     // The row open when the edit last ended without leaving the tab; the
     // next fill while the tab stays shown opens it again.

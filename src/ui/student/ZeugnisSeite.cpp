@@ -7,6 +7,7 @@
 #include "student/Zeugnisdaten.h"
 #include "ui/controls/KopfNotenMenue.h"
 #include "ui/student/AbiturSeite.h"
+#include "ui/student/Freitextgrenze.h"
 #include "ui/student/Seitenmenue.h"
 #include "ui/student/Seitenplatz.h"
 #include "ui/controls/Rechtschreibpruefung.h"
@@ -321,11 +322,19 @@ void ZeugnisSeite::Freitext_TextChanged(QPlainTextEdit* bereich)
 {
     if (Ruht())
         return;
+    const Wert wert = WertVon(bereich);
+    const qint64 h = HalbjahrVon(bereich);
+    const QString eigen = Gespeichert(wert, h);
+    // More than the record keeps is refused while it is entered, not cut off
+    // unseen at the save: the area shows again what it showed, the default
+    // in italics where it stood there.
+    const bool vorgabe = eigen.isEmpty() && bereich->font().italic();
+    if (Freitextgrenze::Zurueckweisen(*bereich, vorgabe ? Vorgabe(wert) : eigen, Zeugnisdaten::kTextBytes))
+        return;
     const QString text = bereich->toPlainText();
     if (!text.isEmpty())
         Schraeg(bereich, false);
-    const qint64 h = HalbjahrVon(bereich);
-    if (text == Gespeichert(WertVon(bereich), h))
+    if (text == eigen)
         return;
-    Speichern(WertVon(bereich), text, h);
+    Speichern(wert, text, h);
 }

@@ -271,9 +271,8 @@ TEST_F(AbiturSeiteTest, OhneLernleistungNimmtDasNotenfeldNichtsAn)
     seite->LLCheck->setChecked(true);
     EXPECT_TRUE(s->Abitur->mitLernleistung);
     EXPECT_TRUE(seite->LLNote->isEnabled());
-    // Any text is taken for the learning achievement.
-    seite->LLNote->setText(QStringLiteral("gut"));
-    EXPECT_EQ(s->Abitur->NoteLernleistung, QStringLiteral("gut"));
+    seite->LLNote->setText(Note(12));
+    EXPECT_EQ(s->Abitur->NoteLernleistung, Note(12));
     seite->LLCheck->setChecked(false);
     EXPECT_TRUE(s->Abitur->NoteLernleistung.isEmpty());
 }
