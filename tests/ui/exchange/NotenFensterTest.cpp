@@ -473,6 +473,11 @@ TEST_F(NotenFensterTest, EinlesenListetFaerbtUndImportiert)
     f.zToolEinlesen->trigger();
     ASSERT_EQ(rec->Anfragen.size(), 1);
     EXPECT_EQ(rec->Anfragen.at(0).Nachricht, QStringLiteral("Sollen die Noten jetzt importiert werden?"));
+    // What "Ja" does: every student window closes, and each one with
+    // changed data asks whether to store them.
+    EXPECT_EQ(rec->Anfragen.at(0).Erklaerung,
+              QStringLiteral("Vor dem Notenimport werden alle Schülerfenster geschlossen. Bei jedem Schülerfenster "
+                             "mit geänderten Daten werden Sie gefragt, ob diese gesichert werden sollen."));
     EXPECT_EQ(protokoll.Eintraege, QStringList {"S:MNotenImportMoeglich()"});
     EXPECT_FALSE(KUVRADaten::aktuelleDatei->Geaendert);
     EXPECT_TRUE(rec->Meldungen.isEmpty());
