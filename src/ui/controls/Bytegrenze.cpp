@@ -5,6 +5,7 @@
 #include "core/Feldgrenzen.h"
 #include "ui/core/Eingabeablehnung.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -39,10 +40,12 @@ void GrundZeigen(QWidget& feld, qint64 hoechstens)
     });
 }
 
-// The limit of one text area, a child of the area. It keeps the area's text
-// as it was after the last change that fitted: what a change put in lies
-// between the beginning and the end that the text before and the text now
-// have in common, and of that only what fits stays.
+// The limit of one text area, a child of the area. A typed character that
+// does not fit is refused before it reaches the text, so the area's text
+// never changes for it. Every other change is looked at afterwards: the
+// limit keeps the area's text as it was after the last change that fitted,
+// what a change put in lies between the beginning and the end that the text
+// before and the text now have in common, and of that only what fits stays.
 class Textbereichsgrenze : public QObject
 {
 public:
@@ -54,9 +57,62 @@ public:
         , zVorher(dokument.toPlainText())
     {
         connect(&dokument, &QTextDocument::contentsChanged, this, &Textbereichsgrenze::Pruefen);
+        bereich.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (objekt == zBereich && ereignis->type() == QEvent::KeyPress && zDokument &&
+            !Nimmt(*static_cast<QKeyEvent*>(ereignis))) {
+            Ablehnen();
+            return true;
+        }
+        return QObject::eventFilter(objekt, ereignis);
     }
 
 private:
+    // Whether the text still fits with what the key types in place of the
+    // selection; a key that types nothing (a command, a movement, a tab
+    // that moves the focus) is the area's own.
+    bool Nimmt(const QKeyEvent& taste) const
+    {
+        QString getippt = taste.text();
+        if (getippt.isEmpty() || (taste.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+            return true;
+        if (getippt == QLatin1String("\r") || getippt == QLatin1String("\n"))
+            getippt = QStringLiteral("\n");
+        else if (!getippt.at(0).isPrint())
+            return true;
+        QTextCursor cursor(zDokument);
+        if (auto* feld = qobject_cast<QTextEdit*>(zBereich)) {
+            if (feld->isReadOnly())
+                return true;
+            cursor = feld->textCursor();
+        } else if (auto* feld = qobject_cast<QPlainTextEdit*>(zBereich)) {
+            if (feld->isReadOnly())
+                return true;
+            cursor = feld->textCursor();
+        }
+        if ((zDokument->characterCount() + getippt.size()) * 3 <= zHoechstens)
+            return true;
+        // The selection names its line breaks as separators; the text has them
+        // as one byte each.
+        QString markiert = cursor.selectedText();
+        markiert.replace(QChar::ParagraphSeparator, QLatin1Char('\n')).replace(QChar::LineSeparator, QLatin1Char('\n'));
+        const qint64 danach =
+            zDokument->toPlainText().toUtf8().size() - markiert.toUtf8().size() + getippt.toUtf8().size();
+        return danach <= zHoechstens;
+    }
+
+    void Ablehnen()
+    {
+        if (zBereich->isVisible()) {
+            Dialoge::Signalton();
+            GrundZeigen(*zBereich, zHoechstens);
+        }
+    }
+
     void Pruefen()
     {
         if (zPrueft || !zDokument)
@@ -68,10 +124,7 @@ private:
             return;
         }
         Kuerzen(jetzt);
-        if (zBereich->isVisible()) {
-            Dialoge::Signalton();
-            GrundZeigen(*zBereich, zHoechstens);
-        }
+        Ablehnen();
     }
 
     void Kuerzen(const QString& jetzt)

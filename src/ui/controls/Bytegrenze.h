@@ -20,12 +20,12 @@ public:
     // Gives the field a limit of its own, with the field as its parent.
     static void Setzen(QLineEdit& feld, qint64 hoechstens);
     // Gives a text area the same limit on its plain text. A text area has no
-    // validator: what a change (typing, pasting, dropping, a replacement of
-    // the spell check) puts in beyond the limit is taken out again at once,
-    // as one step of the undo history with the change. A typed character that
-    // does not fit is so refused, and of a pasted text the area keeps the
-    // beginning that fits, with the cursor behind it. The beep sounds and
-    // the area says why, as a line edit does.
+    // validator: a typed character that does not fit is refused before it
+    // reaches the text, and what any other change (pasting, dropping, a
+    // replacement of the spell check) puts in beyond the limit is taken out
+    // again at once, as one step of the undo history with the change: of a
+    // pasted text the area keeps the beginning that fits, with the cursor
+    // behind it. The beep sounds and the area says why, as a line edit does.
     static void Setzen(QTextEdit& bereich, qint64 hoechstens);
     static void Setzen(QPlainTextEdit& bereich, qint64 hoechstens);
 

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolTip>
@@ -137,6 +138,7 @@ void BereichsfaelleDurchgehen()
             t.bereich.setTextCursor(c);
         }
         const QString eingabe = QString::fromUtf8(fall.eingabe);
+        QSignalSpy aenderungen(&t.bereich, &Bereich::textChanged);
         if (fall.einfuegen) {
             QApplication::clipboard()->setText(eingabe);
             QTest::keyClick(&t.bereich, Qt::Key_V, Qt::ControlModifier);
@@ -152,6 +154,10 @@ void BereichsfaelleDurchgehen()
         const bool abgelehnt = t.Text() != erwartet;
         EXPECT_EQ(t.bereich.toolTip(), abgelehnt ? grund : QString());
         EXPECT_EQ(t.rec->Signaltoene > 0, abgelehnt);
+        // A refused key never reaches the text: nothing reports a change.
+        if (!fall.einfuegen && t.Text() == QString::fromUtf8(fall.vorher)) {
+            EXPECT_EQ(aenderungen.count(), 0);
+        }
     }
 }
 } // namespace

@@ -209,8 +209,8 @@ TEST_F(GanzeTexteTest, GetippteBestaetigungFragtBeimSchliessen)
 }
 
 // The confirmation takes no more than a long text holds: at one byte short
-// of the limit an umlaut typed is refused with the beep and the reason, a
-// letter is taken.
+// of the limit an umlaut typed is refused with the beep and the reason and
+// changes nothing, a letter is taken.
 TEST_F(GanzeTexteTest, DieBestaetigungNimmtHoechstensEinenLangenText)
 {
     Gespeichert()->Basis->Feststellung->ErgebnisZeigen = true;
@@ -226,11 +226,13 @@ TEST_F(GanzeTexteTest, DieBestaetigungNimmtHoechstensEinenLangenText)
     Tippen(bereich, QStringLiteral("ü"));
     EXPECT_EQ(bereich->toPlainText().size(), SprachFeststellung::kErgebnisBytes - 1);
     EXPECT_EQ(rec->Signaltoene, 1);
+    EXPECT_FALSE(f->zToolSichern->isEnabled()) << "a refused key changes nothing";
     EXPECT_EQ(bereich->toolTip(),
               QStringLiteral("Das Feld nimmt höchstens 32767 Bytes auf (Umlaute und ß zählen zwei)."));
     Tippen(bereich, QStringLiteral("x"));
     const QString gezeigt = bereich->toPlainText();
     ASSERT_EQ(gezeigt.toUtf8().size(), SprachFeststellung::kErgebnisBytes);
+    EXPECT_TRUE(f->zToolSichern->isEnabled());
     SichernUndWiederOeffnen(f);
     EXPECT_EQ(Gespeichert()->Basis->Feststellung->Ergebnis, gezeigt);
 }
