@@ -1,4 +1,5 @@
 #include "core/Datenstrom.h"
+#include "core/Dokumentformat.h"
 #include "core/Zufall.h"
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
@@ -68,7 +69,7 @@ void SchuelerLesen(benchmark::State& state)
         std::vector<SchuelerPtr> gelesen;
         gelesen.reserve(Anzahl);
         for (qint64 i = 0; i < Anzahl; ++i)
-            gelesen.push_back(std::make_shared<Schueler>(s, 30));
+            gelesen.push_back(std::make_shared<Schueler>(s, Dokumentformat::Neueste));
         if (s.Fehler())
             state.SkipWithError("Die Schülerdaten ließen sich nicht lesen.");
         benchmark::DoNotOptimize(gelesen.data());

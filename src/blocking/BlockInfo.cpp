@@ -1,6 +1,7 @@
 #include "blocking/BlockInfo.h"
 
 #include "core/Datenstrom.h"
+#include "core/Dokumentformat.h"
 #include "core/Hilfsmittel.h"
 
 BlockInfo::BlockInfo()
@@ -12,7 +13,7 @@ BlockInfo::BlockInfo()
 BlockInfo::BlockInfo(Datenstrom& strom, qint64 version)
     : Schueler(std::make_shared<Menge>())
 {
-    ID = version >= 24 && version <= 30 ? strom.LesePString() : Hilfsmittel::NeueID();
+    ID = version >= 24 && version <= Dokumentformat::Neueste ? strom.LesePString() : Hilfsmittel::NeueID();
     Bezeichnung = strom.LesePString();
 }
 

@@ -2,6 +2,7 @@
 
 #include "blocking/BlockungsUmgebung.h"
 #include "core/Datenstrom.h"
+#include "core/Dokumentformat.h"
 #include "core/Hilfsmittel.h"
 
 #include <algorithm>
@@ -17,7 +18,7 @@ Blockung::Blockung(Datenstrom& strom, qint64 version)
     Bezeichnung = strom.LesePString();
     Halbjahr = strom.LeseInt16();
     Aktuell = strom.LeseBool();
-    if (version >= 24 && version <= 30) {
+    if (version >= 24 && version <= Dokumentformat::Neueste) {
         PlanVersionen = strom.LeseInt16();
         Plan1GeradeWochen = strom.LeseBool();
     }

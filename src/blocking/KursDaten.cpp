@@ -2,6 +2,7 @@
 
 #include "blocking/BlockungsUmgebung.h"
 #include "core/Datenstrom.h"
+#include "core/Dokumentformat.h"
 #include "core/Hilfsmittel.h"
 
 KursDaten::KursDaten(qint64 blockAnzahl, const QString& fach)
@@ -27,7 +28,7 @@ KursDaten::KursDaten(Datenstrom& strom, qint64 version, const QString& fach)
     , Fach(fach)
     , BesteBloecke(std::make_shared<Menge>())
 {
-    ID = version >= 24 && version <= 30 ? strom.LesePString() : Hilfsmittel::NeueID();
+    ID = version >= 24 && version <= Dokumentformat::Neueste ? strom.LesePString() : Hilfsmittel::NeueID();
     BlockAnzahl = strom.LeseInt16();
     Bloecke = std::make_shared<Menge>(strom, version);
     GesperrteBloecke = std::make_shared<Menge>(strom, version);

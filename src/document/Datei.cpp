@@ -318,7 +318,7 @@ void Datei::EinstellungenLaden(Datenstrom& strom)
     BasisEinstellungen::AktuelleAPOKennung = kennung;
     BasisEinstellungen::AktuelleAPODateiVersion = version;
     BasisEinstellungen::AktuelleAPODateiRelease = release;
-    auto zeugnis = std::make_shared<ZeugnisEinstellungen>(strom);
+    auto zeugnis = std::make_shared<ZeugnisEinstellungen>(strom, v);
     if (strom.Ok())
         KUVRADaten::EinstellungZeugnis = zeugnis;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Dokumentformat.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -73,7 +75,7 @@ public:
     bool IDsGeaendert = false;
 
     // The format version this program writes and the oldest it reads.
-    static constexpr qint64 kVersion = 30;
+    static constexpr qint64 kVersion = Dokumentformat::Neueste;
     static constexpr qint64 kAeltesteVersion = 1;
 
 protected:

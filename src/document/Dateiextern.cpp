@@ -149,7 +149,7 @@ void Dateiextern::EinstellungenLaden(Datenstrom& strom)
         strom.LeseInt16();
     strom.LeseInt16();
     if (strom.Ok())
-        ZeugnisEinstellungen zeugnis(strom);
+        ZeugnisEinstellungen zeugnis(strom, v);
 }
 
 void Dateiextern::FaecherLaden(Datenstrom& strom)

@@ -2,6 +2,7 @@
 
 #include "core/Datensatztrenner.h"
 #include "core/Datenstrom.h"
+#include "core/Feldgrenzen.h"
 #include "core/Nachrichtenzentrum.h"
 #include "blocking/Blockung.h"
 #include "blocking/Blockungen.h"
@@ -330,6 +331,21 @@ QStringList SchuelerImportLauf::Kuerzen(Schueler& schueler)
     if (schueler.SchildKennung.toUtf8().size() > Basisdaten::kFeldBytes) {
         schueler.SchildKennung = QString::fromUtf8(Datenstrom::Utf8Gekuerzt(schueler.SchildKennung, Basisdaten::kFeldBytes));
         felder << QStringLiteral("SchildKennung");
+    }
+    // The remarks of the performance rows, each named with the subject and
+    // the half-year of its course: "Hinweis (D, Q1.1)".
+    const std::shared_ptr<APODatei>& apo = KUVRADaten::APODaten;
+    for (qint64 i = 0; schueler.Laufbahn && i <= schueler.Laufbahn->FachdatenMax(); ++i) {
+        const FachDatenPtr daten = schueler.Laufbahn->FachdatenZeigen(i);
+        for (qint64 h = 1; daten && h <= daten->HalbjahrMax(); ++h) {
+            const KursPtr kurs = daten->KursZeigen(h);
+            if (!kurs || kurs->ZusatzInfo.size() * 3 <= Kurs::kZusatzInfoBytes ||
+                Feldgrenzen::Passt(kurs->ZusatzInfo, Kurs::kZusatzInfoBytes))
+                continue;
+            kurs->ZusatzInfo = QString::fromUtf8(Datenstrom::Utf8Gekuerzt(kurs->ZusatzInfo, Kurs::kZusatzInfoBytes));
+            felder << QStringLiteral("Hinweis (%1, %2)")
+                          .arg(daten->Fachkuerzel, apo ? apo->HalbjahrKuerzel(h) : QString::number(h));
+        }
     }
     return felder;
 }

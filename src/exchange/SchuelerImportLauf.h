@@ -96,7 +96,8 @@ public:
     // und wurde nicht übernommen" (lines of the file from 1).
     const QStringList& Maengel() const { return zMaengel; }
     // The records entered so far that held texts longer than the document
-    // keeps, which were cut, one line each: "Zeile 5: Straße, Ort".
+    // keeps, which were cut, one line each: "Zeile 5: Straße, Ort,
+    // Hinweis (D, Q1.1)" (a course's remark with its subject and half-year).
     const QStringList& Gekuerzt() const { return zGekuerzt; }
     // After a stop: "n von m Datensätzen wurden importiert; der Import wurde
     // abgebrochen.", n the records entered, m those the run was to take
@@ -175,7 +176,8 @@ private:
     mutable bool zImportMengeAktuell = true;
     QStringList zMaengel;
     QStringList zGekuerzt;
-    // Cuts the student's texts to what the document keeps; the fields cut.
+    // Cuts the student's texts (the personal data, the identifier, the
+    // courses' remarks) to what the document keeps; the fields cut.
     static QStringList Kuerzen(Schueler& schueler);
     // Notes the fields cut in the current record.
     void GekuerztMerken(const QStringList& felder);

@@ -2,6 +2,7 @@
 
 #include "core/Datenstrom.h"
 #include "core/Dialoge.h"
+#include "core/Dokumentformat.h"
 
 GesamtlisteEinstellungen::GesamtlisteEinstellungen(qint64 aktuellesHalbjahr)
     : Halbjahre(std::make_shared<Menge>())
@@ -30,14 +31,14 @@ GesamtlisteEinstellungen::GesamtlisteEinstellungen(Datenstrom& strom, qint64 ver
         SchriftArt = strom.LesePString();
         Schriftgroesse = strom.LeseInt16();
         MitNoten = strom.LeseBool();
-    } else if (version >= 14 && version <= 30) {
+    } else if (version >= 14 && version <= Dokumentformat::Neueste) {
         SchriftArt = strom.LesePString();
         Schriftgroesse = strom.LeseInt16();
         MitNoten = strom.LeseBool();
         horizontal = strom.LeseBool();
         vertikal = strom.LeseBool();
     }
-    if (version >= 1 && version <= 30 && Schriftgroesse == 0)
+    if (version >= 1 && version <= Dokumentformat::Neueste && Schriftgroesse == 0)
         Schriftgroesse = 11;
 
     const qint64 aktuell = aktuellesHalbjahr;

@@ -1,6 +1,7 @@
 #include "settings/Lernabschnitt.h"
 
 #include "core/Datenstrom.h"
+#include "core/Dokumentformat.h"
 
 Lernabschnitt::Lernabschnitt(Datenstrom& strom, qint64 version)
 {
@@ -18,7 +19,7 @@ Lernabschnitt::Lernabschnitt(Datenstrom& strom, qint64 version)
         Bezeichnung = strom.LesePString();
         Klasse = strom.LesePString();
         Stufe = strom.LesePString();
-    } else if (version >= 28 && version <= 30) {
+    } else if (version >= 28 && version <= Dokumentformat::Neueste) {
         Schuljahr = strom.LeseInt16();
         ID = strom.LesePString();
         Bezeichnung = strom.LesePString();

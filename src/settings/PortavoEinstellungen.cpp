@@ -1,6 +1,7 @@
 #include "settings/PortavoEinstellungen.h"
 
 #include "core/Datenstrom.h"
+#include "core/Dokumentformat.h"
 #include "core/HilfsmittelDatum.h"
 
 #include <QProcessEnvironment>
@@ -30,7 +31,7 @@ PortavoEinstellungen::PortavoEinstellungen()
 
 PortavoEinstellungen::PortavoEinstellungen(Datenstrom& strom, qint64 version)
 {
-    if (version < 1 || version > 30)
+    if (version < 1 || version > Dokumentformat::Neueste)
         return;
     apiKey = Installationswert("KUVRA_PORTAVO_APIKEY");
     if (version >= 27) {

@@ -1,6 +1,7 @@
 #include "settings/ProgrammEinstellungen.h"
 
 #include "core/Datenstrom.h"
+#include "core/Dokumentformat.h"
 #include "core/HilfsmittelDatum.h"
 #include "rules/APODatei.h"
 #include "rules/APOHalter.h"
@@ -100,7 +101,7 @@ ProgrammEinstellungen::ProgrammEinstellungen(Datenstrom& strom, qint64 version)
 {
     AktuellesHalbjahr = strom.LeseInt16();
     ErsterDialog = strom.LeseInt16();
-    if (version < 1 || version > 30) {
+    if (version < 1 || version > Dokumentformat::Neueste) {
         // No document stores such a form; the periods are there all the same,
         // so that every user finds its six.
         for (qint64 n = 1; n <= 6; ++n) {

@@ -22,7 +22,7 @@ public:
     // The defaults of a new document, with the six standard learning periods.
     ProgrammEinstellungen();
     // Reads the record in the stored form of the document format version
-    // (1 to 30); what an older form lacks gets the value of a new record.
+    // (1 to 31); what an older form lacks gets the value of a new record.
     ProgrammEinstellungen(Datenstrom& strom, qint64 version);
 
     // Writes the current stored form.

@@ -1,6 +1,7 @@
 #include "settings/WennDannBaustein.h"
 
 #include "core/Datenstrom.h"
+#include "core/Dokumentformat.h"
 
 namespace
 {
@@ -37,7 +38,7 @@ void WennDannBaustein::Lesen(Datenstrom& strom, bool mehrereBedingungen, Lies&& 
 
 WennDannBaustein::WennDannBaustein(Datenstrom& strom, qint64 version)
 {
-    Lesen(strom, version >= 28 && version <= 30,
+    Lesen(strom, version >= 28 && version <= Dokumentformat::Neueste,
           [&strom, version]() { return std::make_shared<WennDannBedingung>(strom, version); });
 }
 

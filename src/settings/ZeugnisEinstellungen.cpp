@@ -2,11 +2,20 @@
 
 #include "core/Datenstrom.h"
 
-ZeugnisEinstellungen::ZeugnisEinstellungen(Datenstrom& strom)
+namespace
 {
-    DefaultUnterricht = strom.LesePString();
-    DefaultBemerkungen = strom.LesePString();
-    DefaultEngagement = strom.LesePString();
+// The first version that holds the free texts as long texts.
+constexpr qint64 kLangeFreitexte = 31;
+} // namespace
+
+ZeugnisEinstellungen::ZeugnisEinstellungen(Datenstrom& strom, qint64 version)
+{
+    const auto freitext = [&strom, lang = version >= kLangeFreitexte] {
+        return lang ? strom.LeseText16() : strom.LesePString();
+    };
+    DefaultUnterricht = freitext();
+    DefaultBemerkungen = freitext();
+    DefaultEngagement = freitext();
     DefaultLeistung = strom.LesePString();
     DefaultSorgfalt = strom.LesePString();
     DefaultSozialverhalten = strom.LesePString();
@@ -14,7 +23,7 @@ ZeugnisEinstellungen::ZeugnisEinstellungen(Datenstrom& strom)
 
 bool ZeugnisEinstellungen::Speichern(Datenstrom& strom) const
 {
-    return strom.SchreibePStringGekuerzt(DefaultUnterricht) && strom.SchreibePStringGekuerzt(DefaultBemerkungen) &&
-        strom.SchreibePStringGekuerzt(DefaultEngagement) && strom.SchreibePStringGekuerzt(DefaultLeistung) &&
+    return strom.SchreibeText16Gekuerzt(DefaultUnterricht) && strom.SchreibeText16Gekuerzt(DefaultBemerkungen) &&
+        strom.SchreibeText16Gekuerzt(DefaultEngagement) && strom.SchreibePStringGekuerzt(DefaultLeistung) &&
         strom.SchreibePStringGekuerzt(DefaultSorgfalt) && strom.SchreibePStringGekuerzt(DefaultSozialverhalten);
 }

@@ -14,15 +14,18 @@ class ZeugnisEinstellungen
 {
 public:
     ZeugnisEinstellungen() = default;
-    // The same stored form in every document format version.
-    explicit ZeugnisEinstellungen(Datenstrom& strom);
+    // Reads the six texts in the stored form of the document format version:
+    // up to version 30 all of them short texts; from 31 the three free texts
+    // (courses, remarks, engagement) long ones, the head grades short ones.
+    ZeugnisEinstellungen(Datenstrom& strom, qint64 version);
 
-    // Writes the six texts, each cut at a character boundary to its limit.
+    // Writes the form of version 31, each text cut at a character boundary
+    // to its limit.
     bool Speichern(Datenstrom& strom) const;
 
-    // The byte limit of each stored text (UTF-8); the free texts may hold line
-    // breaks, which count as one byte each.
-    static constexpr qint64 MaxBytesText() { return Feldgrenzen::KurzerText; }
+    // The byte limit of each stored free text (UTF-8), as long as a student's
+    // own report-card text may be; line breaks count one byte each.
+    static constexpr qint64 MaxBytesFreitext() { return Feldgrenzen::LangerText; }
 
     QString DefaultUnterricht;
     QString DefaultSozialverhalten;

@@ -24,7 +24,7 @@ class Basisdaten
 public:
     // A new record under the first regulation version of the loaded rule file.
     Basisdaten();
-    // Reads the stored form of the document format version (1 to 30).
+    // Reads the stored form of the document format version (1 to 31).
     Basisdaten(Datenstrom& strom, qint64 version);
 
     // The sample names an anonymised record was written with.
@@ -33,7 +33,7 @@ public:
         QString Name;
         QString Vorname;
     };
-    // Writes the form of version 30; anonymised, names, address, birth data,
+    // Writes the form of version 31; anonymised, names, address, birth data,
     // sex and photo are replaced by random sample data (the record itself
     // stays as it is), and the sample names go to pseudonym when given. A
     // pseudonym given with its names set gives those names instead of drawn

@@ -22,7 +22,7 @@ public:
     // Reads a course stored in the document format version.
     Kurs(Datenstrom& strom, qint64 version);
 
-    // Writes the current form (document format version 30).
+    // Writes the current form (document format version 31).
     void Speichern(Datenstrom& strom) const;
     // A deep copy; its additional grades follow the document's current kinds.
     std::shared_ptr<Kurs> Clone() const;

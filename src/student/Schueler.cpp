@@ -1,6 +1,7 @@
 #include "student/Schueler.h"
 
 #include "core/Datenstrom.h"
+#include "core/Dokumentformat.h"
 #include "core/Hilfsmittel.h"
 #include "core/HilfsmittelZufallsdaten.h"
 #include "rules/APODatei.h"
@@ -79,7 +80,7 @@ Schueler::Schueler(const QString& guid, const QString& bid, qint64 id, const QSt
 
 Schueler::Schueler(Datenstrom& strom, qint64 version)
 {
-    if (version < 1 || version > 30) {
+    if (version < 1 || version > Dokumentformat::Neueste) {
         strom.SetzeFehler(QStringLiteral("Die Schülerdaten haben die unbekannte Formatversion %1.").arg(version));
     }
 

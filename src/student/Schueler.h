@@ -59,7 +59,7 @@ public:
     Schueler(const QString& guid, const QString& bid, qint64 internID, const QString& schildKennung,
              BasisdatenPtr basis, LaufbahnDatenPtr laufbahn, AbiturdatenPtr abitur, ZeugnisdatenPtr zeugnis,
              SchuelerTextdatenPtr texte);
-    // Reads a student record of the document format version (1 to 30) from
+    // Reads a student record of the document format version (1 to 31) from
     // the student section. A damaged record fails the stream; the parts not
     // read are left empty, so the record stays whole.
     Schueler(Datenstrom& strom, qint64 version);
@@ -85,7 +85,7 @@ public:
     virtual std::shared_ptr<APOGost> AktuelleAPO() const { return zAktuelleAPO; }
 
     // --- Stored form ---
-    // Writes the record in format version 30; anonym writes random sample
+    // Writes the record in format version 31; anonym writes random sample
     // personal data instead of the real ones and leaves the record as it is.
     // Clears every change flag. False when the stream refused a value.
     virtual bool Speichern(Datenstrom& strom, bool anonym);

@@ -1,10 +1,11 @@
 #include "student/SchuelerTextBaustein.h"
 
 #include "core/Datenstrom.h"
+#include "core/Dokumentformat.h"
 
 namespace
 {
-// Versions 1 to 5 stored the text with a one-byte length, 6 to 30 with a
+// Versions 1 to 5 stored the text with a one-byte length, 6 on with a
 // 16-bit one.
 bool KurzeLaenge(qint64 version)
 {
@@ -13,7 +14,7 @@ bool KurzeLaenge(qint64 version)
 
 bool LangeLaenge(qint64 version)
 {
-    return version >= 6 && version <= 30;
+    return version >= 6 && version <= Dokumentformat::Neueste;
 }
 } // namespace
 

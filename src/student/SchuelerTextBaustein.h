@@ -16,7 +16,7 @@ class SchuelerTextBaustein
 public:
     SchuelerTextBaustein(qint64 id, bool vorhanden, const QString& text);
     // Reads one stored block of the document format version; the identifier
-    // is not stored but given. Under a version outside 1 to 30 only the flag
+    // is not stored but given. Under a version outside 1 to 31 only the flag
     // is read. A damaged block fails the stream.
     SchuelerTextBaustein(qint64 id, Datenstrom& strom, qint64 version);
     virtual ~SchuelerTextBaustein() = default;

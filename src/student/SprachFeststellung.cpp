@@ -15,7 +15,9 @@ SprachFeststellung::SprachFeststellung(Datenstrom& strom, qint64 version)
     Fach = strom.LesePString();
     GeR = strom.LesePString();
     ErgebnisZeigen = strom.LeseBool();
-    Ergebnis = strom.LesePString();
+    // Versions 29 and 30 held the confirmation text as a short text, cut to
+    // its 255 bytes; the text the program builds is longer.
+    Ergebnis = version >= 31 ? strom.LeseText16() : strom.LesePString();
 }
 
 void SprachFeststellung::Speichern(Datenstrom& strom) const
@@ -24,9 +26,9 @@ void SprachFeststellung::Speichern(Datenstrom& strom) const
     strom.SchreibePStringGekuerzt(Fach);
     strom.SchreibePStringGekuerzt(GeR);
     strom.SchreibeBool(ErgebnisZeigen);
-    // The confirmation text is longer than a short text holds; it is cut at
-    // a character boundary.
-    strom.SchreibePStringGekuerzt(Ergebnis);
+    // The page takes no more typed text than this holds, and the built text
+    // is far shorter: the cut is only the writer's guard.
+    strom.SchreibeText16Gekuerzt(Ergebnis);
 }
 
 std::shared_ptr<SprachFeststellung> SprachFeststellung::Clone() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Feldgrenzen.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,9 +16,13 @@ class SprachFeststellung
 {
 public:
     SprachFeststellung() = default;
-    // Documents before format version 29 hold no certificate: nothing is read.
+    // Documents before format version 29 hold no certificate: nothing is
+    // read. Versions 29 and 30 store the confirmation text as a short text,
+    // 31 on as a long one.
     SprachFeststellung(Datenstrom& strom, qint64 version);
 
+    // Writes the form of version 31: flag, language, level, flag, then the
+    // confirmation text with a 16-bit length.
     void Speichern(Datenstrom& strom) const;
     std::shared_ptr<SprachFeststellung> Clone() const;
 
@@ -30,6 +36,9 @@ public:
     bool IstFestgestellt = false;
     QString Ergebnis;
     bool ErgebnisZeigen = false;
+
+    // The most UTF-8 bytes the document keeps of the confirmation text.
+    static constexpr qint64 kErgebnisBytes = Feldgrenzen::LangerText;
 };
 
 using SprachFeststellungPtr = std::shared_ptr<SprachFeststellung>;

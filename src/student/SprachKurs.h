@@ -26,11 +26,11 @@ public:
     // A language of the course path: the grades and the end come from the
     // subject's courses, a new language begins with half-year 1.
     SprachKurs(const QString& fach, bool neu, const FachDaten& fachDaten, const Abiturdaten& abiturdaten);
-    // Reads a record of the document format version 1 to 30. The regulation
+    // Reads a record of the document format version 1 to 31. The regulation
     // version corrects the old start codes of versions 1 and 2.
     SprachKurs(Datenstrom& strom, qint64 version, qint64 apoVersion);
 
-    // Writes the current form (document format version 30).
+    // Writes the current form (document format version 31).
     void Speichern(Datenstrom& strom) const;
     std::shared_ptr<SprachKurs> Clone() const;
 

@@ -1,6 +1,7 @@
 #include "student/Zeugnisdaten.h"
 
 #include "core/Datenstrom.h"
+#include "core/Dokumentformat.h"
 #include "rules/APODatei.h"
 #include "rules/APOHalter.h"
 #include "student/Dokumentzugang.h"
@@ -31,9 +32,9 @@ qsizetype Index(qint64 h)
 Zeugnisdaten::Zeugnisdaten(Datenstrom& strom, qint64 version)
 {
     // Versions 1 to 4 stored the texts with a one-byte length; no other
-    // version reaches the reader (the document reader refuses those above 30).
+    // version reaches the reader (the document reader refuses those above the newest).
     const bool kurz = version >= 1 && version <= 4;
-    if (!kurz && (version < 5 || version > 30))
+    if (!kurz && (version < 5 || version > Dokumentformat::Neueste))
         return;
     const qint64 gruppen = strom.LeseInt16();
     if (gruppen <= 0)

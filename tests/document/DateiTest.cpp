@@ -68,7 +68,7 @@ void FuelleDokument()
 }
 } // namespace
 
-TEST_F(DokumentTest, Version30SpeichernOeffnenSpeichernIstByteGleich)
+TEST_F(DokumentTest, Version31SpeichernOeffnenSpeichernIstByteGleich)
 {
     FuelleDokument();
     const QByteArray erstes = Bytes();
@@ -88,9 +88,9 @@ TEST_F(DokumentTest, Version30SpeichernOeffnenSpeichernIstByteGleich)
     EXPECT_EQ(Lies(Pfad("Abitur 2029.kvd")), erstes);
 }
 
-TEST_F(DokumentTest, AeltereVersionenOeffnenMitDenVorgabenUndSpeichernAlsVersion30)
+TEST_F(DokumentTest, AeltereVersionenOeffnenMitDenVorgabenUndSpeichernAlsVersion31)
 {
-    for (qint64 v : {1, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 18, 19, 21, 22, 23, 24, 25, 26, 27, 28, 29}) {
+    for (qint64 v : {1, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 18, 19, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30}) {
         SCOPED_TRACE(v);
         rec->Meldungen.clear();
         ASSERT_TRUE(Oeffne(AltesDokument(v))) << rec->Meldungen.join("\n").toStdString();
@@ -131,10 +131,10 @@ TEST_F(DokumentTest, AeltereVersionenOeffnenMitDenVorgabenUndSpeichernAlsVersion
         EXPECT_EQ(KUVRADaten::alleLehrer->AnzahlLehrer(), v >= 10 ? 1 : 0);
         EXPECT_EQ(KUVRADaten::alleKlausurplanungen->SperrterminMax(), v >= 18 ? 0 : -1);
 
-        // Saved, it is a version-30 document with an empty password hash,
+        // Saved, it is a version-31 document with an empty password hash,
         // and it reads back to the same bytes.
         const QByteArray gespeichert = Bytes();
-        EXPECT_EQ(gespeichert.left(3), QByteArray("\x00\x1e\x00", 3));
+        EXPECT_EQ(gespeichert.left(3), QByteArray("\x00\x1f\x00", 3));
         ASSERT_TRUE(Oeffne(gespeichert, QStringLiteral("neu.kvd")));
         EXPECT_FALSE(KUVRADaten::aktuelleDatei->Geaendert);
         EXPECT_EQ(Bytes(), gespeichert);
@@ -157,7 +157,7 @@ TEST_F(DokumentTest, UnlesbareVersionenWerdenAbgewiesenOhneDokument)
         qint64 version;
         const char* meldung;
     };
-    for (const Fall& fall : {Fall {31,
+    for (const Fall& fall : {Fall {Datei::kVersion + 1,
                                    "Die Datei kann von diesem KUVRA-Programm nicht bearbeitet werden. Sie "
                                    "benötigen eine neuere KUVRA-Version!"},
                              Fall {1000,
@@ -326,7 +326,7 @@ TEST_F(DokumentTest, DokumentBytesBleibenByteGleich)
     }
     const QByteArray bytes = Bytes();
     EXPECT_EQ(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString(),
-              "3a4d5a74d882206b4f3a99e8befb17f44c0dab828af5553ea9c95216965ce79e")
+              "cfbf50f662425fc06b16a0827fe27394e7b3d9955ce7bb5c337efd369967e728")
         << bytes.size();
 }
 
@@ -940,7 +940,7 @@ TEST_F(DokumentTest, NeuesDokumentOhneDasPasswortDesVorigen)
     EXPECT_EQ(KUVRADaten::aktuelleDatei->DateiName, "Neu.kvd");
     const QByteArray datei = Lies(Pfad("Neu.kvd"));
     ASSERT_GE(datei.size(), 3);
-    EXPECT_EQ(datei.left(3), QByteArray("\x00\x1e\x00", 3));
+    EXPECT_EQ(datei.left(3), QByteArray("\x00\x1f\x00", 3));
     EXPECT_TRUE(Security::Instanz().PasswortZeigen().isEmpty());
 
     // Without a rule file nothing is created.

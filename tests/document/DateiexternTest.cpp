@@ -183,7 +183,7 @@ TEST_F(DateiexternTest, LiestBisZuDenSchuelernUndLaesstDasOffeneDokumentStehen)
 TEST_F(DateiexternTest, AeltereVersionenOhneUmwandlungsmeldung)
 {
     OeffneEigenes();
-    for (qint64 v : {13, 14, 18, 20, 25, 29}) {
+    for (qint64 v : {13, 14, 18, 20, 25, 29, 30}) {
         SCOPED_TRACE(v);
         rec->Meldungen.clear();
         KUVRADaten::aktuelleDatei->Geaendert = false;
@@ -219,7 +219,7 @@ TEST_F(DateiexternTest, UnbekannteVersionenWerdenAbgewiesen)
         qint64 version;
         QString meldung;
     };
-    for (const Fall& fall : {Fall {31, kVersionZuNeu},
+    for (const Fall& fall : {Fall {Datei::kVersion + 1, kVersionZuNeu},
                              Fall {0, QStringLiteral("Die Datei »Neuer.kvd« ist keine KUVRA-Datei.")},
                              Fall {-3, QStringLiteral("Die Datei »Neuer.kvd« ist keine KUVRA-Datei.")}}) {
         SCOPED_TRACE(fall.version);

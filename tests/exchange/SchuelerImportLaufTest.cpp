@@ -665,3 +665,30 @@ TEST_F(SchuelerImportLaufTest, TextsLongerThanTheDocumentKeepsAreCutAndNamed)
     EXPECT_EQ(nina->Basis->Ort.toUtf8().size(), 255);
     EXPECT_EQ(nina->Basis->Merkmal.size(), 32767);
 }
+
+// A remark of a performance row longer than the document keeps of a course's
+// remark (255 bytes) is cut at a whole character where it enters, and the run
+// names it with the subject and the half-year of its course, behind the
+// personal data of the same record; a remark that fits is not named.
+TEST_F(SchuelerImportLaufTest, ARemarkLongerThanTheDocumentKeepsIsCutAndNamedWithItsCourse)
+{
+    const QString lang = QString(127, QChar(u'ä')) + QStringLiteral("xy");
+    const QString passt = QString(255, QLatin1Char('p'));
+    auto z = Zustand(QStringLiteral("Meier;Anna;3;D;") + lang + QStringLiteral(";Weg\nMeier;Anna;4;E;") + passt +
+                     QStringLiteral(";Weg\nNeu;Nina;1;D;") + lang + QLatin1Char(';') + QString(300, QLatin1Char('s')));
+    Zuordnen(*z, {{Z::kZielName, 0}, {Z::kZielVorname, 1}, {Z::kZielStrasse, 5}});
+    // Columns: Halbjahr, Fach, Hinweis.
+    for (const auto& [spalte, quelle] : {std::pair {0, 2}, {1, 3}, {8, 4}})
+        z->LeistungAblegen(0, spalte, QStringLiteral("<%1>").arg(quelle));
+    Lauf lauf(*z, {Z::SchluesselName});
+    ASSERT_EQ(lauf.BisZumEnde(), Auftrag::Ende::Fertig) << lauf.Fehlertext().toStdString();
+    EXPECT_EQ(lauf.Gekuerzt(), (QStringList {"Zeile 1: Hinweis (D, Q1.1)", "Zeile 3: Straße, Hinweis (D, EF.1)"}));
+    const std::shared_ptr<Schueler> meier = Gefunden("Meier", "Anna");
+    ASSERT_TRUE(meier);
+    // 127 umlauts are 254 bytes: the "x" fits, the "y" does not.
+    EXPECT_EQ(meier->LiefereKurs(QStringLiteral("D"), 3)->ZusatzInfo, QString(127, QChar(u'ä')) + QLatin1Char('x'));
+    EXPECT_EQ(meier->LiefereKurs(QStringLiteral("E"), 4)->ZusatzInfo, passt);
+    const std::shared_ptr<Schueler> nina = Gefunden("Neu", "Nina");
+    ASSERT_TRUE(nina);
+    EXPECT_EQ(nina->LiefereKurs(QStringLiteral("D"), 1)->ZusatzInfo.toUtf8().size(), 255);
+}

@@ -7,6 +7,7 @@
 #include "FuzzUmgebung.h"
 
 #include "core/Datenstrom.h"
+#include "core/Dokumentformat.h"
 #include "settings/LernabschnittFehler.h"
 #include "settings/PortavoEinstellungen.h"
 #include "settings/ProgrammEinstellungen.h"
@@ -23,7 +24,7 @@
 
 namespace
 {
-// lies(strom, version) reads the record; what it writes is the form of 30.
+// lies(strom, version) reads the record; what it writes is the newest form.
 template <typename T, typename Lies>
 void Rundreise(Datenstrom& strom, qint64 version, Lies&& lies)
 {
@@ -35,7 +36,7 @@ void Rundreise(Datenstrom& strom, qint64 version, Lies&& lies)
     if (!gelesen.Speichern(w1))
         return;
     Datenstrom r(erste);
-    const T wieder = lies(r, 30);
+    const T wieder = lies(r, Dokumentformat::Neueste);
     QByteArray zweite;
     Datenstrom w2(&zweite);
     // What is written reads back whole, and writes the same bytes again.
@@ -65,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     }
     Datenstrom strom(bytes.mid(1));
     const qint64 version = strom.LeseInt16();
-    if (strom.Fehler() || version < 1 || version > 30)
+    if (strom.Fehler() || version < 1 || version > Dokumentformat::Neueste)
         return 0;
     switch (wahl) {
     case 0:
@@ -78,7 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
                                             [](Datenstrom& s, qint64 v) { return PortavoEinstellungen(s, v); });
         break;
     case 2:
-        Rundreise<ZeugnisEinstellungen>(strom, version, [](Datenstrom& s, qint64) { return ZeugnisEinstellungen(s); });
+        Rundreise<ZeugnisEinstellungen>(strom, version,
+                                        [](Datenstrom& s, qint64 v) { return ZeugnisEinstellungen(s, v); });
         break;
     case 3:
         Rundreise<Transfertabellen>(strom, version, [](Datenstrom& s, qint64) { return Transfertabellen(s); });

@@ -4,6 +4,7 @@
 #include "FuzzUmgebung.h"
 
 #include "core/Datenstrom.h"
+#include "core/Dokumentformat.h"
 #include "rules/APOFehler.h"
 #include "student/Schueler.h"
 
@@ -12,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     FuzzUmgebung::Vorbereiten();
     Datenstrom strom(FuzzUmgebung::Bytes(daten, groesse));
     const qint64 version = strom.LeseInt16();
-    if (strom.Fehler() || version < 1 || version > 30)
+    if (strom.Fehler() || version < 1 || version > Dokumentformat::Neueste)
         return 0;
     try {
         Schueler schueler(strom, version);

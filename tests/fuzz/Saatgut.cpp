@@ -125,7 +125,7 @@ void Regeldateien(const QString& quellen)
 
 void Dokumente()
 {
-    for (qint64 v : {1, 10, 16, 19, 25, 29})
+    for (qint64 v : {1, 10, 16, 19, 25, 29, 30})
         Ablegen(QStringLiteral("Dokument"), QStringLiteral("version%1.kvd").arg(v), AltesDokument(v));
     KUVRADaten::alleLehrer->Einfuegen(std::make_shared<Lehrer>(QStringLiteral("AB"), QStringLiteral("Abel")));
     KUVRADaten::alleSchueler->Ersetzen(0, Schueler_("Meier", "Anna"));
@@ -288,8 +288,16 @@ void Austauschdaten()
 
 void Schuelerdaten()
 {
+    // A student with a language assessment exam whose confirmation text is
+    // longer than a short text holds.
+    const auto feststellung = Schueler_("Yilmaz", "Deniz");
+    feststellung->Basis->Feststellung->IstFestgestellt = true;
+    feststellung->Basis->Feststellung->Fach = QStringLiteral("Türkisch");
+    feststellung->Basis->Feststellung->GeR = QStringLiteral("B1");
+    feststellung->Basis->Feststellung->ErgebnisZeigen = true;
+    feststellung->Basis->Feststellung->Ergebnis = QString(300, QChar(u'ä'));
     int n = 0;
-    for (const auto& s : {std::make_shared<Schueler>(), Schueler_("Meier", "Anna")}) {
+    for (const auto& s : {std::make_shared<Schueler>(), Schueler_("Meier", "Anna"), feststellung}) {
         QByteArray bytes;
         Datenstrom strom(&bytes);
         strom.SchreibeInt16(Datei::kVersion);
@@ -343,6 +351,13 @@ void Einstellungen()
     ZeugnisEinstellungen zeugnis;
     zeugnis.DefaultBemerkungen = QStringLiteral("keine");
     ablegen(2, QStringLiteral("zeugnis"), zeugnis);
+    // The form of version 30: six short texts.
+    QByteArray zeugnis30(1, char(2));
+    Datenstrom alt(&zeugnis30);
+    alt.SchreibeInt16(30);
+    for (const char* text : {"AG", "keine", "", "2", "", "3"})
+        alt.SchreibePString(QString::fromUtf8(text));
+    Ablegen(QStringLiteral("Einstellungen"), QStringLiteral("zeugnis30"), zeugnis30);
     Transfertabellen tabellen;
     auto tabelle = std::make_shared<Transfertabelle>();
     tabelle->ZeileAnhaengen(QStringLiteral("1*sehr gut"));

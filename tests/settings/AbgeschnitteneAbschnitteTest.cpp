@@ -106,6 +106,17 @@ QByteArray BausteineVersion27()
     return bytes;
 }
 
+// The report-card defaults as six short texts, as documents up to version 30
+// hold them.
+QByteArray ZeugnisVersion30()
+{
+    QByteArray bytes;
+    Datenstrom w(&bytes);
+    for (const char* text : {"AG", "keine", "", "2", "", "3"})
+        w.SchreibePString(QString::fromUtf8(text));
+    return bytes;
+}
+
 // Modules whose text is a short text, as documents up to version 5 hold them.
 QByteArray TexteVersion5()
 {
@@ -132,7 +143,8 @@ TEST(AbgeschnitteneAbschnitte, JederSchnittScheitertSauber)
     const Abschnitt abschnitte[] = {
         {"Programmeinstellungen", Bytes(Programm()), [](Datenstrom& s) { ProgrammEinstellungen(s, 30); }},
         {"Portavo", Bytes(Portavo()), [](Datenstrom& s) { PortavoEinstellungen(s, 30); }},
-        {"Zeugnis", Bytes(Zeugnis()), [](Datenstrom& s) { ZeugnisEinstellungen {s}; }},
+        {"Zeugnis", Bytes(Zeugnis()), [](Datenstrom& s) { ZeugnisEinstellungen(s, 31); }},
+        {"Zeugnis 30", ZeugnisVersion30(), [](Datenstrom& s) { ZeugnisEinstellungen(s, 30); }},
         {"Transfertabellen", Bytes(Tabellen()), [](Datenstrom& s) { Transfertabellen {s}; }},
         {"Texte", Bytes(Texte()), [](Datenstrom& s) { Textdaten(s, 30); }},
         {"Texte 5", TexteVersion5(), [](Datenstrom& s) { Textdaten(s, 5); }},

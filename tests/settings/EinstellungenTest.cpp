@@ -68,14 +68,54 @@ TEST(ZeugnisEinstellungen, GespeicherteReihenfolgeIstNichtDieDeklarierte)
     z.DefaultLeistung = QStringLiteral("3");
     z.DefaultEngagement = QStringLiteral("E");
     z.DefaultBemerkungen = QStringLiteral("B");
+    // The three free texts with a 16-bit length, the head grades short.
     EXPECT_EQ(Geschrieben(z),
-              QByteArray("\x01U\x01"
-                         "B\x01"
+              QByteArray("\x00\x01U\x00\x01"
+                         "B\x00\x01"
                          "E\x01"
                          "3\x01"
                          "2\x01"
-                         "1"));
-    EXPECT_EQ(Geschrieben(ZeugnisEinstellungen()).size(), 6);
+                         "1",
+                         15));
+    EXPECT_EQ(Geschrieben(ZeugnisEinstellungen()).size(), 9);
+}
+
+// Documents up to version 30 hold six short texts; from 31 the free texts are
+// long ones and keep what the short text cut, the head grades stay short.
+TEST(ZeugnisEinstellungen, KurzeTexteBis30LangeFreitexteAb31)
+{
+    const QString lang = QString(300, QChar(u'ä'));
+    QByteArray alt;
+    Datenstrom w(&alt);
+    for (const char* text : {"U", "B", "E", "3", "2", "1"})
+        w.SchreibePString(QString::fromUtf8(text));
+    for (qint64 version : {1, 29, 30}) {
+        Datenstrom s(alt);
+        const ZeugnisEinstellungen z(s, version);
+        EXPECT_TRUE(s.Ok() && s.AmEnde()) << version;
+        EXPECT_EQ(QStringList({z.DefaultUnterricht, z.DefaultBemerkungen, z.DefaultEngagement, z.DefaultLeistung,
+                               z.DefaultSorgfalt, z.DefaultSozialverhalten}),
+                  QStringList({"U", "B", "E", "3", "2", "1"}))
+            << version;
+    }
+    // Version 31, laid out by hand: Int16 length and UTF-8 for the three.
+    QByteArray neu;
+    const QByteArray utf8 = lang.toUtf8();
+    for (const QByteArray& text : {utf8, QByteArray("B"), QByteArray()}) {
+        neu.append(char(text.size() >> 8)).append(char(text.size() & 0xFF)).append(text);
+    }
+    neu.append("\x01"
+               "3\x01"
+               "2\x01"
+               "1");
+    Datenstrom s(neu);
+    const ZeugnisEinstellungen z(s, 31);
+    ASSERT_TRUE(s.Ok() && s.AmEnde()) << s.Fehlermeldung().toStdString();
+    EXPECT_EQ(z.DefaultUnterricht, lang);
+    EXPECT_EQ(z.DefaultBemerkungen, QStringLiteral("B"));
+    EXPECT_TRUE(z.DefaultEngagement.isEmpty());
+    EXPECT_EQ(z.DefaultSozialverhalten, QStringLiteral("1"));
+    EXPECT_EQ(Geschrieben(z), neu);
 }
 
 TEST(PortavoEinstellungen, OhneZugangSchreibtWederTokenNochAblauf)

@@ -129,7 +129,7 @@ TEST(ProgrammEinstellungen, EineFremdeVersionLiestNurZweiZahlenUndHatDochSechsAb
     w.SchreibeInt16(4);
     w.SchreibeInt16(9);
     Datenstrom s(bytes);
-    const ProgrammEinstellungen p(s, 31);
+    const ProgrammEinstellungen p(s, 32);
     EXPECT_EQ(s.Rest(), 2);
     EXPECT_EQ(p.AktuellesHalbjahr, 3);
     for (qint64 slot = 1; slot <= 6; ++slot)

@@ -189,7 +189,11 @@ inline void Schreibe(Datenstrom& s, qint64 version, const Person& p)
         s.SchreibePString(QStringLiteral("TR"));
         s.SchreibePString(QStringLiteral("B1"));
         s.SchreibeBool(false);
-        s.SchreibePString(QStringLiteral("bestätigt"));
+        // A short text up to version 30, a long one from 31.
+        if (version >= 31)
+            s.SchreibeText16(QStringLiteral("bestätigt"));
+        else
+            s.SchreibePString(QStringLiteral("bestätigt"));
     }
     s.SchreibeBool(true);
     s.SchreibeInt16(p.fehlstunden.size());

@@ -99,12 +99,12 @@ TEST_F(BasisdatenTest, NeuerSatz)
     EXPECT_TRUE(b.Fehlermenge->Leer() && b.GeprueftMenge->Leer() && b.SekIIWiederholt->Leer());
 }
 
-TEST_F(BasisdatenTest, Version30RundwegGibtJedesByteWieder)
+TEST_F(BasisdatenTest, Version31RundwegGibtJedesByteWieder)
 {
     const BasisdatenPtr b = Voll();
     const QByteArray daten = Gespeichert(*b);
     Datenstrom s(daten);
-    Basisdaten gelesen(s, 30);
+    Basisdaten gelesen(s, 31);
     ASSERT_TRUE(s.Ok()) << s.Fehlermeldung().toStdString();
     EXPECT_TRUE(s.AmEnde());
     EXPECT_EQ(gelesen.Name, b->Name);
@@ -167,16 +167,16 @@ TEST_F(BasisdatenTest, GeaendertesFotoWirdNeuKodiert)
 {
     const BasisdatenPtr b = Voll();
     Datenstrom s(Gespeichert(*b));
-    Basisdaten gelesen(s, 30);
+    Basisdaten gelesen(s, 31);
     gelesen.Bild.setPixel(0, 0, qRgb(0, 0, 0));
     const QByteArray neu = Gespeichert(gelesen);
     Datenstrom t(neu);
-    Basisdaten wieder(t, 30);
+    Basisdaten wieder(t, 31);
     ASSERT_TRUE(t.Ok());
     EXPECT_LT(wieder.Bild.pixelColor(0, 0).red(), 150) << "the changed pixel (was 200) is in the saved photo";
     gelesen.Bild = QImage();
     Datenstrom u(Gespeichert(gelesen));
-    Basisdaten ohne(u, 30);
+    Basisdaten ohne(u, 31);
     EXPECT_TRUE(ohne.Bild.isNull());
 }
 
@@ -215,7 +215,7 @@ TEST_F(BasisdatenTest, VersionsgrenzenDerFelder)
     p.sprachen[0].von = 5;
     p.sprachen[0].bis = 9;
     p.sprachen[0].noten = QList<QString>(7);
-    for (qint64 version : {1, 2, 19, 20, 21, 22, 23, 28, 29, 30}) {
+    for (qint64 version : {1, 2, 19, 20, 21, 22, 23, 28, 29, 30, 31}) {
         p.maennlich = version % 2 == 0;
         const BasisdatenPtr b = Lies(version, p);
         EXPECT_EQ(b->Name, QStringLiteral("Muster"));
@@ -235,6 +235,7 @@ TEST_F(BasisdatenTest, VersionsgrenzenDerFelder)
         ASSERT_EQ(b->Sprachen->Anzahl(), 1) << version;
         EXPECT_EQ(b->Sprachen->ZeigeSprache(1)->Bis, 9) << version;
         EXPECT_EQ(b->Feststellung->IstFestgestellt, version >= 29) << version;
+        EXPECT_EQ(b->Feststellung->Ergebnis, version >= 29 ? QStringLiteral("bestätigt") : QString()) << version;
         EXPECT_TRUE(b->Fehlstd->Manuell);
         EXPECT_EQ(b->Fehlstd->FehlStundenLiefern(6), 8) << version;
     }
@@ -286,7 +287,7 @@ TEST_F(BasisdatenTest, GeschlechtAusserhalbDerVierLiestSichAlsMaennlich)
     const BasisdatenPtr b = Voll();
     b->Geschlecht = 4;
     Datenstrom s(Gespeichert(*b));
-    Basisdaten gelesen(s, 30);
+    Basisdaten gelesen(s, 31);
     EXPECT_EQ(gelesen.Geschlecht, Geschlechter::maennlich);
 }
 
@@ -320,7 +321,7 @@ TEST_F(BasisdatenTest, AnonymisiertSchreibtZufallsdatenUndLaesstDenSatz)
     EXPECT_FALSE(b->Bild.isNull());
     EXPECT_EQ(b->Merkmal, QStringLiteral("Notizen über mehrere\nZeilen"));
     Datenstrom s(anonym);
-    Basisdaten gelesen(s, 30);
+    Basisdaten gelesen(s, 31);
     ASSERT_TRUE(s.Ok());
     EXPECT_TRUE(s.AmEnde());
     EXPECT_NE(gelesen.Name, b->Name);
@@ -341,7 +342,7 @@ TEST_F(BasisdatenTest, AnonymisiertSchreibtZufallsdatenUndLaesstDenSatz)
 
     b->Geburtstag.clear();
     Datenstrom t(Gespeichert(*b, true));
-    Basisdaten ohneDatum(t, 30);
+    Basisdaten ohneDatum(t, 31);
     EXPECT_TRUE(ohneDatum.Geburtstag.isEmpty());
 }
 

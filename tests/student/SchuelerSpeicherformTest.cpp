@@ -80,7 +80,7 @@ TEST_F(SchuelerSpeicherformTest, Version23GibtBeiJedemLesenEineAndereGUID)
     // Saved in the current version, the GUID stays.
     const QByteArray gespeichert = Geschrieben([&](Datenstrom& s) { a->Speichern(s, false); });
     Datenstrom s(gespeichert);
-    const Schueler wieder(s, 30);
+    const Schueler wieder(s, 31);
     EXPECT_EQ(wieder.GUID, a->GUID);
 }
 
@@ -135,23 +135,29 @@ TEST_F(SchuelerSpeicherformTest, LesenBringtDieAbiturfaecherMitDerLaufbahnInEink
     KeineFlagge(*s, 30);
 }
 
-TEST_F(SchuelerSpeicherformTest, Version30GibtJedesByteWieder)
+// A record of version 31 is written back byte for byte; one of version 30
+// comes out in the form of 31, its confirmation text as a long text.
+TEST_F(SchuelerSpeicherformTest, Version31GibtJedesByteWieder)
 {
     AlteFormen::Schueler x = Beispiel();
     x.abiFaecher = {QStringLiteral("M"), QString(), QString(), QString()};
     x.abiNoten = {QStringLiteral("1"), QString(), QString(), QString()};
     x.person.geburtstag = QStringLiteral("01.02.2005"); // as the reader normalises it
-    const QByteArray daten = Geschrieben([&](Datenstrom& s) { AlteFormen::Schreibe(s, 30, x); });
-    Datenstrom s(daten);
-    Schueler gelesen(s, 30);
-    ASSERT_TRUE(s.Ok()) << s.Fehlermeldung().toStdString();
-    const QByteArray wieder = Geschrieben([&](Datenstrom& w) { EXPECT_TRUE(gelesen.Speichern(w, false)); });
-    EXPECT_EQ(wieder.toHex().toStdString(), daten.toHex().toStdString());
+    const QByteArray neu = Geschrieben([&](Datenstrom& s) { AlteFormen::Schreibe(s, 31, x); });
+    for (qint64 version : {30, 31}) {
+        SCOPED_TRACE(version);
+        const QByteArray daten = Geschrieben([&](Datenstrom& s) { AlteFormen::Schreibe(s, version, x); });
+        Datenstrom s(daten);
+        Schueler gelesen(s, version);
+        ASSERT_TRUE(s.Ok()) << s.Fehlermeldung().toStdString();
+        const QByteArray wieder = Geschrieben([&](Datenstrom& w) { EXPECT_TRUE(gelesen.Speichern(w, false)); });
+        EXPECT_EQ(wieder.toHex().toStdString(), neu.toHex().toStdString());
 
-    // A second round gives the same bytes again.
-    Datenstrom s2(wieder);
-    Schueler nochmal(s2, 30);
-    EXPECT_EQ(Geschrieben([&](Datenstrom& w) { nochmal.Speichern(w, false); }), wieder);
+        // A second round gives the same bytes again.
+        Datenstrom s2(wieder);
+        Schueler nochmal(s2, 31);
+        EXPECT_EQ(Geschrieben([&](Datenstrom& w) { nochmal.Speichern(w, false); }), wieder);
+    }
 }
 
 TEST_F(SchuelerSpeicherformTest, SchreibenLoeschtDieFlaggen)
@@ -171,7 +177,7 @@ TEST_F(SchuelerSpeicherformTest, AnonymisiertSchreibtDieselbenKennungen)
     const QByteArray anonym = Geschrieben([&](Datenstrom& w) { s.Speichern(w, true); });
     EXPECT_EQ(s.Basis->Name, QStringLiteral("Echtname")) << "the record in memory stays";
     Datenstrom r(anonym);
-    const Schueler gelesen(r, 30);
+    const Schueler gelesen(r, 31);
     ASSERT_TRUE(r.Ok());
     EXPECT_EQ(gelesen.GUID, s.GUID);
     EXPECT_EQ(gelesen.BID, QStringLiteral("B-9"));
@@ -186,11 +192,11 @@ TEST_F(SchuelerSpeicherformTest, InterneNummerMitDenUnteren32Bit)
     s.internID = (qint64 {1} << 32) + 5;
     const QByteArray daten = Geschrieben([&](Datenstrom& w) { EXPECT_TRUE(s.Speichern(w, false)); });
     Datenstrom r(daten);
-    const Schueler gelesen(r, 30);
+    const Schueler gelesen(r, 31);
     EXPECT_EQ(gelesen.internID, 5);
     s.internID = -3;
     Datenstrom r2(Geschrieben([&](Datenstrom& w) { s.Speichern(w, false); }));
-    EXPECT_EQ(Schueler(r2, 30).internID, -3);
+    EXPECT_EQ(Schueler(r2, 31).internID, -3);
 }
 
 TEST_F(SchuelerSpeicherformTest, BeschaedigterSatzScheitertSauber)
@@ -210,7 +216,7 @@ TEST_F(SchuelerSpeicherformTest, BeschaedigterSatzScheitertSauber)
 TEST_F(SchuelerSpeicherformTest, UnbekannteVersionScheitert)
 {
     const QByteArray daten = Geschrieben([&](Datenstrom& s) { AlteFormen::Schreibe(s, 30, Beispiel()); });
-    for (qint64 version : {0, 31}) {
+    for (qint64 version : {0, 32}) {
         Datenstrom s(daten);
         const Schueler gelesen(s, version);
         EXPECT_TRUE(s.Fehler()) << "version " << version;

@@ -27,7 +27,7 @@ struct Block
 };
 
 // The stored form of any document format version: one-byte lengths up to
-// version 5, 16-bit lengths from 6 to 30, no text in any other version.
+// version 5, 16-bit lengths from 6 to 31, no text in any other version.
 QByteArray AlteForm(qint64 version, const QList<Block>& bloecke, bool mitWaechter = true)
 {
     return Geschrieben([&](Datenstrom& s) {
@@ -36,7 +36,7 @@ QByteArray AlteForm(qint64 version, const QList<Block>& bloecke, bool mitWaechte
             s.SchreibeBool(b.vorhanden);
             if (version >= 1 && version <= 5)
                 s.SchreibePString(b.text);
-            else if (version >= 6 && version <= 30)
+            else if (version >= 6 && version <= 31)
                 s.SchreibeText16(b.text);
         }
         if (mitWaechter)
@@ -133,8 +133,8 @@ TEST(SchuelerTextdaten, AlleVersionsgrenzen)
     const QList<Block> bloecke = {{true, QStringLiteral("Erster Text")},
                                   {false, QStringLiteral("verborgen")},
                                   {true, QStringLiteral("Dritter\nmit Zeilenumbruch")}};
-    for (qint64 version : {1, 4, 5, 6, 7, 29, 30, 0, 31}) {
-        const bool mitText = version >= 1 && version <= 30;
+    for (qint64 version : {1, 4, 5, 6, 7, 29, 30, 31, 0, 32}) {
+        const bool mitText = version >= 1 && version <= 31;
         const QByteArray daten = AlteForm(version, bloecke);
         Datenstrom s(daten);
         SchuelerTextdaten t(s, version);

@@ -225,7 +225,7 @@ TEST(Zeugnisdaten, AlleVersionsgrenzenLesenBisZumEndeDesSatzes)
 {
     Dokumentumgebung umgebung({}, 6);
     const QByteArray neu = Geschrieben([](Datenstrom& s) { Gefuellt()->Speichern(s); });
-    for (qint64 version : {1, 3, 4, 5, 6, 29, 30}) {
+    for (qint64 version : {1, 3, 4, 5, 6, 29, 30, 31}) {
         const QByteArray daten = AlteForm(version, 6);
         Datenstrom s(daten);
         Zeugnisdaten z(s, version);
@@ -240,7 +240,7 @@ TEST(Zeugnisdaten, AlleVersionsgrenzenLesenBisZumEndeDesSatzes)
 TEST(Zeugnisdaten, VersionAusserhalbLiestNichts)
 {
     Dokumentumgebung umgebung;
-    for (qint64 version : {0, 31, -5}) {
+    for (qint64 version : {0, 32, -5}) {
         const QByteArray daten = Geschrieben([](Datenstrom& s) { s.SchreibeInt32(Waechter); });
         Datenstrom s(daten);
         Zeugnisdaten z(s, version);

@@ -1,11 +1,179 @@
 #include "ui/controls/Bytegrenze.h"
 
+#include "core/Datenstrom.h"
+#include "core/Dialoge.h"
+#include "core/Feldgrenzen.h"
 #include "ui/core/Eingabeablehnung.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QScopedValueRollback>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
+
+namespace
+{
+// Each UTF-16 unit gives at most three bytes: a short text fits without
+// being measured.
+bool Passt(const QString& text, qint64 hoechstens)
+{
+    return text.size() * 3 <= hoechstens || Feldgrenzen::Passt(text, hoechstens);
+}
+
+// The field says why nothing was taken. A tip hides at the next key event,
+// the release of the refused key among them: it is shown once the key is
+// up; the field keeps it as its tooltip meanwhile.
+void GrundZeigen(QWidget& feld, qint64 hoechstens)
+{
+    const QString grund = Bytegrenze::Grund(hoechstens);
+    feld.setToolTip(grund);
+    QTimer::singleShot(300, &feld, [ziel = QPointer<QWidget>(&feld), grund] {
+        if (ziel)
+            Eingabeablehnung::Zeigen(*ziel, grund);
+    });
+}
+
+// The limit of one text area, a child of the area. A typed character that
+// does not fit is refused before it reaches the text, so the area's text
+// never changes for it. Every other change is looked at afterwards: the
+// limit keeps the area's text as it was after the last change that fitted,
+// what a change put in lies between the beginning and the end that the text
+// before and the text now have in common, and of that only what fits stays.
+class Textbereichsgrenze : public QObject
+{
+public:
+    Textbereichsgrenze(QWidget& bereich, QTextDocument& dokument, qint64 hoechstens)
+        : QObject(&bereich)
+        , zBereich(&bereich)
+        , zDokument(&dokument)
+        , zHoechstens(hoechstens)
+        , zVorher(dokument.toPlainText())
+    {
+        connect(&dokument, &QTextDocument::contentsChanged, this, &Textbereichsgrenze::Pruefen);
+        bereich.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (objekt == zBereich && ereignis->type() == QEvent::KeyPress && zDokument &&
+            !Nimmt(*static_cast<QKeyEvent*>(ereignis))) {
+            Ablehnen();
+            return true;
+        }
+        return QObject::eventFilter(objekt, ereignis);
+    }
+
+private:
+    // Whether the text still fits with what the key types in place of the
+    // selection; a key that types nothing (a command, a movement, a tab
+    // that moves the focus) is the area's own.
+    bool Nimmt(const QKeyEvent& taste) const
+    {
+        QString getippt = taste.text();
+        if (getippt.isEmpty() || (taste.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+            return true;
+        if (getippt == QLatin1String("\r") || getippt == QLatin1String("\n"))
+            getippt = QStringLiteral("\n");
+        else if (!getippt.at(0).isPrint())
+            return true;
+        QTextCursor cursor(zDokument);
+        if (auto* feld = qobject_cast<QTextEdit*>(zBereich)) {
+            if (feld->isReadOnly())
+                return true;
+            cursor = feld->textCursor();
+        } else if (auto* feld = qobject_cast<QPlainTextEdit*>(zBereich)) {
+            if (feld->isReadOnly())
+                return true;
+            cursor = feld->textCursor();
+        }
+        if ((zDokument->characterCount() + getippt.size()) * 3 <= zHoechstens)
+            return true;
+        // The selection names its line breaks as separators; the text has them
+        // as one byte each.
+        QString markiert = cursor.selectedText();
+        markiert.replace(QChar::ParagraphSeparator, QLatin1Char('\n')).replace(QChar::LineSeparator, QLatin1Char('\n'));
+        const qint64 danach =
+            zDokument->toPlainText().toUtf8().size() - markiert.toUtf8().size() + getippt.toUtf8().size();
+        return danach <= zHoechstens;
+    }
+
+    void Ablehnen()
+    {
+        if (zBereich->isVisible()) {
+            Dialoge::Signalton();
+            GrundZeigen(*zBereich, zHoechstens);
+        }
+    }
+
+    void Pruefen()
+    {
+        if (zPrueft || !zDokument)
+            return;
+        const QScopedValueRollback<bool> prueft(zPrueft, true);
+        const QString jetzt = zDokument->toPlainText();
+        if (Passt(jetzt, zHoechstens)) {
+            zVorher = jetzt;
+            return;
+        }
+        Kuerzen(jetzt);
+        Ablehnen();
+    }
+
+    void Kuerzen(const QString& jetzt)
+    {
+        const qsizetype kuerzer = std::min(zVorher.size(), jetzt.size());
+        qsizetype anfang = 0;
+        while (anfang < kuerzer && zVorher.at(anfang) == jetzt.at(anfang))
+            ++anfang;
+        // A character of two units stays whole on both sides of the change.
+        if (anfang > 0 && jetzt.at(anfang - 1).isHighSurrogate())
+            --anfang;
+        qsizetype ende = 0;
+        while (ende < kuerzer - anfang && zVorher.at(zVorher.size() - 1 - ende) == jetzt.at(jetzt.size() - 1 - ende))
+            ++ende;
+        if (ende > 0 && jetzt.at(jetzt.size() - ende).isLowSurrogate())
+            --ende;
+        const QString neu = jetzt.mid(anfang, jetzt.size() - anfang - ende);
+        const qint64 uebrig = jetzt.toUtf8().size() - neu.toUtf8().size();
+        const qint64 platz = std::max<qint64>(0, zHoechstens - uebrig);
+        const qsizetype behalten = QString::fromUtf8(Datenstrom::Utf8Gekuerzt(neu, platz)).size();
+
+        // The plain text's positions are the document's as long as it holds
+        // no table; the cut joins the change's step of the undo history.
+        QTextCursor schnitt(zDokument);
+        schnitt.joinPreviousEditBlock();
+        schnitt.setPosition(int(anfang + behalten));
+        schnitt.setPosition(int(anfang + neu.size()), QTextCursor::KeepAnchor);
+        schnitt.removeSelectedText();
+        schnitt.endEditBlock();
+
+        const QString danach = zDokument->toPlainText();
+        if (Passt(danach, zHoechstens)) {
+            zVorher = danach;
+            return;
+        }
+        // A pasted table moves the positions: the text before comes back.
+        if (auto* feld = qobject_cast<QTextEdit*>(zBereich))
+            feld->setPlainText(zVorher);
+        else if (auto* feld = qobject_cast<QPlainTextEdit*>(zBereich))
+            feld->setPlainText(zVorher);
+    }
+
+    QWidget* zBereich;
+    QPointer<QTextDocument> zDokument;
+    qint64 zHoechstens;
+    QString zVorher;
+    bool zPrueft = false;
+};
+} // namespace
 
 Bytegrenze::Bytegrenze(qint64 hoechstens, QObject* eltern)
     : QValidator(eltern)
@@ -18,22 +186,27 @@ void Bytegrenze::Setzen(QLineEdit& feld, qint64 hoechstens)
     feld.setValidator(new Bytegrenze(hoechstens, &feld));
 }
 
+void Bytegrenze::Setzen(QTextEdit& bereich, qint64 hoechstens)
+{
+    new Textbereichsgrenze(bereich, *bereich.document(), hoechstens);
+}
+
+void Bytegrenze::Setzen(QPlainTextEdit& bereich, qint64 hoechstens)
+{
+    new Textbereichsgrenze(bereich, *bereich.document(), hoechstens);
+}
+
+QString Bytegrenze::Grund(qint64 hoechstens)
+{
+    return QStringLiteral("Das Feld nimmt höchstens %1 Bytes auf (Umlaute und ß zählen zwei).").arg(hoechstens);
+}
+
 QValidator::State Bytegrenze::validate(QString& eingabe, int& /*position*/) const
 {
-    // Each UTF-16 unit gives at most three bytes.
-    if (eingabe.size() * 3 <= zHoechstens || eingabe.toUtf8().size() <= zHoechstens)
+    if (Passt(eingabe, zHoechstens))
         return Acceptable;
-    // Typed or pasted into the field: it says why nothing was taken. A tip
-    // hides at the next key event, the release of the refused key among
-    // them: it is shown once the key is up; the field keeps it meanwhile.
-    if (auto* feld = qobject_cast<QWidget*>(parent()); feld && feld->isVisible()) {
-        const QString grund =
-            QStringLiteral("Das Feld nimmt höchstens %1 Bytes auf (Umlaute und ß zählen zwei).").arg(zHoechstens);
-        feld->setToolTip(grund);
-        QTimer::singleShot(300, feld, [ziel = QPointer<QWidget>(feld), grund] {
-            if (ziel)
-                Eingabeablehnung::Zeigen(*ziel, grund);
-        });
-    }
+    // Typed or pasted into the field: it says why nothing was taken.
+    if (auto* feld = qobject_cast<QWidget*>(parent()); feld && feld->isVisible())
+        GrundZeigen(*feld, zHoechstens);
     return Invalid;
 }

@@ -4,6 +4,7 @@
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
 #include "settings/ZeugnisEinstellungen.h"
+#include "ui/controls/Bytegrenze.h"
 #include "ui/controls/KopfNotenMenue.h"
 #include "ui/core/Entwurf.h"
 #include "ui/settings/VorgabenDaten.h"
@@ -28,6 +29,8 @@ QPlainTextEdit* Textbereich(QWidget* eltern)
     feld->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     feld->setStyleSheet(QStringLiteral("QPlainTextEdit { background: white; color: black; }"));
     Rechtschreibpruefung::Einrichten(feld);
+    // A default is as long as a student's own text may be, and no longer.
+    Bytegrenze::Setzen(*feld, ZeugnisEinstellungen::MaxBytesFreitext());
     return feld;
 }
 } // namespace

@@ -82,8 +82,9 @@ KurseSeite::KurseSeite(const bool& initLaeuft, QWidget* parent)
     zKursdatenliste->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     zZahlenDelegat = new Zellendelegat(true, zKursdatenliste);
     zTextDelegat = new Zellendelegat(false, zKursdatenliste);
-    zZahlenDelegat->SetzeZeichner(zKursZeichner.get());
-    zTextDelegat->SetzeZeichner(zKursZeichner.get());
+    zHinweisDelegat = new Zellendelegat(false, zKursdatenliste, Kurs::kZusatzInfoBytes);
+    for (ListenDelegate* delegat : {zZahlenDelegat, zTextDelegat, zHinweisDelegat})
+        delegat->SetzeZeichner(zKursZeichner.get());
     zKursZeichner->Vordergrund = [this](QPainter& g, qint64 zeile, qint64 spalte, const QRect&, QStyle::State) {
         return Kursdatenliste_PaintCellText(g, zeile, spalte);
     };
@@ -127,8 +128,8 @@ KurseSeite::~KurseSeite()
     // The views go before the models and painters they use.
     zKursdatenliste->SetzeModell(nullptr);
     zKursdatenliste->SetzeZeichner(nullptr);
-    zZahlenDelegat->SetzeZeichner(nullptr);
-    zTextDelegat->SetzeZeichner(nullptr);
+    for (ListenDelegate* delegat : {zZahlenDelegat, zTextDelegat, zHinweisDelegat})
+        delegat->SetzeZeichner(nullptr);
     zKurseliste->SetzeZeichner(nullptr);
 }
 
@@ -185,7 +186,9 @@ void KurseSeite::KurslistenInit()
     zKursModell = std::move(modell);
     for (qint64 s = 0; s < Spaltenzahl(); ++s)
         zKursdatenliste->setItemDelegateForColumn(int(s),
-                                                  s == kFehl || s == kUnentFehl ? zZahlenDelegat : zTextDelegat);
+                                                  s == kFehl || s == kUnentFehl ? zZahlenDelegat
+                                                      : s == Spaltenzahl() - 1  ? zHinweisDelegat
+                                                                                : zTextDelegat);
 
     QStringList breiten;
     for (qint64 s = 0; s + 1 < Spaltenzahl(); ++s)

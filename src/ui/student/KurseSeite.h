@@ -78,6 +78,8 @@ private:
     std::unique_ptr<Zellenzeichner> zKursZeichner;
     ListenDelegate* zZahlenDelegat = nullptr;
     ListenDelegate* zTextDelegat = nullptr;
+    // The notes' column: a text editor within the course note's limit.
+    ListenDelegate* zHinweisDelegat = nullptr;
     // Set while the page fills its own controls.
     bool zFuellt = false;
 };

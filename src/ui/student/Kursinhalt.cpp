@@ -1,6 +1,5 @@
 #include "ui/student/Kursinhalt.h"
 
-#include "core/Datenstrom.h"
 #include "core/Dialoge.h"
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
@@ -14,6 +13,7 @@
 #include "ui/core/Fensterabbau.h"
 #include "ui/core/ListenModell.h"
 #include "ui/core/Listenfeld.h"
+#include "ui/controls/Bytegrenze.h"
 #include "ui/controls/Rechtschreibpruefung.h"
 
 #include <QCloseEvent>
@@ -32,8 +32,6 @@ namespace
 {
 constexpr int kBreite = 390;
 constexpr int kZeilenhoehe = 20;
-// The notes are stored with a one-byte length.
-constexpr qint64 kHinweisBytes = 255;
 
 QLineEdit* Zahlfeld(QWidget* eltern, const char* name, int x, int y)
 {
@@ -164,6 +162,8 @@ void Kursinhalt::Aufbauen()
     zZusatzText->setTabChangesFocus(true);
     zZusatzText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     zZusatzText->setFont(Entwurf::Systemschrift());
+    // Longer notes could not be stored: the area takes no more.
+    Bytegrenze::Setzen(*zZusatzText, Kurs::kZusatzInfoBytes);
 
     setTabOrder(zNote, zFehl);
     setTabOrder(zFehl, zUFehl);
@@ -180,17 +180,8 @@ void Kursinhalt::Aufbauen()
                 zAnders = true;
         });
     connect(zZusatzText, &QTextEdit::textChanged, this, [this] {
-        if (zFuellen)
-            return;
-        zAnders = true;
-        // Longer notes could not be stored: the text stops at the limit.
-        const QString text = zZusatzText->toPlainText();
-        if (text.toUtf8().size() > kHinweisBytes) {
-            const QScopedValueRollback<bool> fuellen(zFuellen, true);
-            zZusatzText->setPlainText(QString::fromUtf8(Datenstrom::Utf8Gekuerzt(text, kHinweisBytes)));
-            zZusatzText->moveCursor(QTextCursor::End);
-            Dialoge::Signalton();
-        }
+        if (!zFuellen)
+            zAnders = true;
     });
     for (QWidget* feld : {static_cast<QWidget*>(zNote), static_cast<QWidget*>(zFehl), static_cast<QWidget*>(zUFehl),
                           static_cast<QWidget*>(zZusatzText)})

@@ -106,10 +106,10 @@ private:
     void CheckBoxBestaetigung_ValueChanged();
     void TextAreaFeststellung_TextChanged();
     void BevelOffiziell_Pressed();
-    // The confirmation text of the record in the text area.
     // The language box: an empty entry, the version's languages and the
     // record's language, which is chosen.
     void FeststellungSprachenEintragen();
+    // The confirmation text of the record in the text area.
     void ErgebnisZeigen();
     // Marks the copy changed; a change the check reads (the exam, its
     // language, its level) also voids its check results.
@@ -135,4 +135,6 @@ private:
     QPushButton* zBevelOffiziell = nullptr;
     QTextEdit* zTextAreaFeststellung = nullptr;
     bool zFuellt = false;
+    // The page itself puts the record's text into the text area.
+    bool zErgebnisZeigt = false;
 };

@@ -9,12 +9,14 @@
 #include "student/SprachFeststellung.h"
 #include "ui/student/SprachKnopf.h"
 #include "ui/student/Zellenmodell.h"
+#include "ui/controls/Bytegrenze.h"
 #include "ui/controls/Rechtschreibpruefung.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QComboBox>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTextEdit>
 
@@ -48,6 +50,8 @@ void SprachenSeite::FeststellungAufbauen()
         Platzieren(new QCheckBox(QStringLiteral("Bestätigung zeigen"), this), "CheckBoxBestaetigung", 54, 402, 232, 20);
     zTextAreaFeststellung = Platzieren(new QTextEdit(this), "TextAreaFeststellung", 73, 434, 675, 113);
     Rechtschreibpruefung::Einrichten(zTextAreaFeststellung);
+    // The document keeps the whole text, built or typed, up to this limit.
+    Bytegrenze::Setzen(*zTextAreaFeststellung, SprachFeststellung::kErgebnisBytes);
     zTextAreaFeststellung->setAcceptRichText(true);
     zTextAreaFeststellung->setTabChangesFocus(true);
     zTextAreaFeststellung->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -123,7 +127,8 @@ void SprachenSeite::FeststellungSprachenEintragen()
 void SprachenSeite::ErgebnisZeigen()
 {
     // The text area shows the record's text in the system font; only its
-    // plain text goes back into the record.
+    // plain text goes back into the record. Showing it is no edit.
+    const QScopedValueRollback<bool> zeigt(zErgebnisZeigt, true);
     TextMitStil text;
     const QFont schrift = zTextAreaFeststellung->font();
     text.TextAnfuegen(zSchueler->Basis->Feststellung->Ergebnis, schrift.family(),
@@ -207,9 +212,16 @@ void SprachenSeite::CheckBoxBestaetigung_ValueChanged()
 void SprachenSeite::TextAreaFeststellung_TextChanged()
 {
     // Also while the page fills itself: the record keeps what the area
-    // shows. A hand edit alone does not count as a change of the copy.
-    if (zSchueler)
-        zSchueler->Basis->Feststellung->Ergebnis = zTextAreaFeststellung->toPlainText();
+    // shows. Typed, the text is an edit of the copy as any other entry.
+    if (!zSchueler)
+        return;
+    QString& ergebnis = zSchueler->Basis->Feststellung->Ergebnis;
+    const QString text = zTextAreaFeststellung->toPlainText();
+    if (text == ergebnis)
+        return;
+    ergebnis = text;
+    if (!Fuellt() && !zErgebnisZeigt)
+        FeststellungGeaendert(false);
 }
 
 void SprachenSeite::BevelOffiziell_Pressed()

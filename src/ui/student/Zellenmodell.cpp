@@ -1,5 +1,6 @@
 #include "ui/student/Zellenmodell.h"
 
+#include "ui/controls/Bytegrenze.h"
 #include "ui/core/Listenfeld.h"
 
 #include <QAbstractItemDelegate>
@@ -10,9 +11,10 @@
 
 #include <limits>
 
-Zellendelegat::Zellendelegat(bool zahlen, QObject* parent)
+Zellendelegat::Zellendelegat(bool zahlen, QObject* parent, qint64 hoechstBytes)
     : ListenDelegate(parent)
     , zZahlen(zahlen)
+    , zHoechstBytes(hoechstBytes)
 {
 }
 
@@ -25,6 +27,8 @@ QWidget* Zellendelegat::createEditor(QWidget* parent, const QStyleOptionViewItem
         if (zZahlen)
             feld->setValidator(
                 new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d{0,12}")), feld));
+        else if (zHoechstBytes > 0)
+            Bytegrenze::Setzen(*feld, zHoechstBytes);
     }
     return editor;
 }

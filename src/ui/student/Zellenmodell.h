@@ -68,16 +68,18 @@ public:
 };
 
 // The cell editors of these lists stand aligned as their column; with
-// zahlen they take signed whole numbers only.
+// zahlen they take signed whole numbers only, with hoechstBytes above 0 no
+// text longer than that many UTF-8 bytes (the field's stored limit).
 class Zellendelegat : public ListenDelegate
 {
     Q_OBJECT
 public:
-    Zellendelegat(bool zahlen, QObject* parent);
+    Zellendelegat(bool zahlen, QObject* parent, qint64 hoechstBytes = 0);
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
     bool zZahlen;
+    qint64 zHoechstBytes;
 };
 
 // What the pages of the courses, absences and languages tabs share.

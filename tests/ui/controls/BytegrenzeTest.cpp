@@ -1,11 +1,15 @@
 #include "ui/controls/Bytegrenze.h"
 
+#include "support/DialogRecorder.h"
 #include "support/Tastatur.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolTip>
 
 #include <gtest/gtest.h>
@@ -73,4 +77,126 @@ TEST(Bytegrenze, DerGrundZeigtSichNachDerAbgelehntenTaste)
     ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible() && QToolTip::text() == kGrund; }))
         << QToolTip::text().toStdString();
     QToolTip::hideText();
+}
+
+namespace
+{
+// A shown text area of at most 6 bytes holding vorher, the cursor at
+// position stelle (the end when -1); the beeps are counted.
+template <class Bereich>
+struct KleinerBereich
+{
+    explicit KleinerBereich(const QString& vorher, int stelle = -1)
+    {
+        Bytegrenze::Setzen(bereich, 6);
+        bereich.setPlainText(vorher);
+        bereich.show();
+        bereich.setFocus();
+        QTextCursor c = bereich.textCursor();
+        c.setPosition(stelle < 0 ? int(vorher.size()) : stelle);
+        bereich.setTextCursor(c);
+    }
+    QString Text() const { return bereich.toPlainText(); }
+    DialogRecorderGuard rec;
+    Bereich bereich;
+};
+
+struct Bereichsfall
+{
+    const char* vorher;
+    int stelle;
+    int markiert; // characters selected behind the cursor
+    const char* eingabe;
+    bool einfuegen;
+    const char* danach;
+    int cursor;
+};
+
+// Typed characters are taken while the text fits and refused beyond; of a
+// pasted text the area keeps the beginning that fits, where it was pasted,
+// with the cursor behind it; a line break counts one byte.
+const Bereichsfall kBereichsfaelle[] = {
+    {"abcd", -1, 0, "e", false, "abcde", 5},    {"abcde", -1, 0, "ü", false, "abcde", 5},
+    {"ääa", -1, 0, "b", false, "ääab", 4},      {"", -1, 0, "Straße", false, "Straß", 5},
+    {"abcdef", 2, 2, "ü", false, "abüef", 3},   {"abcd", 2, 0, "ü", false, "abücd", 3},
+    {"abcde", 5, 0, "\n", false, "abcde\n", 6}, {"ab", -1, 0, "cdef", true, "abcdef", 6},
+    {"ab", -1, 0, "cdefg", true, "abcdef", 6},  {"", -1, 0, "Müller", true, "Mülle", 5},
+    {"abcd", 2, 0, "XYZ", true, "abXYcd", 4},   {"abcdef", 0, 6, "Grüße", true, "Grüß", 4},
+    {"abcd", 1, 0, "ßßß", true, "aßbcd", 2},
+};
+
+template <class Bereich>
+void BereichsfaelleDurchgehen()
+{
+    const QString grund = QStringLiteral("Das Feld nimmt höchstens 6 Bytes auf (Umlaute und ß zählen zwei).");
+    for (const Bereichsfall& fall : kBereichsfaelle) {
+        SCOPED_TRACE(std::string(fall.vorher) + " + " + fall.eingabe);
+        KleinerBereich<Bereich> t(QString::fromUtf8(fall.vorher), fall.stelle);
+        if (fall.markiert > 0) {
+            QTextCursor c = t.bereich.textCursor();
+            c.setPosition(c.position() + fall.markiert, QTextCursor::KeepAnchor);
+            t.bereich.setTextCursor(c);
+        }
+        const QString eingabe = QString::fromUtf8(fall.eingabe);
+        QSignalSpy aenderungen(&t.bereich, &Bereich::textChanged);
+        if (fall.einfuegen) {
+            QApplication::clipboard()->setText(eingabe);
+            QTest::keyClick(&t.bereich, Qt::Key_V, Qt::ControlModifier);
+        } else if (eingabe == QLatin1String("\n")) {
+            QTest::keyClick(&t.bereich, Qt::Key_Return);
+        } else {
+            Tippen(&t.bereich, eingabe);
+        }
+        EXPECT_EQ(t.Text(), QString::fromUtf8(fall.danach));
+        EXPECT_EQ(t.bereich.textCursor().position(), fall.cursor);
+        QString erwartet = QString::fromUtf8(fall.vorher);
+        erwartet.replace(fall.stelle < 0 ? erwartet.size() : fall.stelle, fall.markiert, eingabe);
+        const bool abgelehnt = t.Text() != erwartet;
+        EXPECT_EQ(t.bereich.toolTip(), abgelehnt ? grund : QString());
+        EXPECT_EQ(t.rec->Signaltoene > 0, abgelehnt);
+        // A refused key never reaches the text: nothing reports a change.
+        if (!fall.einfuegen && t.Text() == QString::fromUtf8(fall.vorher)) {
+            EXPECT_EQ(aenderungen.count(), 0);
+        }
+    }
+}
+} // namespace
+
+TEST(Bytegrenze, TextbereichNimmtBisZurGrenze)
+{
+    BereichsfaelleDurchgehen<QPlainTextEdit>();
+}
+
+TEST(Bytegrenze, FormatierterTextbereichNimmtBisZurGrenze)
+{
+    BereichsfaelleDurchgehen<QTextEdit>();
+}
+
+// The cut is one step with the paste: undoing it brings back the text as it
+// was before, and redoing it gives the text that fits.
+TEST(Bytegrenze, RueckgaengigNimmtDasEingefuegteGanzZurueck)
+{
+    KleinerBereich<QPlainTextEdit> t(QStringLiteral("ab"));
+    QApplication::clipboard()->setText(QStringLiteral("cdefgh"));
+    QTest::keyClick(&t.bereich, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(t.Text(), QStringLiteral("abcdef"));
+    QTest::keyClick(&t.bereich, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(t.Text(), QStringLiteral("ab"));
+    QTest::keyClick(&t.bereich, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(t.Text(), QStringLiteral("abcdef"));
+    Tippen(&t.bereich, QStringLiteral("x"));
+    EXPECT_EQ(t.Text(), QStringLiteral("abcdef"));
+}
+
+// A text the program puts into a hidden area is held to the limit as well,
+// without a beep.
+TEST(Bytegrenze, EinVerborgenerTextbereichKuerztStill)
+{
+    DialogRecorderGuard rec;
+    QPlainTextEdit bereich;
+    Bytegrenze::Setzen(bereich, 6);
+    bereich.setPlainText(QStringLiteral("abcdefgh"));
+    EXPECT_EQ(bereich.toPlainText(), QStringLiteral("abcdef"));
+    EXPECT_EQ(rec->Signaltoene, 0);
+    EXPECT_TRUE(bereich.toolTip().isEmpty());
 }

@@ -4,6 +4,7 @@
 #include "exchange/LiteFixtur.h"
 
 #include "core/Datenstrom.h"
+#include "document/Datei.h"
 #include "document/Dateiextern.h"
 #include "exchange/DokumentImport.h"
 #include "rules/Notensystem.h"
@@ -191,7 +192,7 @@ TEST_F(KUVRAImportTest, EineZuNeueDateiWirdNichtGeoeffnet)
     ASSERT_TRUE(f.zToolImport->isEnabled());
     const QString pfad = QDir(ordner.path()).filePath(QStringLiteral("Neuer.kvd"));
     QByteArray bytes(64, '\0');
-    bytes[1] = char(31);
+    bytes[1] = char(Datei::kVersion + 1);
     ASSERT_TRUE(Schreibe(pfad, bytes));
     rec->DateiAntworten = {pfad};
     f.zToolOeffnen->trigger();

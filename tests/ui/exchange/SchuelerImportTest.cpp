@@ -5,7 +5,9 @@
 #include "document/Datei.h"
 #include "document/KUVRADaten.h"
 #include "document/Schuelerliste.h"
+#include "rules/APODatei.h"
 #include "rules/APOGost.h"
+#include "rules/Fach.h"
 #include "rules/Halbjahr.h"
 #include "rules/NotenFixtur.h"
 #include "settings/Transfertabelle.h"
@@ -958,6 +960,20 @@ void Regeln()
     KUVRADaten::APODaten = datei;
 }
 
+// The same with German offered in the half-years 1 to 6 (EF.1 to Q2.2).
+void RegelnMitDeutsch()
+{
+    Regeln();
+    APODatei& datei = *KUVRADaten::APODaten;
+    datei.FachAnfuegen(std::make_shared<Fach>(QStringLiteral("Deutsch"), QStringLiteral("D"), 5, 3));
+    const QStringList kuerzel {"SI", "EF.1", "EF.2", "Q1.1", "Q1.2", "Q2.1", "Q2.2", "Abi"};
+    for (size_t h = 0; h < datei.zHalbjahre.size(); ++h) {
+        datei.zHalbjahre[h]->Kuerzel = kuerzel.value(qsizetype(h));
+        datei.zHalbjahre[h]->erlaubteFaecher = std::make_shared<Menge>(h == 0 || h == 7 ? "" : "D");
+    }
+    datei.APO.front()->APOFaecher = std::make_shared<Menge>(QStringLiteral("D"));
+}
+
 std::shared_ptr<Schueler> Vorhanden(const QString& name, const QString& vornamen, const QString& kennung,
                                     qint64 geschlecht)
 {
@@ -1315,6 +1331,47 @@ TEST_F(SchuelerImportTest, TextsLongerThanTheDocumentKeepsAreNamedAfterTheRun)
     const qint64 lang2 = KUVRADaten::alleSchueler->LiefereNummerbyNamenSchluessel(QStringLiteral("Lang"), QString());
     ASSERT_GT(lang2, 0);
     EXPECT_EQ(KUVRADaten::alleSchueler->Zeigen(lang2)->Basis->Ort, QString(127, QChar(u'ö')));
+}
+
+// A remark of the performance rows longer than the document keeps of a
+// course's remark is cut as it enters, at a whole character, and the box
+// after the run names it with the subject and half-year of its course; the
+// student record keeps the cut remark as it is written and read again.
+TEST_F(SchuelerImportTest, ARemarkLongerThanTheDocumentKeepsIsNamedWithItsCourseAfterTheRun)
+{
+    RegelnMitDeutsch();
+    SchuelerImport* f = Oeffnen();
+    ASSERT_TRUE(f);
+    const QString lang = QString(130, QChar(u'ü'));
+    Laden(f, (QStringLiteral("Name;HJ;Fach;Hinweis\nKurz;3;D;gut\nLang;3;D;") + lang).toUtf8());
+    f->zToolVor->trigger();
+    Fallenlassen(f->EditName, QStringLiteral("<0>"));
+    f->ImportPanel->setCurrentIndex(2);
+    Listenfeld* raster = f->ListboxLeistungsdaten;
+    for (const auto& [spalte, quelle] : {std::pair {0, 1}, {1, 2}, {8, 3}})
+        Fallenlassen(raster->viewport(), QStringLiteral("<%1>").arg(quelle), raster->ZellRechteck(0, spalte).center());
+    ASSERT_EQ(f->zImport.zLeistungsdaten.zReiheMax, 0);
+    f->CheckErsterDatensatz->setChecked(true);
+    f->RadioOhne->click();
+    f->zToolImport->trigger();
+    ASSERT_TRUE(LaufEnde(f));
+    ASSERT_EQ(rec->ZusatzWarnungen.size(), 1);
+    EXPECT_EQ(rec->ZusatzWarnungen[0].Warnung,
+              QStringLiteral("Ein Datensatz hatte Texte, die länger sind, als das Dokument speichern kann (höchstens "
+                             "255 Bytes je Feld, 32767 für die Notizen). Sie wurden gekürzt:"));
+    EXPECT_EQ(rec->ZusatzWarnungen[0].Zusatz, QStringLiteral("Zeile 3: Hinweis (D, Q1.1)"));
+    const qint64 p = KUVRADaten::alleSchueler->LiefereNummerbyNamenSchluessel(QStringLiteral("Lang"), QString());
+    ASSERT_GT(p, 0);
+    const std::shared_ptr<Schueler> s = KUVRADaten::alleSchueler->Zeigen(p);
+    const QString gekuerzt(127, QChar(u'ü'));
+    EXPECT_EQ(s->LiefereKurs(QStringLiteral("D"), 3)->ZusatzInfo, gekuerzt);
+    QByteArray bytes;
+    Datenstrom schreiben(&bytes);
+    ASSERT_TRUE(s->Speichern(schreiben, false));
+    Datenstrom lesen(bytes);
+    const Schueler wieder(lesen, Datei::kVersion);
+    ASSERT_TRUE(lesen.Ok()) << lesen.Fehlermeldung().toStdString();
+    EXPECT_EQ(wieder.LiefereKurs(QStringLiteral("D"), 3)->ZusatzInfo, gekuerzt);
 }
 
 // A gender value that names none is stored as "ohne Angabe"; quoted fields

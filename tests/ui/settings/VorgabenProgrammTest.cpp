@@ -96,19 +96,19 @@ protected:
         QString fehler;
         Datenstrom s(KUVRADaten::aktuelleDatei->DokumentBytes(false, fehler));
         Gelesen g;
-        EXPECT_EQ(s.LeseInt16(), 30);
+        EXPECT_EQ(s.LeseInt16(), 31);
         s.LesePString();
-        g.Programm = std::make_unique<ProgrammEinstellungen>(s, 30);
-        PortavoEinstellungen portavo(s, 30);
+        g.Programm = std::make_unique<ProgrammEinstellungen>(s, 31);
+        PortavoEinstellungen portavo(s, 31);
         for (int i = 0; i < 3; ++i)
             s.LeseInt16();
-        ZeugnisEinstellungen zeugnis(s);
+        ZeugnisEinstellungen zeugnis(s, 31);
         const qint64 letzter = s.LeseLetzterIndex(4);
         for (qint64 i = 0; i <= letzter && s.Ok(); ++i)
             g.Faecher.append(std::make_shared<Fach>(s));
         const qint64 n = s.LeseInt16();
         for (qint64 i = 0; i <= n && s.Ok(); ++i) {
-            g.Angebot.append(Menge(s, 30));
+            g.Angebot.append(Menge(s, 31));
             s.LesePString();
             s.LesePString();
         }

@@ -1,4 +1,5 @@
 #include "LaufbahnFixtur.h"
+#include "support/Tastatur.h"
 
 #include "core/Nachrichtenzentrum.h"
 #include "document/Schuelerliste.h"
@@ -13,6 +14,8 @@
 #include "ui/student/ZulassungSeite.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -182,6 +185,29 @@ TEST_F(KursinhaltTest, MeldetBeimSchliessenWasSichGeaendertHat)
         box->close();
         EXPECT_EQ(geschlossen.count(), 1) << "reported once";
     }
+}
+
+// The notes take what the document keeps of them, 255 bytes: of a paste the
+// beginning that fits, a character typed beyond is refused with the beep and
+// the reason; what the box shows is what the course keeps.
+TEST_F(KursinhaltTest, HinweiseNehmenHoechstens255BytesAuf)
+{
+    auto box = Box(0, 2);
+    box->show();
+    QTextEdit* hinweise = box->TextAreaZusatzText();
+    hinweise->setFocus();
+    QApplication::clipboard()->setText(QString(100, QLatin1Char('a')) + QString(100, QChar(u'ü')));
+    QTest::keyClick(hinweise, Qt::Key_V, Qt::ControlModifier);
+    const QString behalten = QString(100, QLatin1Char('a')) + QString(77, QChar(u'ü'));
+    EXPECT_EQ(hinweise->toPlainText(), behalten);
+    EXPECT_EQ(rec->Signaltoene, 1);
+    Tippen(hinweise, QStringLiteral("ö"));
+    EXPECT_EQ(hinweise->toPlainText(), behalten);
+    EXPECT_EQ(rec->Signaltoene, 2);
+    EXPECT_EQ(hinweise->toolTip(),
+              QStringLiteral("Das Feld nimmt höchstens 255 Bytes auf (Umlaute und ß zählen zwei)."));
+    box->close();
+    EXPECT_EQ(KursVon(0, 2)->ZusatzInfo, behalten);
 }
 
 TEST_F(KursinhaltTest, WeitereNotenNurAusDemNotensystem)
