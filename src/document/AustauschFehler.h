@@ -6,8 +6,9 @@
 
 // A reply of the school web platform that the student list cannot take over:
 // a value of the wrong kind where an array or object is expected, a missing
-// key, a date without its three parts, or a course identifier that names no
-// course of the current blocking. It reaches the exchange window, which
+// key, a date without its three parts, an identifier longer than the
+// document stores, or a course identifier that names no course of the
+// current blocking. It reaches the exchange window, which
 // reports the German message with the number and requests nothing further.
 class AustauschFehler : public NummerierterFehler
 {
@@ -21,6 +22,7 @@ public:
         UngueltigesDatum = 5,
         UnbekannterKurs = 6,
         KeineBlockung = 7,
+        ZuLang = 8,
     };
 
     AustauschFehler(Art art, const QString& meldung)

@@ -8,6 +8,7 @@
 #include "blocking/Blockungen.h"
 #include "blocking/KursDaten.h"
 #include "core/Dialoge.h"
+#include "core/Feldgrenzen.h"
 #include "core/HilfsmittelDatum.h"
 #include "document/AustauschFehler.h"
 #include "document/KUVRADaten.h"
@@ -80,6 +81,21 @@ QString Text(const QJsonObject& objekt, const QString& schluessel, qsizetype ind
     }
 }
 
+// The platform's identifier of a student: the document keeps it in a short
+// text, and a cut identifier would match no student of the platform any
+// more, so a longer one is refused.
+QString Kennung(const QJsonObject& objekt, qsizetype index)
+{
+    const QString id = Text(objekt, QStringLiteral("_id"), index);
+    if (!Feldgrenzen::Passt(id, Feldgrenzen::KurzerText))
+        throw AustauschFehler(AustauschFehler::ZuLang,
+                              QStringLiteral("Die Antwort von Portavo ist fehlerhaft: Die Kennung »_id« im %1 ist "
+                                             "länger als %2 Bytes.")
+                                  .arg(Datensatz(index))
+                                  .arg(Feldgrenzen::KurzerText));
+    return id;
+}
+
 QJsonArray AlsArray(const QJsonValue& wert, const QString& was)
 {
     if (!wert.isArray())
@@ -121,7 +137,7 @@ void Schuelerliste::JSONImportSchuelerID(const QJsonArray& schueler)
     try {
         for (qsizetype i = 0; i < schueler.size(); ++i) {
             const QJsonObject element = AlsObjekt(schueler.at(i), QStringLiteral("Der Eintrag"), i);
-            const QString id = Text(element, QStringLiteral("_id"), i);
+            const QString id = Kennung(element, i);
             const QString nachname = Text(element, QStringLiteral("nachname"), i);
             const QString vorname = Text(element, QStringLiteral("vorname"), i);
             const QString datum = Geburtsdatum(Text(element, QStringLiteral("geburtsdatum"), i), i);

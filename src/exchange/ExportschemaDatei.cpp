@@ -38,10 +38,11 @@ public:
     {
         if (!zFehler.isEmpty())
             return false;
-        if (text.toUtf8().size() > 255) {
-            zFehler = QStringLiteral("Der Text von %1 ist länger als 255 Bytes und kann im Exportschema nicht "
+        if (!Feldgrenzen::Passt(text, MaxBytesText)) {
+            zFehler = QStringLiteral("Der Text von %1 ist länger als %2 Bytes und kann im Exportschema nicht "
                                      "gespeichert werden. Kürzen Sie ihn bitte.")
-                          .arg(feld);
+                          .arg(feld)
+                          .arg(MaxBytesText);
             return false;
         }
         return Geschrieben(zStrom.SchreibePString(text));

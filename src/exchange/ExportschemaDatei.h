@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Feldgrenzen.h"
 #include "exchange/Exportschema.h"
 #include "settings/Transfertabellen.h"
 
@@ -18,6 +19,8 @@ inline constexpr qint64 Version = 3;
 // The largest schema file read, as for every import: a schema with its
 // converters takes kilobytes.
 inline constexpr qint64 MaxBytes = 32 * 1024 * 1024;
+// The bytes of each stored text (name, cells, separators): a one-byte length.
+inline constexpr qint64 MaxBytesText = Feldgrenzen::KurzerText;
 
 // The bytes of the schema in version 3. Converters are looked up by name in
 // konverter (first match). Refused, with a German message naming the column

@@ -1,5 +1,6 @@
 #include "exchange/ImportFilter.h"
 
+#include "core/Hilfsmittel.h"
 #include "document/KUVRADaten.h"
 
 #include <algorithm>
@@ -83,7 +84,8 @@ qint64 ImportFilter::Kopie(qint64 zeile)
     if (!quelle)
         return -1;
     TransfertabellePtr kopie = quelle->Clone();
-    kopie->Bezeichnung += QStringLiteral(" Kopie");
+    kopie->Bezeichnung =
+        Hilfsmittel::MitZusatz(quelle->Bezeichnung, QStringLiteral(" Kopie"), Transfertabelle::MaxBytesBezeichnung());
     zAlleFilter->Anfuegen(kopie);
     UpdateTransferTabelle(kopie);
     GeaendertFilter();
@@ -123,6 +125,20 @@ void ImportFilter::ZelleSetzen(qint64 zeile, qint64 spalte, const QString& text)
     GeaendertFilter();
 }
 
+qint64 ImportFilter::Zeilenbytes(qint64 zeile) const
+{
+    qint64 bytes = zSpaltenzahl - 1;
+    for (qint64 s = 0; s < zSpaltenzahl; ++s)
+        bytes += Zelle(zeile, s).toUtf8().size();
+    return bytes;
+}
+
+qint64 ImportFilter::Zellenbytes(qint64 zeile, qint64 spalte) const
+{
+    const qint64 andere = Zeilenbytes(zeile) - Zelle(zeile, spalte).toUtf8().size();
+    return std::max<qint64>(0, Transfertabelle::MaxBytesZeile() - andere);
+}
+
 bool ImportFilter::NeueZeileNoetig(qint64 zeile, qint64 spalte) const
 {
     return !zZeilen.isEmpty() && zeile == zZeilen.size() - 1 && !Zelle(zeile, spalte).isEmpty();
@@ -143,10 +159,14 @@ std::pair<qint64, qint64> ImportFilter::Tab(qint64 zeile, qint64 spalte) const
     return {0, 0};
 }
 
-void ImportFilter::Plus()
+bool ImportFilter::Plus()
 {
     if (!PlusMoeglich())
-        return;
+        return false;
+    // The new cell's star lengthens every stored row by one byte.
+    for (qint64 z = 0; z < Zeilenzahl(); ++z)
+        if (Zeilenbytes(z) >= Transfertabelle::MaxBytesZeile())
+            return false;
     // The result column moves one place to the right; the new input column
     // before it starts empty, heading included.
     for (QStringList& zeile : zZeilen) {
@@ -155,6 +175,14 @@ void ImportFilter::Plus()
     }
     ++zSpaltenzahl;
     GeaendertFilter();
+    return true;
+}
+
+QString ImportFilter::KeinPlatzFuerSpalte()
+{
+    return QStringLiteral("Der Konverter bekommt keine weitere Spalte: eine seiner Zeilen nimmt schon %1 Bytes ein, "
+                          "so viele, wie eine Zeile höchstens aufnimmt.")
+        .arg(Transfertabelle::MaxBytesZeile());
 }
 
 void ImportFilter::Minus()

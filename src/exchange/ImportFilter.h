@@ -56,6 +56,10 @@ public:
     QString Zelle(qint64 zeile, qint64 spalte) const { return zZeilen.value(zeile).value(spalte); }
     // A user's change of a cell text; marks the converters changed.
     void ZelleSetzen(qint64 zeile, qint64 spalte, const QString& text);
+    // The bytes the cell may hold: a row is stored as its cells joined by
+    // "*" in one short text, so a cell takes what the others and the stars
+    // leave of it.
+    qint64 Zellenbytes(qint64 zeile, qint64 spalte) const;
     // Whether the end of a cell's editing appends a new entry row: the cell
     // lies in the entry row and holds a text.
     bool NeueZeileNoetig(qint64 zeile, qint64 spalte) const;
@@ -63,7 +67,11 @@ public:
     void EintragszeileAnhaengen();
     // The cell the editor moves to on Tab.
     std::pair<qint64, qint64> Tab(qint64 zeile, qint64 spalte) const;
-    void Plus();
+    // Adds an input column; false, with nothing changed, when a row has no
+    // byte left for the star of the new cell.
+    bool Plus();
+    // What the window says when Plus finds no room.
+    static QString KeinPlatzFuerSpalte();
     void Minus();
     bool PlusMoeglich() const { return zAktuelleTransfertabelle != nullptr; }
     bool MinusMoeglich() const { return zAktuelleTransfertabelle != nullptr && zSpaltenzahl > 2; }
@@ -80,6 +88,8 @@ public:
 
 private:
     void GeaendertFilter() { zFilterGeaendert = true; }
+    // The bytes of the row as stored: its cells and the stars between them.
+    qint64 Zeilenbytes(qint64 zeile) const;
 
     TransfertabellenPtr* zQuelle;
     int zMaxBreite = kMaxBreite;

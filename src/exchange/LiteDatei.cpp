@@ -17,6 +17,11 @@ namespace LiteDatei
 {
 namespace
 {
+bool PasstVerwuerfelt(const QString& text)
+{
+    return Feldgrenzen::Passt(Security::Instanz().Chiffre(text), MaxBytesText);
+}
+
 void Kopf(Datenstrom& strom, const Wahl& wahl)
 {
     strom.SchreibeInt16(Formatversion);
@@ -40,10 +45,9 @@ void Schuelerliste_(Datenstrom& strom, const Fortschritt& fortschritt)
         strom.SchreibeBool(false);
         strom.SchreibePString(s->GUID);
         strom.SchreibeInt16(s->Basis->APOVersion);
-        // As in the choice file's record: the short-text field keeps what fits
-        // of a scrambled name, which may take more bytes than the plain one.
-        strom.SchreibePStringGekuerzt(Security::Instanz().Chiffre(s->Basis->Name));
-        strom.SchreibePStringGekuerzt(Security::Instanz().Chiffre(s->Basis->Vornamen));
+        // Bytes has refused names that do not fit scrambled.
+        strom.SchreibePString(Security::Instanz().Chiffre(s->Basis->Name));
+        strom.SchreibePString(Security::Instanz().Chiffre(s->Basis->Vornamen));
         s->Basis->LiefereSekISprachen()->Speichern(strom);
         if (fortschritt)
             fortschritt(p, anzahl);
@@ -56,11 +60,42 @@ QString VorgeschlagenerName()
     return QStringLiteral("KUVRAlite.kvl");
 }
 
+QList<QStringList> ZuLangeNamen()
+{
+    QList<QStringList> namen;
+    const SchuelerlistePtr& liste = KUVRADaten::alleSchueler;
+    for (qint64 p = 1; liste && p <= liste->AnzahlSchueler(); ++p) {
+        const Basisdaten& b = *liste->Zeigen(p)->Basis;
+        if (!PasstVerwuerfelt(b.Name) || !PasstVerwuerfelt(b.Vornamen))
+            namen.append({b.Name, b.Vornamen, b.Geburtstag});
+    }
+    return namen;
+}
+
+QString ZuLangeNamenWarnung(qint64 anzahl)
+{
+    return QStringLiteral("Die KUVRAlite-Datei wurde nicht erzeugt: Die Datei speichert die Namen verwürfelt in "
+                          "höchstens %1 Bytes, und dabei werden weiter hinten stehende Zeichen länger. Die Namen "
+                          "folgender %2 Schülerinnen oder Schüler passen so nicht hinein; kürzen Sie sie bitte.")
+        .arg(MaxBytesText)
+        .arg(anzahl);
+}
+
 bool Bytes(const Wahl& wahl, QByteArray& bytes, QString& fehler, const Fortschritt& fortschritt)
 {
     bytes.clear();
     if (!KUVRADaten::APODaten) {
         fehler = QStringLiteral("Es ist keine APO-Datei geladen.");
+        return false;
+    }
+    if (!PasstVerwuerfelt(wahl.Mail)) {
+        fehler = QStringLiteral("Die E-Mail-Adresse ist verwürfelt länger als %1 Bytes.").arg(MaxBytesText);
+        return false;
+    }
+    if (const qsizetype n = ZuLangeNamen().size(); n > 0) {
+        fehler = QStringLiteral("Die Namen von %1 Schülerinnen oder Schülern sind verwürfelt länger als %2 Bytes.")
+                     .arg(n)
+                     .arg(MaxBytesText);
         return false;
     }
     Datenstrom strom(&bytes);

@@ -9,6 +9,7 @@
 #include "core/Dateitypen.h"
 #include "core/Datenstrom.h"
 #include "core/Dialoge.h"
+#include "core/Feldgrenzen.h"
 #include "core/MengenOperationen.h"
 #include "core/Modales.h"
 #include "document/KUVRADaten.h"
@@ -37,8 +38,23 @@ BlockungPtr AktuelleBlockung(qint64 h)
     return KUVRADaten::alleBlockungen ? KUVRADaten::alleBlockungen->AktuelleBlockung(h) : nullptr;
 }
 
-void Verwuerfelt(Datenstrom& strom, const QString& text)
+bool PasstVerwuerfelt(const QString& text)
 {
+    return Feldgrenzen::Passt(Security::Instanz().Chiffre(text), NotenDatei::MaxBytesText);
+}
+
+// A scrambled text; one that does not fit its field fails the stream with a
+// message naming the field (was), never the text: it may be a password, and
+// its scrambled form says nothing to the user.
+void Verwuerfelt(Datenstrom& strom, const QString& text, const QString& was)
+{
+    if (!strom.Ok())
+        return;
+    if (!PasstVerwuerfelt(text)) {
+        strom.SetzeFehler(
+            QStringLiteral("%1 ist verwürfelt länger als %2 Bytes.").arg(was).arg(NotenDatei::MaxBytesText));
+        return;
+    }
     strom.SchreibePString(Security::Instanz().Chiffre(text));
 }
 
@@ -51,23 +67,19 @@ void Schuelerliste_(Datenstrom& strom)
         const std::shared_ptr<Schueler> s = liste->Zeigen(p);
         strom.SchreibeInt32(s->internID);
         strom.SchreibePString(s->GUID);
-        Verwuerfelt(strom, s->Name());
+        Verwuerfelt(strom, s->Name(), QStringLiteral("Der Name von »%1«").arg(s->Name()));
     }
 }
 
-MengePtr Auswahl(const Menge& schueler, const QString& fach, qint64 markierung, qint64 h)
+// Every course of the half-year's current blocking, in the file's order.
+struct Eintrag
 {
-    return KUVRADaten::alleSchueler->LiefereSchuelerAuswahl(schueler, fach, markierung, h);
-}
-
-void Kurslisten(Datenstrom& strom, const NotenDatei::Wahl& wahl)
+    KursgruppePtr Gruppe;
+    qint64 Nummer;
+};
+QList<Eintrag> Kurse(qint64 h)
 {
-    const BlockungPtr blockung = AktuelleBlockung(wahl.Halbjahr);
-    struct Eintrag
-    {
-        KursgruppePtr Gruppe;
-        qint64 Nummer;
-    };
+    const BlockungPtr blockung = AktuelleBlockung(h);
     QList<Eintrag> kurse;
     for (qint64 t = 0; blockung && t <= blockung->TeilBlockungMax(); ++t) {
         const TeilblockungPtr teil = blockung->TeilBlockungZeigen(t);
@@ -77,6 +89,22 @@ void Kurslisten(Datenstrom& strom, const NotenDatei::Wahl& wahl)
                 kurse.append({gruppe, k});
         }
     }
+    return kurse;
+}
+
+QString Kursname(const Eintrag& e)
+{
+    return e.Gruppe->Fach + u' ' + e.Gruppe->KursArt + u' ' + QString::number(e.Nummer);
+}
+
+MengePtr Auswahl(const Menge& schueler, const QString& fach, qint64 markierung, qint64 h)
+{
+    return KUVRADaten::alleSchueler->LiefereSchuelerAuswahl(schueler, fach, markierung, h);
+}
+
+void Kurslisten(Datenstrom& strom, const NotenDatei::Wahl& wahl)
+{
+    const QList<Eintrag> kurse = Kurse(wahl.Halbjahr);
     strom.SchreibeInt16(kurse.size());
     const qint64 h = wahl.Halbjahr;
     const APODateiPtr& apo = KUVRADaten::APODaten;
@@ -85,11 +113,12 @@ void Kurslisten(Datenstrom& strom, const NotenDatei::Wahl& wahl)
         const KursDatenPtr kurs = gruppe.ZeigeKurs(e.Nummer);
         for (int i = 0; i < 3; ++i)
             strom.SchreibeBool(false);
-        Verwuerfelt(strom, gruppe.Fach);
-        Verwuerfelt(strom, apo ? apo->FachNameVonKuerzel(gruppe.Fach) : QString());
-        Verwuerfelt(strom, gruppe.KursArt);
+        const QString was = QStringLiteral("Ein Text des Kurses %1").arg(Kursname(e));
+        Verwuerfelt(strom, gruppe.Fach, was);
+        Verwuerfelt(strom, apo ? apo->FachNameVonKuerzel(gruppe.Fach) : QString(), was);
+        Verwuerfelt(strom, gruppe.KursArt, was);
         strom.SchreibeInt16(e.Nummer);
-        Verwuerfelt(strom, kurs ? kurs->LiefereLehrerName() : QString());
+        Verwuerfelt(strom, kurs ? kurs->LiefereLehrerName() : QString(), was);
         const Menge schueler = kurs && kurs->Schueler ? *kurs->Schueler : Menge();
         const QString& f = gruppe.Fach;
         if (!wahl.Abitur) {
@@ -124,11 +153,49 @@ QString NotenDatei::VorgeschlagenerName(const Wahl& wahl)
     return QStringLiteral("KUVRA-Noten-") + Halbjahrtext(wahl.Halbjahr, false);
 }
 
+QList<QStringList> NotenDatei::ZuLangeNamen(const Wahl& wahl)
+{
+    QList<QStringList> namen;
+    const SchuelerlistePtr& liste = KUVRADaten::alleSchueler;
+    for (qint64 p = 1; liste && p <= liste->AnzahlSchueler(); ++p) {
+        const std::shared_ptr<Schueler> s = liste->Zeigen(p);
+        if (!PasstVerwuerfelt(s->Name()))
+            namen.append({QStringLiteral("Schülerin oder Schüler"), s->Name(), QString()});
+    }
+    // Each teacher once, with the first course he teaches.
+    QStringList lehrer;
+    for (const Eintrag& e : Kurse(wahl.Halbjahr)) {
+        const KursDatenPtr kurs = e.Gruppe->ZeigeKurs(e.Nummer);
+        const QString name = kurs ? kurs->LiefereLehrerName() : QString();
+        if (PasstVerwuerfelt(name) || lehrer.contains(name))
+            continue;
+        lehrer.append(name);
+        namen.append({QStringLiteral("Lehrkraft"), name, Kursname(e)});
+    }
+    return namen;
+}
+
+QString NotenDatei::ZuLangeNamenWarnung(qint64 anzahl)
+{
+    return QStringLiteral("Die Noten-Datei wurde nicht erzeugt: Die Datei speichert die Namen verwürfelt in höchstens "
+                          "%1 Bytes, und dabei werden weiter hinten stehende Zeichen länger. Die folgenden %2 Namen "
+                          "passen so nicht hinein; kürzen Sie sie bitte.")
+        .arg(MaxBytesText)
+        .arg(anzahl);
+}
+
 bool NotenDatei::Bytes(const Wahl& wahl, bool mitPasswort, QByteArray& bytes, QString& fehler)
 {
     bytes.clear();
     if (!KUVRADaten::alleSchueler) {
         fehler = QStringLiteral("Es ist kein Dokument geöffnet.");
+        return false;
+    }
+    if (const qsizetype n = ZuLangeNamen(wahl).size(); n > 0) {
+        fehler = QStringLiteral("%1 Namen von Schülerinnen, Schülern oder Lehrkräften sind verwürfelt länger als %2 "
+                                "Bytes.")
+                     .arg(n)
+                     .arg(MaxBytesText);
         return false;
     }
     Datenstrom strom(&bytes);
@@ -158,18 +225,22 @@ bool NotenDatei::Bytes(const Wahl& wahl, bool mitPasswort, QByteArray& bytes, QS
     for (qint64 i = 0; i <= letzte; ++i)
         system->NoteZeigen(i)->Speichern(strom);
 
-    Verwuerfelt(strom, wahl.Sicherheitspasswort);
+    Verwuerfelt(strom, wahl.Sicherheitspasswort, QStringLiteral("Das Sicherheits-Passwort"));
     const QString mail = wahl.Mail.trimmed();
     // The default account's values are settings and go as they are; the
     // fields of an own server are typed and go trimmed.
     const Mailkonto konto = wahl.KUVRAVerbindung
         ? wahl.Standardkonto
         : Mailkonto {wahl.Server.trimmed(), wahl.Benutzer.trimmed(), wahl.Passwort.trimmed()};
-    Verwuerfelt(strom, mail);
-    Verwuerfelt(strom, wahl.KUVRAVerbindung ? konto.Adresse : mail);
-    Verwuerfelt(strom, konto.Server);
-    Verwuerfelt(strom, konto.Adresse);
-    Verwuerfelt(strom, mitPasswort ? konto.Passwort : QString());
+    const QString adresse = QStringLiteral("Die E-Mail-Adresse");
+    Verwuerfelt(strom, mail, adresse);
+    Verwuerfelt(strom, wahl.KUVRAVerbindung ? konto.Adresse : mail,
+                wahl.KUVRAVerbindung ? QStringLiteral("Die Adresse des Mail-Kontos") : adresse);
+    Verwuerfelt(strom, konto.Server, QStringLiteral("Der SMTP-Server"));
+    Verwuerfelt(strom, konto.Adresse,
+                wahl.KUVRAVerbindung ? QStringLiteral("Die Adresse des Mail-Kontos")
+                                     : QStringLiteral("Der Benutzername"));
+    Verwuerfelt(strom, mitPasswort ? konto.Passwort : QString(), QStringLiteral("Das Passwort des Mail-Kontos"));
 
     Schuelerliste_(strom);
     Kurslisten(strom, wahl);
@@ -194,6 +265,12 @@ bool NotenDatei::Erzeugen(Wahl& wahl)
                                                       "Halbjahr keine Blockung gibt.")
                                      : QStringLiteral("Ein Export der Notendatei ist nicht möglich, da es in der ") +
                                  Halbjahrtext(wahl.Halbjahr, true) + QStringLiteral(" keine Blockung gibt."));
+        return false;
+    }
+    // Told before a file is chosen: the file is not written while a name
+    // does not fit it.
+    if (const QList<QStringList> namen = ZuLangeNamen(wahl); !namen.isEmpty()) {
+        Dialoge::WarnungMitListe(ZuLangeNamenWarnung(namen.size()), QStringLiteral("Art\tName\tKurs"), namen);
         return false;
     }
     DateiAnfrage anfrage;

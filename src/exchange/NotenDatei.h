@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/Feldgrenzen.h"
 #include "settings/ZusatzNote.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // The grade file (".kvn") for the teachers' grade-entry program: the chosen
 // half-year or the Abitur, the kinds of entries the teachers make, the grade
@@ -54,14 +56,28 @@ constexpr qint64 AbiturNotensystem = 7;
 // "KUVRA-Noten-Abitur", or "KUVRA-Noten-" and the half-year's abbreviation.
 QString VorgeschlagenerName(const Wahl& wahl);
 
+// What a scrambled text field keeps: one length byte. Scrambling may take a
+// text that fits plain beyond it.
+constexpr qint64 MaxBytesText = Feldgrenzen::KurzerText;
+
+// The names that do not fit their field once scrambled: every student's
+// (kind, name and an empty cell) and each teacher's of the courses written
+// (kind, name and his first course), students first, in file order. The file
+// is not written while one is left: a cut name would stand in the teachers'
+// program for no one.
+QList<QStringList> ZuLangeNamen(const Wahl& wahl);
+// The warning that lists them, for anzahl names.
+QString ZuLangeNamenWarnung(qint64 anzahl);
+
 // The bytes of the file; the mail account's password is written only with
 // mitPasswort, else the field holds the empty text. False, with the cause,
-// when a value does not fit its field.
+// when a value does not fit its field, scrambled where it is scrambled.
 bool Bytes(const Wahl& wahl, bool mitPasswort, QByteArray& bytes, QString& fehler);
 
 // The whole step of the toolbar command: the test for a current blocking,
-// the save dialog, the question about the password, the write in place of
-// the file chosen. True when the file was written (the window then closes);
-// every other end is reported. The Abitur sets wahl.Halbjahr to 6.
+// the list of names that do not fit, the save dialog, the question about
+// the password, the write in place of the file chosen. True when the file
+// was written (the window then closes); every other end is reported. The
+// Abitur sets wahl.Halbjahr to 6.
 bool Erzeugen(Wahl& wahl);
 } // namespace NotenDatei

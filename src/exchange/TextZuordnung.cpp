@@ -1,5 +1,7 @@
 #include "exchange/TextZuordnung.h"
 
+#include "core/Hilfsmittel.h"
+
 #include "settings/TextBaustein.h"
 #include "settings/Textdaten.h"
 
@@ -77,9 +79,11 @@ void TextZuordnung::AlleAlsNeu(Paar& paar)
 
 QString TextZuordnung::FreierName(const Textdaten& liste, const QString& basis)
 {
+    // The number takes its place inside the stored name, so that the
+    // numbered name stays unique once it is saved and read again.
     QString name = basis;
     for (qint64 zaehler = 1; liste.ZeigeIndexZurBezeichnung(name) >= 0; ++zaehler)
-        name = basis + QString::number(zaehler);
+        name = Hilfsmittel::MitZusatz(basis, QString::number(zaehler), TextBaustein::MaxBytesBezeichnung());
     return name;
 }
 

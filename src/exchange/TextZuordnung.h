@@ -69,6 +69,7 @@ public:
     Ergebnis Anwenden(Textdaten& eigeneBasis, Textdaten& fremdeBasis, Textdaten& eigeneGlobal) const;
 
     // The base name, or the base name and the first number from 1 that no
-    // module of the list bears (letter case ignored).
+    // module of the list bears (letter case ignored), the base name cut so
+    // that both keep within the stored name's bytes.
     static QString FreierName(const Textdaten& liste, const QString& basis);
 };

@@ -1,7 +1,9 @@
 #include "forms/Bausteinzuordnung.h"
 
+#include "core/Hilfsmittel.h"
 #include "core/Nachrichtenzentrum.h"
 #include "forms/Formular.h"
+#include "forms/Tabelle.h"
 #include "settings/Textdaten.h"
 #include "settings/WennDannDaten.h"
 
@@ -42,22 +44,26 @@ QString Zwischenname(std::size_t n)
     return QChar(0xE000) + QString::number(n) + QChar(0xE000);
 }
 
-// The first free name: base itself, else base followed by 1, 2, ...
+// The first free name: base itself, else base followed by 1, 2, ..., the
+// base cut so that base and number keep within maxBytes: a longer name would
+// be cut at the save and meet its base again.
 template <class Sammlung>
-QString FreierName(const Sammlung& sammlung, const QString& basis)
+QString FreierName(const Sammlung& sammlung, const QString& basis, qint64 maxBytes)
 {
     QString name = basis;
     for (qint64 n = 1; sammlung.ZeigeIndexZurBezeichnung(name) >= 0; ++n)
-        name = basis + QString::number(n);
+        name = Hilfsmittel::MitZusatz(basis, QString::number(n), maxBytes);
     return name;
 }
 
-// One family's operations on the form and its document collection.
+// One family's operations on the form and its document collection, and the
+// bytes a name the mapping numbers may take.
 struct Familienzugriff
 {
     void (Formular::*NeuBenennen)(const QString&, const QString&);
     void (Formular::*Loeschen)(const QString&);
     void (*Nachricht)();
+    qint64 MaxBytesName;
 };
 
 template <class Sammlung, class Baustein>
@@ -74,7 +80,7 @@ void FamilieAnwenden(const Bausteinzuordnung::Seiten& seiten, Formular& formular
             continue;
         }
         const QString basis = zeile.KopieName;
-        const QString name = FreierName(dokument, basis);
+        const QString name = FreierName(dokument, basis, zugriff.MaxBytesName);
         std::shared_ptr<Baustein> modul;
         if (formular.AktVersion > 10)
             modul = kopien.ZeigeBaustein(zeile.Kopie);
@@ -192,12 +198,17 @@ void Bausteinzuordnung::Anwenden(Formular& formular, Textdaten& basis, Textdaten
     const WennDannDaten& kopienWD = formular.WennDannBausteineZeigen() ? *formular.WennDannBausteineZeigen() : leerWD;
     FamilieAnwenden<Textdaten, TextBaustein>(zSeiten[Texte], formular, basis, kopienTexte,
                                              {&Formular::TextBausteinNeuBenennen, &Formular::TextbausteinLoeschen,
-                                              &Nachrichtenzentrum::MessageBasisTexteGeaendert});
+                                              &Nachrichtenzentrum::MessageBasisTexteGeaendert,
+                                              TextBaustein::MaxBytesBezeichnung()});
     FamilieAnwenden<Textdaten, TextBaustein>(zSeiten[Globaltexte], formular, global, kopienGlobal,
                                              {&Formular::GlobalBausteinNeuBenennen, &Formular::GlobalbausteinLoeschen,
-                                              &Nachrichtenzentrum::MessageGlobaleTexteGeaendert});
-    FamilieAnwenden<WennDannDaten, WennDannBaustein>(zSeiten[WennDann], formular, wennDann, kopienWD,
-                                                     {&Formular::WennDannBausteinNeuBenennen,
-                                                      &Formular::WennDannBausteinLoeschen,
-                                                      &Nachrichtenzentrum::MessageWDBausteineGeaendert});
+                                              &Nachrichtenzentrum::MessageGlobaleTexteGeaendert,
+                                              TextBaustein::MaxBytesBezeichnung()});
+    // A table column names an if-then module in "<W:" name ">" within its
+    // short text: a numbered name leaves room for them, so that the renamed
+    // column still fits.
+    FamilieAnwenden<WennDannDaten, WennDannBaustein>(
+        zSeiten[WennDann], formular, wennDann, kopienWD,
+        {&Formular::WennDannBausteinNeuBenennen, &Formular::WennDannBausteinLoeschen,
+         &Nachrichtenzentrum::MessageWDBausteineGeaendert, Tabelle::MaxBytesWennDannName()});
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Feldgrenzen.h"
+
 #include <QColor>
 #include <QString>
 #include <QtGlobal>
@@ -19,8 +21,10 @@ public:
     // before version 6 are converted to their current spelling.
     Spalte(qint64 version, Datenstrom& strom);
 
-    // A content beyond 255 bytes is refused (the stream fails).
+    // A content beyond MaxBytesKursinfo is refused (the stream fails).
     bool Speichern(Datenstrom& strom) const;
+    // The bytes of the stored content (UTF-8): its one-byte length.
+    static constexpr qint64 MaxBytesKursinfo() { return Feldgrenzen::KurzerText; }
     // Sets the colour only: a transparent column stays so.
     void SetzeHintergrundFarbe(const QColor& farbe) { HintergrundFarbe = farbe; }
 

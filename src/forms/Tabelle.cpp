@@ -1,6 +1,8 @@
 #include "forms/Tabelle.h"
 
 #include "core/Datenstrom.h"
+#include "core/Dialoge.h"
+#include "core/Feldgrenzen.h"
 #include "core/Modales.h"
 #include "forms/Formular.h"
 #include "forms/FormularLeinwand.h"
@@ -298,9 +300,20 @@ bool Tabelle::InhaltOK(const QString& kategorie)
 
 void Tabelle::BausteinEintragen(const QString& text)
 {
-    if (text.size() >= 2 && InhaltOK(text.mid(1, 1)) && AktuelleSpalte >= 0 && AktuelleSpalte < Spaltenzahl)
-        Spalten[static_cast<size_t>(AktuelleSpalte)].Kursinfo =
-            Formularcodes::Eintrag(text, Formularcodes::Ziel::Spalte);
+    // A placeholder built from a long module or grade name may not fit the
+    // column's short text: it is refused before the question about the row
+    // kind could empty the columns.
+    const QString eintrag = Formularcodes::Eintrag(text, Formularcodes::Ziel::Spalte);
+    const bool spalte = AktuelleSpalte >= 0 && AktuelleSpalte < Spaltenzahl;
+    if (spalte && !Feldgrenzen::Passt(eintrag, Spalte::MaxBytesKursinfo())) {
+        Dialoge::Meldung(QStringLiteral("Der Inhalt »%1…« passt nicht in die Spalte (%2 Bytes, höchstens %3).")
+                             .arg(eintrag.left(20))
+                             .arg(eintrag.toUtf8().size())
+                             .arg(Spalte::MaxBytesKursinfo()));
+        return;
+    }
+    if (text.size() >= 2 && InhaltOK(text.mid(1, 1)) && spalte)
+        Spalten[static_cast<size_t>(AktuelleSpalte)].Kursinfo = eintrag;
     if (zFormularfenster) {
         zFormularfenster->UpdateZeichenebene();
         zFormularfenster->EigenschaftenTabelleAnpassen();
@@ -335,9 +348,22 @@ QStringList Tabelle::WennDannVerweise() const
 void Tabelle::WennDannBausteinNeuBenennen(const QString& alt, const QString& neu)
 {
     const QString bisher = QStringLiteral("<W:") + alt + QLatin1Char('>');
-    for (Spalte& s : Spalten)
-        if (s.Kursinfo.compare(bisher, Qt::CaseInsensitive) == 0)
-            s.Kursinfo = QStringLiteral("<W:") + neu + QLatin1Char('>');
+    const QString kuenftig = QStringLiteral("<W:") + neu + QLatin1Char('>');
+    const bool passt = Feldgrenzen::Passt(kuenftig, Spalte::MaxBytesKursinfo());
+    for (Spalte& s : Spalten) {
+        if (s.Kursinfo.compare(bisher, Qt::CaseInsensitive) != 0)
+            continue;
+        if (passt) {
+            s.Kursinfo = kuenftig;
+            continue;
+        }
+        s.Kursinfo.clear();
+        Dialoge::Meldung(QStringLiteral("Eine Tabellenspalte kann den bedingten Baustein »%1…« nicht nennen (%2 "
+                                        "Bytes, höchstens %3): sie bleibt leer.")
+                             .arg(neu.left(20))
+                             .arg(kuenftig.toUtf8().size())
+                             .arg(Spalte::MaxBytesKursinfo()));
+    }
 }
 
 void Tabelle::WennDannBausteinLoeschen(const QString& name)

@@ -88,7 +88,8 @@ public:
     // its own only after the user agrees, which empties every column.
     bool InhaltOK(const QString& kategorie);
     // Takes "<", a row-kind letter, ":", the name and ">" into the current
-    // column.
+    // column; a placeholder the column cannot store whole is refused with a
+    // message before anything is asked or changed.
     void BausteinEintragen(const QString& text) override;
     bool BausteineAktivieren() override { return true; }
 
@@ -99,8 +100,13 @@ public:
     QStringList WennDannVerweise() const;
     void WennDannBausteineSuchen(Formular& formular) override;
     void AlleBausteineSuchen(Formular& formular) override;
+    // A column whose reference the new name would take past what it stores
+    // loses its reference, as a removed module's column does, and a message
+    // says so: the form must stay savable.
     void WennDannBausteinNeuBenennen(const QString& alt, const QString& neu) override;
     void WennDannBausteinLoeschen(const QString& name) override;
+    // The longest if-then module name a column can refer to in "<W:" name ">".
+    static constexpr qint64 MaxBytesWennDannName() { return Spalte::MaxBytesKursinfo() - 4; }
 
     // The rows the printing and browsing show: the smaller of the current
     // row count and the list of the row kind, one row for a table without

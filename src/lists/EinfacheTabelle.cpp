@@ -131,15 +131,16 @@ QString EinfacheTabelle::BreitenString() const
     return breiten.join(u',');
 }
 
-void EinfacheTabelle::SetzeSpaltenInhalt(const QString& code)
+bool EinfacheTabelle::SetzeSpaltenInhalt(const QString& code)
 {
     const EinfacheSpaltePtr spalte = Spalte(AktuelleSpalte);
-    if (!spalte)
-        return;
+    if (!spalte || !Feldgrenzen::Passt(code, MaxBytesText))
+        return false;
     const QString innen = Innentext(code);
     spalte->KursInfo = code;
     spalte->Ueberschrift = IstModulPraefix(innen) ? innen.mid(2) : innen;
     Geaendert();
+    return true;
 }
 
 void EinfacheTabelle::SetzeSpaltenAusrichtung(qint64 code)

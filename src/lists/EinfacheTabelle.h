@@ -61,8 +61,10 @@ public:
 
     // --- The current column ---
     // Sets its content code and the heading derived from it: the code
-    // without its brackets, and without the prefix "T:", "G:" or "Z:".
-    void SetzeSpaltenInhalt(const QString& code);
+    // without its brackets, and without the prefix "T:", "G:" or "Z:". A
+    // code beyond MaxBytesText is refused (false, nothing changed): the file
+    // would keep it without its closing ">".
+    bool SetzeSpaltenInhalt(const QString& code);
     void SetzeSpaltenAusrichtung(qint64 code);
     // Removes the current column; AktuelleSpalte keeps its value.
     void LoescheSpalte();

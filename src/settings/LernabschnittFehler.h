@@ -5,8 +5,8 @@
 #include <QString>
 
 // A learning section of the school web platform's reply that cannot be taken
-// over: not an object, a missing key, a value of the wrong kind or a date
-// without its three parts. It reaches the exchange, which reports the German
+// over: not an object, a missing key, a value of the wrong kind, a date
+// without its three parts or a text longer than the document stores. It reaches the exchange, which reports the German
 // message with the number and does not confirm the synchronisation.
 class LernabschnittFehler : public NummerierterFehler
 {
@@ -17,6 +17,7 @@ public:
         KeineZahl = 3,
         KeinText = 4,
         UngueltigesDatum = 5,
+        ZuLang = 6,
     };
 
     LernabschnittFehler(Art art, const QString& meldung)

@@ -67,15 +67,31 @@ QString Text(const QJsonObject& objekt, const QString& schluessel, qsizetype ind
     }
 }
 
-// The platform's ISO date or date-time as the stored "dd.mm.yyyy".
+// The platform's ISO date or date-time as the stored "dd.mm.yyyy"; one that
+// the stored short text cannot hold is no date either.
 QString Datum(const QString& iso, qsizetype index)
 {
     const qsizetype t = iso.indexOf(u'T');
-    if ((t < 0 ? iso : iso.left(t)).split(u'-').size() < 3)
+    const QString datum = Hilfsmittel::ErzeugeStringAusISOTime(iso);
+    if ((t < 0 ? iso : iso.left(t)).split(u'-').size() < 3 || !Feldgrenzen::Passt(datum, Lernabschnitt::MaxBytesText()))
         throw LernabschnittFehler(LernabschnittFehler::UngueltigesDatum,
                                   Fehlerhaft(QStringLiteral("Das Datum »%1« im %2 hat nicht die Form Jahr-Monat-Tag.")
                                                  .arg(iso.left(40), Abschnitt(index))));
-    return Hilfsmittel::ErzeugeStringAusISOTime(iso);
+    return datum;
+}
+
+// The platform's identifier of a period: the settings keep it in a short
+// text, and a cut identifier would name no period of the platform any more,
+// so a longer one is refused.
+QString Kennung(const QJsonObject& objekt, qsizetype index)
+{
+    const QString id = Text(objekt, QStringLiteral("_id"), index);
+    if (!Feldgrenzen::Passt(id, Lernabschnitt::MaxBytesText()))
+        throw LernabschnittFehler(LernabschnittFehler::ZuLang,
+                                  Fehlerhaft(QStringLiteral("Die Kennung »_id« im %1 ist länger als %2 Bytes.")
+                                                 .arg(Abschnitt(index))
+                                                 .arg(Lernabschnitt::MaxBytesText())));
+    return id;
 }
 } // namespace
 
@@ -235,7 +251,7 @@ void ProgrammEinstellungen::JSONImport(const QJsonArray& abschnitte)
         const qint64 halbjahr = Ganzzahl(objekt, QStringLiteral("halbjahr"), i);
         const QString ab = Datum(Text(objekt, QStringLiteral("gueltigAb"), i), i);
         const QString bis = Datum(Text(objekt, QStringLiteral("gueltigBis"), i), i);
-        const QString id = Text(objekt, QStringLiteral("_id"), i);
+        const QString id = Kennung(objekt, i);
         for (qint64 n = 1; n <= 6; ++n) {
             const LernabschnittPtr& p = Lernabschnitte[n];
             if (p && p->Schuljahr == schuljahr && p->Halbjahr == halbjahr) {

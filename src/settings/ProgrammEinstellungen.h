@@ -52,7 +52,8 @@ public:
     // "gueltigAb", "gueltigBis", "_id" each) into every period of the same
     // school year and half-year: identifier and validity dates, as
     // "dd.mm.yyyy". Elements that match no period are passed over; when
-    // several match, the last wins. An element that cannot be read throws
+    // several match, the last wins. An element that cannot be read, or whose
+    // identifier or dates the stored short texts cannot hold, throws
     // LernabschnittFehler and changes nothing itself; the elements before it
     // stay applied.
     void JSONImport(const QJsonArray& abschnitte);

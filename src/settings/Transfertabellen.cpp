@@ -1,5 +1,7 @@
 #include "settings/Transfertabellen.h"
 
+#include "core/Hilfsmittel.h"
+
 namespace
 {
 // Name, key-column count, row count and the heading.
@@ -22,11 +24,16 @@ bool Transfertabellen::Eintragen(const TransfertabellePtr& tabelle)
             return false;
         // Only the table of exactly this name is compared: a table that an
         // earlier merge numbered is not recognised again.
+        // The number takes its place inside the stored name, so that the
+        // numbered name stays unique once it is saved and read again.
         const QString name = tabelle->Bezeichnung;
-        qint64 nummer = 1;
-        while (IndexZurBezeichnung(name + QString::number(nummer)) >= 0)
-            ++nummer;
-        tabelle->Bezeichnung = name + QString::number(nummer);
+        QString nummeriert;
+        for (qint64 nummer = 1;; ++nummer) {
+            nummeriert = Hilfsmittel::MitZusatz(name, QString::number(nummer), Transfertabelle::MaxBytesBezeichnung());
+            if (IndexZurBezeichnung(nummeriert) < 0)
+                break;
+        }
+        tabelle->Bezeichnung = nummeriert;
     }
     Anfuegen(tabelle);
     return true;

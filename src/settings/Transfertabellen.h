@@ -22,7 +22,8 @@ public:
 
     // Merges the table in: appended under its own name when no table has that
     // name, left out (false) when the table of that name holds the same rows,
-    // otherwise appended under its name followed by the smallest free number.
+    // otherwise appended under its name followed by the smallest free number,
+    // the name cut so that both keep within the stored name's bytes.
     // The table itself is appended and may be renamed, so callers pass one
     // that no other collection holds.
     bool Eintragen(const TransfertabellePtr& tabelle);

@@ -1,5 +1,7 @@
 #include "settings/WennDannDaten.h"
 
+#include "core/Hilfsmittel.h"
+
 WennDannDaten::WennDannDaten(Datenstrom& strom, qint64 version)
 {
     // A module takes at least its name, the conditions' last position, the
@@ -33,11 +35,16 @@ bool WennDannDaten::Importieren(const WennDannBausteinPtr& baustein)
         // its direction.
         if (baustein->IstGleich(*vorhanden))
             return false;
+        // The number takes its place inside the stored name, so that the
+        // numbered name stays unique once it is saved and read again.
         const QString name = baustein->Bezeichnung;
-        qint64 nummer = 1;
-        while (IndexZurBezeichnung(name + QString::number(nummer)) >= 0)
-            ++nummer;
-        baustein->Bezeichnung = name + QString::number(nummer);
+        QString nummeriert;
+        for (qint64 nummer = 1;; ++nummer) {
+            nummeriert = Hilfsmittel::MitZusatz(name, QString::number(nummer), WennDannBaustein::MaxBytesText());
+            if (IndexZurBezeichnung(nummeriert) < 0)
+                break;
+        }
+        baustein->Bezeichnung = nummeriert;
     }
     Anfuegen(baustein);
     return true;

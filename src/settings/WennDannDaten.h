@@ -27,7 +27,8 @@ public:
     // Adds a module from outside unless the module of its name has the same
     // content (false, nothing changed); when that name is taken by a module
     // of other content it is appended under the name followed by the
-    // smallest free number.
+    // smallest free number, the name cut so that both keep within the stored
+    // name's bytes.
     bool Importieren(const WennDannBausteinPtr& baustein);
 };
 

@@ -23,6 +23,7 @@
 #include "support/VolleSchuelerliste.h"
 
 #include <set>
+#include <type_traits>
 
 namespace
 {
@@ -355,6 +356,63 @@ TEST_F(DokumentImportTest, KonverterUndWennDannOhneDoppelte)
     EXPECT_TRUE(DokumentImport::WDBausteineImportieren(*andere));
     ASSERT_EQ(KUVRADaten::WDBausteine->MaxBausteine(), 1);
     EXPECT_EQ(KUVRADaten::WDBausteine->ZeigeBaustein(1)->Bezeichnung, QStringLiteral("Anrede1"));
+}
+
+namespace
+{
+// The names of a collection as the document file gives them back.
+template <class Sammlung>
+QStringList Gespeichert(const Sammlung& sammlung)
+{
+    QByteArray bytes;
+    Datenstrom schreiben(&bytes);
+    EXPECT_TRUE(sammlung.Speichern(schreiben));
+    Datenstrom lesen(bytes);
+    const Sammlung gelesen = [&] {
+        if constexpr (std::is_same_v<Sammlung, Transfertabellen>)
+            return Sammlung(lesen);
+        else
+            return Sammlung(lesen, 30);
+    }();
+    EXPECT_TRUE(lesen.Ok());
+    QStringList namen;
+    for (qint64 i = 0; i <= gelesen.Letzte(); ++i)
+        namen << gelesen.Bezeichnung(i);
+    return namen;
+}
+} // namespace
+
+// A name the import numbers keeps within the 255 bytes the document stores:
+// the number takes the place of the name's last characters, so the
+// numbered name stays distinct once saved and read again.
+TEST_F(DokumentImportTest, NummerierteNamenBleibenNachDemSpeichernVerschieden)
+{
+    const QString name = QString(254, u'n') + u'm';
+    const QString eins = name.left(254) + u'1';
+    const QString zwei = name.left(254) + u'2';
+    const QStringList erwartet {name, eins, zwei};
+    KUVRADaten::KonverterImport->Anfuegen(Tabelle(name, {"1*a"}));
+    KUVRADaten::KonverterImport->Anfuegen(Tabelle(eins, {"1*b"}));
+    andere->meinKonverterImport->Anfuegen(Tabelle(name, {"1*c"}));
+    DokumentImport::FilterImportieren(*andere);
+    EXPECT_EQ(Gespeichert(*KUVRADaten::KonverterImport), erwartet) << "converters";
+
+    KUVRADaten::WDBausteine->Anfuegen(Baustein(name, {"a"}));
+    KUVRADaten::WDBausteine->Anfuegen(Baustein(eins, {"b"}));
+    andere->meineWDBausteine->Anfuegen(Baustein(name, {"c"}));
+    DokumentImport::WDBausteineImportieren(*andere);
+    EXPECT_EQ(Gespeichert(*KUVRADaten::WDBausteine), erwartet) << "if-then modules";
+
+    KUVRADaten::Basistexte->Anfuegen(std::make_shared<TextBaustein>(1, name, QStringLiteral("a")));
+    KUVRADaten::Basistexte->Anfuegen(std::make_shared<TextBaustein>(2, eins, QStringLiteral("b")));
+    andere->meineBasistexte->Anfuegen(std::make_shared<TextBaustein>(1, name, QStringLiteral("c")));
+    TextZuordnung z;
+    z.Fuellen(*KUVRADaten::Basistexte, *andere->meineBasistexte, *KUVRADaten::Globaltexte, *andere->meineGlobalTexte);
+    // The other document's module taken as a new one, not as the own of its name.
+    TextZuordnung::Zurueckziehen(z.Basis, 0);
+    TextZuordnung::AlleAlsNeu(z.Basis);
+    z.Anwenden(*KUVRADaten::Basistexte, *andere->meineBasistexte, *KUVRADaten::Globaltexte);
+    EXPECT_EQ(Gespeichert(*KUVRADaten::Basistexte), erwartet) << "text modules";
 }
 
 TEST_F(DokumentImportTest, TextbausteineNachNamenZuordnenUndUebernehmen)

@@ -3,6 +3,7 @@
 
 #include "NotenFixtur.h"
 
+#include "document/Security.h"
 #include "exchange/NotenDatei.h"
 
 namespace
@@ -249,4 +250,59 @@ TEST_F(NotenDateiTest, MeldungenOhneBlockungAbbruchUndSchreibfehler)
     EXPECT_EQ(rec->Meldungen[0], "Die Noten-Datei wurde nicht gespeichert.");
     EXPECT_TRUE(rec->Meldungen[1].startsWith(QStringLiteral("Fehler beim Erzeugen der Noten-Datei!\n\n(")));
     EXPECT_FALSE(QFileInfo::exists(Pfad("fehlt")));
+}
+
+namespace
+{
+// The longest name of plain letters before the suffix that fits 255 bytes
+// once the whole text is scrambled.
+QString LaengsterName(const QString& danach)
+{
+    QString name;
+    while (Security::Instanz().Chiffre(name + u'a' + danach).toUtf8().size() <= 255)
+        name += u'a';
+    return name;
+}
+} // namespace
+
+// The file keeps every name scrambled in 255 bytes, and scrambling widens
+// the later letters: while a student's or a teacher's name does not fit,
+// no file is chosen or written, and one warning lists them all; names that
+// fit come back whole.
+TEST_F(NotenDateiTest, NamenDieVerwuerfeltNichtPassenVerhindernDieDatei)
+{
+    const QString anrede = QStringLiteral(", ") + Adler->Basis->Anredename();
+    const QString schueler = LaengsterName(anrede);
+    const QString lehrer = LaengsterName(QString());
+    ASSERT_LT((schueler + anrede).toUtf8().size(), 255);
+    Adler->Basis->Name = schueler + u'a';
+    const LehrerPtr meier = KUVRADaten::alleLehrer->KuerzelDoppelt(QStringLiteral("MEI"));
+    ASSERT_NE(meier, nullptr);
+    meier->Name = lehrer + u'a';
+    NotenDatei::Wahl wahl = Halbjahreswahl();
+    EXPECT_FALSE(NotenDatei::Erzeugen(wahl));
+    ASSERT_EQ(rec->ListenWarnungen.size(), 1);
+    EXPECT_EQ(rec->ListenWarnungen.at(0).Warnung, NotenDatei::ZuLangeNamenWarnung(2));
+    EXPECT_EQ(rec->ListenWarnungen.at(0).Ueberschriften, QStringLiteral("Art\tName\tKurs"));
+    EXPECT_EQ(rec->ListenWarnungen.at(0).Zeilen,
+              (QList<QStringList> {{QStringLiteral("Schülerin oder Schüler"), schueler + u'a' + anrede, QString()},
+                                   {QStringLiteral("Lehrkraft"), lehrer + u'a', QStringLiteral("D GK 1")}}));
+    EXPECT_TRUE(rec->SpeicherAnfragen.isEmpty());
+    QByteArray bytes;
+    QString fehler;
+    EXPECT_FALSE(NotenDatei::Bytes(wahl, false, bytes, fehler));
+    EXPECT_EQ(fehler,
+              QStringLiteral("2 Namen von Schülerinnen, Schülern oder Lehrkräften sind verwürfelt länger "
+                             "als 255 Bytes."));
+
+    Adler->Basis->Name = schueler;
+    meier->Name = lehrer;
+    rec->ListenWarnungen.clear();
+    const Kvn k = Erzeugen(wahl);
+    ASSERT_TRUE(k.Vollstaendig);
+    EXPECT_TRUE(rec->ListenWarnungen.isEmpty());
+    ASSERT_FALSE(k.Schueler.isEmpty());
+    EXPECT_EQ(k.Schueler.at(0), QStringLiteral("1|GUIDADLER00000001|") + schueler + anrede);
+    ASSERT_FALSE(k.Kurse.empty());
+    EXPECT_EQ(k.Kurse[0].Lehrer, lehrer);
 }

@@ -1,6 +1,8 @@
 #include "student/SchuelerFixtur.h"
+#include "support/DialogRecorder.h"
 #include "support/Nachrichtenprotokoll.h"
 
+#include "core/Datenstrom.h"
 #include "forms/Bausteinzuordnung.h"
 #include "forms/Formular.h"
 #include "forms/Tabelle.h"
@@ -361,4 +363,84 @@ TEST(Bausteinzuordnung, EachFamilyAnnouncesItsGainBeforeTheNext)
     z.Anwenden(*t.form, basis, global, wd);
     EXPECT_EQ(protokoll.Eintraege.filter(QStringLiteral("Geaendert")),
               (QStringList {QStringLiteral("A:MBasisTexteGeaendert()"), QStringLiteral("A:MWDBausteineGeaendert()")}));
+}
+
+// A table column names an if-then module in "<W:" name ">" within 255
+// bytes: a numbered new module's name leaves room for the brackets, and an
+// assignment to a module whose name the column cannot hold empties the
+// column and says so. Either way the form saves and reads back what it
+// shows.
+TEST(Bausteinzuordnung, ATableColumnKeepsOnlyAReferenceItCanStore)
+{
+    Schuelerumgebung umgebung;
+    DialogRecorderGuard rec;
+    const QString lang(251, u'n');
+    const QString zuLang(252, u'z');
+    const struct
+    {
+        const char* was;
+        QString kopie;
+        bool neu; // the copy a new module rather than the document's of its name
+        QString modul;
+        QString spalte;
+        QStringList meldungen;
+    } faelle[] = {
+        {"numbered",
+         lang,
+         true,
+         lang.left(250) + u'1',
+         QStringLiteral("<W:") + lang.left(250) + QStringLiteral("1>"),
+         {}},
+        {"assigned",
+         QStringLiteral("Erfolg"),
+         false,
+         zuLang,
+         QString(),
+         {QStringLiteral("Eine Tabellenspalte kann den bedingten Baustein »zzzzzzzzzzzzzzzzzzzz…« nicht nennen "
+                         "(256 Bytes, höchstens 255): sie bleibt leer.")}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        rec->Meldungen.clear();
+        Testformular t(QStringLiteral("<W:") + fall.kopie + u'>');
+        t.tabelle->Spalten[1].Kursinfo = QStringLiteral("<W:") + fall.kopie + u'>';
+        t.WDKopie(fall.kopie);
+        Textdaten basis;
+        Textdaten global;
+        WennDannDaten wd;
+        auto modul = std::make_shared<WennDannBaustein>();
+        modul->Bezeichnung = fall.neu ? fall.kopie : zuLang;
+        wd.Anfuegen(modul);
+        Z z;
+        z.Fuellen(*t.form, basis, global, wd);
+        if (fall.neu) {
+            z.Zuruecknehmen(Z::WennDann, 0, 0, fall.kopie);
+            z.AlleUebernehmen();
+        } else {
+            z.Zuweisen(Z::WennDann, 0, 0, fall.kopie);
+        }
+        z.Anwenden(*t.form, basis, global, wd);
+        ASSERT_EQ(wd.MaxBausteine(), fall.neu ? 1 : 0);
+        EXPECT_EQ(wd.Bezeichnung(wd.MaxBausteine()), fall.modul);
+        EXPECT_EQ(t.Text(), QStringLiteral("vor <W:") + fall.modul + QStringLiteral("> nach"));
+        EXPECT_EQ(t.tabelle->Spalten[1].Kursinfo, fall.spalte);
+        EXPECT_EQ(rec->Meldungen, fall.meldungen);
+
+        QByteArray bytes;
+        Datenstrom s(&bytes);
+        ASSERT_TRUE(t.form->Speichern(s)) << s.Fehlermeldung().toStdString();
+        // The reader is handed the preview the designer writes before the body.
+        const QByteArray vorschau("\0\0\0\3jpg", 7);
+        QString meldung;
+        const std::unique_ptr<Formular> gelesen =
+            Formular::Lesen(Formular::Version, vorschau + bytes, QStringLiteral("Test.kvf"), nullptr, meldung);
+        ASSERT_TRUE(gelesen) << meldung.toStdString();
+        const FormularBereich& daten = gelesen->Seiten[0]->Daten();
+        const Tabelle* tabelle = nullptr;
+        for (qint64 i = 0; i < daten.AnzahlObjekte(); ++i)
+            if (const auto* o = dynamic_cast<const Tabelle*>(daten.Objekt(i)))
+                tabelle = o;
+        ASSERT_NE(tabelle, nullptr);
+        EXPECT_EQ(tabelle->Spalten[1].Kursinfo, fall.spalte);
+    }
 }

@@ -8,6 +8,7 @@
 
 #include "core/Datenstrom.h"
 #include "core/Dokumentformat.h"
+#include "core/Feldgrenzen.h"
 #include "settings/LernabschnittFehler.h"
 #include "settings/PortavoEinstellungen.h"
 #include "settings/ProgrammEinstellungen.h"
@@ -60,6 +61,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
             p.JSONImport(QJsonDocument::fromJson(bytes.mid(1)).array());
         } catch (const LernabschnittFehler&) {
             // Reported by the exchange.
+        }
+        // What the reply gave a period is stored whole at the next save.
+        for (qint64 n = 1; n <= 6; ++n) {
+            const Lernabschnitt& a = *p.Lernabschnitte[n];
+            for (const QString* text : {&a.ID, &a.gueltigAb, &a.gueltigBis})
+                if (!Feldgrenzen::Passt(*text, Lernabschnitt::MaxBytesText()))
+                    std::abort();
         }
         FuzzUmgebung::Vergessen();
         return 0;

@@ -8,6 +8,7 @@
 #include "FuzzUmgebung.h"
 
 #include "blocking/Blockung.h"
+#include "core/Feldgrenzen.h"
 #include "exchange/PortavoAnfrage.h"
 #include "settings/LernabschnittFehler.h"
 #include "settings/PortavoEinstellungen.h"
@@ -44,10 +45,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
         std::abort();
     if (antwort.Erfolg && weg == PortavoAnfrage::Weg::Lernabschnitte && antwort.Daten.isArray()) {
         ProgrammEinstellungen einstellungen;
+        for (qint64 n = 1; n <= 6; ++n)
+            einstellungen.Lernabschnitte[n]->Schuljahr = 2023 + (n + 1) / 2;
         try {
             einstellungen.JSONImport(antwort.Daten.toArray());
         } catch (const LernabschnittFehler&) {
             // The window reports it.
+        }
+        // What the reply gave a period is stored whole at the next save.
+        for (qint64 n = 1; n <= 6; ++n) {
+            const Lernabschnitt& a = *einstellungen.Lernabschnitte[n];
+            for (const QString* text : {&a.ID, &a.gueltigAb, &a.gueltigBis})
+                if (!Feldgrenzen::Passt(*text, Lernabschnitt::MaxBytesText()))
+                    std::abort();
         }
     }
     if (antwort.Erfolg && weg == PortavoAnfrage::Weg::Stundenplan && antwort.Daten.isString()) {

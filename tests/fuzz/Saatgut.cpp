@@ -230,6 +230,10 @@ void Austauschdaten()
     Ablegen(QStringLiteral("Portavo"), QStringLiteral("kennungen.json"),
             QByteArray(1, 0) +
                 R"([{"_id":"a1","nachname":"Meier","vorname":"Anna","geburtsdatum":"2008-02-01T00:00:00.000Z"}])");
+    // An identifier the document cannot store whole: the reply is refused.
+    Ablegen(QStringLiteral("Portavo"), QStringLiteral("kennung-zu-lang.json"),
+            QByteArray(1, 0) + R"([{"_id":")" + QByteArray(256, 'k') +
+                R"(","nachname":"Meier","vorname":"Anna","geburtsdatum":"2008-02-01T00:00:00.000Z"}])");
     Ablegen(QStringLiteral("Portavo"), QStringLiteral("fehlstunden.json"),
             QByteArray(1, 1) +
                 R"([{"schueler":"a1","datum":"2026-09-01T08:00:00.000Z","status":"entschuldigt","fach":"D"}])");
@@ -261,6 +265,9 @@ void Austauschdaten()
     Ablegen(QStringLiteral("PortavoAntwort"), QStringLiteral("lernabschnitte.json"),
             QByteArray(1, 1) + R"({"status":"success","data":{"lernabschnitte":[{"_id":"LA1","schuljahr":2025,)"
                                R"("halbjahr":1,"gueltigAb":"2025-08-01T00:00:00Z","gueltigBis":"2026-01-31"}]}})");
+    Ablegen(QStringLiteral("PortavoAntwort"), QStringLiteral("lernabschnitt-kennung-zu-lang.json"),
+            QByteArray(1, 1) + R"({"status":"success","data":{"lernabschnitte":[{"_id":")" + QByteArray(256, 'k') +
+                R"(","schuljahr":2025,"halbjahr":1,"gueltigAb":"2025-08-01T00:00:00Z","gueltigBis":"2026-01-31"}]}})");
     Ablegen(QStringLiteral("PortavoAntwort"), QStringLiteral("kurslisten.json"),
             QByteArray(1, char(3 * 8)) + R"({"status":"error","data":{"request":{"kurslisten":[]}}})");
     Ablegen(QStringLiteral("PortavoAntwort"), QStringLiteral("fehlstunden.json"),
@@ -375,6 +382,16 @@ void Einstellungen()
     Ablegen(QStringLiteral("Einstellungen"), QStringLiteral("lernabschnitte"),
             QByteArray("\x07") + R"([{"schuljahr": 2024, "halbjahr": 1, "gueltigAb": "2024-08-01T00:00:00.000Z",
                 "gueltigBis": "2025-01-31", "_id": "x"}])");
+    // An identifier and a date the settings cannot store whole: each reply
+    // is refused.
+    Ablegen(QStringLiteral("Einstellungen"), QStringLiteral("lernabschnitte-kennung-zu-lang"),
+            QByteArray("\x07") + R"([{"schuljahr": 2024, "halbjahr": 1, "gueltigAb": "2024-08-01T00:00:00.000Z",
+                "gueltigBis": "2025-01-31", "_id": ")" +
+                QByteArray(256, 'k') + R"("}])");
+    Ablegen(QStringLiteral("Einstellungen"), QStringLiteral("lernabschnitte-datum-zu-lang"),
+            QByteArray("\x07") + R"([{"schuljahr": 2024, "halbjahr": 2, "gueltigAb": "2025-02-01",
+                "gueltigBis": "2025-07-)" +
+                QByteArray(250, '3') + R"(", "_id": "y"}])");
 }
 
 // SchILD files as SchILD writes them: a heading line, then "|"-separated

@@ -128,7 +128,10 @@ void AllgemeinExport::FilterPlus()
 {
     if (!zFilter.PlusMoeglich())
         return;
-    zFilter.Plus();
+    if (!zFilter.Plus()) {
+        Dialoge::Meldung(ImportFilter::KeinPlatzFuerSpalte());
+        return;
+    }
     TabelleAnzeigen();
     GeaendertFilter();
 }

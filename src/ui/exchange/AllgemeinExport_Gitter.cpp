@@ -4,8 +4,10 @@
 #include "ui/exchange/AllgemeinExport.h"
 
 #include "core/Dialoge.h"
+#include "core/Feldgrenzen.h"
 #include "core/Modales.h"
 #include "document/KUVRADaten.h"
+#include "exchange/ExportschemaDatei.h"
 #include "settings/Transfertabelle.h"
 #include "settings/Transfertabellen.h"
 #include "ui/controls/AuswahlListbox.h"
@@ -191,6 +193,19 @@ void AllgemeinExport::LetzteSpalteAnfuegen(Listenfeld* ansicht, qint64 spalte)
         Qt::QueuedConnection);
 }
 
+bool AllgemeinExport::CodePasst(const QString& code)
+{
+    // A code built from a long module name may not fit the schema file's
+    // cell: it is refused before anything is asked or changed.
+    if (Feldgrenzen::Passt(code, ExportschemaDatei::MaxBytesText))
+        return true;
+    Dialoge::Meldung(QStringLiteral("Der Inhalt »%1…« passt nicht in die Zelle (%2 Bytes, höchstens %3).")
+                         .arg(code.left(20))
+                         .arg(code.toUtf8().size())
+                         .arg(ExportschemaDatei::MaxBytesText));
+    return false;
+}
+
 void AllgemeinExport::Excelliste_DropObject(const QMimeData& daten, qint64 zeile, qint64 spalte)
 {
     ExportBox& basis = zSchema.Basis();
@@ -231,6 +246,9 @@ void AllgemeinExport::Excelliste_DropObject(const QMimeData& daten, qint64 zeile
     } else if (daten.hasFormat(BausteinTyp())) {
         if (zeile < 1 || zeile > zSchema.TrennLinie())
             return;
+        const QString code = QString::fromUtf8(daten.data(BausteinTyp()));
+        if (!CodePasst(code))
+            return;
         if (IstUntertabelle(alt)) {
             if (!TabelleLoeschenFragen(alt))
                 return;
@@ -240,7 +258,7 @@ void AllgemeinExport::Excelliste_DropObject(const QMimeData& daten, qint64 zeile
                 return;
             basis.FilterLoeschen(spalte);
         }
-        basis.SetzeZelle(zeile, spalte, QString::fromUtf8(daten.data(BausteinTyp())));
+        basis.SetzeZelle(zeile, spalte, code);
     } else {
         return;
     }
@@ -256,14 +274,17 @@ void AllgemeinExport::Untertabelle_DropObject(Listenfeld* ansicht, const QMimeDa
     if (!box || !daten.hasFormat(BausteinTyp()) || zeile < 1 || zeile > zSchema.TrennLinie() || spalte < 0 ||
         spalte >= box->SpaltenAnzahl())
         return;
+    // The catalogue's prefix of a row placeholder ("<F:", "<S:") goes.
+    const QString text = QString::fromUtf8(daten.data(BausteinTyp()));
+    const QString code = QLatin1Char('<') + text.mid(3);
+    if (!CodePasst(code))
+        return;
     if (box->IstKonverter(spalte)) {
         if (!FilterLoeschenFragen())
             return;
         box->FilterLoeschen(spalte);
     }
-    // The catalogue's prefix of a row placeholder ("<F:", "<S:") goes.
-    const QString text = QString::fromUtf8(daten.data(BausteinTyp()));
-    box->SetzeZelle(zeile, spalte, QLatin1Char('<') + text.mid(3));
+    box->SetzeZelle(zeile, spalte, code);
     Geaendert();
     GitterZeigen(ansicht, box);
     LetzteSpalteAnfuegen(ansicht, spalte);

@@ -4,7 +4,9 @@
 
 #include "ui/exchange/AllgemeinExport.h"
 
+#include "exchange/ExportschemaDatei.h"
 #include "ui/controls/Aufklappliste.h"
+#include "ui/controls/Bytegrenze.h"
 #include "ui/controls/TextCodierer.h"
 #include "ui/core/Entwurf.h"
 #include "ui/core/Kantenanker.h"
@@ -145,6 +147,7 @@ void AllgemeinExport::SteuerelementeAnlegen()
 
     TextFieldExportschema = Benannt(Entwurf::Textfeld(mitte), "TextFieldExportschema");
     TextFieldExportschema->setText(QStringLiteral("Neues Schema"));
+    Bytegrenze::Setzen(*TextFieldExportschema, ExportschemaDatei::MaxBytesText);
     TextFieldExportschema->setGeometry(130, 20, 342, 25);
     zAnker->Binden(TextFieldExportschema, L | T);
     LabelExportschema = Benannt(Entwurf::Beschriftung(mitte, QStringLiteral("Exportschema")), "LabelExportschema");

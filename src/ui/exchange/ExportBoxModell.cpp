@@ -1,6 +1,9 @@
 #include "ui/exchange/ExportBoxModell.h"
 
+#include "core/Feldgrenzen.h"
 #include "exchange/ExportBox.h"
+#include "exchange/ExportschemaDatei.h"
+#include "ui/controls/Bytegrenze.h"
 
 #include <QColor>
 #include <QPainter>
@@ -43,7 +46,7 @@ bool ExportBoxModell::Bearbeitbar(qint64 zeile, qint64 spalte) const
 
 bool ExportBoxModell::TextSetzen(qint64 zeile, qint64 spalte, const QString& text)
 {
-    if (!Bearbeitbar(zeile, spalte))
+    if (!Bearbeitbar(zeile, spalte) || !Feldgrenzen::Passt(text, ExportschemaDatei::MaxBytesText))
         return false;
     if (zBox.Zelle(zeile, spalte) == text)
         return true;
@@ -88,4 +91,9 @@ bool ExportBoxModell::PaintCellText(QPainter& g, qint64 /*zeile*/, qint64 /*spal
 bool ExportBoxModell::CellPressed(qint64 zeile, qint64 spalte, const QPoint& /*punkt*/)
 {
     return Gedrueckt && Gedrueckt(zeile, spalte);
+}
+
+void ExportBoxModell::CellEditorOpened(qint64 /*zeile*/, qint64 /*spalte*/, QLineEdit& editor)
+{
+    Bytegrenze::Setzen(editor, ExportschemaDatei::MaxBytesText);
 }

@@ -10,7 +10,8 @@ class ExportBox;
 // The table model and the painter of an export grid in a list box: one view
 // column per grid column, the grid's 18 rows, the texts of its cells. The
 // cells of plain and converter-input columns in rows 0 to the separator line
-// are typed into; a typed text goes straight into the grid and is reported.
+// are typed into, at most what the schema file stores of a cell; a typed text
+// goes straight into the grid and is reported.
 // The columns of a model are fixed, so the window builds a new model when the
 // grid gains or loses columns.
 //
@@ -41,6 +42,7 @@ public:
     bool PaintCellText(QPainter& g, qint64 zeile, qint64 spalte, const QRect& rechteck, QStyle::State zustand) override;
     // A press on a cell goes to the window first; true consumes it.
     bool CellPressed(qint64 zeile, qint64 spalte, const QPoint& punkt) override;
+    void CellEditorOpened(qint64 zeile, qint64 spalte, QLineEdit& editor) override;
     std::function<bool(qint64 zeile, qint64 spalte)> Gedrueckt;
 
 private:

@@ -1,6 +1,7 @@
 #include "ui/exchange/Filtertabellenmodell.h"
 
 #include "settings/Transfertabellen.h"
+#include "ui/controls/Bytegrenze.h"
 #include "ui/core/Listenfeld.h"
 
 #include <QAbstractItemDelegate>
@@ -64,6 +65,11 @@ bool Konverterzeichner::PaintCellText(QPainter& g, qint64, qint64, const QRect&,
     return false;
 }
 
+void Konverterzeichner::CellEditorOpened(qint64, qint64, QLineEdit& editor)
+{
+    Bytegrenze::Setzen(editor, Transfertabelle::MaxBytesBezeichnung());
+}
+
 Filtertabellenzeichner::Filtertabellenzeichner(ImportFilter& filter, Listenfeld& tabelle, bool linie)
     : zFilter(filter)
     , zTabelle(tabelle)
@@ -108,6 +114,11 @@ bool Filtertabellenzeichner::CellKeyDown(qint64 zeile, qint64 spalte, const QKey
         tabelle->ZelleBearbeiten(z, s);
     });
     return true;
+}
+
+void Filtertabellenzeichner::CellEditorOpened(qint64 zeile, qint64 spalte, QLineEdit& editor)
+{
+    Bytegrenze::Setzen(editor, zFilter.Zellenbytes(zeile, spalte));
 }
 
 void Filtertabellenzeichner::TabelleEinrichten(Listenfeld& tabelle)

@@ -65,7 +65,7 @@ private:
 void KonverterlisteAnzeigen(Listeninhalt& inhalt, Listenfeld& liste, const ImportFilter& filter, qint64 auswahl);
 
 // The converter list of a converter page: the selected row yellow, every
-// text black.
+// text black; a name's editor takes what the document stores of a name.
 class Konverterzeichner : public ListenZeichner
 {
 public:
@@ -73,12 +73,14 @@ public:
                              QStyle::State zustand) override;
     bool PaintCellText(QPainter& g, qint64 zeile, qint64 spalte, const QRect& rechteck,
                        QStyle::State zustand) override;
+    void CellEditorOpened(qint64 zeile, qint64 spalte, QLineEdit& editor) override;
 };
 
 // The rows table of a converter page: the heading row and the result column
 // yellow, the other cells white whether selected or not, every text black;
 // with `linie` a black line under the heading row. Tab closes the editor
-// with its text taken and opens the next cell the working copy names.
+// with its text taken and opens the next cell the working copy names. A
+// cell's editor takes what the row's stored text leaves of it.
 class Filtertabellenzeichner : public ListenZeichner
 {
 public:
@@ -88,6 +90,7 @@ public:
     bool PaintCellText(QPainter& g, qint64 zeile, qint64 spalte, const QRect& rechteck,
                        QStyle::State zustand) override;
     bool CellKeyDown(qint64 zeile, qint64 spalte, const QKeyEvent& taste) override;
+    void CellEditorOpened(qint64 zeile, qint64 spalte, QLineEdit& editor) override;
 
     // Sets the rows table up: one row selected at a time, rows dragged and
     // dropped as copies between the rows.

@@ -7,6 +7,7 @@
 #include "exchange/Standardmailkonto.h"
 #include "rules/APODatei.h"
 #include "settings/ZusatzNoten.h"
+#include "ui/controls/Chiffregrenze.h"
 #include "ui/controls/Testmail.h"
 #include "ui/controls/Verbindungshinweis.h"
 #include "ui/core/Bildressourcen.h"
@@ -240,6 +241,11 @@ NotenKUVRAVorbereiten::NotenKUVRAVorbereiten(QWidget* parent)
     EditPasswort->setEchoMode(QLineEdit::Password);
     EditPasswort->setEnabled(false);
     GroupVersand->hide();
+    // The grade file keeps these texts scrambled: the security password as
+    // typed, the mail fields trimmed.
+    Chiffregrenze::Setzen(*EditNotenPasswort, NotenDatei::MaxBytesText);
+    for (QLineEdit* feld : {EditMail, EditServer, EditBenutzer, EditPasswort})
+        Chiffregrenze::Setzen(*feld, NotenDatei::MaxBytesText, true);
 
     PushButtonMailtest = Entwurf::Knopf(mitte, QStringLiteral("Verbindung testen"));
     PushButtonMailtest->setObjectName(QStringLiteral("PushButtonMailtest"));

@@ -67,7 +67,10 @@ void SchuelerImport::FilterVerbinden()
             zTabelleInhalt->ZeilenEinfuegen(zFilter.Zeilenzahl(), 1, [this] { zFilter.EintragszeileAnhaengen(); });
     });
     connect(BevelPlus, &QPushButton::clicked, this, [this] {
-        zFilter.Plus();
+        if (!zFilter.Plus()) {
+            Dialoge::Meldung(ImportFilter::KeinPlatzFuerSpalte());
+            return;
+        }
         TabelleAnzeigen();
         GeaendertFilter();
     });

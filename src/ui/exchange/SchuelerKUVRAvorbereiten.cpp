@@ -6,6 +6,7 @@
 #include "exchange/LiteDatei.h"
 #include "rules/APODatei.h"
 #include "rules/APOGost.h"
+#include "ui/controls/Chiffregrenze.h"
 #include "ui/controls/KUVRAliteSpeichernDialog.h"
 #include "ui/core/Bildressourcen.h"
 #include "ui/core/Entwurf.h"
@@ -100,6 +101,8 @@ SchuelerKUVRAvorbereiten::SchuelerKUVRAvorbereiten(QWidget* parent)
     EditMail = Entwurf::Textfeld(mitte);
     EditMail->setObjectName(QStringLiteral("EditMail"));
     EditMail->setGeometry(30, 34, 390, 24);
+    // The file keeps the address scrambled, as typed.
+    Chiffregrenze::Setzen(*EditMail, LiteDatei::MaxBytesText);
 
     LabelAPO = Text(mitte, "LabelAPO",
                     QStringLiteral("Haben Sie geprüft, ob jeder Schülerin und jedem Schüler die richtige APO-Version "
@@ -240,6 +243,13 @@ void SchuelerKUVRAvorbereiten::ToolbarWerkzeuge_Pressed(QAction* item)
         const QString meldung = Pruefmeldung();
         if (!meldung.isEmpty()) {
             Dialoge::Meldung(meldung);
+            return;
+        }
+        // Told before a file is chosen: the file is not written while a
+        // name does not fit it.
+        if (const QList<QStringList> namen = LiteDatei::ZuLangeNamen(); !namen.isEmpty()) {
+            Dialoge::WarnungMitListe(LiteDatei::ZuLangeNamenWarnung(namen.size()),
+                                     QStringLiteral("Name\tVornamen\tGeburtsdatum"), namen);
             return;
         }
         KUVRAliteDateiErzeugen();

@@ -11,12 +11,6 @@
 
 #include <QPainter>
 
-namespace
-{
-// A column's content is stored with a one-byte length.
-constexpr qsizetype kInhaltBytes = 255;
-} // namespace
-
 // --- Table panel ---
 
 void Formularfenster::ListeTabelleErzeugen()
@@ -159,7 +153,7 @@ void Formularfenster::ListeSpalteAnwenden(qint64 zeile)
         // A content the form file cannot keep is refused, so that saving
         // the form cannot fail on it later.
         const QString text = l.Wert(zeile);
-        if (text.toUtf8().size() > kInhaltBytes) {
+        if (text.toUtf8().size() > Spalte::MaxBytesKursinfo()) {
             l.SetzeWert(zeile, s.Kursinfo);
             angenommen = false;
         } else

@@ -1,5 +1,6 @@
 #include "ui/lists/ListenGenerator.h"
 
+#include "core/Dialoge.h"
 #include "document/KUVRADaten.h"
 #include "placeholders/FormularBausteine.h"
 #include "placeholders/Inhaltscodes.h"
@@ -223,7 +224,15 @@ void ListenGenerator::Inhalte_Ereignis(bool eintragen_, qint64 oben, const QStri
 
 void ListenGenerator::SetzeSpaltenInhalt(const QString& code)
 {
-    zTabelle->SetzeSpaltenInhalt(code);
+    // A code built from a long module or grade name may not fit the
+    // template file's short text: the column keeps its content.
+    if (zTabelle->Spalte(zTabelle->AktuelleSpalte) && !zTabelle->SetzeSpaltenInhalt(code)) {
+        Dialoge::Meldung(QStringLiteral("Der Inhalt »%1…« passt nicht in die Spalte (%2 Bytes, höchstens %3).")
+                             .arg(code.left(20))
+                             .arg(code.toUtf8().size())
+                             .arg(EinfacheTabelle::MaxBytesText));
+        return;
+    }
     const qint64 f = zTabelle->AktuelleSpalte;
     const EinfacheSpaltePtr s = zTabelle->Spalte(f);
     if (!s)

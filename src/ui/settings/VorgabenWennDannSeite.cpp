@@ -168,6 +168,7 @@ VorgabenWennDannSeite::VorgabenWennDannSeite(VorgabenDaten& fenster, QWidget* pa
     gelb.setColor(QPalette::Base, QColor(0xfe, 0xfd, 0x66));
     EditInhalt->setPalette(gelb);
     EditInhalt->installEventFilter(this);
+    Bytegrenze::Setzen(*EditInhalt, WennDannBedingung::MaxBytesText());
     BevelVergleicher = Platz(new QToolButton(GroupBaustein), "BevelVergleicher", {181, 186, 123, 25});
     BevelVergleicher->setText(QStringLiteral(">"));
     BevelVergleicher->setPopupMode(QToolButton::InstantPopup);
@@ -439,6 +440,13 @@ void VorgabenWennDannSeite::WDBedingungAnzeigen()
 void VorgabenWennDannSeite::InhaltGewaehlt(const QString& code)
 {
     if (zAktWDNummer < 0 || !AktuelleBedingung())
+        return;
+    // The condition stores its content in a short text: the content field's
+    // limit refuses a code built from a long check-list name, as the then-
+    // and else-fields refuse theirs, and the condition stays as it was.
+    QString text = code;
+    int stelle = 0;
+    if (EditInhalt->validator()->validate(text, stelle) != QValidator::Acceptable)
         return;
     zAktWDBaustein->WDBedingungen[zAktBedingung] = std::make_shared<WennDannBedingung>(code);
     WDBedingungAnzeigen();

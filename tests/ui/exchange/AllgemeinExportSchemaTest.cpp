@@ -3,10 +3,12 @@
 
 #include "ui/exchange/AllgemeinExportFixtur.h"
 
+#include "core/Datenstrom.h"
 #include "document/Datei.h"
 #include "exchange/ExportschemaDatei.h"
 #include "settings/Transfertabelle.h"
 #include "settings/Transfertabellen.h"
+#include "support/Feldgrenze.h"
 #include "ui/core/Einzelfenster.h"
 #include "ui/core/ListenModell.h"
 #include "ui/core/Listenfeld.h"
@@ -19,7 +21,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -338,4 +342,85 @@ TEST_F(AllgemeinExportSchemaTest, KonverterseiteArbeitetAufEinerKopie)
     EXPECT_TRUE(f.zGeaendert);
     EXPECT_FALSE(f.zFilterGeaendert);
     EXPECT_NE(KUVRADaten::KonverterExport->ZeigeTabelle(0), a) << "the document holds its own copy";
+}
+
+// The schema file keeps 255 bytes of the name and of each cell: the name
+// field and a cell's editor refuse more and say why, a dropped placeholder
+// that would take more is refused with a message, and a saved schema opens
+// again with what the window showed.
+TEST_F(AllgemeinExportSchemaTest, TexteNehmenHoechstensWasDieSchemadateiHaelt)
+{
+    DialogRecorderGuard rec;
+    AllgemeinExport& f = Oeffnen();
+    EXPECT_TRUE(NimmtHoechstens(*f.TextFieldExportschema, 255));
+    EXPECT_EQ(f.zSchema.Name, Gefuellt(255));
+    ASSERT_TRUE(f.Excelliste->ZelleBearbeiten(1, 0));
+    QCoreApplication::processEvents();
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(NimmtHoechstens(*editor, 255));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.zSchema.Basis().Zelle(1, 0), Gefuellt(255));
+
+    auto daten = std::make_unique<QMimeData>();
+    daten->setData(AllgemeinExport::BausteinTyp(), (QStringLiteral("<T:") + QString(252, u'x') + u'>').toUtf8());
+    const QPoint ort = f.Excelliste->ZellRechteck(1, 1).center();
+    QDragEnterEvent hinein(ort, Qt::CopyAction, daten.get(), Qt::LeftButton, {});
+    QCoreApplication::sendEvent(f.Excelliste->viewport(), &hinein);
+    QDropEvent fallen(QPointF(ort), Qt::CopyAction, daten.get(), Qt::LeftButton, {});
+    QCoreApplication::sendEvent(f.Excelliste->viewport(), &fallen);
+    EXPECT_EQ(f.zSchema.Basis().Zelle(1, 1), QString());
+    EXPECT_EQ(rec->Meldungen,
+              QStringList {QStringLiteral("Der Inhalt »<T:xxxxxxxxxxxxxxxxx…« passt nicht in die Zelle "
+                                          "(256 Bytes, höchstens 255).")});
+
+    rec->Meldungen.clear();
+    rec->SpeicherAntworten = {Pfad(QStringLiteral("lang"))};
+    f.zToolSichern->trigger();
+    EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join(u'|').toStdString();
+    f.zToolNeu->trigger();
+    ASSERT_EQ(f.zSchema.Basis().Zelle(1, 0), QString());
+    rec->DateiAntworten = {Pfad(QStringLiteral("lang.kvx"))};
+    f.zToolOeffnen->trigger();
+    EXPECT_EQ(f.TextFieldExportschema->text(), Gefuellt(255));
+    EXPECT_EQ(f.zSchema.Name, Gefuellt(255));
+    EXPECT_EQ(f.Excelliste->Modell()->Text(1, 0), Gefuellt(255));
+}
+
+// The export's converter page keeps, as the import's does, 255 bytes of a
+// converter's name and of each row: a cell takes what the row leaves.
+TEST_F(AllgemeinExportSchemaTest, KonverterTexteNehmenHoechstensWasDasDokumentSpeichert)
+{
+    DialogRecorderGuard rec;
+    AllgemeinExport& f = Oeffnen();
+    f.zToolFilter->trigger();
+    f.BevelFilterNeu->click();
+    ASSERT_TRUE(f.ListboxTabelle->ZelleBearbeiten(0, 0));
+    auto* zelle = qobject_cast<QLineEdit*>(f.ListboxTabelle->indexWidget(f.ListboxTabelle->model()->index(0, 0)));
+    ASSERT_NE(zelle, nullptr);
+    EXPECT_TRUE(NimmtHoechstens(*zelle, 255 - QByteArray("*Ergebnis").size()));
+    QTest::keyClick(zelle, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(f.ListBoxKonverter->ZelleBearbeiten(0, 0));
+    auto* name = qobject_cast<QLineEdit*>(f.ListBoxKonverter->indexWidget(f.ListBoxKonverter->model()->index(0, 0)));
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(NimmtHoechstens(*name, 255));
+    QTest::keyClick(name, Qt::Key_Return);
+    QCoreApplication::processEvents();
+
+    f.zToolFilterSpeichern->trigger();
+    ASSERT_EQ(KUVRADaten::KonverterExport->MaxTabellen(), 0);
+    QByteArray bytes;
+    {
+        Datenstrom schreiben(&bytes);
+        ASSERT_TRUE(KUVRADaten::KonverterExport->Speichern(schreiben));
+    }
+    Datenstrom lesen(bytes);
+    const Transfertabellen gelesen(lesen);
+    ASSERT_TRUE(lesen.Ok());
+    ASSERT_EQ(gelesen.MaxTabellen(), 0);
+    EXPECT_EQ(gelesen.ZeigeTabelle(0)->Bezeichnung, Gefuellt(255));
+    EXPECT_EQ(gelesen.ZeigeTabelle(0)->ZeigeUeberschrift(), Gefuellt(246) + QStringLiteral("*Ergebnis"));
+    f.zGeaendert = false;
 }

@@ -4,6 +4,9 @@
 
 #include "DatenaustauschFixtur.h"
 
+#include "core/Datenstrom.h"
+#include "settings/ProgrammEinstellungen.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -345,5 +348,75 @@ TEST_F(DatenaustauschFluesseTest, GangUeberDenPortavoPane)
         fenster->LBKurse->ZeileAuswaehlen(2);
         QTest::qWait(200);
         fenster->grab().save(bild);
+    }
+}
+
+// The platform's identifiers of a student and of a learning period match
+// only whole, and the document keeps 255 bytes of them: a longer one refuses
+// the reply with the fault's message and changes nothing, one of 255 bytes
+// is taken and comes back whole from the record the document writes.
+TEST_F(DatenaustauschFluesseTest, EineKennungNimmtHoechstensWasDasDokumentSpeichert)
+{
+    const struct
+    {
+        const char* was;
+        QPushButton* knopf;
+        std::function<QByteArray(const QString&)> antwort;
+        std::function<QString()> kennung;
+        std::function<QString()> gelesen;
+        QString fehler;
+    } faelle[] = {
+        {"student", fenster->ButPortavoSchuelerID,
+         [](const QString& id) {
+             return QStringLiteral(R"({"status":"success","data":{"schueler":[{"_id":"%1","nachname":"Adler",)"
+                                   R"("vorname":"Anna","geburtsdatum":"2005-03-04"}]}})")
+                 .arg(id)
+                 .toUtf8();
+         },
+         [this] { return Adler->BID; },
+         [this] {
+             QByteArray bytes;
+             Datenstrom schreiben(&bytes);
+             EXPECT_TRUE(Adler->Speichern(schreiben, false));
+             Datenstrom lesen(bytes);
+             const Schueler gelesen(lesen, 30);
+             EXPECT_TRUE(lesen.Ok());
+             return gelesen.BID;
+         },
+         QStringLiteral("Die Antwort von Portavo ist fehlerhaft: Die Kennung »_id« im Datensatz Nr. 1 ist länger als "
+                        "255 Bytes.")},
+        {"learning period", fenster->ButPortavoAbschnitte,
+         [](const QString& id) { return Abschnitte(QStringLiteral("2025-08-01"), id); },
+         [] { return KUVRADaten::EinstellungProgramm->Lernabschnitte[2]->ID; },
+         [] {
+             QByteArray bytes;
+             Datenstrom schreiben(&bytes);
+             EXPECT_TRUE(KUVRADaten::EinstellungProgramm->Speichern(schreiben));
+             Datenstrom lesen(bytes);
+             const ProgrammEinstellungen gelesen(lesen, 30);
+             EXPECT_TRUE(lesen.Ok());
+             return gelesen.Lernabschnitte[2]->ID;
+         },
+         QStringLiteral("Die Antwort von Portavo ist fehlerhaft: Die Kennung »_id« im Lernabschnitt Nr. 2 ist länger "
+                        "als 255 Bytes.")},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        const QString vorher = fall.kennung();
+        QString id(256, u'k');
+        antworten = [&](const HTTPSTestserver::Anfrage&) { return Gut(fall.antwort(id)); };
+        Druecken(fall.knopf);
+        ASSERT_EQ(rec->Meldungen.size(), 1);
+        EXPECT_TRUE(rec->Meldungen.at(0).startsWith(QStringLiteral("Ein Fehler beim Abruf der Daten ist aufgetreten:")))
+            << rec->Meldungen.at(0).toStdString();
+        EXPECT_TRUE(rec->Meldungen.at(0).contains(fall.fehler)) << rec->Meldungen.at(0).toStdString();
+        EXPECT_EQ(fall.kennung(), vorher);
+        EXPECT_FALSE(Datei->Geaendert);
+
+        id.chop(1);
+        Druecken(fall.knopf);
+        EXPECT_EQ(fall.kennung(), id);
+        EXPECT_EQ(fall.gelesen(), id);
+        Datei->Geaendert = false;
     }
 }

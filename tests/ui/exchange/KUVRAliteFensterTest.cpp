@@ -4,6 +4,8 @@
 #include "exchange/LiteFixtur.h"
 
 #include "document/Datei.h"
+#include "exchange/LiteDatei.h"
+#include "support/Verwuerfeltgrenze.h"
 #include "ui/core/Einzelfenster.h"
 #include "ui/core/ListenModell.h"
 #include "ui/core/Listenfeld.h"
@@ -286,4 +288,47 @@ TEST_F(KUVRAliteFensterTest, DasEinlesenNenntFremdeDateienUndLiestKeinenSchueler
     EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 1);
     EXPECT_EQ(Berg->Laufbahn->FachdatenMax(), 0);
     EXPECT_EQ(m.Text(0, WahlImport::SpalteGelesen), QStringLiteral("1"));
+}
+
+// The file keeps the address and the names scrambled in 255 bytes each, and
+// scrambling widens the later letters: the address field refuses what does
+// not fit scrambled, and while a student's name does not fit, the file is
+// not written and the warning lists him before a file is chosen; a name
+// that fits comes back whole from the file.
+TEST_F(KUVRAliteFensterTest, DieDateiNimmtHoechstensWasVerwuerfeltPasst)
+{
+    auto& f = Oeffnen<SchuelerKUVRAvorbereiten>("KUVRAliteVorbereiten");
+    EXPECT_TRUE(NimmtVerwuerfeltHoechstens(*f.EditMail, 255));
+    const QString adresse = f.EditMail->text();
+    for (QCheckBox* haken : {f.CheckBoxAPO, f.CheckBoxFachangebot, f.CheckBoxStundenzahl})
+        haken->setChecked(true);
+    const QString passt = LaengsteVerwuerfelt(255);
+    ASSERT_LT(passt.size(), 255);
+    auto lang = Neu(2, passt + u'a', QStringLiteral("Anna"), QStringLiteral("GUIDLANG000000001"));
+    lang->Basis->Geburtstag = QStringLiteral("01.02.2008");
+
+    f.zToolErzeugen->trigger();
+    ASSERT_EQ(rec->ListenWarnungen.size(), 1);
+    EXPECT_EQ(rec->ListenWarnungen.at(0).Warnung, LiteDatei::ZuLangeNamenWarnung(1));
+    EXPECT_EQ(rec->ListenWarnungen.at(0).Ueberschriften, QStringLiteral("Name\tVornamen\tGeburtsdatum"));
+    EXPECT_EQ(rec->ListenWarnungen.at(0).Zeilen,
+              (QList<QStringList> {{passt + u'a', QStringLiteral("Anna"), QStringLiteral("01.02.2008")}}));
+    EXPECT_TRUE(rec->SpeicherAnfragen.isEmpty());
+    EXPECT_FALSE(Geschlossen<SchuelerKUVRAvorbereiten>());
+
+    lang->Basis->Name = passt;
+    const QString pfad = Pfad(QStringLiteral("KUVRAlite.kvl"));
+    rec->SpeicherAntworten = {pfad};
+    f.zToolErzeugen->trigger();
+    ASSERT_TRUE(Geschlossen<SchuelerKUVRAvorbereiten>()) << rec->Meldungen.join(u'|').toStdString();
+    const QByteArray bytes = Lies(pfad);
+    Leser l(bytes);
+    EXPECT_EQ(l.I16(), 12);
+    l.Bool();
+    l.Bool();
+    EXPECT_EQ(l.V(), adresse);
+    Leser namen(bytes.mid(bytes.indexOf(QByteArray("GUIDLANG000000001")) + 17 + 2));
+    EXPECT_EQ(namen.V(), passt);
+    EXPECT_EQ(namen.V(), QStringLiteral("Anna"));
+    EXPECT_FALSE(namen.Kaputt);
 }

@@ -11,6 +11,7 @@
 #include "exchange/Standardmailkonto.h"
 #include "support/Nachrichtenprotokoll.h"
 #include "support/SMTPTestserver.h"
+#include "support/Verwuerfeltgrenze.h"
 #include "ui/core/Einzelfenster.h"
 #include "ui/core/ListenModell.h"
 #include "ui/core/Listenfeld.h"
@@ -511,4 +512,44 @@ TEST_F(NotenFensterTest, SortierenNachDerZeitNichtNachDemText)
     EXPECT_EQ(reihe, QStringList({"b.kve", "a.kve", "c.kve"})) << "02.12.2025 is earlier than 10.01.2026";
     EXPECT_EQ(f.Importliste->AusgewaehlteZeilen(), QList<qint64> {0}) << "the selection goes with its file";
     EXPECT_EQ(Farbe(f, 0), QColor(255, 0, 0)) << "three files of one course are all marked";
+}
+
+// The grade file keeps the security password and the mail fields scrambled
+// in 255 bytes each: every field refuses what does not fit scrambled and
+// says why, the mail fields not counting the blanks the file leaves out;
+// what a field took comes back whole from the file.
+TEST_F(NotenFensterTest, DieFelderNehmenHoechstensWasVerwuerfeltPasst)
+{
+    auto& f = Vorbereiten();
+    f.RadioServer->click();
+    f.CheckBoxAuthent->click();
+    ASSERT_TRUE(f.EditPasswort->isEnabled());
+    const struct
+    {
+        QLineEdit* feld;
+        bool getrimmt;
+    } faelle[] = {
+        {f.EditNotenPasswort, false}, {f.EditMail, true},     {f.EditServer, true},
+        {f.EditBenutzer, true},       {f.EditPasswort, true},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.feld->objectName().toStdString());
+        EXPECT_TRUE(NimmtVerwuerfeltHoechstens(*fall.feld, 255, fall.getrimmt));
+    }
+
+    rec->SpeicherAntworten.push_back(Pfad("Noten"));
+    rec->Antworten.push_back(DialogKnopf::Standard); // the password goes into the file
+    f.zToolErzeugen->trigger();
+    const QByteArray bytes = Lies(Pfad("Noten.kvn"));
+    ASSERT_FALSE(bytes.isEmpty()) << rec->Meldungen.join(u'|').toStdString();
+    // The scrambled texts follow the grade scale: the security password,
+    // then the recipient, the sender, the server, the user and the password.
+    const QString voll = LaengsteVerwuerfelt(255);
+    const QByteArray passwort = Security::Instanz().Chiffre(voll).toUtf8();
+    const qsizetype stelle = bytes.indexOf(char(passwort.size()) + passwort);
+    ASSERT_GE(stelle, 0);
+    Leser l(bytes.mid(stelle));
+    EXPECT_EQ(l.V(), voll);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(l.V(), voll) << i;
 }

@@ -18,7 +18,9 @@
 #include "student/Geschlechter.h"
 #include "student/Schueler.h"
 #include "core/Nachrichtenzentrum.h"
+#include "exchange/ImportFilter.h"
 #include "support/DialogRecorder.h"
+#include "support/Feldgrenze.h"
 #include "support/Meldungsfenster.h"
 #include "support/Schliessdatei.h"
 #include "support/Schliessfragen.h"
@@ -582,6 +584,71 @@ TEST_F(SchuelerImportTest, TheConverterAreaEditsAWorkingCopy)
         ASSERT_TRUE(gelesen.Speichern(schreiben));
     }
     EXPECT_EQ(wieder, bytes);
+}
+
+// The document keeps 255 bytes of a converter's name and of each row, its
+// cells joined by "*": a cell's editor takes what the row leaves of it, the
+// name's editor 255 bytes, each refusing more and saying why; "+" is refused
+// while a row has no byte left for another star, and a copy's name gives way
+// to its " Kopie". The stored converters read back what was shown.
+TEST_F(SchuelerImportTest, ConverterTextsTakeAtMostWhatTheDocumentStores)
+{
+    SchuelerImport* f = Oeffnen();
+    ASSERT_TRUE(f);
+    f->zToolFilter->trigger();
+    f->BevelFilterNeu->click();
+    const struct
+    {
+        qint64 zeile, spalte, bytes;
+        QStringList zellen;
+    } faelle[] = {
+        {0, 1, 247, {QStringLiteral("Eingabe"), Gefuellt(247)}},
+        {1, 0, 254, {Gefuellt(254), QString()}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.zeile);
+        ASSERT_TRUE(f->ListboxTabelle->ZelleBearbeiten(fall.zeile, fall.spalte));
+        auto* editor = qobject_cast<QLineEdit*>(
+            f->ListboxTabelle->indexWidget(f->ListboxTabelle->model()->index(int(fall.zeile), int(fall.spalte))));
+        ASSERT_TRUE(editor);
+        EXPECT_TRUE(NimmtHoechstens(*editor, fall.bytes));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Zeile(f, fall.zeile), fall.zellen);
+    }
+    rec->Meldungen.clear();
+    f->BevelPlus->click();
+    EXPECT_EQ(rec->Meldungen, QStringList {ImportFilter::KeinPlatzFuerSpalte()});
+    EXPECT_EQ(f->zTabelleInhalt->Spaltenzahl(), 2);
+
+    ASSERT_TRUE(f->ListBoxKonverter->ZelleBearbeiten(0, 0));
+    auto* name = qobject_cast<QLineEdit*>(f->ListBoxKonverter->indexWidget(f->ListBoxKonverter->model()->index(0, 0)));
+    ASSERT_TRUE(name);
+    EXPECT_TRUE(NimmtHoechstens(*name, 255));
+    QTest::keyClick(name, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Namen(f), QStringList {Gefuellt(255)});
+    f->ListBoxKonverter->ZeileAuswaehlen(0);
+    f->BevelFilterKopie->click();
+    EXPECT_EQ(Namen(f), (QStringList {Gefuellt(255), Gefuellt(255).left(249) + QStringLiteral(" Kopie")}));
+
+    f->zToolFilterSpeichern->trigger();
+    QByteArray bytes;
+    {
+        Datenstrom schreiben(&bytes);
+        ASSERT_TRUE(KUVRADaten::KonverterImport->Speichern(schreiben));
+    }
+    Datenstrom lesen(bytes);
+    const Transfertabellen gelesen(lesen);
+    ASSERT_TRUE(lesen.Ok());
+    ASSERT_EQ(gelesen.MaxTabellen(), 1);
+    for (qint64 i = 0; i <= 1; ++i) {
+        const TransfertabellePtr t = gelesen.ZeigeTabelle(i);
+        EXPECT_EQ(t->Bezeichnung, Namen(f).at(i));
+        EXPECT_EQ(t->ZeigeUeberschrift(), QStringLiteral("Eingabe*") + Gefuellt(247));
+        ASSERT_EQ(t->ReihenAnzahl, 1);
+        EXPECT_EQ(t->ZeigeReihe(1), Gefuellt(254) + u'*');
+    }
 }
 
 TEST_F(SchuelerImportTest, ClosingWithUnsavedConvertersAsksFirst)

@@ -2,6 +2,7 @@
 #include "support/DialogRecorder.h"
 #include "support/OffeneFenster.h"
 
+#include "core/Datenstrom.h"
 #include "core/Nachrichtenzentrum.h"
 #include "document/KUVRADaten.h"
 #include "forms/Formular.h"
@@ -624,4 +625,62 @@ TEST_F(FormularInhalteTest, SchuelerdatenZeichnenNurImBrowseModusNeu)
     f->MFremdsprachenGeaendert(false);
     EXPECT_EQ(f->Neuaufbauten(), vorher);
     f->BrowseMode = false;
+}
+
+// A table column keeps its placeholder in 255 bytes: an if-then module
+// whose placeholder would take more is refused with a message, and the
+// column keeps its content; a placeholder of 255 bytes is taken, and the
+// form saves and reads it back whole.
+TEST_F(FormularInhalteTest, EineSpalteNimmtHoechstensWasDieFormulardateiHaelt)
+{
+    const QString zuLang(252, u'x');
+    const QString passt(251, u'y');
+    KUVRADaten::WDBausteine->Anfuegen(WennDann(zuLang.toUtf8().constData(), "laufbahn"));
+    KUVRADaten::WDBausteine->Anfuegen(WennDann(passt.toUtf8().constData(), "laufbahn"));
+    Formularfenster* f = Oeffnen();
+    ASSERT_NE(f, nullptr);
+    auto& t = Neu(*f, std::make_unique<Tabelle>(50, 400, 120, 60, f));
+    t.Bearbeiten(true, false);
+    f->InhalteZeigen();
+    f->zAktuellesObjekt = &t;
+    f->zTabelle = &t;
+    f->InhalteEintragen(QString::fromUtf8(kTabelle), QStringLiteral("29"));
+    t.AktuelleSpalte = 0;
+    Druecken(*f, 29, 0);
+    ASSERT_EQ(t.Spalten[0].Kursinfo, QStringLiteral("<W:Weg>"));
+    const auto zeileVon = [f](const QString& name) {
+        const Listeninhalt& z = f->InhaltslisteBei(29)->Zeilen();
+        for (qint64 r = 0; r < z.Zeilenzahl(); ++r)
+            if (z.Zelle(r, 0) == name)
+                return r;
+        return qint64(-1);
+    };
+    ASSERT_GE(zeileVon(zuLang), 0);
+
+    Druecken(*f, 29, zeileVon(zuLang));
+    EXPECT_EQ(t.Spalten[0].Kursinfo, QStringLiteral("<W:Weg>"));
+    EXPECT_EQ(Rec->Meldungen,
+              QStringList {QStringLiteral("Der Inhalt »<W:xxxxxxxxxxxxxxxxx…« passt nicht in die "
+                                          "Spalte (256 Bytes, höchstens 255).")});
+    EXPECT_TRUE(Rec->Anfragen.isEmpty());
+
+    Druecken(*f, 29, zeileVon(passt));
+    const QString code = QStringLiteral("<W:") + passt + u'>';
+    EXPECT_EQ(t.Spalten[0].Kursinfo, code);
+    QByteArray bytes;
+    Datenstrom s(&bytes);
+    ASSERT_TRUE(f->AktuellesFormular()->Speichern(s)) << s.Fehlermeldung().toStdString();
+    // The reader is handed the preview the designer writes before the body.
+    const QByteArray vorschau("\0\0\0\3jpg", 7);
+    QString meldung;
+    const std::unique_ptr<Formular> gelesen =
+        Formular::Lesen(Formular::Version, vorschau + bytes, QStringLiteral("Test.kvf"), nullptr, meldung);
+    ASSERT_TRUE(gelesen) << meldung.toStdString();
+    const FormularBereich& daten = gelesen->Seiten[0]->Daten();
+    const Tabelle* tabelle = nullptr;
+    for (qint64 i = 0; i < daten.AnzahlObjekte(); ++i)
+        if (const auto* o = dynamic_cast<const Tabelle*>(daten.Objekt(i)))
+            tabelle = o;
+    ASSERT_NE(tabelle, nullptr);
+    EXPECT_EQ(tabelle->Spalten[0].Kursinfo, code);
 }

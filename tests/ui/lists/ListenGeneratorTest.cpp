@@ -1221,3 +1221,48 @@ TEST_F(ListenGeneratorTest, ModullistenZeigenZehnZeilenUndDieWennDannArtenDerSch
     EXPECT_EQ(reserviert, 10);
 }
 } // namespace
+
+// A template keeps a column's code in 255 bytes: a text module whose code
+// would take more is refused with a message and the column keeps its
+// content; a code of 255 bytes is taken, saved and read back whole.
+TEST_F(ListenGeneratorTest, EinInhaltscodeNimmtHoechstensWasDieVorlagendateiHaelt)
+{
+    const QString zuLang(252, u'x');
+    const QString passt(251, u'y');
+    KUVRADaten::Basistexte->Anfuegen(std::make_shared<TextBaustein>(1, QStringLiteral("Gruß"), QStringLiteral("x")));
+    KUVRADaten::Basistexte->Anfuegen(std::make_shared<TextBaustein>(2, zuLang, QStringLiteral("a")));
+    KUVRADaten::Basistexte->Anfuegen(std::make_shared<TextBaustein>(3, passt, QStringLiteral("b")));
+    Vorlagen();
+    ListenGenerator* f = Oeffnen();
+    f->Kurslisten->ZeileAuswaehlen(0);
+    const QString name = f->zTabelle->Name;
+    RubrikOeffnen(f, 6);
+    Klick(f->Inhaltsliste(6), ZeileVon(f, 6, QStringLiteral("Gruß")), 0);
+    ASSERT_EQ(f->zTabelle->Spalte(0)->KursInfo, QStringLiteral("<T:Gruß>"));
+    f->zTabellen->NichtGeaendert();
+    rec->Meldungen.clear();
+
+    f->Inhaltsliste(6)->scrollTo(f->Inhaltsliste(6)->model()->index(int(ZeileVon(f, 6, zuLang)), 0));
+    Klick(f->Inhaltsliste(6), ZeileVon(f, 6, zuLang), 0);
+    EXPECT_EQ(f->zTabelle->Spalte(0)->KursInfo, QStringLiteral("<T:Gruß>"));
+    EXPECT_EQ(f->zTabelle->Spalte(0)->Ueberschrift, QStringLiteral("Gruß"));
+    EXPECT_EQ(rec->Meldungen,
+              QStringList {QStringLiteral("Der Inhalt »<T:xxxxxxxxxxxxxxxxx…« passt nicht in die Spalte (256 Bytes, "
+                                          "höchstens 255).")});
+    EXPECT_FALSE(f->zTabelle->IstGeaendert());
+
+    f->Inhaltsliste(6)->scrollTo(f->Inhaltsliste(6)->model()->index(int(ZeileVon(f, 6, passt)), 0));
+    Klick(f->Inhaltsliste(6), ZeileVon(f, 6, passt), 0);
+    const QString code = QStringLiteral("<T:") + passt + u'>';
+    EXPECT_EQ(f->SpaltenInhalt()->Zelle(0, 1), code);
+    Knopf(f, f->zToolSichern);
+    EXPECT_FALSE(f->zToolSichern->isEnabled());
+    Tabellendaten gelesen;
+    EinfacheTabellePtr t;
+    for (qint64 i = 0; i <= gelesen.KLMaxTabellen(); ++i)
+        if (gelesen.KLBezeichnung(i) == name)
+            t = gelesen.ZeigeKursliste(i);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->Spalte(0)->KursInfo, code);
+    EXPECT_EQ(t->Spalte(0)->Ueberschrift, passt);
+}

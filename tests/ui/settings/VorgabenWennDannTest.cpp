@@ -2,10 +2,13 @@
 
 #include "core/Nachrichtenzentrum.h"
 
+#include "rules/APOGost.h"
+#include "rules/Pruefliste.h"
 #include "settings/WennDannBaustein.h"
 #include "settings/WennDannBedingung.h"
 #include "settings/WennDannDaten.h"
 #include "support/Modalschleife.h"
+#include "support/Wiederoeffnen.h"
 #include "ui/controls/AufklapplisteEinzel.h"
 #include "ui/controls/EinfacherKnopf.h"
 #include "ui/core/Einzelfenster.h"
@@ -25,6 +28,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -469,4 +473,40 @@ TEST_F(VorgabenWennDannTest, InhaltswahlBautCodes)
     Klicken(s, 30, Zeile(s, 30, {}, QStringLiteral("Postleitzahl")));
     EXPECT_EQ(s->zAktWDBaustein->WDBedingungen.first()->Inhalt, "<Postleitzahl>");
     EXPECT_EQ(s->EditInhalt->text(), "<Postleitzahl>");
+}
+
+// A condition keeps its content in 255 bytes: a check list whose code would
+// take more is refused as the fields refuse a typed text, and the condition
+// keeps what it had; a code of 255 bytes is taken, saved and read back whole.
+TEST_F(VorgabenWennDannTest, EinInhaltNimmtHoechstensWasDasDokumentSpeichert)
+{
+    const std::shared_ptr<Pruefliste> liste = KUVRADaten::APODaten->APO.front()->PrueflistenZeigen(0);
+    ASSERT_NE(liste, nullptr);
+    liste->Bezeichnung = QString(252, u'p');
+    VorgabenWennDannSeite* s = Zeigen({Modul(QStringLiteral("M"), {B(QStringLiteral("<Postleitzahl>"))})});
+    ASSERT_TRUE(s);
+    s->EditInhalt->setFocus();
+    QCoreApplication::processEvents();
+    Oeffnen(s, 8);
+    const qint64 zeile = Zeile(s, 8, QString::number(liste->Id));
+    ASSERT_GE(zeile, 0);
+    Klicken(s, 8, zeile);
+    EXPECT_EQ(s->zAktWDBaustein->WDBedingungen.first()->Inhalt, QStringLiteral("<Postleitzahl>"));
+    EXPECT_EQ(s->EditInhalt->text(), QStringLiteral("<Postleitzahl>"));
+    EXPECT_EQ(s->EditInhalt->toolTip(),
+              QStringLiteral("Das Feld nimmt höchstens 255 Bytes auf (Umlaute und ß zählen zwei)."));
+    EXPECT_FALSE(f->zGeaendert);
+
+    liste->Bezeichnung.chop(1);
+    const QString code = QStringLiteral("<P:") + liste->Bezeichnung + u'>';
+    ASSERT_EQ(code.toUtf8().size(), 255);
+    Klicken(s, 8, zeile);
+    EXPECT_EQ(s->EditInhalt->text(), code);
+    Speichern(f);
+    FensterOhneFrageSchliessen<VorgabenDaten>();
+    QTemporaryDir ordner;
+    ASSERT_TRUE(SichernUndWiederOeffnen(ordner, APOTestdaten::Bytes(Regelquelle(2))));
+    KUVRADaten::SetzeAPOOrdner(QString());
+    ASSERT_EQ(KUVRADaten::WDBausteine->MaxBausteine(), 0);
+    EXPECT_EQ(KUVRADaten::WDBausteine->ZeigeBaustein(0)->WDBedingungen.first()->Inhalt, code);
 }

@@ -1,0 +1,36 @@
+#pragma once
+
+// Saves the open document as the file holds it and opens that file again,
+// with fresh document globals and the given rule file in a folder "APO"
+// beside it: what a user finds when he opens the document next time.
+
+#include "document/Datei.h"
+#include "document/KUVRADaten.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+// The caller resets the folder of the rule files afterwards
+// (KUVRADaten::SetzeAPOOrdner(QString())).
+inline ::testing::AssertionResult SichernUndWiederOeffnen(const QTemporaryDir& ordner, const QByteArray& regeldatei)
+{
+    QDir(ordner.path()).mkpath(QStringLiteral("APO"));
+    QFile apo(ordner.filePath(QStringLiteral("APO/regeln.apo")));
+    if (!apo.open(QIODevice::WriteOnly) || apo.write(regeldatei) != regeldatei.size())
+        return ::testing::AssertionFailure() << "the rule file was not written";
+    apo.close();
+    KUVRADaten::SetzeAPOOrdner(ordner.filePath(QStringLiteral("APO")));
+    const QString pfad = ordner.filePath(QStringLiteral("Wiedergeoeffnet.kvd"));
+    if (!KUVRADaten::aktuelleDatei->SchreibeNach(pfad, false, QStringLiteral("Fehler beim Sichern")))
+        return ::testing::AssertionFailure() << "the document was not saved";
+    KUVRADaten::aktuelleDatei->Geaendert = false;
+    KUVRADaten::DateiOeffnen(pfad);
+    if (!KUVRADaten::aktuelleDatei->Geoeffnet())
+        return ::testing::AssertionFailure() << "the saved document did not open";
+    return ::testing::AssertionSuccess();
+}
