@@ -284,6 +284,10 @@ void Austauschdaten()
     QByteArray utf16("\xff\xfe", 2);
     utf16.append(reinterpret_cast<const char*>(tab.utf16()), tab.size() * 2);
     Ablegen(QStringLiteral("Lehrerimport"), QStringLiteral("utf16.txt"), QByteArray(1, char(0x51)) + utf16);
+    // A name and a code longer than the document keeps: the one cut, the
+    // other refused.
+    Ablegen(QStringLiteral("Lehrerimport"), QStringLiteral("lang.txt"),
+            QByteArray(1, char(0x10)) + "AB;" + QByteArray(300, 'n') + "\n" + QByteArray(256, 'k') + ";X\n");
 }
 
 void Schuelerdaten()
