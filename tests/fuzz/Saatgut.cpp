@@ -243,6 +243,9 @@ void Austauschdaten()
     Ablegen(QStringLiteral("Planimport"), QStringLiteral("antwort.json"), QByteArray(1, 1) + plan);
     Ablegen(QStringLiteral("Planimport"), QStringLiteral("raum.json"),
             QByteArray(1, 0) + QByteArray(plan).replace("R1", "1*4"));
+    // One refused for a room longer than the document keeps.
+    Ablegen(QStringLiteral("Planimport"), QStringLiteral("langerraum.json"),
+            QByteArray(1, 1) + QByteArray(plan).replace("R1", QByteArray(256, 'R')));
     // The login's replies: a school list (first byte even) and a login (odd),
     // with the status 200 chosen by the bits above.
     Ablegen(QStringLiteral("Anmeldung"), QStringLiteral("schulen.json"),
