@@ -9,6 +9,7 @@
 #include "blocking/KursDaten.h"
 #include "blocking/Stundenplan.h"
 #include "core/Dialoge.h"
+#include "core/Feldgrenzen.h"
 #include "core/Hilfsmittel.h"
 #include "core/Menge.h"
 #include "core/Modales.h"
@@ -79,8 +80,11 @@ public:
     }
 
     // The text under the key of the object; empty and no fault when the key
-    // is missing and not required.
-    QString Text(const QJsonObject& objekt, const QString& schluessel, bool noetig, const QString& ort = {})
+    // is missing and not required. A text the document keeps in a field of
+    // hoechstens bytes is a fault when it is longer: cut, a teacher's
+    // abbreviation could name another teacher, and a room another room.
+    QString Text(const QJsonObject& objekt, const QString& schluessel, bool noetig, const QString& ort = {},
+                 qint64 hoechstens = -1)
     {
         const QString name = ort.isEmpty() ? Zitat(schluessel) : ort + u'/' + Zitat(schluessel);
         if (!objekt.contains(schluessel)) {
@@ -91,6 +95,10 @@ public:
         const std::optional<QString> text = AlsText(objekt.value(schluessel));
         if (!text) {
             Melden(name + QStringLiteral(" ist kein Text"));
+            return {};
+        }
+        if (hoechstens >= 0 && !Feldgrenzen::Passt(*text, hoechstens)) {
+            Melden(name + QStringLiteral(" ist länger als %1 Bytes").arg(hoechstens));
             return {};
         }
         return *text;
@@ -266,9 +274,13 @@ void Blockung::Planimport::Stand::Element(qsizetype i)
         e.KopplungKuerzel = p.Text(*kopplung, QStringLiteral("kuerzel"), false, QStringLiteral("\"kopplung\""));
     }
     if (const auto lehrer = p.Objekt(objekt, QStringLiteral("lehrer"), false)) {
-        e.LehrerKuerzel = p.Text(*lehrer, QStringLiteral("kuerzel"), true, QStringLiteral("\"lehrer\""));
+        // Abbreviation and name go into the course and the teacher list,
+        // each a short text of the document.
+        e.LehrerKuerzel =
+            p.Text(*lehrer, QStringLiteral("kuerzel"), true, QStringLiteral("\"lehrer\""), Feldgrenzen::KurzerText);
         if (lehrer->contains(QStringLiteral("info")))
-            e.LehrerInfo = p.Text(*lehrer, QStringLiteral("info"), false, QStringLiteral("\"lehrer\""));
+            e.LehrerInfo =
+                p.Text(*lehrer, QStringLiteral("info"), false, QStringLiteral("\"lehrer\""), Feldgrenzen::KurzerText);
     }
     if (const auto fach = p.Objekt(objekt, QStringLiteral("fach"), false))
         e.FachKuerzel = p.Text(*fach, QStringLiteral("kuerzel"), false, QStringLiteral("\"fach\""));
@@ -303,7 +315,8 @@ void Blockung::Planimport::Stand::Element(qsizetype i)
                     *ziel = *zahl;
             }
             if (const auto raum = q.Objekt(s, QStringLiteral("raum"), false))
-                setzung.Raum = q.Text(*raum, QStringLiteral("kuerzel"), true, QStringLiteral("\"raum\""));
+                setzung.Raum = q.Text(*raum, QStringLiteral("kuerzel"), true, QStringLiteral("\"raum\""),
+                                      Stundenplan::MaxBytesFeld);
             if (q.Fehlerfrei() && setzung.Version < 1)
                 q.Melden(QStringLiteral("Planversion %1 gibt es nicht").arg(setzung.Version));
             else if (q.Fehlerfrei() && (setzung.Tag < 1 || setzung.Tag > letzterTag))

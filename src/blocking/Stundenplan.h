@@ -1,6 +1,7 @@
 #pragma once
 
 #include "blocking/StundenplanDaten.h"
+#include "core/Feldgrenzen.h"
 #include "core/Menge.h"
 
 #include <QString>
@@ -29,6 +30,11 @@ public:
 
     // True when the text can stand as a room or label of an entry.
     static bool FeldZulaessig(const QString& text);
+    // The most UTF-8 bytes of a room that editors and imports take, as the
+    // anonymised copy's filter holds a room: the entries of a course share
+    // one stored set, which a room of any length could carry past what the
+    // document can save.
+    static constexpr qint64 MaxBytesFeld = Feldgrenzen::KurzerText;
 
     // The stored form with every entry's room and label passed through the
     // stream's free-text filter (an anonymised copy's names replaced), each

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Feldgrenzen.h"
+
 #include <QColor>
 #include <QString>
 
@@ -33,6 +35,10 @@ public:
     // Takes the flags, symbols and colour of another display; ID, name and
     // kind stay.
     void AnzeigeUebernehmen(const MarkDarstellung& andere);
+
+    // The most UTF-8 bytes the document and the form files keep of each
+    // symbol; their writers cut a longer one, editors refuse it.
+    static constexpr qint64 MaxBytesZeichen() { return Feldgrenzen::KurzerText; }
 
     // Fewest bytes of a stored display: ID, three empty PStrings, ten
     // flags and the colour's three Int16.

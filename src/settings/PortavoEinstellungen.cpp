@@ -68,6 +68,11 @@ bool PortavoEinstellungen::Speichern(Datenstrom& strom, bool ohneZugang) const
 
 bool PortavoEinstellungen::IstHostname(const QString& server)
 {
+    // A name of 253 characters with a port would pass the name system's
+    // limits and then be cut at the save, pointing the requests elsewhere.
+    // The text is ASCII once it passes the checks below: characters are bytes.
+    if (server.size() > MaxBytesText())
+        return false;
     QString name = server;
     const qsizetype doppelpunkt = server.indexOf(u':');
     if (doppelpunkt >= 0) {

@@ -38,7 +38,8 @@ public:
     // requests, which carry the API key and the token, elsewhere than the host
     // named: it is refused, the old server stays and the answer is false.
     bool SetzeServer(const QString& server);
-    // Whether the text is a plain host name with an optional port.
+    // Whether the text is a plain host name with an optional port, within the
+    // MaxBytesText() bytes the document keeps of the server.
     static bool IstHostname(const QString& server);
     // The server every request goes to: the stored one, or the installation's
     // default server when the document stores none (the default itself is

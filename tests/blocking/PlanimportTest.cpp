@@ -2,6 +2,7 @@
 #include "blocking/Blockung.h"
 #include "core/Datenstrom.h"
 #include "core/Nachrichtenzentrum.h"
+#include "document/Datei.h"
 #include "support/DialogRecorder.h"
 #include "support/Nachrichtenprotokoll.h"
 
@@ -236,4 +237,54 @@ TEST_F(PlanimportTest, LeereUndFehlerhafteTexte)
             << meldung.toStdString();
     EXPECT_EQ(Gespeichert(), vorher);
     EXPECT_EQ(Importmeldungen(), 0);
+}
+
+// Teacher and room go into fields of 255 bytes: a longer text is a faulty
+// element, named like any other, and nothing changes; a text of 255 bytes
+// (an umlaut at its end) is taken whole and comes back whole from the
+// stored blocking.
+TEST_F(PlanimportTest, TexteUeberDemFeldDesDokumentsSindFehlerhafteElemente)
+{
+    const QString voll = QString(253, u'x') + QStringLiteral("ü");
+    const QString zuLang = QString(254, u'x') + QStringLiteral("ü");
+    const auto mit = [](const QString& lehrer, const QString& info, const QString& raum) {
+        return QStringLiteral(R"("lehrer":{"kuerzel":"%1","info":"%2"},"setzungen":[{"version":1,"tag":1,)"
+                              R"("stunde":1,"raum":{"kuerzel":"%3"}}])")
+            .arg(lehrer, info, raum);
+    };
+    const struct
+    {
+        const char* fall;
+        QString element, meldung;
+    } faelle[] = {
+        {"Kürzel", mit(zuLang, "Neu", "R1"), R"(Element 2 ("K2"): "lehrer"/"kuerzel" ist länger als 255 Bytes)"},
+        {"Name", mit("Ne", zuLang, "R1"), R"(Element 2 ("K2"): "lehrer"/"info" ist länger als 255 Bytes)"},
+        {"Raum", mit("Ne", "Neu", zuLang), R"(Element 2 ("K2"): Setzung 1: "raum"/"kuerzel" ist länger als 255 Bytes)"},
+    };
+    const QString gut = Element("K1", Setzung11);
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        dialoge->Meldungen.clear();
+        const QByteArray vorher = Gespeichert();
+        const auto lehrer = u->Liste;
+        EXPECT_FALSE(Import(gut + u',' + Element("K2", fall.element)));
+        EXPECT_EQ(dialoge->Meldungen,
+                  QStringList {QStringLiteral("Ein Fehler beim JSON-Import ist aufgetreten: \nDer "
+                                              "Stundenplan wurde nicht importiert.\n") +
+                               fall.meldung});
+        EXPECT_EQ(Gespeichert(), vorher);
+        EXPECT_EQ(u->Liste, lehrer);
+        EXPECT_EQ(Importmeldungen(), 0);
+    }
+
+    dialoge->Meldungen.clear();
+    ASSERT_TRUE(Import(gut + u',' + Element("K2", mit(voll, voll, voll))))
+        << dialoge->Meldungen.join(u'\n').toStdString();
+    EXPECT_EQ(u->Liste.value(voll), voll);
+    Datenstrom strom(Gespeichert());
+    const Blockung gelesen(strom, Datei::kVersion);
+    ASSERT_TRUE(strom.Ok()) << strom.Fehlermeldung().toStdString();
+    const KursDatenPtr k2 = gelesen.TeilBlockungZeigen(0)->KursgruppeZeigen(0)->ZeigeKurs(2);
+    EXPECT_EQ(k2->LiefereLehrerKuerzel(), voll);
+    EXPECT_EQ(k2->Plan->ZeigeRaum(1, 3, 1, 1), voll);
 }

@@ -1,14 +1,18 @@
 // The teacher import: the first byte chooses the encoding, the separator and
 // whether a name field is mapped; the rest is the file, split into lines,
 // decoded, split into fields and run into a teacher list as the teachers
-// window runs it.
+// window runs it. Every teacher the run leaves must fit the document's fields.
 
 #include "FuzzUmgebung.h"
 
 #include "core/Datensatztrenner.h"
+#include "core/Feldgrenzen.h"
 #include "core/TextKodierung.h"
+#include "document/Lehrer.h"
 #include "document/Lehrerliste.h"
 #include "ui/teachers/Lehrerimport.h"
+
+#include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
 {
@@ -30,6 +34,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     lauf.NameFeld = (daten[0] & 0x10) ? 1 : -1;
     Lehrerliste liste;
     Lehrerimport::Ausfuehren(liste, saetze, lauf);
+    for (qint64 i = 1; i <= liste.AnzahlLehrer(); ++i) {
+        const LehrerPtr lehrer = liste.Zeigen(i);
+        if (!Feldgrenzen::Passt(lehrer->Kurz, Lehrer::MaxBytesText()) ||
+            !Feldgrenzen::Passt(lehrer->Name, Lehrer::MaxBytesText()))
+            std::abort();
+    }
     for (const QString& satz : saetze)
         Datensatztrenner::Feld(satz, lauf.Trenner, 2);
     return 0;

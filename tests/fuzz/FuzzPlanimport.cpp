@@ -1,7 +1,8 @@
 // The timetable program's answer: the first byte answers the question
 // whether to go on without unknown courses (odd: "Ja"), the rest is the
 // document's text, imported into a small blocking of half-year 3. A
-// successful import must leave only well-formed entries of six fields.
+// successful import must leave only well-formed entries of six fields, and
+// teachers and rooms the document keeps whole.
 
 #include "FuzzUmgebung.h"
 
@@ -10,6 +11,7 @@
 #include "blocking/KursDaten.h"
 #include "blocking/Kursgruppe.h"
 #include "blocking/Stundenplan.h"
+#include "core/Feldgrenzen.h"
 
 #include <QJsonObject>
 
@@ -52,9 +54,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
             std::abort();
         const KursgruppePtr gruppe = blockung.TeilBlockungZeigen(0)->KursgruppeZeigen(0);
         for (qint64 k = 1; k <= gruppe->Kurszahl(); ++k) {
-            const Stundenplan& plan = *gruppe->ZeigeKurs(k)->Plan;
+            const KursDatenPtr kurs = gruppe->ZeigeKurs(k);
+            if (!Feldgrenzen::Passt(kurs->LiefereLehrerKuerzel(), Feldgrenzen::KurzerText))
+                std::abort();
+            const Stundenplan& plan = *kurs->Plan;
             for (qint64 i = 1; i <= plan.Anzahl(); ++i) {
-                if (plan.Element(i).split(u'*').size() != 6)
+                const QStringList felder = plan.Element(i).split(u'*');
+                if (felder.size() != 6 || !Feldgrenzen::Passt(felder.at(4), Stundenplan::MaxBytesFeld))
                     std::abort();
             }
         }

@@ -247,6 +247,9 @@ void Austauschdaten()
     Ablegen(QStringLiteral("Planimport"), QStringLiteral("antwort.json"), QByteArray(1, 1) + plan);
     Ablegen(QStringLiteral("Planimport"), QStringLiteral("raum.json"),
             QByteArray(1, 0) + QByteArray(plan).replace("R1", "1*4"));
+    // One refused for a room longer than the document keeps.
+    Ablegen(QStringLiteral("Planimport"), QStringLiteral("langerraum.json"),
+            QByteArray(1, 1) + QByteArray(plan).replace("R1", QByteArray(256, 'R')));
     // The login's replies: a school list (first byte even) and a login (odd),
     // with the status 200 chosen by the bits above.
     Ablegen(QStringLiteral("Anmeldung"), QStringLiteral("schulen.json"),
@@ -291,6 +294,10 @@ void Austauschdaten()
     QByteArray utf16("\xff\xfe", 2);
     utf16.append(reinterpret_cast<const char*>(tab.utf16()), tab.size() * 2);
     Ablegen(QStringLiteral("Lehrerimport"), QStringLiteral("utf16.txt"), QByteArray(1, char(0x51)) + utf16);
+    // A name and a code longer than the document keeps: the one cut, the
+    // other refused.
+    Ablegen(QStringLiteral("Lehrerimport"), QStringLiteral("lang.txt"),
+            QByteArray(1, char(0x10)) + "AB;" + QByteArray(300, 'n') + "\n" + QByteArray(256, 'k') + ";X\n");
 }
 
 void Schuelerdaten()

@@ -72,6 +72,26 @@ TEST_F(PortavoTest, SetzeServerNimmtNurEinenHostnamenMitPort)
         EXPECT_EQ(p.SetzeServer(QString::fromUtf8(server)), gut);
         EXPECT_EQ(p.zServer, gut ? QString::fromUtf8(server) : QStringLiteral("alt.example"));
     }
+    // The document keeps the server in 255 bytes, port and all: a name the
+    // name system allows (up to 253 characters) may not take a port that
+    // carries it past them, or the save would cut it.
+    const auto name = [](qsizetype laenge) {
+        return QString(63, u'a') + u'.' + QString(63, u'b') + u'.' + QString(63, u'c') + u'.' +
+            QString(laenge - 3 * 64, u'd');
+    };
+    const std::pair<QString, bool> lange[] = {
+        {name(253), true},
+        {name(253) + QStringLiteral(":1"), true},
+        {name(253) + QStringLiteral(":65535"), false},
+        {name(249) + QStringLiteral(":65535"), true},
+        {name(250) + QStringLiteral(":65535"), false},
+    };
+    for (const auto& [server, gut] : lange) {
+        SCOPED_TRACE(server.size());
+        PortavoEinstellungen p;
+        EXPECT_EQ(p.SetzeServer(server), gut);
+        EXPECT_EQ(PortavoEinstellungen::IstHostname(server), gut);
+    }
     PortavoEinstellungen p;
     p.zServer = QStringLiteral("alt.example");
     EXPECT_TRUE(p.SetzeServer(QString()));

@@ -1,6 +1,8 @@
 #include "ui/forms/MarkDialog.h"
 
 #include "forms/Formular.h"
+#include "rules/MarkDarstellung.h"
+#include "ui/controls/Bytegrenze.h"
 #include "ui/controls/Farbfeld.h"
 #include "ui/controls/Markenliste.h"
 #include "ui/core/Entwurf.h"
@@ -118,6 +120,7 @@ void MarkDialog::Aufbauen()
     zFGroupZeichen = gruppe(QStringLiteral("Fachzeichen"), "FGroupZeichen", {408, 76, 150, 55});
     zFCheckZeichen = kasten(zFGroupZeichen, QString(), "FCheckZeichen", {418, 102, 20, 20});
     zFEditZeichen = feld(zFGroupZeichen, "FEditZeichen", {449, 102, 50, 21});
+    Bytegrenze::Setzen(*zFEditZeichen, MarkDarstellung::MaxBytesZeichen());
     zKGroupZeichen = gruppe(QStringLiteral("Kurszeichen"), "KGroupZeichen", {408, 136, 150, 55});
     zKCheckZeichen = kasten(zKGroupZeichen, QString(), "KCheckZeichen", {418, 162, 20, 20});
     zKEditZeichen = feld(zKGroupZeichen, "KEditZeichen", {449, 162, 30, 21});

@@ -2,6 +2,8 @@
 
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
+#include "rules/MarkDarstellung.h"
+#include "ui/controls/Bytegrenze.h"
 #include "ui/controls/Farbfeld.h"
 #include "ui/controls/Markenliste.h"
 #include "ui/core/Entwurf.h"
@@ -74,6 +76,7 @@ MarkierungenSeite::MarkierungenSeite(VorgabenProgramm& fenster, QWidget* parent)
     FGroupZeichen = gruppe(QStringLiteral("Fachzeichen"), "FGroupZeichen", {449, 80, 150, 55});
     FCheckZeichen = kasten(FGroupZeichen, QString(), "FCheckZeichen", {459, 107, 20, 20});
     FEditZeichen = Platz(Textfeld(FGroupZeichen), "FEditZeichen", {490, 107, 50, 21});
+    Bytegrenze::Setzen(*FEditZeichen, MarkDarstellung::MaxBytesZeichen());
     GroupDarstellung = gruppe(QStringLiteral("Darstellung"), "GroupDarstellung", {449, 20, 150, 55});
     CheckFach = kasten(GroupDarstellung, QStringLiteral("Fach"), "CheckFach", {459, 47, 62, 20});
     CheckKurse = kasten(GroupDarstellung, QStringLiteral("Kurse"), "CheckKurse", {532, 47, 62, 20});

@@ -3,6 +3,7 @@
 #include "core/Nachrichtenzentrum.h"
 #include "document/KUVRADaten.h"
 #include "settings/PortavoEinstellungen.h"
+#include "ui/controls/Bytegrenze.h"
 #include "ui/controls/Verbindungshinweis.h"
 #include "ui/core/Entwurf.h"
 #include "ui/core/HTTPSVerbindung.h"
@@ -107,6 +108,8 @@ PortavoSeite::PortavoSeite(VorgabenProgramm& fenster, QWidget* parent)
         Platz(new QCheckBox(QStringLiteral("Portavo verwenden"), this), "CheckBoxmitPortavo", {35, 39, 242, 20});
     LabelSchule = Platz(Beschriftung(this, QStringLiteral("Schulkürzel")), "LabelSchule", {35, 91, 100, 20});
     EditKurz = Platz(Textfeld(this), "EditKurz", {147, 91, 118, 22});
+    // The school's code is stored with the document as a short text.
+    Bytegrenze::Setzen(*EditKurz, PortavoEinstellungen::MaxBytesText());
     LabelMeldung = Platz(Beschriftung(this, QStringLiteral("Meldung")), "LabelMeldung", {419, 91, 326, 147});
     LabelMeldung->setWordWrap(true);
     LabelMeldung->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -3,7 +3,9 @@
 #include "core/Nachrichtenzentrum.h"
 #include "document/KUVRADaten.h"
 #include "document/Schuelerliste.h"
+#include "student/Basisdaten.h"
 #include "student/Schueler.h"
+#include "ui/controls/Bytegrenze.h"
 #include "ui/core/Entwurf.h"
 #include "ui/core/ListenModell.h"
 #include "ui/core/Listenfeld.h"
@@ -175,6 +177,14 @@ bool VorgabenKennungSeite::CellKeyDown(qint64 zeile, qint64, const QKeyEvent& ta
     ListboxKennung->setCurrentIndex(Inhalt->index(int(zeile), int(Inhalt->Ansichtsspalte(SpalteName))));
     QMetaObject::invokeMethod(this, [this, ziel] { AktiviereEditZelle(ziel); }, Qt::QueuedConnection);
     return true;
+}
+
+void VorgabenKennungSeite::CellEditorOpened(qint64, qint64, QLineEdit& editor)
+{
+    // The document keeps the identifier as a short text: a longer one is
+    // refused as it is typed, so that two identifiers never become equal by
+    // being cut at the save.
+    Bytegrenze::Setzen(editor, Basisdaten::kFeldBytes);
 }
 
 bool VorgabenKennungSeite::DoppelVorhanden()

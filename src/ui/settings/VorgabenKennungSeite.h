@@ -50,5 +50,6 @@ public:
 
 private:
     bool CellKeyDown(qint64 zeile, qint64 spalte, const QKeyEvent& taste) override;
+    void CellEditorOpened(qint64 zeile, qint64 spalte, QLineEdit& editor) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 };

@@ -701,10 +701,11 @@ void Lehrerfenster::ImportAusfuehren()
     lauf.NameFeld = zZuordnung[1];
     lauf.Vorgabename = EditName->text();
     lauf.NeueNichtImportieren = CheckBoxNeueNichtImportieren->isChecked();
+    lauf.ErsteZeile = start + 1;
     QStringList saetze;
     for (qint64 i = start; i <= letzte; ++i)
         saetze.append(Dekodiert(zImportString[i]));
-    const bool geaendert = Lehrerimport::Ausfuehren(*KUVRADaten::alleLehrer, saetze, lauf);
+    const Lehrerimport::Bericht bericht = Lehrerimport::Ausfuehren(*KUVRADaten::alleLehrer, saetze, lauf);
     // The preview and the fields show the last record of the run.
     if (letzte >= start) {
         zAktuelleZeile = zImportString[letzte];
@@ -713,10 +714,16 @@ void Lehrerfenster::ImportAusfuehren()
     }
     ProgressBalken->setValue(int(letzte + 1));
     UpdateLehrerliste();
-    if (geaendert)
+    if (bericht.Geaendert)
         KUVRADaten::DateiGeaendert();
     ProgressBalken->hide();
     ImportAktivieren(false);
+    if (!bericht.Abgewiesen.isEmpty())
+        Dialoge::WarnungMitZusatz(Lehrerimport::Abweisungswarnung(bericht.Abgewiesen.size()),
+                                  bericht.Abgewiesen.join(QLatin1Char('\n')));
+    if (!bericht.Gekuerzt.isEmpty())
+        Dialoge::WarnungMitZusatz(Lehrerimport::Kuerzungswarnung(bericht.Gekuerzt.size()),
+                                  bericht.Gekuerzt.join(QLatin1Char('\n')));
 }
 
 // --- Page "Kurse" ---

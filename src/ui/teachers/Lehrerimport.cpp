@@ -1,6 +1,8 @@
 #include "ui/teachers/Lehrerimport.h"
 
+#include "core/Datenstrom.h"
 #include "core/Datensatztrenner.h"
+#include "core/Feldgrenzen.h"
 #include "document/Lehrer.h"
 #include "document/Lehrerliste.h"
 
@@ -8,26 +10,73 @@ using Datensatztrenner::Feld;
 
 namespace Lehrerimport
 {
-bool Ausfuehren(Lehrerliste& liste, const QStringList& datensaetze, const Lauf& lauf)
+namespace
 {
+// The beginning of a refused abbreviation, enough to find its line by.
+QString Anfang(const QString& text)
+{
+    constexpr qint64 kBytes = 24;
+    const QByteArray anfang = Datenstrom::Utf8Gekuerzt(text, kBytes);
+    return QString::fromUtf8(anfang) + (anfang.size() < text.toUtf8().size() ? QStringLiteral("…") : QString());
+}
+} // namespace
+
+Bericht Ausfuehren(Lehrerliste& liste, const QStringList& datensaetze, const Lauf& lauf)
+{
+    Bericht bericht;
     if (lauf.KuerzelFeld < 0)
-        return false;
-    bool geaendert = false;
-    for (const QString& satz : datensaetze) {
+        return bericht;
+    const qint64 grenze = Lehrer::MaxBytesText();
+    for (qsizetype i = 0; i < datensaetze.size(); ++i) {
+        const QString& satz = datensaetze.at(i);
+        const QString zeile = QStringLiteral("Zeile %1").arg(lauf.ErsteZeile + i);
         const QString kurz = Feld(satz, lauf.Trenner, lauf.KuerzelFeld);
         if (kurz.isEmpty())
             continue;
-        const QString name = lauf.NameFeld >= 0 ? Feld(satz, lauf.Trenner, lauf.NameFeld) : lauf.Vorgabename;
-        if (const LehrerPtr lehrer = liste.KuerzelDoppelt(kurz)) {
-            if (lauf.NameFeld >= 0 && lehrer->Name != name) {
-                lehrer->Name = name;
-                geaendert = true;
-            }
-        } else if (!lauf.NeueNichtImportieren) {
-            liste.Einfuegen(std::make_shared<Lehrer>(kurz, name));
-            geaendert = true;
+        if (!Feldgrenzen::Passt(kurz, grenze)) {
+            bericht.Abgewiesen << zeile + QStringLiteral(": ") + Anfang(kurz);
+            continue;
         }
+        QString name = lauf.NameFeld >= 0 ? Feld(satz, lauf.Trenner, lauf.NameFeld) : lauf.Vorgabename;
+        const bool zuLang = !Feldgrenzen::Passt(name, grenze);
+        if (zuLang)
+            name = QString::fromUtf8(Datenstrom::Utf8Gekuerzt(name, grenze));
+        const LehrerPtr lehrer = liste.KuerzelDoppelt(kurz);
+        if (lehrer && lauf.NameFeld >= 0) {
+            if (lehrer->Name != name) {
+                lehrer->Name = name;
+                bericht.Geaendert = true;
+            }
+        } else if (!lehrer && !lauf.NeueNichtImportieren) {
+            liste.Einfuegen(std::make_shared<Lehrer>(kurz, name));
+            bericht.Geaendert = true;
+        } else {
+            // The record's name is not taken: nothing was cut.
+            continue;
+        }
+        if (zuLang)
+            bericht.Gekuerzt << zeile + QStringLiteral(" (") + kurz + QStringLiteral("): Name");
     }
-    return geaendert;
+    return bericht;
+}
+
+QString Abweisungswarnung(qsizetype anzahl)
+{
+    const QString grenze = QStringLiteral(" (höchstens %1 Bytes). ").arg(Lehrer::MaxBytesText());
+    return anzahl == 1
+        ? QStringLiteral("Ein Datensatz hatte ein Kürzel, das länger ist, als das Dokument speichern kann") + grenze +
+            QStringLiteral("Er wurde nicht importiert:")
+        : QStringLiteral("%1 Datensätze hatten Kürzel, die länger sind, als das Dokument speichern kann").arg(anzahl) +
+            grenze + QStringLiteral("Sie wurden nicht importiert:");
+}
+
+QString Kuerzungswarnung(qsizetype anzahl)
+{
+    const QString grenze = QStringLiteral(" (höchstens %1 Bytes). ").arg(Lehrer::MaxBytesText());
+    return anzahl == 1
+        ? QStringLiteral("Ein Datensatz hatte einen Namen, der länger ist, als das Dokument speichern kann") + grenze +
+            QStringLiteral("Er wurde gekürzt:")
+        : QStringLiteral("%1 Datensätze hatten Namen, die länger sind, als das Dokument speichern kann").arg(anzahl) +
+            grenze + QStringLiteral("Sie wurden gekürzt:");
 }
 } // namespace Lehrerimport

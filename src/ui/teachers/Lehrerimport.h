@@ -17,11 +17,30 @@ struct Lauf
     qint64 NameFeld = -1; // -1: no field on the name
     QString Vorgabename;  // the name of new teachers without a name field
     bool NeueNichtImportieren = false;
+    // The line of the file that holds the first record, for the report.
+    qint64 ErsteZeile = 1;
+};
+
+// What a run did, and what it could not take whole, each record named by its
+// line ("Zeile 4: ...").
+struct Bericht
+{
+    // True when the list changed.
+    bool Geaendert = false;
+    // Records skipped because their abbreviation is longer than the document
+    // keeps: cut, it could name another teacher or merge two.
+    QStringList Abgewiesen;
+    // Records whose name was cut to what the document keeps.
+    QStringList Gekuerzt;
 };
 
 // Takes the records in order: a record whose abbreviation names a teacher
 // (exactly) renames it when a name field is assigned, any other adds a teacher
 // unless new ones are switched off; an empty abbreviation skips the record.
-// True when the list changed.
-bool Ausfuehren(Lehrerliste& liste, const QStringList& datensaetze, const Lauf& lauf);
+// A name longer than the document keeps is cut at a whole character.
+Bericht Ausfuehren(Lehrerliste& liste, const QStringList& datensaetze, const Lauf& lauf);
+
+// The warnings above the lines of a report's two lists (anzahl lines).
+QString Abweisungswarnung(qsizetype anzahl);
+QString Kuerzungswarnung(qsizetype anzahl);
 } // namespace Lehrerimport

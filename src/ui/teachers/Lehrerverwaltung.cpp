@@ -8,7 +8,9 @@
 #include "core/Dialoge.h"
 #include "core/Hilfsmittel.h"
 #include "core/Nachrichtenzentrum.h"
+#include "core/Feldgrenzen.h"
 #include "document/KUVRADaten.h"
+#include "document/Lehrer.h"
 #include "document/Lehrerliste.h"
 
 #include <algorithm>
@@ -18,6 +20,15 @@ namespace Lehrerverwaltung
 namespace
 {
 const QString kLeer = QStringLiteral("Das Kürzel darf nicht leer sein.");
+
+// The fields of the page take no more than this as typed; a text put there
+// from the import preview may be longer and is refused here.
+QString ZuLang(const QString& feld)
+{
+    return QStringLiteral("%1 ist zu lang: Das Dokument speichert höchstens %2 Bytes (Umlaute und ß zählen zwei).")
+        .arg(feld)
+        .arg(Lehrer::MaxBytesText());
+}
 
 // The announcement of a changed or deleted abbreviation; the courses of every
 // blocking follow in the blockings' own handler, by the exact comparison.
@@ -31,6 +42,8 @@ QString PruefeNeu(const Lehrerliste& liste, const QString& kurz)
 {
     if (Hilfsmittel::NoSpace(kurz).isEmpty())
         return kLeer;
+    if (!Feldgrenzen::Passt(kurz, Lehrer::MaxBytesText()))
+        return ZuLang(QStringLiteral("Das Kürzel"));
     if (liste.KuerzelVorhanden(kurz))
         return QStringLiteral("Ein Lehrer mit diesem Kürzel existiert bereits!");
     return {};
@@ -40,6 +53,8 @@ QString PruefeAenderung(const Lehrerliste& liste, qint64 nummer, const QString& 
 {
     if (Hilfsmittel::NoSpace(kurz).isEmpty())
         return kLeer;
+    if (!Feldgrenzen::Passt(kurz, Lehrer::MaxBytesText()))
+        return ZuLang(QStringLiteral("Das Kürzel"));
     for (qint64 i = 1; i <= liste.AnzahlLehrer(); ++i) {
         if (i != nummer && liste.Zeigen(i)->Kurz.compare(kurz, Qt::CaseSensitive) == 0)
             return QStringLiteral("Das Kürzel existiert bereits.");
@@ -47,10 +62,17 @@ QString PruefeAenderung(const Lehrerliste& liste, qint64 nummer, const QString& 
     return {};
 }
 
+QString PruefeName(const QString& name)
+{
+    return Feldgrenzen::Passt(name, Lehrer::MaxBytesText()) ? QString() : ZuLang(QStringLiteral("Der Name"));
+}
+
 bool Einfuegen(const QString& kurz, const QString& name)
 {
     Lehrerliste& liste = *KUVRADaten::alleLehrer;
-    const QString fehler = PruefeNeu(liste, kurz);
+    QString fehler = PruefeNeu(liste, kurz);
+    if (fehler.isEmpty())
+        fehler = PruefeName(name);
     if (!fehler.isEmpty()) {
         Dialoge::Meldung(fehler);
         return false;
@@ -68,7 +90,9 @@ bool Aendern(qint64 nummer, const QString& kurz, const QString& name)
         Dialoge::Signalton();
         return false;
     }
-    const QString fehler = PruefeAenderung(liste, nummer, kurz);
+    QString fehler = PruefeAenderung(liste, nummer, kurz);
+    if (fehler.isEmpty())
+        fehler = PruefeName(name);
     if (!fehler.isEmpty()) {
         Dialoge::Meldung(fehler);
         return false;

@@ -16,12 +16,17 @@ class Lehrerliste;
 namespace Lehrerverwaltung
 {
 // The refusal of an abbreviation for a new teacher; empty when it is accepted.
+// An abbreviation longer than the document keeps is refused: cut, it could
+// name another teacher.
 QString PruefeNeu(const Lehrerliste& liste, const QString& kurz);
 // The refusal of an abbreviation for teacher nummer (from 1), who is not
 // compared with himself; empty when it is accepted.
 QString PruefeAenderung(const Lehrerliste& liste, qint64 nummer, const QString& kurz);
+// The refusal of a name longer than the document keeps; empty when it fits.
+QString PruefeName(const QString& name);
 
-// Adds a teacher to the document; a refusal is shown and gives false.
+// Adds a teacher to the document; a refusal (of the abbreviation first, then
+// of the name) is shown and gives false.
 bool Einfuegen(const QString& kurz, const QString& name);
 // Changes teacher nummer of the document, announces the change and marks the
 // document changed; a refusal is shown and gives false.

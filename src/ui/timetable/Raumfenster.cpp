@@ -1,6 +1,8 @@
 #include "ui/timetable/Raumfenster.h"
 
+#include "blocking/Stundenplan.h"
 #include "core/Dialoge.h"
+#include "ui/controls/Bytegrenze.h"
 #include "ui/core/ListenModell.h"
 #include "ui/core/Listenfeld.h"
 #include "ui/timetable/Stundenplanfenster.h"
@@ -63,7 +65,8 @@ public:
     {
         if (!Bearbeitbar(zeile, spalte))
             return false;
-        // A pasted "*" or "," would split the entry: refused like a typed one.
+        // A pasted "*" or "," would split the entry: refused like a typed one
+        // (and so is a room longer than the cell's editor takes).
         if (!Raumtabelle::RaumZulaessig(text)) {
             Dialoge::Signalton();
             return false;
@@ -256,4 +259,11 @@ bool Raumfenster::CellKeyDown(qint64 zeile, qint64 spalte, const QKeyEvent& tast
         return true;
     }
     return false;
+}
+
+void Raumfenster::CellEditorOpened(qint64, qint64, QLineEdit& editor)
+{
+    // The room is stored with every entry of its row: longer input is
+    // refused as it is typed.
+    Bytegrenze::Setzen(editor, Stundenplan::MaxBytesFeld);
 }

@@ -51,6 +51,7 @@ public:
     bool PaintCellText(QPainter& g, qint64 zeile, qint64 spalte, const QRect& rechteck, QStyle::State zustand) override;
     bool CellPressed(qint64 zeile, qint64 spalte, const QPoint& punkt) override;
     bool CellKeyDown(qint64 zeile, qint64 spalte, const QKeyEvent& taste) override;
+    void CellEditorOpened(qint64 zeile, qint64 spalte, QLineEdit& editor) override;
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;

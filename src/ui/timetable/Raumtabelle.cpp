@@ -4,6 +4,7 @@
 #include "blocking/Kursgruppe.h"
 #include "blocking/Stundenplan.h"
 #include "blocking/Teilblockung.h"
+#include "core/Feldgrenzen.h"
 #include "core/HilfsmittelDatum.h"
 
 const QString Raumtabelle::Mehrere = QStringLiteral("mehrere");
@@ -103,7 +104,7 @@ Raumtabelle Raumtabelle::AlleStunden(const Blockung& blockung, qint64 version, q
 
 bool Raumtabelle::RaumZulaessig(const QString& raum)
 {
-    return Stundenplan::FeldZulaessig(raum);
+    return Stundenplan::FeldZulaessig(raum) && Feldgrenzen::Passt(raum, Stundenplan::MaxBytesFeld);
 }
 
 void Raumtabelle::Zurueckschreiben(Blockung& blockung) const

@@ -41,7 +41,8 @@ public:
                                    qint64 gruppe = -1, qint64 kurs = -1);
 
     // True when the text can stand as a room: a room is one field of an entry,
-    // whose fields are joined by "*" and whose entries are joined by ",".
+    // whose fields are joined by "*" and whose entries are joined by ",", and
+    // holds at most Stundenplan::MaxBytesFeld bytes.
     static bool RaumZulaessig(const QString& raum);
 
     // Writes every row into the blocking. A marked row removes its entry of

@@ -398,3 +398,59 @@ TEST_F(DatenaustauschAblageTest, DieStundenplandateiWirdAlsAuftragMitFortschritt
     EXPECT_TRUE(std::is_sorted(staende.begin(), staende.end() - 1));
     EXPECT_TRUE(staende.contains(int(StundenplanLauf::kGesamt)));
 }
+
+// The document keeps a course's teacher, the teacher's name and a room in
+// 255 bytes each: a timetable file with a longer one is refused with the
+// element named and changes nothing; one of 255 bytes each is taken, and the
+// document saves them whole.
+TEST_F(DatenaustauschAblageTest, LehrerUndRaumDesStundenplansPassenInDasDokument)
+{
+    KUVRADaten::EinstellungPortavo->mitPortavo = false;
+    const KursDatenPtr d1 = blockung->LiefereKursDatenByID(QStringLiteral("K-D1"));
+    ASSERT_NE(d1, nullptr);
+    QTemporaryDir ordner;
+    const auto importieren = [&](const QString& kuerzel, const QString& name, const QString& raum) {
+        QFile datei(ordner.filePath(QStringLiteral("H2P.json")));
+        if (!datei.open(QIODevice::WriteOnly))
+            return false;
+        datei.write(QStringLiteral(R"({"horavi2kuvra":[{"kennung":"K-D1","klasse":{"kuerzel":"EF"},)"
+                                   R"("lehrer":{"kuerzel":"%1","info":"%2"},"setzungen":[)"
+                                   R"({"version":1,"tag":1,"stunde":1,"raum":{"kuerzel":"%3"}}]}]})")
+                        .arg(kuerzel, name, raum)
+                        .toUtf8());
+        datei.close();
+        rec->DateiAntworten.push_back(datei.fileName());
+        rec->Meldungen.clear();
+        QTest::mouseClick(fenster->ButHoraviStundenplanImport, Qt::LeftButton);
+        return Warten([&] { return !rec->Meldungen.isEmpty(); });
+    };
+    const QString kuerzel(255, u'k');
+    const QString name = QString(253, u'n') + QStringLiteral("ü");
+    const QString raum(255, u'r');
+    const QString plan = d1->Plan->Ausgeben();
+
+    ASSERT_TRUE(importieren(kuerzel + u'k', name, raum));
+    EXPECT_EQ(rec->Meldungen,
+              QStringList {QStringLiteral("Ein Fehler beim JSON-Import ist aufgetreten: \nDer Stundenplan wurde nicht "
+                                          "importiert.\nElement 1 (\"K-D1\"): \"lehrer\"/\"kuerzel\" ist länger als "
+                                          "255 Bytes")});
+    EXPECT_EQ(d1->LiefereLehrerKuerzel(), QStringLiteral("MEI"));
+    EXPECT_EQ(d1->Plan->Ausgeben(), plan);
+    EXPECT_EQ(KUVRADaten::alleLehrer->AnzahlLehrer(), 1);
+
+    ASSERT_TRUE(importieren(kuerzel, name, raum));
+    EXPECT_EQ(rec->Meldungen, QStringList {MarunDaten::kStundenplanImportiert});
+    EXPECT_EQ(d1->LiefereLehrerKuerzel(), kuerzel);
+    const LehrerPtr neu = KUVRADaten::alleLehrer->KuerzelDoppelt(kuerzel);
+    ASSERT_NE(neu, nullptr);
+    EXPECT_EQ(neu->Name, name);
+    // The saved document holds each text whole: the course's and the
+    // teacher's abbreviation and the name as texts of 255 bytes behind their
+    // length byte, the room inside the course's timetable.
+    QString fehler;
+    const QByteArray bytes = KUVRADaten::aktuelleDatei->DokumentBytes(false, fehler);
+    ASSERT_FALSE(bytes.isEmpty()) << fehler.toStdString();
+    EXPECT_EQ(bytes.count(QByteArray(1, char(255)) + kuerzel.toUtf8()), 2);
+    EXPECT_EQ(bytes.count(QByteArray(1, char(255)) + name.toUtf8()), 1);
+    EXPECT_EQ(bytes.count(QByteArrayLiteral("*1*1*") + raum.toUtf8() + QByteArrayLiteral("*,")), 1);
+}

@@ -1,9 +1,11 @@
 #include "support/DialogRecorder.h"
+#include "support/Feldgrenze.h"
 #include "support/OffeneFenster.h"
 
 #include "core/Nachrichtenzentrum.h"
 #include "document/KUVRADaten.h"
 #include "forms/Formular.h"
+#include "forms/FormularDruckdatei.h"
 #include "rules/APODatei.h"
 #include "rules/MarkDarstellung.h"
 #include "ui/core/Entwurf.h"
@@ -17,10 +19,12 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -700,6 +704,44 @@ TEST_F(MarkierenTest, NurEineAenderungMitOKErsetztDieStileFachstileZuerst)
         fenster->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// A form file keeps a subject symbol in 255 bytes: the dialog's field
+// refuses more as it is typed or pasted, and the symbol taken with OK comes
+// back whole from the stored form.
+TEST_F(MarkierenTest, DasFachzeichenNimmtHoechstens255Bytes)
+{
+    Formularfenster* fenster = Oeffnen();
+    ASSERT_NE(fenster, nullptr);
+    Formular& form = *fenster->AktuellesFormular();
+    QString name;
+    Markieren(*fenster, [&](MarkDialog& d) {
+        Klick(d.FachMarkListe(), 1);
+        name = d.FachMarkListe()->Modell()->Text(1, 2);
+        EXPECT_TRUE(NimmtHoechstens(*d.FEditZeichen(), 255));
+        EXPECT_EQ(d.FachDarstellung.at(1)->FachZeichen, Gefuellt(255));
+        QTest::mouseClick(d.PushOK(), Qt::LeftButton);
+    });
+    ASSERT_FALSE(name.isEmpty());
+
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("Zeichen.kvf"));
+    ASSERT_TRUE(fenster->SpeichernNach(pfad)) << Rec->Meldungen.join(u'\n').toStdString();
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    QString meldung;
+    bool neuer = false;
+    const auto gelesen = FormularDruckdatei::Lesen(datei.readAll(), QStringLiteral("Zeichen.kvf"), meldung, neuer);
+    ASSERT_TRUE(gelesen) << meldung.toStdString();
+    QStringList zeichen;
+    for (qint64 i = 0; i <= gelesen->MarkDarstellungMax(); ++i) {
+        if (gelesen->MarkDarstellungZeigen(i)->Bezeichnung == name)
+            zeichen << gelesen->MarkDarstellungZeigen(i)->FachZeichen;
+    }
+    EXPECT_EQ(zeichen, QStringList {Gefuellt(255)});
+    form.Geaendert = false;
+    fenster->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(MarkierenTest, EinFormularOhneStileZeigtLeereListen)

@@ -1,6 +1,7 @@
 #include "Vorgabenfixtur.h"
 
 #include "document/DokumentTestbasis.h"
+#include "support/Feldgrenze.h"
 #include "support/Nachrichtenprotokoll.h"
 
 #include "ui/controls/Markenvorschau.h"
@@ -317,6 +318,23 @@ TEST_F(MarkierungenPasswortTest, ZeichenFarbeUndDatei)
     EXPECT_TRUE(gespeichert.contains(QStringLiteral("3:111110101 #+ a 123456"))) << gespeichert.join(' ').toStdString();
     SpeichernUndOeffnen();
     EXPECT_EQ(Stile(*KUVRADaten::APODaten), gespeichert);
+}
+
+// The document keeps a subject symbol in 255 bytes: the field refuses more
+// as it is typed or pasted, and the symbol saved comes back whole.
+TEST_F(MarkierungenPasswortTest, DasFachzeichenNimmtHoechstens255Bytes)
+{
+    VorgabenProgramm* f = Oeffnen(&VorgabenProgramm::zToolMarkierung);
+    ASSERT_TRUE(f);
+    MarkierungenSeite* s = f->SeiteMarkierungen;
+    Zeilenklick(s->FachMarkListe, 1);
+    ASSERT_TRUE(s->FachlisteIstAktuell);
+    EXPECT_TRUE(NimmtHoechstens(*s->FEditZeichen, 255));
+    EXPECT_EQ(s->zDarstellung.Fach.at(1)->FachZeichen, Gefuellt(255));
+    Sichern(f);
+    EXPECT_EQ(KUVRADaten::APODaten->MarkDarstellungSuchen(3)->FachZeichen, Gefuellt(255));
+    SpeichernUndOeffnen();
+    EXPECT_EQ(KUVRADaten::APODaten->MarkDarstellungSuchen(3)->FachZeichen, Gefuellt(255));
 }
 
 TEST_F(MarkierungenPasswortTest, PasswortPruefenWiederholenUndSetzen)

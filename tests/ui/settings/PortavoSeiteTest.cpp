@@ -3,6 +3,7 @@
 #include "core/Datenstrom.h"
 #include "settings/PortavoEinstellungen.h"
 #include "settings/ProgrammEinstellungen.h"
+#include "support/Feldgrenze.h"
 #include "support/HTTPSTestserver.h"
 #include "ui/controls/Verbindungshinweis.h"
 #include "ui/core/Einzelfenster.h"
@@ -383,6 +384,30 @@ TEST_F(PortavoSeiteTest, EinDokumentOhneServerMeldetSichBeimServerDerInstallatio
     EXPECT_FALSE(e.mitPortavo);
     EXPECT_TRUE(e.zServer.isEmpty());
     EXPECT_TRUE(gespeicherterServer().isEmpty());
+}
+
+// The document keeps the school's code in 255 bytes: the field refuses more
+// as it is typed or pasted, and the code saved comes back whole.
+TEST_F(PortavoSeiteTest, DasSchulkuerzelNimmtHoechstens255Bytes)
+{
+    PortavoSeite* s = Oeffnen();
+    ASSERT_TRUE(s);
+    QTest::mouseClick(s->CheckBoxmitPortavo, Qt::LeftButton);
+    ASSERT_TRUE(s->CheckBoxmitPortavo->isChecked());
+    EXPECT_TRUE(NimmtHoechstens(*s->EditKurz, 255));
+    Klick(zFensterOffen->zToolSpeichern);
+    EXPECT_EQ(KUVRADaten::EinstellungPortavo->SchulKuerzel, Gefuellt(255));
+
+    QString fehler;
+    const QByteArray dokument = KUVRADaten::aktuelleDatei->DokumentBytes(false, fehler);
+    ASSERT_FALSE(dokument.isEmpty()) << fehler.toStdString();
+    Datenstrom strom(dokument);
+    strom.LeseInt16();
+    strom.LesePString();
+    ProgrammEinstellungen programm(strom, 30);
+    PortavoEinstellungen gelesen(strom, 30);
+    ASSERT_TRUE(strom.Ok());
+    EXPECT_EQ(gelesen.SchulKuerzel, Gefuellt(255));
 }
 
 TEST_F(PortavoSeiteTest, UmschaltenOhneNeueAnmeldungBehaeltDenZugang)

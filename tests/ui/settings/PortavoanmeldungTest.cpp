@@ -215,6 +215,16 @@ TEST_F(PortavoanmeldungTest, FehlerMitIhrenTexten)
          Portavoanmeldung::kSchulserverUngueltig,
          false,
          1},
+        {"Server länger, als das Dokument speichert",
+         nullptr,
+         QByteArray(R"({"status":"success","data":{"schulen":[{"kuerzel":"abc","bezeichnung":"S","backend":")") +
+             QByteArray(63, 'a') + '.' + QByteArray(63, 'b') + '.' + QByteArray(63, 'c') + '.' + QByteArray(61, 'd') +
+             R"(:65535"}]}})",
+         200,
+         {},
+         Portavoanmeldung::kSchulserverUngueltig,
+         false,
+         1},
         {"400", nullptr, kSchulen, 400, R"({"status":"error"})", QStringLiteral("Der Benutzername fehlt!"), false, 2},
         {"401", nullptr, kSchulen, 401, R"({"status":"error"})", QStringLiteral("Das Passwort ist ungültig!"), false,
          2},

@@ -12,6 +12,7 @@
 #include "student/KursZusatzNoten.h"
 #include "student/LaufbahnDaten.h"
 #include "student/Schueler.h"
+#include "support/Feldgrenze.h"
 #include "ui/core/Einzelfenster.h"
 #include "ui/core/ListenModell.h"
 #include "ui/core/Listenfeld.h"
@@ -517,6 +518,38 @@ TEST_F(VorgabenDatenDokumentTest, GesichertesDokumentBehaeltDieVorgaben)
     ASSERT_EQ(KUVRADaten::BasisZusatzNoten->MaxZusatzNoten(), 0);
     EXPECT_EQ(KUVRADaten::BasisZusatzNoten->ZeigeZusatzNote(0)->ID, id);
     EXPECT_EQ(KUVRADaten::BasisZusatzNoten->ZeigeZusatzNote(0)->Bezeichnung, "Neu");
+}
+
+// The document keeps an identifier in 255 bytes: its cell refuses more as it
+// is typed or pasted, so that two identifiers never become equal by being
+// cut at the save; one of 255 bytes comes back whole.
+TEST_F(VorgabenDatenDokumentTest, DieKennungszelleNimmtHoechstens255Bytes)
+{
+    auto s = std::make_shared<Schueler>();
+    s->Basis->Name = QStringLiteral("Name1");
+    s->internID = 1;
+    KUVRADaten::alleSchueler->Ersetzen(0, s);
+    ASSERT_TRUE(Oeffne(Bytes()));
+    ASSERT_TRUE(Menuebefehle::Ausfuehren(QStringLiteral("DatenVorgaben")).has_value());
+    VorgabenDaten* f = Einzelfenster<VorgabenDaten>::Vorhanden();
+    ASSERT_TRUE(f);
+    f->show();
+    QTest::mouseClick(f->ToolbarWerkzeuge->widgetForAction(f->zToolKennung), Qt::LeftButton);
+    VorgabenKennungSeite* seite = f->SeiteKennung;
+    seite->CheckKennungAendern->click();
+    ASSERT_TRUE(seite->ListboxKennung->ZelleBearbeiten(0, 2));
+    auto* editor = seite->ListboxKennung->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(NimmtHoechstens(*editor, 255));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(seite->Inhalt->Zelle(0, 2), Gefuellt(255));
+    QTest::mouseClick(f->ToolbarWerkzeuge->widgetForAction(f->zToolSpeichern), Qt::LeftButton);
+    EXPECT_FALSE(f->zGeaendert);
+    EXPECT_EQ(KUVRADaten::alleSchueler->ZeigenbyID(1)->SchildKennung, Gefuellt(255));
+
+    ASSERT_TRUE(Oeffne(Bytes()));
+    EXPECT_EQ(KUVRADaten::alleSchueler->ZeigenbyID(1)->SchildKennung, Gefuellt(255));
 }
 
 TEST_F(VorgabenDatenTest, KennungseditorWandertMitDenTasten)

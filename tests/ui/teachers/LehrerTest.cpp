@@ -34,6 +34,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 namespace
 {
 // A window that counts the teacher messages it hears.
@@ -211,11 +219,11 @@ TEST_F(LehrerimportLaufTest, OneTeacherPerAbbreviationLastNameWins)
     Lehrerimport::Lauf lauf;
     lauf.KuerzelFeld = 0;
     lauf.NameFeld = 1;
-    EXPECT_TRUE(Lehrerimport::Ausfuehren(*KUVRADaten::alleLehrer, saetze, lauf));
+    EXPECT_TRUE(Lehrerimport::Ausfuehren(*KUVRADaten::alleLehrer, saetze, lauf).Geaendert);
     EXPECT_EQ(Kuerzel(), (QStringList {QStringLiteral("AB"), QStringLiteral("ab")}));
     EXPECT_EQ(KUVRADaten::alleLehrer->Zeigen(1)->Name, QStringLiteral("Schulz"));
     // A run that finds every teacher as it is changes nothing.
-    EXPECT_FALSE(Lehrerimport::Ausfuehren(*KUVRADaten::alleLehrer, {QStringLiteral("AB;Schulz")}, lauf));
+    EXPECT_FALSE(Lehrerimport::Ausfuehren(*KUVRADaten::alleLehrer, {QStringLiteral("AB;Schulz")}, lauf).Geaendert);
 }
 
 TEST_F(LehrerimportLaufTest, NewTeachersSwitchedOffOnlyRename)
@@ -226,16 +234,18 @@ TEST_F(LehrerimportLaufTest, NewTeachersSwitchedOffOnlyRename)
     lauf.NameFeld = 1;
     lauf.NeueNichtImportieren = true;
     EXPECT_FALSE(Lehrerimport::Ausfuehren(*KUVRADaten::alleLehrer,
-                                          {QStringLiteral("AB;Meier"), QStringLiteral("AB;Schulz")}, lauf));
+                                          {QStringLiteral("AB;Meier"), QStringLiteral("AB;Schulz")}, lauf)
+                     .Geaendert);
     EXPECT_EQ(Kuerzel(), QStringList {QStringLiteral("CD")});
-    EXPECT_TRUE(Lehrerimport::Ausfuehren(*KUVRADaten::alleLehrer, {QStringLiteral("CD")}, lauf));
+    EXPECT_TRUE(Lehrerimport::Ausfuehren(*KUVRADaten::alleLehrer, {QStringLiteral("CD")}, lauf).Geaendert);
     EXPECT_EQ(KUVRADaten::alleLehrer->Zeigen(1)->Name, QString());
     // Without a name field new teachers take the given name, old ones keep theirs.
     lauf = {};
     lauf.KuerzelFeld = 0;
     lauf.Vorgabename = QStringLiteral("Neu");
     EXPECT_TRUE(
-        Lehrerimport::Ausfuehren(*KUVRADaten::alleLehrer, {QStringLiteral("CD;x"), QStringLiteral("EF;y")}, lauf));
+        Lehrerimport::Ausfuehren(*KUVRADaten::alleLehrer, {QStringLiteral("CD;x"), QStringLiteral("EF;y")}, lauf)
+            .Geaendert);
     EXPECT_EQ(KUVRADaten::alleLehrer->Zeigen(1)->Name, QString());
     EXPECT_EQ(KUVRADaten::alleLehrer->Zeigen(2)->Name, QStringLiteral("Neu"));
 }
@@ -494,3 +504,204 @@ TEST_F(LehrerfensterTest, OpenThroughTheDialog)
 }
 
 } // namespace
+
+// --- Texts longer than the document keeps ---
+
+#include "document/DokumentTestbasis.h"
+#include "ui/teachers/LehrerImportDialog.h"
+
+#include <QDropEvent>
+
+namespace
+{
+// The teachers window on a document behind a real file, with the teacher AB
+// Meier: what the window shows must come back from the file once the
+// document is saved and opened again.
+class LehrerDateiTest : public DokumentTest
+{
+protected:
+    void SetUp() override
+    {
+        DokumentTest::SetUp();
+        KUVRADaten::alleLehrer->Einfuegen(std::make_shared<Lehrer>(QStringLiteral("AB"), QStringLiteral("Meier")));
+        ASSERT_TRUE(Oeffne(Bytes()));
+        TextTypen::_Initialize();
+        Oeffnen();
+    }
+    void TearDown() override
+    {
+        Schliessen();
+        DokumentTest::TearDown();
+    }
+    void Oeffnen()
+    {
+        f = new Lehrerfenster();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    }
+    void Schliessen()
+    {
+        if (f)
+            f->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(f.isNull());
+    }
+    // The file in UTF-8, through the open command and its dialog.
+    void Laden(const QStringList& zeilen)
+    {
+        const QString pfad = Pfad(QStringLiteral("lehrer.csv"));
+        Schreibe(pfad, zeilen.join(QLatin1Char('\n')).toUtf8());
+        rec->DateiAntworten.push_back(pfad);
+        f->zToolOeffnen->trigger();
+        ASSERT_EQ(f->LabelLehrerzahl->text(), QStringLiteral("%1 Datensätze").arg(zeilen.size()));
+    }
+    // Row zeile of the preview dropped onto the field, as a drag from the
+    // preview ends: the field is entered (which makes it the drag's target),
+    // then the row dropped.
+    static void Ablegen(LehrerEingabefeld* feld, qint64 zeile)
+    {
+        QMimeData daten;
+        daten.setData(QStringLiteral("kuvra.lehrerimport"), QStringLiteral("<%1>").arg(zeile).toUtf8());
+        QDragEnterEvent eintritt(QPoint(5, 5), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(feld, &eintritt);
+        ASSERT_TRUE(eintritt.isAccepted());
+        QDropEvent ablage(QPointF(5, 5), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(feld, &ablage);
+        ASSERT_TRUE(ablage.isAccepted());
+    }
+    // The teachers as the page's list shows them.
+    QList<QStringList> Liste() const
+    {
+        QList<QStringList> zeilen;
+        for (int i = 0; i < f->ListBoxLehrer->topLevelItemCount(); ++i)
+            zeilen << QStringList {f->ListBoxLehrer->topLevelItem(i)->text(0),
+                                   f->ListBoxLehrer->topLevelItem(i)->text(1)};
+        return zeilen;
+    }
+    // The same rows in the order of their texts.
+    static QList<QStringList> Sortiert(QList<QStringList> zeilen)
+    {
+        std::sort(zeilen.begin(), zeilen.end());
+        return zeilen;
+    }
+    QTreeWidgetItem* Zeile(const QString& kurz) const
+    {
+        const QList<QTreeWidgetItem*> gefunden = f->ListBoxLehrer->findItems(kurz, Qt::MatchExactly, 0);
+        return gefunden.size() == 1 ? gefunden.first() : nullptr;
+    }
+    // Saves the document, opens the file again and the window with it.
+    void SpeichernUndOeffnen()
+    {
+        Schliessen();
+        QString fehler;
+        const QByteArray bytes = KUVRADaten::aktuelleDatei->DokumentBytes(false, fehler);
+        ASSERT_FALSE(bytes.isEmpty()) << fehler.toStdString();
+        ASSERT_TRUE(Oeffne(bytes)) << rec->Meldungen.join(u'\n').toStdString();
+        Oeffnen();
+    }
+
+    QPointer<Lehrerfenster> f;
+};
+
+QString Zeichen(qint64 n, char c)
+{
+    return QString(n, QLatin1Char(c));
+}
+
+const QString kKuerzelZuLang =
+    QStringLiteral("Das Kürzel ist zu lang: Das Dokument speichert höchstens 255 Bytes (Umlaute und ß zählen zwei).");
+const QString kNameZuLang =
+    QStringLiteral("Der Name ist zu lang: Das Dokument speichert höchstens 255 Bytes (Umlaute und ß zählen zwei).");
+} // namespace
+
+// The fields take what the preview gives, past the limit the typing keeps:
+// "Einfügen" and "Ändern" refuse a text the document would cut, and what
+// they take comes back whole from the saved file.
+TEST_F(LehrerDateiTest, FieldsFilledFromThePreviewStoreOnlyWhatTheDocumentKeeps)
+{
+    const struct
+    {
+        const char* fall;
+        QString kurz, name, meldung;
+    } faelle[] = {
+        {"a code of 256 bytes", Zeichen(256, 'k'), QStringLiteral("Lang"), kKuerzelZuLang},
+        {"a code of 256 bytes by its umlaut", Zeichen(254, 'k') + QStringLiteral("ü"), QStringLiteral("Umlaut"),
+         kKuerzelZuLang},
+        {"a name of 256 bytes", QStringLiteral("NM"), Zeichen(254, 'n') + QStringLiteral("ß"), kNameZuLang},
+        {"both of 255 bytes", Gefuellt(255), Zeichen(253, 'n') + QStringLiteral("ß"), QString()},
+    };
+    QStringList zeilen {QStringLiteral("Kürzel;Name")};
+    for (const auto& fall : faelle)
+        zeilen << fall.kurz + u';' + fall.name;
+    Laden(zeilen);
+    Ablegen(f->EditKuerzel, 0);
+    Ablegen(f->EditName, 1);
+    ASSERT_EQ(f->zZuordnung, (QList<qint64> {0, 1}));
+
+    QList<QStringList> erwartet = Liste();
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        f->zToolVor->trigger();
+        EXPECT_EQ(f->EditKuerzel->text(), fall.kurz);
+        EXPECT_EQ(f->EditName->text(), fall.name);
+        rec->Meldungen.clear();
+        QTest::mouseClick(f->PushEinfuegen, Qt::LeftButton);
+        EXPECT_EQ(rec->Meldungen, fall.meldung.isEmpty() ? QStringList() : QStringList {fall.meldung});
+        if (fall.meldung.isEmpty())
+            erwartet << QStringList {fall.kurz, fall.name};
+        EXPECT_EQ(Sortiert(Liste()), Sortiert(erwartet));
+    }
+
+    // "Ändern" of AB with the long name of the third record dropped onto
+    // the name: refused, AB keeps his name.
+    f->zToolZurueck->trigger();
+    QTreeWidgetItem* ab = Zeile(QStringLiteral("AB"));
+    ASSERT_NE(ab, nullptr);
+    ab->setSelected(true);
+    ASSERT_EQ(f->EditName->text(), QStringLiteral("Meier"));
+    Ablegen(f->EditName, 1);
+    ASSERT_EQ(f->EditName->text(), faelle[2].name);
+    rec->Meldungen.clear();
+    QTest::mouseClick(f->PushAendern, Qt::LeftButton);
+    EXPECT_EQ(rec->Meldungen, QStringList {kNameZuLang});
+    const QList<QStringList> gezeigt = Liste();
+    EXPECT_EQ(Sortiert(gezeigt), Sortiert(erwartet));
+
+    SpeichernUndOeffnen();
+    EXPECT_EQ(Liste(), gezeigt);
+    EXPECT_TRUE(rec->ZusatzWarnungen.isEmpty());
+}
+
+// The import cuts a name the document cannot keep whole and names its line;
+// a code that does not fit is not imported at all (cut, it could name
+// another teacher) and named too. The lines count the file's head line.
+TEST_F(LehrerDateiTest, ImportCutsLongNamesRefusesLongCodesAndNamesTheirLines)
+{
+    Laden({QStringLiteral("Kürzel;Name"), QStringLiteral("AB;") + Zeichen(300, 'n'),
+           Zeichen(256, 'k') + QStringLiteral(";Lang"), QStringLiteral("EF;Schulz"),
+           QStringLiteral("GH;") + Zeichen(254, 'g') + QStringLiteral("ü"), QStringLiteral("IJ;") + Zeichen(255, 'i')});
+    Ablegen(f->EditKuerzel, 0);
+    Ablegen(f->EditName, 1);
+    QTest::mouseClick(f->CheckErsterDatensatz, Qt::LeftButton);
+    ASSERT_TRUE(f->CheckErsterDatensatz->isChecked());
+    f->zToolImport->trigger();
+
+    ASSERT_EQ(rec->ZusatzWarnungen.size(), 2);
+    EXPECT_EQ(rec->ZusatzWarnungen[0].Warnung,
+              QStringLiteral("Ein Datensatz hatte ein Kürzel, das länger ist, als das Dokument speichern kann "
+                             "(höchstens 255 Bytes). Er wurde nicht importiert:"));
+    EXPECT_EQ(rec->ZusatzWarnungen[0].Zusatz, QStringLiteral("Zeile 3: ") + Zeichen(24, 'k') + QStringLiteral("…"));
+    EXPECT_EQ(rec->ZusatzWarnungen[1].Warnung,
+              QStringLiteral("2 Datensätze hatten Namen, die länger sind, als das Dokument speichern kann "
+                             "(höchstens 255 Bytes). Sie wurden gekürzt:"));
+    EXPECT_EQ(rec->ZusatzWarnungen[1].Zusatz, QStringLiteral("Zeile 2 (AB): Name\nZeile 5 (GH): Name"));
+    const QList<QStringList> gezeigt = Liste();
+    EXPECT_EQ(Sortiert(gezeigt),
+              (QList<QStringList> {{QStringLiteral("AB"), Zeichen(255, 'n')},
+                                   {QStringLiteral("EF"), QStringLiteral("Schulz")},
+                                   {QStringLiteral("GH"), Zeichen(254, 'g')},
+                                   {QStringLiteral("IJ"), Zeichen(255, 'i')}}));
+    EXPECT_TRUE(KUVRADaten::aktuelleDatei->Geaendert);
+
+    SpeichernUndOeffnen();
+    EXPECT_EQ(Liste(), gezeigt);
+}

@@ -64,14 +64,17 @@ TEST_F(RaumTest, OneLessonWritesRoomsAndRemovesMarkedEntries)
     EXPECT_EQ(Plan(b, 0, 1), QStringLiteral(",1*3*2*4*mehrere*,"));
     EXPECT_EQ(Plan(b, 0, 2), QStringLiteral(",2*3*2*4*X*,"));
 
-    // A room that would split the entry is not written.
+    // A room that would split the entry, or is longer than the cell takes,
+    // is not written.
     t = Raumtabelle::EineStunde(*b, 1, 2, 4);
-    for (const QString& raum : {QStringLiteral("1*4"), QStringLiteral("1,4")}) {
+    for (const QString& raum :
+         {QStringLiteral("1*4"), QStringLiteral("1,4"), QString(254, u'r') + QStringLiteral("ü")}) {
         t.Zeilen[0].Raum = raum;
         t.Zurueckschreiben(*b);
         EXPECT_EQ(Plan(b, 0, 1), QStringLiteral(",1*3*2*4*mehrere*,")) << raum.toStdString();
         EXPECT_FALSE(Raumtabelle::RaumZulaessig(raum));
     }
+    EXPECT_TRUE(Raumtabelle::RaumZulaessig(QString(253, u'r') + QStringLiteral("ü")));
 }
 
 TEST_F(RaumTest, TheRoomSummaryOfABlock)

@@ -9,6 +9,7 @@
 #include "ui/core/Listenfeld.h"
 #include "ui/core/ModalerDialog.h"
 #include "ui/core/ToolbarVorlage.h"
+#include "support/Feldgrenze.h"
 #include "ui/timetable/Raumfenster.h"
 #include "ui/timetable/Stundenplanbefehle.h"
 #include "ui/timetable/Stundenplanfenster.h"
@@ -702,6 +703,36 @@ TEST_F(FensterTest, TheRoomCellRefusesStarAndComma)
     EXPECT_EQ(Plan(f->zBlockung, 0, 1), QStringLiteral(",1*3*2*4*104*,"));
     f->zPlanKomplett = true;
     EXPECT_EQ(f->zRaster.Zellzeilen(4, 2, true).value(1).Text, QStringLiteral("D GK 1 (104)"));
+}
+
+// A room is stored with each lesson of its row: the cell takes at most 255
+// bytes as typed or pasted, and the saved document holds them whole.
+TEST_F(FensterTest, TheRoomCellTakesAtMost255Bytes)
+{
+    Blockung();
+    Oeffnen();
+    f->StundeSetzen(2, 4, true, QStringLiteral("0*3"));
+    f->zToolWerkzeugRaum->trigger();
+    ImNaechstenDialog([&](QWidget* w) {
+        auto* d = qobject_cast<Raumfenster*>(w);
+        ASSERT_TRUE(d);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+        ASSERT_TRUE(d->Raumliste->ZelleBearbeiten(0, 6));
+        auto* feld = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(feld);
+        EXPECT_TRUE(NimmtHoechstens(*feld, 255));
+        QTest::keyClick(feld, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(d->Tabelle().Zeilen[0].Raum, Gefuellt(255));
+        d->PushOK->click();
+    });
+    Klick(2, 4);
+    EXPECT_EQ(Plan(f->zBlockung, 0, 1), QStringLiteral(",1*3*2*4*") + Gefuellt(255) + QStringLiteral("*,"));
+    f->zToolSichern->trigger();
+    QString fehler;
+    const QByteArray bytes = KUVRADaten::aktuelleDatei->DokumentBytes(false, fehler);
+    ASSERT_FALSE(bytes.isEmpty()) << fehler.toStdString();
+    EXPECT_EQ(bytes.count("1*3*2*4*" + Gefuellt(255).toUtf8() + "*,"), 1);
 }
 
 TEST_F(FensterTest, NoDialogForACellWithoutLessonsOfTheShownVersion)
