@@ -27,8 +27,10 @@ void SprachFeststellung::Speichern(Datenstrom& strom) const
     strom.SchreibePStringGekuerzt(GeR);
     strom.SchreibeBool(ErgebnisZeigen);
     // The page takes no more typed text than this holds, and the built text
-    // is far shorter: the cut is only the writer's guard.
-    strom.SchreibeText16Gekuerzt(Ergebnis);
+    // is far shorter: the cut is only the writer's guard. The confirmation
+    // names the student: an anonymised copy names him by his sample names,
+    // as in the other free texts.
+    strom.SchreibeText16Gekuerzt(strom.Freitext(Ergebnis));
 }
 
 std::shared_ptr<SprachFeststellung> SprachFeststellung::Clone() const

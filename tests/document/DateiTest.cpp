@@ -17,6 +17,7 @@
 #include "student/Kurs.h"
 #include "student/LaufbahnDaten.h"
 #include "student/Schueler.h"
+#include "student/SprachFeststellung.h"
 #include "student/SchuelerTextBaustein.h"
 #include "student/SchuelerTextdaten.h"
 #include "student/SprachKurs.h"
@@ -440,7 +441,8 @@ void OhneNamen(const QByteArray& bytes, std::initializer_list<const char*> namen
 } // namespace
 
 // The anonymised copy replaces the student's names in his free texts too:
-// report-card remarks, course notes and his own module texts.
+// report-card remarks, course notes, his own module texts and the
+// confirmation of his language assessment.
 TEST_F(DokumentTest, AnonymeKopieErsetztNamenInFreienTexten)
 {
     FuelleDokument();
@@ -453,6 +455,8 @@ TEST_F(DokumentTest, AnonymeKopieErsetztNamenInFreienTexten)
     ASSERT_GE(s->TextBausteine->MaxBausteine(), 0);
     s->TextBausteine->ZeigeBaustein(0)->Vorhanden = true;
     s->TextBausteine->ZeigeBaustein(0)->derText = QStringLiteral("Liebe yolanda, ...");
+    s->Basis->Feststellung->IstFestgestellt = true;
+    s->Basis->Feststellung->Ergebnis = QStringLiteral("Yolanda Zanderwick hat in der Sprache Türkisch bestanden.");
     KUVRADaten::alleSchueler->Ersetzen(0, s);
 
     const QByteArray echt = Bytes();
@@ -463,6 +467,7 @@ TEST_F(DokumentTest, AnonymeKopieErsetztNamenInFreienTexten)
     // The rest of the texts stays, and the record itself keeps its names.
     EXPECT_TRUE(anonym.contains("nimmt an der AG teil;"));
     EXPECT_TRUE(anonym.contains("leitet die Theatergruppe."));
+    EXPECT_TRUE(anonym.contains(QStringLiteral("hat in der Sprache Türkisch bestanden.").toUtf8()));
     EXPECT_EQ(s->Zeugnis->BemerkungenLiefern(1), "Yolanda nimmt an der AG teil; Marie-Luise ZANDERWICK hilft.");
 }
 
