@@ -164,10 +164,12 @@ void Kursinhalt::Aufbauen()
     zZusatzText->setFont(Entwurf::Systemschrift());
     // Longer notes could not be stored: the area takes no more; the course's
     // own notes stand as they are.
-    Bytegrenze::Setzen(*zZusatzText, Kurs::kZusatzInfoBytes, {[this] { return zFuellen; }, [this] {
-                           if (!zFuellen)
-                               zAnders = true;
-                       }});
+    Bytegrenze::Setzen(*zZusatzText, Kurs::kZusatzInfoBytes,
+                       {[this] { return zFuellen; },
+                        [this] {
+                            if (!zFuellen)
+                                zAnders = true;
+                        }});
 
     setTabOrder(zNote, zFehl);
     setTabOrder(zFehl, zUFehl);

@@ -210,8 +210,7 @@ struct UeberlangerBereich
 {
     explicit UeberlangerBereich(const QString& vorher, int stelle, int markiert)
     {
-        Bytegrenze::Setzen(bereich, 6,
-                           {[this] { return fuellt; }, [this] { genommen << bereich.toPlainText(); }});
+        Bytegrenze::Setzen(bereich, 6, {[this] { return fuellt; }, [this] { genommen << bereich.toPlainText(); }});
         fuellt = true;
         bereich.setPlainText(vorher);
         fuellt = false;
@@ -246,14 +245,10 @@ struct Ueberlangfall
 // added until it fits the limit: a typed character is refused, of a paste
 // only what fits with the rest stays.
 const Ueberlangfall kUeberlangfaelle[] = {
-    {"abcdefgh", -1, 0, "\b", false, "abcdefg", 0},
-    {"abcdefgh", -1, 0, "\b\b\bxy", false, "abcdex", 1},
-    {"abcdefgh", -1, 0, "x", false, "abcdefgh", 1},
-    {"abcdefgh", 2, 3, "x", false, "abxfgh", 0},
-    {"abcdefgh", 2, 2, "ü", false, "abcdefgh", 1},
-    {"abcdefgh", -1, 0, "xyz", true, "abcdefgh", 1},
-    {"abcdefgh", 0, 1, "xy", true, "bcdefgh", 1},
-    {"abcdefgh", 0, 3, "Grüße", true, "Gdefgh", 1},
+    {"abcdefgh", -1, 0, "\b", false, "abcdefg", 0}, {"abcdefgh", -1, 0, "\b\b\bxy", false, "abcdex", 1},
+    {"abcdefgh", -1, 0, "x", false, "abcdefgh", 1}, {"abcdefgh", 2, 3, "x", false, "abxfgh", 0},
+    {"abcdefgh", 2, 2, "ü", false, "abcdefgh", 1},  {"abcdefgh", -1, 0, "xyz", true, "abcdefgh", 1},
+    {"abcdefgh", 0, 1, "xy", true, "bcdefgh", 1},   {"abcdefgh", 0, 3, "Grüße", true, "Gdefgh", 1},
     {"abcdefgh", 0, 8, "Grüße", true, "Grüß", 1},
 };
 

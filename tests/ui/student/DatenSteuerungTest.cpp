@@ -103,7 +103,8 @@ TEST_F(DatenTest, NotizenUeberDerSpeichergrenzeWerdenAbgewiesen)
     Tippen(notizen, QStringLiteral("ä"));
     EXPECT_EQ(notizen->toPlainText(), QString(grenze - 1, QLatin1Char('a')));
     EXPECT_EQ(rec->Signaltoene, 1);
-    EXPECT_EQ(notizen->toolTip(), QStringLiteral("Das Feld nimmt höchstens 32767 Bytes auf (Umlaute und ß zählen zwei)."));
+    EXPECT_EQ(notizen->toolTip(),
+              QStringLiteral("Das Feld nimmt höchstens 32767 Bytes auf (Umlaute und ß zählen zwei)."));
     EXPECT_FALSE(f->zToolSichern->isEnabled()) << "a refused key changes nothing";
     Tippen(notizen, QStringLiteral("b"));
     const QString voll = QString(grenze - 1, QLatin1Char('a')) + QLatin1Char('b');

@@ -28,10 +28,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -201,8 +203,8 @@ TEST_F(Eingabegrenzen, ZeugnistexteHaltenIhreGrenzeBeimTippenEinfuegenUndAbwerfe
          &Zeugnisdaten::AusserunterrichtLiefern, &Zeugnisdaten::AusserunterrichtSpeichern, 3, Mal("a", kGrenze - 1), -1,
          Art::Tippen, QStringLiteral("ä"), Mal("a", kGrenze - 1), 1},
         {"pasted onto a default that fills the limit", &ZeugnisSeite::KNterrichtsveranstaltungen,
-         &Zeugnisdaten::UnterrichtsveranstaltungLiefern, &Zeugnisdaten::UnterrichtsveranstaltungSpeichern, 3,
-         QString(), -1, Art::Einfuegen, QStringLiteral("AG"), volleVorgabe, 1, true},
+         &Zeugnisdaten::UnterrichtsveranstaltungLiefern, &Zeugnisdaten::UnterrichtsveranstaltungSpeichern, 3, QString(),
+         -1, Art::Einfuegen, QStringLiteral("AG"), volleVorgabe, 1, true},
         {"typed up to the limit", &ZeugnisSeite::KNBemerkungen, &Zeugnisdaten::BemerkungenLiefern,
          &Zeugnisdaten::BemerkungenSpeichern, 1, Mal("a", kGrenze - 2), -1, Art::Tippen, QStringLiteral("bc"), getippt,
          0},
@@ -214,9 +216,8 @@ TEST_F(Eingabegrenzen, ZeugnistexteHaltenIhreGrenzeBeimTippenEinfuegenUndAbwerfe
          &Zeugnisdaten::UnterrichtsveranstaltungLiefern, &Zeugnisdaten::UnterrichtsveranstaltungSpeichern, 5,
          QStringLiteral("AG Chor"), -2, Art::Einfuegen, eingefuegt, eingefuegt, 0},
         {"pasted inside a text past the limit", &ZeugnisSeite::KNAusserunterricht,
-         &Zeugnisdaten::AusserunterrichtLiefern, &Zeugnisdaten::AusserunterrichtSpeichern, 6, mitte, 17,
-         Art::Einfuegen, Mal("x", kGrenze),
-         mitte.left(17) + Mal("x", kGrenze - Bytes(mitte)) + mitte.mid(17), 1, false,
+         &Zeugnisdaten::AusserunterrichtLiefern, &Zeugnisdaten::AusserunterrichtSpeichern, 6, mitte, 17, Art::Einfuegen,
+         Mal("x", kGrenze), mitte.left(17) + Mal("x", kGrenze - Bytes(mitte)) + mitte.mid(17), 1, false,
          int(17 + kGrenze - Bytes(mitte))},
         {"a text dropped past the limit", &ZeugnisSeite::KNBemerkungen, &Zeugnisdaten::BemerkungenLiefern,
          &Zeugnisdaten::BemerkungenSpeichern, 2, QStringLiteral("AG"), -1, Art::Abwerfen, Mal("ö", kGrenze),
@@ -225,8 +226,7 @@ TEST_F(Eingabegrenzen, ZeugnistexteHaltenIhreGrenzeBeimTippenEinfuegenUndAbwerfe
         // shortens it, not trapped.
         {"a text too long from elsewhere shortened", &ZeugnisSeite::KNAusserunterricht,
          &Zeugnisdaten::AusserunterrichtLiefern, &Zeugnisdaten::AusserunterrichtSpeichern, 1,
-         Mal("a", kGrenze + 1) + QStringLiteral("b"), -1, Art::Tippen, QStringLiteral("x\b\b"), Mal("a", kGrenze),
-         1},
+         Mal("a", kGrenze + 1) + QStringLiteral("b"), -1, Art::Tippen, QStringLiteral("x\b\b"), Mal("a", kGrenze), 1},
     };
     for (const Fall& fall : faelle)
         (Gespeichert().Zeugnis.get()->*fall.speichern)(fall.eigen, fall.halbjahr);
@@ -437,4 +437,45 @@ TEST_F(Eingabegrenzen, DieNoteDerLernleistungIstEineNoteDesAbiturs)
     EXPECT_TRUE(seite->LLCheck->isChecked());
     EXPECT_EQ(seite->LLNote->text(), sehrGut);
     EXPECT_EQ(seite->LLPunkte->text(), punkte);
+}
+
+// KUVRA_TEXTBEREICH_ANSICHT=folder build/tests/test_ui_student
+// --gtest_filter=*Eingabegrenzen.Ansicht, under a real X server, keeps
+// pictures of the report-card tab (a default in italics, an own text, a
+// paste refused at the limit with its reason) and of the texts tab's editor
+// after a drop at the limit, for a look by hand.
+TEST_F(Eingabegrenzen, Ansicht)
+{
+    const QString ordner = qEnvironmentVariable("KUVRA_TEXTBEREICH_ANSICHT");
+    if (ordner.isEmpty())
+        GTEST_SKIP() << "only by hand";
+    const QString satz = QStringLiteral("Sie hat in der Schülervertretung mitgearbeitet. ");
+    QString voll = satz.repeated(kGrenze / Bytes(satz));
+    voll += Mal("a", kGrenze - Bytes(voll));
+    Gespeichert().Zeugnis->UnterrichtsveranstaltungSpeichern(QStringLiteral("AG Chor, AG Theater"), 1);
+    Gespeichert().Zeugnis->AusserunterrichtSpeichern(voll, 1);
+    SchuelerTextBaustein& eintrag = *Gespeichert().TextBausteine->ZeigeBaustein(1);
+    eintrag.Vorhanden = true;
+    eintrag.derText = Mal("a", kGrenze - 30) + QStringLiteral(" Ende");
+    Gespeichert().GeaendertReset();
+
+    Schuelerfenster* f = Fenster(S::Zeugnis);
+    ASSERT_NE(f, nullptr);
+    auto* zeugnis = qobject_cast<ZeugnisSeite*>(f->Seite(S::Zeugnis));
+    zeugnis->HalbjahrPanel->setCurrentIndex(0);
+    QPlainTextEdit* bereich = zeugnis->KNAusserunterricht.at(0);
+    bereich->setFocus();
+    bereich->moveCursor(QTextCursor::End);
+    Eingeben(bereich, Art::Einfuegen, QStringLiteral(" Sie leitete die AG Robotik."));
+    QTest::qWait(800);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(ordner + QStringLiteral("/zeugnis.png"));
+
+    f->Panel()->setCurrentIndex(int(S::Texte));
+    auto* texte = qobject_cast<TexteSeite*>(f->Seite(S::Texte));
+    QTreeWidget* liste = texte->ListBoxBausteine;
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(liste->model()->index(1, 2)).center());
+    texte->TextEingabe->moveCursor(QTextCursor::End);
+    Eingeben(texte->TextEingabe, Art::Abwerfen, QStringLiteral("<Praktikum> bei der Stadtbibliothek"));
+    QTest::qWait(800);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(ordner + QStringLiteral("/texte.png"));
 }
