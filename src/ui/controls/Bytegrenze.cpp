@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -40,20 +41,28 @@ void GrundZeigen(QWidget& feld, qint64 hoechstens)
     });
 }
 
+qint64 Bytes(const QString& text)
+{
+    return text.toUtf8().size();
+}
+
 // The limit of one text area, a child of the area. A typed character that
 // does not fit is refused before it reaches the text, so the area's text
 // never changes for it. Every other change is looked at afterwards: the
-// limit keeps the area's text as it was after the last change that fitted,
-// what a change put in lies between the beginning and the end that the text
+// limit keeps the area's text as it was after the last change it kept, what
+// a change put in lies between the beginning and the end that the text
 // before and the text now have in common, and of that only what fits stays.
+// So a text that came in longer than the limit can be shortened: a change
+// that only takes out is kept, while nothing is added until the text fits.
 class Textbereichsgrenze : public QObject
 {
 public:
-    Textbereichsgrenze(QWidget& bereich, QTextDocument& dokument, qint64 hoechstens)
+    Textbereichsgrenze(QWidget& bereich, QTextDocument& dokument, qint64 hoechstens, Bytegrenze::Besitzer besitzer)
         : QObject(&bereich)
         , zBereich(&bereich)
         , zDokument(&dokument)
         , zHoechstens(hoechstens)
+        , zBesitzer(std::move(besitzer))
         , zVorher(dokument.toPlainText())
     {
         connect(&dokument, &QTextDocument::contentsChanged, this, &Textbereichsgrenze::Pruefen);
@@ -100,8 +109,7 @@ private:
         // as one byte each.
         QString markiert = cursor.selectedText();
         markiert.replace(QChar::ParagraphSeparator, QLatin1Char('\n')).replace(QChar::LineSeparator, QLatin1Char('\n'));
-        const qint64 danach =
-            zDokument->toPlainText().toUtf8().size() - markiert.toUtf8().size() + getippt.toUtf8().size();
+        const qint64 danach = Bytes(zDokument->toPlainText()) - Bytes(markiert) + Bytes(getippt);
         return danach <= zHoechstens;
     }
 
@@ -117,17 +125,27 @@ private:
     {
         if (zPrueft || !zDokument)
             return;
-        const QScopedValueRollback<bool> prueft(zPrueft, true);
-        const QString jetzt = zDokument->toPlainText();
-        if (Passt(jetzt, zHoechstens)) {
+        bool genommen = true;
+        {
+            const QScopedValueRollback<bool> prueft(zPrueft, true);
+            QString jetzt = zDokument->toPlainText();
+            const bool eigen = zBesitzer.Fuellt && zBesitzer.Fuellt();
+            if (!eigen && !Passt(jetzt, zHoechstens) && Kuerzen(jetzt)) {
+                Ablehnen();
+                jetzt = zDokument->toPlainText();
+                genommen = jetzt != zVorher;
+            }
             zVorher = jetzt;
-            return;
         }
-        Kuerzen(jetzt);
-        Ablehnen();
+        // Outside the check: what the owner changes in turn is looked at
+        // again.
+        if (genommen && zBesitzer.Genommen)
+            zBesitzer.Genommen();
     }
 
-    void Kuerzen(const QString& jetzt)
+    // Takes out of what the change put in what does not fit; false when it
+    // put nothing in (it only took out).
+    bool Kuerzen(const QString& jetzt)
     {
         const qsizetype kuerzer = std::min(zVorher.size(), jetzt.size());
         qsizetype anfang = 0;
@@ -142,7 +160,9 @@ private:
         if (ende > 0 && jetzt.at(jetzt.size() - ende).isLowSurrogate())
             --ende;
         const QString neu = jetzt.mid(anfang, jetzt.size() - anfang - ende);
-        const qint64 uebrig = jetzt.toUtf8().size() - neu.toUtf8().size();
+        if (neu.isEmpty())
+            return false;
+        const qint64 uebrig = Bytes(jetzt) - Bytes(neu);
         const qint64 platz = std::max<qint64>(0, zHoechstens - uebrig);
         const qsizetype behalten = QString::fromUtf8(Datenstrom::Utf8Gekuerzt(neu, platz)).size();
 
@@ -155,21 +175,21 @@ private:
         schnitt.removeSelectedText();
         schnitt.endEditBlock();
 
-        const QString danach = zDokument->toPlainText();
-        if (Passt(danach, zHoechstens)) {
-            zVorher = danach;
-            return;
-        }
+        if (zDokument->toPlainText() == jetzt.left(anfang + behalten) + jetzt.right(ende))
+            return true;
         // A pasted table moves the positions: the text before comes back.
         if (auto* feld = qobject_cast<QTextEdit*>(zBereich))
             feld->setPlainText(zVorher);
         else if (auto* feld = qobject_cast<QPlainTextEdit*>(zBereich))
             feld->setPlainText(zVorher);
+        return true;
     }
 
     QWidget* zBereich;
     QPointer<QTextDocument> zDokument;
     qint64 zHoechstens;
+    Bytegrenze::Besitzer zBesitzer;
+    // The text as the limit last kept it.
     QString zVorher;
     bool zPrueft = false;
 };
@@ -186,14 +206,14 @@ void Bytegrenze::Setzen(QLineEdit& feld, qint64 hoechstens)
     feld.setValidator(new Bytegrenze(hoechstens, &feld));
 }
 
-void Bytegrenze::Setzen(QTextEdit& bereich, qint64 hoechstens)
+void Bytegrenze::Setzen(QTextEdit& bereich, qint64 hoechstens, Besitzer besitzer)
 {
-    new Textbereichsgrenze(bereich, *bereich.document(), hoechstens);
+    new Textbereichsgrenze(bereich, *bereich.document(), hoechstens, std::move(besitzer));
 }
 
-void Bytegrenze::Setzen(QPlainTextEdit& bereich, qint64 hoechstens)
+void Bytegrenze::Setzen(QPlainTextEdit& bereich, qint64 hoechstens, Besitzer besitzer)
 {
-    new Textbereichsgrenze(bereich, *bereich.document(), hoechstens);
+    new Textbereichsgrenze(bereich, *bereich.document(), hoechstens, std::move(besitzer));
 }
 
 QString Bytegrenze::Grund(qint64 hoechstens)

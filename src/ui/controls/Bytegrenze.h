@@ -4,6 +4,8 @@
 #include <QValidator>
 #include <QtGlobal>
 
+#include <functional>
+
 class QLineEdit;
 class QPlainTextEdit;
 class QTextEdit;
@@ -17,6 +19,20 @@ class Bytegrenze : public QValidator
 public:
     Bytegrenze(qint64 hoechstens, QObject* eltern);
 
+    // What the owner of a text area tells the area's limit; either may stay
+    // empty.
+    struct Besitzer
+    {
+        // True while the owner puts a text of its own into the area (its
+        // record's text, a default): the limit takes that text as it is.
+        std::function<bool()> Fuellt;
+        // Called after each change of the text once the limit has looked at
+        // it, with the text as the area keeps it; a change that keeps nothing
+        // of its input calls nothing. The owner takes the text from here: the
+        // area's textChanged comes before the limit has looked at a change.
+        std::function<void()> Genommen;
+    };
+
     // Gives the field a limit of its own, with the field as its parent.
     static void Setzen(QLineEdit& feld, qint64 hoechstens);
     // Gives a text area the same limit on its plain text. A text area has no
@@ -26,8 +42,11 @@ public:
     // again at once, as one step of the undo history with the change: of a
     // pasted text the area keeps the beginning that fits, with the cursor
     // behind it. The beep sounds and the area says why, as a line edit does.
-    static void Setzen(QTextEdit& bereich, qint64 hoechstens);
-    static void Setzen(QPlainTextEdit& bereich, qint64 hoechstens);
+    // A text the owner puts in longer than the limit (one an import or
+    // another program left in the record) is shown whole, as the record holds
+    // it: deleting from it is kept, but nothing is added until it fits.
+    static void Setzen(QTextEdit& bereich, qint64 hoechstens, Besitzer besitzer = {});
+    static void Setzen(QPlainTextEdit& bereich, qint64 hoechstens, Besitzer besitzer = {});
 
     // What a field says when it refuses an input.
     static QString Grund(qint64 hoechstens);

@@ -120,9 +120,5 @@ private:
     void EingabeFeld_TextChanged();
     VorgabenTextSeite* TextSeite(qint64 marker) const;
 
-    // The entry's text as last accepted, restored when typing would pass the
-    // stored text's byte limit.
-    QString zEingabeText;
-
     QList<VorgabenDatenSeite*> zSeiten;
 };

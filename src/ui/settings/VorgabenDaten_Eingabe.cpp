@@ -1,5 +1,5 @@
-#include "core/Feldgrenzen.h"
 #include "settings/TextBaustein.h"
+#include "ui/controls/Bytegrenze.h"
 #include "ui/controls/ListenTextfeld.h"
 #include "ui/core/Entwurf.h"
 #include "ui/core/Listenfeld.h"
@@ -47,7 +47,10 @@ void VorgabenDaten::EingabefeldAnlegen()
     EingabeFeld->aktpanel = -1;
     EingabeFeld->hide();
     EingabeFeld->installEventFilter(this);
-    connect(EingabeFeld, &QTextEdit::textChanged, this, &VorgabenDaten::EingabeFeld_TextChanged);
+    // The module's text stands as it is when the field lies over it; what is
+    // entered beyond the stored bytes is refused.
+    Bytegrenze::Setzen(*EingabeFeld, TextBaustein::MaxBytesText(),
+                       {[this] { return zEintragen; }, [this] { EingabeFeld_TextChanged(); }});
 }
 
 VorgabenTextSeite* VorgabenDaten::TextSeite(qint64 marker) const
@@ -66,8 +69,7 @@ void VorgabenDaten::ManuelleEingabeAn(qint64 zeile, qint64 spalte, qint64 marker
         return;
     const bool vorher = zEintragen;
     zEintragen = true;
-    zEingabeText = seite->Zelle(zeile, spalte);
-    if (EingabeFeld->Ueberlegen(*seite->ListBox, zeile, spalte, zEingabeText)) {
+    if (EingabeFeld->Ueberlegen(*seite->ListBox, zeile, spalte, seite->Zelle(zeile, spalte))) {
         // The field is higher than its row and may reach below the list.
         QRect ort = seite->ListBox->ZellRechteck(zeile, spalte);
         ort.setHeight(60);
@@ -104,21 +106,6 @@ void VorgabenDaten::ManuelleEingabeAus()
 
 void VorgabenDaten::EingabeFeld_TextChanged()
 {
-    const QString text = EingabeFeld->toPlainText();
-    if (!Feldgrenzen::Passt(text, TextBaustein::MaxBytesText())) {
-        // Input past the stored limit is refused, not cut later on save.
-        const int stelle = EingabeFeld->textCursor().position();
-        const qint64 ueber = text.size() - zEingabeText.size();
-        const bool vorher = zEintragen;
-        zEintragen = true;
-        EingabeFeld->setPlainText(zEingabeText);
-        QTextCursor cursor = EingabeFeld->textCursor();
-        cursor.setPosition(int(qBound<qint64>(0, stelle - ueber, zEingabeText.size())));
-        EingabeFeld->setTextCursor(cursor);
-        zEintragen = vorher;
-        return;
-    }
-    zEingabeText = text;
     if (!zEintragen)
         Geaendert();
 }

@@ -29,8 +29,6 @@ QPlainTextEdit* Textbereich(QWidget* eltern)
     feld->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     feld->setStyleSheet(QStringLiteral("QPlainTextEdit { background: white; color: black; }"));
     Rechtschreibpruefung::Einrichten(feld);
-    // A default is as long as a student's own text may be, and no longer.
-    Bytegrenze::Setzen(*feld, ZeugnisEinstellungen::MaxBytesFreitext());
     return feld;
 }
 } // namespace
@@ -52,8 +50,11 @@ VorgabenZeugnisSeite::VorgabenZeugnisSeite(VorgabenDaten& fenster, QWidget* pare
     KNSorgfalt = kopfnote("KNSorgfalt", {409, 280, 100, 25});
     KNSozialverhalten = kopfnote("KNSozialverhalten", {637, 280, 100, 25});
     KNterrichtsveranstaltungen = Platz(Textbereich(this), "KNterrichtsveranstaltungen", {27, 78, 710, 48});
+    // A default is as long as a student's own text may be, and no longer;
+    // the document's defaults stand as they are.
     for (QPlainTextEdit* feld : {KNAusserunterricht, KNBemerkungen, KNterrichtsveranstaltungen})
-        connect(feld, &QPlainTextEdit::textChanged, this, &VorgabenZeugnisSeite::TextGeaendert);
+        Bytegrenze::Setzen(*feld, ZeugnisEinstellungen::MaxBytesFreitext(),
+                           {[this] { return Fenster.zEintragen; }, [this] { TextGeaendert(); }});
 
     QFont titel = Systemschrift(true);
     titel.setPointSize(14);

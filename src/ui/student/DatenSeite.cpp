@@ -25,7 +25,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextCursor>
 #include <QUrl>
 
 namespace
@@ -45,9 +44,6 @@ W* Platzieren(W* w, const char* name, int x, int y, int breite, int hoehe, int l
     w->setGeometry(x - links, y - oben, breite, hoehe);
     return w;
 }
-
-// The notes are stored with a 16-bit length of their UTF-8 bytes.
-constexpr qsizetype kMerkmalBytes = 32767;
 
 QFont Arial(int punkte)
 {
@@ -210,6 +206,8 @@ void DatenSeite::Aufbauen()
     for (QLineEdit* feld : {zEditName, zEditVorname, zEditRufname, zEditStrasse, zEditPLZ, zEditOrt, zEditGeburtsort,
                             zEditKonfession, zEditKennung})
         Bytegrenze::Setzen(*feld, Basisdaten::kFeldBytes);
+    Bytegrenze::Setzen(*zEditMerkmal, Basisdaten::kNotizBytes,
+                       {[this] { return Fuellt(); }, [this] { EditMerkmal_TextChanged(); }});
 
     // Change handlers.
     const auto text = [this](QLineEdit* feld, QString Basisdaten::*ziel, bool name) {
@@ -236,7 +234,6 @@ void DatenSeite::Aufbauen()
         connect(box, &QCheckBox::toggled, this, [this, box] { CheckHalbjahr_ValueChanged(box); });
     connect(zButGeschlecht->menu(), &QMenu::aboutToShow, this, &DatenSeite::butGeschlecht_MouseDown);
     connect(zPopAPO, &QComboBox::currentIndexChanged, this, &DatenSeite::popAktuelleAPO_SelectionChanged);
-    connect(zEditMerkmal, &QPlainTextEdit::textChanged, this, &DatenSeite::EditMerkmal_TextChanged);
 }
 
 void DatenSeite::Tabulatorfolge()
@@ -515,18 +512,7 @@ void DatenSeite::EditMerkmal_TextChanged()
 {
     if (Fuellt() || !zSchueler)
         return;
-    const QString text = zEditMerkmal->toPlainText();
-    if (text.toUtf8().size() > kMerkmalBytes) {
-        // More than the record stores: the edit is refused, not cut off
-        // unseen when the document is saved.
-        Dialoge::Signalton();
-        zFuellt = true;
-        zEditMerkmal->setPlainText(zSchueler->Basis->Merkmal);
-        zEditMerkmal->moveCursor(QTextCursor::End);
-        zFuellt = false;
-        return;
-    }
-    zSchueler->Basis->Merkmal = text;
+    zSchueler->Basis->Merkmal = zEditMerkmal->toPlainText();
     zSchueler->GeaendertBasis();
     emit Geaendert(false);
 }

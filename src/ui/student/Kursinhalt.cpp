@@ -162,8 +162,14 @@ void Kursinhalt::Aufbauen()
     zZusatzText->setTabChangesFocus(true);
     zZusatzText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     zZusatzText->setFont(Entwurf::Systemschrift());
-    // Longer notes could not be stored: the area takes no more.
-    Bytegrenze::Setzen(*zZusatzText, Kurs::kZusatzInfoBytes);
+    // Longer notes could not be stored: the area takes no more; the course's
+    // own notes stand as they are.
+    Bytegrenze::Setzen(*zZusatzText, Kurs::kZusatzInfoBytes,
+                       {[this] { return zFuellen; },
+                        [this] {
+                            if (!zFuellen)
+                                zAnders = true;
+                        }});
 
     setTabOrder(zNote, zFehl);
     setTabOrder(zFehl, zUFehl);
@@ -179,10 +185,6 @@ void Kursinhalt::Aufbauen()
             if (!zFuellen)
                 zAnders = true;
         });
-    connect(zZusatzText, &QTextEdit::textChanged, this, [this] {
-        if (!zFuellen)
-            zAnders = true;
-    });
     for (QWidget* feld : {static_cast<QWidget*>(zNote), static_cast<QWidget*>(zFehl), static_cast<QWidget*>(zUFehl),
                           static_cast<QWidget*>(zZusatzText)})
         feld->installEventFilter(this);

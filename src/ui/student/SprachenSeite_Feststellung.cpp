@@ -50,8 +50,10 @@ void SprachenSeite::FeststellungAufbauen()
         Platzieren(new QCheckBox(QStringLiteral("Bestätigung zeigen"), this), "CheckBoxBestaetigung", 54, 402, 232, 20);
     zTextAreaFeststellung = Platzieren(new QTextEdit(this), "TextAreaFeststellung", 73, 434, 675, 113);
     Rechtschreibpruefung::Einrichten(zTextAreaFeststellung);
-    // The document keeps the whole text, built or typed, up to this limit.
-    Bytegrenze::Setzen(*zTextAreaFeststellung, SprachFeststellung::kErgebnisBytes);
+    // The document keeps the whole text, built or typed, up to this limit;
+    // the text the page shows from the record stands as it is.
+    Bytegrenze::Setzen(*zTextAreaFeststellung, SprachFeststellung::kErgebnisBytes,
+                       {[this] { return Fuellt() || zErgebnisZeigt; }, [this] { TextAreaFeststellung_TextChanged(); }});
     zTextAreaFeststellung->setAcceptRichText(true);
     zTextAreaFeststellung->setTabChangesFocus(true);
     zTextAreaFeststellung->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -70,7 +72,6 @@ void SprachenSeite::FeststellungAufbauen()
     zGeR1->Gedrueckt = [this](SprachKnopf& k, Qt::KeyboardModifiers) { return GeR1_MouseDown(k); };
     zGeR1->Gewaehlt = [this](SprachKnopf&, const QString& t) { GeR1_MenuSelected(t); };
     connect(zCheckBoxBestaetigung, &QCheckBox::toggled, this, &SprachenSeite::CheckBoxBestaetigung_ValueChanged);
-    connect(zTextAreaFeststellung, &QTextEdit::textChanged, this, &SprachenSeite::TextAreaFeststellung_TextChanged);
     connect(zBevelOffiziell, &QPushButton::clicked, this, &SprachenSeite::BevelOffiziell_Pressed);
 }
 

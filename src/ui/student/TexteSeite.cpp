@@ -7,7 +7,7 @@
 #include "student/Schueler.h"
 #include "student/SchuelerTextBaustein.h"
 #include "student/SchuelerTextdaten.h"
-#include "ui/student/Freitextgrenze.h"
+#include "ui/controls/Bytegrenze.h"
 #include "ui/student/Seitenplatz.h"
 #include "ui/controls/Rechtschreibpruefung.h"
 
@@ -156,7 +156,7 @@ void TextEingabeFeld::dropEvent(QDropEvent* ereignis)
         return;
     }
     const QMimeData* daten = ereignis->mimeData();
-    QString text = toPlainText();
+    QString text;
     bool geaendert = false;
     // Files first, each appended with a line ending; then the text, as it is.
     for (const QUrl& url : daten->urls()) {
@@ -181,8 +181,14 @@ void TextEingabeFeld::dropEvent(QDropEvent* ereignis)
         text += daten->text();
         geaendert = true;
     }
-    if (geaendert)
-        setPlainText(text);
+    // Appended as one edit: one step of the undo history, and the limit
+    // keeps of it what fits, the caret behind that.
+    if (geaendert) {
+        QTextCursor cursor = textCursor();
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(OhneSpitzeKlammern(text));
+        setTextCursor(cursor);
+    }
     ereignis->acceptProposedAction();
 }
 
@@ -230,7 +236,10 @@ TexteSeite::TexteSeite(const bool& initLaeuft, QWidget* parent)
             ManuelleTextEingabeAn(ListBoxBausteine->indexOfTopLevelItem(zeile), SpalteText);
     });
     connect(ListBoxBausteine, &QTreeWidget::itemChanged, this, &TexteSeite::CellAction);
-    connect(TextEingabe, &QPlainTextEdit::textChanged, this, &TexteSeite::EditorGeaendert);
+    // What the page puts in stands as it is; what is entered beyond the
+    // entry's bytes is refused.
+    Bytegrenze::Setzen(*TextEingabe, SchuelerTextBaustein::kTextBytes,
+                       {[this] { return Fuellt(); }, [this] { EditorGeaendert(); }});
     connect(TextEingabe, &TextEingabeFeld::TabGedrueckt, this, &TexteSeite::ManuelleTextEingabeAus);
 }
 
@@ -350,7 +359,6 @@ void TexteSeite::ManuelleTextEingabeAn(qint64 zeile, qint64 spalte)
     const int y = Platz.y() + int(zeile - oben) * Zeilenhoehe - Seitenplatz::Seite.y();
     TextEingabe->move(TextEingabe->x(), y);
     TextEingabe->setPlainText(ListBoxBausteine->topLevelItem(int(zeile))->text(int(spalte)));
-    zEditortext = TextEingabe->toPlainText();
     TextEingabe->aktRow = zeile;
     TextEingabe->aktColumn = spalte;
     TextEingabefeldRahmen->move(TextEingabe->x() - Rahmenstaerke, y - Rahmenstaerke);
@@ -405,19 +413,17 @@ void TexteSeite::EditorGeaendert()
         c.setPosition(qMin(position - vorher, int(sauber.size())));
         TextEingabe->setTextCursor(c);
     }
-    if (zFuellt || InitLaeuft() || TextEingabe->isReadOnly() || TextEingabe->isHidden()) {
-        zEditortext = TextEingabe->toPlainText();
+    if (Fuellt())
         return;
-    }
-    // More than the entry keeps is refused while it is entered, not cut off
-    // unseen at the save; the editor holds again what it held.
-    if (Freitextgrenze::Zurueckweisen(*TextEingabe, zEditortext, SchuelerTextBaustein::kTextBytes))
-        return;
-    zEditortext = TextEingabe->toPlainText();
     if (!zTextGeaendert) {
         zTextGeaendert = true;
         emit TextGeaendert(true);
     }
+}
+
+bool TexteSeite::Fuellt() const
+{
+    return zFuellt || InitLaeuft() || TextEingabe->isReadOnly() || TextEingabe->isHidden();
 }
 
 void TexteSeite::TextVonListe(qint64 zeile, const QString& text)

@@ -48,9 +48,8 @@ protected:
 // inline editor over its row, editable for an own text and read-only for the
 // standard text; a changed text goes into the copy when the edit ends
 // (another press in the list, Tab, leaving the tab, saving, moving on or
-// closing). An input that takes the text beyond the entry's
-// SchuelerTextBaustein::kTextBytes is refused with a beep. The row being
-// edited opens again for the next student.
+// closing). The editor holds the entry's SchuelerTextBaustein::kTextBytes
+// (Bytegrenze). The row being edited opens again for the next student.
 class TexteSeite : public SchuelerSeite
 {
     Q_OBJECT
@@ -92,14 +91,14 @@ protected:
 private:
     void CellAction(QTreeWidgetItem* zeile, int spalte);
     void EditorGeaendert();
+    // The editor's text is the page's, not the user's: while the page fills
+    // it, while it shows the standard text or is hidden.
+    bool Fuellt() const;
     bool StandardtextGilt(qint64 zeile) const;
 
     Schueler* zSchueler = nullptr;
     bool zFuellt = false;
     bool zTextGeaendert = false;
-    // The editor's text as last taken: an input beyond the entry's bytes
-    // puts it back.
-    QString zEditortext;
     qint64 zAktuelleBausteinNr = -1;
     // The row open when the edit last ended without leaving the tab; the
     // next fill while the tab stays shown opens it again.

@@ -5,9 +5,9 @@
 #include "settings/ZeugnisEinstellungen.h"
 #include "student/Schueler.h"
 #include "student/Zeugnisdaten.h"
+#include "ui/controls/Bytegrenze.h"
 #include "ui/controls/KopfNotenMenue.h"
 #include "ui/student/AbiturSeite.h"
-#include "ui/student/Freitextgrenze.h"
 #include "ui/student/Seitenmenue.h"
 #include "ui/student/Seitenplatz.h"
 #include "ui/controls/Rechtschreibpruefung.h"
@@ -139,7 +139,10 @@ ZeugnisSeite::ZeugnisSeite(const bool& initLaeuft, QWidget* parent)
         for (QPlainTextEdit* bereich :
              {KNBemerkungen.at(i), KNAusserunterricht.at(i), KNterrichtsveranstaltungen.at(i)}) {
             bereich->installEventFilter(this);
-            connect(bereich, &QPlainTextEdit::textChanged, this, [this, bereich] { Freitext_TextChanged(bereich); });
+            // What the page puts in (the record's text, the default) stands as
+            // it is; what is entered beyond the record's bytes is refused.
+            Bytegrenze::Setzen(*bereich, Zeugnisdaten::kTextBytes,
+                               {[this] { return Ruht(); }, [this, bereich] { Freitext_TextChanged(bereich); }});
         }
     }
 }
@@ -325,12 +328,8 @@ void ZeugnisSeite::Freitext_TextChanged(QPlainTextEdit* bereich)
     const Wert wert = WertVon(bereich);
     const qint64 h = HalbjahrVon(bereich);
     const QString eigen = Gespeichert(wert, h);
-    // More than the record keeps is refused while it is entered, not cut off
-    // unseen at the save: the area shows again what it showed, the default
-    // in italics where it stood there.
-    const bool vorgabe = eigen.isEmpty() && bereich->font().italic();
-    if (Freitextgrenze::Zurueckweisen(*bereich, vorgabe ? Vorgabe(wert) : eigen, Zeugnisdaten::kTextBytes))
-        return;
+    // The limit has looked at the change: an input it refused whole never
+    // comes here, so a default it left alone stays the default.
     const QString text = bereich->toPlainText();
     if (!text.isEmpty())
         Schraeg(bereich, false);

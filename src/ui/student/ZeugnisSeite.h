@@ -20,8 +20,9 @@ class QTabWidget;
 // A half-year without a value of its own shows the document's report-card
 // default in italics, which is never stored. Choosing a head grade stores it;
 // the eraser tool puts the default back and stores the empty value. Typed
-// text is stored at every change; an input that takes a text beyond the
-// record's Zeugnisdaten::kTextBytes is refused with a beep. Leaving an area
+// text is stored at every change, an edited default as the half-year's own
+// text; the areas hold Zeugnisdaten::kTextBytes (Bytegrenze): an input that
+// keeps nothing leaves the default in italics and unstored. Leaving an area
 // that holds no text of its own shows the default again.
 class ZeugnisSeite : public SchuelerSeite
 {

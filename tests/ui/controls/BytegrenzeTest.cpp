@@ -200,3 +200,131 @@ TEST(Bytegrenze, EinVerborgenerTextbereichKuerztStill)
     EXPECT_EQ(rec->Signaltoene, 0);
     EXPECT_TRUE(bereich.toolTip().isEmpty());
 }
+
+namespace
+{
+// A shown text area of at most 6 bytes whose owner put in a text that came
+// in longer (from an import, say); the owner counts the texts it is given.
+template <class Bereich>
+struct UeberlangerBereich
+{
+    explicit UeberlangerBereich(const QString& vorher, int stelle, int markiert)
+    {
+        Bytegrenze::Setzen(bereich, 6, {[this] { return fuellt; }, [this] { genommen << bereich.toPlainText(); }});
+        fuellt = true;
+        bereich.setPlainText(vorher);
+        fuellt = false;
+        genommen.clear();
+        bereich.show();
+        bereich.setFocus();
+        QTextCursor c = bereich.textCursor();
+        c.setPosition(stelle < 0 ? int(vorher.size()) : stelle);
+        c.setPosition(c.position() + markiert, QTextCursor::KeepAnchor);
+        bereich.setTextCursor(c);
+    }
+    DialogRecorderGuard rec;
+    Bereich bereich;
+    bool fuellt = false;
+    QStringList genommen;
+};
+
+// An input on an over-long text: the Backspace key ('\b'), typed
+// characters, or (einfuegen) a paste.
+struct Ueberlangfall
+{
+    const char* vorher;
+    int stelle;
+    int markiert;
+    const char* eingabe;
+    bool einfuegen;
+    const char* danach;
+    int toene;
+};
+
+// The owner's text stands whole; deleting from it is kept, and nothing is
+// added until it fits the limit: a typed character is refused, of a paste
+// only what fits with the rest stays.
+const Ueberlangfall kUeberlangfaelle[] = {
+    {"abcdefgh", -1, 0, "\b", false, "abcdefg", 0}, {"abcdefgh", -1, 0, "\b\b\bxy", false, "abcdex", 1},
+    {"abcdefgh", -1, 0, "x", false, "abcdefgh", 1}, {"abcdefgh", 2, 3, "x", false, "abxfgh", 0},
+    {"abcdefgh", 2, 2, "ü", false, "abcdefgh", 1},  {"abcdefgh", -1, 0, "xyz", true, "abcdefgh", 1},
+    {"abcdefgh", 0, 1, "xy", true, "bcdefgh", 1},   {"abcdefgh", 0, 3, "Grüße", true, "Gdefgh", 1},
+    {"abcdefgh", 0, 8, "Grüße", true, "Grüß", 1},
+};
+
+template <class Bereich>
+void UeberlangfaelleDurchgehen()
+{
+    for (const Ueberlangfall& fall : kUeberlangfaelle) {
+        SCOPED_TRACE(std::string(fall.vorher) + " + " + fall.eingabe);
+        UeberlangerBereich<Bereich> t(QString::fromUtf8(fall.vorher), fall.stelle, fall.markiert);
+        ASSERT_EQ(t.bereich.toPlainText(), QString::fromUtf8(fall.vorher)) << "the owner's text stands whole";
+        const QString eingabe = QString::fromUtf8(fall.eingabe);
+        if (fall.einfuegen) {
+            QApplication::clipboard()->setText(eingabe);
+            QTest::keyClick(&t.bereich, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            for (const QChar c : eingabe) {
+                if (c == QLatin1Char('\b'))
+                    QTest::keyClick(&t.bereich, Qt::Key_Backspace);
+                else
+                    Tippen(&t.bereich, QString(c));
+            }
+        }
+        const QString text = t.bereich.toPlainText();
+        EXPECT_EQ(text, QString::fromUtf8(fall.danach));
+        EXPECT_EQ(t.rec->Signaltoene, fall.toene);
+        // The owner is given each text the area keeps, never one longer than
+        // the limit or the text before it, and nothing for an input that
+        // kept nothing.
+        if (text == QString::fromUtf8(fall.vorher)) {
+            EXPECT_TRUE(t.genommen.isEmpty()) << t.genommen.join(u'|').toStdString();
+        } else {
+            ASSERT_FALSE(t.genommen.isEmpty());
+            EXPECT_EQ(t.genommen.constLast(), text);
+        }
+        qint64 laenger = QString::fromUtf8(fall.vorher).toUtf8().size();
+        for (const QString& genommen : t.genommen) {
+            EXPECT_LE(genommen.toUtf8().size(), laenger) << genommen.toStdString();
+            laenger = std::max<qint64>(6, genommen.toUtf8().size());
+        }
+    }
+}
+} // namespace
+
+TEST(Bytegrenze, EinUeberlangerTextLaesstSichNurKuerzen)
+{
+    UeberlangfaelleDurchgehen<QPlainTextEdit>();
+}
+
+TEST(Bytegrenze, EinUeberlangerFormatierterTextLaesstSichNurKuerzen)
+{
+    UeberlangfaelleDurchgehen<QTextEdit>();
+}
+
+// The owner hears of a paste only once it is cut to what fits: it never
+// sees the longer text, and a paste of which nothing fits is no change.
+TEST(Bytegrenze, DerBesitzerSiehtNurWasDerBereichBehaelt)
+{
+    DialogRecorderGuard rec;
+    QPlainTextEdit bereich;
+    QStringList genommen;
+    Bytegrenze::Setzen(bereich, 6, {{}, [&] { genommen << bereich.toPlainText(); }});
+    QSignalSpy geaendert(&bereich, &QPlainTextEdit::textChanged);
+    bereich.show();
+    bereich.setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("abcdefgh"));
+    QTest::keyClick(&bereich, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(bereich.toPlainText(), QStringLiteral("abcdef"));
+    EXPECT_EQ(genommen, QStringList {QStringLiteral("abcdef")});
+    // The area's own signal came with the longer text first.
+    EXPECT_GE(geaendert.count(), 2);
+
+    QTest::keyClick(&bereich, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(bereich.toPlainText(), QStringLiteral("abcdef"));
+    EXPECT_EQ(genommen.size(), 1) << "nothing of the second paste fits";
+    EXPECT_EQ(rec->Signaltoene, 2);
+
+    QTest::keyClick(&bereich, Qt::Key_Backspace);
+    EXPECT_EQ(genommen.constLast(), QStringLiteral("abcde"));
+}

@@ -31,6 +31,7 @@
 #include "ui/settings/Vorgabenbefehle.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QTextBlock>
@@ -296,16 +297,25 @@ TEST_F(VorgabenTexteTest, EingabefeldUeberDerTextzelle)
     EXPECT_EQ(s->Zelle(1, 2), "Neu");
     EXPECT_TRUE(s->ListBox->hasFocus());
 
-    // The stored text's limit refuses further typing; the entry is stored
-    // by "Speichern" while it is open.
+    // The stored text's limit refuses further typing, and of a paste over
+    // the last two characters the beginning that fits stays, as in every
+    // text area with a limit; the entry is stored by "Speichern" while it is
+    // open.
     ZelleKlicken(s->ListBox, 2, 2);
     const QString voll(TextBaustein::MaxBytesText() - 1, u'x');
     feld->setPlainText(voll);
     QTest::keyClick(feld, Qt::Key_End, Qt::ControlModifier);
     Tippen(feld, QStringLiteral("yä"));
     EXPECT_EQ(feld->toPlainText(), voll + u'y');
+    QTest::keyClick(feld, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(feld, Qt::Key_Left, Qt::ShiftModifier);
+    QApplication::clipboard()->setText(QStringLiteral("Grüße"));
+    QTest::keyClick(feld, Qt::Key_V, Qt::ControlModifier);
+    const QString eingefuegt = voll.left(voll.size() - 1) + QStringLiteral("Gr");
+    EXPECT_EQ(feld->toPlainText(), eingefuegt);
+    EXPECT_EQ(feld->toolTip(), QStringLiteral("Das Feld nimmt höchstens 32767 Bytes auf (Umlaute und ß zählen zwei)."));
     Klick(f, f->zToolSpeichern);
-    EXPECT_EQ(KUVRADaten::Basistexte->ZeigeBaustein(2)->TextValue, voll + u'y');
+    EXPECT_EQ(KUVRADaten::Basistexte->ZeigeBaustein(2)->TextValue, eingefuegt);
     EXPECT_EQ(KUVRADaten::Basistexte->ZeigeBaustein(0)->TextValue, "Erste\nZeile");
 }
 

@@ -1,8 +1,11 @@
 #include "DatenFixtur.h"
 
+#include "student/Basisdaten.h"
 #include "student/Geschlechter.h"
+#include "support/Tastatur.h"
 #include "ui/student/DatenSteuerung.h"
 
+#include <QClipboard>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -80,18 +83,49 @@ TEST_F(DatenTest, ListenfensterAenderungenErscheinenAufDerSeite)
     EXPECT_TRUE(f->zToolSichern->isEnabled());
 }
 
+// The notes hold the 32,767 bytes the document keeps, as every text area
+// with a limit does: at one byte short an umlaut typed is refused with the
+// beep and the reason, a letter taken, and a paste of which nothing fits is
+// no change. Notes that came in longer (from an import) are shown whole and
+// can be shortened.
 TEST_F(DatenTest, NotizenUeberDerSpeichergrenzeWerdenAbgewiesen)
 {
-    VieleSchueler(1);
+    constexpr qint64 grenze = Basisdaten::kNotizBytes;
+    VieleSchueler(2);
+    KUVRADaten::alleSchueler->Zeigen(1)->Basis->Merkmal = QString(grenze - 1, QLatin1Char('a'));
+    const QString lang = QString(grenze, QLatin1Char('a')) + QStringLiteral("ä");
+    KUVRADaten::alleSchueler->Zeigen(2)->Basis->Merkmal = lang;
     Schuelerfenster* f = Offen(1);
     ASSERT_NE(f, nullptr);
     QPlainTextEdit* notizen = f->Daten()->EditMerkmal();
-    notizen->setPlainText(QString(32767, QLatin1Char('a')));
-    EXPECT_EQ(f->Steuerung().derSchueler->Basis->Merkmal.size(), 32767);
-    EXPECT_EQ(rec->Signaltoene, 0);
-    // One more byte, here half of an umlaut's two, is refused with a beep.
-    notizen->setPlainText(QString(32766, QLatin1Char('a')) + QStringLiteral("ä"));
+    notizen->setFocus();
+    notizen->moveCursor(QTextCursor::End);
+    Tippen(notizen, QStringLiteral("ä"));
+    EXPECT_EQ(notizen->toPlainText(), QString(grenze - 1, QLatin1Char('a')));
     EXPECT_EQ(rec->Signaltoene, 1);
-    EXPECT_EQ(notizen->toPlainText().size(), 32767);
-    EXPECT_EQ(f->Steuerung().derSchueler->Basis->Merkmal, QString(32767, QLatin1Char('a')));
+    EXPECT_EQ(notizen->toolTip(),
+              QStringLiteral("Das Feld nimmt höchstens 32767 Bytes auf (Umlaute und ß zählen zwei)."));
+    EXPECT_FALSE(f->zToolSichern->isEnabled()) << "a refused key changes nothing";
+    Tippen(notizen, QStringLiteral("b"));
+    const QString voll = QString(grenze - 1, QLatin1Char('a')) + QLatin1Char('b');
+    EXPECT_EQ(f->Steuerung().derSchueler->Basis->Merkmal, voll);
+    f->zToolSichern->trigger();
+    ASSERT_FALSE(f->zToolSichern->isEnabled());
+    QApplication::clipboard()->setText(QStringLiteral("xyz"));
+    QTest::keyClick(notizen, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(notizen->toPlainText(), voll);
+    EXPECT_EQ(rec->Signaltoene, 2);
+    EXPECT_FALSE(f->zToolSichern->isEnabled()) << "nothing of the paste was kept";
+    EXPECT_EQ(KUVRADaten::alleSchueler->Zeigen(1)->Basis->Merkmal, voll);
+
+    f->zToolVor->trigger();
+    ASSERT_EQ(f->Steuerung().derSchueler->Basis->Merkmal, lang);
+    EXPECT_EQ(notizen->toPlainText(), lang) << "shown whole, as the record holds it";
+    notizen->setFocus();
+    notizen->moveCursor(QTextCursor::End);
+    QTest::keyClick(notizen, Qt::Key_Backspace);
+    EXPECT_EQ(notizen->toPlainText(), QString(grenze, QLatin1Char('a')));
+    EXPECT_EQ(f->Steuerung().derSchueler->Basis->Merkmal, QString(grenze, QLatin1Char('a')));
+    EXPECT_TRUE(f->zToolSichern->isEnabled());
+    EXPECT_EQ(rec->Signaltoene, 2);
 }

@@ -1,6 +1,7 @@
 // What a user types, pastes or drops into the report-card texts, the texts
-// tab and the learning achievement's grade is kept whole or refused while it
-// is entered: what the control shows is what the saved document gives back.
+// tab and the learning achievement's grade is kept or refused while it is
+// entered (of a paste or a drop the text areas keep the beginning that
+// fits): what the control shows is what the saved document gives back.
 // Each page is worked through the student window as a user does, saved with
 // "Sichern", the document written and opened again, and the reopened window
 // compared with what the first one showed.
@@ -27,10 +28,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -100,7 +103,7 @@ void Eingeben(QWidget* feld, Art art, const QString& text)
 } // namespace
 
 // The shipped rule file, one typical student "Arslan", the report-card
-// default "Keine." for the remarks and eight text modules; the document is
+// default "Keine." for the remarks and ten text modules; the document is
 // written into a folder of the test and opened from there again.
 class Eingabegrenzen : public RegeldateiFixtur
 {
@@ -111,7 +114,7 @@ protected:
         ASSERT_TRUE(zOrdner.isValid());
         KUVRADaten::EinstellungZeugnis->DefaultBemerkungen = QStringLiteral("Keine.");
         auto module = std::make_shared<Textdaten>();
-        for (qint64 i = 1; i <= 8; ++i)
+        for (qint64 i = 1; i <= 10; ++i)
             module->Anfuegen(
                 std::make_shared<TextBaustein>(i, QStringLiteral("Baustein %1").arg(i), QStringLiteral("Standard")));
         KUVRADaten::Basistexte = module;
@@ -160,10 +163,11 @@ protected:
     QTemporaryDir zOrdner;
 };
 
-TEST_F(Eingabegrenzen, ZeugnistexteHaltenIhreGrenzeBeimTippenUndEinfuegen)
+TEST_F(Eingabegrenzen, ZeugnistexteHaltenIhreGrenzeBeimTippenEinfuegenUndAbwerfen)
 {
     // One area of one half-year per case, each with its own text of the
-    // record or (none) the default in italics.
+    // record or (none) the default in italics: "Keine." for the remarks, a
+    // default as long as the limit for the classes.
     using Bereiche = std::array<QPlainTextEdit*, ZeugnisSeite::Halbjahre> ZeugnisSeite::*;
     struct Fall
     {
@@ -179,31 +183,50 @@ TEST_F(Eingabegrenzen, ZeugnistexteHaltenIhreGrenzeBeimTippenUndEinfuegen)
         QString eingabe;
         QString gezeigt;
         int toene;
+        // The default still stands, in italics and unstored.
+        bool kursiv = false;
         // Where the caret stands after the input; -1: at the end.
         int danach = -1;
     };
     const QString vorgabe = QStringLiteral("Keine.");
+    const QString volleVorgabe = Mal("u", kGrenze);
+    KUVRADaten::EinstellungZeugnis->DefaultUnterricht = volleVorgabe;
     const QString getippt = Mal("a", kGrenze - 2) + QStringLiteral("bc");
     const QString eingefuegt = Mal("ü", (kGrenze - 1) / 2) + QStringLiteral("e");
+    const QString mitte = QStringLiteral("Schülervertretung und Chor");
     const std::vector<Fall> faelle = {
-        {"typed up to the limit", &ZeugnisSeite::KNBemerkungen, &Zeugnisdaten::BemerkungenLiefern,
-         &Zeugnisdaten::BemerkungenSpeichern, 1, Mal("a", kGrenze - 2), -1, Art::Tippen, QStringLiteral("bc"), getippt,
-         0},
+        // The refused inputs first: none of them marks the copy changed.
         {"a letter typed past the limit", &ZeugnisSeite::KNterrichtsveranstaltungen,
          &Zeugnisdaten::UnterrichtsveranstaltungLiefern, &Zeugnisdaten::UnterrichtsveranstaltungSpeichern, 2,
          Mal("a", kGrenze), -1, Art::Tippen, QStringLiteral("x"), Mal("a", kGrenze), 1},
         {"an umlaut typed where one byte is left", &ZeugnisSeite::KNAusserunterricht,
          &Zeugnisdaten::AusserunterrichtLiefern, &Zeugnisdaten::AusserunterrichtSpeichern, 3, Mal("a", kGrenze - 1), -1,
          Art::Tippen, QStringLiteral("ä"), Mal("a", kGrenze - 1), 1},
+        {"pasted onto a default that fills the limit", &ZeugnisSeite::KNterrichtsveranstaltungen,
+         &Zeugnisdaten::UnterrichtsveranstaltungLiefern, &Zeugnisdaten::UnterrichtsveranstaltungSpeichern, 3, QString(),
+         -1, Art::Einfuegen, QStringLiteral("AG"), volleVorgabe, 1, true},
+        {"typed up to the limit", &ZeugnisSeite::KNBemerkungen, &Zeugnisdaten::BemerkungenLiefern,
+         &Zeugnisdaten::BemerkungenSpeichern, 1, Mal("a", kGrenze - 2), -1, Art::Tippen, QStringLiteral("bc"), getippt,
+         0},
+        // The edited default is the half-year's own text, as typing makes it.
         {"40 KB pasted onto the default", &ZeugnisSeite::KNBemerkungen, &Zeugnisdaten::BemerkungenLiefern,
-         &Zeugnisdaten::BemerkungenSpeichern, 4, QString(), -1, Art::Einfuegen, Mal("x", 40000), vorgabe, 1},
+         &Zeugnisdaten::BemerkungenSpeichern, 4, QString(), -1, Art::Einfuegen, Mal("x", 40000),
+         vorgabe + Mal("x", kGrenze - vorgabe.size()), 1},
         {"pasted over a selection up to the limit", &ZeugnisSeite::KNterrichtsveranstaltungen,
          &Zeugnisdaten::UnterrichtsveranstaltungLiefern, &Zeugnisdaten::UnterrichtsveranstaltungSpeichern, 5,
          QStringLiteral("AG Chor"), -2, Art::Einfuegen, eingefuegt, eingefuegt, 0},
         {"pasted inside a text past the limit", &ZeugnisSeite::KNAusserunterricht,
-         &Zeugnisdaten::AusserunterrichtLiefern, &Zeugnisdaten::AusserunterrichtSpeichern, 6,
-         QStringLiteral("Schülervertretung und Chor"), 17, Art::Einfuegen, Mal("x", kGrenze),
-         QStringLiteral("Schülervertretung und Chor"), 1, 17},
+         &Zeugnisdaten::AusserunterrichtLiefern, &Zeugnisdaten::AusserunterrichtSpeichern, 6, mitte, 17, Art::Einfuegen,
+         Mal("x", kGrenze), mitte.left(17) + Mal("x", kGrenze - Bytes(mitte)) + mitte.mid(17), 1, false,
+         int(17 + kGrenze - Bytes(mitte))},
+        {"a text dropped past the limit", &ZeugnisSeite::KNBemerkungen, &Zeugnisdaten::BemerkungenLiefern,
+         &Zeugnisdaten::BemerkungenSpeichern, 2, QStringLiteral("AG"), -1, Art::Abwerfen, Mal("ö", kGrenze),
+         QStringLiteral("AG") + Mal("ö", (kGrenze - 2) / 2), 1},
+        // As an import may leave it: the letter is refused, Backspace
+        // shortens it, not trapped.
+        {"a text too long from elsewhere shortened", &ZeugnisSeite::KNAusserunterricht,
+         &Zeugnisdaten::AusserunterrichtLiefern, &Zeugnisdaten::AusserunterrichtSpeichern, 1,
+         Mal("a", kGrenze + 1) + QStringLiteral("b"), -1, Art::Tippen, QStringLiteral("x\b\b"), Mal("a", kGrenze), 1},
     };
     for (const Fall& fall : faelle)
         (Gespeichert().Zeugnis.get()->*fall.speichern)(fall.eigen, fall.halbjahr);
@@ -214,6 +237,8 @@ TEST_F(Eingabegrenzen, ZeugnistexteHaltenIhreGrenzeBeimTippenUndEinfuegen)
     auto* seite = qobject_cast<ZeugnisSeite*>(f->Seite(S::Zeugnis));
     ASSERT_NE(seite, nullptr);
     std::vector<QString> gezeigt;
+    bool sichern = false;
+    ASSERT_FALSE(f->zToolSichern->isEnabled());
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         seite->HalbjahrPanel->setCurrentIndex(int(fall.halbjahr - 1));
@@ -232,8 +257,11 @@ TEST_F(Eingabegrenzen, ZeugnistexteHaltenIhreGrenzeBeimTippenUndEinfuegen)
         EXPECT_TRUE(text == fall.gezeigt) << Kurz(text) << " instead of " << Kurz(fall.gezeigt);
         EXPECT_LE(Bytes(text), kGrenze);
         EXPECT_EQ(dialoge->Signaltoene - toene, fall.toene);
-        EXPECT_EQ(bereich->font().italic(), fall.eigen.isEmpty() && fall.toene > 0);
+        EXPECT_EQ(bereich->font().italic(), fall.kursiv);
         EXPECT_EQ(bereich->textCursor().position(), fall.danach < 0 ? int(text.size()) : fall.danach);
+        // A refused input is no edit; an input that kept something is one.
+        EXPECT_EQ(f->zToolSichern->isEnabled(), sichern || text != (fall.kursiv ? text : fall.eigen));
+        sichern = f->zToolSichern->isEnabled();
         // The copy holds what the area shows; the default is never stored.
         const QString kopie = (f->Steuerung().derSchueler->Zeugnis.get()->*fall.liefern)(fall.halbjahr);
         EXPECT_TRUE(kopie == (bereich->font().italic() ? QString() : text)) << Kurz(kopie);
@@ -273,16 +301,21 @@ TEST_F(Eingabegrenzen, EigeneTexteHaltenIhreGrenzeBeimTippenEinfuegenUndAbwerfen
         {"a letter typed past the limit", Mal("a", kGrenze), false, Art::Tippen, QStringLiteral("b"), Mal("a", kGrenze),
          1},
         {"40 KB pasted with Ctrl+V", QStringLiteral("Praktikum bei"), false, Art::Einfuegen, Mal("x", 40000),
-         QStringLiteral("Praktikum bei"), 1},
+         QStringLiteral("Praktikum bei") + Mal("x", kGrenze - 13), 1},
+        {"pasted where nothing fits", Mal("a", kGrenze), false, Art::Einfuegen, QStringLiteral("xyz"),
+         Mal("a", kGrenze), 1},
         {"pasted over the whole text up to the limit", QStringLiteral("alt"), true, Art::Einfuegen, eingefuegt,
          eingefuegt, 0},
         {"angle brackets do not count", Mal("a", kGrenze - 7), false, Art::Einfuegen, QStringLiteral("<1234567>"),
          klammern, 0},
         {"a text dropped past the limit", Mal("a", kGrenze - 7), false, Art::Abwerfen, QStringLiteral("12345678"),
-         Mal("a", kGrenze - 7), 1},
-        // As an import may leave it: shortened key by key, not trapped.
+         klammern, 1},
+        {"angle brackets of a drop do not count", Mal("a", kGrenze - 7), false, Art::Abwerfen,
+         QStringLiteral("<1234567>"), klammern, 0},
+        // As an import may leave it: a letter is refused, the text shortened
+        // key by key, not trapped.
         {"a text too long from elsewhere shortened", Mal("a", kGrenze + 1) + QStringLiteral("b"), false, Art::Tippen,
-         QStringLiteral("\b\b"), Mal("a", kGrenze), 0},
+         QStringLiteral("x\b\b"), Mal("a", kGrenze), 1},
     };
     for (size_t r = 0; r < faelle.size(); ++r) {
         SchuelerTextBaustein& eintrag = *Gespeichert().TextBausteine->ZeigeBaustein(qint64(r));
@@ -315,8 +348,9 @@ TEST_F(Eingabegrenzen, EigeneTexteHaltenIhreGrenzeBeimTippenEinfuegenUndAbwerfen
         EXPECT_TRUE(text == fall.gezeigt) << Kurz(text) << " instead of " << Kurz(fall.gezeigt);
         EXPECT_EQ(dialoge->Signaltoene - toene, fall.toene);
         EXPECT_EQ(editor->textCursor().position(), int(text.size()));
-        // A refused input is no edit: nothing waits to be stored.
-        EXPECT_EQ(offen.size(), fall.toene > 0 ? 0 : 1);
+        // A refused input is no edit: nothing waits to be stored; an input
+        // of which the editor kept something is one.
+        EXPECT_EQ(offen.size(), text == fall.eigen ? 0 : 1);
         // Tab ends the edit: the copy and the row hold what the editor showed.
         QTest::keyClick(editor, Qt::Key_Tab);
         ASSERT_FALSE(editor->isVisible());
@@ -403,4 +437,45 @@ TEST_F(Eingabegrenzen, DieNoteDerLernleistungIstEineNoteDesAbiturs)
     EXPECT_TRUE(seite->LLCheck->isChecked());
     EXPECT_EQ(seite->LLNote->text(), sehrGut);
     EXPECT_EQ(seite->LLPunkte->text(), punkte);
+}
+
+// KUVRA_TEXTBEREICH_ANSICHT=folder build/tests/test_ui_student
+// --gtest_filter=*Eingabegrenzen.Ansicht, under a real X server, keeps
+// pictures of the report-card tab (a default in italics, an own text, a
+// paste refused at the limit with its reason) and of the texts tab's editor
+// after a drop at the limit, for a look by hand.
+TEST_F(Eingabegrenzen, Ansicht)
+{
+    const QString ordner = qEnvironmentVariable("KUVRA_TEXTBEREICH_ANSICHT");
+    if (ordner.isEmpty())
+        GTEST_SKIP() << "only by hand";
+    const QString satz = QStringLiteral("Sie hat in der Schülervertretung mitgearbeitet. ");
+    QString voll = satz.repeated(kGrenze / Bytes(satz));
+    voll += Mal("a", kGrenze - Bytes(voll));
+    Gespeichert().Zeugnis->UnterrichtsveranstaltungSpeichern(QStringLiteral("AG Chor, AG Theater"), 1);
+    Gespeichert().Zeugnis->AusserunterrichtSpeichern(voll, 1);
+    SchuelerTextBaustein& eintrag = *Gespeichert().TextBausteine->ZeigeBaustein(1);
+    eintrag.Vorhanden = true;
+    eintrag.derText = Mal("a", kGrenze - 30) + QStringLiteral(" Ende");
+    Gespeichert().GeaendertReset();
+
+    Schuelerfenster* f = Fenster(S::Zeugnis);
+    ASSERT_NE(f, nullptr);
+    auto* zeugnis = qobject_cast<ZeugnisSeite*>(f->Seite(S::Zeugnis));
+    zeugnis->HalbjahrPanel->setCurrentIndex(0);
+    QPlainTextEdit* bereich = zeugnis->KNAusserunterricht.at(0);
+    bereich->setFocus();
+    bereich->moveCursor(QTextCursor::End);
+    Eingeben(bereich, Art::Einfuegen, QStringLiteral(" Sie leitete die AG Robotik."));
+    QTest::qWait(800);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(ordner + QStringLiteral("/zeugnis.png"));
+
+    f->Panel()->setCurrentIndex(int(S::Texte));
+    auto* texte = qobject_cast<TexteSeite*>(f->Seite(S::Texte));
+    QTreeWidget* liste = texte->ListBoxBausteine;
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(liste->model()->index(1, 2)).center());
+    texte->TextEingabe->moveCursor(QTextCursor::End);
+    Eingeben(texte->TextEingabe, Art::Abwerfen, QStringLiteral("<Praktikum> bei der Stadtbibliothek"));
+    QTest::qWait(800);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(ordner + QStringLiteral("/texte.png"));
 }
