@@ -281,6 +281,36 @@ protected:
         return vorher;
     }
 
+    // The CSV import's window through "ImportCSV" on a file of the lines
+    // given (their first line naming the columns Name, Vornamen,
+    // Geburtsdatum, Strasse, Ort in this order, as many as there are), each
+    // column put on its target, the file's first line taken as a head.
+    static QPointer<SchuelerImport> CSVImportBereit(DialogRecorder& vorab, const QString& pfad,
+                                                    const QString& zeilen)
+    {
+        const QList<QWidget*> vorhanden = QApplication::topLevelWidgets();
+        EXPECT_EQ(Menuebefehle::Ausfuehren(QStringLiteral("ImportCSV")), std::optional<bool>(true));
+        QPointer<SchuelerImport> import;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<SchuelerImport*>(w); f && !vorhanden.contains(w))
+                import = f;
+        if (!import || !QTest::qWaitForWindowExposed(import) || !Schreibe(pfad, zeilen.toUtf8())) {
+            ADD_FAILURE() << "no CSV import window or file";
+            return nullptr;
+        }
+        vorab.DateiAntworten.push_back(pfad);
+        import->zToolOeffnen->trigger();
+        import->zToolVor->trigger();
+        const QList<QLineEdit*> ziele = {import->EditName, import->EditVorname, import->EditGeburtsdatum,
+                                         import->EditStrasse, import->EditOrt};
+        const qsizetype spalten = zeilen.section(QLatin1Char('\n'), 0, 0).split(QLatin1Char(';')).size();
+        for (qsizetype i = 0; i < spalten && i < ziele.size(); ++i)
+            Zuordnen(ziele.at(i), int(i));
+        import->CheckErsterDatensatz->setChecked(true);
+        EXPECT_TRUE(import->zToolImport->isEnabled());
+        return import;
+    }
+
     static QString Frage(const QString& name, const QString& hinweis)
     {
         return QStringLiteral("Die geänderten Daten von %1 wurden noch nicht gesichert. ").arg(name) + hinweis;
@@ -481,30 +511,10 @@ TEST_F(ImportUeberSchuelerfenster, DerCSVImportBehaeltStrasseUndOrtDerDatei)
         QPointer<Schuelerfenster> fenster = OeffnenUndTippen(position, feld, text);
         ASSERT_TRUE(fenster);
 
-        const QList<QWidget*> vorhanden = QApplication::topLevelWidgets();
-        ASSERT_EQ(Menuebefehle::Ausfuehren(QStringLiteral("ImportCSV")), std::optional<bool>(true));
-        QPointer<SchuelerImport> import;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<SchuelerImport*>(w); f && !vorhanden.contains(w))
-                import = f;
+        const QPointer<SchuelerImport> import = CSVImportBereit(
+            *vorab, dateien.filePath(name + QStringLiteral(".csv")),
+            QStringLiteral("Name;Vornamen;Geburtsdatum;Strasse;Ort\n%1;Kim;01.02.2008;Am Markt 3;Bonn\n").arg(name));
         ASSERT_TRUE(import);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(import));
-        const QString pfad = dateien.filePath(name + QStringLiteral(".csv"));
-        ASSERT_TRUE(Schreibe(pfad,
-                             QStringLiteral("Name;Vornamen;Geburtsdatum;Strasse;Ort\n%1;Kim;01.02.2008;Am "
-                                            "Markt 3;Bonn\n")
-                                 .arg(name)
-                                 .toUtf8()));
-        vorab->DateiAntworten.push_back(pfad);
-        import->zToolOeffnen->trigger();
-        import->zToolVor->trigger();
-        Zuordnen(import->EditName, 0);
-        Zuordnen(import->EditVorname, 1);
-        Zuordnen(import->EditGeburtsdatum, 2);
-        Zuordnen(import->EditStrasse, 3);
-        Zuordnen(import->EditOrt, 4);
-        import->CheckErsterDatensatz->setChecked(true);
-        ASSERT_TRUE(import->zToolImport->isEnabled());
         {
             Meldungsfenster meldungen;
             Beantworten(meldungen, fall.antwort);
@@ -566,24 +576,10 @@ TEST_F(ImportUeberSchuelerfenster, EinImportNebenEinemNeuenSchuelerfensterGibtJe
         if (art == Import::CSV) {
             // The CSV import's new student; the import closes every student
             // window at its end, and this one asks to store: "Ja".
-            const QList<QWidget*> vorhanden = QApplication::topLevelWidgets();
-            ASSERT_EQ(Menuebefehle::Ausfuehren(QStringLiteral("ImportCSV")), std::optional<bool>(true));
-            QPointer<SchuelerImport> import;
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* f = qobject_cast<SchuelerImport*>(w); f && !vorhanden.contains(w))
-                    import = f;
+            const QPointer<SchuelerImport> import =
+                CSVImportBereit(*vorab, dateien.filePath(QStringLiteral("neu.csv")),
+                                QStringLiteral("Name;Vornamen;Geburtsdatum\n%1;Ida;03.04.2008\n").arg(importiert));
             ASSERT_TRUE(import);
-            const QString pfad = dateien.filePath(QStringLiteral("neu.csv"));
-            ASSERT_TRUE(Schreibe(
-                pfad, QStringLiteral("Name;Vornamen;Geburtsdatum\n%1;Ida;03.04.2008\n").arg(importiert).toUtf8()));
-            vorab->DateiAntworten.push_back(pfad);
-            import->zToolOeffnen->trigger();
-            import->zToolVor->trigger();
-            Zuordnen(import->EditName, 0);
-            Zuordnen(import->EditVorname, 1);
-            Zuordnen(import->EditGeburtsdatum, 2);
-            import->CheckErsterDatensatz->setChecked(true);
-            ASSERT_TRUE(import->zToolImport->isEnabled());
             {
                 Meldungsfenster meldungen;
                 meldungen.KnopfSpaeter(QStringLiteral("Ja"));

@@ -123,12 +123,8 @@ TEST_F(ListenUeberSchuelerfenster, WasDieListenSpeichernBleibtImDatensatz)
         case Ende::AndererEscape:
         case Ende::AndererNein: {
             antworten(fall.ende);
-            QPointer<Schuelerfenster> anderer = Schuelerfenster::Oeffnen(position);
-            ASSERT_TRUE(anderer);
             ort = QStringLiteral("Werl");
-            TippenInDaten(*anderer, anderer->Daten()->EditOrt(), ort);
-            anderer->zToolSichern->trigger();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            AndererSichertOrt(ort);
             EXPECT_TRUE(f.isNull()) << "the window of the student stored elsewhere closes";
             gespeichertVomFenster = fall.getippt && fall.ende != Ende::AndererNein;
             if (meldungen) {
@@ -352,13 +348,9 @@ TEST_F(ListenUeberSchuelerfenster, FensterUndListeSchreibenTeileEinesDatensatzes
             case Abschluss::Sichern: f->zToolSichern->trigger(); break;
             case Abschluss::Naechster: f->zToolVor->trigger(); break;
             case Abschluss::AndererJa: {
-                QPointer<Schuelerfenster> anderer = Schuelerfenster::Oeffnen(position);
-                ASSERT_TRUE(anderer);
-                TippenInDaten(*anderer, anderer->Daten()->EditOrt(), QStringLiteral("Werl"));
                 Meldungsfenster meldungen;
                 meldungen.KnopfSpaeter(QStringLiteral("Ja"));
-                anderer->zToolSichern->trigger();
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                AndererSichertOrt(QStringLiteral("Werl"));
                 EXPECT_TRUE(f.isNull());
                 ASSERT_EQ(meldungen.Texte.size(), 1);
                 EXPECT_TRUE(meldungen.Texte.front().endsWith(kBleibt)) << meldungen.Texte.front().toStdString();

@@ -355,6 +355,18 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // Another window of Albers stores the town typed into it, and the
+    // messages of that store are delivered: a window of Albers that holds
+    // edits of its own closes, asking first.
+    void AndererSichertOrt(const QString& ort) const
+    {
+        QPointer<Schuelerfenster> anderer = Schuelerfenster::Oeffnen(position);
+        ASSERT_TRUE(anderer);
+        TippenInDaten(*anderer, anderer->Daten()->EditOrt(), ort);
+        anderer->zToolSichern->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     static void TippenInDaten(Schuelerfenster& f, QLineEdit* feld, const QString& text)
     {
         f.activateWindow();
