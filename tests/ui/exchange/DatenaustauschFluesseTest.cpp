@@ -5,6 +5,7 @@
 #include "DatenaustauschFixtur.h"
 
 #include "core/Datenstrom.h"
+#include "core/Dokumentformat.h"
 #include "settings/ProgrammEinstellungen.h"
 
 #include <QJsonArray>
@@ -379,7 +380,7 @@ TEST_F(DatenaustauschFluesseTest, EineKennungNimmtHoechstensWasDasDokumentSpeich
              Datenstrom schreiben(&bytes);
              EXPECT_TRUE(Adler->Speichern(schreiben, false));
              Datenstrom lesen(bytes);
-             const Schueler gelesen(lesen, 30);
+             const Schueler gelesen(lesen, Dokumentformat::Neueste);
              EXPECT_TRUE(lesen.Ok());
              return gelesen.BID;
          },
@@ -393,7 +394,7 @@ TEST_F(DatenaustauschFluesseTest, EineKennungNimmtHoechstensWasDasDokumentSpeich
              Datenstrom schreiben(&bytes);
              EXPECT_TRUE(KUVRADaten::EinstellungProgramm->Speichern(schreiben));
              Datenstrom lesen(bytes);
-             const ProgrammEinstellungen gelesen(lesen, 30);
+             const ProgrammEinstellungen gelesen(lesen, Dokumentformat::Neueste);
              EXPECT_TRUE(lesen.Ok());
              return gelesen.Lernabschnitte[2]->ID;
          },
