@@ -15,6 +15,7 @@
 #include "rules/APOGost.h"
 #include "rules/Halbjahr.h"
 #include "rules/MarkDarstellung.h"
+#include "rules/Notensystem.h"
 #include "student/Basisdaten.h"
 #include "student/FachDaten.h"
 #include "student/Kurs.h"
@@ -82,6 +83,27 @@ std::optional<qint64> Eintrittshalbjahr(const QString& text)
     return gefunden;
 }
 
+// A refused value as the report quotes it: a long one by its beginning, so
+// that the record's line stays readable.
+QString Zitat(const QString& wert)
+{
+    constexpr qsizetype kZeichen = 40;
+    if (wert.size() <= kZeichen)
+        return wert;
+    const qsizetype n = wert.at(kZeichen - 1).isHighSurrogate() ? kZeichen - 1 : kZeichen;
+    return wert.left(n) + QChar(u'…');
+}
+
+// The heading of the grid column that gives a row's value at that position
+// (the input columns of a converter take no position).
+QString Spaltenkopf(const Leistungsraster& raster, qsizetype position)
+{
+    for (qint64 s = 0; s < raster.Spaltenzahl(); ++s)
+        if (raster.Art(s) != QLatin1String("filterimport") && position-- == 0)
+            return raster.SpalteBei(s).Ueberschrift;
+    return QString();
+}
+
 // A language of the lower secondary stage of the loaded rule file.
 bool SekISprache(const QString& fach)
 {
@@ -142,7 +164,7 @@ bool SchuelerImportLauf::Schritt()
     // The record is entered as it stands; what does not fit the mapping is
     // told after the run.
     if (const QString mangel = zZustand.Satzmangel(); !mangel.isEmpty())
-        zMaengel << QStringLiteral("Zeile %1: %2").arg(zZustand.Datei().Zeilennummer(zeile)).arg(mangel);
+        MaengelMerken({mangel});
     emit Datensatz(zeile);
     // The student is looked up only now, just before its record is entered.
     const qint64 position = Suchen();
@@ -296,10 +318,11 @@ void SchuelerImportLauf::NeuenSchuelerErzeugen()
     b.SekIIEintritt = Z::Datumswert(Z::kZielEintrittDatum, zZustand.ZielText(Z::kZielEintrittDatum));
     b.SekIIEintrittJahrgang = Eintrittshalbjahr(zZustand.ZielText(Z::kZielEintrittHalbjahr)).value_or(1);
     b.Merkmal = zZustand.ZielText(Z::kZielMerkmal);
-    const QList<Kursplatz> plaetze = LeistungsdatenEintragen(*schueler);
+    QStringList abgelehnt;
+    const QList<Kursplatz> plaetze = LeistungsdatenEintragen(*schueler, abgelehnt);
     schueler->ErmittleFremdsprachen();
-    TexteEintragen(*schueler);
-    const QStringList gekuerzt = Kuerzen(*schueler);
+    const QStringList texte = TexteEintragen(*schueler);
+    const QStringList gekuerzt = Kuerzen(*schueler) + texte;
 
     // The key "Kennung" found nobody with this identifier: no conflict.
     if (zOptionen.Schluessel != Z::SchluesselKennung && !schueler->SchildKennung.isEmpty()) {
@@ -323,6 +346,7 @@ void SchuelerImportLauf::NeuenSchuelerErzeugen()
     KursplaetzeEintragen(plaetze, schueler->internID);
     Importiert(schueler->internID);
     GekuerztMerken(gekuerzt);
+    MaengelMerken(abgelehnt);
 }
 
 QStringList SchuelerImportLauf::Kuerzen(Schueler& schueler)
@@ -356,6 +380,21 @@ void SchuelerImportLauf::GekuerztMerken(const QStringList& felder)
         zGekuerzt << QStringLiteral("Zeile %1: %2")
                          .arg(zZustand.Datei().Zeilennummer(zZustand.zAktDatensatz))
                          .arg(felder.join(QStringLiteral(", ")));
+}
+
+void SchuelerImportLauf::MaengelMerken(const QStringList& maengel)
+{
+    if (maengel.isEmpty())
+        return;
+    const QString text = maengel.join(QStringLiteral("; "));
+    // One line per record: what entering it refused follows what its line
+    // missed of the mapping.
+    if (zMangelDatensatz == zZustand.zAktDatensatz && !zMaengel.isEmpty()) {
+        zMaengel.last() += QStringLiteral("; ") + text;
+        return;
+    }
+    zMaengel << QStringLiteral("Zeile %1: %2").arg(zZustand.Datei().Zeilennummer(zZustand.zAktDatensatz)).arg(text);
+    zMangelDatensatz = zZustand.zAktDatensatz;
 }
 
 void SchuelerImportLauf::DatenEintragen(qint64 internID)
@@ -400,12 +439,13 @@ void SchuelerImportLauf::DatenEintragen(qint64 internID)
     for (qint64 reihe = 1; reihe <= 6; ++reihe)
         FachEintragen(*kopie, zZustand.Sprachtext(Z::SatzFach, reihe), zZustand.Sprachtext(Z::SatzVon, reihe),
                       zZustand.Sprachtext(Z::SatzBis, reihe), zZustand.Sprachtext(Z::SatzNote, reihe));
-    const QList<Kursplatz> plaetze = LeistungsdatenEintragen(*kopie);
+    QStringList abgelehnt;
+    const QList<Kursplatz> plaetze = LeistungsdatenEintragen(*kopie, abgelehnt);
     kopie->ErmittleFremdsprachen();
     kopie->AktualisiereAbiturDaten();
     kopie->ErmittleMuendlichePruefung();
-    TexteEintragen(*kopie);
-    const QStringList gekuerzt = Kuerzen(*kopie);
+    const QStringList texte = TexteEintragen(*kopie);
+    const QStringList gekuerzt = Kuerzen(*kopie) + texte;
 
     // Under the key "Kennung" the record was found by this very identifier.
     if (zOptionen.Schluessel != Z::SchluesselKennung) {
@@ -430,6 +470,7 @@ void SchuelerImportLauf::DatenEintragen(qint64 internID)
     KursplaetzeEintragen(plaetze, internID);
     Importiert(internID);
     GekuerztMerken(gekuerzt);
+    MaengelMerken(abgelehnt);
 }
 
 void SchuelerImportLauf::FachEintragen(Schueler& schueler, const QString& fach, const QString& von, const QString& bis,
@@ -466,10 +507,11 @@ void SchuelerImportLauf::FachEintragen(Schueler& schueler, const QString& fach, 
         sprachen.Anfuegen(sprache);
 }
 
-void SchuelerImportLauf::TexteEintragen(Schueler& schueler) const
+QStringList SchuelerImportLauf::TexteEintragen(Schueler& schueler) const
 {
+    QStringList gekuerzt;
     if (!schueler.TextBausteine)
-        return;
+        return gekuerzt;
     bool gesetzt = false;
     for (qsizetype m = 0; m < zZustand.zBausteine.size(); ++m) {
         const Z::Textbaustein& zeile = zZustand.zBausteine.at(m);
@@ -478,14 +520,25 @@ void SchuelerImportLauf::TexteEintragen(Schueler& schueler) const
         if (const SchuelerTextBausteinPtr baustein = schueler.TextBausteine->ZeigeBaustein(m)) {
             baustein->Vorhanden = true;
             baustein->derText = zeile.Text;
+            // The document keeps at most kTextBytes of a student's text: a
+            // longer one is cut here, where the report can name it, and not
+            // silently at the save. Each UTF-16 unit gives at most three bytes.
+            constexpr qint64 grenze = SchuelerTextBaustein::kTextBytes;
+            static_assert(grenze == Basisdaten::kNotizBytes, "the report gives one limit for notes and texts");
+            if (zeile.Text.size() * 3 > grenze && !Feldgrenzen::Passt(zeile.Text, grenze)) {
+                baustein->derText = QString::fromUtf8(Datenstrom::Utf8Gekuerzt(zeile.Text, grenze));
+                gekuerzt << QStringLiteral("Text »%1«").arg(zeile.Bezeichnung);
+            }
             gesetzt = true;
         }
     }
     if (gesetzt)
         schueler.GeaendertTexte();
+    return gekuerzt;
 }
 
-QList<SchuelerImportLauf::Kursplatz> SchuelerImportLauf::LeistungsdatenEintragen(Schueler& schueler) const
+QList<SchuelerImportLauf::Kursplatz> SchuelerImportLauf::LeistungsdatenEintragen(Schueler& schueler,
+                                                                                 QStringList& abgelehnt) const
 {
     QList<Kursplatz> plaetze;
     const std::shared_ptr<APODatei>& apo = KUVRADaten::APODaten;
@@ -526,7 +579,7 @@ QList<SchuelerImportLauf::Kursplatz> SchuelerImportLauf::LeistungsdatenEintragen
             if (!kurs)
                 return;
             kurs->vorhanden = true;
-            KursFuellen(daten, *kurs, h, werte, *apo, *version);
+            KursFuellen(daten, *kurs, h, werte, raster, *apo, *version, abgelehnt);
         };
         if (FachDatenPtr daten =
                 schueler.Laufbahn->FachSchonGewaehlt(fach) ? schueler.Laufbahn->FindeFachdaten(fach) : nullptr) {
@@ -554,7 +607,8 @@ QList<SchuelerImportLauf::Kursplatz> SchuelerImportLauf::LeistungsdatenEintragen
 }
 
 void SchuelerImportLauf::KursFuellen(FachDaten& daten, Kurs& kurs, qint64 h, const QStringList& werte,
-                                     const APODatei& apo, const APOGost& version)
+                                     const Leistungsraster& raster, const APODatei& apo, const APOGost& version,
+                                     QStringList& abgelehnt)
 {
     if (const QString zeichen = werte.value(4); !zeichen.isEmpty()) {
         for (qint64 i = 0; i <= apo.MarkDarstellungMax(); ++i) {
@@ -565,21 +619,40 @@ void SchuelerImportLauf::KursFuellen(FachDaten& daten, Kurs& kurs, qint64 h, con
             }
         }
     }
-    // The grade as the file (or its converter) gives it.
-    if (const QString note = werte.value(3); !note.isEmpty())
-        kurs.Note = note;
+    // A grade, as the file (or its converter) gives it, is entered only when
+    // the half-year's grade system has it, as the courses tab and the grade
+    // import take grades: any other text would count as no grade in every
+    // check, list and print. A refused grade leaves the course's grade as it
+    // was and is named with its column, subject and half-year.
+    const NotensystemPtr system = apo.NotensystemVonHalbjahr(h);
+    const auto benoten = [&](qsizetype position, QString& ziel) {
+        const QString& wert = werte.at(position);
+        if (wert.isEmpty())
+            return;
+        if (system && system->NoteOK(wert)) {
+            ziel = wert;
+            return;
+        }
+        const QString bereich = system && system->NotenMax() >= 0
+            ? QStringLiteral(" (%1 bis %2)").arg(system->NotenKuerzel(0), system->NotenKuerzel(system->NotenMax()))
+            : QString();
+        abgelehnt << QStringLiteral("%1 »%2« (%3, %4) ist keine Note dieses Halbjahres%5 und wurde nicht übernommen")
+                         .arg(Spaltenkopf(raster, position), Zitat(wert), daten.Fachkuerzel, apo.HalbjahrKuerzel(h),
+                              bereich);
+    };
+    if (werte.size() > 3)
+        benoten(3, kurs.Note);
     if (const QString fehl = werte.value(5); !fehl.isEmpty())
         kurs.Fehl = Zahlwert(fehl);
     if (const QString unent = werte.value(6); !unent.isEmpty())
         kurs.UnentFehl = Zahlwert(unent);
     // From position 8 on: the additional grades, the last one the remark.
-    const QStringList extra = werte.mid(8);
-    for (qsizetype j = 0; j + 1 < extra.size(); ++j)
-        if (!extra.at(j).isEmpty() && kurs.ZusatzNoten)
-            if (const KursZusatzNotePtr zusatz = kurs.ZusatzNoten->ZeigeZusatzNote(j))
-                zusatz->Note = extra.at(j);
-    if (!extra.isEmpty() && !extra.last().isEmpty())
-        kurs.ZusatzInfo = extra.last();
+    for (qsizetype j = 8; j + 1 < werte.size(); ++j)
+        if (kurs.ZusatzNoten)
+            if (const KursZusatzNotePtr zusatz = kurs.ZusatzNoten->ZeigeZusatzNote(j - 8))
+                benoten(j, zusatz->Note);
+    if (werte.size() > 8 && !werte.last().isEmpty())
+        kurs.ZusatzInfo = werte.last();
 }
 
 void SchuelerImportLauf::KursplaetzeEintragen(const QList<Kursplatz>& plaetze, qint64 internID)

@@ -17,6 +17,7 @@ class APODatei;
 class APOGost;
 class FachDaten;
 class Kurs;
+class Leistungsraster;
 class Schueler;
 class SchuelerImportZustand;
 
@@ -90,14 +91,17 @@ public:
     QString Importzahl(qint64 zeile) const;
     // The internal numbers of the students stored so far, each once.
     const Menge& ImportMenge() const;
-    // The records entered so far that were short of a mapped column or held
-    // a mapped date that is none (which is not entered), one line each:
-    // "Zeile 57: 3 von 12 Feldern; Geburtsdatum »31.02.2010« ist kein Datum
-    // und wurde nicht übernommen" (lines of the file from 1).
+    // The records entered so far that were short of a mapped column, held a
+    // mapped date that is none or a grade that is none of its half-year's
+    // grade system (neither is entered), one line each: "Zeile 57: 3 von 12
+    // Feldern; Geburtsdatum »31.02.2010« ist kein Datum und wurde nicht
+    // übernommen; Note »sehr gut« (D, Q1.1) ist keine Note dieses Halbjahres
+    // (1+ bis 6) und wurde nicht übernommen" (lines of the file from 1).
     const QStringList& Maengel() const { return zMaengel; }
     // The records entered so far that held texts longer than the document
     // keeps, which were cut, one line each: "Zeile 5: Straße, Ort,
-    // Hinweis (D, Q1.1)" (a course's remark with its subject and half-year).
+    // Hinweis (D, Q1.1), Text »Praktikum«" (a course's remark with its
+    // subject and half-year, a text module's text with the module's name).
     const QStringList& Gekuerzt() const { return zGekuerzt; }
     // After a stop: "n von m Datensätzen wurden importiert; der Import wurde
     // abgebrochen.", n the records entered, m those the run was to take
@@ -120,8 +124,9 @@ public:
     // One language row from the captions of its four buttons.
     static void FachEintragen(Schueler& schueler, const QString& fach, const QString& von, const QString& bis,
                               const QString& note);
-    // The mapped text modules.
-    void TexteEintragen(Schueler& schueler) const;
+    // The mapped text modules; gives the modules whose text was longer than
+    // the document keeps and was cut ("Text »Praktikum«").
+    QStringList TexteEintragen(Schueler& schueler) const;
     // A course place of the record in the active blocking of a half-year.
     struct Kursplatz
     {
@@ -129,8 +134,12 @@ public:
         QString Kurs;
     };
     // The performance rows of the grid into the student's course path; gives
-    // the course places to be taken once the student is stored.
-    QList<Kursplatz> LeistungsdatenEintragen(Schueler& schueler) const;
+    // the course places to be taken once the student is stored. A grade or
+    // an additional grade that is none of the half-year's grade system is
+    // not entered; abgelehnt gets one text for each ("Note »sehr gut« (D,
+    // Q1.1) ist keine Note dieses Halbjahres (1+ bis 6) und wurde nicht
+    // übernommen").
+    QList<Kursplatz> LeistungsdatenEintragen(Schueler& schueler, QStringList& abgelehnt) const;
     // Puts the student into the courses of its places (once each).
     static void KursplaetzeEintragen(const QList<Kursplatz>& plaetze, qint64 internID);
 
@@ -146,9 +155,11 @@ protected:
     void Abschliessen(Ende ende) override;
 
 private:
-    // Fills the course of half-year h from a row's values.
-    static void KursFuellen(FachDaten& daten, Kurs& kurs, qint64 h, const QStringList& werte, const APODatei& apo,
-                            const APOGost& version);
+    // Fills the course of half-year h from a row's values of the grid; a
+    // refused grade is named in abgelehnt.
+    static void KursFuellen(FachDaten& daten, Kurs& kurs, qint64 h, const QStringList& werte,
+                            const Leistungsraster& raster, const APODatei& apo, const APOGost& version,
+                            QStringList& abgelehnt);
     // The key fields of a record.
     struct Schluesselwerte
     {
@@ -175,10 +186,15 @@ private:
     mutable Menge zImportMenge;
     mutable bool zImportMengeAktuell = true;
     QStringList zMaengel;
+    // The record whose line is the last of zMaengel; -1 for none.
+    qint64 zMangelDatensatz = -1;
     QStringList zGekuerzt;
     // Cuts the student's texts (the personal data, the identifier, the
     // courses' remarks) to what the document keeps; the fields cut.
     static QStringList Kuerzen(Schueler& schueler);
     // Notes the fields cut in the current record.
     void GekuerztMerken(const QStringList& felder);
+    // Notes what the current record brought and was not entered, in the
+    // record's line of the faults.
+    void MaengelMerken(const QStringList& maengel);
 };

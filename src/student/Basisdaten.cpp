@@ -221,14 +221,15 @@ QStringList Basisdaten::Kuerzen()
     return gekuerzt;
 }
 
-QString Basisdaten::Kuerzungswarnung(qsizetype anzahl)
+QString Basisdaten::Kuerzungswarnung(qsizetype anzahl, bool mitTexten)
 {
     return (anzahl == 1 ? QStringLiteral("Ein Datensatz hatte Texte, die länger sind, als das Dokument speichern kann")
                         : QStringLiteral("%1 Datensätze hatten Texte, die länger sind, als das Dokument speichern kann")
                               .arg(anzahl)) +
-        QStringLiteral(" (höchstens %1 Bytes je Feld, %2 für die Notizen). Sie wurden gekürzt:")
+        QStringLiteral(" (höchstens %1 Bytes je Feld, %2 für die Notizen%3). Sie wurden gekürzt:")
             .arg(kFeldBytes)
-            .arg(kNotizBytes);
+            .arg(kNotizBytes)
+            .arg(mitTexten ? QStringLiteral(" und die Texte") : QString());
 }
 
 bool Basisdaten::SetzeGeschlecht(const QString& text)

@@ -62,8 +62,9 @@ public:
     // student window labels them ("Straße", "Notizen"), in that window's order.
     QStringList Kuerzen();
     // The warning above the list of the records (anzahl) whose texts an
-    // import cut.
-    static QString Kuerzungswarnung(qsizetype anzahl);
+    // import cut; mitTexten for an import that brings the students' texts of
+    // the text modules as well, which the document keeps as long as the notes.
+    static QString Kuerzungswarnung(qsizetype anzahl, bool mitTexten = false);
 
     // The photo as JPEG at quality 100; empty without photo.
     static QByteArray BildAlsJPEG(const QImage& bild);

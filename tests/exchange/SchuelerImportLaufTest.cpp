@@ -20,10 +20,14 @@
 #include "settings/Transfertabelle.h"
 #include "settings/Transfertabellen.h"
 #include "settings/Textdaten.h"
+#include "settings/ZusatzNote.h"
+#include "settings/ZusatzNoten.h"
 #include "student/Basisdaten.h"
 #include "student/FachDaten.h"
 #include "student/Fremdsprachen.h"
 #include "student/Kurs.h"
+#include "student/KursZusatzNote.h"
+#include "student/KursZusatzNoten.h"
 #include "student/LaufbahnDaten.h"
 #include "student/Schueler.h"
 #include "student/SchuelerTextBaustein.h"
@@ -364,7 +368,7 @@ TEST_F(SchuelerImportLaufTest, PerformanceRowsFillTheCourseOfTheirHalfYear)
         const char* note;
     } faelle[] = {
         {"3;D;7.9;11", "D", "3", 7, "11"}, {"0;D;abc;", "D", "2", 0, ""},    {"x;D;;", "D", "2", 0, ""},
-        {"9;D;5;5+", "D", "2", 5, "5+"},   {"3;M;5;11", nullptr, "", 0, ""}, {"3;;5;11", nullptr, "", 0, ""},
+        {"9;D;5;5", "D", "2", 5, "5"},     {"3;M;5;11", nullptr, "", 0, ""}, {"3;;5;11", nullptr, "", 0, ""},
         {"6;E;3.2;1", "E", "6", 3, "1"},
     };
     for (const auto& f : faelle) {
@@ -691,4 +695,109 @@ TEST_F(SchuelerImportLaufTest, ARemarkLongerThanTheDocumentKeepsIsCutAndNamedWit
     const std::shared_ptr<Schueler> nina = Gefunden("Neu", "Nina");
     ASSERT_TRUE(nina);
     EXPECT_EQ(nina->LiefereKurs(QStringLiteral("D"), 1)->ZusatzInfo.toUtf8().size(), 255);
+}
+
+// A grade or an additional grade of a performance row is entered only when the
+// half-year's grade system has it. Any other text leaves the course's grade as
+// it was, and the run names it in the record's line of the faults, behind
+// what that line misses of the mapping, with its column, subject, half-year
+// and the grade system's range; a long text is quoted by its beginning.
+TEST_F(SchuelerImportLaufTest, GradesThatAreNoneOfTheHalfYearsGradeSystemAreNotEnteredAndNamed)
+{
+    KUVRADaten::BasisZusatzNoten->Anfuegen(
+        std::make_shared<ZusatzNote>(QStringLiteral("Z1"), QStringLiteral("Klausur")));
+    // Columns: Name, Halbjahr, Fach, Note, Klausur, Ort.
+    const auto zuordnen = [](Z& z) {
+        Zuordnen(z, {{Z::kZielName, 0}, {Z::kZielOrt, 5}});
+        for (const auto& [spalte, quelle] : {std::pair {0, 1}, {1, 2}, {3, 3}, {8, 4}})
+            z.LeistungAblegen(0, spalte, QStringLiteral("<%1>").arg(quelle));
+    };
+    const QString lang(300, QLatin1Char('n'));
+    const struct
+    {
+        QString zeile;
+        const char* note;
+        const char* klausur;
+    } faelle[] = {
+        {QStringLiteral("A;3;D;12;13;Ort"), "12", "13"},
+        {QStringLiteral("B;3;D;09;;Ort"), "11", "10"},
+        {QStringLiteral("C;3;D;sehr gut;x;Ort"), "11", "10"},
+        {QStringLiteral("D;3;D;") + lang + QStringLiteral(";7;Ort"), "11", "7"},
+        {QStringLiteral("E;3;D;x"), "11", "10"},
+        {QStringLiteral("F;3;D"), "11", "10"},
+        {QStringLiteral("G;3;D;15;y;Ort"), "15", "10"},
+        {QStringLiteral("H;3;D;;;Ort"), "11", "10"},
+    };
+    // Every student has the course with a grade and a "Klausur" grade first,
+    // from grades that the grade system (0 to 15) has.
+    QStringList erste;
+    QStringList zweite;
+    for (const auto& f : faelle) {
+        erste << f.zeile.left(1) + QStringLiteral(";3;D;11;10;Ort");
+        zweite << f.zeile;
+    }
+    auto vorher = Zustand(erste.join(QLatin1Char('\n')));
+    zuordnen(*vorher);
+    Lauf vorbereitung(*vorher, {Z::SchluesselOhne});
+    ASSERT_EQ(vorbereitung.BisZumEnde(), Auftrag::Ende::Fertig);
+    ASSERT_EQ(vorbereitung.Maengel(), QStringList());
+
+    auto z = Zustand(zweite.join(QLatin1Char('\n')));
+    zuordnen(*z);
+    Lauf lauf(*z, {Z::SchluesselName});
+    ASSERT_EQ(lauf.BisZumEnde(), Auftrag::Ende::Fertig) << lauf.Fehlertext().toStdString();
+    const QString keine =
+        QStringLiteral(" (D, Q1.1) ist keine Note dieses Halbjahres (0 bis 15) und wurde nicht übernommen");
+    EXPECT_EQ(
+        lauf.Maengel(),
+        (QStringList {QStringLiteral("Zeile 2: Note »09«") + keine,
+                      QStringLiteral("Zeile 3: Note »sehr gut«") + keine + QStringLiteral("; Klausur »x«") + keine,
+                      QStringLiteral("Zeile 4: Note »") + QString(40, QLatin1Char('n')) + QStringLiteral("…«") + keine,
+                      QStringLiteral("Zeile 5: 4 von 6 Feldern; Note »x«") + keine,
+                      QStringLiteral("Zeile 6: 3 von 6 Feldern"), QStringLiteral("Zeile 7: Klausur »y«") + keine}));
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.zeile.left(50).toStdString());
+        const qint64 p = KUVRADaten::alleSchueler->LiefereNummerbyNamenSchluessel(f.zeile.left(1), QString());
+        ASSERT_GT(p, 0);
+        const KursPtr kurs = KUVRADaten::alleSchueler->Zeigen(p)->LiefereKurs(QStringLiteral("D"), 3);
+        ASSERT_TRUE(kurs && kurs->ZusatzNoten && kurs->ZusatzNoten->ZeigeZusatzNote(0));
+        EXPECT_EQ(kurs->Note, QLatin1String(f.note));
+        EXPECT_EQ(kurs->ZusatzNoten->ZeigeZusatzNote(0)->Note, QLatin1String(f.klausur));
+    }
+}
+
+// The text of a mapped text module longer than the document keeps of a
+// student's text (32767 bytes) is cut at a whole character where it enters,
+// and the run names it with the module, behind the other fields of the
+// record; a text that just fits is not named.
+TEST_F(SchuelerImportLaufTest, ATextModuleLongerThanTheDocumentKeepsIsCutAndNamedWithTheModule)
+{
+    auto texte = std::make_shared<Textdaten>();
+    texte->Anfuegen(std::make_shared<TextBaustein>(1, QStringLiteral("Praktikum"), QString()));
+    texte->Anfuegen(std::make_shared<TextBaustein>(2, QStringLiteral("AG"), QString()));
+    KUVRADaten::Basistexte = texte;
+    const QString passt(32767, QLatin1Char('p'));
+    // 16383 umlauts are 32766 bytes: the "x" fits, the "y" does not.
+    const QString umlaute = QString(16383, QChar(u'ä')) + QStringLiteral("xy");
+    const QString lang(40000, QLatin1Char('l'));
+    auto z = Zustand(QStringLiteral("A;") + passt + QStringLiteral(";Schach;Bonn\nB;") + umlaute +
+                     QStringLiteral(";Schach;Bonn\nC;") + lang + QLatin1Char(';') + lang + QLatin1Char(';') +
+                     QString(256, QLatin1Char('o')));
+    z->BausteineAufbauen();
+    Zuordnen(*z, {{Z::kZielName, 0}, {Z::kZielOrt, 3}});
+    z->BausteinAblegen(0, QStringLiteral("<1>"));
+    z->BausteinAblegen(1, QStringLiteral("<2>"));
+    Lauf lauf(*z, {Z::SchluesselOhne});
+    ASSERT_EQ(lauf.BisZumEnde(), Auftrag::Ende::Fertig) << lauf.Fehlertext().toStdString();
+    EXPECT_EQ(lauf.Gekuerzt(),
+              (QStringList {"Zeile 2: Text »Praktikum«", "Zeile 3: Ort, Text »Praktikum«, Text »AG«"}));
+    const auto text = [](const char* name, qint64 modul) {
+        const qint64 p = KUVRADaten::alleSchueler->LiefereNummerbyNamenSchluessel(QLatin1String(name), QString());
+        return p > 0 ? KUVRADaten::alleSchueler->Zeigen(p)->TextBausteine->ZeigeBaustein(modul)->derText : QString();
+    };
+    EXPECT_EQ(text("A", 0), passt);
+    EXPECT_EQ(text("B", 0), QString(16383, QChar(u'ä')) + QLatin1Char('x'));
+    EXPECT_EQ(text("C", 0), lang.left(32767));
+    EXPECT_EQ(text("C", 1), lang.left(32767));
+    EXPECT_EQ(text("B", 1), QStringLiteral("Schach"));
 }

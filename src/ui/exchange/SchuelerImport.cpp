@@ -743,7 +743,7 @@ void SchuelerImport::LaufBeendet(Auftrag::Ende ende)
               .arg(maengel.size());
     const QString zeilen = maengel.join(QLatin1Char('\n'));
     const QStringList& gekuerzt = zLauf->Gekuerzt();
-    const QString kuerzung = Basisdaten::Kuerzungswarnung(gekuerzt.size());
+    const QString kuerzung = Basisdaten::Kuerzungswarnung(gekuerzt.size(), true);
     const QString gekuerztZeilen = gekuerzt.join(QLatin1Char('\n'));
     if (ende != Auftrag::Ende::Abgebrochen) {
         if (!maengel.isEmpty())

@@ -7,6 +7,7 @@
 #include "document/Schuelerliste.h"
 #include "rules/APODatei.h"
 #include "rules/APOGost.h"
+#include "rules/APOTestdaten.h"
 #include "rules/Fach.h"
 #include "rules/Halbjahr.h"
 #include "rules/NotenFixtur.h"
@@ -14,9 +15,16 @@
 #include "settings/Transfertabellen.h"
 #include "settings/TextBaustein.h"
 #include "settings/Textdaten.h"
+#include "settings/ZusatzNote.h"
+#include "settings/ZusatzNoten.h"
 #include "student/Basisdaten.h"
 #include "student/Geschlechter.h"
+#include "student/Kurs.h"
+#include "student/KursZusatzNote.h"
+#include "student/KursZusatzNoten.h"
 #include "student/Schueler.h"
+#include "student/SchuelerTextBaustein.h"
+#include "student/SchuelerTextdaten.h"
 #include "core/Nachrichtenzentrum.h"
 #include "exchange/ImportFilter.h"
 #include "support/DialogRecorder.h"
@@ -25,6 +33,7 @@
 #include "support/Schliessdatei.h"
 #include "support/Schliessfragen.h"
 #include "support/VolleSchuelerliste.h"
+#include "support/Wiederoeffnen.h"
 #include "ui/controls/TextCodierer.h"
 #include "ui/core/ListenModell.h"
 #include "ui/core/Listenfeld.h"
@@ -1393,7 +1402,7 @@ TEST_F(SchuelerImportTest, TextsLongerThanTheDocumentKeepsAreNamedAfterTheRun)
     ASSERT_EQ(rec->ZusatzWarnungen.size(), 1);
     EXPECT_EQ(rec->ZusatzWarnungen[0].Warnung,
               QStringLiteral("Ein Datensatz hatte Texte, die länger sind, als das Dokument speichern kann (höchstens "
-                             "255 Bytes je Feld, 32767 für die Notizen). Sie wurden gekürzt:"));
+                             "255 Bytes je Feld, 32767 für die Notizen und die Texte). Sie wurden gekürzt:"));
     EXPECT_EQ(rec->ZusatzWarnungen[0].Zusatz, QStringLiteral("Zeile 3: Ort"));
     const qint64 lang2 = KUVRADaten::alleSchueler->LiefereNummerbyNamenSchluessel(QStringLiteral("Lang"), QString());
     ASSERT_GT(lang2, 0);
@@ -1425,7 +1434,7 @@ TEST_F(SchuelerImportTest, ARemarkLongerThanTheDocumentKeepsIsNamedWithItsCourse
     ASSERT_EQ(rec->ZusatzWarnungen.size(), 1);
     EXPECT_EQ(rec->ZusatzWarnungen[0].Warnung,
               QStringLiteral("Ein Datensatz hatte Texte, die länger sind, als das Dokument speichern kann (höchstens "
-                             "255 Bytes je Feld, 32767 für die Notizen). Sie wurden gekürzt:"));
+                             "255 Bytes je Feld, 32767 für die Notizen und die Texte). Sie wurden gekürzt:"));
     EXPECT_EQ(rec->ZusatzWarnungen[0].Zusatz, QStringLiteral("Zeile 3: Hinweis (D, Q1.1)"));
     const qint64 p = KUVRADaten::alleSchueler->LiefereNummerbyNamenSchluessel(QStringLiteral("Lang"), QString());
     ASSERT_GT(p, 0);
@@ -1439,6 +1448,136 @@ TEST_F(SchuelerImportTest, ARemarkLongerThanTheDocumentKeepsIsNamedWithItsCourse
     const Schueler wieder(lesen, Datei::kVersion);
     ASSERT_TRUE(lesen.Ok()) << lesen.Fehlermeldung().toStdString();
     EXPECT_EQ(wieder.LiefereKurs(QStringLiteral("D"), 3)->ZusatzInfo, gekuerzt);
+}
+
+namespace
+{
+// The students of the document by their names, each name once.
+std::shared_ptr<Schueler> MitNamen(const QString& name)
+{
+    const qint64 p = KUVRADaten::alleSchueler->LiefereNummerbyNamenSchluessel(name, QString());
+    return p > 0 ? KUVRADaten::alleSchueler->Zeigen(p) : nullptr;
+}
+
+// Closes the import windows, as before the document is saved and opened again.
+void FensterSchliessen()
+{
+    for (SchuelerImport* f : Fenster())
+        f->FensterSchliessen(true);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+} // namespace
+
+// The text of a mapped text module longer than the document keeps of a
+// student's text is cut as it enters, at a whole character, and the box after
+// the run names it with its module under limits that name the texts; the
+// document saved and opened again keeps the cut text as the run left it, and
+// a text that fits whole.
+TEST_F(SchuelerImportTest, ATextModuleLongerThanTheDocumentKeepsIsNamedAfterTheRunAndKeptAsCut)
+{
+    KUVRADaten::APODaten = APOTestdaten::Lesen(APOTestdaten::Quelle());
+    ASSERT_TRUE(KUVRADaten::APODaten);
+    auto texte = std::make_shared<Textdaten>();
+    texte->Anfuegen(std::make_shared<TextBaustein>(1, QStringLiteral("Praktikum"), QString()));
+    KUVRADaten::Basistexte = texte;
+    SchuelerImport* f = Oeffnen();
+    ASSERT_TRUE(f);
+    // 16384 umlauts are 32768 bytes, one character more than the document keeps.
+    const QString lang(16384, QChar(u'ü'));
+    Laden(f, (QStringLiteral("Name;Praktikum\nKurz;Bäckerei\nLang;") + lang).toUtf8());
+    f->zToolVor->trigger();
+    Fallenlassen(f->EditName, QStringLiteral("<0>"));
+    f->ImportPanel->setCurrentIndex(3);
+    Fallenlassen(f->ListBoxBausteine->viewport(), QStringLiteral("<1>"),
+                 f->ListBoxBausteine->ZellRechteck(0, 0).center());
+    ASSERT_EQ(f->zImport.zBausteine[0].Spalte, 1);
+    f->CheckErsterDatensatz->setChecked(true);
+    f->RadioOhne->click();
+    f->zToolImport->trigger();
+    ASSERT_TRUE(LaufEnde(f));
+    ASSERT_EQ(rec->ZusatzWarnungen.size(), 1);
+    EXPECT_EQ(rec->ZusatzWarnungen[0].Warnung,
+              QStringLiteral("Ein Datensatz hatte Texte, die länger sind, als das Dokument speichern kann (höchstens "
+                             "255 Bytes je Feld, 32767 für die Notizen und die Texte). Sie wurden gekürzt:"));
+    EXPECT_EQ(rec->ZusatzWarnungen[0].Zusatz, QStringLiteral("Zeile 3: Text »Praktikum«"));
+    const QString gekuerzt(16383, QChar(u'ü'));
+    ASSERT_TRUE(MitNamen(QStringLiteral("Lang")));
+    EXPECT_EQ(MitNamen(QStringLiteral("Lang"))->TextBausteine->ZeigeBaustein(0)->derText, gekuerzt);
+
+    FensterSchliessen();
+    QTemporaryDir ordner;
+    ASSERT_TRUE(SichernUndWiederOeffnen(ordner, APOTestdaten::Bytes(APOTestdaten::Quelle())));
+    KUVRADaten::SetzeAPOOrdner(QString());
+    for (const auto& [name, text] : {std::pair {QStringLiteral("Lang"), gekuerzt},
+                                     std::pair {QStringLiteral("Kurz"), QStringLiteral("Bäckerei")}}) {
+        const std::shared_ptr<Schueler> s = MitNamen(name);
+        ASSERT_TRUE(s && s->TextBausteine && s->TextBausteine->ZeigeBaustein(0)) << name.toStdString();
+        EXPECT_TRUE(s->TextBausteine->ZeigeBaustein(0)->Vorhanden) << name.toStdString();
+        EXPECT_EQ(s->TextBausteine->ZeigeBaustein(0)->derText, text) << name.toStdString();
+    }
+}
+
+// A grade or an additional grade of the performance rows that the half-year's
+// grade system does not have (points where the system gives grades, a word, a
+// long text) is not entered; the box after the run lists it in the line of
+// its record with its column, subject and half-year, and the document saved
+// and opened again keeps the grades that were entered and nothing of the
+// others.
+TEST_F(SchuelerImportTest, GradesThatAreNoneOfTheHalfYearsGradeSystemAreListedAfterTheRunAndNotKept)
+{
+    KUVRADaten::APODaten = APOTestdaten::Lesen(APOTestdaten::Quelle());
+    ASSERT_TRUE(KUVRADaten::APODaten);
+    KUVRADaten::BasisZusatzNoten->Anfuegen(
+        std::make_shared<ZusatzNote>(QStringLiteral("Z1"), QStringLiteral("Klausur")));
+    SchuelerImport* f = Oeffnen();
+    ASSERT_TRUE(f);
+    const QString lang(300, QLatin1Char('n'));
+    Laden(f,
+          (QStringLiteral("Name;HJ;Fach;Note;Klausur\nGut;1;D;1+;6\nPunkte;1;D;15;1+\nText;2;D;sehr gut;") + lang)
+              .toUtf8());
+    f->zToolVor->trigger();
+    Fallenlassen(f->EditName, QStringLiteral("<0>"));
+    f->ImportPanel->setCurrentIndex(2);
+    Listenfeld* raster = f->ListboxLeistungsdaten;
+    ASSERT_EQ(f->zLeistungInhalt->SpalteBeschreibung(8).Ueberschrift, QStringLiteral("Klausur"));
+    for (const auto& [spalte, quelle] : {std::pair {0, 1}, {1, 2}, {3, 3}, {8, 4}})
+        Fallenlassen(raster->viewport(), QStringLiteral("<%1>").arg(quelle), raster->ZellRechteck(0, spalte).center());
+    f->CheckErsterDatensatz->setChecked(true);
+    f->RadioOhne->click();
+    f->zToolImport->trigger();
+    ASSERT_TRUE(LaufEnde(f));
+    EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 3) << "every record is imported";
+    ASSERT_EQ(rec->ZusatzWarnungen.size(), 1);
+    EXPECT_EQ(rec->ZusatzWarnungen[0].Warnung,
+              QStringLiteral("2 Datensätze passten nicht zur Zuordnung. Sie wurden mit den Feldern importiert, die sie "
+                             "haben; was nicht übernommen wurde, nennt ihre Zeile:"));
+    const QString keine = QStringLiteral(" ist keine Note dieses Halbjahres (1+ bis 6) und wurde nicht übernommen");
+    EXPECT_EQ(rec->ZusatzWarnungen[0].Zusatz,
+              QStringLiteral("Zeile 3: Note »15« (D, EF.1)") + keine +
+                  QStringLiteral("\nZeile 4: Note »sehr gut« (D, EF.2)") + keine + QStringLiteral("; Klausur »") +
+                  QString(40, QLatin1Char('n')) + QStringLiteral("…« (D, EF.2)") + keine);
+
+    FensterSchliessen();
+    QTemporaryDir ordner;
+    ASSERT_TRUE(SichernUndWiederOeffnen(ordner, APOTestdaten::Bytes(APOTestdaten::Quelle())));
+    KUVRADaten::SetzeAPOOrdner(QString());
+    const struct
+    {
+        const char* name;
+        qint64 halbjahr;
+        const char* note;
+        const char* klausur;
+    } faelle[] = {{"Gut", 1, "1+", "6"}, {"Punkte", 1, "", "1+"}, {"Text", 2, "", ""}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const std::shared_ptr<Schueler> s = MitNamen(QString::fromUtf8(fall.name));
+        ASSERT_TRUE(s);
+        const KursPtr kurs = s->LiefereKurs(QStringLiteral("D"), fall.halbjahr);
+        ASSERT_TRUE(kurs && kurs->ZusatzNoten && kurs->ZusatzNoten->ZeigeZusatzNote(0));
+        EXPECT_TRUE(kurs->vorhanden);
+        EXPECT_EQ(kurs->Note, QLatin1String(fall.note));
+        EXPECT_EQ(kurs->ZusatzNoten->ZeigeZusatzNote(0)->Note, QLatin1String(fall.klausur));
+    }
 }
 
 // A gender value that names none is stored as "ohne Angabe"; quoted fields
