@@ -540,7 +540,9 @@ void Schuelerliste::Laden(Datenstrom& strom, qint64 version)
                                      : std::find_if_not(zSchueler.cbegin(), zSchueler.cend(), davor);
         EinfuegenBei(stelle - zSchueler.cbegin(), schueler);
     }
-    if (!strom.Ok())
+    // As many numbers in the index as students: every number is its
+    // student's own, as in every document but a damaged or an old one.
+    if (!strom.Ok() || qsizetype(zNachID.size()) == zSchueler.size())
         return;
     // One number for several students: every writer and window finds "its"
     // student by the number, so each of them gets one of his own; the first
