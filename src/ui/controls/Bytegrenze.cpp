@@ -28,19 +28,6 @@ bool Passt(const QString& text, qint64 hoechstens)
     return text.size() * 3 <= hoechstens || Feldgrenzen::Passt(text, hoechstens);
 }
 
-// The field says why nothing was taken. A tip hides at the next key event,
-// the release of the refused key among them: it is shown once the key is
-// up; the field keeps it as its tooltip meanwhile.
-void GrundZeigen(QWidget& feld, qint64 hoechstens)
-{
-    const QString grund = Bytegrenze::Grund(hoechstens);
-    feld.setToolTip(grund);
-    QTimer::singleShot(300, &feld, [ziel = QPointer<QWidget>(&feld), grund] {
-        if (ziel)
-            Eingabeablehnung::Zeigen(*ziel, grund);
-    });
-}
-
 qint64 Bytes(const QString& text)
 {
     return text.toUtf8().size();
@@ -117,7 +104,7 @@ private:
     {
         if (zBereich->isVisible()) {
             Dialoge::Signalton();
-            GrundZeigen(*zBereich, zHoechstens);
+            Bytegrenze::GrundZeigen(*zBereich, Bytegrenze::Grund(zHoechstens));
         }
     }
 
@@ -221,12 +208,26 @@ QString Bytegrenze::Grund(qint64 hoechstens)
     return QStringLiteral("Das Feld nimmt höchstens %1 Bytes auf (Umlaute und ß zählen zwei).").arg(hoechstens);
 }
 
+void Bytegrenze::GrundZeigen(QWidget& feld, const QString& grund)
+{
+    if (!feld.isVisible())
+        return;
+    // A tip hides at the next key event, the release of the refused key
+    // among them: it is shown once the key is up; the field keeps it as its
+    // tooltip meanwhile.
+    feld.setToolTip(grund);
+    QTimer::singleShot(300, &feld, [ziel = QPointer<QWidget>(&feld), grund] {
+        if (ziel)
+            Eingabeablehnung::Zeigen(*ziel, grund);
+    });
+}
+
 QValidator::State Bytegrenze::validate(QString& eingabe, int& /*position*/) const
 {
     if (Passt(eingabe, zHoechstens))
         return Acceptable;
     // Typed or pasted into the field: it says why nothing was taken.
-    if (auto* feld = qobject_cast<QWidget*>(parent()); feld && feld->isVisible())
-        GrundZeigen(*feld, zHoechstens);
+    if (auto* feld = qobject_cast<QWidget*>(parent()))
+        GrundZeigen(*feld, Grund(zHoechstens));
     return Invalid;
 }
