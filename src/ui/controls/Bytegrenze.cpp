@@ -41,18 +41,20 @@ qint64 Bytes(const QString& text)
 // before and the text now have in common, and of that only what fits stays.
 // So a text that came in longer than the limit can be shortened: a change
 // that only takes out is kept, while nothing is added until the text fits.
+// Bereich is QTextEdit or QPlainTextEdit.
+template <class Bereich>
 class Textbereichsgrenze : public QObject
 {
 public:
-    Textbereichsgrenze(QWidget& bereich, QTextDocument& dokument, qint64 hoechstens, Bytegrenze::Besitzer besitzer)
+    Textbereichsgrenze(Bereich& bereich, qint64 hoechstens, Bytegrenze::Besitzer besitzer)
         : QObject(&bereich)
         , zBereich(&bereich)
-        , zDokument(&dokument)
+        , zDokument(bereich.document())
         , zHoechstens(hoechstens)
         , zBesitzer(std::move(besitzer))
-        , zVorher(dokument.toPlainText())
+        , zVorher(zDokument->toPlainText())
     {
-        connect(&dokument, &QTextDocument::contentsChanged, this, &Textbereichsgrenze::Pruefen);
+        connect(zDokument, &QTextDocument::contentsChanged, this, &Textbereichsgrenze::Pruefen);
         bereich.installEventFilter(this);
     }
 
@@ -80,21 +82,11 @@ private:
             getippt = QStringLiteral("\n");
         else if (!getippt.at(0).isPrint())
             return true;
-        QTextCursor cursor(zDokument);
-        if (auto* feld = qobject_cast<QTextEdit*>(zBereich)) {
-            if (feld->isReadOnly())
-                return true;
-            cursor = feld->textCursor();
-        } else if (auto* feld = qobject_cast<QPlainTextEdit*>(zBereich)) {
-            if (feld->isReadOnly())
-                return true;
-            cursor = feld->textCursor();
-        }
-        if ((zDokument->characterCount() + getippt.size()) * 3 <= zHoechstens)
+        if (zBereich->isReadOnly() || (zDokument->characterCount() + getippt.size()) * 3 <= zHoechstens)
             return true;
         // The selection names its line breaks as separators; the text has them
         // as one byte each.
-        QString markiert = cursor.selectedText();
+        QString markiert = zBereich->textCursor().selectedText();
         markiert.replace(QChar::ParagraphSeparator, QLatin1Char('\n')).replace(QChar::LineSeparator, QLatin1Char('\n'));
         const qint64 danach = Bytes(zDokument->toPlainText()) - Bytes(markiert) + Bytes(getippt);
         return danach <= zHoechstens;
@@ -165,14 +157,11 @@ private:
         if (zDokument->toPlainText() == jetzt.left(anfang + behalten) + jetzt.right(ende))
             return true;
         // A pasted table moves the positions: the text before comes back.
-        if (auto* feld = qobject_cast<QTextEdit*>(zBereich))
-            feld->setPlainText(zVorher);
-        else if (auto* feld = qobject_cast<QPlainTextEdit*>(zBereich))
-            feld->setPlainText(zVorher);
+        zBereich->setPlainText(zVorher);
         return true;
     }
 
-    QWidget* zBereich;
+    Bereich* zBereich;
     QPointer<QTextDocument> zDokument;
     qint64 zHoechstens;
     Bytegrenze::Besitzer zBesitzer;
@@ -195,12 +184,12 @@ void Bytegrenze::Setzen(QLineEdit& feld, qint64 hoechstens)
 
 void Bytegrenze::Setzen(QTextEdit& bereich, qint64 hoechstens, Besitzer besitzer)
 {
-    new Textbereichsgrenze(bereich, *bereich.document(), hoechstens, std::move(besitzer));
+    new Textbereichsgrenze<QTextEdit>(bereich, hoechstens, std::move(besitzer));
 }
 
 void Bytegrenze::Setzen(QPlainTextEdit& bereich, qint64 hoechstens, Besitzer besitzer)
 {
-    new Textbereichsgrenze(bereich, *bereich.document(), hoechstens, std::move(besitzer));
+    new Textbereichsgrenze<QPlainTextEdit>(bereich, hoechstens, std::move(besitzer));
 }
 
 QString Bytegrenze::Grund(qint64 hoechstens)
