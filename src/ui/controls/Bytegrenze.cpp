@@ -28,19 +28,6 @@ bool Passt(const QString& text, qint64 hoechstens)
     return text.size() * 3 <= hoechstens || Feldgrenzen::Passt(text, hoechstens);
 }
 
-// The field says why nothing was taken. A tip hides at the next key event,
-// the release of the refused key among them: it is shown once the key is
-// up; the field keeps it as its tooltip meanwhile.
-void GrundZeigen(QWidget& feld, qint64 hoechstens)
-{
-    const QString grund = Bytegrenze::Grund(hoechstens);
-    feld.setToolTip(grund);
-    QTimer::singleShot(300, &feld, [ziel = QPointer<QWidget>(&feld), grund] {
-        if (ziel)
-            Eingabeablehnung::Zeigen(*ziel, grund);
-    });
-}
-
 qint64 Bytes(const QString& text)
 {
     return text.toUtf8().size();
@@ -54,18 +41,20 @@ qint64 Bytes(const QString& text)
 // before and the text now have in common, and of that only what fits stays.
 // So a text that came in longer than the limit can be shortened: a change
 // that only takes out is kept, while nothing is added until the text fits.
+// Bereich is QTextEdit or QPlainTextEdit.
+template <class Bereich>
 class Textbereichsgrenze : public QObject
 {
 public:
-    Textbereichsgrenze(QWidget& bereich, QTextDocument& dokument, qint64 hoechstens, Bytegrenze::Besitzer besitzer)
+    Textbereichsgrenze(Bereich& bereich, qint64 hoechstens, Bytegrenze::Besitzer besitzer)
         : QObject(&bereich)
         , zBereich(&bereich)
-        , zDokument(&dokument)
+        , zDokument(bereich.document())
         , zHoechstens(hoechstens)
         , zBesitzer(std::move(besitzer))
-        , zVorher(dokument.toPlainText())
+        , zVorher(zDokument->toPlainText())
     {
-        connect(&dokument, &QTextDocument::contentsChanged, this, &Textbereichsgrenze::Pruefen);
+        connect(zDokument, &QTextDocument::contentsChanged, this, &Textbereichsgrenze::Pruefen);
         bereich.installEventFilter(this);
     }
 
@@ -93,21 +82,11 @@ private:
             getippt = QStringLiteral("\n");
         else if (!getippt.at(0).isPrint())
             return true;
-        QTextCursor cursor(zDokument);
-        if (auto* feld = qobject_cast<QTextEdit*>(zBereich)) {
-            if (feld->isReadOnly())
-                return true;
-            cursor = feld->textCursor();
-        } else if (auto* feld = qobject_cast<QPlainTextEdit*>(zBereich)) {
-            if (feld->isReadOnly())
-                return true;
-            cursor = feld->textCursor();
-        }
-        if ((zDokument->characterCount() + getippt.size()) * 3 <= zHoechstens)
+        if (zBereich->isReadOnly() || (zDokument->characterCount() + getippt.size()) * 3 <= zHoechstens)
             return true;
         // The selection names its line breaks as separators; the text has them
         // as one byte each.
-        QString markiert = cursor.selectedText();
+        QString markiert = zBereich->textCursor().selectedText();
         markiert.replace(QChar::ParagraphSeparator, QLatin1Char('\n')).replace(QChar::LineSeparator, QLatin1Char('\n'));
         const qint64 danach = Bytes(zDokument->toPlainText()) - Bytes(markiert) + Bytes(getippt);
         return danach <= zHoechstens;
@@ -117,7 +96,7 @@ private:
     {
         if (zBereich->isVisible()) {
             Dialoge::Signalton();
-            GrundZeigen(*zBereich, zHoechstens);
+            Bytegrenze::GrundZeigen(*zBereich, Bytegrenze::Grund(zHoechstens));
         }
     }
 
@@ -178,14 +157,11 @@ private:
         if (zDokument->toPlainText() == jetzt.left(anfang + behalten) + jetzt.right(ende))
             return true;
         // A pasted table moves the positions: the text before comes back.
-        if (auto* feld = qobject_cast<QTextEdit*>(zBereich))
-            feld->setPlainText(zVorher);
-        else if (auto* feld = qobject_cast<QPlainTextEdit*>(zBereich))
-            feld->setPlainText(zVorher);
+        zBereich->setPlainText(zVorher);
         return true;
     }
 
-    QWidget* zBereich;
+    Bereich* zBereich;
     QPointer<QTextDocument> zDokument;
     qint64 zHoechstens;
     Bytegrenze::Besitzer zBesitzer;
@@ -208,12 +184,12 @@ void Bytegrenze::Setzen(QLineEdit& feld, qint64 hoechstens)
 
 void Bytegrenze::Setzen(QTextEdit& bereich, qint64 hoechstens, Besitzer besitzer)
 {
-    new Textbereichsgrenze(bereich, *bereich.document(), hoechstens, std::move(besitzer));
+    new Textbereichsgrenze<QTextEdit>(bereich, hoechstens, std::move(besitzer));
 }
 
 void Bytegrenze::Setzen(QPlainTextEdit& bereich, qint64 hoechstens, Besitzer besitzer)
 {
-    new Textbereichsgrenze(bereich, *bereich.document(), hoechstens, std::move(besitzer));
+    new Textbereichsgrenze<QPlainTextEdit>(bereich, hoechstens, std::move(besitzer));
 }
 
 QString Bytegrenze::Grund(qint64 hoechstens)
@@ -221,12 +197,26 @@ QString Bytegrenze::Grund(qint64 hoechstens)
     return QStringLiteral("Das Feld nimmt höchstens %1 Bytes auf (Umlaute und ß zählen zwei).").arg(hoechstens);
 }
 
+void Bytegrenze::GrundZeigen(QWidget& feld, const QString& grund)
+{
+    if (!feld.isVisible())
+        return;
+    // A tip hides at the next key event, the release of the refused key
+    // among them: it is shown once the key is up; the field keeps it as its
+    // tooltip meanwhile.
+    feld.setToolTip(grund);
+    QTimer::singleShot(300, &feld, [ziel = QPointer<QWidget>(&feld), grund] {
+        if (ziel)
+            Eingabeablehnung::Zeigen(*ziel, grund);
+    });
+}
+
 QValidator::State Bytegrenze::validate(QString& eingabe, int& /*position*/) const
 {
     if (Passt(eingabe, zHoechstens))
         return Acceptable;
     // Typed or pasted into the field: it says why nothing was taken.
-    if (auto* feld = qobject_cast<QWidget*>(parent()); feld && feld->isVisible())
-        GrundZeigen(*feld, zHoechstens);
+    if (auto* feld = qobject_cast<QWidget*>(parent()))
+        GrundZeigen(*feld, Grund(zHoechstens));
     return Invalid;
 }

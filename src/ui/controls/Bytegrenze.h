@@ -9,6 +9,7 @@
 class QLineEdit;
 class QPlainTextEdit;
 class QTextEdit;
+class QWidget;
 
 // Holds a line edit's text within a number of UTF-8 bytes, the measure of
 // the document file's text fields: a character limit would let umlauts pass
@@ -50,6 +51,9 @@ public:
 
     // What a field says when it refuses an input.
     static QString Grund(qint64 hoechstens);
+    // How a limited field refuses an input: a shown field says why (a
+    // hidden one is filled by the program alone).
+    static void GrundZeigen(QWidget& feld, const QString& grund);
 
     State validate(QString& eingabe, int& position) const override;
 

@@ -2,11 +2,9 @@
 
 #include "core/Feldgrenzen.h"
 #include "document/Security.h"
-#include "ui/core/Eingabeablehnung.h"
+#include "ui/controls/Bytegrenze.h"
 
 #include <QLineEdit>
-#include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
 Chiffregrenze::Chiffregrenze(qint64 hoechstens, bool getrimmt, QObject* eltern)
@@ -33,15 +31,8 @@ QValidator::State Chiffregrenze::validate(QString& eingabe, int& /*position*/) c
     const QString geschrieben = zGetrimmt ? eingabe.trimmed() : eingabe;
     if (Feldgrenzen::Passt(Security::Instanz().Chiffre(geschrieben), zHoechstens))
         return Acceptable;
-    // As the byte limit of the document's fields does: the reason shows
-    // below the field once the refused key is up, and stays as its tooltip.
-    if (auto* feld = qobject_cast<QWidget*>(parent()); feld && feld->isVisible()) {
-        const QString grund = Meldung(zHoechstens);
-        feld->setToolTip(grund);
-        QTimer::singleShot(300, feld, [ziel = QPointer<QWidget>(feld), grund] {
-            if (ziel)
-                Eingabeablehnung::Zeigen(*ziel, grund);
-        });
-    }
+    // The field says why, as the byte limit of the document's fields does.
+    if (auto* feld = qobject_cast<QWidget*>(parent()))
+        Bytegrenze::GrundZeigen(*feld, Meldung(zHoechstens));
     return Invalid;
 }

@@ -156,8 +156,6 @@ public:
     // A drop on cell (zeile, spalte) of a grid: a sub-table or a placeholder
     // on the base grid, a placeholder on a sub-table grid (its "<F:", "<S:"
     // prefix dropped).
-    // Whether a dropped code fits a cell of the schema file; if not, says so.
-    static bool CodePasst(const QString& code);
     void Excelliste_DropObject(const QMimeData& daten, qint64 zeile, qint64 spalte);
     void Untertabelle_DropObject(Listenfeld* ansicht, const QMimeData& daten, qint64 zeile, qint64 spalte);
     // A press on a base-grid cell: a subject or language column shows its

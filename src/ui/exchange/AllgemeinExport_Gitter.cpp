@@ -36,6 +36,20 @@ bool IstUntertabelle(const QString& art)
 {
     return art == kFach || art == kSprache || art == kPlan;
 }
+
+// Whether a dropped code fits a cell of the schema file; if not, says so. A
+// code built from a long module name may not fit: it is refused before
+// anything is asked or changed.
+bool CodePasst(const QString& code)
+{
+    if (Feldgrenzen::Passt(code, ExportschemaDatei::MaxBytesText))
+        return true;
+    Dialoge::Meldung(QStringLiteral("Der Inhalt »%1…« passt nicht in die Zelle (%2 Bytes, höchstens %3).")
+                         .arg(code.left(20))
+                         .arg(code.toUtf8().size())
+                         .arg(ExportschemaDatei::MaxBytesText));
+    return false;
+}
 } // namespace
 
 // The delete questions have "Nein" as their default: Return deletes nothing.
@@ -191,19 +205,6 @@ void AllgemeinExport::LetzteSpalteAnfuegen(Listenfeld* ansicht, qint64 spalte)
             Anpassen();
         },
         Qt::QueuedConnection);
-}
-
-bool AllgemeinExport::CodePasst(const QString& code)
-{
-    // A code built from a long module name may not fit the schema file's
-    // cell: it is refused before anything is asked or changed.
-    if (Feldgrenzen::Passt(code, ExportschemaDatei::MaxBytesText))
-        return true;
-    Dialoge::Meldung(QStringLiteral("Der Inhalt »%1…« passt nicht in die Zelle (%2 Bytes, höchstens %3).")
-                         .arg(code.left(20))
-                         .arg(code.toUtf8().size())
-                         .arg(ExportschemaDatei::MaxBytesText));
-    return false;
 }
 
 void AllgemeinExport::Excelliste_DropObject(const QMimeData& daten, qint64 zeile, qint64 spalte)

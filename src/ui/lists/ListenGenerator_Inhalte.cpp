@@ -224,19 +224,19 @@ void ListenGenerator::Inhalte_Ereignis(bool eintragen_, qint64 oben, const QStri
 
 void ListenGenerator::SetzeSpaltenInhalt(const QString& code)
 {
+    const qint64 f = zTabelle->AktuelleSpalte;
+    const EinfacheSpaltePtr s = zTabelle->Spalte(f);
+    if (!s)
+        return;
     // A code built from a long module or grade name may not fit the
     // template file's short text: the column keeps its content.
-    if (zTabelle->Spalte(zTabelle->AktuelleSpalte) && !zTabelle->SetzeSpaltenInhalt(code)) {
+    if (!zTabelle->SetzeSpaltenInhalt(code)) {
         Dialoge::Meldung(QStringLiteral("Der Inhalt »%1…« passt nicht in die Spalte (%2 Bytes, höchstens %3).")
                              .arg(code.left(20))
                              .arg(code.toUtf8().size())
                              .arg(EinfacheTabelle::MaxBytesText));
         return;
     }
-    const qint64 f = zTabelle->AktuelleSpalte;
-    const EinfacheSpaltePtr s = zTabelle->Spalte(f);
-    if (!s)
-        return;
     zMusterInhalt->SetzeZelle(0, f, s->Ueberschrift);
     zMusterInhalt->SetzeZelle(1, f, s->DatenBeispiel());
     if (zSpaltenInhalt->Zeilenzahl() > 0)

@@ -19,6 +19,20 @@ QString Anfang(const QString& text)
     const QByteArray anfang = Datenstrom::Utf8Gekuerzt(text, kBytes);
     return QString::fromUtf8(anfang) + (anfang.size() < text.toUtf8().size() ? QStringLiteral("…") : QString());
 }
+
+// The warning above one of a report's lists: the field as one record had it
+// ("ein Kürzel, das") and as several had it ("Kürzel, die"), and what became
+// of those records.
+QString Warnung(qsizetype anzahl, const QString& einer, const QString& mehrere, const QString& folge)
+{
+    const QString grenze = QStringLiteral(" (höchstens %1 Bytes). ").arg(Lehrer::MaxBytesText());
+    return anzahl == 1
+        ? QStringLiteral("Ein Datensatz hatte %1 länger ist, als das Dokument speichern kann").arg(einer) + grenze +
+            QStringLiteral("Er wurde %1:").arg(folge)
+        : QStringLiteral("%1 Datensätze hatten %2 länger sind, als das Dokument speichern kann")
+                .arg(QString::number(anzahl), mehrere) +
+            grenze + QStringLiteral("Sie wurden %1:").arg(folge);
+}
 } // namespace
 
 Bericht Ausfuehren(Lehrerliste& liste, const QStringList& datensaetze, const Lauf& lauf)
@@ -62,21 +76,12 @@ Bericht Ausfuehren(Lehrerliste& liste, const QStringList& datensaetze, const Lau
 
 QString Abweisungswarnung(qsizetype anzahl)
 {
-    const QString grenze = QStringLiteral(" (höchstens %1 Bytes). ").arg(Lehrer::MaxBytesText());
-    return anzahl == 1
-        ? QStringLiteral("Ein Datensatz hatte ein Kürzel, das länger ist, als das Dokument speichern kann") + grenze +
-            QStringLiteral("Er wurde nicht importiert:")
-        : QStringLiteral("%1 Datensätze hatten Kürzel, die länger sind, als das Dokument speichern kann").arg(anzahl) +
-            grenze + QStringLiteral("Sie wurden nicht importiert:");
+    return Warnung(anzahl, QStringLiteral("ein Kürzel, das"), QStringLiteral("Kürzel, die"),
+                   QStringLiteral("nicht importiert"));
 }
 
 QString Kuerzungswarnung(qsizetype anzahl)
 {
-    const QString grenze = QStringLiteral(" (höchstens %1 Bytes). ").arg(Lehrer::MaxBytesText());
-    return anzahl == 1
-        ? QStringLiteral("Ein Datensatz hatte einen Namen, der länger ist, als das Dokument speichern kann") + grenze +
-            QStringLiteral("Er wurde gekürzt:")
-        : QStringLiteral("%1 Datensätze hatten Namen, die länger sind, als das Dokument speichern kann").arg(anzahl) +
-            grenze + QStringLiteral("Sie wurden gekürzt:");
+    return Warnung(anzahl, QStringLiteral("einen Namen, der"), QStringLiteral("Namen, die"), QStringLiteral("gekürzt"));
 }
 } // namespace Lehrerimport

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -327,4 +328,40 @@ TEST(Bytegrenze, DerBesitzerSiehtNurWasDerBereichBehaelt)
 
     QTest::keyClick(&bereich, Qt::Key_Backspace);
     EXPECT_EQ(genommen.constLast(), QStringLiteral("abcde"));
+}
+
+namespace
+{
+// A read-only area at the limit: a typed key is the area's own (it types
+// nothing there), so the limit neither beeps nor says why.
+template <class Bereich>
+void SchreibgeschuetztDurchgehen()
+{
+    KleinerBereich<Bereich> t(QStringLiteral("abcdef"));
+    t.bereich.setReadOnly(true);
+    Tippen(&t.bereich, QStringLiteral("x"));
+    EXPECT_EQ(t.Text(), QStringLiteral("abcdef"));
+    EXPECT_EQ(t.rec->Signaltoene, 0);
+    EXPECT_TRUE(t.bereich.toolTip().isEmpty()) << t.bereich.toolTip().toStdString();
+}
+} // namespace
+
+TEST(Bytegrenze, EinSchreibgeschuetzterTextbereichLehntNichtsAb)
+{
+    SchreibgeschuetztDurchgehen<QPlainTextEdit>();
+    SchreibgeschuetztDurchgehen<QTextEdit>();
+}
+
+// A pasted table gives the document positions that its plain text has not:
+// the cut cannot name the pasted part there, and the text before the paste
+// comes back whole, without the text pasted ahead of the table.
+TEST(Bytegrenze, EineEingefuegteTabelleBringtDenTextDavorZurueck)
+{
+    KleinerBereich<QTextEdit> t(QStringLiteral("ab"));
+    auto* daten = new QMimeData;
+    daten->setHtml(QStringLiteral("x<table><tr><td>c</td><td>d</td><td>e</td></tr></table>"));
+    QApplication::clipboard()->setMimeData(daten);
+    QTest::keyClick(&t.bereich, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(t.Text(), QStringLiteral("ab"));
+    EXPECT_EQ(t.rec->Signaltoene, 1);
 }

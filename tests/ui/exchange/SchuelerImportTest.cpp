@@ -1383,6 +1383,29 @@ TEST_F(SchuelerImportTest, AnImportPastTheDocumentsLimitIsRefusedBeforeItBegins)
     EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), Schuelerliste::kHoechstzahl);
 }
 
+namespace
+{
+// The students of the document by their names, each name once.
+std::shared_ptr<Schueler> MitNamen(const QString& name)
+{
+    const qint64 p = KUVRADaten::alleSchueler->LiefereNummerbyNamenSchluessel(name, QString());
+    return p > 0 ? KUVRADaten::alleSchueler->Zeigen(p) : nullptr;
+}
+
+// Closes the import windows, as before the document is saved and opened again.
+void FensterSchliessen()
+{
+    for (SchuelerImport* f : Fenster())
+        f->FensterSchliessen(true);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The box after a run in which one record's texts were cut.
+const QString kEinerGekuerzt =
+    QStringLiteral("Ein Datensatz hatte Texte, die länger sind, als das Dokument speichern kann (höchstens "
+                   "255 Bytes je Feld, 32767 für die Notizen und die Texte). Sie wurden gekürzt:");
+} // namespace
+
 // Texts longer than the document keeps are cut as they enter, and the box
 // after the run names the records and the fields.
 TEST_F(SchuelerImportTest, TextsLongerThanTheDocumentKeepsAreNamedAfterTheRun)
@@ -1400,13 +1423,11 @@ TEST_F(SchuelerImportTest, TextsLongerThanTheDocumentKeepsAreNamedAfterTheRun)
     f->zToolImport->trigger();
     ASSERT_TRUE(LaufEnde(f));
     ASSERT_EQ(rec->ZusatzWarnungen.size(), 1);
-    EXPECT_EQ(rec->ZusatzWarnungen[0].Warnung,
-              QStringLiteral("Ein Datensatz hatte Texte, die länger sind, als das Dokument speichern kann (höchstens "
-                             "255 Bytes je Feld, 32767 für die Notizen und die Texte). Sie wurden gekürzt:"));
+    EXPECT_EQ(rec->ZusatzWarnungen[0].Warnung, kEinerGekuerzt);
     EXPECT_EQ(rec->ZusatzWarnungen[0].Zusatz, QStringLiteral("Zeile 3: Ort"));
-    const qint64 lang2 = KUVRADaten::alleSchueler->LiefereNummerbyNamenSchluessel(QStringLiteral("Lang"), QString());
-    ASSERT_GT(lang2, 0);
-    EXPECT_EQ(KUVRADaten::alleSchueler->Zeigen(lang2)->Basis->Ort, QString(127, QChar(u'ö')));
+    const std::shared_ptr<Schueler> s = MitNamen(QStringLiteral("Lang"));
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->Basis->Ort, QString(127, QChar(u'ö')));
 }
 
 // A remark of the performance rows longer than the document keeps of a
@@ -1432,13 +1453,10 @@ TEST_F(SchuelerImportTest, ARemarkLongerThanTheDocumentKeepsIsNamedWithItsCourse
     f->zToolImport->trigger();
     ASSERT_TRUE(LaufEnde(f));
     ASSERT_EQ(rec->ZusatzWarnungen.size(), 1);
-    EXPECT_EQ(rec->ZusatzWarnungen[0].Warnung,
-              QStringLiteral("Ein Datensatz hatte Texte, die länger sind, als das Dokument speichern kann (höchstens "
-                             "255 Bytes je Feld, 32767 für die Notizen und die Texte). Sie wurden gekürzt:"));
+    EXPECT_EQ(rec->ZusatzWarnungen[0].Warnung, kEinerGekuerzt);
     EXPECT_EQ(rec->ZusatzWarnungen[0].Zusatz, QStringLiteral("Zeile 3: Hinweis (D, Q1.1)"));
-    const qint64 p = KUVRADaten::alleSchueler->LiefereNummerbyNamenSchluessel(QStringLiteral("Lang"), QString());
-    ASSERT_GT(p, 0);
-    const std::shared_ptr<Schueler> s = KUVRADaten::alleSchueler->Zeigen(p);
+    const std::shared_ptr<Schueler> s = MitNamen(QStringLiteral("Lang"));
+    ASSERT_TRUE(s);
     const QString gekuerzt(127, QChar(u'ü'));
     EXPECT_EQ(s->LiefereKurs(QStringLiteral("D"), 3)->ZusatzInfo, gekuerzt);
     QByteArray bytes;
@@ -1449,24 +1467,6 @@ TEST_F(SchuelerImportTest, ARemarkLongerThanTheDocumentKeepsIsNamedWithItsCourse
     ASSERT_TRUE(lesen.Ok()) << lesen.Fehlermeldung().toStdString();
     EXPECT_EQ(wieder.LiefereKurs(QStringLiteral("D"), 3)->ZusatzInfo, gekuerzt);
 }
-
-namespace
-{
-// The students of the document by their names, each name once.
-std::shared_ptr<Schueler> MitNamen(const QString& name)
-{
-    const qint64 p = KUVRADaten::alleSchueler->LiefereNummerbyNamenSchluessel(name, QString());
-    return p > 0 ? KUVRADaten::alleSchueler->Zeigen(p) : nullptr;
-}
-
-// Closes the import windows, as before the document is saved and opened again.
-void FensterSchliessen()
-{
-    for (SchuelerImport* f : Fenster())
-        f->FensterSchliessen(true);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-} // namespace
 
 // The text of a mapped text module longer than the document keeps of a
 // student's text is cut as it enters, at a whole character, and the box after
@@ -1496,9 +1496,7 @@ TEST_F(SchuelerImportTest, ATextModuleLongerThanTheDocumentKeepsIsNamedAfterTheR
     f->zToolImport->trigger();
     ASSERT_TRUE(LaufEnde(f));
     ASSERT_EQ(rec->ZusatzWarnungen.size(), 1);
-    EXPECT_EQ(rec->ZusatzWarnungen[0].Warnung,
-              QStringLiteral("Ein Datensatz hatte Texte, die länger sind, als das Dokument speichern kann (höchstens "
-                             "255 Bytes je Feld, 32767 für die Notizen und die Texte). Sie wurden gekürzt:"));
+    EXPECT_EQ(rec->ZusatzWarnungen[0].Warnung, kEinerGekuerzt);
     EXPECT_EQ(rec->ZusatzWarnungen[0].Zusatz, QStringLiteral("Zeile 3: Text »Praktikum«"));
     const QString gekuerzt(16383, QChar(u'ü'));
     ASSERT_TRUE(MitNamen(QStringLiteral("Lang")));
