@@ -5,29 +5,35 @@
 #include "rules/APOHalter.h"
 #include "settings/TextBaustein.h"
 #include "settings/Textdaten.h"
+#include "settings/ZusatzNoten.h"
 #include "student/AbiturFach.h"
 #include "student/Abiturdaten.h"
 #include "student/Basisdaten.h"
 #include "student/Dokumentzugang.h"
 #include "student/FachDaten.h"
 #include "student/Fehlstunden.h"
+#include "student/Fremdsprachen.h"
 #include "student/Kurs.h"
 #include "student/KursZusatzNoten.h"
 #include "student/LaufbahnDaten.h"
 #include "student/Schueler.h"
 #include "student/SchuelerTextBaustein.h"
+#include "student/SprachKurs.h"
 
 #include <QHash>
 
 #include <algorithm>
 #include <functional>
 
-// One compared field: its name in the student window, its value as bytes
-// (empty where a record lacks it, so that a subject or text the record does
-// not hold compares as its own value) and how the merge takes it over.
+// One compared field: its name in the student window (the course, subject or
+// entry it belongs to and, where that holds several fields, the part), its
+// value as bytes (empty where a record lacks it, so that a subject or text
+// the record does not hold compares as its own value) and how the merge
+// takes it over.
 struct Schuelerabgleich::Feld
 {
-    QString Name;
+    QString Gruppe;
+    QString Teil;
     std::function<QByteArray(const Schueler&)> Wert;
     std::function<void(const Schueler& von, Schueler& nach)> Uebernehmen;
     // Part of the course path, the Abitur data or the languages.
@@ -35,22 +41,45 @@ struct Schuelerabgleich::Feld
     // Taken over before every other field (the regulation version, which
     // adapts the course path it is taken into).
     bool Zuerst = false;
-    // The field that carries this one: the plan of the subject of a course
-    // entry, whose row the entry needs in the record it is written into; -1
-    // for none.
-    qint64 Traeger = -1;
-    // The field whose number bounds this one's from above (the hours of
-    // absence bound the unexcused ones); -1 for none.
-    qint64 Obergrenze = -1;
-    // The field this switch empties when it is turned off (the grade of the
-    // special learning achievement, the oral grade of a volunteered
-    // examination); -1 for none.
-    qint64 Schaltet = -1;
+    // The record holds nothing in the field but what another field gives
+    // it (an Abitur subject's part without a grade or choice, which names
+    // only its subject): two such values are no conflict.
+    std::function<bool(const Schueler&)> Leer = {};
+
+    QString Name() const { return Teil.isEmpty() ? Gruppe : Gruppe + QStringLiteral(": ") + Teil; }
+};
+
+// Two fields that hold only together: Passt says whether field A's value as
+// record a holds it and field B's value as record b holds it fit into one
+// record. It reads nothing but what the two fields' values hold, so that a
+// field alike in both records fits wherever it is taken from.
+struct Schuelerabgleich::Kopplung
+{
+    size_t A = 0;
+    size_t B = 0;
+    std::function<bool(const Schueler& a, const Schueler& b)> Passt;
 };
 
 namespace
 {
 using Feld = Schuelerabgleich::Feld;
+using Kopplung = Schuelerabgleich::Kopplung;
+using Passung = std::function<bool(const Schueler& a, const Schueler& b)>;
+
+// Every compared field of the three records, in the order of the window's
+// tabs, and the pairs that hold only together.
+struct Aufstellung
+{
+    std::vector<Feld> Felder;
+    std::vector<Kopplung> Kopplungen;
+
+    size_t Neu(Feld feld)
+    {
+        Felder.push_back(std::move(feld));
+        return Felder.size() - 1;
+    }
+    void Koppeln(size_t a, size_t b, Passung passt) { Kopplungen.push_back({a, b, std::move(passt)}); }
+};
 
 // A present value: never empty, so that it differs from an absent one.
 QByteArray Vorhanden(const QByteArray& bytes)
@@ -66,6 +95,11 @@ QByteArray Text(const QString& text)
 QByteArray Text(qint64 zahl)
 {
     return Vorhanden(QByteArray::number(zahl));
+}
+
+bool Gleich(const QString& a, const QString& b)
+{
+    return QString::compare(a, b, Qt::CaseInsensitive) == 0;
 }
 
 // The stored form of a part; empty for a part the record lacks.
@@ -91,35 +125,39 @@ QByteArray Bild(const QImage& bild)
 // A text or number of the personal data.
 template <class T> Feld Basisfeld(const char* name, T Basisdaten::*feld)
 {
-    return {QString::fromUtf8(name), [feld](const Schueler& s) { return Text(s.Basis.get()->*feld); },
+    return {QString::fromUtf8(name), {}, [feld](const Schueler& s) { return Text(s.Basis.get()->*feld); },
             [feld](const Schueler& von, Schueler& nach) { nach.Basis.get()->*feld = von.Basis.get()->*feld; }};
 }
 
-template <class T> Feld Teilfeld(const char* name, std::shared_ptr<T> Basisdaten::*teil, bool laufbahn = false)
+template <class T> Feld Teilfeld(const char* name, std::shared_ptr<T> Basisdaten::*teil)
 {
-    Feld f {QString::fromUtf8(name), [teil](const Schueler& s) { return Form(s.Basis.get()->*teil); },
+    return {QString::fromUtf8(name), {}, [teil](const Schueler& s) { return Form(s.Basis.get()->*teil); },
             [teil](const Schueler& von, Schueler& nach) {
                 const auto& quelle = von.Basis.get()->*teil;
                 nach.Basis.get()->*teil = quelle ? quelle->Clone() : nullptr;
             }};
-    f.Laufbahn = laufbahn;
-    return f;
 }
 
-// The subject rows of a course path by a key of their own: the abbreviation
-// (letter case ignored) and, for a subject the path holds more than once,
-// its occurrence.
-QList<std::pair<QString, qint64>> Fachschluessel(const LaufbahnDaten& laufbahn)
+// Rows of a list by a key of their own: the name (letter case ignored) and,
+// for a name the list holds more than once, its occurrence.
+template <class Name> QList<std::pair<QString, qint64>> Schluessel(qint64 erster, qint64 letzter, Name name)
 {
     QList<std::pair<QString, qint64>> schluessel;
     QHash<QString, int> gezaehlt;
-    for (qint64 i = 0; i <= laufbahn.FachdatenMax(); ++i) {
-        const FachDatenPtr f = laufbahn.FachdatenZeigen(i);
-        const QString kuerzel = f ? f->Fachkuerzel.toUpper() : QString();
+    for (qint64 i = erster; i <= letzter; ++i) {
+        const QString kuerzel = name(i).toUpper();
         const int n = gezaehlt[kuerzel]++;
         schluessel.append({n == 0 ? kuerzel : kuerzel + QLatin1Char('#') + QString::number(n + 1), i});
     }
     return schluessel;
+}
+
+QList<std::pair<QString, qint64>> Fachschluessel(const LaufbahnDaten& laufbahn)
+{
+    return Schluessel(0, laufbahn.FachdatenMax(), [&laufbahn](qint64 i) {
+        const FachDatenPtr f = laufbahn.FachdatenZeigen(i);
+        return f ? f->Fachkuerzel : QString();
+    });
 }
 
 qint64 FachIndex(const LaufbahnDaten& laufbahn, const QString& schluessel)
@@ -180,7 +218,7 @@ KursPtr KursZumSchreiben(Schueler& s, const QString& schluessel, qint64 h)
 // window changing the plan are no conflict.
 Feld Fachplanfeld(const QString& schluessel, const QString& kuerzel)
 {
-    Feld f {QStringLiteral("Fach %1").arg(kuerzel),
+    Feld f {QStringLiteral("Fach %1").arg(kuerzel), {},
             [schluessel](const Schueler& s) {
                 const FachDatenPtr fach = FachVon(s, schluessel);
                 if (!fach)
@@ -230,12 +268,13 @@ Feld Fachplanfeld(const QString& schluessel, const QString& kuerzel)
 }
 
 // One entry of the course of a subject in one half-year, named as the
-// course ("Fach D (Q1.1)"): the value is empty where the record lacks the
-// subject, which the plan of the subject, taken first, brings or removes.
-Feld Kursfeld(const QString& schluessel, const QString& name, qint64 h, qint64 plan,
+// course and the entry ("Fach D (Q1.1): Note"): the value is empty where the
+// record lacks the subject, which the plan of the subject, taken first,
+// brings or removes.
+Feld Kursfeld(const QString& schluessel, const QString& gruppe, const QString& teil, qint64 h,
               std::function<QByteArray(const Kurs&)> wert, std::function<void(const Kurs& von, Kurs& nach)> nehmen)
 {
-    Feld f {name,
+    Feld f {gruppe, teil,
             [schluessel, h, wert](const Schueler& s) {
                 const KursPtr kurs = KursVon(s, schluessel, h);
                 return kurs ? Vorhanden(wert(*kurs)) : QByteArray();
@@ -247,45 +286,75 @@ Feld Kursfeld(const QString& schluessel, const QString& name, qint64 h, qint64 p
                     nehmen(*quelle, *ziel);
             }};
     f.Laufbahn = true;
-    f.Traeger = plan;
     return f;
 }
 
-QByteArray Zusatznote(const Kurs& kurs, const QString& id)
+KursZusatzNotePtr Zusatznote(const Kurs& kurs, const QString& id)
 {
-    const KursZusatzNotePtr note = kurs.ZusatzNoten ? kurs.ZusatzNoten->SucheZusatzNote(id) : nullptr;
-    return note ? Vorhanden(note->Note.toUtf8()) : QByteArray();
+    return kurs.ZusatzNoten ? kurs.ZusatzNoten->SucheZusatzNote(id) : nullptr;
 }
 
-// The fields of one subject of the course path: its plan, then per half-year
-// the grade, the absences and the unexcused absences, the note and each
-// additional grade of its course, each a field of its own, since a list
-// writes each of them on its own.
-void Fachfelder(std::vector<Feld>& felder, const QString& schluessel, const QString& kuerzel,
-                const std::vector<const Schueler*>& schueler)
+QString ZusatznotenName(const QString& id)
 {
-    const qint64 plan = qint64(felder.size());
-    felder.push_back(Fachplanfeld(schluessel, kuerzel));
+    const std::shared_ptr<ZusatzNoten> arten = Dokumentzugang::Dokument().BasisZusatzNoten();
+    const QString name = arten ? arten->Bezeichnung(id) : QString();
+    return name.isEmpty() ? id : name;
+}
+
+// The plan field of a subject, for the Abitur numbers its markings carry.
+struct Planfeld
+{
+    size_t Index = 0;
+    QString Schluessel;
+    QString Kuerzel;
+};
+
+// The fields of one subject of the course path: its plan, then per half-year
+// the grade, the absences and the unexcused absences, each additional grade
+// and the note of its course, each a field of its own, since a list writes
+// each of them on its own.
+Planfeld Fachfelder(Aufstellung& auf, const QString& schluessel, const QString& kuerzel,
+                    const std::vector<const Schueler*>& schueler)
+{
+    const size_t plan = auf.Neu(Fachplanfeld(schluessel, kuerzel));
     qint64 halbjahre = 0;
     for (const Schueler* s : schueler)
         if (const FachDatenPtr f = FachVon(*s, schluessel))
             halbjahre = std::max(halbjahre, f->HalbjahrMax());
     for (qint64 h = 1; h <= halbjahre; ++h) {
-        const QString name = QStringLiteral("Fach %1 (%2)").arg(kuerzel, HalbjahrKuerzel(h));
-        const auto eintrag = [&](std::function<QByteArray(const Kurs&)> wert,
-                                 std::function<void(const Kurs& von, Kurs& nach)> nehmen) {
-            felder.push_back(Kursfeld(schluessel, name, h, plan, std::move(wert), std::move(nehmen)));
+        const QString gruppe = QStringLiteral("Fach %1 (%2)").arg(kuerzel, HalbjahrKuerzel(h));
+        const auto eintrag = [&](const QString& teil, std::function<QByteArray(const Kurs&)> wert,
+                                 std::function<void(const Kurs& von, Kurs& nach)> nehmen,
+                                 std::function<bool(const Kurs&)> leer) {
+            const size_t i = auf.Neu(Kursfeld(schluessel, gruppe, teil, h, std::move(wert), std::move(nehmen)));
+            // An entry needs its subject's row: one the other record's plan
+            // removed would be lost unnamed.
+            auf.Koppeln(plan, i, [schluessel, h, leer](const Schueler& p, const Schueler& e) {
+                const KursPtr kurs = KursVon(e, schluessel, h);
+                if (!kurs || leer(*kurs))
+                    return true;
+                const FachDatenPtr fach = FachVon(p, schluessel);
+                return fach && h <= fach->HalbjahrMax();
+            });
+            return i;
         };
-        eintrag([](const Kurs& k) { return k.Note.toUtf8(); },
-                [](const Kurs& von, Kurs& nach) { nach.Note = von.Note; });
-        const qint64 fehl = qint64(felder.size());
-        eintrag([](const Kurs& k) { return QByteArray::number(k.Fehl); },
-                [](const Kurs& von, Kurs& nach) { nach.Fehl = von.Fehl; });
-        eintrag([](const Kurs& k) { return QByteArray::number(k.UnentFehl); },
-                [](const Kurs& von, Kurs& nach) { nach.UnentFehl = von.UnentFehl; });
-        felder.back().Obergrenze = fehl;
-        eintrag([](const Kurs& k) { return k.ZusatzInfo.toUtf8(); },
-                [](const Kurs& von, Kurs& nach) { nach.ZusatzInfo = von.ZusatzInfo; });
+        eintrag(
+            QStringLiteral("Note"), [](const Kurs& k) { return k.Note.toUtf8(); },
+            [](const Kurs& von, Kurs& nach) { nach.Note = von.Note; }, [](const Kurs& k) { return k.Note.isEmpty(); });
+        const size_t fehl = eintrag(
+            QStringLiteral("Fehlstunden"), [](const Kurs& k) { return QByteArray::number(k.Fehl); },
+            [](const Kurs& von, Kurs& nach) { nach.Fehl = von.Fehl; }, [](const Kurs& k) { return k.Fehl == 0; });
+        const size_t unentschuldigt = eintrag(
+            QStringLiteral("unentschuldigte Fehlstunden"), [](const Kurs& k) { return QByteArray::number(k.UnentFehl); },
+            [](const Kurs& von, Kurs& nach) { nach.UnentFehl = von.UnentFehl; },
+            [](const Kurs& k) { return k.UnentFehl == 0; });
+        // The unexcused hours of a course stay within its hours, as the
+        // window's and the lists' editors keep them.
+        auf.Koppeln(unentschuldigt, fehl, [schluessel, h](const Schueler& u, const Schueler& f) {
+            const KursPtr a = KursVon(u, schluessel, h);
+            const KursPtr b = KursVon(f, schluessel, h);
+            return !a || !b || a->UnentFehl <= b->Fehl;
+        });
         // The additional grades by the identifier of their kind.
         QStringList arten;
         for (const Schueler* s : schueler) {
@@ -296,59 +365,116 @@ void Fachfelder(std::vector<Feld>& felder, const QString& schluessel, const QStr
                     arten << note->ID;
         }
         for (const QString& id : arten)
-            eintrag([id](const Kurs& k) { return Zusatznote(k, id); },
-                    [id](const Kurs& von, Kurs& nach) {
-                        const KursZusatzNotePtr quelle =
-                            von.ZusatzNoten ? von.ZusatzNoten->SucheZusatzNote(id) : nullptr;
-                        const KursZusatzNotePtr ziel =
-                            nach.ZusatzNoten ? nach.ZusatzNoten->SucheZusatzNote(id) : nullptr;
-                        if (ziel)
-                            ziel->Note = quelle ? quelle->Note : QString();
-                    });
+            eintrag(
+                ZusatznotenName(id),
+                [id](const Kurs& k) {
+                    const KursZusatzNotePtr note = Zusatznote(k, id);
+                    return note ? Vorhanden(note->Note.toUtf8()) : QByteArray();
+                },
+                [id](const Kurs& von, Kurs& nach) {
+                    const KursZusatzNotePtr quelle = Zusatznote(von, id);
+                    if (const KursZusatzNotePtr ziel = Zusatznote(nach, id))
+                        ziel->Note = quelle ? quelle->Note : QString();
+                },
+                [id](const Kurs& k) {
+                    const KursZusatzNotePtr note = Zusatznote(k, id);
+                    return !note || note->Note.isEmpty();
+                });
+        eintrag(
+            QStringLiteral("Hinweise"), [](const Kurs& k) { return k.ZusatzInfo.toUtf8(); },
+            [](const Kurs& von, Kurs& nach) { nach.ZusatzInfo = von.ZusatzInfo; },
+            [](const Kurs& k) { return k.ZusatzInfo.isEmpty(); });
     }
+    return {plan, schluessel, kuerzel};
 }
 
-// The parts of Abitur subject k, each a field of its own named as the
-// subject: the subject, the volunteered oral examination, the written and the
-// oral grade. Whether an oral examination is scheduled follows from the
+// Abitur subject k: the subject, which the course path's marking k gives,
+// and its parts (the volunteered oral examination, the written and the oral
+// grade), each a field of its own named as the subject. A part's value
+// carries the subject it was given for: a grade of one subject is never
+// another's. Whether an oral examination is scheduled follows from the
 // grades and is derived again, so it is no one's edit.
-void Abiturfelder(std::vector<Feld>& felder, qint64 k)
+void Abiturfelder(Aufstellung& auf, qint64 k, const std::vector<Planfeld>& plaene)
 {
-    const QString name = QStringLiteral("Abiturfach %1").arg(k);
-    const auto teil = [&](std::function<QByteArray(const AbiturFach&)> wert,
-                          std::function<void(const AbiturFach& von, AbiturFach& nach)> nehmen) {
-        Feld f {name,
+    const QString gruppe = QStringLiteral("Abiturfach %1").arg(k);
+    Feld fachfeld {gruppe, QStringLiteral("Fach"),
+                   [k](const Schueler& s) {
+                       const AbiturFachPtr a = s.Abitur->LiefereAbiturfach(k);
+                       return a ? Text(a->Kuerzel.toUpper()) : QByteArray();
+                   },
+                   [k](const Schueler& von, Schueler& nach) {
+                       const AbiturFachPtr quelle = von.Abitur->LiefereAbiturfach(k);
+                       const AbiturFachPtr ziel = nach.Abitur->LiefereAbiturfach(k);
+                       // Another subject: the grades and flags of the previous
+                       // one go, as when the course path makes it the subject.
+                       if (quelle && ziel && !Gleich(ziel->Kuerzel, quelle->Kuerzel)) {
+                           ziel->Loeschen();
+                           ziel->Kuerzel = quelle->Kuerzel;
+                       }
+                   }};
+    fachfeld.Laufbahn = true;
+    const size_t fach = auf.Neu(std::move(fachfeld));
+    // Each Abitur number sits on one subject: a subject whose marking with
+    // the number the two records give differently comes from the record
+    // the Abitur subject comes from.
+    for (const Planfeld& plan : plaene) {
+        const bool ersteZeile = !plan.Schluessel.contains(QLatin1Char('#'));
+        auf.Koppeln(fach, plan.Index, [k, plan, ersteZeile](const Schueler& a, const Schueler& p) {
+            const AbiturFachPtr abitur = a.Abitur->LiefereAbiturfach(k);
+            const bool traegt = ersteZeile && abitur && !abitur->Kuerzel.isEmpty() && Gleich(abitur->Kuerzel, plan.Kuerzel);
+            const FachDatenPtr zeile = FachVon(p, plan.Schluessel);
+            return traegt == (zeile && zeile->Fachmarkierung->Enthalten(k));
+        });
+    }
+    const auto teil = [&](const QString& name, std::function<QByteArray(const AbiturFach&)> wert,
+                          std::function<void(const AbiturFach& von, AbiturFach& nach)> nehmen,
+                          std::function<bool(const AbiturFach&)> leer) {
+        Feld f {gruppe, name,
                 [k, wert](const Schueler& s) {
                     const AbiturFachPtr a = s.Abitur->LiefereAbiturfach(k);
-                    return a ? Vorhanden(wert(*a)) : QByteArray();
+                    return a ? Vorhanden(a->Kuerzel.toUpper().toUtf8() + '\0' + wert(*a)) : QByteArray();
                 },
                 [k, nehmen](const Schueler& von, Schueler& nach) {
                     const AbiturFachPtr quelle = von.Abitur->LiefereAbiturfach(k);
                     const AbiturFachPtr ziel = nach.Abitur->LiefereAbiturfach(k);
-                    if (quelle && ziel)
+                    if (quelle && ziel && Gleich(quelle->Kuerzel, ziel->Kuerzel))
                         nehmen(*quelle, *ziel);
                 }};
         f.Laufbahn = true;
-        felder.push_back(std::move(f));
+        f.Leer = [k, leer](const Schueler& s) {
+            const AbiturFachPtr a = s.Abitur->LiefereAbiturfach(k);
+            return !a || leer(*a);
+        };
+        const size_t i = auf.Neu(std::move(f));
+        // A part given for one subject does not go to another one.
+        auf.Koppeln(i, fach, [k, leer](const Schueler& t, const Schueler& a) {
+            const AbiturFachPtr von = t.Abitur->LiefereAbiturfach(k);
+            const AbiturFachPtr fuer = a.Abitur->LiefereAbiturfach(k);
+            return !von || !fuer || Gleich(von->Kuerzel, fuer->Kuerzel) || leer(*von);
+        });
+        return i;
     };
-    teil([](const AbiturFach& a) { return a.Kuerzel.toUtf8(); },
-         [](const AbiturFach& von, AbiturFach& nach) {
-             // Another subject: the grades and flags of the previous one go,
-             // as when the course path makes it the subject.
-             if (QString::compare(nach.Kuerzel, von.Kuerzel, Qt::CaseInsensitive) != 0) {
-                 nach.Loeschen();
-                 nach.Kuerzel = von.Kuerzel;
-             }
-         });
-    const qint64 freiwillig = qint64(felder.size());
-    teil([](const AbiturFach& a) { return QByteArray::number(qint64(a.freiwillig)); },
-         [](const AbiturFach& von, AbiturFach& nach) { nach.freiwillig = von.freiwillig; });
-    teil([](const AbiturFach& a) { return a.NoteSchriftlich.toUtf8(); },
-         [](const AbiturFach& von, AbiturFach& nach) { nach.NoteSchriftlich = von.NoteSchriftlich; });
+    const size_t freiwillig = teil(
+        QStringLiteral("freiwillige mündliche Prüfung"),
+        [](const AbiturFach& a) { return QByteArray::number(qint64(a.freiwillig)); },
+        [](const AbiturFach& von, AbiturFach& nach) { nach.freiwillig = von.freiwillig; },
+        [](const AbiturFach& a) { return !a.freiwillig; });
+    teil(
+        QStringLiteral("schriftliche Note"), [](const AbiturFach& a) { return a.NoteSchriftlich.toUtf8(); },
+        [](const AbiturFach& von, AbiturFach& nach) { nach.NoteSchriftlich = von.NoteSchriftlich; },
+        [](const AbiturFach& a) { return a.NoteSchriftlich.isEmpty(); });
     // The oral grade as it counts: none while no oral examination takes place.
-    felder[size_t(freiwillig)].Schaltet = qint64(felder.size());
-    teil([](const AbiturFach& a) { return a.NoteMuendlich().toUtf8(); },
-         [](const AbiturFach& von, AbiturFach& nach) { nach.SetzeMuendlicheNote(von.NoteMuendlich()); });
+    const size_t muendlich = teil(
+        QStringLiteral("mündliche Note"), [](const AbiturFach& a) { return a.NoteMuendlich().toUtf8(); },
+        [](const AbiturFach& von, AbiturFach& nach) { nach.SetzeMuendlicheNote(von.NoteMuendlich()); },
+        [](const AbiturFach& a) { return a.NoteMuendlich().isEmpty(); });
+    // The volunteered examination given up in one record takes the oral
+    // grade of the other record with it.
+    auf.Koppeln(freiwillig, muendlich, [k](const Schueler& f, const Schueler& m) {
+        const AbiturFachPtr schalter = f.Abitur->LiefereAbiturfach(k);
+        const AbiturFachPtr note = m.Abitur->LiefereAbiturfach(k);
+        return !schalter || !note || schalter->WirdGeprueft() || note->NoteMuendlich().isEmpty();
+    });
 }
 
 QString Textname(qint64 id)
@@ -368,7 +494,7 @@ qint64 TextIndex(const SchuelerTextdaten& texte, qint64 id)
 
 Feld Textfeld(qint64 id)
 {
-    return {Textname(id),
+    return {Textname(id), {},
             [id](const Schueler& s) {
                 const SchuelerTextBausteinPtr b = s.TextBausteine->ZeigeBausteinZurID(id);
                 return b ? Vorhanden(char(b->Vorhanden) + b->derText.toUtf8()) : QByteArray();
@@ -389,107 +515,300 @@ Feld Textfeld(qint64 id)
             }};
 }
 
-// Every compared field of the three records, in the order of the window's tabs.
-std::vector<Feld> Felder(const Schueler& basis, const Schueler& kopie, const Schueler& gespeichert)
+// The entries of the language list by the subject (and its occurrence),
+// with their positions from 1.
+QList<std::pair<QString, qint64>> Sprachschluessel(const Fremdsprachen& sprachen)
 {
-    std::vector<Feld> felder {
-        Basisfeld("Name", &Basisdaten::Name),
-        Basisfeld("Vornamen", &Basisdaten::Vornamen),
-        Basisfeld("Rufname", &Basisdaten::Rufname),
-        Basisfeld("Straße", &Basisdaten::Strasse),
-        Basisfeld("PLZ", &Basisdaten::PLZ),
-        Basisfeld("Ort", &Basisdaten::Ort),
-        Basisfeld("Geburtsdatum", &Basisdaten::Geburtstag),
-        Basisfeld("Geburtsort", &Basisdaten::Geburtsort),
-        Basisfeld("Konfession", &Basisdaten::Konfession),
-        Basisfeld("Geschlecht", &Basisdaten::Geschlecht),
+    return Schluessel(1, sprachen.Anzahl(), [&sprachen](qint64 i) {
+        const SprachKursPtr s = sprachen.ZeigeSprache(i);
+        return s ? s->Fach : QString();
+    });
+}
+
+qint64 SprachPosition(const Fremdsprachen& sprachen, const QString& schluessel)
+{
+    for (const auto& [s, i] : Sprachschluessel(sprachen))
+        if (s == schluessel)
+            return i;
+    return 0;
+}
+
+SprachKursPtr SpracheVon(const Schueler& s, const QString& schluessel)
+{
+    const Fremdsprachen& sprachen = *s.Basis->Sprachen;
+    const qint64 i = SprachPosition(sprachen, schluessel);
+    return i > 0 ? sprachen.ZeigeSprache(i) : nullptr;
+}
+
+// The level a user chose for the language by hand; the empty text while the
+// rule file gives it, which is derived again.
+QString Handwahl(const SprachKurs& s)
+{
+    return s.manuell && !Gleich(s.GeR, QStringLiteral("manuell")) ? s.GeR : QString();
+}
+
+// The language list as its panel edits it: each language by itself (added
+// by hand, or with a language of the course path), its classes of the lower
+// stage, its grade there, a level chosen by hand and its other
+// qualifications, and the order of the languages. What it copies from the
+// course path (the grades of the upper stage and the end), whether it is a
+// new language and the level the rule file gives are derived again.
+void Sprachfelder(Aufstellung& auf, const std::vector<const Schueler*>& schueler)
+{
+    QStringList schluessel;
+    QHash<QString, QString> faecher;
+    for (const Schueler* s : schueler)
+        for (const auto& [k, i] : Sprachschluessel(*s->Basis->Sprachen))
+            if (!faecher.contains(k)) {
+                schluessel << k;
+                faecher.insert(k, s->Basis->Sprachen->ZeigeSprache(i)->Fach);
+            }
+    for (const QString& k : schluessel) {
+        const QString gruppe = QStringLiteral("Fremdsprache %1").arg(faecher.value(k));
+        Feld eintrag {gruppe, {},
+                      [k](const Schueler& s) { return SpracheVon(s, k) ? Vorhanden({}) : QByteArray(); },
+                      [k](const Schueler& von, Schueler& nach) {
+                          Fremdsprachen& ziel = *nach.Basis->Sprachen;
+                          const qint64 hier = SprachPosition(ziel, k);
+                          const SprachKursPtr quelle = SpracheVon(von, k);
+                          if (!quelle) {
+                              if (hier > 0)
+                                  ziel.Loeschen(hier);
+                              return;
+                          }
+                          if (hier > 0)
+                              return;
+                          // A language new to the record goes behind the one
+                          // it follows in the other record.
+                          const QList<std::pair<QString, qint64>> folge = Sprachschluessel(*von.Basis->Sprachen);
+                          qsizetype eigene = 0;
+                          while (eigene < folge.size() && folge.at(eigene).first != k)
+                              ++eigene;
+                          qint64 stelle = 1;
+                          for (qsizetype i = eigene; i-- > 0;)
+                              if (const qint64 p = SprachPosition(ziel, folge.at(i).first); p > 0) {
+                                  stelle = p + 1;
+                                  break;
+                              }
+                          ziel.Anfuegen(quelle->Clone());
+                          ziel.Verschiebe(ziel.Anzahl(), stelle);
+                      }};
+        eintrag.Laufbahn = true;
+        const size_t sprache = auf.Neu(std::move(eintrag));
+        const auto teil = [&](const QString& name, std::function<QByteArray(const SprachKurs&)> wert,
+                              std::function<void(const SprachKurs& von, SprachKurs& nach)> nehmen,
+                              std::function<bool(const SprachKurs&)> leer) {
+            Feld f {gruppe, name,
+                    [k, wert](const Schueler& s) {
+                        const SprachKursPtr e = SpracheVon(s, k);
+                        return e ? Vorhanden(wert(*e)) : QByteArray();
+                    },
+                    [k, nehmen](const Schueler& von, Schueler& nach) {
+                        const SprachKursPtr quelle = SpracheVon(von, k);
+                        const SprachKursPtr ziel = SpracheVon(nach, k);
+                        if (quelle && ziel)
+                            nehmen(*quelle, *ziel);
+                    }};
+            f.Laufbahn = true;
+            const size_t i = auf.Neu(std::move(f));
+            // An entry of a language the other record's list removed.
+            auf.Koppeln(sprache, i, [k, leer](const Schueler& l, const Schueler& t) {
+                const SprachKursPtr e = SpracheVon(t, k);
+                return !e || leer(*e) || SpracheVon(l, k);
+            });
+            return i;
+        };
+        const size_t von = teil(
+            QStringLiteral("von"), [](const SprachKurs& s) { return QByteArray::number(s.SIVon); },
+            [](const SprachKurs& q, SprachKurs& z) {
+                if (z.IstNeueSprache)
+                    z.SIVon = q.SIVon;
+                else
+                    z.SetzeSIVon(q.SIVon);
+            },
+            [](const SprachKurs& s) { return s.SIVon == 0; });
+        const size_t bis = teil(
+            QStringLiteral("bis"), [](const SprachKurs& s) { return QByteArray::number(s.SIBis); },
+            [](const SprachKurs& q, SprachKurs& z) {
+                if (z.IstNeueSprache)
+                    z.SIBis = q.SIBis;
+                else
+                    z.SetzeSIBis(q.SIBis);
+            },
+            [](const SprachKurs& s) { return s.SIBis == 0; });
+        // The lower stage ends no earlier than it began, as the panel's
+        // menus keep it.
+        auf.Koppeln(von, bis, [k](const Schueler& a, const Schueler& b) {
+            const SprachKursPtr v = SpracheVon(a, k);
+            const SprachKursPtr e = SpracheVon(b, k);
+            return !v || !e || e->SIBis == 0 || v->SIVon <= e->SIBis;
+        });
+        teil(
+            QStringLiteral("Note"), [](const SprachKurs& s) { return s.SINote().toUtf8(); },
+            [](const SprachKurs& q, SprachKurs& z) { z.SetzeSINote(q.SINote()); },
+            [](const SprachKurs& s) { return s.SINote().isEmpty(); });
+        teil(
+            QStringLiteral("GeR"), [](const SprachKurs& s) { return Handwahl(s).toUtf8(); },
+            [](const SprachKurs& q, SprachKurs& z) {
+                z.manuell = q.manuell;
+                z.GeR = q.GeR;
+                z.GERHalbjahre = q.GERHalbjahre ? q.GERHalbjahre->Clone() : std::make_shared<Menge>();
+            },
+            [](const SprachKurs& s) { return Handwahl(s).isEmpty(); });
+        teil(
+            QStringLiteral("Sonstige Qualifikationen"), [](const SprachKurs& s) { return s.Sonstiges.toUtf8(); },
+            [](const SprachKurs& q, SprachKurs& z) { z.Sonstiges = q.Sonstiges; },
+            [](const SprachKurs& s) { return s.Sonstiges.isEmpty(); });
+    }
+
+    // The order of the languages all three records hold; one a record adds
+    // or removes is the entry's own field.
+    QStringList gemeinsam = schluessel;
+    for (const Schueler* s : schueler)
+        gemeinsam.removeIf([s](const QString& k) { return SprachPosition(*s->Basis->Sprachen, k) == 0; });
+    if (gemeinsam.size() < 2)
+        return;
+    const auto reihe = [gemeinsam](const Fremdsprachen& sprachen) {
+        QStringList folge;
+        for (const auto& [k, i] : Sprachschluessel(sprachen))
+            if (gemeinsam.contains(k))
+                folge << k;
+        return folge;
     };
-    Feld apo {QStringLiteral("APO-GOSt"), [](const Schueler& s) { return Text(s.Basis->APOVersion); },
+    Feld reihenfolge {QStringLiteral("Fremdsprachen"), QStringLiteral("Reihenfolge"),
+                      [reihe](const Schueler& s) { return Text(reihe(*s.Basis->Sprachen).join(QLatin1Char('\n'))); },
+                      [reihe](const Schueler& von, Schueler& nach) {
+                          Fremdsprachen& ziel = *nach.Basis->Sprachen;
+                          const QStringList folge = reihe(*von.Basis->Sprachen);
+                          if (folge.size() != reihe(ziel).size())
+                              return;
+                          // The places of the shared languages take them in
+                          // the other record's order; the others stay where
+                          // they are.
+                          QList<SprachKursPtr> neu;
+                          qsizetype n = 0;
+                          for (const auto& [k, i] : Sprachschluessel(ziel))
+                              neu << (folge.contains(k) ? ziel.ZeigeSprache(SprachPosition(ziel, folge.at(n++)))
+                                                        : ziel.ZeigeSprache(i));
+                          while (ziel.Anzahl() > 0)
+                              ziel.Loeschen(ziel.Anzahl());
+                          for (const SprachKursPtr& s : neu)
+                              ziel.Anfuegen(s);
+                      }};
+    reihenfolge.Laufbahn = true;
+    auf.Neu(std::move(reihenfolge));
+}
+
+Aufstellung Felder(const Schueler& basis, const Schueler& kopie, const Schueler& gespeichert)
+{
+    Aufstellung auf;
+    for (Feld f : {
+             Basisfeld("Name", &Basisdaten::Name),
+             Basisfeld("Vornamen", &Basisdaten::Vornamen),
+             Basisfeld("Rufname", &Basisdaten::Rufname),
+             Basisfeld("Straße", &Basisdaten::Strasse),
+             Basisfeld("PLZ", &Basisdaten::PLZ),
+             Basisfeld("Ort", &Basisdaten::Ort),
+             Basisfeld("Geburtsdatum", &Basisdaten::Geburtstag),
+             Basisfeld("Geburtsort", &Basisdaten::Geburtsort),
+             Basisfeld("Konfession", &Basisdaten::Konfession),
+             Basisfeld("Geschlecht", &Basisdaten::Geschlecht),
+         })
+        auf.Neu(std::move(f));
+    Feld apo {QStringLiteral("APO-GOSt"), {}, [](const Schueler& s) { return Text(s.Basis->APOVersion); },
               [](const Schueler& von, Schueler& nach) {
                   if (nach.Basis->APOVersion != von.Basis->APOVersion)
                       nach.APOaendern(von.Basis->APOVersion);
               }};
     apo.Laufbahn = true;
     apo.Zuerst = true;
-    felder.push_back(std::move(apo));
-    felder.push_back(Basisfeld("Eintritt Sek II (Datum)", &Basisdaten::SekIIEintritt));
-    felder.push_back(Basisfeld("Eintritt Sek II (Jahrgang)", &Basisdaten::SekIIEintrittJahrgang));
-    felder.push_back({QStringLiteral("wiederholte Halbjahre"),
-                      [](const Schueler& s) {
-                          return s.Basis->SekIIWiederholt ? Text(s.Basis->SekIIWiederholt->Ausgeben()) : QByteArray();
-                      },
-                      [](const Schueler& von, Schueler& nach) {
-                          const MengePtr& m = von.Basis->SekIIWiederholt;
-                          nach.Basis->SekIIWiederholt = m ? m->Clone() : nullptr;
-                      }});
-    felder.push_back({QStringLiteral("SchildKennung"), [](const Schueler& s) { return Text(s.SchildKennung); },
-                      [](const Schueler& von, Schueler& nach) { nach.SchildKennung = von.SchildKennung; }});
-    felder.push_back(Basisfeld("Notizen", &Basisdaten::Merkmal));
-    felder.push_back({QStringLiteral("Foto"), [](const Schueler& s) { return Bild(s.Basis->Bild); },
-                      [](const Schueler& von, Schueler& nach) { nach.Basis->Bild = von.Basis->Bild; }});
-    felder.push_back({QStringLiteral("Importkennung"), [](const Schueler& s) { return Text(s.BID); },
-                      [](const Schueler& von, Schueler& nach) { nach.BID = von.BID; }});
+    auf.Neu(std::move(apo));
+    auf.Neu(Basisfeld("Eintritt Sek II (Datum)", &Basisdaten::SekIIEintritt));
+    auf.Neu(Basisfeld("Eintritt Sek II (Jahrgang)", &Basisdaten::SekIIEintrittJahrgang));
+    auf.Neu({QStringLiteral("wiederholte Halbjahre"),
+             {},
+             [](const Schueler& s) {
+                 return s.Basis->SekIIWiederholt ? Text(s.Basis->SekIIWiederholt->Ausgeben()) : QByteArray();
+             },
+             [](const Schueler& von, Schueler& nach) {
+                 const MengePtr& m = von.Basis->SekIIWiederholt;
+                 nach.Basis->SekIIWiederholt = m ? m->Clone() : nullptr;
+             }});
+    auf.Neu({QStringLiteral("SchildKennung"), {}, [](const Schueler& s) { return Text(s.SchildKennung); },
+             [](const Schueler& von, Schueler& nach) { nach.SchildKennung = von.SchildKennung; }});
+    auf.Neu(Basisfeld("Notizen", &Basisdaten::Merkmal));
+    auf.Neu({QStringLiteral("Foto"), {}, [](const Schueler& s) { return Bild(s.Basis->Bild); },
+             [](const Schueler& von, Schueler& nach) { nach.Basis->Bild = von.Basis->Bild; }});
+    auf.Neu({QStringLiteral("Importkennung"), {}, [](const Schueler& s) { return Text(s.BID); },
+             [](const Schueler& von, Schueler& nach) { nach.BID = von.BID; }});
 
     // The course path, subject by subject, in the order of the copy and then
     // of the rows only the stored record or the base holds.
+    const std::vector<const Schueler*> alle {&kopie, &gespeichert, &basis};
     QStringList schluessel;
     QHash<QString, QString> kuerzel;
-    for (const Schueler* s : {&kopie, &gespeichert, &basis})
+    for (const Schueler* s : alle)
         for (const auto& [k, i] : Fachschluessel(*s->Laufbahn))
             if (!kuerzel.contains(k)) {
                 schluessel << k;
                 const FachDatenPtr f = s->Laufbahn->FachdatenZeigen(i);
                 kuerzel.insert(k, f ? f->Fachkuerzel : QString());
             }
+    std::vector<Planfeld> plaene;
     for (const QString& k : schluessel)
-        Fachfelder(felder, k, kuerzel.value(k), {&kopie, &gespeichert, &basis});
+        plaene.push_back(Fachfelder(auf, k, kuerzel.value(k), alle));
 
     for (qint64 k = 1; k <= Abiturdaten::Faecher; ++k)
-        Abiturfelder(felder, k);
-    // The special learning achievement: the box and the grade.
+        Abiturfelder(auf, k, plaene);
+    // The special learning achievement: the box and the grade; a box
+    // cleared in one record takes the other record's grade with it.
     Feld angemeldet {
-        QStringLiteral("Besondere Lernleistung"),
+        QStringLiteral("Besondere Lernleistung"), QStringLiteral("Anmeldung"),
         [](const Schueler& s) { return Text(qint64(s.Abitur->mitLernleistung)); },
         [](const Schueler& von, Schueler& nach) { nach.Abitur->mitLernleistung = von.Abitur->mitLernleistung; }};
     angemeldet.Laufbahn = true;
-    angemeldet.Schaltet = qint64(felder.size()) + 1;
-    felder.push_back(std::move(angemeldet));
+    const size_t box = auf.Neu(std::move(angemeldet));
     Feld lernleistung {
-        QStringLiteral("Besondere Lernleistung"), [](const Schueler& s) { return Text(s.Abitur->NoteLernleistung); },
+        QStringLiteral("Besondere Lernleistung"), QStringLiteral("Note"),
+        [](const Schueler& s) { return Text(s.Abitur->NoteLernleistung); },
         [](const Schueler& von, Schueler& nach) { nach.Abitur->NoteLernleistung = von.Abitur->NoteLernleistung; }};
     lernleistung.Laufbahn = true;
-    felder.push_back(std::move(lernleistung));
+    const size_t note = auf.Neu(std::move(lernleistung));
+    auf.Koppeln(box, note, [](const Schueler& b, const Schueler& n) {
+        return b.Abitur->mitLernleistung || n.Abitur->NoteLernleistung.isEmpty();
+    });
 
     // The texts by the identifier of their module.
     QList<qint64> ids;
-    for (const Schueler* s : {&kopie, &gespeichert, &basis})
+    for (const Schueler* s : alle)
         for (qint64 i = 0; i <= s->TextBausteine->MaxBausteine(); ++i)
             if (const SchuelerTextBausteinPtr b = s->TextBausteine->ZeigeBaustein(i); b && !ids.contains(b->ID))
                 ids << b->ID;
     for (qint64 id : ids)
-        felder.push_back(Textfeld(id));
+        auf.Neu(Textfeld(id));
 
     // The hand-kept absence totals: the switch, and per half-year the hours
-    // and the unexcused hours.
-    felder.push_back(
-        {QStringLiteral("Fehlstunden manuell"),
+    // and the unexcused hours. Unexcused hours above the total are no fault
+    // in the hand-kept totals: the two are bound by nothing here.
+    auf.Neu(
+        {QStringLiteral("Fehlstunden manuell"), {},
          [](const Schueler& s) { return Text(qint64(s.Basis->Fehlstd->Manuell)); },
          [](const Schueler& von, Schueler& nach) { nach.Basis->Fehlstd->Manuell = von.Basis->Fehlstd->Manuell; }});
     qint64 fehlHalbjahre = 0;
-    for (const Schueler* s : {&kopie, &gespeichert, &basis})
+    for (const Schueler* s : alle)
         fehlHalbjahre = std::max<qint64>(fehlHalbjahre, s->Basis->Fehlstd->Fehl.size());
     for (qint64 h = 1; h <= fehlHalbjahre; ++h) {
-        // Unexcused hours above the total are no fault in the hand-kept
-        // totals: the two are bound by nothing here.
-        const QString name = QStringLiteral("Fehlstunden (%1)").arg(HalbjahrKuerzel(h));
-        felder.push_back({name, [h](const Schueler& s) { return Text(s.Basis->Fehlstd->FehlStundenLiefern(h)); },
-                          [h](const Schueler& von, Schueler& nach) {
-                              nach.Basis->Fehlstd->FehlStundenSpeichern(von.Basis->Fehlstd->FehlStundenLiefern(h), h);
-                          }});
-        felder.push_back({name, [h](const Schueler& s) { return Text(s.Basis->Fehlstd->UFehlStundenLiefern(h)); },
-                          [h](const Schueler& von, Schueler& nach) {
-                              nach.Basis->Fehlstd->UFehlstundenSpeichern(von.Basis->Fehlstd->UFehlStundenLiefern(h), h);
-                          }});
+        const QString gruppe = QStringLiteral("Fehlstunden (%1)").arg(HalbjahrKuerzel(h));
+        auf.Neu({gruppe, QStringLiteral("Summe"),
+                 [h](const Schueler& s) { return Text(s.Basis->Fehlstd->FehlStundenLiefern(h)); },
+                 [h](const Schueler& von, Schueler& nach) {
+                     nach.Basis->Fehlstd->FehlStundenSpeichern(von.Basis->Fehlstd->FehlStundenLiefern(h), h);
+                 }});
+        auf.Neu({gruppe, QStringLiteral("unentschuldigt"),
+                 [h](const Schueler& s) { return Text(s.Basis->Fehlstd->UFehlStundenLiefern(h)); },
+                 [h](const Schueler& von, Schueler& nach) {
+                     nach.Basis->Fehlstd->UFehlstundenSpeichern(von.Basis->Fehlstd->UFehlStundenLiefern(h), h);
+                 }});
     }
 
     // The report-card entries by kind and half-year.
@@ -509,21 +828,19 @@ std::vector<Feld> Felder(const Schueler& basis, const Schueler& kopie, const Sch
         for (const auto& art : zeugnis) {
             const size_t i = size_t(h - 1);
             const auto eintraege = art.second;
-            felder.push_back({QStringLiteral("%1 (%2)").arg(QString::fromUtf8(art.first), HalbjahrKuerzel(h)),
-                              [eintraege, i](const Schueler& s) { return Text((s.Zeugnis.get()->*eintraege)[i]); },
-                              [eintraege, i](const Schueler& von, Schueler& nach) {
-                                  (nach.Zeugnis.get()->*eintraege)[i] = (von.Zeugnis.get()->*eintraege)[i];
-                              }});
+            auf.Neu({QStringLiteral("%1 (%2)").arg(QString::fromUtf8(art.first), HalbjahrKuerzel(h)),
+                     {},
+                     [eintraege, i](const Schueler& s) { return Text((s.Zeugnis.get()->*eintraege)[i]); },
+                     [eintraege, i](const Schueler& von, Schueler& nach) {
+                         (nach.Zeugnis.get()->*eintraege)[i] = (von.Zeugnis.get()->*eintraege)[i];
+                     }});
         }
 
-    felder.push_back(Teilfeld("Fremdsprachen", &Basisdaten::Sprachen, true));
-    felder.push_back(Teilfeld("Sprachfeststellung", &Basisdaten::Feststellung));
-    return felder;
+    Sprachfelder(auf, alle);
+    auf.Neu(Teilfeld("Sprachfeststellung", &Basisdaten::Feststellung));
+    return auf;
 }
-} // namespace
 
-namespace
-{
 // The values of every field in the three records.
 struct Werte
 {
@@ -542,38 +859,47 @@ Werte WerteVon(const std::vector<Feld>& felder, const Schueler& basis, const Sch
     return w;
 }
 
-// The fields the copy changed, as the copy's own edits: a field whose value
-// the copy changed, and the plan of a subject that another writer removed
-// from the stored record while the copy changed an entry of its courses, so
-// that the entry has its row to go into and is not lost unnamed.
-std::vector<bool> EigeneAenderungen(const std::vector<Feld>& felder, const Werte& w)
+// A choice of the record each field's value comes from (the copy where
+// vonKopie holds, and where the two values differ) made to fit every coupled
+// pair: where a pair takes its two values from different records and they
+// do not fit, the field from the other record follows the record of the
+// choice (zurKopie: the stored record's field takes the copy's value; else
+// the copy's field keeps the stored value). Each step moves a field whose
+// values differ one way only, so the walk ends; at worst it gives one of the
+// two records whole, and either fits.
+void Angleichen(const std::vector<Kopplung>& kopplungen, const Werte& w, const Schueler& kopie,
+                const Schueler& gespeichert, std::vector<bool>& vonKopie, bool zurKopie)
 {
-    std::vector<bool> eigen(felder.size());
-    for (size_t i = 0; i < felder.size(); ++i)
+    const auto ausKopie = [&](size_t i) { return vonKopie[i] && w.Kopie[i] != w.Gespeichert[i]; };
+    for (bool weiter = true; weiter;) {
+        weiter = false;
+        for (const Kopplung& k : kopplungen) {
+            const bool a = ausKopie(k.A);
+            if (a == ausKopie(k.B) || k.Passt(a ? kopie : gespeichert, a ? gespeichert : kopie))
+                continue;
+            const size_t folgt = a == zurKopie ? k.B : k.A;
+            if (w.Kopie[folgt] == w.Gespeichert[folgt])
+                continue;
+            vonKopie[folgt] = zurKopie;
+            weiter = true;
+        }
+    }
+}
+
+// The fields the copy changed, as the copy's own edits: a field whose value
+// the copy changed, and a field of the stored record that would not fit one
+// of these, so that the copy's edit is not lost unnamed (a subject another
+// writer removed while the copy typed a grade in it comes back; the number
+// of hours another writer lowered below the copy's unexcused hours is the
+// copy's; an Abitur subject another writer moved stays where the copy gave
+// it a grade).
+std::vector<bool> EigeneAenderungen(const Aufstellung& auf, const Werte& w, const Schueler& kopie,
+                                    const Schueler& gespeichert)
+{
+    std::vector<bool> eigen(auf.Felder.size());
+    for (size_t i = 0; i < eigen.size(); ++i)
         eigen[i] = w.Kopie[i] != w.Basis[i];
-    // A switch the copy turned off empties what it switches: that is the
-    // copy's value there too, and a value another writer stored is named.
-    const QByteArray aus = Text(qint64 {0});
-    for (size_t i = 0; i < felder.size(); ++i) {
-        const qint64 t = felder[i].Traeger;
-        if (eigen[i] && t >= 0 && w.Gespeichert[size_t(t)].isEmpty() && !w.Kopie[size_t(t)].isEmpty())
-            eigen[size_t(t)] = true;
-        if (const qint64 z = felder[i].Schaltet; eigen[i] && z >= 0 && w.Kopie[i] == aus)
-            eigen[size_t(z)] = true;
-    }
-    // A number taken from one record and its bound from the other must not
-    // give more unexcused hours than hours: the copy, whose editors keep
-    // the rule, gives both then, and the other writer's value is named.
-    const auto zahl = [](const QByteArray& wert) { return wert.mid(1).toLongLong(); };
-    for (size_t i = 0; i < felder.size(); ++i) {
-        const qint64 o = felder[i].Obergrenze;
-        if (o < 0 || eigen[i] == eigen[size_t(o)] || w.Kopie[i].isEmpty() || w.Gespeichert[i].isEmpty())
-            continue;
-        const QByteArray& wert = eigen[i] ? w.Kopie[i] : w.Gespeichert[i];
-        const QByteArray& grenze = eigen[size_t(o)] ? w.Kopie[size_t(o)] : w.Gespeichert[size_t(o)];
-        if (zahl(wert) > zahl(grenze))
-            eigen[i] = eigen[size_t(o)] = true;
-    }
+    Angleichen(auf.Kopplungen, w, kopie, gespeichert, eigen, true);
     return eigen;
 }
 } // namespace
@@ -581,29 +907,43 @@ std::vector<bool> EigeneAenderungen(const std::vector<Feld>& felder, const Werte
 Schuelerabgleich::Schuelerabgleich(const Schueler& basis, const Schueler& kopie, const Schueler& gespeichert)
     : zKopie(kopie)
     , zGespeichert(gespeichert)
-    , zFelder(Felder(basis, kopie, gespeichert))
 {
+    const Aufstellung auf = Felder(basis, kopie, gespeichert);
+    zFelder = auf.Felder;
     const Werte w = WerteVon(zFelder, basis, kopie, gespeichert);
-    const std::vector<bool> eigen = EigeneAenderungen(zFelder, w);
-    for (size_t i = 0; i < zFelder.size(); ++i) {
+    const std::vector<bool> eigen = EigeneAenderungen(auf, w, kopie, gespeichert);
+    const size_t n = zFelder.size();
+    zKonflikt.assign(n, false);
+    for (size_t i = 0; i < n; ++i) {
         const QByteArray& b = w.Basis[i];
         const QByteArray& k = w.Kopie[i];
         const QByteArray& g = w.Gespeichert[i];
         if (g != b)
             zGespeichertGeaendert = true;
-        if (!eigen[i]) {
-            // The copy left the field as it found it: the stored value stands.
-            if (g != k)
-                zGespeichertBleibt = true;
-            continue;
-        }
         if (g == k)
             continue;
+        if (!eigen[i]) {
+            // The copy left the field as it found it: the stored value stands.
+            zGespeichertBleibt = true;
+            continue;
+        }
         zVonKopie.push_back(i);
-        // Another writer changed it as well: a conflict. The entries of one
-        // course share its name, which is named once.
-        if (g != b && !zKonflikte.contains(zFelder[i].Name))
-            zKonflikte << zFelder[i].Name;
+        // Another writer changed it as well: a conflict, unless neither
+        // holds anything of its own there.
+        const Feld& f = zFelder[i];
+        zKonflikt[i] = g != b && !(f.Leer && f.Leer(kopie) && f.Leer(gespeichert));
+    }
+    // The stored values of the conflicts kept, the copy's other edits taken:
+    // a field of these that does not fit a kept one keeps its stored value
+    // too, and is named with them.
+    std::vector<bool> behalten(n);
+    for (size_t i = 0; i < n; ++i)
+        behalten[i] = eigen[i] && !zKonflikt[i];
+    Angleichen(auf.Kopplungen, w, kopie, gespeichert, behalten, false);
+    for (size_t i : zVonKopie) {
+        zKonflikt[i] = !behalten[i];
+        if (zKonflikt[i])
+            zKonflikte << zFelder[i].Name();
     }
 }
 
@@ -630,9 +970,8 @@ std::shared_ptr<Schueler> Schuelerabgleich::Ergebnis(Konfliktwahl wahl) const
     for (bool zuerst : {true, false})
         for (size_t i : zVonKopie) {
             const Feld& f = zFelder[i];
-            // Kept are the stored values of every field named as both
-            // changed: what the question named stays as stored.
-            if (f.Zuerst != zuerst || (wahl == Konfliktwahl::Behalten && zKonflikte.contains(f.Name)))
+            // Kept are the stored values of exactly the fields named.
+            if (f.Zuerst != zuerst || (wahl == Konfliktwahl::Behalten && zKonflikt[i]))
                 continue;
             f.Uebernehmen(zKopie, *ergebnis);
             kommt = true;
@@ -641,8 +980,8 @@ std::shared_ptr<Schueler> Schuelerabgleich::Ergebnis(Konfliktwahl wahl) const
     if (!kommt)
         return ergebnis;
     if (laufbahn) {
-        // The copy's subjects beside the stored record's: what follows from
-        // the course path is derived again for the path as merged.
+        // What follows from the course path, the Abitur data and the
+        // languages is derived again for the record as merged.
         ergebnis->ErmittleFremdsprachen();
         ergebnis->AktualisiereAbiturDaten();
         ergebnis->ErmittleMuendlichePruefung();
@@ -657,28 +996,26 @@ Schuelerabgleich::Nachgezogen Schuelerabgleich::Nachziehen(Schueler& basis, Schu
                                                            const Schueler& gespeichert)
 {
     Nachgezogen n;
-    bool eigeneLaufbahn = false;
-    const std::vector<Feld> felder = Felder(basis, kopie, gespeichert);
+    const Aufstellung auf = Felder(basis, kopie, gespeichert);
     // Which fields are the copy's own edits is decided before anything is
     // taken, as a save would decide it.
-    const std::vector<bool> eigen = EigeneAenderungen(felder, WerteVon(felder, basis, kopie, gespeichert));
+    const std::vector<bool> eigen =
+        EigeneAenderungen(auf, WerteVon(auf.Felder, basis, kopie, gespeichert), kopie, gespeichert);
     // The regulation version first: taken into the copy, it adapts the
     // course path, whose fields are then compared as adapted.
     for (bool zuerst : {true, false})
-        for (size_t i = 0; i < felder.size(); ++i) {
-            const Feld& f = felder[i];
+        for (size_t i = 0; i < auf.Felder.size(); ++i) {
+            const Feld& f = auf.Felder[i];
             if (f.Zuerst != zuerst)
                 continue;
             const QByteArray g = f.Wert(gespeichert);
             const QByteArray k = f.Wert(kopie);
             const QByteArray b = f.Wert(basis);
-            if (k != g && (k != b || eigen[i])) {
-                // The window's own edit: the copy and the base keep their
-                // values, so that a save still names it where the stored
-                // record changed it as well.
-                eigeneLaufbahn = eigeneLaufbahn || f.Laufbahn;
+            // The window's own edit: the copy and the base keep their
+            // values, so that a save still names it where the stored record
+            // changed it as well.
+            if (k != g && (k != b || eigen[i]))
                 continue;
-            }
             if (k != g) {
                 f.Uebernehmen(gespeichert, kopie);
                 n.Etwas = true;
@@ -697,13 +1034,11 @@ Schuelerabgleich::Nachgezogen Schuelerabgleich::Nachziehen(Schueler& basis, Schu
     basis.GUID = gespeichert.GUID;
     if (n.Laufbahn) {
         // What follows from the course path follows the path the copy now
-        // holds; where the copy has no course-path edit of its own, it took
-        // the stored record's derived values with the rest.
-        if (eigeneLaufbahn) {
-            kopie.ErmittleFremdsprachen();
-            kopie.AktualisiereAbiturDaten();
-            kopie.ErmittleMuendlichePruefung();
-        }
+        // holds: the grades of the language list, the Abitur subjects and
+        // the oral examinations are no fields and come with nothing taken.
+        kopie.ErmittleFremdsprachen();
+        kopie.AktualisiereAbiturDaten();
+        kopie.ErmittleMuendlichePruefung();
         kopie.PruefergebnisseLoeschen();
     }
     return n;
@@ -716,7 +1051,22 @@ QString Schuelerabgleich::Hinweis() const
     if (zKonflikte.isEmpty())
         return QStringLiteral("Inzwischen wurden die Daten auch an anderer Stelle gesichert; was dort geändert "
                               "wurde, bleibt erhalten.");
+    // The parts of one course or subject after its name, once.
+    QList<std::pair<QString, QStringList>> gruppen;
+    for (size_t i = 0; i < zFelder.size(); ++i) {
+        if (!zKonflikt[i])
+            continue;
+        const Feld& f = zFelder[i];
+        if (f.Teil.isEmpty() || gruppen.isEmpty() || gruppen.last().first != f.Gruppe ||
+            gruppen.last().second.isEmpty())
+            gruppen.append({f.Gruppe, {}});
+        if (!f.Teil.isEmpty())
+            gruppen.last().second << f.Teil;
+    }
+    QStringList namen;
+    for (const auto& [gruppe, teile] : gruppen)
+        namen << (teile.isEmpty() ? gruppe : gruppe + QStringLiteral(": ") + teile.join(QStringLiteral(", ")));
     return QStringLiteral("Inzwischen wurden die Daten auch an anderer Stelle gesichert. „Ja“ überschreibt die "
                           "dort gesicherten Angaben bei: %1. Alles andere dort Geänderte bleibt erhalten.")
-        .arg(zKonflikte.join(QStringLiteral(", ")));
+        .arg(namen.join(QStringLiteral("; ")));
 }

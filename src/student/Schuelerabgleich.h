@@ -20,21 +20,35 @@ class Schueler;
 // grade, absences, unexcused absences, note and additional grades of each
 // course, each part of each Abitur subject, the special learning
 // achievement's box and grade, the hand-kept absence totals per half-year
-// and their switch, the report-card entries per kind and half-year and the
-// texts module by module. A field the copy changed takes the copy's value;
-// every other field keeps the stored record's value. A field both changed,
-// each to another value, is a conflict; the merge gives it the copy's value
-// or, where the caller chooses so, the stored one, and the caller names the
-// conflicts before it stores. A course entry the copy changed in a subject
-// another writer removed brings the subject back with the copy's plan (a
-// conflict of the subject's plan), so that what is named is what is stored.
+// and their switch, the report-card entries per kind and half-year, the
+// texts module by module and the language list by what its panel edits of
+// each language (the entry itself, its classes, its lower-stage grade, a
+// level chosen by hand, its other qualifications) and by the order of the
+// languages. A field the copy changed takes the copy's value; every other
+// field keeps the stored record's value. A field both changed, each to
+// another value, is a conflict; the merge gives it the copy's value or,
+// where the caller chooses so, the stored one, and the caller names the
+// conflicts before it stores.
 //
-// The check results and the Abitur verdict are not compared: they belong to
-// the record they were found for. The merge keeps them where it equals one
-// of the two records and clears them otherwise. Where the copy's course
-// path, Abitur data or languages go into the stored record, the Abitur
-// subjects, the oral examinations and the languages are derived again; the
-// scheduling of the oral examinations is compared as such derived data.
+// Some fields hold only together: a course entry needs its subject's row,
+// the unexcused hours of a course stay within its hours, a switch turned off
+// empties what it switches, an Abitur subject's parts belong to the subject
+// they were given for, and each Abitur number sits on the one subject the
+// course path marks with it. Where a merge would take two such fields from
+// different records and they do not fit, both come from one record: for
+// the copy's values, the stored record's field takes the copy's value and
+// is a conflict where the other writer changed it; for the stored values,
+// the copy's field keeps the stored value and is named too. So what the
+// question names is exactly what the stored values keep, and every merge is
+// a record the windows could have made.
+//
+// What follows from other fields is no field of its own: the grades the
+// language list copies from the course path, a language's end and its level
+// where the rule file gives it, the Abitur subjects' averages and the
+// scheduling of the oral examinations are derived again for the merged
+// record. The check results and the Abitur verdict are not compared either:
+// they belong to the record they were found for. The merge keeps them where
+// it equals one of the two records and clears them otherwise.
 class Schuelerabgleich
 {
 public:
@@ -51,18 +65,20 @@ public:
     bool GespeichertUnveraendert() const { return !zGespeichertGeaendert; }
     // The merge equals the copy in every field: the copy can be stored as it is.
     bool KopieGenuegt(Konfliktwahl wahl = Konfliktwahl::Ueberschreiben) const;
-    // The fields both changed to different values, by the names the student
-    // window gives them, in the window's order; the merge overwrites the
-    // stored values of these, or keeps the stored values of every field of
-    // these names (Behalten).
+    // The fields whose value the two choices give differently, by the names
+    // the student window gives them ("Fach D (Q1.1): Note"), in the window's
+    // order: the merge overwrites the stored values of exactly these, or
+    // keeps the stored values of exactly these (Behalten) and takes every
+    // other change of the copy.
     const QStringList& Konflikte() const { return zKonflikte; }
     // The merged record: a new record with the identifiers of the stored one,
     // its change flags clear.
     std::shared_ptr<Schueler> Ergebnis(Konfliktwahl wahl = Konfliktwahl::Ueberschreiben) const;
 
     // The sentence a save question adds when another writer stored the
-    // student meanwhile: what stays, and which fields "Ja" overwrites. The
-    // empty text while the stored record is unchanged.
+    // student meanwhile: what stays, and which fields "Ja" overwrites, the
+    // parts of one course or subject after its name ("Fach D (Q1.1): Note,
+    // Hinweise; Ort"). The empty text while the stored record is unchanged.
     QString Hinweis() const;
 
     // What Nachziehen took into the copy.
@@ -79,12 +95,14 @@ public:
     // and the base follows the stored record wherever copy and stored record
     // now agree. A field the copy changed keeps its value in the copy and in
     // the base, so that a later save carries it over and names it where the
-    // stored record changed it too. The copy and the base take the stored
-    // record's identifiers. The change flags of the copy may be set by the
-    // work; the caller decides what counts as changed.
+    // stored record changed it too; so does a field that holds only together
+    // with such a field and would not fit it. The copy and the base take the
+    // stored record's identifiers. The change flags of the copy may be set by
+    // the work; the caller decides what counts as changed.
     static Nachgezogen Nachziehen(Schueler& basis, Schueler& kopie, const Schueler& gespeichert);
 
     struct Feld;
+    struct Kopplung;
 
 private:
     const Schueler& zKopie;
@@ -93,6 +111,8 @@ private:
     // The fields whose value the merge takes from the copy, where the stored
     // record holds another.
     std::vector<size_t> zVonKopie;
+    // Per field: a conflict, whose stored value Behalten keeps.
+    std::vector<bool> zKonflikt;
     QStringList zKonflikte;
     bool zGespeichertGeaendert = false;
     // Some field keeps a stored value the copy does not hold.

@@ -15,6 +15,12 @@
 #include "student/SchuelerTextBaustein.h"
 #include "student/SchuelerTextdaten.h"
 #include "student/Zeugnisdaten.h"
+#include "core/Datenstrom.h"
+#include "student/Fremdsprachen.h"
+#include "student/SprachKurs.h"
+#include "student/FachDaten.h"
+#include "student/LaufbahnDaten.h"
+#include "rules/APOGost.h"
 
 #include <gtest/gtest.h>
 
@@ -152,7 +158,7 @@ TEST_F(Schuelerabgleich_, JedesFeldNimmtDieAenderungDesSchreibersDerEsGeaendertH
         {"the grade of one course",
          note("D", 3, 14),
          note("D", 3, 3),
-         {"Fach D (Q1.1)"},
+         {"Fach D (Q1.1): Note"},
          [](const Schueler& e) { EXPECT_EQ(Note(e, "D", 3), Kuerzel(3, 14)); }},
         {"the grade, the note, the absences and an additional grade of one course",
          note("D", 3, 14),
@@ -198,7 +204,7 @@ TEST_F(Schuelerabgleich_, JedesFeldNimmtDieAenderungDesSchreibersDerEsGeaendertH
         {"a subject left by one and changed by the other",
          [](Schueler& s) { s.Laufbahn->FachdatenLoeschen(s.Laufbahn->FachdatenMax()); },
          note("SW", 1, 3),
-         {"Fach SW (EF.1)"},
+         {"Fach SW", "Fach SW (EF.1): Note"},
          [](const Schueler& e) { EXPECT_FALSE(e.Laufbahn->FachSchonGewaehlt(QStringLiteral("SW"))); }},
         {"texts of two modules",
          text(0, QStringLiteral("eins")),
@@ -357,7 +363,7 @@ TEST_F(Schuelerabgleich_, DieKopieNimmtWasAndereSpeichertenUndBehaeltIhreEigenen
     gespeichert->Basis->Ort = QStringLiteral("Aachen");
     SetzeNote(*gespeichert, "D", 4, 9);
     const Schuelerabgleich abgleich(*basis, *kopie, *gespeichert);
-    EXPECT_EQ(abgleich.Konflikte(), QStringList {"Fach D (Q1.2)"});
+    EXPECT_EQ(abgleich.Konflikte(), QStringList {"Fach D (Q1.2): Note"});
     const SchuelerPtr ergebnis = abgleich.Ergebnis();
     EXPECT_EQ(ergebnis->Basis->Ort, QStringLiteral("Aachen"));
     EXPECT_EQ(ergebnis->Basis->Vornamen, QStringLiteral("Berta"));
@@ -369,7 +375,7 @@ TEST_F(Schuelerabgleich_, DieKopieNimmtWasAndereSpeichertenUndBehaeltIhreEigenen
     Schuelerabgleich::Nachziehen(*basis, *kopie, *gespeichert);
     EXPECT_EQ(kopie->Basis->Ort, QStringLiteral("Aachen"));
     EXPECT_EQ(Note(*kopie, "D", 4), Kuerzel(4, 5));
-    EXPECT_EQ(Schuelerabgleich(*basis, *kopie, *gespeichert).Konflikte(), QStringList {"Fach D (Q1.2)"});
+    EXPECT_EQ(Schuelerabgleich(*basis, *kopie, *gespeichert).Konflikte(), QStringList {"Fach D (Q1.2): Note"});
 }
 
 TEST_F(Schuelerabgleich_, DerGemischteDatensatzTraegtStetsDieKennungenDesGespeicherten)
@@ -430,7 +436,7 @@ TEST_F(Schuelerabgleich_, JedeSpalteEinerListeIstEinFeldFuerSich)
          [&](Schueler& s) { kurs(s)->Fehl = 4; },
          [&](Schueler& s) { kurs(s)->UnentFehl = 4; },
          [&](Schueler& s) { kurs(s)->Fehl = 3; },
-         {"Fach D (Q1.1)"},
+         {"Fach D (Q1.1): Fehlstunden", "Fach D (Q1.1): unentschuldigte Fehlstunden"},
          [](const Schueler& e) {
              const KursPtr k = e.LiefereKurs(QStringLiteral("D"), 3);
              EXPECT_EQ(std::pair(k->Fehl, k->UnentFehl), std::pair(qint64 {4}, qint64 {4}));
@@ -461,7 +467,7 @@ TEST_F(Schuelerabgleich_, JedeSpalteEinerListeIstEinFeldFuerSich)
          [&](Schueler& s) { abifach(s, 1)->freiwillig = true; },
          [&](Schueler& s) { abifach(s, 1)->freiwillig = false; },
          [&](Schueler& s) { abifach(s, 1)->SetzeMuendlicheNote(QStringLiteral("12")); },
-         {"Abiturfach 1"},
+         {"Abiturfach 1: freiwillige mündliche Prüfung", "Abiturfach 1: mündliche Note"},
          [&](const Schueler& e) {
              EXPECT_FALSE(abifach(e, 1)->freiwillig);
              EXPECT_EQ(abifach(e, 1)->NoteMuendlich(), QString());
@@ -486,7 +492,7 @@ TEST_F(Schuelerabgleich_, JedeSpalteEinerListeIstEinFeldFuerSich)
          [](Schueler& s) { s.Abitur->LernleistungAnmelden(true); },
          [](Schueler& s) { s.Abitur->LernleistungAnmelden(false); },
          [](Schueler& s) { s.Abitur->NoteLernleistung = QStringLiteral("10"); },
-         {"Besondere Lernleistung"},
+         {"Besondere Lernleistung: Anmeldung", "Besondere Lernleistung: Note"},
          [](const Schueler& e) {
              EXPECT_FALSE(e.Abitur->mitLernleistung);
              EXPECT_EQ(e.Abitur->NoteLernleistung, QString());
@@ -494,6 +500,32 @@ TEST_F(Schuelerabgleich_, JedeSpalteEinerListeIstEinFeldFuerSich)
          [](const Schueler& e) {
              EXPECT_TRUE(e.Abitur->mitLernleistung);
              EXPECT_EQ(e.Abitur->NoteLernleistung, QStringLiteral("10"));
+         }},
+        {"an oral grade entered against the oral examination given up",
+         [&](Schueler& s) { abifach(s, 1)->freiwillig = true; },
+         [&](Schueler& s) { abifach(s, 1)->SetzeMuendlicheNote(QStringLiteral("12")); },
+         [&](Schueler& s) { abifach(s, 1)->freiwillig = false; },
+         {"Abiturfach 1: freiwillige mündliche Prüfung", "Abiturfach 1: mündliche Note"},
+         [&](const Schueler& e) {
+             EXPECT_TRUE(abifach(e, 1)->freiwillig);
+             EXPECT_EQ(abifach(e, 1)->NoteMuendlich(), QStringLiteral("12"));
+         },
+         [&](const Schueler& e) {
+             EXPECT_FALSE(abifach(e, 1)->freiwillig);
+             EXPECT_EQ(abifach(e, 1)->NoteMuendlich(), QString());
+         }},
+        {"a grade entered against the box cleared",
+         [](Schueler& s) { s.Abitur->LernleistungAnmelden(true); },
+         [](Schueler& s) { s.Abitur->NoteLernleistung = QStringLiteral("10"); },
+         [](Schueler& s) { s.Abitur->LernleistungAnmelden(false); },
+         {"Besondere Lernleistung: Anmeldung", "Besondere Lernleistung: Note"},
+         [](const Schueler& e) {
+             EXPECT_TRUE(e.Abitur->mitLernleistung);
+             EXPECT_EQ(e.Abitur->NoteLernleistung, QStringLiteral("10"));
+         },
+         [](const Schueler& e) {
+             EXPECT_FALSE(e.Abitur->mitLernleistung);
+             EXPECT_EQ(e.Abitur->NoteLernleistung, QString());
          }},
         {"the hand-kept totals of two half-years",
          [](Schueler&) {},
@@ -558,7 +590,7 @@ TEST_F(Schuelerabgleich_, EinEntfernterFachMitGetippterNoteWirdGenanntUndKommtZu
     ASSERT_FALSE(gespeichert->Laufbahn->FachSchonGewaehlt(QStringLiteral("SW")));
 
     const Schuelerabgleich abgleich(*basis, *kopie, *gespeichert);
-    EXPECT_EQ(abgleich.Konflikte(), (QStringList {"Fach SW", "Fach SW (EF.1)"}));
+    EXPECT_EQ(abgleich.Konflikte(), (QStringList {"Fach SW", "Fach SW (EF.1): Note"}));
     const SchuelerPtr ja = abgleich.Ergebnis();
     ASSERT_TRUE(ja->Laufbahn->FachSchonGewaehlt(QStringLiteral("SW")));
     EXPECT_EQ(Note(*ja, "SW", 1), Kuerzel(1, 14));
@@ -570,27 +602,295 @@ TEST_F(Schuelerabgleich_, EinEntfernterFachMitGetippterNoteWirdGenanntUndKommtZu
     Schuelerabgleich::Nachziehen(*basis, *kopie, *gespeichert);
     ASSERT_TRUE(kopie->Laufbahn->FachSchonGewaehlt(QStringLiteral("SW")));
     EXPECT_EQ(Note(*kopie, "SW", 1), Kuerzel(1, 14));
-    EXPECT_EQ(Schuelerabgleich(*basis, *kopie, *gespeichert).Konflikte(), (QStringList {"Fach SW", "Fach SW (EF.1)"}));
+    EXPECT_EQ(Schuelerabgleich(*basis, *kopie, *gespeichert).Konflikte(), (QStringList {"Fach SW", "Fach SW (EF.1): Note"}));
 }
 
-// "Nein" keeps the stored values of every field named: the window's other
-// entries of the named course too, since the question named the course; the
-// window's entries elsewhere are stored.
-TEST_F(Schuelerabgleich_, BehaltenGiltFuerJedesGenannteFeld)
+
+// "Nein" keeps the stored values of exactly the fields the question names:
+// the window's other entries of the same course are stored, and so is a
+// subject the window removed where another writer then gave its course a
+// grade: the subject stays with that grade, as the question said.
+TEST_F(Schuelerabgleich_, BehaltenGiltNurFuerDieGenanntenFelder)
 {
     const KursPtr d = kopie->LiefereKurs(QStringLiteral("D"), 3);
     d->Fehl = 5;
     d->UnentFehl = 2;
+    d->ZusatzInfo = QStringLiteral("Referat im Fenster");
     SetzeNote(*kopie, "D", 3, 14);
     kopie->Basis->Ort = QStringLiteral("Köln");
-    SetzeNote(*gespeichert, "D", 3, 3);
+    SetzeNote(*gespeichert, "D", 3, 2);
+    {
+        const Schuelerabgleich abgleich(*basis, *kopie, *gespeichert);
+        ASSERT_EQ(abgleich.Konflikte(), QStringList {"Fach D (Q1.1): Note"});
+        EXPECT_TRUE(abgleich.Hinweis().contains(QStringLiteral("bei: Fach D (Q1.1): Note. Alles andere")))
+            << abgleich.Hinweis().toStdString();
+        const SchuelerPtr e = abgleich.Ergebnis(Schuelerabgleich::Konfliktwahl::Behalten);
+        const KursPtr k = e->LiefereKurs(QStringLiteral("D"), 3);
+        EXPECT_EQ(k->Note, Kuerzel(3, 2));
+        EXPECT_EQ(k->ZusatzInfo, QStringLiteral("Referat im Fenster"));
+        EXPECT_EQ(std::pair(k->Fehl, k->UnentFehl), std::pair(qint64 {5}, qint64 {2}));
+        EXPECT_EQ(e->Basis->Ort, QStringLiteral("Köln"));
+        EXPECT_EQ(Note(*abgleich.Ergebnis(), "D", 3), Kuerzel(3, 14));
+    }
+
+    // The eraser took German out of the window's course path; a list then
+    // stored a grade of German.
+    Neu();
+    ASSERT_EQ(kopie->Laufbahn->FachdatenZeigen(0)->Fachkuerzel, QStringLiteral("D"));
+    kopie->Laufbahn->FachdatenLoeschen(0);
+    kopie->Basis->Ort = QStringLiteral("Köln");
+    SetzeNote(*gespeichert, "D", 3, 2);
     const Schuelerabgleich abgleich(*basis, *kopie, *gespeichert);
-    ASSERT_EQ(abgleich.Konflikte(), QStringList {"Fach D (Q1.1)"});
-    EXPECT_FALSE(abgleich.KopieGenuegt(Schuelerabgleich::Konfliktwahl::Behalten));
-    const SchuelerPtr e = abgleich.Ergebnis(Schuelerabgleich::Konfliktwahl::Behalten);
-    const KursPtr k = e->LiefereKurs(QStringLiteral("D"), 3);
-    EXPECT_EQ(k->Note, Kuerzel(3, 3));
-    EXPECT_EQ(std::pair(k->Fehl, k->UnentFehl),
-              std::pair(basis->LiefereKurs(QStringLiteral("D"), 3)->Fehl, qint64 {0}));
-    EXPECT_EQ(e->Basis->Ort, QStringLiteral("Köln"));
+    EXPECT_EQ(abgleich.Konflikte(), (QStringList {"Fach D", "Fach D (Q1.1): Note"}));
+    EXPECT_FALSE(abgleich.Ergebnis()->Laufbahn->FachSchonGewaehlt(QStringLiteral("D")));
+    const SchuelerPtr nein = abgleich.Ergebnis(Schuelerabgleich::Konfliktwahl::Behalten);
+    ASSERT_TRUE(nein->Laufbahn->FachSchonGewaehlt(QStringLiteral("D")));
+    EXPECT_EQ(Note(*nein, "D", 3), Kuerzel(3, 2));
+    EXPECT_EQ(Note(*nein, "D", 1), Note(*basis, "D", 1));
+    EXPECT_EQ(nein->Basis->Ort, QStringLiteral("Köln"));
+}
+
+namespace
+{
+// How many subjects of the course path carry Abitur number k.
+qint64 Traeger(const Schueler& s, qint64 k)
+{
+    qint64 n = 0;
+    for (qint64 i = 0; i <= s.Laufbahn->FachdatenMax(); ++i)
+        n += s.Laufbahn->FachdatenZeigen(i)->Fachmarkierung->Enthalten(k) ? 1 : 0;
+    return n;
+}
+
+// The marking tool's "1. Abiturfach" (or another number) on a subject's row:
+// the subject takes the number, the one that had it gives it up.
+void AbiturfachSetzen(Schueler& s, const char* fach, qint64 k)
+{
+    const std::shared_ptr<APOGost> apo = s.AktuelleAPO();
+    const FachDatenPtr zeile = s.Laufbahn->FindeFachdaten(QString::fromLatin1(fach));
+    zeile->FachmarkierungSwitchen(k, *apo);
+    s.Laufbahn->AbiturfachAllein(*zeile, k, *apo);
+    s.GeaendertLaufbahn(true);
+}
+} // namespace
+
+// A grade belongs to the subject it was given for: the window moves the
+// third Abitur subject from biology to German while a list writes the
+// written grade of biology, or two writers give the number to two
+// subjects. Each is a conflict the question names, "Ja" and "Nein" each give
+// a course path with the number on one subject, and neither puts one
+// subject's grade on another.
+TEST_F(Schuelerabgleich_, EinAbiturfachBehaeltSeineNotenUndSeineNummer)
+{
+    ASSERT_NE(kopie->AktuelleAPO(), nullptr);
+    const auto a3 = [](const Schueler& s) { return s.Abitur->LiefereAbiturfach(3); };
+    ASSERT_EQ(a3(*basis)->Kuerzel, QStringLiteral("BI"));
+    AbiturfachSetzen(*kopie, "D", 3);
+    ASSERT_EQ(a3(*kopie)->Kuerzel, QStringLiteral("D"));
+    kopie->Basis->Ort = QStringLiteral("Köln");
+    a3(*gespeichert)->NoteSchriftlich = QStringLiteral("10");
+    {
+        const Schuelerabgleich abgleich(*basis, *kopie, *gespeichert);
+        EXPECT_EQ(abgleich.Konflikte(), (QStringList {"Fach D", "Fach BI", "Abiturfach 3: Fach",
+                                                      "Abiturfach 3: schriftliche Note"}));
+        const SchuelerPtr ja = abgleich.Ergebnis();
+        EXPECT_EQ(a3(*ja)->Kuerzel, QStringLiteral("D"));
+        EXPECT_EQ(a3(*ja)->NoteSchriftlich, QString());
+        const SchuelerPtr nein = abgleich.Ergebnis(Schuelerabgleich::Konfliktwahl::Behalten);
+        EXPECT_EQ(a3(*nein)->Kuerzel, QStringLiteral("BI"));
+        EXPECT_EQ(a3(*nein)->NoteSchriftlich, QStringLiteral("10"));
+        EXPECT_EQ(nein->Basis->Ort, QStringLiteral("Köln"));
+        for (const SchuelerPtr& e : {ja, nein})
+            EXPECT_EQ(Traeger(*e, 3), 1);
+    }
+    // The window takes nothing of the list's grade onto its German, and a
+    // later save names the same fields.
+    const SchuelerPtr fensterBasis = basis->Clone();
+    const SchuelerPtr fenster = kopie->Clone();
+    Schuelerabgleich::Nachziehen(*fensterBasis, *fenster, *gespeichert);
+    EXPECT_EQ(a3(*fenster)->Kuerzel, QStringLiteral("D"));
+    EXPECT_EQ(a3(*fenster)->NoteSchriftlich, QString());
+    EXPECT_EQ(Schuelerabgleich(*fensterBasis, *fenster, *gespeichert).Konflikte().size(), 4);
+
+    // The other way round: another writer moved the subject, the window gave
+    // biology its written grade. The window keeps biology with the grade; "Ja" stores that, "Nein" the other writer's German.
+    Neu();
+    a3(*kopie)->NoteSchriftlich = QStringLiteral("10");
+    AbiturfachSetzen(*gespeichert, "D", 3);
+    {
+        const Schuelerabgleich abgleich(*basis, *kopie, *gespeichert);
+        EXPECT_EQ(abgleich.Konflikte(), (QStringList {"Fach D", "Fach BI", "Abiturfach 3: Fach",
+                                                      "Abiturfach 3: schriftliche Note"}));
+        const SchuelerPtr ja = abgleich.Ergebnis();
+        EXPECT_EQ(a3(*ja)->Kuerzel, QStringLiteral("BI"));
+        EXPECT_EQ(a3(*ja)->NoteSchriftlich, QStringLiteral("10"));
+        const SchuelerPtr nein = abgleich.Ergebnis(Schuelerabgleich::Konfliktwahl::Behalten);
+        EXPECT_EQ(a3(*nein)->Kuerzel, QStringLiteral("D"));
+        EXPECT_EQ(a3(*nein)->NoteSchriftlich, QString());
+        for (const SchuelerPtr& e : {ja, nein})
+            EXPECT_EQ(Traeger(*e, 3), 1);
+        const SchuelerPtr fb = basis->Clone();
+        const SchuelerPtr f = kopie->Clone();
+        Schuelerabgleich::Nachziehen(*fb, *f, *gespeichert);
+        EXPECT_EQ(a3(*f)->Kuerzel, QStringLiteral("BI"));
+        EXPECT_EQ(a3(*f)->NoteSchriftlich, QStringLiteral("10"));
+    }
+
+    // Two writers give the third Abitur subject to German and to French.
+    Neu();
+    AbiturfachSetzen(*kopie, "D", 3);
+    AbiturfachSetzen(*gespeichert, "F", 3);
+    const Schuelerabgleich abgleich(*basis, *kopie, *gespeichert);
+    EXPECT_EQ(abgleich.Konflikte(), (QStringList {"Fach D", "Fach F", "Abiturfach 3: Fach"}));
+    const SchuelerPtr ja = abgleich.Ergebnis();
+    const SchuelerPtr nein = abgleich.Ergebnis(Schuelerabgleich::Konfliktwahl::Behalten);
+    EXPECT_EQ(a3(*ja)->Kuerzel, QStringLiteral("D"));
+    EXPECT_EQ(a3(*nein)->Kuerzel, QStringLiteral("F"));
+    for (const SchuelerPtr& e : {ja, nein})
+        for (qint64 k = 1; k <= 4; ++k)
+            EXPECT_EQ(Traeger(*e, k), 1) << "Abitur number " << k;
+}
+
+// The language list is compared as its panel edits it: a grade of French in
+// the window and one of English in a list change the grades the list copies
+// from the course path on both sides, and are no conflict; nor is the class
+// in which English began, edited on the languages tab beside them.
+TEST_F(Schuelerabgleich_, DieSprachenfolgeIstKeinFeldDerNotenAbschreibt)
+{
+    const auto note = [](const char* fach, qint64 h, qint64 wert) {
+        return [fach, h, wert](Schueler& s) {
+            SetzeNote(s, fach, h, wert);
+            s.GeaendertLaufbahn(QString::fromLatin1(fach));
+        };
+    };
+    note("F", 3, 11)(*kopie);
+    kopie->Basis->Sprachen->FindeSprache(QStringLiteral("E"))->SetzeSIVon(6);
+    kopie->GeaendertSprachen();
+    note("E", 3, 4)(*gespeichert);
+    const Schuelerabgleich abgleich(*basis, *kopie, *gespeichert);
+    EXPECT_TRUE(abgleich.Konflikte().isEmpty()) << abgleich.Konflikte().join(',').toStdString();
+    for (const SchuelerPtr& e : {abgleich.Ergebnis(), abgleich.Ergebnis(Schuelerabgleich::Konfliktwahl::Behalten)}) {
+        EXPECT_EQ(Note(*e, "F", 3), Kuerzel(3, 11));
+        EXPECT_EQ(Note(*e, "E", 3), Kuerzel(3, 4));
+        const SprachKursPtr englisch = e->Basis->Sprachen->FindeSprache(QStringLiteral("E"));
+        EXPECT_EQ(englisch->SIVon, 6);
+        EXPECT_EQ(englisch->Noten.value(3), Kuerzel(3, 4)) << "the language list copies the merged grade";
+        EXPECT_EQ(e->Basis->Sprachen->FindeSprache(QStringLiteral("F"))->Noten.value(3), Kuerzel(3, 11));
+    }
+}
+
+namespace
+{
+// One field as a window or a list writes it.
+struct Schreiben
+{
+    const char* name;
+    std::function<void(Schueler&)> tun;
+};
+
+QByteArray Gespeichert(const Schueler& s)
+{
+    const SchuelerPtr kopie = s.Clone();
+    QByteArray bytes;
+    Datenstrom strom(&bytes);
+    kopie->Speichern(strom, false);
+    return bytes;
+}
+} // namespace
+
+// Every pair of distinct fields that a window and a list or another window
+// write: the window writes one, the other writer another. Nothing is asked,
+// and the merge is the record both writes would have made one after the
+// other, whichever of the two is the window's.
+TEST_F(Schuelerabgleich_, ZweiSchreiberZweierFelderFragenNichtsUndVerlierenNichts)
+{
+    const auto kurs = [](Schueler& s, const char* fach, qint64 h) {
+        return s.LiefereKurs(QString::fromLatin1(fach), h);
+    };
+    const auto note = [&](const char* fach, qint64 h, qint64 wert) {
+        return [fach, h, wert](Schueler& s) {
+            SetzeNote(s, fach, h, wert);
+            s.GeaendertLaufbahn(QString::fromLatin1(fach));
+        };
+    };
+    const auto sprache = [](Schueler& s, const char* fach) {
+        return s.Basis->Sprachen->FindeSprache(QString::fromLatin1(fach));
+    };
+    const auto abifach = [](Schueler& s, qint64 k) { return s.Abitur->LiefereAbiturfach(k); };
+    const std::vector<Schreiben> felder = {
+        {"Straße", [](Schueler& s) { s.Basis->Strasse = QStringLiteral("Weg 1"); }},
+        {"Ort", [](Schueler& s) { s.Basis->Ort = QStringLiteral("Köln"); }},
+        {"Geburtsdatum", [](Schueler& s) { s.Basis->Geburtstag = QStringLiteral("01.02.2010"); }},
+        {"Notizen", [](Schueler& s) { s.Basis->Merkmal = QStringLiteral("Notiz"); }},
+        {"Kennung", [](Schueler& s) { s.SchildKennung = QStringLiteral("K-1"); }},
+        {"D Q1.1 Note", note("D", 3, 14)},
+        {"D Q1.1 Fehlstunden", [&](Schueler& s) { kurs(s, "D", 3)->Fehl = 6; }},
+        {"D Q1.1 unentschuldigt", [&](Schueler& s) { kurs(s, "D", 3)->UnentFehl = 2; }},
+        {"D Q1.1 Hinweise", [&](Schueler& s) { kurs(s, "D", 3)->ZusatzInfo = QStringLiteral("Referat"); }},
+        {"D Q1.1 Zusatznote", [&](Schueler& s) { kurs(s, "D", 3)->ZusatzNoten->ZeigeZusatzNote(0)->Note = Kuerzel(3, 9); }},
+        {"D Q1.2 Note", note("D", 4, 3)},
+        {"E Q1.1 Note", note("E", 3, 4)},
+        {"F Q1.1 Note", note("F", 3, 11)},
+        {"SP Q2.2 abgewählt",
+         [](Schueler& s) {
+             s.Laufbahn->FindeFachdaten(QStringLiteral("SP"))->KursAus(6);
+             s.GeaendertLaufbahn(QStringLiteral("SP"));
+         }},
+        {"Abiturfach 1 schriftlich", [&](Schueler& s) { abifach(s, 1)->NoteSchriftlich = QStringLiteral("11"); }},
+        {"Abiturfach 2 schriftlich", [&](Schueler& s) { abifach(s, 2)->NoteSchriftlich = QStringLiteral("07"); }},
+        {"Abiturfach 3 freiwillig", [&](Schueler& s) { abifach(s, 3)->SetzeFreiwilligePruefung(true); }},
+        {"Abiturfach 4 mündlich", [&](Schueler& s) { abifach(s, 4)->SetzeMuendlicheNote(QStringLiteral("08")); }},
+        {"Lernleistung mit Note",
+         [](Schueler& s) {
+             s.Abitur->NoteLernleistung = QStringLiteral("10");
+             s.Abitur->LernleistungAnmelden(true);
+         }},
+        {"Bemerkungen Q1.1", [](Schueler& s) { s.Zeugnis->BemerkungenSpeichern(QStringLiteral("Gut."), 3); }},
+        {"Leistungsbereitschaft Q1.1", [](Schueler& s) { s.Zeugnis->Leistung[2] = QStringLiteral("2"); }},
+        {"Sozialverhalten Q1.2", [](Schueler& s) { s.Zeugnis->Sozialverhalten[3] = QStringLiteral("1"); }},
+        {"Fehlstunden manuell", [](Schueler& s) { s.Basis->Fehlstd->Manuell = true; }},
+        {"Fehlstunden Q1.1", [](Schueler& s) { s.Basis->Fehlstd->FehlStundenSpeichern(5, 3); }},
+        {"unentschuldigt Q1.2", [](Schueler& s) { s.Basis->Fehlstd->UFehlstundenSpeichern(2, 4); }},
+        {"Text 1",
+         [](Schueler& s) {
+             s.TextBausteine->ZeigeBaustein(0)->Vorhanden = true;
+             s.TextBausteine->ZeigeBaustein(0)->derText = QStringLiteral("eins");
+         }},
+        {"Englisch von", [&](Schueler& s) { sprache(s, "E")->SetzeSIVon(6); }},
+        {"Französisch bis", [&](Schueler& s) { sprache(s, "F")->SetzeSIBis(9); }},
+        {"Latein Note", [&](Schueler& s) { sprache(s, "L")->SetzeSINote(QStringLiteral("2")); }},
+        {"Englisch Sonstiges", [&](Schueler& s) { sprache(s, "E")->Sonstiges = QStringLiteral("Zertifikat"); }},
+        {"Sprachen umgestellt", [](Schueler& s) { s.Basis->Sprachen->Verschiebe(3, 1); }},
+    };
+    // The records as the program keeps them: what follows from the course
+    // path derived, as every editor leaves it.
+    basis->ErmittleFremdsprachen();
+    basis->AktualisiereAbiturDaten();
+    basis->ErmittleMuendlichePruefung();
+    basis->Laufbahn->FindeFachdaten(QStringLiteral("D"))->KursZeigen(3)->Fehl = 4;
+    basis->GeaendertReset();
+    const auto ableiten = [](Schueler& s) {
+        s.ErmittleFremdsprachen();
+        s.AktualisiereAbiturDaten();
+        s.ErmittleMuendlichePruefung();
+        s.PruefergebnisseLoeschen();
+    };
+    for (const Schreiben& fenster : felder)
+        for (const Schreiben& liste : felder) {
+            if (&fenster == &liste)
+                continue;
+            SCOPED_TRACE(std::string("window: ") + fenster.name + ", other writer: " + liste.name);
+            kopie = basis->Clone();
+            gespeichert = basis->Clone();
+            fenster.tun(*kopie);
+            liste.tun(*gespeichert);
+            const SchuelerPtr beide = basis->Clone();
+            fenster.tun(*beide);
+            liste.tun(*beide);
+            ableiten(*beide);
+            const Schuelerabgleich abgleich(*basis, *kopie, *gespeichert);
+            ASSERT_TRUE(abgleich.Konflikte().isEmpty()) << abgleich.Konflikte().join(',').toStdString();
+            const SchuelerPtr ergebnis = abgleich.Ergebnis();
+            ableiten(*ergebnis);
+            ASSERT_EQ(Gespeichert(*ergebnis), Gespeichert(*beide));
+        }
 }

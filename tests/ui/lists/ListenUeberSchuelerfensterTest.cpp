@@ -400,7 +400,7 @@ TEST_F(ListenUeberSchuelerfenster, EinFeldBeiderWirdVorDemSichernGenannt)
     // The grade system of Q1.1, for the grades typed and listed.
     Oeffnen();
     const Feld felder[] = {
-        {"the grade of German in Q1.1", QStringLiteral("Fach D (Q1.1)"),
+        {"the grade of German in Q1.1", QStringLiteral("Fach D (Q1.1): Note"),
          [this](Schuelerfenster& f) { ImKursreiter(f, 0, noten->WertToKuerzel(3)); },
          [this] {
              Kursfenster* k = Kursliste();
@@ -551,7 +551,7 @@ TEST_F(ListenUeberSchuelerfenster, EinEntferntesFachMitGetippterNoteKommtMitJaZu
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(f.isNull());
     ASSERT_EQ(meldungen.Texte.size(), 1);
-    EXPECT_TRUE(meldungen.Texte.front().endsWith(Ueberschreibt(QStringLiteral("Fach D, Fach D (Q1.1)"))))
+    EXPECT_TRUE(meldungen.Texte.front().endsWith(Ueberschreibt(QStringLiteral("Fach D; Fach D (Q1.1): Note"))))
         << meldungen.Texte.front().toStdString();
     ASSERT_TRUE(Gespeichert().Laufbahn->FachSchonGewaehlt(QStringLiteral("D")));
     EXPECT_EQ(Gespeichert().LiefereKurs(QStringLiteral("D"), 3)->Note, getippt);

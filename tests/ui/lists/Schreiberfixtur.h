@@ -85,7 +85,7 @@ const QString kBleibt = QStringLiteral("Inzwischen wurden die Daten auch an ande
 const QStringList kKursspalten = {"Name", "Hinweis", "Z:Mündlich", "Punkte(kurz)", "Fehlstd"};
 const QStringList kJahrgangsspalten = {
     "Name",    "Geburtsort",    "Bemerkungen-4",    "T:Praktikum", "schriftliche Punkte(kurz)-A1",
-    "Notizen", "Bemerkungen-3", "Manuell Fehlstd-4"};
+    "Notizen", "Bemerkungen-3", "Manuell Fehlstd-4", "Lernleistung Punkte"};
 
 // What one list stores, by the column's code, and the typed text.
 struct Eintrag
@@ -206,9 +206,9 @@ protected:
         return *s;
     }
 
-    // The course list of Albers's German course, through "Kurslisten" and
-    // the choice of its row.
-    Kursfenster* Kursliste()
+    // The course list of Albers's course of the subject (German unless
+    // named), through "Kurslisten" and the choice of its row.
+    Kursfenster* Kursliste(const char* fach = "D")
     {
         const auto vorher = Offen<Kursfenster>();
         Menuebefehle::Ausfuehren(QStringLiteral("OrgaKursListen"));
@@ -225,7 +225,7 @@ protected:
         for (const QModelIndex& i : a.Kursbaum()->AlleZeilen()) {
             const Kursbaumzeile z = a.Kursbaum()->Zeile(i);
             const auto kurs = z.Ebene == 2 ? Kurstabelle::Kurs(KUVRADaten::AktuellesHalbjahr(), z.Adresse) : nullptr;
-            if (kurs && i.data().toString().startsWith(QLatin1String("D ")) && kurs->Schueler->Enthalten(id))
+            if (kurs && i.data().toString().startsWith(QLatin1String(fach) + QLatin1Char(' ')) && kurs->Schueler->Enthalten(id))
                 a.LBKurse()->selectionModel()->select(i, QItemSelectionModel::Select | QItemSelectionModel::Rows);
         }
         QTest::mouseClick(a.butOK(), Qt::LeftButton);
@@ -253,6 +253,9 @@ protected:
         QLineEdit* feld = editor();
         ASSERT_NE(feld, nullptr) << "no editor opened";
         feld->selectAll();
+        // The empty text clears the cell.
+        if (text.isEmpty())
+            QTest::keyClick(feld, Qt::Key_Backspace);
         QTest::keyClicks(feld, text);
         QTest::keyClick(feld, Qt::Key_Return);
         QCoreApplication::processEvents();
@@ -329,9 +332,10 @@ protected:
         EXPECT_EQ(aufnahme->Signaltoene, 0) << "a list refused an entry";
     }
 
-    // Types the text into the column of German's row of Q1.1 on the window's
-    // courses tab and leaves the cell with Return.
-    static void ImKursreiter(Schuelerfenster& f, qint64 spalte, const QString& text)
+    // Types the text into the column of the subject's row (German unless
+    // named) of Q1.1 on the window's courses tab and leaves the cell with
+    // Return.
+    static void ImKursreiter(Schuelerfenster& f, qint64 spalte, const QString& text, const char* fach = "D")
     {
         f.activateWindow();
         f.Panel()->setCurrentIndex(S::Kurse);
@@ -343,7 +347,7 @@ protected:
             f.Steuerung().derSchueler->LiefereLaufbahndatenNachHalbjahren(Menge(QStringLiteral("3")));
         qint64 zeile = -1;
         for (qint64 z = 0; z <= q11->FachdatenMax(); ++z)
-            if (q11->FachdatenZeigen(z)->Fachkuerzel == QLatin1String("D"))
+            if (q11->FachdatenZeigen(z)->Fachkuerzel == QLatin1String(fach))
                 zeile = z;
         ASSERT_GE(zeile, 0);
         ASSERT_TRUE(kurse->Kursdatenliste()->ZelleBearbeiten(zeile, spalte));
