@@ -23,22 +23,31 @@ namespace
 {
 const QString Schrift = QStringLiteral("Liberation Sans");
 
-// A text box of one line, or of as many as zeilen: a text longer than its
-// box is cut at the box's foot.
-void Text(FormularBereich& bereich, qint64 x, qint64 y, qint64 breite, const QString& text, qint64 groesse = 11,
-          bool fett = false, qint64 zeilen = 1)
+// A text box of the given height: the text breaks at the box's width, and a
+// line that does not fit above the box's foot is not printed.
+void Textkasten(FormularBereich& bereich, qint64 x, qint64 y, qint64 breite, qint64 hoehe, const QString& text,
+                qint64 groesse = 11, bool fett = false)
 {
-    const qint64 hoehe = groesse + 10 + (zeilen - 1) * (groesse + 6);
     auto objekt = std::make_unique<Textrechteck>(x, y, breite, hoehe, nullptr);
     objekt->RahmenZeichnen = false;
     objekt->ZeigeStilText().TextAnfuegen(text, Schrift, groesse, fett, false, false, Qt::black);
     bereich.ObjektNeu(std::move(objekt));
 }
 
+// A text box of one line, or of as many as zeilen.
+void Text(FormularBereich& bereich, qint64 x, qint64 y, qint64 breite, const QString& text, qint64 groesse = 11,
+          bool fett = false, qint64 zeilen = 1)
+{
+    Textkasten(bereich, x, y, breite, groesse + 10 + (zeilen - 1) * (groesse + 6), text, groesse, fett);
+}
+
 // An A4 page: the school's name in the header, with room for a name of two
 // lines above the title, one student per sheet in the data area (from 120 to
 // 770, which leaves no room for a second), the signature lines at its foot,
-// the page's note in the footer.
+// the page's note in the footer. The student's names have two lines (a long
+// double name with several first names passes one), and the remark has the
+// room down to the signature lines: nine lines of 11 points, some 800
+// characters, where a remark of several sentences takes four or five.
 std::unique_ptr<Formular> Zeugnisformular()
 {
     auto formular = std::make_unique<Formular>(595, 842, nullptr);
@@ -48,7 +57,7 @@ std::unique_ptr<Formular> Zeugnisformular()
     Text(seite->Kopf(), 50, 90, 495, QStringLiteral("Zeugnis der gymnasialen Oberstufe"), 16, true);
 
     FormularBereich& daten = seite->Daten();
-    Text(daten, 50, 135, 495, QStringLiteral("<Vornamen> <Name>"), 13, true);
+    Textkasten(daten, 50, 125, 495, 34, QStringLiteral("<Vornamen> <Name>"), 13, true);
     Text(daten, 50, 160, 495, QStringLiteral("geboren am <Geburtsdatum>"));
     Text(daten, 50, 180, 495, QStringLiteral("<HalbjahrBezeichnung-0>, <LABezeichnung-0>"));
     Text(daten, 50, 215, 200, QStringLiteral("Fach"), 11, true);
@@ -77,7 +86,7 @@ std::unique_ptr<Formular> Zeugnisformular()
     tabelle->AktuelleSpalte = -1;
     daten.ObjektNeu(std::move(tabelle));
 
-    Text(daten, 50, 580, 495, QStringLiteral("Bemerkungen: <Bemerkungen-0>"));
+    Textkasten(daten, 50, 580, 495, 115, QStringLiteral("Bemerkungen: <Bemerkungen-0>"));
     Text(daten, 50, 700, 220, QStringLiteral("______________________________"));
     Text(daten, 320, 700, 220, QStringLiteral("______________________________"));
     Text(daten, 50, 720, 220, QStringLiteral("Schulleitung"), 9);

@@ -104,6 +104,22 @@ QString Spaltenkopf(const Leistungsraster& raster, qsizetype position)
     return QString();
 }
 
+// A grade system's range as the report gives it: " (1+ bis 6)"; empty for a
+// system without grades.
+QString Notenspanne(const Notensystem* system)
+{
+    return system && system->NotenMax() >= 0
+        ? QStringLiteral(" (%1 bis %2)").arg(system->NotenKuerzel(0), system->NotenKuerzel(system->NotenMax()))
+        : QString();
+}
+
+// The subject of a language row's caption "F - Französisch".
+QString Sprachkuerzel(const QString& fach)
+{
+    const qsizetype trenner = fach.indexOf(QLatin1String(" - "));
+    return trenner < 0 ? fach : fach.left(trenner);
+}
+
 // A language of the lower secondary stage of the loaded rule file.
 bool SekISprache(const QString& fach)
 {
@@ -312,13 +328,10 @@ void SchuelerImportLauf::NeuenSchuelerErzeugen()
     b.Geburtsort = zZustand.ZielText(Z::kZielGeburtsort);
     b.SetzeGeschlecht(zZustand.ZielText(Z::kZielGeschlecht));
     b.Konfession = zZustand.ZielText(Z::kZielKonfession);
-    for (qint64 reihe = 1; reihe <= 6; ++reihe)
-        FachEintragen(*schueler, zZustand.Sprachtext(Z::SatzFach, reihe), zZustand.Sprachtext(Z::SatzVon, reihe),
-                      zZustand.Sprachtext(Z::SatzBis, reihe), zZustand.Sprachtext(Z::SatzNote, reihe));
+    QStringList abgelehnt = SprachenEintragen(*schueler);
     b.SekIIEintritt = Z::Datumswert(Z::kZielEintrittDatum, zZustand.ZielText(Z::kZielEintrittDatum));
     b.SekIIEintrittJahrgang = Eintrittshalbjahr(zZustand.ZielText(Z::kZielEintrittHalbjahr)).value_or(1);
     b.Merkmal = zZustand.ZielText(Z::kZielMerkmal);
-    QStringList abgelehnt;
     const QList<Kursplatz> plaetze = LeistungsdatenEintragen(*schueler, abgelehnt);
     schueler->ErmittleFremdsprachen();
     const QStringList texte = TexteEintragen(*schueler);
@@ -436,10 +449,7 @@ void SchuelerImportLauf::DatenEintragen(qint64 internID)
             b.SekIIEintrittJahrgang = *h;
     feld(Z::kZielKennung, kopie->SchildKennung);
     feld(Z::kZielMerkmal, b.Merkmal);
-    for (qint64 reihe = 1; reihe <= 6; ++reihe)
-        FachEintragen(*kopie, zZustand.Sprachtext(Z::SatzFach, reihe), zZustand.Sprachtext(Z::SatzVon, reihe),
-                      zZustand.Sprachtext(Z::SatzBis, reihe), zZustand.Sprachtext(Z::SatzNote, reihe));
-    QStringList abgelehnt;
+    QStringList abgelehnt = SprachenEintragen(*kopie);
     const QList<Kursplatz> plaetze = LeistungsdatenEintragen(*kopie, abgelehnt);
     kopie->ErmittleFremdsprachen();
     kopie->AktualisiereAbiturDaten();
@@ -473,13 +483,39 @@ void SchuelerImportLauf::DatenEintragen(qint64 internID)
     MaengelMerken(abgelehnt);
 }
 
-void SchuelerImportLauf::FachEintragen(Schueler& schueler, const QString& fach, const QString& von, const QString& bis,
+QStringList SchuelerImportLauf::SprachenEintragen(Schueler& schueler) const
+{
+    QStringList abgelehnt;
+    const std::shared_ptr<APODatei>& apo = KUVRADaten::APODaten;
+    const NotensystemPtr system = apo ? apo->NotensystemVonHalbjahr(0) : nullptr;
+    for (qint64 reihe = 1; reihe <= 6; ++reihe) {
+        const QString fach = zZustand.Sprachtext(Z::SatzFach, reihe);
+        const QString note = zZustand.Sprachtext(Z::SatzNote, reihe);
+        if (!FachEintragen(schueler, fach, zZustand.Sprachtext(Z::SatzVon, reihe),
+                           zZustand.Sprachtext(Z::SatzBis, reihe), note))
+            continue;
+        // The grade button shows the mapped column's grade only when the
+        // lower stage's grade system has it, the grades the languages tab of
+        // the student window offers; any other grade leaves the caption, and
+        // the language enters without it (one the student had keeps its
+        // grade).
+        const qint64 ziel = Z::SprachZiel(Z::SatzNote, reihe);
+        const QString wert = zZustand.Zugeordnet(ziel) ? zZustand.ErmittleInhalt(ziel) : QString();
+        if (wert.isEmpty() || note.compare(Z::SprachVorgabe(Z::SatzNote), Qt::CaseInsensitive) != 0)
+            continue;
+        abgelehnt << QStringLiteral("Note »%1« (%2, Sek I) ist keine Note der Sekundarstufe I%3 und wurde nicht "
+                                    "übernommen")
+                         .arg(Zitat(wert), Sprachkuerzel(fach), Notenspanne(system.get()));
+    }
+    return abgelehnt;
+}
+
+bool SchuelerImportLauf::FachEintragen(Schueler& schueler, const QString& fach, const QString& von, const QString& bis,
                                        const QString& note)
 {
     if (fach.compare(QLatin1String("Fach"), Qt::CaseInsensitive) == 0 || !schueler.Basis)
-        return;
-    const qsizetype trenner = fach.indexOf(QLatin1String(" - "));
-    const QString kuerzel = trenner < 0 ? fach : fach.left(trenner);
+        return false;
+    const QString kuerzel = Sprachkuerzel(fach);
     if (!schueler.Basis->Sprachen)
         schueler.Basis->Sprachen = std::make_shared<Fremdsprachen>();
     Fremdsprachen& sprachen = *schueler.Basis->Sprachen;
@@ -503,8 +539,12 @@ void SchuelerImportLauf::FachEintragen(Schueler& schueler, const QString& fach, 
         sprache->SetzeSINote(note);
     if (const std::shared_ptr<APOGost> apo = schueler.AktuelleAPO())
         Regelanwendung::GeREintragen(*apo, *sprache);
-    if (neu && SekISprache(kuerzel))
-        sprachen.Anfuegen(sprache);
+    if (!neu)
+        return true;
+    if (!SekISprache(kuerzel))
+        return false;
+    sprachen.Anfuegen(sprache);
+    return true;
 }
 
 QStringList SchuelerImportLauf::TexteEintragen(Schueler& schueler) const
@@ -633,12 +673,9 @@ void SchuelerImportLauf::KursFuellen(FachDaten& daten, Kurs& kurs, qint64 h, con
             ziel = wert;
             return;
         }
-        const QString bereich = system && system->NotenMax() >= 0
-            ? QStringLiteral(" (%1 bis %2)").arg(system->NotenKuerzel(0), system->NotenKuerzel(system->NotenMax()))
-            : QString();
         abgelehnt << QStringLiteral("%1 »%2« (%3, %4) ist keine Note dieses Halbjahres%5 und wurde nicht übernommen")
                          .arg(Spaltenkopf(raster, position), Zitat(wert), daten.Fachkuerzel, apo.HalbjahrKuerzel(h),
-                              bereich);
+                              Notenspanne(system.get()));
     };
     if (werte.size() > 3)
         benoten(3, kurs.Note);

@@ -92,11 +92,14 @@ public:
     // The internal numbers of the students stored so far, each once.
     const Menge& ImportMenge() const;
     // The records entered so far that were short of a mapped column, held a
-    // mapped date that is none or a grade that is none of its half-year's
-    // grade system (neither is entered), one line each: "Zeile 57: 3 von 12
+    // mapped date that is none, a language grade that is none of the lower
+    // stage's grade system or a course grade that is none of its half-year's
+    // (none of these is entered), one line each: "Zeile 57: 3 von 12
     // Feldern; Geburtsdatum »31.02.2010« ist kein Datum und wurde nicht
-    // übernommen; Note »sehr gut« (D, Q1.1) ist keine Note dieses Halbjahres
-    // (1+ bis 6) und wurde nicht übernommen" (lines of the file from 1).
+    // übernommen; Note »2-« (F, Sek I) ist keine Note der Sekundarstufe I
+    // (1 bis 6) und wurde nicht übernommen; Note »sehr gut« (D, Q1.1) ist
+    // keine Note dieses Halbjahres (1+ bis 6) und wurde nicht übernommen"
+    // (lines of the file from 1).
     const QStringList& Maengel() const { return zMaengel; }
     // The records entered so far that held texts longer than the document
     // keeps, which were cut, one line each: "Zeile 5: Straße, Ort,
@@ -121,8 +124,10 @@ public:
     // The current record into the student with that internal number; nothing
     // when no such student is in the list.
     void DatenEintragen(qint64 internID);
-    // One language row from the captions of its four buttons.
-    static void FachEintragen(Schueler& schueler, const QString& fach, const QString& von, const QString& bis,
+    // One language row from the captions of its four buttons; true when the
+    // row's language is one of the student's (a subject caption "Fach", or a
+    // new language that is none of the lower stage, enters nothing).
+    static bool FachEintragen(Schueler& schueler, const QString& fach, const QString& von, const QString& bis,
                               const QString& note);
     // The mapped text modules; gives the modules whose text was longer than
     // the document keeps and was cut ("Text »Praktikum«").
@@ -155,6 +160,11 @@ protected:
     void Abschliessen(Ende ende) override;
 
 private:
+    // The six language rows into the student; gives one text for each mapped
+    // grade that a language entered without, being none of the lower stage's
+    // grade system ("Note »2-« (F, Sek I) ist keine Note der Sekundarstufe I
+    // (1 bis 6) und wurde nicht übernommen").
+    QStringList SprachenEintragen(Schueler& schueler) const;
     // Fills the course of half-year h from a row's values of the grid; a
     // refused grade is named in abgelehnt.
     static void KursFuellen(FachDaten& daten, Kurs& kurs, qint64 h, const QStringList& werte,

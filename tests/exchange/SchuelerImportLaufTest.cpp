@@ -766,6 +766,75 @@ TEST_F(SchuelerImportLaufTest, GradesThatAreNoneOfTheHalfYearsGradeSystemAreNotE
     }
 }
 
+// A language row's grade is entered only when the lower stage's grade system
+// has it (the grades the student window's languages tab offers). Any other
+// text leaves the language without a grade, or with the one it had, and the
+// run names it in its record's line with the row's language and the system's
+// range, beside a refused course grade of the same record: one line a
+// record, so that the count of the records stays true.
+TEST_F(SchuelerImportLaufTest, LanguageGradesThatAreNoneOfTheLowerStageAreNotEnteredAndNamed)
+{
+    const std::shared_ptr<Schueler> g = Vorhanden("G", "", "", "");
+    if (!g->Basis->Sprachen)
+        g->Basis->Sprachen = std::make_shared<Fremdsprachen>();
+    auto franzoesisch = std::make_shared<SprachKurs>(QStringLiteral("F"));
+    franzoesisch->SetzeSINote(QStringLiteral("3"));
+    g->Basis->Sprachen->Anfuegen(franzoesisch);
+    // Columns: Name, Sprache, ab, Note, Sprache, Note, Halbjahr, Fach, Note.
+    const struct
+    {
+        const char* zeile;
+        const char* franzoesisch; // the grade; nullptr: no French
+        const char* englisch;
+    } faelle[] = {
+        {"A;F;6;2;E;1;;;", "2", "1"},
+        {"B;F;6;2-;E;;;;", "", ""},
+        {"C;F;6;gut;E;sehr gut;;;", "", ""},
+        {"D;F;6;;;;;;", "", nullptr},
+        {"E;;6;2-;E;2;;;", nullptr, "2"},
+        {"G;F;6;x;;;3;D;sehr gut", "3", nullptr},
+    };
+    QStringList zeilen;
+    for (const auto& f : faelle)
+        zeilen << QString::fromUtf8(f.zeile);
+    auto z = Zustand(zeilen.join(QLatin1Char('\n')));
+    Zuordnen(*z, {{Z::kZielName, 0}});
+    z->SpracheAblegen(Z::SatzFach, 1, QStringLiteral("<1>"));
+    z->SpracheAblegen(Z::SatzVon, 1, QStringLiteral("<2>"));
+    z->SpracheAblegen(Z::SatzNote, 1, QStringLiteral("<3>"));
+    z->SpracheAblegen(Z::SatzFach, 2, QStringLiteral("<4>"));
+    z->SpracheAblegen(Z::SatzNote, 2, QStringLiteral("<5>"));
+    for (const auto& [spalte, quelle] : {std::pair {0, 6}, {1, 7}, {3, 8}})
+        z->LeistungAblegen(0, spalte, QStringLiteral("<%1>").arg(quelle));
+    Lauf lauf(*z, {Z::SchluesselName});
+    ASSERT_EQ(lauf.BisZumEnde(), Auftrag::Ende::Fertig) << lauf.Fehlertext().toStdString();
+    const auto keine = [](const char* note, const char* fach) {
+        return QStringLiteral("Note »%1« (%2, Sek I) ist keine Note der Sekundarstufe I (1 bis 6) und wurde nicht "
+                              "übernommen")
+            .arg(QString::fromUtf8(note), QLatin1String(fach));
+    };
+    EXPECT_EQ(lauf.Maengel(),
+              (QStringList {QStringLiteral("Zeile 2: ") + keine("2-", "F"),
+                            QStringLiteral("Zeile 3: ") + keine("gut", "F") + QStringLiteral("; ") +
+                                keine("sehr gut", "E"),
+                            QStringLiteral("Zeile 6: ") + keine("x", "F") +
+                                QStringLiteral("; Note »sehr gut« (D, Q1.1) ist keine Note dieses Halbjahres (0 bis "
+                                               "15) und wurde nicht übernommen")}));
+    EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 6);
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        const std::shared_ptr<Schueler> s = Gefunden(QString::fromUtf8(f.zeile).left(1), QString());
+        ASSERT_TRUE(s && s->Basis->Sprachen);
+        for (const auto& [fach, note] : {std::pair {"F", f.franzoesisch}, std::pair {"E", f.englisch}}) {
+            const SprachKursPtr sprache = s->Basis->Sprachen->FindeSprache(QLatin1String(fach));
+            ASSERT_EQ(sprache != nullptr, note != nullptr) << fach;
+            if (sprache) {
+                EXPECT_EQ(sprache->SINote(), QLatin1String(note)) << fach;
+            }
+        }
+    }
+}
+
 // The text of a mapped text module longer than the document keeps of a
 // student's text (32767 bytes) is cut at a whole character where it enters,
 // and the run names it with the module, behind the other fields of the

@@ -39,6 +39,7 @@
 #include "student/Pruefling.h"
 #include "student/Pruefstand.h"
 #include "student/Schueler.h"
+#include "student/Zeugnisdaten.h"
 #include "ui/blocking/BlockFenster.h"
 #include "ui/blocking/BlockSteuerung.h"
 #include "ui/checks/PruefFenster.h"
@@ -540,6 +541,58 @@ TEST_P(BeispielschuleTest, ZeugnisKopfNimmtEinenLangenSchulnamenGanz)
     for (size_t i = 0; i < woerter.size(); ++i)
         for (size_t j = i + 1; j < woerter.size(); ++j) {
             // Boxes touching at their edges do not overlap.
+            const QRectF schnitt = woerter[i].Kasten.intersected(woerter[j].Kasten);
+            EXPECT_FALSE(schnitt.width() > 0.5 && schnitt.height() > 0.5)
+                << woerter[i].Text.toStdString() << " / " << woerter[j].Text.toStdString();
+        }
+}
+
+// A remark of four sentences (as the Zeugnis tab takes it) and a long double
+// name with several first names print whole on the report card: every word,
+// in its order, the remark above the signature lines, no word over another.
+TEST_P(BeispielschuleTest, ZeugnisDrucktEineBemerkungVonVierSaetzenUndEinenLangenNamenGanz)
+{
+    const QString bemerkung =
+        QStringLiteral("Die Versetzung ist nicht gefährdet, die Leistungen sind durchweg erfreulich. Sie hat an der "
+                       "Arbeitsgemeinschaft Schulsanitätsdienst während des ganzen Halbjahres regelmäßig und mit großem "
+                       "Engagement teilgenommen. "
+                       "Im Rahmen des Sozialpraktikums übernahm sie Verantwortung für die Betreuung jüngerer "
+                       "Schülerinnen und Schüler. Ihr Einsatz als Klassensprecherin und als Vertreterin der Stufe im "
+                       "Schülerrat verdient besondere Anerkennung.");
+    ASSERT_GE(bemerkung.size(), 400);
+    const SchuelerPtr s = Alle().front();
+    ASSERT_TRUE(s->Zeugnis);
+    s->Zeugnis->BemerkungenSpeichern(bemerkung, Halbjahr());
+    s->Basis->Vornamen = QStringLiteral("Anna-Katharina Maria-Theresia Sophie");
+    s->Basis->Name = QStringLiteral("Freifrau von Hohenstein-Wittgenstein-Berleburg");
+    const QString name = s->Basis->Vornamen + QLatin1Char(' ') + s->Basis->Name;
+    const QString pdf = ZeugnisDrucken(QStringLiteral("Zeugnis-Bemerkung.pdf"));
+    EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join('\n').toStdString();
+    ASSERT_EQ(PdfLeser::Seitenzahl(pdf), 1);
+
+    // The page's words in their order, with the line breaks (at a blank or
+    // behind a hyphen) taken out.
+    const std::vector<Wort> woerter = Woerter(pdf);
+    QString seite;
+    for (const Wort& w : woerter)
+        seite += w.Text;
+    const auto ohneLuecken = [](QString text) { return text.remove(QLatin1Char(' ')); };
+    EXPECT_TRUE(seite.contains(ohneLuecken(QStringLiteral("Bemerkungen: ") + bemerkung)))
+        << PdfLeser::SeitenText(pdf, 1).toStdString();
+    EXPECT_TRUE(seite.contains(ohneLuecken(name))) << PdfLeser::SeitenText(pdf, 1).toStdString();
+
+    double bemerkungUnten = 0;
+    double unterschriftOben = 1e9;
+    for (const Wort& w : woerter) {
+        if (w.Text == QLatin1String("Anerkennung."))
+            bemerkungUnten = w.Kasten.bottom();
+        if (w.Text.startsWith(QLatin1Char('_')))
+            unterschriftOben = std::min(unterschriftOben, w.Kasten.top());
+    }
+    EXPECT_GT(bemerkungUnten, 0) << "the remark's last word is printed";
+    EXPECT_LT(bemerkungUnten, unterschriftOben) << "the remark ends above the signature lines";
+    for (size_t i = 0; i < woerter.size(); ++i)
+        for (size_t j = i + 1; j < woerter.size(); ++j) {
             const QRectF schnitt = woerter[i].Kasten.intersected(woerter[j].Kasten);
             EXPECT_FALSE(schnitt.width() > 0.5 && schnitt.height() > 0.5)
                 << woerter[i].Text.toStdString() << " / " << woerter[j].Text.toStdString();

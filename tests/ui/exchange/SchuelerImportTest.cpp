@@ -18,6 +18,7 @@
 #include "settings/ZusatzNote.h"
 #include "settings/ZusatzNoten.h"
 #include "student/Basisdaten.h"
+#include "student/Fremdsprachen.h"
 #include "student/Geschlechter.h"
 #include "student/Kurs.h"
 #include "student/KursZusatzNote.h"
@@ -25,6 +26,7 @@
 #include "student/Schueler.h"
 #include "student/SchuelerTextBaustein.h"
 #include "student/SchuelerTextdaten.h"
+#include "student/SprachKurs.h"
 #include "core/Nachrichtenzentrum.h"
 #include "exchange/ImportFilter.h"
 #include "support/DialogRecorder.h"
@@ -1575,6 +1577,71 @@ TEST_F(SchuelerImportTest, GradesThatAreNoneOfTheHalfYearsGradeSystemAreListedAf
         EXPECT_TRUE(kurs->vorhanden);
         EXPECT_EQ(kurs->Note, QLatin1String(fall.note));
         EXPECT_EQ(kurs->ZusatzNoten->ZeigeZusatzNote(0)->Note, QLatin1String(fall.klausur));
+    }
+}
+
+// A lower-stage grade of a language row that the lower stage's grade system
+// does not have (a tendency, a word) is not entered: the language comes
+// without it, the box after the run lists it in the line of its record with
+// its language, and the document saved and opened again keeps the language
+// of every student and only the grade that was entered.
+TEST_F(SchuelerImportTest, LanguageGradesThatAreNoneOfTheLowerStageAreListedAfterTheRunAndNotKept)
+{
+    // The small rule file with the grades of the shipped one in the lower
+    // secondary stage, 1 to 6 without tendencies, and French continued from
+    // there, as the shipped one has it.
+    APOTestdaten::Json quelle = APOTestdaten::Quelle();
+    APOTestdaten::Json noten = APOTestdaten::Json::array();
+    const char* namen[] = {"sehr gut", "gut", "befriedigend", "ausreichend", "mangelhaft", "ungenügend"};
+    for (int n = 1; n <= 6; ++n)
+        noten.push_back(APOTestdaten::Json {
+            {"Kuerzel", std::to_string(n)}, {"Bezeichnung", namen[n - 1]}, {"Punkte", ""}, {"AlsWert", n}});
+    quelle["Notensysteme"][0]["Noten"] = noten;
+    for (APOTestdaten::Json& gruppe : quelle["Versionen"][0]["BasisFachgruppen"]) {
+        if (gruppe["Bezeichnung"] == "Fremdsprache fortgeführt")
+            gruppe["Faecher"] = {"E", "F"};
+        if (gruppe["Bezeichnung"] == "Fremdsprache neu")
+            gruppe["Faecher"] = APOTestdaten::Json::array();
+    }
+    KUVRADaten::APODaten = APOTestdaten::Lesen(quelle);
+    ASSERT_TRUE(KUVRADaten::APODaten);
+    SchuelerImport* f = Oeffnen();
+    ASSERT_TRUE(f);
+    Laden(f, "Name;Sprache;ab;Note\nZwei;F;6;2\nTendenz;F;6;2-\nWort;F;6;gut");
+    f->zToolVor->trigger();
+    Fallenlassen(f->EditName, QStringLiteral("<0>"));
+    using Z = SchuelerImportZustand;
+    Fallenlassen(f->Sprachknopf(Z::SatzFach, 1), QStringLiteral("<1>"));
+    Fallenlassen(f->Sprachknopf(Z::SatzVon, 1), QStringLiteral("<2>"));
+    Fallenlassen(f->Sprachknopf(Z::SatzNote, 1), QStringLiteral("<3>"));
+    EXPECT_EQ(f->Sprachknopf(Z::SatzFach, 1)->text(), QStringLiteral("F - Französisch"));
+    EXPECT_EQ(f->Sprachknopf(Z::SatzNote, 1)->text(), QStringLiteral("2"));
+    f->CheckErsterDatensatz->setChecked(true);
+    f->RadioOhne->click();
+    f->zToolImport->trigger();
+    ASSERT_TRUE(LaufEnde(f));
+    EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 3) << "every record is imported";
+    ASSERT_EQ(rec->ZusatzWarnungen.size(), 1);
+    EXPECT_EQ(rec->ZusatzWarnungen[0].Warnung,
+              QStringLiteral("2 Datensätze passten nicht zur Zuordnung. Sie wurden mit den Feldern importiert, die sie "
+                             "haben; was nicht übernommen wurde, nennt ihre Zeile:"));
+    const QString keine = QStringLiteral(" (F, Sek I) ist keine Note der Sekundarstufe I (1 bis 6) und wurde nicht "
+                                         "übernommen");
+    EXPECT_EQ(rec->ZusatzWarnungen[0].Zusatz,
+              QStringLiteral("Zeile 3: Note »2-«") + keine + QStringLiteral("\nZeile 4: Note »gut«") + keine);
+
+    FensterSchliessen();
+    QTemporaryDir ordner;
+    ASSERT_TRUE(SichernUndWiederOeffnen(ordner, APOTestdaten::Bytes(quelle)));
+    KUVRADaten::SetzeAPOOrdner(QString());
+    for (const auto& [name, note] : {std::pair {"Zwei", "2"}, {"Tendenz", ""}, {"Wort", ""}}) {
+        SCOPED_TRACE(name);
+        const std::shared_ptr<Schueler> s = MitNamen(QString::fromUtf8(name));
+        ASSERT_TRUE(s && s->Basis->Sprachen);
+        const SprachKursPtr franzoesisch = s->Basis->Sprachen->FindeSprache(QStringLiteral("F"));
+        ASSERT_TRUE(franzoesisch);
+        EXPECT_EQ(franzoesisch->SIVon, 6);
+        EXPECT_EQ(franzoesisch->SINote(), QLatin1String(note));
     }
 }
 
