@@ -426,9 +426,11 @@ std::optional<Kursschreibung> KursSchreiben(Schueler& s, Kurs& k, const QString&
             (fehl ? *v >= static_cast<double>(k.UnentFehl) : *v <= static_cast<double>(k.Fehl));
         if (!passt)
             return Abgelehnt(QString::number(gespeichert));
-        (fehl ? k.Fehl : k.UnentFehl) = static_cast<qint64>(std::trunc(*v));
+        // Whole hours are kept: "2.7" and "02" are 2.
+        const qint64 stunden = static_cast<qint64>(std::trunc(*v));
+        (fehl ? k.Fehl : k.UnentFehl) = stunden;
         s.GeaendertLaufbahn(false);
-        return Geschrieben(Kursnachricht::KursFehl, eingabe, eingabe, false);
+        return Geschrieben(Kursnachricht::KursFehl, QString::number(stunden), QString::number(stunden), false);
     }
     if (Ist(code, u"Hinweis")) {
         k.ZusatzInfo = text;
@@ -443,11 +445,14 @@ Kursschreibung AbiturSchreiben(Schueler& s, const Kurs& k, const QString& code, 
 {
     const qint64 n = k.Abiturfach();
     const AbiturFachPtr fach = n > 0 ? s.Abitur->LiefereAbiturfach(n) : nullptr;
+    // The cell's value as the record holds it: the stored grade in the
+    // code's form, a blank for an oral grade without oral examination.
+    const auto gezeigt = [&] { return Abiturwert(s, &k, code, GruppeVon(code)).Text; };
     if (!fach) {
         // No exam subject takes the value.
         Kursschreibung z;
         z.Angenommen = false;
-        z.Editortext = text;
+        z.Editortext = gezeigt();
         return z;
     }
     const bool schriftlich = code.startsWith(QLatin1String("schriftliche"), Qt::CaseInsensitive);
@@ -461,33 +466,29 @@ Kursschreibung AbiturSchreiben(Schueler& s, const Kurs& k, const QString& code, 
     Kursschreibung z;
     if (Ist(code, u"schriftliche Note(kurz)") || Ist(code, u"mündliche Note(kurz)")) {
         if (!ns.NoteOK(text))
-            return Abgelehnt(schriftlich ? fach->NoteSchriftlich : fach->NoteMuendlich(),
-                             ns.Ablehnungsgrund(false, text, kAbitur));
+            return Abgelehnt(gezeigt(), ns.Ablehnungsgrund(false, text, kAbitur));
         setze(text);
-        z.Editortext = schriftlich ? text : fach->NoteMuendlich();
         z.Feld = art + QStringLiteral(" Note(kurz)");
     } else if (Ist(code, u"schriftliche Punkte") || Ist(code, u"mündliche Punkte")) {
         const QString kurz = ns.PunkteToNote(text);
         if (kurz == QLatin1String(" "))
-            return Abgelehnt(schriftlich ? fach->PunkteSchriftlich() : fach->PunkteMuendlich(),
-                             ns.Ablehnungsgrund(true, text, kAbitur));
+            return Abgelehnt(gezeigt(), ns.Ablehnungsgrund(true, text, kAbitur));
         setze(kurz);
-        z.Editortext = schriftlich ? text : fach->PunkteMuendlich();
         z.Feld = art + QStringLiteral(" Punkte");
     } else {
         bool ok = false;
         const qint64 v = text.trimmed().toLongLong(&ok);
         const QString kurz = ok ? ns.WertToKuerzel(v) : QString();
         if (kurz.isEmpty())
-            return Abgelehnt(QString::number(schriftlich ? fach->WertSchriftlich() : fach->WertMuendlich()),
-                             ns.WertAblehnungsgrund(text, kAbitur));
+            return Abgelehnt(gezeigt(), ns.WertAblehnungsgrund(text, kAbitur));
         setze(kurz);
-        z.Editortext = schriftlich ? text : fach->PunkteMuendlich();
         z.Feld = art + QStringLiteral(" Punkte");
     }
     s.GeaendertAbitur();
     // A written grade can make the oral exam due or needless.
     s.ErmittleMuendlichePruefung();
+    // "9" is kept as "09" where the grade system writes it so.
+    z.Editortext = gezeigt();
     z.Nachricht = Kursnachricht::Abiturdaten;
     z.AbiturFach = n;
     z.ZeileNeu = true;
@@ -503,8 +504,9 @@ qint64 Hoechstbytes(const QString& code)
 Kursschreibung ZellSchreiben(Schueler& s, Kurs* kurs, const QString& code, const QString& text,
                              const Kurskontext& kontext)
 {
+    // Nothing stored: the cell shows again what the record holds.
     Kursschreibung nichts;
-    nichts.Editortext = text;
+    nichts.Editortext = ZellWert(s, kurs, code, kontext).Text;
     if (!ZelleIstEdierbar(s, kurs, code)) {
         // An Abitur code of a course that is no Abitur subject takes nothing.
         const Abiturgruppe g = GruppeVon(code);
@@ -514,6 +516,7 @@ Kursschreibung ZellSchreiben(Schueler& s, Kurs* kurs, const QString& code, const
     }
     if (Beginnt(code, "T:")) {
         Kursschreibung z = nichts;
+        z.Editortext = text;
         z.Nachricht = Kursnachricht::SchuelerText;
         z.Feld = code.mid(2);
         z.Text = text;

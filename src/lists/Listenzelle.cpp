@@ -346,9 +346,33 @@ Zellwert ZellWert(Schueler& s, const QString& code, const Zellkontext& kontext)
     return Zellwert {};
 }
 
+namespace
+{
+const char16_t* const kPersonenfelder[] = {
+    u"Notizen",      u"Ort",        u"Straße",       u"Geburtsort",    u"Konfession",
+    u"Postleitzahl", u"Geschlecht", u"Geburtsdatum", u"EintrittDatum", u"ManuellWahl Fehlstd"};
+
+// Whether a rule of ZellSchreiben writes the code. A half-year code without
+// a digit stands for the current half-year, which is always one of 1 to 6.
+bool HatSchreibregel(const QString& code)
+{
+    if (Beginnt(code, "T:") || Ist(code, u"Lernleistung Note(kurz)") || Ist(code, u"Lernleistung Punkte"))
+        return true;
+    for (const char16_t* feld : kPersonenfelder)
+        if (Ist(code, feld))
+            return true;
+    QString basis;
+    qint64 n = 0;
+    if (Halbjahrcode(code, 1, basis, n))
+        return GueltigesHalbjahr(n) &&
+            (Ist(basis, u"Manuell Fehlstd") || Ist(basis, u"Manuell Fehlstd(unent)") || Zeugnisbasis(basis));
+    return Abiturcode(code, basis, n) && (IstMuendlich(basis) || IstSchriftlich(basis));
+}
+} // namespace
+
 bool ZelleIstEdierbar(const Schueler& s, const QString& code)
 {
-    if (!FormularBausteine::IstEdierbar(QLatin1Char('<') + code + QLatin1Char('>')))
+    if (!FormularBausteine::IstEdierbar(QLatin1Char('<') + code + QLatin1Char('>')) || !HatSchreibregel(code))
         return false;
     if (Ist(code, u"Lernleistung Note(kurz)") || Ist(code, u"Lernleistung Punkte"))
         return s.Abitur->mitLernleistung;
@@ -367,11 +391,12 @@ bool ZelleIstEdierbar(const Schueler& s, const QString& code)
 
 namespace
 {
-Zellschreibung Abgelehnt(const QString& gespeichert)
+Zellschreibung Abgelehnt(const QString& gespeichert, const QString& grund = QString())
 {
     Zellschreibung z;
     z.Angenommen = false;
     z.Editortext = gespeichert;
+    z.Grund = grund;
     return z;
 }
 
@@ -423,7 +448,9 @@ std::optional<Zellschreibung> PersonendatenSchreiben(Schueler& s, const QString&
     if (Ist(code, u"Geschlecht")) {
         if (!b.SetzeGeschlecht(Hilfsmittel::NoSpace(text)))
             return Abgelehnt(GeschlechtBuchstabe(b.Geschlecht));
-        return Basis(code, text, GeschlechtBuchstabe(b.Geschlecht));
+        // "Weiblich" is kept as "w", and the cell shows that.
+        const QString buchstabe = GeschlechtBuchstabe(b.Geschlecht);
+        return Basis(code, buchstabe, buchstabe);
     }
     if (Ist(code, u"ManuellWahl Fehlstd")) {
         const QString sauber = Hilfsmittel::NoSpace(text);
@@ -435,6 +462,30 @@ std::optional<Zellschreibung> PersonendatenSchreiben(Schueler& s, const QString&
 
 namespace
 {
+// A head grade as typed: one of the four words of the rule model in either
+// letter case, or its number 1 to 4, blanks around it allowed; the empty
+// text clears the entry. Gives the word to store; nothing for any other text.
+std::optional<QString> KopfnoteAusEingabe(const QString& eingabe)
+{
+    const QString text = eingabe.trimmed();
+    if (text.isEmpty() || !APODatei::KopfnoteInZahl(text).isEmpty())
+        return text;
+    const QString wort = APODatei::KopfZahlInNote(text);
+    if (!wort.isEmpty())
+        return wort;
+    return std::nullopt;
+}
+
+// Why a text is no head grade, with the four words and their numbers.
+QString Kopfnotengrund(const QString& eingabe)
+{
+    QStringList noten;
+    for (int zahl = 1; zahl <= 4; ++zahl)
+        noten << QStringLiteral("%1 (%2)").arg(APODatei::KopfZahlInNote(QString::number(zahl))).arg(zahl);
+    const QString letzte = noten.takeLast();
+    return QStringLiteral("„%1“ ist keine Kopfnote: möglich sind %2 und %3.").arg(eingabe, noten.join(u", "), letzte);
+}
+
 std::optional<Zellschreibung> HalbjahrSchreiben(Schueler& s, const QString& code, const QString& basis, qint64 h,
                                                 const QString& eingabe)
 {
@@ -450,23 +501,35 @@ std::optional<Zellschreibung> HalbjahrSchreiben(Schueler& s, const QString& code
         // Hours beyond the 64-bit range cannot be stored.
         if (!passt || *v >= 9.0e18)
             return Abgelehnt(Zahl(gespeichert));
+        // Whole hours are kept: "12.7" and "012" are 12.
         const auto stunden = static_cast<qint64>(std::trunc(*v));
         if (fehl)
             f.FehlStundenSpeichern(stunden, h);
         else
             f.UFehlstundenSpeichern(stunden, h);
-        Zellschreibung z = Basis(code, text, text);
-        z.ZeileNeu = true;
-        return z;
+        return Basis(code, Zahl(stunden), Zahl(stunden));
     }
     const Zeugniseintrag* e = Zeugnisbasis(basis);
     if (!e)
         return std::nullopt;
+    // The cell shows the entry, or the default where it is empty.
+    const auto gezeigt = [&] { return Halbjahrwert(s, basis, h)->Text; };
+    QString wert = eingabe;
+    if (e->Kopfnote) {
+        // The record's store operations would keep any other text as an
+        // empty entry, which prints the default grade. The editor gets the
+        // stored grade back, the empty text for none: left so, the entry
+        // stays empty and does not take the default as a grade of its own.
+        const std::optional<QString> wort = KopfnoteAusEingabe(eingabe);
+        if (!wort)
+            return Abgelehnt(((*s.Zeugnis).*(e->Liefern))(h), Kopfnotengrund(eingabe));
+        wert = *wort;
+    }
     // The record's store operations turn a head-grade word into its number.
-    ((*s.Zeugnis).*(e->Speichern))(eingabe, h);
+    ((*s.Zeugnis).*(e->Speichern))(wert, h);
     s.GeaendertZeugnis();
     Zellschreibung z;
-    z.Editortext = eingabe;
+    z.Editortext = gezeigt();
     z.Nachricht = Zellnachricht::Zeugnisdaten;
     z.Geschrieben = true;
     return z;
@@ -499,7 +562,6 @@ std::optional<Zellschreibung> LernleistungSchreiben(Schueler& s, const QString& 
     z.Nachricht = Zellnachricht::Lernleistung;
     z.Text = a.NoteLernleistung;
     z.Geschrieben = true;
-    z.ZeileNeu = true;
     return z;
 }
 
@@ -507,8 +569,11 @@ Zellschreibung AbiturSchreiben(Schueler& s, const QString& basis, qint64 n, cons
                                const Notensystem& ns)
 {
     const AbiturFachPtr fach = (n >= 1 && n <= 4) ? s.Abitur->LiefereAbiturfach(n) : nullptr;
+    // The cell's value as the record holds it: the stored grade in the
+    // code's form, a blank for an oral grade without oral examination.
+    const auto gezeigt = [&] { return Abiturfachwert(s, basis, n).Text; };
     Zellschreibung z;
-    z.Editortext = text;
+    z.Editortext = gezeigt();
     if (!fach)
         return z;
     const bool schriftlich = basis.startsWith(QLatin1String("schriftliche"), Qt::CaseInsensitive);
@@ -518,41 +583,36 @@ Zellschreibung AbiturSchreiben(Schueler& s, const QString& basis, qint64 n, cons
         else
             fach->SetzeMuendlicheNote(kurz);
     };
-    auto kurzNote = [&] { return schriftlich ? fach->NoteSchriftlich : fach->NoteMuendlich(); };
-    auto punkte = [&] { return schriftlich ? fach->PunkteSchriftlich() : fach->PunkteMuendlich(); };
-    auto wert = [&] { return Zahl(schriftlich ? fach->WertSchriftlich() : fach->WertMuendlich()); };
     const QString art = schriftlich ? QStringLiteral("schriftliche") : QStringLiteral("mündliche");
 
     if (Ist(basis, u"schriftliche Note(kurz)") || Ist(basis, u"mündliche Note(kurz)")) {
         if (!ns.NoteOK(text))
-            return Abgelehnt(kurzNote());
+            return Abgelehnt(gezeigt());
         setze(text);
-        z.Editortext = schriftlich ? text : kurzNote();
         z.Feld = art + QStringLiteral(" Note(kurz)");
     } else if (Ist(basis, u"schriftliche Punkte") || Ist(basis, u"mündliche Punkte")) {
         const QString kurz = ns.PunkteToNote(text);
         if (kurz == QLatin1String(" "))
-            return Abgelehnt(punkte());
+            return Abgelehnt(gezeigt());
         setze(kurz);
-        z.Editortext = punkte();
         z.Feld = art + QStringLiteral(" Punkte");
     } else if (Ist(basis, u"schriftliche Punkte(kurz)") || Ist(basis, u"mündliche Punkte(kurz)")) {
         // A text that is no whole number names no grade value.
         const auto v = AlsGanzzahl(text);
         const QString kurz = v ? ns.WertToKuerzel(*v) : QString();
         if (kurz.isEmpty())
-            return Abgelehnt(wert());
+            return Abgelehnt(gezeigt());
         setze(kurz);
-        z.Editortext = wert();
         z.Feld = art + QStringLiteral(" Punkte");
     } else {
         return z;
     }
+    // Determines the oral examinations again, which the oral cells show.
     s.GeaendertAbitur();
+    z.Editortext = gezeigt();
     z.Nachricht = Zellnachricht::Abiturdaten;
     z.AbiturFach = n;
     z.Geschrieben = true;
-    z.ZeileNeu = true;
     return z;
 }
 } // namespace
@@ -575,12 +635,17 @@ qint64 Hoechstbytes(const QString& code)
 
 Zellschreibung ZellSchreiben(Schueler& s, const QString& code, const QString& text, const Zellkontext& kontext)
 {
-    Zellschreibung nichts;
-    nichts.Editortext = text;
+    // Nothing stored: the cell shows again what the record holds.
+    const auto nichts = [&] {
+        Zellschreibung z;
+        z.Editortext = ZellWert(s, code, kontext).Text;
+        return z;
+    };
     if (!ZelleIstEdierbar(s, code))
-        return nichts;
+        return nichts();
     if (Beginnt(code, "T:")) {
-        Zellschreibung z = nichts;
+        Zellschreibung z;
+        z.Editortext = text;
         z.Nachricht = Zellnachricht::SchuelerText;
         z.Feld = code.mid(2);
         z.Text = text;
@@ -601,11 +666,11 @@ Zellschreibung ZellSchreiben(Schueler& s, const QString& code, const QString& te
         }
     // Without the Abitur's grade system no grade can be checked: nothing is stored.
     if (!kontext.Abiturnoten)
-        return nichts;
+        return nichts();
     if (auto z = LernleistungSchreiben(s, code, text, *kontext.Abiturnoten))
         return *z;
     if (Abiturcode(code, basis, nummer))
         return AbiturSchreiben(s, basis, nummer, text, *kontext.Abiturnoten);
-    return nichts;
+    return nichts();
 }
 } // namespace Listenzelle

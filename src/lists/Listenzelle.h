@@ -47,8 +47,9 @@ Zellwert ZellWert(Schueler& schueler, const QString& code, const Zellkontext& ko
 std::optional<Zellwert> Personenwert(const Schueler& schueler, const QString& code, qint64 zeile);
 
 // Whether the cell of that code may be edited for the student: the
-// catalogue's flag, then the special learning achievement and the Abitur
-// subjects as the student's record allows.
+// catalogue's flag, a rule of ZellSchreiben that writes the code (a code
+// none writes would only show what was typed), then the special learning
+// achievement and the Abitur subjects as the student's record allows.
 bool ZelleIstEdierbar(const Schueler& schueler, const QString& code);
 
 // The change message an accepted write asks its caller to send.
@@ -66,7 +67,14 @@ struct Zellschreibung
     // False: the text was refused, nothing was written, Editortext is the
     // stored value; the caller beeps and keeps the editor on the cell.
     bool Angenommen = true;
+    // What the cell shows once the write is done: the value as the record
+    // now holds it, in the form the cell computation gives it (ZellWert), so
+    // that a converted or refused text never stays in the cell. Only a text
+    // module's text is the typed one, which its message stores.
     QString Editortext;
+    // Why the text was refused, for the editor that stays on the cell; empty
+    // where the beep and the restored value say enough.
+    QString Grund;
     Zellnachricht Nachricht = Zellnachricht::Keine;
     QString Feld;
     QString Text;
@@ -74,13 +82,13 @@ struct Zellschreibung
     // The record was written; the caller marks the document changed (the
     // text-module message does that itself).
     bool Geschrieben = false;
-    // The row's values are to be computed again.
-    bool ZeileNeu = false;
 };
 
 // Writes the typed text of a cell of that code into the student's record,
 // or refuses it. A code no rule takes, and a cell that may not be edited,
-// store nothing and are accepted.
+// store nothing and are accepted. A head grade takes one of the four words
+// of the rule model in either letter case or its number 1 to 4; the empty
+// text clears it, anything else is refused with the reason.
 Zellschreibung ZellSchreiben(Schueler& schueler, const QString& code, const QString& text,
                              const Zellkontext& kontext);
 

@@ -251,7 +251,7 @@ TEST_F(Kurszelle_, FehlstundenSchreiben)
         qint64 gespeichert;
     };
     const Fall faelle[] = {
-        {"Fehlstd", "", 0, 0, true, "0", 0},          {"Fehlstd", "2.7", 0, 0, true, "2.7", 2},
+        {"Fehlstd", "", 0, 0, true, "0", 0},          {"Fehlstd", "2.7", 0, 0, true, "2", 2},
         {"Fehlstd", "3", 10, 4, false, "10", 10},     {"Fehlstd", "ab", 10, 0, false, "10", 10},
         {"Fehlstd", "-1", 10, 0, false, "10", 10},    {"Fehlstd(unent)", "12", 10, 4, false, "4", 4},
         {"Fehlstd(unent)", "", 10, 4, true, "0", 0},  {"Fehlstd(unent)", "x1", 10, 4, false, "4", 4},
@@ -267,6 +267,82 @@ TEST_F(Kurszelle_, FehlstundenSchreiben)
         const bool fehl = QString::fromUtf8(f.code) == QLatin1String("Fehlstd");
         EXPECT_EQ(fehl ? kurs->Fehl : kurs->UnentFehl, f.gespeichert);
         EXPECT_EQ(z.Nachricht, f.angenommen ? Kursnachricht::KursFehl : Kursnachricht::Keine);
+    }
+}
+
+// Every code a course list writes, each with a valid, an invalid (where
+// anything is refused) and an empty text, in this order on one course: the
+// cell then shows what its computation from the record shows, and that is
+// the value the case names. A text module is left out: its message stores it.
+TEST_F(Kurszelle_, DieZelleZeigtNachDemSchreibenWasDerDatensatzHaelt)
+{
+    struct Fall
+    {
+        const char* code;
+        const char* eingabe;
+        bool angenommen;
+        const char* gezeigt;
+    };
+    const Fall faelle[] = {
+        // Abitur subject 2 with a volunteered oral exam (a changed course
+        // grade sets the Abitur subjects anew); the exam grades 3+ (09
+        // points, value 9) and 4 (05, 5).
+        {"schriftliche Punkte", "5", true, "05"},
+        {"schriftliche Punkte", "7", false, "05"},
+        {"schriftliche Punkte", "", true, "--"},
+        {"schriftliche Note(kurz)", "3+", true, "3+"},
+        {"schriftliche Note(kurz)", "1+", false, "3+"},
+        {"schriftliche Note(kurz)", "", true, ""},
+        {"schriftliche Punkte(kurz)", "+9", true, "9"},
+        {"schriftliche Punkte(kurz)", "x", false, "9"},
+        {"schriftliche Punkte(kurz)", "", false, "9"},
+        {"mündliche Note(kurz)", "4", true, "4"},
+        {"mündliche Note(kurz)", "x", false, "4"},
+        {"mündliche Note(kurz)", "", true, ""},
+        {"mündliche Punkte", "9", true, "09"},
+        {"mündliche Punkte", "10", false, "09"},
+        {"mündliche Punkte", "", true, "--"},
+        {"mündliche Punkte(kurz)", "05", true, "5"},
+        {"mündliche Punkte(kurz)", "x", false, "5"},
+        {"mündliche Punkte(kurz)", "", false, "5"},
+        {"Geschlecht", "Männlich", true, "m"},
+        {"Geschlecht", "x", false, "m"},
+        {"Geschlecht", "", false, "m"},
+        {"Postleitzahl", "12 345", true, "12345"},
+        {"Postleitzahl", "", true, ""},
+        {"Geburtsdatum", "1.8.2013", true, "01.08.2013"},
+        {"Geburtsdatum", "1.8.13", false, "01.08.2013"},
+        {"Geburtsdatum", "", true, ""},
+        {"Konfession", "ev", true, "ev"},
+        {"Notizen", "", true, ""},
+        {"Note(kurz)", "2+", true, "2+"},
+        {"Note(kurz)", "7+", false, "2+"},
+        {"Note(kurz)", "", true, ""},
+        {"Punkte", "9", true, "09"},
+        {"Punkte", "16", false, "09"},
+        {"Punkte", "", true, "--"},
+        {"Punkte(kurz)", "+12", true, "12"},
+        {"Punkte(kurz)", "zwölf", false, "12"},
+        {"Punkte(kurz)", "", false, "12"},
+        {"Fehlstd", "10.5", true, "10"},
+        {"Fehlstd", "ab", false, "10"},
+        {"Fehlstd(unent)", "04", true, "4"},
+        {"Fehlstd(unent)", "12", false, "4"},
+        {"Fehlstd(unent)", "", true, "0"},
+        {"Fehlstd", "", true, "0"},
+        {"Hinweis", "Referat", true, "Referat"},
+        {"Hinweis", "", true, ""},
+        {"Z:Art MDL", "4", true, "4"},
+        {"Z:Art MDL", "9", false, "4"},
+        {"Z:Art MDL", "", true, ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.code) + " '" + f.eingabe + "'");
+        const Kursschreibung z = Schreiben(f.code, QString::fromUtf8(f.eingabe));
+        EXPECT_EQ(z.Angenommen, f.angenommen);
+        const QString gezeigt = Text(f.code);
+        EXPECT_EQ(z.Editortext, gezeigt);
+        EXPECT_EQ(gezeigt, QString::fromUtf8(f.gezeigt));
     }
 }
 

@@ -67,7 +67,7 @@ TEST_F(Listenzelle_, PersonendatenSchreiben)
     EXPECT_TRUE(z.Angenommen);
     EXPECT_EQ(s->Basis->Geschlecht, 1);
     EXPECT_EQ(z.Text, QStringLiteral("w"));
-    EXPECT_EQ(z.Editortext, QStringLiteral("Weiblich"));
+    EXPECT_EQ(z.Editortext, QStringLiteral("w"));
     z = Schreiben(QStringLiteral("Geschlecht"), QStringLiteral("x"));
     EXPECT_FALSE(z.Angenommen);
     EXPECT_EQ(z.Editortext, QStringLiteral("w"));
@@ -102,13 +102,13 @@ TEST_F(Listenzelle_, HandEingetrageneFehlstunden)
     };
     for (const Fall& fall : {Fall {"10", false, "20", 20}, Fall {"", false, "20", 20}, Fall {"-1", false, "20", 20},
                              Fall {"zwölf", false, "20", 20}, Fall {"1e300", false, "20", 20},
-                             Fall {"12.7", true, "12.7", 12}}) {
+                             Fall {"12.7", true, "12", 12}, Fall {"013", true, "13", 13}}) {
         SCOPED_TRACE(fall.eingabe);
         const auto z = Schreiben(QStringLiteral("Manuell Fehlstd-2"), QString::fromUtf8(fall.eingabe));
         EXPECT_EQ(z.Angenommen, fall.angenommen);
         EXPECT_EQ(z.Editortext, QString::fromUtf8(fall.editor));
         EXPECT_EQ(f.FehlStundenLiefern(2), fall.fehl);
-        EXPECT_EQ(z.ZeileNeu, fall.angenommen);
+        EXPECT_EQ(z.Geschrieben, fall.angenommen);
     }
     f.UFehlstundenSpeichern(0, 2);
     auto z = Schreiben(QStringLiteral("Manuell Fehlstd-2"), QString());
@@ -133,8 +133,8 @@ TEST_F(Listenzelle_, ZeugnisEintraege)
     EXPECT_EQ(s->Zeugnis->LeistungLiefern(4), QStringLiteral("gut"));
     EXPECT_EQ(Wert(QStringLiteral("Leistungsbereitschaft-4")).Text, QStringLiteral("gut"));
     z = Schreiben(QStringLiteral("Leistungsbereitschaft-4"), QStringLiteral("prima"));
-    EXPECT_TRUE(z.Angenommen);
-    EXPECT_EQ(s->Zeugnis->LeistungLiefern(4), QString());
+    EXPECT_FALSE(z.Angenommen);
+    EXPECT_EQ(s->Zeugnis->LeistungLiefern(4), QStringLiteral("gut"));
 
     // Empty: the default of the settings, in italics; a head grade's default is its word.
     auto w = Wert(QStringLiteral("Bemerkungen-4"));
@@ -145,6 +145,146 @@ TEST_F(Listenzelle_, ZeugnisEintraege)
     EXPECT_EQ(w.Kursiv, std::optional<bool>(false));
     EXPECT_EQ(Wert(QStringLiteral("Leistungsbereitschaft-5")).Text, QStringLiteral("gut"));
     EXPECT_EQ(Wert(QStringLiteral("Unbekannt-3")).Text, QStringLiteral(" "));
+}
+
+// Every code a year-group list writes, each with a valid, an invalid (where
+// anything is refused) and an empty text, in this order on one record: the
+// cell then shows what its computation from the record shows (ZellWert, as
+// the list paints it), and that is the value the case names. A text module
+// is left out: its message stores it (the window's tests type it); a head
+// grade refused on an empty entry, below.
+TEST_F(Listenzelle_, DieZelleZeigtNachDemSchreibenWasDerDatensatzHaelt)
+{
+    s->Abitur->LernleistungAnmelden(true);
+    struct Fall
+    {
+        const char16_t* code;
+        const char* eingabe;
+        bool angenommen;
+        const char* gezeigt;
+    };
+    const Fall faelle[] = {
+        {u"Notizen", "Neu", true, "Neu"},
+        {u"Notizen", "", true, ""},
+        {u"Ort", "Soest", true, "Soest"},
+        {u"Straße", "", true, ""},
+        {u"Geburtsort", "Lippstadt", true, "Lippstadt"},
+        {u"Konfession", "rk", true, "rk"},
+        {u"Postleitzahl", "12 345", true, "12345"},
+        {u"Postleitzahl", "", true, ""},
+        {u"Geburtsdatum", "1.2.2005", true, "01.02.2005"},
+        {u"Geburtsdatum", "31.2.2005", false, "01.02.2005"},
+        {u"Geburtsdatum", "", true, ""},
+        {u"EintrittDatum", "1.8.2017", true, "01.08.2017"},
+        {u"EintrittDatum", "abc", false, "01.08.2017"},
+        {u"EintrittDatum", "", true, ""},
+        {u"Geschlecht", "Männlich", true, "m"},
+        {u"Geschlecht", "x", false, "m"},
+        {u"Geschlecht", "", false, "m"},
+        {u"ManuellWahl Fehlstd", "j", true, "J"},
+        {u"ManuellWahl Fehlstd", "Ja", true, "N"},
+        {u"ManuellWahl Fehlstd", "", true, "N"},
+        // Half-year 2 holds 20 hours, 2 of them unexcused.
+        {u"Manuell Fehlstd-2", "25.9", true, "25"},
+        {u"Manuell Fehlstd-2", "x", false, "25"},
+        {u"Manuell Fehlstd-2", "", false, "25"},
+        {u"Manuell Fehlstd(unent)-2", "04", true, "4"},
+        {u"Manuell Fehlstd(unent)-2", "99", false, "4"},
+        {u"Manuell Fehlstd(unent)-2", "", true, "0"},
+        // An empty entry shows the default of the report-card settings.
+        {u"Bemerkungen-3", "Gut.", true, "Gut."},
+        {u"Bemerkungen-0", "", true, "Keine Bemerkungen."},
+        {u"Unterrichtsveranstaltungen-3", "AG Chor", true, "AG Chor"},
+        {u"außerunterrichtliches Engagement-3", "", true, ""},
+        {u"Leistungsbereitschaft-3", "1", true, "sehr gut"},
+        {u"Leistungsbereitschaft-3", "sehr gut!", false, "sehr gut"},
+        {u"Leistungsbereitschaft-3", "ungenügend", false, "sehr gut"},
+        {u"Leistungsbereitschaft-3", "BEFRIEDIGEND", true, "befriedigend"},
+        {u"Leistungsbereitschaft-3", " 4 ", true, "unbefriedigend"},
+        {u"Leistungsbereitschaft-3", "", true, "gut"},
+        {u"Zuverlässigkeit/Sorgfalt-0", "Gut", true, "gut"},
+        {u"Zuverlässigkeit/Sorgfalt-0", "5", false, "gut"},
+        {u"Zuverlässigkeit/Sorgfalt-0", "", true, ""},
+        {u"Sozialverhalten-6", "3", true, "befriedigend"},
+        {u"Sozialverhalten-6", "0", false, "befriedigend"},
+        {u"Sozialverhalten-6", "", true, ""},
+        // The exam grades 3+ (09 points, value 9) and 4 (05, 5).
+        {u"Lernleistung Punkte", "9", true, "09"},
+        {u"Lernleistung Punkte", "7", false, "09"},
+        {u"Lernleistung Note(kurz)", "4", true, "4"},
+        {u"Lernleistung Note(kurz)", "1+", false, "4"},
+        {u"Lernleistung Note(kurz)", "", true, ""},
+        {u"schriftliche Punkte-A2", "5", true, "05"},
+        {u"schriftliche Punkte-A2", "7", false, "05"},
+        {u"schriftliche Punkte-A2", "", true, "--"},
+        {u"schriftliche Note(kurz)-A2", "3+", true, "3+"},
+        {u"schriftliche Note(kurz)-A2", "1+", false, "3+"},
+        {u"schriftliche Note(kurz)-A2", "", true, ""},
+        {u"schriftliche Punkte(kurz)-A2", "+9", true, "9"},
+        {u"schriftliche Punkte(kurz)-A2", "abc", false, "9"},
+        {u"schriftliche Punkte(kurz)-A2", "", false, "9"},
+        {u"mündliche Note(kurz)-A2", "4", true, "4"},
+        {u"mündliche Note(kurz)-A2", "x", false, "4"},
+        {u"mündliche Note(kurz)-A2", "", true, ""},
+        {u"mündliche Punkte-A2", "9", true, "09"},
+        {u"mündliche Punkte-A2", "10", false, "09"},
+        {u"mündliche Punkte-A2", "", true, "--"},
+        {u"mündliche Punkte(kurz)-A2", "05", true, "5"},
+        {u"mündliche Punkte(kurz)-A2", "x", false, "5"},
+        {u"mündliche Punkte(kurz)-A2", "", false, "5"},
+        // Codes the catalogue marks editable that no rule of a year-group
+        // list writes: the cell keeps showing the record's value.
+        {u"Lernleistung Punkte(kurz)", "9", true, " "},
+        {u"Hinweis", "Referat", true, " "},
+        {u"Note(kurz)-3", "2", true, " "},
+        {u"Bemerkungen-9", "Gut.", true, " "},
+    };
+    for (const Fall& f : faelle) {
+        const QString code = QString::fromUtf16(f.code);
+        SCOPED_TRACE(code.toStdString() + " '" + f.eingabe + "'");
+        const Zellschreibung z = Schreiben(code, QString::fromUtf8(f.eingabe));
+        EXPECT_EQ(z.Angenommen, f.angenommen);
+        const QString gezeigt = Wert(code).Text;
+        EXPECT_EQ(z.Editortext, gezeigt);
+        EXPECT_EQ(gezeigt, QString::fromUtf8(f.gezeigt));
+    }
+}
+
+// A head grade is kept as its number; a refused text keeps the entry and
+// says what a head grade is.
+TEST_F(Listenzelle_, KopfnotenNehmenWortOderZahl)
+{
+    auto z = Schreiben(QStringLiteral("Leistungsbereitschaft-3"), QStringLiteral("1"));
+    EXPECT_EQ(s->Zeugnis->Leistung[2], QStringLiteral("1"));
+    EXPECT_EQ(z.Nachricht, Zellnachricht::Zeugnisdaten);
+    EXPECT_TRUE(z.Geschrieben);
+    z = Schreiben(QStringLiteral("Leistungsbereitschaft-3"), QStringLiteral("Gut"));
+    EXPECT_EQ(s->Zeugnis->Leistung[2], QStringLiteral("2"));
+    z = Schreiben(QStringLiteral("Leistungsbereitschaft-3"), QStringLiteral("sehr gut!"));
+    EXPECT_FALSE(z.Angenommen);
+    EXPECT_FALSE(z.Geschrieben);
+    EXPECT_EQ(z.Nachricht, Zellnachricht::Keine);
+    EXPECT_EQ(s->Zeugnis->Leistung[2], QStringLiteral("2"));
+    EXPECT_EQ(z.Grund,
+              QStringLiteral("„sehr gut!“ ist keine Kopfnote: möglich sind sehr gut (1), gut (2), "
+                             "befriedigend (3) und unbefriedigend (4)."));
+    z = Schreiben(QStringLiteral("Leistungsbereitschaft-3"), QString());
+    EXPECT_TRUE(z.Angenommen);
+    EXPECT_EQ(s->Zeugnis->Leistung[2], QString());
+    EXPECT_TRUE(z.Grund.isEmpty());
+    EXPECT_EQ(z.Editortext, QStringLiteral("gut")) << "the default";
+    // Refused on an empty entry, the editor is emptied rather than given the
+    // default, which Return would store as her own grade.
+    z = Schreiben(QStringLiteral("Leistungsbereitschaft-3"), QStringLiteral("6"));
+    EXPECT_FALSE(z.Angenommen);
+    EXPECT_EQ(z.Editortext, QString());
+    EXPECT_EQ(s->Zeugnis->Leistung[2], QString());
+
+    // A code no rule writes opens no editor.
+    for (const char16_t* code : {u"Lernleistung Punkte(kurz)", u"Hinweis", u"Z:Mitarbeit", u"Note(kurz)-3",
+                                 u"Bemerkungen-9", u"Manuell Fehlstd"})
+        EXPECT_FALSE(ZelleIstEdierbar(*s, QString::fromUtf16(code))) << QString::fromUtf16(code).toStdString();
+    EXPECT_TRUE(ZelleIstEdierbar(*s, QStringLiteral("Sozialverhalten-0")));
 }
 
 TEST_F(Listenzelle_, WerteNachInhaltscode)

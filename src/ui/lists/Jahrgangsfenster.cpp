@@ -180,14 +180,13 @@ bool Jahrgangsfenster::ZelleGespeichert(int zeile, int spalte, QString& editorte
     editortext = z.Editortext;
     if (!z.Angenommen) {
         Dialoge::Signalton();
+        zEingabe->AblehnungMelden(z.Grund);
         return false;
     }
     if (z.Nachricht == Listenzelle::Zellnachricht::Keine)
         return true;
     if (z.Geschrieben)
         KUVRADaten::DateiGeaendert();
-    if (z.ZeileNeu)
-        Jahrgangstabelle::ZellenDatenEintragen(*meineTabelle, *zTabelle, zeile, *s);
     zGeaendert = false;
     // The window's own handler of the message only clears the flag again.
     zNachrichtUebergehen = true;
@@ -208,6 +207,12 @@ bool Jahrgangsfenster::ZelleGespeichert(int zeile, int spalte, QString& editorte
     case Listenzelle::Zellnachricht::Keine: break;
     }
     zNachrichtUebergehen = false;
+    // The row is computed again from the record once the message is handled
+    // (the text-module message stores its text): a conditional text, a sum,
+    // an oral examination or the default of an emptied report-card entry in
+    // italics may show something else now.
+    if (const int r = ZeileVon(id); r >= 0)
+        Jahrgangstabelle::ZellenDatenEintragen(*meineTabelle, *zTabelle, r, *s);
     return true;
 }
 

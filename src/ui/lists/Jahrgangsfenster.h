@@ -35,9 +35,11 @@ public:
     // Fits the height to whole rows within the screen's available area.
     void FensterEinrichten();
 
-    // The typed text of the cell written back (see Listenzelle::ZellSchreiben).
-    // False: refused; the system beep sounded and editortext holds the stored
-    // value. Nothing happens unless the text was changed since the last store.
+    // The typed text of the cell written back (see Listenzelle::ZellSchreiben);
+    // editortext then holds the value as the record keeps it, and the row is
+    // computed again. False: refused; the system beep sounded, editortext
+    // holds the stored value and the editor says why where there is a reason.
+    // Nothing happens unless the text was changed since the last store.
     bool ZelleGespeichert(int zeile, int spalte, QString& editortext);
     // Whether the cell may be edited for its row's student: its column's
     // content is editable and the student's record allows it.
