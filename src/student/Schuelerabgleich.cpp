@@ -578,20 +578,19 @@ void Sprachfelder(Aufstellung& auf, const std::vector<const Schueler*>& schueler
                           }
                           if (hier > 0)
                               return;
-                          // A language new to the record goes behind the one
-                          // it follows in the other record.
+                          // A language new to the record goes in front of the
+                          // one that follows it in the other record, or at the
+                          // end, where the languages tab adds one.
                           const QList<std::pair<QString, qint64>> folge = Sprachschluessel(*von.Basis->Sprachen);
                           qsizetype eigene = 0;
                           while (eigene < folge.size() && folge.at(eigene).first != k)
                               ++eigene;
-                          qint64 stelle = 1;
-                          for (qsizetype i = eigene; i-- > 0;)
+                          ziel.Anfuegen(quelle->Clone());
+                          for (qsizetype i = eigene + 1; i < folge.size(); ++i)
                               if (const qint64 p = SprachPosition(ziel, folge.at(i).first); p > 0) {
-                                  stelle = p + 1;
+                                  ziel.Verschiebe(ziel.Anzahl(), p);
                                   break;
                               }
-                          ziel.Anfuegen(quelle->Clone());
-                          ziel.Verschiebe(ziel.Anzahl(), stelle);
                       }};
         eintrag.Laufbahn = true;
         const size_t sprache = auf.Neu(std::move(eintrag));

@@ -837,7 +837,8 @@ TEST_F(Schuelerabgleich_, ZweiSchreiberZweierFelderFragenNichtsUndVerlierenNicht
          }},
         {"Abiturfach 1 schriftlich", [&](Schueler& s) { abifach(s, 1)->NoteSchriftlich = QStringLiteral("11"); }},
         {"Abiturfach 2 schriftlich", [&](Schueler& s) { abifach(s, 2)->NoteSchriftlich = QStringLiteral("07"); }},
-        {"Abiturfach 3 freiwillig", [&](Schueler& s) { abifach(s, 3)->SetzeFreiwilligePruefung(true); }},
+        {"Abiturfach 1 freiwillig", [&](Schueler& s) { abifach(s, 1)->SetzeFreiwilligePruefung(true); }},
+        {"Abiturfach 3 nach Deutsch", [](Schueler& s) { AbiturfachSetzen(s, "D", 3); }},
         {"Abiturfach 4 mündlich", [&](Schueler& s) { abifach(s, 4)->SetzeMuendlicheNote(QStringLiteral("08")); }},
         {"Lernleistung mit Note",
          [](Schueler& s) {
@@ -860,6 +861,29 @@ TEST_F(Schuelerabgleich_, ZweiSchreiberZweierFelderFragenNichtsUndVerlierenNicht
         {"Latein Note", [&](Schueler& s) { sprache(s, "L")->SetzeSINote(QStringLiteral("2")); }},
         {"Englisch Sonstiges", [&](Schueler& s) { sprache(s, "E")->Sonstiges = QStringLiteral("Zertifikat"); }},
         {"Sprachen umgestellt", [](Schueler& s) { s.Basis->Sprachen->Verschiebe(3, 1); }},
+        {"Spanisch hinzugefügt",
+         [](Schueler& s) {
+             s.Basis->Sprachen->Anfuegen(std::make_shared<SprachKurs>(QStringLiteral("S")));
+             s.GeaendertSprachen();
+         }},
+        {"Französisch GeR von Hand",
+         [&](Schueler& s) {
+             sprache(s, "F")->manuell = true;
+             sprache(s, "F")->GeR = QStringLiteral("B1");
+         }},
+        {"SW entfernt",
+         [](Schueler& s) {
+             s.Laufbahn->FachdatenLoeschen(s.Laufbahn->FachdatenMax());
+             s.GeaendertLaufbahn(QStringLiteral("SW"));
+         }},
+        {"Pädagogik hinzugefügt",
+         [](Schueler& s) {
+             auto fach = std::make_shared<FachDaten>(QStringLiteral("PA"), std::make_shared<Menge>());
+             for (qint64 h = 1; h <= 6; ++h)
+                 fach->KursEintragen(h, std::make_shared<Kurs>());
+             s.Laufbahn->FachdatenEinfuegen(fach);
+             s.GeaendertLaufbahn(QStringLiteral("PA"));
+         }},
     };
     // The records as the program keeps them: what follows from the course
     // path derived, as every editor leaves it.
