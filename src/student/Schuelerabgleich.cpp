@@ -160,12 +160,35 @@ QList<std::pair<QString, qint64>> Fachschluessel(const LaufbahnDaten& laufbahn)
     });
 }
 
+// The name and the occurrence (from 1) a key stands for.
+std::pair<QStringView, qint64> Schluesselteile(const QString& schluessel)
+{
+    const qsizetype raute = schluessel.lastIndexOf(QLatin1Char('#'));
+    bool zahl = false;
+    const qint64 n = raute < 0 ? 1 : QStringView(schluessel).mid(raute + 1).toLongLong(&zahl);
+    if (raute < 0 || !zahl)
+        return {QStringView(schluessel), 1};
+    return {QStringView(schluessel).left(raute), n};
+}
+
+// The row of the key, without building every row's key: asked for each
+// field of every record, many times in one comparison.
+template <class Name> qint64 Position(qint64 erster, qint64 letzter, const QString& schluessel, Name name)
+{
+    const auto [kuerzel, n] = Schluesselteile(schluessel);
+    qint64 gesehen = 0;
+    for (qint64 i = erster; i <= letzter; ++i)
+        if (QStringView(name(i)).compare(kuerzel, Qt::CaseInsensitive) == 0 && ++gesehen == n)
+            return i;
+    return erster - 1;
+}
+
 qint64 FachIndex(const LaufbahnDaten& laufbahn, const QString& schluessel)
 {
-    for (const auto& [s, i] : Fachschluessel(laufbahn))
-        if (s == schluessel)
-            return i;
-    return -1;
+    return Position(0, laufbahn.FachdatenMax(), schluessel, [&laufbahn](qint64 i) {
+        const FachDatenPtr f = laufbahn.FachdatenZeigen(i);
+        return f ? f->Fachkuerzel : QString();
+    });
 }
 
 QString HalbjahrKuerzel(qint64 h)
@@ -527,10 +550,10 @@ QList<std::pair<QString, qint64>> Sprachschluessel(const Fremdsprachen& sprachen
 
 qint64 SprachPosition(const Fremdsprachen& sprachen, const QString& schluessel)
 {
-    for (const auto& [s, i] : Sprachschluessel(sprachen))
-        if (s == schluessel)
-            return i;
-    return 0;
+    return Position(1, sprachen.Anzahl(), schluessel, [&sprachen](qint64 i) {
+        const SprachKursPtr s = sprachen.ZeigeSprache(i);
+        return s ? s->Fach : QString();
+    });
 }
 
 SprachKursPtr SpracheVon(const Schueler& s, const QString& schluessel)

@@ -783,7 +783,7 @@ namespace
 // One field as a window or a list writes it.
 struct Schreiben
 {
-    const char* name;
+    std::string name;
     std::function<void(Schueler&)> tun;
 };
 
@@ -803,9 +803,6 @@ QByteArray Gespeichert(const Schueler& s)
 // other, whichever of the two is the window's.
 TEST_F(Schuelerabgleich_, ZweiSchreiberZweierFelderFragenNichtsUndVerlierenNichts)
 {
-    const auto kurs = [](Schueler& s, const char* fach, qint64 h) {
-        return s.LiefereKurs(QString::fromLatin1(fach), h);
-    };
     const auto note = [&](const char* fach, qint64 h, qint64 wert) {
         return [fach, h, wert](Schueler& s) {
             SetzeNote(s, fach, h, wert);
@@ -815,61 +812,17 @@ TEST_F(Schuelerabgleich_, ZweiSchreiberZweierFelderFragenNichtsUndVerlierenNicht
     const auto sprache = [](Schueler& s, const char* fach) {
         return s.Basis->Sprachen->FindeSprache(QString::fromLatin1(fach));
     };
-    const auto abifach = [](Schueler& s, qint64 k) { return s.Abitur->LiefereAbiturfach(k); };
-    const std::vector<Schreiben> felder = {
+    std::vector<Schreiben> felder = {
         {"Straße", [](Schueler& s) { s.Basis->Strasse = QStringLiteral("Weg 1"); }},
         {"Ort", [](Schueler& s) { s.Basis->Ort = QStringLiteral("Köln"); }},
         {"Geburtsdatum", [](Schueler& s) { s.Basis->Geburtstag = QStringLiteral("01.02.2010"); }},
         {"Notizen", [](Schueler& s) { s.Basis->Merkmal = QStringLiteral("Notiz"); }},
         {"Kennung", [](Schueler& s) { s.SchildKennung = QStringLiteral("K-1"); }},
-        {"D Q1.1 Note", note("D", 3, 14)},
-        {"D Q1.1 Fehlstunden", [&](Schueler& s) { kurs(s, "D", 3)->Fehl = 6; }},
-        {"D Q1.1 unentschuldigt", [&](Schueler& s) { kurs(s, "D", 3)->UnentFehl = 2; }},
-        {"D Q1.1 Hinweise", [&](Schueler& s) { kurs(s, "D", 3)->ZusatzInfo = QStringLiteral("Referat"); }},
-        {"D Q1.1 Zusatznote", [&](Schueler& s) { kurs(s, "D", 3)->ZusatzNoten->ZeigeZusatzNote(0)->Note = Kuerzel(3, 9); }},
-        {"D Q1.2 Note", note("D", 4, 3)},
-        {"E Q1.1 Note", note("E", 3, 4)},
         {"F Q1.1 Note", note("F", 3, 11)},
         {"SP Q2.2 abgewählt",
          [](Schueler& s) {
              s.Laufbahn->FindeFachdaten(QStringLiteral("SP"))->KursAus(6);
              s.GeaendertLaufbahn(QStringLiteral("SP"));
-         }},
-        {"Abiturfach 1 schriftlich", [&](Schueler& s) { abifach(s, 1)->NoteSchriftlich = QStringLiteral("11"); }},
-        {"Abiturfach 2 schriftlich", [&](Schueler& s) { abifach(s, 2)->NoteSchriftlich = QStringLiteral("07"); }},
-        {"Abiturfach 1 freiwillig", [&](Schueler& s) { abifach(s, 1)->SetzeFreiwilligePruefung(true); }},
-        {"Abiturfach 3 nach Deutsch", [](Schueler& s) { AbiturfachSetzen(s, "D", 3); }},
-        {"Abiturfach 4 mündlich", [&](Schueler& s) { abifach(s, 4)->SetzeMuendlicheNote(QStringLiteral("08")); }},
-        {"Lernleistung mit Note",
-         [](Schueler& s) {
-             s.Abitur->NoteLernleistung = QStringLiteral("10");
-             s.Abitur->LernleistungAnmelden(true);
-         }},
-        {"Bemerkungen Q1.1", [](Schueler& s) { s.Zeugnis->BemerkungenSpeichern(QStringLiteral("Gut."), 3); }},
-        {"Leistungsbereitschaft Q1.1", [](Schueler& s) { s.Zeugnis->Leistung[2] = QStringLiteral("2"); }},
-        {"Sozialverhalten Q1.2", [](Schueler& s) { s.Zeugnis->Sozialverhalten[3] = QStringLiteral("1"); }},
-        {"Fehlstunden manuell", [](Schueler& s) { s.Basis->Fehlstd->Manuell = true; }},
-        {"Fehlstunden Q1.1", [](Schueler& s) { s.Basis->Fehlstd->FehlStundenSpeichern(5, 3); }},
-        {"unentschuldigt Q1.2", [](Schueler& s) { s.Basis->Fehlstd->UFehlstundenSpeichern(2, 4); }},
-        {"Text 1",
-         [](Schueler& s) {
-             s.TextBausteine->ZeigeBaustein(0)->Vorhanden = true;
-             s.TextBausteine->ZeigeBaustein(0)->derText = QStringLiteral("eins");
-         }},
-        {"Englisch von", [&](Schueler& s) { sprache(s, "E")->SetzeSIVon(6); }},
-        {"Französisch bis", [&](Schueler& s) { sprache(s, "F")->SetzeSIBis(9); }},
-        {"Latein Note", [&](Schueler& s) { sprache(s, "L")->SetzeSINote(QStringLiteral("2")); }},
-        {"Englisch Sonstiges", [&](Schueler& s) { sprache(s, "E")->Sonstiges = QStringLiteral("Zertifikat"); }},
-        {"Sprachen umgestellt", [](Schueler& s) { s.Basis->Sprachen->Verschiebe(3, 1); }},
-        {"Spanisch hinzugefügt",
-         [](Schueler& s) {
-             s.Basis->Sprachen->Anfuegen(std::make_shared<SprachKurs>(QStringLiteral("S")));
-             s.GeaendertSprachen();
-         }},
-        {"Französisch GeR von Hand",
-         [&](Schueler& s) {
-             sprache(s, "F")->manuell = true;
-             sprache(s, "F")->GeR = QStringLiteral("B1");
          }},
         {"SW entfernt",
          [](Schueler& s) {
@@ -884,13 +837,87 @@ TEST_F(Schuelerabgleich_, ZweiSchreiberZweierFelderFragenNichtsUndVerlierenNicht
              s.Laufbahn->FachdatenEinfuegen(fach);
              s.GeaendertLaufbahn(QStringLiteral("PA"));
          }},
+        {"Abiturfach 3 nach Deutsch", [](Schueler& s) { AbiturfachSetzen(s, "D", 3); }},
+        {"Lernleistung mit Note",
+         [](Schueler& s) {
+             s.Abitur->NoteLernleistung = QStringLiteral("10");
+             s.Abitur->LernleistungAnmelden(true);
+         }},
+        {"Fehlstunden manuell", [](Schueler& s) { s.Basis->Fehlstd->Manuell = true; }},
+        {"Fehlstunden Q1.1", [](Schueler& s) { s.Basis->Fehlstd->FehlStundenSpeichern(5, 3); }},
+        {"unentschuldigt Q1.2", [](Schueler& s) { s.Basis->Fehlstd->UFehlstundenSpeichern(2, 4); }},
+        {"Text 1",
+         [](Schueler& s) {
+             s.TextBausteine->ZeigeBaustein(0)->Vorhanden = true;
+             s.TextBausteine->ZeigeBaustein(0)->derText = QStringLiteral("eins");
+         }},
+        {"Englisch von", [&](Schueler& s) { sprache(s, "E")->SetzeSIVon(6); }},
+        {"Französisch bis", [&](Schueler& s) { sprache(s, "F")->SetzeSIBis(9); }},
+        {"Latein Note", [&](Schueler& s) { sprache(s, "L")->SetzeSINote(QStringLiteral("2")); }},
+        {"Französisch GeR von Hand",
+         [&](Schueler& s) {
+             sprache(s, "F")->manuell = true;
+             sprache(s, "F")->GeR = QStringLiteral("B1");
+         }},
+        {"Englisch Sonstiges", [&](Schueler& s) { sprache(s, "E")->Sonstiges = QStringLiteral("Zertifikat"); }},
+        {"Sprachen umgestellt", [](Schueler& s) { s.Basis->Sprachen->Verschiebe(3, 1); }},
+        {"Spanisch hinzugefügt",
+         [](Schueler& s) {
+             s.Basis->Sprachen->Anfuegen(std::make_shared<SprachKurs>(QStringLiteral("S")));
+             s.GeaendertSprachen();
+         }},
     };
+    // Each entry of German's course of Q1.1 and of English's of Q1.2.
+    for (const auto& [fach, h] : {std::pair {"D", qint64 {3}}, std::pair {"E", qint64 {4}}}) {
+        const std::string kurs = std::string(fach) + " " + std::to_string(h);
+        const auto eintrag = [f = fach, h = h](std::function<void(Kurs&)> setzen) {
+            return [f, h, setzen](Schueler& s) { setzen(*s.LiefereKurs(QString::fromLatin1(f), h)); };
+        };
+        felder.push_back({kurs + " Note", note(fach, h, 14)});
+        felder.push_back({kurs + " Fehlstunden", eintrag([](Kurs& k) { k.Fehl = 6; })});
+        felder.push_back({kurs + " unentschuldigt", eintrag([](Kurs& k) { k.UnentFehl = 2; })});
+        felder.push_back({kurs + " Hinweise", eintrag([](Kurs& k) { k.ZusatzInfo = QStringLiteral("Referat"); })});
+        felder.push_back({kurs + " Zusatznote", eintrag([h = h](Kurs& k) {
+                              k.ZusatzNoten->ZeigeZusatzNote(0)->Note = Kuerzel(h, 9);
+                          })});
+    }
+    // Each part of each Abitur subject; an oral grade of the written subjects
+    // comes with the volunteered examination it needs.
+    for (qint64 k = 1; k <= 4; ++k) {
+        const std::string name = "Abiturfach " + std::to_string(k);
+        if (k < 4) {
+            felder.push_back({name + " schriftlich", [k](Schueler& s) {
+                                  s.Abitur->LiefereAbiturfach(k)->NoteSchriftlich = QStringLiteral("11");
+                              }});
+            felder.push_back({name + " freiwillig", [k](Schueler& s) {
+                                  s.Abitur->LiefereAbiturfach(k)->SetzeFreiwilligePruefung(true);
+                              }});
+        }
+        felder.push_back({name + " mündlich", [k](Schueler& s) {
+                              s.Abitur->LiefereAbiturfach(k)->SetzeFreiwilligePruefung(true);
+                              s.Abitur->LiefereAbiturfach(k)->SetzeMuendlicheNote(QStringLiteral("08"));
+                          }});
+    }
+    // Each report-card entry of Q1.1.
+    for (auto [art, wert] : {std::pair {&Zeugnisdaten::Unterrichtsveranstaltungen, "AG"},
+                             std::pair {&Zeugnisdaten::Leistung, "2"}, std::pair {&Zeugnisdaten::Sorgfalt, "1"},
+                             std::pair {&Zeugnisdaten::Selbststaendigkeit, "3"},
+                             std::pair {&Zeugnisdaten::Verantwortung, "2"}, std::pair {&Zeugnisdaten::Konflikt, "2"},
+                             std::pair {&Zeugnisdaten::Kooperation, "1"},
+                             std::pair {&Zeugnisdaten::Sozialverhalten, "1"},
+                             std::pair {&Zeugnisdaten::Bemerkungen, "Gut."},
+                             std::pair {&Zeugnisdaten::Ausserunterricht, "Schulsanitäter"}})
+        felder.push_back({"Zeugnis Q1.1 " + std::string(wert), [art = art, wert = wert](Schueler& s) {
+                              (s.Zeugnis.get()->*art)[2] = QString::fromUtf8(wert);
+                          }});
     // The records as the program keeps them: what follows from the course
     // path derived, as every editor leaves it.
     basis->ErmittleFremdsprachen();
     basis->AktualisiereAbiturDaten();
     basis->ErmittleMuendlichePruefung();
+    // Absences enough for the unexcused ones written.
     basis->Laufbahn->FindeFachdaten(QStringLiteral("D"))->KursZeigen(3)->Fehl = 4;
+    basis->Laufbahn->FindeFachdaten(QStringLiteral("E"))->KursZeigen(4)->Fehl = 4;
     basis->GeaendertReset();
     const auto ableiten = [](Schueler& s) {
         s.ErmittleFremdsprachen();
@@ -900,9 +927,14 @@ TEST_F(Schuelerabgleich_, ZweiSchreiberZweierFelderFragenNichtsUndVerlierenNicht
     };
     for (const Schreiben& fenster : felder)
         for (const Schreiben& liste : felder) {
-            if (&fenster == &liste)
+            // The third Abitur subject moved against a part of it is a
+            // conflict, as it should be (EinAbiturfachBehaeltSeineNotenUndSeineNummer).
+            const auto verschoben = [](const Schreiben& a, const Schreiben& b) {
+                return a.name == "Abiturfach 3 nach Deutsch" && b.name.starts_with("Abiturfach 3 ");
+            };
+            if (&fenster == &liste || verschoben(fenster, liste) || verschoben(liste, fenster))
                 continue;
-            SCOPED_TRACE(std::string("window: ") + fenster.name + ", other writer: " + liste.name);
+            SCOPED_TRACE("window: " + fenster.name + ", other writer: " + liste.name);
             kopie = basis->Clone();
             gespeichert = basis->Clone();
             fenster.tun(*kopie);
