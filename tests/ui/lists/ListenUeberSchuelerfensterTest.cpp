@@ -302,6 +302,41 @@ TEST_F(ListenUeberSchuelerfenster, FensterUndListeSchreibenTeileEinesDatensatzes
              const APODateiPtr& apo = KUVRADaten::APODaten;
              EXPECT_EQ(a->NoteSchriftlich, apo->NotensystemVonHalbjahr(apo->HalbjahrMax() + 1)->WertToKuerzel(10));
          }},
+        {"a grade of French on the courses tab, the class English began in on the languages tab and the "
+         "course list's grade of English",
+         [this](Schuelerfenster& f) {
+             ImKursreiter(f, 0, noten->WertToKuerzel(11), "F");
+             ASSERT_EQ(f.Steuerung().derSchueler->Basis->Sprachen->ZeigeSprache(1)->Fach, QStringLiteral("E"));
+             SpracheBeginntIn(f, 1, QStringLiteral("Klasse 6"));
+         },
+         [this] {
+             Kursfenster* k = Kursliste("E");
+             ASSERT_NE(k, nullptr);
+             InKursliste(*k, {"Punkte(kurz)", QStringLiteral("9")});
+         },
+         [this](const Schueler& s) {
+             EXPECT_EQ(s.LiefereKurs(QStringLiteral("F"), 3)->Note, noten->WertToKuerzel(11));
+             EXPECT_EQ(s.LiefereKurs(QStringLiteral("E"), 3)->Note, noten->WertToKuerzel(9));
+             // The language list copies both grades, and keeps the class.
+             const SprachKursPtr englisch = s.Basis->Sprachen->FindeSprache(QStringLiteral("E"));
+             ASSERT_NE(englisch, nullptr);
+             EXPECT_EQ(englisch->SIVon, 6);
+             EXPECT_EQ(englisch->Noten.value(3), noten->WertToKuerzel(9));
+             EXPECT_EQ(s.Basis->Sprachen->FindeSprache(QStringLiteral("F"))->Noten.value(3), noten->WertToKuerzel(11));
+         }},
+        {"the remark of German on the courses tab and the course list's grade of German",
+         // Grade, absences, unexcused absences, the kind "Mündlich", the remark.
+         [](Schuelerfenster& f) { ImKursreiter(f, 4, QStringLiteral("Referat im Fenster")); },
+         [this] {
+             Kursfenster* k = Kursliste();
+             ASSERT_NE(k, nullptr);
+             InKursliste(*k, {"Punkte(kurz)", QStringLiteral("9")});
+         },
+         [this](const Schueler& s) {
+             const KursPtr d = s.LiefereKurs(QStringLiteral("D"), 3);
+             EXPECT_EQ(d->Note, noten->WertToKuerzel(9));
+             EXPECT_EQ(d->ZusatzInfo, QStringLiteral("Referat im Fenster"));
+         }},
         {"the hand-kept total of Q1.1 and the year-group list's total of Q1.2",
          [](Schuelerfenster& f) {
              f.activateWindow();

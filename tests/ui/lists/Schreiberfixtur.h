@@ -29,7 +29,9 @@
 #include "student/Kurs.h"
 #include "student/KursZusatzNoten.h"
 #include "student/LaufbahnDaten.h"
+#include "student/Fremdsprachen.h"
 #include "student/Schueler.h"
+#include "student/SprachKurs.h"
 #include "student/SchuelerTextBaustein.h"
 #include "student/SchuelerTextdaten.h"
 #include "student/Zeugnisdaten.h"
@@ -50,6 +52,8 @@
 #include "ui/lists/Zelleneingabe.h"
 #include "ui/student/DatenSeite.h"
 #include "ui/student/KurseSeite.h"
+#include "ui/student/SprachKnopf.h"
+#include "ui/student/SprachenSeite.h"
 #include "ui/student/Schuelerfenster.h"
 #include "ui/student/ZeugnisSeite.h"
 #include "ui/student/Zellenmodell.h"
@@ -57,6 +61,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -372,6 +377,27 @@ protected:
         TippenInDaten(*anderer, anderer->Daten()->EditOrt(), ort);
         anderer->zToolSichern->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The class in which the language of the row (from 1) began, chosen from
+    // the menu of the row's "von" button on the window's languages tab.
+    static void SpracheBeginntIn(Schuelerfenster& f, qint64 zeile, const QString& klasse)
+    {
+        f.activateWindow();
+        f.Panel()->setCurrentIndex(S::Sprachen);
+        auto* seite = qobject_cast<SprachenSeite*>(f.Seite(S::Sprachen));
+        ASSERT_NE(seite, nullptr);
+        SprachKnopf* von = seite->SpracheVon(zeile);
+        ASSERT_NE(von, nullptr);
+        QTest::mouseClick(von, Qt::LeftButton);
+        QMenu* menue = von->Menue();
+        ASSERT_TRUE(menue && menue->isVisible());
+        for (QAction* a : menue->actions())
+            if (a->text() == klasse) {
+                QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(a).center());
+                break;
+            }
+        ASSERT_FALSE(menue->isVisible()) << "no entry " << klasse.toStdString();
     }
 
     static void TippenInDaten(Schuelerfenster& f, QLineEdit* feld, const QString& text)

@@ -8,13 +8,9 @@
 
 #include "Schreiberfixtur.h"
 
-#include "student/Fremdsprachen.h"
-#include "student/SprachKurs.h"
 #include "ui/student/AbiturSeite.h"
 #include "ui/student/LaufbahnSeite.h"
 #include "ui/student/LaufbahnTafel.h"
-#include "ui/student/SprachKnopf.h"
-#include "ui/student/SprachenSeite.h"
 
 #include <QCheckBox>
 #include <QMenu>
@@ -79,27 +75,6 @@ protected:
         ASSERT_EQ(frage.Texte.size(), 1);
     }
 
-    // The class in which the language of the row (from 1) began, chosen from
-    // the menu of the row's "von" button on the window's languages tab.
-    static void SpracheBeginntIn(Schuelerfenster& f, qint64 zeile, const QString& klasse)
-    {
-        f.activateWindow();
-        f.Panel()->setCurrentIndex(S::Sprachen);
-        auto* seite = qobject_cast<SprachenSeite*>(f.Seite(S::Sprachen));
-        ASSERT_NE(seite, nullptr);
-        SprachKnopf* von = seite->SpracheVon(zeile);
-        ASSERT_NE(von, nullptr);
-        QTest::mouseClick(von, Qt::LeftButton);
-        QMenu* menue = von->Menue();
-        ASSERT_TRUE(menue && menue->isVisible());
-        for (QAction* a : menue->actions())
-            if (a->text() == klasse) {
-                QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(a).center());
-                break;
-            }
-        ASSERT_FALSE(menue->isVisible()) << "no entry " << klasse.toStdString();
-    }
-
     static AbiturSeite* Abiturreiter(Schuelerfenster& f)
     {
         f.activateWindow();
@@ -155,54 +130,6 @@ protected:
     }
 };
 } // namespace
-
-// A grade of French on the window's courses tab and the class English began
-// in on its languages tab; the course list of English stores a grade. The
-// language list copies the grades of both, on both sides, and is compared as
-// the languages tab edits it: nothing is asked, and the stored record holds
-// all three, whether the window's "Sichern" stores or another window's save
-// closes it with its question answered "Ja".
-TEST_F(ZweiSchreiber, NotenZweierSprachenUndDerBeginnFragenNichts)
-{
-    for (const bool anderer : {false, true}) {
-        SCOPED_TRACE(anderer ? "another window stores" : "Sichern");
-        DialogRecorderGuard stumm;
-        aufnahme = &*stumm;
-        Oeffnen();
-        QPointer<Schuelerfenster> f = Schuelerfenster::Oeffnen(position);
-        ASSERT_TRUE(f);
-        ImKursreiter(*f, 0, noten->WertToKuerzel(11), "F");
-        ASSERT_EQ(f->Steuerung().derSchueler->Basis->Sprachen->ZeigeSprache(1)->Fach, QStringLiteral("E"));
-        SpracheBeginntIn(*f, 1, QStringLiteral("Klasse 6"));
-        ASSERT_EQ(f->Steuerung().derSchueler->Basis->Sprachen->ZeigeSprache(1)->SIVon, 6);
-        Kursfenster* k = Kursliste("E");
-        ASSERT_NE(k, nullptr);
-        InKursliste(*k, {"Punkte(kurz)", QStringLiteral("9")});
-        ASSERT_TRUE(f);
-        if (anderer) {
-            Meldungsfenster meldungen;
-            meldungen.KnopfSpaeter(QStringLiteral("Ja"));
-            AndererSichertOrt(QStringLiteral("Werl"));
-            EXPECT_TRUE(f.isNull());
-            ASSERT_EQ(meldungen.Texte.size(), 1);
-            EXPECT_TRUE(meldungen.Texte.front().endsWith(kBleibt)) << meldungen.Texte.front().toStdString();
-            EXPECT_EQ(Gespeichert().Basis->Ort, QStringLiteral("Werl"));
-        } else {
-            f->zToolSichern->trigger();
-            EXPECT_FALSE(f->zToolSichern->isEnabled());
-        }
-        const Schueler& s = Gespeichert();
-        EXPECT_EQ(s.LiefereKurs(QStringLiteral("F"), 3)->Note, noten->WertToKuerzel(11));
-        EXPECT_EQ(s.LiefereKurs(QStringLiteral("E"), 3)->Note, noten->WertToKuerzel(9));
-        const SprachKursPtr englisch = s.Basis->Sprachen->FindeSprache(QStringLiteral("E"));
-        ASSERT_NE(englisch, nullptr);
-        EXPECT_EQ(englisch->SIVon, 6);
-        EXPECT_EQ(englisch->Noten.value(3), noten->WertToKuerzel(9));
-        EXPECT_EQ(s.Basis->Sprachen->FindeSprache(QStringLiteral("F"))->Noten.value(3), noten->WertToKuerzel(11));
-        EXPECT_TRUE(stumm->Anfragen.isEmpty()) << stumm->Anfragen.front().Nachricht.toStdString();
-        AlleFensterZu();
-    }
-}
 
 // German's grade of Q1.1 and its remark typed on the courses tab; the course
 // list stores another grade of German. "Sichern" names the grade alone, and
