@@ -276,6 +276,9 @@ TEST_F(KlausurfensterTest, RundgangNeuePlanungZweiBloeckeDatierenErweiternKonfli
     EXPECT_EQ(hoerer.Meldungen, 1);
     EXPECT_EQ(f->zToolPlanungen->menu()->actions().size(), 2);
     EXPECT_EQ(f->EditKlausurblock->text(), QStringLiteral("Erster Klausurblock"));
+    // A week of one year, whatever today is: a week that spans New Year
+    // counts as two.
+    f->Steuerung().Heute(QDateTime(kDienstag, QTime(8, 0)));
 
     // The first block gets D 1 and is dated on Tuesday of the week shown.
     Ablegen(f->zKursbaum, Zeile(f->zKursbaum, QStringLiteral("D GK 1 (3 von 3)")), f->LBKlausurkurse);
@@ -528,6 +531,8 @@ TEST_F(KlausurfensterTest, DieEinzigeStundeWegzunehmenIstEineGemeldeteAenderung)
     plan->ZeigeKlausurBlock(0)->Einfuegen(std::make_shared<Klausurkurs>(3, 0, 0, 1, blockung));
     Klausurfenster* f = Oeffnen();
     ASSERT_TRUE(f);
+    // A week of one year, whatever today is.
+    f->Steuerung().Heute(QDateTime(kDienstag, QTime(8, 0)));
     Klausurhoerer hoerer;
     const auto klick = [f] {
         QTest::mouseClick(f->LBStundenplan->viewport(), Qt::LeftButton, {},
