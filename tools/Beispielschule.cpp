@@ -9,7 +9,7 @@
 #include "blocking/Kursgruppenliste.h"
 #include "blocking/Stundenplan.h"
 #include "blocking/Teilblockung.h"
-#include "core/Dialoge.h"
+#include "core/DialogVertretung.h"
 #include "document/BasisEinstellungen.h"
 #include "document/Datei.h"
 #include "document/KUVRADaten.h"
@@ -518,8 +518,10 @@ QStringList DefizitPruefungen()
 
 QString Schreiben(const QString& pfad, const QString& apoOrdner, bool q1, const QString& vorlagenOrdner)
 {
+    // The messages of the run are collected for the answer; the dialogs
+    // installed before (a test's recorder) are back afterwards.
     auto meldungen = std::make_shared<Meldungen>();
-    Dialoge::Setzen(meldungen);
+    const DialogVertretung vertretung(meldungen);
     KUVRADaten::Zuruecksetzen();
     KUVRADaten::SetzeAPOOrdner(apoOrdner);
     BasisEinstellungen::AktuelleAPOKennung = q1 ? 128 : 129;
@@ -550,7 +552,6 @@ QString Schreiben(const QString& pfad, const QString& apoOrdner, bool q1, const 
     KUVRADaten::SetzeAPOOrdner(QString());
     KUVRADaten::Zuruecksetzen();
     BasisEinstellungen::Init();
-    Dialoge::Setzen(nullptr);
     return fehler;
 }
 } // namespace Beispielschule

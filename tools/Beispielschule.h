@@ -28,6 +28,6 @@ QStringList DefizitPruefungen();
 // there goes) and writes it to the file; the rule file is read from the
 // folder of rule files. With a folder for the templates, the form, list
 // templates and export schema go below it too (Beispielvorlagen). Empty on
-// success, else what went wrong.
+// success, else what went wrong. The dialogs installed before stay so.
 QString Schreiben(const QString& pfad, const QString& apoOrdner, bool q1, const QString& vorlagenOrdner = {});
 } // namespace Beispielschule

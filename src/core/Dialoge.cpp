@@ -68,9 +68,11 @@ qint64 DialogSchnittstelle::NeueSeite(qint64 seitenZahl)
 
 namespace Dialoge
 {
-void Setzen(std::shared_ptr<DialogSchnittstelle> schnittstelle)
+std::shared_ptr<DialogSchnittstelle> Setzen(std::shared_ptr<DialogSchnittstelle> schnittstelle)
 {
+    std::shared_ptr<DialogSchnittstelle> vorher = std::move(Installiert());
     Installiert() = schnittstelle ? std::move(schnittstelle) : std::make_shared<OhneOberflaeche>();
+    return vorher;
 }
 
 DialogSchnittstelle& Aktuell()

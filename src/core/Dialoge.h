@@ -98,7 +98,10 @@ namespace Dialoge
 {
 // Installs the implementation; nullptr restores the headless default, which
 // answers every question with its default button and writes messages to the log.
-void Setzen(std::shared_ptr<DialogSchnittstelle> schnittstelle);
+// Returns the implementation it replaced: whatever installs one for a while
+// (DialogVertretung) puts that back afterwards, so that an outer one (a
+// test's recorder) is never left removed.
+std::shared_ptr<DialogSchnittstelle> Setzen(std::shared_ptr<DialogSchnittstelle> schnittstelle);
 DialogSchnittstelle& Aktuell();
 // The file dialogs: a request without a folder (Verzeichnis empty) starts in
 // the start folder; the folder of every chosen file is remembered.

@@ -1,6 +1,7 @@
 #include "document/Datei.h"
 
 #include "blocking/Blockungen.h"
+#include "core/Aufzaehlung.h"
 #include "core/Dateiersatz.h"
 #include "core/Datenstrom.h"
 #include "core/Dialoge.h"
@@ -25,6 +26,7 @@
 #include "settings/WennDannDaten.h"
 #include "settings/ZeugnisEinstellungen.h"
 #include "settings/ZusatzNoten.h"
+#include "student/Schueler.h"
 
 #include <QDate>
 #include <QDir>
@@ -33,6 +35,10 @@
 #include <QStandardPaths>
 
 #include <unistd.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -44,6 +50,40 @@ QString MitEndung(const QString& pfad)
     if (QFileInfo(pfad).suffix().compare(QLatin1String("kvd"), Qt::CaseInsensitive) == 0)
         return pfad;
     return pfad + QStringLiteral(".kvd");
+}
+
+QString Genannt(const Schueler& schueler)
+{
+    return QStringLiteral("„") + schueler.Name() + QStringLiteral("“");
+}
+
+// The notice after a file that held one internal number for several
+// students: one sentence for each number, naming who kept it and who was
+// given a new one, and what that means for the plans. Empty when nobody was
+// given a new number.
+QString NeueNummernHinweis(const std::vector<Schuelerliste::NeueNummer>& neu)
+{
+    if (neu.empty())
+        return {};
+    // By the student that kept the number, in the order of the list.
+    std::vector<std::pair<const Schueler*, QStringList>> gruppen;
+    for (const Schuelerliste::NeueNummer& n : neu) {
+        auto gruppe =
+            std::find_if(gruppen.begin(), gruppen.end(), [&n](const auto& g) { return g.first == n.behalten.get(); });
+        if (gruppe == gruppen.end())
+            gruppe = gruppen.insert(gruppen.end(), {n.behalten.get(), QStringList()});
+        gruppe->second << Genannt(*n.schueler);
+    }
+    QStringList saetze;
+    for (const auto& [behalten, andere] : gruppen)
+        saetze << QStringLiteral("Die Schüler %1 hatten dieselbe interne Nummer; %2 %3 eine neue erhalten.")
+                      .arg(Aufzaehlung::Text(QStringList {Genannt(*behalten)} + andere), Aufzaehlung::Text(andere),
+                           andere.size() == 1 ? QStringLiteral("hat") : QStringLiteral("haben je"));
+    return saetze.join(QLatin1Char('\n')) +
+        QStringLiteral("\n\nDie Daten der Schüler bleiben unverändert. In den Kursen der Blockungen und "
+                       "Klausurplanungen bleibt jeweils der zuerst genannte Schüler; wer eine neue Nummer "
+                       "erhalten hat, ist dort noch in keinem Kurs und steht bei den nicht verteilten Schülern. "
+                       "Sichern Sie die Datei, damit die neuen Nummern erhalten bleiben.");
 }
 } // namespace
 
@@ -198,7 +238,9 @@ bool Datei::PasswortOK(Datenstrom& strom)
 
 void Datei::Laden(Datenstrom& strom)
 {
-    const auto ende = [this, &strom]() {
+    // Who was given a new number while reading: said once the file is open.
+    QString neueNummern;
+    const auto ende = [this, &strom, &neueNummern]() {
         if (strom.Fehler()) {
             // A file that breaks off or holds what no reader understands is
             // not opened: its document would be incomplete, and saving it
@@ -216,6 +258,8 @@ void Datei::Laden(Datenstrom& strom)
         }
         if (!zDateiOffen)
             Dialoge::Meldung(NichtGeoeffnet(DateiName));
+        else if (!neueNummern.isEmpty())
+            Dialoge::Meldung(neueNummern); // in place of the beep: it names what the beep only signals
         else if (IDsGeaendert)
             Dialoge::Signalton(); // identifiers were generated, not a change
     };
@@ -251,6 +295,19 @@ void Datei::Laden(Datenstrom& strom)
     if (strom.Fehler()) {
         ende();
         return;
+    }
+    // A student given a new number is in none of the plans read: they take
+    // him in as a student of his subjects, without a course, as after an
+    // import. The one that kept the number is sorted in again too: the
+    // courses that held the number keep him where his subjects belong.
+    if (const auto& neu = KUVRADaten::alleSchueler->NeueNummern(); !neu.empty()) {
+        Menge schueler;
+        for (const Schuelerliste::NeueNummer& n : neu) {
+            schueler.Einfuegen(n.behalten->internID);
+            schueler.Einfuegen(n.schueler->internID);
+        }
+        Nachrichtenzentrum::MessageSchuelerImportiert(schueler);
+        neueNummern = NeueNummernHinweis(neu);
     }
     // Check results stored under another rule file no longer hold.
     if (gewaehlt || KUVRADaten::APOAndersAlsDokument())

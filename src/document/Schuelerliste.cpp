@@ -12,7 +12,6 @@
 
 #include <QCollator>
 #include <QLocale>
-#include <QSet>
 
 #include <algorithm>
 #include <stdexcept>
@@ -518,6 +517,7 @@ void Schuelerliste::LoescheSchueler(qint64 position)
 
 void Schuelerliste::Laden(Datenstrom& strom, qint64 version)
 {
+    zNeueNummern.clear();
     const qint64 anzahl = strom.LeseInt16();
     // Identifiers and the internal number take at least seven bytes.
     if (anzahl <= 0 || !strom.PruefeAnzahl(anzahl, 7))
@@ -547,20 +547,21 @@ void Schuelerliste::Laden(Datenstrom& strom, qint64 version)
     // One number for several students: every writer and window finds "its"
     // student by the number, so each of them gets one of his own; the first
     // in list order, which every lookup found before, keeps it.
-    QSet<qint64> gesehen;
-    std::vector<std::shared_ptr<Schueler>> doppelt;
-    for (const auto& s : zSchueler)
-        if (gesehen.contains(s->internID))
-            doppelt.push_back(s);
+    QHash<qint64, std::shared_ptr<Schueler>> erster;
+    for (const auto& s : zSchueler) {
+        const auto gesehen = erster.constFind(s->internID);
+        if (gesehen == erster.cend())
+            erster.insert(s->internID, s);
         else
-            gesehen.insert(s->internID);
-    if (doppelt.empty())
+            zNeueNummern.push_back({s, *gesehen});
+    }
+    if (zNeueNummern.empty())
         return;
-    for (const auto& s : doppelt) {
+    for (const NeueNummer& n : zNeueNummern) {
         const qint64 neu = LIefereNeueInterneID();
         // Taken before the next search, which would find it free otherwise.
-        zNachID[neu] = {s, 1};
-        s->internID = neu;
+        zNachID[neu] = {n.schueler, 1};
+        n.schueler->internID = neu;
     }
     IndexNeuAufbauen();
     KUVRADaten::DateiIDsGeaendert();

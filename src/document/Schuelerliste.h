@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class Basisdaten;
 class QDateTime;
@@ -151,9 +152,17 @@ public:
     // the student records, each inserted at its sorted place. A file that
     // holds one internal number for several students (written before every
     // addition made the number its own) keeps it for the first of them in
-    // list order; each other one is given a new number, and the document is
-    // told that identifiers were made.
+    // list order; each other one is given a new number (NeueNummern), and
+    // the document is told that identifiers were made.
     virtual void Laden(Datenstrom& strom, qint64 version);
+    // A student the last Laden gave a new number, since the file held his
+    // number for another one, and the one that kept it: in list order.
+    struct NeueNummer
+    {
+        std::shared_ptr<Schueler> schueler;
+        std::shared_ptr<Schueler> behalten;
+    };
+    const std::vector<NeueNummer>& NeueNummern() const { return zNeueNummern; }
     // Writes the count and every student in list order; anonym replaces the
     // personal data of the written copy by random sample data. An anonymised
     // copy leaves the stream's free-text filter on every student's and
@@ -385,6 +394,8 @@ private:
     // The numbers reserved for new students not stored yet, each with the
     // count of its reservations.
     QHash<qint64, qint64> zVorgemerkt;
+    // What the last Laden renumbered.
+    std::vector<NeueNummer> zNeueNummern;
 
     // By SchILD identifier, letter case folded as comparisons ignore it.
     mutable Schuelerindex zNachKennung {&Schuelerliste::KennungsschluesselVon};

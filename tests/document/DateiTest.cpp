@@ -985,6 +985,39 @@ TEST_F(DokumentTest, ErzeugteKennungenGebenEinenSignaltonOhneAenderung)
     EXPECT_TRUE(rec->Anfragen.isEmpty());
 }
 
+// A document that holds one internal number for three students and another
+// for two opens with each number kept by the first in list order; one notice,
+// in place of the beep, names for each number who kept it and who was given
+// a new one. Numbers made while reading are no change of the document.
+TEST_F(DokumentTest, DoppelteNummernWerdenEinmalMitNamenGemeldet)
+{
+    const std::pair<const char*, qint64> schueler[] = {
+        {"Adam", 1}, {"Berg", 1}, {"Cordes", 1}, {"Dorn", 2}, {"Ernst", 2}};
+    for (const auto& [name, nummer] : schueler) {
+        auto s = std::make_shared<Schueler>();
+        s->Basis->Name = QString::fromLatin1(name);
+        s->Basis->Vornamen = QStringLiteral("Kim");
+        KUVRADaten::alleSchueler->Ersetzen(0, s);
+    }
+    for (qint64 p = 1; p <= 5; ++p)
+        KUVRADaten::alleSchueler->Zeigen(p)->internID = schueler[p - 1].second;
+    ASSERT_TRUE(Oeffne(Bytes())) << rec->Meldungen.join('\n').toStdString();
+    EXPECT_EQ(rec->Meldungen,
+              QStringList {QStringLiteral(
+                  "Die Schüler „Adam, Kim“, „Berg, Kim“ und „Cordes, Kim“ hatten dieselbe interne Nummer; „Berg, "
+                  "Kim“ und „Cordes, Kim“ haben je eine neue erhalten.\nDie Schüler „Dorn, Kim“ und „Ernst, Kim“ "
+                  "hatten dieselbe interne Nummer; „Ernst, Kim“ hat eine neue erhalten.\n\nDie Daten der Schüler "
+                  "bleiben unverändert. In den Kursen der Blockungen und Klausurplanungen bleibt jeweils der zuerst "
+                  "genannte Schüler; wer eine neue Nummer erhalten hat, ist dort noch in keinem Kurs und steht bei "
+                  "den nicht verteilten Schülern. Sichern Sie die Datei, damit die neuen Nummern erhalten bleiben.")});
+    EXPECT_EQ(rec->Signaltoene, 0);
+    EXPECT_TRUE(rec->Anfragen.isEmpty());
+    EXPECT_FALSE(KUVRADaten::aktuelleDatei->Geaendert);
+    EXPECT_EQ(KUVRADaten::alleSchueler->SchuelerID(1), 1);
+    EXPECT_EQ(KUVRADaten::alleSchueler->SchuelerID(4), 2);
+    EXPECT_EQ(KUVRADaten::alleSchueler->Schuelermenge()->Anzahl(), 5) << "a number carried twice";
+}
+
 namespace
 {
 // A window with unsaved data of its own.

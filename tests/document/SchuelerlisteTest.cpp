@@ -297,7 +297,7 @@ TEST_F(SchuelerlisteTest, EineVorgemerkteNummerBekommtKeinAndererNeuer)
 // A file that holds one number for two students (written before each
 // addition made the number its own) keeps both: the first in list order
 // keeps the number, the other is given a new one, and the document hears
-// that identifiers were made.
+// that identifiers were made and for whom.
 TEST_F(SchuelerlisteTest, EineDateiMitEinerNummerFuerZweiBehaeltBeide)
 {
     const std::vector<SchuelerPtr> gespeichert = {Neu(QStringLiteral("Neuhaus"), QStringLiteral("Kim"), 3),
@@ -321,6 +321,10 @@ TEST_F(SchuelerlisteTest, EineDateiMitEinerNummerFuerZweiBehaeltBeide)
     EXPECT_EQ(Liste().LiefereSchuelerbyID(3)->Basis->Name, QStringLiteral("Neuhaus"));
     EXPECT_TRUE(KUVRADaten::aktuelleDatei->IDsGeaendert);
     EXPECT_NE(Liste().LIefereNeueInterneID(), neu);
+    // The document names him and the one that kept the number.
+    ASSERT_EQ(Liste().NeueNummern().size(), 1U);
+    EXPECT_EQ(Liste().NeueNummern().front().schueler->Basis->Name, QStringLiteral("Neumann"));
+    EXPECT_EQ(Liste().NeueNummern().front().behalten->Basis->Name, QStringLiteral("Neuhaus"));
 }
 
 namespace

@@ -78,11 +78,7 @@ std::shared_ptr<DialogRecorder> DialogRecorder::Installieren()
 }
 
 DialogRecorderGuard::DialogRecorderGuard()
-    : zRecorder(DialogRecorder::Installieren())
+    : zRecorder(std::make_shared<DialogRecorder>())
+    , zVertretung(zRecorder)
 {
-}
-
-DialogRecorderGuard::~DialogRecorderGuard()
-{
-    Dialoge::Setzen(nullptr);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Dialoge.h"
+#include "core/DialogVertretung.h"
 
 #include <QList>
 #include <QString>
@@ -61,19 +61,21 @@ public:
     QList<qint64> SeitenAnfragen;
     std::deque<qint64> SeitenAntworten;
 
-    // Installs a fresh recorder for the current test and removes it again.
+    // Installs a fresh recorder for the rest of the current test.
     static std::shared_ptr<DialogRecorder> Installieren();
 };
 
-// Installs a recorder for the lifetime of the guard.
+// Installs a recorder for the lifetime of the guard and then puts back the
+// dialogs it found: a guard inside a fixture's guard (or a sample school
+// written in between) leaves the fixture's recorder recording.
 class DialogRecorderGuard
 {
 public:
     DialogRecorderGuard();
-    ~DialogRecorderGuard();
     DialogRecorder& operator*() { return *zRecorder; }
     DialogRecorder* operator->() { return zRecorder.get(); }
 
 private:
     std::shared_ptr<DialogRecorder> zRecorder;
+    DialogVertretung zVertretung;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Dialoge.h"
+#include "core/DialogVertretung.h"
 #include "ui/core/QtDialoge.h"
 
 #include <QAbstractButton>
@@ -19,12 +19,15 @@
 // does: by a key or by a click on a button's caption. Each answer is queued
 // before the call that asks; it acts on the next visible box and records its
 // text. A box that the answer leaves open is closed with its default button,
-// so a wrong answer shows as a failure instead of a hanging test.
+// so a wrong answer shows as a failure instead of a hanging test. Its end
+// puts back the dialogs it found (a fixture's recorder).
 class Meldungsfenster
 {
 public:
-    Meldungsfenster() { Dialoge::Setzen(std::make_shared<QtDialoge>()); }
-    ~Meldungsfenster() { Dialoge::Setzen(nullptr); }
+    Meldungsfenster()
+        : zVertretung(std::make_shared<QtDialoge>())
+    {
+    }
     Meldungsfenster(const Meldungsfenster&) = delete;
     Meldungsfenster& operator=(const Meldungsfenster&) = delete;
 
@@ -58,6 +61,8 @@ public:
     QList<QStringList> Knoepfe;
 
 private:
+    DialogVertretung zVertretung;
+
     template <typename Antwort>
     void Spaeter(Antwort antwort)
     {

@@ -169,12 +169,11 @@ protected:
     // answered "Ja" instead of waiting for a hand.
     void FensterSchliessenOhneFrage()
     {
-        const std::shared_ptr<DialogRecorder> rec = DialogRecorder::Installieren();
+        DialogRecorderGuard rec;
         Nachrichtenzentrum::AlleFensterSchliessen();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(f.isNull());
         EXPECT_TRUE(rec->Anfragen.isEmpty()) << rec->Anfragen.value(0).Nachricht.toStdString();
-        Dialoge::Setzen(std::make_shared<QtDialoge>());
     }
     // The captions of box i, in alphabetical order.
     QStringList Knoepfe(qint64 i) const

@@ -3,6 +3,7 @@
 #include "ui/core/WarnDialogmitListe.h"
 #include "ui/core/WarnDialogmitZusatz.h"
 
+#include "core/DialogVertretung.h"
 #include "core/Modales.h"
 #include "ui/core/ModalerDialog.h"
 
@@ -25,8 +26,13 @@ namespace
 class QtDialogeGuard
 {
 public:
-    QtDialogeGuard() { Dialoge::Setzen(std::make_shared<QtDialoge>()); }
-    ~QtDialogeGuard() { Dialoge::Setzen(nullptr); }
+    QtDialogeGuard()
+        : zVertretung(std::make_shared<QtDialoge>())
+    {
+    }
+
+private:
+    DialogVertretung zVertretung;
 };
 
 void Aufraeumen()

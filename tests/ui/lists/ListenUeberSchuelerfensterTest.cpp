@@ -229,13 +229,17 @@ TEST_F(ListenUeberSchuelerfenster, NeueZusatznotenartenMachenKeinenKursZurEigene
     QTest::keyClick(editor, Qt::Key_Return);
     QCoreApplication::processEvents();
 
-    Meldungsfenster meldungen;
-    meldungen.KnopfSpaeter(QStringLiteral("Ja"));
-    anderer->zToolSichern->trigger();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(f.isNull());
-    ASSERT_EQ(meldungen.Texte.size(), 1);
-    EXPECT_TRUE(meldungen.Texte.front().endsWith(kBleibt)) << meldungen.Texte.front().toStdString();
+    {
+        // The store's question through the real message box; what comes
+        // before and after it goes to the recorder.
+        Meldungsfenster meldungen;
+        meldungen.KnopfSpaeter(QStringLiteral("Ja"));
+        anderer->zToolSichern->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(f.isNull());
+        ASSERT_EQ(meldungen.Texte.size(), 1);
+        EXPECT_TRUE(meldungen.Texte.front().endsWith(kBleibt)) << meldungen.Texte.front().toStdString();
+    }
     const KursPtr d = Gespeichert().LiefereKurs(QStringLiteral("D"), 3);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->Note, note);

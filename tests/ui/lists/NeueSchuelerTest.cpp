@@ -7,8 +7,19 @@
 
 #include "Schreiberfixtur.h"
 
+#include "blocking/Blockung.h"
+#include "blocking/Blockungen.h"
+#include "blocking/Kursgruppe.h"
+#include "blocking/Teilblockung.h"
+#include "ui/blocking/BlockFenster.h"
+#include "ui/blocking/Blockungsbefehle.h"
+#include "ui/core/Einzelfenster.h"
+#include "ui/core/ListenModell.h"
 #include "ui/student/Schuelerfensterbefehle.h"
 #include "ui/student/SchuelerfensterOeffner.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
 
 namespace
 {
@@ -54,6 +65,40 @@ protected:
     static void NummernEigen()
     {
         EXPECT_EQ(Liste().Schuelermenge()->Anzahl(), Liste().AnzahlSchueler()) << "a number carried twice";
+    }
+
+    // How many courses of the current blocking hold the number.
+    static qint64 KurseMit(qint64 id)
+    {
+        const BlockungPtr b = KUVRADaten::alleBlockungen->AktuelleBlockung(KUVRADaten::AktuellesHalbjahr());
+        qint64 anzahl = 0;
+        for (qint64 t = 0; b && t <= b->TeilBlockungMax(); ++t) {
+            const TeilblockungPtr teil = b->TeilBlockungZeigen(t);
+            for (qint64 g = 0; g <= teil->KursgruppenMax(); ++g)
+                for (qint64 k = 1; k <= teil->KursgruppeZeigen(g)->Kurszahl(); ++k)
+                    anzahl += teil->KursgruppeZeigen(g)->ZeigeKurs(k)->Schueler->Enthalten(id) ? 1 : 0;
+        }
+        return anzahl;
+    }
+
+    // The names the blocking window lists under "nicht verteilte Schüler"
+    // for the whole blocking, opened through its menu command.
+    static QStringList NichtVerteilt()
+    {
+        Blockungsbefehle::Binden();
+        EXPECT_EQ(Menuebefehle::Ausfuehren(QStringLiteral("OrgaBlocken")), std::optional<bool>(true));
+        BlockFenster* f = Einzelfenster<BlockFenster>::Vorhanden();
+        if (f == nullptr) {
+            ADD_FAILURE() << "no blocking window";
+            return {};
+        }
+        f->findChildren<QRadioButton*>(QStringLiteral("RadioButtonUmwahl"))[1]->click();
+        if (f->CheckBoxNurTeilblockung()->isChecked())
+            f->CheckBoxNurTeilblockung()->click();
+        QStringList namen;
+        for (qint64 z = 0; z < f->Umwahlinhalt()->Zeilenzahl(); ++z)
+            namen << f->Umwahlinhalt()->Zelle(z, 2);
+        return namen;
     }
 };
 } // namespace
@@ -121,8 +166,9 @@ TEST_F(NeueSchueler, ZweiNeueSchuelerfensterSpeichernJeEinenSchueler)
 
 // A document saved with one number for two students (as two new-student
 // windows could store them before) opens with both, each with a number of
-// his own; the window of the second stores into him, and the first stays as
-// he was.
+// his own, and says once who was given a new one. The blocking lists him
+// among the students not distributed, and its courses keep the first. The
+// window of the second stores into him, and the first stays as he was.
 TEST_F(NeueSchueler, EinDokumentMitEinerNummerFuerZweiOeffnetMitBeiden)
 {
     Oeffnen();
@@ -132,9 +178,17 @@ TEST_F(NeueSchueler, EinDokumentMitEinerNummerFuerZweiOeffnetMitBeiden)
     const QString nameErster = erster->Name();
     const QString nameZweiter = zweiter->Name();
     const QString strasseErster = erster->Basis->Strasse;
-    // The second takes the first's number in place, as a damaged list would
-    // hold it, and the document is saved so.
-    zweiter->internID = erster->internID;
+    const qint64 nummer = erster->internID;
+    const qint64 kurseErster = KurseMit(nummer);
+    ASSERT_GT(kurseErster, 0);
+    ASSERT_GT(KurseMit(zweiter->internID), 0);
+    // The plans know the number once, for the first, as the stores of two
+    // windows under one number left them; the second takes it in place, as
+    // a damaged list would hold it, and the document is saved so.
+    Menge weg;
+    weg.Einfuegen(zweiter->internID);
+    Nachrichtenzentrum::MessageSchuelerLoeschen(weg);
+    zweiter->internID = nummer;
     KUVRADaten::DateiSpeichern();
 
     Oeffnen();
@@ -142,7 +196,23 @@ TEST_F(NeueSchueler, EinDokumentMitEinerNummerFuerZweiOeffnetMitBeiden)
     NummernEigen();
     ASSERT_EQ(Liste().Zeigen(1)->Name(), nameErster);
     ASSERT_EQ(Liste().Zeigen(2)->Name(), nameZweiter);
-    EXPECT_NE(Liste().SchuelerID(1), Liste().SchuelerID(2));
+    EXPECT_EQ(Liste().SchuelerID(1), nummer);
+    const qint64 neu = Liste().SchuelerID(2);
+    EXPECT_NE(neu, nummer);
+    // One notice, in place of the beep, naming both and the one renumbered.
+    ASSERT_EQ(beimOeffnen.size(), 1) << beimOeffnen.join('|').toStdString();
+    EXPECT_TRUE(beimOeffnen.front().startsWith(
+        QStringLiteral("Die Schüler „%1“ und „%2“ hatten dieselbe interne Nummer; „%2“ hat eine neue erhalten.\n\n")
+            .arg(nameErster, nameZweiter)))
+        << beimOeffnen.front().toStdString();
+    EXPECT_TRUE(beimOeffnen.front().contains(QStringLiteral("bei den nicht verteilten Schülern")));
+    EXPECT_EQ(aufnahme->Signaltoene, 0);
+    // The courses keep the first; the second is in none and not distributed.
+    EXPECT_EQ(KurseMit(nummer), kurseErster);
+    EXPECT_EQ(KurseMit(neu), 0);
+    EXPECT_EQ(NichtVerteilt(), QStringList {nameZweiter});
+    EXPECT_TRUE(aufnahme->Meldungen.isEmpty()) << aufnahme->Meldungen.join('|').toStdString();
+    AlleFensterZu();
 
     QPointer<Schuelerfenster> f = Schuelerfenster::Oeffnen(2);
     ASSERT_TRUE(f);

@@ -198,6 +198,7 @@ protected:
         Gespeichert().GeaendertReset();
         noten = KUVRADaten::APODaten->NotensystemVonHalbjahr(3);
         ASSERT_NE(noten, nullptr);
+        beimOeffnen = aufnahme->Meldungen;
         aufnahme->Meldungen.clear();
     }
     static void ArtHinzufuegen()
@@ -417,6 +418,8 @@ protected:
     DialogRecorderGuard rec;
     // The recorder installed now.
     DialogRecorder* aufnahme = &*rec;
+    // The messages of the last Oeffnen, up to the document opened.
+    QStringList beimOeffnen;
 };
 
 } // namespace
