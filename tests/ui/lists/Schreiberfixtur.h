@@ -134,9 +134,6 @@ protected:
         ASSERT_TRUE(ordner.isValid());
         pfad = ordner.filePath(Beispielschule::DateiQ1);
         ASSERT_EQ(Beispielschule::Schreiben(pfad, QStringLiteral(KUVRA_APO_AUSGABE), true), QString());
-        // The sample's writer leaves no dialogs installed: the fixture's
-        // recorder is installed again (the guard removes it at the end).
-        Dialoge::Setzen(std::shared_ptr<DialogSchnittstelle>(std::shared_ptr<void>(), &*rec));
         const QString listen = ordner.filePath(QStringLiteral("Listen"));
         ASSERT_TRUE(QDir().mkpath(listen));
         Tabellendaten::SetzeListenOrdner(listen);
