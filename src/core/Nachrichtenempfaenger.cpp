@@ -50,7 +50,10 @@ void Nachrichtenempfaenger::MNeueHalbjahrBezeichnung() { }
 void Nachrichtenempfaenger::MFremdsprachenGeaendert(bool) { }
 void Nachrichtenempfaenger::MNeueKennungen() { }
 void Nachrichtenempfaenger::MNotenWurdenImportiert(qint64) { }
-void Nachrichtenempfaenger::MNotenImportGeplant() { }
+bool Nachrichtenempfaenger::MNotenImportGeplant()
+{
+    return true;
+}
 void Nachrichtenempfaenger::MAbiturNotenWurdenImportiert() { }
 void Nachrichtenempfaenger::MListeLernleistungGeaendert(qint64, const QString&) { }
 void Nachrichtenempfaenger::MAPODateiGeaendert() { }

@@ -79,7 +79,10 @@ public:
     virtual void MFremdsprachenGeaendert(bool geaendert);
     virtual void MNeueKennungen();
     virtual void MNotenWurdenImportiert(qint64 halbjahr);
-    virtual void MNotenImportGeplant();
+    // A grade import is about to begin. False from a window that stays open
+    // all the same (its edits were kept or could not be stored): the import
+    // does not begin.
+    virtual bool MNotenImportGeplant();
     virtual void MAbiturNotenWurdenImportiert();
     virtual void MListeLernleistungGeaendert(qint64 schueler, const QString& text);
     virtual void MAPODateiGeaendert();

@@ -409,9 +409,13 @@ void MessageNotenWurdenImportiert(qint64 halbjahr)
     AnAlleFenster([&](Nachrichtenempfaenger& fenster) { fenster.MNotenWurdenImportiert(halbjahr); });
 }
 
-void MessageNotenImportGeplant()
+bool MessageNotenImportGeplant()
 {
-    AnAlleFenster([&](Nachrichtenempfaenger& fenster) { fenster.MNotenImportGeplant(); });
+    for (const Anmeldung& anmeldung : Empfaenger()) {
+        if (NochAngemeldet(anmeldung) && !anmeldung.Fenster->MNotenImportGeplant())
+            return false;
+    }
+    return true;
 }
 
 void MessageAbiturNotenWurdenImportiert()

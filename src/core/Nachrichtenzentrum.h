@@ -91,7 +91,9 @@ void MessageNeueHalbjahrBezeichnung();
 void MessageFremdsprachenGeaendert(bool geaendert);
 void MessageNeueKennungen();
 void MessageNotenWurdenImportiert(qint64 halbjahr);
-void MessageNotenImportGeplant();
+// A grade import is about to begin: false when a window stays open over it;
+// the first one that does ends the message, and the import does not begin.
+bool MessageNotenImportGeplant();
 void MessageAbiturNotenWurdenImportiert();
 void MessageListeLernleistungGeaendert(qint64 schueler, const QString& text);
 void MessageAPODateiGeaendert();

@@ -19,14 +19,19 @@
 // does: by a key or by a click on a button's caption. Each answer is queued
 // before the call that asks; it acts on the next visible box and records its
 // text. A box that the answer leaves open is closed with its default button,
-// so a wrong answer shows as a failure instead of a hanging test. Its end
-// puts back the dialogs it found (a fixture's recorder).
+// and so is a box no answer was queued for, once it has stayed open for a
+// second: a wrong or a missing answer shows as a failure instead of a
+// hanging test. Its end puts back the dialogs it found (a fixture's
+// recorder).
 class Meldungsfenster
 {
 public:
     Meldungsfenster()
         : zVertretung(std::make_shared<QtDialoge>())
     {
+        zWache.setInterval(500);
+        QObject::connect(&zWache, &QTimer::timeout, [] { Unbeantwortete(); });
+        zWache.start();
     }
     Meldungsfenster(const Meldungsfenster&) = delete;
     Meldungsfenster& operator=(const Meldungsfenster&) = delete;
@@ -55,13 +60,16 @@ public:
         });
     }
 
-    // The texts of the boxes answered so far, in order.
+    // The texts of the boxes answered so far, in order, and their
+    // explanations (the informative texts, empty for a plain message).
     QStringList Texte;
+    QStringList Erklaerungen;
     // The button captions of the boxes answered so far, one list per box.
     QList<QStringList> Knoepfe;
 
 private:
     DialogVertretung zVertretung;
+    QTimer zWache;
 
     template <typename Antwort>
     void Spaeter(Antwort antwort)
@@ -87,11 +95,33 @@ private:
         }
         box->setProperty("beantwortet", true);
         Texte.append(box->text());
+        Erklaerungen.append(box->informativeText());
         QStringList knoepfe;
         for (QAbstractButton* knopf : box->buttons())
             knoepfe.append(knopf->text());
         Knoepfe.append(knoepfe);
         antwort(box);
+    }
+
+    // A box seen at two rounds of the watch without being taken by an answer
+    // had none queued for it.
+    static void Unbeantwortete()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (box == nullptr || !box->isVisible() || box->property("beantwortet").toBool())
+                continue;
+            if (!box->property("gesehen").toBool()) {
+                box->setProperty("gesehen", true);
+                continue;
+            }
+            box->setProperty("beantwortet", true);
+            ADD_FAILURE() << "a message box no answer was queued for: " << box->text().toStdString();
+            if (box->defaultButton() != nullptr)
+                box->defaultButton()->click();
+            else
+                box->reject();
+        }
     }
 
     static void Offen(QMessageBox* box, const QString& womit)

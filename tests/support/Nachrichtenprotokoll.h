@@ -140,7 +140,11 @@ public:
     {
         Schreibe(QStringLiteral("MNotenWurdenImportiert"), {QString::number(halbjahr)});
     }
-    void MNotenImportGeplant() override { Schreibe(QStringLiteral("MNotenImportGeplant"), {}); }
+    bool MNotenImportGeplant() override
+    {
+        Schreibe(QStringLiteral("MNotenImportGeplant"), {});
+        return true;
+    }
     void MAbiturNotenWurdenImportiert() override { Schreibe(QStringLiteral("MAbiturNotenWurdenImportiert"), {}); }
     void MListeLernleistungGeaendert(qint64 schueler, const QString& text) override
     {

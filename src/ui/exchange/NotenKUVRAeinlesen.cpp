@@ -251,9 +251,12 @@ void NotenKUVRAeinlesen::DatenEinlesen()
         !Modales::JaNein(QStringLiteral("Notenimport"), QStringLiteral("Sollen die Noten jetzt importiert werden?"),
                          QStringLiteral("Vor dem Notenimport werden alle Schülerfenster geschlossen. Bei jedem "
                                         "Schülerfenster mit geänderten Daten werden Sie gefragt, ob diese "
-                                        "gesichert werden sollen.")))
+                                        "gesichert werden sollen; bleibt eines geöffnet, wird der Notenimport "
+                                        "nicht gestartet.")))
         return;
-    Nachrichtenzentrum::MessageNotenImportGeplant();
+    // A student window that stays open has said why; nothing is read.
+    if (!Nachrichtenzentrum::MessageNotenImportGeplant())
+        return;
     const qint64 letzte = Zeilen->Zeilenzahl() - 1;
     EinleseFortschritt->setRange(0, int(qMax<qint64>(letzte, 0)));
     EinleseFortschritt->setValue(0);

@@ -38,6 +38,11 @@ bool AktuelleBlockungVorhanden()
 {
     return KUVRADaten::alleBlockungen && KUVRADaten::alleBlockungen->Aktuell() != nullptr;
 }
+
+QString DatumAbgelehnt(const QString& feld)
+{
+    return QStringLiteral("Das Feld „%1“ enthält kein gültiges Datum. Die Daten wurden nicht gesichert.").arg(feld);
+}
 } // namespace
 
 Schuelerfenster* Schuelerfenster::Oeffnen(qint64 position)
@@ -272,9 +277,7 @@ void Schuelerfenster::Sichern()
         // Nothing is stored while a field holds what it refused: "Sichern"
         // stays enabled and closing still asks.
         if (zSteuerung->aktPanel == SchuelerfensterSteuerung::Daten && !zDaten->AbgelehntesFeld().isEmpty())
-            Dialoge::Meldung(QStringLiteral("Das Feld „%1“ enthält kein gültiges Datum. Die Daten wurden nicht "
-                                            "gesichert.")
-                                 .arg(zDaten->AbgelehntesFeld()));
+            Dialoge::Meldung(DatumAbgelehnt(zDaten->AbgelehntesFeld()));
         ToolSichernAnpassen();
         return;
     }
@@ -312,11 +315,29 @@ void Schuelerfenster::Naechster()
     ToolSichernAnpassen();
 }
 
-void Schuelerfenster::VorDemSchliessen()
+bool Schuelerfenster::VorDemSchliessen(SchuelerfensterSteuerung::Schliessanlass anlass)
 {
-    if (SchuelerSeite* seite = Seite(zSteuerung->aktPanel))
-        seite->Uebernehmen();
-    zSteuerung->VorDemSchliessen();
+    SchuelerSeite* seite = Seite(zSteuerung->aktPanel);
+    const bool genommen = !seite || seite->Uebernehmen();
+    const QString ablehnung =
+        !genommen && zSteuerung->aktPanel == SchuelerfensterSteuerung::Daten && !zDaten->AbgelehntesFeld().isEmpty()
+        ? DatumAbgelehnt(zDaten->AbgelehntesFeld())
+        : QString();
+    if (zSteuerung->VorDemSchliessen(anlass, genommen, ablehnung))
+        return true;
+    ToolSichernAnpassen();
+    return false;
+}
+
+void Schuelerfenster::SchliessenOderBleiben(SchuelerfensterSteuerung::Schliessanlass anlass)
+{
+    if (VorDemSchliessen(anlass)) {
+        OhneFrageSchliessen();
+        return;
+    }
+    // The window goes on beside what was stored: its copy takes it where
+    // the window left the fields alone, and keeps its own edits.
+    VonAussen();
 }
 
 void Schuelerfenster::OhneFrageSchliessen()
@@ -353,11 +374,10 @@ void Schuelerfenster::MSchuelerGeaendert(qint64 alt, qint64 neu)
     // again before each use, and Sichern sees whether the copy was overtaken.
     if (zSendet)
         return;
-    if (zSteuerung->SchuelerGeaendert(alt, neu) == SchuelerfensterSteuerung::Folge::Schliessen) {
-        // Stored by another window: unsaved edits are not dropped unasked.
-        VorDemSchliessen();
-        OhneFrageSchliessen();
-    }
+    // Stored by another writer: unsaved edits are not dropped unasked, and
+    // the window closes only with them stored or dropped.
+    if (zSteuerung->SchuelerGeaendert(alt, neu) == SchuelerfensterSteuerung::Folge::Schliessen)
+        SchliessenOderBleiben(SchuelerfensterSteuerung::Schliessanlass::AnderswoGesichert);
 }
 
 void Schuelerfenster::MSchuelerLoeschen(const Menge& schueler)

@@ -91,7 +91,7 @@ public:
     void MSchuelerAPOGeaendert(const Menge& schueler) override;
     void MFremdsprachenGeaendert(bool geaendert) override;
     void MNeueKennungen() override;
-    void MNotenImportGeplant() override;
+    bool MNotenImportGeplant() override;
     void MListeLernleistungGeaendert(qint64 schueler, const QString& text) override;
     void MAPODateiGeaendert() override;
     void MListeZeugnisdatenGeaendert(qint64 schueler) override;
@@ -175,8 +175,12 @@ private:
     void OhneFrageSchliessen();
     // Before the window closes by itself: pending input of the shown tab goes
     // into the copy, so that the question whether to store the edits covers
-    // it, then the controller asks.
-    void VorDemSchliessen();
+    // it, then the controller asks (SchuelerfensterSteuerung::VorDemSchliessen).
+    // False keeps the window open with its edits.
+    bool VorDemSchliessen(SchuelerfensterSteuerung::Schliessanlass anlass);
+    // The window closes after VorDemSchliessen, or, where that keeps it
+    // open, takes what the other writer stored (VonAussen).
+    void SchliessenOderBleiben(SchuelerfensterSteuerung::Schliessanlass anlass);
     void Geaendert(bool name);
     // The one answer to a change of the student that reaches the window from
     // elsewhere: pending input of the tab shown goes into the copy, anpassen

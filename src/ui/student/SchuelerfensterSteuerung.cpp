@@ -352,27 +352,58 @@ SchuelerfensterSteuerung::Folge SchuelerfensterSteuerung::SchuelerGeloescht(cons
     return Folge::Bleiben;
 }
 
-void SchuelerfensterSteuerung::VorDemSchliessen()
+bool SchuelerfensterSteuerung::VorDemSchliessen(Schliessanlass anlass, bool eingabenGenommen, const QString& ablehnung)
 {
-    // The window closes whatever the answer, so Escape stores too. Where
-    // another writer stored the student meanwhile, the question says that
-    // its changes stay and which of them "Ja" overwrites.
+    // Where another writer stored the student meanwhile, the question says
+    // that its changes stay and which of them "Ja" overwrites. "Nein" drops
+    // the edits, so "Abbrechen" is offered and answers Escape: the window
+    // stays open with them, and a grade import does not begin.
     if (UngesicherteAenderungen()) {
         QString text =
             QStringLiteral("Die geänderten Daten von %1 wurden noch nicht gesichert.").arg(derSchueler->Name());
         const std::unique_ptr<Schuelerabgleich> abgleich = Abgleich();
         if (const QString hinweis = abgleich ? abgleich->Hinweis() : QString(); !hinweis.isEmpty())
             text += QLatin1Char(' ') + hinweis;
-        // The closing cannot be stopped, so the question's "Ja" stores what
-        // it names; nothing is asked a second time.
-        if (Modales::JaNeinEscapeJa(kSichernTitel, text, kKennungFrage) && derSchueler->Geaendert() &&
-            (zIndex != 0 || (PlatzFuerNeuen() && KennungPruefen(Aktion::Sichern)))) {
+        QString erklaerung = kKennungFrage +
+            QStringLiteral(" „Nein“ schließt das Schülerfenster und verwirft die Änderungen. „Abbrechen“ lässt es "
+                           "mit den Änderungen geöffnet.");
+        if (anlass == Schliessanlass::NotenImport)
+            erklaerung += QStringLiteral(" Der Notenimport wird dann nicht gestartet.");
+        const DialogKnopf antwort = Modales::JaNeinAbbrechen(kSichernTitel, text, erklaerung);
+        if (antwort == DialogKnopf::Abbrechen) {
             zIndex = GeprueftePosition();
-            Speichern(Abgleich().get(), Schuelerabgleich::Konfliktwahl::Ueberschreiben);
+            return false;
+        }
+        // "Ja" stores what the question names; nothing is asked a second
+        // time, but a store that is refused leaves the window open.
+        if (antwort == DialogKnopf::Standard) {
+            if (!eingabenGenommen) {
+                if (!ablehnung.isEmpty())
+                    Dialoge::Meldung(ablehnung);
+                return OffenGeblieben(anlass);
+            }
+            if (derSchueler->Geaendert()) {
+                if (zIndex == 0 && (!PlatzFuerNeuen() || !KennungPruefen(Aktion::Sichern)))
+                    return OffenGeblieben(anlass);
+                zIndex = GeprueftePosition();
+                Speichern(Abgleich().get(), Schuelerabgleich::Konfliktwahl::Ueberschreiben);
+            }
         }
     }
     zTextGeaendert = false;
     derSchueler->GeaendertReset();
+    return true;
+}
+
+bool SchuelerfensterSteuerung::OffenGeblieben(Schliessanlass anlass)
+{
+    QString text = QStringLiteral("Das Schülerfenster von %1 bleibt mit den nicht gesicherten Änderungen geöffnet.")
+                       .arg(derSchueler->Name());
+    if (anlass == Schliessanlass::NotenImport)
+        text += QStringLiteral(" Der Notenimport wird nicht gestartet.");
+    Dialoge::Meldung(text);
+    zIndex = GeprueftePosition();
+    return false;
 }
 
 bool SchuelerfensterSteuerung::SchliessenAbbrechen(bool anwendungWirdBeendet)

@@ -136,11 +136,20 @@ public:
     Folge SchuelerGeaendert(qint64 alt, qint64 neu);
     Folge SchuelerGeloescht(const Menge& ids);
 
-    // Before the window closes by itself because its student was stored
-    // elsewhere or students were imported: a copy with unsaved edits asks
-    // whether to store them, and stores them on "Ja" (and on Escape, as the
-    // closing cannot be stopped). Afterwards nothing counts as unsaved.
-    void VorDemSchliessen();
+    // Why the window is to close by itself: another writer stored its
+    // student (another window, an import), students were imported, or a
+    // grade import is about to begin.
+    enum class Schliessanlass { AnderswoGesichert, SchuelerImportiert, NotenImport };
+    // Before the window closes by itself: a copy with unsaved edits asks
+    // whether to store them. True lets the window close, with nothing
+    // counting as unsaved any more: nothing was unsaved, "Ja" stored the
+    // edits, or "Nein" dropped them. False keeps the window open with its
+    // edits and their changed mark: on "Abbrechen" (Escape), and where "Ja"
+    // cannot store them, which is told: a pending input the tab shown
+    // refused (eingabenGenommen false; ablehnung, where not empty, says
+    // why), no room for a new student, its identifier. The position is then
+    // checked against the list, which the other writer may have changed.
+    bool VorDemSchliessen(Schliessanlass anlass, bool eingabenGenommen = true, const QString& ablehnung = {});
     // The closing question of the window: true keeps it open.
     bool SchliessenAbbrechen(bool anwendungWirdBeendet);
     // The question before the document closes: true lets it close. The
@@ -176,4 +185,7 @@ private:
     std::weak_ptr<Schuelerliste> zVormerkliste;
     // Whether the student list can take one more; a full one is told.
     bool PlatzFuerNeuen() const;
+    // A closing by itself that "Ja" could not store for: the window stays
+    // open, which is told, with the consequence for what asked.
+    bool OffenGeblieben(Schliessanlass anlass);
 };

@@ -150,10 +150,14 @@ void Schuelerfenster::MNeueKennungen()
     InitLaeuft = false;
 }
 
-void Schuelerfenster::MNotenImportGeplant()
+bool Schuelerfenster::MNotenImportGeplant()
 {
-    VorDemSchliessen();
+    // The import begins only once every student window has closed: one that
+    // stays open with its edits stops it.
+    if (!VorDemSchliessen(S::Schliessanlass::NotenImport))
+        return false;
     OhneFrageSchliessen();
+    return true;
 }
 
 void Schuelerfenster::MListeLernleistungGeaendert(qint64 schueler, const QString&)
@@ -210,6 +214,7 @@ void Schuelerfenster::MImportSchuelerID()
 
 void Schuelerfenster::MSchuelerImportiert(const Menge&)
 {
-    VorDemSchliessen();
-    OhneFrageSchliessen();
+    // The import is over and cannot be stopped: a window that stays open
+    // goes on beside what it stored.
+    SchliessenOderBleiben(S::Schliessanlass::SchuelerImportiert);
 }

@@ -1,9 +1,12 @@
 // Three imports, each over an open student window of the student it writes
 // while the window holds an edit typed into its "Daten" tab: the window asks
 // through the real message box, and the record stored afterwards keeps what
-// the import wrote, and the window's edit where the answer stores it.
+// the import wrote, and the window's edit where the answer stores it;
+// Escape keeps the window open with its edit.
 
 #include "exchange/LiteFixtur.h"
+
+#include "CSVImportBedienung.h"
 
 #include "core/Dateitypen.h"
 #include "document/Dateiextern.h"
@@ -28,11 +31,8 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -120,20 +120,6 @@ QWidget* Editor(const DatenSeite& daten, const QString& feld)
     if (feld == QLatin1String("Notizen"))
         return daten.EditMerkmal();
     return nullptr;
-}
-
-// A column of the CSV import's data box let go over one of its targets.
-void Zuordnen(QWidget* ziel, int spalte)
-{
-    const QString nutzlast = QStringLiteral("<%1>").arg(spalte);
-    QMimeData daten;
-    daten.setData(SchuelerImport::Ziehtyp(), nutzlast.toUtf8());
-    daten.setText(nutzlast);
-    const QPoint punkt(5, 5);
-    QDragEnterEvent hinein(punkt, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(ziel, &hinein);
-    QDropEvent ablage(QPointF(punkt), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(ziel, &ablage);
 }
 
 // The light edition's rule file with chemistry beside German in every
@@ -269,46 +255,38 @@ protected:
     }
 
     // What the stored record is to hold: the record before the import with
-    // the import's fields, and the typed field where the answer stores the
-    // window's edits.
+    // the import's fields, and the typed field where the answer ("Ja")
+    // stores the window's edits.
     static Personalien Erwartet(Personalien vorher, const Personalien& importiert, Antwort antwort, const QString& feld,
                                 const QString& text)
     {
         for (const auto& [name, wert] : importiert)
             vorher[name] = wert;
-        if (antwort != Antwort::Nein)
+        if (antwort == Antwort::Ja)
             vorher[feld] = text;
         return vorher;
     }
 
-    // The CSV import's window through "ImportCSV" on a file of the lines
-    // given (their first line naming the columns Name, Vornamen,
-    // Geburtsdatum, Strasse, Ort in this order, as many as there are), each
-    // column put on its target, the file's first line taken as a head.
-    static QPointer<SchuelerImport> CSVImportBereit(DialogRecorder& vorab, const QString& pfad,
-                                                    const QString& zeilen)
+    // After the window's question: Escape ("Abbrechen") keeps the window
+    // open with the typed text in its field, the other answers close it.
+    static void Geschlossen(QPointer<Schuelerfenster>& fenster, Antwort antwort, const QString& feld,
+                            const QString& text)
     {
-        const QList<QWidget*> vorhanden = QApplication::topLevelWidgets();
-        EXPECT_EQ(Menuebefehle::Ausfuehren(QStringLiteral("ImportCSV")), std::optional<bool>(true));
-        QPointer<SchuelerImport> import;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<SchuelerImport*>(w); f && !vorhanden.contains(w))
-                import = f;
-        if (!import || !QTest::qWaitForWindowExposed(import) || !Schreibe(pfad, zeilen.toUtf8())) {
-            ADD_FAILURE() << "no CSV import window or file";
-            return nullptr;
+        if (antwort != Antwort::Escape) {
+            EXPECT_TRUE(fenster.isNull());
+            return;
         }
-        vorab.DateiAntworten.push_back(pfad);
-        import->zToolOeffnen->trigger();
-        import->zToolVor->trigger();
-        const QList<QLineEdit*> ziele = {import->EditName, import->EditVorname, import->EditGeburtsdatum,
-                                         import->EditStrasse, import->EditOrt};
-        const qsizetype spalten = zeilen.section(QLatin1Char('\n'), 0, 0).split(QLatin1Char(';')).size();
-        for (qsizetype i = 0; i < spalten && i < ziele.size(); ++i)
-            Zuordnen(ziele.at(i), int(i));
-        import->CheckErsterDatensatz->setChecked(true);
-        EXPECT_TRUE(import->zToolImport->isEnabled());
-        return import;
+        ASSERT_TRUE(fenster) << "the window stays with its edit";
+        EXPECT_TRUE(fenster->zToolSichern->isEnabled());
+        QWidget* editor = Editor(*fenster->Daten(), feld);
+        ASSERT_NE(editor, nullptr);
+        if (auto* zeile = qobject_cast<QLineEdit*>(editor)) {
+            EXPECT_EQ(zeile->text(), text);
+        } else if (auto* notizen = qobject_cast<QPlainTextEdit*>(editor)) {
+            EXPECT_EQ(notizen->toPlainText(), text);
+        }
+        fenster->FensterSchliessen(true);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     static QString Frage(const QString& name, const QString& hinweis)
@@ -379,7 +357,7 @@ TEST_F(ImportUeberSchuelerfenster, DieWahlDateiUndDieNotizenDesFenstersBleiben)
                              Frage(name + QStringLiteral(", Kim"), kBleibt),
                              QStringLiteral("Die Daten einer Schülerin bzw. eines Schülers wurden eingelesen.")}));
         }
-        EXPECT_TRUE(fenster.isNull());
+        Geschlossen(fenster, fall.antwort, QStringLiteral("Notizen"), notizen);
         const auto gespeichert = KUVRADaten::alleSchueler->ZeigenbyID(id);
         ASSERT_NE(gespeichert, nullptr);
         EXPECT_EQ(PersonalienVon(*gespeichert),
@@ -464,7 +442,7 @@ TEST_F(ImportUeberSchuelerfenster, DasErsetzenBehaeltNoteUndOrtDesAnderenDokumen
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             EXPECT_EQ(meldungen.Texte, QStringList {Frage(name + QStringLiteral(", Kim"), fall.hinweis)});
         }
-        EXPECT_TRUE(fenster.isNull());
+        Geschlossen(fenster, fall.antwort, feld, text);
         EXPECT_TRUE(import->TextErgebnis->text().endsWith(
             QStringLiteral("0 neu aufgenommen, 1 ersetzt (%1, Kim), 0 nicht importiert.\n").arg(name)))
             << import->TextErgebnis->text().toStdString();
@@ -511,7 +489,7 @@ TEST_F(ImportUeberSchuelerfenster, DerCSVImportBehaeltStrasseUndOrtDerDatei)
         QPointer<Schuelerfenster> fenster = OeffnenUndTippen(position, feld, text);
         ASSERT_TRUE(fenster);
 
-        const QPointer<SchuelerImport> import = CSVImportBereit(
+        const QPointer<SchuelerImport> import = CSVImportBedienung::Bereit(
             *vorab, dateien.filePath(name + QStringLiteral(".csv")),
             QStringLiteral("Name;Vornamen;Geburtsdatum;Strasse;Ort\n%1;Kim;01.02.2008;Am Markt 3;Bonn\n").arg(name));
         ASSERT_TRUE(import);
@@ -523,7 +501,7 @@ TEST_F(ImportUeberSchuelerfenster, DerCSVImportBehaeltStrasseUndOrtDerDatei)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             EXPECT_EQ(meldungen.Texte, QStringList {Frage(name + QStringLiteral(", Kim"), fall.hinweis)});
         }
-        EXPECT_TRUE(fenster.isNull());
+        Geschlossen(fenster, fall.antwort, feld, text);
         EXPECT_EQ(import->zLauf->ImportMenge().Ausgeben(), QStringLiteral(",%1,").arg(id));
         EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), anzahl);
         const auto gespeichert = KUVRADaten::alleSchueler->ZeigenbyID(id);
@@ -576,9 +554,9 @@ TEST_F(ImportUeberSchuelerfenster, EinImportNebenEinemNeuenSchuelerfensterGibtJe
         if (art == Import::CSV) {
             // The CSV import's new student; the import closes every student
             // window at its end, and this one asks to store: "Ja".
-            const QPointer<SchuelerImport> import =
-                CSVImportBereit(*vorab, dateien.filePath(QStringLiteral("neu.csv")),
-                                QStringLiteral("Name;Vornamen;Geburtsdatum\n%1;Ida;03.04.2008\n").arg(importiert));
+            const QPointer<SchuelerImport> import = CSVImportBedienung::Bereit(
+                *vorab, dateien.filePath(QStringLiteral("neu.csv")),
+                QStringLiteral("Name;Vornamen;Geburtsdatum\n%1;Ida;03.04.2008\n").arg(importiert));
             ASSERT_TRUE(import);
             {
                 Meldungsfenster meldungen;

@@ -475,10 +475,12 @@ TEST_F(NotenFensterTest, EinlesenListetFaerbtUndImportiert)
     ASSERT_EQ(rec->Anfragen.size(), 1);
     EXPECT_EQ(rec->Anfragen.at(0).Nachricht, QStringLiteral("Sollen die Noten jetzt importiert werden?"));
     // What "Ja" does: every student window closes, and each one with
-    // changed data asks whether to store them.
+    // changed data asks whether to store them; one that stays open stops
+    // the import.
     EXPECT_EQ(rec->Anfragen.at(0).Erklaerung,
               QStringLiteral("Vor dem Notenimport werden alle Schülerfenster geschlossen. Bei jedem Schülerfenster "
-                             "mit geänderten Daten werden Sie gefragt, ob diese gesichert werden sollen."));
+                             "mit geänderten Daten werden Sie gefragt, ob diese gesichert werden sollen; bleibt "
+                             "eines geöffnet, wird der Notenimport nicht gestartet."));
     EXPECT_EQ(protokoll.Eintraege, QStringList {"S:MNotenImportMoeglich()"});
     EXPECT_FALSE(KUVRADaten::aktuelleDatei->Geaendert);
     EXPECT_TRUE(rec->Meldungen.isEmpty());

@@ -26,7 +26,8 @@ enum class Ende {
     SchliessenEscape,
     SchliessenNein,
     // Another window of the student stores its town: this window's question
-    // to store its own edits is answered.
+    // to store its own edits is answered; after Escape ("Abbrechen") the
+    // window stays open, then "Sichern".
     AndererJa,
     AndererEscape,
     AndererNein,
@@ -125,13 +126,20 @@ TEST_F(ListenUeberSchuelerfenster, WasDieListenSpeichernBleibtImDatensatz)
             antworten(fall.ende);
             ort = QStringLiteral("Werl");
             AndererSichertOrt(ort);
-            EXPECT_TRUE(f.isNull()) << "the window of the student stored elsewhere closes";
             gespeichertVomFenster = fall.getippt && fall.ende != Ende::AndererNein;
             if (meldungen) {
                 ASSERT_EQ(meldungen->Texte.size(), 1);
                 // The lists' entries are nothing the window overwrites.
                 EXPECT_TRUE(meldungen->Texte.front().endsWith(kBleibt)) << meldungen->Texte.front().toStdString();
             }
+            if (fall.getippt && fall.ende == Ende::AndererEscape) {
+                ASSERT_TRUE(f) << "the window stays with its edit";
+                EXPECT_EQ(f->Daten()->EditOrt()->text(), ort) << "it shows what the other window stored";
+                EXPECT_TRUE(f->zToolSichern->isEnabled());
+                f->zToolSichern->trigger();
+                break;
+            }
+            EXPECT_TRUE(f.isNull()) << "the window of the student stored elsewhere closes";
             break;
         }
         }

@@ -1,6 +1,8 @@
 #include "DatenFixtur.h"
 
+#include "core/Menge.h"
 #include "student/Geschlechter.h"
+#include "support/Meldungsfenster.h"
 #include "ui/core/Eingabeablehnung.h"
 #include "ui/student/DatenSteuerung.h"
 
@@ -119,6 +121,42 @@ TEST_F(DatenTest, SichernNachAbgelehntemDatumNenntDasFeldUndSichertNichts)
         f->FensterSchliessen(true);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// A refused date is a store that "Ja" cannot make where the window is to
+// close by itself (here at a CSV import's end): the window stays open with
+// the date and its other edit, says why through the real message box, and
+// nothing is stored.
+TEST_F(DatenTest, EinAbgelehntesDatumHaeltDasFensterBeimImportOffen)
+{
+    StudentMitGeburtstag(QStringLiteral("15.03.2004"));
+    QPointer<Schuelerfenster> f = Offen(1);
+    ASSERT_FALSE(f.isNull());
+    Eintippen(f->Daten()->EditOrt(), QStringLiteral("Bonn"));
+    Eintippen(f->Daten()->EditGeburtsdatum(), QStringLiteral("31.02.2010"), false);
+    {
+        Meldungsfenster meldungen;
+        meldungen.KnopfSpaeter(QStringLiteral("Ja"));
+        meldungen.KnopfSpaeter(QStringLiteral("OK"));
+        meldungen.KnopfSpaeter(QStringLiteral("OK"));
+        Nachrichtenzentrum::MessageSchuelerImportiert(Menge());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(meldungen.Texte,
+                  QStringList({"Die geänderten Daten von Albers, Vorname wurden noch nicht gesichert.",
+                               "Das Feld „Geburtsdatum“ enthält kein gültiges Datum. Die Daten wurden nicht "
+                               "gesichert.",
+                               "Das Schülerfenster von Albers, Vorname bleibt mit den nicht gesicherten Änderungen "
+                               "geöffnet."}));
+    }
+    ASSERT_FALSE(f.isNull()) << "the window stays open";
+    EXPECT_EQ(f->Daten()->EditGeburtsdatum()->text(), QStringLiteral("31.02.2010"));
+    EXPECT_EQ(f->Daten()->EditOrt()->text(), QStringLiteral("Bonn"));
+    EXPECT_TRUE(f->zToolSichern->isEnabled());
+    const auto gespeichert = KUVRADaten::alleSchueler->Zeigen(1)->Basis;
+    EXPECT_EQ(gespeichert->Geburtstag, QStringLiteral("15.03.2004"));
+    EXPECT_TRUE(gespeichert->Ort.isEmpty());
+    f->FensterSchliessen(true);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(DatenTest, EinAndersGetipptesGleichesDatumMarkiertDieKopie)

@@ -137,7 +137,10 @@ TEST_F(SchuelerfensterTest, ZweiFensterEinesSchuelers)
               QStringLiteral("Die geänderten Daten von Name02x, Vorname wurden noch nicht gesichert. Inzwischen "
                              "wurden die Daten auch an anderer Stelle gesichert; was dort geändert wurde, bleibt "
                              "erhalten."));
-    EXPECT_EQ(rec->Anfragen[0].Erklaerung, QStringLiteral("Sollen die Daten des Schülers gesichert werden?"));
+    EXPECT_EQ(rec->Anfragen[0].Erklaerung,
+              QStringLiteral("Sollen die Daten des Schülers gesichert werden? „Nein“ schließt das Schülerfenster und "
+                             "verwirft die Änderungen. „Abbrechen“ lässt es mit den Änderungen geöffnet."));
+    EXPECT_EQ(rec->Anfragen[0].AbbrechenKnopf, QStringLiteral("Abbrechen"));
     EXPECT_EQ(KUVRADaten::alleSchueler->Zeigen(2)->Basis->Name, QStringLiteral("Name02y"));
 }
 
@@ -261,35 +264,50 @@ TEST_F(SchuelerfensterTest, DieDateiSchliessenVerwirftDieAenderungenErstWennSieS
     EXPECT_TRUE(KUVRADaten::alleSchueler->Zeigen(1)->Basis->Ort.isEmpty());
 }
 
-// A window that closes by itself (another window stored its student, students
-// were imported, a grade import begins) cannot stay open: Escape on its
-// question (the real message box) stores the edits, as "Ja" does.
-TEST_F(SchuelerfensterTest, EscapeVorDemUnaufhaltsamenSchliessenSichert)
+// A window that is to close by itself (another window stored its student,
+// students were imported, a grade import begins) asks through the real
+// message box, with "Abbrechen" beside "Ja" and "Nein", as "Nein" drops the
+// edits. Escape answers "Abbrechen": the window stays open with its edit,
+// nothing of it is stored, it shows what the other writer stored, and a
+// grade import does not begin; its "Sichern" then stores the edit beside
+// what the other writer stored.
+TEST_F(SchuelerfensterTest, EscapeVorDemSchliessenVonSelbstBehaeltDasFenster)
 {
     VieleSchueler(3);
     struct Fall
     {
         const char* name;
-        std::function<void(qint64 position)> anlass;
+        // Runs what closes the window; false where it did not go on.
+        std::function<bool(qint64 position)> anlass;
         // What the question adds where the student was stored meanwhile.
         const char* hinweis;
+        const char* erklaerung;
+        // The other window's street, stored before the window's question.
+        const char* strasse;
     };
+    const char* const erklaerung = "Sollen die Daten des Schülers gesichert werden? „Nein“ schließt das "
+                                   "Schülerfenster und verwirft die Änderungen. „Abbrechen“ lässt es mit den "
+                                   "Änderungen geöffnet.";
     const Fall faelle[] = {
         {"stored by another window",
          [](qint64 position) {
              Schuelerfenster* anderes = Schuelerfenster::Oeffnen(position);
              anderes->Daten()->EditStrasse()->setText(QStringLiteral("Weg 1"));
              anderes->Sichern();
+             return true;
          },
-         " Inzwischen wurden die Daten auch an anderer Stelle gesichert; was dort geändert wurde, bleibt erhalten."},
+         " Inzwischen wurden die Daten auch an anderer Stelle gesichert; was dort geändert wurde, bleibt erhalten.", "",
+         "Weg 1"},
         {"students imported",
          [](qint64 position) {
              Menge schueler;
              schueler.Einfuegen(KUVRADaten::alleSchueler->SchuelerID(position));
              Nachrichtenzentrum::MessageSchuelerImportiert(schueler);
+             return true;
          },
-         ""},
-        {"grade import", [](qint64) { Nachrichtenzentrum::MessageNotenImportGeplant(); }, ""},
+         "", "", ""},
+        {"grade import", [](qint64) { return Nachrichtenzentrum::MessageNotenImportGeplant(); }, "",
+         " Der Notenimport wird dann nicht gestartet.", ""},
     };
     qint64 position = 0;
     for (const Fall& fall : faelle) {
@@ -301,21 +319,31 @@ TEST_F(SchuelerfensterTest, EscapeVorDemUnaufhaltsamenSchliessenSichert)
         {
             Meldungsfenster meldungen;
             meldungen.TasteSpaeter(Qt::Key_Escape);
-            fall.anlass(position);
+            EXPECT_EQ(fall.anlass(position), fall.name != std::string("grade import"));
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             ASSERT_EQ(meldungen.Texte,
                       QStringList {QStringLiteral("Die geänderten Daten von %1, Vorname wurden noch "
                                                   "nicht gesichert.")
                                            .arg(NameAn(position)) +
                                        QString::fromUtf8(fall.hinweis)});
-            EXPECT_EQ(meldungen.Knoepfe.at(0).size(), 2);
+            EXPECT_EQ(meldungen.Erklaerungen.at(0), QString::fromUtf8(erklaerung) + QString::fromUtf8(fall.erklaerung));
+            QStringList knoepfe = meldungen.Knoepfe.at(0);
+            knoepfe.sort();
+            EXPECT_EQ(knoepfe, QStringList({"Abbrechen", "Ja", "Nein"}));
         }
-        EXPECT_TRUE(f.isNull());
+        EXPECT_EQ(rec->Anfragen.size(), 0);
+        ASSERT_FALSE(f.isNull()) << "the window stays open";
+        EXPECT_TRUE(f->zToolSichern->isEnabled());
+        EXPECT_EQ(f->Daten()->EditOrt()->text(), QStringLiteral("Bonn"));
+        EXPECT_EQ(f->Daten()->EditStrasse()->text(), QString::fromUtf8(fall.strasse));
+        EXPECT_TRUE(KUVRADaten::alleSchueler->Zeigen(position)->Basis->Ort.isEmpty());
+        // "Sichern" stores the edit, and what the other window stored stays.
+        f->zToolSichern->trigger();
         EXPECT_EQ(KUVRADaten::alleSchueler->Zeigen(position)->Basis->Ort, QStringLiteral("Bonn"));
-        // What the other window stored stays.
-        if (position == 1) {
-            EXPECT_EQ(KUVRADaten::alleSchueler->Zeigen(position)->Basis->Strasse, QStringLiteral("Weg 1"));
-        }
+        EXPECT_EQ(KUVRADaten::alleSchueler->Zeigen(position)->Basis->Strasse, QString::fromUtf8(fall.strasse));
+        EXPECT_TRUE(rec->Anfragen.isEmpty()) << rec->Anfragen.front().Nachricht.toStdString();
+        f->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 

@@ -256,7 +256,8 @@ TEST_F(Zusammenspiel, ZweiFensterEinesSchuelersBehaltenBeideAenderungen)
     const Fall faelle[] = {
         {"Ja", nullptr, Qt::Key_unknown, "Ja", "Berta", "Essen", bleibt},
         {"Return", nullptr, Qt::Key_Return, nullptr, "Berta", "Essen", bleibt},
-        {"Escape", nullptr, Qt::Key_Escape, nullptr, "Berta", "Essen", bleibt},
+        // "Abbrechen": the second window stays with its edit, stored nowhere.
+        {"Escape", nullptr, Qt::Key_Escape, nullptr, "Vorname", "Essen", bleibt},
         {"Nein", nullptr, Qt::Key_unknown, "Nein", "Vorname", "Essen", bleibt},
         {"Ja over the same field", "Aachen", Qt::Key_unknown, "Ja", "Berta", "Aachen", ueberschreibt},
         {"Nein over the same field", "Aachen", Qt::Key_unknown, "Nein", "Vorname", "Essen", ueberschreibt},
@@ -302,9 +303,17 @@ TEST_F(Zusammenspiel, ZweiFensterEinesSchuelersBehaltenBeideAenderungen)
         EXPECT_EQ(gespeichert->Basis->Ort, QString::fromUtf8(fall.ort));
         EXPECT_EQ(gespeichert->Basis->Rufname, QStringLiteral("Lea"));
         EXPECT_FALSE(gespeichert->Geaendert());
-        // The second window closes; the first one stays with what it stored,
-        // unless the second one's "Ja" stored the student after it.
-        EXPECT_TRUE(b.isNull());
+        // The second window closes, unless it was kept; the first one stays
+        // with what it stored, unless the second one's "Ja" stored the
+        // student after it.
+        const bool behalten = fall.taste == Qt::Key_Escape;
+        EXPECT_EQ(b.isNull(), !behalten);
+        if (behalten && b) {
+            EXPECT_EQ(b->Daten()->EditVorname()->text(), QStringLiteral("Berta"));
+            EXPECT_EQ(b->Daten()->EditOrt()->text(), QStringLiteral("Essen")) << "what the first window stored";
+            EXPECT_TRUE(b->zToolSichern->isEnabled());
+            b->FensterSchliessen(true);
+        }
         const bool zweitesGesichert = QString::fromUtf8(fall.vornamen) == QStringLiteral("Berta");
         EXPECT_EQ(a.isNull(), zweitesGesichert);
         if (a)
