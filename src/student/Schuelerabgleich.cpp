@@ -915,13 +915,13 @@ void Angleichen(const std::vector<Kopplung>& kopplungen, const Werte& w, const S
 // of hours another writer lowered below the copy's unexcused hours is the
 // copy's; an Abitur subject another writer moved stays where the copy gave
 // it a grade).
-std::vector<bool> EigeneAenderungen(const Aufstellung& auf, const Werte& w, const Schueler& kopie,
+std::vector<bool> EigeneAenderungen(const std::vector<Kopplung>& kopplungen, const Werte& w, const Schueler& kopie,
                                     const Schueler& gespeichert)
 {
-    std::vector<bool> eigen(auf.Felder.size());
+    std::vector<bool> eigen(w.Kopie.size());
     for (size_t i = 0; i < eigen.size(); ++i)
         eigen[i] = w.Kopie[i] != w.Basis[i];
-    Angleichen(auf.Kopplungen, w, kopie, gespeichert, eigen, true);
+    Angleichen(kopplungen, w, kopie, gespeichert, eigen, true);
     return eigen;
 }
 } // namespace
@@ -930,10 +930,11 @@ Schuelerabgleich::Schuelerabgleich(const Schueler& basis, const Schueler& kopie,
     : zKopie(kopie)
     , zGespeichert(gespeichert)
 {
-    const Aufstellung auf = Felder(basis, kopie, gespeichert);
-    zFelder = auf.Felder;
+    Aufstellung auf = Felder(basis, kopie, gespeichert);
+    // The fields are the comparison's own; the couplings serve only here.
+    zFelder = std::move(auf.Felder);
     const Werte w = WerteVon(zFelder, basis, kopie, gespeichert);
-    const std::vector<bool> eigen = EigeneAenderungen(auf, w, kopie, gespeichert);
+    const std::vector<bool> eigen = EigeneAenderungen(auf.Kopplungen, w, kopie, gespeichert);
     const size_t n = zFelder.size();
     zKonflikt.assign(n, false);
     for (size_t i = 0; i < n; ++i) {
@@ -1022,7 +1023,7 @@ Schuelerabgleich::Nachgezogen Schuelerabgleich::Nachziehen(Schueler& basis, Schu
     // Which fields are the copy's own edits is decided before anything is
     // taken, as a save would decide it.
     const std::vector<bool> eigen =
-        EigeneAenderungen(auf, WerteVon(auf.Felder, basis, kopie, gespeichert), kopie, gespeichert);
+        EigeneAenderungen(auf.Kopplungen, WerteVon(auf.Felder, basis, kopie, gespeichert), kopie, gespeichert);
     // The regulation version first: taken into the copy, it adapts the
     // course path, whose fields are then compared as adapted.
     for (bool zuerst : {true, false})
