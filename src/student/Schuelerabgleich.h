@@ -101,18 +101,57 @@ public:
     // the work; the caller decides what counts as changed.
     static Nachgezogen Nachziehen(Schueler& basis, Schueler& kopie, const Schueler& gespeichert);
 
+    // The compared fields of the records given (the subjects, languages,
+    // texts and additional grades any of them holds), each by its name in
+    // the student window, whether it is part of the course path, and its
+    // value in each record in the records' order. Two records hold the same
+    // in a field exactly where the values are equal; a record without the
+    // subject or language holds what an empty entry holds. For checks of a
+    // merge from outside (the tests' sweeps over generated edits).
+    struct Feldwerte
+    {
+        QString Name;
+        // The name of the subject or language field an entry goes with
+        // where that is named; empty for a field of its own.
+        QString Zeile;
+        bool Laufbahn = false;
+        std::vector<QByteArray> Werte;
+        // Per record: the field holds nothing but what another field gives
+        // it, so that two such values are no conflict.
+        std::vector<bool> Leer;
+    };
+    static std::vector<Feldwerte> Vergleichswerte(const std::vector<const Schueler*>& schueler);
+
     struct Feld;
     struct Kopplung;
+    struct Aufstellung;
 
 private:
+    // Every compared field of the records, in the order of the window's
+    // tabs, and the pairs that hold only together.
+    static Aufstellung Felder(const std::vector<const Schueler*>& schueler);
+    // The decision of each field: from the copy (the merge takes its
+    // value) or from the stored record, under the choice.
+    bool VonKopie(size_t i, Konfliktwahl wahl) const;
+    // The merge under the choice as the decisions give it, and what
+    // follows from it derived again.
+    std::shared_ptr<Schueler> Zusammenfuehren(Konfliktwahl wahl) const;
+    // Makes every field of a merge hold the value of the record it was
+    // decided from: a field a merged record cannot hold so is named.
+    void Pruefen(const std::vector<QByteArray>& kopie, const std::vector<QByteArray>& gespeichert,
+                 const std::vector<QByteArray>& basis);
+
     const Schueler& zKopie;
     const Schueler& zGespeichert;
     std::vector<Feld> zFelder;
-    // The fields whose value the merge takes from the copy, where the stored
-    // record holds another.
-    std::vector<size_t> zVonKopie;
+    // Per field: the merge takes the copy's value, where the stored record
+    // holds another.
+    std::vector<bool> zVonKopie;
     // Per field: a conflict, whose stored value Behalten keeps.
     std::vector<bool> zKonflikt;
+    // Per field: a conflict the question names; an entry that goes with its
+    // named subject or language unchanged by the copy is not named apart.
+    std::vector<bool> zGenannt;
     QStringList zKonflikte;
     bool zGespeichertGeaendert = false;
     // Some field keeps a stored value the copy does not hold.

@@ -115,7 +115,7 @@ QStringList GlobaleKlassen(const QString& inhalt)
     // "class"/"struct", attributes, an export macro, the name, "final", the
     // bases and the body's brace; "enum class" is an enum.
     static const QRegularExpression definition(QStringLiteral(
-        R"re((\benum\s+)?\b(?:class|struct)\s+(?:\[\[[^\]]*\]\]\s*|alignas\s*\([^)]*\)\s*)*(?:[A-Z][A-Z0-9_]*_EXPORT\s+)?([A-Za-z_]\w*)\s*(?:final\s*)?(?::[^;{}]*)?\{)re"));
+        R"re((\benum\s+)?\b(?:class|struct)\s+(?:\[\[[^\]]*\]\]\s*|alignas\s*\([^)]*\)\s*)*(?:[A-Z][A-Z0-9_]*_EXPORT\s+)?([A-Za-z_]\w*(?:::[A-Za-z_]\w*)*)\s*(?:final\s*)?(?::[^;{}]*)?\{)re"));
     QStringList namen;
     QRegularExpressionMatchIterator it = definition.globalMatch(AussenText(inhalt));
     while (it.hasNext()) {

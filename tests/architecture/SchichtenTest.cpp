@@ -81,8 +81,14 @@ struct Auch { };
 /* struct Block { }; */
 Punkt Mitte(struct Punkt a);
 class Letzte{};
+struct Fenster::Teil
+{
+};
 )kopf");
-    EXPECT_EQ(Schichten::GlobaleKlassen(kopf), (QStringList {"Fenster", "Punkt", "Ergebnis", "Vorlage", "Letzte"}));
+    // A nested class defined outside its class is that class's, by its
+    // qualified name.
+    EXPECT_EQ(Schichten::GlobaleKlassen(kopf),
+              (QStringList {"Fenster", "Punkt", "Ergebnis", "Vorlage", "Letzte", "Fenster::Teil"}));
 }
 
 TEST(Schichten, ZweiKoepfeMitEinerKlasseWerdenGemeldet)

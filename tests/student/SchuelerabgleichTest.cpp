@@ -21,10 +21,12 @@
 #include "student/FachDaten.h"
 #include "student/LaufbahnDaten.h"
 #include "rules/APOGost.h"
+#include "student/Regelanwendung.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 
 namespace
 {
@@ -787,6 +789,20 @@ struct Schreiben
     std::function<void(Schueler&)> tun;
 };
 
+// A level of the language chosen by hand as the languages tab offers it:
+// one of the alternatives the rule file gives, so that it stays when the
+// list is derived again.
+void GeRVonHand(Schueler& s, const char* fach)
+{
+    const SprachKursPtr sprache = s.Basis->Sprachen->FindeSprache(QString::fromLatin1(fach));
+    ASSERT_NE(sprache, nullptr);
+    const QStringList alternativen =
+        Regelanwendung::GeRSuchen(*s.AktuelleAPO(), sprache.get()).value(QStringLiteral("GER")).split(QLatin1Char('*'));
+    ASSERT_GT(alternativen.size(), 1) << fach;
+    sprache->manuell = true;
+    sprache->GeR = alternativen.last().section(QLatin1Char(':'), 1).trimmed();
+}
+
 QByteArray Gespeichert(const Schueler& s)
 {
     const SchuelerPtr kopie = s.Clone();
@@ -854,11 +870,7 @@ TEST_F(Schuelerabgleich_, ZweiSchreiberZweierFelderFragenNichtsUndVerlierenNicht
         {"Englisch von", [&](Schueler& s) { sprache(s, "E")->SetzeSIVon(6); }},
         {"Französisch bis", [&](Schueler& s) { sprache(s, "F")->SetzeSIBis(9); }},
         {"Latein Note", [&](Schueler& s) { sprache(s, "L")->SetzeSINote(QStringLiteral("2")); }},
-        {"Französisch GeR von Hand",
-         [&](Schueler& s) {
-             sprache(s, "F")->manuell = true;
-             sprache(s, "F")->GeR = QStringLiteral("B1");
-         }},
+        {"Französisch GeR von Hand", [&](Schueler& s) { GeRVonHand(s, "F"); }},
         {"Englisch Sonstiges", [&](Schueler& s) { sprache(s, "E")->Sonstiges = QStringLiteral("Zertifikat"); }},
         {"Sprachen umgestellt", [](Schueler& s) { s.Basis->Sprachen->Verschiebe(3, 1); }},
         {"Spanisch hinzugefügt",
@@ -944,9 +956,216 @@ TEST_F(Schuelerabgleich_, ZweiSchreiberZweierFelderFragenNichtsUndVerlierenNicht
             liste.tun(*beide);
             ableiten(*beide);
             const Schuelerabgleich abgleich(*basis, *kopie, *gespeichert);
+            // One write can undo the other where it is derived again: a
+            // grade of French that no longer allows the level another
+            // writer chose by hand drops that level, also written one after
+            // the other. Such a pair is named rather than stored unasked.
+            bool verloren = false;
+            for (const auto& feld :
+                 Schuelerabgleich::Vergleichswerte({beide.get(), kopie.get(), gespeichert.get(), basis.get()})) {
+                const std::vector<QByteArray>& v = feld.Werte;
+                verloren = verloren || (v[1] != v[3] && v[0] != v[1]) || (v[2] != v[3] && v[0] != v[2]);
+            }
+            if (verloren) {
+                EXPECT_FALSE(abgleich.Konflikte().isEmpty());
+                continue;
+            }
             ASSERT_TRUE(abgleich.Konflikte().isEmpty()) << abgleich.Konflikte().join(',').toStdString();
             const SchuelerPtr ergebnis = abgleich.Ergebnis();
             ableiten(*ergebnis);
             ASSERT_EQ(Gespeichert(*ergebnis), Gespeichert(*beide));
         }
+}
+
+namespace
+{
+// One edit of a writer, with what it touches (a subject, a language, a
+// field): two writers whose edits touch nothing alike are never asked.
+struct Bearbeitung
+{
+    std::string name;
+    QStringList was;
+    std::function<void(Schueler&)> tun;
+};
+
+// Two records hold the same in the field: the same value, or nothing of
+// their own.
+bool Gleich(const Schuelerabgleich::Feldwerte& f, size_t a, size_t b)
+{
+    return f.Werte[a] == f.Werte[b] || (f.Leer[a] && f.Leer[b]);
+}
+
+void Ableiten(Schueler& s)
+{
+    s.ErmittleFremdsprachen();
+    s.AktualisiereAbiturDaten();
+    s.ErmittleMuendlichePruefung();
+}
+
+// A row of the course path with a course in every half-year, each with the
+// grade given (none for 0).
+FachDatenPtr Zeile(const char* fach, qint64 wert)
+{
+    auto zeile = std::make_shared<FachDaten>(QString::fromLatin1(fach), std::make_shared<Menge>());
+    for (qint64 h = 1; h <= 6; ++h) {
+        auto kurs = std::make_shared<Kurs>();
+        if (wert > 0)
+            kurs->Note = KUVRADaten::APODaten->NotensystemVonHalbjahr(h)->WertToKuerzel(wert);
+        zeile->KursEintragen(h, kurs);
+    }
+    return zeile;
+}
+} // namespace
+
+// Generated pairs of edits of the window and another writer, among them both
+// adding the same subject or language with different entries and a new
+// language against its subject removed, each compared, merged, taken into
+// the window (Nachziehen) and stored later: a field only one writer changed
+// keeps that writer's value, a field both changed differently is named, "Ja"
+// stores the window's value of every field named and "Nein" the stored one,
+// and a pair with nothing alike asks nothing. After Nachziehen the window
+// shows what "Ja" stores, and the later store asks and stores the same.
+TEST_F(Schuelerabgleich_, GenerierteBearbeitungenBeiderSchreiberBehaltenWasEntschiedenIst)
+{
+    ASSERT_TRUE(KUVRADaten::APODaten->AlleFremdsprachenNeu->Enthalten(QStringLiteral("SN")));
+    // Spanish begun in the upper stage, with grades, as the course path
+    // holds it.
+    basis->Laufbahn->FachdatenEinfuegen(Zeile("SN", 9));
+    Ableiten(*basis);
+    basis->GeaendertReset();
+    ASSERT_NE(basis->Basis->Sprachen->FindeSprache(QStringLiteral("SN")), nullptr);
+
+    const auto note = [](qint64 h, qint64 wert) { return KUVRADaten::APODaten->NotensystemVonHalbjahr(h)->WertToKuerzel(wert); };
+    std::vector<Bearbeitung> bearbeitungen;
+    for (const char* ort : {"Köln", "Essen"})
+        bearbeitungen.push_back({std::string("Ort ") + ort, {"Ort"}, [ort](Schueler& s) { s.Basis->Ort = QString::fromUtf8(ort); }});
+    for (qint64 wert : {9, 12})
+        bearbeitungen.push_back({"D Q1.1 " + std::to_string(wert), {"D"}, [=](Schueler& s) {
+                                     s.LiefereKurs(QStringLiteral("D"), 3)->Note = note(3, wert);
+                                     Ableiten(s);
+                                 }});
+    // Pedagogy from the grid's menu, with or without a grade and a remark in Q1.1.
+    for (qint64 wert : {0, 10, 13})
+        for (const char* hinweis : {"", "Referat"})
+            bearbeitungen.push_back({"PA " + std::to_string(wert) + " " + hinweis, {"PA"}, [=](Schueler& s) {
+                                         s.Laufbahn->FachdatenEinfuegen(Zeile("PA", 0));
+                                         const KursPtr kurs = s.LiefereKurs(QStringLiteral("PA"), 3);
+                                         if (wert > 0)
+                                             kurs->Note = note(3, wert);
+                                         kurs->ZusatzInfo = QString::fromUtf8(hinweis);
+                                         Ableiten(s);
+                                     }});
+    // Spanish of the lower stage from the languages tab.
+    for (qint64 von : {6, 8})
+        for (const char* schulnote : {"", "2"})
+            bearbeitungen.push_back({"S von " + std::to_string(von) + " " + schulnote, {"S"}, [=](Schueler& s) {
+                                         auto spanisch = std::make_shared<SprachKurs>(QStringLiteral("S"));
+                                         spanisch->SetzeSIVon(von);
+                                         spanisch->SetzeSINote(QString::fromUtf8(schulnote));
+                                         s.Basis->Sprachen->Anfuegen(spanisch);
+                                     }});
+    bearbeitungen.push_back({"SN entfernt", {"SN"}, [](Schueler& s) {
+                                 for (qint64 i = 0; i <= s.Laufbahn->FachdatenMax(); ++i)
+                                     if (s.Laufbahn->FachdatenZeigen(i)->Fachkuerzel == QLatin1String("SN"))
+                                         s.Laufbahn->FachdatenLoeschen(i);
+                                 Ableiten(s);
+                             }});
+    bearbeitungen.push_back({"SN GeR von Hand", {"SN"}, [](Schueler& s) {
+                                 const SprachKursPtr sn = s.Basis->Sprachen->FindeSprache(QStringLiteral("SN"));
+                                 if (!sn)
+                                     return;
+                                 const QStringList alternativen = Regelanwendung::GeRSuchen(*s.AktuelleAPO(), sn.get())
+                                                                      .value(QStringLiteral("GER"))
+                                                                      .split(QLatin1Char('*'));
+                                 sn->manuell = true;
+                                 sn->GeR = alternativen.size() > 1 ? alternativen.last().section(QLatin1Char(':'), 1).trimmed()
+                                                                   : QStringLiteral("B1");
+                             }});
+    bearbeitungen.push_back({"E Sonstiges", {"E"}, [](Schueler& s) {
+                                 s.Basis->Sprachen->FindeSprache(QStringLiteral("E"))->Sonstiges = QStringLiteral("Zertifikat");
+                             }});
+    const QString dritte = basis->Abitur->LiefereAbiturfach(3)->Kuerzel;
+    bearbeitungen.push_back({"Abiturfach 3 nach D", {"Abitur 3", "D", dritte}, [](Schueler& s) {
+                                 AbiturfachSetzen(s, "D", 3);
+                                 Ableiten(s);
+                             }});
+    for (const char* schriftlich : {"11", "07"})
+        bearbeitungen.push_back({std::string("Abiturfach 3 schriftlich ") + schriftlich, {"Abitur 3"}, [=](Schueler& s) {
+                                     s.Abitur->LiefereAbiturfach(3)->NoteSchriftlich = QString::fromLatin1(schriftlich);
+                                     Ableiten(s);
+                                 }});
+
+    std::mt19937 zufall(20270101);
+    const auto waehlen = [&](std::vector<const Bearbeitung*>& gewaehlt, QStringList& was) {
+        const size_t anzahl = 1 + zufall() % 2;
+        while (gewaehlt.size() < anzahl) {
+            const Bearbeitung& b = bearbeitungen[zufall() % bearbeitungen.size()];
+            // One edit of a thing per writer, as one save holds it.
+            if (std::any_of(b.was.begin(), b.was.end(), [&](const QString& w) { return was.contains(w); }))
+                continue;
+            gewaehlt.push_back(&b);
+            was << b.was;
+        }
+    };
+    using W = Schuelerabgleich::Konfliktwahl;
+    for (int paar = 0; paar < 400; ++paar) {
+        std::vector<const Bearbeitung*> fenster, anderer;
+        QStringList wasFenster, wasAnderer;
+        waehlen(fenster, wasFenster);
+        waehlen(anderer, wasAnderer);
+        std::string name = "window:";
+        for (const Bearbeitung* b : fenster)
+            name += " " + b->name + ";";
+        name += " other writer:";
+        for (const Bearbeitung* b : anderer)
+            name += " " + b->name + ";";
+        SCOPED_TRACE(name);
+        kopie = basis->Clone();
+        gespeichert = basis->Clone();
+        for (const Bearbeitung* b : fenster)
+            b->tun(*kopie);
+        for (const Bearbeitung* b : anderer)
+            b->tun(*gespeichert);
+
+        const Schuelerabgleich abgleich(*basis, *kopie, *gespeichert);
+        const QStringList genannt = abgleich.Konflikte();
+        const SchuelerPtr ja = abgleich.Ergebnis(W::Ueberschreiben);
+        const SchuelerPtr nein = abgleich.Ergebnis(W::Behalten);
+        enum { B, K, G, J, N };
+        for (const auto& f : Schuelerabgleich::Vergleichswerte({basis.get(), kopie.get(), gespeichert.get(), ja.get(), nein.get()})) {
+            SCOPED_TRACE(f.Name.toStdString());
+            const bool benannt = genannt.contains(f.Name) || (!f.Zeile.isEmpty() && genannt.contains(f.Zeile));
+            if (benannt) {
+                EXPECT_TRUE(Gleich(f, J, K));
+                EXPECT_TRUE(Gleich(f, N, G));
+                continue;
+            }
+            const bool kopieGeaendert = !Gleich(f, K, B);
+            EXPECT_FALSE(kopieGeaendert && !Gleich(f, G, B) && !Gleich(f, K, G)) << "both changed it, unnamed";
+            const size_t erwartet = kopieGeaendert ? K : G;
+            EXPECT_TRUE(Gleich(f, J, erwartet));
+            EXPECT_TRUE(Gleich(f, N, erwartet));
+        }
+        if (std::none_of(wasFenster.begin(), wasFenster.end(), [&](const QString& w) { return wasAnderer.contains(w); })) {
+            EXPECT_TRUE(genannt.isEmpty()) << genannt.join(QStringLiteral("; ")).toStdString();
+        }
+
+        // The other writer's record reaches the window, and it stores later.
+        const SchuelerPtr fensterBasis = basis->Clone();
+        const SchuelerPtr fensterKopie = kopie->Clone();
+        Schuelerabgleich::Nachziehen(*fensterBasis, *fensterKopie, *gespeichert);
+        const Schuelerabgleich spaeter(*fensterBasis, *fensterKopie, *gespeichert);
+        EXPECT_EQ(spaeter.Konflikte(), genannt);
+        const SchuelerPtr jaSpaeter = spaeter.Ergebnis(W::Ueberschreiben);
+        const SchuelerPtr neinSpaeter = spaeter.Ergebnis(W::Behalten);
+        for (const auto& f : Schuelerabgleich::Vergleichswerte(
+                 {fensterKopie.get(), jaSpaeter.get(), ja.get(), neinSpaeter.get(), nein.get()})) {
+            SCOPED_TRACE(f.Name.toStdString());
+            EXPECT_TRUE(Gleich(f, 0, 1)) << "the window shows what the store keeps";
+            EXPECT_TRUE(Gleich(f, 1, 2));
+            EXPECT_TRUE(Gleich(f, 3, 4));
+        }
+        if (HasFailure())
+            return;
+    }
 }

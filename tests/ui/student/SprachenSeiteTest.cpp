@@ -1,4 +1,5 @@
 #include "KursdatenFixtur.h"
+#include "support/Meldungsfenster.h"
 
 #include "core/Datenstrom.h"
 #include "rules/Fach.h"
@@ -12,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMenu>
+#include <QPointer>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTextEdit>
@@ -476,4 +478,65 @@ TEST_F(SprachenTest, GangDurchDieDreiReiter)
     f->Naechster();
     f->Voriger();
     EXPECT_EQ(f->Panel()->currentIndex(), S::Kurse);
+}
+
+// Two windows of one student each give French to the first free row, the
+// first from class 8, the second from class 6 with the grade 2, and the
+// second stores. The first window's question names the classes, not the
+// grade it never touched; "Abbrechen" keeps it open with its edit, and its
+// next "Sichern" names the classes again: "Nein" keeps the second window's,
+// "Ja" stores its own, and the second window's grade stays either way.
+TEST_F(SprachenTest, EinKonfliktBleibtNachAbbrechenBisZurAntwort)
+{
+    for (const auto& [antwort, von] : {std::pair {"Nein", qint64 {6}}, std::pair {"Ja", qint64 {8}}}) {
+        SCOPED_TRACE(antwort);
+        const qint64 p = Schueler({Fach("E", {1, 2})});
+        const auto s = KUVRADaten::alleSchueler->Zeigen(p);
+        const qint64 id = s->internID;
+        s->Basis->Sprachen->Anfuegen(Sprache(QStringLiteral("E")));
+        s->Basis->Sprachen->Anfuegen(Sprache(QStringLiteral("L")));
+        s->GeaendertReset();
+        QPointer<Schuelerfenster> a = Oeffnen(S::Sprachen, p);
+        QPointer<Schuelerfenster> b = Oeffnen(S::Sprachen, p);
+        ASSERT_TRUE(a && b);
+        Waehlen(Seite(a)->SekIFach(3), QStringLiteral("F - Französisch"));
+        Waehlen(Seite(a)->SpracheVon(3), QStringLiteral("Klasse 8"));
+        Waehlen(Seite(b)->SekIFach(3), QStringLiteral("F - Französisch"));
+        Waehlen(Seite(b)->SpracheVon(3), QStringLiteral("Klasse 6"));
+        Waehlen(Seite(b)->SprachNote(3), QStringLiteral("2"));
+        const QString genannt = QStringLiteral("„Ja“ überschreibt die dort gesicherten Angaben bei: Fremdsprache F: "
+                                               "von, bis. Alles andere dort Geänderte bleibt erhalten.");
+        {
+            Meldungsfenster meldungen;
+            meldungen.KnopfSpaeter(QStringLiteral("Abbrechen"));
+            b->zToolSichern->trigger();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ASSERT_EQ(meldungen.Texte.size(), 1);
+            EXPECT_TRUE(meldungen.Texte.at(0).endsWith(genannt)) << meldungen.Texte.at(0).toStdString();
+        }
+        ASSERT_TRUE(a) << "Abbrechen keeps the window open";
+        const auto zwischen = KUVRADaten::alleSchueler->ZeigenbyID(id)->Basis->Sprachen->FindeSprache(QStringLiteral("F"));
+        ASSERT_NE(zwischen, nullptr);
+        EXPECT_EQ(zwischen->SIVon, 6);
+        EXPECT_EQ(Seite(a)->SpracheVon(3)->text(), QStringLiteral("Klasse 8")) << "the window keeps its edit";
+        EXPECT_EQ(Seite(a)->SprachNote(3)->text(), QStringLiteral("2")) << "and shows the grade it left alone";
+        {
+            Meldungsfenster meldungen;
+            meldungen.KnopfSpaeter(QString::fromUtf8(antwort));
+            a->zToolSichern->trigger();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ASSERT_EQ(meldungen.Texte.size(), 1) << "the clash is asked again";
+            EXPECT_TRUE(meldungen.Texte.at(0).contains(genannt)) << meldungen.Texte.at(0).toStdString();
+        }
+        const auto gespeichert = KUVRADaten::alleSchueler->ZeigenbyID(id);
+        const auto franzoesisch = gespeichert->Basis->Sprachen->FindeSprache(QStringLiteral("F"));
+        ASSERT_NE(franzoesisch, nullptr);
+        EXPECT_EQ(franzoesisch->SIVon, von);
+        EXPECT_EQ(franzoesisch->SINote(), QStringLiteral("2"));
+        EXPECT_EQ(gespeichert->Basis->Sprachen->Anzahl(), 3);
+        for (QPointer<Schuelerfenster> f : {a, b})
+            if (f)
+                f->FensterSchliessen(true);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
