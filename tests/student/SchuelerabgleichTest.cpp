@@ -1169,3 +1169,45 @@ TEST_F(Schuelerabgleich_, GenerierteBearbeitungenBeiderSchreiberBehaltenWasEntsc
             return;
     }
 }
+
+// Spanish begun in the upper stage: the window chooses its level by hand,
+// another writer takes the subject out of the course path. The entry, its
+// level and the subject's row are one clash: "Ja" stores the window's
+// Spanish with its level, "Nein" none, and taking the other writer's record
+// into the window (after "Abbrechen") keeps the window's level and the clash.
+TEST_F(Schuelerabgleich_, EineNeueSpracheUndIhrFachSindEinKonflikt)
+{
+    basis->Laufbahn->FachdatenEinfuegen(Zeile("SN", 9));
+    Ableiten(*basis);
+    basis->GeaendertReset();
+    kopie = basis->Clone();
+    gespeichert = basis->Clone();
+    const auto sn = [](const Schueler& s) { return s.Basis->Sprachen->FindeSprache(QStringLiteral("SN")); };
+    ASSERT_NE(sn(*kopie), nullptr);
+    sn(*kopie)->manuell = true;
+    sn(*kopie)->GeR = QStringLiteral("A2");
+    for (qint64 i = 0; i <= gespeichert->Laufbahn->FachdatenMax(); ++i)
+        if (gespeichert->Laufbahn->FachdatenZeigen(i)->Fachkuerzel == QLatin1String("SN"))
+            gespeichert->Laufbahn->FachdatenLoeschen(i);
+    Ableiten(*gespeichert);
+    ASSERT_EQ(sn(*gespeichert), nullptr);
+
+    const QStringList erwartet {"Fach SN", "Fremdsprache SN", "Fremdsprache SN: GeR"};
+    const auto pruefen = [&](const Schuelerabgleich& abgleich) {
+        EXPECT_EQ(abgleich.Konflikte(), erwartet);
+        const SchuelerPtr ja = abgleich.Ergebnis();
+        ASSERT_TRUE(ja->Laufbahn->FachSchonGewaehlt(QStringLiteral("SN")));
+        ASSERT_NE(sn(*ja), nullptr);
+        EXPECT_EQ(sn(*ja)->GeR, QStringLiteral("A2"));
+        EXPECT_TRUE(sn(*ja)->manuell);
+        EXPECT_EQ(Note(*ja, "SN", 3), Note(*basis, "SN", 3)) << "the row comes back with its grades";
+        const SchuelerPtr nein = abgleich.Ergebnis(Schuelerabgleich::Konfliktwahl::Behalten);
+        EXPECT_FALSE(nein->Laufbahn->FachSchonGewaehlt(QStringLiteral("SN")));
+        EXPECT_EQ(sn(*nein), nullptr);
+    };
+    pruefen(Schuelerabgleich(*basis, *kopie, *gespeichert));
+    Schuelerabgleich::Nachziehen(*basis, *kopie, *gespeichert);
+    ASSERT_NE(sn(*kopie), nullptr);
+    EXPECT_EQ(sn(*kopie)->GeR, QStringLiteral("A2"));
+    pruefen(Schuelerabgleich(*basis, *kopie, *gespeichert));
+}
