@@ -43,6 +43,12 @@ qint64 FormularDruckziel::VerResPoint(double punkte) const
     return InEinheiten(zAufloesungV, punkte);
 }
 
+void FormularDruckziel::TextNichtGanz(const Auslassung& auslassung)
+{
+    if (std::find(zNichtGanz.begin(), zNichtGanz.end(), auslassung) == zNichtGanz.end())
+        zNichtGanz.push_back(auslassung);
+}
+
 void FormularDruckziel::LinieZeichnen(qint64 x1, qint64 y1, qint64 x2, qint64 y2, qint64 linienbreite,
                                       const QColor& farbe)
 {

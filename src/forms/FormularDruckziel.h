@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <vector>
+
 class QImage;
 class QPainter;
 
@@ -16,9 +18,24 @@ class QPainter;
 //
 // The drawing operations are overridable, so a test can record what was
 // printed; without a painter they draw nothing.
+//
+// The target also keeps the texts that did not fit their boxes, each once, so
+// that the print run can name them when it ends: a certificate must not go
+// out with part of its remark and nobody told.
 class FormularDruckziel
 {
 public:
+    // A text printed only in part: the student it was printed for (empty in
+    // a header or footer printed for no student), the form's page and how the
+    // box is named (its text as the designer shows it).
+    struct Auslassung
+    {
+        QString Schueler;
+        qint64 Seite = 0;
+        QString Feld;
+        bool operator==(const Auslassung&) const = default;
+    };
+
     FormularDruckziel(QPainter* maler, double aufloesungH, double aufloesungV, qint64 randLinks, qint64 randOben);
     virtual ~FormularDruckziel() = default;
 
@@ -44,7 +61,12 @@ public:
                                 const QColor& farbe, const QString& schrift, qint64 groesse, bool fett, bool kursiv,
                                 bool unterstrichen, qint64 ausrichtung);
 
+    // Notes a text that did not fit its box; the same one again is not noted twice.
+    void TextNichtGanz(const Auslassung& auslassung);
+    const std::vector<Auslassung>& NichtGanzGedruckt() const { return zNichtGanz; }
+
 private:
+    std::vector<Auslassung> zNichtGanz;
     QPainter* zMaler;
     double zAufloesungH;
     double zAufloesungV;
