@@ -26,8 +26,8 @@ class FormularDruckziel
 {
 public:
     // A text printed only in part: the student it was printed for (empty in
-    // a header or footer printed for no student), the form's page and how the
-    // box is named (its text as the designer shows it).
+    // a header or footer printed for no student), the form's page and the
+    // object and its part, as a user names them ("Feld „Bemerkungen: …“").
     struct Auslassung
     {
         QString Schueler;
@@ -57,7 +57,9 @@ public:
     // margin left and right, centred vertically when it fits the box's
     // height, else from its top; aligned 1 left, 2 centred, 3 right, and a
     // text wider than the box wrapped at its inner width from the left.
-    virtual void TextInRechteck(qint64 x, qint64 y, qint64 breite, qint64 hoehe, const QString& text,
+    // What lies outside the box is not drawn: false when that is part of
+    // the text.
+    virtual bool TextInRechteck(qint64 x, qint64 y, qint64 breite, qint64 hoehe, const QString& text,
                                 const QColor& farbe, const QString& schrift, qint64 groesse, bool fett, bool kursiv,
                                 bool unterstrichen, qint64 ausrichtung);
 

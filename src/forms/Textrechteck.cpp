@@ -135,7 +135,8 @@ void Textrechteck::DruckeInhalt(FormularDruckziel& drucker, qint64 versatz, Form
     // frame line at any printer resolution.
     if (!Textlayout::SchreibeStyledText(*maler, feld, x, y, drucker.HorResPoint(2), drucker.VerResPoint(1)))
         drucker.TextNichtGanz({zSchueler ? zSchueler->Name() : QString(),
-                               formular ? formular->AktuelleSeitenNummer : 0, Bezeichnung()});
+                               formular ? formular->AktuelleSeitenNummer : 0,
+                               QStringLiteral("Feld „%1“").arg(Bezeichnung())});
 }
 
 QStringList Textrechteck::Verweise(const QString& praefix) const

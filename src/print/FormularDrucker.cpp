@@ -218,7 +218,7 @@ QStringList FormularDrucker::NichtGanzGedruckt() const
         // The data area always prints for a student; a text without one
         // stands in a header or footer of a sheet of several students.
         const QString wer = a.Schueler.isEmpty() ? QStringLiteral("Kopf- oder Fußbereich") : a.Schueler;
-        QString zeile = QStringLiteral("%1: Feld „%2“").arg(wer, a.Feld);
+        QString zeile = QStringLiteral("%1: %2").arg(wer, a.Feld);
         if (zSeitenzahl > 1)
             zeile += QStringLiteral(" auf Seite %1").arg(a.Seite);
         zeilen << zeile;

@@ -24,6 +24,10 @@
 #include "document/Schuelerliste.h"
 #include "exams/Klausurplanungen.h"
 #include "forms/Auswahlliste.h"
+#include "forms/Formular.h"
+#include "forms/FormularDruckdatei.h"
+#include "forms/FormularSeite.h"
+#include "forms/Tabelle.h"
 #include "lists/Tabellendaten.h"
 #include "print/DruckListe.h"
 #include "rules/APODatei.h"
@@ -683,6 +687,48 @@ TEST_P(BeispielschuleTest, ZeugnisNenntJedeBemerkungDieNichtInIhrFeldPasst)
     QStringList erwartet {zeile(*zwei[0]), zeile(*zwei[1])};
     erwartet.sort();
     EXPECT_EQ(genannt, erwartet);
+}
+
+// The report-card form changed by a user to a table of three rows with a
+// subject column too narrow for a subject's name: the rows without room and
+// the cut subject names are named for the student, in the same one notice.
+TEST_P(BeispielschuleTest, ZeugnisNenntDieZeilenUndZellenDieNichtInDieTabellePassen)
+{
+    const QString pfad =
+        QDir(zOrdner.filePath(QStringLiteral("Formulare"))).filePath(Beispielvorlagen::Zeugnis);
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    QString meldung;
+    bool neuer = false;
+    std::unique_ptr<Formular> formular =
+        FormularDruckdatei::Lesen(datei.readAll(), Beispielvorlagen::Zeugnis, meldung, neuer);
+    datei.close();
+    ASSERT_NE(formular, nullptr) << meldung.toStdString();
+    Tabelle* tabelle = nullptr;
+    FormularBereich& daten = formular->Seiten.front()->Daten();
+    for (qint64 i = 0; i < daten.AnzahlObjekte() && !tabelle; ++i)
+        tabelle = dynamic_cast<Tabelle*>(daten.Objekt(i));
+    ASSERT_NE(tabelle, nullptr);
+    tabelle->SetzeReihenzahl(3);
+    tabelle->Spalten[0].Breite = 20;
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    const QByteArray bytes = FormularDruckdatei::Schreiben(*formular, QByteArray());
+    ASSERT_EQ(datei.write(bytes), bytes.size());
+    datei.close();
+
+    const Schueler& s = *Alle().front();
+    ZeugnisDrucken(QStringLiteral("Zeugnis-kleine-Tabelle.pdf"));
+    EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join('\n').toStdString();
+    ASSERT_EQ(rec->ZusatzWarnungen.size(), 1);
+    const QStringList genannt = rec->ZusatzWarnungen[0].Zusatz.split(QLatin1Char('\n'));
+    const QString tabellenname = s.Name() + QStringLiteral(": Tabelle „<Fach>, <Kurszeichen-0>, <Punkte-0>, <Note-0>“");
+    EXPECT_TRUE(genannt.front().startsWith(tabellenname + QStringLiteral(": ")) &&
+                genannt.front().endsWith(QStringLiteral(" Zeilen ohne Platz")))
+        << genannt.join('\n').toStdString();
+    for (qint64 zeile = 1; zeile <= 3; ++zeile)
+        EXPECT_TRUE(genannt.contains(tabellenname + QStringLiteral(", Zeile %1, Spalte „<Fach>“").arg(zeile)))
+            << zeile << " " << genannt.join('\n').toStdString();
+    EXPECT_EQ(genannt.size(), 4) << genannt.join('\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Jahrgaenge, BeispielschuleTest, ::testing::Values(true, false),
