@@ -24,7 +24,8 @@ namespace
 const QString Schrift = QStringLiteral("Liberation Sans");
 
 // A text box of the given height: the text breaks at the box's width, and a
-// line that does not fit above the box's foot is not printed.
+// line that does not fit above the box's foot is not printed; the print run
+// names the student and the box afterwards.
 void Textkasten(FormularBereich& bereich, qint64 x, qint64 y, qint64 breite, qint64 hoehe, const QString& text,
                 qint64 groesse = 11, bool fett = false)
 {
@@ -46,7 +47,7 @@ void Text(FormularBereich& bereich, qint64 x, qint64 y, qint64 breite, const QSt
 // 770, which leaves no room for a second), the signature lines at its foot,
 // the page's note in the footer. The student's names have two lines (a long
 // double name with several first names passes one), and the remark has the
-// room down to the signature lines: nine lines of 11 points, some 800
+// room down to the signature lines: nine lines of 11 points, some 900
 // characters, where a remark of several sentences takes four or five.
 std::unique_ptr<Formular> Zeugnisformular()
 {

@@ -43,6 +43,12 @@ qint64 FormularDruckziel::VerResPoint(double punkte) const
     return InEinheiten(zAufloesungV, punkte);
 }
 
+void FormularDruckziel::TextNichtGanz(const Auslassung& auslassung)
+{
+    if (std::find(zNichtGanz.begin(), zNichtGanz.end(), auslassung) == zNichtGanz.end())
+        zNichtGanz.push_back(auslassung);
+}
+
 void FormularDruckziel::LinieZeichnen(qint64 x1, qint64 y1, qint64 x2, qint64 y2, qint64 linienbreite,
                                       const QColor& farbe)
 {
@@ -69,12 +75,12 @@ void FormularDruckziel::RechteckZeichnen(qint64 x, qint64 y, qint64 breite, qint
     zMaler->drawRect(QRectF(x, y, breite, hoehe));
 }
 
-void FormularDruckziel::TextInRechteck(qint64 x, qint64 y, qint64 breite, qint64 hoehe, const QString& text,
+bool FormularDruckziel::TextInRechteck(qint64 x, qint64 y, qint64 breite, qint64 hoehe, const QString& text,
                                        const QColor& farbe, const QString& schrift, qint64 groesse, bool fett,
                                        bool kursiv, bool unterstrichen, qint64 ausrichtung)
 {
-    if (!zMaler || text.isEmpty())
-        return;
+    if (!zMaler || text.trimmed().isEmpty())
+        return true;
     QFont font(schrift);
     font.setPixelSize(static_cast<int>(std::clamp<qint64>(groesse, 1, 10000)));
     font.setBold(fett);
@@ -94,6 +100,8 @@ void FormularDruckziel::TextInRechteck(qint64 x, qint64 y, qint64 breite, qint64
     zMaler->setPen(farbe);
     zMaler->drawText(innen, static_cast<int>(Qt::TextWordWrap | waagerecht | senkrecht), text);
     zMaler->restore();
+    // The painter clips to the box; half a unit of rounding is no loss.
+    return bedarf.height() <= innen.height() + 0.5 && bedarf.width() <= innen.width() + 0.5;
 }
 
 void FormularDruckziel::BildZeichnen(qint64 x, qint64 y, qint64 breite, qint64 hoehe, const QImage& bild)

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <vector>
+
 class QImage;
 class QPainter;
 
@@ -16,9 +18,24 @@ class QPainter;
 //
 // The drawing operations are overridable, so a test can record what was
 // printed; without a painter they draw nothing.
+//
+// The target also keeps the texts that did not fit their boxes, each once, so
+// that the print run can name them when it ends: a certificate must not go
+// out with part of its remark and nobody told.
 class FormularDruckziel
 {
 public:
+    // A text printed only in part: the student it was printed for (empty in
+    // a header or footer printed for no student), the form's page and the
+    // object and its part, as a user names them ("Feld „Bemerkungen: …“").
+    struct Auslassung
+    {
+        QString Schueler;
+        qint64 Seite = 0;
+        QString Feld;
+        bool operator==(const Auslassung&) const = default;
+    };
+
     FormularDruckziel(QPainter* maler, double aufloesungH, double aufloesungV, qint64 randLinks, qint64 randOben);
     virtual ~FormularDruckziel() = default;
 
@@ -40,11 +57,18 @@ public:
     // margin left and right, centred vertically when it fits the box's
     // height, else from its top; aligned 1 left, 2 centred, 3 right, and a
     // text wider than the box wrapped at its inner width from the left.
-    virtual void TextInRechteck(qint64 x, qint64 y, qint64 breite, qint64 hoehe, const QString& text,
+    // What lies outside the box is not drawn: false when that is part of
+    // the text.
+    virtual bool TextInRechteck(qint64 x, qint64 y, qint64 breite, qint64 hoehe, const QString& text,
                                 const QColor& farbe, const QString& schrift, qint64 groesse, bool fett, bool kursiv,
                                 bool unterstrichen, qint64 ausrichtung);
 
+    // Notes a text that did not fit its box; the same one again is not noted twice.
+    void TextNichtGanz(const Auslassung& auslassung);
+    const std::vector<Auslassung>& NichtGanzGedruckt() const { return zNichtGanz; }
+
 private:
+    std::vector<Auslassung> zNichtGanz;
     QPainter* zMaler;
     double zAufloesungH;
     double zAufloesungV;

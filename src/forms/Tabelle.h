@@ -112,6 +112,8 @@ public:
     // row count and the list of the row kind, one row for a table without
     // kind.
     qint64 GedruckteReihen() const;
+    // How a message names the table: the contents of its columns.
+    QString Bezeichnung() const;
 
     std::vector<std::shared_ptr<FachDaten>> zFInhalt;
     qint64 Spaltenzahl = 3;
@@ -126,6 +128,8 @@ public:
     QString Schriftart = QStringLiteral("Arial");
     qint64 SchriftGroesse = 12;
     qint64 zAktuelleReihenzahl = 0;
+    // The student's rows beyond the table's row count: they are not printed.
+    qint64 zFehlendeReihen = 0;
     QString zInhaltstyp;
     std::vector<std::shared_ptr<AbiturFach>> zAInhalt;
     std::vector<std::shared_ptr<SprachKurs>> zSInhalt;

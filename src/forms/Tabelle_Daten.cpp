@@ -54,36 +54,49 @@ void Tabelle::HoleDaten()
     zAInhalt.clear();
     zSInhalt.clear();
     zAktuelleReihenzahl = 0;
+    zFehlendeReihen = 0;
     const Schueler* s = zSchueler.get();
     if (!s)
         return;
     const qint64 grenze = Reihenzahl > 0 ? Reihenzahl : Reihenobergrenze;
     if (zInhaltstyp == QLatin1String("S")) {
         const Fremdsprachen* sprachen = s->Basis ? s->Basis->Sprachen.get() : nullptr;
-        for (qint64 i = 1; sprachen && i <= sprachen->Anzahl() && zAktuelleReihenzahl < grenze; ++i) {
+        for (qint64 i = 1; sprachen && i <= sprachen->Anzahl(); ++i) {
             const SprachKursPtr sprache = sprachen->ZeigeSprache(i);
-            if (sprache && PasstDurchRasterSprache(*sprache)) {
-                ++zAktuelleReihenzahl;
-                zSInhalt.push_back(sprache);
+            if (!sprache || !PasstDurchRasterSprache(*sprache))
+                continue;
+            if (zAktuelleReihenzahl >= grenze) {
+                ++zFehlendeReihen;
+                continue;
             }
+            ++zAktuelleReihenzahl;
+            zSInhalt.push_back(sprache);
         }
     } else if (zInhaltstyp == QLatin1String("F")) {
         const LaufbahnDaten* laufbahn = s->Laufbahn.get();
-        for (qint64 j = 0; laufbahn && j <= laufbahn->FachdatenMax() && zAktuelleReihenzahl < grenze; ++j) {
+        for (qint64 j = 0; laufbahn && j <= laufbahn->FachdatenMax(); ++j) {
             const FachDatenPtr fach = laufbahn->FachdatenZeigen(j);
             FachDatenPtr reihe = fach ? PasstDurchRaster(*fach) : nullptr;
-            if (reihe) {
-                ++zAktuelleReihenzahl;
-                zFInhalt.push_back(std::move(reihe));
+            if (!reihe)
+                continue;
+            if (zAktuelleReihenzahl >= grenze) {
+                ++zFehlendeReihen;
+                continue;
             }
+            ++zAktuelleReihenzahl;
+            zFInhalt.push_back(std::move(reihe));
         }
     } else if (zInhaltstyp == QLatin1String("A")) {
-        for (qint64 j = 1; s->Abitur && j <= 4 && zAktuelleReihenzahl < grenze; ++j) {
+        for (qint64 j = 1; s->Abitur && j <= 4; ++j) {
             const AbiturFachPtr fach = s->Abitur->LiefereAbiturfach(j);
-            if (fach && PasstDurchRaster(*fach)) {
-                ++zAktuelleReihenzahl;
-                zAInhalt.push_back(fach);
+            if (!fach || !PasstDurchRaster(*fach))
+                continue;
+            if (zAktuelleReihenzahl >= grenze) {
+                ++zFehlendeReihen;
+                continue;
             }
+            ++zAktuelleReihenzahl;
+            zAInhalt.push_back(fach);
         }
     }
 }

@@ -3,10 +3,14 @@
 
 #include "forms/Tabelle.h"
 
+#include "forms/Formular.h"
 #include "forms/FormularDruckziel.h"
 #include "forms/FormularLeinwand.h"
 #include "placeholders/FormularBausteine.h"
 #include "rules/Darstellung.h"
+#include "student/Schueler.h"
+
+#include <QStringList>
 
 namespace
 {
@@ -154,11 +158,30 @@ void Tabelle::DruckeInhalt(FormularDruckziel& d, qint64 versatz, Formular* formu
         }
 }
 
+QString Tabelle::Bezeichnung() const
+{
+    QStringList spalten;
+    for (const Spalte& s : Spalten)
+        spalten << s.Kursinfo;
+    // Longer than a text area's name: four columns of placeholders fit.
+    const QString text = spalten.join(QStringLiteral(", ")).simplified();
+    return text.size() > 60 ? text.left(60) + QStringLiteral("…") : text;
+}
+
 void Tabelle::DruckeText(FormularDruckziel& d, qint64 versatz, Formular* formular)
 {
+    // What the table cannot hold is named to the print run, for the student
+    // and the page.
+    const QString wer = zSchueler ? zSchueler->Name() : QString();
+    const qint64 seite = formular ? formular->AktuelleSeitenNummer : 0;
     const auto px = [&d](qint64 x) { return d.HorResPoint(static_cast<double>(x - d.RandLinks())); };
     const auto py = [&d, versatz](qint64 y) { return d.VerResPoint(static_cast<double>(versatz + y - d.RandOben())); };
     const qint64 reihen = ReihenBegrenzt(GedruckteReihen());
+    if (const qint64 fehlend = zFehlendeReihen + GedruckteReihen() - reihen; fehlend > 0)
+        d.TextNichtGanz({wer, seite,
+                         QStringLiteral("Tabelle „%1“: %2 ohne Platz")
+                             .arg(Bezeichnung(), fehlend == 1 ? QStringLiteral("1 Zeile")
+                                                               : QStringLiteral("%1 Zeilen").arg(fehlend))});
     for (qint64 i = 0; i < reihen; ++i) {
         qint64 x = HPos;
         for (qint64 k = 0; k < Spaltenzahl; ++k) {
@@ -170,9 +193,14 @@ void Tabelle::DruckeText(FormularDruckziel& d, qint64 versatz, Formular* formula
             const qint64 zh = d.VerResPoint(static_cast<double>(Reihenhoehe));
             if (z.Fuellung)
                 d.RechteckFuellen(zx, zy, zb, zh, *z.Fuellung);
-            d.TextInRechteck(zx, zy, zb, zh, LiefereGekuerztenString(s.Breite, z.Text), z.Rot ? Rot : Schwarz,
-                             Schriftart, d.VerResPoint(static_cast<double>(SchriftGroesse)), z.Fett, z.Kursiv,
-                             z.Unterstrichen, s.Ausrichtung);
+            if (!d.TextInRechteck(zx, zy, zb, zh, LiefereGekuerztenString(s.Breite, z.Text), z.Rot ? Rot : Schwarz,
+                                  Schriftart, d.VerResPoint(static_cast<double>(SchriftGroesse)), z.Fett, z.Kursiv,
+                                  z.Unterstrichen, s.Ausrichtung))
+                d.TextNichtGanz({wer, seite,
+                                 QStringLiteral("Tabelle „%1“, Zeile %2, Spalte „%3“")
+                                     .arg(Bezeichnung())
+                                     .arg(i + 1)
+                                     .arg(s.Kursinfo)});
             x += s.Breite;
         }
     }

@@ -15,6 +15,7 @@ struct Zeile
     qint64 Erster;  // first character, an index into the plain text
     qint64 Letzter; // last character; a paragraph's line end belongs to its last line
     qint64 Absatz;
+    bool ZuBreit = false; // a character wider than the box on a line of its own
 };
 
 // The lines as the text breaks at the width: per paragraph a QTextLayout
@@ -32,7 +33,7 @@ std::vector<Zeile> Umbrechen(const TextMitStil& text, const std::vector<qint64>&
         const qint64 schluss = letzter ? ende - 1 : ende; // the line end is on the last line
         if (ende == anfang) {
             if (anfang < klartext.size() || !zeilen.empty())
-                zeilen.push_back({anfang, std::max(anfang, schluss), absatz});
+                zeilen.push_back({anfang, std::max(anfang, schluss), absatz, false});
         } else {
             QTextLayout layout(klartext.mid(anfang, ende - anfang));
             QList<QTextLayout::FormatRange> formate;
@@ -49,14 +50,17 @@ std::vector<Zeile> Umbrechen(const TextMitStil& text, const std::vector<qint64>&
             }
             layout.setFormats(formate);
             QTextOption option;
-            option.setWrapMode(QTextOption::WordWrap);
+            // A word wider than the box breaks inside, so that no line runs
+            // out past the box's right edge (and off the page).
+            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
             layout.setTextOption(option);
             layout.beginLayout();
             std::vector<Zeile> absatzzeilen;
             for (QTextLine zeile = layout.createLine(); zeile.isValid(); zeile = layout.createLine()) {
                 zeile.setLineWidth(static_cast<qreal>(breite));
-                absatzzeilen.push_back(
-                    {anfang + zeile.textStart(), anfang + zeile.textStart() + zeile.textLength() - 1, absatz});
+                absatzzeilen.push_back({anfang + zeile.textStart(),
+                                        anfang + zeile.textStart() + zeile.textLength() - 1, absatz,
+                                        zeile.naturalTextWidth() > static_cast<qreal>(breite)});
             }
             layout.endLayout();
             if (!absatzzeilen.empty())
@@ -109,12 +113,14 @@ qint64 RunBreite(const Stilrun& run, qint64 runStart, qint64 erster, qint64 letz
     return static_cast<qint64>(QFontMetricsF(RunSchrift(run)).horizontalAdvance(stueck));
 }
 
-std::vector<Textstueck> Zeilen(const TextMitStil& text, qint64 breite, qint64 hoehe, qint64 x, qint64 y,
-                               qint64 einzug, qint64 kopf)
+Textsatz Setzen(const TextMitStil& text, qint64 breite, qint64 hoehe, qint64 x, qint64 y, qint64 einzug,
+                qint64 kopf)
 {
-    std::vector<Textstueck> stuecke;
-    if (text.ZeigeText().isEmpty())
-        return stuecke;
+    Textsatz satz;
+    std::vector<Textstueck>& stuecke = satz.Stuecke;
+    const QString klartext = text.ZeigeText();
+    if (klartext.isEmpty())
+        return satz;
     std::vector<qint64> starts {0};
     for (qint64 i = 0; i <= text.MaxRun(); ++i)
         starts.push_back(starts.back() + text.ZeigeRun(i).Text.size());
@@ -139,8 +145,14 @@ std::vector<Textstueck> Zeilen(const TextMitStil& text, qint64 breite, qint64 ho
             hoeheZeile = std::max(hoeheZeile, static_cast<qint64>(masse.height()));
             summe += RunBreite(run, starts[static_cast<size_t>(m)], zeile.Erster, zeile.Letzter);
         }
-        if (oben + hoeheZeile > hoehe)
-            break; // lines only move down: no later line fits either
+        if (oben + hoeheZeile > hoehe) {
+            // Lines only move down: no later line fits either. Only blanks
+            // and empty lines left behind lose nothing.
+            satz.Ganz = satz.Ganz && QStringView(klartext).mid(zeile.Erster).trimmed().isEmpty();
+            break;
+        }
+        if (zeile.ZuBreit)
+            satz.Ganz = false;
         qint64 f = einzug;
         switch (text.ZeigeAusrichtung(zeile.Absatz)) {
         case Absatzausrichtung::Zentriert: f = (breite - summe) / 2; break;
@@ -159,7 +171,13 @@ std::vector<Textstueck> Zeilen(const TextMitStil& text, qint64 breite, qint64 ho
         }
         oben += hoeheZeile;
     }
-    return stuecke;
+    return satz;
+}
+
+std::vector<Textstueck> Zeilen(const TextMitStil& text, qint64 breite, qint64 hoehe, qint64 x, qint64 y,
+                               qint64 einzug, qint64 kopf)
+{
+    return Setzen(text, breite, hoehe, x, y, einzug, kopf).Stuecke;
 }
 
 void TextZeileSchreiben(QPainter& maler, const std::vector<Textstueck>& stuecke)
@@ -171,10 +189,12 @@ void TextZeileSchreiben(QPainter& maler, const std::vector<Textstueck>& stuecke)
     }
 }
 
-void SchreibeStyledText(QPainter& maler, const Formularfeld& feld, qint64 x, qint64 y, qint64 einzug, qint64 kopf)
+bool SchreibeStyledText(QPainter& maler, const Formularfeld& feld, qint64 x, qint64 y, qint64 einzug, qint64 kopf)
 {
+    const Textsatz satz = Setzen(feld.ZeigeStilText(), feld.Breite, feld.Hoehe, x, y, einzug, kopf);
     maler.save();
-    TextZeileSchreiben(maler, Zeilen(feld.ZeigeStilText(), feld.Breite, feld.Hoehe, x, y, einzug, kopf));
+    TextZeileSchreiben(maler, satz.Stuecke);
     maler.restore();
+    return satz.Ganz;
 }
 } // namespace Textlayout

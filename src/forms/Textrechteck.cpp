@@ -7,6 +7,7 @@
 #include "forms/Formularfeld.h"
 #include "forms/Textlayout.h"
 #include "placeholders/FormularBausteine.h"
+#include "student/Schueler.h"
 
 #include <QPainter>
 #include <QTextDocument>
@@ -132,7 +133,10 @@ void Textrechteck::DruckeInhalt(FormularDruckziel& drucker, qint64 versatz, Form
     const qint64 y = drucker.VerResPoint(static_cast<double>(versatz + VPos - drucker.RandOben()));
     // The inset is in points, as on screen, so the text starts inside the
     // frame line at any printer resolution.
-    Textlayout::SchreibeStyledText(*maler, feld, x, y, drucker.HorResPoint(2), drucker.VerResPoint(1));
+    if (!Textlayout::SchreibeStyledText(*maler, feld, x, y, drucker.HorResPoint(2), drucker.VerResPoint(1)))
+        drucker.TextNichtGanz({zSchueler ? zSchueler->Name() : QString(),
+                               formular ? formular->AktuelleSeitenNummer : 0,
+                               QStringLiteral("Feld „%1“").arg(Bezeichnung())});
 }
 
 QStringList Textrechteck::Verweise(const QString& praefix) const

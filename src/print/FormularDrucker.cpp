@@ -100,6 +100,7 @@ bool FormularDrucker::DruckBeginnen(Formular& formular, const Auswahlliste& ausw
     zZiel = std::make_unique<FormularDruckziel>(flaeche->Maler(), p.logicalDpiX(), p.logicalDpiY(), setup.RandLinks,
                                                 setup.RandOben);
     zFormular = &formular;
+    zSeitenzahl = formular.SeitenZahl();
     zAuswahl = &auswahl;
     zMasse = masse;
     zGruppe = -1;
@@ -206,4 +207,35 @@ bool FormularDrucker::NaechstesBlatt()
         return true;
     zFormular = nullptr;
     return false;
+}
+
+QStringList FormularDrucker::NichtGanzGedruckt() const
+{
+    QStringList zeilen;
+    if (!zZiel)
+        return zeilen;
+    for (const FormularDruckziel::Auslassung& a : zZiel->NichtGanzGedruckt()) {
+        // The data area always prints for a student; a text without one
+        // stands in a header or footer of a sheet of several students.
+        const QString wer = a.Schueler.isEmpty() ? QStringLiteral("Kopf- oder Fußbereich") : a.Schueler;
+        QString zeile = QStringLiteral("%1: %2").arg(wer, a.Feld);
+        if (zSeitenzahl > 1)
+            zeile += QStringLiteral(" auf Seite %1").arg(a.Seite);
+        zeilen << zeile;
+    }
+    return zeilen;
+}
+
+QString FormularDrucker::NichtGanzWarnung(const QString& name, qint64 anzahl)
+{
+    if (anzahl == 1)
+        return QStringLiteral("Nicht ganz gedruckt: Im Formular »%1« passte ein Text nicht in sein Feld; gedruckt "
+                              "ist nur, was darin Platz hatte. Vergrößern Sie das Feld im Formular-Designer oder "
+                              "kürzen Sie den Text, und drucken Sie das Formular noch einmal.")
+            .arg(name);
+    return QStringLiteral("Nicht ganz gedruckt: Im Formular »%1« passten %2 Texte nicht in ihr Feld; gedruckt ist "
+                          "nur, was darin Platz hatte. Vergrößern Sie die Felder im Formular-Designer oder kürzen "
+                          "Sie die Texte, und drucken Sie diese Formulare noch einmal.")
+        .arg(name)
+        .arg(anzahl);
 }

@@ -4,6 +4,7 @@
 #include "print/Drucker.h"
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <memory>
@@ -72,6 +73,14 @@ public:
     qint64 Blaetter() const { return zBlaetterGesamt; }
     qint64 GedruckteBlaetter() const { return zBlaetterGedruckt; }
 
+    // The texts the run begun printed only in part, one line each in the
+    // order printed ("Albers, Anna: Feld „Bemerkungen: <Bemerkungen-0>“",
+    // with the page where the form has several); empty when every text fit.
+    QStringList NichtGanzGedruckt() const;
+    // The notice above those lines for the form of that file (name); it
+    // tells how many texts they are and what the user can do.
+    static QString NichtGanzWarnung(const QString& name, qint64 anzahl);
+
     // Why the form of that file (name) cannot be printed, as the German
     // message: no page format, or a data area without room for a student
     // between head and foot; empty when it can be printed.
@@ -85,6 +94,7 @@ private:
 
     // The run begun by DruckBeginnen.
     Formular* zFormular = nullptr;
+    qint64 zSeitenzahl = 0; // of the form of the run begun
     const Auswahlliste* zAuswahl = nullptr;
     FormularMasse zMasse;
     std::unique_ptr<FormularDruckziel> zZiel;

@@ -108,7 +108,7 @@ public:
                        .arg(bild.width())
                        .arg(bild.height());
     }
-    void TextInRechteck(qint64 x, qint64 y, qint64 w, qint64 h, const QString& text, const QColor& farbe,
+    bool TextInRechteck(qint64 x, qint64 y, qint64 w, qint64 h, const QString& text, const QColor& farbe,
                         const QString& schrift, qint64 groesse, bool fett, bool kursiv, bool unterstrichen,
                         qint64 ausrichtung) override
     {
@@ -123,6 +123,7 @@ public:
                        .arg(kursiv ? QStringLiteral("K") : QStringLiteral("-"))
                        .arg(unterstrichen ? QStringLiteral("U") : QStringLiteral("-"))
                        .arg(ausrichtung);
+        return true;
     }
 
     QStringList Aufrufe;

@@ -156,6 +156,55 @@ TEST(Textlayout, ZeilenStehenImKastenUndEndenAnSeinerHoehe)
     }
 }
 
+// The layout says whether its lines are the whole text: a line with more
+// than blanks below the foot, or a character wider than the box, is a text
+// printed in part; blanks and empty lines left below lose nothing. A word
+// wider than the box breaks inside it and stays within the box.
+TEST(Textlayout, SagtObDerGanzeTextImKastenSteht)
+{
+    const QFontMetricsF masse(Textlayout::RunSchrift({QString(), Schrift, 12, false, false, false, Qt::black}));
+    const qint64 zeile = static_cast<qint64>(masse.height());
+    struct Fall
+    {
+        const char* Name;
+        QString Text;
+        qint64 Breite, Hoehe;
+        bool Ganz;
+        int Stuecke; // -1: the lines a word breaks into, more than one
+    };
+    const Fall faelle[] = {
+        {"leer", QString(), 100, 0, true, 0},
+        {"eine Zeile passt", QStringLiteral("a"), 100, 1 + zeile, true, 1},
+        {"die eine Zeile hat keinen Platz", QStringLiteral("a"), 100, zeile, false, 0},
+        {"die dritte Zeile fehlt", QStringLiteral("a\nb\nc"), 100, 1 + 2 * zeile, false, 2},
+        {"nur Leerzeilen fehlen", QStringLiteral("a\nb\n \n\n"), 100, 1 + 2 * zeile, true, 2},
+        {"ein Wort breiter als der Kasten", QStringLiteral("Donaudampfschifffahrt"), 40, 100 * zeile, true, -1},
+        {"ein Zeichen breiter als der Kasten", QStringLiteral("W"), 3, 100 * zeile, false, 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.Name);
+        TextMitStil text;
+        text.TextAnfuegen(f.Text, Schrift, 12, false, false, false, Qt::black);
+        const Textlayout::Textsatz satz = Textlayout::Setzen(text, f.Breite, f.Hoehe, 0, 0);
+        EXPECT_EQ(satz.Ganz, f.Ganz);
+        if (f.Stuecke >= 0) {
+            EXPECT_EQ(satz.Stuecke.size(), static_cast<size_t>(f.Stuecke));
+        } else {
+            EXPECT_GT(satz.Stuecke.size(), 1u);
+        }
+        if (f.Breite >= 40) {
+            QString gesetzt;
+            for (const Textstueck& s : satz.Stuecke) {
+                gesetzt += s.Text;
+                EXPECT_LE(s.X + masse.horizontalAdvance(s.Text.trimmed()), f.Breite + 2) << qPrintable(s.Text);
+            }
+            if (f.Ganz) {
+                EXPECT_EQ(gesetzt.remove(QLatin1Char(' ')), QString(f.Text).remove(QLatin1Char('\n')).remove(u' '));
+            }
+        }
+    }
+}
+
 TEST(Textlayout, DerEinzugFolgtDerAufloesungUndOhneNamenGiltArial)
 {
     // On paper the 2 and 1 points of the inset are printer units: the

@@ -24,6 +24,10 @@
 #include "document/Schuelerliste.h"
 #include "exams/Klausurplanungen.h"
 #include "forms/Auswahlliste.h"
+#include "forms/Formular.h"
+#include "forms/FormularDruckdatei.h"
+#include "forms/FormularSeite.h"
+#include "forms/Tabelle.h"
 #include "lists/Tabellendaten.h"
 #include "print/DruckListe.h"
 #include "rules/APODatei.h"
@@ -114,17 +118,21 @@ protected:
         return alle;
     }
 
-    // Prints the report card of the first student with the shipped form, as
-    // the print window does, into the PDF `datei` of the test's folder.
-    QString ZeugnisDrucken(const QString& datei)
+    // Prints the report card of the first student (or of those given) with
+    // the shipped form, as the print window does, into the PDF `datei` of
+    // the test's folder.
+    QString ZeugnisDrucken(const QString& datei, std::vector<SchuelerPtr> schueler = {})
     {
+        if (schueler.empty())
+            schueler.push_back(Alle().front());
         const QString pdf = zOrdner.filePath(datei);
         FormularDrucken::SetzeFormularOrdner(zOrdner.filePath(QStringLiteral("Formulare")));
         auto dialoge = TestDruckDialoge::Installieren();
         dialoge->FormularAufPdf(pdf);
-        FormularDrucken::SetzeAuswahlquelle([] {
+        FormularDrucken::SetzeAuswahlquelle([schueler] {
             auto menge = std::make_shared<Menge>();
-            menge->Einfuegen(Alle().front()->internID);
+            for (const SchuelerPtr& s : schueler)
+                menge->Einfuegen(s->internID);
             auto wahl = std::make_shared<Auswahlliste>();
             wahl->NeueMenge(QString(), menge);
             return wahl;
@@ -516,6 +524,7 @@ TEST_P(BeispielschuleTest, ZeugnisKopfNimmtEinenLangenSchulnamenGanz)
     const QString pdf = ZeugnisDrucken(QStringLiteral("Zeugnis-Schulname.pdf"));
     BasisEinstellungen::SetzeSchulname(QString());
     EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join('\n').toStdString();
+    EXPECT_TRUE(rec->ZusatzWarnungen.isEmpty()) << rec->ZusatzWarnungen.front().Zusatz.toStdString();
     ASSERT_EQ(PdfLeser::Seitenzahl(pdf), 1);
 
     const QString text = PdfLeser::SeitenText(pdf, 1);
@@ -568,6 +577,7 @@ TEST_P(BeispielschuleTest, ZeugnisDrucktEineBemerkungVonVierSaetzenUndEinenLange
     const QString name = s->Basis->Vornamen + QLatin1Char(' ') + s->Basis->Name;
     const QString pdf = ZeugnisDrucken(QStringLiteral("Zeugnis-Bemerkung.pdf"));
     EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join('\n').toStdString();
+    EXPECT_TRUE(rec->ZusatzWarnungen.isEmpty()) << rec->ZusatzWarnungen.front().Zusatz.toStdString();
     ASSERT_EQ(PdfLeser::Seitenzahl(pdf), 1);
 
     // The page's words in their order, with the line breaks (at a blank or
@@ -597,6 +607,128 @@ TEST_P(BeispielschuleTest, ZeugnisDrucktEineBemerkungVonVierSaetzenUndEinenLange
             EXPECT_FALSE(schnitt.width() > 0.5 && schnitt.height() > 0.5)
                 << woerter[i].Text.toStdString() << " / " << woerter[j].Text.toStdString();
         }
+}
+
+// A remark of some 1,000 characters (eight sentences) has more lines than
+// the remark box: the report card prints what the box holds, above the
+// signature lines, and one notice after the run names each student whose
+// remark did not fit, with the field; a run of two report cards gives one
+// notice naming both.
+TEST_P(BeispielschuleTest, ZeugnisNenntJedeBemerkungDieNichtInIhrFeldPasst)
+{
+    const QString anfang = QStringLiteral("Die Versetzung ist nicht gefährdet, die Leistungen sind durchweg erfreulich.");
+    const QString schluss = QStringLiteral("Wir wünschen ihr für das kommende Halbjahr weiterhin viel Erfolg und "
+                                           "Freude an der gemeinsamen Arbeit in der Stufe.");
+    const QString bemerkung =
+        anfang +
+        QStringLiteral(" Sie hat an der Arbeitsgemeinschaft Schulsanitätsdienst während des ganzen Halbjahres "
+                       "regelmäßig und mit großem Engagement teilgenommen. Im Rahmen des Sozialpraktikums übernahm sie "
+                       "Verantwortung für die Betreuung jüngerer Schülerinnen und Schüler in der Nachmittagsbetreuung. "
+                       "Ihr Einsatz als Klassensprecherin und als Vertreterin der Stufe im Schülerrat verdient "
+                       "besondere Anerkennung. Beim Wettbewerb Jugend debattiert erreichte sie das Landesfinale und "
+                       "vertrat die Schule dort mit großer Sachkenntnis und überzeugender Rhetorik. In der Projektwoche leitete sie eine Gruppe, "
+                       "die eine Ausstellung zur Geschichte des Stadtteils erarbeitete und im Rathaus der Öffentlichkeit vorstellte. Ihre "
+                       "Facharbeit im Fach Biologie wurde mit sehr gut bewertet und für den Schulpreis vorgeschlagen. ") +
+        schluss;
+    ASSERT_GE(bemerkung.size(), 950);
+    ASSERT_LE(bemerkung.size(), 1100);
+    std::vector<SchuelerPtr> zwei = Alle();
+    zwei.resize(2);
+    for (const SchuelerPtr& s : zwei) {
+        ASSERT_TRUE(s->Zeugnis);
+        s->Zeugnis->BemerkungenSpeichern(bemerkung, Halbjahr());
+    }
+    const auto zeile = [](const Schueler& s) {
+        return s.Name() + QStringLiteral(": Feld „Bemerkungen: <Bemerkungen-0>“");
+    };
+
+    const QString pdf = ZeugnisDrucken(QStringLiteral("Zeugnis-lange-Bemerkung.pdf"));
+    EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join('\n').toStdString();
+    ASSERT_EQ(rec->ZusatzWarnungen.size(), 1);
+    EXPECT_EQ(rec->ZusatzWarnungen[0].Warnung.toStdString(),
+              "Nicht ganz gedruckt: Im Formular »Zeugnis Q-Phase.kvf« passte ein Text nicht in sein Feld; gedruckt "
+              "ist nur, was darin Platz hatte. Vergrößern Sie das Feld im Formular-Designer oder kürzen Sie den "
+              "Text, und drucken Sie das Formular noch einmal.");
+    EXPECT_EQ(rec->ZusatzWarnungen[0].Zusatz, zeile(*zwei[0]));
+    // What the box holds is printed, in its order, above the signature lines;
+    // the remark's end is not.
+    ASSERT_EQ(PdfLeser::Seitenzahl(pdf), 1);
+    const std::vector<Wort> woerter = Woerter(pdf);
+    QString seite;
+    double bemerkungUnten = 0;
+    double unterschriftOben = 1e9;
+    bool inBemerkung = false;
+    for (const Wort& w : woerter) {
+        seite += w.Text;
+        if (w.Text.startsWith(QLatin1Char('_'))) {
+            unterschriftOben = std::min(unterschriftOben, w.Kasten.top());
+            inBemerkung = false;
+        }
+        inBemerkung = inBemerkung || w.Text == QLatin1String("Bemerkungen:");
+        if (inBemerkung)
+            bemerkungUnten = std::max(bemerkungUnten, w.Kasten.bottom());
+    }
+    const auto ohneLuecken = [](QString text) { return text.remove(QLatin1Char(' ')); };
+    EXPECT_TRUE(seite.contains(ohneLuecken(QStringLiteral("Bemerkungen: ") + anfang))) << seite.toStdString();
+    EXPECT_FALSE(seite.contains(ohneLuecken(schluss))) << seite.toStdString();
+    EXPECT_GT(bemerkungUnten, 0);
+    EXPECT_LT(bemerkungUnten, unterschriftOben) << "the remark ends above the signature lines";
+
+    rec->ZusatzWarnungen.clear();
+    const QString beide = ZeugnisDrucken(QStringLiteral("Zeugnisse-lange-Bemerkung.pdf"), zwei);
+    EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join('\n').toStdString();
+    ASSERT_EQ(PdfLeser::Seitenzahl(beide), 2);
+    ASSERT_EQ(rec->ZusatzWarnungen.size(), 1);
+    EXPECT_TRUE(rec->ZusatzWarnungen[0].Warnung.startsWith(
+        QStringLiteral("Nicht ganz gedruckt: Im Formular »Zeugnis Q-Phase.kvf« passten 2 Texte nicht in ihr Feld")))
+        << rec->ZusatzWarnungen[0].Warnung.toStdString();
+    QStringList genannt = rec->ZusatzWarnungen[0].Zusatz.split(QLatin1Char('\n'));
+    genannt.sort();
+    QStringList erwartet {zeile(*zwei[0]), zeile(*zwei[1])};
+    erwartet.sort();
+    EXPECT_EQ(genannt, erwartet);
+}
+
+// The report-card form changed by a user to a table of three rows with a
+// subject column too narrow for a subject's name: the rows without room and
+// the cut subject names are named for the student, in the same one notice.
+TEST_P(BeispielschuleTest, ZeugnisNenntDieZeilenUndZellenDieNichtInDieTabellePassen)
+{
+    const QString pfad =
+        QDir(zOrdner.filePath(QStringLiteral("Formulare"))).filePath(Beispielvorlagen::Zeugnis);
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    QString meldung;
+    bool neuer = false;
+    std::unique_ptr<Formular> formular =
+        FormularDruckdatei::Lesen(datei.readAll(), Beispielvorlagen::Zeugnis, meldung, neuer);
+    datei.close();
+    ASSERT_NE(formular, nullptr) << meldung.toStdString();
+    Tabelle* tabelle = nullptr;
+    FormularBereich& daten = formular->Seiten.front()->Daten();
+    for (qint64 i = 0; i < daten.AnzahlObjekte() && !tabelle; ++i)
+        tabelle = dynamic_cast<Tabelle*>(daten.Objekt(i));
+    ASSERT_NE(tabelle, nullptr);
+    tabelle->SetzeReihenzahl(3);
+    tabelle->Spalten[0].Breite = 20;
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    const QByteArray bytes = FormularDruckdatei::Schreiben(*formular, QByteArray());
+    ASSERT_EQ(datei.write(bytes), bytes.size());
+    datei.close();
+
+    const Schueler& s = *Alle().front();
+    ZeugnisDrucken(QStringLiteral("Zeugnis-kleine-Tabelle.pdf"));
+    EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join('\n').toStdString();
+    ASSERT_EQ(rec->ZusatzWarnungen.size(), 1);
+    const QStringList genannt = rec->ZusatzWarnungen[0].Zusatz.split(QLatin1Char('\n'));
+    const QString tabellenname = s.Name() + QStringLiteral(": Tabelle „<Fach>, <Kurszeichen-0>, <Punkte-0>, <Note-0>“");
+    EXPECT_TRUE(genannt.front().startsWith(tabellenname + QStringLiteral(": ")) &&
+                genannt.front().endsWith(QStringLiteral(" Zeilen ohne Platz")))
+        << genannt.join('\n').toStdString();
+    for (qint64 zeile = 1; zeile <= 3; ++zeile)
+        EXPECT_TRUE(genannt.contains(tabellenname + QStringLiteral(", Zeile %1, Spalte „<Fach>“").arg(zeile)))
+            << zeile << " " << genannt.join('\n').toStdString();
+    EXPECT_EQ(genannt.size(), 4) << genannt.join('\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Jahrgaenge, BeispielschuleTest, ::testing::Values(true, false),

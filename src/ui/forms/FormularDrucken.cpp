@@ -346,11 +346,17 @@ void FormularDrucken::Drucken(const QString& pfad)
     }
     // A cancelled or failed print hands on no part of it: the printer drops
     // the job where it can, and a PDF file being written is removed.
-    if (DruckLaufen(drucker, name) != Auftrag::Ende::Fertig) {
+    const bool fertig = DruckLaufen(drucker, name) == Auftrag::Ende::Fertig;
+    if (!fertig) {
         if (auto* flaeche = dynamic_cast<MalerFlaeche*>(drucker.ZeigeDruckGrafik()))
             flaeche->Verwerfen();
     }
     drucker.Drucken();
+    // One notice for the whole run, once the job is out: every student's
+    // text that did not fit its field.
+    if (const QStringList nichtGanz = drucker.NichtGanzGedruckt(); fertig && !nichtGanz.isEmpty())
+        Dialoge::WarnungMitZusatz(FormularDrucker::NichtGanzWarnung(name, nichtGanz.size()),
+                                  nichtGanz.join(QLatin1Char('\n')));
 }
 
 Auftrag::Ende FormularDrucken::DruckLaufen(FormularDrucker& drucker, const QString& name)

@@ -764,9 +764,15 @@ void Formularfenster::Drucken()
     auswahl.NeueMenge(QString(), DruckSchueler);
     QString meldung;
     try {
-        if (!drucker.FormularDrucken(*zFormular, auswahl, zFormularName, meldung))
+        const bool gedruckt = drucker.FormularDrucken(*zFormular, auswahl, zFormularName, meldung);
+        if (!gedruckt)
             Dialoge::Meldung(meldung);
         drucker.Drucken();
+        // One notice for the whole run: every student's text that did not
+        // fit its field.
+        if (const QStringList nichtGanz = drucker.NichtGanzGedruckt(); gedruckt && !nichtGanz.isEmpty())
+            Dialoge::WarnungMitZusatz(FormularDrucker::NichtGanzWarnung(zFormularName, nichtGanz.size()),
+                                      nichtGanz.join(QLatin1Char('\n')));
     } catch (const std::exception& fehler) {
         Dialoge::Meldung(QStringLiteral("Das Formular »%1« konnte nicht gedruckt werden. %2")
                              .arg(zFormularName, QString::fromUtf8(fehler.what())));

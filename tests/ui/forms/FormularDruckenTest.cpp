@@ -507,6 +507,44 @@ TEST_F(FormularDruckenTest, KopfUndFussEinesBlattsProSchuelerZeigenSeineDaten)
     KUVRADaten::EinstellungProgramm = alteEinstellungen;
 }
 
+// A form a user designed with boxes too small for their texts: the print
+// goes out, and one notice after it names each box that cut its text, for
+// each student (a header of a sheet of several students once, for none),
+// with the page of a form of several pages.
+TEST_F(FormularDruckenTest, EinZuKleinesFeldWirdNachDemDruckGenannt)
+{
+    auto formular = FormularBeispiel::Neu(2, 150, 300);
+    const auto kasten = [](FormularBereich& bereich, qint64 y, qint64 breite, const QString& text) {
+        auto objekt = std::make_unique<Textrechteck>(360, y, breite, 20, nullptr);
+        objekt->ZeigeStilText().TextAnfuegen(text, QStringLiteral("Liberation Sans"), 12, false, false, false,
+                                             Qt::black);
+        bereich.ObjektNeu(std::move(objekt));
+    };
+    kasten(formular->Seiten[0]->Kopf(), 100, 80, QStringLiteral("Schuljahr 2024/25"));
+    kasten(formular->Seiten[1]->Daten(), 170, 200,
+           QStringLiteral("Notiz <Name>: Dieser Text ist viel zu lang für das kleine Feld."));
+    // A box that holds its text says nothing.
+    kasten(formular->Seiten[1]->Daten(), 230, 200, QStringLiteral("<Name>"));
+    Ablegen(QStringLiteral("Zeugnis.kvf"), FormularDruckdatei::Schreiben(*formular, QByteArray()));
+    QTemporaryDir ziel;
+    ASSERT_TRUE(ziel.isValid());
+    const QString pdf = AufPdfDrucken(ziel, QStringLiteral("Zeugnis.pdf"));
+    ASSERT_EQ(PdfLeser::Seitenzahl(pdf), 2);
+    EXPECT_TRUE(PdfLeser::SeitenText(pdf, 2).contains(QStringLiteral("Notiz Adam:"))) << "the print goes out";
+
+    ASSERT_EQ(Rec->ZusatzWarnungen.size(), 1);
+    EXPECT_EQ(Rec->ZusatzWarnungen[0].Warnung,
+              QStringLiteral("Nicht ganz gedruckt: Im Formular »Zeugnis.kvf« passten 3 Texte nicht in ihr Feld; "
+                             "gedruckt ist nur, was darin Platz hatte. Vergrößern Sie die Felder im "
+                             "Formular-Designer oder kürzen Sie die Texte, und drucken Sie diese Formulare noch "
+                             "einmal."));
+    QStringList genannt = Rec->ZusatzWarnungen[0].Zusatz.split(u'\n');
+    genannt.sort();
+    EXPECT_EQ(genannt, (QStringList {"Adam, Kim: Feld „Notiz <Name>: Dieser Text ist viel zu la…“ auf Seite 2",
+                                     "Cramer, Kim: Feld „Notiz <Name>: Dieser Text ist viel zu la…“ auf Seite 2",
+                                     "Kopf- oder Fußbereich: Feld „Schuljahr 2024/25“ auf Seite 1"}));
+}
+
 TEST_F(FormularDruckenTest, NeuereFlacheUndAbgebrocheneDruckeDruckenNichts)
 {
     Ablegen(QStringLiteral("Neu.kvf"), QByteArrayLiteral("\x00\x0e\x00\x00\x00\x00"));

@@ -911,6 +911,35 @@ TEST_F(FormularWerkzeugeTest, DruckenFuerDieGewaehltenSchueler)
     EXPECT_FALSE(fenster->AktuellesFormular()->Geaendert);
 }
 
+// The designer's print names a box too small for its text once the run is
+// done, one notice for all the students printed.
+TEST_F(FormularWerkzeugeTest, DruckenNenntEinZuKleinesFeld)
+{
+    Formularfenster* fenster = Oeffnen();
+    ASSERT_NE(fenster, nullptr);
+    Laden(*fenster, Datei(QStringLiteral("Zeugnis.kvf"), 150, 300, 760));
+    auto kasten = std::make_unique<Textrechteck>(400, 160, 60, 20, nullptr);
+    kasten->ZeigeStilText().TextAnfuegen(QStringLiteral("Notiz <Name>: viel zu lang für hier"),
+                                         QStringLiteral("Liberation Sans"), 12, false, false, false, Qt::black);
+    fenster->AktuellesFormular()->AktuelleSeite().Daten().ObjektNeu(std::move(kasten));
+    ASSERT_TRUE(Druecken(*fenster, "ToolItemBrowse"));
+    Schueler(*fenster, 2);
+    const QString pdf = zOrdner.filePath(QStringLiteral("Zeugnis.pdf"));
+    Dialoge->FormularAufPdf(pdf);
+    ASSERT_TRUE(Druecken(*fenster, "ToolItemDrucken"));
+    EXPECT_TRUE(Rec->Meldungen.isEmpty()) << qPrintable(Rec->Meldungen.join(u'\n'));
+    ASSERT_EQ(PdfLeser::Seitenzahl(pdf), 1);
+    ASSERT_EQ(Rec->ZusatzWarnungen.size(), 1);
+    EXPECT_TRUE(Rec->ZusatzWarnungen[0].Warnung.startsWith(
+        QStringLiteral("Nicht ganz gedruckt: Im Formular »Zeugnis« passten 2 Texte nicht in ihr Feld")))
+        << qPrintable(Rec->ZusatzWarnungen[0].Warnung);
+    const QStringList genannt = Rec->ZusatzWarnungen[0].Zusatz.split(u'\n');
+    ASSERT_EQ(genannt.size(), 2) << qPrintable(Rec->ZusatzWarnungen[0].Zusatz);
+    for (const QString& zeile : genannt)
+        EXPECT_TRUE(zeile.endsWith(QStringLiteral(": Feld „Notiz <Name>: viel zu lang für hier“"))) << qPrintable(zeile);
+    EXPECT_NE(genannt[0], genannt[1]);
+}
+
 TEST_F(FormularWerkzeugeTest, EineDateiJenseitsJedesFormularsWirdNichtGelesen)
 {
     Formularfenster* fenster = Oeffnen();
