@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
@@ -94,6 +95,7 @@ private:
             return;
         }
         box->setProperty("beantwortet", true);
+        Bild(box);
         Texte.append(box->text());
         Erklaerungen.append(box->informativeText());
         QStringList knoepfe;
@@ -101,6 +103,23 @@ private:
             knoepfe.append(knopf->text());
         Knoepfe.append(knoepfe);
         antwort(box);
+    }
+
+    // With KUVRA_BILDER naming a folder, each box answered is first taken
+    // from the screen into it (Frage-1.png, …), to look at the questions
+    // under a real X server.
+    static void Bild(QMessageBox* box)
+    {
+        const QString ordner = qEnvironmentVariable("KUVRA_BILDER");
+        if (ordner.isEmpty() || !box->screen())
+            return;
+        static int nummer = 0;
+        if (!QTest::qWaitForWindowExposed(box, 1000))
+            return;
+        QTest::qWait(100);
+        box->screen()
+            ->grabWindow(box->winId())
+            .save(QStringLiteral("%1/Frage-%2.png").arg(ordner).arg(++nummer));
     }
 
     // A box seen at two rounds of the watch without being taken by an answer
