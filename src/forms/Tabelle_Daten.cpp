@@ -59,45 +59,31 @@ void Tabelle::HoleDaten()
     if (!s)
         return;
     const qint64 grenze = Reihenzahl > 0 ? Reihenzahl : Reihenobergrenze;
+    // A row the table has no room for is counted, so that the print names it.
+    const auto aufnehmen = [&](auto& reihen, auto reihe) {
+        if (zAktuelleReihenzahl >= grenze) {
+            ++zFehlendeReihen;
+            return;
+        }
+        ++zAktuelleReihenzahl;
+        reihen.push_back(std::move(reihe));
+    };
     if (zInhaltstyp == QLatin1String("S")) {
         const Fremdsprachen* sprachen = s->Basis ? s->Basis->Sprachen.get() : nullptr;
-        for (qint64 i = 1; sprachen && i <= sprachen->Anzahl(); ++i) {
-            const SprachKursPtr sprache = sprachen->ZeigeSprache(i);
-            if (!sprache || !PasstDurchRasterSprache(*sprache))
-                continue;
-            if (zAktuelleReihenzahl >= grenze) {
-                ++zFehlendeReihen;
-                continue;
-            }
-            ++zAktuelleReihenzahl;
-            zSInhalt.push_back(sprache);
-        }
+        for (qint64 i = 1; sprachen && i <= sprachen->Anzahl(); ++i)
+            if (const SprachKursPtr sprache = sprachen->ZeigeSprache(i); sprache && PasstDurchRasterSprache(*sprache))
+                aufnehmen(zSInhalt, sprache);
     } else if (zInhaltstyp == QLatin1String("F")) {
         const LaufbahnDaten* laufbahn = s->Laufbahn.get();
         for (qint64 j = 0; laufbahn && j <= laufbahn->FachdatenMax(); ++j) {
             const FachDatenPtr fach = laufbahn->FachdatenZeigen(j);
-            FachDatenPtr reihe = fach ? PasstDurchRaster(*fach) : nullptr;
-            if (!reihe)
-                continue;
-            if (zAktuelleReihenzahl >= grenze) {
-                ++zFehlendeReihen;
-                continue;
-            }
-            ++zAktuelleReihenzahl;
-            zFInhalt.push_back(std::move(reihe));
+            if (FachDatenPtr reihe = fach ? PasstDurchRaster(*fach) : nullptr)
+                aufnehmen(zFInhalt, std::move(reihe));
         }
     } else if (zInhaltstyp == QLatin1String("A")) {
-        for (qint64 j = 1; s->Abitur && j <= 4; ++j) {
-            const AbiturFachPtr fach = s->Abitur->LiefereAbiturfach(j);
-            if (!fach || !PasstDurchRaster(*fach))
-                continue;
-            if (zAktuelleReihenzahl >= grenze) {
-                ++zFehlendeReihen;
-                continue;
-            }
-            ++zAktuelleReihenzahl;
-            zAInhalt.push_back(fach);
-        }
+        for (qint64 j = 1; s->Abitur && j <= 4; ++j)
+            if (const AbiturFachPtr fach = s->Abitur->LiefereAbiturfach(j); fach && PasstDurchRaster(*fach))
+                aufnehmen(zAInhalt, fach);
     }
 }
 
