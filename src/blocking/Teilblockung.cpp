@@ -103,8 +103,8 @@ void Teilblockung::AlleKurseEintragen()
 
 void Teilblockung::FremdeKurseImBlockEntnehmen()
 {
-    // By block and student, the courses that hold him there and whether
-    // his course path holds their group.
+    // By block and student, the courses that hold him there, each with its
+    // group.
     struct Platz
     {
         KursDatenPtr kurs;
