@@ -1,11 +1,16 @@
 #include "blocking/Teilblockung.h"
 
 #include "blocking/Blockmengen.h"
+#include "blocking/BlockungsUmgebung.h"
 #include "blocking/SchuelerUmwahlDaten.h"
 #include "blocking/Umwahlgrundlage.h"
 #include "core/Datenstrom.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 Teilblockung::Teilblockung(const QString& bezeichnung, qint64 halbjahr, qint64 blockzahl)
     : Blockzahl(blockzahl)
@@ -88,11 +93,73 @@ std::shared_ptr<Teilblockung> Teilblockung::Vorlage() const
 
 void Teilblockung::AlleKurseEintragen()
 {
+    FremdeKurseImBlockEntnehmen();
     for (qint64 j = 0; j <= KursgruppenMax(); ++j) {
         const KursgruppePtr gruppe = KursgruppeZeigen(j);
         for (qint64 k = 1; k <= gruppe->Kurszahl(); ++k)
             AktuelleBlockVerteilung->KursEintragen(*gruppe->ZeigeKurs(k));
     }
+}
+
+void Teilblockung::FremdeKurseImBlockEntnehmen()
+{
+    // By block and student, the courses that hold him there, each with its
+    // group.
+    struct Platz
+    {
+        KursDatenPtr kurs;
+        KursgruppePtr gruppe;
+    };
+    QHash<std::pair<qint64, qint64>, std::vector<Platz>> plaetze;
+    for (qint64 j = 0; j <= KursgruppenMax(); ++j) {
+        const KursgruppePtr gruppe = KursgruppeZeigen(j);
+        for (qint64 k = 1; k <= gruppe->Kurszahl(); ++k) {
+            const KursDatenPtr kurs = gruppe->ZeigeKurs(k);
+            const std::vector<qint64> bloecke = Blockmengen::Blocknummern(*kurs->Bloecke, Blockzahl);
+            if (bloecke.empty())
+                continue;
+            for (const QString& e : Blockmengen::Elemente(*kurs->Schueler)) {
+                bool ok = false;
+                const qint64 id = e.trimmed().toLongLong(&ok);
+                if (!ok)
+                    continue;
+                for (const qint64 b : bloecke)
+                    plaetze[{b, id}].push_back({kurs, gruppe});
+            }
+        }
+    }
+    const BlockungsUmgebung& umgebung = BlockungsUmgebung::Aktuell();
+    for (auto it = plaetze.cbegin(); it != plaetze.cend(); ++it) {
+        const std::vector<Platz>& kurse = it.value();
+        if (kurse.size() < 2)
+            continue;
+        const qint64 id = it.key().second;
+        std::vector<bool> eigen;
+        for (const Platz& p : kurse)
+            eigen.push_back(umgebung.SchuelerInKursgruppe(id, *p.gruppe, Halbjahr));
+        if (std::find(eigen.begin(), eigen.end(), true) == eigen.end())
+            continue;
+        for (size_t i = 0; i < kurse.size(); ++i) {
+            if (!eigen[i])
+                kurse[i].kurs->Schueler->Entnehmen(id);
+        }
+    }
+}
+
+bool Teilblockung::KursImBlockHaelt(qint64 schueler, qint64 block) const
+{
+    for (qint64 j = 0; j <= KursgruppenMax(); ++j) {
+        const KursgruppePtr gruppe = KursgruppeZeigen(j);
+        for (qint64 k = 1; k <= gruppe->Kurszahl(); ++k) {
+            const KursDatenPtr kurs = gruppe->ZeigeKurs(k);
+            if (!kurs->Schueler->Enthalten(schueler))
+                continue;
+            const std::vector<qint64> bloecke = Blockmengen::Blocknummern(*kurs->Bloecke, Blockzahl);
+            if (std::find(bloecke.begin(), bloecke.end(), block) != bloecke.end())
+                return true;
+        }
+    }
+    return false;
 }
 
 void Teilblockung::SetzeBlockZahl(qint64 anzahl)

@@ -214,12 +214,24 @@ private:
     // Every course prepared by that step and entered into the block
     // distribution, every group into the work list by its rating.
     void ArbeitslisteAufbauen(void (KursDaten::*kursVorbereiten)());
-    // Enters every course of every group into the distribution, in order.
+    // Enters every course of every group into the distribution, in order:
+    // a student in several courses of one block stays in the first of them
+    // (KursEintragen), once he has left those of groups his course path does
+    // not hold, where one of the others is of a group it holds.
     void AlleKurseEintragen();
+    // Takes each student who stands in several courses of one block out of
+    // those of groups his course path does not hold, where another of them
+    // is of a group it holds. So it is where a file held one number for two
+    // students, each placed in a course of his own subjects: the course of
+    // the subject of the one who keeps the number keeps him.
+    void FremdeKurseImBlockEntnehmen();
     // Brings the student's membership of every group in line with his
-    // course path; a student who leaves a group leaves its courses and their
-    // blocks, one who joins it gets no course.
+    // course path; a student who leaves a group leaves its courses, and their
+    // blocks where no course he keeps lies in them too; one who joins a
+    // group gets no course.
     void SchuelerNeuEinsortieren(qint64 schueler, qint64 halbjahr);
+    // A course that holds the student lies in the block.
+    bool KursImBlockHaelt(qint64 schueler, qint64 block) const;
     // Subject students, occupancy, work list and course changes anew.
     void Neuaufbau();
 

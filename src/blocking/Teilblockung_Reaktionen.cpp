@@ -11,6 +11,11 @@
 void Teilblockung::SchuelerNeuEinsortieren(qint64 schueler, qint64 halbjahr)
 {
     const BlockungsUmgebung& umgebung = BlockungsUmgebung::Aktuell();
+    // The blocks of the courses he leaves. He leaves such a block only once
+    // every group is sorted, and only where no course he keeps lies in it
+    // too: a course of his own subjects may share the block with one of
+    // another student's, where a file held one number for both.
+    Menge verlassen;
     const qint64 letzte = KursgruppenMax();
     for (qint64 j = 0; j <= letzte; ++j) {
         const KursgruppePtr gruppe = KursgruppeZeigen(j);
@@ -22,7 +27,7 @@ void Teilblockung::SchuelerNeuEinsortieren(qint64 schueler, qint64 halbjahr)
                 const KursDatenPtr kurs = gruppe->ZeigeKurs(k);
                 if (!kurs->Schueler->Enthalten(schueler))
                     continue;
-                SchuelerAusBloeckenEntnehmen(schueler, *kurs->Bloecke);
+                verlassen.MengeEinfuegen(*kurs->Bloecke);
                 kurs->Schueler->Entnehmen(schueler);
             }
         } else if (!fachschueler && gehoertDazu) {
@@ -30,6 +35,12 @@ void Teilblockung::SchuelerNeuEinsortieren(qint64 schueler, qint64 halbjahr)
             // the user places him.
             gruppe->FachSchueler->Einfuegen(schueler);
         }
+    }
+    for (const QString& e : Blockmengen::Elemente(verlassen)) {
+        const qint64 block = Blockmengen::Zahl(e);
+        const MengePtr imBlock = SchuelerImBlock(block);
+        if (imBlock && !KursImBlockHaelt(schueler, block))
+            imBlock->Entnehmen(schueler);
     }
 }
 

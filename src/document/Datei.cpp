@@ -299,7 +299,10 @@ void Datei::Laden(Datenstrom& strom)
     // A student given a new number is in none of the plans read: they take
     // him in as a student of his subjects, without a course, as after an
     // import. The one that kept the number is sorted in again too: the
-    // courses that held the number keep him where his subjects belong.
+    // courses of his subjects that held the number keep him, those of the
+    // other's subjects let him go. The new numbers are a change of the
+    // document: only a save keeps them, as the notice asks, and until then
+    // "Sichern" and the closing question offer it.
     if (const auto& neu = KUVRADaten::alleSchueler->NeueNummern(); !neu.empty()) {
         Menge schueler;
         for (const Schuelerliste::NeueNummer& n : neu) {
@@ -308,6 +311,7 @@ void Datei::Laden(Datenstrom& strom)
         }
         Nachrichtenzentrum::MessageSchuelerImportiert(schueler);
         neueNummern = NeueNummernHinweis(neu);
+        Geaendert = true;
     }
     // Check results stored under another rule file no longer hold.
     if (gewaehlt || KUVRADaten::APOAndersAlsDokument())

@@ -15,6 +15,7 @@
 #include "document/KUVRADaten.h"
 #include "document/FrischeDokumentdaten.h"
 #include "document/Security.h"
+#include "student/Basisdaten.h"
 #include "student/Schueler.h"
 #include "rules/APOTestdaten.h"
 #include "ui/blocking/BlockFenster.h"
@@ -197,6 +198,46 @@ TEST_F(DokumentbefehleTest, NeuSichernUnterUndOeffnenUeberDasMenue)
     // Quitting with the document unchanged: the program ends at once.
     App().Befehl(QStringLiteral("AblageBeenden"));
     EXPECT_EQ(Programmenden, 1);
+}
+
+// A document saved with one number for two students: "Ablage" › "Öffnen"
+// gives the second a new number and says so, and the document counts as
+// changed, so that "Sichern" is enabled and stores the new number; opened
+// again, it brings no notice and nothing to save.
+TEST_F(DokumentbefehleTest, NeueNummernBeimOeffnenSindZuSichern)
+{
+    GeaendertesNeuesDokument();
+    for (const char* name : {"Adam", "Berg"}) {
+        auto s = std::make_shared<Schueler>();
+        s->Basis->Name = QString::fromLatin1(name);
+        KUVRADaten::alleSchueler->Ersetzen(0, s);
+    }
+    KUVRADaten::alleSchueler->Zeigen(2)->internID = KUVRADaten::alleSchueler->SchuelerID(1);
+    App().Befehl(QStringLiteral("AblageSichern"));
+    const auto oeffnen = [this] {
+        Rec->Meldungen.clear();
+        Rec->DateiAntworten = {Pfad(QStringLiteral("Schule.kvd"))};
+        App().Befehl(QStringLiteral("AblageOeffnen"));
+        App().MenueAktualisieren();
+    };
+
+    oeffnen();
+    ASSERT_TRUE(KUVRADaten::aktuelleDatei->Geoeffnet()) << Rec->Meldungen.join("\n").toStdString();
+    ASSERT_EQ(Rec->Meldungen.size(), 1);
+    EXPECT_TRUE(Rec->Meldungen.front().endsWith(
+        QStringLiteral("Sichern Sie die Datei, damit die neuen Nummern erhalten bleiben.")));
+    EXPECT_TRUE(Aktiv(QStringLiteral("AblageSichern")));
+    const qint64 neu = KUVRADaten::alleSchueler->SchuelerID(2);
+    EXPECT_NE(neu, KUVRADaten::alleSchueler->SchuelerID(1));
+    App().Befehl(QStringLiteral("AblageSichern"));
+    App().MenueAktualisieren();
+    EXPECT_FALSE(Aktiv(QStringLiteral("AblageSichern")));
+
+    oeffnen();
+    ASSERT_TRUE(KUVRADaten::aktuelleDatei->Geoeffnet());
+    EXPECT_TRUE(Rec->Meldungen.isEmpty()) << Rec->Meldungen.join("\n").toStdString();
+    EXPECT_FALSE(Aktiv(QStringLiteral("AblageSichern")));
+    EXPECT_EQ(KUVRADaten::alleSchueler->SchuelerID(2), neu);
 }
 
 TEST_F(DokumentbefehleTest, BeendenMitAenderungenFragtUndNeinBeendetOhneZuSichern)

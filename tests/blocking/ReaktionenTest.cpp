@@ -89,6 +89,35 @@ TEST_F(ReaktionenTest, AbgewaehltesFachVerlaesstGruppeKursUndBloecke)
     EXPECT_EQ(G(0)->KursdesSchuelers(11), 0);
 }
 
+// A student sorted in again leaves the courses of a group his course path
+// does not hold, and their blocks only where no course he keeps lies in
+// them: where a file held one number for two students, a course of his own
+// subjects shares a block with one of the other's. 11 takes D and M, the
+// F course (in block 2, or in blocks 2 and 3) holds him beside M's.
+TEST_F(ReaktionenTest, EinsortiertVerlaesstErNurBloeckeOhneEigenenKurs)
+{
+    struct Fall
+    {
+        const char* bloecke;
+        qint64 blockzahl;
+        const char* belegung;
+    };
+    for (const Fall& f : {Fall {"2", 1, "1:,11,/1 2:,11,/2 3:,/0 "}, Fall {"2,3", 2, "1:,11,/1 2:,11,/2 3:,/1 "}}) {
+        SCOPED_TRACE(f.bloecke);
+        auto t = std::make_shared<Teilblockung>(QStringLiteral("T"), 1, 3);
+        Gruppe(*t, "D", "11", {{"1", false, "11"}});
+        const KursgruppePtr fremd = Gruppe(*t, "F", "11", {{f.bloecke, false, "11"}}, f.blockzahl);
+        const KursgruppePtr m = Gruppe(*t, "M", "11", {{"2", false, ""}});
+        t->BlockungVorbereiten();
+        m->ZeigeKurs(1)->Schueler->Einfuegen(11);
+        t->MSchuelerImportiert(Menge(QStringLiteral(",11,")), 1);
+        EXPECT_EQ(Text(fremd->FachSchueler), ",");
+        EXPECT_EQ(Text(fremd->ZeigeKurs(1)->Schueler), ",");
+        EXPECT_EQ(Text(m->ZeigeKurs(1)->Schueler), ",11,");
+        EXPECT_EQ(Belegung(*t), f.belegung);
+    }
+}
+
 TEST_F(ReaktionenTest, FremdeAPOVersionUndAnpassen)
 {
     u->APO[12] = QStringLiteral("4");

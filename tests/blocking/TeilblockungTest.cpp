@@ -1,7 +1,9 @@
 #include "blocking/Teilblockung.h"
 
+#include "core/Dokumentformat.h"
+
 #include "AlteBlockungen.h"
-#include "TestUmgebung.h"
+#include "Blockungsbau.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +68,45 @@ TEST_F(TeilblockungTest, LesenNachFormatversion)
         EXPECT_EQ(t->AktuelleBlockVerteilung->BlockInformation(1)->Kurszahl, 3);
         EXPECT_EQ(t->MaximaleKursZahlInBloecken(), 3);
         EXPECT_TRUE(t->SchuelerImBlock(3)->Leer());
+    }
+}
+
+// A student that a stored part-blocking holds in two courses of one block,
+// as a file in which one number stood for two students holds the one who
+// keeps it: the course of a group his course path holds keeps him, whether
+// the block lists it first or second, and a course of another group that
+// spans a second block leaves that block too. Where his path holds both
+// groups or neither, the course entered first keeps him, as before.
+TEST_F(TeilblockungTest, ImBlockDoppeltBehaeltIhnDerKursSeinesFaches)
+{
+    struct Fall
+    {
+        QStringList faecher;
+        const char* mBloecke;
+        const char* zustand;
+    };
+    const Fall faelle[] = {
+        {{"D"}, "1", "M[,] D[,1,] 1:,1,/2 2:,/0 "},      // his course listed second
+        {{"M"}, "1", "M[,1,] D[,] 1:,1,/2 2:,/0 "},      // his course listed first
+        {{"D"}, "1,2", "M[,] D[,1,] 1:,1,/2 2:,/1 "},    // the other one spans block 2
+        {{"D", "M"}, "1", "M[,1,] D[,] 1:,1,/2 2:,/0 "}, // both his
+        {{}, "1", "M[,1,] D[,] 1:,1,/2 2:,/0 "},         // neither his
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.faecher.join(',').toStdString() + " M in " + f.mBloecke);
+        u->Belegung = {{1, f.faecher}};
+        Teilblockung t(QStringLiteral("T"), 1, 2);
+        Gruppe(t, "M", "1", {{f.mBloecke, false, "1"}}, Menge(QString::fromLatin1(f.mBloecke)).Anzahl());
+        Gruppe(t, "D", "1", {{"1", false, "1"}});
+        const QByteArray bytes = Gespeichert([&](Datenstrom& s) { EXPECT_TRUE(t.Speichern(s, false)); });
+        Datenstrom s(bytes);
+        const Teilblockung gelesen(1, s, Dokumentformat::Neueste);
+        ASSERT_TRUE(s.Ok());
+        std::string zustand;
+        for (qint64 j = 0; j <= gelesen.KursgruppenMax(); ++j)
+            zustand += gelesen.KursgruppeZeigen(j)->Fach.toStdString() + "[" +
+                Text(gelesen.KursgruppeZeigen(j)->ZeigeKurs(1)->Schueler) + "] ";
+        EXPECT_EQ(zustand + Belegung(gelesen), f.zustand);
     }
 }
 

@@ -33,6 +33,7 @@
 
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -988,7 +989,9 @@ TEST_F(DokumentTest, ErzeugteKennungenGebenEinenSignaltonOhneAenderung)
 // A document that holds one internal number for three students and another
 // for two opens with each number kept by the first in list order; one notice,
 // in place of the beep, names for each number who kept it and who was given
-// a new one. Numbers made while reading are no change of the document.
+// a new one. The new numbers are a change of the document, as the notice
+// asks to save it: saved, the document opens again without a notice, each
+// student with the number he was given.
 TEST_F(DokumentTest, DoppelteNummernWerdenEinmalMitNamenGemeldet)
 {
     const std::pair<const char*, qint64> schueler[] = {
@@ -1012,10 +1015,23 @@ TEST_F(DokumentTest, DoppelteNummernWerdenEinmalMitNamenGemeldet)
                   "den nicht verteilten Schülern. Sichern Sie die Datei, damit die neuen Nummern erhalten bleiben.")});
     EXPECT_EQ(rec->Signaltoene, 0);
     EXPECT_TRUE(rec->Anfragen.isEmpty());
-    EXPECT_FALSE(KUVRADaten::aktuelleDatei->Geaendert);
+    EXPECT_TRUE(KUVRADaten::aktuelleDatei->Geaendert);
     EXPECT_EQ(KUVRADaten::alleSchueler->SchuelerID(1), 1);
     EXPECT_EQ(KUVRADaten::alleSchueler->SchuelerID(4), 2);
     EXPECT_EQ(KUVRADaten::alleSchueler->Schuelermenge()->Anzahl(), 5) << "a number carried twice";
+    std::vector<qint64> nummern;
+    for (qint64 p = 1; p <= 5; ++p)
+        nummern.push_back(KUVRADaten::alleSchueler->SchuelerID(p));
+
+    KUVRADaten::DateiSpeichern();
+    EXPECT_FALSE(KUVRADaten::aktuelleDatei->Geaendert);
+    rec->Meldungen.clear();
+    ASSERT_TRUE(Oeffne(Lies(Pfad(QStringLiteral("Abitur 2029.kvd")))));
+    EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join('\n').toStdString();
+    EXPECT_EQ(rec->Signaltoene, 0);
+    EXPECT_FALSE(KUVRADaten::aktuelleDatei->Geaendert);
+    for (qint64 p = 1; p <= 5; ++p)
+        EXPECT_EQ(KUVRADaten::alleSchueler->SchuelerID(p), nummern[static_cast<size_t>(p - 1)]);
 }
 
 namespace

@@ -11,6 +11,10 @@
 #include "blocking/Blockungen.h"
 #include "blocking/Kursgruppe.h"
 #include "blocking/Teilblockung.h"
+#include "exams/Klausurblock.h"
+#include "exams/Klausurkurs.h"
+#include "exams/Klausurplanung.h"
+#include "exams/Klausurplanungen.h"
 #include "ui/blocking/BlockFenster.h"
 #include "ui/blocking/Blockungsbefehle.h"
 #include "ui/core/Einzelfenster.h"
@@ -20,6 +24,9 @@
 
 #include <QCheckBox>
 #include <QRadioButton>
+
+#include <functional>
+#include <vector>
 
 namespace
 {
@@ -79,6 +86,78 @@ protected:
                     anzahl += teil->KursgruppeZeigen(g)->ZeigeKurs(k)->Schueler->Enthalten(id) ? 1 : 0;
         }
         return anzahl;
+    }
+
+    // Every part-blocking of every blocking, with its blocking's position.
+    static void JedeTeilblockung(const std::function<void(qint64, qint64, Teilblockung&)>& tun)
+    {
+        for (qint64 b = 0; b <= KUVRADaten::alleBlockungen->MaxBlockung(); ++b) {
+            const BlockungPtr blockung = KUVRADaten::alleBlockungen->Zeigen(b);
+            for (qint64 t = 0; t <= blockung->TeilBlockungMax(); ++t)
+                tun(b, t, *blockung->TeilBlockungZeigen(t));
+        }
+    }
+
+    // Where the plans hold the number: each course of every blocking
+    // ("Kurs blockung/teil/Fach Nr"), each block that counts it ("Block
+    // blockung/teil/Nr"), each exam course that lists it ("Klausur
+    // plan/block/Nr", with "schreibt" where he writes there).
+    static QStringList Plaetze(qint64 id)
+    {
+        QStringList plaetze;
+        JedeTeilblockung([&](qint64 b, qint64 t, Teilblockung& teil) {
+            for (qint64 g = 0; g <= teil.KursgruppenMax(); ++g) {
+                const KursgruppePtr gruppe = teil.KursgruppeZeigen(g);
+                for (qint64 k = 1; k <= gruppe->Kurszahl(); ++k)
+                    if (gruppe->ZeigeKurs(k)->Schueler->Enthalten(id))
+                        plaetze << QStringLiteral("Kurs %1/%2/%3 %4").arg(b).arg(t).arg(gruppe->Fach).arg(k);
+            }
+            for (qint64 block = 1; block <= teil.Blockzahl; ++block)
+                if (teil.SchuelerImBlock(block)->Enthalten(id))
+                    plaetze << QStringLiteral("Block %1/%2/%3").arg(b).arg(t).arg(block);
+        });
+        const KlausurplanungenPtr& plaene = KUVRADaten::alleKlausurplanungen;
+        for (qint64 p = 0; p <= plaene->MaxPlanung(); ++p)
+            for (qint64 kb = 0; kb <= plaene->Zeigen(p)->MaxKlausurblock(); ++kb) {
+                const KlausurblockPtr block = plaene->Zeigen(p)->ZeigeKlausurBlock(kb);
+                for (qint64 k = 0; k <= block->MaxKurse(); ++k)
+                    if (block->Zeigen(k)->Kursschueler.Enthalten(id))
+                        plaetze << QStringLiteral("Klausur %1/%2/%3%4")
+                                       .arg(p)
+                                       .arg(kb)
+                                       .arg(k)
+                                       .arg(block->Zeigen(k)->Klausurschueler.Enthalten(id) ? " schreibt" : "");
+            }
+        return plaetze;
+    }
+
+    // The student count of every course of every blocking.
+    static std::vector<qint64> Kursgroessen()
+    {
+        std::vector<qint64> groessen;
+        JedeTeilblockung([&](qint64, qint64, Teilblockung& teil) {
+            for (qint64 g = 0; g <= teil.KursgruppenMax(); ++g)
+                for (qint64 k = 1; k <= teil.KursgruppeZeigen(g)->Kurszahl(); ++k)
+                    groessen.push_back(teil.KursgruppeZeigen(g)->ZeigeKurs(k)->Schueler->Anzahl());
+        });
+        return groessen;
+    }
+
+    // The groups of the current blocking's first part-blocking whose course
+    // holds the student in the block, by block; -1 where none.
+    static std::vector<qint64> GruppenNachBlock(const Teilblockung& teil, qint64 id)
+    {
+        std::vector<qint64> gruppen(static_cast<size_t>(teil.Blockzahl + 1), -1);
+        for (qint64 g = 0; g <= teil.KursgruppenMax(); ++g)
+            for (qint64 k = 1; k <= teil.KursgruppeZeigen(g)->Kurszahl(); ++k) {
+                const KursDatenPtr kurs = teil.KursgruppeZeigen(g)->ZeigeKurs(k);
+                if (!kurs->Schueler->Enthalten(id))
+                    continue;
+                for (qint64 block = 1; block <= teil.Blockzahl; ++block)
+                    if (kurs->Bloecke->Enthalten(block))
+                        gruppen[static_cast<size_t>(block)] = g;
+            }
+        return gruppen;
     }
 
     // The names the blocking window lists under "nicht verteilte Schüler"
@@ -225,4 +304,113 @@ TEST_F(NeueSchueler, EinDokumentMitEinerNummerFuerZweiOeffnetMitBeiden)
     EXPECT_EQ(Liste().Zeigen(1)->Basis->Strasse, strasseErster);
     EXPECT_EQ(Liste().Zeigen(2)->Name(), nameZweiter);
     EXPECT_EQ(Liste().Zeigen(2)->Basis->Strasse, QStringLiteral("Ringstr. 5"));
+}
+
+// A document saved with one number for two students that were both placed:
+// the number stands in the courses of each, and in the blocks where a course
+// of the one's subjects and a course of the other's lie side by side, in
+// two courses of one block. Opened, the one who keeps the number stays in
+// every course, block and exam of his own, whichever of the two courses the
+// block lists first; the places of the other's subjects go, the other is in
+// no course and not distributed, and every course counts one student fewer
+// only where the other sat. Saved and opened again, the plans stay so and no
+// notice comes.
+TEST_F(NeueSchueler, DerErsteBehaeltSeineKurseNebenDenenDesZweiten)
+{
+    Oeffnen();
+    const BlockungPtr aktuell = KUVRADaten::alleBlockungen->AktuelleBlockung(KUVRADaten::AktuellesHalbjahr());
+    ASSERT_TRUE(aktuell);
+    // Two students with a block where the first's course of a subject the
+    // second does not take comes before the second's course of a subject
+    // the first does not take, and one where it comes after.
+    const auto nebeneinander = [&](qint64 x, qint64 y, bool vorne) {
+        for (qint64 t = 0; t <= aktuell->TeilBlockungMax(); ++t) {
+            const Teilblockung& teil = *aktuell->TeilBlockungZeigen(t);
+            const std::vector<qint64> gx = GruppenNachBlock(teil, x);
+            const std::vector<qint64> gy = GruppenNachBlock(teil, y);
+            for (size_t b = 1; b < gx.size(); ++b)
+                if (gx[b] >= 0 && gy[b] >= 0 && (vorne ? gx[b] < gy[b] : gx[b] > gy[b]) &&
+                    !teil.KursgruppeZeigen(gx[b])->FachSchueler->Enthalten(y) &&
+                    !teil.KursgruppeZeigen(gy[b])->FachSchueler->Enthalten(x))
+                    return true;
+        }
+        return false;
+    };
+    qint64 p = 0;
+    qint64 q = 0;
+    for (qint64 i = 1; i <= Liste().AnzahlSchueler() && p == 0; ++i)
+        for (qint64 j = i + 1; j <= Liste().AnzahlSchueler() && p == 0; ++j)
+            if (nebeneinander(Liste().SchuelerID(i), Liste().SchuelerID(j), true) &&
+                nebeneinander(Liste().SchuelerID(i), Liste().SchuelerID(j), false)) {
+                p = i;
+                q = j;
+            }
+    ASSERT_GT(p, 0) << "no two students side by side in both orders";
+    const std::shared_ptr<Schueler> erster = Liste().Zeigen(p);
+    const std::shared_ptr<Schueler> zweiter = Liste().Zeigen(q);
+    const QString nameZweiter = zweiter->Name();
+    const qint64 nummer = erster->internID;
+    const qint64 alt = zweiter->internID;
+    // Where both take a subject, the second sits in the first's course or
+    // in none, so that every course that holds the number is the one or the
+    // other's.
+    JedeTeilblockung([&](qint64, qint64, Teilblockung& teil) {
+        for (qint64 g = 0; g <= teil.KursgruppenMax(); ++g)
+            for (qint64 k = 1; k <= teil.KursgruppeZeigen(g)->Kurszahl(); ++k) {
+                const MengePtr schueler = teil.KursgruppeZeigen(g)->ZeigeKurs(k)->Schueler;
+                if (teil.KursgruppeZeigen(g)->FachSchueler->Enthalten(nummer) && !schueler->Enthalten(nummer))
+                    schueler->Entnehmen(alt);
+            }
+    });
+    const QStringList plaetzeErster = Plaetze(nummer);
+    ASSERT_TRUE(plaetzeErster.join(' ').contains(QStringLiteral("Klausur"))) << "he writes no exam";
+    std::vector<qint64> groessen = Kursgroessen();
+    {
+        size_t i = 0;
+        JedeTeilblockung([&](qint64, qint64, Teilblockung& teil) {
+            for (qint64 g = 0; g <= teil.KursgruppenMax(); ++g)
+                for (qint64 k = 1; k <= teil.KursgruppeZeigen(g)->Kurszahl(); ++k, ++i)
+                    groessen[i] -= teil.KursgruppeZeigen(g)->ZeigeKurs(k)->Schueler->Enthalten(alt) ? 1 : 0;
+        });
+    }
+    // The plans name the second by the first's number, as the stores under
+    // one number left them, and the document is saved so.
+    JedeTeilblockung([&](qint64, qint64, Teilblockung& teil) {
+        std::vector<MengePtr> mengen {teil.Umwahlen};
+        for (qint64 g = 0; g <= teil.KursgruppenMax(); ++g) {
+            mengen.push_back(teil.KursgruppeZeigen(g)->FachSchueler);
+            for (qint64 k = 1; k <= teil.KursgruppeZeigen(g)->Kurszahl(); ++k)
+                mengen.push_back(teil.KursgruppeZeigen(g)->ZeigeKurs(k)->Schueler);
+        }
+        for (const MengePtr& m : mengen)
+            if (m->Enthalten(alt)) {
+                m->Entnehmen(alt);
+                m->Einfuegen(nummer);
+            }
+    });
+    zweiter->internID = nummer;
+    KUVRADaten::DateiSpeichern();
+    ASSERT_FALSE(KUVRADaten::aktuelleDatei->Geaendert) << aufnahme->Meldungen.join('\n').toStdString();
+
+    Oeffnen();
+    ASSERT_EQ(Liste().SchuelerID(p), nummer);
+    const qint64 neu = Liste().SchuelerID(q);
+    ASSERT_NE(neu, nummer);
+    ASSERT_EQ(beimOeffnen.size(), 1) << beimOeffnen.join('|').toStdString();
+    EXPECT_EQ(Plaetze(nummer), plaetzeErster);
+    EXPECT_EQ(Plaetze(neu), QStringList());
+    EXPECT_EQ(Kursgroessen(), groessen);
+    EXPECT_EQ(NichtVerteilt(), QStringList {nameZweiter});
+    AlleFensterZu();
+
+    // "Sichern" keeps the new number and the plans as they are now.
+    KUVRADaten::DateiSpeichern();
+    Oeffnen();
+    EXPECT_TRUE(beimOeffnen.isEmpty()) << beimOeffnen.join('|').toStdString();
+    EXPECT_EQ(Liste().SchuelerID(p), nummer);
+    EXPECT_EQ(Liste().SchuelerID(q), neu);
+    EXPECT_EQ(Plaetze(nummer), plaetzeErster);
+    EXPECT_EQ(Plaetze(neu), QStringList());
+    EXPECT_EQ(Kursgroessen(), groessen);
+    EXPECT_EQ(NichtVerteilt(), QStringList {nameZweiter});
 }
