@@ -108,12 +108,14 @@ TEST_F(Stundengrenzen, DasSchuelerfensterNimmtNurStundenDieDerDatensatzHaelt)
         editor->selectAll();
         QTest::keyClicks(editor, QLatin1String(text));
         QTest::keyClick(editor, Qt::Key_Return);
-        EXPECT_EQ(aufnahme->Signaltoene, 1);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Seitenlayout::OffenerEditor(*liste) != nullptr; }))
-            << "the refused cell is edited again";
-        editor = Seitenlayout::OffenerEditor(*liste);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return aufnahme->Signaltoene == 1; })) << "the entry is refused";
+        // The stored value comes back in the cell, which is edited again and
+        // says why.
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            editor = Seitenlayout::OffenerEditor(*liste);
+            return editor && editor->toolTip() == Grund(text);
+        })) << "the refused cell is edited again with the reason";
         EXPECT_EQ(editor->text(), QString::number(kursVorher));
-        EXPECT_EQ(editor->toolTip(), Grund(text));
         EXPECT_EQ(f->Steuerung().derSchueler->LiefereKurs(QStringLiteral("D"), 3)->Fehl, kursVorher);
         QTest::keyClick(editor, Qt::Key_Escape);
     }
