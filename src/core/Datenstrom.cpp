@@ -93,6 +93,16 @@ void Datenstrom::SetzeFehler(const QString& meldung)
     zEnde = zStelle;
 }
 
+void Datenstrom::OrtNennen(const QString& ort)
+{
+    if (!zWertfehler || ort.isEmpty())
+        return;
+    zOrt = zOrt.isEmpty() ? ort : ort + QStringLiteral(": ") + zOrt;
+    zMeldung = QStringLiteral("Der Wert %1 bei %2 passt nicht in ein Feld vom Typ %3.")
+                   .arg(zWert)
+                   .arg(zOrt, QLatin1String(zTyp));
+}
+
 qint64 Datenstrom::Rest() const
 {
     if (zFehler)
@@ -345,6 +355,9 @@ bool Datenstrom::SchreibeGanzzahl(qint64 wert, int bytes, qint64 min, qint64 max
     if (wert < min || wert > max) {
         SetzeFehler(
             QStringLiteral("Der Wert %1 passt nicht in ein Feld vom Typ %2.").arg(wert).arg(QLatin1String(name)));
+        zWertfehler = true;
+        zWert = wert;
+        zTyp = name;
         return false;
     }
     uchar puffer[8];

@@ -58,6 +58,12 @@ public:
     QString Fehlermeldung() const { return zMeldung; }
     // Marks the stream failed; the first message is kept.
     void SetzeFehler(const QString& meldung);
+    // Where the stream failed on a value that did not fit its field, names
+    // the place in that message: the field first, then the record around it
+    // ("Albers, Anna: Fehlstunden (Q1.1)"). Any other failure keeps its
+    // message. Called by a writer that found the stream sound before it wrote
+    // the place and failed after.
+    void OrtNennen(const QString& ort);
     // Bytes left to read (0 on a failed stream).
     qint64 Rest() const;
     bool AmEnde() const { return Rest() <= 0; }
@@ -243,6 +249,12 @@ private:
     QIODevice* zGeraet = nullptr;
     bool zFehler = false;
     QString zMeldung;
+    // The value that did not fit and its field's type, once the stream
+    // failed on one, and the place named so far.
+    bool zWertfehler = false;
+    qint64 zWert = 0;
+    const char* zTyp = "";
+    QString zOrt;
     std::unique_ptr<Textspeicher> zTexte; // short texts read before, shared by their equals
     Textfilter zFreitextfilter;
 };

@@ -8,6 +8,10 @@
 // record's writer either cuts a longer text at a character boundary, so the
 // file stays readable, or refuses it; editors ask the records' own limits to
 // refuse longer input while it is typed.
+//
+// The same for the numbers a user sets that the document keeps in a bounded
+// field: every input (list cells, the student window's fields, the imports)
+// refuses what its field cannot hold, so that a save never meets it.
 namespace Feldgrenzen
 {
 // A short text: one length byte, then at most this many bytes of UTF-8.
@@ -19,5 +23,20 @@ constexpr qint64 LangerText = 32767;
 inline bool Passt(const QString& text, qint64 maxBytes)
 {
     return text.toUtf8().size() <= maxBytes;
+}
+
+// Hours of absence, a half-year's sums and a course's: signed 16-bit fields
+// in the student's record. Inputs take no negative hours.
+constexpr qint64 Stunden = 32767;
+
+inline bool StundenPassen(qint64 stunden)
+{
+    return stunden >= 0 && stunden <= Stunden;
+}
+
+// Why a typed number of hours is refused.
+inline QString Stundengrund(const QString& eingabe)
+{
+    return QStringLiteral("„%1“ ist keine Stundenzahl (0 bis %2 Stunden).").arg(eingabe.trimmed()).arg(Stunden);
 }
 } // namespace Feldgrenzen

@@ -4,6 +4,7 @@
 #include "core/Dateilesen.h"
 #include "core/Datenstrom.h"
 #include "core/Dialoge.h"
+#include "core/Feldgrenzen.h"
 #include "core/Hilfsmittel.h"
 #include "core/MengeText.h"
 #include "core/Programmordner.h"
@@ -48,12 +49,12 @@ bool NoteBekannt(const NotensystemPtr& system, const QString& note)
     return note.isEmpty() || (system && system->NoteOK(note));
 }
 
-// A whole, non-negative number of hours; none for anything else.
+// A whole number of hours that a course can store; none for anything else.
 std::optional<qint64> Stunden(const QString& wert)
 {
     bool ok = false;
     const qint64 zahl = wert.trimmed().toLongLong(&ok);
-    if (!ok || zahl < 0)
+    if (!ok || !Feldgrenzen::StundenPassen(zahl))
         return std::nullopt;
     return zahl;
 }
@@ -290,7 +291,8 @@ void NotenImport::NichtUebernommeneMelden()
     if (NichtUebernommen.isEmpty())
         return;
     Dialoge::WarnungMitListe(QStringLiteral("Diese Einträge wurden nicht übernommen: das Notensystem kennt die Note "
-                                            "nicht, oder die Fehlstunden sind keine ganze Zahl."),
+                                            "nicht, oder die Fehlstunden sind keine ganze Zahl von 0 bis %1.")
+                                 .arg(Feldgrenzen::Stunden),
                              QStringLiteral("Schüler\tKurs\tEintrag"), NichtUebernommen);
     NichtUebernommen.clear();
 }

@@ -679,10 +679,26 @@ void SchuelerImportLauf::KursFuellen(FachDaten& daten, Kurs& kurs, qint64 h, con
     };
     if (werte.size() > 3)
         benoten(3, kurs.Note);
-    if (const QString fehl = werte.value(5); !fehl.isEmpty())
-        kurs.Fehl = Zahlwert(fehl);
-    if (const QString unent = werte.value(6); !unent.isEmpty())
-        kurs.UnentFehl = Zahlwert(unent);
+    // Hours the course cannot store are named and leave the course's hours
+    // as they were.
+    const auto stunden = [&](qsizetype position, qint64& ziel) {
+        const QString& wert = werte.at(position);
+        if (wert.isEmpty())
+            return;
+        const qint64 zahl = Zahlwert(wert);
+        if (Feldgrenzen::StundenPassen(zahl)) {
+            ziel = zahl;
+            return;
+        }
+        abgelehnt << QStringLiteral("%1 »%2« (%3, %4) ist keine Stundenzahl (0 bis %5 Stunden) und wurde nicht "
+                                    "übernommen")
+                         .arg(Spaltenkopf(raster, position), Zitat(wert), daten.Fachkuerzel, apo.HalbjahrKuerzel(h))
+                         .arg(Feldgrenzen::Stunden);
+    };
+    if (werte.size() > 5)
+        stunden(5, kurs.Fehl);
+    if (werte.size() > 6)
+        stunden(6, kurs.UnentFehl);
     // From position 8 on: the additional grades, the last one the remark.
     for (qsizetype j = 8; j + 1 < werte.size(); ++j)
         if (kurs.ZusatzNoten)

@@ -1,5 +1,6 @@
 #include "lists/Kurszelle.h"
 
+#include "core/Feldgrenzen.h"
 #include "core/Hilfsmittel.h"
 #include "core/HilfsmittelDatum.h"
 #include "core/MengeText.h"
@@ -421,13 +422,15 @@ std::optional<Kursschreibung> KursSchreiben(Schueler& s, Kurs& k, const QString&
     if (fehl || Ist(code, u"Fehlstd(unent)")) {
         const QString eingabe = text.isEmpty() ? QStringLiteral("0") : text;
         const qint64 gespeichert = fehl ? k.Fehl : k.UnentFehl;
+        // Whole hours are kept: "2.7" and "02" are 2. Hours the course's
+        // field cannot hold are refused with its bound.
         const auto v = AlsZahl(eingabe);
-        const bool passt = v && *v >= 0 && *v < 9.0e18 &&
-            (fehl ? *v >= static_cast<double>(k.UnentFehl) : *v <= static_cast<double>(k.Fehl));
-        if (!passt)
-            return Abgelehnt(QString::number(gespeichert));
-        // Whole hours are kept: "2.7" and "02" are 2.
+        if (!v || *v < 0 || *v >= static_cast<double>(Feldgrenzen::Stunden + 1))
+            return Abgelehnt(QString::number(gespeichert), Feldgrenzen::Stundengrund(eingabe));
         const qint64 stunden = static_cast<qint64>(std::trunc(*v));
+        // The unexcused hours stay within the total.
+        if (fehl ? stunden < k.UnentFehl : stunden > k.Fehl)
+            return Abgelehnt(QString::number(gespeichert));
         (fehl ? k.Fehl : k.UnentFehl) = stunden;
         s.GeaendertLaufbahn(false);
         return Geschrieben(Kursnachricht::KursFehl, QString::number(stunden), QString::number(stunden), false);

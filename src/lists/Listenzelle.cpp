@@ -1,5 +1,6 @@
 #include "lists/Listenzelle.h"
 
+#include "core/Feldgrenzen.h"
 #include "core/Hilfsmittel.h"
 #include "core/HilfsmittelDatum.h"
 #include "core/MengeText.h"
@@ -494,15 +495,15 @@ std::optional<Zellschreibung> HalbjahrSchreiben(Schueler& s, const QString& code
     if (fehl || Ist(basis, u"Manuell Fehlstd(unent)")) {
         const QString text = eingabe.isEmpty() ? QStringLiteral("0") : eingabe;
         const qint64 gespeichert = fehl ? f.FehlStundenLiefern(h) : f.UFehlStundenLiefern(h);
+        // Whole hours are kept: "12.7" and "012" are 12. Hours the record's
+        // field cannot hold are refused with its bound.
         const auto v = AlsZahl(text);
-        const bool passt = v && *v >= 0
-                           && (fehl ? *v >= static_cast<double>(f.UFehlStundenLiefern(h))
-                                    : *v <= static_cast<double>(f.FehlStundenLiefern(h)));
-        // Hours beyond the 64-bit range cannot be stored.
-        if (!passt || *v >= 9.0e18)
-            return Abgelehnt(Zahl(gespeichert));
-        // Whole hours are kept: "12.7" and "012" are 12.
+        if (!v || *v < 0 || *v >= static_cast<double>(Feldgrenzen::Stunden + 1))
+            return Abgelehnt(Zahl(gespeichert), Feldgrenzen::Stundengrund(text));
         const auto stunden = static_cast<qint64>(std::trunc(*v));
+        // The unexcused hours stay within the total.
+        if (fehl ? stunden < f.UFehlStundenLiefern(h) : stunden > f.FehlStundenLiefern(h))
+            return Abgelehnt(Zahl(gespeichert));
         if (fehl)
             f.FehlStundenSpeichern(stunden, h);
         else

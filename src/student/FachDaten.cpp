@@ -14,6 +14,7 @@
 
 #include <QLocale>
 
+#include <limits>
 #include <typeinfo>
 
 namespace
@@ -107,10 +108,23 @@ void FachDaten::Speichern(Datenstrom& strom) const
         // A row built for fewer half-years than the rule file now has still
         // writes as many courses as its count says.
         const Kurs* kurs = h < zKurs.size() ? zKurs[h].get() : nullptr;
+        const bool vorher = strom.Ok();
         if (kurs != nullptr)
             kurs->Speichern(strom);
         else
             NichtBelegterKurs()->Speichern(strom);
+        // Hours an input should have refused name the course in the message.
+        if (vorher && strom.Fehler() && kurs != nullptr) {
+            const QString halbjahr =
+                APOHalter::APODaten ? APOHalter::APODaten->HalbjahrKuerzel(h) : QString::number(h);
+            const auto passt = [](qint64 stunden) {
+                return stunden >= std::numeric_limits<qint16>::min() && stunden <= std::numeric_limits<qint16>::max();
+            };
+            const QString feld = !passt(kurs->Fehl)         ? QStringLiteral("Fehlstunden im Kurs")
+                                 : !passt(kurs->UnentFehl) ? QStringLiteral("unentschuldigte Fehlstunden im Kurs")
+                                                           : QStringLiteral("Kurs");
+            strom.OrtNennen(QStringLiteral("%1 %2 (%3)").arg(feld, Fachkuerzel, halbjahr));
+        }
     }
 }
 

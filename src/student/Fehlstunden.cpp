@@ -1,11 +1,17 @@
 #include "student/Fehlstunden.h"
 
 #include "core/Datenstrom.h"
+#include "core/Feldgrenzen.h"
 #include "rules/APODatei.h"
 #include "rules/APOHalter.h"
 
+#include <limits>
+
 namespace
 {
+// The inputs take the hours that this record's 16-bit fields hold.
+static_assert(Feldgrenzen::Stunden == std::numeric_limits<qint16>::max());
+
 qint64 GeladeneHalbjahre()
 {
     return APOHalter::APODaten ? std::max<qint64>(0, APOHalter::APODaten->HalbjahrMax()) : 0;
@@ -40,8 +46,15 @@ void Fehlstunden::Speichern(Datenstrom& strom) const
     strom.SchreibeBool(Manuell);
     strom.SchreibeInt16(halbjahre);
     for (qint64 h = 1; h <= halbjahre; ++h) {
-        strom.SchreibeInt16(FehlStundenLiefern(h));
-        strom.SchreibeInt16(UFehlStundenLiefern(h));
+        // Hours an input should have refused name their field in the message.
+        for (const bool unentschuldigt : {false, true}) {
+            const bool vorher = strom.Ok();
+            strom.SchreibeInt16(unentschuldigt ? UFehlStundenLiefern(h) : FehlStundenLiefern(h));
+            if (vorher && strom.Fehler())
+                strom.OrtNennen(QStringLiteral("%1 (%2)").arg(
+                    unentschuldigt ? QStringLiteral("unentschuldigte Fehlstunden") : QStringLiteral("Fehlstunden"),
+                    APOHalter::APODaten ? APOHalter::APODaten->HalbjahrKuerzel(h) : QString::number(h)));
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "student/Kurs.h"
 
 #include "core/Datenstrom.h"
+#include "core/Feldgrenzen.h"
 #include "rules/APODatei.h"
 #include "rules/APOFehler.h"
 #include "rules/APOHalter.h"
@@ -8,6 +9,11 @@
 #include "settings/ProgrammEinstellungen.h"
 #include "student/Dokumentzugang.h"
 #include "student/Markierungsbedingung.h"
+
+#include <limits>
+
+// The inputs take the hours that the course's 16-bit fields hold.
+static_assert(Feldgrenzen::Stunden == std::numeric_limits<qint16>::max());
 
 Kurs::Kurs()
     : Markierung(std::make_shared<Menge>(QStringLiteral("0")))

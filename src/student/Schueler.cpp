@@ -176,6 +176,7 @@ bool Schueler::AnonymSpeichern(Datenstrom& strom, const Namenstabelle& namen, co
 
 bool Schueler::Schreiben(Datenstrom& strom, bool anonym, const Namenstabelle* namen, Basisdaten::Pseudonym pseudonym)
 {
+    const bool vorher = strom.Ok();
     strom.SchreibePStringGekuerzt(GUID);
     strom.SchreibePStringGekuerzt(BID);
     // The internal number is stored in 32 bits; its low bits are written.
@@ -200,6 +201,9 @@ bool Schueler::Schreiben(Datenstrom& strom, bool anonym, const Namenstabelle* na
     Zeugnis->Speichern(strom);
     TextBausteine->Speichern(strom);
     strom.SetzeFreitextfilter({});
+    // A value that did not fit names the student whose record holds it.
+    if (vorher && strom.Fehler())
+        strom.OrtNennen(QStringLiteral("%1, %2").arg(Basis->Name, Basis->Vornamen));
     GeaendertReset();
     return strom.Ok();
 }

@@ -5,6 +5,7 @@
 
 #include "student/Schueler.h"
 
+#include "core/Feldgrenzen.h"
 #include "rules/APODatei.h"
 #include "rules/APOGost.h"
 #include "rules/APOHalter.h"
@@ -76,11 +77,15 @@ void Schueler::MListeBasisDatenGeaendert(const QString& feld, const QString& wer
     if (h <= 0)
         h = Dokumentzugang::Dokument().AktuellesHalbjahr();
     const QString basis = feld.left(p);
-    // A half-year the absence record does not hold stores nothing.
+    // A half-year the absence record does not hold stores nothing, nor do
+    // hours beyond what the record's field holds.
+    const qint64 stunden = Zahlwert(wert);
+    if (!Feldgrenzen::StundenPassen(stunden))
+        return;
     if (Gleich(basis, QStringLiteral("Manuell Fehlstd")))
-        b.Fehlstd->FehlStundenSpeichern(Zahlwert(wert), h);
+        b.Fehlstd->FehlStundenSpeichern(stunden, h);
     else if (Gleich(basis, QStringLiteral("Manuell Fehlstd(unent)")))
-        b.Fehlstd->UFehlstundenSpeichern(Zahlwert(wert), h);
+        b.Fehlstd->UFehlstundenSpeichern(stunden, h);
 }
 
 void Schueler::MBasisTexteGeaendert()

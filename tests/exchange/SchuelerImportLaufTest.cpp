@@ -870,3 +870,64 @@ TEST_F(SchuelerImportLaufTest, ATextModuleLongerThanTheDocumentKeepsIsCutAndName
     EXPECT_EQ(text("C", 1), lang.left(32767));
     EXPECT_EQ(text("B", 1), QStringLiteral("Schach"));
 }
+
+// Absences of a performance row are entered only as hours a course stores
+// (0 to 32767): any other number leaves the course's hours as they were, and
+// the run names it in the record's line with its column, subject and
+// half-year, so that no later save meets hours it cannot write.
+TEST_F(SchuelerImportLaufTest, AbsencesBeyondWhatACourseStoresAreNotEnteredAndNamed)
+{
+    // Columns: Name, Halbjahr, Fach, Fehlstd, Fehl(unent), Ort.
+    const auto zuordnen = [](Z& z) {
+        Zuordnen(z, {{Z::kZielName, 0}, {Z::kZielOrt, 5}});
+        for (const auto& [spalte, quelle] : {std::pair {0, 1}, {1, 2}, {5, 3}, {6, 4}})
+            z.LeistungAblegen(0, spalte, QStringLiteral("<%1>").arg(quelle));
+    };
+    const struct
+    {
+        const char* zeile;
+        qint64 fehl;
+        qint64 unent;
+    } faelle[] = {
+        {"A;3;D;32767;32767;Ort", 32767, 32767},
+        {"B;3;D;32768;3;Ort", 10, 3},
+        {"C;3;D;1000000;;Ort", 10, 2},
+        {"D;3;D;12;32768;Ort", 12, 2},
+        {"E;3;D;-1;-1;Ort", 10, 2},
+    };
+    // Every student has the course with 10 hours, 2 of them unexcused.
+    QStringList erste;
+    QStringList zweite;
+    for (const auto& f : faelle) {
+        erste << QString::fromUtf8(f.zeile).left(1) + QStringLiteral(";3;D;10;2;Ort");
+        zweite << QString::fromUtf8(f.zeile);
+    }
+    auto vorher = Zustand(erste.join(QLatin1Char('\n')));
+    zuordnen(*vorher);
+    Lauf vorbereitung(*vorher, {Z::SchluesselOhne});
+    ASSERT_EQ(vorbereitung.BisZumEnde(), Auftrag::Ende::Fertig);
+    ASSERT_EQ(vorbereitung.Maengel(), QStringList());
+
+    auto z = Zustand(zweite.join(QLatin1Char('\n')));
+    zuordnen(*z);
+    Lauf lauf(*z, {Z::SchluesselName});
+    ASSERT_EQ(lauf.BisZumEnde(), Auftrag::Ende::Fertig) << lauf.Fehlertext().toStdString();
+    const QString keine =
+        QStringLiteral(" (D, Q1.1) ist keine Stundenzahl (0 bis 32767 Stunden) und wurde nicht übernommen");
+    EXPECT_EQ(lauf.Maengel(),
+              (QStringList {QStringLiteral("Zeile 2: Fehlstd »32768«") + keine,
+                            QStringLiteral("Zeile 3: Fehlstd »1000000«") + keine,
+                            QStringLiteral("Zeile 4: Fehl(unent) »32768«") + keine,
+                            QStringLiteral("Zeile 5: Fehlstd »-1«") + keine + QStringLiteral("; Fehl(unent) »-1«") +
+                                keine}));
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        const qint64 p =
+            KUVRADaten::alleSchueler->LiefereNummerbyNamenSchluessel(QString::fromUtf8(f.zeile).left(1), QString());
+        ASSERT_GT(p, 0);
+        const KursPtr kurs = KUVRADaten::alleSchueler->Zeigen(p)->LiefereKurs(QStringLiteral("D"), 3);
+        ASSERT_TRUE(kurs);
+        EXPECT_EQ(kurs->Fehl, f.fehl);
+        EXPECT_EQ(kurs->UnentFehl, f.unent);
+    }
+}

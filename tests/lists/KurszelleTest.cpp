@@ -249,13 +249,26 @@ TEST_F(Kurszelle_, FehlstundenSchreiben)
         bool angenommen;
         const char* editor;
         qint64 gespeichert;
+        // A text that is no number of hours the course stores says so;
+        // unexcused hours above the total only beep.
+        bool grund = false;
     };
     const Fall faelle[] = {
-        {"Fehlstd", "", 0, 0, true, "0", 0},          {"Fehlstd", "2.7", 0, 0, true, "2", 2},
-        {"Fehlstd", "3", 10, 4, false, "10", 10},     {"Fehlstd", "ab", 10, 0, false, "10", 10},
-        {"Fehlstd", "-1", 10, 0, false, "10", 10},    {"Fehlstd(unent)", "12", 10, 4, false, "4", 4},
-        {"Fehlstd(unent)", "", 10, 4, true, "0", 0},  {"Fehlstd(unent)", "x1", 10, 4, false, "4", 4},
+        {"Fehlstd", "", 0, 0, true, "0", 0},
+        {"Fehlstd", "2.7", 0, 0, true, "2", 2},
+        {"Fehlstd", "3", 10, 4, false, "10", 10},
+        {"Fehlstd", "ab", 10, 0, false, "10", 10, true},
+        {"Fehlstd", "-1", 10, 0, false, "10", 10, true},
+        {"Fehlstd", "32767", 10, 4, true, "32767", 32767},
+        {"Fehlstd", "32767.9", 10, 4, true, "32767", 32767},
+        {"Fehlstd", "32768", 10, 4, false, "10", 10, true},
+        {"Fehlstd", "1000000", 10, 4, false, "10", 10, true},
+        {"Fehlstd(unent)", "12", 10, 4, false, "4", 4},
+        {"Fehlstd(unent)", "", 10, 4, true, "0", 0},
+        {"Fehlstd(unent)", "x1", 10, 4, false, "4", 4, true},
         {"Fehlstd(unent)", "6", 10, 4, true, "6", 6},
+        {"Fehlstd(unent)", "32767", 32767, 4, true, "32767", 32767},
+        {"Fehlstd(unent)", "32768", 32767, 4, false, "4", 4, true},
     };
     for (const Fall& f : faelle) {
         kurs->Fehl = f.fehl;
@@ -267,6 +280,9 @@ TEST_F(Kurszelle_, FehlstundenSchreiben)
         const bool fehl = QString::fromUtf8(f.code) == QLatin1String("Fehlstd");
         EXPECT_EQ(fehl ? kurs->Fehl : kurs->UnentFehl, f.gespeichert);
         EXPECT_EQ(z.Nachricht, f.angenommen ? Kursnachricht::KursFehl : Kursnachricht::Keine);
+        EXPECT_EQ(z.Grund,
+                  f.grund ? QStringLiteral("„%1“ ist keine Stundenzahl (0 bis 32767 Stunden).").arg(f.eingabe)
+                          : QString());
     }
 }
 

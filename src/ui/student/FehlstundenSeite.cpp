@@ -1,6 +1,7 @@
 #include "ui/student/FehlstundenSeite.h"
 
 #include "core/Dialoge.h"
+#include "core/Feldgrenzen.h"
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
 #include "rules/Darstellung.h"
@@ -8,6 +9,7 @@
 #include "student/Fehlstunden.h"
 #include "student/Kurs.h"
 #include "student/Schueler.h"
+#include "ui/controls/Stundengrenze.h"
 #include "ui/core/Listenfeld.h"
 #include "ui/student/Zellenmodell.h"
 
@@ -105,6 +107,9 @@ FehlstundenSeite::FehlstundenSeite(const bool& initLaeuft, QWidget* parent)
             feld->setProperty("Index", h);
             feld->setContextMenuPolicy(Qt::CustomContextMenu);
             feld->installEventFilter(this);
+            // A sum is stored as it is typed: a key that would make hours the
+            // record cannot hold is refused.
+            Stundengrenze::Setzen(*feld);
             connect(feld, &QLineEdit::textChanged, this, [this, feld] { Summenfeld_TextChanged(feld); });
             connect(feld, &QWidget::customContextMenuRequested, this,
                     [this, feld](const QPoint& punkt) { Summenmenue(feld, punkt); });
@@ -338,6 +343,13 @@ bool FehlstundenSeite::FehlListe_CellAction(qint64 zeile, qint64 spalte, const Q
         return false;
     const qint64 v = Seitenlayout::GanzeZahl(text);
     const bool gesamt = spalte % 2 == 1;
+    if (!Feldgrenzen::StundenPassen(v)) {
+        // Hours the course cannot store: the stored value comes back, and
+        // the cell, edited again, says why.
+        Dialoge::Signalton();
+        Seitenlayout::SpaeterBearbeiten(zFehlListe, zeile, spalte, Feldgrenzen::Stundengrund(text));
+        return false;
+    }
     if (gesamt ? k->UnentFehl > v : v > k->Fehl) {
         // Unexcused hours stay within the total: the stored value comes back
         // and the cell is edited again.

@@ -1,6 +1,7 @@
 #include "ui/student/KurseSeite.h"
 
 #include "core/Dialoge.h"
+#include "core/Feldgrenzen.h"
 #include "core/Menge.h"
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
@@ -303,20 +304,20 @@ bool KurseSeite::Kursdatenliste_CellAction(qint64 zeile, qint64 spalte, const QS
         return zNotensystem ? zNotensystem->NoteOK(note) : note.isEmpty();
     };
     bool angenommen = true;
+    QString grund;
     if (spalte == kNote) {
         angenommen = noteOK(text);
         if (angenommen)
             k->Note = text;
-    } else if (spalte == kFehl) {
+    } else if (spalte == kFehl || spalte == kUnentFehl) {
+        // Hours the course cannot store are refused with the bound; the
+        // unexcused hours stay within the total.
         const qint64 zahl = Seitenlayout::GanzeZahl(text);
-        angenommen = zahl >= k->UnentFehl;
+        if (!Feldgrenzen::StundenPassen(zahl))
+            grund = Feldgrenzen::Stundengrund(text);
+        angenommen = grund.isEmpty() && (spalte == kFehl ? zahl >= k->UnentFehl : zahl <= k->Fehl);
         if (angenommen)
-            k->Fehl = zahl;
-    } else if (spalte == kUnentFehl) {
-        const qint64 zahl = Seitenlayout::GanzeZahl(text);
-        angenommen = zahl <= k->Fehl;
-        if (angenommen)
-            k->UnentFehl = zahl;
+            (spalte == kFehl ? k->Fehl : k->UnentFehl) = zahl;
     } else if (spalte == Spaltenzahl() - 1) {
         k->ZusatzInfo = text;
     } else {
@@ -329,7 +330,7 @@ bool KurseSeite::Kursdatenliste_CellAction(qint64 zeile, qint64 spalte, const QS
     if (!angenommen) {
         // The stored value stays in the cell, which is edited again.
         Dialoge::Signalton();
-        Seitenlayout::SpaeterBearbeiten(zKursdatenliste, zeile, spalte);
+        Seitenlayout::SpaeterBearbeiten(zKursdatenliste, zeile, spalte, grund);
         return false;
     }
     zSchueler->GeaendertZusatz();

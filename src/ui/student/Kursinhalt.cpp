@@ -1,6 +1,7 @@
 #include "ui/student/Kursinhalt.h"
 
 #include "core/Dialoge.h"
+#include "core/Feldgrenzen.h"
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
 #include "rules/APOGost.h"
@@ -15,6 +16,7 @@
 #include "ui/core/Listenfeld.h"
 #include "ui/controls/Bytegrenze.h"
 #include "ui/controls/Rechtschreibpruefung.h"
+#include "ui/controls/Stundengrenze.h"
 
 #include <QCloseEvent>
 #include <QFocusEvent>
@@ -25,8 +27,6 @@
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QTextEdit>
-
-#include <limits>
 
 namespace
 {
@@ -72,7 +72,7 @@ std::optional<qint64> Stunden(const QString& text)
         return 0;
     bool ok = false;
     const qint64 n = t.toLongLong(&ok);
-    if (!ok || n < std::numeric_limits<qint16>::min() || n > std::numeric_limits<qint16>::max())
+    if (!ok || !Feldgrenzen::StundenPassen(n))
         return std::nullopt;
     return n;
 }
@@ -180,11 +180,14 @@ void Kursinhalt::Aufbauen()
         if (!zFuellen)
             zNoteAnders = true;
     });
-    for (QLineEdit* feld : {zFehl, zUFehl})
+    for (QLineEdit* feld : {zFehl, zUFehl}) {
+        // Hours the course cannot store are refused as they are typed.
+        Stundengrenze::Setzen(*feld);
         connect(feld, &QLineEdit::textChanged, this, [this] {
             if (!zFuellen)
                 zAnders = true;
         });
+    }
     for (QWidget* feld : {static_cast<QWidget*>(zNote), static_cast<QWidget*>(zFehl), static_cast<QWidget*>(zUFehl),
                           static_cast<QWidget*>(zZusatzText)})
         feld->installEventFilter(this);

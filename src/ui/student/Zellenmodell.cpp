@@ -82,10 +82,10 @@ void EditorBeenden(Listenfeld& liste)
     emit delegat->closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
-void SpaeterBearbeiten(Listenfeld* liste, qint64 zeile, qint64 spalte)
+void SpaeterBearbeiten(Listenfeld* liste, qint64 zeile, qint64 spalte, const QString& grund)
 {
     QPointer<Listenfeld> ziel(liste);
-    QTimer::singleShot(0, liste, [ziel, zeile, spalte] {
+    QTimer::singleShot(0, liste, [ziel, zeile, spalte, grund] {
         if (!ziel || !ziel->isVisible() || OffenerEditor(*ziel))
             return;
         // A list whose editing selects no row stays without selection.
@@ -93,6 +93,8 @@ void SpaeterBearbeiten(Listenfeld* liste, qint64 zeile, qint64 spalte)
         ziel->ZelleBearbeiten(zeile, spalte);
         if (ohneAuswahl)
             ziel->AuswahlAufheben();
+        if (QLineEdit* editor = OffenerEditor(*ziel); editor && !grund.isEmpty())
+            Bytegrenze::GrundZeigen(*editor, grund);
     });
 }
 } // namespace Seitenlayout

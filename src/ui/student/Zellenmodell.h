@@ -114,7 +114,8 @@ QLineEdit* OffenerEditor(const Listenfeld& liste);
 void EditorBeenden(Listenfeld& liste);
 
 // Opens the cell's editor again once the events under way are done: a
-// refused entry is edited anew. Nothing happens when the list is hidden by
-// then, is editing another cell or lost the row.
-void SpaeterBearbeiten(Listenfeld* liste, qint64 zeile, qint64 spalte);
+// refused entry is edited anew, and the editor says why where a reason is
+// given. Nothing happens when the list is hidden by then, is editing another
+// cell or lost the row.
+void SpaeterBearbeiten(Listenfeld* liste, qint64 zeile, qint64 spalte, const QString& grund = QString());
 } // namespace Seitenlayout

@@ -117,7 +117,10 @@ TEST_F(KursinhaltTest, FelderPruefenIhreWerte)
         {"keine Zahl", 1, "drei", false},
         {"unentschuldigte gleich den Fehlstunden", 2, "5", true},
         {"eine mehr", 2, "6", false},
-        {"negativ, doch unter den Fehlstunden", 2, "-1", true},
+        // Hours are 0 to 32767, as every input of them takes them.
+        {"negativ, doch unter den Fehlstunden", 2, "-1", false},
+        {"an der Grenze", 1, "32767", true},
+        {"über der Grenze", 1, "32768", false},
     };
     for (const Fall& f : faelle) {
         KursVon(0, 2)->Note = QStringLiteral("3+");
