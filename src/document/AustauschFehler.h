@@ -23,6 +23,8 @@ public:
         UnbekannterKurs = 6,
         KeineBlockung = 7,
         ZuLang = 8,
+        // More hours of absence than a course can keep.
+        ZuVieleStunden = 9,
     };
 
     AustauschFehler(Art art, const QString& meldung)

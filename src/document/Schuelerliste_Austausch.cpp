@@ -12,11 +12,13 @@
 #include "core/HilfsmittelDatum.h"
 #include "document/AustauschFehler.h"
 #include "document/KUVRADaten.h"
+#include "rules/APODatei.h"
 #include "settings/Lernabschnitt.h"
 #include "settings/ProgrammEinstellungen.h"
 #include "student/Schueler.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -213,6 +215,8 @@ void Schuelerliste::JSONFehlStundenImport(const QJsonArray& fehlstunden, qint64 
     {
         KursPtr kurs;
         bool unentschuldigt;
+        std::shared_ptr<Schueler> schueler;
+        QString fach;
     };
     std::vector<Buchung> buchungen;
     for (qsizetype i = 0; i < fehlstunden.size(); ++i) {
@@ -253,7 +257,26 @@ void Schuelerliste::JSONFehlStundenImport(const QJsonArray& fehlstunden, qint64 
         // The subject alone decides, whatever course of the blocking the
         // student sits in.
         if (const KursPtr belegt = s->LiefereKurs(kursDaten->Fach, h))
-            buchungen.push_back({belegt, unentschuldigt});
+            buchungen.push_back({belegt, unentschuldigt, s, kursDaten->Fach});
+    }
+    // A course keeps at most Feldgrenzen::Stunden hours: a page that would
+    // book more is booked nowhere, rather than leaving a record that no
+    // save can write.
+    QHash<const Kurs*, std::pair<qint64, qint64>> dazu;
+    for (const Buchung& buchung : buchungen) {
+        auto& [fehl, unent] = dazu[buchung.kurs.get()];
+        ++fehl;
+        unent += buchung.unentschuldigt ? 1 : 0;
+        if (!Feldgrenzen::StundenPassen(buchung.kurs->Fehl + fehl) ||
+            !Feldgrenzen::StundenPassen(buchung.kurs->UnentFehl + unent))
+            throw AustauschFehler(AustauschFehler::ZuVieleStunden,
+                                  QStringLiteral("Mit diesen Fehlstunden hätte %1 im Kurs %2 (%3) mehr als %4 "
+                                                 "Fehlstunden; so viele kann das Dokument nicht speichern. Es wurde "
+                                                 "nichts übernommen.")
+                                      .arg(buchung.schueler->Name(), buchung.fach,
+                                           KUVRADaten::APODaten ? KUVRADaten::APODaten->HalbjahrKuerzel(h)
+                                                                : QString::number(h))
+                                      .arg(Feldgrenzen::Stunden));
     }
     for (const Buchung& buchung : buchungen) {
         ++buchung.kurs->Fehl;

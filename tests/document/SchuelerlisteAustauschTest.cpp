@@ -508,3 +508,33 @@ TEST_F(SchuelerlisteAustauschTest, VelkoInDerReihenfolgeUndAlsTexte)
     EXPECT_EQ(anders["stufe"], "Q1.2");
     EXPECT_EQ(anders["Schueler"], nlohmann::ordered_json::parse(erwartet)["Schueler"]);
 }
+
+// A page that would give a course more hours than the document keeps is
+// booked nowhere, and says so; one that reaches the bound exactly is booked.
+TEST_F(FehlstundenImportTest, MehrStundenAlsEinKursHaeltWerdenNichtGebucht)
+{
+    const KursPtr d = anna->Laufbahn->FindeFachdaten(QStringLiteral("D"))->KursZeigen(3);
+    const KursPtr m = anna->Laufbahn->FindeFachdaten(QStringLiteral("M"))->KursZeigen(3);
+    QJsonArray seite;
+    for (const char* kurs : {"DK1", "MK1"})
+        seite.append(Eintrag(QStringLiteral("2024-05-15T08:00:00.000Z"), QStringLiteral("b1"), QString::fromUtf8(kurs),
+                             QString())
+                         .at(0));
+    d->Fehl = Feldgrenzen::Stunden;
+    d->UnentFehl = 3;
+    try {
+        Buche(seite);
+        ADD_FAILURE() << "booked beyond the bound";
+    } catch (const AustauschFehler& fehler) {
+        EXPECT_EQ(fehler.Nummer(), AustauschFehler::ZuVieleStunden);
+        EXPECT_EQ(fehler.Meldung().toStdString(), QStringLiteral("Mit diesen Fehlstunden hätte Arndt, Anna im Kurs D (H3) mehr als "
+                                                   "32767 Fehlstunden; so viele kann das Dokument nicht speichern. "
+                                                   "Es wurde nichts übernommen.").toStdString());
+    }
+    EXPECT_EQ(Stand(anna, "D"), std::to_string(Feldgrenzen::Stunden) + "/3");
+    EXPECT_EQ(Stand(anna, "M"), "0/0") << "the page is booked nowhere";
+    d->Fehl = Feldgrenzen::Stunden - 1;
+    Buche(seite);
+    EXPECT_EQ(Stand(anna, "D"), std::to_string(Feldgrenzen::Stunden) + "/4");
+    EXPECT_EQ(Stand(anna, "M"), "1/1");
+}
