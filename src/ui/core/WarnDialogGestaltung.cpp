@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace WarnDialogGestaltung
 {
 QFont Schrift()
@@ -46,7 +48,7 @@ QLabel* Warnung(QDialog& dialog)
 {
     auto* label = new QLabel(QStringLiteral("Label:"), &dialog);
     label->setObjectName(QStringLiteral("Warntext"));
-    label->setGeometry(20, 20, 345, 71);
+    label->setGeometry(20, 20, 345, Warnhoehe);
     label->setFont(Schrift());
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -54,5 +56,9 @@ QLabel* Warnung(QDialog& dialog)
     label->setTextFormat(Qt::PlainText);
     label->setTextInteractionFlags(Qt::NoTextInteraction);
     return label;
+}
+int WarnungHoehe(const QLabel& label, int breite)
+{
+    return std::max(Warnhoehe, label.heightForWidth(breite));
 }
 } // namespace WarnDialogGestaltung

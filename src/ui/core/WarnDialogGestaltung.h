@@ -20,6 +20,11 @@ void Fenster(QDialog& dialog);
 QPushButton* Knopf(QDialog& dialog);
 // The warning label at the top, several lines, placeholder "Label:".
 QLabel* Warnung(QDialog& dialog);
+// The height of the designed warning label (71), or more where the text
+// needs more at that width: a warning is shown whole, never cut at the
+// label's foot; what lies below moves down by the difference.
+constexpr int Warnhoehe = 71;
+int WarnungHoehe(const QLabel& label, int breite);
 
 QFont Schrift();
 QFont KleineSystemschrift();

@@ -112,8 +112,10 @@ void WarnDialogmitListe::Einpassen()
         breite + rahmen + (rollen ? FehlerListbox->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0);
     const int b = std::clamp(listeBreite + 40, WarnDialogGestaltung::Breite,
                              std::max(platz.width() * 9 / 10, WarnDialogGestaltung::Breite));
-    const int h =
-        std::clamp(103 + listeHoehe + 53, WarnDialogGestaltung::Hoehe, std::max(hoeheMax, WarnDialogGestaltung::Hoehe));
+    // A warning longer than the label's room at that width takes more.
+    const int mehr = WarnDialogGestaltung::WarnungHoehe(*Warntext, b - 40) - WarnDialogGestaltung::Warnhoehe;
+    const int h = std::clamp(103 + mehr + listeHoehe + 53, WarnDialogGestaltung::Hoehe + mehr,
+                             std::max(hoeheMax, WarnDialogGestaltung::Hoehe + mehr));
     resize(b, h);
 }
 
@@ -133,7 +135,9 @@ void WarnDialogmitListe::resizeEvent(QResizeEvent* ereignis)
     // table to all four, and "OK" stays at the bottom right.
     const int b = width();
     const int h = height();
-    Warntext->setGeometry(20, 20, b - 40, 71);
-    FehlerListbox->setGeometry(20, 103, b - 40, h - 103 - 53);
+    const int warnung = WarnDialogGestaltung::WarnungHoehe(*Warntext, b - 40);
+    const int oben = 103 + warnung - WarnDialogGestaltung::Warnhoehe;
+    Warntext->setGeometry(20, 20, b - 40, warnung);
+    FehlerListbox->setGeometry(20, oben, b - 40, h - oben - 53);
     OkButton->setGeometry(b - 20 - 74, h - 14 - 20, 74, 20);
 }

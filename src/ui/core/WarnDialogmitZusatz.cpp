@@ -43,6 +43,13 @@ WarnDialogmitZusatz::WarnDialogmitZusatz()
 void WarnDialogmitZusatz::Zeigen(const QString& warnung, const QString& zusatz)
 {
     Warntext->setText(warnung);
+    // A warning longer than the label's room takes more of it: the text
+    // below and "OK" move down, and the window grows by as much.
+    const int mehr = WarnDialogGestaltung::WarnungHoehe(*Warntext, 345) - WarnDialogGestaltung::Warnhoehe;
+    Warntext->setGeometry(20, 20, 345, WarnDialogGestaltung::Warnhoehe + mehr);
+    Textzusatz->move(20, 103 + mehr);
+    OkButton->move(291, 322 + mehr);
+    setFixedSize(WarnDialogGestaltung::Breite, WarnDialogGestaltung::Hoehe + mehr);
     // The extra text lists names; it is shown as written, never as markup.
     Textzusatz->setPlainText(zusatz);
     exec();

@@ -4,6 +4,7 @@
 #include "ui/core/WarnDialogmitZusatz.h"
 
 #include "core/DialogVertretung.h"
+#include "core/Dialoge.h"
 #include "core/Modales.h"
 #include "ui/core/ModalerDialog.h"
 
@@ -301,4 +302,43 @@ TEST(ModalesMitQtDialogen, KeineAPODateiZeigtEineMeldungMitOk)
     });
     Modales::KeineAPODatei(126);
     EXPECT_TRUE(text.contains("Abiturjahrgang 2026.")) << text.toStdString();
+}
+
+// A warning longer than the label's designed room is shown whole in both
+// warning windows: the label takes the height its text needs, and what lies
+// below it moves down instead of covering or cutting it.
+TEST(WarnDialogmitZusatz, EineLangeWarnungWirdGanzGezeigt)
+{
+    const QString lang = QStringLiteral(
+        "Nicht ganz gedruckt: Im Formular »Zeugnis Q-Phase.kvf« passten 3 Texte nicht in ihr Feld; gedruckt ist nur, "
+        "was darin Platz hatte. Vergrößern Sie die Felder im Formular-Designer oder kürzen Sie die Texte, und drucken "
+        "Sie diese Formulare noch einmal.");
+    QtDialogeGuard guard;
+    for (const bool liste : {false, true}) {
+        SCOPED_TRACE(liste ? "list" : "extra text");
+        bool geprueft = false;
+        ImNaechstenDialog([&](QWidget* w) {
+            auto* dialog = qobject_cast<QDialog*>(w);
+            ASSERT_NE(dialog, nullptr);
+            auto* label = dialog->findChild<QLabel*>(QStringLiteral("Warntext"));
+            ASSERT_NE(label, nullptr);
+            EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+            EXPECT_GT(label->height(), 71);
+            QWidget* darunter = liste ? static_cast<QWidget*>(dialog->findChild<QTreeWidget*>())
+                                      : static_cast<QWidget*>(dialog->findChild<QTextEdit*>());
+            ASSERT_NE(darunter, nullptr);
+            EXPECT_GE(darunter->y(), label->geometry().bottom() + 12);
+            auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("OkButton"));
+            EXPECT_GE(ok->y(), darunter->geometry().bottom());
+            EXPECT_LE(ok->geometry().bottom(), dialog->height());
+            ok->click();
+            geprueft = true;
+        });
+        if (liste)
+            Dialoge::WarnungMitListe(lang, QStringLiteral("Schüler"), {{QStringLiteral("Albers, Anna")}});
+        else
+            Modales::WarnungmitText(lang, QStringLiteral("Albers, Anna: Feld „Bemerkungen“"));
+        EXPECT_TRUE(geprueft);
+    }
+    Aufraeumen();
 }
