@@ -219,6 +219,25 @@ qint64 Zahleingabe(const QString& text, qint64 hoechstens)
     return qint64(wert);
 }
 
+qint64 GanzeZahl(const QString& text)
+{
+    const QString t = text.trimmed();
+    qsizetype i = 0;
+    bool negativ = false;
+    if (i < t.size() && (t.at(i) == u'-' || t.at(i) == u'+')) {
+        negativ = t.at(i) == u'-';
+        ++i;
+    }
+    constexpr qint64 grenze = std::numeric_limits<qint64>::max() / 10 - 1;
+    qint64 wert = 0;
+    for (; i < t.size() && t.at(i).isDigit(); ++i) {
+        // Overlong digit strings stay at the largest value.
+        if (wert < grenze)
+            wert = wert * 10 + t.at(i).digitValue();
+    }
+    return negativ ? -wert : wert;
+}
+
 QString MitZusatz(const QString& name, const QString& zusatz, qint64 maxBytes)
 {
     const qint64 platz = std::max<qint64>(0, maxBytes - zusatz.toUtf8().size());

@@ -69,6 +69,10 @@ double Zahlwert(const QString& text);
 // number whose whole part lies beyond hoechstens either way counts as 0, as a
 // non-number does: it is refused rather than cut to the bound.
 qint64 Zahleingabe(const QString& text, qint64 hoechstens = std::numeric_limits<qint64>::max());
+// The whole number a text begins with after blanks (a sign, then digits):
+// "12x" 12, "-3" -3, a text without digits 0; an overlong digit string
+// stays at a very large value of its sign instead of overflowing.
+qint64 GanzeZahl(const QString& text);
 
 // A name the program makes from another by appending zusatz (" Kopie", a
 // number): the name is cut at a character boundary so that the whole keeps

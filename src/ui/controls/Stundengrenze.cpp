@@ -1,6 +1,7 @@
 #include "ui/controls/Stundengrenze.h"
 
 #include "core/Feldgrenzen.h"
+#include "core/Hilfsmittel.h"
 #include "ui/controls/Bytegrenze.h"
 
 #include <QLineEdit>
@@ -18,20 +19,8 @@ void Stundengrenze::Setzen(QLineEdit& feld)
 
 bool Stundengrenze::Nimmt(const QString& text)
 {
-    const QString t = text.trimmed();
-    qsizetype i = 0;
-    bool negativ = false;
-    if (i < t.size() && (t.at(i) == u'-' || t.at(i) == u'+')) {
-        negativ = t.at(i) == u'-';
-        ++i;
-    }
-    qint64 wert = 0;
-    for (; i < t.size() && t.at(i).isDigit(); ++i) {
-        wert = wert * 10 + t.at(i).digitValue();
-        if (wert > Feldgrenzen::Stunden)
-            return false;
-    }
-    return !negativ || wert == 0;
+    // What the field reads from its text, as the hours it takes.
+    return Feldgrenzen::StundenPassen(Hilfsmittel::GanzeZahl(text));
 }
 
 QValidator::State Stundengrenze::validate(QString& eingabe, int& /*position*/) const

@@ -1,5 +1,6 @@
 #include "ui/student/Zellenmodell.h"
 
+#include "core/Hilfsmittel.h"
 #include "ui/controls/Bytegrenze.h"
 #include "ui/core/Listenfeld.h"
 
@@ -47,21 +48,7 @@ QFont Schrift(const QString& familie, int groesse, bool fett)
 
 qint64 GanzeZahl(const QString& text)
 {
-    const QString t = text.trimmed();
-    qsizetype i = 0;
-    bool negativ = false;
-    if (i < t.size() && (t.at(i) == u'-' || t.at(i) == u'+')) {
-        negativ = t.at(i) == u'-';
-        ++i;
-    }
-    constexpr qint64 grenze = std::numeric_limits<qint64>::max() / 10 - 1;
-    qint64 wert = 0;
-    for (; i < t.size() && t.at(i).isDigit(); ++i) {
-        // Overlong digit strings stay at the largest value.
-        if (wert < grenze)
-            wert = wert * 10 + t.at(i).digitValue();
-    }
-    return negativ ? -wert : wert;
+    return Hilfsmittel::GanzeZahl(text);
 }
 
 QLineEdit* OffenerEditor(const Listenfeld& liste)
