@@ -167,6 +167,23 @@ protected:
         for (const auto& [ziel, spalte] : ziele)
             z.zZuordnung[ziel] = spalte;
     }
+    // The students of the first lines entered by a first run, then the
+    // second lines read onto them by name, both with the same columns
+    // mapped; the faults the second run names.
+    static QStringList Nacheinander(const QStringList& erste, const QStringList& zweite,
+                                    const std::function<void(Z&)>& zuordnen)
+    {
+        auto vorher = Zustand(erste.join(QLatin1Char('\n')));
+        zuordnen(*vorher);
+        Lauf vorbereitung(*vorher, {Z::SchluesselOhne});
+        EXPECT_EQ(vorbereitung.BisZumEnde(), Auftrag::Ende::Fertig);
+        EXPECT_EQ(vorbereitung.Maengel(), QStringList());
+        auto z = Zustand(zweite.join(QLatin1Char('\n')));
+        zuordnen(*z);
+        Lauf lauf(*z, {Z::SchluesselName});
+        EXPECT_EQ(lauf.BisZumEnde(), Auftrag::Ende::Fertig) << lauf.Fehlertext().toStdString();
+        return lauf.Maengel();
+    }
     // A run to its end; returns how many records it handed over.
     static int Laufen(Z& z, Lauf::Optionen optionen, Lauf::Frage frage = {}, Menge* menge = nullptr)
     {
@@ -736,20 +753,11 @@ TEST_F(SchuelerImportLaufTest, GradesThatAreNoneOfTheHalfYearsGradeSystemAreNotE
         erste << f.zeile.left(1) + QStringLiteral(";3;D;11;10;Ort");
         zweite << f.zeile;
     }
-    auto vorher = Zustand(erste.join(QLatin1Char('\n')));
-    zuordnen(*vorher);
-    Lauf vorbereitung(*vorher, {Z::SchluesselOhne});
-    ASSERT_EQ(vorbereitung.BisZumEnde(), Auftrag::Ende::Fertig);
-    ASSERT_EQ(vorbereitung.Maengel(), QStringList());
-
-    auto z = Zustand(zweite.join(QLatin1Char('\n')));
-    zuordnen(*z);
-    Lauf lauf(*z, {Z::SchluesselName});
-    ASSERT_EQ(lauf.BisZumEnde(), Auftrag::Ende::Fertig) << lauf.Fehlertext().toStdString();
+    const QStringList maengel = Nacheinander(erste, zweite, zuordnen);
     const QString keine =
         QStringLiteral(" (D, Q1.1) ist keine Note dieses Halbjahres (0 bis 15) und wurde nicht übernommen");
     EXPECT_EQ(
-        lauf.Maengel(),
+        maengel,
         (QStringList {QStringLiteral("Zeile 2: Note »09«") + keine,
                       QStringLiteral("Zeile 3: Note »sehr gut«") + keine + QStringLiteral("; Klausur »x«") + keine,
                       QStringLiteral("Zeile 4: Note »") + QString(40, QLatin1Char('n')) + QStringLiteral("…«") + keine,
@@ -902,19 +910,10 @@ TEST_F(SchuelerImportLaufTest, AbsencesBeyondWhatACourseStoresAreNotEnteredAndNa
         erste << QString::fromUtf8(f.zeile).left(1) + QStringLiteral(";3;D;10;2;Ort");
         zweite << QString::fromUtf8(f.zeile);
     }
-    auto vorher = Zustand(erste.join(QLatin1Char('\n')));
-    zuordnen(*vorher);
-    Lauf vorbereitung(*vorher, {Z::SchluesselOhne});
-    ASSERT_EQ(vorbereitung.BisZumEnde(), Auftrag::Ende::Fertig);
-    ASSERT_EQ(vorbereitung.Maengel(), QStringList());
-
-    auto z = Zustand(zweite.join(QLatin1Char('\n')));
-    zuordnen(*z);
-    Lauf lauf(*z, {Z::SchluesselName});
-    ASSERT_EQ(lauf.BisZumEnde(), Auftrag::Ende::Fertig) << lauf.Fehlertext().toStdString();
+    const QStringList maengel = Nacheinander(erste, zweite, zuordnen);
     const QString keine =
         QStringLiteral(" (D, Q1.1) ist keine Stundenzahl (0 bis 32767 Stunden) und wurde nicht übernommen");
-    EXPECT_EQ(lauf.Maengel(),
+    EXPECT_EQ(maengel,
               (QStringList {QStringLiteral("Zeile 2: Fehlstd »32768«") + keine,
                             QStringLiteral("Zeile 3: Fehlstd »1000000«") + keine,
                             QStringLiteral("Zeile 4: Fehl(unent) »32768«") + keine,
