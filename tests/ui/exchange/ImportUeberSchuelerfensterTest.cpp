@@ -10,6 +10,7 @@
 
 #include "core/Dateitypen.h"
 #include "document/Dateiextern.h"
+#include "rules/Markierung.h"
 #include "settings/Transfertabellen.h"
 #include "settings/WennDannDaten.h"
 #include "support/Meldungsfenster.h"
@@ -23,6 +24,12 @@
 #include "ui/exchange/SchuelerImport.h"
 #include "ui/exchange/SchuelerKUVRAeinlesen.h"
 #include "ui/student/DatenSeite.h"
+#include "ui/student/KurseSeite.h"
+#include "ui/student/LaufbahnSeite.h"
+#include "ui/student/LaufbahnTafel.h"
+#include "ui/student/SprachKnopf.h"
+#include "ui/student/SprachenSeite.h"
+#include "ui/student/Zellenmodell.h"
 #include "ui/student/Schuelerfenster.h"
 #include "ui/student/Schuelerfensterbefehle.h"
 
@@ -31,12 +38,16 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QTest>
 
 #include <map>
@@ -623,4 +634,268 @@ TEST_F(ImportUeberSchuelerfenster, EinImportNebenEinemNeuenSchuelerfensterGibtJe
         EXPECT_NE(gespeicherterNeuer->Basis->Strasse, QStringLiteral("Ringstr. 5"));
         AlleFensterZu();
     }
+}
+
+namespace
+{
+using S = SchuelerfensterSteuerung;
+
+// The fixture's document with Spanish (S) as a language of the lower stage
+// that the regulation version lets a student continue, and the marking of a
+// basic course (0, "GK") on every course of the upper stage, which the
+// course-path grid gives a subject it adds and the document import keeps.
+class ImportUeberSprachen : public ImportUeberSchuelerfenster
+{
+protected:
+    void SetUp() override
+    {
+        ImportUeberSchuelerfenster::SetUp();
+        APODatei& apo = *KUVRADaten::APODaten;
+        apo.FachAnfuegen(std::make_shared<Fach>(QStringLiteral("Spanisch"), QStringLiteral("S"), 5, 3));
+        apo.zHalbjahre.front()->erlaubteFaecher->Einfuegen(QStringLiteral("S"));
+        apo.APO[0]->APOFremdsprachenFort = std::make_shared<Menge>(QStringLiteral(",S,"));
+        auto gk = std::make_shared<Markierung>();
+        gk->ID = 0;
+        gk->Bezeichnung = QStringLiteral("GK");
+        gk->Sichtbar = true;
+        gk->Faecher->Setzen(QStringLiteral("D,E,CH"));
+        gk->Halbjahre->Setzen(QStringLiteral("1,2,3,4,5"));
+        apo.APO[0]->MarkierungAnfuegen(gk);
+        apo.AlleMarkierungenEinlesen();
+    }
+
+    // The entry of the menu a press on the button of the window's languages
+    // tab pops up, chosen with the mouse.
+    static void AusSprachmenue(Schuelerfenster& f, SprachKnopf* (SprachenSeite::*knopf)(qint64) const, qint64 zeile,
+                               const QString& eintrag)
+    {
+        f.activateWindow();
+        f.Panel()->setCurrentIndex(S::Sprachen);
+        auto* seite = qobject_cast<SprachenSeite*>(f.Seite(S::Sprachen));
+        ASSERT_NE(seite, nullptr);
+        SprachKnopf* k = (seite->*knopf)(zeile);
+        QTest::mouseClick(k, Qt::LeftButton);
+        QMenu* menue = k->Menue();
+        ASSERT_TRUE(menue && menue->isVisible()) << "no menu for " << eintrag.toStdString();
+        for (QAction* a : menue->actions())
+            if (a->text() == eintrag) {
+                QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(a).center());
+                break;
+            }
+        if (menue->isVisible()) {
+            menue->close();
+            ADD_FAILURE() << "no entry " << eintrag.toStdString();
+        }
+    }
+
+    // Every stored field of the language; empty where the record lacks it.
+    static QString Sprache(const Schueler& s, const QString& fach)
+    {
+        const SprachKursPtr k = s.Basis->Sprachen ? s.Basis->Sprachen->FindeSprache(fach) : nullptr;
+        if (!k)
+            return {};
+        return QStringLiteral("%1 von=%2 bis=%3 Note=%4 GeR=%5 manuell=%6 neu=%7 Sonstiges=%8")
+            .arg(k->Fach)
+            .arg(k->SIVon)
+            .arg(k->SIBis)
+            .arg(k->SINote(), k->GeR)
+            .arg(k->manuell)
+            .arg(k->IstNeueSprache)
+            .arg(k->Sonstiges);
+    }
+
+    // Every stored field of the subject's row, half-year by half-year.
+    static QStringList Zeile(const Schueler& s, const QString& fach)
+    {
+        const FachDatenPtr daten = s.Laufbahn->FindeFachdaten(fach);
+        if (!daten)
+            return {};
+        QStringList felder {QStringLiteral("Fach %1 %2").arg(daten->Fachkuerzel, daten->Fachmarkierung->Ausgeben())};
+        for (qint64 h = 1; h <= KUVRADaten::APODaten->HalbjahrMax(); ++h) {
+            const KursPtr k = daten->KursZeigen(h);
+            if (!k) {
+                felder << QStringLiteral("%1: -").arg(h);
+                continue;
+            }
+            felder << QStringLiteral("%1: %2 Note=%3 Fehl=%4/%5 Hinweise=%6 Markierung=%7")
+                          .arg(h)
+                          .arg(k->vorhanden)
+                          .arg(k->Note)
+                          .arg(k->Fehl)
+                          .arg(k->UnentFehl)
+                          .arg(k->ZusatzInfo, k->Markierung->Ausgeben());
+        }
+        return felder;
+    }
+};
+} // namespace
+
+// The window gives Spanish to the first free row from class 8; the CSV
+// import, its language columns let go over the first language row, updates
+// the student with "S;6;9;02" (the fixture's grades are points). The
+// import's question names the classes and is answered "Abbrechen"; the
+// window's "Sichern" names them again, and "Ja" stores the window's classes,
+// "Nein" the file's; the file's grade stays, which the window never touched.
+TEST_F(ImportUeberSprachen, EinKonfliktMitDemCSVImportBleibtNachAbbrechen)
+{
+    QTemporaryDir dateien;
+    ASSERT_TRUE(dateien.isValid());
+    const QString genannt = Ueberschreibt("Fremdsprache S: von, bis");
+    qint64 id = 400;
+    for (const auto& [antwort, von, bis] : {std::tuple {"Ja", 8, 8}, std::tuple {"Nein", 6, 9}}) {
+        SCOPED_TRACE(antwort);
+        DialogRecorderGuard vorab;
+        ++id;
+        const Fallschueler schueler = NeuerFall(QStringLiteral("Sprache"), id);
+        QPointer<Schuelerfenster> fenster = Schuelerfenster::Oeffnen(schueler.position);
+        ASSERT_TRUE(fenster);
+        AusSprachmenue(*fenster, &SprachenSeite::SekIFach, 1, QStringLiteral("S - Spanisch"));
+        AusSprachmenue(*fenster, &SprachenSeite::SpracheVon, 1, QStringLiteral("Klasse 8"));
+        ASSERT_TRUE(fenster->zToolSichern->isEnabled());
+
+        // The file repeats the stored street and town beside the language.
+        const QPointer<SchuelerImport> import = CSVImportBedienung::Bereit(
+            *vorab, dateien.filePath(schueler.name + QStringLiteral(".csv")),
+            QStringLiteral("Name;Vornamen;Geburtsdatum;Strasse;Ort;Sprache;von;bis;Note\n"
+                           "%1;Kim;01.02.2008;Hauptstr. 1;Essen;S;6;9;02\n")
+                .arg(schueler.name));
+        ASSERT_TRUE(import);
+        using Z = SchuelerImportZustand;
+        for (const auto& [satz, spalte] : {std::pair {Z::SatzFach, 5}, std::pair {Z::SatzVon, 6},
+                                           std::pair {Z::SatzBis, 7}, std::pair {Z::SatzNote, 8}})
+            CSVImportBedienung::Zuordnen(import->Sprachknopf(satz, 1), spalte);
+        {
+            Meldungsfenster meldungen;
+            meldungen.KnopfSpaeter(QStringLiteral("Abbrechen"));
+            CSVImportBedienung::Importieren(*import);
+            EXPECT_EQ(meldungen.Texte, QStringList {Frage(schueler.name + QStringLiteral(", Kim"), genannt)});
+        }
+        ASSERT_TRUE(fenster) << "the window stays with its edit";
+        const auto zwischen = KUVRADaten::alleSchueler->ZeigenbyID(id);
+        const QString ger = Sprache(*zwischen, QStringLiteral("S")).section(QLatin1Char(' '), 4);
+        EXPECT_EQ(Sprache(*zwischen, QStringLiteral("S")), QStringLiteral("S von=6 bis=9 Note=02 ") + ger)
+            << "the file's Spanish";
+        EXPECT_EQ(Sprache(*fenster->Steuerung().derSchueler, QStringLiteral("S")),
+                  QStringLiteral("S von=8 bis=8 Note=02 ") + ger)
+            << "the window keeps its classes and takes the grade it left alone";
+        {
+            Meldungsfenster meldungen;
+            meldungen.KnopfSpaeter(QString::fromUtf8(antwort));
+            fenster->zToolSichern->trigger();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(meldungen.Texte, QStringList {genannt}) << "the clash is asked again";
+        }
+        const auto gespeichert = KUVRADaten::alleSchueler->ZeigenbyID(id);
+        ASSERT_NE(gespeichert, nullptr);
+        EXPECT_EQ(Sprache(*gespeichert, QStringLiteral("S")),
+                  QStringLiteral("S von=%1 bis=%2 Note=02 ").arg(von).arg(bis) + ger);
+        EXPECT_EQ(gespeichert->Basis->Sprachen->Anzahl(), 1);
+        EXPECT_EQ(PersonalienVon(*gespeichert), PersonalienVon(*schueler.vorher));
+        EXPECT_EQ(Belegung(*gespeichert), QStringLiteral("D:1=12"));
+        EXPECT_TRUE(vorab->Meldungen.isEmpty()) << vorab->Meldungen.join(QLatin1Char('|')).toStdString();
+        fenster->FensterSchliessen(true);
+        import->FensterSchliessen(true);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The window adds chemistry from the course-path grid's "Fach" menu and
+// types a remark into its course of Q1.1; the document import replaces the
+// student with the other document's record, in which she has chemistry with
+// a grade of Q1.1. Nothing was changed by both: the import's question names
+// nothing, and after "Abbrechen" the window's "Sichern" asks nothing and
+// stores the remark beside the other document's grade.
+TEST_F(ImportUeberSprachen, DasErsetzenUndDerFensterhinweisImSelbenNeuenFach)
+{
+    DialogRecorderGuard vorab;
+    const Fallschueler schueler = NeuerFall(QStringLiteral("Chemie"), 500);
+    auto andere = std::make_shared<OffenesNachbardokument>();
+    andere->meineBasisZusatzNoten = std::make_shared<ZusatzNoten>();
+    andere->meinKonverterImport = std::make_shared<Transfertabellen>();
+    andere->meinKonverterExport = std::make_shared<Transfertabellen>();
+    andere->meineWDBausteine = std::make_shared<WennDannDaten>();
+    auto quelle = Person(500, schueler.name, schueler.guid);
+    {
+        // Chemistry as the grid enters it, graded in Q1.1.
+        const APODatei& apo = *KUVRADaten::APODaten;
+        auto ch = std::make_shared<FachDaten>(QStringLiteral("CH"), std::make_shared<Menge>());
+        for (qint64 h = 1; h <= apo.HalbjahrMax(); ++h) {
+            auto kurs = std::make_shared<::Kurs>();
+            kurs->vorhanden = apo.FachHalbjahrMoeglich(h, QStringLiteral("CH"));
+            kurs->Markierung->Setzen(QStringLiteral("0"));
+            if (h == 3)
+                kurs->Note = QStringLiteral("11");
+            ch->KursEintragen(h, kurs);
+        }
+        quelle->Laufbahn->FachdatenAnfuegen(ch);
+        quelle->GeaendertReset();
+    }
+    QStringList erwartet = Zeile(*quelle, QStringLiteral("CH"));
+    andere->meineSchueler->Ersetzen(0, quelle);
+
+    QPointer<Schuelerfenster> fenster = Schuelerfenster::Oeffnen(schueler.position);
+    ASSERT_TRUE(fenster);
+    fenster->activateWindow();
+    fenster->Panel()->setCurrentIndex(S::Laufbahn);
+    LaufbahnTafel* tafel = static_cast<LaufbahnSeite*>(fenster->Seite(S::Laufbahn))->Tafel();
+    QMenu* menue = tafel->FachKnopf()->menu();
+    menue->popup(tafel->FachKnopf()->mapToGlobal(QPoint(0, tafel->FachKnopf()->height())));
+    ASSERT_TRUE(QTest::qWaitFor([menue] { return menue->isVisible(); }));
+    for (QAction* a : menue->actions())
+        if (a->text() == QStringLiteral("CH - Chemie"))
+            QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(a).center());
+    ASSERT_FALSE(menue->isVisible());
+    ASSERT_TRUE(fenster->Steuerung().derSchueler->Laufbahn->FachSchonGewaehlt(QStringLiteral("CH")));
+    // The remark in the last column of the courses tab, Q1.1, chemistry's row.
+    fenster->Panel()->setCurrentIndex(S::Kurse);
+    auto* kurse = qobject_cast<KurseSeite*>(fenster->Seite(S::Kurse));
+    kurse->PopupSemester()->setCurrentIndex(2);
+    Listenfeld* liste = kurse->Kursdatenliste();
+    const qint64 hinweise = liste->Modell()->Spaltenzahl() - 1;
+    ASSERT_EQ(liste->Modell()->SpalteBeschreibung(hinweise).Ueberschrift, QStringLiteral("Hinweise"));
+    ASSERT_EQ(liste->Modell()->Zeilenzahl(), 1) << "chemistry alone has a course in Q1.1";
+    ASSERT_TRUE(liste->ZelleBearbeiten(0, hinweise));
+    QLineEdit* editor = Seitenlayout::OffenerEditor(*liste);
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, QStringLiteral("Referat"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(fenster->Steuerung().derSchueler->LiefereKurs(QStringLiteral("CH"), 3)->ZusatzInfo,
+              QStringLiteral("Referat"));
+
+    ASSERT_TRUE(Menuebefehle::Ausfuehren(QStringLiteral("ImportKUVRA")).value_or(false));
+    auto* import = Einzelfenster<KUVRAImport>::Vorhanden();
+    ASSERT_NE(import, nullptr);
+    import->andereDatei = andere;
+    ASSERT_TRUE(import->Uebernehmen());
+    import->ListBoxAndereSchueler->ZeileAuswaehlen(0);
+    import->zToolImport->trigger();
+    ASSERT_EQ(import->PagePanelProbleme->currentIndex(), 2) << "the GUID's page";
+    import->RadioGULoesung->button(2)->click();
+    {
+        Meldungsfenster meldungen;
+        meldungen.KnopfSpaeter(QStringLiteral("Abbrechen"));
+        import->OkButtonKennung1->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(meldungen.Texte, QStringList {Frage(schueler.name + QStringLiteral(", Kim"), kBleibt)});
+    }
+    ASSERT_TRUE(fenster) << "the window stays with its edit";
+    ASSERT_EQ(Zeile(*KUVRADaten::alleSchueler->ZeigenbyID(500), QStringLiteral("CH")), erwartet)
+        << "the other document's chemistry";
+    {
+        Meldungsfenster keine;
+        fenster->zToolSichern->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(keine.Texte.isEmpty()) << keine.Texte.join(QLatin1Char('\n')).toStdString();
+    }
+    EXPECT_FALSE(fenster->zToolSichern->isEnabled());
+    const auto gespeichert = KUVRADaten::alleSchueler->ZeigenbyID(500);
+    ASSERT_NE(gespeichert, nullptr);
+    erwartet[3].replace(QStringLiteral("Hinweise="), QStringLiteral("Hinweise=Referat"));
+    EXPECT_EQ(Zeile(*gespeichert, QStringLiteral("CH")), erwartet);
+    EXPECT_EQ(Belegung(*gespeichert), QStringLiteral("CH:1=,2=,3=11,4=,5=;D:1=12"));
+    EXPECT_EQ(PersonalienVon(*gespeichert), PersonalienVon(*schueler.vorher));
+    EXPECT_TRUE(vorab->Meldungen.isEmpty()) << vorab->Meldungen.join(QLatin1Char('|')).toStdString();
+    import->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -12,8 +12,11 @@
 #include "ui/student/LaufbahnSeite.h"
 #include "ui/student/LaufbahnTafel.h"
 
+#include "rules/APOGost.h"
+
 #include <QCheckBox>
 #include <QMenu>
+#include <QToolButton>
 
 namespace
 {
@@ -73,6 +76,115 @@ protected:
         QTest::mouseClick(tafel->Liste()->viewport(), Qt::LeftButton, {},
                           tafel->Liste()->ZellRechteck(zeile, 0).center());
         ASSERT_EQ(frage.Texte.size(), 1);
+    }
+
+    // The entry of the menu a press on the button of the window's languages
+    // tab pops up (with the keys held), chosen with the mouse.
+    static void AusSprachmenue(Schuelerfenster& f, SprachKnopf* (SprachenSeite::*knopf)(qint64) const, qint64 zeile,
+                               const QString& eintrag, Qt::KeyboardModifiers tasten = {})
+    {
+        f.activateWindow();
+        f.Panel()->setCurrentIndex(S::Sprachen);
+        auto* seite = qobject_cast<SprachenSeite*>(f.Seite(S::Sprachen));
+        ASSERT_NE(seite, nullptr);
+        SprachKnopf* k = (seite->*knopf)(zeile);
+        ASSERT_NE(k, nullptr);
+        QTest::mouseClick(k, Qt::LeftButton, tasten);
+        QMenu* menue = k->Menue();
+        ASSERT_TRUE(menue && menue->isVisible()) << "no menu for " << eintrag.toStdString();
+        QStringList angeboten;
+        for (QAction* a : menue->actions())
+            angeboten << a->text();
+        for (QAction* a : menue->actions())
+            if (a->text() == eintrag) {
+                QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(a).center());
+                break;
+            }
+        if (menue->isVisible())
+            menue->close();
+        ASSERT_TRUE(angeboten.contains(eintrag)) << angeboten.join(QStringLiteral(" | ")).toStdString();
+    }
+
+    // Spanish given to the first free row of the languages tab (row 3, after
+    // Albers's English and French), from the class, with the grade where
+    // one is given.
+    static void SpanischDazu(Schuelerfenster& f, const QString& klasse, const QString& note = QString())
+    {
+        AusSprachmenue(f, &SprachenSeite::SekIFach, 3, QStringLiteral("S - Spanisch"));
+        AusSprachmenue(f, &SprachenSeite::SpracheVon, 3, klasse);
+        if (!note.isEmpty())
+            AusSprachmenue(f, &SprachenSeite::SprachNote, 3, note);
+    }
+
+    // The subject added from the menu of the course-path grid's "Fach"
+    // button, chosen with the mouse.
+    static void FachAusMenue(Schuelerfenster& f, const QString& eintrag)
+    {
+        LaufbahnTafel* tafel = Tafel(f);
+        QMenu* menue = tafel->FachKnopf()->menu();
+        ASSERT_NE(menue, nullptr);
+        menue->popup(tafel->FachKnopf()->mapToGlobal(QPoint(0, tafel->FachKnopf()->height())));
+        ASSERT_TRUE(QTest::qWaitFor([menue] { return menue->isVisible(); }));
+        QAction* gewaehlt = nullptr;
+        for (QAction* a : menue->actions())
+            if (a->text() == eintrag)
+                gewaehlt = a;
+        ASSERT_NE(gewaehlt, nullptr) << eintrag.toStdString();
+        // A long menu scrolls: the entry is made the active one and taken
+        // with Return, as the keyboard does.
+        menue->setActiveAction(gewaehlt);
+        QTest::keyClick(menue, Qt::Key_Return);
+        ASSERT_FALSE(menue->isVisible());
+    }
+
+    // Every stored field of the subject's row, half-year by half-year; empty
+    // where the record lacks the subject.
+    static QStringList Zeile(const Schueler& s, const char* fach)
+    {
+        const FachDatenPtr daten = s.Laufbahn->FindeFachdaten(QString::fromUtf8(fach));
+        if (!daten)
+            return {};
+        QStringList felder {QStringLiteral("Fach %1 %2").arg(daten->Fachkuerzel, daten->Fachmarkierung->Ausgeben())};
+        for (qint64 h = 1; h <= 6; ++h) {
+            const KursPtr k = daten->KursZeigen(h);
+            felder << QStringLiteral("%1: %2 Note=%3 Fehl=%4/%5 Hinweise=%6 Markierung=%7 Zusatz=%8")
+                          .arg(h)
+                          .arg(k->vorhanden)
+                          .arg(k->Note)
+                          .arg(k->Fehl)
+                          .arg(k->UnentFehl)
+                          .arg(k->ZusatzInfo, k->Markierung->Ausgeben(),
+                               k->ZusatzNoten->SucheZusatzNote(QStringLiteral("MDL"))
+                                   ? k->ZusatzNoten->SucheZusatzNote(QStringLiteral("MDL"))->Note
+                                   : QString());
+        }
+        return felder;
+    }
+
+    // Every stored field of every language of the record, in its order.
+    static QStringList Sprachen(const Schueler& s)
+    {
+        QStringList sprachen;
+        for (qint64 i = 1; i <= s.Basis->Sprachen->Anzahl(); ++i)
+            sprachen << Sprache(s, s.Basis->Sprachen->ZeigeSprache(i)->Fach.toUtf8().constData());
+        return sprachen;
+    }
+
+    // Every stored field of the language: classes, grade, level and its
+    // kind, the other qualifications; empty where the record lacks it.
+    static QString Sprache(const Schueler& s, const char* fach)
+    {
+        const SprachKursPtr k = s.Basis->Sprachen->FindeSprache(QString::fromUtf8(fach));
+        if (!k)
+            return {};
+        return QStringLiteral("%1 von=%2 bis=%3 Note=%4 GeR=%5 manuell=%6 neu=%7 Sonstiges=%8")
+            .arg(k->Fach)
+            .arg(k->SIVon)
+            .arg(k->SIBis)
+            .arg(k->SINote(), k->GeR)
+            .arg(k->manuell)
+            .arg(k->IstNeueSprache)
+            .arg(k->Sonstiges);
     }
 
     static AbiturSeite* Abiturreiter(Schuelerfenster& f)
@@ -392,4 +504,257 @@ TEST_F(ZweiSchreiber, EinAbgeschalteterSchalterGegenEineEingetrageneNote)
             EXPECT_TRUE(stumm->Anfragen.isEmpty()) << stumm->Anfragen.front().Nachricht.toStdString();
             AlleFensterZu();
         }
+}
+
+// Both windows add Pedagogy from the grid's "Fach" menu; the second gives
+// its course of Q1.1 a grade and stores. The first window's closing
+// question names nothing (both added the same plan, and the entries the
+// first never filled in are no edits of its own): "Ja" keeps the grade, and
+// so does "Abbrechen" followed by a "Sichern" that asks nothing.
+TEST_F(ZweiSchreiber, DasselbeFachAusDemMenueBehaeltDieNoteDesAnderen)
+{
+    for (const QString& antwort : {QStringLiteral("Ja"), QStringLiteral("Abbrechen")}) {
+        SCOPED_TRACE(antwort.toStdString());
+        DialogRecorderGuard stumm;
+        aufnahme = &*stumm;
+        Oeffnen();
+        ASSERT_TRUE(Zeile(Gespeichert(), "PA").isEmpty());
+        const QStringList vorherSprachen = Sprachen(Gespeichert());
+        QPointer<Schuelerfenster> a = Schuelerfenster::Oeffnen(position);
+        QPointer<Schuelerfenster> b = Schuelerfenster::Oeffnen(position);
+        ASSERT_TRUE(a && b);
+        FachAusMenue(*a, QStringLiteral("PA - Pädagogik"));
+        FachAusMenue(*b, QStringLiteral("PA - Pädagogik"));
+        ImKursreiter(*b, 0, noten->WertToKuerzel(11), "PA");
+        {
+            Meldungsfenster meldungen;
+            meldungen.KnopfSpaeter(antwort);
+            b->zToolSichern->trigger();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ASSERT_EQ(meldungen.Texte.size(), 1) << "the first window's question";
+            EXPECT_TRUE(meldungen.Texte.front().endsWith(kBleibt)) << meldungen.Texte.front().toStdString();
+        }
+        const QStringList vonB = Zeile(Gespeichert(), "PA");
+        ASSERT_FALSE(vonB.isEmpty());
+        EXPECT_TRUE(vonB.at(3).contains(QStringLiteral("Note=") + noten->WertToKuerzel(11))) << vonB.at(3).toStdString();
+        if (antwort == QLatin1String("Abbrechen")) {
+            ASSERT_TRUE(a) << "the window stays with its edit";
+            EXPECT_TRUE(a->zToolSichern->isEnabled());
+            Meldungsfenster keine;
+            a->zToolSichern->trigger();
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(keine.Texte.isEmpty()) << keine.Texte.join('\n').toStdString();
+            EXPECT_FALSE(a->zToolSichern->isEnabled());
+        } else {
+            EXPECT_TRUE(a.isNull());
+        }
+        // Pedagogy as the second window stored it, entry by entry; the rest
+        // of the record untouched.
+        EXPECT_EQ(Zeile(Gespeichert(), "PA"), vonB);
+        EXPECT_EQ(Sprachen(Gespeichert()), vorherSprachen);
+        EXPECT_TRUE(stumm->Anfragen.isEmpty()) << stumm->Anfragen.front().Nachricht.toStdString();
+        AlleFensterZu();
+    }
+}
+
+// Both windows give Spanish to the first free row, the first from class 8,
+// the second from class 6 with the grade 2, and the second stores; the
+// first window's question names the classes and is answered "Abbrechen".
+// How the first window then stores, or what stands between: a year-group
+// list stores the birthplace and "Nächster" stores; or the first answer
+// was "Ja" while a birth date the personal-data tab refuses was pending,
+// the date is put right and "Sichern" stores. Either way the store names
+// the classes again, and "Ja" and "Nein" each store what they say; the
+// second window's grade and what the list stored stay.
+TEST_F(ZweiSchreiber, EinGenannterKonfliktBleibtBisZurBeantwortetenSpeicherung)
+{
+    enum class Weg { ListeUndNaechster, AbgelehntesDatum };
+    struct Fall
+    {
+        const char* name;
+        Weg weg;
+        const char* antwort;
+        qint64 von;
+        qint64 bis;
+    };
+    const Fall faelle[] = {
+        {"year-group list, Nächster, Ja", Weg::ListeUndNaechster, "Ja", 8, 8},
+        {"year-group list, Nächster, Nein", Weg::ListeUndNaechster, "Nein", 6, 6},
+        {"refused date, Sichern, Ja", Weg::AbgelehntesDatum, "Ja", 8, 8},
+        {"refused date, Sichern, Nein", Weg::AbgelehntesDatum, "Nein", 6, 6},
+    };
+    const QString genannt = Ueberschreibt(QStringLiteral("Fremdsprache S: von, bis"));
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        DialogRecorderGuard stumm;
+        aufnahme = &*stumm;
+        Oeffnen();
+        const Felder vorher = FelderVon(Gespeichert());
+        const QStringList vorherSprachen = Sprachen(Gespeichert());
+        const QString geburtstag = Gespeichert().Basis->Geburtstag;
+        QPointer<Schuelerfenster> a = Schuelerfenster::Oeffnen(position);
+        QPointer<Schuelerfenster> b = Schuelerfenster::Oeffnen(position);
+        ASSERT_TRUE(a && b);
+        SpanischDazu(*a, QStringLiteral("Klasse 8"));
+        SpanischDazu(*b, QStringLiteral("Klasse 6"), QStringLiteral("2"));
+        if (fall.weg == Weg::AbgelehntesDatum)
+            TippenInDaten(*a, a->Daten()->EditGeburtsdatum(), QStringLiteral("31.02.2007"));
+        {
+            Meldungsfenster meldungen;
+            if (fall.weg == Weg::ListeUndNaechster) {
+                meldungen.KnopfSpaeter(QStringLiteral("Abbrechen"));
+            } else {
+                meldungen.KnopfSpaeter(QStringLiteral("Ja"));
+                meldungen.KnopfSpaeter(QStringLiteral("OK"));
+                meldungen.KnopfSpaeter(QStringLiteral("OK"));
+            }
+            b->zToolSichern->trigger();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ASSERT_GE(meldungen.Texte.size(), 1);
+            EXPECT_TRUE(meldungen.Texte.front().endsWith(genannt)) << meldungen.Texte.front().toStdString();
+            if (fall.weg == Weg::AbgelehntesDatum) {
+                EXPECT_EQ(meldungen.Texte.mid(1),
+                          QStringList({QStringLiteral("Das Feld „Geburtsdatum“ enthält kein gültiges Datum. Die "
+                                                      "Daten wurden nicht gesichert."),
+                                       QStringLiteral("Das Schülerfenster von Albers, Anna bleibt mit den nicht "
+                                                      "gesicherten Änderungen geöffnet.")}));
+            }
+        }
+        ASSERT_TRUE(a) << "the window stays with its edits";
+        EXPECT_EQ(Sprache(Gespeichert(), "S"),
+                  QStringLiteral("S von=6 bis=6 Note=2 GeR=-- manuell=0 neu=0 Sonstiges="))
+            << "the second window's Spanish";
+        EXPECT_EQ(Sprache(*a->Steuerung().derSchueler, "S"),
+                  QStringLiteral("S von=8 bis=8 Note=2 GeR=-- manuell=0 neu=0 Sonstiges="))
+            << "the window keeps its classes and takes the grade it left alone";
+
+        Felder erwartet = vorher;
+        QString erwartetGeburtstag = geburtstag;
+        Meldungsfenster meldungen;
+        meldungen.KnopfSpaeter(QString::fromUtf8(fall.antwort));
+        if (fall.weg == Weg::ListeUndNaechster) {
+            Jahrgangsfenster* j = Jahrgangsliste();
+            ASSERT_NE(j, nullptr);
+            InJahrgangsliste(*j, {"Geburtsort", QStringLiteral("Soest")});
+            ASSERT_EQ(Gespeichert().Basis->Geburtsort, QStringLiteral("Soest"));
+            erwartet[QStringLiteral("Geburtsort")] = QStringLiteral("Soest");
+            a->activateWindow();
+        } else {
+            TippenInDaten(*a, a->Daten()->EditGeburtsdatum(), QStringLiteral("1.8.2007"));
+            erwartetGeburtstag = QStringLiteral("01.08.2007");
+        }
+        // The languages tab shows the window's classes beside the grade.
+        a->Panel()->setCurrentIndex(S::Sprachen);
+        auto* seite = qobject_cast<SprachenSeite*>(a->Seite(S::Sprachen));
+        EXPECT_EQ(seite->SpracheVon(3)->text(), QStringLiteral("Klasse 8"));
+        EXPECT_EQ(seite->SprachNote(3)->text(), QStringLiteral("2"));
+        if (fall.weg == Weg::ListeUndNaechster)
+            a->zToolVor->trigger();
+        else
+            a->zToolSichern->trigger();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(meldungen.Texte.size(), 1) << "the clash is asked again";
+        EXPECT_EQ(meldungen.Texte.front(), genannt);
+
+        const Schueler& s = Gespeichert();
+        QStringList sprachen = vorherSprachen;
+        sprachen << QStringLiteral("S von=%1 bis=%2 Note=2 GeR=-- manuell=0 neu=0 Sonstiges=").arg(fall.von).arg(fall.bis);
+        EXPECT_EQ(Sprachen(s), sprachen);
+        EXPECT_EQ(s.Basis->Geburtstag, erwartetGeburtstag);
+        for (const auto& [feld, wert] : FelderVon(s))
+            EXPECT_EQ(wert, erwartet.at(feld)) << "stored " << feld.toStdString();
+        EXPECT_TRUE(stumm->Anfragen.isEmpty()) << stumm->Anfragen.front().Nachricht.toStdString();
+        AlleFensterZu();
+    }
+}
+
+// Spanish begun in the upper stage (SN) on Albers's course path. The first
+// window chooses its level by hand (Control and the GeR button), the second
+// takes SN out of the course path with the eraser and stores. The first
+// window's question names the row, the language and its level as one
+// clash: "Ja" stores the row with its grades and the language with the
+// window's level, "Nein" neither; after "Abbrechen" the window keeps its
+// level and its next "Sichern" asks again.
+TEST_F(ZweiSchreiber, EineNeueSpracheUndIhrFachSindEinKonflikt)
+{
+    struct Fall
+    {
+        const char* name;
+        QStringList antworten; // the closing question's, then the "Sichern"'s
+        bool behalten;
+    };
+    const Fall faelle[] = {
+        {"Ja", {"Ja"}, true},
+        {"Nein", {"Nein"}, false},
+        {"Abbrechen, then Sichern and Ja", {"Abbrechen", "Ja"}, true},
+        {"Abbrechen, then Sichern and Nein", {"Abbrechen", "Nein"}, false},
+    };
+    const QString genannt = Ueberschreibt(QStringLiteral("Fach SN; Fremdsprache SN; Fremdsprache SN: GeR"));
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        DialogRecorderGuard stumm;
+        aufnahme = &*stumm;
+        Oeffnen();
+        {
+            // Spanish of the upper stage, taken in every half-year and graded
+            // in EF.1 to Q1.1, as the grid would enter it.
+            Schueler& s = Gespeichert();
+            auto sn = std::make_shared<FachDaten>(QStringLiteral("SN"), std::make_shared<Menge>());
+            for (qint64 h = 1; h <= 6; ++h) {
+                auto kurs = std::make_shared<Kurs>();
+                if (h <= 3)
+                    kurs->Note = noten->WertToKuerzel(8 + h);
+                sn->KursEintragen(h, kurs);
+            }
+            s.Laufbahn->FachdatenAnfuegen(sn);
+            s.GeaendertLaufbahn(true);
+            s.ErmittleFremdsprachen();
+            ASSERT_NE(s.Basis->Sprachen->FindeSprache(QStringLiteral("SN")), nullptr);
+            s.GeaendertReset();
+        }
+        const QStringList vorherZeile = Zeile(Gespeichert(), "SN");
+        const QStringList vorherSprachen = Sprachen(Gespeichert());
+        const Felder vorher = FelderVon(Gespeichert());
+        const qint64 snZeile = Gespeichert().Basis->Sprachen->Anzahl();
+        QPointer<Schuelerfenster> a = Schuelerfenster::Oeffnen(position);
+        QPointer<Schuelerfenster> b = Schuelerfenster::Oeffnen(position);
+        ASSERT_TRUE(a && b);
+        auto* seite = qobject_cast<SprachenSeite*>(a->Seite(S::Sprachen));
+        AusSprachmenue(*a, &SprachenSeite::GeR, snZeile, QStringLiteral("B1"), Qt::ControlModifier);
+        ASSERT_EQ(seite->GeR(snZeile)->text(), QStringLiteral("B1"));
+        FachLoeschen(*b, "SN");
+        ASSERT_EQ(b->Steuerung().derSchueler->Basis->Sprachen->FindeSprache(QStringLiteral("SN")), nullptr);
+        {
+            Meldungsfenster meldungen;
+            meldungen.KnopfSpaeter(fall.antworten.front());
+            b->zToolSichern->trigger();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ASSERT_EQ(meldungen.Texte.size(), 1);
+            EXPECT_TRUE(meldungen.Texte.front().endsWith(genannt)) << meldungen.Texte.front().toStdString();
+        }
+        if (fall.antworten.size() > 1) {
+            ASSERT_TRUE(a) << "the window stays with its edit";
+            EXPECT_TRUE(Zeile(Gespeichert(), "SN").isEmpty()) << "the second window's path";
+            EXPECT_EQ(seite->GeR(snZeile)->text(), QStringLiteral("B1")) << "the window keeps its level";
+            EXPECT_EQ(Sprache(*a->Steuerung().derSchueler, "SN").section(QLatin1Char(' '), 4, 5),
+                      QStringLiteral("GeR=B1 manuell=1"));
+            EXPECT_EQ(SichernMit(*a, fall.antworten.at(1)), genannt) << "the clash is asked again";
+        } else {
+            EXPECT_TRUE(a.isNull());
+        }
+        const Schueler& s = Gespeichert();
+        QStringList sprachen = vorherSprachen;
+        if (fall.behalten) {
+            EXPECT_EQ(Zeile(s, "SN"), vorherZeile) << "the row with its grades";
+            sprachen.last() = QStringLiteral("SN von=0 bis=0 Note= GeR=B1 manuell=1 neu=1 Sonstiges=");
+        } else {
+            EXPECT_TRUE(Zeile(s, "SN").isEmpty());
+            sprachen.removeLast();
+        }
+        EXPECT_EQ(Sprachen(s), sprachen);
+        for (const auto& [feld, wert] : FelderVon(s))
+            EXPECT_EQ(wert, vorher.at(feld)) << "stored " << feld.toStdString();
+        EXPECT_TRUE(stumm->Anfragen.isEmpty()) << stumm->Anfragen.front().Nachricht.toStdString();
+        AlleFensterZu();
+    }
 }
