@@ -14,6 +14,7 @@
 #include "settings/Transfertabellen.h"
 #include "settings/WennDannDaten.h"
 #include "support/Meldungsfenster.h"
+#include "support/Schuelertexte.h"
 #include "support/OffeneFenster.h"
 #include "ui/core/Einzelfenster.h"
 #include "ui/core/ListenModell.h"
@@ -663,70 +664,6 @@ protected:
         apo.APO[0]->MarkierungAnfuegen(gk);
         apo.AlleMarkierungenEinlesen();
     }
-
-    // The entry of the menu a press on the button of the window's languages
-    // tab pops up, chosen with the mouse.
-    static void AusSprachmenue(Schuelerfenster& f, SprachKnopf* (SprachenSeite::*knopf)(qint64) const, qint64 zeile,
-                               const QString& eintrag)
-    {
-        f.activateWindow();
-        f.Panel()->setCurrentIndex(S::Sprachen);
-        auto* seite = qobject_cast<SprachenSeite*>(f.Seite(S::Sprachen));
-        ASSERT_NE(seite, nullptr);
-        SprachKnopf* k = (seite->*knopf)(zeile);
-        QTest::mouseClick(k, Qt::LeftButton);
-        QMenu* menue = k->Menue();
-        ASSERT_TRUE(menue && menue->isVisible()) << "no menu for " << eintrag.toStdString();
-        for (QAction* a : menue->actions())
-            if (a->text() == eintrag) {
-                QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(a).center());
-                break;
-            }
-        if (menue->isVisible()) {
-            menue->close();
-            ADD_FAILURE() << "no entry " << eintrag.toStdString();
-        }
-    }
-
-    // Every stored field of the language; empty where the record lacks it.
-    static QString Sprache(const Schueler& s, const QString& fach)
-    {
-        const SprachKursPtr k = s.Basis->Sprachen ? s.Basis->Sprachen->FindeSprache(fach) : nullptr;
-        if (!k)
-            return {};
-        return QStringLiteral("%1 von=%2 bis=%3 Note=%4 GeR=%5 manuell=%6 neu=%7 Sonstiges=%8")
-            .arg(k->Fach)
-            .arg(k->SIVon)
-            .arg(k->SIBis)
-            .arg(k->SINote(), k->GeR)
-            .arg(k->manuell)
-            .arg(k->IstNeueSprache)
-            .arg(k->Sonstiges);
-    }
-
-    // Every stored field of the subject's row, half-year by half-year.
-    static QStringList Zeile(const Schueler& s, const QString& fach)
-    {
-        const FachDatenPtr daten = s.Laufbahn->FindeFachdaten(fach);
-        if (!daten)
-            return {};
-        QStringList felder {QStringLiteral("Fach %1 %2").arg(daten->Fachkuerzel, daten->Fachmarkierung->Ausgeben())};
-        for (qint64 h = 1; h <= KUVRADaten::APODaten->HalbjahrMax(); ++h) {
-            const KursPtr k = daten->KursZeigen(h);
-            if (!k) {
-                felder << QStringLiteral("%1: -").arg(h);
-                continue;
-            }
-            felder << QStringLiteral("%1: %2 Note=%3 Fehl=%4/%5 Hinweise=%6 Markierung=%7")
-                          .arg(h)
-                          .arg(k->vorhanden)
-                          .arg(k->Note)
-                          .arg(k->Fehl)
-                          .arg(k->UnentFehl)
-                          .arg(k->ZusatzInfo, k->Markierung->Ausgeben());
-        }
-        return felder;
-    }
 };
 } // namespace
 
@@ -749,8 +686,8 @@ TEST_F(ImportUeberSprachen, EinKonfliktMitDemCSVImportBleibtNachAbbrechen)
         const Fallschueler schueler = NeuerFall(QStringLiteral("Sprache"), id);
         QPointer<Schuelerfenster> fenster = Schuelerfenster::Oeffnen(schueler.position);
         ASSERT_TRUE(fenster);
-        AusSprachmenue(*fenster, &SprachenSeite::SekIFach, 1, QStringLiteral("S - Spanisch"));
-        AusSprachmenue(*fenster, &SprachenSeite::SpracheVon, 1, QStringLiteral("Klasse 8"));
+        Schuelertexte::AusSprachmenue(*fenster, &SprachenSeite::SekIFach, 1, QStringLiteral("S - Spanisch"));
+        Schuelertexte::AusSprachmenue(*fenster, &SprachenSeite::SpracheVon, 1, QStringLiteral("Klasse 8"));
         ASSERT_TRUE(fenster->zToolSichern->isEnabled());
 
         // The file repeats the stored street and town beside the language.
@@ -772,10 +709,10 @@ TEST_F(ImportUeberSprachen, EinKonfliktMitDemCSVImportBleibtNachAbbrechen)
         }
         ASSERT_TRUE(fenster) << "the window stays with its edit";
         const auto zwischen = KUVRADaten::alleSchueler->ZeigenbyID(id);
-        const QString ger = Sprache(*zwischen, QStringLiteral("S")).section(QLatin1Char(' '), 4);
-        EXPECT_EQ(Sprache(*zwischen, QStringLiteral("S")), QStringLiteral("S von=6 bis=9 Note=02 ") + ger)
+        const QString ger = Schuelertexte::Sprache(*zwischen, QStringLiteral("S")).section(QLatin1Char(' '), 4);
+        EXPECT_EQ(Schuelertexte::Sprache(*zwischen, QStringLiteral("S")), QStringLiteral("S von=6 bis=9 Note=02 ") + ger)
             << "the file's Spanish";
-        EXPECT_EQ(Sprache(*fenster->Steuerung().derSchueler, QStringLiteral("S")),
+        EXPECT_EQ(Schuelertexte::Sprache(*fenster->Steuerung().derSchueler, QStringLiteral("S")),
                   QStringLiteral("S von=8 bis=8 Note=02 ") + ger)
             << "the window keeps its classes and takes the grade it left alone";
         {
@@ -787,7 +724,7 @@ TEST_F(ImportUeberSprachen, EinKonfliktMitDemCSVImportBleibtNachAbbrechen)
         }
         const auto gespeichert = KUVRADaten::alleSchueler->ZeigenbyID(id);
         ASSERT_NE(gespeichert, nullptr);
-        EXPECT_EQ(Sprache(*gespeichert, QStringLiteral("S")),
+        EXPECT_EQ(Schuelertexte::Sprache(*gespeichert, QStringLiteral("S")),
                   QStringLiteral("S von=%1 bis=%2 Note=02 ").arg(von).arg(bis) + ger);
         EXPECT_EQ(gespeichert->Basis->Sprachen->Anzahl(), 1);
         EXPECT_EQ(PersonalienVon(*gespeichert), PersonalienVon(*schueler.vorher));
@@ -830,7 +767,7 @@ TEST_F(ImportUeberSprachen, DasErsetzenUndDerFensterhinweisImSelbenNeuenFach)
         quelle->Laufbahn->FachdatenAnfuegen(ch);
         quelle->GeaendertReset();
     }
-    QStringList erwartet = Zeile(*quelle, QStringLiteral("CH"));
+    QStringList erwartet = Schuelertexte::Zeile(*quelle, QStringLiteral("CH"));
     andere->meineSchueler->Ersetzen(0, quelle);
 
     QPointer<Schuelerfenster> fenster = Schuelerfenster::Oeffnen(schueler.position);
@@ -880,7 +817,7 @@ TEST_F(ImportUeberSprachen, DasErsetzenUndDerFensterhinweisImSelbenNeuenFach)
         EXPECT_EQ(meldungen.Texte, QStringList {Frage(schueler.name + QStringLiteral(", Kim"), kBleibt)});
     }
     ASSERT_TRUE(fenster) << "the window stays with its edit";
-    ASSERT_EQ(Zeile(*KUVRADaten::alleSchueler->ZeigenbyID(500), QStringLiteral("CH")), erwartet)
+    ASSERT_EQ(Schuelertexte::Zeile(*KUVRADaten::alleSchueler->ZeigenbyID(500), QStringLiteral("CH")), erwartet)
         << "the other document's chemistry";
     {
         Meldungsfenster keine;
@@ -892,7 +829,7 @@ TEST_F(ImportUeberSprachen, DasErsetzenUndDerFensterhinweisImSelbenNeuenFach)
     const auto gespeichert = KUVRADaten::alleSchueler->ZeigenbyID(500);
     ASSERT_NE(gespeichert, nullptr);
     erwartet[3].replace(QStringLiteral("Hinweise="), QStringLiteral("Hinweise=Referat"));
-    EXPECT_EQ(Zeile(*gespeichert, QStringLiteral("CH")), erwartet);
+    EXPECT_EQ(Schuelertexte::Zeile(*gespeichert, QStringLiteral("CH")), erwartet);
     EXPECT_EQ(Belegung(*gespeichert), QStringLiteral("CH:1=,2=,3=11,4=,5=;D:1=12"));
     EXPECT_EQ(PersonalienVon(*gespeichert), PersonalienVon(*schueler.vorher));
     EXPECT_TRUE(vorab->Meldungen.isEmpty()) << vorab->Meldungen.join(QLatin1Char('|')).toStdString();

@@ -7,6 +7,7 @@
 // message boxes.
 
 #include "Schreiberfixtur.h"
+#include "support/Schuelertexte.h"
 
 #include "ui/student/AbiturSeite.h"
 #include "ui/student/LaufbahnSeite.h"
@@ -78,42 +79,15 @@ protected:
         ASSERT_EQ(frage.Texte.size(), 1);
     }
 
-    // The entry of the menu a press on the button of the window's languages
-    // tab pops up (with the keys held), chosen with the mouse.
-    static void AusSprachmenue(Schuelerfenster& f, SprachKnopf* (SprachenSeite::*knopf)(qint64) const, qint64 zeile,
-                               const QString& eintrag, Qt::KeyboardModifiers tasten = {})
-    {
-        f.activateWindow();
-        f.Panel()->setCurrentIndex(S::Sprachen);
-        auto* seite = qobject_cast<SprachenSeite*>(f.Seite(S::Sprachen));
-        ASSERT_NE(seite, nullptr);
-        SprachKnopf* k = (seite->*knopf)(zeile);
-        ASSERT_NE(k, nullptr);
-        QTest::mouseClick(k, Qt::LeftButton, tasten);
-        QMenu* menue = k->Menue();
-        ASSERT_TRUE(menue && menue->isVisible()) << "no menu for " << eintrag.toStdString();
-        QStringList angeboten;
-        for (QAction* a : menue->actions())
-            angeboten << a->text();
-        for (QAction* a : menue->actions())
-            if (a->text() == eintrag) {
-                QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(a).center());
-                break;
-            }
-        if (menue->isVisible())
-            menue->close();
-        ASSERT_TRUE(angeboten.contains(eintrag)) << angeboten.join(QStringLiteral(" | ")).toStdString();
-    }
-
     // Spanish given to the first free row of the languages tab (row 3, after
     // Albers's English and French), from the class, with the grade where
     // one is given.
     static void SpanischDazu(Schuelerfenster& f, const QString& klasse, const QString& note = QString())
     {
-        AusSprachmenue(f, &SprachenSeite::SekIFach, 3, QStringLiteral("S - Spanisch"));
-        AusSprachmenue(f, &SprachenSeite::SpracheVon, 3, klasse);
+        Schuelertexte::AusSprachmenue(f, &SprachenSeite::SekIFach, 3, QStringLiteral("S - Spanisch"));
+        Schuelertexte::AusSprachmenue(f, &SprachenSeite::SpracheVon, 3, klasse);
         if (!note.isEmpty())
-            AusSprachmenue(f, &SprachenSeite::SprachNote, 3, note);
+            Schuelertexte::AusSprachmenue(f, &SprachenSeite::SprachNote, 3, note);
     }
 
     // The subject added from the menu of the course-path grid's "Fach"
@@ -137,28 +111,14 @@ protected:
         ASSERT_FALSE(menue->isVisible());
     }
 
-    // Every stored field of the subject's row, half-year by half-year; empty
-    // where the record lacks the subject.
+    // Every stored field of the subject's row and of the language.
     static QStringList Zeile(const Schueler& s, const char* fach)
     {
-        const FachDatenPtr daten = s.Laufbahn->FindeFachdaten(QString::fromUtf8(fach));
-        if (!daten)
-            return {};
-        QStringList felder {QStringLiteral("Fach %1 %2").arg(daten->Fachkuerzel, daten->Fachmarkierung->Ausgeben())};
-        for (qint64 h = 1; h <= 6; ++h) {
-            const KursPtr k = daten->KursZeigen(h);
-            felder << QStringLiteral("%1: %2 Note=%3 Fehl=%4/%5 Hinweise=%6 Markierung=%7 Zusatz=%8")
-                          .arg(h)
-                          .arg(k->vorhanden)
-                          .arg(k->Note)
-                          .arg(k->Fehl)
-                          .arg(k->UnentFehl)
-                          .arg(k->ZusatzInfo, k->Markierung->Ausgeben(),
-                               k->ZusatzNoten->SucheZusatzNote(QStringLiteral("MDL"))
-                                   ? k->ZusatzNoten->SucheZusatzNote(QStringLiteral("MDL"))->Note
-                                   : QString());
-        }
-        return felder;
+        return Schuelertexte::Zeile(s, QString::fromUtf8(fach));
+    }
+    static QString Sprache(const Schueler& s, const char* fach)
+    {
+        return Schuelertexte::Sprache(s, QString::fromUtf8(fach));
     }
 
     // Every stored field of every language of the record, in its order.
@@ -168,23 +128,6 @@ protected:
         for (qint64 i = 1; i <= s.Basis->Sprachen->Anzahl(); ++i)
             sprachen << Sprache(s, s.Basis->Sprachen->ZeigeSprache(i)->Fach.toUtf8().constData());
         return sprachen;
-    }
-
-    // Every stored field of the language: classes, grade, level and its
-    // kind, the other qualifications; empty where the record lacks it.
-    static QString Sprache(const Schueler& s, const char* fach)
-    {
-        const SprachKursPtr k = s.Basis->Sprachen->FindeSprache(QString::fromUtf8(fach));
-        if (!k)
-            return {};
-        return QStringLiteral("%1 von=%2 bis=%3 Note=%4 GeR=%5 manuell=%6 neu=%7 Sonstiges=%8")
-            .arg(k->Fach)
-            .arg(k->SIVon)
-            .arg(k->SIBis)
-            .arg(k->SINote(), k->GeR)
-            .arg(k->manuell)
-            .arg(k->IstNeueSprache)
-            .arg(k->Sonstiges);
     }
 
     static AbiturSeite* Abiturreiter(Schuelerfenster& f)
@@ -720,7 +663,7 @@ TEST_F(ZweiSchreiber, EineNeueSpracheUndIhrFachSindEinKonflikt)
         QPointer<Schuelerfenster> b = Schuelerfenster::Oeffnen(position);
         ASSERT_TRUE(a && b);
         auto* seite = qobject_cast<SprachenSeite*>(a->Seite(S::Sprachen));
-        AusSprachmenue(*a, &SprachenSeite::GeR, snZeile, QStringLiteral("B1"), Qt::ControlModifier);
+        Schuelertexte::AusSprachmenue(*a, &SprachenSeite::GeR, snZeile, QStringLiteral("B1"), Qt::ControlModifier);
         ASSERT_EQ(seite->GeR(snZeile)->text(), QStringLiteral("B1"));
         FachLoeschen(*b, "SN");
         ASSERT_EQ(b->Steuerung().derSchueler->Basis->Sprachen->FindeSprache(QStringLiteral("SN")), nullptr);
