@@ -305,6 +305,41 @@ protected:
     {
         return QStringLiteral("Die geänderten Daten von %1 wurden noch nicht gesichert. ").arg(name) + hinweis;
     }
+
+    // A document to import from, holding the student, and its other parts
+    // empty.
+    static std::shared_ptr<OffenesNachbardokument> Nachbardokument(const SchuelerPtr& schueler)
+    {
+        auto andere = std::make_shared<OffenesNachbardokument>();
+        andere->meineBasisZusatzNoten = std::make_shared<ZusatzNoten>();
+        andere->meinKonverterImport = std::make_shared<Transfertabellen>();
+        andere->meinKonverterExport = std::make_shared<Transfertabellen>();
+        andere->meineWDBausteine = std::make_shared<WennDannDaten>();
+        andere->meineSchueler->Ersetzen(0, schueler);
+        return andere;
+    }
+
+    // The document import's command on the document, its first student
+    // chosen and imported: the window the import goes on in.
+    static void Importieren(const std::shared_ptr<OffenesNachbardokument>& andere, KUVRAImport*& import)
+    {
+        ASSERT_TRUE(Menuebefehle::Ausfuehren(QStringLiteral("ImportKUVRA")).value_or(false));
+        import = Einzelfenster<KUVRAImport>::Vorhanden();
+        ASSERT_NE(import, nullptr);
+        import->andereDatei = andere;
+        ASSERT_TRUE(import->Uebernehmen());
+        import->ListBoxAndereSchueler->ZeileAuswaehlen(0);
+        import->zToolImport->trigger();
+    }
+
+    // The same for a student of the same identifier, "ersetzen" chosen on
+    // the identifier's page; its "OK" is the caller's.
+    static void ErsetzenWaehlen(const std::shared_ptr<OffenesNachbardokument>& andere, KUVRAImport*& import)
+    {
+        ASSERT_NO_FATAL_FAILURE(Importieren(andere, import));
+        ASSERT_EQ(import->PagePanelProbleme->currentIndex(), 2) << "the GUID's page";
+        import->RadioGULoesung->button(2)->click();
+    }
 };
 } // namespace
 
@@ -420,11 +455,6 @@ TEST_F(ImportUeberSchuelerfenster, DasErsetzenBehaeltNoteUndOrtDesAnderenDokumen
         const qint64 anzahl = KUVRADaten::alleSchueler->AnzahlSchueler();
         // The other document's record of the student: another town, and
         // chemistry in Q1.1 in place of German.
-        auto andere = std::make_shared<OffenesNachbardokument>();
-        andere->meineBasisZusatzNoten = std::make_shared<ZusatzNoten>();
-        andere->meinKonverterImport = std::make_shared<Transfertabellen>();
-        andere->meinKonverterExport = std::make_shared<Transfertabellen>();
-        andere->meineWDBausteine = std::make_shared<WennDannDaten>();
         const QString importiert = fall.namensvetter ? guid + QStringLiteral("ANDERS") : guid;
         auto quelle = Person(id, name, importiert);
         if (!fall.namensvetter) {
@@ -432,21 +462,14 @@ TEST_F(ImportUeberSchuelerfenster, DasErsetzenBehaeltNoteUndOrtDesAnderenDokumen
             quelle->Laufbahn->FachdatenLoeschen(0);
             Benoten(*quelle, QStringLiteral("CH"), 3, QStringLiteral("11"));
         }
-        andere->meineSchueler->Ersetzen(0, quelle);
+        const auto andere = Nachbardokument(quelle);
 
         const QString feld = QString::fromUtf8(fall.feld);
         const QString text = QString::fromUtf8(fall.text);
         QPointer<Schuelerfenster> fenster = OeffnenUndTippen(position, feld, text);
         ASSERT_TRUE(fenster);
-        ASSERT_TRUE(Menuebefehle::Ausfuehren(QStringLiteral("ImportKUVRA")).value_or(false));
-        auto* import = Einzelfenster<KUVRAImport>::Vorhanden();
-        ASSERT_NE(import, nullptr);
-        import->andereDatei = andere;
-        ASSERT_TRUE(import->Uebernehmen());
-        import->ListBoxAndereSchueler->ZeileAuswaehlen(0);
-        import->zToolImport->trigger();
-        ASSERT_EQ(import->PagePanelProbleme->currentIndex(), 2) << "the GUID's page";
-        import->RadioGULoesung->button(2)->click();
+        KUVRAImport* import = nullptr;
+        ASSERT_NO_FATAL_FAILURE(ErsetzenWaehlen(andere, import));
         {
             Meldungsfenster meldungen;
             Beantworten(meldungen, fall.antwort);
@@ -584,19 +607,9 @@ TEST_F(ImportUeberSchuelerfenster, EinImportNebenEinemNeuenSchuelerfensterGibtJe
         } else {
             // The document import's new student: the window stays open, asks
             // nothing, and then stores its own.
-            auto andere = std::make_shared<OffenesNachbardokument>();
-            andere->meineBasisZusatzNoten = std::make_shared<ZusatzNoten>();
-            andere->meinKonverterImport = std::make_shared<Transfertabellen>();
-            andere->meinKonverterExport = std::make_shared<Transfertabellen>();
-            andere->meineWDBausteine = std::make_shared<WennDannDaten>();
-            andere->meineSchueler->Ersetzen(0, Person(1, importiert, QStringLiteral("GUIDIMPORTDOK")));
-            ASSERT_TRUE(Menuebefehle::Ausfuehren(QStringLiteral("ImportKUVRA")).value_or(false));
-            auto* import = Einzelfenster<KUVRAImport>::Vorhanden();
-            ASSERT_NE(import, nullptr);
-            import->andereDatei = andere;
-            ASSERT_TRUE(import->Uebernehmen());
-            import->ListBoxAndereSchueler->ZeileAuswaehlen(0);
-            import->zToolImport->trigger();
+            KUVRAImport* import = nullptr;
+            ASSERT_NO_FATAL_FAILURE(
+                Importieren(Nachbardokument(Person(1, importiert, QStringLiteral("GUIDIMPORTDOK"))), import));
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             EXPECT_TRUE(import->TextErgebnis->text().contains(QStringLiteral("1 neu aufgenommen")))
                 << import->TextErgebnis->text().toStdString();
@@ -746,11 +759,6 @@ TEST_F(ImportUeberSprachen, DasErsetzenUndDerFensterhinweisImSelbenNeuenFach)
 {
     DialogRecorderGuard vorab;
     const Fallschueler schueler = NeuerFall(QStringLiteral("Chemie"), 500);
-    auto andere = std::make_shared<OffenesNachbardokument>();
-    andere->meineBasisZusatzNoten = std::make_shared<ZusatzNoten>();
-    andere->meinKonverterImport = std::make_shared<Transfertabellen>();
-    andere->meinKonverterExport = std::make_shared<Transfertabellen>();
-    andere->meineWDBausteine = std::make_shared<WennDannDaten>();
     auto quelle = Person(500, schueler.name, schueler.guid);
     {
         // Chemistry as the grid enters it, graded in Q1.1.
@@ -768,7 +776,7 @@ TEST_F(ImportUeberSprachen, DasErsetzenUndDerFensterhinweisImSelbenNeuenFach)
         quelle->GeaendertReset();
     }
     QStringList erwartet = Schuelertexte::Zeile(*quelle, QStringLiteral("CH"));
-    andere->meineSchueler->Ersetzen(0, quelle);
+    const auto andere = Nachbardokument(quelle);
 
     QPointer<Schuelerfenster> fenster = Schuelerfenster::Oeffnen(schueler.position);
     ASSERT_TRUE(fenster);
@@ -800,15 +808,8 @@ TEST_F(ImportUeberSprachen, DasErsetzenUndDerFensterhinweisImSelbenNeuenFach)
     ASSERT_EQ(fenster->Steuerung().derSchueler->LiefereKurs(QStringLiteral("CH"), 3)->ZusatzInfo,
               QStringLiteral("Referat"));
 
-    ASSERT_TRUE(Menuebefehle::Ausfuehren(QStringLiteral("ImportKUVRA")).value_or(false));
-    auto* import = Einzelfenster<KUVRAImport>::Vorhanden();
-    ASSERT_NE(import, nullptr);
-    import->andereDatei = andere;
-    ASSERT_TRUE(import->Uebernehmen());
-    import->ListBoxAndereSchueler->ZeileAuswaehlen(0);
-    import->zToolImport->trigger();
-    ASSERT_EQ(import->PagePanelProbleme->currentIndex(), 2) << "the GUID's page";
-    import->RadioGULoesung->button(2)->click();
+    KUVRAImport* import = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ErsetzenWaehlen(andere, import));
     {
         Meldungsfenster meldungen;
         meldungen.KnopfSpaeter(QStringLiteral("Abbrechen"));
