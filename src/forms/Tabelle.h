@@ -112,6 +112,13 @@ public:
     // row count and the list of the row kind, one row for a table without
     // kind.
     qint64 GedruckteReihen() const;
+    // A damaged record may ask for far more cells than any sheet holds; of
+    // the rows drawn, those beyond this many cells are left out.
+    static constexpr qint64 Zellenobergrenze = 100000;
+    qint64 ReihenBegrenzt(qint64 reihen) const
+    {
+        return std::min(reihen, Zellenobergrenze / std::max<qint64>(1, Spaltenzahl));
+    }
     // How a message names the table: the contents of its columns.
     QString Bezeichnung() const;
 
@@ -163,11 +170,4 @@ private:
     qint64 SpaltenLinks(qint64 spalte) const;
     // The most rows a table collects.
     static constexpr qint64 Reihenobergrenze = 10000;
-    // A damaged record may ask for far more cells than any sheet holds; of
-    // the rows drawn, those beyond this many cells are left out.
-    static constexpr qint64 Zellenobergrenze = 100000;
-    qint64 ReihenBegrenzt(qint64 reihen) const
-    {
-        return std::min(reihen, Zellenobergrenze / std::max<qint64>(1, Spaltenzahl));
-    }
 };

@@ -1,11 +1,17 @@
 #include "print/FormularDrucker.h"
 
+#include "document/KUVRADaten.h"
+#include "document/Schuelerliste.h"
 #include "forms/Auswahlliste.h"
 #include "forms/Formular.h"
 #include "forms/FormularBereich.h"
 #include "forms/FormularDruckziel.h"
 #include "forms/Formularfeld.h"
+#include "forms/Graphik.h"
+#include "forms/Rechteck.h"
+#include "forms/Tabelle.h"
 #include "forms/Textrechteck.h"
+#include "student/Schueler.h"
 
 #include <QPrinter>
 
@@ -185,6 +191,9 @@ bool FormularDrucker::NaechstesBlatt()
             // Menge counts its elements from 1.
             const qint64 id = static_cast<qint64>(std::trunc(zGruppenMenge->Element(erster + v - 1).toDouble()));
             daten.Drucken(*zZiel, zMasse.Versatz(v), id, erster + v - 1, &formular);
+            UeberstandNennen(daten, zMasse.Versatz(v),
+                             formular.SeitenZahl() == 1 ? kopf.Unten + v * P : setup.RandOben + setup.DruckHoehe, id,
+                             l);
             if (formular.SeitenZahl() == 1) {
                 // Covers what the student's grown objects drew below
                 // the block before the next block and the footer.
@@ -207,6 +216,39 @@ bool FormularDrucker::NaechstesBlatt()
         return true;
     zFormular = nullptr;
     return false;
+}
+
+void FormularDrucker::UeberstandNennen(const FormularBereich& daten, qint64 versatz, qint64 grenze,
+                                       qint64 schuelerID, qint64 seite)
+{
+    const std::shared_ptr<Schueler> schueler =
+        KUVRADaten::alleSchueler ? KUVRADaten::alleSchueler->ZeigenbyID(schuelerID) : nullptr;
+    const QString wer = schueler ? schueler->Name() : QString();
+    for (const std::unique_ptr<Rechteck>& objekt : daten.FormularObjekte) {
+        const qint64 oben = versatz + objekt->VPos;
+        if (oben + objekt->Hoehe <= grenze)
+            continue;
+        QString feld;
+        if (const auto* tabelle = dynamic_cast<const Tabelle*>(objekt.get())) {
+            // The rows below the limit; those above it are printed whole.
+            const qint64 reihen = tabelle->ReihenBegrenzt(tabelle->GedruckteReihen());
+            const qint64 passen =
+                tabelle->Reihenhoehe > 0 ? std::clamp<qint64>((grenze - oben) / tabelle->Reihenhoehe, 0, reihen) : 0;
+            if (reihen - passen <= 0)
+                continue;
+            feld = QStringLiteral("Tabelle „%1“: %2 ohne Platz")
+                       .arg(tabelle->Bezeichnung(), reihen - passen == 1
+                                                         ? QStringLiteral("1 Zeile")
+                                                         : QStringLiteral("%1 Zeilen").arg(reihen - passen));
+        } else if (const auto* text = dynamic_cast<const Textrechteck*>(objekt.get())) {
+            feld = QStringLiteral("Feld „%1“").arg(text->Bezeichnung());
+        } else if (dynamic_cast<const Graphik*>(objekt.get())) {
+            feld = QStringLiteral("Bild");
+        } else {
+            continue;
+        }
+        zZiel->TextNichtGanz({wer, seite, feld});
+    }
 }
 
 QStringList FormularDrucker::NichtGanzGedruckt() const

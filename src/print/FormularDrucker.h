@@ -12,6 +12,7 @@
 class Auswahlliste;
 class Formular;
 class FormularDruckziel;
+class FormularBereich;
 class Formularfeld;
 class Textrechteck;
 
@@ -87,6 +88,12 @@ public:
     static QString Hindernis(const Formular& formular, const QString& name);
 
 private:
+    // Names each object of a student's data block that grew below the room
+    // the block has (grenze: the next block on a one-page form, which
+    // covers it, the printable area's foot otherwise), with what of it is
+    // lost, as the text boxes name a text they cut.
+    void UeberstandNennen(const FormularBereich& daten, qint64 versatz, qint64 grenze, qint64 schuelerID,
+                          qint64 seite);
     // Moves to the next non-empty group; false when none is left.
     bool NaechsteGruppe();
 

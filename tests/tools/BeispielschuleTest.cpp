@@ -731,5 +731,50 @@ TEST_P(BeispielschuleTest, ZeugnisNenntDieZeilenUndZellenDieNichtInDieTabellePas
     EXPECT_EQ(genannt.size(), 4) << genannt.join('\n').toStdString();
 }
 
+// The report card's table changed to grow with the student's subjects and
+// moved down until only two of its rows lie above the data area's foot: on
+// the one-page form the rows below are covered before the footer prints,
+// and the notice names them with the table.
+TEST_P(BeispielschuleTest, ZeugnisNenntDieZeilenDieUeberDenDatenbereichWachsen)
+{
+    const QString pfad =
+        QDir(zOrdner.filePath(QStringLiteral("Formulare"))).filePath(Beispielvorlagen::Zeugnis);
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    QString meldung;
+    bool neuer = false;
+    std::unique_ptr<Formular> formular =
+        FormularDruckdatei::Lesen(datei.readAll(), Beispielvorlagen::Zeugnis, meldung, neuer);
+    datei.close();
+    ASSERT_NE(formular, nullptr) << meldung.toStdString();
+    ASSERT_EQ(formular->SeitenZahl(), 1);
+    Tabelle* tabelle = nullptr;
+    FormularBereich& daten = formular->Seiten.front()->Daten();
+    for (qint64 i = 0; i < daten.AnzahlObjekte() && !tabelle; ++i)
+        tabelle = dynamic_cast<Tabelle*>(daten.Objekt(i));
+    ASSERT_NE(tabelle, nullptr);
+    tabelle->SetzeReihenzahl(0);
+    tabelle->SetzeVPos(daten.Unten - 2 - 2 * tabelle->Reihenhoehe);
+    const SchuelerPtr s = Alle().front();
+    tabelle->AutoResize(s);
+    const qint64 reihen = tabelle->GedruckteReihen();
+    ASSERT_GT(reihen, 3);
+    tabelle->OriginalWiederherstellen();
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    const QByteArray bytes = FormularDruckdatei::Schreiben(*formular, QByteArray());
+    ASSERT_EQ(datei.write(bytes), bytes.size());
+    datei.close();
+
+    ZeugnisDrucken(QStringLiteral("Zeugnis-wachsende-Tabelle.pdf"));
+    EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join('\n').toStdString();
+    ASSERT_EQ(rec->ZusatzWarnungen.size(), 1);
+    const QStringList genannt = rec->ZusatzWarnungen[0].Zusatz.split(QLatin1Char('\n'));
+    EXPECT_TRUE(genannt.contains(s->Name() +
+                                 QStringLiteral(": Tabelle „<Fach>, <Kurszeichen-0>, <Punkte-0>, <Note-0>“: %1 "
+                                                "Zeilen ohne Platz")
+                                     .arg(reihen - 2)))
+        << genannt.join('\n').toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Jahrgaenge, BeispielschuleTest, ::testing::Values(true, false),
                          [](const auto& info) { return std::string(info.param ? "Q1" : "EF"); });
