@@ -269,14 +269,14 @@ void Schuelerliste::JSONFehlStundenImport(const QJsonArray& fehlstunden, qint64 
         unent += buchung.unentschuldigt ? 1 : 0;
         if (!Feldgrenzen::StundenPassen(buchung.kurs->Fehl + fehl) ||
             !Feldgrenzen::StundenPassen(buchung.kurs->UnentFehl + unent))
-            throw AustauschFehler(AustauschFehler::ZuVieleStunden,
-                                  QStringLiteral("Mit diesen Fehlstunden hätte %1 im Kurs %2 (%3) mehr als %4 "
-                                                 "Fehlstunden; so viele kann das Dokument nicht speichern. Es wurde "
-                                                 "nichts übernommen.")
-                                      .arg(buchung.schueler->Name(), buchung.fach,
-                                           KUVRADaten::APODaten ? KUVRADaten::APODaten->HalbjahrKuerzel(h)
-                                                                : QString::number(h))
-                                      .arg(Feldgrenzen::Stunden));
+            throw AustauschFehler(
+                AustauschFehler::ZuVieleStunden,
+                QStringLiteral("Mit diesen Fehlstunden hätte %1 im Kurs %2 (%3) mehr als %4 "
+                               "Fehlstunden; so viele kann das Dokument nicht speichern. Es wurde "
+                               "nichts übernommen.")
+                    .arg(buchung.schueler->Name(), buchung.fach,
+                         KUVRADaten::APODaten ? KUVRADaten::APODaten->HalbjahrKuerzel(h) : QString::number(h))
+                    .arg(Feldgrenzen::Stunden));
     }
     for (const Buchung& buchung : buchungen) {
         ++buchung.kurs->Fehl;

@@ -178,10 +178,11 @@ void Tabelle::DruckeText(FormularDruckziel& d, qint64 versatz, Formular* formula
     const auto py = [&d, versatz](qint64 y) { return d.VerResPoint(static_cast<double>(versatz + y - d.RandOben())); };
     const qint64 reihen = ReihenBegrenzt(GedruckteReihen());
     if (const qint64 fehlend = zFehlendeReihen + GedruckteReihen() - reihen; fehlend > 0)
-        d.TextNichtGanz({wer, seite,
-                         QStringLiteral("Tabelle „%1“: %2 ohne Platz")
-                             .arg(Bezeichnung(), fehlend == 1 ? QStringLiteral("1 Zeile")
-                                                               : QStringLiteral("%1 Zeilen").arg(fehlend))});
+        d.TextNichtGanz(
+            {wer, seite,
+             QStringLiteral("Tabelle „%1“: %2 ohne Platz")
+                 .arg(Bezeichnung(),
+                      fehlend == 1 ? QStringLiteral("1 Zeile") : QStringLiteral("%1 Zeilen").arg(fehlend))});
     for (qint64 i = 0; i < reihen; ++i) {
         qint64 x = HPos;
         for (qint64 k = 0; k < Spaltenzahl; ++k) {

@@ -58,9 +58,8 @@ std::vector<Zeile> Umbrechen(const TextMitStil& text, const std::vector<qint64>&
             std::vector<Zeile> absatzzeilen;
             for (QTextLine zeile = layout.createLine(); zeile.isValid(); zeile = layout.createLine()) {
                 zeile.setLineWidth(static_cast<qreal>(breite));
-                absatzzeilen.push_back({anfang + zeile.textStart(),
-                                        anfang + zeile.textStart() + zeile.textLength() - 1, absatz,
-                                        zeile.naturalTextWidth() > static_cast<qreal>(breite)});
+                absatzzeilen.push_back({anfang + zeile.textStart(), anfang + zeile.textStart() + zeile.textLength() - 1,
+                                        absatz, zeile.naturalTextWidth() > static_cast<qreal>(breite)});
             }
             layout.endLayout();
             if (!absatzzeilen.empty())
@@ -113,8 +112,7 @@ qint64 RunBreite(const Stilrun& run, qint64 runStart, qint64 erster, qint64 letz
     return static_cast<qint64>(QFontMetricsF(RunSchrift(run)).horizontalAdvance(stueck));
 }
 
-Textsatz Setzen(const TextMitStil& text, qint64 breite, qint64 hoehe, qint64 x, qint64 y, qint64 einzug,
-                qint64 kopf)
+Textsatz Setzen(const TextMitStil& text, qint64 breite, qint64 hoehe, qint64 x, qint64 y, qint64 einzug, qint64 kopf)
 {
     Textsatz satz;
     std::vector<Textstueck>& stuecke = satz.Stuecke;
@@ -174,8 +172,8 @@ Textsatz Setzen(const TextMitStil& text, qint64 breite, qint64 hoehe, qint64 x, 
     return satz;
 }
 
-std::vector<Textstueck> Zeilen(const TextMitStil& text, qint64 breite, qint64 hoehe, qint64 x, qint64 y,
-                               qint64 einzug, qint64 kopf)
+std::vector<Textstueck> Zeilen(const TextMitStil& text, qint64 breite, qint64 hoehe, qint64 x, qint64 y, qint64 einzug,
+                               qint64 kopf)
 {
     return Setzen(text, breite, hoehe, x, y, einzug, kopf).Stuecke;
 }

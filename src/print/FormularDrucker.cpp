@@ -218,8 +218,8 @@ bool FormularDrucker::NaechstesBlatt()
     return false;
 }
 
-void FormularDrucker::UeberstandNennen(const FormularBereich& daten, qint64 versatz, qint64 grenze,
-                                       qint64 schuelerID, qint64 seite)
+void FormularDrucker::UeberstandNennen(const FormularBereich& daten, qint64 versatz, qint64 grenze, qint64 schuelerID,
+                                       qint64 seite)
 {
     const std::shared_ptr<Schueler> schueler =
         KUVRADaten::alleSchueler ? KUVRADaten::alleSchueler->ZeigenbyID(schuelerID) : nullptr;
@@ -237,9 +237,9 @@ void FormularDrucker::UeberstandNennen(const FormularBereich& daten, qint64 vers
             if (reihen - passen <= 0)
                 continue;
             feld = QStringLiteral("Tabelle „%1“: %2 ohne Platz")
-                       .arg(tabelle->Bezeichnung(), reihen - passen == 1
-                                                         ? QStringLiteral("1 Zeile")
-                                                         : QStringLiteral("%1 Zeilen").arg(reihen - passen));
+                       .arg(tabelle->Bezeichnung(),
+                            reihen - passen == 1 ? QStringLiteral("1 Zeile")
+                                                 : QStringLiteral("%1 Zeilen").arg(reihen - passen));
         } else if (const auto* text = dynamic_cast<const Textrechteck*>(objekt.get())) {
             feld = QStringLiteral("Feld „%1“").arg(text->Bezeichnung());
         } else if (dynamic_cast<const Graphik*>(objekt.get())) {

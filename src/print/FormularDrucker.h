@@ -92,8 +92,7 @@ private:
     // the block has (grenze: the next block on a one-page form, which
     // covers it, the printable area's foot otherwise), with what of it is
     // lost, as the text boxes name a text they cut.
-    void UeberstandNennen(const FormularBereich& daten, qint64 versatz, qint64 grenze, qint64 schuelerID,
-                          qint64 seite);
+    void UeberstandNennen(const FormularBereich& daten, qint64 versatz, qint64 grenze, qint64 schuelerID, qint64 seite);
     // Moves to the next non-empty group; false when none is left.
     bool NaechsteGruppe();
 

@@ -115,14 +115,13 @@ void FachDaten::Speichern(Datenstrom& strom) const
             NichtBelegterKurs()->Speichern(strom);
         // Hours an input should have refused name the course in the message.
         if (vorher && strom.Fehler() && kurs != nullptr) {
-            const QString halbjahr =
-                APOHalter::APODaten ? APOHalter::APODaten->HalbjahrKuerzel(h) : QString::number(h);
+            const QString halbjahr = APOHalter::APODaten ? APOHalter::APODaten->HalbjahrKuerzel(h) : QString::number(h);
             const auto passt = [](qint64 stunden) {
                 return stunden >= std::numeric_limits<qint16>::min() && stunden <= std::numeric_limits<qint16>::max();
             };
-            const QString feld = !passt(kurs->Fehl)         ? QStringLiteral("Fehlstunden im Kurs")
-                                 : !passt(kurs->UnentFehl) ? QStringLiteral("unentschuldigte Fehlstunden im Kurs")
-                                                           : QStringLiteral("Kurs");
+            const QString feld = !passt(kurs->Fehl) ? QStringLiteral("Fehlstunden im Kurs")
+                : !passt(kurs->UnentFehl)           ? QStringLiteral("unentschuldigte Fehlstunden im Kurs")
+                                                    : QStringLiteral("Kurs");
             strom.OrtNennen(QStringLiteral("%1 %2 (%3)").arg(feld, Fachkuerzel, halbjahr));
         }
     }

@@ -229,7 +229,8 @@ void Schuelerabgleich::Pruefen(const std::vector<QByteArray>& kopie, const std::
         bool weiter = false;
         for (const Konfliktwahl wahl : {Konfliktwahl::Ueberschreiben, Konfliktwahl::Behalten}) {
             const bool ueberschreiben = wahl == Konfliktwahl::Ueberschreiben;
-            if (!bleibt() && (ueberschreiben || std::none_of(zKonflikt.begin(), zKonflikt.end(), [](bool b) { return b; })))
+            if (!bleibt() &&
+                (ueberschreiben || std::none_of(zKonflikt.begin(), zKonflikt.end(), [](bool b) { return b; })))
                 continue;
             const std::shared_ptr<Schueler> ergebnis = Zusammenfuehren(wahl);
             bool ganz = false;
@@ -267,7 +268,8 @@ void Schuelerabgleich::Pruefen(const std::vector<QByteArray>& kopie, const std::
 bool Schuelerabgleich::KopieGenuegt(Konfliktwahl wahl) const
 {
     return !zGespeichertBleibt &&
-        (wahl == Konfliktwahl::Ueberschreiben || std::none_of(zKonflikt.begin(), zKonflikt.end(), [](bool b) { return b; }));
+        (wahl == Konfliktwahl::Ueberschreiben ||
+         std::none_of(zKonflikt.begin(), zKonflikt.end(), [](bool b) { return b; }));
 }
 
 std::shared_ptr<Schueler> Schuelerabgleich::Zusammenfuehren(Konfliktwahl wahl) const
@@ -376,7 +378,8 @@ std::vector<Schuelerabgleich::Feldwerte> Schuelerabgleich::Vergleichswerte(const
     const Aufstellung auf = Felder(schueler);
     std::vector<Feldwerte> werte;
     for (const Feld& f : auf.Felder) {
-        Feldwerte w {f.Name(), f.Zeile == Feld::kKeineZeile ? QString() : auf.Felder[f.Zeile].Name(), f.Laufbahn, {}, {}};
+        Feldwerte w {
+            f.Name(), f.Zeile == Feld::kKeineZeile ? QString() : auf.Felder[f.Zeile].Name(), f.Laufbahn, {}, {}};
         for (const Schueler* s : schueler) {
             w.Werte.push_back(f.Wert(*s));
             w.Leer.push_back(f.Leer && f.Leer(*s));

@@ -30,7 +30,6 @@
 #include <algorithm>
 #include <functional>
 
-
 namespace
 {
 using Feld = Schuelerabgleich::Feld;
@@ -59,7 +58,8 @@ bool Gleich(const QString& a, const QString& b)
 }
 
 // The stored form of a part; empty for a part the record lacks.
-template <class T> QByteArray Form(const std::shared_ptr<T>& teil)
+template <class T>
+QByteArray Form(const std::shared_ptr<T>& teil)
 {
     if (!teil)
         return {};
@@ -79,15 +79,21 @@ QByteArray Bild(const QImage& bild)
 }
 
 // A text or number of the personal data.
-template <class T> Feld Basisfeld(const char* name, T Basisdaten::*feld)
+template <class T>
+Feld Basisfeld(const char* name, T Basisdaten::*feld)
 {
-    return {QString::fromUtf8(name), {}, [feld](const Schueler& s) { return Text(s.Basis.get()->*feld); },
+    return {QString::fromUtf8(name),
+            {},
+            [feld](const Schueler& s) { return Text(s.Basis.get()->*feld); },
             [feld](const Schueler& von, Schueler& nach) { nach.Basis.get()->*feld = von.Basis.get()->*feld; }};
 }
 
-template <class T> Feld Teilfeld(const char* name, std::shared_ptr<T> Basisdaten::*teil)
+template <class T>
+Feld Teilfeld(const char* name, std::shared_ptr<T> Basisdaten::*teil)
 {
-    return {QString::fromUtf8(name), {}, [teil](const Schueler& s) { return Form(s.Basis.get()->*teil); },
+    return {QString::fromUtf8(name),
+            {},
+            [teil](const Schueler& s) { return Form(s.Basis.get()->*teil); },
             [teil](const Schueler& von, Schueler& nach) {
                 const auto& quelle = von.Basis.get()->*teil;
                 nach.Basis.get()->*teil = quelle ? quelle->Clone() : nullptr;
@@ -96,7 +102,8 @@ template <class T> Feld Teilfeld(const char* name, std::shared_ptr<T> Basisdaten
 
 // Rows of a list by a key of their own: the name (letter case ignored) and,
 // for a name the list holds more than once, its occurrence.
-template <class Name> QList<std::pair<QString, qint64>> Schluessel(qint64 erster, qint64 letzter, Name name)
+template <class Name>
+QList<std::pair<QString, qint64>> Schluessel(qint64 erster, qint64 letzter, Name name)
 {
     QList<std::pair<QString, qint64>> schluessel;
     QHash<QString, int> gezaehlt;
@@ -129,7 +136,8 @@ std::pair<QStringView, qint64> Schluesselteile(const QString& schluessel)
 
 // The row of the key, without building every row's key: asked for each
 // field of every record, many times in one comparison.
-template <class Name> qint64 Position(qint64 erster, qint64 letzter, const QString& schluessel, Name name)
+template <class Name>
+qint64 Position(qint64 erster, qint64 letzter, const QString& schluessel, Name name)
 {
     const auto [kuerzel, n] = Schluesselteile(schluessel);
     qint64 gesehen = 0;
@@ -219,7 +227,8 @@ KursPtr KursZumSchreiben(Schueler& s, const QString& schluessel, qint64 h)
 // window changing the plan are no conflict.
 Feld Fachplanfeld(const QString& schluessel, const QString& kuerzel)
 {
-    Feld f {QStringLiteral("Fach %1").arg(kuerzel), {},
+    Feld f {QStringLiteral("Fach %1").arg(kuerzel),
+            {},
             [schluessel](const Schueler& s) {
                 const FachDatenPtr fach = FachVon(s, schluessel);
                 if (!fach)
@@ -361,7 +370,8 @@ Planfeld Fachfelder(Aufstellung& auf, const QString& schluessel, const QString& 
             QStringLiteral("Fehlstunden"), [](const Kurs& k) { return QByteArray::number(k.Fehl); },
             [](const Kurs& von, Kurs& nach) { nach.Fehl = von.Fehl; }, [](const Kurs& k) { return k.Fehl == 0; });
         const size_t unentschuldigt = eintrag(
-            QStringLiteral("unentschuldigte Fehlstunden"), [](const Kurs& k) { return QByteArray::number(k.UnentFehl); },
+            QStringLiteral("unentschuldigte Fehlstunden"),
+            [](const Kurs& k) { return QByteArray::number(k.UnentFehl); },
             [](const Kurs& von, Kurs& nach) { nach.UnentFehl = von.UnentFehl; },
             [](const Kurs& k) { return k.UnentFehl == 0; });
         // The unexcused hours of a course stay within its hours, as the
@@ -437,7 +447,8 @@ void Abiturfelder(Aufstellung& auf, qint64 k, const std::vector<Planfeld>& plaen
         const bool ersteZeile = !plan.Schluessel.contains(QLatin1Char('#'));
         auf.Koppeln(fach, plan.Index, [k, plan, ersteZeile](const Schueler& a, const Schueler& p) {
             const AbiturFachPtr abitur = a.Abitur->LiefereAbiturfach(k);
-            const bool traegt = ersteZeile && abitur && !abitur->Kuerzel.isEmpty() && Gleich(abitur->Kuerzel, plan.Kuerzel);
+            const bool traegt =
+                ersteZeile && abitur && !abitur->Kuerzel.isEmpty() && Gleich(abitur->Kuerzel, plan.Kuerzel);
             const FachDatenPtr zeile = FachVon(p, plan.Schluessel);
             return traegt == (zeile && zeile->Fachmarkierung->Enthalten(k));
         });
@@ -510,7 +521,8 @@ qint64 TextIndex(const SchuelerTextdaten& texte, qint64 id)
 
 Feld Textfeld(qint64 id)
 {
-    return {Textname(id), {},
+    return {Textname(id),
+            {},
             [id](const Schueler& s) {
                 const SchuelerTextBausteinPtr b = s.TextBausteine->ZeigeBausteinZurID(id);
                 return b ? Vorhanden(char(b->Vorhanden) + b->derText.toUtf8()) : QByteArray();
@@ -639,7 +651,8 @@ void Sprachfelder(Aufstellung& auf, const std::vector<const Schueler*>& schueler
             }
     for (const QString& k : schluessel) {
         const QString gruppe = QStringLiteral("Fremdsprache %1").arg(faecher.value(k));
-        Feld eintrag {gruppe, {},
+        Feld eintrag {gruppe,
+                      {},
                       [k](const Schueler& s) { return SpracheVon(s, k) ? Vorhanden({}) : QByteArray(); },
                       [k](const Schueler& von, Schueler& nach) {
                           Fremdsprachen& ziel = *nach.Basis->Sprachen;
@@ -799,7 +812,9 @@ Schuelerabgleich::Aufstellung Schuelerabgleich::Felder(const std::vector<const S
              Basisfeld("Geschlecht", &Basisdaten::Geschlecht),
          })
         auf.Neu(std::move(f));
-    Feld apo {QStringLiteral("APO-GOSt"), {}, [](const Schueler& s) { return Text(s.Basis->APOVersion); },
+    Feld apo {QStringLiteral("APO-GOSt"),
+              {},
+              [](const Schueler& s) { return Text(s.Basis->APOVersion); },
               [](const Schueler& von, Schueler& nach) {
                   if (nach.Basis->APOVersion != von.Basis->APOVersion)
                       nach.APOaendern(von.Basis->APOVersion);
@@ -818,12 +833,18 @@ Schuelerabgleich::Aufstellung Schuelerabgleich::Felder(const std::vector<const S
                  const MengePtr& m = von.Basis->SekIIWiederholt;
                  nach.Basis->SekIIWiederholt = m ? m->Clone() : nullptr;
              }});
-    auf.Neu({QStringLiteral("SchildKennung"), {}, [](const Schueler& s) { return Text(s.SchildKennung); },
+    auf.Neu({QStringLiteral("SchildKennung"),
+             {},
+             [](const Schueler& s) { return Text(s.SchildKennung); },
              [](const Schueler& von, Schueler& nach) { nach.SchildKennung = von.SchildKennung; }});
     auf.Neu(Basisfeld("Notizen", &Basisdaten::Merkmal));
-    auf.Neu({QStringLiteral("Foto"), {}, [](const Schueler& s) { return Bild(s.Basis->Bild); },
+    auf.Neu({QStringLiteral("Foto"),
+             {},
+             [](const Schueler& s) { return Bild(s.Basis->Bild); },
              [](const Schueler& von, Schueler& nach) { nach.Basis->Bild = von.Basis->Bild; }});
-    auf.Neu({QStringLiteral("Importkennung"), {}, [](const Schueler& s) { return Text(s.BID); },
+    auf.Neu({QStringLiteral("Importkennung"),
+             {},
+             [](const Schueler& s) { return Text(s.BID); },
              [](const Schueler& von, Schueler& nach) { nach.BID = von.BID; }});
 
     // The course path, subject by subject, in the order of the first record
@@ -873,10 +894,10 @@ Schuelerabgleich::Aufstellung Schuelerabgleich::Felder(const std::vector<const S
     // The hand-kept absence totals: the switch, and per half-year the hours
     // and the unexcused hours. Unexcused hours above the total are no fault
     // in the hand-kept totals: the two are bound by nothing here.
-    auf.Neu(
-        {QStringLiteral("Fehlstunden manuell"), {},
-         [](const Schueler& s) { return Text(qint64(s.Basis->Fehlstd->Manuell)); },
-         [](const Schueler& von, Schueler& nach) { nach.Basis->Fehlstd->Manuell = von.Basis->Fehlstd->Manuell; }});
+    auf.Neu({QStringLiteral("Fehlstunden manuell"),
+             {},
+             [](const Schueler& s) { return Text(qint64(s.Basis->Fehlstd->Manuell)); },
+             [](const Schueler& von, Schueler& nach) { nach.Basis->Fehlstd->Manuell = von.Basis->Fehlstd->Manuell; }});
     qint64 fehlHalbjahre = 0;
     for (const Schueler* s : alle)
         fehlHalbjahre = std::max<qint64>(fehlHalbjahre, s->Basis->Fehlstd->Fehl.size());
@@ -923,4 +944,3 @@ Schuelerabgleich::Aufstellung Schuelerabgleich::Felder(const std::vector<const S
     auf.Neu(Teilfeld("Sprachfeststellung", &Basisdaten::Feststellung));
     return auf;
 }
-

@@ -527,9 +527,11 @@ TEST_F(FehlstundenImportTest, MehrStundenAlsEinKursHaeltWerdenNichtGebucht)
         ADD_FAILURE() << "booked beyond the bound";
     } catch (const AustauschFehler& fehler) {
         EXPECT_EQ(fehler.Nummer(), AustauschFehler::ZuVieleStunden);
-        EXPECT_EQ(fehler.Meldung().toStdString(), QStringLiteral("Mit diesen Fehlstunden hätte Arndt, Anna im Kurs D (H3) mehr als "
-                                                   "32767 Fehlstunden; so viele kann das Dokument nicht speichern. "
-                                                   "Es wurde nichts übernommen.").toStdString());
+        EXPECT_EQ(fehler.Meldung().toStdString(),
+                  QStringLiteral("Mit diesen Fehlstunden hätte Arndt, Anna im Kurs D (H3) mehr als "
+                                 "32767 Fehlstunden; so viele kann das Dokument nicht speichern. "
+                                 "Es wurde nichts übernommen.")
+                      .toStdString());
     }
     EXPECT_EQ(Stand(anna, "D"), std::to_string(Feldgrenzen::Stunden) + "/3");
     EXPECT_EQ(Stand(anna, "M"), "0/0") << "the page is booked nowhere";

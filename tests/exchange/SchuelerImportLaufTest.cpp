@@ -897,11 +897,8 @@ TEST_F(SchuelerImportLaufTest, AbsencesBeyondWhatACourseStoresAreNotEnteredAndNa
         qint64 fehl;
         qint64 unent;
     } faelle[] = {
-        {"A;3;D;32767;32767;Ort", 32767, 32767},
-        {"B;3;D;32768;3;Ort", 10, 3},
-        {"C;3;D;1000000;;Ort", 10, 2},
-        {"D;3;D;12;32768;Ort", 12, 2},
-        {"E;3;D;-1;-1;Ort", 10, 2},
+        {"A;3;D;32767;32767;Ort", 32767, 32767}, {"B;3;D;32768;3;Ort", 10, 3}, {"C;3;D;1000000;;Ort", 10, 2},
+        {"D;3;D;12;32768;Ort", 12, 2},           {"E;3;D;-1;-1;Ort", 10, 2},
     };
     // Every student has the course with 10 hours, 2 of them unexcused.
     QStringList erste;
@@ -913,12 +910,12 @@ TEST_F(SchuelerImportLaufTest, AbsencesBeyondWhatACourseStoresAreNotEnteredAndNa
     const QStringList maengel = Nacheinander(erste, zweite, zuordnen);
     const QString keine =
         QStringLiteral(" (D, Q1.1) ist keine Stundenzahl (0 bis 32767 Stunden) und wurde nicht übernommen");
-    EXPECT_EQ(maengel,
-              (QStringList {QStringLiteral("Zeile 2: Fehlstd »32768«") + keine,
-                            QStringLiteral("Zeile 3: Fehlstd »1000000«") + keine,
-                            QStringLiteral("Zeile 4: Fehl(unent) »32768«") + keine,
-                            QStringLiteral("Zeile 5: Fehlstd »-1«") + keine + QStringLiteral("; Fehl(unent) »-1«") +
-                                keine}));
+    EXPECT_EQ(
+        maengel,
+        (QStringList {QStringLiteral("Zeile 2: Fehlstd »32768«") + keine,
+                      QStringLiteral("Zeile 3: Fehlstd »1000000«") + keine,
+                      QStringLiteral("Zeile 4: Fehl(unent) »32768«") + keine,
+                      QStringLiteral("Zeile 5: Fehlstd »-1«") + keine + QStringLiteral("; Fehl(unent) »-1«") + keine}));
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.zeile);
         const qint64 p =

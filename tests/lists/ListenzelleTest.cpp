@@ -102,11 +102,11 @@ TEST_F(Listenzelle_, HandEingetrageneFehlstunden)
     };
     // A text that is no number of hours the record stores says so, with the
     // bound; a total below the unexcused hours only beeps.
-    for (const Fall& fall : {Fall {"10", false, "20", 20}, Fall {"", false, "20", 20}, Fall {"-1", false, "20", 20},
-                             Fall {"zwölf", false, "20", 20}, Fall {"1e300", false, "20", 20},
-                             Fall {"32768", false, "20", 20}, Fall {"1000000", false, "20", 20},
-                             Fall {"12.7", true, "12", 12}, Fall {"013", true, "13", 13},
-                             Fall {"32767", true, "32767", 32767}, Fall {"32767.5", true, "32767", 32767}}) {
+    for (const Fall& fall :
+         {Fall {"10", false, "20", 20}, Fall {"", false, "20", 20}, Fall {"-1", false, "20", 20},
+          Fall {"zwölf", false, "20", 20}, Fall {"1e300", false, "20", 20}, Fall {"32768", false, "20", 20},
+          Fall {"1000000", false, "20", 20}, Fall {"12.7", true, "12", 12}, Fall {"013", true, "13", 13},
+          Fall {"32767", true, "32767", 32767}, Fall {"32767.5", true, "32767", 32767}}) {
         SCOPED_TRACE(fall.eingabe);
         const auto z = Schreiben(QStringLiteral("Manuell Fehlstd-2"), QString::fromUtf8(fall.eingabe));
         EXPECT_EQ(z.Angenommen, fall.angenommen);
@@ -115,9 +115,10 @@ TEST_F(Listenzelle_, HandEingetrageneFehlstunden)
         EXPECT_EQ(z.Geschrieben, fall.angenommen);
         const bool keineStunden =
             !fall.angenommen && QByteArray(fall.eingabe) != "10" && QByteArray(fall.eingabe) != "";
-        EXPECT_EQ(z.Grund, keineStunden ? QStringLiteral("„%1“ ist keine Stundenzahl (0 bis 32767 Stunden).")
-                                              .arg(QString::fromUtf8(fall.eingabe))
-                                        : QString());
+        EXPECT_EQ(z.Grund,
+                  keineStunden ? QStringLiteral("„%1“ ist keine Stundenzahl (0 bis 32767 Stunden).")
+                                     .arg(QString::fromUtf8(fall.eingabe))
+                               : QString());
     }
     f.UFehlstundenSpeichern(0, 2);
     auto z = Schreiben(QStringLiteral("Manuell Fehlstd-2"), QString());

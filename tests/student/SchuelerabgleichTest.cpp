@@ -1035,10 +1035,13 @@ TEST_F(Schuelerabgleich_, GenerierteBearbeitungenBeiderSchreiberBehaltenWasEntsc
     basis->GeaendertReset();
     ASSERT_NE(basis->Basis->Sprachen->FindeSprache(QStringLiteral("SN")), nullptr);
 
-    const auto note = [](qint64 h, qint64 wert) { return KUVRADaten::APODaten->NotensystemVonHalbjahr(h)->WertToKuerzel(wert); };
+    const auto note = [](qint64 h, qint64 wert) {
+        return KUVRADaten::APODaten->NotensystemVonHalbjahr(h)->WertToKuerzel(wert);
+    };
     std::vector<Bearbeitung> bearbeitungen;
     for (const char* ort : {"Köln", "Essen"})
-        bearbeitungen.push_back({std::string("Ort ") + ort, {"Ort"}, [ort](Schueler& s) { s.Basis->Ort = QString::fromUtf8(ort); }});
+        bearbeitungen.push_back(
+            {std::string("Ort ") + ort, {"Ort"}, [ort](Schueler& s) { s.Basis->Ort = QString::fromUtf8(ort); }});
     for (qint64 wert : {9, 12})
         bearbeitungen.push_back({"D Q1.1 " + std::to_string(wert), {"D"}, [=](Schueler& s) {
                                      s.LiefereKurs(QStringLiteral("D"), 3)->Note = note(3, wert);
@@ -1078,11 +1081,13 @@ TEST_F(Schuelerabgleich_, GenerierteBearbeitungenBeiderSchreiberBehaltenWasEntsc
                                                                       .value(QStringLiteral("GER"))
                                                                       .split(QLatin1Char('*'));
                                  sn->manuell = true;
-                                 sn->GeR = alternativen.size() > 1 ? alternativen.last().section(QLatin1Char(':'), 1).trimmed()
-                                                                   : QStringLiteral("B1");
+                                 sn->GeR = alternativen.size() > 1
+                                     ? alternativen.last().section(QLatin1Char(':'), 1).trimmed()
+                                     : QStringLiteral("B1");
                              }});
     bearbeitungen.push_back({"E Sonstiges", {"E"}, [](Schueler& s) {
-                                 s.Basis->Sprachen->FindeSprache(QStringLiteral("E"))->Sonstiges = QStringLiteral("Zertifikat");
+                                 s.Basis->Sprachen->FindeSprache(QStringLiteral("E"))->Sonstiges =
+                                     QStringLiteral("Zertifikat");
                              }});
     const QString dritte = basis->Abitur->LiefereAbiturfach(3)->Kuerzel;
     bearbeitungen.push_back({"Abiturfach 3 nach D", {"Abitur 3", "D", dritte}, [](Schueler& s) {
@@ -1090,10 +1095,11 @@ TEST_F(Schuelerabgleich_, GenerierteBearbeitungenBeiderSchreiberBehaltenWasEntsc
                                  Ableiten(s);
                              }});
     for (const char* schriftlich : {"11", "07"})
-        bearbeitungen.push_back({std::string("Abiturfach 3 schriftlich ") + schriftlich, {"Abitur 3"}, [=](Schueler& s) {
-                                     s.Abitur->LiefereAbiturfach(3)->NoteSchriftlich = QString::fromLatin1(schriftlich);
-                                     Ableiten(s);
-                                 }});
+        bearbeitungen.push_back(
+            {std::string("Abiturfach 3 schriftlich ") + schriftlich, {"Abitur 3"}, [=](Schueler& s) {
+                 s.Abitur->LiefereAbiturfach(3)->NoteSchriftlich = QString::fromLatin1(schriftlich);
+                 Ableiten(s);
+             }});
 
     std::mt19937 zufall(20270101);
     const auto waehlen = [&](std::vector<const Bearbeitung*>& gewaehlt, QStringList& was) {
@@ -1132,7 +1138,8 @@ TEST_F(Schuelerabgleich_, GenerierteBearbeitungenBeiderSchreiberBehaltenWasEntsc
         const SchuelerPtr ja = abgleich.Ergebnis(W::Ueberschreiben);
         const SchuelerPtr nein = abgleich.Ergebnis(W::Behalten);
         enum { B, K, G, J, N };
-        for (const auto& f : Schuelerabgleich::Vergleichswerte({basis.get(), kopie.get(), gespeichert.get(), ja.get(), nein.get()})) {
+        for (const auto& f :
+             Schuelerabgleich::Vergleichswerte({basis.get(), kopie.get(), gespeichert.get(), ja.get(), nein.get()})) {
             SCOPED_TRACE(f.Name.toStdString());
             const bool benannt = genannt.contains(f.Name) || (!f.Zeile.isEmpty() && genannt.contains(f.Zeile));
             if (benannt) {
@@ -1146,7 +1153,8 @@ TEST_F(Schuelerabgleich_, GenerierteBearbeitungenBeiderSchreiberBehaltenWasEntsc
             EXPECT_TRUE(Gleich(f, J, erwartet));
             EXPECT_TRUE(Gleich(f, N, erwartet));
         }
-        if (std::none_of(wasFenster.begin(), wasFenster.end(), [&](const QString& w) { return wasAnderer.contains(w); })) {
+        if (std::none_of(wasFenster.begin(), wasFenster.end(),
+                         [&](const QString& w) { return wasAnderer.contains(w); })) {
             EXPECT_TRUE(genannt.isEmpty()) << genannt.join(QStringLiteral("; ")).toStdString();
         }
 

@@ -117,9 +117,7 @@ private:
         if (!QTest::qWaitForWindowExposed(box, 1000))
             return;
         QTest::qWait(100);
-        box->screen()
-            ->grabWindow(box->winId())
-            .save(QStringLiteral("%1/Frage-%2.png").arg(ordner).arg(++nummer));
+        box->screen()->grabWindow(box->winId()).save(QStringLiteral("%1/Frage-%2.png").arg(ordner).arg(++nummer));
     }
 
     // A box seen at two rounds of the watch without being taken by an answer

@@ -616,19 +616,23 @@ TEST_P(BeispielschuleTest, ZeugnisDrucktEineBemerkungVonVierSaetzenUndEinenLange
 // notice naming both.
 TEST_P(BeispielschuleTest, ZeugnisNenntJedeBemerkungDieNichtInIhrFeldPasst)
 {
-    const QString anfang = QStringLiteral("Die Versetzung ist nicht gefährdet, die Leistungen sind durchweg erfreulich.");
+    const QString anfang =
+        QStringLiteral("Die Versetzung ist nicht gefährdet, die Leistungen sind durchweg erfreulich.");
     const QString schluss = QStringLiteral("Wir wünschen ihr für das kommende Halbjahr weiterhin viel Erfolg und "
                                            "Freude an der gemeinsamen Arbeit in der Stufe.");
     const QString bemerkung =
         anfang +
-        QStringLiteral(" Sie hat an der Arbeitsgemeinschaft Schulsanitätsdienst während des ganzen Halbjahres "
-                       "regelmäßig und mit großem Engagement teilgenommen. Im Rahmen des Sozialpraktikums übernahm sie "
-                       "Verantwortung für die Betreuung jüngerer Schülerinnen und Schüler in der Nachmittagsbetreuung. "
-                       "Ihr Einsatz als Klassensprecherin und als Vertreterin der Stufe im Schülerrat verdient "
-                       "besondere Anerkennung. Beim Wettbewerb Jugend debattiert erreichte sie das Landesfinale und "
-                       "vertrat die Schule dort mit großer Sachkenntnis und überzeugender Rhetorik. In der Projektwoche leitete sie eine Gruppe, "
-                       "die eine Ausstellung zur Geschichte des Stadtteils erarbeitete und im Rathaus der Öffentlichkeit vorstellte. Ihre "
-                       "Facharbeit im Fach Biologie wurde mit sehr gut bewertet und für den Schulpreis vorgeschlagen. ") +
+        QStringLiteral(
+            " Sie hat an der Arbeitsgemeinschaft Schulsanitätsdienst während des ganzen Halbjahres "
+            "regelmäßig und mit großem Engagement teilgenommen. Im Rahmen des Sozialpraktikums übernahm sie "
+            "Verantwortung für die Betreuung jüngerer Schülerinnen und Schüler in der Nachmittagsbetreuung. "
+            "Ihr Einsatz als Klassensprecherin und als Vertreterin der Stufe im Schülerrat verdient "
+            "besondere Anerkennung. Beim Wettbewerb Jugend debattiert erreichte sie das Landesfinale und "
+            "vertrat die Schule dort mit großer Sachkenntnis und überzeugender Rhetorik. In der Projektwoche leitete "
+            "sie eine Gruppe, "
+            "die eine Ausstellung zur Geschichte des Stadtteils erarbeitete und im Rathaus der Öffentlichkeit "
+            "vorstellte. Ihre "
+            "Facharbeit im Fach Biologie wurde mit sehr gut bewertet und für den Schulpreis vorgeschlagen. ") +
         schluss;
     ASSERT_GE(bemerkung.size(), 950);
     ASSERT_LE(bemerkung.size(), 1100);
@@ -694,8 +698,7 @@ TEST_P(BeispielschuleTest, ZeugnisNenntJedeBemerkungDieNichtInIhrFeldPasst)
 // the cut subject names are named for the student, in the same one notice.
 TEST_P(BeispielschuleTest, ZeugnisNenntDieZeilenUndZellenDieNichtInDieTabellePassen)
 {
-    const QString pfad =
-        QDir(zOrdner.filePath(QStringLiteral("Formulare"))).filePath(Beispielvorlagen::Zeugnis);
+    const QString pfad = QDir(zOrdner.filePath(QStringLiteral("Formulare"))).filePath(Beispielvorlagen::Zeugnis);
     QFile datei(pfad);
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     QString meldung;
@@ -737,8 +740,7 @@ TEST_P(BeispielschuleTest, ZeugnisNenntDieZeilenUndZellenDieNichtInDieTabellePas
 // and the notice names them with the table.
 TEST_P(BeispielschuleTest, ZeugnisNenntDieZeilenDieUeberDenDatenbereichWachsen)
 {
-    const QString pfad =
-        QDir(zOrdner.filePath(QStringLiteral("Formulare"))).filePath(Beispielvorlagen::Zeugnis);
+    const QString pfad = QDir(zOrdner.filePath(QStringLiteral("Formulare"))).filePath(Beispielvorlagen::Zeugnis);
     QFile datei(pfad);
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     QString meldung;

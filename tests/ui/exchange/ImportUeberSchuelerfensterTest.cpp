@@ -704,11 +704,11 @@ TEST_F(ImportUeberSprachen, EinKonfliktMitDemCSVImportBleibtNachAbbrechen)
         ASSERT_TRUE(fenster->zToolSichern->isEnabled());
 
         // The file repeats the stored street and town beside the language.
-        const QPointer<SchuelerImport> import = CSVImportBedienung::Bereit(
-            *vorab, dateien.filePath(schueler.name + QStringLiteral(".csv")),
-            QStringLiteral("Name;Vornamen;Geburtsdatum;Strasse;Ort;Sprache;von;bis;Note\n"
-                           "%1;Kim;01.02.2008;Hauptstr. 1;Essen;S;6;9;02\n")
-                .arg(schueler.name));
+        const QPointer<SchuelerImport> import =
+            CSVImportBedienung::Bereit(*vorab, dateien.filePath(schueler.name + QStringLiteral(".csv")),
+                                       QStringLiteral("Name;Vornamen;Geburtsdatum;Strasse;Ort;Sprache;von;bis;Note\n"
+                                                      "%1;Kim;01.02.2008;Hauptstr. 1;Essen;S;6;9;02\n")
+                                           .arg(schueler.name));
         ASSERT_TRUE(import);
         using Z = SchuelerImportZustand;
         for (const auto& [satz, spalte] : {std::pair {Z::SatzFach, 5}, std::pair {Z::SatzVon, 6},
@@ -723,7 +723,8 @@ TEST_F(ImportUeberSprachen, EinKonfliktMitDemCSVImportBleibtNachAbbrechen)
         ASSERT_TRUE(fenster) << "the window stays with its edit";
         const auto zwischen = KUVRADaten::alleSchueler->ZeigenbyID(id);
         const QString ger = Schuelertexte::Sprache(*zwischen, QStringLiteral("S")).section(QLatin1Char(' '), 4);
-        EXPECT_EQ(Schuelertexte::Sprache(*zwischen, QStringLiteral("S")), QStringLiteral("S von=6 bis=9 Note=02 ") + ger)
+        EXPECT_EQ(Schuelertexte::Sprache(*zwischen, QStringLiteral("S")),
+                  QStringLiteral("S von=6 bis=9 Note=02 ") + ger)
             << "the file's Spanish";
         EXPECT_EQ(Schuelertexte::Sprache(*fenster->Steuerung().derSchueler, QStringLiteral("S")),
                   QStringLiteral("S von=8 bis=8 Note=02 ") + ger)

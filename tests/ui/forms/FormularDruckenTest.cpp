@@ -540,9 +540,10 @@ TEST_F(FormularDruckenTest, EinZuKleinesFeldWirdNachDemDruckGenannt)
                              "einmal."));
     QStringList genannt = Rec->ZusatzWarnungen[0].Zusatz.split(u'\n');
     genannt.sort();
-    EXPECT_EQ(genannt, (QStringList {"Adam, Kim: Feld „Notiz <Name>: Dieser Text ist viel zu la…“ auf Seite 2",
-                                     "Cramer, Kim: Feld „Notiz <Name>: Dieser Text ist viel zu la…“ auf Seite 2",
-                                     "Kopf- oder Fußbereich: Feld „Schuljahr 2024/25“ auf Seite 1"}));
+    EXPECT_EQ(genannt,
+              (QStringList {"Adam, Kim: Feld „Notiz <Name>: Dieser Text ist viel zu la…“ auf Seite 2",
+                            "Cramer, Kim: Feld „Notiz <Name>: Dieser Text ist viel zu la…“ auf Seite 2",
+                            "Kopf- oder Fußbereich: Feld „Schuljahr 2024/25“ auf Seite 1"}));
 }
 
 TEST_F(FormularDruckenTest, NeuereFlacheUndAbgebrocheneDruckeDruckenNichts)

@@ -936,7 +936,8 @@ TEST_F(FormularWerkzeugeTest, DruckenNenntEinZuKleinesFeld)
     const QStringList genannt = Rec->ZusatzWarnungen[0].Zusatz.split(u'\n');
     ASSERT_EQ(genannt.size(), 2) << qPrintable(Rec->ZusatzWarnungen[0].Zusatz);
     for (const QString& zeile : genannt)
-        EXPECT_TRUE(zeile.endsWith(QStringLiteral(": Feld „Notiz <Name>: viel zu lang für hier“"))) << qPrintable(zeile);
+        EXPECT_TRUE(zeile.endsWith(QStringLiteral(": Feld „Notiz <Name>: viel zu lang für hier“")))
+            << qPrintable(zeile);
     EXPECT_NE(genannt[0], genannt[1]);
 }
 

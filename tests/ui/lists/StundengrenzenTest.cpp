@@ -42,8 +42,8 @@ TEST_F(Stundengrenzen, ListenNehmenNurStundenDieDerDatensatzHaelt)
         InKursliste(*kurs, {"Fehlstd", QLatin1String(fall.text)});
         const int kZeile = Kurstabelle::ZeileVon(*kurs->Tabelle(), id);
         const int kSpalte = int(kKursspalten.indexOf(QStringLiteral("Fehlstd"))) + 1;
-        auto* kEditor = qobject_cast<QLineEdit*>(
-            kurs->Tabelle()->indexWidget(kurs->Tabelle()->model()->index(kZeile, kSpalte)));
+        auto* kEditor =
+            qobject_cast<QLineEdit*>(kurs->Tabelle()->indexWidget(kurs->Tabelle()->model()->index(kZeile, kSpalte)));
 
         Jahrgangsfenster* jahrgang = Jahrgangsliste();
         ASSERT_NE(jahrgang, nullptr);
@@ -200,8 +200,9 @@ TEST_F(Stundengrenzen, EinWertDenDieDateiNichtHaeltNenntSchuelerUndFeld)
         KUVRADaten::DateiSpeichern();
         EXPECT_TRUE(KUVRADaten::aktuelleDatei->Geaendert);
         ASSERT_EQ(aufnahme->Meldungen.size(), 1);
-        const QString erwartet = QStringLiteral("Der Wert 40000 bei %1, %2: %3 passt nicht in ein Feld vom Typ Int16.")
-                                     .arg(s.Basis->Name, s.Basis->Vornamen, fall.feld.arg(KUVRADaten::APODaten->HalbjahrKuerzel(3)));
+        const QString erwartet =
+            QStringLiteral("Der Wert 40000 bei %1, %2: %3 passt nicht in ein Feld vom Typ Int16.")
+                .arg(s.Basis->Name, s.Basis->Vornamen, fall.feld.arg(KUVRADaten::APODaten->HalbjahrKuerzel(3)));
         EXPECT_TRUE(aufnahme->Meldungen.front().contains(erwartet)) << aufnahme->Meldungen.front().toStdString();
         aufnahme->Meldungen.clear();
     }

@@ -479,7 +479,8 @@ TEST_F(ZweiSchreiber, DasselbeFachAusDemMenueBehaeltDieNoteDesAnderen)
         }
         const QStringList vonB = Zeile(Gespeichert(), "PA");
         ASSERT_FALSE(vonB.isEmpty());
-        EXPECT_TRUE(vonB.at(3).contains(QStringLiteral("Note=") + noten->WertToKuerzel(11))) << vonB.at(3).toStdString();
+        EXPECT_TRUE(vonB.at(3).contains(QStringLiteral("Note=") + noten->WertToKuerzel(11)))
+            << vonB.at(3).toStdString();
         if (antwort == QLatin1String("Abbrechen")) {
             ASSERT_TRUE(a) << "the window stays with its edit";
             EXPECT_TRUE(a->zToolSichern->isEnabled());
@@ -564,8 +565,7 @@ TEST_F(ZweiSchreiber, EinGenannterKonfliktBleibtBisZurBeantwortetenSpeicherung)
             }
         }
         ASSERT_TRUE(a) << "the window stays with its edits";
-        EXPECT_EQ(Sprache(Gespeichert(), "S"),
-                  QStringLiteral("S von=6 bis=6 Note=2 GeR=-- manuell=0 neu=0 Sonstiges="))
+        EXPECT_EQ(Sprache(Gespeichert(), "S"), QStringLiteral("S von=6 bis=6 Note=2 GeR=-- manuell=0 neu=0 Sonstiges="))
             << "the second window's Spanish";
         EXPECT_EQ(Sprache(*a->Steuerung().derSchueler, "S"),
                   QStringLiteral("S von=8 bis=8 Note=2 GeR=-- manuell=0 neu=0 Sonstiges="))
@@ -601,7 +601,8 @@ TEST_F(ZweiSchreiber, EinGenannterKonfliktBleibtBisZurBeantwortetenSpeicherung)
 
         const Schueler& s = Gespeichert();
         QStringList sprachen = vorherSprachen;
-        sprachen << QStringLiteral("S von=%1 bis=%2 Note=2 GeR=-- manuell=0 neu=0 Sonstiges=").arg(fall.von).arg(fall.bis);
+        sprachen
+            << QStringLiteral("S von=%1 bis=%2 Note=2 GeR=-- manuell=0 neu=0 Sonstiges=").arg(fall.von).arg(fall.bis);
         EXPECT_EQ(Sprachen(s), sprachen);
         EXPECT_EQ(s.Basis->Geburtstag, erwartetGeburtstag);
         for (const auto& [feld, wert] : FelderVon(s))

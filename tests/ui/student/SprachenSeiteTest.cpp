@@ -515,7 +515,8 @@ TEST_F(SprachenTest, EinKonfliktBleibtNachAbbrechenBisZurAntwort)
             EXPECT_TRUE(meldungen.Texte.at(0).endsWith(genannt)) << meldungen.Texte.at(0).toStdString();
         }
         ASSERT_TRUE(a) << "Abbrechen keeps the window open";
-        const auto zwischen = KUVRADaten::alleSchueler->ZeigenbyID(id)->Basis->Sprachen->FindeSprache(QStringLiteral("F"));
+        const auto zwischen =
+            KUVRADaten::alleSchueler->ZeigenbyID(id)->Basis->Sprachen->FindeSprache(QStringLiteral("F"));
         ASSERT_NE(zwischen, nullptr);
         EXPECT_EQ(zwischen->SIVon, 6);
         EXPECT_EQ(Seite(a)->SpracheVon(3)->text(), QStringLiteral("Klasse 8")) << "the window keeps its edit";
