@@ -34,6 +34,13 @@ inline bool StundenPassen(qint64 stunden)
     return stunden >= 0 && stunden <= Stunden;
 }
 
+// The same for a typed number before its fraction is dropped: "12.7" is 12
+// hours, so it fits where 12 does.
+inline bool GetippteStundenPassen(double wert)
+{
+    return wert >= 0 && wert < static_cast<double>(Stunden + 1);
+}
+
 // Why a typed number of hours is refused.
 inline QString Stundengrund(const QString& eingabe)
 {

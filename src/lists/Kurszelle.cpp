@@ -425,7 +425,7 @@ std::optional<Kursschreibung> KursSchreiben(Schueler& s, Kurs& k, const QString&
         // Whole hours are kept: "2.7" and "02" are 2. Hours the course's
         // field cannot hold are refused with its bound.
         const auto v = AlsZahl(eingabe);
-        if (!v || *v < 0 || *v >= static_cast<double>(Feldgrenzen::Stunden + 1))
+        if (!v || !Feldgrenzen::GetippteStundenPassen(*v))
             return Abgelehnt(QString::number(gespeichert), Feldgrenzen::Stundengrund(eingabe));
         const qint64 stunden = static_cast<qint64>(std::trunc(*v));
         // The unexcused hours stay within the total.

@@ -498,7 +498,7 @@ std::optional<Zellschreibung> HalbjahrSchreiben(Schueler& s, const QString& code
         // Whole hours are kept: "12.7" and "012" are 12. Hours the record's
         // field cannot hold are refused with its bound.
         const auto v = AlsZahl(text);
-        if (!v || *v < 0 || *v >= static_cast<double>(Feldgrenzen::Stunden + 1))
+        if (!v || !Feldgrenzen::GetippteStundenPassen(*v))
             return Abgelehnt(Zahl(gespeichert), Feldgrenzen::Stundengrund(text));
         const auto stunden = static_cast<qint64>(std::trunc(*v));
         // The unexcused hours stay within the total.

@@ -1,5 +1,6 @@
 #include "print/FormularDrucker.h"
 
+#include "core/Dialoge.h"
 #include "document/KUVRADaten.h"
 #include "document/Schuelerliste.h"
 #include "forms/Auswahlliste.h"
@@ -249,6 +250,12 @@ void FormularDrucker::UeberstandNennen(const FormularBereich& daten, qint64 vers
         }
         zZiel->TextNichtGanz({wer, seite, feld});
     }
+}
+
+void FormularDrucker::NichtGanzMelden(const QString& name) const
+{
+    if (const QStringList nichtGanz = NichtGanzGedruckt(); !nichtGanz.isEmpty())
+        Dialoge::WarnungMitZusatz(NichtGanzWarnung(name, nichtGanz.size()), nichtGanz.join(QLatin1Char('\n')));
 }
 
 QStringList FormularDrucker::NichtGanzGedruckt() const

@@ -81,6 +81,10 @@ public:
     // The notice above those lines for the form of that file (name); it
     // tells how many texts they are and what the user can do.
     static QString NichtGanzWarnung(const QString& name, qint64 anzahl);
+    // The one notice after a finished run of the form of that file (name):
+    // the warning with every text printed only in part; nothing where every
+    // text fit.
+    void NichtGanzMelden(const QString& name) const;
 
     // Why the form of that file (name) cannot be printed, as the German
     // message: no page format, or a data area without room for a student

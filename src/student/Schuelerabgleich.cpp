@@ -4,8 +4,6 @@
 
 #include "student/Schuelerabgleich.h"
 
-#include "rules/APODatei.h"
-#include "rules/APOHalter.h"
 #include "student/Schueler.h"
 #include "student/Schuelerabgleich_Intern.h"
 
@@ -115,10 +113,9 @@ void Ableiten(Schueler& s, const Genommen& genommen)
     if (genommen.Ganz) {
         s.ErmittleFremdsprachen();
     } else {
-        const APODateiPtr& apo = APOHalter::APODaten;
+        // A subject that is no language leaves the list as it is.
         for (const QString& fach : genommen.Faecher)
-            if (apo && (apo->FachIstFremdsprache(fach) || apo->FachIstNeueFremdsprache(fach)))
-                s.ErmittleFremdsprachen(fach);
+            s.ErmittleFremdsprachen(fach);
     }
     s.AktualisiereAbiturDaten();
     s.ErmittleMuendlichePruefung();

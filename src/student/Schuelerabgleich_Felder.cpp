@@ -712,24 +712,22 @@ void Sprachfelder(Aufstellung& auf, const std::vector<const Schueler*>& schueler
             });
             return i;
         };
-        const size_t von = teil(
-            QStringLiteral("von"), [](const SprachKurs& s) { return QByteArray::number(s.SIVon); },
-            [](const SprachKurs& q, SprachKurs& z) {
-                if (z.IstNeueSprache)
-                    z.SIVon = q.SIVon;
-                else
-                    z.SetzeSIVon(q.SIVon);
-            },
-            [](const SprachKurs& s) { return s.SIVon == 0; });
-        const size_t bis = teil(
-            QStringLiteral("bis"), [](const SprachKurs& s) { return QByteArray::number(s.SIBis); },
-            [](const SprachKurs& q, SprachKurs& z) {
-                if (z.IstNeueSprache)
-                    z.SIBis = q.SIBis;
-                else
-                    z.SetzeSIBis(q.SIBis);
-            },
-            [](const SprachKurs& s) { return s.SIBis == 0; });
+        // A class of the lower stage: a language begun in the upper stage
+        // takes it as it is, one of the lower stage through its setter,
+        // which keeps the range and the end in line.
+        const auto klasse = [&](const QString& name, qint64 SprachKurs::*feld, void (SprachKurs::*setzen)(qint64)) {
+            return teil(
+                name, [feld](const SprachKurs& s) { return QByteArray::number(s.*feld); },
+                [feld, setzen](const SprachKurs& q, SprachKurs& z) {
+                    if (z.IstNeueSprache)
+                        z.*feld = q.*feld;
+                    else
+                        (z.*setzen)(q.*feld);
+                },
+                [feld](const SprachKurs& s) { return s.*feld == 0; });
+        };
+        const size_t von = klasse(QStringLiteral("von"), &SprachKurs::SIVon, &SprachKurs::SetzeSIVon);
+        const size_t bis = klasse(QStringLiteral("bis"), &SprachKurs::SIBis, &SprachKurs::SetzeSIBis);
         // The lower stage ends no earlier than it began, as the panel's
         // menus keep it.
         auf.Koppeln(von, bis, [k](const Schueler& a, const Schueler& b) {

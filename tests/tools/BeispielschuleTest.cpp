@@ -75,6 +75,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <tuple>
@@ -156,6 +157,32 @@ protected:
             QFile::copy(pdf, QDir(ansicht).filePath(datei));
         }
         return pdf;
+    }
+
+    // The shipped report-card form in the test's folder with its table
+    // changed as `aendern` does, and stored again.
+    void ZeugnistabelleAendern(const std::function<void(FormularBereich& daten, Tabelle& tabelle)>& aendern)
+    {
+        const QString pfad =
+            QDir(zOrdner.filePath(QStringLiteral("Formulare"))).filePath(Beispielvorlagen::Zeugnis);
+        QFile datei(pfad);
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        QString meldung;
+        bool neuer = false;
+        std::unique_ptr<Formular> formular =
+            FormularDruckdatei::Lesen(datei.readAll(), Beispielvorlagen::Zeugnis, meldung, neuer);
+        datei.close();
+        ASSERT_NE(formular, nullptr) << meldung.toStdString();
+        ASSERT_EQ(formular->SeitenZahl(), 1);
+        Tabelle* tabelle = nullptr;
+        FormularBereich& daten = formular->Seiten.front()->Daten();
+        for (qint64 i = 0; i < daten.AnzahlObjekte() && !tabelle; ++i)
+            tabelle = dynamic_cast<Tabelle*>(daten.Objekt(i));
+        ASSERT_NE(tabelle, nullptr);
+        ASSERT_NO_FATAL_FAILURE(aendern(daten, *tabelle));
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const QByteArray bytes = FormularDruckdatei::Schreiben(*formular, QByteArray());
+        ASSERT_EQ(datei.write(bytes), bytes.size());
     }
 
     QTemporaryDir zOrdner;
@@ -698,26 +725,10 @@ TEST_P(BeispielschuleTest, ZeugnisNenntJedeBemerkungDieNichtInIhrFeldPasst)
 // the cut subject names are named for the student, in the same one notice.
 TEST_P(BeispielschuleTest, ZeugnisNenntDieZeilenUndZellenDieNichtInDieTabellePassen)
 {
-    const QString pfad = QDir(zOrdner.filePath(QStringLiteral("Formulare"))).filePath(Beispielvorlagen::Zeugnis);
-    QFile datei(pfad);
-    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
-    QString meldung;
-    bool neuer = false;
-    std::unique_ptr<Formular> formular =
-        FormularDruckdatei::Lesen(datei.readAll(), Beispielvorlagen::Zeugnis, meldung, neuer);
-    datei.close();
-    ASSERT_NE(formular, nullptr) << meldung.toStdString();
-    Tabelle* tabelle = nullptr;
-    FormularBereich& daten = formular->Seiten.front()->Daten();
-    for (qint64 i = 0; i < daten.AnzahlObjekte() && !tabelle; ++i)
-        tabelle = dynamic_cast<Tabelle*>(daten.Objekt(i));
-    ASSERT_NE(tabelle, nullptr);
-    tabelle->SetzeReihenzahl(3);
-    tabelle->Spalten[0].Breite = 20;
-    ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    const QByteArray bytes = FormularDruckdatei::Schreiben(*formular, QByteArray());
-    ASSERT_EQ(datei.write(bytes), bytes.size());
-    datei.close();
+    ASSERT_NO_FATAL_FAILURE(ZeugnistabelleAendern([](FormularBereich&, Tabelle& tabelle) {
+        tabelle.SetzeReihenzahl(3);
+        tabelle.Spalten[0].Breite = 20;
+    }));
 
     const Schueler& s = *Alle().front();
     ZeugnisDrucken(QStringLiteral("Zeugnis-kleine-Tabelle.pdf"));
@@ -740,32 +751,16 @@ TEST_P(BeispielschuleTest, ZeugnisNenntDieZeilenUndZellenDieNichtInDieTabellePas
 // and the notice names them with the table.
 TEST_P(BeispielschuleTest, ZeugnisNenntDieZeilenDieUeberDenDatenbereichWachsen)
 {
-    const QString pfad = QDir(zOrdner.filePath(QStringLiteral("Formulare"))).filePath(Beispielvorlagen::Zeugnis);
-    QFile datei(pfad);
-    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
-    QString meldung;
-    bool neuer = false;
-    std::unique_ptr<Formular> formular =
-        FormularDruckdatei::Lesen(datei.readAll(), Beispielvorlagen::Zeugnis, meldung, neuer);
-    datei.close();
-    ASSERT_NE(formular, nullptr) << meldung.toStdString();
-    ASSERT_EQ(formular->SeitenZahl(), 1);
-    Tabelle* tabelle = nullptr;
-    FormularBereich& daten = formular->Seiten.front()->Daten();
-    for (qint64 i = 0; i < daten.AnzahlObjekte() && !tabelle; ++i)
-        tabelle = dynamic_cast<Tabelle*>(daten.Objekt(i));
-    ASSERT_NE(tabelle, nullptr);
-    tabelle->SetzeReihenzahl(0);
-    tabelle->SetzeVPos(daten.Unten - 2 - 2 * tabelle->Reihenhoehe);
     const SchuelerPtr s = Alle().front();
-    tabelle->AutoResize(s);
-    const qint64 reihen = tabelle->GedruckteReihen();
-    ASSERT_GT(reihen, 3);
-    tabelle->OriginalWiederherstellen();
-    ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    const QByteArray bytes = FormularDruckdatei::Schreiben(*formular, QByteArray());
-    ASSERT_EQ(datei.write(bytes), bytes.size());
-    datei.close();
+    qint64 reihen = 0;
+    ASSERT_NO_FATAL_FAILURE(ZeugnistabelleAendern([&](FormularBereich& daten, Tabelle& tabelle) {
+        tabelle.SetzeReihenzahl(0);
+        tabelle.SetzeVPos(daten.Unten - 2 - 2 * tabelle.Reihenhoehe);
+        tabelle.AutoResize(s);
+        reihen = tabelle.GedruckteReihen();
+        ASSERT_GT(reihen, 3);
+        tabelle.OriginalWiederherstellen();
+    }));
 
     ZeugnisDrucken(QStringLiteral("Zeugnis-wachsende-Tabelle.pdf"));
     EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join('\n').toStdString();

@@ -354,9 +354,8 @@ void FormularDrucken::Drucken(const QString& pfad)
     drucker.Drucken();
     // One notice for the whole run, once the job is out: every student's
     // text that did not fit its field.
-    if (const QStringList nichtGanz = drucker.NichtGanzGedruckt(); fertig && !nichtGanz.isEmpty())
-        Dialoge::WarnungMitZusatz(FormularDrucker::NichtGanzWarnung(name, nichtGanz.size()),
-                                  nichtGanz.join(QLatin1Char('\n')));
+    if (fertig)
+        drucker.NichtGanzMelden(name);
 }
 
 Auftrag::Ende FormularDrucken::DruckLaufen(FormularDrucker& drucker, const QString& name)

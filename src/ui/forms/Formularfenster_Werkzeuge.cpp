@@ -770,9 +770,8 @@ void Formularfenster::Drucken()
         drucker.Drucken();
         // One notice for the whole run: every student's text that did not
         // fit its field.
-        if (const QStringList nichtGanz = drucker.NichtGanzGedruckt(); gedruckt && !nichtGanz.isEmpty())
-            Dialoge::WarnungMitZusatz(FormularDrucker::NichtGanzWarnung(zFormularName, nichtGanz.size()),
-                                      nichtGanz.join(QLatin1Char('\n')));
+        if (gedruckt)
+            drucker.NichtGanzMelden(zFormularName);
     } catch (const std::exception& fehler) {
         Dialoge::Meldung(QStringLiteral("Das Formular »%1« konnte nicht gedruckt werden. %2")
                              .arg(zFormularName, QString::fromUtf8(fehler.what())));

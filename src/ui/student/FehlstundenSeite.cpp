@@ -2,6 +2,7 @@
 
 #include "core/Dialoge.h"
 #include "core/Feldgrenzen.h"
+#include "core/Hilfsmittel.h"
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
 #include "rules/Darstellung.h"
@@ -238,7 +239,7 @@ void FehlstundenSeite::Summenfeld_TextChanged(QLineEdit* feld)
     if (Fuellt() || !zSchueler)
         return;
     const qint64 h = feld->property("Index").toLongLong();
-    const qint64 wert = Seitenlayout::GanzeZahl(feld->text());
+    const qint64 wert = Hilfsmittel::GanzeZahl(feld->text());
     Fehlstunden& f = *zSchueler->Basis->Fehlstd;
     if (zEditFehl.contains(feld))
         f.FehlStundenSpeichern(wert, h);
@@ -341,7 +342,7 @@ bool FehlstundenSeite::FehlListe_CellAction(qint64 zeile, qint64 spalte, const Q
     const KursPtr k = VorhandenerKurs(zeile, spalte);
     if (!k || text == Zellentext(zeile, spalte))
         return false;
-    const qint64 v = Seitenlayout::GanzeZahl(text);
+    const qint64 v = Hilfsmittel::GanzeZahl(text);
     const bool gesamt = spalte % 2 == 1;
     if (!Feldgrenzen::StundenPassen(v)) {
         // Hours the course cannot store: the stored value comes back, and

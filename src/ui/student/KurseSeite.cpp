@@ -2,6 +2,7 @@
 
 #include "core/Dialoge.h"
 #include "core/Feldgrenzen.h"
+#include "core/Hilfsmittel.h"
 #include "core/Menge.h"
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
@@ -312,7 +313,7 @@ bool KurseSeite::Kursdatenliste_CellAction(qint64 zeile, qint64 spalte, const QS
     } else if (spalte == kFehl || spalte == kUnentFehl) {
         // Hours the course cannot store are refused with the bound; the
         // unexcused hours stay within the total.
-        const qint64 zahl = Seitenlayout::GanzeZahl(text);
+        const qint64 zahl = Hilfsmittel::GanzeZahl(text);
         if (!Feldgrenzen::StundenPassen(zahl))
             grund = Feldgrenzen::Stundengrund(text);
         angenommen = grund.isEmpty() && (spalte == kFehl ? zahl >= k->UnentFehl : zahl <= k->Fehl);

@@ -89,7 +89,7 @@ namespace
 // The number after the first blank of a class item ("Klasse 7" gives 7).
 qint64 KlasseVonEintrag(const QString& text)
 {
-    return Seitenlayout::GanzeZahl(text.section(u' ', 1));
+    return Hilfsmittel::GanzeZahl(text.section(u' ', 1));
 }
 
 QLabel* Ueberschrift(QWidget* eltern, const QString& text, const QFont& schrift, Qt::Alignment ausrichtung)
@@ -465,7 +465,7 @@ void SprachenSeite::SekIFach_DropObject(qint64 zeile, const QMimeData& daten)
     SprachKnopf* ziel = SekIFach(zeile);
     if (!zSchueler || !ziel || !ziel->isEnabled() || !daten.hasFormat(QLatin1String(Ziehtyp)))
         return;
-    const qint64 von = Seitenlayout::GanzeZahl(QString::fromUtf8(daten.data(QLatin1String(Ziehtyp))));
+    const qint64 von = Hilfsmittel::GanzeZahl(QString::fromUtf8(daten.data(QLatin1String(Ziehtyp))));
     if (von < 1 || von > Anzahl())
         return;
     zSchueler->LiefereFremdsprachen()->Verschiebe(von, zeile);

@@ -1,6 +1,5 @@
 #include "ui/student/Zellenmodell.h"
 
-#include "core/Hilfsmittel.h"
 #include "ui/controls/Bytegrenze.h"
 #include "ui/core/Listenfeld.h"
 
@@ -9,8 +8,6 @@
 #include <QPointer>
 #include <QRegularExpressionValidator>
 #include <QTimer>
-
-#include <limits>
 
 Zellendelegat::Zellendelegat(bool zahlen, QObject* parent, qint64 hoechstBytes)
     : ListenDelegate(parent)
@@ -44,11 +41,6 @@ QFont Schrift(const QString& familie, int groesse, bool fett)
     schrift.setPixelSize(groesse);
     schrift.setBold(fett);
     return schrift;
-}
-
-qint64 GanzeZahl(const QString& text)
-{
-    return Hilfsmittel::GanzeZahl(text);
 }
 
 QLineEdit* OffenerEditor(const Listenfeld& liste)

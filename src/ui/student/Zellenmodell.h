@@ -102,10 +102,6 @@ W* Platzieren(W* w, const char* name, int x, int y, int breite, int hoehe)
 // size in points, one pixel each.
 QFont Schrift(const QString& familie, int groesse, bool fett = false);
 
-// A cell's or field's text as a whole number: leading blanks, an optional
-// sign and the digits that follow; whatever comes after them (a fraction, a
-// unit, letters) is dropped, and a text without digits gives 0.
-qint64 GanzeZahl(const QString& text);
 
 // The editor open in the list, or nullptr.
 QLineEdit* OffenerEditor(const Listenfeld& liste);
