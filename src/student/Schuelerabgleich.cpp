@@ -65,6 +65,19 @@ void Angleichen(const std::vector<Kopplung>& kopplungen, const Werte& w, const S
     }
 }
 
+// Whether record r (its values werte) edited field i against the base: it
+// holds another value there, and not just the empty part its own move of
+// the part's subject left (the record moved the subject, not the part).
+bool Bearbeitet(const std::vector<Feld>& felder, size_t i, const std::vector<QByteArray>& werte,
+                const std::vector<QByteArray>& basis, const Schueler& r)
+{
+    const Feld& f = felder[i];
+    if (werte[i] == basis[i])
+        return false;
+    return !f.MitZeileGeleert || f.Zeile == Feld::kKeineZeile || werte[f.Zeile] == basis[f.Zeile] || !f.Leer ||
+        !f.Leer(r);
+}
+
 // The fields the copy changed, as the copy's own edits: a field whose value
 // the copy changed, and a field of the stored record that would not fit one
 // of these, so that the copy's edit is not lost unnamed (a subject another
@@ -72,12 +85,15 @@ void Angleichen(const std::vector<Kopplung>& kopplungen, const Werte& w, const S
 // of hours another writer lowered below the copy's unexcused hours is the
 // copy's; an Abitur subject another writer moved stays where the copy gave
 // it a grade).
-std::vector<bool> EigeneAenderungen(const std::vector<Kopplung>& kopplungen, const Werte& w, const Schueler& kopie,
-                                    const Schueler& gespeichert)
+// A part the copy's move of its subject emptied is not among them: the copy
+// changed the subject, not the part, so that where the other writer made
+// the same move and gave the part a value, that value stands.
+std::vector<bool> EigeneAenderungen(const std::vector<Feld>& felder, const std::vector<Kopplung>& kopplungen,
+                                    const Werte& w, const Schueler& kopie, const Schueler& gespeichert)
 {
     std::vector<bool> eigen(w.Kopie.size());
     for (size_t i = 0; i < eigen.size(); ++i)
-        eigen[i] = w.Kopie[i] != w.Basis[i];
+        eigen[i] = Bearbeitet(felder, i, w.Kopie, w.Basis, kopie);
     Angleichen(kopplungen, w, kopie, gespeichert, eigen, true);
     return eigen;
 }
@@ -105,11 +121,16 @@ struct Genommen
 // begin or end, the Abitur subjects and the oral examinations. The
 // languages of the rows taken alone, as the windows derive them after an
 // edit of a row: deriving every language anew would replace a level chosen
-// by hand on one whose row neither writer touched.
-void Ableiten(Schueler& s, const Genommen& genommen)
+// by hand on one whose row neither writer touched. And a value set by hand
+// (a level chosen by hand) keeps what the record held before: the field
+// holds the value decided for it, from the writer who set it or from the
+// other, and no edit of the other writer's derived it away, or its own
+// record would not hold it.
+void Ableiten(Schueler& s, const Genommen& genommen, const std::vector<Feld>& felder)
 {
     if (!genommen.Laufbahn)
         return;
+    const std::shared_ptr<Schueler> vorher = s.Clone();
     if (genommen.Ganz) {
         s.ErmittleFremdsprachen();
     } else {
@@ -119,6 +140,9 @@ void Ableiten(Schueler& s, const Genommen& genommen)
     }
     s.AktualisiereAbiturDaten();
     s.ErmittleMuendlichePruefung();
+    for (const Feld& f : felder)
+        if (f.VonHand && f.Wert(s) != f.Wert(*vorher))
+            f.Uebernehmen(*vorher, s);
 }
 
 // Rounds of Nachziehen at most: each round takes what the one before made
@@ -135,7 +159,7 @@ Schuelerabgleich::Schuelerabgleich(const Schueler& basis, const Schueler& kopie,
     // The fields are the comparison's own; the couplings serve only here.
     zFelder = std::move(auf.Felder);
     const Werte w = WerteVon(zFelder, basis, kopie, gespeichert);
-    const std::vector<bool> eigen = EigeneAenderungen(auf.Kopplungen, w, kopie, gespeichert);
+    const std::vector<bool> eigen = EigeneAenderungen(zFelder, auf.Kopplungen, w, kopie, gespeichert);
     const size_t n = zFelder.size();
     zVonKopie.assign(n, false);
     zKonflikt.assign(n, false);
@@ -152,7 +176,8 @@ Schuelerabgleich::Schuelerabgleich(const Schueler& basis, const Schueler& kopie,
         // Another writer changed it as well: a conflict, unless neither
         // holds anything of its own there.
         const Feld& f = zFelder[i];
-        zKonflikt[i] = g != b && !(f.Leer && f.Leer(kopie) && f.Leer(gespeichert));
+        zKonflikt[i] = Bearbeitet(zFelder, i, w.Gespeichert, w.Basis, gespeichert) &&
+            !(f.Leer && f.Leer(kopie) && f.Leer(gespeichert));
     }
     // The stored values of the conflicts kept, the copy's other edits taken:
     // a field of these that does not fit a kept one keeps its stored value
@@ -287,7 +312,7 @@ std::shared_ptr<Schueler> Schuelerabgleich::Zusammenfuehren(Konfliktwahl wahl) c
         return ergebnis;
     // What follows from the course path, the Abitur data and the languages
     // is derived again for the record as merged.
-    Ableiten(*ergebnis, genommen);
+    Ableiten(*ergebnis, genommen, zFelder);
     // Check results found for neither record as merged.
     ergebnis->PruefergebnisseLoeschen();
     ergebnis->GeaendertReset();
@@ -318,8 +343,9 @@ Schuelerabgleich::Nachgezogen Schuelerabgleich::Nachziehen(Schueler& basis, Schu
         const Aufstellung auf = Felder({&kopie, &gespeichert, &basis});
         // Which fields are the copy's own edits is decided before anything
         // is taken, as a save would decide it.
-        const std::vector<bool> eigen =
-            EigeneAenderungen(auf.Kopplungen, WerteVon(auf.Felder, basis, kopie, gespeichert), kopie, gespeichert);
+        const Werte w = WerteVon(auf.Felder, basis, kopie, gespeichert);
+        const std::vector<bool> eigen = EigeneAenderungen(auf.Felder, auf.Kopplungen, w, kopie, gespeichert);
+        const std::shared_ptr<Schueler> vorher = kopie.Clone();
         bool genommen = false;
         Genommen inKopie;
         // The regulation version first: taken into the copy, it adapts the
@@ -335,7 +361,7 @@ Schuelerabgleich::Nachgezogen Schuelerabgleich::Nachziehen(Schueler& basis, Schu
                 // The window's own edit: the copy and the base keep their
                 // values, so that a save still names it where the stored
                 // record changed it as well.
-                if (k != g && (k != b || eigen[i]))
+                if (k != g && eigen[i])
                     continue;
                 if (k != g) {
                     f.Uebernehmen(gespeichert, kopie);
@@ -358,11 +384,23 @@ Schuelerabgleich::Nachgezogen Schuelerabgleich::Nachziehen(Schueler& basis, Schu
             // now holds: the grades of the language list, the Abitur
             // subjects and the oral examinations are no fields and come
             // with nothing taken.
-            Ableiten(kopie, inKopie);
+            Ableiten(kopie, inKopie, auf.Felder);
             kopie.PruefergebnisseLoeschen();
         }
         n.Laufbahn = n.Laufbahn || inKopie.Laufbahn;
-        if (!genommen)
+        // Held to what a store is held to: every field the window changed
+        // still holds the window's value. One that what was taken changed
+        // gets it back, and nothing more is taken; the base keeps its value
+        // there, so that the next save compares it and names it where the
+        // other writer changed it too. A regulation version taken adapts
+        // the whole course path, the window's edits in it as well.
+        bool zurueck = false;
+        for (size_t i = 0; i < auf.Felder.size() && !inKopie.Ganz; ++i)
+            if (eigen[i] && auf.Felder[i].Wert(kopie) != w.Kopie[i]) {
+                auf.Felder[i].Uebernehmen(*vorher, kopie);
+                zurueck = true;
+            }
+        if (!genommen || zurueck)
             break;
     }
     kopie.GUID = gespeichert.GUID;
@@ -375,8 +413,11 @@ std::vector<Schuelerabgleich::Feldwerte> Schuelerabgleich::Vergleichswerte(const
     const Aufstellung auf = Felder(schueler);
     std::vector<Feldwerte> werte;
     for (const Feld& f : auf.Felder) {
-        Feldwerte w {
-            f.Name(), f.Zeile == Feld::kKeineZeile ? QString() : auf.Felder[f.Zeile].Name(), f.Laufbahn, {}, {}};
+        Feldwerte w;
+        w.Name = f.Name();
+        w.Zeile = f.Zeile == Feld::kKeineZeile ? QString() : auf.Felder[f.Zeile].Name();
+        w.Laufbahn = f.Laufbahn;
+        w.MitZeileGeleert = f.MitZeileGeleert;
         for (const Schueler* s : schueler) {
             w.Werte.push_back(f.Wert(*s));
             w.Leer.push_back(f.Leer && f.Leer(*s));

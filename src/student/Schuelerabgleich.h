@@ -46,7 +46,11 @@ class Schueler;
 // language list copies from the course path, a language's end and its level
 // where the rule file gives it, the Abitur subjects' averages and the
 // scheduling of the oral examinations are derived again for the merged
-// record. The check results and the Abitur verdict are not compared either:
+// record, from the rows whose edits derive them in the windows and lists
+// (the plan and the grades; not the absences or the note). Deriving never
+// replaces a value set by hand (a level chosen by hand): the merge holds the
+// one decided for the field. An Abitur subject's part that a writer's move
+// of the subject emptied is that move's, no edit of the part. The check results and the Abitur verdict are not compared either:
 // they belong to the record they were found for. The merge keeps them where
 // it equals one of the two records and clears them otherwise.
 class Schuelerabgleich
@@ -96,8 +100,9 @@ public:
     // now agree. A field the copy changed keeps its value in the copy and in
     // the base, so that a later save carries it over and names it where the
     // stored record changed it too; so does a field that holds only together
-    // with such a field and would not fit it. The copy and the base take the
-    // stored record's identifiers. The change flags of the copy may be set by
+    // with such a field and would not fit it. Afterwards every field the
+    // copy changed still holds the copy's value, as in a merge a store
+    // makes. The copy and the base take the stored record's identifiers. The change flags of the copy may be set by
     // the work; the caller decides what counts as changed.
     static Nachgezogen Nachziehen(Schueler& basis, Schueler& kopie, const Schueler& gespeichert);
 
@@ -119,6 +124,10 @@ public:
         // Per record: the field holds nothing but what another field gives
         // it, so that two such values are no conflict.
         std::vector<bool> Leer;
+        // The part empties with a change of its Zeile field (an Abitur
+        // subject's parts when another subject becomes it): a record that
+        // changed that field and holds nothing here did not edit the part.
+        bool MitZeileGeleert = false;
     };
     static std::vector<Feldwerte> Vergleichswerte(const std::vector<const Schueler*>& schueler);
 

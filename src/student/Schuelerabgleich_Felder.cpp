@@ -340,12 +340,15 @@ Planfeld Fachfelder(Aufstellung& auf, const QString& schluessel, const QString& 
             halbjahre = std::max(halbjahre, f->HalbjahrMax());
     for (qint64 h = 1; h <= halbjahre; ++h) {
         const QString gruppe = QStringLiteral("Fach %1 (%2)").arg(kuerzel, HalbjahrKuerzel(h));
+        // Only a grade of the row is copied into the language list; the
+        // other entries derive nothing there.
         const auto eintrag = [&](const QString& teil, std::function<QByteArray(const Kurs&)> wert,
                                  std::function<void(const Kurs& von, Kurs& nach)> nehmen,
-                                 std::function<bool(const Kurs&)> leer) {
+                                 std::function<bool(const Kurs&)> leer, bool sprachnote = false) {
             const size_t i = auf.Neu(Kursfeld(schluessel, gruppe, teil, h, std::move(wert), std::move(nehmen)));
             auf.Felder[i].Zeile = plan;
-            auf.Felder[i].Fach = kuerzel;
+            if (sprachnote)
+                auf.Felder[i].Fach = kuerzel;
             // An entry needs its subject's row: one the other record's plan
             // removed would be lost unnamed. And an entry of a record that
             // lacks the row is the removal of what the row holds: it does
@@ -365,7 +368,8 @@ Planfeld Fachfelder(Aufstellung& auf, const QString& schluessel, const QString& 
         };
         eintrag(
             QStringLiteral("Note"), [](const Kurs& k) { return k.Note.toUtf8(); },
-            [](const Kurs& von, Kurs& nach) { nach.Note = von.Note; }, [](const Kurs& k) { return k.Note.isEmpty(); });
+            [](const Kurs& von, Kurs& nach) { nach.Note = von.Note; }, [](const Kurs& k) { return k.Note.isEmpty(); },
+            true);
         const size_t fehl = eintrag(
             QStringLiteral("Fehlstunden"), [](const Kurs& k) { return QByteArray::number(k.Fehl); },
             [](const Kurs& von, Kurs& nach) { nach.Fehl = von.Fehl; }, [](const Kurs& k) { return k.Fehl == 0; });
@@ -472,12 +476,17 @@ void Abiturfelder(Aufstellung& auf, qint64 k, const std::vector<Planfeld>& plaen
             const AbiturFachPtr a = s.Abitur->LiefereAbiturfach(k);
             return !a || leer(*a);
         };
+        f.Zeile = fach;
+        f.MitZeileGeleert = true;
         const size_t i = auf.Neu(std::move(f));
-        // A part given for one subject does not go to another one.
+        // A part given for one subject does not go to another one; and a
+        // part of another subject, even one that holds nothing, does not go
+        // with a subject whose own part holds something: the subject comes
+        // with what it holds, as a row of the course path does.
         auf.Koppeln(i, fach, [k, leer](const Schueler& t, const Schueler& a) {
             const AbiturFachPtr von = t.Abitur->LiefereAbiturfach(k);
             const AbiturFachPtr fuer = a.Abitur->LiefereAbiturfach(k);
-            return !von || !fuer || Gleich(von->Kuerzel, fuer->Kuerzel) || leer(*von);
+            return !von || !fuer || Gleich(von->Kuerzel, fuer->Kuerzel) || (leer(*von) && leer(*fuer));
         });
         return i;
     };
@@ -739,7 +748,7 @@ void Sprachfelder(Aufstellung& auf, const std::vector<const Schueler*>& schueler
             QStringLiteral("Note"), [](const SprachKurs& s) { return s.SINote().toUtf8(); },
             [](const SprachKurs& q, SprachKurs& z) { z.SetzeSINote(q.SINote()); },
             [](const SprachKurs& s) { return s.SINote().isEmpty(); });
-        teil(
+        const size_t stufe = teil(
             QStringLiteral("GeR"), [](const SprachKurs& s) { return Handwahl(s).toUtf8(); },
             [](const SprachKurs& q, SprachKurs& z) {
                 z.manuell = q.manuell;
@@ -747,6 +756,7 @@ void Sprachfelder(Aufstellung& auf, const std::vector<const Schueler*>& schueler
                 z.GERHalbjahre = q.GERHalbjahre ? q.GERHalbjahre->Clone() : std::make_shared<Menge>();
             },
             [](const SprachKurs& s) { return Handwahl(s).isEmpty(); });
+        auf.Felder[stufe].VonHand = true;
         teil(
             QStringLiteral("Sonstige Qualifikationen"), [](const SprachKurs& s) { return s.Sonstiges.toUtf8(); },
             [](const SprachKurs& q, SprachKurs& z) { z.Sonstiges = q.Sonstiges; },

@@ -38,16 +38,27 @@ struct Schuelerabgleich::Feld
     // only its subject): two such values are no conflict.
     std::function<bool(const Schueler&)> Leer = {};
     // The field of the subject or language this entry belongs to (its plan,
-    // its entry in the list); kKeineZeile for a field of its own. Where that
-    // field is named, an entry the window did not change itself goes with
-    // it unnamed: "Fach SW" stands for the subject with what it holds.
+    // its entry in the list, the Abitur subject a part is given for);
+    // kKeineZeile for a field of its own. Where that field is named, an
+    // entry the window did not change itself goes with it unnamed: "Fach SW"
+    // stands for the subject with what it holds.
     static constexpr size_t kKeineZeile = size_t(-1);
     size_t Zeile = kKeineZeile;
-    // The subject of the course path whose row the field belongs to (its
-    // plan, an entry of one of its courses): what the language list derives
-    // from the row is derived again for it alone, as the windows do after
-    // an edit of the row.
+    // The subject of the course path whose row the field's edit derives the
+    // language list from (its plan, the grade of one of its courses): that
+    // language alone is derived again, as the windows do after such an edit
+    // of the row. Empty for an entry whose edit derives nothing there (the
+    // absences and the note of a course, as the lists store them).
     QString Fach = {};
+    // A value a user sets by hand over what the rule file would derive (a
+    // language's level chosen by hand): deriving a merged record never
+    // replaces it, as neither writer's edit did.
+    bool VonHand = false;
+    // The part empties with a change of its Zeile field (an Abitur subject's
+    // grades and choice, which go when another subject becomes it): where a
+    // record changed that field and holds nothing in the part, the part's
+    // change went with the move and is no edit of its own.
+    bool MitZeileGeleert = false;
 
     QString Name() const { return Teil.isEmpty() ? Gruppe : Gruppe + QStringLiteral(": ") + Teil; }
 };

@@ -23,6 +23,8 @@
 #include "rules/APOGost.h"
 #include "student/Regelanwendung.h"
 
+#include <QHash>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -956,10 +958,11 @@ TEST_F(Schuelerabgleich_, ZweiSchreiberZweierFelderFragenNichtsUndVerlierenNicht
             liste.tun(*beide);
             ableiten(*beide);
             const Schuelerabgleich abgleich(*basis, *kopie, *gespeichert);
-            // One write can undo the other where it is derived again: a
-            // grade of French that no longer allows the level another
-            // writer chose by hand drops that level, also written one after
-            // the other. Such a pair is named rather than stored unasked.
+            // One write could undo the other where it is derived again,
+            // also written one after the other; such a pair would be named
+            // rather than stored unasked. (A level chosen by hand is never
+            // derived away by the merge: the generated sweep below pairs it
+            // with grades of its language.)
             bool verloren = false;
             for (const auto& feld :
                  Schuelerabgleich::Vergleichswerte({beide.get(), kopie.get(), gespeichert.get(), basis.get()})) {
@@ -980,12 +983,16 @@ TEST_F(Schuelerabgleich_, ZweiSchreiberZweierFelderFragenNichtsUndVerlierenNicht
 namespace
 {
 // One edit of a writer, with what it touches (a subject, a language, a
-// field): two writers whose edits touch nothing alike are never asked.
+// field): two writers whose edits touch nothing alike are never asked. An
+// edit made again gives the same record (a subject added is added once).
+// A move of an Abitur subject empties the parts of the subject it moves,
+// whoever edits them: it is checked by the edits made one after the other.
 struct Bearbeitung
 {
     std::string name;
     QStringList was;
     std::function<void(Schueler&)> tun;
+    bool verschiebt = false;
 };
 
 // Two records hold the same in the field: the same value, or nothing of
@@ -994,6 +1001,33 @@ bool Gleich(const Schuelerabgleich::Feldwerte& f, size_t a, size_t b)
 {
     return f.Werte[a] == f.Werte[b] || (f.Leer[a] && f.Leer[b]);
 }
+
+// The compared fields of the records given, and the record r's edit of one
+// against the record b: another value, but not the part of an Abitur
+// subject that r's own move of the subject emptied (r moved the subject,
+// and edited nothing of the part).
+struct Felder
+{
+    std::vector<Schuelerabgleich::Feldwerte> werte;
+    QHash<QString, size_t> index;
+
+    explicit Felder(const std::vector<const Schueler*>& schueler)
+        : werte(Schuelerabgleich::Vergleichswerte(schueler))
+    {
+        for (size_t i = 0; i < werte.size(); ++i)
+            index.insert(werte[i].Name, i);
+    }
+    const Schuelerabgleich::Feldwerte& Zeile(const Schuelerabgleich::Feldwerte& f) const
+    {
+        return index.contains(f.Zeile) ? werte[index.value(f.Zeile)] : f;
+    }
+    bool Geaendert(const Schuelerabgleich::Feldwerte& f, size_t r, size_t b) const
+    {
+        if (Gleich(f, r, b))
+            return false;
+        return !f.MitZeileGeleert || !f.Leer[r] || Zeile(f).Werte[r] == Zeile(f).Werte[b];
+    }
+};
 
 void Ableiten(Schueler& s)
 {
@@ -1018,13 +1052,20 @@ FachDatenPtr Zeile(const char* fach, qint64 wert)
 } // namespace
 
 // Generated pairs of edits of the window and another writer, among them both
-// adding the same subject or language with different entries and a new
-// language against its subject removed, each compared, merged, taken into
-// the window (Nachziehen) and stored later: a field only one writer changed
-// keeps that writer's value, a field both changed differently is named, "Ja"
-// stores the window's value of every field named and "Nein" the stored one,
-// and a pair with nothing alike asks nothing. After Nachziehen the window
-// shows what "Ja" stores, and the later store asks and stores the same.
+// adding the same subject or language with different entries, a new
+// language against its subject removed, levels chosen by hand (over the one
+// level the rule file gives, over several, one of several) against the
+// hours, note and grade of their language's row, and an Abitur subject moved
+// against its parts or moved alike by both: each compared, merged, taken
+// into the window (Nachziehen) and stored later. A field only one writer
+// changed keeps that writer's value, a field both changed differently is
+// named, "Ja" stores the window's value of every field named and "Nein" the
+// stored one, an Abitur subject comes with the parts of the record it is
+// taken from, and a pair with nothing alike, or whose edits made one after
+// the other give one record in either order, asks nothing and stores that
+// record. After Nachziehen the window still holds every value it set and
+// shows what "Ja" stores, and the later store asks and stores what the
+// closing question did.
 TEST_F(Schuelerabgleich_, GenerierteBearbeitungenBeiderSchreiberBehaltenWasEntschiedenIst)
 {
     ASSERT_TRUE(KUVRADaten::APODaten->AlleFremdsprachenNeu->Enthalten(QStringLiteral("SN")));
@@ -1051,7 +1092,8 @@ TEST_F(Schuelerabgleich_, GenerierteBearbeitungenBeiderSchreiberBehaltenWasEntsc
     for (qint64 wert : {0, 10, 13})
         for (const char* hinweis : {"", "Referat"})
             bearbeitungen.push_back({"PA " + std::to_string(wert) + " " + hinweis, {"PA"}, [=](Schueler& s) {
-                                         s.Laufbahn->FachdatenEinfuegen(Zeile("PA", 0));
+                                         if (!s.Laufbahn->FachSchonGewaehlt(QStringLiteral("PA")))
+                                             s.Laufbahn->FachdatenEinfuegen(Zeile("PA", 0));
                                          const KursPtr kurs = s.LiefereKurs(QStringLiteral("PA"), 3);
                                          if (wert > 0)
                                              kurs->Note = note(3, wert);
@@ -1062,18 +1104,22 @@ TEST_F(Schuelerabgleich_, GenerierteBearbeitungenBeiderSchreiberBehaltenWasEntsc
     for (qint64 von : {6, 8})
         for (const char* schulnote : {"", "2"})
             bearbeitungen.push_back({"S von " + std::to_string(von) + " " + schulnote, {"S"}, [=](Schueler& s) {
-                                         auto spanisch = std::make_shared<SprachKurs>(QStringLiteral("S"));
+                                         SprachKursPtr spanisch = s.Basis->Sprachen->FindeSprache(QStringLiteral("S"));
+                                         if (!spanisch) {
+                                             spanisch = std::make_shared<SprachKurs>(QStringLiteral("S"));
+                                             s.Basis->Sprachen->Anfuegen(spanisch);
+                                         }
                                          spanisch->SetzeSIVon(von);
                                          spanisch->SetzeSINote(QString::fromUtf8(schulnote));
-                                         s.Basis->Sprachen->Anfuegen(spanisch);
                                      }});
-    bearbeitungen.push_back({"SN entfernt", {"SN"}, [](Schueler& s) {
+    // The row taken out takes its entries and its language's level with it.
+    bearbeitungen.push_back({"SN entfernt", {"SN", "SN GeR", "SN Fehl", "SN Hinweise", "SN Note"}, [](Schueler& s) {
                                  for (qint64 i = 0; i <= s.Laufbahn->FachdatenMax(); ++i)
                                      if (s.Laufbahn->FachdatenZeigen(i)->Fachkuerzel == QLatin1String("SN"))
                                          s.Laufbahn->FachdatenLoeschen(i);
                                  Ableiten(s);
                              }});
-    bearbeitungen.push_back({"SN GeR von Hand", {"SN"}, [](Schueler& s) {
+    bearbeitungen.push_back({"SN GeR von Hand", {"SN GeR"}, [](Schueler& s) {
                                  const SprachKursPtr sn = s.Basis->Sprachen->FindeSprache(QStringLiteral("SN"));
                                  if (!sn)
                                      return;
@@ -1089,17 +1135,85 @@ TEST_F(Schuelerabgleich_, GenerierteBearbeitungenBeiderSchreiberBehaltenWasEntsc
                                  s.Basis->Sprachen->FindeSprache(QStringLiteral("E"))->Sonstiges =
                                      QStringLiteral("Zertifikat");
                              }});
+    // A level chosen by hand: Spanish's over the one level the rule file
+    // gives it (the languages tab's Ctrl-click offers every level),
+    // English's over its two, and one of French's two.
+    const auto stufen = [](const Schueler& s, const char* fach) {
+        const SprachKursPtr sprache = s.Basis->Sprachen->FindeSprache(QString::fromLatin1(fach));
+        return Regelanwendung::GeRSuchen(*s.AktuelleAPO(), sprache.get())
+            .value(QStringLiteral("GER"))
+            .split(QLatin1Char('*'))
+            .size();
+    };
+    ASSERT_EQ(stufen(*basis, "SN"), 1);
+    ASSERT_GT(stufen(*basis, "E"), 1);
+    for (const char* sprache : {"SN", "E"}) {
+        const QString fach = QString::fromLatin1(sprache);
+        bearbeitungen.push_back(
+            {std::string(sprache) + " GeR A1 von Hand", {fach + QStringLiteral(" GeR")}, [fach](Schueler& s) {
+                 const SprachKursPtr k = s.Basis->Sprachen->FindeSprache(fach);
+                 if (!k)
+                     return;
+                 k->manuell = true;
+                 k->GeR = QStringLiteral("A1");
+                 if (k->GERHalbjahre)
+                     k->GERHalbjahre->Leeren();
+             }});
+    }
+    bearbeitungen.push_back({"F GeR von Hand", {"F GeR"}, [](Schueler& s) { GeRVonHand(s, "F"); }});
+    // The rows of those languages in Q1.1 as a list writes them: the
+    // absences and the note derive nothing, a grade derives the language.
+    for (const char* sprache : {"SN", "E", "F"}) {
+        const QString fach = QString::fromLatin1(sprache);
+        const std::string name = std::string(sprache) + " Q1.1 ";
+        const auto kurs = [fach](Schueler& s) { return s.LiefereKurs(fach, 3); };
+        bearbeitungen.push_back({name + "Fehlstunden", {fach + QStringLiteral(" Fehl")}, [=](Schueler& s) {
+                                     if (const KursPtr k = kurs(s)) {
+                                         k->Fehl = 4;
+                                         s.GeaendertLaufbahn(false);
+                                     }
+                                 }});
+        bearbeitungen.push_back({name + "Hinweise", {fach + QStringLiteral(" Hinweise")}, [=](Schueler& s) {
+                                     if (const KursPtr k = kurs(s)) {
+                                         k->ZusatzInfo = QStringLiteral("Referat");
+                                         s.GeaendertLaufbahn(false);
+                                     }
+                                 }});
+        for (qint64 wert : {4, 13})
+            bearbeitungen.push_back(
+                {name + "Note " + std::to_string(wert), {fach + QStringLiteral(" Note")}, [=](Schueler& s) {
+                     if (const KursPtr k = kurs(s)) {
+                         k->Note = note(3, wert);
+                         s.GeaendertLaufbahn(fach);
+                     }
+                 }});
+    }
+    // The third Abitur subject (biology, with its written grade) moved to
+    // German with the grid's marking tool, which empties its parts, by
+    // either writer or by both alike; its parts typed on the Abitur tab for
+    // whichever subject it is.
     const QString dritte = basis->Abitur->LiefereAbiturfach(3)->Kuerzel;
-    bearbeitungen.push_back({"Abiturfach 3 nach D", {"Abitur 3", "D", dritte}, [](Schueler& s) {
-                                 AbiturfachSetzen(s, "D", 3);
+    ASSERT_FALSE(basis->Abitur->LiefereAbiturfach(3)->NoteSchriftlich.isEmpty());
+    bearbeitungen.push_back({"Abiturfach 3 nach D",
+                             {"Abitur 3", "D", dritte},
+                             [](Schueler& s) {
+                                 if (s.Abitur->LiefereAbiturfach(3)->Kuerzel != QLatin1String("D"))
+                                     AbiturfachSetzen(s, "D", 3);
                                  Ableiten(s);
-                             }});
+                             },
+                             true});
     for (const char* schriftlich : {"11", "07"})
         bearbeitungen.push_back(
-            {std::string("Abiturfach 3 schriftlich ") + schriftlich, {"Abitur 3"}, [=](Schueler& s) {
+            {std::string("Abiturfach 3 schriftlich ") + schriftlich, {"Abitur 3 schriftlich"}, [=](Schueler& s) {
                  s.Abitur->LiefereAbiturfach(3)->NoteSchriftlich = QString::fromLatin1(schriftlich);
                  Ableiten(s);
              }});
+    bearbeitungen.push_back({"Abiturfach 3 mündlich freiwillig 08", {"Abitur 3 mündlich"}, [](Schueler& s) {
+                                 const AbiturFachPtr a = s.Abitur->LiefereAbiturfach(3);
+                                 a->SetzeFreiwilligePruefung(true);
+                                 a->SetzeMuendlicheNote(QStringLiteral("08"));
+                                 Ableiten(s);
+                             }});
 
     std::mt19937 zufall(20270101);
     const auto waehlen = [&](std::vector<const Bearbeitung*>& gewaehlt, QStringList& was) {
@@ -1113,12 +1227,41 @@ TEST_F(Schuelerabgleich_, GenerierteBearbeitungenBeiderSchreiberBehaltenWasEntsc
             was << b.was;
         }
     };
-    using W = Schuelerabgleich::Konfliktwahl;
-    for (int paar = 0; paar < 400; ++paar) {
-        std::vector<const Bearbeitung*> fenster, anderer;
+    using Folge = std::vector<const Bearbeitung*>;
+    std::vector<std::pair<Folge, Folge>> paare;
+    // Every edit against every other, and against itself.
+    for (const Bearbeitung& a : bearbeitungen)
+        for (const Bearbeitung& b : bearbeitungen)
+            paare.push_back({{&a}, {&b}});
+    // The third Abitur subject moved and one of its parts typed after, or
+    // before, by one writer, against the move or a part by the other.
+    Folge abitur3;
+    for (const Bearbeitung& b : bearbeitungen)
+        if (b.name.starts_with("Abiturfach 3 "))
+            abitur3.push_back(&b);
+    ASSERT_EQ(abitur3.size(), 4u);
+    ASSERT_TRUE(abitur3.front()->verschiebt);
+    std::vector<Folge> zuAbitur3;
+    for (const Bearbeitung* teil : abitur3)
+        if (teil != abitur3.front()) {
+            zuAbitur3.push_back({abitur3.front(), teil});
+            zuAbitur3.push_back({teil, abitur3.front()});
+        }
+    for (const Folge& zwei : zuAbitur3)
+        for (const Bearbeitung* eins : abitur3) {
+            paare.push_back({zwei, {eins}});
+            paare.push_back({{eins}, zwei});
+        }
+    // And pairs drawn at random, of one or two edits each.
+    for (int paar = 0; paar < 300; ++paar) {
+        std::pair<Folge, Folge> p;
         QStringList wasFenster, wasAnderer;
-        waehlen(fenster, wasFenster);
-        waehlen(anderer, wasAnderer);
+        waehlen(p.first, wasFenster);
+        waehlen(p.second, wasAnderer);
+        paare.push_back(std::move(p));
+    }
+    using W = Schuelerabgleich::Konfliktwahl;
+    for (const auto& [fenster, anderer] : paare) {
         std::string name = "window:";
         for (const Bearbeitung* b : fenster)
             name += " " + b->name + ";";
@@ -1133,13 +1276,15 @@ TEST_F(Schuelerabgleich_, GenerierteBearbeitungenBeiderSchreiberBehaltenWasEntsc
         for (const Bearbeitung* b : anderer)
             b->tun(*gespeichert);
 
+        // The closing question and the window's own store decide by this
+        // comparison.
         const Schuelerabgleich abgleich(*basis, *kopie, *gespeichert);
         const QStringList genannt = abgleich.Konflikte();
         const SchuelerPtr ja = abgleich.Ergebnis(W::Ueberschreiben);
         const SchuelerPtr nein = abgleich.Ergebnis(W::Behalten);
         enum { B, K, G, J, N };
-        for (const auto& f :
-             Schuelerabgleich::Vergleichswerte({basis.get(), kopie.get(), gespeichert.get(), ja.get(), nein.get()})) {
+        const Felder felder({basis.get(), kopie.get(), gespeichert.get(), ja.get(), nein.get()});
+        for (const auto& f : felder.werte) {
             SCOPED_TRACE(f.Name.toStdString());
             const bool benannt = genannt.contains(f.Name) || (!f.Zeile.isEmpty() && genannt.contains(f.Zeile));
             if (benannt) {
@@ -1147,21 +1292,103 @@ TEST_F(Schuelerabgleich_, GenerierteBearbeitungenBeiderSchreiberBehaltenWasEntsc
                 EXPECT_TRUE(Gleich(f, N, G));
                 continue;
             }
-            const bool kopieGeaendert = !Gleich(f, K, B);
-            EXPECT_FALSE(kopieGeaendert && !Gleich(f, G, B) && !Gleich(f, K, G)) << "both changed it, unnamed";
-            const size_t erwartet = kopieGeaendert ? K : G;
-            EXPECT_TRUE(Gleich(f, J, erwartet));
-            EXPECT_TRUE(Gleich(f, N, erwartet));
+            const bool kopieGeaendert = felder.Geaendert(f, K, B);
+            EXPECT_FALSE(kopieGeaendert && felder.Geaendert(f, G, B) && !Gleich(f, K, G)) << "both changed it, unnamed";
+            for (const size_t r : {J, N}) {
+                // A part the copy's move emptied goes with the subject where
+                // the merge takes the copy's.
+                const bool mitZeile = !kopieGeaendert && f.MitZeileGeleert &&
+                    felder.Zeile(f).Werte[r] == felder.Zeile(f).Werte[K] &&
+                    felder.Zeile(f).Werte[K] != felder.Zeile(f).Werte[G];
+                EXPECT_TRUE(Gleich(f, r, kopieGeaendert || mitZeile ? K : G)) << (r == J ? "Ja" : "Nein");
+            }
         }
-        if (std::none_of(wasFenster.begin(), wasFenster.end(),
-                         [&](const QString& w) { return wasAnderer.contains(w); })) {
+        // An Abitur subject comes with its parts as the record it is taken
+        // from holds them, where the two records give it differently.
+        for (qint64 k = 1; k <= Abiturdaten::Faecher; ++k) {
+            const QString gruppe = QStringLiteral("Abiturfach %1: ").arg(k);
+            const auto& fach = felder.werte[felder.index.value(gruppe + QStringLiteral("Fach"))];
+            if (fach.Werte[K] == fach.Werte[G])
+                continue;
+            for (const auto& f : felder.werte)
+                if (f.Name.startsWith(gruppe) && &f != &fach)
+                    for (const size_t r : {J, N})
+                        for (const size_t von : {size_t(K), size_t(G)})
+                            if (fach.Werte[r] == fach.Werte[von]) {
+                                EXPECT_TRUE(Gleich(f, r, von)) << f.Name.toStdString() << " goes with its subject";
+                            }
+        }
+        // Two writers whose edits touch nothing alike are not asked (a move
+        // of an Abitur subject touches its parts, whoever types them); an
+        // edit both made alike touches nothing of the other's.
+        const auto eigene = [](const std::vector<const Bearbeitung*>& von,
+                               const std::vector<const Bearbeitung*>& ohne) {
+            QStringList was;
+            for (const Bearbeitung* b : von)
+                if (std::find(ohne.begin(), ohne.end(), b) == ohne.end())
+                    was << b->was;
+            return was;
+        };
+        const QStringList nurFenster = eigene(fenster, anderer);
+        const QStringList nurAnderer = eigene(anderer, fenster);
+        const auto verschiebt = [](const std::vector<const Bearbeitung*>& von) {
+            return std::any_of(von.begin(), von.end(), [](const Bearbeitung* b) { return b->verschiebt; });
+        };
+        if (!verschiebt(fenster) && !verschiebt(anderer) &&
+            std::none_of(nurFenster.begin(), nurFenster.end(),
+                         [&](const QString& w) { return nurAnderer.contains(w); })) {
             EXPECT_TRUE(genannt.isEmpty()) << genannt.join(QStringLiteral("; ")).toStdString();
         }
+        // The edits made one after the other, in either order: where both
+        // orders give one record, and each edit changed the record or was
+        // made alike by the other writer before, the pair is no clash, and
+        // "Ja" and "Nein" store that record. Alike are the edits both
+        // writers began with: the same edit after different ones may act
+        // on another subject.
+        Folge gleich;
+        for (size_t i = 0; i < std::min(fenster.size(), anderer.size()) && fenster[i] == anderer[i]; ++i)
+            gleich.push_back(fenster[i]);
+        const auto nacheinander = [&](const Folge& erste, const Folge& zweite, bool& gemacht) {
+            const SchuelerPtr s = basis->Clone();
+            Folge schon;
+            for (const Folge* folge : {&erste, &zweite})
+                for (const Bearbeitung* b : *folge) {
+                    const QByteArray vorher = Gespeichert(*s);
+                    b->tun(*s);
+                    const bool wieder = std::find(schon.begin(), schon.end(), b) != schon.end() &&
+                        std::find(gleich.begin(), gleich.end(), b) != gleich.end();
+                    gemacht = gemacht && (wieder || Gespeichert(*s) != vorher);
+                    schon.push_back(b);
+                }
+            return s;
+        };
+        bool gemacht = true;
+        const SchuelerPtr fensterZuerst = nacheinander(fenster, anderer, gemacht);
+        const SchuelerPtr andererZuerst = nacheinander(anderer, fenster, gemacht);
+        const Felder folgen({fensterZuerst.get(), andererZuerst.get(), ja.get(), nein.get()});
+        if (gemacht &&
+            std::all_of(folgen.werte.begin(), folgen.werte.end(), [](const auto& f) { return Gleich(f, 0, 1); })) {
+            EXPECT_TRUE(genannt.isEmpty()) << "no clash: " << genannt.join(QStringLiteral("; ")).toStdString();
+            for (const auto& f : folgen.werte) {
+                EXPECT_TRUE(Gleich(f, 2, 0)) << f.Name.toStdString() << ": \"Ja\" stores the edits made in turn";
+                EXPECT_TRUE(Gleich(f, 3, 0)) << f.Name.toStdString() << ": \"Nein\" stores the edits made in turn";
+            }
+        }
 
-        // The other writer's record reaches the window, and it stores later.
+        // The other writer's record reaches the window, and it stores later:
+        // the window keeps every value it set, and the later store decides
+        // as the closing question did.
         const SchuelerPtr fensterBasis = basis->Clone();
         const SchuelerPtr fensterKopie = kopie->Clone();
         Schuelerabgleich::Nachziehen(*fensterBasis, *fensterKopie, *gespeichert);
+        {
+            const Felder nachgezogen({basis.get(), kopie.get(), fensterKopie.get()});
+            for (const auto& f : nachgezogen.werte) {
+                if (nachgezogen.Geaendert(f, 1, 0)) {
+                    EXPECT_TRUE(Gleich(f, 2, 1)) << f.Name.toStdString() << ": the window's own value is kept";
+                }
+            }
+        }
         const Schuelerabgleich spaeter(*fensterBasis, *fensterKopie, *gespeichert);
         EXPECT_EQ(spaeter.Konflikte(), genannt);
         const SchuelerPtr jaSpaeter = spaeter.Ergebnis(W::Ueberschreiben);
