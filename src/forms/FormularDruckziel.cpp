@@ -1,5 +1,9 @@
 #include "forms/FormularDruckziel.h"
 
+#include "forms/Textlayout.h"
+#include "student/Basisdaten.h"
+#include "student/Schueler.h"
+
 #include <QFont>
 #include <QImage>
 #include <QFontMetricsF>
@@ -43,6 +47,21 @@ qint64 FormularDruckziel::VerResPoint(double punkte) const
     return InEinheiten(zAufloesungV, punkte);
 }
 
+FormularDruckziel::Auslassung FormularDruckziel::Auslassung::Fuer(const Schueler* schueler, qint64 seite,
+                                                                  const QString& feld)
+{
+    Auslassung a;
+    a.Seite = seite;
+    a.Feld = feld;
+    if (schueler) {
+        a.SchuelerID = schueler->internID;
+        a.Name = schueler->Name();
+        if (schueler->Basis)
+            a.Geburtsdatum = schueler->Basis->Geburtstag;
+    }
+    return a;
+}
+
 void FormularDruckziel::TextNichtGanz(const Auslassung& auslassung)
 {
     if (std::find(zNichtGanz.begin(), zNichtGanz.end(), auslassung) == zNichtGanz.end())
@@ -79,7 +98,10 @@ bool FormularDruckziel::TextInRechteck(qint64 x, qint64 y, qint64 breite, qint64
                                        const QColor& farbe, const QString& schrift, qint64 groesse, bool fett,
                                        bool kursiv, bool unterstrichen, qint64 ausrichtung)
 {
-    if (!zMaler || text.trimmed().isEmpty())
+    // What prints nothing at the end is no line that could be cut, nor a
+    // line that moves the text up out of the box's middle.
+    const QString gedruckt = text.left(Textlayout::GedruckteLaenge(text));
+    if (!zMaler || gedruckt.isEmpty())
         return true;
     QFont font(schrift);
     font.setPixelSize(static_cast<int>(std::clamp<qint64>(groesse, 1, 10000)));
@@ -91,14 +113,14 @@ bool FormularDruckziel::TextInRechteck(qint64 x, qint64 y, qint64 breite, qint64
                        std::max(1.0, static_cast<double>(breite) - 2 * rand), static_cast<double>(hoehe));
     const QFontMetricsF mass(font, zMaler->device());
     Qt::Alignment waagerecht = ausrichtung == 2 ? Qt::AlignHCenter : ausrichtung == 3 ? Qt::AlignRight : Qt::AlignLeft;
-    if (mass.horizontalAdvance(text) > innen.width())
+    if (mass.horizontalAdvance(gedruckt) > innen.width())
         waagerecht = Qt::AlignLeft;
-    const QRectF bedarf = mass.boundingRect(innen, static_cast<int>(Qt::TextWordWrap | waagerecht), text);
+    const QRectF bedarf = mass.boundingRect(innen, static_cast<int>(Qt::TextWordWrap | waagerecht), gedruckt);
     const Qt::Alignment senkrecht = bedarf.height() <= innen.height() ? Qt::AlignVCenter : Qt::AlignTop;
     zMaler->save();
     zMaler->setFont(font);
     zMaler->setPen(farbe);
-    zMaler->drawText(innen, static_cast<int>(Qt::TextWordWrap | waagerecht | senkrecht), text);
+    zMaler->drawText(innen, static_cast<int>(Qt::TextWordWrap | waagerecht | senkrecht), gedruckt);
     zMaler->restore();
     // The painter clips to the box; half a unit of rounding is no loss.
     return bedarf.height() <= innen.height() + 0.5 && bedarf.width() <= innen.width() + 0.5;

@@ -8,6 +8,7 @@
 
 class QImage;
 class QPainter;
+class Schueler;
 
 // Where form objects print: the painter of one sheet, the resolution of its
 // device and the left and top margins of the form's printable area. The page
@@ -25,15 +26,23 @@ class QPainter;
 class FormularDruckziel
 {
 public:
-    // A text printed only in part: the student it was printed for (empty in
-    // a header or footer printed for no student), the form's page and the
-    // object and its part, as a user names them ("Feld „Bemerkungen: …“").
+    // A text printed only in part: the student it was printed for, by his
+    // record (its internal id) and by what the notice names him with, his
+    // name and birth date (id 0 and empty texts in a header or footer
+    // printed for no student), the form's page and the object and its part,
+    // as a user names them ("Feld „Bemerkungen: …“"). Two students of one
+    // name are two entries.
     struct Auslassung
     {
-        QString Schueler;
+        qint64 SchuelerID = 0;
+        QString Name;
+        QString Geburtsdatum;
         qint64 Seite = 0;
         QString Feld;
         bool operator==(const Auslassung&) const = default;
+
+        // The entry of that object's text for the student (nullptr: for none).
+        static Auslassung Fuer(const Schueler* schueler, qint64 seite, const QString& feld);
     };
 
     FormularDruckziel(QPainter* maler, double aufloesungH, double aufloesungV, qint64 randLinks, qint64 randOben);
@@ -58,7 +67,9 @@ public:
     // height, else from its top; aligned 1 left, 2 centred, 3 right, and a
     // text wider than the box wrapped at its inner width from the left.
     // What lies outside the box is not drawn: false when that is part of
-    // the text.
+    // the text. Blanks and line ends at the text's end print nothing and
+    // are neither measured nor drawn (Textlayout::GedruckteLaenge), as in a
+    // text area.
     virtual bool TextInRechteck(qint64 x, qint64 y, qint64 breite, qint64 hoehe, const QString& text,
                                 const QColor& farbe, const QString& schrift, qint64 groesse, bool fett, bool kursiv,
                                 bool unterstrichen, qint64 ausrichtung);

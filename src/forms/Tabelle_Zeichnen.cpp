@@ -172,17 +172,17 @@ void Tabelle::DruckeText(FormularDruckziel& d, qint64 versatz, Formular* formula
 {
     // What the table cannot hold is named to the print run, for the student
     // and the page.
-    const QString wer = zSchueler ? zSchueler->Name() : QString();
     const qint64 seite = formular ? formular->AktuelleSeitenNummer : 0;
+    const auto nennen = [&](const QString& feld) {
+        d.TextNichtGanz(FormularDruckziel::Auslassung::Fuer(zSchueler.get(), seite, feld));
+    };
     const auto px = [&d](qint64 x) { return d.HorResPoint(static_cast<double>(x - d.RandLinks())); };
     const auto py = [&d, versatz](qint64 y) { return d.VerResPoint(static_cast<double>(versatz + y - d.RandOben())); };
     const qint64 reihen = ReihenBegrenzt(GedruckteReihen());
     if (const qint64 fehlend = zFehlendeReihen + GedruckteReihen() - reihen; fehlend > 0)
-        d.TextNichtGanz(
-            {wer, seite,
-             QStringLiteral("Tabelle „%1“: %2 ohne Platz")
-                 .arg(Bezeichnung(),
-                      fehlend == 1 ? QStringLiteral("1 Zeile") : QStringLiteral("%1 Zeilen").arg(fehlend))});
+        nennen(QStringLiteral("Tabelle „%1“: %2 ohne Platz")
+                   .arg(Bezeichnung(),
+                        fehlend == 1 ? QStringLiteral("1 Zeile") : QStringLiteral("%1 Zeilen").arg(fehlend)));
     for (qint64 i = 0; i < reihen; ++i) {
         qint64 x = HPos;
         for (qint64 k = 0; k < Spaltenzahl; ++k) {
@@ -197,11 +197,10 @@ void Tabelle::DruckeText(FormularDruckziel& d, qint64 versatz, Formular* formula
             if (!d.TextInRechteck(zx, zy, zb, zh, LiefereGekuerztenString(s.Breite, z.Text), z.Rot ? Rot : Schwarz,
                                   Schriftart, d.VerResPoint(static_cast<double>(SchriftGroesse)), z.Fett, z.Kursiv,
                                   z.Unterstrichen, s.Ausrichtung))
-                d.TextNichtGanz({wer, seite,
-                                 QStringLiteral("Tabelle „%1“, Zeile %2, Spalte „%3“")
-                                     .arg(Bezeichnung())
-                                     .arg(i + 1)
-                                     .arg(s.Kursinfo)});
+                nennen(QStringLiteral("Tabelle „%1“, Zeile %2, Spalte „%3“")
+                           .arg(Bezeichnung())
+                           .arg(i + 1)
+                           .arg(s.Kursinfo));
             x += s.Breite;
         }
     }

@@ -112,6 +112,14 @@ qint64 RunBreite(const Stilrun& run, qint64 runStart, qint64 erster, qint64 letz
     return static_cast<qint64>(QFontMetricsF(RunSchrift(run)).horizontalAdvance(stueck));
 }
 
+qsizetype GedruckteLaenge(QStringView text)
+{
+    qsizetype laenge = text.size();
+    while (laenge > 0 && text[laenge - 1].isSpace())
+        --laenge;
+    return laenge;
+}
+
 Textsatz Setzen(const TextMitStil& text, qint64 breite, qint64 hoehe, qint64 x, qint64 y, qint64 einzug, qint64 kopf)
 {
     Textsatz satz;
@@ -144,9 +152,9 @@ Textsatz Setzen(const TextMitStil& text, qint64 breite, qint64 hoehe, qint64 x, 
             summe += RunBreite(run, starts[static_cast<size_t>(m)], zeile.Erster, zeile.Letzter);
         }
         if (oben + hoeheZeile > hoehe) {
-            // Lines only move down: no later line fits either. Only blanks
-            // and empty lines left behind lose nothing.
-            satz.Ganz = satz.Ganz && QStringView(klartext).mid(zeile.Erster).trimmed().isEmpty();
+            // Lines only move down: no later line fits either. What is left
+            // behind loses nothing when it prints nothing.
+            satz.Ganz = satz.Ganz && zeile.Erster >= GedruckteLaenge(klartext);
             break;
         }
         if (zeile.ZuBreit)

@@ -44,10 +44,15 @@ QFont RunSchrift(const Stilrun& run);
 // The width of the characters erster..letzter (indices into the plain text)
 // that run `run`, starting at `runStart`, holds; line ends are not measured.
 qint64 RunBreite(const Stilrun& run, qint64 runStart, qint64 erster, qint64 letzter);
+// The length of the text without what prints nothing at its end: blanks,
+// line ends and the empty lines they leave. Whether a text fits its box is
+// measured on that part alone, for text areas and table cells alike, so a
+// text ending in a line break fits where its printed lines do.
+qsizetype GedruckteLaenge(QStringView text);
 // A text laid out in its box: the pieces of the lines that fit, and whether
-// they are the whole text. It is not whole when a line holding more than
-// blanks lies below the box's foot, or when a line is wider than the box
-// (a box narrower than one character).
+// they are the whole text. It is not whole when a line within the printed
+// length (GedruckteLaenge) lies below the box's foot, or when a line is
+// wider than the box (a box narrower than one character).
 struct Textsatz
 {
     std::vector<Textstueck> Stuecke;

@@ -134,8 +134,9 @@ void Textrechteck::DruckeInhalt(FormularDruckziel& drucker, qint64 versatz, Form
     // The inset is in points, as on screen, so the text starts inside the
     // frame line at any printer resolution.
     if (!Textlayout::SchreibeStyledText(*maler, feld, x, y, drucker.HorResPoint(2), drucker.VerResPoint(1)))
-        drucker.TextNichtGanz({zSchueler ? zSchueler->Name() : QString(), formular ? formular->AktuelleSeitenNummer : 0,
-                               QStringLiteral("Feld „%1“").arg(Bezeichnung())});
+        drucker.TextNichtGanz(FormularDruckziel::Auslassung::Fuer(zSchueler.get(),
+                                                                  formular ? formular->AktuelleSeitenNummer : 0,
+                                                                  QStringLiteral("Feld „%1“").arg(Bezeichnung())));
 }
 
 QStringList Textrechteck::Verweise(const QString& praefix) const

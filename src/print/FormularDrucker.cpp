@@ -14,7 +14,9 @@
 #include "forms/Textrechteck.h"
 #include "student/Schueler.h"
 
+#include <QHash>
 #include <QPrinter>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -224,7 +226,6 @@ void FormularDrucker::UeberstandNennen(const FormularBereich& daten, qint64 vers
 {
     const std::shared_ptr<Schueler> schueler =
         KUVRADaten::alleSchueler ? KUVRADaten::alleSchueler->ZeigenbyID(schuelerID) : nullptr;
-    const QString wer = schueler ? schueler->Name() : QString();
     for (const std::unique_ptr<Rechteck>& objekt : daten.FormularObjekte) {
         const qint64 oben = versatz + objekt->VPos;
         if (oben + objekt->Hoehe <= grenze)
@@ -248,7 +249,7 @@ void FormularDrucker::UeberstandNennen(const FormularBereich& daten, qint64 vers
         } else {
             continue;
         }
-        zZiel->TextNichtGanz({wer, seite, feld});
+        zZiel->TextNichtGanz(FormularDruckziel::Auslassung::Fuer(schueler.get(), seite, feld));
     }
 }
 
@@ -263,10 +264,20 @@ QStringList FormularDrucker::NichtGanzGedruckt() const
     QStringList zeilen;
     if (!zZiel)
         return zeilen;
-    for (const FormularDruckziel::Auslassung& a : zZiel->NichtGanzGedruckt()) {
+    const std::vector<FormularDruckziel::Auslassung>& auslassungen = zZiel->NichtGanzGedruckt();
+    // The students of each name the lines name: where there are several, each
+    // line adds the birth date, as the program tells such students apart.
+    QHash<QString, QSet<qint64>> namenstraeger;
+    for (const FormularDruckziel::Auslassung& a : auslassungen)
+        if (!a.Name.isEmpty())
+            namenstraeger[a.Name.simplified()].insert(a.SchuelerID);
+    for (const FormularDruckziel::Auslassung& a : auslassungen) {
         // The data area always prints for a student; a text without one
         // stands in a header or footer of a sheet of several students.
-        const QString wer = a.Schueler.isEmpty() ? QStringLiteral("Kopf- oder Fußbereich") : a.Schueler;
+        QString wer = a.Name.isEmpty() ? QStringLiteral("Kopf- oder Fußbereich") : a.Name;
+        if (namenstraeger.value(a.Name.simplified()).size() > 1)
+            wer += a.Geburtsdatum.trimmed().isEmpty() ? QStringLiteral(" (ohne Geburtsdatum)")
+                                                      : QStringLiteral(" (geb. %1)").arg(a.Geburtsdatum.trimmed());
         QString zeile = QStringLiteral("%1: %2").arg(wer, a.Feld);
         if (zSeitenzahl > 1)
             zeile += QStringLiteral(" auf Seite %1").arg(a.Seite);

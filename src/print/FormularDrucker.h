@@ -76,7 +76,10 @@ public:
 
     // The texts the run begun printed only in part, one line each in the
     // order printed ("Albers, Anna: Feld „Bemerkungen: <Bemerkungen-0>“",
-    // with the page where the form has several); empty when every text fit.
+    // with the page where the form has several); a line for each student,
+    // and where students of one name are named, each of their lines adds the
+    // birth date ("Müller, Anna (geb. 12.03.2007): …"); empty when every
+    // text fit.
     QStringList NichtGanzGedruckt() const;
     // The notice above those lines for the form of that file (name); it
     // tells how many texts they are and what the user can do.

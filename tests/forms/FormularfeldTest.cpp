@@ -3,6 +3,8 @@
 #include "forms/Textlayout.h"
 
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 #include <QTextBlock>
 
 #include <gtest/gtest.h>
@@ -202,6 +204,32 @@ TEST(Textlayout, SagtObDerGanzeTextImKastenSteht)
                 EXPECT_EQ(gesetzt.remove(QLatin1Char(' ')), QString(f.Text).remove(QLatin1Char('\n')).remove(u' '));
             }
         }
+    }
+}
+
+// What prints nothing at a text's end is measured by one rule in a text
+// area and in a table cell: a line break, blanks and empty lines behind the
+// last line lose nothing, a line behind them does.
+TEST(Textlayout, TextbereichUndTabellenzelleMessenDasEndeGleich)
+{
+    const QFontMetricsF masse(Textlayout::RunSchrift({QString(), Schrift, 12, false, false, false, Qt::black}));
+    // Room for one line, not for two.
+    const qint64 hoehe = static_cast<qint64>(1.5 * masse.height());
+    QImage blatt(400, 100, QImage::Format_RGB32);
+    QPainter maler(&blatt);
+    FormularDruckziel zelle(&maler, 72, 72, 0, 0);
+    const std::pair<QString, bool> faelle[] = {
+        {QStringLiteral("Kurs"), true},         {QStringLiteral("Kurs\n"), true},
+        {QStringLiteral("Kurs \n \n\n"), true}, {QStringLiteral("Kurs\nZwei"), false},
+        {QStringLiteral("\nKurs"), false},
+    };
+    for (const auto& [text, ganz] : faelle) {
+        SCOPED_TRACE(text.toStdString());
+        TextMitStil stil;
+        stil.TextAnfuegen(text, Schrift, 12, false, false, false, Qt::black);
+        EXPECT_EQ(Textlayout::Setzen(stil, 200, hoehe, 0, 0).Ganz, ganz) << "text area";
+        EXPECT_EQ(zelle.TextInRechteck(0, 0, 200, hoehe, text, Qt::black, Schrift, 12, false, false, false, 1), ganz)
+            << "table cell";
     }
 }
 

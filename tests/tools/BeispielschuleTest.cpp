@@ -75,6 +75,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <set>
@@ -217,6 +218,33 @@ std::vector<Wort> Woerter(const QString& pdf)
     }
     return woerter;
 }
+
+// A remark of some 1,000 characters (eight sentences): more lines than the
+// report card's remark box holds. Its first sentence prints, its last does not.
+struct LangeBemerkung
+{
+    QString Anfang;
+    QString Schluss;
+    QString Text;
+
+    static LangeBemerkung Neu()
+    {
+        const QString anfang =
+            QStringLiteral("Die Versetzung ist nicht gefährdet, die Leistungen sind durchweg erfreulich.");
+        const QString schluss = QStringLiteral("Wir wünschen ihr für das kommende Halbjahr weiterhin viel Erfolg und "
+                                               "Freude an der gemeinsamen Arbeit in der Stufe.");
+        const QString mitte = QStringLiteral(
+            " Sie hat an der Arbeitsgemeinschaft Schulsanitätsdienst während des ganzen Halbjahres regelmäßig und "
+            "mit großem Engagement teilgenommen. Im Rahmen des Sozialpraktikums übernahm sie Verantwortung für die "
+            "Betreuung jüngerer Schülerinnen und Schüler in der Nachmittagsbetreuung. Ihr Einsatz als "
+            "Klassensprecherin und als Vertreterin der Stufe im Schülerrat verdient besondere Anerkennung. Beim "
+            "Wettbewerb Jugend debattiert erreichte sie das Landesfinale und vertrat die Schule dort mit großer "
+            "Sachkenntnis und überzeugender Rhetorik. In der Projektwoche leitete sie eine Gruppe, die eine "
+            "Ausstellung zur Geschichte des Stadtteils erarbeitete und im Rathaus der Öffentlichkeit vorstellte. Ihre "
+            "Facharbeit im Fach Biologie wurde mit sehr gut bewertet und für den Schulpreis vorgeschlagen. ");
+        return {anfang, schluss, anfang + mitte + schluss};
+    }
+};
 } // namespace
 
 // Every course path passes the course-path check but the three of the README,
@@ -643,24 +671,10 @@ TEST_P(BeispielschuleTest, ZeugnisDrucktEineBemerkungVonVierSaetzenUndEinenLange
 // notice naming both.
 TEST_P(BeispielschuleTest, ZeugnisNenntJedeBemerkungDieNichtInIhrFeldPasst)
 {
-    const QString anfang =
-        QStringLiteral("Die Versetzung ist nicht gefährdet, die Leistungen sind durchweg erfreulich.");
-    const QString schluss = QStringLiteral("Wir wünschen ihr für das kommende Halbjahr weiterhin viel Erfolg und "
-                                           "Freude an der gemeinsamen Arbeit in der Stufe.");
-    const QString bemerkung =
-        anfang +
-        QStringLiteral(
-            " Sie hat an der Arbeitsgemeinschaft Schulsanitätsdienst während des ganzen Halbjahres "
-            "regelmäßig und mit großem Engagement teilgenommen. Im Rahmen des Sozialpraktikums übernahm sie "
-            "Verantwortung für die Betreuung jüngerer Schülerinnen und Schüler in der Nachmittagsbetreuung. "
-            "Ihr Einsatz als Klassensprecherin und als Vertreterin der Stufe im Schülerrat verdient "
-            "besondere Anerkennung. Beim Wettbewerb Jugend debattiert erreichte sie das Landesfinale und "
-            "vertrat die Schule dort mit großer Sachkenntnis und überzeugender Rhetorik. In der Projektwoche leitete "
-            "sie eine Gruppe, "
-            "die eine Ausstellung zur Geschichte des Stadtteils erarbeitete und im Rathaus der Öffentlichkeit "
-            "vorstellte. Ihre "
-            "Facharbeit im Fach Biologie wurde mit sehr gut bewertet und für den Schulpreis vorgeschlagen. ") +
-        schluss;
+    const LangeBemerkung lang = LangeBemerkung::Neu();
+    const QString& anfang = lang.Anfang;
+    const QString& schluss = lang.Schluss;
+    const QString& bemerkung = lang.Text;
     ASSERT_GE(bemerkung.size(), 950);
     ASSERT_LE(bemerkung.size(), 1100);
     std::vector<SchuelerPtr> zwei = Alle();
@@ -718,6 +732,77 @@ TEST_P(BeispielschuleTest, ZeugnisNenntJedeBemerkungDieNichtInIhrFeldPasst)
     QStringList erwartet {zeile(*zwei[0]), zeile(*zwei[1])};
     erwartet.sort();
     EXPECT_EQ(genannt, erwartet);
+}
+
+// Two students of one name, each with a remark longer than its box, printed
+// in one run: the notice has a line for each, in the order they are printed,
+// and each line tells them apart by the birth date their report card gives.
+TEST_P(BeispielschuleTest, ZeugnisNenntZweiSchuelerEinesNamensJedenFuerSich)
+{
+    const LangeBemerkung lang = LangeBemerkung::Neu();
+    std::vector<SchuelerPtr> zwei = Alle();
+    zwei.resize(2);
+    const QString geburtsdaten[] = {QStringLiteral("12.03.2007"), QStringLiteral("05.11.2006")};
+    for (size_t i = 0; i < zwei.size(); ++i) {
+        Schueler& s = *zwei[i];
+        s.Basis->Name = QStringLiteral("Müller");
+        s.Basis->Vornamen = QStringLiteral("Anna");
+        s.Basis->Rufname = QStringLiteral("Anna");
+        s.Basis->Geburtstag = geburtsdaten[i];
+        ASSERT_TRUE(s.Zeugnis);
+        s.Zeugnis->BemerkungenSpeichern(lang.Text, Halbjahr());
+    }
+    ASSERT_NE(zwei[0]->internID, zwei[1]->internID);
+
+    const QString pdf = ZeugnisDrucken(QStringLiteral("Zeugnisse-gleicher-Name.pdf"), zwei);
+    EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join('\n').toStdString();
+    ASSERT_EQ(PdfLeser::Seitenzahl(pdf), 2);
+    // The print order as the pages give it: each page names its student's
+    // birth date, and the remark is cut on each.
+    QStringList erwartet;
+    for (int seite = 1; seite <= 2; ++seite) {
+        const QString text = PdfLeser::SeitenText(pdf, seite).simplified();
+        EXPECT_TRUE(text.contains(QStringLiteral("Anna Müller"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(lang.Anfang)) << text.toStdString();
+        EXPECT_FALSE(text.contains(lang.Schluss)) << text.toStdString();
+        for (const QString& datum : geburtsdaten)
+            if (text.contains(QStringLiteral("geboren am ") + datum))
+                erwartet << QStringLiteral("Müller, Anna (geb. %1): Feld „Bemerkungen: <Bemerkungen-0>“").arg(datum);
+    }
+    ASSERT_EQ(erwartet.size(), 2) << "each page gives one of the two birth dates";
+    EXPECT_NE(erwartet[0], erwartet[1]);
+    ASSERT_EQ(rec->ZusatzWarnungen.size(), 1);
+    EXPECT_TRUE(rec->ZusatzWarnungen[0].Warnung.startsWith(
+        QStringLiteral("Nicht ganz gedruckt: Im Formular »Zeugnis Q-Phase.kvf« passten 2 Texte nicht in ihr Feld")))
+        << rec->ZusatzWarnungen[0].Warnung.toStdString();
+    EXPECT_EQ(rec->ZusatzWarnungen[0].Zusatz.toStdString(), erwartet.join(QLatin1Char('\n')).toStdString());
+}
+
+// The report card's table with a column whose text ends in a line break: its
+// one line fits the row and prints in the row's middle beside the subject, as
+// without the break, and the run names no cell.
+TEST_P(BeispielschuleTest, ZeugnisNenntEineZelleMitZeilenumbruchAmEndeNicht)
+{
+    ASSERT_NO_FATAL_FAILURE(ZeugnistabelleAendern(
+        [](FormularBereich&, Tabelle& tabelle) { tabelle.Spalten[1].Kursinfo = QStringLiteral("Kurs\n"); }));
+
+    const QString pdf = ZeugnisDrucken(QStringLiteral("Zeugnis-Zeilenumbruch.pdf"));
+    EXPECT_TRUE(rec->Meldungen.isEmpty()) << rec->Meldungen.join('\n').toStdString();
+    EXPECT_TRUE(rec->ZusatzWarnungen.isEmpty()) << rec->ZusatzWarnungen.front().Zusatz.toStdString();
+    ASSERT_EQ(PdfLeser::Seitenzahl(pdf), 1);
+    const std::vector<Wort> woerter = Woerter(pdf);
+    qint64 zellen = 0;
+    for (const Wort& w : woerter) {
+        if (w.Text != QLatin1String("Kurs"))
+            continue;
+        ++zellen;
+        // The subject of the row, in the column to the left, on the same line.
+        const bool nebenFach = std::any_of(woerter.begin(), woerter.end(), [&w](const Wort& v) {
+            return v.Kasten.right() < w.Kasten.left() && std::abs(v.Kasten.top() - w.Kasten.top()) < 0.5;
+        });
+        EXPECT_TRUE(nebenFach) << "a cell at " << w.Kasten.top() << " stands off its row";
+    }
+    EXPECT_GT(zellen, 3) << PdfLeser::SeitenText(pdf, 1).toStdString();
 }
 
 // The report-card form changed by a user to a table of three rows with a

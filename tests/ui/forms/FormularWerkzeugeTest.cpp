@@ -22,6 +22,7 @@
 #include "forms/Textrechteck.h"
 #include "forms/Trenner.h"
 #include "placeholders/FormularBausteine.h"
+#include "student/Basisdaten.h"
 #include "ui/core/Bildressourcen.h"
 #include "ui/core/ListenModell.h"
 #include "ui/core/Listenfeld.h"
@@ -912,9 +913,17 @@ TEST_F(FormularWerkzeugeTest, DruckenFuerDieGewaehltenSchueler)
 }
 
 // The designer's print names a box too small for its text once the run is
-// done, one notice for all the students printed.
+// done, one notice for all the students printed: two students of one name
+// a line each, told apart by the birth date.
 TEST_F(FormularWerkzeugeTest, DruckenNenntEinZuKleinesFeld)
 {
+    const QString geburtsdaten[] = {QStringLiteral("01.02.2007"), QStringLiteral("03.04.2006")};
+    for (qint64 id = 1; id <= 2; ++id) {
+        const std::shared_ptr<::Schueler> s = KUVRADaten::alleSchueler->ZeigenbyID(id);
+        ASSERT_NE(s, nullptr);
+        s->Basis->Name = QStringLiteral("Adler");
+        s->Basis->Geburtstag = geburtsdaten[id - 1];
+    }
     Formularfenster* fenster = Oeffnen();
     ASSERT_NE(fenster, nullptr);
     Laden(*fenster, Datei(QStringLiteral("Zeugnis.kvf"), 150, 300, 760));
@@ -933,12 +942,11 @@ TEST_F(FormularWerkzeugeTest, DruckenNenntEinZuKleinesFeld)
     EXPECT_TRUE(Rec->ZusatzWarnungen[0].Warnung.startsWith(
         QStringLiteral("Nicht ganz gedruckt: Im Formular »Zeugnis« passten 2 Texte nicht in ihr Feld")))
         << qPrintable(Rec->ZusatzWarnungen[0].Warnung);
-    const QStringList genannt = Rec->ZusatzWarnungen[0].Zusatz.split(u'\n');
-    ASSERT_EQ(genannt.size(), 2) << qPrintable(Rec->ZusatzWarnungen[0].Zusatz);
-    for (const QString& zeile : genannt)
-        EXPECT_TRUE(zeile.endsWith(QStringLiteral(": Feld „Notiz <Name>: viel zu lang für hier“")))
-            << qPrintable(zeile);
-    EXPECT_NE(genannt[0], genannt[1]);
+    QStringList genannt = Rec->ZusatzWarnungen[0].Zusatz.split(u'\n');
+    genannt.sort();
+    EXPECT_EQ(genannt,
+              (QStringList {"Adler, Kim (geb. 01.02.2007): Feld „Notiz <Name>: viel zu lang für hier“",
+                            "Adler, Kim (geb. 03.04.2006): Feld „Notiz <Name>: viel zu lang für hier“"}));
 }
 
 TEST_F(FormularWerkzeugeTest, EineDateiJenseitsJedesFormularsWirdNichtGelesen)
