@@ -5,6 +5,7 @@
 #include "blocking/SchuelerUmwahlDaten.h"
 #include "blocking/Umwahlgrundlage.h"
 #include "core/Datenstrom.h"
+#include "core/MengenOperationen.h"
 
 #include <QHash>
 
@@ -216,6 +217,53 @@ void Teilblockung::SchuelerAusBloeckenEntnehmen(qint64 schueler, const Menge& bl
         if (const MengePtr imBlock = SchuelerImBlock(Blockmengen::Zahl(e)))
             imBlock->Entnehmen(schueler);
     }
+}
+
+void Teilblockung::SchuelerAusKursNehmen(qint64 schueler, KursDaten& kurs)
+{
+    kurs.Schueler->Entnehmen(schueler);
+    for (const QString& e : Blockmengen::Elemente(*kurs.Bloecke)) {
+        const qint64 block = Blockmengen::Zahl(e);
+        const MengePtr imBlock = SchuelerImBlock(block);
+        if (imBlock && !KursImBlockHaelt(schueler, block))
+            imBlock->Entnehmen(schueler);
+    }
+}
+
+std::vector<Teilblockung::Kursstelle> Teilblockung::SchuelerKursSetzen(qint64 schueler, qint64 g, qint64 k)
+{
+    std::vector<Kursstelle> geaendert;
+    const KursgruppePtr gruppe = KursgruppeZeigen(g);
+    const KursDatenPtr neu = gruppe ? gruppe->ZeigeKurs(k) : nullptr;
+    if (!neu)
+        return geaendert;
+    for (qint64 c = 1; c <= gruppe->Kurszahl(); ++c) {
+        const KursDatenPtr kurs = gruppe->ZeigeKurs(c);
+        if (c == k || !kurs->Schueler->Enthalten(schueler))
+            continue;
+        SchuelerAusKursNehmen(schueler, *kurs);
+        geaendert.emplace_back(g, c);
+    }
+    if (!neu->Schueler->Enthalten(schueler)) {
+        neu->Schueler->Einfuegen(schueler);
+        geaendert.emplace_back(g, k);
+    }
+    if (Blockzahl > 0) {
+        // A course of another group in one of the new course's blocks would
+        // put the student twice in that block: he leaves it.
+        for (qint64 j = 0; j <= KursgruppenMax(); ++j) {
+            const KursgruppePtr andere = KursgruppeZeigen(j);
+            for (qint64 c = 1; j != g && c <= andere->Kurszahl(); ++c) {
+                const KursDatenPtr kurs = andere->ZeigeKurs(c);
+                if (!kurs->Schueler->Enthalten(schueler) || MengenOperationen::Disjunkt(*kurs->Bloecke, *neu->Bloecke))
+                    continue;
+                SchuelerAusKursNehmen(schueler, *kurs);
+                geaendert.emplace_back(j, c);
+            }
+        }
+    }
+    SchuelerInBloeckeEinfuegen(schueler, *neu->Bloecke);
+    return geaendert;
 }
 
 void Teilblockung::SchuelerMengeInBlockEinfuegen(const Menge& schueler, qint64 block)

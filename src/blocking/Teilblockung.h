@@ -12,6 +12,7 @@
 #include <QtGlobal>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class Datenstrom;
@@ -85,6 +86,24 @@ public:
     void SchuelerAusBloeckenEntnehmen(qint64 schueler, const Menge& bloecke);
     void SchuelerMengeInBlockEinfuegen(const Menge& schueler, qint64 block);
     void SchuelerMengeAusBlockEntnehmen(const Menge& schueler, qint64 block);
+
+    // The student out of the course's students and out of those of its
+    // blocks in which no other course of the part-blocking still holds him:
+    // a student who sits in two courses of one block keeps his place there
+    // when he leaves one of them.
+    void SchuelerAusKursNehmen(qint64 schueler, KursDaten& kurs);
+    // A course as its group's position (from 0) and its number (from 1).
+    using Kursstelle = std::pair<qint64, qint64>;
+    // The student's course of group g set to course k, as a move by hand
+    // sets it: he leaves every other course of the group, joins course k,
+    // and, where the part-blocking has blocks, leaves every course of another
+    // group that shares a block with course k; then he sits in course k's
+    // blocks. Each course is left as SchuelerAusKursNehmen leaves it, so one
+    // student stays in at most one course of the group and of each block.
+    // The courses whose students changed: those of the group he left, course
+    // k when he joined it, then those he left for a shared block. Nothing
+    // changes when the numbers name no course.
+    std::vector<Kursstelle> SchuelerKursSetzen(qint64 schueler, qint64 g, qint64 k);
 
     // The course changes: determined anew for every student with a new
     // check, which is kept; taken over again from the kept check; corrected

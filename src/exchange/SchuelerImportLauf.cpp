@@ -7,6 +7,7 @@
 #include "blocking/Blockung.h"
 #include "blocking/Blockungen.h"
 #include "blocking/KursDaten.h"
+#include "blocking/Kursgruppe.h"
 #include "blocking/Teilblockung.h"
 #include "document/KUVRADaten.h"
 #include "document/Schuelerliste.h"
@@ -356,7 +357,7 @@ void SchuelerImportLauf::NeuenSchuelerErzeugen()
     if (liste->LiefereNummerbyID(schueler->internID) > 0)
         schueler->internID = liste->LIefereNeueInterneID();
     liste->Ersetzen(0, schueler);
-    KursplaetzeEintragen(plaetze, schueler->internID);
+    KursplaetzeEintragen(plaetze, schueler->internID, abgelehnt);
     Importiert(schueler->internID);
     GekuerztMerken(gekuerzt);
     MaengelMerken(abgelehnt);
@@ -477,7 +478,7 @@ void SchuelerImportLauf::DatenEintragen(qint64 internID)
     if (jetzt < 1)
         return;
     liste->Ersetzen(jetzt, kopie);
-    KursplaetzeEintragen(plaetze, internID);
+    KursplaetzeEintragen(plaetze, internID, abgelehnt);
     Importiert(internID);
     GekuerztMerken(gekuerzt);
     MaengelMerken(abgelehnt);
@@ -637,7 +638,8 @@ QList<SchuelerImportLauf::Kursplatz> SchuelerImportLauf::LeistungsdatenEintragen
             schueler.Laufbahn->FachdatenEinfuegen(daten);
         }
         eingetragen = true;
-        // The course place is taken by the label alone, whatever its subject.
+        // The label alone finds the course, whatever the row's subject; once
+        // the student is stored, his course path decides whether it takes him.
         if (const QString kurs = werte.value(7); !kurs.isEmpty() && h != 0)
             plaetze.append({h, kurs});
     }
@@ -708,20 +710,60 @@ void SchuelerImportLauf::KursFuellen(FachDaten& daten, Kurs& kurs, qint64 h, con
         kurs.ZusatzInfo = werte.last();
 }
 
-void SchuelerImportLauf::KursplaetzeEintragen(const QList<Kursplatz>& plaetze, qint64 internID)
+void SchuelerImportLauf::KursplaetzeEintragen(const QList<Kursplatz>& plaetze, qint64 internID, QStringList& abgelehnt)
 {
     const BlockungenPtr& blockungen = KUVRADaten::alleBlockungen;
-    if (!blockungen)
+    const std::shared_ptr<Schueler> schueler =
+        KUVRADaten::alleSchueler ? KUVRADaten::alleSchueler->LiefereSchuelerbyID(internID) : nullptr;
+    if (!blockungen || !schueler)
         return;
+    const std::shared_ptr<APODatei>& apo = KUVRADaten::APODaten;
     for (const Kursplatz& platz : plaetze) {
         const BlockungPtr blockung = blockungen->AktuelleBlockung(platz.Halbjahr);
         const KursDatenPtr kurs = blockung ? blockung->LiefereKursDatenZurBezeichnung(platz.Kurs) : nullptr;
         if (!kurs)
             continue;
-        if (!kurs->Schueler)
-            kurs->Schueler = std::make_shared<Menge>();
-        kurs->Schueler->Einfuegen(internID);
-        if (const TeilblockungPtr teil = kurs->zTeilblockung.lock(); teil && kurs->Bloecke)
-            teil->SchuelerInBloeckeEinfuegen(internID, *kurs->Bloecke);
+        // The course's place in its blocking: part-blocking, group, number.
+        qint64 t = -1, g = -1, k = -1;
+        const Kursgruppe* gruppe = nullptr;
+        blockung->KurseDurchlaufen([&](const Kursgruppe& gr, KursDaten& kd, qint64 ti, qint64 gi, qint64 ki) {
+            if (&kd != kurs.get() || gruppe)
+                return;
+            gruppe = &gr;
+            t = ti;
+            g = gi;
+            k = ki;
+        });
+        const TeilblockungPtr teil = blockung->TeilBlockungZeigen(t);
+        if (!gruppe || !teil)
+            continue;
+        const QString halbjahr = apo ? apo->HalbjahrKuerzel(platz.Halbjahr) : QString::number(platz.Halbjahr);
+        const QString benannt = QStringLiteral("Kurs »%1« (%2, %3)").arg(Zitat(platz.Kurs), gruppe->Fach, halbjahr);
+        // Only a course of a group the student belongs to takes him: one of
+        // a subject his course path does not hold in the half-year, or of
+        // another course kind, would count him where he takes nothing.
+        if (!schueler->InKursgruppeEnthalten(*gruppe, platz.Halbjahr)) {
+            const bool belegt = schueler->Laufbahn && schueler->Laufbahn->FindeFachdaten(gruppe->Fach) &&
+                schueler->Laufbahn->FindeFachdaten(gruppe->Fach)->KursVorhanden(platz.Halbjahr);
+            abgelehnt << benannt +
+                    (belegt ? QStringLiteral(" passt nicht zur Belegung des Faches in diesem Halbjahr und wurde "
+                                             "nicht übernommen")
+                            : QStringLiteral(" ist ein Kurs eines Faches, das in diesem Halbjahr nicht belegt ist, "
+                                             "und wurde nicht übernommen"));
+            continue;
+        }
+        // The named course replaces the student's other course of the group,
+        // as a move by hand does; a course of another subject in one of its
+        // blocks is left too, and named.
+        for (const auto& [gi, ki] : teil->SchuelerKursSetzen(internID, g, k)) {
+            if (gi == g)
+                continue;
+            const KursgruppePtr andere = teil->KursgruppeZeigen(gi);
+            const KursDatenPtr verlassen = andere ? andere->ZeigeKurs(ki) : nullptr;
+            if (verlassen)
+                abgelehnt << benannt +
+                        QStringLiteral(" liegt in einem Block mit Kurs %1, der dafür verlassen wurde")
+                            .arg(verlassen->Bezeichnung.isEmpty() ? andere->Fach : verlassen->Bezeichnung);
+        }
     }
 }

@@ -94,7 +94,9 @@ public:
     // The records entered so far that were short of a mapped column, held a
     // mapped date that is none, a language grade that is none of the lower
     // stage's grade system or a course grade that is none of its half-year's
-    // (none of these is entered), one line each: "Zeile 57: 3 von 12
+    // (none of these is entered), or a course label that placed the student
+    // nowhere or made him leave another course (KursplaetzeEintragen), one
+    // line each: "Zeile 57: 3 von 12
     // Feldern; Geburtsdatum »31.02.2010« ist kein Datum und wurde nicht
     // übernommen; Note »2-« (F, Sek I) ist keine Note der Sekundarstufe I
     // (1 bis 6) und wurde nicht übernommen; Note »sehr gut« (D, Q1.1) ist
@@ -145,8 +147,18 @@ public:
     // Q1.1) ist keine Note dieses Halbjahres (1+ bis 6) und wurde nicht
     // übernommen").
     QList<Kursplatz> LeistungsdatenEintragen(Schueler& schueler, QStringList& abgelehnt) const;
-    // Puts the student into the courses of its places (once each).
-    static void KursplaetzeEintragen(const QList<Kursplatz>& plaetze, qint64 internID);
+    // Puts the stored student with that internal number into the courses of
+    // its places (once each). A named course replaces the student's other
+    // course of its group, and a course of another group that shares a block
+    // with it is left, as a move by hand in the blocking does; abgelehnt
+    // names each course so left ("Kurs »D-GK2« (D, Q1.1) liegt in einem
+    // Block mit Kurs M-GK1, der dafür verlassen wurde"). A course of a group
+    // the student does not belong to (a subject his course path does not
+    // hold in the half-year, another course kind) is not taken, and
+    // abgelehnt names it ("Kurs »PH-GK1« (PH, Q1.1) ist ein Kurs eines
+    // Faches, das in diesem Halbjahr nicht belegt ist, und wurde nicht
+    // übernommen").
+    static void KursplaetzeEintragen(const QList<Kursplatz>& plaetze, qint64 internID, QStringList& abgelehnt);
 
 signals:
     // The record of that line is the current one and the previews show it;

@@ -75,14 +75,15 @@ std::shared_ptr<APODatei> Regeldatei()
 }
 
 // The active blocking of half-year h with one course of the subject, lying in
-// block 2, labelled "<fach>-GK1" once the courses are collected.
+// block 2, labelled "<fach>-GK1" once the courses are collected; its group
+// admits the students of the regulation version 27.
 KursDatenPtr Blockungskurs(qint64 h, const QString& fach)
 {
     auto blockung = std::make_shared<Blockung>(QStringLiteral("Blockung"), h);
     blockung->Aktuell = true;
     auto teil = std::make_shared<Teilblockung>(QStringLiteral("A"), h, 5);
     auto gruppe = std::make_shared<Kursgruppe>(fach, QStringLiteral("GK"), QString(), QString(),
-                                               std::make_shared<Menge>(QStringLiteral("3")), 1,
+                                               std::make_shared<Menge>(QStringLiteral("27")), 1,
                                                std::make_shared<Menge>(), teil->Blockzahl);
     gruppe->SetzeBlockAnzahl(1);
     auto kurs = std::make_shared<KursDaten>(1, gruppe->Fach);
@@ -420,9 +421,9 @@ TEST_F(SchuelerImportLaufTest, PerformanceRowsFillTheCourseOfTheirHalfYear)
 
 TEST_F(SchuelerImportLaufTest, AnExistingCourseKeepsWhatEmptyCellsDoNotGiveAndTheCoursePlaceIsOnce)
 {
-    const KursDatenPtr kurs = Blockungskurs(3, QStringLiteral("E"));
+    const KursDatenPtr kurs = Blockungskurs(3, QStringLiteral("D"));
     Vorhanden("Meier", "Anna", "01.02.2008", "");
-    auto z = Zustand(QStringLiteral("Meier;Anna;3;D;s;11;;Bemerkung;E-GK1\nMeier;Anna;3;D;;;4;;E-GK1"));
+    auto z = Zustand(QStringLiteral("Meier;Anna;3;D;s;11;;Bemerkung;D-GK1\nMeier;Anna;3;D;;;4;;d-gk1"));
     Zuordnen(*z, {{Z::kZielName, 0}, {Z::kZielVorname, 1}});
     // Columns: Halbjahr, Fach, Note, Kursart, Fehlstd, Kurs, Hinweis.
     for (const auto& [spalte, quelle] : {std::pair {0, 2}, {1, 3}, {4, 4}, {3, 5}, {5, 6}, {8, 7}, {7, 8}})
@@ -435,7 +436,7 @@ TEST_F(SchuelerImportLaufTest, AnExistingCourseKeepsWhatEmptyCellsDoNotGiveAndTh
     EXPECT_EQ(d->ZusatzInfo, QStringLiteral("Bemerkung"));
     EXPECT_TRUE(d->Markierung->Enthalten(QStringLiteral("5"))) << "the course sign, not the subject marking";
     EXPECT_TRUE(s->Laufbahn->FindeFachdaten(QStringLiteral("D"))->Fachmarkierung->Leer());
-    // The label finds the course whatever its subject; twice is once.
+    // The label finds the course whatever its letter case; twice is once.
     EXPECT_EQ(kurs->Schueler->Ausgeben(), Menge(QString::number(s->internID)).Ausgeben());
     EXPECT_EQ(kurs->zTeilblockung.lock()->SchuelerImBlock(2)->Anzahl(), 1);
 }
@@ -925,5 +926,104 @@ TEST_F(SchuelerImportLaufTest, AbsencesBeyondWhatACourseStoresAreNotEnteredAndNa
         ASSERT_TRUE(kurs);
         EXPECT_EQ(kurs->Fehl, f.fehl);
         EXPECT_EQ(kurs->UnentFehl, f.unent);
+    }
+}
+
+namespace
+{
+// The active blocking of Q1.1 in one part-blocking of five blocks, its groups
+// admitting the regulation version 27: German in D-GK1 (block 2) and D-GK2
+// (block 3), English in E-GK1 (block 3), written French ("[5]") in F-GK1
+// (block 4), Latin in L-GK1 (block 5).
+BlockungPtr Kursblockung()
+{
+    auto blockung = std::make_shared<Blockung>(QStringLiteral("Blockung"), 3);
+    blockung->Aktuell = true;
+    auto teil = std::make_shared<Teilblockung>(QStringLiteral("A"), 3, 5);
+    for (const auto& [fach, auswahl, bloecke] : {std::tuple {"D", "", QStringList {"2", "3"}},
+                                                 {"E", "", QStringList {"3"}},
+                                                 {"F", "[5]", QStringList {"4"}},
+                                                 {"L", "", QStringList {"5"}}}) {
+        auto gruppe = std::make_shared<Kursgruppe>(
+            QLatin1String(fach), QStringLiteral("GK"), QString(), QLatin1String(auswahl),
+            std::make_shared<Menge>(QStringLiteral("27")), 3, std::make_shared<Menge>(), teil->Blockzahl);
+        gruppe->SetzeBlockAnzahl(1);
+        for (const QString& block : bloecke) {
+            auto kurs = std::make_shared<KursDaten>(1, gruppe->Fach);
+            kurs->Bloecke->Setzen(block);
+            gruppe->KursAnfuegen(kurs);
+        }
+        teil->Kursgruppenliste->Anfuegen(gruppe);
+    }
+    blockung->TeilBlockungAnfuegen(teil);
+    KUVRADaten::alleBlockungen->Anfuegen(blockung);
+    return blockung;
+}
+} // namespace
+
+// A course label of a later import replaces the student's other course of
+// that subject's group, in the course and in its blocks, as a move by hand in
+// the blocking does, and a course of another subject in its block is left
+// and named; a label of a course the student's course path does not take in
+// the half-year (the subject not taken, or taken in another kind) places
+// him nowhere and is named in his record's line.
+TEST_F(SchuelerImportLaufTest, ACourseLabelReplacesTheOtherCourseOfTheGroupAndOneNotTakenIsNamed)
+{
+    const BlockungPtr blockung = Kursblockung();
+    // Columns: Name, Halbjahr, then twice Fach, Kursart, Kurs.
+    const auto zuordnen = [](Z& z) {
+        Zuordnen(z, {{Z::kZielName, 0}});
+        for (qint64 reihe = 0; reihe < 2; ++reihe) {
+            const qint64 erste = 2 + 3 * reihe;
+            for (const auto& [spalte, quelle] :
+                 {std::pair<qint64, qint64> {0, 1}, {1, erste}, {4, erste + 1}, {7, erste + 2}})
+                z.LeistungAblegen(reihe, spalte, QStringLiteral("<%1>").arg(quelle));
+        }
+    };
+    const struct
+    {
+        const char* erste;
+        const char* zweite;
+        const char* kurse;   // the courses that hold the student afterwards
+        const char* bloecke; // the blocks that hold him
+    } faelle[] = {
+        {"A;3;D;;D-GK1;;;", "A;3;D;;D-GK2;;;", "D-GK2", "3"},
+        {"B;3;D;;D-GK1;;;", "B;3;D;;d-gk1;;;", "D-GK1", "2"},
+        {"C;3;D;;D-GK1;E;;E-GK1", "C;3;D;;D-GK2;;;", "D-GK2", "3"},
+        {"D;3;D;;D-GK1;;;", "D;3;D;;l-gk1;;;", "D-GK1", "2"},
+        {"E;3;D;;D-GK1;F;;", "E;3;F;;F-GK1;;;", "D-GK1", "2"},
+        {"F;3;D;;;E;;", "F;3;D;;E-GK1;;;", "E-GK1", "3"},
+        {"G;3;D;;;;;", "G;3;F;S;F-GK1;;;", "F-GK1", "4"},
+    };
+    QStringList erste;
+    QStringList zweite;
+    for (const auto& f : faelle) {
+        erste << QLatin1String(f.erste);
+        zweite << QLatin1String(f.zweite);
+    }
+    EXPECT_EQ(Nacheinander(erste, zweite, zuordnen),
+              (QStringList {QStringLiteral("Zeile 3: Kurs »D-GK2« (D, Q1.1) liegt in einem Block mit Kurs E-GK1, der "
+                                           "dafür verlassen wurde"),
+                            QStringLiteral("Zeile 4: Kurs »l-gk1« (L, Q1.1) ist ein Kurs eines Faches, das in diesem "
+                                           "Halbjahr nicht belegt ist, und wurde nicht übernommen"),
+                            QStringLiteral("Zeile 5: Kurs »F-GK1« (F, Q1.1) passt nicht zur Belegung des Faches in "
+                                           "diesem Halbjahr und wurde nicht übernommen")}));
+    const TeilblockungPtr teil = blockung->TeilBlockungZeigen(0);
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.erste);
+        const std::shared_ptr<Schueler> s = Gefunden(QString(QLatin1Char(f.erste[0])), QString());
+        ASSERT_TRUE(s);
+        const qint64 id = s->internID;
+        QStringList kurse;
+        blockung->KurseDurchlaufen([&](const Kursgruppe&, KursDaten& kurs, qint64, qint64, qint64) {
+            if (kurs.Schueler->Enthalten(id))
+                kurse << kurs.Bezeichnung;
+        });
+        QStringList bloecke;
+        for (qint64 b = 1; b <= teil->Blockzahl; ++b)
+            if (teil->SchuelerImBlock(b)->Enthalten(id))
+                bloecke << QString::number(b);
+        EXPECT_EQ(kurse.join(QLatin1Char(',')), QLatin1String(f.kurse));
+        EXPECT_EQ(bloecke.join(QLatin1Char(',')), QLatin1String(f.bloecke));
     }
 }

@@ -14,28 +14,9 @@
 #include "blocking/Teilblockung.h"
 #include "blocking/VerteilungsAuftrag.h"
 #include "core/Dialoge.h"
-#include "core/MengenOperationen.h"
 #include "exams/Klausurplanungen.h"
 
 #include <algorithm>
-
-namespace
-{
-// The student leaves the students of those blocks of the set in which no
-// other course of the part-blocking still holds him: a student who sits in
-// two courses of one block keeps his place there when he leaves one of them.
-void AusBloeckenNehmen(Teilblockung& t, qint64 id, const Menge& bloecke)
-{
-    for (qint64 i = 1; i <= bloecke.Anzahl(); ++i) {
-        const qint64 block = bloecke.Element(i).toLongLong();
-        bool bleibt = false;
-        for (qint64 g = 0; g <= t.KursgruppenMax() && !bleibt; ++g)
-            bleibt = t.KursgruppeZeigen(g)->SchuelerInBlock(id, block);
-        if (!bleibt)
-            t.SchuelerAusBloeckenEntnehmen(id, Menge(QString::number(block)));
-    }
-}
-} // namespace
 
 KursgruppePtr BlockSteuerung::VerteilGruppe(qint64 g) const
 {
@@ -204,9 +185,8 @@ BlockSteuerung::Klick BlockSteuerung::SchuelerKlicken(qint64 g, qint64 k, qint64
     // with any other presses between.
     Klick art = Klick::Nichts;
     if (kurs->Schueler->Enthalten(id)) {
-        kurs->Schueler->Entnehmen(id);
+        t.SchuelerAusKursNehmen(id, *kurs);
         Geaendert();
-        AusBloeckenNehmen(t, id, *kurs->Bloecke);
         art = Klick::Heraus;
         Platziert(g, id);
         zHerausgenommen.push_back({zAktBlockung, zAktTeilblockung, g, k, id});
@@ -298,40 +278,31 @@ QList<std::pair<qint64, qint64>> BlockSteuerung::SchuelerKursSetzen(qint64 i, qi
         return geaendert;
     const qint64 id = zAktSchuelerID;
     const qint64 alt = gruppe->KursdesSchuelers(id);
-    // The blocks' students follow the courses, so the distribution page and
-    // the block grid count the student where he now sits.
-    if (alt > 0) {
-        const KursDatenPtr kurs = gruppe->ZeigeKurs(alt);
-        kurs->Schueler->Entnehmen(id);
-        AusBloeckenNehmen(*t, id, *kurs->Bloecke);
-        geaendert.append({zeile, alt});
+    // A press on his own course takes him out of it, into none of the group.
+    if (n == alt) {
+        t->SchuelerAusKursNehmen(id, *gruppe->ZeigeKurs(alt));
         Geaendert();
-    }
-    if (n == alt)
+        geaendert.append({zeile, alt});
         return geaendert;
-    const KursDatenPtr neu = gruppe->ZeigeKurs(n);
-    neu->Schueler->Einfuegen(id);
-    Geaendert();
-    geaendert.append({zeile, n});
-    if (v->Blockzahl > 0) {
-        // A course of another subject in one of the new course's blocks
-        // would put the student twice in that block: he leaves it.
+    }
+    // The blocks' students follow the courses, so the distribution page and
+    // the block grid count the student where he now sits. The part-blocking
+    // names the changed courses by their groups, which the view shows as
+    // its rows.
+    qint64 g = -1;
+    for (qint64 j = 0; j <= t->KursgruppenMax() && g < 0; ++j)
+        if (t->KursgruppeZeigen(j) == gruppe)
+            g = j;
+    for (const auto& [j, kurs] : t->SchuelerKursSetzen(id, g, n)) {
         for (qint64 r = 0; r <= v->KursgruppeMax(); ++r) {
-            if (r == zeile)
-                continue;
-            const KursgruppePtr andere = v->KursgruppeZeigen(r);
-            const qint64 b = andere->KursdesSchuelers(id);
-            if (b <= 0)
-                continue;
-            const KursDatenPtr kurs = andere->ZeigeKurs(b);
-            if (MengenOperationen::Disjunkt(*kurs->Bloecke, *neu->Bloecke))
-                continue;
-            kurs->Schueler->Entnehmen(id);
-            AusBloeckenNehmen(*t, id, *kurs->Bloecke);
-            geaendert.append({r, b});
+            if (v->KursgruppeZeigen(r) == t->KursgruppeZeigen(j)) {
+                geaendert.append({r, kurs});
+                break;
+            }
         }
     }
-    t->SchuelerInBloeckeEinfuegen(id, *neu->Bloecke);
+    if (!geaendert.isEmpty())
+        Geaendert();
     return geaendert;
 }
 

@@ -1,3 +1,9 @@
+#include "blocking/Blockung.h"
+#include "blocking/Blockungen.h"
+#include "blocking/KursDaten.h"
+#include "blocking/Kursgruppe.h"
+#include "blocking/Kursgruppenliste.h"
+#include "blocking/Teilblockung.h"
 #include "core/Datenstrom.h"
 #include "core/Dateitypen.h"
 #include "core/Hilfsmittel.h"
@@ -1831,4 +1837,92 @@ TEST_F(SchuelerImportTest, ASecondFileShowsTheMappingAndItsFirstRecordAtOnce)
     EXPECT_EQ(f->EditRufname->text(), QStringLiteral("Benni"));
     EXPECT_FALSE(f->Sprachknopf(SchuelerImportZustand::SatzFach, 1)->icon().isNull()) << "the language keeps its mark";
     EXPECT_EQ(Hintergrund(f->EditOrt), QColor(255, 255, 255)) << "an unmapped target stays white";
+}
+
+// A course label of the performance rows puts the student into that course of
+// the half-year's active blocking; a later import naming another course of
+// the same subject moves her there, out of the first course and its block,
+// and a label of a course of a subject she does not take places her nowhere
+// and is named in her record's line. The document saved and opened again
+// holds her in the second course and its block only.
+TEST_F(SchuelerImportTest, AReimportedCourseLabelReplacesTheOldCourseAndOneNotTakenIsNamed)
+{
+    KUVRADaten::APODaten = APOTestdaten::Lesen(APOTestdaten::Quelle());
+    ASSERT_TRUE(KUVRADaten::APODaten);
+    // EF.1 in four blocks: German in D-GK1 (block 2) and D-GK2 (block 3),
+    // English in E-GK1 (block 4).
+    auto blockung = std::make_shared<Blockung>(QStringLiteral("EF.1"), 1);
+    blockung->Aktuell = true;
+    auto teil = std::make_shared<Teilblockung>(QStringLiteral("Grundkurse"), 1, 4);
+    for (const auto& [fach, bloecke] : {std::pair {"D", QStringList {"2", "3"}}, {"E", QStringList {"4"}}}) {
+        auto gruppe = std::make_shared<Kursgruppe>(QLatin1String(fach), QStringLiteral("GK"), QString(), QString(),
+                                                   std::make_shared<Menge>(QStringLiteral("1")), 1,
+                                                   std::make_shared<Menge>(), teil->Blockzahl);
+        for (const QString& block : bloecke) {
+            auto kurs = std::make_shared<KursDaten>(1, gruppe->Fach);
+            kurs->Bloecke->Setzen(block);
+            gruppe->KursAnfuegen(kurs);
+        }
+        teil->Kursgruppenliste->Anfuegen(gruppe);
+    }
+    blockung->TeilBlockungAnfuegen(teil);
+    KUVRADaten::alleBlockungen->Anfuegen(blockung);
+
+    // Where she sits: the courses by label, the blocks by number.
+    const auto platz = [] {
+        const BlockungPtr aktuell = KUVRADaten::alleBlockungen->AktuelleBlockung(1);
+        const qint64 p =
+            KUVRADaten::alleSchueler->LiefereNummerbyNamenSchluessel(QStringLiteral("Albers"), QStringLiteral("Anna"));
+        const std::shared_ptr<Schueler> albers = p > 0 ? KUVRADaten::alleSchueler->Zeigen(p) : nullptr;
+        if (!aktuell || !albers)
+            return QStringLiteral("no blocking or no student");
+        aktuell->SammleAlleKurse();
+        QStringList kurse;
+        for (const char* kurs : {"D-GK1", "D-GK2", "E-GK1"})
+            if (const KursDatenPtr k = aktuell->LiefereKursDatenZurBezeichnung(QLatin1String(kurs));
+                k && k->Schueler->Enthalten(albers->internID))
+                kurse << QLatin1String(kurs);
+        const TeilblockungPtr t = aktuell->TeilBlockungZeigen(0);
+        for (qint64 b = 1; t && b <= t->Blockzahl; ++b)
+            if (t->SchuelerImBlock(b)->Enthalten(albers->internID))
+                kurse << QStringLiteral("Block %1").arg(b);
+        return kurse.join(QStringLiteral(", "));
+    };
+
+    // Two performance rows, each Halbjahr, Fach and Kurs; the student by name
+    // and first names.
+    const auto importieren = [this](const QByteArray& inhalt) {
+        SchuelerImport* f = Oeffnen();
+        ASSERT_TRUE(f);
+        Laden(f, inhalt);
+        f->zToolVor->trigger();
+        Fallenlassen(f->EditName, QStringLiteral("<0>"));
+        Fallenlassen(f->EditVorname, QStringLiteral("<1>"));
+        f->ImportPanel->setCurrentIndex(2);
+        Listenfeld* raster = f->ListboxLeistungsdaten;
+        for (const auto& [reihe, spalte, quelle] :
+             {std::tuple {0, 0, 2}, {0, 1, 3}, {0, 7, 4}, {1, 0, 2}, {1, 1, 5}, {1, 7, 6}})
+            Fallenlassen(raster->viewport(), QStringLiteral("<%1>").arg(quelle),
+                         raster->ZellRechteck(reihe, spalte).center());
+        ASSERT_EQ(f->zImport.zLeistungsdaten.zReiheMax, 1);
+        f->CheckErsterDatensatz->setChecked(true);
+        f->RadioName->click();
+        f->zToolImport->trigger();
+        ASSERT_TRUE(LaufEnde(f));
+        FensterSchliessen();
+    };
+    ASSERT_NO_FATAL_FAILURE(importieren("Name;Vorname;HJ;Fach;Kurs;Fach;Kurs\nAlbers;Anna;1;D;D-GK1;;"));
+    EXPECT_TRUE(rec->ZusatzWarnungen.isEmpty());
+    EXPECT_EQ(platz(), QStringLiteral("D-GK1, Block 2"));
+    ASSERT_NO_FATAL_FAILURE(importieren("Name;Vorname;HJ;Fach;Kurs;Fach;Kurs\nAlbers;Anna;1;D;D-GK2;M;E-GK1"));
+    ASSERT_EQ(rec->ZusatzWarnungen.size(), 1);
+    EXPECT_EQ(rec->ZusatzWarnungen[0].Zusatz,
+              QStringLiteral("Zeile 2: Kurs »E-GK1« (E, EF.1) ist ein Kurs eines Faches, das in diesem Halbjahr nicht "
+                             "belegt ist, und wurde nicht übernommen"));
+    EXPECT_EQ(platz(), QStringLiteral("D-GK2, Block 3"));
+
+    QTemporaryDir ordner;
+    ASSERT_TRUE(SichernUndWiederOeffnen(ordner, APOTestdaten::Bytes(APOTestdaten::Quelle())));
+    KUVRADaten::SetzeAPOOrdner(QString());
+    EXPECT_EQ(platz(), QStringLiteral("D-GK2, Block 3"));
 }
