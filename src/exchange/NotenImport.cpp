@@ -294,8 +294,8 @@ bool NotenImport::Einlesen(const QStringList& dateinamen)
 
 QString NotenImport::Uebernahmetext(qint64 listen, qint64 eintraege)
 {
-    const QString aus = listen == 1 ? QStringLiteral("Aus einer Notenliste")
-                                    : QStringLiteral("Aus %1 Notenlisten").arg(listen);
+    const QString aus =
+        listen == 1 ? QStringLiteral("Aus einer Notenliste") : QStringLiteral("Aus %1 Notenlisten").arg(listen);
     const QString was = eintraege == 0 ? QStringLiteral("wurde kein Eintrag")
         : eintraege == 1               ? QStringLiteral("wurde ein Eintrag")
                                        : QStringLiteral("wurden %1 Einträge").arg(eintraege);

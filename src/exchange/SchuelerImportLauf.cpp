@@ -418,9 +418,8 @@ QStringList SchuelerImportLauf::DatenLesen(Basisdaten& b, bool neu) const
     // target shows.
     const auto lesen = [&](qint64 ziel) { return neu || zZustand.Zugeordnet(ziel); };
     // An empty date cell clears the date, as the record says.
-    for (const auto& [ziel, feld, wert] :
-         {std::tuple {Z::kZielGeburtsdatum, "Geburtsdatum", &b.Geburtstag},
-          std::tuple {Z::kZielEintrittDatum, "Eintrittsdatum", &b.SekIIEintritt}}) {
+    for (const auto& [ziel, feld, wert] : {std::tuple {Z::kZielGeburtsdatum, "Geburtsdatum", &b.Geburtstag},
+                                           std::tuple {Z::kZielEintrittDatum, "Eintrittsdatum", &b.SekIIEintritt}}) {
         if (!lesen(ziel))
             continue;
         const Importwerte::Lesung<QString> datum = Importwerte::Datum(ziel, zZustand.ZielText(ziel));

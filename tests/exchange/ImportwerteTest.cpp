@@ -15,12 +15,26 @@ TEST(Importwerte, AWholeNumberIsDigitsAndNothingElse)
         const char* text;
         std::optional<qint64> wert;
     } faelle[] = {
-        {"12", 12},      {"012", 12},     {" 7 ", 7},     {"+5", 5},        {"0", 0},
-        {"-3", std::nullopt},             {"", std::nullopt},               {"-", std::nullopt},
-        {"+", std::nullopt},              {"abc", std::nullopt},            {"k.A.", std::nullopt},
-        {"12,5", std::nullopt},           {"7.9", std::nullopt},            {"12.0", std::nullopt},
-        {"12 h", std::nullopt},           {"1e3", std::nullopt},            {"0x10", std::nullopt},
-        {"- 3", std::nullopt},            {"32767", 32767},                 {"32768", std::nullopt},
+        {"12", 12},
+        {"012", 12},
+        {" 7 ", 7},
+        {"+5", 5},
+        {"0", 0},
+        {"-3", std::nullopt},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {"+", std::nullopt},
+        {"abc", std::nullopt},
+        {"k.A.", std::nullopt},
+        {"12,5", std::nullopt},
+        {"7.9", std::nullopt},
+        {"12.0", std::nullopt},
+        {"12 h", std::nullopt},
+        {"1e3", std::nullopt},
+        {"0x10", std::nullopt},
+        {"- 3", std::nullopt},
+        {"32767", 32767},
+        {"32768", std::nullopt},
         {"99999999999999999999999", std::nullopt},
     };
     for (const auto& f : faelle)
@@ -47,12 +61,12 @@ TEST(Importwerte, TakenOrKeptAndNamed)
     EXPECT_EQ(stunden, 20);
     Importwerte::Lesung<qint64> mehr = Importwerte::Stunden(QStringLiteral("9"));
     mehr.Verwerfen(QStringLiteral("mehr als die Fehlstunden des Kurses (5)"));
-    EXPECT_FALSE(Importwerte::Uebernehmen(mehr, stunden, abgelehnt, QStringLiteral("Fehl(unent)"),
-                                          QStringLiteral("D, Q1.1")));
+    EXPECT_FALSE(
+        Importwerte::Uebernehmen(mehr, stunden, abgelehnt, QStringLiteral("Fehl(unent)"), QStringLiteral("D, Q1.1")));
     const QString lang(50, QLatin1Char('x'));
     QString datum = QStringLiteral("01.02.2008");
-    EXPECT_FALSE(Importwerte::Uebernehmen(Importwerte::Datum(6, lang), datum, abgelehnt,
-                                          QStringLiteral("Geburtsdatum")));
+    EXPECT_FALSE(
+        Importwerte::Uebernehmen(Importwerte::Datum(6, lang), datum, abgelehnt, QStringLiteral("Geburtsdatum")));
     EXPECT_EQ(datum, QStringLiteral("01.02.2008"));
     EXPECT_EQ(abgelehnt,
               (QStringList {"Fehlstd »k.A.« (D, Q1.1) ist keine Stundenzahl (0 bis 32767 Stunden) und wurde nicht "

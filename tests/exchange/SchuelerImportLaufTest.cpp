@@ -393,9 +393,9 @@ TEST_F(SchuelerImportLaufTest, PerformanceRowsFillTheCourseOfTheirHalfYear)
         qint64 fehl;
         const char* note;
     } faelle[] = {
-        {"3;D;7;11", "D", "3", 7, "11"},       {";D;5;11", "D", "2", 5, "11"},      {"0;D;abc;", nullptr, "", 0, ""},
-        {"x;D;;", nullptr, "", 0, ""},         {"9;D;5;5", nullptr, "", 0, ""},     {"3.5;D;5;5", nullptr, "", 0, ""},
-        {"3;M;5;11", nullptr, "", 0, ""},      {"3;;5;11", nullptr, "", 0, ""},     {"6;E;3;1", "E", "6", 3, "1"},
+        {"3;D;7;11", "D", "3", 7, "11"},  {";D;5;11", "D", "2", 5, "11"},  {"0;D;abc;", nullptr, "", 0, ""},
+        {"x;D;;", nullptr, "", 0, ""},    {"9;D;5;5", nullptr, "", 0, ""}, {"3.5;D;5;5", nullptr, "", 0, ""},
+        {"3;M;5;11", nullptr, "", 0, ""}, {"3;;5;11", nullptr, "", 0, ""}, {"6;E;3;1", "E", "6", 3, "1"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.zeile);
@@ -586,11 +586,23 @@ TEST_F(SchuelerImportLaufTest, LanguageRowsFollowTheirCaptions)
     } faelle[] = {
         {"E - Englisch", "Klasse 5", "bis", "2", "E:5-5:2", {}},
         {"Fach", "Klasse 5", "bis", "2", "", {}},
-        {"F - Französisch", "Klasse 11", "Klasse 9", "3", "F:0-9:3",
+        {"F - Französisch",
+         "Klasse 11",
+         "Klasse 9",
+         "3",
+         "F:0-9:3",
          {"von Klasse »11« (F, Sek I) ist keine Klasse (1 bis 10) und wurde nicht übernommen"}},
-        {"L - Latein", "Klasse x", "bis", "Note", "L:0-0:",
+        {"L - Latein",
+         "Klasse x",
+         "bis",
+         "Note",
+         "L:0-0:",
          {"von Klasse »x« (L, Sek I) ist keine Klasse (1 bis 10) und wurde nicht übernommen"}},
-        {"E - Englisch", "Klasse -3", "Klasse 7a", "2", "E:0-0:2",
+        {"E - Englisch",
+         "Klasse -3",
+         "Klasse 7a",
+         "2",
+         "E:0-0:2",
          {"von Klasse »-3« (E, Sek I) ist keine Klasse (1 bis 10) und wurde nicht übernommen",
           "bis Klasse »7a« (E, Sek I) ist keine Klasse (1 bis 10) und wurde nicht übernommen"}},
         // "Klasse " is the caption of an empty cell: nothing to read.

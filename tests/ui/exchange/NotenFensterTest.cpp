@@ -517,17 +517,21 @@ TEST_F(NotenFensterTest, DerSchlusssatzNenntDieUebernommenenEintraege)
         qsizetype abgelehnt;
         const char* satz;
     } faelle[] = {
-        {"nothing taken", {liste(QStringLiteral("D"), {falscheNote, keineStunden})}, 2,
+        {"nothing taken",
+         {liste(QStringLiteral("D"), {falscheNote, keineStunden})},
+         2,
          "Aus einer Notenliste wurde kein Eintrag übernommen."},
         {"one entry",
-         {liste(QStringLiteral("D"), {{QString(), QStringLiteral("Note"), QStringLiteral("10")}, keineStunden})}, 1,
+         {liste(QStringLiteral("D"), {{QString(), QStringLiteral("Note"), QStringLiteral("10")}, keineStunden})},
+         1,
          "Aus einer Notenliste wurde ein Eintrag übernommen."},
         {"two lists",
          {liste(QStringLiteral("D"),
                 {{QString(), QStringLiteral("Note"), QStringLiteral("10")},
                  {QString(), QStringLiteral("Fehlstunden"), QStringLiteral("3")}}),
           liste(QStringLiteral("M"), {falscheNote})},
-         1, "Aus 2 Notenlisten wurden 2 Einträge übernommen."},
+         1,
+         "Aus 2 Notenlisten wurden 2 Einträge übernommen."},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);

@@ -1902,8 +1902,8 @@ TEST_F(SchuelerImportTest, HoursThatAreNoneKeepTheStoredOnesAndAreNamedAfterTheR
     QStringList genannt;
     for (const auto& fall : faelle) {
         vorher.append({QString::fromUtf8(fall.name), QStringLiteral("1;D;12;2")});
-        zeilen.append(
-            {QString::fromUtf8(fall.name), QStringLiteral("1;D;%1;%2").arg(QString::fromUtf8(fall.fehl), QString::fromUtf8(fall.unent))});
+        zeilen.append({QString::fromUtf8(fall.name),
+                       QStringLiteral("1;D;%1;%2").arg(QString::fromUtf8(fall.fehl), QString::fromUtf8(fall.unent))});
         if (fall.feld)
             genannt << QStringLiteral("Zeile %1: %2 »%3« (D, EF.1) ist %4 und wurde nicht übernommen")
                            .arg(zeilen.size() + 1)
@@ -2001,7 +2001,8 @@ TEST_F(SchuelerImportTest, CellsThatReadAsNoneKeepTheStoredValuesAndAreNamedAfte
         {"Celik", 2, "Q3", "Jahrgang »Q3« ist kein Halbjahr (EF.1 bis EF.2) und wurde nicht übernommen"},
         {"Demir", 4, "sechs", "von Klasse »sechs« (E, Sek I) ist keine Klasse (1 bis 10) und wurde nicht übernommen"},
         {"Ernst", 5, "12", "bis Klasse »12« (E, Sek I) ist keine Klasse (1 bis 10) und wurde nicht übernommen"},
-        {"Fuchs", 6, "2", "Note »2« (E, Sek I) ist keine Note der Sekundarstufe I (1 bis 1) und wurde nicht übernommen"},
+        {"Fuchs", 6, "2",
+         "Note »2« (E, Sek I) ist keine Note der Sekundarstufe I (1 bis 1) und wurde nicht übernommen"},
         {"Graf", 7, "k.A.",
          "Halbjahr »k.A.« (D) ist kein Halbjahr (1 bis 2) und wurde mit den übrigen Leistungsdaten von D nicht "
          "übernommen"},
@@ -2031,16 +2032,16 @@ TEST_F(SchuelerImportTest, CellsThatReadAsNoneKeepTheStoredValuesAndAreNamedAfte
     Laden(f, Dateiinhalt(kopf, vorher));
     f->zToolVor->trigger();
     using Z = SchuelerImportZustand;
-    for (const auto& [feld, spalte] : std::initializer_list<std::pair<QWidget*, int>> {
-             {f->EditName, 0},
-             {f->EditVorname, 1},
-             {f->EditGeburtsdatum, 2},
-             {f->EditEintrittDatum, 3},
-             {f->EditEintrittHalbjahr, 4},
-             {f->Sprachknopf(Z::SatzFach, 1), 5},
-             {f->Sprachknopf(Z::SatzVon, 1), 6},
-             {f->Sprachknopf(Z::SatzBis, 1), 7},
-             {f->Sprachknopf(Z::SatzNote, 1), 8}})
+    for (const auto& [feld, spalte] :
+         std::initializer_list<std::pair<QWidget*, int>> {{f->EditName, 0},
+                                                          {f->EditVorname, 1},
+                                                          {f->EditGeburtsdatum, 2},
+                                                          {f->EditEintrittDatum, 3},
+                                                          {f->EditEintrittHalbjahr, 4},
+                                                          {f->Sprachknopf(Z::SatzFach, 1), 5},
+                                                          {f->Sprachknopf(Z::SatzVon, 1), 6},
+                                                          {f->Sprachknopf(Z::SatzBis, 1), 7},
+                                                          {f->Sprachknopf(Z::SatzNote, 1), 8}})
         Fallenlassen(feld, QStringLiteral("<%1>").arg(spalte));
     ASSERT_EQ(f->EditEintrittHalbjahr->text(), QStringLiteral("EF.2"));
     ASSERT_EQ(f->Sprachknopf(Z::SatzNote, 1)->text(), QStringLiteral("1"));
@@ -2080,8 +2081,8 @@ TEST_F(SchuelerImportTest, CellsThatReadAsNoneKeepTheStoredValuesAndAreNamedAfte
         EXPECT_EQ(s->Basis->Geburtstag, QStringLiteral("01.02.2008"));
         EXPECT_EQ(s->Basis->SekIIEintritt, QStringLiteral("01.08.2023"));
         EXPECT_EQ(s->Basis->SekIIEintrittJahrgang, 2);
-        const SprachKursPtr englisch = s->Basis->Sprachen ? s->Basis->Sprachen->FindeSprache(QStringLiteral("E"))
-                                                              : nullptr;
+        const SprachKursPtr englisch =
+            s->Basis->Sprachen ? s->Basis->Sprachen->FindeSprache(QStringLiteral("E")) : nullptr;
         ASSERT_TRUE(englisch);
         EXPECT_EQ(englisch->SIVon, 6);
         EXPECT_EQ(englisch->SIBis, 9);
