@@ -191,6 +191,7 @@ bool NotenImport::Eintragen(const NotenErgebnis& datei)
                     continue;
                 }
                 fach->NoteSchriftlich = erster->datum;
+                ++UebernommeneEintraege;
                 schueler->ErmittleMuendlichePruefung();
                 erfolg = true;
             }
@@ -211,22 +212,27 @@ bool NotenImport::Eintragen(const NotenErgebnis& datei)
             const KursEintrag& e = *eintraege.ZeigeKursEintrag(p);
             if (!e.ID.isEmpty()) {
                 const KursZusatzNotePtr zusatz = kurs->ZusatzNoten ? kurs->ZusatzNoten->SucheZusatzNote(e.ID) : nullptr;
-                if (zusatz)
+                if (zusatz) {
                     zusatz->Note = e.datum;
+                    ++UebernommeneEintraege;
+                }
             } else if (MengeText::Gleich(e.Bezeichnung, QStringLiteral("Note"))) {
-                if (NoteBekannt(system, e.datum))
+                if (NoteBekannt(system, e.datum)) {
                     kurs->Note = e.datum;
-                else
+                    ++UebernommeneEintraege;
+                } else
                     NichtUebernommenMerken(*schueler, datei, QStringLiteral("Note „%1“").arg(e.datum));
             } else if (MengeText::Gleich(e.Bezeichnung, QStringLiteral("Fehlstunden")) ||
                        MengeText::Gleich(e.Bezeichnung, QStringLiteral("unentschuldigte Fehlstunden"))) {
                 const bool unentschuldigt = !MengeText::Gleich(e.Bezeichnung, QStringLiteral("Fehlstunden"));
-                if (const std::optional<qint64> stunden = Stunden(e.datum))
+                if (const std::optional<qint64> stunden = Stunden(e.datum)) {
                     (unentschuldigt ? kurs->UnentFehl : kurs->Fehl) = *stunden;
-                else
+                    ++UebernommeneEintraege;
+                } else
                     NichtUebernommenMerken(*schueler, datei, e.Bezeichnung + QStringLiteral(" „%1“").arg(e.datum));
             } else if (MengeText::Gleich(e.Bezeichnung, QStringLiteral("Hinweis"))) {
                 kurs->ZusatzInfo = e.datum;
+                ++UebernommeneEintraege;
             }
         }
         erfolg = true;
@@ -284,6 +290,16 @@ bool NotenImport::Einlesen(const QStringList& dateinamen)
             ergebnis = true;
     NichtUebernommeneMelden();
     return ergebnis;
+}
+
+QString NotenImport::Uebernahmetext(qint64 listen, qint64 eintraege)
+{
+    const QString aus =
+        listen == 1 ? QStringLiteral("Aus einer Notenliste") : QStringLiteral("Aus %1 Notenlisten").arg(listen);
+    const QString was = eintraege == 0 ? QStringLiteral("wurde kein Eintrag")
+        : eintraege == 1               ? QStringLiteral("wurde ein Eintrag")
+                                       : QStringLiteral("wurden %1 Einträge").arg(eintraege);
+    return aus + QLatin1Char(' ') + was + QStringLiteral(" übernommen.");
 }
 
 void NotenImport::NichtUebernommeneMelden()

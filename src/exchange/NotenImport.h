@@ -71,6 +71,14 @@ public:
     void NichtUebernommeneMelden();
     // Student, course and entry of each entry not taken over.
     QList<QStringList> NichtUebernommen;
+    // The entries written into the students (a grade, hours, a remark, an
+    // additional grade, a written Abitur grade), counted over every file
+    // read until the caller sets it back.
+    qint64 UebernommeneEintraege = 0;
+    // What a run that took over files says at its end: "Aus einer
+    // Notenliste wurden 12 Einträge übernommen.", "Aus 2 Notenlisten wurde
+    // kein Eintrag übernommen.".
+    static QString Uebernahmetext(qint64 listen, qint64 eintraege);
 
     // What the list shows: a half-year, or the Abitur (half-year 6).
     bool zAbitur = false;

@@ -11,6 +11,7 @@
 #include "blocking/Teilblockung.h"
 #include "document/KUVRADaten.h"
 #include "document/Schuelerliste.h"
+#include "exchange/Importwerte.h"
 #include "exchange/SchuelerImportZustand.h"
 #include "rules/APODatei.h"
 #include "rules/APOGost.h"
@@ -32,37 +33,13 @@
 
 #include <optional>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 using Z = SchuelerImportZustand;
 
 namespace
 {
-// The decimal number a text begins with, truncated toward zero; none when it
-// begins with no digit (after an optional sign).
-std::optional<qint64> FuehrendeGanzzahl(const QString& text)
-{
-    qsizetype i = 0;
-    const bool negativ = i < text.size() && text.at(i) == QLatin1Char('-');
-    if (negativ || (i < text.size() && text.at(i) == QLatin1Char('+')))
-        ++i;
-    if (i >= text.size() || !text.at(i).isDigit() || text.at(i).unicode() >= 128)
-        return std::nullopt;
-    qint64 wert = 0;
-    for (int stellen = 0; i < text.size() && text.at(i).isDigit() && text.at(i).unicode() < 128; ++i) {
-        // Far beyond any class, half-year or hour count: the rest is dropped.
-        if (++stellen > 15)
-            break;
-        wert = wert * 10 + (text.at(i).unicode() - '0');
-    }
-    return negativ ? -wert : wert;
-}
-
-qint64 Zahlwert(const QString& text)
-{
-    return FuehrendeGanzzahl(text).value_or(0);
-}
-
 // The birth date of a key as the student would store it, so that "1.2.09"
 // finds the student born on 01.02.2009; a text that is no date stays as it
 // is.
@@ -70,29 +47,6 @@ QString Schluesseldatum(const QString& text)
 {
     const QString datum = Z::Datumswert(Z::kZielGeburtsdatum, text);
     return datum.isEmpty() ? text : datum;
-}
-
-// The number of the half-year whose abbreviation the text is (the last one
-// that is, letter case ignored); none for none.
-std::optional<qint64> Eintrittshalbjahr(const QString& text)
-{
-    std::optional<qint64> gefunden;
-    if (const std::shared_ptr<APODatei>& apo = KUVRADaten::APODaten)
-        for (qint64 n = 1; n <= apo->HalbjahrMax(); ++n)
-            if (text.compare(apo->HalbjahrKuerzel(n), Qt::CaseInsensitive) == 0)
-                gefunden = n;
-    return gefunden;
-}
-
-// A refused value as the report quotes it: a long one by its beginning, so
-// that the record's line stays readable.
-QString Zitat(const QString& wert)
-{
-    constexpr qsizetype kZeichen = 40;
-    if (wert.size() <= kZeichen)
-        return wert;
-    const qsizetype n = wert.at(kZeichen - 1).isHighSurrogate() ? kZeichen - 1 : kZeichen;
-    return wert.left(n) + QChar(u'…');
 }
 
 // The heading of the grid column that gives a row's value at that position
@@ -103,15 +57,6 @@ QString Spaltenkopf(const Leistungsraster& raster, qsizetype position)
         if (raster.Art(s) != QLatin1String("filterimport") && position-- == 0)
             return raster.SpalteBei(s).Ueberschrift;
     return QString();
-}
-
-// A grade system's range as the report gives it: " (1+ bis 6)"; empty for a
-// system without grades.
-QString Notenspanne(const Notensystem* system)
-{
-    return system && system->NotenMax() >= 0
-        ? QStringLiteral(" (%1 bis %2)").arg(system->NotenKuerzel(0), system->NotenKuerzel(system->NotenMax()))
-        : QString();
 }
 
 // The subject of a language row's caption "F - Französisch".
@@ -323,16 +268,12 @@ void SchuelerImportLauf::NeuenSchuelerErzeugen()
     b.Strasse = zZustand.ZielText(Z::kZielStrasse);
     b.PLZ = zZustand.ZielText(Z::kZielPLZ);
     b.Ort = zZustand.ZielText(Z::kZielOrt);
-    // A date that is none stays out of the field; the line of the record
-    // names it after the run.
-    b.Geburtstag = Z::Datumswert(Z::kZielGeburtsdatum, zZustand.ZielText(Z::kZielGeburtsdatum));
     b.Geburtsort = zZustand.ZielText(Z::kZielGeburtsort);
     b.SetzeGeschlecht(zZustand.ZielText(Z::kZielGeschlecht));
     b.Konfession = zZustand.ZielText(Z::kZielKonfession);
-    QStringList abgelehnt = SprachenEintragen(*schueler);
-    b.SekIIEintritt = Z::Datumswert(Z::kZielEintrittDatum, zZustand.ZielText(Z::kZielEintrittDatum));
-    b.SekIIEintrittJahrgang = Eintrittshalbjahr(zZustand.ZielText(Z::kZielEintrittHalbjahr)).value_or(1);
     b.Merkmal = zZustand.ZielText(Z::kZielMerkmal);
+    QStringList abgelehnt = DatenLesen(b, true);
+    abgelehnt += SprachenEintragen(*schueler);
     const QList<Kursplatz> plaetze = LeistungsdatenEintragen(*schueler, abgelehnt);
     schueler->ErmittleFremdsprachen();
     const QStringList texte = TexteEintragen(*schueler);
@@ -424,33 +365,20 @@ void SchuelerImportLauf::DatenEintragen(qint64 internID)
         if (zZustand.Zugeordnet(ziel))
             wert = zZustand.ZielText(ziel);
     };
-    // A date that is none leaves the student's date as it was.
-    const auto datum = [&](qint64 ziel, QString& wert) {
-        if (!zZustand.Zugeordnet(ziel))
-            return;
-        const QString text = zZustand.ZielText(ziel);
-        const QString gelesen = Z::Datumswert(ziel, text);
-        if (text.isEmpty() || !gelesen.isEmpty())
-            wert = gelesen;
-    };
     feld(Z::kZielName, b.Name);
     feld(Z::kZielVorname, b.Vornamen);
     feld(Z::kZielRufname, b.Rufname);
     feld(Z::kZielStrasse, b.Strasse);
     feld(Z::kZielPLZ, b.PLZ);
     feld(Z::kZielOrt, b.Ort);
-    datum(Z::kZielGeburtsdatum, b.Geburtstag);
     feld(Z::kZielGeburtsort, b.Geburtsort);
     if (zZustand.Zugeordnet(Z::kZielGeschlecht))
         b.SetzeGeschlecht(zZustand.ZielText(Z::kZielGeschlecht));
     feld(Z::kZielKonfession, b.Konfession);
-    datum(Z::kZielEintrittDatum, b.SekIIEintritt);
-    if (zZustand.Zugeordnet(Z::kZielEintrittHalbjahr))
-        if (const std::optional<qint64> h = Eintrittshalbjahr(zZustand.ZielText(Z::kZielEintrittHalbjahr)))
-            b.SekIIEintrittJahrgang = *h;
     feld(Z::kZielKennung, kopie->SchildKennung);
     feld(Z::kZielMerkmal, b.Merkmal);
-    QStringList abgelehnt = SprachenEintragen(*kopie);
+    QStringList abgelehnt = DatenLesen(b, false);
+    abgelehnt += SprachenEintragen(*kopie);
     const QList<Kursplatz> plaetze = LeistungsdatenEintragen(*kopie, abgelehnt);
     kopie->ErmittleFremdsprachen();
     kopie->AktualisiereAbiturDaten();
@@ -484,6 +412,29 @@ void SchuelerImportLauf::DatenEintragen(qint64 internID)
     MaengelMerken(abgelehnt);
 }
 
+QStringList SchuelerImportLauf::DatenLesen(Basisdaten& b, bool neu) const
+{
+    QStringList abgelehnt;
+    // An update takes only the mapped targets; a new student what every
+    // target shows.
+    const auto lesen = [&](qint64 ziel) { return neu || zZustand.Zugeordnet(ziel); };
+    // An empty date cell clears the date, as the record says.
+    for (const auto& [ziel, feld, wert] : {std::tuple {Z::kZielGeburtsdatum, "Geburtsdatum", &b.Geburtstag},
+                                           std::tuple {Z::kZielEintrittDatum, "Eintrittsdatum", &b.SekIIEintritt}}) {
+        if (!lesen(ziel))
+            continue;
+        const Importwerte::Lesung<QString> datum = Importwerte::Datum(ziel, zZustand.ZielText(ziel));
+        if (datum.Text.isEmpty())
+            wert->clear();
+        Importwerte::Uebernehmen(datum, *wert, abgelehnt, QLatin1String(feld));
+    }
+    // An empty half-year of entry leaves the student's, a new student's 1.
+    if (lesen(Z::kZielEintrittHalbjahr))
+        Importwerte::Uebernehmen(Importwerte::Eintrittshalbjahr(zZustand.ZielText(Z::kZielEintrittHalbjahr)),
+                                 b.SekIIEintrittJahrgang, abgelehnt, QStringLiteral("Jahrgang"));
+    return abgelehnt;
+}
+
 QStringList SchuelerImportLauf::SprachenEintragen(Schueler& schueler) const
 {
     QStringList abgelehnt;
@@ -493,7 +444,7 @@ QStringList SchuelerImportLauf::SprachenEintragen(Schueler& schueler) const
         const QString fach = zZustand.Sprachtext(Z::SatzFach, reihe);
         const QString note = zZustand.Sprachtext(Z::SatzNote, reihe);
         if (!FachEintragen(schueler, fach, zZustand.Sprachtext(Z::SatzVon, reihe),
-                           zZustand.Sprachtext(Z::SatzBis, reihe), note))
+                           zZustand.Sprachtext(Z::SatzBis, reihe), note, &abgelehnt))
             continue;
         // The grade button shows the mapped column's grade only when the
         // lower stage's grade system has it, the grades the languages tab of
@@ -504,15 +455,15 @@ QStringList SchuelerImportLauf::SprachenEintragen(Schueler& schueler) const
         const QString wert = zZustand.Zugeordnet(ziel) ? zZustand.ErmittleInhalt(ziel) : QString();
         if (wert.isEmpty() || note.compare(Z::SprachVorgabe(Z::SatzNote), Qt::CaseInsensitive) != 0)
             continue;
-        abgelehnt << QStringLiteral("Note »%1« (%2, Sek I) ist keine Note der Sekundarstufe I%3 und wurde nicht "
-                                    "übernommen")
-                         .arg(Zitat(wert), Sprachkuerzel(fach), Notenspanne(system.get()));
+        abgelehnt << Importwerte::Abgelehnt(QStringLiteral("Note"), wert,
+                                            Sprachkuerzel(fach) + QStringLiteral(", Sek I"),
+                                            Importwerte::Note(wert, system.get(), 0).Grund);
     }
     return abgelehnt;
 }
 
 bool SchuelerImportLauf::FachEintragen(Schueler& schueler, const QString& fach, const QString& von, const QString& bis,
-                                       const QString& note)
+                                       const QString& note, QStringList* abgelehnt)
 {
     if (fach.compare(QLatin1String("Fach"), Qt::CaseInsensitive) == 0 || !schueler.Basis)
         return false;
@@ -524,27 +475,32 @@ bool SchuelerImportLauf::FachEintragen(Schueler& schueler, const QString& fach, 
     const bool neu = !sprache;
     if (neu)
         sprache = std::make_shared<SprachKurs>(kuerzel);
-    // "Klasse 7": the class is the number after the first blank; a class above
-    // 10 and a field that is no number are passed over.
-    const auto klasse = [](const QString& text) -> std::optional<qint64> {
-        const std::optional<qint64> n = FuehrendeGanzzahl(text.section(QLatin1Char(' '), 1, 1));
-        return n && *n <= 10 ? n : std::nullopt;
+    // "Klasse 7": the class is the text after the first blank, a class of
+    // the lower stage (1 to 10); "Klasse " alone is an empty cell. Any other
+    // text leaves the language's class as it was and is named.
+    QStringList klassenfehler;
+    const auto klasse = [&](const QString& beschriftung, const char* vorgabe, const char* feld,
+                            void (SprachKurs::*setzen)(qint64)) {
+        if (beschriftung.compare(QLatin1String(vorgabe), Qt::CaseInsensitive) == 0)
+            return;
+        qint64 n = 0;
+        if (Importwerte::Uebernehmen(Importwerte::Klasse(beschriftung.mid(beschriftung.indexOf(QLatin1Char(' ')) + 1)),
+                                     n, klassenfehler, QLatin1String(feld), kuerzel + QStringLiteral(", Sek I")))
+            ((*sprache).*setzen)(n);
     };
-    if (von.compare(QLatin1String("von"), Qt::CaseInsensitive) != 0)
-        if (const std::optional<qint64> n = klasse(von))
-            sprache->SetzeSIVon(*n);
-    if (bis.compare(QLatin1String("bis"), Qt::CaseInsensitive) != 0)
-        if (const std::optional<qint64> n = klasse(bis))
-            sprache->SetzeSIBis(*n);
+    klasse(von, "von", "von Klasse", &SprachKurs::SetzeSIVon);
+    klasse(bis, "bis", "bis Klasse", &SprachKurs::SetzeSIBis);
     if (note.compare(QLatin1String("Note"), Qt::CaseInsensitive) != 0)
         sprache->SetzeSINote(note);
     if (const std::shared_ptr<APOGost> apo = schueler.AktuelleAPO())
         Regelanwendung::GeREintragen(*apo, *sprache);
-    if (!neu)
-        return true;
-    if (!SekISprache(kuerzel))
-        return false;
-    sprachen.Anfuegen(sprache);
+    if (neu) {
+        if (!SekISprache(kuerzel))
+            return false;
+        sprachen.Anfuegen(sprache);
+    }
+    if (abgelehnt)
+        *abgelehnt += klassenfehler;
     return true;
 }
 
@@ -605,14 +561,26 @@ QList<SchuelerImportLauf::Kursplatz> SchuelerImportLauf::LeistungsdatenEintragen
         const QString fach = werte.value(1);
         if (fach.isEmpty() || !oberstufe || !oberstufe->Enthalten(fach))
             continue;
-        qint64 h = Zahlwert(werte.value(0));
-        if (h < 1 || h > halbjahrMax)
-            h = KUVRADaten::AktuellesHalbjahr();
-        const QString markierung = werte.value(2);
+        // Without a half-year the row is the current half-year's. A
+        // half-year that is none puts its values into no other half-year:
+        // nothing of the row is entered, and the record's line says so.
+        qint64 h = KUVRADaten::AktuellesHalbjahr();
+        if (const Importwerte::Lesung<qint64> halbjahr = Importwerte::Halbjahr(werte.value(0));
+            !halbjahr.Text.isEmpty()) {
+            if (!halbjahr.Wert) {
+                abgelehnt << Importwerte::Abgelehnt(Spaltenkopf(raster, 0), halbjahr.Text, fach, halbjahr.Grund,
+                                                    QStringLiteral("mit den übrigen Leistungsdaten von %1").arg(fach));
+                continue;
+            }
+            h = *halbjahr.Wert;
+        }
+        // The subject marking is set as the version lets it; a text that
+        // names none of its subject markings is named.
         const auto fachmarkierung = [&](FachDaten& daten) {
-            // A marking text that is no number sets nothing.
-            if (const std::optional<qint64> n = FuehrendeGanzzahl(markierung))
-                daten.FachmarkierungSetzen(*n, *version);
+            qint64 n = 0;
+            if (Importwerte::Uebernehmen(Importwerte::Fachmarkierung(werte.value(2), *version), n, abgelehnt,
+                                         Spaltenkopf(raster, 2), fach))
+                daten.FachmarkierungSetzen(n, *version);
         };
         const auto fuellen = [&](FachDaten& daten) {
             const MengePtr erlaubt = h != 0 ? version->ErlaubteFaecherImHalbjahr(h) : nullptr;
@@ -667,40 +635,25 @@ void SchuelerImportLauf::KursFuellen(FachDaten& daten, Kurs& kurs, qint64 h, con
     // check, list and print. A refused grade leaves the course's grade as it
     // was and is named with its column, subject and half-year.
     const NotensystemPtr system = apo.NotensystemVonHalbjahr(h);
+    const QString wo = daten.Fachkuerzel + QStringLiteral(", ") + apo.HalbjahrKuerzel(h);
     const auto benoten = [&](qsizetype position, QString& ziel) {
-        const QString& wert = werte.at(position);
-        if (wert.isEmpty())
-            return;
-        if (system && system->NoteOK(wert)) {
-            ziel = wert;
-            return;
-        }
-        abgelehnt << QStringLiteral("%1 »%2« (%3, %4) ist keine Note dieses Halbjahres%5 und wurde nicht übernommen")
-                         .arg(Spaltenkopf(raster, position), Zitat(wert), daten.Fachkuerzel, apo.HalbjahrKuerzel(h),
-                              Notenspanne(system.get()));
+        Importwerte::Uebernehmen(Importwerte::Note(werte.value(position), system.get(), h), ziel, abgelehnt,
+                                 Spaltenkopf(raster, position), wo);
     };
-    if (werte.size() > 3)
-        benoten(3, kurs.Note);
-    // Hours the course cannot store are named and leave the course's hours
-    // as they were.
-    const auto stunden = [&](qsizetype position, qint64& ziel) {
-        const QString& wert = werte.at(position);
-        if (wert.isEmpty())
-            return;
-        const qint64 zahl = Zahlwert(wert);
-        if (Feldgrenzen::StundenPassen(zahl)) {
-            ziel = zahl;
-            return;
-        }
-        abgelehnt << QStringLiteral("%1 »%2« (%3, %4) ist keine Stundenzahl (0 bis %5 Stunden) und wurde nicht "
-                                    "übernommen")
-                         .arg(Spaltenkopf(raster, position), Zitat(wert), daten.Fachkuerzel, apo.HalbjahrKuerzel(h))
-                         .arg(Feldgrenzen::Stunden);
-    };
-    if (werte.size() > 5)
-        stunden(5, kurs.Fehl);
-    if (werte.size() > 6)
-        stunden(6, kurs.UnentFehl);
+    benoten(3, kurs.Note);
+    // Hours are taken as whole hours the course can store, and the unexcused
+    // ones stay within the hours, as every editor keeps them: the pair the
+    // course would hold afterwards is tested. What is refused leaves the
+    // course's hours as they were.
+    Importwerte::Lesung<qint64> fehl = Importwerte::Stunden(werte.value(5));
+    Importwerte::Lesung<qint64> unent = Importwerte::Stunden(werte.value(6));
+    if (const qint64 gesamt = fehl.Wert.value_or(kurs.Fehl); unent.Wert && *unent.Wert > gesamt)
+        unent.Verwerfen(QStringLiteral("mehr als die Fehlstunden des Kurses (%1)").arg(gesamt));
+    if (const qint64 unentschuldigt = unent.Wert.value_or(kurs.UnentFehl); fehl.Wert && *fehl.Wert < unentschuldigt)
+        fehl.Verwerfen(
+            QStringLiteral("weniger als die unentschuldigten Fehlstunden des Kurses (%1)").arg(unentschuldigt));
+    Importwerte::Uebernehmen(fehl, kurs.Fehl, abgelehnt, Spaltenkopf(raster, 5), wo);
+    Importwerte::Uebernehmen(unent, kurs.UnentFehl, abgelehnt, Spaltenkopf(raster, 6), wo);
     // From position 8 on: the additional grades, the last one the remark.
     for (qsizetype j = 8; j + 1 < werte.size(); ++j)
         if (kurs.ZusatzNoten)
@@ -738,7 +691,7 @@ void SchuelerImportLauf::KursplaetzeEintragen(const QList<Kursplatz>& plaetze, q
         if (!gruppe || !teil)
             continue;
         const QString halbjahr = apo ? apo->HalbjahrKuerzel(platz.Halbjahr) : QString::number(platz.Halbjahr);
-        const QString benannt = QStringLiteral("Kurs »%1« (%2, %3)").arg(Zitat(platz.Kurs), gruppe->Fach, halbjahr);
+        const QString benannt = QStringLiteral("Kurs »%1« (%2, %3)").arg(Importwerte::Zitat(platz.Kurs), gruppe->Fach, halbjahr);
         // Only a course of a group the student belongs to takes him: one of
         // a subject his course path does not hold in the half-year, or of
         // another course kind, would count him where he takes nothing.

@@ -15,6 +15,7 @@
 
 class APODatei;
 class APOGost;
+class Basisdaten;
 class FachDaten;
 class Kurs;
 class Leistungsraster;
@@ -92,16 +93,16 @@ public:
     // The internal numbers of the students stored so far, each once.
     const Menge& ImportMenge() const;
     // The records entered so far that were short of a mapped column, held a
-    // mapped date that is none, a language grade that is none of the lower
-    // stage's grade system or a course grade that is none of its half-year's
-    // (none of these is entered), or a course label that placed the student
-    // nowhere or made him leave another course (KursplaetzeEintragen), one
-    // line each: "Zeile 57: 3 von 12
-    // Feldern; Geburtsdatum »31.02.2010« ist kein Datum und wurde nicht
-    // übernommen; Note »2-« (F, Sek I) ist keine Note der Sekundarstufe I
-    // (1 bis 6) und wurde nicht übernommen; Note »sehr gut« (D, Q1.1) ist
-    // keine Note dieses Halbjahres (1+ bis 6) und wurde nicht übernommen"
-    // (lines of the file from 1).
+    // cell that reads as none of its values (Importwerte: a date, a
+    // half-year, a class, a grade, a subject marking, hours), which is not
+    // entered and leaves the stored value as it was, or a course label that
+    // placed the student nowhere or made him leave another course
+    // (KursplaetzeEintragen), one line each: "Zeile 57: 3 von 12 Feldern;
+    // Geburtsdatum »31.02.2010« ist kein Datum und wurde nicht übernommen;
+    // Note »2-« (F, Sek I) ist keine Note der Sekundarstufe I (1 bis 6) und
+    // wurde nicht übernommen; Fehlstd »k.A.« (D, Q1.1) ist keine Stundenzahl
+    // (0 bis 32767 Stunden) und wurde nicht übernommen" (lines of the file
+    // from 1).
     const QStringList& Maengel() const { return zMaengel; }
     // The records entered so far that held texts longer than the document
     // keeps, which were cut, one line each: "Zeile 5: Straße, Ort,
@@ -128,9 +129,13 @@ public:
     void DatenEintragen(qint64 internID);
     // One language row from the captions of its four buttons; true when the
     // row's language is one of the student's (a subject caption "Fach", or a
-    // new language that is none of the lower stage, enters nothing).
+    // new language that is none of the lower stage, enters nothing). A class
+    // caption whose text is no class of the lower stage (1 to 10) leaves the
+    // language's class as it was; abgelehnt gets a text for it when the
+    // language is entered ("von Klasse »abc« (F, Sek I) ist keine Klasse
+    // (1 bis 10) und wurde nicht übernommen").
     static bool FachEintragen(Schueler& schueler, const QString& fach, const QString& von, const QString& bis,
-                              const QString& note);
+                              const QString& note, QStringList* abgelehnt = nullptr);
     // The mapped text modules; gives the modules whose text was longer than
     // the document keeps and was cut ("Text »Praktikum«").
     QStringList TexteEintragen(Schueler& schueler) const;
@@ -141,11 +146,14 @@ public:
         QString Kurs;
     };
     // The performance rows of the grid into the student's course path; gives
-    // the course places to be taken once the student is stored. A grade or
-    // an additional grade that is none of the half-year's grade system is
-    // not entered; abgelehnt gets one text for each ("Note »sehr gut« (D,
-    // Q1.1) ist keine Note dieses Halbjahres (1+ bis 6) und wurde nicht
-    // übernommen").
+    // the course places to be taken once the student is stored. A cell that
+    // reads as none of its values (a grade or an additional grade that is
+    // none of the half-year's grade system, hours that are no whole hours a
+    // course stores or unexcused hours above the hours, a subject marking
+    // that is none) is not entered; abgelehnt gets one text for each ("Note
+    // »sehr gut« (D, Q1.1) ist keine Note dieses Halbjahres (1+ bis 6) und
+    // wurde nicht übernommen"). A row whose half-year is none enters nothing
+    // at all.
     QList<Kursplatz> LeistungsdatenEintragen(Schueler& schueler, QStringList& abgelehnt) const;
     // Puts the stored student with that internal number into the courses of
     // its places (once each). A named course replaces the student's other
@@ -172,13 +180,20 @@ protected:
     void Abschliessen(Ende ende) override;
 
 private:
+    // The personal data that are read, not copied: the birth date, the date
+    // and the half-year of entry, into b (a new student takes what the
+    // targets show, an update only the mapped ones). An empty date is none;
+    // an empty half-year leaves b's. A text that is none leaves b's value;
+    // gives one text for each ("Jahrgang »Q3« ist kein Halbjahr (EF.1 bis
+    // Q2.2) und wurde nicht übernommen").
+    QStringList DatenLesen(Basisdaten& b, bool neu) const;
     // The six language rows into the student; gives one text for each mapped
     // grade that a language entered without, being none of the lower stage's
     // grade system ("Note »2-« (F, Sek I) ist keine Note der Sekundarstufe I
     // (1 bis 6) und wurde nicht übernommen").
     QStringList SprachenEintragen(Schueler& schueler) const;
     // Fills the course of half-year h from a row's values of the grid; a
-    // refused grade is named in abgelehnt.
+    // refused cell is named in abgelehnt.
     static void KursFuellen(FachDaten& daten, Kurs& kurs, qint64 h, const QStringList& werte,
                             const Leistungsraster& raster, const APODatei& apo, const APOGost& version,
                             QStringList& abgelehnt);

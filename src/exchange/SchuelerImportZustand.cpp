@@ -237,13 +237,5 @@ QString SchuelerImportZustand::Satzmangel() const
         maengel << QStringLiteral("%1 von %2 Feldern")
                        .arg(felder)
                        .arg(std::max<qint64>(benoetigt, zErsteZeileArray.size()));
-    // A date that is none is not entered: the line names the field.
-    for (const auto& [ziel, feld] :
-         {std::pair {kZielGeburtsdatum, "Geburtsdatum"}, std::pair {kZielEintrittDatum, "Eintrittsdatum"}}) {
-        const QString wert = ErmittleInhalt(ziel);
-        if (!wert.isEmpty() && Datumswert(ziel, wert).isEmpty())
-            maengel
-                << QStringLiteral("%1 »%2« ist kein Datum und wurde nicht übernommen").arg(QLatin1String(feld), wert);
-    }
     return maengel.join(QStringLiteral("; "));
 }

@@ -91,9 +91,8 @@ public:
     QString ErmittleInhalt(qint64 ziel) const;
     // What is wrong with the current record for the mapping: "3 von 12
     // Feldern" when it is short of a mapped column (of the first line's
-    // fields, or of the mapped ones where they are more), "»31.02.2010« ist
-    // kein Datum" for a mapped date that is none, joined by "; "; empty when
-    // nothing is.
+    // fields, or of the mapped ones where they are more); empty when it is
+    // not. What its cells hold is read, and named, as the record is entered.
     QString Satzmangel() const;
     // The number between the first "<" and the next ">" of a drag payload
     // (its leading decimal digits, 0 without any); none without a "<".

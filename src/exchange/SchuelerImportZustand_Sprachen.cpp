@@ -6,6 +6,7 @@
 #include "core/Dialoge.h"
 #include "core/Modales.h"
 #include "document/KUVRADaten.h"
+#include "exchange/Importwerte.h"
 #include "rules/APODatei.h"
 #include "rules/APOGost.h"
 #include "rules/Fach.h"
@@ -22,12 +23,13 @@ bool ReiheGueltig(qint64 satz, qint64 reihe)
         reihe <= 6;
 }
 
-// A grade of the lower secondary stage; the empty text passes.
+// A grade of the lower secondary stage, read as the run reads it; without
+// a grade system the empty text passes.
 bool SekINote(const QString& note)
 {
     const std::shared_ptr<APODatei>& apo = KUVRADaten::APODaten;
     const std::shared_ptr<Notensystem> system = apo ? apo->NotensystemVonHalbjahr(0) : nullptr;
-    return system ? system->NoteOK(note) : note.isEmpty();
+    return system ? Importwerte::Note(note, system.get(), 0).Wert.has_value() : note.isEmpty();
 }
 
 QString FachName(const QString& kuerzel)

@@ -209,7 +209,7 @@ TEST_F(SchuelerImportLaufTest, ARunUpdatesAndCreatesStudentsWithTheirLanguagesCo
     const KursDatenPtr kurs = Blockungskurs(3, QStringLiteral("D"));
     auto z = Zustand(QStringLiteral("K2;Schulz;Ben;02.03.2008;m;F;6;3;3;D;09;abc;\n"
                                     "K3;Adler;Cem;04.05.2008;d;L;5;2;3;E;12;4;\n"
-                                    "K1;Meier;Anna;01.02.2008;w;E;5;2;3;D;11;7.9;D-GK1"));
+                                    "K1;Meier;Anna;01.02.2008;w;E;5;2;3;D;11;7;D-GK1"));
     Zuordnen(*z,
              {{Z::kZielKennung, 0},
               {Z::kZielName, 1},
@@ -260,7 +260,12 @@ TEST_F(SchuelerImportLaufTest, ARunUpdatesAndCreatesStudentsWithTheirLanguagesCo
     EXPECT_TRUE(d->vorhanden);
     EXPECT_EQ(d->Note, QStringLiteral("11"));
     EXPECT_EQ(d->Fehl, 7);
-    EXPECT_EQ(schulz->Laufbahn->FindeFachdaten(QStringLiteral("D"))->KursZeigen(3)->Fehl, 0) << "\"abc\" gives 0";
+    EXPECT_EQ(schulz->Laufbahn->FindeFachdaten(QStringLiteral("D"))->KursZeigen(3)->Fehl, 0)
+        << "\"abc\" is no hours: the new course keeps its none";
+    EXPECT_EQ(lauf.Maengel(),
+              QStringList {"Zeile 1: Note »09« (D, Q1.1) ist keine Note dieses Halbjahres (0 bis 15) und wurde nicht "
+                           "übernommen; Fehlstd »abc« (D, Q1.1) ist keine Stundenzahl (0 bis 32767 Stunden) und "
+                           "wurde nicht übernommen"});
     EXPECT_EQ(adler->Laufbahn->FindeFachdaten(QStringLiteral("E"))->KursZeigen(3)->Note, QStringLiteral("12"));
 
     // One course place, in the course and in its block.
@@ -374,6 +379,10 @@ TEST_F(SchuelerImportLaufTest, BirthDatesAreEnteredAsTheDatesTheyMeanAndNonDates
     }
 }
 
+// A performance row fills the course of the half-year it names; a row
+// without a half-year is the current half-year's, and a row whose half-year
+// is none (no number, 0, beyond the last) enters nothing at all rather than
+// putting its values into another half-year.
 TEST_F(SchuelerImportLaufTest, PerformanceRowsFillTheCourseOfTheirHalfYear)
 {
     // The current half-year is 2.
@@ -385,9 +394,9 @@ TEST_F(SchuelerImportLaufTest, PerformanceRowsFillTheCourseOfTheirHalfYear)
         qint64 fehl;
         const char* note;
     } faelle[] = {
-        {"3;D;7.9;11", "D", "3", 7, "11"}, {"0;D;abc;", "D", "2", 0, ""},    {"x;D;;", "D", "2", 0, ""},
-        {"9;D;5;5", "D", "2", 5, "5"},     {"3;M;5;11", nullptr, "", 0, ""}, {"3;;5;11", nullptr, "", 0, ""},
-        {"6;E;3.2;1", "E", "6", 3, "1"},
+        {"3;D;7;11", "D", "3", 7, "11"},  {";D;5;11", "D", "2", 5, "11"},  {"0;D;abc;", nullptr, "", 0, ""},
+        {"x;D;;", nullptr, "", 0, ""},    {"9;D;5;5", nullptr, "", 0, ""}, {"3.5;D;5;5", nullptr, "", 0, ""},
+        {"3;M;5;11", nullptr, "", 0, ""}, {"3;;5;11", nullptr, "", 0, ""}, {"6;E;3;1", "E", "6", 3, "1"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.zeile);
@@ -574,22 +583,45 @@ TEST_F(SchuelerImportLaufTest, LanguageRowsFollowTheirCaptions)
         const char* bis;
         const char* note;
         const char* erwartet; // subject:from-to:grade, or nothing
+        QStringList abgelehnt;
     } faelle[] = {
-        {"E - Englisch", "Klasse 5", "bis", "2", "E:5-5:2"},
-        {"Fach", "Klasse 5", "bis", "2", ""},
-        {"F - Französisch", "Klasse 11", "Klasse 9", "3", "F:0-9:3"},
-        {"L - Latein", "Klasse x", "bis", "Note", "L:0-0:"},
-        {"M - Mathematik", "Klasse 5", "bis", "1", ""},
+        {"E - Englisch", "Klasse 5", "bis", "2", "E:5-5:2", {}},
+        {"Fach", "Klasse 5", "bis", "2", "", {}},
+        {"F - Französisch",
+         "Klasse 11",
+         "Klasse 9",
+         "3",
+         "F:0-9:3",
+         {"von Klasse »11« (F, Sek I) ist keine Klasse (1 bis 10) und wurde nicht übernommen"}},
+        {"L - Latein",
+         "Klasse x",
+         "bis",
+         "Note",
+         "L:0-0:",
+         {"von Klasse »x« (L, Sek I) ist keine Klasse (1 bis 10) und wurde nicht übernommen"}},
+        {"E - Englisch",
+         "Klasse -3",
+         "Klasse 7a",
+         "2",
+         "E:0-0:2",
+         {"von Klasse »-3« (E, Sek I) ist keine Klasse (1 bis 10) und wurde nicht übernommen",
+          "bis Klasse »7a« (E, Sek I) ist keine Klasse (1 bis 10) und wurde nicht übernommen"}},
+        // "Klasse " is the caption of an empty cell: nothing to read.
+        {"E - Englisch", "Klasse ", "Klasse 6", "2", "E:0-6:2", {}},
+        // A language that is not entered names nothing of its row.
+        {"M - Mathematik", "Klasse 11", "bis", "1", "", {}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fach);
         Schueler s(27);
-        Lauf::FachEintragen(s, QString::fromUtf8(f.fach), QLatin1String(f.von), QLatin1String(f.bis),
-                            QLatin1String(f.note));
+        QStringList abgelehnt;
+        Lauf::FachEintragen(s, QString::fromUtf8(f.fach), QString::fromUtf8(f.von), QString::fromUtf8(f.bis),
+                            QLatin1String(f.note), &abgelehnt);
         QString ist;
         if (const SprachKursPtr k = s.Basis->Sprachen->ZeigeSprache(1))
             ist = QStringLiteral("%1:%2-%3:%4").arg(k->Fach).arg(k->SIVon).arg(k->SIBis).arg(k->Noten.value(0));
         EXPECT_EQ(ist, QLatin1String(f.erwartet));
+        EXPECT_EQ(abgelehnt, f.abgelehnt);
     }
 }
 

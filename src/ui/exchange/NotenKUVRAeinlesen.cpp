@@ -263,6 +263,7 @@ void NotenKUVRAeinlesen::DatenEinlesen()
     EinleseFortschritt->show();
     EinleseFortschritt->repaint();
     qint64 uebernommen = 0;
+    zImport.UebernommeneEintraege = 0;
     for (qint64 i = 0; i <= letzte; ++i) {
         if (!Importliste->ZeileAusgewaehlt(i))
             continue;
@@ -284,9 +285,9 @@ void NotenKUVRAeinlesen::DatenEinlesen()
     else
         Nachrichtenzentrum::MessageNotenWurdenImportiert(zHalbjahr);
     KUVRADaten::DateiGeaendert();
-    Dialoge::Meldung(uebernommen == 1
-                         ? QStringLiteral("Eine Notenliste wurde übernommen.")
-                         : QString::number(uebernommen) + QStringLiteral(" Notenlisten wurden übernommen."));
+    // How many entries came in, also when the warning before named every
+    // one of a list as not taken.
+    Dialoge::Meldung(NotenImport::Uebernahmetext(uebernommen, zImport.UebernommeneEintraege));
 }
 
 void NotenKUVRAeinlesen::ToolbarWerkzeuge_Pressed(QAction* item)

@@ -369,7 +369,7 @@ TEST_F(NichtGesichertBleibtOffen, EineDoppelteKennungLaesstDasFensterOffen)
     noten = NotenEinlesen();
     ASSERT_NE(noten, nullptr);
     EXPECT_EQ(Albers().LiefereKurs(QStringLiteral("D"), 3)->Note, neueNote);
-    EXPECT_EQ(danach->Meldungen, QStringList {"Eine Notenliste wurde übernommen."});
+    EXPECT_EQ(danach->Meldungen, QStringList {"Aus einer Notenliste wurde ein Eintrag übernommen."});
 }
 
 // A new student without an identifier: the answers at the CSV import's end

@@ -457,7 +457,7 @@ TEST_F(NotenFensterTest, EinlesenListetFaerbtUndImportiert)
               QStringList({"S:MNotenImportMoeglich()", "S:MNotenImportGeplant()", "S:MNotenWurdenImportiert(1)"}));
     EXPECT_TRUE(rec->Anfragen.isEmpty()) << "no question when every window agrees";
     EXPECT_TRUE(KUVRADaten::aktuelleDatei->Geaendert);
-    EXPECT_EQ(rec->Meldungen, QStringList {"Eine Notenliste wurde übernommen."});
+    EXPECT_EQ(rec->Meldungen, QStringList {"Aus einer Notenliste wurden 2 Einträge übernommen."});
     EXPECT_EQ(Adler->LiefereKurs(QStringLiteral("D"), 1)->Note, QStringLiteral("11"));
     EXPECT_EQ(Farbe(f, 0), QColor(170, 170, 170));
     f.popAktuellesSemester->setCurrentIndex(2);
@@ -492,6 +492,68 @@ TEST_F(NotenFensterTest, EinlesenListetFaerbtUndImportiert)
     f.RadioAbitur->click();
     EXPECT_EQ(rec->Meldungen, QStringList {"Der KUVRANoten Import-Ordner konnte nicht gefunden werden."});
     EXPECT_EQ(f.Zeilen->Zeilenzahl(), 0);
+}
+
+// The closing sentence of an import says how many entries the lists
+// brought, after the warning that named those not taken: a list of which
+// none was taken says so instead of telling that a list was taken over.
+TEST_F(NotenFensterTest, DerSchlusssatzNenntDieUebernommenenEintraege)
+{
+    const auto liste = [this](const QString& fach, std::vector<Eintrag> eintraege) {
+        Kve kve;
+        kve.Fach = fach;
+        kve.Kursschueler = QStringLiteral(",1,");
+        Satz satz = Standardsatz(1, Adler->GUID, Adler->Name());
+        satz.Eintraege = std::move(eintraege);
+        kve.Saetze = {satz};
+        return kve;
+    };
+    const Eintrag falscheNote {QString(), QStringLiteral("Note"), QStringLiteral("99")};
+    const Eintrag keineStunden {QString(), QStringLiteral("Fehlstunden"), QStringLiteral("vier")};
+    const struct
+    {
+        const char* name;
+        std::vector<Kve> listen;
+        qsizetype abgelehnt;
+        const char* satz;
+    } faelle[] = {
+        {"nothing taken",
+         {liste(QStringLiteral("D"), {falscheNote, keineStunden})},
+         2,
+         "Aus einer Notenliste wurde kein Eintrag übernommen."},
+        {"one entry",
+         {liste(QStringLiteral("D"), {{QString(), QStringLiteral("Note"), QStringLiteral("10")}, keineStunden})},
+         1,
+         "Aus einer Notenliste wurde ein Eintrag übernommen."},
+        {"two lists",
+         {liste(QStringLiteral("D"),
+                {{QString(), QStringLiteral("Note"), QStringLiteral("10")},
+                 {QString(), QStringLiteral("Fehlstunden"), QStringLiteral("3")}}),
+          liste(QStringLiteral("M"), {falscheNote})},
+         1,
+         "Aus 2 Notenlisten wurden 2 Einträge übernommen."},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const QDir ordner(Pfad("KUVRANoten Import"));
+        for (const QString& alt : ordner.entryList(QDir::Files))
+            ASSERT_TRUE(QFile::remove(ordner.filePath(alt)));
+        for (size_t i = 0; i < fall.listen.size(); ++i)
+            Ablegen(QStringLiteral("%1.kve").arg(i), fall.listen[i]);
+        auto& f = Einlesen();
+        f.RadioAbitur->click();
+        f.RadioHalbjahr->click();
+        f.popAktuellesSemester->setCurrentIndex(0);
+        ASSERT_EQ(f.Zeilen->Zeilenzahl(), qint64(fall.listen.size()));
+        for (qint64 i = 0; i < f.Zeilen->Zeilenzahl(); ++i)
+            f.Importliste->ZeileAuswaehlen(i);
+        rec->Meldungen.clear();
+        rec->ListenWarnungen.clear();
+        f.zToolEinlesen->trigger();
+        ASSERT_EQ(rec->ListenWarnungen.size(), 1);
+        EXPECT_EQ(rec->ListenWarnungen[0].Zeilen.size(), fall.abgelehnt);
+        EXPECT_EQ(rec->Meldungen, QStringList {QString::fromUtf8(fall.satz)});
+    }
 }
 
 TEST_F(NotenFensterTest, SortierenNachDerZeitNichtNachDemText)

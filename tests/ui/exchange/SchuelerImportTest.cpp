@@ -17,6 +17,7 @@
 #include "rules/Fach.h"
 #include "rules/Halbjahr.h"
 #include "rules/NotenFixtur.h"
+#include "settings/ProgrammEinstellungen.h"
 #include "settings/Transfertabelle.h"
 #include "settings/Transfertabellen.h"
 #include "settings/TextBaustein.h"
@@ -24,11 +25,13 @@
 #include "settings/ZusatzNote.h"
 #include "settings/ZusatzNoten.h"
 #include "student/Basisdaten.h"
+#include "student/FachDaten.h"
 #include "student/Fremdsprachen.h"
 #include "student/Geschlechter.h"
 #include "student/Kurs.h"
 #include "student/KursZusatzNote.h"
 #include "student/KursZusatzNoten.h"
+#include "student/LaufbahnDaten.h"
 #include "student/Schueler.h"
 #include "student/SchuelerTextBaustein.h"
 #include "student/SchuelerTextdaten.h"
@@ -1925,4 +1928,267 @@ TEST_F(SchuelerImportTest, AReimportedCourseLabelReplacesTheOldCourseAndOneNotTa
     ASSERT_TRUE(SichernUndWiederOeffnen(ordner, APOTestdaten::Bytes(APOTestdaten::Quelle())));
     KUVRADaten::SetzeAPOOrdner(QString());
     EXPECT_EQ(platz(), QStringLiteral("D-GK2, Block 3"));
+}
+
+namespace
+{
+// The student of that name and the first names "Kim".
+std::shared_ptr<Schueler> Kim(const QString& name)
+{
+    const qint64 p = KUVRADaten::alleSchueler->LiefereNummerbyNamenSchluessel(name, QStringLiteral("Kim"));
+    return p > 0 ? KUVRADaten::alleSchueler->Zeigen(p) : nullptr;
+}
+
+// A file of the heading and one line per name, each line the name, "Kim"
+// and the fields.
+QByteArray Dateiinhalt(const QString& kopf, const QList<std::pair<QString, QString>>& zeilen)
+{
+    QString text = kopf;
+    for (const auto& [name, felder] : zeilen)
+        text += QLatin1Char('\n') + name + QStringLiteral(";Kim;") + felder;
+    return text.toUtf8();
+}
+} // namespace
+
+// Hours of absence that a cell does not give as whole hours a course stores
+// (what spreadsheets hold for "no entry", a fraction in either notation, a
+// negative number, beyond the bound), unexcused hours above the course's
+// hours, whether both come from the file or the hours are the stored ones,
+// and hours below the unexcused ones: the course keeps what it held, the
+// count of the records stays whole, and the box after the run names each
+// cell by its line, column and text. The document saved and opened again
+// keeps the stored hours, and the hours that were taken.
+TEST_F(SchuelerImportTest, HoursThatAreNoneKeepTheStoredOnesAndAreNamedAfterTheRun)
+{
+    const APOTestdaten::Json quelle = APOTestdaten::Quelle();
+    KUVRADaten::APODaten = APOTestdaten::Lesen(quelle);
+    ASSERT_TRUE(KUVRADaten::APODaten);
+    const char* keine = "keine Stundenzahl (0 bis 32767 Stunden)";
+    const struct
+    {
+        const char* name;
+        const char* fehl;
+        const char* unent;
+        qint64 fehlDanach;
+        qint64 unentDanach;
+        const char* feld; // nullptr: nothing named
+        const char* text;
+        const char* grund;
+    } faelle[] = {
+        {"Albers", "-", "", 12, 2, "Fehlstd", "-", keine},
+        {"Arnold", "abc", "", 12, 2, "Fehlstd", "abc", keine},
+        {"Celik", "k.A.", "", 12, 2, "Fehlstd", "k.A.", keine},
+        {"Demir", "12,5", "", 12, 2, "Fehlstd", "12,5", keine},
+        {"Ernst", "7.9", "", 12, 2, "Fehlstd", "7.9", keine},
+        {"Fuchs", "-3", "", 12, 2, "Fehlstd", "-3", keine},
+        {"Graf", "32768", "", 12, 2, "Fehlstd", "32768", keine},
+        {"Haas", "5", "9", 5, 2, "Fehl(unent)", "9", "mehr als die Fehlstunden des Kurses (5)"},
+        {"Iske", "", "13", 12, 2, "Fehl(unent)", "13", "mehr als die Fehlstunden des Kurses (12)"},
+        {"Jung", "1", "", 12, 2, "Fehlstd", "1", "weniger als die unentschuldigten Fehlstunden des Kurses (2)"},
+        {"Klein", " 20 ", "3", 20, 3, nullptr, nullptr, nullptr},
+        {"Lang", "", "", 12, 2, nullptr, nullptr, nullptr},
+        {"Maas", "0", "0", 0, 0, nullptr, nullptr, nullptr},
+        {"Nowak", "32767", "k.A.", 32767, 2, "Fehl(unent)", "k.A.", keine},
+    };
+    const QString kopf = QStringLiteral("Name;Vornamen;HJ;Fach;Fehl;Unent");
+    QList<std::pair<QString, QString>> vorher;
+    QList<std::pair<QString, QString>> zeilen;
+    QStringList genannt;
+    for (const auto& fall : faelle) {
+        vorher.append({QString::fromUtf8(fall.name), QStringLiteral("1;D;12;2")});
+        zeilen.append({QString::fromUtf8(fall.name),
+                       QStringLiteral("1;D;%1;%2").arg(QString::fromUtf8(fall.fehl), QString::fromUtf8(fall.unent))});
+        if (fall.feld)
+            genannt << QStringLiteral("Zeile %1: %2 »%3« (D, EF.1) ist %4 und wurde nicht übernommen")
+                           .arg(zeilen.size() + 1)
+                           .arg(QString::fromUtf8(fall.feld), QString::fromUtf8(fall.text),
+                                QString::fromUtf8(fall.grund));
+    }
+
+    // German of EF.1 with 12 hours, 2 of them unexcused, for everyone.
+    SchuelerImport* f = Oeffnen();
+    ASSERT_TRUE(f);
+    Laden(f, Dateiinhalt(kopf, vorher));
+    f->zToolVor->trigger();
+    Fallenlassen(f->EditName, QStringLiteral("<0>"));
+    Fallenlassen(f->EditVorname, QStringLiteral("<1>"));
+    // The grid's cells are mapped anew for each file.
+    f->ImportPanel->setCurrentIndex(2);
+    Listenfeld* raster = f->ListboxLeistungsdaten;
+    const auto RasterZuordnen = [&] {
+        for (const auto& [spalte, quelle] : {std::pair {0, 2}, {1, 3}, {5, 4}, {6, 5}})
+            Fallenlassen(raster->viewport(), QStringLiteral("<%1>").arg(quelle),
+                         raster->ZellRechteck(0, spalte).center());
+    };
+    RasterZuordnen();
+    f->RadioName->click();
+    f->CheckErsterDatensatz->setChecked(true);
+    f->zToolImport->trigger();
+    ASSERT_TRUE(LaufEnde(f));
+    ASSERT_TRUE(rec->ZusatzWarnungen.isEmpty());
+    ASSERT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), qint64(std::size(faelle)));
+    ASSERT_EQ(Kim(QStringLiteral("Albers"))->LiefereKurs(QStringLiteral("D"), 1)->Fehl, 12);
+
+    Laden(f, Dateiinhalt(kopf, zeilen));
+    f->zToolVor->trigger();
+    RasterZuordnen();
+    f->CheckErsterDatensatz->setChecked(true);
+    f->zToolImport->trigger();
+    ASSERT_TRUE(LaufEnde(f));
+    EXPECT_EQ(f->LabelSchuelerzahl->text(), QStringLiteral("14 von 14 Datensätzen importiert"));
+    EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), qint64(std::size(faelle))) << "only updates";
+    ASSERT_EQ(rec->ZusatzWarnungen.size(), 1);
+    EXPECT_EQ(rec->ZusatzWarnungen[0].Warnung,
+              QStringLiteral("%1 Datensätze passten nicht zur Zuordnung. Sie wurden mit den Feldern importiert, die "
+                             "sie haben; was nicht übernommen wurde, nennt ihre Zeile:")
+                  .arg(genannt.size()));
+    EXPECT_EQ(rec->ZusatzWarnungen[0].Zusatz.split(QLatin1Char('\n')), genannt);
+
+    FensterSchliessen();
+    QTemporaryDir ordner;
+    ASSERT_TRUE(SichernUndWiederOeffnen(ordner, APOTestdaten::Bytes(quelle)));
+    KUVRADaten::SetzeAPOOrdner(QString());
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const std::shared_ptr<Schueler> s = Kim(QString::fromUtf8(fall.name));
+        ASSERT_TRUE(s);
+        const KursPtr kurs = s->LiefereKurs(QStringLiteral("D"), 1);
+        ASSERT_TRUE(kurs && kurs->vorhanden);
+        EXPECT_EQ(kurs->Fehl, fall.fehlDanach);
+        EXPECT_EQ(kurs->UnentFehl, fall.unentDanach);
+    }
+}
+
+// Every other column that reads a value, each with a cell that reads as
+// none in a record of its own: a birth date and an entry date that are no
+// dates, a half-year of entry that is none, lower-stage classes outside 1 to
+// 10, a lower-stage grade and a course grade of no grade system, a subject
+// marking that is none, and a performance row's half-year that is none,
+// whose other values go into no other half-year. Each keeps the stored
+// value, and the box after the run names it in its record's line; the
+// document saved and opened again holds for every student what the first
+// import entered.
+TEST_F(SchuelerImportTest, CellsThatReadAsNoneKeepTheStoredValuesAndAreNamedAfterTheRun)
+{
+    APOTestdaten::Json quelle = APOTestdaten::Quelle();
+    // Markings 3 and 4 are subject markings (the Abitur subjects).
+    for (APOTestdaten::Json& m : quelle["Versionen"][0]["Markierungen"])
+        if (m["ID"] == 3 || m["ID"] == 4)
+            m["FachMarkierung"] = true;
+    KUVRADaten::APODaten = APOTestdaten::Lesen(quelle);
+    ASSERT_TRUE(KUVRADaten::APODaten);
+    // The row whose half-year is none would have gone into EF.2.
+    KUVRADaten::EinstellungProgramm->AktuellesHalbjahr = 2;
+    const QString kopf =
+        QStringLiteral("Name;Vornamen;Geburtsdatum;Eintritt;Jahrgang;Sprache;von;bis;SNote;HJ;Fach;Abiturfach;Note;"
+                       "Fehl");
+    const QStringList gut {"01.02.2008", "01.08.2023", "EF.2", "E", "6", "9", "1", "1", "D", "", "1+", "4"};
+    const struct
+    {
+        const char* name;
+        qint64 feld; // position in gut
+        const char* text;
+        const char* genannt;
+    } faelle[] = {
+        {"Albers", 0, "31.02.2008", "Geburtsdatum »31.02.2008« ist kein Datum und wurde nicht übernommen"},
+        {"Arnold", 1, "bald", "Eintrittsdatum »bald« ist kein Datum und wurde nicht übernommen"},
+        {"Celik", 2, "Q3", "Jahrgang »Q3« ist kein Halbjahr (EF.1 bis EF.2) und wurde nicht übernommen"},
+        {"Demir", 4, "sechs", "von Klasse »sechs« (E, Sek I) ist keine Klasse (1 bis 10) und wurde nicht übernommen"},
+        {"Ernst", 5, "12", "bis Klasse »12« (E, Sek I) ist keine Klasse (1 bis 10) und wurde nicht übernommen"},
+        {"Fuchs", 6, "2",
+         "Note »2« (E, Sek I) ist keine Note der Sekundarstufe I (1 bis 1) und wurde nicht übernommen"},
+        {"Graf", 7, "k.A.",
+         "Halbjahr »k.A.« (D) ist kein Halbjahr (1 bis 2) und wurde mit den übrigen Leistungsdaten von D nicht "
+         "übernommen"},
+        {"Haas", 9, "LK",
+         "Abiturfach »LK« (D) ist keine Nummer einer Fachmarkierung (3 bis 4) und wurde nicht übernommen"},
+        {"Iske", 10, "sehr gut",
+         "Note »sehr gut« (D, EF.1) ist keine Note dieses Halbjahres (1+ bis 6) und wurde nicht übernommen"},
+    };
+    QList<std::pair<QString, QString>> vorher;
+    QList<std::pair<QString, QString>> zeilen;
+    QStringList genannt;
+    for (const auto& fall : faelle) {
+        vorher.append({QString::fromUtf8(fall.name), gut.join(QLatin1Char(';'))});
+        QStringList felder = gut;
+        felder[fall.feld] = QString::fromUtf8(fall.text);
+        // The row whose half-year is none brings other values too.
+        if (fall.feld == 7) {
+            felder[10] = QStringLiteral("6");
+            felder[11] = QStringLiteral("7");
+        }
+        zeilen.append({QString::fromUtf8(fall.name), felder.join(QLatin1Char(';'))});
+        genannt << QStringLiteral("Zeile %1: %2").arg(zeilen.size() + 1).arg(QString::fromUtf8(fall.genannt));
+    }
+
+    SchuelerImport* f = Oeffnen();
+    ASSERT_TRUE(f);
+    Laden(f, Dateiinhalt(kopf, vorher));
+    f->zToolVor->trigger();
+    using Z = SchuelerImportZustand;
+    for (const auto& [feld, spalte] :
+         std::initializer_list<std::pair<QWidget*, int>> {{f->EditName, 0},
+                                                          {f->EditVorname, 1},
+                                                          {f->EditGeburtsdatum, 2},
+                                                          {f->EditEintrittDatum, 3},
+                                                          {f->EditEintrittHalbjahr, 4},
+                                                          {f->Sprachknopf(Z::SatzFach, 1), 5},
+                                                          {f->Sprachknopf(Z::SatzVon, 1), 6},
+                                                          {f->Sprachknopf(Z::SatzBis, 1), 7},
+                                                          {f->Sprachknopf(Z::SatzNote, 1), 8}})
+        Fallenlassen(feld, QStringLiteral("<%1>").arg(spalte));
+    ASSERT_EQ(f->EditEintrittHalbjahr->text(), QStringLiteral("EF.2"));
+    ASSERT_EQ(f->Sprachknopf(Z::SatzNote, 1)->text(), QStringLiteral("1"));
+    // The grid's cells are mapped anew for each file.
+    f->ImportPanel->setCurrentIndex(2);
+    Listenfeld* raster = f->ListboxLeistungsdaten;
+    const auto RasterZuordnen = [&] {
+        for (const auto& [spalte, quelle] : {std::pair {0, 9}, {1, 10}, {2, 11}, {3, 12}, {5, 13}})
+            Fallenlassen(raster->viewport(), QStringLiteral("<%1>").arg(quelle),
+                         raster->ZellRechteck(0, spalte).center());
+    };
+    RasterZuordnen();
+    f->RadioName->click();
+    f->CheckErsterDatensatz->setChecked(true);
+    f->zToolImport->trigger();
+    ASSERT_TRUE(LaufEnde(f));
+    ASSERT_TRUE(rec->ZusatzWarnungen.isEmpty());
+
+    Laden(f, Dateiinhalt(kopf, zeilen));
+    f->zToolVor->trigger();
+    RasterZuordnen();
+    f->CheckErsterDatensatz->setChecked(true);
+    f->zToolImport->trigger();
+    ASSERT_TRUE(LaufEnde(f));
+    EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), qint64(std::size(faelle))) << "only updates";
+    ASSERT_EQ(rec->ZusatzWarnungen.size(), 1);
+    EXPECT_EQ(rec->ZusatzWarnungen[0].Zusatz.split(QLatin1Char('\n')), genannt);
+
+    FensterSchliessen();
+    QTemporaryDir ordner;
+    ASSERT_TRUE(SichernUndWiederOeffnen(ordner, APOTestdaten::Bytes(quelle)));
+    KUVRADaten::SetzeAPOOrdner(QString());
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const std::shared_ptr<Schueler> s = Kim(QString::fromUtf8(fall.name));
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->Basis->Geburtstag, QStringLiteral("01.02.2008"));
+        EXPECT_EQ(s->Basis->SekIIEintritt, QStringLiteral("01.08.2023"));
+        EXPECT_EQ(s->Basis->SekIIEintrittJahrgang, 2);
+        const SprachKursPtr englisch =
+            s->Basis->Sprachen ? s->Basis->Sprachen->FindeSprache(QStringLiteral("E")) : nullptr;
+        ASSERT_TRUE(englisch);
+        EXPECT_EQ(englisch->SIVon, 6);
+        EXPECT_EQ(englisch->SIBis, 9);
+        EXPECT_EQ(englisch->SINote(), QStringLiteral("1"));
+        const FachDatenPtr deutsch = s->Laufbahn->FindeFachdaten(QStringLiteral("D"));
+        ASSERT_TRUE(deutsch);
+        EXPECT_TRUE(deutsch->Fachmarkierung->Leer());
+        const KursPtr ef1 = deutsch->KursZeigen(1);
+        ASSERT_TRUE(ef1 && ef1->vorhanden);
+        EXPECT_EQ(ef1->Note, QStringLiteral("1+"));
+        EXPECT_EQ(ef1->Fehl, 4);
+        const KursPtr ef2 = deutsch->KursZeigen(2);
+        EXPECT_TRUE(!ef2 || !ef2->vorhanden) << "nothing went into the current half-year";
+    }
 }

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <optional>
+
+class APOGost;
+class Notensystem;
+
+// How the CSV student import reads a cell that stands for a number, a
+// half-year, a class, a date, a grade or a marking. Every such column reads
+// its cells here: a reading gives the value the text means, or why it means
+// none, and Uebernehmen either takes the value or leaves the stored one as it
+// was and names the cell in the run's report, in one sentence form:
+// "Fehlstd »abc« (D, Q1.1) ist keine Stundenzahl (0 bis 32767 Stunden) und
+// wurde nicht übernommen". So no cell turns into a value it does not say (a
+// 0 for "k.A.", 12 for "12,5"), and none is dropped without a word.
+//
+// An empty cell is no value: Uebernehmen leaves the target as it was, and a
+// column for which an empty cell means something else (a date that is
+// cleared, the current half-year) says so before it reads.
+namespace Importwerte
+{
+// A cell read: its text, and the value it gives or the reason why it gives
+// none, worded to follow "ist" ("keine Stundenzahl (0 bis 32767 Stunden)").
+template <typename T>
+struct Lesung
+{
+    QString Text;
+    std::optional<T> Wert;
+    QString Grund;
+
+    // The reading refused for a reason beyond the text itself (unexcused
+    // hours above the course's hours).
+    void Verwerfen(const QString& grund)
+    {
+        Wert.reset();
+        Grund = grund;
+    }
+};
+
+// A whole number from von to bis: decimal digits with an optional sign,
+// blanks around them allowed; a fraction ("12,5", "7.9"), a unit or any other
+// character gives none.
+std::optional<qint64> Ganzzahl(const QString& text, qint64 von, qint64 bis);
+
+// Hours of absence that a course stores: 0 to Feldgrenzen::Stunden.
+Lesung<qint64> Stunden(const QString& text);
+// The half-year of a performance row by its number: 1 to the last
+// half-year of the loaded rule file.
+Lesung<qint64> Halbjahr(const QString& text);
+// The half-year of entry by its abbreviation ("Q1.1", letter case ignored;
+// of two alike the later one).
+Lesung<qint64> Eintrittshalbjahr(const QString& text);
+// A class of the lower secondary stage in which a language began or ended:
+// 1 to 10, the classes the languages tab offers.
+Lesung<qint64> Klasse(const QString& text);
+// The number of a subject marking of the version (an Abitur subject).
+Lesung<qint64> Fachmarkierung(const QString& text, const APOGost& version);
+// A date as the student stores it ("01.02.2003"), the birth date's target
+// reading a two-digit year as SchuelerImportZustand::Datumswert does.
+Lesung<QString> Datum(qint64 ziel, const QString& text);
+// A grade of the grade system as it stands; halbjahr 0 names the lower
+// secondary stage's grades in the reason, any other the half-year's.
+Lesung<QString> Note(const QString& text, const Notensystem* system, qint64 halbjahr);
+
+// The report's sentence for a cell not taken, the text quoted by its
+// beginning when it is long; the addition (subject and half-year) in
+// brackets when there is one. mitsamt names what was left out with the
+// cell: "... und wurde mit den übrigen Leistungsdaten von D nicht
+// übernommen".
+QString Abgelehnt(const QString& feld, const QString& text, const QString& zusatz, const QString& grund,
+                  const QString& mitsamt = QString());
+// A text as the report quotes it: a long one by its beginning, so that the
+// record's line stays readable.
+QString Zitat(const QString& text);
+
+// The one step of every read cell: an empty cell changes nothing; a value
+// read goes into ziel; a text without one leaves ziel as it was and adds
+// its sentence to abgelehnt. True when ziel was set.
+template <typename T, typename Ziel>
+bool Uebernehmen(const Lesung<T>& lesung, Ziel& ziel, QStringList& abgelehnt, const QString& feld,
+                 const QString& zusatz = QString())
+{
+    if (lesung.Text.isEmpty())
+        return false;
+    if (lesung.Wert) {
+        ziel = *lesung.Wert;
+        return true;
+    }
+    abgelehnt << Abgelehnt(feld, lesung.Text, zusatz, lesung.Grund);
+    return false;
+}
+} // namespace Importwerte
