@@ -35,8 +35,15 @@ struct Stundentext
     std::optional<qint64> stunden;
 };
 const Stundentext kStundentexte[] = {
-    {"32767", 32767}, {"0", 0},  {"2.7", 2},  {"abc", std::nullopt},    {"12,5", std::nullopt},
-    {"-3", std::nullopt}, {"40000", std::nullopt}, {"32768", std::nullopt}, {"1000000", std::nullopt},
+    {"32767", 32767},
+    {"0", 0},
+    {"2.7", 2},
+    {"abc", std::nullopt},
+    {"12,5", std::nullopt},
+    {"-3", std::nullopt},
+    {"40000", std::nullopt},
+    {"32768", std::nullopt},
+    {"1000000", std::nullopt},
 };
 } // namespace
 
