@@ -3,6 +3,9 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <cmath>
+#include <optional>
+
 // The byte limits of the stored texts, in the document and in the settings:
 // a short text has a one-byte length, a long one a signed 16-bit length. Each
 // record's writer either cuts a longer text at a character boundary, so the
@@ -34,11 +37,22 @@ inline bool StundenPassen(qint64 stunden)
     return stunden >= 0 && stunden <= Stunden;
 }
 
-// The same for a typed number before its fraction is dropped: "12.7" is 12
-// hours, so it fits where 12 does.
-inline bool GetippteStundenPassen(double wert)
+// Hours as every input reads a typed text (the cells of the lists and of the
+// student window, the course box, the hand-kept sums): the whole text, blanks
+// around it allowed, a point as decimal separator. Whole hours are kept:
+// "2.7" and "02" are 2; an empty text is 0 hours. Nothing for a text that is
+// no number ("abc", "12,5", "3 Std") or hours the record cannot hold ("-3",
+// "40000"); the input then keeps its value and says Stundengrund.
+inline std::optional<qint64> GetippteStunden(const QString& text)
 {
-    return wert >= 0 && wert < static_cast<double>(Stunden + 1);
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return 0;
+    bool ok = false;
+    const double wert = t.toDouble(&ok);
+    if (!ok || !std::isfinite(wert) || wert < 0 || wert >= static_cast<double>(Stunden + 1))
+        return std::nullopt;
+    return static_cast<qint64>(std::trunc(wert));
 }
 
 // Why a typed number of hours is refused.

@@ -19,8 +19,6 @@
 #include "settings/ZusatzNoten.h"
 #include "student/Zeugnisdaten.h"
 
-#include <cmath>
-
 namespace Kurszelle
 {
 using Listenzelle::Zellwert;
@@ -352,17 +350,6 @@ Kursschreibung Geschrieben(Kursnachricht nachricht, const QString& editor, const
     return z;
 }
 
-// A number as the shared numeric test reads it: the whole text, a point as
-// decimal separator, blanks around it allowed.
-std::optional<double> AlsZahl(const QString& text)
-{
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        return std::nullopt;
-    return v;
-}
-
 std::optional<Kursschreibung> PersonendatenSchreiben(Schueler& s, const QString& code, const QString& text)
 {
     Basisdaten& b = *s.Basis;
@@ -420,14 +407,13 @@ std::optional<Kursschreibung> KursSchreiben(Schueler& s, Kurs& k, const QString&
     }
     const bool fehl = Ist(code, u"Fehlstd");
     if (fehl || Ist(code, u"Fehlstd(unent)")) {
-        const QString eingabe = text.isEmpty() ? QStringLiteral("0") : text;
         const qint64 gespeichert = fehl ? k.Fehl : k.UnentFehl;
-        // Whole hours are kept: "2.7" and "02" are 2. Hours the course's
-        // field cannot hold are refused with its bound.
-        const auto v = AlsZahl(eingabe);
-        if (!v || !Feldgrenzen::GetippteStundenPassen(*v))
-            return Abgelehnt(QString::number(gespeichert), Feldgrenzen::Stundengrund(eingabe));
-        const qint64 stunden = static_cast<qint64>(std::trunc(*v));
+        // Typed hours as every input reads them; what is no hours the
+        // course's field can hold is refused with its bound.
+        const std::optional<qint64> v = Feldgrenzen::GetippteStunden(text);
+        if (!v)
+            return Abgelehnt(QString::number(gespeichert), Feldgrenzen::Stundengrund(text));
+        const qint64 stunden = *v;
         // The unexcused hours stay within the total.
         if (fehl ? stunden < k.UnentFehl : stunden > k.Fehl)
             return Abgelehnt(QString::number(gespeichert));

@@ -21,7 +21,6 @@
 #include "student/Zeugnisdaten.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace Listenzelle
 {
@@ -128,17 +127,6 @@ bool IstSchriftlich(const QString& basis)
 QString Zahl(qint64 v)
 {
     return QString::number(v);
-}
-
-// A number as the framework's numeric test reads it: the whole text, with a
-// point as decimal separator, blanks around it allowed.
-std::optional<double> AlsZahl(const QString& text)
-{
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        return std::nullopt;
-    return v;
 }
 
 // A whole number: optional sign and digits only.
@@ -493,14 +481,13 @@ std::optional<Zellschreibung> HalbjahrSchreiben(Schueler& s, const QString& code
     Fehlstunden& f = *s.Basis->Fehlstd;
     const bool fehl = Ist(basis, u"Manuell Fehlstd");
     if (fehl || Ist(basis, u"Manuell Fehlstd(unent)")) {
-        const QString text = eingabe.isEmpty() ? QStringLiteral("0") : eingabe;
         const qint64 gespeichert = fehl ? f.FehlStundenLiefern(h) : f.UFehlStundenLiefern(h);
-        // Whole hours are kept: "12.7" and "012" are 12. Hours the record's
-        // field cannot hold are refused with its bound.
-        const auto v = AlsZahl(text);
-        if (!v || !Feldgrenzen::GetippteStundenPassen(*v))
-            return Abgelehnt(Zahl(gespeichert), Feldgrenzen::Stundengrund(text));
-        const auto stunden = static_cast<qint64>(std::trunc(*v));
+        // Typed hours as every input reads them; what is no hours the
+        // record's field can hold is refused with its bound.
+        const std::optional<qint64> v = Feldgrenzen::GetippteStunden(eingabe);
+        if (!v)
+            return Abgelehnt(Zahl(gespeichert), Feldgrenzen::Stundengrund(eingabe));
+        const qint64 stunden = *v;
         // The unexcused hours stay within the total.
         if (fehl ? stunden < f.UFehlStundenLiefern(h) : stunden > f.FehlStundenLiefern(h))
             return Abgelehnt(Zahl(gespeichert));

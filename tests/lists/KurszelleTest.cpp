@@ -258,6 +258,8 @@ TEST_F(Kurszelle_, FehlstundenSchreiben)
         {"Fehlstd", "2.7", 0, 0, true, "2", 2},
         {"Fehlstd", "3", 10, 4, false, "10", 10},
         {"Fehlstd", "ab", 10, 0, false, "10", 10, true},
+        // A comma is no decimal separator here: the text is no number.
+        {"Fehlstd", "12,5", 10, 0, false, "10", 10, true},
         {"Fehlstd", "-1", 10, 0, false, "10", 10, true},
         {"Fehlstd", "32767", 10, 4, true, "32767", 32767},
         {"Fehlstd", "32767.9", 10, 4, true, "32767", 32767},

@@ -1,7 +1,6 @@
 #include "ui/controls/Stundengrenze.h"
 
 #include "core/Feldgrenzen.h"
-#include "core/Hilfsmittel.h"
 #include "ui/controls/Bytegrenze.h"
 
 #include <QLineEdit>
@@ -19,16 +18,17 @@ void Stundengrenze::Setzen(QLineEdit& feld)
 
 bool Stundengrenze::Nimmt(const QString& text)
 {
-    // What the field reads from its text, as the hours it takes.
-    return Feldgrenzen::StundenPassen(Hilfsmittel::GanzeZahl(text));
+    return Feldgrenzen::GetippteStunden(text).has_value();
 }
 
 QValidator::State Stundengrenze::validate(QString& eingabe, int& /*position*/) const
 {
     if (Nimmt(eingabe))
         return Acceptable;
-    // The field says why, as the byte limit of the text fields does.
-    if (auto* feld = qobject_cast<QWidget*>(parent()))
+    // The field says why, as the byte limit of the text fields does; a
+    // read-only field shows what the program puts in and says nothing.
+    auto* feld = qobject_cast<QLineEdit*>(parent());
+    if (feld && !feld->isReadOnly())
         Bytegrenze::GrundZeigen(*feld, Feldgrenzen::Stundengrund(eingabe));
     return Invalid;
 }

@@ -2,7 +2,6 @@
 
 #include "core/Dialoge.h"
 #include "core/Feldgrenzen.h"
-#include "core/Hilfsmittel.h"
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
 #include "rules/Darstellung.h"
@@ -10,6 +9,7 @@
 #include "student/Fehlstunden.h"
 #include "student/Kurs.h"
 #include "student/Schueler.h"
+#include "ui/controls/Bytegrenze.h"
 #include "ui/controls/Stundengrenze.h"
 #include "ui/core/Listenfeld.h"
 #include "ui/student/Zellenmodell.h"
@@ -86,7 +86,7 @@ FehlstundenSeite::FehlstundenSeite(const bool& initLaeuft, QWidget* parent)
     };
     zFehlListe->SetzeZeichner(zZeichner.get());
     // Digits are not filtered while typing; the end of the edit reads the number.
-    auto* delegat = new Zellendelegat(false, zFehlListe);
+    auto* delegat = new Zellendelegat(zFehlListe);
     delegat->SetzeZeichner(zZeichner.get());
     zFehlListe->setItemDelegate(delegat);
     connect(zFehlListe, &Listenfeld::ZelleBearbeitet, this, [this] { emit Geaendert(false); });
@@ -238,24 +238,37 @@ void FehlstundenSeite::Summenfeld_TextChanged(QLineEdit* feld)
 {
     if (Fuellt() || !zSchueler)
         return;
+    // The field's limit lets no other text in than hours the record holds.
+    const std::optional<qint64> wert = Feldgrenzen::GetippteStunden(feld->text());
+    if (!wert)
+        return;
     const qint64 h = feld->property("Index").toLongLong();
-    const qint64 wert = Hilfsmittel::GanzeZahl(feld->text());
     Fehlstunden& f = *zSchueler->Basis->Fehlstd;
     if (zEditFehl.contains(feld))
-        f.FehlStundenSpeichern(wert, h);
+        f.FehlStundenSpeichern(*wert, h);
     else
-        f.UFehlstundenSpeichern(wert, h);
+        f.UFehlstundenSpeichern(*wert, h);
     zSchueler->GeaendertBasis();
     emit Geaendert(false);
 }
 
 void FehlstundenSeite::SummeUebernehmen(QLineEdit* feld)
 {
-    if (!zSchueler || !feld)
+    // A field that shows the computed sum takes nothing.
+    if (!zSchueler || !feld || feld->isReadOnly())
         return;
     const qint64 h = feld->property("Index").toLongLong();
     const LaufbahnDaten& laufbahn = *zSchueler->Laufbahn;
-    feld->setText(QString::number(zEditFehl.contains(feld) ? laufbahn.Fehlstunden(h) : laufbahn.FehlstundenUnent(h)));
+    const qint64 summe = zEditFehl.contains(feld) ? laufbahn.Fehlstunden(h) : laufbahn.FehlstundenUnent(h);
+    // The field's limit sees no text the program puts in: a sum the record
+    // cannot hold is refused here as a typed one is, and the field keeps its
+    // hours.
+    if (!Feldgrenzen::StundenPassen(summe)) {
+        Dialoge::Signalton();
+        Bytegrenze::GrundZeigen(*feld, Feldgrenzen::Stundengrund(QString::number(summe)));
+        return;
+    }
+    feld->setText(QString::number(summe));
 }
 
 void FehlstundenSeite::Summenmenue(QLineEdit* feld, const QPoint& punkt)
@@ -342,15 +355,16 @@ bool FehlstundenSeite::FehlListe_CellAction(qint64 zeile, qint64 spalte, const Q
     const KursPtr k = VorhandenerKurs(zeile, spalte);
     if (!k || text == Zellentext(zeile, spalte))
         return false;
-    const qint64 v = Hilfsmittel::GanzeZahl(text);
+    const std::optional<qint64> stunden = Feldgrenzen::GetippteStunden(text);
     const bool gesamt = spalte % 2 == 1;
-    if (!Feldgrenzen::StundenPassen(v)) {
-        // Hours the course cannot store: the stored value comes back, and
+    if (!stunden) {
+        // No hours the course can store: the stored value comes back, and
         // the cell, edited again, says why.
         Dialoge::Signalton();
         Seitenlayout::SpaeterBearbeiten(zFehlListe, zeile, spalte, Feldgrenzen::Stundengrund(text));
         return false;
     }
+    const qint64 v = *stunden;
     if (gesamt ? k->UnentFehl > v : v > k->Fehl) {
         // Unexcused hours stay within the total: the stored value comes back
         // and the cell is edited again.

@@ -2,7 +2,6 @@
 
 #include "core/Dialoge.h"
 #include "core/Feldgrenzen.h"
-#include "core/Hilfsmittel.h"
 #include "core/Menge.h"
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
@@ -82,10 +81,10 @@ KurseSeite::KurseSeite(const bool& initLaeuft, QWidget* parent)
     zKursdatenliste = Platzieren(new Listenfeld(this), "Kursdatenliste", 251, kListeOben, 522, 420);
     ListeEinrichten(zKursdatenliste);
     zKursdatenliste->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    zZahlenDelegat = new Zellendelegat(true, zKursdatenliste);
-    zTextDelegat = new Zellendelegat(false, zKursdatenliste);
-    zHinweisDelegat = new Zellendelegat(false, zKursdatenliste, Kurs::kZusatzInfoBytes);
-    for (ListenDelegate* delegat : {zZahlenDelegat, zTextDelegat, zHinweisDelegat})
+    // Grades and hours are typed freely and read at the end of the edit.
+    zTextDelegat = new Zellendelegat(zKursdatenliste);
+    zHinweisDelegat = new Zellendelegat(zKursdatenliste, Kurs::kZusatzInfoBytes);
+    for (ListenDelegate* delegat : {zTextDelegat, zHinweisDelegat})
         delegat->SetzeZeichner(zKursZeichner.get());
     zKursZeichner->Vordergrund = [this](QPainter& g, qint64 zeile, qint64 spalte, const QRect&, QStyle::State) {
         return Kursdatenliste_PaintCellText(g, zeile, spalte);
@@ -130,7 +129,7 @@ KurseSeite::~KurseSeite()
     // The views go before the models and painters they use.
     zKursdatenliste->SetzeModell(nullptr);
     zKursdatenliste->SetzeZeichner(nullptr);
-    for (ListenDelegate* delegat : {zZahlenDelegat, zTextDelegat, zHinweisDelegat})
+    for (ListenDelegate* delegat : {zTextDelegat, zHinweisDelegat})
         delegat->SetzeZeichner(nullptr);
     zKurseliste->SetzeZeichner(nullptr);
 }
@@ -187,10 +186,7 @@ void KurseSeite::KurslistenInit()
     zKursdatenliste->SetzeModell(modell.get());
     zKursModell = std::move(modell);
     for (qint64 s = 0; s < Spaltenzahl(); ++s)
-        zKursdatenliste->setItemDelegateForColumn(int(s),
-                                                  s == kFehl || s == kUnentFehl ? zZahlenDelegat
-                                                      : s == Spaltenzahl() - 1  ? zHinweisDelegat
-                                                                                : zTextDelegat);
+        zKursdatenliste->setItemDelegateForColumn(int(s), s == Spaltenzahl() - 1 ? zHinweisDelegat : zTextDelegat);
 
     QStringList breiten;
     for (qint64 s = 0; s + 1 < Spaltenzahl(); ++s)
@@ -311,14 +307,14 @@ bool KurseSeite::Kursdatenliste_CellAction(qint64 zeile, qint64 spalte, const QS
         if (angenommen)
             k->Note = text;
     } else if (spalte == kFehl || spalte == kUnentFehl) {
-        // Hours the course cannot store are refused with the bound; the
-        // unexcused hours stay within the total.
-        const qint64 zahl = Hilfsmittel::GanzeZahl(text);
-        if (!Feldgrenzen::StundenPassen(zahl))
+        // What is no hours the course can store is refused with the
+        // bound; the unexcused hours stay within the total.
+        const std::optional<qint64> zahl = Feldgrenzen::GetippteStunden(text);
+        if (!zahl)
             grund = Feldgrenzen::Stundengrund(text);
-        angenommen = grund.isEmpty() && (spalte == kFehl ? zahl >= k->UnentFehl : zahl <= k->Fehl);
+        angenommen = zahl && (spalte == kFehl ? *zahl >= k->UnentFehl : *zahl <= k->Fehl);
         if (angenommen)
-            (spalte == kFehl ? k->Fehl : k->UnentFehl) = zahl;
+            (spalte == kFehl ? k->Fehl : k->UnentFehl) = *zahl;
     } else if (spalte == Spaltenzahl() - 1) {
         k->ZusatzInfo = text;
     } else {

@@ -76,7 +76,6 @@ private:
     std::unique_ptr<Zellenmodell> zKursModell;
     std::unique_ptr<Zellenzeichner> zFachZeichner;
     std::unique_ptr<Zellenzeichner> zKursZeichner;
-    ListenDelegate* zZahlenDelegat = nullptr;
     ListenDelegate* zTextDelegat = nullptr;
     // The notes' column: a text editor within the course note's limit.
     ListenDelegate* zHinweisDelegat = nullptr;

@@ -63,19 +63,6 @@ Listenfeld* Liste(QWidget* eltern, const char* name)
     liste->viewport()->setAutoFillBackground(false);
     return liste;
 }
-
-// A whole number in the range the course stores; nothing for any other text.
-std::optional<qint64> Stunden(const QString& text)
-{
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return 0;
-    bool ok = false;
-    const qint64 n = t.toLongLong(&ok);
-    if (!ok || !Feldgrenzen::StundenPassen(n))
-        return std::nullopt;
-    return n;
-}
 } // namespace
 
 Kursinhalt::Kursinhalt(Schueler& schueler, FachDatenPtr fach, qint64 halbjahr, QPoint position, QWidget* parent)
@@ -281,7 +268,7 @@ bool Kursinhalt::NoteSpeichern()
 
 bool Kursinhalt::FehlSpeichern()
 {
-    const std::optional<qint64> n = Stunden(zFehl->text());
+    const std::optional<qint64> n = Feldgrenzen::GetippteStunden(zFehl->text());
     if (n && *n >= zKurs->UnentFehl) {
         zKurs->Fehl = *n;
         return true;
@@ -293,7 +280,7 @@ bool Kursinhalt::FehlSpeichern()
 
 bool Kursinhalt::UFehlSpeichern()
 {
-    const std::optional<qint64> n = Stunden(zUFehl->text());
+    const std::optional<qint64> n = Feldgrenzen::GetippteStunden(zUFehl->text());
     if (n && *n <= zKurs->Fehl) {
         zKurs->UnentFehl = *n;
         return true;

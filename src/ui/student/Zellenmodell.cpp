@@ -6,12 +6,10 @@
 #include <QAbstractItemDelegate>
 #include <QLineEdit>
 #include <QPointer>
-#include <QRegularExpressionValidator>
 #include <QTimer>
 
-Zellendelegat::Zellendelegat(bool zahlen, QObject* parent, qint64 hoechstBytes)
+Zellendelegat::Zellendelegat(QObject* parent, qint64 hoechstBytes)
     : ListenDelegate(parent)
-    , zZahlen(zahlen)
     , zHoechstBytes(hoechstBytes)
 {
 }
@@ -22,10 +20,7 @@ QWidget* Zellendelegat::createEditor(QWidget* parent, const QStyleOptionViewItem
     QWidget* editor = ListenDelegate::createEditor(parent, option, index);
     if (auto* feld = qobject_cast<QLineEdit*>(editor)) {
         feld->setAlignment(index.data(Qt::TextAlignmentRole).value<Qt::Alignment>());
-        if (zZahlen)
-            feld->setValidator(
-                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d{0,12}")), feld));
-        else if (zHoechstBytes > 0)
+        if (zHoechstBytes > 0)
             Bytegrenze::Setzen(*feld, zHoechstBytes);
     }
     return editor;

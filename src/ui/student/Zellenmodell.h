@@ -68,17 +68,18 @@ public:
 };
 
 // The cell editors of these lists stand aligned as their column; with
-// zahlen they take signed whole numbers only, with hoechstBytes above 0 no
-// text longer than that many UTF-8 bytes (the field's stored limit).
+// hoechstBytes above 0 they take no text longer than that many UTF-8 bytes
+// (the field's stored limit). Numbers are not filtered while typing: the
+// page's check reads the cell's text at the end of the edit and says why it
+// refuses one, as the lists' cells do.
 class Zellendelegat : public ListenDelegate
 {
     Q_OBJECT
 public:
-    Zellendelegat(bool zahlen, QObject* parent, qint64 hoechstBytes = 0);
+    explicit Zellendelegat(QObject* parent, qint64 hoechstBytes = 0);
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
-    bool zZahlen;
     qint64 zHoechstBytes;
 };
 

@@ -1,7 +1,8 @@
 // Hours of absence typed where the sample school's Albers keeps them: the
 // course list's Fehlstd column, the year-group list's manual absences and the
-// student window's Fehlstd tab. What the record's 16-bit fields cannot hold
-// is refused as it is typed, with the bound, and the old value stays; a save
+// student window's Fehlstd and Kurse tabs. A text that is no hours the
+// record's 16-bit fields can hold is refused as it is typed, with the
+// reason, and the old value stays; every cell reads a text alike. A save
 // afterwards succeeds and the file read back holds what was taken.
 
 #include "Schreiberfixtur.h"
@@ -9,7 +10,11 @@
 #include "student/Fehlstunden.h"
 #include "ui/student/FehlstundenSeite.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace
 {
@@ -19,19 +24,36 @@ QString Grund(const char* text)
 {
     return QStringLiteral("„%1“ ist keine Stundenzahl (0 bis 32767 Stunden).").arg(QLatin1String(text));
 }
+
+// Texts typed as hours and what every hours cell takes of them, the lists'
+// and the student window's alike: the whole hours, or nothing (refused with
+// the reason, the old value kept). A point is the decimal separator and the
+// fraction is dropped; a comma makes no number.
+struct Stundentext
+{
+    const char* text;
+    std::optional<qint64> stunden;
+};
+const Stundentext kStundentexte[] = {
+    {"32767", 32767},
+    {"0", 0},
+    {"2.7", 2},
+    {"abc", std::nullopt},
+    {"12,5", std::nullopt},
+    {"-3", std::nullopt},
+    {"40000", std::nullopt},
+    {"32768", std::nullopt},
+    {"1000000", std::nullopt},
+};
 } // namespace
 
 // Each case: the text typed into Albers's cell of both lists and left with
 // Return; the document saved and opened again.
 TEST_F(Stundengrenzen, ListenNehmenNurStundenDieDerDatensatzHaelt)
 {
-    const struct
-    {
-        const char* text;
-        bool genommen;
-    } faelle[] = {{"1000000", false}, {"32768", false}, {"-3", false}, {"32767", true}, {"0", true}};
-    for (const auto& fall : faelle) {
+    for (const Stundentext& fall : kStundentexte) {
         SCOPED_TRACE(fall.text);
+        const bool genommen = fall.stunden.has_value();
         Oeffnen();
         const qint64 kursVorher = Gespeichert().LiefereKurs(QStringLiteral("D"), 3)->Fehl;
         const qint64 summeVorher = Gespeichert().Basis->Fehlstd->FehlStundenLiefern(4);
@@ -47,7 +69,7 @@ TEST_F(Stundengrenzen, ListenNehmenNurStundenDieDerDatensatzHaelt)
 
         Jahrgangsfenster* jahrgang = Jahrgangsliste();
         ASSERT_NE(jahrgang, nullptr);
-        if (!fall.genommen) {
+        if (!genommen) {
             // The course list's editor stays on the cell with the stored value
             // and the reason; it is left with Escape before the next list.
             ASSERT_NE(kEditor, nullptr) << "the editor stays on the refused cell";
@@ -56,15 +78,15 @@ TEST_F(Stundengrenzen, ListenNehmenNurStundenDieDerDatensatzHaelt)
         }
         InJahrgangsliste(*jahrgang, {"Manuell Fehlstd-4", QLatin1String(fall.text)});
         QLineEdit* jEditor = jahrgang->Eingabe()->Editor();
-        if (!fall.genommen) {
+        if (!genommen) {
             ASSERT_NE(jEditor, nullptr) << "the editor stays on the refused cell";
             EXPECT_EQ(jEditor->text(), QString::number(summeVorher));
             EXPECT_EQ(jEditor->toolTip(), Grund(fall.text));
         }
-        EXPECT_EQ(aufnahme->Signaltoene, fall.genommen ? 0 : 2);
-        const qint64 erwartet = fall.genommen ? QByteArray(fall.text).toLongLong() : -1;
-        EXPECT_EQ(Gespeichert().LiefereKurs(QStringLiteral("D"), 3)->Fehl, fall.genommen ? erwartet : kursVorher);
-        EXPECT_EQ(Gespeichert().Basis->Fehlstd->FehlStundenLiefern(4), fall.genommen ? erwartet : summeVorher);
+        EXPECT_EQ(aufnahme->Signaltoene, genommen ? 0 : 2);
+        const qint64 erwartet = fall.stunden.value_or(-1);
+        EXPECT_EQ(Gespeichert().LiefereKurs(QStringLiteral("D"), 3)->Fehl, genommen ? erwartet : kursVorher);
+        EXPECT_EQ(Gespeichert().Basis->Fehlstd->FehlStundenLiefern(4), genommen ? erwartet : summeVorher);
         AlleFensterZu();
 
         KUVRADaten::aktuelleDatei->Geaendert = true;
@@ -72,8 +94,8 @@ TEST_F(Stundengrenzen, ListenNehmenNurStundenDieDerDatensatzHaelt)
         ASSERT_FALSE(KUVRADaten::aktuelleDatei->Geaendert) << aufnahme->Meldungen.join('\n').toStdString();
         EXPECT_TRUE(aufnahme->Meldungen.isEmpty()) << aufnahme->Meldungen.join('\n').toStdString();
         Oeffnen();
-        EXPECT_EQ(Gespeichert().LiefereKurs(QStringLiteral("D"), 3)->Fehl, fall.genommen ? erwartet : kursVorher);
-        EXPECT_EQ(Gespeichert().Basis->Fehlstd->FehlStundenLiefern(4), fall.genommen ? erwartet : summeVorher);
+        EXPECT_EQ(Gespeichert().LiefereKurs(QStringLiteral("D"), 3)->Fehl, genommen ? erwartet : kursVorher);
+        EXPECT_EQ(Gespeichert().Basis->Fehlstd->FehlStundenLiefern(4), genommen ? erwartet : summeVorher);
     }
 }
 
@@ -206,4 +228,225 @@ TEST_F(Stundengrenzen, EinWertDenDieDateiNichtHaeltNenntSchuelerUndFeld)
         EXPECT_TRUE(aufnahme->Meldungen.front().contains(erwartet)) << aufnahme->Meldungen.front().toStdString();
         aufnahme->Meldungen.clear();
     }
+}
+
+// The window's two tabs that keep a course's hours, Fehlstd (the total of
+// Q1.1) and Kurse (its Fehlstd column in Q1.1): each text of the table is
+// typed into Albers's German course and left with Return, as in the lists.
+// A refused text beeps, and the cell, edited again, shows the stored hours
+// and says why; "Sichern", the save of the document and the file read back
+// hold what the cells took.
+TEST_F(Stundengrenzen, DieZellenDesSchuelerfenstersLesenStundenWieDieListen)
+{
+    Oeffnen();
+    QPointer<Schuelerfenster> f = Schuelerfenster::Oeffnen(position);
+    ASSERT_TRUE(f);
+    f->activateWindow();
+    const auto kurs = [&] { return f->Steuerung().derSchueler->LiefereKurs(QStringLiteral("D"), 3); };
+    ASSERT_NE(kurs(), nullptr);
+    ASSERT_EQ(kurs()->UnentFehl, 0) << "every total of the table lies above the unexcused hours";
+    auto* fehlstunden = qobject_cast<FehlstundenSeite*>(f->Seite(S::Fehlstd));
+    auto* kurse = qobject_cast<KurseSeite*>(f->Seite(S::Kurse));
+    ASSERT_TRUE(fehlstunden && kurse);
+    qint64 fachzeile = -1;
+    for (qint64 z = 0; z <= f->Steuerung().derSchueler->Laufbahn->FachdatenMax(); ++z)
+        if (f->Steuerung().derSchueler->Laufbahn->FachdatenZeigen(z)->Fachkuerzel == QLatin1String("D"))
+            fachzeile = z;
+    ASSERT_GE(fachzeile, 0);
+
+    const struct
+    {
+        const char* name;
+        // Types the text into the cell and leaves it with Return; the list.
+        std::function<Listenfeld*(const QString&)> tippen;
+    } reiter[] = {
+        {"Fehlstd",
+         [&](const QString& text) {
+             f->Panel()->setCurrentIndex(S::Fehlstd);
+             Listenfeld* liste = fehlstunden->FehlListe();
+             // Column 5 is the total of half-year 3.
+             EXPECT_TRUE(liste->ZelleBearbeiten(fachzeile, 5));
+             if (QLineEdit* editor = Seitenlayout::OffenerEditor(*liste)) {
+                 editor->selectAll();
+                 QTest::keyClicks(editor, text);
+                 QTest::keyClick(editor, Qt::Key_Return);
+             }
+             QCoreApplication::processEvents();
+             return liste;
+         }},
+        {"Kurse",
+         [&](const QString& text) {
+             ImKursreiter(*f, 1, text);
+             return kurse->Kursdatenliste();
+         }},
+    };
+    for (const auto& r : reiter) {
+        for (const Stundentext& fall : kStundentexte) {
+            SCOPED_TRACE(std::string(r.name) + " '" + fall.text + "'");
+            const qint64 vorher = kurs()->Fehl;
+            const int toene = aufnahme->Signaltoene;
+            Listenfeld* liste = r.tippen(QLatin1String(fall.text));
+            if (fall.stunden) {
+                EXPECT_EQ(kurs()->Fehl, *fall.stunden);
+                EXPECT_EQ(aufnahme->Signaltoene, toene);
+                continue;
+            }
+            QLineEdit* editor = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                editor = Seitenlayout::OffenerEditor(*liste);
+                return editor && editor->toolTip() == Grund(fall.text);
+            })) << "the refused cell is edited again with the reason";
+            EXPECT_EQ(editor->text(), QString::number(vorher));
+            EXPECT_EQ(kurs()->Fehl, vorher);
+            EXPECT_EQ(aufnahme->Signaltoene, toene + 1);
+            QTest::keyClick(editor, Qt::Key_Escape);
+            QCoreApplication::processEvents();
+        }
+    }
+    // The good values came first: the refused ones left the last of them.
+    const qint64 genommen = kurs()->Fehl;
+    EXPECT_EQ(genommen, 2);
+
+    ASSERT_TRUE(f->zToolSichern->isEnabled());
+    f->zToolSichern->trigger();
+    EXPECT_TRUE(aufnahme->Meldungen.isEmpty()) << aufnahme->Meldungen.join('\n').toStdString();
+    AlleFensterZu();
+    KUVRADaten::DateiSpeichern();
+    ASSERT_FALSE(KUVRADaten::aktuelleDatei->Geaendert) << aufnahme->Meldungen.join('\n').toStdString();
+    Oeffnen();
+    EXPECT_EQ(Gespeichert().LiefereKurs(QStringLiteral("D"), 3)->Fehl, genommen);
+}
+
+// The hand-kept sums take the courses' sum ("Summe der Kurse übernehmen" in
+// the field's menu, or the Option-click) only where the record can hold it:
+// Albers's courses of Q1.1 with 20,000 hours each add up beyond 32,767, and
+// that sum is refused as a typed one is, with the reason, the field keeping
+// its hours; the unexcused sum, which fits, is taken. A computed sum beyond
+// the bound is shown without a word, and the document still saves.
+TEST_F(Stundengrenzen, DieSummeDerKurseNurWennDerDatensatzSieHaelt)
+{
+    Oeffnen();
+    Schueler& s = Gespeichert();
+    qint64 kurse = 0;
+    for (qint64 z = 0; z <= s.Laufbahn->FachdatenMax(); ++z) {
+        const FachDatenPtr fach = s.Laufbahn->FachdatenZeigen(z);
+        if (!fach->KursVorhanden(3))
+            continue;
+        fach->KursZeigen(3)->Fehl = 20000;
+        fach->KursZeigen(3)->UnentFehl = 3;
+        ++kurse;
+    }
+    ASSERT_GE(kurse, 2);
+    const QString summe = QString::number(20000 * kurse);
+    const qint64 unentschuldigt = 3 * kurse;
+    s.Basis->Fehlstd->Manuell = false;
+    s.Basis->Fehlstd->FehlStundenSpeichern(17, 3);
+    s.Basis->Fehlstd->UFehlstundenSpeichern(1, 3);
+    KUVRADaten::aktuelleDatei->Geaendert = true;
+
+    QPointer<Schuelerfenster> f = Schuelerfenster::Oeffnen(position);
+    ASSERT_TRUE(f);
+    f->activateWindow();
+    f->Panel()->setCurrentIndex(S::Fehlstd);
+    auto* seite = qobject_cast<FehlstundenSeite*>(f->Seite(S::Fehlstd));
+    ASSERT_NE(seite, nullptr);
+    QLineEdit* fehl = seite->EditFehl(3);
+    QLineEdit* unent = seite->EditUFehl(3);
+    EXPECT_EQ(fehl->text(), summe);
+    EXPECT_TRUE(fehl->toolTip().isEmpty()) << fehl->toolTip().toStdString();
+    QTest::mouseClick(seite->CheckFehlSumme(), Qt::LeftButton);
+    ASSERT_TRUE(seite->CheckFehlSumme()->isChecked());
+    EXPECT_EQ(fehl->text(), QStringLiteral("17"));
+    const Fehlstunden& kopie = *f->Steuerung().derSchueler->Basis->Fehlstd;
+
+    // The field's menu, its last entry chosen with the mouse.
+    const auto summeUebernehmen = [](QLineEdit* feld) {
+        const QPoint mitte = feld->rect().center();
+        QContextMenuEvent anfrage(QContextMenuEvent::Mouse, mitte, feld->mapToGlobal(mitte));
+        QApplication::sendEvent(feld, &anfrage);
+        auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menue, nullptr) << "no menu";
+        QAction* eintrag = menue->actions().last();
+        ASSERT_EQ(eintrag->text(), QStringLiteral("Summe der Kurse übernehmen"));
+        ASSERT_TRUE(eintrag->isEnabled());
+        QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(eintrag).center());
+        ASSERT_FALSE(menue->isVisible());
+    };
+    aufnahme->Signaltoene = 0;
+    ASSERT_NO_FATAL_FAILURE(summeUebernehmen(fehl));
+    EXPECT_EQ(aufnahme->Signaltoene, 1);
+    EXPECT_EQ(fehl->text(), QStringLiteral("17"));
+    EXPECT_EQ(fehl->toolTip(), Grund(summe.toLatin1().constData()));
+    EXPECT_EQ(kopie.FehlStundenLiefern(3), 17);
+    fehl->setToolTip(QString());
+    QTest::mouseClick(fehl, Qt::LeftButton, Qt::AltModifier);
+    EXPECT_EQ(aufnahme->Signaltoene, 2);
+    EXPECT_EQ(fehl->text(), QStringLiteral("17"));
+    EXPECT_EQ(fehl->toolTip(), Grund(summe.toLatin1().constData()));
+    // A typed letter is no hours either.
+    fehl->selectAll();
+    QTest::keyClicks(fehl, QStringLiteral("x"));
+    EXPECT_EQ(fehl->text(), QStringLiteral("17"));
+    EXPECT_EQ(fehl->toolTip(), Grund("x"));
+    EXPECT_EQ(kopie.FehlStundenLiefern(3), 17);
+
+    ASSERT_NO_FATAL_FAILURE(summeUebernehmen(unent));
+    EXPECT_EQ(aufnahme->Signaltoene, 2);
+    EXPECT_EQ(unent->text(), QString::number(unentschuldigt));
+    EXPECT_EQ(kopie.UFehlStundenLiefern(3), unentschuldigt);
+
+    ASSERT_TRUE(f->zToolSichern->isEnabled());
+    f->zToolSichern->trigger();
+    EXPECT_TRUE(aufnahme->Meldungen.isEmpty()) << aufnahme->Meldungen.join('\n').toStdString();
+    AlleFensterZu();
+    KUVRADaten::DateiSpeichern();
+    ASSERT_FALSE(KUVRADaten::aktuelleDatei->Geaendert) << aufnahme->Meldungen.join('\n').toStdString();
+    EXPECT_TRUE(aufnahme->Meldungen.isEmpty()) << aufnahme->Meldungen.join('\n').toStdString();
+    Oeffnen();
+    const Fehlstunden& gelesen = *Gespeichert().Basis->Fehlstd;
+    EXPECT_TRUE(gelesen.Manuell);
+    EXPECT_EQ(gelesen.FehlStundenLiefern(3), 17);
+    EXPECT_EQ(gelesen.UFehlStundenLiefern(3), unentschuldigt);
+    EXPECT_EQ(Gespeichert().LiefereKurs(QStringLiteral("D"), 3)->Fehl, 20000);
+}
+
+// KUVRA_STUNDEN_ANSICHT=folder build/tests/test_ui_lists
+// --gtest_filter=*Stundengrenzen.Ansicht, under a real X server, keeps
+// pictures of Albers's window after "12,5" was refused on the Fehlstd and
+// the Kurse tab and after a sum beyond the bound was refused, for a look by
+// hand.
+TEST_F(Stundengrenzen, Ansicht)
+{
+    const QString ordner = qEnvironmentVariable("KUVRA_STUNDEN_ANSICHT");
+    if (ordner.isEmpty())
+        GTEST_SKIP() << "only by hand";
+    Oeffnen();
+    Schueler& s = Gespeichert();
+    for (qint64 z = 0; z <= s.Laufbahn->FachdatenMax(); ++z)
+        if (s.Laufbahn->FachdatenZeigen(z)->KursVorhanden(3))
+            s.Laufbahn->FachdatenZeigen(z)->KursZeigen(3)->Fehl = 20000;
+    s.Basis->Fehlstd->Manuell = true;
+    QPointer<Schuelerfenster> f = Schuelerfenster::Oeffnen(position);
+    ASSERT_TRUE(f);
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    const auto bild = [&](const char* name) {
+        QTest::qWait(800);
+        QGuiApplication::primaryScreen()->grabWindow(0).save(ordner + QLatin1Char('/') + QLatin1String(name));
+    };
+    f->Panel()->setCurrentIndex(S::Fehlstd);
+    auto* seite = qobject_cast<FehlstundenSeite*>(f->Seite(S::Fehlstd));
+    Listenfeld* liste = seite->FehlListe();
+    for (qint64 z = 0; z <= f->Steuerung().derSchueler->Laufbahn->FachdatenMax(); ++z)
+        if (f->Steuerung().derSchueler->Laufbahn->FachdatenZeigen(z)->Fachkuerzel == QLatin1String("D")) {
+            ASSERT_TRUE(liste->ZelleBearbeiten(z, 5));
+            QTest::keyClicks(Seitenlayout::OffenerEditor(*liste), QStringLiteral("12,5"));
+            QTest::keyClick(Seitenlayout::OffenerEditor(*liste), Qt::Key_Return);
+        }
+    bild("fehlstd.png");
+    QTest::keyClick(Seitenlayout::OffenerEditor(*liste), Qt::Key_Escape);
+    QTest::mouseClick(seite->EditFehl(3), Qt::LeftButton, Qt::AltModifier);
+    bild("summe.png");
+    ImKursreiter(*f, 1, QStringLiteral("12,5"));
+    bild("kurse.png");
 }

@@ -146,7 +146,9 @@ TEST_F(KursdatenTest, EingabenWerdenGeprueftAbgelehnteWiederBearbeitet)
 
 TEST_F(KursdatenTest, TabWandertSpaltenweiseUndVonHinweisenZuFehlstunden)
 {
-    Schueler({Fach("D", {1}), Fach("M", {1})});
+    const FachDatenPtr d = Fach("D", {1});
+    d->KursZeigen(1)->Fehl = 5;
+    Schueler({d, Fach("M", {1})});
     auto* f = Oeffnen(SchuelerfensterSteuerung::Kurse);
     ASSERT_NE(f, nullptr);
     Listenfeld* liste = Seite(f)->Kursdatenliste();
@@ -161,16 +163,20 @@ TEST_F(KursdatenTest, TabWandertSpaltenweiseUndVonHinweisenZuFehlstunden)
     QTest::keyClick(Seitenlayout::OffenerEditor(*liste), Qt::Key_Tab);
     Warten();
     EXPECT_EQ(OffeneZelle(liste), (QPair<qint64, qint64>(0, 1)));
-    // A refused entry keeps the editor on its cell.
+    // A text that is no hours, left for another cell, is refused: the beep,
+    // and the course keeps its hours.
     QLineEdit* editor = Seitenlayout::OffenerEditor(*liste);
     editor->setText(QStringLiteral("x"));
     ASSERT_TRUE(liste->ZelleBearbeiten(0, 0));
+    EXPECT_EQ(rec->Signaltoene, 1);
+    EXPECT_EQ(Kopie(f)->Laufbahn->FachdatenZeigen(0)->KursZeigen(1)->Fehl, 5);
+    // A refused entry keeps the editor on its cell.
     editor = Seitenlayout::OffenerEditor(*liste);
     editor->setText(QStringLiteral("9-"));
     QTest::keyClick(editor, Qt::Key_Tab);
     Warten();
     EXPECT_EQ(OffeneZelle(liste), (QPair<qint64, qint64>(0, 0)));
-    EXPECT_EQ(rec->Signaltoene, 1);
+    EXPECT_EQ(rec->Signaltoene, 2);
     EXPECT_EQ(Kopie(f)->Laufbahn->FachdatenZeigen(0)->KursZeigen(1)->Note, QStringLiteral("2"));
 }
 
