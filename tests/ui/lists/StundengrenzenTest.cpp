@@ -18,7 +18,23 @@
 
 namespace
 {
-using Stundengrenzen = ListenUeberSchuelerfenster;
+class Stundengrenzen : public ListenUeberSchuelerfenster
+{
+protected:
+    // The window's "Sichern" says nothing, the document is saved and opened
+    // again.
+    void GesichertWiederOeffnen(Schuelerfenster& f)
+    {
+        ASSERT_TRUE(f.zToolSichern->isEnabled());
+        f.zToolSichern->trigger();
+        EXPECT_TRUE(aufnahme->Meldungen.isEmpty()) << aufnahme->Meldungen.join('\n').toStdString();
+        AlleFensterZu();
+        KUVRADaten::DateiSpeichern();
+        ASSERT_FALSE(KUVRADaten::aktuelleDatei->Geaendert) << aufnahme->Meldungen.join('\n').toStdString();
+        EXPECT_TRUE(aufnahme->Meldungen.isEmpty()) << aufnahme->Meldungen.join('\n').toStdString();
+        Oeffnen();
+    }
+};
 
 QString Grund(const char* text)
 {
@@ -179,12 +195,7 @@ TEST_F(Stundengrenzen, DasSchuelerfensterNimmtNurStundenDieDerDatensatzHaelt)
     EXPECT_EQ(vier->text(), QStringLiteral("5")) << "a paste beyond the bound keeps the old value";
     EXPECT_EQ(vier->toolTip(), Grund("1000000"));
 
-    f->zToolSichern->trigger();
-    EXPECT_TRUE(aufnahme->Meldungen.isEmpty()) << aufnahme->Meldungen.join('\n').toStdString();
-    AlleFensterZu();
-    KUVRADaten::DateiSpeichern();
-    ASSERT_FALSE(KUVRADaten::aktuelleDatei->Geaendert) << aufnahme->Meldungen.join('\n').toStdString();
-    Oeffnen();
+    ASSERT_NO_FATAL_FAILURE(GesichertWiederOeffnen(*f));
     const Fehlstunden& gelesen = *Gespeichert().Basis->Fehlstd;
     EXPECT_TRUE(gelesen.Manuell);
     EXPECT_EQ(gelesen.FehlStundenLiefern(1), 32767);
@@ -307,13 +318,7 @@ TEST_F(Stundengrenzen, DieZellenDesSchuelerfenstersLesenStundenWieDieListen)
     const qint64 genommen = kurs()->Fehl;
     EXPECT_EQ(genommen, 2);
 
-    ASSERT_TRUE(f->zToolSichern->isEnabled());
-    f->zToolSichern->trigger();
-    EXPECT_TRUE(aufnahme->Meldungen.isEmpty()) << aufnahme->Meldungen.join('\n').toStdString();
-    AlleFensterZu();
-    KUVRADaten::DateiSpeichern();
-    ASSERT_FALSE(KUVRADaten::aktuelleDatei->Geaendert) << aufnahme->Meldungen.join('\n').toStdString();
-    Oeffnen();
+    ASSERT_NO_FATAL_FAILURE(GesichertWiederOeffnen(*f));
     EXPECT_EQ(Gespeichert().LiefereKurs(QStringLiteral("D"), 3)->Fehl, genommen);
 }
 
@@ -395,14 +400,7 @@ TEST_F(Stundengrenzen, DieSummeDerKurseNurWennDerDatensatzSieHaelt)
     EXPECT_EQ(unent->text(), QString::number(unentschuldigt));
     EXPECT_EQ(kopie.UFehlStundenLiefern(3), unentschuldigt);
 
-    ASSERT_TRUE(f->zToolSichern->isEnabled());
-    f->zToolSichern->trigger();
-    EXPECT_TRUE(aufnahme->Meldungen.isEmpty()) << aufnahme->Meldungen.join('\n').toStdString();
-    AlleFensterZu();
-    KUVRADaten::DateiSpeichern();
-    ASSERT_FALSE(KUVRADaten::aktuelleDatei->Geaendert) << aufnahme->Meldungen.join('\n').toStdString();
-    EXPECT_TRUE(aufnahme->Meldungen.isEmpty()) << aufnahme->Meldungen.join('\n').toStdString();
-    Oeffnen();
+    ASSERT_NO_FATAL_FAILURE(GesichertWiederOeffnen(*f));
     const Fehlstunden& gelesen = *Gespeichert().Basis->Fehlstd;
     EXPECT_TRUE(gelesen.Manuell);
     EXPECT_EQ(gelesen.FehlStundenLiefern(3), 17);

@@ -100,10 +100,7 @@ TEST_F(VonHandGesetzt, EineStufeVonHandBleibtNebenDemEintragDerKursliste)
         EXPECT_EQ(GeRKnopf(*f), QStringLiteral("A1")) << "the window keeps its level";
         const QStringList vorherZeile = Zeile(Gespeichert(), "E");
 
-        Meldungsfenster meldungen;
-        f->zToolSichern->trigger();
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(meldungen.Texte.isEmpty()) << meldungen.Texte.join('\n').toStdString();
+        EXPECT_EQ(SichernOhneFrage(*f), QStringList()) << "nothing clashed";
         const Schueler& s = Gespeichert();
         EXPECT_EQ(Sprache(s, "E").section(QLatin1Char(' '), 4, 5), QStringLiteral("GeR=A1 manuell=1"));
         EXPECT_EQ(Zeile(s, "E"), vorherZeile) << "the list's entry stays";
@@ -137,18 +134,15 @@ TEST_F(VonHandGesetzt, EineStufeVonHandGegenDenOrtEinesAnderenFragtNichts)
             meldungen.KnopfSpaeter(antwort);
             AndererSichertOrt(QStringLiteral("Essen"));
             ASSERT_EQ(meldungen.Texte.size(), 1);
-            EXPECT_TRUE(meldungen.Texte.front().contains(kBleibt)) << meldungen.Texte.front().toStdString();
-            EXPECT_FALSE(meldungen.Texte.front().contains(QStringLiteral("überschreibt")))
-                << meldungen.Texte.front().toStdString();
+            const QString& frage = meldungen.Texte.front();
+            EXPECT_TRUE(frage.contains(kBleibt) && !frage.contains(QStringLiteral("überschreibt")))
+                << "the question names nothing: " << frage.toStdString();
         }
         if (antwort == QLatin1String("Abbrechen")) {
             ASSERT_TRUE(f) << "the window stays with its edits";
             EXPECT_EQ(f->Steuerung().derSchueler->Basis->Ort, QStringLiteral("Essen"));
             EXPECT_EQ(GeRKnopf(*f), QStringLiteral("A1"));
-            Meldungsfenster meldungen;
-            f->zToolSichern->trigger();
-            QCoreApplication::processEvents();
-            EXPECT_TRUE(meldungen.Texte.isEmpty()) << meldungen.Texte.join('\n').toStdString();
+            EXPECT_EQ(SichernOhneFrage(*f), QStringList());
         } else {
             EXPECT_TRUE(f.isNull());
         }
@@ -203,14 +197,8 @@ TEST_F(VonHandGesetzt, EinAbiturfachKommtMitAllenSeinenTeilenZurueck)
         const QString imFenster =
             QStringLiteral("M schriftlich=%1 freiwillig=1 mündlich=%2 Träger=M").arg(Abiturnote(10), Abiturnote(12));
         Markieren(*b, "D", erstes);
-        {
-            Meldungsfenster meldungen;
-            meldungen.KnopfSpaeter(fall.antworten.front());
-            b->zToolSichern->trigger();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            ASSERT_EQ(meldungen.Texte.size(), 1);
-            EXPECT_TRUE(meldungen.Texte.front().endsWith(genannt)) << meldungen.Texte.front().toStdString();
-        }
+        const QString frage = AndererSichert(*b, fall.antworten.front());
+        EXPECT_TRUE(frage.endsWith(genannt)) << frage.toStdString();
         if (fall.antworten.size() > 1) {
             ASSERT_TRUE(a);
             EXPECT_EQ(Abiturfach1(*a->Steuerung().derSchueler), imFenster) << "the window keeps its subject";
@@ -246,25 +234,15 @@ TEST_F(VonHandGesetzt, DieselbeVerschiebungBehaeltDieNoteDesAnderen)
         Markieren(*b, "D", erstes);
         TippenIn(Abiturreiter(*b)->AbiNoteSchriftlich.at(0), Abiturnote(11));
         const QString erwartet = QStringLiteral("D schriftlich=%1 freiwillig=0 mündlich= Träger=D").arg(Abiturnote(11));
-        {
-            Meldungsfenster meldungen;
-            meldungen.KnopfSpaeter(antwort);
-            b->zToolSichern->trigger();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            ASSERT_EQ(meldungen.Texte.size(), 1);
-            EXPECT_TRUE(meldungen.Texte.front().contains(kBleibt)) << meldungen.Texte.front().toStdString();
-            EXPECT_FALSE(meldungen.Texte.front().contains(QStringLiteral("überschreibt")))
-                << meldungen.Texte.front().toStdString();
-        }
+        const QString frage = AndererSichert(*b, antwort);
+        EXPECT_TRUE(frage.contains(kBleibt) && !frage.contains(QStringLiteral("überschreibt")))
+            << "the question names nothing: " << frage.toStdString();
         ASSERT_EQ(Abiturfach1(Gespeichert()), erwartet) << "the second window's store";
         if (antwort == QLatin1String("Abbrechen")) {
             ASSERT_TRUE(a);
             EXPECT_EQ(Abiturfach1(*a->Steuerung().derSchueler), erwartet) << "the window shows the grade";
             EXPECT_EQ(Abiturreiter(*a)->AbiNoteSchriftlich.at(0)->text(), Abiturnote(11));
-            Meldungsfenster meldungen;
-            a->zToolSichern->trigger();
-            QCoreApplication::processEvents();
-            EXPECT_TRUE(meldungen.Texte.isEmpty()) << meldungen.Texte.join('\n').toStdString();
+            EXPECT_EQ(SichernOhneFrage(*a), QStringList());
         } else {
             EXPECT_TRUE(a.isNull());
         }

@@ -163,16 +163,9 @@ TEST_F(ZweiSchreiber, DieSchliessfrageNenntDasVerschobeneAbiturfach)
         QPointer<Schuelerfenster> anderer = Schuelerfenster::Oeffnen(position);
         ASSERT_TRUE(anderer);
         fall.anderer(*anderer);
-        {
-            Meldungsfenster meldungen;
-            meldungen.KnopfSpaeter(QStringLiteral("Ja"));
-            anderer->zToolSichern->trigger();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            EXPECT_TRUE(f.isNull());
-            ASSERT_EQ(meldungen.Texte.size(), 1);
-            EXPECT_TRUE(meldungen.Texte.front().endsWith(Ueberschreibt(fall.genannt)))
-                << meldungen.Texte.front().toStdString();
-        }
+        const QString frage = AndererSichert(*anderer, QStringLiteral("Ja"));
+        EXPECT_TRUE(f.isNull());
+        EXPECT_TRUE(frage.endsWith(Ueberschreibt(fall.genannt))) << frage.toStdString();
         const Schueler& s = Gespeichert();
         EXPECT_EQ(s.Abitur->LiefereAbiturfach(1)->Kuerzel, QStringLiteral("D"));
         EXPECT_EQ(s.Abitur->LiefereAbiturfach(1)->NoteSchriftlich, QString());
@@ -291,14 +284,8 @@ TEST_F(ZweiSchreiber, DasselbeFachAusDemMenueBehaeltDieNoteDesAnderen)
         FachAusMenue(*a, QStringLiteral("PA - Pädagogik"));
         FachAusMenue(*b, QStringLiteral("PA - Pädagogik"));
         ImKursreiter(*b, 0, noten->WertToKuerzel(11), "PA");
-        {
-            Meldungsfenster meldungen;
-            meldungen.KnopfSpaeter(antwort);
-            b->zToolSichern->trigger();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            ASSERT_EQ(meldungen.Texte.size(), 1) << "the first window's question";
-            EXPECT_TRUE(meldungen.Texte.front().endsWith(kBleibt)) << meldungen.Texte.front().toStdString();
-        }
+        const QString frage = AndererSichert(*b, antwort);
+        EXPECT_TRUE(frage.endsWith(kBleibt)) << frage.toStdString();
         const QStringList vonB = Zeile(Gespeichert(), "PA");
         ASSERT_FALSE(vonB.isEmpty());
         EXPECT_TRUE(vonB.at(3).contains(QStringLiteral("Note=") + noten->WertToKuerzel(11)))
@@ -490,14 +477,8 @@ TEST_F(ZweiSchreiber, EineNeueSpracheUndIhrFachSindEinKonflikt)
         ASSERT_EQ(seite->GeR(snZeile)->text(), QStringLiteral("B1"));
         FachLoeschen(*b, "SN");
         ASSERT_EQ(b->Steuerung().derSchueler->Basis->Sprachen->FindeSprache(QStringLiteral("SN")), nullptr);
-        {
-            Meldungsfenster meldungen;
-            meldungen.KnopfSpaeter(fall.antworten.front());
-            b->zToolSichern->trigger();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            ASSERT_EQ(meldungen.Texte.size(), 1);
-            EXPECT_TRUE(meldungen.Texte.front().endsWith(genannt)) << meldungen.Texte.front().toStdString();
-        }
+        const QString frage = AndererSichert(*b, fall.antworten.front());
+        EXPECT_TRUE(frage.endsWith(genannt)) << frage.toStdString();
         if (fall.antworten.size() > 1) {
             ASSERT_TRUE(a) << "the window stays with its edit";
             EXPECT_TRUE(Zeile(Gespeichert(), "SN").isEmpty()) << "the second window's path";

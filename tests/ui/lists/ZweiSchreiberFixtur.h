@@ -175,6 +175,28 @@ protected:
         return meldungen.Texte.value(0);
     }
 
+    // The other window's "Sichern", while this window holds edits of its
+    // own: the one closing question this window asks, answered; its text.
+    static QString AndererSichert(Schuelerfenster& anderer, const QString& antwort)
+    {
+        Meldungsfenster meldungen;
+        meldungen.KnopfSpaeter(antwort);
+        anderer.zToolSichern->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(meldungen.Texte.size(), 1) << "the closing question";
+        return meldungen.Texte.value(0);
+    }
+
+    // The window's "Sichern" where nothing clashes: the texts of what it
+    // asked nonetheless.
+    static QStringList SichernOhneFrage(Schuelerfenster& f)
+    {
+        Meldungsfenster meldungen;
+        f.zToolSichern->trigger();
+        QCoreApplication::processEvents();
+        return meldungen.Texte;
+    }
+
     static QString Ueberschreibt(const QString& felder)
     {
         return QStringLiteral("Inzwischen wurden die Daten auch an anderer Stelle gesichert. „Ja“ überschreibt die "
