@@ -208,6 +208,9 @@ bool NotenImport::Eintragen(const NotenErgebnis& datei)
             else
                 kurs->Markierung->Entnehmen(Warnmarkierung);
         }
+        // The hours and the unexcused hours of the list, entered together
+        // once every entry is read.
+        std::optional<std::pair<const KursEintrag*, qint64>> fehl, unent;
         for (qint64 p = 0; p < eintraege.Anzahl(); ++p) {
             const KursEintrag& e = *eintraege.ZeigeKursEintrag(p);
             if (!e.ID.isEmpty()) {
@@ -225,16 +228,34 @@ bool NotenImport::Eintragen(const NotenErgebnis& datei)
             } else if (MengeText::Gleich(e.Bezeichnung, QStringLiteral("Fehlstunden")) ||
                        MengeText::Gleich(e.Bezeichnung, QStringLiteral("unentschuldigte Fehlstunden"))) {
                 const bool unentschuldigt = !MengeText::Gleich(e.Bezeichnung, QStringLiteral("Fehlstunden"));
-                if (const std::optional<qint64> stunden = Stunden(e.datum)) {
-                    (unentschuldigt ? kurs->UnentFehl : kurs->Fehl) = *stunden;
-                    ++UebernommeneEintraege;
-                } else
+                if (const std::optional<qint64> stunden = Stunden(e.datum))
+                    (unentschuldigt ? unent : fehl) = std::pair(&e, *stunden);
+                else
                     NichtUebernommenMerken(*schueler, datei, e.Bezeichnung + QStringLiteral(" „%1“").arg(e.datum));
             } else if (MengeText::Gleich(e.Bezeichnung, QStringLiteral("Hinweis"))) {
                 kurs->ZusatzInfo = e.datum;
                 ++UebernommeneEintraege;
             }
         }
+        // The unexcused hours stay within the hours, as every editor of the
+        // course keeps them: an entry that would break that is named, and
+        // the stored value stays.
+        const auto abgelehnt = [&](std::optional<std::pair<const KursEintrag*, qint64>>& eintrag,
+                                   const QString& grund) {
+            NichtUebernommenMerken(*schueler, datei,
+                                   eintrag->first->Bezeichnung +
+                                       QStringLiteral(" „%1“ (%2)").arg(eintrag->first->datum, grund));
+            eintrag.reset();
+        };
+        if (unent && unent->second > (fehl ? fehl->second : kurs->Fehl))
+            abgelehnt(unent, QStringLiteral("mehr als die Fehlstunden"));
+        if (fehl && fehl->second < (unent ? unent->second : kurs->UnentFehl))
+            abgelehnt(fehl, QStringLiteral("weniger als die unentschuldigten Fehlstunden"));
+        for (const auto& [eintrag, ziel] : {std::pair(&fehl, &kurs->Fehl), std::pair(&unent, &kurs->UnentFehl)})
+            if (*eintrag) {
+                *ziel = (*eintrag)->second;
+                ++UebernommeneEintraege;
+            }
         erfolg = true;
     }
     return erfolg;
@@ -307,7 +328,8 @@ void NotenImport::NichtUebernommeneMelden()
     if (NichtUebernommen.isEmpty())
         return;
     Dialoge::WarnungMitListe(QStringLiteral("Diese Einträge wurden nicht übernommen: das Notensystem kennt die Note "
-                                            "nicht, oder die Fehlstunden sind keine ganze Zahl von 0 bis %1.")
+                                            "nicht, die Fehlstunden sind keine ganze Zahl von 0 bis %1, oder es "
+                                            "wären mehr unentschuldigte Fehlstunden als Fehlstunden.")
                                  .arg(Feldgrenzen::Stunden),
                              QStringLiteral("Schüler\tKurs\tEintrag"), NichtUebernommen);
     NichtUebernommen.clear();

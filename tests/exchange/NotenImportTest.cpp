@@ -176,14 +176,87 @@ TEST_F(NotenImportTest, ZusatznotenHinweisUndUnbekannteEintraege)
     EXPECT_EQ(kurs->ZusatzNoten->ZeigeZusatzNote(0)->Note, "12");
     EXPECT_EQ(kurs->ZusatzNoten->MaxZusatzNoten(), 0) << "an unknown kind adds nothing";
     EXPECT_EQ(kurs->ZusatzInfo, "fleißig");
-    EXPECT_EQ(kurs->UnentFehl, 2);
+    EXPECT_EQ(kurs->UnentFehl, 0) << "no unexcused hours above the hours";
     EXPECT_EQ(kurs->Note, "05") << "a grade the grade system does not know is not entered";
     EXPECT_EQ(kurs->Fehl, 0);
     ASSERT_EQ(rec->ListenWarnungen.size(), 1);
     EXPECT_EQ(rec->ListenWarnungen[0].Ueberschriften, "Schüler\tKurs\tEintrag");
     EXPECT_EQ(
         rec->ListenWarnungen[0].Zeilen,
-        QList<QStringList>({{"Adler, Anna", "D GK1", "Note „99“"}, {"Adler, Anna", "D GK1", "Fehlstunden „vier“"}}));
+        QList<QStringList>({{"Adler, Anna", "D GK1", "Note „99“"},
+                            {"Adler, Anna", "D GK1", "Fehlstunden „vier“"},
+                            {"Adler, Anna", "D GK1", "unentschuldigte Fehlstunden „2“ (mehr als die Fehlstunden)"}}));
+}
+
+// The unexcused hours stay within the hours, whichever of the two the list
+// gives and in whichever order: an entry that would break that is named,
+// and the course keeps its stored value there.
+TEST_F(NotenImportTest, UnentschuldigteFehlstundenBleibenInnerhalbDerFehlstunden)
+{
+    struct Fall
+    {
+        const char* name;
+        qint64 fehlVorher, unentVorher;
+        QList<std::pair<QString, QString>> eintraege;
+        qint64 fehl, unent;
+        QStringList genannt;
+    };
+    const QString f = QStringLiteral("Fehlstunden");
+    const QString u = QStringLiteral("unentschuldigte Fehlstunden");
+    const Fall faelle[] = {
+        {"both, unexcused first", 0, 0, {{u, "2"}, {f, "4"}}, 4, 2, {}},
+        {"unexcused above the list's hours",
+         0,
+         0,
+         {{f, "5"}, {u, "9"}},
+         5,
+         0,
+         {"unentschuldigte Fehlstunden „9“ (mehr als die Fehlstunden)"}},
+        {"unexcused above the stored hours",
+         3,
+         0,
+         {{u, "4"}},
+         3,
+         0,
+         {"unentschuldigte Fehlstunden „4“ (mehr als die Fehlstunden)"}},
+        {"hours below the stored unexcused ones",
+         6,
+         2,
+         {{f, "1"}},
+         6,
+         2,
+         {"Fehlstunden „1“ (weniger als die unentschuldigten Fehlstunden)"}},
+        {"hours below the list's unexcused ones, both refused",
+         6,
+         5,
+         {{f, "1"}, {u, "9"}},
+         6,
+         5,
+         {"unentschuldigte Fehlstunden „9“ (mehr als die Fehlstunden)",
+          "Fehlstunden „1“ (weniger als die unentschuldigten Fehlstunden)"}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        rec->ListenWarnungen.clear();
+        const KursPtr kurs = D(*Adler);
+        kurs->Fehl = fall.fehlVorher;
+        kurs->UnentFehl = fall.unentVorher;
+        Kve kve;
+        kve.Kursschueler = QStringLiteral(",1,");
+        Satz s = Standardsatz(1, Adler->GUID, Adler->Name());
+        s.Eintraege.clear();
+        for (const auto& [bezeichnung, wert] : fall.eintraege)
+            s.Eintraege.push_back({QString(), bezeichnung, wert});
+        kve.Saetze = {s};
+        Ablegen(QStringLiteral("d.kve"), kve);
+        EXPECT_TRUE(import.Einlesen({QStringLiteral("d.kve")}));
+        EXPECT_EQ(std::pair(kurs->Fehl, kurs->UnentFehl), std::pair(fall.fehl, fall.unent));
+        QStringList genannt;
+        for (const auto& w : rec->ListenWarnungen)
+            for (const QStringList& zeile : w.Zeilen)
+                genannt << zeile.value(2);
+        EXPECT_EQ(genannt, fall.genannt);
+    }
 }
 
 TEST_F(NotenImportTest, WarnflaggeSetztUndEntferntMarkierungElf)
