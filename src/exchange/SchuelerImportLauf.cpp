@@ -372,12 +372,21 @@ void SchuelerImportLauf::DatenEintragen(qint64 internID)
     feld(Z::kZielPLZ, b.PLZ);
     feld(Z::kZielOrt, b.Ort);
     feld(Z::kZielGeburtsort, b.Geburtsort);
-    if (zZustand.Zugeordnet(Z::kZielGeschlecht))
-        b.SetzeGeschlecht(zZustand.ZielText(Z::kZielGeschlecht));
+    // A cell that names no gender leaves the student's as it is and is
+    // named; an empty one is none given, as for a new student.
+    QStringList abgelehnt;
+    if (zZustand.Zugeordnet(Z::kZielGeschlecht)) {
+        const QString zelle = zZustand.ErmittleInhalt(Z::kZielGeschlecht);
+        if (zelle.isEmpty() || !Z::GeschlechtVon(zelle).isEmpty())
+            b.SetzeGeschlecht(zZustand.ZielText(Z::kZielGeschlecht));
+        else
+            abgelehnt << Importwerte::Abgelehnt(QStringLiteral("Geschlecht"), zelle, QString(),
+                                                QStringLiteral("kein Geschlecht"));
+    }
     feld(Z::kZielKonfession, b.Konfession);
     feld(Z::kZielKennung, kopie->SchildKennung);
     feld(Z::kZielMerkmal, b.Merkmal);
-    QStringList abgelehnt = DatenLesen(b, false);
+    abgelehnt += DatenLesen(b, false);
     abgelehnt += SprachenEintragen(*kopie);
     const QList<Kursplatz> plaetze = LeistungsdatenEintragen(*kopie, abgelehnt);
     kopie->ErmittleFremdsprachen();

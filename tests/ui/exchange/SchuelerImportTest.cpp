@@ -2063,8 +2063,9 @@ TEST_F(SchuelerImportTest, HoursThatAreNoneKeepTheStoredOnesAndAreNamedAfterTheR
 // none in a record of its own: a birth date and an entry date that are no
 // dates, a half-year of entry that is none, lower-stage classes outside 1 to
 // 10, a lower-stage grade and a course grade of no grade system, a subject
-// marking that is none, and a performance row's half-year that is none,
-// whose other values go into no other half-year. Each keeps the stored
+// marking that is none, a performance row's half-year that is none, whose
+// other values go into no other half-year, and a gender that names none.
+// Each keeps the stored
 // value, and the box after the run names it in its record's line; the
 // document saved and opened again holds for every student what the first
 // import entered.
@@ -2081,8 +2082,8 @@ TEST_F(SchuelerImportTest, CellsThatReadAsNoneKeepTheStoredValuesAndAreNamedAfte
     KUVRADaten::EinstellungProgramm->AktuellesHalbjahr = 2;
     const QString kopf =
         QStringLiteral("Name;Vornamen;Geburtsdatum;Eintritt;Jahrgang;Sprache;von;bis;SNote;HJ;Fach;Abiturfach;Note;"
-                       "Fehl");
-    const QStringList gut {"01.02.2008", "01.08.2023", "EF.2", "E", "6", "9", "1", "1", "D", "", "1+", "4"};
+                       "Fehl;Geschlecht");
+    const QStringList gut {"01.02.2008", "01.08.2023", "EF.2", "E", "6", "9", "1", "1", "D", "", "1+", "4", "w"};
     const struct
     {
         const char* name;
@@ -2104,6 +2105,7 @@ TEST_F(SchuelerImportTest, CellsThatReadAsNoneKeepTheStoredValuesAndAreNamedAfte
          "Abiturfach »LK« (D) ist keine Nummer einer Fachmarkierung (3 bis 4) und wurde nicht übernommen"},
         {"Iske", 10, "sehr gut",
          "Note »sehr gut« (D, EF.1) ist keine Note dieses Halbjahres (1+ bis 6) und wurde nicht übernommen"},
+        {"Jung", 12, "?", "Geschlecht »?« ist kein Geschlecht und wurde nicht übernommen"},
     };
     QList<std::pair<QString, QString>> vorher;
     QList<std::pair<QString, QString>> zeilen;
@@ -2135,7 +2137,8 @@ TEST_F(SchuelerImportTest, CellsThatReadAsNoneKeepTheStoredValuesAndAreNamedAfte
                                                           {f->Sprachknopf(Z::SatzFach, 1), 5},
                                                           {f->Sprachknopf(Z::SatzVon, 1), 6},
                                                           {f->Sprachknopf(Z::SatzBis, 1), 7},
-                                                          {f->Sprachknopf(Z::SatzNote, 1), 8}})
+                                                          {f->Sprachknopf(Z::SatzNote, 1), 8},
+                                                          {f->butGeschlecht, 14}})
         Fallenlassen(feld, QStringLiteral("<%1>").arg(spalte));
     ASSERT_EQ(f->EditEintrittHalbjahr->text(), QStringLiteral("EF.2"));
     ASSERT_EQ(f->Sprachknopf(Z::SatzNote, 1)->text(), QStringLiteral("1"));
@@ -2175,6 +2178,7 @@ TEST_F(SchuelerImportTest, CellsThatReadAsNoneKeepTheStoredValuesAndAreNamedAfte
         EXPECT_EQ(s->Basis->Geburtstag, QStringLiteral("01.02.2008"));
         EXPECT_EQ(s->Basis->SekIIEintritt, QStringLiteral("01.08.2023"));
         EXPECT_EQ(s->Basis->SekIIEintrittJahrgang, 2);
+        EXPECT_EQ(s->Basis->Geschlecht, qint64 {Geschlechter::weiblich});
         const SprachKursPtr englisch =
             s->Basis->Sprachen ? s->Basis->Sprachen->FindeSprache(QStringLiteral("E")) : nullptr;
         ASSERT_TRUE(englisch);
