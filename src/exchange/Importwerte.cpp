@@ -34,26 +34,11 @@ qint64 LetztesHalbjahr()
 
 std::optional<qint64> Ganzzahl(const QString& text, qint64 von, qint64 bis)
 {
-    const QString t = text.trimmed();
-    qsizetype i = 0;
-    const bool negativ = i < t.size() && t.at(i) == QLatin1Char('-');
-    if (negativ || (i < t.size() && t.at(i) == QLatin1Char('+')))
-        ++i;
-    if (i >= t.size())
-        return std::nullopt;
-    qint64 wert = 0;
-    for (; i < t.size(); ++i) {
-        const char16_t c = t.at(i).unicode();
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        // Far beyond every bound a cell is read against: no overflow.
-        if (wert > 1'000'000'000'000LL)
-            return std::nullopt;
-        wert = wert * 10 + (c - u'0');
-    }
-    if (negativ)
-        wert = -wert;
-    if (wert < von || wert > bis)
+    // The framework's reading of a decimal integer: digits after an optional
+    // sign, nothing else; too long a number reads as none.
+    bool ok = false;
+    const qint64 wert = text.trimmed().toLongLong(&ok);
+    if (!ok || wert < von || wert > bis)
         return std::nullopt;
     return wert;
 }

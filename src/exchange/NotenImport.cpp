@@ -9,6 +9,7 @@
 #include "core/MengeText.h"
 #include "core/Programmordner.h"
 #include "document/KUVRADaten.h"
+#include "exchange/Importwerte.h"
 #include "document/Schuelerliste.h"
 #include "exchange/NotenErgebnis.h"
 #include "rules/APODatei.h"
@@ -47,16 +48,6 @@ NotensystemPtr Notensystem_(const NotenErgebnis& datei)
 bool NoteBekannt(const NotensystemPtr& system, const QString& note)
 {
     return note.isEmpty() || (system && system->NoteOK(note));
-}
-
-// A whole number of hours that a course can store; none for anything else.
-std::optional<qint64> Stunden(const QString& wert)
-{
-    bool ok = false;
-    const qint64 zahl = wert.trimmed().toLongLong(&ok);
-    if (!ok || !Feldgrenzen::StundenPassen(zahl))
-        return std::nullopt;
-    return zahl;
 }
 
 } // namespace
@@ -228,7 +219,7 @@ bool NotenImport::Eintragen(const NotenErgebnis& datei)
             } else if (MengeText::Gleich(e.Bezeichnung, QStringLiteral("Fehlstunden")) ||
                        MengeText::Gleich(e.Bezeichnung, QStringLiteral("unentschuldigte Fehlstunden"))) {
                 const bool unentschuldigt = !MengeText::Gleich(e.Bezeichnung, QStringLiteral("Fehlstunden"));
-                if (const std::optional<qint64> stunden = Stunden(e.datum))
+                if (const std::optional<qint64> stunden = Importwerte::Ganzzahl(e.datum, 0, Feldgrenzen::Stunden))
                     (unentschuldigt ? unent : fehl) = std::pair(&e, *stunden);
                 else
                     NichtUebernommenMerken(*schueler, datei, e.Bezeichnung + QStringLiteral(" „%1“").arg(e.datum));

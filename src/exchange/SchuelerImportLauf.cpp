@@ -700,13 +700,14 @@ void SchuelerImportLauf::KursplaetzeEintragen(const QList<Kursplatz>& plaetze, q
         if (!gruppe || !teil)
             continue;
         const QString halbjahr = apo ? apo->HalbjahrKuerzel(platz.Halbjahr) : QString::number(platz.Halbjahr);
-        const QString benannt = QStringLiteral("Kurs »%1« (%2, %3)").arg(Importwerte::Zitat(platz.Kurs), gruppe->Fach, halbjahr);
+        const QString benannt =
+            QStringLiteral("Kurs »%1« (%2, %3)").arg(Importwerte::Zitat(platz.Kurs), gruppe->Fach, halbjahr);
         // Only a course of a group the student belongs to takes him: one of
         // a subject his course path does not hold in the half-year, or of
         // another course kind, would count him where he takes nothing.
         if (!schueler->InKursgruppeEnthalten(*gruppe, platz.Halbjahr)) {
-            const bool belegt = schueler->Laufbahn && schueler->Laufbahn->FindeFachdaten(gruppe->Fach) &&
-                schueler->Laufbahn->FindeFachdaten(gruppe->Fach)->KursVorhanden(platz.Halbjahr);
+            const FachDatenPtr zeile = schueler->Laufbahn ? schueler->Laufbahn->FindeFachdaten(gruppe->Fach) : nullptr;
+            const bool belegt = zeile && zeile->KursVorhanden(platz.Halbjahr);
             abgelehnt << benannt +
                     (belegt ? QStringLiteral(" passt nicht zur Belegung des Faches in diesem Halbjahr und wurde "
                                              "nicht übernommen")

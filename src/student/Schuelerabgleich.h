@@ -50,9 +50,10 @@ class Schueler;
 // (the plan and the grades; not the absences or the note). Deriving never
 // replaces a value set by hand (a level chosen by hand): the merge holds the
 // one decided for the field. An Abitur subject's part that a writer's move
-// of the subject emptied is that move's, no edit of the part. The check results and the Abitur verdict are not compared either:
-// they belong to the record they were found for. The merge keeps them where
-// it equals one of the two records and clears them otherwise.
+// of the subject emptied is that move's, no edit of the part. The check
+// results and the Abitur verdict are not compared either: they belong to the
+// record they were found for. The merge keeps them where it equals one of
+// the two records and clears them otherwise.
 class Schuelerabgleich
 {
 public:
