@@ -6,9 +6,11 @@
 #include "rules/APODatei.h"
 #include "rules/APOGost.h"
 #include "rules/Markierung.h"
+#include "rules/Note.h"
 #include "rules/Notensystem.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Importwerte
 {
@@ -18,6 +20,9 @@ template <typename T>
 Lesung<T> Gelesen(const QString& text, std::optional<T> wert, const QString& grund)
 {
     Lesung<T> lesung;
+    // A cell of blanks only is an empty one.
+    if (Zellenbuch::Leer(text))
+        return lesung;
     lesung.Text = text;
     lesung.Wert = std::move(wert);
     if (!lesung.Wert)
@@ -34,13 +39,34 @@ qint64 LetztesHalbjahr()
 
 std::optional<qint64> Ganzzahl(const QString& text, qint64 von, qint64 bis)
 {
-    // The framework's reading of a decimal integer: digits after an optional
-    // sign, nothing else; too long a number reads as none.
-    bool ok = false;
-    const qint64 wert = text.trimmed().toLongLong(&ok);
-    if (!ok || wert < von || wert > bis)
+    // Read here character by character: the framework's conversion ends the
+    // text at a NUL, so "12\0abc" would read as 12. Too long a number reads as
+    // none rather than overflowing.
+    const QString zahl = text.trimmed();
+    qsizetype i = 0;
+    const bool negativ = zahl.startsWith(QLatin1Char('-'));
+    if (negativ || zahl.startsWith(QLatin1Char('+')))
+        ++i;
+    if (i == zahl.size())
+        return std::nullopt;
+    constexpr qint64 kGrenze = std::numeric_limits<qint64>::max() / 10 - 9;
+    qint64 wert = 0;
+    for (; i < zahl.size(); ++i) {
+        const char16_t c = zahl.at(i).unicode();
+        if (c < u'0' || c > u'9' || wert > kGrenze)
+            return std::nullopt;
+        wert = wert * 10 + (c - u'0');
+    }
+    if (negativ)
+        wert = -wert;
+    if (wert < von || wert > bis)
         return std::nullopt;
     return wert;
+}
+
+QString Code(const QString& text)
+{
+    return text.trimmed();
 }
 
 Lesung<qint64> Stunden(const QString& text)
@@ -62,8 +88,9 @@ Lesung<qint64> Eintrittshalbjahr(const QString& text)
     std::optional<qint64> gefunden;
     const std::shared_ptr<APODatei>& apo = KUVRADaten::APODaten;
     const qint64 letztes = LetztesHalbjahr();
+    const QString kuerzel = Code(text);
     for (qint64 n = 1; apo && n <= letztes; ++n)
-        if (text.compare(apo->HalbjahrKuerzel(n), Qt::CaseInsensitive) == 0)
+        if (kuerzel.compare(apo->HalbjahrKuerzel(n), Qt::CaseInsensitive) == 0)
             gefunden = n;
     const QString spanne = apo && letztes >= 1
         ? QStringLiteral(" (%1 bis %2)").arg(apo->HalbjahrKuerzel(1), apo->HalbjahrKuerzel(letztes))
@@ -108,13 +135,52 @@ Lesung<QString> Datum(qint64 ziel, const QString& text)
 
 Lesung<QString> Note(const QString& text, const Notensystem* system, qint64 halbjahr)
 {
-    const QString spanne = system && system->NotenMax() >= 0
-        ? QStringLiteral(" (%1 bis %2)").arg(system->NotenKuerzel(0), system->NotenKuerzel(system->NotenMax()))
-        : QString();
-    return Gelesen(text, system && system->NoteOK(text) ? std::optional<QString>(text) : std::nullopt,
-                   (halbjahr == 0 ? QStringLiteral("keine Note der Sekundarstufe I")
-                                  : QStringLiteral("keine Note dieses Halbjahres")) +
-                       spanne);
+    const QString wessen = halbjahr == 0 ? QStringLiteral("der Sekundarstufe I") : QStringLiteral("dieses Halbjahres");
+    const QString note = Code(text);
+    // "--" is how the lists and exports write a course without a grade: it
+    // gives none, as an empty cell.
+    if (note == QLatin1String("--"))
+        return {};
+    // The points of the grade system as numbers, the first grade of each
+    // value; none where its grades carry no points.
+    struct Punkt
+    {
+        qint64 Wert;
+        QString Text;
+        QString Kuerzel;
+    };
+    QList<Punkt> punkte;
+    for (qint64 i = 0; halbjahr >= 1 && system && i <= system->NotenMax(); ++i)
+        if (const NotePtr n = system->NoteZeigen(i))
+            if (const std::optional<qint64> p = Ganzzahl(n->Punkte, 0, 99))
+                punkte.append({*p, n->Punkte.trimmed(), n->Kuerzel});
+    QString punktspanne;
+    if (!punkte.isEmpty()) {
+        const auto [min, max] = std::minmax_element(punkte.cbegin(), punkte.cend(),
+                                                    [](const Punkt& a, const Punkt& b) { return a.Wert < b.Wert; });
+        punktspanne = QStringLiteral("%1 bis %2 Punkte").arg(min->Text, max->Text);
+    }
+    const bool ziffern = !note.isEmpty() &&
+        std::all_of(note.cbegin(), note.cend(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    if (ziffern && !punkte.isEmpty()) {
+        const std::optional<qint64> wert = Ganzzahl(note, 0, 99);
+        std::optional<QString> kuerzel;
+        for (const Punkt& p : std::as_const(punkte))
+            if (wert && p.Wert == *wert && !kuerzel)
+                kuerzel = p.Kuerzel;
+        return Gelesen(text, kuerzel, QStringLiteral("keine Punktzahl %1 (%2)").arg(wessen, punktspanne));
+    }
+    // A grade by its abbreviation, stored as the grade system writes it.
+    std::optional<QString> kuerzel;
+    for (qint64 i = 0; system && !note.isEmpty() && i <= system->NotenMax() && !kuerzel; ++i)
+        if (const NotePtr n = system->NoteZeigen(i); n && n->Kuerzel.compare(note, Qt::CaseInsensitive) == 0)
+            kuerzel = n->Kuerzel;
+    QString spanne;
+    if (system && system->NotenMax() >= 0)
+        spanne = QStringLiteral(" (%1 bis %2%3)")
+                     .arg(system->NotenKuerzel(0), system->NotenKuerzel(system->NotenMax()),
+                          punktspanne.isEmpty() ? QString() : QStringLiteral(" oder ") + punktspanne);
+    return Gelesen(text, kuerzel, QStringLiteral("keine Note %1").arg(wessen) + spanne);
 }
 
 QString Zitat(const QString& text)

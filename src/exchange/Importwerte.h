@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exchange/Zellenbuch.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -18,9 +20,10 @@ class Notensystem;
 // wurde nicht übernommen". So no cell turns into a value it does not say (a
 // 0 for "k.A.", 12 for "12,5"), and none is dropped without a word.
 //
-// An empty cell is no value: Uebernehmen leaves the target as it was, and a
-// column for which an empty cell means something else (a date that is
-// cleared, the current half-year) says so before it reads.
+// An empty cell, or one of blanks only, is no value: Uebernehmen leaves the
+// target as it was. A cell that stands for a code or a number is read
+// without the blanks around it, as padded exports and hand-edited files
+// write them: "D " is German.
 namespace Importwerte
 {
 // A cell read: its text, and the value it gives or the reason why it gives
@@ -43,8 +46,11 @@ struct Lesung
 
 // A whole number from von to bis: decimal digits with an optional sign,
 // blanks around them allowed; a fraction ("12,5", "7.9"), a unit or any other
-// character gives none.
+// character (a NUL among them) gives none.
 std::optional<qint64> Ganzzahl(const QString& text, qint64 von, qint64 bis);
+// A cell that stands for a code (a subject, a course sign, a course label, a
+// language, a gender): its text without the blanks around it.
+QString Code(const QString& text);
 
 // Hours of absence that a course stores: 0 to Feldgrenzen::Stunden.
 Lesung<qint64> Stunden(const QString& text);
@@ -59,11 +65,17 @@ Lesung<qint64> Eintrittshalbjahr(const QString& text);
 Lesung<qint64> Klasse(const QString& text);
 // The number of a subject marking of the version (an Abitur subject).
 Lesung<qint64> Fachmarkierung(const QString& text, const APOGost& version);
-// A date as the student stores it ("01.02.2003"), the birth date's target
-// reading a two-digit year as SchuelerImportZustand::Datumswert does.
+// A date as the student stores it ("01.02.2003") from a date written
+// day.month.year or year-month-day, the birth date's target reading a
+// two-digit year as SchuelerImportZustand::Datumswert does.
 Lesung<QString> Datum(qint64 ziel, const QString& text);
-// A grade of the grade system as it stands; halbjahr 0 names the lower
-// secondary stage's grades in the reason, any other the half-year's.
+// A grade of the grade system, as the system writes its abbreviation. In
+// the half-years of the upper stage (halbjahr 1 on), whose grades the
+// program shows and exports as points, a text of digits is points ("07" and
+// "7" alike are 7 points, "4" is 4 points, never the grade 4), when the
+// grade system gives its grades points; any other text is a grade's
+// abbreviation ("2+"). The lower secondary stage (halbjahr 0) has grades
+// only.
 Lesung<QString> Note(const QString& text, const Notensystem* system, qint64 halbjahr);
 
 // The report's sentence for a cell not taken, the text quoted by its
@@ -91,6 +103,27 @@ bool Uebernehmen(const Lesung<T>& lesung, Ziel& ziel, QStringList& abgelehnt, co
         return true;
     }
     abgelehnt << Abgelehnt(feld, lesung.Text, zusatz, lesung.Grund);
+    return false;
+}
+
+// The same step for a cell of a record, which the record's cell book then
+// counts as taken or as named.
+template <typename T, typename Ziel>
+bool Uebernehmen(const Lesung<T>& lesung, Ziel& ziel, Zellenbuch& buch, qint64 zelle, const QString& feld,
+                 const QString& zusatz = QString())
+{
+    // A cell that says no value ("--" for no grade) leaves the target, and
+    // that is all it says.
+    if (lesung.Text.isEmpty()) {
+        buch.Genommen(zelle);
+        return false;
+    }
+    if (lesung.Wert) {
+        ziel = *lesung.Wert;
+        buch.Genommen(zelle);
+        return true;
+    }
+    buch.Abgelehnt(zelle, Abgelehnt(feld, lesung.Text, zusatz, lesung.Grund));
     return false;
 }
 } // namespace Importwerte

@@ -166,6 +166,18 @@ bool NotenImport::Eintragen(const NotenErgebnis& datei)
         if (!schueler)
             continue;
         const KursEintraege& eintraege = *satz->Eintraege;
+        // An empty entry (a student the teacher has not graded yet) gives no
+        // value: it leaves what the student holds, and where that is a value
+        // it is named, so that the list's gap is seen rather than taken for
+        // an erased grade.
+        const auto leer = [&](const QString& eintrag, const QString& bezeichnung, bool gespeichert) {
+            if (!eintrag.trimmed().isEmpty())
+                return false;
+            if (gespeichert)
+                NichtUebernommenMerken(*schueler, datei,
+                                       bezeichnung + QStringLiteral(" (leer; der gespeicherte Wert bleibt)"));
+            return true;
+        };
         if (datei.Abitur) {
             // The written grade is the record's first entry; a record
             // without entries has none to give.
@@ -175,6 +187,8 @@ bool NotenImport::Eintragen(const NotenErgebnis& datei)
             for (qint64 k = 1; k <= 3; ++k) {
                 const AbiturFachPtr fach = schueler->Abitur->LiefereAbiturfach(k);
                 if (!fach || !MengeText::Gleich(fach->Kuerzel, datei.Fach))
+                    continue;
+                if (leer(erster->datum, QStringLiteral("schriftliche Note"), !fach->NoteSchriftlich.isEmpty()))
                     continue;
                 if (!NoteBekannt(system, erster->datum)) {
                     NichtUebernommenMerken(*schueler, datei,
@@ -206,11 +220,13 @@ bool NotenImport::Eintragen(const NotenErgebnis& datei)
             const KursEintrag& e = *eintraege.ZeigeKursEintrag(p);
             if (!e.ID.isEmpty()) {
                 const KursZusatzNotePtr zusatz = kurs->ZusatzNoten ? kurs->ZusatzNoten->SucheZusatzNote(e.ID) : nullptr;
-                if (zusatz) {
+                if (zusatz && !leer(e.datum, e.Bezeichnung, !zusatz->Note.isEmpty())) {
                     zusatz->Note = e.datum;
                     ++UebernommeneEintraege;
                 }
             } else if (MengeText::Gleich(e.Bezeichnung, QStringLiteral("Note"))) {
+                if (leer(e.datum, e.Bezeichnung, !kurs->Note.isEmpty()))
+                    continue;
                 if (NoteBekannt(system, e.datum)) {
                     kurs->Note = e.datum;
                     ++UebernommeneEintraege;
@@ -219,13 +235,17 @@ bool NotenImport::Eintragen(const NotenErgebnis& datei)
             } else if (MengeText::Gleich(e.Bezeichnung, QStringLiteral("Fehlstunden")) ||
                        MengeText::Gleich(e.Bezeichnung, QStringLiteral("unentschuldigte Fehlstunden"))) {
                 const bool unentschuldigt = !MengeText::Gleich(e.Bezeichnung, QStringLiteral("Fehlstunden"));
+                if (leer(e.datum, e.Bezeichnung, (unentschuldigt ? kurs->UnentFehl : kurs->Fehl) != 0))
+                    continue;
                 if (const std::optional<qint64> stunden = Importwerte::Ganzzahl(e.datum, 0, Feldgrenzen::Stunden))
                     (unentschuldigt ? unent : fehl) = std::pair(&e, *stunden);
                 else
                     NichtUebernommenMerken(*schueler, datei, e.Bezeichnung + QStringLiteral(" „%1“").arg(e.datum));
             } else if (MengeText::Gleich(e.Bezeichnung, QStringLiteral("Hinweis"))) {
-                kurs->ZusatzInfo = e.datum;
-                ++UebernommeneEintraege;
+                if (!leer(e.datum, e.Bezeichnung, !kurs->ZusatzInfo.isEmpty())) {
+                    kurs->ZusatzInfo = e.datum;
+                    ++UebernommeneEintraege;
+                }
             }
         }
         // The unexcused hours stay within the hours, as every editor of the
@@ -319,8 +339,9 @@ void NotenImport::NichtUebernommeneMelden()
     if (NichtUebernommen.isEmpty())
         return;
     Dialoge::WarnungMitListe(QStringLiteral("Diese Einträge wurden nicht übernommen: das Notensystem kennt die Note "
-                                            "nicht, die Fehlstunden sind keine ganze Zahl von 0 bis %1, oder es "
-                                            "wären mehr unentschuldigte Fehlstunden als Fehlstunden.")
+                                            "nicht, die Fehlstunden sind keine ganze Zahl von 0 bis %1, es wären "
+                                            "mehr unentschuldigte Fehlstunden als Fehlstunden, oder der Eintrag ist "
+                                            "leer, wo ein Wert gespeichert ist.")
                                  .arg(Feldgrenzen::Stunden),
                              QStringLiteral("Schüler\tKurs\tEintrag"), NichtUebernommen);
     NichtUebernommen.clear();

@@ -7,6 +7,7 @@
 #include "blocking/Blockung.h"
 #include "blocking/Blockungen.h"
 #include "blocking/KursDaten.h"
+#include "blocking/Kursname.h"
 #include "blocking/Kursgruppe.h"
 #include "blocking/Teilblockung.h"
 #include "document/KUVRADaten.h"
@@ -15,6 +16,7 @@
 #include "exchange/SchuelerImportZustand.h"
 #include "rules/APODatei.h"
 #include "rules/APOGost.h"
+#include "rules/Fach.h"
 #include "rules/Halbjahr.h"
 #include "rules/MarkDarstellung.h"
 #include "rules/Notensystem.h"
@@ -41,8 +43,8 @@ using Z = SchuelerImportZustand;
 namespace
 {
 // The birth date of a key as the student would store it, so that "1.2.09"
-// finds the student born on 01.02.2009; a text that is no date stays as it
-// is.
+// and "2009-02-01" find the student born on 01.02.2009; a text that is no
+// date stays as it is (the record is then not entered at all).
 QString Schluesseldatum(const QString& text)
 {
     const QString datum = Z::Datumswert(Z::kZielGeburtsdatum, text);
@@ -66,9 +68,24 @@ QString Sprachkuerzel(const QString& fach)
     return trenner < 0 ? fach : fach.left(trenner);
 }
 
-// A language of the lower secondary stage of the loaded rule file.
+// The abbreviation of a subject of the rule file as the rule file writes it
+// ("d " is "D"); empty for a text that names none.
+QString Fachkuerzel(const APODatei& apo, const QString& text)
+{
+    const QString code = Importwerte::Code(text);
+    for (qint64 i = 0; !code.isEmpty() && i <= apo.FaecherMax(); ++i)
+        if (const std::shared_ptr<Fach> fach = apo.FachZeigen(i);
+            fach && fach->Kuerzel.compare(code, Qt::CaseInsensitive) == 0)
+            return fach->Kuerzel;
+    return {};
+}
+
+// A language of the lower secondary stage of the loaded rule file; a text
+// with a comma would read as several elements of the set and is none.
 bool SekISprache(const QString& fach)
 {
+    if (fach.contains(QLatin1Char(',')))
+        return false;
     const std::shared_ptr<APODatei>& apo = KUVRADaten::APODaten;
     if (!apo || apo->HalbjahrMax() < 0 || !apo->HalbjahrZeigen(0) || !apo->HalbjahrZeigen(0)->erlaubteFaecher)
         return false;
@@ -94,13 +111,14 @@ SchuelerImportLauf::SchuelerImportLauf(SchuelerImportZustand& zustand, Optionen 
         KUVRADaten::alleBlockungen->SammleAlleKurse();
 }
 
-QString SchuelerImportLauf::Importzahl(qint64 zeile) const
+QString SchuelerImportLauf::Importzahl() const
 {
     const qint64 n = zZustand.Datei().Anzahl();
-    const qint64 nummer = zOptionen.ErsterNichtImportieren ? zeile : zeile + 1;
     const qint64 von = zOptionen.ErsterNichtImportieren ? n - 1 : n;
-    return QString::number(nummer) + QStringLiteral(" von ") + QString::number(von) +
-        QStringLiteral(" Datensätzen importiert");
+    QString text = QStringLiteral("%1 von %2 Datensätzen importiert").arg(zEingetragen).arg(von);
+    if (zNichtEingetragen > 0)
+        text += QStringLiteral(", %1 nicht importiert").arg(zNichtEingetragen);
+    return text;
 }
 
 bool SchuelerImportLauf::Schritt()
@@ -123,27 +141,55 @@ bool SchuelerImportLauf::Schritt()
     zZustand.zAktDatensatz = zeile;
     zZustand.DatensatzLesen();
     zZustand.AnzeigenAktualisieren();
+    zBuch.Leeren();
+    ZellenNotieren();
     // The record is entered as it stands; what does not fit the mapping is
     // told after the run.
     if (const QString mangel = zZustand.Satzmangel(); !mangel.isEmpty())
         MaengelMerken({mangel});
     emit Datensatz(zeile);
-    // The student is looked up only now, just before its record is entered.
-    const qint64 position = Suchen();
-    if (position > 0)
-        DatenEintragen(KUVRADaten::alleSchueler->SchuelerID(position));
-    else
-        NeuenSchuelerErzeugen();
+    // The student is looked up only now, just before its record is entered;
+    // a key that cannot be read finds nobody, and makes nobody either.
+    if (const QString fehler = Schluesselfehler(); !fehler.isEmpty()) {
+        NichtImportiert(fehler);
+    } else {
+        const qint64 position = Suchen();
+        const bool eingetragen =
+            position > 0 ? DatenEintragen(KUVRADaten::alleSchueler->SchuelerID(position)) : NeuenSchuelerErzeugen();
+        if (eingetragen) {
+            ++zEingetragen;
+            MaengelMerken(zBuch.Saetze());
+        }
+    }
+    emit Gezaehlt();
     return zZeile <= zLetzte;
+}
+
+void SchuelerImportLauf::NichtImportiert(const QString& grund)
+{
+    ++zNichtEingetragen;
+    MaengelMerken({grund + QStringLiteral("; der Datensatz wurde nicht importiert")});
+}
+
+QString SchuelerImportLauf::Schluesselfehler() const
+{
+    if (zOptionen.Schluessel != Z::SchluesselKomplett)
+        return {};
+    const QString geburt = zZustand.ErmittleInhalt(Z::kZielGeburtsdatum);
+    const Importwerte::Lesung<QString> datum = Importwerte::Datum(Z::kZielGeburtsdatum, geburt);
+    if (datum.Text.isEmpty() || datum.Wert)
+        return {};
+    return QStringLiteral("Geburtsdatum »%1« des Schlüssels ist %2, so dass der Datensatz niemandem zugeordnet "
+                          "werden kann")
+        .arg(Importwerte::Zitat(geburt), datum.Grund);
 }
 
 QString SchuelerImportLauf::Abbruchtext() const
 {
-    const qint64 importiert = zZeile - zErste;
     return QStringLiteral("%1 von %2 Datensätzen %3 importiert; der Import wurde abgebrochen.")
-        .arg(importiert)
+        .arg(zEingetragen)
         .arg(std::max<qint64>(0, zLetzte - zErste + 1))
-        .arg(importiert == 1 ? QStringLiteral("wurde") : QStringLiteral("wurden"));
+        .arg(zEingetragen == 1 ? QStringLiteral("wurde") : QStringLiteral("wurden"));
 }
 
 void SchuelerImportLauf::Abschliessen(Auftrag::Ende ende)
@@ -171,6 +217,60 @@ void SchuelerImportLauf::Importiert(qint64 internID)
     zImportText += QString::number(internID);
     zImportText += QLatin1Char(',');
     zImportMengeAktuell = false;
+}
+
+void SchuelerImportLauf::ZellenNotieren()
+{
+    static const std::pair<qint64, const char*> basis[] = {
+        {Z::kZielName, "Name"},
+        {Z::kZielVorname, "Vornamen"},
+        {Z::kZielRufname, "Rufname"},
+        {Z::kZielStrasse, "Straße"},
+        {Z::kZielPLZ, "PLZ"},
+        {Z::kZielOrt, "Ort"},
+        {Z::kZielGeburtsdatum, "Geburtsdatum"},
+        {Z::kZielGeburtsort, "Geburtsort"},
+        {Z::kZielGeschlecht, "Geschlecht"},
+        {Z::kZielKonfession, "Konfession"},
+        {Z::kZielEintrittDatum, "Eintrittsdatum"},
+        {Z::kZielEintrittHalbjahr, "Jahrgang"},
+        {Z::kZielKennung, "Kennung"},
+        {Z::kZielMerkmal, "Notizen"},
+        {Z::kZielFoto, "Foto"},
+    };
+    for (const auto& [ziel, feld] : basis)
+        if (zZustand.Zugeordnet(ziel))
+            zBuch.Notieren(Zellenbuch::Ziel(ziel), zZustand.ErmittleInhalt(ziel), QString::fromUtf8(feld));
+    static const char* const sprachfelder[] = {"Fremdsprache", "von Klasse", "bis Klasse", "Note"};
+    for (qint64 reihe = 1; reihe <= 6; ++reihe)
+        for (qint64 satz = Z::SatzFach; satz <= Z::SatzNote; ++satz)
+            if (const qint64 ziel = Z::SprachZiel(satz, reihe); zZustand.Zugeordnet(ziel))
+                zBuch.Notieren(Zellenbuch::Ziel(ziel), zZustand.ErmittleInhalt(ziel),
+                               QString::fromUtf8(sprachfelder[satz]), QStringLiteral("Fremdsprache %1").arg(reihe));
+    // The grid's cells by the position of their value; a converter that
+    // found no row stands for the inputs it was given.
+    const Leistungsraster& raster = zZustand.zLeistungsdaten;
+    for (qint64 reihe = 0; reihe <= raster.zReiheMax && reihe < Leistungsraster::kZeilen; ++reihe) {
+        qint64 position = 0;
+        for (qint64 s = 0; s < raster.Spaltenzahl(); ++s) {
+            if (raster.Art(s) == QLatin1String("filterimport"))
+                continue;
+            const Leistungsraster::Zelle& zelle = raster.ZelleBei(reihe, s);
+            QString text = zelle.Text;
+            if (zelle.OhneErgebnis) {
+                QStringList eingaben;
+                for (qint64 e = s + 1; e < raster.Spaltenzahl() && raster.Art(e) == QLatin1String("filterimport"); ++e)
+                    if (const QString eingabe = raster.ZelleBei(reihe, e).Text; !Zellenbuch::Leer(eingabe))
+                        eingaben << eingabe;
+                text = eingaben.join(QStringLiteral(", "));
+            }
+            zBuch.Notieren(Zellenbuch::Leistung(reihe, position++), text, raster.SpalteBei(s).Ueberschrift,
+                           QStringLiteral("Leistungsdaten %1").arg(reihe + 1));
+        }
+    }
+    for (qsizetype m = 0; m < zZustand.zBausteine.size(); ++m)
+        if (const Z::Textbaustein& zeile = zZustand.zBausteine.at(m); zeile.Spalte >= 0)
+            zBuch.Notieren(Zellenbuch::Baustein(m), zeile.Text, QStringLiteral("Text »%1«").arg(zeile.Bezeichnung));
 }
 
 qint64 SchuelerImportLauf::Suchen() const
@@ -215,9 +315,14 @@ bool SchuelerImportLauf::ZuVieleNeue() const
     for (qint64 zeile = zErste; zeile <= zLetzte; ++zeile) {
         const QStringList felder =
             Datensatztrenner::FelderCSV(zZustand.Datei().Text(zeile, zZustand.zEncoding), zZustand.Trennzeichen);
+        const QString geburt = spalte(felder, Z::kZielGeburtsdatum);
+        // A record whose birth date of the key is no date makes nobody.
+        if (zOptionen.Schluessel == Z::SchluesselKomplett &&
+            !Importwerte::Datum(Z::kZielGeburtsdatum, geburt).Text.isEmpty() &&
+            !Importwerte::Datum(Z::kZielGeburtsdatum, geburt).Wert)
+            continue;
         const Schluesselwerte werte {spalte(felder, Z::kZielName), spalte(felder, Z::kZielVorname),
-                                     Schluesseldatum(spalte(felder, Z::kZielGeburtsdatum)),
-                                     spalte(felder, Z::kZielKennung)};
+                                     Schluesseldatum(geburt), spalte(felder, Z::kZielKennung)};
         if (Suchen(werte) > 0)
             continue;
         const bool nachKennung = zOptionen.Schluessel == Z::SchluesselKennung;
@@ -248,48 +353,47 @@ SchuelerImportLauf::Antwort SchuelerImportLauf::Fragen(const Kennungskonflikt& k
     return antwort;
 }
 
-void SchuelerImportLauf::NeuenSchuelerErzeugen()
+QString SchuelerImportLauf::Kennungssatz(const QString& kennung, const Schueler& inhaber)
 {
-    if (zOptionen.NeueNichtImportieren)
-        return;
+    return QStringLiteral("Kennung »%1« hat schon %2").arg(Importwerte::Zitat(kennung), inhaber.Name());
+}
+
+bool SchuelerImportLauf::NeuenSchuelerErzeugen()
+{
+    if (zOptionen.NeueNichtImportieren) {
+        NichtImportiert(QStringLiteral("niemand hat seinen Schlüssel, und neue Schüler*innen werden nicht "
+                                       "importiert"));
+        return false;
+    }
     const SchuelerlistePtr& liste = KUVRADaten::alleSchueler;
     // The run ends here, as failed with the reason, rather than leaving a
     // document that cannot be saved.
     if (liste->FreiePlaetze() <= 0)
         throw std::length_error(Schuelerliste::VollText().toStdString());
     auto schueler = std::make_shared<Schueler>(zZustand.zAktuelleAPOVersion);
-    Basisdaten& b = *schueler->Basis;
-    schueler->SchildKennung = zZustand.ZielText(Z::kZielKennung);
-    b.Name = zZustand.ZielText(Z::kZielName);
-    b.Vornamen = zZustand.ZielText(Z::kZielVorname);
-    // A mapped call name is taken, as an update takes it.
-    if (zZustand.Zugeordnet(Z::kZielRufname))
-        b.Rufname = zZustand.ZielText(Z::kZielRufname);
-    b.Strasse = zZustand.ZielText(Z::kZielStrasse);
-    b.PLZ = zZustand.ZielText(Z::kZielPLZ);
-    b.Ort = zZustand.ZielText(Z::kZielOrt);
-    b.Geburtsort = zZustand.ZielText(Z::kZielGeburtsort);
-    b.SetzeGeschlecht(zZustand.ZielText(Z::kZielGeschlecht));
-    b.Konfession = zZustand.ZielText(Z::kZielKonfession);
-    b.Merkmal = zZustand.ZielText(Z::kZielMerkmal);
-    QStringList abgelehnt = DatenLesen(b, true);
-    abgelehnt += SprachenEintragen(*schueler);
-    const QList<Kursplatz> plaetze = LeistungsdatenEintragen(*schueler, abgelehnt);
+    BasisEintragen(*schueler, true);
+    SprachenEintragen(*schueler);
+    const QList<Kursplatz> plaetze = LeistungsdatenEintragen(*schueler, zBuch);
     schueler->ErmittleFremdsprachen();
-    const QStringList texte = TexteEintragen(*schueler);
+    const QStringList texte = TexteEintragen(*schueler, true);
     const QStringList gekuerzt = Kuerzen(*schueler) + texte;
 
     // The key "Kennung" found nobody with this identifier: no conflict.
     if (zOptionen.Schluessel != Z::SchluesselKennung && !schueler->SchildKennung.isEmpty()) {
         if (const qint64 inhaber = liste->LiefereNummerbyKennung(schueler->SchildKennung); inhaber > 0) {
+            const QString satz = Kennungssatz(schueler->SchildKennung, *liste->Zeigen(inhaber));
             Antwort antwort {WahlNeuerSchuelerKennung, true};
             if (!NichtFragenNeuerSchuelerKennung) {
                 antwort = Fragen({true, inhaber, liste->Zeigen(inhaber), schueler.get()});
                 NichtFragenNeuerSchuelerKennung = antwort.NichtFragen;
                 WahlNeuerSchuelerKennung = antwort.Wahl;
             }
-            if (antwort.Wahl != 1)
-                return;
+            if (antwort.Wahl != 1) {
+                NichtImportiert(satz);
+                return false;
+            }
+            zBuch.Abgelehnt(Zellenbuch::Ziel(Z::kZielKennung),
+                            satz + QStringLiteral(" und wurde dem neuen Datensatz nicht gegeben"));
             schueler->SchildKennung.clear();
         }
     }
@@ -298,10 +402,10 @@ void SchuelerImportLauf::NeuenSchuelerErzeugen()
     if (liste->LiefereNummerbyID(schueler->internID) > 0)
         schueler->internID = liste->LIefereNeueInterneID();
     liste->Ersetzen(0, schueler);
-    KursplaetzeEintragen(plaetze, schueler->internID, abgelehnt);
+    KursplaetzeEintragen(plaetze, schueler->internID, zBuch);
     Importiert(schueler->internID);
     GekuerztMerken(gekuerzt);
-    MaengelMerken(abgelehnt);
+    return true;
 }
 
 QStringList SchuelerImportLauf::Kuerzen(Schueler& schueler)
@@ -352,127 +456,159 @@ void SchuelerImportLauf::MaengelMerken(const QStringList& maengel)
     zMangelDatensatz = zZustand.zAktDatensatz;
 }
 
-void SchuelerImportLauf::DatenEintragen(qint64 internID)
+bool SchuelerImportLauf::DatenEintragen(qint64 internID)
 {
     const SchuelerlistePtr& liste = KUVRADaten::alleSchueler;
     const qint64 position = liste->LiefereNummerbyID(internID);
     if (position < 1)
-        return;
+        return false;
     const std::shared_ptr<Schueler> kopie = liste->Zeigen(position)->Clone();
     const QString alteKennung = kopie->SchildKennung;
-    Basisdaten& b = *kopie->Basis;
-    const auto feld = [&](qint64 ziel, QString& wert) {
-        if (zZustand.Zugeordnet(ziel))
-            wert = zZustand.ZielText(ziel);
-    };
-    feld(Z::kZielName, b.Name);
-    feld(Z::kZielVorname, b.Vornamen);
-    feld(Z::kZielRufname, b.Rufname);
-    feld(Z::kZielStrasse, b.Strasse);
-    feld(Z::kZielPLZ, b.PLZ);
-    feld(Z::kZielOrt, b.Ort);
-    feld(Z::kZielGeburtsort, b.Geburtsort);
-    // A cell that names no gender leaves the student's as it is and is
-    // named; an empty one is none given, as for a new student.
-    QStringList abgelehnt;
-    if (zZustand.Zugeordnet(Z::kZielGeschlecht)) {
-        const QString zelle = zZustand.ErmittleInhalt(Z::kZielGeschlecht);
-        if (zelle.isEmpty() || !Z::GeschlechtVon(zelle).isEmpty())
-            b.SetzeGeschlecht(zZustand.ZielText(Z::kZielGeschlecht));
-        else
-            abgelehnt << Importwerte::Abgelehnt(QStringLiteral("Geschlecht"), zelle, QString(),
-                                                QStringLiteral("kein Geschlecht"));
-    }
-    feld(Z::kZielKonfession, b.Konfession);
-    feld(Z::kZielKennung, kopie->SchildKennung);
-    feld(Z::kZielMerkmal, b.Merkmal);
-    abgelehnt += DatenLesen(b, false);
-    abgelehnt += SprachenEintragen(*kopie);
-    const QList<Kursplatz> plaetze = LeistungsdatenEintragen(*kopie, abgelehnt);
+    BasisEintragen(*kopie, false);
+    SprachenEintragen(*kopie);
+    const QList<Kursplatz> plaetze = LeistungsdatenEintragen(*kopie, zBuch);
     kopie->ErmittleFremdsprachen();
     kopie->AktualisiereAbiturDaten();
     kopie->ErmittleMuendlichePruefung();
-    const QStringList texte = TexteEintragen(*kopie);
+    const QStringList texte = TexteEintragen(*kopie, false);
     const QStringList gekuerzt = Kuerzen(*kopie) + texte;
 
     // Under the key "Kennung" the record was found by this very identifier.
     if (zOptionen.Schluessel != Z::SchluesselKennung) {
         if (const std::shared_ptr<Schueler> inhaber = liste->KennungDoppelt(internID, kopie->SchildKennung)) {
+            const QString satz = Kennungssatz(kopie->SchildKennung, *inhaber);
             Antwort antwort {WahlUeberschreibenKennung, true};
             if (!NichtFragenUeberschreibenKennung) {
                 antwort = Fragen({false, 0, inhaber, kopie.get()});
                 NichtFragenUeberschreibenKennung = antwort.NichtFragen;
                 WahlUeberschreibenKennung = antwort.Wahl;
             }
-            if (antwort.Wahl != 1)
-                return;
+            if (antwort.Wahl != 1) {
+                NichtImportiert(satz);
+                return false;
+            }
+            // The record's identifier is not taken where it is another than
+            // the one kept.
+            if (kopie->SchildKennung.compare(alteKennung, Qt::CaseInsensitive) != 0)
+                zBuch.Abgelehnt(Zellenbuch::Ziel(Z::kZielKennung),
+                                satz +
+                                    QStringLiteral(" und wurde nicht übernommen; die alte Kennung »%1« bleibt")
+                                        .arg(Importwerte::Zitat(alteKennung)));
             kopie->SchildKennung = alteKennung;
         }
     }
     // The position is taken again: while a question was open the list may
     // have changed, and the student may even be gone.
     const qint64 jetzt = liste->LiefereNummerbyID(internID);
-    if (jetzt < 1)
-        return;
+    if (jetzt < 1) {
+        NichtImportiert(QStringLiteral("der Schüler oder die Schülerin des Datensatzes wurde während der Frage "
+                                       "entfernt"));
+        return false;
+    }
     liste->Ersetzen(jetzt, kopie);
-    KursplaetzeEintragen(plaetze, internID, abgelehnt);
+    KursplaetzeEintragen(plaetze, internID, zBuch);
     Importiert(internID);
     GekuerztMerken(gekuerzt);
-    MaengelMerken(abgelehnt);
+    return true;
 }
 
-QStringList SchuelerImportLauf::DatenLesen(Basisdaten& b, bool neu) const
+void SchuelerImportLauf::BasisEintragen(Schueler& schueler, bool neu)
 {
-    QStringList abgelehnt;
-    // An update takes only the mapped targets; a new student what every
-    // target shows.
-    const auto lesen = [&](qint64 ziel) { return neu || zZustand.Zugeordnet(ziel); };
-    // An empty date cell clears the date, as the record says.
-    for (const auto& [ziel, feld, wert] : {std::tuple {Z::kZielGeburtsdatum, "Geburtsdatum", &b.Geburtstag},
-                                           std::tuple {Z::kZielEintrittDatum, "Eintrittsdatum", &b.SekIIEintritt}}) {
-        if (!lesen(ziel))
-            continue;
-        const Importwerte::Lesung<QString> datum = Importwerte::Datum(ziel, zZustand.ZielText(ziel));
-        if (datum.Text.isEmpty())
-            wert->clear();
-        Importwerte::Uebernehmen(datum, *wert, abgelehnt, QLatin1String(feld));
+    Basisdaten& b = *schueler.Basis;
+    // A new student takes what a target shows, typed or mapped, and keeps
+    // its default where a mapped cell is empty; an update takes the mapped
+    // cells that hold a value and leaves every other field as stored.
+    const auto text = [&](qint64 ziel, QString& wert) {
+        const bool zugeordnet = zZustand.Zugeordnet(ziel);
+        if (zugeordnet ? Zellenbuch::Leer(zZustand.ErmittleInhalt(ziel)) : !neu)
+            return;
+        wert = zZustand.ZielText(ziel);
+        zBuch.Genommen(Zellenbuch::Ziel(ziel));
+    };
+    text(Z::kZielKennung, schueler.SchildKennung);
+    text(Z::kZielName, b.Name);
+    text(Z::kZielVorname, b.Vornamen);
+    // A call name is taken only from its column, by a new student too.
+    if (zZustand.Zugeordnet(Z::kZielRufname))
+        text(Z::kZielRufname, b.Rufname);
+    text(Z::kZielStrasse, b.Strasse);
+    text(Z::kZielPLZ, b.PLZ);
+    text(Z::kZielOrt, b.Ort);
+    text(Z::kZielGeburtsort, b.Geburtsort);
+    text(Z::kZielKonfession, b.Konfession);
+    text(Z::kZielMerkmal, b.Merkmal);
+
+    // The gender by the first letter of its cell; a cell that names none
+    // leaves the stored gender (a new student has "ohne Angabe", as for an
+    // empty cell) and is named.
+    if (zZustand.Zugeordnet(Z::kZielGeschlecht)) {
+        const QString zelle = zZustand.ErmittleInhalt(Z::kZielGeschlecht);
+        if (const QString geschlecht = Z::GeschlechtVon(zelle); !geschlecht.isEmpty()) {
+            b.SetzeGeschlecht(geschlecht);
+            zBuch.Genommen(Zellenbuch::Ziel(Z::kZielGeschlecht));
+        } else {
+            if (neu)
+                b.SetzeGeschlecht(zZustand.ZielText(Z::kZielGeschlecht));
+            if (!Zellenbuch::Leer(zelle))
+                zBuch.Abgelehnt(Zellenbuch::Ziel(Z::kZielGeschlecht),
+                                Importwerte::Abgelehnt(QStringLiteral("Geschlecht"), zelle, QString(),
+                                                       QStringLiteral("kein Geschlecht (m, w, d oder o)")));
+        }
+    } else if (neu) {
+        b.SetzeGeschlecht(zZustand.ZielText(Z::kZielGeschlecht));
     }
-    // An empty half-year of entry leaves the student's, a new student's 1.
+
+    // Dates and the half-year of entry are read; an empty cell leaves what
+    // is stored (a new student has no date, and entered in the first
+    // half-year).
+    const auto lesen = [&](qint64 ziel) { return neu || zZustand.Zugeordnet(ziel); };
+    for (const auto& [ziel, feld, wert] : {std::tuple {Z::kZielGeburtsdatum, "Geburtsdatum", &b.Geburtstag},
+                                           std::tuple {Z::kZielEintrittDatum, "Eintrittsdatum", &b.SekIIEintritt}})
+        if (lesen(ziel))
+            Importwerte::Uebernehmen(Importwerte::Datum(ziel, zZustand.ZielText(ziel)), *wert, zBuch,
+                                     Zellenbuch::Ziel(ziel), QLatin1String(feld));
     if (lesen(Z::kZielEintrittHalbjahr))
         Importwerte::Uebernehmen(Importwerte::Eintrittshalbjahr(zZustand.ZielText(Z::kZielEintrittHalbjahr)),
-                                 b.SekIIEintrittJahrgang, abgelehnt, QStringLiteral("Jahrgang"));
-    return abgelehnt;
+                                 b.SekIIEintrittJahrgang, zBuch, Zellenbuch::Ziel(Z::kZielEintrittHalbjahr),
+                                 QStringLiteral("Jahrgang"));
+
+    // The import takes no photos.
+    if (zBuch.Offen(Zellenbuch::Ziel(Z::kZielFoto)))
+        zBuch.Abgelehnt(Zellenbuch::Ziel(Z::kZielFoto),
+                        QStringLiteral("Foto »%1« wurde nicht übernommen (der Import übernimmt keine Fotos)")
+                            .arg(Importwerte::Zitat(zBuch.Text(Zellenbuch::Ziel(Z::kZielFoto)))));
 }
 
-QStringList SchuelerImportLauf::SprachenEintragen(Schueler& schueler) const
+void SchuelerImportLauf::SprachenEintragen(Schueler& schueler)
 {
-    QStringList abgelehnt;
-    const std::shared_ptr<APODatei>& apo = KUVRADaten::APODaten;
-    const NotensystemPtr system = apo ? apo->NotensystemVonHalbjahr(0) : nullptr;
     for (qint64 reihe = 1; reihe <= 6; ++reihe) {
         const QString fach = zZustand.Sprachtext(Z::SatzFach, reihe);
-        const QString note = zZustand.Sprachtext(Z::SatzNote, reihe);
-        if (!FachEintragen(schueler, fach, zZustand.Sprachtext(Z::SatzVon, reihe),
-                           zZustand.Sprachtext(Z::SatzBis, reihe), note, &abgelehnt))
+        const qint64 fachzelle = Zellenbuch::Ziel(Z::SprachZiel(Z::SatzFach, reihe));
+        if (FachEintragen(schueler, fach, zZustand.Sprachtext(Z::SatzVon, reihe),
+                          zZustand.Sprachtext(Z::SatzBis, reihe), zZustand.Sprachtext(Z::SatzNote, reihe), zBuch,
+                          reihe)) {
+            zBuch.Genommen(fachzelle);
             continue;
-        // The grade button shows the mapped column's grade only when the
-        // lower stage's grade system has it, the grades the languages tab of
-        // the student window offers; any other grade leaves the caption, and
-        // the language enters without it (one the student had keeps its
-        // grade).
-        const qint64 ziel = Z::SprachZiel(Z::SatzNote, reihe);
-        const QString wert = zZustand.Zugeordnet(ziel) ? zZustand.ErmittleInhalt(ziel) : QString();
-        if (wert.isEmpty() || note.compare(Z::SprachVorgabe(Z::SatzNote), Qt::CaseInsensitive) != 0)
-            continue;
-        abgelehnt << Importwerte::Abgelehnt(QStringLiteral("Note"), wert,
-                                            Sprachkuerzel(fach) + QStringLiteral(", Sek I"),
-                                            Importwerte::Note(wert, system.get(), 0).Grund);
+        }
+        // The row entered nothing: its subject is none of the lower stage,
+        // or it has none. Its cells are named with the reason.
+        QList<qint64> zellen;
+        for (qint64 satz = Z::SatzFach; satz <= Z::SatzNote; ++satz)
+            zellen << Zellenbuch::Ziel(Z::SprachZiel(satz, reihe));
+        const bool ohne = fach.compare(Z::SprachVorgabe(Z::SatzFach), Qt::CaseInsensitive) == 0;
+        const QString sprache = zBuch.Notiert(fachzelle) ? zBuch.Text(fachzelle)
+            : ohne                                       ? QString()
+                                                         : Sprachkuerzel(fach);
+        const QString grund = sprache.isEmpty()
+            ? QStringLiteral("Fremdsprache %1 nennt keine Sprache").arg(reihe)
+            : QStringLiteral("Fremdsprache »%1« ist keine Sprache der Sekundarstufe I")
+                  .arg(Importwerte::Zitat(sprache));
+        zBuch.Ablehnen(zellen, grund);
     }
-    return abgelehnt;
 }
 
 bool SchuelerImportLauf::FachEintragen(Schueler& schueler, const QString& fach, const QString& von, const QString& bis,
-                                       const QString& note, QStringList* abgelehnt)
+                                       const QString& note, Zellenbuch& buch, qint64 reihe)
 {
     if (fach.compare(QLatin1String("Fach"), Qt::CaseInsensitive) == 0 || !schueler.Basis)
         return false;
@@ -482,38 +618,49 @@ bool SchuelerImportLauf::FachEintragen(Schueler& schueler, const QString& fach, 
     Fremdsprachen& sprachen = *schueler.Basis->Sprachen;
     SprachKursPtr sprache = sprachen.FindeSprache(kuerzel);
     const bool neu = !sprache;
-    if (neu)
-        sprache = std::make_shared<SprachKurs>(kuerzel);
-    // "Klasse 7": the class is the text after the first blank, a class of
-    // the lower stage (1 to 10); "Klasse " alone is an empty cell. Any other
-    // text leaves the language's class as it was and is named.
-    QStringList klassenfehler;
-    const auto klasse = [&](const QString& beschriftung, const char* vorgabe, const char* feld,
-                            void (SprachKurs::*setzen)(qint64)) {
-        if (beschriftung.compare(QLatin1String(vorgabe), Qt::CaseInsensitive) == 0)
-            return;
-        qint64 n = 0;
-        if (Importwerte::Uebernehmen(Importwerte::Klasse(beschriftung.mid(beschriftung.indexOf(QLatin1Char(' ')) + 1)),
-                                     n, klassenfehler, QLatin1String(feld), kuerzel + QStringLiteral(", Sek I")))
-            ((*sprache).*setzen)(n);
-    };
-    klasse(von, "von", "von Klasse", &SprachKurs::SetzeSIVon);
-    klasse(bis, "bis", "bis Klasse", &SprachKurs::SetzeSIBis);
-    if (note.compare(QLatin1String("Note"), Qt::CaseInsensitive) != 0)
-        sprache->SetzeSINote(note);
-    if (const std::shared_ptr<APOGost> apo = schueler.AktuelleAPO())
-        Regelanwendung::GeREintragen(*apo, *sprache);
     if (neu) {
         if (!SekISprache(kuerzel))
             return false;
-        sprachen.Anfuegen(sprache);
+        sprache = std::make_shared<SprachKurs>(kuerzel);
     }
-    if (abgelehnt)
-        *abgelehnt += klassenfehler;
+    const QString wo = kuerzel + QStringLiteral(", Sek I");
+    // "Klasse 7": the class is the text after the first blank, a class of
+    // the lower stage (1 to 10); "Klasse " alone is an empty cell. Any other
+    // text leaves the language's class as it was and is named.
+    const auto klasse = [&](const QString& beschriftung, qint64 satz, const char* feld,
+                            void (SprachKurs::*setzen)(qint64)) {
+        if (beschriftung.compare(Z::SprachVorgabe(satz), Qt::CaseInsensitive) == 0)
+            return;
+        qint64 n = 0;
+        if (Importwerte::Uebernehmen(Importwerte::Klasse(beschriftung.mid(beschriftung.indexOf(QLatin1Char(' ')) + 1)),
+                                     n, buch, Zellenbuch::Ziel(Z::SprachZiel(satz, reihe)), QLatin1String(feld), wo))
+            ((*sprache).*setzen)(n);
+    };
+    klasse(von, Z::SatzVon, "von Klasse", &SprachKurs::SetzeSIVon);
+    klasse(bis, Z::SatzBis, "bis Klasse", &SprachKurs::SetzeSIBis);
+    // The grade button shows a mapped column's grade only when the lower
+    // stage's grade system has it, the grades the languages tab of the
+    // student window offers; any other grade leaves the caption, and the
+    // language keeps its grade. An empty grade leaves it too.
+    const qint64 notenzelle = Zellenbuch::Ziel(Z::SprachZiel(Z::SatzNote, reihe));
+    if (note.compare(Z::SprachVorgabe(Z::SatzNote), Qt::CaseInsensitive) != 0 && !Zellenbuch::Leer(note)) {
+        sprache->SetzeSINote(note);
+        buch.Genommen(notenzelle);
+    } else if (buch.Offen(notenzelle)) {
+        const std::shared_ptr<APODatei>& apo = KUVRADaten::APODaten;
+        const NotensystemPtr system = apo ? apo->NotensystemVonHalbjahr(0) : nullptr;
+        QString stehen;
+        Importwerte::Uebernehmen(Importwerte::Note(buch.Text(notenzelle), system.get(), 0), stehen, buch, notenzelle,
+                                 QStringLiteral("Note"), wo);
+    }
+    if (const std::shared_ptr<APOGost> apo = schueler.AktuelleAPO())
+        Regelanwendung::GeREintragen(*apo, *sprache);
+    if (neu)
+        sprachen.Anfuegen(sprache);
     return true;
 }
 
-QStringList SchuelerImportLauf::TexteEintragen(Schueler& schueler) const
+QStringList SchuelerImportLauf::TexteEintragen(Schueler& schueler, bool neu)
 {
     QStringList gekuerzt;
     if (!schueler.TextBausteine)
@@ -521,11 +668,13 @@ QStringList SchuelerImportLauf::TexteEintragen(Schueler& schueler) const
     bool gesetzt = false;
     for (qsizetype m = 0; m < zZustand.zBausteine.size(); ++m) {
         const Z::Textbaustein& zeile = zZustand.zBausteine.at(m);
-        if (zeile.Spalte < 0)
+        // An empty cell leaves a stored student's text as it is.
+        if (zeile.Spalte < 0 || (!neu && Zellenbuch::Leer(zeile.Text)))
             continue;
         if (const SchuelerTextBausteinPtr baustein = schueler.TextBausteine->ZeigeBaustein(m)) {
             baustein->Vorhanden = true;
             baustein->derText = zeile.Text;
+            zBuch.Genommen(Zellenbuch::Baustein(m));
             // The document keeps at most kTextBytes of a student's text: a
             // longer one is cut here, where the report can name it, and not
             // silently at the save. Each UTF-16 unit gives at most three bytes.
@@ -544,7 +693,7 @@ QStringList SchuelerImportLauf::TexteEintragen(Schueler& schueler) const
 }
 
 QList<SchuelerImportLauf::Kursplatz> SchuelerImportLauf::LeistungsdatenEintragen(Schueler& schueler,
-                                                                                 QStringList& abgelehnt) const
+                                                                                 Zellenbuch& buch) const
 {
     QList<Kursplatz> plaetze;
     const std::shared_ptr<APODatei>& apo = KUVRADaten::APODaten;
@@ -557,19 +706,46 @@ QList<SchuelerImportLauf::Kursplatz> SchuelerImportLauf::LeistungsdatenEintragen
     bool eingetragen = false;
     for (qint64 zeile = 0; zeile <= raster.zReiheMax && zeile < Leistungsraster::kZeilen; ++zeile) {
         // The row's values by position; the input columns of a converter
-        // take no position.
-        // A converter that found no row gives no value (its cell shows the
-        // converter's name).
+        // take no position. A converter that found no row gives no value
+        // (its cell shows the converter's name), and its inputs are named.
         QStringList werte;
         for (qint64 s = 0; s < raster.Spaltenzahl(); ++s) {
             if (raster.Art(s) == QLatin1String("filterimport"))
                 continue;
             const Leistungsraster::Zelle& zelle = raster.ZelleBei(zeile, s);
+            if (const qint64 z = Zellenbuch::Leistung(zeile, werte.size()); zelle.OhneErgebnis && buch.Offen(z))
+                buch.Abgelehnt(
+                    z,
+                    Importwerte::Abgelehnt(
+                        raster.SpalteBei(s).Ueberschrift, buch.Text(z),
+                        QStringLiteral("Leistungsdaten %1").arg(zeile + 1),
+                        QStringLiteral("kein Eintrag des Filters »%1«").arg(Importwerte::Zitat(zelle.Text))));
             werte << (zelle.OhneErgebnis ? QString() : zelle.Text);
         }
-        const QString fach = werte.value(1);
-        if (fach.isEmpty() || !oberstufe || !oberstufe->Enthalten(fach))
+        const auto zelle = [zeile](qsizetype position) { return Zellenbuch::Leistung(zeile, position); };
+        QList<qint64> reihe;
+        for (qsizetype p = 0; p < werte.size(); ++p)
+            reihe << zelle(p);
+        const QString fachtext = werte.value(1);
+        const QString fach = Fachkuerzel(*apo, fachtext);
+        if (Zellenbuch::Leer(fachtext)) {
+            // A half-year alone says where, not what: a row of the grid that
+            // gives nothing else loses nothing (one half-year column is often
+            // put on every row).
+            buch.Genommen(zelle(0));
+            buch.Ablehnen(reihe, QStringLiteral("Leistungsdaten %1 nennen kein Fach").arg(zeile + 1));
             continue;
+        }
+        const qint64 fachzelle = zelle(1);
+        reihe.removeAll(fachzelle);
+        if (fach.isEmpty() || !oberstufe || !oberstufe->Enthalten(fach)) {
+            const QString rest = buch.Mitsamt(reihe);
+            buch.Abgelehnt(fachzelle,
+                           Importwerte::Abgelehnt(Spaltenkopf(raster, 1), fachtext, QString(),
+                                                  QStringLiteral("kein Fach der Oberstufe (ein Kürzel wie »D«)"),
+                                                  rest.isEmpty() ? QString() : QStringLiteral("mit ") + rest));
+            continue;
+        }
         // Without a half-year the row is the current half-year's. A
         // half-year that is none puts its values into no other half-year:
         // nothing of the row is entered, and the record's line says so.
@@ -577,65 +753,101 @@ QList<SchuelerImportLauf::Kursplatz> SchuelerImportLauf::LeistungsdatenEintragen
         if (const Importwerte::Lesung<qint64> halbjahr = Importwerte::Halbjahr(werte.value(0));
             !halbjahr.Text.isEmpty()) {
             if (!halbjahr.Wert) {
-                abgelehnt << Importwerte::Abgelehnt(Spaltenkopf(raster, 0), halbjahr.Text, fach, halbjahr.Grund,
-                                                    QStringLiteral("mit den übrigen Leistungsdaten von %1").arg(fach));
+                reihe.removeAll(zelle(0));
+                const QString rest = buch.Mitsamt(QList<qint64> {fachzelle} + reihe);
+                buch.Abgelehnt(zelle(0),
+                               Importwerte::Abgelehnt(Spaltenkopf(raster, 0), halbjahr.Text, fach, halbjahr.Grund,
+                                                      QStringLiteral("mit ") + rest));
                 continue;
             }
             h = *halbjahr.Wert;
+            buch.Genommen(zelle(0));
         }
-        // The subject marking is set as the version lets it; a text that
-        // names none of its subject markings is named.
-        const auto fachmarkierung = [&](FachDaten& daten) {
-            qint64 n = 0;
-            if (Importwerte::Uebernehmen(Importwerte::Fachmarkierung(werte.value(2), *version), n, abgelehnt,
-                                         Spaltenkopf(raster, 2), fach))
-                daten.FachmarkierungSetzen(n, *version);
-        };
-        const auto fuellen = [&](FachDaten& daten) {
-            const MengePtr erlaubt = h != 0 ? version->ErlaubteFaecherImHalbjahr(h) : nullptr;
-            const KursPtr kurs = erlaubt && erlaubt->Enthalten(fach) ? daten.KursZeigen(h) : nullptr;
-            if (!kurs)
-                return;
-            kurs->vorhanden = true;
-            KursFuellen(daten, *kurs, h, werte, raster, *apo, *version, abgelehnt);
-        };
-        if (FachDatenPtr daten =
-                schueler.Laufbahn->FachSchonGewaehlt(fach) ? schueler.Laufbahn->FindeFachdaten(fach) : nullptr) {
-            fachmarkierung(*daten);
-            fuellen(*daten);
-        } else {
+        FachDatenPtr daten =
+            schueler.Laufbahn->FachSchonGewaehlt(fach) ? schueler.Laufbahn->FindeFachdaten(fach) : nullptr;
+        const bool neu = !daten;
+        if (neu) {
             daten = std::make_shared<FachDaten>(fach, std::make_shared<Menge>());
             for (qint64 n = 1; n <= halbjahrMax; ++n) {
                 auto kurs = std::make_shared<Kurs>();
                 kurs->vorhanden = false;
                 daten->KursEintragen(n, kurs);
             }
-            fachmarkierung(*daten);
-            fuellen(*daten);
-            schueler.Laufbahn->FachdatenEinfuegen(daten);
         }
+        // The course of the half-year is filled where the half-year offers
+        // the subject; otherwise the course's cells are named.
+        const MengePtr erlaubt = h >= 1 && h <= halbjahrMax ? version->ErlaubteFaecherImHalbjahr(h) : nullptr;
+        const KursPtr kurs = erlaubt && erlaubt->Enthalten(fach) ? daten->KursZeigen(h) : nullptr;
+        if (kurs) {
+            kurs->vorhanden = true;
+            KursFuellen(*daten, *kurs, h, zeile, werte, raster, *apo, *version, buch);
+        }
+        // The subject marking after the course: a marking is set only where
+        // a course can carry it, and the version decides; a text that names
+        // none of its subject markings, or one the version does not let the
+        // subject carry, is named.
+        qint64 n = 0;
+        if (Importwerte::Uebernehmen(Importwerte::Fachmarkierung(werte.value(2), *version), n, buch, zelle(2),
+                                     Spaltenkopf(raster, 2), fach)) {
+            daten->FachmarkierungSetzen(n, *version);
+            if (!daten->Fachmarkierung->Enthalten(n))
+                buch.Abgelehnt(zelle(2),
+                               Importwerte::Abgelehnt(Spaltenkopf(raster, 2), werte.value(2), fach,
+                                                      QStringLiteral("eine Fachmarkierung, die das Fach "
+                                                                     "hier nicht tragen kann,")));
+        }
+        if (neu)
+            schueler.Laufbahn->FachdatenEinfuegen(daten);
+        buch.Genommen(fachzelle);
         eingetragen = true;
+        if (!kurs) {
+            QList<qint64> kurszellen;
+            for (qsizetype p = 3; p < werte.size(); ++p)
+                if (p != 7 || h < 1)
+                    kurszellen << zelle(p);
+            const QString wann = h < 1 ? QStringLiteral("ohne Halbjahr (und das Dokument hat kein aktuelles)")
+                                       : QStringLiteral("im Halbjahr %1").arg(apo->HalbjahrKuerzel(h));
+            buch.Ablehnen(kurszellen, QStringLiteral("Fach »%1« wird %2 nicht angeboten").arg(fach, wann));
+        }
         // The label alone finds the course, whatever the row's subject; once
         // the student is stored, his course path decides whether it takes him.
-        if (const QString kurs = werte.value(7); !kurs.isEmpty() && h != 0)
-            plaetze.append({h, kurs});
+        if (const QString kurs = Importwerte::Code(werte.value(7)); !kurs.isEmpty() && h >= 1)
+            plaetze.append({h, kurs, zelle(7)});
     }
     if (eingetragen)
         schueler.GeaendertLaufbahn(false);
     return plaetze;
 }
 
-void SchuelerImportLauf::KursFuellen(FachDaten& daten, Kurs& kurs, qint64 h, const QStringList& werte,
+void SchuelerImportLauf::KursFuellen(FachDaten& daten, Kurs& kurs, qint64 h, qint64 reihe, const QStringList& werte,
                                      const Leistungsraster& raster, const APODatei& apo, const APOGost& version,
-                                     QStringList& abgelehnt)
+                                     Zellenbuch& buch)
 {
-    if (const QString zeichen = werte.value(4); !zeichen.isEmpty()) {
-        for (qint64 i = 0; i <= apo.MarkDarstellungMax(); ++i) {
-            const std::shared_ptr<MarkDarstellung> d = apo.MarkDarstellungZeigen(i);
-            if (d && !d->FachMarkierung && d->KursZeichen.compare(zeichen, Qt::CaseInsensitive) == 0) {
-                daten.KursMarkierungSetzen(h, d->ID, version);
-                break;
-            }
+    const QString wo = daten.Fachkuerzel + QStringLiteral(", ") + apo.HalbjahrKuerzel(h);
+    const auto zelle = [reihe](qsizetype position) { return Zellenbuch::Leistung(reihe, position); };
+    // The course sign's first course marking of the rule file, set as the
+    // version lets it; a sign that is none, or a marking the version does
+    // not set, is named.
+    if (const QString zeichen = Importwerte::Code(werte.value(4)); !zeichen.isEmpty()) {
+        std::shared_ptr<MarkDarstellung> darstellung;
+        for (qint64 i = 0; i <= apo.MarkDarstellungMax() && !darstellung; ++i)
+            if (const std::shared_ptr<MarkDarstellung> d = apo.MarkDarstellungZeigen(i);
+                d && !d->FachMarkierung && d->KursZeichen.compare(zeichen, Qt::CaseInsensitive) == 0)
+                darstellung = d;
+        if (!darstellung) {
+            buch.Abgelehnt(zelle(4),
+                           Importwerte::Abgelehnt(Spaltenkopf(raster, 4), werte.value(4), wo,
+                                                  QStringLiteral("kein Kurszeichen der Regeldatei")));
+        } else {
+            daten.KursMarkierungSetzen(h, darstellung->ID, version);
+            if (kurs.Markierung && kurs.Markierung->Enthalten(darstellung->ID))
+                buch.Genommen(zelle(4));
+            else
+                buch.Abgelehnt(zelle(4),
+                               Importwerte::Abgelehnt(Spaltenkopf(raster, 4), werte.value(4), wo,
+                                                      QStringLiteral("eine Kursart (%1), die der Kurs "
+                                                                     "hier nicht haben kann,")
+                                                          .arg(darstellung->Bezeichnung)));
         }
     }
     // A grade, as the file (or its converter) gives it, is entered only when
@@ -644,9 +856,8 @@ void SchuelerImportLauf::KursFuellen(FachDaten& daten, Kurs& kurs, qint64 h, con
     // check, list and print. A refused grade leaves the course's grade as it
     // was and is named with its column, subject and half-year.
     const NotensystemPtr system = apo.NotensystemVonHalbjahr(h);
-    const QString wo = daten.Fachkuerzel + QStringLiteral(", ") + apo.HalbjahrKuerzel(h);
     const auto benoten = [&](qsizetype position, QString& ziel) {
-        Importwerte::Uebernehmen(Importwerte::Note(werte.value(position), system.get(), h), ziel, abgelehnt,
+        Importwerte::Uebernehmen(Importwerte::Note(werte.value(position), system.get(), h), ziel, buch, zelle(position),
                                  Spaltenkopf(raster, position), wo);
     };
     benoten(3, kurs.Note);
@@ -661,45 +872,58 @@ void SchuelerImportLauf::KursFuellen(FachDaten& daten, Kurs& kurs, qint64 h, con
     if (const qint64 unentschuldigt = unent.Wert.value_or(kurs.UnentFehl); fehl.Wert && *fehl.Wert < unentschuldigt)
         fehl.Verwerfen(
             QStringLiteral("weniger als die unentschuldigten Fehlstunden des Kurses (%1)").arg(unentschuldigt));
-    Importwerte::Uebernehmen(fehl, kurs.Fehl, abgelehnt, Spaltenkopf(raster, 5), wo);
-    Importwerte::Uebernehmen(unent, kurs.UnentFehl, abgelehnt, Spaltenkopf(raster, 6), wo);
-    // From position 8 on: the additional grades, the last one the remark.
+    Importwerte::Uebernehmen(fehl, kurs.Fehl, buch, zelle(5), Spaltenkopf(raster, 5), wo);
+    Importwerte::Uebernehmen(unent, kurs.UnentFehl, buch, zelle(6), Spaltenkopf(raster, 6), wo);
+    // From position 8 on: the additional grades, the last one the remark. A
+    // column without an additional grade of the course (the kinds changed
+    // while the window was open) stays open and is named by the book.
     for (qsizetype j = 8; j + 1 < werte.size(); ++j)
         if (kurs.ZusatzNoten)
             if (const KursZusatzNotePtr zusatz = kurs.ZusatzNoten->ZeigeZusatzNote(j - 8))
                 benoten(j, zusatz->Note);
-    if (werte.size() > 8 && !werte.last().isEmpty())
+    if (werte.size() > 8 && !Zellenbuch::Leer(werte.last())) {
         kurs.ZusatzInfo = werte.last();
+        buch.Genommen(zelle(werte.size() - 1));
+    }
 }
 
-void SchuelerImportLauf::KursplaetzeEintragen(const QList<Kursplatz>& plaetze, qint64 internID, QStringList& abgelehnt)
+void SchuelerImportLauf::KursplaetzeEintragen(const QList<Kursplatz>& plaetze, qint64 internID, Zellenbuch& buch)
 {
     const BlockungenPtr& blockungen = KUVRADaten::alleBlockungen;
     const std::shared_ptr<Schueler> schueler =
         KUVRADaten::alleSchueler ? KUVRADaten::alleSchueler->LiefereSchuelerbyID(internID) : nullptr;
-    if (!blockungen || !schueler)
+    if (!schueler)
         return;
     const std::shared_ptr<APODatei>& apo = KUVRADaten::APODaten;
+    // A label as the lists write it ("D-GK2") or as the windows name the
+    // course ("D GK 2"): letter case and the blanks between the parts aside.
+    const auto gleich = [](const QString& a, const QString& b) {
+        return a.simplified().compare(b.simplified(), Qt::CaseInsensitive) == 0;
+    };
     for (const Kursplatz& platz : plaetze) {
-        const BlockungPtr blockung = blockungen->AktuelleBlockung(platz.Halbjahr);
-        const KursDatenPtr kurs = blockung ? blockung->LiefereKursDatenZurBezeichnung(platz.Kurs) : nullptr;
-        if (!kurs)
-            continue;
+        const QString halbjahr = apo ? apo->HalbjahrKuerzel(platz.Halbjahr) : QString::number(platz.Halbjahr);
+        const BlockungPtr blockung = blockungen ? blockungen->AktuelleBlockung(platz.Halbjahr) : nullptr;
         // The course's place in its blocking: part-blocking, group, number.
         qint64 t = -1, g = -1, k = -1;
         const Kursgruppe* gruppe = nullptr;
-        blockung->KurseDurchlaufen([&](const Kursgruppe& gr, KursDaten& kd, qint64 ti, qint64 gi, qint64 ki) {
-            if (&kd != kurs.get() || gruppe)
-                return;
-            gruppe = &gr;
-            t = ti;
-            g = gi;
-            k = ki;
-        });
-        const TeilblockungPtr teil = blockung->TeilBlockungZeigen(t);
-        if (!gruppe || !teil)
+        if (blockung)
+            blockung->KurseDurchlaufen([&](const Kursgruppe& gr, KursDaten& kd, qint64 ti, qint64 gi, qint64 ki) {
+                if (gruppe || !(gleich(platz.Kurs, kd.Bezeichnung) || gleich(platz.Kurs, Kursname::Von(gr, ki))))
+                    return;
+                gruppe = &gr;
+                t = ti;
+                g = gi;
+                k = ki;
+            });
+        const TeilblockungPtr teil = blockung ? blockung->TeilBlockungZeigen(t) : nullptr;
+        if (!gruppe || !teil) {
+            buch.Abgelehnt(platz.Zelle,
+                           QStringLiteral("Kurs »%1« (%2) ist %3 und wurde nicht übernommen")
+                               .arg(Importwerte::Zitat(platz.Kurs), halbjahr,
+                                    blockung ? QStringLiteral("kein Kurs der aktuellen Blockung dieses Halbjahres")
+                                             : QStringLiteral("kein Kurs: das Halbjahr hat keine aktuelle Blockung")));
             continue;
-        const QString halbjahr = apo ? apo->HalbjahrKuerzel(platz.Halbjahr) : QString::number(platz.Halbjahr);
+        }
         const QString benannt =
             QStringLiteral("Kurs »%1« (%2, %3)").arg(Importwerte::Zitat(platz.Kurs), gruppe->Fach, halbjahr);
         // Only a course of a group the student belongs to takes him: one of
@@ -708,13 +932,15 @@ void SchuelerImportLauf::KursplaetzeEintragen(const QList<Kursplatz>& plaetze, q
         if (!schueler->InKursgruppeEnthalten(*gruppe, platz.Halbjahr)) {
             const FachDatenPtr zeile = schueler->Laufbahn ? schueler->Laufbahn->FindeFachdaten(gruppe->Fach) : nullptr;
             const bool belegt = zeile && zeile->KursVorhanden(platz.Halbjahr);
-            abgelehnt << benannt +
-                    (belegt ? QStringLiteral(" passt nicht zur Belegung des Faches in diesem Halbjahr und wurde "
-                                             "nicht übernommen")
-                            : QStringLiteral(" ist ein Kurs eines Faches, das in diesem Halbjahr nicht belegt ist, "
-                                             "und wurde nicht übernommen"));
+            buch.Abgelehnt(platz.Zelle,
+                           benannt +
+                               (belegt ? QStringLiteral(" passt nicht zur Belegung des Faches in diesem Halbjahr und "
+                                                        "wurde nicht übernommen")
+                                       : QStringLiteral(" ist ein Kurs eines Faches, das in diesem Halbjahr nicht "
+                                                        "belegt ist, und wurde nicht übernommen")));
             continue;
         }
+        buch.Genommen(platz.Zelle);
         // The named course replaces the student's other course of the group,
         // as a move by hand does; a course of another subject in one of its
         // blocks is left too, and named.
@@ -724,9 +950,9 @@ void SchuelerImportLauf::KursplaetzeEintragen(const QList<Kursplatz>& plaetze, q
             const KursgruppePtr andere = teil->KursgruppeZeigen(gi);
             const KursDatenPtr verlassen = andere ? andere->ZeigeKurs(ki) : nullptr;
             if (verlassen)
-                abgelehnt << benannt +
-                        QStringLiteral(" liegt in einem Block mit Kurs %1, der dafür verlassen wurde")
-                            .arg(verlassen->Bezeichnung.isEmpty() ? andere->Fach : verlassen->Bezeichnung);
+                buch.Hinweis(benannt +
+                             QStringLiteral(" liegt in einem Block mit Kurs %1, der dafür verlassen wurde")
+                                 .arg(verlassen->Bezeichnung.isEmpty() ? andere->Fach : verlassen->Bezeichnung));
         }
     }
 }

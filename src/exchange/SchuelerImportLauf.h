@@ -2,6 +2,7 @@
 
 #include "core/Auftrag.h"
 #include "core/Menge.h"
+#include "exchange/Zellenbuch.h"
 
 #include <QList>
 #include <QObject>
@@ -31,6 +32,14 @@ class SchuelerImportZustand;
 // internal number, so no change of the student list between two records
 // (another import window, a save elsewhere) can send a record into the wrong
 // student. At the end the stored students are announced once.
+//
+// Every mapped cell of a record that holds a value is either in the student
+// the record was entered into, as what the cell says (or its stored form:
+// "1.2.09" as "01.02.2009", 7 points as "3-"), or named in the record's line
+// of Maengel; an empty cell, or one of blanks only, changes nothing stored.
+// The record's Zellenbuch holds the run to that: a cell that no step
+// answered for is named all the same. A record whose key cannot be read
+// finds nobody and makes nobody.
 //
 // An identifier that another student already holds is settled by a question
 // whose answer can be kept for the rest of the run, one answer for new
@@ -88,21 +97,26 @@ public:
     // count passes the places left. Nothing is entered or shown.
     bool ZuVieleNeue() const;
 
-    // "n von m Datensätzen importiert" for the record on that line.
-    QString Importzahl(qint64 zeile) const;
+    // "n von m Datensätzen importiert": the records entered into a student
+    // so far of those the run takes, followed by ", k nicht importiert" once
+    // a record was not (no student of its key while new students are not
+    // imported, a key that cannot be read, a record dropped at the
+    // identifier question).
+    QString Importzahl() const;
+    qint64 Eingetragen() const { return zEingetragen; }
+    qint64 NichtEingetragen() const { return zNichtEingetragen; }
     // The internal numbers of the students stored so far, each once.
     const Menge& ImportMenge() const;
-    // The records entered so far that were short of a mapped column, held a
-    // cell that reads as none of its values (Importwerte: a date, a
-    // half-year, a class, a grade, a subject marking, hours), which is not
-    // entered and leaves the stored value as it was, or a course label that
-    // placed the student nowhere or made him leave another course
-    // (KursplaetzeEintragen), one line each: "Zeile 57: 3 von 12 Feldern;
-    // Geburtsdatum »31.02.2010« ist kein Datum und wurde nicht übernommen;
-    // Note »2-« (F, Sek I) ist keine Note der Sekundarstufe I (1 bis 6) und
-    // wurde nicht übernommen; Fehlstd »k.A.« (D, Q1.1) ist keine Stundenzahl
-    // (0 bis 32767 Stunden) und wurde nicht übernommen" (lines of the file
-    // from 1).
+    // The records so far that were short of a mapped column, held a cell
+    // that was not entered (a value that reads as none of its column's,
+    // Importwerte; a subject that is none of the upper stage or not offered
+    // in the half-year; a course label that names no course; a language the
+    // lower stage does not know), left another course for the one they name
+    // (KursplaetzeEintragen), or were not imported at all, one line each:
+    // "Zeile 57: 3 von 12 Feldern; Geburtsdatum »31.02.2010« ist kein Datum
+    // und wurde nicht übernommen; Fehlstd »k.A.« (D, Q1.1) ist keine
+    // Stundenzahl (0 bis 32767 Stunden) und wurde nicht übernommen" (lines of
+    // the file from 1).
     const QStringList& Maengel() const { return zMaengel; }
     // The records entered so far that held texts longer than the document
     // keeps, which were cut, one line each: "Zeile 5: Straße, Ort,
@@ -121,57 +135,71 @@ public:
     qint64 WahlUeberschreibenKennung = 1;
 
     // --- Entering the current record (the slices call these; tests too).
-    // A new student from what the targets show; nothing while new students
-    // are not imported.
-    void NeuenSchuelerErzeugen();
-    // The current record into the student with that internal number; nothing
-    // when no such student is in the list.
-    void DatenEintragen(qint64 internID);
-    // One language row from the captions of its four buttons; true when the
-    // row's language is one of the student's (a subject caption "Fach", or a
-    // new language that is none of the lower stage, enters nothing). A class
-    // caption whose text is no class of the lower stage (1 to 10) leaves the
-    // language's class as it was; abgelehnt gets a text for it when the
-    // language is entered ("von Klasse »abc« (F, Sek I) ist keine Klasse
-    // (1 bis 10) und wurde nicht übernommen").
+    // A new student from what the targets show; true when it was stored
+    // (not while new students are not imported, nor when the identifier
+    // question drops the record).
+    bool NeuenSchuelerErzeugen();
+    // The current record into the student with that internal number; true
+    // when it was stored (not when no such student is in the list, nor when
+    // the identifier question drops the record).
+    bool DatenEintragen(qint64 internID);
+    // One language row (reihe 1 to 6) from the captions of its four buttons;
+    // true when the row's language is one of the student's (a subject
+    // caption "Fach", or a new language that is none of the lower stage,
+    // enters nothing). A class caption whose text is no class of the lower
+    // stage (1 to 10) leaves the language's class as it was, and the book
+    // names it when the language is entered ("von Klasse »abc« (F, Sek I)
+    // ist keine Klasse (1 bis 10) und wurde nicht übernommen"); a class or a
+    // grade of a mapped column is answered for in the book. An empty grade
+    // leaves the language's grade.
     static bool FachEintragen(Schueler& schueler, const QString& fach, const QString& von, const QString& bis,
-                              const QString& note, QStringList* abgelehnt = nullptr);
-    // The mapped text modules; gives the modules whose text was longer than
-    // the document keeps and was cut ("Text »Praktikum«").
-    QStringList TexteEintragen(Schueler& schueler) const;
+                              const QString& note, Zellenbuch& buch, qint64 reihe);
+    // The mapped text modules (for a stored student only those whose cell
+    // holds a text); gives the modules whose text was longer than the
+    // document keeps and was cut ("Text »Praktikum«").
+    QStringList TexteEintragen(Schueler& schueler, bool neu);
     // A course place of the record in the active blocking of a half-year.
     struct Kursplatz
     {
         qint64 Halbjahr = 0;
         QString Kurs;
+        // The grid cell that named the course, in the record's book.
+        qint64 Zelle = -1;
     };
     // The performance rows of the grid into the student's course path; gives
     // the course places to be taken once the student is stored. A cell that
     // reads as none of its values (a grade or an additional grade that is
     // none of the half-year's grade system, hours that are no whole hours a
     // course stores or unexcused hours above the hours, a subject marking
-    // that is none) is not entered; abgelehnt gets one text for each ("Note
-    // »sehr gut« (D, Q1.1) ist keine Note dieses Halbjahres (1+ bis 6) und
-    // wurde nicht übernommen"). A row whose half-year is none enters nothing
-    // at all.
-    QList<Kursplatz> LeistungsdatenEintragen(Schueler& schueler, QStringList& abgelehnt) const;
+    // or a course sign that is none, or that the version does not let the
+    // subject carry) is not entered, and the book names it ("Note »sehr
+    // gut« (D, Q1.1) ist keine Note dieses Halbjahres (1+ bis 6) und wurde
+    // nicht übernommen"). A row whose subject is none of the upper stage, or
+    // whose half-year is none, enters nothing at all; one whose subject the
+    // half-year does not offer enters no course; the book names what each
+    // left out.
+    QList<Kursplatz> LeistungsdatenEintragen(Schueler& schueler, Zellenbuch& buch) const;
     // Puts the stored student with that internal number into the courses of
-    // its places (once each). A named course replaces the student's other
-    // course of its group, and a course of another group that shares a block
-    // with it is left, as a move by hand in the blocking does; abgelehnt
-    // names each course so left ("Kurs »D-GK2« (D, Q1.1) liegt in einem
-    // Block mit Kurs M-GK1, der dafür verlassen wurde"). A course of a group
-    // the student does not belong to (a subject his course path does not
-    // hold in the half-year, another course kind) is not taken, and
-    // abgelehnt names it ("Kurs »PH-GK1« (PH, Q1.1) ist ein Kurs eines
-    // Faches, das in diesem Halbjahr nicht belegt ist, und wurde nicht
-    // übernommen").
-    static void KursplaetzeEintragen(const QList<Kursplatz>& plaetze, qint64 internID, QStringList& abgelehnt);
+    // its places (once each). A course is named by its label ("D-GK2") or as
+    // the windows name it ("D GK 2"), letter case and the blanks between its
+    // parts aside. A named course replaces the student's other course of its
+    // group, and a course of another group that shares a block with it is
+    // left, as a move by hand in the blocking does; the book names each
+    // course so left ("Kurs »D-GK2« (D, Q1.1) liegt in einem Block mit Kurs
+    // M-GK1, der dafür verlassen wurde"). A label that names no course of
+    // the half-year's active blocking, and a course of a group the student
+    // does not belong to (a subject his course path does not hold in the
+    // half-year, another course kind), place him nowhere, and the book names
+    // them ("Kurs »PH-GK1« (PH, Q1.1) ist ein Kurs eines Faches, das in
+    // diesem Halbjahr nicht belegt ist, und wurde nicht übernommen").
+    static void KursplaetzeEintragen(const QList<Kursplatz>& plaetze, qint64 internID, Zellenbuch& buch);
 
 signals:
     // The record of that line is the current one and the previews show it;
-    // it is entered next (the window shows it and counts it).
+    // it is entered next (the window shows it).
     void Datensatz(qint64 zeile);
+    // The record shown last was entered, or was not: Importzahl counts it.
+    void Gezaehlt();
 
 protected:
     bool Schritt() override;
@@ -180,23 +208,30 @@ protected:
     void Abschliessen(Ende ende) override;
 
 private:
-    // The personal data that are read, not copied: the birth date, the date
-    // and the half-year of entry, into b (a new student takes what the
-    // targets show, an update only the mapped ones). An empty date is none;
-    // an empty half-year leaves b's. A text that is none leaves b's value;
-    // gives one text for each ("Jahrgang »Q3« ist kein Halbjahr (EF.1 bis
-    // Q2.2) und wurde nicht übernommen").
-    QStringList DatenLesen(Basisdaten& b, bool neu) const;
-    // The six language rows into the student; gives one text for each mapped
-    // grade that a language entered without, being none of the lower stage's
-    // grade system ("Note »2-« (F, Sek I) ist keine Note der Sekundarstufe I
-    // (1 bis 6) und wurde nicht übernommen").
-    QStringList SprachenEintragen(Schueler& schueler) const;
-    // Fills the course of half-year h from a row's values of the grid; a
-    // refused cell is named in abgelehnt.
-    static void KursFuellen(FachDaten& daten, Kurs& kurs, qint64 h, const QStringList& werte,
+    // The personal data and the identifier into the student: a new student
+    // takes what the targets show (a mapped empty cell leaves its default),
+    // an update only the mapped cells that hold a value. Dates and the
+    // half-year of entry are read (Importwerte); a text that is none leaves
+    // the stored value and is named ("Jahrgang »Q3« ist kein Halbjahr (EF.1
+    // bis Q2.2) und wurde nicht übernommen").
+    void BasisEintragen(Schueler& schueler, bool neu);
+    // The six language rows into the student; the book answers for each of
+    // their mapped cells ("Note »2-« (F, Sek I) ist keine Note der
+    // Sekundarstufe I (1 bis 6) und wurde nicht übernommen").
+    void SprachenEintragen(Schueler& schueler);
+    // Fills the course of half-year h from a row's values of the grid; the
+    // book answers for each of the row's course cells.
+    static void KursFuellen(FachDaten& daten, Kurs& kurs, qint64 h, qint64 reihe, const QStringList& werte,
                             const Leistungsraster& raster, const APODatei& apo, const APOGost& version,
-                            QStringList& abgelehnt);
+                            Zellenbuch& buch);
+    // Notes every mapped cell of the current record in the book.
+    void ZellenNotieren();
+    // The key of the current record when it can be read; a birth date of
+    // the key that is no date gives the record's sentence instead.
+    QString Schluesselfehler() const;
+    // The current record was not entered, for that reason: the record's line
+    // says so, and it counts as not imported.
+    void NichtImportiert(const QString& grund);
     // The key fields of a record.
     struct Schluesselwerte
     {
@@ -206,6 +241,8 @@ private:
     qint64 Suchen() const;
     qint64 Suchen(const Schluesselwerte& werte) const;
     Antwort Fragen(const Kennungskonflikt& konflikt) const;
+    // The sentence of an identifier another student holds, named with him.
+    static QString Kennungssatz(const QString& kennung, const Schueler& inhaber);
 
     SchuelerImportZustand& zZustand;
     Optionen zOptionen;
@@ -214,6 +251,10 @@ private:
     qint64 zLetzte = -1;
     qint64 zZeile = 0;
     bool zImSchritt = false;
+    qint64 zEingetragen = 0;
+    qint64 zNichtEingetragen = 0;
+    // What became of the current record's cells.
+    Zellenbuch zBuch;
     // The numbers stored so far, in the text form of a set and as a hash
     // for the check of each new one; the set is made from the text when
     // asked for, so a run of thousands of records costs each a step.

@@ -212,7 +212,8 @@ public:
     void SpracheAblegen(qint64 satz, qint64 reihe, const QString& nutzlast);
     // The mapping removed (the Option-press, or the target's context menu).
     void SpracheEntfernen(qint64 satz, qint64 reihe);
-    // A menu item chosen: the caption; a subject also loses its mapping.
+    // A menu item chosen: the caption, which holds for every record while no
+    // column is mapped to the button; a subject also loses its mapping.
     void SpracheWaehlen(qint64 satz, qint64 reihe, const QString& text);
     void UpdateFremdsprachen();
     // The subject menu (lower-secondary languages of the chosen version, in
@@ -277,5 +278,7 @@ private:
     QColor zFotoFarbe = QColor(255, 255, 255);
     bool zGeschlechtMarke = false;
     QString zSprachtexte[4][7];
+    // What was chosen from a language button's menu; empty for nothing.
+    QString zSprachwahl[4][7];
     bool zSprachmarken[4][7] = {};
 };

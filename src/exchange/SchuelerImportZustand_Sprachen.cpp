@@ -23,13 +23,26 @@ bool ReiheGueltig(qint64 satz, qint64 reihe)
         reihe <= 6;
 }
 
-// A grade of the lower secondary stage, read as the run reads it; without
-// a grade system the empty text passes.
-bool SekINote(const QString& note)
+// A grade of the lower secondary stage as the run reads it, in the form the
+// grade system writes it; without a grade system only the empty text passes.
+std::optional<QString> SekINote(const QString& note)
 {
     const std::shared_ptr<APODatei>& apo = KUVRADaten::APODaten;
     const std::shared_ptr<Notensystem> system = apo ? apo->NotensystemVonHalbjahr(0) : nullptr;
-    return system ? Importwerte::Note(note, system.get(), 0).Wert.has_value() : note.isEmpty();
+    if (Zellenbuch::Leer(note))
+        return QString();
+    return system ? Importwerte::Note(note, system.get(), 0).Wert : std::nullopt;
+}
+
+// A subject's abbreviation as the rule file writes it ("e" is "E").
+QString Regelform(const QString& kuerzel)
+{
+    const std::shared_ptr<APODatei>& apo = KUVRADaten::APODaten;
+    for (qint64 i = 0; apo && i <= apo->FaecherMax(); ++i)
+        if (const std::shared_ptr<Fach> fach = apo->FachZeigen(i);
+            fach && fach->Kuerzel.compare(kuerzel, Qt::CaseInsensitive) == 0)
+            return fach->Kuerzel;
+    return kuerzel;
 }
 
 QString FachName(const QString& kuerzel)
@@ -44,9 +57,12 @@ bool MitSekI(const std::shared_ptr<APODatei>& apo)
     return apo && apo->HalbjahrMax() >= 0 && apo->HalbjahrZeigen(0) && apo->HalbjahrZeigen(0)->erlaubteFaecher;
 }
 
-// The subjects that the rule file allows in the lower secondary stage.
+// The subjects that the rule file allows in the lower secondary stage; a
+// text with a comma would read as several elements of the set and is none.
 bool SekIFach(const QString& kuerzel)
 {
+    if (kuerzel.contains(QLatin1Char(',')))
+        return false;
     const std::shared_ptr<APODatei>& apo = KUVRADaten::APODaten;
     const MengePtr faecher = MitSekI(apo) ? apo->ErlaubteFaecherSekundar() : nullptr;
     return faecher && faecher->Enthalten(kuerzel);
@@ -93,17 +109,19 @@ void SchuelerImportZustand::SpracheAblegen(qint64 satz, qint64 reihe, const QStr
         return;
     zZuordnung[SprachZiel(satz, reihe)] = *spalte;
     zSprachmarken[satz][reihe] = true;
+    // The column stands instead of what was chosen on the button.
+    zSprachwahl[satz][reihe].clear();
     const QString wert = DatenboxWert(*spalte);
     QString& text = zSprachtexte[satz][reihe];
     switch (satz) {
     case SatzFach: {
-        const QString fach = FremdsprachenTest(wert);
+        const QString fach = FremdsprachenTest(Importwerte::Code(wert));
         text = fach.isEmpty() ? SprachVorgabe(satz) : fach + QStringLiteral(" - ") + FachName(fach);
         break;
     }
     case SatzVon:
     case SatzBis: text = wert.isEmpty() ? SprachVorgabe(satz) : QStringLiteral("Klasse ") + wert; break;
-    default: text = SekINote(wert) ? wert : SprachVorgabe(satz); break;
+    default: text = SekINote(wert).value_or(SprachVorgabe(satz)); break;
     }
 }
 
@@ -112,6 +130,7 @@ void SchuelerImportZustand::SpracheEntfernen(qint64 satz, qint64 reihe)
     if (!ReiheGueltig(satz, reihe))
         return;
     zSprachtexte[satz][reihe] = SprachVorgabe(satz);
+    zSprachwahl[satz][reihe].clear();
     zZuordnung[SprachZiel(satz, reihe)] = -1;
     zSprachmarken[satz][reihe] = false;
 }
@@ -121,8 +140,11 @@ void SchuelerImportZustand::SpracheWaehlen(qint64 satz, qint64 reihe, const QStr
     if (!ReiheGueltig(satz, reihe))
         return;
     zSprachtexte[satz][reihe] = text;
-    // A chosen subject stands instead of a column; a chosen class only until
-    // the mapped column shows the next record.
+    // What is chosen holds for every record while no column is mapped to the
+    // button, as a gender picked from its menu does; a mapped class column
+    // shows the next record's class again. A chosen subject stands instead
+    // of its column.
+    zSprachwahl[satz][reihe] = text;
     if (satz == SatzFach) {
         zZuordnung[SprachZiel(satz, reihe)] = -1;
         zSprachmarken[satz][reihe] = false;
@@ -134,20 +156,25 @@ void SchuelerImportZustand::UpdateFremdsprachen()
     for (qint64 reihe = 1; reihe <= 6; ++reihe) {
         for (qint64 satz = SatzFach; satz <= SatzNote; ++satz)
             zSprachtexte[satz][reihe] = SprachVorgabe(satz);
-        if (!Zugeordnet(SprachZiel(SatzFach, reihe)))
+        if (Zugeordnet(SprachZiel(SatzFach, reihe))) {
+            const QString fach = FremdsprachenTest(Importwerte::Code(ErmittleInhalt(SprachZiel(SatzFach, reihe))));
+            if (fach.isEmpty())
+                continue;
+            zSprachtexte[SatzFach][reihe] = fach + QStringLiteral(" - ") + FachName(fach);
+        } else if (!zSprachwahl[SatzFach][reihe].isEmpty()) {
+            zSprachtexte[SatzFach][reihe] = zSprachwahl[SatzFach][reihe];
+        } else {
             continue;
-        const QString fach = FremdsprachenTest(ErmittleInhalt(SprachZiel(SatzFach, reihe)));
-        if (fach.isEmpty())
-            continue;
-        zSprachtexte[SatzFach][reihe] = fach + QStringLiteral(" - ") + FachName(fach);
-        for (qint64 satz : {SatzVon, SatzBis})
+        }
+        for (qint64 satz : {SatzVon, SatzBis}) {
             if (Zugeordnet(SprachZiel(satz, reihe)))
                 zSprachtexte[satz][reihe] = QStringLiteral("Klasse ") + ErmittleInhalt(SprachZiel(satz, reihe));
-        if (Zugeordnet(SprachZiel(SatzNote, reihe))) {
-            const QString note = ErmittleInhalt(SprachZiel(SatzNote, reihe));
-            if (SekINote(note))
-                zSprachtexte[SatzNote][reihe] = note;
+            else if (!zSprachwahl[satz][reihe].isEmpty())
+                zSprachtexte[satz][reihe] = zSprachwahl[satz][reihe];
         }
+        if (Zugeordnet(SprachZiel(SatzNote, reihe)))
+            if (const std::optional<QString> note = SekINote(ErmittleInhalt(SprachZiel(SatzNote, reihe))))
+                zSprachtexte[SatzNote][reihe] = *note;
     }
 }
 
@@ -188,12 +215,16 @@ QString SchuelerImportZustand::FremdsprachenTest(const QString& code)
 {
     const QString neu = NeueFaecherKuerzel(code);
     if (SekIFach(neu))
-        return neu;
+        return Regelform(neu);
     if (neu.isEmpty() || neu == QLatin1String(" "))
         return neu;
+    // The remembered answers are sets of codes: a text with a comma would
+    // stand for several, and names no code anyway.
+    if (neu.contains(QLatin1Char(',')))
+        return {};
     // Each code is asked about once in the window's life.
     if (zFachMenge.Enthalten(neu))
-        return neu.left(1);
+        return Regelform(neu.left(1));
     if (zNichtFachMenge.Enthalten(neu))
         return {};
     const QString buchstabe = neu.left(1);
@@ -205,7 +236,7 @@ QString SchuelerImportZustand::FremdsprachenTest(const QString& code)
                                 QStringLiteral(" verwendet werden?"),
                             QString())) {
             zFachMenge.Einfuegen(neu);
-            return buchstabe;
+            return Regelform(buchstabe);
         }
         zNichtFachMenge.Einfuegen(neu);
         return {};

@@ -9,6 +9,8 @@
 #include "rules/APOGost.h"
 #include "student/Geschlechter.h"
 
+#include <QRegularExpression>
+
 namespace
 {
 const QColor kWeiss(255, 255, 255);
@@ -166,6 +168,7 @@ void SchuelerImportZustand::AnzeigenZuruecksetzen()
     for (qint64 satz = SatzFach; satz <= SatzNote; ++satz)
         for (qint64 reihe = 1; reihe <= 6; ++reihe) {
             zSprachtexte[satz][reihe] = SprachVorgabe(satz);
+            zSprachwahl[satz][reihe].clear();
             zSprachmarken[satz][reihe] = Zugeordnet(SprachZiel(satz, reihe));
         }
     zLeistungsdaten.Zuruecksetzen();
@@ -187,22 +190,36 @@ QString SchuelerImportZustand::TesteDatum(const QString& text, qint64 ziel)
 
 QString SchuelerImportZustand::Datumswert(qint64 ziel, const QString& text, const QDate& heute)
 {
-    const QString datum = Hilfsmittel::ErzeugeDatumStringAusString(text);
-    if (!datum.isEmpty() || ziel != kZielGeburtsdatum)
-        return datum;
-    const QStringList felder = text.trimmed().split(QLatin1Char('.'));
-    if (felder.size() < 3)
+    // Day, month and year as a date is written here ("1.2.2009") or year,
+    // month and day as many exports write it ("2009-02-01"), blanks around
+    // allowed; nothing else, so that no cell is taken for a date it does not
+    // say ("3.4.2005.7", "1.2.2009abc").
+    static const QRegularExpression deutsch(QStringLiteral("^([0-9]{1,2})\\.([0-9]{1,2})\\.([0-9]{2}|[0-9]{4})$"));
+    static const QRegularExpression iso(QStringLiteral("^([0-9]{4})-([0-9]{1,2})-([0-9]{1,2})$"));
+    const QString datum = text.trimmed();
+    QString tag, monat, jahr;
+    if (const QRegularExpressionMatch m = deutsch.match(datum); m.hasMatch()) {
+        tag = m.captured(1);
+        monat = m.captured(2);
+        jahr = m.captured(3);
+    } else if (const QRegularExpressionMatch m = iso.match(datum); m.hasMatch()) {
+        jahr = m.captured(1);
+        monat = m.captured(2);
+        tag = m.captured(3);
+    } else {
         return {};
-    const QString jahr = felder.at(2).trimmed();
-    const auto ziffer = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
-    if (jahr.size() != 2 || !ziffer(jahr.at(0)) || !ziffer(jahr.at(1)))
+    }
+    const QString teile = tag + QLatin1Char('.') + monat + QLatin1Char('.');
+    if (jahr.size() == 4)
+        return Hilfsmittel::ErzeugeDatumStringAusString(teile + jahr);
+    // Only a birth date takes a two-digit year: a person born on that day is
+    // younger than 100 years, so of the two centuries the later one whose
+    // date is not after today.
+    if (ziel != kZielGeburtsdatum)
         return {};
-    // A person born on that day is younger than 100 years: of the two
-    // centuries the later one whose date is not after today.
     const int jahrhundert = heute.year() / 100 * 100;
     for (const int j : {jahrhundert, jahrhundert - 100}) {
-        const QString voll =
-            felder.at(0) + QLatin1Char('.') + felder.at(1) + QLatin1Char('.') + QString::number(j + jahr.toInt());
+        const QString voll = teile + QString::number(j + jahr.toInt());
         const QDateTime geburt = Hilfsmittel::ErzeugeDateTimeAusString(voll);
         if (!geburt.isValid() || geburt.date() > heute)
             continue;
@@ -238,9 +255,10 @@ QStringList SchuelerImportZustand::Geschlechtstexte()
 
 QString SchuelerImportZustand::GeschlechtVon(const QString& wert)
 {
-    if (wert.isEmpty())
+    const QString code = wert.trimmed();
+    if (code.isEmpty())
         return {};
-    const QChar erster = wert.at(0).toLower();
+    const QChar erster = code.at(0).toLower();
     for (const QString& text : Geschlechtstexte())
         if (!text.isEmpty() && text.at(0) == erster)
             return text;

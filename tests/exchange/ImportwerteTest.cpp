@@ -1,4 +1,7 @@
+#include "core/Datenstrom.h"
 #include "exchange/Importwerte.h"
+#include "rules/NotenFixtur.h"
+#include "rules/Notensystem.h"
 
 #include <gtest/gtest.h>
 
@@ -75,4 +78,73 @@ TEST(Importwerte, TakenOrKeptAndNamed)
                             "übernommen",
                             QStringLiteral("Geburtsdatum »") + QString(40, QLatin1Char('x')) +
                                 QStringLiteral("…« ist kein Datum und wurde nicht übernommen")}));
+}
+
+// The framework's conversion ends a text at U+0000; a cell's whole number
+// does not.
+TEST(Importwerte, ANulInAWholeNumberMakesItNone)
+{
+    for (const QString& text : {QStringLiteral("12") + QChar(u'\0') + QStringLiteral("abc"),
+                                QStringLiteral("1") + QChar(u'\0'), QString(QChar(u'\0')) + QStringLiteral("5")})
+        EXPECT_EQ(Importwerte::Ganzzahl(text, 0, 32767), std::nullopt) << text.toUtf8().toHex().toStdString();
+}
+
+// The upper stage's grades are points in every list and export, so a text of
+// digits is points there ("07" and "7" both 7 points, "4" 4 points); a
+// grade's abbreviation is a grade; "--", how a course without a grade is
+// written, gives none, as an empty cell. The lower stage has grades only.
+TEST(Importwerte, UpperStageGradesArePointsAndAbbreviationsAlike)
+{
+    using N = NotenBytes::NoteDaten;
+    const QStringList zeichen {"1+", "1",  "1-", "2+", "2",  "2-", "3+", "3",
+                               "3-", "4+", "4",  "4-", "5+", "5",  "5-", "6"};
+    QByteArray bytes;
+    NotenBytes::Int16(bytes, 2);
+    NotenBytes::PString(bytes, QStringLiteral("Punkte der Oberstufe"));
+    NotenBytes::Int16(bytes, 15);
+    for (int i = 0; i < 16; ++i)
+        bytes.append(NotenBytes::Note(N {zeichen[i], QStringLiteral("N%1").arg(i),
+                                         QStringLiteral("%1").arg(15 - i, 2, 10, QLatin1Char('0')), 15 - i}));
+    Datenstrom strom(bytes);
+    const Notensystem punkte(strom);
+    const auto sek1 = NotenFixtur::System(1,
+                                          {N {QStringLiteral("1"), QStringLiteral("sehr gut"), QString(), 1},
+                                           N {QStringLiteral("4"), QStringLiteral("ausreichend"), QString(), 4},
+                                           N {QStringLiteral("6"), QStringLiteral("ungenügend"), QString(), 6}});
+    const QString keinePunkte = QStringLiteral("keine Punktzahl dieses Halbjahres (00 bis 15 Punkte)");
+    const QString keineNote = QStringLiteral("keine Note dieses Halbjahres (1+ bis 6 oder 00 bis 15 Punkte)");
+    const struct
+    {
+        QString text;
+        const Notensystem* system;
+        qint64 halbjahr;
+        std::optional<QString> wert;
+        QString grund;
+        bool leer;
+    } faelle[] = {
+        {"07", &punkte, 3, "3-", {}, false},
+        {"7", &punkte, 3, "3-", {}, false},
+        {" 12 ", &punkte, 1, "2+", {}, false},
+        {"4", &punkte, 3, "4-", {}, false},
+        {"15", &punkte, 6, "1+", {}, false},
+        {"0", &punkte, 3, "6", {}, false},
+        {"00", &punkte, 3, "6", {}, false},
+        {"16", &punkte, 3, std::nullopt, keinePunkte, false},
+        {"2+", &punkte, 3, "2+", {}, false},
+        {"5-", &punkte, 3, "5-", {}, false},
+        {"sehr gut", &punkte, 3, std::nullopt, keineNote, false},
+        {"12,5", &punkte, 3, std::nullopt, keineNote, false},
+        {"--", &punkte, 3, std::nullopt, {}, true},
+        {"  ", &punkte, 3, std::nullopt, {}, true},
+        {"4", sek1.get(), 0, "4", {}, false},
+        {"07", sek1.get(), 0, std::nullopt, QStringLiteral("keine Note der Sekundarstufe I (1 bis 6)"), false},
+        {"07", &punkte, 0, std::nullopt, QStringLiteral("keine Note der Sekundarstufe I (1+ bis 6)"), false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text.toStdString() + " in " + std::to_string(f.halbjahr));
+        const Importwerte::Lesung<QString> lesung = Importwerte::Note(f.text, f.system, f.halbjahr);
+        EXPECT_EQ(lesung.Wert, f.wert);
+        EXPECT_EQ(lesung.Grund, f.grund);
+        EXPECT_EQ(lesung.Text.isEmpty(), f.leer);
+    }
 }

@@ -224,7 +224,7 @@ TEST_F(SchuelerImportLaufTest, ARunUpdatesAndCreatesStudentsWithTheirLanguagesCo
 
     Lauf lauf(*z, {Z::SchluesselKennung, false, false});
     QStringList zaehler;
-    QObject::connect(&lauf, &Lauf::Datensatz, [&](qint64 zeile) { zaehler << lauf.Importzahl(zeile); });
+    QObject::connect(&lauf, &Lauf::Gezaehlt, [&] { zaehler << lauf.Importzahl(); });
     ASSERT_TRUE(lauf.NaechsteScheibe());
     // Between two records another student comes before the one the third
     // record updates; the record still reaches the right student.
@@ -262,10 +262,11 @@ TEST_F(SchuelerImportLaufTest, ARunUpdatesAndCreatesStudentsWithTheirLanguagesCo
     EXPECT_EQ(d->Fehl, 7);
     EXPECT_EQ(schulz->Laufbahn->FindeFachdaten(QStringLiteral("D"))->KursZeigen(3)->Fehl, 0)
         << "\"abc\" is no hours: the new course keeps its none";
+    // A grade of digits in the upper stage is points: "09" is 9 points.
+    EXPECT_EQ(schulz->Laufbahn->FindeFachdaten(QStringLiteral("D"))->KursZeigen(3)->Note, QStringLiteral("9"));
     EXPECT_EQ(lauf.Maengel(),
-              QStringList {"Zeile 1: Note »09« (D, Q1.1) ist keine Note dieses Halbjahres (0 bis 15) und wurde nicht "
-                           "übernommen; Fehlstd »abc« (D, Q1.1) ist keine Stundenzahl (0 bis 32767 Stunden) und "
-                           "wurde nicht übernommen"});
+              QStringList {"Zeile 1: Fehlstd »abc« (D, Q1.1) ist keine Stundenzahl (0 bis 32767 Stunden) und wurde "
+                           "nicht übernommen"});
     EXPECT_EQ(adler->Laufbahn->FindeFachdaten(QStringLiteral("E"))->KursZeigen(3)->Note, QStringLiteral("12"));
 
     // One course place, in the course and in its block.
@@ -296,18 +297,21 @@ TEST_F(SchuelerImportLaufTest, RecordsFindTheirStudentByTheKey)
         qint64 menge;
     } faelle[] = {
         {"names differing in case match", 3, "MEIER;anna;01.02.2008;K1", false, 1, "MEIER, anna=K1", 1},
-        {"a birth date without leading zeros is the same date", 3, "Meier;Anna;1.2.2008;", false, 1, "Meier, Anna=", 1},
-        {"so is one with a two-digit year", 3, "Meier;Anna;1.2.08;", false, 1, "Meier, Anna=", 1},
-        {"a birth date that is no date matches nobody", 3, "Meier;Anna;1.2.;", false, 1,
-         "Meier, Anna= | Meier, Anna=K1", 1},
+        {"a birth date without leading zeros is the same date; an empty identifier keeps the stored one", 3,
+         "Meier;Anna;1.2.2008;", false, 1, "Meier, Anna=K1", 1},
+        {"so is one with a two-digit year", 3, "Meier;Anna;1.2.08;", false, 1, "Meier, Anna=K1", 1},
+        {"a birth date that is no date matches nobody and makes nobody", 3, "Meier;Anna;1.2.;", false, 1,
+         "Meier, Anna=K1", 0},
+        {"a birth date written year-month-day is the date it says", 3, "Meier;Anna;2008-02-01;K1", false, 1,
+         "Meier, Anna=K1", 1},
         {"two records with one key enter one student twice", 3, "Meier;Anna;01.02.2008;K7\nmeier;anna;01.02.2008;K8",
          false, 1, "meier, anna=K8", 1},
         {"unmatched records create nothing while new students are not imported", 3, "Neu;Nina;03.03.2008;", true, 1,
          "Meier, Anna=K1", 0},
         {"without a key every record is a new student, each run again", 0, "Meier;Anna;01.02.2008;\nNeu;Nina;;", false,
          2, "Meier, Anna= | Meier, Anna= | Meier, Anna=K1 | Neu, Nina= | Neu, Nina=", 2},
-        {"name and first names leave the birth date aside; a mapped empty cell empties", 2, "meier;ANNA;09.09.2009;",
-         false, 1, "meier, ANNA=", 1},
+        {"name and first names leave the birth date aside; a mapped empty cell keeps", 2, "meier;ANNA;09.09.2009;",
+         false, 1, "meier, ANNA=K1", 1},
         {"the identifier in another case matches", 1, "Meier;Anna;;k1", false, 1, "Meier, Anna=k1", 1},
         {"an empty identifier matches nobody", 1, "Meier;Anna;01.02.2008;", false, 1, "Meier, Anna= | Meier, Anna=K1",
          1},
@@ -614,9 +618,10 @@ TEST_F(SchuelerImportLaufTest, LanguageRowsFollowTheirCaptions)
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fach);
         Schueler s(27);
-        QStringList abgelehnt;
+        Zellenbuch buch;
         Lauf::FachEintragen(s, QString::fromUtf8(f.fach), QString::fromUtf8(f.von), QString::fromUtf8(f.bis),
-                            QLatin1String(f.note), &abgelehnt);
+                            QLatin1String(f.note), buch, 1);
+        const QStringList abgelehnt = buch.Saetze();
         QString ist;
         if (const SprachKursPtr k = s.Basis->Sprachen->ZeigeSprache(1))
             ist = QStringLiteral("%1:%2-%3:%4").arg(k->Fach).arg(k->SIVon).arg(k->SIBis).arg(k->Noten.value(0));
@@ -638,8 +643,9 @@ TEST_F(SchuelerImportLaufTest, ARunWithNothingToEnterIsNotStarted)
     auto drei = Zustand(QStringLiteral("Name\nA\nB"));
     Lauf ohneErste(*drei, {Z::SchluesselOhne, true});
     EXPECT_EQ(ohneErste.ErsteZeile(), 1);
-    EXPECT_EQ(ohneErste.Importzahl(1), QStringLiteral("1 von 2 Datensätzen importiert"));
-    EXPECT_EQ(ohneErste.Importzahl(2), QStringLiteral("2 von 2 Datensätzen importiert"));
+    EXPECT_EQ(ohneErste.Importzahl(), QStringLiteral("0 von 2 Datensätzen importiert"));
+    EXPECT_EQ(ohneErste.BisZumEnde(), Auftrag::Ende::Fertig);
+    EXPECT_EQ(ohneErste.Importzahl(), QStringLiteral("2 von 2 Datensätzen importiert"));
 }
 
 TEST_F(SchuelerImportLaufTest, AStoppedRunAnnouncesWhatItStored)
@@ -770,7 +776,7 @@ TEST_F(SchuelerImportLaufTest, GradesThatAreNoneOfTheHalfYearsGradeSystemAreNotE
         const char* klausur;
     } faelle[] = {
         {QStringLiteral("A;3;D;12;13;Ort"), "12", "13"},
-        {QStringLiteral("B;3;D;09;;Ort"), "11", "10"},
+        {QStringLiteral("B;3;D;09;;Ort"), "9", "10"},
         {QStringLiteral("C;3;D;sehr gut;x;Ort"), "11", "10"},
         {QStringLiteral("D;3;D;") + lang + QStringLiteral(";7;Ort"), "11", "7"},
         {QStringLiteral("E;3;D;x"), "11", "10"},
@@ -787,12 +793,11 @@ TEST_F(SchuelerImportLaufTest, GradesThatAreNoneOfTheHalfYearsGradeSystemAreNotE
         zweite << f.zeile;
     }
     const QStringList maengel = Nacheinander(erste, zweite, zuordnen);
-    const QString keine =
-        QStringLiteral(" (D, Q1.1) ist keine Note dieses Halbjahres (0 bis 15) und wurde nicht übernommen");
+    const QString keine = QStringLiteral(" (D, Q1.1) ist keine Note dieses Halbjahres (0 bis 15 oder 0 bis 15 Punkte) "
+                                         "und wurde nicht übernommen");
     EXPECT_EQ(
         maengel,
-        (QStringList {QStringLiteral("Zeile 2: Note »09«") + keine,
-                      QStringLiteral("Zeile 3: Note »sehr gut«") + keine + QStringLiteral("; Klausur »x«") + keine,
+        (QStringList {QStringLiteral("Zeile 3: Note »sehr gut«") + keine + QStringLiteral("; Klausur »x«") + keine,
                       QStringLiteral("Zeile 4: Note »") + QString(40, QLatin1Char('n')) + QStringLiteral("…«") + keine,
                       QStringLiteral("Zeile 5: 4 von 6 Feldern; Note »x«") + keine,
                       QStringLiteral("Zeile 6: 3 von 6 Feldern"), QStringLiteral("Zeile 7: Klausur »y«") + keine}));
@@ -854,13 +859,15 @@ TEST_F(SchuelerImportLaufTest, LanguageGradesThatAreNoneOfTheLowerStageAreNotEnt
                               "übernommen")
             .arg(QString::fromUtf8(note), QLatin1String(fach));
     };
-    EXPECT_EQ(lauf.Maengel(),
-              (QStringList {QStringLiteral("Zeile 2: ") + keine("2-", "F"),
-                            QStringLiteral("Zeile 3: ") + keine("gut", "F") + QStringLiteral("; ") +
-                                keine("sehr gut", "E"),
-                            QStringLiteral("Zeile 6: ") + keine("x", "F") +
-                                QStringLiteral("; Note »sehr gut« (D, Q1.1) ist keine Note dieses Halbjahres (0 bis "
-                                               "15) und wurde nicht übernommen")}));
+    EXPECT_EQ(
+        lauf.Maengel(),
+        (QStringList {QStringLiteral("Zeile 2: ") + keine("2-", "F"),
+                      QStringLiteral("Zeile 3: ") + keine("gut", "F") + QStringLiteral("; ") + keine("sehr gut", "E"),
+                      QStringLiteral("Zeile 5: Fremdsprache 1 nennt keine Sprache; nicht übernommen: von "
+                                     "Klasse »6«, Note »2-«"),
+                      QStringLiteral("Zeile 6: ") + keine("x", "F") +
+                          QStringLiteral("; Note »sehr gut« (D, Q1.1) ist keine Note dieses Halbjahres (0 bis "
+                                         "15 oder 0 bis 15 Punkte) und wurde nicht übernommen")}));
     EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 6);
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.zeile);
@@ -1057,5 +1064,195 @@ TEST_F(SchuelerImportLaufTest, ACourseLabelReplacesTheOtherCourseOfTheGroupAndOn
                 bloecke << QString::number(b);
         EXPECT_EQ(kurse.join(QLatin1Char(',')), QLatin1String(f.kurse));
         EXPECT_EQ(bloecke.join(QLatin1Char(',')), QLatin1String(f.bloecke));
+    }
+}
+
+// Every cell of a performance row is taken as it says or named in its
+// record's line: a subject written by its name or not offered in the
+// half-year, a course label that names no course; a subject with blanks
+// around it is the subject, and a course label is found in the form the
+// windows show too.
+TEST_F(SchuelerImportLaufTest, APerformanceRowIsTakenAsItSaysOrNamed)
+{
+    Kursblockung();
+    // Q1.1 offers no Latin.
+    KUVRADaten::APODaten->zHalbjahre[3]->erlaubteFaecher = std::make_shared<Menge>(QStringLiteral("D,E,F"));
+    // Columns: Name, Halbjahr, Fach, Note, Fehlstd, Kurs.
+    const auto zuordnen = [](Z& z) {
+        Zuordnen(z, {{Z::kZielName, 0}});
+        for (const auto& [spalte, quelle] : {std::pair {0, 1}, {1, 2}, {3, 3}, {5, 4}, {7, 5}})
+            z.LeistungAblegen(0, spalte, QStringLiteral("<%1>").arg(quelle));
+    };
+    const struct
+    {
+        const char* zeile;
+        const char* note; // of D in Q1.1 afterwards
+        qint64 fehl;
+        const char* kurs; // the course of the blocking that holds the student
+        const char* mangel;
+    } faelle[] = {
+        {"A;3;Deutsch;7;12;", "11", 10, "",
+         "Fach »Deutsch« ist kein Fach der Oberstufe (ein Kürzel wie »D«) und wurde mit Halbjahr »3«, Note »7«, "
+         "Fehlstd »12« nicht übernommen"},
+        {"B;3;D ;7;12;", "7", 12, "", nullptr},
+        {"C;3; d;;;D GK 2", "11", 10, "D-GK2", nullptr},
+        {"D;3;L;7;;L-GK1", "11", 10, "",
+         "Fach »L« wird im Halbjahr Q1.1 nicht angeboten; nicht übernommen: Note »7«; Kurs »L-GK1« (L, Q1.1) ist ein "
+         "Kurs eines Faches, das in diesem Halbjahr nicht belegt ist, und wurde nicht übernommen"},
+        {"E;3;D;;;D-GK9", "11", 10, "",
+         "Kurs »D-GK9« (Q1.1) ist kein Kurs der aktuellen Blockung dieses Halbjahres und wurde nicht übernommen"},
+        {"F;4;D;;;D-GK1", "11", 10, "",
+         "Kurs »D-GK1« (Q1.2) ist kein Kurs: das Halbjahr hat keine aktuelle Blockung und wurde nicht übernommen"},
+        {"G;3;D;;;", "11", 10, "", nullptr},
+        {"H;3;D;--;;", "11", 10, "", nullptr},
+    };
+    QStringList erste;
+    QStringList zweite;
+    QStringList maengel;
+    for (const auto& f : faelle) {
+        erste << QString(QLatin1Char(f.zeile[0])) + QStringLiteral(";3;D;11;10;");
+        zweite << QString::fromUtf8(f.zeile);
+        if (f.mangel)
+            maengel << QStringLiteral("Zeile %1: %2").arg(zweite.size()).arg(QString::fromUtf8(f.mangel));
+    }
+    EXPECT_EQ(Nacheinander(erste, zweite, zuordnen), maengel);
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        const std::shared_ptr<Schueler> s = Gefunden(QString(QLatin1Char(f.zeile[0])), QString());
+        ASSERT_TRUE(s);
+        QStringList faecher;
+        for (qint64 i = 0; i <= s->Laufbahn->FachdatenMax(); ++i)
+            faecher << s->Laufbahn->FachdatenZeigen(i)->Fachkuerzel;
+        EXPECT_EQ(faecher.filter(QStringLiteral("D"), Qt::CaseInsensitive), QStringList {"D"}) << "one German";
+        const KursPtr d = s->LiefereKurs(QStringLiteral("D"), 3);
+        EXPECT_EQ(d->Note, QLatin1String(f.note));
+        EXPECT_EQ(d->Fehl, f.fehl);
+        QStringList kurse;
+        KUVRADaten::alleBlockungen->AktuelleBlockung(3)->KurseDurchlaufen(
+            [&](const Kursgruppe&, KursDaten& kurs, qint64, qint64, qint64) {
+                if (kurs.Schueler->Enthalten(s->internID))
+                    kurse << kurs.Bezeichnung;
+            });
+        EXPECT_EQ(kurse.join(QLatin1Char(',')), QLatin1String(f.kurs));
+    }
+}
+
+// For a student a run updates, an empty cell leaves the field as stored, in
+// every column: the personal data, the gender, the dates, a language's
+// grade, a text module. A new student gets the defaults.
+TEST_F(SchuelerImportLaufTest, AnEmptyCellLeavesWhatIsStored)
+{
+    auto texte = std::make_shared<Textdaten>();
+    texte->Anfuegen(std::make_shared<TextBaustein>(1, QStringLiteral("Praktikum"), QString()));
+    KUVRADaten::Basistexte = texte;
+    const auto zuordnen = [](Z& z) {
+        Zuordnen(z,
+                 {{Z::kZielName, 0},
+                  {Z::kZielGeschlecht, 1},
+                  {Z::kZielGeburtsdatum, 2},
+                  {Z::kZielOrt, 3},
+                  {Z::kZielEintrittDatum, 4},
+                  {Z::kZielEintrittHalbjahr, 5},
+                  {Z::kZielKennung, 6},
+                  {Z::kZielMerkmal, 7}});
+        z.SpracheAblegen(Z::SatzFach, 1, QStringLiteral("<8>"));
+        z.SpracheAblegen(Z::SatzVon, 1, QStringLiteral("<9>"));
+        z.SpracheAblegen(Z::SatzNote, 1, QStringLiteral("<10>"));
+        z.BausteineAufbauen();
+        z.BausteinAblegen(0, QStringLiteral("<11>"));
+    };
+    EXPECT_EQ(Nacheinander({"Meier;m;01.02.2008;Köln;01.08.2024;Q1.1;K1;Notiz;F;6;2;Betrieb"}, {"Meier;;;;;;;;F;;  ;"},
+                           zuordnen),
+              QStringList());
+    const std::shared_ptr<Schueler> s = Gefunden("Meier", QString());
+    ASSERT_TRUE(s);
+    const Basisdaten& b = *s->Basis;
+    EXPECT_EQ(b.Geschlecht, 0);
+    EXPECT_EQ(b.Geburtstag, QStringLiteral("01.02.2008"));
+    EXPECT_EQ(b.Ort, QStringLiteral("Köln"));
+    EXPECT_EQ(b.SekIIEintritt, QStringLiteral("01.08.2024"));
+    EXPECT_EQ(b.SekIIEintrittJahrgang, 3);
+    EXPECT_EQ(s->SchildKennung, QStringLiteral("K1"));
+    EXPECT_EQ(b.Merkmal, QStringLiteral("Notiz"));
+    const SprachKursPtr f = b.Sprachen->FindeSprache(QStringLiteral("F"));
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->SIVon, 6);
+    EXPECT_EQ(f->SINote(), QStringLiteral("2"));
+    EXPECT_EQ(s->TextBausteine->ZeigeBaustein(0)->derText, QStringLiteral("Betrieb"));
+
+    // A new student of empty cells has what a new student has.
+    auto z = Zustand(QStringLiteral("Neu;;;;;;;;;;;"));
+    zuordnen(*z);
+    Laufen(*z, {Z::SchluesselOhne});
+    const std::shared_ptr<Schueler> neu = Gefunden("Neu", QString());
+    ASSERT_TRUE(neu);
+    EXPECT_EQ(neu->Basis->Geschlecht, 3) << "ohne Angabe";
+    EXPECT_EQ(neu->Basis->Geburtstag, QString());
+    EXPECT_EQ(neu->Basis->SekIIEintrittJahrgang, 1);
+}
+
+// The count is of the records entered into a student; a record that makes
+// nobody (new students not imported, a birth date of the key that is no
+// date) is counted apart and named in its line. A date of the key written
+// year-month-day finds the student born on that day.
+TEST_F(SchuelerImportLaufTest, TheCountIsOfTheRecordsEnteredAndARecordOfAnUnreadableKeyMakesNobody)
+{
+    Vorhanden("Krüger", "Kai", "23.11.2009", "");
+    auto z = Zustand(QStringLiteral("Krüger;Kai;2009-11-23;5\nNeu;Nina;01.01.2009;3\nKrüger;Kai;2009-13-23;4"));
+    Zuordnen(*z, {{Z::kZielName, 0}, {Z::kZielVorname, 1}, {Z::kZielGeburtsdatum, 2}, {Z::kZielOrt, 3}});
+    for (const bool neueNicht : {true, false}) {
+        SCOPED_TRACE(neueNicht);
+        Lauf lauf(*z, {Z::SchluesselKomplett, false, neueNicht});
+        QStringList zaehler;
+        QObject::connect(&lauf, &Lauf::Gezaehlt, [&] { zaehler << lauf.Importzahl(); });
+        ASSERT_EQ(lauf.BisZumEnde(), Auftrag::Ende::Fertig);
+        const QString unlesbar =
+            QStringLiteral("Zeile 3: Geburtsdatum »2009-13-23« des Schlüssels ist kein Datum, so dass der Datensatz "
+                           "niemandem zugeordnet werden kann; der Datensatz wurde nicht importiert");
+        if (neueNicht) {
+            EXPECT_EQ(
+                zaehler,
+                (QStringList {"1 von 3 Datensätzen importiert", "1 von 3 Datensätzen importiert, 1 nicht importiert",
+                              "1 von 3 Datensätzen importiert, 2 nicht importiert"}));
+            EXPECT_EQ(lauf.Maengel(),
+                      (QStringList {"Zeile 2: niemand hat seinen Schlüssel, und neue Schüler*innen "
+                                    "werden nicht importiert; der Datensatz wurde nicht importiert",
+                                    unlesbar}));
+            EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 1);
+        } else {
+            EXPECT_EQ(zaehler.last(), QStringLiteral("2 von 3 Datensätzen importiert, 1 nicht importiert"));
+            EXPECT_EQ(lauf.Maengel(), QStringList {unlesbar});
+            EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 2);
+        }
+        EXPECT_EQ(Gefunden("Krüger", "Kai")->Basis->Ort, QStringLiteral("5")) << "the ISO date found her";
+    }
+}
+
+// A language chosen from a row's subject menu holds for every record while
+// no column is mapped to it, with the classes and the grade of the columns
+// put on the row; the mapped class columns show each record's class.
+TEST_F(SchuelerImportLaufTest, ALanguageChosenInItsMenuHoldsForEveryRecord)
+{
+    auto z = Zustand(QStringLiteral("A;5;9;2\nB;6;8;3"));
+    Zuordnen(*z, {{Z::kZielName, 0}});
+    z->SpracheAblegen(Z::SatzVon, 1, QStringLiteral("<1>"));
+    z->SpracheAblegen(Z::SatzBis, 1, QStringLiteral("<2>"));
+    z->SpracheAblegen(Z::SatzNote, 1, QStringLiteral("<3>"));
+    z->SpracheWaehlen(Z::SatzFach, 1, QStringLiteral("E - E-Name"));
+    z->SpracheWaehlen(Z::SatzBis, 1, QStringLiteral("Klasse 7"));
+    z->SpracheWaehlen(Z::SatzBis, 2, QStringLiteral("Klasse 8"));
+    Lauf lauf(*z, {Z::SchluesselOhne});
+    ASSERT_EQ(lauf.BisZumEnde(), Auftrag::Ende::Fertig);
+    EXPECT_EQ(lauf.Maengel(), QStringList());
+    for (const auto& [name, von, bis, note] : {std::tuple {"A", 5, 9, "2"}, {"B", 6, 8, "3"}}) {
+        SCOPED_TRACE(name);
+        const std::shared_ptr<Schueler> s = Gefunden(QLatin1String(name), QString());
+        ASSERT_TRUE(s && s->Basis->Sprachen);
+        const SprachKursPtr e = s->Basis->Sprachen->FindeSprache(QStringLiteral("E"));
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->SIVon, von);
+        EXPECT_EQ(e->SIBis, bis) << "the mapped column, not the class chosen on its button";
+        EXPECT_EQ(e->SINote(), QLatin1String(note));
+        EXPECT_EQ(s->Basis->Sprachen->Anzahl(), 1) << "row 2 names no language: its chosen class enters nothing";
     }
 }

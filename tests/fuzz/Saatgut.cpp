@@ -345,6 +345,41 @@ void Importdateien()
             QByteArray("\xFF\xFE", 2) + TextKodierung::KonvertiereEncoding(zitiert, TextEncoding::UTF16LE));
 }
 
+// Cells as school spreadsheets and the program's own exports write them, one
+// a line: numbers, hours that are none, dates in both orders, half-years,
+// grades as points and as signs, codes with blanks around them, genders.
+void Importzellen()
+{
+    const QStringList zellen {QStringLiteral("12"),
+                              QStringLiteral(" 7 "),
+                              QStringLiteral("012"),
+                              QStringLiteral("+5"),
+                              QStringLiteral("-3"),
+                              QStringLiteral("12,5"),
+                              QStringLiteral("7.9"),
+                              QStringLiteral("k.A."),
+                              QStringLiteral("40000"),
+                              QStringLiteral("1.2.09"),
+                              QStringLiteral("2009-11-23"),
+                              QStringLiteral("31.02.2010"),
+                              QStringLiteral("3.4.2005abc"),
+                              QStringLiteral("EF.1"),
+                              QStringLiteral("q1.1 "),
+                              QStringLiteral("07"),
+                              QStringLiteral("2+"),
+                              QStringLiteral("--"),
+                              QStringLiteral("D "),
+                              QStringLiteral("w"),
+                              QStringLiteral(" m"),
+                              QStringLiteral("x"),
+                              QStringLiteral("   "),
+                              QString(),
+                              QStringLiteral("12") + QChar(u'\0') + QStringLiteral("abc")};
+    Ablegen(QStringLiteral("Importzellen"), QStringLiteral("zellen.txt"), zellen.join(QLatin1Char('\n')).toUtf8());
+    Ablegen(QStringLiteral("Importzellen"), QStringLiteral("datensatz.txt"),
+            QStringLiteral("Hauptstr. 5\n\n1.2.2009\nabc\nQ1.1\nd\n\nK2\n").toUtf8());
+}
+
 // One seed per settings reader, in the current form, and learning sections.
 void Einstellungen()
 {
@@ -751,6 +786,7 @@ int main(int argc, char** argv)
     Regeldateien(QString::fromLocal8Bit(argv[2]));
     Schuelerdaten();
     Importdateien();
+    Importzellen();
     Einstellungen();
     Dokumente();
     Austauschdaten();

@@ -713,11 +713,13 @@ void SchuelerImport::Importieren()
     LaufSteuerelemente(false);
     ToolbarAnpassen();
     connect(zLauf.get(), &SchuelerImportLauf::Datensatz, this, [this](qint64 zeile) {
-        // The record in hand is shown and counted before it is entered.
+        // The record in hand is shown before it is entered, and counted once
+        // it was entered or not.
         ProgressBalken->setValue(int(std::min<qint64>(zeile, std::numeric_limits<int>::max())));
         ImportdatenZeigen();
-        LabelSchuelerzahl->setText(zLauf->Importzahl(zeile));
     });
+    connect(zLauf.get(), &SchuelerImportLauf::Gezaehlt, this,
+            [this] { LabelSchuelerzahl->setText(zLauf->Importzahl()); });
     connect(zLauf.get(), &Auftrag::Fertig, this, &SchuelerImport::LaufBeendet);
     zLauf->Starten();
 }
@@ -735,12 +737,13 @@ void SchuelerImport::LaufBeendet(Auftrag::Ende ende)
         Dialoge::Meldung(text);
     }
     const QStringList& maengel = zLauf->Maengel();
-    const QString warnung = maengel.size() == 1
-        ? QStringLiteral("Ein Datensatz passte nicht zur Zuordnung. Er wurde mit den Feldern importiert, die er "
-                         "hat; was nicht übernommen wurde, nennt die Zeile:")
-        : QStringLiteral("%1 Datensätze passten nicht zur Zuordnung. Sie wurden mit den Feldern importiert, die sie "
-                         "haben; was nicht übernommen wurde, nennt ihre Zeile:")
-              .arg(maengel.size());
+    const QString warnung = zLauf->Importzahl() + QStringLiteral(". ") +
+        (maengel.size() == 1
+             ? QStringLiteral("Von einem Datensatz wurde nicht alles übernommen; was nicht übernommen wurde, nennt "
+                              "seine Zeile:")
+             : QStringLiteral("Von %1 Datensätzen wurde nicht alles übernommen; was nicht übernommen wurde, nennt "
+                              "ihre Zeile:")
+                   .arg(maengel.size()));
     const QString zeilen = maengel.join(QLatin1Char('\n'));
     const QStringList& gekuerzt = zLauf->Gekuerzt();
     const QString kuerzung = Basisdaten::Kuerzungswarnung(gekuerzt.size(), true);

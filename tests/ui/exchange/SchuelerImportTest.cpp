@@ -1094,8 +1094,7 @@ TEST_F(SchuelerImportTest, TheImportRunEntersEveryRecordAndCountsIt)
     f->zToolImport->trigger();
     ASSERT_TRUE(f->zLauf);
     QStringList texte;
-    QObject::connect(f->zLauf.get(), &SchuelerImportLauf::Datensatz,
-                     [&](qint64) { texte << f->LabelSchuelerzahl->text(); });
+    QObject::connect(f->zLauf.get(), &SchuelerImportLauf::Gezaehlt, [&] { texte << f->LabelSchuelerzahl->text(); });
     EXPECT_TRUE(f->ProgressBalken->isVisible());
     EXPECT_EQ(f->ProgressBalken->maximum(), 200);
     EXPECT_EQ(f->ProgressBalken->value(), 1);
@@ -1526,12 +1525,13 @@ TEST_F(SchuelerImportTest, ATextModuleLongerThanTheDocumentKeepsIsNamedAfterTheR
     }
 }
 
-// A grade or an additional grade of the performance rows that the half-year's
-// grade system does not have (points where the system gives grades, a word, a
-// long text) is not entered; the box after the run lists it in the line of
-// its record with its column, subject and half-year, and the document saved
-// and opened again keeps the grades that were entered and nothing of the
-// others.
+// A grade or an additional grade of the performance rows is points where it
+// is digits (the upper stage's grades, as the program shows and exports
+// them) and a grade's abbreviation otherwise; one that the half-year's grade
+// system does not have (a word, a long text) is not entered; the box after
+// the run lists it in the line of its record with its column, subject and
+// half-year, and the document saved and opened again keeps the grades that
+// were entered and nothing of the others.
 TEST_F(SchuelerImportTest, GradesThatAreNoneOfTheHalfYearsGradeSystemAreListedAfterTheRunAndNotKept)
 {
     KUVRADaten::APODaten = APOTestdaten::Lesen(APOTestdaten::Quelle());
@@ -1542,7 +1542,7 @@ TEST_F(SchuelerImportTest, GradesThatAreNoneOfTheHalfYearsGradeSystemAreListedAf
     ASSERT_TRUE(f);
     const QString lang(300, QLatin1Char('n'));
     Laden(f,
-          (QStringLiteral("Name;HJ;Fach;Note;Klausur\nGut;1;D;1+;6\nPunkte;1;D;15;1+\nText;2;D;sehr gut;") + lang)
+          (QStringLiteral("Name;HJ;Fach;Note;Klausur\nGut;1;D;1+;00\nPunkte;1;D;15;1+\nText;2;D;sehr gut;") + lang)
               .toUtf8());
     f->zToolVor->trigger();
     Fallenlassen(f->EditName, QStringLiteral("<0>"));
@@ -1558,12 +1558,12 @@ TEST_F(SchuelerImportTest, GradesThatAreNoneOfTheHalfYearsGradeSystemAreListedAf
     EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 3) << "every record is imported";
     ASSERT_EQ(rec->ZusatzWarnungen.size(), 1);
     EXPECT_EQ(rec->ZusatzWarnungen[0].Warnung,
-              QStringLiteral("2 Datensätze passten nicht zur Zuordnung. Sie wurden mit den Feldern importiert, die sie "
-                             "haben; was nicht übernommen wurde, nennt ihre Zeile:"));
-    const QString keine = QStringLiteral(" ist keine Note dieses Halbjahres (1+ bis 6) und wurde nicht übernommen");
+              QStringLiteral("3 von 3 Datensätzen importiert. Von einem Datensatz wurde nicht alles übernommen; was "
+                             "nicht übernommen wurde, nennt seine Zeile:"));
+    const QString keine =
+        QStringLiteral(" ist keine Note dieses Halbjahres (1+ bis 6 oder 00 bis 15 Punkte) und wurde nicht übernommen");
     EXPECT_EQ(rec->ZusatzWarnungen[0].Zusatz,
-              QStringLiteral("Zeile 3: Note »15« (D, EF.1)") + keine +
-                  QStringLiteral("\nZeile 4: Note »sehr gut« (D, EF.2)") + keine + QStringLiteral("; Klausur »") +
+              QStringLiteral("Zeile 4: Note »sehr gut« (D, EF.2)") + keine + QStringLiteral("; Klausur »") +
                   QString(40, QLatin1Char('n')) + QStringLiteral("…« (D, EF.2)") + keine);
 
     FensterSchliessen();
@@ -1576,7 +1576,7 @@ TEST_F(SchuelerImportTest, GradesThatAreNoneOfTheHalfYearsGradeSystemAreListedAf
         qint64 halbjahr;
         const char* note;
         const char* klausur;
-    } faelle[] = {{"Gut", 1, "1+", "6"}, {"Punkte", 1, "", "1+"}, {"Text", 2, "", ""}};
+    } faelle[] = {{"Gut", 1, "1+", "6"}, {"Punkte", 1, "1+", "1+"}, {"Text", 2, "", ""}};
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
         const std::shared_ptr<Schueler> s = MitNamen(QString::fromUtf8(fall.name));
@@ -1632,8 +1632,8 @@ TEST_F(SchuelerImportTest, LanguageGradesThatAreNoneOfTheLowerStageAreListedAfte
     EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 3) << "every record is imported";
     ASSERT_EQ(rec->ZusatzWarnungen.size(), 1);
     EXPECT_EQ(rec->ZusatzWarnungen[0].Warnung,
-              QStringLiteral("2 Datensätze passten nicht zur Zuordnung. Sie wurden mit den Feldern importiert, die sie "
-                             "haben; was nicht übernommen wurde, nennt ihre Zeile:"));
+              QStringLiteral("3 von 3 Datensätzen importiert. Von 2 Datensätzen wurde nicht alles übernommen; was "
+                             "nicht übernommen wurde, nennt ihre Zeile:"));
     const QString keine = QStringLiteral(" (F, Sek I) ist keine Note der Sekundarstufe I (1 bis 6) und wurde nicht "
                                          "übernommen");
     EXPECT_EQ(rec->ZusatzWarnungen[0].Zusatz,
@@ -1654,8 +1654,8 @@ TEST_F(SchuelerImportTest, LanguageGradesThatAreNoneOfTheLowerStageAreListedAfte
     }
 }
 
-// A gender value that names none is stored as "ohne Angabe"; quoted fields
-// lose their quotes, a quoted birth date is a date, and a line break inside
+// A gender value that names none gives a new student "ohne Angabe" and is
+// named after the run; quoted fields lose their quotes, a quoted birth date is a date, and a line break inside
 // quotes stays in its field.
 TEST_F(SchuelerImportTest, QuotedFieldsAndAGenderThatNamesNone)
 {
@@ -1697,7 +1697,11 @@ TEST_F(SchuelerImportTest, QuotedFieldsAndAGenderThatNamesNone)
     const std::shared_ptr<Schueler> schulz = KUVRADaten::alleSchueler->Zeigen(2);
     EXPECT_EQ(schulz->Basis->Geschlecht, qint64 {0});
     EXPECT_EQ(schulz->Basis->Merkmal, QStringLiteral("a;b"));
-    EXPECT_TRUE(rec->ZusatzWarnungen.isEmpty());
+    // The cell that names no gender is named.
+    ASSERT_EQ(rec->ZusatzWarnungen.size(), 1);
+    EXPECT_EQ(rec->ZusatzWarnungen[0].Zusatz,
+              QStringLiteral("Zeile 2: Geschlecht »?« ist kein Geschlecht (m, w, d oder o) und wurde nicht "
+                             "übernommen"));
 }
 
 // A file without a gender column gives its new students no gender, in a
@@ -1760,8 +1764,9 @@ TEST_F(SchuelerImportTest, RowsThatDoNotFitTheMappingAreListedAfterTheRun)
     ASSERT_TRUE(LaufEnde(f));
     EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 3) << "every record is imported";
     ASSERT_EQ(rec->ZusatzWarnungen.size(), 1);
-    EXPECT_TRUE(rec->ZusatzWarnungen[0].Warnung.startsWith(QStringLiteral("2 Datensätze passten nicht zur Zuordnung")))
-        << rec->ZusatzWarnungen[0].Warnung.toStdString();
+    EXPECT_EQ(rec->ZusatzWarnungen[0].Warnung,
+              QStringLiteral("3 von 3 Datensätzen importiert. Von 2 Datensätzen wurde nicht alles übernommen; was "
+                             "nicht übernommen wurde, nennt ihre Zeile:"));
     EXPECT_EQ(rec->ZusatzWarnungen[0].Zusatz,
               QStringLiteral("Zeile 4: 3 von 5 Feldern; Geburtsdatum »31.02.2010« ist kein Datum und wurde nicht "
                              "übernommen\n"
@@ -1780,8 +1785,8 @@ TEST_F(SchuelerImportTest, RowsThatDoNotFitTheMappingAreListedAfterTheRun)
     ASSERT_TRUE(LaufEnde(f));
     ASSERT_EQ(rec->ZusatzWarnungen.size(), 1);
     EXPECT_EQ(rec->ZusatzWarnungen[0].Warnung,
-              QStringLiteral("Ein Datensatz passte nicht zur Zuordnung. Er wurde mit den Feldern importiert, die "
-                             "er hat; was nicht übernommen wurde, nennt die Zeile:"));
+              QStringLiteral("1 von 1 Datensätzen importiert. Von einem Datensatz wurde nicht alles übernommen; was "
+                             "nicht übernommen wurde, nennt seine Zeile:"));
     EXPECT_EQ(rec->ZusatzWarnungen[0].Zusatz, QStringLiteral("Zeile 2: 4 von 5 Feldern"));
 }
 
@@ -2039,8 +2044,8 @@ TEST_F(SchuelerImportTest, HoursThatAreNoneKeepTheStoredOnesAndAreNamedAfterTheR
     EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), qint64(std::size(faelle))) << "only updates";
     ASSERT_EQ(rec->ZusatzWarnungen.size(), 1);
     EXPECT_EQ(rec->ZusatzWarnungen[0].Warnung,
-              QStringLiteral("%1 Datensätze passten nicht zur Zuordnung. Sie wurden mit den Feldern importiert, die "
-                             "sie haben; was nicht übernommen wurde, nennt ihre Zeile:")
+              QStringLiteral("14 von 14 Datensätzen importiert. Von %1 Datensätzen wurde nicht alles übernommen; was "
+                             "nicht übernommen wurde, nennt ihre Zeile:")
                   .arg(genannt.size()));
     EXPECT_EQ(rec->ZusatzWarnungen[0].Zusatz.split(QLatin1Char('\n')), genannt);
 
@@ -2104,8 +2109,9 @@ TEST_F(SchuelerImportTest, CellsThatReadAsNoneKeepTheStoredValuesAndAreNamedAfte
         {"Haas", 9, "LK",
          "Abiturfach »LK« (D) ist keine Nummer einer Fachmarkierung (3 bis 4) und wurde nicht übernommen"},
         {"Iske", 10, "sehr gut",
-         "Note »sehr gut« (D, EF.1) ist keine Note dieses Halbjahres (1+ bis 6) und wurde nicht übernommen"},
-        {"Jung", 12, "?", "Geschlecht »?« ist kein Geschlecht und wurde nicht übernommen"},
+         "Note »sehr gut« (D, EF.1) ist keine Note dieses Halbjahres (1+ bis 6 oder 00 bis 15 Punkte) und wurde "
+         "nicht übernommen"},
+        {"Jung", 12, "?", "Geschlecht »?« ist kein Geschlecht (m, w, d oder o) und wurde nicht übernommen"},
     };
     QList<std::pair<QString, QString>> vorher;
     QList<std::pair<QString, QString>> zeilen;
