@@ -106,6 +106,8 @@ struct Genommen
     bool Ganz = false;
     // The subjects whose rows took something.
     QSet<QString> Faecher;
+    // The fields taken whose edits derive more than their row.
+    std::vector<const Feld*> Ableitend;
 
     void Merken(const Feld& f)
     {
@@ -113,19 +115,21 @@ struct Genommen
         Ganz = Ganz || f.Zuerst;
         if (!f.Fach.isEmpty())
             Faecher.insert(f.Fach);
+        if (f.Ableiten)
+            Ableitend.push_back(&f);
     }
 };
 
 // What follows from the course path, the Abitur data and the languages: the
 // grades the language list copies from the rows taken, the languages they
-// begin or end, the Abitur subjects and the oral examinations. The
-// languages of the rows taken alone, as the windows derive them after an
-// edit of a row: deriving every language anew would replace a level chosen
-// by hand on one whose row neither writer touched. And a value set by hand
-// (a level chosen by hand) keeps what the record held before: the field
-// holds the value decided for it, from the writer who set it or from the
-// other, and no edit of the other writer's derived it away, or its own
-// record would not hold it.
+// begin or end, the level of a language whose classes or lower-stage grade
+// were taken, the Abitur subjects and the oral examinations. Each derived
+// as the windows derive it after the edit of the field taken: deriving
+// every language anew would replace a level chosen by hand on one whose row
+// neither writer touched. And a value set by hand (a level chosen by hand)
+// keeps what the record held before: the field holds the value decided for
+// it, from the writer who set it or from the other, and no edit of the
+// other writer's derived it away, or its own record would not hold it.
 void Ableiten(Schueler& s, const Genommen& genommen, const std::vector<Feld>& felder)
 {
     if (!genommen.Laufbahn)
@@ -138,6 +142,9 @@ void Ableiten(Schueler& s, const Genommen& genommen, const std::vector<Feld>& fe
         for (const QString& fach : genommen.Faecher)
             s.ErmittleFremdsprachen(fach);
     }
+    // After the rows: the level follows the grades they copied.
+    for (const Feld* f : genommen.Ableitend)
+        f->Ableiten(s);
     s.AktualisiereAbiturDaten();
     s.ErmittleMuendlichePruefung();
     for (const Feld& f : felder)
@@ -158,6 +165,7 @@ Schuelerabgleich::Schuelerabgleich(const Schueler& basis, const Schueler& kopie,
     Aufstellung auf = Felder({&kopie, &gespeichert, &basis});
     // The fields are the comparison's own; the couplings serve only here.
     zFelder = std::move(auf.Felder);
+    zSprachfolge = std::move(auf.Sprachfolge);
     const Werte w = WerteVon(zFelder, basis, kopie, gespeichert);
     const std::vector<bool> eigen = EigeneAenderungen(zFelder, auf.Kopplungen, w, kopie, gespeichert);
     const size_t n = zFelder.size();
@@ -311,8 +319,10 @@ std::shared_ptr<Schueler> Schuelerabgleich::Zusammenfuehren(Konfliktwahl wahl) c
     if (!kommt)
         return ergebnis;
     // What follows from the course path, the Abitur data and the languages
-    // is derived again for the record as merged.
+    // is derived again for the record as merged, and its languages stand in
+    // the merge's order.
     Ableiten(*ergebnis, genommen, zFelder);
+    zSprachfolge(*ergebnis, zKopie, zGespeichert);
     // Check results found for neither record as merged.
     ergebnis->PruefergebnisseLoeschen();
     ergebnis->GeaendertReset();
@@ -347,6 +357,7 @@ Schuelerabgleich::Nachgezogen Schuelerabgleich::Nachziehen(Schueler& basis, Schu
         const std::vector<bool> eigen = EigeneAenderungen(auf.Felder, auf.Kopplungen, w, kopie, gespeichert);
         const std::shared_ptr<Schueler> vorher = kopie.Clone();
         bool genommen = false;
+        bool kopieNimmt = false;
         Genommen inKopie;
         // The regulation version first: taken into the copy, it adapts the
         // course path, whose fields are then compared as adapted.
@@ -366,6 +377,7 @@ Schuelerabgleich::Nachgezogen Schuelerabgleich::Nachziehen(Schueler& basis, Schu
                 if (k != g) {
                     f.Uebernehmen(gespeichert, kopie);
                     genommen = true;
+                    kopieNimmt = true;
                     inKopie.Merken(f);
                     n.Etwas = true;
                 }
@@ -400,6 +412,10 @@ Schuelerabgleich::Nachgezogen Schuelerabgleich::Nachziehen(Schueler& basis, Schu
                 auf.Felder[i].Uebernehmen(*vorher, kopie);
                 zurueck = true;
             }
+        // The copy's languages in the order a store gives them, so that
+        // the window shows them as "Ja" stores them.
+        if (kopieNimmt)
+            auf.Sprachfolge(kopie, *vorher, gespeichert);
         if (!genommen || zurueck)
             break;
     }

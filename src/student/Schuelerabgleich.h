@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -42,15 +43,25 @@ class Schueler;
 // question names is exactly what the stored values keep, and every merge is
 // a record the windows could have made.
 //
+// A merge is one record whichever of the two it starts from: the stored
+// record taking the copy's edits (a store) or the copy taking the stored
+// record's (Nachziehen). So a field taken brings what its edit brings in
+// the window: what follows from it, derived as the window's edit derived
+// it, and, for a language the record lacks, its place in the list, which
+// the merge decides once for both ways. "Ja", "Nein" and a store after
+// Nachziehen store one record, as the window shows it.
+//
 // What follows from other fields is no field of its own: the grades the
 // language list copies from the course path, a language's end and its level
 // where the rule file gives it, the Abitur subjects' averages and the
 // scheduling of the oral examinations are derived again for the merged
-// record, from the rows whose edits derive them in the windows and lists
-// (the plan and the grades; not the absences or the note). Deriving never
-// replaces a value set by hand (a level chosen by hand): the merge holds the
-// one decided for the field. An Abitur subject's part that a writer's move
-// of the subject emptied is that move's, no edit of the part. The check
+// record, from the fields whose edits derive them in the windows and lists
+// (a row's plan and grades, not its absences or note; a language's classes,
+// its lower-stage grade and its level erased, which derive its level on the
+// languages tab). Deriving never replaces a value set by hand (a level
+// chosen by hand): the merge holds the one decided for the field. An Abitur
+// subject's part that a writer's move of the subject emptied is that
+// move's, no edit of the part. The check
 // results and the Abitur verdict are not compared either: they belong to the
 // record they were found for. The merge keeps them where it equals one of
 // the two records and clears them otherwise.
@@ -103,8 +114,10 @@ public:
     // stored record changed it too; so does a field that holds only together
     // with such a field and would not fit it. Afterwards every field the
     // copy changed still holds the copy's value, as in a merge a store
-    // makes. The copy and the base take the stored record's identifiers. The change flags of the copy may be set by
-    // the work; the caller decides what counts as changed.
+    // makes, and the copy's languages stand in the order that merge gives
+    // them. The copy and the base take the stored record's identifiers. The
+    // change flags of the copy may be set by the work; the caller decides
+    // what counts as changed.
     static Nachgezogen Nachziehen(Schueler& basis, Schueler& kopie, const Schueler& gespeichert);
 
     // The compared fields of the records given (the subjects, languages,
@@ -154,6 +167,8 @@ private:
     const Schueler& zKopie;
     const Schueler& zGespeichert;
     std::vector<Feld> zFelder;
+    // Puts a merge's languages in the merge's order.
+    std::function<void(Schueler& ziel, const Schueler& kopie, const Schueler& gespeichert)> zSprachfolge;
     // Per field: the merge takes the copy's value, where the stored record
     // holds another.
     std::vector<bool> zVonKopie;

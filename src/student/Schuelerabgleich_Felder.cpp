@@ -7,6 +7,7 @@
 
 #include "core/Datenstrom.h"
 #include "rules/APODatei.h"
+#include "rules/APOGost.h"
 #include "rules/APOHalter.h"
 #include "settings/TextBaustein.h"
 #include "settings/Textdaten.h"
@@ -21,6 +22,7 @@
 #include "student/Kurs.h"
 #include "student/KursZusatzNoten.h"
 #include "student/LaufbahnDaten.h"
+#include "student/Regelanwendung.h"
 #include "student/Schueler.h"
 #include "student/SchuelerTextBaustein.h"
 #include "student/SprachKurs.h"
@@ -642,6 +644,57 @@ void SpracheAnFachKoppeln(Aufstellung& auf, size_t sprache, const QString& schlu
     }
 }
 
+// The languages of a merge (ziel holds them) in the merge's order, so that
+// a merge is one record whichever of the two records it starts from: the
+// stored record taking the copy's edits, or the copy taking the stored
+// record's. The languages the stored record holds stand in its order, those
+// all three records hold (gemeinsam) in the order ziel holds them, which the
+// merge decided; each language of the copy that the stored record lacks
+// stands in front of the language that follows it in the copy, or at the
+// end, as the languages tab adds one: behind what the other writer added in
+// the same place, as the window's edits are carried onto what it stored.
+// One that neither record holds (given just now by the course path) stays
+// behind them.
+void SprachenOrdnen(Fremdsprachen& ziel, const Fremdsprachen& kopie, const Fremdsprachen& gespeichert,
+                    const QStringList& gemeinsam)
+{
+    QStringList vorhanden;
+    QHash<QString, SprachKursPtr> eintraege;
+    for (const auto& [k, i] : Sprachschluessel(ziel)) {
+        vorhanden << k;
+        eintraege.insert(k, ziel.ZeigeSprache(i));
+    }
+    QStringList entschieden = vorhanden;
+    entschieden.removeIf([&gemeinsam](const QString& k) { return !gemeinsam.contains(k); });
+    QStringList folge;
+    qsizetype n = 0;
+    for (const auto& [k, i] : Sprachschluessel(gespeichert))
+        if (eintraege.contains(k))
+            folge << (gemeinsam.contains(k) ? entschieden.at(n++) : k);
+    QStringList vonKopie;
+    for (const auto& [k, i] : Sprachschluessel(kopie))
+        vonKopie << k;
+    for (qsizetype i = 0; i < vonKopie.size(); ++i) {
+        const QString& k = vonKopie.at(i);
+        if (!eintraege.contains(k) || folge.contains(k))
+            continue;
+        qsizetype stelle = folge.size();
+        for (qsizetype j = i + 1; j < vonKopie.size() && stelle == folge.size(); ++j)
+            if (const qsizetype p = folge.indexOf(vonKopie.at(j)); p >= 0)
+                stelle = p;
+        folge.insert(stelle, k);
+    }
+    for (const QString& k : vorhanden)
+        if (!folge.contains(k))
+            folge << k;
+    if (folge == vorhanden)
+        return;
+    while (ziel.Anzahl() > 0)
+        ziel.Loeschen(ziel.Anzahl());
+    for (const QString& k : folge)
+        ziel.Anfuegen(eintraege.value(k));
+}
+
 // The language list as its panel edits it: each language by itself (added
 // by hand, or with a language of the course path), its classes of the lower
 // stage, its grade there, a level chosen by hand and its other
@@ -721,11 +774,24 @@ void Sprachfelder(Aufstellung& auf, const std::vector<const Schueler*>& schueler
             });
             return i;
         };
+        // The languages tab derives the language's level at once where a
+        // class or the lower-stage grade is chosen, or a level chosen by hand
+        // is erased: a merge that takes one of these derives the level from
+        // what the merged record holds, as the tab would have on it. A level
+        // chosen by hand is no such edit, and the level field keeps it.
+        const auto leitetAb = [&](size_t i, bool vonHandAuch) {
+            auf.Felder[i].Ableiten = [k, vonHandAuch](Schueler& s) {
+                const SprachKursPtr sprache = SpracheVon(s, k);
+                const std::shared_ptr<APOGost> apo = s.AktuelleAPO();
+                if (sprache && apo && (vonHandAuch || Handwahl(*sprache).isEmpty()))
+                    Regelanwendung::GeREintragen(*apo, *sprache);
+            };
+        };
         // A class of the lower stage: a language begun in the upper stage
         // takes it as it is, one of the lower stage through its setter,
         // which keeps the range and the end in line.
         const auto klasse = [&](const QString& name, qint64 SprachKurs::*feld, void (SprachKurs::*setzen)(qint64)) {
-            return teil(
+            const size_t i = teil(
                 name, [feld](const SprachKurs& s) { return QByteArray::number(s.*feld); },
                 [feld, setzen](const SprachKurs& q, SprachKurs& z) {
                     if (z.IstNeueSprache)
@@ -734,6 +800,8 @@ void Sprachfelder(Aufstellung& auf, const std::vector<const Schueler*>& schueler
                         (z.*setzen)(q.*feld);
                 },
                 [feld](const SprachKurs& s) { return s.*feld == 0; });
+            leitetAb(i, true);
+            return i;
         };
         const size_t von = klasse(QStringLiteral("von"), &SprachKurs::SIVon, &SprachKurs::SetzeSIVon);
         const size_t bis = klasse(QStringLiteral("bis"), &SprachKurs::SIBis, &SprachKurs::SetzeSIBis);
@@ -744,10 +812,11 @@ void Sprachfelder(Aufstellung& auf, const std::vector<const Schueler*>& schueler
             const SprachKursPtr e = SpracheVon(b, k);
             return !v || !e || e->SIBis == 0 || v->SIVon <= e->SIBis;
         });
-        teil(
+        const size_t note = teil(
             QStringLiteral("Note"), [](const SprachKurs& s) { return s.SINote().toUtf8(); },
             [](const SprachKurs& q, SprachKurs& z) { z.SetzeSINote(q.SINote()); },
             [](const SprachKurs& s) { return s.SINote().isEmpty(); });
+        leitetAb(note, true);
         const size_t stufe = teil(
             QStringLiteral("GeR"), [](const SprachKurs& s) { return Handwahl(s).toUtf8(); },
             [](const SprachKurs& q, SprachKurs& z) {
@@ -757,6 +826,7 @@ void Sprachfelder(Aufstellung& auf, const std::vector<const Schueler*>& schueler
             },
             [](const SprachKurs& s) { return Handwahl(s).isEmpty(); });
         auf.Felder[stufe].VonHand = true;
+        leitetAb(stufe, false);
         teil(
             QStringLiteral("Sonstige Qualifikationen"), [](const SprachKurs& s) { return s.Sonstiges.toUtf8(); },
             [](const SprachKurs& q, SprachKurs& z) { z.Sonstiges = q.Sonstiges; },
@@ -769,6 +839,9 @@ void Sprachfelder(Aufstellung& auf, const std::vector<const Schueler*>& schueler
     QStringList gemeinsam = schluessel;
     for (const Schueler* s : schueler)
         gemeinsam.removeIf([s](const QString& k) { return SprachPosition(*s->Basis->Sprachen, k) == 0; });
+    auf.Sprachfolge = [gemeinsam](Schueler& ziel, const Schueler& kopie, const Schueler& gespeichert) {
+        SprachenOrdnen(*ziel.Basis->Sprachen, *kopie.Basis->Sprachen, *gespeichert.Basis->Sprachen, gemeinsam);
+    };
     if (gemeinsam.size() < 2)
         return;
     const auto reihe = [gemeinsam](const Fremdsprachen& sprachen) {

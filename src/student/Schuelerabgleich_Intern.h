@@ -50,6 +50,12 @@ struct Schuelerabgleich::Feld
     // of the row. Empty for an entry whose edit derives nothing there (the
     // absences and the note of a course, as the lists store them).
     QString Fach = {};
+    // What else the field's edit derives in the window, done to a record the
+    // field is taken into once the rows are derived: a language's classes,
+    // its lower-stage grade and its level erased give the language the level
+    // the languages tab derives with them. Empty where the edit derives
+    // nothing beyond its row.
+    std::function<void(Schueler&)> Ableiten = {};
     // A value a user sets by hand over what the rule file would derive (a
     // language's level chosen by hand): deriving a merged record never
     // replaces it, as neither writer's edit did.
@@ -80,6 +86,10 @@ struct Schuelerabgleich::Aufstellung
 {
     std::vector<Feld> Felder;
     std::vector<Kopplung> Kopplungen;
+    // Puts the languages of a record the merge made (from the copy and the
+    // stored record given) in the merge's order, whichever of the two it
+    // started from.
+    std::function<void(Schueler& ziel, const Schueler& kopie, const Schueler& gespeichert)> Sprachfolge;
 
     size_t Neu(Feld feld)
     {

@@ -813,6 +813,25 @@ QByteArray Gespeichert(const Schueler& s)
     kopie->Speichern(strom, false);
     return bytes;
 }
+
+// The language list in its order, each language with its classes and its
+// level: what a stored record that differs shows first.
+std::string Sprachen(const Schueler& s)
+{
+    QStringList sprachen;
+    for (qint64 i = 1; i <= s.Basis->Sprachen->Anzahl(); ++i) {
+        const SprachKursPtr k = s.Basis->Sprachen->ZeigeSprache(i);
+        sprachen << QStringLiteral("%1 %2-%3 Klasse %4-%5 GeR=%6%7 (%8)")
+                        .arg(k->Fach)
+                        .arg(k->Von)
+                        .arg(k->Bis)
+                        .arg(k->SIVon)
+                        .arg(k->SIBis)
+                        .arg(k->GeR, k->manuell ? QStringLiteral(" manuell") : QString(),
+                             k->GERHalbjahre ? k->GERHalbjahre->Ausgeben() : QString());
+    }
+    return sprachen.join(QStringLiteral("; ")).toStdString();
+}
 } // namespace
 
 // Every pair of distinct fields that a window and a list or another window
@@ -1052,20 +1071,23 @@ FachDatenPtr Zeile(const char* fach, qint64 wert)
 } // namespace
 
 // Generated pairs of edits of the window and another writer, among them both
-// adding the same subject or language with different entries, a new
-// language against its subject removed, levels chosen by hand (over the one
-// level the rule file gives, over several, one of several) against the
-// hours, note and grade of their language's row, and an Abitur subject moved
-// against its parts or moved alike by both: each compared, merged, taken
-// into the window (Nachziehen) and stored later. A field only one writer
-// changed keeps that writer's value, a field both changed differently is
-// named, "Ja" stores the window's value of every field named and "Nein" the
-// stored one, an Abitur subject comes with the parts of the record it is
-// taken from, and a pair with nothing alike, or whose edits made one after
-// the other give one record in either order, asks nothing and stores that
-// record. After Nachziehen the window still holds every value it set and
-// shows what "Ja" stores, and the later store asks and stores what the
-// closing question did.
+// adding the same subject or language with different entries, each adding
+// another language, a new language against its subject removed, levels
+// chosen by hand (over the one level the rule file gives, over several, one
+// of several) against the hours, note and grade of their language's row,
+// the classes and the lower-stage grade chosen on the languages tab, which
+// derive the level, and an Abitur subject moved against its parts or moved
+// alike by both: each compared, merged, taken into the window (Nachziehen)
+// and stored later. A field only one writer changed keeps that writer's
+// value, a field both changed differently is named, "Ja" stores the
+// window's value of every field named and "Nein" the stored one, an Abitur
+// subject comes with the parts of the record it is taken from, and a pair
+// with nothing alike, or whose edits made one after the other give one
+// record in either order, asks nothing and stores that record. A pair that
+// asks nothing stores, byte for byte as stored, the record of the edits
+// made one after the other. After Nachziehen the window still holds every
+// value it set and shows what "Ja" stores, and the later store asks what
+// the closing question did and stores the same record, byte for byte.
 TEST_F(Schuelerabgleich_, GenerierteBearbeitungenBeiderSchreiberBehaltenWasEntschiedenIst)
 {
     ASSERT_TRUE(KUVRADaten::APODaten->AlleFremdsprachenNeu->Enthalten(QStringLiteral("SN")));
@@ -1100,25 +1122,51 @@ TEST_F(Schuelerabgleich_, GenerierteBearbeitungenBeiderSchreiberBehaltenWasEntsc
                                          kurs->ZusatzInfo = QString::fromUtf8(hinweis);
                                          Ableiten(s);
                                      }});
-    // Spanish of the lower stage from the languages tab.
+    // A language of the lower stage given to the first free row of the
+    // languages tab, from the class, with the grade where one is given; the
+    // tab derives its level with the class and with the grade.
+    const auto sprachDazu = [](const char* fach, qint64 von, const char* schulnote) {
+        return [=](Schueler& s) {
+            SprachKursPtr sprache = s.Basis->Sprachen->FindeSprache(QString::fromLatin1(fach));
+            if (!sprache) {
+                sprache = std::make_shared<SprachKurs>(QString::fromLatin1(fach));
+                s.Basis->Sprachen->Anfuegen(sprache);
+            }
+            sprache->SetzeSIVon(von);
+            sprache->SetzeSINote(QString::fromUtf8(schulnote));
+            Regelanwendung::GeREintragen(*s.AktuelleAPO(), *sprache);
+        };
+    };
     for (qint64 von : {6, 8})
         for (const char* schulnote : {"", "2"})
-            bearbeitungen.push_back({"S von " + std::to_string(von) + " " + schulnote, {"S"}, [=](Schueler& s) {
-                                         SprachKursPtr spanisch = s.Basis->Sprachen->FindeSprache(QStringLiteral("S"));
-                                         if (!spanisch) {
-                                             spanisch = std::make_shared<SprachKurs>(QStringLiteral("S"));
-                                             s.Basis->Sprachen->Anfuegen(spanisch);
-                                         }
-                                         spanisch->SetzeSIVon(von);
-                                         spanisch->SetzeSINote(QString::fromUtf8(schulnote));
-                                     }});
+            bearbeitungen.push_back(
+                {"S von " + std::to_string(von) + " " + schulnote, {"S"}, sprachDazu("S", von, schulnote)});
+    bearbeitungen.push_back({"I von 7", {"I"}, sprachDazu("I", 7, "")});
+    // The classes and the lower-stage grade of the languages the record
+    // holds, chosen from the menus of the languages tab, which derives the
+    // level at once.
+    const auto amReiter = [](const char* fach, std::function<void(SprachKurs&)> setzen) {
+        return [=](Schueler& s) {
+            if (const SprachKursPtr k = s.Basis->Sprachen->FindeSprache(QString::fromLatin1(fach))) {
+                setzen(*k);
+                Regelanwendung::GeREintragen(*s.AktuelleAPO(), *k);
+            }
+        };
+    };
+    for (qint64 von : {9, 7})
+        bearbeitungen.push_back(
+            {"E von " + std::to_string(von), {"E von"}, amReiter("E", [von](SprachKurs& k) { k.SetzeSIVon(von); })});
+    bearbeitungen.push_back({"L bis 9", {"L bis"}, amReiter("L", [](SprachKurs& k) { k.SetzeSIBis(9); })});
+    bearbeitungen.push_back(
+        {"L Note 2", {"L Note"}, amReiter("L", [](SprachKurs& k) { k.SetzeSINote(QStringLiteral("2")); })});
     // The row taken out takes its entries and its language's level with it.
-    bearbeitungen.push_back({"SN entfernt", {"SN", "SN GeR", "SN Fehl", "SN Hinweise", "SN Note"}, [](Schueler& s) {
-                                 for (qint64 i = 0; i <= s.Laufbahn->FachdatenMax(); ++i)
-                                     if (s.Laufbahn->FachdatenZeigen(i)->Fachkuerzel == QLatin1String("SN"))
-                                         s.Laufbahn->FachdatenLoeschen(i);
-                                 Ableiten(s);
-                             }});
+    bearbeitungen.push_back(
+        {"SN entfernt", {"SN", "SN GeR", "SN Fehl", "SN Hinweise", "SN Note", "SN Sonstiges"}, [](Schueler& s) {
+             for (qint64 i = 0; i <= s.Laufbahn->FachdatenMax(); ++i)
+                 if (s.Laufbahn->FachdatenZeigen(i)->Fachkuerzel == QLatin1String("SN"))
+                     s.Laufbahn->FachdatenLoeschen(i);
+             Ableiten(s);
+         }});
     bearbeitungen.push_back({"SN GeR von Hand", {"SN GeR"}, [](Schueler& s) {
                                  const SprachKursPtr sn = s.Basis->Sprachen->FindeSprache(QStringLiteral("SN"));
                                  if (!sn)
@@ -1134,6 +1182,10 @@ TEST_F(Schuelerabgleich_, GenerierteBearbeitungenBeiderSchreiberBehaltenWasEntsc
     bearbeitungen.push_back({"E Sonstiges", {"E"}, [](Schueler& s) {
                                  s.Basis->Sprachen->FindeSprache(QStringLiteral("E"))->Sonstiges =
                                      QStringLiteral("Zertifikat");
+                             }});
+    bearbeitungen.push_back({"SN Sonstiges", {"SN Sonstiges"}, [](Schueler& s) {
+                                 if (const SprachKursPtr sn = s.Basis->Sprachen->FindeSprache(QStringLiteral("SN")))
+                                     sn->Sonstiges = QStringLiteral("Zertifikat");
                              }});
     // A level chosen by hand: Spanish's over the one level the rule file
     // gives it (the languages tab's Ctrl-click offers every level),
@@ -1252,6 +1304,24 @@ TEST_F(Schuelerabgleich_, GenerierteBearbeitungenBeiderSchreiberBehaltenWasEntsc
             paare.push_back({zwei, {eins}});
             paare.push_back({{eins}, zwei});
         }
+    // The window edits Spanish of the upper stage, which the other writer
+    // erased while adding Spanish of the lower stage (or the other way
+    // round): the languages each record adds stand in one order, whichever
+    // way the window stores.
+    const auto bearbeitung = [&](const std::string& name) {
+        const auto b = std::find_if(bearbeitungen.begin(), bearbeitungen.end(),
+                                    [&](const Bearbeitung& e) { return e.name == name; });
+        if (b == bearbeitungen.end()) {
+            ADD_FAILURE() << "no edit " << name;
+            return &bearbeitungen.front();
+        }
+        return &*b;
+    };
+    const Folge spanischStattSN {bearbeitung("S von 6 "), bearbeitung("SN entfernt")};
+    for (const char* name : {"SN Sonstiges", "SN GeR von Hand", "I von 7", "E von 9"}) {
+        paare.push_back({{bearbeitung(name)}, spanischStattSN});
+        paare.push_back({spanischStattSN, {bearbeitung(name)}});
+    }
     // And pairs drawn at random, of one or two edits each.
     for (int paar = 0; paar < 300; ++paar) {
         std::pair<Folge, Folge> p;
@@ -1374,6 +1444,19 @@ TEST_F(Schuelerabgleich_, GenerierteBearbeitungenBeiderSchreiberBehaltenWasEntsc
                 EXPECT_TRUE(Gleich(f, 3, 0)) << f.Name.toStdString() << ": \"Nein\" stores the edits made in turn";
             }
         }
+        // A pair that asks nothing stores, as stored and with what follows
+        // from it (a language's level derived from its classes, the order
+        // of the languages), the record of the two edits made one after the
+        // other: both orders where they give one record, else one of them.
+        if (gemacht && genannt.isEmpty()) {
+            const QByteArray gespeichertJa = Gespeichert(*ja);
+            const QByteArray zuerstFenster = Gespeichert(*fensterZuerst);
+            const QByteArray zuerstAnderer = Gespeichert(*andererZuerst);
+            EXPECT_TRUE(gespeichertJa == zuerstFenster || gespeichertJa == zuerstAnderer)
+                << "\"Ja\" stores the edits made in turn: " << Sprachen(*ja) << " | window first "
+                << Sprachen(*fensterZuerst) << " | other writer first " << Sprachen(*andererZuerst);
+            EXPECT_TRUE(Gespeichert(*nein) == gespeichertJa) << "\"Nein\" stores what \"Ja\" does";
+        }
 
         // The other writer's record reaches the window, and it stores later:
         // the window keeps every value it set, and the later store decides
@@ -1400,6 +1483,12 @@ TEST_F(Schuelerabgleich_, GenerierteBearbeitungenBeiderSchreiberBehaltenWasEntsc
             EXPECT_TRUE(Gleich(f, 1, 2));
             EXPECT_TRUE(Gleich(f, 3, 4));
         }
+        // And the later store is the closing question's, as stored.
+        EXPECT_TRUE(Gespeichert(*jaSpaeter) == Gespeichert(*ja))
+            << "\"Ja\" after Nachziehen: " << Sprachen(*jaSpaeter) << " | at the closing question " << Sprachen(*ja);
+        EXPECT_TRUE(Gespeichert(*neinSpaeter) == Gespeichert(*nein))
+            << "\"Nein\" after Nachziehen: " << Sprachen(*neinSpaeter) << " | at the closing question "
+            << Sprachen(*nein);
         if (HasFailure())
             return;
     }

@@ -2,9 +2,11 @@
 // record: a level of English chosen by hand against the course list's entry
 // of her English course, or another window's town; an Abitur subject's
 // written grade against the other window's move of the subject, or the
-// other window's grade where both windows made the same move. Typed and
-// clicked as a teacher does, answered through the real message boxes, each
-// stored record checked field by field.
+// other window's grade where both windows made the same move; a class or
+// the lower-stage grade chosen on the languages tab, with the level the tab
+// derives, against another window's town. Typed and clicked as a teacher
+// does, answered through the real message boxes, each stored record checked
+// field by field.
 
 #include "ZweiSchreiberFixtur.h"
 
@@ -250,4 +252,75 @@ TEST_F(VonHandGesetzt, DieselbeVerschiebungBehaeltDieNoteDesAnderen)
         EXPECT_TRUE(stumm->Anfragen.isEmpty()) << stumm->Anfragen.front().Nachricht.toStdString();
         AlleFensterZu();
     }
+}
+
+// Albers's English from class 5 to 10, its level never derived, as an older
+// document holds it. Her window chooses on the languages tab the class
+// English began in, the class it ended in, or its lower-stage grade, and
+// the tab derives the level at once; another window types the town "Essen"
+// and stores. Nothing clashed: the closing question names nothing, and
+// "Ja", or "Abbrechen" followed by a "Sichern" that asks nothing, stores the
+// languages as the window shows them, in their order, with the level the
+// window derived, beside the town.
+TEST_F(VonHandGesetzt, EineKlasseAmSprachenreiterKommtMitIhrerStufe)
+{
+    struct Fall
+    {
+        const char* name;
+        SprachKnopf* (SprachenSeite::*knopf)(qint64) const;
+        QString eintrag;
+    };
+    const Fall faelle[] = {
+        {"von", &SprachenSeite::SpracheVon, QStringLiteral("Klasse 9")},
+        {"bis", &SprachenSeite::SpracheBis, QStringLiteral("Klasse 9")},
+        {"Note", &SprachenSeite::SprachNote, QStringLiteral("2")},
+    };
+    for (const Fall& fall : faelle)
+        for (const QString& antwort : {QStringLiteral("Ja"), QStringLiteral("Abbrechen")}) {
+            SCOPED_TRACE(std::string(fall.name) + ", " + antwort.toStdString());
+            DialogRecorderGuard stumm;
+            aufnahme = &*stumm;
+            Oeffnen();
+            {
+                const SprachKursPtr englisch = Gespeichert().Basis->Sprachen->FindeSprache(QStringLiteral("E"));
+                ASSERT_NE(englisch, nullptr);
+                englisch->SetzeSIVon(5);
+                ASSERT_EQ(Sprache(Gespeichert(), "E"),
+                          QStringLiteral("E von=5 bis=10 Note= GeR= manuell=0 neu=0 Sonstiges="));
+            }
+            const qint64 zeile = Sprachzeile(Gespeichert(), "E");
+            QPointer<Schuelerfenster> f = Schuelerfenster::Oeffnen(position);
+            ASSERT_TRUE(f);
+            Schuelertexte::AusSprachmenue(*f, fall.knopf, zeile, fall.eintrag);
+            const QStringList imFenster = Sprachen(*f->Steuerung().derSchueler);
+            const QString stufe = GeRKnopf(*f);
+            ASSERT_FALSE(stufe.isEmpty()) << "the tab derives the level";
+            ASSERT_EQ(imFenster.size(), 2);
+            ASSERT_TRUE(imFenster.front().startsWith(QStringLiteral("E ")) &&
+                        imFenster.front().contains(QStringLiteral(" GeR=%1 ").arg(stufe)))
+                << imFenster.front().toStdString();
+            {
+                Meldungsfenster meldungen;
+                meldungen.KnopfSpaeter(antwort);
+                AndererSichertOrt(QStringLiteral("Essen"));
+                ASSERT_EQ(meldungen.Texte.size(), 1);
+                const QString& frage = meldungen.Texte.front();
+                EXPECT_TRUE(frage.contains(kBleibt) && !frage.contains(QStringLiteral("überschreibt")))
+                    << "the question names nothing: " << frage.toStdString();
+            }
+            if (antwort == QLatin1String("Abbrechen")) {
+                ASSERT_TRUE(f) << "the window stays with its edits";
+                EXPECT_EQ(f->Steuerung().derSchueler->Basis->Ort, QStringLiteral("Essen"));
+                EXPECT_EQ(Sprachen(*f->Steuerung().derSchueler), imFenster);
+                EXPECT_EQ(GeRKnopf(*f), stufe) << "the window keeps its level";
+                EXPECT_EQ(SichernOhneFrage(*f), QStringList());
+            } else {
+                EXPECT_TRUE(f.isNull());
+            }
+            const Schueler& s = Gespeichert();
+            EXPECT_EQ(s.Basis->Ort, QStringLiteral("Essen"));
+            EXPECT_EQ(Sprachen(s), imFenster) << "the languages as the window showed them, in their order";
+            EXPECT_TRUE(stumm->Anfragen.isEmpty()) << stumm->Anfragen.front().Nachricht.toStdString();
+            AlleFensterZu();
+        }
 }

@@ -448,23 +448,7 @@ TEST_F(ZweiSchreiber, EineNeueSpracheUndIhrFachSindEinKonflikt)
         DialogRecorderGuard stumm;
         aufnahme = &*stumm;
         Oeffnen();
-        {
-            // Spanish of the upper stage, taken in every half-year and graded
-            // in EF.1 to Q1.1, as the grid would enter it.
-            Schueler& s = Gespeichert();
-            auto sn = std::make_shared<FachDaten>(QStringLiteral("SN"), std::make_shared<Menge>());
-            for (qint64 h = 1; h <= 6; ++h) {
-                auto kurs = std::make_shared<Kurs>();
-                if (h <= 3)
-                    kurs->Note = noten->WertToKuerzel(8 + h);
-                sn->KursEintragen(h, kurs);
-            }
-            s.Laufbahn->FachdatenAnfuegen(sn);
-            s.GeaendertLaufbahn(true);
-            s.ErmittleFremdsprachen();
-            ASSERT_NE(s.Basis->Sprachen->FindeSprache(QStringLiteral("SN")), nullptr);
-            s.GeaendertReset();
-        }
+        ASSERT_NO_FATAL_FAILURE(SpanischDerOberstufe());
         const QStringList vorherZeile = Zeile(Gespeichert(), "SN");
         const QStringList vorherSprachen = Sprachen(Gespeichert());
         const Felder vorher = FelderVon(Gespeichert());
@@ -501,6 +485,80 @@ TEST_F(ZweiSchreiber, EineNeueSpracheUndIhrFachSindEinKonflikt)
         EXPECT_EQ(Sprachen(s), sprachen);
         for (const auto& [feld, wert] : FelderVon(s))
             EXPECT_EQ(wert, vorher.at(feld)) << "stored " << feld.toStdString();
+        EXPECT_TRUE(stumm->Anfragen.isEmpty()) << stumm->Anfragen.front().Nachricht.toStdString();
+        AlleFensterZu();
+    }
+}
+
+// Spanish begun in the upper stage (SN) on Albers's course path, after her
+// English and French. The first window chooses SN's level by hand; the
+// second takes SN out of the course path with the eraser, gives Spanish of
+// the lower stage to the first free row and stores. The first window's
+// question names SN's row, the language and its level. Whichever way the
+// window stores, the languages stand in one order: what the other window
+// stored where it stored it, the window's SN after it, with its level. "Ja"
+// at once, or "Abbrechen", the window then showing that order, and "Ja" at
+// its next "Sichern" store the same record; "Nein" keeps the other window's.
+TEST_F(ZweiSchreiber, EineBehalteneSpracheStehtHinterDerDesAnderen)
+{
+    struct Fall
+    {
+        const char* name;
+        QStringList antworten; // the closing question's, then the "Sichern"'s
+        bool behalten;
+    };
+    const Fall faelle[] = {
+        {"Ja", {"Ja"}, true},
+        {"Abbrechen, then Sichern and Ja", {"Abbrechen", "Ja"}, true},
+        {"Nein", {"Nein"}, false},
+        {"Abbrechen, then Sichern and Nein", {"Abbrechen", "Nein"}, false},
+    };
+    const QString genannt = Ueberschreibt(QStringLiteral("Fach SN; Fremdsprache SN; Fremdsprache SN: GeR"));
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        DialogRecorderGuard stumm;
+        aufnahme = &*stumm;
+        Oeffnen();
+        ASSERT_NO_FATAL_FAILURE(SpanischDerOberstufe());
+        const QStringList vorherZeile = Zeile(Gespeichert(), "SN");
+        const QStringList vorherSprachen = Sprachen(Gespeichert());
+        QPointer<Schuelerfenster> a = Schuelerfenster::Oeffnen(position);
+        QPointer<Schuelerfenster> b = Schuelerfenster::Oeffnen(position);
+        ASSERT_TRUE(a && b);
+        Schuelertexte::AusSprachmenue(*a, &SprachenSeite::GeR, 3, QStringLiteral("B1"), Qt::ControlModifier);
+        const QString snImFenster = Sprache(*a->Steuerung().derSchueler, "SN");
+        ASSERT_EQ(snImFenster.section(QLatin1Char(' '), 4, 5), QStringLiteral("GeR=B1 manuell=1"));
+        FachLoeschen(*b, "SN");
+        SpanischDazu(*b, QStringLiteral("Klasse 6"));
+        const QStringList vonB = Sprachen(*b->Steuerung().derSchueler);
+        ASSERT_EQ(vonB.size(), 3);
+        ASSERT_EQ(vonB.mid(0, 2), vorherSprachen.mid(0, 2));
+        ASSERT_TRUE(vonB.last().startsWith(QStringLiteral("S "))) << vonB.last().toStdString();
+        const QString frage = AndererSichert(*b, fall.antworten.front());
+        EXPECT_TRUE(frage.endsWith(genannt)) << frage.toStdString();
+        // English, French and the lower stage's Spanish as the second window
+        // stored them, the window's SN behind them.
+        QStringList erwartet = vonB;
+        if (fall.behalten)
+            erwartet << snImFenster;
+        if (fall.antworten.size() > 1) {
+            ASSERT_TRUE(a) << "the window stays with its edit";
+            EXPECT_EQ(Sprachen(*a->Steuerung().derSchueler), vonB + QStringList {snImFenster})
+                << "the window shows the order a store keeps";
+            auto* seite = qobject_cast<SprachenSeite*>(a->Seite(S::Sprachen));
+            EXPECT_EQ(seite->SekIFach(4)->text(), QStringLiteral("SN - Spanisch (neu einsetzend)"))
+                << "and shows it on the tab";
+            EXPECT_EQ(seite->GeR(4)->text(), QStringLiteral("B1"));
+            EXPECT_EQ(SichernMit(*a, fall.antworten.at(1)), genannt) << "the clash is asked again";
+        } else {
+            EXPECT_TRUE(a.isNull());
+        }
+        const Schueler& s = Gespeichert();
+        EXPECT_EQ(Sprachen(s), erwartet);
+        if (fall.behalten)
+            EXPECT_EQ(Zeile(s, "SN"), vorherZeile) << "the row with its grades";
+        else
+            EXPECT_TRUE(Zeile(s, "SN").isEmpty());
         EXPECT_TRUE(stumm->Anfragen.isEmpty()) << stumm->Anfragen.front().Nachricht.toStdString();
         AlleFensterZu();
     }

@@ -78,14 +78,36 @@ protected:
     }
 
     // Spanish given to the first free row of the languages tab (row 3, after
-    // Albers's English and French), from the class, with the grade where
-    // one is given.
+    // Albers's English and French, unless the window holds more), from the
+    // class, with the grade where one is given.
     static void SpanischDazu(Schuelerfenster& f, const QString& klasse, const QString& note = QString())
     {
-        Schuelertexte::AusSprachmenue(f, &SprachenSeite::SekIFach, 3, QStringLiteral("S - Spanisch"));
-        Schuelertexte::AusSprachmenue(f, &SprachenSeite::SpracheVon, 3, klasse);
+        const qint64 zeile = f.Steuerung().derSchueler->Basis->Sprachen->Anzahl() + 1;
+        Schuelertexte::AusSprachmenue(f, &SprachenSeite::SekIFach, zeile, QStringLiteral("S - Spanisch"));
+        Schuelertexte::AusSprachmenue(f, &SprachenSeite::SpracheVon, zeile, klasse);
         if (!note.isEmpty())
-            Schuelertexte::AusSprachmenue(f, &SprachenSeite::SprachNote, 3, note);
+            Schuelertexte::AusSprachmenue(f, &SprachenSeite::SprachNote, zeile, note);
+    }
+
+    // Spanish begun in the upper stage (SN) in Albers's stored course path,
+    // taken in every half-year and graded in EF.1 to Q1.1, as the grid would
+    // enter it, and in her language list after English and French.
+    void SpanischDerOberstufe() const
+    {
+        Schueler& s = Gespeichert();
+        auto sn = std::make_shared<FachDaten>(QStringLiteral("SN"), std::make_shared<Menge>());
+        for (qint64 h = 1; h <= 6; ++h) {
+            auto kurs = std::make_shared<Kurs>();
+            if (h <= 3)
+                kurs->Note = noten->WertToKuerzel(8 + h);
+            sn->KursEintragen(h, kurs);
+        }
+        s.Laufbahn->FachdatenAnfuegen(sn);
+        s.GeaendertLaufbahn(true);
+        s.ErmittleFremdsprachen();
+        ASSERT_EQ(s.Basis->Sprachen->Anzahl(), 3);
+        ASSERT_EQ(s.Basis->Sprachen->ZeigeSprache(3)->Fach, QStringLiteral("SN"));
+        s.GeaendertReset();
     }
 
     // The subject added from the menu of the course-path grid's "Fach"
