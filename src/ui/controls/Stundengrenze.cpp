@@ -1,34 +1,40 @@
 #include "ui/controls/Stundengrenze.h"
 
+#include "core/Dialoge.h"
 #include "core/Feldgrenzen.h"
 #include "ui/controls/Bytegrenze.h"
+#include "ui/core/Eingabeablehnung.h"
 
 #include <QLineEdit>
-#include <QWidget>
 
-Stundengrenze::Stundengrenze(QObject* eltern)
-    : QValidator(eltern)
+namespace Stundengrenze
 {
+std::optional<qint64> Lesen(QLineEdit& feld, qint64 gespeichert)
+{
+    const QString text = feld.text();
+    const std::optional<qint64> stunden = Feldgrenzen::GetippteStunden(text);
+    if (!stunden)
+        Ablehnen(feld, gespeichert, Feldgrenzen::Stundengrund(text));
+    return stunden;
 }
 
-void Stundengrenze::Setzen(QLineEdit& feld)
+void Ablehnen(QLineEdit& feld, qint64 gespeichert, const QString& grund)
 {
-    feld.setValidator(new Stundengrenze(&feld));
+    Dialoge::Signalton();
+    feld.setText(QString::number(gespeichert));
+    feld.selectAll();
+    // A read-only field shows what the program puts in and says nothing.
+    if (grund.isEmpty() || feld.isReadOnly())
+        Eingabeablehnung::Aufheben(feld);
+    else
+        Bytegrenze::GrundZeigen(feld, grund);
 }
 
-bool Stundengrenze::Nimmt(const QString& text)
+void Zeigen(QLineEdit& feld, qint64 stunden)
 {
-    return Feldgrenzen::GetippteStunden(text).has_value();
+    const QString text = QString::number(stunden);
+    if (feld.text() != text)
+        feld.setText(text);
+    Eingabeablehnung::Aufheben(feld);
 }
-
-QValidator::State Stundengrenze::validate(QString& eingabe, int& /*position*/) const
-{
-    if (Nimmt(eingabe))
-        return Acceptable;
-    // The field says why, as the byte limit of the text fields does; a
-    // read-only field shows what the program puts in and says nothing.
-    auto* feld = qobject_cast<QLineEdit*>(parent());
-    if (feld && !feld->isReadOnly())
-        Bytegrenze::GrundZeigen(*feld, Feldgrenzen::Stundengrund(eingabe));
-    return Invalid;
-}
+} // namespace Stundengrenze

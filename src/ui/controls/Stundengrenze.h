@@ -1,23 +1,31 @@
 #pragma once
 
-#include <QValidator>
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
 
 class QLineEdit;
 
-// Holds a line edit's hours of absence to what the student's record stores:
-// its text is read as every input reads typed hours (Feldgrenzen::
-// GetippteStunden). A key or a paste that would make it no hours (a letter,
-// a comma, a sign) or hours the record cannot hold is refused, and the
-// field, given as the validator's parent, says why.
-class Stundengrenze : public QValidator
+// How a line edit that keeps hours of absence (the course box's fields, the
+// hand-kept sums of the absences tab) reads what is typed into it: as the
+// cells of the lists and of the student window read theirs. Keys are not
+// filtered, so that a text is never turned into other hours while it is
+// typed ("12,5" stays "12,5", never "125"); once the field is left, its
+// whole text is read as every input reads typed hours (Feldgrenzen::
+// GetippteStunden). What is no hours the record holds is refused as a cell
+// refuses it: the beep, the stored hours back in the field with its text
+// selected, and the field says why (Feldgrenzen::Stundengrund).
+namespace Stundengrenze
 {
-public:
-    explicit Stundengrenze(QObject* eltern);
-
-    // Gives the field a limit of its own, with the field as its parent.
-    static void Setzen(QLineEdit& feld);
-    // Whether the text is hours the record can keep; an empty text is 0.
-    static bool Nimmt(const QString& text);
-
-    State validate(QString& eingabe, int& position) const override;
-};
+// The hours the field's whole text gives; nothing once it is refused, the
+// field showing gespeichert again.
+std::optional<qint64> Lesen(QLineEdit& feld, qint64 gespeichert);
+// Refuses what the field holds: the beep, gespeichert back in the field,
+// selected, and the reason said; without one, a reason said before is
+// cleared, as a cell refuses unexcused hours above the total.
+void Ablehnen(QLineEdit& feld, qint64 gespeichert, const QString& grund = QString());
+// The taken hours as the record keeps them ("2.7" as "2"); a reason said
+// before is cleared.
+void Zeigen(QLineEdit& feld, qint64 stunden);
+} // namespace Stundengrenze

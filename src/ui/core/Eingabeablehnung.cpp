@@ -29,6 +29,16 @@ void Zeigen(QWidget& feld, const QString& grund)
     });
 }
 
+void ZeigenAn(QWidget& ueber, const QPoint& wo, const QString& grund)
+{
+    if (grund.isEmpty())
+        return;
+    QTimer::singleShot(300, &ueber, [ziel = QPointer<QWidget>(&ueber), wo, grund] {
+        if (ziel && ziel->isVisible())
+            QToolTip::showText(wo, grund, ziel);
+    });
+}
+
 void ZeigenUndMarkieren(QWidget& feld, const QString& grund)
 {
     if (!Markiert(feld)) {

@@ -9,13 +9,13 @@
 #include "student/Fehlstunden.h"
 #include "student/Kurs.h"
 #include "student/Schueler.h"
-#include "ui/controls/Bytegrenze.h"
 #include "ui/controls/Stundengrenze.h"
 #include "ui/core/Listenfeld.h"
 #include "ui/student/Zellenmodell.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -107,10 +107,9 @@ FehlstundenSeite::FehlstundenSeite(const bool& initLaeuft, QWidget* parent)
             feld->setFont(arial);
             feld->setProperty("Index", h);
             feld->setContextMenuPolicy(Qt::CustomContextMenu);
+            // A sum is read whole when its field is left, as the cells read
+            // their hours: no key is refused on the way.
             feld->installEventFilter(this);
-            // A sum is stored as it is typed: a key that would make hours the
-            // record cannot hold is refused.
-            Stundengrenze::Setzen(*feld);
             connect(feld, &QLineEdit::textChanged, this, [this, feld] { Summenfeld_TextChanged(feld); });
             connect(feld, &QWidget::customContextMenuRequested, this,
                     [this, feld](const QPoint& punkt) { Summenmenue(feld, punkt); });
@@ -173,11 +172,16 @@ void FehlstundenSeite::Zeigen(Schueler& schueler)
 bool FehlstundenSeite::Uebernehmen()
 {
     Seitenlayout::EditorBeenden(*zFehlListe);
+    // A sum still being typed is read as when its field is left; what it
+    // refuses keeps the page shown and the student unsaved.
+    bool genommen = true;
+    for (QLineEdit* feld : zEditFehl + zEditUFehl)
+        genommen = SummeLesen(feld) && genommen;
     if (zSchueler) {
         UpdateFehlListe();
         UpdateFehlSummen();
     }
-    return true;
+    return genommen;
 }
 
 std::shared_ptr<Kurs> FehlstundenSeite::VorhandenerKurs(qint64 zeile, qint64 spalte) const
@@ -234,20 +238,57 @@ void FehlstundenSeite::CheckFehlSumme_ValueChanged()
     emit Geaendert(false);
 }
 
+qint64 FehlstundenSeite::GespeicherteSumme(QLineEdit* feld) const
+{
+    const qint64 h = feld->property("Index").toLongLong();
+    const Fehlstunden& f = *zSchueler->Basis->Fehlstd;
+    return zEditFehl.contains(feld) ? f.FehlStundenLiefern(h) : f.UFehlStundenLiefern(h);
+}
+
 void FehlstundenSeite::Summenfeld_TextChanged(QLineEdit* feld)
 {
-    if (Fuellt() || !zSchueler)
+    if (Fuellt() || !zSchueler || feld->isReadOnly())
         return;
-    // The field's limit lets no other text in than hours the record holds.
-    const std::optional<qint64> wert = Feldgrenzen::GetippteStunden(feld->text());
-    if (!wert)
+    // The text is read when the field is left; until then the student counts
+    // as edited, so that "Sichern" reads it and closing asks.
+    if (feld->text() != QString::number(GespeicherteSumme(feld))) {
+        zSchueler->GeaendertBasis();
+        emit Geaendert(false);
+    }
+}
+
+bool FehlstundenSeite::SummeLesen(QLineEdit* feld)
+{
+    if (!zSchueler || feld->isReadOnly())
+        return true;
+    const qint64 gespeichert = GespeicherteSumme(feld);
+    if (feld->text() == QString::number(gespeichert))
+        return true;
+    zFuellt = true;
+    const std::optional<qint64> wert = Stundengrenze::Lesen(*feld, gespeichert);
+    zFuellt = false;
+    if (!wert) {
+        if (feld->isVisible())
+            feld->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    SummeSpeichern(feld, *wert);
+    return true;
+}
+
+void FehlstundenSeite::SummeSpeichern(QLineEdit* feld, qint64 wert)
+{
+    zFuellt = true;
+    Stundengrenze::Zeigen(*feld, wert);
+    zFuellt = false;
+    if (wert == GespeicherteSumme(feld))
         return;
     const qint64 h = feld->property("Index").toLongLong();
     Fehlstunden& f = *zSchueler->Basis->Fehlstd;
     if (zEditFehl.contains(feld))
-        f.FehlStundenSpeichern(*wert, h);
+        f.FehlStundenSpeichern(wert, h);
     else
-        f.UFehlstundenSpeichern(*wert, h);
+        f.UFehlstundenSpeichern(wert, h);
     zSchueler->GeaendertBasis();
     emit Geaendert(false);
 }
@@ -260,15 +301,15 @@ void FehlstundenSeite::SummeUebernehmen(QLineEdit* feld)
     const qint64 h = feld->property("Index").toLongLong();
     const LaufbahnDaten& laufbahn = *zSchueler->Laufbahn;
     const qint64 summe = zEditFehl.contains(feld) ? laufbahn.Fehlstunden(h) : laufbahn.FehlstundenUnent(h);
-    // The field's limit sees no text the program puts in: a sum the record
-    // cannot hold is refused here as a typed one is, and the field keeps its
-    // hours.
+    // A sum the record cannot hold is refused as a typed one is, and the
+    // field keeps its hours.
     if (!Feldgrenzen::StundenPassen(summe)) {
-        Dialoge::Signalton();
-        Bytegrenze::GrundZeigen(*feld, Feldgrenzen::Stundengrund(QString::number(summe)));
+        zFuellt = true;
+        Stundengrenze::Ablehnen(*feld, GespeicherteSumme(feld), Feldgrenzen::Stundengrund(QString::number(summe)));
+        zFuellt = false;
         return;
     }
-    feld->setText(QString::number(summe));
+    SummeSpeichern(feld, summe);
 }
 
 void FehlstundenSeite::Summenmenue(QLineEdit* feld, const QPoint& punkt)
@@ -284,6 +325,14 @@ void FehlstundenSeite::Summenmenue(QLineEdit* feld, const QPoint& punkt)
 
 bool FehlstundenSeite::eventFilter(QObject* objekt, QEvent* ereignis)
 {
+    // Leaving a sum reads it; the field's own menu and another window taking
+    // the activation leave it as typed.
+    if (ereignis->type() == QEvent::FocusOut) {
+        const Qt::FocusReason grund = static_cast<QFocusEvent*>(ereignis)->reason();
+        if (auto* feld = qobject_cast<QLineEdit*>(objekt);
+            feld && grund != Qt::PopupFocusReason && grund != Qt::ActiveWindowFocusReason)
+            SummeLesen(feld);
+    }
     // The Option-click on a sum field takes the computed sum; the click then
     // goes on to the field as usual.
     if (ereignis->type() == QEvent::MouseButtonPress) {

@@ -27,8 +27,9 @@ public:
 
     // The absences-tab refresh: the grid, the mode box and the sums.
     void Zeigen(Schueler& schueler) override;
-    // Ends an open cell editor (its entry checked as usual) and shows the
-    // copy again; the tool change and leaving the tab always go ahead.
+    // Ends an open cell editor (its entry checked as usual), reads a sum
+    // still being typed and shows the copy again; false when the sum is
+    // refused.
     bool Uebernehmen() override;
 
     // The half-year captions of the rule file on the heading buttons.
@@ -64,6 +65,12 @@ private:
     bool FehlListe_PaintCellText(QPainter& g, qint64 zeile, qint64 spalte, const QRect& r);
     void CheckFehlSumme_ValueChanged();
     void Summenfeld_TextChanged(QLineEdit* feld);
+    // The hand-kept sum of the field's half-year as the record keeps it.
+    qint64 GespeicherteSumme(QLineEdit* feld) const;
+    // Reads the field's whole text when it is left; false when it is
+    // refused, the field showing the stored sum and saying why.
+    bool SummeLesen(QLineEdit* feld);
+    void SummeSpeichern(QLineEdit* feld, qint64 wert);
     void Summenmenue(QLineEdit* feld, const QPoint& punkt);
     bool Fuellt() const { return InitLaeuft() || zFuellt; }
 

@@ -1,7 +1,6 @@
 #include "ui/student/Kursinhalt.h"
 
 #include "core/Dialoge.h"
-#include "core/Feldgrenzen.h"
 #include "document/KUVRADaten.h"
 #include "rules/APODatei.h"
 #include "rules/APOGost.h"
@@ -17,6 +16,7 @@
 #include "ui/controls/Bytegrenze.h"
 #include "ui/controls/Rechtschreibpruefung.h"
 #include "ui/controls/Stundengrenze.h"
+#include "ui/core/Eingabeablehnung.h"
 
 #include <QCloseEvent>
 #include <QFocusEvent>
@@ -167,9 +167,9 @@ void Kursinhalt::Aufbauen()
         if (!zFuellen)
             zNoteAnders = true;
     });
+    // The hours are read whole when their field is left, as the cells read
+    // them: no key is refused on the way.
     for (QLineEdit* feld : {zFehl, zUFehl}) {
-        // Hours the course cannot store are refused as they are typed.
-        Stundengrenze::Setzen(*feld);
         connect(feld, &QLineEdit::textChanged, this, [this] {
             if (!zFuellen)
                 zAnders = true;
@@ -243,9 +243,8 @@ void Kursinhalt::NoteFaerben()
     zNote->setPalette(p);
 }
 
-void Kursinhalt::Ablehnen(QWidget* feld)
+void Kursinhalt::FokusZurueck(QWidget* feld)
 {
-    Dialoge::Signalton();
     // A box that is closing keeps the focus where it is.
     if (!zGeschlossen)
         feld->setFocus(Qt::OtherFocusReason);
@@ -261,33 +260,29 @@ bool Kursinhalt::NoteSpeichern()
     // Showing the stored grade again changes the field's text: the box
     // reports a grade change when it closes.
     zNote->setText(zKurs->Note);
-    Ablehnen(zNote);
+    Dialoge::Signalton();
+    FokusZurueck(zNote);
     zNote->selectAll();
     return false;
 }
 
-bool Kursinhalt::FehlSpeichern()
+bool Kursinhalt::StundenSpeichern(QLineEdit* feld)
 {
-    const std::optional<qint64> n = Feldgrenzen::GetippteStunden(zFehl->text());
-    if (n && *n >= zKurs->UnentFehl) {
-        zKurs->Fehl = *n;
-        return true;
+    const bool gesamt = feld == zFehl;
+    qint64& gespeichert = gesamt ? zKurs->Fehl : zKurs->UnentFehl;
+    std::optional<qint64> stunden = Stundengrenze::Lesen(*feld, gespeichert);
+    // The unexcused hours stay within the total, as the course stores it.
+    if (stunden && (gesamt ? *stunden < zKurs->UnentFehl : *stunden > zKurs->Fehl)) {
+        Stundengrenze::Ablehnen(*feld, gespeichert);
+        stunden.reset();
     }
-    zFehl->setText(QString::number(zKurs->Fehl));
-    Ablehnen(zFehl);
-    return false;
-}
-
-bool Kursinhalt::UFehlSpeichern()
-{
-    const std::optional<qint64> n = Feldgrenzen::GetippteStunden(zUFehl->text());
-    if (n && *n <= zKurs->Fehl) {
-        zKurs->UnentFehl = *n;
-        return true;
+    if (!stunden) {
+        FokusZurueck(feld);
+        return false;
     }
-    zUFehl->setText(QString::number(zKurs->UnentFehl));
-    Ablehnen(zUFehl);
-    return false;
+    gespeichert = *stunden;
+    Stundengrenze::Zeigen(*feld, *stunden);
+    return true;
 }
 
 void Kursinhalt::ZusatzTextSpeichern()
@@ -299,10 +294,8 @@ bool Kursinhalt::FeldVerlassen(QObject* feld)
 {
     if (feld == zNote)
         return NoteSpeichern();
-    if (feld == zFehl)
-        return FehlSpeichern();
-    if (feld == zUFehl)
-        return UFehlSpeichern();
+    if (feld == zFehl || feld == zUFehl)
+        return StundenSpeichern(static_cast<QLineEdit*>(feld));
     if (feld == zZusatzText)
         ZusatzTextSpeichern();
     return true;
@@ -353,9 +346,15 @@ void Kursinhalt::closeEvent(QCloseEvent* ereignis)
         return;
     zGeschlossen = true;
     // The field being edited when the box loses the activation keeps what
-    // was typed, as a click on another field would.
-    if (QWidget* fokus = focusWidget())
-        FeldVerlassen(fokus);
+    // was typed, as a click on another field would. What it refuses is said
+    // where the field stood, over the grid the box lies on: the box is gone
+    // by the time the tip shows.
+    if (QWidget* fokus = focusWidget(); fokus && !FeldVerlassen(fokus)) {
+        zAbgelehnt = true;
+        if (parentWidget() && !fokus->toolTip().isEmpty())
+            Eingabeablehnung::ZeigenAn(*parentWidget(), fokus->mapToGlobal(QPoint(0, fokus->height())),
+                                       fokus->toolTip());
+    }
     // So does an additional grade whose in-place edit is still open.
     if (auto* editor = zZusatzNoten->viewport()->findChild<QLineEdit*>())
         emit zZusatzNoten->itemDelegate()->commitData(editor);

@@ -22,7 +22,8 @@ class Schueler;
 // grade, absences and unexcused absences, the markings the subject and the
 // course carry (shown only), one grade per kind of additional grade of the
 // document, and the notes. Each field writes into the course when it is
-// left; a refused value sounds the beep and the stored one comes back. The
+// left; a refused value sounds the beep and the stored one comes back, and
+// an hours field that holds no hours says why, as the cells do. The
 // box closes as soon as it loses the activation (a click anywhere else), and
 // then reports what changed: to the copy (its change flags) and with
 // Geschlossen to the grid that opened it.
@@ -48,6 +49,9 @@ public:
     // The focus-loss handling of a field (grade, absences, notes): stores
     // its value in the course; false when the value is refused.
     bool FeldVerlassen(QObject* feld);
+    // Whether the field that had the focus when the box closed refused what
+    // it held: the course keeps what it stored.
+    bool Abgelehnt() const { return zAbgelehnt; }
     // The end of an in-place edit of an additional grade (column 1).
     void ZusatzNoteBearbeitet(qint64 zeile);
 
@@ -68,10 +72,11 @@ private:
     void UntenAnordnen();
     // The focus-loss handling of each field; false when the value is refused.
     bool NoteSpeichern();
-    bool FehlSpeichern();
-    bool UFehlSpeichern();
+    // The absences (zFehl) or the unexcused absences (zUFehl).
+    bool StundenSpeichern(QLineEdit* feld);
     void ZusatzTextSpeichern();
-    void Ablehnen(QWidget* feld);
+    // A refused field takes the focus back.
+    void FokusZurueck(QWidget* feld);
     void NoteFaerben();
 
     Schueler& zSchueler;
@@ -84,6 +89,7 @@ private:
     bool zNoteAnders = false;
     bool zFuellen = false;
     bool zGeschlossen = false;
+    bool zAbgelehnt = false;
 
     QLabel* zLabelFach = nullptr;
     QLineEdit* zNote = nullptr;

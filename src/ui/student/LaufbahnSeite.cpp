@@ -54,7 +54,9 @@ void LaufbahnSeite::Zeigen(Schueler& schueler)
 
 bool LaufbahnSeite::Uebernehmen()
 {
-    return zTafel->ManuelleEingabeAus();
+    // An open course box is closed first, so that what it holds is taken.
+    const bool kursinhalt = zTafel->KursinhaltSchliessen();
+    return zTafel->ManuelleEingabeAus() && kursinhalt;
 }
 
 void LaufbahnSeite::Drucken(Drucker& drucker, Schueler& schueler)

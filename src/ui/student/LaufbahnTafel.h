@@ -64,6 +64,9 @@ public:
     // a Control-press acts with the tool like any other.
     bool KursinhaltErlaubt = false;
     Kursinhalt* OffenerKursinhalt() const;
+    // Closes an open box, whose field with the focus is stored as when it
+    // is left; false when that field refused what it held.
+    bool KursinhaltSchliessen();
     // The box closed after a change; grade tells whether the grade did.
     void KursinhaltGeaendert(bool note);
 

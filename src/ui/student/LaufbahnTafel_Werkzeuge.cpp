@@ -77,6 +77,15 @@ Kursinhalt* LaufbahnTafel::OffenerKursinhalt() const
     return zKursinhalt;
 }
 
+bool LaufbahnTafel::KursinhaltSchliessen()
+{
+    if (!zKursinhalt || !zKursinhalt->isVisible())
+        return true;
+    zKursinhalt->close();
+    // Deleted only once the events under way are done.
+    return !zKursinhalt || !zKursinhalt->Abgelehnt();
+}
+
 void LaufbahnTafel::KursinhaltGeaendert(bool note)
 {
     if (note) {

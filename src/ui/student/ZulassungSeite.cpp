@@ -16,7 +16,9 @@ void ZulassungSeite::Zeigen(Schueler& schueler)
 
 bool ZulassungSeite::Uebernehmen()
 {
-    return zTafel->ManuelleEingabeAus();
+    // An open course box is closed first, so that what it holds is taken.
+    const bool kursinhalt = zTafel->KursinhaltSchliessen();
+    return zTafel->ManuelleEingabeAus() && kursinhalt;
 }
 
 void ZulassungSeite::Drucken(Drucker& drucker, Schueler& schueler)

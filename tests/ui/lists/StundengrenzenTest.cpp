@@ -1,14 +1,19 @@
 // Hours of absence typed where the sample school's Albers keeps them: the
 // course list's Fehlstd column, the year-group list's manual absences and the
-// student window's Fehlstd and Kurse tabs. A text that is no hours the
-// record's 16-bit fields can hold is refused as it is typed, with the
-// reason, and the old value stays; every cell reads a text alike. A save
-// afterwards succeeds and the file read back holds what was taken.
+// student window's Fehlstd and Kurse tabs, its hand-kept sums. A text that
+// is no hours the record's 16-bit fields can hold is refused when its cell
+// or field is left, with the reason, and the old value stays; every input
+// reads a text alike. A save afterwards succeeds and the file read back
+// holds what was taken.
 
 #include "Schreiberfixtur.h"
+#include "support/Stundentexte.h"
 
 #include "student/Fehlstunden.h"
 #include "ui/student/FehlstundenSeite.h"
+#include "ui/student/Kursinhalt.h"
+#include "ui/student/LaufbahnSeite.h"
+#include "ui/student/LaufbahnTafel.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -34,32 +39,39 @@ protected:
         EXPECT_TRUE(aufnahme->Meldungen.isEmpty()) << aufnahme->Meldungen.join('\n').toStdString();
         Oeffnen();
     }
-};
 
-QString Grund(const char* text)
-{
-    return QStringLiteral("„%1“ ist keine Stundenzahl (0 bis 32767 Stunden).").arg(QLatin1String(text));
-}
+    // The course box of Albers's German course of Q1.1, opened with a
+    // Control-click on its cell of the window's course-path grid.
+    static Kursinhalt* KursinhaltOeffnen(Schuelerfenster& f)
+    {
+        f.Panel()->setCurrentIndex(S::Laufbahn);
+        LaufbahnTafel* tafel = static_cast<LaufbahnSeite*>(f.Seite(S::Laufbahn))->Tafel();
+        const LaufbahnRasterSteuerung& raster = tafel->Steuerung();
+        qint64 zeile = -1;
+        qint64 spalte = -1;
+        for (qint64 z = 0; z <= f.Steuerung().derSchueler->Laufbahn->FachdatenMax(); ++z)
+            if (raster.Fach(z) && raster.Fach(z)->Fachkuerzel == QLatin1String("D"))
+                zeile = z;
+        for (qint64 c = 1; c <= raster.Halbjahrspalten(); ++c)
+            if (raster.Halbjahr(c) == 3)
+                spalte = c;
+        if (zeile < 0 || spalte < 0) {
+            ADD_FAILURE() << "no cell of Q1.1's German course";
+            return nullptr;
+        }
+        QTest::mouseClick(tafel->Liste()->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          tafel->Liste()->ZellRechteck(zeile, spalte).center());
+        return tafel->OffenerKursinhalt();
+    }
 
-// Texts typed as hours and what every hours cell takes of them, the lists'
-// and the student window's alike: the whole hours, or nothing (refused with
-// the reason, the old value kept). A point is the decimal separator and the
-// fraction is dropped; a comma makes no number.
-struct Stundentext
-{
-    const char* text;
-    std::optional<qint64> stunden;
-};
-const Stundentext kStundentexte[] = {
-    {"32767", 32767},
-    {"0", 0},
-    {"2.7", 2},
-    {"abc", std::nullopt},
-    {"12,5", std::nullopt},
-    {"-3", std::nullopt},
-    {"40000", std::nullopt},
-    {"32768", std::nullopt},
-    {"1000000", std::nullopt},
+    // The text typed into the field; no key is refused.
+    static void TippenIns(QLineEdit* feld, const QString& text)
+    {
+        feld->setFocus();
+        feld->selectAll();
+        QTest::keyClicks(feld, text);
+        EXPECT_EQ(feld->text(), text);
+    }
 };
 } // namespace
 
@@ -90,14 +102,14 @@ TEST_F(Stundengrenzen, ListenNehmenNurStundenDieDerDatensatzHaelt)
             // and the reason; it is left with Escape before the next list.
             ASSERT_NE(kEditor, nullptr) << "the editor stays on the refused cell";
             EXPECT_EQ(kEditor->text(), QString::number(kursVorher));
-            EXPECT_EQ(kEditor->toolTip(), Grund(fall.text));
+            EXPECT_EQ(kEditor->toolTip(), Stundengrund(fall.text));
         }
         InJahrgangsliste(*jahrgang, {"Manuell Fehlstd-4", QLatin1String(fall.text)});
         QLineEdit* jEditor = jahrgang->Eingabe()->Editor();
         if (!genommen) {
             ASSERT_NE(jEditor, nullptr) << "the editor stays on the refused cell";
             EXPECT_EQ(jEditor->text(), QString::number(summeVorher));
-            EXPECT_EQ(jEditor->toolTip(), Grund(fall.text));
+            EXPECT_EQ(jEditor->toolTip(), Stundengrund(fall.text));
         }
         EXPECT_EQ(aufnahme->Signaltoene, genommen ? 0 : 2);
         const qint64 erwartet = fall.stunden.value_or(-1);
@@ -116,9 +128,9 @@ TEST_F(Stundengrenzen, ListenNehmenNurStundenDieDerDatensatzHaelt)
 }
 
 // The window's Fehlstd tab: a course's cell refuses hours beyond the bound
-// with the reason, and the hand-kept sum of a half-year refuses the key or the
-// paste that would go beyond it; "Sichern" and the save of the document then
-// succeed, and the file holds what the fields took.
+// with the reason, and the hand-kept sum of a half-year refuses a typed or
+// pasted text beyond it when its field is left; "Sichern" and the save of
+// the document then succeed, and the file holds what the fields took.
 TEST_F(Stundengrenzen, DasSchuelerfensterNimmtNurStundenDieDerDatensatzHaelt)
 {
     Oeffnen();
@@ -151,56 +163,60 @@ TEST_F(Stundengrenzen, DasSchuelerfensterNimmtNurStundenDieDerDatensatzHaelt)
         // says why.
         ASSERT_TRUE(QTest::qWaitFor([&] {
             editor = Seitenlayout::OffenerEditor(*liste);
-            return editor && editor->toolTip() == Grund(text);
+            return editor && editor->toolTip() == Stundengrund(text);
         })) << "the refused cell is edited again with the reason";
         EXPECT_EQ(editor->text(), QString::number(kursVorher));
         EXPECT_EQ(f->Steuerung().derSchueler->LiefereKurs(QStringLiteral("D"), 3)->Fehl, kursVorher);
         QTest::keyClick(editor, Qt::Key_Escape);
     }
 
-    // The sums are kept by hand and stored as they are typed: a key that
-    // would go beyond the bound is refused, a pasted text beyond it as well.
+    // The sums are kept by hand and read when their field is left: a typed
+    // or pasted text beyond the bound is refused there, with the reason, and
+    // the sum stays as stored.
     if (!seite->CheckFehlSumme()->isChecked())
         QTest::mouseClick(seite->CheckFehlSumme(), Qt::LeftButton);
     ASSERT_TRUE(seite->CheckFehlSumme()->isChecked());
+    const Fehlstunden& kopie = *f->Steuerung().derSchueler->Basis->Fehlstd;
+    const auto verlassen = [&](QLineEdit* feld, const std::function<void()>& eingeben) {
+        feld->setFocus();
+        feld->selectAll();
+        eingeben();
+        QTest::keyClick(feld, Qt::Key_Tab);
+    };
     const struct
     {
         qint64 halbjahr;
         const char* getippt;
-        const char* bleibt;
-        const char* abgelehnt;
+        bool genommen;
     } summen[] = {
-        {1, "32767", "32767", nullptr},
-        {2, "32768", "3276", "32768"},
-        {3, "1000000", "10000", "100000"},
+        {1, "32767", true},
+        {2, "32768", false},
+        {3, "1000000", false},
     };
+    qint64 bleibt[4] = {};
     for (const auto& fall : summen) {
         SCOPED_TRACE(fall.getippt);
         QLineEdit* feld = seite->EditFehl(fall.halbjahr);
-        feld->setToolTip(QString());
-        feld->setFocus();
-        feld->selectAll();
-        QTest::keyClicks(feld, QLatin1String(fall.getippt));
-        EXPECT_EQ(feld->text(), QLatin1String(fall.bleibt));
-        EXPECT_EQ(feld->toolTip(), fall.abgelehnt ? Grund(fall.abgelehnt) : QString());
-        EXPECT_EQ(f->Steuerung().derSchueler->Basis->Fehlstd->FehlStundenLiefern(fall.halbjahr),
-                  QByteArray(fall.bleibt).toLongLong());
+        bleibt[fall.halbjahr] =
+            fall.genommen ? QByteArray(fall.getippt).toLongLong() : kopie.FehlStundenLiefern(fall.halbjahr);
+        verlassen(feld, [&] { QTest::keyClicks(feld, QLatin1String(fall.getippt)); });
+        EXPECT_EQ(feld->text(), QString::number(bleibt[fall.halbjahr]));
+        EXPECT_EQ(feld->toolTip(), fall.genommen ? QString() : Stundengrund(fall.getippt));
+        EXPECT_EQ(kopie.FehlStundenLiefern(fall.halbjahr), bleibt[fall.halbjahr]);
     }
     QLineEdit* vier = seite->EditFehl(4);
-    vier->setFocus();
-    vier->selectAll();
-    QTest::keyClicks(vier, QStringLiteral("5"));
-    vier->selectAll();
-    vier->insert(QStringLiteral("1000000"));
+    verlassen(vier, [&] { QTest::keyClicks(vier, QStringLiteral("5")); });
+    ASSERT_EQ(kopie.FehlStundenLiefern(4), 5);
+    verlassen(vier, [&] { vier->insert(QStringLiteral("1000000")); });
     EXPECT_EQ(vier->text(), QStringLiteral("5")) << "a paste beyond the bound keeps the old value";
-    EXPECT_EQ(vier->toolTip(), Grund("1000000"));
+    EXPECT_EQ(vier->toolTip(), Stundengrund("1000000"));
+    EXPECT_EQ(kopie.FehlStundenLiefern(4), 5);
 
     ASSERT_NO_FATAL_FAILURE(GesichertWiederOeffnen(*f));
     const Fehlstunden& gelesen = *Gespeichert().Basis->Fehlstd;
     EXPECT_TRUE(gelesen.Manuell);
-    EXPECT_EQ(gelesen.FehlStundenLiefern(1), 32767);
-    EXPECT_EQ(gelesen.FehlStundenLiefern(2), 3276);
-    EXPECT_EQ(gelesen.FehlStundenLiefern(3), 10000);
+    for (qint64 h = 1; h <= 3; ++h)
+        EXPECT_EQ(gelesen.FehlStundenLiefern(h), bleibt[h]) << h;
     EXPECT_EQ(gelesen.FehlStundenLiefern(4), 5);
     EXPECT_EQ(Gespeichert().LiefereKurs(QStringLiteral("D"), 3)->Fehl, kursVorher);
 }
@@ -305,7 +321,7 @@ TEST_F(Stundengrenzen, DieZellenDesSchuelerfenstersLesenStundenWieDieListen)
             QLineEdit* editor = nullptr;
             ASSERT_TRUE(QTest::qWaitFor([&] {
                 editor = Seitenlayout::OffenerEditor(*liste);
-                return editor && editor->toolTip() == Grund(fall.text);
+                return editor && editor->toolTip() == Stundengrund(fall.text);
             })) << "the refused cell is edited again with the reason";
             EXPECT_EQ(editor->text(), QString::number(vorher));
             EXPECT_EQ(kurs()->Fehl, vorher);
@@ -352,6 +368,7 @@ TEST_F(Stundengrenzen, DieSummeDerKurseNurWennDerDatensatzSieHaelt)
     QPointer<Schuelerfenster> f = Schuelerfenster::Oeffnen(position);
     ASSERT_TRUE(f);
     f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
     f->Panel()->setCurrentIndex(S::Fehlstd);
     auto* seite = qobject_cast<FehlstundenSeite*>(f->Seite(S::Fehlstd));
     ASSERT_NE(seite, nullptr);
@@ -381,22 +398,25 @@ TEST_F(Stundengrenzen, DieSummeDerKurseNurWennDerDatensatzSieHaelt)
     ASSERT_NO_FATAL_FAILURE(summeUebernehmen(fehl));
     EXPECT_EQ(aufnahme->Signaltoene, 1);
     EXPECT_EQ(fehl->text(), QStringLiteral("17"));
-    EXPECT_EQ(fehl->toolTip(), Grund(summe.toLatin1().constData()));
+    EXPECT_EQ(fehl->toolTip(), Stundengrund(summe.toLatin1().constData()));
     EXPECT_EQ(kopie.FehlStundenLiefern(3), 17);
     fehl->setToolTip(QString());
     QTest::mouseClick(fehl, Qt::LeftButton, Qt::AltModifier);
     EXPECT_EQ(aufnahme->Signaltoene, 2);
     EXPECT_EQ(fehl->text(), QStringLiteral("17"));
-    EXPECT_EQ(fehl->toolTip(), Grund(summe.toLatin1().constData()));
-    // A typed letter is no hours either.
+    EXPECT_EQ(fehl->toolTip(), Stundengrund(summe.toLatin1().constData()));
+    // A typed letter is no hours either, once the field is left.
+    fehl->setFocus();
     fehl->selectAll();
     QTest::keyClicks(fehl, QStringLiteral("x"));
+    QTest::keyClick(fehl, Qt::Key_Tab);
+    EXPECT_EQ(aufnahme->Signaltoene, 3);
     EXPECT_EQ(fehl->text(), QStringLiteral("17"));
-    EXPECT_EQ(fehl->toolTip(), Grund("x"));
+    EXPECT_EQ(fehl->toolTip(), Stundengrund("x"));
     EXPECT_EQ(kopie.FehlStundenLiefern(3), 17);
 
     ASSERT_NO_FATAL_FAILURE(summeUebernehmen(unent));
-    EXPECT_EQ(aufnahme->Signaltoene, 2);
+    EXPECT_EQ(aufnahme->Signaltoene, 3);
     EXPECT_EQ(unent->text(), QString::number(unentschuldigt));
     EXPECT_EQ(kopie.UFehlStundenLiefern(3), unentschuldigt);
 
@@ -408,11 +428,76 @@ TEST_F(Stundengrenzen, DieSummeDerKurseNurWennDerDatensatzSieHaelt)
     EXPECT_EQ(Gespeichert().LiefereKurs(QStringLiteral("D"), 3)->Fehl, 20000);
 }
 
+// Another window stores Albers while this one holds a hand-kept sum still
+// being typed: the sum is read before the closing question. "12,5" is
+// refused with the reason; "Ja" then stores nothing of this window, which
+// stays open and says so, and the sum is as stored. "12" is stored by "Ja"
+// beside what the other window stored, and the file read back holds both.
+TEST_F(Stundengrenzen, DasJaDerSchliessfrageLiestEineSummeDieNochGetipptWird)
+{
+    Oeffnen();
+    Gespeichert().Basis->Fehlstd->Manuell = true;
+    Gespeichert().Basis->Fehlstd->FehlStundenSpeichern(4, 3);
+    QPointer<Schuelerfenster> f = Schuelerfenster::Oeffnen(position);
+    ASSERT_TRUE(f);
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    f->Panel()->setCurrentIndex(S::Fehlstd);
+    auto* seite = qobject_cast<FehlstundenSeite*>(f->Seite(S::Fehlstd));
+    ASSERT_NE(seite, nullptr);
+    QLineEdit* drei = seite->EditFehl(3);
+    const QString name = f->Steuerung().derSchueler->Name();
+
+    const struct
+    {
+        const char* getippt;
+        const char* ort;
+        qint64 gespeichert;
+    } faelle[] = {{"12,5", "Soest", 4}, {"12", "Unna", 12}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.getippt);
+        ASSERT_TRUE(f);
+        f->activateWindow();
+        ASSERT_NO_FATAL_FAILURE(TippenIns(drei, QLatin1String(fall.getippt)));
+        ASSERT_TRUE(f->zToolSichern->isEnabled()) << "a sum being typed is an edit";
+        const bool genommen = fall.gespeichert == 12;
+        Meldungsfenster meldungen;
+        meldungen.KnopfSpaeter(QStringLiteral("Ja"));
+        if (!genommen)
+            meldungen.TasteSpaeter(Qt::Key_Return);
+        ASSERT_NO_FATAL_FAILURE(AndererSichertOrt(QLatin1String(fall.ort)));
+        ASSERT_EQ(meldungen.Texte.size(), genommen ? 1 : 2) << meldungen.Texte.join('\n').toStdString();
+        EXPECT_TRUE(meldungen.Texte.at(0).contains(QStringLiteral("wurden noch nicht gesichert")))
+            << meldungen.Texte.at(0).toStdString();
+        EXPECT_EQ(Gespeichert().Basis->Ort, QLatin1String(fall.ort));
+        EXPECT_EQ(Gespeichert().Basis->Fehlstd->FehlStundenLiefern(3), fall.gespeichert);
+        if (genommen) {
+            EXPECT_FALSE(f) << "stored by \"Ja\", the window closed";
+            continue;
+        }
+        EXPECT_EQ(meldungen.Texte.at(1),
+                  QStringLiteral("Das Schülerfenster von %1 bleibt mit den nicht gesicherten Änderungen geöffnet.")
+                      .arg(name));
+        ASSERT_TRUE(f) << "the window stays open";
+        EXPECT_EQ(drei->text(), QStringLiteral("4"));
+        EXPECT_EQ(drei->toolTip(), Stundengrund(fall.getippt));
+        EXPECT_EQ(f->Steuerung().derSchueler->Basis->Fehlstd->FehlStundenLiefern(3), 4);
+    }
+
+    AlleFensterZu();
+    KUVRADaten::DateiSpeichern();
+    ASSERT_FALSE(KUVRADaten::aktuelleDatei->Geaendert) << aufnahme->Meldungen.join('\n').toStdString();
+    Oeffnen();
+    EXPECT_EQ(Gespeichert().Basis->Fehlstd->FehlStundenLiefern(3), 12);
+    EXPECT_EQ(Gespeichert().Basis->Ort, QStringLiteral("Unna"));
+}
+
 // KUVRA_STUNDEN_ANSICHT=folder build/tests/test_ui_lists
 // --gtest_filter=*Stundengrenzen.Ansicht, under a real X server, keeps
 // pictures of Albers's window after "12,5" was refused on the Fehlstd and
-// the Kurse tab and after a sum beyond the bound was refused, for a look by
-// hand.
+// the Kurse tab, after a sum beyond the bound was refused, after "12,5" was
+// typed into a hand-kept sum and into the course box and left with Tab, and
+// after the box was closed with it, for a look by hand.
 TEST_F(Stundengrenzen, Ansicht)
 {
     const QString ordner = qEnvironmentVariable("KUVRA_STUNDEN_ANSICHT");
@@ -447,4 +532,18 @@ TEST_F(Stundengrenzen, Ansicht)
     bild("summe.png");
     ImKursreiter(*f, 1, QStringLiteral("12,5"));
     bild("kurse.png");
+    QTest::keyClick(Seitenlayout::OffenerEditor(*qobject_cast<KurseSeite*>(f->Seite(S::Kurse))->Kursdatenliste()),
+                    Qt::Key_Escape);
+    f->Panel()->setCurrentIndex(S::Fehlstd);
+    TippenIns(seite->EditFehl(4), QStringLiteral("12,5"));
+    QTest::keyClick(seite->EditFehl(4), Qt::Key_Tab);
+    bild("summe-getippt.png");
+    Kursinhalt* box = KursinhaltOeffnen(*f);
+    ASSERT_NE(box, nullptr);
+    TippenIns(box->TextFieldFehl(), QStringLiteral("12,5"));
+    QTest::keyClick(box->TextFieldFehl(), Qt::Key_Tab);
+    bild("kursinhalt.png");
+    TippenIns(box->TextFieldFehl(), QStringLiteral("12,5"));
+    QTest::keyClick(box->TextFieldFehl(), Qt::Key_Escape);
+    bild("kursinhalt-geschlossen.png");
 }

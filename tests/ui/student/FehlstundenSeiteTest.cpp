@@ -1,4 +1,5 @@
 #include "KursdatenFixtur.h"
+#include "support/Stundentexte.h"
 
 #include "rules/Halbjahr.h"
 #include "student/Fehlstunden.h"
@@ -7,6 +8,7 @@
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QToolTip>
 
 namespace
 {
@@ -125,13 +127,20 @@ TEST_F(KursdatenTest, SummenBerechnetOderVonHand)
     EXPECT_TRUE(f->zToolSichern->isEnabled());
     EXPECT_EQ(Summen(seite), QStringList(12, QStringLiteral("0")));
     EXPECT_FALSE(seite->EditFehl(1)->isReadOnly());
+    // A sum is stored when its field is left.
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    seite->EditFehl(1)->setFocus();
     seite->EditFehl(1)->clear();
     QTest::keyClick(seite->EditFehl(1), Qt::Key_1);
-    EXPECT_EQ(fehl.FehlStundenLiefern(1), 1);
     QTest::keyClick(seite->EditFehl(1), Qt::Key_2);
+    EXPECT_EQ(fehl.FehlStundenLiefern(1), 0);
+    QTest::keyClick(seite->EditFehl(1), Qt::Key_Tab);
     EXPECT_EQ(fehl.FehlStundenLiefern(1), 12);
     // Unexcused above the total is no fault here.
+    ASSERT_TRUE(seite->EditUFehl(1)->hasFocus());
     seite->EditUFehl(1)->setText(QStringLiteral("20"));
+    QTest::keyClick(seite->EditUFehl(1), Qt::Key_Tab);
     EXPECT_EQ(fehl.UFehlStundenLiefern(1), 20);
     // The Option-click takes the computed sum.
     QTest::mouseClick(seite->EditUFehl(3), Qt::LeftButton, Qt::AltModifier);
@@ -209,4 +218,85 @@ TEST_F(KursdatenTest, NeuerSchuelerMitBerechnetenSummenUndTabFolge)
         erwartet << QStringLiteral("EditFehl%1").arg(h) << QStringLiteral("EditUFehl%1").arg(h);
     erwartet << QStringLiteral("CheckFehlSumme0");
     EXPECT_EQ(folge, erwartet);
+}
+
+// With "Fehlstunden manuell", hours typed into a half-year's sums and left
+// with Tab are read whole, as the cells read theirs: hours are taken, a text
+// that is no hours ("12,5" too, never taken as 125) beeps, and the field
+// shows the stored sum again, keeps the focus and says why. "Sichern" with a
+// sum still being typed reads it first: what it refuses stores nothing and
+// leaves "Sichern" offered, hours are stored.
+TEST_F(KursdatenTest, SummenLesenGetippteStundenGanzWennIhrFeldVerlassenWird)
+{
+    const qint64 p = Schueler({Fach("D", {1, 2})});
+    const auto gespeichert = [p] { return KUVRADaten::alleSchueler->Zeigen(p)->Basis->Fehlstd; };
+    gespeichert()->Manuell = true;
+    gespeichert()->FehlStundenSpeichern(4, 3);
+    auto* f = Oeffnen(SchuelerfensterSteuerung::Fehlstd, p);
+    ASSERT_NE(f, nullptr);
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    FehlstundenSeite* seite = Seite(f);
+    const Fehlstunden& kopie = *Kopie(f)->Basis->Fehlstd;
+    const auto tippen = [](QLineEdit* feld, const char* text) {
+        feld->setFocus();
+        feld->selectAll();
+        QTest::keyClicks(feld, QLatin1String(text));
+        EXPECT_EQ(feld->text(), QLatin1String(text)) << "no key is refused";
+    };
+    const auto tipp = [] { return QToolTip::isVisible() ? QToolTip::text() : QString(); };
+
+    const struct
+    {
+        const char* name;
+        QLineEdit* feld;
+        std::function<qint64()> wert;
+    } felder[] = {
+        {"Fehlstunden", seite->EditFehl(2), [&] { return kopie.FehlStundenLiefern(2); }},
+        {"unentschuldigte", seite->EditUFehl(2), [&] { return kopie.UFehlStundenLiefern(2); }},
+    };
+    for (const auto& feld : felder) {
+        for (const Stundentext& fall : kStundentexte) {
+            SCOPED_TRACE(std::string(feld.name) + " '" + fall.text + "'");
+            const qint64 vorher = feld.wert();
+            const int toene = rec->Signaltoene;
+            tippen(feld.feld, fall.text);
+            QTest::keyClick(feld.feld, Qt::Key_Tab);
+            if (fall.stunden) {
+                EXPECT_EQ(feld.wert(), *fall.stunden);
+                EXPECT_EQ(feld.feld->text(), QString::number(*fall.stunden));
+                EXPECT_EQ(rec->Signaltoene, toene);
+                EXPECT_FALSE(feld.feld->hasFocus());
+                continue;
+            }
+            EXPECT_EQ(feld.wert(), vorher);
+            EXPECT_EQ(feld.feld->text(), QString::number(vorher));
+            EXPECT_EQ(rec->Signaltoene, toene + 1);
+            EXPECT_TRUE(feld.feld->hasFocus()) << "the refused field keeps the focus";
+            EXPECT_EQ(feld.feld->toolTip(), Stundengrund(fall.text));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return tipp() == Stundengrund(fall.text); })) << "the reason is shown";
+        }
+        EXPECT_EQ(feld.wert(), 2) << "the hours taken come first";
+    }
+    ASSERT_TRUE(f->zToolSichern->isEnabled());
+    f->zToolSichern->trigger();
+    ASSERT_FALSE(f->zToolSichern->isEnabled());
+    EXPECT_EQ(gespeichert()->FehlStundenLiefern(2), 2);
+
+    QLineEdit* drei = seite->EditFehl(3);
+    tippen(drei, "12,5");
+    EXPECT_TRUE(f->zToolSichern->isEnabled()) << "a sum being typed is an edit";
+    const int toene = rec->Signaltoene;
+    f->zToolSichern->trigger();
+    EXPECT_EQ(rec->Signaltoene, toene + 1);
+    EXPECT_EQ(gespeichert()->FehlStundenLiefern(3), 4) << "nothing stored";
+    EXPECT_EQ(kopie.FehlStundenLiefern(3), 4);
+    EXPECT_EQ(drei->text(), QStringLiteral("4"));
+    EXPECT_EQ(drei->toolTip(), Stundengrund("12,5"));
+    EXPECT_TRUE(f->zToolSichern->isEnabled());
+    tippen(drei, "12");
+    f->zToolSichern->trigger();
+    EXPECT_EQ(gespeichert()->FehlStundenLiefern(3), 12);
+    EXPECT_FALSE(f->zToolSichern->isEnabled());
+    EXPECT_EQ(rec->Signaltoene, toene + 1);
 }

@@ -1,4 +1,5 @@
 #include "LaufbahnFixtur.h"
+#include "support/Stundentexte.h"
 #include "support/Tastatur.h"
 
 #include "core/Nachrichtenzentrum.h"
@@ -19,10 +20,12 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolTip>
 
 // The course-content box: its fields and their tests, the marking rows, the
 // layout of its lower part and what it reports when it closes.
@@ -283,4 +286,117 @@ TEST_F(KursinhaltTest, RundgangUeberDenKursinhalt)
     QTest::mouseClick(tafel->Liste()->viewport(), Qt::LeftButton, Qt::ControlModifier,
                       tafel->Liste()->ZellRechteck(1, 5).center());
     EXPECT_EQ(tafel->OffenerKursinhalt(), nullptr);
+}
+
+// Control-click a course on the admission grid, type hours into the box's
+// absences, Tab: the box reads the whole text as the cells do. Hours are
+// taken; a text that is no hours ("12,5" too, never taken as 125) beeps, the
+// course keeps its hours, and the field shows them again, keeps the focus
+// and says why. A text still in the field when the box closes is read
+// alike, what it refuses said over the grid; and the window's "Sichern"
+// closes an open box first, storing nothing while its field refuses.
+TEST_F(KursinhaltTest, LiestGetippteStundenGanzWennEinFeldVerlassenWird)
+{
+    schueler->internID = 1;
+    KursVon(1, 4)->UnentFehl = 0;
+    schueler->GeaendertReset();
+    KUVRADaten::alleSchueler->Ersetzen(0, schueler);
+    auto* f = Schuelerfenster::Oeffnen(1);
+    ASSERT_NE(f, nullptr);
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    f->Panel()->setCurrentIndex(SchuelerfensterSteuerung::Zulassung);
+    auto* tafel = static_cast<ZulassungSeite*>(f->Seite(SchuelerfensterSteuerung::Zulassung))->Tafel();
+    const SchuelerPtr kopie = f->Steuerung().derSchueler;
+    // English in H4, as the box's title says.
+    const auto kurs = [&] { return kopie->Laufbahn->FachdatenZeigen(1)->KursZeigen(4); };
+    // The window system is done with the box before (its hiding takes the
+    // activation away, which closes any box open then).
+    const auto oeffnen = [&] {
+        QCoreApplication::processEvents();
+        QTest::mouseClick(tafel->Liste()->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          tafel->Liste()->ZellRechteck(1, 2).center());
+        return tafel->OffenerKursinhalt();
+    };
+    const auto tippen = [](QLineEdit* feld, const char* text) {
+        feld->setFocus();
+        feld->selectAll();
+        QTest::keyClicks(feld, QLatin1String(text));
+        EXPECT_EQ(feld->text(), QLatin1String(text)) << "no key is refused";
+    };
+    const auto tipp = [] { return QToolTip::isVisible() ? QToolTip::text() : QString(); };
+
+    for (const Stundentext& fall : kStundentexte) {
+        SCOPED_TRACE(fall.text);
+        QPointer<Kursinhalt> box = oeffnen();
+        ASSERT_TRUE(box);
+        ASSERT_EQ(box->LabelFach()->text(), QStringLiteral("H4 - Englisch"));
+        const qint64 vorher = kurs()->Fehl;
+        const int toene = rec->Signaltoene;
+        QLineEdit* fehl = box->TextFieldFehl();
+        tippen(fehl, fall.text);
+        QTest::keyClick(fehl, Qt::Key_Tab);
+        if (fall.stunden) {
+            EXPECT_EQ(kurs()->Fehl, *fall.stunden);
+            EXPECT_EQ(fehl->text(), QString::number(*fall.stunden));
+            EXPECT_EQ(rec->Signaltoene, toene);
+            EXPECT_TRUE(box->TextFieldUFehl()->hasFocus());
+        } else {
+            EXPECT_EQ(kurs()->Fehl, vorher);
+            EXPECT_EQ(fehl->text(), QString::number(vorher));
+            EXPECT_EQ(rec->Signaltoene, toene + 1);
+            EXPECT_TRUE(fehl->hasFocus()) << "the refused field keeps the focus";
+            EXPECT_EQ(fehl->toolTip(), Stundengrund(fall.text));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return tipp() == Stundengrund(fall.text); })) << "the reason is shown";
+        }
+        ASSERT_TRUE(box);
+        box->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(box);
+    }
+    const qint64 genommen = kurs()->Fehl;
+    ASSERT_EQ(genommen, 2) << "the hours taken come first";
+    EXPECT_TRUE(f->zToolSichern->isEnabled());
+
+    // Escape closes the box: the field with the focus is read as it is left.
+    const auto schliessen = [&](const char* text) {
+        Kursinhalt* box = oeffnen();
+        ASSERT_NE(box, nullptr);
+        tippen(box->TextFieldFehl(), text);
+        QToolTip::hideText();
+        QTest::keyClick(box->TextFieldFehl(), Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(tafel->OffenerKursinhalt(), nullptr) << "the box closed";
+    };
+    int toene = rec->Signaltoene;
+    ASSERT_NO_FATAL_FAILURE(schliessen("12,5"));
+    EXPECT_EQ(kurs()->Fehl, genommen);
+    EXPECT_EQ(rec->Signaltoene, toene + 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tipp() == Stundengrund("12,5"); })) << "said over the grid";
+    ASSERT_NO_FATAL_FAILURE(schliessen("9"));
+    EXPECT_EQ(kurs()->Fehl, 9);
+
+    // "Sichern" with the box still open and "12,5" in its field: nothing is
+    // stored, and "Sichern" goes on being offered; a second "Sichern" stores
+    // the 9 hours taken before.
+    const auto gespeichert = [] {
+        return KUVRADaten::alleSchueler->Zeigen(1)->Laufbahn->FachdatenZeigen(1)->KursZeigen(4);
+    };
+    const qint64 vorher = gespeichert()->Fehl;
+    ASSERT_NE(vorher, 9);
+    Kursinhalt* box = oeffnen();
+    ASSERT_NE(box, nullptr);
+    tippen(box->TextFieldFehl(), "12,5");
+    toene = rec->Signaltoene;
+    ASSERT_TRUE(f->zToolSichern->isEnabled());
+    f->zToolSichern->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(tafel->OffenerKursinhalt(), nullptr) << "the box closed";
+    EXPECT_EQ(rec->Signaltoene, toene + 1);
+    EXPECT_EQ(gespeichert()->Fehl, vorher) << "nothing stored";
+    EXPECT_EQ(kurs()->Fehl, 9);
+    EXPECT_TRUE(f->zToolSichern->isEnabled());
+    f->zToolSichern->trigger();
+    EXPECT_EQ(gespeichert()->Fehl, 9);
+    EXPECT_FALSE(f->zToolSichern->isEnabled());
 }
