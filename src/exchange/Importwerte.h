@@ -81,8 +81,7 @@ Lesung<QString> Note(const QString& text, const Notensystem* system, qint64 halb
 // The report's sentence for a cell not taken, the text quoted by its
 // beginning when it is long; the addition (subject and half-year) in
 // brackets when there is one. mitsamt names what was left out with the
-// cell: "... und wurde mit den übrigen Leistungsdaten von D nicht
-// übernommen".
+// cell: "... und wurde mit Fach »D«, Note »6« nicht übernommen".
 QString Abgelehnt(const QString& feld, const QString& text, const QString& zusatz, const QString& grund,
                   const QString& mitsamt = QString());
 // A text as the report quotes it: a long one by its beginning, so that the

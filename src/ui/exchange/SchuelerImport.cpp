@@ -228,9 +228,13 @@ void SchuelerImport::SteuerelementeAnlegen()
     RadioName = radio("Name, Vornamen", 531);
     RadioKomplett->setChecked(true);
 
-    LabelSchuelerzahl = Platz(new QLabel(QStringLiteral("Ohne Titel"), zInhalt), fenster, 585, 555, 302, 20);
+    // Room for two lines: the count of a long run ("1500 von 1500
+    // Datensätzen importiert, 12 nicht importiert") wraps rather than being
+    // cut.
+    LabelSchuelerzahl = Platz(new QLabel(QStringLiteral("Ohne Titel"), zInhalt), fenster, 585, 555, 330, 40);
     LabelSchuelerzahl->setFont(Arial(12));
-    LabelSchuelerzahl->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    LabelSchuelerzahl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LabelSchuelerzahl->setWordWrap(true);
 
     CheckBoxNeueNichtImportieren = Platz(
         new QCheckBox(QStringLiteral("neue Schüler*innen nicht importieren"), zInhalt), fenster, 303, 506, 257, 20);

@@ -47,6 +47,7 @@
 #include "support/Wiederoeffnen.h"
 #include "ui/controls/TextCodierer.h"
 #include "ui/core/ListenModell.h"
+#include "ui/core/QtDialoge.h"
 #include "ui/core/Listenfeld.h"
 #include "ui/core/Menuebefehle.h"
 #include "ui/core/Nachrichtenfenster.h"
@@ -60,6 +61,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -80,6 +82,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -1229,6 +1232,9 @@ TEST_F(SchuelerImportTest, AnsichtLauf)
     QByteArray inhalt("Name;Vornamen;Geburtsdatum;Kennung;Geschlecht\nNeu;Nina;01.01.2008;K1;w");
     for (int i = 1; i <= 20; ++i)
         inhalt += QStringLiteral("\nSchüler%1;Vorname;01.02.2008;;m").arg(i).toUtf8();
+    // A key that cannot be read and a gender that is none: the count names
+    // the record not imported, the warning both.
+    inhalt += QStringLiteral("\nKrüger;Kai;31.02.2009;;m\nLang;Lea;2009-11-23;;x").toUtf8();
     Laden(f, inhalt);
     f->zToolVor->trigger();
     for (const auto& [feld, spalte] : std::initializer_list<std::pair<QWidget*, int>> {
@@ -1247,6 +1253,15 @@ TEST_F(SchuelerImportTest, AnsichtLauf)
     ASSERT_TRUE(LaufEnde(f));
     QTest::qWait(300);
     EXPECT_TRUE(f->screen()->grabWindow(0).save(ziel + QStringLiteral("-ende.png")));
+    // The warning after the run as the program shows it.
+    ASSERT_EQ(rec->ZusatzWarnungen.size(), 1);
+    QTimer::singleShot(600, f, [f, ziel] {
+        EXPECT_TRUE(f->screen()->grabWindow(0).save(ziel + QStringLiteral("-warnung.png")));
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QDialog*>(w); box && box->isVisible())
+                box->accept();
+    });
+    QtDialoge().WarnungMitZusatz(rec->ZusatzWarnungen[0].Warnung, rec->ZusatzWarnungen[0].Zusatz);
 }
 
 // A file whose first line is plain ASCII and whose later lines are in
@@ -2104,7 +2119,7 @@ TEST_F(SchuelerImportTest, CellsThatReadAsNoneKeepTheStoredValuesAndAreNamedAfte
         {"Fuchs", 6, "2",
          "Note »2« (E, Sek I) ist keine Note der Sekundarstufe I (1 bis 1) und wurde nicht übernommen"},
         {"Graf", 7, "k.A.",
-         "Halbjahr »k.A.« (D) ist kein Halbjahr (1 bis 2) und wurde mit den übrigen Leistungsdaten von D nicht "
+         "Halbjahr »k.A.« (D) ist kein Halbjahr (1 bis 2) und wurde mit Fach »D«, Note »6«, Fehlstd »7« nicht "
          "übernommen"},
         {"Haas", 9, "LK",
          "Abiturfach »LK« (D) ist keine Nummer einer Fachmarkierung (3 bis 4) und wurde nicht übernommen"},
