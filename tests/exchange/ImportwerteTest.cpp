@@ -96,17 +96,8 @@ TEST(Importwerte, ANulInAWholeNumberMakesItNone)
 TEST(Importwerte, UpperStageGradesArePointsAndAbbreviationsAlike)
 {
     using N = NotenBytes::NoteDaten;
-    const QStringList zeichen {"1+", "1",  "1-", "2+", "2",  "2-", "3+", "3",
-                               "3-", "4+", "4",  "4-", "5+", "5",  "5-", "6"};
-    QByteArray bytes;
-    NotenBytes::Int16(bytes, 2);
-    NotenBytes::PString(bytes, QStringLiteral("Punkte der Oberstufe"));
-    NotenBytes::Int16(bytes, 15);
-    for (int i = 0; i < 16; ++i)
-        bytes.append(NotenBytes::Note(N {zeichen[i], QStringLiteral("N%1").arg(i),
-                                         QStringLiteral("%1").arg(15 - i, 2, 10, QLatin1Char('0')), 15 - i}));
-    Datenstrom strom(bytes);
-    const Notensystem punkte(strom);
+    const auto oben = NotenFixtur::Oberstufe(2);
+    const Notensystem& punkte = *oben;
     const auto sek1 = NotenFixtur::System(1,
                                           {N {QStringLiteral("1"), QStringLiteral("sehr gut"), QString(), 1},
                                            N {QStringLiteral("4"), QStringLiteral("ausreichend"), QString(), 4},

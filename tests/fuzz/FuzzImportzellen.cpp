@@ -9,7 +9,7 @@
 
 #include "FuzzUmgebung.h"
 
-#include "NotenBytes.h"
+#include "NotenFixtur.h"
 #include "core/Datenstrom.h"
 #include "document/KUVRADaten.h"
 #include "document/Schuelerliste.h"
@@ -56,20 +56,8 @@ QString Zahlform(const QString& zelle)
 // to "6" 00.
 const Notensystem& Oberstufe()
 {
-    static const Notensystem system = [] {
-        const QStringList zeichen {"1+", "1",  "1-", "2+", "2",  "2-", "3+", "3",
-                                   "3-", "4+", "4",  "4-", "5+", "5",  "5-", "6"};
-        QByteArray bytes;
-        NotenBytes::Int16(bytes, 2);
-        NotenBytes::PString(bytes, QStringLiteral("Punkte"));
-        NotenBytes::Int16(bytes, 15);
-        for (int i = 0; i < 16; ++i)
-            bytes.append(NotenBytes::Note(
-                {zeichen[i], zeichen[i], QStringLiteral("%1").arg(15 - i, 2, 10, QLatin1Char('0')), 15 - i}));
-        Datenstrom strom(bytes);
-        return Notensystem(strom);
-    }();
-    return system;
+    static const std::shared_ptr<Notensystem> system = NotenFixtur::Oberstufe(2);
+    return *system;
 }
 
 template <typename T>

@@ -37,6 +37,23 @@ inline std::shared_ptr<Notensystem> Punkte(int id)
     return std::make_shared<Notensystem>(s);
 }
 
+// The upper stage's grades as the shipped rule file gives them: "1+" with
+// the points "15" down to "6" with "00".
+inline std::shared_ptr<Notensystem> Oberstufe(int id)
+{
+    const char* const zeichen[] = {"1+", "1",  "1-", "2+", "2",  "2-", "3+", "3",
+                                   "3-", "4+", "4",  "4-", "5+", "5",  "5-", "6"};
+    QByteArray b;
+    NotenBytes::Int16(b, id);
+    NotenBytes::PString(b, QStringLiteral("Punkte der Oberstufe"));
+    NotenBytes::Int16(b, 15);
+    for (int i = 0; i < 16; ++i)
+        b.append(NotenBytes::Note({QLatin1String(zeichen[i]), QLatin1String(zeichen[i]),
+                                   QStringLiteral("%1").arg(15 - i, 2, 10, QLatin1Char('0')), 15 - i}));
+    Datenstrom s(b);
+    return std::make_shared<Notensystem>(s);
+}
+
 // Appends a half-year bound to the given grade system (or to none).
 inline void HalbjahrAnfuegen(APODatei& datei, const std::shared_ptr<Notensystem>& system, qint64 id)
 {

@@ -4,6 +4,8 @@
 // with fresh document globals and the given rule file in a folder "APO"
 // beside it: what a user finds when he opens the document next time.
 
+#include "core/Nachrichtenzentrum.h"
+#include "document/BasisEinstellungen.h"
 #include "document/Datei.h"
 #include "document/KUVRADaten.h"
 
@@ -32,5 +34,20 @@ inline ::testing::AssertionResult SichernUndWiederOeffnen(const QTemporaryDir& o
     KUVRADaten::DateiOeffnen(pfad);
     if (!KUVRADaten::aktuelleDatei->Geoeffnet())
         return ::testing::AssertionFailure() << "the saved document did not open";
+    return ::testing::AssertionSuccess();
+}
+
+// Opens a document file as the program does at its start: fresh document
+// globals, message centre and settings, the rule files of the folder given.
+inline ::testing::AssertionResult DokumentOeffnen(const QString& pfad, const QString& apoOrdner)
+{
+    KUVRADaten::Zuruecksetzen();
+    Nachrichtenzentrum::Init();
+    KUVRADaten::SetzeAPOOrdner(apoOrdner);
+    KUVRADaten::Init();
+    BasisEinstellungen::Init();
+    KUVRADaten::DateiOeffnen(pfad);
+    if (!KUVRADaten::aktuelleDatei->Geoeffnet())
+        return ::testing::AssertionFailure() << pfad.toStdString() << " did not open";
     return ::testing::AssertionSuccess();
 }

@@ -25,6 +25,7 @@
 #include "student/Kurs.h"
 #include "student/Schueler.h"
 #include "support/DialogRecorder.h"
+#include "support/Wiederoeffnen.h"
 #include "support/Meldungsfenster.h"
 #include "support/OffeneFenster.h"
 #include "ui/core/Einzelfenster.h"
@@ -82,13 +83,8 @@ protected:
         // The sample's writer leaves the headless seam behind: the recorder
         // comes after it.
         rec.emplace();
-        KUVRADaten::Zuruecksetzen();
-        Nachrichtenzentrum::Init();
-        KUVRADaten::SetzeAPOOrdner(QStringLiteral(KUVRA_APO_AUSGABE));
-        KUVRADaten::Init();
-        BasisEinstellungen::Init();
-        KUVRADaten::DateiOeffnen(pfad);
-        ASSERT_TRUE(KUVRADaten::aktuelleDatei->Geoeffnet()) << (*rec)->Meldungen.join('\n').toStdString();
+        ASSERT_TRUE(DokumentOeffnen(pfad, QStringLiteral(KUVRA_APO_AUSGABE)))
+            << (*rec)->Meldungen.join('\n').toStdString();
         Menuebefehle::AnwendungsbindungenLoeschen();
         Schuelerfensterbefehle::Binden();
         Austauschbefehle::Binden();

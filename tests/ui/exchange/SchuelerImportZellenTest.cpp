@@ -38,6 +38,7 @@
 #include "student/Schueler.h"
 #include "student/SprachKurs.h"
 #include "support/DialogRecorder.h"
+#include "support/Wiederoeffnen.h"
 #include "support/OffeneFenster.h"
 #include "ui/core/Listenfeld.h"
 #include "ui/core/Menuebefehle.h"
@@ -221,13 +222,8 @@ protected:
         pfad = ordner.filePath(Beispielschule::DateiQ1);
         ASSERT_EQ(Beispielschule::Schreiben(pfad, QStringLiteral(KUVRA_APO_AUSGABE), true, ordner.path()), QString());
         rec.emplace();
-        KUVRADaten::Zuruecksetzen();
-        Nachrichtenzentrum::Init();
-        KUVRADaten::SetzeAPOOrdner(QStringLiteral(KUVRA_APO_AUSGABE));
-        KUVRADaten::Init();
-        BasisEinstellungen::Init();
-        KUVRADaten::DateiOeffnen(pfad);
-        ASSERT_TRUE(KUVRADaten::aktuelleDatei->Geoeffnet()) << (*rec)->Meldungen.join('\n').toStdString();
+        ASSERT_TRUE(DokumentOeffnen(pfad, QStringLiteral(KUVRA_APO_AUSGABE)))
+            << (*rec)->Meldungen.join('\n').toStdString();
         Menuebefehle::AnwendungsbindungenLoeschen();
         Austauschbefehle::Binden();
     }

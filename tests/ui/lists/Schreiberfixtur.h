@@ -36,6 +36,7 @@
 #include "student/SchuelerTextdaten.h"
 #include "student/Zeugnisdaten.h"
 #include "support/DialogRecorder.h"
+#include "support/Wiederoeffnen.h"
 #include "support/Meldungsfenster.h"
 #include "support/OffeneFenster.h"
 #include "ui/core/Listenfeld.h"
@@ -174,13 +175,8 @@ protected:
     {
         AlleFensterZu();
         Menuebefehle::AnwendungsbindungenLoeschen();
-        KUVRADaten::Zuruecksetzen();
-        Nachrichtenzentrum::Init();
-        KUVRADaten::SetzeAPOOrdner(QStringLiteral(KUVRA_APO_AUSGABE));
-        KUVRADaten::Init();
-        BasisEinstellungen::Init();
-        KUVRADaten::DateiOeffnen(pfad);
-        ASSERT_TRUE(KUVRADaten::aktuelleDatei->Geoeffnet()) << aufnahme->Meldungen.join('\n').toStdString();
+        ASSERT_TRUE(DokumentOeffnen(pfad, QStringLiteral(KUVRA_APO_AUSGABE)))
+            << aufnahme->Meldungen.join('\n').toStdString();
         ArtHinzufuegen();
         KUVRADaten::Basistexte->Anfuegen(std::make_shared<TextBaustein>(1, QStringLiteral("Praktikum"), QString()));
         Nachrichtenzentrum::MessageBasisTexteGeaendert();
