@@ -373,6 +373,20 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // The same, and the question it asks the window with edits of its own
+    // names nothing of them (the town is no field of theirs); it is
+    // answered with antwort.
+    void AndererSichertOrtOhneNennung(const QString& ort, const QString& antwort) const
+    {
+        Meldungsfenster meldungen;
+        meldungen.KnopfSpaeter(antwort);
+        AndererSichertOrt(ort);
+        ASSERT_EQ(meldungen.Texte.size(), 1);
+        const QString& frage = meldungen.Texte.front();
+        EXPECT_TRUE(frage.contains(kBleibt) && !frage.contains(QStringLiteral("überschreibt")))
+            << "the question names nothing: " << frage.toStdString();
+    }
+
     // The class in which the language of the row (from 1) began, chosen from
     // the menu of the row's "von" button on the window's languages tab.
     static void SpracheBeginntIn(Schuelerfenster& f, qint64 zeile, const QString& klasse)

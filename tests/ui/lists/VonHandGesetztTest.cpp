@@ -131,15 +131,7 @@ TEST_F(VonHandGesetzt, EineStufeVonHandGegenDenOrtEinesAnderenFragtNichts)
         ImKursreiter(*f, 1, QStringLiteral("7"), "E");
         ASSERT_EQ(f->Steuerung().derSchueler->LiefereKurs(QStringLiteral("E"), 3)->Fehl, 7);
         EnglischA1(*f);
-        {
-            Meldungsfenster meldungen;
-            meldungen.KnopfSpaeter(antwort);
-            AndererSichertOrt(QStringLiteral("Essen"));
-            ASSERT_EQ(meldungen.Texte.size(), 1);
-            const QString& frage = meldungen.Texte.front();
-            EXPECT_TRUE(frage.contains(kBleibt) && !frage.contains(QStringLiteral("überschreibt")))
-                << "the question names nothing: " << frage.toStdString();
-        }
+        ASSERT_NO_FATAL_FAILURE(AndererSichertOrtOhneNennung(QStringLiteral("Essen"), antwort));
         if (antwort == QLatin1String("Abbrechen")) {
             ASSERT_TRUE(f) << "the window stays with its edits";
             EXPECT_EQ(f->Steuerung().derSchueler->Basis->Ort, QStringLiteral("Essen"));
@@ -299,15 +291,7 @@ TEST_F(VonHandGesetzt, EineKlasseAmSprachenreiterKommtMitIhrerStufe)
             ASSERT_TRUE(imFenster.front().startsWith(QStringLiteral("E ")) &&
                         imFenster.front().contains(QStringLiteral(" GeR=%1 ").arg(stufe)))
                 << imFenster.front().toStdString();
-            {
-                Meldungsfenster meldungen;
-                meldungen.KnopfSpaeter(antwort);
-                AndererSichertOrt(QStringLiteral("Essen"));
-                ASSERT_EQ(meldungen.Texte.size(), 1);
-                const QString& frage = meldungen.Texte.front();
-                EXPECT_TRUE(frage.contains(kBleibt) && !frage.contains(QStringLiteral("überschreibt")))
-                    << "the question names nothing: " << frage.toStdString();
-            }
+            ASSERT_NO_FATAL_FAILURE(AndererSichertOrtOhneNennung(QStringLiteral("Essen"), antwort));
             if (antwort == QLatin1String("Abbrechen")) {
                 ASSERT_TRUE(f) << "the window stays with its edits";
                 EXPECT_EQ(f->Steuerung().derSchueler->Basis->Ort, QStringLiteral("Essen"));
