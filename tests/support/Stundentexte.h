@@ -1,8 +1,13 @@
 #pragma once
 
 #include <QLatin1String>
+#include <QLineEdit>
 #include <QString>
+#include <QTest>
+#include <QToolTip>
 #include <QtGlobal>
+
+#include <gtest/gtest.h>
 
 #include <optional>
 
@@ -32,4 +37,20 @@ inline constexpr Stundentext kStundentexte[] = {
 inline QString Stundengrund(const char* text)
 {
     return QStringLiteral("„%1“ ist keine Stundenzahl (0 bis 32767 Stunden).").arg(QLatin1String(text));
+}
+
+// Types a text over what the field holds, key by key: no key is refused on
+// the way.
+inline void StundenTippen(QLineEdit* feld, const char* text)
+{
+    feld->setFocus();
+    feld->selectAll();
+    QTest::keyClicks(feld, QLatin1String(text));
+    EXPECT_EQ(feld->text(), QLatin1String(text)) << "no key is refused";
+}
+
+// The tip shown, empty without one.
+inline QString SichtbarerTipp()
+{
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
 }

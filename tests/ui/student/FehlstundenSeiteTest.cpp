@@ -238,13 +238,8 @@ TEST_F(KursdatenTest, SummenLesenGetippteStundenGanzWennIhrFeldVerlassenWird)
     ASSERT_TRUE(QTest::qWaitForWindowActive(f));
     FehlstundenSeite* seite = Seite(f);
     const Fehlstunden& kopie = *Kopie(f)->Basis->Fehlstd;
-    const auto tippen = [](QLineEdit* feld, const char* text) {
-        feld->setFocus();
-        feld->selectAll();
-        QTest::keyClicks(feld, QLatin1String(text));
-        EXPECT_EQ(feld->text(), QLatin1String(text)) << "no key is refused";
-    };
-    const auto tipp = [] { return QToolTip::isVisible() ? QToolTip::text() : QString(); };
+    const auto tippen = StundenTippen;
+    const auto tipp = SichtbarerTipp;
 
     const struct
     {

@@ -318,13 +318,8 @@ TEST_F(KursinhaltTest, LiestGetippteStundenGanzWennEinFeldVerlassenWird)
                           tafel->Liste()->ZellRechteck(1, 2).center());
         return tafel->OffenerKursinhalt();
     };
-    const auto tippen = [](QLineEdit* feld, const char* text) {
-        feld->setFocus();
-        feld->selectAll();
-        QTest::keyClicks(feld, QLatin1String(text));
-        EXPECT_EQ(feld->text(), QLatin1String(text)) << "no key is refused";
-    };
-    const auto tipp = [] { return QToolTip::isVisible() ? QToolTip::text() : QString(); };
+    const auto tippen = StundenTippen;
+    const auto tipp = SichtbarerTipp;
 
     for (const Stundentext& fall : kStundentexte) {
         SCOPED_TRACE(fall.text);
