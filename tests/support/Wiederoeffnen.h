@@ -51,3 +51,15 @@ inline ::testing::AssertionResult DokumentOeffnen(const QString& pfad, const QSt
         return ::testing::AssertionFailure() << pfad.toStdString() << " did not open";
     return ::testing::AssertionSuccess();
 }
+
+// Leaves the document globals as the program holds them without a document:
+// no folder of rule files, fresh settings and message centre. What a test
+// that opened a document gives back.
+inline void DokumentSchliessen()
+{
+    KUVRADaten::SetzeAPOOrdner(QString());
+    KUVRADaten::Zuruecksetzen();
+    KUVRADaten::Init();
+    BasisEinstellungen::Init();
+    Nachrichtenzentrum::Init();
+}

@@ -123,11 +123,7 @@ protected:
         AlleFensterZu();
         Menuebefehle::AnwendungsbindungenLoeschen();
         NotenImport::SetzeOrdner(QString());
-        KUVRADaten::SetzeAPOOrdner(QString());
-        KUVRADaten::Zuruecksetzen();
-        KUVRADaten::Init();
-        BasisEinstellungen::Init();
-        Nachrichtenzentrum::Init();
+        DokumentSchliessen();
     }
 
     static Schuelerliste& Liste() { return *KUVRADaten::alleSchueler; }

@@ -231,11 +231,7 @@ protected:
     {
         AlleFensterZu();
         Menuebefehle::AnwendungsbindungenLoeschen();
-        KUVRADaten::SetzeAPOOrdner(QString());
-        KUVRADaten::Zuruecksetzen();
-        KUVRADaten::Init();
-        BasisEinstellungen::Init();
-        Nachrichtenzentrum::Init();
+        DokumentSchliessen();
     }
 
     static Schuelerliste& Liste() { return *KUVRADaten::alleSchueler; }

@@ -64,6 +64,22 @@ protected:
         return tafel->OffenerKursinhalt();
     }
 
+    // Albers's window, active, on its absences tab; the tab.
+    FehlstundenSeite* FehlstundenOeffnen(QPointer<Schuelerfenster>& f)
+    {
+        f = Schuelerfenster::Oeffnen(position);
+        if (!f) {
+            ADD_FAILURE() << "no window";
+            return nullptr;
+        }
+        f->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(f));
+        f->Panel()->setCurrentIndex(S::Fehlstd);
+        auto* seite = qobject_cast<FehlstundenSeite*>(f->Seite(S::Fehlstd));
+        EXPECT_NE(seite, nullptr);
+        return seite;
+    }
+
     // The text typed into the field; no key is refused.
     static void TippenIns(QLineEdit* feld, const QString& text)
     {
@@ -135,11 +151,8 @@ TEST_F(Stundengrenzen, DasSchuelerfensterNimmtNurStundenDieDerDatensatzHaelt)
 {
     Oeffnen();
     const qint64 kursVorher = Gespeichert().LiefereKurs(QStringLiteral("D"), 3)->Fehl;
-    QPointer<Schuelerfenster> f = Schuelerfenster::Oeffnen(position);
-    ASSERT_TRUE(f);
-    f->activateWindow();
-    f->Panel()->setCurrentIndex(S::Fehlstd);
-    auto* seite = qobject_cast<FehlstundenSeite*>(f->Seite(S::Fehlstd));
+    QPointer<Schuelerfenster> f;
+    FehlstundenSeite* seite = FehlstundenOeffnen(f);
     ASSERT_NE(seite, nullptr);
     Listenfeld* liste = seite->FehlListe();
     qint64 zeile = -1;
@@ -365,12 +378,8 @@ TEST_F(Stundengrenzen, DieSummeDerKurseNurWennDerDatensatzSieHaelt)
     s.Basis->Fehlstd->UFehlstundenSpeichern(1, 3);
     KUVRADaten::aktuelleDatei->Geaendert = true;
 
-    QPointer<Schuelerfenster> f = Schuelerfenster::Oeffnen(position);
-    ASSERT_TRUE(f);
-    f->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
-    f->Panel()->setCurrentIndex(S::Fehlstd);
-    auto* seite = qobject_cast<FehlstundenSeite*>(f->Seite(S::Fehlstd));
+    QPointer<Schuelerfenster> f;
+    FehlstundenSeite* seite = FehlstundenOeffnen(f);
     ASSERT_NE(seite, nullptr);
     QLineEdit* fehl = seite->EditFehl(3);
     QLineEdit* unent = seite->EditUFehl(3);
@@ -438,12 +447,8 @@ TEST_F(Stundengrenzen, DasJaDerSchliessfrageLiestEineSummeDieNochGetipptWird)
     Oeffnen();
     Gespeichert().Basis->Fehlstd->Manuell = true;
     Gespeichert().Basis->Fehlstd->FehlStundenSpeichern(4, 3);
-    QPointer<Schuelerfenster> f = Schuelerfenster::Oeffnen(position);
-    ASSERT_TRUE(f);
-    f->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
-    f->Panel()->setCurrentIndex(S::Fehlstd);
-    auto* seite = qobject_cast<FehlstundenSeite*>(f->Seite(S::Fehlstd));
+    QPointer<Schuelerfenster> f;
+    FehlstundenSeite* seite = FehlstundenOeffnen(f);
     ASSERT_NE(seite, nullptr);
     QLineEdit* drei = seite->EditFehl(3);
     const QString name = f->Steuerung().derSchueler->Name();

@@ -8,6 +8,8 @@
 
 #include "ZweiSchreiberFixtur.h"
 
+#include <vector>
+
 // German's grade of Q1.1 and its remark typed on the courses tab; the course
 // list stores another grade of German. "Sichern" names the grade alone, and
 // "Nein" keeps the list's grade and stores the window's remark of the same
@@ -421,6 +423,30 @@ TEST_F(ZweiSchreiber, EinGenannterKonfliktBleibtBisZurBeantwortetenSpeicherung)
     }
 }
 
+namespace
+{
+// The first window's answers where the question names SN: the closing
+// question's, or "Abbrechen" and then its next "Sichern"'s; and whether the
+// answer keeps the window's SN.
+struct SnAntwort
+{
+    const char* name;
+    QStringList antworten;
+    bool behalten;
+};
+
+const std::vector<SnAntwort>& SnAntworten()
+{
+    static const std::vector<SnAntwort> antworten = {
+        {"Ja", {"Ja"}, true},
+        {"Nein", {"Nein"}, false},
+        {"Abbrechen, then Sichern and Ja", {"Abbrechen", "Ja"}, true},
+        {"Abbrechen, then Sichern and Nein", {"Abbrechen", "Nein"}, false},
+    };
+    return antworten;
+}
+} // namespace
+
 // Spanish begun in the upper stage (SN) on Albers's course path. The first
 // window chooses its level by hand (Control and the GeR button), the second
 // takes SN out of the course path with the eraser and stores. The first
@@ -430,20 +456,8 @@ TEST_F(ZweiSchreiber, EinGenannterKonfliktBleibtBisZurBeantwortetenSpeicherung)
 // level and its next "Sichern" asks again.
 TEST_F(ZweiSchreiber, EineNeueSpracheUndIhrFachSindEinKonflikt)
 {
-    struct Fall
-    {
-        const char* name;
-        QStringList antworten; // the closing question's, then the "Sichern"'s
-        bool behalten;
-    };
-    const Fall faelle[] = {
-        {"Ja", {"Ja"}, true},
-        {"Nein", {"Nein"}, false},
-        {"Abbrechen, then Sichern and Ja", {"Abbrechen", "Ja"}, true},
-        {"Abbrechen, then Sichern and Nein", {"Abbrechen", "Nein"}, false},
-    };
     const QString genannt = Ueberschreibt(QStringLiteral("Fach SN; Fremdsprache SN; Fremdsprache SN: GeR"));
-    for (const Fall& fall : faelle) {
+    for (const SnAntwort& fall : SnAntworten()) {
         SCOPED_TRACE(fall.name);
         DialogRecorderGuard stumm;
         aufnahme = &*stumm;
@@ -501,20 +515,8 @@ TEST_F(ZweiSchreiber, EineNeueSpracheUndIhrFachSindEinKonflikt)
 // its next "Sichern" store the same record; "Nein" keeps the other window's.
 TEST_F(ZweiSchreiber, EineBehalteneSpracheStehtHinterDerDesAnderen)
 {
-    struct Fall
-    {
-        const char* name;
-        QStringList antworten; // the closing question's, then the "Sichern"'s
-        bool behalten;
-    };
-    const Fall faelle[] = {
-        {"Ja", {"Ja"}, true},
-        {"Abbrechen, then Sichern and Ja", {"Abbrechen", "Ja"}, true},
-        {"Nein", {"Nein"}, false},
-        {"Abbrechen, then Sichern and Nein", {"Abbrechen", "Nein"}, false},
-    };
     const QString genannt = Ueberschreibt(QStringLiteral("Fach SN; Fremdsprache SN; Fremdsprache SN: GeR"));
-    for (const Fall& fall : faelle) {
+    for (const SnAntwort& fall : SnAntworten()) {
         SCOPED_TRACE(fall.name);
         DialogRecorderGuard stumm;
         aufnahme = &*stumm;
