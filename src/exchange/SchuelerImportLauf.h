@@ -237,6 +237,12 @@ private:
     {
         QString Name, Vornamen, Geburtsdatum, Kennung;
     };
+    // The key fields of a record's cells as the look-up compares them and a
+    // new student stores them: without the blanks around them, as padded
+    // exports write them ("Krüger " is Krüger), the birth date as the date
+    // it means.
+    static Schluesselwerte Schluessel(const QString& name, const QString& vornamen, const QString& geburt,
+                                      const QString& kennung);
     // The position of the current record's student by the key; 0 for none.
     qint64 Suchen() const;
     qint64 Suchen(const Schluesselwerte& werte) const;

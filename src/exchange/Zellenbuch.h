@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <algorithm>
+
 // What became of each cell of one record of the CSV student import.
 //
 // The run notes every mapped cell of the record that holds a value, with the
@@ -28,6 +30,12 @@ public:
 
     // Whether a cell's text holds a value: anything but blanks.
     static bool Leer(const QString& text) { return text.trimmed().isEmpty(); }
+    // Whether no field of a record holds a value: a blank line, or one of
+    // separators only, as spreadsheets write them after the last row.
+    static bool Leerzeile(const QStringList& felder)
+    {
+        return std::all_of(felder.cbegin(), felder.cend(), [](const QString& feld) { return Leer(feld); });
+    }
 
     // A new record: nothing noted, nothing said.
     void Leeren();
