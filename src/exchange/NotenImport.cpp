@@ -219,11 +219,16 @@ bool NotenImport::Eintragen(const NotenErgebnis& datei)
         for (qint64 p = 0; p < eintraege.Anzahl(); ++p) {
             const KursEintrag& e = *eintraege.ZeigeKursEintrag(p);
             if (!e.ID.isEmpty()) {
+                // An additional grade is a grade of the half-year's system, as
+                // the course's grade is.
                 const KursZusatzNotePtr zusatz = kurs->ZusatzNoten ? kurs->ZusatzNoten->SucheZusatzNote(e.ID) : nullptr;
-                if (zusatz && !leer(e.datum, e.Bezeichnung, !zusatz->Note.isEmpty())) {
+                if (!zusatz || leer(e.datum, e.Bezeichnung, !zusatz->Note.isEmpty()))
+                    continue;
+                if (NoteBekannt(system, e.datum)) {
                     zusatz->Note = e.datum;
                     ++UebernommeneEintraege;
-                }
+                } else
+                    NichtUebernommenMerken(*schueler, datei, e.Bezeichnung + QStringLiteral(" „%1“").arg(e.datum));
             } else if (MengeText::Gleich(e.Bezeichnung, QStringLiteral("Note"))) {
                 if (leer(e.datum, e.Bezeichnung, !kurs->Note.isEmpty()))
                     continue;

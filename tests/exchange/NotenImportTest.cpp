@@ -160,12 +160,13 @@ TEST_F(NotenImportTest, ZusatznotenHinweisUndUnbekannteEintraege)
     Kve kve;
     kve.Kursschueler = QStringLiteral(",1,");
     Satz s = Standardsatz(1, Adler->GUID, Adler->Name());
-    s.Eintraege = {{QStringLiteral("K1"), QStringLiteral("Mündlich"), QStringLiteral("12")},
+    s.Eintraege = {{QStringLiteral("K1"), QStringLiteral("Mündlich"), QStringLiteral("11")},
                    {QStringLiteral("XYZ"), QStringLiteral("Fremd"), QStringLiteral("9")},
                    {QString(), QStringLiteral("Hinweis"), QStringLiteral("fleißig")},
                    {QString(), QStringLiteral("unentschuldigte Fehlstunden"), QStringLiteral("2")},
                    {QString(), QStringLiteral("Sonstiges"), QStringLiteral("x")},
                    {QString(), QStringLiteral("Note"), QStringLiteral("99")},
+                   {QStringLiteral("K1"), QStringLiteral("Mündlich"), QStringLiteral("sehr gut")},
                    {QString(), QStringLiteral("Fehlstunden"), QStringLiteral("vier")}};
     kve.Saetze = {s};
     Ablegen(QStringLiteral("d.kve"), kve);
@@ -173,7 +174,8 @@ TEST_F(NotenImportTest, ZusatznotenHinweisUndUnbekannteEintraege)
     ASSERT_EQ(kurs->ZusatzNoten->MaxZusatzNoten(), 0);
 
     EXPECT_TRUE(import.Einlesen({QStringLiteral("d.kve")}));
-    EXPECT_EQ(kurs->ZusatzNoten->ZeigeZusatzNote(0)->Note, "12");
+    EXPECT_EQ(kurs->ZusatzNoten->ZeigeZusatzNote(0)->Note, "11") << "an additional grade the system does not know "
+                                                                    "is not entered";
     EXPECT_EQ(kurs->ZusatzNoten->MaxZusatzNoten(), 0) << "an unknown kind adds nothing";
     EXPECT_EQ(kurs->ZusatzInfo, "fleißig");
     EXPECT_EQ(kurs->UnentFehl, 0) << "no unexcused hours above the hours";
@@ -184,6 +186,7 @@ TEST_F(NotenImportTest, ZusatznotenHinweisUndUnbekannteEintraege)
     EXPECT_EQ(
         rec->ListenWarnungen[0].Zeilen,
         QList<QStringList>({{"Adler, Anna", "D GK1", "Note „99“"},
+                            {"Adler, Anna", "D GK1", "Mündlich „sehr gut“"},
                             {"Adler, Anna", "D GK1", "Fehlstunden „vier“"},
                             {"Adler, Anna", "D GK1", "unentschuldigte Fehlstunden „2“ (mehr als die Fehlstunden)"}}));
 }
