@@ -311,8 +311,6 @@ bool SchuelerImportLauf::ZuVieleNeue() const
     // Records that all fit are not read.
     if (zLetzte - zErste + 1 <= frei)
         return false;
-    if (zOptionen.Schluessel == Z::SchluesselOhne)
-        return true;
     // The keys of the new students so far, letter case folded as the
     // look-ups compare them; the set stays within the places left.
     QSet<QString> neu;
@@ -323,9 +321,15 @@ bool SchuelerImportLauf::ZuVieleNeue() const
     for (qint64 zeile = zErste; zeile <= zLetzte; ++zeile) {
         const QStringList felder =
             Datensatztrenner::FelderCSV(zZustand.Datei().Text(zeile, zZustand.zEncoding), zZustand.Trennzeichen);
-        // A blank record makes nobody.
+        // A blank record makes nobody; without a key every other record is
+        // a new student.
         if (Zellenbuch::Leerzeile(felder))
             continue;
+        if (zOptionen.Schluessel == Z::SchluesselOhne) {
+            if (++anzahl > frei)
+                return true;
+            continue;
+        }
         const QString geburt = spalte(felder, Z::kZielGeburtsdatum);
         // A record whose birth date of the key is no date makes nobody.
         if (zOptionen.Schluessel == Z::SchluesselKomplett &&

@@ -693,6 +693,9 @@ TEST_F(SchuelerImportLaufTest, NewStudentsAreCountedAgainstTheDocumentsLimit)
     };
     for (const auto& f : faelle)
         EXPECT_EQ(Lauf(*z, f.optionen).ZuVieleNeue(), f.zuViele) << f.optionen.Schluessel;
+    auto zwei = Zustand(QStringLiteral("Neu;Nina;;\n;;;\n\nNeu;Nora;;"));
+    Zuordnen(*zwei, {{Z::kZielName, 0}, {Z::kZielVorname, 1}});
+    EXPECT_FALSE(Lauf(*zwei, {Z::SchluesselOhne}).ZuVieleNeue()) << "two records without a key, and blank lines";
     // One more student in the document, and the same file passes the limit.
     Vorhanden("Zorn", "Uwe", "", "");
     EXPECT_TRUE(Lauf(*z, {Z::SchluesselKomplett}).ZuVieleNeue());
