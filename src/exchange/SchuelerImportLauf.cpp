@@ -33,6 +33,7 @@
 #include "student/SchuelerTextdaten.h"
 #include "student/SprachKurs.h"
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <tuple>
@@ -106,6 +107,13 @@ SchuelerImportLauf::SchuelerImportLauf(SchuelerImportZustand& zustand, Optionen 
     zErste = zOptionen.ErsterNichtImportieren ? 1 : 0;
     zLetzte = zZustand.Datei().LetzterIndex();
     zZeile = zErste;
+    const Leistungsraster& raster = zZustand.zLeistungsdaten;
+    zSpaltenZugeordnet =
+        std::any_of(zZustand.zZuordnung.cbegin(), zZustand.zZuordnung.cend(), [](qint64 s) { return s >= 0; }) ||
+        std::any_of(zZustand.zBausteine.cbegin(), zZustand.zBausteine.cend(),
+                    [](const Z::Textbaustein& b) { return b.Spalte >= 0; });
+    for (qint64 s = 0; s < raster.Spaltenzahl(); ++s)
+        zSpaltenZugeordnet = zSpaltenZugeordnet || !raster.Art(s).isEmpty();
     // Entering performance data finds the blockings' courses by their labels.
     if (KUVRADaten::alleBlockungen)
         KUVRADaten::alleBlockungen->SammleAlleKurse();
@@ -150,11 +158,13 @@ bool SchuelerImportLauf::Schritt()
     emit Datensatz(zeile);
     // The student is looked up only now, just before its record is entered;
     // a key that cannot be read finds nobody, and makes nobody either. A
-    // blank record would make a student without a name.
+    // record whose mapped cells give nothing (a blank line, one with a
+    // running number or a half-year only) would make a student without a
+    // name.
     if (const QString fehler = Schluesselfehler(); !fehler.isEmpty()) {
         NichtImportiert(fehler);
-    } else if (Zellenbuch::Leerzeile(zZustand.zAktuelleZeileArray)) {
-        NichtImportiert(QStringLiteral("die Zeile hat keinen Wert"));
+    } else if (Zellenbuch::Leerzeile(zZustand.zAktuelleZeileArray) || (zSpaltenZugeordnet && !zBuch.GibtWerte())) {
+        NichtImportiert(QStringLiteral("die Zeile hat keinen Wert, der eingetragen werden kann"));
     } else {
         const qint64 position = Suchen();
         const bool eingetragen =

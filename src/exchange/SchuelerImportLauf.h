@@ -257,6 +257,9 @@ private:
     qint64 zLetzte = -1;
     qint64 zZeile = 0;
     bool zImSchritt = false;
+    // Whether a column of the file is mapped to anything; without, each
+    // record makes a student of what the targets show.
+    bool zSpaltenZugeordnet = false;
     qint64 zEingetragen = 0;
     qint64 zNichtEingetragen = 0;
     // What became of the current record's cells.

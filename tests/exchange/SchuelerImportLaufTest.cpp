@@ -1296,23 +1296,27 @@ TEST_F(SchuelerImportLaufTest, ARecordEntersEachCourseGroupAndLanguageOnce)
     }
 }
 
-// A blank line, or one of separators and blanks only (spreadsheets write them
-// after the last row), makes nobody, whatever the key: it is counted apart
-// and named in its line.
-TEST_F(SchuelerImportLaufTest, ABlankLineMakesNobody)
+// A line whose mapped cells give nothing to enter (a blank one, one of
+// separators and blanks only as spreadsheets write them after the last row,
+// one with a running number or a half-year only) makes nobody, whatever the
+// key: it is counted apart and named in its line.
+TEST_F(SchuelerImportLaufTest, ALineWithoutAValueToEnterMakesNobody)
 {
     for (const qint64 schluessel : {Z::SchluesselOhne, Z::SchluesselName, Z::SchluesselKennung}) {
         SCOPED_TRACE(schluessel);
         KUVRADaten::alleSchueler = std::make_shared<Schuelerliste>();
-        auto z = Zustand(QStringLiteral("K1;Adler;Köln\n;;\n\n ;\u00a0;\t\nK2;Berg;"));
+        // Columns: Kennung, Name, Ort, a running number not mapped, Halbjahr.
+        auto z = Zustand(QStringLiteral("K1;Adler;Köln;1;3\n;;;2;3\n\n ;\u00a0;\t;;\nK2;Berg;;5;"));
         Zuordnen(*z, {{Z::kZielKennung, 0}, {Z::kZielName, 1}, {Z::kZielOrt, 2}});
+        z->LeistungAblegen(0, 0, QStringLiteral("<4>"));
         Lauf lauf(*z, {schluessel});
         ASSERT_EQ(lauf.BisZumEnde(), Auftrag::Ende::Fertig);
         EXPECT_EQ(Liste(), QStringLiteral("Adler, =K1 | Berg, =K2"));
         EXPECT_EQ(lauf.Importzahl(), QStringLiteral("2 von 5 Datensätzen importiert, 3 nicht importiert"));
-        const QString leer = QStringLiteral("die Zeile hat keinen Wert; der Datensatz wurde nicht importiert");
+        const QString leer = QStringLiteral(
+            "die Zeile hat keinen Wert, der eingetragen werden kann; der Datensatz wurde nicht importiert");
         EXPECT_EQ(lauf.Maengel(),
-                  (QStringList {QStringLiteral("Zeile 2: ") + leer, QStringLiteral("Zeile 3: 0 von 3 Feldern; ") + leer,
+                  (QStringList {QStringLiteral("Zeile 2: ") + leer, QStringLiteral("Zeile 3: 0 von 5 Feldern; ") + leer,
                                 QStringLiteral("Zeile 4: ") + leer}));
     }
 }
