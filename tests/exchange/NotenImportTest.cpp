@@ -191,6 +191,41 @@ TEST_F(NotenImportTest, ZusatznotenHinweisUndUnbekannteEintraege)
                             {"Adler, Anna", "D GK1", "unentschuldigte Fehlstunden „2“ (mehr als die Fehlstunden)"}}));
 }
 
+// The entries of a list's student whom the document does not have, who does
+// not take the course in the half-year, or whose subject is no written Abitur
+// subject, are listed as not taken, each student in one row.
+TEST_F(NotenImportTest, EintraegeOhneSchuelerOderKursWerdenGenannt)
+{
+    Kve kve;
+    kve.Fach = QStringLiteral("M");
+    kve.KursArt = QStringLiteral("LK");
+    kve.Kursschueler = QStringLiteral(",1,2,9,");
+    kve.Saetze = {Standardsatz(1, Adler->GUID, Adler->Name()), Standardsatz(2, Berg->GUID, Berg->Name()),
+                  Standardsatz(9, QStringLiteral("GUIDZORN"), QStringLiteral("Zorn, Zoe"))};
+    Ablegen(QStringLiteral("m.kve"), kve);
+    EXPECT_TRUE(import.Einlesen({QStringLiteral("m.kve")}));
+    EXPECT_EQ(Adler->LiefereKurs(QStringLiteral("M"), 1)->Note, "11");
+    ASSERT_EQ(rec->ListenWarnungen.size(), 1);
+    EXPECT_EQ(rec->ListenWarnungen[0].Zeilen,
+              QList<QStringList>(
+                  {{"Berg, Björn", "M LK1", "Note „11“, Fehlstunden „4“ (Kurs in diesem Halbjahr nicht belegt)"},
+                   {"Zorn, Zoe", "M LK1", "Note „11“, Fehlstunden „4“ (im Dokument nicht gefunden)"}}));
+
+    // Berg's M is his fourth Abitur subject, examined orally.
+    kve.Abitur = true;
+    kve.Halbjahr = 6;
+    kve.Kursschueler = QStringLiteral(",2,");
+    Satz berg = Standardsatz(2, Berg->GUID, Berg->Name());
+    berg.Eintraege = {{QString(), QStringLiteral("Note"), QStringLiteral("15")}};
+    kve.Saetze = {berg};
+    Ablegen(QStringLiteral("m.kve"), kve);
+    rec->ListenWarnungen.clear();
+    EXPECT_FALSE(import.Einlesen({QStringLiteral("m.kve")}));
+    ASSERT_EQ(rec->ListenWarnungen.size(), 1);
+    EXPECT_EQ(rec->ListenWarnungen[0].Zeilen,
+              QList<QStringList>({{"Berg, Björn", "M LK1", "schriftliche Note „15“ (kein schriftliches Abiturfach)"}}));
+}
+
 // The unexcused hours stay within the hours, whichever of the two the list
 // gives and in whichever order: an entry that would break that is named,
 // and the course keeps its stored value there.
