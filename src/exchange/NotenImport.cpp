@@ -10,6 +10,7 @@
 #include "core/Programmordner.h"
 #include "document/KUVRADaten.h"
 #include "exchange/Importwerte.h"
+#include "exchange/KursEintraege.h"
 #include "document/Schuelerliste.h"
 #include "exchange/NotenErgebnis.h"
 #include "rules/APODatei.h"
@@ -146,6 +147,19 @@ void NotenImport::NichtUebernommenMerken(const Schueler& schueler, const NotenEr
         {schueler.Name(), datei.Fach + QLatin1Char(' ') + datei.KursArt + QString::number(datei.KursNummer), eintrag});
 }
 
+void NotenImport::NichtUebernommenMerken(const QString& name, const NotenErgebnis& datei,
+                                         const KursEintraege& eintraege, const QString& grund)
+{
+    QStringList werte;
+    for (qint64 p = 0; p < eintraege.Anzahl(); ++p)
+        if (const KursEintragPtr e = eintraege.ZeigeKursEintrag(p); e && !e->datum.trimmed().isEmpty())
+            werte << QStringLiteral("%1 „%2“").arg(e->Bezeichnung, e->datum);
+    if (!werte.isEmpty())
+        NichtUebernommen.append({name,
+                                 datei.Fach + QLatin1Char(' ') + datei.KursArt + QString::number(datei.KursNummer),
+                                 werte.join(QStringLiteral(", ")) + QStringLiteral(" (%1)").arg(grund)});
+}
+
 bool NotenImport::Eintragen(const NotenErgebnis& datei)
 {
     alleNotenSchueler = datei.Schueler ? datei.Schueler : std::make_shared<NotenSchuelerliste>();
@@ -162,10 +176,16 @@ bool NotenImport::Eintragen(const NotenErgebnis& datei)
         const SchuelerKursPtr satz = alleSchuelerKurse->Zeigen(datei.Fach, id);
         if (!satz || !satz->Eintraege)
             continue;
-        const std::shared_ptr<Schueler> schueler = KorrekterSchueler(id, datei.Version);
-        if (!schueler)
-            continue;
         const KursEintraege& eintraege = *satz->Eintraege;
+        // The entries of a student the document does not have (removed, or
+        // another than the list's) are named, not dropped.
+        const std::shared_ptr<Schueler> schueler = KorrekterSchueler(id, datei.Version);
+        if (!schueler) {
+            const NotenSchuelerPtr ns = alleNotenSchueler->ZeigenbyID(id);
+            NichtUebernommenMerken(ns ? ns->Name : QString::number(id), datei, eintraege,
+                                   QStringLiteral("im Dokument nicht gefunden"));
+            continue;
+        }
         // An empty entry (a student the teacher has not graded yet) gives no
         // value: it leaves what the student holds, and where that is a value
         // it is named, so that the list's gap is seen rather than taken for
@@ -182,12 +202,14 @@ bool NotenImport::Eintragen(const NotenErgebnis& datei)
             // The written grade is the record's first entry; a record
             // without entries has none to give.
             const KursEintragPtr erster = eintraege.ZeigeKursEintrag(0);
-            if (!erster || !schueler->Abitur)
+            if (!erster)
                 continue;
-            for (qint64 k = 1; k <= 3; ++k) {
+            bool schriftlich = false;
+            for (qint64 k = 1; schueler->Abitur && k <= 3; ++k) {
                 const AbiturFachPtr fach = schueler->Abitur->LiefereAbiturfach(k);
                 if (!fach || !MengeText::Gleich(fach->Kuerzel, datei.Fach))
                     continue;
+                schriftlich = true;
                 if (leer(erster->datum, QStringLiteral("schriftliche Note"), !fach->NoteSchriftlich.isEmpty()))
                     continue;
                 if (!NoteBekannt(system, erster->datum)) {
@@ -200,11 +222,18 @@ bool NotenImport::Eintragen(const NotenErgebnis& datei)
                 schueler->ErmittleMuendlichePruefung();
                 erfolg = true;
             }
+            if (!schriftlich && !erster->datum.trimmed().isEmpty())
+                NichtUebernommenMerken(
+                    *schueler, datei,
+                    QStringLiteral("schriftliche Note „%1“ (kein schriftliches Abiturfach)").arg(erster->datum));
             continue;
         }
         const KursPtr kurs = schueler->LiefereKurs(datei.Fach, datei.Halbjahr);
-        if (!kurs || !kurs->vorhanden)
+        if (!kurs || !kurs->vorhanden) {
+            NichtUebernommenMerken(schueler->Name(), datei, eintraege,
+                                   QStringLiteral("Kurs in diesem Halbjahr nicht belegt"));
             continue;
+        }
         if (datei.Warnung) {
             if (!kurs->Markierung)
                 kurs->Markierung = std::make_shared<Menge>();
@@ -219,11 +248,16 @@ bool NotenImport::Eintragen(const NotenErgebnis& datei)
         for (qint64 p = 0; p < eintraege.Anzahl(); ++p) {
             const KursEintrag& e = *eintraege.ZeigeKursEintrag(p);
             if (!e.ID.isEmpty()) {
+                // An additional grade is a grade of the half-year's system, as
+                // the course's grade is.
                 const KursZusatzNotePtr zusatz = kurs->ZusatzNoten ? kurs->ZusatzNoten->SucheZusatzNote(e.ID) : nullptr;
-                if (zusatz && !leer(e.datum, e.Bezeichnung, !zusatz->Note.isEmpty())) {
+                if (!zusatz || leer(e.datum, e.Bezeichnung, !zusatz->Note.isEmpty()))
+                    continue;
+                if (NoteBekannt(system, e.datum)) {
                     zusatz->Note = e.datum;
                     ++UebernommeneEintraege;
-                }
+                } else
+                    NichtUebernommenMerken(*schueler, datei, e.Bezeichnung + QStringLiteral(" „%1“").arg(e.datum));
             } else if (MengeText::Gleich(e.Bezeichnung, QStringLiteral("Note"))) {
                 if (leer(e.datum, e.Bezeichnung, !kurs->Note.isEmpty()))
                     continue;
@@ -340,8 +374,9 @@ void NotenImport::NichtUebernommeneMelden()
         return;
     Dialoge::WarnungMitListe(QStringLiteral("Diese Einträge wurden nicht übernommen: das Notensystem kennt die Note "
                                             "nicht, die Fehlstunden sind keine ganze Zahl von 0 bis %1, es wären "
-                                            "mehr unentschuldigte Fehlstunden als Fehlstunden, oder der Eintrag ist "
-                                            "leer, wo ein Wert gespeichert ist.")
+                                            "mehr unentschuldigte Fehlstunden als Fehlstunden, der Eintrag ist leer, "
+                                            "wo ein Wert gespeichert ist, oder der Schüler oder die Schülerin wurde "
+                                            "im Dokument nicht gefunden oder belegt den Kurs nicht.")
                                  .arg(Feldgrenzen::Stunden),
                              QStringLiteral("Schüler\tKurs\tEintrag"), NichtUebernommen);
     NichtUebernommen.clear();

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class KursEintraege;
 class NotenErgebnis;
 class Schueler;
 
@@ -97,4 +98,9 @@ public:
 
 private:
     void NichtUebernommenMerken(const Schueler& schueler, const NotenErgebnis& datei, const QString& eintrag);
+    // Every entry of a list's student that holds a value, named as not
+    // taken with the reason, in one row: a student the document does not
+    // have, or one who has nothing the entries could go into.
+    void NichtUebernommenMerken(const QString& name, const NotenErgebnis& datei, const KursEintraege& eintraege,
+                                const QString& grund);
 };

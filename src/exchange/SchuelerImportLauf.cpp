@@ -33,6 +33,7 @@
 #include "student/SchuelerTextdaten.h"
 #include "student/SprachKurs.h"
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <tuple>
@@ -106,6 +107,13 @@ SchuelerImportLauf::SchuelerImportLauf(SchuelerImportZustand& zustand, Optionen 
     zErste = zOptionen.ErsterNichtImportieren ? 1 : 0;
     zLetzte = zZustand.Datei().LetzterIndex();
     zZeile = zErste;
+    const Leistungsraster& raster = zZustand.zLeistungsdaten;
+    zSpaltenZugeordnet =
+        std::any_of(zZustand.zZuordnung.cbegin(), zZustand.zZuordnung.cend(), [](qint64 s) { return s >= 0; }) ||
+        std::any_of(zZustand.zBausteine.cbegin(), zZustand.zBausteine.cend(),
+                    [](const Z::Textbaustein& b) { return b.Spalte >= 0; });
+    for (qint64 s = 0; s < raster.Spaltenzahl(); ++s)
+        zSpaltenZugeordnet = zSpaltenZugeordnet || !raster.Art(s).isEmpty();
     // Entering performance data finds the blockings' courses by their labels.
     if (KUVRADaten::alleBlockungen)
         KUVRADaten::alleBlockungen->SammleAlleKurse();
@@ -149,9 +157,14 @@ bool SchuelerImportLauf::Schritt()
         MaengelMerken({mangel});
     emit Datensatz(zeile);
     // The student is looked up only now, just before its record is entered;
-    // a key that cannot be read finds nobody, and makes nobody either.
+    // a key that cannot be read finds nobody, and makes nobody either. A
+    // record whose mapped cells give nothing (a blank line, one with a
+    // running number or a half-year only) would make a student without a
+    // name.
     if (const QString fehler = Schluesselfehler(); !fehler.isEmpty()) {
         NichtImportiert(fehler);
+    } else if (Zellenbuch::Leerzeile(zZustand.zAktuelleZeileArray) || (zSpaltenZugeordnet && !zBuch.GibtWerte())) {
+        NichtImportiert(QStringLiteral("die Zeile hat keinen Wert, der eingetragen werden kann"));
     } else {
         const qint64 position = Suchen();
         const bool eingetragen =
@@ -273,11 +286,16 @@ void SchuelerImportLauf::ZellenNotieren()
             zBuch.Notieren(Zellenbuch::Baustein(m), zeile.Text, QStringLiteral("Text »%1«").arg(zeile.Bezeichnung));
 }
 
+SchuelerImportLauf::Schluesselwerte SchuelerImportLauf::Schluessel(const QString& name, const QString& vornamen,
+                                                                   const QString& geburt, const QString& kennung)
+{
+    return {Importwerte::Code(name), Importwerte::Code(vornamen), Schluesseldatum(geburt), Importwerte::Code(kennung)};
+}
+
 qint64 SchuelerImportLauf::Suchen() const
 {
-    return Suchen({zZustand.ErmittleInhalt(Z::kZielName), zZustand.ErmittleInhalt(Z::kZielVorname),
-                   Schluesseldatum(zZustand.ErmittleInhalt(Z::kZielGeburtsdatum)),
-                   zZustand.ErmittleInhalt(Z::kZielKennung)});
+    return Suchen(Schluessel(zZustand.ErmittleInhalt(Z::kZielName), zZustand.ErmittleInhalt(Z::kZielVorname),
+                             zZustand.ErmittleInhalt(Z::kZielGeburtsdatum), zZustand.ErmittleInhalt(Z::kZielKennung)));
 }
 
 qint64 SchuelerImportLauf::Suchen(const Schluesselwerte& werte) const
@@ -303,8 +321,6 @@ bool SchuelerImportLauf::ZuVieleNeue() const
     // Records that all fit are not read.
     if (zLetzte - zErste + 1 <= frei)
         return false;
-    if (zOptionen.Schluessel == Z::SchluesselOhne)
-        return true;
     // The keys of the new students so far, letter case folded as the
     // look-ups compare them; the set stays within the places left.
     QSet<QString> neu;
@@ -315,14 +331,23 @@ bool SchuelerImportLauf::ZuVieleNeue() const
     for (qint64 zeile = zErste; zeile <= zLetzte; ++zeile) {
         const QStringList felder =
             Datensatztrenner::FelderCSV(zZustand.Datei().Text(zeile, zZustand.zEncoding), zZustand.Trennzeichen);
+        // A blank record makes nobody; without a key every other record is
+        // a new student.
+        if (Zellenbuch::Leerzeile(felder))
+            continue;
+        if (zOptionen.Schluessel == Z::SchluesselOhne) {
+            if (++anzahl > frei)
+                return true;
+            continue;
+        }
         const QString geburt = spalte(felder, Z::kZielGeburtsdatum);
         // A record whose birth date of the key is no date makes nobody.
         if (zOptionen.Schluessel == Z::SchluesselKomplett &&
             !Importwerte::Datum(Z::kZielGeburtsdatum, geburt).Text.isEmpty() &&
             !Importwerte::Datum(Z::kZielGeburtsdatum, geburt).Wert)
             continue;
-        const Schluesselwerte werte {spalte(felder, Z::kZielName), spalte(felder, Z::kZielVorname),
-                                     Schluesseldatum(geburt), spalte(felder, Z::kZielKennung)};
+        const Schluesselwerte werte = Schluessel(spalte(felder, Z::kZielName), spalte(felder, Z::kZielVorname), geburt,
+                                                 spalte(felder, Z::kZielKennung));
         if (Suchen(werte) > 0)
             continue;
         const bool nachKennung = zOptionen.Schluessel == Z::SchluesselKennung;
@@ -518,16 +543,18 @@ void SchuelerImportLauf::BasisEintragen(Schueler& schueler, bool neu)
     // A new student takes what a target shows, typed or mapped, and keeps
     // its default where a mapped cell is empty; an update takes the mapped
     // cells that hold a value and leaves every other field as stored.
-    const auto text = [&](qint64 ziel, QString& wert) {
+    // The key fields are taken as the look-up reads them, so that the next
+    // run of the same file finds the student this one made.
+    const auto text = [&](qint64 ziel, QString& wert, bool schluessel = false) {
         const bool zugeordnet = zZustand.Zugeordnet(ziel);
         if (zugeordnet ? Zellenbuch::Leer(zZustand.ErmittleInhalt(ziel)) : !neu)
             return;
-        wert = zZustand.ZielText(ziel);
+        wert = schluessel ? Importwerte::Code(zZustand.ZielText(ziel)) : zZustand.ZielText(ziel);
         zBuch.Genommen(Zellenbuch::Ziel(ziel));
     };
-    text(Z::kZielKennung, schueler.SchildKennung);
-    text(Z::kZielName, b.Name);
-    text(Z::kZielVorname, b.Vornamen);
+    text(Z::kZielKennung, schueler.SchildKennung, true);
+    text(Z::kZielName, b.Name, true);
+    text(Z::kZielVorname, b.Vornamen, true);
     // A call name is taken only from its column, by a new student too.
     if (zZustand.Zugeordnet(Z::kZielRufname))
         text(Z::kZielRufname, b.Rufname);
@@ -581,13 +608,29 @@ void SchuelerImportLauf::BasisEintragen(Schueler& schueler, bool neu)
 
 void SchuelerImportLauf::SprachenEintragen(Schueler& schueler)
 {
+    // The row that entered each language of the record: a later row of the
+    // same language would replace its classes and grade without a word.
+    QHash<QString, qint64> sprachen;
     for (qint64 reihe = 1; reihe <= 6; ++reihe) {
         const QString fach = zZustand.Sprachtext(Z::SatzFach, reihe);
         const qint64 fachzelle = Zellenbuch::Ziel(Z::SprachZiel(Z::SatzFach, reihe));
+        const QString kuerzel = Sprachkuerzel(fach).toCaseFolded();
+        if (const auto frueher = sprachen.constFind(kuerzel); frueher != sprachen.cend()) {
+            QList<qint64> zellen;
+            for (qint64 satz = Z::SatzFach; satz <= Z::SatzNote; ++satz)
+                zellen << Zellenbuch::Ziel(Z::SprachZiel(satz, reihe));
+            zBuch.Ablehnen(zellen,
+                           QStringLiteral("Fremdsprache %1 nennt »%2« wie schon Fremdsprache %3")
+                               .arg(reihe)
+                               .arg(Importwerte::Zitat(Sprachkuerzel(fach)))
+                               .arg(*frueher));
+            continue;
+        }
         if (FachEintragen(schueler, fach, zZustand.Sprachtext(Z::SatzVon, reihe),
                           zZustand.Sprachtext(Z::SatzBis, reihe), zZustand.Sprachtext(Z::SatzNote, reihe), zBuch,
                           reihe)) {
             zBuch.Genommen(fachzelle);
+            sprachen.insert(kuerzel, reihe);
             continue;
         }
         // The row entered nothing: its subject is none of the lower stage,
@@ -704,6 +747,8 @@ QList<SchuelerImportLauf::Kursplatz> SchuelerImportLauf::LeistungsdatenEintragen
     const qint64 halbjahrMax = apo->HalbjahrMax();
     const Leistungsraster& raster = zZustand.zLeistungsdaten;
     bool eingetragen = false;
+    // The row that entered each course of the record, by subject and half-year.
+    QHash<std::pair<QString, qint64>, qint64> kurse;
     for (qint64 zeile = 0; zeile <= raster.zReiheMax && zeile < Leistungsraster::kZeilen; ++zeile) {
         // The row's values by position; the input columns of a converter
         // take no position. A converter that found no row gives no value
@@ -750,8 +795,8 @@ QList<SchuelerImportLauf::Kursplatz> SchuelerImportLauf::LeistungsdatenEintragen
         // half-year that is none puts its values into no other half-year:
         // nothing of the row is entered, and the record's line says so.
         qint64 h = KUVRADaten::AktuellesHalbjahr();
-        if (const Importwerte::Lesung<qint64> halbjahr = Importwerte::Halbjahr(werte.value(0));
-            !halbjahr.Text.isEmpty()) {
+        const Importwerte::Lesung<qint64> halbjahr = Importwerte::Halbjahr(werte.value(0));
+        if (!halbjahr.Text.isEmpty()) {
             if (!halbjahr.Wert) {
                 reihe.removeAll(zelle(0));
                 const QString rest = buch.Mitsamt(QList<qint64> {fachzelle} + reihe);
@@ -761,8 +806,22 @@ QList<SchuelerImportLauf::Kursplatz> SchuelerImportLauf::LeistungsdatenEintragen
                 continue;
             }
             h = *halbjahr.Wert;
-            buch.Genommen(zelle(0));
         }
+        // A record enters each course once: a later row of the same subject
+        // and half-year would replace what the earlier one entered, and the
+        // earlier cells would be lost without a word.
+        if (const auto frueher = kurse.constFind({fach, h}); frueher != kurse.cend()) {
+            buch.Ablehnen(QList<qint64> {fachzelle} + reihe,
+                          QStringLiteral("Leistungsdaten %1 nennen Fach »%2« %3 wie schon Leistungsdaten %4")
+                              .arg(zeile + 1)
+                              .arg(fach,
+                                   h >= 1 ? QStringLiteral("im Halbjahr %1").arg(apo->HalbjahrKuerzel(h))
+                                          : QStringLiteral("ohne Halbjahr"))
+                              .arg(*frueher + 1));
+            continue;
+        }
+        kurse.insert({fach, h}, zeile);
+        buch.Genommen(zelle(0));
         FachDatenPtr daten =
             schueler.Laufbahn->FachSchonGewaehlt(fach) ? schueler.Laufbahn->FindeFachdaten(fach) : nullptr;
         const bool neu = !daten;
@@ -900,6 +959,9 @@ void SchuelerImportLauf::KursplaetzeEintragen(const QList<Kursplatz>& plaetze, q
     const auto gleich = [](const QString& a, const QString& b) {
         return a.simplified().compare(b.simplified(), Qt::CaseInsensitive) == 0;
     };
+    // The course each group took by a label of this record: another course
+    // of the group would take the student out of it again without a word.
+    QHash<const Kursgruppe*, std::pair<qint64, QString>> gewaehlt;
     for (const Kursplatz& platz : plaetze) {
         const QString halbjahr = apo ? apo->HalbjahrKuerzel(platz.Halbjahr) : QString::number(platz.Halbjahr);
         const BlockungPtr blockung = blockungen ? blockungen->AktuelleBlockung(platz.Halbjahr) : nullptr;
@@ -940,6 +1002,15 @@ void SchuelerImportLauf::KursplaetzeEintragen(const QList<Kursplatz>& plaetze, q
                                                         "belegt ist, und wurde nicht übernommen")));
             continue;
         }
+        if (const auto frueher = gewaehlt.constFind(gruppe); frueher != gewaehlt.cend() && frueher->first != k) {
+            buch.Abgelehnt(platz.Zelle,
+                           benannt +
+                               QStringLiteral(" liegt in der Kursgruppe des Kurses »%1«, den der "
+                                              "Datensatz schon nennt, und wurde nicht übernommen")
+                                   .arg(Importwerte::Zitat(frueher->second)));
+            continue;
+        }
+        gewaehlt.insert(gruppe, {k, platz.Kurs});
         buch.Genommen(platz.Zelle);
         // The named course replaces the student's other course of the group,
         // as a move by hand does; a course of another subject in one of its

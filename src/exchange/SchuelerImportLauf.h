@@ -237,6 +237,12 @@ private:
     {
         QString Name, Vornamen, Geburtsdatum, Kennung;
     };
+    // The key fields of a record's cells as the look-up compares them and a
+    // new student stores them: without the blanks around them, as padded
+    // exports write them ("Krüger " is Krüger), the birth date as the date
+    // it means.
+    static Schluesselwerte Schluessel(const QString& name, const QString& vornamen, const QString& geburt,
+                                      const QString& kennung);
     // The position of the current record's student by the key; 0 for none.
     qint64 Suchen() const;
     qint64 Suchen(const Schluesselwerte& werte) const;
@@ -251,6 +257,9 @@ private:
     qint64 zLetzte = -1;
     qint64 zZeile = 0;
     bool zImSchritt = false;
+    // Whether a column of the file is mapped to anything; without, each
+    // record makes a student of what the targets show.
+    bool zSpaltenZugeordnet = false;
     qint64 zEingetragen = 0;
     qint64 zNichtEingetragen = 0;
     // What became of the current record's cells.

@@ -18,6 +18,13 @@ void Zellenbuch::Notieren(qint64 zelle, const QString& text, const QString& feld
     zZellen.insert(zelle, {text, feld, wo, false});
 }
 
+bool Zellenbuch::GibtWerte() const
+{
+    return std::any_of(zReihenfolge.cbegin(), zReihenfolge.cend(), [](qint64 zelle) {
+        return zelle < kLeistung || zelle >= kBaustein || (zelle - kLeistung) % 1000 != 0;
+    });
+}
+
 bool Zellenbuch::Offen(qint64 zelle) const
 {
     const auto eintrag = zZellen.constFind(zelle);

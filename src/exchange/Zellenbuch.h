@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <algorithm>
+
 // What became of each cell of one record of the CSV student import.
 //
 // The run notes every mapped cell of the record that holds a value, with the
@@ -28,6 +30,13 @@ public:
 
     // Whether a cell's text holds a value: anything but blanks.
     static bool Leer(const QString& text) { return text.trimmed().isEmpty(); }
+    // Whether no field of a record holds a value: a blank line, or one of
+    // separators and blanks only, as spreadsheets write them after the last
+    // row.
+    static bool Leerzeile(const QStringList& felder)
+    {
+        return std::all_of(felder.cbegin(), felder.cend(), [](const QString& feld) { return Leer(feld); });
+    }
 
     // A new record: nothing noted, nothing said.
     void Leeren();
@@ -35,6 +44,9 @@ public:
     // where ("D, Q1.1"); an empty one is not noted.
     void Notieren(qint64 zelle, const QString& text, const QString& feld, const QString& wo = QString());
     bool Notiert(qint64 zelle) const { return zZellen.contains(zelle); }
+    // Whether the record gives a student anything: a noted cell other than a
+    // half-year of the performance grid, which says only where its row stands.
+    bool GibtWerte() const;
     QString Text(qint64 zelle) const { return zZellen.value(zelle).Text; }
     // Whether a noted cell is still to be answered for.
     bool Offen(qint64 zelle) const;

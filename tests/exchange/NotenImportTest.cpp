@@ -160,12 +160,13 @@ TEST_F(NotenImportTest, ZusatznotenHinweisUndUnbekannteEintraege)
     Kve kve;
     kve.Kursschueler = QStringLiteral(",1,");
     Satz s = Standardsatz(1, Adler->GUID, Adler->Name());
-    s.Eintraege = {{QStringLiteral("K1"), QStringLiteral("Mündlich"), QStringLiteral("12")},
+    s.Eintraege = {{QStringLiteral("K1"), QStringLiteral("Mündlich"), QStringLiteral("11")},
                    {QStringLiteral("XYZ"), QStringLiteral("Fremd"), QStringLiteral("9")},
                    {QString(), QStringLiteral("Hinweis"), QStringLiteral("fleißig")},
                    {QString(), QStringLiteral("unentschuldigte Fehlstunden"), QStringLiteral("2")},
                    {QString(), QStringLiteral("Sonstiges"), QStringLiteral("x")},
                    {QString(), QStringLiteral("Note"), QStringLiteral("99")},
+                   {QStringLiteral("K1"), QStringLiteral("Mündlich"), QStringLiteral("sehr gut")},
                    {QString(), QStringLiteral("Fehlstunden"), QStringLiteral("vier")}};
     kve.Saetze = {s};
     Ablegen(QStringLiteral("d.kve"), kve);
@@ -173,7 +174,8 @@ TEST_F(NotenImportTest, ZusatznotenHinweisUndUnbekannteEintraege)
     ASSERT_EQ(kurs->ZusatzNoten->MaxZusatzNoten(), 0);
 
     EXPECT_TRUE(import.Einlesen({QStringLiteral("d.kve")}));
-    EXPECT_EQ(kurs->ZusatzNoten->ZeigeZusatzNote(0)->Note, "12");
+    EXPECT_EQ(kurs->ZusatzNoten->ZeigeZusatzNote(0)->Note, "11") << "an additional grade the system does not know "
+                                                                    "is not entered";
     EXPECT_EQ(kurs->ZusatzNoten->MaxZusatzNoten(), 0) << "an unknown kind adds nothing";
     EXPECT_EQ(kurs->ZusatzInfo, "fleißig");
     EXPECT_EQ(kurs->UnentFehl, 0) << "no unexcused hours above the hours";
@@ -184,8 +186,44 @@ TEST_F(NotenImportTest, ZusatznotenHinweisUndUnbekannteEintraege)
     EXPECT_EQ(
         rec->ListenWarnungen[0].Zeilen,
         QList<QStringList>({{"Adler, Anna", "D GK1", "Note „99“"},
+                            {"Adler, Anna", "D GK1", "Mündlich „sehr gut“"},
                             {"Adler, Anna", "D GK1", "Fehlstunden „vier“"},
                             {"Adler, Anna", "D GK1", "unentschuldigte Fehlstunden „2“ (mehr als die Fehlstunden)"}}));
+}
+
+// The entries of a list's student whom the document does not have, who does
+// not take the course in the half-year, or whose subject is no written Abitur
+// subject, are listed as not taken, each student in one row.
+TEST_F(NotenImportTest, EintraegeOhneSchuelerOderKursWerdenGenannt)
+{
+    Kve kve;
+    kve.Fach = QStringLiteral("M");
+    kve.KursArt = QStringLiteral("LK");
+    kve.Kursschueler = QStringLiteral(",1,2,9,");
+    kve.Saetze = {Standardsatz(1, Adler->GUID, Adler->Name()), Standardsatz(2, Berg->GUID, Berg->Name()),
+                  Standardsatz(9, QStringLiteral("GUIDZORN"), QStringLiteral("Zorn, Zoe"))};
+    Ablegen(QStringLiteral("m.kve"), kve);
+    EXPECT_TRUE(import.Einlesen({QStringLiteral("m.kve")}));
+    EXPECT_EQ(Adler->LiefereKurs(QStringLiteral("M"), 1)->Note, "11");
+    ASSERT_EQ(rec->ListenWarnungen.size(), 1);
+    EXPECT_EQ(rec->ListenWarnungen[0].Zeilen,
+              QList<QStringList>(
+                  {{"Berg, Björn", "M LK1", "Note „11“, Fehlstunden „4“ (Kurs in diesem Halbjahr nicht belegt)"},
+                   {"Zorn, Zoe", "M LK1", "Note „11“, Fehlstunden „4“ (im Dokument nicht gefunden)"}}));
+
+    // Berg's M is his fourth Abitur subject, examined orally.
+    kve.Abitur = true;
+    kve.Halbjahr = 6;
+    kve.Kursschueler = QStringLiteral(",2,");
+    Satz berg = Standardsatz(2, Berg->GUID, Berg->Name());
+    berg.Eintraege = {{QString(), QStringLiteral("Note"), QStringLiteral("15")}};
+    kve.Saetze = {berg};
+    Ablegen(QStringLiteral("m.kve"), kve);
+    rec->ListenWarnungen.clear();
+    EXPECT_FALSE(import.Einlesen({QStringLiteral("m.kve")}));
+    ASSERT_EQ(rec->ListenWarnungen.size(), 1);
+    EXPECT_EQ(rec->ListenWarnungen[0].Zeilen,
+              QList<QStringList>({{"Berg, Björn", "M LK1", "schriftliche Note „15“ (kein schriftliches Abiturfach)"}}));
 }
 
 // The unexcused hours stay within the hours, whichever of the two the list

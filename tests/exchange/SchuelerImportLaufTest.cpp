@@ -315,6 +315,10 @@ TEST_F(SchuelerImportLaufTest, RecordsFindTheirStudentByTheKey)
         {"the identifier in another case matches", 1, "Meier;Anna;;k1", false, 1, "Meier, Anna=k1", 1},
         {"an empty identifier matches nobody", 1, "Meier;Anna;01.02.2008;", false, 1, "Meier, Anna= | Meier, Anna=K1",
          1},
+        {"blanks around the names are no part of the key", 2, "Meier ;\u00a0Anna\t;;", false, 1, "Meier, Anna=K1", 1},
+        {"nor around the identifier", 1, ";;; k1\u00a0", false, 1, "Meier, Anna=k1", 1},
+        {"a new student keeps his key without them, and the next run finds him", 3, " Neu;Nina ;1.1.2008;K2 ", false, 2,
+         "Meier, Anna=K1 | Neu, Nina=K2", 1},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
@@ -670,8 +674,9 @@ TEST_F(SchuelerImportLaufTest, NewStudentsAreCountedAgainstTheDocumentsLimit)
 {
     SchuelerlisteFuellen(Schuelerliste::kHoechstzahl - 3);
     Vorhanden("Meier", "Anna", "01.02.2008", "K1");
+    // A blank line makes nobody.
     auto z = Zustand(QStringLiteral("Meier;Anna;01.02.2008;K1\nNeu;Nina;01.01.2008;K2\nneu;NINA;01.01.2008;K2\n"
-                                    "Neu;Nora;01.01.2008;K3"));
+                                    ";;;\nNeu;Nora;01.01.2008;K3"));
     Zuordnen(*z, {{Z::kZielName, 0}, {Z::kZielVorname, 1}, {Z::kZielGeburtsdatum, 2}, {Z::kZielKennung, 3}});
     ASSERT_EQ(KUVRADaten::alleSchueler->FreiePlaetze(), 2);
     const struct
@@ -688,6 +693,9 @@ TEST_F(SchuelerImportLaufTest, NewStudentsAreCountedAgainstTheDocumentsLimit)
     };
     for (const auto& f : faelle)
         EXPECT_EQ(Lauf(*z, f.optionen).ZuVieleNeue(), f.zuViele) << f.optionen.Schluessel;
+    auto zwei = Zustand(QStringLiteral("Neu;Nina;;\n;;;\n\nNeu;Nora;;"));
+    Zuordnen(*zwei, {{Z::kZielName, 0}, {Z::kZielVorname, 1}});
+    EXPECT_FALSE(Lauf(*zwei, {Z::SchluesselOhne}).ZuVieleNeue()) << "two records without a key, and blank lines";
     // One more student in the document, and the same file passes the limit.
     Vorhanden("Zorn", "Uwe", "", "");
     EXPECT_TRUE(Lauf(*z, {Z::SchluesselKomplett}).ZuVieleNeue());
@@ -1225,6 +1233,91 @@ TEST_F(SchuelerImportLaufTest, TheCountIsOfTheRecordsEnteredAndARecordOfAnUnread
             EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 2);
         }
         EXPECT_EQ(Gefunden("Krüger", "Kai")->Basis->Ort, QStringLiteral("5")) << "the ISO date found her";
+    }
+}
+
+// A record enters each course, each course group and each language once: a
+// later performance row of the same subject and half-year, a later label of
+// another course of the same group, or a later language row of the same
+// language would replace what the earlier cells entered, so it enters
+// nothing and is named. Rows of one subject in two half-years both enter.
+TEST_F(SchuelerImportLaufTest, ARecordEntersEachCourseGroupAndLanguageOnce)
+{
+    Kursblockung();
+    auto z = Zustand(QStringLiteral("A;3;D;10;D-GK1;3;d ;12;D-GK2;E;5;E;7\n"
+                                    "B;3;D;10;D-GK1;3;E;11;D GK 2;;;;\n"
+                                    "C;3;D;10;D-GK1;4;D;12;;;;;"));
+    Zuordnen(*z, {{Z::kZielName, 0}});
+    // Two rows of Halbjahr, Fach, Note, Kurs; two languages with their start classes.
+    for (const auto& [zeile, spalte, quelle] :
+         {std::tuple {0, 0, 1}, {0, 1, 2}, {0, 3, 3}, {0, 7, 4}, {1, 0, 5}, {1, 1, 6}, {1, 3, 7}, {1, 7, 8}})
+        z->LeistungAblegen(zeile, spalte, QStringLiteral("<%1>").arg(quelle));
+    for (const auto& [satz, reihe, quelle] :
+         {std::tuple {Z::SatzFach, 1, 9}, {Z::SatzVon, 1, 10}, {Z::SatzFach, 2, 11}, {Z::SatzVon, 2, 12}})
+        z->SpracheAblegen(satz, reihe, QStringLiteral("<%1>").arg(quelle));
+    Lauf lauf(*z, {Z::SchluesselOhne});
+    ASSERT_EQ(lauf.BisZumEnde(), Auftrag::Ende::Fertig);
+    EXPECT_EQ(lauf.Maengel(),
+              (QStringList {"Zeile 1: Fremdsprache 2 nennt »E« wie schon Fremdsprache 1; nicht übernommen: "
+                            "Fremdsprache »E«, von Klasse »7«; Leistungsdaten 2 nennen Fach »D« im Halbjahr Q1.1 wie "
+                            "schon Leistungsdaten 1; nicht übernommen: Halbjahr »3«, Fach »d «, Note »12«, Kurs "
+                            "»D-GK2«",
+                            "Zeile 2: Kurs »D GK 2« (D, Q1.1) liegt in der Kursgruppe des Kurses »D-GK1«, den der "
+                            "Datensatz schon nennt, und wurde nicht übernommen"}));
+    const struct
+    {
+        const char* name;
+        const char* q11; // D in Q1.1
+        const char* q12; // D in Q1.2
+        const char* e;   // E in Q1.1
+        qint64 englischVon;
+    } faelle[] = {{"A", "10", "", "", 5}, {"B", "10", "", "11", 0}, {"C", "10", "12", "", 0}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::shared_ptr<Schueler> s = Gefunden(QLatin1String(f.name), QString());
+        ASSERT_TRUE(s);
+        const auto note = [&](const char* fach, qint64 h) {
+            const KursPtr kurs = s->LiefereKurs(QLatin1String(fach), h);
+            return kurs && kurs->vorhanden ? kurs->Note : QString();
+        };
+        EXPECT_EQ(note("D", 3), QLatin1String(f.q11));
+        EXPECT_EQ(note("D", 4), QLatin1String(f.q12));
+        EXPECT_EQ(note("E", 3), QLatin1String(f.e));
+        const SprachKursPtr englisch =
+            s->Basis->Sprachen ? s->Basis->Sprachen->FindeSprache(QStringLiteral("E")) : nullptr;
+        EXPECT_EQ(englisch ? englisch->SIVon : 0, f.englischVon);
+        QStringList kurse;
+        KUVRADaten::alleBlockungen->AktuelleBlockung(3)->KurseDurchlaufen(
+            [&](const Kursgruppe&, KursDaten& kurs, qint64, qint64, qint64) {
+                if (kurs.Schueler->Enthalten(s->internID))
+                    kurse << kurs.Bezeichnung;
+            });
+        EXPECT_EQ(kurse, QStringList {"D-GK1"});
+    }
+}
+
+// A line whose mapped cells give nothing to enter (a blank one, one of
+// separators and blanks only as spreadsheets write them after the last row,
+// one with a running number or a half-year only) makes nobody, whatever the
+// key: it is counted apart and named in its line.
+TEST_F(SchuelerImportLaufTest, ALineWithoutAValueToEnterMakesNobody)
+{
+    for (const qint64 schluessel : {Z::SchluesselOhne, Z::SchluesselName, Z::SchluesselKennung}) {
+        SCOPED_TRACE(schluessel);
+        KUVRADaten::alleSchueler = std::make_shared<Schuelerliste>();
+        // Columns: Kennung, Name, Ort, a running number not mapped, Halbjahr.
+        auto z = Zustand(QStringLiteral("K1;Adler;Köln;1;3\n;;;2;3\n\n ;\u00a0;\t;;\nK2;Berg;;5;"));
+        Zuordnen(*z, {{Z::kZielKennung, 0}, {Z::kZielName, 1}, {Z::kZielOrt, 2}});
+        z->LeistungAblegen(0, 0, QStringLiteral("<4>"));
+        Lauf lauf(*z, {schluessel});
+        ASSERT_EQ(lauf.BisZumEnde(), Auftrag::Ende::Fertig);
+        EXPECT_EQ(Liste(), QStringLiteral("Adler, =K1 | Berg, =K2"));
+        EXPECT_EQ(lauf.Importzahl(), QStringLiteral("2 von 5 Datensätzen importiert, 3 nicht importiert"));
+        const QString leer = QStringLiteral(
+            "die Zeile hat keinen Wert, der eingetragen werden kann; der Datensatz wurde nicht importiert");
+        EXPECT_EQ(lauf.Maengel(),
+                  (QStringList {QStringLiteral("Zeile 2: ") + leer, QStringLiteral("Zeile 3: 0 von 5 Feldern; ") + leer,
+                                QStringLiteral("Zeile 4: ") + leer}));
     }
 }
 
