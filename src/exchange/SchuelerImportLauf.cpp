@@ -579,7 +579,7 @@ void SchuelerImportLauf::BasisEintragen(Schueler& schueler, bool neu)
             if (!Zellenbuch::Leer(zelle))
                 zBuch.Abgelehnt(Zellenbuch::Ziel(Z::kZielGeschlecht),
                                 Importwerte::Abgelehnt(QStringLiteral("Geschlecht"), zelle, QString(),
-                                                       QStringLiteral("kein Geschlecht (m, w, d oder o)")));
+                                                       QStringLiteral("kein Geschlecht (m, w, d, o oder ihr Name)")));
         }
     } else if (neu) {
         b.SetzeGeschlecht(zZustand.ZielText(Z::kZielGeschlecht));

@@ -191,8 +191,8 @@ public:
     static QStringList HalbjahrKuerzel();
     // The genders the button offers, and the one a value's first letter names.
     static QStringList Geschlechtstexte();
-    // The gender whose first letter the value's first letter is (letter case
-    // ignored); empty for none.
+    // The gender the value names by its letter or its name, whole or cut
+    // short (letter case and a closing point ignored); empty for none.
     static QString GeschlechtVon(const QString& wert);
     // The gender button carries a mapping mark once a column was dropped.
     bool GeschlechtMarke() const { return zGeschlechtMarke; }

@@ -255,13 +255,21 @@ QStringList SchuelerImportZustand::Geschlechtstexte()
 
 QString SchuelerImportZustand::GeschlechtVon(const QString& wert)
 {
-    const QString code = wert.trimmed();
+    // A gender is its letter or its name, written out or cut short ("m",
+    // "männl.", "Weiblich", "maennlich"); a word that only begins with the
+    // letter names none ("Mädchen" is no "männlich").
+    QString code = wert.trimmed().toLower();
+    if (code.endsWith(QLatin1Char('.')))
+        code.chop(1);
     if (code.isEmpty())
         return {};
-    const QChar erster = code.at(0).toLower();
-    for (const QString& text : Geschlechtstexte())
-        if (!text.isEmpty() && text.at(0) == erster)
+    for (const QString& text : Geschlechtstexte()) {
+        const QString name = text.toLower();
+        QString umschrieben = name;
+        umschrieben.replace(QStringLiteral("ä"), QStringLiteral("ae"));
+        if (!name.isEmpty() && (name.startsWith(code) || umschrieben.startsWith(code)))
             return text;
+    }
     return {};
 }
 

@@ -262,7 +262,7 @@ TEST_F(ImportzieleTest, DatesHalfYearsAndGenderOnTheirDrop)
     z.FokusVerloren(Z::kZielEintrittHalbjahr);
     EXPECT_EQ(z.ZielText(Z::kZielEintrittHalbjahr), QString());
 
-    // The gender by its first letter; another letter keeps the caption.
+    // The gender by its letter; another value keeps the caption.
     EXPECT_EQ(z.ZielText(Z::kZielGeschlecht), QStringLiteral("ohne Angabe")) << "unmapped: none given";
     z.Ablegen(Z::kZielGeschlecht, QStringLiteral("<4>"));
     EXPECT_EQ(z.ZielText(Z::kZielGeschlecht), QStringLiteral("männlich"));
@@ -272,6 +272,35 @@ TEST_F(ImportzieleTest, DatesHalfYearsAndGenderOnTheirDrop)
     EXPECT_EQ(z.zZuordnung[Z::kZielGeschlecht], 0);
     z.Ablegen(Z::kZielGeschlecht, QStringLiteral("ohne Marke"));
     EXPECT_EQ(z.zZuordnung[Z::kZielGeschlecht], 0) << "only another column replaces it";
+}
+
+// A gender is its letter or its name, whole or cut short; a word that only
+// begins with its letter names none.
+TEST(Importgeschlecht, ALetterOrTheNameNamesAGender)
+{
+    using Z = SchuelerImportZustand;
+    const std::pair<const char*, const char*> faelle[] = {
+        {"m", "männlich"},
+        {" W ", "weiblich"},
+        {"männlich", "männlich"},
+        {"Männl.", "männlich"},
+        {"maennlich", "männlich"},
+        {"Weiblich", "weiblich"},
+        {"weibl.", "weiblich"},
+        {"d", "divers"},
+        {"Divers", "divers"},
+        {"o", "ohne Angabe"},
+        {"ohne Angabe", "ohne Angabe"},
+        {"Mädchen", ""},
+        {"Junge", ""},
+        {"male", ""},
+        {"weiblichx", ""},
+        {"f", ""},
+        {".", ""},
+        {"", ""},
+    };
+    for (const auto& [text, geschlecht] : faelle)
+        EXPECT_EQ(Z::GeschlechtVon(QString::fromUtf8(text)), QString::fromUtf8(geschlecht)) << text;
 }
 
 TEST_F(ImportzieleTest, ThePreviewWritesMappedTargetsUntested)

@@ -1715,7 +1715,7 @@ TEST_F(SchuelerImportTest, QuotedFieldsAndAGenderThatNamesNone)
     // The cell that names no gender is named.
     ASSERT_EQ(rec->ZusatzWarnungen.size(), 1);
     EXPECT_EQ(rec->ZusatzWarnungen[0].Zusatz,
-              QStringLiteral("Zeile 2: Geschlecht »?« ist kein Geschlecht (m, w, d oder o) und wurde nicht "
+              QStringLiteral("Zeile 2: Geschlecht »?« ist kein Geschlecht (m, w, d, o oder ihr Name) und wurde nicht "
                              "übernommen"));
 }
 
@@ -2126,7 +2126,10 @@ TEST_F(SchuelerImportTest, CellsThatReadAsNoneKeepTheStoredValuesAndAreNamedAfte
         {"Iske", 10, "sehr gut",
          "Note »sehr gut« (D, EF.1) ist keine Note dieses Halbjahres (1+ bis 6 oder 00 bis 15 Punkte) und wurde "
          "nicht übernommen"},
-        {"Jung", 12, "?", "Geschlecht »?« ist kein Geschlecht (m, w, d oder o) und wurde nicht übernommen"},
+        {"Jung", 12, "?", "Geschlecht »?« ist kein Geschlecht (m, w, d, o oder ihr Name) und wurde nicht übernommen"},
+        // Only begins with the letter of a gender.
+        {"Kraus", 12, "Mädchen",
+         "Geschlecht »Mädchen« ist kein Geschlecht (m, w, d, o oder ihr Name) und wurde nicht übernommen"},
     };
     QList<std::pair<QString, QString>> vorher;
     QList<std::pair<QString, QString>> zeilen;
