@@ -242,6 +242,14 @@ bool NotenImport::Eintragen(const NotenErgebnis& datei)
             else
                 kurs->Markierung->Entnehmen(Warnmarkierung);
         }
+        // An entry of a kind the course does not hold (an additional grade
+        // removed since the list was written, a label the lists never
+        // write) goes nowhere; where it holds a value, it is named.
+        const auto unbekannt = [&](const KursEintrag& e, const QString& grund) {
+            if (!e.datum.trimmed().isEmpty())
+                NichtUebernommenMerken(*schueler, datei,
+                                       e.Bezeichnung + QStringLiteral(" „%1“ (%2)").arg(e.datum, grund));
+        };
         // The hours and the unexcused hours of the list, entered together
         // once every entry is read.
         std::optional<std::pair<const KursEintrag*, qint64>> fehl, unent;
@@ -251,7 +259,11 @@ bool NotenImport::Eintragen(const NotenErgebnis& datei)
                 // An additional grade is a grade of the half-year's system, as
                 // the course's grade is.
                 const KursZusatzNotePtr zusatz = kurs->ZusatzNoten ? kurs->ZusatzNoten->SucheZusatzNote(e.ID) : nullptr;
-                if (!zusatz || leer(e.datum, e.Bezeichnung, !zusatz->Note.isEmpty()))
+                if (!zusatz) {
+                    unbekannt(e, QStringLiteral("keine Zusatznote des Kurses"));
+                    continue;
+                }
+                if (leer(e.datum, e.Bezeichnung, !zusatz->Note.isEmpty()))
                     continue;
                 if (NoteBekannt(system, e.datum)) {
                     zusatz->Note = e.datum;
@@ -280,6 +292,8 @@ bool NotenImport::Eintragen(const NotenErgebnis& datei)
                     kurs->ZusatzInfo = e.datum;
                     ++UebernommeneEintraege;
                 }
+            } else {
+                unbekannt(e, QStringLiteral("kein Eintrag, den ein Kurs hält"));
             }
         }
         // The unexcused hours stay within the hours, as every editor of the
@@ -375,8 +389,9 @@ void NotenImport::NichtUebernommeneMelden()
     Dialoge::WarnungMitListe(QStringLiteral("Diese Einträge wurden nicht übernommen: das Notensystem kennt die Note "
                                             "nicht, die Fehlstunden sind keine ganze Zahl von 0 bis %1, es wären "
                                             "mehr unentschuldigte Fehlstunden als Fehlstunden, der Eintrag ist leer, "
-                                            "wo ein Wert gespeichert ist, oder der Schüler oder die Schülerin wurde "
-                                            "im Dokument nicht gefunden oder belegt den Kurs nicht.")
+                                            "wo ein Wert gespeichert ist, der Kurs hält keinen Eintrag dieser Art, "
+                                            "oder der Schüler oder die Schülerin wurde im Dokument nicht gefunden "
+                                            "oder belegt den Kurs nicht.")
                                  .arg(Feldgrenzen::Stunden),
                              QStringLiteral("Schüler\tKurs\tEintrag"), NichtUebernommen);
     NichtUebernommen.clear();

@@ -176,7 +176,7 @@ TEST_F(NotenImportTest, ZusatznotenHinweisUndUnbekannteEintraege)
     EXPECT_TRUE(import.Einlesen({QStringLiteral("d.kve")}));
     EXPECT_EQ(kurs->ZusatzNoten->ZeigeZusatzNote(0)->Note, "11") << "an additional grade the system does not know "
                                                                     "is not entered";
-    EXPECT_EQ(kurs->ZusatzNoten->MaxZusatzNoten(), 0) << "an unknown kind adds nothing";
+    EXPECT_EQ(kurs->ZusatzNoten->MaxZusatzNoten(), 0) << "an unknown kind adds nothing, and is named";
     EXPECT_EQ(kurs->ZusatzInfo, "fleißig");
     EXPECT_EQ(kurs->UnentFehl, 0) << "no unexcused hours above the hours";
     EXPECT_EQ(kurs->Note, "05") << "a grade the grade system does not know is not entered";
@@ -185,7 +185,9 @@ TEST_F(NotenImportTest, ZusatznotenHinweisUndUnbekannteEintraege)
     EXPECT_EQ(rec->ListenWarnungen[0].Ueberschriften, "Schüler\tKurs\tEintrag");
     EXPECT_EQ(
         rec->ListenWarnungen[0].Zeilen,
-        QList<QStringList>({{"Adler, Anna", "D GK1", "Note „99“"},
+        QList<QStringList>({{"Adler, Anna", "D GK1", "Fremd „9“ (keine Zusatznote des Kurses)"},
+                            {"Adler, Anna", "D GK1", "Sonstiges „x“ (kein Eintrag, den ein Kurs hält)"},
+                            {"Adler, Anna", "D GK1", "Note „99“"},
                             {"Adler, Anna", "D GK1", "Mündlich „sehr gut“"},
                             {"Adler, Anna", "D GK1", "Fehlstunden „vier“"},
                             {"Adler, Anna", "D GK1", "unentschuldigte Fehlstunden „2“ (mehr als die Fehlstunden)"}}));
