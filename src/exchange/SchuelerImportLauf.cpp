@@ -855,12 +855,20 @@ QList<SchuelerImportLauf::Kursplatz> SchuelerImportLauf::LeistungsdatenEintragen
                                                       QStringLiteral("eine Fachmarkierung, die das Fach "
                                                                      "hier nicht tragen kann,")));
         }
-        if (neu)
-            schueler.Laufbahn->FachdatenEinfuegen(daten);
-        buch.Genommen(fachzelle);
-        eingetragen = true;
+        // A subject new to the course path that gets neither a course nor a
+        // marking would be an empty row: the row enters nothing, and its
+        // subject is named with the course's cells.
+        const bool leereZeile = neu && !kurs && daten->Fachmarkierung->Leer();
+        if (!leereZeile) {
+            if (neu)
+                schueler.Laufbahn->FachdatenEinfuegen(daten);
+            buch.Genommen(fachzelle);
+            eingetragen = true;
+        }
         if (!kurs) {
             QList<qint64> kurszellen;
+            if (leereZeile)
+                kurszellen << fachzelle;
             for (qsizetype p = 3; p < werte.size(); ++p)
                 if (p != 7 || h < 1)
                     kurszellen << zelle(p);

@@ -1105,7 +1105,8 @@ TEST_F(SchuelerImportLaufTest, APerformanceRowIsTakenAsItSaysOrNamed)
         {"B;3;D ;7;12;", "7", 12, "", nullptr},
         {"C;3; d;;;D GK 2", "11", 10, "D-GK2", nullptr},
         {"D;3;L;7;;L-GK1", "11", 10, "",
-         "Fach »L« wird im Halbjahr Q1.1 nicht angeboten; nicht übernommen: Note »7«; Kurs »L-GK1« (L, Q1.1) ist ein "
+         "Fach »L« wird im Halbjahr Q1.1 nicht angeboten; nicht übernommen: Fach »L«, Note »7«; Kurs »L-GK1« (L, "
+         "Q1.1) ist ein "
          "Kurs eines Faches, das in diesem Halbjahr nicht belegt ist, und wurde nicht übernommen"},
         {"E;3;D;;;D-GK9", "11", 10, "",
          "Kurs »D-GK9« (Q1.1) ist kein Kurs der aktuellen Blockung dieses Halbjahres und wurde nicht übernommen"},
@@ -1132,6 +1133,7 @@ TEST_F(SchuelerImportLaufTest, APerformanceRowIsTakenAsItSaysOrNamed)
         for (qint64 i = 0; i <= s->Laufbahn->FachdatenMax(); ++i)
             faecher << s->Laufbahn->FachdatenZeigen(i)->Fachkuerzel;
         EXPECT_EQ(faecher.filter(QStringLiteral("D"), Qt::CaseInsensitive), QStringList {"D"}) << "one German";
+        EXPECT_FALSE(faecher.contains(QStringLiteral("L"))) << "no row of a subject without a course";
         const KursPtr d = s->LiefereKurs(QStringLiteral("D"), 3);
         EXPECT_EQ(d->Note, QLatin1String(f.note));
         EXPECT_EQ(d->Fehl, f.fehl);
