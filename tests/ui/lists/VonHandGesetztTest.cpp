@@ -4,7 +4,8 @@
 // written grade against the other window's move of the subject, or the
 // other window's grade where both windows made the same move; a class or
 // the lower-stage grade chosen on the languages tab, with the level the tab
-// derives, against another window's town. Typed and clicked as a teacher
+// derives, or the rule file's level chosen over one never derived, against
+// another window's town. Typed and clicked as a teacher
 // does, answered through the real message boxes, each stored record checked
 // field by field.
 
@@ -268,7 +269,8 @@ TEST_F(VonHandGesetzt, DieselbeVerschiebungBehaeltDieNoteDesAnderen)
 // Albers's English from class 5 to 10, its level never derived, as an older
 // document holds it. Her window chooses on the languages tab the class
 // English began in, the class it ended in, or its lower-stage grade, and
-// the tab derives the level at once; another window types the town "Essen"
+// the tab derives the level at once, or it chooses with Control the level
+// "--" the rule file gives; another window types the town "Essen"
 // and stores. Nothing clashed: the closing question names nothing, and
 // "Ja", or "Abbrechen" followed by a "Sichern" that asks nothing, stores the
 // languages as the window shows them, in their order, with the level the
@@ -286,6 +288,7 @@ TEST_F(VonHandGesetzt, EineKlasseAmSprachenreiterKommtMitIhrerStufe)
         {"von", &SprachenSeite::SpracheVon, QStringLiteral("Klasse 9")},
         {"bis", &SprachenSeite::SpracheBis, QStringLiteral("Klasse 9")},
         {"Note", &SprachenSeite::SprachNote, QStringLiteral("2")},
+        {"GeR", &SprachenSeite::GeR, QStringLiteral("--"), Qt::ControlModifier},
     };
     for (const Fall& fall : faelle)
         for (const QString& antwort : {QStringLiteral("Ja"), QStringLiteral("Abbrechen")}) {
