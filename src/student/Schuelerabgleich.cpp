@@ -189,10 +189,12 @@ Schuelerabgleich::Schuelerabgleich(const Schueler& basis, const Schueler& kopie,
             continue;
         zVonKopie[i] = true;
         // Another writer changed it as well: a conflict, unless neither
-        // holds anything of its own there.
+        // holds anything of its own there, or the other writer held nothing
+        // of its own before and after (it derived anew a level never
+        // derived, where the copy chose one by hand).
         const Feld& f = zFelder[i];
         zKonflikt[i] = Bearbeitet(zFelder, i, w.Gespeichert, w.Basis, gespeichert) &&
-            !(f.Leer && f.Leer(kopie) && f.Leer(gespeichert));
+            !(f.Leer && f.Leer(gespeichert) && (f.Leer(kopie) || f.Leer(basis)));
     }
     // The stored values of the conflicts kept, the copy's other edits taken:
     // a field of these that does not fit a kept one keeps its stored value

@@ -1077,8 +1077,8 @@ FachDatenPtr Zeile(const char* fach, qint64 wert)
 // of several) against the hours, note and grade of their language's row,
 // the classes and the lower-stage grade chosen on the languages tab, which
 // derive the level, the tab's erasers, a row erased, added or dragged
-// first, a level never derived (derived by either writer, or chosen as the
-// rule file gives it), and an Abitur subject moved against its parts or moved
+// first, a level never derived (derived by either writer, chosen as the
+// rule file gives it or by hand), and an Abitur subject moved against its parts or moved
 // alike by both: each compared, merged, taken into the window (Nachziehen)
 // and stored later. A field only one writer changed keeps that writer's
 // value, a field both changed differently is named, "Ja" stores the
@@ -1206,7 +1206,7 @@ TEST_F(Schuelerabgleich_, GenerierteBearbeitungenBeiderSchreiberBehaltenWasEntsc
     };
     ASSERT_EQ(stufen(*basis, "SN"), 1);
     ASSERT_GT(stufen(*basis, "E"), 1);
-    for (const char* sprache : {"SN", "E"}) {
+    for (const char* sprache : {"SN", "E", "I"}) {
         const QString fach = QString::fromLatin1(sprache);
         bearbeitungen.push_back(
             {std::string(sprache) + " GeR A1 von Hand", {fach + QStringLiteral(" GeR")}, [fach](Schueler& s) {
