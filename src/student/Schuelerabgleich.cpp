@@ -87,13 +87,20 @@ bool Bearbeitet(const std::vector<Feld>& felder, size_t i, const std::vector<QBy
 // it a grade).
 // A part the copy's move of its subject emptied is not among them: the copy
 // changed the subject, not the part, so that where the other writer made
-// the same move and gave the part a value, that value stands.
+// the same move and gave the part a value, that value stands. Nor is a field
+// that holds nothing of the copy's own before and after (a level the copy
+// derived anew where the base held one never derived): where the other
+// writer gave it a value of its own (a level chosen by hand), that stands.
 std::vector<bool> EigeneAenderungen(const std::vector<Feld>& felder, const std::vector<Kopplung>& kopplungen,
-                                    const Werte& w, const Schueler& kopie, const Schueler& gespeichert)
+                                    const Werte& w, const Schueler& basis, const Schueler& kopie,
+                                    const Schueler& gespeichert)
 {
     std::vector<bool> eigen(w.Kopie.size());
-    for (size_t i = 0; i < eigen.size(); ++i)
-        eigen[i] = Bearbeitet(felder, i, w.Kopie, w.Basis, kopie);
+    for (size_t i = 0; i < eigen.size(); ++i) {
+        const Feld& f = felder[i];
+        eigen[i] = Bearbeitet(felder, i, w.Kopie, w.Basis, kopie) &&
+            !(f.Leer && f.Leer(kopie) && f.Leer(basis) && !f.Leer(gespeichert));
+    }
     Angleichen(kopplungen, w, kopie, gespeichert, eigen, true);
     return eigen;
 }
@@ -148,7 +155,7 @@ void Ableiten(Schueler& s, const Genommen& genommen, const std::vector<Feld>& fe
     s.AktualisiereAbiturDaten();
     s.ErmittleMuendlichePruefung();
     for (const Feld& f : felder)
-        if (f.VonHand && f.Wert(s) != f.Wert(*vorher))
+        if (f.VonHand && !(f.Leer && f.Leer(*vorher)) && f.Wert(s) != f.Wert(*vorher))
             f.Uebernehmen(*vorher, s);
 }
 
@@ -167,7 +174,7 @@ Schuelerabgleich::Schuelerabgleich(const Schueler& basis, const Schueler& kopie,
     zFelder = std::move(auf.Felder);
     zSprachfolge = std::move(auf.Sprachfolge);
     const Werte w = WerteVon(zFelder, basis, kopie, gespeichert);
-    const std::vector<bool> eigen = EigeneAenderungen(zFelder, auf.Kopplungen, w, kopie, gespeichert);
+    const std::vector<bool> eigen = EigeneAenderungen(zFelder, auf.Kopplungen, w, basis, kopie, gespeichert);
     const size_t n = zFelder.size();
     zVonKopie.assign(n, false);
     zKonflikt.assign(n, false);
@@ -182,10 +189,12 @@ Schuelerabgleich::Schuelerabgleich(const Schueler& basis, const Schueler& kopie,
             continue;
         zVonKopie[i] = true;
         // Another writer changed it as well: a conflict, unless neither
-        // holds anything of its own there.
+        // holds anything of its own there, or the other writer held nothing
+        // of its own before and after (it derived anew a level never
+        // derived, where the copy chose one by hand).
         const Feld& f = zFelder[i];
         zKonflikt[i] = Bearbeitet(zFelder, i, w.Gespeichert, w.Basis, gespeichert) &&
-            !(f.Leer && f.Leer(kopie) && f.Leer(gespeichert));
+            !(f.Leer && f.Leer(gespeichert) && (f.Leer(kopie) || f.Leer(basis)));
     }
     // The stored values of the conflicts kept, the copy's other edits taken:
     // a field of these that does not fit a kept one keeps its stored value
@@ -354,7 +363,7 @@ Schuelerabgleich::Nachgezogen Schuelerabgleich::Nachziehen(Schueler& basis, Schu
         // Which fields are the copy's own edits is decided before anything
         // is taken, as a save would decide it.
         const Werte w = WerteVon(auf.Felder, basis, kopie, gespeichert);
-        const std::vector<bool> eigen = EigeneAenderungen(auf.Felder, auf.Kopplungen, w, kopie, gespeichert);
+        const std::vector<bool> eigen = EigeneAenderungen(auf.Felder, auf.Kopplungen, w, basis, kopie, gespeichert);
         const std::shared_ptr<Schueler> vorher = kopie.Clone();
         bool genommen = false;
         bool kopieNimmt = false;

@@ -58,8 +58,11 @@ class Schueler;
 // record, from the fields whose edits derive them in the windows and lists
 // (a row's plan and grades, not its absences or note; a language's classes,
 // its lower-stage grade and its level erased, which derive its level on the
-// languages tab). Deriving never replaces a value set by hand (a level
-// chosen by hand): the merge holds the one decided for the field. An Abitur
+// languages tab). A level never derived (the empty level a document may
+// hold) is none the rule file gave: deriving it is an edit of the level,
+// kept beside the other writer's fields. Deriving never replaces a value
+// set by hand (a level chosen by hand): the merge holds the one decided for
+// the field. An Abitur
 // subject's part that a writer's move of the subject emptied is that
 // move's, no edit of the part. The check
 // results and the Abitur verdict are not compared either: they belong to the

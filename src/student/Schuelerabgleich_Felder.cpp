@@ -711,6 +711,10 @@ void Sprachfelder(Aufstellung& auf, const std::vector<const Schueler*>& schueler
                 schluessel << k;
                 faecher.insert(k, s->Basis->Sprachen->ZeigeSprache(i)->Fach);
             }
+    const auto inAllen = [&schueler](const QString& k) {
+        return std::all_of(schueler.begin(), schueler.end(),
+                           [&k](const Schueler* s) { return SprachPosition(*s->Basis->Sprachen, k) > 0; });
+    };
     for (const QString& k : schluessel) {
         const QString gruppe = QStringLiteral("Fremdsprache %1").arg(faecher.value(k));
         Feld eintrag {gruppe,
@@ -826,7 +830,23 @@ void Sprachfelder(Aufstellung& auf, const std::vector<const Schueler*>& schueler
             },
             [](const SprachKurs& s) { return Handwahl(s).isEmpty(); });
         auf.Felder[stufe].VonHand = true;
+        // A level not chosen by hand is the one the rule file gives.
+        auf.Felder[stufe].Leer = [k](const Schueler& s) {
+            const SprachKursPtr e = SpracheVon(s, k);
+            return !e || Handwahl(*e).isEmpty();
+        };
         leitetAb(stufe, false);
+        // A level never derived is the empty text (a document may hold it so,
+        // and the languages tab shows it empty). Where every record holds
+        // the language, deriving it is an edit of the level: the window's
+        // choice of the level the rule file gives ("--" on the empty button
+        // with Control) is stored, not the empty level the other writer left.
+        if (inAllen(k))
+            auf.Felder[stufe].Wert = [k](const Schueler& s) {
+                const SprachKursPtr e = SpracheVon(s, k);
+                const bool nieAbgeleitet = e && !e->manuell && e->GeR.isEmpty();
+                return nieAbgeleitet ? QByteArray(1, '\0') : Vorhanden((e ? Handwahl(*e) : QString()).toUtf8());
+            };
         teil(
             QStringLiteral("Sonstige Qualifikationen"), [](const SprachKurs& s) { return s.Sonstiges.toUtf8(); },
             [](const SprachKurs& q, SprachKurs& z) { z.Sonstiges = q.Sonstiges; },

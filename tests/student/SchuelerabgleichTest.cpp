@@ -1076,7 +1076,9 @@ FachDatenPtr Zeile(const char* fach, qint64 wert)
 // chosen by hand (over the one level the rule file gives, over several, one
 // of several) against the hours, note and grade of their language's row,
 // the classes and the lower-stage grade chosen on the languages tab, which
-// derive the level, and an Abitur subject moved against its parts or moved
+// derive the level, the tab's erasers, a row erased, added or dragged
+// first, a level never derived (derived by either writer, chosen as the
+// rule file gives it or by hand), and an Abitur subject moved against its parts or moved
 // alike by both: each compared, merged, taken into the window (Nachziehen)
 // and stored later. A field only one writer changed keeps that writer's
 // value, a field both changed differently is named, "Ja" stores the
@@ -1095,6 +1097,11 @@ TEST_F(Schuelerabgleich_, GenerierteBearbeitungenBeiderSchreiberBehaltenWasEntsc
     // holds it.
     basis->Laufbahn->FachdatenEinfuegen(Zeile("SN", 9));
     Ableiten(*basis);
+    // Italian of the lower stage from class 8, its level never derived, as
+    // a document read may hold it.
+    auto italienisch = std::make_shared<SprachKurs>(QStringLiteral("I"));
+    italienisch->SetzeSIVon(8);
+    basis->Basis->Sprachen->Anfuegen(italienisch);
     basis->GeaendertReset();
     ASSERT_NE(basis->Basis->Sprachen->FindeSprache(QStringLiteral("SN")), nullptr);
 
@@ -1199,7 +1206,7 @@ TEST_F(Schuelerabgleich_, GenerierteBearbeitungenBeiderSchreiberBehaltenWasEntsc
     };
     ASSERT_EQ(stufen(*basis, "SN"), 1);
     ASSERT_GT(stufen(*basis, "E"), 1);
-    for (const char* sprache : {"SN", "E"}) {
+    for (const char* sprache : {"SN", "E", "I"}) {
         const QString fach = QString::fromLatin1(sprache);
         bearbeitungen.push_back(
             {std::string(sprache) + " GeR A1 von Hand", {fach + QStringLiteral(" GeR")}, [fach](Schueler& s) {
@@ -1213,6 +1220,47 @@ TEST_F(Schuelerabgleich_, GenerierteBearbeitungenBeiderSchreiberBehaltenWasEntsc
              }});
     }
     bearbeitungen.push_back({"F GeR von Hand", {"F GeR"}, [](Schueler& s) { GeRVonHand(s, "F"); }});
+    // The languages tab's eraser on a level chosen by hand, which derives
+    // the level, and on the lower-stage grade, which derives it too.
+    for (const char* sprache : {"SN", "F"}) {
+        const QString fach = QString::fromLatin1(sprache);
+        bearbeitungen.push_back(
+            {std::string(sprache) + " GeR gelöscht", {fach + QStringLiteral(" GeR weg")}, [fach](Schueler& s) {
+                 if (const SprachKursPtr k = s.Basis->Sprachen->FindeSprache(fach); k && k->manuell) {
+                     k->manuell = false;
+                     Regelanwendung::GeREintragen(*s.AktuelleAPO(), *k);
+                 }
+             }});
+    }
+    bearbeitungen.push_back(
+        {"L Note gelöscht", {"L Note weg"}, amReiter("L", [](SprachKurs& k) { k.SetzeSINote(QString()); })});
+    // Italian's level as the rule file gives it, chosen with Control over
+    // the level never derived: the tab marks it as the rule file's.
+    bearbeitungen.push_back({"I GeR der Regeldatei", {"I GeR"}, [](Schueler& s) {
+                                 const SprachKursPtr k = s.Basis->Sprachen->FindeSprache(QStringLiteral("I"));
+                                 if (!k)
+                                     return;
+                                 const QMap<QString, QString> eigene =
+                                     Regelanwendung::GeRSuchen(*s.AktuelleAPO(), k.get());
+                                 k->manuell = false;
+                                 k->GeR = eigene.value(QStringLiteral("GER"));
+                                 k->GERHalbjahre = std::make_shared<Menge>(eigene.value(QStringLiteral("Halbjahre")));
+                             }});
+    // A row of the languages tab erased, a language added to the first free
+    // row without a class, and a language dragged to the first row.
+    bearbeitungen.push_back({"I gelöscht", {"I", "I GeR", "Reihenfolge"}, [](Schueler& s) {
+                                 s.Basis->Sprachen->Loeschen(QStringLiteral("I"));
+                             }});
+    bearbeitungen.push_back({"S dazu", {"S"}, [](Schueler& s) {
+                                 if (!s.Basis->Sprachen->FindeSprache(QStringLiteral("S")))
+                                     s.Basis->Sprachen->Anfuegen(std::make_shared<SprachKurs>(QStringLiteral("S")));
+                             }});
+    bearbeitungen.push_back({"L nach vorn", {"Reihenfolge"}, [](Schueler& s) {
+                                 Fremdsprachen& sprachen = *s.Basis->Sprachen;
+                                 for (qint64 i = 2; i <= sprachen.Anzahl(); ++i)
+                                     if (sprachen.ZeigeSprache(i)->Fach == QLatin1String("L"))
+                                         sprachen.Verschiebe(i, 1);
+                             }});
     // The rows of those languages in Q1.1 as a list writes them: the
     // absences and the note derive nothing, a grade derives the language.
     for (const char* sprache : {"SN", "E", "F"}) {

@@ -596,21 +596,24 @@ void SprachenSeite::GeR_MenuSelected(SprachKnopf& knopf, const QString& text)
     if (!sprache || !version)
         return;
     QString s = text;
-    if (s != QLatin1String("--")) {
-        if (s.split(u':').size() == 2) {
-            // A labelled level: only the level after " : " is stored.
-            const qsizetype trenner = s.indexOf(QStringLiteral(" : "));
-            s = trenner >= 0 ? s.mid(trenner + 3) : s.section(u':', 1).trimmed();
+    if (s.split(u':').size() == 2) {
+        // A labelled level: only the level after " : " is stored.
+        const qsizetype trenner = s.indexOf(QStringLiteral(" : "));
+        s = trenner >= 0 ? s.mid(trenner + 3) : s.section(u':', 1).trimmed();
+    } else {
+        // Every other level, "--" among them, is the rule file's or one
+        // chosen by hand, and marked so: an unmarked level counts as the
+        // rule file's, which a merge with another writer's store derives
+        // again, so that a "--" chosen over the rule file's "B1" would be
+        // lost there unasked.
+        const QMap<QString, QString> eigene = Regelanwendung::GeRSuchen(*version, sprache.get());
+        if (Gleich(s, eigene.value(QStringLiteral("GER")))) {
+            sprache->manuell = false;
+            sprache->GERHalbjahre = std::make_shared<Menge>(eigene.value(QStringLiteral("Halbjahre")));
         } else {
-            const QMap<QString, QString> eigene = Regelanwendung::GeRSuchen(*version, sprache.get());
-            if (Gleich(s, eigene.value(QStringLiteral("GER")))) {
-                sprache->manuell = false;
-                sprache->GERHalbjahre = std::make_shared<Menge>(eigene.value(QStringLiteral("Halbjahre")));
-            } else {
-                sprache->manuell = true;
-                if (sprache->GERHalbjahre)
-                    sprache->GERHalbjahre->Leeren();
-            }
+            sprache->manuell = true;
+            if (sprache->GERHalbjahre)
+                sprache->GERHalbjahre->Leeren();
         }
     }
     if (sprache->GeR == s)

@@ -4,7 +4,8 @@
 // written grade against the other window's move of the subject, or the
 // other window's grade where both windows made the same move; a class or
 // the lower-stage grade chosen on the languages tab, with the level the tab
-// derives, against another window's town. Typed and clicked as a teacher
+// derives, or the rule file's level chosen over one never derived, against
+// another window's town. Typed and clicked as a teacher
 // does, answered through the real message boxes, each stored record checked
 // field by field.
 
@@ -43,15 +44,32 @@ protected:
         ASSERT_FALSE(e->manuell);
     }
 
-    // English's level "A1", which the rule file does not give her English:
-    // Control and the GeR button offer every level.
-    static void EnglischA1(Schuelerfenster& f)
+    // Albers's English as SprachenAbleiten gives it, graded in Q1.1 and
+    // Q1.2 and no further: the rule file gives it the one level "B1+".
+    void EnglischBisQ12() const
+    {
+        SprachenAbleiten();
+        Schueler& s = Gespeichert();
+        for (qint64 h = 3; h <= 6; ++h) {
+            const KursPtr k = s.LiefereKurs(QStringLiteral("E"), h);
+            ASSERT_NE(k, nullptr);
+            k->Note = h <= 4 ? noten->WertToKuerzel(8) : QString();
+        }
+        s.ErmittleFremdsprachen();
+        s.GeaendertReset();
+        ASSERT_EQ(Sprache(s, "E").section(QLatin1Char(' '), 4, 5), QStringLiteral("GeR=B1+ manuell=0"));
+    }
+
+    // A level of English that the rule file does not give her English ("A1",
+    // or "--" for none): Control and the GeR button offer every level, and
+    // the tab marks the one chosen as chosen by hand.
+    static void EnglischVonHand(Schuelerfenster& f, const QString& stufe = QStringLiteral("A1"))
     {
         const qint64 zeile = Sprachzeile(*f.Steuerung().derSchueler, "E");
         ASSERT_GT(zeile, 0);
-        Schuelertexte::AusSprachmenue(f, &SprachenSeite::GeR, zeile, QStringLiteral("A1"), Qt::ControlModifier);
+        Schuelertexte::AusSprachmenue(f, &SprachenSeite::GeR, zeile, stufe, Qt::ControlModifier);
         ASSERT_EQ(Sprache(*f.Steuerung().derSchueler, "E").section(QLatin1Char(' '), 4, 5),
-                  QStringLiteral("GeR=A1 manuell=1"));
+                  QStringLiteral("GeR=%1 manuell=1").arg(stufe));
     }
     static QString GeRKnopf(Schuelerfenster& f)
     {
@@ -91,7 +109,7 @@ TEST_F(VonHandGesetzt, EineStufeVonHandBleibtNebenDemEintragDerKursliste)
         ASSERT_TRUE(Gespeichert().Laufbahn->FachSchonGewaehlt(QStringLiteral("E")));
         QPointer<Schuelerfenster> f = Schuelerfenster::Oeffnen(position);
         ASSERT_TRUE(f);
-        EnglischA1(*f);
+        EnglischVonHand(*f);
         Kursfenster* k = Kursliste("E");
         ASSERT_NE(k, nullptr);
         InKursliste(*k, e);
@@ -113,40 +131,42 @@ TEST_F(VonHandGesetzt, EineStufeVonHandBleibtNebenDemEintragDerKursliste)
 }
 
 // Albers's window types English's hours of Q1.1 on the courses tab and
-// chooses English's level by hand; another window types the town "Essen"
-// and stores. Nothing clashed: the closing question names no field, and
-// "Ja", or "Abbrechen" followed by a "Sichern" that asks nothing, stores
-// the hours, the level and the town.
+// chooses English's level by hand ("A1", or "--" over the level the rule
+// file gives); another window types the town "Essen" and stores. Nothing
+// clashed: the closing question names no field, and "Ja", or "Abbrechen"
+// followed by a "Sichern" that asks nothing, stores the hours, the level
+// and the town.
 TEST_F(VonHandGesetzt, EineStufeVonHandGegenDenOrtEinesAnderenFragtNichts)
 {
-    for (const QString& antwort : {QStringLiteral("Ja"), QStringLiteral("Abbrechen")}) {
-        SCOPED_TRACE(antwort.toStdString());
-        DialogRecorderGuard stumm;
-        aufnahme = &*stumm;
-        Oeffnen();
-        SprachenAbleiten();
-        QPointer<Schuelerfenster> f = Schuelerfenster::Oeffnen(position);
-        ASSERT_TRUE(f);
-        // Grade, absences, unexcused absences, the kind "Mündlich", the remark.
-        ImKursreiter(*f, 1, QStringLiteral("7"), "E");
-        ASSERT_EQ(f->Steuerung().derSchueler->LiefereKurs(QStringLiteral("E"), 3)->Fehl, 7);
-        EnglischA1(*f);
-        ASSERT_NO_FATAL_FAILURE(AndererSichertOrtOhneNennung(QStringLiteral("Essen"), antwort));
-        if (antwort == QLatin1String("Abbrechen")) {
-            ASSERT_TRUE(f) << "the window stays with its edits";
-            EXPECT_EQ(f->Steuerung().derSchueler->Basis->Ort, QStringLiteral("Essen"));
-            EXPECT_EQ(GeRKnopf(*f), QStringLiteral("A1"));
-            EXPECT_EQ(SichernOhneFrage(*f), QStringList());
-        } else {
-            EXPECT_TRUE(f.isNull());
+    for (const QString& stufe : {QStringLiteral("A1"), QStringLiteral("--")})
+        for (const QString& antwort : {QStringLiteral("Ja"), QStringLiteral("Abbrechen")}) {
+            SCOPED_TRACE(stufe.toStdString() + ", " + antwort.toStdString());
+            DialogRecorderGuard stumm;
+            aufnahme = &*stumm;
+            Oeffnen();
+            EnglischBisQ12();
+            QPointer<Schuelerfenster> f = Schuelerfenster::Oeffnen(position);
+            ASSERT_TRUE(f);
+            // Grade, absences, unexcused absences, the kind "Mündlich", the remark.
+            ImKursreiter(*f, 1, QStringLiteral("7"), "E");
+            ASSERT_EQ(f->Steuerung().derSchueler->LiefereKurs(QStringLiteral("E"), 3)->Fehl, 7);
+            EnglischVonHand(*f, stufe);
+            ASSERT_NO_FATAL_FAILURE(AndererSichertOrtOhneNennung(QStringLiteral("Essen"), antwort));
+            if (antwort == QLatin1String("Abbrechen")) {
+                ASSERT_TRUE(f) << "the window stays with its edits";
+                EXPECT_EQ(f->Steuerung().derSchueler->Basis->Ort, QStringLiteral("Essen"));
+                EXPECT_EQ(GeRKnopf(*f), stufe);
+                EXPECT_EQ(SichernOhneFrage(*f), QStringList());
+            } else {
+                EXPECT_TRUE(f.isNull());
+            }
+            const Schueler& s = Gespeichert();
+            EXPECT_EQ(s.Basis->Ort, QStringLiteral("Essen"));
+            EXPECT_EQ(s.LiefereKurs(QStringLiteral("E"), 3)->Fehl, 7);
+            EXPECT_EQ(Sprache(s, "E").section(QLatin1Char(' '), 4, 5), QStringLiteral("GeR=%1 manuell=1").arg(stufe));
+            EXPECT_TRUE(stumm->Anfragen.isEmpty()) << stumm->Anfragen.front().Nachricht.toStdString();
+            AlleFensterZu();
         }
-        const Schueler& s = Gespeichert();
-        EXPECT_EQ(s.Basis->Ort, QStringLiteral("Essen"));
-        EXPECT_EQ(s.LiefereKurs(QStringLiteral("E"), 3)->Fehl, 7);
-        EXPECT_EQ(Sprache(s, "E").section(QLatin1Char(' '), 4, 5), QStringLiteral("GeR=A1 manuell=1"));
-        EXPECT_TRUE(stumm->Anfragen.isEmpty()) << stumm->Anfragen.front().Nachricht.toStdString();
-        AlleFensterZu();
-    }
 }
 
 // Mathematics, Albers's first Abitur subject, holds its written grade. The
@@ -249,7 +269,8 @@ TEST_F(VonHandGesetzt, DieselbeVerschiebungBehaeltDieNoteDesAnderen)
 // Albers's English from class 5 to 10, its level never derived, as an older
 // document holds it. Her window chooses on the languages tab the class
 // English began in, the class it ended in, or its lower-stage grade, and
-// the tab derives the level at once; another window types the town "Essen"
+// the tab derives the level at once, or it chooses with Control the level
+// "--" the rule file gives; another window types the town "Essen"
 // and stores. Nothing clashed: the closing question names nothing, and
 // "Ja", or "Abbrechen" followed by a "Sichern" that asks nothing, stores the
 // languages as the window shows them, in their order, with the level the
@@ -261,11 +282,13 @@ TEST_F(VonHandGesetzt, EineKlasseAmSprachenreiterKommtMitIhrerStufe)
         const char* name;
         SprachKnopf* (SprachenSeite::*knopf)(qint64) const;
         QString eintrag;
+        Qt::KeyboardModifiers tasten = {};
     };
     const Fall faelle[] = {
         {"von", &SprachenSeite::SpracheVon, QStringLiteral("Klasse 9")},
         {"bis", &SprachenSeite::SpracheBis, QStringLiteral("Klasse 9")},
         {"Note", &SprachenSeite::SprachNote, QStringLiteral("2")},
+        {"GeR", &SprachenSeite::GeR, QStringLiteral("--"), Qt::ControlModifier},
     };
     for (const Fall& fall : faelle)
         for (const QString& antwort : {QStringLiteral("Ja"), QStringLiteral("Abbrechen")}) {
@@ -283,7 +306,7 @@ TEST_F(VonHandGesetzt, EineKlasseAmSprachenreiterKommtMitIhrerStufe)
             const qint64 zeile = Sprachzeile(Gespeichert(), "E");
             QPointer<Schuelerfenster> f = Schuelerfenster::Oeffnen(position);
             ASSERT_TRUE(f);
-            Schuelertexte::AusSprachmenue(*f, fall.knopf, zeile, fall.eintrag);
+            Schuelertexte::AusSprachmenue(*f, fall.knopf, zeile, fall.eintrag, fall.tasten);
             const QStringList imFenster = Sprachen(*f->Steuerung().derSchueler);
             const QString stufe = GeRKnopf(*f);
             ASSERT_FALSE(stufe.isEmpty()) << "the tab derives the level";
