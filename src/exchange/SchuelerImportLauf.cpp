@@ -190,11 +190,30 @@ QString SchuelerImportLauf::Schluesselfehler() const
         return {};
     const QString geburt = zZustand.ErmittleInhalt(Z::kZielGeburtsdatum);
     const Importwerte::Lesung<QString> datum = Importwerte::Datum(Z::kZielGeburtsdatum, geburt);
-    if (datum.Text.isEmpty() || datum.Wert)
+    if (datum.Text.isEmpty()) {
+        const Schluesselwerte werte = Schluessel(zZustand.ErmittleInhalt(Z::kZielName),
+                                                 zZustand.ErmittleInhalt(Z::kZielVorname), geburt, QString());
+        if (!OhneDatumVergeben(werte))
+            return {};
+        return QStringLiteral("Geburtsdatum des Schlüssels ist leer, und %1, %2 ist mit Geburtsdatum gespeichert, so "
+                              "dass der Datensatz niemandem zugeordnet werden kann")
+            .arg(werte.Name, werte.Vornamen);
+    }
+    if (datum.Wert)
         return {};
     return QStringLiteral("Geburtsdatum »%1« des Schlüssels ist %2, so dass der Datensatz niemandem zugeordnet "
                           "werden kann")
         .arg(Importwerte::Zitat(geburt), datum.Grund);
+}
+
+bool SchuelerImportLauf::OhneDatumVergeben(const Schluesselwerte& werte) const
+{
+    // With the birth date in the key, a record without one finds a student
+    // of its name only where that student has none either. Where the name is
+    // stored with a date, a new student would be the same one made twice.
+    const SchuelerlistePtr& liste = KUVRADaten::alleSchueler;
+    return liste && werte.Geburtsdatum.isEmpty() && Suchen(werte) <= 0 &&
+        liste->LiefereNummerbyNamenSchluessel(werte.Name, werte.Vornamen) > 0;
 }
 
 QString SchuelerImportLauf::Abbruchtext() const
@@ -348,7 +367,7 @@ bool SchuelerImportLauf::ZuVieleNeue() const
             continue;
         const Schluesselwerte werte = Schluessel(spalte(felder, Z::kZielName), spalte(felder, Z::kZielVorname), geburt,
                                                  spalte(felder, Z::kZielKennung));
-        if (Suchen(werte) > 0)
+        if (Suchen(werte) > 0 || (zOptionen.Schluessel == Z::SchluesselKomplett && OhneDatumVergeben(werte)))
             continue;
         const bool nachKennung = zOptionen.Schluessel == Z::SchluesselKennung;
         const bool leer = nachKennung ? werte.Kennung.isEmpty() : werte.Name.isEmpty() && werte.Vornamen.isEmpty();

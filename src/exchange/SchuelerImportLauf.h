@@ -243,6 +243,9 @@ private:
     // it means.
     static Schluesselwerte Schluessel(const QString& name, const QString& vornamen, const QString& geburt,
                                       const QString& kennung);
+    // Whether a record without a birth date, under a key that holds one,
+    // names a student stored with a date: it is matched to nobody then.
+    bool OhneDatumVergeben(const Schluesselwerte& werte) const;
     // The position of the current record's student by the key; 0 for none.
     qint64 Suchen() const;
     qint64 Suchen(const Schluesselwerte& werte) const;

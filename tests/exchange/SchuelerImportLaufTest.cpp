@@ -302,6 +302,10 @@ TEST_F(SchuelerImportLaufTest, RecordsFindTheirStudentByTheKey)
         {"so is one with a two-digit year", 3, "Meier;Anna;1.2.08;", false, 1, "Meier, Anna=K1", 1},
         {"a birth date that is no date matches nobody and makes nobody", 3, "Meier;Anna;1.2.;", false, 1,
          "Meier, Anna=K1", 0},
+        {"an empty birth date matches nobody where the name is stored with a date, and makes nobody", 3,
+         "Meier;Anna;;K1", false, 1, "Meier, Anna=K1", 0},
+        {"an empty birth date makes a student of a name not stored", 3, "Neu;Nina;;", false, 1,
+         "Meier, Anna=K1 | Neu, Nina=", 1},
         {"a birth date written year-month-day is the date it says", 3, "Meier;Anna;2008-02-01;K1", false, 1,
          "Meier, Anna=K1", 1},
         {"two records with one key enter one student twice", 3, "Meier;Anna;01.02.2008;K7\nmeier;anna;01.02.2008;K8",
@@ -1203,12 +1207,14 @@ TEST_F(SchuelerImportLaufTest, AnEmptyCellLeavesWhatIsStored)
 
 // The count is of the records entered into a student; a record that makes
 // nobody (new students not imported, a birth date of the key that is no
-// date) is counted apart and named in its line. A date of the key written
-// year-month-day finds the student born on that day.
+// date, or none where her name is stored with one) is counted apart and
+// named in its line. A date of the key written year-month-day finds the
+// student born on that day.
 TEST_F(SchuelerImportLaufTest, TheCountIsOfTheRecordsEnteredAndARecordOfAnUnreadableKeyMakesNobody)
 {
     Vorhanden("Krüger", "Kai", "23.11.2009", "");
-    auto z = Zustand(QStringLiteral("Krüger;Kai;2009-11-23;5\nNeu;Nina;01.01.2009;3\nKrüger;Kai;2009-13-23;4"));
+    auto z = Zustand(
+        QStringLiteral("Krüger;Kai;2009-11-23;5\nNeu;Nina;01.01.2009;3\nKrüger;Kai;2009-13-23;4\nKrüger;Kai;;6"));
     Zuordnen(*z, {{Z::kZielName, 0}, {Z::kZielVorname, 1}, {Z::kZielGeburtsdatum, 2}, {Z::kZielOrt, 3}});
     for (const bool neueNicht : {true, false}) {
         SCOPED_TRACE(neueNicht);
@@ -1219,19 +1225,24 @@ TEST_F(SchuelerImportLaufTest, TheCountIsOfTheRecordsEnteredAndARecordOfAnUnread
         const QString unlesbar =
             QStringLiteral("Zeile 3: Geburtsdatum »2009-13-23« des Schlüssels ist kein Datum, so dass der Datensatz "
                            "niemandem zugeordnet werden kann; der Datensatz wurde nicht importiert");
+        const QString ohneDatum =
+            QStringLiteral("Zeile 4: Geburtsdatum des Schlüssels ist leer, und Krüger, Kai ist mit Geburtsdatum "
+                           "gespeichert, so dass der Datensatz niemandem zugeordnet werden kann; der Datensatz wurde "
+                           "nicht importiert");
         if (neueNicht) {
             EXPECT_EQ(
                 zaehler,
-                (QStringList {"1 von 3 Datensätzen importiert", "1 von 3 Datensätzen importiert, 1 nicht importiert",
-                              "1 von 3 Datensätzen importiert, 2 nicht importiert"}));
+                (QStringList {"1 von 4 Datensätzen importiert", "1 von 4 Datensätzen importiert, 1 nicht importiert",
+                              "1 von 4 Datensätzen importiert, 2 nicht importiert",
+                              "1 von 4 Datensätzen importiert, 3 nicht importiert"}));
             EXPECT_EQ(lauf.Maengel(),
                       (QStringList {"Zeile 2: niemand hat seinen Schlüssel, und neue Schüler*innen "
                                     "werden nicht importiert; der Datensatz wurde nicht importiert",
-                                    unlesbar}));
+                                    unlesbar, ohneDatum}));
             EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 1);
         } else {
-            EXPECT_EQ(zaehler.last(), QStringLiteral("2 von 3 Datensätzen importiert, 1 nicht importiert"));
-            EXPECT_EQ(lauf.Maengel(), QStringList {unlesbar});
+            EXPECT_EQ(zaehler.last(), QStringLiteral("2 von 4 Datensätzen importiert, 2 nicht importiert"));
+            EXPECT_EQ(lauf.Maengel(), (QStringList {unlesbar, ohneDatum}));
             EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 2);
         }
         EXPECT_EQ(Gefunden("Krüger", "Kai")->Basis->Ort, QStringLiteral("5")) << "the ISO date found her";
