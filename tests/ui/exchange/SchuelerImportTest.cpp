@@ -1234,7 +1234,8 @@ TEST_F(SchuelerImportTest, AnsichtLauf)
         inhalt += QStringLiteral("\nSchüler%1;Vorname;01.02.2008;;m").arg(i).toUtf8();
     // A key that cannot be read and a gender that is none: the count names
     // the record not imported, the warning both.
-    inhalt += QStringLiteral("\nKrüger;Kai;31.02.2009;;m\nLang;Lea;2009-11-23;;x").toUtf8();
+    inhalt +=
+        QStringLiteral("\nKrüger;Kai;31.02.2009;;m\nLang;Lea;2009-11-23;;x\nMaier;Mia;01.01.2009;;Mädchen").toUtf8();
     Laden(f, inhalt);
     f->zToolVor->trigger();
     for (const auto& [feld, spalte] : std::initializer_list<std::pair<QWidget*, int>> {
