@@ -4,6 +4,7 @@
 #include "core/Nachrichtenzentrum.h"
 #include "document/KUVRADaten.h"
 #include "document/Schuelerliste.h"
+#include "exchange/SchildText.h"
 #include "exchange/Schilddaten.h"
 #include "student/Basisdaten.h"
 #include "student/Schueler.h"
@@ -23,28 +24,41 @@ SchildUebernahme::SchildUebernahme(const Schilddaten& daten, QList<qint64> zeile
 }
 
 std::shared_ptr<Schueler> SchildUebernahme::NeuerSchueler(const SchuelerBasisdaten& basis,
-                                                          const SchuelerZusatzdaten* zusatz, TextEncoding kodierung)
+                                                          const SchuelerZusatzdaten* zusatz, TextEncoding kodierung,
+                                                          QStringList* nichtUebernommen)
 {
     auto schueler = std::make_shared<Schueler>();
-    Uebernehmen(*schueler, basis, zusatz, kodierung);
+    Uebernehmen(*schueler, basis, zusatz, kodierung, nichtUebernommen);
     return schueler;
 }
 
 void SchildUebernahme::Uebernehmen(Schueler& schueler, const SchuelerBasisdaten& basis,
-                                   const SchuelerZusatzdaten* zusatz, TextEncoding kodierung)
+                                   const SchuelerZusatzdaten* zusatz, TextEncoding kodierung,
+                                   QStringList* nichtUebernommen)
 {
     Basisdaten& b = *schueler.Basis;
-    b.Name = basis.Name.Lesen(kodierung);
-    b.Rufname = basis.Rufname.Lesen(kodierung);
-    b.Geburtstag = basis.Geburtsdatum.Lesen(kodierung);
-    b.SetzeGeschlecht(basis.Geschlecht.Roh());
-    b.PLZ = basis.PLZ.Lesen(kodierung);
-    b.Ort = basis.Ort.Lesen(kodierung);
-    b.Strasse = basis.Strasse.Lesen(kodierung);
-    b.Konfession = basis.Konfession.Lesen(kodierung);
+    // A field the record leaves empty (or blank) keeps what the student
+    // holds: a new student has nothing there, an updated one keeps his value.
+    const auto setzen = [kodierung](QString& feld, const SchildText& wert) {
+        const QString text = wert.Lesen(kodierung);
+        if (!text.trimmed().isEmpty())
+            feld = text;
+    };
+    setzen(b.Name, basis.Name);
+    setzen(b.Rufname, basis.Rufname);
+    setzen(b.Geburtstag, basis.Geburtsdatum);
+    const QString geschlecht = basis.Geschlecht.Roh();
+    if (!b.SetzeGeschlecht(geschlecht) && !geschlecht.trimmed().isEmpty() && nichtUebernommen)
+        *nichtUebernommen << QStringLiteral("Geschlecht »%1« ist kein Geschlecht (m, w, d oder o) und wurde nicht "
+                                            "übernommen")
+                                 .arg(basis.Geschlecht.Lesen(kodierung));
+    setzen(b.PLZ, basis.PLZ);
+    setzen(b.Ort, basis.Ort);
+    setzen(b.Strasse, basis.Strasse);
+    setzen(b.Konfession, basis.Konfession);
     if (zusatz != nullptr) {
-        b.Vornamen = zusatz->Vornamen.Lesen(kodierung);
-        b.Geburtsort = zusatz->Geburtsort.Lesen(kodierung);
+        setzen(b.Vornamen, zusatz->Vornamen);
+        setzen(b.Geburtsort, zusatz->Geburtsort);
     }
 }
 
@@ -99,10 +113,17 @@ bool SchildUebernahme::Schritt()
     if (const SchuelerBasisdaten* basis = zDaten.LiefereSchuelerBasis(zZeilen.at(zeile))) {
         const SchuelerlistePtr& liste = KUVRADaten::alleSchueler;
         const SchuelerZusatzdaten* zusatz = zDaten.LiefereZusatzdaten(basis->Name, basis->Rufname, basis->Geburtsdatum);
-        const std::shared_ptr<Schueler> schueler = NeuerSchueler(*basis, zusatz, zKodierung);
+        QStringList nicht;
+        const std::shared_ptr<Schueler> schueler = NeuerSchueler(*basis, zusatz, zKodierung, &nicht);
+        const auto nennen = [&](const Schueler& s) {
+            for (const QString& satz : std::as_const(nicht))
+                zNichtUebernommen << s.Name() + QStringLiteral(": ") + satz;
+        };
         if (const qint64 alt = Vorhanden(*schueler); alt > 0) {
             const std::shared_ptr<Schueler> kopie = liste->Zeigen(alt)->Clone();
-            Uebernehmen(*kopie, *basis, zusatz, zKodierung);
+            nicht.clear();
+            Uebernehmen(*kopie, *basis, zusatz, zKodierung, &nicht);
+            nennen(*kopie);
             GekuerztMerken(*kopie);
             const qint64 position = liste->Ersetzen(alt, kopie);
             zAktualisiert.append(kopie->Name());
@@ -112,6 +133,7 @@ bool SchildUebernahme::Schritt()
             // leaving a document that cannot be saved.
             if (liste->FreiePlaetze() <= 0)
                 throw std::length_error(Schuelerliste::VollText().toStdString());
+            nennen(*schueler);
             GekuerztMerken(*schueler);
             const qint64 position = liste->Ersetzen(0, schueler);
             zAngelegt.append(schueler->Name());
@@ -138,6 +160,10 @@ void SchildUebernahme::Melden() const
                              .arg(zAktualisiert.size()));
         if (!zGekuerzt.isEmpty())
             Dialoge::WarnungMitZusatz(Basisdaten::Kuerzungswarnung(zGekuerzt.size()), zGekuerzt.join(QLatin1Char('\n')));
+        if (!zNichtUebernommen.isEmpty())
+            Dialoge::WarnungMitZusatz(QStringLiteral("Nicht alles wurde übernommen; was nicht übernommen wurde, nennt "
+                                                     "die Liste:"),
+                                      zNichtUebernommen.join(QLatin1Char('\n')));
         return;
     }
     QString warnung = QStringLiteral("Der Import wurde wegen eines Fehlers abgebrochen.");

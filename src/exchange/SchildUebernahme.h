@@ -38,14 +38,16 @@ public:
     // and confession read in the encoding; the gender by the first character
     // of the field as read (m, w, d, o in either case), weiblich otherwise.
     // Everything else is as a new student has it, the SchILD identifier empty.
+    // A gender field that names none is added to nichtUebernommen.
     static std::shared_ptr<Schueler> NeuerSchueler(const SchuelerBasisdaten& basis, const SchuelerZusatzdaten* zusatz,
-                                                   TextEncoding kodierung);
+                                                   TextEncoding kodierung, QStringList* nichtUebernommen = nullptr);
 
     // Sets the personal data of a student from the records, as a new student
-    // takes them; a gender the field names no gender of and first names and
-    // birthplace without an additional record leave what the student has.
+    // takes them; an empty or blank field, a gender the field names no gender
+    // of (added to nichtUebernommen) and first names and birthplace without
+    // an additional record leave what the student has.
     static void Uebernehmen(Schueler& schueler, const SchuelerBasisdaten& basis, const SchuelerZusatzdaten* zusatz,
-                            TextEncoding kodierung);
+                            TextEncoding kodierung, QStringList* nichtUebernommen = nullptr);
 
     // Whether the selected rows hold more new students than the student list
     // can still take (a record that an earlier selected one repeats is none).
@@ -73,5 +75,8 @@ private:
     // The students whose texts were cut to what the document keeps, one
     // line each: "Name, Rufname: Straße, Ort".
     QStringList zGekuerzt;
+    // What of the records was not taken, one line each: "Name, Rufname:
+    // Geschlecht »x« ist kein Geschlecht …".
+    QStringList zNichtUebernommen;
     void GekuerztMerken(Schueler& schueler);
 };

@@ -104,7 +104,8 @@ TEST_F(SchildUebernahmeTest, JedeGewaehlteZeileWirdEinNeuerSchuelerAnSeinemPlatz
 
 // A student already in the document (surname, first names and birth date
 // equal but for letter case) takes the record's personal data and keeps the
-// rest; an unknown gender or a missing additional record keeps its own.
+// rest; an empty field, an unknown gender or a missing additional record
+// keeps its own, and the unknown gender is named after the run.
 TEST_F(SchildUebernahmeTest, EinVorhandenerSchuelerWirdAktualisiert)
 {
     auto da = std::make_shared<Schueler>();
@@ -119,6 +120,9 @@ TEST_F(SchildUebernahmeTest, EinVorhandenerSchuelerWirdAktualisiert)
     ohneZusatz->Basis->Name = QStringLiteral("Berg");
     ohneZusatz->Basis->Geburtstag = QStringLiteral("3.3.2005");
     ohneZusatz->Basis->Geburtsort = QStringLiteral("Aachen");
+    ohneZusatz->Basis->PLZ = QStringLiteral("52062");
+    ohneZusatz->Basis->Ort = QStringLiteral("Aachen");
+    ohneZusatz->Basis->Konfession = QStringLiteral("ev");
     KUVRADaten::alleSchueler->Ersetzen(0, ohneZusatz);
     Basis({Basiszeile(QStringLiteral("Müller"), QStringLiteral("Jan"), QStringLiteral("1.2.2005"), QStringLiteral("x"),
                       QStringLiteral("Q1"), {QString(), QStringLiteral("40210"), QStringLiteral("Düsseldorf")}),
@@ -145,8 +149,15 @@ TEST_F(SchildUebernahmeTest, EinVorhandenerSchuelerWirdAktualisiert)
     ASSERT_TRUE(berg);
     EXPECT_EQ(berg->Basis->Rufname, QStringLiteral("Ina"));
     EXPECT_EQ(berg->Basis->Geburtsort, QStringLiteral("Aachen")) << "no additional record";
+    EXPECT_EQ((QStringList {berg->Basis->PLZ, berg->Basis->Ort, berg->Basis->Konfession}),
+              (QStringList {"52062", "Aachen", "ev"}))
+        << "empty fields keep what is stored";
     EXPECT_EQ(rec->Meldungen,
               QStringList {"Der Import wurde erfolgreich beendet: 1 Schüler*in neu angelegt, 2 aktualisiert."});
+    ASSERT_EQ(rec->ZusatzWarnungen.size(), 1);
+    EXPECT_EQ(rec->ZusatzWarnungen[0].Zusatz,
+              mueller->Name() + QStringLiteral(": Geschlecht »x« ist kein Geschlecht (m, w, d oder o) und wurde "
+                                               "nicht übernommen"));
 }
 
 TEST_F(SchildUebernahmeTest, DerNeueSchuelerNimmtDieFelderDerBeidenSaetze)
