@@ -56,7 +56,9 @@ Bericht Ausfuehren(Lehrerliste& liste, const QStringList& datensaetze, const Lau
         if (zuLang)
             name = QString::fromUtf8(Datenstrom::Utf8Gekuerzt(name, grenze));
         const LehrerPtr lehrer = liste.KuerzelDoppelt(kurz);
-        if (lehrer && lauf.NameFeld >= 0) {
+        // An empty or blank name cell names no one else: the teacher keeps
+        // his name.
+        if (lehrer && lauf.NameFeld >= 0 && !name.trimmed().isEmpty()) {
             if (lehrer->Name != name) {
                 lehrer->Name = name;
                 bericht.Geaendert = true;

@@ -237,8 +237,12 @@ TEST_F(LehrerimportLaufTest, NewTeachersSwitchedOffOnlyRename)
                                           {QStringLiteral("AB;Meier"), QStringLiteral("AB;Schulz")}, lauf)
                      .Geaendert);
     EXPECT_EQ(Kuerzel(), QStringList {QStringLiteral("CD")});
-    EXPECT_TRUE(Lehrerimport::Ausfuehren(*KUVRADaten::alleLehrer, {QStringLiteral("CD")}, lauf).Geaendert);
-    EXPECT_EQ(KUVRADaten::alleLehrer->Zeigen(1)->Name, QString());
+    // An empty name cell renames nobody.
+    for (const QString& satz : {QStringLiteral("CD"), QStringLiteral("CD;"), QStringLiteral("CD; ")})
+        EXPECT_FALSE(Lehrerimport::Ausfuehren(*KUVRADaten::alleLehrer, {satz}, lauf).Geaendert) << satz.toStdString();
+    EXPECT_EQ(KUVRADaten::alleLehrer->Zeigen(1)->Name, QStringLiteral("Alt"));
+    EXPECT_TRUE(Lehrerimport::Ausfuehren(*KUVRADaten::alleLehrer, {QStringLiteral("CD;Klein")}, lauf).Geaendert);
+    EXPECT_EQ(KUVRADaten::alleLehrer->Zeigen(1)->Name, QStringLiteral("Klein"));
     // Without a name field new teachers take the given name, old ones keep theirs.
     lauf = {};
     lauf.KuerzelFeld = 0;
@@ -246,7 +250,7 @@ TEST_F(LehrerimportLaufTest, NewTeachersSwitchedOffOnlyRename)
     EXPECT_TRUE(
         Lehrerimport::Ausfuehren(*KUVRADaten::alleLehrer, {QStringLiteral("CD;x"), QStringLiteral("EF;y")}, lauf)
             .Geaendert);
-    EXPECT_EQ(KUVRADaten::alleLehrer->Zeigen(1)->Name, QString());
+    EXPECT_EQ(KUVRADaten::alleLehrer->Zeigen(1)->Name, QStringLiteral("Klein"));
     EXPECT_EQ(KUVRADaten::alleLehrer->Zeigen(2)->Name, QStringLiteral("Neu"));
 }
 
