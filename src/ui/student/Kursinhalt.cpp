@@ -168,13 +168,8 @@ void Kursinhalt::Aufbauen()
             zNoteAnders = true;
     });
     // The hours are read whole when their field is left, as the cells read
-    // them: no key is refused on the way.
-    for (QLineEdit* feld : {zFehl, zUFehl}) {
-        connect(feld, &QLineEdit::textChanged, this, [this] {
-            if (!zFuellen)
-                zAnders = true;
-        });
-    }
+    // them: no key is refused on the way, and only hours stored change the
+    // course (a refused text puts the stored hours back and changes nothing).
     for (QWidget* feld : {static_cast<QWidget*>(zNote), static_cast<QWidget*>(zFehl), static_cast<QWidget*>(zUFehl),
                           static_cast<QWidget*>(zZusatzText)})
         feld->installEventFilter(this);
@@ -280,7 +275,10 @@ bool Kursinhalt::StundenSpeichern(QLineEdit* feld)
         FokusZurueck(feld);
         return false;
     }
-    gespeichert = *stunden;
+    if (gespeichert != *stunden) {
+        gespeichert = *stunden;
+        zAnders = true;
+    }
     Stundengrenze::Zeigen(*feld, *stunden);
     return true;
 }

@@ -165,6 +165,19 @@ TEST_F(KursinhaltTest, MeldetBeimSchliessenWasSichGeaendertHat)
         EXPECT_EQ(geschlossen.count(), 0);
         EXPECT_FALSE(schueler->Geaendert());
     }
+    // Refused hours change nothing either: the field shows the stored hours
+    // again.
+    {
+        auto box = Box(0, 2);
+        QSignalSpy geschlossen(box.get(), &Kursinhalt::Geschlossen);
+        const qint64 vorher = KursVon(0, 2)->Fehl;
+        box->TextFieldFehl()->setText(QStringLiteral("12,5"));
+        EXPECT_FALSE(box->FeldVerlassen(box->TextFieldFehl()));
+        box->close();
+        EXPECT_EQ(geschlossen.count(), 0);
+        EXPECT_EQ(KursVon(0, 2)->Fehl, vorher);
+        EXPECT_FALSE(schueler->Geaendert());
+    }
     // A refused grade still reports a grade change: restoring changed the text.
     {
         auto box = Box(0, 2);
