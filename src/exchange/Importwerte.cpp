@@ -5,6 +5,7 @@
 #include "exchange/SchuelerImportZustand.h"
 #include "rules/APODatei.h"
 #include "rules/APOGost.h"
+#include "rules/Fach.h"
 #include "rules/Markierung.h"
 #include "rules/Note.h"
 #include "rules/Notensystem.h"
@@ -67,6 +68,16 @@ std::optional<qint64> Ganzzahl(const QString& text, qint64 von, qint64 bis)
 QString Code(const QString& text)
 {
     return text.trimmed();
+}
+
+QString Fachkuerzel(const APODatei& apo, const QString& text)
+{
+    const QString code = Code(text);
+    for (qint64 i = 0; !code.isEmpty() && i <= apo.FaecherMax(); ++i)
+        if (const std::shared_ptr<Fach> fach = apo.FachZeigen(i);
+            fach && fach->Kuerzel.compare(code, Qt::CaseInsensitive) == 0)
+            return fach->Kuerzel;
+    return {};
 }
 
 Lesung<qint64> Stunden(const QString& text)
@@ -172,9 +183,8 @@ Lesung<QString> Note(const QString& text, const Notensystem* system, qint64 halb
     }
     // A grade by its abbreviation, stored as the grade system writes it.
     std::optional<QString> kuerzel;
-    for (qint64 i = 0; system && !note.isEmpty() && i <= system->NotenMax() && !kuerzel; ++i)
-        if (const NotePtr n = system->NoteZeigen(i); n && n->Kuerzel.compare(note, Qt::CaseInsensitive) == 0)
-            kuerzel = n->Kuerzel;
+    if (const NotePtr n = system && !note.isEmpty() ? system->ErsteMitKuerzel(note) : nullptr)
+        kuerzel = n->Kuerzel;
     QString spanne;
     if (system && system->NotenMax() >= 0)
         spanne = QStringLiteral(" (%1 bis %2%3)")

@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class APODatei;
 class APOGost;
 class Notensystem;
 
@@ -51,6 +52,9 @@ std::optional<qint64> Ganzzahl(const QString& text, qint64 von, qint64 bis);
 // A cell that stands for a code (a subject, a course sign, a course label, a
 // language, a gender): its text without the blanks around it.
 QString Code(const QString& text);
+// The subject a cell's code names, its abbreviation as the rule file writes
+// it ("d " is "D"); empty for a text that names none.
+QString Fachkuerzel(const APODatei& apo, const QString& text);
 
 // Hours of absence that a course stores: 0 to Feldgrenzen::Stunden.
 Lesung<qint64> Stunden(const QString& text);

@@ -69,30 +69,6 @@ QString Sprachkuerzel(const QString& fach)
     return trenner < 0 ? fach : fach.left(trenner);
 }
 
-// The abbreviation of a subject of the rule file as the rule file writes it
-// ("d " is "D"); empty for a text that names none.
-QString Fachkuerzel(const APODatei& apo, const QString& text)
-{
-    const QString code = Importwerte::Code(text);
-    for (qint64 i = 0; !code.isEmpty() && i <= apo.FaecherMax(); ++i)
-        if (const std::shared_ptr<Fach> fach = apo.FachZeigen(i);
-            fach && fach->Kuerzel.compare(code, Qt::CaseInsensitive) == 0)
-            return fach->Kuerzel;
-    return {};
-}
-
-// A language of the lower secondary stage of the loaded rule file; a text
-// with a comma would read as several elements of the set and is none.
-bool SekISprache(const QString& fach)
-{
-    if (fach.contains(QLatin1Char(',')))
-        return false;
-    const std::shared_ptr<APODatei>& apo = KUVRADaten::APODaten;
-    if (!apo || apo->HalbjahrMax() < 0 || !apo->HalbjahrZeigen(0) || !apo->HalbjahrZeigen(0)->erlaubteFaecher)
-        return false;
-    const MengePtr faecher = apo->ErlaubteFaecherSekundar();
-    return faecher && faecher->Enthalten(fach);
-}
 } // namespace
 
 SchuelerImportLauf::SchuelerImportLauf(SchuelerImportZustand& zustand, Optionen optionen, Frage frage, QObject* eltern)
@@ -161,12 +137,15 @@ bool SchuelerImportLauf::Schritt()
     // record whose mapped cells give nothing (a blank line, one with a
     // running number or a half-year only) would make a student without a
     // name.
-    if (const QString fehler = Schluesselfehler(); !fehler.isEmpty()) {
+    const Schluesselwerte werte =
+        Schluessel(zZustand.ErmittleInhalt(Z::kZielName), zZustand.ErmittleInhalt(Z::kZielVorname),
+                   zZustand.ErmittleInhalt(Z::kZielGeburtsdatum), zZustand.ErmittleInhalt(Z::kZielKennung));
+    const qint64 position = Suchen(werte);
+    if (const QString fehler = Schluesselfehler(werte, position); !fehler.isEmpty()) {
         NichtImportiert(fehler);
     } else if (Zellenbuch::Leerzeile(zZustand.zAktuelleZeileArray) || (zSpaltenZugeordnet && !zBuch.GibtWerte())) {
         NichtImportiert(QStringLiteral("die Zeile hat keinen Wert, der eingetragen werden kann"));
     } else {
-        const qint64 position = Suchen();
         const bool eingetragen =
             position > 0 ? DatenEintragen(KUVRADaten::alleSchueler->SchuelerID(position)) : NeuenSchuelerErzeugen();
         if (eingetragen) {
@@ -184,16 +163,14 @@ void SchuelerImportLauf::NichtImportiert(const QString& grund)
     MaengelMerken({grund + QStringLiteral("; der Datensatz wurde nicht importiert")});
 }
 
-QString SchuelerImportLauf::Schluesselfehler() const
+QString SchuelerImportLauf::Schluesselfehler(const Schluesselwerte& werte, qint64 position) const
 {
     if (zOptionen.Schluessel != Z::SchluesselKomplett)
         return {};
     const QString geburt = zZustand.ErmittleInhalt(Z::kZielGeburtsdatum);
     const Importwerte::Lesung<QString> datum = Importwerte::Datum(Z::kZielGeburtsdatum, geburt);
     if (datum.Text.isEmpty()) {
-        const Schluesselwerte werte = Schluessel(zZustand.ErmittleInhalt(Z::kZielName),
-                                                 zZustand.ErmittleInhalt(Z::kZielVorname), geburt, QString());
-        if (!OhneDatumVergeben(werte))
+        if (position > 0 || !OhneDatumVergeben(werte))
             return {};
         return QStringLiteral("Geburtsdatum des Schlüssels ist leer, und %1, %2 ist mit Geburtsdatum gespeichert, so "
                               "dass der Datensatz niemandem zugeordnet werden kann")
@@ -212,7 +189,7 @@ bool SchuelerImportLauf::OhneDatumVergeben(const Schluesselwerte& werte) const
     // of its name only where that student has none either. Where the name is
     // stored with a date, a new student would be the same one made twice.
     const SchuelerlistePtr& liste = KUVRADaten::alleSchueler;
-    return liste && werte.Geburtsdatum.isEmpty() && Suchen(werte) <= 0 &&
+    return liste && werte.Geburtsdatum.isEmpty() &&
         liste->LiefereNummerbyNamenSchluessel(werte.Name, werte.Vornamen) > 0;
 }
 
@@ -311,12 +288,6 @@ SchuelerImportLauf::Schluesselwerte SchuelerImportLauf::Schluessel(const QString
     return {Importwerte::Code(name), Importwerte::Code(vornamen), Schluesseldatum(geburt), Importwerte::Code(kennung)};
 }
 
-qint64 SchuelerImportLauf::Suchen() const
-{
-    return Suchen(Schluessel(zZustand.ErmittleInhalt(Z::kZielName), zZustand.ErmittleInhalt(Z::kZielVorname),
-                             zZustand.ErmittleInhalt(Z::kZielGeburtsdatum), zZustand.ErmittleInhalt(Z::kZielKennung)));
-}
-
 qint64 SchuelerImportLauf::Suchen(const Schluesselwerte& werte) const
 {
     const SchuelerlistePtr& liste = KUVRADaten::alleSchueler;
@@ -361,10 +332,11 @@ bool SchuelerImportLauf::ZuVieleNeue() const
         }
         const QString geburt = spalte(felder, Z::kZielGeburtsdatum);
         // A record whose birth date of the key is no date makes nobody.
-        if (zOptionen.Schluessel == Z::SchluesselKomplett &&
-            !Importwerte::Datum(Z::kZielGeburtsdatum, geburt).Text.isEmpty() &&
-            !Importwerte::Datum(Z::kZielGeburtsdatum, geburt).Wert)
-            continue;
+        if (zOptionen.Schluessel == Z::SchluesselKomplett) {
+            const Importwerte::Lesung<QString> datum = Importwerte::Datum(Z::kZielGeburtsdatum, geburt);
+            if (!datum.Text.isEmpty() && !datum.Wert)
+                continue;
+        }
         const Schluesselwerte werte = Schluessel(spalte(felder, Z::kZielName), spalte(felder, Z::kZielVorname), geburt,
                                                  spalte(felder, Z::kZielKennung));
         if (Suchen(werte) > 0 || (zOptionen.Schluessel == Z::SchluesselKomplett && OhneDatumVergeben(werte)))
@@ -587,21 +559,18 @@ void SchuelerImportLauf::BasisEintragen(Schueler& schueler, bool neu)
     // The gender by the first letter of its cell; a cell that names none
     // leaves the stored gender (a new student has "ohne Angabe", as for an
     // empty cell) and is named.
-    if (zZustand.Zugeordnet(Z::kZielGeschlecht)) {
-        const QString zelle = zZustand.ErmittleInhalt(Z::kZielGeschlecht);
-        if (const QString geschlecht = Z::GeschlechtVon(zelle); !geschlecht.isEmpty()) {
-            b.SetzeGeschlecht(geschlecht);
-            zBuch.Genommen(Zellenbuch::Ziel(Z::kZielGeschlecht));
-        } else {
-            if (neu)
-                b.SetzeGeschlecht(zZustand.ZielText(Z::kZielGeschlecht));
-            if (!Zellenbuch::Leer(zelle))
-                zBuch.Abgelehnt(Zellenbuch::Ziel(Z::kZielGeschlecht),
-                                Importwerte::Abgelehnt(QStringLiteral("Geschlecht"), zelle, QString(),
-                                                       QStringLiteral("kein Geschlecht (m, w, d, o oder ihr Name)")));
-        }
-    } else if (neu) {
-        b.SetzeGeschlecht(zZustand.ZielText(Z::kZielGeschlecht));
+    // An unmapped gender reads as an empty cell.
+    const QString zelle = zZustand.ErmittleInhalt(Z::kZielGeschlecht);
+    if (const QString geschlecht = Z::GeschlechtVon(zelle); !geschlecht.isEmpty()) {
+        b.SetzeGeschlecht(geschlecht);
+        zBuch.Genommen(Zellenbuch::Ziel(Z::kZielGeschlecht));
+    } else {
+        if (neu)
+            b.SetzeGeschlecht(zZustand.ZielText(Z::kZielGeschlecht));
+        if (!Zellenbuch::Leer(zelle))
+            zBuch.Abgelehnt(Zellenbuch::Ziel(Z::kZielGeschlecht),
+                            Importwerte::Abgelehnt(QStringLiteral("Geschlecht"), zelle, QString(),
+                                                   QStringLiteral("kein Geschlecht (m, w, d, o oder ihr Name)")));
     }
 
     // Dates and the half-year of entry are read; an empty cell leaves what
@@ -634,10 +603,10 @@ void SchuelerImportLauf::SprachenEintragen(Schueler& schueler)
         const QString fach = zZustand.Sprachtext(Z::SatzFach, reihe);
         const qint64 fachzelle = Zellenbuch::Ziel(Z::SprachZiel(Z::SatzFach, reihe));
         const QString kuerzel = Sprachkuerzel(fach).toCaseFolded();
+        QList<qint64> zellen;
+        for (qint64 satz = Z::SatzFach; satz <= Z::SatzNote; ++satz)
+            zellen << Zellenbuch::Ziel(Z::SprachZiel(satz, reihe));
         if (const auto frueher = sprachen.constFind(kuerzel); frueher != sprachen.cend()) {
-            QList<qint64> zellen;
-            for (qint64 satz = Z::SatzFach; satz <= Z::SatzNote; ++satz)
-                zellen << Zellenbuch::Ziel(Z::SprachZiel(satz, reihe));
             zBuch.Ablehnen(zellen,
                            QStringLiteral("Fremdsprache %1 nennt »%2« wie schon Fremdsprache %3")
                                .arg(reihe)
@@ -654,9 +623,6 @@ void SchuelerImportLauf::SprachenEintragen(Schueler& schueler)
         }
         // The row entered nothing: its subject is none of the lower stage,
         // or it has none. Its cells are named with the reason.
-        QList<qint64> zellen;
-        for (qint64 satz = Z::SatzFach; satz <= Z::SatzNote; ++satz)
-            zellen << Zellenbuch::Ziel(Z::SprachZiel(satz, reihe));
         const bool ohne = fach.compare(Z::SprachVorgabe(Z::SatzFach), Qt::CaseInsensitive) == 0;
         const QString sprache = zBuch.Notiert(fachzelle) ? zBuch.Text(fachzelle)
             : ohne                                       ? QString()
@@ -681,7 +647,7 @@ bool SchuelerImportLauf::FachEintragen(Schueler& schueler, const QString& fach, 
     SprachKursPtr sprache = sprachen.FindeSprache(kuerzel);
     const bool neu = !sprache;
     if (neu) {
-        if (!SekISprache(kuerzel))
+        if (!Z::SekIFach(kuerzel))
             return false;
         sprache = std::make_shared<SprachKurs>(kuerzel);
     }
@@ -791,7 +757,7 @@ QList<SchuelerImportLauf::Kursplatz> SchuelerImportLauf::LeistungsdatenEintragen
         for (qsizetype p = 0; p < werte.size(); ++p)
             reihe << zelle(p);
         const QString fachtext = werte.value(1);
-        const QString fach = Fachkuerzel(*apo, fachtext);
+        const QString fach = Importwerte::Fachkuerzel(*apo, fachtext);
         if (Zellenbuch::Leer(fachtext)) {
             // A half-year alone says where, not what: a row of the grid that
             // gives nothing else loses nothing (one half-year column is often
@@ -981,15 +947,17 @@ void SchuelerImportLauf::KursplaetzeEintragen(const QList<Kursplatz>& plaetze, q
     if (!schueler)
         return;
     const std::shared_ptr<APODatei>& apo = KUVRADaten::APODaten;
-    // A label as the lists write it ("D-GK2") or as the windows name the
-    // course ("D GK 2"): letter case and the blanks between the parts aside.
-    const auto gleich = [](const QString& a, const QString& b) {
-        return a.simplified().compare(b.simplified(), Qt::CaseInsensitive) == 0;
-    };
     // The course each group took by a label of this record: another course
     // of the group would take the student out of it again without a word.
     QHash<const Kursgruppe*, std::pair<qint64, QString>> gewaehlt;
     for (const Kursplatz& platz : plaetze) {
+        // A label as the lists write it ("D-GK2") or as the windows name the
+        // course ("D GK 2"): letter case and the blanks between the parts
+        // aside.
+        const QString gesucht = platz.Kurs.simplified();
+        const auto gleich = [&gesucht](const QString& bezeichnung) {
+            return gesucht.compare(bezeichnung.simplified(), Qt::CaseInsensitive) == 0;
+        };
         const QString halbjahr = apo ? apo->HalbjahrKuerzel(platz.Halbjahr) : QString::number(platz.Halbjahr);
         const BlockungPtr blockung = blockungen ? blockungen->AktuelleBlockung(platz.Halbjahr) : nullptr;
         // The course's place in its blocking: part-blocking, group, number.
@@ -997,7 +965,7 @@ void SchuelerImportLauf::KursplaetzeEintragen(const QList<Kursplatz>& plaetze, q
         const Kursgruppe* gruppe = nullptr;
         if (blockung)
             blockung->KurseDurchlaufen([&](const Kursgruppe& gr, KursDaten& kd, qint64 ti, qint64 gi, qint64 ki) {
-                if (gruppe || !(gleich(platz.Kurs, kd.Bezeichnung) || gleich(platz.Kurs, Kursname::Von(gr, ki))))
+                if (gruppe || !(gleich(kd.Bezeichnung) || gleich(Kursname::Von(gr, ki))))
                     return;
                 gruppe = &gr;
                 t = ti;

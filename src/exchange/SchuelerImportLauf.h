@@ -103,8 +103,6 @@ public:
     // imported, a key that cannot be read, a record dropped at the
     // identifier question).
     QString Importzahl() const;
-    qint64 Eingetragen() const { return zEingetragen; }
-    qint64 NichtEingetragen() const { return zNichtEingetragen; }
     // The internal numbers of the students stored so far, each once.
     const Menge& ImportMenge() const;
     // The records so far that were short of a mapped column, held a cell
@@ -226,9 +224,6 @@ private:
                             Zellenbuch& buch);
     // Notes every mapped cell of the current record in the book.
     void ZellenNotieren();
-    // The key of the current record when it can be read; a birth date of
-    // the key that is no date gives the record's sentence instead.
-    QString Schluesselfehler() const;
     // The current record was not entered, for that reason: the record's line
     // says so, and it counts as not imported.
     void NichtImportiert(const QString& grund);
@@ -243,11 +238,15 @@ private:
     // it means.
     static Schluesselwerte Schluessel(const QString& name, const QString& vornamen, const QString& geburt,
                                       const QString& kennung);
-    // Whether a record without a birth date, under a key that holds one,
-    // names a student stored with a date: it is matched to nobody then.
+    // Why the current record's key (werte, which found the student at
+    // position, 0 for none) matches nobody: a birth date of the key that is
+    // no date, or none where the name is stored with one; empty when the
+    // key can be read.
+    QString Schluesselfehler(const Schluesselwerte& werte, qint64 position) const;
+    // For a record that found nobody: whether, without a birth date under a
+    // key that holds one, it names a student stored with a date.
     bool OhneDatumVergeben(const Schluesselwerte& werte) const;
-    // The position of the current record's student by the key; 0 for none.
-    qint64 Suchen() const;
+    // The position of the record's student by the key; 0 for none.
     qint64 Suchen(const Schluesselwerte& werte) const;
     Antwort Fragen(const Kennungskonflikt& konflikt) const;
     // The sentence of an identifier another student holds, named with him.

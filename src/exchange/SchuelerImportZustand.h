@@ -194,6 +194,9 @@ public:
     // The gender the value names by its letter or its name, whole or cut
     // short (letter case and a closing point ignored); empty for none.
     static QString GeschlechtVon(const QString& wert);
+    // A subject the rule file allows in the lower secondary stage; a text
+    // with a comma would read as several elements of the set and is none.
+    static bool SekIFach(const QString& kuerzel);
     // The gender button carries a mapping mark once a column was dropped.
     bool GeschlechtMarke() const { return zGeschlechtMarke; }
 

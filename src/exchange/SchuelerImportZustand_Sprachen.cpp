@@ -38,11 +38,8 @@ std::optional<QString> SekINote(const QString& note)
 QString Regelform(const QString& kuerzel)
 {
     const std::shared_ptr<APODatei>& apo = KUVRADaten::APODaten;
-    for (qint64 i = 0; apo && i <= apo->FaecherMax(); ++i)
-        if (const std::shared_ptr<Fach> fach = apo->FachZeigen(i);
-            fach && fach->Kuerzel.compare(kuerzel, Qt::CaseInsensitive) == 0)
-            return fach->Kuerzel;
-    return kuerzel;
+    const QString form = apo ? Importwerte::Fachkuerzel(*apo, kuerzel) : QString();
+    return form.isEmpty() ? kuerzel : form;
 }
 
 QString FachName(const QString& kuerzel)
@@ -57,9 +54,9 @@ bool MitSekI(const std::shared_ptr<APODatei>& apo)
     return apo && apo->HalbjahrMax() >= 0 && apo->HalbjahrZeigen(0) && apo->HalbjahrZeigen(0)->erlaubteFaecher;
 }
 
-// The subjects that the rule file allows in the lower secondary stage; a
-// text with a comma would read as several elements of the set and is none.
-bool SekIFach(const QString& kuerzel)
+} // namespace
+
+bool SchuelerImportZustand::SekIFach(const QString& kuerzel)
 {
     if (kuerzel.contains(QLatin1Char(',')))
         return false;
@@ -67,7 +64,6 @@ bool SekIFach(const QString& kuerzel)
     const MengePtr faecher = MitSekI(apo) ? apo->ErlaubteFaecherSekundar() : nullptr;
     return faecher && faecher->Enthalten(kuerzel);
 }
-} // namespace
 
 qint64 SchuelerImportZustand::SprachZiel(qint64 satz, qint64 reihe)
 {

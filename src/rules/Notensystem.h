@@ -67,13 +67,13 @@ public:
     // The same for a typed grade value (a grade's value, never below 0):
     // "„16“ ist keine Punktzahl dieses Halbjahres (0 bis 15 Punkte)."
     QString WertAblehnungsgrund(const QString& text, const QString& wessen) const;
+    // The first grade with abbreviation k (letter case ignored); none when
+    // no grade has it.
+    NotePtr ErsteMitKuerzel(const QString& k) const;
 
     qint64 ID = 0;
     std::vector<NotePtr> zNote;
     QString Bezeichnung;
-
-private:
-    NotePtr ErsteMitKuerzel(const QString& k) const;
 };
 
 using NotensystemPtr = std::shared_ptr<Notensystem>;

@@ -711,10 +711,10 @@ void Sprachfelder(Aufstellung& auf, const std::vector<const Schueler*>& schueler
                 schluessel << k;
                 faecher.insert(k, s->Basis->Sprachen->ZeigeSprache(i)->Fach);
             }
-    const auto inAllen = [&schueler](const QString& k) {
-        return std::all_of(schueler.begin(), schueler.end(),
-                           [&k](const Schueler* s) { return SprachPosition(*s->Basis->Sprachen, k) > 0; });
-    };
+    // The languages all three records hold.
+    QStringList gemeinsam = schluessel;
+    for (const Schueler* s : schueler)
+        gemeinsam.removeIf([s](const QString& k) { return SprachPosition(*s->Basis->Sprachen, k) == 0; });
     for (const QString& k : schluessel) {
         const QString gruppe = QStringLiteral("Fremdsprache %1").arg(faecher.value(k));
         Feld eintrag {gruppe,
@@ -841,7 +841,7 @@ void Sprachfelder(Aufstellung& auf, const std::vector<const Schueler*>& schueler
         // the language, deriving it is an edit of the level: the window's
         // choice of the level the rule file gives ("--" on the empty button
         // with Control) is stored, not the empty level the other writer left.
-        if (inAllen(k))
+        if (gemeinsam.contains(k))
             auf.Felder[stufe].Wert = [k](const Schueler& s) {
                 const SprachKursPtr e = SpracheVon(s, k);
                 const bool nieAbgeleitet = e && !e->manuell && e->GeR.isEmpty();
@@ -856,9 +856,6 @@ void Sprachfelder(Aufstellung& auf, const std::vector<const Schueler*>& schueler
 
     // The order of the languages all three records hold; one a record adds
     // or removes is the entry's own field.
-    QStringList gemeinsam = schluessel;
-    for (const Schueler* s : schueler)
-        gemeinsam.removeIf([s](const QString& k) { return SprachPosition(*s->Basis->Sprachen, k) == 0; });
     auf.Sprachfolge = [gemeinsam](Schueler& ziel, const Schueler& kopie, const Schueler& gespeichert) {
         SprachenOrdnen(*ziel.Basis->Sprachen, *kopie.Basis->Sprachen, *gespeichert.Basis->Sprachen, gemeinsam);
     };

@@ -54,9 +54,7 @@ void LaufbahnSeite::Zeigen(Schueler& schueler)
 
 bool LaufbahnSeite::Uebernehmen()
 {
-    // An open course box is closed first, so that what it holds is taken.
-    const bool kursinhalt = zTafel->KursinhaltSchliessen();
-    return zTafel->ManuelleEingabeAus() && kursinhalt;
+    return zTafel->EingabenBeenden();
 }
 
 void LaufbahnSeite::Drucken(Drucker& drucker, Schueler& schueler)

@@ -64,9 +64,10 @@ public:
     // a Control-press acts with the tool like any other.
     bool KursinhaltErlaubt = false;
     Kursinhalt* OffenerKursinhalt() const;
-    // Closes an open box, whose field with the focus is stored as when it
-    // is left; false when that field refused what it held.
-    bool KursinhaltSchliessen();
+    // A page's end of editing before it is stored: closes an open course
+    // box (its field with the focus stored as when it is left) and ends the
+    // entry in the grid; false when either refused what it held.
+    bool EingabenBeenden();
     // The box closed after a change; grade tells whether the grade did.
     void KursinhaltGeaendert(bool note);
 
@@ -115,6 +116,9 @@ signals:
     void Geaendert();
 
 private:
+    // Closes an open box, whose field with the focus is stored as when it
+    // is left; false when that field refused what it held.
+    bool KursinhaltSchliessen();
     // Puts the reason of a refused entry on the entry field.
     void AblehnungZeigen();
     friend class LaufbahnListe;

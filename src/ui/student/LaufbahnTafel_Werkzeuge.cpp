@@ -77,6 +77,12 @@ Kursinhalt* LaufbahnTafel::OffenerKursinhalt() const
     return zKursinhalt;
 }
 
+bool LaufbahnTafel::EingabenBeenden()
+{
+    const bool kursinhalt = KursinhaltSchliessen();
+    return ManuelleEingabeAus() && kursinhalt;
+}
+
 bool LaufbahnTafel::KursinhaltSchliessen()
 {
     if (!zKursinhalt || !zKursinhalt->isVisible())

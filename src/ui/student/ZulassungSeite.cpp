@@ -16,9 +16,7 @@ void ZulassungSeite::Zeigen(Schueler& schueler)
 
 bool ZulassungSeite::Uebernehmen()
 {
-    // An open course box is closed first, so that what it holds is taken.
-    const bool kursinhalt = zTafel->KursinhaltSchliessen();
-    return zTafel->ManuelleEingabeAus() && kursinhalt;
+    return zTafel->EingabenBeenden();
 }
 
 void ZulassungSeite::Drucken(Drucker& drucker, Schueler& schueler)
