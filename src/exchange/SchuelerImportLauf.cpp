@@ -44,12 +44,13 @@ using Z = SchuelerImportZustand;
 namespace
 {
 // The birth date of a key as the student would store it, so that "1.2.09"
-// and "2009-02-01" find the student born on 01.02.2009; a text that is no
-// date stays as it is (the record is then not entered at all).
+// and "2009-02-01" find the student born on 01.02.2009; a cell of blanks
+// is an empty one; a text that is no date stays as it is (the record is
+// then not entered at all).
 QString Schluesseldatum(const QString& text)
 {
     const QString datum = Z::Datumswert(Z::kZielGeburtsdatum, text);
-    return datum.isEmpty() ? text : datum;
+    return datum.isEmpty() ? Importwerte::Code(text) : datum;
 }
 
 // The heading of the grid column that gives a row's value at that position

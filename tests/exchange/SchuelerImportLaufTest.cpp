@@ -304,6 +304,7 @@ TEST_F(SchuelerImportLaufTest, RecordsFindTheirStudentByTheKey)
          "Meier, Anna=K1", 0},
         {"an empty birth date matches nobody where the name is stored with a date, and makes nobody", 3,
          "Meier;Anna;;K1", false, 1, "Meier, Anna=K1", 0},
+        {"so does a birth date of blanks", 3, "Meier;Anna; \t;K1", false, 1, "Meier, Anna=K1", 0},
         {"an empty birth date makes a student of a name not stored", 3, "Neu;Nina;;", false, 1,
          "Meier, Anna=K1 | Neu, Nina=", 1},
         {"a birth date written year-month-day is the date it says", 3, "Meier;Anna;2008-02-01;K1", false, 1,
