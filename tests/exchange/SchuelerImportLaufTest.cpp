@@ -452,8 +452,7 @@ TEST_F(SchuelerImportLaufTest, ARecordGoesIntoTheOneStudentItsKeyNames)
         if (f.mangel.isEmpty()) {
             EXPECT_EQ(maengel, QStringList());
         } else {
-            ASSERT_FALSE(maengel.isEmpty());
-            EXPECT_TRUE(maengel.first().startsWith(f.mangel)) << maengel.first().toStdString();
+            EXPECT_TRUE(!maengel.isEmpty() && maengel.first().startsWith(f.mangel)) << maengel.join('\n').toStdString();
         }
     }
 }
