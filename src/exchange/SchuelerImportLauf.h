@@ -103,8 +103,8 @@ public:
     // "n von m Datensätzen importiert": the records entered into a student
     // so far of those the run takes, followed by ", k nicht importiert" once
     // a record was not (no student of its key while new students are not
-    // imported, a key that cannot be read, a record dropped at the
-    // identifier question).
+    // imported, a key that names nobody or more than one student, a new
+    // student without a name, a record dropped at the identifier question).
     QString Importzahl() const;
     // The internal numbers of the students stored so far, each once.
     const Menge& ImportMenge() const;
