@@ -115,12 +115,16 @@ void Schuelerliste::IndexAufnehmen(const std::shared_ptr<Schueler>& schueler)
     zSuchenSeitAenderung = 0;
     zNachKennung.Aufnehmen(schueler);
     zNachNamen.Aufnehmen(schueler);
+    zNachSchluesselname.Aufnehmen(schueler);
+    zNachSchluesselkennung.Aufnehmen(schueler);
 }
 
 void Schuelerliste::IndexEntfernen(const std::shared_ptr<Schueler>& schueler, qint64 anzahlDanach)
 {
     zNachNamen.Entfernen(schueler);
     zNachKennung.Entfernen(schueler);
+    zNachSchluesselname.Entfernen(schueler);
+    zNachSchluesselkennung.Entfernen(schueler);
     const qint64 id = schueler->internID;
     const auto eintrag = zNachID.find(id);
     if (eintrag != zNachID.end() && --eintrag->anzahl <= 0) {
@@ -156,6 +160,8 @@ void Schuelerliste::IndexNeuAufbauen() const
     zFreiAb = 0;
     zNachKennung.Verwerfen();
     zNachNamen.Verwerfen();
+    zNachSchluesselname.Verwerfen();
+    zNachSchluesselkennung.Verwerfen();
 }
 
 namespace
@@ -243,6 +249,7 @@ std::optional<QString> Schuelerliste::KennungsschluesselVon(const Schueler& schu
 void Schuelerliste::KennungenGeaendert()
 {
     zNachKennung.Verwerfen();
+    zNachSchluesselkennung.Verwerfen();
 }
 
 namespace
@@ -307,6 +314,7 @@ std::optional<QString> Schuelerliste::NamensschluesselVon(const Schueler& schuel
 void Schuelerliste::NamenGeaendert()
 {
     zNachNamen.Verwerfen();
+    zNachSchluesselname.Verwerfen();
 }
 
 Schuelerliste::Kennungsfund Schuelerliste::KennungSuchen(const QString& kennung) const

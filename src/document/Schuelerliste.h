@@ -279,6 +279,21 @@ public:
                                                             const QString& geburtstag) const;
     virtual std::shared_ptr<Schueler> LiefereSchuelerbyName(const QString& name, const QString& vornamen) const;
 
+    // --- matching of import records -----------------------------------------
+    // The imports compare a record's key as they read its cells: without the
+    // blanks around it, in one Unicode normal form (NFC), letter case
+    // ignored. A stored field is read the same way, so that " Meier" stored
+    // by an older import, "Meier " typed, or "Müller" with a combining mark
+    // is the key it shows. Two texts are the same key when their key texts
+    // are equal; the key text of a text of blanks is empty.
+    static QString Schluesseltext(const QString& text);
+    // The students whose surname, or whose SchILD identifier, is the key of
+    // the text, in list order; none for a text whose key is empty. Kept by
+    // indexes beside the list, as the other lookups are (NamenGeaendert,
+    // KennungenGeaendert for changes in place).
+    virtual QList<std::shared_ptr<Schueler>> NamensTraeger(const QString& name) const;
+    virtual QList<std::shared_ptr<Schueler>> KennungsTraeger(const QString& kennung) const;
+
     // --- exchange with the web platform and Velko ----------------------------
     // The replies are outside input: a value of another kind than the one
     // described, a missing key or a date without its three parts raises
@@ -360,6 +375,12 @@ private:
         bool sicher = false;
     };
     Namensfund NamenIndexSuchen(const QString& name, const QString& vornamen, const QString* geburtstag) const;
+    // The students whose field (by feld) has the key of the text, found
+    // through the index and put in list order.
+    QList<std::shared_ptr<Schueler>> SchluesselSuchen(Schuelerindex& index, const QString& (*feld)(const Schueler&),
+                                                      const QString& text) const;
+    static std::optional<QString> SchluesselnameVon(const Schueler& schueler);
+    static std::optional<QString> SchluesselkennungVon(const Schueler& schueler);
 
     // The comparisons of LiefereSchuelerUnterBedingung.
     static bool Vergleich(const QString& feld, const QString& vergleicher, const QString& wert);
@@ -406,6 +427,10 @@ private:
     // not found by its old one; one whose name came to a key in place is
     // found once the list is told (NamenGeaendert).
     mutable Schuelerindex zNachNamen {&Schuelerliste::NamensschluesselVon};
+    // By the key texts of surname and identifier, as the imports compare
+    // them (Schluesseltext).
+    mutable Schuelerindex zNachSchluesselname {&Schuelerliste::SchluesselnameVon};
+    mutable Schuelerindex zNachSchluesselkennung {&Schuelerliste::SchluesselkennungVon};
 };
 
 using SchuelerlistePtr = std::shared_ptr<Schuelerliste>;

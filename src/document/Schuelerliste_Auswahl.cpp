@@ -15,7 +15,9 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace
 {
@@ -429,4 +431,101 @@ std::shared_ptr<Schueler> Schuelerliste::LiefereSchuelerbyName(const QString& na
 {
     const qint64 p = NamenSuche(name, vornamen, nullptr);
     return p > 0 ? Stelle(p) : nullptr;
+}
+
+// --- matching of import records -------------------------------------------------
+
+QString Schuelerliste::Schluesseltext(const QString& text)
+{
+    // Composed again after folding, so that a folded letter and its mark
+    // stand as one character whichever form the text came in.
+    return text.trimmed()
+        .normalized(QString::NormalizationForm_C)
+        .toCaseFolded()
+        .normalized(QString::NormalizationForm_C);
+}
+
+namespace
+{
+const QString& NameVon(const Schueler& s)
+{
+    static const QString keiner;
+    return s.Basis ? s.Basis->Name : keiner;
+}
+
+const QString& KennungVon(const Schueler& s)
+{
+    return s.SchildKennung;
+}
+} // namespace
+
+std::optional<QString> Schuelerliste::SchluesselnameVon(const Schueler& schueler)
+{
+    if (!schueler.Basis)
+        return std::nullopt;
+    return Schluesseltext(schueler.Basis->Name);
+}
+
+std::optional<QString> Schuelerliste::SchluesselkennungVon(const Schueler& schueler)
+{
+    return Schluesseltext(schueler.SchildKennung);
+}
+
+QList<std::shared_ptr<Schueler>> Schuelerliste::SchluesselSuchen(Schuelerindex& index,
+                                                                  const QString& (*feld)(const Schueler&),
+                                                                  const QString& text) const
+{
+    const QString schluessel = Schluesseltext(text);
+    if (schluessel.isEmpty())
+        return {};
+    const auto passt = [&](const Schueler& s) { return Schluesseltext(feld(s)) == schluessel; };
+    QList<std::shared_ptr<Schueler>> treffer;
+    bool beantwortet = false;
+    for (int versuch = 0; versuch < 2 && !beantwortet && index.Bereit(zSchueler); ++versuch) {
+        treffer = index.Traeger(schluessel);
+        // A student whose field was changed in place without notice: the
+        // index is built afresh and asked again.
+        beantwortet = std::all_of(treffer.cbegin(), treffer.cend(), [&](const auto& s) { return passt(*s); });
+        if (!beantwortet)
+            index.Verwerfen();
+    }
+    if (beantwortet && treffer.size() < 2)
+        return treffer;
+    // Several students in list order, by their positions where the list has
+    // each where it says; otherwise, and where the index cannot answer, a
+    // walk over the list.
+    if (beantwortet) {
+        QList<std::pair<qint64, std::shared_ptr<Schueler>>> stellen;
+        for (const std::shared_ptr<Schueler>& s : std::as_const(treffer)) {
+            const qint64 p = LiefereNummerbyID(s->internID);
+            if (p < 1 || zSchueler.at(p - 1) != s) {
+                beantwortet = false;
+                break;
+            }
+            stellen.append({p, s});
+        }
+        if (beantwortet) {
+            std::sort(stellen.begin(), stellen.end(),
+                      [](const auto& a, const auto& b) { return a.first < b.first; });
+            treffer.clear();
+            for (const auto& [p, s] : std::as_const(stellen))
+                treffer.append(s);
+            return treffer;
+        }
+    }
+    treffer.clear();
+    for (const auto& s : zSchueler)
+        if (passt(*s))
+            treffer.append(s);
+    return treffer;
+}
+
+QList<std::shared_ptr<Schueler>> Schuelerliste::NamensTraeger(const QString& name) const
+{
+    return SchluesselSuchen(zNachSchluesselname, &NameVon, name);
+}
+
+QList<std::shared_ptr<Schueler>> Schuelerliste::KennungsTraeger(const QString& kennung) const
+{
+    return SchluesselSuchen(zNachSchluesselkennung, &KennungVon, kennung);
 }

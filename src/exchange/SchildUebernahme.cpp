@@ -5,6 +5,7 @@
 #include "document/KUVRADaten.h"
 #include "document/Schuelerliste.h"
 #include "exchange/SchildText.h"
+#include "exchange/Schluesselabgleich.h"
 #include "exchange/Schilddaten.h"
 #include "student/Basisdaten.h"
 #include "student/Schueler.h"
@@ -39,12 +40,14 @@ void SchildUebernahme::Uebernehmen(Schueler& schueler, const SchuelerBasisdaten&
     Basisdaten& b = *schueler.Basis;
     // A field the record leaves empty (or blank) keeps what the student
     // holds: a new student has nothing there, an updated one keeps his value.
-    const auto setzen = [kodierung](QString& feld, const SchildText& wert) {
+    // The names that find the student are stored as the look-up reads them,
+    // without the blanks around them and composed.
+    const auto setzen = [kodierung](QString& feld, const SchildText& wert, bool schluessel = false) {
         const QString text = wert.Lesen(kodierung);
         if (!text.trimmed().isEmpty())
-            feld = text;
+            feld = schluessel ? Schluesselabgleich::Gespeichert(text) : text;
     };
-    setzen(b.Name, basis.Name);
+    setzen(b.Name, basis.Name, true);
     setzen(b.Rufname, basis.Rufname);
     setzen(b.Geburtstag, basis.Geburtsdatum);
     const QString geschlecht = basis.Geschlecht.Roh();
@@ -57,19 +60,34 @@ void SchildUebernahme::Uebernehmen(Schueler& schueler, const SchuelerBasisdaten&
     setzen(b.Strasse, basis.Strasse);
     setzen(b.Konfession, basis.Konfession);
     if (zusatz != nullptr) {
-        setzen(b.Vornamen, zusatz->Vornamen);
+        setzen(b.Vornamen, zusatz->Vornamen, true);
         setzen(b.Geburtsort, zusatz->Geburtsort);
     }
 }
 
 namespace
 {
-// The position of the document's student with the new one's surname, first
-// names and birth date; 0 for none.
-qint64 Vorhanden(const Schueler& neu)
+// Whom the new student of a record names among the document's students:
+// by surname, first names and birth date, as the CSV import's full key
+// compares them. The first names come from the additional file, so a record
+// without them, like one without a birth date, finds the one student of its
+// name who lacks them too, and nobody where she is stored with them; a
+// record that gives them finds the one stored without.
+Schluesselabgleich::Zuordnung Zuordnen(const Schueler& neu)
 {
     const Basisdaten& b = *neu.Basis;
-    return KUVRADaten::alleSchueler->LiefereNummerbyNamenSchluessel(b.Name, b.Vornamen, b.Geburtstag);
+    Schluesselabgleich::Schluessel schluessel;
+    schluessel.Name = b.Name;
+    schluessel.Vornamen = b.Vornamen;
+    schluessel.Geburtsdatum = b.Geburtstag;
+    schluessel.NeuerName = b.Name;
+    Schluesselabgleich::Regeln regeln;
+    regeln.VornamenOffen = true;
+    regeln.Bezug = QString();
+    regeln.Passt = QStringLiteral("Name, Vornamen und Geburtsdatum passen auf");
+    regeln.Rat = QString();
+    return Schluesselabgleich::Zuordnen(*KUVRADaten::alleSchueler, Schluesselabgleich::Art::Komplett, schluessel,
+                                        regeln);
 }
 } // namespace
 
@@ -81,8 +99,7 @@ bool SchildUebernahme::ZuVieleNeue() const
         gewaehlt += position >= 0 ? 1 : 0;
     if (gewaehlt <= frei)
         return false;
-    // The keys of the new students so far, letter case folded as the look-up
-    // compares them.
+    // The keys of the new students so far, as the look-up compares them.
     QSet<QString> neu;
     for (const qint64 position : zZeilen) {
         const SchuelerBasisdaten* basis = zDaten.LiefereSchuelerBasis(position);
@@ -90,11 +107,11 @@ bool SchildUebernahme::ZuVieleNeue() const
             continue;
         const std::shared_ptr<Schueler> schueler = NeuerSchueler(
             *basis, zDaten.LiefereZusatzdaten(basis->Name, basis->Rufname, basis->Geburtsdatum), zKodierung);
-        if (Vorhanden(*schueler) > 0)
+        if (Zuordnen(*schueler).Ausgang != Schluesselabgleich::Zuordnung::Ergebnis::Neu)
             continue;
         const Basisdaten& b = *schueler->Basis;
-        const QString schluessel =
-            (b.Name + QChar(u'\0') + b.Vornamen + QChar(u'\0') + b.Geburtstag).toCaseFolded();
+        const QString schluessel = Schluesselabgleich::Schluesseltext(
+            Schluesselabgleich::Art::Komplett, {b.Name, b.Vornamen, b.Geburtstag, QString(), QString(), QString()});
         if (neu.contains(schluessel))
             continue;
         neu.insert(schluessel);
@@ -119,7 +136,17 @@ bool SchildUebernahme::Schritt()
             for (const QString& satz : std::as_const(nicht))
                 zNichtUebernommen << s.Name() + QStringLiteral(": ") + satz;
         };
-        if (const qint64 alt = Vorhanden(*schueler); alt > 0) {
+        const Schluesselabgleich::Zuordnung zuordnung = Zuordnen(*schueler);
+        if (zuordnung.Ausgang == Schluesselabgleich::Zuordnung::Ergebnis::Niemand) {
+            // Named with its line, and nobody made of it: a new student
+            // would be one of the document's made twice, or one without a
+            // name.
+            zNichtPlatziert.append(QStringLiteral("Zeile %1: %2, %3: %4; der Datensatz wurde nicht übernommen")
+                                       .arg(basis->Zeile)
+                                       .arg(basis->Name.Lesen(zKodierung), basis->Rufname.Lesen(zKodierung),
+                                            zuordnung.Grund));
+        } else if (const qint64 alt = zuordnung.Fund ? liste->LiefereNummerbyID(zuordnung.Fund->internID) : 0;
+                   alt > 0) {
             const std::shared_ptr<Schueler> kopie = liste->Zeigen(alt)->Clone();
             nicht.clear();
             Uebernehmen(*kopie, *basis, zusatz, zKodierung, &nicht);
@@ -154,16 +181,20 @@ void SchildUebernahme::Melden() const
     if (!Beendet() || Ergebnis() == Ende::Abgebrochen)
         return;
     if (Ergebnis() == Ende::Fertig) {
-        Dialoge::Meldung(QStringLiteral("Der Import wurde erfolgreich beendet: %1 %2 neu angelegt, %3 aktualisiert.")
-                             .arg(zAngelegt.size())
-                             .arg(zAngelegt.size() == 1 ? QStringLiteral("Schüler*in") : QStringLiteral("Schüler*innen"))
-                             .arg(zAktualisiert.size()));
+        QString meldung = QStringLiteral("Der Import wurde erfolgreich beendet: %1 %2 neu angelegt, %3 aktualisiert")
+                              .arg(zAngelegt.size())
+                              .arg(zAngelegt.size() == 1 ? QStringLiteral("Schüler*in")
+                                                         : QStringLiteral("Schüler*innen"))
+                              .arg(zAktualisiert.size());
+        if (!zNichtPlatziert.isEmpty())
+            meldung += QStringLiteral(", %1 nicht übernommen").arg(zNichtPlatziert.size());
+        Dialoge::Meldung(meldung + QLatin1Char('.'));
         if (!zGekuerzt.isEmpty())
             Dialoge::WarnungMitZusatz(Basisdaten::Kuerzungswarnung(zGekuerzt.size()), zGekuerzt.join(QLatin1Char('\n')));
-        if (!zNichtUebernommen.isEmpty())
+        if (const QStringList nicht = zNichtPlatziert + zNichtUebernommen; !nicht.isEmpty())
             Dialoge::WarnungMitZusatz(QStringLiteral("Nicht alles wurde übernommen; was nicht übernommen wurde, nennt "
                                                      "die Liste:"),
-                                      zNichtUebernommen.join(QLatin1Char('\n')));
+                                      nicht.join(QLatin1Char('\n')));
         return;
     }
     QString warnung = QStringLiteral("Der Import wurde wegen eines Fehlers abgebrochen.");

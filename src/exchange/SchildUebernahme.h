@@ -18,11 +18,15 @@ class SchuelerZusatzdaten;
 // The run of the SchILD import over the rows of the import window's student
 // list, top to bottom, one row per slice. A selected row's record whose
 // student is in the document already (the same surname, first names and
-// birth date) updates that student's personal data; any other becomes a new
-// student of the open document, put at its sorted place in the student list.
-// Each is announced before the next row, so a record that occurs twice, or a
-// second run, updates the student of the first. A failure stops the run; the
-// students put in before it stay.
+// birth date, compared as Schluesselabgleich has it) updates that student's
+// personal data; one that names no student becomes a new student of the
+// open document, put at its sorted place in the student list; one whose
+// surname, first names and birth date fit several students, or that leaves
+// first names or birth date empty where its name is stored with them, is
+// taken nowhere and named with its line after the run. Each is announced
+// before the next row, so a record that occurs twice, or a second run,
+// updates the student of the first. A failure stops the run; the students
+// put in before it stay.
 class SchildUebernahme : public Auftrag
 {
     Q_OBJECT
@@ -78,5 +82,8 @@ private:
     // What of the records was not taken, one line each: "Name, Rufname:
     // Geschlecht »x« ist kein Geschlecht …".
     QStringList zNichtUebernommen;
+    // The records taken nowhere, one line each: "Zeile 3: Albers, Anna:
+    // Geburtsdatum ist leer, und … ; der Datensatz wurde nicht übernommen".
+    QStringList zNichtPlatziert;
     void GekuerztMerken(Schueler& schueler);
 };

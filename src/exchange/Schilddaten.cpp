@@ -107,8 +107,10 @@ void Schilddaten::BasisdatenLesen(const QByteArray& datei)
     int breite = 0;
     const QList<QByteArray> zeilen = Datenzeilen(datei, breite, Basisdatei, zPruefdateien);
     zBasisdaten.reserve(zBasisdaten.size() + size_t(zeilen.size()));
-    for (const QByteArray& zeile : zeilen) {
-        zBasisdaten.emplace_back(zeile, breite);
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        zBasisdaten.emplace_back(zeilen.at(i), breite);
+        // The heading is line 1.
+        zBasisdaten.back().Zeile = i + 2;
         gefundeneStufen.Einfuegen(zBasisdaten.back().Jahrgang.Roh());
     }
 }

@@ -26,6 +26,9 @@ public:
     SchildText Konfession;   // column 11
     SchildText Staatsang;    // column 10
     SchildText Jahrgang;     // column 21
+    // The line of the file the record stands in (from 1; 0 for a record not
+    // read from a file).
+    qint64 Zeile = 0;
 
     // The number a text begins with (blanks before it skipped, a sign and a
     // decimal point allowed), cut toward zero and held within 64 bits; 0 when

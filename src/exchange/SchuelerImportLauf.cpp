@@ -13,6 +13,7 @@
 #include "document/KUVRADaten.h"
 #include "document/Schuelerliste.h"
 #include "exchange/Importwerte.h"
+#include "exchange/Schluesselabgleich.h"
 #include "exchange/SchuelerImportZustand.h"
 #include "rules/APODatei.h"
 #include "rules/APOGost.h"
@@ -43,16 +44,6 @@ using Z = SchuelerImportZustand;
 
 namespace
 {
-// The birth date of a key as the student would store it, so that "1.2.09"
-// and "2009-02-01" find the student born on 01.02.2009; a cell of blanks
-// is an empty one; a text that is no date stays as it is (the record is
-// then not entered at all).
-QString Schluesseldatum(const QString& text)
-{
-    const QString datum = Z::Datumswert(Z::kZielGeburtsdatum, text);
-    return datum.isEmpty() ? Importwerte::Code(text) : datum;
-}
-
 // The heading of the grid column that gives a row's value at that position
 // (the input columns of a converter take no position).
 QString Spaltenkopf(const Leistungsraster& raster, qsizetype position)
@@ -133,22 +124,18 @@ bool SchuelerImportLauf::Schritt()
     if (const QString mangel = zZustand.Satzmangel(); !mangel.isEmpty())
         MaengelMerken({mangel});
     emit Datensatz(zeile);
-    // The student is looked up only now, just before its record is entered;
-    // a key that cannot be read finds nobody, and makes nobody either. A
-    // record whose mapped cells give nothing (a blank line, one with a
+    // The student is looked up only now, just before its record is entered.
+    // A record whose mapped cells give nothing (a blank line, one with a
     // running number or a half-year only) would make a student without a
-    // name.
-    const Schluesselwerte werte =
-        Schluessel(zZustand.ErmittleInhalt(Z::kZielName), zZustand.ErmittleInhalt(Z::kZielVorname),
-                   zZustand.ErmittleInhalt(Z::kZielGeburtsdatum), zZustand.ErmittleInhalt(Z::kZielKennung));
-    const qint64 position = Suchen(werte);
-    if (const QString fehler = Schluesselfehler(werte, position); !fehler.isEmpty()) {
-        NichtImportiert(fehler);
-    } else if (Zellenbuch::Leerzeile(zZustand.zAktuelleZeileArray) || (zSpaltenZugeordnet && !zBuch.GibtWerte())) {
+    // name; one whose key names nobody makes nobody either.
+    if (Zellenbuch::Leerzeile(zZustand.zAktuelleZeileArray) || (zSpaltenZugeordnet && !zBuch.GibtWerte())) {
         NichtImportiert(QStringLiteral("die Zeile hat keinen Wert, der eingetragen werden kann"));
+    } else if (const Schluesselabgleich::Zuordnung zuordnung = Zuordnen(zZustand.zAktuelleZeileArray);
+               zuordnung.Ausgang == Schluesselabgleich::Zuordnung::Ergebnis::Niemand) {
+        NichtImportiert(zuordnung.Grund);
     } else {
         const bool eingetragen =
-            position > 0 ? DatenEintragen(KUVRADaten::alleSchueler->SchuelerID(position)) : NeuenSchuelerErzeugen();
+            zuordnung.Fund ? DatenEintragen(zuordnung.Fund->internID) : NeuenSchuelerErzeugen();
         if (eingetragen) {
             ++zEingetragen;
             MaengelMerken(zBuch.Saetze());
@@ -164,34 +151,46 @@ void SchuelerImportLauf::NichtImportiert(const QString& grund)
     MaengelMerken({grund + QStringLiteral("; der Datensatz wurde nicht importiert")});
 }
 
-QString SchuelerImportLauf::Schluesselfehler(const Schluesselwerte& werte, qint64 position) const
+Schluesselabgleich::Art SchuelerImportLauf::Schluesselart() const
 {
-    if (zOptionen.Schluessel != Z::SchluesselKomplett)
-        return {};
-    const QString geburt = zZustand.ErmittleInhalt(Z::kZielGeburtsdatum);
-    const Importwerte::Lesung<QString> datum = Importwerte::Datum(Z::kZielGeburtsdatum, geburt);
-    if (datum.Text.isEmpty()) {
-        if (position > 0 || !OhneDatumVergeben(werte))
-            return {};
-        return QStringLiteral("Geburtsdatum des Schlüssels ist leer, und %1, %2 ist mit Geburtsdatum gespeichert, so "
-                              "dass der Datensatz niemandem zugeordnet werden kann")
-            .arg(werte.Name, werte.Vornamen);
+    switch (zOptionen.Schluessel) {
+    case Z::SchluesselKennung: return Schluesselabgleich::Art::Kennung;
+    case Z::SchluesselName: return Schluesselabgleich::Art::Name;
+    case Z::SchluesselKomplett: return Schluesselabgleich::Art::Komplett;
+    default: return Schluesselabgleich::Art::Ohne;
     }
-    if (datum.Wert)
-        return {};
-    return QStringLiteral("Geburtsdatum »%1« des Schlüssels ist %2, so dass der Datensatz niemandem zugeordnet "
-                          "werden kann")
-        .arg(Importwerte::Zitat(geburt), datum.Grund);
 }
 
-bool SchuelerImportLauf::OhneDatumVergeben(const Schluesselwerte& werte) const
+Schluesselabgleich::Schluessel SchuelerImportLauf::Schluesselzellen(const QStringList& felder) const
 {
-    // With the birth date in the key, a record without one finds a student
-    // of its name only where that student has none either. Where the name is
-    // stored with a date, a new student would be the same one made twice.
+    const auto zelle = [&](qint64 ziel) { return felder.value(zZustand.zZuordnung.value(ziel, -1)); };
+    Schluesselabgleich::Schluessel schluessel;
+    schluessel.Name = zelle(Z::kZielName);
+    schluessel.Vornamen = zelle(Z::kZielVorname);
+    schluessel.Geburtsdatum = zelle(Z::kZielGeburtsdatum);
+    schluessel.Kennung = zelle(Z::kZielKennung);
+    // A new student takes the name the target shows, a typed one where the
+    // name has no column.
+    schluessel.NeuerName = zZustand.Zugeordnet(Z::kZielName) ? schluessel.Name : zZustand.ZielText(Z::kZielName);
+    if (zOptionen.Schluessel == Z::SchluesselKomplett) {
+        const Importwerte::Lesung<QString> datum = Importwerte::Datum(Z::kZielGeburtsdatum, schluessel.Geburtsdatum);
+        if (!datum.Text.isEmpty() && !datum.Wert)
+            schluessel.Datumsfehler = QStringLiteral("Geburtsdatum »%1« des Schlüssels ist %2")
+                                          .arg(Importwerte::Zitat(schluessel.Geburtsdatum), datum.Grund);
+    }
+    return schluessel;
+}
+
+Schluesselabgleich::Zuordnung SchuelerImportLauf::Zuordnen(const QStringList& felder) const
+{
     const SchuelerlistePtr& liste = KUVRADaten::alleSchueler;
-    return liste && werte.Geburtsdatum.isEmpty() &&
-        liste->LiefereNummerbyNamenSchluessel(werte.Name, werte.Vornamen) > 0;
+    if (!liste)
+        return {Schluesselabgleich::Zuordnung::Ergebnis::Niemand, nullptr, QStringLiteral("kein Dokument ist offen")};
+    // First names without a column are no cell of the record: they are left
+    // open, found empty where the student's are and nowhere else.
+    Schluesselabgleich::Regeln regeln;
+    regeln.VornamenOffen = !zZustand.Zugeordnet(Z::kZielVorname);
+    return Schluesselabgleich::Zuordnen(*liste, Schluesselart(), Schluesselzellen(felder), regeln);
 }
 
 QString SchuelerImportLauf::Abbruchtext() const
@@ -283,26 +282,6 @@ void SchuelerImportLauf::ZellenNotieren()
             zBuch.Notieren(Zellenbuch::Baustein(m), zeile.Text, QStringLiteral("Text »%1«").arg(zeile.Bezeichnung));
 }
 
-SchuelerImportLauf::Schluesselwerte SchuelerImportLauf::Schluessel(const QString& name, const QString& vornamen,
-                                                                   const QString& geburt, const QString& kennung)
-{
-    return {Importwerte::Code(name), Importwerte::Code(vornamen), Schluesseldatum(geburt), Importwerte::Code(kennung)};
-}
-
-qint64 SchuelerImportLauf::Suchen(const Schluesselwerte& werte) const
-{
-    const SchuelerlistePtr& liste = KUVRADaten::alleSchueler;
-    if (!liste)
-        return 0;
-    switch (zOptionen.Schluessel) {
-    case Z::SchluesselKennung: return liste->LiefereNummerbyKennung(werte.Kennung);
-    case Z::SchluesselKomplett:
-        return liste->LiefereNummerbyNamenSchluessel(werte.Name, werte.Vornamen, werte.Geburtsdatum);
-    case Z::SchluesselName: return liste->LiefereNummerbyNamenSchluessel(werte.Name, werte.Vornamen);
-    default: return 0;
-    }
-}
-
 bool SchuelerImportLauf::ZuVieleNeue() const
 {
     const SchuelerlistePtr& liste = KUVRADaten::alleSchueler;
@@ -312,43 +291,21 @@ bool SchuelerImportLauf::ZuVieleNeue() const
     // Records that all fit are not read.
     if (zLetzte - zErste + 1 <= frei)
         return false;
-    // The keys of the new students so far, letter case folded as the
-    // look-ups compare them; the set stays within the places left.
+    // The keys of the new students so far, as the look-up compares them;
+    // the set stays within the places left.
     QSet<QString> neu;
-    const auto spalte = [this](const QStringList& felder, qint64 ziel) {
-        return felder.value(zZustand.zZuordnung.value(ziel, -1));
-    };
     qint64 anzahl = 0;
     for (qint64 zeile = zErste; zeile <= zLetzte; ++zeile) {
         const QStringList felder =
             Datensatztrenner::FelderCSV(zZustand.Datei().Text(zeile, zZustand.zEncoding), zZustand.Trennzeichen);
-        // A blank record makes nobody; without a key every other record is
-        // a new student.
-        if (Zellenbuch::Leerzeile(felder))
+        // A blank record makes nobody, nor does one whose key names nobody or
+        // a stored student; without a key every other record is a new
+        // student.
+        if (Zellenbuch::Leerzeile(felder) ||
+            Zuordnen(felder).Ausgang != Schluesselabgleich::Zuordnung::Ergebnis::Neu)
             continue;
-        if (zOptionen.Schluessel == Z::SchluesselOhne) {
-            if (++anzahl > frei)
-                return true;
-            continue;
-        }
-        const QString geburt = spalte(felder, Z::kZielGeburtsdatum);
-        // A record whose birth date of the key is no date makes nobody.
-        if (zOptionen.Schluessel == Z::SchluesselKomplett) {
-            const Importwerte::Lesung<QString> datum = Importwerte::Datum(Z::kZielGeburtsdatum, geburt);
-            if (!datum.Text.isEmpty() && !datum.Wert)
-                continue;
-        }
-        const Schluesselwerte werte = Schluessel(spalte(felder, Z::kZielName), spalte(felder, Z::kZielVorname), geburt,
-                                                 spalte(felder, Z::kZielKennung));
-        if (Suchen(werte) > 0 || (zOptionen.Schluessel == Z::SchluesselKomplett && OhneDatumVergeben(werte)))
-            continue;
-        const bool nachKennung = zOptionen.Schluessel == Z::SchluesselKennung;
-        const bool leer = nachKennung ? werte.Kennung.isEmpty() : werte.Name.isEmpty() && werte.Vornamen.isEmpty();
-        if (!leer) {
-            const QString schluessel = nachKennung ? werte.Kennung.toCaseFolded()
-                : zOptionen.Schluessel == Z::SchluesselName
-                ? (werte.Name + QChar(u'\0') + werte.Vornamen).toCaseFolded()
-                : (werte.Name + QChar(u'\0') + werte.Vornamen + QChar(u'\0') + werte.Geburtsdatum).toCaseFolded();
+        if (Schluesselart() != Schluesselabgleich::Art::Ohne) {
+            const QString schluessel = Schluesselabgleich::Schluesseltext(Schluesselart(), Schluesselzellen(felder));
             if (neu.contains(schluessel))
                 continue;
             neu.insert(schluessel);
@@ -397,8 +354,9 @@ bool SchuelerImportLauf::NeuenSchuelerErzeugen()
 
     // The key "Kennung" found nobody with this identifier: no conflict.
     if (zOptionen.Schluessel != Z::SchluesselKennung && !schueler->SchildKennung.isEmpty()) {
-        if (const qint64 inhaber = liste->LiefereNummerbyKennung(schueler->SchildKennung); inhaber > 0) {
-            const QString satz = Kennungssatz(schueler->SchildKennung, *liste->Zeigen(inhaber));
+        if (const std::shared_ptr<Schueler> halter = Schluesselabgleich::Kennungsinhaber(*liste, schueler->SchildKennung);
+            const qint64 inhaber = halter ? liste->LiefereNummerbyID(halter->internID) : 0) {
+            const QString satz = Kennungssatz(schueler->SchildKennung, *halter);
             Antwort antwort {WahlNeuerSchuelerKennung, true};
             if (!NichtFragenNeuerSchuelerKennung) {
                 antwort = Fragen({true, inhaber, liste->Zeigen(inhaber), schueler.get()});
@@ -492,7 +450,8 @@ bool SchuelerImportLauf::DatenEintragen(qint64 internID)
 
     // Under the key "Kennung" the record was found by this very identifier.
     if (zOptionen.Schluessel != Z::SchluesselKennung) {
-        if (const std::shared_ptr<Schueler> inhaber = liste->KennungDoppelt(internID, kopie->SchildKennung)) {
+        if (const std::shared_ptr<Schueler> inhaber =
+                Schluesselabgleich::Kennungsinhaber(*liste, kopie->SchildKennung, internID)) {
             const QString satz = Kennungssatz(kopie->SchildKennung, *inhaber);
             Antwort antwort {WahlUeberschreibenKennung, true};
             if (!NichtFragenUeberschreibenKennung) {
@@ -541,7 +500,7 @@ void SchuelerImportLauf::BasisEintragen(Schueler& schueler, bool neu)
         const bool zugeordnet = zZustand.Zugeordnet(ziel);
         if (zugeordnet ? Zellenbuch::Leer(zZustand.ErmittleInhalt(ziel)) : !neu)
             return;
-        wert = schluessel ? Importwerte::Code(zZustand.ZielText(ziel)) : zZustand.ZielText(ziel);
+        wert = schluessel ? Schluesselabgleich::Gespeichert(zZustand.ZielText(ziel)) : zZustand.ZielText(ziel);
         zBuch.Genommen(Zellenbuch::Ziel(ziel));
     };
     text(Z::kZielKennung, schueler.SchildKennung, true);

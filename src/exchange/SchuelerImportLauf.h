@@ -2,6 +2,7 @@
 
 #include "core/Auftrag.h"
 #include "core/Menge.h"
+#include "exchange/Schluesselabgleich.h"
 #include "exchange/Zellenbuch.h"
 
 #include <QList>
@@ -38,8 +39,10 @@ class SchuelerImportZustand;
 // "1.2.09" as "01.02.2009", 7 points as "3-"), or named in the record's line
 // of Maengel; an empty cell, or one of blanks only, changes nothing stored.
 // The record's Zellenbuch holds the run to that: a cell that no step
-// answered for is named all the same. A record whose key cannot be read
-// finds nobody and makes nobody.
+// answered for is named all the same. Whom a record names by its key is
+// decided by Schluesselabgleich: a record goes into the one student its key
+// names, and one whose key names nobody, or more than one, makes nobody and
+// is named in its line.
 //
 // An identifier that another student already holds is settled by a question
 // whose answer can be kept for the rest of the run, one answer for new
@@ -100,8 +103,8 @@ public:
     // "n von m Datensätzen importiert": the records entered into a student
     // so far of those the run takes, followed by ", k nicht importiert" once
     // a record was not (no student of its key while new students are not
-    // imported, a key that cannot be read, a record dropped at the
-    // identifier question).
+    // imported, a key that names nobody or more than one student, a new
+    // student without a name, a record dropped at the identifier question).
     QString Importzahl() const;
     // The internal numbers of the students stored so far, each once.
     const Menge& ImportMenge() const;
@@ -227,27 +230,14 @@ private:
     // The current record was not entered, for that reason: the record's line
     // says so, and it counts as not imported.
     void NichtImportiert(const QString& grund);
-    // The key fields of a record.
-    struct Schluesselwerte
-    {
-        QString Name, Vornamen, Geburtsdatum, Kennung;
-    };
-    // The key fields of a record's cells as the look-up compares them and a
-    // new student stores them: without the blanks around them, as padded
-    // exports write them ("Krüger " is Krüger), the birth date as the date
-    // it means.
-    static Schluesselwerte Schluessel(const QString& name, const QString& vornamen, const QString& geburt,
-                                      const QString& kennung);
-    // Why the current record's key (werte, which found the student at
-    // position, 0 for none) matches nobody: a birth date of the key that is
-    // no date, or none where the name is stored with one; empty when the
-    // key can be read.
-    QString Schluesselfehler(const Schluesselwerte& werte, qint64 position) const;
-    // For a record that found nobody: whether, without a birth date under a
-    // key that holds one, it names a student stored with a date.
-    bool OhneDatumVergeben(const Schluesselwerte& werte) const;
-    // The position of the record's student by the key; 0 for none.
-    qint64 Suchen(const Schluesselwerte& werte) const;
+    // The kind of key the run looks its students up by.
+    Schluesselabgleich::Art Schluesselart() const;
+    // The key cells of a record's fields; under the key with the birth
+    // date, why its date cannot be read.
+    Schluesselabgleich::Schluessel Schluesselzellen(const QStringList& felder) const;
+    // Whom the record of these fields names by the key (Schluesselabgleich):
+    // a stored student, a new one, or nobody with the reason.
+    Schluesselabgleich::Zuordnung Zuordnen(const QStringList& felder) const;
     Antwort Fragen(const Kennungskonflikt& konflikt) const;
     // The sentence of an identifier another student holds, named with him.
     static QString Kennungssatz(const QString& kennung, const Schueler& inhaber);

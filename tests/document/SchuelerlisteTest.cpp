@@ -525,6 +525,18 @@ qint64 NamenImGang(const Schuelerliste& liste, const QString& name, const QStrin
     }
     return 0;
 }
+
+// The students whose surname is the key of the text as the imports read it,
+// by a walk in list order.
+QList<SchuelerPtr> TraegerImGang(const Schuelerliste& liste, const QString& name)
+{
+    QList<SchuelerPtr> traeger;
+    const QString schluessel = Schuelerliste::Schluesseltext(name);
+    for (qint64 p = 1; !schluessel.isEmpty() && p <= liste.AnzahlSchueler(); ++p)
+        if (Schuelerliste::Schluesseltext(liste.Zeigen(p)->Basis->Name) == schluessel)
+            traeger << liste.Zeigen(p);
+    return traeger;
+}
 } // namespace
 
 // Many changes of every kind (new students whose names tie in letter case,
@@ -576,6 +588,8 @@ TEST_F(SchuelerlisteTest, DieSucheNachNamenAntwortetWieDerGangUeberDieListe)
                 << was;
             ASSERT_EQ(Liste().LiefereSchuelerbyName(name, vor), ohneDatum > 0 ? Liste().Zeigen(ohneDatum) : nullptr)
                 << was;
+            // The imports' lookup by the surname's key, through its index.
+            ASSERT_EQ(Liste().NamensTraeger(name), TraegerImGang(Liste(), name)) << was;
         }
     };
     for (int schritt = 0; schritt < 700; ++schritt) {

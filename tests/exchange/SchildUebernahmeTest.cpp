@@ -223,3 +223,70 @@ TEST_F(SchildUebernahmeTest, EinFehlerUnterwegsNenntDieSchonAngelegtenSchueler)
     EXPECT_EQ(rec->ZusatzWarnungen[0].Zusatz,
               QStringLiteral("Vor dem Abbruch wurden diese Schüler angelegt:\nAdam, Eva\nBerg, Ina"));
 }
+
+// A record finds its student by surname, first names and birth date as the
+// CSV import's full key reads them. One whose birth date or first names (the
+// additional line missing) are empty where its name is stored with them
+// makes nobody and is named with its line after the run; one that gives
+// what the stored student lacks finds her and enters it; one that fits two
+// students enters nothing. No student is made twice.
+TEST_F(SchildUebernahmeTest, EinSatzOhneGeburtsdatumOderVornamenMachtNiemandenZweimal)
+{
+    const auto anlegen = [](const QString& name, const QString& vornamen, const QString& geburt) {
+        auto s = std::make_shared<Schueler>();
+        s->Basis->Name = name;
+        s->Basis->Vornamen = vornamen;
+        s->Basis->Geburtstag = geburt;
+        KUVRADaten::alleSchueler->Ersetzen(0, s);
+        return s;
+    };
+    const auto albers = anlegen(QStringLiteral("Albers"), QStringLiteral("Anna"), QStringLiteral("01.01.2009"));
+    const auto cron = anlegen(QStringLiteral(" Cron "), QStringLiteral("Udo"), QStringLiteral("03.03.2008"));
+    anlegen(QStringLiteral("Berg"), QStringLiteral("Ina"), QStringLiteral("02.02.2008"));
+    anlegen(QStringLiteral("Berg"), QStringLiteral("Ina"), QStringLiteral("02.02.2008"));
+    Basis({Basiszeile(QStringLiteral("Albers"), QStringLiteral("Anna"), QString(), QString(), QStringLiteral("Q1"),
+                      {QString(), QString(), QStringLiteral("Essen")}),
+           Basiszeile(QStringLiteral("Albers"), QStringLiteral("Anna"), QStringLiteral("01.01.2009"), QString(),
+                      QStringLiteral("Q1"), {QString(), QString(), QStringLiteral("Köln")}),
+           Basiszeile(QStringLiteral("Berg"), QStringLiteral("Ina"), QStringLiteral("2.2.2008"), QString(),
+                      QStringLiteral("Q1"), {QString(), QString(), QStringLiteral("Bonn")}),
+           Basiszeile(QStringLiteral("Cron"), QStringLiteral("Udo"), QStringLiteral("2008-03-03"), QString(),
+                      QStringLiteral("Q1"), {QString(), QString(), QStringLiteral("Aachen")}),
+           Basiszeile(QStringLiteral("Neu"), QStringLiteral("Nina"), QStringLiteral("04.04.2008"), QString(),
+                      QStringLiteral("Q1"))});
+    // The additional line of the first Albers only, of Berg and Cron, and none
+    // of Neu yet.
+    Zusatz({Zusatzzeile(QStringLiteral("Albers"), QStringLiteral("Anna"), QString(), QStringLiteral("Anna")),
+            Zusatzzeile(QStringLiteral("Berg"), QStringLiteral("Ina"), QStringLiteral("2.2.2008"), QStringLiteral("Ina")),
+            Zusatzzeile(QStringLiteral("Cron"), QStringLiteral("Udo"), QStringLiteral("2008-03-03"),
+                        QStringLiteral("Udo"))});
+    ASSERT_EQ(Importieren({0, 1, 2, 3, 4}), Auftrag::Ende::Fertig);
+    EXPECT_EQ(Liste(), (QStringList {"Albers, Anna", "Berg, Ina", "Berg, Ina", "Cron, Udo", "Neu, "}));
+    EXPECT_EQ(KUVRADaten::alleSchueler->LiefereSchuelerbyID(albers->internID)->Basis->Ort, QString());
+    EXPECT_EQ(KUVRADaten::alleSchueler->LiefereSchuelerbyID(cron->internID)->Basis->Ort, QStringLiteral("Aachen"));
+    EXPECT_EQ(rec->Meldungen, QStringList {"Der Import wurde erfolgreich beendet: 1 Schüler*in neu angelegt, 1 "
+                                           "aktualisiert, 3 nicht übernommen."});
+    ASSERT_EQ(rec->ZusatzWarnungen.size(), 1);
+    EXPECT_EQ(rec->ZusatzWarnungen[0].Zusatz,
+              QStringLiteral(
+                  "Zeile 2: Albers, Anna: Geburtsdatum ist leer, und Albers, Anna ist mit Geburtsdatum gespeichert, "
+                  "so dass der Datensatz niemandem zugeordnet werden kann; der Datensatz wurde nicht übernommen\n"
+                  "Zeile 3: Albers, Anna: Vornamen sind leer, und Albers, Anna ist mit Vornamen gespeichert, so dass "
+                  "der Datensatz niemandem zugeordnet werden kann; der Datensatz wurde nicht übernommen\n"
+                  "Zeile 4: Berg, Ina: Name, Vornamen und Geburtsdatum passen auf 2 Schüler*innen, Berg, Ina "
+                  "(geboren 02.02.2008) und Berg, Ina (geboren 02.02.2008), so dass der Datensatz niemandem "
+                  "zugeordnet werden kann; der Datensatz wurde nicht übernommen"));
+
+    // Neu's additional line arrives: the student made without first names
+    // takes them, and nobody comes twice.
+    Zusatz({Zusatzzeile(QStringLiteral("Neu"), QStringLiteral("Nina"), QStringLiteral("04.04.2008"),
+                        QStringLiteral("Nina Maria"))});
+    zDaten.reset();
+    rec->Meldungen.clear();
+    rec->ZusatzWarnungen.clear();
+    ASSERT_EQ(Importieren({4, 4}), Auftrag::Ende::Fertig);
+    EXPECT_EQ(Liste(), (QStringList {"Albers, Anna", "Berg, Ina", "Berg, Ina", "Cron, Udo", "Neu, Nina Maria"}));
+    EXPECT_EQ(rec->Meldungen,
+              QStringList {"Der Import wurde erfolgreich beendet: 0 Schüler*innen neu angelegt, 2 aktualisiert."});
+    EXPECT_TRUE(rec->ZusatzWarnungen.isEmpty());
+}

@@ -318,8 +318,8 @@ TEST_F(SchuelerImportLaufTest, RecordsFindTheirStudentByTheKey)
         {"name and first names leave the birth date aside; a mapped empty cell keeps", 2, "meier;ANNA;09.09.2009;",
          false, 1, "meier, ANNA=K1", 1},
         {"the identifier in another case matches", 1, "Meier;Anna;;k1", false, 1, "Meier, Anna=k1", 1},
-        {"an empty identifier matches nobody", 1, "Meier;Anna;01.02.2008;", false, 1, "Meier, Anna= | Meier, Anna=K1",
-         1},
+        {"an empty identifier matches nobody and makes nobody", 1, "Meier;Anna;01.02.2008;", false, 1,
+         "Meier, Anna=K1", 0},
         {"blanks around the names are no part of the key", 2, "Meier ;\u00a0Anna\t;;", false, 1, "Meier, Anna=K1", 1},
         {"nor around the identifier", 1, ";;; k1\u00a0", false, 1, "Meier, Anna=k1", 1},
         {"a new student keeps his key without them, and the next run finds him", 3, " Neu;Nina ;1.1.2008;K2 ", false, 2,
@@ -341,6 +341,119 @@ TEST_F(SchuelerImportLaufTest, RecordsFindTheirStudentByTheKey)
         }
         EXPECT_EQ(Liste(), QString::fromUtf8(f.liste));
         EXPECT_EQ(zEmpfaenger->Meldungen.size(), f.laeufe);
+    }
+}
+
+// A record goes into the one stored student whose key is its key, both read
+// as the run reads a key cell: without the blanks around them, in one
+// Unicode normal form, letter case ignored. A key that fits more than one
+// student, an empty key cell, and a record without a birth date whose name
+// is stored with one enter nothing and are named in their line; a record
+// with a birth date finds the one student of its name stored without one
+// and enters the date. No student is made without a name, and none twice.
+TEST_F(SchuelerImportLaufTest, ARecordGoesIntoTheOneStudentItsKeyNames)
+{
+    const QString zerlegt = QStringLiteral("Mu\u0308ller");
+    const struct
+    {
+        const char* fall;
+        qint64 schluessel;
+        QStringList vorhanden; // "Name|Vornamen|Geburtsdatum|Kennung"
+        QString zeilen;        // Name;Vornamen;Geburtsdatum;Kennung;Ort
+        int laeufe;
+        QString liste; // "Name|Vornamen|Geburtsdatum|Kennung|Ort" in list order
+        QString mangel; // a part of the first named line, or empty for none
+    } faelle[] = {
+        // Stored with blanks around the key: found under each key.
+        {"a surname stored with a blank before it", 3, {" Meier|Anna|01.02.2008|K1"}, "Meier;Anna;1.2.2008;;Essen",
+         1, "Meier|Anna|01.02.2008|K1|Essen", ""},
+        {"a surname typed with a blank after it", 2, {"Meier |Anna|01.02.2008|K1"}, "Meier;Anna;;;Essen", 1,
+         "Meier|Anna|01.02.2008|K1|Essen", ""},
+        {"first names stored with a blank after them", 3, {"Meier|Anna |01.02.2008|K1"}, "Meier;Anna;01.02.2008;;Essen",
+         1, "Meier|Anna|01.02.2008|K1|Essen", ""},
+        {"an identifier stored with a blank after it", 1, {"Meier|Anna|01.02.2008|K1 "}, ";;;K1;Essen", 1,
+         "Meier|Anna|01.02.2008|K1|Essen", ""},
+        // One normal form.
+        {"a decomposed umlaut in the file finds the composed one", 2, {"Müller|Anna|01.02.2008|"},
+         zerlegt + QStringLiteral(";Anna;;;Essen"), 1, "Müller|Anna|01.02.2008||Essen", ""},
+        {"a composed umlaut in the file finds the decomposed one, which then stores it composed", 3,
+         {zerlegt + QStringLiteral("|Anna|01.02.2008|")}, "MÜLLER;anna;01.02.2008;;Essen", 1,
+         "MÜLLER|anna|01.02.2008||Essen", ""},
+        // A birth date where the stored student has none.
+        {"a record with a date finds the one student of its name stored without one and enters it", 3,
+         {"Neu|Nina|||"}, "Neu;Nina;2009-01-01;;Essen", 1, "Neu|Nina|01.01.2009||Essen", ""},
+        {"in one file, a record without the date and then one with it make one student", 3, {},
+         "Neu;Nina;;;Essen\nNeu;Nina;01.01.2009;;Köln", 2, "Neu|Nina|01.01.2009||Köln", ""},
+        {"two stored without a date: the record with one enters nothing and is named", 3, {"Neu|Nina||K1", "Neu|Nina||K2"},
+         "Neu;Nina;01.01.2009;;Essen", 1, "Neu|Nina||K2| | Neu|Nina||K1|",
+         "Zeile 1: der Schlüssel passt auf 2 Schüler*innen, Neu, Nina (ohne Geburtsdatum, Kennung K2) und Neu, Nina "
+         "(ohne Geburtsdatum, Kennung K1), so dass der Datensatz niemandem zugeordnet werden kann; ein anderer "
+         "Schlüssel kann sie unterscheiden; der Datensatz wurde nicht importiert"},
+        {"a twin of the name born on another day is a student of her own", 3, {"Neu|Nina|02.02.2008|"},
+         "Neu;Nina;01.01.2009;;Essen", 1, "Neu|Nina|01.01.2009||Essen | Neu|Nina|02.02.2008||", ""},
+        // A key that fits two.
+        {"a key that fits two students enters nothing and names both", 2,
+         {"Müller|Anna|01.02.2008|", "Müller|Anna|03.04.2007|"}, "Müller;Anna;;;Essen", 1,
+         "Müller|Anna|03.04.2007|| | Müller|Anna|01.02.2008||",
+         "Zeile 1: der Schlüssel passt auf 2 Schüler*innen, Müller, Anna (geboren 03.04.2007) und Müller, Anna "
+         "(geboren 01.02.2008)"},
+        {"the key with the birth date tells them apart", 3, {"Müller|Anna|01.02.2008|", "Müller|Anna|03.04.2007|"},
+         "Müller;Anna;3.4.2007;;Essen", 1, "Müller|Anna|03.04.2007||Essen | Müller|Anna|01.02.2008||", ""},
+        {"an identifier two students hold enters nothing", 1, {"Adam|Eva||K1", "Berg|Ina||k1"}, ";;;K1;Essen", 1,
+         "Adam|Eva||K1| | Berg|Ina||k1|", "Zeile 1: der Schlüssel passt auf 2 Schüler*innen, Adam, Eva"},
+        // Empty key cells.
+        {"a record whose names are empty makes nobody, run after run", 2, {}, ";;;;Essen", 2, "",
+         "Zeile 1: Name und Vornamen des Schlüssels sind leer, so dass der Datensatz niemandem zugeordnet werden kann; "
+         "der Datensatz wurde nicht importiert"},
+        {"nor does a spreadsheet's total line", 3, {}, ";;;;Summe", 1, "", "Zeile 1: Name und Vornamen des Schlüssels"},
+        {"nor a birth date alone", 2, {}, ";;01.01.2009;;", 1, "", "Zeile 1: Name und Vornamen des Schlüssels"},
+        {"empty first names under the full key make no second student", 3, {"Albers|Anna|01.01.2009|"},
+         "Albers;;01.01.2009;;Essen", 1, "Albers|Anna|01.01.2009||",
+         "Zeile 1: Vornamen des Schlüssels sind leer, so dass"},
+        {"an empty surname finds nobody", 2, {"|Anna||"}, ";Anna;;;Essen", 1, "|Anna|||",
+         "Zeile 1: Name des Schlüssels ist leer"},
+        {"an empty identifier makes nobody, run after run", 1, {}, "Neu;Nora;;;Essen", 2, "",
+         "Zeile 1: Kennung des Schlüssels ist leer"},
+        {"without a key no student is made without a name", 0, {}, ";Nora;;;Essen\nNeu;Nora;;;Köln", 1,
+         "Neu|Nora|||Köln", "Zeile 1: Name ist leer, und ohne Namen wird niemand angelegt"},
+        {"a new identifier without a name makes nobody", 1, {}, ";;;K9;Essen", 1, "",
+         "Zeile 1: Name ist leer, und ohne Namen wird niemand angelegt"},
+    };
+    const auto liste = [] {
+        QStringList zeilen;
+        const SchuelerlistePtr& l = KUVRADaten::alleSchueler;
+        for (qint64 i = 1; i <= l->AnzahlSchueler(); ++i) {
+            const Basisdaten& b = *l->Zeigen(i)->Basis;
+            zeilen << QStringList {b.Name, b.Vornamen, b.Geburtstag, l->Zeigen(i)->SchildKennung, b.Ort}.join('|');
+        }
+        return zeilen.join(QStringLiteral(" | "));
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        KUVRADaten::alleSchueler = std::make_shared<Schuelerliste>();
+        for (const QString& v : f.vorhanden) {
+            const QStringList teile = v.split(QLatin1Char('|'));
+            Vorhanden(teile.at(0), teile.at(1), teile.at(2), teile.at(3));
+        }
+        auto z = Zustand(f.zeilen);
+        Zuordnen(*z, {{Z::kZielName, 0},
+                      {Z::kZielVorname, 1},
+                      {Z::kZielGeburtsdatum, 2},
+                      {Z::kZielKennung, 3},
+                      {Z::kZielOrt, 4}});
+        QStringList maengel;
+        for (int i = 0; i < f.laeufe; ++i) {
+            Lauf lauf(*z, {f.schluessel});
+            EXPECT_EQ(lauf.BisZumEnde(), Auftrag::Ende::Fertig);
+            if (i == 0)
+                maengel = lauf.Maengel();
+        }
+        EXPECT_EQ(liste(), f.liste.normalized(QString::NormalizationForm_C));
+        if (f.mangel.isEmpty()) {
+            EXPECT_EQ(maengel, QStringList());
+        } else {
+            EXPECT_TRUE(!maengel.isEmpty() && maengel.first().startsWith(f.mangel)) << maengel.join('\n').toStdString();
+        }
     }
 }
 
@@ -417,6 +530,8 @@ TEST_F(SchuelerImportLaufTest, PerformanceRowsFillTheCourseOfTheirHalfYear)
         auto z = Zustand(QString::fromUtf8(f.zeile));
         for (const auto& [spalte, quelle] : {std::pair {0, 0}, {1, 1}, {5, 2}, {3, 3}})
             z->LeistungAblegen(0, spalte, QStringLiteral("<%1>").arg(quelle));
+        // The name typed into its target: no student is made without one.
+        z->TextSetzen(Z::kZielName, QStringLiteral("Neu"));
         Laufen(*z, {Z::SchluesselOhne});
         ASSERT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 1);
         const std::shared_ptr<Schueler> s = KUVRADaten::alleSchueler->Zeigen(1);
@@ -650,6 +765,7 @@ TEST_F(SchuelerImportLaufTest, ARunWithNothingToEnterIsNotStarted)
     EXPECT_FALSE(Lauf(*z, {Z::SchluesselOhne}).NichtsZuTun()) << "one line, imported";
     // Without the heading line the count starts at the second line.
     auto drei = Zustand(QStringLiteral("Name\nA\nB"));
+    Zuordnen(*drei, {{Z::kZielName, 0}});
     Lauf ohneErste(*drei, {Z::SchluesselOhne, true});
     EXPECT_EQ(ohneErste.ErsteZeile(), 1);
     EXPECT_EQ(ohneErste.Importzahl(), QStringLiteral("0 von 2 Datensätzen importiert"));

@@ -37,6 +37,22 @@ inline ::testing::AssertionResult SichernUndWiederOeffnen(const QTemporaryDir& o
     return ::testing::AssertionSuccess();
 }
 
+// Saves the open document into the file and opens that file again with the
+// rule files as they are, after the closing of every window (AlleFensterZu
+// or the like, given by the caller): what a user finds next time.
+template <class Schliessen>
+inline ::testing::AssertionResult SichernUndWiederOeffnen(const QString& pfad, Schliessen fensterZu)
+{
+    if (!KUVRADaten::aktuelleDatei->SchreibeNach(pfad, false, QStringLiteral("Fehler beim Sichern")))
+        return ::testing::AssertionFailure() << "not saved";
+    KUVRADaten::aktuelleDatei->Geaendert = false;
+    fensterZu();
+    KUVRADaten::DateiOeffnen(pfad);
+    if (!KUVRADaten::aktuelleDatei->Geoeffnet())
+        return ::testing::AssertionFailure() << "not opened again";
+    return ::testing::AssertionSuccess();
+}
+
 // Opens a document file as the program does at its start: fresh document
 // globals, message centre and settings, the rule files of the folder given.
 inline ::testing::AssertionResult DokumentOeffnen(const QString& pfad, const QString& apoOrdner)

@@ -49,6 +49,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <map>
@@ -647,6 +648,53 @@ TEST_F(ImportUeberSchuelerfenster, EinImportNebenEinemNeuenSchuelerfensterGibtJe
         EXPECT_EQ(gespeicherterNeuer->SchildKennung, getippt + QStringLiteral("-K"));
         EXPECT_NE(gespeicherterNeuer->Basis->Strasse, QStringLiteral("Ringstr. 5"));
         AlleFensterZu();
+    }
+}
+
+// A blank typed after the name in the student window is stored with it; the
+// CSV import reads the stored name as it reads a key cell, without the
+// blanks around it, so the next file of the school finds the student under
+// each key, and the record stores the name without the blank.
+TEST_F(ImportUeberSchuelerfenster, EinGetipptesLeerzeichenHinterDemNamenMachtDenSchuelerNichtZweimal)
+{
+    QTemporaryDir dateien;
+    ASSERT_TRUE(dateien.isValid());
+    const qint64 position = Eintragen(301, QStringLiteral("Meier"), QStringLiteral("GUIDMEIER301"));
+    {
+        QPointer<Schuelerfenster> f = Schuelerfenster::Oeffnen(position);
+        ASSERT_TRUE(f);
+        f->activateWindow();
+        QLineEdit* name = f->Daten()->EditName();
+        name->setFocus();
+        name->end(false);
+        QTest::keyClick(name, Qt::Key_Space);
+        f->zToolSichern->trigger();
+        AlleFensterZu();
+    }
+    ASSERT_EQ(KUVRADaten::alleSchueler->ZeigenbyID(301)->Basis->Name, QStringLiteral("Meier "));
+    const qint64 anzahl = KUVRADaten::alleSchueler->AnzahlSchueler();
+    int lauf = 0;
+    for (QRadioButton* SchuelerImport::*schluessel : {&SchuelerImport::RadioKomplett, &SchuelerImport::RadioName}) {
+        SCOPED_TRACE(lauf);
+        DialogRecorderGuard vorab;
+        const QPointer<SchuelerImport> import = CSVImportBedienung::Bereit(
+            *vorab, dateien.filePath(QStringLiteral("meier%1.csv").arg(lauf)),
+            QStringLiteral("Name;Vornamen;Geburtsdatum;Strasse\nMeier;Kim;1.2.2008;Weg %1\n").arg(lauf));
+        ASSERT_TRUE(import);
+        (import->*schluessel)->setChecked(true);
+        CSVImportBedienung::Importieren(*import);
+        EXPECT_EQ(import->zLauf->Maengel(), QStringList());
+        EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), anzahl);
+        const auto meier = KUVRADaten::alleSchueler->ZeigenbyID(301);
+        ASSERT_TRUE(meier);
+        EXPECT_EQ(meier->Basis->Strasse, QStringLiteral("Weg %1").arg(lauf));
+        EXPECT_EQ(meier->Basis->Name, QStringLiteral("Meier"));
+        import->FensterSchliessen(true);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // Stored with the blank again for the next key.
+        meier->Basis->Name = QStringLiteral("Meier ");
+        KUVRADaten::alleSchueler->NamenGeaendert();
+        ++lauf;
     }
 }
 

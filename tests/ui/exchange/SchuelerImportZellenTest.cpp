@@ -281,15 +281,7 @@ protected:
     // Saves the document and opens it again, as a user finds it next time.
     ::testing::AssertionResult SichernUndOeffnen()
     {
-        const QString neu = ordner.filePath(QStringLiteral("Gesichert.kvd"));
-        if (!KUVRADaten::aktuelleDatei->SchreibeNach(neu, false, QStringLiteral("Fehler beim Sichern")))
-            return ::testing::AssertionFailure() << "not saved";
-        KUVRADaten::aktuelleDatei->Geaendert = false;
-        AlleFensterZu();
-        KUVRADaten::DateiOeffnen(neu);
-        if (!KUVRADaten::aktuelleDatei->Geoeffnet())
-            return ::testing::AssertionFailure() << "not opened again";
-        return ::testing::AssertionSuccess();
+        return SichernUndWiederOeffnen(ordner.filePath(QStringLiteral("Gesichert.kvd")), AlleFensterZu);
     }
 
     QTemporaryDir ordner;
