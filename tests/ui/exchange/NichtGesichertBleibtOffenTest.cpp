@@ -263,9 +263,9 @@ TEST_F(NichtGesichertBleibtOffen, EineDoppelteKennungLaesstDasFensterOffen)
         const QPointer<SchuelerImport> import = CSVBereit();
         ASSERT_TRUE(import);
         Meldungsfenster meldungen;
-        meldungen.KnopfSpaeter(QStringLiteral("Ja"));
-        meldungen.KnopfSpaeter(QStringLiteral("OK"));
-        meldungen.KnopfSpaeter(QStringLiteral("OK"));
+        meldungen.KnopfSpaeter(kFrage, QStringLiteral("Ja"));
+        meldungen.KnopfSpaeter(Doppelt(), QStringLiteral("OK"));
+        meldungen.KnopfSpaeter(kOffen, QStringLiteral("OK"));
         CSVImportBedienung::Importieren(*import);
         EXPECT_EQ(meldungen.Texte, QStringList({kFrage, Doppelt(), kOffen}));
         ASSERT_FALSE(meldungen.Knoepfe.isEmpty());
@@ -291,10 +291,10 @@ TEST_F(NichtGesichertBleibtOffen, EineDoppelteKennungLaesstDasFensterOffen)
     {
         SCOPED_TRACE("the grade import's start");
         Meldungsfenster meldungen;
-        meldungen.KnopfSpaeter(QStringLiteral("Ja"));
-        meldungen.KnopfSpaeter(QStringLiteral("Ja"));
-        meldungen.KnopfSpaeter(QStringLiteral("OK"));
-        meldungen.KnopfSpaeter(QStringLiteral("OK"));
+        meldungen.KnopfSpaeter(kNotenFrage, QStringLiteral("Ja"));
+        meldungen.KnopfSpaeter(kFrage, QStringLiteral("Ja"));
+        meldungen.KnopfSpaeter(Doppelt(), QStringLiteral("OK"));
+        meldungen.KnopfSpaeter(kOffen + kNichtGestartet, QStringLiteral("OK"));
         noten = NotenEinlesen();
         ASSERT_NE(noten, nullptr);
         EXPECT_EQ(meldungen.Texte, QStringList({kNotenFrage, kFrage, Doppelt(), kOffen + kNichtGestartet}));
@@ -316,7 +316,7 @@ TEST_F(NichtGesichertBleibtOffen, EineDoppelteKennungLaesstDasFensterOffen)
         ASSERT_TRUE(QFile::copy(pfad, andere));
         const DateiPtr datei = KUVRADaten::aktuelleDatei;
         Meldungsfenster meldungen;
-        meldungen.KnopfSpaeter(QStringLiteral("Nein"));
+        meldungen.KnopfSpaeter(kDateiFrage, QStringLiteral("Nein"));
         KUVRADaten::DateiOeffnen(andere);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(meldungen.Texte, QStringList {kDateiFrage});
@@ -328,7 +328,7 @@ TEST_F(NichtGesichertBleibtOffen, EineDoppelteKennungLaesstDasFensterOffen)
         SCOPED_TRACE("the quit");
         Nachrichtenfenster::SetzeAnwendungWirdBeendet(true);
         Meldungsfenster meldungen;
-        meldungen.TasteSpaeter(Qt::Key_Escape);
+        meldungen.TasteSpaeter(kDateiFrage, Qt::Key_Escape);
         EXPECT_FALSE(KUVRADaten::DateiGeschlossen());
         Nachrichtenfenster::SetzeAnwendungWirdBeendet(false);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -408,12 +408,14 @@ TEST_F(NichtGesichertBleibtOffen, OhneKennungSchliesstNurDasVerwerfenDasFenster)
         NotenKUVRAeinlesen* noten = nullptr;
         {
             Meldungsfenster meldungen;
+            // Each answer for the box of the case's text at its place.
+            const qsizetype erste = fall.weg == Weg::Noten ? 1 : 0;
             if (fall.weg == Weg::Noten)
-                meldungen.KnopfSpaeter(QStringLiteral("Ja"));
+                meldungen.KnopfSpaeter(kNotenFrage, QStringLiteral("Ja"));
             if (fall.antworten.isEmpty())
-                meldungen.TasteSpaeter(Qt::Key_Escape);
-            for (const QString& knopf : fall.antworten)
-                meldungen.KnopfSpaeter(knopf);
+                meldungen.TasteSpaeter(fall.texte.value(erste), Qt::Key_Escape);
+            for (qsizetype i = 0; i < fall.antworten.size(); ++i)
+                meldungen.KnopfSpaeter(fall.texte.value(erste + i), fall.antworten.at(i));
             if (fall.weg == Weg::CSV) {
                 ASSERT_TRUE(import);
                 CSVImportBedienung::Importieren(*import);
