@@ -17,10 +17,11 @@
 namespace
 {
 // The question of a window with edits that is closed.
-const QString kSchliessenFrage = QStringLiteral("Die geänderten Daten von %1 wurden noch nicht gesichert.");
+const QString kSchliessenFrage = QStringLiteral(
+    "Die geänderten Daten von %1 wurden noch nicht gesichert. Soll das Schülerfenster dennoch geschlossen werden?");
 // The grid's question before its eraser takes German with its grades.
-const QString kFachLoeschenFrage =
-    QStringLiteral("Das Fach Deutsch hat Noten in 1 Halbjahr. Soll es mit allen Noten gelöscht werden?");
+const QString kFachLoeschenFrage = QStringLiteral("Das Fach Deutsch hat Noten in 3 Halbjahren und Markierungen. Soll "
+                                                  "es mit allen Noten und Markierungen gelöscht werden?");
 
 // How the student window ends after the lists wrote.
 enum class Ende {

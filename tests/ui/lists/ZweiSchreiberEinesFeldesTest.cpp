@@ -55,7 +55,7 @@ TEST_F(ZweiSchreiber, EinEntferntesFachUndDieNoteDerListeWerdenGenannt)
         QPointer<Schuelerfenster> f = Schuelerfenster::Oeffnen(position);
         ASSERT_TRUE(f);
         TippenInDaten(*f, f->Daten()->EditStrasse(), strasse);
-        FachLoeschen(*f, "D");
+        FachLoeschen(*f, "D", true);
         ASSERT_FALSE(f->Steuerung().derSchueler->Laufbahn->FachSchonGewaehlt(QStringLiteral("D")));
         Kursfenster* k = Kursliste();
         ASSERT_NE(k, nullptr);
@@ -483,7 +483,7 @@ TEST_F(ZweiSchreiber, EineNeueSpracheUndIhrFachSindEinKonflikt)
         auto* seite = qobject_cast<SprachenSeite*>(a->Seite(S::Sprachen));
         Schuelertexte::AusSprachmenue(*a, &SprachenSeite::GeR, snZeile, QStringLiteral("B1"), Qt::ControlModifier);
         ASSERT_EQ(seite->GeR(snZeile)->text(), QStringLiteral("B1"));
-        FachLoeschen(*b, "SN");
+        FachLoeschen(*b, "SN", false);
         ASSERT_EQ(b->Steuerung().derSchueler->Basis->Sprachen->FindeSprache(QStringLiteral("SN")), nullptr);
         const QString frage = AndererSichert(*b, genannt, fall.antworten.front());
         EXPECT_TRUE(frage.endsWith(genannt)) << frage.toStdString();
@@ -541,7 +541,7 @@ TEST_F(ZweiSchreiber, EineBehalteneSpracheStehtHinterDerDesAnderen)
         Schuelertexte::AusSprachmenue(*a, &SprachenSeite::GeR, 3, QStringLiteral("B1"), Qt::ControlModifier);
         const QString snImFenster = Sprache(*a->Steuerung().derSchueler, "SN");
         ASSERT_EQ(snImFenster.section(QLatin1Char(' '), 4, 5), QStringLiteral("GeR=B1 manuell=1"));
-        FachLoeschen(*b, "SN");
+        FachLoeschen(*b, "SN", false);
         SpanischDazu(*b, QStringLiteral("Klasse 6"));
         const QStringList vonB = Sprachen(*b->Steuerung().derSchueler);
         ASSERT_EQ(vonB.size(), 3);

@@ -62,24 +62,29 @@ protected:
         ASSERT_TRUE(angeboten.contains(eintrag)) << angeboten.join(QStringLiteral(" | ")).toStdString();
     }
 
-    // The grid's question before it erases the subject of the sample's
-    // student, whose grades it names.
-    static QString FachLoeschenFrage(const QString& fach)
+    // The grid's question before it erases a subject of the student graded
+    // in three half-years, marked or not.
+    static QString FachLoeschenFrage(const char* fach, bool markiert)
     {
-        return QStringLiteral("Das Fach %1 hat Noten in 1 Halbjahr. Soll es mit allen Noten gelöscht werden?")
-            .arg(KUVRADaten::APODaten->FachNameVonKuerzel(fach));
+        const QString name = KUVRADaten::APODaten->FachNameVonKuerzel(QString::fromUtf8(fach));
+        return markiert ? QStringLiteral("Das Fach %1 hat Noten in 3 Halbjahren und Markierungen. Soll es mit allen "
+                                         "Noten und Markierungen gelöscht werden?")
+                              .arg(name)
+                        : QStringLiteral("Das Fach %1 hat Noten in 3 Halbjahren. Soll es mit allen Noten gelöscht "
+                                         "werden?")
+                              .arg(name);
     }
 
-    // The eraser on the subject's row; the subject has grades, so the grid
-    // asks first, answered "Ja".
-    static void FachLoeschen(Schuelerfenster& f, const char* fach)
+    // The eraser on the subject's row; the subject has grades (and
+    // markings, where markiert), so the grid asks first, answered "Ja".
+    static void FachLoeschen(Schuelerfenster& f, const char* fach, bool markiert)
     {
         LaufbahnTafel* tafel = Tafel(f);
         const qint64 zeile = Zeile(*tafel, fach);
         ASSERT_GE(zeile, 0) << fach;
         f.zToolLoeschen->trigger();
         Meldungsfenster frage;
-        frage.KnopfSpaeter(FachLoeschenFrage(QString::fromUtf8(fach)), QStringLiteral("Ja"));
+        frage.KnopfSpaeter(FachLoeschenFrage(fach, markiert), QStringLiteral("Ja"));
         QTest::mouseClick(tafel->Liste()->viewport(), Qt::LeftButton, {},
                           tafel->Liste()->ZellRechteck(zeile, 0).center());
         ASSERT_EQ(frage.Texte.size(), 1);

@@ -527,7 +527,10 @@ TEST_F(SprachenTest, EinKonfliktBleibtNachAbbrechenBisZurAntwort)
         EXPECT_EQ(Seite(a)->SprachNote(3)->text(), QStringLiteral("2")) << "and shows the grade it left alone";
         {
             Meldungsfenster meldungen;
-            meldungen.KnopfSpaeter(frage, QString::fromUtf8(antwort));
+            // The window's own store names the clash without the closing words.
+            meldungen.KnopfSpaeter(QStringLiteral("Inzwischen wurden die Daten auch an anderer Stelle gesichert. ") +
+                                       genannt,
+                                   QString::fromUtf8(antwort));
             a->zToolSichern->trigger();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             ASSERT_EQ(meldungen.Texte.size(), 1) << "the clash is asked again";
