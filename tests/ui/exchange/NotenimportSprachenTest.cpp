@@ -6,73 +6,31 @@
 // leaves the document unchanged. Each student is compared as the saved and
 // reopened file holds him.
 
-#include "Beispielschule.h"
-
-#include "exchange/KveFixtur.h"
+#include "BeispielschuleNoten.h"
 
 #include "core/Datenstrom.h"
 #include "document/Datei.h"
-#include "document/KUVRADaten.h"
-#include "document/Schuelerliste.h"
-#include "exchange/NotenImport.h"
 #include "rules/APODatei.h"
 #include "rules/Notensystem.h"
-#include "student/Basisdaten.h"
 #include "student/Kurs.h"
-#include "student/Schueler.h"
 #include "student/SprachKurs.h"
-#include "support/DialogRecorder.h"
-#include "support/OffeneFenster.h"
 #include "support/Schuelertexte.h"
-#include "support/Wiederoeffnen.h"
-#include "ui/core/Einzelfenster.h"
-#include "ui/core/ListenModell.h"
-#include "ui/core/Listenfeld.h"
-#include "ui/core/Menuebefehle.h"
-#include "ui/exchange/Austauschbefehle.h"
-#include "ui/exchange/NotenKUVRAeinlesen.h"
 #include "ui/student/Schuelerfenster.h"
-#include "ui/student/Schuelerfensterbefehle.h"
 
-#include <QAction>
-#include <QDir>
-#include <QFile>
 #include <QPointer>
-#include <QTemporaryDir>
-#include <QTest>
 
 #include <map>
-#include <optional>
 
 namespace
 {
-using namespace Kvefixtur;
-
 const QString kHand = QStringLiteral("A1");
 
-class NotenimportSprachen : public ::testing::Test
+class NotenimportSprachen : public BeispielschuleNoten
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(ordner.isValid());
-        pfad = ordner.filePath(Beispielschule::DateiQ1);
-        ASSERT_EQ(Beispielschule::Schreiben(pfad, QStringLiteral(KUVRA_APO_AUSGABE), true), QString());
-        rec.emplace();
-        ASSERT_TRUE(Oeffnen());
-        for (qint64 p = 1; p <= Liste().AnzahlSchueler(); ++p) {
-            const auto s = Liste().Zeigen(p);
-            if (s->Basis->Name == QLatin1String("Albers"))
-                albers = s->internID;
-            else if (s->Basis->Name == QLatin1String("Bergmann"))
-                bergmann = s->internID;
-        }
-        ASSERT_NE(albers, 0);
-        ASSERT_NE(bergmann, 0);
-        notenOrdner = ordner.filePath(QStringLiteral("KUVRANoten Import"));
-        ASSERT_TRUE(QDir().mkpath(notenOrdner));
-        NotenImport::SetzeOrdner(notenOrdner);
-
+        ASSERT_NO_FATAL_FAILURE(BeispielschuleNoten::SetUp());
         // English of A1 by hand for both, each through its window.
         for (const qint64 id : {albers, bergmann}) {
             ASSERT_NO_FATAL_FAILURE(VonHand(id));
@@ -84,22 +42,7 @@ protected:
         ASSERT_EQ(Englisch(bergmann)->GeR, kHand);
         vorher = {{albers, Bytes(albers)}, {bergmann, Bytes(bergmann)}};
     }
-    void TearDown() override
-    {
-        AlleFensterZu();
-        Menuebefehle::AnwendungsbindungenLoeschen();
-        NotenImport::SetzeOrdner(QString());
-        DokumentSchliessen();
-    }
 
-    ::testing::AssertionResult Oeffnen()
-    {
-        const ::testing::AssertionResult offen = DokumentOeffnen(pfad, QStringLiteral(KUVRA_APO_AUSGABE));
-        Menuebefehle::AnwendungsbindungenLoeschen();
-        Schuelerfensterbefehle::Binden();
-        Austauschbefehle::Binden();
-        return offen;
-    }
     // Saved as the file holds it, then opened again.
     void SichernUndOeffnen()
     {
@@ -109,7 +52,6 @@ protected:
         ASSERT_TRUE(Oeffnen()) << (*rec)->Meldungen.join('\n').toStdString();
     }
 
-    static Schuelerliste& Liste() { return *KUVRADaten::alleSchueler; }
     static Schueler& Gespeichert(qint64 id) { return *Liste().LiefereSchuelerbyID(id); }
     static SprachKursPtr Englisch(qint64 id)
     {
@@ -156,39 +98,17 @@ protected:
     }
 
     // A German list of Q1.1 for Albers with the entry, read through the
-    // import window's "Daten einlesen".
+    // import window's "Daten einlesen"; the window closed.
     void Einlesen(const QString& note)
     {
-        Kve kve;
-        kve.Halbjahr = 3;
-        kve.Kursschueler = QStringLiteral(",%1,").arg(albers);
-        Satz satz = Standardsatz(albers, Gespeichert(albers).GUID, Gespeichert(albers).Name());
-        satz.Eintraege = {{QString(), QStringLiteral("Note"), note}};
-        kve.Saetze = {satz};
-        QFile datei(QDir(notenOrdner).filePath(QStringLiteral("d.kve")));
-        const QByteArray bytes = kve.Bytes();
-        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
-        ASSERT_EQ(datei.write(bytes), bytes.size());
-        datei.close();
-        ASSERT_TRUE(Menuebefehle::Ausfuehren(QStringLiteral("NotenlistenEinlesen")).value_or(false));
-        NotenKUVRAeinlesen* f = Einzelfenster<NotenKUVRAeinlesen>::Vorhanden();
-        ASSERT_NE(f, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
-        ASSERT_EQ(f->Zeilen->Zeilenzahl(), 1);
-        f->Importliste->ZeileAuswaehlen(0);
-        ASSERT_TRUE(f->zToolEinlesen->isEnabled());
+        ASSERT_NO_FATAL_FAILURE(DeutschlisteAblegen(note));
         (*rec)->Meldungen.clear();
-        f->zToolEinlesen->trigger();
+        NotenKUVRAeinlesen* f = NotenEinlesen();
+        ASSERT_NE(f, nullptr);
         f->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    QTemporaryDir ordner;
-    QString pfad;
-    QString notenOrdner;
-    std::optional<DialogRecorderGuard> rec;
-    qint64 albers = 0;
-    qint64 bergmann = 0;
     std::map<qint64, QByteArray> vorher;
 };
 } // namespace
