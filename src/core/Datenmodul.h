@@ -45,5 +45,5 @@ public:
 
     // The two messages whose first handler belongs to the student list.
     virtual void ListeSchuelerTextGeaendert(const QString& name, qint64 schueler, const QString& text) = 0;
-    virtual void NotenWurdenImportiert() = 0;
+    virtual void NotenWurdenImportiert(const Menge& schueler) = 0;
 };

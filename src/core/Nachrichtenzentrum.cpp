@@ -401,11 +401,11 @@ void MessageNeueKennungen()
     AnAlleFenster([&](Nachrichtenempfaenger& fenster) { fenster.MNeueKennungen(); });
 }
 
-void MessageNotenWurdenImportiert(qint64 halbjahr)
+void MessageNotenWurdenImportiert(qint64 halbjahr, const Menge& schueler)
 {
     const auto modul = DatenmodulHalten();
     if (modul)
-        modul->NotenWurdenImportiert();
+        modul->NotenWurdenImportiert(schueler);
     AnAlleFenster([&](Nachrichtenempfaenger& fenster) { fenster.MNotenWurdenImportiert(halbjahr); });
 }
 

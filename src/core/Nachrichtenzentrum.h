@@ -90,7 +90,10 @@ void MessageSchliessenAbgebrochen();
 void MessageNeueHalbjahrBezeichnung();
 void MessageFremdsprachenGeaendert(bool geaendert);
 void MessageNeueKennungen();
-void MessageNotenWurdenImportiert(qint64 halbjahr);
+// Grades of the half-year were imported into the students of the set
+// (internal numbers): only they derive what follows from their grades, so
+// that an import changes no student it entered nothing into.
+void MessageNotenWurdenImportiert(qint64 halbjahr, const Menge& schueler);
 // A grade import is about to begin: false when a window stays open over it;
 // the first one that does ends the message, and the import does not begin.
 bool MessageNotenImportGeplant();

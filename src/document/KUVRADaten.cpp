@@ -467,9 +467,9 @@ void Modul::ListeSchuelerTextGeaendert(const QString& name, qint64 schueler, con
     alleSchueler->MListeSchuelerTextGeaendert(name, schueler, text);
 }
 
-void Modul::NotenWurdenImportiert()
+void Modul::NotenWurdenImportiert(const Menge& schueler)
 {
-    alleSchueler->MNotenWurdenImportiert();
+    alleSchueler->MNotenWurdenImportiert(schueler);
 }
 
 // --- What the student records read ---

@@ -181,7 +181,7 @@ public:
     void MDatenSchuelerImportiert(const Menge& schueler) override;
     void MDatenKursgruppenAnAPOAnpassen() override;
     void ListeSchuelerTextGeaendert(const QString& name, qint64 schueler, const QString& text) override;
-    void NotenWurdenImportiert() override;
+    void NotenWurdenImportiert(const Menge& schueler) override;
 
     // --- Dokumentzugang ---
     qint64 DokumentHalbjahrMax() const override;

@@ -721,10 +721,11 @@ void Schuelerliste::MBasisZusatzdatenGeaendert()
         Stelle(p)->MBasisZusatzdatenGeaendert();
 }
 
-void Schuelerliste::MNotenWurdenImportiert()
+void Schuelerliste::MNotenWurdenImportiert(const Menge& schueler)
 {
     for (qint64 p = 1; p <= zAnzahlSchueler; ++p)
-        Stelle(p)->MNotenWurdenImportiert();
+        if (schueler.Enthalten(Stelle(p)->internID))
+            Stelle(p)->MNotenWurdenImportiert();
 }
 
 void Schuelerliste::MListeSchuelerTextGeaendert(const QString& name, qint64 schueler, const QString& text)

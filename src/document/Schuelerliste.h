@@ -213,8 +213,10 @@ public:
     virtual void MStundenzahlGeaendert();
     // The kinds of additional grades changed: every student rebuilds its courses' ones.
     virtual void MBasisZusatzdatenGeaendert();
-    // Grades were imported; every student hears of it.
-    virtual void MNotenWurdenImportiert();
+    // Grades were imported into the students of the set (internal numbers);
+    // each of them hears of it, and no other: a student the import entered
+    // nothing into keeps what was derived or chosen by hand.
+    virtual void MNotenWurdenImportiert(const Menge& schueler);
     // A list window changed one of a student's texts (by the text module's
     // name); marks the document changed when a module was set.
     virtual void MListeSchuelerTextGeaendert(const QString& name, qint64 schueler, const QString& text);

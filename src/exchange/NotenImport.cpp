@@ -186,6 +186,13 @@ bool NotenImport::Eintragen(const NotenErgebnis& datei)
                                    QStringLiteral("im Dokument nicht gefunden"));
             continue;
         }
+        // Every value written goes through here: the student is one the run
+        // changed, and only such students derive again what follows from
+        // their grades (NotenKUVRAeinlesen after the run).
+        const auto eingetragen = [&] {
+            ++UebernommeneEintraege;
+            GeaenderteSchueler.Einfuegen(schueler->internID);
+        };
         // An empty entry (a student the teacher has not graded yet) gives no
         // value: it leaves what the student holds, and where that is a value
         // it is named, so that the list's gap is seen rather than taken for
@@ -218,7 +225,7 @@ bool NotenImport::Eintragen(const NotenErgebnis& datei)
                     continue;
                 }
                 fach->NoteSchriftlich = erster->datum;
-                ++UebernommeneEintraege;
+                eingetragen();
                 schueler->ErmittleMuendlichePruefung();
                 erfolg = true;
             }
@@ -237,10 +244,16 @@ bool NotenImport::Eintragen(const NotenErgebnis& datei)
         if (datei.Warnung) {
             if (!kurs->Markierung)
                 kurs->Markierung = std::make_shared<Menge>();
-            if (datei.Warnschueler.Enthalten(schueler->internID))
-                kurs->Markierung->Einfuegen(Warnmarkierung);
-            else
-                kurs->Markierung->Entnehmen(Warnmarkierung);
+            // The marking the list gives changes the student only where she
+            // did not hold it already.
+            const bool warnung = datei.Warnschueler.Enthalten(schueler->internID);
+            if (warnung != kurs->Markierung->Enthalten(Warnmarkierung)) {
+                if (warnung)
+                    kurs->Markierung->Einfuegen(Warnmarkierung);
+                else
+                    kurs->Markierung->Entnehmen(Warnmarkierung);
+                GeaenderteSchueler.Einfuegen(schueler->internID);
+            }
         }
         // An entry of a kind the course does not hold (an additional grade
         // removed since the list was written, a label the lists never
@@ -267,7 +280,7 @@ bool NotenImport::Eintragen(const NotenErgebnis& datei)
                     continue;
                 if (NoteBekannt(system, e.datum)) {
                     zusatz->Note = e.datum;
-                    ++UebernommeneEintraege;
+                    eingetragen();
                 } else
                     NichtUebernommenMerken(*schueler, datei, e.Bezeichnung + QStringLiteral(" „%1“").arg(e.datum));
             } else if (MengeText::Gleich(e.Bezeichnung, QStringLiteral("Note"))) {
@@ -275,7 +288,7 @@ bool NotenImport::Eintragen(const NotenErgebnis& datei)
                     continue;
                 if (NoteBekannt(system, e.datum)) {
                     kurs->Note = e.datum;
-                    ++UebernommeneEintraege;
+                    eingetragen();
                 } else
                     NichtUebernommenMerken(*schueler, datei, QStringLiteral("Note „%1“").arg(e.datum));
             } else if (MengeText::Gleich(e.Bezeichnung, QStringLiteral("Fehlstunden")) ||
@@ -290,7 +303,7 @@ bool NotenImport::Eintragen(const NotenErgebnis& datei)
             } else if (MengeText::Gleich(e.Bezeichnung, QStringLiteral("Hinweis"))) {
                 if (!leer(e.datum, e.Bezeichnung, !kurs->ZusatzInfo.isEmpty())) {
                     kurs->ZusatzInfo = e.datum;
-                    ++UebernommeneEintraege;
+                    eingetragen();
                 }
             } else {
                 unbekannt(e, QStringLiteral("kein Eintrag, den ein Kurs hält"));
@@ -313,7 +326,7 @@ bool NotenImport::Eintragen(const NotenErgebnis& datei)
         for (const auto& [eintrag, ziel] : {std::pair(&fehl, &kurs->Fehl), std::pair(&unent, &kurs->UnentFehl)})
             if (*eintrag) {
                 *ziel = (*eintrag)->second;
-                ++UebernommeneEintraege;
+                eingetragen();
             }
         erfolg = true;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Menge.h"
 #include "exchange/NotenSchuelerliste.h"
 #include "exchange/SchuelerKursliste.h"
 
@@ -76,6 +77,11 @@ public:
     // additional grade, a written Abitur grade), counted over every file
     // read until the caller sets it back.
     qint64 UebernommeneEintraege = 0;
+    // The internal numbers of the students the files read changed (a value
+    // written, the warning marking set or taken away), over every file read
+    // until the caller sets it back. A run that leaves it empty changed
+    // nothing: it neither marks the document changed nor tells the windows.
+    Menge GeaenderteSchueler;
     // What a run that took over files says at its end: "Aus einer
     // Notenliste wurden 12 Einträge übernommen.", "Aus 2 Notenlisten wurde
     // kein Eintrag übernommen.".

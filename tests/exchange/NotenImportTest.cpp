@@ -618,3 +618,40 @@ TEST_F(NotenTest, EintraegeNachSchluesselUndAnzahlenGegenDieDaten)
         EXPECT_EQ(strom.Fehler(), bytes.size() > 2);
     }
 }
+
+// The students a run changed are those it wrote a value into or whose
+// warning marking it set or took away: only they derive their languages
+// again, and a run that changed none leaves the document unchanged.
+TEST_F(NotenImportTest, GeaendertSindNurDieSchuelerMitEingetragenemWert)
+{
+    const struct
+    {
+        const char* fall;
+        QString adler, berg;
+        bool warnung;
+        QString warnschueler;
+        QString geaendert;
+    } faelle[] = {
+        {"a grade for Adler", QStringLiteral("11"), QString(), false, QStringLiteral(","), QStringLiteral(",1,")},
+        {"empty entries only", QString(), QString(), false, QStringLiteral(","), QStringLiteral(",")},
+        {"the warning Adler holds already", QString(), QString(), true, QStringLiteral(",1,"), QStringLiteral(",")},
+        {"the warning given to Berg too", QString(), QString(), true, QStringLiteral(",1,2,"), QStringLiteral(",2,")},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        D(*Adler)->Note.clear();
+        D(*Adler)->Markierung->Einfuegen(11);
+        D(*Berg)->Markierung->Entnehmen(11);
+        Kve kve;
+        kve.Kursschueler = QStringLiteral(",1,2,");
+        kve.Saetze = {Standardsatz(1, Adler->GUID, Adler->Name()), Standardsatz(2, Berg->GUID, Berg->Name())};
+        kve.Saetze[0].Eintraege = {{QString(), QStringLiteral("Note"), fall.adler}};
+        kve.Saetze[1].Eintraege = {{QString(), QStringLiteral("Note"), fall.berg}};
+        kve.Warnung = fall.warnung;
+        kve.Warnschueler = fall.warnschueler;
+        Ablegen(QStringLiteral("d.kve"), kve);
+        import.GeaenderteSchueler.Leeren();
+        EXPECT_TRUE(import.NotenEinlesen(QStringLiteral("d.kve"))) << "both lists are read";
+        EXPECT_EQ(import.GeaenderteSchueler.Ausgeben(), fall.geaendert);
+    }
+}

@@ -1,7 +1,10 @@
 // The teacher import: the first byte chooses the encoding, the separator and
 // whether a name field is mapped; the rest is the file, split into lines,
 // decoded, split into fields and run into a teacher list as the teachers
-// window runs it. Every teacher the run leaves must fit the document's fields.
+// window runs it. Every teacher the run leaves must fit the document's fields
+// and hold its abbreviation and name without the blanks around them, one
+// teacher per abbreviation; every record with an abbreviation that fits is a
+// teacher, and every other record that says something is named.
 
 #include "FuzzUmgebung.h"
 
@@ -11,6 +14,8 @@
 #include "document/Lehrer.h"
 #include "document/Lehrerliste.h"
 #include "ui/teachers/Lehrerimport.h"
+
+#include <QSet>
 
 #include <cstdlib>
 
@@ -33,13 +38,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     lauf.KuerzelFeld = 0;
     lauf.NameFeld = (daten[0] & 0x10) ? 1 : -1;
     Lehrerliste liste;
-    Lehrerimport::Ausfuehren(liste, saetze, lauf);
+    const Lehrerimport::Bericht bericht = Lehrerimport::Ausfuehren(liste, saetze, lauf);
+    QSet<QString> kuerzel;
     for (qint64 i = 1; i <= liste.AnzahlLehrer(); ++i) {
         const LehrerPtr lehrer = liste.Zeigen(i);
         if (!Feldgrenzen::Passt(lehrer->Kurz, Lehrer::MaxBytesText()) ||
             !Feldgrenzen::Passt(lehrer->Name, Lehrer::MaxBytesText()))
             std::abort();
+        if (lehrer->Kurz.isEmpty() || lehrer->Kurz != lehrer->Kurz.trimmed() || lehrer->Name != lehrer->Name.trimmed())
+            std::abort();
+        if (kuerzel.contains(lehrer->Kurz))
+            std::abort();
+        kuerzel.insert(lehrer->Kurz);
     }
+    qsizetype ohneKuerzel = 0;
+    for (const QString& satz : saetze) {
+        const QString kurz = Datensatztrenner::Feld(satz, lauf.Trenner, 0).trimmed();
+        if (kurz.isEmpty())
+            ohneKuerzel += QString(satz).remove(lauf.Trenner).trimmed().isEmpty() ? 0 : 1;
+        else if (Feldgrenzen::Passt(kurz, Lehrer::MaxBytesText()) && !kuerzel.contains(kurz))
+            std::abort();
+    }
+    if (bericht.OhneKuerzel.size() != ohneKuerzel)
+        std::abort();
     for (const QString& satz : saetze)
         Datensatztrenner::Feld(satz, lauf.Trenner, 2);
     return 0;

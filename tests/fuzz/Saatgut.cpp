@@ -298,6 +298,10 @@ void Austauschdaten()
     // other refused.
     Ablegen(QStringLiteral("Lehrerimport"), QStringLiteral("lang.txt"),
             QByteArray(1, char(0x10)) + "AB;" + QByteArray(300, 'n') + "\n" + QByteArray(256, 'k') + ";X\n");
+    // Codes and names with blanks around them, a blank code, a line of
+    // blanks and separators.
+    Ablegen(QStringLiteral("Lehrerimport"), QStringLiteral("leerzeichen.txt"),
+            QByteArray(1, char(0x10)) + "AB ;Klein\n ;Niemand\nCD;  Schulz  \n ; \n\tAB;Abel\n");
 }
 
 void Schuelerdaten()

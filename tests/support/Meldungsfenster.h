@@ -14,42 +14,58 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <deque>
+#include <functional>
 #include <memory>
 
 // Answers the real message boxes the program shows (QtDialoge), as a user
 // does: by a key or by a click on a button's caption. Each answer is queued
-// before the call that asks; it acts on the next visible box and records its
-// text. A box that the answer leaves open is closed with its default button,
-// and so is a box no answer was queued for, once it has stayed open for a
-// second: a wrong or a missing answer shows as a failure instead of a
-// hanging test. Its end puts back the dialogs it found (a fixture's
-// recorder).
+// before the call that asks and names the box it is meant for by the box's
+// text: it waits for a visible box of exactly that text, whatever else is
+// shown first or however late its box comes on a loaded machine, and answers
+// of one text take their boxes in the order they were queued. The texts of
+// the boxes answered are recorded in the order answered. A box that the
+// answer leaves open is closed with its default button, and so is a box no
+// answer is waiting for, once it has stayed open for a second; an answer
+// whose box never came is named when the helper ends: a wrong or a missing
+// answer shows as a failure instead of a hanging test. Its end puts back the
+// dialogs it found (a fixture's recorder).
 class Meldungsfenster
 {
 public:
     Meldungsfenster()
         : zVertretung(std::make_shared<QtDialoge>())
     {
+        Lebende().append(this);
         zWache.setInterval(500);
         QObject::connect(&zWache, &QTimer::timeout, [] { Unbeantwortete(); });
         zWache.start();
+        zSuche.setInterval(10);
+        QObject::connect(&zSuche, &QTimer::timeout, [this] { Suchen(); });
     }
     Meldungsfenster(const Meldungsfenster&) = delete;
     Meldungsfenster& operator=(const Meldungsfenster&) = delete;
-
-    // Presses the key (Escape, Return) in the next message box.
-    void TasteSpaeter(Qt::Key taste)
+    ~Meldungsfenster()
     {
-        Spaeter([this, taste](QMessageBox* box) {
+        Lebende().removeAll(this);
+        for (const Antwort& a : zAntworten)
+            ADD_FAILURE() << "no message box of the text queued for: " << a.Text.toStdString();
+    }
+
+    // Presses the key (Escape, Return) in the box of this text.
+    void TasteSpaeter(const QString& text, Qt::Key taste)
+    {
+        Spaeter(text, [this, taste](QMessageBox* box) {
             QTest::keyClick(box, taste);
             Offen(box, QStringLiteral("the key"));
         });
     }
 
-    // Clicks the button with this caption in the next message box.
-    void KnopfSpaeter(const QString& beschriftung)
+    // Clicks the button with this caption in the box of this text.
+    void KnopfSpaeter(const QString& text, const QString& beschriftung)
     {
-        Spaeter([this, beschriftung](QMessageBox* box) {
+        Spaeter(text, [this, beschriftung](QMessageBox* box) {
             for (QAbstractButton* knopf : box->buttons()) {
                 if (knopf->text() == beschriftung) {
                     knopf->click();
@@ -69,40 +85,66 @@ public:
     QList<QStringList> Knoepfe;
 
 private:
+    struct Antwort
+    {
+        QString Text;
+        std::function<void(QMessageBox*)> Tun;
+    };
+
     DialogVertretung zVertretung;
     QTimer zWache;
+    QTimer zSuche;
+    std::deque<Antwort> zAntworten;
 
-    template <typename Antwort>
-    void Spaeter(Antwort antwort)
+    // The helpers alive, so that the watch leaves alone a box one of them
+    // waits for.
+    static QList<Meldungsfenster*>& Lebende()
     {
-        // Several answers queued at once act on one box after the other: each
-        // waits until a box is up that no earlier answer has taken.
-        QTimer::singleShot(0, [this, antwort] { Versuchen(antwort, 0); });
+        static QList<Meldungsfenster*> lebende;
+        return lebende;
     }
 
-    template <typename Antwort>
-    void Versuchen(Antwort antwort, int versuch)
+    void Spaeter(const QString& text, std::function<void(QMessageBox*)> tun)
     {
-        QMessageBox* box = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible() && !b->property("beantwortet").toBool())
-                box = b;
-        if (box == nullptr) {
-            if (versuch < 200)
-                QTimer::singleShot(10, [this, antwort, versuch] { Versuchen(antwort, versuch + 1); });
-            else
-                ADD_FAILURE() << "no message box shown";
+        zAntworten.push_back(Antwort {text, std::move(tun)});
+        zSuche.start();
+    }
+
+    // The first answer queued for the box's text, or end().
+    std::deque<Antwort>::iterator Wartende(const QMessageBox* box)
+    {
+        return std::find_if(zAntworten.begin(), zAntworten.end(),
+                            [box](const Antwort& a) { return a.Text == box->text(); });
+    }
+
+    // Each visible box not yet answered gets the first answer queued for its
+    // text; the others wait for theirs.
+    void Suchen()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (box == nullptr || !box->isVisible() || box->property("beantwortet").toBool())
+                continue;
+            const auto antwort = Wartende(box);
+            if (antwort == zAntworten.end())
+                continue;
+            const std::function<void(QMessageBox*)> tun = antwort->Tun;
+            zAntworten.erase(antwort);
+            if (zAntworten.empty())
+                zSuche.stop();
+            box->setProperty("beantwortet", true);
+            Bild(box);
+            Texte.append(box->text());
+            Erklaerungen.append(box->informativeText());
+            QStringList knoepfe;
+            for (QAbstractButton* knopf : box->buttons())
+                knoepfe.append(knopf->text());
+            Knoepfe.append(knoepfe);
+            // The answer closes the box; a box the program shows next comes
+            // at a later round.
+            tun(box);
             return;
         }
-        box->setProperty("beantwortet", true);
-        Bild(box);
-        Texte.append(box->text());
-        Erklaerungen.append(box->informativeText());
-        QStringList knoepfe;
-        for (QAbstractButton* knopf : box->buttons())
-            knoepfe.append(knopf->text());
-        Knoepfe.append(knoepfe);
-        antwort(box);
     }
 
     // With KUVRA_BILDER naming a folder, each box answered is first taken
@@ -127,6 +169,9 @@ private:
         for (QWidget* w : QApplication::topLevelWidgets()) {
             auto* box = qobject_cast<QMessageBox*>(w);
             if (box == nullptr || !box->isVisible() || box->property("beantwortet").toBool())
+                continue;
+            if (std::any_of(Lebende().begin(), Lebende().end(),
+                            [box](Meldungsfenster* m) { return m->Wartende(box) != m->zAntworten.end(); }))
                 continue;
             if (!box->property("gesehen").toBool()) {
                 box->setProperty("gesehen", true);

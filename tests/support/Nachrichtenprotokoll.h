@@ -293,7 +293,10 @@ public:
     {
         Schreibe(QStringLiteral("Schuelerliste.MListeSchuelerTextGeaendert"), {name, QString::number(s), text});
     }
-    void NotenWurdenImportiert() override { Schreibe(QStringLiteral("Schuelerliste.MNotenWurdenImportiert"), {}); }
+    void NotenWurdenImportiert(const Menge& schueler) override
+    {
+        Schreibe(QStringLiteral("Schuelerliste.MNotenWurdenImportiert"), {schueler.Ausgeben()});
+    }
 
 private:
     void Schreibe(const QString& name, const QStringList& argumente)

@@ -17,7 +17,7 @@
 #include <memory>
 
 // A quit stopped at either of two places keeps a window's work. The first
-// stop is Escape on the window's own question (its text ends in frage). The
+// stop is Escape on the window's own question (its text is frage). The
 // second is verwerfen on that question ("Nein" to saving, or "Ja" to closing
 // anyway) followed by "Abbrechen" on the document's question. behalten
 // checks the work after each stop. The document is marked changed for the
@@ -30,11 +30,12 @@ inline void AbgebrochenesBeendenBehaeltDieArbeit(const QString& frage, const QSt
         Beenden() { Nachrichtenfenster::SetzeAnwendungWirdBeendet(true); }
         ~Beenden() { Nachrichtenfenster::SetzeAnwendungWirdBeendet(false); }
     } beenden;
+    const QString dateiFrage = QStringLiteral("Soll die aktuell geöffnete Datei gesichert werden?");
     Meldungsfenster meldungen;
-    meldungen.TasteSpaeter(Qt::Key_Escape);
+    meldungen.TasteSpaeter(frage, Qt::Key_Escape);
     EXPECT_FALSE(KUVRADaten::DateiGeschlossen());
     ASSERT_EQ(meldungen.Texte.size(), 1) << "Escape stops at the window's question";
-    EXPECT_TRUE(meldungen.Texte.at(0).endsWith(frage)) << meldungen.Texte.at(0).toStdString();
+    EXPECT_EQ(meldungen.Texte.at(0), frage);
     // A save question offers "Abbrechen"; a question whether to close anyway
     // is stopped by its "Nein".
     if (verwerfen == QStringLiteral("Nein")) {
@@ -46,25 +47,26 @@ inline void AbgebrochenesBeendenBehaeltDieArbeit(const QString& frage, const QSt
     }
 
     KUVRADaten::aktuelleDatei->Geaendert = true;
-    meldungen.KnopfSpaeter(verwerfen);
-    meldungen.KnopfSpaeter(QStringLiteral("Abbrechen"));
+    meldungen.KnopfSpaeter(frage, verwerfen);
+    meldungen.KnopfSpaeter(dateiFrage, QStringLiteral("Abbrechen"));
     EXPECT_FALSE(KUVRADaten::DateiGeschlossen());
     ASSERT_EQ(meldungen.Texte.size(), 3);
     EXPECT_EQ(meldungen.Texte.at(1), meldungen.Texte.at(0));
-    EXPECT_EQ(meldungen.Texte.at(2), QStringLiteral("Soll die aktuell geöffnete Datei gesichert werden?"));
+    EXPECT_EQ(meldungen.Texte.at(2), dateiFrage);
     SCOPED_TRACE(("after " + verwerfen + " and Abbrechen").toStdString());
     behalten();
 }
 
-// The document closes with "Nein" to the window's save question and to the
-// document's, then every window closes. Returns the recorder that took any
-// question asked after the two.
-inline std::shared_ptr<DialogRecorder> DateiOhneSichernSchliessen()
+// The document closes with "Nein" to the window's save question (its text is
+// frage) and to the document's, then every window closes. Returns the
+// recorder that took any question asked after the two.
+inline std::shared_ptr<DialogRecorder> DateiOhneSichernSchliessen(const QString& frage)
 {
     {
         Meldungsfenster meldungen;
-        meldungen.KnopfSpaeter(QStringLiteral("Nein"));
-        meldungen.KnopfSpaeter(QStringLiteral("Nein"));
+        meldungen.KnopfSpaeter(frage, QStringLiteral("Nein"));
+        meldungen.KnopfSpaeter(QStringLiteral("Soll die aktuell geöffnete Datei gesichert werden?"),
+                               QStringLiteral("Nein"));
         EXPECT_TRUE(KUVRADaten::DateiGeschlossen());
         EXPECT_EQ(meldungen.Texte.size(), 2);
     }

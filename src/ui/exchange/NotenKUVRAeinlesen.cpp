@@ -264,6 +264,7 @@ void NotenKUVRAeinlesen::DatenEinlesen()
     EinleseFortschritt->repaint();
     qint64 uebernommen = 0;
     zImport.UebernommeneEintraege = 0;
+    zImport.GeaenderteSchueler.Leeren();
     for (qint64 i = 0; i <= letzte; ++i) {
         if (!Importliste->ZeileAusgewaehlt(i))
             continue;
@@ -280,11 +281,15 @@ void NotenKUVRAeinlesen::DatenEinlesen()
     Importliste->viewport()->update();
     if (uebernommen == 0)
         return;
-    if (zAbitur)
-        Nachrichtenzentrum::MessageAbiturNotenWurdenImportiert();
-    else
-        Nachrichtenzentrum::MessageNotenWurdenImportiert(zHalbjahr);
-    KUVRADaten::DateiGeaendert();
+    // Lists that entered nothing (every entry empty) changed no student: the
+    // document stays as it was, and nobody derives anything again.
+    if (!zImport.GeaenderteSchueler.Leer()) {
+        if (zAbitur)
+            Nachrichtenzentrum::MessageAbiturNotenWurdenImportiert();
+        else
+            Nachrichtenzentrum::MessageNotenWurdenImportiert(zHalbjahr, zImport.GeaenderteSchueler);
+        KUVRADaten::DateiGeaendert();
+    }
     // How many entries came in, also when the warning before named every
     // one of a list as not taken.
     Dialoge::Meldung(NotenImport::Uebernahmetext(uebernommen, zImport.UebernommeneEintraege));

@@ -721,6 +721,9 @@ void Lehrerfenster::ImportAusfuehren()
     if (!bericht.Abgewiesen.isEmpty())
         Dialoge::WarnungMitZusatz(Lehrerimport::Abweisungswarnung(bericht.Abgewiesen.size()),
                                   bericht.Abgewiesen.join(QLatin1Char('\n')));
+    if (!bericht.OhneKuerzel.isEmpty())
+        Dialoge::WarnungMitZusatz(Lehrerimport::OhneKuerzelWarnung(bericht.OhneKuerzel.size()),
+                                  bericht.OhneKuerzel.join(QLatin1Char('\n')));
     if (!bericht.Gekuerzt.isEmpty())
         Dialoge::WarnungMitZusatz(Lehrerimport::Kuerzungswarnung(bericht.Gekuerzt.size()),
                                   bericht.Gekuerzt.join(QLatin1Char('\n')));

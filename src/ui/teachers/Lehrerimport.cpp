@@ -6,6 +6,8 @@
 #include "document/Lehrer.h"
 #include "document/Lehrerliste.h"
 
+#include <QHash>
+
 using Datensatztrenner::Feld;
 
 namespace Lehrerimport
@@ -41,30 +43,49 @@ Bericht Ausfuehren(Lehrerliste& liste, const QStringList& datensaetze, const Lau
     if (lauf.KuerzelFeld < 0)
         return bericht;
     const qint64 grenze = Lehrer::MaxBytesText();
+    // The teachers by their abbreviations as the run reads a cell: without
+    // the blanks around them, so that "CD " in a file finds CD, and CD
+    // stored with a blank (by an earlier import of a padded file) is found
+    // rather than made again. An abbreviation stored exactly comes first.
+    QHash<QString, LehrerPtr> kuerzel;
+    for (qint64 n = 1; n <= liste.AnzahlLehrer(); ++n) {
+        const LehrerPtr l = liste.Zeigen(n);
+        const QString k = l->Kurz.trimmed();
+        if (!k.isEmpty() && (!kuerzel.contains(k) || l->Kurz == k))
+            kuerzel.insert(k, l);
+    }
     for (qsizetype i = 0; i < datensaetze.size(); ++i) {
         const QString& satz = datensaetze.at(i);
         const QString zeile = QStringLiteral("Zeile %1").arg(lauf.ErsteZeile + i);
-        const QString kurz = Feld(satz, lauf.Trenner, lauf.KuerzelFeld);
-        if (kurz.isEmpty())
+        const QString kurz = Feld(satz, lauf.Trenner, lauf.KuerzelFeld).trimmed();
+        if (kurz.isEmpty()) {
+            // A line of nothing but blanks and separators gives nothing, as
+            // an empty line does; a line that says something but no
+            // abbreviation is named.
+            if (!QString(satz).remove(lauf.Trenner).trimmed().isEmpty())
+                bericht.OhneKuerzel << zeile + QStringLiteral(": ") + Anfang(satz.trimmed());
             continue;
+        }
         if (!Feldgrenzen::Passt(kurz, grenze)) {
             bericht.Abgewiesen << zeile + QStringLiteral(": ") + Anfang(kurz);
             continue;
         }
-        QString name = lauf.NameFeld >= 0 ? Feld(satz, lauf.Trenner, lauf.NameFeld) : lauf.Vorgabename;
+        QString name = (lauf.NameFeld >= 0 ? Feld(satz, lauf.Trenner, lauf.NameFeld) : lauf.Vorgabename).trimmed();
         const bool zuLang = !Feldgrenzen::Passt(name, grenze);
         if (zuLang)
-            name = QString::fromUtf8(Datenstrom::Utf8Gekuerzt(name, grenze));
-        const LehrerPtr lehrer = liste.KuerzelDoppelt(kurz);
+            name = QString::fromUtf8(Datenstrom::Utf8Gekuerzt(name, grenze)).trimmed();
+        const LehrerPtr lehrer = kuerzel.value(kurz);
         // An empty or blank name cell names no one else: the teacher keeps
         // his name.
-        if (lehrer && lauf.NameFeld >= 0 && !name.trimmed().isEmpty()) {
+        if (lehrer && lauf.NameFeld >= 0 && !name.isEmpty()) {
             if (lehrer->Name != name) {
                 lehrer->Name = name;
                 bericht.Geaendert = true;
             }
         } else if (!lehrer && !lauf.NeueNichtImportieren) {
-            liste.Einfuegen(std::make_shared<Lehrer>(kurz, name));
+            const auto neu = std::make_shared<Lehrer>(kurz, name);
+            liste.Einfuegen(neu);
+            kuerzel.insert(kurz, neu);
             bericht.Geaendert = true;
         } else {
             // The record's name is not taken: nothing was cut.
@@ -80,6 +101,12 @@ QString Abweisungswarnung(qsizetype anzahl)
 {
     return Warnung(anzahl, QStringLiteral("ein Kürzel, das"), QStringLiteral("Kürzel, die"),
                    QStringLiteral("nicht importiert"));
+}
+
+QString OhneKuerzelWarnung(qsizetype anzahl)
+{
+    return anzahl == 1 ? QStringLiteral("Ein Datensatz hatte kein Kürzel. Er wurde nicht importiert:")
+                       : QStringLiteral("%1 Datensätze hatten kein Kürzel. Sie wurden nicht importiert:").arg(anzahl);
 }
 
 QString Kuerzungswarnung(qsizetype anzahl)

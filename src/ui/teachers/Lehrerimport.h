@@ -30,17 +30,23 @@ struct Bericht
     // Records skipped because their abbreviation is longer than the document
     // keeps: cut, it could name another teacher or merge two.
     QStringList Abgewiesen;
+    // Records that say something but whose abbreviation cell is empty or
+    // blank: a teacher without an abbreviation is none.
+    QStringList OhneKuerzel;
     // Records whose name was cut to what the document keeps.
     QStringList Gekuerzt;
 };
 
-// Takes the records in order: a record whose abbreviation names a teacher
-// (exactly) renames it when a name field is assigned, any other adds a teacher
-// unless new ones are switched off; an empty abbreviation skips the record.
-// A name longer than the document keeps is cut at a whole character.
+// Takes the records in order, the abbreviation and the name read without the
+// blanks around them: a record whose abbreviation names a teacher (exactly,
+// both read so) renames it when a name field is assigned and its name is not
+// empty, any other adds a teacher unless new ones are switched off; a blank
+// abbreviation skips the record, named unless the whole line is blank. A name
+// longer than the document keeps is cut at a whole character.
 Bericht Ausfuehren(Lehrerliste& liste, const QStringList& datensaetze, const Lauf& lauf);
 
 // The warnings above the lines of a report's two lists (anzahl lines).
 QString Abweisungswarnung(qsizetype anzahl);
 QString Kuerzungswarnung(qsizetype anzahl);
+QString OhneKuerzelWarnung(qsizetype anzahl);
 } // namespace Lehrerimport

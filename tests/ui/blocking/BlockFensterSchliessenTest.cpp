@@ -199,9 +199,9 @@ TEST_F(BlockFensterSchliessenTest, StrgWFragtUndJaSichertUndSchliesst)
         bool geschlossen;
         qint64 imDokument;
     } faelle[] = {
-        {"Ja", [](Meldungsfenster& m) { m.KnopfSpaeter(QStringLiteral("Ja")); }, true, 2},
-        {"Nein", [](Meldungsfenster& m) { m.KnopfSpaeter(QStringLiteral("Nein")); }, true, 1},
-        {"Escape", [](Meldungsfenster& m) { m.TasteSpaeter(Qt::Key_Escape); }, false, 1},
+        {"Ja", [](Meldungsfenster& m) { m.KnopfSpaeter(kFensterFrage, QStringLiteral("Ja")); }, true, 2},
+        {"Nein", [](Meldungsfenster& m) { m.KnopfSpaeter(kFensterFrage, QStringLiteral("Nein")); }, true, 1},
+        {"Escape", [](Meldungsfenster& m) { m.TasteSpaeter(kFensterFrage, Qt::Key_Escape); }, false, 1},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -218,7 +218,7 @@ TEST_F(BlockFensterSchliessenTest, StrgWFragtUndJaSichertUndSchliesst)
         if (!fall.geschlossen) {
             HaeltSeineArbeit();
             // Asked again, the window still asks.
-            m.KnopfSpaeter(QStringLiteral("Ja"));
+            m.KnopfSpaeter(kFensterFrage, QStringLiteral("Ja"));
             StrgW();
             EXPECT_TRUE(f.isNull());
             EXPECT_EQ(m.Texte.size(), 2);
@@ -234,8 +234,8 @@ TEST_F(BlockFensterSchliessenTest, BeendenMitJaGehtWeiterZurFrageDerDatei)
 {
     OeffnenUndAendern();
     Nachrichtenfenster::SetzeAnwendungWirdBeendet(true);
-    m.KnopfSpaeter(QStringLiteral("Ja"));
-    m.KnopfSpaeter(QStringLiteral("Nein"));
+    m.KnopfSpaeter(kDateiFensterFrage, QStringLiteral("Ja"));
+    m.KnopfSpaeter(kDokumentFrage, QStringLiteral("Nein"));
     EXPECT_TRUE(KUVRADaten::DateiGeschlossen());
     EXPECT_EQ(m.Texte, (QStringList {kDateiFensterFrage, kDokumentFrage}));
     EXPECT_EQ(Knoepfe(0), kDreiKnoepfe);
@@ -262,28 +262,32 @@ TEST_F(BlockFensterSchliessenTest, NeinGiltErstWennDieDateiWirklichSchliesst)
         bool geschlossen;
         QStringList texte;
     } faelle[] = {
-        {"Escape", true, [](Meldungsfenster& m) { m.TasteSpaeter(Qt::Key_Escape); }, false, {kDateiFensterFrage}},
+        {"Escape",
+         true,
+         [](Meldungsfenster& m) { m.TasteSpaeter(kDateiFensterFrage, Qt::Key_Escape); },
+         false,
+         {kDateiFensterFrage}},
         {"Nein, Abbrechen beim Beenden",
          true,
          [](Meldungsfenster& m) {
-             m.KnopfSpaeter(QStringLiteral("Nein"));
-             m.KnopfSpaeter(QStringLiteral("Abbrechen"));
+             m.KnopfSpaeter(kDateiFensterFrage, QStringLiteral("Nein"));
+             m.KnopfSpaeter(kDokumentFrage, QStringLiteral("Abbrechen"));
          },
          false,
          {kDateiFensterFrage, kDokumentFrage}},
         {"Nein, Abbrechen beim Öffnen",
          false,
          [](Meldungsfenster& m) {
-             m.KnopfSpaeter(QStringLiteral("Nein"));
-             m.TasteSpaeter(Qt::Key_Escape);
+             m.KnopfSpaeter(kDateiFensterFrage, QStringLiteral("Nein"));
+             m.TasteSpaeter(kDokumentFrage, Qt::Key_Escape);
          },
          false,
          {kDateiFensterFrage, kDokumentFrage}},
         {"Nein, Nein beim Öffnen",
          false,
          [](Meldungsfenster& m) {
-             m.KnopfSpaeter(QStringLiteral("Nein"));
-             m.KnopfSpaeter(QStringLiteral("Nein"));
+             m.KnopfSpaeter(kDateiFensterFrage, QStringLiteral("Nein"));
+             m.KnopfSpaeter(kDokumentFrage, QStringLiteral("Nein"));
          },
          true,
          {kDateiFensterFrage, kDokumentFrage}},
@@ -351,7 +355,7 @@ TEST_F(BlockFensterSchliessenTest, ReturnBeimEntfernenEntferntNichts)
         SCOPED_TRACE(fall.name);
         Neu();
         m.Texte.clear();
-        m.TasteSpaeter(Qt::Key_Return);
+        m.TasteSpaeter(fall.frage, Qt::Key_Return);
         fall.tun();
         NichtsEntfernt(fall.frage);
     }

@@ -441,7 +441,7 @@ TEST_F(KlausurfensterTest, ReturnBeimLoeschenBehaeltPlanungUndBlock)
         SCOPED_TRACE(fall.frage.toStdString());
         ASSERT_TRUE(fall.knopf->isEnabled());
         Meldungsfenster boxen;
-        boxen.TasteSpaeter(Qt::Key_Return);
+        boxen.TasteSpaeter(fall.frage, Qt::Key_Return);
         fall.knopf->trigger();
         EXPECT_EQ(boxen.Texte, QStringList {fall.frage});
         EXPECT_EQ(KUVRADaten::alleKlausurplanungen->MaxPlanung(), 0);

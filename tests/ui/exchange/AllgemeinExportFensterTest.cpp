@@ -165,7 +165,7 @@ TEST_F(AllgemeinExportFensterTest, EscapeAufDenSicherungsfragenBehaeltDieArbeit)
         const qint64 konverter = KUVRADaten::KonverterExport->MaxTabellen();
         {
             Meldungsfenster meldungen;
-            meldungen.TasteSpaeter(Qt::Key_Escape);
+            meldungen.TasteSpaeter(fall.frage, Qt::Key_Escape);
             (f.*fall.werkzeug)->trigger();
             ASSERT_EQ(meldungen.Texte, QStringList {fall.frage});
             EXPECT_EQ(meldungen.Knoepfe.at(0).size(), 3);
@@ -213,7 +213,9 @@ TEST_F(AllgemeinExportFensterTest, DatenSpeichernGiltErstWennDieDateiSchliesst)
         EXPECT_EQ(f.ListBoxKonverter->Modell()->Zeilenzahl(), 1);
         EXPECT_FALSE(f.VerwerfenZugesagt());
     };
-    AbgebrochenesBeendenBehaeltDieArbeit(QStringLiteral("Soll die Datei dennoch geschlossen werden?"),
+    AbgebrochenesBeendenBehaeltDieArbeit(QStringLiteral("Das Exportschema und die Änderungen der Filter wurden noch "
+                                                        "nicht gespeichert.\nSoll die Datei dennoch geschlossen "
+                                                        "werden?"),
                                          QStringLiteral("Ja"), behalten);
 
     // Another file opened: "Ja", "Nein" at "Datei sichern?", and the window

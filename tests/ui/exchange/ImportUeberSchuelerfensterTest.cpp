@@ -82,12 +82,12 @@ QString Ueberschreibt(const char* felder)
 // The answer to the student window's question.
 enum class Antwort { Ja, Nein, Escape };
 
-void Beantworten(Meldungsfenster& meldungen, Antwort antwort)
+void Beantworten(Meldungsfenster& meldungen, const QString& frage, Antwort antwort)
 {
     switch (antwort) {
-    case Antwort::Ja: meldungen.KnopfSpaeter(QStringLiteral("Ja")); break;
-    case Antwort::Nein: meldungen.KnopfSpaeter(QStringLiteral("Nein")); break;
-    case Antwort::Escape: meldungen.TasteSpaeter(Qt::Key_Escape); break;
+    case Antwort::Ja: meldungen.KnopfSpaeter(frage, QStringLiteral("Ja")); break;
+    case Antwort::Nein: meldungen.KnopfSpaeter(frage, QStringLiteral("Nein")); break;
+    case Antwort::Escape: meldungen.TasteSpaeter(frage, Qt::Key_Escape); break;
     }
 }
 
@@ -394,9 +394,11 @@ TEST_F(ImportUeberSchuelerfenster, DieWahlDateiUndDieNotizenDesFenstersBleiben)
         {
             Meldungsfenster meldungen;
             // The student's graded course: the import asks before it reads.
-            meldungen.KnopfSpaeter(QStringLiteral("Ja"));
-            Beantworten(meldungen, fall.antwort);
-            meldungen.KnopfSpaeter(QStringLiteral("OK"));
+            meldungen.KnopfSpaeter(QStringLiteral("Sollen die neuen Daten für %1, Kim eingelesen werden?").arg(name),
+                                   QStringLiteral("Ja"));
+            Beantworten(meldungen, Frage(name + QStringLiteral(", Kim"), kBleibt), fall.antwort);
+            meldungen.KnopfSpaeter(QStringLiteral("Die Daten einer Schülerin bzw. eines Schülers wurden eingelesen."),
+                                   QStringLiteral("OK"));
             einlesen->zToolEinlesen->trigger();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             EXPECT_EQ(
@@ -473,7 +475,7 @@ TEST_F(ImportUeberSchuelerfenster, DasErsetzenBehaeltNoteUndOrtDesAnderenDokumen
         ASSERT_NO_FATAL_FAILURE(ErsetzenWaehlen(andere, import));
         {
             Meldungsfenster meldungen;
-            Beantworten(meldungen, fall.antwort);
+            Beantworten(meldungen, Frage(name + QStringLiteral(", Kim"), fall.hinweis), fall.antwort);
             import->OkButtonKennung1->click();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             EXPECT_EQ(meldungen.Texte, QStringList {Frage(name + QStringLiteral(", Kim"), fall.hinweis)});
@@ -531,7 +533,7 @@ TEST_F(ImportUeberSchuelerfenster, DerCSVImportBehaeltStrasseUndOrtDerDatei)
         ASSERT_TRUE(import);
         {
             Meldungsfenster meldungen;
-            Beantworten(meldungen, fall.antwort);
+            Beantworten(meldungen, Frage(name + QStringLiteral(", Kim"), fall.hinweis), fall.antwort);
             import->zToolImport->trigger();
             ASSERT_TRUE(QTest::qWaitFor([&import] { return import->zLauf && import->zLauf->Beendet(); }, 60000));
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -596,7 +598,9 @@ TEST_F(ImportUeberSchuelerfenster, EinImportNebenEinemNeuenSchuelerfensterGibtJe
             ASSERT_TRUE(import);
             {
                 Meldungsfenster meldungen;
-                meldungen.KnopfSpaeter(QStringLiteral("Ja"));
+                meldungen.KnopfSpaeter(
+                    QStringLiteral("Die geänderten Daten von %1, Kim wurden noch nicht gesichert.").arg(getippt),
+                    QStringLiteral("Ja"));
                 import->zToolImport->trigger();
                 ASSERT_TRUE(QTest::qWaitFor([&import] { return import->zLauf && import->zLauf->Beendet(); }, 60000));
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -764,7 +768,8 @@ TEST_F(ImportUeberSprachen, EinKonfliktMitDemCSVImportBleibtNachAbbrechen)
             CSVImportBedienung::Zuordnen(import->Sprachknopf(satz, 1), spalte);
         {
             Meldungsfenster meldungen;
-            meldungen.KnopfSpaeter(QStringLiteral("Abbrechen"));
+            meldungen.KnopfSpaeter(Frage(schueler.name + QStringLiteral(", Kim"), genannt),
+                                   QStringLiteral("Abbrechen"));
             CSVImportBedienung::Importieren(*import);
             EXPECT_EQ(meldungen.Texte, QStringList {Frage(schueler.name + QStringLiteral(", Kim"), genannt)});
         }
@@ -779,7 +784,7 @@ TEST_F(ImportUeberSprachen, EinKonfliktMitDemCSVImportBleibtNachAbbrechen)
             << "the window keeps its classes and takes the grade it left alone";
         {
             Meldungsfenster meldungen;
-            meldungen.KnopfSpaeter(QString::fromUtf8(antwort));
+            meldungen.KnopfSpaeter(genannt, QString::fromUtf8(antwort));
             fenster->zToolSichern->trigger();
             QCoreApplication::processEvents();
             EXPECT_EQ(meldungen.Texte, QStringList {genannt}) << "the clash is asked again";
@@ -861,7 +866,7 @@ TEST_F(ImportUeberSprachen, DasErsetzenUndDerFensterhinweisImSelbenNeuenFach)
     ASSERT_NO_FATAL_FAILURE(ErsetzenWaehlen(andere, import));
     {
         Meldungsfenster meldungen;
-        meldungen.KnopfSpaeter(QStringLiteral("Abbrechen"));
+        meldungen.KnopfSpaeter(Frage(schueler.name + QStringLiteral(", Kim"), kBleibt), QStringLiteral("Abbrechen"));
         import->OkButtonKennung1->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(meldungen.Texte, QStringList {Frage(schueler.name + QStringLiteral(", Kim"), kBleibt)});

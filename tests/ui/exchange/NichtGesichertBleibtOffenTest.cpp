@@ -7,10 +7,8 @@
 // what it did; only the answer that says it drops the student drops him.
 // Every question is answered through the real message box.
 
-#include "Beispielschule.h"
+#include "BeispielschuleNoten.h"
 #include "CSVImportBedienung.h"
-
-#include "exchange/KveFixtur.h"
 
 #include "core/DialogVertretung.h"
 #include "core/Nachrichtenzentrum.h"
@@ -53,7 +51,6 @@
 
 namespace
 {
-using namespace Kvefixtur;
 
 const QString kKennung = QStringLiteral("K-4711");
 const QString kNotenFrage = QStringLiteral("Sollen die Noten jetzt importiert werden?");
@@ -68,66 +65,25 @@ const QString kNichtGestartet = QStringLiteral(" Der Notenimport wird nicht gest
 const QString kDateiFrage = QStringLiteral("Die geänderten Daten von Neumann, Kim wurden noch nicht gesichert.\nSoll "
                                            "die Datei dennoch geschlossen werden?");
 
-// The sample school's Q1, written once per test, opened with the student
-// and exchange commands bound; Albers carries the identifier K-4711, and
-// Albers's German course of Q1.1 has a teacher's result file waiting in the
-// grade import's folder.
-class NichtGesichertBleibtOffen : public ::testing::Test
+// The sample school's Q1 with the grade import's folder; Albers carries the
+// identifier K-4711, and Albers's German course of Q1.1 has a teacher's
+// result file waiting in the folder.
+class NichtGesichertBleibtOffen : public BeispielschuleNoten
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(ordner.isValid());
-        pfad = ordner.filePath(Beispielschule::DateiQ1);
-        ASSERT_EQ(Beispielschule::Schreiben(pfad, QStringLiteral(KUVRA_APO_AUSGABE), true), QString());
-        // The sample's writer leaves the headless seam behind: the recorder
-        // comes after it.
-        rec.emplace();
-        ASSERT_TRUE(DokumentOeffnen(pfad, QStringLiteral(KUVRA_APO_AUSGABE)))
-            << (*rec)->Meldungen.join('\n').toStdString();
-        Menuebefehle::AnwendungsbindungenLoeschen();
-        Schuelerfensterbefehle::Binden();
-        Austauschbefehle::Binden();
-        for (qint64 p = 1; p <= Liste().AnzahlSchueler(); ++p) {
-            const auto s = Liste().Zeigen(p);
-            if (s->Basis->Name == QLatin1String("Albers"))
-                albers = s->internID;
-            else if (s->Basis->Name == QLatin1String("Bergmann"))
-                bergmann = s->internID;
-        }
-        ASSERT_NE(albers, 0);
-        ASSERT_NE(bergmann, 0);
+        ASSERT_NO_FATAL_FAILURE(BeispielschuleNoten::SetUp());
         Albers().SchildKennung = kKennung;
         vorher = Liste().AnzahlSchueler();
-        notenOrdner = ordner.filePath(QStringLiteral("KUVRANoten Import"));
-        ASSERT_TRUE(QDir().mkpath(notenOrdner));
-        NotenImport::SetzeOrdner(notenOrdner);
         const KursPtr deutsch = Albers().LiefereKurs(QStringLiteral("D"), 3);
         ASSERT_NE(deutsch, nullptr);
         alteNote = deutsch->Note;
         neueNote = KUVRADaten::APODaten->NotensystemVonHalbjahr(3)->WertToKuerzel(3);
         ASSERT_NE(alteNote, neueNote);
-        Kve kve;
-        kve.Halbjahr = 3;
-        kve.Kursschueler = QStringLiteral(",%1,").arg(albers);
-        Satz satz = Standardsatz(albers, Albers().GUID, Albers().Name());
-        satz.Eintraege = {{QString(), QStringLiteral("Note"), neueNote}};
-        kve.Saetze = {satz};
-        QFile datei(QDir(notenOrdner).filePath(QStringLiteral("d.kve")));
-        const QByteArray bytes = kve.Bytes();
-        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
-        ASSERT_EQ(datei.write(bytes), bytes.size());
-    }
-    void TearDown() override
-    {
-        AlleFensterZu();
-        Menuebefehle::AnwendungsbindungenLoeschen();
-        NotenImport::SetzeOrdner(QString());
-        DokumentSchliessen();
+        ASSERT_NO_FATAL_FAILURE(DeutschlisteAblegen(neueNote));
     }
 
-    static Schuelerliste& Liste() { return *KUVRADaten::alleSchueler; }
-    Schueler& Albers() const { return *Liste().LiefereSchuelerbyID(albers); }
     // The refusal of the identifier Albers carries.
     QString Doppelt() const
     {
@@ -209,23 +165,6 @@ protected:
         EXPECT_GT(Liste().LiefereNummerbyNamenSchluessel(QStringLiteral("Ohm"), QStringLiteral("Ida")), 0);
     }
 
-    // "Ablage › Notenlisten › Einlesen" with the German file chosen, and
-    // "Daten einlesen".
-    static NotenKUVRAeinlesen* NotenEinlesen()
-    {
-        EXPECT_TRUE(Menuebefehle::Ausfuehren(QStringLiteral("NotenlistenEinlesen")).value_or(false));
-        NotenKUVRAeinlesen* f = Einzelfenster<NotenKUVRAeinlesen>::Vorhanden();
-        if (f == nullptr || !QTest::qWaitForWindowExposed(f) || f->Zeilen->Zeilenzahl() != 1) {
-            ADD_FAILURE() << "no grade import window with the German file";
-            return nullptr;
-        }
-        f->Importliste->ZeileAuswaehlen(0);
-        EXPECT_TRUE(f->zToolEinlesen->isEnabled());
-        f->zToolEinlesen->trigger();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return f;
-    }
-
     // Nothing of the grade file reached Albers, and the file is not marked
     // read.
     void NichtsEingelesen(const NotenKUVRAeinlesen& f) const
@@ -234,12 +173,6 @@ protected:
         EXPECT_NE(f.Zeilen->Zelle(0, NotenImport::SpalteImportiert), QStringLiteral("1"));
     }
 
-    QTemporaryDir ordner;
-    QString pfad;
-    QString notenOrdner;
-    std::optional<DialogRecorderGuard> rec;
-    qint64 albers = 0;
-    qint64 bergmann = 0;
     qint64 vorher = 0;
     QString alteNote;
     QString neueNote;
@@ -263,9 +196,9 @@ TEST_F(NichtGesichertBleibtOffen, EineDoppelteKennungLaesstDasFensterOffen)
         const QPointer<SchuelerImport> import = CSVBereit();
         ASSERT_TRUE(import);
         Meldungsfenster meldungen;
-        meldungen.KnopfSpaeter(QStringLiteral("Ja"));
-        meldungen.KnopfSpaeter(QStringLiteral("OK"));
-        meldungen.KnopfSpaeter(QStringLiteral("OK"));
+        meldungen.KnopfSpaeter(kFrage, QStringLiteral("Ja"));
+        meldungen.KnopfSpaeter(Doppelt(), QStringLiteral("OK"));
+        meldungen.KnopfSpaeter(kOffen, QStringLiteral("OK"));
         CSVImportBedienung::Importieren(*import);
         EXPECT_EQ(meldungen.Texte, QStringList({kFrage, Doppelt(), kOffen}));
         ASSERT_FALSE(meldungen.Knoepfe.isEmpty());
@@ -291,10 +224,10 @@ TEST_F(NichtGesichertBleibtOffen, EineDoppelteKennungLaesstDasFensterOffen)
     {
         SCOPED_TRACE("the grade import's start");
         Meldungsfenster meldungen;
-        meldungen.KnopfSpaeter(QStringLiteral("Ja"));
-        meldungen.KnopfSpaeter(QStringLiteral("Ja"));
-        meldungen.KnopfSpaeter(QStringLiteral("OK"));
-        meldungen.KnopfSpaeter(QStringLiteral("OK"));
+        meldungen.KnopfSpaeter(kNotenFrage, QStringLiteral("Ja"));
+        meldungen.KnopfSpaeter(kFrage, QStringLiteral("Ja"));
+        meldungen.KnopfSpaeter(Doppelt(), QStringLiteral("OK"));
+        meldungen.KnopfSpaeter(kOffen + kNichtGestartet, QStringLiteral("OK"));
         noten = NotenEinlesen();
         ASSERT_NE(noten, nullptr);
         EXPECT_EQ(meldungen.Texte, QStringList({kNotenFrage, kFrage, Doppelt(), kOffen + kNichtGestartet}));
@@ -316,7 +249,7 @@ TEST_F(NichtGesichertBleibtOffen, EineDoppelteKennungLaesstDasFensterOffen)
         ASSERT_TRUE(QFile::copy(pfad, andere));
         const DateiPtr datei = KUVRADaten::aktuelleDatei;
         Meldungsfenster meldungen;
-        meldungen.KnopfSpaeter(QStringLiteral("Nein"));
+        meldungen.KnopfSpaeter(kDateiFrage, QStringLiteral("Nein"));
         KUVRADaten::DateiOeffnen(andere);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(meldungen.Texte, QStringList {kDateiFrage});
@@ -328,7 +261,7 @@ TEST_F(NichtGesichertBleibtOffen, EineDoppelteKennungLaesstDasFensterOffen)
         SCOPED_TRACE("the quit");
         Nachrichtenfenster::SetzeAnwendungWirdBeendet(true);
         Meldungsfenster meldungen;
-        meldungen.TasteSpaeter(Qt::Key_Escape);
+        meldungen.TasteSpaeter(kDateiFrage, Qt::Key_Escape);
         EXPECT_FALSE(KUVRADaten::DateiGeschlossen());
         Nachrichtenfenster::SetzeAnwendungWirdBeendet(false);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -408,12 +341,14 @@ TEST_F(NichtGesichertBleibtOffen, OhneKennungSchliesstNurDasVerwerfenDasFenster)
         NotenKUVRAeinlesen* noten = nullptr;
         {
             Meldungsfenster meldungen;
+            // Each answer for the box of the case's text at its place.
+            const qsizetype erste = fall.weg == Weg::Noten ? 1 : 0;
             if (fall.weg == Weg::Noten)
-                meldungen.KnopfSpaeter(QStringLiteral("Ja"));
+                meldungen.KnopfSpaeter(kNotenFrage, QStringLiteral("Ja"));
             if (fall.antworten.isEmpty())
-                meldungen.TasteSpaeter(Qt::Key_Escape);
-            for (const QString& knopf : fall.antworten)
-                meldungen.KnopfSpaeter(knopf);
+                meldungen.TasteSpaeter(fall.texte.value(erste), Qt::Key_Escape);
+            for (qsizetype i = 0; i < fall.antworten.size(); ++i)
+                meldungen.KnopfSpaeter(fall.texte.value(erste + i), fall.antworten.at(i));
             if (fall.weg == Weg::CSV) {
                 ASSERT_TRUE(import);
                 CSVImportBedienung::Importieren(*import);

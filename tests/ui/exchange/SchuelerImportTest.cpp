@@ -715,7 +715,7 @@ TEST_F(SchuelerImportTest, EscapeWhenReleasingFilterKeepsTheConverters)
     const qint64 konverter = KUVRADaten::KonverterImport->MaxTabellen();
     {
         Meldungsfenster meldungen;
-        meldungen.TasteSpaeter(Qt::Key_Escape);
+        meldungen.TasteSpaeter(QStringLiteral("Sollen die Änderungen der Filter gespeichert werden?"), Qt::Key_Escape);
         f->zToolFilter->trigger();
         ASSERT_EQ(meldungen.Texte,
                   QStringList {QStringLiteral("Sollen die Änderungen der Filter gespeichert werden?")});
@@ -748,7 +748,8 @@ TEST_F(SchuelerImportTest, TheDocumentsClosingDropsTheConvertersOnlyOnceItHappen
         EXPECT_TRUE(f->zToolFilterSpeichern->isEnabled());
         EXPECT_EQ(Namen(f), QStringList {QStringLiteral("Neuer Konverter")});
     };
-    AbgebrochenesBeendenBehaeltDieArbeit(QStringLiteral("Soll die Datei dennoch geschlossen werden?"),
+    AbgebrochenesBeendenBehaeltDieArbeit(QStringLiteral("Sie haben die Änderungen der Filter nicht gesichert.\nSoll "
+                                                        "die Datei dennoch geschlossen werden?"),
                                          QStringLiteral("Ja"), behalten);
 
     // Another file opened: "Ja", "Nein" at "Datei sichern?", and the window

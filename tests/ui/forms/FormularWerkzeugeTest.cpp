@@ -863,7 +863,8 @@ TEST_F(FormularWerkzeugeTest, DasSchliessenDerDateiBehaeltDasFormularBisEsGeschi
         });
 
     // Another file is opened: "Nein" to both, then the windows close.
-    const auto danach = DateiOhneSichernSchliessen();
+    const auto danach =
+        DateiOhneSichernSchliessen(QStringLiteral("Soll das Formular vor dem Schließen der Datei gesichert werden?"));
     EXPECT_TRUE(fenster.isNull());
     EXPECT_TRUE(danach->Anfragen.isEmpty());
     EXPECT_TRUE(danach->SpeicherAnfragen.isEmpty());

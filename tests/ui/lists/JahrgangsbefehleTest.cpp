@@ -207,12 +207,12 @@ TEST_F(Jahrgangsbefehle_, ReturnBeimLoeschenBehaeltDieSchueler)
     ASSERT_NE(f, nullptr);
     f->Tabelle()->selectRow(0);
     KUVRADaten::aktuelleDatei->Geaendert = false;
+    const QString frage =
+        QStringLiteral("Sollen die ausgewählten Schülerinnen oder Schüler aus der Datei gelöscht werden?");
     Meldungsfenster boxen;
-    boxen.TasteSpaeter(Qt::Key_Return);
+    boxen.TasteSpaeter(frage, Qt::Key_Return);
     Befehl(*f, "EditClearSpezial");
-    EXPECT_EQ(boxen.Texte,
-              QStringList {
-                  QStringLiteral("Sollen die ausgewählten Schülerinnen oder Schüler aus der Datei gelöscht werden?")});
+    EXPECT_EQ(boxen.Texte, QStringList {frage});
     EXPECT_EQ(f->Tabelle()->rowCount(), 5);
     EXPECT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), 5);
     EXPECT_FALSE(KUVRADaten::aktuelleDatei->Geaendert);
@@ -333,7 +333,7 @@ TEST_F(Jahrgangsbefehle_, NachrichtenErneuernZeilenAnIhremPlatz)
     andere.Einfuegen(h + 1);
     andere.Einfuegen(h + 2);
     Nachrichtenzentrum::MessageErlaubteFaecherGeaendert(andere);
-    Nachrichtenzentrum::MessageNotenWurdenImportiert(h + 1);
+    Nachrichtenzentrum::MessageNotenWurdenImportiert(h + 1, Menge());
     EXPECT_EQ(Spalte(t, 1), sortiert);
     EXPECT_EQ(t.item(1, 2)->text(), QStringLiteral("Ella"));
 

@@ -811,7 +811,8 @@ TEST_F(ListenGeneratorTest, DasSchliessenDerDateiBehaeltDieAenderungenBisEsGesch
         });
 
     // Another file is opened: "Nein" to both, then the windows close.
-    const auto danach = DateiOhneSichernSchliessen();
+    const auto danach = DateiOhneSichernSchliessen(
+        QStringLiteral("Sollen die Änderungen an den Listenvorlagen vor dem Schließen der Datei gesichert werden?"));
     EXPECT_TRUE(f.isNull());
     EXPECT_TRUE(danach->Anfragen.isEmpty());
     EXPECT_EQ(Tabellendaten().ZeigeKursliste(0)->TabellenUeberschrift, QString());

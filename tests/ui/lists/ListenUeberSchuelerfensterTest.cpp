@@ -16,6 +16,13 @@
 
 namespace
 {
+// The question of a window with edits that is closed.
+const QString kSchliessenFrage = QStringLiteral(
+    "Die geänderten Daten von %1 wurden noch nicht gesichert. Soll das Schülerfenster dennoch geschlossen werden?");
+// The grid's question before its eraser takes German with its grades.
+const QString kFachLoeschenFrage = QStringLiteral("Das Fach Deutsch hat Noten in 3 Halbjahren und Markierungen. Soll "
+                                                  "es mit allen Noten und Markierungen gelöscht werden?");
+
 // How the student window ends after the lists wrote.
 enum class Ende {
     Sichern,
@@ -92,12 +99,15 @@ TEST_F(ListenUeberSchuelerfenster, WasDieListenSpeichernBleibtImDatensatz)
         const auto antworten = [&](Ende ende) {
             if (!meldungen)
                 return;
+            const QString frage = ende == Ende::AndererJa || ende == Ende::AndererEscape || ende == Ende::AndererNein
+                ? Frage(kBleibt)
+                : kSchliessenFrage.arg(Gespeichert().Name());
             if (ende == Ende::AndererEscape || ende == Ende::SchliessenEscape)
-                meldungen->TasteSpaeter(Qt::Key_Escape);
+                meldungen->TasteSpaeter(frage, Qt::Key_Escape);
             else if (ende == Ende::AndererNein || ende == Ende::SchliessenNein)
-                meldungen->KnopfSpaeter(QStringLiteral("Nein"));
+                meldungen->KnopfSpaeter(frage, QStringLiteral("Nein"));
             else
-                meldungen->KnopfSpaeter(QStringLiteral("Ja"));
+                meldungen->KnopfSpaeter(frage, QStringLiteral("Ja"));
         };
         bool gespeichertVomFenster = fall.getippt;
         QString ort = vorher.at(QStringLiteral("Ort"));
@@ -241,7 +251,7 @@ TEST_F(ListenUeberSchuelerfenster, NeueZusatznotenartenMachenKeinenKursZurEigene
         // The store's question through the real message box; what comes
         // before and after it goes to the recorder.
         Meldungsfenster meldungen;
-        meldungen.KnopfSpaeter(QStringLiteral("Ja"));
+        meldungen.KnopfSpaeter(Frage(kBleibt), QStringLiteral("Ja"));
         anderer->zToolSichern->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(f.isNull());
@@ -396,7 +406,7 @@ TEST_F(ListenUeberSchuelerfenster, FensterUndListeSchreibenTeileEinesDatensatzes
             case Abschluss::Naechster: f->zToolVor->trigger(); break;
             case Abschluss::AndererJa: {
                 Meldungsfenster meldungen;
-                meldungen.KnopfSpaeter(QStringLiteral("Ja"));
+                meldungen.KnopfSpaeter(Frage(kBleibt), QStringLiteral("Ja"));
                 AndererSichertOrt(QStringLiteral("Werl"));
                 EXPECT_TRUE(f.isNull());
                 ASSERT_EQ(meldungen.Texte.size(), 1);
@@ -519,10 +529,11 @@ TEST_F(ListenUeberSchuelerfenster, EinFeldBeiderWirdVorDemSichernGenannt)
             EXPECT_EQ(feld.wert(*f->Steuerung().derSchueler), feld.vomFenster) << "the window keeps its edit";
             {
                 Meldungsfenster meldungen;
+                const QString frage = Ueberschreibt(feld.genannt);
                 switch (fall.antwort) {
-                case Antwort::Ja: meldungen.KnopfSpaeter(QStringLiteral("Ja")); break;
-                case Antwort::Nein: meldungen.KnopfSpaeter(QStringLiteral("Nein")); break;
-                case Antwort::Escape: meldungen.TasteSpaeter(Qt::Key_Escape); break;
+                case Antwort::Ja: meldungen.KnopfSpaeter(frage, QStringLiteral("Ja")); break;
+                case Antwort::Nein: meldungen.KnopfSpaeter(frage, QStringLiteral("Nein")); break;
+                case Antwort::Escape: meldungen.TasteSpaeter(frage, Qt::Key_Escape); break;
                 }
                 (fall.naechster ? f->zToolVor : f->zToolSichern)->trigger();
                 QCoreApplication::processEvents();
@@ -584,7 +595,7 @@ TEST_F(ListenUeberSchuelerfenster, EinEntferntesFachMitGetippterNoteKommtMitJaZu
     anderer->zToolLoeschen->trigger();
     {
         Meldungsfenster frage;
-        frage.KnopfSpaeter(QStringLiteral("Ja"));
+        frage.KnopfSpaeter(kFachLoeschenFrage, QStringLiteral("Ja"));
         QTest::mouseClick(tafel->Liste()->viewport(), Qt::LeftButton, {},
                           tafel->Liste()->ZellRechteck(zeile, 0).center());
         ASSERT_EQ(frage.Texte.size(), 1);
@@ -593,7 +604,7 @@ TEST_F(ListenUeberSchuelerfenster, EinEntferntesFachMitGetippterNoteKommtMitJaZu
     ASSERT_TRUE(anderer->zToolSichern->isEnabled());
 
     Meldungsfenster meldungen;
-    meldungen.KnopfSpaeter(QStringLiteral("Ja"));
+    meldungen.KnopfSpaeter(Frage(Ueberschreibt(QStringLiteral("Fach D; Fach D (Q1.1): Note"))), QStringLiteral("Ja"));
     anderer->zToolSichern->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(f.isNull());

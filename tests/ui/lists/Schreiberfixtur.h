@@ -201,6 +201,14 @@ protected:
         Nachrichtenzentrum::MessageZusatzdatenGeaendert();
     }
 
+    // The question a window with edits of the student asks as it is to
+    // close, with the hint.
+    QString Frage(const QString& hinweis) const
+    {
+        return QStringLiteral("Die geänderten Daten von %1 wurden noch nicht gesichert. ").arg(Gespeichert().Name()) +
+            hinweis;
+    }
+
     Schueler& Gespeichert() const
     {
         const auto s = KUVRADaten::alleSchueler->LiefereSchuelerbyID(id);
@@ -379,7 +387,7 @@ protected:
     void AndererSichertOrtOhneNennung(const QString& ort, const QString& antwort) const
     {
         Meldungsfenster meldungen;
-        meldungen.KnopfSpaeter(antwort);
+        meldungen.KnopfSpaeter(Frage(kBleibt), antwort);
         AndererSichertOrt(ort);
         ASSERT_EQ(meldungen.Texte.size(), 1);
         const QString& frage = meldungen.Texte.front();

@@ -467,9 +467,12 @@ TEST_F(Stundengrenzen, DasJaDerSchliessfrageLiestEineSummeDieNochGetipptWird)
         ASSERT_TRUE(f->zToolSichern->isEnabled()) << "a sum being typed is an edit";
         const bool genommen = fall.gespeichert == 12;
         Meldungsfenster meldungen;
-        meldungen.KnopfSpaeter(QStringLiteral("Ja"));
+        meldungen.KnopfSpaeter(Frage(kBleibt), QStringLiteral("Ja"));
         if (!genommen)
-            meldungen.TasteSpaeter(Qt::Key_Return);
+            meldungen.TasteSpaeter(
+                QStringLiteral("Das Schülerfenster von %1 bleibt mit den nicht gesicherten Änderungen geöffnet.")
+                    .arg(name),
+                Qt::Key_Return);
         ASSERT_NO_FATAL_FAILURE(AndererSichertOrt(QLatin1String(fall.ort)));
         ASSERT_EQ(meldungen.Texte.size(), genommen ? 1 : 2) << meldungen.Texte.join('\n').toStdString();
         EXPECT_TRUE(meldungen.Texte.at(0).contains(QStringLiteral("wurden noch nicht gesichert")))

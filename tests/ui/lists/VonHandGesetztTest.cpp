@@ -211,12 +211,13 @@ TEST_F(VonHandGesetzt, EinAbiturfachKommtMitAllenSeinenTeilenZurueck)
         const QString imFenster =
             QStringLiteral("M schriftlich=%1 freiwillig=1 mündlich=%2 Träger=M").arg(Abiturnote(10), Abiturnote(12));
         Markieren(*b, "D", erstes);
-        const QString frage = AndererSichert(*b, fall.antworten.front());
+        const QString frage = AndererSichert(*b, genannt, fall.antworten.front());
         EXPECT_TRUE(frage.endsWith(genannt)) << frage.toStdString();
         if (fall.antworten.size() > 1) {
             ASSERT_TRUE(a);
             EXPECT_EQ(Abiturfach1(*a->Steuerung().derSchueler), imFenster) << "the window keeps its subject";
-            EXPECT_EQ(SichernMit(*a, fall.antworten.at(1)), genannt) << "the clash is asked again";
+            EXPECT_EQ(SichernMit(*a, genannt, fall.antworten.at(1)), QStringList {genannt})
+                << "the clash is asked again";
         }
         const QString gespeichert = Abiturfach1(Gespeichert());
         if (fall.fenster)
@@ -248,7 +249,7 @@ TEST_F(VonHandGesetzt, DieselbeVerschiebungBehaeltDieNoteDesAnderen)
         Markieren(*b, "D", erstes);
         TippenIn(Abiturreiter(*b)->AbiNoteSchriftlich.at(0), Abiturnote(11));
         const QString erwartet = QStringLiteral("D schriftlich=%1 freiwillig=0 mündlich= Träger=D").arg(Abiturnote(11));
-        const QString frage = AndererSichert(*b, antwort);
+        const QString frage = AndererSichert(*b, kBleibt, antwort);
         EXPECT_TRUE(frage.contains(kBleibt) && !frage.contains(QStringLiteral("überschreibt")))
             << "the question names nothing: " << frage.toStdString();
         ASSERT_EQ(Abiturfach1(Gespeichert()), erwartet) << "the second window's store";

@@ -29,7 +29,8 @@ TEST_F(ZweiSchreiber, NeinBehaeltNurDieGenannteNote)
     Kursfenster* k = Kursliste();
     ASSERT_NE(k, nullptr);
     InKursliste(*k, {"Punkte(kurz)", QStringLiteral("9")});
-    EXPECT_EQ(SichernMit(*f, QStringLiteral("Nein")), Ueberschreibt(QStringLiteral("Fach D (Q1.1): Note")));
+    const QString frage = Ueberschreibt(QStringLiteral("Fach D (Q1.1): Note"));
+    EXPECT_EQ(SichernMit(*f, frage, QStringLiteral("Nein")), QStringList {frage});
     const KursPtr d = Gespeichert().LiefereKurs(QStringLiteral("D"), 3);
     EXPECT_EQ(d->Note, noten->WertToKuerzel(9));
     EXPECT_EQ(d->ZusatzInfo, QStringLiteral("Referat im Fenster"));
@@ -54,14 +55,15 @@ TEST_F(ZweiSchreiber, EinEntferntesFachUndDieNoteDerListeWerdenGenannt)
         QPointer<Schuelerfenster> f = Schuelerfenster::Oeffnen(position);
         ASSERT_TRUE(f);
         TippenInDaten(*f, f->Daten()->EditStrasse(), strasse);
-        FachLoeschen(*f, "D");
+        FachLoeschen(*f, "D", true);
         ASSERT_FALSE(f->Steuerung().derSchueler->Laufbahn->FachSchonGewaehlt(QStringLiteral("D")));
         Kursfenster* k = Kursliste();
         ASSERT_NE(k, nullptr);
         InKursliste(*k, {"Punkte(kurz)", QStringLiteral("9")});
         ASSERT_EQ(Gespeichert().LiefereKurs(QStringLiteral("D"), 3)->Note, noten->WertToKuerzel(9));
 
-        EXPECT_EQ(SichernMit(*f, antwort), Ueberschreibt(QStringLiteral("Fach D; Fach D (Q1.1): Note")));
+        const QString frage = Ueberschreibt(QStringLiteral("Fach D; Fach D (Q1.1): Note"));
+        EXPECT_EQ(SichernMit(*f, frage, antwort), QStringList {frage});
         ASSERT_TRUE(f);
         const Schueler& s = Gespeichert();
         if (antwort == QLatin1String("Escape")) {
@@ -115,8 +117,8 @@ TEST_F(ZweiSchreiber, EinVerschobenesAbiturfachBekommtKeineNoteDesAnderen)
             << "mathematics' grade is not German's";
         EXPECT_EQ(Abiturreiter(*f)->AbiNoteSchriftlich.at(0)->text(), QString());
 
-        EXPECT_EQ(SichernMit(*f, antwort),
-                  Ueberschreibt(QStringLiteral("Fach D; Fach M; Abiturfach 1: Fach, schriftliche Note")));
+        const QString frage = Ueberschreibt(QStringLiteral("Fach D; Fach M; Abiturfach 1: Fach, schriftliche Note"));
+        EXPECT_EQ(SichernMit(*f, frage, antwort), QStringList {frage});
         const Schueler& s = Gespeichert();
         const AbiturFachPtr a1 = s.Abitur->LiefereAbiturfach(1);
         if (antwort == QLatin1String("Ja")) {
@@ -165,7 +167,7 @@ TEST_F(ZweiSchreiber, DieSchliessfrageNenntDasVerschobeneAbiturfach)
         QPointer<Schuelerfenster> anderer = Schuelerfenster::Oeffnen(position);
         ASSERT_TRUE(anderer);
         fall.anderer(*anderer);
-        const QString frage = AndererSichert(*anderer, QStringLiteral("Ja"));
+        const QString frage = AndererSichert(*anderer, Ueberschreibt(fall.genannt), QStringLiteral("Ja"));
         EXPECT_TRUE(f.isNull());
         EXPECT_TRUE(frage.endsWith(Ueberschreibt(fall.genannt))) << frage.toStdString();
         const Schueler& s = Gespeichert();
@@ -224,7 +226,9 @@ TEST_F(ZweiSchreiber, EinAbgeschalteterSchalterGegenEineEingetrageneNote)
              ASSERT_TRUE(abitur->AbiMuendlichFreiwillig.at(0)->isChecked());
              QTest::mouseClick(abitur->AbiMuendlichFreiwillig.at(0), Qt::LeftButton);
              Meldungsfenster meldungen;
-             meldungen.KnopfSpaeter(antwort);
+             meldungen.KnopfSpaeter(
+                 Frage(Ueberschreibt(QStringLiteral("Abiturfach 1: freiwillige mündliche Prüfung, mündliche Note"))),
+                 antwort);
              a->zToolSichern->trigger();
              QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
              ASSERT_EQ(meldungen.Texte.size(), 1);
@@ -257,7 +261,8 @@ TEST_F(ZweiSchreiber, EinAbgeschalteterSchalterGegenEineEingetrageneNote)
                 EXPECT_TRUE(f.isNull());
             } else {
                 ASSERT_TRUE(f);
-                EXPECT_EQ(SichernMit(*f, antwort), Ueberschreibt(fall.genannt));
+                const QString frage = Ueberschreibt(fall.genannt);
+                EXPECT_EQ(SichernMit(*f, frage, antwort), QStringList {frage});
             }
             EXPECT_EQ(fall.wert(Gespeichert()),
                       antwort == QLatin1String("Ja") ? imFenster : std::pair(false, QString()));
@@ -286,7 +291,7 @@ TEST_F(ZweiSchreiber, DasselbeFachAusDemMenueBehaeltDieNoteDesAnderen)
         FachAusMenue(*a, QStringLiteral("PA - Pädagogik"));
         FachAusMenue(*b, QStringLiteral("PA - Pädagogik"));
         ImKursreiter(*b, 0, noten->WertToKuerzel(11), "PA");
-        const QString frage = AndererSichert(*b, antwort);
+        const QString frage = AndererSichert(*b, kBleibt, antwort);
         EXPECT_TRUE(frage.endsWith(kBleibt)) << frage.toStdString();
         const QStringList vonB = Zeile(Gespeichert(), "PA");
         ASSERT_FALSE(vonB.isEmpty());
@@ -357,11 +362,16 @@ TEST_F(ZweiSchreiber, EinGenannterKonfliktBleibtBisZurBeantwortetenSpeicherung)
         {
             Meldungsfenster meldungen;
             if (fall.weg == Weg::ListeUndNaechster) {
-                meldungen.KnopfSpaeter(QStringLiteral("Abbrechen"));
+                meldungen.KnopfSpaeter(Frage(genannt), QStringLiteral("Abbrechen"));
             } else {
-                meldungen.KnopfSpaeter(QStringLiteral("Ja"));
-                meldungen.KnopfSpaeter(QStringLiteral("OK"));
-                meldungen.KnopfSpaeter(QStringLiteral("OK"));
+                meldungen.KnopfSpaeter(Frage(genannt), QStringLiteral("Ja"));
+                meldungen.KnopfSpaeter(QStringLiteral("Das Feld „Geburtsdatum“ enthält kein gültiges Datum. Die "
+                                                      "Daten wurden nicht gesichert."),
+                                       QStringLiteral("OK"));
+                meldungen.KnopfSpaeter(
+                    QStringLiteral("Das Schülerfenster von %1 bleibt mit den nicht gesicherten Änderungen geöffnet.")
+                        .arg(Gespeichert().Name()),
+                    QStringLiteral("OK"));
             }
             b->zToolSichern->trigger();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -385,7 +395,7 @@ TEST_F(ZweiSchreiber, EinGenannterKonfliktBleibtBisZurBeantwortetenSpeicherung)
         Felder erwartet = vorher;
         QString erwartetGeburtstag = geburtstag;
         Meldungsfenster meldungen;
-        meldungen.KnopfSpaeter(QString::fromUtf8(fall.antwort));
+        meldungen.KnopfSpaeter(genannt, QString::fromUtf8(fall.antwort));
         if (fall.weg == Weg::ListeUndNaechster) {
             Jahrgangsfenster* j = Jahrgangsliste();
             ASSERT_NE(j, nullptr);
@@ -473,9 +483,9 @@ TEST_F(ZweiSchreiber, EineNeueSpracheUndIhrFachSindEinKonflikt)
         auto* seite = qobject_cast<SprachenSeite*>(a->Seite(S::Sprachen));
         Schuelertexte::AusSprachmenue(*a, &SprachenSeite::GeR, snZeile, QStringLiteral("B1"), Qt::ControlModifier);
         ASSERT_EQ(seite->GeR(snZeile)->text(), QStringLiteral("B1"));
-        FachLoeschen(*b, "SN");
+        FachLoeschen(*b, "SN", false);
         ASSERT_EQ(b->Steuerung().derSchueler->Basis->Sprachen->FindeSprache(QStringLiteral("SN")), nullptr);
-        const QString frage = AndererSichert(*b, fall.antworten.front());
+        const QString frage = AndererSichert(*b, genannt, fall.antworten.front());
         EXPECT_TRUE(frage.endsWith(genannt)) << frage.toStdString();
         if (fall.antworten.size() > 1) {
             ASSERT_TRUE(a) << "the window stays with its edit";
@@ -483,7 +493,8 @@ TEST_F(ZweiSchreiber, EineNeueSpracheUndIhrFachSindEinKonflikt)
             EXPECT_EQ(seite->GeR(snZeile)->text(), QStringLiteral("B1")) << "the window keeps its level";
             EXPECT_EQ(Sprache(*a->Steuerung().derSchueler, "SN").section(QLatin1Char(' '), 4, 5),
                       QStringLiteral("GeR=B1 manuell=1"));
-            EXPECT_EQ(SichernMit(*a, fall.antworten.at(1)), genannt) << "the clash is asked again";
+            EXPECT_EQ(SichernMit(*a, genannt, fall.antworten.at(1)), QStringList {genannt})
+                << "the clash is asked again";
         } else {
             EXPECT_TRUE(a.isNull());
         }
@@ -530,13 +541,13 @@ TEST_F(ZweiSchreiber, EineBehalteneSpracheStehtHinterDerDesAnderen)
         Schuelertexte::AusSprachmenue(*a, &SprachenSeite::GeR, 3, QStringLiteral("B1"), Qt::ControlModifier);
         const QString snImFenster = Sprache(*a->Steuerung().derSchueler, "SN");
         ASSERT_EQ(snImFenster.section(QLatin1Char(' '), 4, 5), QStringLiteral("GeR=B1 manuell=1"));
-        FachLoeschen(*b, "SN");
+        FachLoeschen(*b, "SN", false);
         SpanischDazu(*b, QStringLiteral("Klasse 6"));
         const QStringList vonB = Sprachen(*b->Steuerung().derSchueler);
         ASSERT_EQ(vonB.size(), 3);
         ASSERT_EQ(vonB.mid(0, 2), vorherSprachen.mid(0, 2));
         ASSERT_TRUE(vonB.last().startsWith(QStringLiteral("S "))) << vonB.last().toStdString();
-        const QString frage = AndererSichert(*b, fall.antworten.front());
+        const QString frage = AndererSichert(*b, genannt, fall.antworten.front());
         EXPECT_TRUE(frage.endsWith(genannt)) << frage.toStdString();
         // English, French and the lower stage's Spanish as the second window
         // stored them, the window's SN behind them.
@@ -551,7 +562,8 @@ TEST_F(ZweiSchreiber, EineBehalteneSpracheStehtHinterDerDesAnderen)
             EXPECT_EQ(seite->SekIFach(4)->text(), QStringLiteral("SN - Spanisch (neu einsetzend)"))
                 << "and shows it on the tab";
             EXPECT_EQ(seite->GeR(4)->text(), QStringLiteral("B1"));
-            EXPECT_EQ(SichernMit(*a, fall.antworten.at(1)), genannt) << "the clash is asked again";
+            EXPECT_EQ(SichernMit(*a, genannt, fall.antworten.at(1)), QStringList {genannt})
+                << "the clash is asked again";
         } else {
             EXPECT_TRUE(a.isNull());
         }

@@ -62,16 +62,29 @@ protected:
         ASSERT_TRUE(angeboten.contains(eintrag)) << angeboten.join(QStringLiteral(" | ")).toStdString();
     }
 
-    // The eraser on the subject's row; the subject has grades, so the grid
-    // asks first, answered "Ja".
-    static void FachLoeschen(Schuelerfenster& f, const char* fach)
+    // The grid's question before it erases a subject of the student graded
+    // in three half-years, marked or not.
+    static QString FachLoeschenFrage(const char* fach, bool markiert)
+    {
+        const QString name = KUVRADaten::APODaten->FachNameVonKuerzel(QString::fromUtf8(fach));
+        return markiert ? QStringLiteral("Das Fach %1 hat Noten in 3 Halbjahren und Markierungen. Soll es mit allen "
+                                         "Noten und Markierungen gelöscht werden?")
+                              .arg(name)
+                        : QStringLiteral("Das Fach %1 hat Noten in 3 Halbjahren. Soll es mit allen Noten gelöscht "
+                                         "werden?")
+                              .arg(name);
+    }
+
+    // The eraser on the subject's row; the subject has grades (and
+    // markings, where markiert), so the grid asks first, answered "Ja".
+    static void FachLoeschen(Schuelerfenster& f, const char* fach, bool markiert)
     {
         LaufbahnTafel* tafel = Tafel(f);
         const qint64 zeile = Zeile(*tafel, fach);
         ASSERT_GE(zeile, 0) << fach;
         f.zToolLoeschen->trigger();
         Meldungsfenster frage;
-        frage.KnopfSpaeter(QStringLiteral("Ja"));
+        frage.KnopfSpaeter(FachLoeschenFrage(fach, markiert), QStringLiteral("Ja"));
         QTest::mouseClick(tafel->Liste()->viewport(), Qt::LeftButton, {},
                           tafel->Liste()->ZellRechteck(zeile, 0).center());
         ASSERT_EQ(frage.Texte.size(), 1);
@@ -183,26 +196,30 @@ protected:
         return faecher;
     }
 
-    // The question of the window's "Sichern", answered; its text.
-    static QString SichernMit(Schuelerfenster& f, const QString& antwort)
+    // The question of the window's "Sichern", of the text frage, answered;
+    // the texts of the questions asked.
+    static QStringList SichernMit(Schuelerfenster& f, const QString& frage, const QString& antwort)
     {
         Meldungsfenster meldungen;
         if (antwort == QLatin1String("Escape"))
-            meldungen.TasteSpaeter(Qt::Key_Escape);
+            meldungen.TasteSpaeter(frage, Qt::Key_Escape);
         else
-            meldungen.KnopfSpaeter(antwort);
+            meldungen.KnopfSpaeter(frage, antwort);
         f.zToolSichern->trigger();
         QCoreApplication::processEvents();
-        EXPECT_EQ(meldungen.Texte.size(), 1);
-        return meldungen.Texte.value(0);
+        return meldungen.Texte;
     }
 
     // The other window's "Sichern", while this window holds edits of its
-    // own: the one closing question this window asks, answered; its text.
-    static QString AndererSichert(Schuelerfenster& anderer, const QString& antwort)
+    // own: the one closing question this window asks, the window's student
+    // named and then the hint, answered; its text.
+    static QString AndererSichert(Schuelerfenster& anderer, const QString& hinweis, const QString& antwort)
     {
+        const QString frage = QStringLiteral("Die geänderten Daten von %1 wurden noch nicht gesichert. ")
+                                  .arg(anderer.Steuerung().derSchueler->Name()) +
+            hinweis;
         Meldungsfenster meldungen;
-        meldungen.KnopfSpaeter(antwort);
+        meldungen.KnopfSpaeter(frage, antwort);
         anderer.zToolSichern->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(meldungen.Texte.size(), 1) << "the closing question";

@@ -407,7 +407,7 @@ TEST_F(GesamtlisteTest, NachrichtenAusserhalbDerGezeigtenHalbjahreAendernNichts)
     QSignalSpy neuaufbau(f->Liste()->Modell(), &QAbstractItemModel::modelReset);
     QSignalSpy geaendert(f->Liste()->Modell(), &QAbstractItemModel::dataChanged);
     Klick(f->Liste(), 1);
-    Nachrichtenzentrum::MessageNotenWurdenImportiert(3);
+    Nachrichtenzentrum::MessageNotenWurdenImportiert(3, Menge());
     Menge fuenfSechs(QStringLiteral("5,6"));
     Nachrichtenzentrum::MessageErlaubteFaecherGeaendert(fuenfSechs);
     Nachrichtenzentrum::MessageStundenplanGeaendert(std::make_shared<Blockung>(QStringLiteral("Q1"), 3));
@@ -421,7 +421,7 @@ TEST_F(GesamtlisteTest, NachrichtenAusserhalbDerGezeigtenHalbjahreAendernNichts)
     EXPECT_EQ(geaendert.size(), 1);
     EXPECT_EQ(f->Liste()->AusgewaehlteZeilen(), QList<qint64>({1}));
     // Grades of a shown half-year rebuild the rows.
-    Nachrichtenzentrum::MessageNotenWurdenImportiert(2);
+    Nachrichtenzentrum::MessageNotenWurdenImportiert(2, Menge());
     EXPECT_EQ(neuaufbau.size(), 1);
     EXPECT_TRUE(f->Liste()->AusgewaehlteZeilen().isEmpty());
 }

@@ -191,15 +191,16 @@ TEST_F(MailSeiteTest, EscapeBehaeltDieEingabenDerSeite)
     ASSERT_TRUE(s);
     Tippen(s->EditServer, QStringLiteral("smtp.schule.example"));
     Tippen(s->EditAdresse, QStringLiteral("noten@schule.example"));
+    const QString frage = QStringLiteral("Sollen die Einstellungen des Mailkontos gespeichert werden?");
     Meldungsfenster boxen;
-    boxen.TasteSpaeter(Qt::Key_Escape);
+    boxen.TasteSpaeter(frage, Qt::Key_Escape);
     Klick(f->zToolAllgemein);
-    ASSERT_EQ(boxen.Texte, QStringList {"Sollen die Einstellungen des Mailkontos gespeichert werden?"});
+    ASSERT_EQ(boxen.Texte, QStringList {frage});
     EXPECT_EQ(f->PagePanelEinstellungen->currentIndex(), VorgabenProgramm::Mail);
     EXPECT_TRUE(f->zToolMail->isChecked());
     EXPECT_FALSE(f->zToolAllgemein->isChecked());
 
-    boxen.TasteSpaeter(Qt::Key_Escape);
+    boxen.TasteSpaeter(frage, Qt::Key_Escape);
     QPointer<VorgabenProgramm> offen(f);
     f->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -181,13 +181,13 @@ protected:
         };
         {
             Meldungsfenster boxen;
-            boxen.TasteSpaeter(Qt::Key_Escape);
+            boxen.TasteSpaeter(fall.frage, Qt::Key_Escape);
             Klick(f, f->*fall.anderer);
             ASSERT_EQ(boxen.Texte, QStringList {fall.frage});
             EXPECT_TRUE(boxen.Knoepfe.first().contains(QStringLiteral("Abbrechen")));
             behalten("Escape at the switch");
 
-            boxen.TasteSpaeter(Qt::Key_Escape);
+            boxen.TasteSpaeter(fall.frage, Qt::Key_Escape);
             QAction* schliessen = f->template findChild<QAction*>(QStringLiteral("AblageSchliessen"));
             ASSERT_NE(schliessen, nullptr);
             schliessen->trigger();
@@ -198,8 +198,8 @@ protected:
 
             KUVRADaten::DateiGeaendert();
             Nachrichtenfenster::SetzeAnwendungWirdBeendet(true);
-            boxen.KnopfSpaeter(QStringLiteral("Nein"));
-            boxen.KnopfSpaeter(QStringLiteral("Abbrechen"));
+            boxen.KnopfSpaeter(fensterfrage, QStringLiteral("Nein"));
+            boxen.KnopfSpaeter(kDateiFrage, QStringLiteral("Abbrechen"));
             EXPECT_FALSE(KUVRADaten::DateiGeschlossen());
             Nachrichtenfenster::SetzeAnwendungWirdBeendet(false);
             EXPECT_EQ(boxen.Texte.mid(2), QStringList({fensterfrage, kDateiFrage}));
@@ -335,15 +335,16 @@ TEST_F(VorgabenSchliessenTest, VerzichtAufDieAPOAenderungNurMitJa)
     s->BevelButtonAPOEintragen->click();
     ASSERT_EQ(s->Inhalt->Zelle(0, 2), "APO 2025");
 
+    const QString verzichten = QStringLiteral("Wollen Sie auf eine Änderung der APO-Datei verzichten?");
     Meldungsfenster boxen;
-    boxen.TasteSpaeter(Qt::Key_Return);
+    boxen.TasteSpaeter(verzichten, Qt::Key_Return);
     Klick(f, f->zToolKennung);
-    ASSERT_EQ(boxen.Texte, QStringList {"Wollen Sie auf eine Änderung der APO-Datei verzichten?"});
+    ASSERT_EQ(boxen.Texte, QStringList {verzichten});
     EXPECT_EQ(f->PagePanelEinstellungen->currentIndex(), VorgabenDaten::APO);
     EXPECT_TRUE(f->zGeaendert);
     EXPECT_EQ(s->Inhalt->Zelle(0, 2), "APO 2025");
 
-    boxen.KnopfSpaeter(QStringLiteral("Ja"));
+    boxen.KnopfSpaeter(verzichten, QStringLiteral("Ja"));
     Klick(f, f->zToolKennung);
     EXPECT_EQ(boxen.Texte.size(), 2);
     EXPECT_EQ(f->PagePanelEinstellungen->currentIndex(), VorgabenDaten::Kennung);
@@ -373,7 +374,7 @@ TEST_F(VorgabenSchliessenTest, APOAuswahlFragtVorDemVerlassen)
     Meldungsfenster boxen;
     f->SeiteTexte->BevelNeu->click();
     ASSERT_TRUE(f->zGeaendert);
-    boxen.TasteSpaeter(Qt::Key_Escape);
+    boxen.TasteSpaeter(frage, Qt::Key_Escape);
     VorgabenDatenOeffner::APOauswahl();
     ASSERT_EQ(boxen.Texte, QStringList {frage});
     EXPECT_EQ(f->PagePanelEinstellungen->currentIndex(), VorgabenDaten::Texte);
@@ -382,7 +383,7 @@ TEST_F(VorgabenSchliessenTest, APOAuswahlFragtVorDemVerlassen)
     EXPECT_TRUE(f->zToolSpeichern->isEnabled());
     EXPECT_EQ(f->SeiteTexte->ListBox->Modell()->Zeilenzahl(), zeilen + 1);
 
-    boxen.KnopfSpaeter(QStringLiteral("Nein"));
+    boxen.KnopfSpaeter(frage, QStringLiteral("Nein"));
     VorgabenDatenOeffner::APOauswahl();
     EXPECT_EQ(boxen.Texte.size(), 2);
     EXPECT_EQ(f->PagePanelEinstellungen->currentIndex(), VorgabenDaten::APO);
@@ -394,7 +395,7 @@ TEST_F(VorgabenSchliessenTest, APOAuswahlFragtVorDemVerlassen)
     EXPECT_EQ(f->SeiteTexte->ListBox->Modell()->Zeilenzahl(), zeilen);
 
     f->SeiteTexte->BevelNeu->click();
-    boxen.KnopfSpaeter(QStringLiteral("Ja"));
+    boxen.KnopfSpaeter(frage, QStringLiteral("Ja"));
     VorgabenDatenOeffner::APOauswahl();
     ASSERT_EQ(boxen.Texte, QStringList({frage, frage, frage}));
     EXPECT_EQ(f->PagePanelEinstellungen->currentIndex(), VorgabenDaten::APO);

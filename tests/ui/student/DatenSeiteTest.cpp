@@ -136,17 +136,17 @@ TEST_F(DatenTest, EinAbgelehntesDatumHaeltDasFensterBeimImportOffen)
     Eintippen(f->Daten()->EditGeburtsdatum(), QStringLiteral("31.02.2010"), false);
     {
         Meldungsfenster meldungen;
-        meldungen.KnopfSpaeter(QStringLiteral("Ja"));
-        meldungen.KnopfSpaeter(QStringLiteral("OK"));
-        meldungen.KnopfSpaeter(QStringLiteral("OK"));
+        const QStringList texte {"Die geänderten Daten von Albers, Vorname wurden noch nicht gesichert.",
+                                 "Das Feld „Geburtsdatum“ enthält kein gültiges Datum. Die Daten wurden nicht "
+                                 "gesichert.",
+                                 "Das Schülerfenster von Albers, Vorname bleibt mit den nicht gesicherten Änderungen "
+                                 "geöffnet."};
+        meldungen.KnopfSpaeter(texte.at(0), QStringLiteral("Ja"));
+        meldungen.KnopfSpaeter(texte.at(1), QStringLiteral("OK"));
+        meldungen.KnopfSpaeter(texte.at(2), QStringLiteral("OK"));
         Nachrichtenzentrum::MessageSchuelerImportiert(Menge());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(meldungen.Texte,
-                  QStringList({"Die geänderten Daten von Albers, Vorname wurden noch nicht gesichert.",
-                               "Das Feld „Geburtsdatum“ enthält kein gültiges Datum. Die Daten wurden nicht "
-                               "gesichert.",
-                               "Das Schülerfenster von Albers, Vorname bleibt mit den nicht gesicherten Änderungen "
-                               "geöffnet."}));
+        EXPECT_EQ(meldungen.Texte, texte);
     }
     ASSERT_FALSE(f.isNull()) << "the window stays open";
     EXPECT_EQ(f->Daten()->EditGeburtsdatum()->text(), QStringLiteral("31.02.2010"));

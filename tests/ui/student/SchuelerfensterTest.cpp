@@ -248,8 +248,11 @@ TEST_F(SchuelerfensterTest, DieDateiSchliessenVerwirftDieAenderungenErstWennSieS
         EXPECT_TRUE(f->zToolSichern->isEnabled());
         EXPECT_EQ(f->Daten()->EditOrt()->text(), QStringLiteral("Bonn"));
     };
-    AbgebrochenesBeendenBehaeltDieArbeit(QStringLiteral("Soll die Datei dennoch geschlossen werden?"),
-                                         QStringLiteral("Ja"), behalten);
+    AbgebrochenesBeendenBehaeltDieArbeit(
+        QStringLiteral("Die geänderten Daten von %1 wurden noch nicht gesichert.\nSoll "
+                       "die Datei dennoch geschlossen werden?")
+            .arg(f->Steuerung().derSchueler->Name()),
+        QStringLiteral("Ja"), behalten);
 
     // Another file opened: "Ja", "Nein" at "Datei sichern?", and the window
     // closes without its own question, storing nothing.
@@ -318,14 +321,13 @@ TEST_F(SchuelerfensterTest, EscapeVorDemSchliessenVonSelbstBehaeltDasFenster)
         f->Daten()->EditOrt()->setText(QStringLiteral("Bonn"));
         {
             Meldungsfenster meldungen;
-            meldungen.TasteSpaeter(Qt::Key_Escape);
+            const QString frage = QStringLiteral("Die geänderten Daten von %1, Vorname wurden noch nicht gesichert.")
+                                      .arg(NameAn(position)) +
+                QString::fromUtf8(fall.hinweis);
+            meldungen.TasteSpaeter(frage, Qt::Key_Escape);
             EXPECT_EQ(fall.anlass(position), fall.name != std::string("grade import"));
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            ASSERT_EQ(meldungen.Texte,
-                      QStringList {QStringLiteral("Die geänderten Daten von %1, Vorname wurden noch "
-                                                  "nicht gesichert.")
-                                           .arg(NameAn(position)) +
-                                       QString::fromUtf8(fall.hinweis)});
+            ASSERT_EQ(meldungen.Texte, QStringList {frage});
             EXPECT_EQ(meldungen.Erklaerungen.at(0), QString::fromUtf8(erklaerung) + QString::fromUtf8(fall.erklaerung));
             QStringList knoepfe = meldungen.Knoepfe.at(0);
             knoepfe.sort();

@@ -284,16 +284,16 @@ TEST_F(Zusammenspiel, ZweiFensterEinesSchuelersBehaltenBeideAenderungen)
         QTest::keyClicks(a->Daten()->EditOrt(), QStringLiteral("Essen"));
         {
             Meldungsfenster meldungen;
+            const QString frage = QStringLiteral("Die geänderten Daten von Arslan, Lea wurden noch nicht gesichert. ") +
+                QString::fromUtf8(fall.hinweis);
             if (fall.knopf)
-                meldungen.KnopfSpaeter(QString::fromUtf8(fall.knopf));
+                meldungen.KnopfSpaeter(frage, QString::fromUtf8(fall.knopf));
             else
-                meldungen.TasteSpaeter(fall.taste);
+                meldungen.TasteSpaeter(frage, fall.taste);
             a->zToolSichern->trigger();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             ASSERT_EQ(meldungen.Texte.size(), 1);
-            EXPECT_EQ(meldungen.Texte.at(0),
-                      QStringLiteral("Die geänderten Daten von Arslan, Lea wurden noch nicht gesichert. ") +
-                          QString::fromUtf8(fall.hinweis));
+            EXPECT_EQ(meldungen.Texte.at(0), frage);
         }
         ASSERT_EQ(KUVRADaten::alleSchueler->AnzahlSchueler(), anzahl);
         const auto gespeichert = KUVRADaten::alleSchueler->ZeigenbyID(id);

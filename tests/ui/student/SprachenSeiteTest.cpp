@@ -506,9 +506,13 @@ TEST_F(SprachenTest, EinKonfliktBleibtNachAbbrechenBisZurAntwort)
         Waehlen(Seite(b)->SprachNote(3), QStringLiteral("2"));
         const QString genannt = QStringLiteral("„Ja“ überschreibt die dort gesicherten Angaben bei: Fremdsprache F: "
                                                "von, bis. Alles andere dort Geänderte bleibt erhalten.");
+        const QString frage = QStringLiteral("Die geänderten Daten von %1 wurden noch nicht gesichert. Inzwischen "
+                                             "wurden die Daten auch an anderer Stelle gesichert. ")
+                                  .arg(s->Name()) +
+            genannt;
         {
             Meldungsfenster meldungen;
-            meldungen.KnopfSpaeter(QStringLiteral("Abbrechen"));
+            meldungen.KnopfSpaeter(frage, QStringLiteral("Abbrechen"));
             b->zToolSichern->trigger();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             ASSERT_EQ(meldungen.Texte.size(), 1);
@@ -523,7 +527,10 @@ TEST_F(SprachenTest, EinKonfliktBleibtNachAbbrechenBisZurAntwort)
         EXPECT_EQ(Seite(a)->SprachNote(3)->text(), QStringLiteral("2")) << "and shows the grade it left alone";
         {
             Meldungsfenster meldungen;
-            meldungen.KnopfSpaeter(QString::fromUtf8(antwort));
+            // The window's own store names the clash without the closing words.
+            meldungen.KnopfSpaeter(QStringLiteral("Inzwischen wurden die Daten auch an anderer Stelle gesichert. ") +
+                                       genannt,
+                                   QString::fromUtf8(antwort));
             a->zToolSichern->trigger();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             ASSERT_EQ(meldungen.Texte.size(), 1) << "the clash is asked again";

@@ -254,6 +254,34 @@ TEST_F(LehrerimportLaufTest, NewTeachersSwitchedOffOnlyRename)
     EXPECT_EQ(KUVRADaten::alleLehrer->Zeigen(2)->Name, QStringLiteral("Neu"));
 }
 
+// A padded code in the file finds the teacher stored without the blanks, and
+// a code stored with blanks (as the list page keeps " XY ") is found by the
+// code without them rather than made again; a code stored exactly comes
+// before a padded one.
+TEST_F(LehrerimportLaufTest, CodesAreComparedWithoutTheirBlanks)
+{
+    Lehrer(QStringLiteral("CD"), QStringLiteral("Alt"));
+    Lehrer(QStringLiteral(" XY "), QStringLiteral("Alt"));
+    Lehrer(QStringLiteral("AB "), QStringLiteral("Gepolstert"));
+    Lehrer(QStringLiteral("AB"), QStringLiteral("Genau"));
+    Lehrerimport::Lauf lauf;
+    lauf.KuerzelFeld = 0;
+    lauf.NameFeld = 1;
+    const Lehrerimport::Bericht bericht =
+        Lehrerimport::Ausfuehren(*KUVRADaten::alleLehrer,
+                                 {QStringLiteral("CD ;Klein"), QStringLiteral("XY;  Neu "), QStringLiteral(" AB;Meier"),
+                                  QStringLiteral(" ;Niemand")},
+                                 lauf);
+    EXPECT_TRUE(bericht.Geaendert);
+    EXPECT_EQ(bericht.OhneKuerzel, QStringList {QStringLiteral("Zeile 4: ;Niemand")});
+    QStringList lehrer;
+    for (qint64 i = 1; i <= KUVRADaten::alleLehrer->AnzahlLehrer(); ++i)
+        lehrer << KUVRADaten::alleLehrer->Zeigen(i)->Kurz + u'=' + KUVRADaten::alleLehrer->Zeigen(i)->Name;
+    EXPECT_EQ(lehrer,
+              (QStringList {QStringLiteral(" XY =Neu"), QStringLiteral("AB=Meier"), QStringLiteral("AB =Gepolstert"),
+                            QStringLiteral("CD=Klein")}));
+}
+
 // --- The window ---
 
 class LehrerfensterTest : public Lehrerdokument
@@ -708,4 +736,46 @@ TEST_F(LehrerDateiTest, ImportCutsLongNamesRefusesLongCodesAndNamesTheirLines)
 
     SpeichernUndOeffnen();
     EXPECT_EQ(Liste(), gezeigt);
+}
+
+// The import reads the abbreviation and the name without the blanks around
+// them: "AB " renames the stored AB, a padded name is stored without its
+// blanks, a blank abbreviation makes no teacher and its line is named after
+// the run; a line of blanks and separators alone gives nothing and is not
+// named. What the list shows comes back from the saved file.
+TEST_F(LehrerDateiTest, ImportReadsCodesAndNamesWithoutTheirBlanksAndNamesLinesWithoutCode)
+{
+    Laden({QStringLiteral("AB ;Klein"), QStringLiteral(" ;Niemand"), QStringLiteral("EF;  Schulz  "),
+           QStringLiteral(" ; "), QStringLiteral("\tGH ;Neu")});
+    Ablegen(f->EditKuerzel, 0);
+    Ablegen(f->EditName, 1);
+    f->zToolImport->trigger();
+
+    ASSERT_EQ(rec->ZusatzWarnungen.size(), 1);
+    EXPECT_EQ(rec->ZusatzWarnungen[0].Warnung,
+              QStringLiteral("Ein Datensatz hatte kein Kürzel. Er wurde nicht importiert:"));
+    EXPECT_EQ(rec->ZusatzWarnungen[0].Zusatz, QStringLiteral("Zeile 2: ;Niemand"));
+    const QList<QStringList> gezeigt = Liste();
+    EXPECT_EQ(Sortiert(gezeigt),
+              (QList<QStringList> {{QStringLiteral("AB"), QStringLiteral("Klein")},
+                                   {QStringLiteral("EF"), QStringLiteral("Schulz")},
+                                   {QStringLiteral("GH"), QStringLiteral("Neu")}}));
+    EXPECT_TRUE(KUVRADaten::aktuelleDatei->Geaendert);
+
+    SpeichernUndOeffnen();
+    EXPECT_EQ(Liste(), gezeigt);
+
+    // The same file again finds every teacher as stored: nothing changes,
+    // and the line without a code is named again.
+    rec->ZusatzWarnungen.clear();
+    KUVRADaten::aktuelleDatei->Geaendert = false;
+    Laden({QStringLiteral("AB ;Klein"), QStringLiteral(" ;Niemand"), QStringLiteral("EF;  Schulz  "),
+           QStringLiteral(" ; "), QStringLiteral("\tGH ;Neu")});
+    Ablegen(f->EditKuerzel, 0);
+    Ablegen(f->EditName, 1);
+    f->zToolImport->trigger();
+    EXPECT_EQ(Liste(), gezeigt);
+    EXPECT_FALSE(KUVRADaten::aktuelleDatei->Geaendert);
+    ASSERT_EQ(rec->ZusatzWarnungen.size(), 1);
+    EXPECT_EQ(rec->ZusatzWarnungen[0].Zusatz, QStringLiteral("Zeile 2: ;Niemand"));
 }

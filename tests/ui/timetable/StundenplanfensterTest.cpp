@@ -291,7 +291,7 @@ TEST_F(FensterTest, ReturnAtPlanLoeschenKeepsThePlan)
     f->StundeSetzen(2, 4, true, QStringLiteral("0*3"));
     f->Geaendert(false);
     Meldungsfenster boxen;
-    boxen.TasteSpaeter(Qt::Key_Return);
+    boxen.TasteSpaeter(QStringLiteral("Soll der Stundenplan komplett entleert werden?"), Qt::Key_Return);
     f->zToolLoeschen->trigger();
     EXPECT_EQ(boxen.Texte, QStringList {QStringLiteral("Soll der Stundenplan komplett entleert werden?")});
     EXPECT_EQ(Plan(f->zBlockung, 0, 1), QStringLiteral(",1*3*2*4**,"));
@@ -472,7 +472,7 @@ TEST_F(FensterTest, EscapeOnASaveQuestionStopsAndKeepsThePlan)
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.was);
         Meldungsfenster boxen;
-        boxen.TasteSpaeter(Qt::Key_Escape);
+        boxen.TasteSpaeter(fall.frage, Qt::Key_Escape);
         fall.fragen();
         // The document's own question does not come after the window's "Abbrechen".
         EXPECT_EQ(boxen.Texte, QStringList {fall.frage});
@@ -496,6 +496,8 @@ TEST_F(FensterTest, EscapeOnASaveQuestionStopsAndKeepsThePlan)
 // closing goes through, the window closes without asking again.
 TEST_F(FensterTest, NeinAtTheClosingHoldsOnlyWhenTheDocumentCloses)
 {
+    const QString kPlanFrage =
+        QStringLiteral("Soll der geänderte Stundenplan für EF.1 vor dem Schließen der Datei gespeichert werden?");
     Blockung();
     for (const bool beendet : {true, false}) {
         SCOPED_TRACE(beendet ? "quit" : "another file");
@@ -506,8 +508,9 @@ TEST_F(FensterTest, NeinAtTheClosingHoldsOnlyWhenTheDocumentCloses)
         Nachrichtenfenster::SetzeAnwendungWirdBeendet(beendet);
         {
             Meldungsfenster boxen;
-            boxen.KnopfSpaeter(QStringLiteral("Nein"));
-            boxen.KnopfSpaeter(QStringLiteral("Abbrechen"));
+            boxen.KnopfSpaeter(kPlanFrage, QStringLiteral("Nein"));
+            boxen.KnopfSpaeter(QStringLiteral("Soll die aktuell geöffnete Datei gesichert werden?"),
+                               QStringLiteral("Abbrechen"));
             EXPECT_FALSE(KUVRADaten::DateiGeschlossen());
             ASSERT_EQ(boxen.Texte.size(), 2);
             EXPECT_EQ(boxen.Texte[1], QStringLiteral("Soll die aktuell geöffnete Datei gesichert werden?"));
@@ -518,7 +521,7 @@ TEST_F(FensterTest, NeinAtTheClosingHoldsOnlyWhenTheDocumentCloses)
         EXPECT_FALSE(f->VerwerfenZugesagt());
         EXPECT_EQ(Plan(f->zBlockung, 0, 1), QStringLiteral(",1*3*2*4**,"));
 
-        const auto danach = DateiOhneSichernSchliessen();
+        const auto danach = DateiOhneSichernSchliessen(kPlanFrage);
         Nachrichtenfenster::SetzeAnwendungWirdBeendet(false);
         EXPECT_TRUE(f.isNull());
         EXPECT_TRUE(danach->Anfragen.isEmpty());
