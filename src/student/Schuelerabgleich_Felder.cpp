@@ -592,6 +592,20 @@ bool VonHandGewaehlt(const Schueler& s, const QString& schluessel)
     return e && !Handwahl(*e).isEmpty();
 }
 
+// The language's level as the languages tab derives it with a class, the
+// lower-stage grade or a level erased, from what the record holds; a level
+// chosen by hand stays, unless vonHandAuch (a class's edit derives that
+// too, and the merge keeps the hand-chosen one decided afterwards).
+std::function<void(Schueler&)> StufeAbleiten(const QString& schluessel, bool vonHandAuch)
+{
+    return [schluessel, vonHandAuch](Schueler& s) {
+        const SprachKursPtr sprache = SpracheVon(s, schluessel);
+        const std::shared_ptr<APOGost> apo = s.AktuelleAPO();
+        if (sprache && apo && (vonHandAuch || Handwahl(*sprache).isEmpty()))
+            Regelanwendung::GeREintragen(*apo, *sprache);
+    };
+}
+
 // What a part of a language holds where the record lacks the language: the
 // values of a language nobody filled in.
 const SprachKurs& OhneSprache()
@@ -655,13 +669,12 @@ void SpracheAnFachKoppeln(Aufstellung& auf, size_t sprache, const QString& schlu
 // takes from the course path (its end, the grades it copies, whether it
 // begins in the upper stage), which an edit of its row derives and a class
 // of the lower stage sets where the language ends there, and the half-years
-// its level rests on. A document may
-// hold them as never derived (the overall first class 0 beside a
-// lower-stage start), and a class chosen and chosen back, or a grade
-// entered as it stood, derives them while every field stays as it was: so
-// each is decided as a part of its own. Taken with the value one writer
-// gave it, or derived anew where both did, the level follows it, as the
-// tab derives the level with a class.
+// its level rests on. A document may hold them as never derived (the
+// overall first class 0 beside a lower-stage start), and a class chosen and
+// chosen back, or a grade entered as it stood, derives them while every
+// field stays as it was: so each is decided as a part of its own. Taken
+// with the value one writer gave it, or derived anew where both did, the
+// level follows it, as the tab derives the level with a class.
 void AbgeleiteteSprachteile(Aufstellung& auf, const QString& schluessel)
 {
     // How the part is derived anew: for the merged record, its language,
@@ -690,12 +703,7 @@ void AbgeleiteteSprachteile(Aufstellung& auf, const QString& schluessel)
             if (const SprachKursPtr e = SpracheVon(s, schluessel))
                 herleiten(s, *e, k ? *k : OhneSprache(), g ? *g : OhneSprache());
         };
-        f.Ableiten = [schluessel](Schueler& s) {
-            const SprachKursPtr e = SpracheVon(s, schluessel);
-            const std::shared_ptr<APOGost> apo = s.AktuelleAPO();
-            if (e && apo && Handwahl(*e).isEmpty())
-                Regelanwendung::GeREintragen(*apo, *e);
-        };
+        f.Ableiten = StufeAbleiten(schluessel, false);
         auf.Neu(std::move(f));
     };
     // The overall first class of a language of the lower stage is the class
@@ -903,12 +911,7 @@ void Sprachfelder(Aufstellung& auf, const std::vector<const Schueler*>& schueler
         // what the merged record holds, as the tab would have on it. A level
         // chosen by hand is no such edit, and the level field keeps it.
         const auto leitetAb = [&](size_t i, bool vonHandAuch) {
-            auf.Felder[i].Ableiten = [k, vonHandAuch](Schueler& s) {
-                const SprachKursPtr sprache = SpracheVon(s, k);
-                const std::shared_ptr<APOGost> apo = s.AktuelleAPO();
-                if (sprache && apo && (vonHandAuch || Handwahl(*sprache).isEmpty()))
-                    Regelanwendung::GeREintragen(*apo, *sprache);
-            };
+            auf.Felder[i].Ableiten = StufeAbleiten(k, vonHandAuch);
         };
         // A class of the lower stage: a language begun in the upper stage
         // takes it as it is, one of the lower stage through its setter,
