@@ -559,25 +559,7 @@ protected:
     // courses tab.
     static void Note(Schuelerfenster& f, const char* fach, qint64 h, const QString& text)
     {
-        f.activateWindow();
-        f.Panel()->setCurrentIndex(S::Kurse);
-        auto* kurse = qobject_cast<KurseSeite*>(f.Seite(S::Kurse));
-        ASSERT_NE(kurse, nullptr);
-        kurse->PopupSemester()->setCurrentIndex(int(h - 1));
-        const LaufbahnDatenPtr halbjahr =
-            f.Steuerung().derSchueler->LiefereLaufbahndatenNachHalbjahren(Menge(QString::number(h)));
-        qint64 zeile = -1;
-        for (qint64 z = 0; z <= halbjahr->FachdatenMax(); ++z)
-            if (halbjahr->FachdatenZeigen(z)->Fachkuerzel == QLatin1String(fach))
-                zeile = z;
-        ASSERT_GE(zeile, 0) << fach;
-        ASSERT_TRUE(kurse->Kursdatenliste()->ZelleBearbeiten(zeile, 0));
-        QLineEdit* editor = Seitenlayout::OffenerEditor(*kurse->Kursdatenliste());
-        ASSERT_NE(editor, nullptr);
-        editor->selectAll();
-        QTest::keyClicks(editor, text);
-        QTest::keyClick(editor, Qt::Key_Return);
-        QCoreApplication::processEvents();
+        ASSERT_NO_FATAL_FAILURE(Schuelertexte::ImKursreiter(f, h, 0, text, QString::fromLatin1(fach)));
         const KursPtr kurs = f.Steuerung().derSchueler->LiefereKurs(QString::fromLatin1(fach), h);
         ASSERT_TRUE(kurs && kurs->Note == text) << (kurs ? kurs->Note.toStdString() : std::string("no course"));
     }
