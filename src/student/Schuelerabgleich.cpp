@@ -115,6 +115,9 @@ struct Genommen
     QSet<QString> Faecher;
     // The fields taken whose edits derive more than their row.
     std::vector<const Feld*> Ableitend;
+    // The derived parts both writers changed: derived anew for the record
+    // as merged.
+    std::vector<const Feld*> Herzuleiten;
 
     void Merken(const Feld& f)
     {
@@ -125,19 +128,32 @@ struct Genommen
         if (f.Ableiten)
             Ableitend.push_back(&f);
     }
+    void Herleiten(const Feld& f)
+    {
+        Laufbahn = Laufbahn || f.Laufbahn;
+        Herzuleiten.push_back(&f);
+        if (f.Ableiten)
+            Ableitend.push_back(&f);
+    }
 };
 
 // What follows from the course path, the Abitur data and the languages: the
 // grades the language list copies from the rows taken, the languages they
-// begin or end, the level of a language whose classes or lower-stage grade
+// begin or end, the derived parts of a language both writers derived anew,
+// the level of a language whose classes, lower-stage grade or derived parts
 // were taken, the Abitur subjects and the oral examinations. Each derived
 // as the windows derive it after the edit of the field taken: deriving
 // every language anew would replace a level chosen by hand on one whose row
-// neither writer touched. And a value set by hand (a level chosen by hand)
-// keeps what the record held before: the field holds the value decided for
-// it, from the writer who set it or from the other, and no edit of the
-// other writer's derived it away, or its own record would not hold it.
-void Ableiten(Schueler& s, const Genommen& genommen, const std::vector<Feld>& felder)
+// neither writer touched, and would store a language neither writer
+// touched otherwise than both windows show it. This is the one place both
+// ways of a merge derive it: the stored record taking the copy's edits and
+// the copy taking the stored record's (Nachziehen). And a value set by hand
+// (a level chosen by hand) keeps what the record held before: the field
+// holds the value decided for it, from the writer who set it or from the
+// other, and no edit of the other writer's derived it away, or its own
+// record would not hold it; nor the half-years its record gave it.
+void Ableiten(Schueler& s, const Genommen& genommen, const std::vector<Feld>& felder, const Schueler& kopie,
+              const Schueler& gespeichert)
 {
     if (!genommen.Laufbahn)
         return;
@@ -149,13 +165,15 @@ void Ableiten(Schueler& s, const Genommen& genommen, const std::vector<Feld>& fe
         for (const QString& fach : genommen.Faecher)
             s.ErmittleFremdsprachen(fach);
     }
+    for (const Feld* f : genommen.Herzuleiten)
+        f->Herleiten(s, kopie, gespeichert);
     // After the rows: the level follows the grades they copied.
     for (const Feld* f : genommen.Ableitend)
         f->Ableiten(s);
     s.AktualisiereAbiturDaten();
     s.ErmittleMuendlichePruefung();
     for (const Feld& f : felder)
-        if (f.VonHand && !(f.Leer && f.Leer(*vorher)) && f.Wert(s) != f.Wert(*vorher))
+        if (f.VonHand && f.VonHand(*vorher))
             f.Uebernehmen(*vorher, s);
 }
 
@@ -178,23 +196,32 @@ Schuelerabgleich::Schuelerabgleich(const Schueler& basis, const Schueler& kopie,
     const size_t n = zFelder.size();
     zVonKopie.assign(n, false);
     zKonflikt.assign(n, false);
+    zHerleiten.assign(n, false);
     for (size_t i = 0; i < n; ++i) {
         const QByteArray& b = w.Basis[i];
         const QByteArray& k = w.Kopie[i];
         const QByteArray& g = w.Gespeichert[i];
+        const Feld& f = zFelder[i];
         if (g != b)
             zGespeichertGeaendert = true;
         // The copy left the field as it found it: the stored value stands.
         if (g == k || !eigen[i])
             continue;
+        const bool auchGespeichert = Bearbeitet(zFelder, i, w.Gespeichert, w.Basis, gespeichert);
+        // A derived part both changed is derived from the merged record,
+        // whichever way it is stored; one only the copy changed is the
+        // copy's. Neither is asked.
+        if (f.Abgeleitet()) {
+            zHerleiten[i] = auchGespeichert;
+            zVonKopie[i] = !auchGespeichert;
+            continue;
+        }
         zVonKopie[i] = true;
         // Another writer changed it as well: a conflict, unless neither
         // holds anything of its own there, or the other writer held nothing
         // of its own before and after (it derived anew a level never
         // derived, where the copy chose one by hand).
-        const Feld& f = zFelder[i];
-        zKonflikt[i] = Bearbeitet(zFelder, i, w.Gespeichert, w.Basis, gespeichert) &&
-            !(f.Leer && f.Leer(gespeichert) && (f.Leer(kopie) || f.Leer(basis)));
+        zKonflikt[i] = auchGespeichert && !(f.Leer && f.Leer(gespeichert) && (f.Leer(kopie) || f.Leer(basis)));
     }
     // The stored values of the conflicts kept, the copy's other edits taken:
     // a field of these that does not fit a kept one keeps its stored value
@@ -244,10 +271,11 @@ void Schuelerabgleich::Pruefen(const std::vector<QByteArray>& kopie, const std::
         return false;
     };
     // "Ja" as the copy whole: every field that differs takes the copy's
-    // value, and where the other writer changed it, it is named.
+    // value, and where the other writer changed it, it is named. A derived
+    // part stays as decided: it follows what is taken.
     const auto kopieGanz = [&] {
         for (size_t i = 0; i < n; ++i)
-            if (kopie[i] != gespeichert[i] && !zVonKopie[i]) {
+            if (kopie[i] != gespeichert[i] && !zVonKopie[i] && !zFelder[i].Abgeleitet()) {
                 zVonKopie[i] = true;
                 zKonflikt[i] = gespeichert[i] != basis[i];
             }
@@ -255,7 +283,7 @@ void Schuelerabgleich::Pruefen(const std::vector<QByteArray>& kopie, const std::
     // "Nein" as the stored record whole: every edit of the copy is named.
     const auto gespeichertGanz = [&] {
         for (size_t i = 0; i < n; ++i)
-            if (zVonKopie[i])
+            if (zVonKopie[i] && !zFelder[i].Abgeleitet())
                 zKonflikt[i] = true;
     };
     // A merge is built from the decisions and derived again; where a field
@@ -275,7 +303,8 @@ void Schuelerabgleich::Pruefen(const std::vector<QByteArray>& kopie, const std::
             bool ganz = false;
             for (size_t i = 0; i < n; ++i) {
                 const bool vonKopie = VonKopie(i, wahl);
-                if (zFelder[i].Wert(*ergebnis) == (vonKopie ? kopie[i] : gespeichert[i]))
+                // A derived part holds what deriving the merge gives it.
+                if (zFelder[i].Abgeleitet() || zFelder[i].Wert(*ergebnis) == (vonKopie ? kopie[i] : gespeichert[i]))
                     continue;
                 // A part that holds nothing of its own holds nothing in the
                 // merge either: it names only what another field gives it.
@@ -319,7 +348,13 @@ std::shared_ptr<Schueler> Schuelerabgleich::Zusammenfuehren(Konfliktwahl wahl) c
     for (bool zuerst : {true, false})
         for (size_t i = 0; i < zFelder.size(); ++i) {
             const Feld& f = zFelder[i];
-            if (f.Zuerst != zuerst || !VonKopie(i, wahl))
+            if (f.Zuerst != zuerst)
+                continue;
+            if (zHerleiten[i]) {
+                kommt = true;
+                genommen.Herleiten(f);
+            }
+            if (!VonKopie(i, wahl))
                 continue;
             f.Uebernehmen(zKopie, *ergebnis);
             kommt = true;
@@ -330,7 +365,7 @@ std::shared_ptr<Schueler> Schuelerabgleich::Zusammenfuehren(Konfliktwahl wahl) c
     // What follows from the course path, the Abitur data and the languages
     // is derived again for the record as merged, and its languages stand in
     // the merge's order.
-    Ableiten(*ergebnis, genommen, zFelder);
+    Ableiten(*ergebnis, genommen, zFelder, zKopie, zGespeichert);
     zSprachfolge(*ergebnis, zKopie, zGespeichert);
     // Check results found for neither record as merged.
     ergebnis->PruefergebnisseLoeschen();
@@ -380,9 +415,14 @@ Schuelerabgleich::Nachgezogen Schuelerabgleich::Nachziehen(Schueler& basis, Schu
                 const QByteArray b = f.Wert(basis);
                 // The window's own edit: the copy and the base keep their
                 // values, so that a save still names it where the stored
-                // record changed it as well.
-                if (k != g && eigen[i])
+                // record changed it as well. A derived part the stored
+                // record changed too is derived from the copy as it takes
+                // the stored record's fields, as a store derives it.
+                if (k != g && eigen[i]) {
+                    if (f.Abgeleitet() && b != g)
+                        inKopie.Herleiten(f);
                     continue;
+                }
                 if (k != g) {
                     f.Uebernehmen(gespeichert, kopie);
                     genommen = true;
@@ -405,7 +445,7 @@ Schuelerabgleich::Nachgezogen Schuelerabgleich::Nachziehen(Schueler& basis, Schu
             // now holds: the grades of the language list, the Abitur
             // subjects and the oral examinations are no fields and come
             // with nothing taken.
-            Ableiten(kopie, inKopie, auf.Felder);
+            Ableiten(kopie, inKopie, auf.Felder, *vorher, gespeichert);
             kopie.PruefergebnisseLoeschen();
         }
         n.Laufbahn = n.Laufbahn || inKopie.Laufbahn;
@@ -415,9 +455,10 @@ Schuelerabgleich::Nachgezogen Schuelerabgleich::Nachziehen(Schueler& basis, Schu
         // there, so that the next save compares it and names it where the
         // other writer changed it too. A regulation version taken adapts
         // the whole course path, the window's edits in it as well.
+        // A derived part follows what was taken.
         bool zurueck = false;
         for (size_t i = 0; i < auf.Felder.size() && !inKopie.Ganz; ++i)
-            if (eigen[i] && auf.Felder[i].Wert(kopie) != w.Kopie[i]) {
+            if (eigen[i] && !auf.Felder[i].Abgeleitet() && auf.Felder[i].Wert(kopie) != w.Kopie[i]) {
                 auf.Felder[i].Uebernehmen(*vorher, kopie);
                 zurueck = true;
             }
@@ -438,6 +479,9 @@ std::vector<Schuelerabgleich::Feldwerte> Schuelerabgleich::Vergleichswerte(const
     const Aufstellung auf = Felder(schueler);
     std::vector<Feldwerte> werte;
     for (const Feld& f : auf.Felder) {
+        // A derived part is none of the fields a writer sets.
+        if (f.Abgeleitet())
+            continue;
         Feldwerte w;
         w.Name = f.Name();
         w.Zeile = f.Zeile == Feld::kKeineZeile ? QString() : auf.Felder[f.Zeile].Name();

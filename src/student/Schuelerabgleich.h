@@ -58,7 +58,14 @@ class Schueler;
 // record, from the fields whose edits derive them in the windows and lists
 // (a row's plan and grades, not its absences or note; a language's classes,
 // its lower-stage grade and its level erased, which derive its level on the
-// languages tab). A level never derived (the empty level a document may
+// languages tab). A language's derived parts (its overall first class, its
+// end with the grades it copies, the half-years its level rests on) may be
+// derived by an edit that leaves every field as it was (a class chosen and
+// chosen back, a grade entered as it stood, where the document held them
+// never derived): they are decided part by part, never named, each the
+// value of the one writer that changed it, as its window showed it, and
+// derived from the merged record where both did, in the one step both ways
+// of a merge derive with. A level never derived (the empty level a document may
 // hold) is none the rule file gave: deriving it is an edit of the level,
 // kept beside the other writer's fields. Deriving never replaces a value
 // set by hand (a level chosen by hand): the merge holds the one decided for
@@ -177,6 +184,8 @@ private:
     std::vector<bool> zVonKopie;
     // Per field: a conflict, whose stored value Behalten keeps.
     std::vector<bool> zKonflikt;
+    // Per derived part: both writers changed it, so the merge derives it.
+    std::vector<bool> zHerleiten;
     // Per field: a conflict the question names; an entry that goes with its
     // named subject or language unchanged by the copy is not named apart.
     std::vector<bool> zGenannt;

@@ -586,6 +586,26 @@ QString Handwahl(const SprachKurs& s)
     return s.manuell && !Gleich(s.GeR, QStringLiteral("manuell")) ? s.GeR : QString();
 }
 
+bool VonHandGewaehlt(const Schueler& s, const QString& schluessel)
+{
+    const SprachKursPtr e = SpracheVon(s, schluessel);
+    return e && !Handwahl(*e).isEmpty();
+}
+
+// The language's level as the languages tab derives it with a class, the
+// lower-stage grade or a level erased, from what the record holds; a level
+// chosen by hand stays, unless vonHandAuch (a class's edit derives that
+// too, and the merge keeps the hand-chosen one decided afterwards).
+std::function<void(Schueler&)> StufeAbleiten(const QString& schluessel, bool vonHandAuch)
+{
+    return [schluessel, vonHandAuch](Schueler& s) {
+        const SprachKursPtr sprache = SpracheVon(s, schluessel);
+        const std::shared_ptr<APOGost> apo = s.AktuelleAPO();
+        if (sprache && apo && (vonHandAuch || Handwahl(*sprache).isEmpty()))
+            Regelanwendung::GeREintragen(*apo, *sprache);
+    };
+}
+
 // What a part of a language holds where the record lacks the language: the
 // values of a language nobody filled in.
 const SprachKurs& OhneSprache()
@@ -642,6 +662,113 @@ void SpracheAnFachKoppeln(Aufstellung& auf, size_t sprache, const QString& schlu
             return neu ? eintrag == zeile : (!zeile || eintrag);
         });
     }
+}
+
+// What a language holds that no one sets: its overall first class, which a
+// class chosen on the languages tab sets from the lower-stage one, what it
+// takes from the course path (its end, the grades it copies, whether it
+// begins in the upper stage), which an edit of its row derives and a class
+// of the lower stage sets where the language ends there, and the half-years
+// its level rests on. A document may hold them as never derived (the
+// overall first class 0 beside a lower-stage start), and a class chosen and
+// chosen back, or a grade entered as it stood, derives them while every
+// field stays as it was: so each is decided as a part of its own. Taken
+// with the value one writer gave it, or derived anew where both did, the
+// level follows it, as the tab derives the level with a class.
+void AbgeleiteteSprachteile(Aufstellung& auf, const QString& schluessel)
+{
+    // How the part is derived anew: for the merged record, its language,
+    // and the language as the copy and as the stored record hold it (an
+    // empty one where they lack it).
+    using Herleitung = std::function<void(Schueler&, SprachKurs&, const SprachKurs&, const SprachKurs&)>;
+    const auto teil = [&](const char* name, std::function<QByteArray(const SprachKurs&)> wert,
+                          std::function<void(const SprachKurs& von, SprachKurs& nach)> nehmen, Herleitung herleiten) {
+        Feld f {QStringLiteral("Fremdsprache %1").arg(schluessel), QString::fromUtf8(name),
+                [schluessel, wert](const Schueler& s) {
+                    const SprachKursPtr e = SpracheVon(s, schluessel);
+                    return Vorhanden(wert(e ? *e : OhneSprache()));
+                },
+                // A record without the language takes nothing: whether it
+                // holds it is the entry's field.
+                [schluessel, nehmen](const Schueler& von, Schueler& nach) {
+                    const SprachKursPtr quelle = SpracheVon(von, schluessel);
+                    const SprachKursPtr ziel = SpracheVon(nach, schluessel);
+                    if (quelle && ziel)
+                        nehmen(*quelle, *ziel);
+                }};
+        f.Laufbahn = true;
+        f.Herleiten = [schluessel, herleiten](Schueler& s, const Schueler& kopie, const Schueler& gespeichert) {
+            const SprachKursPtr k = SpracheVon(kopie, schluessel);
+            const SprachKursPtr g = SpracheVon(gespeichert, schluessel);
+            if (const SprachKursPtr e = SpracheVon(s, schluessel))
+                herleiten(s, *e, k ? *k : OhneSprache(), g ? *g : OhneSprache());
+        };
+        f.Ableiten = StufeAbleiten(schluessel, false);
+        auf.Neu(std::move(f));
+    };
+    // The overall first class of a language of the lower stage is the class
+    // it began in there, as the tab's class menu sets it.
+    teil(
+        "Beginn", [](const SprachKurs& e) { return QByteArray::number(e.Von); },
+        [](const SprachKurs& q, SprachKurs& z) { z.Von = q.Von; },
+        [](Schueler&, SprachKurs& e, const SprachKurs&, const SprachKurs&) {
+            if (!e.IstNeueSprache)
+                e.Von = e.SIVon;
+        });
+    teil(
+        "Verlauf",
+        [](const SprachKurs& e) {
+            QStringList noten = e.Noten.mid(1);
+            while (!noten.isEmpty() && noten.last().isEmpty())
+                noten.removeLast();
+            return QByteArray::number(e.Bis) + '\0' + char(e.IstNeueSprache) + '\0' + noten.join(QChar(0)).toUtf8();
+        },
+        [](const SprachKurs& q, SprachKurs& z) {
+            z.Bis = q.Bis;
+            z.IstNeueSprache = q.IstNeueSprache;
+            for (qsizetype h = 1; h < z.Noten.size(); ++h)
+                z.Noten[h] = q.Noten.value(h);
+        },
+        // As a class of the lower stage sets it, and, where either record
+        // holds it as derived from the course path, as the course path
+        // gives it, or as a language of the lower stage alone, where the
+        // rule file does not know it as a language of the upper stage.
+        [schluessel](Schueler& s, SprachKurs& e, const SprachKurs& kopie, const SprachKurs& gespeichert) {
+            if (!e.IstNeueSprache && e.Bis <= 10)
+                e.Bis = e.SIBis;
+            const auto ausLaufbahn = [](const SprachKurs& k) {
+                return k.Bis > 10 ||
+                    std::any_of(k.Noten.begin() + std::min<qsizetype>(1, k.Noten.size()), k.Noten.end(),
+                                [](const QString& n) { return !n.isEmpty(); });
+            };
+            if (!ausLaufbahn(kopie) && !ausLaufbahn(gespeichert))
+                return;
+            const APODateiPtr& apo = APOHalter::APODaten;
+            if (apo && !schluessel.contains(QLatin1Char('#')) &&
+                (apo->FachIstFremdsprache(e.Fach) || apo->FachIstNeueFremdsprache(e.Fach)))
+                s.ErmittleFremdsprachen(e.Fach);
+            else
+                e.SetzeSISprache();
+        });
+    // The half-years the rule file's level rests on, which deriving the
+    // level gives; those beside a level chosen by hand go with that level.
+    teil(
+        "Halbjahre der Stufe",
+        [](const SprachKurs& e) {
+            if (!Handwahl(e).isEmpty())
+                return QByteArray(1, '\0');
+            return e.GERHalbjahre ? e.GERHalbjahre->Ausgeben().toUtf8() : QByteArray();
+        },
+        [](const SprachKurs& q, SprachKurs& z) {
+            if (Handwahl(q).isEmpty() && Handwahl(z).isEmpty())
+                z.GERHalbjahre = q.GERHalbjahre ? q.GERHalbjahre->Clone() : std::make_shared<Menge>();
+        },
+        [](Schueler& s, SprachKurs& e, const SprachKurs&, const SprachKurs&) {
+            const std::shared_ptr<APOGost> apo = s.AktuelleAPO();
+            if (apo && Handwahl(e).isEmpty())
+                e.GERHalbjahre =
+                    std::make_shared<Menge>(Regelanwendung::GeRSuchen(*apo, &e).value(QStringLiteral("Halbjahre")));
+        });
 }
 
 // The languages of a merge (ziel holds them) in the merge's order, so that
@@ -784,12 +911,7 @@ void Sprachfelder(Aufstellung& auf, const std::vector<const Schueler*>& schueler
         // what the merged record holds, as the tab would have on it. A level
         // chosen by hand is no such edit, and the level field keeps it.
         const auto leitetAb = [&](size_t i, bool vonHandAuch) {
-            auf.Felder[i].Ableiten = [k, vonHandAuch](Schueler& s) {
-                const SprachKursPtr sprache = SpracheVon(s, k);
-                const std::shared_ptr<APOGost> apo = s.AktuelleAPO();
-                if (sprache && apo && (vonHandAuch || Handwahl(*sprache).isEmpty()))
-                    Regelanwendung::GeREintragen(*apo, *sprache);
-            };
+            auf.Felder[i].Ableiten = StufeAbleiten(k, vonHandAuch);
         };
         // A class of the lower stage: a language begun in the upper stage
         // takes it as it is, one of the lower stage through its setter,
@@ -823,13 +945,15 @@ void Sprachfelder(Aufstellung& auf, const std::vector<const Schueler*>& schueler
         leitetAb(note, true);
         const size_t stufe = teil(
             QStringLiteral("GeR"), [](const SprachKurs& s) { return Handwahl(s).toUtf8(); },
+            // With the half-years it rests on: a level chosen by hand comes
+            // with those its writer's record gave it.
             [](const SprachKurs& q, SprachKurs& z) {
                 z.manuell = q.manuell;
                 z.GeR = q.GeR;
                 z.GERHalbjahre = q.GERHalbjahre ? q.GERHalbjahre->Clone() : std::make_shared<Menge>();
             },
             [](const SprachKurs& s) { return Handwahl(s).isEmpty(); });
-        auf.Felder[stufe].VonHand = true;
+        auf.Felder[stufe].VonHand = [k](const Schueler& s) { return VonHandGewaehlt(s, k); };
         // A level not chosen by hand is the one the rule file gives.
         auf.Felder[stufe].Leer = [k](const Schueler& s) {
             const SprachKursPtr e = SpracheVon(s, k);
@@ -851,6 +975,7 @@ void Sprachfelder(Aufstellung& auf, const std::vector<const Schueler*>& schueler
             QStringLiteral("Sonstige Qualifikationen"), [](const SprachKurs& s) { return s.Sonstiges.toUtf8(); },
             [](const SprachKurs& q, SprachKurs& z) { z.Sonstiges = q.Sonstiges; },
             [](const SprachKurs& s) { return s.Sonstiges.isEmpty(); });
+        AbgeleiteteSprachteile(auf, k);
         SpracheAnFachKoppeln(auf, sprache, k, faecher.value(k), plaene);
     }
 

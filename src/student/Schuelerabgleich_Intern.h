@@ -56,16 +56,30 @@ struct Schuelerabgleich::Feld
     // the languages tab derives with them. Empty where the edit derives
     // nothing beyond its row.
     std::function<void(Schueler&)> Ableiten = {};
-    // A value a user sets by hand over what the rule file would derive (a
-    // language's level chosen by hand): deriving a merged record never
-    // replaces it, as neither writer's edit did.
-    bool VonHand = false;
+    // Whether the record holds a value a user set by hand over what the rule
+    // file would derive (a language's level chosen by hand): deriving a
+    // merged record never replaces it, as neither writer's edit did. Empty
+    // for a field never set by hand.
+    std::function<bool(const Schueler&)> VonHand = {};
     // The part empties with a change of its Zeile field (an Abitur subject's
     // grades and choice, which go when another subject becomes it): where a
     // record changed that field and holds nothing in the part, the part's
     // change went with the move and is no edit of its own.
     bool MitZeileGeleert = false;
+    // A part no one sets: what the windows derive from other fields when
+    // they edit them (a language's overall first class, its end and the
+    // grades it copies from the course path), stored as derived then. An
+    // edit that leaves every field as it was may still derive it anew (a
+    // class chosen and chosen back, a grade entered as it stood), so it is
+    // decided as a field of its own, but never named: the merge takes the
+    // value of the one writer that changed it, as that writer's window
+    // showed it, and where both changed it, it derives it from the merged
+    // record (ziel) with this step, as the edits that derived it in the two
+    // records (the copy's and the stored one's) derive it. Empty for every
+    // compared field.
+    std::function<void(Schueler& ziel, const Schueler& kopie, const Schueler& gespeichert)> Herleiten = {};
 
+    bool Abgeleitet() const { return bool(Herleiten); }
     QString Name() const { return Teil.isEmpty() ? Gruppe : Gruppe + QStringLiteral(": ") + Teil; }
 };
 

@@ -805,9 +805,12 @@ void GeRVonHand(Schueler& s, const char* fach)
     sprache->GeR = alternativen.last().section(QLatin1Char(':'), 1).trimmed();
 }
 
+// The record as stored, byte for byte, its check results aside: they belong
+// to the record they were found for.
 QByteArray Gespeichert(const Schueler& s)
 {
     const SchuelerPtr kopie = s.Clone();
+    kopie->PruefergebnisseLoeschen();
     QByteArray bytes;
     Datenstrom strom(&bytes);
     kopie->Speichern(strom, false);
@@ -1076,11 +1079,14 @@ FachDatenPtr Zeile(const char* fach, qint64 wert)
 // chosen by hand (over the one level the rule file gives, over several, one
 // of several) against the hours, note and grade of their language's row,
 // the classes and the lower-stage grade chosen on the languages tab, which
-// derive the level, the tab's erasers, a row erased, added or dragged
-// first, a level never derived (derived by either writer, chosen as the
-// rule file gives it or by hand), and an Abitur subject moved against its parts or moved
-// alike by both: each compared, merged, taken into the window (Nachziehen)
-// and stored later. A field only one writer changed keeps that writer's
+// derive the level, a class chosen and chosen back and a grade entered as
+// it stood, which derive the language with every field as it was, the
+// tab's erasers, a row erased, added or dragged first, a level never
+// derived (derived by either writer, chosen as the rule file gives it or by
+// hand), and an Abitur subject moved against its parts or moved alike by
+// both: each on the record as derived and on one whose languages were never
+// derived, compared, merged, taken into the window (Nachziehen) and stored
+// later. A field only one writer changed keeps that writer's
 // value, a field both changed differently is named, "Ja" stores the
 // window's value of every field named and "Nein" the stored one, an Abitur
 // subject comes with the parts of the record it is taken from, and a pair
@@ -1089,7 +1095,8 @@ FachDatenPtr Zeile(const char* fach, qint64 wert)
 // asks nothing stores, byte for byte as stored, the record of the edits
 // made one after the other. After Nachziehen the window still holds every
 // value it set and shows what "Ja" stores, and the later store asks what
-// the closing question did and stores the same record, byte for byte.
+// the closing question did and stores the same record, byte for byte, what
+// is derived included, the check results aside.
 TEST_F(Schuelerabgleich_, GenerierteBearbeitungenBeiderSchreiberBehaltenWasEntschiedenIst)
 {
     ASSERT_TRUE(KUVRADaten::APODaten->AlleFremdsprachenNeu->Enthalten(QStringLiteral("SN")));
@@ -1164,6 +1171,18 @@ TEST_F(Schuelerabgleich_, GenerierteBearbeitungenBeiderSchreiberBehaltenWasEntsc
         bearbeitungen.push_back(
             {"E von " + std::to_string(von), {"E von"}, amReiter("E", [von](SprachKurs& k) { k.SetzeSIVon(von); })});
     bearbeitungen.push_back({"L bis 9", {"L bis"}, amReiter("L", [](SprachKurs& k) { k.SetzeSIBis(9); })});
+    // A class chosen and chosen back: every field as it was, the overall
+    // first class and end set from the lower stage's, the level derived.
+    // (Not of French: the level by hand chosen there, replayed after it,
+    // would be another of the levels the rule file then offers.)
+    for (const char* fach : {"E", "L"})
+        bearbeitungen.push_back({std::string(fach) + " von 8 und zurück",
+                                 {QString::fromLatin1(fach) + QStringLiteral(" von")},
+                                 amReiter(fach, [](SprachKurs& k) {
+                                     const qint64 von = k.SIVon;
+                                     k.SetzeSIVon(8);
+                                     k.SetzeSIVon(von);
+                                 })});
     bearbeitungen.push_back(
         {"L Note 2", {"L Note"}, amReiter("L", [](SprachKurs& k) { k.SetzeSINote(QStringLiteral("2")); })});
     // The row taken out takes its entries and its language's level with it.
@@ -1219,7 +1238,20 @@ TEST_F(Schuelerabgleich_, GenerierteBearbeitungenBeiderSchreiberBehaltenWasEntsc
                      k->GERHalbjahre->Leeren();
              }});
     }
-    bearbeitungen.push_back({"F GeR von Hand", {"F GeR"}, [](Schueler& s) { GeRVonHand(s, "F"); }});
+    // One of French's two levels, as the tab's menu marks it: chosen by
+    // hand, on no half-years. (Where French was never derived, the rule file
+    // gives it one level, and Control offers every level.)
+    {
+        const SchuelerPtr f = basis->Clone();
+        GeRVonHand(*f, "F");
+        const QString stufe = f->Basis->Sprachen->FindeSprache(QStringLiteral("F"))->GeR;
+        bearbeitungen.push_back({"F GeR von Hand", {"F GeR"}, [stufe](Schueler& s) {
+                                     const SprachKursPtr k = s.Basis->Sprachen->FindeSprache(QStringLiteral("F"));
+                                     k->manuell = true;
+                                     k->GeR = stufe;
+                                     k->GERHalbjahre = std::make_shared<Menge>();
+                                 }});
+    }
     // The languages tab's eraser on a level chosen by hand, which derives
     // the level, and on the lower-stage grade, which derives it too.
     for (const char* sprache : {"SN", "F"}) {
@@ -1287,6 +1319,12 @@ TEST_F(Schuelerabgleich_, GenerierteBearbeitungenBeiderSchreiberBehaltenWasEntsc
                          s.GeaendertLaufbahn(fach);
                      }
                  }});
+        // The grade as it stood, as a list stores a whole column: the row
+        // derives its language.
+        bearbeitungen.push_back({name + "Note wie gehabt", {fach + QStringLiteral(" Note")}, [=](Schueler& s) {
+                                     if (kurs(s))
+                                         s.GeaendertLaufbahn(fach);
+                                 }});
     }
     // The third Abitur subject (biology, with its written grade) moved to
     // German with the grid's marking tool, which empties its parts, by
@@ -1379,8 +1417,31 @@ TEST_F(Schuelerabgleich_, GenerierteBearbeitungenBeiderSchreiberBehaltenWasEntsc
         paare.push_back(std::move(p));
     }
     using W = Schuelerabgleich::Konfliktwahl;
-    for (const auto& [fenster, anderer] : paare) {
-        std::string name = "window:";
+    // Each pair on the record as derived, and on one whose continued
+    // languages were never derived, as a document read may hold them (the
+    // sample school's do): the overall first class 0 beside the lower
+    // stage's start, no end, no grades copied, no level.
+    const SchuelerPtr abgeleitet = basis->Clone();
+    const SchuelerPtr nieAbgeleitet = basis->Clone();
+    for (qint64 i = 1; i <= nieAbgeleitet->Basis->Sprachen->Anzahl(); ++i) {
+        const SprachKursPtr k = nieAbgeleitet->Basis->Sprachen->ZeigeSprache(i);
+        if (k->IstNeueSprache)
+            continue;
+        ASSERT_GT(k->SIVon, 0) << k->Fach.toStdString();
+        k->Von = 0;
+        k->Bis = 0;
+        for (qsizetype h = 1; h < k->Noten.size(); ++h)
+            k->Noten[h].clear();
+        k->GeR.clear();
+        k->manuell = false;
+        k->GERHalbjahre = std::make_shared<Menge>();
+    }
+    for (size_t p = 0; p < 2 * paare.size(); ++p) {
+        const auto& [fenster, anderer] = paare[p % paare.size()];
+        const SchuelerPtr& anfang = p < paare.size() ? abgeleitet : nieAbgeleitet;
+        basis = anfang->Clone();
+        basis->GeaendertReset();
+        std::string name = anfang == nieAbgeleitet ? "languages never derived; window:" : "window:";
         for (const Bearbeitung* b : fenster)
             name += " " + b->name + ";";
         name += " other writer:";
@@ -1452,9 +1513,10 @@ TEST_F(Schuelerabgleich_, GenerierteBearbeitungenBeiderSchreiberBehaltenWasEntsc
         const auto verschiebt = [](const std::vector<const Bearbeitung*>& von) {
             return std::any_of(von.begin(), von.end(), [](const Bearbeitung* b) { return b->verschiebt; });
         };
-        if (!verschiebt(fenster) && !verschiebt(anderer) &&
+        const bool getrennt = !verschiebt(fenster) && !verschiebt(anderer) &&
             std::none_of(nurFenster.begin(), nurFenster.end(),
-                         [&](const QString& w) { return nurAnderer.contains(w); })) {
+                         [&](const QString& w) { return nurAnderer.contains(w); });
+        if (getrennt) {
             EXPECT_TRUE(genannt.isEmpty()) << genannt.join(QStringLiteral("; ")).toStdString();
         }
         // The edits made one after the other, in either order: where both
@@ -1495,11 +1557,15 @@ TEST_F(Schuelerabgleich_, GenerierteBearbeitungenBeiderSchreiberBehaltenWasEntsc
         // A pair that asks nothing stores, as stored and with what follows
         // from it (a language's level derived from its classes, the order
         // of the languages), the record of the two edits made one after the
-        // other: both orders where they give one record, else one of them.
-        if (gemacht && genannt.isEmpty()) {
+        // other: both orders where they give one record, else, where the
+        // two touch nothing alike, one of them. (Where both touched one
+        // thing, each order may undo some of the other's: both adding
+        // Spanish, one with a grade, give the grade unasked, which the edit
+        // without it, replayed last, would erase.)
+        const QByteArray zuerstFenster = Gespeichert(*fensterZuerst);
+        const QByteArray zuerstAnderer = Gespeichert(*andererZuerst);
+        if (gemacht && genannt.isEmpty() && (getrennt || zuerstFenster == zuerstAnderer)) {
             const QByteArray gespeichertJa = Gespeichert(*ja);
-            const QByteArray zuerstFenster = Gespeichert(*fensterZuerst);
-            const QByteArray zuerstAnderer = Gespeichert(*andererZuerst);
             EXPECT_TRUE(gespeichertJa == zuerstFenster || gespeichertJa == zuerstAnderer)
                 << "\"Ja\" stores the edits made in turn: " << Sprachen(*ja) << " | window first "
                 << Sprachen(*fensterZuerst) << " | other writer first " << Sprachen(*andererZuerst);

@@ -13,11 +13,17 @@
 #include "student/LaufbahnDaten.h"
 #include "student/Schueler.h"
 #include "student/SprachKurs.h"
+#include "core/Menge.h"
+#include "ui/core/Listenfeld.h"
+#include "ui/student/KurseSeite.h"
 #include "ui/student/SchuelerfensterSteuerung.h"
 #include "ui/student/Schuelerfenster.h"
 #include "ui/student/SprachKnopf.h"
 #include "ui/student/SprachenSeite.h"
+#include "ui/student/Zellenmodell.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QStringList>
 #include <QTabWidget>
@@ -98,5 +104,30 @@ inline void AusSprachmenue(Schuelerfenster& f, SprachKnopf* (SprachenSeite::*kno
     if (menue->isVisible())
         menue->close();
     ASSERT_TRUE(angeboten.contains(eintrag)) << angeboten.join(QStringLiteral(" | ")).toStdString();
+}
+// The text typed into the column of the subject's course in half-year h on
+// the window's courses tab, and taken with Return.
+inline void ImKursreiter(Schuelerfenster& f, qint64 h, qint64 spalte, const QString& text, const QString& fach)
+{
+    f.activateWindow();
+    f.Panel()->setCurrentIndex(SchuelerfensterSteuerung::Kurse);
+    auto* kurse = qobject_cast<KurseSeite*>(f.Seite(SchuelerfensterSteuerung::Kurse));
+    ASSERT_NE(kurse, nullptr);
+    kurse->PopupSemester()->setCurrentIndex(int(h - 1));
+    // The tab's rows are the subjects with a course in the half-year.
+    const LaufbahnDatenPtr halbjahr =
+        f.Steuerung().derSchueler->LiefereLaufbahndatenNachHalbjahren(Menge(QString::number(h)));
+    qint64 zeile = -1;
+    for (qint64 z = 0; z <= halbjahr->FachdatenMax(); ++z)
+        if (halbjahr->FachdatenZeigen(z)->Fachkuerzel == fach)
+            zeile = z;
+    ASSERT_GE(zeile, 0) << fach.toStdString();
+    ASSERT_TRUE(kurse->Kursdatenliste()->ZelleBearbeiten(zeile, spalte));
+    QLineEdit* editor = Seitenlayout::OffenerEditor(*kurse->Kursdatenliste());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
 }
 } // namespace Schuelertexte

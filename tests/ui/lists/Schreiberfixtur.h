@@ -39,6 +39,7 @@
 #include "support/Wiederoeffnen.h"
 #include "support/Meldungsfenster.h"
 #include "support/OffeneFenster.h"
+#include "support/Schuelertexte.h"
 #include "ui/core/Listenfeld.h"
 #include "ui/core/Menuebefehle.h"
 #include "ui/lists/Jahrgangsbefehle.h"
@@ -347,26 +348,7 @@ protected:
     // Return.
     static void ImKursreiter(Schuelerfenster& f, qint64 spalte, const QString& text, const char* fach = "D")
     {
-        f.activateWindow();
-        f.Panel()->setCurrentIndex(S::Kurse);
-        auto* kurse = qobject_cast<KurseSeite*>(f.Seite(S::Kurse));
-        ASSERT_NE(kurse, nullptr);
-        kurse->PopupSemester()->setCurrentIndex(2);
-        // The tab's rows are the subjects with a course in the half-year.
-        const LaufbahnDatenPtr q11 =
-            f.Steuerung().derSchueler->LiefereLaufbahndatenNachHalbjahren(Menge(QStringLiteral("3")));
-        qint64 zeile = -1;
-        for (qint64 z = 0; z <= q11->FachdatenMax(); ++z)
-            if (q11->FachdatenZeigen(z)->Fachkuerzel == QLatin1String(fach))
-                zeile = z;
-        ASSERT_GE(zeile, 0);
-        ASSERT_TRUE(kurse->Kursdatenliste()->ZelleBearbeiten(zeile, spalte));
-        QLineEdit* editor = Seitenlayout::OffenerEditor(*kurse->Kursdatenliste());
-        ASSERT_NE(editor, nullptr);
-        editor->selectAll();
-        QTest::keyClicks(editor, text);
-        QTest::keyClick(editor, Qt::Key_Return);
-        QCoreApplication::processEvents();
+        Schuelertexte::ImKursreiter(f, 3, spalte, text, QString::fromLatin1(fach));
     }
 
     // Another window of Albers stores the town typed into it, and the

@@ -1,6 +1,10 @@
+#include "Beispielschule.h"
 #include "PlanKlausurFixtur.h"
 #include "RegeldateiFixtur.h"
 #include "support/Meldungsfenster.h"
+#include "support/OffeneFenster.h"
+#include "support/Schuelertexte.h"
+#include "support/Wiederoeffnen.h"
 
 #include "rules/Markierung.h"
 #include "settings/TextBaustein.h"
@@ -19,7 +23,10 @@
 #include "rules/Pruefliste.h"
 #include "student/AbiturFach.h"
 #include "student/Basisdaten.h"
+#include "student/Fremdsprachen.h"
 #include "student/Kurs.h"
+#include "student/LaufbahnDaten.h"
+#include "student/SprachKurs.h"
 #include "ui/core/Menuebefehle.h"
 #include "ui/controls/Prueftextfeld.h"
 #include "ui/core/Listenfeld.h"
@@ -35,6 +42,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -471,4 +479,227 @@ TEST_F(Zusammenspiel, JederReiterEinesGelistetenUndEinesNeuenSchuelersDrucktUndN
     // The tabs that print have printed.
     EXPECT_GE(druck->Aufgezeichnet->Aufrufe.size(), 1);
     TestDruckDialoge::Entfernen();
+}
+
+// Two windows of Albers on the sample school, whose languages were never
+// derived from her course path (the overall first class 0 beside the lower
+// stage's start, no end, no grades copied): window A edits so that every
+// field stays as it was while the language is derived (a class chosen and
+// chosen back, a grade typed and typed back), window B stores beside it.
+// A's closing question names nothing; "Ja" stores what "Abbrechen" followed
+// by "Sichern" stores, byte for byte in the saved document, and the
+// language as window A showed it, beside what B stored.
+class ZweiFensterDerBeispielschule : public ::testing::Test
+{
+protected:
+    using S = SchuelerfensterSteuerung;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(ordner.isValid());
+        pfad = ordner.filePath(Beispielschule::DateiQ1);
+        ASSERT_EQ(Beispielschule::Schreiben(pfad, QStringLiteral(KUVRA_APO_AUSGABE), true), QString());
+    }
+    void TearDown() override
+    {
+        AlleFensterZu();
+        DokumentSchliessen();
+    }
+
+    // The sample opened afresh; Albers's position.
+    qint64 Oeffnen()
+    {
+        AlleFensterZu();
+        EXPECT_TRUE(DokumentOeffnen(pfad, QStringLiteral(KUVRA_APO_AUSGABE)));
+        for (qint64 p = 1; p <= KUVRADaten::alleSchueler->AnzahlSchueler(); ++p)
+            if (KUVRADaten::alleSchueler->Zeigen(p)->Basis->Name == QLatin1String("Albers"))
+                return p;
+        ADD_FAILURE() << "no Albers";
+        return 0;
+    }
+    // The open document saved to a file of its own, its bytes.
+    QByteArray Gesichert(const QString& name) const
+    {
+        const QString ziel = ordner.filePath(name);
+        EXPECT_TRUE(KUVRADaten::aktuelleDatei->SchreibeNach(ziel, false, QStringLiteral("Fehler beim Sichern")));
+        QFile datei(ziel);
+        EXPECT_TRUE(datei.open(QIODevice::ReadOnly));
+        return datei.readAll();
+    }
+
+    static qint64 Sprachzeile(const Schueler& s, const char* fach)
+    {
+        for (qint64 i = 1; i <= s.Basis->Sprachen->Anzahl(); ++i)
+            if (s.Basis->Sprachen->ZeigeSprache(i)->Fach == QLatin1String(fach))
+                return i;
+        return 0;
+    }
+    // The class chosen from the menu of the language's "von" button, and
+    // then the class it began in chosen again.
+    static void KlasseUndZurueck(Schuelerfenster& f, const char* fach, qint64 klasse)
+    {
+        const Schueler& s = *f.Steuerung().derSchueler;
+        const qint64 zeile = Sprachzeile(s, fach);
+        ASSERT_GT(zeile, 0) << fach;
+        const qint64 von = s.Basis->Sprachen->ZeigeSprache(zeile)->SIVon;
+        ASSERT_GT(von, 0);
+        Schuelertexte::AusSprachmenue(f, &SprachenSeite::SpracheVon, zeile, QStringLiteral("Klasse %1").arg(klasse));
+        Schuelertexte::AusSprachmenue(f, &SprachenSeite::SpracheVon, zeile, QStringLiteral("Klasse %1").arg(von));
+    }
+    // A level that the rule file does not give, chosen with Control and the
+    // GeR button, which the tab marks as chosen by hand.
+    static void StufeVonHand(Schuelerfenster& f, const char* fach, const QString& stufe)
+    {
+        const qint64 zeile = Sprachzeile(*f.Steuerung().derSchueler, fach);
+        Schuelertexte::AusSprachmenue(f, &SprachenSeite::GeR, zeile, stufe, Qt::ControlModifier);
+        const SprachKursPtr k = f.Steuerung().derSchueler->Basis->Sprachen->ZeigeSprache(zeile);
+        ASSERT_TRUE(k->manuell && k->GeR == stufe) << k->GeR.toStdString();
+    }
+    // The grade of the subject's course in half-year h typed into the
+    // courses tab.
+    static void Note(Schuelerfenster& f, const char* fach, qint64 h, const QString& text)
+    {
+        ASSERT_NO_FATAL_FAILURE(Schuelertexte::ImKursreiter(f, h, 0, text, QString::fromLatin1(fach)));
+        const KursPtr kurs = f.Steuerung().derSchueler->LiefereKurs(QString::fromLatin1(fach), h);
+        ASSERT_TRUE(kurs && kurs->Note == text) << (kurs ? kurs->Note.toStdString() : std::string("no course"));
+    }
+    // The same, a grade typed first and the one it had typed back.
+    static void NoteUndZurueck(Schuelerfenster& f, const char* fach, qint64 h)
+    {
+        const KursPtr kurs = f.Steuerung().derSchueler->LiefereKurs(QString::fromLatin1(fach), h);
+        ASSERT_NE(kurs, nullptr);
+        const QString note = kurs->Note;
+        ASSERT_FALSE(note.isEmpty());
+        Note(f, fach, h, note == QLatin1String("5") ? QStringLiteral("4") : QStringLiteral("5"));
+        Note(f, fach, h, note);
+        ASSERT_EQ(kurs->Note, note);
+    }
+    static void Ort(Schuelerfenster& f, const QString& ort)
+    {
+        f.activateWindow();
+        f.Panel()->setCurrentIndex(S::Daten);
+        f.Daten()->EditOrt()->setFocus();
+        f.Daten()->EditOrt()->selectAll();
+        QTest::keyClicks(f.Daten()->EditOrt(), ort);
+    }
+    // What a record holds of the language beyond the fields a user sets:
+    // the overall first class, and the last one with the grades it copies.
+    static QString Beginn(const Schueler& s, const char* fach)
+    {
+        const SprachKursPtr k = s.Basis->Sprachen->FindeSprache(QString::fromLatin1(fach));
+        return k ? QString::number(k->Von) : QString();
+    }
+    static QString Verlauf(const Schueler& s, const char* fach)
+    {
+        const SprachKursPtr k = s.Basis->Sprachen->FindeSprache(QString::fromLatin1(fach));
+        return k ? QStringLiteral("bis %1: %2").arg(k->Bis).arg(k->Noten.join(u'/')) : QString();
+    }
+
+    QTemporaryDir ordner;
+    QString pfad;
+    DialogRecorderGuard rec;
+};
+
+TEST_F(ZweiFensterDerBeispielschule, DieAbgeleitetenTeileEinerSpracheSindNachJaUndNachSichernDieselben)
+{
+    struct Fall
+    {
+        const char* name;
+        // The language A derives, and B's edits of the same record.
+        const char* sprache;
+        std::function<void(Schuelerfenster&)> fensterA;
+        std::function<void(Schuelerfenster&)> fensterB;
+        // What the stored language holds of what A derived: its overall
+        // first class, and its end with the grades it copies, where B left
+        // them alone; what deriving the stored record gives, where not.
+        bool beginnVonA;
+        bool verlaufVonA;
+        // The level the stored language holds, where B chose it by hand.
+        QString stufeVonB = {};
+    };
+    const Fall faelle[] = {
+        {"French's class chosen back beside B's town", "F", [](Schuelerfenster& a) { KlasseUndZurueck(a, "F", 8); },
+         [](Schuelerfenster& b) { Ort(b, QStringLiteral("Essen")); }, true, true},
+        {"English's grade typed back beside B's level chosen by hand", "E",
+         [](Schuelerfenster& a) { NoteUndZurueck(a, "E", 3); },
+         [](Schuelerfenster& b) {
+             // The GeR button is active once the language has a range.
+             KlasseUndZurueck(b, "E", 6);
+             StufeVonHand(b, "E", QStringLiteral("A1"));
+         },
+         false, true, QStringLiteral("A1")},
+        {"French's level chosen by hand after a class chosen back, beside B's grade of French", "F",
+         [](Schuelerfenster& a) {
+             KlasseUndZurueck(a, "F", 8);
+             StufeVonHand(a, "F", QStringLiteral("A1"));
+         },
+         [](Schuelerfenster& b) {
+             const KursPtr kurs = b.Steuerung().derSchueler->LiefereKurs(QStringLiteral("F"), 3);
+             ASSERT_NE(kurs, nullptr);
+             Note(b, "F", 3, kurs->Note == QLatin1String("3") ? QStringLiteral("4") : QStringLiteral("3"));
+         },
+         true, false},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        std::map<QString, QByteArray> dateien;
+        for (const QString& antwort : {QStringLiteral("Ja"), QStringLiteral("Abbrechen")}) {
+            SCOPED_TRACE(antwort.toStdString());
+            const qint64 position = Oeffnen();
+            ASSERT_GT(position, 0);
+            {
+                const SprachKursPtr vorher = KUVRADaten::alleSchueler->Zeigen(position)->Basis->Sprachen->FindeSprache(
+                    QString::fromLatin1(fall.sprache));
+                ASSERT_NE(vorher, nullptr);
+                ASSERT_EQ(vorher->Von, 0) << "never derived";
+            }
+            QPointer<Schuelerfenster> a = Schuelerfenster::Oeffnen(position);
+            QPointer<Schuelerfenster> b = Schuelerfenster::Oeffnen(position);
+            ASSERT_TRUE(a && b);
+            ASSERT_NO_FATAL_FAILURE(fall.fensterA(*a));
+            const QString beginnA = Beginn(*a->Steuerung().derSchueler, fall.sprache);
+            const QString verlaufA = Verlauf(*a->Steuerung().derSchueler, fall.sprache);
+            ASSERT_TRUE(a->zToolSichern->isEnabled());
+            ASSERT_NO_FATAL_FAILURE(fall.fensterB(*b));
+            {
+                // B's store asks A's closing question.
+                Meldungsfenster meldungen;
+                meldungen.KnopfSpaeter(antwort);
+                b->zToolSichern->trigger();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                ASSERT_EQ(meldungen.Texte.size(), 1);
+                EXPECT_FALSE(meldungen.Texte.front().contains(QStringLiteral("überschreibt")))
+                    << "the question names nothing: " << meldungen.Texte.front().toStdString();
+            }
+            if (antwort == QLatin1String("Abbrechen")) {
+                ASSERT_TRUE(a) << "the window stays with its edits";
+                Meldungsfenster meldungen;
+                a->zToolSichern->trigger();
+                QCoreApplication::processEvents();
+                EXPECT_EQ(meldungen.Texte, QStringList()) << "nothing clashes";
+            } else {
+                EXPECT_TRUE(a.isNull());
+            }
+            const auto gespeichert = KUVRADaten::alleSchueler->Zeigen(position);
+            const SchuelerPtr abgeleitet = gespeichert->Clone();
+            if (!fall.beginnVonA) {
+                const SprachKursPtr k = abgeleitet->Basis->Sprachen->FindeSprache(QString::fromLatin1(fall.sprache));
+                k->Von = k->SIVon;
+            }
+            if (!fall.verlaufVonA)
+                abgeleitet->ErmittleFremdsprachen(QString::fromLatin1(fall.sprache));
+            EXPECT_EQ(Beginn(*gespeichert, fall.sprache),
+                      fall.beginnVonA ? beginnA : Beginn(*abgeleitet, fall.sprache));
+            EXPECT_EQ(Verlauf(*gespeichert, fall.sprache),
+                      fall.verlaufVonA ? verlaufA : Verlauf(*abgeleitet, fall.sprache));
+            if (!fall.stufeVonB.isEmpty()) {
+                const SprachKursPtr k = gespeichert->Basis->Sprachen->FindeSprache(QString::fromLatin1(fall.sprache));
+                EXPECT_TRUE(k->manuell && k->GeR == fall.stufeVonB) << "B's level: " << k->GeR.toStdString();
+            }
+            dateien[antwort] = Gesichert(antwort + QStringLiteral(".kvd"));
+            AlleFensterZu();
+        }
+        EXPECT_TRUE(dateien[QStringLiteral("Ja")] == dateien[QStringLiteral("Abbrechen")])
+            << "\"Ja\" and \"Abbrechen\" followed by \"Sichern\" store one document";
+    }
 }
