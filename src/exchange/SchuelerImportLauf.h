@@ -2,8 +2,10 @@
 
 #include "core/Auftrag.h"
 #include "core/Menge.h"
+#include "exchange/Importwerte.h"
 #include "exchange/Zellenbuch.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -116,6 +118,13 @@ public:
     // Stundenzahl (0 bis 32767 Stunden) und wurde nicht übernommen" (lines of
     // the file from 1).
     const QStringList& Maengel() const { return zMaengel; }
+    // How the grade columns of the grid were read where their cells did not
+    // say it (only numbers that are both points and grades, "1" to "6"): by
+    // the program settings for the phase of the half-year, one line per
+    // column and phase: "Spalte 4 »Note« hat in der Qualifikationsphase nur
+    // Zahlen von 1 bis 6 und wurde, wie die Einstellung »Leistungen
+    // anzeigen« es sagt, als Punkte gelesen". Known once the run is made.
+    const QStringList& Lesarten() const { return zLesarten; }
     // The records entered so far that held texts longer than the document
     // keeps, which were cut, one line each: "Zeile 5: Straße, Ort,
     // Hinweis (D, Q1.1), Text »Praktikum«" (a course's remark with its
@@ -161,6 +170,9 @@ public:
     {
         qint64 Halbjahr = 0;
         QString Kurs;
+        // The subject of the row that named the course: a course of another
+        // subject does not take the student.
+        QString Fach;
         // The grid cell that named the course, in the record's book.
         qint64 Zelle = -1;
     };
@@ -219,9 +231,26 @@ private:
     void SprachenEintragen(Schueler& schueler);
     // Fills the course of half-year h from a row's values of the grid; the
     // book answers for each of the row's course cells.
-    static void KursFuellen(FachDaten& daten, Kurs& kurs, qint64 h, qint64 reihe, const QStringList& werte,
-                            const Leistungsraster& raster, const APODatei& apo, const APOGost& version,
-                            Zellenbuch& buch);
+    void KursFuellen(FachDaten& daten, Kurs& kurs, qint64 h, qint64 reihe, const QStringList& werte,
+                     const Leistungsraster& raster, const APODatei& apo, const APOGost& version,
+                     Zellenbuch& buch) const;
+    // The course kind "GK" or "LK" of a row, as school exports write it,
+    // once the row's subject marking is set: it agrees with the course (an
+    // advanced course is one marked as Abitur subject 1 or 2) or is named.
+    static void KursartPruefen(const Kurs& kurs, const QString& wo, qint64 zelle, const QString& text, const QString& feld,
+                               Zellenbuch& buch);
+    // The grade columns of the grid, read over every record the run takes
+    // before the first is entered: each column holds points or grades as a
+    // whole (Importwerte::Notenform). A column is a grade cell's source
+    // (its column of the file, or its converter) in one phase: rows that
+    // map several half-years to one column of the file make one column per
+    // phase, since the settings show each phase in its own form.
+    void NotenformenErmitteln();
+    // The key of that column for the cell at grid column s of a row, in
+    // half-year h.
+    static QString Notenspalte(const Leistungsraster& raster, qint64 reihe, qint64 s, qint64 h);
+    QHash<QString, Importwerte::Notenform> zNotenformen;
+    QStringList zLesarten;
     // Notes every mapped cell of the current record in the book.
     void ZellenNotieren();
     // The current record was not entered, for that reason: the record's line
