@@ -251,7 +251,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     QObject::connect(&lauf, &SchuelerImportLauf::Gezaehlt, [&] {
         const qint64 index = zustand.zAktDatensatz;
         const QString satz = zustand.Datei().Text(index, zustand.zEncoding);
-        const QStringList felder = Datensatztrenner::FelderCSV(satz, zustand.Trennzeichen);
+        QStringList felder = Datensatztrenner::FelderCSV(satz, zustand.Trennzeichen);
+        // The language row and the grid take only the columns the file's
+        // first line has (a drop names a column of the data box); a column
+        // beyond them is mapped to nothing, as an empty cell.
+        for (qsizetype c = std::max<qsizetype>(kSprache, zustand.Datenboxzeilen()); c < felder.size(); ++c)
+            felder[c].clear();
         const QString kopf = QStringLiteral("Zeile %1: ").arg(zustand.Datei().Zeilennummer(index));
         const QString zeile =
             !lauf.Maengel().isEmpty() && lauf.Maengel().last().startsWith(kopf) ? lauf.Maengel().last() : QString();

@@ -403,7 +403,9 @@ void Importlaeufe()
             {"Meier;Anna;Bonn;01.02.2008 00:00;F;;6;--;3;D;;2+;GK;5;2;D-GK1;neu;M",
              "meier ;anna;;;F;8;;2;4;D;1;1;LK;;;;;M"});
     ablegen("punkte", 2, {"Meier;Anna;;;;;;;3;D;;05;;;;;;M", "Meier;Anna;;;;;;;3;M;;11;GK;;;;;D"});
-    ablegen("offen", 0, {"Name;Vorname;Ort", "Meier;Anna;;;;;;;3;D;;1;;;;;;M", "Meier;Anna;;;;;;;4;D;;4;;;;;;"});
+    ablegen("offen", 4,
+            {"Name;Vorname;Ort;Geburt;Sprache;von;bis;SNote;HJ;Fach;Abi;Note;Art;Fehl;Unent;Kurs;Hinweis;Fach2",
+             "Meier;Anna;;;;;;;3;D;;1;;;;;;M", "Meier;Anna;;;;;;;4;D;;4;;;;;;"});
     ablegen("beides", 3, {"Meier;Anna;;;;;;;3;D;;3;;;;;;", "Meier;Anna;;;;;;;3;D;;2-;;;;;;", "Meier;Anna;;;;;;;3;D;;12;;;;;;"});
     ablegen("fremde", 1, {"Schulz;Ben;Köln;1.2.09;F;5;6;1;3;D;;7;;;;;;", ";;;;;;;;;;;;;;;;;", "Meier;Anna;x;abc;F;9;11;6;9;X;7;abc;XK;k.A.;99;;;"});
 }

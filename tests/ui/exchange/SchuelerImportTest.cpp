@@ -1941,8 +1941,8 @@ TEST_F(SchuelerImportTest, AReimportedCourseLabelReplacesTheOldCourseAndOneNotTa
     ASSERT_NO_FATAL_FAILURE(importieren("Name;Vorname;HJ;Fach;Kurs;Fach;Kurs\nAlbers;Anna;1;D;D-GK2;M;E-GK1"));
     ASSERT_EQ(rec->ZusatzWarnungen.size(), 1);
     EXPECT_EQ(rec->ZusatzWarnungen[0].Zusatz,
-              QStringLiteral("Zeile 2: Kurs »E-GK1« (E, EF.1) ist ein Kurs eines Faches, das in diesem Halbjahr nicht "
-                             "belegt ist, und wurde nicht übernommen"));
+              QStringLiteral("Zeile 2: Kurs »E-GK1« (E, EF.1) ist kein Kurs des Faches »M« seiner Zeile und wurde "
+                             "nicht übernommen"));
     EXPECT_EQ(platz(), QStringLiteral("D-GK2, Block 3"));
 
     QTemporaryDir ordner;
@@ -2125,8 +2125,7 @@ TEST_F(SchuelerImportTest, CellsThatReadAsNoneKeepTheStoredValuesAndAreNamedAfte
         {"Haas", 9, "LK",
          "Abiturfach »LK« (D) ist keine Nummer einer Fachmarkierung (3 bis 4) und wurde nicht übernommen"},
         {"Iske", 10, "sehr gut",
-         "Note »sehr gut« (D, EF.1) ist keine Note dieses Halbjahres (1+ bis 6 oder 00 bis 15 Punkte) und wurde "
-         "nicht übernommen"},
+         "Note »sehr gut« (D, EF.1) ist keine Note dieses Halbjahres (1+ bis 6) und wurde nicht übernommen"},
         {"Jung", 12, "?", "Geschlecht »?« ist kein Geschlecht (m, w, d, o oder ihr Name) und wurde nicht übernommen"},
         // Only begins with the letter of a gender.
         {"Kraus", 12, "Mädchen",
