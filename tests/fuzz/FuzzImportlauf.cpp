@@ -13,8 +13,9 @@
 // cell changes nothing; no field changes that no taken cell gives (the
 // street, the courses no row names). A record not imported changes nothing
 // and is named. Over the whole file a grade column of one phase is read one
-// way: no number that is both points and a grade ("1" to "6") is taken as
-// points in one record and as a grade in another.
+// way: a number that is both points and a grade ("1" to "6") is read as
+// the column's other cells say, by the settings where they say neither,
+// and named where they say both.
 
 #include "FuzzUmgebung.h"
 
@@ -42,6 +43,7 @@
 #include "student/Schueler.h"
 #include "student/SprachKurs.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -238,11 +240,37 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     for (const auto& [s, quelle] : {std::pair {0, kHalbjahr}, {1, kFach2}, {3, kNote}})
         zustand.LeistungAblegen(1, s, QStringLiteral("<%1>").arg(quelle));
 
+    // What the file's grade column says of its form in each phase (true:
+    // the qualification phase), over every record the run takes: a grade
+    // that is no number says grades, a number that is no grade's
+    // abbreviation or has a leading zero says points.
+    QHash<bool, std::pair<bool, bool>> formen;
+    for (qint64 i = ersteZeile ? 1 : 0; i <= zustand.Datei().LetzterIndex(); ++i) {
+        const QStringList f = Datensatztrenner::FelderCSV(zustand.Datei().Text(i, zustand.zEncoding), zustand.Trennzeichen);
+        if (kNote >= zustand.Datenboxzeilen())
+            break;
+        const Importwerte::Lesung<qint64> hj = Importwerte::Halbjahr(f.value(kHalbjahr));
+        const qint64 h = kHalbjahr >= zustand.Datenboxzeilen() || hj.Text.isEmpty() ? 3 : hj.Wert.value_or(0);
+        const QString code = Importwerte::Code(f.value(kNote));
+        if (h < 1 || code.isEmpty())
+            continue;
+        const bool ziffern =
+            std::all_of(code.cbegin(), code.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+        const bool zeichen = !ziffern && oberstufe->ErsteMitKuerzel(code);
+        const bool punkte = ziffern && oberstufe->PunkteToNote(code) != QStringLiteral(" ") &&
+            ((code.size() > 1 && code.startsWith(QLatin1Char('0'))) || !oberstufe->ErsteMitKuerzel(code));
+        for (const qint64 fachspalte : {qint64(kFach), qint64(kFach2)})
+            if (fachspalte < zustand.Datenboxzeilen() &&
+                !Importwerte::Fachkuerzel(*KUVRADaten::APODaten, f.value(fachspalte)).isEmpty()) {
+                std::pair<bool, bool>& form = formen[h >= 3];
+                form.first = form.first || punkte;
+                form.second = form.second || zeichen;
+            }
+    }
+
     SchuelerImportLauf lauf(zustand, {Z::SchluesselName, ersteZeile, true});
     std::shared_ptr<Schueler> vorher;
     qint64 anzahl = 0;
-    // The readings of numbers that are both, per phase: as points or as grades.
-    QHash<bool, QSet<bool>> gelesen;
     QObject::connect(&lauf, &SchuelerImportLauf::Datensatz, [&](qint64) {
         const std::shared_ptr<Schueler> meier = MeierImDokument();
         vorher = meier ? meier->Clone() : nullptr;
@@ -346,8 +374,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
                 } else if (nach.Note != vor.Note ? !sagt(nach.Note) : !sagt(vor.Note) && !p.Genannt(kNote)) {
                     Verletzt("a grade neither as the cell says it nor named", satz);
                 }
-                if (!Zellenbuch::Leer(zelle) && nach.Note != vor.Note && Importwerte::Mehrdeutig(code, oberstufe.get()))
-                    gelesen[hj >= 3].insert(alsPunkte == nach.Note);
+                // A number that is both is read as its column says, or by
+                // the setting where the column says neither; in a column of
+                // both it is named.
+                if (Importwerte::Mehrdeutig(code, oberstufe.get())) {
+                    const auto [punkte, zeichen] = formen.value(hj >= 3);
+                    const bool alsPunkteGelesen = punkte || (!zeichen && (hj >= 3 ? punkteQ : punkteE));
+                    const QString erwartet = punkte && zeichen ? vor.Note
+                        : alsPunkteGelesen                     ? alsPunkte
+                                                               : alsKuerzel->Kuerzel;
+                    if (nach.Note != erwartet || (punkte && zeichen && !p.Genannt(kNote)))
+                        Verletzt("a grade column read as another form than its cells say", satz);
+                }
                 if (genannt2)
                     continue;
                 p.Feld<qint64>(kFehl, vor.Fehl, nach.Fehl, Importwerte::Stunden(felder.value(kFehl)).Wert, "hours");
@@ -366,10 +404,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
                         (lk == nach.lk))
                     Verletzt("a course kind named where it agrees, or taken where it does not", satz);
             }
-        // A column of one phase is read one way over the whole file.
-        for (const QSet<bool>& formen : std::as_const(gelesen))
-            if (formen.size() > 1)
-                Verletzt("a grade column read as points and as grades", satz);
     });
     lauf.BisZumEnde();
     KUVRADaten::APODaten = vorige;
