@@ -312,12 +312,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
         const Basisdaten& nb = *nachher->Basis;
         if (nb.Strasse != vb.Strasse)
             Verletzt("a field no cell gives changed", satz);
-        p.Feld<QString>(kOrt, vb.Ort, nb.Ort, felder.value(kOrt), "the place");
+        // A place longer than the document keeps is cut, and the list of
+        // cut fields names it.
+        const bool gekuerzt = !lauf.Gekuerzt().isEmpty() && lauf.Gekuerzt().last().startsWith(kopf) &&
+            !nb.Ort.isEmpty() && felder.value(kOrt).startsWith(nb.Ort);
+        p.Feld<QString>(kOrt, vb.Ort, nb.Ort, gekuerzt ? nb.Ort : felder.value(kOrt), "the place");
         p.Feld<QString>(kGeburt, vb.Geburtstag, nb.Geburtstag,
                         Importwerte::Datum(Z::kZielGeburtsdatum, felder.value(kGeburt)).Wert, "the birth date");
 
-        // French, where the row names it.
-        if (Importwerte::Code(felder.value(kSprache)).compare(QStringLiteral("F"), Qt::CaseInsensitive) == 0) {
+        // French, where the row names it: its caption, which the cell gives
+        // (or the first letter of a code the rule file does not know, once
+        // the question agreed to it).
+        const QString sprache = zustand.Sprachtext(Z::SatzFach, 1).section(QStringLiteral(" - "), 0, 0);
+        if (sprache.compare(QStringLiteral("F"), Qt::CaseInsensitive) == 0) {
             const SprachKursPtr f0 = vb.Sprachen->FindeSprache(QStringLiteral("F"));
             const SprachKursPtr f1 = nb.Sprachen ? nb.Sprachen->FindeSprache(QStringLiteral("F")) : nullptr;
             if (!f1)
