@@ -82,8 +82,7 @@ Lesung<QString> Datum(qint64 ziel, const QString& text);
 // program writes both, as its settings show grades and as a placeholder
 // asks, and a file's column holds one of them; "1" to "6" can be either
 // (1 point or very good), so a column is read one way as a whole.
-enum class Notenform
-{
+enum class Notenform {
     // The column's cells say neither (only numbers that are both).
     Offen,
     Punkte,

@@ -154,9 +154,10 @@ public:
     // true when the row's language is one of the student's (a subject
     // caption "Fach", or a new language that is none of the lower stage,
     // enters nothing). A class caption whose text is no class of the lower
-    // stage (1 to 10) leaves the language's class as it was, and the book
-    // names it when the language is entered ("von Klasse »abc« (F, Sek I)
-    // ist keine Klasse (1 bis 10) und wurde nicht übernommen"); a class or a
+    // stage (1 to 10), and an end class below the start class (the row's
+    // or the stored one), leave the language's classes as they were, and
+    // the book names it when the language is entered ("von Klasse »abc«
+    // (F, Sek I) ist keine Klasse (1 bis 10) und wurde nicht übernommen"); a class or a
     // grade of a mapped column is answered for in the book. An empty grade
     // leaves the language's grade.
     static bool FachEintragen(Schueler& schueler, const QString& fach, const QString& von, const QString& bis,
@@ -184,7 +185,11 @@ public:
     // or a course sign that is none, or that the version does not let the
     // subject carry) is not entered, and the book names it ("Note »sehr
     // gut« (D, Q1.1) ist keine Note dieses Halbjahres (1+ bis 6) und wurde
-    // nicht übernommen"). A row whose subject is none of the upper stage, or
+    // nicht übernommen"). A grade is read in its column's form (points or
+    // grades, NotenformenErmitteln); "--" over a stored grade leaves it and
+    // is named. "GK" and "LK" in the course-kind column are taken where
+    // they agree with the course and named where they do not. A row whose
+    // subject is none of the upper stage, or
     // whose half-year is none, enters nothing at all; one whose subject the
     // half-year does not offer enters no course; the book names what each
     // left out.
@@ -197,11 +202,13 @@ public:
     // left, as a move by hand in the blocking does; the book names each
     // course so left ("Kurs »D-GK2« (D, Q1.1) liegt in einem Block mit Kurs
     // M-GK1, der dafür verlassen wurde"). A label that names no course of
-    // the half-year's active blocking, and a course of a group the student
-    // does not belong to (a subject his course path does not hold in the
-    // half-year, another course kind), place him nowhere, and the book names
-    // them ("Kurs »PH-GK1« (PH, Q1.1) ist ein Kurs eines Faches, das in
-    // diesem Halbjahr nicht belegt ist, und wurde nicht übernommen").
+    // the half-year's active blocking, a course of another subject than its
+    // row's ("Kurs »D-GK2« (D, Q1.1) ist kein Kurs des Faches »M« seiner
+    // Zeile und wurde nicht übernommen"), and a course of a group the
+    // student does not belong to (a subject his course path does not hold
+    // in the half-year, another course kind), place him nowhere, and the
+    // book names them ("Kurs »PH-GK1« (PH, Q1.1) ist ein Kurs eines Faches,
+    // das in diesem Halbjahr nicht belegt ist, und wurde nicht übernommen").
     static void KursplaetzeEintragen(const QList<Kursplatz>& plaetze, qint64 internID, Zellenbuch& buch);
 
 signals:
@@ -237,8 +244,8 @@ private:
     // The course kind "GK" or "LK" of a row, as school exports write it,
     // once the row's subject marking is set: it agrees with the course (an
     // advanced course is one marked as Abitur subject 1 or 2) or is named.
-    static void KursartPruefen(const Kurs& kurs, const QString& wo, qint64 zelle, const QString& text, const QString& feld,
-                               Zellenbuch& buch);
+    static void KursartPruefen(const Kurs& kurs, const QString& wo, qint64 zelle, const QString& text,
+                               const QString& feld, Zellenbuch& buch);
     // The grade columns of the grid, read over every record the run takes
     // before the first is entered: each column holds points or grades as a
     // whole (Importwerte::Notenform). A column is a grade cell's source

@@ -58,8 +58,7 @@ using Z = SchuelerImportZustand;
 }
 
 // The columns of the file.
-enum Spalte : qint64
-{
+enum Spalte : qint64 {
     kName,
     kVornamen,
     kOrt,
@@ -221,10 +220,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     QByteArray datei = FuzzUmgebung::Bytes(daten + 1, groesse - 1);
     Z zustand;
     zustand.DateiUebernehmen(ImportDatei(datei));
-    const qint64 basis[][2] = {{Z::kZielName, kName},
-                               {Z::kZielVorname, kVornamen},
-                               {Z::kZielOrt, kOrt},
-                               {Z::kZielGeburtsdatum, kGeburt}};
+    const qint64 basis[][2] = {
+        {Z::kZielName, kName}, {Z::kZielVorname, kVornamen}, {Z::kZielOrt, kOrt}, {Z::kZielGeburtsdatum, kGeburt}};
     for (const auto& [ziel, spalte] : basis)
         zustand.zZuordnung[ziel] = spalte;
     zustand.SpracheAblegen(Z::SatzFach, 1, QStringLiteral("<%1>").arg(kSprache));
@@ -246,7 +243,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     // abbreviation or has a leading zero says points.
     QHash<bool, std::pair<bool, bool>> formen;
     for (qint64 i = ersteZeile ? 1 : 0; i <= zustand.Datei().LetzterIndex(); ++i) {
-        const QStringList f = Datensatztrenner::FelderCSV(zustand.Datei().Text(i, zustand.zEncoding), zustand.Trennzeichen);
+        const QStringList f =
+            Datensatztrenner::FelderCSV(zustand.Datei().Text(i, zustand.zEncoding), zustand.Trennzeichen);
         if (kNote >= zustand.Datenboxzeilen())
             break;
         const Importwerte::Lesung<qint64> hj = Importwerte::Halbjahr(f.value(kHalbjahr));
@@ -254,8 +252,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
         const QString code = Importwerte::Code(f.value(kNote));
         if (h < 1 || code.isEmpty())
             continue;
-        const bool ziffern =
-            std::all_of(code.cbegin(), code.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+        const bool ziffern = std::all_of(code.cbegin(), code.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
         const bool zeichen = !ziffern && oberstufe->ErsteMitKuerzel(code);
         const bool punkte = ziffern && oberstufe->PunkteToNote(code) != QStringLiteral(" ") &&
             ((code.size() > 1 && code.startsWith(QLatin1Char('0'))) || !oberstufe->ErsteMitKuerzel(code));
@@ -294,8 +291,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
         if (!vorher || !nachher)
             return;
         const bool nichtImportiert = zeile.contains(QStringLiteral("der Datensatz wurde nicht importiert"));
-        const bool meierGemeint = Importwerte::Code(felder.value(kName)).compare(QStringLiteral("Meier"),
-                                                                                   Qt::CaseInsensitive) == 0 &&
+        const bool meierGemeint =
+            Importwerte::Code(felder.value(kName)).compare(QStringLiteral("Meier"), Qt::CaseInsensitive) == 0 &&
             Importwerte::Code(felder.value(kVornamen)).compare(QStringLiteral("Anna"), Qt::CaseInsensitive) == 0;
         if (!meierGemeint || nichtImportiert) {
             // Nothing of the record reached the stored student.
@@ -335,7 +332,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
                 Verletzt("French ends before it begins", satz);
             // "--" says no grade: the stored one stays, and the cell is named.
             const QString sprachnote = felder.value(kSprachnote);
-            if (Importwerte::Code(sprachnote) == QLatin1String("--") && (f1->SINote() != f0->SINote() || !p.Genannt(kSprachnote)))
+            if (Importwerte::Code(sprachnote) == QLatin1String("--") &&
+                (f1->SINote() != f0->SINote() || !p.Genannt(kSprachnote)))
                 Verletzt("\"--\" over a stored grade of the lower stage", satz);
             if (Zellenbuch::Leer(sprachnote) && f1->SINote() != f0->SINote())
                 Verletzt("an empty grade changed the lower stage's", satz);

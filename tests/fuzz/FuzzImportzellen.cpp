@@ -156,8 +156,8 @@ void Zelle(const QString& zelle)
             gefunden = true;
             // Digits in the upper stage are points, anything else the grade's
             // abbreviation itself.
-            const bool punkte = h >= 1 && form != F::Zeichen && !zahl.isEmpty() &&
-                !zelle.trimmed().startsWith(QLatin1Char('+'));
+            const bool punkte =
+                h >= 1 && form != F::Zeichen && !zahl.isEmpty() && !zelle.trimmed().startsWith(QLatin1Char('+'));
             const bool gleich = punkte ? zahl.toLongLong() == n->Punkte.toLongLong()
                                        : n->Kuerzel.compare(zelle.trimmed(), Qt::CaseInsensitive) == 0;
             if (!gleich)
