@@ -201,8 +201,8 @@ void SchuelerImportLauf::NotenformenErmitteln()
         QString name;
         if (raster.Art(spalte.Rasterspalte) == QLatin1String("import") && !zelle.Tag.isEmpty()) {
             const qint64 quelle = zelle.Tag.section(QLatin1Char('*'), 1, 1).toLongLong();
-            const QString datei = zOptionen.ErsterNichtImportieren ? zZustand.zErsteZeileArray.value(quelle).trimmed()
-                                                                   : QString();
+            const QString datei =
+                zOptionen.ErsterNichtImportieren ? zZustand.zErsteZeileArray.value(quelle).trimmed() : QString();
             name = QStringLiteral("Spalte %1%2 (%3)")
                        .arg(quelle + 1)
                        .arg(datei.isEmpty() ? QString() : QStringLiteral(" »%1«").arg(Importwerte::Zitat(datei)), kopf);
@@ -800,11 +800,12 @@ bool SchuelerImportLauf::FachEintragen(Schueler& schueler, const QString& fach, 
         const QString grund = QStringLiteral("bis Klasse %1 liegt vor von Klasse %2").arg(ende).arg(beginn);
         const auto nennen = [&](qint64 satz, const char* feld, bool gespeichert) {
             const qint64 z = Zellenbuch::Ziel(Z::SprachZiel(satz, reihe));
-            buch.Abgelehnt(z, QStringLiteral("%1 »%2« (%3) widerspricht %4 (%5) und wurde nicht übernommen")
-                                  .arg(QLatin1String(feld), Importwerte::Zitat(buch.Text(z)), wo,
-                                       gespeichert ? QStringLiteral("der gespeicherten Klasse")
-                                                   : QStringLiteral("der anderen Klasse der Zeile"),
-                                       grund));
+            buch.Abgelehnt(z,
+                           QStringLiteral("%1 »%2« (%3) widerspricht %4 (%5) und wurde nicht übernommen")
+                               .arg(QLatin1String(feld), Importwerte::Zitat(buch.Text(z)), wo,
+                                    gespeichert ? QStringLiteral("der gespeicherten Klasse")
+                                                : QStringLiteral("der anderen Klasse der Zeile"),
+                                    grund));
         };
         if (vonKlasse)
             nennen(Z::SatzVon, "von Klasse", !bisKlasse);
@@ -1075,11 +1076,10 @@ void SchuelerImportLauf::KursFuellen(FachDaten& daten, Kurs& kurs, qint64 h, qin
     const auto benoten = [&](qsizetype position, QString& ziel) {
         const QString text = werte.value(position);
         const Importwerte::Notenform hinweis = Importwerte::Notenhinweis(text, system.get());
-        const Importwerte::Notenform form =
-            zNotenformen.value(Notenspalte(raster, reihe, Rasterspalte(raster, position), h),
-                               Importwerte::Spaltenform(hinweis == Importwerte::Notenform::Punkte,
-                                                        hinweis == Importwerte::Notenform::Zeichen,
-                                                        Kurs::PunkteAngezeigt(h)));
+        const Importwerte::Notenform form = zNotenformen.value(
+            Notenspalte(raster, reihe, Rasterspalte(raster, position), h),
+            Importwerte::Spaltenform(hinweis == Importwerte::Notenform::Punkte,
+                                     hinweis == Importwerte::Notenform::Zeichen, Kurs::PunkteAngezeigt(h)));
         Importwerte::Uebernehmen(Importwerte::Note(text, system.get(), h, form), ziel, buch, zelle(position),
                                  Spaltenkopf(raster, position), wo);
     };
@@ -1118,11 +1118,12 @@ void SchuelerImportLauf::KursartPruefen(const Kurs& kurs, const QString& wo, qin
         buch.Genommen(zelle);
         return;
     }
-    buch.Abgelehnt(zelle, Importwerte::Abgelehnt(feld, text, wo,
-                                                 lk ? QStringLiteral("nicht die Kursart des Kurses: er ist ein "
-                                                                     "Leistungskurs (Abiturfach 1 oder 2),")
-                                                    : QStringLiteral("nicht die Kursart des Kurses: er ist kein "
-                                                                     "Leistungskurs (Abiturfach 1 oder 2),")));
+    buch.Abgelehnt(zelle,
+                   Importwerte::Abgelehnt(feld, text, wo,
+                                          lk ? QStringLiteral("nicht die Kursart des Kurses: er ist ein "
+                                                              "Leistungskurs (Abiturfach 1 oder 2),")
+                                             : QStringLiteral("nicht die Kursart des Kurses: er ist kein "
+                                                              "Leistungskurs (Abiturfach 1 oder 2),")));
 }
 
 void SchuelerImportLauf::KursplaetzeEintragen(const QList<Kursplatz>& plaetze, qint64 internID, Zellenbuch& buch)
@@ -1172,7 +1173,8 @@ void SchuelerImportLauf::KursplaetzeEintragen(const QList<Kursplatz>& plaetze, q
         // A course of another subject than its row's contradicts the row:
         // it would move the student in a subject the row does not name.
         if (!platz.Fach.isEmpty() && gruppe->Fach.compare(platz.Fach, Qt::CaseInsensitive) != 0) {
-            buch.Abgelehnt(platz.Zelle, benannt +
+            buch.Abgelehnt(platz.Zelle,
+                           benannt +
                                QStringLiteral(" ist kein Kurs des Faches »%1« seiner Zeile und wurde nicht übernommen")
                                    .arg(platz.Fach));
             continue;

@@ -157,18 +157,10 @@ TEST(Importwerte, AGradeColumnIsReadAsPointsOrAsGradesAsAWhole)
         const char* zeichen;
         const char* beides;
     } faelle[] = {
-        {"2+", F::Zeichen, "2+", "2+", "2+"},
-        {"3-", F::Zeichen, "3-", "3-", "3-"},
-        {"1", F::Offen, "5-", "1", ""},
-        {" 5 ", F::Offen, "4", "5", ""},
-        {"6", F::Offen, "4+", "6", ""},
-        {"0", F::Punkte, "6", "", "6"},
-        {"7", F::Punkte, "3-", "", "3-"},
-        {"15", F::Punkte, "1+", "", "1+"},
-        {"05", F::Punkte, "4", "", "4"},
-        {"16", F::Offen, "", "", ""},
-        {"sehr gut", F::Offen, "", "", ""},
-        {"--", F::Offen, "", "", ""},
+        {"2+", F::Zeichen, "2+", "2+", "2+"}, {"3-", F::Zeichen, "3-", "3-", "3-"}, {"1", F::Offen, "5-", "1", ""},
+        {" 5 ", F::Offen, "4", "5", ""},      {"6", F::Offen, "4+", "6", ""},       {"0", F::Punkte, "6", "", "6"},
+        {"7", F::Punkte, "3-", "", "3-"},     {"15", F::Punkte, "1+", "", "1+"},    {"05", F::Punkte, "4", "", "4"},
+        {"16", F::Offen, "", "", ""},         {"sehr gut", F::Offen, "", "", ""},   {"--", F::Offen, "", "", ""},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.text);
@@ -205,6 +197,7 @@ TEST(Importwerte, AGradeColumnIsReadAsPointsOrAsGradesAsAWhole)
     EXPECT_FALSE(Importwerte::Uebernehmen(Importwerte::Note(QStringLiteral("--"), system, 3), note, abgelehnt,
                                           QStringLiteral("Note"), QStringLiteral("D, Q1.1")));
     EXPECT_EQ(note, QStringLiteral("3-"));
-    EXPECT_EQ(abgelehnt, QStringList {"Note »--« (D, Q1.1) ist keine Note und wurde nicht übernommen, der "
-                                      "gespeicherte Wert bleibt"});
+    EXPECT_EQ(abgelehnt,
+              QStringList {"Note »--« (D, Q1.1) ist keine Note und wurde nicht übernommen, der "
+                           "gespeicherte Wert bleibt"});
 }

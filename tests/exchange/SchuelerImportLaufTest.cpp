@@ -1394,16 +1394,35 @@ TEST_F(SchuelerImportLaufTest, AGradeColumnIsReadOneWayOverTheWholeFile)
         {"grades with tendencies make the 1 a grade", {"3:2+", "3:1", "3:3-"}, true, true, {"2+", "1", "3-"}, {}, {}},
         {"points beyond 6 make the 1 a point", {"3:07", "3:1", "3:15"}, false, false, {"3-", "5-", "1+"}, {}, {}},
         {"a leading zero says points", {"3:05", "3:5"}, false, false, {"4", "4"}, {}, {}},
-        {"only 1 to 6 as the settings show points", {"3:1", "3:5"}, false, true, {"5-", "4"},
-         {nachEinstellung.arg("Qualifikationsphase", "Punkte")}, {}},
-        {"only 1 to 6 as the settings show grades", {"3:1", "3:5"}, true, false, {"1", "5"},
-         {nachEinstellung.arg("Qualifikationsphase", "Noten")}, {}},
-        {"both forms: the numbers that could be either are named", {"3:2+", "3:1", "3:07"}, true, true,
-         {"2+", "", "3-"}, {},
+        {"only 1 to 6 as the settings show points",
+         {"3:1", "3:5"},
+         false,
+         true,
+         {"5-", "4"},
+         {nachEinstellung.arg("Qualifikationsphase", "Punkte")},
+         {}},
+        {"only 1 to 6 as the settings show grades",
+         {"3:1", "3:5"},
+         true,
+         false,
+         {"1", "5"},
+         {nachEinstellung.arg("Qualifikationsphase", "Noten")},
+         {}},
+        {"both forms: the numbers that could be either are named",
+         {"3:2+", "3:1", "3:07"},
+         true,
+         true,
+         {"2+", "", "3-"},
+         {},
          {"Zeile 2: Note »1« (D, Q1.1) ist als Punktzahl wie als Note zu lesen, und die Spalte hat Punkte und "
           "Noten und wurde nicht übernommen"}},
-        {"one file column in two phases", {"1:1", "3:2+", "3:1"}, false, true, {"1", "2+", "1"},
-         {nachEinstellung.arg("Einführungsphase", "Noten")}, {}},
+        {"one file column in two phases",
+         {"1:1", "3:2+", "3:1"},
+         false,
+         true,
+         {"1", "2+", "1"},
+         {nachEinstellung.arg("Einführungsphase", "Noten")},
+         {}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
@@ -1424,7 +1443,8 @@ TEST_F(SchuelerImportLaufTest, AGradeColumnIsReadOneWayOverTheWholeFile)
         for (qsizetype i = 0; i < f.noten.size(); ++i) {
             const std::shared_ptr<Schueler> s = Gefunden(QStringLiteral("S%1").arg(i), QString());
             ASSERT_TRUE(s);
-            const KursPtr kurs = s->LiefereKurs(QStringLiteral("D"), f.noten[i].section(QLatin1Char(':'), 0, 0).toLongLong());
+            const KursPtr kurs =
+                s->LiefereKurs(QStringLiteral("D"), f.noten[i].section(QLatin1Char(':'), 0, 0).toLongLong());
             ASSERT_TRUE(kurs);
             EXPECT_EQ(kurs->Note, f.gespeichert[i]) << i;
         }
@@ -1474,8 +1494,7 @@ TEST_F(SchuelerImportLaufTest, CellsThatContradictTheirRowOrTheStoredValueAreNam
     });
     ASSERT_EQ(lauf.BisZumEnde(), Auftrag::Ende::Fertig);
     using T = std::tuple<qint64, qint64, QString, QString>;
-    EXPECT_EQ(nachSatz, (QList<T> {T {7, 10, "3", "9"}, T {7, 10, "3", "9"}, T {8, 10, "3", "9"},
-                                   T {9, 9, "3", "9"}}));
+    EXPECT_EQ(nachSatz, (QList<T> {T {7, 10, "3", "9"}, T {7, 10, "3", "9"}, T {8, 10, "3", "9"}, T {9, 9, "3", "9"}}));
     EXPECT_EQ(lauf.Maengel(),
               (QStringList {
                   "Zeile 1: bis Klasse »6« (F, Sek I) widerspricht der gespeicherten Klasse (bis Klasse 6 liegt vor "

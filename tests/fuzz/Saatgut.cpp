@@ -406,8 +406,11 @@ void Importlaeufe()
     ablegen("offen", 4,
             {"Name;Vorname;Ort;Geburt;Sprache;von;bis;SNote;HJ;Fach;Abi;Note;Art;Fehl;Unent;Kurs;Hinweis;Fach2",
              "Meier;Anna;;;;;;;3;D;;1;;;;;;M", "Meier;Anna;;;;;;;4;D;;4;;;;;;"});
-    ablegen("beides", 3, {"Meier;Anna;;;;;;;3;D;;3;;;;;;", "Meier;Anna;;;;;;;3;D;;2-;;;;;;", "Meier;Anna;;;;;;;3;D;;12;;;;;;"});
-    ablegen("fremde", 1, {"Schulz;Ben;Köln;1.2.09;F;5;6;1;3;D;;7;;;;;;", ";;;;;;;;;;;;;;;;;", "Meier;Anna;x;abc;F;9;11;6;9;X;7;abc;XK;k.A.;99;;;"});
+    ablegen("beides", 3,
+            {"Meier;Anna;;;;;;;3;D;;3;;;;;;", "Meier;Anna;;;;;;;3;D;;2-;;;;;;", "Meier;Anna;;;;;;;3;D;;12;;;;;;"});
+    ablegen("fremde", 1,
+            {"Schulz;Ben;Köln;1.2.09;F;5;6;1;3;D;;7;;;;;;", ";;;;;;;;;;;;;;;;;",
+             "Meier;Anna;x;abc;F;9;11;6;9;X;7;abc;XK;k.A.;99;;;"});
 }
 
 // One seed per settings reader, in the current form, and learning sections.

@@ -746,7 +746,7 @@ void SchuelerImport::LaufBeendet(Auftrag::Ende ende)
     const QString warnung = zLauf->Importzahl() + QStringLiteral(". ") +
         (maengel.isEmpty() ? QStringLiteral("Wie Notenspalten gelesen wurden, die nicht zeigen, ob sie Punkte oder "
                                             "Noten enthalten, steht unten:")
-         : maengel.size() == 1
+             : maengel.size() == 1
              ? QStringLiteral("Von einem Datensatz wurde nicht alles übernommen; was nicht übernommen wurde, nennt "
                               "seine Zeile:")
              : QStringLiteral("Von %1 Datensätzen wurde nicht alles übernommen; was nicht übernommen wurde, nennt "

@@ -583,8 +583,7 @@ TEST_F(SchuelerImportZellen, EveryCellOfAFileOverTheSampleSchoolIsTakenAsItSaysO
 // whose grades without a tendency are grades, not points, as the column's
 // other cells say.
 class SchuelerImportExport : public SchuelerImportZellen, public ::testing::WithParamInterface<const char*>
-{
-};
+{ };
 
 TEST_P(SchuelerImportExport, WhatTheExportSchemaWritesIsReadBackToTheSameGrades)
 {
