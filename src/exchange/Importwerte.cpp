@@ -144,53 +144,125 @@ Lesung<QString> Datum(qint64 ziel, const QString& text)
     return Gelesen(text, datum.isEmpty() ? std::nullopt : std::optional<QString>(datum), QStringLiteral("kein Datum"));
 }
 
-Lesung<QString> Note(const QString& text, const Notensystem* system, qint64 halbjahr)
+namespace
+{
+bool NurZiffern(const QString& text)
+{
+    return !text.isEmpty() &&
+        std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+}
+
+// The points of the grade system as numbers, the first grade of each
+// value; none where its grades carry no points.
+struct Punkt
+{
+    qint64 Wert;
+    QString Text;
+    QString Kuerzel;
+};
+QList<Punkt> Punkte(const Notensystem* system)
+{
+    QList<Punkt> punkte;
+    for (qint64 i = 0; system && i <= system->NotenMax(); ++i)
+        if (const NotePtr n = system->NoteZeigen(i))
+            if (const std::optional<qint64> p = Ganzzahl(n->Punkte, 0, 99))
+                punkte.append({*p, n->Punkte.trimmed(), n->Kuerzel});
+    return punkte;
+}
+
+// The grade of a text of digits as points.
+std::optional<QString> AlsPunkte(const QString& ziffern, const QList<Punkt>& punkte)
+{
+    const std::optional<qint64> wert = Ganzzahl(ziffern, 0, 99);
+    for (const Punkt& p : punkte)
+        if (wert && p.Wert == *wert)
+            return p.Kuerzel;
+    return std::nullopt;
+}
+
+// The grade of a text as the system's abbreviation, as the system writes it.
+std::optional<QString> AlsKuerzel(const QString& note, const Notensystem* system)
+{
+    if (const NotePtr n = system && !note.isEmpty() ? system->ErsteMitKuerzel(note) : nullptr)
+        return n->Kuerzel;
+    return std::nullopt;
+}
+} // namespace
+
+Notenform Notenhinweis(const QString& text, const Notensystem* system)
+{
+    const QString note = Code(text);
+    if (!system || note.isEmpty() || note == QLatin1String("--"))
+        return Notenform::Offen;
+    const std::optional<QString> kuerzel = AlsKuerzel(note, system);
+    if (!NurZiffern(note))
+        return kuerzel ? Notenform::Zeichen : Notenform::Offen;
+    if (!AlsPunkte(note, Punkte(system)))
+        return kuerzel ? Notenform::Zeichen : Notenform::Offen;
+    // A number written with a leading zero ("05") is how points are
+    // written, never a grade; a number that is both says neither.
+    if (note.size() > 1 && note.startsWith(QLatin1Char('0')))
+        return Notenform::Punkte;
+    return kuerzel ? Notenform::Offen : Notenform::Punkte;
+}
+
+bool Mehrdeutig(const QString& text, const Notensystem* system)
+{
+    const QString note = Code(text);
+    if (!NurZiffern(note) || Notenhinweis(note, system) != Notenform::Offen)
+        return false;
+    const std::optional<QString> punkte = AlsPunkte(note, Punkte(system));
+    const std::optional<QString> kuerzel = AlsKuerzel(note, system);
+    return punkte && kuerzel && *punkte != *kuerzel;
+}
+
+Notenform Spaltenform(bool punkte, bool zeichen, bool punkteEinstellung)
+{
+    if (punkte && zeichen)
+        return Notenform::Beides;
+    if (punkte)
+        return Notenform::Punkte;
+    if (zeichen)
+        return Notenform::Zeichen;
+    return punkteEinstellung ? Notenform::Punkte : Notenform::Zeichen;
+}
+
+Lesung<QString> Note(const QString& text, const Notensystem* system, qint64 halbjahr, Notenform form)
 {
     const QString wessen = halbjahr == 0 ? QStringLiteral("der Sekundarstufe I") : QStringLiteral("dieses Halbjahres");
     const QString note = Code(text);
     // "--" is how the lists and exports write a course without a grade: it
-    // gives none, as an empty cell.
-    if (note == QLatin1String("--"))
-        return {};
-    // The points of the grade system as numbers, the first grade of each
-    // value; none where its grades carry no points.
-    struct Punkt
-    {
-        qint64 Wert;
-        QString Text;
-        QString Kuerzel;
-    };
-    QList<Punkt> punkte;
-    for (qint64 i = 0; halbjahr >= 1 && system && i <= system->NotenMax(); ++i)
-        if (const NotePtr n = system->NoteZeigen(i))
-            if (const std::optional<qint64> p = Ganzzahl(n->Punkte, 0, 99))
-                punkte.append({*p, n->Punkte.trimmed(), n->Kuerzel});
+    // says no grade.
+    if (note == QLatin1String("--")) {
+        Lesung<QString> lesung = Gelesen<QString>(text, std::nullopt, QStringLiteral("keine Note"));
+        lesung.Ohne = true;
+        return lesung;
+    }
+    const QList<Punkt> punkte = halbjahr >= 1 ? Punkte(system) : QList<Punkt>();
     QString punktspanne;
     if (!punkte.isEmpty()) {
         const auto [min, max] = std::minmax_element(punkte.cbegin(), punkte.cend(),
                                                     [](const Punkt& a, const Punkt& b) { return a.Wert < b.Wert; });
         punktspanne = QStringLiteral("%1 bis %2 Punkte").arg(min->Text, max->Text);
     }
-    const bool ziffern = !note.isEmpty() &&
-        std::all_of(note.cbegin(), note.cend(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
-    if (ziffern && !punkte.isEmpty()) {
-        const std::optional<qint64> wert = Ganzzahl(note, 0, 99);
-        std::optional<QString> kuerzel;
-        for (const Punkt& p : std::as_const(punkte))
-            if (wert && p.Wert == *wert && !kuerzel)
-                kuerzel = p.Kuerzel;
-        return Gelesen(text, kuerzel, QStringLiteral("keine Punktzahl %1 (%2)").arg(wessen, punktspanne));
+    if (NurZiffern(note) && !punkte.isEmpty()) {
+        // In a column of both forms a number that is both says neither.
+        if (form == Notenform::Beides && Mehrdeutig(note, system))
+            return Gelesen<QString>(text, std::nullopt,
+                                    QStringLiteral("als Punktzahl wie als Note zu lesen, und die Spalte hat "
+                                                   "Punkte und Noten"));
+        if (form != Notenform::Zeichen)
+            return Gelesen(text, AlsPunkte(note, punkte),
+                           QStringLiteral("keine Punktzahl %1 (%2)").arg(wessen, punktspanne));
     }
     // A grade by its abbreviation, stored as the grade system writes it.
-    std::optional<QString> kuerzel;
-    if (const NotePtr n = system && !note.isEmpty() ? system->ErsteMitKuerzel(note) : nullptr)
-        kuerzel = n->Kuerzel;
     QString spanne;
     if (system && system->NotenMax() >= 0)
         spanne = QStringLiteral(" (%1 bis %2%3)")
                      .arg(system->NotenKuerzel(0), system->NotenKuerzel(system->NotenMax()),
-                          punktspanne.isEmpty() ? QString() : QStringLiteral(" oder ") + punktspanne);
-    return Gelesen(text, kuerzel, QStringLiteral("keine Note %1").arg(wessen) + spanne);
+                          punktspanne.isEmpty() || form == Notenform::Zeichen ? QString()
+                                                                              : QStringLiteral(" oder ") + punktspanne);
+    return Gelesen(text, AlsKuerzel(note, system), QStringLiteral("keine Note %1").arg(wessen) + spanne);
 }
 
 QString Zitat(const QString& text)

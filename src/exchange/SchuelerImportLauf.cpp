@@ -46,12 +46,41 @@ namespace
 {
 // The heading of the grid column that gives a row's value at that position
 // (the input columns of a converter take no position).
-QString Spaltenkopf(const Leistungsraster& raster, qsizetype position)
+qint64 Rasterspalte(const Leistungsraster& raster, qsizetype position)
 {
     for (qint64 s = 0; s < raster.Spaltenzahl(); ++s)
         if (raster.Art(s) != QLatin1String("filterimport") && position-- == 0)
-            return raster.SpalteBei(s).Ueberschrift;
-    return QString();
+            return s;
+    return -1;
+}
+
+QString Spaltenkopf(const Leistungsraster& raster, qsizetype position)
+{
+    const qint64 s = Rasterspalte(raster, position);
+    return s >= 0 ? raster.SpalteBei(s).Ueberschrift : QString();
+}
+
+// The values of a grid row by position, as the preview left them: a
+// converter that found no row gives none.
+QStringList Reihenwerte(const Leistungsraster& raster, qint64 reihe)
+{
+    QStringList werte;
+    for (qint64 s = 0; s < raster.Spaltenzahl(); ++s)
+        if (raster.Art(s) != QLatin1String("filterimport")) {
+            const Leistungsraster::Zelle& zelle = raster.ZelleBei(reihe, s);
+            werte << (zelle.OhneErgebnis ? QString() : zelle.Text);
+        }
+    return werte;
+}
+
+// The positions of a row's grades: the grade and the additional grades
+// (the last value is the remark).
+QList<qsizetype> Notenpositionen(const QStringList& werte)
+{
+    QList<qsizetype> positionen {3};
+    for (qsizetype j = 8; j + 1 < werte.size(); ++j)
+        positionen << j;
+    return positionen;
 }
 
 // The subject of a language row's caption "F - Französisch".
@@ -85,6 +114,99 @@ SchuelerImportLauf::SchuelerImportLauf(SchuelerImportZustand& zustand, Optionen 
     // Entering performance data finds the blockings' courses by their labels.
     if (KUVRADaten::alleBlockungen)
         KUVRADaten::alleBlockungen->SammleAlleKurse();
+    NotenformenErmitteln();
+}
+
+QString SchuelerImportLauf::Notenspalte(const Leistungsraster& raster, qint64 reihe, qint64 s, qint64 h)
+{
+    // A mapped cell by its column of the file, a converter's cell by its
+    // place in the grid; the phase as the settings tell the forms apart.
+    const QString phase = h < 3 ? QStringLiteral("E") : QStringLiteral("Q");
+    if (const QString tag = raster.ZelleBei(reihe, s).Tag; raster.Art(s) == QLatin1String("import") && !tag.isEmpty())
+        return phase + tag;
+    return phase + QStringLiteral("%1*%2").arg(reihe).arg(s);
+}
+
+void SchuelerImportLauf::NotenformenErmitteln()
+{
+    const std::shared_ptr<APODatei>& apo = KUVRADaten::APODaten;
+    if (!apo)
+        return;
+    struct Spalte
+    {
+        bool Punkte = false;
+        bool Zeichen = false;
+        // A cell that could be either.
+        bool Zahlen = false;
+        qint64 Halbjahr = 0;
+        qint64 Reihe = 0;
+        qint64 Rasterspalte = 0;
+    };
+    QHash<QString, Spalte> spalten;
+    QStringList reihenfolge;
+    // The grid is filled for each record as its preview fills it, on a
+    // copy, so that the window's grid keeps showing the current record.
+    Leistungsraster raster = zZustand.zLeistungsdaten;
+    for (qint64 zeile = zErste; zeile <= zLetzte; ++zeile) {
+        raster.Aktualisieren(zZustand.Datei().Text(zeile, zZustand.zEncoding), zZustand.Trennzeichen);
+        for (qint64 reihe = 0; reihe <= raster.zReiheMax && reihe < Leistungsraster::kZeilen; ++reihe) {
+            const QStringList werte = Reihenwerte(raster, reihe);
+            // A row that enters no course says nothing of a column.
+            if (Importwerte::Fachkuerzel(*apo, werte.value(1)).isEmpty())
+                continue;
+            qint64 h = KUVRADaten::AktuellesHalbjahr();
+            if (const Importwerte::Lesung<qint64> halbjahr = Importwerte::Halbjahr(werte.value(0));
+                !halbjahr.Text.isEmpty())
+                h = halbjahr.Wert.value_or(0);
+            if (h < 1 || h > apo->HalbjahrMax())
+                continue;
+            const NotensystemPtr system = apo->NotensystemVonHalbjahr(h);
+            for (const qsizetype p : Notenpositionen(werte)) {
+                const QString text = werte.value(p);
+                if (Zellenbuch::Leer(text))
+                    continue;
+                const qint64 s = Rasterspalte(raster, p);
+                const QString schluessel = Notenspalte(raster, reihe, s, h);
+                if (!spalten.contains(schluessel))
+                    reihenfolge << schluessel;
+                Spalte& spalte = spalten[schluessel];
+                if (spalte.Halbjahr == 0)
+                    spalte = {false, false, false, h, reihe, s};
+                switch (Importwerte::Notenhinweis(text, system.get())) {
+                case Importwerte::Notenform::Punkte: spalte.Punkte = true; break;
+                case Importwerte::Notenform::Zeichen: spalte.Zeichen = true; break;
+                default: spalte.Zahlen = spalte.Zahlen || Importwerte::Mehrdeutig(text, system.get()); break;
+                }
+            }
+        }
+    }
+    for (const QString& schluessel : std::as_const(reihenfolge)) {
+        const Spalte& spalte = spalten.value(schluessel);
+        const bool einstellung = Kurs::PunkteAngezeigt(spalte.Halbjahr);
+        zNotenformen.insert(schluessel, Importwerte::Spaltenform(spalte.Punkte, spalte.Zeichen, einstellung));
+        if (spalte.Punkte || spalte.Zeichen || !spalte.Zahlen)
+            continue;
+        // Where the cells did not say it, the run says once how it read them.
+        const Leistungsraster::Zelle& zelle = raster.ZelleBei(spalte.Reihe, spalte.Rasterspalte);
+        const QString kopf = raster.SpalteBei(spalte.Rasterspalte).Ueberschrift;
+        QString name;
+        if (raster.Art(spalte.Rasterspalte) == QLatin1String("import") && !zelle.Tag.isEmpty()) {
+            const qint64 quelle = zelle.Tag.section(QLatin1Char('*'), 1, 1).toLongLong();
+            const QString datei =
+                zOptionen.ErsterNichtImportieren ? zZustand.zErsteZeileArray.value(quelle).trimmed() : QString();
+            name = QStringLiteral("Spalte %1%2 (%3)")
+                       .arg(quelle + 1)
+                       .arg(datei.isEmpty() ? QString() : QStringLiteral(" »%1«").arg(Importwerte::Zitat(datei)), kopf);
+        } else {
+            name = QStringLiteral("Der Konverter in Spalte »%1« (Leistungsdaten %2)").arg(kopf).arg(spalte.Reihe + 1);
+        }
+        zLesarten << QStringLiteral("%1 hat in der %2 nur Zahlen, die Punkte wie Noten sein können, und wurde, wie "
+                                    "die Einstellung »Leistungen anzeigen« es sagt, als %3 gelesen")
+                         .arg(name,
+                              spalte.Halbjahr < 3 ? QStringLiteral("Einführungsphase")
+                                                  : QStringLiteral("Qualifikationsphase"),
+                              einstellung ? QStringLiteral("Punkte") : QStringLiteral("Noten"));
+    }
 }
 
 QString SchuelerImportLauf::Importzahl() const
@@ -615,17 +737,45 @@ bool SchuelerImportLauf::FachEintragen(Schueler& schueler, const QString& fach, 
     // "Klasse 7": the class is the text after the first blank, a class of
     // the lower stage (1 to 10); "Klasse " alone is an empty cell. Any other
     // text leaves the language's class as it was and is named.
-    const auto klasse = [&](const QString& beschriftung, qint64 satz, const char* feld,
-                            void (SprachKurs::*setzen)(qint64)) {
+    // The two classes are read first and set together: an end class below
+    // the start class (of the row, or the stored one the other cell leaves)
+    // contradicts it, and then neither cell changes the language; each cell
+    // of the row that takes part is named.
+    const auto klasse = [&](const QString& beschriftung, qint64 satz, const char* feld) {
+        std::optional<qint64> n;
         if (beschriftung.compare(Z::SprachVorgabe(satz), Qt::CaseInsensitive) == 0)
-            return;
-        qint64 n = 0;
+            return n;
+        qint64 wert = 0;
         if (Importwerte::Uebernehmen(Importwerte::Klasse(beschriftung.mid(beschriftung.indexOf(QLatin1Char(' ')) + 1)),
-                                     n, buch, Zellenbuch::Ziel(Z::SprachZiel(satz, reihe)), QLatin1String(feld), wo))
-            ((*sprache).*setzen)(n);
+                                     wert, buch, Zellenbuch::Ziel(Z::SprachZiel(satz, reihe)), QLatin1String(feld), wo))
+            n = wert;
+        return n;
     };
-    klasse(von, Z::SatzVon, "von Klasse", &SprachKurs::SetzeSIVon);
-    klasse(bis, Z::SatzBis, "bis Klasse", &SprachKurs::SetzeSIBis);
+    const std::optional<qint64> vonKlasse = klasse(von, Z::SatzVon, "von Klasse");
+    const std::optional<qint64> bisKlasse = klasse(bis, Z::SatzBis, "bis Klasse");
+    const qint64 beginn = vonKlasse.value_or(sprache->SIVon);
+    const qint64 ende = bisKlasse.value_or(sprache->SIBis);
+    if ((vonKlasse || bisKlasse) && beginn > 0 && ende > 0 && ende < beginn) {
+        const QString grund = QStringLiteral("bis Klasse %1 liegt vor von Klasse %2").arg(ende).arg(beginn);
+        const auto nennen = [&](qint64 satz, const char* feld, bool gespeichert) {
+            const qint64 z = Zellenbuch::Ziel(Z::SprachZiel(satz, reihe));
+            buch.Abgelehnt(z,
+                           QStringLiteral("%1 »%2« (%3) widerspricht %4 (%5) und wurde nicht übernommen")
+                               .arg(QLatin1String(feld), Importwerte::Zitat(buch.Text(z)), wo,
+                                    gespeichert ? QStringLiteral("der gespeicherten Klasse")
+                                                : QStringLiteral("der anderen Klasse der Zeile"),
+                                    grund));
+        };
+        if (vonKlasse)
+            nennen(Z::SatzVon, "von Klasse", !bisKlasse);
+        if (bisKlasse)
+            nennen(Z::SatzBis, "bis Klasse", !vonKlasse);
+    } else {
+        if (vonKlasse)
+            sprache->SetzeSIVon(*vonKlasse);
+        if (bisKlasse)
+            sprache->SetzeSIBis(*bisKlasse);
+    }
     // The grade button shows a mapped column's grade only when the lower
     // stage's grade system has it, the grades the languages tab of the
     // student window offers; any other grade leaves the caption, and the
@@ -637,7 +787,8 @@ bool SchuelerImportLauf::FachEintragen(Schueler& schueler, const QString& fach, 
     } else if (buch.Offen(notenzelle)) {
         const std::shared_ptr<APODatei>& apo = KUVRADaten::APODaten;
         const NotensystemPtr system = apo ? apo->NotensystemVonHalbjahr(0) : nullptr;
-        QString stehen;
+        // The stored grade, so that "--" over it is named.
+        QString stehen = sprache->SINote();
         Importwerte::Uebernehmen(Importwerte::Note(buch.Text(notenzelle), system.get(), 0), stehen, buch, notenzelle,
                                  QStringLiteral("Note"), wo);
     }
@@ -800,6 +951,9 @@ QList<SchuelerImportLauf::Kursplatz> SchuelerImportLauf::LeistungsdatenEintragen
                                                       QStringLiteral("eine Fachmarkierung, die das Fach "
                                                                      "hier nicht tragen kann,")));
         }
+        if (kurs && buch.Offen(zelle(4)))
+            KursartPruefen(*kurs, fach + QStringLiteral(", ") + apo->HalbjahrKuerzel(h), zelle(4), werte.value(4),
+                           Spaltenkopf(raster, 4), buch);
         // A subject new to the course path that gets neither a course nor a
         // marking would be an empty row: the row enters nothing, and its
         // subject is named with the course's cells.
@@ -821,10 +975,10 @@ QList<SchuelerImportLauf::Kursplatz> SchuelerImportLauf::LeistungsdatenEintragen
                                        : QStringLiteral("im Halbjahr %1").arg(apo->HalbjahrKuerzel(h));
             buch.Ablehnen(kurszellen, QStringLiteral("Fach »%1« wird %2 nicht angeboten").arg(fach, wann));
         }
-        // The label alone finds the course, whatever the row's subject; once
-        // the student is stored, his course path decides whether it takes him.
+        // The label finds the course; once the student is stored, the row's
+        // subject and his course path decide whether it takes him.
         if (const QString kurs = Importwerte::Code(werte.value(7)); !kurs.isEmpty() && h >= 1)
-            plaetze.append({h, kurs, zelle(7)});
+            plaetze.append({h, kurs, fach, zelle(7)});
     }
     if (eingetragen)
         schueler.GeaendertLaufbahn(false);
@@ -833,7 +987,7 @@ QList<SchuelerImportLauf::Kursplatz> SchuelerImportLauf::LeistungsdatenEintragen
 
 void SchuelerImportLauf::KursFuellen(FachDaten& daten, Kurs& kurs, qint64 h, qint64 reihe, const QStringList& werte,
                                      const Leistungsraster& raster, const APODatei& apo, const APOGost& version,
-                                     Zellenbuch& buch)
+                                     Zellenbuch& buch) const
 {
     const QString wo = daten.Fachkuerzel + QStringLiteral(", ") + apo.HalbjahrKuerzel(h);
     const auto zelle = [reihe](qsizetype position) { return Zellenbuch::Leistung(reihe, position); };
@@ -846,7 +1000,14 @@ void SchuelerImportLauf::KursFuellen(FachDaten& daten, Kurs& kurs, qint64 h, qin
             if (const std::shared_ptr<MarkDarstellung> d = apo.MarkDarstellungZeigen(i);
                 d && !d->FachMarkierung && d->KursZeichen.compare(zeichen, Qt::CaseInsensitive) == 0)
                 darstellung = d;
-        if (!darstellung) {
+        // "GK" and "LK", as school exports write the course kind, are no
+        // course sign of the rule file: whether they agree with the course
+        // is told once the row's subject marking is set.
+        const bool kursart = zeichen.compare(QLatin1String("GK"), Qt::CaseInsensitive) == 0 ||
+            zeichen.compare(QLatin1String("LK"), Qt::CaseInsensitive) == 0;
+        if (!darstellung && kursart) {
+            // left open for KursartPruefen
+        } else if (!darstellung) {
             buch.Abgelehnt(zelle(4),
                            Importwerte::Abgelehnt(Spaltenkopf(raster, 4), werte.value(4), wo,
                                                   QStringLiteral("kein Kurszeichen der Regeldatei")));
@@ -867,9 +1028,18 @@ void SchuelerImportLauf::KursFuellen(FachDaten& daten, Kurs& kurs, qint64 h, qin
     // import take grades: any other text would count as no grade in every
     // check, list and print. A refused grade leaves the course's grade as it
     // was and is named with its column, subject and half-year.
+    // Its column's form decides whether a number is points or a grade; a
+    // column the run did not read before (a grid changed since) is read
+    // by the cell alone.
     const NotensystemPtr system = apo.NotensystemVonHalbjahr(h);
     const auto benoten = [&](qsizetype position, QString& ziel) {
-        Importwerte::Uebernehmen(Importwerte::Note(werte.value(position), system.get(), h), ziel, buch, zelle(position),
+        const QString text = werte.value(position);
+        const Importwerte::Notenform hinweis = Importwerte::Notenhinweis(text, system.get());
+        const Importwerte::Notenform form = zNotenformen.value(
+            Notenspalte(raster, reihe, Rasterspalte(raster, position), h),
+            Importwerte::Spaltenform(hinweis == Importwerte::Notenform::Punkte,
+                                     hinweis == Importwerte::Notenform::Zeichen, Kurs::PunkteAngezeigt(h)));
+        Importwerte::Uebernehmen(Importwerte::Note(text, system.get(), h, form), ziel, buch, zelle(position),
                                  Spaltenkopf(raster, position), wo);
     };
     benoten(3, kurs.Note);
@@ -897,6 +1067,22 @@ void SchuelerImportLauf::KursFuellen(FachDaten& daten, Kurs& kurs, qint64 h, qin
         kurs.ZusatzInfo = werte.last();
         buch.Genommen(zelle(werte.size() - 1));
     }
+}
+
+void SchuelerImportLauf::KursartPruefen(const Kurs& kurs, const QString& wo, qint64 zelle, const QString& text,
+                                        const QString& feld, Zellenbuch& buch)
+{
+    const bool lk = kurs.IstLK();
+    if ((Importwerte::Code(text).compare(QLatin1String("LK"), Qt::CaseInsensitive) == 0) == lk) {
+        buch.Genommen(zelle);
+        return;
+    }
+    buch.Abgelehnt(zelle,
+                   Importwerte::Abgelehnt(feld, text, wo,
+                                          lk ? QStringLiteral("nicht die Kursart des Kurses: er ist ein "
+                                                              "Leistungskurs (Abiturfach 1 oder 2),")
+                                             : QStringLiteral("nicht die Kursart des Kurses: er ist kein "
+                                                              "Leistungskurs (Abiturfach 1 oder 2),")));
 }
 
 void SchuelerImportLauf::KursplaetzeEintragen(const QList<Kursplatz>& plaetze, qint64 internID, Zellenbuch& buch)
@@ -943,6 +1129,15 @@ void SchuelerImportLauf::KursplaetzeEintragen(const QList<Kursplatz>& plaetze, q
         }
         const QString benannt =
             QStringLiteral("Kurs »%1« (%2, %3)").arg(Importwerte::Zitat(platz.Kurs), gruppe->Fach, halbjahr);
+        // A course of another subject than its row's contradicts the row:
+        // it would move the student in a subject the row does not name.
+        if (!platz.Fach.isEmpty() && gruppe->Fach.compare(platz.Fach, Qt::CaseInsensitive) != 0) {
+            buch.Abgelehnt(platz.Zelle,
+                           benannt +
+                               QStringLiteral(" ist kein Kurs des Faches »%1« seiner Zeile und wurde nicht übernommen")
+                                   .arg(platz.Fach));
+            continue;
+        }
         // Only a course of a group the student belongs to takes him: one of
         // a subject his course path does not hold in the half-year, or of
         // another course kind, would count him where he takes nothing.

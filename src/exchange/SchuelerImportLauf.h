@@ -2,9 +2,11 @@
 
 #include "core/Auftrag.h"
 #include "core/Menge.h"
+#include "exchange/Importwerte.h"
 #include "exchange/Schluesselabgleich.h"
 #include "exchange/Zellenbuch.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -119,6 +121,13 @@ public:
     // Stundenzahl (0 bis 32767 Stunden) und wurde nicht übernommen" (lines of
     // the file from 1).
     const QStringList& Maengel() const { return zMaengel; }
+    // How the grade columns of the grid were read where their cells did not
+    // say it (only numbers that are both points and grades, "1" to "6"): by
+    // the program settings for the phase of the half-year, one line per
+    // column and phase: "Spalte 4 »Note« hat in der Qualifikationsphase nur
+    // Zahlen von 1 bis 6 und wurde, wie die Einstellung »Leistungen
+    // anzeigen« es sagt, als Punkte gelesen". Known once the run is made.
+    const QStringList& Lesarten() const { return zLesarten; }
     // The records entered so far that held texts longer than the document
     // keeps, which were cut, one line each: "Zeile 5: Straße, Ort,
     // Hinweis (D, Q1.1), Text »Praktikum«" (a course's remark with its
@@ -148,9 +157,10 @@ public:
     // true when the row's language is one of the student's (a subject
     // caption "Fach", or a new language that is none of the lower stage,
     // enters nothing). A class caption whose text is no class of the lower
-    // stage (1 to 10) leaves the language's class as it was, and the book
-    // names it when the language is entered ("von Klasse »abc« (F, Sek I)
-    // ist keine Klasse (1 bis 10) und wurde nicht übernommen"); a class or a
+    // stage (1 to 10), and an end class below the start class (the row's
+    // or the stored one), leave the language's classes as they were, and
+    // the book names it when the language is entered ("von Klasse »abc«
+    // (F, Sek I) ist keine Klasse (1 bis 10) und wurde nicht übernommen"); a class or a
     // grade of a mapped column is answered for in the book. An empty grade
     // leaves the language's grade.
     static bool FachEintragen(Schueler& schueler, const QString& fach, const QString& von, const QString& bis,
@@ -164,6 +174,9 @@ public:
     {
         qint64 Halbjahr = 0;
         QString Kurs;
+        // The subject of the row that named the course: a course of another
+        // subject does not take the student.
+        QString Fach;
         // The grid cell that named the course, in the record's book.
         qint64 Zelle = -1;
     };
@@ -175,7 +188,11 @@ public:
     // or a course sign that is none, or that the version does not let the
     // subject carry) is not entered, and the book names it ("Note »sehr
     // gut« (D, Q1.1) ist keine Note dieses Halbjahres (1+ bis 6) und wurde
-    // nicht übernommen"). A row whose subject is none of the upper stage, or
+    // nicht übernommen"). A grade is read in its column's form (points or
+    // grades, NotenformenErmitteln); "--" over a stored grade leaves it and
+    // is named. "GK" and "LK" in the course-kind column are taken where
+    // they agree with the course and named where they do not. A row whose
+    // subject is none of the upper stage, or
     // whose half-year is none, enters nothing at all; one whose subject the
     // half-year does not offer enters no course; the book names what each
     // left out.
@@ -188,11 +205,13 @@ public:
     // left, as a move by hand in the blocking does; the book names each
     // course so left ("Kurs »D-GK2« (D, Q1.1) liegt in einem Block mit Kurs
     // M-GK1, der dafür verlassen wurde"). A label that names no course of
-    // the half-year's active blocking, and a course of a group the student
-    // does not belong to (a subject his course path does not hold in the
-    // half-year, another course kind), place him nowhere, and the book names
-    // them ("Kurs »PH-GK1« (PH, Q1.1) ist ein Kurs eines Faches, das in
-    // diesem Halbjahr nicht belegt ist, und wurde nicht übernommen").
+    // the half-year's active blocking, a course of another subject than its
+    // row's ("Kurs »D-GK2« (D, Q1.1) ist kein Kurs des Faches »M« seiner
+    // Zeile und wurde nicht übernommen"), and a course of a group the
+    // student does not belong to (a subject his course path does not hold
+    // in the half-year, another course kind), place him nowhere, and the
+    // book names them ("Kurs »PH-GK1« (PH, Q1.1) ist ein Kurs eines Faches,
+    // das in diesem Halbjahr nicht belegt ist, und wurde nicht übernommen").
     static void KursplaetzeEintragen(const QList<Kursplatz>& plaetze, qint64 internID, Zellenbuch& buch);
 
 signals:
@@ -222,9 +241,26 @@ private:
     void SprachenEintragen(Schueler& schueler);
     // Fills the course of half-year h from a row's values of the grid; the
     // book answers for each of the row's course cells.
-    static void KursFuellen(FachDaten& daten, Kurs& kurs, qint64 h, qint64 reihe, const QStringList& werte,
-                            const Leistungsraster& raster, const APODatei& apo, const APOGost& version,
-                            Zellenbuch& buch);
+    void KursFuellen(FachDaten& daten, Kurs& kurs, qint64 h, qint64 reihe, const QStringList& werte,
+                     const Leistungsraster& raster, const APODatei& apo, const APOGost& version,
+                     Zellenbuch& buch) const;
+    // The course kind "GK" or "LK" of a row, as school exports write it,
+    // once the row's subject marking is set: it agrees with the course (an
+    // advanced course is one marked as Abitur subject 1 or 2) or is named.
+    static void KursartPruefen(const Kurs& kurs, const QString& wo, qint64 zelle, const QString& text,
+                               const QString& feld, Zellenbuch& buch);
+    // The grade columns of the grid, read over every record the run takes
+    // before the first is entered: each column holds points or grades as a
+    // whole (Importwerte::Notenform). A column is a grade cell's source
+    // (its column of the file, or its converter) in one phase: rows that
+    // map several half-years to one column of the file make one column per
+    // phase, since the settings show each phase in its own form.
+    void NotenformenErmitteln();
+    // The key of that column for the cell at grid column s of a row, in
+    // half-year h.
+    static QString Notenspalte(const Leistungsraster& raster, qint64 reihe, qint64 s, qint64 h);
+    QHash<QString, Importwerte::Notenform> zNotenformen;
+    QStringList zLesarten;
     // Notes every mapped cell of the current record in the book.
     void ZellenNotieren();
     // The current record was not entered, for that reason: the record's line

@@ -196,7 +196,13 @@ QString SchuelerImportZustand::Datumswert(qint64 ziel, const QString& text, cons
     // say ("3.4.2005.7", "1.2.2009abc").
     static const QRegularExpression deutsch(QStringLiteral("^([0-9]{1,2})\\.([0-9]{1,2})\\.([0-9]{2}|[0-9]{4})$"));
     static const QRegularExpression iso(QStringLiteral("^([0-9]{4})-([0-9]{1,2})-([0-9]{1,2})$"));
-    const QString datum = text.trimmed();
+    // Spreadsheets export a date column that carries a time with the time
+    // of the day, midnight for a plain date: "01.02.2008 00:00",
+    // "2008-02-01T00:00:00". Such a midnight is the date alone; any other
+    // time is a moment, not a day, and stays part of the text.
+    static const QRegularExpression mitternacht(QStringLiteral("(?:\\s+|(?<=[0-9])T)0?0:00(?::00(?:\\.0+)?)?$"));
+    QString datum = text.trimmed();
+    datum.remove(mitternacht);
     QString tag, monat, jahr;
     if (const QRegularExpressionMatch m = deutsch.match(datum); m.hasMatch()) {
         tag = m.captured(1);

@@ -128,9 +128,13 @@ QString Kurs::Punkte(qint64 h) const
     return system->KuerzelToPunkte(Note);
 }
 
-QString Kurs::Leistung(qint64 h) const
+bool Kurs::PunkteAngezeigt(qint64 h)
 {
     const ProgrammEinstellungenPtr einstellung = Dokumentzugang::Dokument().EinstellungProgramm();
-    const bool alsPunkte = einstellung && (h < 3 ? einstellung->PunkteEZeigen : einstellung->PunkteQZeigen);
-    return alsPunkte ? Punkte(h) : Note;
+    return einstellung && (h < 3 ? einstellung->PunkteEZeigen : einstellung->PunkteQZeigen);
+}
+
+QString Kurs::Leistung(qint64 h) const
+{
+    return PunkteAngezeigt(h) ? Punkte(h) : Note;
 }

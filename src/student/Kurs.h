@@ -48,6 +48,10 @@ public:
     // program settings ask for points (half-years 1 and 2, and from 3 on),
     // else the grade itself.
     QString Leistung(qint64 h) const;
+    // Whether the program settings show the grades of half-year h as points
+    // (those of the introductory phase, half-years 1 and 2, and those of the
+    // qualification phase from 3 on).
+    static bool PunkteAngezeigt(qint64 h);
     // Re-aligns the additional grades to the document's kinds, carrying every
     // grade over by its kind's identifier.
     void MBasisZusatzdatenGeaendert();

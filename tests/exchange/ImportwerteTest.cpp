@@ -125,7 +125,7 @@ TEST(Importwerte, UpperStageGradesArePointsAndAbbreviationsAlike)
         {"5-", &punkte, 3, "5-", {}, false},
         {"sehr gut", &punkte, 3, std::nullopt, keineNote, false},
         {"12,5", &punkte, 3, std::nullopt, keineNote, false},
-        {"--", &punkte, 3, std::nullopt, {}, true},
+        {"--", &punkte, 3, std::nullopt, QStringLiteral("keine Note"), false},
         {"  ", &punkte, 3, std::nullopt, {}, true},
         {"4", sek1.get(), 0, "4", {}, false},
         {"07", sek1.get(), 0, std::nullopt, QStringLiteral("keine Note der Sekundarstufe I (1 bis 6)"), false},
@@ -138,4 +138,66 @@ TEST(Importwerte, UpperStageGradesArePointsAndAbbreviationsAlike)
         EXPECT_EQ(lesung.Grund, f.grund);
         EXPECT_EQ(lesung.Text.isEmpty(), f.leer);
     }
+}
+
+// A cell says its column's form where only one form writes it: a tendency
+// or a letter says grades, a number beyond 1 to 6 or one with a leading zero
+// says points; "1" to "6" say neither. The column's form then reads its
+// numbers one way, and in a column of both a number that is both is none.
+TEST(Importwerte, AGradeColumnIsReadAsPointsOrAsGradesAsAWhole)
+{
+    using F = Importwerte::Notenform;
+    const auto oben = NotenFixtur::Oberstufe(2);
+    const Notensystem* system = oben.get();
+    const struct
+    {
+        const char* text;
+        F hinweis;
+        const char* punkte;
+        const char* zeichen;
+        const char* beides;
+    } faelle[] = {
+        {"2+", F::Zeichen, "2+", "2+", "2+"}, {"3-", F::Zeichen, "3-", "3-", "3-"}, {"1", F::Offen, "5-", "1", ""},
+        {" 5 ", F::Offen, "4", "5", ""},      {"6", F::Offen, "4+", "6", ""},       {"0", F::Punkte, "6", "", "6"},
+        {"7", F::Punkte, "3-", "", "3-"},     {"15", F::Punkte, "1+", "", "1+"},    {"05", F::Punkte, "4", "", "4"},
+        {"16", F::Offen, "", "", ""},         {"sehr gut", F::Offen, "", "", ""},   {"--", F::Offen, "", "", ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        const QString text = QString::fromUtf8(f.text);
+        EXPECT_EQ(Importwerte::Notenhinweis(text, system), f.hinweis);
+        for (const auto& [form, wert] :
+             {std::pair {F::Punkte, f.punkte}, std::pair {F::Zeichen, f.zeichen}, std::pair {F::Beides, f.beides}}) {
+            const Importwerte::Lesung<QString> lesung = Importwerte::Note(text, system, 3, form);
+            EXPECT_EQ(lesung.Wert.value_or(QString()), QString::fromUtf8(wert)) << int(form);
+        }
+    }
+    EXPECT_EQ(Importwerte::Note(QStringLiteral("3"), system, 3, F::Beides).Grund,
+              QStringLiteral("als Punktzahl wie als Note zu lesen, und die Spalte hat Punkte und Noten"));
+    // A column's form: one where its cells say one, both where they say
+    // both, the setting where they say none.
+    EXPECT_EQ(Importwerte::Spaltenform(true, false, false), F::Punkte);
+    EXPECT_EQ(Importwerte::Spaltenform(false, true, true), F::Zeichen);
+    EXPECT_EQ(Importwerte::Spaltenform(true, true, true), F::Beides);
+    EXPECT_EQ(Importwerte::Spaltenform(false, false, true), F::Punkte);
+    EXPECT_EQ(Importwerte::Spaltenform(false, false, false), F::Zeichen);
+    // A system whose abbreviations are its points has no number that is both.
+    const auto gleich = NotenFixtur::Punkte(3);
+    EXPECT_FALSE(Importwerte::Mehrdeutig(QStringLiteral("3"), gleich.get()));
+    EXPECT_TRUE(Importwerte::Mehrdeutig(QStringLiteral("3"), system));
+
+    // "--" says no grade: over none it is taken, over a stored one it is
+    // named and the grade stays.
+    QStringList abgelehnt;
+    QString note;
+    EXPECT_FALSE(Importwerte::Uebernehmen(Importwerte::Note(QStringLiteral("--"), system, 3), note, abgelehnt,
+                                          QStringLiteral("Note"), QStringLiteral("D, Q1.1")));
+    EXPECT_EQ(abgelehnt, QStringList());
+    note = QStringLiteral("3-");
+    EXPECT_FALSE(Importwerte::Uebernehmen(Importwerte::Note(QStringLiteral("--"), system, 3), note, abgelehnt,
+                                          QStringLiteral("Note"), QStringLiteral("D, Q1.1")));
+    EXPECT_EQ(note, QStringLiteral("3-"));
+    EXPECT_EQ(abgelehnt,
+              QStringList {"Note »--« (D, Q1.1) ist keine Note und wurde nicht übernommen, der "
+                           "gespeicherte Wert bleibt"});
 }

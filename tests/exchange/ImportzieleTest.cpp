@@ -199,6 +199,17 @@ TEST_F(ImportzieleTest, ABirthDateWithATwoDigitYearIsTheDateItMeans)
         {"1.2.0x", ""},
         {"1.2.2026", "01.02.2026"},
         {"", ""},
+        // A date column that carries a time: midnight is the date alone,
+        // any other time is no date.
+        {"01.02.2008 00:00", "01.02.2008"},
+        {"2008-02-01T00:00:00", "01.02.2008"},
+        {"2008-02-01 00:00:00.000", "01.02.2008"},
+        {"1.2.08 0:00", "01.02.2008"},
+        {"01.02.2008 08:00", ""},
+        {"2008-02-01T00:00:01", ""},
+        {"2008-02-01T00:00:00Z", ""},
+        {"01.02.2008 00:00 Uhr", ""},
+        {"00:00", ""},
     };
     for (const auto& f : faelle) {
         EXPECT_EQ(Z::Datumswert(Z::kZielGeburtsdatum, QString::fromUtf8(f.text), heute), QString::fromUtf8(f.datum))

@@ -1160,7 +1160,7 @@ TEST_F(SchuelerImportLaufTest, ACourseLabelReplacesTheOtherCourseOfTheGroupAndOn
         {"C;3;D;;D-GK1;E;;E-GK1", "C;3;D;;D-GK2;;;", "D-GK2", "3"},
         {"D;3;D;;D-GK1;;;", "D;3;D;;l-gk1;;;", "D-GK1", "2"},
         {"E;3;D;;D-GK1;F;;", "E;3;F;;F-GK1;;;", "D-GK1", "2"},
-        {"F;3;D;;;E;;", "F;3;D;;E-GK1;;;", "E-GK1", "3"},
+        {"F;3;D;;;E;;", "F;3;E;;E-GK1;;;", "E-GK1", "3"},
         {"G;3;D;;;;;", "G;3;F;S;F-GK1;;;", "F-GK1", "4"},
     };
     QStringList erste;
@@ -1172,8 +1172,8 @@ TEST_F(SchuelerImportLaufTest, ACourseLabelReplacesTheOtherCourseOfTheGroupAndOn
     EXPECT_EQ(Nacheinander(erste, zweite, zuordnen),
               (QStringList {QStringLiteral("Zeile 3: Kurs »D-GK2« (D, Q1.1) liegt in einem Block mit Kurs E-GK1, der "
                                            "dafür verlassen wurde"),
-                            QStringLiteral("Zeile 4: Kurs »l-gk1« (L, Q1.1) ist ein Kurs eines Faches, das in diesem "
-                                           "Halbjahr nicht belegt ist, und wurde nicht übernommen"),
+                            QStringLiteral("Zeile 4: Kurs »l-gk1« (L, Q1.1) ist kein Kurs des Faches »D« seiner Zeile "
+                                           "und wurde nicht übernommen"),
                             QStringLiteral("Zeile 5: Kurs »F-GK1« (F, Q1.1) passt nicht zur Belegung des Faches in "
                                            "diesem Halbjahr und wurde nicht übernommen")}));
     const TeilblockungPtr teil = blockung->TeilBlockungZeigen(0);
@@ -1234,7 +1234,8 @@ TEST_F(SchuelerImportLaufTest, APerformanceRowIsTakenAsItSaysOrNamed)
         {"F;4;D;;;D-GK1", "11", 10, "",
          "Kurs »D-GK1« (Q1.2) ist kein Kurs: das Halbjahr hat keine aktuelle Blockung und wurde nicht übernommen"},
         {"G;3;D;;;", "11", 10, "", nullptr},
-        {"H;3;D;--;;", "11", 10, "", nullptr},
+        {"H;3;D;--;;", "11", 10, "",
+         "Note »--« (D, Q1.1) ist keine Note und wurde nicht übernommen, der gespeicherte Wert bleibt"},
     };
     QStringList erste;
     QStringList zweite;
@@ -1392,8 +1393,8 @@ TEST_F(SchuelerImportLaufTest, ARecordEntersEachCourseGroupAndLanguageOnce)
                             "Fremdsprache »E«, von Klasse »7«; Leistungsdaten 2 nennen Fach »D« im Halbjahr Q1.1 wie "
                             "schon Leistungsdaten 1; nicht übernommen: Halbjahr »3«, Fach »d «, Note »12«, Kurs "
                             "»D-GK2«",
-                            "Zeile 2: Kurs »D GK 2« (D, Q1.1) liegt in der Kursgruppe des Kurses »D-GK1«, den der "
-                            "Datensatz schon nennt, und wurde nicht übernommen"}));
+                            "Zeile 2: Kurs »D GK 2« (D, Q1.1) ist kein Kurs des Faches »E« seiner Zeile und wurde "
+                            "nicht übernommen"}));
     const struct
     {
         const char* name;
@@ -1478,4 +1479,185 @@ TEST_F(SchuelerImportLaufTest, ALanguageChosenInItsMenuHoldsForEveryRecord)
         EXPECT_EQ(e->SINote(), QLatin1String(note));
         EXPECT_EQ(s->Basis->Sprachen->Anzahl(), 1) << "row 2 names no language: its chosen class enters nothing";
     }
+}
+
+// A grade column is read one way over the whole file, points or grades:
+// a tendency says grades, a number beyond 1 to 6 or a leading zero says
+// points, and where the column says neither the setting of the half-year's
+// phase decides and the run says once how it read the column. A column of
+// both forms names its numbers that could be either. One file column over
+// rows of two phases is one column per phase.
+TEST_F(SchuelerImportLaufTest, AGradeColumnIsReadOneWayOverTheWholeFile)
+{
+    // The upper stage's grades "1+" (15 points) to "6" (00).
+    const auto oberstufe = NotenFixtur::Oberstufe(3);
+    for (qint64 h = 1; h <= 6; ++h) {
+        KUVRADaten::APODaten->zHalbjahre[size_t(h)]->NotensystemID = oberstufe->ID;
+        KUVRADaten::APODaten->zHalbjahre[size_t(h)]->dasNotensystem = oberstufe;
+    }
+    const QString nachEinstellung =
+        QStringLiteral("Spalte 4 (Note) hat in der %1 nur Zahlen, die Punkte wie Noten sein können, und wurde, wie "
+                       "die Einstellung »Leistungen anzeigen« es sagt, als %2 gelesen");
+    const struct
+    {
+        const char* fall;
+        QStringList noten; // "3:1" is the grade "1" in half-year 3
+        bool punkteE, punkteQ;
+        QStringList gespeichert;
+        QStringList lesarten;
+        QStringList maengel;
+    } faelle[] = {
+        {"grades with tendencies make the 1 a grade", {"3:2+", "3:1", "3:3-"}, true, true, {"2+", "1", "3-"}, {}, {}},
+        {"points beyond 6 make the 1 a point", {"3:07", "3:1", "3:15"}, false, false, {"3-", "5-", "1+"}, {}, {}},
+        {"a leading zero says points", {"3:05", "3:5"}, false, false, {"4", "4"}, {}, {}},
+        {"only 1 to 6 as the settings show points",
+         {"3:1", "3:5"},
+         false,
+         true,
+         {"5-", "4"},
+         {nachEinstellung.arg("Qualifikationsphase", "Punkte")},
+         {}},
+        {"only 1 to 6 as the settings show grades",
+         {"3:1", "3:5"},
+         true,
+         false,
+         {"1", "5"},
+         {nachEinstellung.arg("Qualifikationsphase", "Noten")},
+         {}},
+        {"both forms: the numbers that could be either are named",
+         {"3:2+", "3:1", "3:07"},
+         true,
+         true,
+         {"2+", "", "3-"},
+         {},
+         {"Zeile 2: Note »1« (D, Q1.1) ist als Punktzahl wie als Note zu lesen, und die Spalte hat Punkte und "
+          "Noten und wurde nicht übernommen"}},
+        {"one file column in two phases",
+         {"1:1", "3:2+", "3:1"},
+         false,
+         true,
+         {"1", "2+", "1"},
+         {nachEinstellung.arg("Einführungsphase", "Noten")},
+         {}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        KUVRADaten::alleSchueler = std::make_shared<Schuelerliste>();
+        KUVRADaten::EinstellungProgramm->PunkteEZeigen = f.punkteE;
+        KUVRADaten::EinstellungProgramm->PunkteQZeigen = f.punkteQ;
+        QStringList zeilen;
+        for (qsizetype i = 0; i < f.noten.size(); ++i)
+            zeilen << QStringLiteral("S%1;%2;D;%3")
+                          .arg(i)
+                          .arg(f.noten[i].section(QLatin1Char(':'), 0, 0), f.noten[i].section(QLatin1Char(':'), 1));
+        auto z = Zustand(zeilen.join(QLatin1Char('\n')));
+        Zuordnen(*z, {{Z::kZielName, 0}});
+        for (const auto& [spalte, quelle] : {std::pair {0, 1}, {1, 2}, {3, 3}})
+            z->LeistungAblegen(0, spalte, QStringLiteral("<%1>").arg(quelle));
+        Lauf lauf(*z, {Z::SchluesselOhne});
+        ASSERT_EQ(lauf.BisZumEnde(), Auftrag::Ende::Fertig);
+        for (qsizetype i = 0; i < f.noten.size(); ++i) {
+            const std::shared_ptr<Schueler> s = Gefunden(QStringLiteral("S%1").arg(i), QString());
+            ASSERT_TRUE(s);
+            const KursPtr kurs =
+                s->LiefereKurs(QStringLiteral("D"), f.noten[i].section(QLatin1Char(':'), 0, 0).toLongLong());
+            ASSERT_TRUE(kurs);
+            EXPECT_EQ(kurs->Note, f.gespeichert[i]) << i;
+        }
+        EXPECT_EQ(lauf.Lesarten(), f.lesarten);
+        EXPECT_EQ(lauf.Maengel(), f.maengel);
+    }
+}
+
+// A cell that contradicts another cell of its row, or the stored value it
+// belongs with, is named, and what it would change stays as stored: an end
+// class below the start class, a course label of another subject than the
+// row's. "--" over a stored grade is named, and the grade stays.
+TEST_F(SchuelerImportLaufTest, CellsThatContradictTheirRowOrTheStoredValueAreNamed)
+{
+    const KursDatenPtr deutsch = Blockungskurs(3, QStringLiteral("D"));
+    const KursDatenPtr mathe = Blockungskurs(3, QStringLiteral("M"));
+    // M is offered in the upper stage for this test.
+    for (qint64 h = 1; h <= 6; ++h)
+        KUVRADaten::APODaten->zHalbjahre[size_t(h)]->erlaubteFaecher = std::make_shared<Menge>("D,E,F,L,M");
+    KUVRADaten::APODaten->APO.front()->APOFaecher = std::make_shared<Menge>("D,E,F,L,M");
+    const std::shared_ptr<Schueler> g = Vorhanden("G", "", "", "");
+    g->Basis->Sprachen = std::make_shared<Fremdsprachen>();
+    auto franzoesisch = std::make_shared<SprachKurs>(QStringLiteral("F"));
+    franzoesisch->SetzeSIVon(7);
+    franzoesisch->SetzeSIBis(10);
+    franzoesisch->SetzeSINote(QStringLiteral("3"));
+    g->Basis->Sprachen->Anfuegen(franzoesisch);
+    // Columns: Name, Sprache, von, bis, Note, Halbjahr, Fach, Note, Kurs.
+    auto z = Zustand(QStringLiteral("G;F;;6;;3;D;9;\n"
+                                    "G;F;8;6;--;3;D;--;\n"
+                                    "G;F;8;;;3;M;7;D-GK1\n"
+                                    "G;F;9;9;;3;D;;D-GK1"));
+    Zuordnen(*z, {{Z::kZielName, 0}});
+    z->SpracheAblegen(Z::SatzFach, 1, QStringLiteral("<1>"));
+    z->SpracheAblegen(Z::SatzVon, 1, QStringLiteral("<2>"));
+    z->SpracheAblegen(Z::SatzBis, 1, QStringLiteral("<3>"));
+    z->SpracheAblegen(Z::SatzNote, 1, QStringLiteral("<4>"));
+    for (const auto& [spalte, quelle] : {std::pair {0, 5}, {1, 6}, {3, 7}, {7, 8}})
+        z->LeistungAblegen(0, spalte, QStringLiteral("<%1>").arg(quelle));
+    QList<std::tuple<qint64, qint64, QString, QString>> nachSatz;
+    Lauf lauf(*z, {Z::SchluesselName});
+    QObject::connect(&lauf, &Lauf::Gezaehlt, [&] {
+        const std::shared_ptr<Schueler> s = Gefunden(QStringLiteral("G"), QString());
+        const SprachKursPtr f = s->Basis->Sprachen->FindeSprache(QStringLiteral("F"));
+        const KursPtr d = s->LiefereKurs(QStringLiteral("D"), 3);
+        nachSatz.append({f->SIVon, f->SIBis, f->SINote(), d ? d->Note : QString()});
+    });
+    ASSERT_EQ(lauf.BisZumEnde(), Auftrag::Ende::Fertig);
+    using T = std::tuple<qint64, qint64, QString, QString>;
+    EXPECT_EQ(nachSatz, (QList<T> {T {7, 10, "3", "9"}, T {7, 10, "3", "9"}, T {8, 10, "3", "9"}, T {9, 9, "3", "9"}}));
+    EXPECT_EQ(lauf.Maengel(),
+              (QStringList {
+                  "Zeile 1: bis Klasse »6« (F, Sek I) widerspricht der gespeicherten Klasse (bis Klasse 6 liegt vor "
+                  "von Klasse 7) und wurde nicht übernommen",
+                  "Zeile 2: von Klasse »8« (F, Sek I) widerspricht der anderen Klasse der Zeile (bis Klasse 6 liegt "
+                  "vor von Klasse 8) und wurde nicht übernommen; bis Klasse »6« (F, Sek I) widerspricht der anderen "
+                  "Klasse der Zeile (bis Klasse 6 liegt vor von Klasse 8) und wurde nicht übernommen; Note »--« (F, "
+                  "Sek I) ist keine Note und wurde nicht übernommen, der gespeicherte Wert bleibt; Note »--« (D, "
+                  "Q1.1) ist keine Note und wurde nicht übernommen, der gespeicherte Wert bleibt",
+                  "Zeile 3: Kurs »D-GK1« (D, Q1.1) ist kein Kurs des Faches »M« seiner Zeile und wurde nicht "
+                  "übernommen"}));
+    // Mathematics' row placed her in no German course; German's own row did.
+    EXPECT_EQ(deutsch->Schueler->Ausgeben(), Menge(QString::number(g->internID)).Ausgeben());
+    EXPECT_TRUE(mathe->Schueler->Leer());
+}
+
+// "GK" and "LK", as school exports write the course kind, are no course
+// sign of the rule file: over a course that is what they say they are taken
+// without a word, and one that contradicts the course is named.
+TEST_F(SchuelerImportLaufTest, ACourseKindThatAgreesWithTheCourseIsNotNamed)
+{
+    // A's German of Q1.1 is an advanced course (marked as Abitur subject 1),
+    // B's is none.
+    for (const char* name : {"A", "B"}) {
+        const std::shared_ptr<Schueler> s = Vorhanden(QLatin1String(name), "", "", "");
+        auto deutsch = std::make_shared<FachDaten>(QStringLiteral("D"), std::make_shared<Menge>());
+        for (qint64 h = 1; h <= KUVRADaten::APODaten->HalbjahrMax(); ++h) {
+            auto kurs = std::make_shared<Kurs>();
+            kurs->vorhanden = h == 3;
+            if (h == 3 && name[0] == 'A')
+                kurs->Markierung->Einfuegen(1);
+            deutsch->KursEintragen(h, kurs);
+        }
+        s->Laufbahn->FachdatenEinfuegen(deutsch);
+    }
+    // Columns: Name, Halbjahr, Fach, Kursart.
+    auto z = Zustand(QStringLiteral("A;3;D;LK\nB;3;D;GK\nA;3;D;gk\nB;3;D;LK\nB;3;D; gk "));
+    Zuordnen(*z, {{Z::kZielName, 0}});
+    for (const auto& [spalte, quelle] : {std::pair {0, 1}, {1, 2}, {4, 3}})
+        z->LeistungAblegen(0, spalte, QStringLiteral("<%1>").arg(quelle));
+    Lauf lauf(*z, {Z::SchluesselName});
+    ASSERT_EQ(lauf.BisZumEnde(), Auftrag::Ende::Fertig);
+    EXPECT_TRUE(Gefunden(QStringLiteral("A"), QString())->LiefereKurs(QStringLiteral("D"), 3)->IstLK());
+    EXPECT_FALSE(Gefunden(QStringLiteral("B"), QString())->LiefereKurs(QStringLiteral("D"), 3)->IstLK());
+    EXPECT_EQ(lauf.Maengel(),
+              (QStringList {"Zeile 3: Kursart »gk« (D, Q1.1) ist nicht die Kursart des Kurses: er ist ein "
+                            "Leistungskurs (Abiturfach 1 oder 2), und wurde nicht übernommen",
+                            "Zeile 4: Kursart »LK« (D, Q1.1) ist nicht die Kursart des Kurses: er ist kein "
+                            "Leistungskurs (Abiturfach 1 oder 2), und wurde nicht übernommen"}));
 }

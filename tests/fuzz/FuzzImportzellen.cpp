@@ -1,7 +1,8 @@
 // The cells of a CSV student import as every column reads them: one input
 // line a cell. A value a reading takes prints back as the cell says it, or
 // in its stored form (a whole number without its sign or leading zeros, a
-// date as day.month.year, a grade as its abbreviation); a cell a reading
+// date as day.month.year, a grade as its abbreviation, in a column of
+// points, of grades or of both); a cell a reading
 // refuses, or an empty one, never changes the value it was read for. Then
 // the cells as one record over a stored student whose every personal-data
 // field is mapped: each field is left as stored by an empty cell, and is
@@ -73,8 +74,12 @@ void Unveraendert(const Importwerte::Lesung<T>& lesung, const QString& zelle)
         Verletzt("taken without a value", zelle);
     if (!genommen && gespeichert != vorher)
         Verletzt("a refused cell changed the value", zelle);
-    if (abgelehnt.size() != (lesung.Text.isEmpty() || genommen ? 0 : 1))
+    // A cell that says no value ("--") is what an empty target says
+    // already.
+    if (abgelehnt.size() != (lesung.Text.isEmpty() || genommen || lesung.Ohne ? 0 : 1))
         Verletzt("a refused cell was not named once", zelle);
+    if (lesung.Ohne && (lesung.Wert || Importwerte::Code(zelle) != QLatin1String("--")))
+        Verletzt("a cell that says a value read as none", zelle);
     if (!lesung.Text.isEmpty() && !Zellenbuch::Leer(zelle) && lesung.Text != zelle)
         Verletzt("the reading quotes another text", zelle);
     if (Zellenbuch::Leer(zelle) && !lesung.Text.isEmpty())
@@ -115,6 +120,9 @@ void Zelle(const QString& zelle)
         QList<int> zahlen;
         for (auto treffer = ziffern.globalMatch(zelle); treffer.hasNext();)
             zahlen << treffer.next().captured().toInt();
+        // A time after the date is midnight, which says the day alone.
+        while (zahlen.size() > 3 && zahlen.last() == 0)
+            zahlen.removeLast();
         const bool iso = zelle.contains(QLatin1Char('-'));
         const QList<int> erwartet =
             iso ? QList<int> {tag.year(), tag.month(), tag.day()} : QList<int> {tag.day(), tag.month(), tag.year()};
@@ -123,9 +131,21 @@ void Zelle(const QString& zelle)
             Verletzt("a date read as another day", zelle);
     }
 
-    for (const qint64 h : {qint64(0), qint64(3)}) {
-        const Importwerte::Lesung<QString> note = Importwerte::Note(zelle, &Oberstufe(), h);
+    using F = Importwerte::Notenform;
+    const F hinweis = Importwerte::Notenhinweis(zelle, &Oberstufe());
+    for (const auto& [h, form] : {std::pair {qint64(0), F::Punkte}, std::pair {qint64(3), F::Punkte},
+                                  std::pair {qint64(3), F::Zeichen}, std::pair {qint64(3), F::Beides}}) {
+        const Importwerte::Lesung<QString> note = Importwerte::Note(zelle, &Oberstufe(), h, form);
         Unveraendert(note, zelle);
+        // A number that is both points and a grade is neither in a column
+        // of both forms.
+        // (In this system every such number, "1" to "6", is another grade
+        // as points.)
+        const bool beides = !zahl.isEmpty() && zelle.trimmed() == zahl && Oberstufe().ErsteMitKuerzel(zahl);
+        if (beides != (hinweis == F::Offen && Importwerte::Mehrdeutig(zelle, &Oberstufe())))
+            Verletzt("a number that is points and a grade not told", zelle);
+        if (h >= 1 && form == F::Beides && beides && note.Wert)
+            Verletzt("a number that is points and a grade taken in a column of both", zelle);
         if (!note.Wert)
             continue;
         bool gefunden = false;
@@ -136,7 +156,8 @@ void Zelle(const QString& zelle)
             gefunden = true;
             // Digits in the upper stage are points, anything else the grade's
             // abbreviation itself.
-            const bool punkte = h >= 1 && !zahl.isEmpty() && !zelle.trimmed().startsWith(QLatin1Char('+'));
+            const bool punkte =
+                h >= 1 && form != F::Zeichen && !zahl.isEmpty() && !zelle.trimmed().startsWith(QLatin1Char('+'));
             const bool gleich = punkte ? zahl.toLongLong() == n->Punkte.toLongLong()
                                        : n->Kuerzel.compare(zelle.trimmed(), Qt::CaseInsensitive) == 0;
             if (!gleich)
@@ -208,6 +229,8 @@ void Datensatz(const QStringList& zellen)
             daten.SetzeGeschlecht(Z::GeschlechtVon(zelle));
             return QString::number(daten.Geschlecht);
         }
+        // The identifier is a key: read without the blanks around it.
+        case 9: return Importwerte::Code(zelle);
         default: return zelle;
         }
     };

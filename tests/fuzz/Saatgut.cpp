@@ -370,7 +370,12 @@ void Importzellen()
                               QStringLiteral("EF.1"),
                               QStringLiteral("q1.1 "),
                               QStringLiteral("07"),
+                              QStringLiteral("05"),
+                              QStringLiteral("3"),
                               QStringLiteral("2+"),
+                              QStringLiteral("01.02.2008 00:00"),
+                              QStringLiteral("2008-02-01T00:00:00"),
+                              QStringLiteral("2008-02-01T08:00:00"),
                               QStringLiteral("--"),
                               QStringLiteral("D "),
                               QStringLiteral("w"),
@@ -382,6 +387,34 @@ void Importzellen()
     Ablegen(QStringLiteral("Importzellen"), QStringLiteral("zellen.txt"), zellen.join(QLatin1Char('\n')).toUtf8());
     Ablegen(QStringLiteral("Importzellen"), QStringLiteral("datensatz.txt"),
             QStringLiteral("Hauptstr. 5\n\n1.2.2009\nabc\nQ1.1\nd\n\nK2\n").toUtf8());
+}
+
+// Files for the whole run of the import: the first byte the settings
+// (points in the introductory, in the qualification phase) and a first line
+// of names; then the records over Meier, Anna (name; first names; place;
+// birth date; language, from, to, grade; half-year; subject; Abitur
+// subject; grade; course kind; hours; unexcused; course; remark; a second
+// subject): a column of signs, one of points, one that says neither, one
+// of both, contradicting classes, "--" over stored grades, a midnight time,
+// course kinds that agree and that do not, and records of nobody.
+void Importlaeufe()
+{
+    const auto ablegen = [](const char* name, char wahl, const QStringList& zeilen) {
+        Ablegen(QStringLiteral("Importlauf"), QString::fromUtf8(name),
+                QByteArray(1, wahl) + zeilen.join(QLatin1Char('\n')).toUtf8());
+    };
+    ablegen("zeichen", 3,
+            {"Meier;Anna;Bonn;01.02.2008 00:00;F;;6;--;3;D;;2+;GK;5;2;D-GK1;neu;M",
+             "meier ;anna;;;F;8;;2;4;D;1;1;LK;;;;;M"});
+    ablegen("punkte", 2, {"Meier;Anna;;;;;;;3;D;;05;;;;;;M", "Meier;Anna;;;;;;;3;M;;11;GK;;;;;D"});
+    ablegen("offen", 4,
+            {"Name;Vorname;Ort;Geburt;Sprache;von;bis;SNote;HJ;Fach;Abi;Note;Art;Fehl;Unent;Kurs;Hinweis;Fach2",
+             "Meier;Anna;;;;;;;3;D;;1;;;;;;M", "Meier;Anna;;;;;;;4;D;;4;;;;;;"});
+    ablegen("beides", 3,
+            {"Meier;Anna;;;;;;;3;D;;3;;;;;;", "Meier;Anna;;;;;;;3;D;;2-;;;;;;", "Meier;Anna;;;;;;;3;D;;12;;;;;;"});
+    ablegen("fremde", 1,
+            {"Schulz;Ben;Köln;1.2.09;F;5;6;1;3;D;;7;;;;;;", ";;;;;;;;;;;;;;;;;",
+             "Meier;Anna;x;abc;F;9;11;6;9;X;7;abc;XK;k.A.;99;;;"});
 }
 
 // One seed per settings reader, in the current form, and learning sections.
@@ -791,6 +824,7 @@ int main(int argc, char** argv)
     Schuelerdaten();
     Importdateien();
     Importzellen();
+    Importlaeufe();
     Einstellungen();
     Dokumente();
     Austauschdaten();

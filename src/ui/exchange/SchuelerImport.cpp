@@ -741,19 +741,23 @@ void SchuelerImport::LaufBeendet(Auftrag::Ende ende)
         Dialoge::Meldung(text);
     }
     const QStringList& maengel = zLauf->Maengel();
+    // How grade columns were read that did not say it comes first, once.
+    const QStringList& lesarten = zLauf->Lesarten();
     const QString warnung = zLauf->Importzahl() + QStringLiteral(". ") +
-        (maengel.size() == 1
+        (maengel.isEmpty() ? QStringLiteral("Wie Notenspalten gelesen wurden, die nicht zeigen, ob sie Punkte oder "
+                                            "Noten enthalten, steht unten:")
+             : maengel.size() == 1
              ? QStringLiteral("Von einem Datensatz wurde nicht alles übernommen; was nicht übernommen wurde, nennt "
                               "seine Zeile:")
              : QStringLiteral("Von %1 Datensätzen wurde nicht alles übernommen; was nicht übernommen wurde, nennt "
                               "ihre Zeile:")
                    .arg(maengel.size()));
-    const QString zeilen = maengel.join(QLatin1Char('\n'));
+    const QString zeilen = (lesarten + maengel).join(QLatin1Char('\n'));
     const QStringList& gekuerzt = zLauf->Gekuerzt();
     const QString kuerzung = Basisdaten::Kuerzungswarnung(gekuerzt.size(), true);
     const QString gekuerztZeilen = gekuerzt.join(QLatin1Char('\n'));
     if (ende != Auftrag::Ende::Abgebrochen) {
-        if (!maengel.isEmpty())
+        if (!zeilen.isEmpty())
             Dialoge::WarnungMitZusatz(warnung, zeilen);
         if (!gekuerzt.isEmpty())
             Dialoge::WarnungMitZusatz(kuerzung, gekuerztZeilen);

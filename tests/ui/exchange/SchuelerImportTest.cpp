@@ -1942,8 +1942,8 @@ TEST_F(SchuelerImportTest, AReimportedCourseLabelReplacesTheOldCourseAndOneNotTa
     ASSERT_NO_FATAL_FAILURE(importieren("Name;Vorname;HJ;Fach;Kurs;Fach;Kurs\nAlbers;Anna;1;D;D-GK2;M;E-GK1"));
     ASSERT_EQ(rec->ZusatzWarnungen.size(), 1);
     EXPECT_EQ(rec->ZusatzWarnungen[0].Zusatz,
-              QStringLiteral("Zeile 2: Kurs »E-GK1« (E, EF.1) ist ein Kurs eines Faches, das in diesem Halbjahr nicht "
-                             "belegt ist, und wurde nicht übernommen"));
+              QStringLiteral("Zeile 2: Kurs »E-GK1« (E, EF.1) ist kein Kurs des Faches »M« seiner Zeile und wurde "
+                             "nicht übernommen"));
     EXPECT_EQ(platz(), QStringLiteral("D-GK2, Block 3"));
 
     QTemporaryDir ordner;
@@ -1971,6 +1971,94 @@ QByteArray Dateiinhalt(const QString& kopf, const QList<std::pair<QString, QStri
     return text.toUtf8();
 }
 } // namespace
+
+// A teacher's file of grades read through the window: a column of signs
+// takes "1" as very good beside "2+", a column of points takes it as 1
+// point beside "07", a column of only 1 to 6 is read as the settings show
+// the phase's grades and the box after the run says so, and a mixed column
+// names the numbers that could be either. The document saved and opened
+// again holds what the run entered.
+TEST_F(SchuelerImportTest, AGradeColumnOfSignsPointsOrBothIsReadOneWay)
+{
+    // The upper stage's grades "1+" (15 points) to "6" (00).
+    APOTestdaten::Json quelle = APOTestdaten::Quelle();
+    APOTestdaten::Json noten = APOTestdaten::Json::array();
+    const char* const zeichen[] = {"1+", "1",  "1-", "2+", "2",  "2-", "3+", "3",
+                                   "3-", "4+", "4",  "4-", "5+", "5",  "5-", "6"};
+    for (int i = 0; i < 16; ++i)
+        noten.push_back(APOTestdaten::Json {{"Kuerzel", zeichen[i]},
+                                            {"Bezeichnung", zeichen[i]},
+                                            {"Punkte", QStringLiteral("%1").arg(15 - i, 2, 10, QLatin1Char('0')).toStdString()},
+                                            {"AlsWert", 15 - i}});
+    quelle["Notensysteme"][1]["Noten"] = noten;
+    KUVRADaten::APODaten = APOTestdaten::Lesen(quelle);
+    ASSERT_TRUE(KUVRADaten::APODaten);
+    KUVRADaten::EinstellungProgramm->PunkteEZeigen = false;
+    const struct
+    {
+        const char* fall;
+        QStringList noten;
+        QStringList gespeichert;
+        const char* warnung; // nullptr: no box
+        QStringList zusatz;
+    } faelle[] = {
+        {"signs", {"2+", "3-", "1"}, {"2+", "3-", "1"}, nullptr, {}},
+        {"points", {"07", "12", "1"}, {"3-", "2+", "5-"}, nullptr, {}},
+        {"neither, as the settings show grades", {"1", "5", "3"}, {"1", "5", "3"},
+         "3 von 3 Datensätzen importiert. Wie Notenspalten gelesen wurden, die nicht zeigen, ob sie Punkte oder "
+         "Noten enthalten, steht unten:",
+         {"Spalte 5 »Note« (Note) hat in der Einführungsphase nur Zahlen, die Punkte wie Noten sein können, und "
+          "wurde, wie die Einstellung »Leistungen anzeigen« es sagt, als Noten gelesen"}},
+        {"both", {"2+", "07", "1"}, {"2+", "3-", ""},
+         "3 von 3 Datensätzen importiert. Von einem Datensatz wurde nicht alles übernommen; was nicht übernommen "
+         "wurde, nennt seine Zeile:",
+         {"Zeile 4: Note »1« (D, EF.1) ist als Punktzahl wie als Note zu lesen, und die Spalte hat Punkte und Noten "
+          "und wurde nicht übernommen"}},
+    };
+    const QStringList namen {"Albers", "Bergmann", "Celik"};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        rec->ZusatzWarnungen.clear();
+        KUVRADaten::alleSchueler = std::make_shared<Schuelerliste>();
+        QList<std::pair<QString, QString>> zeilen;
+        for (qsizetype i = 0; i < namen.size(); ++i)
+            zeilen.append({namen[i], QStringLiteral("1;D;") + fall.noten[i]});
+        SchuelerImport* f = Oeffnen();
+        ASSERT_TRUE(f);
+        Laden(f, Dateiinhalt(QStringLiteral("Name;Vornamen;HJ;Fach;Note"), zeilen));
+        f->zToolVor->trigger();
+        Fallenlassen(f->EditName, QStringLiteral("<0>"));
+        Fallenlassen(f->EditVorname, QStringLiteral("<1>"));
+        f->ImportPanel->setCurrentIndex(2);
+        Listenfeld* raster = f->ListboxLeistungsdaten;
+        for (const auto& [spalte, quelle] : {std::pair {0, 2}, {1, 3}, {3, 4}})
+            Fallenlassen(raster->viewport(), QStringLiteral("<%1>").arg(quelle),
+                         raster->ZellRechteck(0, spalte).center());
+        f->RadioName->click();
+        f->CheckErsterDatensatz->setChecked(true);
+        f->zToolImport->trigger();
+        ASSERT_TRUE(LaufEnde(f));
+        if (!fall.warnung) {
+            EXPECT_TRUE(rec->ZusatzWarnungen.isEmpty()) << rec->ZusatzWarnungen.value(0).Zusatz.toStdString();
+        } else {
+            ASSERT_EQ(rec->ZusatzWarnungen.size(), 1);
+            EXPECT_EQ(rec->ZusatzWarnungen[0].Warnung, QString::fromUtf8(fall.warnung));
+            EXPECT_EQ(rec->ZusatzWarnungen[0].Zusatz.split(QLatin1Char('\n')), fall.zusatz);
+        }
+        FensterSchliessen();
+        QTemporaryDir ordner;
+        ASSERT_TRUE(SichernUndWiederOeffnen(ordner, APOTestdaten::Bytes(quelle)));
+        KUVRADaten::SetzeAPOOrdner(QString());
+        for (qsizetype i = 0; i < namen.size(); ++i) {
+            const std::shared_ptr<Schueler> s = Kim(namen[i]);
+            ASSERT_TRUE(s) << i;
+            const KursPtr kurs = s->LiefereKurs(QStringLiteral("D"), 1);
+            ASSERT_TRUE(kurs) << i;
+            EXPECT_EQ(kurs->Note, fall.gespeichert[i]) << i;
+        }
+        KUVRADaten::EinstellungProgramm->PunkteEZeigen = false;
+    }
+}
 
 // Hours of absence that a cell does not give as whole hours a course stores
 // (what spreadsheets hold for "no entry", a fraction in either notation, a
@@ -2126,8 +2214,7 @@ TEST_F(SchuelerImportTest, CellsThatReadAsNoneKeepTheStoredValuesAndAreNamedAfte
         {"Haas", 9, "LK",
          "Abiturfach »LK« (D) ist keine Nummer einer Fachmarkierung (3 bis 4) und wurde nicht übernommen"},
         {"Iske", 10, "sehr gut",
-         "Note »sehr gut« (D, EF.1) ist keine Note dieses Halbjahres (1+ bis 6 oder 00 bis 15 Punkte) und wurde "
-         "nicht übernommen"},
+         "Note »sehr gut« (D, EF.1) ist keine Note dieses Halbjahres (1+ bis 6) und wurde nicht übernommen"},
         {"Jung", 12, "?", "Geschlecht »?« ist kein Geschlecht (m, w, d, o oder ihr Name) und wurde nicht übernommen"},
         // Only begins with the letter of a gender.
         {"Kraus", 12, "Mädchen",

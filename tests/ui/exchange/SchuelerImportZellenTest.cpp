@@ -21,6 +21,7 @@
 #include "document/Datei.h"
 #include "document/KUVRADaten.h"
 #include "document/Schuelerliste.h"
+#include "exchange/ExportFachBox.h"
 #include "exchange/ExportLauf.h"
 #include "exchange/ExportschemaDatei.h"
 #include "exchange/Importwerte.h"
@@ -555,7 +556,11 @@ TEST_F(SchuelerImportZellen, EveryCellOfAFileOverTheSampleSchoolIsTakenAsItSaysO
             if (!genannt(i, QStringLiteral("Kurs"), z[SKurs])) {
                 ASSERT_TRUE(platz) << "a course label neither taken nor named";
                 EXPECT_TRUE(platz->Schueler->Enthalten(nachher->internID));
-            } else if (platz) {
+            } else if (platz && !zeileVon(i).contains(QStringLiteral("ist kein Kurs des Faches"))) {
+                // A course of a subject the student does not take holds him
+                // nowhere. (One of another subject than its row's is not
+                // taken either; whether the student is in it is the
+                // blocking's business, as he may take that subject.)
                 EXPECT_FALSE(platz->Schueler->Enthalten(nachher->internID));
             }
         }
@@ -565,18 +570,30 @@ TEST_F(SchuelerImportZellen, EveryCellOfAFileOverTheSampleSchoolIsTakenAsItSaysO
 
 // The export schema "Schüler mit Fächern" writes each student's subjects of
 // the current half-year with their course signs and points; its file read
-// back by the CSV import enters every record and changes no grade.
-TEST_F(SchuelerImportZellen, WhatTheExportSchemaWritesIsReadBackToTheSameGrades)
+// back by the CSV import enters every record and changes no grade. So does
+// the same schema with the grades as signs ("<Note(kurz)-0>": "2+", "1"),
+// whose grades without a tendency are grades, not points, as the column's
+// other cells say.
+class SchuelerImportExport : public SchuelerImportZellen, public ::testing::WithParamInterface<const char*>
+{ };
+
+TEST_P(SchuelerImportExport, WhatTheExportSchemaWritesIsReadBackToTheSameGrades)
 {
     QFile datei(QDir(ordner.path()).filePath(QStringLiteral("Export/") + Beispielvorlagen::Schema));
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly)) << datei.fileName().toStdString();
     const ExportschemaDatei::Geladen geladen =
         ExportschemaDatei::Lesen(datei.readAll(), Exportschema(), *KUVRADaten::KonverterExport);
     ASSERT_TRUE(geladen.Ok) << geladen.Fehler.toStdString();
+    Exportschema schema = geladen.Schema;
+    const QString note = QString::fromUtf8(GetParam());
+    ExportFachBox* fach = schema.FachBox(schema.Basis().Nummer(3)).get();
+    ASSERT_TRUE(fach);
+    ASSERT_EQ(fach->Zelle(1, 2), QStringLiteral("<Punkte-0>"));
+    fach->SetzeZelle(1, 2, note);
     Menge alle;
     for (qint64 p = 1; p <= Liste().AnzahlSchueler(); ++p)
         alle.Einfuegen(Liste().SchuelerID(p));
-    ExportLauf lauf(geladen.Schema, alle);
+    ExportLauf lauf(schema, alle);
     ASSERT_EQ(lauf.BisZumEnde(), Auftrag::Ende::Fertig);
     const QByteArray bytes = lauf.Ergebnisbytes();
     const QStringList zeilen = QString::fromUtf8(bytes).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -589,10 +606,20 @@ TEST_F(SchuelerImportZellen, WhatTheExportSchemaWritesIsReadBackToTheSameGrades)
     const qint64 faecher = (kopf.size() - 3) / 3;
     ASSERT_GE(faecher, 8);
     ASSERT_LE(faecher, 15);
-    bool punkte = false;
-    for (const QString& z : zeilen.mid(1))
+    // Points such as 07, or grades such as 2+ and among them ones without
+    // a tendency.
+    bool punkte = false, tendenz = false, ohneTendenz = false;
+    for (const QString& z : zeilen.mid(1)) {
         punkte = punkte || z.contains(QRegularExpression(QStringLiteral(";0[0-9](;|$)")));
-    EXPECT_TRUE(punkte) << "the export writes points such as 07";
+        tendenz = tendenz || z.contains(QRegularExpression(QStringLiteral(";[1-6][+-](;|$)")));
+        ohneTendenz = ohneTendenz || z.contains(QRegularExpression(QStringLiteral(";[1-6](;|$)")));
+    }
+    if (note == QLatin1String("<Punkte-0>")) {
+        EXPECT_TRUE(punkte) << "the export writes points such as 07";
+    } else {
+        EXPECT_FALSE(punkte);
+        EXPECT_TRUE(tendenz && ohneTendenz) << "the export writes grades such as 2+ and 3";
+    }
 
     std::map<qint64, std::shared_ptr<Schueler>> vorher;
     for (qint64 p = 1; p <= Liste().AnzahlSchueler(); ++p)
@@ -612,7 +639,9 @@ TEST_F(SchuelerImportZellen, WhatTheExportSchemaWritesIsReadBackToTheSameGrades)
     EXPECT_EQ(f->zLauf->Maengel(), QStringList());
     EXPECT_EQ(f->LabelSchuelerzahl->text(),
               QStringLiteral("%1 von %1 Datensätzen importiert").arg(Liste().AnzahlSchueler()));
-    EXPECT_TRUE((*rec)->ZusatzWarnungen.isEmpty());
+    // Only a column of grades 1 to 6 without a tendency says neither form;
+    // the box after the run then tells how it was read.
+    EXPECT_EQ((*rec)->ZusatzWarnungen.isEmpty(), f->zLauf->Lesarten().isEmpty());
     ASSERT_TRUE(SichernUndOeffnen());
     ASSERT_EQ(qint64(vorher.size()), Liste().AnzahlSchueler());
     const qint64 h = KUVRADaten::AktuellesHalbjahr();
@@ -642,3 +671,5 @@ TEST_F(SchuelerImportZellen, WhatTheExportSchemaWritesIsReadBackToTheSameGrades)
     }
     EXPECT_GT(kurse, 200);
 }
+
+INSTANTIATE_TEST_SUITE_P(PunkteUndNoten, SchuelerImportExport, ::testing::Values("<Punkte-0>", "<Note(kurz)-0>"));
