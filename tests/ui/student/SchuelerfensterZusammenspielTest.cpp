@@ -664,7 +664,12 @@ TEST_F(ZweiFensterDerBeispielschule, DieAbgeleitetenTeileEinerSpracheSindNachJaU
             {
                 // B's store asks A's closing question.
                 Meldungsfenster meldungen;
-                meldungen.KnopfSpaeter(antwort);
+                meldungen.KnopfSpaeter(
+                    QStringLiteral("Die geänderten Daten von %1 wurden noch nicht gesichert. ")
+                            .arg(a->Steuerung().derSchueler->Name()) +
+                        QStringLiteral("Inzwischen wurden die Daten auch an anderer Stelle gesichert; was dort "
+                                       "geändert wurde, bleibt erhalten."),
+                    antwort);
                 b->zToolSichern->trigger();
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 ASSERT_EQ(meldungen.Texte.size(), 1);
