@@ -7,7 +7,7 @@
 // into the folder and read through "Ablage › Notenlisten › Einlesen" and
 // "Daten einlesen".
 
-#include "Beispielschule.h"
+#include "BeispielschuleFixtur.h"
 
 #include "exchange/KveFixtur.h"
 
@@ -37,18 +37,12 @@
 
 #include <optional>
 
-class BeispielschuleNoten : public ::testing::Test
+class BeispielschuleNoten : public BeispielschuleFixtur
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(ordner.isValid());
-        pfad = ordner.filePath(Beispielschule::DateiQ1);
-        ASSERT_EQ(Beispielschule::Schreiben(pfad, QStringLiteral(KUVRA_APO_AUSGABE), true), QString());
-        // The sample's writer leaves the headless seam behind: the recorder
-        // comes after it.
-        rec.emplace();
-        ASSERT_TRUE(Oeffnen()) << (*rec)->Meldungen.join('\n').toStdString();
+        ASSERT_NO_FATAL_FAILURE(BeispielschuleFixtur::SetUp());
         for (qint64 p = 1; p <= Liste().AnzahlSchueler(); ++p) {
             const auto s = Liste().Zeigen(p);
             if (s->Basis->Name == QLatin1String("Albers"))
@@ -64,23 +58,10 @@ protected:
     }
     void TearDown() override
     {
-        AlleFensterZu();
-        Menuebefehle::AnwendungsbindungenLoeschen();
+        BeispielschuleFixtur::TearDown();
         NotenImport::SetzeOrdner(QString());
-        DokumentSchliessen();
     }
 
-    // The file opened (again), the commands bound.
-    ::testing::AssertionResult Oeffnen()
-    {
-        const ::testing::AssertionResult offen = DokumentOeffnen(pfad, QStringLiteral(KUVRA_APO_AUSGABE));
-        Menuebefehle::AnwendungsbindungenLoeschen();
-        Schuelerfensterbefehle::Binden();
-        Austauschbefehle::Binden();
-        return offen;
-    }
-
-    static Schuelerliste& Liste() { return *KUVRADaten::alleSchueler; }
     Schueler& Albers() const { return *Liste().LiefereSchuelerbyID(albers); }
 
     // A teacher's German list of Q1.1 for Albers with the grade entry, in
@@ -116,10 +97,7 @@ protected:
         return f;
     }
 
-    QTemporaryDir ordner;
-    QString pfad;
     QString notenOrdner;
-    std::optional<DialogRecorderGuard> rec;
     qint64 albers = 0;
     qint64 bergmann = 0;
 };

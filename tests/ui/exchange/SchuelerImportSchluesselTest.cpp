@@ -8,6 +8,7 @@
 // name; every record the run could not place is named with its line; and a
 // second run of the same file makes nobody new.
 
+#include "BeispielschuleFixtur.h"
 #include "Beispielschule.h"
 #include "CSVImportBedienung.h"
 
@@ -37,11 +38,6 @@
 
 namespace
 {
-Schuelerliste& Liste()
-{
-    return *KUVRADaten::alleSchueler;
-}
-
 // A key cell as a reader of the file takes it: without the blanks around
 // it, composed, letter case aside.
 QString Gelesen(const QString& text)
@@ -77,33 +73,9 @@ struct Satz
     std::optional<qint64> ziel;
 };
 
-class SchuelerImportSchluessel : public ::testing::Test
+class SchuelerImportSchluessel : public BeispielschuleFixtur
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(ordner.isValid());
-        pfad = ordner.filePath(Beispielschule::DateiQ1);
-        ASSERT_EQ(Beispielschule::Schreiben(pfad, QStringLiteral(KUVRA_APO_AUSGABE), true), QString());
-        rec.emplace();
-        ASSERT_TRUE(DokumentOeffnen(pfad, QStringLiteral(KUVRA_APO_AUSGABE)))
-            << (*rec)->Meldungen.join('\n').toStdString();
-        Menuebefehle::AnwendungsbindungenLoeschen();
-        Austauschbefehle::Binden();
-    }
-    void TearDown() override
-    {
-        AlleFensterZu();
-        Menuebefehle::AnwendungsbindungenLoeschen();
-        DokumentSchliessen();
-    }
-
-    // Saves the document and opens it again, as a user finds it next time.
-    ::testing::AssertionResult SichernUndOeffnen(const QString& name)
-    {
-        return SichernUndWiederOeffnen(ordner.filePath(name), AlleFensterZu);
-    }
-
     // The file through the window, its five columns on Name, Vornamen,
     // Geburtsdatum, Strasse and Ort, under the window's default key; the
     // faults the run names and the count it shows.
@@ -116,10 +88,6 @@ protected:
         CSVImportBedienung::Importieren(*import);
         return {import->zLauf->Maengel(), import->LabelSchuelerzahl->text()};
     }
-
-    QTemporaryDir ordner;
-    QString pfad;
-    std::optional<DialogRecorderGuard> rec;
 };
 } // namespace
 

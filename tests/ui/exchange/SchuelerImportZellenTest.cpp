@@ -8,6 +8,7 @@
 // the import's own reading. And what the export schema "Schüler mit
 // Fächern" writes is read back to the same grades.
 
+#include "BeispielschuleFixtur.h"
 #include "Beispielschule.h"
 #include "Beispielvorlagen.h"
 
@@ -214,28 +215,11 @@ enum Spalte : int {
     Spaltenzahl
 };
 
-class SchuelerImportZellen : public ::testing::Test
+class SchuelerImportZellen : public BeispielschuleFixtur
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(ordner.isValid());
-        pfad = ordner.filePath(Beispielschule::DateiQ1);
-        ASSERT_EQ(Beispielschule::Schreiben(pfad, QStringLiteral(KUVRA_APO_AUSGABE), true, ordner.path()), QString());
-        rec.emplace();
-        ASSERT_TRUE(DokumentOeffnen(pfad, QStringLiteral(KUVRA_APO_AUSGABE)))
-            << (*rec)->Meldungen.join('\n').toStdString();
-        Menuebefehle::AnwendungsbindungenLoeschen();
-        Austauschbefehle::Binden();
-    }
-    void TearDown() override
-    {
-        AlleFensterZu();
-        Menuebefehle::AnwendungsbindungenLoeschen();
-        DokumentSchliessen();
-    }
+    SchuelerImportZellen() : BeispielschuleFixtur(true) {}
 
-    static Schuelerliste& Liste() { return *KUVRADaten::alleSchueler; }
     static std::shared_ptr<Schueler> Gefunden(const QString& name, const QString& vornamen)
     {
         const qint64 p = Liste().LiefereNummerbyNamenSchluessel(name, vornamen);
@@ -282,12 +266,8 @@ protected:
     // Saves the document and opens it again, as a user finds it next time.
     ::testing::AssertionResult SichernUndOeffnen()
     {
-        return SichernUndWiederOeffnen(ordner.filePath(QStringLiteral("Gesichert.kvd")), AlleFensterZu);
+        return BeispielschuleFixtur::SichernUndOeffnen(QStringLiteral("Gesichert.kvd"));
     }
-
-    QTemporaryDir ordner;
-    QString pfad;
-    std::optional<DialogRecorderGuard> rec;
 };
 } // namespace
 
