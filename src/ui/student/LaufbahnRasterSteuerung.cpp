@@ -24,14 +24,6 @@ namespace
 {
 const QString QualifikationsHalbjahre = QStringLiteral("3,4,5,6");
 
-// The grids show the grades of half-year h as points where the program
-// settings say so (as the course's Leistung does).
-bool PunkteAngezeigt(qint64 h)
-{
-    const auto& einstellung = KUVRADaten::EinstellungProgramm;
-    return einstellung && (h < 3 ? einstellung->PunkteEZeigen : einstellung->PunkteQZeigen);
-}
-
 bool NurZiffern(const QString& text)
 {
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
@@ -376,7 +368,7 @@ QString LaufbahnRasterSteuerung::AngezeigteNote(qint64 zeile, qint64 spalte) con
     const KursPtr kurs = fach ? fach->KursZeigen(h) : nullptr;
     if (!kurs)
         return QString();
-    if (!PunkteAngezeigt(h) || kurs->Note.isEmpty())
+    if (!Kurs::PunkteAngezeigt(h) || kurs->Note.isEmpty())
         return kurs->Note;
     // A stored grade the system lacks has no points: it is shown as stored.
     const auto system = KUVRADaten::APODaten ? KUVRADaten::APODaten->NotensystemVonHalbjahr(h) : nullptr;
@@ -394,9 +386,9 @@ LaufbahnRasterSteuerung::Eingabe LaufbahnRasterSteuerung::NoteEintragen(qint64 z
     if (!kurs || text == AngezeigteNote(zeile, spalte) || QString::compare(text, kurs->Note, Qt::CaseInsensitive) == 0)
         return Eingabe::Unveraendert;
     const auto system = KUVRADaten::APODaten ? KUVRADaten::APODaten->NotensystemVonHalbjahr(h) : nullptr;
-    const std::optional<QString> note = system ? GetippteNote(*system, PunkteAngezeigt(h), text) : std::nullopt;
+    const std::optional<QString> note = system ? GetippteNote(*system, Kurs::PunkteAngezeigt(h), text) : std::nullopt;
     if (!note) {
-        zAblehnung = system ? Ablehnungsgrund(*system, PunkteAngezeigt(h), text, QStringLiteral("dieses Halbjahres"))
+        zAblehnung = system ? Ablehnungsgrund(*system, Kurs::PunkteAngezeigt(h), text, QStringLiteral("dieses Halbjahres"))
                             : QStringLiteral("Das Halbjahr hat in der APO-Datei kein Notensystem.");
         Dialoge::Signalton();
         return Eingabe::Abgelehnt;
