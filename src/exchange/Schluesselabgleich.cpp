@@ -1,5 +1,6 @@
 #include "exchange/Schluesselabgleich.h"
 
+#include "core/Aufzaehlung.h"
 #include "document/Schuelerliste.h"
 #include "exchange/SchuelerImportZustand.h"
 #include "student/Basisdaten.h"
@@ -30,13 +31,6 @@ QString Beschrieben(const Schueler& s)
         merkmale << QStringLiteral("Kennung ") + kennung;
     return Gespeichert(b.Name) + QStringLiteral(", ") + Gespeichert(b.Vornamen) + QStringLiteral(" (") +
         merkmale.join(QStringLiteral(", ")) + QLatin1Char(')');
-}
-
-QString Aufgezaehlt(const QStringList& teile)
-{
-    if (teile.size() < 2)
-        return teile.join(QString());
-    return teile.mid(0, teile.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" und ") + teile.last();
 }
 
 // How a part of the key that may be left open compares with a stored one.
@@ -154,7 +148,7 @@ Zuordnung Zuordnen(const Schuelerliste& liste, Art art, const Schluessel& s, con
                     !namen.contains(n))
                     namen << n;
             return Niemand(QStringLiteral("%1%2 %3 leer, und %4 %5 mit %1 gespeichert")
-                               .arg(teile, regeln.Bezug, ist, Aufgezaehlt(namen),
+                               .arg(teile, regeln.Bezug, ist, Aufzaehlung::Text(namen),
                                     namen.size() == 1 ? QStringLiteral("ist") : QStringLiteral("sind")) +
                            kNiemand);
         }
@@ -168,7 +162,7 @@ Zuordnung Zuordnen(const Schuelerliste& liste, Art art, const Schluessel& s, con
         for (const std::shared_ptr<Schueler>& t : std::as_const(passend))
             beschrieben << Beschrieben(*t);
         return Niemand(QStringLiteral("%1 %2 Schüler*innen, %3").arg(regeln.Passt).arg(passend.size()).arg(
-                           Aufgezaehlt(beschrieben)) +
+                           Aufzaehlung::Text(beschrieben)) +
                        kNiemand + regeln.Rat);
     }
     if (Text(s.NeuerName).isEmpty())
